@@ -1,0 +1,91 @@
+# Helpers that keep every area's CMakeLists.txt short.
+#
+#   orvesta_library(<name> [DIRS dir...] [SOURCES file...] [LIBS lib...]
+#                   [PCH CORE|WIDGETS])
+#   orvesta_program(<name> ...same arguments...)
+#   orvesta_test(<name> [DIRS dir...] [SOURCES file...] [LIBS lib...]
+#                [GUI] [MARIADB] [PCH CORE|WIDGETS])
+#
+# DIRS are folders (relative to the calling CMakeLists.txt) whose *.cpp, *.h,
+# *.ui and *.qrc files are taken, not recursively; without DIRS and SOURCES the
+# calling folder is taken. The repository root is the include root, so
+# headers are included as "foundation/core/cstring.h".
+
+set(ORVESTA_TEST_STATE "${CMAKE_BINARY_DIR}/test-state")
+
+set(ORVESTA_PCH_CORE "${CMAKE_SOURCE_DIR}/cmake/orvesta_pch_core.h")
+set(ORVESTA_PCH_WIDGETS "${CMAKE_SOURCE_DIR}/cmake/orvesta_pch_widgets.h")
+
+function(_orvesta_collect out)
+    cmake_parse_arguments(A "" "" "DIRS;SOURCES" ${ARGN})
+    set(files ${A_SOURCES})
+    if(NOT A_DIRS AND NOT A_SOURCES)
+        set(A_DIRS .)
+    endif()
+    foreach(dir IN LISTS A_DIRS)
+        file(GLOB found CONFIGURE_DEPENDS
+            "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp"
+            "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h"
+            "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.ui"
+            "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.qrc")
+        list(APPEND files ${found})
+    endforeach()
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+function(_orvesta_common target pch)
+    target_include_directories(${target} PUBLIC
+        "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}")
+    if(pch STREQUAL "CORE")
+        target_precompile_headers(${target} PRIVATE "${ORVESTA_PCH_CORE}")
+    elseif(pch STREQUAL "WIDGETS")
+        target_precompile_headers(${target} PRIVATE "${ORVESTA_PCH_WIDGETS}")
+    elseif(pch)
+        message(FATAL_ERROR "${target}: PCH takes CORE or WIDGETS, not ${pch}")
+    endif()
+endfunction()
+
+function(orvesta_library name)
+    cmake_parse_arguments(A "" "PCH" "DIRS;SOURCES;LIBS" ${ARGN})
+    _orvesta_collect(files DIRS ${A_DIRS} SOURCES ${A_SOURCES})
+    add_library(${name} ${files})
+    target_link_libraries(${name} PUBLIC ${A_LIBS})
+    _orvesta_common(${name} "${A_PCH}")
+endfunction()
+
+function(orvesta_program name)
+    cmake_parse_arguments(A "" "PCH" "DIRS;SOURCES;LIBS" ${ARGN})
+    _orvesta_collect(files DIRS ${A_DIRS} SOURCES ${A_SOURCES})
+    add_executable(${name} ${files})
+    target_link_libraries(${name} PRIVATE ${A_LIBS})
+    _orvesta_common(${name} "${A_PCH}")
+    set_property(GLOBAL APPEND PROPERTY ORVESTA_PROGRAMS ${name})
+endfunction()
+
+function(orvesta_test name)
+    cmake_parse_arguments(A "GUI;MARIADB" "PCH" "DIRS;SOURCES;LIBS" ${ARGN})
+    _orvesta_collect(files DIRS ${A_DIRS} SOURCES ${A_SOURCES})
+    add_executable(${name} ${files})
+    if(A_GUI)
+        set(main orvesta_test_main_gui)
+    else()
+        set(main orvesta_test_main_core)
+    endif()
+    target_link_libraries(${name} PRIVATE ${A_LIBS} orvesta_test_support ${main}
+                          GTest::gtest GTest::gmock)
+    _orvesta_common(${name} "${A_PCH}")
+    set_target_properties(${name} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests/bin")
+
+    set(props)
+    if(A_MARIADB)
+        list(APPEND props FIXTURES_REQUIRED mariadb)
+    endif()
+    if(props)
+        set(props PROPERTIES ${props})
+    endif()
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        ${props})
+endfunction()

@@ -1,0 +1,39 @@
+# Compiler set-up shared by every target.
+
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/lib")
+
+# Shared libraries keep the many test programs small and quick to link.
+set(BUILD_SHARED_LIBS ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+
+find_program(ORVESTA_CCACHE ccache)
+if(ORVESTA_CCACHE)
+    # Paths relative to the source root so that a fresh clone elsewhere hits
+    # the cache; precompiled headers need the sloppiness below.
+    set(_launcher env
+        "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}"
+        CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        "${ORVESTA_CCACHE}")
+    set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
+endif()
+
+add_compile_options(-Wall -Wextra)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # ccache and precompiled headers
+    add_compile_options(-fpch-preprocess)
+endif()
+set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
+# Catch undefined symbols when a library is linked, not first in a program.
+string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")
+
+find_program(ORVESTA_LD_GOLD ld.gold)
+if(ORVESTA_LD_GOLD)
+    add_link_options(-fuse-ld=gold)
+endif()
