@@ -5,6 +5,7 @@
 #include "foundation/core/cstring.h"
 #include "foundation/core/io/zeilen.h"
 #include "foundation/core/textwert.h"
+#include "foundation/core/zahlformat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -435,10 +436,11 @@ double CStatistik<double>::hyperexponentialverteilung(double& gewicht, double& m
 
 void CStatistik<double>::ermittle_ac(int n, std::vector<double>& ergebnis) const
 {
-    if (n <= 0) {
-        std::fprintf(stderr, "\n%d columns is too few\n", n);
-        std::exit(1);
-    }
+    // Too little data is the caller's input error: it must not end the
+    // program (and with it the user's unsaved work).
+    if (n <= 0)
+        throw CFehler(E_EINGABEFEHLER, CStatistik<double>::klassen_id(), "ermittle_ac",
+                      itoa(n, 0) + " columns is too few");
     if (size() < static_cast<size_t>(n))
         wirf("ermittle_ac", tr("zu wenig Daten"));
 
@@ -459,10 +461,9 @@ void CStatistik<double>::ermittle_ac(int n, std::vector<double>& ergebnis) const
         }
     }
     std::fprintf(stderr, "%d rows read\n", static_cast<int>(size()));
-    if (schritte <= 1) {
-        std::fprintf(stderr, "not enough data\n");
-        std::exit(1);
-    }
+    if (schritte <= 1)
+        throw CFehler(E_EINGABEFEHLER, CStatistik<double>::klassen_id(), "ermittle_ac",
+                      "not enough data");
     ergebnis.assign(lags, 0.0);
     for (size_t j = 0; j < lags; ++j)
         ergebnis[j] = kovarianz[j] / kovarianz[0];

@@ -192,13 +192,23 @@ TEST(Statistik, Autokorrelation)
     }
 }
 
-TEST(StatistikDeathTest, AutokorrelationBeendetBeiZuWenigSpalten)
+TEST(Statistik, AutokorrelationMeldetZuWenigDatenAlsEingabefehler)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    std::vector<double> ac;
+    orvesta::test::TempArbeitsverzeichnis verz;
     const CStatistik<double> s = reihe({1, 2, 3});
-    EXPECT_EXIT(s.ermittle_ac(0, ac), ::testing::ExitedWithCode(1), "0 columns is too few");
-    EXPECT_EXIT(s.ermittle_ac(3, ac), ::testing::ExitedWithCode(1), "not enough data");
+    struct Fall { int n; const char* text; };
+    for (const Fall& fall : {Fall{0, "0 columns is too few"}, Fall{-2, "-2 columns is too few"},
+                             Fall{3, "not enough data"}}) {
+        std::vector<double> ac{7.0};
+        try {
+            s.ermittle_ac(fall.n, ac);
+            ADD_FAILURE() << "kein Fehler bei n = " << fall.n;
+        } catch (const CFehler& f) {
+            EXPECT_EQ(f.gib_typ(), E_EINGABEFEHLER);
+            EXPECT_EQ(f.gib_text(), fall.text);
+            EXPECT_EQ(ac, std::vector<double>{7.0}) << "Ergebnis verändert bei n = " << fall.n;
+        }
+    }
 }
 
 TEST(Statistik, AutoregressionBeideVerfahren)
