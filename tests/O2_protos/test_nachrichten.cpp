@@ -140,6 +140,15 @@ int groesster_oneof(const Descriptor* d)
     return n;
 }
 
+}  // namespace
+
+// Test names show the message type, not the descriptor's address.
+namespace google::protobuf {
+void PrintTo(const Descriptor* d, std::ostream* os) { *os << d->full_name(); }
+}  // namespace google::protobuf
+
+namespace {
+
 class RundReise : public ::testing::TestWithParam<const Descriptor*> {};
 
 TEST_P(RundReise, AlleFelderKommenAn)
