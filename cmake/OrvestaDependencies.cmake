@@ -21,3 +21,6 @@ pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 
 find_program(ORVESTA_PROTOC protoc REQUIRED)
 find_program(ORVESTA_GRPC_CPP_PLUGIN grpc_cpp_plugin REQUIRED)
+pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
+pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET freexl)
+pkg_check_modules(POPPLER_QT5 REQUIRED IMPORTED_TARGET poppler-qt5)

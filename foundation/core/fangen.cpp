@@ -5,6 +5,7 @@
 #include "foundation/steuer/cqfehler.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/steuer/meldung.h"
+#include "foundation/steuer/umgebung.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -51,12 +52,13 @@ void CShellDienste::setze_wartecursor(bool, bool*) {}
 
 QWidget* CShellDienste::gib_hauptwidget()
 {
-    return nullptr;
+    return gib_gespeichertes_hauptwidget();
 }
 
 CQString CShellDienste::gib_programmname()
 {
-    return CQString(QCoreApplication::applicationName());
+    const CQString name = gib_anwendungsname();
+    return name.isEmpty() ? CQString(QCoreApplication::applicationName()) : name;
 }
 
 void CShellDienste::zeige_protokollfenster() {}

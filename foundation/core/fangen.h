@@ -42,9 +42,10 @@ public:
     virtual ~CShellDienste();
     // Without a GUI: nothing.
     virtual void setze_wartecursor(bool an, bool* pfeil);
-    // Without a GUI: null.
+    // The widget stored by setze_hauptwidget (umgebung.h); null until set.
     virtual QWidget* gib_hauptwidget();
-    // The application name.
+    // The name stored by setze_anwendungsname (umgebung.h), else Qt's
+    // application name.
     virtual CQString gib_programmname();
     // Without a log window: nothing.
     virtual void zeige_protokollfenster();

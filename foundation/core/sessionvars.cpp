@@ -227,6 +227,51 @@ QVariant CSessionVars::gib_aktuelle_sessionvar(const QString& schluessel) const
     return faktuelle_session ? faktuelle_session->gib_sessionvar(schluessel) : QVariant();
 }
 
+namespace {
+
+FSessionvarSender& sessionvar_sender()
+{
+    static FSessionvarSender* sender = new FSessionvarSender();
+    return *sender;
+}
+
+}  // namespace
+
+void setze_sessionvar_sender(FSessionvarSender sender)
+{
+    sessionvar_sender() = std::move(sender);
+}
+
+int CSessionVars::gib_int(const QString& schluessel) const
+{
+    QVariant wert;
+    if (fmodus == 2)
+        wert = fself.gib_sessionvar(schluessel);
+    else if (fmodus == 1)
+        wert = fsession_gewaehlt && faktuelle_session ? faktuelle_session->gib_sessionvar(schluessel)
+                                                      : fserver.gib_sessionvar(schluessel);
+    return wert.isValid() ? wert.toInt() : 0;
+}
+
+void CSessionVars::setze_int(const QString& schluessel, unsigned wert)
+{
+    const QVariant neu(wert);
+    if (fmodus == 2) {
+        fself.setze_sessionvar(schluessel, neu);
+        const FSessionvarSender& sender = sessionvar_sender();
+        if (fsession_aktiv && sender) sender(schluessel, neu);
+    } else if (fmodus == 1) {
+        if (fsession_gewaehlt && faktuelle_session) {
+            if (!faktuelle_session->sessionvar_gleich(schluessel, neu)) {
+                faktuelle_session->setze_sessionvar(schluessel, neu);
+                faktuelle_session->markiere_sessionvar_geaendert(schluessel);
+            }
+        } else {
+            fserver.setze_sessionvar(schluessel, neu);
+        }
+    }
+}
+
 bool CSessionVars::server_kennt_sessionvar(const QString& schluessel) const
 {
     return fserver.kennt_sessionvar(schluessel);

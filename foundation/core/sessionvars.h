@@ -9,6 +9,7 @@
 #include <QVariantList>
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -124,6 +125,15 @@ public:
     bool server_kennt_sessionvar(const QString& schluessel) const;
     bool aktuelle_kennt_sessionvar(const QString& schluessel) const;
 
+    // A session variable as integer: mode 2 from "__self__"; mode 1 from the
+    // selected session, else from "_server_"; 0 in mode 0 and for a missing
+    // key.
+    int gib_int(const QString& schluessel) const;
+    // Mode 2: "__self__", and sent to the server while the session is active;
+    // mode 1: the selected session (only a changed value, then marked
+    // changed), else "_server_"; mode 0: nothing.
+    void setze_int(const QString& schluessel, unsigned wert);
+
     // Compares the client's values (current session) with the server's.
     QString pruefe_kompatibilitaet() const;
 
@@ -146,6 +156,12 @@ private:
     CSessionDaten fserver;
     std::mutex fauswahl_sperre;
 };
+
+// Forwarding of session variables from the desktop client to its server
+// session; the server client registers the sender. Without one nothing is
+// sent (no server attached).
+using FSessionvarSender = std::function<bool(const QString& schluessel, const QVariant& wert)>;
+void setze_sessionvar_sender(FSessionvarSender sender);
 
 // Key/value pairs of <program folder>/system/einstellungen_db.inf; empty
 // when the file cannot be read.

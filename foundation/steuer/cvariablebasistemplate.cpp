@@ -662,7 +662,7 @@ template <class T>
 void* CVariableBasisTemplate<T>::gib_zusatzobjekt() const
 {
     const CVariableBeschrTemplate<T>* beschr = gib_typbeschreibung();
-    return beschr ? beschr->gib_zusatzzeiger() : nullptr;
+    return beschr ? beschr->gib_zusatzobjekt() : nullptr;
 }
 
 template class CVariableBasisTemplate<int>;

@@ -54,13 +54,17 @@ QVariant als_variant(const T& wert)
     }
 }
 
-// Value of the key in the selected server session; a missing key gives 0,
-// 0.0 or the empty text.
+// Value of the key in the selected server session; a key the session does
+// not hold gives the not-set value, so that the reader falls back to the
+// default.
 template <class T>
 T sitzungswert(const std::string& schluessel)
 {
-    const QVariant wert = CSessionVars::gib_instanz().gib_aktuelle_session().fsteuervars.value(
-        QString::fromStdString(schluessel));
+    const QMap<QString, QVariant>& werte =
+        CSessionVars::gib_instanz().gib_aktuelle_session().fsteuervars;
+    const auto it = werte.constFind(QString::fromStdString(schluessel));
+    if (it == werte.constEnd()) return CVariableBasisTemplate<T>::gib_wertleer();
+    const QVariant& wert = it.value();
     if constexpr (std::is_same<T, unsigned int>::value) {
         return wert.toUInt();
     } else if constexpr (std::is_same<T, int>::value) {

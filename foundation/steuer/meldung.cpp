@@ -3,6 +3,7 @@
 #include "foundation/core/cfehler.h"
 #include "foundation/core/ci18n.h"
 #include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/cqhtml.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/steuer/dezimaltrennzeichen.h"
 
@@ -37,46 +38,6 @@ std::string fuelle(const std::string& muster, const std::string& a1, const std::
 std::string kern_uebersetzt(const char* text)
 {
     return uebersetze_meldung(CString(text), CObjekt::klassen_id()).als_std_string();
-}
-
-QString ersetze_html_zeichen(const QString& t)
-{
-    if (t.isEmpty()) return QStringLiteral("&nbsp;");
-    QString s = t;
-    s.replace(QLatin1String("&"), QLatin1String("&amp;"));
-    s.replace(QLatin1String(">="), QLatin1String("&ge;"));
-    s.replace(QLatin1String("<="), QLatin1String("&le;"));
-    s.replace(QLatin1String("<"), QLatin1String("&lt;"));
-    s.replace(QLatin1String(">"), QLatin1String("&gt;"));
-    s.replace(QLatin1String("\""), QLatin1String("&quot;"));
-    s.replace(QLatin1String("\\n"), QLatin1String("<br>"));
-    s.replace(QChar(0x00E9), QLatin1String("&#233;"));
-    s.replace(QChar(0x00C9), QLatin1String("&#201;"));
-    s.replace(QChar(0x00E4), QLatin1String("&auml;"));
-    s.replace(QChar(0x00C4), QLatin1String("&Auml;"));
-    s.replace(QChar(0x00F6), QLatin1String("&ouml;"));
-    s.replace(QChar(0x00D6), QLatin1String("&Ouml;"));
-    s.replace(QChar(0x00FC), QLatin1String("&uuml;"));
-    s.replace(QChar(0x00DC), QLatin1String("&Uuml;"));
-    s.replace(QChar(0x00DF), QLatin1String("&szlig;"));
-    return s;
-}
-
-// Coloured, escaped span of a log window line: 0 black, 1 warning colour,
-// 3 grey, anything else the error colour.
-QString farbige_zeile(int art, const QString& text, bool umbruch)
-{
-    QString farbe;
-    switch (art) {
-    case 0: farbe = QStringLiteral("#000000"); break;
-    case 1: farbe = QString::fromStdString(gib_warnfarbe()); break;
-    case 3: farbe = QStringLiteral("#999999"); break;
-    default: farbe = QString::fromStdString(gib_fehlerfarbe()); break;
-    }
-    QString s = QStringLiteral("<span style=\"color:") + farbe + QStringLiteral("\">")
-                + ersetze_html_zeichen(text) + QStringLiteral("</span>");
-    if (umbruch) s += QStringLiteral("<br>");
-    return s;
 }
 
 // Level of a message type; -1 for a type outside 0..6 (then level 0).
@@ -175,7 +136,9 @@ CQLogBase::CQLogBase()
 
 CQLogBase::~CQLogBase()
 {
+    // Both groups now: past this point the object is no longer a CQLogBase.
     if (CLogGruppe* gruppe = gib_qt_loggruppe()) gruppe->entferne(this);
+    gib_kern_loggruppe().entferne(this);
 }
 
 void CQLogBase::schreibe_zeile(const std::string& text, const int& level)
@@ -198,6 +161,12 @@ bool CQLogBase::ist_abgebrochen() const { return fabbruch; }
 void CQLogBase::setze_ergebnis(int ergebnis) { fergebnis = ergebnis; }
 int CQLogBase::gib_ergebnis() const { return fergebnis; }
 
+void CQLogBase::neue_textzeile(const CQString& text, int)
+{
+    const int level = 0;
+    schreibe_zeile(text, level);
+}
+
 // ---------------------------------------------------------------------------
 // CLogGruppe
 
@@ -213,8 +182,14 @@ void CLogGruppe::fuege_hinzu(CLogBase* logger)
 
 void CLogGruppe::entferne(CLogBase* logger)
 {
+    std::lock_guard<std::recursive_mutex> zustellung(fzustellung);
     std::lock_guard<std::mutex> sperre(fsperre);
     flogger.erase(logger);
+}
+
+std::unique_lock<std::recursive_mutex> CLogGruppe::sperre_zustellung() const
+{
+    return std::unique_lock<std::recursive_mutex>(fzustellung);
 }
 
 bool CLogGruppe::enthaelt(const CLogBase* logger) const
@@ -243,15 +218,18 @@ std::set<CLogBase*> CLogGruppe::gib_logger() const
 
 bool CLogGruppe::alle_bereit() const
 {
+    auto zustellung = sperre_zustellung();
     for (CLogBase* l : gib_logger())
-        if (!l->ist_bereit()) return false;
+        if (enthaelt(l) && !l->ist_bereit()) return false;
     return true;
 }
 
 void CLogGruppe::schreibe_zeile(const std::string& text, const int& level, const bool& html)
 {
     if (level == 3 && !ist_debug_ausgabe()) return;
+    auto zustellung = sperre_zustellung();
     for (CLogBase* l : gib_logger()) {
+        if (!enthaelt(l)) continue;
         if (!l->versteht_html()) {
             l->schreibe_zeile(text, level);
         } else if (html) {
@@ -269,24 +247,27 @@ void CLogGruppe::schreibe_zeile(const std::string& text, const int& level, const
 int CLogGruppe::schreibe_html_zeile(const std::string& text, const int& level)
 {
     if (level == 3 && !ist_debug_ausgabe()) return 0;
+    auto zustellung = sperre_zustellung();
     for (CLogBase* l : gib_logger())
-        if (l->versteht_html()) l->schreibe_zeile(text, level);
+        if (enthaelt(l) && l->versteht_html()) l->schreibe_zeile(text, level);
     return 0;
 }
 
 int CLogGruppe::schreibe_html_zeile_2(const std::string& text, const int& level)
 {
     if (level == 3 && !ist_debug_ausgabe()) return 0;
+    auto zustellung = sperre_zustellung();
     for (CLogBase* l : gib_logger())
-        if (l->versteht_html()) l->schreibe_zeile_2(text, level);
+        if (enthaelt(l) && l->versteht_html()) l->schreibe_zeile_2(text, level);
     return 0;
 }
 
 int CLogGruppe::schreibe_html_zeile_3(const std::string& text, const int& level)
 {
     if (level == 3 && !ist_debug_ausgabe()) return 0;
+    auto zustellung = sperre_zustellung();
     for (CLogBase* l : gib_logger())
-        if (l->versteht_html()) l->schreibe_zeile_3(text, level);
+        if (enthaelt(l) && l->versteht_html()) l->schreibe_zeile_3(text, level);
     return 0;
 }
 
@@ -434,12 +415,14 @@ void protokolliere_meldung(const int& typ_ref, KlassenId klasse, const CQString&
             if (CLogGruppe* gruppe = gib_qt_loggruppe()) {
                 CQString html;
                 bool gebaut = false;
+                auto zustellung = gruppe->sperre_zustellung();
                 for (CLogBase* l : gruppe->gib_logger()) {
+                    if (!gruppe->enthaelt(l)) continue;
                     auto* q = dynamic_cast<CQLogBase*>(l);
                     if (!q || !q->versteht_html()) continue;
                     if (ziel != nullptr && ziel != q) continue;
                     if (!gebaut) {
-                        html = CQString(farbige_zeile(level, zeile, false));
+                        html = CQHtml::farbige_zeile(level, CQString(zeile), false);
                         gebaut = true;
                     }
                     q->schreibe_zeile(html, level);

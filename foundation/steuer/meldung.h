@@ -97,6 +97,10 @@ public:
     virtual void setze_text(const CQString& text) = 0;
     virtual void schreibe_titelzeile(const CQString& text) = 0;
     virtual void setze_titeldaten(const CQString& text) = 0;
+    // Appends the text as one line of the given kind (0: a plain line); the
+    // log windows of the jobs show it. The base writes it as an information
+    // line (schreibe_zeile with level 0).
+    virtual void neue_textzeile(const CQString& text, int art);
     virtual bool ist_abgebrochen() const;
     virtual void setze_ergebnis(int ergebnis);
     virtual int gib_ergebnis() const;
@@ -138,8 +142,13 @@ public:
     int schreibe_html_zeile_2(const std::string& text, const int& level);
     int schreibe_html_zeile_3(const std::string& text, const int& level);
 
+    // Held while lines are delivered and while a logger leaves, so that a
+    // logger is never destroyed in the middle of a delivery to it.
+    std::unique_lock<std::recursive_mutex> sperre_zustellung() const;
+
 private:
     mutable std::mutex fsperre;  // guards the set only; delivery runs on a copy
+    mutable std::recursive_mutex fzustellung;
     std::set<CLogBase*> flogger;
 };
 

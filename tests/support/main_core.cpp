@@ -1,5 +1,7 @@
 // GoogleTest main for tests without widgets: a Qt core application object.
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -9,5 +11,10 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    // Files a test writes without choosing a folder (fehler.txt and the
+    // like) land in a folder of this run, never in the tree.
+    QTemporaryDir arbeitsverzeichnis;
+    if (arbeitsverzeichnis.isValid())
+        QDir::setCurrent(arbeitsverzeichnis.path());
     return RUN_ALL_TESTS();
 }

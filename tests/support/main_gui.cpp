@@ -1,6 +1,8 @@
 // GoogleTest main for widget tests: a Qt GUI application object, headless
 // unless a platform is chosen.
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -12,5 +14,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    // Files a test writes without choosing a folder (fehler.txt and the
+    // like) land in a folder of this run, never in the tree.
+    QTemporaryDir arbeitsverzeichnis;
+    if (arbeitsverzeichnis.isValid())
+        QDir::setCurrent(arbeitsverzeichnis.path());
     return RUN_ALL_TESTS();
 }

@@ -50,7 +50,14 @@ char CQIOZeileExcel::gib_trennzeichen()
 bool CQIOZeileExcel::lese_zeile(const CQString& zeile, const bool& trimmen)
 {
     const QChar s = QChar::fromLatin1(gib_trennzeichen());
-    const QString t = zeile.QString::trimmed();
+    // White space around the line goes, but never the separator itself: with
+    // a tab separator, empty fields at the ends keep their positions.
+    auto ist_rand = [&s](QChar c) { return c != s && c.isSpace(); };
+    int anfang = 0;
+    int ende = zeile.size();
+    while (anfang < ende && ist_rand(zeile[anfang])) ++anfang;
+    while (ende > anfang && ist_rand(zeile[ende - 1])) --ende;
+    const QString t = zeile.QString::mid(anfang, ende - anfang);
     const int n = t.size();
     felemente.clear();
 

@@ -24,7 +24,8 @@ public:
     static void setze_trennzeichen(const char& zeichen);
     static char gib_trennzeichen();
 
-    // Replaces the elements by those of zeile; an empty line gives one
+    // Replaces the elements by those of zeile, after white space around the
+    // line (but not the separator) is removed; an empty line gives one
     // empty element, a separator at the end an empty last element. With
     // trimmen, blanks (and tabs unless the separator is a tab) around the
     // elements are dropped. A double quote at the start of an element runs

@@ -97,7 +97,8 @@ CString CVariableBeschr::gib_hilfetext() const {
 
 bool CVariableBeschr::ist_kopie() const { return false; }
 
-std::string CVariableBeschr::gib_einheitentext_uebersetzt() const {
+std::string CVariableBeschr::gib_freie_einheit() const {
+    if (feinheitentext.empty()) return std::string();
     return uebersetze(CString(feinheitentext), CVariableBeschr::klassen_id()).als_std_string();
 }
 
@@ -107,14 +108,14 @@ const std::string& CVariableBeschr::gib_anzeigename() const {
     return fanzeigename.empty() ? fvariablenname : fanzeigename;
 }
 
-void* CVariableBeschr::gib_zusatzzeiger() const { return nullptr; }
-bool CVariableBeschr::hat_merkmal_a() const { return false; }
-bool CVariableBeschr::hat_merkmal_b() const { return false; }
-bool CVariableBeschr::hat_merkmal_c() const { return false; }
-bool CVariableBeschr::hat_merkmal_d() const { return false; }
+void* CVariableBeschr::gib_zusatzobjekt() const { return nullptr; }
+bool CVariableBeschr::ist_merkmal_1() const { return false; }
+bool CVariableBeschr::ist_merkmal_2() const { return false; }
+bool CVariableBeschr::ist_merkmal_3() const { return false; }
+bool CVariableBeschr::ist_merkmal_4() const { return false; }
 int CVariableBeschr::hat_wertetexte() const { return 0; }
 CWertetexte* CVariableBeschr::gib_wertetexte() const { return nullptr; }
-bool CVariableBeschr::hat_wertetexte_b() const { return false; }
+bool CVariableBeschr::hat_auswahlliste() const { return false; }
 
 std::string CVariableBeschr::gib_einheitentext() const {
     return feinheit == EH_UNBEKANNT ? feinheitentext : einheit_in_string(feinheit);
@@ -195,7 +196,7 @@ CVariableBeschrTemplate<T>::CVariableBeschrTemplate(const CVariableBeschrTemplat
       fobergrenze(q.fobergrenze),
       fplausibel_unten(q.fplausibel_unten),
       fplausibel_oben(q.fplausibel_oben),
-      fzusatzzeiger(q.fzusatzzeiger),
+      fzusatzzeiger(nullptr),
       fist_kopie(true) {}
 
 template <class T> CVariableBeschrTemplate<T>::~CVariableBeschrTemplate() = default;
@@ -216,14 +217,14 @@ template <class T> std::string CVariableBeschrTemplate<T>::gib_db_typ() const {
     return "char(" + itoa(flaenge, 0) + ")";
 }
 
-template <class T> void* CVariableBeschrTemplate<T>::gib_zusatzzeiger() const { return fzusatzzeiger; }
-template <class T> bool CVariableBeschrTemplate<T>::hat_merkmal_a() const { return fmerkmal_a; }
-template <class T> bool CVariableBeschrTemplate<T>::hat_merkmal_b() const { return fmerkmal_b; }
-template <class T> bool CVariableBeschrTemplate<T>::hat_merkmal_c() const { return fmerkmal_c; }
-template <class T> bool CVariableBeschrTemplate<T>::hat_merkmal_d() const { return fmerkmal_d; }
+template <class T> void* CVariableBeschrTemplate<T>::gib_zusatzobjekt() const { return fzusatzzeiger; }
+template <class T> bool CVariableBeschrTemplate<T>::ist_merkmal_1() const { return fmerkmal_a; }
+template <class T> bool CVariableBeschrTemplate<T>::ist_merkmal_2() const { return fmerkmal_b; }
+template <class T> bool CVariableBeschrTemplate<T>::ist_merkmal_3() const { return fmerkmal_c; }
+template <class T> bool CVariableBeschrTemplate<T>::ist_merkmal_4() const { return fmerkmal_d; }
 template <class T> int CVariableBeschrTemplate<T>::hat_wertetexte() const { return fwertetexte ? 1 : 0; }
 template <class T> CWertetexte* CVariableBeschrTemplate<T>::gib_wertetexte() const { return fwertetexte; }
-template <class T> bool CVariableBeschrTemplate<T>::hat_wertetexte_b() const { return fwertetexte != nullptr; }
+template <class T> bool CVariableBeschrTemplate<T>::hat_auswahlliste() const { return fwertetexte != nullptr; }
 
 template <class T>
 CVariableBeschrTemplate<T>* CVariableBeschrTemplate<T>::klone(KlassenId neue_klasse,

@@ -55,21 +55,24 @@ public:
     virtual CString gib_hilfetext() const;
     virtual bool ist_kopie() const;
     // Free unit text translated in the context of CVariableBeschr.
-    virtual std::string gib_einheitentext_uebersetzt() const;
+    virtual std::string gib_freie_einheit() const;
     virtual const std::string& gib_variablenname() const;
     // fanzeigename, or fvariablenname when it is empty.
     virtual const std::string& gib_anzeigename() const;
     // 0 double, 1 float, 2 unsigned int, 3 int, 4 std::string, 5 EBool.
     virtual int gib_typ() const = 0;
     virtual std::string gib_db_typ() const = 0;
-    virtual void* gib_zusatzzeiger() const;
-    virtual bool hat_merkmal_a() const;
-    virtual bool hat_merkmal_b() const;
-    virtual bool hat_merkmal_c() const;
-    virtual bool hat_merkmal_d() const;
+    // Companion object (not owned); null here.
+    virtual void* gib_zusatzobjekt() const;
+    // The four yes/no properties; false here.
+    virtual bool ist_merkmal_1() const;
+    virtual bool ist_merkmal_2() const;
+    virtual bool ist_merkmal_3() const;
+    virtual bool ist_merkmal_4() const;
+    // 1 when a selection list is set (as hat_auswahlliste); 0 here.
     virtual int hat_wertetexte() const;
     virtual CWertetexte* gib_wertetexte() const;
-    virtual bool hat_wertetexte_b() const;
+    virtual bool hat_auswahlliste() const;
     // New descriptor of the same type for another owner; the caller owns it.
     virtual CVariableBeschr* klone(KlassenId neue_klasse, bool grenzwert_zuruecksetzen) const = 0;
 
@@ -80,6 +83,15 @@ public:
     double gib_umrechnungsfaktor() const;
     // Requirement state under the active calculation methods.
     int gib_zustand() const;
+
+    // Earlier names of the accessors above.
+    std::string gib_einheitentext_uebersetzt() const { return gib_freie_einheit(); }
+    void* gib_zusatzzeiger() const { return gib_zusatzobjekt(); }
+    bool hat_merkmal_a() const { return ist_merkmal_1(); }
+    bool hat_merkmal_b() const { return ist_merkmal_2(); }
+    bool hat_merkmal_c() const { return ist_merkmal_3(); }
+    bool hat_merkmal_d() const { return ist_merkmal_4(); }
+    bool hat_wertetexte_b() const { return hat_auswahlliste(); }
 
     void* fverweis = nullptr;
     std::string fvariablenname;
@@ -143,14 +155,14 @@ public:
     bool ist_kopie() const override;
     int gib_typ() const override;
     std::string gib_db_typ() const override;
-    void* gib_zusatzzeiger() const override;
-    bool hat_merkmal_a() const override;
-    bool hat_merkmal_b() const override;
-    bool hat_merkmal_c() const override;
-    bool hat_merkmal_d() const override;
+    void* gib_zusatzobjekt() const override;
+    bool ist_merkmal_1() const override;
+    bool ist_merkmal_2() const override;
+    bool ist_merkmal_3() const override;
+    bool ist_merkmal_4() const override;
     int hat_wertetexte() const override;
     CWertetexte* gib_wertetexte() const override;
-    bool hat_wertetexte_b() const override;
+    bool hat_auswahlliste() const override;
     CVariableBeschrTemplate<T>* klone(KlassenId neue_klasse, bool grenzwert_zuruecksetzen) const override;
     // Equality with a tolerance in percent (exact for int, unsigned, EBool, text).
     virtual bool sind_gleich(const T& a, const T& b, double toleranz) const;

@@ -124,14 +124,22 @@ TEST_F(CSteuerTest, ServerSitzungswerte)
     auto& v = neue_variable<int>(k, 9);
     auto& t = neue_variable<std::string>("/Test/Steuer/Server/Text", "vorgabe");
     auto& b = neue_variable<EBool>("/Test/Steuer/Server/Schalter", E_NEIN);
+    auto& ja = neue_variable<EBool>("/Test/Steuer/Server/SchalterJa", E_JA);
+    auto& u = neue_variable<unsigned int>("/Test/Steuer/Server/Anzahl", 4u);
+    auto& d = neue_variable<double>("/Test/Steuer/Server/Faktor", 2.5);
     sv.setze_modus(true);
     v.setze_wert(1);  // without a session: the own value
     EXPECT_EQ(v.gib_wert(), 1);
 
     CSessionDaten sitzung;
     sv.waehle_session(sitzung);
-    EXPECT_EQ(v.gib_wert(), 0);  // a key the session does not hold reads 0
+    // A key the session does not hold reads the default, directly not set.
+    EXPECT_EQ(v.gib_wert(), 9);
+    EXPECT_EQ(v.gib_wert_direkt(), 99999999);
     EXPECT_EQ(t.gib_wert(), "vorgabe");
+    EXPECT_EQ(ja.gib_wert(), E_JA);
+    EXPECT_EQ(u.gib_wert(), 4u);
+    EXPECT_EQ(d.gib_wert(), 2.5);
     v.setze_wert(5);
     EXPECT_EQ(v.gib_wert(), 5);
     EXPECT_EQ(v.gib_wert_direkt(), 5);

@@ -1,5 +1,6 @@
 #include "foundation/core/io/cqiozeileexcel.h"
 #include "foundation/steuer/cqfehler.h"
+#include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +50,27 @@ TEST(CQIOZeileExcel, TabAlsTrennzeichen)
 {
     TrennzeichenWaechter w;
     CQIOZeileExcel::setze_trennzeichen('\t');
-    CQIOZeileExcel z;
-    z.lese_zeile(CQString("a \t b;c\t"), true);
-    EXPECT_EQ(elemente(z), (QStringList{"a", "b;c"}));
+    struct Fall { const char* zeile; bool trimmen; QStringList erwartet; };
+    // The line is split before white space around it goes, so empty tab
+    // fields at the ends keep their positions.
+    const Fall faelle[] = {
+        {"a \t b;c\t", true, {"a", "b;c", ""}},
+        {"\t\tc\r\n", false, {"", "", "c"}},
+        {" a\t\t ", false, {"a", "", ""}},
+        {"\t", true, {"", ""}},
+        {" \"x\ty\"\t z ", true, {"x\ty", "z"}},
+    };
+    for (const Fall& f : faelle) {
+        CQIOZeileExcel z;
+        z.lese_zeile(CQString(f.zeile), f.trimmen);
+        EXPECT_EQ(elemente(z), f.erwartet) << f.zeile;
+    }
 }
 
-TEST(CQIOZeileExcel, GibElementFehler)
+// The errors write their entries into the test's own folder.
+class CQIOZeileExcelFehler : public orvesta::test::ImTempVerzeichnis {};
+
+TEST_F(CQIOZeileExcelFehler, GibElementFehler)
 {
     CQIOZeileExcel z;
     z.lese_zeile(CQString("a;b"), false);

@@ -1,0 +1,253 @@
+// Value getters of result rows and the date/time, text and NULL field
+// writers of CCDataBase.
+#include "foundation/db/ccdatabase.h"
+
+#include "foundation/db/sqltexte.h"
+#include "foundation/widgets/czeitvdn.h"
+
+#include <QDateTime>
+
+namespace {
+
+constexpr int kNichtGesetzt = 99999999;
+constexpr double kNichtGesetztDouble = 99999999.0;
+
+bool ist_leer(const QVariant& wert) { return !wert.isValid() || wert.isNull(); }
+
+QString zwei(int wert) { return QString::number(wert).rightJustified(2, QLatin1Char('0')); }
+
+// ISO date, a blank, the ISO time of the parts (no milliseconds).
+QString iso_text(const QDateTime& zeit)
+{
+    return zeit.date().toString(Qt::ISODate) + QLatin1Char(' ') + zeit.time().toString(Qt::ISODate);
+}
+
+}  // namespace
+
+CQString CCDataBase::gib_text(const QVariant& wert) const
+{
+    if (ist_leer(wert))
+        return CQString();
+    QString text = wert.toString();
+    if (ftyp == eMSSQL) {
+        int ende = text.size();
+        while (ende > 0 && text.at(ende - 1) == QLatin1Char(' '))
+            --ende;
+        text.truncate(ende);
+    } else if (ftyp == eOracle) {
+        return repariere_utf8_text(CQString(text));
+    }
+    return CQString(text);
+}
+
+double CCDataBase::gib_double_roh(const QVariant& wert) const
+{
+    if (ist_leer(wert))
+        return kNichtGesetztDouble;
+    const QString text = wert.toString();
+    if (text.isEmpty())
+        return kNichtGesetztDouble;
+    bool ok = false;
+    double zahl = 0.0;
+    switch (ftyp) {
+    case eAccess:
+        if (text == QLatin1String("0"))
+            return kNichtGesetztDouble;
+        zahl = wert.toDouble(&ok);
+        break;
+    case eOracle: {
+        zahl = CQString(text).toDouble(&ok);
+        if (!ok) {
+            QString punkt = text;
+            punkt.replace(QLatin1Char(','), QLatin1Char('.'));
+            zahl = CQString(punkt).toDouble(&ok);
+        }
+        break;
+    }
+    case eMSSQL: {
+        QString ohne = text;
+        ohne.remove(QLatin1Char(' '));
+        zahl = CQString(ohne).toDouble(&ok);
+        break;
+    }
+    default:
+        zahl = wert.toDouble(&ok);
+        break;
+    }
+    return ok ? zahl : kNichtGesetztDouble;
+}
+
+double CCDataBase::gib_double(const QVariant& wert) const
+{
+    const double zahl = gib_double_roh(wert);
+    return zahl == kNichtGesetztDouble ? 0.0 : zahl;
+}
+
+int CCDataBase::gib_int_roh(const QVariant& wert) const
+{
+    if (ist_leer(wert))
+        return kNichtGesetzt;
+    bool ok = false;
+    int zahl = wert.toInt(&ok);
+    if (!ok) {
+        const double d = gib_double_roh(wert);
+        if (d == kNichtGesetztDouble)
+            return kNichtGesetzt;
+        zahl = static_cast<int>(d);
+    }
+    if (zahl == 0 && wert.toString().isEmpty())
+        return kNichtGesetzt;
+    return zahl;
+}
+
+int CCDataBase::gib_int(const QVariant& wert) const
+{
+    const int zahl = gib_int_roh(wert);
+    return zahl == kNichtGesetzt ? 0 : zahl;
+}
+
+int CCDataBase::gib_int_oder_minus1(const QVariant& wert) const
+{
+    if (ist_leer(wert))
+        return -1;
+    bool ok = false;
+    const int zahl = wert.toInt(&ok);
+    return ok ? zahl : -1;
+}
+
+int CCDataBase::gib_bool_roh(const QVariant& wert) const
+{
+    if (ist_leer(wert))
+        return kNichtGesetzt;
+    return gib_text(wert).contains(QLatin1Char('1')) ? 1 : 0;
+}
+
+bool CCDataBase::gib_bool(const QVariant& wert, bool standard) const
+{
+    if (ist_leer(wert))
+        return standard;
+    return gib_bool_roh(wert) != 0;
+}
+
+bool CCDataBase::gib_x_flag(const QVariant& wert) const
+{
+    return gib_text(wert) == QLatin1String("X");
+}
+
+QDateTime CCDataBase::gib_datum_zeit(const QVariant& wert) const
+{
+    if (ist_leer(wert))
+        return QDateTime();
+    QDateTime zeit = wert.toDateTime();
+    if (!zeit.isValid() && wert.type() == QVariant::String) {
+        // Drivers that keep date/time columns as text (SQLite) hand back the
+        // form the writers store: "yyyy-MM-dd hh:mm:ss[.zzz]".
+        const QString text = wert.toString().trimmed();
+        zeit = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        if (!zeit.isValid())
+            zeit = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    return zeit;
+}
+
+CZeitVDN CCDataBase::gib_zeit(const QVariant& wert) const
+{
+    const QDateTime zeit = gib_datum_zeit(wert);
+    if (zeit.isNull())
+        return CZeitVDN();
+    return CZeitVDN(zeit);
+}
+
+CQString CCDataBase::gib_zeit_literal(const CZeitVDN& zeit, int typ) const
+{
+    const int art = typ == eKeineAngabe ? ftyp : typ;
+    const QString uhrzeit =
+        zwei(zeit.gib_stunde()) + ':' + zwei(zeit.gib_minute()) + ':' + zwei(zeit.gib_sekunde());
+    const QString jahr =
+        zeit.gib_jahr() == 0 ? QStringLiteral("0000") : QString::number(zeit.gib_jahr());
+    switch (art) {
+    case eAccess: {
+        QString t = uhrzeit;
+        t.replace(QLatin1Char(':'), QLatin1String(" : "));
+        return CQString(QLatin1Char('#') + zwei(zeit.gib_monat()) + '/' + zwei(zeit.gib_tag()) + '/'
+                        + jahr + ' ' + t + '#');
+    }
+    case eOracle:
+        return CQString(QStringLiteral("TO_DATE('%1', 'YYYY-MM-DD HH24:MI:SS')")
+                            .arg(iso_text(zeit.gib_qdatetime())));
+    case eMSSQL: {
+        const QDateTime qzeit = zeit.gib_qdatetime();
+        return CQString(QLatin1Char('\'') + qzeit.date().toString(fdatumsformat) + ' '
+                        + qzeit.time().toString(Qt::ISODate) + '\'');
+    }
+    default:
+        return CQString(QLatin1Char('\'') + jahr + '-' + zwei(zeit.gib_monat()) + '-'
+                        + zwei(zeit.gib_tag()) + ' ' + uhrzeit + '\'');
+    }
+}
+
+CQString CCDataBase::maskiere_text(const CQString& text) const
+{
+    QString ergebnis = text;
+    ergebnis.replace(QLatin1Char('\''), QLatin1String("''"));
+    if (ftyp == eMySQL)
+        ergebnis.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    return CQString(ergebnis);
+}
+
+void CCDataBase::schreibe_feld_zeit(bool insert, CSqlFelder& felder, const CQString& spalte,
+                                    const CZeitVDN& zeit, bool millisekunden) const
+{
+    const QDateTime qzeit = zeit.ist_ungueltig() ? QDateTime() : zeit.gib_qdatetime();
+    if (!qzeit.isValid()) {
+        schreibe_feld_null(insert, felder, spalte);
+        return;
+    }
+    schreibe_feld_qdatetime(insert, felder, spalte, qzeit, millisekunden);
+}
+
+void CCDataBase::schreibe_feld_qdatetime(bool insert, CSqlFelder& felder, const CQString& spalte,
+                                         const QDateTime& zeit, bool millisekunden) const
+{
+    if (!zeit.isValid()) {
+        schreibe_feld_null(insert, felder, spalte);
+        return;
+    }
+    felder.haenge_spalte_an(spalte);
+    QString wert;
+    QString text = QStringLiteral("?");
+    if (ftyp == eOracle && millisekunden) {
+        wert = zeit.date().toString(Qt::ISODate) + ' ' + zeit.time().toString(QStringLiteral("HH:mm:ss.zzz"));
+        text = QStringLiteral("TO_TIMESTAMP(?, 'YYYY-MM-DD HH24:MI:SS.FF3')");
+    } else if (ftyp == eOracle) {
+        wert = iso_text(zeit);
+        text = QStringLiteral("TO_DATE(?, 'YYYY-MM-DD HH24:MI:SS')");
+    } else if (ftyp == eMSSQL) {
+        wert = zeit.date().toString(fdatumsformat) + ' ' + zeit.time().toString(Qt::ISODate);
+    } else {
+        wert = iso_text(zeit);
+    }
+    haenge_wert_an(insert, felder, CQString(text), QVariant(wert),
+                   CQString(QLatin1Char('\'') + wert + '\''));
+}
+
+void CCDataBase::schreibe_feld_null(bool insert, CSqlFelder& felder, const CQString& spalte) const
+{
+    felder.haenge_spalte_an(spalte);
+    haenge_wert_an(insert, felder, CQString("NULL"));
+}
+
+void CCDataBase::schreibe_feld_text(bool insert, CSqlFelder& felder, const CQString& spalte,
+                                    int max_laenge, const CQString& text) const
+{
+    felder.haenge_spalte_an(spalte);
+    if (text.isEmpty()) {
+        haenge_wert_an(insert, felder, CQString("NULL"));
+        return;
+    }
+    QString wert = text;
+    if (max_laenge > 0 && wert.size() > max_laenge)
+        wert.truncate(max_laenge);
+    haenge_wert_an(insert, felder, CQString("?"), QVariant(wert),
+                   CQString(QLatin1Char('\'') + maskiere_text(CQString(wert)) + '\''));
+}

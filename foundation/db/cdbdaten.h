@@ -1,0 +1,71 @@
+// Values of one record laid out by a table description: one typed value per
+// column of each kind, at the column's position in the table's list of that
+// kind. Long-text columns (x) have no value here.
+#pragma once
+
+#include "foundation/steuer/cobjekt.h"
+#include "foundation/steuer/cqstring.h"
+#include "foundation/widgets/czeitvdn.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+class CDBTabelle;
+
+class CDBDaten : public CObjekt {
+public:
+    ORV_KLASSE
+
+    // The description is not owned and must outlive the record.
+    explicit CDBDaten(const CDBTabelle* tabelle);
+    CDBDaten(const CDBDaten& andere);
+    CDBDaten& operator=(const CDBDaten& andere);
+    ~CDBDaten() override;
+
+    // Writes nothing.
+    void ausgabe(std::ostream& os) const override;
+
+    // Empties all value lists, then one default per column of each kind:
+    // false, 99999999.0, empty list, empty text, 99999999, 99999999, empty
+    // date.
+    void initialisiere();
+
+    const CDBTabelle* gib_tabelle() const { return ftabelle; }
+
+    // Setters do nothing for a column that is not in their kind's list.
+    void setze_bool(unsigned int spalte, bool wert);
+    // true exactly for "Ja" and "1".
+    void setze_bool_text(unsigned int spalte, const QString& text);
+    void setze_double(unsigned int spalte, double wert);
+    void setze_stringlist(unsigned int spalte, const QStringList& liste);
+    void setze_string(unsigned int spalte, const CQString& text);
+    void setze_enum(unsigned int spalte, unsigned int wert);
+    void setze_int(unsigned int spalte, int wert);
+    void setze_zeit(unsigned int spalte, const CZeitVDN& zeit);
+
+    // Getters give the fallback of their kind for a column outside its list.
+    bool gib_bool(unsigned int spalte) const;
+    // Without roh, 99999999.0 (also the fallback) reads as 0.0.
+    double gib_double(unsigned int spalte, bool roh = false) const;
+    QStringList gib_stringlist(unsigned int spalte) const;
+    CQString gib_string(unsigned int spalte) const;
+    unsigned int gib_enum(unsigned int spalte) const;
+    // Without roh, 99999999 (also the fallback) reads as 0.
+    int gib_int(unsigned int spalte, bool roh = false) const;
+    CZeitVDN gib_zeit(unsigned int spalte) const;
+
+private:
+    static int position(const CDBTabelle* tabelle, const std::vector<unsigned int> CDBTabelle::*liste,
+                        unsigned int spalte);
+
+    const CDBTabelle* ftabelle = nullptr;
+    std::vector<bool> fbools;
+    std::vector<double> fdoubles;
+    std::vector<QStringList> fstringlisten;
+    std::vector<CQString> fstrings;
+    std::vector<unsigned int> fenums;
+    std::vector<int32_t> fints;
+    std::vector<CZeitVDN> fzeiten;
+};

@@ -1,0 +1,252 @@
+#include "foundation/db/cdbtabelle.h"
+
+#include "foundation/steuer/cqcat.h"
+
+#include <QString>
+
+namespace {
+
+constexpr unsigned int kNichtGesetzt = 99999999;
+
+}  // namespace
+
+unsigned int datentyp_aus_buchstabe(const QString& buchstabe)
+{
+    if (buchstabe.size() != 1)
+        return kNichtGesetzt;
+    switch (buchstabe.at(0).unicode()) {
+    case 'b': return 1;
+    case 'd': return 4;
+    case 'e': return 5;
+    case 'g': return 6;
+    case 'i': return 8;
+    case 'l': return 11;
+    case 'r': return 17;
+    case 's': return 18;
+    case 't': return 19;
+    case 'u': return 20;
+    case 'v': return 21;
+    case 'x': return 22;
+    default: return kNichtGesetzt;
+    }
+}
+
+unsigned int pruefe_datentyp(unsigned int code)
+{
+    switch (code) {
+    case 1: case 4: case 5: case 6: case 8: case 11:
+    case 17: case 18: case 19: case 20: case 21: case 22:
+        return code;
+    default:
+        return kNichtGesetzt;
+    }
+}
+
+ORV_KLASSE_DEF(CDBTabelle, CObjekt)
+
+CDBTabelle::CDBTabelle() = default;
+CDBTabelle::~CDBTabelle() = default;
+
+void CDBTabelle::ausgabe(std::ostream&) const {}
+
+void CDBTabelle::leeren()
+{
+    fspalten.clear();
+    fids_bool.clear();
+    fids_double.clear();
+    fids_stringlist.clear();
+    fids_string.clear();
+    fids_enum.clear();
+    fids_int.clear();
+    fids_zeit.clear();
+}
+
+void CDBTabelle::neue_spalte(unsigned int enumerator, const CQString& tag)
+{
+    CSpalte spalte;
+    spalte.fenumerator = enumerator;
+    spalte.ftag = tag;
+    fspalten.push_back(spalte);
+}
+
+int CDBTabelle::gib_index(unsigned int enumerator, bool protokoll) const
+{
+    for (size_t i = 0; i < fspalten.size(); ++i)
+        if (fspalten[i].fenumerator == enumerator)
+            return static_cast<int>(i);
+    if (protokoll)
+        CQCat::gib_instanz()->error(
+            QStringLiteral("in CDBTabelle-gib_index Enumerator %1 nicht in Tagliste").arg(enumerator));
+    return -1;
+}
+
+const CDBTabelle::CSpalte* CDBTabelle::finde(unsigned int enumerator, bool protokoll) const
+{
+    const int i = gib_index(enumerator, protokoll);
+    return i < 0 ? nullptr : &fspalten[static_cast<size_t>(i)];
+}
+
+CDBTabelle::CSpalte* CDBTabelle::finde(unsigned int enumerator, bool protokoll)
+{
+    const int i = gib_index(enumerator, protokoll);
+    return i < 0 ? nullptr : &fspalten[static_cast<size_t>(i)];
+}
+
+unsigned int CDBTabelle::setze_datentyp(unsigned int enumerator, const QString& buchstabe)
+{
+    CSpalte* spalte = finde(enumerator, true);
+    if (!spalte)
+        return kNichtGesetzt;
+    const unsigned int code = datentyp_aus_buchstabe(buchstabe);
+    if (code == kNichtGesetzt)
+        return kNichtGesetzt;
+    spalte->fdatentyp = code;
+    switch (code) {
+    case 1: fids_bool.push_back(enumerator); break;
+    case 4: fids_double.push_back(enumerator); break;
+    case 5: fids_enum.push_back(enumerator); break;
+    case 6: case 8: case 17: fids_int.push_back(enumerator); break;
+    case 11: fids_stringlist.push_back(enumerator); break;
+    case 18: fids_string.push_back(enumerator); break;
+    case 19: case 20: case 21: fids_zeit.push_back(enumerator); break;
+    default: break;  // long text: no value kind
+    }
+    return code;
+}
+
+void CDBTabelle::setze_gui_name(unsigned int enumerator, const CQString& name)
+{
+    CSpalte* spalte = finde(enumerator, true);
+    if (!spalte)
+        return;
+    spalte->fhat_gui_name = true;
+    spalte->fgui_name = name.isEmpty() ? CQString("undef.") : name;
+}
+
+void CDBTabelle::setze_spaltendaten(unsigned int enumerator, const CQString& spaltenname,
+                                    const CQString& datenbanktyp, const CQString& groesse)
+{
+    CSpalte* spalte = finde(enumerator, true);
+    if (!spalte)
+        return;
+    spalte->fhat_spaltenname = true;
+    spalte->fspaltenname = spaltenname;
+    if (!datenbanktyp.isEmpty())
+        spalte->fdatenbanktyp = datenbanktyp;
+    if (!groesse.isEmpty()) {
+        bool ok = false;
+        const int wert = groesse.toInt(&ok, 10);
+        if (ok)
+            spalte->fgroesse = wert;
+    }
+}
+
+void CDBTabelle::setze_spaltenname(unsigned int enumerator, const CQString& name)
+{
+    CSpalte* spalte = finde(enumerator, true);
+    if (!spalte)
+        return;
+    spalte->fhat_spaltenname = true;
+    spalte->fspaltenname = name;
+}
+
+std::vector<unsigned int> CDBTabelle::gib_enumeratoren() const
+{
+    std::vector<unsigned int> liste;
+    liste.reserve(fspalten.size());
+    for (const CSpalte& s : fspalten)
+        liste.push_back(s.fenumerator);
+    return liste;
+}
+
+unsigned int CDBTabelle::gib_enum_an(int position) const
+{
+    if (position < 0 || position >= static_cast<int>(fspalten.size()))
+        return kNichtGesetzt;
+    return fspalten[static_cast<size_t>(position)].fenumerator;
+}
+
+unsigned int CDBTabelle::gib_datentyp(unsigned int enumerator) const
+{
+    const CSpalte* spalte = finde(enumerator, false);
+    return spalte ? spalte->fdatentyp : kNichtGesetzt;
+}
+
+CQString CDBTabelle::gib_tag(unsigned int enumerator) const
+{
+    const CSpalte* spalte = finde(enumerator, false);
+    return spalte ? spalte->ftag : CQString("?tag?");
+}
+
+CQString CDBTabelle::gib_gui_name(unsigned int enumerator) const
+{
+    const CSpalte* spalte = finde(enumerator, false);
+    if (!spalte || !spalte->fhat_gui_name)
+        return CQString("?gui?");
+    return spalte->fgui_name;
+}
+
+CQString CDBTabelle::gib_spaltenname(unsigned int enumerator) const
+{
+    const CSpalte* spalte = finde(enumerator, true);
+    if (!spalte)
+        return CQString("?col index?");
+    if (!spalte->fhat_spaltenname)
+        return CQString("?col dbcol?");
+    return spalte->fspaltenname;
+}
+
+CQString CDBTabelle::gib_datenbanktyp(unsigned int enumerator, const CQString& vorgabe) const
+{
+    const CSpalte* spalte = finde(enumerator, true);
+    if (!spalte || spalte->fdatenbanktyp.isEmpty())
+        return vorgabe;
+    return spalte->fdatenbanktyp;
+}
+
+int CDBTabelle::gib_groesse(unsigned int enumerator, int vorgabe) const
+{
+    const CSpalte* spalte = finde(enumerator, true);
+    if (!spalte || spalte->fgroesse == 0)
+        return vorgabe;
+    return spalte->fgroesse;
+}
+
+unsigned int CDBTabelle::erste_vom_typ(unsigned int code) const
+{
+    for (const CSpalte& s : fspalten)
+        if (s.fdatentyp == code)
+            return s.fenumerator;
+    return kNichtGesetzt;
+}
+
+unsigned int CDBTabelle::gib_id_spalte() const { return erste_vom_typ(17); }
+unsigned int CDBTabelle::gib_zeilen_spalte() const { return erste_vom_typ(6); }
+
+unsigned int CDBTabelle::suche_spaltenname(const QString& name) const
+{
+    for (const CSpalte& s : fspalten)
+        if (s.fhat_spaltenname && s.fspaltenname == name)
+            return s.fenumerator;
+    return kNichtGesetzt;
+}
+
+unsigned int CDBTabelle::suche_gui_name(const QString& name) const
+{
+    for (const CSpalte& s : fspalten) {
+        // Each column is looked up anew, so the first entry of a duplicated
+        // enumerator decides.
+        const CSpalte* erste = finde(s.fenumerator, true);
+        if (erste && erste->fhat_gui_name && erste->fgui_name == name)
+            return s.fenumerator;
+    }
+    return kNichtGesetzt;
+}
+
+int CDBTabelle::position_in(const std::vector<unsigned int>& liste, unsigned int enumerator)
+{
+    for (size_t i = 0; i < liste.size(); ++i)
+        if (liste[i] == enumerator)
+            return static_cast<int>(i);
+    return -1;
+}

@@ -1,0 +1,76 @@
+// Stored forms of passwords: the reversible AES-256-CBC form (Base64 text),
+// the older hexadecimal coding, the SHA-256 digest and the salted PBKDF2 form
+// of login passwords.
+#pragma once
+
+#include "foundation/steuer/cobjekt.h"
+#include "foundation/steuer/cqstring.h"
+
+#include <string>
+
+template <class T>
+class CVariableSteuer;
+
+// Key (32 bytes) and vector (16 bytes) of the reversible form; they must be
+// the same in every program of the installation.
+CVariableSteuer<std::string>& gib_sv_kennwort_schluessel();
+CVariableSteuer<std::string>& gib_sv_kennwort_vektor();
+
+class CQKrypt : public CObjekt {
+public:
+    ORV_KLASSE
+
+    // Key and vector from the two settings; a value of the wrong length
+    // throws CFehler (PROGRAMMIERFEHLER).
+    CQKrypt();
+    // Given key and vector, byte for byte (32 and 16 bytes, else CFehler).
+    CQKrypt(const std::string& schluessel, const std::string& vektor);
+    ~CQKrypt() override;
+
+    // Writes nothing.
+    void ausgabe(std::ostream& os) const override;
+
+    // Hex form of the text's UTF-8 bytes and back (a non-digit counts 16).
+    virtual void hex_dekodiere(const CQString& text, CQString& ergebnis) const;
+    virtual void hex_kodiere(const CQString& text, CQString& ergebnis) const;
+    // Encrypted form (Base64) to the plain bytes; a failing EVP step throws
+    // CFehler (PROGRAMMIERFEHLER, place = the OpenSSL function).
+    virtual void entschluessele(const std::string& text, std::string& ergebnis) const;
+    // Plain bytes to the encrypted form.
+    virtual void verschluessele(const std::string& text, std::string& ergebnis) const;
+
+    // Base64 of the SHA-256 digest of the bytes (44 characters).
+    CQString gib_hash(const std::string& text) const;
+    // Every character one of "0123456789ABCDEF" (true for "").
+    static bool ist_hex_kodiert(const std::string& text);
+
+    // Standard Base64 with "=" padding, no line breaks.
+    static std::string base64_kodiere(const unsigned char* bytes, int laenge);
+    // Reads up to the first "=" or non-Base64 character.
+    static std::string base64_dekodiere(const std::string& text);
+    static bool ist_base64_zeichen(char zeichen);
+
+private:
+    std::string fschluessel;
+    std::string fvektor;
+};
+
+// The stored form of a clear password ("" stays "").
+CQString verschluessele_passwort(const CQString& klartext);
+// The clear password of a stored form: "" gives "", the hex form is read as
+// such, any other text as the encrypted form (CFehler when it cannot be
+// decrypted).
+CQString entschluessele_passwort(const CQString& gespeichert);
+// Digest form (Base64 of SHA-256) for texts that are only compared.
+CQString gib_passwort_hash(const CQString& text);
+
+// Login passwords: "pbkdf2-sha256$<iterations>$<salt>$<hash>" with a random
+// 16-byte salt and a 32-byte PBKDF2-HMAC-SHA256 hash, both Base64.
+constexpr int KENNWORT_ITERATIONEN = 600000;
+CQString erzeuge_kennwort_hash(const CQString& kennwort, int iterationen = KENNWORT_ITERATIONEN);
+// Compares in constant time. Besides the PBKDF2 form the older digest form
+// (gib_passwort_hash) is accepted, so that the caller can replace it.
+bool pruefe_kennwort(const CQString& kennwort, const CQString& gespeichert);
+// True when the stored text is not the PBKDF2 form with at least
+// KENNWORT_ITERATIONEN iterations (replace it after a successful login).
+bool braucht_neuen_kennwort_hash(const CQString& gespeichert);

@@ -1,0 +1,295 @@
+#include "foundation/db/sqltexte.h"
+
+#include "foundation/core/zahlformat.h"
+#include "foundation/steuer/dezimaltrennzeichen.h"
+#include "foundation/steuer/meldung.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace {
+
+QString tr_sql(const char* text) { return QCoreApplication::translate("CCDataBase", text); }
+
+const char* const GEHEIM_LITERAL = "'****'";
+
+QString html_maskiert(const QString& text)
+{
+    QString kopie = text;
+    kopie.replace('<', "&lt;");
+    kopie.replace('>', "&gt;");
+    return kopie;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// CSqlFelder
+
+CSqlFelder::CSqlFelder() = default;
+
+void CSqlFelder::haenge_spalte_an(const CQString& spalte)
+{
+    fspalten += QString(",%1").arg(spalte);
+    fletzte_spalte = spalte;
+}
+
+void CSqlFelder::setze_geheime_spalte(const CQString& spalte) { fgeheime_spalten.insert(spalte); }
+
+bool CSqlFelder::ist_geheime_spalte(const CQString& spalte) const
+{
+    return fgeheime_spalten.contains(spalte);
+}
+
+void CSqlFelder::binde(const QVariant& wert, const CQString& literal, bool geheim)
+{
+    SWert eintrag;
+    eintrag.wert = wert;
+    eintrag.literal = literal.isEmpty() ? gib_sql_literal(wert) : literal;
+    eintrag.geheim = geheim;
+    fgebunden.append(eintrag);
+}
+
+void CSqlFelder::binde_spaltenwert(const QVariant& wert, const CQString& literal)
+{
+    binde(wert, literal, !fletzte_spalte.isEmpty() && ist_geheime_spalte(fletzte_spalte));
+}
+
+QVariantList CSqlFelder::gib_werteliste() const
+{
+    QVariantList liste;
+    liste.reserve(fgebunden.size());
+    for (const SWert& w : fgebunden) liste.append(w.wert);
+    return liste;
+}
+
+QStringList CSqlFelder::gib_literale() const
+{
+    QStringList liste;
+    for (const SWert& w : fgebunden)
+        liste.append(w.geheim ? QString(GEHEIM_LITERAL) : static_cast<const QString&>(w.literal));
+    return liste;
+}
+
+bool CSqlFelder::hat_geheime_werte() const
+{
+    for (const SWert& w : fgebunden)
+        if (w.geheim) return true;
+    return false;
+}
+
+void CSqlFelder::leere()
+{
+    fspalten.clear();
+    fwerte.clear();
+    fgebunden.clear();
+    fletzte_spalte.clear();
+}
+
+CQString CSqlFelder::gib_anzeigetext(const CQString& sql, int erster, bool mit_geheimen) const
+{
+    QString text;
+    text.reserve(sql.size() + 16 * fgebunden.size());
+    QChar quote;  // null outside quotes
+    int index = erster < 0 ? 0 : erster;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+            text += c;
+        } else if (c == '\'' || c == '"' || c == '`') {
+            quote = c;
+            text += c;
+        } else if (c == '?' && index < fgebunden.size()) {
+            const SWert& w = fgebunden.at(index++);
+            text += (w.geheim && !mit_geheimen) ? QString(GEHEIM_LITERAL) : QString(w.literal);
+        } else {
+            text += c;
+        }
+    }
+    return CQString(text);
+}
+
+CQString gib_sql_literal(const QVariant& wert, bool mysql)
+{
+    if (!wert.isValid() || wert.isNull()) return CQString("NULL");
+    switch (wert.userType()) {
+    case QMetaType::Bool: return CQString(wert.toBool() ? "'1'" : "'0'");
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort: return CQString(wert.toString());
+    case QMetaType::Double:
+    case QMetaType::Float: return CQString(QString::number(wert.toDouble(), 'g', 15));
+    case QMetaType::QDateTime:
+        return CQString("'" + wert.toDateTime().toString("yyyy-MM-dd HH:mm:ss") + "'");
+    case QMetaType::QDate: return CQString("'" + wert.toDate().toString("yyyy-MM-dd") + "'");
+    default: break;
+    }
+    QString text = wert.toString();
+    text.replace('\'', "''");
+    if (mysql) text.replace('\\', "\\\\");
+    return CQString("'" + text + "'");
+}
+
+// ---------------------------------------------------------------------------
+// Error report
+
+namespace {
+
+void melde_sql_fehler(const QSqlQuery& abfrage, const QString& angezeigt, KlassenId klasse,
+                      const CQString& methode, const CQString& tabelle)
+{
+    QString detail = abfrage.lastError().text();
+    if (detail.trimmed().isEmpty() && abfrage.isValid()) detail = abfrage.value(0).toString();
+    if (detail.trimmed().isEmpty()) detail = "???";
+    protokolliere_meldung(2, klasse, methode, CQString(tr_sql("SQL-Fehler: %1").arg(detail)));
+    protokolliere_meldung(2, klasse, methode,
+                          CQString(tr_sql("SQL-Befehl: %1").arg(html_maskiert(angezeigt))));
+    protokolliere_meldung(
+        2, klasse, methode,
+        CQString(tr_sql("%1: Fehler beim Zugriff auf Tabelle %2").arg(methode, tabelle)));
+}
+
+}  // namespace
+
+void zeige_sql_fehler(const QSqlQuery& abfrage, const CQString& sql, KlassenId klasse,
+                      const CQString& methode, const CQString& tabelle)
+{
+    melde_sql_fehler(abfrage, sql, klasse, methode, tabelle);
+}
+
+void zeige_sql_fehler(const QSqlQuery& abfrage, const CQString& sql, const CSqlFelder& werte,
+                      KlassenId klasse, const CQString& methode, const CQString& tabelle)
+{
+    melde_sql_fehler(abfrage, werte.gib_anzeigetext(sql), klasse, methode, tabelle);
+}
+
+// ---------------------------------------------------------------------------
+// Append rule and field writers
+
+void haenge_wert_an(bool insert, CSqlFelder& felder, const CQString& wert_text)
+{
+    if (insert)
+        felder.werte() += "," + wert_text;
+    else
+        felder.spalten() += "=" + wert_text;
+}
+
+void haenge_wert_an(bool insert, CSqlFelder& felder, const CQString& wert_text,
+                    const QVariant& wert, const CQString& literal)
+{
+    haenge_wert_an(insert, felder, wert_text);
+    felder.binde_spaltenwert(wert, literal);
+}
+
+void schreibe_feld_bool(bool insert, CSqlFelder& felder, const CQString& spalte, bool wert)
+{
+    felder.haenge_spalte_an(spalte);
+    haenge_wert_an(insert, felder, CQString("?"), QString(wert ? "1" : "0"),
+                   CQString(wert ? "'1'" : "'0'"));
+}
+
+void schreibe_feld_bool3(bool insert, CSqlFelder& felder, const CQString& spalte, int wert)
+{
+    felder.haenge_spalte_an(spalte);
+    if (wert == 1 || wert == 0)
+        haenge_wert_an(insert, felder, CQString("?"), QString(wert == 1 ? "1" : "0"),
+                       CQString(wert == 1 ? "'1'" : "'0'"));
+    else
+        haenge_wert_an(insert, felder, CQString("NULL"));
+}
+
+void schreibe_feld_double(bool insert, CSqlFelder& felder, const CQString& spalte, double wert)
+{
+    felder.haenge_spalte_an(spalte);
+    if (wert == 99999999.0) {
+        haenge_wert_an(insert, felder, CQString("NULL"));
+        return;
+    }
+    setze_dezimal_trennzeichen('.');
+    const int art = (wert != 0.0 && std::fabs(wert) < 0.001) ? 1 : 2;
+    const QString text = QString::fromStdString(ftoa(wert, 0, 6, art, 0.0, "0.0", 0, 0));
+    haenge_wert_an(insert, felder, CQString("?"), text.toDouble(), CQString(text));
+}
+
+void schreibe_feld_uint(bool insert, CSqlFelder& felder, const CQString& spalte, unsigned int wert,
+                        bool als_zahl)
+{
+    felder.haenge_spalte_an(spalte);
+    if (wert == 99999999u && !als_zahl)
+        haenge_wert_an(insert, felder, CQString("NULL"));
+    else
+        haenge_wert_an(insert, felder, CQString("?"), wert, CQString(QString::number(wert)));
+}
+
+void schreibe_feld_int(bool insert, CSqlFelder& felder, const CQString& spalte, int wert)
+{
+    felder.haenge_spalte_an(spalte);
+    haenge_wert_an(insert, felder, CQString("?"), wert, CQString(QString::number(wert)));
+}
+
+void schreibe_feld_x(bool insert, CSqlFelder& felder, const CQString& spalte, bool wert)
+{
+    felder.haenge_spalte_an(spalte);
+    if (wert)
+        haenge_wert_an(insert, felder, CQString("?"), QString("X"), CQString("'X'"));
+    else
+        haenge_wert_an(insert, felder, CQString("NULL"));
+}
+
+// ---------------------------------------------------------------------------
+// UTF-8 read as Windows-1252
+
+CQString repariere_utf8_text(const CQString& text)
+{
+    const QChar c2(0x00C2), c3(0x00C3), e2(0x00E2);
+    if (text.isEmpty() || (!text.contains(c2) && !text.contains(c3) && !text.contains(e2)))
+        return text;
+
+    QString ergebnis;
+    ergebnis.reserve(text.size());
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (i + 1 >= n || (c != c2 && c != c3 && c != e2)) {
+            ergebnis += c;  // also a marker at the very end
+            continue;
+        }
+        const QChar folge = text.at(i + 1);
+        if (c == c2) {
+            ergebnis += folge;
+            ++i;
+        } else if (c == c3) {
+            switch (folge.unicode()) {
+            case 0x201E: ergebnis += QChar(0x00C4); break;
+            case 0x2013: ergebnis += QChar(0x00D6); break;
+            case 0x0153: ergebnis += QChar(0x00DC); break;
+            case 0x0178: ergebnis += QChar(0x00DF); break;
+            case 0x00A4: ergebnis += QChar(0x00E4); break;
+            case 0x00B6: ergebnis += QChar(0x00F6); break;
+            case 0x00BC: ergebnis += QChar(0x00FC); break;
+            default: ergebnis += folge; break;
+            }
+            ++i;
+        } else if (folge.unicode() == 0x201A) {
+            if (i + 2 < n) {
+                const QChar dritte = text.at(i + 2);
+                ergebnis += dritte.unicode() == 0x00AC ? QChar(0x20AC) : dritte;
+                i += 2;
+            } else {
+                ergebnis += folge;
+                ++i;
+            }
+        } else {
+            ergebnis += folge;
+            ++i;
+        }
+    }
+    return CQString(ergebnis);
+}

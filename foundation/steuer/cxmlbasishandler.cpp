@@ -1,0 +1,125 @@
+#include "foundation/steuer/cxmlbasishandler.h"
+
+#include "foundation/core/cfehler.h"
+#include "foundation/core/textwert.h"
+#include "foundation/steuer/cqiodatei.h"
+#include "foundation/steuer/meldung.h"
+#include "foundation/steuer/sprachcode.h"
+
+#include <QLocale>
+
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+
+CXmlBasisHandler::CXmlBasisHandler() : fkomma(',') {}
+
+CXmlBasisHandler::~CXmlBasisHandler() = default;
+
+void CXmlBasisHandler::bereite_vor(QXmlInputSource* quelle, const CQString& datei)
+{
+    fquelle = quelle;
+    fencoding = CQString();
+    if (datei.isEmpty()) return;
+    CQIODatei f(datei);
+    if (!f.oeffne(true, false, true, false, false)) return;
+
+    QString kopf;
+    for (int i = 0; i < 500; ++i) {
+        const int c = f.lese_zeichen();
+        if (c < 0) break;
+        kopf += QChar::fromLatin1(static_cast<char>(c));
+    }
+    if (!kopf.startsWith(QLatin1String("<?xml"))) return;
+    const int e = kopf.indexOf(QLatin1Char('>'));
+    const int i = kopf.indexOf(QLatin1String("encoding"));
+    if (i < 0 || e < 0 || i >= e) return;
+
+    int p = i + 8;
+    while (p <= e && kopf[p] != QLatin1Char('"') && kopf[p] != QLatin1Char('\'')) ++p;
+    if (p > e) return;
+    QString name;
+    for (++p; p < kopf.size(); ++p) {
+        if (p > e) break;
+        const QChar c = kopf[p];
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) break;
+        name += c;
+    }
+    fencoding = CQString(name);
+}
+
+double CXmlBasisHandler::gib_double(const CQString& text) const
+{
+    bool ok = false;
+    double wert = text.toDouble(&ok);
+    if (ok) return wert;
+
+    const QLocale locale;
+    wert = locale.toDouble(text, &ok);
+    if (ok) return wert;
+
+    const QChar punkt = locale.decimalPoint();
+    if (text.contains(punkt)) return 0.0;
+    QString ersetzt = text;
+    if (punkt == QLatin1Char(','))
+        ersetzt.replace(QLatin1Char('.'), punkt);
+    else
+        ersetzt.replace(QLatin1Char(','), QLatin1Char('.'));
+    wert = CQString(ersetzt).toDouble(&ok);
+    return ok ? wert : 0.0;
+}
+
+int CXmlBasisHandler::gib_int(const CQString& text) const
+{
+    return string_zu_int(wandle_zu_std_string(text));
+}
+
+int CXmlBasisHandler::gib_zeilennummer() const
+{
+    return flocator != nullptr ? flocator->lineNumber() : 0;
+}
+
+int CXmlBasisHandler::gib_spaltennummer() const
+{
+    return flocator != nullptr ? flocator->columnNumber() : 0;
+}
+
+void CXmlBasisHandler::setDocumentLocator(QXmlLocator* locator)
+{
+    flocator = locator;
+}
+
+bool CXmlBasisHandler::startDocument()
+{
+    felement = CQString();
+    return true;
+}
+
+bool CXmlBasisHandler::endDocument()
+{
+    fkomma.beende();
+    return true;
+}
+
+bool CXmlBasisHandler::startElement(const QString&, const QString&, const QString& qName,
+                                    const QXmlAttributes&)
+{
+    felement = CQString(qName.toLower());
+    return true;
+}
+
+QString CXmlBasisHandler::errorString() const
+{
+    return QString();
+}
+
+bool CXmlBasisHandler::fatalError(const QXmlParseException& exception)
+{
+    const QString text = QString::asprintf("Parse error at line %d, column %d (%s).",
+                                           exception.lineNumber(), exception.columnNumber(),
+                                           exception.message().toUtf8().constData());
+    protokolliere_meldung(E_SYNTAXFEHLER, kurzausgabe_klasse(), CQString("fatalError"),
+                          CQString(text));
+    return false;
+}
+
+QT_WARNING_POP

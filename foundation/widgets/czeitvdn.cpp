@@ -1,0 +1,345 @@
+#include "foundation/widgets/czeitvdn.h"
+
+#include "foundation/core/time/ckalender.h"
+#include "foundation/steuer/cqfehler.h"
+#include "foundation/steuer/cvariablesteuer.h"
+
+#include <QCoreApplication>
+#include <QTime>
+
+#include <ctime>
+#include <ostream>
+
+ORV_KLASSE_DEF(CZeitVDN, CObjekt)
+
+namespace {
+
+const int32_t kNichtGesetzt = 99999999;
+
+void wirf_eingabefehler(const char* text)
+{
+    throw CQFehler(E_EINGABEFEHLER, CZeitVDN::klassen_id(), CQString("CZeitVDN"),
+                   CQString(QCoreApplication::translate("", text)));
+}
+
+}  // namespace
+
+CVariableSteuer<unsigned int>& gib_sv_zeitformat()
+{
+    static CVariableSteuer<unsigned int>* variable =
+        new CVariableSteuer<unsigned int>("/Orvesta/Zeitformat", 0u, "", "");
+    return *variable;
+}
+
+unsigned int gib_zeitformat() { return gib_sv_zeitformat().gib_wert(); }
+bool ist_zeitformat_standard() { return gib_zeitformat() == 0; }
+bool ist_zeitformat_sekunden() { return gib_zeitformat() == 1; }
+bool ist_zeitformat_millisek() { return gib_zeitformat() == 2; }
+
+CZeitVDN::CZeitVDN() = default;
+
+CZeitVDN::CZeitVDN(const std::string& text) { setze_text(text); }
+
+CZeitVDN::CZeitVDN(const CQString& text) { setze_text(text); }
+
+CZeitVDN::CZeitVDN(const QString& text) { setze_text(CQString(text)); }
+
+CZeitVDN::CZeitVDN(const char* text) { setze_text(std::string(text ? text : "")); }
+
+CZeitVDN::CZeitVDN(int jahr)
+{
+    if (jahr < 100)
+        jahr += jahr < 50 ? 2000 : 1900;
+    fjahr = jahr;
+}
+
+CZeitVDN::CZeitVDN(int tag, int monat, int jahr, int stunde, int minute, int sekunde,
+                   int millisekunde)
+    : ftag(tag), fmonat(monat), fjahr(jahr), fstunde(stunde), fminute(minute), fsek(sekunde),
+      fmillisek(ist_zeitformat_millisek() ? millisekunde : 0)
+{
+}
+
+CZeitVDN::CZeitVDN(const QDateTime& zeit)
+{
+    setze_qdatetime(zeit);
+    if (!ist_zeitformat_millisek())
+        fmillisek = 0;
+}
+
+CZeitVDN::CZeitVDN(const QDate& datum)
+    : ftag(datum.day()), fmonat(datum.month()), fjahr(datum.year())
+{
+}
+
+CZeitVDN::CZeitVDN(const CZeitVDN& andere) : CObjekt(andere) { kopiere(andere); }
+
+CZeitVDN& CZeitVDN::operator=(const CZeitVDN& andere)
+{
+    kopiere(andere);
+    return *this;
+}
+
+CZeitVDN::~CZeitVDN() = default;
+
+void CZeitVDN::ausgabe(std::ostream& os) const { os << gib_zeit_text_std(false, false, false); }
+
+void CZeitVDN::kopiere(const CZeitVDN& andere)
+{
+    ftag = andere.ftag;
+    fmonat = andere.fmonat;
+    fjahr = andere.fjahr;
+    fstunde = andere.fstunde;
+    fminute = andere.fminute;
+    fsek = andere.fsek;
+    fmillisek = andere.fmillisek;
+}
+
+void CZeitVDN::setze_werte(const int& tag, const int& monat, const int& jahr, const int& stunde,
+                           const int& minute, const int& sekunde, const int& millisekunde)
+{
+    ftag = tag;
+    fmonat = monat;
+    fjahr = jahr;
+    fstunde = stunde;
+    fminute = minute;
+    fsek = sekunde;
+    fmillisek = millisekunde;
+}
+
+void CZeitVDN::setze_qdatetime(const QDateTime& zeit)
+{
+    const QDate datum = zeit.date();
+    ftag = datum.day();
+    fmonat = datum.month();
+    fjahr = datum.year();
+
+    const QTime uhrzeit = zeit.time();
+    fstunde = uhrzeit.hour();
+    fminute = uhrzeit.minute();
+    fsek = uhrzeit.second();
+    fmillisek = uhrzeit.msec();
+    if (fstunde < 0 || fstunde > 23 || fminute < 0 || fminute > 59 || fsek < 0 || fsek > 59) {
+        fstunde = 0;
+        fminute = 0;
+        fsek = 0;
+    }
+    if (fmillisek == -1)
+        fmillisek = 0;
+}
+
+void CZeitVDN::setze_jetzt()
+{
+    const time_t jetzt = time(nullptr);
+    struct tm teile {};
+    localtime_r(&jetzt, &teile);
+    ftag = teile.tm_mday;
+    fmonat = teile.tm_mon + 1;
+    fjahr = teile.tm_year + 1900;
+    fstunde = teile.tm_hour;
+    fminute = teile.tm_min;
+    fsek = teile.tm_sec;
+    fmillisek = 0;
+}
+
+void CZeitVDN::setze_millisek(int millisekunde) { fmillisek = millisekunde; }
+
+bool CZeitVDN::ist_ungueltig() const { return fjahr <= 0 || fjahr > 3000; }
+
+QDateTime CZeitVDN::gib_qdatetime() const
+{
+    const QDate datum(fjahr, fmonat, ftag);
+    const QTime uhrzeit(fstunde, fminute, fsek, fmillisek);
+    // Qt would take midnight for an invalid time of a valid date.
+    if (!datum.isValid() || !uhrzeit.isValid())
+        return QDateTime();
+    return QDateTime(datum, uhrzeit, Qt::LocalTime);
+}
+
+bool CZeitVDN::utc_zu_ortszeit()
+{
+    const QDate datum(fjahr, fmonat, ftag);
+    const QTime uhrzeit(fstunde, fminute, fsek, fmillisek);
+    if (!datum.isValid() || !uhrzeit.isValid())
+        return false;
+    const QDateTime ortszeit = QDateTime(datum, uhrzeit, Qt::UTC).toLocalTime();
+    if (!ortszeit.isValid())
+        return false;
+    const QDate odatum = ortszeit.date();
+    const QTime ouhrzeit = ortszeit.time();
+    setze_werte(odatum.day(), odatum.month(), odatum.year(), ouhrzeit.hour(), ouhrzeit.minute(),
+                ouhrzeit.second(), ouhrzeit.msec());
+    return true;
+}
+
+void CZeitVDN::addiere_sekunden(int sekunden)
+{
+    if (ist_ungueltig())
+        return;
+    const QDateTime start(QDate(fjahr, fmonat, ftag), QTime(fstunde, fminute, fsek, 0),
+                          Qt::LocalTime);
+    setze_qdatetime(start.addSecs(sekunden));
+    fmillisek = 0;
+}
+
+CZeitVDN& CZeitVDN::operator+=(int sekunden)
+{
+    addiere_sekunden(sekunden);
+    return *this;
+}
+
+int32_t CZeitVDN::gib_differenz_sekunden(const CZeitVDN& a, const CZeitVDN& b)
+{
+    if (a.ist_ungueltig() || b.ist_ungueltig())
+        return kNichtGesetzt;
+    const QDateTime za = a.gib_qdatetime().toUTC();
+    const QDateTime zb = b.gib_qdatetime().toUTC();
+    return static_cast<int32_t>(zb.secsTo(za));
+}
+
+int32_t CZeitVDN::gib_sekunden_bis(const CZeitVDN& andere) const
+{
+    return gib_differenz_sekunden(andere, *this);
+}
+
+int CZeitVDN::gib_tage_bis(const CZeitVDN& andere) const
+{
+    return gib_tage_bis(QDate(andere.fjahr, andere.fmonat, andere.ftag));
+}
+
+int CZeitVDN::gib_tage_bis(const QDate& datum) const
+{
+    return static_cast<int>(QDate(fjahr, fmonat, ftag).daysTo(datum));
+}
+
+int CZeitVDN::gib_tage_seit_bezugsjahr(const unsigned int& bezugsjahr) const
+{
+    if (ist_ungueltig())
+        return 0;
+    if (fmonat == 0)
+        wirf_eingabefehler("Der Monat darf nicht 0 sein.");
+    if (ftag == 0)
+        wirf_eingabefehler("Der Tag darf nicht 0 sein.");
+    const int jahr0 = bezugsjahr == 0 ? fjahr : static_cast<int>(bezugsjahr);
+    if (fjahr < jahr0)
+        wirf_eingabefehler("Das Bezugsjahr darf nicht nach dem Ist-Jahr sein.");
+
+    int tage = (fjahr - jahr0) * 365;
+    for (int jahr = jahr0; jahr < fjahr; ++jahr)
+        if (ist_schaltjahr(jahr))
+            ++tage;
+    for (int monat = 1; monat < fmonat; ++monat)
+        tage += gib_tage_im_monat(monat);
+    return tage + ftag - 1;
+}
+
+int32_t CZeitVDN::gib_minuten_seit_bezugsjahr(const unsigned int& bezugsjahr) const
+{
+    return gib_tage_seit_bezugsjahr(bezugsjahr) * 1440 + fstunde * 60 + fminute;
+}
+
+int32_t CZeitVDN::gib_sekunden_seit_bezugsjahr(const unsigned int& bezugsjahr) const
+{
+    return gib_minuten_seit_bezugsjahr(bezugsjahr) * 60 + fsek;
+}
+
+bool CZeitVDN::ist_schaltjahr(const int& jahr) const
+{
+    const int j = jahr == 0 ? fjahr : jahr;
+    return j % 4 == 0 && (j % 100 != 0 || j % 400 == 0);
+}
+
+int CZeitVDN::gib_tage_im_monat(const int& monat) const
+{
+    if (monat == 2)
+        return ist_schaltjahr() ? 29 : 28;
+    return static_cast<int>(CKalender::gib_tage_im_monat(monat, fjahr));
+}
+
+bool CZeitVDN::operator==(const CZeitVDN& andere) const
+{
+    const bool ungueltig = ist_ungueltig();
+    if (ungueltig || andere.ist_ungueltig())
+        return ungueltig && andere.ist_ungueltig();
+    return !(*this != andere);
+}
+
+bool CZeitVDN::operator!=(const CZeitVDN& andere) const
+{
+    return ftag != andere.ftag || fmonat != andere.fmonat || fjahr != andere.fjahr ||
+           fstunde != andere.fstunde || fminute != andere.fminute || fsek != andere.fsek ||
+           fmillisek != andere.fmillisek;
+}
+
+namespace {
+
+// -1, 0, 1 on year, month, day, hour, minute, second, millisecond.
+int vergleiche_teile(const CZeitVDN& a, const CZeitVDN& b)
+{
+    const int ta[] = {a.gib_jahr(),   a.gib_monat(),   a.gib_tag(),    a.gib_stunde(),
+                      a.gib_minute(), a.gib_sekunde(), a.gib_millisek()};
+    const int tb[] = {b.gib_jahr(),   b.gib_monat(),   b.gib_tag(),    b.gib_stunde(),
+                      b.gib_minute(), b.gib_sekunde(), b.gib_millisek()};
+    for (int i = 0; i < 7; ++i) {
+        if (ta[i] != tb[i])
+            return ta[i] < tb[i] ? -1 : 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool CZeitVDN::operator<(const CZeitVDN& andere) const
+{
+    const bool ungueltig = ist_ungueltig();
+    const bool andere_ungueltig = andere.ist_ungueltig();
+    if (ungueltig || andere_ungueltig)
+        return ungueltig && !andere_ungueltig;
+    return vergleiche_teile(*this, andere) < 0;
+}
+
+bool CZeitVDN::operator>(const CZeitVDN& andere) const
+{
+    const bool ungueltig = ist_ungueltig();
+    const bool andere_ungueltig = andere.ist_ungueltig();
+    if (ungueltig || andere_ungueltig)
+        return !ungueltig && andere_ungueltig;
+    return vergleiche_teile(*this, andere) > 0;
+}
+
+bool CZeitVDN::operator<=(const CZeitVDN& andere) const
+{
+    if (ist_ungueltig())
+        return false;
+    if (andere.ist_ungueltig())
+        return true;
+    if (fjahr != andere.fjahr)
+        return fjahr < andere.fjahr;
+    return gib_differenz_sekunden(*this, andere) <= 0;
+}
+
+bool CZeitVDN::operator>=(const CZeitVDN& andere) const
+{
+    if (ist_ungueltig())
+        return false;
+    if (andere.ist_ungueltig())
+        return true;
+    if (fjahr != andere.fjahr)
+        return fjahr > andere.fjahr;
+    return gib_differenz_sekunden(*this, andere) >= 0;
+}
+
+void CZeitVDN::schreibe_binaer(FILE* datei) const
+{
+    const int32_t teile[6] = {fjahr, fmonat, ftag, fstunde, fminute, fsek};
+    fwrite(teile, sizeof(int32_t), 6, datei);
+}
+
+void CZeitVDN::lese_binaer(FILE* datei)
+{
+    int32_t* ziele[6] = {&fjahr, &fmonat, &ftag, &fstunde, &fminute, &fsek};
+    for (int32_t* ziel : ziele) {
+        if (fread(ziel, sizeof(int32_t), 1, datei) != 1)
+            break;
+    }
+}

@@ -1,0 +1,273 @@
+// Record identifiers and long-text writes.
+
+#include "foundation/db/ccdatabase.h"
+#include "foundation/db/csqlabfrage.h"
+#include "foundation/db/oracleumlaute.h"
+#include "foundation/db/sqltexte.h"
+#include "foundation/steuer/cvariablesteuer.h"
+#include "tests/foundation/db/aufzeichnungstreiber.h"
+#include "tests/foundation/db/dbtesthilfen.h"
+#include "tests/foundation/db/schema_testhilfen.h"
+#include "tests/support/testhilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlError>
+
+namespace {
+
+using orvesta::test::aufzeichnung;
+using orvesta::test::CAufzeichnungsTreiberRegistrierung;
+using orvesta::test::CLogSammler;
+using orvesta::test::CTestDienste;
+using orvesta::test::DbZeiger;
+
+TEST(DatensatzText, SqlServerHoechsteIdPlusEins)
+{
+    SAufgezeichnet db("QTDS7", "QODBC", "ds_mssql");
+    aufzeichnung().antworte("SELECT max(id) FROM t;", {{41}});
+    int id = 0;
+    bool einfuegen = true;
+    EXPECT_EQ(db->NeuerDatensatz(CQString("t"), CQString("id"), id, einfuegen), QString());
+    EXPECT_EQ(id, 42);
+    EXPECT_FALSE(einfuegen);
+    ASSERT_EQ(ausgefuehrt(), QStringList({"SELECT max(id) FROM t;", "INSERT INTO t (id) VALUES (?);"}));
+    EXPECT_EQ(aufzeichnung().anweisungen.last().werte, QVariantList({42}));
+    EXPECT_FALSE(db->hat_automatische_id(CQString("t")));
+
+    // The caller's last id is never handed out again.
+    id = 42;
+    EXPECT_EQ(db->NewRecordId(CQString("t"), CQString("id"), id), QString());
+    EXPECT_EQ(id, 43);
+}
+
+TEST(DatensatzText, FehlerBeimMaximum)
+{
+    SAufgezeichnet db("QTDS7", "QODBC", "ds_mssql_fehler");
+    aufzeichnung().scheitere("SELECT max(id)", "Invalid object name");
+    int id = 5;
+    bool einfuegen = true;
+    EXPECT_EQ(db->NeuerDatensatz(CQString("t"), CQString("id"), id, einfuegen),
+              QString("Fehler beim Zugriff auf Datenbanktabelle"));
+    EXPECT_EQ(id, 5);
+    EXPECT_TRUE(einfuegen);  // not set
+    EXPECT_EQ(ausgefuehrt().size(), 1);
+}
+
+TEST(DatensatzText, OracleAusDerSequenz)
+{
+    SAufgezeichnet db("QOCI8", "QOCI", "ds_ora");
+    aufzeichnung().antworte("SELECT \"STOERUNG_SEQ\".nextval FROM dual", {{7}});
+    int id = 0;
+    bool einfuegen = false;
+    EXPECT_EQ(db->NeuerDatensatz(CQString("stoerung"), CQString("id"), id, einfuegen), QString());
+    EXPECT_EQ(id, 7);
+    EXPECT_TRUE(einfuegen);
+    EXPECT_EQ(ausgefuehrt(), QStringList({"SELECT \"STOERUNG_SEQ\".nextval FROM dual"}));
+    EXPECT_TRUE(db->hat_automatische_id(CQString("stoerung")));
+}
+
+TEST(DatensatzText, OracleOhneZeile)
+{
+    SAufgezeichnet db("QOCI8", "QOCI", "ds_ora_leer");
+    int id = 0;
+    EXPECT_EQ(db->NewRecordId(CQString("t"), CQString("id"), id),
+              QString("Tabelle t: Neue Record-ID kann nicht ermittelt werden"));
+}
+
+TEST(DatensatzText, StoerungsnummerNurFuerOracle)
+{
+    SAufgezeichnet ora("QOCI8", "QOCI", "ds_nummer_ora");
+    aufzeichnung().antworte("SELECT nummer", {{QString("4711")}});
+    EXPECT_EQ(ora->NewRecordId(CQString("t"), CQString("SELECT nummer FROM x")), QString("4711"));
+
+    CLogSammler log;
+    EXPECT_EQ(ora->NewRecordId(CQString("t"), CQString("SELECT leer FROM x")), QString());
+    EXPECT_TRUE(log.enthaelt("Tabelle t: Störungsnummer aus SQL-Statement kann nicht ermittelt werden"));
+
+    SAufgezeichnet mssql("QTDS7", "QODBC", "ds_nummer_mssql");
+    EXPECT_EQ(mssql->NewRecordId(CQString("t"), CQString("SELECT nummer FROM x")), QString());
+    EXPECT_TRUE(ausgefuehrt().isEmpty());
+}
+
+TEST(DatensatzText, LangtextGrenzenSqlServer)
+{
+    CTestDienste dienste;
+    SAufgezeichnet db("QTDS7", "QODBC", "ds_blob_mssql");
+    const QString lang(5000, QChar('a'));
+    dienste.settings["Mssql/MemoLimit"] = 4000;
+    EXPECT_EQ(db->update_blob(CQString(lang), CQString("t"), CQString("txt"), CQString("id"), 9),
+              QString());
+    ASSERT_EQ(ausgefuehrt(), QStringList({"UPDATE t SET txt=? WHERE id=?"}));
+    EXPECT_EQ(aufzeichnung().anweisungen.last().werte,
+              QVariantList({QString(4000, QChar('a')), 9}));
+
+    dienste.settings["Mssql/MemoLimit"] = 0;
+    db->update_blob(CQString(lang), CQString("t"), CQString("txt"), CQString("id"), 9);
+    EXPECT_EQ(aufzeichnung().anweisungen.last().werte.first().toString().size(), 5000);
+}
+
+class OracleUmlaute : public ::testing::Test {
+protected:
+    void TearDown() override { gib_sv_oracle_umlaute_ersetzen().setze_wert(E_NEIN); }
+    // The one bound text of the last statement.
+    static QString geschrieben() { return aufzeichnung().anweisungen.last().werte.first().toString(); }
+};
+
+TEST_F(OracleUmlaute, ErsetzungNurMitSchalterUndUnicodeTreiber)
+{
+    SAufgezeichnet db("QOCI8", "QOCI", "ds_ora_umlaute");
+    ASSERT_FALSE(db->ist_oracle8());
+    const CQString strasse(QString::fromUtf8("Straße"));
+
+    db->update_blob(strasse, CQString("t"), CQString("txt"), CQString("id"), 1);
+    EXPECT_EQ(geschrieben(), QString::fromUtf8("Straße"));
+
+    gib_sv_oracle_umlaute_ersetzen().setze_wert(E_JA);
+    ASSERT_TRUE(ist_oracle_umlaute_ersetzen());
+    db->update_blob(strasse, CQString("t"), CQString("txt"), CQString("id"), 1);
+    EXPECT_EQ(geschrieben(), QString("Stra") + QChar(0x00C3) + QChar(0x0178) + "e");
+    EXPECT_EQ(geschrieben().size(), 7);
+    EXPECT_EQ(repariere_utf8_text(CQString(geschrieben())), strasse);
+
+    const CQString alle(QString::fromUtf8("äöüÄÖÜß´§²³µ€ x"));
+    db->update_blob(alle, CQString("t"), CQString("txt"), CQString("id"), 1);
+    EXPECT_EQ(repariere_utf8_text(CQString(geschrieben())), alle);
+
+    db->setze_oracle8(true);
+    db->update_blob(strasse, CQString("t"), CQString("txt"), CQString("id"), 1);
+    EXPECT_EQ(geschrieben(), QString::fromUtf8("Straße"));
+}
+
+TEST_F(OracleUmlaute, VarcharGrenzeNachDerErsetzung)
+{
+    CTestDienste dienste;
+    dienste.settings["Oracle/LOBtype"] = "VARCHAR";
+    SAufgezeichnet db("QOCI8", "QOCI", "ds_ora_varchar");
+    gib_sv_oracle_umlaute_ersetzen().setze_wert(E_JA);
+    // 1997 letters and three ß: 2003 characters after the replacement.
+    const CQString text(QString(1997, QChar('a')) + QString::fromUtf8("ßßß"));
+    db->update_blob(text, CQString("t"), CQString("txt"), CQString("id"), 1);
+    EXPECT_EQ(geschrieben().size(), 2000);
+}
+
+// ---------------------------------------------------------------------------
+// Real back ends
+
+class DatensatzBackend : public orvesta::test::ImTempVerzeichnis,
+                         public ::testing::WithParamInterface<int> {
+protected:
+    const char* name() const { return GetParam() == eMySQL ? "ds_my" : "ds_lite"; }
+    void neu(CCDataBase* db, const char* tabelle)
+    {
+        CSqlAbfrage(CQString(QString("DROP TABLE IF EXISTS %1;").arg(tabelle)), db);
+        CSqlAbfrage anlegen(
+            CQString(QString("CREATE TABLE %1 (id INT PRIMARY KEY, txt TEXT);").arg(tabelle)), db);
+        ASSERT_TRUE(anlegen.isActive()) << anlegen.lastError().text().toStdString();
+    }
+    QVariant lies(CCDataBase* db, const char* tabelle, int id)
+    {
+        CSqlFelder f;
+        f.binde(id);
+        CSqlAbfrage abfrage(CQString(QString("SELECT txt FROM %1 WHERE id = ?;").arg(tabelle)), f, db);
+        return abfrage.next() ? abfrage.value(0) : QVariant(QStringLiteral("<keine Zeile>"));
+    }
+};
+
+TEST_P(DatensatzBackend, NeueIdsUndPlatzhalterzeile)
+{
+    ORVESTA_BACKEND(db, GetParam(), name());
+    neu(db.get(), "ds_ids");
+
+    int id = 0;
+    bool einfuegen = true;
+    EXPECT_EQ(db->NeuerDatensatz(CQString("ds_ids"), CQString("id"), id, einfuegen), QString());
+    EXPECT_EQ(id, 1);  // empty table: NULL read as 0
+    EXPECT_FALSE(einfuegen);
+
+    CSqlAbfrage(CQString("INSERT INTO ds_ids (id) VALUES (41);"), db.get());
+    id = 0;
+    EXPECT_EQ(db->NeuerDatensatz(CQString("ds_ids"), CQString("id"), id, einfuegen), QString());
+    EXPECT_EQ(id, 42);
+    EXPECT_EQ(db->gib_anzahl_records(CQString("ds_ids"), false, CQString("WHERE id = ?"), {42}), 1);
+
+    id = 43;
+    EXPECT_EQ(db->NewRecordId(CQString("ds_ids"), CQString("id"), id), QString());
+    EXPECT_EQ(id, 44);
+
+    // Invalid names never reach the statement.
+    CLogSammler log;
+    EXPECT_EQ(db->NeuerDatensatz(CQString("ds_ids; DROP TABLE ds_ids"), CQString("id"), id, einfuegen),
+              QString("Fehler beim Zugriff auf Datenbanktabelle"));
+    EXPECT_EQ(db->gib_anzahl_records(CQString("ds_ids"), false, CQString()), 3);
+}
+
+TEST_P(DatensatzBackend, LangtextSchreiben)
+{
+    ORVESTA_BACKEND(db, GetParam(), name());
+    neu(db.get(), "ds_blob");
+    CSqlAbfrage(CQString("INSERT INTO ds_blob (id, txt) VALUES (1, 'alt');"), db.get());
+
+    const std::vector<QString> texte = {
+        "x", "ab", QString::fromUtf8("O'Neil \\ \"; DROP TABLE ds_blob; -- äß€"), QString(3000, 'z')};
+    for (const QString& text : texte) {
+        EXPECT_EQ(db->update_blob(CQString(text), CQString("ds_blob"), CQString("txt"),
+                                  CQString("id"), 1),
+                  QString());
+        EXPECT_EQ(lies(db.get(), "ds_blob", 1).toString(), text) << text.left(20).toStdString();
+    }
+    EXPECT_EQ(db->update_blob(CQString(""), CQString("ds_blob"), CQString("txt"), CQString("id"), 1),
+              QString());
+    EXPECT_TRUE(lies(db.get(), "ds_blob", 1).isNull());
+
+    CLogSammler log;
+    EXPECT_EQ(db->update_blob(CQString("abc"), CQString("ds_blob"), CQString("gibtsnicht"),
+                              CQString("id"), 1),
+              QString("Fehler bei Vorbereitung des Datenfeldes gibtsnicht in ds_blob"));
+    EXPECT_EQ(db->update_blob(CQString("abc"), CQString("ds_blob"), CQString("txt'"), CQString("id"), 1),
+              QString("Fehler beim Update des Datenfeldes txt' in ds_blob"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DatensatzBackend, ::testing::Values(eSQLite, eMySQL),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == eMySQL ? "MariaDB" : "SQLite");
+                         });
+
+// MariaDB: ids of AUTO_INCREMENT tables come from the database.
+TEST(DatensatzMariaDB, AutoIncrementUndPlatzhalter)
+{
+    ORVESTA_BACKEND(db, eMySQL, "ds_auto");
+    CSqlAbfrage(CQString("DROP TABLE IF EXISTS ds_auto;"), db.get());
+    CSqlAbfrage(CQString("DROP TABLE IF EXISTS ds_nur_id;"), db.get());
+    CSqlAbfrage(CQString("CREATE TABLE ds_auto (id INT AUTO_INCREMENT PRIMARY KEY, name VARCHAR(10));"),
+                db.get());
+    CSqlAbfrage(CQString("CREATE TABLE ds_nur_id (id INT AUTO_INCREMENT PRIMARY KEY);"), db.get());
+    db->gib_dummyspalten()["ds_auto"] = "name";
+    db->gib_dummyspalten()["ds_nur_id"] = "xxxx";
+
+    int id = 0;
+    bool einfuegen = true;
+    EXPECT_TRUE(db->hat_automatische_id(CQString("ds_auto")));
+    EXPECT_EQ(db->NeuerDatensatz(CQString("ds_auto"), CQString("id"), id, einfuegen), QString());
+    EXPECT_EQ(id, 1);
+    EXPECT_FALSE(einfuegen);
+    EXPECT_EQ(db->NeuerDatensatz(CQString("ds_auto"), CQString("id"), id, einfuegen), QString());
+    EXPECT_EQ(id, 2);
+
+    // The placeholder "xxxx" is no column: nothing runs, the error is reported.
+    CLogSammler log;
+    id = 0;
+    einfuegen = true;
+    EXPECT_EQ(db->NeuerDatensatz(CQString("ds_nur_id"), CQString("id"), id, einfuegen),
+              QString("Fehler beim Anlegen eines Datensatzes"));
+    EXPECT_EQ(id, 0);
+    EXPECT_FALSE(einfuegen);
+    EXPECT_FALSE(log.enthaelt("xxxx"));  // no statement with it, no SQL error
+    EXPECT_TRUE(log.enthaelt("ds_nur_id"));
+    EXPECT_EQ(db->gib_anzahl_records(CQString("ds_nur_id"), false, CQString()), 0);
+
+    CSqlAbfrage(CQString("DROP TABLE ds_auto;"), db.get());
+    CSqlAbfrage(CQString("DROP TABLE ds_nur_id;"), db.get());
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// Table descriptions and record values.
+
+#include "foundation/db/cdbdaten.h"
+#include "foundation/db/cdbtabelle.h"
+#include "tests/foundation/db/schema_testhilfen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr unsigned int kNicht = 99999999;
+
+TEST(Datentyp, BuchstabenUndCodes)
+{
+    const std::vector<std::pair<QString, unsigned int>> faelle = {
+        {"b", 1},  {"d", 4},  {"e", 5},  {"g", 6},  {"i", 8},  {"l", 11},    {"r", 17},
+        {"s", 18}, {"t", 19}, {"u", 20}, {"v", 21}, {"x", 22}, {"B", kNicht}, {"ss", kNicht},
+        {"", kNicht}, {"a", kNicht}};
+    for (const auto& f : faelle) {
+        EXPECT_EQ(datentyp_aus_buchstabe(f.first), f.second) << f.first.toStdString();
+        if (f.second != kNicht) {
+            EXPECT_EQ(pruefe_datentyp(f.second), f.second);
+        }
+    }
+    EXPECT_EQ(pruefe_datentyp(2), kNicht);
+    EXPECT_EQ(pruefe_datentyp(23), kNicht);
+}
+
+// Columns b s x i d e u l g r r in that order.
+class Tabelle : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* buchstaben[] = {"b", "s", "x", "i", "d", "e", "u", "l", "g", "r", "r"};
+        for (unsigned int i = 0; i < 11; ++i) {
+            t.neue_spalte(100 + i, CQString(QStringLiteral("tag%1").arg(i)));
+            t.setze_datentyp(100 + i, buchstaben[i]);
+        }
+    }
+    CDBTabelle t;
+};
+
+TEST_F(Tabelle, ListenJeArtInDefinitionsreihenfolge)
+{
+    EXPECT_EQ(t.gib_ids_bool(), std::vector<unsigned int>({100}));
+    EXPECT_EQ(t.gib_ids_string(), std::vector<unsigned int>({101}));
+    EXPECT_EQ(t.gib_ids_uint(), std::vector<unsigned int>({103, 108, 109, 110}));
+    EXPECT_EQ(t.gib_ids_double(), std::vector<unsigned int>({104}));
+    EXPECT_EQ(t.gib_ids_enum(), std::vector<unsigned int>({105}));
+    EXPECT_EQ(t.gib_ids_zeit(), std::vector<unsigned int>({106}));
+    EXPECT_EQ(t.gib_ids_stringlist(), std::vector<unsigned int>({107}));
+    EXPECT_EQ(t.gib_enumeratoren().size(), 11u);
+    EXPECT_EQ(t.gib_enum_an(2), 102u);
+    EXPECT_EQ(t.gib_enum_an(11), kNicht);
+    EXPECT_EQ(t.gib_id_spalte(), 109u);       // the first of the two r columns
+    EXPECT_EQ(t.gib_zeilen_spalte(), 108u);
+    EXPECT_EQ(t.gib_datentyp(102), 22u);
+}
+
+TEST_F(Tabelle, UngueltigerTypLaesstSpalteOhneTyp)
+{
+    orvesta::test::CLogSammler log;
+    t.neue_spalte(200, CQString("kaputt"));
+    EXPECT_EQ(t.setze_datentyp(200, "q"), kNicht);
+    EXPECT_EQ(t.gib_datentyp(200), kNicht);
+    EXPECT_EQ(t.setze_datentyp(999, "s"), kNicht);
+    EXPECT_EQ(log.anzahl("in CDBTabelle-gib_index Enumerator 999 nicht in Tagliste"), 1);
+    EXPECT_EQ(t.gib_ids_string().size(), 1u);
+}
+
+TEST_F(Tabelle, NamenUndRueckfallwerte)
+{
+    orvesta::test::CLogSammler log;
+    t.setze_gui_name(100, CQString(""));
+    t.setze_gui_name(101, CQString("Name"));
+    t.setze_spaltendaten(101, CQString("name"), CQString("VARCHAR"), CQString("40"));
+    t.setze_spaltendaten(103, CQString("zahl"), CQString(""), CQString("abc"));
+    t.setze_spaltendaten(104, CQString("wert"), CQString(""), CQString("0"));
+
+    EXPECT_EQ(t.gib_gui_name(100), QString("undef."));
+    EXPECT_EQ(t.gib_gui_name(102), QString("?gui?"));
+    EXPECT_EQ(t.gib_gui_name(555), QString("?gui?"));
+    EXPECT_EQ(t.gib_tag(555), QString("?tag?"));
+    EXPECT_EQ(t.gib_spaltenname(101), QString("name"));
+    EXPECT_EQ(t.gib_spaltenname(102), QString("?col dbcol?"));
+    EXPECT_EQ(t.gib_datenbanktyp(101, CQString("X")), QString("VARCHAR"));
+    EXPECT_EQ(t.gib_datenbanktyp(103, CQString("INT")), QString("INT"));
+    EXPECT_EQ(t.gib_groesse(101, 255), 40);
+    EXPECT_EQ(t.gib_groesse(103, 255), 255);
+    EXPECT_EQ(t.gib_groesse(104, 255), 255);
+    EXPECT_EQ(log_zeilen(log).size(), 0);  // lookups of present columns log nothing
+
+    EXPECT_EQ(t.gib_spaltenname(555), QString("?col index?"));
+    EXPECT_EQ(log.anzahl("in CDBTabelle-gib_index Enumerator 555 nicht in Tagliste"), 1);
+
+    EXPECT_EQ(t.suche_spaltenname("name"), 101u);
+    EXPECT_EQ(t.suche_spaltenname("NAME"), kNicht);
+    EXPECT_EQ(t.suche_gui_name("Name"), 101u);
+    EXPECT_EQ(t.suche_gui_name("?gui?"), kNicht);
+
+    t.setze_spaltenname(101, CQString("alt_name"));
+    EXPECT_EQ(t.gib_spaltenname(101), QString("alt_name"));
+}
+
+TEST_F(Tabelle, DoppelterEnumeratorErsterGewinnt)
+{
+    t.neue_spalte(101, CQString("zweite"));
+    EXPECT_EQ(t.gib_tag(101), QString("tag1"));
+    EXPECT_EQ(t.gib_index(101), 1);
+}
+
+TEST_F(Tabelle, DatensatzMitVorgabenUndTypgerechtemZugriff)
+{
+    CDBDaten d(&t);
+    EXPECT_FALSE(d.gib_bool(100));
+    EXPECT_EQ(d.gib_string(101), QString());
+    EXPECT_EQ(d.gib_int(103), 0);
+    EXPECT_EQ(d.gib_int(103, true), 99999999);
+    EXPECT_EQ(d.gib_double(104), 0.0);
+    EXPECT_EQ(d.gib_double(104, true), 99999999.0);
+    EXPECT_EQ(d.gib_enum(105), kNicht);
+    EXPECT_TRUE(d.gib_zeit(106) == CZeitVDN());
+    EXPECT_TRUE(d.gib_stringlist(107).isEmpty());
+
+    // The long-text column keeps no value; other kinds' getters fall back.
+    d.setze_int(102, 7);
+    EXPECT_EQ(d.gib_int(102), 0);
+    EXPECT_EQ(d.gib_int(102, true), 99999999);
+    d.setze_string(103, CQString("falsch"));
+    EXPECT_EQ(d.gib_int(103, true), 99999999);
+
+    d.setze_bool(100, true);
+    d.setze_string(101, CQString("abc"));
+    d.setze_int(109, 42);
+    d.setze_int(110, -3);
+    d.setze_double(104, 2.5);
+    d.setze_enum(105, 3);
+    d.setze_zeit(106, CZeitVDN(5, 3, 2021, 7, 8, 9, 0));
+    d.setze_stringlist(107, QStringList{"a", "b"});
+    EXPECT_TRUE(d.gib_bool(100));
+    EXPECT_EQ(d.gib_string(101), QString("abc"));
+    EXPECT_EQ(d.gib_int(109), 42);
+    EXPECT_EQ(d.gib_int(110), -3);
+    EXPECT_EQ(d.gib_double(104), 2.5);
+    EXPECT_EQ(d.gib_enum(105), 3u);
+    EXPECT_EQ(d.gib_zeit(106).gib_jahr(), 2021);
+    EXPECT_EQ(d.gib_stringlist(107).size(), 2);
+
+    d.setze_double(104, 99999999.0);
+    EXPECT_EQ(d.gib_double(104), 0.0);
+    EXPECT_EQ(d.gib_double(104, true), 99999999.0);
+
+    CDBDaten kopie(d);
+    EXPECT_EQ(kopie.gib_tabelle(), &t);
+    EXPECT_EQ(kopie.gib_int(109), 42);
+}
+
+TEST_F(Tabelle, BoolTextNurJaUndEins)
+{
+    CDBDaten d(&t);
+    const std::vector<std::pair<QString, bool>> faelle = {
+        {"Ja", true}, {"1", true}, {"ja", false}, {"true", false}, {"2", false}, {"", false}};
+    for (const auto& f : faelle) {
+        d.setze_bool_text(100, f.first);
+        EXPECT_EQ(d.gib_bool(100), f.second) << f.first.toStdString();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// Stored forms of passwords.
+
+#include "foundation/core/cfehler.h"
+#include "foundation/db/cqkrypt.h"
+#include "foundation/steuer/cvariablesteuer.h"
+#include "tests/support/testhilfen.h"
+
+#include <QCryptographicHash>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Passwortform : public orvesta::test::ImTempVerzeichnis {
+protected:
+    void TearDown() override
+    {
+        gib_sv_kennwort_schluessel().setze_auf_defaultwert();
+        gib_sv_kennwort_vektor().setze_auf_defaultwert();
+    }
+};
+
+std::string fehlerort_beim_entschluesseln(const CQString& gespeichert)
+{
+    try {
+        entschluessele_passwort(gespeichert);
+    } catch (const CFehler& f) {
+        EXPECT_EQ(f.gib_typ(), E_PROGRAMMIERFEHLER);
+        EXPECT_EQ(f.gib_text(), f.gib_methode() + " failed!");
+        return f.gib_methode();
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST_F(Passwortform, GespeicherteFormBleibtLesbar)
+{
+    // Forms written by earlier installations with the built-in key and vector.
+    EXPECT_EQ(verschluessele_passwort(CQString("geheim")), QString("gbOFTNzFsOn+MVpC00tFjg=="));
+    EXPECT_EQ(entschluessele_passwort(CQString("gbOFTNzFsOn+MVpC00tFjg==")), QString("geheim"));
+    EXPECT_EQ(entschluessele_passwort(CQString("Xy+Zo32hOrlk/SXeD0fKG/mNkmPlRVwnIA0tg+zfpY0=")),
+              QString("Passwört-1234567"));
+    EXPECT_EQ(gib_sv_kennwort_schluessel().gib_wert(), "Xq7mPzR2wK9nBv4tLc8hJd3sFg6yTa5e");
+    EXPECT_EQ(gib_sv_kennwort_vektor().gib_wert(), "mW3xK8vQ2rT7yL5n");
+}
+
+TEST_F(Passwortform, LaengeDerVerschluesseltenForm)
+{
+    const std::pair<int, int> faelle[] = {{0, 0}, {1, 24}, {15, 24}, {16, 44}, {31, 44}, {32, 64}};
+    for (const auto& [bytes, laenge] : faelle) {
+        const CQString klar(QString(bytes, 'a'));
+        const CQString form = verschluessele_passwort(klar);
+        EXPECT_EQ(form.size(), laenge) << bytes;
+        EXPECT_EQ(entschluessele_passwort(form), klar);
+    }
+}
+
+TEST_F(Passwortform, HexFormWirdGelesen)
+{
+    CQKrypt krypt;
+    CQString hex;
+    krypt.hex_kodiere(CQString("Grüße"), hex);
+    EXPECT_EQ(hex, QString("4772C3BCC39F65"));
+    EXPECT_EQ(entschluessele_passwort(hex), QString("Grüße"));
+    CQString zurueck;
+    krypt.hex_dekodiere(hex, zurueck);
+    EXPECT_EQ(zurueck, QString("Grüße"));
+    EXPECT_TRUE(CQKrypt::ist_hex_kodiert(""));
+    EXPECT_TRUE(CQKrypt::ist_hex_kodiert("0A1F"));
+    EXPECT_FALSE(CQKrypt::ist_hex_kodiert("0a1f"));
+    // Old stored texts may hold a zero byte: the password ends there.
+    EXPECT_EQ(entschluessele_passwort(CQString("41004243")), QString("A"));
+}
+
+TEST_F(Passwortform, BeschaedigteFormUndFremderSchluessel)
+{
+    // The last block changed: the padding check of the final step fails.
+    EXPECT_EQ(fehlerort_beim_entschluesseln(CQString("gbOFTNzFsOn+MVpC00tFkg==")),
+              "EVP_DecryptFinal_ex");
+    gib_sv_kennwort_schluessel().setze_wert("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+    EXPECT_EQ(verschluessele_passwort(CQString("geheim")), QString("gYA0pIK/CBKV7c4zI+A+kA=="));
+    EXPECT_EQ(fehlerort_beim_entschluesseln(CQString("gbOFTNzFsOn+MVpC00tFjg==")),
+              "EVP_DecryptFinal_ex");
+}
+
+TEST_F(Passwortform, SchluesselFalscherLaengeWirdAbgewiesen)
+{
+    gib_sv_kennwort_vektor().setze_wert("kurz");
+    EXPECT_THROW(verschluessele_passwort(CQString("x")), CFehler);
+    EXPECT_EQ(verschluessele_passwort(CQString()), QString());
+    EXPECT_THROW(CQKrypt(std::string(31, 'k'), std::string(16, 'v')), CFehler);
+}
+
+TEST_F(Passwortform, DigestIstBase64DerRohenBytes)
+{
+    const QByteArray erwartet =
+        QCryptographicHash::hash(QString("Grüße").toUtf8(), QCryptographicHash::Sha256).toBase64();
+    const CQString hash = gib_passwort_hash(CQString("Grüße"));
+    EXPECT_EQ(hash, QString::fromLatin1(erwartet));
+    EXPECT_EQ(hash.size(), 44);
+    EXPECT_TRUE(hash.endsWith("=") && !hash.endsWith("=="));
+    EXPECT_EQ(CQKrypt().gib_hash("Grüße"), hash);
+}
+
+TEST_F(Passwortform, Base64Grenzfaelle)
+{
+    const unsigned char bytes[] = {0xFB, 0xFF, 0x00};
+    EXPECT_EQ(CQKrypt::base64_kodiere(bytes, 1), "+w==");
+    EXPECT_EQ(CQKrypt::base64_kodiere(bytes, 2), "+/8=");
+    EXPECT_EQ(CQKrypt::base64_kodiere(bytes, 3), "+/8A");
+    EXPECT_EQ(CQKrypt::base64_dekodiere("+/8A"), std::string("\xFB\xFF\x00", 3));
+    EXPECT_EQ(CQKrypt::base64_dekodiere("+/8="), "\xFB\xFF");
+    // Reading stops at the first character outside the alphabet.
+    EXPECT_EQ(CQKrypt::base64_dekodiere("+w\n+/8A"), "\xFB");
+    EXPECT_FALSE(CQKrypt::ist_base64_zeichen('-'));
+}
+
+TEST(Kennworthash, Pbkdf2FormMitSalz)
+{
+    const CQString a = erzeuge_kennwort_hash(CQString("Anmeldung"), 1000);
+    const CQString b = erzeuge_kennwort_hash(CQString("Anmeldung"), 1000);
+    const QStringList teile = a.split('$');
+    ASSERT_EQ(teile.size(), 4);
+    EXPECT_EQ(teile[0], QString("pbkdf2-sha256"));
+    EXPECT_EQ(teile[1], QString("1000"));
+    EXPECT_NE(a, b);  // a fresh salt each time
+    EXPECT_TRUE(pruefe_kennwort(CQString("Anmeldung"), a));
+    EXPECT_TRUE(pruefe_kennwort(CQString("Anmeldung"), b));
+    EXPECT_FALSE(pruefe_kennwort(CQString("anmeldung"), a));
+    EXPECT_FALSE(pruefe_kennwort(CQString("Anmeldung"), CQString("pbkdf2-sha256$0$AAAA$BBBB")));
+    EXPECT_FALSE(pruefe_kennwort(CQString(""), CQString("")));
+    EXPECT_TRUE(braucht_neuen_kennwort_hash(a));  // fewer iterations than required
+}
+
+TEST(Kennworthash, StandardformUndAlteDigestform)
+{
+    const CQString neu = erzeuge_kennwort_hash(CQString("Start!1"));
+    EXPECT_TRUE(neu.startsWith(QString("pbkdf2-sha256$%1$").arg(KENNWORT_ITERATIONEN)));
+    EXPECT_GE(KENNWORT_ITERATIONEN, 600000);
+    EXPECT_TRUE(pruefe_kennwort(CQString("Start!1"), neu));
+    EXPECT_FALSE(braucht_neuen_kennwort_hash(neu));
+
+    const CQString alt = gib_passwort_hash(CQString("Start!1"));
+    EXPECT_TRUE(pruefe_kennwort(CQString("Start!1"), alt));
+    EXPECT_FALSE(pruefe_kennwort(CQString("Start!2"), alt));
+    EXPECT_TRUE(braucht_neuen_kennwort_hash(alt));
+}

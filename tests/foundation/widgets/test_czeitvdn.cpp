@@ -1,0 +1,312 @@
+#include "foundation/steuer/cqfehler.h"
+#include "foundation/widgets/czeitvdn.h"
+#include "foundation/widgets/czeitvdn_protokoll.h"
+#include "tests/foundation/widgets/zeithilfen.h"
+#include "tests/support/testhilfen.h"
+
+#include <QDateTime>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+namespace {
+
+CZeitVDN zeit(int tag, int monat, int jahr, int stunde = 0, int minute = 0, int sekunde = 0,
+              int milli = 0)
+{
+    CZeitVDN z;
+    z.setze_werte(tag, monat, jahr, stunde, minute, sekunde, milli);
+    return z;
+}
+
+}  // namespace
+
+TEST(CZeitVDN, JahrAusZweiZiffern)
+{
+    const struct {
+        int ein, aus;
+    } faelle[] = {{49, 2049}, {50, 1950}, {99, 1999}, {100, 100}, {2024, 2024}, {-1, 1999}, {0, 2000}};
+    for (const auto& f : faelle) {
+        const CZeitVDN z(f.ein);
+        EXPECT_EQ(z.gib_jahr(), f.aus) << f.ein;
+        EXPECT_EQ(z.gib_monat(), 0);
+        EXPECT_EQ(z.gib_tag(), 0);
+    }
+}
+
+TEST(CZeitVDN, GueltigkeitNurNachJahr)
+{
+    EXPECT_TRUE(CZeitVDN().ist_ungueltig());
+    EXPECT_TRUE(zeit(1, 1, 3001).ist_ungueltig());
+    EXPECT_TRUE(zeit(1, 1, -5).ist_ungueltig());
+    EXPECT_FALSE(zeit(1, 1, 3000).ist_ungueltig());
+    EXPECT_FALSE(zeit(1, 1, 1).ist_ungueltig());
+    // 31 February counts as valid but gives no Qt date-time.
+    const CZeitVDN feb = zeit(31, 2, 2021);
+    EXPECT_FALSE(feb.ist_ungueltig());
+    EXPECT_FALSE(feb.gib_qdatetime().isValid());
+}
+
+TEST(CZeitVDN, TypprotokollUndAusgabe)
+{
+    const CZeitVDN z = zeit(5, 3, 2024, 7, 8, 9);
+    EXPECT_EQ(z.gib_klassen_id(), CZeitVDN::klassen_id());
+    EXPECT_TRUE(z.ist_typ(CObjekt::klassen_id()));
+    std::ostringstream os;
+    z.ausgabe(os);
+    EXPECT_EQ(os.str(), "07:08");
+}
+
+TEST(CZeitVDN, MillisekundenNurImMillisekundenformat)
+{
+    const QDateTime qt(QDate(2024, 3, 5), QTime(10, 15, 30, 250));
+    {
+        CZeitformat format(0);
+        EXPECT_EQ(CZeitVDN(qt).gib_millisek(), 0);
+        EXPECT_EQ(CZeitVDN(5, 3, 2024, 10, 15, 30, 250).gib_millisek(), 0);
+    }
+    {
+        CZeitformat format(2);
+        EXPECT_EQ(CZeitVDN(qt).gib_millisek(), 250);
+        EXPECT_EQ(CZeitVDN(5, 3, 2024, 10, 15, 30, 250).gib_millisek(), 250);
+    }
+    // setze_werte never rounds.
+    EXPECT_EQ(zeit(5, 3, 2024, 10, 15, 30, 250).gib_millisek(), 250);
+}
+
+TEST(CZeitVDN, SetzeQDateTime)
+{
+    CZeitVDN z = zeit(5, 3, 2024, 10, 15, 30, 250);
+    z.setze_qdatetime(QDateTime());
+    EXPECT_EQ(voll(z), "00.00.0000 00:00:00.000");
+    EXPECT_TRUE(z.ist_ungueltig());
+
+    z.setze_qdatetime(QDateTime(QDate(2024, 3, 5), QTime(10, 15, 30, 250)));
+    EXPECT_EQ(voll(z), "05.03.2024 10:15:30.250");
+
+    const CZeitVDN datum(QDate(2024, 3, 5));
+    EXPECT_EQ(voll(datum), "05.03.2024 00:00:00.000");
+}
+
+TEST(CZeitVDN, SetzeJetztIstHeute)
+{
+    CZeitVDN z;
+    z.setze_jetzt();
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    EXPECT_EQ(z.gib_jahr(), jetzt.date().year());
+    EXPECT_EQ(z.gib_millisek(), 0);
+    EXPECT_LE(std::abs(z.gib_sekunden_bis(CZeitVDN(jetzt))), 2);
+}
+
+TEST(CZeitVDN, DifferenzSekunden)
+{
+    CBerlinerZeit berlin;
+    EXPECT_EQ(CZeitVDN::gib_differenz_sekunden(zeit(1, 1, 2024, 0, 0, 10, 900),
+                                               zeit(1, 1, 2024, 0, 0, 10, 0)),
+              0);
+    EXPECT_EQ(CZeitVDN::gib_differenz_sekunden(zeit(2, 1, 2024), zeit(1, 1, 2024)), 86400);
+    EXPECT_EQ(CZeitVDN::gib_differenz_sekunden(zeit(1, 1, 2024), zeit(2, 1, 2024)), -86400);
+    EXPECT_EQ(CZeitVDN::gib_differenz_sekunden(CZeitVDN(), zeit(1, 1, 2024)), 99999999);
+    EXPECT_EQ(CZeitVDN::gib_differenz_sekunden(zeit(1, 1, 2024), CZeitVDN()), 99999999);
+    // The night of the autumn change has 25 hours.
+    EXPECT_EQ(CZeitVDN::gib_differenz_sekunden(zeit(28, 10, 2024), zeit(27, 10, 2024)), 90000);
+    EXPECT_EQ(zeit(27, 10, 2024).gib_sekunden_bis(zeit(28, 10, 2024)), 90000);
+    EXPECT_EQ(zeit(27, 10, 2024).gib_tage_bis(zeit(28, 10, 2024, 23)), 1);
+    EXPECT_EQ(zeit(27, 10, 2024).gib_tage_bis(QDate(2024, 10, 20)), -7);
+}
+
+TEST(CZeitVDN, AddiereSekunden)
+{
+    CBerlinerZeit berlin;
+    CZeitVDN z = zeit(5, 3, 2024, 10, 15, 30, 250);
+    z.addiere_sekunden(3600);
+    EXPECT_EQ(voll(z), "05.03.2024 11:15:30.000");
+
+    // Across the spring change: 01:30 + 1 h is 03:30 local time.
+    CZeitVDN fruehling = zeit(31, 3, 2024, 1, 30);
+    fruehling += 3600;
+    EXPECT_EQ(voll(fruehling), "31.03.2024 03:30:00.000");
+
+    CZeitVDN ungueltig = zeit(5, 3, 0, 10);
+    ungueltig.addiere_sekunden(60);
+    EXPECT_EQ(voll(ungueltig), "05.03.0000 10:00:00.000");
+}
+
+TEST(CZeitVDN, UtcZuOrtszeit)
+{
+    CBerlinerZeit berlin;
+    CZeitVDN winter = zeit(2, 1, 2004, 9, 25, 56, 678);
+    ASSERT_TRUE(winter.utc_zu_ortszeit());
+    EXPECT_EQ(voll(winter), "02.01.2004 10:25:56.678");
+    CZeitVDN sommer = zeit(1, 7, 2024, 23, 30);
+    ASSERT_TRUE(sommer.utc_zu_ortszeit());
+    EXPECT_EQ(voll(sommer), "02.07.2024 01:30:00.000");
+
+    CZeitVDN falsch = zeit(31, 2, 2021, 10);
+    EXPECT_FALSE(falsch.utc_zu_ortszeit());
+    EXPECT_EQ(voll(falsch), "31.02.2021 10:00:00.000");
+}
+
+class CZeitVDNBezugsjahr : public orvesta::test::ImTempVerzeichnis {};
+
+TEST_F(CZeitVDNBezugsjahr, TageMinutenSekunden)
+{
+    const CZeitVDN z = zeit(1, 3, 2024, 2, 3, 4);
+    EXPECT_EQ(z.gib_tage_seit_bezugsjahr(0), 60);
+    EXPECT_EQ(z.gib_tage_seit_bezugsjahr(2023), 425);
+    EXPECT_EQ(z.gib_tage_seit_bezugsjahr(2020), 4 * 365 + 1 + 60);
+    EXPECT_EQ(z.gib_minuten_seit_bezugsjahr(0), 60 * 1440 + 123);
+    EXPECT_EQ(z.gib_sekunden_seit_bezugsjahr(0), (60 * 1440 + 123) * 60 + 4);
+    // An invalid value counts only its time of day.
+    EXPECT_EQ(zeit(0, 0, 0, 1, 2, 3).gib_tage_seit_bezugsjahr(0), 0);
+    EXPECT_EQ(zeit(0, 0, 0, 1, 2, 3).gib_sekunden_seit_bezugsjahr(0), 3723);
+}
+
+TEST_F(CZeitVDNBezugsjahr, Eingabefehler)
+{
+    const struct {
+        CZeitVDN z;
+        unsigned int bezug;
+        const char* meldung;
+    } faelle[] = {
+        {zeit(1, 3, 2024), 2025, "Das Bezugsjahr darf nicht nach dem Ist-Jahr sein."},
+        {zeit(0, 0, 2024), 0, "Der Monat darf nicht 0 sein."},
+        {zeit(0, 5, 2024), 0, "Der Tag darf nicht 0 sein."},
+    };
+    for (const auto& f : faelle) {
+        try {
+            f.z.gib_tage_seit_bezugsjahr(f.bezug);
+            ADD_FAILURE() << "kein Fehler: " << f.meldung;
+        } catch (const CQFehler& fehler) {
+            EXPECT_EQ(fehler.gib_text().toStdString(), f.meldung);
+            EXPECT_EQ(fehler.gib_typ(), E_EINGABEFEHLER);
+            EXPECT_EQ(fehler.gib_klasse(), CZeitVDN::klassen_id());
+            EXPECT_EQ(fehler.gib_methode().toStdString(), "CZeitVDN");
+        }
+    }
+}
+
+TEST(CZeitVDN, SchaltjahrUndMonatstage)
+{
+    EXPECT_TRUE(zeit(1, 1, 2024).ist_schaltjahr());
+    EXPECT_FALSE(zeit(1, 1, 2023).ist_schaltjahr());
+    EXPECT_TRUE(zeit(1, 1, 2023).ist_schaltjahr(2000));
+    EXPECT_FALSE(zeit(1, 1, 2023).ist_schaltjahr(1900));
+    EXPECT_TRUE(zeit(1, 1, 2023).ist_schaltjahr(1200));
+    EXPECT_EQ(zeit(1, 1, 2024).gib_tage_im_monat(2), 29);
+    EXPECT_EQ(zeit(1, 1, 2023).gib_tage_im_monat(2), 28);
+    EXPECT_EQ(zeit(1, 1, 2023).gib_tage_im_monat(4), 30);
+    EXPECT_EQ(zeit(1, 1, 2023).gib_tage_im_monat(12), 31);
+    EXPECT_EQ(zeit(1, 1, 2023).gib_tage_im_monat(13), 0);
+    EXPECT_EQ(zeit(1, 1, 2023).gib_tage_im_monat(0), 0);
+}
+
+TEST(CZeitVDN, VergleicheMitUngueltigen)
+{
+    const CZeitVDN leer;
+    const CZeitVDN mittag = zeit(0, 0, 0, 12);
+    const CZeitVDN z2020 = zeit(1, 1, 2020);
+    EXPECT_TRUE(leer == CZeitVDN());
+    EXPECT_TRUE(leer == mittag);
+    EXPECT_TRUE(leer != mittag);
+    EXPECT_FALSE(leer == z2020);
+    EXPECT_FALSE(z2020 == leer);
+    EXPECT_TRUE(leer < z2020);
+    EXPECT_FALSE(z2020 < leer);
+    EXPECT_FALSE(leer < mittag);
+    EXPECT_TRUE(z2020 > leer);
+    EXPECT_FALSE(leer > z2020);
+    EXPECT_FALSE(leer > mittag);
+    EXPECT_TRUE(z2020 <= leer);
+    EXPECT_TRUE(z2020 >= leer);
+    EXPECT_FALSE(leer <= z2020);
+    EXPECT_FALSE(leer >= z2020);
+    EXPECT_FALSE(leer <= mittag);
+}
+
+TEST(CZeitVDN, VergleicheGueltige)
+{
+    const CZeitVDN frueh = zeit(1, 1, 2020, 10, 0, 0, 100);
+    const CZeitVDN spaet = zeit(1, 1, 2020, 10, 0, 0, 900);
+    EXPECT_TRUE(frueh < spaet);
+    EXPECT_TRUE(spaet > frueh);
+    EXPECT_FALSE(frueh == spaet);
+    // Within a second, <= and >= see no difference.
+    EXPECT_TRUE(frueh >= spaet);
+    EXPECT_TRUE(spaet <= frueh);
+
+    const CZeitVDN dez = zeit(31, 12, 2019, 23, 59, 59);
+    EXPECT_TRUE(dez < frueh);
+    EXPECT_TRUE(dez <= frueh);
+    EXPECT_FALSE(dez >= frueh);
+    EXPECT_TRUE(zeit(2, 1, 2020) > zeit(1, 2, 2019, 23));
+    EXPECT_TRUE(zeit(1, 2, 2020) > zeit(2, 1, 2020));
+    EXPECT_TRUE(zeit(1, 2, 2020) >= zeit(2, 1, 2020));
+    EXPECT_FALSE(zeit(1, 2, 2020) <= zeit(2, 1, 2020));
+    EXPECT_TRUE(zeit(5, 3, 2024, 1, 2, 3, 4) == zeit(5, 3, 2024, 1, 2, 3, 4));
+}
+
+TEST(CZeitVDN, KopieUndZuweisung)
+{
+    const CZeitVDN a = zeit(5, 3, 2024, 1, 2, 3, 4);
+    CZeitVDN b(a);
+    CZeitVDN c;
+    c = a;
+    CZeitVDN d;
+    d.kopiere(a);
+    for (const CZeitVDN* z : {&b, &c, &d})
+        EXPECT_EQ(voll(*z), "05.03.2024 01:02:03.004");
+    c.setze_millisek(7);
+    EXPECT_EQ(c.gib_millisek(), 7);
+}
+
+class CZeitVDNBinaer : public orvesta::test::ImTempVerzeichnis {};
+
+TEST_F(CZeitVDNBinaer, SchreibenUndLesenOhneMillisekunden)
+{
+    const std::string pfad = fverz.pfad("zeit.bin");
+    FILE* datei = std::fopen(pfad.c_str(), "wb");
+    ASSERT_NE(datei, nullptr);
+    zeit(5, 3, 2024, 7, 8, 9, 123).schreibe_binaer(datei);
+    std::fclose(datei);
+
+    const std::string inhalt = orvesta::test::lese_datei(pfad);
+    ASSERT_EQ(inhalt.size(), 24u);
+    int32_t teile[6];
+    std::memcpy(teile, inhalt.data(), sizeof(teile));
+    EXPECT_EQ(teile[0], 2024);
+    EXPECT_EQ(teile[1], 3);
+    EXPECT_EQ(teile[2], 5);
+    EXPECT_EQ(teile[5], 9);
+
+    datei = std::fopen(pfad.c_str(), "rb");
+    ASSERT_NE(datei, nullptr);
+    CZeitVDN gelesen = zeit(1, 1, 1, 1, 1, 1, 555);
+    gelesen.lese_binaer(datei);
+    std::fclose(datei);
+    EXPECT_EQ(voll(gelesen), "05.03.2024 07:08:09.555");
+    EXPECT_EQ(CZeitVDN::gib_binaergroesse(), 28);
+}
+
+TEST(CZeitVDN, ProtokollNachricht)
+{
+    o2_zevav::MCZeitVDN nachricht;
+    zeit(5, 3, 2024, 7, 8, 9, 123).schreibe_message(nachricht);
+    EXPECT_EQ(nachricht.ftag(), 5);
+    EXPECT_EQ(nachricht.fmonat(), 3);
+    EXPECT_EQ(nachricht.fjahr(), 2024);
+    EXPECT_EQ(nachricht.fmillisek(), 123);
+
+    o2_zevav::MCZeitVDN kopie;
+    ASSERT_TRUE(kopie.ParseFromString(nachricht.SerializeAsString()));
+    CZeitVDN gelesen = zeit(1, 1, 1, 1, 1, 1, 1);
+    gelesen.lese_message(kopie);
+    EXPECT_EQ(voll(gelesen), "05.03.2024 07:08:09.123");
+
+    // Fields never set read 0.
+    gelesen.lese_message(o2_zevav::MCZeitVDN());
+    EXPECT_TRUE(gelesen == CZeitVDN());
+    EXPECT_FALSE(gelesen != CZeitVDN());
+}
