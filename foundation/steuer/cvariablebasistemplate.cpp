@@ -9,6 +9,8 @@
 #include "foundation/core/zahlformat.h"
 #include "foundation/steuer/dezimaltrennzeichen.h"
 
+#include <QVariant>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -101,6 +103,38 @@ CString grenze_text(const T& grenze)
     if (nicht_gesetzt(grenze)) return text_vorlage("unbegrenzt");
     CString text("%1");
     return fuelle(text, grenze);
+}
+
+}  // namespace
+
+namespace {
+
+// Trailing blanks and carriage returns removed, cut to max_laenge
+// characters (0 or 99999999: 1000000).
+std::string db_text(const std::string& text, int max_laenge)
+{
+    std::string::size_type ende = text.find_last_not_of(" \r");
+    std::string rein = ende == std::string::npos ? std::string() : text.substr(0, ende + 1);
+    const size_t grenze = (max_laenge <= 0 || max_laenge == 99999999)
+                              ? 1000000u
+                              : static_cast<size_t>(max_laenge);
+    size_t zeichen = 0;
+    for (size_t i = 0; i < rein.size(); ++zeichen) {
+        if (zeichen == grenze) return rein.substr(0, i);
+        ++i;
+        while (i < rein.size() && (static_cast<unsigned char>(rein[i]) & 0xC0) == 0x80) ++i;
+    }
+    return rein;
+}
+
+std::string verdopple_hochkomma(const std::string& text)
+{
+    std::string ergebnis;
+    for (char zeichen : text) {
+        if (zeichen == '\'') ergebnis += '\'';
+        ergebnis += zeichen;
+    }
+    return ergebnis;
 }
 
 }  // namespace
@@ -411,7 +445,7 @@ const std::string& CVariableBasisTemplate<T>::gib_db_string(std::string& ziel) c
         }
     } else if constexpr (std::is_same<T, std::string>::value) {
         if (ist_leer(true, false)) ziel = "NULL";
-        else ziel = "\"" + bereite_db_text_vor(wert, this->fbeschreibung->flaenge) + "\"";
+        else ziel = "'" + verdopple_hochkomma(db_text(wert, this->fbeschreibung->flaenge)) + "'";
     } else {
         if (wert == E_NEIN) {
             ziel = "0";
@@ -424,6 +458,31 @@ const std::string& CVariableBasisTemplate<T>::gib_db_string(std::string& ziel) c
         }
     }
     return ziel;
+}
+
+template <class T>
+QVariant CVariableBasisTemplate<T>::gib_db_wert() const
+{
+    const T wert = gib_wert_direkt();
+    if constexpr (std::is_same<T, int>::value) {
+        if (ist_leer(true, false) || nicht_gesetzt(wert)) return QVariant(QVariant::Int);
+        return QVariant(wert);
+    } else if constexpr (std::is_same<T, unsigned int>::value) {
+        if (ist_leer(true, false) || nicht_gesetzt(wert)) return QVariant(QVariant::UInt);
+        return QVariant(wert);
+    } else if constexpr (ist_gleitkomma<T>) {
+        if (nicht_gesetzt(wert) || ist_leer(true, false) || !std::isfinite(static_cast<double>(wert)))
+            return QVariant(QVariant::Double);
+        return QVariant(static_cast<double>(wert));
+    } else if constexpr (std::is_same<T, std::string>::value) {
+        if (ist_leer(true, false)) return QVariant(QVariant::String);
+        return QVariant(QString::fromStdString(db_text(wert, this->fbeschreibung->flaenge)));
+    } else {
+        if (wert == E_NEIN) return QVariant(0);
+        if (wert == E_JA) return QVariant(1);
+        if (wert == E_NICHT_GESETZT) return QVariant(QVariant::Int);
+        wirf(E_PROGRAMMIERFEHLER, "gib_db_wert", text_vorlage("unbekannter Typ %1").arg(wert));
+    }
 }
 
 template <class T>

@@ -10,6 +10,7 @@
 #include <vector>
 
 template <class T> class CVariableBeschrTemplate;
+class QVariant;
 
 // The record shared by all instances ("CVariableBasisTemplate").
 KlassenId cvariablebasistemplate_klasse();
@@ -36,8 +37,14 @@ public:
                                         bool variante = true) const override;
     const std::string& gib_wert_direkt_str(std::string& ziel) const override;
     std::string gib_zusatz_str() const override;
-    // Literal of the direct value; "NULL" when empty.
+    // Literal of the direct value for SQL shown to a user; "NULL" when
+    // empty, texts in single quotes with every quote doubled. Statements
+    // bind gib_db_wert instead.
     const std::string& gib_db_string(std::string& ziel) const override;
+    // The direct value to bind: a null QVariant where gib_db_string gives
+    // "NULL"; texts with trailing blanks removed and cut to the maximum
+    // length.
+    QVariant gib_db_wert() const;
     const std::string& gib_db_typ(std::string& ziel) const override;
     void setze_wert_str(const std::string& text, bool pruefen) override;
     bool kopiere_wert(const CVariableBasis& andere) override;

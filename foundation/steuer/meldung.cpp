@@ -182,14 +182,34 @@ void CLogGruppe::fuege_hinzu(CLogBase* logger)
 
 void CLogGruppe::entferne(CLogBase* logger)
 {
-    std::lock_guard<std::recursive_mutex> zustellung(fzustellung);
-    std::lock_guard<std::mutex> sperre(fsperre);
-    flogger.erase(logger);
+    std::unique_lock<std::mutex> sperre(fsperre);
+    if (flogger.erase(logger) == 0) return;
+    const std::uint64_t grenze = fletztes_ticket;
+    const std::thread::id ich = std::this_thread::get_id();
+    fzustellung_ende.wait(sperre, [&]() {
+        for (const auto& z : flaufende_zustellungen) {
+            if (z.first > grenze) break;
+            if (z.second != ich) return false;
+        }
+        return true;
+    });
 }
 
-std::unique_lock<std::recursive_mutex> CLogGruppe::sperre_zustellung() const
+CLogGruppe::CZustellung::CZustellung(const CLogGruppe& gruppe) : fgruppe(gruppe)
 {
-    return std::unique_lock<std::recursive_mutex>(fzustellung);
+    std::lock_guard<std::mutex> sperre(gruppe.fsperre);
+    fticket = ++gruppe.fletztes_ticket;
+    gruppe.flaufende_zustellungen.emplace(fticket, std::this_thread::get_id());
+    flogger = gruppe.flogger;
+}
+
+CLogGruppe::CZustellung::~CZustellung()
+{
+    {
+        std::lock_guard<std::mutex> sperre(fgruppe.fsperre);
+        fgruppe.flaufende_zustellungen.erase(fticket);
+    }
+    fgruppe.fzustellung_ende.notify_all();
 }
 
 bool CLogGruppe::enthaelt(const CLogBase* logger) const
@@ -218,8 +238,8 @@ std::set<CLogBase*> CLogGruppe::gib_logger() const
 
 bool CLogGruppe::alle_bereit() const
 {
-    auto zustellung = sperre_zustellung();
-    for (CLogBase* l : gib_logger())
+    CZustellung zustellung(*this);
+    for (CLogBase* l : zustellung.gib_logger())
         if (enthaelt(l) && !l->ist_bereit()) return false;
     return true;
 }
@@ -227,8 +247,8 @@ bool CLogGruppe::alle_bereit() const
 void CLogGruppe::schreibe_zeile(const std::string& text, const int& level, const bool& html)
 {
     if (level == 3 && !ist_debug_ausgabe()) return;
-    auto zustellung = sperre_zustellung();
-    for (CLogBase* l : gib_logger()) {
+    CZustellung zustellung(*this);
+    for (CLogBase* l : zustellung.gib_logger()) {
         if (!enthaelt(l)) continue;
         if (!l->versteht_html()) {
             l->schreibe_zeile(text, level);
@@ -247,8 +267,8 @@ void CLogGruppe::schreibe_zeile(const std::string& text, const int& level, const
 int CLogGruppe::schreibe_html_zeile(const std::string& text, const int& level)
 {
     if (level == 3 && !ist_debug_ausgabe()) return 0;
-    auto zustellung = sperre_zustellung();
-    for (CLogBase* l : gib_logger())
+    CZustellung zustellung(*this);
+    for (CLogBase* l : zustellung.gib_logger())
         if (enthaelt(l) && l->versteht_html()) l->schreibe_zeile(text, level);
     return 0;
 }
@@ -256,8 +276,8 @@ int CLogGruppe::schreibe_html_zeile(const std::string& text, const int& level)
 int CLogGruppe::schreibe_html_zeile_2(const std::string& text, const int& level)
 {
     if (level == 3 && !ist_debug_ausgabe()) return 0;
-    auto zustellung = sperre_zustellung();
-    for (CLogBase* l : gib_logger())
+    CZustellung zustellung(*this);
+    for (CLogBase* l : zustellung.gib_logger())
         if (enthaelt(l) && l->versteht_html()) l->schreibe_zeile_2(text, level);
     return 0;
 }
@@ -265,8 +285,8 @@ int CLogGruppe::schreibe_html_zeile_2(const std::string& text, const int& level)
 int CLogGruppe::schreibe_html_zeile_3(const std::string& text, const int& level)
 {
     if (level == 3 && !ist_debug_ausgabe()) return 0;
-    auto zustellung = sperre_zustellung();
-    for (CLogBase* l : gib_logger())
+    CZustellung zustellung(*this);
+    for (CLogBase* l : zustellung.gib_logger())
         if (enthaelt(l) && l->versteht_html()) l->schreibe_zeile_3(text, level);
     return 0;
 }
@@ -415,8 +435,8 @@ void protokolliere_meldung(const int& typ_ref, KlassenId klasse, const CQString&
             if (CLogGruppe* gruppe = gib_qt_loggruppe()) {
                 CQString html;
                 bool gebaut = false;
-                auto zustellung = gruppe->sperre_zustellung();
-                for (CLogBase* l : gruppe->gib_logger()) {
+                CLogGruppe::CZustellung zustellung(*gruppe);
+                for (CLogBase* l : zustellung.gib_logger()) {
                     if (!gruppe->enthaelt(l)) continue;
                     auto* q = dynamic_cast<CQLogBase*>(l);
                     if (!q || !q->versteht_html()) continue;

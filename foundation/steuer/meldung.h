@@ -8,10 +8,13 @@
 #include "foundation/core/cbasis.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 
 class CQString;
 class CQLogBase;
@@ -142,13 +145,29 @@ public:
     int schreibe_html_zeile_2(const std::string& text, const int& level);
     int schreibe_html_zeile_3(const std::string& text, const int& level);
 
-    // Held while lines are delivered and while a logger leaves, so that a
-    // logger is never destroyed in the middle of a delivery to it.
-    std::unique_lock<std::recursive_mutex> sperre_zustellung() const;
+    // One delivery to the members, on a copy of the set. A logger that
+    // leaves the group (entferne) waits for the deliveries that began before
+    // it left, except those of its own thread, so that no logger is
+    // destroyed in the middle of a delivery to it.
+    class CZustellung {
+    public:
+        explicit CZustellung(const CLogGruppe& gruppe);
+        CZustellung(const CZustellung&) = delete;
+        CZustellung& operator=(const CZustellung&) = delete;
+        ~CZustellung();
+        const std::set<CLogBase*>& gib_logger() const { return flogger; }
+
+    private:
+        const CLogGruppe& fgruppe;
+        std::uint64_t fticket = 0;
+        std::set<CLogBase*> flogger;
+    };
 
 private:
-    mutable std::mutex fsperre;  // guards the set only; delivery runs on a copy
-    mutable std::recursive_mutex fzustellung;
+    mutable std::mutex fsperre;  // guards the set and the running deliveries
+    mutable std::condition_variable fzustellung_ende;
+    mutable std::uint64_t fletztes_ticket = 0;
+    mutable std::map<std::uint64_t, std::thread::id> flaufende_zustellungen;
     std::set<CLogBase*> flogger;
 };
 

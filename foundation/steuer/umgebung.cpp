@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
@@ -279,6 +280,15 @@ int gib_basis_kundenversion()
 // ---------------------------------------------------------------------------
 // Settings store in place of the registry
 
+QSettings* oeffne_registry(bool hklm, const QString& organisation, const QString& anwendung)
+{
+    auto* speicher = new QSettings(QSettings::IniFormat,
+                                   hklm ? QSettings::SystemScope : QSettings::UserScope,
+                                   organisation, anwendung);
+    speicher->setFallbacksEnabled(false);
+    return speicher;
+}
+
 QString lese_registry_text(bool hklm, const QString& schluessel, const QString& wert)
 {
     if (schluessel.isEmpty() || wert.isEmpty()) return QString();
@@ -290,11 +300,9 @@ QString lese_registry_text(bool hklm, const QString& schluessel, const QString& 
     const QString organisation = teile.takeFirst();
     const QString anwendung = teile.takeFirst();
 
-    QSettings speicher(QSettings::IniFormat, hklm ? QSettings::SystemScope : QSettings::UserScope,
-                       organisation, anwendung);
-    speicher.setFallbacksEnabled(false);
-    if (!teile.isEmpty()) speicher.beginGroup(teile.join(QLatin1Char('/')));
-    const QVariant wert_v = speicher.value(wert);
+    std::unique_ptr<QSettings> speicher(oeffne_registry(hklm, organisation, anwendung));
+    if (!teile.isEmpty()) speicher->beginGroup(teile.join(QLatin1Char('/')));
+    const QVariant wert_v = speicher->value(wert);
     if (!wert_v.isValid() || wert_v.type() != QVariant::String) return QString();
     const QString text = wert_v.toString();
     // The value had to fit 256 bytes of wide characters with its terminator.

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+class QSettings;
 class QWidget;
 template <class T>
 class CVariableSteuer;
@@ -85,6 +86,11 @@ int gib_basis_kundenversion();
 // section in it. Empty when an argument is empty, the value is missing or is
 // no single text, or it is longer than 127 characters.
 QString lese_registry_text(bool hklm, const QString& schluessel, const QString& wert);
+// The settings store that stands for the registry key
+// "Software\<organisation>\<anwendung>": the INI file
+// <organisation>/<anwendung>.ini under the user's (hklm false) or the
+// system's XDG config folder, fallbacks off. The caller owns it.
+QSettings* oeffne_registry(bool hklm, const QString& organisation, const QString& anwendung);
 
 // The label of an optional column: "n.a." (translated) for an empty setting,
 // the text without "<" and ">" when it begins with "<", else the text.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QVariant>
+
 #include <limits>
 
 namespace {
@@ -223,7 +225,9 @@ TEST_F(CTypisiertTest, Datenbanktexte)
     EXPECT_EQ(u.gib_db_string(t), "4000000000");
     EXPECT_EQ(b.gib_db_string(t), "1");
     EXPECT_EQ(d.gib_db_string(t), "NULL");
-    EXPECT_EQ(s.gib_db_string(t), "\"a\\\"b\"");
+    EXPECT_EQ(s.gib_db_string(t), "'a\"b'");
+    s.fwert = "O'Neil  ";
+    EXPECT_EQ(s.gib_db_string(t), "'O''Neil'");
     d.fwert = 0.25;
     EXPECT_EQ(d.gib_db_string(t), "0.25");
     b.fwert = static_cast<EBool>(7);
@@ -235,6 +239,33 @@ TEST_F(CTypisiertTest, Datenbanktexte)
     EXPECT_EQ(u.gib_db_typ(t), "int");
     EXPECT_EQ(d.gib_db_typ(t), "double");
     EXPECT_EQ(b.gib_db_typ(t), "bool");
+}
+
+// The bound form carries the text unchanged (no backslashes, no quotes) and
+// the not-set value as a null value.
+TEST_F(CTypisiertTest, DatenbankwerteZumBinden)
+{
+    auto ib = probe_beschreiber<int>("i");
+    auto bb = probe_beschreiber<EBool>("b");
+    auto sb = probe_beschreiber<std::string>("s", 5);
+    CProbeVariable<int> i(&ib);
+    CProbeVariable<EBool> b(&bb);
+    CProbeVariable<std::string> s(&sb);
+
+    EXPECT_TRUE(i.gib_db_wert().isNull());
+    EXPECT_TRUE(b.gib_db_wert().isNull());
+    EXPECT_TRUE(s.gib_db_wert().isNull());
+
+    i.fwert = -12;
+    b.fwert = E_NEIN;
+    s.fwert = "a'\\\"b;xyz  ";
+    EXPECT_EQ(i.gib_db_wert(), QVariant(-12));
+    EXPECT_EQ(b.gib_db_wert(), QVariant(0));
+    EXPECT_EQ(s.gib_db_wert().toString(), QString::fromUtf8("a'\\\"b"));
+    s.fwert = "äöüß€xx";
+    EXPECT_EQ(s.gib_db_wert().toString(), QString::fromUtf8("äöüß€"));
+    b.fwert = static_cast<EBool>(7);
+    EXPECT_THROW(b.gib_db_wert(), CFehler);
 }
 
 TEST(CTypisiert, DbTextVorbereitung)

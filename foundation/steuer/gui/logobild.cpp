@@ -1,0 +1,24 @@
+#include "foundation/steuer/gui/logobild.h"
+
+#include "foundation/steuer/verzeichnisse.h"
+
+#include <QFileInfo>
+#include <QPixmap>
+
+QPixmap* gib_logo_pixmap(const QString& ordner)
+{
+    // Loaded once, kept for the whole run.
+    static QPixmap* logo = nullptr;
+    if (logo) return logo;
+
+    const QString link = gib_logo_url(ordner, false, false, true);
+    if (!link.startsWith(QLatin1String("./"))) return nullptr;
+    // The link names the file in the target folder of gib_logo_url.
+    const QString ziel = ordner.isEmpty() ? gib_dokumente_dir().absolutePath() : ordner;
+    const QString datei = ziel + QLatin1Char('/') + link.mid(2);
+    if (!QFileInfo(datei).isFile()) return nullptr;
+    auto* bild = new QPixmap();
+    bild->load(datei);
+    logo = bild;
+    return logo;
+}
