@@ -159,6 +159,13 @@ void exportiere_steuervariablen(const std::string& dateiname, const bool& alle,
 void exportiere_steuervariablen(COutStreamF& datei, const bool& alle,
                                 const std::string& sektionsfilter, const int& modus)
 {
+    exportiere_steuervariablen(datei, alle, sektionsfilter, modus, std::vector<std::string>());
+}
+
+void exportiere_steuervariablen(COutStreamF& datei, const bool& alle,
+                                const std::string& sektionsfilter, const int& modus,
+                                const std::vector<std::string>& ohne_praefixe)
+{
     setze_double_nachkommastellen();
     if (!datei.ist_offen()) {
         wirf(E_FATALER_FEHLER, "exportiere_steuervariablen",
@@ -171,6 +178,11 @@ void exportiere_steuervariablen(COutStreamF& datei, const bool& alle,
         const CVariableBasis& variable = *eintrag.second;
         if (!variable_passt(variable, modus)) continue;
         const std::string& schluessel = eintrag.first;
+        bool auslassen = false;
+        for (const std::string& praefix : ohne_praefixe) {
+            if (schluessel.compare(0, praefix.size(), praefix) == 0) auslassen = true;
+        }
+        if (auslassen) continue;
         const std::string sektion = CVariableBasis::gib_sektion(schluessel);
         if (sektion.empty()) {
             wirf(E_EINGABEFEHLER, "exportiere_steuervariablen",

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class COutStreamF;
 class CInStreamF;
@@ -23,6 +24,11 @@ void exportiere_steuervariablen(const std::string& dateiname, const bool& alle,
                                 const std::string& sektionsfilter, const int& modus);
 void exportiere_steuervariablen(COutStreamF& datei, const bool& alle,
                                 const std::string& sektionsfilter, const int& modus);
+// As above, leaving out the variables whose key begins with one of the
+// prefixes (before their section line is due).
+void exportiere_steuervariablen(COutStreamF& datei, const bool& alle,
+                                const std::string& sektionsfilter, const int& modus,
+                                const std::vector<std::string>& ohne_praefixe);
 
 // Reads a control file into the control variables, creating variables from
 // the templates for keys with a type mark "(int)" etc., then runs the

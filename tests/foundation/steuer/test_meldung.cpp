@@ -11,7 +11,10 @@
 #include <log4cpp/AppenderSkeleton.hh>
 #include <log4cpp/Category.hh>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -421,6 +424,72 @@ TEST(Konsolenmeldung, OhneKonsoleGeschiehtNichts)
     testing::internal::CaptureStderr();
     zeige_konsolenmeldung("Text");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A logger whose delivery takes a while; it leaves its groups first in its
+// destructor, as the log windows do.
+class LangsamerLogger : public CQLogBase {
+public:
+    ~LangsamerLogger() override
+    {
+        if (CLogGruppe* g = gib_qt_loggruppe()) g->entferne(this);
+        gib_kern_loggruppe().entferne(this);
+        weg = true;
+    }
+    void setze_fortschritt(const unsigned int&) override {}
+    void schreibe_zeile(const CQString&, const int&) override
+    {
+        in_zustellung = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        nach_weg_erreicht = nach_weg_erreicht || weg;
+        in_zustellung = false;
+    }
+    void setze_text(const CQString&) override {}
+    void schreibe_titelzeile(const CQString&) override {}
+    void setze_titeldaten(const CQString&) override {}
+    using CQLogBase::schreibe_zeile;
+    using CQLogBase::setze_text;
+
+    std::atomic<bool> in_zustellung{false};
+    std::atomic<bool> weg{false};
+    static std::atomic<bool> nach_weg_erreicht;
+};
+std::atomic<bool> LangsamerLogger::nach_weg_erreicht{false};
+
+TEST(LogGruppe, AustretenWartetAufLaufendeZustellung)
+{
+    auto* logger = new LangsamerLogger();
+    std::thread melder([] {
+        protokolliere_meldung(5, kurzausgabe_klasse(), CQString("m"), CQString("x"), nullptr, true);
+    });
+    while (!logger->in_zustellung) std::this_thread::yield();
+    delete logger;  // must wait until the delivery to it has ended
+    melder.join();
+    EXPECT_FALSE(LangsamerLogger::nach_weg_erreicht);
+}
+
+TEST(LogGruppe, AustretenImEigenenThreadWaehrendZustellung)
+{
+    // A logger that removes another one during a delivery of its own thread
+    // must not wait for itself.
+    struct Entferner : public TestLogger {
+        TestLogger* opfer = nullptr;
+        void schreibe_zeile(const CQString& text, const int& level) override
+        {
+            delete opfer;
+            opfer = nullptr;
+            TestLogger::schreibe_zeile(text, level);
+        }
+        using TestLogger::schreibe_zeile;
+    };
+    Entferner e;
+    e.opfer = new TestLogger();
+    protokolliere_meldung(5, kurzausgabe_klasse(), CQString("m"), CQString("x"), nullptr, true);
+    EXPECT_EQ(e.opfer, nullptr);
 }
 
 }  // namespace

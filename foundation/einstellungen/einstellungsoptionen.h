@@ -1,0 +1,8 @@
+// Process-wide options kept in step with their settings.
+#pragma once
+
+// Stores the switch in "/Orvesta/Auto_VUEnde" and in the process-wide copy
+// that the supply-interruption forms read.
+void setze_auto_vu_ende(bool an);
+// The process-wide copy; initially the setting's value (default yes).
+bool ist_auto_vu_ende();

@@ -1,0 +1,79 @@
+#include "foundation/einstellungen/fenstertitel.h"
+
+#include "foundation/core/fangen.h"
+#include "foundation/einstellungen/anmeldung.h"
+#include "foundation/gui/covmisc.h"
+#include "foundation/shell/camisc.h"
+#include "foundation/steuer/cvariablesteuer.h"
+#include "foundation/steuer/umgebung.h"
+
+#include <QWidget>
+
+namespace {
+
+CVariableSteuer<std::string>& maincaption()
+{
+    static CVariableSteuer<std::string> v("/Privat/MainCaption", std::string("Orvesta"),
+                                          "Titel des Hauptfensters", "");
+    return v;
+}
+
+CVariableSteuer<EBool>& fenster_mit_modus()
+{
+    static CVariableSteuer<EBool> v("/Privat/Fenster_mit_Modus", E_JA, "Modul im Fenstertitel", "");
+    return v;
+}
+
+CVariableSteuer<EBool>& fenster_mit_versionsnr()
+{
+    static CVariableSteuer<EBool> v("/Privat/Fenster_mit_Versionsnr", E_NEIN,
+                                    "Versionsnummer im Fenstertitel", "");
+    return v;
+}
+
+}  // namespace
+
+CQString gib_rechte_name(int stufe)
+{
+    switch (stufe) {
+    case 0: return "read";
+    case 1: return "stoer";
+    case 2: return "netze";
+    case 3: return "write";
+    case 4: return "grant";
+    case 5: return "admin";
+    case 6: return "default";
+    case 7: return "schutz";
+    default: return "?";
+    }
+}
+
+void setze_fenstertitel(const CQString& titel)
+{
+    const QString caption = QString::fromStdString(maincaption().gib_wert());
+    const bool mit_modus = fenster_mit_modus().gib_wert() == E_JA;
+    const bool mit_version = fenster_mit_versionsnr().gib_wert() == E_JA;
+    QWidget* fenster = gib_hauptwidget();
+    if (!fenster) {
+        if (CAmisc* misc = CAmisc::gib_instanz()) fenster = misc->gib_hauptwidget();
+    }
+    if (!fenster) return;
+    if (!titel.isEmpty()) {
+        fenster->setWindowTitle(titel);
+        return;
+    }
+    if (ist_fnn_auswertung()) {
+        fenster->setWindowTitle(caption.isEmpty() ? QString(gib_programmname()) : caption);
+        return;
+    }
+    QString text;
+    const QString modul = gib_modulname(gib_app_modus());
+    if (mit_modus) text += modul + QLatin1Char(' ');
+    if (mit_version) text += gib_versionstext() + QLatin1Char(' ');
+    text += caption;
+    text.replace(QStringLiteral("<versionsnummer>"), gib_versionstext());
+    text.replace(QStringLiteral("<anwender>"), gib_anwender());
+    text.replace(QStringLiteral("<recht>"), gib_rechte_name(gib_anmeldedienste().gib_rechte_stufe()));
+    text.replace(QStringLiteral("<modul>"), modul);
+    if (!text.isEmpty()) fenster->setWindowTitle(text);
+}

@@ -1,0 +1,105 @@
+#include "foundation/gui/ccdiaglog.h"
+
+#include "foundation/gui/cbatchlauf.h"
+#include "foundation/gui/logsymbole.h"
+#include "foundation/widgets/guihilfen.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTextBrowser>
+#include <QThread>
+#include <QTimer>
+
+CCDiagLog::CCDiagLog(QWidget* eltern, const CQString& name, Qt::WindowFlags flags)
+    : CDialog(eltern, name, flags), CCBaseLog(this), fdialog_endung(QStringLiteral("txt")),
+      fdialog_filter(tr("Text-Datei (*.txt)"))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    fform.setupUi(this);
+
+    fprogressbar = fform.fprogressbar;
+    ftextview = fform.ftextbroser;
+    fokknopf = fform.fbuttonok;
+    fabbruchknopf = fform.fbutton2;
+    fprotokollknopf = fform.fbutton3;
+    fdruckknopf = fform.pb_drucken;
+    ficon = fform.ficonlabel;
+    ftitel = fform.fueberschrift;
+    fdaten = fform.fdata;
+    faktionszeile = fform.faktionszeile;
+
+    fform.faktionszeile->hide();
+    fform.ficonlabel->hide();
+    fform.fbutton2->hide();
+    fform.fbutton3->hide();
+
+    fform.pb_drucken->setIcon(gib_logsymbol_drucken());
+
+    connect(fform.fbutton2, SIGNAL(released()), this, SLOT(slot_abbruch()));
+    connect(fform.fbutton3, SIGNAL(released()), this, SLOT(slot_protokoll()));
+    connect(fform.pb_drucken, SIGNAL(clicked()), this, SLOT(slot_print()));
+    connect(gib_tick_timer(), SIGNAL(timeout()), this, SLOT(slot_timer()));
+    connect(fform.fbuttonok, SIGNAL(clicked()), this, SLOT(close()));
+}
+
+CCDiagLog::~CCDiagLog()
+{
+    verlasse_loggruppen();
+    disconnect(gib_tick_timer(), SIGNAL(timeout()), this, SLOT(slot_timer()));
+}
+
+void CCDiagLog::schreibe_zeile(const CQString& text, const int& typ)
+{
+    CCBaseLog::schreibe_zeile(text, typ);
+    gib_batchlauf().schreibe_protokollzeile(text);
+}
+
+void CCDiagLog::setze_dateityp(const CQString& filter, const CQString& endung)
+{
+    fdialog_filter = filter;
+    fdialog_endung = endung;
+}
+
+void CCDiagLog::customEvent(QEvent* ereignis)
+{
+    verarbeite_ereignis(ereignis);
+}
+
+void CCDiagLog::closeEvent(QCloseEvent* ereignis)
+{
+    if (gib_thread() && !gib_thread()->isFinished()) {
+        signalton();
+        ereignis->ignore();
+        return;
+    }
+    QWidget::closeEvent(ereignis);
+}
+
+void CCDiagLog::showEvent(QShowEvent* ereignis)
+{
+    if (!ereignis->spontaneous() && ferste_anzeige) {
+        ferste_anzeige = false;
+        QWidget* knopf = erzeuge_log_speicherknopf(fform.hboxLayout, fform.pb_speichern, fdialog_endung);
+        if (knopf) {
+            fspeicherknopf = knopf;
+            connect(knopf, SIGNAL(signalActionEvent(int)), this, SLOT(slot_saveAs(int)));
+        }
+    }
+    CDialog::showEvent(ereignis);
+}
+
+void CCDiagLog::slot_timer() { pruefe_thread(); }
+void CCDiagLog::slot_print() { drucke(); }
+void CCDiagLog::slot_saveAs(int atyp) { speichere_als(atyp, fdialog_endung, fdialog_filter); }
+void CCDiagLog::slot_abbruch() { abbrechen(); }
+
+void CCDiagLog::slot_protokoll()
+{
+    zeige_vorgangsprotokoll();
+    accept();
+}

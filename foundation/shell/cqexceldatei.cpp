@@ -1,0 +1,839 @@
+#include "foundation/shell/cqexceldatei.h"
+
+#include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/verzeichnisse.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <freexl.h>
+#include <minizip/unzip.h>
+#include <xlsxwriter.h>
+
+#include <cmath>
+
+namespace {
+
+const QDate& excel_nulltag()
+{
+    static const QDate tag(1899, 12, 30);
+    return tag;
+}
+
+// "B12" -> (12, 2); false for anything else.
+bool lese_zellbezug(const QString& bezug, int& zeile, int& spalte)
+{
+    static const QRegularExpression muster(QStringLiteral("^\\$?([A-Za-z]{1,3})\\$?([0-9]{1,7})$"));
+    const QRegularExpressionMatch treffer = muster.match(bezug.trimmed());
+    if (!treffer.hasMatch())
+        return false;
+    spalte = 0;
+    for (const QChar c : treffer.captured(1).toUpper())
+        spalte = spalte * 26 + (c.unicode() - 'A' + 1);
+    zeile = treffer.captured(2).toInt();
+    return zeile > 0;
+}
+
+bool ist_datumsformat(const QString& format)
+{
+    if (format.compare(QLatin1String("Standard"), Qt::CaseInsensitive) == 0
+        || format.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
+        return false;
+    QString f = format;
+    f.remove(QRegularExpression(QStringLiteral("\"[^\"]*\"|\\[[^\\]]*\\]")));
+    return f.contains(QRegularExpression(QStringLiteral("[dDyYjJtT]")));
+}
+
+double als_seriennummer(const QVariant& wert)
+{
+    if (wert.type() == QVariant::Date)
+        return excel_nulltag().daysTo(wert.toDate());
+    if (wert.type() == QVariant::Time)
+        return QTime(0, 0).msecsTo(wert.toTime()) / 86400000.0;
+    const QDateTime zeit = wert.toDateTime();
+    return excel_nulltag().daysTo(zeit.date()) + QTime(0, 0).msecsTo(zeit.time()) / 86400000.0;
+}
+
+QString zahl_text(double wert)
+{
+    if (std::isfinite(wert) && std::floor(wert) == wert && std::fabs(wert) < 1e15)
+        return QString::number(static_cast<qint64>(wert));
+    return QString::number(wert, 'g', 15);
+}
+
+// Uncompressed entries larger than this are refused.
+constexpr quint64 max_eintrag = 256ull * 1024 * 1024;
+
+bool lese_eintrag(unzFile zip, const QString& name, QByteArray& daten)
+{
+    daten.clear();
+    if (unzLocateFile(zip, name.toUtf8().constData(), 2) != UNZ_OK)
+        return false;
+    unz_file_info64 info;
+    if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK
+        || info.uncompressed_size > max_eintrag)
+        return false;
+    if (unzOpenCurrentFile(zip) != UNZ_OK)
+        return false;
+    char puffer[65536];
+    int n = 0;
+    bool ok = true;
+    while ((n = unzReadCurrentFile(zip, puffer, sizeof puffer)) > 0) {
+        if (static_cast<quint64>(daten.size()) + static_cast<quint64>(n) > max_eintrag) {
+            ok = false;
+            break;
+        }
+        daten.append(puffer, n);
+    }
+    if (n < 0)
+        ok = false;
+    unzCloseCurrentFile(zip);
+    return ok;
+}
+
+QString attribut(const QXmlStreamReader& xml, const char* name)
+{
+    for (const QXmlStreamAttribute& a : xml.attributes())
+        if (a.name() == QLatin1String(name))
+            return a.value().toString();
+    return QString();
+}
+
+bool lese_xlsx(const QString& datei, std::vector<CQExcelDatei::CBlatt>& blaetter, QString& fehler)
+{
+    unzFile zip = unzOpen64(QFile::encodeName(datei).constData());
+    if (zip == nullptr) {
+        fehler = QStringLiteral("Die Datei '%1' ist keine Excel-Mappe.").arg(datei);
+        return false;
+    }
+    struct Schliesser {
+        unzFile z;
+        ~Schliesser() { unzClose(z); }
+    } schliesser{zip};
+
+    QByteArray daten;
+    // Sheet names and their relation ids.
+    if (!lese_eintrag(zip, QStringLiteral("xl/workbook.xml"), daten)) {
+        fehler = QStringLiteral("Die Datei '%1' enthält keine Arbeitsmappe.").arg(datei);
+        return false;
+    }
+    std::vector<std::pair<QString, QString>> blattliste;
+    {
+        QXmlStreamReader xml(daten);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("sheet"))
+                blattliste.emplace_back(attribut(xml, "name"), attribut(xml, "id"));
+        }
+    }
+    std::map<QString, QString> ziele;
+    if (lese_eintrag(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), daten)) {
+        QXmlStreamReader xml(daten);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("Relationship"))
+                ziele[attribut(xml, "Id")] = attribut(xml, "Target");
+        }
+    }
+    QStringList texte;
+    if (lese_eintrag(zip, QStringLiteral("xl/sharedStrings.xml"), daten)) {
+        QXmlStreamReader xml(daten);
+        QString aktuell;
+        bool in_si = false;
+        bool in_rph = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                if (xml.name() == QLatin1String("si")) {
+                    in_si = true;
+                    aktuell.clear();
+                } else if (xml.name() == QLatin1String("rPh")) {
+                    in_rph = true;
+                } else if (in_si && !in_rph && xml.name() == QLatin1String("t")) {
+                    aktuell += xml.readElementText();
+                }
+            } else if (xml.isEndElement()) {
+                if (xml.name() == QLatin1String("si")) {
+                    texte << aktuell;
+                    in_si = false;
+                } else if (xml.name() == QLatin1String("rPh")) {
+                    in_rph = false;
+                }
+            }
+        }
+    }
+
+    // Number format of each cell style (index = the cell's "s").
+    QStringList stilformate;
+    if (lese_eintrag(zip, QStringLiteral("xl/styles.xml"), daten)) {
+        static const std::map<int, QString> eingebaut = {
+            {1, "0"},          {2, "0.00"},        {3, "#,##0"},      {4, "#,##0.00"},
+            {9, "0%"},         {10, "0.00%"},      {11, "0.00E+00"},  {14, "dd.mm.yyyy"},
+            {15, "d-mmm-yy"},  {16, "d-mmm"},      {17, "mmm-yy"},    {18, "h:mm AM/PM"},
+            {19, "h:mm:ss AM/PM"}, {20, "h:mm"},   {21, "h:mm:ss"},   {22, "dd.mm.yyyy hh:mm"},
+            {45, "mm:ss"},     {46, "[h]:mm:ss"},  {47, "mm:ss.0"},   {49, "@"}};
+        std::map<int, QString> eigene;
+        QXmlStreamReader xml(daten);
+        bool in_xfs = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                if (xml.name() == QLatin1String("numFmt")) {
+                    eigene[attribut(xml, "numFmtId").toInt()] = attribut(xml, "formatCode");
+                } else if (xml.name() == QLatin1String("cellXfs")) {
+                    in_xfs = true;
+                } else if (in_xfs && xml.name() == QLatin1String("xf")) {
+                    const int id = attribut(xml, "numFmtId").toInt();
+                    const auto e = eigene.find(id);
+                    const auto b = eingebaut.find(id);
+                    stilformate << (e != eigene.end() ? e->second : b != eingebaut.end() ? b->second : QString());
+                }
+            } else if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs")) {
+                in_xfs = false;
+            }
+        }
+    }
+
+    int nummer = 0;
+    for (const auto& eintrag : blattliste) {
+        ++nummer;
+        QString ziel = ziele.count(eintrag.second) ? ziele[eintrag.second]
+                                                   : QStringLiteral("worksheets/sheet%1.xml").arg(nummer);
+        if (ziel.startsWith(QLatin1Char('/')))
+            ziel = ziel.mid(1);
+        else
+            ziel = QStringLiteral("xl/") + ziel;
+        CQExcelDatei::CBlatt blatt;
+        blatt.name = eintrag.first;
+        if (!lese_eintrag(zip, ziel, daten)) {
+            fehler = QStringLiteral("Das Blatt '%1' der Datei '%2' kann nicht gelesen werden.")
+                         .arg(eintrag.first, datei);
+            return false;
+        }
+        QXmlStreamReader xml(daten);
+        int zeile = 0;
+        int spalte = 0;
+        QString typ;
+        QString stil;
+        QString wert;
+        QString formel;
+        bool hat_wert = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                const auto name = xml.name();
+                if (name == QLatin1String("c")) {
+                    zeile = spalte = 0;
+                    lese_zellbezug(attribut(xml, "r"), zeile, spalte);
+                    typ = attribut(xml, "t");
+                    stil = attribut(xml, "s");
+                    wert.clear();
+                    formel.clear();
+                    hat_wert = false;
+                } else if (name == QLatin1String("v")) {
+                    wert = xml.readElementText();
+                    hat_wert = true;
+                } else if (name == QLatin1String("f")) {
+                    formel = xml.readElementText();
+                } else if (name == QLatin1String("t") && typ == QLatin1String("inlineStr")) {
+                    wert += xml.readElementText();
+                    hat_wert = true;
+                }
+            } else if (xml.isEndElement() && xml.name() == QLatin1String("c")) {
+                if (zeile < 1 || spalte < 1 || (!hat_wert && formel.isEmpty()))
+                    continue;
+                CQExcelDatei::CZelle zelle;
+                if (typ == QLatin1String("s")) {
+                    bool ok = false;
+                    const int i = wert.toInt(&ok);
+                    zelle.wert = ok && i >= 0 && i < texte.size() ? texte.at(i) : QString();
+                } else if (typ == QLatin1String("str") || typ == QLatin1String("inlineStr")
+                           || typ == QLatin1String("e")) {
+                    zelle.wert = wert;
+                } else if (typ == QLatin1String("b")) {
+                    zelle.wert = wert.trimmed() == QLatin1String("1");
+                } else if (hat_wert) {
+                    bool ok = false;
+                    const double d = wert.toDouble(&ok);
+                    zelle.wert = ok ? QVariant(d) : QVariant(wert);
+                }
+                if (!formel.isEmpty())
+                    zelle.formel = QLatin1Char('=') + formel;
+                bool ok = false;
+                const int s = stil.toInt(&ok);
+                if (ok && s >= 0 && s < stilformate.size())
+                    zelle.format = stilformate.at(s);
+                blatt.zellen[{zeile, spalte}] = zelle;
+            }
+        }
+        if (xml.hasError()) {
+            fehler = QStringLiteral("Das Blatt '%1' der Datei '%2' ist fehlerhaft: %3")
+                         .arg(eintrag.first, datei, xml.errorString());
+            return false;
+        }
+        blaetter.push_back(std::move(blatt));
+    }
+    return true;
+}
+
+bool lese_xls(const QString& datei, std::vector<CQExcelDatei::CBlatt>& blaetter, QString& fehler)
+{
+    const void* handle = nullptr;
+    if (freexl_open(QFile::encodeName(datei).constData(), &handle) != FREEXL_OK) {
+        if (handle != nullptr)
+            freexl_close(handle);
+        fehler = QStringLiteral("Die Datei '%1' ist keine Excel-Mappe.").arg(datei);
+        return false;
+    }
+    unsigned int anzahl = 0;
+    freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &anzahl);
+    for (unsigned int b = 0; b < anzahl; ++b) {
+        CQExcelDatei::CBlatt blatt;
+        const char* name = nullptr;
+        if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(b), &name) == FREEXL_OK
+            && name != nullptr)
+            blatt.name = QString::fromUtf8(name);
+        unsigned int zeilen = 0;
+        unsigned short spalten = 0;
+        if (freexl_select_active_worksheet(handle, static_cast<unsigned short>(b)) != FREEXL_OK
+            || freexl_worksheet_dimensions(handle, &zeilen, &spalten) != FREEXL_OK) {
+            freexl_close(handle);
+            fehler = QStringLiteral("Das Blatt '%1' der Datei '%2' kann nicht gelesen werden.")
+                         .arg(blatt.name, datei);
+            return false;
+        }
+        for (unsigned int z = 0; z < zeilen; ++z) {
+            for (unsigned short s = 0; s < spalten; ++s) {
+                FreeXL_CellValue zelle;
+                if (freexl_get_cell_value(handle, z, s, &zelle) != FREEXL_OK)
+                    continue;
+                QVariant wert;
+                switch (zelle.type) {
+                case FREEXL_CELL_INT: wert = static_cast<double>(zelle.value.int_value); break;
+                case FREEXL_CELL_DOUBLE: wert = zelle.value.double_value; break;
+                case FREEXL_CELL_TEXT:
+                case FREEXL_CELL_SST_TEXT: wert = QString::fromUtf8(zelle.value.text_value); break;
+                case FREEXL_CELL_DATE:
+                    wert = QDate::fromString(QString::fromLatin1(zelle.value.text_value), Qt::ISODate);
+                    break;
+                case FREEXL_CELL_DATETIME:
+                    wert = QDateTime::fromString(QString::fromLatin1(zelle.value.text_value),
+                                                 QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+                    break;
+                case FREEXL_CELL_TIME:
+                    wert = QTime::fromString(QString::fromLatin1(zelle.value.text_value),
+                                             QStringLiteral("HH:mm:ss"));
+                    break;
+                default: continue;
+                }
+                blatt.zellen[{static_cast<int>(z) + 1, s + 1}].wert = wert;
+            }
+        }
+        blaetter.push_back(std::move(blatt));
+    }
+    freexl_close(handle);
+    return true;
+}
+
+} // namespace
+
+CQExcelDatei::CQExcelDatei(bool typisiert) : ftypisiert(typisiert) {}
+
+CQExcelDatei::~CQExcelDatei() = default;
+
+bool CQExcelDatei::lese_mappe(const QString& datei, std::vector<CBlatt>& blaetter, QString& fehler)
+{
+    blaetter.clear();
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) {
+        fehler = QStringLiteral("Die Datei '%1' kann nicht geöffnet werden: %2").arg(datei, f.errorString());
+        return false;
+    }
+    const QByteArray kopf = f.read(4);
+    f.close();
+    if (kopf.startsWith("PK"))
+        return lese_xlsx(datei, blaetter, fehler);
+    return lese_xls(datei, blaetter, fehler);
+}
+
+bool CQExcelDatei::schreibe_mappe(const QString& datei, const std::vector<CBlatt>& blaetter,
+                                  QString& fehler)
+{
+    lxw_workbook* mappe = workbook_new(QFile::encodeName(datei).constData());
+    if (mappe == nullptr) {
+        fehler = QStringLiteral("Die Datei '%1' kann nicht angelegt werden.").arg(datei);
+        return false;
+    }
+    std::map<QString, lxw_format*> formate;
+    auto format = [&](const QString& text) -> lxw_format* {
+        if (text.isEmpty() || text == QLatin1String("Standard") || text == QLatin1String("General"))
+            return nullptr;
+        auto it = formate.find(text);
+        if (it != formate.end())
+            return it->second;
+        lxw_format* neu = workbook_add_format(mappe);
+        format_set_num_format(neu, text.toUtf8().constData());
+        formate[text] = neu;
+        return neu;
+    };
+    bool ok = true;
+    for (const CBlatt& blatt : blaetter) {
+        lxw_worksheet* ws = workbook_add_worksheet(mappe, blatt.name.toUtf8().constData());
+        if (ws == nullptr) {
+            fehler = QStringLiteral("Das Blatt '%1' kann nicht angelegt werden.").arg(blatt.name);
+            ok = false;
+            break;
+        }
+        for (const auto& eintrag : blatt.zellen) {
+            const lxw_row_t z = static_cast<lxw_row_t>(eintrag.first.first - 1);
+            const lxw_col_t s = static_cast<lxw_col_t>(eintrag.first.second - 1);
+            const CZelle& zelle = eintrag.second;
+            const QVariant& w = zelle.wert;
+            lxw_error e = LXW_NO_ERROR;
+            if (!zelle.formel.isEmpty()) {
+                e = worksheet_write_formula(ws, z, s, zelle.formel.toUtf8().constData(), format(zelle.format));
+            } else if (w.type() == QVariant::Date || w.type() == QVariant::DateTime
+                       || w.type() == QVariant::Time) {
+                QString f = zelle.format;
+                if (f.isEmpty())
+                    f = w.type() == QVariant::Date ? QStringLiteral("dd.mm.yyyy")
+                        : w.type() == QVariant::Time ? QStringLiteral("hh:mm:ss")
+                                                     : QStringLiteral("dd.mm.yyyy hh:mm:ss");
+                e = worksheet_write_number(ws, z, s, als_seriennummer(w), format(f));
+            } else if (w.type() == QVariant::Bool) {
+                e = worksheet_write_boolean(ws, z, s, w.toBool() ? 1 : 0, format(zelle.format));
+            } else if (w.type() == QVariant::Double || w.type() == QVariant::Int
+                       || w.type() == QVariant::LongLong || w.type() == QVariant::UInt
+                       || w.type() == QVariant::ULongLong) {
+                e = worksheet_write_number(ws, z, s, w.toDouble(), format(zelle.format));
+            } else if (w.isValid() && !w.toString().isEmpty()) {
+                e = worksheet_write_string(ws, z, s, w.toString().toUtf8().constData(), format(zelle.format));
+            } else if (format(zelle.format) != nullptr) {
+                e = worksheet_write_blank(ws, z, s, format(zelle.format));
+            }
+            if (e != LXW_NO_ERROR) {
+                fehler = QStringLiteral("Die Zelle %1/%2 kann nicht geschrieben werden: %3")
+                             .arg(z + 1).arg(s + 1).arg(QString::fromUtf8(lxw_strerror(e)));
+                ok = false;
+            }
+        }
+    }
+    const lxw_error e = workbook_close(mappe);
+    if (ok && e != LXW_NO_ERROR) {
+        fehler = QStringLiteral("Die Datei '%1' kann nicht geschrieben werden: %2")
+                     .arg(datei, QString::fromUtf8(lxw_strerror(e)));
+        ok = false;
+    }
+    return ok;
+}
+
+bool CQExcelDatei::fehler(const QString& text)
+{
+    ffehler = text;
+    if (fzeige_fehler)
+        CQCat::gib_instanz()->error(CQString(QStringLiteral("Excel: ") + text));
+    return false;
+}
+
+CQExcelDatei::CBlatt* CQExcelDatei::aktuelles_blatt()
+{
+    if (!foffen || faktuell < 0 || faktuell >= static_cast<int>(fblaetter.size()))
+        return nullptr;
+    return &fblaetter[static_cast<size_t>(faktuell)];
+}
+
+int CQExcelDatei::finde_blatt(const QString& name) const
+{
+    for (size_t i = 0; i < fblaetter.size(); ++i)
+        if (fblaetter[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool CQExcelDatei::pruefe_zelle(int zeile, int spalte)
+{
+    if (aktuelles_blatt() == nullptr)
+        return fehler(QStringLiteral("Keine Excel-Mappe geöffnet."));
+    if (zeile < 1 || spalte < 1 || zeile > 1048576 || spalte > 16384)
+        return fehler(QStringLiteral("Ungültige Zelle %1/%2.").arg(zeile).arg(spalte));
+    return true;
+}
+
+void CQExcelDatei::setze_vorlagendatei(const CQString& datei) { fvorlage = datei; }
+
+bool CQExcelDatei::erzeuge_exceltabelle(const CQString& datei, const CQString& blatt)
+{
+    QString vorlage = fvorlage;
+    if (vorlage.isEmpty())
+        vorlage = suche_support_datei(QStringLiteral("leere_vorlage.xlt"), true, true);
+    std::vector<CBlatt> blaetter;
+    if (!vorlage.isEmpty()) {
+        QString text;
+        if (!lese_mappe(vorlage, blaetter, text))
+            return fehler(text);
+    }
+    if (blaetter.empty()) {
+        CBlatt neu;
+        neu.name = blatt.isEmpty() ? QStringLiteral("Tabelle1") : QString(blatt);
+        blaetter.push_back(neu);
+    }
+    fblaetter = std::move(blaetter);
+    foffen = true;
+    faktuell = 0;
+    fdatei = QFileInfo(datei).absoluteFilePath();
+    if (!blatt.isEmpty() && !setze_blatt(blatt)) {
+        foffen = false;
+        fblaetter.clear();
+        return false;
+    }
+    return speichern();
+}
+
+bool CQExcelDatei::oeffne_mappe(const CQString& datei, const CQString& blatt)
+{
+    std::vector<CBlatt> blaetter;
+    QString text;
+    if (!lese_mappe(datei, blaetter, text))
+        return fehler(text);
+    if (blaetter.empty())
+        return fehler(QStringLiteral("Die Datei '%1' enthält kein Blatt.").arg(datei));
+    fblaetter = std::move(blaetter);
+    foffen = true;
+    faktuell = 0;
+    fgeaendert = false;
+    fdatei = QFileInfo(datei).absoluteFilePath();
+    if (!blatt.isEmpty())
+        return setze_blatt(blatt);
+    return true;
+}
+
+bool CQExcelDatei::setze_blatt(const CQString& blatt)
+{
+    if (!foffen)
+        return fehler(QStringLiteral("Keine Excel-Mappe geöffnet."));
+    const int i = finde_blatt(blatt);
+    if (i < 0)
+        return fehler(QStringLiteral("Das Blatt '%1' ist nicht vorhanden.").arg(blatt));
+    faktuell = i;
+    return true;
+}
+
+bool CQExcelDatei::kopiere_blatt(const CQString& mappe, const CQString& blatt,
+                                 const CQString& neuer_name)
+{
+    if (!foffen)
+        return fehler(QStringLiteral("Keine Excel-Mappe geöffnet."));
+    std::vector<CBlatt> andere;
+    QString text;
+    if (!lese_mappe(mappe, andere, text))
+        return fehler(text);
+    for (CBlatt& b : andere) {
+        if (b.name.compare(blatt, Qt::CaseInsensitive) != 0)
+            continue;
+        if (finde_blatt(neuer_name) >= 0)
+            return fehler(QStringLiteral("Das Blatt '%1' ist bereits vorhanden.").arg(neuer_name));
+        b.name = neuer_name;
+        fblaetter.push_back(std::move(b));
+        faktuell = static_cast<int>(fblaetter.size()) - 1;
+        fgeaendert = true;
+        return true;
+    }
+    return fehler(QStringLiteral("Das Blatt '%1' ist in '%2' nicht vorhanden.").arg(blatt, mappe));
+}
+
+bool CQExcelDatei::existiert_blatt(const CQString& blatt) { return foffen && finde_blatt(blatt) >= 0; }
+
+bool CQExcelDatei::neues_blatt(const CQString& blatt)
+{
+    if (!foffen)
+        return fehler(QStringLiteral("Keine Excel-Mappe geöffnet."));
+    if (blatt.isEmpty() || finde_blatt(blatt) >= 0)
+        return fehler(QStringLiteral("Das Blatt '%1' kann nicht angelegt werden.").arg(blatt));
+    CBlatt neu;
+    neu.name = blatt;
+    fblaetter.push_back(neu);
+    faktuell = static_cast<int>(fblaetter.size()) - 1;
+    fgeaendert = true;
+    return true;
+}
+
+bool CQExcelDatei::loesche_blatt(const CQString& blatt)
+{
+    const int i = foffen ? finde_blatt(blatt) : -1;
+    if (i < 0)
+        return fehler(QStringLiteral("Das Blatt '%1' ist nicht vorhanden.").arg(blatt));
+    if (fblaetter.size() < 2)
+        return fehler(QStringLiteral("Das letzte Blatt einer Mappe kann nicht gelöscht werden."));
+    fblaetter.erase(fblaetter.begin() + i);
+    if (faktuell >= static_cast<int>(fblaetter.size()) || faktuell == i)
+        faktuell = 0;
+    else if (faktuell > i)
+        --faktuell;
+    fgeaendert = true;
+    return true;
+}
+
+CQString CQExcelDatei::lese_zelle(int zeile, int spalte)
+{
+    CBlatt* b = aktuelles_blatt();
+    if (b == nullptr)
+        return CQString();
+    const auto it = b->zellen.find({zeile, spalte});
+    if (it == b->zellen.end())
+        return CQString();
+    const QVariant& w = it->second.wert;
+    switch (w.type()) {
+    case QVariant::Date: return CQString(w.toDate().toString(QStringLiteral("dd.MM.yyyy")));
+    case QVariant::Time: return CQString(w.toTime().toString(QStringLiteral("HH:mm:ss")));
+    case QVariant::DateTime:
+        return CQString(w.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    case QVariant::Bool: return CQString(w.toBool() ? "WAHR" : "FALSCH");
+    case QVariant::Double:
+    case QVariant::Int:
+    case QVariant::LongLong: {
+        const double d = w.toDouble();
+        if (ist_datumsformat(it->second.format)) {
+            const QDateTime zeit = QDateTime(excel_nulltag(), QTime(0, 0))
+                                       .addMSecs(static_cast<qint64>(std::llround(d * 86400000.0)));
+            return CQString(zeit.date().toString(QStringLiteral("dd.MM.yyyy")));
+        }
+        return CQString(zahl_text(d));
+    }
+    default: return CQString(w.toString());
+    }
+}
+
+bool CQExcelDatei::setze_wert_var(int zeile, int spalte, const QVariant& wert)
+{
+    if (!pruefe_zelle(zeile, spalte))
+        return false;
+    CZelle& z = aktuelles_blatt()->zellen[{zeile, spalte}];
+    z.wert = ftypisiert ? wert : QVariant(wert.toString());
+    z.formel.clear();
+    fgeaendert = true;
+    return true;
+}
+
+bool CQExcelDatei::setze_zelle(int zeile, int spalte, const CQString& text)
+{
+    return setze_wert_var(zeile, spalte, QVariant(QString(text)));
+}
+
+bool CQExcelDatei::setze_zelle(int zeile, int spalte, int wert)
+{
+    if (ftypisiert)
+        return setze_wert_var(zeile, spalte, QVariant(wert));
+    return setze_wert_var(zeile, spalte, wert == 99999999 ? QString() : QString::number(wert));
+}
+
+bool CQExcelDatei::setze_zelle(int zeile, int spalte, double wert, unsigned nachkommastellen)
+{
+    if (ftypisiert)
+        return setze_wert_var(zeile, spalte, QVariant(wert));
+    return setze_wert_var(zeile, spalte,
+                          QString::number(wert, 'f', static_cast<int>(qMin(nachkommastellen, 15u))));
+}
+
+bool CQExcelDatei::setze_bereich(const CQString& bereich, const CQString& wert,
+                                 const CQString& zahlenformat)
+{
+    const QStringList teile = QString(bereich).split(QLatin1Char(':'));
+    int z1 = 0, s1 = 0, z2 = 0, s2 = 0;
+    if (teile.size() > 2 || !lese_zellbezug(teile.first(), z1, s1)
+        || !lese_zellbezug(teile.last(), z2, s2))
+        return fehler(QStringLiteral("Ungültiger Bereich '%1'.").arg(bereich));
+    if (!pruefe_zelle(qMax(z1, z2), qMax(s1, s2)))
+        return false;
+    const QString format = zahlenformat.isEmpty() && ftypisiert ? QStringLiteral("Standard")
+                                                                : QString(zahlenformat);
+    for (int z = qMin(z1, z2); z <= qMax(z1, z2); ++z)
+        for (int s = qMin(s1, s2); s <= qMax(s1, s2); ++s) {
+            CZelle& c = aktuelles_blatt()->zellen[{z, s}];
+            bool ok = false;
+            const double d = wert.toDouble(&ok);
+            c.wert = ftypisiert && ok ? QVariant(d) : QVariant(QString(wert));
+            c.formel.clear();
+            c.format = format;
+        }
+    fgeaendert = true;
+    return true;
+}
+
+void CQExcelDatei::verschiebe_zeilen(int ab, int um)
+{
+    CZellen neu;
+    for (auto& e : aktuelles_blatt()->zellen) {
+        int z = e.first.first;
+        if (z >= ab)
+            z += um;
+        if (z >= 1)
+            neu[{z, e.first.second}] = std::move(e.second);
+    }
+    aktuelles_blatt()->zellen.swap(neu);
+}
+
+bool CQExcelDatei::zeile_einfuegen(int zeile)
+{
+    if (!pruefe_zelle(zeile, 1))
+        return false;
+    verschiebe_zeilen(zeile, 1);
+    fgeaendert = true;
+    return true;
+}
+
+bool CQExcelDatei::zeile_loeschen(int zeile)
+{
+    if (!pruefe_zelle(zeile, 1))
+        return false;
+    CZellen& zellen = aktuelles_blatt()->zellen;
+    for (auto it = zellen.begin(); it != zellen.end();)
+        it = it->first.first == zeile ? zellen.erase(it) : std::next(it);
+    verschiebe_zeilen(zeile + 1, -1);
+    fgeaendert = true;
+    return true;
+}
+
+bool CQExcelDatei::copy_paste(int zeile, int von_spalte, int bis_spalte, int ziel, bool einfuegen)
+{
+    if (!pruefe_zelle(qMax(zeile, ziel), qMax(1, qMax(von_spalte, bis_spalte))) || von_spalte < 1
+        || bis_spalte < von_spalte)
+        return fehler(QStringLiteral("Ungültige Zeile oder Spalten."));
+    if (einfuegen) {
+        verschiebe_zeilen(ziel, 1);
+        if (zeile >= ziel)
+            ++zeile;
+    }
+    CZellen& zellen = aktuelles_blatt()->zellen;
+    for (int s = von_spalte; s <= bis_spalte; ++s) {
+        const auto it = zellen.find({zeile, s});
+        if (it != zellen.end())
+            zellen[{ziel, s}] = CZelle(it->second);
+        else
+            zellen.erase({ziel, s});
+    }
+    fgeaendert = true;
+    return true;
+}
+
+bool CQExcelDatei::kopiere_zeile(int quelle, int ziel, bool einfuegen)
+{
+    if (!pruefe_zelle(qMax(quelle, ziel), 1))
+        return false;
+    int letzte = 0;
+    for (const auto& e : aktuelles_blatt()->zellen)
+        if (e.first.first == quelle || e.first.first == ziel)
+            letzte = qMax(letzte, e.first.second);
+    return copy_paste(quelle, 1, qMax(letzte, 1), ziel, einfuegen);
+}
+
+bool CQExcelDatei::setze_formel(int zeile, int spalte, const CQString& formel)
+{
+    if (!pruefe_zelle(zeile, spalte))
+        return false;
+    CZelle& z = aktuelles_blatt()->zellen[{zeile, spalte}];
+    z.formel = formel.startsWith(QLatin1Char('=')) ? QString(formel) : QStringLiteral("=") + formel;
+    z.wert = QVariant();
+    fgeaendert = true;
+    return true;
+}
+
+void CQExcelDatei::waehle_zelle_a1() {}
+
+bool CQExcelDatei::waehle_zelle(int zeile, int spalte)
+{
+    return ftypisiert && pruefe_zelle(zeile, spalte);
+}
+
+bool CQExcelDatei::speichern_unter(const CQString& datei)
+{
+    if (!foffen)
+        return fehler(QStringLiteral("Keine Excel-Mappe geöffnet."));
+    if (QFileInfo(datei).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
+        return fehler(QStringLiteral("Die Datei '%1' kann nur im Format .xlsx geschrieben werden.")
+                          .arg(datei));
+    QString text;
+    if (!schreibe_mappe(datei, fblaetter, text))
+        return fehler(text);
+    fdatei = QFileInfo(datei).absoluteFilePath();
+    fgeaendert = false;
+    return true;
+}
+
+bool CQExcelDatei::speichern()
+{
+    if (fdatei.isEmpty())
+        return fehler(QStringLiteral("Die Mappe hat keinen Dateinamen."));
+    return speichern_unter(fdatei);
+}
+
+bool CQExcelDatei::schliessen(bool ohne_fragen, bool schliessen)
+{
+    Q_UNUSED(ohne_fragen)
+    if (!foffen)
+        return fehler(QStringLiteral("Keine Excel-Mappe geöffnet."));
+    if (schliessen) {
+        foffen = false;
+        fblaetter.clear();
+        faktuell = -1;
+        fgeaendert = false;
+    }
+    return true;
+}
+
+void CQExcelDatei::zeige_excel() {}
+
+void CQExcelDatei::setze_fehlermeldungen(bool zeigen) { fzeige_fehler = zeigen; }
+
+void CQExcelDatei::setze_sichtbar(bool sichtbar) { Q_UNUSED(sichtbar) }
+
+int CQExcelDatei::gib_anzahl_spalten(int zeile)
+{
+    CBlatt* b = ftypisiert ? aktuelles_blatt() : nullptr;
+    if (b == nullptr)
+        return 0;
+    int anzahl = 0;
+    for (const auto& e : b->zellen)
+        if (e.first.first == zeile && (e.second.wert.isValid() || !e.second.formel.isEmpty()))
+            anzahl = qMax(anzahl, e.first.second);
+    return anzahl;
+}
+
+QString CQExcelDatei::gib_blattname(int nummer)
+{
+    if (!ftypisiert || !foffen)
+        return QString();
+    if (nummer <= 0)
+        return aktuelles_blatt() ? aktuelles_blatt()->name : QString();
+    if (nummer > static_cast<int>(fblaetter.size()))
+        return QString();
+    return fblaetter[static_cast<size_t>(nummer - 1)].name;
+}
+
+QVariant CQExcelDatei::lese_wert(int zeile, int spalte)
+{
+    CBlatt* b = ftypisiert ? aktuelles_blatt() : nullptr;
+    if (b == nullptr)
+        return QVariant();
+    const auto it = b->zellen.find({zeile, spalte});
+    return it == b->zellen.end() ? QVariant() : it->second.wert;
+}
+
+QVariant CQExcelDatei::lese_zahlenformat(int zeile, int spalte)
+{
+    CBlatt* b = ftypisiert ? aktuelles_blatt() : nullptr;
+    if (b == nullptr)
+        return QVariant();
+    const auto it = b->zellen.find({zeile, spalte});
+    if (it == b->zellen.end() || it->second.format.isEmpty())
+        return QStringLiteral("Standard");
+    return it->second.format;
+}
+
+bool CQExcelDatei::ist_mappe_offen() { return foffen; }
+
+bool CQExcelDatei::ist_fehler() { return !ffehler.isEmpty(); }
+
+CQString CQExcelDatei::gib_fehlertext() { return CQString(ffehler); }

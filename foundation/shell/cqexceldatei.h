@@ -1,0 +1,90 @@
+// The program's own Excel back end: a workbook held in memory, read from
+// .xlsx (zip + sheet XML) or .xls (read only), written as .xlsx.
+#pragma once
+
+#include "foundation/shell/cqexcel.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+class CQExcelDatei : public CQExcelBackend {
+public:
+    struct CZelle {
+        QVariant wert;
+        QString formel;
+        QString format;
+    };
+    using CZellen = std::map<std::pair<int, int>, CZelle>;
+    struct CBlatt {
+        QString name;
+        CZellen zellen;
+    };
+
+    // typisiert false (mode 0): numbers are written as texts.
+    explicit CQExcelDatei(bool typisiert);
+    ~CQExcelDatei() override;
+
+    // Reads an .xlsx or .xls file; false with the reason in fehler.
+    static bool lese_mappe(const QString& datei, std::vector<CBlatt>& blaetter, QString& fehler);
+    // Writes the sheets as .xlsx.
+    static bool schreibe_mappe(const QString& datei, const std::vector<CBlatt>& blaetter,
+                               QString& fehler);
+
+    void setze_vorlagendatei(const CQString& datei) override;
+    bool erzeuge_exceltabelle(const CQString& datei, const CQString& blatt) override;
+    bool oeffne_mappe(const CQString& datei, const CQString& blatt) override;
+    bool setze_blatt(const CQString& blatt) override;
+    bool kopiere_blatt(const CQString& mappe, const CQString& blatt,
+                       const CQString& neuer_name) override;
+    bool existiert_blatt(const CQString& blatt) override;
+    bool neues_blatt(const CQString& blatt) override;
+    bool loesche_blatt(const CQString& blatt) override;
+    CQString lese_zelle(int zeile, int spalte) override;
+    bool setze_zelle(int zeile, int spalte, const CQString& text) override;
+    bool setze_zelle(int zeile, int spalte, int wert) override;
+    bool setze_zelle(int zeile, int spalte, double wert, unsigned nachkommastellen) override;
+    bool setze_bereich(const CQString& bereich, const CQString& wert,
+                       const CQString& zahlenformat) override;
+    bool setze_wert_var(int zeile, int spalte, const QVariant& wert) override;
+    bool kopiere_zeile(int quelle, int ziel, bool einfuegen) override;
+    bool zeile_einfuegen(int zeile) override;
+    bool zeile_loeschen(int zeile) override;
+    bool copy_paste(int zeile, int von_spalte, int bis_spalte, int ziel, bool einfuegen) override;
+    bool setze_formel(int zeile, int spalte, const CQString& formel) override;
+    void waehle_zelle_a1() override;
+    bool waehle_zelle(int zeile, int spalte) override;
+    bool speichern_unter(const CQString& datei) override;
+    bool speichern() override;
+    bool schliessen(bool ohne_fragen, bool schliessen) override;
+    void zeige_excel() override;
+    void setze_fehlermeldungen(bool zeigen) override;
+    void setze_sichtbar(bool sichtbar) override;
+    int gib_anzahl_spalten(int zeile) override;
+    QString gib_blattname(int nummer) override;
+    QVariant lese_wert(int zeile, int spalte) override;
+    QVariant lese_zahlenformat(int zeile, int spalte) override;
+    bool ist_mappe_offen() override;
+    bool ist_fehler() override;
+    CQString gib_fehlertext() override;
+
+private:
+    CBlatt* aktuelles_blatt();
+    int finde_blatt(const QString& name) const;
+    bool pruefe_zelle(int zeile, int spalte);
+    bool fehler(const QString& text);
+    void verschiebe_zeilen(int ab, int um);
+
+    bool ftypisiert;
+    bool fzeige_fehler = false;
+    bool fgeaendert = false;
+    bool foffen = false;
+    QString fvorlage;
+    QString fdatei;
+    std::vector<CBlatt> fblaetter;
+    int faktuell = -1;
+    QString ffehler;
+};

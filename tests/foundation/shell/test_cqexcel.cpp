@@ -1,0 +1,226 @@
+#include "foundation/shell/cqexcel.h"
+#include "foundation/shell/cqexceldatei.h"
+#include "foundation/widgets/ctablemodell.h"
+#include "foundation/widgets/excelausgabe.h"
+#include "tests/support/testhilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <xlsxwriter.h>
+
+using orvesta::test::ImTempVerzeichnis;
+
+namespace {
+
+class ExcelTest : public ImTempVerzeichnis {
+protected:
+    void TearDown() override
+    {
+        CQExcel::setze_schnittstelle(1);
+        setze_excel_backend_fabrik(ExcelBackendFabrik());
+        ImTempVerzeichnis::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(ExcelTest, OhneBackendNeutraleAntworten)
+{
+    CQExcel::setze_schnittstelle(99);
+    CQExcel excel(false, false, false);
+    EXPECT_EQ(excel.gib_modus(), 99);
+    EXPECT_TRUE(excel.ist_fehler());
+    EXPECT_TRUE(excel.gib_fehlertext().isEmpty());
+    EXPECT_TRUE(excel.lese_zelle(1, 1).isEmpty());
+    EXPECT_FALSE(excel.setze_zelle(1, 1, CQString("x")));
+    EXPECT_FALSE(excel.erzeuge_exceltabelle(CQString(fverz.qpfad("a.xlsx")), CQString("T")));
+    EXPECT_TRUE(excel.lese_datum(1, 1).isNull());
+    EXPECT_FALSE(excel.lese_wert(1, 1).isValid());
+    EXPECT_FALSE(excel.ist_mappe_offen());
+}
+
+TEST_F(ExcelTest, BackendStartfehlerLaesstFassadeOhneBackend)
+{
+    struct Kaputt : CQExcelDatei {
+        Kaputt() : CQExcelDatei(true) {}
+        bool ist_fehler() override { return true; }
+        CQString gib_fehlertext() override { return CQString("Excel Instanz konnte nicht gestartet werden!"); }
+    };
+    setze_excel_backend_fabrik([](int, bool, bool, bool) -> CQExcelBackend* { return new Kaputt; });
+    CQExcel excel(false, false, false, 1);
+    EXPECT_EQ(excel.gib_modus(), 99);
+    EXPECT_TRUE(excel.ist_fehler());
+    EXPECT_EQ(QString(excel.gib_fehlertext()), QString("Excel Instanz konnte nicht gestartet werden!"));
+}
+
+TEST_F(ExcelTest, SchreibenUndLesenXlsx)
+{
+    const CQString datei(fverz.qpfad("mappe.xlsx"));
+    {
+        CQExcel excel(false, false, false, 1);
+        ASSERT_FALSE(excel.ist_fehler());
+        EXPECT_FALSE(excel.ist_mappe_offen());
+        ASSERT_TRUE(excel.erzeuge_exceltabelle(datei, CQString("Daten")));
+        EXPECT_TRUE(excel.ist_mappe_offen());
+        EXPECT_TRUE(excel.setze_zelle(1, 1, CQString("Größe")));
+        EXPECT_TRUE(excel.setze_zelle(1, 2, 99999999));
+        EXPECT_TRUE(excel.setze_zelle(2, 1, 3.14159, 2u));
+        EXPECT_TRUE(excel.setze_wert_var(2, 2, QVariant(QDate(2024, 3, 7))));
+        EXPECT_TRUE(excel.setze_formel(3, 1, CQString("=A2*2")));
+        EXPECT_TRUE(excel.setze_bereich(CQString("C1"), CQString("2.5"), CQString("0.00")));
+        EXPECT_TRUE(excel.setze_bereich(CQString("D1"), CQString("3"), CQString()));
+        EXPECT_TRUE(excel.neues_blatt(CQString("Zwei")));
+        EXPECT_TRUE(excel.setze_zelle(5, 3, CQString("unten")));
+        EXPECT_TRUE(excel.speichern());
+        EXPECT_TRUE(excel.schliessen(true, true));
+        EXPECT_FALSE(excel.ist_mappe_offen());
+    }
+    CQExcel excel(false, false, false, 1);
+    ASSERT_TRUE(excel.oeffne_mappe(datei, CQString("Daten")));
+    EXPECT_EQ(QString(excel.lese_zelle(1, 1)), QString("Größe"));
+    EXPECT_EQ(excel.lese_wert(1, 2).toDouble(), 99999999.0);
+    EXPECT_DOUBLE_EQ(excel.lese_wert(2, 1).toDouble(), 3.14159);
+    EXPECT_EQ(excel.lese_datum(2, 2), QDate(2024, 3, 7));
+    EXPECT_EQ(QString(excel.lese_zelle(2, 2)), QString("07.03.2024"));
+    EXPECT_EQ(excel.lese_zahlenformat(2, 2).toString(), QString("dd.mm.yyyy"));
+    EXPECT_EQ(excel.lese_zahlenformat(1, 3).toString(), QString("0.00"));
+    EXPECT_EQ(excel.lese_zahlenformat(1, 4).toString(), QString("Standard"));
+    EXPECT_EQ(QString(excel.lese_zelle(1, 4)), QString("3"));
+    EXPECT_EQ(excel.gib_anzahl_spalten(1), 4);
+    EXPECT_EQ(excel.gib_blattname(2), QString("Zwei"));
+    EXPECT_TRUE(excel.existiert_blatt(CQString("zwei")));
+    ASSERT_TRUE(excel.setze_blatt(CQString("Zwei")));
+    EXPECT_EQ(QString(excel.lese_zelle(5, 3)), QString("unten"));
+    EXPECT_EQ(excel.gib_blattname(0), QString("Zwei"));
+    EXPECT_FALSE(excel.setze_blatt(CQString("Fehlt")));
+    EXPECT_TRUE(excel.ist_fehler());
+}
+
+TEST_F(ExcelTest, TextModusSchreibtTexte)
+{
+    CQExcel excel(false, false, false, 0);
+    ASSERT_EQ(excel.gib_modus(), 0);
+    ASSERT_TRUE(excel.erzeuge_exceltabelle(CQString(fverz.qpfad("t.xlsx")), CQString("T")));
+    excel.setze_zelle(1, 1, 99999999);
+    excel.setze_zelle(1, 2, 42);
+    excel.setze_zelle(1, 3, 3.14159, 2u);
+    EXPECT_TRUE(excel.lese_zelle(1, 1).isEmpty());
+    EXPECT_EQ(QString(excel.lese_zelle(1, 2)), QString("42"));
+    EXPECT_EQ(QString(excel.lese_zelle(1, 3)), QString("3.14"));
+    // The text mode answers these neutrally.
+    EXPECT_FALSE(excel.lese_wert(1, 2).isValid());
+    EXPECT_EQ(excel.gib_anzahl_spalten(1), 0);
+    EXPECT_TRUE(excel.gib_blattname(0).isEmpty());
+    EXPECT_FALSE(excel.waehle_zelle(1, 1));
+}
+
+TEST_F(ExcelTest, ZeilenEinfuegenLoeschenKopieren)
+{
+    CQExcel excel(false, false, false, 1);
+    ASSERT_TRUE(excel.erzeuge_exceltabelle(CQString(fverz.qpfad("z.xlsx")), CQString("T")));
+    for (int z = 1; z <= 3; ++z)
+        excel.setze_zelle(z, 1, CQString(QString("z%1").arg(z)));
+    ASSERT_TRUE(excel.zeile_einfuegen(2));
+    EXPECT_TRUE(excel.lese_zelle(2, 1).isEmpty());
+    EXPECT_EQ(QString(excel.lese_zelle(3, 1)), QString("z2"));
+    ASSERT_TRUE(excel.zeile_loeschen(2));
+    EXPECT_EQ(QString(excel.lese_zelle(2, 1)), QString("z2"));
+    ASSERT_TRUE(excel.kopiere_zeile(1, 3, true));
+    EXPECT_EQ(QString(excel.lese_zelle(3, 1)), QString("z1"));
+    EXPECT_EQ(QString(excel.lese_zelle(4, 1)), QString("z3"));
+    ASSERT_TRUE(excel.setze_bereich(CQString("B1:C2"), CQString("7"), CQString("0.00")));
+    EXPECT_EQ(excel.lese_wert(2, 3).toDouble(), 7.0);
+    EXPECT_EQ(excel.lese_zahlenformat(2, 3).toString(), QString("0.00"));
+    EXPECT_FALSE(excel.setze_bereich(CQString("B1:"), CQString("7"), CQString()));
+}
+
+TEST_F(ExcelTest, KopiereBlattAusAndererMappe)
+{
+    const CQString quelle(fverz.qpfad("quelle.xlsx"));
+    {
+        CQExcel excel(false, false, false, 1);
+        ASSERT_TRUE(excel.erzeuge_exceltabelle(quelle, CQString("Vorlage")));
+        excel.setze_zelle(2, 2, CQString("kopiert"));
+        ASSERT_TRUE(excel.speichern());
+    }
+    CQExcel excel(false, false, false, 1);
+    ASSERT_TRUE(excel.erzeuge_exceltabelle(CQString(fverz.qpfad("ziel.xlsx")), CQString("Haupt")));
+    ASSERT_TRUE(excel.kopiere_blatt(quelle, CQString("Vorlage"), CQString("Neu")));
+    EXPECT_EQ(QString(excel.lese_zelle(2, 2)), QString("kopiert"));
+    EXPECT_TRUE(excel.loesche_blatt(CQString("Neu")));
+    EXPECT_FALSE(excel.existiert_blatt(CQString("Neu")));
+    EXPECT_FALSE(excel.loesche_blatt(CQString("Haupt"))); // the last sheet stays
+}
+
+TEST_F(ExcelTest, FremdeXlsxMitGemeinsamenTexten)
+{
+    // A workbook written directly by the library (shared strings, numbers).
+    const QByteArray pfad = QFile::encodeName(fverz.qpfad("fremd.xlsx"));
+    lxw_workbook* mappe = workbook_new(pfad.constData());
+    lxw_worksheet* blatt = workbook_add_worksheet(mappe, "Kunden");
+    worksheet_write_string(blatt, 0, 0, "Name", nullptr);
+    worksheet_write_number(blatt, 1, 1, 45358, nullptr);
+    worksheet_write_string(blatt, 9, 27, "AB10", nullptr);
+    ASSERT_EQ(workbook_close(mappe), LXW_NO_ERROR);
+
+    CQExcel excel(false, false, false, 1);
+    ASSERT_TRUE(excel.oeffne_mappe(CQString(fverz.qpfad("fremd.xlsx")), CQString("Kunden")));
+    EXPECT_EQ(QString(excel.lese_zelle(1, 1)), QString("Name"));
+    EXPECT_EQ(QString(excel.lese_zelle(10, 28)), QString("AB10"));
+    // Excel day number 45358 is 7 March 2024.
+    EXPECT_EQ(excel.lese_datum(2, 2), QDate(2024, 3, 7));
+}
+
+TEST_F(ExcelTest, KaputteDateiMeldetFehler)
+{
+    orvesta::test::schreibe_datei(fverz.pfad("kaputt.xlsx"), "PK\x03\x04 kein zip");
+    orvesta::test::schreibe_datei(fverz.pfad("kaputt.xls"), "kein excel");
+    CQExcel excel(false, false, false, 1);
+    EXPECT_FALSE(excel.oeffne_mappe(CQString(fverz.qpfad("kaputt.xlsx")), CQString()));
+    EXPECT_FALSE(excel.oeffne_mappe(CQString(fverz.qpfad("kaputt.xls")), CQString()));
+    EXPECT_FALSE(excel.oeffne_mappe(CQString(fverz.qpfad("fehlt.xlsx")), CQString()));
+    EXPECT_TRUE(excel.ist_fehler());
+    EXPECT_FALSE(excel.gib_fehlertext().isEmpty());
+    EXPECT_FALSE(excel.ist_mappe_offen());
+}
+
+TEST(ExcelTexte, DatumUndZeit)
+{
+    struct Fall {
+        const char* text;
+        QDate datum;
+    } faelle[] = {
+        {"07.03.2024", QDate(2024, 3, 7)}, {"7.3.24", QDate(2024, 3, 7)}, {"1.1.60", QDate(1960, 1, 1)},
+        {"45358", QDate(2024, 3, 7)},      {"", QDate()},                  {"abc", QDate()},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(CQExcel::text_zu_datum(f.text), f.datum) << f.text;
+    EXPECT_EQ(CQExcel::text_zu_zeit("8:30"), QTime(8, 30));
+    EXPECT_EQ(CQExcel::text_zu_zeit("8:30:15"), QTime(8, 30, 15));
+    EXPECT_EQ(CQExcel::text_zu_zeit("0.5"), QTime(12, 0));
+    EXPECT_EQ(CQExcel::text_zu_zeit("45358.25"), QTime(6, 0));
+}
+
+TEST_F(ExcelTest, TabellenausgabeUeberRegistrierung)
+{
+    registriere_excel_ausgabe();
+    ASSERT_NE(gib_excel_ausgabe(), nullptr);
+    CTableModell modell(nullptr, CQString("t"));
+    modell.setzeAnzahlSpalten(2);
+    modell.setzeAnzahlReihen(1);
+    modell.setHorizontalLabel(0, CQString("Name"), CQString());
+    modell.setHorizontalLabel(1, CQString("Wert"), CQString());
+    modell.setTyp(0, estring);
+    modell.setTyp(1, edouble);
+    modell.setText(0, 0, CQString("a"));
+    modell.setWert(0, 1, 2.5, 'f', 1);
+    CQExcel excel(false, false, false, 1);
+    ASSERT_TRUE(excel.erzeuge_exceltabelle(CQString(fverz.qpfad("aus.xlsx")), CQString("T")));
+    EXPECT_TRUE(modell.schreibeExcel(excel, false, 1));
+    EXPECT_EQ(QString(excel.lese_zelle(1, 1)), QString("Name"));
+    EXPECT_EQ(QString(excel.lese_zelle(2, 1)), QString("a"));
+    EXPECT_FALSE(excel.lese_zelle(2, 2).isEmpty());
+    setze_excel_ausgabe(nullptr);
+}
