@@ -231,6 +231,16 @@ CQString gib_csv_trenner_global() { return spiegel().csv_trenner; }
 int gib_stoerungs_importmodus() { return spiegel().stoerungs_importmodus; }
 bool ist_bearbeiter_ignorieren() { return spiegel().bearbeiter_ignorieren; }
 
+void erzeuge_allgemeine_einstellungen()
+{
+    pdf_reader();
+    import_bearbeiter();
+    xml_stoerungsbericht();
+    seq_space();
+    default_datum_art();
+    mapi_kennwort(0);
+}
+
 bool ist_xml_stoerungsbericht() { return an(xml_stoerungsbericht()); }
 bool ist_seq_space() { return an(seq_space()); }
 

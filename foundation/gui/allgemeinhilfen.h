@@ -35,6 +35,8 @@ CQString gib_csv_trenner_global();
 int gib_stoerungs_importmodus();
 bool ist_bearbeiter_ignorieren();
 
+// Registers the settings of these helpers (so that dialogs find them by key).
+void erzeuge_allgemeine_einstellungen();
 bool ist_xml_stoerungsbericht();
 bool ist_seq_space();
 // true for an unknown key or an editable setting, else fallback.

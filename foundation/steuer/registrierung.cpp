@@ -1,0 +1,52 @@
+#include "foundation/steuer/registrierung.h"
+
+#include "foundation/core/variables/cvariablebeschr.h"
+
+#include "foundation/steuer/cqstring.h"
+#include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/steuer/kernvariablen.h"
+
+// Each variable is built once and never destroyed, so that code running at
+// program end can still read it.
+
+CVariableSteuer<unsigned int>& gib_sv_limit_virtualmem_kb()
+{
+    static auto* variable =
+        new CVariableSteuer<unsigned int>("/Allgemein/limit_virtualmem_kb", 2097152u, "", "");
+    return *variable;
+}
+
+CVariableSteuer<std::string>& gib_sv_i18n_verzeichnis()
+{
+    static auto* variable =
+        new CVariableSteuer<std::string>("/Internationalisierung/Verzeichnis", "", "", "");
+    return *variable;
+}
+
+CQStringSteuer& gib_sv_surfpane()
+{
+    static auto* variable =
+        new CQStringSteuer(CQString("/Privat/surfPane"), "", CQString(""), false);
+    return *variable;
+}
+
+void registriere_foundation_einstellungen()
+{
+    static const bool fertig = [] {
+        // The value-type descriptors and the five templates.
+        gib_standard_beschreiber<int>();
+        gib_standard_beschreiber<unsigned int>();
+        gib_standard_beschreiber<float>();
+        gib_standard_beschreiber<double>();
+        gib_standard_beschreiber<std::string>();
+        gib_standard_beschreiber<EBool>();
+        erzeuge_steuervorlagen();
+        // The core settings; the list of control variables builds them all.
+        gib_sv_debug_ausgabe_in_fehlertxt();
+        gib_sv_limit_virtualmem_kb();
+        gib_sv_i18n_verzeichnis();
+        gib_sv_surfpane();
+        return true;
+    }();
+    (void)fertig;
+}
