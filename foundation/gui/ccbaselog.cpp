@@ -105,8 +105,10 @@ void zeige_protokolldatei(QWidget* eltern, const CQString& name, const CQString&
 
 ORV_NUR_RECORD_DEF(CCBaseLog, "CCBaseLog")
 
+// Log windows enter the log groups at the end of their own constructors:
+// a line from another thread must never reach a half-built window.
 CCBaseLog::CCBaseLog(QWidget* eigner)
-    : feigner(eigner), fendung(QStringLiteral("txt")), ffilter(tr_log("Text-Datei (*.txt)"))
+    : CQLogBase(false), feigner(eigner), fendung(QStringLiteral("txt")), ffilter(tr_log("Text-Datei (*.txt)"))
 {
     ftimer = new QTimer(eigner);
     fletzter_fortschritt.start();

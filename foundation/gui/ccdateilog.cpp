@@ -28,7 +28,11 @@ CQString eindeutiger_name()
 
 ORV_NUR_RECORD_DEF(CCDateiLog, "CCDateiLog")
 
-CCDateiLog::CCDateiLog() : fendung(QStringLiteral(".html")), fname(eindeutiger_name()) {}
+CCDateiLog::CCDateiLog()
+    : CQLogBase(false), fendung(QStringLiteral(".html")), fname(eindeutiger_name())
+{
+    melde_an_loggruppen();
+}
 
 CCDateiLog::~CCDateiLog()
 {

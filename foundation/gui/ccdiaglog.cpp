@@ -45,6 +45,7 @@ CCDiagLog::CCDiagLog(QWidget* eltern, const CQString& name, Qt::WindowFlags flag
     connect(fform.pb_drucken, SIGNAL(clicked()), this, SLOT(slot_print()));
     connect(gib_tick_timer(), SIGNAL(timeout()), this, SLOT(slot_timer()));
     connect(fform.fbuttonok, SIGNAL(clicked()), this, SLOT(close()));
+    melde_an_loggruppen();
 }
 
 CCDiagLog::~CCDiagLog()

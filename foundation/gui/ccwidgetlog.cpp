@@ -43,6 +43,7 @@ CCWidgetLog::CCWidgetLog(QWidget* eltern, const CQString& name, Qt::WindowFlags 
     connect(fform.pb_drucken, SIGNAL(clicked()), this, SLOT(slot_print()));
     connect(gib_tick_timer(), SIGNAL(timeout()), this, SLOT(slot_timer()));
     connect(fform.fbuttonok, SIGNAL(clicked()), this, SLOT(close()));
+    melde_an_loggruppen();
 }
 
 CCWidgetLog::~CCWidgetLog()

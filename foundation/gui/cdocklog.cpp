@@ -66,7 +66,7 @@ CDockLog* gib_docklog()
 }
 
 CDockLog::CDockLog(QWidget* eltern, const CQString&, Qt::WindowFlags flags)
-    : QDockWidget(eltern, flags)
+    : QDockWidget(eltern, flags), CQLogBase(false)
 {
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
                 | QDockWidget::DockWidgetFloatable);
@@ -90,6 +90,7 @@ CDockLog::CDockLog(QWidget* eltern, const CQString&, Qt::WindowFlags flags)
     faktion->setWhatsThis(
         tr("Protokollfenster\n\nHierüber kann das Protokollfenster\nein- bzw. ausgeblendet werden."));
     connect(faktion, SIGNAL(toggled(bool)), this, SLOT(slotView(bool)));
+    melde_an_loggruppen();
 }
 
 CDockLog::~CDockLog()

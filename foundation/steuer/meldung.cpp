@@ -80,6 +80,11 @@ CLogBase::CLogBase()
     gib_kern_loggruppe().fuege_hinzu(this);
 }
 
+CLogBase::CLogBase(bool anmelden)
+{
+    if (anmelden) gib_kern_loggruppe().fuege_hinzu(this);
+}
+
 CLogBase::~CLogBase()
 {
     gib_kern_loggruppe().entferne(this);
@@ -131,6 +136,18 @@ KlassenId CQLogBase::klassen_id()
 
 CQLogBase::CQLogBase()
 {
+    if (CLogGruppe* gruppe = gib_qt_loggruppe()) gruppe->fuege_hinzu(this);
+}
+
+CQLogBase::CQLogBase(bool anmelden) : CLogBase(anmelden)
+{
+    if (anmelden)
+        if (CLogGruppe* gruppe = gib_qt_loggruppe()) gruppe->fuege_hinzu(this);
+}
+
+void CQLogBase::melde_an_loggruppen()
+{
+    gib_kern_loggruppe().fuege_hinzu(this);
     if (CLogGruppe* gruppe = gib_qt_loggruppe()) gruppe->fuege_hinzu(this);
 }
 

@@ -36,6 +36,9 @@ public:
     ORV_KLASSE
 
     CLogBase();
+    // With anmelden = false the logger enters no group yet: a logger that
+    // other threads may reach enters once it is fully built.
+    explicit CLogBase(bool anmelden);
     CLogBase(const CLogBase&) = delete;
     CLogBase& operator=(const CLogBase&) = delete;
     ~CLogBase() override;
@@ -83,7 +86,12 @@ public:
     ORV_NUR_RECORD
 
     CQLogBase();
+    explicit CQLogBase(bool anmelden);
     ~CQLogBase() override;
+
+    // Enters the core group and the Qt group (for loggers built with
+    // anmelden = false, at the end of their most derived constructor).
+    void melde_an_loggruppen();
 
     using CLogBase::schreibe_zeile;
     using CLogBase::setze_text;

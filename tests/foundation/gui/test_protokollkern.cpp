@@ -46,7 +46,7 @@ protected:
 
 class Kern : public CCBaseLog {
 public:
-    explicit Kern(QWidget* eigner) : CCBaseLog(eigner) {}
+    explicit Kern(QWidget* eigner) : CCBaseLog(eigner) { melde_an_loggruppen(); }
     ~Kern() override { verlasse_loggruppen(); }
     void thread_beendet() override { ++beendet; }
     int beendet = 0;
