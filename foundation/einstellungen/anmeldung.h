@@ -60,6 +60,8 @@ public:
     // Right level of the current user (0 read .. 7 schutz), -1 none.
     virtual int gib_rechte_stufe() { return -1; }
     virtual bool hat_modulrecht(unsigned) { return false; }
+    // Administrator of the user administration. Default: no.
+    virtual bool ist_administrator() { return false; }
     // Drops session and rights of a login that was not completed.
     virtual void verwirf_anmeldung() {}
     virtual std::unique_ptr<CAnmeldeDialog> erzeuge_anmeldedialog(QWidget*) { return nullptr; }

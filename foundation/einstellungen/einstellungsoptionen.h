@@ -6,3 +6,5 @@
 void setze_auto_vu_ende(bool an);
 // The process-wide copy; initially the setting's value (default yes).
 bool ist_auto_vu_ende();
+// Copies the setting into the process-wide copy (the setting unchanged).
+void lade_auto_vu_ende();

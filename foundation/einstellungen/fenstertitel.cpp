@@ -33,6 +33,13 @@ CVariableSteuer<EBool>& fenster_mit_versionsnr()
 
 }  // namespace
 
+void erzeuge_fenstertitel_einstellungen()
+{
+    maincaption();
+    fenster_mit_modus();
+    fenster_mit_versionsnr();
+}
+
 CQString gib_rechte_name(int stufe)
 {
     switch (stufe) {

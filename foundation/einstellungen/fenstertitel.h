@@ -8,3 +8,5 @@
 void setze_fenstertitel(const CQString& titel = CQString());
 // "read" .. "schutz" for 0..7, else "?".
 CQString gib_rechte_name(int stufe);
+// Registers the caption settings (so that dialogs find them by key).
+void erzeuge_fenstertitel_einstellungen();

@@ -196,3 +196,5 @@ void schreibe_steuerdatei()
     }
     schreibe_registry_einstellungen(CAmisc::gib_instanz());
 }
+
+void erzeuge_sprach_einstellung() { sprache_einstellung(); }

@@ -18,3 +18,5 @@ void exportiere_steuervariablen();
 
 CQString gib_steuerdatei_pfad();
 bool ist_steuerdatei_gelesen();
+// Registers "/Privat/Sprache" (so that dialogs find it by key).
+void erzeuge_sprach_einstellung();

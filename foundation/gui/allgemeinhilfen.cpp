@@ -32,39 +32,37 @@ using CSchalterEinstellung = CVariableSteuer<EBool>;
 
 CTextEinstellung& pdf_reader()
 {
-    static CTextEinstellung v("/Privat/pdfReader", std::string(), "Programm zum Anzeigen von Dokumenten", "");
+    static CQStringSteuer v(CQString("/Privat/pdfReader"), std::string(), CQString(), false);
     return v;
 }
 
 CSchalterEinstellung& import_bearbeiter()
 {
-    static CSchalterEinstellung v("/Privat/Import_Bearbeiter", E_JA,
-                                  "Bearbeiter aus der Importdatei übernehmen", "");
+    static CSchalterEinstellung v("/Privat/Import_Bearbeiter", E_JA, "", "");
     return v;
 }
 
 CSchalterEinstellung& xml_stoerungsbericht()
 {
-    static CSchalterEinstellung v("/Privat/XML_Stoerungsbericht", E_JA, "Störungsbericht als XML", "");
+    static CSchalterEinstellung v("/Privat/XML_Stoerungsbericht", E_JA, "", "");
     return v;
 }
 
 CSchalterEinstellung& seq_space()
 {
-    static CSchalterEinstellung v("/Privat/Auswertung/SEQ_Space", E_JA, "SEQ_Space", "");
+    static CSchalterEinstellung v("/Privat/Auswertung/SEQ_Space", E_JA, "", "");
     return v;
 }
 
 CTextEinstellung& default_datum()
 {
-    static CTextEinstellung v("/Orvesta/Default-Datum", "01.01.2013", "Vorgabedatum für neue Einträge", "");
+    static CTextEinstellung v("/Orvesta/Default-Datum", "01.01.2013", "", "");
     return v;
 }
 
 CVariableSteuer<unsigned int>& default_datum_art()
 {
-    static CVariableSteuer<unsigned int> v("/Orvesta/Default-Wert Datum bei TA", 0u,
-                                           "Vorgabedatum: 0 Jahresbeginn, 1 heute, sonst gemerktes Datum", "");
+    static CVariableSteuer<unsigned int> v("/Orvesta/Default-Wert Datum bei TA", 0u, "", "");
     return v;
 }
 
@@ -82,18 +80,16 @@ CQStringSteuer& mapi_kennwort(int art)
 
 CTextEinstellung& mapi_profil_dulvem()
 {
-    static CTextEinstellung v("/Privat/MapiProfilDULVEM", std::string(), "Mail-Profil", "");
+    static CQStringSteuer v(CQString("/Privat/MapiProfilDULVEM"), std::string(), CQString(), false);
     return v;
 }
 
 CTextEinstellung& smtp(int art)
 {
-    static CTextEinstellung beginn("/HUVANTO/smtp_beginn", std::string(), "Empfänger Störungsbeginn", "");
-    static CTextEinstellung beginn_ext("/HUVANTO/smtp_beginn_ext", std::string(),
-                                       "Empfänger Störungsbeginn extern", "");
-    static CTextEinstellung ende("/HUVANTO/smtp_ende", std::string(), "Empfänger Störungsende", "");
-    static CTextEinstellung ende_ext("/HUVANTO/smtp_ende_ext", std::string(),
-                                     "Empfänger Störungsende extern", "");
+    static CQStringSteuer beginn(CQString("/HUVANTO/smtp_beginn"), std::string(), CQString(), false);
+    static CQStringSteuer beginn_ext(CQString("/HUVANTO/smtp_beginn_ext"), std::string(), CQString(), false);
+    static CQStringSteuer ende(CQString("/HUVANTO/smtp_ende"), std::string(), CQString(), false);
+    static CQStringSteuer ende_ext(CQString("/HUVANTO/smtp_ende_ext"), std::string(), CQString(), false);
     switch (art) {
     case 0: return beginn;
     case 1: return beginn_ext;
@@ -131,7 +127,9 @@ void melde_fehlt(const char* titel, const QString& text)
 void setze_smtp(int art, const CQString& adresse)
 {
     QString wert = adresse;
-    if (!wert.isEmpty() && !wert.startsWith(QLatin1String("SMTP;"))) wert.prepend(QStringLiteral("SMTP;"));
+    // Same rule as the mailer's test: the prefix is matched without regard to case.
+    if (!wert.isEmpty() && !wert.startsWith(QLatin1String("SMTP;"), Qt::CaseInsensitive))
+        wert.prepend(QStringLiteral("SMTP;"));
     smtp(art).setze_wert(wert.toStdString());
 }
 
@@ -237,8 +235,13 @@ void erzeuge_allgemeine_einstellungen()
     import_bearbeiter();
     xml_stoerungsbericht();
     seq_space();
+    default_datum();
     default_datum_art();
     mapi_kennwort(0);
+    mapi_kennwort(1);
+    mapi_kennwort(2);
+    mapi_profil_dulvem();
+    for (int art = 0; art < 4; ++art) smtp(art);
 }
 
 bool ist_xml_stoerungsbericht() { return an(xml_stoerungsbericht()); }

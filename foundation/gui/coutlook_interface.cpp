@@ -54,7 +54,7 @@ CQString COutlook_Interface::gib_mailer_programm(const QString& profil)
 {
     QString mapi = gib_einstellung(CQString("/Privat/MapiProfil")).toString();
     if (!profil.isEmpty()) mapi = profil;
-    if (mapi.startsWith(QLatin1String("SMTP;")))
+    if (mapi.startsWith(QLatin1String("SMTP;"), Qt::CaseInsensitive))
         return CQString(ist_64bit_prozessor() ? "/RT32/MailRelay.exe" : "/MailRelay.exe");
     if (gib_einstellung(CQString("/Privat/Outlook64")).toBool())
         return CQString("/RT64/MailBridge.exe");

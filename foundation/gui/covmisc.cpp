@@ -4,6 +4,8 @@
 #include "foundation/shell/einstellung.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqiodatei.h"
+#include "foundation/steuer/cqstring.h"
+#include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/umgebung.h"
 #include "foundation/steuer/verzeichnisse.h"
@@ -39,22 +41,21 @@ SOVmiscWerte& werte()
 
 CVariableSteuer<std::string>& arbeitsverzeichnis_einstellung()
 {
-    static CVariableSteuer<std::string> variable("/Orvesta/Arbeitsverzeichnis", std::string(),
-                                                 "Arbeitsverzeichnis", "");
+    // Kept on this machine only, never exchanged with the server.
+    static CQStringSteuer variable(CQString("/Orvesta/Arbeitsverzeichnis"), std::string(), LOCAL_ONLY,
+                                   CQString(), false);
     return variable;
 }
 
 CVariableSteuer<std::string>& anwender_einstellung()
 {
-    static CVariableSteuer<std::string> variable("/Privat/Anwender", std::string(),
-                                                 "Name des Anwenders", "");
+    static CQStringSteuer variable(CQString("/Privat/Anwender"), std::string(), CQString(), false);
     return variable;
 }
 
 CVariableSteuer<unsigned int>& ux_modus_einstellung()
 {
-    static CVariableSteuer<unsigned int> variable("/Privat/UX_Modus", OVMISC_NICHT_GESETZT,
-                                                  "Startmodul", "");
+    static CVariableSteuer<unsigned int> variable("/Privat/UX_Modus", OVMISC_NICHT_GESETZT, "", "");
     return variable;
 }
 
@@ -480,3 +481,10 @@ void COVmisc::setze_arbeitsverzeichnis(const CQString& pfad)
 }
 
 CQString COVmisc::gib_csv_text(const CQString& text) { return CAmisc::gib_csv_text(text); }
+
+void erzeuge_ovmisc_einstellungen()
+{
+    arbeitsverzeichnis_einstellung();
+    anwender_einstellung();
+    ux_modus_einstellung();
+}

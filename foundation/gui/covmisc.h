@@ -78,6 +78,9 @@ CQString gib_versionstext();  // "PRG 0.0.0.0" until set
 void setze_versionsnummer(const CQString& version);
 QStringList gib_versionsnummer();
 
+// Builds "/Orvesta/Arbeitsverzeichnis", "/Privat/Anwender" and "/Privat/UX_Modus".
+void erzeuge_ovmisc_einstellungen();
+
 // Makes "/Orvesta/Arbeitsverzeichnis" name a writable directory.
 void pruefe_arbeitsverzeichnis();
 QDir gib_arbeitsverzeichnis_dir();

@@ -1,5 +1,6 @@
 #include "foundation/gui/cqnetworkaccessmanager.h"
 
+#include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/db/cqkrypt.h"
 #include "foundation/steuer/cqstring.h"
@@ -16,7 +17,7 @@
 
 CVariableSteuer<std::string>& gib_sv_proxy_host()
 {
-    static CVariableSteuer<std::string> variable("/Privat/proxy/proxy_host", std::string(), "", "");
+    static CQStringSteuer variable(CQString("/Privat/proxy/proxy_host"), std::string(), CQString(), false);
     return variable;
 }
 
@@ -28,14 +29,15 @@ CVariableSteuer<unsigned int>& gib_sv_proxy_port()
 
 CVariableSteuer<std::string>& gib_sv_proxy_user()
 {
-    static CVariableSteuer<std::string> variable("/Privat/proxy/proxy_user", std::string(), "", "");
+    static CQStringSteuer variable(CQString("/Privat/proxy/proxy_user"), std::string(), CQString(), false);
     return variable;
 }
 
 CVariableSteuer<std::string>& gib_sv_proxy_pass()
 {
-    static CVariableSteuer<std::string> variable("/Privat/proxy/proxy_pass", std::string(),
-                                                 "Kennwort des Proxy Users", "");
+    // Password: held enciphered, shown masked.
+    static CQStringSteuer variable(CQString("/Privat/proxy/proxy_pass"), std::string(),
+                                   CQString("Kennwort des Proxy Users"), true);
     return variable;
 }
 

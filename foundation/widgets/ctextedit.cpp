@@ -1,5 +1,7 @@
 #include "foundation/widgets/ctextedit.h"
 
+#include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/steuer/cqstring.h"
 #include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/widgets/ccolor.h"
 #include "foundation/widgets/guihilfen.h"
@@ -25,8 +27,8 @@ QRegExp url_muster()
 
 CVariableSteuer<std::string>& gib_sv_url_muster()
 {
-    static CVariableSteuer<std::string> variable("/Privat/UrlPattern", "((http|https)://[^ ]+)",
-                                                 "Muster zum Erkennen von URLs", "");
+    static CQStringSteuer variable(CQString("/Privat/UrlPattern"), "((http|https)://[^ ]+)",
+                                   CQString("Muster zum Erkennen von URLs"), false);
     return variable;
 }
 

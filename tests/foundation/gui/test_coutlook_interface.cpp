@@ -59,8 +59,9 @@ TEST_F(MailerTest, ProgrammWahl)
                      QSysInfo::currentCpuArchitecture() == QLatin1String("ia64");
     EXPECT_EQ(COutlook_Interface::gib_mailer_programm("SMTP;smtp.example.org"),
               x64 ? QStringLiteral("/RT32/MailRelay.exe") : QStringLiteral("/MailRelay.exe"));
+    // The prefix counts in any case, as when the sender is stored.
     EXPECT_EQ(COutlook_Interface::gib_mailer_programm("smtp;klein"),
-              QStringLiteral("/MailBridge.exe"));
+              x64 ? QStringLiteral("/RT32/MailRelay.exe") : QStringLiteral("/MailRelay.exe"));
     EXPECT_EQ(COutlook_Interface::gib_mailer_programm(""), QStringLiteral("/MailBridge.exe"));
     EXPECT_EQ(COutlook_Interface::gib_mailer_pfad(), fverz.qpfad("MailBridge"));
 }
