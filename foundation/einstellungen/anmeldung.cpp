@@ -33,8 +33,7 @@ bool& benutzerverwaltung_an()
 
 CVariableSteuer<EBool>& hash_verschluesselung()
 {
-    static CVariableSteuer<EBool> v("/Orvesta/Hash_verschluesselung", E_NICHT_GESETZT,
-                                    "Kennwörter als Hash vergleichen", "");
+    static CVariableSteuer<EBool> v("/Orvesta/Hash_verschluesselung", E_NICHT_GESETZT, "", "");
     return v;
 }
 

@@ -191,9 +191,11 @@ SOptionen& optionen()
 
 void setze_netz_importmodus(int modus)
 {
-    optionen().netz_xml = modus;
-    optionen().netz = modus;
+    setze_netz_importmodus_programm(modus);
+    setze_netz_importmodus_xml(modus);
 }
+void setze_netz_importmodus_programm(const int& modus) { optionen().netz = modus; }
+void setze_netz_importmodus_xml(const int& modus) { optionen().netz_xml = modus; }
 int gib_netz_importmodus_xml() { return optionen().netz_xml; }
 int gib_netz_importmodus() { return optionen().netz; }
 
@@ -205,9 +207,11 @@ void setze_stoerungs_importmodus_session(int modus)
 
 void setze_vu_grenze_import(bool an, unsigned grenzwert)
 {
-    optionen().vu_grenze = an;
-    optionen().vu_grenzwert = grenzwert;
+    setze_vu_grenze_xml(an);
+    setze_vu_grenzwert_xml(grenzwert);
 }
+void setze_vu_grenze_xml(const bool& an) { optionen().vu_grenze = an; }
+void setze_vu_grenzwert_xml(const unsigned& grenzwert) { optionen().vu_grenzwert = grenzwert; }
 bool ist_vu_grenze_import() { return optionen().vu_grenze; }
 unsigned gib_vu_grenzwert_import() { return optionen().vu_grenzwert; }
 
@@ -357,8 +361,8 @@ void CEinstellungen::lade_einstellungen()
     const unsigned vta = lies_zahl("/Orvesta/Default-Wert Datum bei TA");
     pruefe(this, vta == 1 ? "radioVTA1" : vta == 0 ? "radioVTA2" : "radioVTA3");
     pruefe(this, ist_ja("/Privat/verwende_juengstes_jahr") ? "radioVJahr1" : "radioVJahr2");
-    pruefe(this, ist_ja("/Privat/darf_stoerung_abschliessen") ? "radioVBstoer1" : "radioVBstoer2");
-    pruefe(this, ist_ja("/Privat/scrollen_auswertung") ? "radioAuswertSc1" : "radioAuswertSc2");
+    pruefe(this, ist_ja("/Privat/darf_stoerung_abschliessen") ? "radioVBstoer2" : "radioVBstoer1");
+    pruefe(this, ist_ja("/Privat/scrollen_auswertung") ? "radioAuswertSc2" : "radioAuswertSc1");
     pruefe(this, "radioLogin_auto_nein");
     pruefe(this, ist_ja("/Orvesta/Auto_VUEnde") ? "radioVUEnde_2" : "radioVUEnde_1");
     pruefe(this, ist_ja("/Orvesta/Gitterlinien") ? "radioMitGitterlinien" : "radioKeineGitterlinien");
@@ -541,7 +545,9 @@ bool CEinstellungen::speichere_einstellungen()
     schreibe_bool("/Orvesta/CSV-VU>3min", gewaehlt(this, "radioCSV_VU3Min1"));
     schreibe_bool("/Orvesta/Ersetzen Zeilenumbruch in Excel", gewaehlt(this, "radio_Umbruch1"));
 
-    setze_netz_importmodus(gewaehlt(this, "radioNETZ_2") ? 1 : gewaehlt(this, "radioNETZ_3") ? 2 : 0);
+    const int netz = gewaehlt(this, "radioNETZ_2") ? 1 : gewaehlt(this, "radioNETZ_3") ? 2 : 0;
+    setze_netz_importmodus_programm(netz);
+    setze_netz_importmodus_xml(netz);
     static const char* const STOE[] = {"radioSTOE_2", "radioSTOE_3", "radioSTOE_4", "radioSTOE_5", "radioSTOE_6"};
     int stoe = 0;
     for (int i = 0; i < 5; ++i)
@@ -554,15 +560,17 @@ bool CEinstellungen::speichere_einstellungen()
     const bool grenze = gewaehlt(this, "radio_VUGrenze_ja");
     const unsigned grenzwert = static_cast<unsigned>(spin(this, "spinVUGrenze"));
     schreibe_bool("/Orvesta/VUGrenzeImport", grenze);
+    setze_vu_grenze_xml(grenze);
     schreibe_zahl("/Orvesta/VUGrenzwertImport", grenzwert);
-    setze_vu_grenze_import(grenze, grenzwert);
+    setze_vu_grenzwert_xml(grenzwert);
 
     schreibe_zahl("/Orvesta/Default-Wert Datum bei TA",
                   gewaehlt(this, "radioVTA1") ? 1u : gewaehlt(this, "radioVTA2") ? 0u : 2u);
     gib_sv_zeitformat().setze_wert(gewaehlt(this, "radioZD_ohne_s") ? 0u : gewaehlt(this, "radioZD_mit_s") ? 1u : 2u);
     schreibe_bool("/Privat/verwende_juengstes_jahr", gewaehlt(this, "radioVJahr1"));
-    schreibe_bool("/Privat/darf_stoerung_abschliessen", gewaehlt(this, "radioVBstoer1"));
-    schreibe_bool("/Privat/scrollen_auswertung", gewaehlt(this, "radioAuswertSc1"));
+    // The second button of each pair is the yes button.
+    schreibe_bool("/Privat/darf_stoerung_abschliessen", gewaehlt(this, "radioVBstoer2"));
+    schreibe_bool("/Privat/scrollen_auswertung", gewaehlt(this, "radioAuswertSc2"));
     schreibe_bool("/Orvesta/Windows_auto_Login", gewaehlt(this, "radioLogin_auto_ja"));
     setze_auto_vu_ende(gewaehlt(this, "radioVUEnde_2"));
     schreibe_bool("/Orvesta/Gitterlinien", gewaehlt(this, "radioMitGitterlinien"));

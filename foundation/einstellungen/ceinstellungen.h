@@ -91,9 +91,12 @@ void setze_einstellungs_hilfe(std::function<void(const CQString&)> anzeige);
 // setze_sprache only switches the code).
 void setze_sprache_einstellung(const CQString& code);
 
+// Process-wide import switches, written by the dialog's apply step.
 // Network import mode 0..2: one copy for the electricity XML import, one
 // for the other imports; setze_netz_importmodus sets both.
 void setze_netz_importmodus(int modus);
+void setze_netz_importmodus_programm(const int& modus);
+void setze_netz_importmodus_xml(const int& modus);
 int gib_netz_importmodus_xml();
 int gib_netz_importmodus();
 // Fault import mode 0..5, also into the session value
@@ -101,5 +104,8 @@ int gib_netz_importmodus();
 void setze_stoerungs_importmodus_session(int modus);
 // Copies of "/Orvesta/VUGrenzeImport" and "/Orvesta/VUGrenzwertImport".
 void setze_vu_grenze_import(bool an, unsigned grenzwert);
+// Skip switch and limit in seconds of the electricity XML import, each alone.
+void setze_vu_grenze_xml(const bool& an);
+void setze_vu_grenzwert_xml(const unsigned& grenzwert);
 bool ist_vu_grenze_import();
 unsigned gib_vu_grenzwert_import();

@@ -8,7 +8,7 @@ namespace {
 
 CVariableSteuer<EBool>& auto_vu_ende_einstellung()
 {
-    static CVariableSteuer<EBool> v("/Orvesta/Auto_VUEnde", E_JA, "Versorgungsunterbrechung automatisch beenden", "");
+    static CVariableSteuer<EBool> v("/Orvesta/Auto_VUEnde", E_JA, "", "");
     return v;
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/camisc.h"
+#include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/umgebung.h"
 
@@ -13,21 +14,19 @@ namespace {
 
 CVariableSteuer<std::string>& maincaption()
 {
-    static CVariableSteuer<std::string> v("/Privat/MainCaption", std::string("Orvesta"),
-                                          "Titel des Hauptfensters", "");
+    static CQStringSteuer v("/Privat/MainCaption", std::string("Orvesta"), CQString(), false);
     return v;
 }
 
 CVariableSteuer<EBool>& fenster_mit_modus()
 {
-    static CVariableSteuer<EBool> v("/Privat/Fenster_mit_Modus", E_JA, "Modul im Fenstertitel", "");
+    static CVariableSteuer<EBool> v("/Privat/Fenster_mit_Modus", E_JA, "", "");
     return v;
 }
 
 CVariableSteuer<EBool>& fenster_mit_versionsnr()
 {
-    static CVariableSteuer<EBool> v("/Privat/Fenster_mit_Versionsnr", E_NEIN,
-                                    "Versionsnummer im Fenstertitel", "");
+    static CVariableSteuer<EBool> v("/Privat/Fenster_mit_Versionsnr", E_NEIN, "", "");
     return v;
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/shell/einstellung.h"
 #include "foundation/shell/registryeinstellungen.h"
 #include "foundation/steuer/cqfehler.h"
+#include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/csprache.h"
 #include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/dateihilfen.h"
@@ -55,13 +56,13 @@ void fehler(const CQString& methode, const CQString& text)
 
 CVariableSteuer<unsigned int>& kundenversion_einstellung()
 {
-    static CVariableSteuer<unsigned int> v("/Orvesta/Kundenversion", 4u, "Kundenversion", "");
+    static CVariableSteuer<unsigned int> v("/Orvesta/Kundenversion", 4u, LOCAL_ONLY, "");
     return v;
 }
 
 CVariableSteuer<std::string>& sprache_einstellung()
 {
-    static CVariableSteuer<std::string> v("/Privat/Sprache", std::string(), "Sprache der Oberfläche", "");
+    static CQStringSteuer v("/Privat/Sprache", std::string(), CQString(), false);
     return v;
 }
 

@@ -1,29 +1,14 @@
 #include "abwasser/registrierung_abwasser.h"
 
-#include "foundation/core/cstring.h"
-#include "foundation/steuer/cqstring.h"
-#include "foundation/steuer/cqstringsteuer.h"
-#include "foundation/steuer/cvariablebasis.h"
-#include "foundation/steuer/registrierung.h"
+#include "tests/support/katalogpruefung.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <set>
-#include <sstream>
 #include <string>
 
 namespace {
 
-struct SEintrag {
-    const char* schluessel;
-    int typ;  // value-type code of the descriptor
-    const char* defaultwert;
-    const char* hilfetext;
-    bool kennwort;
-    const CVariableBasis* (*zugriff)();
-};
+using SEintrag = orvesta::test::SKatalogEintrag;
 
 // The catalogue of the sewage sector, in the order of construction.
 const SEintrag katalog[] = {
@@ -63,95 +48,18 @@ const SEintrag katalog[] = {
     {"/Privat/Auswertung_Abwasser/Konfiguration/Netz", 4, "", "", false, [] { return static_cast<const CVariableBasis*>(&gib_sv_abwasser_auswertkonf_netz()); }},
 };
 
-template <class T>
-const CVariableSteuer<T>* als(const CVariableBasis* v)
-{
-    return dynamic_cast<const CVariableSteuer<T>*>(v);
-}
-
-// Default as text: yes/no as "1"/"0"; false when the class does not fit.
-bool defaulttext(const CVariableBasis* v, std::string& ziel)
-{
-    if (const auto* b = als<EBool>(v)) {
-        ziel = *b->gib_defaultwert() == E_JA ? "1" : (*b->gib_defaultwert() == E_NEIN ? "0" : "?");
-    } else if (const auto* u = als<unsigned int>(v)) {
-        ziel = std::to_string(*u->gib_defaultwert());
-    } else if (const auto* i = als<int>(v)) {
-        ziel = std::to_string(*i->gib_defaultwert());
-    } else if (const auto* s = als<std::string>(v)) {
-        ziel = *s->gib_defaultwert();
-    } else {
-        return false;
-    }
-    return true;
-}
-
-std::string vergleiche_katalog(size_t vorher)
-{
-    std::ostringstream fehler;
-    const CSteuervariablenListe& liste = CVariableBasis::gib_steuervariablen();
-    const size_t anzahl = sizeof(katalog) / sizeof(katalog[0]);
-    std::set<std::string> schluessel;
-    for (const SEintrag& e : katalog) {
-        schluessel.insert(e.schluessel);
-        const auto it = liste.find(e.schluessel);
-        if (it == liste.end()) {
-            fehler << e.schluessel << ": fehlt\n";
-            continue;
-        }
-        const CVariableBasis* v = it->second;
-        if (v != e.zugriff()) fehler << e.schluessel << ": anderes Objekt als der Zugriff\n";
-        if (v->gib_typ() != e.typ) fehler << e.schluessel << ": Typ " << v->gib_typ() << "\n";
-        std::string text;
-        if (!defaulttext(v, text))
-            fehler << e.schluessel << ": unerwartete Klasse\n";
-        else if (text != e.defaultwert)
-            fehler << e.schluessel << ": Default \"" << text << "\"\n";
-        if (v->gib_scope() != CLIENT_AND_SERVER)
-            fehler << e.schluessel << ": Scope " << v->gib_scope() << "\n";
-        if (v->gib_schluessel() != e.schluessel)
-            fehler << e.schluessel << ": Schluessel \"" << v->gib_schluessel() << "\"\n";
-        if (v->gib_hilfetext().als_std_string() != e.hilfetext)
-            fehler << e.schluessel << ": Hilfetext \"" << v->gib_hilfetext().als_std_string() << "\"\n";
-        if (!v->hat_keinen_wert() && !v->ist_leer(true)) fehler << e.schluessel << ": hat schon einen Wert\n";
-        const auto* q = dynamic_cast<const CQStringSteuer*>(v);
-        if ((q != nullptr) != (e.typ == 4)) fehler << e.schluessel << ": Klasse CQStringSteuer\n";
-        if (q && q->ist_kennwort() != e.kennwort) fehler << e.schluessel << ": Kennwort\n";
-        if (const auto* s = als<std::string>(v); s && !s->ist_aenderbar())
-            fehler << e.schluessel << ": nicht aenderbar\n";
-    }
-    if (schluessel.size() != anzahl) fehler << "doppelte Schluessel im Katalog\n";
-    if (liste.size() != vorher + anzahl)
-        fehler << "Anzahl " << liste.size() - vorher << " statt " << anzahl << "\n";
-    return fehler.str();
-}
-
-// Runs in a process of its own: the list of control variables is program-wide.
-void pruefe_in_frischem_programm()
-{
-    // The foundation's keys come first; none of ours may clash with them.
-    registriere_foundation_einstellungen();
-    const size_t vorher = CVariableBasis::gib_steuervariablen().size();
-    registriere_abwasser_einstellungen();
-    registriere_abwasser_einstellungen();  // a second call registers nothing
-    const std::string fehler = vergleiche_katalog(vorher);
-    std::fputs(fehler.c_str(), stderr);
-    std::fflush(stderr);
-    std::_Exit(fehler.empty() ? 0 : 1);
-}
-
 }  // namespace
 
 TEST(RegistrierungAbwasser, KatalogVollstaendigUndKorrekt)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(pruefe_in_frischem_programm(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(orvesta::test::pruefe_registrierung_in_frischem_programm(katalog, registriere_abwasser_einstellungen),
+                ::testing::ExitedWithCode(0), "");
 }
 
 TEST(RegistrierungAbwasser, AnzahlJeTyp)
 {
-    int anzahl[6] = {};
-    for (const SEintrag& e : katalog) ++anzahl[e.typ];
+    const auto anzahl = orvesta::test::anzahl_je_typ(katalog);
     EXPECT_EQ(anzahl[2], 6);
     EXPECT_EQ(anzahl[3], 0);
     EXPECT_EQ(anzahl[4], 24);

@@ -2,30 +2,15 @@
 
 #include "wasser/cwasserinfobasis.h"
 
-#include "foundation/core/cstring.h"
-#include "foundation/steuer/cqstring.h"
-#include "foundation/steuer/cqstringsteuer.h"
-#include "foundation/steuer/cvariablebasis.h"
-#include "foundation/steuer/registrierung.h"
+#include "tests/support/katalogpruefung.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <set>
-#include <sstream>
 #include <string>
 
 namespace {
 
-struct SEintrag {
-    const char* schluessel;
-    int typ;  // value-type code of the descriptor
-    const char* defaultwert;
-    const char* hilfetext;
-    bool kennwort;
-    const CVariableBasis* (*zugriff)();
-};
+using SEintrag = orvesta::test::SKatalogEintrag;
 
 // The catalogue of the water sector, in the order of construction.
 const SEintrag katalog[] = {
@@ -99,91 +84,10 @@ const char* const katalognamen[] = {
     "Schadensursache",
 };
 
-template <class T>
-const CVariableSteuer<T>* als(const CVariableBasis* v)
+std::string pruefe_kataloge()
 {
-    return dynamic_cast<const CVariableSteuer<T>*>(v);
-}
-
-// Default as text: yes/no as "1"/"0"; false when the class does not fit.
-bool defaulttext(const CVariableBasis* v, std::string& ziel)
-{
-    if (const auto* b = als<EBool>(v)) {
-        ziel = *b->gib_defaultwert() == E_JA ? "1" : (*b->gib_defaultwert() == E_NEIN ? "0" : "?");
-    } else if (const auto* u = als<unsigned int>(v)) {
-        ziel = std::to_string(*u->gib_defaultwert());
-    } else if (const auto* i = als<int>(v)) {
-        ziel = std::to_string(*i->gib_defaultwert());
-    } else if (const auto* s = als<std::string>(v)) {
-        ziel = *s->gib_defaultwert();
-    } else {
-        return false;
-    }
-    return true;
-}
-
-std::string vergleiche_katalog(size_t vorher)
-{
-    std::ostringstream fehler;
-    const CSteuervariablenListe& liste = CVariableBasis::gib_steuervariablen();
-    const size_t anzahl = sizeof(katalog) / sizeof(katalog[0]);
-    std::set<std::string> schluessel;
-    for (const SEintrag& e : katalog) {
-        schluessel.insert(e.schluessel);
-        const auto it = liste.find(e.schluessel);
-        if (it == liste.end()) {
-            fehler << e.schluessel << ": fehlt\n";
-            continue;
-        }
-        const CVariableBasis* v = it->second;
-        if (v != e.zugriff()) fehler << e.schluessel << ": anderes Objekt als der Zugriff\n";
-        if (v->gib_typ() != e.typ) fehler << e.schluessel << ": Typ " << v->gib_typ() << "\n";
-        std::string text;
-        if (!defaulttext(v, text))
-            fehler << e.schluessel << ": unerwartete Klasse\n";
-        else if (text != e.defaultwert)
-            fehler << e.schluessel << ": Default \"" << text << "\"\n";
-        if (v->gib_scope() != CLIENT_AND_SERVER)
-            fehler << e.schluessel << ": Scope " << v->gib_scope() << "\n";
-        if (v->gib_schluessel() != e.schluessel)
-            fehler << e.schluessel << ": Schluessel \"" << v->gib_schluessel() << "\"\n";
-        if (v->gib_hilfetext().als_std_string() != e.hilfetext)
-            fehler << e.schluessel << ": Hilfetext \"" << v->gib_hilfetext().als_std_string() << "\"\n";
-        if (!v->hat_keinen_wert() && !v->ist_leer(true)) fehler << e.schluessel << ": hat schon einen Wert\n";
-        const auto* q = dynamic_cast<const CQStringSteuer*>(v);
-        if ((q != nullptr) != (e.typ == 4)) fehler << e.schluessel << ": Klasse CQStringSteuer\n";
-        if (q && q->ist_kennwort() != e.kennwort) fehler << e.schluessel << ": Kennwort\n";
-        if (const auto* s = als<std::string>(v); s && !s->ist_aenderbar())
-            fehler << e.schluessel << ": nicht aenderbar\n";
-    }
-    if (schluessel.size() != anzahl) fehler << "doppelte Schluessel im Katalog\n";
-    if (liste.size() != vorher + anzahl)
-        fehler << "Anzahl " << liste.size() - vorher << " statt " << anzahl << "\n";
-    return fehler.str();
-}
-
-// Runs in a process of its own: the list of control variables is program-wide.
-void pruefe_in_frischem_programm()
-{
-    // The foundation's keys come first; none of ours may clash with them.
-    registriere_foundation_einstellungen();
-    const size_t vorher = CVariableBasis::gib_steuervariablen().size();
-    registriere_wasser_einstellungen();
-    registriere_wasser_einstellungen();  // a second call registers nothing
-    std::string fehler = vergleiche_katalog(vorher);
-    const auto& kataloge = CWasserInfoBasis::gib_kataloge();
-    const size_t n = sizeof(katalognamen) / sizeof(katalognamen[0]);
-    if (kataloge.size() != n) fehler += "Kataloge: " + std::to_string(kataloge.size()) + "\n";
-    for (size_t i = 0; i < n && i < kataloge.size(); ++i) {
-        if (kataloge[i]->gib_name() != QString::fromUtf8(katalognamen[i]))
-            fehler += "Katalog " + std::to_string(i + 1) + ": " + kataloge[i]->gib_name().toStdString() + "\n";
-        if (kataloge[i]->ist_geladen()) fehler += "Katalog " + std::to_string(i + 1) + ": geladen\n";
-    }
-    if (!kataloge.empty() && &gib_wasserkatalog_druckstufe() != kataloge.front()) fehler += "erster Katalog: anderes Objekt\n";
-    if (!kataloge.empty() && &gib_wasserkatalog_schadensursache() != kataloge.back()) fehler += "letzter Katalog: anderes Objekt\n";
-    std::fputs(fehler.c_str(), stderr);
-    std::fflush(stderr);
-    std::_Exit(fehler.empty() ? 0 : 1);
+    return orvesta::test::pruefe_katalogregister<CWasserInfoBasis>(katalognamen, gib_wasserkatalog_druckstufe,
+                                                        gib_wasserkatalog_schadensursache);
 }
 
 }  // namespace
@@ -191,13 +95,13 @@ void pruefe_in_frischem_programm()
 TEST(RegistrierungWasser, KatalogVollstaendigUndKorrekt)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(pruefe_in_frischem_programm(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(orvesta::test::pruefe_registrierung_in_frischem_programm(katalog, registriere_wasser_einstellungen, pruefe_kataloge),
+                ::testing::ExitedWithCode(0), "");
 }
 
 TEST(RegistrierungWasser, AnzahlJeTyp)
 {
-    int anzahl[6] = {};
-    for (const SEintrag& e : katalog) ++anzahl[e.typ];
+    const auto anzahl = orvesta::test::anzahl_je_typ(katalog);
     EXPECT_EQ(anzahl[2], 6);
     EXPECT_EQ(anzahl[3], 0);
     EXPECT_EQ(anzahl[4], 44);
@@ -206,22 +110,6 @@ TEST(RegistrierungWasser, AnzahlJeTyp)
 
 TEST(RegistrierungWasser, KatalogregisterFolgtAufbauUndAbbau)
 {
-    registriere_wasser_einstellungen();
-    const size_t vorher = CWasserInfoBasis::gib_kataloge().size();
-    ASSERT_EQ(vorher, sizeof(katalognamen) / sizeof(katalognamen[0]));
-    EXPECT_EQ(CWasserInfoBasis::gib_katalogdatei(), QString("wasser_statistik.inf"));
-    EXPECT_EQ(gib_klassenname(CWasserInfoBasis::klassen_id()), "CWasserInfoBasis");
-    EXPECT_TRUE(gib_wasserkatalog_druckstufe().ist_typ(CObjekt::klassen_id()));
-    {
-        CWasserInfoBasis neu{CQString("Nicht_im_Programm")};
-        ASSERT_EQ(CWasserInfoBasis::gib_kataloge().size(), vorher + 1);
-        EXPECT_EQ(CWasserInfoBasis::gib_kataloge().back(), &neu);
-        EXPECT_EQ(CWasserInfoBasis::finde_katalog(CQString("Nicht_im_Programm")), &neu);
-        // A second catalogue of a known name: references find the first one.
-        CWasserInfoBasis zweiter{CQString(katalognamen[0])};
-        ASSERT_EQ(CWasserInfoBasis::gib_kataloge().size(), vorher + 2);
-        EXPECT_EQ(CWasserInfoBasis::finde_katalog(CQString(katalognamen[0])), &gib_wasserkatalog_druckstufe());
-    }
-    EXPECT_EQ(CWasserInfoBasis::gib_kataloge().size(), vorher);
-    EXPECT_EQ(CWasserInfoBasis::finde_katalog(CQString("Nicht_im_Programm")), nullptr);
+    orvesta::test::pruefe_katalogregister_aufbau_abbau<CWasserInfoBasis>(registriere_wasser_einstellungen, katalognamen,
+        "wasser_statistik.inf", "CWasserInfoBasis", gib_wasserkatalog_druckstufe);
 }
