@@ -1,6 +1,7 @@
 #include "foundation/gui/ccwidgetlog.h"
 
 #include "foundation/gui/cqmdisubwindow.h"
+#include "foundation/gui/logformbindung.h"
 #include "foundation/gui/logsymbole.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/widgets/guihilfen.h"
@@ -21,28 +22,7 @@ CCWidgetLog::CCWidgetLog(QWidget* eltern, const CQString& name, Qt::WindowFlags 
 {
     setAttribute(Qt::WA_DeleteOnClose);
     fform.setupUi(this);
-
-    fprogressbar = fform.fprogressbar;
-    ftextview = fform.ftextbroser;
-    fokknopf = fform.fbuttonok;
-    fabbruchknopf = fform.fbutton2;
-    fprotokollknopf = fform.fbutton3;
-    fdruckknopf = fform.pb_drucken;
-    ficon = fform.ficonlabel;
-    ftitel = fform.fueberschrift;
-    fdaten = fform.fdata;
-
-    fform.ficonlabel->hide();
-    fform.fbutton2->hide();
-    fform.fbutton3->hide();
-
-    fform.pb_drucken->setIcon(gib_logsymbol_drucken());
-
-    connect(fform.fbutton2, SIGNAL(released()), this, SLOT(slot_abbruch()));
-    connect(fform.fbutton3, SIGNAL(released()), this, SLOT(slot_protokoll()));
-    connect(fform.pb_drucken, SIGNAL(clicked()), this, SLOT(slot_print()));
-    connect(gib_tick_timer(), SIGNAL(timeout()), this, SLOT(slot_timer()));
-    connect(fform.fbuttonok, SIGNAL(clicked()), this, SLOT(close()));
+    binde_logform(*this, fform, this);
     melde_an_loggruppen();
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/steuer/gui/csteuerdatenedit.h"
+#include "foundation/steuer/gui/sektionsbaum.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
@@ -49,24 +50,6 @@ const char* const ZAHL_EIGENSCHAFT = "st_zahl";
 // Table column -> column enumerator.
 const unsigned int spalten_enum[10] = {ST_ID,  ST_KEY,   ST_MODUS, ST_INVIS,   ST_RONLY,
                                        ST_NEU, ST_KUNDE, ST_TYP,   ST_DEFAULT, ST_INFO};
-
-QStringList teile_von(const QString& schluessel)
-{
-    return schluessel.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-}
-
-QString sektionspfad(const QString& schluessel)
-{
-    QStringList teile = teile_von(schluessel);
-    if (teile.size() < 2) return QString();
-    teile.removeLast();
-    return QLatin1Char('/') + teile.join(QLatin1Char('/'));
-}
-
-QString sterne(int anzahl)
-{
-    return QString(anzahl, QLatin1Char('*'));
-}
 
 // LIKE pattern of a literal text with "!" as escape character.
 QString like_literal(const QString& text)
@@ -254,22 +237,7 @@ void CSteuerDatenEdit::fuelle_baum()
             QStringLiteral("SELECT %1 FROM %2 ORDER BY %1 ASC").arg(schluessel, tabelle));
         CSqlAbfrage abfrage(sql, fdb);
         while (abfrage.isActive() && abfrage.next()) {
-            QStringList teile = teile_von(fdb->gib_text(abfrage.value(0)));
-            if (!teile.isEmpty()) teile.removeLast();
-            QTreeWidgetItem* oben = nullptr;
-            for (const QString& teil : teile) {
-                QTreeWidgetItem* gefunden = nullptr;
-                const int anzahl = oben ? oben->childCount() : fbaum->topLevelItemCount();
-                for (int i = 0; i < anzahl && !gefunden; ++i) {
-                    QTreeWidgetItem* kind = oben ? oben->child(i) : fbaum->topLevelItem(i);
-                    if (kind->text(0) == teil) gefunden = kind;
-                }
-                if (!gefunden) {
-                    gefunden = oben ? new QTreeWidgetItem(oben) : new QTreeWidgetItem(fbaum);
-                    gefunden->setText(0, teil);
-                }
-                oben = gefunden;
-            }
+            fuege_sektionen_ein(fbaum, fdb->gib_text(abfrage.value(0)));
         }
     }
     fbaum->resizeColumnToContents(0);

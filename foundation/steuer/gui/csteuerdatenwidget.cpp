@@ -1,4 +1,5 @@
 #include "foundation/steuer/gui/csteuerdatenwidget.h"
+#include "foundation/steuer/gui/sektionsbaum.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/cstring.h"
@@ -37,26 +38,6 @@ constexpr int ROLLE_DELEGATE = Qt::UserRole + 1;
 QString form_text(const char* text)
 {
     return QCoreApplication::translate("steuerdaten", text);
-}
-
-// Parts of a key without empty ones.
-QStringList teile_von(const QString& schluessel)
-{
-    return schluessel.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-}
-
-// "/" + sections joined with "/"; "" for a key of one part.
-QString sektionspfad(const QString& schluessel)
-{
-    QStringList teile = teile_von(schluessel);
-    if (teile.size() < 2) return QString();
-    teile.removeLast();
-    return QLatin1Char('/') + teile.join(QLatin1Char('/'));
-}
-
-QString sterne(int anzahl)
-{
-    return QString(anzahl, QLatin1Char('*'));
 }
 
 bool ist_kennwort_variable(const CVariableBasis* variable)
@@ -312,22 +293,7 @@ void CSteuerDatenWidget::fuelle_baum()
 
         treeWidget->clear();
         for (const auto& eintrag : fvariablen) {
-            QStringList teile = teile_von(QString::fromStdString(eintrag.first));
-            if (!teile.isEmpty()) teile.removeLast();
-            QTreeWidgetItem* oben = nullptr;
-            for (const QString& teil : teile) {
-                QTreeWidgetItem* gefunden = nullptr;
-                const int anzahl = oben ? oben->childCount() : treeWidget->topLevelItemCount();
-                for (int i = 0; i < anzahl && !gefunden; ++i) {
-                    QTreeWidgetItem* kind = oben ? oben->child(i) : treeWidget->topLevelItem(i);
-                    if (kind->text(0) == teil) gefunden = kind;
-                }
-                if (!gefunden) {
-                    gefunden = oben ? new QTreeWidgetItem(oben) : new QTreeWidgetItem(treeWidget);
-                    gefunden->setText(0, teil);
-                }
-                oben = gefunden;
-            }
+            fuege_sektionen_ein(treeWidget, QString::fromStdString(eintrag.first));
         }
         treeWidget->resizeColumnToContents(0);
 

@@ -1,0 +1,42 @@
+#include "foundation/steuer/gui/sektionsbaum.h"
+
+#include <QTreeWidget>
+
+QStringList teile_von(const QString& schluessel)
+{
+    return schluessel.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+QString sektionspfad(const QString& schluessel)
+{
+    QStringList teile = teile_von(schluessel);
+    if (teile.size() < 2) return QString();
+    teile.removeLast();
+    return QLatin1Char('/') + teile.join(QLatin1Char('/'));
+}
+
+QString sterne(int anzahl)
+{
+    return QString(anzahl, QLatin1Char('*'));
+}
+
+QTreeWidgetItem* fuege_sektionen_ein(QTreeWidget* baum, const QString& schluessel)
+{
+    QStringList teile = teile_von(schluessel);
+    if (!teile.isEmpty()) teile.removeLast();
+    QTreeWidgetItem* oben = nullptr;
+    for (const QString& teil : teile) {
+        QTreeWidgetItem* gefunden = nullptr;
+        const int anzahl = oben ? oben->childCount() : baum->topLevelItemCount();
+        for (int i = 0; i < anzahl && !gefunden; ++i) {
+            QTreeWidgetItem* kind = oben ? oben->child(i) : baum->topLevelItem(i);
+            if (kind->text(0) == teil) gefunden = kind;
+        }
+        if (!gefunden) {
+            gefunden = oben ? new QTreeWidgetItem(oben) : new QTreeWidgetItem(baum);
+            gefunden->setText(0, teil);
+        }
+        oben = gefunden;
+    }
+    return oben;
+}
