@@ -11,6 +11,7 @@
 # calling folder is taken. The repository root is the include root, so
 # headers are included as "foundation/core/cstring.h".
 
+set(ORVESTA_AUSSCHLUSS "" CACHE STRING "Regex of source files left out of this build tree")
 set(ORVESTA_TEST_STATE "${CMAKE_BINARY_DIR}/test-state")
 
 set(ORVESTA_PCH_CORE "${CMAKE_SOURCE_DIR}/cmake/orvesta_pch_core.h")
@@ -30,6 +31,10 @@ function(_orvesta_collect out)
             "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.qrc")
         list(APPEND files ${found})
     endforeach()
+    # Work in progress can be kept out of a build tree: -DORVESTA_AUSSCHLUSS=<regex>.
+    if(ORVESTA_AUSSCHLUSS AND files)
+        list(FILTER files EXCLUDE REGEX "${ORVESTA_AUSSCHLUSS}")
+    endif()
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
 

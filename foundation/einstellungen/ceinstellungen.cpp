@@ -15,6 +15,7 @@
 #include "foundation/steuer/csprache.h"
 #include "foundation/steuer/cvariablebasis.h"
 #include "foundation/steuer/cvariablesteuer.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/gui/steuerdatendienste.h"
 #include "foundation/steuer/sprachcode.h"
 #include "foundation/widgets/ccombobox.h"
@@ -109,43 +110,19 @@ void erzeuge_variablen()
     }
 }
 
-template <class T>
-CVariableSteuer<T>* variable(const char* schluessel)
-{
-    return dynamic_cast<CVariableSteuer<T>*>(CVariableBasis::gib_steuervariable(schluessel));
-}
-
-CQString lies_text(const char* schluessel)
-{
-    if (auto* v = variable<std::string>(schluessel)) return CQString(QString::fromStdString(v->gib_wert()));
-    return CQString();
-}
+CQString lies_text(const char* schluessel) { return gib_text_einstellung(schluessel); }
 void schreibe_text(const char* schluessel, const QString& text)
 {
-    if (auto* v = variable<std::string>(schluessel)) v->setze_wert(text.toStdString());
+    setze_einstellung_wert(schluessel, text.toStdString());
 }
-EBool lies_bool(const char* schluessel)
-{
-    if (auto* v = variable<EBool>(schluessel)) return v->gib_wert();
-    return E_NICHT_GESETZT;
-}
+EBool lies_bool(const char* schluessel) { return gib_ebool_einstellung(schluessel); }
 // Yes: exactly 1.
-bool ist_ja_genau(const char* schluessel) { return lies_bool(schluessel) == E_JA; }
+bool ist_ja_genau(const char* schluessel) { return einstellung_ist_ja(schluessel); }
 // Yes: anything but 0.
 bool ist_ja(const char* schluessel) { return lies_bool(schluessel) != E_NEIN; }
-void schreibe_bool(const char* schluessel, bool an)
-{
-    if (auto* v = variable<EBool>(schluessel)) v->setze_wert(an ? E_JA : E_NEIN);
-}
-unsigned lies_zahl(const char* schluessel)
-{
-    if (auto* v = variable<unsigned int>(schluessel)) return v->gib_wert();
-    return 0;
-}
-void schreibe_zahl(const char* schluessel, unsigned wert)
-{
-    if (auto* v = variable<unsigned int>(schluessel)) v->setze_wert(wert);
-}
+void schreibe_bool(const char* schluessel, bool an) { setze_einstellung_wert(schluessel, an); }
+unsigned lies_zahl(const char* schluessel) { return gib_uint_einstellung(schluessel); }
+void schreibe_zahl(const char* schluessel, unsigned wert) { setze_einstellung_wert(schluessel, wert); }
 
 CQString entschluessele_proxy(const std::string& gespeichert)
 {

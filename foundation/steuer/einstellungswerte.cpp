@@ -1,0 +1,99 @@
+#include "foundation/steuer/einstellungswerte.h"
+
+#include "foundation/steuer/cvariablebasis.h"
+#include "foundation/steuer/cvariablesteuer.h"
+
+namespace {
+
+template <class T>
+CVariableSteuer<T>* variable(const std::string& schluessel)
+{
+    return dynamic_cast<CVariableSteuer<T>*>(CVariableBasis::gib_steuervariable(schluessel));
+}
+
+template <class T>
+bool setze(const std::string& schluessel, const T& wert)
+{
+    CVariableSteuer<T>* v = variable<T>(schluessel);
+    if (v == nullptr) return false;
+    v->setze_wert(wert);
+    return true;
+}
+
+}  // namespace
+
+EBool gib_ebool_einstellung(const std::string& schluessel)
+{
+    if (auto* v = variable<EBool>(schluessel)) return v->gib_wert();
+    return E_NICHT_GESETZT;
+}
+
+bool einstellung_ist_ja(const std::string& schluessel)
+{
+    return gib_ebool_einstellung(schluessel) == E_JA;
+}
+
+unsigned gib_uint_einstellung(const std::string& schluessel)
+{
+    if (auto* v = variable<unsigned int>(schluessel)) return v->gib_wert();
+    return 0;
+}
+
+int gib_int_einstellung(const std::string& schluessel)
+{
+    if (auto* v = variable<int>(schluessel)) return v->gib_wert();
+    return 0;
+}
+
+double gib_double_einstellung(const std::string& schluessel)
+{
+    if (auto* v = variable<double>(schluessel)) return v->gib_wert();
+    return 0.0;
+}
+
+CQString gib_text_einstellung(const std::string& schluessel)
+{
+    if (auto* v = variable<std::string>(schluessel)) return CQString(QString::fromStdString(v->gib_wert()));
+    return CQString();
+}
+
+bool setze_einstellung_wert(const std::string& schluessel, const bool& wert)
+{
+    return setze<EBool>(schluessel, wert ? E_JA : E_NEIN);
+}
+
+bool setze_einstellung_wert(const std::string& schluessel, const EBool& wert)
+{
+    return setze<EBool>(schluessel, wert);
+}
+
+bool setze_einstellung_wert(const std::string& schluessel, const int& wert)
+{
+    if (variable<int>(schluessel) != nullptr) return setze<int>(schluessel, wert);
+    return setze<unsigned int>(schluessel, static_cast<unsigned int>(wert));
+}
+
+bool setze_einstellung_wert(const std::string& schluessel, const unsigned& wert)
+{
+    return setze<unsigned int>(schluessel, wert);
+}
+
+bool setze_einstellung_wert(const std::string& schluessel, const double& wert)
+{
+    return setze<double>(schluessel, wert);
+}
+
+bool setze_einstellung_wert(const std::string& schluessel, const std::string& wert)
+{
+    return setze<std::string>(schluessel, wert);
+}
+
+bool setze_einstellung_wert(const std::string& schluessel, const CQString& wert)
+{
+    return setze<std::string>(schluessel, wert.toStdString());
+}
+
+bool setze_einstellung_wert(const std::string& schluessel, const char* wert)
+{
+    return setze<std::string>(schluessel, std::string(wert ? wert : ""));
+}

@@ -1,0 +1,71 @@
+#include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/steuer/cvariablesteuer.h"
+#include "foundation/steuer/einstellungswerte.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Variables of every value type under keys of this test alone.
+struct Variablen {
+    CVariableSteuer<EBool> ja{"/Test/Werte/ja", E_NICHT_GESETZT, "", ""};
+    CVariableSteuer<unsigned int> zahl{"/Test/Werte/zahl", 7u, "", ""};
+    CVariableSteuer<int> ganz{"/Test/Werte/ganz", -3, "", ""};
+    CVariableSteuer<double> komma{"/Test/Werte/komma", 1.5, "", ""};
+    CQStringSteuer text{"/Test/Werte/text", "vorgabe", "", 0};
+};
+
+Variablen& variablen()
+{
+    static Variablen v;
+    return v;
+}
+
+}  // namespace
+
+TEST(Einstellungswerte, LesenGibtDenWertOderDieVorgabe)
+{
+    variablen();
+    EXPECT_EQ(gib_ebool_einstellung("/Test/Werte/ja"), E_NICHT_GESETZT);
+    EXPECT_FALSE(einstellung_ist_ja("/Test/Werte/ja"));
+    EXPECT_EQ(gib_uint_einstellung("/Test/Werte/zahl"), 7u);
+    EXPECT_EQ(gib_int_einstellung("/Test/Werte/ganz"), -3);
+    EXPECT_DOUBLE_EQ(gib_double_einstellung("/Test/Werte/komma"), 1.5);
+    EXPECT_EQ(gib_text_einstellung("/Test/Werte/text"), QString("vorgabe"));
+}
+
+TEST(Einstellungswerte, SetzenWandeltNachDemTypDerVariablen)
+{
+    variablen();
+    EXPECT_TRUE(setze_einstellung_wert("/Test/Werte/ja", true));
+    EXPECT_EQ(gib_ebool_einstellung("/Test/Werte/ja"), E_JA);
+    EXPECT_TRUE(einstellung_ist_ja("/Test/Werte/ja"));
+    EXPECT_TRUE(setze_einstellung_wert("/Test/Werte/ja", false));
+    EXPECT_EQ(gib_ebool_einstellung("/Test/Werte/ja"), E_NEIN);
+
+    // int to an unsigned setting unchanged, to an int setting as it is
+    EXPECT_TRUE(setze_einstellung_wert("/Test/Werte/zahl", 42));
+    EXPECT_EQ(gib_uint_einstellung("/Test/Werte/zahl"), 42u);
+    EXPECT_TRUE(setze_einstellung_wert("/Test/Werte/ganz", -8));
+    EXPECT_EQ(gib_int_einstellung("/Test/Werte/ganz"), -8);
+
+    EXPECT_TRUE(setze_einstellung_wert("/Test/Werte/komma", 2.25));
+    EXPECT_DOUBLE_EQ(gib_double_einstellung("/Test/Werte/komma"), 2.25);
+    EXPECT_TRUE(setze_einstellung_wert("/Test/Werte/text", CQString("Grün")));
+    EXPECT_EQ(gib_text_einstellung("/Test/Werte/text"), QString("Grün"));
+}
+
+// A key without a variable, or with one of another type, changes nothing.
+TEST(Einstellungswerte, FalscherTypOderUnbekannterSchluessel)
+{
+    variablen();
+    setze_einstellung_wert("/Test/Werte/zahl", 5u);
+    EXPECT_FALSE(setze_einstellung_wert("/Test/Werte/zahl", true));
+    EXPECT_FALSE(setze_einstellung_wert("/Test/Werte/zahl", "9"));
+    EXPECT_EQ(gib_uint_einstellung("/Test/Werte/zahl"), 5u);
+    EXPECT_EQ(gib_ebool_einstellung("/Test/Werte/zahl"), E_NICHT_GESETZT);
+
+    EXPECT_FALSE(setze_einstellung_wert("/Test/Werte/gibtsnicht", 1.0));
+    EXPECT_EQ(gib_uint_einstellung("/Test/Werte/gibtsnicht"), 0u);
+    EXPECT_TRUE(gib_text_einstellung("/Test/Werte/gibtsnicht").isEmpty());
+}
