@@ -242,20 +242,49 @@ void setze_sessionvar_sender(FSessionvarSender sender)
     sessionvar_sender() = std::move(sender);
 }
 
+namespace {
+
+// The value under the mode's rules: mode 2 "__self__"; mode 1 the selected
+// session, else "_server_"; mode 0 nothing.
+QVariant lies_nach_modus(int modus, bool gewaehlt, const CSessionDaten* aktuelle,
+                         const CSessionDaten& self, const CSessionDaten& server,
+                         const QString& schluessel)
+{
+    if (modus == 2) return self.gib_sessionvar(schluessel);
+    if (modus == 1)
+        return gewaehlt && aktuelle ? aktuelle->gib_sessionvar(schluessel)
+                                    : server.gib_sessionvar(schluessel);
+    return QVariant();
+}
+
+}  // namespace
+
 int CSessionVars::gib_int(const QString& schluessel) const
 {
-    QVariant wert;
-    if (fmodus == 2)
-        wert = fself.gib_sessionvar(schluessel);
-    else if (fmodus == 1)
-        wert = fsession_gewaehlt && faktuelle_session ? faktuelle_session->gib_sessionvar(schluessel)
-                                                      : fserver.gib_sessionvar(schluessel);
+    const QVariant wert =
+        lies_nach_modus(fmodus, fsession_gewaehlt, faktuelle_session, fself, fserver, schluessel);
     return wert.isValid() ? wert.toInt() : 0;
+}
+
+bool CSessionVars::gib_bool(const QString& schluessel) const
+{
+    const QVariant wert =
+        lies_nach_modus(fmodus, fsession_gewaehlt, faktuelle_session, fself, fserver, schluessel);
+    return wert.isValid() && wert.toBool();
 }
 
 void CSessionVars::setze_int(const QString& schluessel, unsigned wert)
 {
-    const QVariant neu(wert);
+    setze_wert(schluessel, QVariant(wert));
+}
+
+void CSessionVars::setze_bool(const QString& schluessel, bool wert)
+{
+    setze_wert(schluessel, QVariant(wert));
+}
+
+void CSessionVars::setze_wert(const QString& schluessel, const QVariant& neu)
+{
     if (fmodus == 2) {
         fself.setze_sessionvar(schluessel, neu);
         const FSessionvarSender& sender = sessionvar_sender();

@@ -133,6 +133,11 @@ public:
     // mode 1: the selected session (only a changed value, then marked
     // changed), else "_server_"; mode 0: nothing.
     void setze_int(const QString& schluessel, unsigned wert);
+    // As gib_int, the value as yes/no (false in mode 0 and for a missing key).
+    bool gib_bool(const QString& schluessel) const;
+    // As setze_int, for a yes/no value and for any value.
+    void setze_bool(const QString& schluessel, bool wert);
+    void setze_wert(const QString& schluessel, const QVariant& wert);
 
     // Compares the client's values (current session) with the server's.
     QString pruefe_kompatibilitaet() const;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -95,6 +96,51 @@ TEST_F(Sitzungen, SessionvarNachModusUndAuswahl)
     sv.setze_sessionvar("CUserMan/meine_gruppenid", 9);
     EXPECT_EQ(sv.gib_server_sessionvar("CUserMan/meine_gruppenid"), QVariant(9));
     EXPECT_EQ(s.gib_sessionvar("CUserMan/meine_gruppenid"), QVariant(8));
+}
+
+// Typed accessors: the mode decides where a value goes and whether it is
+// sent; in the server only a changed value is marked.
+TEST_F(Sitzungen, TypisierteZugriffeNachModus)
+{
+    std::vector<std::pair<QString, QVariant>> gesendet;
+    setze_sessionvar_sender([&](const QString& k, const QVariant& w) {
+        gesendet.emplace_back(k, w);
+        return true;
+    });
+
+    sv.setze_bool("CUserMan/b_admin", true);  // mode 0: nothing
+    EXPECT_FALSE(sv.gib_bool("CUserMan/b_admin"));
+    EXPECT_EQ(sv.gib_int("CUserMan/my_right"), 0);
+
+    sv.setze_modus(false);
+    sv.setze_session_aktiv(false);
+    sv.setze_bool("CUserMan/b_admin", true);
+    EXPECT_TRUE(sv.gib_bool("CUserMan/b_admin"));
+    EXPECT_TRUE(gesendet.empty());  // no session yet
+    sv.setze_session_aktiv(true);
+    sv.setze_wert("CUserMan/my_right", QVariant(5));
+    sv.setze_int("CUserMan/meine_gruppenid", 3);
+    EXPECT_EQ(sv.gib_int("CUserMan/my_right"), 5);
+    ASSERT_EQ(gesendet.size(), 2u);
+    EXPECT_EQ(gesendet[0].first, QString("CUserMan/my_right"));
+    EXPECT_EQ(gesendet[1].second, QVariant(3u));
+    EXPECT_FALSE(sv.gib_bool("CUserMan/gibt_es_nicht"));
+    sv.setze_session_aktiv(false);
+
+    sv.setze_modus(true);
+    sv.setze_bool("CUserMan/b_admin", false);
+    EXPECT_EQ(sv.gib_server_sessionvar("CUserMan/b_admin"), QVariant(false));
+    CSessionDaten& s = session("T");
+    s.setze_sessionvar("CUserMan/b_admin", true);
+    sv.waehle_session(s);
+    EXPECT_TRUE(sv.gib_bool("CUserMan/b_admin"));
+    sv.setze_bool("CUserMan/b_admin", true);  // unchanged: not marked
+    EXPECT_EQ(s.fgeaenderte_sessionvars.count("CUserMan/b_admin"), 0u);
+    sv.setze_bool("CUserMan/b_admin", false);
+    EXPECT_EQ(s.fgeaenderte_sessionvars.count("CUserMan/b_admin"), 1u);
+    EXPECT_FALSE(sv.gib_bool("CUserMan/b_admin"));
+    EXPECT_EQ(gesendet.size(), 2u);  // the server sends nothing
+    setze_sessionvar_sender(nullptr);
 }
 
 TEST_F(Sitzungen, SteuervarDerAktuellenSitzung)
