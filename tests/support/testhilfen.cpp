@@ -125,4 +125,9 @@ bool oeffne_mariadb(const QString& verbindungsname, std::string* fehler)
     return true;
 }
 
+std::string quellpfad(const std::string& relativ)
+{
+    return std::string(ORVESTA_QUELL_DIR) + "/" + relativ;
+}
+
 }  // namespace orvesta::test

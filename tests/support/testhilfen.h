@@ -43,6 +43,9 @@ std::string lese_datei(const std::string& pfad);
 std::vector<std::string> lese_zeilen(const std::string& pfad);
 // Writes the bytes as they stand (creates or truncates the file).
 void schreibe_datei(const std::string& pfad, const std::string& inhalt);
+// Absolute path of a file of the repository ("support/x.inf"): test
+// programs run in a temporary folder, and __FILE__ may be relative.
+std::string quellpfad(const std::string& relativ);
 
 // Access data of the private MariaDB test server.
 struct MariaDbZugang {
