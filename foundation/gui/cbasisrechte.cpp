@@ -1,6 +1,7 @@
 #include "foundation/gui/cbasisrechte.h"
 
 #include "foundation/gui/covmisc.h"
+#include "foundation/shell/cqtableview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,11 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QModelIndex>
-#include <QTableView>
 
 #include <mutex>
 
 namespace {
+
+const int kKeinWert = 99999999;
 
 struct SDienste {
     std::mutex sperre;
@@ -25,12 +27,49 @@ SDienste& dienste_ablage()
     return ablage;
 }
 
-void zeige(QWidget* widget)
+int& letzte_gruppen_id()
 {
-    if (widget != nullptr) widget->show();
+    static int id = 0;
+    return id;
 }
 
+CBasisRechte*& aktuelle_rechteseite()
+{
+    static CBasisRechte* seite = nullptr;
+    return seite;
+}
+
+// Read access to the parts of a key.
+struct SSchluesselTeile : CBasisSchluessel {
+    static int nummer(const CBasisSchluessel& s) { return s.*(&SSchluesselTeile::fnummer); }
+    static CQString text(const CBasisSchluessel& s) { return s.*(&SSchluesselTeile::ftext); }
+    static CQString text2(const CBasisSchluessel& s) { return s.*(&SSchluesselTeile::ftext2); }
+    static int wert(const CBasisSchluessel& s) { return s.*(&SSchluesselTeile::fwert); }
+};
+
 }  // namespace
+
+int gib_schluessel_xu(const CBasisSchluessel& s) { return SSchluesselTeile::nummer(s); }
+CQString gib_schluessel_evu(const CBasisSchluessel& s) { return SSchluesselTeile::text(s); }
+CQString gib_schluessel_nummer(const CBasisSchluessel& s) { return SSchluesselTeile::text2(s); }
+int gib_schluessel_jahr(const CBasisSchluessel& s) { return SSchluesselTeile::wert(s); }
+
+CBasisSchluessel erzeuge_netzschluessel(int xu, const CQString& evu, const CQString& nummer,
+                                        int jahr)
+{
+    return CBasisSchluessel(xu, evu, nummer, jahr);
+}
+
+bool ist_schluessel_leer(const CBasisSchluessel& s)
+{
+    return gib_schluessel_xu(s) == kKeinWert && gib_schluessel_jahr(s) == 0;
+}
+
+void CRechteDienste::load(CBasisRechte&, int, const CBasisSchluessel&) {}
+void CRechteDienste::aktualisiere(CBasisRechte&) {}
+void CRechteDienste::setze_schreibberechtigung(CBasisRechte&, bool) {}
+bool CRechteDienste::pruefe_evu_recht(const CQString&, bool, const CQString&) { return false; }
+bool CRechteDienste::kopiere_netzrechte(int, int) { return false; }
 
 std::shared_ptr<CRechteDienste> setze_rechtedienste(std::shared_ptr<CRechteDienste> dienste)
 {
@@ -49,16 +88,30 @@ std::shared_ptr<CRechteDienste> gib_rechtedienste()
 
 ORV_KLASSE_DEF(CBasisRechte, CObjekt)
 
+CBasisRechte::CBasisRechte(QWidget* eltern, const CQString& name, const bool& alle_netze)
+    : CWidget(eltern, name, Qt::WindowFlags()), CObjekt()
+{
+    baue(alle_netze);
+}
+
 CBasisRechte::CBasisRechte(QWidget* eltern, const CQString& name, char modus_)
     : CWidget(eltern, name, Qt::WindowFlags()), CObjekt()
 {
     modus = modus_;
-    fschalter1 = false;
-    fschalter2 = false;
-    zeige_spannung = true;
-    fauswahl2 = -1;
+    baue(true);
+}
+
+void CBasisRechte::baue(bool alle_netze)
+{
+    falle_netze = alle_netze;
+    faktualisierung = false;
+    fdarf_bearbeiten = false;
+    fgewaehlt = false;
+    fgruppen_id = -1;
+    fmit_xu = true;
+    fxu_text = QStringLiteral("????");
     const unsigned app_modus = gib_app_modus();
-    if (app_modus == 3 || app_modus == 4) zeige_spannung = false;
+    if (app_modus == 3 || app_modus == 4) fmit_xu = false;
 
     layout = new QGridLayout(this);
     layout->setSpacing(gib_layout_abstand());
@@ -71,27 +124,27 @@ CBasisRechte::CBasisRechte(QWidget* eltern, const CQString& name, char modus_)
     layout->setRowStretch(1, 1);
     const QSize hinweis = minimumSizeHint();
     resize(QSize(374, 250).expandedTo(hinweis));
-    fauswahl1 = -1;
-    fauswahl3 = -1;
-    fweiterer_schalter = false;
-    zeige_seite();
+    feintrag_id = -1;
+    fnetz_id = -1;
+    fgewaehlt = false;
+    zeige();
 }
 
 CBasisRechte::~CBasisRechte()
 {
+    if (aktuelle_rechteseite() == this) aktuelle_rechteseite() = nullptr;
     delete ftabelle;
     ftabelle = nullptr;
 }
 
 void CBasisRechte::ausgabe(std::ostream&) const {}
 
-void CBasisRechte::zeige_seite()
+void CBasisRechte::zeige()
 {
-    if (zeige_spannung) {
-        zeige(flabel_spannung);
-        zeige(fspannung);
-        zeige(fs_spannung);
-        zeige(fe_spannung);
+    if (fmit_xu) {
+        for (QWidget* w : {static_cast<QWidget*>(flabel_spannung), static_cast<QWidget*>(fspannung),
+                           static_cast<QWidget*>(fs_spannung), static_cast<QWidget*>(fe_spannung)})
+            if (w != nullptr) w->show();
     } else {
         for (QWidget* w : {static_cast<QWidget*>(flabel_spannung), static_cast<QWidget*>(fspannung),
                            static_cast<QWidget*>(fs_spannung), static_cast<QWidget*>(fe_spannung)})
@@ -100,22 +153,72 @@ void CBasisRechte::zeige_seite()
     show();
 }
 
+QList<const CBasisSchluessel*> CBasisRechte::gib_netzschluessel(const bool&)
+{
+    return QList<const CBasisSchluessel*>();
+}
+
+bool CBasisRechte::ist_netz(int) { return false; }
+CBasisSchluessel CBasisRechte::gib_schluessel(int) { return CBasisSchluessel(); }
+CQString CBasisRechte::gib_netzbetreibername(int) { return CQString(); }
+int CBasisRechte::gib_netz_id(int, const CQString&, int, const CQString&) { return -1; }
+bool CBasisRechte::pruefe_hinzufuegen(int, int) { return true; }
+bool CBasisRechte::pruefe_loeschen(int, int) { return true; }
+bool CBasisRechte::mit_druckstufe() { return true; }
+
 const QList<int32_t>& CBasisRechte::gib_eintraege(bool)
 {
     static const QList<int32_t> leer;
     return leer;
 }
 
-bool CBasisRechte::ist_eintrag(int32_t) { return false; }
-QString CBasisRechte::gib_schluessel(int32_t) { return QString(); }
-QString CBasisRechte::gib_text(int32_t) { return QString(); }
-int32_t CBasisRechte::finde_eintrag(int32_t, const QString&, int32_t, const QString&)
+void CBasisRechte::load(int netz_id, const CBasisSchluessel& schluessel)
 {
-    return -1;
+    if (auto dienste = gib_rechtedienste()) dienste->load(*this, netz_id, schluessel);
 }
-bool CBasisRechte::pruefe_eintrag_1(int32_t, int32_t) { return true; }
-bool CBasisRechte::pruefe_eintrag_2(int32_t, int32_t) { return true; }
-bool CBasisRechte::pruefe_seite() { return true; }
+
+void CBasisRechte::aktualisiere()
+{
+    if (auto dienste = gib_rechtedienste()) dienste->aktualisiere(*this);
+}
+
+void CBasisRechte::setze_netzverwaltung_schreibberechtigung(bool an)
+{
+    if (auto dienste = gib_rechtedienste()) dienste->setze_schreibberechtigung(*this, an);
+}
+
+int CBasisRechte::gib_letzte_gruppe() { return letzte_gruppen_id(); }
+void CBasisRechte::setze_letzte_gruppe(int gruppen_id) { letzte_gruppen_id() = gruppen_id; }
+
+void CBasisRechte::setze_aktuelle_rechteseite(CBasisRechte* seite)
+{
+    aktuelle_rechteseite() = seite;
+}
+
+CBasisRechte* CBasisRechte::gib_aktuelle_rechteseite() { return aktuelle_rechteseite(); }
+
+bool CBasisRechte::darf_evu_lesen(const CQString& evu, const CQString& jahr)
+{
+    return pruefe_evu_recht(evu, false, jahr);
+}
+
+bool CBasisRechte::darf_evu_schreiben(const CQString& evu, const CQString& jahr)
+{
+    return pruefe_evu_recht(evu, true, jahr);
+}
+
+bool CBasisRechte::pruefe_evu_recht(const CQString& evu, bool schreiben, const CQString& jahr)
+{
+    if (auto dienste = gib_rechtedienste()) return dienste->pruefe_evu_recht(evu, schreiben, jahr);
+    return false;
+}
+
+bool CBasisRechte::kopiere_netzrechte(int quelle, int ziel)
+{
+    if (quelle == -1 || ziel == -1) return false;
+    if (auto dienste = gib_rechtedienste()) return dienste->kopiere_netzrechte(quelle, ziel);
+    return false;
+}
 
 void CBasisRechte::fuehre_aus(ERechteAktion aktion, const QString& text, int zahl,
                               const QModelIndex* index)

@@ -1,21 +1,23 @@
-// Frame of the rights pages of the sectors: layout, edit and search tabs
-// over the rights table, hidden voltage-level controls in the district
-// heating and sewage modes, and the hooks the sector pages override. The
-// form and the operations on the rights table come from the rights services
-// (CRechteDienste), registered by the user administration.
+// Frame of the rights pages of the sectors: layout, the tabs "Bearbeiten"
+// and "Suchen" over the rights table, hidden level controls in the district
+// heating and sewage modes, the choice state, and the hooks through which a
+// sector page hands out its networks. The form and every operation on the
+// rights come from the rights services (CRechteDienste), registered by the
+// user administration; without them the page stays empty and grants nothing.
 #pragma once
 
 #include "foundation/core/cbasis.h"
+#include "foundation/widgets/cbasisschluessel.h"
 #include "foundation/widgets/cwidget.h"
 
 #include <QList>
 #include <QString>
 
 #include <cstdint>
-#include <list>
 #include <memory>
 
 class CBasisRechte;
+class CQTableView;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -26,7 +28,17 @@ class QPushButton;
 class QSortFilterProxyModel;
 class QStandardItemModel;
 class QTabWidget;
-class QTableView;
+
+// Parts of a network key: level (99999999 none), operator number, network
+// number, year.
+int gib_schluessel_xu(const CBasisSchluessel& schluessel);
+CQString gib_schluessel_evu(const CBasisSchluessel& schluessel);
+CQString gib_schluessel_nummer(const CBasisSchluessel& schluessel);
+int gib_schluessel_jahr(const CBasisSchluessel& schluessel);
+CBasisSchluessel erzeuge_netzschluessel(int xu, const CQString& evu, const CQString& nummer,
+                                        int jahr);
+// No level and year 0.
+bool ist_schluessel_leer(const CBasisSchluessel& schluessel);
 
 // The slots of the page, as handed to the rights services.
 enum class ERechteAktion {
@@ -36,7 +48,9 @@ enum class ERechteAktion {
     delete_button_slot
 };
 
-// Form builder and operations of the rights pages.
+// Form builder and operations of the rights pages. The defaults are those
+// of a program without rights administration: nothing is loaded, nothing is
+// allowed, nothing is copied.
 class CRechteDienste {
 public:
     virtual ~CRechteDienste() = default;
@@ -45,6 +59,15 @@ public:
     // One slot of the page; text/zahl/index carry the slot's argument.
     virtual void fuehre_aus(CBasisRechte& seite, ERechteAktion aktion, const QString& text,
                             int zahl, const QModelIndex* index) = 0;
+    // netz_id -1: all networks of the sector; else the one network.
+    virtual void load(CBasisRechte& seite, int netz_id, const CBasisSchluessel& schluessel);
+    virtual void aktualisiere(CBasisRechte& seite);
+    virtual void setze_schreibberechtigung(CBasisRechte& seite, bool an);
+    // May the logged-on user read (schreiben false) or write the faults of
+    // at least one network of the operator in the year (empty: this year).
+    virtual bool pruefe_evu_recht(const CQString& evu, bool schreiben, const CQString& jahr);
+    // Copies the rights of one network to another for the current sector.
+    virtual bool kopiere_netzrechte(int quelle, int ziel);
 };
 
 // Without registered services the page stays empty and its slots do
@@ -57,32 +80,94 @@ class CBasisRechte : public CWidget, public CObjekt {
 public:
     ORV_KLASSE
 
+    // alle_netze: the page lists the rights on every network of the sector;
+    // false: on the one network of a network form.
+    CBasisRechte(QWidget* eltern, const CQString& name, const bool& alle_netze);
+    // Older form: an all-networks page that keeps the mode letter.
     CBasisRechte(QWidget* eltern, const CQString& name, char modus);
     ~CBasisRechte() override;
 
     // Writes nothing.
     void ausgabe(std::ostream& os) const override;
 
-    // Shows the voltage-level controls when zeige_spannung, then the page.
-    virtual void zeige_seite();
-    // Hooks of the sector pages.
-    virtual const QList<int32_t>& gib_eintraege(bool neu_fuellen);
-    virtual bool ist_eintrag(int32_t nummer);
-    virtual QString gib_schluessel(int32_t nummer);
-    virtual QString gib_text(int32_t nummer);
-    virtual int32_t finde_eintrag(int32_t nummer1, const QString& text1, int32_t nummer2,
-                                  const QString& text2);
-    virtual bool pruefe_eintrag_1(int32_t zahl1, int32_t zahl2);
-    virtual bool pruefe_eintrag_2(int32_t zahl1, int32_t zahl2);
-    virtual bool pruefe_seite();
+    // Shows the level controls when fmit_xu, then the page.
+    virtual void zeige();
+    // Hooks of the sector pages (defaults: no networks).
+    // neu_lesen: rebuild the list from the sector's networks.
+    virtual QList<const CBasisSchluessel*> gib_netzschluessel(const bool& neu_lesen);
+    virtual bool ist_netz(int netz_id);
+    // Empty key when the id is unknown.
+    virtual CBasisSchluessel gib_schluessel(int netz_id);
+    virtual CQString gib_netzbetreibername(int netz_id);
+    // -1 when no network has exactly this key.
+    virtual int gib_netz_id(int jahr, const CQString& evu, int xu, const CQString& nummer);
+    // Asked before a right is added / before a deletion is confirmed.
+    virtual bool pruefe_hinzufuegen(int netz_id, int grp_id);
+    virtual bool pruefe_loeschen(int netz_id, int grp_id);
+    // Asked in the water sector: show the pressure-level column.
+    virtual bool mit_druckstufe();
 
-    bool gib_zeige_spannung() const { return zeige_spannung; }
+    // Refills the table for all networks (netz_id -1) or one network.
+    void load(int netz_id, const CBasisSchluessel& schluessel);
+    // Prepares the page for the current sector and refills it.
+    void aktualisiere();
+    void setze_netzverwaltung_schreibberechtigung(bool an);
+
+    static int gib_letzte_gruppe();
+    static void setze_letzte_gruppe(int gruppen_id);
+
+    // The all-networks page of the sector module in use (never cleared).
+    static void setze_aktuelle_rechteseite(CBasisRechte* seite);
+    static CBasisRechte* gib_aktuelle_rechteseite();
+    static bool darf_evu_lesen(const CQString& evu, const CQString& jahr);
+    static bool darf_evu_schreiben(const CQString& evu, const CQString& jahr);
+    static bool pruefe_evu_recht(const CQString& evu, bool schreiben, const CQString& jahr);
+    // False when either id is -1.
+    static bool kopiere_netzrechte(int quelle, int ziel);
+
+    bool gib_zeige_spannung() const { return fmit_xu; }
     char gib_modus() const { return modus; }
     QGridLayout* gib_layout() const { return layout; }
 
-    // State of the rights operations (set by the rights services).
-    bool fschalter1 = false;
-    bool fschalter2 = false;
+    // Older names of the hooks. gib_eintraege: the frame keeps no network
+    // ids (always empty); the keys come from gib_netzschluessel.
+    const QList<int32_t>& gib_eintraege(bool neu_fuellen);
+    bool ist_eintrag(int32_t nummer) { return ist_netz(nummer); }
+    QString gib_text(int32_t nummer) { return gib_netzbetreibername(nummer); }
+    int32_t finde_eintrag(int32_t jahr, const QString& evu, int32_t xu, const QString& nummer)
+    {
+        return gib_netz_id(jahr, evu, xu, nummer);
+    }
+    bool pruefe_eintrag_1(int32_t netz_id, int32_t grp_id)
+    {
+        return pruefe_hinzufuegen(netz_id, grp_id);
+    }
+    bool pruefe_eintrag_2(int32_t netz_id, int32_t grp_id)
+    {
+        return pruefe_loeschen(netz_id, grp_id);
+    }
+    bool pruefe_seite() { return mit_druckstufe(); }
+
+    // Choice state (kept by the rights services).
+    bool falle_netze = true;
+    bool fmit_xu = true;
+    bool faktualisierung = false;
+    QList<int32_t> fgruppen_ids;
+    int32_t feintrag_id = -1;
+    int32_t fgruppen_id = -1;
+    int32_t fnetz_id = -1;
+    bool fdarf_bearbeiten = false;
+    bool fgewaehlt = false;
+    // Level text of label, check box and column heading.
+    QString fxu_text;
+
+    // Older names of the choice state.
+    bool& fschalter1 = faktualisierung;
+    bool& fschalter2 = fdarf_bearbeiten;
+    int32_t& fauswahl1 = feintrag_id;
+    int32_t& fauswahl2 = fgruppen_id;
+    int32_t& fauswahl3 = fnetz_id;
+    bool& fweiterer_schalter = fgewaehlt;
 
     // Set by the form builder.
     QTabWidget* ftabs = nullptr;
@@ -115,15 +200,10 @@ public:
     QPushButton* fsuchen = nullptr;
     QStandardItemModel* fmodell = nullptr;
     QSortFilterProxyModel* fsortierung = nullptr;
-    QTableView* ftabelle = nullptr;
+    // Owned by the page.
+    CQTableView* ftabelle = nullptr;
 
-    // Current selection of the rights operations.
-    int32_t fauswahl1 = -1;
-    int32_t fauswahl2 = -1;
-    int32_t fauswahl3 = -1;
-    bool fweiterer_schalter = false;
-
-protected slots:
+public slots:
     void action_slot();
     void addEntry();
     void changeEntry();
@@ -145,13 +225,11 @@ protected slots:
     void delete_button_slot();
 
 protected:
-    bool zeige_spannung = true;
     char modus = 0;
-    // Used by the rights operations.
-    std::list<int32_t> feintraege;
     QGridLayout* layout = nullptr;
 
 private:
+    void baue(bool alle_netze);
     void fuehre_aus(ERechteAktion aktion, const QString& text = QString(), int zahl = 0,
                     const QModelIndex* index = nullptr);
 };

@@ -1,0 +1,239 @@
+// A user-management database for tests (header only, so that the test
+// programs of every user-administration folder may include it): an SQLite
+// file in the working folder or a fresh database on the MariaDB test server,
+// the repository's description file, the process-wide instance; and a
+// closer of the message boxes a test provokes.
+#pragma once
+
+#include "foundation/db/ccdatabase.h"
+#include "foundation/db/cdbdatenstruktur.h"
+#include "foundation/shell/registrierung_anwendung.h"
+#include "foundation/steuer/einstellungswerte.h"
+#include "tests/support/testhilfen.h"
+#include "users/db/cbvdatabase.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTimer>
+#include <QUuid>
+
+#include <memory>
+#include <string>
+
+namespace orvesta::test {
+
+// Misc data of the description reader (no Austrian variant), installed while
+// the object lives unless another one is installed already.
+class CBVTestMiscDaten : public CDBMiscDaten {
+public:
+    CBVTestMiscDaten()
+    {
+        if (!gib_db_misc_daten()) {
+            setze_db_misc_daten(this);
+            feigen = true;
+        }
+    }
+    ~CBVTestMiscDaten() override
+    {
+        if (feigen && gib_db_misc_daten() == this)
+            setze_db_misc_daten(nullptr);
+    }
+    bool ist_oesterreich_variante() override { return false; }
+
+private:
+    bool feigen = false;
+};
+
+// The repository's description file of the user-management database.
+inline QString bv_beschreibungsquelle()
+{
+    return QString::fromStdString(
+        quellpfad(std::string("support/") + BV_BESCHREIBUNGSDATEI));
+}
+
+// Copies it into the working folder, where the reader looks first.
+inline bool kopiere_bv_beschreibung()
+{
+    const QString ziel = QDir::current().absoluteFilePath(QLatin1String(BV_BESCHREIBUNGSDATEI));
+    if (QFile::exists(ziel))
+        return true;
+    return QFile::copy(bv_beschreibungsquelle(), ziel);
+}
+
+// Closes every message box shown while the object lives (Ok / Escape) and
+// keeps their texts. GUI thread.
+class CBoxSchliesser {
+public:
+    CBoxSchliesser()
+    {
+        QObject::connect(&ftimer, &QTimer::timeout, [this]() {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible() || box->property("bv_geschlossen").toBool())
+                    continue;
+                box->setProperty("bv_geschlossen", true);
+                ftexte << box->text();
+                ftitel << box->windowTitle();
+                fsymbole << box->icon();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        ftimer.start(5);
+    }
+    const QStringList& texte() const { return ftexte; }
+    const QStringList& titel() const { return ftitel; }
+    const QList<QMessageBox::Icon>& symbole() const { return fsymbole; }
+    void leere()
+    {
+        ftexte.clear();
+        ftitel.clear();
+        fsymbole.clear();
+    }
+
+private:
+    QTimer ftimer;
+    QStringList ftexte;
+    QStringList ftitel;
+    QList<QMessageBox::Icon> fsymbole;
+};
+
+// The instance over a fresh database: the "/BV-DB/" settings name it, the
+// calling thread's connection is open, the description is read and, with
+// mit_tabellen, all tables are created. ist_bereit() tells whether all of it
+// worked (for MariaDB: false with the reason when no test server runs).
+class CBVTestDatenbank {
+public:
+    enum EArt { SQLite, MariaDB };
+
+    explicit CBVTestDatenbank(EArt art = SQLite, bool mit_tabellen = true) : fart(art)
+    {
+        registriere_anwendung_einstellungen();
+        kopiere_bv_beschreibung();
+        const QString kennung =
+            QUuid::createUuid().toString(QUuid::Id128).left(12);
+        if (art == SQLite) {
+            setze_einstellung_wert("/BV-DB/DB-Treiber", CQString("QSQLITE"));
+            setze_einstellung_wert("/BV-DB/DB-Name",
+                                   CQString(QDir::current().absoluteFilePath(
+                                       QStringLiteral("bv_") + kennung + QStringLiteral(".sqlite"))));
+            setze_einstellung_wert("/BV-DB/DB-Host", CQString());
+            setze_einstellung_wert("/BV-DB/DB-User", CQString());
+            setze_bv_passwort(CQString());
+            setze_einstellung_wert("/BV-DB/DB-Port", 99999999u);
+        } else {
+            std::string grund;
+            const auto zugang = mariadb_zugang(&grund);
+            if (!zugang) {
+                ffehler = QString::fromStdString(grund);
+                return;
+            }
+            fmariadb_name = QStringLiteral("orv_bv_") + kennung;
+            if (!fuehre_verwaltung_aus(*zugang, QStringLiteral("CREATE DATABASE %1").arg(fmariadb_name)))
+                return;
+            fzugang = *zugang;
+            setze_einstellung_wert("/BV-DB/DB-Treiber", CQString("QMYSQL"));
+            setze_einstellung_wert("/BV-DB/DB-Name", CQString(fmariadb_name));
+            setze_einstellung_wert("/BV-DB/DB-Host", CQString(zugang->host));
+            setze_einstellung_wert("/BV-DB/DB-User", CQString(zugang->benutzer));
+            setze_bv_passwort(CQString(zugang->passwort));
+            setze_einstellung_wert("/BV-DB/DB-Port", static_cast<unsigned>(zugang->port));
+        }
+        CCDataBase* verbindung =
+            erzeuge_bv_verbindung(CQString(QStringLiteral("Benutzerverwaltung_") + kennung));
+        QString fehler;
+        if (!verbindung->oeffne_datenbank(fehler, 400, false)) {
+            ffehler = fehler;
+            loesche_verbindung(verbindung);
+            return;
+        }
+        setze_bv_datenbank(new CBVDataBase(verbindung));
+        if (!gib_bv_datenbank()->lese_datenbankbeschreibung()) {
+            ffehler = QStringLiteral("Beschreibung nicht gelesen");
+            return;
+        }
+        if (mit_tabellen) {
+            gib_bv_datenbank()->tabellen_anlegen(nullptr);
+            if (!ist_bv_datenbank_offen()) {
+                ffehler = QStringLiteral("Datenbank nicht offen");
+                return;
+            }
+        }
+        fbereit = true;
+    }
+
+    ~CBVTestDatenbank()
+    {
+        if (CBVDataBase* bv = gib_bv_datenbank()) {
+            bv->entferne_ccdb();
+            setze_bv_datenbank(nullptr);
+        }
+        if (!fmariadb_name.isEmpty())
+            fuehre_verwaltung_aus(fzugang, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(fmariadb_name));
+    }
+    CBVTestDatenbank(const CBVTestDatenbank&) = delete;
+    CBVTestDatenbank& operator=(const CBVTestDatenbank&) = delete;
+
+    bool ist_bereit() const { return fbereit; }
+    const QString& gib_fehler() const { return ffehler; }
+    EArt gib_art() const { return fart; }
+    CBVDataBase* bv() const { return gib_bv_datenbank(); }
+    // The calling thread's connection.
+    CCDataBase* db() const { return bv() ? bv()->gib_ccdb() : nullptr; }
+    // Runs a statement on the calling thread's connection.
+    bool sql(const QString& text) const
+    {
+        QSqlQuery abfrage(db()->gib_qsqldatabase());
+        const bool ok = abfrage.exec(text);
+        EXPECT_TRUE(ok) << text.toStdString() << ": " << abfrage.lastError().text().toStdString();
+        return ok;
+    }
+
+private:
+    bool fuehre_verwaltung_aus(const MariaDbZugang& zugang, const QString& text)
+    {
+        const QString name = QStringLiteral("bv_verwaltung_") + QUuid::createUuid().toString(QUuid::Id128);
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+            db.setHostName(zugang.host);
+            db.setPort(zugang.port);
+            db.setDatabaseName(zugang.datenbank);
+            db.setUserName(zugang.benutzer);
+            db.setPassword(zugang.passwort);
+            if (db.open()) {
+                QSqlQuery abfrage(db);
+                ok = abfrage.exec(text);
+                if (!ok)
+                    ffehler = abfrage.lastError().text();
+            } else {
+                ffehler = db.lastError().text();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return ok;
+    }
+
+    EArt fart;
+    bool fbereit = false;
+    QString ffehler;
+    QString fmariadb_name;
+    MariaDbZugang fzugang;
+    CBVTestMiscDaten fmisc;
+};
+
+// Name of a parameter of the tests that run on both databases.
+inline std::string bv_art_name(const ::testing::TestParamInfo<CBVTestDatenbank::EArt>& info)
+{
+    return info.param == CBVTestDatenbank::SQLite ? "SQLite" : "MariaDB";
+}
+
+}  // namespace orvesta::test

@@ -1,0 +1,158 @@
+// Rights of the user groups on the networks of every sector: the rights
+// table e_t_access, the in-memory rights list of the server, the permission
+// questions of the sectors and the operations that write, copy and delete
+// rights rows.
+//
+// Inside kora_server the questions are answered from the rights list for
+// the authenticated user of the call in progress (group and right level as
+// the server knows them from its own tables, never from values the client
+// sent); in OrvestaQt every question goes to the server through the
+// registered CRechteAnfragen. Without them every question says no.
+#pragma once
+
+#include "foundation/steuer/cobjekt.h"
+#include "foundation/steuer/cqstring.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CQLogBase;
+class CSqlAbfrage;
+
+// "none" of every right, id and sector value.
+constexpr int32_t ACL_KEIN = 99999999;
+
+class CAclRight : public CObjekt {
+public:
+    ORV_KLASSE
+
+    // 0, 0, 0, ACL_KEIN, ACL_KEIN.
+    CAclRight();
+    CAclRight(int32_t stid, int32_t netz_id, int32_t grp_id, int32_t typ, int32_t acright);
+    CAclRight(const CAclRight&) = default;
+    CAclRight& operator=(const CAclRight&) = default;
+    ~CAclRight() override;
+
+    // Writes nothing.
+    void ausgabe(std::ostream& os) const override;
+
+    int32_t gib_stid() const { return stid; }
+    int32_t gib_netz_id() const { return netz_id; }
+    int32_t gib_grp_id() const { return grp_id; }
+    // Sector (0 electricity .. 4 sewage); a NULL column reads as 0.
+    int32_t gib_typ() const { return typ; }
+    // Right number 0..7 (recht_kennung / recht_aus_kennung), ACL_KEIN none.
+    int32_t gib_acright() const { return acright; }
+
+    // --- Server: the in-memory list
+    // Rebuilds the list from the table (server only; elsewhere a warning
+    // and false). log may be null.
+    static bool netz_rechte_einlesen(CQLogBase* log);
+
+    // --- Questions (client: the server's answer; server: the list)
+    // Right of the group on the network in the current sector; ACL_KEIN.
+    static int32_t gib_netz_recht(int32_t netz_id, int32_t grp_id);
+    static bool bdarf_lesen(int32_t netz_id);
+    static bool bdarf_nschreiben(int32_t netz_id);
+    static bool bdarf_sschreiben(int32_t netz_id);
+    // Rights rows of the group over all sectors and networks.
+    static int32_t aclright_ngruppe_vorhanden(int32_t grp_id);
+
+    // --- Table (direct SQL on the user-management database; only for a
+    // user who may grant rights, see darf_rechte_verwalten)
+    // The record id written; -1 on failure or without permission. neu
+    // false changes only group and right of row stid.
+    static int32_t schreibe_record(bool neu, int32_t stid, int32_t netz_id, int32_t grp_id,
+                                   int32_t typ, int32_t acright);
+    // Empty on success, else the error text.
+    static CQString loesche_recht(int32_t stid);
+    // All rows of the network in the current sector (electricity: also
+    // rows without sector). Allowed for a rights administrator or a user
+    // who may write the network's data.
+    static CQString loesche_rechte(int32_t netz_id);
+    static bool kopiere_rechte(int32_t von, int32_t nach, int32_t typ);
+    static bool exist_gruppe_in_netzacl(int32_t netz_id, int32_t grp_id, int32_t typ);
+    // The SELECT of the five columns; empty when it cannot be built.
+    static CQString gib_select_rechte(bool alle, int32_t netz_id);
+    // Next row of a query built with gib_select_rechte; null at the end or
+    // for a row that cannot be read (ok false). The caller owns the object.
+    static CAclRight* lese_record(CSqlAbfrage& abfrage, CQLogBase* log, bool& weiter, bool& ok,
+                                  int& anzahl, int& nr);
+
+    // --- The list itself
+    // Appends a copy; the pointer stays valid until the list changes again.
+    static CAclRight* neues_recht(int32_t stid, int32_t netz_id, int32_t grp_id, int32_t typ,
+                                  int32_t acright);
+    static bool aendere_recht(int32_t netz_id, int32_t grp_id, int32_t typ, int32_t acright);
+    static bool entferne_recht(int32_t netz_id, int32_t grp_id, int32_t typ);
+    // Also forgets the right levels looked up for the sessions.
+    static void leere_liste();
+    // Copy of the list in list order.
+    static std::vector<CAclRight> gib_rechteliste();
+
+    // True when the current user may write rights rows: in the server the
+    // authenticated right level grant or admin; elsewhere the server-set
+    // administrator or grant right (ist_administrator, "CUserMan/b_grant").
+    static bool darf_rechte_verwalten();
+
+private:
+    int32_t stid = 0;
+    int32_t netz_id = 0;
+    int32_t grp_id = 0;
+    int32_t typ = ACL_KEIN;
+    int32_t acright = ACL_KEIN;
+};
+
+// Answers of the session service for the server's handlers, from the list.
+int32_t o2_server_gib_netz_recht(int32_t netz_id, int32_t grp_id);
+bool o2_server_bdarf_lesen(int32_t netz_id);
+bool o2_server_bdarf_nschreiben(int32_t netz_id);
+bool o2_server_bdarf_sschreiben(int32_t netz_id);
+int32_t o2_server_aclright_ngruppe_vorhanden(int32_t grp_id);
+
+// Client path: the five calls of o2_session.SessionService, made by the
+// server client (registered at start-up). Each returns true when an answer
+// came and then sets its out value.
+class CRechteAnfragen {
+public:
+    virtual ~CRechteAnfragen();
+    virtual bool gib_netz_recht(int32_t netz_id, int32_t grp_id, int32_t& recht) = 0;
+    virtual bool bdarf_lesen(int32_t netz_id, bool& darf) = 0;
+    virtual bool bdarf_nschreiben(int32_t netz_id, bool& darf) = 0;
+    virtual bool bdarf_sschreiben(int32_t netz_id, bool& darf) = 0;
+    virtual bool aclright_ngruppe_vorhanden(int32_t grp_id, int32_t& anzahl) = 0;
+};
+// Null removes it (then every client question says no). Returns the
+// previous one.
+std::shared_ptr<CRechteAnfragen> setze_rechte_anfragen(std::shared_ptr<CRechteAnfragen> anfragen);
+
+// Who asks, as the server knows it: the group and the right level (0..7,
+// ACL_KEIN none) of the authenticated user of the call in progress.
+struct SSitzungsrechte {
+    int32_t gruppen_id = -1;
+    int32_t recht_stufe = ACL_KEIN;
+};
+// The built-in source (server mode): with a session selected, the user of
+// CSessionDaten::fanwender_id looked up in e_t_user (group e_us_g_ggid,
+// right letter e_us_s_right; every right level when user administration
+// is off), remembered per session until the rights list is emptied or read
+// again; without a session the server's own values. A user that cannot be
+// found has no group and no right.
+using FSitzungsrechte = std::function<SSitzungsrechte()>;
+// An empty function puts the built-in source back.
+void setze_sitzungsrechte_quelle(FSitzungsrechte quelle);
+SSitzungsrechte gib_sitzungsrechte();
+
+// Flags of a right level as the login derives them.
+struct SRechteFlags {
+    bool admin = false;
+    bool grant = false;
+    bool write = false;
+    bool wnetz = false;
+    bool wstoe = false;
+    bool read = false;
+    bool schutz = false;
+};
+SRechteFlags rechte_flags(int32_t recht_stufe);
