@@ -1,0 +1,77 @@
+#include "zevav/model/cdateninterface.h"
+
+#include <utility>
+
+CDatenInterface::~CDatenInterface() = default;
+
+bool CDatenInterface::unterstuetzt(int) { return false; }
+
+void CDatenInterface::setze_protokoll(std::shared_ptr<CQLogBase> protokoll)
+{
+    fprotokoll = std::move(protokoll);
+}
+
+std::shared_ptr<CQLogBase> CDatenInterface::gib_protokoll() { return fprotokoll; }
+
+QVariant CDatenInterface::gib_wert(int) { return QVariant(0); }
+
+CQString CDatenInterface::gib_text(int) { return CQString(); }
+
+void CDatenInterface::setze_wert(int, const QVariant&) {}
+
+void CDatenInterface::protokolliere(int, const CQString&, CObjekt*) {}
+
+void CDatenInterface::setze_stoerung(CSt_base* stoerung) { fstoerung = stoerung; }
+
+CSt_base* CDatenInterface::gib_stoerung() { return fstoerung; }
+
+QVariant CDatenInterface::gib_stoerungswert(int) { return QVariant(0); }
+
+CQString CDatenInterface::gib_stoerungstext(int) { return CQString(); }
+
+void CDatenInterface::setze_stoerungswert(int, const QVariant&) {}
+
+void CDatenInterface::protokolliere_stoerung(int, const CQString&, CObjekt*, const QVariant&) {}
+
+void CDatenInterface::setze_stufe(CVu_base* stufe) { fstufe = stufe; }
+
+CVu_base* CDatenInterface::gib_stufe() { return fstufe; }
+
+QVariant CDatenInterface::gib_stufenwert(int) { return QVariant(0); }
+
+CQString CDatenInterface::gib_stufentext(int) { return CQString(); }
+
+void CDatenInterface::setze_stufenwert(int, const QVariant&) {}
+
+CQString CDatenInterface::gib_vu_text(CSt_base*) { return CQString(); }
+
+int CDatenInterface::gib_Dbid(CSt_base*) { return -98; }
+
+void CDatenInterface::kunden_versorgungsunterbrechungen(CObjekt*, CSt_base*) {}
+
+void CDatenInterface::kunden_fehlerorte(CObjekt*, CSt_base*) {}
+
+QVariant CDatenInterface::gib_einstellung(const CQString&) { return QVariant(); }
+
+QVariant CDatenInterface::gib_settings_wert(const CQString&) { return QVariant(); }
+
+namespace {
+
+FDatenInterfaceQuelle& quelle()
+{
+    static auto* q = new FDatenInterfaceQuelle();
+    return *q;
+}
+
+}  // namespace
+
+void setze_auswertungs_daten_interface_quelle(FDatenInterfaceQuelle neue_quelle)
+{
+    quelle() = std::move(neue_quelle);
+}
+
+CDatenInterface* gib_auswertungs_daten_interface()
+{
+    const FDatenInterfaceQuelle& q = quelle();
+    return q ? q() : nullptr;
+}

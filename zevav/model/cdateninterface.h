@@ -1,0 +1,72 @@
+// Data interface through which evaluations and customer functions read and
+// write fields of a fault and of a supply-interruption stage by field id.
+// The base answers every query with a neutral value; the customer data
+// interface of the evaluations overrides it.
+#pragma once
+
+#include "foundation/steuer/cqstring.h"
+
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class CObjekt;
+class CQLogBase;
+class CSt_base;
+class CVu_base;
+
+class CDatenInterface {
+public:
+    CDatenInterface() = default;
+    CDatenInterface(const CDatenInterface&) = delete;
+    CDatenInterface& operator=(const CDatenInterface&) = delete;
+    virtual ~CDatenInterface();
+
+    virtual bool unterstuetzt(int merkmal);
+    virtual void setze_protokoll(std::shared_ptr<CQLogBase> protokoll);
+    virtual std::shared_ptr<CQLogBase> gib_protokoll();
+
+    virtual QVariant gib_wert(int feld);
+    virtual CQString gib_text(int feld);
+    virtual void setze_wert(int feld, const QVariant& wert);
+    virtual void protokolliere(int art, const CQString& text, CObjekt* objekt);
+
+    // The current fault (not owned).
+    virtual void setze_stoerung(CSt_base* stoerung);
+    virtual CSt_base* gib_stoerung();
+    virtual QVariant gib_stoerungswert(int feld);
+    virtual CQString gib_stoerungstext(int feld);
+    virtual void setze_stoerungswert(int feld, const QVariant& wert);
+    virtual void protokolliere_stoerung(int art, const CQString& text, CObjekt* objekt,
+                                        const QVariant& daten);
+
+    // The current supply-interruption stage (not owned).
+    virtual void setze_stufe(CVu_base* stufe);
+    virtual CVu_base* gib_stufe();
+    virtual QVariant gib_stufenwert(int feld);
+    virtual CQString gib_stufentext(int feld);
+    virtual void setze_stufenwert(int feld, const QVariant& wert);
+
+    virtual CQString gib_vu_text(CSt_base* stoerung);
+    // -98: no database id.
+    virtual int gib_Dbid(CSt_base* stoerung);
+    virtual void kunden_versorgungsunterbrechungen(CObjekt* objekt, CSt_base* stoerung);
+    virtual void kunden_fehlerorte(CObjekt* objekt, CSt_base* stoerung);
+
+    // Program setting of a key; invalid in the base.
+    virtual QVariant gib_einstellung(const CQString& schluessel);
+    virtual QVariant gib_settings_wert(const CQString& schluessel);
+
+private:
+    std::shared_ptr<CQLogBase> fprotokoll;
+    CSt_base* fstoerung = nullptr;
+    CVu_base* fstufe = nullptr;
+};
+
+// The process-wide electricity data interface of the evaluations, or none.
+// The evaluation catalogue registers its accessor at start-up; without one
+// there is no data interface.
+using FDatenInterfaceQuelle = std::function<CDatenInterface*()>;
+void setze_auswertungs_daten_interface_quelle(FDatenInterfaceQuelle quelle);
+CDatenInterface* gib_auswertungs_daten_interface();

@@ -1,0 +1,76 @@
+// Session values and switches of the electricity code: customer version,
+// Austria flag, user name, fault-import mode, capture-mode tests, factors,
+// plausibility classes and a few customer switches.
+#pragma once
+
+#include "foundation/steuer/cqstring.h"
+
+#include <QString>
+
+#include <vector>
+
+// ---- text session variables (mode rules of CSessionVars) ----
+// Client: its own set; server: the selected session's set, else the
+// server's own set; any other mode: empty.
+CQString gib_session_string(const QString& schluessel);
+// Client: sent to the server while the session is active, stored in its own
+// set; server with a session: stored (and marked changed) only when it
+// differs; server without: the server's set; any other mode: nothing.
+void setze_session_string(const QString& schluessel, const CQString& text);
+
+// ---- session variables of the catalogue unit ----
+// "CInfoBasis/skunden_version"; the misc object's setze_kundenversion
+// (foundation/gui/covmisc.h) writes the same variable.
+unsigned gib_kundenversion();
+// Stores the version and sets ist_nicht_variante_23 to (version != 23).
+void setze_infobasis_kundenversion(unsigned version);
+// "CInfoBasis/sboesterreich".
+bool ist_oesterreich();
+void setze_oesterreich(bool an);
+// "CInfoBasis/anwender".
+CQString gib_infobasis_anwender();
+void setze_infobasis_anwender(const CQString& name);
+// "CInfoBasis/mode_stoerungs_import".
+unsigned gib_mode_stoerungs_import();
+void setze_mode_stoerungs_import(unsigned modus);
+
+// True at program start; false while the customer version is 23. The misc
+// object reports its version changes through COVmiscDienste::
+// setze_katalog_aktiv, whose implementation calls setze_nicht_variante_23.
+bool ist_nicht_variante_23();
+void setze_nicht_variante_23(bool an);
+
+// ---- capture mode ----
+bool ist_erfassungsmodus_a();  // 0 or 2
+bool ist_erfassungsmodus_b();  // 1 or 3
+bool ist_erfassungsmodus_i();  // 4
+
+// ---- customer switches ----
+// Customer versions 1, 5, 6, 20, 24, 25, 29.
+bool ist_kundenversion_mit_vereinfachter_schadenserfassung();
+// Those versions, else the setting "/Orvesta/Vereinfachte Schadenserfassung".
+bool ist_vereinfachte_schadenserfassung();
+bool vereinfachte_schadenserfassung_gesetzt();
+// False for customer versions 4, 12, 13, 14, 15.
+bool erlaubt_plausi_klasse_3();
+// True for versions 1 and 9; else the data interface's setting
+// "/Orvesta/keinePruefungGVU_G3"; false without a data interface.
+bool keine_pruefung_gvu_g3();
+// Customer version 2 and the year is locked (users/db/sperrejahre.h, which
+// also counts every year as locked while the locked years are not known).
+bool ist_berichtsjahr_gesperrt(int jahr);
+
+// ---- factors ----
+// The setting "/Orvesta/Monetarisierungsfaktor" unless customer version 1 or
+// 2 asks for a yearly factor: then the factor of the greatest year not after
+// jahr (the smallest year's before all, 0 for an empty table).
+double gib_monetarisierungsfaktor(int jahr);
+// "/Orvesta/Zevav/verwende_monetarisierungsfaktor".
+bool verwende_monetarisierungsfaktor();
+// 0 for an unknown key.
+double gib_netzentgeltfaktor(const CQString& schluessel);
+
+// ---- plausibility classes ("/Orvesta/plausi_classes", "1;7;5") ----
+std::vector<int> gib_plausi_klassen();
+bool ist_in_steuerliste(int klasse);
+void setze_plausi_klasse(int klasse, bool an);
