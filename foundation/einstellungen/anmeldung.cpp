@@ -184,10 +184,15 @@ void fuelle_modul_combobox(QComboBox* combo, const CQString& anwender)
     }
 }
 
-bool pruefe_anmeldung(QComboBox* combo)
+void erzeuge_anmelde_einstellungen()
 {
     hash_verschluesselung();
     batch_anwender();
+}
+
+bool pruefe_anmeldung(QComboBox* combo)
+{
+    erzeuge_anmelde_einstellungen();
     CQString kandidat = combo ? CQString(combo->currentText().trimmed()) : CQString(gib_anwender().trimmed());
     if (!mit_benutzerverwaltung()) {
         if (!kandidat.isEmpty()) {

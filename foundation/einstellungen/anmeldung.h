@@ -70,6 +70,10 @@ public:
 void setze_anmeldedienste(CAnmeldeDienste* dienste);
 CAnmeldeDienste& gib_anmeldedienste();
 
+// Registers the login's own settings ("/Orvesta/Hash_verschluesselung" and
+// the batch user); later calls do nothing.
+void erzeuge_anmelde_einstellungen();
+
 // Set once at start-up; initially off.
 bool mit_benutzerverwaltung();
 void setze_mit_benutzerverwaltung(bool an);

@@ -95,6 +95,7 @@ void erzeuge_variablen()
     erzeuge_allgemeine_einstellungen();
     erzeuge_fenstertitel_einstellungen();
     erzeuge_sprach_einstellung();
+    erzeuge_anmelde_einstellungen();
     ist_auto_vu_ende();
     static std::vector<std::unique_ptr<CVariableBasis>> eigene;
     for (const SEigene& e : EIGENE) {
@@ -614,7 +615,7 @@ void CEinstellungen::verbinde()
     schalter("excelkonf", &CEinstellungen::SlotExcelkonf);
     schalter("b_awseqspace", &CEinstellungen::SlotSEQ_Space);
     if (fmausrad_gruppe)
-        connect(fmausrad_gruppe, QOverload<int>::of(&QButtonGroup::buttonReleased), this,
+        connect(fmausrad_gruppe, &QButtonGroup::idReleased, this,
                 &CEinstellungen::combobox_slot);
     knopf("pushBrowserKonfigZevav", &CEinstellungen::KonfigZevav_slot);
     knopf("pushBrowserKonfigGas", &CEinstellungen::KonfigGas_slot);

@@ -39,20 +39,12 @@ CBasisRechte*& aktuelle_rechteseite()
     return seite;
 }
 
-// Read access to the parts of a key.
-struct SSchluesselTeile : CBasisSchluessel {
-    static int nummer(const CBasisSchluessel& s) { return s.*(&SSchluesselTeile::fnummer); }
-    static CQString text(const CBasisSchluessel& s) { return s.*(&SSchluesselTeile::ftext); }
-    static CQString text2(const CBasisSchluessel& s) { return s.*(&SSchluesselTeile::ftext2); }
-    static int wert(const CBasisSchluessel& s) { return s.*(&SSchluesselTeile::fwert); }
-};
-
 }  // namespace
 
-int gib_schluessel_xu(const CBasisSchluessel& s) { return SSchluesselTeile::nummer(s); }
-CQString gib_schluessel_evu(const CBasisSchluessel& s) { return SSchluesselTeile::text(s); }
-CQString gib_schluessel_nummer(const CBasisSchluessel& s) { return SSchluesselTeile::text2(s); }
-int gib_schluessel_jahr(const CBasisSchluessel& s) { return SSchluesselTeile::wert(s); }
+int gib_schluessel_xu(const CBasisSchluessel& s) { return s.gib_nummer(); }
+CQString gib_schluessel_evu(const CBasisSchluessel& s) { return s.gib_text(); }
+CQString gib_schluessel_nummer(const CBasisSchluessel& s) { return s.gib_text2(); }
+int gib_schluessel_jahr(const CBasisSchluessel& s) { return s.gib_wert(); }
 
 CBasisSchluessel erzeuge_netzschluessel(int xu, const CQString& evu, const CQString& nummer,
                                         int jahr)

@@ -19,7 +19,9 @@ public:
     // Writes nothing.
     void ausgabe(std::ostream& os) const override;
 
+    int gib_nummer() const { return fnummer; }
     CQString gib_text() const { return ftext; }
+    CQString gib_text2() const { return ftext2; }
     int gib_wert() const { return fwert; }
 
     // Match with unset parts as wildcards (symmetric).

@@ -1,5 +1,7 @@
 #include "users/anmeldung/anwenderabfragen.h"
 
+#include "foundation/einstellungen/anmeldung.h"
+
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/core/sessionvars.h"
@@ -430,6 +432,7 @@ bool fuehre_kodierungsworte_aus(const QStringList& argumente)
     bool umgestellt = false;
     if (alles || nur_anwender) umgestellt = kodiere_anwenderkennwoerter_um().isEmpty();
     // The setting follows the stored forms only after a complete recoding.
+    erzeuge_anmelde_einstellungen();
     if (nur_steuer || (alles && umgestellt)) setze_einstellung_wert("/Orvesta/Hash_verschluesselung", E_JA);
     return alles || nur_anwender || nur_steuer;
 }

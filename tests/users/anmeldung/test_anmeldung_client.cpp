@@ -192,7 +192,9 @@ TEST_P(Client, ServerSendetKeinKennwortmaterial)
     EXPECT_FALSE(hat_anwender_kennwort(CQString("ohne")));
     EXPECT_TRUE(frage_ist_anwender(CQString("o'brien")));
     // Letter case and trailing blanks are left to the collation (MariaDB ignores both).
-    if (GetParam() == CBVTestDatenbank::SQLite) EXPECT_FALSE(frage_ist_anwender(CQString("O'BRIEN ")));
+    if (GetParam() == CBVTestDatenbank::SQLite) {
+        EXPECT_FALSE(frage_ist_anwender(CQString("O'BRIEN ")));
+    }
 }
 
 TEST_P(Client, AnwenderlisteVomServer)

@@ -6,6 +6,7 @@
 #include "foundation/gui/covmisc.h"
 #include "users/anmeldung/anmeldung_server.h"
 #include "users/anmeldung/anwenderabfragen.h"
+#include "foundation/steuer/einstellungswerte.h"
 
 using namespace orvesta::test;
 
@@ -74,7 +75,9 @@ TEST_P(Abfragen, AnwenderlisteMitFiltern)
 TEST_P(Abfragen, EinzelwerteUndNamenMitHochkomma)
 {
     EXPECT_TRUE(ist_anwender(CQString("o'brien")));
-    if (GetParam() == CBVTestDatenbank::SQLite) EXPECT_FALSE(ist_anwender(CQString("o'brien ")));
+    if (GetParam() == CBVTestDatenbank::SQLite) {
+        EXPECT_FALSE(ist_anwender(CQString("o'brien ")));
+    }
     EXPECT_FALSE(ist_anwender(CQString("niemand")));
     bool ok = false;
     EXPECT_EQ(gib_anwender_kennwort(CQString("meier"), &ok), hex("eins"));
@@ -139,6 +142,16 @@ TEST_P(Abfragen, UmkodierungMitNeuerFormOderFehlerAendertNichts)
     // meier was written before the failure and is rolled back.
     EXPECT_EQ(gespeichert("meier"), QString(hex("eins")));
     EXPECT_EQ(gespeichert("o'brien"), QString(hex("zwei")));
+}
+
+// The command word works before anything else has registered the setting.
+TEST(Kodierungsworte, SteuerwortSchaltetHashformEin)
+{
+    EXPECT_FALSE(fuehre_kodierungsworte_aus({QStringLiteral("OrvestaQt")}));
+    EXPECT_TRUE(fuehre_kodierungsworte_aus(
+        {QStringLiteral("OrvestaQt"), QStringLiteral("convertencryptionmode_steuer")}));
+    EXPECT_EQ(gib_ebool_einstellung("/Orvesta/Hash_verschluesselung"), E_JA);
+    setze_einstellung_wert("/Orvesta/Hash_verschluesselung", E_NICHT_GESETZT);
 }
 
 INSTANTIATE_TEST_SUITE_P(Anmeldung, Abfragen, ANMELDE_ARTEN, art_name);

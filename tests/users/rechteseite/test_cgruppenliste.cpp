@@ -83,9 +83,10 @@ TEST(Gruppenliste, SpaltenNachBeschreibung)
         EXPECT_EQ(editor.gib_tabelle()->model()->columnCount(), f.spalten);
         ASSERT_EQ(editor.gib_tabelle()->model()->rowCount(), 1);
         EXPECT_EQ(name_in(editor, 0), "A");
-        if (f.telefon >= 0)
+        if (f.telefon >= 0) {
             EXPECT_EQ(editor.gib_tabelle()->model()->headerData(f.telefon, Qt::Horizontal).toString(),
                       "Telefon");
+        }
     }
 }
 

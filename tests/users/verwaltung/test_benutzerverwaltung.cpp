@@ -350,8 +350,9 @@ TEST_F(Benutzerverwaltung, GelockteAnwenderAnzeigenUndEntsperren)
 
     // A group id outside the group list leaves the group cell empty.
     for (int zeile = 0; zeile < 2; ++zeile) {
-        if (tabelle->gib_zellwert(zeile, 1).toString() == QStringLiteral("bert"))
+        if (tabelle->gib_zellwert(zeile, 1).toString() == QStringLiteral("bert")) {
             EXPECT_TRUE(tabelle->gib_zellwert(zeile, 4).toString().isEmpty());
+        }
     }
     EXPECT_EQ(tabelle->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Gruppe"));
 
