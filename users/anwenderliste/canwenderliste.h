@@ -184,6 +184,9 @@ private:
     };
     SEingaben sichere_eingaben() const;
     void stelle_eingaben_her(const SEingaben& eingaben);
+    // Deletes the user of the row after the confirmation; on success the
+    // row goes and the name fields are emptied.
+    void loesche_zeile(int zeile, int id);
     // Fills the cells of a row that addEntry and changeEntry write.
     void setze_zeile_nach_schreiben(int zeile, const CQString& name);
 

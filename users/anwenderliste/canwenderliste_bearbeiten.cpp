@@ -457,16 +457,7 @@ void CAnwenderListe::deleteEntry()
     if (!darf_verwalten() || fanwender_id == -1 || fgruppen_id == -1) return;
     const int zeile = suche_zeile_mit_id(fanwender_id);
     if (zeile < 0) return;
-    const bool gesperrt = flistTable->gib_zellen_text(zeile, fspalte_lock) == QLatin1String("X");
-    const SEingaben eingaben = sichere_eingaben();
-    const bool geloescht = loesche_anwender(this, fanwender_id, gesperrt,
-                                            flistTable->gib_zellen_text(zeile, fspalte_anwender));
-    stelle_eingaben_her(eingaben);
-    if (!geloescht) return;
-    flistTable->removeRow(zeile);
-    fanwender.clear();
-    iUser->setze_text(CQString());
-    fsuch_anwender->setze_text(CQString());
+    loesche_zeile(zeile, fanwender_id);
 }
 
 void CAnwenderListe::DeleteItem()
@@ -474,7 +465,11 @@ void CAnwenderListe::DeleteItem()
     if (!darf_verwalten() || !flistTable) return;
     const int zeile = erste_markierte_zeile();
     if (zeile < 0) return;
-    const int id = flistTable->gib_zellen_text(zeile, 0).toInt();
+    loesche_zeile(zeile, flistTable->gib_zellen_text(zeile, 0).toInt());
+}
+
+void CAnwenderListe::loesche_zeile(int zeile, int id)
+{
     const bool gesperrt = flistTable->gib_zellen_text(zeile, fspalte_lock) == QLatin1String("X");
     const SEingaben eingaben = sichere_eingaben();
     const bool geloescht =

@@ -13,14 +13,6 @@ namespace orvesta::test {
 
 namespace {
 
-// The repository's description file into the working folder.
-void kopiere_beschreibung()
-{
-    const QString ziel = QDir::current().absoluteFilePath(QLatin1String(BV_BESCHREIBUNGSDATEI));
-    if (!QFile::exists(ziel))
-        QFile::copy(QString::fromStdString(quellpfad(std::string("support/") + BV_BESCHREIBUNGSDATEI)), ziel);
-}
-
 void setze_sitzungsspeicher_zurueck()
 {
     CSessionVars& sv = CSessionVars::gib_instanz();
@@ -33,21 +25,6 @@ void setze_sitzungsspeicher_zurueck()
 
 }  // namespace
 
-CMeldungsSchliesser::CMeldungsSchliesser()
-{
-    QObject::connect(&ftimer, &QTimer::timeout, [this]() {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            if (!box || !box->isVisible() || box->property("test_geschlossen").toBool()) continue;
-            box->setProperty("test_geschlossen", true);
-            ftexte << box->text();
-            ftitel << box->windowTitle();
-            box->done(QMessageBox::Ok);
-        }
-    });
-    ftimer.start(5);
-}
-
 void CAnmeldeTest::SetUp()
 {
     if (GetParam() == CBVTestDatenbank::MariaDB) {
@@ -56,7 +33,6 @@ void CAnmeldeTest::SetUp()
     }
     setze_sitzungsspeicher_zurueck();
     setze_mit_benutzerverwaltung(true);
-    kopiere_beschreibung();
     fdb = std::make_unique<CBVTestDatenbank>(GetParam(), true);
     ASSERT_TRUE(fdb->ist_bereit()) << fdb->gib_fehler().toStdString();
 }
@@ -69,15 +45,7 @@ void CAnmeldeTest::TearDown()
     setze_mit_benutzerverwaltung(false);
 }
 
-bool CAnmeldeTest::sql(const QString& text, const QVariantList& werte)
-{
-    QSqlQuery abfrage(fdb->db()->gib_qsqldatabase());
-    abfrage.prepare(text);
-    for (const QVariant& w : werte) abfrage.addBindValue(w);
-    const bool ok = abfrage.exec();
-    EXPECT_TRUE(ok) << text.toStdString() << ": " << abfrage.lastError().text().toStdString();
-    return ok;
-}
+bool CAnmeldeTest::sql(const QString& text, const QVariantList& werte) { return fdb->sql(text, werte); }
 
 QVariant CAnmeldeTest::wert(const QString& text, const QVariantList& werte)
 {
@@ -138,11 +106,6 @@ QVariant CAnmeldeTest::nutzerwert(const QString& name, unsigned s)
 QString CAnmeldeTest::gespeichert(const QString& name) { return nutzerwert(name, e_us_s_kennwort).toString(); }
 
 void CAnmeldeTest::setze_modus(int modus) { CSessionVars::gib_instanz().setze_modus_wert(modus); }
-
-std::string art_name(const ::testing::TestParamInfo<CBVTestDatenbank::EArt>& info)
-{
-    return info.param == CBVTestDatenbank::SQLite ? "SQLite" : "MariaDB";
-}
 
 QString pbkdf2(const QString& kennwort)
 {

@@ -27,21 +27,6 @@ struct SNutzer {
     QString module = {};   // five characters '1', '0' or ' ' (NULL) for modes 0..4
 };
 
-// Closes every message box shown while it lives and keeps title and text.
-// A box is marked by a property, so a new box at a reused address is not
-// taken for a closed one.
-class CMeldungsSchliesser {
-public:
-    CMeldungsSchliesser();
-    const QStringList& texte() const { return ftexte; }
-    const QStringList& titel() const { return ftitel; }
-
-private:
-    QTimer ftimer;
-    QStringList ftexte;
-    QStringList ftitel;
-};
-
 class CAnmeldeTest : public ::testing::TestWithParam<CBVTestDatenbank::EArt> {
 protected:
     void SetUp() override;
@@ -67,10 +52,8 @@ protected:
     void setze_modus(int modus);
 
     std::unique_ptr<CBVTestDatenbank> fdb;
-    CMeldungsSchliesser fboxen;
+    CBoxSchliesser fboxen;
 };
-
-std::string art_name(const ::testing::TestParamInfo<CBVTestDatenbank::EArt>& info);
 
 // PBKDF2 form, computed once per password for the run.
 QString pbkdf2(const QString& kennwort);

@@ -262,6 +262,6 @@ TEST_P(Client, OhneGruppeKeineRechteUndHauptfensterAktualisiert)
     EXPECT_TRUE(fboxen.texte().contains(QString(text)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Anmeldung, Client, ANMELDE_ARTEN, art_name);
+INSTANTIATE_TEST_SUITE_P(Anmeldung, Client, ANMELDE_ARTEN, bv_art_name);
 
 }  // namespace

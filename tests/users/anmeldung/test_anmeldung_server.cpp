@@ -348,6 +348,6 @@ TEST_P(Server, SqlFormenAufMehrerenThreads)
     EXPECT_EQ(richtig.load(), 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Anmeldung, Server, ANMELDE_ARTEN, art_name);
+INSTANTIATE_TEST_SUITE_P(Anmeldung, Server, ANMELDE_ARTEN, bv_art_name);
 
 }  // namespace

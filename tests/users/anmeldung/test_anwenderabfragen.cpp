@@ -154,6 +154,6 @@ TEST(Kodierungsworte, SteuerwortSchaltetHashformEin)
     setze_einstellung_wert("/Orvesta/Hash_verschluesselung", E_NICHT_GESETZT);
 }
 
-INSTANTIATE_TEST_SUITE_P(Anmeldung, Abfragen, ANMELDE_ARTEN, art_name);
+INSTANTIATE_TEST_SUITE_P(Anmeldung, Abfragen, ANMELDE_ARTEN, bv_art_name);
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-using orvesta::test::CMeldungsSchliesser;
+using orvesta::test::CBoxSchliesser;
 
 namespace {
 
@@ -64,7 +64,7 @@ protected:
         CSessionVars::gib_instanz().gib_self().fsessionvars.clear();
     }
     CSkriptDienst fdienst;
-    CMeldungsSchliesser fboxen;
+    CBoxSchliesser fboxen;
 };
 
 TEST_F(AnmeldungAblauf, SofortBeendenSpeichertKeineRechteUndMeldetNichtAn)

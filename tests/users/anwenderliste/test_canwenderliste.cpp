@@ -22,6 +22,7 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/guihilfen.h"
 #include "tests/support/testhilfen.h"
+#include "tests/users/db/bv_testdatenbank.h"
 #include "users/db/cbvdatabase.h"
 #include "users/rechte/caclgroup.h"
 #include "users/verwaltung/anwender_passwort.h"
@@ -49,33 +50,8 @@ using namespace orvesta::test;
 
 namespace {
 
-constexpr int SQLITE = 5;
-constexpr int MARIADB = 0;
-
-// Message boxes of the shell services, recorded instead of shown.
-class CMeldungen : public CShellDienste {
-public:
-    CMeldungen() { setze_shell_dienste(this); }
-    ~CMeldungen() override { setze_shell_dienste(nullptr); }
-    int melde_kritisch(QWidget*, const CQString&, const CQString& text, int, int) override
-    {
-        texte << text;
-        return KNOPF_OK;
-    }
-    int melde_warnung(QWidget*, const CQString&, const CQString& text, int, int) override
-    {
-        texte << text;
-        return KNOPF_OK;
-    }
-    QStringList texte;
-};
-
-class CMisc : public CDBMiscDaten {
-public:
-    CMisc() { setze_db_misc_daten(this); }
-    ~CMisc() override { setze_db_misc_daten(nullptr); }
-    bool ist_oesterreich_variante() override { return false; }
-};
+constexpr CBVTestDatenbank::EArt SQLITE = CBVTestDatenbank::SQLite;
+constexpr CBVTestDatenbank::EArt MARIADB = CBVTestDatenbank::MariaDB;
 
 // Answers the modal dialogs in the order they open, one step each. A dialog
 // without a step is rejected and counted.
@@ -207,7 +183,7 @@ struct SAnwender {
     QVariant gas;
 };
 
-class AnwenderlisteTest : public ::testing::TestWithParam<int> {
+class AnwenderlisteTest : public ::testing::TestWithParam<CBVTestDatenbank::EArt> {
 protected:
     void SetUp() override
     {
@@ -216,36 +192,20 @@ protected:
         baue_datenbank(true, QStringLiteral("username"));
     }
 
-    // Description, connection, table and user-management database object.
+    // Description, database, table and user-management database object.
     void baue_datenbank(bool mit_optionalen, const QString& namensspalte)
     {
-        QDir(fverz.qpfad()).mkpath("support");
-        schreibe_datei(fverz.pfad("support/benutzerverwaltung_data_o2.inf"),
-                       beschreibung(ftabelle, mit_optionalen, namensspalte).toStdString());
+        // No support files of an installation.
         setze_orvesta_root(CQString(fverz.qpfad()));
 
         const bool maria = GetParam() == MARIADB;
-        const QString name = "anwl_" + QUuid::createUuid().toString(QUuid::Id128).left(10);
-        auto* verbindung = new CCDataBase(CQString(maria ? "QMYSQL" : "QSQLITE"), CQString("BV-DB"),
-                                          CQString(name), false);
-        if (maria) {
+        fdb = std::make_unique<CBVTestDatenbank>(
+            GetParam(), false, beschreibung(ftabelle, mit_optionalen, namensspalte));
+        if (!fdb->ist_bereit()) {
             std::string grund;
-            auto zugang = mariadb_zugang(&grund);
-            if (!zugang) {
-                loesche_verbindung(verbindung);
-                GTEST_SKIP() << "MariaDB-Test übersprungen: " << grund;
-            }
-            verbindung->setze_datenbankname(CQString(zugang->datenbank));
-            verbindung->setze_benutzer(CQString(zugang->benutzer));
-            verbindung->setze_passwort(CQString(zugang->passwort));
-            verbindung->setze_host(CQString(zugang->host));
-            verbindung->setze_port(zugang->port);
-        } else {
-            verbindung->setze_datenbankname(CQString(fverz.qpfad(name + ".sqlite")));
+            if (maria && !mariadb_zugang(&grund)) GTEST_SKIP() << "MariaDB-Test übersprungen: " << grund;
+            FAIL() << fdb->gib_fehler().toStdString();
         }
-        QString fehler;
-        ASSERT_TRUE(verbindung->oeffne_datenbank(fehler, 400, false)) << fehler.toStdString();
-        fdb = verbindung->gib_qsqldatabase();
         QString spalten = QStringLiteral(
             "id INT PRIMARY KEY, gruppen_id INT, gesperrt VARCHAR(1), login_zeit DATETIME, "
             "logoff_zeit DATETIME, username VARCHAR(40), kennwort VARCHAR(255), recht VARCHAR(1), "
@@ -258,11 +218,6 @@ protected:
         if (mit_optionalen) spalten += QStringLiteral(", hostname VARCHAR(80)");
         sql(QStringLiteral("CREATE TABLE %1 (%2)%3")
                 .arg(ftabelle, spalten, maria ? " ENGINE=InnoDB" : ""));
-        ftabelle_angelegt = true;
-
-        auto* datenbank = new CBVDataBase(verbindung);
-        setze_bv_datenbank(datenbank);
-        ASSERT_TRUE(datenbank->lese_datenbankbeschreibung());
         CBVDataBase::setze_sql_debuglevel(0);
 
         CAclGroup::loesche_gruppenliste();
@@ -276,26 +231,15 @@ protected:
     void TearDown() override
     {
         fliste.reset();
-        if (ftabelle_angelegt) {
-            QSqlQuery(fdb).exec("DROP TABLE " + ftabelle);
-            ftabelle_angelegt = false;
-        }
-        fdb = QSqlDatabase();
-        setze_bv_datenbank(nullptr);
+        fdb.reset();
         CAclGroup::loesche_gruppenliste();
         setze_mit_benutzerverwaltung(false);
     }
 
-    void sql(const QString& text, const QVariantList& werte = {})
-    {
-        QSqlQuery abfrage(fdb);
-        ASSERT_TRUE(abfrage.prepare(text)) << abfrage.lastError().text().toStdString();
-        for (const QVariant& w : werte) abfrage.addBindValue(w);
-        ASSERT_TRUE(abfrage.exec()) << abfrage.lastError().text().toStdString();
-    }
+    void sql(const QString& text, const QVariantList& werte = {}) { fdb->sql(text, werte); }
     QVariant wert(const QString& text, const QVariantList& werte = {})
     {
-        QSqlQuery abfrage(fdb);
+        QSqlQuery abfrage(fdb->db()->gib_qsqldatabase());
         abfrage.prepare(text);
         for (const QVariant& w : werte) abfrage.addBindValue(w);
         if (!abfrage.exec() || !abfrage.next()) return QVariant();
@@ -342,11 +286,9 @@ protected:
     void tippe_name(const QString& name) { liste().iUser->setText(name); }
 
     TempArbeitsverzeichnis fverz;
-    CMisc fmisc;
-    CMeldungen fmeldungen;
+    CBVMeldungen fmeldungen;
     QString ftabelle;
-    bool ftabelle_angelegt = false;
-    QSqlDatabase fdb;
+    std::unique_ptr<CBVTestDatenbank> fdb;
     std::unique_ptr<CAnwenderListe> fliste;
 };
 
@@ -840,9 +782,6 @@ TEST_P(AnwenderlisteTest, AktuelleZelleLaedtZeileUndMarkiertSieDanach)
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, AnwenderlisteTest, ::testing::Values(SQLITE, MARIADB),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return info.param == SQLITE ? std::string("SQLite")
-                                                         : std::string("MariaDB");
-                         });
+                         bv_art_name);
 
 }  // namespace

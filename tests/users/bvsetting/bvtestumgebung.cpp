@@ -114,14 +114,8 @@ std::string name_der_datenbank(const ::testing::TestParamInfo<EDatenbank>& info)
 
 void CBvUmgebung::SetUp()
 {
-    // The description reader looks in the working folder first; the
-    // repository's file lies above the program's folder.
-    QString quelle;
-    for (QDir d(QCoreApplication::applicationDirPath()); quelle.isEmpty() && !d.isRoot(); d.cdUp())
-        if (d.exists(QStringLiteral("support/") + QLatin1String(BV_BESCHREIBUNGSDATEI)))
-            quelle = d.absoluteFilePath(QStringLiteral("support/") + QLatin1String(BV_BESCHREIBUNGSDATEI));
-    ASSERT_FALSE(quelle.isEmpty());
-    ASSERT_TRUE(QFile::copy(quelle, fverz.qpfad(QLatin1String(BV_BESCHREIBUNGSDATEI))));
+    // The description reader looks in the working folder first.
+    ASSERT_TRUE(orvesta::test::kopiere_bv_beschreibung());
     registriere_anwendung_einstellungen();
     // The shell registers its services once, on first use; ours go on top.
     registriere_shell_dienste();

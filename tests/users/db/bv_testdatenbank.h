@@ -1,10 +1,12 @@
 // A user-management database for tests (header only, so that the test
 // programs of every user-administration folder may include it): an SQLite
 // file in the working folder or a fresh database on the MariaDB test server,
-// the repository's description file, the process-wide instance; and a
-// closer of the message boxes a test provokes.
+// the repository's description file, the process-wide instance; a closer
+// of the message boxes a test provokes and a recorder of the shell's
+// messages.
 #pragma once
 
+#include "foundation/core/fangen.h"
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/shell/registrierung_anwendung.h"
@@ -21,12 +23,15 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QTimer>
 #include <QUuid>
+#include <QVariant>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace orvesta::test {
 
@@ -68,6 +73,40 @@ inline bool kopiere_bv_beschreibung()
     return QFile::copy(bv_beschreibungsquelle(), ziel);
 }
 
+// Writes a description of the test's own into the working folder, over
+// one that is there.
+inline bool schreibe_bv_beschreibung(const QString& text)
+{
+    QFile datei(QDir::current().absoluteFilePath(QLatin1String(BV_BESCHREIBUNGSDATEI)));
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray inhalt = text.toUtf8();
+    return datei.write(inhalt) == inhalt.size();
+}
+
+// Keeps the texts of the shell's critical messages and warnings (both in
+// texte, in order) instead of showing them, while the object lives.
+class CBVMeldungen : public CShellDienste {
+public:
+    CBVMeldungen() { setze_shell_dienste(this); }
+    ~CBVMeldungen() override { setze_shell_dienste(nullptr); }
+    int melde_kritisch(QWidget*, const CQString&, const CQString& text, int, int) override
+    {
+        texte << text;
+        kritisch << text;
+        return KNOPF_OK;
+    }
+    int melde_warnung(QWidget*, const CQString&, const CQString& text, int, int) override
+    {
+        texte << text;
+        warnungen << text;
+        return KNOPF_OK;
+    }
+    QStringList texte;
+    QStringList kritisch;
+    QStringList warnungen;
+};
+
 // Closes every message box shown while the object lives (Ok / Escape) and
 // keeps their texts. GUI thread.
 class CBoxSchliesser {
@@ -107,16 +146,25 @@ private:
 
 // The instance over a fresh database: the "/BV-DB/" settings name it, the
 // calling thread's connection is open, the description is read and, with
-// mit_tabellen, all tables are created. ist_bereit() tells whether all of it
-// worked (for MariaDB: false with the reason when no test server runs).
+// mit_tabellen, all tables are created. A non-empty beschreibung is written
+// as the description instead of the repository's one. ist_bereit() tells
+// whether all of it worked (for MariaDB: false with the reason when no test
+// server runs).
 class CBVTestDatenbank {
 public:
     enum EArt { SQLite, MariaDB };
 
-    explicit CBVTestDatenbank(EArt art = SQLite, bool mit_tabellen = true) : fart(art)
+    explicit CBVTestDatenbank(EArt art = SQLite, bool mit_tabellen = true,
+                              const QString& beschreibung = QString())
+        : fart(art)
     {
         registriere_anwendung_einstellungen();
-        kopiere_bv_beschreibung();
+        if (beschreibung.isEmpty()) {
+            kopiere_bv_beschreibung();
+        } else if (!schreibe_bv_beschreibung(beschreibung)) {
+            ffehler = QStringLiteral("Beschreibung nicht geschrieben");
+            return;
+        }
         const QString kennung =
             QUuid::createUuid().toString(QUuid::Id128).left(12);
         if (art == SQLite) {
@@ -187,13 +235,39 @@ public:
     CBVDataBase* bv() const { return gib_bv_datenbank(); }
     // The calling thread's connection.
     CCDataBase* db() const { return bv() ? bv()->gib_ccdb() : nullptr; }
-    // Runs a statement on the calling thread's connection.
-    bool sql(const QString& text) const
+    // Runs a statement on the calling thread's connection; with werte it is
+    // prepared and they are bound in order.
+    bool sql(const QString& text, const QVariantList& werte = QVariantList()) const
     {
         QSqlQuery abfrage(db()->gib_qsqldatabase());
-        const bool ok = abfrage.exec(text);
+        bool ok = false;
+        if (werte.isEmpty()) {
+            ok = abfrage.exec(text);
+        } else if (abfrage.prepare(text)) {
+            for (const QVariant& w : werte)
+                abfrage.addBindValue(w);
+            ok = abfrage.exec();
+        }
         EXPECT_TRUE(ok) << text.toStdString() << ": " << abfrage.lastError().text().toStdString();
         return ok;
+    }
+    // Rows of a SELECT as texts ("NULL" for NULL).
+    std::vector<QStringList> zeilen(const QString& select) const
+    {
+        std::vector<QStringList> ergebnis;
+        QSqlQuery abfrage(db()->gib_qsqldatabase());
+        if (!abfrage.exec(select)) {
+            ADD_FAILURE() << select.toStdString() << ": " << abfrage.lastError().text().toStdString();
+            return ergebnis;
+        }
+        while (abfrage.next()) {
+            QStringList werte;
+            for (int i = 0; i < abfrage.record().count(); ++i)
+                werte << (abfrage.value(i).isNull() ? QStringLiteral("NULL")
+                                                    : abfrage.value(i).toString());
+            ergebnis.push_back(werte);
+        }
+        return ergebnis;
     }
 
 private:

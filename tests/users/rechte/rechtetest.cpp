@@ -1,7 +1,6 @@
 #include "tests/users/rechte/rechtetest.h"
 
 #include "foundation/core/sessionvars.h"
-#include "foundation/db/ccdatabase.h"
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/gui/covmisc.h"
 #include "users/db/cbvdatabase.h"
@@ -9,28 +8,11 @@
 #include "users/rechte/caclright.h"
 #include "users/rechte/cmitarbeiter.h"
 
-#include <QDir>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QUuid>
-
-#include <fstream>
 
 namespace rechtetest {
 
 namespace {
-
-class CMiscDaten : public CDBMiscDaten {
-public:
-    bool ist_oesterreich_variante() override { return false; }
-};
-
-CMiscDaten& misc_daten()
-{
-    static CMiscDaten* d = new CMiscDaten();
-    return *d;
-}
 
 void setze_sitzung_zurueck()
 {
@@ -43,28 +25,9 @@ void setze_sitzung_zurueck()
 
 }  // namespace
 
-int CMeldungen::melde_kritisch(QWidget*, const CQString&, const CQString& text, int, int)
-{
-    texte << text;
-    return KNOPF_OK;
-}
-
-int CMeldungen::melde_warnung(QWidget*, const CQString&, const CQString& text, int, int)
-{
-    texte << text;
-    return KNOPF_OK;
-}
-
-std::string db_name(const ::testing::TestParamInfo<EDb>& info)
-{
-    return info.param == EDb::SQLite ? "SQLite" : "MariaDB";
-}
-
 void CUmgebung::SetUp()
 {
-    flog = std::make_unique<CLogSammler>("rechtetest");
-    setze_shell_dienste(&fmeldungen);
-    setze_db_misc_daten(&misc_daten());
+    flog = std::make_unique<orvesta::test::CBVLogSammler>();
     setze_sitzung_zurueck();
     setze_mit_benutzerverwaltung(true);
     setze_rechte_anfragen(nullptr);
@@ -82,15 +45,12 @@ void CUmgebung::TearDown()
     setze_sitzungsrechte_quelle(nullptr);
     setze_sitzung_zurueck();
     fsitzung.reset();
-    setze_shell_dienste(nullptr);
     flog.reset();
 }
 
 bool CUmgebung::log_enthaelt(const std::string& teil) const
 {
-    for (const auto& z : flog->zeilen())
-        if (z.second.find(teil) != std::string::npos) return true;
-    return false;
+    return flog->enthaelt(QString::fromStdString(teil));
 }
 
 CSessionDaten& CUmgebung::server_sitzung(int anwender_id)
@@ -113,7 +73,6 @@ void CDbUmgebung::SetUp()
     fmariadb = GetParam() == EDb::MariaDB;
     fpraefix = QStringLiteral("f") +
                QUuid::createUuid().toString(QUuid::Id128).left(10) + QStringLiteral("_");
-    fverbindungsname = QStringLiteral("rechtetest_") + fpraefix;
 }
 
 void CDbUmgebung::TearDown()
@@ -122,43 +81,8 @@ void CDbUmgebung::TearDown()
     CUmgebung::TearDown();
 }
 
-void CDbUmgebung::entferne_datenbank()
-{
-    if (fdb && fmariadb)
-        for (const QString& t : ftabellen) sql(QStringLiteral("DROP TABLE IF EXISTS ") + t);
-    ftabellen.clear();
-    setze_bv_datenbank(nullptr);
-    fdb = nullptr;
-}
-
 bool CDbUmgebung::baue(const SSpaltenwahl& wahl)
 {
-    auto* db = new CCDataBase(CQString(fmariadb ? "QMYSQL" : "QSQLITE"), CQString("BV-DB"),
-                              CQString(fverbindungsname), false);
-    if (fmariadb) {
-        std::string grund;
-        auto zugang = orvesta::test::mariadb_zugang(&grund);
-        if (!zugang) {
-            loesche_verbindung(db);
-            return false;
-        }
-        db->setze_datenbankname(CQString(zugang->datenbank));
-        db->setze_benutzer(CQString(zugang->benutzer));
-        db->setze_passwort(CQString(zugang->passwort));
-        db->setze_host(CQString(zugang->host));
-        db->setze_port(zugang->port);
-    } else {
-        db->setze_datenbankname(CQString(fverz.qpfad(QStringLiteral("bv.sqlite"))));
-    }
-    QString fehler;
-    if (!db->oeffne_datenbank(fehler, 400, false)) {
-        ADD_FAILURE() << fehler.toStdString();
-        loesche_verbindung(db);
-        return false;
-    }
-    fdb = db;
-    setze_bv_datenbank(new CBVDataBase(db));
-
     const QString text = QStringLiteral("VARCHAR(60)");
     struct SSpalte {
         const char* bezeichner;
@@ -200,62 +124,34 @@ bool CDbUmgebung::baue(const SSpaltenwahl& wahl)
     if (wahl.benutzertelefon)
         tabellen[1].spalten.push_back({"e_us_s_telefon", "s", "us_telefon", true});
 
-    std::ofstream inf(fverz.pfad(BV_BESCHREIBUNGSDATEI));
-    inf << "versionsnummer;" << BV_BESCHREIBUNGSVERSION << "\n";
+    QString beschreibung = QStringLiteral("versionsnummer;%1\n").arg(QLatin1String(BV_BESCHREIBUNGSVERSION));
+    std::vector<QString> anlegen;
     for (const STabelle& t : tabellen) {
         const QString name = tab(t.name);
         QStringList definition;
         bool erste = true;
         for (const SSpalte& s : t.spalten) {
-            inf << t.bezeichner << ";" << (erste ? name.toStdString() : "") << ";" << s.bezeichner
-                << ";" << s.typ << ";" << s.name << ";" << s.name << ";;;\n";
+            beschreibung += QStringLiteral("%1;%2;%3;%4;%5;%5;;;\n")
+                                .arg(QLatin1String(t.bezeichner), erste ? name : QString(),
+                                     QLatin1String(s.bezeichner), QLatin1String(s.typ),
+                                     QLatin1String(s.name));
             definition << QString::fromLatin1(s.name) + QLatin1Char(' ') +
                               (s.text ? text : QStringLiteral("INTEGER")) +
                               (erste ? QStringLiteral(" PRIMARY KEY") : QString());
             erste = false;
         }
-        if (!sql(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, definition.join(", "))))
-            return false;
-        ftabellen.push_back(name);
+        anlegen.push_back(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, definition.join(", ")));
     }
-    inf.close();
-    if (!gib_bv_datenbank()->lese_datenbankbeschreibung()) {
-        ADD_FAILURE() << "description not read";
+    fbv = std::make_unique<orvesta::test::CBVTestDatenbank>(GetParam(), false, beschreibung);
+    if (!fbv->ist_bereit()) {
+        if (!fmariadb || orvesta::test::mariadb_zugang())
+            ADD_FAILURE() << fbv->gib_fehler().toStdString();
+        fbv.reset();
         return false;
     }
+    for (const QString& befehl : anlegen)
+        if (!sql(befehl)) return false;
     return true;
-}
-
-bool CDbUmgebung::sql(const QString& text, const QVariantList& werte)
-{
-    QSqlQuery q(fdb->gib_qsqldatabase());
-    if (!q.prepare(text)) {
-        ADD_FAILURE() << text.toStdString() << ": " << q.lastError().text().toStdString();
-        return false;
-    }
-    for (const QVariant& w : werte) q.addBindValue(w);
-    if (!q.exec()) {
-        ADD_FAILURE() << text.toStdString() << ": " << q.lastError().text().toStdString();
-        return false;
-    }
-    return true;
-}
-
-std::vector<QStringList> CDbUmgebung::zeilen(const QString& select)
-{
-    std::vector<QStringList> ergebnis;
-    QSqlQuery q(fdb->gib_qsqldatabase());
-    if (!q.exec(select)) {
-        ADD_FAILURE() << select.toStdString() << ": " << q.lastError().text().toStdString();
-        return ergebnis;
-    }
-    while (q.next()) {
-        QStringList z;
-        for (int i = 0; i < q.record().count(); ++i)
-            z << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
-        ergebnis.push_back(z);
-    }
-    return ergebnis;
 }
 
 }  // namespace rechtetest

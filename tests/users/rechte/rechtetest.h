@@ -1,14 +1,12 @@
 // Test surroundings of the rights, group and staff code: a user-management
-// database on SQLite (a file in the test's folder) or on the MariaDB test
-// server (tables with a name prefix of the test), described by a
-// description file written into the test's folder; session mode and user;
-// recorded message boxes and log lines.
+// database of the parameter's kind (tables with a name prefix of the test)
+// described by a description file of the test; session mode and user;
+// recorded messages and log lines.
 #pragma once
 
-#include "foundation/core/fangen.h"
-#include "foundation/db/cdbdatenstruktur.h"
-#include "tests/foundation/widgets/logsammler.h"
 #include "tests/support/testhilfen.h"
+#include "tests/users/db/bv_logsammler.h"
+#include "tests/users/db/bv_testdatenbank.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,21 +16,12 @@
 #include <string>
 #include <vector>
 
-class CCDataBase;
 class CSessionDaten;
 
 namespace rechtetest {
 
-class CMeldungen : public CShellDienste {
-public:
-    int melde_kritisch(QWidget*, const CQString& titel, const CQString& text, int, int) override;
-    int melde_warnung(QWidget*, const CQString& titel, const CQString& text, int, int) override;
-    void setze_wartecursor(bool, bool*) override {}
-    QStringList texte;
-};
-
-enum class EDb { SQLite, MariaDB };
-std::string db_name(const ::testing::TestParamInfo<EDb>& info);
+using EDb = orvesta::test::CBVTestDatenbank::EArt;
+using orvesta::test::bv_art_name;
 
 // Which optional columns the description lists.
 struct SSpaltenwahl {
@@ -57,8 +46,8 @@ protected:
     void client_modus();
 
     orvesta::test::TempArbeitsverzeichnis fverz;
-    CMeldungen fmeldungen;
-    std::unique_ptr<CLogSammler> flog;
+    orvesta::test::CBVMeldungen fmeldungen;
+    std::unique_ptr<orvesta::test::CBVLogSammler> flog;
     std::unique_ptr<CSessionDaten> fsitzung;
 };
 
@@ -71,18 +60,19 @@ protected:
     // Creates the tables and the description and makes the database the
     // process-wide user-management database. false: the test is skipped.
     bool baue(const SSpaltenwahl& wahl = SSpaltenwahl());
-    // Drops the tables (MariaDB) and leaves no user-management database.
-    void entferne_datenbank();
-    bool sql(const QString& text, const QVariantList& werte = QVariantList());
+    // Leaves no user-management database.
+    void entferne_datenbank() { fbv.reset(); }
+    bool sql(const QString& text, const QVariantList& werte = QVariantList())
+    {
+        return fbv->sql(text, werte);
+    }
     // Rows of "SELECT ..." as text lists ("NULL" for NULL).
-    std::vector<QStringList> zeilen(const QString& select);
+    std::vector<QStringList> zeilen(const QString& select) { return fbv->zeilen(select); }
     // Physical names: prefix + "groups", "user", "access", "staff".
     QString tab(const char* name) const { return fpraefix + name; }
 
     QString fpraefix;
-    QString fverbindungsname;
-    CCDataBase* fdb = nullptr;  // owned by the user-management object
-    std::vector<QString> ftabellen;
+    std::unique_ptr<orvesta::test::CBVTestDatenbank> fbv;
     bool fmariadb = false;
 };
 

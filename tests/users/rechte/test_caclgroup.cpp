@@ -202,6 +202,6 @@ TEST_P(GruppenDb, LesefehlerGibtFehlertext)
     EXPECT_TRUE(gib_bezirk(CQString("Netz")).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Db, GruppenDb, ::testing::Values(EDb::SQLite, EDb::MariaDB), db_name);
+INSTANTIATE_TEST_SUITE_P(Db, GruppenDb, ::testing::Values(EDb::SQLite, EDb::MariaDB), bv_art_name);
 
 }  // namespace

@@ -460,6 +460,6 @@ TEST_P(RechteDb, SelectOhneBeschreibungDerSpalte)
     EXPECT_TRUE(CAclRight::loesche_rechte(1).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Db, RechteDb, ::testing::Values(EDb::SQLite, EDb::MariaDB), db_name);
+INSTANTIATE_TEST_SUITE_P(Db, RechteDb, ::testing::Values(EDb::SQLite, EDb::MariaDB), bv_art_name);
 
 }  // namespace

@@ -160,6 +160,6 @@ TEST_P(MitarbeiterDb, OhneTabelleLeer)
     EXPECT_TRUE(log_enthaelt("Fehler beim Lesen der Mitarbeiterliste aus der Datenbank"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Db, MitarbeiterDb, ::testing::Values(EDb::SQLite, EDb::MariaDB), db_name);
+INSTANTIATE_TEST_SUITE_P(Db, MitarbeiterDb, ::testing::Values(EDb::SQLite, EDb::MariaDB), bv_art_name);
 
 }  // namespace

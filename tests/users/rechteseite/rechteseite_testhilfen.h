@@ -195,22 +195,9 @@ public:
         sv.setze_modus_wert(falter_modus);
     }
 
-    // The repository's description file, found upwards of the program.
-    static QString beschreibungsquelle()
-    {
-        QDir ordner(QCoreApplication::applicationDirPath());
-        const QString name = QStringLiteral("support/") + QLatin1String(BV_BESCHREIBUNGSDATEI);
-        do {
-            if (ordner.exists(name)) return ordner.absoluteFilePath(name);
-        } while (ordner.cdUp());
-        return QString();
-    }
-
     // False (with the reason in fgrund) when the database cannot be made.
     bool baue_db(orvesta::test::CBVTestDatenbank::EArt art)
     {
-        const QString ziel = QDir::current().absoluteFilePath(QLatin1String(BV_BESCHREIBUNGSDATEI));
-        if (!QFile::exists(ziel)) QFile::copy(beschreibungsquelle(), ziel);
         fdb = std::make_unique<orvesta::test::CBVTestDatenbank>(art, true);
         fgrund = fdb->gib_fehler().toStdString();
         return fdb->ist_bereit();
@@ -219,19 +206,8 @@ public:
     // Rows of a SELECT, each as its values joined by "|" ("NULL" for NULL).
     QStringList zeilen(const QString& select) const
     {
-        QSqlQuery abfrage(fdb->db()->gib_qsqldatabase());
         QStringList liste;
-        if (!abfrage.exec(select)) {
-            ADD_FAILURE() << select.toStdString() << ": " << abfrage.lastError().text().toStdString();
-            return liste;
-        }
-        while (abfrage.next()) {
-            QStringList werte;
-            for (int i = 0; i < abfrage.record().count(); ++i)
-                werte << (abfrage.value(i).isNull() ? QStringLiteral("NULL")
-                                                    : abfrage.value(i).toString());
-            liste << werte.join(QLatin1Char('|'));
-        }
+        for (const QStringList& werte : fdb->zeilen(select)) liste << werte.join(QLatin1Char('|'));
         return liste;
     }
     void gruppe(int id, const QString& name, const QString& bezirk = QString(),
@@ -284,11 +260,7 @@ private:
 };
 
 using EArt = orvesta::test::CBVTestDatenbank::EArt;
-
-inline std::string art_name(const ::testing::TestParamInfo<EArt>& info)
-{
-    return info.param == EArt::SQLite ? "SQLite" : "MariaDB";
-}
+using orvesta::test::bv_art_name;
 
 // Fixture over a database of the parameter's kind, in the test's own folder.
 class CDbTest : public ::testing::TestWithParam<EArt> {

@@ -42,7 +42,7 @@ void tippe(CGruppenListe& editor, const QString& text) { editor.gib_gruppenbox()
 // folder (where the reader looks first).
 void schreibe_beschreibung_ohne(const QStringList& spalten)
 {
-    QFile quelle(CUmgebung::beschreibungsquelle());
+    QFile quelle(orvesta::test::bv_beschreibungsquelle());
     ASSERT_TRUE(quelle.open(QIODevice::ReadOnly));
     QByteArray ziel;
     for (const QByteArray& zeile : quelle.readAll().split('\n')) {
@@ -307,6 +307,6 @@ TEST_P(GruppenlisteDb, OhneVergaberechtKeineAenderung)
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, GruppenlisteDb, ::testing::Values(EArt::SQLite, EArt::MariaDB),
-                         art_name);
+                         bv_art_name);
 
 }  // namespace

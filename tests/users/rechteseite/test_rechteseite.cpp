@@ -467,7 +467,7 @@ TEST_P(RechteseiteDb, KopiereNetzrechte)
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, RechteseiteDb, ::testing::Values(EArt::SQLite, EArt::MariaDB),
-                         art_name);
+                         bv_art_name);
 
 // --- Operator checks
 

@@ -168,8 +168,8 @@ TEST_F(AnwenderPasswort, AnwenderOhneNameBleibtOffen)
     dialog.show();
     dialog.cUser->setEditText(QStringLiteral("   "));
     EXPECT_EQ(dialog.results(), 1);
-    ASSERT_EQ(shell.fkritisch.size(), 1);
-    EXPECT_EQ(shell.fkritisch[0], QStringLiteral("Angabe für Anwender fehlt !"));
+    ASSERT_EQ(shell.kritisch.size(), 1);
+    EXPECT_EQ(shell.kritisch[0], QStringLiteral("Angabe für Anwender fehlt !"));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(gib_anwender(), QStringLiteral("vorher"));
 }
@@ -184,7 +184,7 @@ TEST_F(AnwenderPasswort, AnwenderOhneBenutzerverwaltungWirdGesetzt)
     EXPECT_EQ(dialog.results(), 0);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(gib_anwender(), QStringLiteral("mueller"));
-    EXPECT_TRUE(shell.fkritisch.isEmpty());
+    EXPECT_TRUE(shell.kritisch.isEmpty());
 }
 
 TEST_F(AnwenderPasswort, FehlgeschlageneAnmeldungStelltAnwenderWiederHer)

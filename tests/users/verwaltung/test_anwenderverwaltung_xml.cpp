@@ -20,13 +20,9 @@
 
 namespace {
 
+using orvesta::test::bv_art_name;
 using orvesta::test::CBVTestDatenbank;
 using orvesta::test::CMeldungsSammler;
-
-std::string art_name(const ::testing::TestParamInfo<CBVTestDatenbank::EArt>& info)
-{
-    return info.param == CBVTestDatenbank::SQLite ? "SQLite" : "MariaDB";
-}
 
 // One row of a table as column name -> text.
 using CZeile = std::map<QString, QString>;
@@ -269,7 +265,7 @@ TEST_P(AnwenderXml, ImportNurFuerAdministratoren)
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, AnwenderXml,
                          ::testing::Values(CBVTestDatenbank::SQLite, CBVTestDatenbank::MariaDB),
-                         art_name);
+                         bv_art_name);
 
 // Reading on SQLite: the file's own checks.
 class AnwenderXmlLesen : public AnwenderXml {};
@@ -364,7 +360,7 @@ TEST_P(AnwenderXmlLesen, TextInStueckenWirdGanzGelesen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, AnwenderXmlLesen, ::testing::Values(CBVTestDatenbank::SQLite),
-                         art_name);
+                         bv_art_name);
 
 TEST(AnwenderXmlOhneDatenbank, NichtsMoeglich)
 {

@@ -116,10 +116,10 @@ TEST_F(Benutzerverwaltung, OhneVerbindungWarnungUndAlleReiter)
 {
     CBenutzerVerwaltung& f = baue(0);
     EXPECT_FALSE(f.ist_verbunden());
-    ASSERT_EQ(fshell.fwarnungen.size(), 1);
+    ASSERT_EQ(fshell.warnungen.size(), 1);
     EXPECT_TRUE(
-        fshell.fwarnungen[0].contains(QStringLiteral("Achtung: Datenbank ist nicht verbunden!")));
-    EXPECT_TRUE(fshell.fkritisch.isEmpty());
+        fshell.warnungen[0].contains(QStringLiteral("Achtung: Datenbank ist nicht verbunden!")));
+    EXPECT_TRUE(fshell.kritisch.isEmpty());
     EXPECT_EQ(gib_benutzerverwaltung(), &f);
     EXPECT_EQ(reiter(), (QStringList{"Datenbank", "Gruppen", "Anwender", "Wartung",
                                      QString::fromUtf8("Eingabesperre Jahre")}));
@@ -142,10 +142,10 @@ TEST_F(Benutzerverwaltung, FehlgeschlageneVerbindungWirdGemeldet)
     setze_einstellung_wert("/BV-DB/DB-Host", CQString());
     fenster = std::make_unique<CBenutzerVerwaltung>(false, nullptr, CQString("usermanager"));
     EXPECT_FALSE(fenster->ist_verbunden());
-    ASSERT_EQ(fshell.fkritisch.size(), 1);
-    EXPECT_TRUE(fshell.fkritisch[0].startsWith(
+    ASSERT_EQ(fshell.kritisch.size(), 1);
+    EXPECT_TRUE(fshell.kritisch[0].startsWith(
         QStringLiteral("Benutzerverwaltung<BR><BR>Verbindung zur Datenbank fehlgeschlagen!<BR>")));
-    EXPECT_TRUE(fshell.fkritisch[0].contains(QString(gib_bv_verbindungsfehler())));
+    EXPECT_TRUE(fshell.kritisch[0].contains(QString(gib_bv_verbindungsfehler())));
     EXPECT_FALSE(gib_bv_verbindungsfehler().isEmpty());
     // The tabs are there all the same.
     EXPECT_EQ(fenster->tabWidget->count(), 5);
@@ -160,8 +160,8 @@ TEST_F(Benutzerverwaltung, AbgelehnterBasiszugangTrenntWieder)
     fenster = std::make_unique<CBenutzerVerwaltung>(false, nullptr, CQString("usermanager"));
     EXPECT_FALSE(fenster->ist_verbunden());
     EXPECT_FALSE(ist_bv_datenbank_offen());
-    ASSERT_EQ(fshell.fkritisch.size(), 1);
-    const QString text = fshell.fkritisch[0];
+    ASSERT_EQ(fshell.kritisch.size(), 1);
+    const QString text = fshell.kritisch[0];
     EXPECT_TRUE(text.startsWith(
         QStringLiteral("Benutzerverwaltung<BR><BR>Verbindung zur Datenbank fehlgeschlagen!<BR>")));
     EXPECT_GT(

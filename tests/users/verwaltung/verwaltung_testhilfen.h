@@ -5,6 +5,7 @@
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/meldung.h"
 #include "foundation/steuer/cqstring.h"
+#include "tests/users/db/bv_testdatenbank.h"
 
 #include <QStringList>
 #include <QTextDocumentFragment>
@@ -13,8 +14,9 @@
 
 namespace orvesta::test {
 
-// Keeps the messages of the shell instead of showing them.
-class CMeldeShell : public CShellDienste {
+// Keeps the messages of the shell instead of showing them, over the
+// application's own services.
+class CMeldeShell : public CBVMeldungen {
 public:
     CMeldeShell()
     {
@@ -22,19 +24,6 @@ public:
         registriere_shell_dienste();
         setze_shell_dienste(this);
     }
-    ~CMeldeShell() override { setze_shell_dienste(nullptr); }
-    int melde_kritisch(QWidget*, const CQString&, const CQString& text, int, int) override
-    {
-        fkritisch << text;
-        return KNOPF_OK;
-    }
-    int melde_warnung(QWidget*, const CQString&, const CQString& text, int, int) override
-    {
-        fwarnungen << text;
-        return KNOPF_OK;
-    }
-    QStringList fkritisch;
-    QStringList fwarnungen;
 };
 
 // Keeps every message line that reaches the loggers while it lives.
