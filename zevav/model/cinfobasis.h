@@ -47,6 +47,9 @@ public:
     CQString gib_name() const { return fname; }
     bool ist_geladen() const { return fgeladen; }
     void setze_geladen() { fgeladen = true; }
+    // Filled by lese: filtered while reading, so the refinement of a later
+    // loading leaves it as it is.
+    bool ist_einzeln_gelesen() const { return feinzeln_gelesen; }
 
     CInfoEintraege gib_eintraege() const { return feintraege; }
     // Read-only view of the entries (no copy).
@@ -119,6 +122,7 @@ private:
 
     CQString fname;
     bool fgeladen = false;
+    bool feinzeln_gelesen = false;
     std::set<CQString> fred_codes;
     CInfoEintraege feintraege;
 };

@@ -116,4 +116,5 @@ void CInfoBasis::lese(const CQString& datei)
         feintraege.push_back(neu);
     }
     fgeladen = true;
+    feinzeln_gelesen = true;
 }

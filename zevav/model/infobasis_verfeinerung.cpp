@@ -106,6 +106,8 @@ void modifiziere_klasse(CInfoBasis& klasse)
 {
     const QString name = klasse.gib_name();
     if (name == QLatin1String("Spannungsgruppe_DE")) return;
+    // Its entries hold no mode flags: filtering them again would empty it.
+    if (klasse.ist_einzeln_gelesen()) return;
 
     CErfassungsmodusSicherung sicherung;
     const SVariante v = waehle_variante(name, sicherung.gib_alt());

@@ -185,6 +185,27 @@ TEST_F(LeseAlleTest, NachbearbeitungVerknuepftUndLiestReduzierteCodes)
     EXPECT_EQ(gib_infobasis_liste().size(), anzahl);
 }
 
+TEST_F(LeseAlleTest, ZweitesLadenBehaeltEinenEinzelnGelesenenUnterkatalog)
+{
+    // The sub-catalogue is read on its own (its name has no section); its
+    // entries were filtered while reading and carry no mode flags, so a
+    // later loading must not filter them again.
+    const CQString name = neuer_name("Verweisend");
+    const CQString unter = CQString(neuer_name("Einzelabschnitt") + QStringLiteral("_A_2006"));
+    const std::string abschnitt = n(unter).substr(0, n(unter).size() - 7);
+    CInfoBasis::setze_statistik_datei(datei("vdn_statistik.inf", "[" + n(name) + "]\nKabel;05;1111112+" + n(unter) +
+                                                                      "\n[" + abschnitt + "]\nSand;S;10000\n"));
+    lade_infobasen();
+    const CInfoBasis* u = finde_infobasis(unter);
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(codes(*u), (std::vector<std::string>{"S"}));
+    const std::vector<std::string> erwartet = {"#05", "05S"};
+    EXPECT_EQ(codes(*finde_infobasis(name)), erwartet);
+    lade_infobasen();
+    EXPECT_EQ(codes(*u), (std::vector<std::string>{"S"}));
+    EXPECT_EQ(codes(*finde_infobasis(name)), erwartet);
+}
+
 TEST_F(LeseAlleTest, DeKatalogWirdVorDerVerfeinerungAbgeleitet)
 {
     setze_erfassungsmodus(0);
