@@ -128,6 +128,7 @@ void CAnmeldeDiensteBV::verwirf_anmeldung()
     CUserMan::setze_meine_gruppenid(static_cast<unsigned>(-1));
     CUserMan::setze_my_right(KEIN_RECHT);
     setze_meine_user_id(-1);
+    leere_modulrechte();
 }
 
 std::unique_ptr<CAnmeldeDialog> CAnmeldeDiensteBV::erzeuge_anmeldedialog(QWidget* eltern)

@@ -51,11 +51,11 @@ CQString gib_bearbeiter_text(const CQString& anwender);
 // Display name of a column of e_t_user; empty when not described.
 CQString gib_spaltentitel_anwender(int spalte);
 
-// Recodes every stored password of the older coding (or digest form) into
-// the PBKDF2 form, row by row in one transaction: all or nothing. Refuses
-// (with the message "Die Nutzerpasswörter sind bereits auf die neue
-// Kodierung umgestellt worden.") when any stored text is already in the new
-// form. Empty text on success.
+// Recodes every stored password of the older (hexadecimal) coding into the
+// PBKDF2 form, row by row in one transaction: all or nothing. Refuses (with
+// the message "Die Nutzerpasswörter sind bereits auf die neue Kodierung
+// umgestellt worden.") when any stored text is in another form (digest or
+// PBKDF2). Empty text on success.
 CQString kodiere_anwenderkennwoerter_um();
 
 // The start-up words "convertencryptionmode" (recoding, then

@@ -92,6 +92,8 @@ void setze_meine_user_id(int id) { CSessionVars::gib_instanz().setze_int(K_USER_
 
 const std::vector<int>& gib_modulrechte() { return modulliste(); }
 
+void leere_modulrechte() { modulliste().clear(); }
+
 CQString gib_meine_daten_id(int& gruppen_id, int& recht_index)
 {
     if (!ist_client()) {
@@ -273,6 +275,10 @@ CQString kennwort_pruefen(int& gruppen_id, int& recht_index, bool pruefe_kennwor
         recht_index = KEIN_RECHT;
         CUserMan::setze_meine_gruppenid(static_cast<unsigned>(-1));
         CUserMan::setze_my_right(KEIN_RECHT);
+        // Nobody is logged on: no module, and the module choice of the next
+        // login check is not narrowed to this user's.
+        leere_modulrechte();
+        setze_meine_user_id(-1);
         return tr_a("Anwender \"%1\": Kennwortprüfung fehlgeschlagen").arg(gib_anwender());
     }
     if (CUserMan::gib_b_login()) melde_login();

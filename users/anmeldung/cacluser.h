@@ -33,6 +33,8 @@ void setze_meine_user_id(int id);
 
 // The process-wide module list of the current user (mode numbers 0..4).
 const std::vector<int>& gib_modulrechte();
+// Empties it: a login that failed keeps no module.
+void leere_modulrechte();
 
 // The current user's data. Client mode: from the server (gibInit), stored in
 // the session values; other modes: the SQL form with the current user.

@@ -136,6 +136,10 @@ TEST_P(Client, FalschesKennwortGibtKeineRechteUndKeineSitzung)
     const CQString text = melde_an("meier", "falsch");
     EXPECT_EQ(text, CQString("Anwender \"meier\": Kennwortprüfung fehlgeschlagen"));
     erwarte_keine_rechte();
+    // The module rights that gibInit brought before the check are gone too.
+    EXPECT_FALSE(hat_modulrecht(0));
+    EXPECT_FALSE(hat_modulrecht(4));
+    EXPECT_EQ(gib_meine_user_id(), -1);
     EXPECT_EQ(CUserMan::gib_meine_gruppenid(), -1);
     EXPECT_EQ(fserver->gib_sitzungen().anzahl(), 0);
     EXPECT_TRUE(gib_geprueften_anwender().isEmpty());

@@ -121,6 +121,20 @@ TEST_F(AnmeldungAblauf, MitBenutzerverwaltungOhneGepruefteAnmeldungKeineRechte)
     EXPECT_EQ(CUserMan::basis_zugang(false), CQString("Anwender \"meier\": Kennwortprüfung fehlgeschlagen"));
     EXPECT_EQ(CUserMan::gib_my_right(), KEIN_RECHT);
     EXPECT_EQ(fdienst.gesendete_gruppe, -99);
+    EXPECT_FALSE(hat_modulrecht(0));
+    EXPECT_FALSE(hat_modulrecht(2));
+    EXPECT_EQ(gib_meine_user_id(), -1);
+}
+
+TEST_F(AnmeldungAblauf, VerworfeneAnmeldungBehaeltKeineModulrechte)
+{
+    int gruppe = 0, recht = 0;
+    EXPECT_EQ(gib_meine_daten_id(gruppe, recht), CQString());
+    ASSERT_TRUE(hat_modulrecht(2));
+    CAnmeldeDiensteBV().verwirf_anmeldung();
+    EXPECT_FALSE(hat_modulrecht(0));
+    EXPECT_FALSE(hat_modulrecht(2));
+    EXPECT_EQ(gib_meine_user_id(), -1);
 }
 
 }  // namespace
