@@ -402,7 +402,8 @@ int32_t CAclRight::gib_netz_recht(int32_t netz_id, int32_t grp_id)
         return recht;
     }
     if (ist_server()) return o2_server_gib_netz_recht(netz_id, grp_id);
-    return 0;
+    // Neither desktop nor server: no right is known (0 would be "read").
+    return ACL_KEIN;
 }
 
 namespace {

@@ -20,6 +20,14 @@ bool boxen_leer(const CBasisRechte& seite)
            seite.fspannung->currentText().isEmpty() && seite.fnummer->currentText().isEmpty();
 }
 
+// The right chosen in the right box; -1 when the box shows none (a row
+// with a right it does not offer was loaded), which must not be written.
+int gewaehltes_recht(const CBasisRechte& seite)
+{
+    const int recht = seite.frecht->currentIndex();
+    return recht >= 0 && recht <= 3 ? recht : -1;
+}
+
 }  // namespace
 
 void action_slot(CBasisRechte& seite)
@@ -34,9 +42,10 @@ void addEntry(CBasisRechte& seite)
 {
     if (boxen_leer(seite)) return;
     if (seite.fgruppen_id == -1 || seite.fnetz_id == -1) return;
+    const int recht = gewaehltes_recht(seite);
+    if (recht < 0) return;
     if (!darf_schreiben("addEntry")) return;
     if (!seite.pruefe_hinzufuegen(seite.fnetz_id, seite.fgruppen_id)) return;
-    const int recht = seite.frecht->currentIndex();
     seite.feintrag_id = fuege_recht_ein(seite, seite.fnetz_id, seite.fgruppen_id, recht);
     if (seite.feintrag_id > 0) {
         CBasisRechte::setze_letzte_gruppe(seite.fgruppen_id);
@@ -56,8 +65,9 @@ int fuege_recht_ein(CBasisRechte& seite, int netz_id, int grp_id, int recht)
 void changeEntry(CBasisRechte& seite)
 {
     if (seite.feintrag_id == -1 || seite.fgruppen_id == -1 || seite.fnetz_id == -1) return;
+    const int recht = gewaehltes_recht(seite);
+    if (recht < 0) return;
     if (!darf_schreiben("changeEntry")) return;
-    const int recht = seite.frecht->currentIndex();
     const int sektor = gib_sektor();
     if (CAclRight::schreibe_record(false, seite.feintrag_id, seite.fnetz_id, seite.fgruppen_id,
                                    sektor, recht) < 0)

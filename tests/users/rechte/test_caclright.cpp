@@ -192,6 +192,17 @@ TEST_F(RechteImClient, FragenGehenAnDenServer)
     EXPECT_EQ(CAclRight::aclright_ngruppe_vorhanden(7), 0);
 }
 
+TEST_F(RechteImClient, OhneModusKeinRecht)
+{
+    // Before the program is desktop or server nothing is granted.
+    CSessionVars::gib_instanz().setze_modus_wert(0);
+    CAclRight::neues_recht(1, 1, 7, 0, 3);
+    setze_rechte_anfragen(std::make_shared<CAntwortendeAnfragen>());
+    EXPECT_EQ(CAclRight::gib_netz_recht(1, 7), ACL_KEIN);
+    EXPECT_FALSE(CAclRight::bdarf_lesen(1));
+    EXPECT_EQ(CAclRight::aclright_ngruppe_vorhanden(7), 0);
+}
+
 TEST_F(RechteImClient, EinlesenNurImServer)
 {
     client_modus();

@@ -557,3 +557,32 @@ TEST(EvuRechte, ServerNimmtStufeDerSitzung)
 }
 
 }  // namespace
+
+// A row whose right the right box does not offer (grant) leaves the box
+// without a choice: neither "Ändern" nor "Hinzufügen" may then write a
+// right, and the stored letter stays.
+TEST_P(RechteseiteDb, OhneGewaehltesRechtWirdNichtsGeschrieben)
+{
+    fuelle();
+    u().recht(106, 3, 13, 0, "G");
+    CTestSeite seite(true, strom_netze());
+    seite.aktualisiere();
+    const int z = zeile_mit_id(seite, 106);
+    ASSERT_GE(z, 0);
+    EXPECT_EQ(zelle(seite, z, rs_recht), "grant");
+    seite.ftabelle->waehle_zeile(z, true);
+    seite.tabrowSelected(QModelIndex());
+    ASSERT_TRUE(seite.fgewaehlt);
+    ASSERT_EQ(seite.frecht->currentIndex(), -1);
+    seite.fhinzufuegen->click();
+    EXPECT_EQ(u().zeilen("SELECT recht FROM ux_rechte WHERE id=106"), QStringList{"G"});
+    EXPECT_EQ(zelle(seite, zeile_mit_id(seite, 106), rs_recht), "grant");
+    // Another group on the same network: adding without a right does nothing.
+    const int vorher = u().zeilen("SELECT id FROM ux_rechte").size();
+    waehle_gruppe(seite, 0);
+    ASSERT_FALSE(seite.fgewaehlt);
+    seite.frecht->setCurrentIndex(-1);
+    seite.fhinzufuegen->click();
+    EXPECT_EQ(u().zeilen("SELECT id FROM ux_rechte").size(), vorher);
+    EXPECT_TRUE(u().zeilen("SELECT id FROM ux_rechte WHERE recht='?'").isEmpty());
+}
