@@ -74,6 +74,8 @@ bool verbinde_bv_datenbank(bool interaktiv)
     // The thread's previous connection goes first: the new one takes the same
     // Qt connection name, whose removal would otherwise disable the new one.
     if (db && db->hat_ccdb()) db->entferne_ccdb();
+    // Worker threads connect from the template: it follows changed settings.
+    if (db) db->erneuere_vorlage();
 
     CCDataBase* verbindung = erzeuge_bv_verbindung(CQString(BV_QT_VERBINDUNGSNAME));
     if (verbindung->ist_offen()) {

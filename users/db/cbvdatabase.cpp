@@ -235,13 +235,33 @@ unsigned int gib_bv_bezeichner(const QString& name)
 
 ORV_KLASSE_DEF(CBVDataBase, CEnumInterface)
 
+namespace {
+
+CCDataBase* erzeuge_vorlage()
+{
+    auto* vorlage = new CCDataBase(gib_text_einstellung("/BV-DB/DB-Treiber"), CQString("BV-DB"),
+                                   CQString("O2Benutzerverwaltung"), true);
+    uebernehme_einstellungen(*vorlage);
+    return vorlage;
+}
+
+}  // namespace
+
 CBVDataBase::CBVDataBase(CCDataBase* verbindung)
     : fersteller(QThread::currentThread())
 {
-    fvorlage = new CCDataBase(gib_text_einstellung("/BV-DB/DB-Treiber"), CQString("BV-DB"),
-                              CQString("O2Benutzerverwaltung"), true);
-    uebernehme_einstellungen(*fvorlage);
+    fvorlage = erzeuge_vorlage();
     setze_ccdb(verbindung);
+}
+
+void CBVDataBase::erneuere_vorlage()
+{
+    // Under the table's lock: gib_ccdb copies the template under it. The old
+    // one goes first, the new one takes its Qt connection name.
+    SVerbindungstabelle& t = verbindungen();
+    std::lock_guard<std::mutex> sperre(t.sperre);
+    loesche_verbindung(fvorlage);
+    fvorlage = erzeuge_vorlage();
 }
 
 CBVDataBase::~CBVDataBase() { loesche_verbindung(fvorlage); }

@@ -167,6 +167,9 @@ public:
     bool hat_ccdb() const;
     // The template (never opened itself).
     const CCDataBase* gib_vorlage() const { return fvorlage; }
+    // Builds the template again from the "/BV-DB/" settings, so that
+    // threads connecting later reach the database the settings name now.
+    void erneuere_vorlage();
 
     // --- Table description
     // Reads the description file; false (reported) when it cannot be read.

@@ -11,6 +11,9 @@
 #include "users/db/cbvdatabase.h"
 
 #include <QFile>
+#include <QThread>
+
+#include <memory>
 
 namespace bvtest {
 namespace {
@@ -119,6 +122,29 @@ TEST_P(BvVerbindungsfehler, SslEinstellungenErreichenDieVerbindung)
     CBVDataBase::setze_automatische_tabellenpruefung(true);
     ASSERT_TRUE(verbinde_bv_datenbank(false));
     EXPECT_EQ(gib_bv_datenbank()->gib_ccdb()->gib_ssl_ca(), CQString(ca));
+}
+
+TEST_P(BvVerbindungsfehler, NeueEinstellungenErreichenAuchDieArbeitsthreads)
+{
+    // The first connection fails (tables just created): the object stays.
+    ASSERT_FALSE(verbinde_bv_datenbank(false));
+    ASSERT_NE(gib_bv_datenbank(), nullptr);
+
+    // The page then points at another database and connects again.
+    const QString zweite = fverz.qpfad("zweite.sqlite");
+    setze_sqlite_einstellungen(zweite);
+    CBVDataBase::setze_automatische_tabellenpruefung(true);
+    ASSERT_TRUE(verbinde_bv_datenbank(false)) << gib_bv_verbindungsfehler().toStdString();
+    EXPECT_EQ(gib_bv_datenbank()->gib_ccdb()->gib_datenbankname(), CQString(zweite));
+
+    // A worker thread's connection reaches the same database.
+    CQString im_thread;
+    std::unique_ptr<QThread> arbeiter(QThread::create([&im_thread]() {
+        if (CCDataBase* db = gib_bv_datenbank()->gib_ccdb()) im_thread = db->gib_datenbankname();
+    }));
+    arbeiter->start();
+    ASSERT_TRUE(arbeiter->wait(30000));
+    EXPECT_EQ(im_thread, CQString(zweite));
 }
 
 INSTANTIATE_TEST_SUITE_P(Nur, BvVerbindungsfehler, ::testing::Values(EDatenbank::SQLite),
