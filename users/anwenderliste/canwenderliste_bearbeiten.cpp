@@ -415,6 +415,14 @@ void CAnwenderListe::changeKennwort()
         fkennwort = form;
         return;
     }
+    // The password goes to the user the dialog named: typing a listed name
+    // selects that user's row without loading it.
+    int zeile = -1;
+    for (int r = 0; r < flistTable->rowCount() && zeile < 0; ++r) {
+        if (flistTable->gib_zellen_text(r, fspalte_anwender) == name) zeile = r;
+    }
+    if (zeile < 0) return;
+    const int id = flistTable->gib_zellen_text(zeile, 0).toInt();
     SBenutzerTabelle t;
     if (!anwenderliste::gib_benutzertabelle(t)) return;
     CNamen n(t);
@@ -425,14 +433,14 @@ void CAnwenderListe::changeKennwort()
     haenge_wert_an(false, f, CQString("?"), QVariant(QString(form)), CQString("'****'"));
     const CQString sql = CQString("UPDATE %1 SET ").arg(t.name) + f.spalten().mid(1) +
                          CQString(" WHERE %1=?;").arg(n(e_us_r_id));
-    f.binde(fanwender_id);
+    f.binde(id);
     if (!anwenderliste::fuehre_aus(t, n, sql, f, "changeKennwort")) {
         // The stored password is unchanged: so are the list and the loaded user.
         anwenderliste::melde_zugriffsfehler(gib_hauptwidget(), CQString(tr("Kennwort ändern")));
         return;
     }
-    fkennwort = form;
-    setze_kennwortzellen(suche_zeile_mit_id(fanwender_id), fkennwort);
+    if (id == fanwender_id) fkennwort = form;
+    setze_kennwortzellen(zeile, form);
 }
 
 int CAnwenderListe::suche_zeile_mit_id(int id) const

@@ -137,6 +137,11 @@ CBenutzerVerwaltung::CBenutzerVerwaltung(const bool& mit_pruefung, QWidget* elte
             CQCat::gib_instanz()->error(CQString(QObject::tr(
                 "Fehler beim Einlesen der Orvesta-Benutzerverwaltung Datenbankbeschreibung")));
             fehler.melde(true);
+            // Connected, but the base access did not finish: not connected.
+            if (fverbunden) {
+                fverbunden = false;
+                trenne_bv_datenbank();
+            }
         }
         if (!fverbunden) {
             melde_kritisch(gib_hauptwidget(), gib_programmname(),

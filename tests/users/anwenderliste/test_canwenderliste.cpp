@@ -482,6 +482,39 @@ TEST_P(AnwenderlisteTest, KennwortSetzenSpeichertPbkdf2UndVerweigertLeeres)
     EXPECT_EQ(wert("SELECT kennwort FROM " + ftabelle + " WHERE id=2").toString(), gespeichert);
 }
 
+// Typing another listed name selects that user's row but keeps the loaded
+// user: the password goes to the user the dialog names.
+TEST_P(AnwenderlisteTest, KennwortGehtAnDenImDialogGenanntenAnwender)
+{
+    standardanwender();
+    tabelle();
+    const QString anton = wert("SELECT kennwort FROM " + ftabelle + " WHERE id=2").toString();
+    const QString berta = wert("SELECT kennwort FROM " + ftabelle + " WHERE id=1").toString();
+    liste().lade_zeile(zeile_von("Berta"));
+    tippe_name("Carl");
+    ASSERT_EQ(liste().gib_anwender_id(), 1);
+    QString gezeigt;
+    CDialogSchritte carl;
+    carl.dann([&gezeigt](QWidget* w) {
+        auto* dialog = qobject_cast<Canwender_passwort*>(w);
+        ASSERT_NE(dialog, nullptr);
+        gezeigt = dialog->cUser->text();
+        dialog->ePass_n->setText("carl-1");
+        dialog->ePass_nb->setText("carl-1");
+        dialog->bNNOk->click();
+    });
+    rufe("changeKennwort");
+    EXPECT_TRUE(carl.alle_erledigt());
+    EXPECT_EQ(gezeigt, "Carl");
+    EXPECT_TRUE(pruefe_kennwort(
+        CQString("carl-1"), CQString(wert("SELECT kennwort FROM " + ftabelle + " WHERE id=3").toString())));
+    EXPECT_EQ(wert("SELECT kennwort FROM " + ftabelle + " WHERE id=1").toString(), berta);
+    EXPECT_EQ(wert("SELECT kennwort FROM " + ftabelle + " WHERE id=2").toString(), anton);
+    EXPECT_EQ(tabelle().gib_zellen_text(zeile_von("Carl"), 8), "***");
+    EXPECT_EQ(tabelle().item(zeile_von("Berta"), 9)->data(Qt::UserRole + 1).toString(), berta);
+    EXPECT_EQ(liste().gib_kennwort_form(), berta);
+}
+
 TEST_P(AnwenderlisteTest, LoeschenNurNachBestaetigungUndNieAngemeldeteOderSich)
 {
     standardanwender();

@@ -7,11 +7,13 @@
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/cqtableview.h"
 #include "foundation/shell/registrierung_anwendung.h"
+#include "foundation/steuer/cqfehler.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "tests/support/testhilfen.h"
 #include "tests/users/verwaltung/verwaltung_testhilfen.h"
 #include "tests/users/db/bv_testdatenbank.h"
 #include "users/anmeldung/cacluser.h"
+#include "users/anmeldung/serverdienst.h"
 #include "users/bvsetting/cdbbvsetting.h"
 #include "users/db/sperrejahre.h"
 #include "users/verwaltung/verwaltungsseite.h"
@@ -154,20 +156,48 @@ TEST_F(Benutzerverwaltung, FehlgeschlageneVerbindungWirdGemeldet)
 TEST_F(Benutzerverwaltung, AbgelehnterBasiszugangTrenntWieder)
 {
     // The database connects, but the client has no server to ask.
-    orvesta::test::kopiere_bv_beschreibung();
-    setze_einstellung_wert("/BV-DB/DB-Treiber", CQString("QSQLITE"));
-    setze_einstellung_wert("/BV-DB/DB-Name", CQString(fverz.qpfad("bv.sqlite")));
+    fdb = std::make_unique<CBVTestDatenbank>(CBVTestDatenbank::SQLite);
+    ASSERT_TRUE(fdb->ist_bereit()) << fdb->gib_fehler().toStdString();
+    fshell.kritisch.clear();
     fenster = std::make_unique<CBenutzerVerwaltung>(false, nullptr, CQString("usermanager"));
     EXPECT_FALSE(fenster->ist_verbunden());
     EXPECT_FALSE(ist_bv_datenbank_offen());
     ASSERT_EQ(fshell.kritisch.size(), 1);
     const QString text = fshell.kritisch[0];
+    // The refusal of the base access, not a failed connection.
+    EXPECT_FALSE(text.contains(QStringLiteral("konnte nicht eingelesen werden"))) << text.toStdString();
     EXPECT_TRUE(text.startsWith(
         QStringLiteral("Benutzerverwaltung<BR><BR>Verbindung zur Datenbank fehlgeschlagen!<BR>")));
     EXPECT_GT(
         text.size(),
         QStringLiteral("Benutzerverwaltung<BR><BR>Verbindung zur Datenbank fehlgeschlagen!<BR>")
             .size());
+}
+
+// The base access throws after the database was connected: the window is
+// not connected and the database is disconnected again.
+TEST_F(Benutzerverwaltung, AusnahmeImBasiszugangGiltAlsNichtVerbunden)
+{
+    struct CWerfenderDienst : CAnmeldeServerDienst {
+        bool basis_zugang(bool, CZugangAntwort&) override
+        {
+            throw CQFehler(E_FATALER_FEHLER, CQString("Server antwortet unlesbar"));
+        }
+    } dienst;
+    // A database with its tables: the window connects it again.
+    fdb = std::make_unique<CBVTestDatenbank>(CBVTestDatenbank::SQLite);
+    ASSERT_TRUE(fdb->ist_bereit()) << fdb->gib_fehler().toStdString();
+    fshell.kritisch.clear();
+    setze_anmelde_serverdienst(&dienst);
+    fenster = std::make_unique<CBenutzerVerwaltung>(false, nullptr, CQString("usermanager"));
+    setze_anmelde_serverdienst(nullptr);
+    EXPECT_FALSE(fenster->ist_verbunden());
+    EXPECT_FALSE(ist_bv_datenbank_offen());
+    EXPECT_TRUE(std::any_of(fshell.kritisch.begin(), fshell.kritisch.end(), [](const QString& t) {
+        return t.startsWith(QStringLiteral(
+            "Benutzerverwaltung<BR><BR>Verbindung zur Datenbank fehlgeschlagen!<BR>"));
+    }));
+    EXPECT_EQ(fenster->tabWidget->count(), 5);
 }
 
 TEST_F(Benutzerverwaltung, HilfeknopfRuftDieHilfe)
