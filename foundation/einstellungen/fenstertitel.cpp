@@ -1,5 +1,7 @@
 #include "foundation/einstellungen/fenstertitel.h"
 
+#include "foundation/widgets/rechte.h"
+
 #include "foundation/core/fangen.h"
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/gui/covmisc.h"
@@ -39,20 +41,7 @@ void erzeuge_fenstertitel_einstellungen()
     fenster_mit_versionsnr();
 }
 
-CQString gib_rechte_name(int stufe)
-{
-    switch (stufe) {
-    case 0: return "read";
-    case 1: return "stoer";
-    case 2: return "netze";
-    case 3: return "write";
-    case 4: return "grant";
-    case 5: return "admin";
-    case 6: return "default";
-    case 7: return "schutz";
-    default: return "?";
-    }
-}
+CQString gib_rechte_name(int stufe) { return recht_name(stufe); }
 
 void setze_fenstertitel(const CQString& titel)
 {

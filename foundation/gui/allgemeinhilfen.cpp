@@ -1,5 +1,7 @@
 #include "foundation/gui/allgemeinhilfen.h"
 
+#include "foundation/steuer/einstellungswerte.h"
+
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/core/sessionvars.h"
@@ -252,16 +254,7 @@ bool ist_einstellung_aenderbar(const std::string& schluessel, bool fallback)
     CVariableBasis* variable = CVariableBasis::gib_steuervariable(schluessel);
     if (!variable) return true;
     bool aenderbar = false;
-    if (auto* v = dynamic_cast<CVariableSteuer<int>*>(variable))
-        aenderbar = v->ist_aenderbar();
-    else if (auto* v = dynamic_cast<CVariableSteuer<unsigned int>*>(variable))
-        aenderbar = v->ist_aenderbar();
-    else if (auto* v = dynamic_cast<CVariableSteuer<double>*>(variable))
-        aenderbar = v->ist_aenderbar();
-    else if (auto* v = dynamic_cast<CVariableSteuer<std::string>*>(variable))
-        aenderbar = v->ist_aenderbar();
-    else if (auto* v = dynamic_cast<CVariableSteuer<EBool>*>(variable))
-        aenderbar = v->ist_aenderbar();
+    gib_variable_aenderbar(variable, aenderbar);
     return aenderbar ? true : fallback;
 }
 

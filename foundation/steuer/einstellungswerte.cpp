@@ -20,7 +20,32 @@ bool setze(const std::string& schluessel, const T& wert)
     return true;
 }
 
+// Calls f with the variable as CVariableSteuer<T> of its value type; false
+// for a variable of another class.
+template <class F>
+bool als_steuervariable(CVariableBasis* variable, F f)
+{
+    if (auto* v = dynamic_cast<CVariableSteuer<std::string>*>(variable)) return f(*v), true;
+    if (auto* v = dynamic_cast<CVariableSteuer<EBool>*>(variable)) return f(*v), true;
+    if (auto* v = dynamic_cast<CVariableSteuer<unsigned int>*>(variable)) return f(*v), true;
+    if (auto* v = dynamic_cast<CVariableSteuer<int>*>(variable)) return f(*v), true;
+    if (auto* v = dynamic_cast<CVariableSteuer<double>*>(variable)) return f(*v), true;
+    return false;
+}
+
 }  // namespace
+
+bool gib_variable_aenderbar(const CVariableBasis* variable, bool& aenderbar)
+{
+    // Only read: the dispatch is shared with the setter.
+    return als_steuervariable(const_cast<CVariableBasis*>(variable),
+                              [&](const auto& v) { aenderbar = v.ist_aenderbar(); });
+}
+
+bool setze_variable_aenderbar(CVariableBasis* variable, bool aenderbar)
+{
+    return als_steuervariable(variable, [&](auto& v) { v.setze_aenderbar(aenderbar); });
+}
 
 EBool gib_ebool_einstellung(const std::string& schluessel)
 {

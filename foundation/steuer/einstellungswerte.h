@@ -9,6 +9,8 @@
 
 #include <string>
 
+class CVariableBasis;
+
 // E_NICHT_GESETZT when the key has no yes/no variable.
 EBool gib_ebool_einstellung(const std::string& schluessel);
 // Yes only when the value is exactly 1.
@@ -29,3 +31,8 @@ bool setze_einstellung_wert(const std::string& schluessel, const double& wert);
 bool setze_einstellung_wert(const std::string& schluessel, const std::string& wert);
 bool setze_einstellung_wert(const std::string& schluessel, const CQString& wert);
 bool setze_einstellung_wert(const std::string& schluessel, const char* wert);
+
+// The flag that the user may change a setting, for a variable of any value
+// type; false (and nothing read or set) for a variable of no setting type.
+bool gib_variable_aenderbar(const CVariableBasis* variable, bool& aenderbar);
+bool setze_variable_aenderbar(CVariableBasis* variable, bool aenderbar);

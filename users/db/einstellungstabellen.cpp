@@ -36,29 +36,16 @@ CBVHauptfensterDienste*& hauptfensterdienste()
     return dienste;
 }
 
-// Calls f with the variable as CVariableSteuer<T> of its value type; false
-// for a variable of another class.
-template <class F>
-bool als_steuervariable(CVariableBasis* variable, F f)
-{
-    if (auto* v = dynamic_cast<CVariableSteuer<std::string>*>(variable)) return f(*v), true;
-    if (auto* v = dynamic_cast<CVariableSteuer<EBool>*>(variable)) return f(*v), true;
-    if (auto* v = dynamic_cast<CVariableSteuer<unsigned int>*>(variable)) return f(*v), true;
-    if (auto* v = dynamic_cast<CVariableSteuer<int>*>(variable)) return f(*v), true;
-    if (auto* v = dynamic_cast<CVariableSteuer<double>*>(variable)) return f(*v), true;
-    return false;
-}
-
 bool ist_aenderbar(CVariableBasis* variable)
 {
     bool aenderbar = true;
-    als_steuervariable(variable, [&](auto& v) { aenderbar = v.ist_aenderbar(); });
+    gib_variable_aenderbar(variable, aenderbar);
     return aenderbar;
 }
 
 void setze_aenderbar(CVariableBasis* variable, bool aenderbar)
 {
-    als_steuervariable(variable, [&](auto& v) { v.setze_aenderbar(aenderbar); });
+    setze_variable_aenderbar(variable, aenderbar);
 }
 
 // Password settings and the password cipher's key and vector: their values

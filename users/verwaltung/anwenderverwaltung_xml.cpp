@@ -9,6 +9,7 @@
 #include "foundation/db/sqltexte.h"
 #include "foundation/steuer/cqfehler.h"
 #include "foundation/steuer/cqiodatei.h"
+#include "foundation/widgets/rechte.h"
 #include "foundation/steuer/dezimaltrennzeichen.h"
 #include "foundation/steuer/meldung.h"
 #include "foundation/widgets/cxmlschreiber.h"
@@ -33,8 +34,6 @@ namespace {
 constexpr unsigned MODUL_SPALTEN[5] = {e_us_b_zevav, e_us_b_gas, e_us_b_wasser, e_us_b_fernwaerme,
                                        e_us_b_abwasser};
 const char* const MODUL_TAGS[5] = {"zevav", "gas", "wasser", "fernwaerme", "abwasser"};
-// Right codes of the right indices 0..7.
-const char* const RECHT_KUERZEL = "RSNWGADF";
 const char* const PBKDF2_PRAEFIX = "pbkdf2-sha256$";
 
 void melde(int typ, const char* methode, const QString& text)
@@ -73,8 +72,7 @@ bool ist_digest_form(const QString& text)
 
 bool ist_rechtkuerzel(const QString& code)
 {
-    return code.size() == 1 && QByteArray(RECHT_KUERZEL).contains(code.at(0).toLatin1()) &&
-           code.at(0).unicode() < 128;
+    return recht_aus_kennung(CQString(code)) != 99999999;
 }
 
 // The user-management database with its connection and the two table

@@ -288,18 +288,7 @@ void CSteuerDatenEdit::bereite_tabelle_vor()
     fspalten.clear();
     for (unsigned int spalte : spalten_enum)
         fspalten << (fsteuerdaten ? QString(fsteuerdaten->gib_spaltenname(spalte)) : QString());
-    QHeaderView* kopf = ftabelle->horizontalHeader();
-    kopf->setDefaultSectionSize(100);
-    kopf->setMinimumSectionSize(100);
-    kopf->setSectionResizeMode(QHeaderView::Interactive);
-    kopf->setStretchLastSection(true);
-    ftabelle->verticalHeader()->setVisible(false);
-    ftabelle->setHorizontalHeaderLabels(fspalten);
-    ftabelle->setSortingEnabled(true);
-    ftabelle->setMouseTracking(true);
-    ftabelle->setAlternatingRowColors(false);
-    ftabelle->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    ftabelle->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    richte_variablentabelle_ein(ftabelle, fspalten);
 }
 
 void CSteuerDatenEdit::Slot_TitemDoubleClicked(QTreeWidgetItem* item, int)

@@ -302,19 +302,7 @@ void CSteuerDatenWidget::fuelle_baum()
         ftabelle->setRowCount(0);
         fspalten = QStringList() << tr("Steuervariable") << tr("Wert");
         ftabelle->setColumnCount(2);
-        ftabelle->setRowCount(0);
-        QHeaderView* kopf = ftabelle->horizontalHeader();
-        kopf->setDefaultSectionSize(100);
-        kopf->setMinimumSectionSize(100);
-        kopf->setSectionResizeMode(QHeaderView::Interactive);
-        kopf->setStretchLastSection(true);
-        ftabelle->verticalHeader()->setVisible(false);
-        ftabelle->setHorizontalHeaderLabels(fspalten);
-        ftabelle->setSortingEnabled(true);
-        ftabelle->setMouseTracking(true);
-        ftabelle->setAlternatingRowColors(false);
-        ftabelle->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-        ftabelle->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+        richte_variablentabelle_ein(ftabelle, fspalten);
 
         fsuchposition = fvariablen.begin();
         zeige_sektion(nullptr);

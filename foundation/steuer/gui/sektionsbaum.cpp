@@ -1,5 +1,7 @@
 #include "foundation/steuer/gui/sektionsbaum.h"
 
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 QStringList teile_von(const QString& schluessel)
@@ -39,4 +41,20 @@ QTreeWidgetItem* fuege_sektionen_ein(QTreeWidget* baum, const QString& schluesse
         oben = gefunden;
     }
     return oben;
+}
+
+void richte_variablentabelle_ein(QTableWidget* tabelle, const QStringList& spalten)
+{
+    QHeaderView* kopf = tabelle->horizontalHeader();
+    kopf->setDefaultSectionSize(100);
+    kopf->setMinimumSectionSize(100);
+    kopf->setSectionResizeMode(QHeaderView::Interactive);
+    kopf->setStretchLastSection(true);
+    tabelle->verticalHeader()->setVisible(false);
+    tabelle->setHorizontalHeaderLabels(spalten);
+    tabelle->setSortingEnabled(true);
+    tabelle->setMouseTracking(true);
+    tabelle->setAlternatingRowColors(false);
+    tabelle->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    tabelle->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -21,3 +22,6 @@ QString sterne(int anzahl);
 // but the last), reusing existing nodes by their text; returns the deepest
 // one, nullptr for a key of one part.
 QTreeWidgetItem* fuege_sektionen_ein(QTreeWidget* baum, const QString& schluessel);
+
+// Header and view settings of the variable table of viewer and editor.
+void richte_variablentabelle_ein(QTableWidget* tabelle, const QStringList& spalten);

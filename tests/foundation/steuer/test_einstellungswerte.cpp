@@ -2,6 +2,8 @@
 #include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/einstellungswerte.h"
 
+#include <initializer_list>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,4 +70,22 @@ TEST(Einstellungswerte, FalscherTypOderUnbekannterSchluessel)
     EXPECT_FALSE(setze_einstellung_wert("/Test/Werte/gibtsnicht", 1.0));
     EXPECT_EQ(gib_uint_einstellung("/Test/Werte/gibtsnicht"), 0u);
     EXPECT_TRUE(gib_text_einstellung("/Test/Werte/gibtsnicht").isEmpty());
+}
+
+// The changeable flag is read and set whatever the value type.
+TEST(Einstellungswerte, AenderbarFuerJedenWerttyp)
+{
+    Variablen& v = variablen();
+    for (CVariableBasis* variable : std::initializer_list<CVariableBasis*>{&v.ja, &v.zahl, &v.ganz, &v.komma, &v.text}) {
+        bool aenderbar = false;
+        ASSERT_TRUE(gib_variable_aenderbar(variable, aenderbar)) << variable->gib_schluessel();
+        EXPECT_TRUE(aenderbar);
+        EXPECT_TRUE(setze_variable_aenderbar(variable, false));
+        ASSERT_TRUE(gib_variable_aenderbar(variable, aenderbar));
+        EXPECT_FALSE(aenderbar) << variable->gib_schluessel();
+        setze_variable_aenderbar(variable, true);
+    }
+    bool unveraendert = true;
+    EXPECT_FALSE(gib_variable_aenderbar(nullptr, unveraendert));
+    EXPECT_TRUE(unveraendert);
 }
