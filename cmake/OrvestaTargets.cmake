@@ -38,13 +38,33 @@ function(_orvesta_collect out)
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# One precompiled header of each kind per build tree: two small object
+# libraries build them, every other target reuses theirs. Reuse needs equal
+# compile flags, so executables are compiled position-independent like the
+# libraries (-fPIC is valid in a PIE).
+set(CMAKE_CXX_COMPILE_OPTIONS_PIE "${CMAKE_CXX_COMPILE_OPTIONS_PIC}")
+set(CMAKE_C_COMPILE_OPTIONS_PIE "${CMAKE_C_COMPILE_OPTIONS_PIC}")
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/pch/pch_traeger.cpp"
+     CONTENT "// Carries the shared precompiled header.\n")
+foreach(_art IN ITEMS core widgets)
+    add_library(orvesta_pch_${_art} OBJECT "${CMAKE_BINARY_DIR}/pch/pch_traeger.cpp")
+    target_include_directories(orvesta_pch_${_art} PRIVATE
+        "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}")
+    set_target_properties(orvesta_pch_${_art} PROPERTIES
+        AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endforeach()
+target_link_libraries(orvesta_pch_core PRIVATE Qt5::Core)
+target_precompile_headers(orvesta_pch_core PRIVATE "${ORVESTA_PCH_CORE}")
+target_link_libraries(orvesta_pch_widgets PRIVATE Qt5::Widgets)
+target_precompile_headers(orvesta_pch_widgets PRIVATE "${ORVESTA_PCH_WIDGETS}")
+
 function(_orvesta_common target pch)
     target_include_directories(${target} PUBLIC
         "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}")
     if(pch STREQUAL "CORE")
-        target_precompile_headers(${target} PRIVATE "${ORVESTA_PCH_CORE}")
+        target_precompile_headers(${target} REUSE_FROM orvesta_pch_core)
     elseif(pch STREQUAL "WIDGETS")
-        target_precompile_headers(${target} PRIVATE "${ORVESTA_PCH_WIDGETS}")
+        target_precompile_headers(${target} REUSE_FROM orvesta_pch_widgets)
     elseif(pch)
         message(FATAL_ERROR "${target}: PCH takes CORE or WIDGETS, not ${pch}")
     endif()

@@ -23,6 +23,11 @@ if(ORVESTA_CCACHE)
 endif()
 
 add_compile_options(-Wall -Wextra)
+# Every target is threaded (gRPC, worker threads); one flag for all keeps the
+# shared precompiled headers valid everywhere.
+set(THREADS_PREFER_PTHREAD_FLAG ON)
+add_compile_options(-pthread)
+add_link_options(-pthread)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # ccache and precompiled headers
     add_compile_options(-fpch-preprocess)
