@@ -123,7 +123,9 @@ TEST_F(Rechte, ListeHaeltSichBeiGleichzeitigemLesenUndNeuaufbau)
                 ++fragen;
             }
         });
-    for (int runde = 0; runde < 300; ++runde) {
+    // Rebuild until the readers have really run alongside (a busy machine may
+    // schedule them late).
+    for (int runde = 0; runde < 300 || fragen.load() < 100; ++runde) {
         for (int i = 0; i < 20; ++i) CAclRight::neues_recht(i, 100 + i, 7, 0, i % 4);
         CAclRight::aendere_recht(105, 7, 0, 2);
         CAclRight::entferne_recht(106, 7, 0);
