@@ -223,7 +223,7 @@ TEST_F(EinstellungenTest, Netzentgeltfaktor)
     CInfoBasis::setze_netzentgeltfaktoren(alt);
 }
 
-// "/Orvesta/plausi_classes" is a setting of the server.
+// "/Orvesta/plausi_classes" read in the server.
 TEST_F(EinstellungenTest, PlausiKlassenLesen)
 {
     CSessionVars::gib_instanz().setze_modus_wert(1);
@@ -235,6 +235,18 @@ TEST_F(EinstellungenTest, PlausiKlassenLesen)
     EXPECT_EQ(text_von(gib_plausi_klassen()), QStringLiteral("1,7"));
     EXPECT_FALSE(ist_in_steuerliste(3));
     EXPECT_FALSE(ist_in_steuerliste(2));
+}
+
+// The desktop's fault form reads the classes too.
+TEST_F(EinstellungenTest, PlausiKlassenImClient)
+{
+    CSessionVars::gib_instanz().setze_modus_wert(2);
+    ASSERT_TRUE(CSessionVars::gib_instanz().ist_client_modus());
+    kunde(2);
+    setze_plausi(CQString("5;1"));
+    EXPECT_EQ(plausi(), "5;1");
+    EXPECT_EQ(text_von(gib_plausi_klassen()), QStringLiteral("5,1"));
+    EXPECT_TRUE(ist_in_steuerliste(5));
 }
 
 TEST_F(EinstellungenTest, PlausiKlassenSchalten)
