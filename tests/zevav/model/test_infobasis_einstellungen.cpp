@@ -8,8 +8,12 @@
 #include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "users/db/sperrejahre.h"
+#include "users/rechte/cmitarbeiter.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <map>
 
@@ -69,6 +73,31 @@ TEST_F(EinstellungenTest, KundenversionDesMiscObjektsIstDieselbe)
     EXPECT_EQ(gib_kundenversion(), 17u);
     EXPECT_EQ(gib_kundenversion(), gib_ovmisc_kundenversion());
     setze_kundenversion(0);
+    setze_erfassungsmodus(modus);
+}
+
+// One value: the catalogue's setter changes what every reader sees.
+TEST_F(EinstellungenTest, KundenversionIstEinWertFuerAlle)
+{
+    QTemporaryDir verzeichnis;
+    ASSERT_TRUE(verzeichnis.isValid());
+    QFile datei(verzeichnis.filePath(QStringLiteral("mitarbeiter.txt")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("Meier;1\n");
+    datei.close();
+    lese_mitarbeiterlisten(CQString(datei.fileName()));
+    const unsigned modus = gib_erfassungsmodus();
+
+    kunde(24);
+    EXPECT_EQ(gib_kundenversion(), 24u);
+    EXPECT_EQ(gib_ovmisc_kundenversion(), 24u);
+    EXPECT_EQ(CSessionVars::gib_instanz().gib_int(QStringLiteral("CInfoBasis/skunden_version")), 24);
+    EXPECT_FALSE(ist_mitarbeiterliste(1));
+    kunde(2);
+    EXPECT_EQ(gib_ovmisc_kundenversion(), 2u);
+    EXPECT_TRUE(ist_mitarbeiterliste(1));
+
+    loesche_mitarbeiterlisten();
     setze_erfassungsmodus(modus);
 }
 
