@@ -167,8 +167,10 @@ public:
     CQString NewRecordId(const CQString& tabelle, const CQString& schluesselspalte, int& id);
     CQString NewRecordId(const CQString& tabelle, const CQString& sql);
     bool hat_automatische_id(const CQString& tabelle);
+    // Writes one long-text column. A text beyond the kind's limit is cut
+    // (logged as a warning; *gekuerzt true), never inside a replacement.
     CQString update_blob(CQString text, const CQString& tabelle, const CQString& spalte,
-                         const CQString& schluesselspalte, int id);
+                         const CQString& schluesselspalte, int id, bool* gekuerzt = nullptr);
 
     // --- Value conversion and field writers
     CQString gib_text(const QVariant& wert) const;

@@ -173,23 +173,56 @@ bool CCDataBase::hat_automatische_id(const CQString& tabelle)
 }
 
 CQString CCDataBase::update_blob(CQString text, const CQString& tabelle, const CQString& spalte,
-                                 const CQString& schluesselspalte, int id)
+                                 const CQString& schluesselspalte, int id, bool* gekuerzt)
 {
+    if (gekuerzt)
+        *gekuerzt = false;
     const CQString updatefehler(
         tr("Fehler beim Update des Datenfeldes %1 in %2").arg(spalte, tabelle));
     if (!pruefe_sql_namen(this, "update_blob", tabelle, {tabelle, spalte, schluesselspalte}))
         return updatefehler;
 
-    if (ftyp == eOracle && !foracle8 && ist_oracle_umlaute_ersetzen() && hat_oracle_umlaute(text))
-        text = ersetze_oracle_umlaute(text);
-
+    const bool ersetzen =
+        ftyp == eOracle && !foracle8 && ist_oracle_umlaute_ersetzen() && hat_oracle_umlaute(text);
     int grenze = -1;
     if (ftyp == eOracle && gib_langtexttyp() == QLatin1String("VARCHAR"))
         grenze = 2000;
     else if (ftyp == eMSSQL && ist_memolimit())
         grenze = gib_memolimit();
-    if (grenze >= 0 && text.size() > grenze)
-        text = CQString(text.left(grenze));
+
+    // Replaced and cut character by character: a cut never splits a
+    // replacement or a surrogate pair.
+    bool abgeschnitten = false;
+    if (ersetzen || (grenze >= 0 && text.size() > grenze)) {
+        QString ziel;
+        ziel.reserve(grenze >= 0 ? grenze : text.size() + 8);
+        for (int i = 0; i < text.size();) {
+            const int n = text.at(i).isHighSurrogate() && i + 1 < text.size() &&
+                                  text.at(i + 1).isLowSurrogate()
+                              ? 2
+                              : 1;
+            QString stueck = text.mid(i, n);
+            if (ersetzen)
+                stueck = ersetze_oracle_umlaute(CQString(stueck));
+            if (grenze >= 0 && ziel.size() + stueck.size() > grenze) {
+                abgeschnitten = true;
+                break;
+            }
+            ziel += stueck;
+            i += n;
+        }
+        text = CQString(ziel);
+    }
+    if (abgeschnitten) {
+        if (gekuerzt)
+            *gekuerzt = true;
+        protokolliere_meldung(
+            E_WARNUNG, ccdatabase_klasse(), CQString("update_blob"),
+            CQString(tr("Text des Datenfeldes %1 in %2 (Id %3) auf %4 Zeichen gekürzt")
+                         .arg(spalte, tabelle)
+                         .arg(id)
+                         .arg(text.size())));
+    }
 
     CSqlFelder werte;
     if (text.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "foundation/core/cfehler.h"
 #include "foundation/core/io/coutstream.h"
 #include "foundation/core/sessionvars.h"
+#include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/cqexcel.h"
@@ -92,6 +93,7 @@ bool lese_steuerdatei(const CQString& dateiname)
 {
     CSteuerdateiZustand& z = zustand();
     z.gelesen = false;
+    kundenversion_einstellung();
     const QString name = dateiname.isEmpty() ? QString::fromLatin1(STANDARDNAME) : QString(dateiname);
     z.pfad = CQString(QDir::current().absoluteFilePath(name));
 
@@ -138,6 +140,11 @@ bool lese_steuerdatei(const CQString& dateiname)
     if (!sprache.isEmpty() && CSprache::gib_sprachen().contains(sprache)) {
         CSprache::lade_uebersetzungen(sprache);
     }
+
+    // Take over editor and time of imported data unless the setting says yes.
+    const auto* bearbeiter =
+        dynamic_cast<CVariableSteuer<EBool>*>(CVariableBasis::gib_steuervariable("/Privat/Import_Bearbeiter"));
+    setze_bearbeiter_ignorieren(bearbeiter && bearbeiter->gib_wert() != E_JA);
 
     if (CSteuerDaten* daten = gib_steuerdaten(true)) daten->lese_oracle_forwardonly();
 

@@ -409,7 +409,8 @@ CQString gib_ja_nein_text(bool ja)
 CQString gib_zahl_text(double zahl)
 {
     if (zahl == 99999999.0) return CQString();
-    return CQString(QString::number(zahl, 'g', 6));
+    // The shortest text that reads back to the same number; "." in every locale.
+    return CQString(QString::number(zahl, 'g', QLocale::FloatingPointShortest));
 }
 
 CQString gib_kundenversion_name(unsigned nummer)

@@ -377,10 +377,6 @@ CQString CQTableView::exportiere_csv(const CQString& dateiname, const QList<int>
     modell.setzeAnzahlSpalten(sichtbar.size());
     modell.setzeAnzahlReihen(zeilen);
 
-    CVariableSteuer<EBool>& dezimalpunkt = gib_sv_csv_dezimalpunkt();
-    CQStringSteuer& trenner = gib_sv_csv_separator();
-    const EBool alter_punkt = dezimalpunkt.gib_wert();
-    const CQString alter_trenner = trenner.gib_qwert();
 
     bool zahlspalte = false;
     for (int k = 0; k < sichtbar.size(); ++k) {
@@ -394,8 +390,10 @@ CQString CQTableView::exportiere_csv(const CQString& dateiname, const QList<int>
         if (typ == 2)
             zahlspalte = true;
     }
-    if (zahlspalte)
-        dezimalpunkt.setze_wert(QLocale::system().decimalPoint() == QLatin1Char('.') ? E_JA : E_NEIN);
+    // Separator and decimal mark go to the writer: the settings are shared
+    // by every thread.
+    const bool dezimalkomma = zahlspalte ? QLocale::system().decimalPoint() != QLatin1Char('.')
+                                         : gib_sv_csv_dezimalpunkt().gib_wert() != E_JA;
 
     for (int r = 0; r < zeilen; ++r) {
         for (int k = 0; k < sichtbar.size(); ++k) {
@@ -410,14 +408,9 @@ CQString CQTableView::exportiere_csv(const CQString& dateiname, const QList<int>
         }
     }
 
-    trenner.setze_qwert(CQString(";"));
-    modell.schreibeCsv(*datei.gib_stream());
+    modell.schreibe_csv(*datei.gib_stream(), QStringLiteral(";"), dezimalkomma);
     datei.gib_stream()->flush();
     datei.schliesse();
-
-    if (dezimalpunkt.gib_wert() != alter_punkt)
-        dezimalpunkt.setze_wert(alter_punkt);
-    trenner.setze_qwert(alter_trenner);
     return CQString();
 }
 

@@ -149,7 +149,13 @@ CSteuerDaten::CSteuerDaten()
     erzeuge_neue_variablen();
 }
 
-CSteuerDaten::~CSteuerDaten() = default;
+CSteuerDaten::~CSteuerDaten()
+{
+    if (fthread_verbindung != fhaupt_verbindung) loesche_verbindung(fthread_verbindung);
+    loesche_verbindung(fhaupt_verbindung);
+    fthread_verbindung = fhaupt_verbindung = fverbindung = nullptr;
+    delete fdatenstruktur;
+}
 
 void CSteuerDaten::ausgabe(std::ostream&) const {}
 

@@ -108,8 +108,17 @@ QVariant CSteuerDaten::lese_einstellung(const CQString& schluessel, bool als_tex
     if (auto* farbe = dynamic_cast<CVariableSteuerFarbe*>(v))
         return QVariant(QString::fromStdString(farbe->gib_wert()));
     if (auto* q = dynamic_cast<CQStringSteuer*>(v)) {
-        if (q->ist_kennwort())
-            return QVariant(QString(entschluessele_passwort(q->gib_qwert()).length(), QLatin1Char('*')));
+        if (q->ist_kennwort()) {
+            try {
+                return QVariant(QString(entschluessele_passwort(q->gib_qwert()).length(), QLatin1Char('*')));
+            } catch (CFehlerBasis&) {
+                // The stored form itself stays out of the log.
+                protokolliere_meldung(E_WARNUNG, klassen_id(), CQString("lese_einstellung"),
+                                      CQString(QStringLiteral("'%1': gespeichertes Kennwort nicht entschlüsselbar")
+                                                   .arg(schluessel)));
+                return QVariant(QString());
+            }
+        }
         return QVariant(QString(q->gib_qwert()));
     }
     if (auto* u = dynamic_cast<CVariableSteuer<unsigned int>*>(v)) return QVariant(u->gib_wert());

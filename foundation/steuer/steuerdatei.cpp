@@ -7,13 +7,13 @@
 #include "foundation/core/io/coutstream.h"
 #include "foundation/core/io/importfilter.h"
 #include "foundation/core/variables/cvariablebeschr.h"
-#include "foundation/core/zahl_intern.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/csteuerplausi.h"
 #include "foundation/steuer/cvariablebasistemplate.h"
 #include "foundation/steuer/meldung.h"
 
 #include <cctype>
+#include <charconv>
 
 namespace {
 
@@ -26,6 +26,10 @@ CString text_basis(const char* text)
 {
     throw CFehler(typ, funktion_klasse(), methode, text.als_std_string());
 }
+
+// Control files travel between installations: CR LF, as the reader expects
+// (it also takes lines ended by LF alone).
+const char* const ZEILENENDE = "\r\n";
 
 CKennwortDateiform*& kennwort_dateiform()
 {
@@ -93,6 +97,14 @@ std::string::size_type zeichenzahl(const std::string& text)
     return n;
 }
 
+// The shortest text that reads back to the same double (C library form).
+std::string kuerzester_text(double wert)
+{
+    char puffer[32];
+    const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, wert);
+    return std::string(puffer, ergebnis.ptr);
+}
+
 // The value text of a line; false: the line is not written.
 bool wert_text(const CVariableBasis& variable, std::string& text)
 {
@@ -111,7 +123,7 @@ bool wert_text(const CVariableBasis& variable, std::string& text)
     if (const auto* d = dynamic_cast<const CVariableBasisTemplate<double>*>(&variable)) {
         const double wert = d->gib_wert();
         if (wert != CVariableBasisTemplate<double>::gib_wertleer() && !variable.ist_leer(false, false)) {
-            text = drucke_c("%f", wert);
+            text = kuerzester_text(wert);
             return true;
         }
     }
@@ -156,15 +168,12 @@ void exportiere_steuervariablen(const std::string& dateiname, const bool& alle,
     exportiere_steuervariablen(datei, alle, sektionsfilter, modus);
 }
 
-void exportiere_steuervariablen(COutStreamF& datei, const bool& alle,
-                                const std::string& sektionsfilter, const int& modus)
-{
-    exportiere_steuervariablen(datei, alle, sektionsfilter, modus, std::vector<std::string>());
-}
+namespace {
 
-void exportiere_steuervariablen(COutStreamF& datei, const bool& alle,
-                                const std::string& sektionsfilter, const int& modus,
-                                const std::vector<std::string>& ohne_praefixe)
+// ohne_pfad: a key without section is written without a section line
+// instead of ending the export.
+void exportiere(COutStreamF& datei, const bool& alle, const std::string& sektionsfilter,
+                const int& modus, const std::vector<std::string>& ohne_praefixe, bool ohne_pfad)
 {
     setze_double_nachkommastellen();
     if (!datei.ist_offen()) {
@@ -184,7 +193,7 @@ void exportiere_steuervariablen(COutStreamF& datei, const bool& alle,
         }
         if (auslassen) continue;
         const std::string sektion = CVariableBasis::gib_sektion(schluessel);
-        if (sektion.empty()) {
+        if (sektion.empty() && !ohne_pfad) {
             wirf(E_EINGABEFEHLER, "exportiere_steuervariablen",
                  text_basis("Steuervariable %1 enthaelt keinen Pfad").arg(CString(schluessel)));
         }
@@ -195,9 +204,9 @@ void exportiere_steuervariablen(COutStreamF& datei, const bool& alle,
                             klein(sektion.substr(0, filter.size())) == filter;
             }
             letzte_sektion = sektion;
-            if (schreiben) {
+            if (schreiben && !sektion.empty()) {
                 const std::string ohne_strich = sektion[0] == '/' ? sektion.substr(1) : sektion;
-                datei << "[" + ohne_strich + "]\n";
+                datei << "[" + ohne_strich + "]" + ZEILENENDE;
             }
         }
         if (!schreiben) continue;
@@ -211,8 +220,23 @@ void exportiere_steuervariablen(COutStreamF& datei, const bool& alle,
         name = maskiere(name);
         const auto laenge = zeichenzahl(name);
         if (laenge < 30) name.append(30 - laenge, ' ');
-        datei << name + " = " + maskiere(wert) + "\n";
+        datei << name + " = " + maskiere(wert) + ZEILENENDE;
     }
+}
+
+}  // namespace
+
+void exportiere_steuervariablen(COutStreamF& datei, const bool& alle,
+                                const std::string& sektionsfilter, const int& modus)
+{
+    exportiere(datei, alle, sektionsfilter, modus, std::vector<std::string>(), false);
+}
+
+void exportiere_steuervariablen(COutStreamF& datei, const bool& alle,
+                                const std::string& sektionsfilter, const int& modus,
+                                const std::vector<std::string>& ohne_praefixe)
+{
+    exportiere(datei, alle, sektionsfilter, modus, ohne_praefixe, true);
 }
 
 int importiere_steuervariablen(const std::string& dateiname, const int& modus)

@@ -2,8 +2,9 @@
 // holding the values of control variables; "!" and "#" start comments.
 //
 // A "!" inside a name or value is written as "\!" and read back as "!", so
-// that every exported value reads back unchanged (doubles rounded to six
-// decimals). Password values are written only in the stored form that the
+// that every exported value reads back unchanged (doubles in the shortest
+// text that reads back to the same value). Lines end with CR LF; the reader
+// takes CR LF and LF. Password values are written only in the stored form that the
 // registered CKennwortDateiform gives them.
 #pragma once
 
@@ -24,8 +25,10 @@ void exportiere_steuervariablen(const std::string& dateiname, const bool& alle,
                                 const std::string& sektionsfilter, const int& modus);
 void exportiere_steuervariablen(COutStreamF& datei, const bool& alle,
                                 const std::string& sektionsfilter, const int& modus);
-// As above, leaving out the variables whose key begins with one of the
-// prefixes (before their section line is due).
+// The program's control file: as above, leaving out the variables whose key
+// begins with one of the prefixes (before their section line is due); a key
+// without section ("/Name") is written without a section line instead of
+// ending the export.
 void exportiere_steuervariablen(COutStreamF& datei, const bool& alle,
                                 const std::string& sektionsfilter, const int& modus,
                                 const std::vector<std::string>& ohne_praefixe);

@@ -149,6 +149,8 @@ public:
     // CSV lines with the separator and decimal settings; fields that hold the
     // separator or a quote are quoted.
     void schreibeCsv(QTextStream& zevav) const;
+    // The same with the given separator and decimal mark (no setting read).
+    void schreibe_csv(QTextStream& zevav, const QString& trenner, bool dezimalkomma) const;
     // The file with ";" and the system locale's decimal point; the settings
     // stay untouched. Empty on success, else the error text.
     CQString speichereCsv(CQString dateiname) const;
@@ -164,7 +166,6 @@ protected:
     bool ist_reihe(int reihe) const;
     bool ist_spalte(int spalte) const;
     void baue_reihen();
-    void schreibe_csv(QTextStream& zevav, const QString& trenner, bool dezimalkomma) const;
 
     int fanzahlReihen = -1;
     int fanzahlSpalten = -1;

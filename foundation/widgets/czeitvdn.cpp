@@ -335,11 +335,17 @@ void CZeitVDN::schreibe_binaer(FILE* datei) const
     fwrite(teile, sizeof(int32_t), 6, datei);
 }
 
-void CZeitVDN::lese_binaer(FILE* datei)
+bool CZeitVDN::lese_binaer(FILE* datei)
 {
-    int32_t* ziele[6] = {&fjahr, &fmonat, &ftag, &fstunde, &fminute, &fsek};
-    for (int32_t* ziel : ziele) {
-        if (fread(ziel, sizeof(int32_t), 1, datei) != 1)
-            break;
-    }
+    // All six parts or none: a short read leaves the value as it was.
+    int32_t teile[6];
+    if (!datei || fread(teile, sizeof(int32_t), 6, datei) != 6)
+        return false;
+    fjahr = teile[0];
+    fmonat = teile[1];
+    ftag = teile[2];
+    fstunde = teile[3];
+    fminute = teile[4];
+    fsek = teile[5];
+    return true;
 }

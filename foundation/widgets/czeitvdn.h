@@ -121,10 +121,11 @@ public:
     bool operator>=(const CZeitVDN& andere) const;
 
     // Binary form: year, month, day, hour, minute, second as six 32-bit
-    // integers (no milliseconds).
+    // integers (no milliseconds), 24 bytes.
     void schreibe_binaer(FILE* datei) const;
-    void lese_binaer(FILE* datei);
-    static int gib_binaergroesse() { return 28; }
+    // false when fewer than 24 bytes remain: the value stays unchanged.
+    bool lese_binaer(FILE* datei);
+    static int gib_binaergroesse() { return 6 * static_cast<int>(sizeof(int32_t)); }
 
     // Text forms (czeitvdn_text.cpp).
 

@@ -5,6 +5,7 @@
 #include "zevav/model/erfassungsmodus.h"
 
 #include "foundation/core/sessionvars.h"
+#include "foundation/gui/covmisc.h"
 #include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "users/db/sperrejahre.h"
@@ -24,7 +25,6 @@ const char* const schluessel_plausi = "/Orvesta/plausi_classes";
 const char* const schluessel_schadenserfassung = "/Orvesta/Vereinfachte Schadenserfassung";
 const char* const schluessel_gvu_g3 = "/Orvesta/keinePruefungGVU_G3";
 
-const char* const sv_kundenversion = "CInfoBasis/skunden_version";
 const char* const sv_oesterreich = "CInfoBasis/sboesterreich";
 const char* const sv_anwender = "CInfoBasis/anwender";
 const char* const sv_import = "CInfoBasis/mode_stoerungs_import";
@@ -63,14 +63,12 @@ void setze_session_string(const QString& schluessel, const CQString& text)
 
 // ---- session variables of the catalogue unit ----
 
-unsigned gib_kundenversion()
-{
-    return static_cast<unsigned>(CSessionVars::gib_instanz().gib_int(QLatin1String(sv_kundenversion)));
-}
+unsigned gib_kundenversion() { return gib_ovmisc_kundenversion(); }
 
 void setze_infobasis_kundenversion(unsigned version)
 {
-    CSessionVars::gib_instanz().setze_int(QLatin1String(sv_kundenversion), version);
+    // The misc object writes the one value and its copies.
+    setze_kundenversion(version);
     setze_nicht_variante_23(version != 23);
 }
 

@@ -19,10 +19,12 @@ CQString gib_session_string(const QString& schluessel);
 void setze_session_string(const QString& schluessel, const CQString& text);
 
 // ---- session variables of the catalogue unit ----
-// "CInfoBasis/skunden_version"; the misc object's setze_kundenversion
-// (foundation/gui/covmisc.h) writes the same variable.
+// The customer version: the misc object's one value
+// (gib_ovmisc_kundenversion, foundation/gui/covmisc.h).
 unsigned gib_kundenversion();
-// Stores the version and sets ist_nicht_variante_23 to (version != 23).
+// Sets it through the misc object's setze_kundenversion (which also writes
+// the copy "CInfoBasis/skunden_version") and sets ist_nicht_variante_23 to
+// (version != 23).
 void setze_infobasis_kundenversion(unsigned version);
 // "CInfoBasis/sboesterreich".
 bool ist_oesterreich();

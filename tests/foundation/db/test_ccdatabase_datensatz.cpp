@@ -96,14 +96,37 @@ TEST(DatensatzText, LangtextGrenzenSqlServer)
     SAufgezeichnet db("QTDS7", "QODBC", "ds_blob_mssql");
     const QString lang(5000, QChar('a'));
     dienste.settings["Mssql/MemoLimit"] = 4000;
-    EXPECT_EQ(db->update_blob(CQString(lang), CQString("t"), CQString("txt"), CQString("id"), 9),
-              QString());
+    bool gekuerzt = false;
+    {
+        CLogSammler log;
+        EXPECT_EQ(db->update_blob(CQString(lang), CQString("t"), CQString("txt"), CQString("id"), 9,
+                                  &gekuerzt),
+                  QString());
+        EXPECT_TRUE(log.enthaelt("Text des Datenfeldes txt in t (Id 9) auf 4000 Zeichen gekürzt"))
+            << log.alles().toStdString();
+    }
+    EXPECT_TRUE(gekuerzt);
     ASSERT_EQ(ausgefuehrt(), QStringList({"UPDATE t SET txt=? WHERE id=?"}));
     EXPECT_EQ(aufzeichnung().anweisungen.last().werte,
               QVariantList({QString(4000, QChar('a')), 9}));
 
+    // Exactly at the limit: whole.
+    db->update_blob(CQString(QString(4000, QChar('a'))), CQString("t"), CQString("txt"),
+                    CQString("id"), 9, &gekuerzt);
+    EXPECT_FALSE(gekuerzt);
+    EXPECT_EQ(aufzeichnung().anweisungen.last().werte.first().toString().size(), 4000);
+
+    // A character outside the BMP at the limit is left out whole.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    ASSERT_EQ(emoji.size(), 2);
+    db->update_blob(CQString(QString(3999, QChar('a')) + emoji), CQString("t"), CQString("txt"),
+                    CQString("id"), 9, &gekuerzt);
+    EXPECT_TRUE(gekuerzt);
+    EXPECT_EQ(aufzeichnung().anweisungen.last().werte.first().toString(), QString(3999, QChar('a')));
+
     dienste.settings["Mssql/MemoLimit"] = 0;
-    db->update_blob(CQString(lang), CQString("t"), CQString("txt"), CQString("id"), 9);
+    db->update_blob(CQString(lang), CQString("t"), CQString("txt"), CQString("id"), 9, &gekuerzt);
+    EXPECT_FALSE(gekuerzt);
     EXPECT_EQ(aufzeichnung().anweisungen.last().werte.first().toString().size(), 5000);
 }
 
@@ -145,9 +168,20 @@ TEST_F(OracleUmlaute, VarcharGrenzeNachDerErsetzung)
     dienste.settings["Oracle/LOBtype"] = "VARCHAR";
     SAufgezeichnet db("QOCI8", "QOCI", "ds_ora_varchar");
     gib_sv_oracle_umlaute_ersetzen().setze_wert(E_JA);
-    // 1997 letters and three ß: 2003 characters after the replacement.
+    // 1997 letters and three ß: 2003 characters after the replacement. The
+    // second ß would be split at 2000: the cut comes before it.
     const CQString text(QString(1997, QChar('a')) + QString::fromUtf8("ßßß"));
-    db->update_blob(text, CQString("t"), CQString("txt"), CQString("id"), 1);
+    bool gekuerzt = false;
+    db->update_blob(text, CQString("t"), CQString("txt"), CQString("id"), 1, &gekuerzt);
+    EXPECT_TRUE(gekuerzt);
+    EXPECT_EQ(geschrieben().size(), 1999);
+    EXPECT_EQ(repariere_utf8_text(CQString(geschrieben())),
+              QString(1997, QChar('a')) + QString::fromUtf8("ß"));
+
+    // 1998 letters and one ß: exactly 2000, nothing cut.
+    db->update_blob(CQString(QString(1998, QChar('a')) + QString::fromUtf8("ß")), CQString("t"),
+                    CQString("txt"), CQString("id"), 1, &gekuerzt);
+    EXPECT_FALSE(gekuerzt);
     EXPECT_EQ(geschrieben().size(), 2000);
 }
 

@@ -1,5 +1,6 @@
 #include "foundation/einstellungen/steuerdateien.h"
 
+#include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/umgebung.h"
@@ -22,6 +23,9 @@ struct CDateiVariablen {
     CVariableSteuer<std::string> geheim{"/Privat/RarEzizU_Test", std::string("r"), "", ""};
     CVariableSteuer<std::string> geheim2{"/RarEzizU/Test", std::string("r"), "", ""};
     CVariableSteuer<int> zahl{"/TestSD/Zahl", 7, "", ""};
+    CVariableSteuer<double> klein{"/TestSD/Klein", 0.0, "", ""};
+    CVariableSteuer<std::string> ohne_pfad{"/TestSDohnePfad", std::string(), "", ""};
+    CVariableSteuer<std::string> danach{"/TestSDohnePfadZ/Danach", std::string(), "", ""};
 };
 
 CDateiVariablen& dv()
@@ -55,6 +59,9 @@ protected:
         dv().geheim.setze_auf_defaultwert();
         dv().geheim2.setze_auf_defaultwert();
         dv().zahl.setze_auf_defaultwert();
+        dv().klein.setze_auf_defaultwert();
+        dv().ohne_pfad.setze_auf_defaultwert();
+        dv().danach.setze_auf_defaultwert();
     }
     static bool hat_zeile(const std::vector<std::string>& zeilen, const std::string& zeile)
     {
@@ -167,4 +174,58 @@ TEST_F(SteuerdateiTest, SystemverzeichnisNachKundenversion)
     setze_kunden_verzeichnis(CQString());
     if (CVariableBasis* v = CVariableBasis::gib_steuervariable("/Orvesta/Kundenversion")) v->setze_auf_defaultwert();
     setze_orvesta_root(CQString(alte_wurzel));
+}
+
+TEST_F(SteuerdateiTest, CrLfKurzeZahlenUndSchluesselOhnePfad)
+{
+    orvesta::test::schreibe_datei(fverz.pfad("orvesta_steuer.dat"), "[TestSD]\nText = lf\n");
+    ASSERT_TRUE(lese_steuerdatei(CQString()));
+    EXPECT_EQ(dv().text.gib_wert(), "lf");
+
+    dv().klein.setze_wert(1e-7);
+    dv().zahl.setze_wert(8);
+    dv().ohne_pfad.setze_wert(std::string("p"));
+    dv().danach.setze_wert(std::string("d"));
+    schreibe_steuerdatei();
+    EXPECT_TRUE(ist_steuerdatei_gelesen());
+
+    const std::string inhalt = orvesta::test::lese_datei(fverz.pfad("orvesta_steuer.dat"));
+    ASSERT_FALSE(inhalt.empty());
+    EXPECT_EQ(inhalt.back(), '\n');
+    for (std::string::size_type i = inhalt.find('\n'); i != std::string::npos; i = inhalt.find('\n', i + 1))
+        EXPECT_TRUE(i > 0 && inhalt[i - 1] == '\r') << "LF ohne CR an " << i;
+    const auto zeilen = orvesta::test::lese_zeilen(fverz.pfad("orvesta_steuer.dat"));
+    EXPECT_TRUE(hat_zeile(zeilen, "Klein" + std::string(25, ' ') + " = 1e-07"));
+    // No section line of its own; the next entry gets its section line again.
+    const auto ohne = std::find(zeilen.begin(), zeilen.end(), "TestSDohnePfad" + std::string(16, ' ') + " = p");
+    ASSERT_NE(ohne, zeilen.end());
+    ASSERT_NE(ohne + 1, zeilen.end());
+    EXPECT_EQ(*(ohne + 1), "[TestSDohnePfadZ]");
+    EXPECT_EQ(std::count(zeilen.begin(), zeilen.end(), "[]"), 0);
+
+    zuruecksetzen();
+    ASSERT_TRUE(lese_steuerdatei(CQString()));
+    EXPECT_EQ(dv().klein.gib_wert(), 1e-7);
+    EXPECT_EQ(dv().zahl.gib_wert(), 8);
+    EXPECT_EQ(dv().text.gib_wert(), "lf");
+    EXPECT_EQ(dv().danach.gib_wert(), "d");
+}
+
+TEST_F(SteuerdateiTest, ImportBearbeiterSetztDenMerker)
+{
+    erzeuge_allgemeine_einstellungen();
+    for (const char* wert : {"Nein", "Ja"}) {
+        orvesta::test::schreibe_datei(fverz.pfad("orvesta_steuer.dat"),
+                                      std::string("[Privat]\r\nImport_Bearbeiter = ") + wert + "\r\n");
+        setze_bearbeiter_ignorieren(std::string(wert) == "Ja");
+        ASSERT_TRUE(lese_steuerdatei(CQString()));
+        EXPECT_EQ(ist_bearbeiter_ignorieren(), std::string(wert) == "Nein") << wert;
+    }
+}
+
+TEST_F(SteuerdateiTest, KundenversionAuchOhneSteuerdatei)
+{
+    EXPECT_FALSE(lese_steuerdatei(CQString("fehlt.dat")));
+    EXPECT_NE(dynamic_cast<CVariableSteuer<unsigned int>*>(CVariableBasis::gib_steuervariable("/Orvesta/Kundenversion")),
+              nullptr);
 }

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSettings>
@@ -85,7 +86,29 @@ TEST(CAmiscTexte, KundenversionenUndZahlen)
     EXPECT_FALSE(alle.contains(CQString("xku_AT")));
     EXPECT_TRUE(gib_zahl_text(99999999).isEmpty());
     EXPECT_EQ(gib_zahl_text(0.5), QStringLiteral("0.5"));
-    EXPECT_EQ(gib_zahl_text(1234567.0), QStringLiteral("1.23457e+06"));
+}
+
+TEST(CAmiscTexte, ZahlTextKuerzesteGenaueForm)
+{
+    const struct {
+        double zahl;
+        const char* text;
+    } faelle[] = {
+        {1234567.0, "1234567"}, {2.5, "2.5"}, {0.1, "0.1"}, {-0.25, "-0.25"}, {1e-7, "1e-07"},
+        {1.0 / 3.0, "0.3333333333333333"}, {123456789012.0, "123456789012"}, {0.0, "0"},
+    };
+    for (const auto& f : faelle) {
+        const QString text = gib_zahl_text(f.zahl);
+        EXPECT_EQ(text, QString::fromLatin1(f.text)) << f.text;
+        bool ok = false;
+        EXPECT_EQ(text.toDouble(&ok), f.zahl) << f.text;
+        EXPECT_TRUE(ok);
+    }
+    // "." whatever the default locale.
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(gib_zahl_text(2.5), QStringLiteral("2.5"));
+    QLocale::setDefault(vorher);
 }
 
 TEST(CAmiscTexte, CsvTextWirdAlsFeldGequotet)

@@ -1,4 +1,5 @@
 #include "foundation/shell/cqtableview.h"
+#include "foundation/core/variables/csteuervarinterface.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/widgets/ctablemodell.h"
@@ -195,6 +196,54 @@ TEST_F(CQTableViewCsv, NurSichtbareSpaltenUndEinstellungenZurueck)
     EXPECT_EQ(inhalt.find("Geheim"), std::string::npos);
     EXPECT_NE(inhalt.find("Name;Wert"), std::string::npos);
     EXPECT_NE(inhalt.find(";1.3\n"), std::string::npos) << inhalt;
+    gib_sv_csv_separator().setze_qwert(CQString(";"));
+}
+
+namespace {
+
+// Records every setting written while it is registered.
+class CSchreibzeuge : public CSteuerVarInterface {
+public:
+    CSchreibzeuge(std::initializer_list<CVariableBasis*> variablen) : fvariablen(variablen)
+    {
+        for (CVariableBasis* v : fvariablen) v->setze_id(1);
+        setze_steuervar_interface(this);
+    }
+    ~CSchreibzeuge() override
+    {
+        setze_steuervar_interface(nullptr);
+        for (CVariableBasis* v : fvariablen) v->setze_id(99999999);
+    }
+    bool ist_aktiv() const override { return true; }
+    bool meldet_jeden_wert() const override { return true; }
+    void uebernimm_wert(const CVariableBasis* variable, const CWert&) override
+    {
+        geschrieben.push_back(variable->gib_schluessel());
+    }
+    std::vector<std::string> geschrieben;
+
+private:
+    std::vector<CVariableBasis*> fvariablen;
+};
+
+}  // namespace
+
+// The settings are shared by all threads: the export hands its separator
+// and decimal mark to the writer and writes no setting.
+TEST_F(CQTableViewCsv, ExportSchreibtKeineEinstellung)
+{
+    CQTableView ansicht(nullptr, 2);
+    ansicht.setze_spalte(0, CQString("Name"), 10);
+    ansicht.setze_spalte(1, CQString("Wert"), 10);
+    ansicht.fuege_zeile_an({QString("a,b"), 2.5}, false, false);
+    gib_sv_csv_separator().setze_qwert(CQString(","));
+    CSchreibzeuge zeuge{&gib_sv_csv_separator(), &gib_sv_csv_dezimalpunkt()};
+    const CQString meldung = ansicht.exportiere_csv(CQString(fverz.qpfad("z.csv")), {3, 2}, 1);
+    EXPECT_TRUE(meldung.isEmpty()) << meldung.toStdString();
+    EXPECT_EQ(zeuge.geschrieben, std::vector<std::string>());
+    const std::string inhalt = orvesta::test::lese_datei(fverz.pfad("z.csv"));
+    EXPECT_NE(inhalt.find("Name;Wert"), std::string::npos) << inhalt;
+    EXPECT_NE(inhalt.find("a,b;2.5"), std::string::npos) << inhalt;
     gib_sv_csv_separator().setze_qwert(CQString(";"));
 }
 

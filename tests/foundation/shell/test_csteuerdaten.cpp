@@ -4,10 +4,12 @@
 #include "foundation/shell/ccthread.h"
 
 #include "foundation/core/sessionvars.h"
+#include "foundation/db/ccdatabase.h"
 #include "foundation/db/cqkrypt.h"
 #include "foundation/db/dbdienste.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/cvariablesteuer.h"
+#include "tests/foundation/widgets/logsammler.h"
 #include "tests/support/testhilfen.h"
 
 #include <QFile>
@@ -372,4 +374,40 @@ TEST_F(SteuerDatenTest, Kunde9PflegtNurBeiNeuenSchluesseln)
         EXPECT_EQ(dritter.gib_typ(CQString(neu)), 1);
         EXPECT_EQ(dritter.gib_modus(gas), 1);
     }
+}
+
+TEST_F(SteuerDatenTest, NichtEntschluesselbaresKennwortGibtLeerenWert)
+{
+    lege_datei_an({});
+    auto daten = std::make_unique<CSteuerDaten>();
+    setze_steuerdaten(daten.get());
+    CTestVariablen& v = testvariablen();
+    v.passwort.setze_qwert(CQString("keine gespeicherte Form"));
+    QVariant wert;
+    {
+        CLogSammler log("KennwortTest");
+        EXPECT_NO_THROW(wert = gib_einstellung(CQString("/Privat/Test/Passwort")));
+        std::string alles;
+        for (const auto& zeile : log.zeilen()) alles += zeile.second + "\n";
+        EXPECT_NE(alles.find("/Privat/Test/Passwort"), std::string::npos) << alles;
+        EXPECT_EQ(alles.find("keine gespeicherte Form"), std::string::npos) << alles;
+    }
+    EXPECT_EQ(wert, QVariant(QString()));
+    v.passwort.setze_qwert(CQString());
+}
+
+TEST_F(SteuerDatenTest, ZerstoerungSchliesstDieVerbindung)
+{
+    lege_datei_an({});
+    const QStringList vorher = QSqlDatabase::connectionNames();
+    {
+        CSteuerDaten erste;
+        ASSERT_NE(erste.gib_verbindung(), nullptr);
+        EXPECT_GT(QSqlDatabase::connectionNames().size(), vorher.size());
+    }
+    EXPECT_EQ(QSqlDatabase::connectionNames(), vorher);
+    // A second store gets its connection afresh.
+    CSteuerDaten zweite;
+    ASSERT_NE(zweite.gib_verbindung(), nullptr);
+    EXPECT_TRUE(zweite.gib_verbindung()->ist_offen());
 }

@@ -148,7 +148,7 @@ const SEintrag katalog[] = {
     {"/Orvesta/Vereinfachte Schadenserfassung", T_EBOOL, "0", CLIENT_AND_SERVER, "", false},
     {"/Orvesta/Disqualgrenze VUStufe", T_EBOOL, "0", SERVER_ONLY, "", false},
     {"/Orvesta/DSO Auswertung", T_EBOOL, "0", CLIENT_AND_SERVER, "", false},
-    {"/Orvesta/plausi_classes", T_QSTRING, "", SERVER_ONLY, "", false},
+    {"/Orvesta/plausi_classes", T_QSTRING, "", CLIENT_AND_SERVER, "", false},
     {"/Orvesta/Monetarisierungsfaktor", T_DOUBLE, "0.19", CLIENT_AND_SERVER, "Monetarisierungsfaktor [€/min/Kunde/a] für Berechnung der Netzentgeltverluste", false},
     {"/Orvesta/Zevav/verwende_monetarisierungsfaktor", T_EBOOL, "0", CLIENT_AND_SERVER, "Verwendung Monetarisierungsfaktor", false},
     {"/Orvesta/Zevav/netzentgeltberechnen_bei_HG", T_EBOOL, "0", CLIENT_AND_SERVER, "Netzentgeltberechnung bei HG", false},

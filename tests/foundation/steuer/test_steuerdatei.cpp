@@ -117,6 +117,9 @@ TEST_F(Steuerdatei, ExportUndImportGebenJedenWertZurueck)
         {-42, 4000000000u, -1234.125, 1.0e12, "Hallo! Welt \\! und # und ! ! am Ende!", "#b20000",
          E_JA, "!"},
         {0, 0u, 0.000001, -0.5, "a=b = c\\", "# kein Kommentar", E_NEIN, "x\\!y"},
+        // Doubles keep every digit, also beyond six decimals.
+        {1, 1u, 1e-7, 0.1 + 0.2, "a", "b", E_JA, "c"},
+        {2, 2u, 1.0 / 3.0, -1.5e300, "d", "e", E_NEIN, "f"},
     };
     for (const char trenner : {'.', ','}) {
         CDezimaltrennzeichenWechsel wechsel(trenner);
@@ -170,14 +173,24 @@ TEST_F(Steuerdatei, ExportZeilenform)
     const std::vector<std::string> erwartet = {
         "[Test/Form]",
         "Ein sehr langer Name ueber dreissig = w",
-        "Eins                           = 1.000000",
+        "Eins                           = 1",
         "Ja                             = Ja",
         "Kurz                           = 3",
         "[Test/Form/Unter]",
         "Leer                           = ",
     };
     EXPECT_EQ(lese_zeilen(fverz.pfad("form.dat")), erwartet);
-    EXPECT_EQ(lese_datei(fverz.pfad("form.dat")).find('\r'), std::string::npos);
+    // Every line ends with CR LF.
+    const std::string inhalt = lese_datei(fverz.pfad("form.dat"));
+    std::string::size_type lf = 0, crlf = 0;
+    for (std::string::size_type i = 0; i < inhalt.size(); ++i) {
+        if (inhalt[i] != '\n') continue;
+        ++lf;
+        if (i > 0 && inhalt[i - 1] == '\r') ++crlf;
+    }
+    EXPECT_EQ(lf, erwartet.size());
+    EXPECT_EQ(crlf, lf);
+    EXPECT_EQ(inhalt.back(), '\n');
 
     // Only values that differ from the default.
     exportiere_steuervariablen(fverz.pfad("geaendert.dat"), false, "/Test/Form/Unter", 0);
@@ -306,7 +319,7 @@ TEST_F(Steuerdatei, KennwoerterNurInGespeicherterForm)
     exportiere_steuervariablen(pfad, true, "/Test/Kennwort", 0);
     const std::string mit_form = lese_datei(pfad);
     EXPECT_EQ(mit_form.find("geheim"), std::string::npos);
-    EXPECT_NE(mit_form.find("= enc:1\\!mieheg\n"), std::string::npos);
+    EXPECT_NE(mit_form.find("= enc:1\\!mieheg\r\n"), std::string::npos);
 
     kennwort->setze_wert("anders");
     leer->setze_wert("anders");

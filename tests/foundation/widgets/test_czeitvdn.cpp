@@ -284,10 +284,32 @@ TEST_F(CZeitVDNBinaer, SchreibenUndLesenOhneMillisekunden)
     datei = std::fopen(pfad.c_str(), "rb");
     ASSERT_NE(datei, nullptr);
     CZeitVDN gelesen = zeit(1, 1, 1, 1, 1, 1, 555);
-    gelesen.lese_binaer(datei);
+    EXPECT_TRUE(gelesen.lese_binaer(datei));
+    // Nothing left: the value stays.
+    EXPECT_FALSE(gelesen.lese_binaer(datei));
     std::fclose(datei);
     EXPECT_EQ(voll(gelesen), "05.03.2024 07:08:09.555");
-    EXPECT_EQ(CZeitVDN::gib_binaergroesse(), 28);
+    EXPECT_EQ(CZeitVDN::gib_binaergroesse(), static_cast<int>(inhalt.size()));
+}
+
+// A file that ends inside a value never gives a half-filled date.
+TEST_F(CZeitVDNBinaer, KurzesLesenLaesstDenWert)
+{
+    const std::string pfad = fverz.pfad("kurz.bin");
+    FILE* datei = std::fopen(pfad.c_str(), "wb");
+    ASSERT_NE(datei, nullptr);
+    zeit(5, 3, 2024, 7, 8, 9, 0).schreibe_binaer(datei);
+    std::fclose(datei);
+    for (const std::size_t laenge : {std::size_t(0), std::size_t(4), std::size_t(12), std::size_t(23)}) {
+        const std::string inhalt = orvesta::test::lese_datei(pfad).substr(0, laenge);
+        orvesta::test::schreibe_datei(fverz.pfad("teil.bin"), inhalt);
+        datei = std::fopen(fverz.pfad("teil.bin").c_str(), "rb");
+        ASSERT_NE(datei, nullptr);
+        CZeitVDN gelesen = zeit(1, 2, 2000, 3, 4, 5, 6);
+        EXPECT_FALSE(gelesen.lese_binaer(datei)) << laenge;
+        std::fclose(datei);
+        EXPECT_EQ(voll(gelesen), "01.02.2000 03:04:05.006") << laenge;
+    }
 }
 
 TEST(CZeitVDN, ProtokollNachricht)

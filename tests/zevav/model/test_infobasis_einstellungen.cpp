@@ -8,8 +8,12 @@
 #include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "users/db/sperrejahre.h"
+#include "users/rechte/cmitarbeiter.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <map>
 
@@ -69,6 +73,31 @@ TEST_F(EinstellungenTest, KundenversionDesMiscObjektsIstDieselbe)
     EXPECT_EQ(gib_kundenversion(), 17u);
     EXPECT_EQ(gib_kundenversion(), gib_ovmisc_kundenversion());
     setze_kundenversion(0);
+    setze_erfassungsmodus(modus);
+}
+
+// One value: the catalogue's setter changes what every reader sees.
+TEST_F(EinstellungenTest, KundenversionIstEinWertFuerAlle)
+{
+    QTemporaryDir verzeichnis;
+    ASSERT_TRUE(verzeichnis.isValid());
+    QFile datei(verzeichnis.filePath(QStringLiteral("mitarbeiter.txt")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("Meier;1\n");
+    datei.close();
+    lese_mitarbeiterlisten(CQString(datei.fileName()));
+    const unsigned modus = gib_erfassungsmodus();
+
+    kunde(24);
+    EXPECT_EQ(gib_kundenversion(), 24u);
+    EXPECT_EQ(gib_ovmisc_kundenversion(), 24u);
+    EXPECT_EQ(CSessionVars::gib_instanz().gib_int(QStringLiteral("CInfoBasis/skunden_version")), 24);
+    EXPECT_FALSE(ist_mitarbeiterliste(1));
+    kunde(2);
+    EXPECT_EQ(gib_ovmisc_kundenversion(), 2u);
+    EXPECT_TRUE(ist_mitarbeiterliste(1));
+
+    loesche_mitarbeiterlisten();
     setze_erfassungsmodus(modus);
 }
 
@@ -223,7 +252,7 @@ TEST_F(EinstellungenTest, Netzentgeltfaktor)
     CInfoBasis::setze_netzentgeltfaktoren(alt);
 }
 
-// "/Orvesta/plausi_classes" is a setting of the server.
+// "/Orvesta/plausi_classes" read in the server.
 TEST_F(EinstellungenTest, PlausiKlassenLesen)
 {
     CSessionVars::gib_instanz().setze_modus_wert(1);
@@ -235,6 +264,18 @@ TEST_F(EinstellungenTest, PlausiKlassenLesen)
     EXPECT_EQ(text_von(gib_plausi_klassen()), QStringLiteral("1,7"));
     EXPECT_FALSE(ist_in_steuerliste(3));
     EXPECT_FALSE(ist_in_steuerliste(2));
+}
+
+// The desktop's fault form reads the classes too.
+TEST_F(EinstellungenTest, PlausiKlassenImClient)
+{
+    CSessionVars::gib_instanz().setze_modus_wert(2);
+    ASSERT_TRUE(CSessionVars::gib_instanz().ist_client_modus());
+    kunde(2);
+    setze_plausi(CQString("5;1"));
+    EXPECT_EQ(plausi(), "5;1");
+    EXPECT_EQ(text_von(gib_plausi_klassen()), QStringLiteral("5,1"));
+    EXPECT_TRUE(ist_in_steuerliste(5));
 }
 
 TEST_F(EinstellungenTest, PlausiKlassenSchalten)
