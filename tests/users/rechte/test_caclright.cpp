@@ -123,9 +123,9 @@ TEST_F(Rechte, ListeHaeltSichBeiGleichzeitigemLesenUndNeuaufbau)
                 ++fragen;
             }
         });
-    // Rebuild until the readers have really run alongside (a busy machine may
-    // schedule them late).
-    for (int runde = 0; runde < 300 || fragen.load() < 100; ++runde) {
+    // Rebuilt until the readers have asked often enough, however late a busy
+    // machine starts them.
+    for (int runde = 0; runde < 300 || fragen.load() < 1000; ++runde) {
         for (int i = 0; i < 20; ++i) CAclRight::neues_recht(i, 100 + i, 7, 0, i % 4);
         CAclRight::aendere_recht(105, 7, 0, 2);
         CAclRight::entferne_recht(106, 7, 0);
@@ -133,7 +133,7 @@ TEST_F(Rechte, ListeHaeltSichBeiGleichzeitigemLesenUndNeuaufbau)
     }
     ende = true;
     for (auto& t : leser) t.join();
-    EXPECT_GT(fragen.load(), 0);
+    EXPECT_GE(fragen.load(), 1000);
 }
 
 // A fake server client of the client path.
