@@ -86,6 +86,8 @@ CQString lies_wert(const CQString& anwender, unsigned spalte, const char* operat
 
 CQString text_fehler_benutzerdaten() { return CQString("Fehler beim Zugriff auf Benutzerdaten"); }
 
+CQString text_anwender_nicht_gefunden() { return CQString("Anwender nicht gefunden"); }
+
 int gib_meine_user_id() { return CSessionVars::gib_instanz().gib_int(K_USER_ID); }
 
 void setze_meine_user_id(int id) { CSessionVars::gib_instanz().setze_int(K_USER_ID, static_cast<unsigned>(id)); }
@@ -188,7 +190,7 @@ CQString o2_server_gib_meine_daten_login(const CQString& anwender, int& gruppen_
             recht_index = recht_aus_kennung(t.gib_verbindung()->gib_text(abfrage.value(2)));
         ++zeilen;
     }
-    return zeilen == 0 ? CQString("Anwender nicht gefunden") : CQString();
+    return zeilen == 0 ? text_anwender_nicht_gefunden() : CQString();
 }
 
 CQString gib_rechte(const CQString& anwender, int& recht_index)
@@ -229,7 +231,8 @@ bool hat_modulrecht(unsigned app_modus)
     const std::vector<int>& liste = modulliste();
     const bool drin = std::find(liste.begin(), liste.end(), static_cast<int>(app_modus)) != liste.end();
     if (ist_client()) return drin;
-    if (ist_server()) return drin || ist_administrator();
+    // The server: the module flags of the bound session's user by his row.
+    if (ist_server()) return darf_modul(gib_sitzungsrechte(), static_cast<int32_t>(app_modus));
     return false;
 }
 

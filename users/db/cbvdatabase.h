@@ -255,7 +255,9 @@ int gib_bv_anzahl_records(unsigned int tabelle);
 // The current user holds the administrator right (session value
 // "CUserMan/b_admin").
 bool ist_benutzer_admin();
-// With user administration active: ist_benutzer_admin; otherwise true.
+// With user administration active: in the server the right level of the
+// bound session's user by the user table (gib_sitzungsrechte), elsewhere
+// ist_benutzer_admin; otherwise true.
 bool ist_administrator();
 // "/BV-DB/DB-Passwort" decrypted; a stored value that is not in a coded
 // form is returned unchanged.

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class CSessionDaten;
 class CQLogBase;
 class CSqlAbfrage;
 
@@ -87,7 +88,6 @@ public:
                                   int32_t acright);
     static bool aendere_recht(int32_t netz_id, int32_t grp_id, int32_t typ, int32_t acright);
     static bool entferne_recht(int32_t netz_id, int32_t grp_id, int32_t typ);
-    // Also forgets the right levels looked up for the sessions.
     static void leere_liste();
     // Copy of the list in list order.
     static std::vector<CAclRight> gib_rechteliste();
@@ -128,18 +128,24 @@ public:
 // previous one.
 std::shared_ptr<CRechteAnfragen> setze_rechte_anfragen(std::shared_ptr<CRechteAnfragen> anfragen);
 
-// Who asks, as the server knows it: the group and the right level (0..7,
-// ACL_KEIN none) of the authenticated user of the call in progress.
+// Who asks, as the server knows it: the group, the right level (0..7,
+// ACL_KEIN none) and the modules (bit m: sector m) of the authenticated
+// user of the call in progress. A source that does not tell the modules
+// leaves every module.
 struct SSitzungsrechte {
     int32_t gruppen_id = -1;
     int32_t recht_stufe = ACL_KEIN;
+    uint32_t module = 0xFFFFFFFFu;
 };
 // The built-in source (server mode): with a session selected, the user of
-// CSessionDaten::fanwender_id looked up in e_t_user (group e_us_g_ggid,
-// right letter e_us_s_right; every right level when user administration
-// is off), remembered per session until the rights list is emptied or read
-// again; without a session the server's own values. A user that cannot be
-// found has no group and no right.
+// CSessionDaten::fanwender_id looked up in e_t_user at every question
+// (group e_us_g_ggid, right letter e_us_s_right, the module flags
+// e_us_b_zevav .. e_us_b_abwasser, every module for the right "A"; every
+// right level when user
+// administration is off); the session's copy of the rights values is
+// brought up to the row. A user whose row is gone has no group, no right
+// and no module, and his session is ended (beende_sitzung). Without a
+// session the server's own values.
 using FSitzungsrechte = std::function<SSitzungsrechte()>;
 // An empty function puts the built-in source back.
 void setze_sitzungsrechte_quelle(FSitzungsrechte quelle);
@@ -156,3 +162,16 @@ struct SRechteFlags {
     bool schutz = false;
 };
 SRechteFlags rechte_flags(int32_t recht_stufe);
+
+// The asking user may work in the module (sector). Every rights answer of
+// the server is no for a sector the user's row does not allow.
+bool darf_modul(const SSitzungsrechte& wer, int32_t modul);
+
+// The built-in source for a given server session (bound or not).
+SSitzungsrechte gib_sitzungsrechte(CSessionDaten& sitzung);
+// The rights values of a session ("CUserMan/meine_gruppenid", "my_right",
+// the right flags and "COVmisc/orvesta_admin").
+void schreibe_rechte_in_sitzung(CSessionDaten& session, int32_t gruppen_id, int32_t recht_stufe);
+// A server session whose user is gone: no user, group, right or user id
+// any more, so that every later call of it is refused.
+void beende_sitzung(CSessionDaten& session);

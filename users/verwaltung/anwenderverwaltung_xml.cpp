@@ -556,13 +556,22 @@ bool zu_lang(const CDBTabelle* tabelle, unsigned spalte, const CQString& text)
     return laenge > 0 && text.size() > laenge;
 }
 
+// A stored form taken over from a file: PBKDF2 with a count in range, or a
+// digest; neither may be one that the empty password matches.
+bool ist_uebernehmbare_form(const CQString& form)
+{
+    if (ist_pbkdf2_form(form)) return ist_gueltige_kennwort_form(form) && !passt_leeres_kennwort(form);
+    return ist_digest_form(form) && !passt_leeres_kennwort(form);
+}
+
 // The stored password form for a password element: the PBKDF2 form as it
 // stands; the coded form of older files recoded (digest kept, clear text
-// hashed); empty when the element holds no usable password.
+// hashed); empty when the element holds no usable password (also a form of
+// the empty password or with a count out of range).
 CQString gespeicherte_form(const CQString& element)
 {
     if (element.isEmpty()) return CQString();
-    if (ist_pbkdf2_form(element)) return element;
+    if (ist_pbkdf2_form(element)) return ist_uebernehmbare_form(element) ? element : CQString();
     CQString klartext;
     try {
         klartext = entschluessele_passwort(element);
@@ -570,7 +579,8 @@ CQString gespeicherte_form(const CQString& element)
         return CQString();
     }
     if (klartext.isEmpty()) return CQString();
-    if (ist_pbkdf2_form(klartext) || ist_digest_form(klartext)) return klartext;
+    if (ist_pbkdf2_form(klartext) || ist_digest_form(klartext))
+        return ist_uebernehmbare_form(klartext) ? klartext : CQString();
     return erzeuge_kennwort_hash(klartext);
 }
 

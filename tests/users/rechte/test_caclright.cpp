@@ -6,6 +6,7 @@
 #include "users/rechte/caclright.h"
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 using namespace rechtetest;
@@ -225,11 +226,19 @@ protected:
                 .arg(tab("access")),
             {id, grp, netz, typ, QString::fromUtf8(kennung)});
     }
-    void benutzer(int id, int grp, const char* name, const char* kennung)
+    // Modules: one flag per sector 0..4 ("1" yes, other no).
+    void benutzer(int id, int grp, const char* name, const char* kennung, const char* module = "1")
     {
-        sql(QStringLiteral("INSERT INTO %1 (us_id, us_ggid, us_name, us_right) VALUES (?, ?, ?, ?)")
+        sql(QStringLiteral("INSERT INTO %1 (us_id, us_ggid, us_name, us_right, us_zevav, us_gas, "
+                           "us_wasser, us_fernwaerme, us_abwasser) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                 .arg(tab("user")),
-            {id, grp, QString::fromUtf8(name), QString::fromUtf8(kennung)});
+            {id, grp, QString::fromUtf8(name), QString::fromUtf8(kennung), flag(module, 0), flag(module, 1),
+             flag(module, 2), flag(module, 3), flag(module, 4)});
+    }
+    static QVariant flag(const char* module, int m)
+    {
+        return static_cast<int>(std::strlen(module)) > m && module[m] == '1' ? QStringLiteral("1")
+                                                                             : QStringLiteral("0");
     }
     std::vector<QStringList> tabelle()
     {
