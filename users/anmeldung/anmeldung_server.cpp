@@ -260,7 +260,9 @@ bool o2_server_nimm_sessionwert(CSessionDaten& session, const QString& schluesse
     if (schluessel == QLatin1String("COVmisc/app_modus")) {
         bool ok = false;
         const unsigned modul = wert.toUInt(&ok);
-        if (!ok || (modul != OVMISC_NICHT_GESETZT && !darf_modul(gib_sitzungsrechte(session), static_cast<int32_t>(modul)))) {
+        const bool erlaubt = ok && (modul == OVMISC_NICHT_GESETZT ||
+                                    darf_modul(gib_sitzungsrechte(session), static_cast<int32_t>(modul)));
+        if (!erlaubt) {
             protokolliere_warnung(klasse(), "nimm_sessionwert",
                                   CQString("Modul %1 für Anwender '%2' abgelehnt").arg(wert.toString(), session.fanwender));
             return false;
@@ -383,8 +385,7 @@ CQString richte_ersten_administrator_ein(const CQString& anwender, const CQStrin
     QStringList spalten{us_name, us_kennwort, us_recht, us_gruppe};
     QVariantList werte_liste{QString(name_getrimmt), QString(erzeuge_kennwort_hash(kennwort)), QStringLiteral("A"),
                              gruppen_id};
-    for (unsigned s : {unsigned(e_us_b_zevav), unsigned(e_us_b_gas), unsigned(e_us_b_wasser),
-                       unsigned(e_us_b_fernwaerme), unsigned(e_us_b_abwasser)}) {
+    for (unsigned s : BV_MODUL_SPALTEN) {
         const CQString spalte = t.spalte(s);
         if (spalte.isEmpty()) continue;
         spalten << spalte;

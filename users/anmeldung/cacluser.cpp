@@ -29,9 +29,6 @@ namespace {
 
 const QString K_USER_ID = QStringLiteral("CAclUser/meine_user_id");
 
-// Flag columns of the application modes 0..4.
-const unsigned MODUL_SPALTEN[] = {e_us_b_zevav, e_us_b_gas, e_us_b_wasser, e_us_b_fernwaerme, e_us_b_abwasser};
-
 std::vector<int>& modulliste()
 {
     static std::vector<int> liste;
@@ -138,7 +135,7 @@ CQString gib_meine_daten_id(const CQString& anwender, int& gruppen_id, int& rech
     if (!t.ist_bereit()) return text_fehler_benutzerdaten();
     QStringList spalten;
     for (unsigned s : {unsigned(e_us_r_id), unsigned(e_us_g_ggid), unsigned(e_us_s_right)}) spalten << t.spalte(s);
-    for (unsigned s : MODUL_SPALTEN) spalten << t.spalte(s);
+    for (unsigned s : BV_MODUL_SPALTEN) spalten << t.spalte(s);
     const CQString name = t.spalte(e_us_s_username);
     if (spalten.contains(QString()) || name.isEmpty()) return text_fehler_benutzerdaten();
     CSqlFelder werte;
@@ -210,7 +207,7 @@ CQString gib_rechte(const CQString& anwender, unsigned app_modus, bool& recht)
     if (app_modus > 4) return CQString();
     QVariant wert;
     bool gefunden = false;
-    const CQString text = lies_wert(anwender, MODUL_SPALTEN[app_modus], "gib_rechte", wert, gefunden);
+    const CQString text = lies_wert(anwender, BV_MODUL_SPALTEN[app_modus], "gib_rechte", wert, gefunden);
     if (gefunden) recht = wert.toString() == QLatin1String("1");
     return text;
 }

@@ -118,6 +118,11 @@ enum EBVBezeichner : unsigned int {
     e_wb_s_weburl = 113,
 };
 
+// Module flag columns of e_t_user, in the order of the module (sector)
+// numbers 0..4.
+inline constexpr unsigned BV_MODUL_SPALTEN[5] = {e_us_b_zevav, e_us_b_gas, e_us_b_wasser,
+                                                 e_us_b_fernwaerme, e_us_b_abwasser};
+
 // Number of an identifier name (exact, letter case included); 99999999 for
 // any other name.
 unsigned int gib_bv_bezeichner(const QString& name);

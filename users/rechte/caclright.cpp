@@ -63,10 +63,6 @@ int32_t aktueller_sektor() { return static_cast<int32_t>(gib_app_modus()); }
 bool ist_client() { return CSessionVars::gib_instanz().ist_client_modus(); }
 bool ist_server() { return CSessionVars::gib_instanz().ist_server_modus(); }
 
-// Flag columns of the modules (sectors) 0..4 in the user table.
-const unsigned MODUL_SPALTEN[] = {e_us_b_zevav, e_us_b_gas, e_us_b_wasser, e_us_b_fernwaerme,
-                                  e_us_b_abwasser};
-
 enum class EZeile { gefunden, fehlt, lesefehler };
 
 // e_t_user row of a user: group, right level and modules, read at every
@@ -89,7 +85,7 @@ SSitzungsrechte lies_benutzer(int32_t anwender_id, EZeile& stand)
     QStringList spalten{gruppe, recht};
     std::vector<int32_t> modul_der_spalte;
     for (int32_t m = 0; m < 5; ++m) {
-        const CQString spalte = t.spalte(MODUL_SPALTEN[m]);
+        const CQString spalte = t.spalte(BV_MODUL_SPALTEN[m]);
         if (spalte.isEmpty()) continue;
         spalten << spalte;
         modul_der_spalte.push_back(m);
@@ -117,7 +113,7 @@ SSitzungsrechte lies_benutzer(int32_t anwender_id, EZeile& stand)
             if (t.db()->gib_bool(abfrage.value(static_cast<int>(2 + i)), false))
                 r.module |= 1u << modul_der_spalte[i];
         // The right "A" works in every module.
-        if (rechte_flags(r.recht_stufe).admin) r.module = 0xFFFFFFFFu;
+        if (rechte_flags(r.recht_stufe).admin) r.module = ALLE_MODULE;
     }
     return r;
 }
@@ -403,17 +399,22 @@ bool darf_modul(const SSitzungsrechte& wer, int32_t modul)
 
 void schreibe_rechte_in_sitzung(CSessionDaten& session, int32_t gruppen_id, int32_t recht_stufe)
 {
+    // Written only where the value changes: the questions of one call may
+    // come from several threads.
+    auto setze = [&session](const QString& schluessel, const QVariant& wert) {
+        if (!session.sessionvar_gleich(schluessel, wert)) session.setze_sessionvar(schluessel, wert);
+    };
     const SRechteFlags f = rechte_flags(recht_stufe);
-    session.setze_sessionvar(QStringLiteral("CUserMan/meine_gruppenid"), QVariant(static_cast<unsigned>(gruppen_id)));
-    session.setze_sessionvar(QStringLiteral("CUserMan/my_right"), QVariant(static_cast<unsigned>(recht_stufe)));
-    session.setze_sessionvar(QStringLiteral("CUserMan/b_admin"), f.admin);
-    session.setze_sessionvar(QStringLiteral("CUserMan/b_grant"), f.grant);
-    session.setze_sessionvar(QStringLiteral("CUserMan/b_write"), f.write);
-    session.setze_sessionvar(QStringLiteral("CUserMan/b_wnetz"), f.wnetz);
-    session.setze_sessionvar(QStringLiteral("CUserMan/b_wstoe"), f.wstoe);
-    session.setze_sessionvar(QStringLiteral("CUserMan/b_read"), f.read);
-    session.setze_sessionvar(QStringLiteral("CUserMan/b_schutz"), f.schutz);
-    session.setze_sessionvar(QStringLiteral("COVmisc/orvesta_admin"), f.admin);
+    setze(QStringLiteral("CUserMan/meine_gruppenid"), QVariant(static_cast<unsigned>(gruppen_id)));
+    setze(QStringLiteral("CUserMan/my_right"), QVariant(static_cast<unsigned>(recht_stufe)));
+    setze(QStringLiteral("CUserMan/b_admin"), f.admin);
+    setze(QStringLiteral("CUserMan/b_grant"), f.grant);
+    setze(QStringLiteral("CUserMan/b_write"), f.write);
+    setze(QStringLiteral("CUserMan/b_wnetz"), f.wnetz);
+    setze(QStringLiteral("CUserMan/b_wstoe"), f.wstoe);
+    setze(QStringLiteral("CUserMan/b_read"), f.read);
+    setze(QStringLiteral("CUserMan/b_schutz"), f.schutz);
+    setze(QStringLiteral("COVmisc/orvesta_admin"), f.admin);
 }
 
 void beende_sitzung(CSessionDaten& session)

@@ -128,6 +128,9 @@ public:
 // previous one.
 std::shared_ptr<CRechteAnfragen> setze_rechte_anfragen(std::shared_ptr<CRechteAnfragen> anfragen);
 
+// Module mask of a user who may work in every module.
+constexpr uint32_t ALLE_MODULE = 0xFFFFFFFFu;
+
 // Who asks, as the server knows it: the group, the right level (0..7,
 // ACL_KEIN none) and the modules (bit m: sector m) of the authenticated
 // user of the call in progress. A source that does not tell the modules
@@ -135,7 +138,7 @@ std::shared_ptr<CRechteAnfragen> setze_rechte_anfragen(std::shared_ptr<CRechteAn
 struct SSitzungsrechte {
     int32_t gruppen_id = -1;
     int32_t recht_stufe = ACL_KEIN;
-    uint32_t module = 0xFFFFFFFFu;
+    uint32_t module = ALLE_MODULE;
 };
 // The built-in source (server mode): with a session selected, the user of
 // CSessionDaten::fanwender_id looked up in e_t_user at every question

@@ -377,9 +377,10 @@ TEST_P(AnwenderXmlLesen, FormDesLeerenKennwortsWirdNichtUebernommen)
         EXPECT_FALSE(passt_leeres_kennwort(form)) << name.toStdString();
         EXPECT_TRUE(ist_gueltige_kennwort_form(form)) << name.toStdString();
         EXPECT_EQ(pruefe_kennwort(CQString("x"), form), name == "gut") << name.toStdString();
-        if (name != "gut")
+        if (name != "gut") {
             EXPECT_TRUE(meldungen.enthaelt(QStringLiteral("%1 ohne gültiges Kennwort").arg(name)))
                 << meldungen.alle();
+        }
     }
 }
 
