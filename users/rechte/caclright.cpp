@@ -753,7 +753,9 @@ CQString CAclRight::loesche_recht(int32_t stid)
 CQString CAclRight::loesche_rechte(int32_t netz_id)
 {
     if (!gib_bv_datenbank()) return CQString();
-    if (!darf_rechte_verwalten() && !bdarf_nschreiben(netz_id)) {
+    // In the server the sector counts only with the user's module right.
+    const bool sektor_erlaubt = !ist_server() || erlaubter_sektor(gib_sitzungsrechte()) >= 0;
+    if (!sektor_erlaubt || (!darf_rechte_verwalten() && !bdarf_nschreiben(netz_id))) {
         melde_keine_berechtigung("loesche_rechte");
         return tr("Keine Berechtigung zum Ändern der Netz-Rechte");
     }

@@ -18,8 +18,8 @@
 #include <memory>
 #include <vector>
 
-class CSessionDaten;
 class CQLogBase;
+class CSessionDaten;
 class CSqlAbfrage;
 
 // "none" of every right, id and sector value.
@@ -71,7 +71,8 @@ public:
     static CQString loesche_recht(int32_t stid);
     // All rows of the network in the current sector (electricity: also
     // rows without sector). Allowed for a rights administrator or a user
-    // who may write the network's data.
+    // who may write the network's data; in the server only in a sector of
+    // the user's modules.
     static CQString loesche_rechte(int32_t netz_id);
     static bool kopiere_rechte(int32_t von, int32_t nach, int32_t typ);
     static bool exist_gruppe_in_netzacl(int32_t netz_id, int32_t grp_id, int32_t typ);
@@ -144,11 +145,10 @@ struct SSitzungsrechte {
 // CSessionDaten::fanwender_id looked up in e_t_user at every question
 // (group e_us_g_ggid, right letter e_us_s_right, the module flags
 // e_us_b_zevav .. e_us_b_abwasser, every module for the right "A"; every
-// right level when user
-// administration is off); the session's copy of the rights values is
-// brought up to the row. A user whose row is gone has no group, no right
-// and no module, and his session is ended (beende_sitzung). Without a
-// session the server's own values.
+// right level when user administration is off); the session's copy of the
+// rights values is brought up to the row. A user whose row is gone has no
+// group, no right and no module, and his session is ended (beende_sitzung).
+// A failed read gives nothing. Without a session the server's own values.
 using FSitzungsrechte = std::function<SSitzungsrechte()>;
 // An empty function puts the built-in source back.
 void setze_sitzungsrechte_quelle(FSitzungsrechte quelle);

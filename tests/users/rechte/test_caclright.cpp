@@ -443,6 +443,16 @@ TEST_P(RechteDb, SektorNurMitModulrechtDesAnwenders)
         setze_app_modus(OVMISC_NICHT_GESETZT);
         EXPECT_FALSE(CAclRight::bdarf_lesen(100)) << id;
     }
+    // A rights administrator without the gas module deletes no gas rows.
+    benutzer(9, 9, "verwalter", "G", "10000");
+    server_sitzung(9);
+    setze_app_modus(1);
+    EXPECT_FALSE(CAclRight::loesche_rechte(100).isEmpty());
+    EXPECT_EQ(tabelle().size(), 2u);
+    setze_app_modus(0);
+    EXPECT_TRUE(CAclRight::loesche_rechte(100).isEmpty());
+    EXPECT_EQ(tabelle().size(), 1u);
+
     sql(QStringLiteral("UPDATE %1 SET us_gas='1' WHERE us_id=6").arg(tab("user")));
     server_sitzung(6);
     setze_app_modus(1);
