@@ -257,7 +257,6 @@ namespace {
 const char* const PBKDF2_KENNUNG = "pbkdf2-sha256";
 constexpr int SALZ_LAENGE = 16;
 constexpr int HASH_LAENGE = 32;
-constexpr int MAX_ITERATIONEN = 100000000;
 
 bool pbkdf2(const QByteArray& kennwort, const std::string& salz, int iterationen,
             unsigned char* ergebnis)
@@ -281,7 +280,8 @@ bool lies_pbkdf2_form(const CQString& gespeichert, SKennwortForm& form)
     if (teile.size() != 4 || teile.at(0) != PBKDF2_KENNUNG) return false;
     bool ok = false;
     form.iterationen = teile.at(1).toInt(&ok);
-    if (!ok || form.iterationen < 1 || form.iterationen > MAX_ITERATIONEN) return false;
+    if (!ok || form.iterationen < KENNWORT_ITERATIONEN_MIN || form.iterationen > KENNWORT_ITERATIONEN_MAX)
+        return false;
     form.salz = CQKrypt::base64_dekodiere(teile.at(2).toStdString());
     form.hash = CQKrypt::base64_dekodiere(teile.at(3).toStdString());
     return !form.salz.empty() && form.hash.size() == static_cast<size_t>(HASH_LAENGE);
@@ -297,7 +297,8 @@ bool gleich_in_konstanter_zeit(const std::string& a, const std::string& b)
 
 CQString erzeuge_kennwort_hash(const CQString& kennwort, int iterationen)
 {
-    if (iterationen < 1 || iterationen > MAX_ITERATIONEN) iterationen = KENNWORT_ITERATIONEN;
+    if (iterationen < KENNWORT_ITERATIONEN_MIN || iterationen > KENNWORT_ITERATIONEN_MAX)
+        iterationen = KENNWORT_ITERATIONEN;
     unsigned char salz[SALZ_LAENGE];
     if (RAND_bytes(salz, SALZ_LAENGE) != 1)
         throw CFehler(E_PROGRAMMIERFEHLER, CQKrypt::klassen_id(), "RAND_bytes",
@@ -314,7 +315,9 @@ CQString erzeuge_kennwort_hash(const CQString& kennwort, int iterationen)
                         .arg(QString::fromStdString(CQKrypt::base64_kodiere(hash, HASH_LAENGE))));
 }
 
-bool pruefe_kennwort(const CQString& kennwort, const CQString& gespeichert)
+namespace {
+
+bool passt(const CQString& kennwort, const CQString& gespeichert)
 {
     SKennwortForm form;
     if (lies_pbkdf2_form(gespeichert, form)) {
@@ -326,6 +329,30 @@ bool pruefe_kennwort(const CQString& kennwort, const CQString& gespeichert)
     if (gespeichert.size() != 44) return false;
     return gleich_in_konstanter_zeit(gib_passwort_hash(kennwort).toStdString(),
                                      gespeichert.toStdString());
+}
+
+}  // namespace
+
+bool pruefe_kennwort(const CQString& kennwort, const CQString& gespeichert)
+{
+    // An empty password never matches.
+    if (kennwort.isEmpty()) return false;
+    return passt(kennwort, gespeichert);
+}
+
+bool passt_leeres_kennwort(const CQString& gespeichert) { return passt(CQString(), gespeichert); }
+
+void kennwort_blindpruefung(const CQString& kennwort)
+{
+    static const std::string salz(SALZ_LAENGE, '\0');
+    unsigned char hash[HASH_LAENGE];
+    pbkdf2(kennwort.toUtf8(), salz, KENNWORT_ITERATIONEN, hash);
+}
+
+bool ist_gueltige_kennwort_form(const CQString& gespeichert)
+{
+    SKennwortForm form;
+    return lies_pbkdf2_form(gespeichert, form);
 }
 
 bool braucht_neuen_kennwort_hash(const CQString& gespeichert)

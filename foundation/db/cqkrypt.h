@@ -65,12 +65,25 @@ CQString entschluessele_passwort(const CQString& gespeichert);
 CQString gib_passwort_hash(const CQString& text);
 
 // Login passwords: "pbkdf2-sha256$<iterations>$<salt>$<hash>" with a random
-// 16-byte salt and a 32-byte PBKDF2-HMAC-SHA256 hash, both Base64.
+// 16-byte salt and a 32-byte PBKDF2-HMAC-SHA256 hash, both Base64. A stored
+// count outside KENNWORT_ITERATIONEN_MIN..KENNWORT_ITERATIONEN_MAX makes the
+// form unusable (no check runs with it).
 constexpr int KENNWORT_ITERATIONEN = 600000;
+constexpr int KENNWORT_ITERATIONEN_MIN = 1000;
+constexpr int KENNWORT_ITERATIONEN_MAX = 2000000;
+// A count outside the range gives KENNWORT_ITERATIONEN.
 CQString erzeuge_kennwort_hash(const CQString& kennwort, int iterationen = KENNWORT_ITERATIONEN);
 // Compares in constant time. Besides the PBKDF2 form the older digest form
-// (gib_passwort_hash) is accepted, so that the caller can replace it.
+// (gib_passwort_hash) is accepted, so that the caller can replace it. An
+// empty password never matches.
 bool pruefe_kennwort(const CQString& kennwort, const CQString& gespeichert);
+// True when the empty password would fit the PBKDF2 or digest form.
+bool passt_leeres_kennwort(const CQString& gespeichert);
+// The PBKDF2 work of a check with KENNWORT_ITERATIONEN and no result, for a
+// user who is not known: his refusal takes as long as a known user's.
+void kennwort_blindpruefung(const CQString& kennwort);
+// The PBKDF2 form with a count in range, a salt and a 32-byte hash.
+bool ist_gueltige_kennwort_form(const CQString& gespeichert);
 // True when the stored text is not the PBKDF2 form with at least
 // KENNWORT_ITERATIONEN iterations (replace it after a successful login).
 bool braucht_neuen_kennwort_hash(const CQString& gespeichert);

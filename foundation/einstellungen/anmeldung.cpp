@@ -15,7 +15,17 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QSysInfo>
+
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -41,6 +51,15 @@ CVariableSteuer<std::string>& batch_anwender()
 {
     static CVariableSteuer<std::string> v("/Orvesta/Batch_Anwender", std::string(),
                                           "Anwender der Anmeldung im Batchlauf", "");
+    return v;
+}
+
+CVariableSteuer<std::string>& batch_kennwortdatei()
+{
+    static CVariableSteuer<std::string> v("/Orvesta/Batch_Kennwortdatei", std::string(),
+                                          "Datei mit dem Kennwort des Batch-Anwenders (nur für ihren "
+                                          "Eigentümer lesbar)",
+                                          "");
     return v;
 }
 
@@ -107,11 +126,73 @@ bool pruefe_lokal(const CQString& anwender, const CQString& eingabe, bool hash)
     return richtig;
 }
 
+// The first line of the password file: a regular file (no link) of the
+// process's user that neither group nor others may read or write.
+bool lies_kennwortdatei(const QString& pfad, CQString& kennwort, CQString& fehler)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    const CQString praefix = CQString("Batch-Anmeldung: Kennwortdatei '%1' ").arg(pfad);
+#ifdef Q_OS_UNIX
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        fehler = praefix + CQString(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    struct stat st {};
+    QByteArray inhalt;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        fehler = praefix + CQString("ist keine gewöhnliche Datei");
+    } else if (st.st_uid != ::geteuid()) {
+        fehler = praefix + CQString("gehört nicht dem Anwender des Batchlaufs");
+    } else if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        fehler = praefix + CQString("darf nur für ihren Eigentümer lesbar sein (chmod 600)");
+    } else {
+        char puffer[4096];
+        ssize_t n = 0;
+        while (inhalt.size() <= 4096 && (n = ::read(fd, puffer, sizeof puffer)) > 0) inhalt.append(puffer, int(n));
+        if (n < 0) fehler = praefix + CQString(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    ::close(fd);
+    if (!fehler.isEmpty()) return false;
+    const int ende = inhalt.indexOf('\n');
+    if (ende >= 0) inhalt.truncate(ende);
+    if (inhalt.endsWith('\r')) inhalt.chop(1);
+    kennwort = CQString(QString::fromUtf8(inhalt));
+    return true;
+#else
+    Q_UNUSED(name);
+    Q_UNUSED(kennwort);
+    fehler = praefix + CQString("wird auf diesem System nicht unterstützt");
+    return false;
+#endif
+}
+
+// The batch user's password: from the file that "/Orvesta/Batch_Kennwortdatei"
+// names, else from the environment variable; never empty.
+bool lies_batch_kennwort(CQString& kennwort, CQString& fehler)
+{
+    kennwort.clear();
+    fehler.clear();
+    const QString datei = QString::fromStdString(batch_kennwortdatei().gib_wert()).trimmed();
+    if (!datei.isEmpty()) {
+        if (!lies_kennwortdatei(datei, kennwort, fehler)) return false;
+    } else {
+        kennwort = CQString(QString::fromUtf8(qgetenv(BATCH_KENNWORT_UMGEBUNG)));
+    }
+    if (kennwort.isEmpty()) {
+        fehler = CQString("Batch-Anmeldung: kein Kennwort für den Batch-Anwender (Datei aus "
+                          "\"/Orvesta/Batch_Kennwortdatei\" oder Umgebungsvariable %1)")
+                     .arg(QLatin1String(BATCH_KENNWORT_UMGEBUNG));
+        return false;
+    }
+    return true;
+}
+
 bool kennwort_richtig(const CQString& anwender, const CQString& eingabe)
 {
     CAnmeldeDienste& dienste = gib_anmeldedienste();
-    // A user without a stored password is refused.
-    if (anwender.isEmpty() || !dienste.hat_kennwort(anwender)) return false;
+    // A user without a stored password, and an empty password, are refused.
+    if (anwender.isEmpty() || eingabe.isEmpty() || !dienste.hat_kennwort(anwender)) return false;
     const bool hash = hash_verschluesselung().gib_wert() == E_JA;
     if (CSessionVars::gib_instanz().ist_client_modus()) {
         return dienste.pruefe_kennwort_am_server(anwender, eingabe, hash);
@@ -188,6 +269,7 @@ void erzeuge_anmelde_einstellungen()
 {
     hash_verschluesselung();
     batch_anwender();
+    batch_kennwortdatei();
 }
 
 bool pruefe_anmeldung(QComboBox* combo)
@@ -225,6 +307,14 @@ bool pruefe_anmeldung(QComboBox* combo)
     fuelle_modul_combobox(modul_combo, kandidat);
 
     const bool batch = gib_batchlauf().ist_batch();
+    CQString batch_kennwort;
+    if (batch) {
+        CQString fehler;
+        if (!lies_batch_kennwort(batch_kennwort, fehler)) {
+            kritisch(fehler);
+            return false;
+        }
+    }
     int versuche = 0;
     bool ergebnis = false;
     for (;;) {
@@ -236,6 +326,7 @@ bool pruefe_anmeldung(QComboBox* combo)
         if (batch) {
             kandidat = CQString(batch_anwender().gib_wert());
             modul = gib_modulname(0);
+            eingabe = batch_kennwort;
         } else {
             if (!dialog->ausfuehren()) break;
             kandidat = anwender_combo ? CQString(anwender_combo->currentText().trimmed()) : kandidat;

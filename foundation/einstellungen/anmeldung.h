@@ -70,8 +70,8 @@ public:
 void setze_anmeldedienste(CAnmeldeDienste* dienste);
 CAnmeldeDienste& gib_anmeldedienste();
 
-// Registers the login's own settings ("/Orvesta/Hash_verschluesselung" and
-// the batch user); later calls do nothing.
+// Registers the login's own settings ("/Orvesta/Hash_verschluesselung", the
+// batch user and "/Orvesta/Batch_Kennwortdatei"); later calls do nothing.
 void erzeuge_anmelde_einstellungen();
 
 // Set once at start-up; initially off.
@@ -85,6 +85,11 @@ void fuelle_modul_combobox(QComboBox* combo, const CQString& anwender);
 
 // Batch logins give up after this many refused attempts.
 constexpr int ANMELDUNG_BATCH_VERSUCHE = 3;
+// The batch user's password: the first line of the file named by
+// "/Orvesta/Batch_Kennwortdatei" (a regular file of the process's user that
+// only he may read), or, without that setting, this environment variable.
+// Without a password the batch login is refused at once.
+inline constexpr const char* BATCH_KENNWORT_UMGEBUNG = "ORVESTA_BATCH_KENNWORT";
 // True when the user (combo box text, else "/Privat/Anwender") may work;
 // then he is the current user with session, rights and module.
 bool pruefe_anmeldung(QComboBox* combo = nullptr);

@@ -6,6 +6,7 @@
 #include "foundation/db/cqkrypt.h"
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/einstellungen/anmeldung.h"
+#include "foundation/gui/covmisc.h"
 #include "users/anmeldung/anwenderabfragen.h"
 #include "users/anmeldung/benutzertabelle.h"
 #include "users/anmeldung/cacluser.h"
@@ -78,7 +79,13 @@ bool schreibe_kennwort(int user_id, const CQString& form, const char* operation)
 // Checks the password of a read row and replaces an older stored form.
 bool pruefe_zeile(const SKennwortZeile& zeile, const CQString& kennwort)
 {
-    if (!zeile.gefunden || !kennwort_passt(kennwort, zeile.gespeichert)) return false;
+    if (kennwort.isEmpty()) return false;
+    if (!zeile.gefunden) {
+        // As long as for a known user: the answer does not tell who exists.
+        kennwort_blindpruefung(kennwort);
+        return false;
+    }
+    if (!kennwort_passt(kennwort, zeile.gespeichert)) return false;
     if (braucht_neuen_kennwort_hash(zeile.gespeichert) &&
         !schreibe_kennwort(zeile.id, erzeuge_kennwort_hash(kennwort), "pruefe_kennwort")) {
         protokolliere_fehler(klasse(), "pruefe_kennwort",
@@ -96,7 +103,7 @@ const QString SCHLUESSEL_USER_ID = QStringLiteral("CAclUser/meine_user_id");
 
 bool kennwort_passt(const CQString& eingabe, const CQString& gespeichert)
 {
-    if (gespeichert.isEmpty()) return false;
+    if (eingabe.isEmpty() || gespeichert.isEmpty()) return false;
     if (gespeichert.startsWith(QLatin1String(PBKDF2_PRAEFIX))) return pruefe_kennwort(eingabe, gespeichert);
     if (pruefe_kennwort(eingabe, gespeichert)) return true;  // digest form
     CQString klar;
@@ -117,14 +124,19 @@ bool lies_sitzungsnutzer(SSitzungsnutzer& nutzer)
     nutzer = SSitzungsnutzer();
     CSessionVars& sv = CSessionVars::gib_instanz();
     if (!sv.gib_session_gewaehlt()) return false;
-    const CSessionDaten& session = sv.gib_aktuelle_session();
+    CSessionDaten& session = sv.gib_aktuelle_session();
     nutzer.anwender = CQString(session.fanwender);
     if (nutzer.anwender.isEmpty() || session.fanwender_id < 0) return false;
     int gruppe = -1;
     int recht = KEIN_RECHT;
     int id = -1;
-    if (!o2_server_gib_meine_daten_login(nutzer.anwender, gruppe, recht, id).isEmpty()) return false;
-    if (id != session.fanwender_id) return false;
+    const CQString text = o2_server_gib_meine_daten_login(nutzer.anwender, gruppe, recht, id);
+    if (!text.isEmpty() && text != text_anwender_nicht_gefunden()) return false;
+    if (!text.isEmpty() || id != session.fanwender_id) {
+        // The user's row is gone (or now belongs to another user).
+        beende_sitzung(session);
+        return false;
+    }
     nutzer.user_id = id;
     nutzer.gruppen_id = gruppe;
     nutzer.recht = recht;
@@ -140,17 +152,7 @@ void schreibe_sitzungsrechte(const SSitzungsnutzer& nutzer)
 
 void schreibe_sitzungsrechte(CSessionDaten& session, const SSitzungsnutzer& nutzer)
 {
-    const SRechteFlags f = rechte_flags(nutzer.recht);
-    session.setze_sessionvar(QStringLiteral("CUserMan/meine_gruppenid"), QVariant(static_cast<unsigned>(nutzer.gruppen_id)));
-    session.setze_sessionvar(QStringLiteral("CUserMan/my_right"), QVariant(static_cast<unsigned>(nutzer.recht)));
-    session.setze_sessionvar(QStringLiteral("CUserMan/b_admin"), f.admin);
-    session.setze_sessionvar(QStringLiteral("CUserMan/b_grant"), f.grant);
-    session.setze_sessionvar(QStringLiteral("CUserMan/b_write"), f.write);
-    session.setze_sessionvar(QStringLiteral("CUserMan/b_wnetz"), f.wnetz);
-    session.setze_sessionvar(QStringLiteral("CUserMan/b_wstoe"), f.wstoe);
-    session.setze_sessionvar(QStringLiteral("CUserMan/b_read"), f.read);
-    session.setze_sessionvar(QStringLiteral("CUserMan/b_schutz"), f.schutz);
-    session.setze_sessionvar(QStringLiteral("COVmisc/orvesta_admin"), f.admin);
+    schreibe_rechte_in_sitzung(session, nutzer.gruppen_id, nutzer.recht);
     session.setze_sessionvar(SCHLUESSEL_USER_ID, QVariant(static_cast<unsigned>(nutzer.user_id)));
 }
 
@@ -250,6 +252,24 @@ bool ist_geschuetzter_sessionwert(const QString& schluessel)
 {
     return schluessel.startsWith(QLatin1String("CUserMan/")) || schluessel.startsWith(QLatin1String("CAclUser/")) ||
            schluessel == QLatin1String("COVmisc/orvesta_admin");
+}
+
+bool o2_server_nimm_sessionwert(CSessionDaten& session, const QString& schluessel, const QVariant& wert)
+{
+    if (ist_geschuetzter_sessionwert(schluessel)) return false;
+    if (schluessel == QLatin1String("COVmisc/app_modus")) {
+        bool ok = false;
+        const unsigned modul = wert.toUInt(&ok);
+        const bool erlaubt = ok && (modul == OVMISC_NICHT_GESETZT ||
+                                    darf_modul(gib_sitzungsrechte(session), static_cast<int32_t>(modul)));
+        if (!erlaubt) {
+            protokolliere_warnung(klasse(), "nimm_sessionwert",
+                                  CQString("Modul %1 für Anwender '%2' abgelehnt").arg(wert.toString(), session.fanwender));
+            return false;
+        }
+    }
+    session.setze_sessionvar(schluessel, wert);
+    return true;
 }
 
 QString erzeuge_session_id()
@@ -365,8 +385,7 @@ CQString richte_ersten_administrator_ein(const CQString& anwender, const CQStrin
     QStringList spalten{us_name, us_kennwort, us_recht, us_gruppe};
     QVariantList werte_liste{QString(name_getrimmt), QString(erzeuge_kennwort_hash(kennwort)), QStringLiteral("A"),
                              gruppen_id};
-    for (unsigned s : {unsigned(e_us_b_zevav), unsigned(e_us_b_gas), unsigned(e_us_b_wasser),
-                       unsigned(e_us_b_fernwaerme), unsigned(e_us_b_abwasser)}) {
+    for (unsigned s : BV_MODUL_SPALTEN) {
         const CQString spalte = t.spalte(s);
         if (spalte.isEmpty()) continue;
         spalten << spalte;

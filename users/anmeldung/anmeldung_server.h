@@ -7,6 +7,7 @@
 #include "users/anmeldung/serverdienst.h"
 
 #include <QString>
+#include <QVariant>
 
 class CSessionDaten;
 
@@ -18,8 +19,9 @@ void o2_server_gib_init(const CQString& anwender, CInitAntwort& antwort);
 // makeSession: checks the typed password against the user table (PBKDF2; an
 // older stored form is accepted once and then replaced), then fills the
 // given new session with user name, id, group and host and its rights
-// session values from the table. A user without a stored password, an
-// unknown user and a failed read are refused. False with the reason.
+// session values from the table. An empty password, a user without a
+// stored password, an unknown user (after the same PBKDF2 work as for a
+// known one) and a failed read are refused. False with the reason.
 bool o2_server_erzeuge_session(const CQString& anwender, const CQString& kennwort,
                                const CQString& hostname, CSessionDaten& session,
                                CQString& fehler);
@@ -40,6 +42,11 @@ bool o2_server_logoff(int32_t user_id);
 // right and right flags): a value pushed by a client under such a key must
 // be refused.
 bool ist_geschuetzter_sessionwert(const QString& schluessel);
+
+// A session value pushed by a client into the session: refused (false) for
+// a protected key, and "COVmisc/app_modus" only for a module that the
+// session user's row allows (or "not set"); the server owns the sector.
+bool o2_server_nimm_sessionwert(CSessionDaten& session, const QString& schluessel, const QVariant& wert);
 
 // 16 random bytes (RAND_bytes) as 32 hexadecimal digits.
 QString erzeuge_session_id();

@@ -28,8 +28,6 @@
 
 namespace {
 
-const unsigned MODUL_SPALTEN[] = {e_us_b_zevav, e_us_b_gas, e_us_b_wasser, e_us_b_fernwaerme, e_us_b_abwasser};
-
 KlassenId klasse() { return CAclUser::klassen_id(); }
 
 CQString& gemerktes_kennwort()
@@ -82,7 +80,7 @@ QStringList gib_anwenderliste(bool modul, bool gruppe)
     const CQString name = t.spalte(e_us_s_username);
     const CQString recht = t.spalte(e_us_s_right);
     const CQString gruppen_spalte = t.spalte(e_us_g_ggid);
-    const CQString flag = filter && modus <= 4 ? t.spalte(MODUL_SPALTEN[modus]) : CQString();
+    const CQString flag = filter && modus <= 4 ? t.spalte(BV_MODUL_SPALTEN[modus]) : CQString();
     if (id.isEmpty() || name.isEmpty() || recht.isEmpty() || gruppen_spalte.isEmpty()) return liste;
     if (filter && modus <= 4 && flag.isEmpty()) return liste;
 

@@ -29,9 +29,6 @@ namespace {
 
 const QString K_USER_ID = QStringLiteral("CAclUser/meine_user_id");
 
-// Flag columns of the application modes 0..4.
-const unsigned MODUL_SPALTEN[] = {e_us_b_zevav, e_us_b_gas, e_us_b_wasser, e_us_b_fernwaerme, e_us_b_abwasser};
-
 std::vector<int>& modulliste()
 {
     static std::vector<int> liste;
@@ -86,6 +83,8 @@ CQString lies_wert(const CQString& anwender, unsigned spalte, const char* operat
 
 CQString text_fehler_benutzerdaten() { return CQString("Fehler beim Zugriff auf Benutzerdaten"); }
 
+CQString text_anwender_nicht_gefunden() { return CQString("Anwender nicht gefunden"); }
+
 int gib_meine_user_id() { return CSessionVars::gib_instanz().gib_int(K_USER_ID); }
 
 void setze_meine_user_id(int id) { CSessionVars::gib_instanz().setze_int(K_USER_ID, static_cast<unsigned>(id)); }
@@ -136,7 +135,7 @@ CQString gib_meine_daten_id(const CQString& anwender, int& gruppen_id, int& rech
     if (!t.ist_bereit()) return text_fehler_benutzerdaten();
     QStringList spalten;
     for (unsigned s : {unsigned(e_us_r_id), unsigned(e_us_g_ggid), unsigned(e_us_s_right)}) spalten << t.spalte(s);
-    for (unsigned s : MODUL_SPALTEN) spalten << t.spalte(s);
+    for (unsigned s : BV_MODUL_SPALTEN) spalten << t.spalte(s);
     const CQString name = t.spalte(e_us_s_username);
     if (spalten.contains(QString()) || name.isEmpty()) return text_fehler_benutzerdaten();
     CSqlFelder werte;
@@ -188,7 +187,7 @@ CQString o2_server_gib_meine_daten_login(const CQString& anwender, int& gruppen_
             recht_index = recht_aus_kennung(t.gib_verbindung()->gib_text(abfrage.value(2)));
         ++zeilen;
     }
-    return zeilen == 0 ? CQString("Anwender nicht gefunden") : CQString();
+    return zeilen == 0 ? text_anwender_nicht_gefunden() : CQString();
 }
 
 CQString gib_rechte(const CQString& anwender, int& recht_index)
@@ -208,7 +207,7 @@ CQString gib_rechte(const CQString& anwender, unsigned app_modus, bool& recht)
     if (app_modus > 4) return CQString();
     QVariant wert;
     bool gefunden = false;
-    const CQString text = lies_wert(anwender, MODUL_SPALTEN[app_modus], "gib_rechte", wert, gefunden);
+    const CQString text = lies_wert(anwender, BV_MODUL_SPALTEN[app_modus], "gib_rechte", wert, gefunden);
     if (gefunden) recht = wert.toString() == QLatin1String("1");
     return text;
 }
@@ -229,7 +228,8 @@ bool hat_modulrecht(unsigned app_modus)
     const std::vector<int>& liste = modulliste();
     const bool drin = std::find(liste.begin(), liste.end(), static_cast<int>(app_modus)) != liste.end();
     if (ist_client()) return drin;
-    if (ist_server()) return drin || ist_administrator();
+    // The server: the module flags of the bound session's user by his row.
+    if (ist_server()) return darf_modul(gib_sitzungsrechte(), static_cast<int32_t>(app_modus));
     return false;
 }
 

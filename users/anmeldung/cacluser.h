@@ -26,6 +26,7 @@ constexpr int KEIN_RECHT = 99999999;
 
 // Text of the failed access, the start value of the SQL forms.
 CQString text_fehler_benutzerdaten();  // "Fehler beim Zugriff auf Benutzerdaten"
+CQString text_anwender_nicht_gefunden();  // "Anwender nicht gefunden"
 
 // Session value "CAclUser/meine_user_id".
 int gib_meine_user_id();
@@ -57,7 +58,8 @@ CQString gib_rechte(const CQString& anwender, int& recht_index);
 CQString gib_rechte(const CQString& anwender, unsigned app_modus, bool& recht);
 CQString gib_bemerkung(const CQString& anwender, CQString& bemerkung);
 
-// Client: the mode is in the module list; server: also for administrators.
+// Client: the mode is in the module list; server: the module flag of the
+// bound session's user by the user table.
 bool hat_modulrecht(unsigned app_modus);
 
 // Number of users of the group; 999 on failure.

@@ -15,7 +15,8 @@ struct SSitzungsnutzer {
 
 // The bound session's user looked up by name in the user table; false when
 // no session is bound, the user is unknown, the read failed or the table's
-// id differs from the session's.
+// id differs from the session's. A user whose row is gone ends the session
+// (beende_sitzung).
 bool lies_sitzungsnutzer(SSitzungsnutzer& nutzer);
 // Group, right (with its flags) and user id into the bound session.
 void schreibe_sitzungsrechte(const SSitzungsnutzer& nutzer);
@@ -23,7 +24,8 @@ void schreibe_sitzungsrechte(const SSitzungsnutzer& nutzer);
 void schreibe_sitzungsrechte(CSessionDaten& session, const SSitzungsnutzer& nutzer);
 
 // The typed password against a stored form: PBKDF2, the digest form or the
-// older reversible coding. An empty stored form never fits.
+// older reversible coding. An empty typed password or an empty stored form
+// never fits.
 bool kennwort_passt(const CQString& eingabe, const CQString& gespeichert);
 CQString text_altes_kennwort_falsch();  // "Das alte Kennwort ist falsch !"
 

@@ -1,5 +1,6 @@
 #include "users/db/cbvdatabase.h"
 
+
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/db/ccdatabase.h"
@@ -14,6 +15,7 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/meldung.h"
 #include "foundation/core/sessionvars.h"
+#include "users/rechte/caclright.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -613,6 +615,10 @@ bool ist_administrator()
 {
     if (!mit_benutzerverwaltung())
         return true;
+    // The server decides from its tables at each call, not from the
+    // session's copy.
+    if (CSessionVars::gib_instanz().ist_server_modus())
+        return rechte_flags(gib_sitzungsrechte().recht_stufe).admin;
     return ist_benutzer_admin();
 }
 

@@ -118,6 +118,11 @@ enum EBVBezeichner : unsigned int {
     e_wb_s_weburl = 113,
 };
 
+// Module flag columns of e_t_user, in the order of the module (sector)
+// numbers 0..4.
+inline constexpr unsigned BV_MODUL_SPALTEN[5] = {e_us_b_zevav, e_us_b_gas, e_us_b_wasser,
+                                                 e_us_b_fernwaerme, e_us_b_abwasser};
+
 // Number of an identifier name (exact, letter case included); 99999999 for
 // any other name.
 unsigned int gib_bv_bezeichner(const QString& name);
@@ -255,7 +260,9 @@ int gib_bv_anzahl_records(unsigned int tabelle);
 // The current user holds the administrator right (session value
 // "CUserMan/b_admin").
 bool ist_benutzer_admin();
-// With user administration active: ist_benutzer_admin; otherwise true.
+// With user administration active: in the server the right level of the
+// bound session's user by the user table (gib_sitzungsrechte), elsewhere
+// ist_benutzer_admin; otherwise true.
 bool ist_administrator();
 // "/BV-DB/DB-Passwort" decrypted; a stored value that is not in a coded
 // form is returned unchanged.

@@ -212,7 +212,7 @@ CQString CAclGroup::pruefe_gruppenname(const CQString& name, int32_t eigene_id)
 
 CQString CAclGroup::gib_gruppe(const CQString& login)
 {
-    if (!ist_bv_datenbank_offen() || !mit_benutzerverwaltung()) return login;
+    if (!ist_bv_datenbank_offen()) return login;
     const CQString rueckfall(QStringLiteral("?? ") + tr("Gruppe von %1").arg(login));
     CBVTabelle t(e_t_user);
     const CQString gruppe = t.spalte(e_us_g_ggid);

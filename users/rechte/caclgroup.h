@@ -36,8 +36,8 @@ public:
     static void loesche_gruppenliste();
 
     // By login name: the name of the user's group ("?? Gruppe von %1" when
-    // unknown; the login name itself while the database is closed or user
-    // administration is off), his department and telephone.
+    // unknown; the login name itself while the database is closed), his
+    // department and telephone.
     static CQString gib_gruppe(const CQString& login);
     static CQString gib_abteilung(const CQString& login);
     static CQString gib_telefon(const CQString& login);

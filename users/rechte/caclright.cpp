@@ -40,20 +40,6 @@ SRechteliste& liste()
     return *l;
 }
 
-// Right levels of users looked up for the server's sessions, by session
-// and user (a new login looks again), dropped with every reading of the
-// rights.
-struct SBenutzerrechte {
-    std::mutex sperre;
-    std::map<std::pair<QString, int32_t>, SSitzungsrechte> nach_id;
-};
-
-SBenutzerrechte& benutzerrechte()
-{
-    static SBenutzerrechte* b = new SBenutzerrechte();
-    return *b;
-}
-
 struct SQuellen {
     std::mutex sperre;
     std::shared_ptr<CRechteAnfragen> anfragen;
@@ -77,42 +63,58 @@ int32_t aktueller_sektor() { return static_cast<int32_t>(gib_app_modus()); }
 bool ist_client() { return CSessionVars::gib_instanz().ist_client_modus(); }
 bool ist_server() { return CSessionVars::gib_instanz().ist_server_modus(); }
 
-// e_t_user row of a user: group and right level.
-SSitzungsrechte lies_benutzer(const QString& sitzung, int32_t anwender_id)
+enum class EZeile { gefunden, fehlt, lesefehler };
+
+// e_t_user row of a user: group, right level and modules, read at every
+// question so that a changed or deleted row counts at once. A module whose
+// column is not described is not allowed, except to an administrator.
+SSitzungsrechte lies_benutzer(int32_t anwender_id, EZeile& stand)
 {
     SSitzungsrechte r;
-    if (anwender_id <= 0) return r;
-    const auto schluessel = std::make_pair(sitzung, anwender_id);
-    {
-        std::lock_guard<std::mutex> s(benutzerrechte().sperre);
-        auto it = benutzerrechte().nach_id.find(schluessel);
-        if (it != benutzerrechte().nach_id.end()) return it->second;
+    r.module = 0;
+    stand = EZeile::lesefehler;
+    if (anwender_id <= 0) {
+        stand = EZeile::fehlt;
+        return r;
     }
     CBVTabelle t(e_t_user);
     const CQString id = t.spalte(e_us_r_id);
     const CQString gruppe = t.spalte(e_us_g_ggid);
     const CQString recht = t.spalte(e_us_s_right);
     if (!t.gueltig() || id.isEmpty() || gruppe.isEmpty() || recht.isEmpty()) return r;
-    const CQString sql(QStringLiteral("SELECT %1,%2 FROM %3 WHERE %4=?;")
-                           .arg(gruppe, recht, t.name(), id));
+    QStringList spalten{gruppe, recht};
+    std::vector<int32_t> modul_der_spalte;
+    for (int32_t m = 0; m < 5; ++m) {
+        const CQString spalte = t.spalte(BV_MODUL_SPALTEN[m]);
+        if (spalte.isEmpty()) continue;
+        spalten << spalte;
+        modul_der_spalte.push_back(m);
+    }
+    const CQString sql(QStringLiteral("SELECT %1 FROM %2 WHERE %3=?;")
+                           .arg(spalten.join(QLatin1Char(',')), t.name(), id));
     CSqlFelder werte;
     werte.binde(QVariant(anwender_id));
     CSqlAbfrage abfrage(sql, werte, t.db());
     if (!abfrage.isActive()) {
         zeige_sql_fehler(abfrage, sql, werte, CAclRight::klassen_id(), CQString("gib_sitzungsrechte"),
                          t.name());
-        return r;  // not remembered: the next question tries again
+        return r;
     }
+    stand = EZeile::fehlt;
     if (abfrage.next()) {
+        stand = EZeile::gefunden;
         bool ok = false;
         const int g = abfrage.value(0).toInt(&ok);
         if (ok) {
             r.gruppen_id = g;
             r.recht_stufe = recht_aus_kennung(t.db()->gib_text(abfrage.value(1)));
         }
+        for (size_t i = 0; i < modul_der_spalte.size(); ++i)
+            if (t.db()->gib_bool(abfrage.value(static_cast<int>(2 + i)), false))
+                r.module |= 1u << modul_der_spalte[i];
+        // The right "A" works in every module.
+        if (rechte_flags(r.recht_stufe).admin) r.module = ALLE_MODULE;
     }
-    std::lock_guard<std::mutex> s(benutzerrechte().sperre);
-    benutzerrechte().nach_id[schluessel] = r;
     return r;
 }
 
@@ -130,21 +132,14 @@ SSitzungsrechte eingebaute_sitzungsrechte()
         r.recht_stufe = s.isValid() ? s.toInt() : ACL_KEIN;
         return r;
     }
-    const CSessionDaten& sitzung = sv.gib_aktuelle_session();
-    const int32_t anwender = sitzung.fanwender_id;
-    if (!mit_benutzerverwaltung()) {
-        // As the login: every user holds every right.
-        r.gruppen_id = 0;
-        r.recht_stufe = 5;
-        return r;
-    }
-    return lies_benutzer(sitzung.fsession_id, anwender);
+    return gib_sitzungsrechte(sv.gib_aktuelle_session());
 }
 
-void vergiss_benutzerrechte()
+// The sector of the call when the asking user may work in it, else -1.
+int32_t erlaubter_sektor(const SSitzungsrechte& wer)
 {
-    std::lock_guard<std::mutex> s(benutzerrechte().sperre);
-    benutzerrechte().nach_id.clear();
+    const int32_t sektor = aktueller_sektor();
+    return darf_modul(wer, sektor) ? sektor : -1;
 }
 
 bool erlaubt_lesen(int32_t recht) { return recht >= 0 && recht <= 3; }
@@ -378,6 +373,63 @@ SRechteFlags rechte_flags(int32_t i)
     return f;
 }
 
+SSitzungsrechte gib_sitzungsrechte(CSessionDaten& sitzung)
+{
+    SSitzungsrechte r;
+    if (!mit_benutzerverwaltung()) {
+        // As the login: every user holds every right.
+        r.gruppen_id = 0;
+        r.recht_stufe = 5;
+        return r;
+    }
+    EZeile stand = EZeile::lesefehler;
+    r = lies_benutzer(sitzung.fanwender_id, stand);
+    if (stand == EZeile::gefunden) {
+        schreibe_rechte_in_sitzung(sitzung, r.gruppen_id, r.recht_stufe);
+    } else if (stand == EZeile::fehlt && sitzung.fanwender_id > 0) {
+        beende_sitzung(sitzung);
+    }
+    return r;
+}
+
+bool darf_modul(const SSitzungsrechte& wer, int32_t modul)
+{
+    return modul >= 0 && modul < 32 && (wer.module & (1u << modul)) != 0;
+}
+
+void schreibe_rechte_in_sitzung(CSessionDaten& session, int32_t gruppen_id, int32_t recht_stufe)
+{
+    // Written only where the value changes: the questions of one call may
+    // come from several threads.
+    auto setze = [&session](const QString& schluessel, const QVariant& wert) {
+        if (!session.sessionvar_gleich(schluessel, wert)) session.setze_sessionvar(schluessel, wert);
+    };
+    const SRechteFlags f = rechte_flags(recht_stufe);
+    setze(QStringLiteral("CUserMan/meine_gruppenid"), QVariant(static_cast<unsigned>(gruppen_id)));
+    setze(QStringLiteral("CUserMan/my_right"), QVariant(static_cast<unsigned>(recht_stufe)));
+    setze(QStringLiteral("CUserMan/b_admin"), f.admin);
+    setze(QStringLiteral("CUserMan/b_grant"), f.grant);
+    setze(QStringLiteral("CUserMan/b_write"), f.write);
+    setze(QStringLiteral("CUserMan/b_wnetz"), f.wnetz);
+    setze(QStringLiteral("CUserMan/b_wstoe"), f.wstoe);
+    setze(QStringLiteral("CUserMan/b_read"), f.read);
+    setze(QStringLiteral("CUserMan/b_schutz"), f.schutz);
+    setze(QStringLiteral("COVmisc/orvesta_admin"), f.admin);
+}
+
+void beende_sitzung(CSessionDaten& session)
+{
+    protokolliere_meldung(4, CAclRight::klassen_id(), CQString("beende_sitzung"),
+                          CQString(QStringLiteral("Sitzung beendet: Anwender '%1' (Id %2) nicht mehr vorhanden")
+                                       .arg(session.fanwender)
+                                       .arg(session.fanwender_id)));
+    session.fanwender.clear();
+    session.fanwender_id = -1;
+    session.fgruppen_id = -1;
+    schreibe_rechte_in_sitzung(session, -1, ACL_KEIN);
+    session.setze_sessionvar(QStringLiteral("CAclUser/meine_user_id"), QVariant(static_cast<unsigned>(-1)));
+}
+
 bool CAclRight::darf_rechte_verwalten()
 {
     if (ist_server()) {
@@ -456,7 +508,8 @@ int32_t CAclRight::aclright_ngruppe_vorhanden(int32_t grp_id)
 
 int32_t o2_server_gib_netz_recht(int32_t netz_id, int32_t grp_id)
 {
-    const int32_t sektor = aktueller_sektor();
+    const int32_t sektor = erlaubter_sektor(gib_sitzungsrechte());
+    if (sektor < 0) return ACL_KEIN;
     std::shared_lock<std::shared_mutex> s(liste().sperre);
     for (const CAclRight& r : liste().eintraege)
         if (r.gib_netz_id() == netz_id && r.gib_grp_id() == grp_id && r.gib_typ() == sektor)
@@ -467,8 +520,9 @@ int32_t o2_server_gib_netz_recht(int32_t netz_id, int32_t grp_id)
 bool o2_server_bdarf_lesen(int32_t netz_id)
 {
     const SSitzungsrechte wer = gib_sitzungsrechte();
+    const int32_t sektor = erlaubter_sektor(wer);
+    if (sektor < 0) return false;
     if (rechte_flags(wer.recht_stufe).read) return true;
-    const int32_t sektor = aktueller_sektor();
     std::shared_lock<std::shared_mutex> s(liste().sperre);
     for (const CAclRight& r : liste().eintraege) {
         if (r.gib_typ() != sektor || r.gib_grp_id() != wer.gruppen_id) continue;
@@ -483,9 +537,10 @@ namespace {
 bool server_schreiben(int32_t netz_id, bool netze, const char* name)
 {
     const SSitzungsrechte wer = gib_sitzungsrechte();
+    const int32_t sektor = erlaubter_sektor(wer);
+    if (sektor < 0) return false;
     const SRechteFlags f = rechte_flags(wer.recht_stufe);
     if (f.write || (netze ? f.wnetz : f.wstoe)) return true;
-    const int32_t sektor = aktueller_sektor();
     bool antwort = false;
     {
         std::shared_lock<std::shared_mutex> s(liste().sperre);
@@ -698,7 +753,9 @@ CQString CAclRight::loesche_recht(int32_t stid)
 CQString CAclRight::loesche_rechte(int32_t netz_id)
 {
     if (!gib_bv_datenbank()) return CQString();
-    if (!darf_rechte_verwalten() && !bdarf_nschreiben(netz_id)) {
+    // In the server the sector counts only with the user's module right.
+    const bool sektor_erlaubt = !ist_server() || erlaubter_sektor(gib_sitzungsrechte()) >= 0;
+    if (!sektor_erlaubt || (!darf_rechte_verwalten() && !bdarf_nschreiben(netz_id))) {
         melde_keine_berechtigung("loesche_rechte");
         return tr("Keine Berechtigung zum Ändern der Netz-Rechte");
     }
@@ -834,7 +891,6 @@ void CAclRight::leere_liste()
         std::unique_lock<std::shared_mutex> s(liste().sperre);
         liste().eintraege.clear();
     }
-    vergiss_benutzerrechte();
 }
 
 std::vector<CAclRight> CAclRight::gib_rechteliste()

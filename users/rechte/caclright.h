@@ -19,6 +19,7 @@
 #include <vector>
 
 class CQLogBase;
+class CSessionDaten;
 class CSqlAbfrage;
 
 // "none" of every right, id and sector value.
@@ -70,7 +71,8 @@ public:
     static CQString loesche_recht(int32_t stid);
     // All rows of the network in the current sector (electricity: also
     // rows without sector). Allowed for a rights administrator or a user
-    // who may write the network's data.
+    // who may write the network's data; in the server only in a sector of
+    // the user's modules.
     static CQString loesche_rechte(int32_t netz_id);
     static bool kopiere_rechte(int32_t von, int32_t nach, int32_t typ);
     static bool exist_gruppe_in_netzacl(int32_t netz_id, int32_t grp_id, int32_t typ);
@@ -87,7 +89,6 @@ public:
                                   int32_t acright);
     static bool aendere_recht(int32_t netz_id, int32_t grp_id, int32_t typ, int32_t acright);
     static bool entferne_recht(int32_t netz_id, int32_t grp_id, int32_t typ);
-    // Also forgets the right levels looked up for the sessions.
     static void leere_liste();
     // Copy of the list in list order.
     static std::vector<CAclRight> gib_rechteliste();
@@ -128,18 +129,26 @@ public:
 // previous one.
 std::shared_ptr<CRechteAnfragen> setze_rechte_anfragen(std::shared_ptr<CRechteAnfragen> anfragen);
 
-// Who asks, as the server knows it: the group and the right level (0..7,
-// ACL_KEIN none) of the authenticated user of the call in progress.
+// Module mask of a user who may work in every module.
+constexpr uint32_t ALLE_MODULE = 0xFFFFFFFFu;
+
+// Who asks, as the server knows it: the group, the right level (0..7,
+// ACL_KEIN none) and the modules (bit m: sector m) of the authenticated
+// user of the call in progress. A source that does not tell the modules
+// leaves every module.
 struct SSitzungsrechte {
     int32_t gruppen_id = -1;
     int32_t recht_stufe = ACL_KEIN;
+    uint32_t module = ALLE_MODULE;
 };
 // The built-in source (server mode): with a session selected, the user of
-// CSessionDaten::fanwender_id looked up in e_t_user (group e_us_g_ggid,
-// right letter e_us_s_right; every right level when user administration
-// is off), remembered per session until the rights list is emptied or read
-// again; without a session the server's own values. A user that cannot be
-// found has no group and no right.
+// CSessionDaten::fanwender_id looked up in e_t_user at every question
+// (group e_us_g_ggid, right letter e_us_s_right, the module flags
+// e_us_b_zevav .. e_us_b_abwasser, every module for the right "A"; every
+// right level when user administration is off); the session's copy of the
+// rights values is brought up to the row. A user whose row is gone has no
+// group, no right and no module, and his session is ended (beende_sitzung).
+// A failed read gives nothing. Without a session the server's own values.
 using FSitzungsrechte = std::function<SSitzungsrechte()>;
 // An empty function puts the built-in source back.
 void setze_sitzungsrechte_quelle(FSitzungsrechte quelle);
@@ -156,3 +165,16 @@ struct SRechteFlags {
     bool schutz = false;
 };
 SRechteFlags rechte_flags(int32_t recht_stufe);
+
+// The asking user may work in the module (sector). Every rights answer of
+// the server is no for a sector the user's row does not allow.
+bool darf_modul(const SSitzungsrechte& wer, int32_t modul);
+
+// The built-in source for a given server session (bound or not).
+SSitzungsrechte gib_sitzungsrechte(CSessionDaten& sitzung);
+// The rights values of a session ("CUserMan/meine_gruppenid", "my_right",
+// the right flags and "COVmisc/orvesta_admin").
+void schreibe_rechte_in_sitzung(CSessionDaten& session, int32_t gruppen_id, int32_t recht_stufe);
+// A server session whose user is gone: no user, group, right or user id
+// any more, so that every later call of it is refused.
+void beende_sitzung(CSessionDaten& session);

@@ -61,34 +61,28 @@ public:
 };
 
 // Lines of a text file split at ";": each line with the wanted number of
-// fields goes to nimm; the others are named in the returned text.
-CQString lies_felder(const CQString& pfad, int felder,
-                     const std::function<void(const CQIOZeileExcel&)>& nimm)
+// fields goes to nimm; the others are skipped (named at debug level only).
+void lies_felder(const CQString& pfad, int felder, const std::function<void(const CQIOZeileExcel&)>& nimm)
 {
     CQIODatei datei(pfad);
-    if (!datei.oeffne(true, false, true, false, false)) return CQString();
+    if (!datei.oeffne(true, false, true, false, false)) return;
     CQIOZeileExcel::setze_trennzeichen(';');
-    QStringList fehler;
     CQString zeile;
     int nummer = 0;
     while (datei.lese_zeile(zeile, nummer, true)) {
         CQIOZeileExcel teile;
         teile.lese_zeile(zeile, true);
         if (teile.gib_anzahl() != felder) {
-            fehler << QCoreApplication::translate("CMitarbeiter",
-                                                  "Zeile %1 in '%2' übergangen: %3 statt %4 "
-                                                  "Feld(er): %5")
-                          .arg(nummer)
-                          .arg(pfad)
-                          .arg(teile.gib_anzahl())
-                          .arg(felder)
-                          .arg(zeile.trimmed());
+            CQCat::gib_instanz()->debug(CQString(QStringLiteral("Zeile %1 in '%2' übergangen: %3 statt %4 Feld(er)")
+                                                     .arg(nummer)
+                                                     .arg(pfad)
+                                                     .arg(teile.gib_anzahl())
+                                                     .arg(felder)));
             continue;
         }
         nimm(teile);
     }
     datei.schliesse();
-    return CQString(fehler.join(QLatin1Char('\n')));
 }
 
 QStringList sortiert_eindeutig(const QStringList& liste)
@@ -106,11 +100,10 @@ CQString lies_einspaltig(const CQString& pfad, QStringList SStab::*ziel)
         (stab().*ziel).clear();
     }
     QStringList gelesen;
-    const CQString meldung =
-        lies_felder(pfad, 1, [&](const CQIOZeileExcel& z) { gelesen << z.gib_element(0); });
+    lies_felder(pfad, 1, [&](const CQIOZeileExcel& z) { gelesen << z.gib_element(0); });
     std::lock_guard<std::mutex> s(stab().sperre);
     stab().*ziel = sortiert_eindeutig(gelesen);
-    return meldung;
+    return CQString();
 }
 
 }  // namespace
@@ -224,7 +217,7 @@ CQString lese_mitarbeiterlisten(const CQString& pfad)
 {
     loesche_mitarbeiterlisten();
     std::map<unsigned int, QStringList> listen;
-    const CQString meldung = lies_felder(pfad, 2, [&](const CQIOZeileExcel& z) {
+    lies_felder(pfad, 2, [&](const CQIOZeileExcel& z) {
         listen[z.gib_element(1).atoi()] << z.gib_element(0);
     });
     auto null = listen.find(0);
@@ -238,7 +231,7 @@ CQString lese_mitarbeiterlisten(const CQString& pfad)
     }
     std::lock_guard<std::mutex> s(stab().sperre);
     stab().namenslisten.swap(listen);
-    return meldung;
+    return CQString();
 }
 
 CQString lese_meldungsinhalte(const CQString& pfad)

@@ -48,8 +48,8 @@ private:
 };
 
 // Staff file: lines "name;list number" (0: every role list). Empties the
-// name lists first. Returns the lines that could not be used ("Zeile %1:
-// ..."), empty when there were none or the file does not exist.
+// name lists first. Lines with another number of fields are skipped (a
+// debug line names them). The returned message text is always empty.
 CQString lese_mitarbeiterlisten(const CQString& pfad);
 // Single-column files; same return value.
 CQString lese_meldungsinhalte(const CQString& pfad);

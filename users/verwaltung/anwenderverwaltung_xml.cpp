@@ -30,9 +30,7 @@ QT_WARNING_DISABLE_DEPRECATED
 #include <QXmlSimpleReader>
 
 namespace {
-// Module flag columns, in the order of the module numbers 0..4.
-constexpr unsigned MODUL_SPALTEN[5] = {e_us_b_zevav, e_us_b_gas, e_us_b_wasser, e_us_b_fernwaerme,
-                                       e_us_b_abwasser};
+// Module tags, in the order of the module numbers 0..4.
 const char* const MODUL_TAGS[5] = {"zevav", "gas", "wasser", "fernwaerme", "abwasser"};
 const char* const PBKDF2_PRAEFIX = "pbkdf2-sha256$";
 
@@ -205,7 +203,7 @@ bool exportiere_anwenderverwaltung_xml(const CQString& pfad)
     };
     nimm(e_us_s_kennwort);
     nimm(e_us_s_right);
-    for (unsigned spalte : MODUL_SPALTEN) nimm(spalte);
+    for (unsigned spalte : BV_MODUL_SPALTEN) nimm(spalte);
     for (const SBenutzerfeld& feld : BENUTZER_TEXTFELDER) nimm(feld.spalte);
     sql += CQString(" FROM %1 ORDER BY %2")
                .arg(zugriff.benutzer_tabelle, zugriff.benutzer_spalte(e_us_s_username));
@@ -290,7 +288,7 @@ bool exportiere_anwenderverwaltung_xml(const CQString& pfad)
             if (ist_rechtkuerzel(recht))
                 schreiber.schreibe_element_wenn_text(CQString("aright"), recht);
             for (int modul = 0; modul < 5; ++modul) {
-                const unsigned spalte = MODUL_SPALTEN[modul];
+                const unsigned spalte = BV_MODUL_SPALTEN[modul];
                 bool recht_modul = false;
                 const auto gefunden = zeile.werte.find(spalte);
                 if (gefunden != zeile.werte.end())
@@ -556,13 +554,22 @@ bool zu_lang(const CDBTabelle* tabelle, unsigned spalte, const CQString& text)
     return laenge > 0 && text.size() > laenge;
 }
 
+// A stored form taken over from a file: PBKDF2 with a count in range, or a
+// digest; neither may be one that the empty password matches.
+bool ist_uebernehmbare_form(const CQString& form)
+{
+    if (ist_pbkdf2_form(form)) return ist_gueltige_kennwort_form(form) && !passt_leeres_kennwort(form);
+    return ist_digest_form(form) && !passt_leeres_kennwort(form);
+}
+
 // The stored password form for a password element: the PBKDF2 form as it
 // stands; the coded form of older files recoded (digest kept, clear text
-// hashed); empty when the element holds no usable password.
+// hashed); empty when the element holds no usable password (also a form of
+// the empty password or with a count out of range).
 CQString gespeicherte_form(const CQString& element)
 {
     if (element.isEmpty()) return CQString();
-    if (ist_pbkdf2_form(element)) return element;
+    if (ist_pbkdf2_form(element)) return ist_uebernehmbare_form(element) ? element : CQString();
     CQString klartext;
     try {
         klartext = entschluessele_passwort(element);
@@ -570,7 +577,8 @@ CQString gespeicherte_form(const CQString& element)
         return CQString();
     }
     if (klartext.isEmpty()) return CQString();
-    if (ist_pbkdf2_form(klartext) || ist_digest_form(klartext)) return klartext;
+    if (ist_pbkdf2_form(klartext) || ist_digest_form(klartext))
+        return ist_uebernehmbare_form(klartext) ? klartext : CQString();
     return erzeuge_kennwort_hash(klartext);
 }
 
@@ -693,8 +701,8 @@ EErgebnis schreibe_benutzer(const CBVZugriff& zugriff, const CAnwvwtgBenutzer& b
     text_feld(e_us_s_email, benutzer.femail);
     text_feld(e_us_s_hostname, benutzer.fhostname);
     for (int modul = 0; modul < 5; ++modul) {
-        if (zugriff.hat_spalte(tab, MODUL_SPALTEN[modul]))
-            schreibe_feld_bool(einfuegen, felder, zugriff.benutzer_spalte(MODUL_SPALTEN[modul]),
+        if (zugriff.hat_spalte(tab, BV_MODUL_SPALTEN[modul]))
+            schreibe_feld_bool(einfuegen, felder, zugriff.benutzer_spalte(BV_MODUL_SPALTEN[modul]),
                                benutzer.fmodul[modul]);
     }
     text_feld(e_us_s_bemerkung, benutzer.fbemerkung);

@@ -6,6 +6,7 @@
 #include "tests/support/testhilfen.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,36 @@ TEST(Kennworthash, Pbkdf2FormMitSalz)
     EXPECT_FALSE(pruefe_kennwort(CQString("Anmeldung"), CQString("pbkdf2-sha256$0$AAAA$BBBB")));
     EXPECT_FALSE(pruefe_kennwort(CQString(""), CQString("")));
     EXPECT_TRUE(braucht_neuen_kennwort_hash(a));  // fewer iterations than required
+}
+
+TEST(Kennworthash, LeeresKennwortPasstNie)
+{
+    for (const CQString& form : {erzeuge_kennwort_hash(CQString(), 1000), gib_passwort_hash(CQString())}) {
+        EXPECT_FALSE(pruefe_kennwort(CQString(), form)) << form.toStdString();
+        EXPECT_TRUE(passt_leeres_kennwort(form)) << form.toStdString();
+    }
+    EXPECT_FALSE(passt_leeres_kennwort(erzeuge_kennwort_hash(CQString("x"), 1000)));
+    EXPECT_FALSE(passt_leeres_kennwort(CQString()));
+}
+
+// A stored count outside the range is refused before any work is done.
+TEST(Kennworthash, IterationenBegrenzt)
+{
+    const QStringList teile = erzeuge_kennwort_hash(CQString("x"), 1000).split('$');
+    auto mit_anzahl = [&](const QString& anzahl) {
+        return CQString(QStringList{teile[0], anzahl, teile[2], teile[3]}.join('$'));
+    };
+    EXPECT_TRUE(ist_gueltige_kennwort_form(mit_anzahl("1000")));
+    EXPECT_TRUE(pruefe_kennwort(CQString("x"), mit_anzahl("1000")));
+    for (const char* anzahl : {"999", "0", "-5", "2000001", "100000000", "x"}) {
+        QElapsedTimer uhr;
+        uhr.start();
+        EXPECT_FALSE(ist_gueltige_kennwort_form(mit_anzahl(anzahl))) << anzahl;
+        EXPECT_FALSE(pruefe_kennwort(CQString("x"), mit_anzahl(anzahl))) << anzahl;
+        EXPECT_LT(uhr.elapsed(), 500) << anzahl;
+    }
+    EXPECT_TRUE(erzeuge_kennwort_hash(CQString("x"), KENNWORT_ITERATIONEN_MAX + 1)
+                    .startsWith(QString("pbkdf2-sha256$%1$").arg(KENNWORT_ITERATIONEN)));
 }
 
 TEST(Kennworthash, StandardformUndAlteDigestform)

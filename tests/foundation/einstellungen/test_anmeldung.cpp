@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 
 #include <deque>
@@ -263,6 +265,7 @@ TEST_F(AnmeldungTest, BatchGibtNachBegrenztenVersuchenAuf)
     CVariableBasis* batch = CVariableBasis::gib_steuervariable("/Orvesta/Batch_Anwender");
     ASSERT_NE(batch, nullptr);
     batch->setze_wert_str("hans", false);
+    qputenv(BATCH_KENNWORT_UMGEBUNG, "falsch");
     fdienste.fkennwoerter["hans"] = gib_passwort_hash(CQString("geheim"));
     EXPECT_FALSE(pruefe_anmeldung(nullptr));
     EXPECT_EQ(fdienste.fdialogaufrufe, 0);
@@ -270,10 +273,69 @@ TEST_F(AnmeldungTest, BatchGibtNachBegrenztenVersuchenAuf)
     EXPECT_EQ(fdienste.fkennwort_pruefungen, ANMELDUNG_BATCH_VERSUCHE);
     EXPECT_EQ(fmeldungen.fanzahl, 0);  // logged, no message box
 
-    // A batch user with an explicitly stored empty password logs in.
-    fdienste.fkennwoerter["hans"] = erzeuge_kennwort_hash(CQString());
+    qputenv(BATCH_KENNWORT_UMGEBUNG, "geheim");
     EXPECT_TRUE(pruefe_anmeldung(nullptr));
     EXPECT_EQ(gib_anwender(), CQString("hans"));
+    EXPECT_EQ(fdienste.fgemerkt, CQString("geheim"));
+
+    // No password at all: refused before any check, even for a stored form
+    // of the empty password.
+    qunsetenv(BATCH_KENNWORT_UMGEBUNG);
+    fdienste.fkennwoerter["hans"] = erzeuge_kennwort_hash(CQString(), 1000);
+    const int pruefungen = fdienste.fkennwort_pruefungen;
+    EXPECT_FALSE(pruefe_anmeldung(nullptr));
+    EXPECT_EQ(fdienste.fkennwort_pruefungen, pruefungen);
+    qputenv(BATCH_KENNWORT_UMGEBUNG, "");
+    EXPECT_FALSE(pruefe_anmeldung(nullptr));
+    qunsetenv(BATCH_KENNWORT_UMGEBUNG);
+    batch->setze_auf_defaultwert();
+}
+
+// The password file must be a regular file that only its owner may read.
+TEST_F(AnmeldungTest, BatchKennwortAusDateiDesEigentuemers)
+{
+    gib_batchlauf().setze_batch(true);
+    CVariableBasis* batch = CVariableBasis::gib_steuervariable("/Orvesta/Batch_Anwender");
+    CVariableBasis* datei = CVariableBasis::gib_steuervariable("/Orvesta/Batch_Kennwortdatei");
+    ASSERT_NE(batch, nullptr);
+    ASSERT_NE(datei, nullptr);
+    batch->setze_wert_str("hans", false);
+    fdienste.fkennwoerter["hans"] = erzeuge_kennwort_hash(CQString("geheim"), 1000);
+    qputenv(BATCH_KENNWORT_UMGEBUNG, "falsch");  // the file wins
+
+    const QString pfad = QDir::current().absoluteFilePath("kennwort");
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("geheim\r\nzweite Zeile\n");
+    }
+    const QString verweis = QDir::current().absoluteFilePath("verweis");
+    ASSERT_TRUE(QFile::link(pfad, verweis));
+    datei->setze_wert_str(pfad.toStdString(), false);
+
+    struct {
+        QFileDevice::Permissions rechte;
+        const char* pfad_von;
+        bool erwartet;
+    } faelle[] = {
+        {QFileDevice::ReadOwner | QFileDevice::WriteOwner, "datei", true},
+        {QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup, "datei", false},
+        {QFileDevice::ReadOwner | QFileDevice::ReadOther, "datei", false},
+        {QFileDevice::ReadOwner | QFileDevice::WriteOwner, "verweis", false},
+        {QFileDevice::ReadOwner | QFileDevice::WriteOwner, "fehlt", false},
+    };
+    for (const auto& f : faelle) {
+        ASSERT_TRUE(QFile::setPermissions(pfad, f.rechte));
+        const QString name = QString::fromLatin1(f.pfad_von);
+        datei->setze_wert_str((name == "datei" ? pfad : name == "verweis" ? verweis : pfad + "x").toStdString(),
+                              false);
+        setze_anwender(CQString());
+        EXPECT_EQ(pruefe_anmeldung(nullptr), f.erwartet) << f.pfad_von << " " << int(f.rechte);
+        EXPECT_EQ(gib_anwender() == CQString("hans"), f.erwartet) << f.pfad_von;
+    }
+    EXPECT_EQ(fmeldungen.fanzahl, 0);
+    qunsetenv(BATCH_KENNWORT_UMGEBUNG);
+    datei->setze_auf_defaultwert();
     batch->setze_auf_defaultwert();
 }
 

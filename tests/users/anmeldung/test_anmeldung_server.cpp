@@ -11,6 +11,13 @@
 #include "users/anmeldung/anwenderabfragen.h"
 #include "users/anmeldung/cacluser.h"
 #include "users/anmeldung/cuserman.h"
+#include "users/anmeldung/sitzungsrechte.h"
+#include "users/rechte/caclright.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <limits>
 
 #include <atomic>
 #include <thread>
@@ -296,6 +303,148 @@ TEST_P(Server, ErsterVerwalterWirdAusdruecklichEingerichtet)
     EXPECT_TRUE(o2_server_pruefe_kennwort(CQString("chef"), CQString("start")));
     EXPECT_EQ(wert(QStringLiteral("SELECT count(*) FROM %1").arg(tabelle(e_t_groups))).toInt(), 1);
     EXPECT_FALSE(richte_ersten_administrator_ein(CQString("zweiter"), CQString("x")).isEmpty());
+}
+
+// A stored form of the empty password lets nobody in, with or without a
+// typed password.
+TEST_P(Server, LeeresKennwortPasstNie)
+{
+    lege_nutzer_an({6, "leer", "W", 7, QString(erzeuge_kennwort_hash(CQString(), 1000)), "1"});
+    lege_nutzer_an({8, "leerdigest", "W", 7, QString(gib_passwort_hash(CQString())), "1"});
+    for (const char* name : {"leer", "leerdigest", "meier"}) {
+        EXPECT_FALSE(o2_server_pruefe_kennwort(CQString(name), CQString())) << name;
+        CSessionDaten s;
+        CQString fehler;
+        EXPECT_FALSE(o2_server_erzeuge_session(CQString(name), CQString(), CQString("pc1"), s, fehler)) << name;
+        EXPECT_EQ(s.fanwender_id, -1) << name;
+        EXPECT_FALSE(kennwort_passt(CQString(), CQString(gespeichert(name)))) << name;
+    }
+}
+
+// An unknown user is refused after the same PBKDF2 work as a known one.
+TEST_P(Server, UnbekannterAnwenderBrauchtGleichLange)
+{
+    auto dauer = [](const char* anwender) {
+        qint64 kuerzeste = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 2; ++i) {
+            QElapsedTimer uhr;
+            uhr.start();
+            EXPECT_FALSE(o2_server_pruefe_kennwort(CQString(anwender), CQString("falsch")));
+            kuerzeste = std::min(kuerzeste, uhr.nsecsElapsed());
+        }
+        return kuerzeste;
+    };
+    const qint64 bekannt = dauer("meier");
+    const qint64 unbekannt = dauer("niemand");
+    EXPECT_GT(unbekannt, bekannt / 3) << unbekannt << " ns gegen " << bekannt << " ns";
+}
+
+// A count of iterations out of range in the user table costs nothing and
+// lets nobody in.
+TEST_P(Server, GespeicherteIterationenBegrenzt)
+{
+    const QStringList teile = QString(erzeuge_kennwort_hash(CQString("x"), 1000)).split('$');
+    lege_nutzer_an({6, "teuer", "W", 7, QStringList{teile[0], "100000000", teile[2], teile[3]}.join('$'), "1"});
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_FALSE(o2_server_pruefe_kennwort(CQString("teuer"), CQString("x")));
+    EXPECT_LT(uhr.elapsed(), 5000);
+}
+
+// Administrator and grant come from the user table at each call: a demoted
+// or deleted user loses them at once, in the same session.
+TEST_P(Server, EntzogeneRechteEndenSofort)
+{
+    CSessionDaten s;
+    CQString fehler;
+    ASSERT_TRUE(o2_server_erzeuge_session(CQString("o'brien"), CQString("chef"), CQString(), s, fehler));
+    binde(s);
+    EXPECT_TRUE(ist_administrator());
+    EXPECT_TRUE(CAclRight::darf_rechte_verwalten());
+    const QString recht = QStringLiteral("UPDATE %1 SET %2=? WHERE %3=2")
+                              .arg(tabelle(e_t_user), spalte(e_t_user, e_us_s_right), spalte(e_t_user, e_us_r_id));
+    sql(recht, {QStringLiteral("R")});
+    EXPECT_FALSE(ist_administrator());
+    EXPECT_FALSE(CAclRight::darf_rechte_verwalten());
+    EXPECT_FALSE(CUserMan::gib_b_admin());  // the session's copy follows
+    EXPECT_FALSE(CUserMan::gib_b_grant());
+    // A client-pushed copy does not count.
+    s.setze_sessionvar("CUserMan/b_admin", true);
+    s.setze_sessionvar("CUserMan/b_grant", true);
+    EXPECT_FALSE(ist_administrator());
+    EXPECT_FALSE(CAclRight::darf_rechte_verwalten());
+    sql(recht, {QStringLiteral("G")});
+    EXPECT_FALSE(ist_administrator());
+    EXPECT_TRUE(CAclRight::darf_rechte_verwalten());
+    CSessionVars::gib_instanz().hebe_session_auf();
+
+    // Logged in again under the same session id after a demotion.
+    sql(recht, {QStringLiteral("A")});
+    CSessionDaten wieder;
+    wieder.fsession_id = s.fsession_id = QStringLiteral("sitzung-1");
+    binde(s);
+    EXPECT_TRUE(CAclRight::darf_rechte_verwalten());
+    CSessionVars::gib_instanz().hebe_session_auf();
+    sql(recht, {QStringLiteral("R")});
+    ASSERT_TRUE(o2_server_erzeuge_session(CQString("o'brien"), CQString("chef"), CQString(), wieder, fehler));
+    binde(wieder);
+    EXPECT_FALSE(CAclRight::darf_rechte_verwalten());
+    EXPECT_FALSE(ist_administrator());
+    CSessionVars::gib_instanz().hebe_session_auf();
+
+    // The row is deleted: the session ends.
+    sql(recht, {QStringLiteral("A")});
+    binde(wieder);
+    EXPECT_TRUE(ist_administrator());
+    sql(QStringLiteral("DELETE FROM %1 WHERE %2=2").arg(tabelle(e_t_user), spalte(e_t_user, e_us_r_id)));
+    EXPECT_FALSE(ist_administrator());
+    EXPECT_FALSE(CAclRight::darf_rechte_verwalten());
+    EXPECT_EQ(wieder.fanwender_id, -1);
+    EXPECT_TRUE(wieder.fanwender.isEmpty());
+    EXPECT_FALSE(CUserMan::gib_b_admin());
+    SSitzungsnutzer nutzer;
+    EXPECT_FALSE(lies_sitzungsnutzer(nutzer));
+    EXPECT_FALSE(o2_server_login(2, CQString("pc1")));
+    CSessionVars::gib_instanz().hebe_session_auf();
+
+    // A session whose user is found by name no longer (login check) ends too.
+    binde(s);
+    EXPECT_FALSE(lies_sitzungsnutzer(nutzer));
+    EXPECT_EQ(s.fanwender_id, -1);
+}
+
+// The sector is the server's: a client may choose only a module that the
+// user's row allows.
+TEST_P(Server, ModulNurNachZeileDesAnwenders)
+{
+    CSessionDaten meier, chef;
+    CQString fehler;
+    ASSERT_TRUE(o2_server_erzeuge_session(CQString("meier"), CQString("geheim"), CQString(), meier, fehler));
+    ASSERT_TRUE(o2_server_erzeuge_session(CQString("o'brien"), CQString("chef"), CQString(), chef, fehler));
+    const QString schluessel = QStringLiteral("COVmisc/app_modus");
+    struct {
+        unsigned modul;
+        bool erlaubt;
+    } faelle[] = {{0, true}, {1, false}, {2, false}, {3, false}, {4, true}, {5, false}, {OVMISC_NICHT_GESETZT, true}};
+    for (const auto& f : faelle) {
+        meier.setze_sessionvar(schluessel, 0u);
+        EXPECT_EQ(o2_server_nimm_sessionwert(meier, schluessel, QVariant(f.modul)), f.erlaubt) << f.modul;
+        EXPECT_EQ(meier.gib_sessionvar(schluessel).toUInt(), f.erlaubt ? f.modul : 0u) << f.modul;
+        EXPECT_TRUE(o2_server_nimm_sessionwert(chef, schluessel, QVariant(f.modul))) << f.modul;
+    }
+    EXPECT_FALSE(o2_server_nimm_sessionwert(meier, schluessel, QVariant(QStringLiteral("gas"))));
+    EXPECT_FALSE(o2_server_nimm_sessionwert(meier, QStringLiteral("CUserMan/my_right"), QVariant(5u)));
+    EXPECT_TRUE(o2_server_nimm_sessionwert(meier, QStringLiteral("COVmisc/anderes"), QVariant(5u)));
+
+    // The module right is checked again at each question.
+    binde(meier);
+    EXPECT_TRUE(hat_modulrecht(0));
+    EXPECT_FALSE(hat_modulrecht(1));
+    meier.setze_sessionvar(schluessel, 0u);
+    EXPECT_TRUE(CAclRight::bdarf_nschreiben(100));  // right "W"
+    meier.setze_sessionvar(schluessel, 1u);  // pushed around the check
+    EXPECT_FALSE(CAclRight::bdarf_nschreiben(100));
+    EXPECT_FALSE(CAclRight::bdarf_lesen(100));
 }
 
 TEST_P(Server, ModulrechtImServerFuerVerwalter)

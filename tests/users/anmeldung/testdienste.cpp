@@ -175,16 +175,16 @@ public:
         CQString fehler;
         {
             CAufruf aufruf(nullptr);
-            // Client values first; the server's own values win, protected keys are refused.
-            for (const auto& v : a->sessionvars()) {
-                QVariant wert;
-                const QString schluessel = QString::fromStdString(v.schluessel());
-                if (!ist_geschuetzter_sessionwert(schluessel) && sessionvariant_nach_variant(v, wert))
-                    neu->setze_sessionvar(schluessel, wert);
-            }
             const CQString kennwort(QString::fromUtf8(metadatum(kontext, KENNWORT_METADATEN_SCHLUESSEL).c_str()));
             if (!o2_server_erzeuge_session(text(a->anwender()), kennwort, text(a->hostname()), *neu, fehler))
                 return grpc::Status(grpc::StatusCode::UNAUTHENTICATED, utf8(fehler));
+            // The client's values after the user is known: protected keys and
+            // modules the user may not work in are refused.
+            for (const auto& v : a->sessionvars()) {
+                QVariant wert;
+                if (sessionvariant_nach_variant(v, wert))
+                    o2_server_nimm_sessionwert(*neu, QString::fromStdString(v.schluessel()), wert);
+            }
         }
         std::lock_guard<std::mutex> sp(fs.sperre);
         fs.sitzungen[id] = std::move(neu);

@@ -131,9 +131,9 @@ TEST_P(GruppenDb, GruppeAbteilungUndTelefonDesBenutzers)
     ASSERT_TRUE(lese_gruppen(anzahl).isEmpty());
     EXPECT_EQ(gib_gruppe(CQString("niemand")), QStringLiteral("?? Gruppe von niemand"));
 
-    // With user administration off the name is its own answer.
+    // User administration off: the open database still answers.
     setze_mit_benutzerverwaltung(false);
-    EXPECT_EQ(gib_gruppe(CQString("o'brien")), QStringLiteral("o'brien"));
+    EXPECT_EQ(gib_gruppe(CQString("o'brien")), QStringLiteral("Netz"));
     setze_mit_benutzerverwaltung(true);
 }
 

@@ -6,6 +6,7 @@
 #include "users/rechte/caclright.h"
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 using namespace rechtetest;
@@ -227,11 +228,19 @@ protected:
                 .arg(tab("access")),
             {id, grp, netz, typ, QString::fromUtf8(kennung)});
     }
-    void benutzer(int id, int grp, const char* name, const char* kennung)
+    // Modules: one flag per sector 0..4 ("1" yes, other no).
+    void benutzer(int id, int grp, const char* name, const char* kennung, const char* module = "1")
     {
-        sql(QStringLiteral("INSERT INTO %1 (us_id, us_ggid, us_name, us_right) VALUES (?, ?, ?, ?)")
+        sql(QStringLiteral("INSERT INTO %1 (us_id, us_ggid, us_name, us_right, us_zevav, us_gas, "
+                           "us_wasser, us_fernwaerme, us_abwasser) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
                 .arg(tab("user")),
-            {id, grp, QString::fromUtf8(name), QString::fromUtf8(kennung)});
+            {id, grp, QString::fromUtf8(name), QString::fromUtf8(kennung), flag(module, 0), flag(module, 1),
+             flag(module, 2), flag(module, 3), flag(module, 4)});
+    }
+    static QVariant flag(const char* module, int m)
+    {
+        return static_cast<int>(std::strlen(module)) > m && module[m] == '1' ? QStringLiteral("1")
+                                                                             : QStringLiteral("0");
     }
     std::vector<QStringList> tabelle()
     {
@@ -409,6 +418,75 @@ TEST_P(RechteDb, ServerFolgtSeinenEigenenAenderungen)
     EXPECT_EQ(CAclRight::gib_rechteliste().size(), 1u);
     EXPECT_TRUE(CAclRight::loesche_rechte(10).isEmpty());
     EXPECT_EQ(CAclRight::gib_netz_recht(10, 2), ACL_KEIN);
+}
+
+// The sector the session names counts only when the user's row allows its
+// module; a changed row counts at the next question.
+TEST_P(RechteDb, SektorNurMitModulrechtDesAnwenders)
+{
+    if (!baue()) GTEST_SKIP() << "keine Datenbank";
+    recht(1, 9, 100, 1, "W");  // gas network 100
+    recht(2, 9, 100, 0, "W");
+    benutzer(6, 9, "strom", "D", "10000");
+    benutzer(7, 9, "schreiber", "W", "10000");
+    CSessionVars::gib_instanz().setze_modus_wert(1);
+    ASSERT_TRUE(CAclRight::netz_rechte_einlesen(nullptr));
+
+    for (int id : {6, 7}) {
+        server_sitzung(id);
+        setze_app_modus(0);
+        SAntworten a = frage(100);
+        EXPECT_TRUE(a.lesen && a.netz && a.stoer) << id;
+        EXPECT_EQ(CAclRight::gib_netz_recht(100, 9), 3) << id;
+        setze_app_modus(1);  // pushed by the client
+        a = frage(100);
+        EXPECT_FALSE(a.lesen || a.netz || a.stoer) << id;
+        EXPECT_EQ(CAclRight::gib_netz_recht(100, 9), ACL_KEIN) << id;
+        setze_app_modus(OVMISC_NICHT_GESETZT);
+        EXPECT_FALSE(CAclRight::bdarf_lesen(100)) << id;
+    }
+    // A rights administrator without the gas module deletes no gas rows.
+    benutzer(9, 9, "verwalter", "G", "10000");
+    server_sitzung(9);
+    setze_app_modus(1);
+    EXPECT_FALSE(CAclRight::loesche_rechte(100).isEmpty());
+    EXPECT_EQ(tabelle().size(), 2u);
+    setze_app_modus(0);
+    EXPECT_TRUE(CAclRight::loesche_rechte(100).isEmpty());
+    EXPECT_EQ(tabelle().size(), 1u);
+
+    sql(QStringLiteral("UPDATE %1 SET us_gas='1' WHERE us_id=6").arg(tab("user")));
+    server_sitzung(6);
+    setze_app_modus(1);
+    EXPECT_TRUE(CAclRight::bdarf_nschreiben(100));
+    sql(QStringLiteral("UPDATE %1 SET us_right='R', us_gas='0' WHERE us_id=6").arg(tab("user")));
+    EXPECT_FALSE(CAclRight::bdarf_lesen(100));
+}
+
+// A right taken away, or a user deleted, ends at once in a running session.
+TEST_P(RechteDb, EntzogenesRechtEndetSofort)
+{
+    if (!baue()) GTEST_SKIP() << "keine Datenbank";
+    benutzer(8, 1, "verwalter", "G");
+    CSessionVars::gib_instanz().setze_modus_wert(1);
+    CSessionDaten& s = server_sitzung(8);
+    s.fsession_id = QStringLiteral("s1");
+    setze_app_modus(0);
+    EXPECT_TRUE(CAclRight::darf_rechte_verwalten());
+    EXPECT_TRUE(CAclRight::bdarf_nschreiben(10));
+    sql(QStringLiteral("UPDATE %1 SET us_right='R' WHERE us_id=8").arg(tab("user")));
+    EXPECT_FALSE(CAclRight::darf_rechte_verwalten());
+    EXPECT_FALSE(CAclRight::bdarf_nschreiben(10));
+    EXPECT_EQ(CAclRight::schreibe_record(true, 0, 10, 2, 0, 2), -1);
+    sql(QStringLiteral("UPDATE %1 SET us_right='G' WHERE us_id=8").arg(tab("user")));
+    EXPECT_TRUE(CAclRight::darf_rechte_verwalten());
+    sql(QStringLiteral("DELETE FROM %1 WHERE us_id=8").arg(tab("user")));
+    EXPECT_FALSE(CAclRight::darf_rechte_verwalten());
+    EXPECT_EQ(s.fanwender_id, -1);
+    // A new user under the old id does not take over the ended session.
+    benutzer(8, 1, "anderer", "A");
+    EXPECT_FALSE(CAclRight::darf_rechte_verwalten());
+    EXPECT_FALSE(CAclRight::bdarf_lesen(10));
 }
 
 TEST_P(RechteDb, NetzLoeschenNimmtAuchZeilenOhneSektor)

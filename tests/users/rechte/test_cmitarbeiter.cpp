@@ -44,14 +44,13 @@ TEST_F(Mitarbeiter, ListenNachRolle)
     EXPECT_FALSE(ist_mitarbeiterliste(10));
 }
 
-TEST_F(Mitarbeiter, UnbrauchbareZeilenWerdenGemeldetUndUebergangen)
+// Skipped lines give no message text (callers log any text as an error).
+TEST_F(Mitarbeiter, UnbrauchbareZeilenWerdenStillUebergangen)
 {
     const CQString pfad = datei("gas_mitarbeiter.txt", "Nord\nNord;x\nWest;1;2\nÖst;3\n");
-    const CQString meldung = lese_mitarbeiterlisten(pfad);
-    EXPECT_TRUE(meldung.contains(QStringLiteral("Zeile 1 ")));
-    EXPECT_TRUE(meldung.contains(QStringLiteral("Zeile 3 ")));
-    EXPECT_FALSE(meldung.contains(QStringLiteral("Zeile 2 ")));
-    EXPECT_FALSE(meldung.contains(QStringLiteral("Zeile 4 ")));
+    EXPECT_TRUE(lese_mitarbeiterlisten(pfad).isEmpty());
+    EXPECT_TRUE(flog->enthaelt(QStringLiteral("Zeile 3 "), 700));
+    EXPECT_FALSE(flog->enthaelt(QStringLiteral("übergangen"), 300));
     // "x" is no number: list 0, and so every role list.
     EXPECT_EQ(gib_mitarbeiterliste(0), L({"Nord"}));
     EXPECT_EQ(gib_mitarbeiterliste(1), L({"Nord"}));
@@ -67,9 +66,8 @@ TEST_F(Mitarbeiter, EinspaltigeListenUndWindowsText)
     EXPECT_TRUE(lese_meldungsinhalte(datei("zevav_meldungsinhalt.txt", "b\na\nb\n")).isEmpty());
     EXPECT_EQ(gib_meldungsinhalte(), L({"a", "b"}));
     // Windows-1252: "Störung" with 0xF6.
-    const CQString meldung = lese_telefonliste(datei("gas_telefonliste.txt", "St\xF6rung\nzwei;felder\n"));
+    EXPECT_TRUE(lese_telefonliste(datei("gas_telefonliste.txt", "St\xF6rung\nzwei;felder\n")).isEmpty());
     EXPECT_EQ(gib_telefonliste(), L({"Störung"}));
-    EXPECT_TRUE(meldung.contains(QStringLiteral("Zeile 2 ")));
 }
 
 TEST_F(Mitarbeiter, KundenversionVierundzwanzigOhneListen)

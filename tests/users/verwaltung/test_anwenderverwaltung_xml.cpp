@@ -350,6 +350,40 @@ TEST_P(AnwenderXmlLesen, AbgeschnitteneDateiWirdNichtEingelesen)
               std::make_pair(0, 0));
 }
 
+// A file's password form that the empty password matches, or with a count
+// of iterations out of range, is not taken over: the user gets a locked form.
+TEST_P(AnwenderXmlLesen, FormDesLeerenKennwortsWirdNichtUebernommen)
+{
+    if (!oeffne()) return;
+    const QStringList teile = QString(erzeuge_kennwort_hash(CQString("x"), 1000)).split('$');
+    const std::string teuer = QStringList{teile[0], "100000000", teile[2], teile[3]}.join('$').toStdString();
+    const std::pair<const char*, std::string> faelle[] = {
+        {"leer_pbkdf2", erzeuge_kennwort_hash(CQString(), 1000).toStdString()},
+        {"leer_digest", gib_passwort_hash(CQString()).toStdString()},
+        {"leer_kodiert", verschluessele_passwort(gib_passwort_hash(CQString())).toStdString()},
+        {"teuer", teuer},
+        {"gut", erzeuge_kennwort_hash(CQString("x"), 1000).toStdString()},
+    };
+    std::string benutzer;
+    for (const auto& f : faelle)
+        benutzer += std::string("<Benutzer><username>") + f.first + "</username><ggid>G</ggid><kennwort>" +
+                    f.second + "</kennwort></Benutzer>";
+    schreibe("l.xml", datei_mit("<Gruppe><grpname>G</grpname></Gruppe>", benutzer));
+    CMeldungsSammler meldungen;
+    EXPECT_EQ(importiere_anwenderverwaltung_xml(CQString(fverz.qpfad("l.xml"))), std::make_pair(1, 5));
+    for (const CZeile& z : lese(e_t_user, e_us_s_username)) {
+        const QString name = feld(z, e_t_user, e_us_s_username);
+        const CQString form(feld(z, e_t_user, e_us_s_kennwort));
+        EXPECT_FALSE(passt_leeres_kennwort(form)) << name.toStdString();
+        EXPECT_TRUE(ist_gueltige_kennwort_form(form)) << name.toStdString();
+        EXPECT_EQ(pruefe_kennwort(CQString("x"), form), name == "gut") << name.toStdString();
+        if (name != "gut") {
+            EXPECT_TRUE(meldungen.enthaelt(QStringLiteral("%1 ohne gültiges Kennwort").arg(name)))
+                << meldungen.alle();
+        }
+    }
+}
+
 TEST_P(AnwenderXmlLesen, TextInStueckenWirdGanzGelesen)
 {
     if (!oeffne()) return;
