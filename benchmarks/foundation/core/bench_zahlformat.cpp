@@ -5,6 +5,7 @@
 #include "foundation/core/zahlformat.h"
 #include "foundation/shell/camisc.h"
 
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -95,11 +96,24 @@ void Zahltext_fixkomma(benchmark::State& state)
         });
 }
 
+// Shortest text that reads back to the same double, %g style.
+std::string kuerzester_text(double z)
+{
+    char puffer[32];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, z, std::chars_format::general);
+    return std::string(puffer, ende.ptr);
+}
+
 void Zahltext_gib_zahl_text(benchmark::State& state)
 {
     const std::vector<double> zahlen = kommazahlen();
-    if (!gleiche_texte(state, zahlen, [](double z) { return gib_zahl_text(z).toStdString(); }, "%.6g"))
-        return;
+    for (const double& z : zahlen) {
+        const std::string system = gib_zahl_text(z).toStdString();
+        if (system != kuerzester_text(z)) {
+            state.SkipWithError(("texts differ: " + system + " / " + kuerzester_text(z)).c_str());
+            return;
+        }
+    }
     miss_paarweise(
         state, static_cast<std::int64_t>(zahlen.size()),
         [&] {
@@ -111,7 +125,8 @@ void Zahltext_gib_zahl_text(benchmark::State& state)
         [&] {
             for (const double& z : zahlen) {
                 char puffer[32];
-                benchmark::DoNotOptimize(std::snprintf(puffer, sizeof puffer, "%.*g", 6, z));
+                benchmark::DoNotOptimize(
+                    std::to_chars(puffer, puffer + sizeof puffer, z, std::chars_format::general));
                 benchmark::DoNotOptimize(puffer);
             }
         });
