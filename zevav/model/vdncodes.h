@@ -81,6 +81,8 @@ CQString gib_spannung_text(const ESpannungsgruppe& gruppe);
 std::string gib_spannung_text_string(const ESpannungsgruppe& gruppe);
 // " .4 kV", "10 kV" ...
 CQString gib_spannung_text_kv(const ESpannungsgruppe& gruppe);
+// The voltage text with "kV" under the name the fault record uses.
+inline CQString gib_spannungsgruppe_text(const ESpannungsgruppe& gruppe) { return gib_spannung_text_kv(gruppe); }
 // Rated equipment voltage ("1 kV" ... "420 kV"); "??" for other values.
 CQString gib_bemessungsspannung_text(const ESpannungsgruppe& gruppe);
 // Nominal voltage in kV; -1 for groups without one.
@@ -122,6 +124,8 @@ CQString gib_sternpunkt_bezeichnung(const ESternpunkt& sternpunkt);
 CQString gib_sternpunkt_beschreibung(const ESternpunkt& sternpunkt);
 CQString gib_sternpunkt_kurztext(const ESternpunkt& sternpunkt);
 CQString gib_sternpunkt_auswertungstext(const ESternpunkt& sternpunkt);
+// The short text under the name the fault record uses.
+inline CQString gib_sternpunkt_text(const ESternpunkt& sternpunkt) { return gib_sternpunkt_kurztext(sternpunkt); }
 
 // ---- category match of the equipment statistics ----
 // Equal, or either is the all-value 9.
