@@ -829,6 +829,20 @@ CQStringSteuer& gib_sv_privat_auto_vu_ende_huvanto()
     return *variable;
 }
 
+// Supply-interruption checks and site/region usage.
+
+CVariableSteuer<EBool>& gib_sv_orvesta_zevav_vu_summe_kunden_0_erlaubt()
+{
+    static auto* variable = new CVariableSteuer<EBool>("/Orvesta/Zevav/VU/summe_kunden_0_erlaubt", E_NEIN, "", "");
+    return *variable;
+}
+
+CVariableSteuer<int>& gib_sv_orvesta_zevav_verwendung_standort_region()
+{
+    static auto* variable = new CVariableSteuer<int>("/Orvesta/Zevav/Verwendung_Standort_Region", 0, "", "");
+    return *variable;
+}
+
 
 // Stored evaluation configurations.
 
@@ -1305,6 +1319,8 @@ void registriere_strom_einstellungen()
         gib_sv_privat_auto_vu_ende();
         gib_sv_privat_auto_vu_beginn_huvanto();
         gib_sv_privat_auto_vu_ende_huvanto();
+        gib_sv_orvesta_zevav_vu_summe_kunden_0_erlaubt();
+        gib_sv_orvesta_zevav_verwendung_standort_region();
         gib_sv_privat_auswertung_konfiguration_netz();
         gib_sv_privat_auswertung_konfiguration_stoe1();
         gib_sv_privat_auswertung_konfiguration_stoe2();

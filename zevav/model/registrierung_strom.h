@@ -167,6 +167,10 @@ CQStringSteuer& gib_sv_privat_auto_vu_ende();  // "/Privat/auto_vu_ende"
 CQStringSteuer& gib_sv_privat_auto_vu_beginn_huvanto();  // "/Privat/auto_vu_beginn_huvanto"
 CQStringSteuer& gib_sv_privat_auto_vu_ende_huvanto();  // "/Privat/auto_vu_ende_huvanto"
 
+// Supply-interruption checks and site/region usage.
+CVariableSteuer<EBool>& gib_sv_orvesta_zevav_vu_summe_kunden_0_erlaubt();  // "/Orvesta/Zevav/VU/summe_kunden_0_erlaubt"
+CVariableSteuer<int>& gib_sv_orvesta_zevav_verwendung_standort_region();  // "/Orvesta/Zevav/Verwendung_Standort_Region"
+
 // Stored evaluation configurations.
 CQStringSteuer& gib_sv_privat_auswertung_konfiguration_netz();  // "/Privat/Auswertung/Konfiguration/Netz"
 CQStringSteuer& gib_sv_privat_auswertung_konfiguration_stoe1();  // "/Privat/Auswertung/Konfiguration/Stoe1"

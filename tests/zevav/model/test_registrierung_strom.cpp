@@ -156,6 +156,8 @@ const SEintrag katalog[] = {
     {"/Privat/auto_vu_ende", 4, true, "", CLIENT_AND_SERVER, "", false},
     {"/Privat/auto_vu_beginn_huvanto", 4, true, "", CLIENT_AND_SERVER, "", false},
     {"/Privat/auto_vu_ende_huvanto", 4, true, "", CLIENT_AND_SERVER, "", false},
+    {"/Orvesta/Zevav/VU/summe_kunden_0_erlaubt", 5, false, "0", CLIENT_AND_SERVER, "", false},
+    {"/Orvesta/Zevav/Verwendung_Standort_Region", 3, false, "0", CLIENT_AND_SERVER, "", false},
     {"/Privat/Auswertung/Konfiguration/Netz", 4, true, "", CLIENT_AND_SERVER, "", false},
     {"/Privat/Auswertung/Konfiguration/Stoe1", 4, true, "", CLIENT_AND_SERVER, "", false},
     {"/Privat/Auswertung/Konfiguration/Stoe2", 4, true, "", CLIENT_AND_SERVER, "", false},
@@ -254,7 +256,7 @@ std::string vergleiche_katalog(size_t vorher)
         if (q && q->ist_kennwort() != e.kennwort) fehler << e.schluessel << ": Kennwort\n";
     }
     const size_t anzahl = sizeof(katalog) / sizeof(katalog[0]);
-    if (anzahl != 177) fehler << "Katalog " << anzahl << "\n";
+    if (anzahl != 179) fehler << "Katalog " << anzahl << "\n";
     if (liste.size() - vorher != anzahl) fehler << "Anzahl " << liste.size() - vorher << "\n";
     return fehler.str();
 }
