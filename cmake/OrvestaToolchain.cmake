@@ -35,6 +35,21 @@ endif()
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
+# Asan: AddressSanitizer and UndefinedBehaviorSanitizer; every report stops
+# the program. The tests get the run-time options and suppressions from
+# tests/sanitizer/.
+set(_orvesta_sanitize "-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer")
+set(CMAKE_C_FLAGS_ASAN "-O1 -g1 ${_orvesta_sanitize}")
+set(CMAKE_CXX_FLAGS_ASAN "-O1 -g1 ${_orvesta_sanitize}")
+set(CMAKE_EXE_LINKER_FLAGS_ASAN "${_orvesta_sanitize}")
+set(CMAKE_SHARED_LINKER_FLAGS_ASAN "${_orvesta_sanitize}")
+set(CMAKE_MODULE_LINKER_FLAGS_ASAN "${_orvesta_sanitize}")
+if(CMAKE_BUILD_TYPE STREQUAL "Asan")
+    # Read by ctest before the test programs are first run (and listed).
+    set_property(DIRECTORY "${CMAKE_SOURCE_DIR}" APPEND PROPERTY TEST_INCLUDE_FILES
+        "${CMAKE_SOURCE_DIR}/tests/sanitizer/environment.cmake")
+endif()
+
 # Catch undefined symbols when a library is linked, not first in a program.
 string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--no-undefined")
 

@@ -34,7 +34,8 @@ public:
     Protokoll() : log4cpp::AppenderSkeleton("LoggerProtokoll") {}
     void close() override {}
     bool requiresLayout() const override { return false; }
-    void setLayout(log4cpp::Layout*) override {}
+    // Owns the layout it is given, as log4cpp's appenders do; uses none.
+    void setLayout(log4cpp::Layout* layout) override { delete layout; }
     std::vector<std::pair<int, std::string>> zeilen;
     bool enthaelt(int prioritaet, const std::string& text) const
     {
