@@ -166,15 +166,16 @@ TEST_F(ProzessTest, FehlendesProgrammScheitert)
 TEST_F(ProzessTest, ZeitablaufBeendetDasProgramm)
 {
     const QString marke = fverz.qpfad(QStringLiteral("marke.txt"));
-    CProzess* p = neuer_prozess({"--warte", "2500", "--marke", marke}, 1);
+    // Far apart, so that a busy machine cannot blur limit and program end.
+    CProzess* p = neuer_prozess({"--warte", "6000", "--marke", marke}, 1);
     p->setze_zeitlimit(1);
     QElapsedTimer uhr;
     uhr.start();
     laufe(p);
-    EXPECT_LT(uhr.elapsed(), 2400);
+    EXPECT_LT(uhr.elapsed(), 5000);
     EXPECT_TRUE(p->ist_fehler());
     EXPECT_TRUE(fenstertext(p).contains(QStringLiteral("Zeitablauf -- der Prozess wurde noch nicht beendet")));
-    QTest::qWait(2500);
+    QTest::qWait(6500 - static_cast<int>(uhr.elapsed()));
     EXPECT_FALSE(QFileInfo::exists(marke));  // it was ended, not left running
     p->gib_fenster()->close();
     QTest::qWait(50);

@@ -324,18 +324,20 @@ TEST_P(Server, LeeresKennwortPasstNie)
 // An unknown user is refused after the same PBKDF2 work as a known one.
 TEST_P(Server, UnbekannterAnwenderBrauchtGleichLange)
 {
-    auto dauer = [](const char* anwender) {
-        qint64 kuerzeste = std::numeric_limits<qint64>::max();
-        for (int i = 0; i < 2; ++i) {
-            QElapsedTimer uhr;
-            uhr.start();
-            EXPECT_FALSE(o2_server_pruefe_kennwort(CQString(anwender), CQString("falsch")));
-            kuerzeste = std::min(kuerzeste, uhr.nsecsElapsed());
-        }
-        return kuerzeste;
+    // Interleaved and the shortest of several, so that load on the machine
+    // hits both alike.
+    auto einmal = [](const char* anwender) {
+        QElapsedTimer uhr;
+        uhr.start();
+        EXPECT_FALSE(o2_server_pruefe_kennwort(CQString(anwender), CQString("falsch")));
+        return uhr.nsecsElapsed();
     };
-    const qint64 bekannt = dauer("meier");
-    const qint64 unbekannt = dauer("niemand");
+    qint64 bekannt = std::numeric_limits<qint64>::max();
+    qint64 unbekannt = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 4; ++i) {
+        bekannt = std::min(bekannt, einmal("meier"));
+        unbekannt = std::min(unbekannt, einmal("niemand"));
+    }
     EXPECT_GT(unbekannt, bekannt / 3) << unbekannt << " ns gegen " << bekannt << " ns";
 }
 
