@@ -304,8 +304,40 @@ TEST_F(AutoUpdate, NeuinstallationOhneSetupUrlIstFehler)
     EXPECT_FALSE(update.ist_gestartet());
     ASSERT_FALSE(antworter.fmeldungen.isEmpty());
     EXPECT_EQ(antworter.fmeldungen.last(), "Interner Fehler: Fehlende Angabe zum Update-Zip !");
-    // the reinstallation's fixed-name archive
-    QFile::remove(QDir::tempPath() + "/update.zip");
+}
+
+TEST_F(AutoUpdate, NeuinstallationFolgtKeinemGelegtenLink)
+{
+    // A private temporary folder of the test, with a link planted under the
+    // old fixed name.
+    const QByteArray alt_tmpdir = qgetenv("TMPDIR");
+    const bool hatte_tmpdir = qEnvironmentVariableIsSet("TMPDIR");
+    ASSERT_TRUE(QDir().mkpath(fverz.qpfad("tmp")));
+    qputenv("TMPDIR", fverz.qpfad("tmp").toUtf8());
+    orvesta::test::schreibe_datei(fverz.pfad("opfer.txt"), "bleibt");
+    ASSERT_TRUE(QFile::link(fverz.qpfad("opfer.txt"), fverz.qpfad("tmp/update.zip")));
+
+    auto s = server(versionsseite("06.03.2021", "Major-Release"), richtige_summe());
+    adressen(*s);
+    {
+        CAntworter antworter;
+        CAutoUpdate update(nullptr, "05.03.21", "7.0", "Orvesta", false, true);
+        EXPECT_FALSE(update.ist_gestartet());
+    }
+    if (hatte_tmpdir)
+        qputenv("TMPDIR", alt_tmpdir);
+    else
+        qunsetenv("TMPDIR");
+
+    EXPECT_EQ(orvesta::test::lese_datei(fverz.pfad("opfer.txt")), "bleibt");
+    EXPECT_TRUE(lader->fadressen.contains(s->basis() + "/update.zip"));
+    // The archive went to a file of its own, readable by its owner only.
+    const QStringList archive =
+        QDir(fverz.qpfad("tmp")).entryList({"update_*.zip"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(archive.size(), 1) << archive.join(",").toStdString();
+    const QFileInfo archiv(fverz.qpfad("tmp/" + archive.first()));
+    EXPECT_EQ(archiv.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions());
 }
 
 TEST_F(AutoUpdate, OhneLaderKeinUpdate)
