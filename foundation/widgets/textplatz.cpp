@@ -221,6 +221,33 @@ bool umfasse_kinder(QWidget* behaelter)
     return geaendert;
 }
 
+// A container's own fixed sizes never squeeze its layout: an explicit
+// minimum and the maximum are at least what the layout needs.
+bool halte_layout(QWidget* behaelter)
+{
+    QLayout* layout = behaelter->layout();
+    if (!layout || ordnet_selbst(behaelter)) return false;
+    const QSize noetig = layout->totalMinimumSize();
+    bool geaendert = false;
+    if (behaelter->maximumWidth() < noetig.width()) {
+        behaelter->setMaximumWidth(noetig.width());
+        geaendert = true;
+    }
+    if (behaelter->maximumHeight() < noetig.height()) {
+        behaelter->setMaximumHeight(noetig.height());
+        geaendert = true;
+    }
+    if (behaelter->minimumWidth() > 0 && behaelter->minimumWidth() < noetig.width()) {
+        behaelter->setMinimumWidth(noetig.width());
+        geaendert = true;
+    }
+    if (behaelter->minimumHeight() > 0 && behaelter->minimumHeight() < noetig.height()) {
+        behaelter->setMinimumHeight(noetig.height());
+        geaendert = true;
+    }
+    return geaendert;
+}
+
 // One container: its text controls, then the container around them.
 bool behandle_ebene(QWidget* behaelter)
 {
@@ -231,7 +258,8 @@ bool behandle_ebene(QWidget* behaelter)
         if (k && !k->isWindow() && ist_textelement(k))
             geaendert = wachse_auf(k, textbedarf(k)) || geaendert;
     }
-    return umfasse_kinder(behaelter) || geaendert;
+    geaendert = umfasse_kinder(behaelter) || geaendert;
+    return halte_layout(behaelter) || geaendert;
 }
 
 class CTextWachstum : public QObject {
@@ -259,41 +287,47 @@ public:
         auto* w = qobject_cast<QWidget*>(objekt);
         if (!w) return false;
         fin_arbeit = true;
-        if (typ == QEvent::Show && w == fform) {
-            behandle_baum(w);
-        } else if (typ == QEvent::LayoutRequest) {
-            // A text changed: its container, then outward while freely placed
-            // containers grow.
-            for (QWidget* k = w; k; k = k->parentWidget()) {
-                const bool geaendert = behandle_ebene(k);
-                if (!geaendert || k == fform || !frei_platziert(k)) break;
-            }
+        // Shown (texts may have changed while hidden) or a text changed: the
+        // widget, then outward while freely placed containers grow.
+        bool geaendert = typ == QEvent::Show ? behandle_baum(w) : behandle_ebene(w);
+        for (QWidget* k = w; geaendert && k != fform && frei_platziert(k);) {
+            k = k->parentWidget();
+            geaendert = behandle_ebene(k);
         }
         fin_arbeit = false;
         return false;
     }
 
 private:
-    void behandle_baum(QWidget* w)
+    // True when something changed.
+    bool behandle_baum(QWidget* w)
     {
         bool hat_text = false;
+        bool geaendert = false;
         for (QObject* o : w->children()) {
             auto* k = qobject_cast<QWidget*>(o);
             if (!k || k->isWindow()) continue;
-            behandle_baum(k);
+            geaendert = behandle_baum(k) || geaendert;
             hat_text = hat_text || ist_textelement(k);
         }
         if (ist_textelement(w) && w->parentWidget() && !w->isWindow()) {
             // Its own text (a group box's title) before the level above.
-            wachse_auf(w, textbedarf(w));
+            geaendert = wachse_auf(w, textbedarf(w)) || geaendert;
         }
-        if (hat_text || umfasse_kinder(w)) {
-            behandle_ebene(w);
-            if (w != fform) w->installEventFilter(this);
+        if (hat_text || umfasse_kinder(w) || (w->layout() && traegt_text(w))) {
+            geaendert = behandle_ebene(w) || geaendert;
+            if (w != fform && !fbeobachtet.contains(w)) {
+                fbeobachtet.insert(w);
+                w->installEventFilter(this);
+                connect(w, &QObject::destroyed, this,
+                        [this](QObject* weg) { fbeobachtet.remove(weg); });
+            }
         }
+        return geaendert;
     }
 
     QWidget* fform;
+    QSet<QObject*> fbeobachtet;
     bool fin_arbeit = false;
 };
 

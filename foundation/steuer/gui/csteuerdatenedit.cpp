@@ -19,6 +19,7 @@
 #include "foundation/steuer/umgebung.h"
 #include "foundation/steuer/verzeichnisse.h"
 #include "foundation/widgets/cvalidatoren.h"
+#include "foundation/widgets/textplatz.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -38,6 +39,8 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -116,6 +119,8 @@ void CtSpinBox::SlotValueChanged(int wert)
 
 CSteuerDatenEdit::CSteuerDatenEdit() : QWidget(nullptr)
 {
+    // Its controls grow to their texts when it is shown.
+    lass_texte_wachsen(this);
     auto* raster = new QGridLayout(this);
     raster->setSpacing(3);
     raster->setContentsMargins(3, 3, 3, 3);
@@ -327,6 +332,13 @@ void CSteuerDatenEdit::Slot_TitemDoubleClicked(QTreeWidgetItem* item, int)
         }
     }
     ftabelle->resizeColumnToContents(0);
+    // The Default editors show their widest value.
+    int breite = ftabelle->columnWidth(8);
+    for (int zeile = 0; zeile < ftabelle->rowCount(); ++zeile) {
+        if (QWidget* zelleneditor = ftabelle->cellWidget(zeile, 8))
+            breite = std::max(breite, zelleneditor->sizeHint().width());
+    }
+    ftabelle->setColumnWidth(8, breite);
     ffuellen = false;
 }
 

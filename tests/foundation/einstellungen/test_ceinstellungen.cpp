@@ -10,6 +10,7 @@
 #include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/sprachcode.h"
 #include "foundation/widgets/ccombobox.h"
+#include "tests/support/formpruefung.h"
 #include "tests/support/testhilfen.h"
 
 #include <QApplication>
@@ -488,6 +489,22 @@ TEST(Einstellungsdialog, HilfeKennungAusObjektnamenUndTab)
     ASSERT_TRUE(tabs);
     tabs->setCurrentIndex(1);
     EXPECT_EQ(QString(d.gib_hilfe_kennung()), QString("haupt/dlg/") + tabs->tabText(1));
+}
+
+}  // namespace
+
+namespace {
+
+// Each customer version shows its own pages and texts.
+TEST_F(EinstellungsdialogTest, TextePassenInJederVariante)
+{
+    CAdminDienste admin;
+    setze_anmeldedienste(&admin);
+    for (int kunde : {0, 2, 36}) {
+        setze_kundenversion(kunde);
+        CEinstellungen d;
+        EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&d)) << kunde;
+    }
 }
 
 }  // namespace

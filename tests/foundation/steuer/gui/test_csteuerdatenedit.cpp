@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "tests/support/formpruefung.h"
+
 #include <gtest/gtest.h>
 
 using namespace orvesta::test;
@@ -632,3 +634,17 @@ INSTANTIATE_TEST_SUITE_P(Datenbanken, CSteuerDatenEditTest, ::testing::Values(eS
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == eSQLite ? "SQLite" : "MariaDB");
                          });
+
+TEST_P(CSteuerDatenEditTest, TextePassen)
+{
+    baue();
+    lade({"Privat", "Geometrie"});
+    orvesta::test::pruefe_texte_passen(editor.get());
+    lade({"Privat"});
+    orvesta::test::pruefe_texte_passen(editor.get());
+    bediene_dialog([](QDialog* d) {
+        orvesta::test::pruefe_texte_passen(d);
+        d->reject();
+    });
+    editor->SlotSuchen();
+}
