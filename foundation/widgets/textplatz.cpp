@@ -149,11 +149,10 @@ void mache_platz(QWidget* w, const QRect& alt, QSet<QWidget*>& bewegt)
     }
 }
 
-// Maximum sizes (and an explicit minimum) of at least the need; a freely
-// placed widget grows to it. True when something changed.
-bool wachse_auf(QWidget* w, const QSize& bedarf)
+// The maximum size at least bedarf, and the minimum size where it is set or
+// where the layout would go below bedarf because of a smaller size hint.
+bool hebe_grenzen(QWidget* w, const QSize& bedarf, const QSize& hinweis)
 {
-    if (bedarf.isEmpty()) return false;
     bool geaendert = false;
     if (w->maximumWidth() < bedarf.width()) {
         w->setMaximumWidth(bedarf.width());
@@ -163,9 +162,6 @@ bool wachse_auf(QWidget* w, const QSize& bedarf)
         w->setMaximumHeight(bedarf.height());
         geaendert = true;
     }
-    // A layout keeps the widget at least at its minimum size, or else at its
-    // minimum size hint.
-    const QSize hinweis = w->minimumSizeHint();
     if (w->minimumWidth() < bedarf.width() &&
         (w->minimumWidth() > 0 || hinweis.width() < bedarf.width())) {
         w->setMinimumWidth(bedarf.width());
@@ -176,6 +172,16 @@ bool wachse_auf(QWidget* w, const QSize& bedarf)
         w->setMinimumHeight(bedarf.height());
         geaendert = true;
     }
+    return geaendert;
+}
+
+// Size limits of at least the need (a layout keeps the widget at its minimum
+// size, or else at its minimum size hint); a freely placed widget grows to
+// it. True when something changed.
+bool wachse_auf(QWidget* w, const QSize& bedarf)
+{
+    if (bedarf.isEmpty()) return false;
+    bool geaendert = hebe_grenzen(w, bedarf, w->minimumSizeHint());
     if (frei_platziert(w)) {
         const QRect alt = w->geometry();
         const QSize groesse = alt.size().expandedTo(bedarf);
@@ -228,24 +234,7 @@ bool halte_layout(QWidget* behaelter)
     QLayout* layout = behaelter->layout();
     if (!layout || ordnet_selbst(behaelter)) return false;
     const QSize noetig = layout->totalMinimumSize();
-    bool geaendert = false;
-    if (behaelter->maximumWidth() < noetig.width()) {
-        behaelter->setMaximumWidth(noetig.width());
-        geaendert = true;
-    }
-    if (behaelter->maximumHeight() < noetig.height()) {
-        behaelter->setMaximumHeight(noetig.height());
-        geaendert = true;
-    }
-    if (behaelter->minimumWidth() > 0 && behaelter->minimumWidth() < noetig.width()) {
-        behaelter->setMinimumWidth(noetig.width());
-        geaendert = true;
-    }
-    if (behaelter->minimumHeight() > 0 && behaelter->minimumHeight() < noetig.height()) {
-        behaelter->setMinimumHeight(noetig.height());
-        geaendert = true;
-    }
-    return geaendert;
+    return hebe_grenzen(behaelter, noetig, noetig);
 }
 
 // One container: its text controls, then the container around them.
