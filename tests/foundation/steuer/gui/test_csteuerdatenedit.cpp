@@ -642,9 +642,19 @@ TEST_P(CSteuerDatenEditTest, TextePassen)
     orvesta::test::pruefe_texte_passen(editor.get());
     lade({"Privat"});
     orvesta::test::pruefe_texte_passen(editor.get());
-    bediene_dialog([](QDialog* d) {
+    // The dialogs of search, new key and value.
+    int geprueft = 0;
+    const auto pruefe_dialog = [&geprueft](QDialog* d) {
         orvesta::test::pruefe_texte_passen(d);
+        ++geprueft;
         d->reject();
-    });
+    };
+    bediene_dialog(pruefe_dialog);
     editor->SlotSuchen();
+    bediene_dialog(pruefe_dialog);
+    editor->SlotNeu();
+    ASSERT_TRUE(editor->suche_schluessel(CQString("/Privat/Geometrie/MainwindowX"), true));
+    bediene_dialog(pruefe_dialog);
+    editor->SlotSetzeWert();
+    EXPECT_EQ(geprueft, 3);
 }

@@ -515,4 +515,12 @@ TEST_F(CSteuerDatenWidgetTest, TextePassen)
     sicht.fuelle_baum();
     zeige(sicht, {"TestSicht", "Werte"});
     orvesta::test::pruefe_texte_passen(&sicht);
+    int geprueft = 0;
+    bediene_dialog([&geprueft](QDialog* d) {
+        orvesta::test::pruefe_texte_passen(d);
+        ++geprueft;
+        d->reject();
+    });
+    sicht.SlotSuchen();
+    EXPECT_EQ(geprueft, 1);
 }
