@@ -312,12 +312,15 @@ void CEinstellungen::lade_einstellungen()
     setze_feld(this, "eKonfigZevav_N", lies_text("/Orvesta/KonfigZevavNetzimport"));
 
     setze_feld(this, "profilename", lies_text("/Privat/MapiProfil"));
+    // A stored form that cannot be decrypted shows empty; it is only
+    // replaced when the user types a new password.
     CQString mapi;
     try {
         mapi = entschluessele_passwort(lies_text("/Privat/MapiPassWD"));
     } catch (...) {
         mapi = CQString();
     }
+    fmapi_gezeigt = mapi;
     setze_feld(this, "mapipasswd", mapi);
     setze_feld(this, "mapito", lies_text("/Privat/MapiTo"));
     pruefe(this, "excelkonf", ist_ja("/Privat/Auswertung/ExcelKonf"));
@@ -341,7 +344,8 @@ void CEinstellungen::lade_einstellungen()
     pruefe(this, ist_ja("/Privat/verwende_juengstes_jahr") ? "radioVJahr1" : "radioVJahr2");
     pruefe(this, ist_ja("/Privat/darf_stoerung_abschliessen") ? "radioVBstoer2" : "radioVBstoer1");
     pruefe(this, ist_ja("/Privat/scrollen_auswertung") ? "radioAuswertSc2" : "radioAuswertSc1");
-    pruefe(this, "radioLogin_auto_nein");
+    fauto_login_gezeigt = ist_ja("/Orvesta/Windows_auto_Login");
+    pruefe(this, fauto_login_gezeigt ? "radioLogin_auto_ja" : "radioLogin_auto_nein");
     pruefe(this, ist_ja("/Orvesta/Auto_VUEnde") ? "radioVUEnde_2" : "radioVUEnde_1");
     pruefe(this, ist_ja("/Orvesta/Gitterlinien") ? "radioMitGitterlinien" : "radioKeineGitterlinien");
     pruefe(this, ist_ja("/Orvesta/NBname_im_Baum") ? "radioMitNBnameimBaum" : "radioKeinNBnameimBaum");
@@ -549,7 +553,11 @@ bool CEinstellungen::speichere_einstellungen()
     // The second button of each pair is the yes button.
     schreibe_bool("/Privat/darf_stoerung_abschliessen", gewaehlt(this, "radioVBstoer2"));
     schreibe_bool("/Privat/scrollen_auswertung", gewaehlt(this, "radioAuswertSc2"));
-    schreibe_bool("/Orvesta/Windows_auto_Login", gewaehlt(this, "radioLogin_auto_ja"));
+    const bool auto_login = gewaehlt(this, "radioLogin_auto_ja");
+    if (auto_login != fauto_login_gezeigt) {
+        schreibe_bool("/Orvesta/Windows_auto_Login", auto_login);
+        fauto_login_gezeigt = auto_login;
+    }
     setze_auto_vu_ende(gewaehlt(this, "radioVUEnde_2"));
     schreibe_bool("/Orvesta/Gitterlinien", gewaehlt(this, "radioMitGitterlinien"));
     schreibe_bool("/Orvesta/NBname_im_Baum", gewaehlt(this, "radioMitNBnameimBaum"));
@@ -578,10 +586,11 @@ void CEinstellungen::closeEvent(QCloseEvent* event)
     setze_fenstertitel(CQString());
     if (auto* e = kind<QLineEdit>(this, "profilename")) schreibe_text("/Privat/MapiProfil", e->text());
     if (auto* e = kind<QLineEdit>(this, "mapito")) schreibe_text("/Privat/MapiTo", e->text());
-    if (auto* e = kind<QLineEdit>(this, "mapipasswd")) {
+    auto* mapi = kind<QLineEdit>(this, "mapipasswd");
+    if (mapi && mapi->text() != fmapi_gezeigt) {
         try {
-            const QString latin1 = QString::fromLatin1(e->text().toLatin1());
-            schreibe_text("/Privat/MapiPassWD", verschluessele_passwort(CQString(latin1)));
+            schreibe_text("/Privat/MapiPassWD", verschluessele_passwort(CQString(mapi->text())));
+            fmapi_gezeigt = CQString(mapi->text());
         } catch (...) {
             // Without a usable key the old value stays.
         }

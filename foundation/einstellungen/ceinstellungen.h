@@ -81,6 +81,9 @@ private:
 
     std::unique_ptr<Ui_einstellungen> fform;
     QButtonGroup* fmausrad_gruppe = nullptr;
+    // What the loading step showed: only a change by the user is stored.
+    bool fauto_login_gezeigt = false;
+    CQString fmapi_gezeigt;
 };
 
 // The help system's display of a help identifier; registered by the help

@@ -2,6 +2,7 @@
 
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/ccombobox.h"
+#include "foundation/widgets/textplatz.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -1360,6 +1361,7 @@ void Ui_einstellungen::setupUi(QDialog* einstellungen)
     tabVerschiedenes_1->setCurrentIndex(17);
     buttonOk->setDefault(true);
 
+    lass_texte_wachsen(einstellungen);
     QMetaObject::connectSlotsByName(einstellungen);
 }
 

@@ -352,14 +352,14 @@ void setze_smtp_beginn_ext(const CQString& adresse) { setze_smtp(1, adresse); }
 void setze_smtp_ende(const CQString& adresse) { setze_smtp(2, adresse); }
 void setze_smtp_ende_ext(const CQString& adresse) { setze_smtp(3, adresse); }
 
-void speichere_text_als_datei(const CQString& text, const CQString& filter,
-                              const CQString& suffix, int modus)
+QString speichere_text_als_datei(const CQString& text, const CQString& filter,
+                                 const CQString& suffix, int modus)
 {
     const QString f = filter.isEmpty() ? QObject::tr("Text-Datei (*.txt)") : QString(filter);
     const QString s = suffix.isEmpty() ? QStringLiteral("txt") : QString(suffix);
     QString name = QFileDialog::getSaveFileName(gib_hauptwidget(), QObject::tr("Speichern unter"),
                                                 gib_arbeitsverzeichnis_global_dir().absolutePath(), f);
-    if (name.isEmpty()) return;
+    if (name.isEmpty()) return QString();
     if (QFileInfo(name).suffix() != s) {
         name += QLatin1Char('.') + s;
         if (QFileInfo::exists(name)) {
@@ -372,10 +372,11 @@ void speichere_text_als_datei(const CQString& text, const CQString& filter,
             box.setDefaultButton(nein);
             box.setEscapeButton(nein);
             box.exec();
-            if (box.clickedButton() != ja) return;
+            if (box.clickedButton() != ja) return QString();
         }
     }
     schreibe_text_datei(text, CQString(name), modus);
+    return name;
 }
 
 void schreibe_text_datei(const CQString& text, const CQString& pfad, int modus)

@@ -68,9 +68,10 @@ void setze_smtp_beginn_ext(const CQString& adresse);
 void setze_smtp_ende(const CQString& adresse);
 void setze_smtp_ende_ext(const CQString& adresse);
 
-// Asks for a file name and saves the text (modus 2: as PDF).
-void speichere_text_als_datei(const CQString& text, const CQString& filter,
-                              const CQString& suffix, int modus);
+// Asks for a file name and saves the text (modus 2: as PDF); the name
+// saved to, "" when none was chosen.
+QString speichere_text_als_datei(const CQString& text, const CQString& filter,
+                                 const CQString& suffix, int modus);
 // Saves in the named file (the part after the file dialog); modus 2: PDF.
 void schreibe_text_datei(const CQString& text, const CQString& pfad, int modus);
 // Writes <dir>/<name without suffix>.pdf; returns its path.

@@ -361,24 +361,15 @@ void CAutoUpdate::pruefe_update(bool melden_wenn_aktuell)
     if (update_url.isEmpty()) {
         update_archiv = einstellung("Update/updatedatei");
     } else {
-        std::unique_ptr<QFile> ziel;
-        if (neuinstallation) {
-            ziel.reset(new QFile(QDir::tempPath() + QDir::separator() + QStringLiteral("update.zip")));
-            if (!ziel->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                fehler(tr_upd("Interner Fehler: Datei '%1' kann nicht geöffnet werden!")
-                           .arg(ziel->fileName()));
-                return;
-            }
-        } else {
-            auto* temp = new QTemporaryFile(QDir::tempPath() + QDir::separator() +
-                                            QStringLiteral("update_XXXXXX.zip"));
-            temp->setAutoRemove(false);
-            ziel.reset(temp);
-            if (!temp->open()) {
-                fehler(tr_upd("Interner Fehler: Datei '%1' kann nicht geöffnet werden!")
-                           .arg(temp->fileTemplate()));
-                return;
-            }
+        // Never a fixed name in the shared folder: a planted link there
+        // would be followed.
+        auto ziel = std::make_unique<QTemporaryFile>(QDir::tempPath() + QDir::separator() +
+                                                     QStringLiteral("update_XXXXXX.zip"));
+        ziel->setAutoRemove(false);
+        if (!ziel->open()) {
+            fehler(tr_upd("Interner Fehler: Datei '%1' kann nicht geöffnet werden!")
+                       .arg(ziel->fileTemplate()));
+            return;
         }
         if (!lade_archiv(update_url, *ziel)) return;
         update_archiv = ziel->fileName();

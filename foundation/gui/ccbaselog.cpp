@@ -4,6 +4,7 @@
 #include "foundation/core/fangen.h"
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/allgemeinhilfen.h"
+#include "foundation/gui/ccdateilog.h"
 #include "foundation/gui/drucke_dokument.h"
 #include "foundation/steuer/cqfehler.h"
 #include "foundation/steuer/cqhtml.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTextBrowser>
@@ -117,6 +119,8 @@ CCBaseLog::CCBaseLog(QWidget* eigner)
 CCBaseLog::~CCBaseLog()
 {
     verlasse_loggruppen();
+    // The job's protocol file goes with its window.
+    if (!fprotokoll_behalten) entferne_job_protokoll(fprotokolldatei);
     delete ftimer;
 }
 
@@ -421,5 +425,9 @@ void CCBaseLog::speichere_als(int atyp, const CQString& endung, const CQString& 
 
     const bool html = (ext == QLatin1String("html") || ext == QLatin1String("pdf")) && frichtext != 0;
     const QString inhalt = html ? ftextview->toHtml() : ftextview->toPlainText();
-    speichere_text_als_datei(CQString(inhalt), CQString(flt), CQString(ext), atyp);
+    const QString gespeichert =
+        speichere_text_als_datei(CQString(inhalt), CQString(flt), CQString(ext), atyp);
+    if (!gespeichert.isEmpty() && !fprotokolldatei.isEmpty() &&
+        QFileInfo(gespeichert).absoluteFilePath() == QFileInfo(fprotokolldatei).absoluteFilePath())
+        behalte_protokolldatei();
 }

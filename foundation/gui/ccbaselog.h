@@ -136,6 +136,9 @@ public:
     void drucke();
     // atyp 0 text, 1 HTML, 2 PDF, other: the given or own file type.
     void speichere_als(int atyp, const CQString& endung, const CQString& filter);
+    // The job's protocol file stays when the window goes (it is removed
+    // otherwise, unless the user saved over it).
+    void behalte_protokolldatei() { fprotokoll_behalten = true; }
     void setze_richtext(int wert) { frichtext = wert; }
 
     QThread* gib_thread() const { return fthread; }
@@ -158,6 +161,7 @@ protected:
     CQString fendung;
     CQString ffilter;
     CQString fprotokolldatei;
+    bool fprotokoll_behalten = false;
     std::atomic<std::uint32_t> fgesamtschritte{0};
     int ffenster_timer = -1;
     std::atomic<int> frichtext{0};
@@ -184,7 +188,8 @@ private:
 
 // The report viewer of the job protocol (name "Vorgangsprotokoll"), shown
 // non-modally. The report-viewer layer registers its dialog; until then a
-// plain text browser shows the file.
+// plain text browser shows the file. The viewer reads the file when it is
+// called: the file goes with the job's window.
 using CProtokollAnzeigeHook =
     std::function<void(QWidget* eltern, const CQString& name, const CQString& datei,
                        const CQString& titel)>;

@@ -6,9 +6,11 @@
 #include "foundation/steuer/verzeichnisse.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
 #include <atomic>
+#include <set>
 
 namespace {
 
@@ -24,7 +26,36 @@ CQString eindeutiger_name()
                         .arg(nummer));
 }
 
+struct SJobDateien {
+    std::mutex sperre;
+    std::set<QString> pfade;
+};
+
+SJobDateien& job_dateien()
+{
+    static SJobDateien dateien;
+    return dateien;
+}
+
+void merke_job_datei(const QString& pfad)
+{
+    SJobDateien& d = job_dateien();
+    std::lock_guard<std::mutex> sperre(d.sperre);
+    d.pfade.insert(pfad);
+}
+
 }  // namespace
+
+bool entferne_job_protokoll(const QString& pfad)
+{
+    if (pfad.isEmpty()) return false;
+    SJobDateien& d = job_dateien();
+    {
+        std::lock_guard<std::mutex> sperre(d.sperre);
+        if (d.pfade.erase(pfad) == 0) return false;
+    }
+    return QFile::remove(pfad);
+}
 
 ORV_NUR_RECORD_DEF(CCDateiLog, "CCDateiLog")
 
@@ -70,6 +101,7 @@ CQString CCDateiLog::oeffne()
                      + fname + fendung);
     fdatei = new CQIODatei(fpfad);
     if (fdatei->oeffne(false, true, true, false, false)) {
+        merke_job_datei(fpfad);
         fstream = fdatei->gib_stream();
         foffen = true;
         ffehler = false;

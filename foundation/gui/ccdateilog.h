@@ -1,6 +1,7 @@
 // File log of a job: every line written to it (and every central message
 // while it exists) as one HTML span line in a protocol file of the working
-// folder. Each file log writes its own file.
+// folder. Each file log writes its own file; the job's log window removes
+// it when it closes (entferne_job_protokoll).
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
@@ -47,3 +48,7 @@ private:
     CQIODatei* fdatei = nullptr;
     QTextStream* fstream = nullptr;
 };
+
+// Removes the file when a file log of this process made it (and forgets
+// it); any other path is left alone. True when a file was removed.
+bool entferne_job_protokoll(const QString& pfad);

@@ -6,6 +6,7 @@
 #include "foundation/shell/widgethilfen.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/steuer/umgebung.h"
+#include "foundation/widgets/textplatz.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -139,6 +140,8 @@ QStringList gib_zertifikatstext(const QSslCertificate& z)
 
 CertificateInfo::CertificateInfo(QWidget* parent) : QDialog(parent), ui(new Ui::CertificateInfo)
 {
+    // Its controls grow to their texts when it is shown.
+    lass_texte_wachsen(this);
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("Zeige Informationen zum Zertifikat"));
     ui->groupBox->setTitle(QStringLiteral("Zertifikatshierarchie"));

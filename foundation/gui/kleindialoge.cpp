@@ -1,6 +1,7 @@
 #include "foundation/gui/causwahlanzahl.h"
 #include "foundation/gui/causwahljahr.h"
 #include "foundation/gui/kleindialoge_p.h"
+#include "foundation/widgets/textplatz.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -99,6 +100,7 @@ CAuswahlJahr::CAuswahlJahr(QWidget* eltern, const char*, bool, Qt::WindowFlags f
                         0);
     hboxLayout = kleindialoge::knopfzeile(this, k, bNNOk, bNNCancel);
     gridLayout->addLayout(hboxLayout, 4, 0, 1, 3);
+    lass_texte_wachsen(this);
 }
 
 CAuswahlJahr::~CAuswahlJahr() = default;
@@ -130,6 +132,7 @@ CAuswahlAnzahl::CAuswahlAnzahl(QWidget* eltern, const char*, bool, Qt::WindowFla
     validator = new QIntValidator(this);
     validator->setBottom(1);
     anzahl->setValidator(validator);
+    lass_texte_wachsen(this);
 }
 
 CAuswahlAnzahl::~CAuswahlAnzahl() = default;

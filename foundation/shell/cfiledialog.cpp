@@ -6,6 +6,7 @@
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/verzeichnisse.h"
+#include "foundation/widgets/textplatz.h"
 
 #include <QApplication>
 #include <QDir>
@@ -97,6 +98,8 @@ QString CFileDialog::waehle_datei_lesen(QWidget* parent, CQStringSteuer* variabl
 
 CDragFileDialog::CDragFileDialog(QWidget* parent, const QString& titel) : QDialog(parent)
 {
+    // Its controls grow to their texts when it is shown.
+    lass_texte_wachsen(this);
     setWindowFlags(windowFlags() ^ Qt::WindowContextHelpButtonHint);
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ui_DragFileDialog"));

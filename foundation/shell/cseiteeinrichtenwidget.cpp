@@ -13,6 +13,7 @@
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/verzeichnisse.h"
 #include "foundation/widgets/pixmaps.h"
+#include "foundation/widgets/textplatz.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -138,6 +139,8 @@ void SeitenEinrichtenForm::retranslateUi(QDialog* dialog)
 CSeiteEinrichtenWidget::CSeiteEinrichtenWidget(QWidget* eltern)
     : QDialog(eltern), fparent(eltern), fform(new SeitenEinrichtenForm), fliste(new CDruckerListe(this))
 {
+    // Its controls grow to their texts when it is shown.
+    lass_texte_wachsen(this);
     fform->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowIcon(gib_icon(CQString("print"), false));

@@ -1,6 +1,7 @@
 #include "foundation/shell/cseiteeinrichtenwidgetv1.h"
 
 #include "foundation/shell/cprinter.h"
+#include "foundation/widgets/textplatz.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -72,6 +73,8 @@ void SeiteEinrichtenDialogForm::retranslateUi(QDialog* dialog)
 CSeiteEinrichtenWidgetV1::CSeiteEinrichtenWidgetV1(QWidget* eltern)
     : QDialog(eltern), fparent(eltern), fform(new SeiteEinrichtenDialogForm)
 {
+    // Its controls grow to their texts when it is shown.
+    lass_texte_wachsen(this);
     fform->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     connect(fform->choosePrinterButton, &QToolButton::clicked, this,

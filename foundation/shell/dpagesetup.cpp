@@ -1,5 +1,7 @@
 #include "foundation/shell/dpagesetup.h"
 
+#include "foundation/widgets/textplatz.h"
+
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -243,6 +245,8 @@ QSizeF orientedSize(bool landscape, const QSizeF& groesse)
 
 DPageSetupWidget::DPageSetupWidget(QWidget* eltern) : QWidget(eltern), fform(new PageSetupWidgetForm)
 {
+    // Its controls grow to their texts when it is shown.
+    lass_texte_wachsen(this);
     fform->setupUi(this);
     auto* layout = new QVBoxLayout(fform->preview);
     fpreview = new DPagePreview(fform->preview);
@@ -434,6 +438,8 @@ void DPageSetupWidget::setRightMargin(double newValue)
 
 DPageSetupDialog::DPageSetupDialog(QPrinter* drucker, QWidget* eltern) : QDialog(eltern), fprinter(drucker)
 {
+    // Its controls grow to their texts when it is shown.
+    lass_texte_wachsen(this);
     setWindowTitle(tr("Seite einrichten"));
     fwidget = new DPageSetupWidget(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

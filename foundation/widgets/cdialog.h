@@ -1,4 +1,5 @@
-// Base dialog of the program: a QDialog that keeps its name.
+// Base dialog of the program: a QDialog that keeps its name; its controls
+// grow to their texts (lass_texte_wachsen).
 #pragma once
 
 #include "foundation/steuer/cqstring.h"

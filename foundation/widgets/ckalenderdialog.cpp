@@ -1,5 +1,7 @@
 #include "foundation/widgets/ckalenderdialog.h"
 
+#include "foundation/widgets/textplatz.h"
+
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
@@ -7,6 +9,8 @@
 CKalenderDialog::CKalenderDialog(QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
+    // Its controls grow to their texts when it is shown.
+    lass_texte_wachsen(this);
     fknoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
                                     Qt::Horizontal, this);
     fkalender = new QCalendarWidget(this);

@@ -1,4 +1,5 @@
-// Base widget of the forms.
+// Base widget of the forms; its controls grow to their texts
+// (lass_texte_wachsen).
 #pragma once
 
 #include "foundation/steuer/cqstring.h"

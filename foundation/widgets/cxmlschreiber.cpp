@@ -16,6 +16,7 @@
 #include <QTextCodec>
 #include <QTextStream>
 #include <QTime>
+#include <QUrl>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -638,10 +639,14 @@ bool CXmlSchreiber::schreibe_dokumente(const CQString& verzeichnis, const CQStri
         }
         const QString suffix = QFileInfo(normiere_pfad(pfad)).suffix().toLower();
         const QString typ = suffix.isEmpty() ? QStringLiteral("unknown") : suffix;
-        QString link = pfad;
-        link.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        link = (link.startsWith(QLatin1Char('/')) ? QStringLiteral("file:/") : QStringLiteral("file:///")) +
-               link;
+        // A file URL without host; a drive path of the other platform keeps
+        // its drive.
+        QString lokal = normiere_pfad(pfad);
+        if (lokal.size() >= 2 && lokal.at(0).isLetter() && lokal.at(1) == QLatin1Char(':'))
+            lokal.prepend(QLatin1Char('/'));
+        else
+            lokal = QFileInfo(lokal).absoluteFilePath();
+        const QString link = QUrl::fromLocalFile(lokal).toString();
 
         CXmlAttribute attribute;
         attribute[CQString("desc")] = CQString(beschreibungen.value(i));

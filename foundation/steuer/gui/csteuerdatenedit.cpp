@@ -19,6 +19,7 @@
 #include "foundation/steuer/umgebung.h"
 #include "foundation/steuer/verzeichnisse.h"
 #include "foundation/widgets/cvalidatoren.h"
+#include "foundation/widgets/textplatz.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -38,6 +39,8 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -116,6 +119,8 @@ void CtSpinBox::SlotValueChanged(int wert)
 
 CSteuerDatenEdit::CSteuerDatenEdit() : QWidget(nullptr)
 {
+    // Its controls grow to their texts when it is shown.
+    lass_texte_wachsen(this);
     auto* raster = new QGridLayout(this);
     raster->setSpacing(3);
     raster->setContentsMargins(3, 3, 3, 3);
@@ -327,6 +332,13 @@ void CSteuerDatenEdit::Slot_TitemDoubleClicked(QTreeWidgetItem* item, int)
         }
     }
     ftabelle->resizeColumnToContents(0);
+    // The Default editors show their widest value.
+    int breite = ftabelle->columnWidth(8);
+    for (int zeile = 0; zeile < ftabelle->rowCount(); ++zeile) {
+        if (QWidget* zelleneditor = ftabelle->cellWidget(zeile, 8))
+            breite = std::max(breite, zelleneditor->sizeHint().width());
+    }
+    ftabelle->setColumnWidth(8, breite);
     ffuellen = false;
 }
 
@@ -489,15 +501,23 @@ QString CSteuerDatenEdit::gib_bemerkungsdatei(const QString& ordner, const QStri
 
 void CSteuerDatenEdit::bearbeite_bemerkung(int zeile)
 {
+    QTableWidgetItem* id_item = ftabelle->item(zeile, 0);
     QTableWidgetItem* element = ftabelle->item(zeile, 1);
     QTableWidgetItem* info = ftabelle->item(zeile, 9);
-    if (!element || !info) return;
+    if (!id_item || !element || !info) return;
     if (!darf_aendern(true)) return;
     const CQString schluessel(element->data(ROLLE_SCHLUESSEL).toString());
     CQString html(info->text());
     if (!gib_steuer_gui_dienste().bearbeite_html(
             nullptr, CQString(tr("Bearbeite st_info von %1").arg(schluessel)), html))
         return;
+    // The remark is the column st_info (the help page reads it) and a file.
+    const CQString fehler =
+        schreibe_spalte(id_item->data(Qt::DisplayRole).toInt(), ST_INFO, QVariant(QString(html)));
+    if (!fehler.isEmpty()) {
+        melde_kritisch(gib_hauptwidget(), gib_programmname(), fehler);
+        return;
+    }
     ffuellen = true;
     info->setText(html);
     ffuellen = false;
@@ -505,12 +525,26 @@ void CSteuerDatenEdit::bearbeite_bemerkung(int zeile)
     const QString ordner =
         gib_support_dir(false).absolutePath() + gib_pfad_trenner() + QStringLiteral("steuer_data");
     const QString pfad = gib_bemerkungsdatei(ordner, schluessel);
-    if (pfad.isEmpty()) return;
+    const CQString dateifehler(
+        tr("Die Bemerkung zu '%1' konnte nicht in die Datei '%2' geschrieben werden !")
+            .arg(schluessel, pfad.isEmpty() ? ordner : pfad));
+    if (pfad.isEmpty()) {
+        melde_kritisch(gib_hauptwidget(), gib_programmname(), dateifehler);
+        return;
+    }
     CQIODatei datei{CQString(pfad)};
-    if (!datei.oeffne(false, true, true, false, true)) return;
-    datei.setze_utf8(false);
-    if (QTextStream* strom = datei.gib_stream()) *strom << html << '\n';
-    datei.schliesse();
+    bool geschrieben = datei.oeffne(false, true, true, false, true);
+    if (geschrieben) {
+        datei.setze_utf8(false);
+        QTextStream* strom = datei.gib_stream();
+        if (strom) {
+            *strom << html << '\n';
+            strom->flush();
+        }
+        geschrieben = strom && strom->status() == QTextStream::Ok;
+        datei.schliesse();
+    }
+    if (!geschrieben) melde_kritisch(gib_hauptwidget(), gib_programmname(), dateifehler);
 }
 
 void CSteuerDatenEdit::SlotSuchen()

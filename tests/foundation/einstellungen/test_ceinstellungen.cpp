@@ -1,6 +1,7 @@
 #include "foundation/einstellungen/ceinstellungen.h"
 
 #include "foundation/core/sessionvars.h"
+#include "foundation/db/cqkrypt.h"
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/einstellungen/einstellungsoptionen.h"
 #include "foundation/gui/allgemeinhilfen.h"
@@ -9,6 +10,7 @@
 #include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/sprachcode.h"
 #include "foundation/widgets/ccombobox.h"
+#include "tests/support/formpruefung.h"
 #include "tests/support/testhilfen.h"
 
 #include <QApplication>
@@ -160,12 +162,26 @@ TEST_F(EinstellungsdialogTest, ImportBearbeiterUndWindowsLoginBeimSchliessen)
     {
         CEinstellungen d;
         EXPECT_TRUE(kind<QRadioButton>(&d, "radio_letzteAenderung_nein")->isChecked());
-        EXPECT_TRUE(kind<QRadioButton>(&d, "radioLogin_auto_nein")->isChecked());
+        EXPECT_TRUE(kind<QRadioButton>(&d, "radioLogin_auto_ja")->isChecked());
         d.close();
     }
     EXPECT_EQ(wert("/Privat/Import_Bearbeiter"), "Ja");
     EXPECT_FALSE(ist_bearbeiter_ignorieren());
+    EXPECT_EQ(wert("/Orvesta/Windows_auto_Login"), "Ja");
+    {
+        CEinstellungen d;
+        kind<QRadioButton>(&d, "radioLogin_auto_nein")->setChecked(true);
+        d.close();
+    }
     EXPECT_EQ(wert("/Orvesta/Windows_auto_Login"), "Nein");
+    // Unchanged: the default stays the default, nothing is written.
+    CVariableBasis::gib_steuervariable("/Orvesta/Windows_auto_Login")->setze_auf_defaultwert();
+    {
+        CEinstellungen d;
+        EXPECT_TRUE(kind<QRadioButton>(&d, "radioLogin_auto_nein")->isChecked());
+        d.close();
+    }
+    EXPECT_FALSE(CVariableBasis::gib_steuervariable("/Orvesta/Windows_auto_Login")->ungleich_defaultwert());
     {
         CEinstellungen d;
         kind<QRadioButton>(&d, "radio_letzteAenderung_ja")->setChecked(true);
@@ -180,6 +196,36 @@ TEST_F(EinstellungsdialogTest, ImportBearbeiterUndWindowsLoginBeimSchliessen)
         d.close();
     }
     EXPECT_FALSE(ist_bearbeiter_ignorieren());
+}
+
+TEST_F(EinstellungsdialogTest, MapiKennwortNurGeaendertGeschrieben)
+{
+    const CQString klar(QString::fromUtf8("Pässwörd€ Ωmega"));
+    const CQString gespeichert = verschluessele_passwort(klar);
+    setze("/Privat/MapiPassWD", gespeichert.toUtf8().constData());
+    {
+        CEinstellungen d;
+        EXPECT_EQ(kind<QLineEdit>(&d, "mapipasswd")->text(), QString(klar));
+        d.close();
+    }
+    EXPECT_EQ(wert("/Privat/MapiPassWD"), gespeichert.toStdString());
+    {
+        CEinstellungen d;
+        kind<QLineEdit>(&d, "mapipasswd")->setText(QString::fromUtf8("neu €ü"));
+        d.close();
+    }
+    EXPECT_EQ(QString(entschluessele_passwort(CQString(wert("/Privat/MapiPassWD")))),
+              QString::fromUtf8("neu €ü"));
+
+    // A stored form that cannot be decrypted is kept.
+    setze("/Privat/MapiPassWD", "kein gueltiger Schluesseltext");
+    {
+        CEinstellungen d;
+        EXPECT_TRUE(kind<QLineEdit>(&d, "mapipasswd")->text().isEmpty());
+        d.close();
+    }
+    EXPECT_EQ(wert("/Privat/MapiPassWD"), "kein gueltiger Schluesseltext");
+    setze("/Privat/MapiPassWD", "");
 }
 
 TEST_F(EinstellungsdialogTest, ProxyPortNichtGesetztZeigtNull)
@@ -443,6 +489,22 @@ TEST(Einstellungsdialog, HilfeKennungAusObjektnamenUndTab)
     ASSERT_TRUE(tabs);
     tabs->setCurrentIndex(1);
     EXPECT_EQ(QString(d.gib_hilfe_kennung()), QString("haupt/dlg/") + tabs->tabText(1));
+}
+
+}  // namespace
+
+namespace {
+
+// Each customer version shows its own pages and texts.
+TEST_F(EinstellungsdialogTest, TextePassenInJederVariante)
+{
+    CAdminDienste admin;
+    setze_anmeldedienste(&admin);
+    for (int kunde : {0, 2, 36}) {
+        setze_kundenversion(kunde);
+        CEinstellungen d;
+        EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&d)) << kunde;
+    }
 }
 
 }  // namespace

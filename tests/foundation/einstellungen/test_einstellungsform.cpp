@@ -1,6 +1,7 @@
 #include "foundation/einstellungen/einstellungsform.h"
 
 #include "foundation/widgets/ccombobox.h"
+#include "tests/support/formpruefung.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,17 @@ TEST_F(EinstellungsForm, AllgemeinIstLeer)
     EXPECT_TRUE(fform.allgw->children().isEmpty());
     EXPECT_EQ(fform.allgw->layout(), nullptr);
     EXPECT_EQ(fform.group_stoerungen->layout(), nullptr);
-    EXPECT_EQ(fform.radioSTOE_6->geometry(), QRect(12, 160, 281, 20));
+    // The form's pixel sizes are minimums: a button grows to its text and
+    // pushes the ones below it down, none covers another.
+    EXPECT_EQ(fform.radioSTOE_6->x(), 12);
+    EXPECT_GE(fform.radioSTOE_6->y(), 160);
+    EXPECT_GE(fform.radioSTOE_6->width(), 281);
+    EXPECT_GE(fform.radioSTOE_6->height(), 20);
+    const QRadioButton* knoepfe[] = {fform.radioSTOE_1, fform.radioSTOE_2, fform.radioSTOE_3,
+                                     fform.radioSTOE_4, fform.radioSTOE_5, fform.radioSTOE_6};
+    for (int i = 1; i < 6; ++i)
+        EXPECT_GT(knoepfe[i]->y(), knoepfe[i - 1]->geometry().bottom()) << i;
+    EXPECT_TRUE(fform.group_stoerungen->minimumSize().height() > fform.radioSTOE_6->geometry().bottom());
 }
 
 TEST_F(EinstellungsForm, ObjektnamenSindImDialogbaum)
@@ -268,7 +279,7 @@ TEST_F(EinstellungsForm, ZellenUndReihen)
     EXPECT_EQ(fform.verticalLayout_button_combobox->indexOf(fform.radio_2), 2);
 
     EXPECT_EQ(fform.lBrowser->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
-    EXPECT_EQ(fform.lBrowser->minimumWidth(), 50);
+    EXPECT_GE(fform.lBrowser->minimumWidth(), 50);
     EXPECT_EQ(fform.fProxypass->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     EXPECT_EQ(fform.radioSTOE_1->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     EXPECT_EQ(fform.radioVTA1->sizePolicy().verticalPolicy(), QSizePolicy::Preferred);
@@ -344,3 +355,15 @@ TEST(EinstellungsFormTasten, AltOUndCtrlSLoesenOkAus)
 }
 
 } // namespace
+
+namespace {
+
+TEST(EinstellungsFormTexte, PassenAufJederSeite)
+{
+    QDialog dialog;
+    Ui_einstellungen form;
+    form.setupUi(&dialog);
+    orvesta::test::pruefe_texte_passen(&dialog);
+}
+
+}  // namespace

@@ -116,10 +116,34 @@ QByteArray versionsseite(const char* datum, const char* typ)
            "</span><span id=\"vmdatum\">01.01.2020</span></div></body></html>";
 }
 
+// The temporary folder of the process as long as it lives.
+class CTempOrdner {
+public:
+    explicit CTempOrdner(const QString& pfad)
+    {
+        if (fhatte) falt = qgetenv("TMPDIR");
+        qputenv("TMPDIR", pfad.toUtf8());
+    }
+    ~CTempOrdner()
+    {
+        if (fhatte)
+            qputenv("TMPDIR", falt);
+        else
+            qunsetenv("TMPDIR");
+    }
+
+private:
+    const bool fhatte = qEnvironmentVariableIsSet("TMPDIR");
+    QByteArray falt;
+};
+
 class AutoUpdate : public orvesta::test::ImTempVerzeichnis {
 protected:
     void SetUp() override
     {
+        // Archives and scripts go to a temporary folder of the test's own.
+        ASSERT_TRUE(QDir().mkpath(fverz.qpfad("tmp")));
+        ftemp = std::make_unique<CTempOrdner>(fverz.qpfad("tmp"));
         falte_konfiguration = gib_konfiguration();
         falte_wurzel = gib_orvesta_root().absolutePath();
         setze_orvesta_root(CQString(fverz.qpfad()));
@@ -143,6 +167,7 @@ protected:
         setze_orvesta_root(CQString(falte_wurzel));
         setze_update_lader(nullptr);
         setze_update_starter(nullptr);
+        ftemp.reset();
     }
 
     void setze(const QString& schluessel, const QString& wert) { fsettings->setValue(schluessel, wert); }
@@ -173,6 +198,7 @@ protected:
         return QCryptographicHash::hash(ARCHIV, QCryptographicHash::Sha256).toHex() + "  update.zip\n";
     }
 
+    std::unique_ptr<CTempOrdner> ftemp;
     QSettings* falte_konfiguration = nullptr;
     QString falte_wurzel;
     std::unique_ptr<QSettings> fsettings;
@@ -304,8 +330,30 @@ TEST_F(AutoUpdate, NeuinstallationOhneSetupUrlIstFehler)
     EXPECT_FALSE(update.ist_gestartet());
     ASSERT_FALSE(antworter.fmeldungen.isEmpty());
     EXPECT_EQ(antworter.fmeldungen.last(), "Interner Fehler: Fehlende Angabe zum Update-Zip !");
-    // the reinstallation's fixed-name archive
-    QFile::remove(QDir::tempPath() + "/update.zip");
+}
+
+TEST_F(AutoUpdate, NeuinstallationFolgtKeinemGelegtenLink)
+{
+    // A link planted under the old fixed name in the temporary folder.
+    orvesta::test::schreibe_datei(fverz.pfad("opfer.txt"), "bleibt");
+    ASSERT_TRUE(QFile::link(fverz.qpfad("opfer.txt"), fverz.qpfad("tmp/update.zip")));
+
+    auto s = server(versionsseite("06.03.2021", "Major-Release"), richtige_summe());
+    adressen(*s);
+    {
+        CAntworter antworter;
+        CAutoUpdate update(nullptr, "05.03.21", "7.0", "Orvesta", false, true);
+        EXPECT_FALSE(update.ist_gestartet());
+    }
+    EXPECT_EQ(orvesta::test::lese_datei(fverz.pfad("opfer.txt")), "bleibt");
+    EXPECT_TRUE(lader->fadressen.contains(s->basis() + "/update.zip"));
+    // The archive went to a file of its own, readable by its owner only.
+    const QStringList archive =
+        QDir(fverz.qpfad("tmp")).entryList({"update_*.zip"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(archive.size(), 1) << archive.join(",").toStdString();
+    const QFileInfo archiv(fverz.qpfad("tmp/" + archive.first()));
+    EXPECT_EQ(archiv.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions());
 }
 
 TEST_F(AutoUpdate, OhneLaderKeinUpdate)

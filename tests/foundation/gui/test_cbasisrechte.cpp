@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QModelIndex>
 
+#include "tests/support/formpruefung.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -129,3 +131,12 @@ TEST(BasisRechteOhneDienste, LeereSeiteOhneWirkung)
 }
 
 }  // namespace
+
+TEST_F(BasisRechte, TextePassen)
+{
+    setze_app_modus(1);
+    CBasisRechte seite(nullptr, CQString("rechte"), 'n');
+    seite.flabel_spannung->setText("Spannungsebene");
+    seite.fs_spannung->setText("alle Spannungsebenen");
+    orvesta::test::pruefe_texte_passen(&seite);
+}

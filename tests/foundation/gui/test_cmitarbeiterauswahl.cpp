@@ -1,5 +1,7 @@
 #include "foundation/gui/cmitarbeiterauswahl.h"
 
+#include "tests/support/formpruefung.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -183,3 +185,9 @@ TEST_F(MitarbeiterauswahlTest, LeereListe)
 }
 
 #include "test_cmitarbeiterauswahl.moc"
+
+TEST_F(MitarbeiterauswahlTest, TextePassen)
+{
+    CMitarbeiterauswahl dialog(nullptr, "m", "Netz");
+    orvesta::test::pruefe_texte_passen(&dialog);
+}

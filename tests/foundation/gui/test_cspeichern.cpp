@@ -1,6 +1,8 @@
 #include "foundation/gui/cspeichern.h"
 #include "foundation/shell/caction.h"
 
+#include "tests/support/formpruefung.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -127,4 +129,17 @@ TEST(SpeicherLabel, BegleiterFolgtDemKnopf)
     ohne.setze_aktiv(false);
     EXPECT_FALSE(ohne.fstoreButton->isEnabled());
     EXPECT_EQ(ohne.fLabel->text(), QStringLiteral("Schreibberechtigung"));
+}
+
+TEST(SpeicherCheck, TextePassen)
+{
+    QWidget formular;
+    auto* raster = new QGridLayout(&formular);
+    auto* platz1 = new QWidget(&formular);
+    raster->addWidget(platz1, 0, 0);
+    auto* platz2 = new QWidget(&formular);
+    raster->addWidget(platz2, 1, 0);
+    new CSpeicherCheck(&formular, platz1);
+    new CSpeicherLabel(&formular, platz2, nullptr);
+    orvesta::test::pruefe_texte_passen(&formular);
 }

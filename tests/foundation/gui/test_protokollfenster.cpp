@@ -1,4 +1,5 @@
 #include "foundation/core/cfehler.h"
+#include "foundation/gui/ccdateilog.h"
 #include "foundation/gui/ccdiaglog.h"
 #include "foundation/gui/ccmessagebox.h"
 #include "foundation/gui/ccwidgetlog.h"
@@ -7,12 +8,14 @@
 #include "foundation/shell/caction.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/meldung.h"
+#include "foundation/steuer/verzeichnisse.h"
 
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPointer>
@@ -211,6 +214,53 @@ TEST_F(Protokollfenster, ProtokollknopfOeffnetAnsichtUndSchliesstDialog)
     EXPECT_EQ(titel, QStringLiteral("Vorgangsprotokoll"));
     ASSERT_TRUE(warte_bis([&] { return d.isNull(); }));
     setze_protokollanzeige_hook(nullptr);
+}
+
+TEST_F(Protokollfenster, JobProtokollGehtMitDemFenster)
+{
+    setze_arbeitsverzeichnis_global(fverz.qpfad());
+    std::string gelesen;
+    setze_protokollanzeige_hook([&](QWidget*, const CQString&, const CQString& datei,
+                                    const CQString&) {
+        gelesen = orvesta::test::lese_datei(datei.toStdString());
+    });
+    const auto protokolle = [this]() {
+        return QDir(fverz.qpfad()).entryList({".protokoll_*"}, QDir::Files | QDir::Hidden);
+    };
+    {
+        CCDateiLog dateilog;
+        int beendet = 0;
+        QPointer<JobDialog> d = new JobDialog(&beendet);
+        d->show();
+        const CQString pfad = dateilog.oeffne();
+        ASSERT_FALSE(pfad.isEmpty());
+        d->setze_protokoll_knopf(true, pfad);
+        dateilog.schreibe_zeile(CQString("im Protokoll"), 0);
+        d->starte_thread(new Arbeiter([]() {}));
+        ASSERT_TRUE(warte_bis([&] { return beendet == 1; }));
+        dateilog.schliesse_datei();
+        EXPECT_EQ(protokolle().size(), 1);
+        QTest::mouseClick(d->gib_form().fbutton3, Qt::LeftButton);
+        ASSERT_TRUE(warte_bis([&] { return d.isNull(); }));
+        EXPECT_NE(gelesen.find("im Protokoll"), std::string::npos) << gelesen;
+        EXPECT_FALSE(QFile::exists(pfad));
+    }
+    EXPECT_TRUE(protokolle().isEmpty()) << protokolle().join(",").toStdString();
+
+    // Kept on request; a file that no file log made is never removed.
+    CCDateiLog behalten;
+    const CQString pfad = behalten.oeffne();
+    behalten.schliesse_datei();
+    orvesta::test::schreibe_datei(fverz.pfad("eigen.html"), "x");
+    for (const QString& datei : {QString(pfad), fverz.qpfad("eigen.html")}) {
+        auto* d = new JobDialog();
+        d->setze_protokoll_knopf(true, CQString(datei));
+        if (datei == pfad) d->behalte_protokolldatei();
+        delete d;
+        EXPECT_TRUE(QFile::exists(datei)) << datei.toStdString();
+    }
+    setze_protokollanzeige_hook(nullptr);
+    setze_arbeitsverzeichnis_global(QString());
 }
 
 TEST_F(Protokollfenster, ZeilenAusVielenThreadsKommenGeordnetAn)

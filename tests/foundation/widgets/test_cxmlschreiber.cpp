@@ -7,6 +7,7 @@
 #include "tests/support/testhilfen.h"
 
 #include <QTextCodec>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -398,12 +399,15 @@ TEST_F(XmlSchreiber, DokumenteEingebettetUndAusserhalbAbgewiesen)
     fschreiber->schreibe_dokumente(ablage, CQString("../7"), {"geheim.txt"}, {"G"});
     fschreiber->schliesse_alle();
     const std::string xml = inhalt();
-    const std::string link = "file:/" + fverz.pfad("ablage/7_notiz.txt");
+    // A file URL without host: "file://" and the absolute path.
+    ASSERT_EQ(fverz.pfad("ablage").front(), '/');
+    const std::string link = "file://" + fverz.pfad("ablage/7_notiz.txt");
+    EXPECT_EQ(QUrl(QString::fromStdString(link)).host(), QString());
     EXPECT_NE(xml.find("<doc desc=\"N\" dname=\"" + link + "\" type=\"txt\">\r\n"
                        "        <item>erste &lt;Zeile&gt;</item>\r\n"
                        "        <item>zweite</item>\r\n"
                        "      </doc>\r\n"
-                       "      <doc desc=\"F\" type=\"txt\">file:/" + fverz.pfad("ablage/7_fehlt.txt") +
+                       "      <doc desc=\"F\" type=\"txt\">file://" + fverz.pfad("ablage/7_fehlt.txt") +
                        "</doc>\r\n"
                        "      <doc desc=\"W\" dname=\"" + link + "\" type=\"txt\">\r\n"),
               std::string::npos)

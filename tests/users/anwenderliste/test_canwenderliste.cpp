@@ -21,6 +21,7 @@
 #include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/guihilfen.h"
+#include "tests/support/formpruefung.h"
 #include "tests/support/testhilfen.h"
 #include "tests/users/db/bv_testdatenbank.h"
 #include "users/db/cbvdatabase.h"
@@ -818,3 +819,10 @@ INSTANTIATE_TEST_SUITE_P(Datenbanken, AnwenderlisteTest, ::testing::Values(SQLIT
                          bv_art_name);
 
 }  // namespace
+
+TEST_P(AnwenderlisteTest, TextePassen)
+{
+    standardanwender();
+    liste().aktualisiere_anwenderliste();
+    orvesta::test::pruefe_texte_passen(&liste());
+}

@@ -1,6 +1,7 @@
 // The settings page: its form, storing the connection values, connecting
 // from the page and the gating of the script button.
 #include "tests/users/bvsetting/bvtestumgebung.h"
+#include "tests/support/formpruefung.h"
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/db/ccdatabase.h"
@@ -329,6 +330,12 @@ TEST_P(BvSeite, ProgrammendeNachVerbindungSchliesstStattAnzumelden)
     EXPECT_EQ(server.aufrufe, 0) << "no base access once the end is requested";
     EXPECT_FALSE(seite.isVisible());
     EXPECT_TRUE(ist_bv_datenbank_offen());
+}
+
+TEST_P(BvSeite, TextePassen)
+{
+    CDbBVsetting seite(nullptr, CQString("dbsetting"));
+    orvesta::test::pruefe_texte_passen(&seite);
 }
 
 INSTANTIATE_TEST_SUITE_P(Nur, BvSeite, ::testing::Values(EDatenbank::SQLite), name_der_datenbank);

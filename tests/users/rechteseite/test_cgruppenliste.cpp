@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 
+#include "tests/support/formpruefung.h"
+
 #include <gtest/gtest.h>
 
 using namespace rstest;
@@ -310,3 +312,14 @@ INSTANTIATE_TEST_SUITE_P(Datenbanken, GruppenlisteDb, ::testing::Values(EArt::SQ
                          bv_art_name);
 
 }  // namespace
+
+TEST(Gruppenliste, TextePassen)
+{
+    orvesta::test::TempArbeitsverzeichnis verz;
+    schreibe_beschreibung_ohne({});
+    CUmgebung u;
+    ASSERT_TRUE(u.baue_db(EArt::SQLite)) << u.fgrund;
+    u.sql("INSERT INTO ux_gruppen (id, grpname) VALUES (1, 'A')");
+    CGruppenListe editor(nullptr, CQString("gruppen"));
+    orvesta::test::pruefe_texte_passen(&editor);
+}

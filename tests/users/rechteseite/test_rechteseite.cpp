@@ -14,6 +14,8 @@
 #include <QStandardItemModel>
 #include <QTest>
 
+#include "tests/support/formpruefung.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -585,4 +587,17 @@ TEST_P(RechteseiteDb, OhneGewaehltesRechtWirdNichtsGeschrieben)
     seite.fhinzufuegen->click();
     EXPECT_EQ(u().zeilen("SELECT id FROM ux_rechte").size(), vorher);
     EXPECT_TRUE(u().zeilen("SELECT id FROM ux_rechte WHERE recht='?'").isEmpty());
+}
+
+TEST(Rechteseite, TextePassen)
+{
+    orvesta::test::TempArbeitsverzeichnis verz;
+    CUmgebung umgebung;
+    for (unsigned sektor : {0u, 1u, 3u}) {
+        SCOPED_TRACE(sektor);
+        setze_app_modus(sektor);
+        CTestSeite seite(true, {});
+        seite.aktualisiere();
+        orvesta::test::pruefe_texte_passen(&seite);
+    }
 }

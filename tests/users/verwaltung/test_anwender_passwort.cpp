@@ -9,6 +9,8 @@
 #include "tests/support/testhilfen.h"
 #include "tests/users/verwaltung/verwaltung_testhilfen.h"
 
+#include "tests/support/formpruefung.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -207,3 +209,14 @@ TEST_F(AnwenderPasswort, FehlgeschlageneAnmeldungStelltAnwenderWiederHer)
 }
 
 }  // namespace
+
+TEST_F(AnwenderPasswort, TextePassen)
+{
+    for (int modus : {0, 1, 2, 7}) {
+        SCOPED_TRACE(modus);
+        Canwender_passwort dialog(nullptr, CQString("pass"), modus);
+        orvesta::test::pruefe_texte_passen(&dialog);
+    }
+    Canwender anmeldung(nullptr);
+    orvesta::test::pruefe_texte_passen(&anmeldung);
+}

@@ -18,6 +18,8 @@
 #include "users/db/sperrejahre.h"
 #include "users/verwaltung/verwaltungsseite.h"
 
+#include "tests/support/formpruefung.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -428,3 +430,12 @@ TEST_F(Benutzerverwaltung, GelockteAnwenderAnzeigenUndEntsperren)
 }
 
 }  // namespace
+
+TEST_F(Benutzerverwaltung, TextePassen)
+{
+    for (unsigned kunde : {0u, 2u, 9u}) {
+        SCOPED_TRACE(kunde);
+        orvesta::test::pruefe_texte_passen(&baue(kunde));
+        fenster.reset();
+    }
+}

@@ -1,6 +1,8 @@
 #include "foundation/steuer/gui/ceingabestring.h"
 #include "foundation/widgets/clineedit.h"
 
+#include "tests/support/formpruefung.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -33,4 +35,12 @@ TEST(EingabeString, OkUebernimmtTextEscapeVerwirft)
         QCoreApplication::sendEvent(&dialog, &taste);
     });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+}
+
+TEST(EingabeString, TextePassen)
+{
+    CEingabeString dialog(nullptr, CQString("Eingabe"), true);
+    dialog.textLabel1->setText(QStringLiteral("Der Schlüssel muss einen Pfad enthalten"));
+    dialog.groupBox->show();
+    orvesta::test::pruefe_texte_passen(&dialog);
 }

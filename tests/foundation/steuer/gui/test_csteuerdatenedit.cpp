@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "tests/support/formpruefung.h"
+
 #include <gtest/gtest.h>
 
 using namespace orvesta::test;
@@ -539,15 +541,54 @@ TEST_P(CSteuerDatenEditTest, BemerkungAlsDateiImOrdner)
               "<p>Farbe neu</p>\n");
     EXPECT_EQ(t->item(zeile_von("Farbe_Pflichteintrag"), 9)->text(),
               QStringLiteral("<p>Farbe neu</p>"));
-    // The remark goes to the file only.
+    // The remark is stored in the table too (the help page reads it there).
     EXPECT_EQ(s_text(speicher->lies(QStringLiteral("/Privat/Farbe_Pflichteintrag"), ST_INFO)),
-              QStringLiteral("Farbe"));
+              QStringLiteral("<p>Farbe neu</p>"));
+    EXPECT_EQ(speicher->protokoll.last(),
+              QStringLiteral("1: UPDATE %1 SET st_info='<p>Farbe neu</p>' WHERE st_id=1")
+                  .arg(QString(speicher->gib_tabellenname())));
+    EXPECT_TRUE(shell.kritisch.isEmpty()) << shell.kritisch.join("|").toStdString();
 
     // Cancelled: nothing is written.
     dienste.html_editor = nullptr;
     t->setCurrentCell(zeile_von("Kennwort"), 9);
     editor->SlotmouseReleaseEvent();
     EXPECT_FALSE(QFile::exists(fverz.qpfad("support/steuer_data/+Privat+Kennwort.html")));
+    EXPECT_TRUE(speicher->lies(QStringLiteral("/Privat/Kennwort"), ST_INFO).isNull());
+}
+
+TEST_P(CSteuerDatenEditTest, BemerkungFehlerWerdenGemeldet)
+{
+    baue();
+    lade({"Privat"});
+    CTableWidget* t = editor->gib_tabelle();
+    dienste.html_editor = [](CQString& html) {
+        html = CQString("<p>neu</p>");
+        return true;
+    };
+    // No folder steuer_data: the table has the remark, the failed file is
+    // reported.
+    t->setCurrentCell(zeile_von("JaKlein"), 9);
+    editor->SlotmouseReleaseEvent();
+    EXPECT_EQ(s_text(speicher->lies(QStringLiteral("/Privat/JaKlein"), ST_INFO)),
+              QStringLiteral("<p>neu</p>"));
+    ASSERT_EQ(shell.kritisch.size(), 1);
+    EXPECT_TRUE(shell.kritisch.first().contains(
+        fverz.qpfad("support/steuer_data/+Privat+JaKlein.html")))
+        << shell.kritisch.first().toStdString();
+
+    // A row that is gone: reported, and neither cell nor file changes.
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("support/steuer_data")));
+    QSqlQuery q(speicher->gib_verbindung()->gib_qsqldatabase());
+    ASSERT_TRUE(q.exec(
+        QStringLiteral("DELETE FROM %1 WHERE st_id=7").arg(QString(speicher->gib_tabellenname()))));
+    t->setCurrentCell(zeile_von("JaGross"), 9);
+    editor->SlotmouseReleaseEvent();
+    ASSERT_EQ(shell.kritisch.size(), 2);
+    EXPECT_TRUE(shell.kritisch.last().startsWith(
+        QStringLiteral("Fehler beim Update des Datenfeldes st_info")));
+    EXPECT_TRUE(t->item(zeile_von("JaGross"), 9)->text().isEmpty());
+    EXPECT_FALSE(QFile::exists(fverz.qpfad("support/steuer_data/+Privat+JaGross.html")));
 }
 
 TEST(CSteuerDatenEditDatei, NamenBleibenImOrdner)
@@ -593,3 +634,27 @@ INSTANTIATE_TEST_SUITE_P(Datenbanken, CSteuerDatenEditTest, ::testing::Values(eS
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == eSQLite ? "SQLite" : "MariaDB");
                          });
+
+TEST_P(CSteuerDatenEditTest, TextePassen)
+{
+    baue();
+    lade({"Privat", "Geometrie"});
+    orvesta::test::pruefe_texte_passen(editor.get());
+    lade({"Privat"});
+    orvesta::test::pruefe_texte_passen(editor.get());
+    // The dialogs of search, new key and value.
+    int geprueft = 0;
+    const auto pruefe_dialog = [&geprueft](QDialog* d) {
+        orvesta::test::pruefe_texte_passen(d);
+        ++geprueft;
+        d->reject();
+    };
+    bediene_dialog(pruefe_dialog);
+    editor->SlotSuchen();
+    bediene_dialog(pruefe_dialog);
+    editor->SlotNeu();
+    ASSERT_TRUE(editor->suche_schluessel(CQString("/Privat/Geometrie/MainwindowX"), true));
+    bediene_dialog(pruefe_dialog);
+    editor->SlotSetzeWert();
+    EXPECT_EQ(geprueft, 3);
+}

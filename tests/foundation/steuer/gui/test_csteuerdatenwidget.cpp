@@ -18,6 +18,8 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include "tests/support/formpruefung.h"
+
 #include <gtest/gtest.h>
 
 using namespace orvesta::test;
@@ -505,4 +507,20 @@ TEST(CSteuerDatenWidgetOhneSpeicher, StandardwerteGelten)
     const QString text = sicht.gib_infotext(CQString("/TestSicht/Werte/Text"), QString());
     EXPECT_TRUE(text.contains(QStringLiteral("<td><b>Typ:</b></td><td>undefiniert</td>")));
     EXPECT_TRUE(text.contains(QStringLiteral("<td><b>Readonly:</b></td><td>false</td>")));
+}
+
+TEST_F(CSteuerDatenWidgetTest, TextePassen)
+{
+    CSteuerDatenWidget sicht(nullptr, CQString(), 1);
+    sicht.fuelle_baum();
+    zeige(sicht, {"TestSicht", "Werte"});
+    orvesta::test::pruefe_texte_passen(&sicht);
+    int geprueft = 0;
+    bediene_dialog([&geprueft](QDialog* d) {
+        orvesta::test::pruefe_texte_passen(d);
+        ++geprueft;
+        d->reject();
+    });
+    sicht.SlotSuchen();
+    EXPECT_EQ(geprueft, 1);
 }

@@ -1,0 +1,146 @@
+#include "foundation/widgets/textplatz.h"
+
+#include "foundation/widgets/ckalenderdialog.h"
+#include "foundation/widgets/ctooltip.h"
+
+#include "tests/support/formpruefung.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace {
+
+const char* const LANG = "Ein Text, der für die alten Pixelmaße viel zu lang ist";
+
+// A form in the manner of the old ones: fixed sizes in layouts, and buttons
+// at pixel positions inside a group box, on the second page of a tab widget.
+struct SAlteForm {
+    SAlteForm()
+    {
+        dialog.resize(300, 200);
+        auto* raster = new QGridLayout(&dialog);
+        tabs = new QTabWidget(&dialog);
+        raster->addWidget(tabs, 0, 0);
+
+        auto* seite1 = new QWidget();
+        auto* raster1 = new QGridLayout(seite1);
+        label = new QLabel(QString::fromUtf8(LANG), seite1);
+        label->setFixedWidth(60);
+        raster1->addWidget(label, 0, 0);
+        zahl = new QSpinBox(seite1);
+        zahl->setRange(0, 99999);
+        zahl->setMaximumWidth(30);
+        raster1->addWidget(zahl, 0, 1);
+        knopf = new QPushButton(QStringLiteral("&Übernehmen und schließen"), seite1);
+        knopf->setFixedSize(60, 12);
+        raster1->addWidget(knopf, 1, 0);
+        tabs->addTab(seite1, QStringLiteral("Eins"));
+
+        auto* seite2 = new QWidget();
+        auto* raster2 = new QGridLayout(seite2);
+        gruppe = new QGroupBox(QStringLiteral("Gruppe"), seite2);
+        gruppe->setMinimumHeight(70);
+        raster2->addWidget(gruppe, 0, 0);
+        oben = new QRadioButton(QString::fromUtf8(LANG), gruppe);
+        oben->setGeometry(QRect(10, 20, 50, 12));
+        rechts = new QCheckBox(QStringLiteral("rechts"), gruppe);
+        rechts->setGeometry(QRect(70, 20, 60, 12));
+        unten = new QRadioButton(QStringLiteral("unten"), gruppe);
+        unten->setGeometry(QRect(10, 34, 50, 12));
+        tabs->addTab(seite2, QStringLiteral("Zwei"));
+    }
+
+    QDialog dialog;
+    QTabWidget* tabs = nullptr;
+    QLabel* label = nullptr;
+    QSpinBox* zahl = nullptr;
+    QPushButton* knopf = nullptr;
+    QGroupBox* gruppe = nullptr;
+    QRadioButton* oben = nullptr;
+    QCheckBox* rechts = nullptr;
+    QRadioButton* unten = nullptr;
+};
+
+QStringList namen_der_klassen(const QStringList& meldungen)
+{
+    QStringList namen;
+    for (const QString& m : meldungen) namen << m.section(QLatin1Char(':'), 0, 0);
+    namen.sort();
+    return namen;
+}
+
+TEST(Textplatz, PruefungFindetJedenAbgeschnittenenText)
+{
+    // The spin box with its largest and its smallest value.
+    SAlteForm form;
+    const QStringList meldungen = orvesta::test::abgeschnittene_texte(&form.dialog);
+    EXPECT_EQ(namen_der_klassen(meldungen),
+              QStringList({" (QCheckBox)", " (QLabel)", " (QPushButton)", " (QRadioButton)",
+                           " (QRadioButton)", " (QSpinBox)", " (QSpinBox)"}))
+        << meldungen.join("\n").toStdString();
+    // The current page and the visibility are as they were.
+    EXPECT_EQ(form.tabs->currentIndex(), 0);
+    EXPECT_FALSE(form.dialog.isVisible());
+}
+
+TEST(Textplatz, JedesElementWaechstZuSeinemText)
+{
+    SAlteForm form;
+    lass_texte_wachsen(&form.dialog);
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&form.dialog));
+
+    // The pixel places stay where nothing grew into them; a neighbour that
+    // the grown button would cover moves by the growth.
+    EXPECT_EQ(form.oben->pos(), QPoint(10, 20));
+    EXPECT_GT(form.rechts->x(), form.oben->geometry().right());
+    EXPECT_GT(form.unten->y(), form.oben->geometry().bottom());
+    EXPECT_EQ(form.unten->x(), 10);
+    // The group holds its buttons.
+    EXPECT_GT(form.gruppe->minimumWidth(), form.rechts->geometry().right());
+    EXPECT_GT(form.gruppe->minimumHeight(), form.unten->geometry().bottom());
+}
+
+TEST(Textplatz, SpaeterGesetzteTexteWachsenMit)
+{
+    SAlteForm form;
+    lass_texte_wachsen(&form.dialog);
+    lass_texte_wachsen(&form.dialog);  // a second call does no harm
+    form.dialog.show();
+    QApplication::processEvents();
+    form.label->setText(form.label->text() + QStringLiteral(" und noch länger"));
+    form.unten->setText(QString::fromUtf8(LANG) + QStringLiteral(" und noch länger"));
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&form.dialog));
+
+    // Texts set before the first show of a form whose base asked for it.
+    SAlteForm neu;
+    lass_texte_wachsen(&neu.dialog);
+    neu.rechts->setText(QString::fromUtf8(LANG));
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&neu.dialog));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WidgetFormTexte, KalenderUndHinweis)
+{
+    CKalenderDialog kalender;
+    orvesta::test::pruefe_texte_passen(&kalender);
+    CToolTip hinweis(nullptr, CQString("hinweis"));
+    hinweis.setze_text(CQString("Das Datum liegt außerhalb des erlaubten Bereichs"));
+    orvesta::test::pruefe_texte_passen(&hinweis);
+}
+
+}  // namespace
