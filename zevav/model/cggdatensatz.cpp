@@ -7,6 +7,7 @@
 #include "foundation/gui/covmisc.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -34,14 +35,6 @@ std::vector<int> bereich(int von, int bis, std::initializer_list<int> dazu = {})
     for (int i = von; i <= bis; ++i) v.push_back(i);
     v.insert(v.end(), dazu.begin(), dazu.end());
     return v;
-}
-
-bool ms_netz_enthaelt_ns_kunden(bool* gelesen)
-{
-    CSystemInterface* schnittstelle = gib_daten_interface();
-    *gelesen = schnittstelle != nullptr;
-    if (!schnittstelle) return true;
-    return schnittstelle->gib_steuerwert(CQString("/Orvesta/Zevav/VUV/MS_Netz_beinhaltet_NS_Kunden")).toBool();
 }
 
 }  // namespace
@@ -179,9 +172,22 @@ double CGGDatensatz::gib_kuppeltrafo_leistung() const
 
 double CGGDatensatz::gib_bemessungsscheinleistung(int s) const
 {
-    const auto sl = [this](int k) { return term(gib_vdn_scheinleistungwert(k)); };
-    double r = sl(E_VDN_SL_KUNDENTRAFOS);
-    if (s == 1 || s == 3 || s == 4) r = 0.0;
+    // Not-set values are no term; with no term set at all the result is not set.
+    bool gesetzt = false;
+    const auto sl = [this, &gesetzt](int k) {
+        const double wert = gib_vdn_scheinleistungwert(k);
+        if (wert == NICHT_GESETZT) return 0.0;
+        gesetzt = true;
+        return wert;
+    };
+    const double r = bemessungsscheinleistung(s, sl);
+    return gesetzt ? r : NICHT_GESETZT;
+}
+
+template <class F>
+double CGGDatensatz::bemessungsscheinleistung(int s, F sl) const
+{
+    double r = (s == 1 || s == 3 || s == 4) ? 0.0 : sl(E_VDN_SL_KUNDENTRAFOS);
     if (s == 3) return gilt_ab_2013(false) ? sl(E_VDN_SL_WEITERVERTEILER) : r;
     const bool ms_oder_alt = schluessel.jahr < 2006 || ist_mittelspannung();
     if (s == 7 || s == 8 || s == 9) return r + sl(ms_oder_alt ? E_VDN_SL_NETZTRAFOS : E_VDN_SL_NETZKUPPELTRAFOS);
@@ -247,8 +253,8 @@ std::vector<int32_t> CGGDatensatz::gib_komponenten_gesamt() const
 {
     std::vector<int32_t> summe = gib_komponenten(true);
     if (!ist_mittelspannung()) return summe;
-    bool gelesen = false;
-    if (ms_netz_enthaelt_ns_kunden(&gelesen) || !gelesen) return summe;
+    const std::optional<bool> enthaelt = lies_ms_netz_beinhaltet_ns_kunden();
+    if (!enthaelt || *enthaelt) return summe;
     for (const CNetzZeiger& eintrag : gib_netzliste()) {
         const auto* ns = dynamic_cast<const CGGDatensatz*>(eintrag.get());
         if (!ns || ns == this || !ns->ist_niederspannung()) continue;
@@ -322,4 +328,11 @@ std::set<std::shared_ptr<CGGDatensatzVirtuell>> CGGDatensatz::gib_virtuelle_netz
         if (virtuell && virtuell->gib_mutternetz().get() == mutter) netze.insert(virtuell);
     }
     return netze;
+}
+
+std::optional<bool> lies_ms_netz_beinhaltet_ns_kunden()
+{
+    CSystemInterface* schnittstelle = gib_daten_interface();
+    if (!schnittstelle) return std::nullopt;
+    return schnittstelle->gib_steuerwert(CQString("/Orvesta/Zevav/VUV/MS_Netz_beinhaltet_NS_Kunden")).toBool();
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -86,8 +87,13 @@ public:
     bool hat_netzkunden() const;
     double gib_netztrafo_leistung() const;
     double gib_kuppeltrafo_leistung() const;
+    // The set terms of the selector's sum; 99999999 when none is set.
     double gib_bemessungsscheinleistung(int auswahl) const;
-    bool hat_bemessungsscheinleistung() const { return gib_bemessungsscheinleistung(0) > 0; }
+    bool hat_bemessungsscheinleistung() const
+    {
+        const double wert = gib_bemessungsscheinleistung(0);
+        return wert > 0 && wert != 99999999.0;
+    }
     // (count the 10 kV, count the 20 kV network transformers).
     std::pair<bool, bool> zaehle_unterlagerte_trafos() const;
     bool braucht_kundenkomponenten() const;
@@ -157,6 +163,10 @@ public:
     CSchluessel fkeyeinspeisenetz;
     int32_t fideinspeisenetz = -1;
     bool fhat_kategorie_anlass = false;
+
+private:
+    template <class F>
+    double bemessungsscheinleistung(int auswahl, F summand) const;
 };
 
 #undef ORV_VDN_TABELLE
@@ -174,3 +184,8 @@ const std::vector<SVDNTabelle>& gib_vdn_tabellen();
 // Station types of the bay table carried in messages and summed.
 const std::vector<int>& gib_vdn_feld_typen_gesendet();
 const std::vector<int>& gib_vdn_feld_typen_summiert();
+
+// The misc-data setting "/Orvesta/Zevav/VUV/MS_Netz_beinhaltet_NS_Kunden"
+// (a medium-voltage network holds the customers of the low-voltage networks
+// it feeds); empty without the misc-data interface.
+std::optional<bool> lies_ms_netz_beinhaltet_ns_kunden();

@@ -18,6 +18,16 @@ class CGGDatensatz;
 // Created empty on first use.
 std::list<CNetzZeiger>& gib_netzliste();
 
+// The full networks of the list, ordered by key (equal keys in list order).
+std::vector<std::shared_ptr<CGGDatensatz>> gib_netze_des_jahres(uint32_t jahr);
+// ... of that year, exactly that operator number and voltage group.
+std::vector<std::shared_ptr<CGGDatensatz>> gib_netze_zu_betreiber(uint32_t jahr, const CQString& evunummer,
+                                                                  int spgruppe);
+// For an Austrian medium-voltage network: the low-voltage networks of its
+// operator and year whose feeding-network key has its voltage group and
+// network number; empty for any other network.
+std::vector<std::shared_ptr<CGGDatensatz>> gib_gespeiste_ns_netze(const CGGDatensatzBasis& netz);
+
 struct SNetzsammlungDienste {
     // Rebuilds the collection's indexes; reports a duplicate key.
     std::function<void()> aktualisiere_netzindizes;

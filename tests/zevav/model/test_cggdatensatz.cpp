@@ -156,7 +156,12 @@ TEST_F(NetzTest, ScheinleistungOhneUngesetzteSummanden)
     EXPECT_EQ(hs->gib_bemessungsscheinleistung(1), 100);
     EXPECT_EQ(hs->gib_netztrafo_leistung(), 10);
     EXPECT_EQ(hs->gib_kuppeltrafo_leistung(), 100);
-    EXPECT_FALSE(netz(schluessel(5, "1", "1", 2020), 1)->hat_bemessungsscheinleistung());
+    auto leer = netz(schluessel(5, "1", "1", 2020), 1);
+    EXPECT_EQ(leer->gib_bemessungsscheinleistung(0), NG);
+    EXPECT_FALSE(leer->hat_bemessungsscheinleistung());
+    leer->addiere_vdn_scheinleistungwert(13, 7);
+    EXPECT_EQ(leer->gib_bemessungsscheinleistung(1), NG);
+    EXPECT_EQ(leer->gib_bemessungsscheinleistung(0), 7);
 }
 
 TEST_F(NetzTest, ScheinleistungOesterreich)
