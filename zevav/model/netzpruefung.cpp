@@ -361,3 +361,221 @@ bool pruefe_netz(const CNetzZeiger& netz, QString& text)
     netz->fpruefstatus = bestanden ? 1 : 2;
     return bestanden;
 }
+
+// ---- statistics rules ----
+
+namespace {
+
+SNetzStoerungsDienste& stoerungs_dienste()
+{
+    static SNetzStoerungsDienste d;
+    return d;
+}
+
+QString zahl(double wert) { return QString::number(wert, 'g', 6); }
+
+// Messages of the statistics rules: name and voltage text first.
+class CStatistikLauf {
+public:
+    CStatistikLauf(QString& text, int art, const QString& name, const QString& spannung)
+        : ftext(text), fart(art), fname(name), fspannung(spannung)
+    {
+    }
+    void melde(const char* code, const QStringList& werte, int art = -1)
+    {
+        QStringList alle{fname, fspannung};
+        alle += werte;
+        melde_roh(code, alle, art);
+    }
+    void melde_roh(const char* code, const QStringList& werte, int art = -1)
+    {
+        ftext += fuelle_platzhalter(gib_netzregel(art < 0 ? fart : art, CQString(code)), werte);
+        fbestanden = false;
+    }
+    bool bestanden() const { return fbestanden; }
+
+private:
+    QString& ftext;
+    int fart;
+    QString fname;
+    QString fspannung;
+    bool fbestanden = true;
+};
+
+}  // namespace
+
+void setze_netz_stoerungs_dienste(const SNetzStoerungsDienste& dienste) { stoerungs_dienste() = dienste; }
+
+bool pruefe_netzstatistikregeln(const CNetzZeiger& netz, QString& text)
+{
+    const std::shared_ptr<CGGDatensatz> dz = datensatz(netz);
+    if (!dz) return !kein_datensatz(text);
+    const CGGDatensatz& d = *dz;
+    if (d.ist_oe_schema() && d.ist_niederspannung()) return true;
+    const CSchluessel& kg = netz->schluessel;
+    const SNetzStoerungsDienste& dienste = stoerungs_dienste();
+    const bool mit_stoerungen = static_cast<bool>(dienste.gib_stoerungen);
+
+    const double laenge = term(d.gib_vdn_freileitungwert(0)) + d.gib_kabellaenge();
+    const std::vector<CStoerungZeiger> alle =
+        mit_stoerungen ? dienste.gib_stoerungen(netz, 58) : std::vector<CStoerungZeiger>();
+    const double f = static_cast<double>(alle.size());
+    const QString spannung = gib_spannung_text(gib_vdn_spannungsgruppe(kg.gib_vdn_spannungsgruppe_text()));
+    CStatistikLauf lauf(text, static_cast<int>(netz->fschema), netz->gib_name(), spannung);
+    const int art = static_cast<int>(netz->fschema);
+
+    if (CGGDatensatz::gib_virtuelle_netze(&d).empty()) {
+        if (d.ist_niederspannung()) {
+            if (mit_stoerungen && netz->ist_schema_a() && !d.ist_xuev_ns_netz() && f == 0.0) {
+                lauf.melde("Stat01", {});
+                const double kunden = d.gib_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN);
+                if (kunden != NG && kunden > 20000) lauf.melde_roh("Stat02", {zahl(kunden)}, 0);
+            }
+        } else if (d.ist_mittelspannung() && dienste.hat_stoerung_mit_unterbrechung &&
+                   !dienste.hat_stoerung_mit_unterbrechung(netz)) {
+            const double leistung = d.gib_bemessungsscheinleistung(0);
+            const long long p = leistung == NG ? 0 : static_cast<long long>(std::trunc(leistung));
+            if (netz->ist_schema_a() || p > 5000) lauf.melde("Stat01", {});
+            if (p > 5000) lauf.melde_roh("Stat02", {QString::number(p)}, 1);
+        }
+    }
+
+    if (netz->ist_schema_b()) {
+        const unsigned fo = static_cast<unsigned>(d.gib_ortsnetzstationen_felder());
+        if (d.ist_mittelspannung()) {
+            const unsigned n = static_cast<unsigned>(d.gib_ortsnetzstationen());
+            if (fo < n || fo > 5 * n) lauf.melde("Stat03", {QString::number(fo), QString::number(n)});
+        }
+        if (mit_stoerungen && laenge > (f == 0.0 ? 200.0 : 100.0)) {
+            const double r = f / laenge;
+            double hoch = 0.1;
+            if (d.ist_mittelspannung())
+                hoch = d.ist_oe_schema() ? 0.41 : 0.3;
+            else if (d.ist_hochspannung())
+                hoch = 0.2;
+            const char* wort = r < 0.003 ? "niedrig" : (r > hoch ? "hoch" : nullptr);
+            if (wort) lauf.melde("Stat12", {zahl(f), zahl(laenge), zahl(r), tr(wort)});
+        }
+        const double ls_wert = d.gib_vdn_leistungsschalterwert(8);
+        const double ts_wert = d.gib_vdn_trennschalterwert(1);
+        const long long ls = static_cast<long long>(std::trunc(ls_wert));
+        const long long ts = static_cast<long long>(std::trunc(ts_wert));
+        const unsigned fu = static_cast<unsigned>(d.gib_schaltanlagen_felder());
+        const unsigned felder = fu + fo;
+        if (ls > static_cast<long long>(felder)) lauf.melde("Stat16", {QString::number(ls), QString::number(felder)});
+        if (ts_wert != NG) {
+            double k = 3;
+            const char* wort = "dreifache";
+            if (d.ist_oe_schema() && d.ist_mittelspannung()) {
+                k = 3;
+                wort = "dreifache";
+            } else if (d.ist_oe_schema()) {
+                k = 4;
+                wort = "vierfache";
+            } else if (d.ist_mittelspannung()) {
+                k = 2;
+                wort = "zweifache";
+            }
+            const double verhaeltnis = static_cast<double>(ts) / static_cast<double>(felder);
+            if (verhaeltnis > k) lauf.melde("Stat17", {QString::number(ts), tr(wort), QString::number(felder)});
+        }
+        const long long grenze = netz->ist_oe_schema() ? 2LL * felder : 2LL * fu;
+        if (ls > grenze) lauf.melde("Stat18", {QString::number(ls), QString::number(fu)});
+        const double mehrfach = d.gib_vdn_freileitungwert(1);
+        const double freileitung = term(d.gib_vdn_freileitungwert(0));
+        if (mehrfach != NG) {
+            const double faktor = d.ist_mittelspannung() ? 0.5 : 0.8;
+            if (mehrfach > freileitung)
+                lauf.melde("Stat20", {zahl(mehrfach), zahl(freileitung)});
+            else if (mehrfach > faktor * freileitung)
+                lauf.melde("Stat19", {zahl(mehrfach), zahl(freileitung)});
+        }
+    }
+
+    if (mit_stoerungen) {
+        if (laenge <= 100 && f > 20) lauf.melde("Stat13", {zahl(laenge), zahl(f)});
+        if (d.ist_niederspannung()) {
+            const double c = d.ist_xuev_ns_netz() ? 1.0 : d.gib_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN);
+            if (c != NG && c >= 1000) {
+                const double r = f / c;
+                const char* wort = r < 0.0003 ? "niedrig" : (r > 0.03 ? "hoch" : nullptr);
+                if (wort) lauf.melde("Stat14", {zahl(f), zahl(c), zahl(r), tr(wort)});
+            }
+        }
+        if (ist_netzregel_vorhanden(art, CQString("Stat22")) && dienste.gib_schluessel) {
+            int anzahl = 0;
+            QStringList texte;
+            for (const CStoerungZeiger& st : dienste.gib_stoerungen(dz, 58)) {
+                if (!st) continue;
+                const CSchluessel s = dienste.gib_schluessel(*st);
+                bool abweichend = s.netzart != kg.netzart;
+                if (!abweichend && netz->fschema == 1)
+                    abweichend = s.sternpunkt != kg.sternpunkt || s.erdschluss != kg.erdschluss;
+                if (!abweichend) continue;
+                ++anzahl;
+                if (texte.size() < 3) texte << (dienste.gib_o ? QString(dienste.gib_o(*st)) : QString());
+            }
+            while (texte.size() < 3) texte << QString();
+            if (anzahl > 2) lauf.melde("Stat22", QStringList{QString::number(anzahl)} + texte);
+        }
+        if (!ist_erfassungsmodus_at() && ist_detaillierte_gvu_behandlung() && dienste.berechne_nichtverfuegbarkeit) {
+            const std::vector<CStoerungZeiger> ursache79 = dienste.gib_stoerungen(dz, 79);
+            if (!ursache79.empty()) {
+                const int jahr = static_cast<int>(kg.jahr);
+                const CZeitVDN von(1, 1, jahr, 0, 0, 0, 0);
+                const CZeitVDN bis(31, 12, jahr, 23, 59, 59, 0);
+                const std::vector<CNetzZeiger> netze{dz};
+                const bool ns = netz->ist_niederspannung();
+                const double a =
+                    dienste.berechne_nichtverfuegbarkeit(ns, netze, dienste.gib_stoerungen(dz, 55), von, bis, 0, 4);
+                const double b = dienste.berechne_nichtverfuegbarkeit(ns, netze, ursache79, von, bis, 0, 4);
+                const double anteil = b / a * 100.0;
+                if (anteil > 25) lauf.melde("Stat23", {zahl(anteil), zahl(a)}, 1);
+            }
+        }
+    }
+    return lauf.bestanden();
+}
+
+// ---- size rules ----
+
+bool pruefe_netzkennzahlregeln(const CNetzZeiger& netz, QString& text)
+{
+    const std::shared_ptr<CGGDatensatz> dz = datensatz(netz);
+    if (!dz) return !kein_datensatz(text);
+    if (!netz->ist_schema_b()) return true;
+    const CGGDatensatz& d = *dz;
+    const double anzahl_wert = d.gib_vdn_schutzwert(E_VDN_SCHUTZ_ANZAHL_NETZE);
+    const long long a = anzahl_wert == NG ? 0 : static_cast<long long>(std::trunc(anzahl_wert));
+    if (a <= 0) return true;
+    const double laenge = term(d.gib_vdn_freileitungwert(0)) + term(d.gib_kabellaenge());
+    const double a_fliess = static_cast<double>(static_cast<float>(a));
+    const long long stationen = d.gib_ortsnetzstationen() == NG_INT ? 0 : d.gib_ortsnetzstationen();
+    const long long anlagen = d.gib_schaltanlagen() == NG_INT ? 0 : d.gib_schaltanlagen();
+    CLauf lauf(text, static_cast<int>(netz->fschema));
+    if (d.ist_mittelspannung()) {
+        lauf.regel_code(laenge / a_fliess >= 800, lauf.art(), "ZUV01");
+        lauf.regel_code(stationen / a >= 500, lauf.art(), "ZUV02");
+        lauf.regel_code(anlagen / a >= 40, lauf.art(), "ZUV03");
+    } else if (d.ist_hochspannung() && d.schluessel.sternpunkt != E_STERNPUNKT_NIEDEROHMIG) {
+        lauf.regel_code(laenge / a_fliess >= 2000, lauf.art(), "ZUV04");
+        lauf.regel_code(anlagen / a >= 100, lauf.art(), "ZUV05");
+    }
+    return !lauf.gefeuert();
+}
+
+std::map<int, bool> pruefe_netz_regelwerke(const CNetzZeiger& netz, QString& text)
+{
+    std::map<int, bool> ergebnis;
+    ergebnis[0] = pruefe_netz(netz, text);
+    if (!netz) return ergebnis;
+    if (erlaubt_plausi_klasse_3() && ist_in_steuerliste(3)) {
+        ergebnis[3] = true;
+        const std::shared_ptr<CGGDatensatz> d = datensatz(netz);
+        if (netz->ist_schema_b() && d && (d->ist_mittelspannung() || d->ist_hochspannung()))
+            ergebnis[3] = pruefe_netzkennzahlregeln(netz, text);
+    }
+    if (ist_in_steuerliste(2)) ergebnis[2] = pruefe_netzstatistikregeln(netz, text);
+    if (ist_in_steuerliste(1)) ergebnis[1] = true;
+    return ergebnis;
+}

@@ -316,3 +316,29 @@ TEST_F(NetzTest, GesperrtesJahrNurUnterKunde2)
 {
     EXPECT_FALSE(basis(1, 2020, 0).ist_jahr_gesperrt());
 }
+
+TEST_F(NetzTest, ZugriffeDerNetzdaten)
+{
+    CGGDatensatz n;
+    n.setze_iddatenbank(3);
+    EXPECT_TRUE(n.ist_in_datenbank());
+    n.gib_idmutternetz() = 8;
+    EXPECT_EQ(n.fidmutternetz, 8);
+    const CZeitVDN zeit(2, 3, 2024, 4, 5, 6, 0);
+    n.setze_zeitletzteaenderung(zeit);
+    n.gib_zeitletzteaenderung().setze_millisek(0);
+    EXPECT_EQ(n.fzeitletzteaenderung, zeit);
+    n.setze_userersteaenderung(CQString("a"));
+    EXPECT_EQ(n.gib_userersteaenderung(), QString("a"));
+    n.gib_kommentar() = CQString("k");
+    EXPECT_EQ(n.fkommentar, QString("k"));
+    CSchluessel einspeisung = schluessel(2, "1", "E", 2024);
+    n.setze_keyeinspeisenetz(einspeisung);
+    EXPECT_EQ(n.gib_keyeinspeisenetz(), einspeisung);
+    n.setze_ideinspeisenetz(4);
+    EXPECT_EQ(n.gib_ideinspeisenetz(), 4);
+    int standort = 0;
+    n.setze_standort(reinterpret_cast<CStandort*>(&standort));
+    EXPECT_EQ(n.fstandort, reinterpret_cast<CStandort*>(&standort));
+    EXPECT_EQ(n.gib_beschreibung(), n.fbeschr);
+}

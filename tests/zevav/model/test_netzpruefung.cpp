@@ -6,6 +6,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <map>
+
 using netz_test::geladen;
 using netz_test::NetzTest;
 using netz_test::schluessel;
@@ -220,4 +223,232 @@ TEST_F(NetzpruefungTest, SchemaBVirtuellesNetzMitDemSchluesselDerMutter)
     EXPECT_FALSE(c.contains("56"));  // the mother's number
     EXPECT_TRUE(c.contains("31"));   // the mother is another network with that key
     EXPECT_FALSE(pruefe_b(mutter).contains("31"));
+}
+
+// ---- statistics and size rules ----
+
+namespace {
+
+// Stand-in faults: opaque handles to keys held by the test.
+struct SFakeStoerung {
+    CSchluessel schluessel;
+    CQString o;
+};
+
+class StatistikTest : public NetzpruefungTest {
+protected:
+    StatistikTest()
+    {
+        SNetzStoerungsDienste d;
+        d.gib_stoerungen = [this](const CNetzZeiger&, int32_t) {
+            std::vector<CStoerungZeiger> liste;
+            for (const auto& st : fstoerungen)
+                liste.emplace_back(st, reinterpret_cast<CSt_base*>(st.get()));
+            return liste;
+        };
+        d.hat_stoerung_mit_unterbrechung = [this](const CNetzZeiger&) { return funterbrechung; };
+        d.gib_schluessel = [](const CSt_base& st) { return reinterpret_cast<const SFakeStoerung&>(st).schluessel; };
+        d.gib_o = [](const CSt_base& st) { return reinterpret_cast<const SFakeStoerung&>(st).o; };
+        setze_netz_stoerungs_dienste(d);
+    }
+    ~StatistikTest() override { setze_netz_stoerungs_dienste(SNetzStoerungsDienste()); }
+
+    void stoerungen(int anzahl, const CSchluessel& s = CSchluessel())
+    {
+        for (int i = 0; i < anzahl; ++i)
+            fstoerungen.push_back(std::make_shared<SFakeStoerung>(SFakeStoerung{s, CQString(QString("o%1").arg(i))}));
+    }
+
+    std::vector<std::shared_ptr<SFakeStoerung>> fstoerungen;
+    bool funterbrechung = false;
+};
+
+QStringList statistik(const CNetzZeiger& netz, bool* bestanden = nullptr)
+{
+    QString text;
+    const bool ok = pruefe_netzstatistikregeln(netz, text);
+    if (bestanden) *bestanden = ok;
+    return codes(text);
+}
+
+}  // namespace
+
+TEST_F(StatistikTest, OesterreichischesNiederspannungsnetzBesteht)
+{
+    auto n = geladen(schluessel(0, "1", "1", 2020), 2);
+    QString text = QStringLiteral("x");
+    EXPECT_TRUE(pruefe_netzstatistikregeln(n, text));
+    EXPECT_EQ(text, QString("x"));
+    auto v = std::make_shared<CGGDatensatzVirtuell>();
+    EXPECT_FALSE(pruefe_netzstatistikregeln(v, text));
+    EXPECT_FALSE(pruefe_netzkennzahlregeln(v, text));
+}
+
+TEST_F(StatistikTest, NiederspannungsnetzOhneStoerungen)
+{
+    importiere_netzregel(datei("a.inf", "Stat01;Netz %1 (%2) ohne Stoerungen\nStat02;Kunden %1\n"), CQString(""), false);
+    auto n = geladen(schluessel(0, "1", "N1", 2020), 0);
+    n->addiere_vdn_netzwert(2, 25000);
+    QString text;
+    EXPECT_FALSE(pruefe_netzstatistikregeln(n, text));
+    EXPECT_TRUE(text.startsWith(QString("Stat01 : Netz N1 ( .4) ohne Stoerungen\\n\\nStat02 : Kunden 25000\\n\\n")))
+        << text.toStdString();
+    stoerungen(10);
+    bool ok = false;
+    EXPECT_EQ(statistik(n, &ok), QStringList());
+    EXPECT_TRUE(ok);
+
+    // Without the fault services no fault-counting rule is tested.
+    setze_netz_stoerungs_dienste(SNetzStoerungsDienste());
+    fstoerungen.clear();
+    EXPECT_EQ(statistik(n), QStringList());
+}
+
+TEST_F(StatistikTest, MittelspannungsnetzNachLeistung)
+{
+    auto n = geladen(schluessel(1, "1", "N1", 2020), 1);
+    n->addiere_vdn_netzwert(0, 10);
+    n->addiere_vdn_stationstypwert(7, 1);
+    n->addiere_vdn_feldwert(1, 7, 2);
+    n->addiere_vdn_leistungsschalterwert(8, 0);
+    n->addiere_vdn_trennschalterwert(1, 0);
+    n->addiere_vdn_scheinleistungwert(5, 5000);
+    EXPECT_EQ(statistik(n), QStringList());
+    n->setze_vdn_schutzwert(4, 1);
+    n->fscheinleistung.setze(5, 5001);
+    EXPECT_EQ(statistik(n), QStringList({"Stat01", "Stat02"}));
+    funterbrechung = true;
+    EXPECT_EQ(statistik(n), QStringList());
+    funterbrechung = false;
+    auto v = std::make_shared<CGGDatensatzVirtuell>(n->schluessel, CQString("V"), CQString(""));
+    gib_netzliste().push_back(v);
+    EXPECT_EQ(statistik(n), QStringList());
+}
+
+TEST_F(StatistikTest, FehlerrateUndKurzeNetze)
+{
+    auto n = geladen(schluessel(1, "1", "N1", 2020), 1);
+    n->addiere_vdn_stationstypwert(7, 1);
+    n->addiere_vdn_feldwert(1, 7, 2);
+    n->addiere_vdn_leistungsschalterwert(8, 0);
+    n->addiere_vdn_trennschalterwert(1, 0);
+    funterbrechung = true;
+    n->addiere_vdn_freileitungwert(0, 150);
+    EXPECT_FALSE(statistik(n).contains("Stat12"));
+    n->ffreileitung.setze(0, 250);
+    EXPECT_TRUE(statistik(n).contains("Stat12"));
+    n->ffreileitung.setze(0, 40);
+    stoerungen(25);
+    EXPECT_TRUE(statistik(n).contains("Stat13"));
+    fstoerungen.resize(21);
+    n->ffreileitung.setze(0, 100);
+    EXPECT_TRUE(statistik(n).contains("Stat13"));
+    n->ffreileitung.setze(0, 101);
+    EXPECT_FALSE(statistik(n).contains("Stat13"));
+}
+
+TEST_F(StatistikTest, SchalterUngesetztUndFreileitungen)
+{
+    auto n = geladen(schluessel(1, "1", "N1", 2020), 1);
+    funterbrechung = true;
+    n->addiere_vdn_stationstypwert(7, 1);
+    n->addiere_vdn_feldwert(1, 7, 2);
+    QStringList c = statistik(n);
+    EXPECT_TRUE(c.contains("Stat16"));
+    EXPECT_TRUE(c.contains("Stat18"));
+    EXPECT_FALSE(c.contains("Stat17"));
+    n->addiere_vdn_leistungsschalterwert(8, 2);
+    n->addiere_vdn_trennschalterwert(1, 5);
+    c = statistik(n);
+    EXPECT_FALSE(c.contains("Stat16"));
+    EXPECT_TRUE(c.contains("Stat17"));  // 5 / 2 above twice at medium voltage
+    EXPECT_TRUE(c.contains("Stat18"));  // 2 above twice 0 switchgear bays
+    n->addiere_vdn_freileitungwert(0, 10);
+    n->addiere_vdn_freileitungwert(1, 6);
+    EXPECT_TRUE(statistik(n).contains("Stat19"));
+    n->ffreileitung.setze(1, 11);
+    c = statistik(n);
+    EXPECT_TRUE(c.contains("Stat20"));
+    EXPECT_FALSE(c.contains("Stat19"));
+}
+
+TEST_F(StatistikTest, AbweichendeStoerungen)
+{
+    importiere_netzregel(CQString(""), datei("b.inf", "Stat22;%1 %2: %3 Stoerungen: %4 %5 %6\n"), false);
+    auto n = geladen(schluessel(0, "1", "N1", 2020, 2, 2, 1), 1);
+    n->addiere_vdn_netzwert(2, 10);
+    CSchluessel anders = n->schluessel;
+    anders.netzart = E_NETZART_GEMISCHT;
+    stoerungen(2, anders);
+    stoerungen(3, n->schluessel);
+    EXPECT_FALSE(statistik(n).contains("Stat22"));
+    CSchluessel stern = n->schluessel;
+    stern.sternpunkt = E_STERNPUNKT_ISOLIERT;
+    stoerungen(2, stern);
+    QString text;
+    pruefe_netzstatistikregeln(n, text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Stat22 : N1  .4: 4 Stoerungen: o0 o1 o0\\n\\n"))) << text.toStdString();
+}
+
+TEST_F(NetzpruefungTest, Kennzahlregeln)
+{
+    struct Fall {
+        int spg;
+        int stp;
+        double netze, kabel, stationen, anlagen;
+        QStringList regeln;
+    };
+    const double NG = 99999999.0;
+    const Fall faelle[] = {
+        {1, 2, 2, 1600, 0, 0, {"ZUV01"}},     {1, 2, 2, 1599.9, 0, 0, {}},
+        {1, 2, 2, 0, 999, 0, {}},             {1, 2, 2, 0, 1000, 0, {"ZUV02"}},
+        {1, 2, 3, 0, 0, 120, {"ZUV03"}},      {1, 2, 3, 0, 0, 119, {}},
+        {5, 2, 1, 2000, 0, 100, {"ZUV04", "ZUV05"}}, {5, 3, 1, 2000, 0, 100, {}},
+        {6, 2, 1, 5000, 0, 500, {}},          {0, 2, 1, 5000, 9000, 500, {}},
+        {1, 2, NG, 5000, 0, 0, {}},           {1, 2, 0, 5000, 0, 0, {}},
+        {1, 2, -1, 5000, 0, 0, {}},
+    };
+    for (const Fall& f : faelle) {
+        leere();
+        auto n = geladen(schluessel(f.spg, "1", "1", 2020, f.stp), 1);
+        n->addiere_vdn_schutzwert(4, f.netze);
+        n->addiere_vdn_kabelisolierungwert(2, f.kabel);
+        n->addiere_vdn_stationstypwert(7, f.stationen);
+        n->addiere_vdn_stationstypwert(1, f.anlagen);
+        QString text;
+        const bool ok = pruefe_netzkennzahlregeln(n, text);
+        SCOPED_TRACE(testing::Message() << f.spg << " " << f.netze << " " << f.kabel);
+        EXPECT_EQ(codes(text), f.regeln);
+        EXPECT_EQ(ok, f.regeln.isEmpty());
+        n->fschema = 0;
+        text.clear();
+        EXPECT_TRUE(pruefe_netzkennzahlregeln(n, text));
+        EXPECT_TRUE(text.isEmpty());
+    }
+}
+
+TEST_F(NetzpruefungTest, RegelwerkeNachPlausiklassen)
+{
+    const std::vector<int> vorher = gib_plausi_klassen();
+    for (int k : {1, 2, 3}) setze_plausi_klasse(k, false);
+    auto n = geladen(schluessel(1, "1", "1", 2020, 2, 2, 1), 1);
+    n->addiere_vdn_schutzwert(4, 1);
+    n->addiere_vdn_kabelisolierungwert(2, 900);
+    QString text;
+    std::map<int, bool> m = pruefe_netz_regelwerke(n, text);
+    EXPECT_EQ(m.size(), 1u);
+    EXPECT_FALSE(m.at(0));
+    setze_plausi_klasse(3, true);
+    setze_plausi_klasse(1, true);
+    text.clear();
+    m = pruefe_netz_regelwerke(n, text);
+    EXPECT_FALSE(m.at(3));
+    EXPECT_TRUE(m.at(1));
+    EXPECT_EQ(m.count(2), 0u);
+    EXPECT_TRUE(codes(text).contains("ZUV01"));
+    kunde(12);
+    text.clear();
+    EXPECT_EQ(pruefe_netz_regelwerke(n, text).count(3), 0u);
+    kunde(0);
+    for (int k : {1, 2, 3}) setze_plausi_klasse(k, std::find(vorher.begin(), vorher.end(), k) != vorher.end());
 }
