@@ -1,4 +1,5 @@
 #include "tests/zevav/model/netz_testhilfe.h"
+#include "tests/zevav/model/eingabe_testhilfe.h"
 #include "zevav/model/ceingabeinterface.h"
 
 #include <gtest/gtest.h>
@@ -11,25 +12,10 @@ using netz_test::schluessel;
 
 namespace {
 
+using eingabe_test::Feld;
+
 const int NG = 99999999;
 
-class Feld : public CEingabeInterface {
-public:
-    explicit Feld(bool wirft = false) : fwirft(wirft) {}
-    void sperre_feld(const bool&) override {}
-    void setze_eingabemodus(const bool&) override {}
-    void uebernimm_pflichteintrag(const CQString&) override {}
-    void beschraenke_auswahl(const CEingabeAuswahl&) override {}
-    void setze_schreibschutz(const bool& schreibgeschuetzt) override
-    {
-        meldungen.push_back(schreibgeschuetzt);
-        if (fwirft) throw std::runtime_error("Feld");
-    }
-    std::vector<bool> meldungen;
-
-private:
-    bool fwirft;
-};
 
 CGGDatensatzBasis basis(int spg, uint32_t jahr, uint32_t schema, const char* nr = "00007", int stp = 2)
 {
