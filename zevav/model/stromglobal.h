@@ -132,6 +132,12 @@ bool ist_ns_importanzeige();
 bool ist_csv_aufl_kennzeichen();
 bool ist_einlesen_vu();
 bool ist_netze_virtuell_in_real();
+// "/Orvesta/Unterbrocheneenergie" is 1 (default 1).
+bool ist_unterbrochene_energie();
+// "/Orvesta/Kundengenaueerfassung" is 1 (default 0).
+bool ist_kundengenaue_erfassung();
+// "/Orvesta/detallierteBehandlungGVU" is 1 (default 1).
+bool ist_detaillierte_gvu_behandlung();
 CQString gib_konfig_zevav_netzimport();
 CQString gib_csv_separator();
 CQString gib_csv_separator_kopie();

@@ -1,4 +1,5 @@
 #include "tests/zevav/model/verfeinerung_testhilfe.h"
+#include "tests/zevav/model/eingabe_testhilfe.h"
 #include "zevav/model/ceingabeinterface.h"
 #include "zevav/model/cschluessel.h"
 
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace {
+
+using eingabe_test::Feld;
 
 class SchluesselTest : public verfeinerung_test::SitzungsTest {
 protected:
@@ -47,25 +50,6 @@ CSchluessel schluessel(int spg, int stp, const char* evu, const char* netz, int 
     s.jahr = jahr;
     return s;
 }
-
-// Records what the key tells it; throws on request.
-class Feld : public CEingabeInterface {
-public:
-    explicit Feld(bool wirft = false) : fwirft(wirft) {}
-    void sperre_feld(const bool&) override {}
-    void setze_eingabemodus(const bool&) override {}
-    void uebernimm_pflichteintrag(const CQString&) override {}
-    void beschraenke_auswahl(const CEingabeAuswahl&) override {}
-    void setze_schreibschutz(const bool& schreibgeschuetzt) override
-    {
-        meldungen.push_back(schreibgeschuetzt);
-        if (fwirft) throw std::runtime_error("Feld");
-    }
-    std::vector<bool> meldungen;
-
-private:
-    bool fwirft;
-};
 
 const int NG = 99999999;
 

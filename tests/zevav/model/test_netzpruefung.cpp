@@ -1,0 +1,454 @@
+#include "tests/zevav/model/netz_testhilfe.h"
+#include "zevav/model/netzpruefung.h"
+#include "zevav/model/netzregeln.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <algorithm>
+#include <map>
+
+using netz_test::geladen;
+using netz_test::NetzTest;
+using netz_test::schluessel;
+
+namespace {
+
+class NetzpruefungTest : public NetzTest {
+protected:
+    NetzpruefungTest() { loesche_netzregeln(); }
+    ~NetzpruefungTest() override { loesche_netzregeln(); }
+};
+
+const int NG_ERDSCHLUSS = 99999999;
+
+// The codes of the messages in a text, in order.
+QStringList codes(const QString& text)
+{
+    QStringList ergebnis;
+    for (const QString& teil : text.split(QStringLiteral("\\n\\n"), Qt::SkipEmptyParts))
+        ergebnis << teil.section(QStringLiteral(" : "), 0, 0);
+    return ergebnis;
+}
+
+QStringList pruefe_a(const CNetzZeiger& netz)
+{
+    QString text;
+    pruefe_netzregeln_schema_a(netz, text);
+    return codes(text);
+}
+
+QStringList pruefe_b(const CNetzZeiger& netz)
+{
+    QString text;
+    pruefe_netzregeln_schema_b(netz, text);
+    return codes(text);
+}
+
+// A German medium-voltage network of schema A that passes every rule.
+std::shared_ptr<CGGDatensatz> gutes_ms_netz(uint32_t schema = 0)
+{
+    auto n = geladen(schluessel(1, "10001", "00001", 2020, 2, 1, 1), schema);
+    n->addiere_vdn_netzwert(0, 10);
+    n->addiere_vdn_netzwert(2, 0);
+    n->addiere_vdn_netzwert(3, 50);
+    n->addiere_vdn_netzwert(4, 0);
+    n->addiere_vdn_netzwert(5, 0);
+    n->addiere_vdn_netzwert(6, 0);
+    n->addiere_vdn_freileitungwert(0, 50);
+    n->addiere_vdn_scheinleistungwert(5, 10);
+    return n;
+}
+
+}  // namespace
+
+TEST_F(NetzpruefungTest, OhneDatensatzWirdDerTextErsetzt)
+{
+    auto v = std::make_shared<CGGDatensatzVirtuell>();
+    v->fschema = 0;
+    QString text = QStringLiteral("alt");
+    EXPECT_TRUE(pruefe_netzregeln_schema_a(v, text));
+    EXPECT_EQ(text, QString("Fehler: Netz konnte nicht ermittelt werden !\\n\\n"));
+    text.clear();
+    EXPECT_TRUE(pruefe_netzregeln_schema_b(nullptr, text));
+    EXPECT_FALSE(pruefe_netz(v, text));
+    EXPECT_EQ(v->fpruefstatus, 2);
+}
+
+TEST_F(NetzpruefungTest, GutesNetzBestehtUndPruefstatusWirdGesetzt)
+{
+    auto n = gutes_ms_netz();
+    EXPECT_EQ(pruefe_a(n), QStringList());
+    QString text;
+    EXPECT_TRUE(pruefe_netz(n, text));
+    EXPECT_EQ(n->fpruefstatus, 1);
+    n->fschema = 99999999;
+    n->addiere_vdn_netzwert(0, -20);
+    EXPECT_TRUE(pruefe_netz(n, text));
+    EXPECT_TRUE(text.isEmpty());
+    n->fschema = 0;
+    EXPECT_FALSE(pruefe_netz(n, text));
+    EXPECT_EQ(n->fpruefstatus, 2);
+    EXPECT_EQ(codes(text), QStringList({"2"}));
+}
+
+TEST_F(NetzpruefungTest, MeldungAusDerRegeldateiMitPlatzhaltern)
+{
+    importiere_netzregel(CQString(""), CQString(""), false);
+    importiere_netzregel(datei("xa.inf", "N12;Kunden %1 > Summe %2\n"), CQString(""), true);
+    auto n = geladen(schluessel(1, "10001", "00001", 2014, 2, 1, 1), 2);
+    n->addiere_vdn_netzwert(2, 120);
+    n->fkomponenten = std::vector<int32_t>(15, 0);
+    EXPECT_FALSE(pruefe_a(n).contains("N12"));
+    n->schluessel.jahr = 2015;
+    QString text;
+    pruefe_netzregeln_schema_a(n, text);
+    EXPECT_TRUE(text.contains(QStringLiteral("N12 : Kunden 120 > Summe 0\\n\\n"))) << text.toStdString();
+}
+
+TEST_F(NetzpruefungTest, VirtuellesNetzLiestDieWerteDerMutterUndSeinenSchluessel)
+{
+    auto mutter = gutes_ms_netz();
+    auto v = std::make_shared<CGGDatensatzVirtuell>(mutter->schluessel, CQString(""), CQString(""));
+    ASSERT_EQ(v->gib_mutternetz(), mutter);
+    EXPECT_EQ(pruefe_a(v), QStringList({"16"}));
+    mutter->addiere_vdn_netzwert(4, 3);
+    EXPECT_EQ(pruefe_a(v), QStringList({"16", "24"}));
+}
+
+TEST_F(NetzpruefungTest, UngesetzteWerteSindNichtNegativAberUngleichNull)
+{
+    auto n = geladen(schluessel(1, "10001", "00001", 2020, 2, 4, 1), 0);
+    const QStringList c = pruefe_a(n);
+    for (const char* negativ : {"2", "3", "4", "5", "6", "7", "8", "9", "10", "32"}) EXPECT_FALSE(c.contains(negativ));
+    EXPECT_TRUE(c.contains("24"));
+    EXPECT_TRUE(c.contains("25"));
+    EXPECT_TRUE(c.contains("34"));
+
+    auto oe = geladen(schluessel(1, "10001", "00002", 2020, 2, 4, 1), 2);
+    const QStringList o = pruefe_a(oe);
+    EXPECT_FALSE(o.contains("N5"));
+    EXPECT_FALSE(o.contains("N7"));
+    EXPECT_FALSE(o.contains("N9"));
+}
+
+TEST_F(NetzpruefungTest, KabelanteilNachNetzart)
+{
+    struct Fall {
+        double freileitung, kabel;
+        int netzart;
+        const char* regel;  // nullptr: no cable-share rule
+    };
+    const double NG = 99999999.0;
+    const Fall faelle[] = {
+        {10, 0, 1, "29"}, {10, 0, 2, "30"}, {10, 0, 0, nullptr}, {0, 0, 0, nullptr}, {0, 0, 1, nullptr},
+        {0, 0, 2, nullptr}, {NG, 5, 1, "29"}, {NG, 5, 2, nullptr}, {5, 5, 1, nullptr}, {5, 5, 0, "28"},
+    };
+    for (const Fall& f : faelle) {
+        leere();
+        auto n = gutes_ms_netz();
+        n->schluessel.netzart = static_cast<ENetzart>(f.netzart);
+        n->ffreileitung.setze(0, f.freileitung);
+        n->fnetz.setze(3, f.kabel);
+        const QStringList c = pruefe_a(n);
+        SCOPED_TRACE(testing::Message() << f.freileitung << " " << f.kabel << " " << f.netzart);
+        for (const char* r : {"28", "29", "30"}) EXPECT_EQ(c.contains(r), f.regel && QString(r) == f.regel) << r;
+    }
+}
+
+TEST_F(NetzpruefungTest, XuevNiederspannungsnetzEndetNachDenAllgemeinenRegeln)
+{
+    auto n = geladen(schluessel(0, "10001", "XUEV_NS_1", 2014, 2, 4, 1), 2);
+    n->addiere_vdn_schutzwert(4, 1);
+    n->addiere_vdn_netzwert(1, -1);
+    n->addiere_vdn_netzwert(2, 0);
+    auto zweites = geladen(schluessel(0, "10001", "XUEV_NS_1", 2014, 2, 4, 1), 2);
+    const QStringList c = pruefe_a(n);
+    EXPECT_EQ(c, QStringList({"N2"}));
+    n->setze_vdn_schutzwert(4, 0);
+    const QStringList weiter = pruefe_a(n);
+    EXPECT_TRUE(weiter.contains("N5"));
+    EXPECT_TRUE(weiter.contains("N6"));
+    EXPECT_TRUE(weiter.contains("31"));  // the second network has the same number
+}
+
+TEST_F(NetzpruefungTest, SchemaBStationenFelderUndSchalter)
+{
+    auto n = geladen(schluessel(1, "10001", "00001", 2020, 2, 2, 1), 1);
+    n->addiere_vdn_stationstypwert(15, 5);
+    QStringList c = pruefe_b(n);
+    EXPECT_FALSE(c.contains("71"));
+    EXPECT_FALSE(c.contains("72"));
+    EXPECT_TRUE(c.contains("97"));  // circuit breakers not set count as positive
+    EXPECT_EQ(c.count("98"), 1);
+    n->addiere_vdn_feldwert(1, 15, 0);
+    n->addiere_vdn_trennschalterwert(0, 2);
+    c = pruefe_b(n);
+    EXPECT_TRUE(c.contains("71"));
+    EXPECT_EQ(c.count("98"), 2);
+}
+
+TEST_F(NetzpruefungTest, SchemaBTrafosSternpunktUndSchemaI)
+{
+    auto n = geladen(schluessel(1, "10001", "00001", 2016, 3, 2, NG_ERDSCHLUSS), 1);
+    n->addiere_vdn_transformatorwert(5, 0);
+    n->addiere_vdn_scheinleistungwert(5, 4);
+    QStringList c = pruefe_b(n);
+    EXPECT_TRUE(c.contains("201"));
+    EXPECT_FALSE(c.contains("101"));
+    EXPECT_TRUE(c.contains("110"));
+    EXPECT_TRUE(c.contains("52"));
+    n->schluessel.jahr = 2005;
+    c = pruefe_b(n);
+    EXPECT_TRUE(c.contains("101"));
+    EXPECT_FALSE(c.contains("201"));
+    EXPECT_FALSE(c.contains("110"));
+
+    n->fschema = 4;
+    n->addiere_vdn_stationstypwert(5, 2);
+    n->addiere_vdn_feldwert(1, 5, 0);
+    QString text;
+    EXPECT_FALSE(pruefe_netz(n, text));
+    EXPECT_TRUE(codes(text).contains("212"));
+    n->fschema = 1;
+    EXPECT_FALSE(pruefe_b(n).contains("212"));
+}
+
+TEST_F(NetzpruefungTest, SchemaBVirtuellesNetzMitDemSchluesselDerMutter)
+{
+    auto mutter = geladen(schluessel(1, "10001", "00001", 2020, 2, 2, 1), 3);
+    auto v = std::make_shared<CGGDatensatzVirtuell>(mutter->schluessel, CQString(""), CQString(""));
+    const QStringList c = pruefe_b(v);
+    EXPECT_FALSE(c.contains("56"));  // the mother's number
+    EXPECT_TRUE(c.contains("31"));   // the mother is another network with that key
+    EXPECT_FALSE(pruefe_b(mutter).contains("31"));
+}
+
+// ---- statistics and size rules ----
+
+namespace {
+
+// Stand-in faults: opaque handles to keys held by the test.
+struct SFakeStoerung {
+    CSchluessel schluessel;
+    CQString o;
+};
+
+class StatistikTest : public NetzpruefungTest {
+protected:
+    StatistikTest()
+    {
+        SNetzStoerungsDienste d;
+        d.gib_stoerungen = [this](const CNetzZeiger&, int32_t) {
+            std::vector<CStoerungZeiger> liste;
+            for (const auto& st : fstoerungen)
+                liste.emplace_back(st, reinterpret_cast<CSt_base*>(st.get()));
+            return liste;
+        };
+        d.hat_stoerung_mit_unterbrechung = [this](const CNetzZeiger&) { return funterbrechung; };
+        d.gib_schluessel = [](const CSt_base& st) { return reinterpret_cast<const SFakeStoerung&>(st).schluessel; };
+        d.gib_o = [](const CSt_base& st) { return reinterpret_cast<const SFakeStoerung&>(st).o; };
+        setze_netz_stoerungs_dienste(d);
+    }
+    ~StatistikTest() override { setze_netz_stoerungs_dienste(SNetzStoerungsDienste()); }
+
+    void stoerungen(int anzahl, const CSchluessel& s = CSchluessel())
+    {
+        for (int i = 0; i < anzahl; ++i)
+            fstoerungen.push_back(std::make_shared<SFakeStoerung>(SFakeStoerung{s, CQString(QString("o%1").arg(i))}));
+    }
+
+    std::vector<std::shared_ptr<SFakeStoerung>> fstoerungen;
+    bool funterbrechung = false;
+};
+
+QStringList statistik(const CNetzZeiger& netz, bool* bestanden = nullptr)
+{
+    QString text;
+    const bool ok = pruefe_netzstatistikregeln(netz, text);
+    if (bestanden) *bestanden = ok;
+    return codes(text);
+}
+
+}  // namespace
+
+TEST_F(StatistikTest, OesterreichischesNiederspannungsnetzBesteht)
+{
+    auto n = geladen(schluessel(0, "1", "1", 2020), 2);
+    QString text = QStringLiteral("x");
+    EXPECT_TRUE(pruefe_netzstatistikregeln(n, text));
+    EXPECT_EQ(text, QString("x"));
+    auto v = std::make_shared<CGGDatensatzVirtuell>();
+    EXPECT_FALSE(pruefe_netzstatistikregeln(v, text));
+    EXPECT_FALSE(pruefe_netzkennzahlregeln(v, text));
+}
+
+TEST_F(StatistikTest, NiederspannungsnetzOhneStoerungen)
+{
+    importiere_netzregel(datei("a.inf", "Stat01;Netz %1 (%2) ohne Stoerungen\nStat02;Kunden %1\n"), CQString(""), false);
+    auto n = geladen(schluessel(0, "1", "N1", 2020), 0);
+    n->addiere_vdn_netzwert(2, 25000);
+    QString text;
+    EXPECT_FALSE(pruefe_netzstatistikregeln(n, text));
+    EXPECT_TRUE(text.startsWith(QString("Stat01 : Netz N1 ( .4) ohne Stoerungen\\n\\nStat02 : Kunden 25000\\n\\n")))
+        << text.toStdString();
+    stoerungen(10);
+    bool ok = false;
+    EXPECT_EQ(statistik(n, &ok), QStringList());
+    EXPECT_TRUE(ok);
+
+    // Without the fault services no fault-counting rule is tested.
+    setze_netz_stoerungs_dienste(SNetzStoerungsDienste());
+    fstoerungen.clear();
+    EXPECT_EQ(statistik(n), QStringList());
+}
+
+TEST_F(StatistikTest, MittelspannungsnetzNachLeistung)
+{
+    auto n = geladen(schluessel(1, "1", "N1", 2020), 1);
+    n->addiere_vdn_netzwert(0, 10);
+    n->addiere_vdn_stationstypwert(7, 1);
+    n->addiere_vdn_feldwert(1, 7, 2);
+    n->addiere_vdn_leistungsschalterwert(8, 0);
+    n->addiere_vdn_trennschalterwert(1, 0);
+    n->addiere_vdn_scheinleistungwert(5, 5000);
+    EXPECT_EQ(statistik(n), QStringList());
+    n->setze_vdn_schutzwert(4, 1);
+    n->fscheinleistung.setze(5, 5001);
+    EXPECT_EQ(statistik(n), QStringList({"Stat01", "Stat02"}));
+    funterbrechung = true;
+    EXPECT_EQ(statistik(n), QStringList());
+    funterbrechung = false;
+    auto v = std::make_shared<CGGDatensatzVirtuell>(n->schluessel, CQString("V"), CQString(""));
+    gib_netzliste().push_back(v);
+    EXPECT_EQ(statistik(n), QStringList());
+}
+
+TEST_F(StatistikTest, FehlerrateUndKurzeNetze)
+{
+    auto n = geladen(schluessel(1, "1", "N1", 2020), 1);
+    n->addiere_vdn_stationstypwert(7, 1);
+    n->addiere_vdn_feldwert(1, 7, 2);
+    n->addiere_vdn_leistungsschalterwert(8, 0);
+    n->addiere_vdn_trennschalterwert(1, 0);
+    funterbrechung = true;
+    n->addiere_vdn_freileitungwert(0, 150);
+    EXPECT_FALSE(statistik(n).contains("Stat12"));
+    n->ffreileitung.setze(0, 250);
+    EXPECT_TRUE(statistik(n).contains("Stat12"));
+    n->ffreileitung.setze(0, 40);
+    stoerungen(25);
+    EXPECT_TRUE(statistik(n).contains("Stat13"));
+    fstoerungen.resize(21);
+    n->ffreileitung.setze(0, 100);
+    EXPECT_TRUE(statistik(n).contains("Stat13"));
+    n->ffreileitung.setze(0, 101);
+    EXPECT_FALSE(statistik(n).contains("Stat13"));
+}
+
+TEST_F(StatistikTest, SchalterUngesetztUndFreileitungen)
+{
+    auto n = geladen(schluessel(1, "1", "N1", 2020), 1);
+    funterbrechung = true;
+    n->addiere_vdn_stationstypwert(7, 1);
+    n->addiere_vdn_feldwert(1, 7, 2);
+    QStringList c = statistik(n);
+    EXPECT_TRUE(c.contains("Stat16"));
+    EXPECT_TRUE(c.contains("Stat18"));
+    EXPECT_FALSE(c.contains("Stat17"));
+    n->addiere_vdn_leistungsschalterwert(8, 2);
+    n->addiere_vdn_trennschalterwert(1, 5);
+    c = statistik(n);
+    EXPECT_FALSE(c.contains("Stat16"));
+    EXPECT_TRUE(c.contains("Stat17"));  // 5 / 2 above twice at medium voltage
+    EXPECT_TRUE(c.contains("Stat18"));  // 2 above twice 0 switchgear bays
+    n->addiere_vdn_freileitungwert(0, 10);
+    n->addiere_vdn_freileitungwert(1, 6);
+    EXPECT_TRUE(statistik(n).contains("Stat19"));
+    n->ffreileitung.setze(1, 11);
+    c = statistik(n);
+    EXPECT_TRUE(c.contains("Stat20"));
+    EXPECT_FALSE(c.contains("Stat19"));
+}
+
+TEST_F(StatistikTest, AbweichendeStoerungen)
+{
+    importiere_netzregel(CQString(""), datei("b.inf", "Stat22;%1 %2: %3 Stoerungen: %4 %5 %6\n"), false);
+    auto n = geladen(schluessel(0, "1", "N1", 2020, 2, 2, 1), 1);
+    n->addiere_vdn_netzwert(2, 10);
+    CSchluessel anders = n->schluessel;
+    anders.netzart = E_NETZART_GEMISCHT;
+    stoerungen(2, anders);
+    stoerungen(3, n->schluessel);
+    EXPECT_FALSE(statistik(n).contains("Stat22"));
+    CSchluessel stern = n->schluessel;
+    stern.sternpunkt = E_STERNPUNKT_ISOLIERT;
+    stoerungen(2, stern);
+    QString text;
+    pruefe_netzstatistikregeln(n, text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Stat22 : N1  .4: 4 Stoerungen: o0 o1 o0\\n\\n"))) << text.toStdString();
+}
+
+TEST_F(NetzpruefungTest, Kennzahlregeln)
+{
+    struct Fall {
+        int spg;
+        int stp;
+        double netze, kabel, stationen, anlagen;
+        QStringList regeln;
+    };
+    const double NG = 99999999.0;
+    const Fall faelle[] = {
+        {1, 2, 2, 1600, 0, 0, {"ZUV01"}},     {1, 2, 2, 1599.9, 0, 0, {}},
+        {1, 2, 2, 0, 999, 0, {}},             {1, 2, 2, 0, 1000, 0, {"ZUV02"}},
+        {1, 2, 3, 0, 0, 120, {"ZUV03"}},      {1, 2, 3, 0, 0, 119, {}},
+        {5, 2, 1, 2000, 0, 100, {"ZUV04", "ZUV05"}}, {5, 3, 1, 2000, 0, 100, {}},
+        {6, 2, 1, 5000, 0, 500, {}},          {0, 2, 1, 5000, 9000, 500, {}},
+        {1, 2, NG, 5000, 0, 0, {}},           {1, 2, 0, 5000, 0, 0, {}},
+        {1, 2, -1, 5000, 0, 0, {}},
+    };
+    for (const Fall& f : faelle) {
+        leere();
+        auto n = geladen(schluessel(f.spg, "1", "1", 2020, f.stp), 1);
+        n->addiere_vdn_schutzwert(4, f.netze);
+        n->addiere_vdn_kabelisolierungwert(2, f.kabel);
+        n->addiere_vdn_stationstypwert(7, f.stationen);
+        n->addiere_vdn_stationstypwert(1, f.anlagen);
+        QString text;
+        const bool ok = pruefe_netzkennzahlregeln(n, text);
+        SCOPED_TRACE(testing::Message() << f.spg << " " << f.netze << " " << f.kabel);
+        EXPECT_EQ(codes(text), f.regeln);
+        EXPECT_EQ(ok, f.regeln.isEmpty());
+        n->fschema = 0;
+        text.clear();
+        EXPECT_TRUE(pruefe_netzkennzahlregeln(n, text));
+        EXPECT_TRUE(text.isEmpty());
+    }
+}
+
+TEST_F(NetzpruefungTest, RegelwerkeNachPlausiklassen)
+{
+    const std::vector<int> vorher = gib_plausi_klassen();
+    for (int k : {1, 2, 3}) setze_plausi_klasse(k, false);
+    auto n = geladen(schluessel(1, "1", "1", 2020, 2, 2, 1), 1);
+    n->addiere_vdn_schutzwert(4, 1);
+    n->addiere_vdn_kabelisolierungwert(2, 900);
+    QString text;
+    std::map<int, bool> m = pruefe_netz_regelwerke(n, text);
+    EXPECT_EQ(m.size(), 1u);
+    EXPECT_FALSE(m.at(0));
+    setze_plausi_klasse(3, true);
+    setze_plausi_klasse(1, true);
+    text.clear();
+    m = pruefe_netz_regelwerke(n, text);
+    EXPECT_FALSE(m.at(3));
+    EXPECT_TRUE(m.at(1));
+    EXPECT_EQ(m.count(2), 0u);
+    EXPECT_TRUE(codes(text).contains("ZUV01"));
+    kunde(12);
+    text.clear();
+    EXPECT_EQ(pruefe_netz_regelwerke(n, text).count(3), 0u);
+    kunde(0);
+    for (int k : {1, 2, 3}) setze_plausi_klasse(k, std::find(vorher.begin(), vorher.end(), k) != vorher.end());
+}
