@@ -132,6 +132,12 @@ bool ist_ns_importanzeige();
 bool ist_csv_aufl_kennzeichen();
 bool ist_einlesen_vu();
 bool ist_netze_virtuell_in_real();
+// "/Orvesta/Versorgungsmodus": stages grouped by stations (default yes).
+bool ist_versorgungsmodus();
+void setze_versorgungsmodus(bool an);
+// "/Orvesta/Netzbenutzererfassung" (default yes).
+bool ist_netzbenutzererfassung();
+void setze_netzbenutzererfassung(bool an);
 CQString gib_konfig_zevav_netzimport();
 CQString gib_csv_separator();
 CQString gib_csv_separator_kopie();
