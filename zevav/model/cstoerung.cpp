@@ -341,3 +341,99 @@ bool CStoerung::ist_erster_fehlerort(const CVDNFehlerort* fehlerort) const
 {
     return !ffehlerorte.empty() && ffehlerorte.front() == fehlerort;
 }
+
+int CStoerung::gib_fehlerort_position(const CVDNFehlerort* fehlerort) const
+{
+    if (ffehlerorte.size() <= 1) return static_cast<int>(ffehlerorte.size());
+    auto it = std::find(ffehlerorte.begin(), ffehlerorte.end(), fehlerort);
+    return it == ffehlerorte.end() ? 0 : static_cast<int>(it - ffehlerorte.begin()) + 1;
+}
+
+int CStoerung::gib_ausfallart_erster_fehlerort() const
+{
+    const CVDNFehlerort* fe = gib_erster_fehlerort();
+    return fe ? fe->gib_ausfallart() : NICHT_GESETZT;
+}
+
+void CStoerung::uebernimm_fehlerorte(const std::vector<const CFe_base*>& basen)
+{
+    for (const CFe_base* b : basen)
+        if (b) ffehlerorte.push_back(new CVDNFehlerort(this, *b));
+}
+
+std::vector<CVersorgungsstufen*> CStoerung::gib_versorgungsstufen_sortiert() const
+{
+    std::vector<CVersorgungsstufen*> sortiert;
+    for (CVersorgungsstufen* v : fversorgungsstufen)
+        if (v) sortiert.push_back(v);
+    std::stable_sort(sortiert.begin(), sortiert.end(), [](const CVersorgungsstufen* a, const CVersorgungsstufen* b) {
+        if (a->gib_beginn_direkt() < b->gib_beginn_direkt()) return true;
+        if (b->gib_beginn_direkt() < a->gib_beginn_direkt()) return false;
+        return a->gib_ende_direkt() < b->gib_ende_direkt();
+    });
+    return sortiert;
+}
+
+CVersorgungsstufen* CStoerung::gib_versorgungsstufe_sortiert_nr(int n) const
+{
+    const std::vector<CVersorgungsstufen*> sortiert = gib_versorgungsstufen_sortiert();
+    if (n < 1 || static_cast<size_t>(n) > sortiert.size()) return nullptr;
+    return sortiert[static_cast<size_t>(n - 1)];
+}
+
+namespace {
+
+unsigned position_in(const std::vector<CVersorgungsstufen*>& liste, const CVersorgungsstufen* stufe)
+{
+    if (liste.empty()) return 0xFFFFFFFFu;
+    auto it = std::find(liste.begin(), liste.end(), stufe);
+    return it == liste.end() ? 0 : static_cast<unsigned>(it - liste.begin()) + 1;
+}
+
+}  // namespace
+
+unsigned CStoerung::gib_versorgungsstufe_sortiert_position(const CVersorgungsstufen* stufe) const
+{
+    if (fversorgungsstufen.empty()) return 0xFFFFFFFFu;
+    return position_in(gib_versorgungsstufen_sortiert(), stufe);
+}
+
+unsigned CStoerung::gib_versorgungsstufe_position(const CVersorgungsstufen* stufe) const
+{
+    return position_in(fversorgungsstufen, stufe);
+}
+
+bool CStoerung::hat_versorgungsstufe_nr(int nr) const { return gib_versorgungsstufe_zu_nr(nr) != nullptr; }
+
+CVersorgungsstufen* CStoerung::gib_versorgungsstufe_zu_nr(int nr) const
+{
+    for (CVersorgungsstufen* v : fversorgungsstufen)
+        if (v && v->gib_nr() == nr) return v;
+    return nullptr;
+}
+
+std::vector<CVersorgungsstufen*> CStoerung::gib_versorgungsstufen_zeitgruppe(unsigned n) const
+{
+    std::vector<CVersorgungsstufen*> ergebnis;
+    const bool oe = ist_erfassungsmodus_2_oder_3();
+    auto zaehlt = [oe](const CVersorgungsstufen* v) { return oe ? v->ist_zaehlende_unterbrechung() : v->ist_vdnrelevant(); };
+    const std::vector<CVersorgungsstufen*> sortiert = gib_versorgungsstufen_sortiert();
+    CZeitVDN beginn;
+    CZeitVDN ende;
+    for (const CVersorgungsstufen* v : sortiert)
+        if (zaehlt(v)) {
+            beginn = v->gib_beginn_direkt();
+            ende = v->gib_ende_direkt();
+            break;
+        }
+    unsigned i = 1;
+    for (CVersorgungsstufen* v : sortiert) {
+        if (!zaehlt(v)) continue;
+        if (v->gib_beginn_direkt() != beginn || v->gib_ende_direkt() != ende) ++i;
+        if (n == i) ergebnis.push_back(v);
+        if (n < i) return ergebnis;
+        beginn = v->gib_beginn_direkt();
+        ende = v->gib_ende_direkt();
+    }
+    return ergebnis;
+}

@@ -110,6 +110,24 @@ public:
     CVDNFehlerort* gib_fehlerort_nr(int n) const;
     CVDNFehlerort* gib_erster_fehlerort() const;
     bool ist_erster_fehlerort(const CVDNFehlerort* fehlerort) const;
+    // 0 for no locations, 1 for one, else the position from 1 (0 when not
+    // found).
+    int gib_fehlerort_position(const CVDNFehlerort* fehlerort) const;
+    int gib_ausfallart_erster_fehlerort() const;
+    // One new location per base record, in order; no check.
+    void uebernimm_fehlerorte(const std::vector<const CFe_base*>& basen);
+
+    // Stages ordered by (begin, end); equal keys keep their list order. The
+    // pointers are borrowed.
+    std::vector<CVersorgungsstufen*> gib_versorgungsstufen_sortiert() const;
+    CVersorgungsstufen* gib_versorgungsstufe_sortiert_nr(int n) const;
+    // From 1; 0 when not found; 4294967295 when the fault has no stages.
+    unsigned gib_versorgungsstufe_sortiert_position(const CVersorgungsstufen* stufe) const;
+    unsigned gib_versorgungsstufe_position(const CVersorgungsstufen* stufe) const;
+    bool hat_versorgungsstufe_nr(int nr) const;
+    CVersorgungsstufen* gib_versorgungsstufe_zu_nr(int nr) const;
+    // The counting stages of time group n (from 1) in sorted order.
+    std::vector<CVersorgungsstufen*> gib_versorgungsstufen_zeitgruppe(unsigned n) const;
 
     // The full check after a change of checked data (none while nothing is
     // registered).

@@ -18,6 +18,12 @@ CVu_base::FAbgeleitet& abgeleitet_funktion()
     return f;
 }
 
+CVu_base::FZaehlend& zaehlend_funktion()
+{
+    static CVu_base::FZaehlend f;
+    return f;
+}
+
 const QChar TAB(9);
 
 CQString leer() { return CQString(QString(QLatin1String(""))); }
@@ -94,6 +100,14 @@ CVu_base::~CVu_base() = default;
 void CVu_base::ausgabe(std::ostream&) const {}
 
 CStoerung* CVu_base::gib_stoerung() const { return dynamic_cast<CStoerung*>(feigentuemer); }
+
+void CVu_base::setze_zaehlend_funktion(FZaehlend funktion) { zaehlend_funktion() = std::move(funktion); }
+
+bool CVu_base::ist_zaehlende_unterbrechung() const
+{
+    if (const FZaehlend& f = zaehlend_funktion()) return f(*this);
+    return fvdnrelevant && gib_stoerung() != nullptr;
+}
 
 CVu_base::SAbgeleitet CVu_base::gib_abgeleitet() const
 {

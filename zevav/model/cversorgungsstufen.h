@@ -80,6 +80,13 @@ public:
     void setze_vutyp_direkt(int32_t typ) { fvutyp = typ; }
     void setze_vdnrelevant_direkt(bool an) { fvdnrelevant = an; }
 
+    // Whether the stage counts as an interruption of the statistics, used by
+    // the time groups of the Austrian modes. Registered by the stage values;
+    // without it a VDN-relevant stage of a fault counts.
+    using FZaehlend = std::function<bool(const CVu_base&)>;
+    static void setze_zaehlend_funktion(FZaehlend funktion);
+    bool ist_zaehlende_unterbrechung() const;
+
     // The ruled values (entered values while no rule is registered).
     SAbgeleitet gib_abgeleitet() const;
     // With ohne_pruefung the count is stored. Otherwise nothing happens when

@@ -43,7 +43,8 @@ private:
 
 class StoerungTest : public verfeinerung_test::SitzungsTest {
 protected:
-    // No access mode: the records read the settings' own values.
+    // Server mode: the records read the settings' own values and the
+    // customer version of the session store.
     StoerungTest() : fdienste(gib_stoerung_dienste()), fversorgungsmodus(modus_0_und(ist_versorgungsmodus)),
                      fnetzbenutzer(ist_netzbenutzererfassung())
     {
@@ -51,7 +52,7 @@ protected:
     }
     static bool modus_0_und(bool (*lies)())
     {
-        CSessionVars::gib_instanz().setze_modus_wert(0);
+        CSessionVars::gib_instanz().setze_modus_wert(1);
         return lies();
     }
     ~StoerungTest() override
