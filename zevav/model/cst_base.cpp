@@ -295,6 +295,11 @@ CQString CSt_base::gib_netztext() const
                         .arg(fschluessel.netz_nr));
 }
 
+CQString CSt_base::gib_pruefstatus_text() const
+{
+    return CQString(QCoreApplication::translate(nullptr, fpruefstatus_vdn == 1 ? "Ok" : "Fehler"));
+}
+
 CQString gib_netztext_zu_stoerung(CSt_base* stoerung)
 {
     if (!stoerung) return CQString(QCoreApplication::translate("QObject", "UNBEKANNT"));

@@ -60,7 +60,7 @@ public:
     int gib_hr() const { return fhr; }
     int gib_hg() const { return fhg; }
     int gib_erfassungsmodus() const { return ferfassungsmodus; }
-    int gib_pruefstatus_vdn() const { return fpruefstatus_vdn; }
+    const int& gib_pruefstatus_vdn() const { return fpruefstatus_vdn; }
     unsigned gib_es() const { return fes; }
     const CQString& gib_o() const { return fo; }
     const CQString& gib_naturkatastrophe() const { return fnaturkatastrophe; }
@@ -80,11 +80,19 @@ public:
     std::shared_ptr<CGGDatensatzBasis> gib_gg() const { return fgg; }
     void setze_ta(const CZeitVDN& zeit) { fta = zeit; }
     void setze_eserfassung(int wert) { feserfassung = wert; }
-    void setze_anlass_direkt(int wert) { fanlass = wert; }
-    void setze_auswirkung_direkt(int wert) { fauswirkung = wert; }
-    void setze_fehlerart_direkt(int wert) { ffehlerart = wert; }
-    void setze_unterbrechung_direkt(int wert) { funterbrechung = wert; }
-    void setze_spannungseinbruch_direkt(int wert) { fspannungseinbruch = wert; }
+    void setze_schluessel(const CSchluessel& schluessel) { fschluessel = schluessel; }
+    void setze_anlass_nr(const int& wert) { fanlass = wert; }
+    void setze_auswirkung(int wert) { fauswirkung = wert; }
+    void setze_fehlerart(int wert) { ffehlerart = wert; }
+    void setze_unterbrechung(int wert) { funterbrechung = wert; }
+    void setze_spannungseinbruch(int wert) { fspannungseinbruch = wert; }
+    void setze_netzid(int id) { netzid = id; }
+    // The network link under its other names.
+    std::shared_ptr<CGGDatensatzBasis> gib_netz() const { return fgg; }
+    void setze_netz(std::shared_ptr<CGGDatensatzBasis> netz) { setze_gg(std::move(netz)); }
+    const std::vector<CVu_base*>& gib_basevu() const { return fbasevu; }
+    // "Ok" for status 1, else "Fehler" (translated).
+    CQString gib_pruefstatus_text() const;
     void setze_erfassungsmodus_nr(const int& modus) { ferfassungsmodus = modus; }
     void setze_es(unsigned wert) { fes = wert; }
     void setze_o(const CQString& nummer) { fo = nummer; }

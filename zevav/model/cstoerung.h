@@ -138,6 +138,7 @@ public:
     // ---- derived tests ----
     bool ist_schreibgeschuetzt() const { return !fschreibstatus; }
     bool ist_in_datenbank() const { return fiddatenbank != -1; }
+    bool ist_geschlossen() const { return fclosed; }
     bool ist_vu_gruppiert() const { return fvu_gruppiert_nach_stationen == 2; }
     bool ist_vu_gruppierung_offen() const { return fvu_gruppiert_nach_stationen == 0xFFFFFFFFu; }
     void setze_vu_gruppiert(bool an) { fvu_gruppiert_nach_stationen = an ? 2 : 1; }

@@ -67,10 +67,10 @@ public:
     void setze_t1(int32_t wert) { ft1 = wert; }
     void setze_t2(int32_t wert) { ft2 = wert; }
     void setze_t3(int32_t wert) { ft3 = wert; }
-    void setze_ausfallart_direkt(int32_t wert) { fausfallart = wert; }
-    void setze_ursache_direkt(int32_t wert) { fursache = wert; }
+    void setze_ausfallart(int32_t wert) { fausfallart = wert; }
+    void setze_ursache(int32_t wert) { fursache = wert; }
     void setze_ausdauer_direkt(double wert) { fausdauer = wert; }
-    void setze_schaden_direkt(uint32_t wert) { fschaden = wert; }
+    void setze_schaden(uint32_t wert) { fschaden = wert; }
 
 protected:
     std::string fFE_st;
@@ -151,11 +151,100 @@ public:
     // ---- plain members ----
     int32_t gib_t4() const { return ft4; }
     void setze_t4(int32_t wert) { ft4 = wert; }
-    int32_t gib_iddatenbank() const { return fiddatenbank; }
-    void setze_iddatenbank(int32_t id) { fiddatenbank = id; }
+    const int32_t& gib_iddatenbank() const { return fiddatenbank; }
+    void setze_iddatenbank(const int32_t& id) { fiddatenbank = id; }
     double gib_impedanz() const { return fimpedanz; }
     void setze_impedanz(double wert) { fimpedanz = wert; }
     const QStringList& gib_schaedennr() const { return fschaedennr; }
+    const CQString& gib_betriebsmittel() const { return fbetriebsmittel; }
+    void setze_betriebsmittel(const CQString& text) { fbetriebsmittel = text; }
+    const CQString& gib_ereignisursache() const { return fereignisursache; }
+    void setze_ereignisursache(const CQString& text) { fereignisursache = text; }
+    const CQString& gib_betriebsstelle() const { return fbetriebsstelle; }
+    void setze_betriebsstelle(const CQString& text) { fbetriebsstelle = text; }
+    const CQString& gib_ltglaenge() const { return fltglaenge; }
+    void setze_ltglaenge(const CQString& text) { fltglaenge = text; }
+    const CQString& gib_ltgtyp() const { return fltgtyp; }
+    void setze_ltgtyp(const CQString& text) { fltgtyp = text; }
+    const CQString& gib_betriebsmittelname() const { return fbetriebsmittelname; }
+    void setze_betriebsmittelname(const CQString& text) { fbetriebsmittelname = text; }
+    const CQString& gib_betriebsmittelkenn() const { return fbetriebsmittelkenn; }
+    void setze_betriebsmittelkenn(const CQString& text) { fbetriebsmittelkenn = text; }
+    const CQString& gib_uwsw() const { return fuwsw; }
+    void setze_uwsw(const CQString& text) { fuwsw = text; }
+    const CQString& gib_netzgrp() const { return fnetzgrp; }
+    void setze_netzgrp(const CQString& text) { fnetzgrp = text; }
+    const CQString& gib_stkabk() const { return fstkabk; }
+    void setze_stkabk(const CQString& text) { fstkabk = text; }
+    const CQString& gib_stknam() const { return fstknam; }
+    void setze_stknam(const CQString& text) { fstknam = text; }
+    const CQString& gib_zwischenstat() const { return fzwischenstat; }
+    void setze_zwischenstat(const CQString& text) { fzwischenstat = text; }
+    const CQString& gib_undstat() const { return fundstat; }
+    void setze_undstat(const CQString& text) { fundstat = text; }
+    const CQString& gib_ort() const { return fort; }
+    void setze_ort(const CQString& text) { fort = text; }
+    const CQString& gib_strasse() const { return fstrasse; }
+    void setze_strasse(const CQString& text) { fstrasse = text; }
+    const CQString& gib_meldnum() const { return fmeldnum; }
+    void setze_meldnum(const CQString& text) { fmeldnum = text; }
+    const CQString& gib_gemeinde() const { return fgemeinde; }
+    void setze_gemeinde(const CQString& text) { fgemeinde = text; }
+    const CQString& gib_gemeindeschluessel() const { return fgemeindeschluessel; }
+    void setze_gemeindeschluessel(const CQString& text) { fgemeindeschluessel = text; }
+    const CQString& gib_plz() const { return fplz; }
+    void setze_plz(const CQString& text) { fplz = text; }
+    const CQString& gib_schutz_fehlerorter() const { return fschutz_fehlerorter; }
+    void setze_schutz_fehlerorter(const CQString& text) { fschutz_fehlerorter = text; }
+    const CQString& gib_schutz_uebergriff() const { return fschutz_uebergriff; }
+    void setze_schutz_uebergriff(const CQString& text) { fschutz_uebergriff = text; }
+    const CQString& gib_schadennr() const { return fschadennr; }
+    void setze_schadennr(const CQString& text) { fschadennr = text; }
+    CQString gib_netzgrp_kopie() const { return fnetzgrp; }
+    bool ist_strategie() const { return fstrategie; }
+    void setze_strategie(const bool& an) { fstrategie = an; }
+    bool ist_phase_l1() const { return fphase_l1; }
+    void setze_phase_l1(const bool& an) { fphase_l1 = an; }
+    bool ist_phase_l2() const { return fphase_l2; }
+    void setze_phase_l2(const bool& an) { fphase_l2 = an; }
+    bool ist_phase_l3() const { return fphase_l3; }
+    void setze_phase_l3(const bool& an) { fphase_l3 = an; }
+    bool ist_phase_n() const { return fphase_n; }
+    void setze_phase_n(const bool& an) { fphase_n = an; }
+    bool ist_diffschutz() const { return fdiffschutz; }
+    void setze_diffschutz(const bool& an) { fdiffschutz = an; }
+    bool ist_ssschutz() const { return fssschutz; }
+    void setze_ssschutz(const bool& an) { fssschutz = an; }
+    bool ist_buchholzschutz() const { return fbuchholzschutz; }
+    void setze_buchholzschutz(const bool& an) { fbuchholzschutz = an; }
+    bool ist_ueberstr() const { return fueberstr; }
+    void setze_ueberstr(const bool& an) { fueberstr = an; }
+    bool ist_generalanregung() const { return fgeneralanregung; }
+    void setze_generalanregung(const bool& an) { fgeneralanregung = an; }
+    bool ist_schutz_aus() const { return fschutz_aus; }
+    void setze_schutz_aus(const bool& an) { fschutz_aus = an; }
+    bool ist_schutz_t1() const { return fschutz_t1; }
+    void setze_schutz_t1(const bool& an) { fschutz_t1 = an; }
+    bool ist_schutz_zwang() const { return fschutz_zwang; }
+    void setze_schutz_zwang(const bool& an) { fschutz_zwang = an; }
+    bool ist_schutz_ueber() const { return fschutz_ueber; }
+    void setze_schutz_ueber(const bool& an) { fschutz_ueber = an; }
+    bool ist_schutz_usausl() const { return fschutz_usausl; }
+    void setze_schutz_usausl(const bool& an) { fschutz_usausl = an; }
+    bool ist_schutz_erflprobesch() const { return fschutz_erflprobesch; }
+    void setze_schutz_erflprobesch(const bool& an) { fschutz_erflprobesch = an; }
+    bool ist_schutz_awe() const { return fschutz_awe; }
+    void setze_schutz_awe(const bool& an) { fschutz_awe = an; }
+    int32_t gib_int0() const { return fint[0]; }
+    void setze_int0(const int32_t& wert) { fint[0] = wert; }
+    int32_t gib_int1() const { return fint[1]; }
+    void setze_int1(const int32_t& wert) { fint[1] = wert; }
+    int32_t gib_int2() const { return fint[2]; }
+    void setze_int2(const int32_t& wert) { fint[2] = wert; }
+    int32_t gib_int3() const { return fint[3]; }
+    void setze_int3(const int32_t& wert) { fint[3] = wert; }
+    int32_t gib_int4() const { return fint[4]; }
+    void setze_int4(const int32_t& wert) { fint[4] = wert; }
     QStringList& schaedennr() { return fschaedennr; }
 
     CQString fbetriebsmittel;

@@ -302,3 +302,15 @@ void CVersorgungsstufen::setze_kundenklasse_min(int klasse, double minuten)
 {
     if (double* k = klasse_min_zeiger(klasse)) *k = minuten;
 }
+
+int32_t CVersorgungsstufen::gib_summe_rt_r() const
+{
+    int32_t summe = 0;
+    bool gesetzt = false;
+    for (int32_t n : {frt_r_s, frt_r_i, frt_r_l}) {
+        if (n == 99999999) continue;
+        summe += n;
+        gesetzt = true;
+    }
+    return gesetzt ? summe : 99999999;
+}

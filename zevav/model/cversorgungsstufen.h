@@ -70,15 +70,15 @@ public:
     void setze_beginn_direkt(const CZeitVDN& zeit) { fbeginn = zeit; }
     void setze_ende_direkt(const CZeitVDN& zeit) { fende = zeit; }
     void setze_unterbr_wirkleistung_direkt(double wert) { funterbr_wirkleistung = wert; }
-    void setze_ausgef_mwmin_direkt(double wert) { fausgef_mwmin = wert; }
+    void setze_ausgef_mwmin(const double wert) { fausgef_mwmin = wert; }
     void setze_unterbr_scheinleistung_direkt(double wert) { funterbr_scheinleistung = wert; }
-    void setze_ausgef_mvamin_direkt(double wert) { fausgef_mvamin = wert; }
+    void setze_ausgef_mvamin(double wert) { fausgef_mvamin = wert; }
     void setze_anz_unterbr_kunden_direkt(uint32_t wert) { fanz_unterbr_kunden = wert; }
-    void setze_ausgef_kundenmin_direkt(double wert) { fausgef_kundenmin = wert; }
+    void setze_ausgef_kundenmin(double wert) { fausgef_kundenmin = wert; }
     void setze_anz_unterbr_stationen_direkt(uint32_t wert) { fanz_unterbr_stationen = wert; }
-    void setze_ausgef_stationenmin_direkt(double wert) { fausgef_stationenmin = wert; }
-    void setze_vutyp_direkt(int32_t typ) { fvutyp = typ; }
-    void setze_vdnrelevant_direkt(bool an) { fvdnrelevant = an; }
+    void setze_ausgef_stationenmin(double wert) { fausgef_stationenmin = wert; }
+    void setze_vutyp(int32_t typ) { fvutyp = typ; }
+    void setze_vdnrelevant(bool an) { fvdnrelevant = an; }
 
     // Whether the stage counts as an interruption of the statistics, used by
     // the time groups of the Austrian modes. Registered by the stage values;
@@ -86,6 +86,24 @@ public:
     using FZaehlend = std::function<bool(const CVu_base&)>;
     static void setze_zaehlend_funktion(FZaehlend funktion);
     bool ist_zaehlende_unterbrechung() const;
+
+    // A stored value other than 99999999.0 (a NaN counts as set).
+    bool ist_ausgef_mwmin_gesetzt() const { return !(fausgef_mwmin == 99999999.0); }
+    bool ist_ausgef_mvamin_gesetzt() const { return !(fausgef_mvamin == 99999999.0); }
+    bool ist_ausgef_kundenmin_gesetzt() const { return !(fausgef_kundenmin == 99999999.0); }
+    bool ist_ausgef_stationenmin_gesetzt() const { return !(fausgef_stationenmin == 99999999.0); }
+    // Type 1, the stage type of medium and high voltage.
+    bool ist_vutyp_ms_hs() const { return fvutyp == 1; }
+    void setze_vutyp_0() { fvutyp = 0; }
+    void setze_vutyp_1() { fvutyp = 1; }
+    void setze_vutyp_2() { fvutyp = 2; }
+    void setze_vutyp_4() { fvutyp = 4; }
+    // A generating plant never counts for the VDN statistics.
+    void setze_vutyp_3()
+    {
+        fvutyp = 3;
+        fvdnrelevant = false;
+    }
 
     // The ruled values (entered values while no rule is registered).
     SAbgeleitet gib_abgeleitet() const;
@@ -136,6 +154,35 @@ public:
     const CQString& gib_gemeindeschluessel() const { return fgemeindeschluessel; }
     const CQString& gib_betroffene_nb() const { return fbetroffene_nb; }
     void setze_gemeindeschluessel(const CQString& text) { fgemeindeschluessel = text; }
+    void setze_droenmel_station_text_direkt(const CQString& text) { fdroenmel_station_text = text; }
+    void setze_stationstext_droenmel(const CQString& text) { setze_droenmel_station_text(text); }
+    void setze_gemeinde_text(const CQString& text) { setze_gemeinde(text); }
+    int32_t gib_rt_r_s() const { return frt_r_s; }
+    int32_t gib_rt_r_i() const { return frt_r_i; }
+    int32_t gib_rt_r_l() const { return frt_r_l; }
+    int32_t gib_rt_k_e() const { return frt_k_e; }
+    int32_t gib_rt_k_h() const { return frt_k_h; }
+    int32_t gib_rt_k_g() const { return frt_k_g; }
+    int32_t gib_rt_k_l() const { return frt_k_l; }
+    int32_t gib_rt_k_s() const { return frt_k_s; }
+    double gib_rt_r_s_min() const { return frt_r_s_min; }
+    double gib_rt_r_i_min() const { return frt_r_i_min; }
+    double gib_rt_r_l_min() const { return frt_r_l_min; }
+    double gib_rt_k_e_min() const { return frt_k_e_min; }
+    double gib_rt_k_h_min() const { return frt_k_h_min; }
+    double gib_rt_k_g_min() const { return frt_k_g_min; }
+    double gib_rt_k_l_min() const { return frt_k_l_min; }
+    double gib_rt_k_s_min() const { return frt_k_s_min; }
+    void setze_rt_r_s_min(double wert) { frt_r_s_min = wert; }
+    void setze_rt_r_i_min(double wert) { frt_r_i_min = wert; }
+    void setze_rt_r_l_min(double wert) { frt_r_l_min = wert; }
+    void setze_rt_k_e_min(double wert) { frt_k_e_min = wert; }
+    void setze_rt_k_h_min(double wert) { frt_k_h_min = wert; }
+    void setze_rt_k_g_min(double wert) { frt_k_g_min = wert; }
+    void setze_rt_k_l_min(double wert) { frt_k_l_min = wert; }
+    void setze_rt_k_s_min(double wert) { frt_k_s_min = wert; }
+    // Sum of the regional classes that are set; 99999999 when none is.
+    int32_t gib_summe_rt_r() const;
     void setze_betroffene_nb(const CQString& text) { fbetroffene_nb = text; }
 
     // Store the text (a text of length 0 as the empty text); no check.

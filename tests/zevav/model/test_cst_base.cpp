@@ -270,13 +270,13 @@ TEST_F(StBaseTest, RelevantBaseStages)
 {
     CSt_base b;
     auto* vu = new CVu_base(&b);
-    vu->setze_vutyp_direkt(2);
+    vu->setze_vutyp(2);
     b.fuege_basis_vu_an(vu);
     EXPECT_TRUE(b.hat_relevante_basis_vu(0));
     EXPECT_FALSE(b.hat_relevante_basis_vu(7));
-    vu->setze_vutyp_direkt(4);
+    vu->setze_vutyp(4);
     EXPECT_TRUE(b.hat_relevante_basis_vu(8));
-    vu->setze_vdnrelevant_direkt(false);
+    vu->setze_vdnrelevant(false);
     EXPECT_FALSE(b.hat_relevante_basis_vu(0));
 }
 

@@ -334,7 +334,7 @@ TEST_F(StoerungTest, LocationLookups)
     EXPECT_EQ(st.gib_ausfallart_erster_fehlerort(), 99999999);
     EXPECT_EQ(st.gib_fehlerort_position(nullptr), 0);
     CVDNFehlerort* a = st.neuer_fehlerort(true);
-    a->setze_ausfallart_direkt(100000003);
+    a->setze_ausfallart(100000003);
     EXPECT_EQ(st.gib_fehlerort_position(nullptr), 1);
     CVDNFehlerort* b = st.neuer_fehlerort(true);
     EXPECT_EQ(st.gib_fehlerort_nr(0), nullptr);
@@ -377,7 +377,7 @@ TEST_F(StoerungTest, SortedStagesAndTimeGroups)
 
     // A stage that does not count belongs to no group and separates none.
     CVersorgungsstufen* zwischen = stufe(9, 30, 11, 0);
-    zwischen->setze_vdnrelevant_direkt(false);
+    zwischen->setze_vdnrelevant(false);
     EXPECT_EQ(st.gib_versorgungsstufen_zeitgruppe(2), (std::vector<CVersorgungsstufen*>{x, y}));
 
     CStoerung andere;

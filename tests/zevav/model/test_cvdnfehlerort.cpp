@@ -92,8 +92,8 @@ TEST_F(FehlerortTest, Emptiness)
         bool leer;
     };
     for (const Fall& f : {
-             Fall{"ausfallart", [](CVDNFehlerort& fe) { fe.setze_ausfallart_direkt(100000001); }, false},
-             Fall{"ursache", [](CVDNFehlerort& fe) { fe.setze_ursache_direkt(3); }, false},
+             Fall{"ausfallart", [](CVDNFehlerort& fe) { fe.setze_ausfallart(100000001); }, false},
+             Fall{"ursache", [](CVDNFehlerort& fe) { fe.setze_ursache(3); }, false},
              Fall{"ausdauer", [](CVDNFehlerort& fe) { fe.setze_ausdauer_direkt(1.0); }, false},
              Fall{"code", [](CVDNFehlerort& fe) { fe.setze_fe_st_direkt("1"); }, false},
              Fall{"impedanz", [](CVDNFehlerort& fe) { fe.setze_impedanz(2.0); }, false},
@@ -103,7 +103,7 @@ TEST_F(FehlerortTest, Emptiness)
              Fall{"stknam", [](CVDNFehlerort& fe) { fe.fstknam = CQString("S"); }, true},
              Fall{"gemeinde", [](CVDNFehlerort& fe) { fe.fgemeinde = CQString("G"); }, true},
              Fall{"ltg", [](CVDNFehlerort& fe) { fe.setze_ltg(3); }, true},
-             Fall{"schaden", [](CVDNFehlerort& fe) { fe.setze_schaden_direkt(1); }, true},
+             Fall{"schaden", [](CVDNFehlerort& fe) { fe.setze_schaden(1); }, true},
              Fall{"edfs", [](CVDNFehlerort& fe) { fe.setze_fe_st_edfs("X"); }, true},
          }) {
         CVDNFehlerort fe(nullptr);
@@ -120,9 +120,9 @@ TEST_F(FehlerortTest, CopyWithANewOwner)
     q.setze_fe_st_direkt("140");
     q.setze_fe_st_edfs("E1");
     q.setze_ltg(14);
-    q.setze_ausfallart_direkt(100000002);
+    q.setze_ausfallart(100000002);
     q.setze_ausdauer_direkt(2.5);
-    q.setze_schaden_direkt(1);
+    q.setze_schaden(1);
     q.setze_t4(4);
     q.setze_schadenart_direkt(3, 31);
     q.setze_anzschaden_direkt(3, 2);
@@ -232,10 +232,10 @@ TEST_F(FehlerortTest, FileEntryRoundTrip)
     fe.setze_t1(1);
     fe.setze_t2(2);
     fe.setze_t3(3);
-    fe.setze_ausfallart_direkt(100000004);
+    fe.setze_ausfallart(100000004);
     fe.setze_ausdauer_direkt(1.25);
-    fe.setze_schaden_direkt(1);
-    fe.setze_ursache_direkt(12);
+    fe.setze_schaden(1);
+    fe.setze_ursache(12);
     fe.fbetriebsmittelname = CQString(QStringLiteral("Übergabe;Müller;"));
     fe.fbetriebsmittelkenn = CQString("K;;");
     fe.setze_fe_st_direkt("ignored");

@@ -99,8 +99,8 @@ TEST_F(StufenTest, CopyWithANewOwnerAndCustomerCount)
     quelle.setze_anz_unterbr_kunden_direkt(40);
     quelle.setze_anz_unterbr_kunden_berechnet(true);
     quelle.setze_unterbr_wirkleistung_direkt(1.5);
-    quelle.setze_vutyp_direkt(2);
-    quelle.setze_vdnrelevant_direkt(false);
+    quelle.setze_vutyp(2);
+    quelle.setze_vdnrelevant(false);
     quelle.setze_status(true);
     quelle.setze_lv_name(CQString("Meier"));
     quelle.setze_area(2);
@@ -152,8 +152,8 @@ TEST_F(StufenTest, SnapshotTakesTheRuledValues)
     CStoerung st;
     CVersorgungsstufen vu(&st);
     vu.setze_anz_unterbr_kunden_direkt(5);
-    vu.setze_ausgef_kundenmin_direkt(99999999.0);
-    vu.setze_vutyp_direkt(3);
+    vu.setze_ausgef_kundenmin(99999999.0);
+    vu.setze_vutyp(3);
     CSt_base b;
     CVu_base eingegeben(CVu_base::Abbild{}, &b, vu);
     EXPECT_EQ(eingegeben.gib_ausgef_kundenmin_direkt(), 99999999.0);
