@@ -45,41 +45,20 @@ void vorbereite(QDataStream& datei)
     datei.setFloatingPointPrecision(QDataStream::DoublePrecision);
 }
 
-int32_t lies_int32(QDataStream& datei, const char* methode)
+template <class T>
+T lies_zahl(QDataStream& datei, const char* methode)
 {
-    pruefe(datei, 4, methode);
-    qint32 wert = 0;
+    pruefe(datei, static_cast<int64_t>(sizeof(T)), methode);
+    T wert{};
     datei >> wert;
     pruefe_status(datei, methode);
     return wert;
 }
 
-uint32_t lies_uint32(QDataStream& datei, const char* methode)
-{
-    pruefe(datei, 4, methode);
-    quint32 wert = 0;
-    datei >> wert;
-    pruefe_status(datei, methode);
-    return wert;
-}
-
-double lies_double(QDataStream& datei, const char* methode)
-{
-    pruefe(datei, 8, methode);
-    double wert = 0;
-    datei >> wert;
-    pruefe_status(datei, methode);
-    return wert;
-}
-
-uint8_t lies_byte(QDataStream& datei, const char* methode)
-{
-    pruefe(datei, 1, methode);
-    quint8 wert = 0;
-    datei >> wert;
-    pruefe_status(datei, methode);
-    return wert;
-}
+int32_t lies_int32(QDataStream& datei, const char* methode) { return lies_zahl<qint32>(datei, methode); }
+uint32_t lies_uint32(QDataStream& datei, const char* methode) { return lies_zahl<quint32>(datei, methode); }
+double lies_double(QDataStream& datei, const char* methode) { return lies_zahl<double>(datei, methode); }
+uint8_t lies_byte(QDataStream& datei, const char* methode) { return lies_zahl<quint8>(datei, methode); }
 
 QByteArray lies_bytes(QDataStream& datei, int32_t n, int32_t hoechstens, const char* methode)
 {
