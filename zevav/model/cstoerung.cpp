@@ -13,7 +13,8 @@
 
 #include <algorithm>
 
-ORV_KLASSE_DEF(CStoerung, CSt_base)
+// The is-a test skips the base record: a full fault is not-a CSt_base by id.
+ORV_KLASSE_DEF(CStoerung, CObjekt)
 
 namespace {
 

@@ -56,6 +56,8 @@ TEST_F(StBaseTest, TypeIdentity)
     EXPECT_TRUE(st.ist_typ(CStoerung::klassen_id()));
     EXPECT_TRUE(st.ist_typ(CObjekt::klassen_id()));
     // Each class its own id: a fault is not-a base record by id.
+    EXPECT_FALSE(st.ist_typ(CSt_base::klassen_id()));
+    EXPECT_NE(dynamic_cast<CSt_base*>(&st), nullptr);
     EXPECT_NE(CStoerung::klassen_id(), CSt_base::klassen_id());
     EXPECT_EQ(gib_klassenname(CSt_base::klassen_id()), "CSt_base");
     EXPECT_EQ(gib_klassenname(CStoerung::klassen_id()), "CStoerung");
