@@ -251,6 +251,10 @@ bool ist_unterbrochene_energie() { return ja_nein("/Orvesta/Unterbrocheneenergie
 bool ist_kundengenaue_erfassung() { return ja_nein("/Orvesta/Kundengenaueerfassung") == 1; }
 bool ist_detaillierte_gvu_behandlung() { return ja_nein("/Orvesta/detallierteBehandlungGVU") == 1; }
 bool ist_netze_virtuell_in_real() { return ja_nein("/Database/Netze_Virtuell_in_Real") != 0; }
+bool ist_versorgungsmodus() { return ja_nein("/Orvesta/Versorgungsmodus") == 1; }
+void setze_versorgungsmodus(bool an) { setze("/Orvesta/Versorgungsmodus", an); }
+bool ist_netzbenutzererfassung() { return ja_nein("/Orvesta/Netzbenutzererfassung") == 1; }
+void setze_netzbenutzererfassung(bool an) { setze("/Orvesta/Netzbenutzererfassung", an); }
 CQString gib_konfig_zevav_netzimport() { return text_wert("/Orvesta/KonfigZevavNetzimport"); }
 CQString gib_csv_separator() { return text_wert("/Orvesta/CSV-Seperator"); }
 CQString gib_csv_separator_kopie() { return gib_csv_separator(); }

@@ -138,6 +138,12 @@ bool ist_unterbrochene_energie();
 bool ist_kundengenaue_erfassung();
 // "/Orvesta/detallierteBehandlungGVU" is 1 (default 1).
 bool ist_detaillierte_gvu_behandlung();
+// "/Orvesta/Versorgungsmodus": stages grouped by stations (default yes).
+bool ist_versorgungsmodus();
+void setze_versorgungsmodus(bool an);
+// "/Orvesta/Netzbenutzererfassung" (default yes).
+bool ist_netzbenutzererfassung();
+void setze_netzbenutzererfassung(bool an);
 CQString gib_konfig_zevav_netzimport();
 CQString gib_csv_separator();
 CQString gib_csv_separator_kopie();

@@ -1,0 +1,336 @@
+#include "tests/zevav/model/stoerung_testhilfe.h"
+#include "zevav/model/cst_base.h"
+#include "zevav/model/cstoerung.h"
+#include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/cvdnfehlerort.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using stoerung_test::SNetz;
+
+class StBaseTest : public stoerung_test::StoerungTest {};
+
+TEST_F(StBaseTest, DefaultsOfANewBaseRecord)
+{
+    CSt_base b;
+    EXPECT_TRUE(b.gib_ta().ist_ungueltig());
+    for (int code : {b.gib_eserfassung(), b.gib_anlass(), b.gib_auswirkung(), b.gib_fehlerart(), b.gib_unterbrechung(),
+                     b.gib_spannungseinbruch(), b.gib_ursache(), b.gib_hr()})
+        EXPECT_EQ(code, 99999999);
+    EXPECT_EQ(b.gib_hg(), 0);
+    EXPECT_FALSE(b.ist_hoehere_gewalt_direkt());
+    EXPECT_FALSE(b.gib_gg());
+    EXPECT_EQ(b.gib_erfassungsmodus(), 1);
+    EXPECT_EQ(b.gib_pruefstatus_vdn(), 0);
+    EXPECT_EQ(b.gib_es(), 0u);
+    // Empty, not null.
+    EXPECT_TRUE(b.gib_o().isEmpty());
+    EXPECT_FALSE(b.gib_o().isNull());
+    EXPECT_FALSE(b.gib_naturkatastrophe().isNull());
+    EXPECT_TRUE(b.gib_basisvu().empty());
+    EXPECT_TRUE(b.gib_basisfe().empty());
+    EXPECT_EQ(b.gib_id(), -1);
+    EXPECT_EQ(b.gib_netzid(), -1);
+    EXPECT_EQ(b.gib_item_id(), -1);
+    EXPECT_EQ(b.gib_item_schluessel(), &b.schluessel());
+
+    CSt_base neu(3, 2);
+    EXPECT_EQ(neu.gib_erfassungsmodus(), 3);
+    EXPECT_EQ(neu.schluessel().spgruppe, 2);
+}
+
+TEST_F(StBaseTest, TypeIdentity)
+{
+    CSt_base b;
+    CStoerung st;
+    EXPECT_EQ(b.gib_klassen_id(), CSt_base::klassen_id());
+    EXPECT_TRUE(b.ist_typ(CSt_base::klassen_id()));
+    EXPECT_TRUE(b.ist_typ(CObjekt::klassen_id()));
+    EXPECT_FALSE(b.ist_typ(CStoerung::klassen_id()));
+    EXPECT_EQ(st.gib_klassen_id(), CStoerung::klassen_id());
+    EXPECT_TRUE(st.ist_typ(CStoerung::klassen_id()));
+    EXPECT_TRUE(st.ist_typ(CObjekt::klassen_id()));
+    // Each class its own id: a fault is not-a base record by id.
+    EXPECT_FALSE(st.ist_typ(CSt_base::klassen_id()));
+    EXPECT_NE(dynamic_cast<CSt_base*>(&st), nullptr);
+    EXPECT_NE(CStoerung::klassen_id(), CSt_base::klassen_id());
+    EXPECT_EQ(gib_klassenname(CSt_base::klassen_id()), "CSt_base");
+    EXPECT_EQ(gib_klassenname(CStoerung::klassen_id()), "CStoerung");
+}
+
+TEST_F(StBaseTest, SetzeHrReplaces22ByTheVoltageLevel)
+{
+    struct Fall {
+        int gruppe;
+        int wert;
+        int erwartet;
+    };
+    for (const Fall& f : {Fall{0, 22, 1}, Fall{1, 22, 5}, Fall{3, 22, 5}, Fall{4, 22, 5}, Fall{5, 22, 7}, Fall{7, 22, 7},
+                          Fall{9, 22, 99999999}, Fall{99999999, 22, 99999999}, Fall{3, 4, 4}, Fall{9, 21, 21}}) {
+        CSt_base b;
+        b.schluessel().spgruppe = static_cast<ESpannungsgruppe>(f.gruppe);
+        b.setze_hr(f.wert);
+        EXPECT_EQ(b.gib_hr(), f.erwartet) << f.gruppe << " " << f.wert;
+    }
+}
+
+TEST_F(StBaseTest, SetzeHgKeepsTheFlag)
+{
+    CSt_base b;
+    b.setze_hg(2);
+    EXPECT_TRUE(b.ist_hoehere_gewalt_direkt());
+    b.setze_hg(0);
+    EXPECT_FALSE(b.ist_hoehere_gewalt_direkt());
+    b.setze_hg(2);
+    b.setze_hg(99999999);
+    EXPECT_FALSE(b.ist_hoehere_gewalt_direkt());
+}
+
+TEST_F(StBaseTest, NaturkatastropheLosesLineBreaks)
+{
+    CSt_base b;
+    b.setze_naturkatastrophe(CQString("Sturm\r\nHagel\nEis\r"));
+    EXPECT_EQ(b.gib_naturkatastrophe(), QStringLiteral("SturmHagelEis"));
+}
+
+TEST_F(StBaseTest, ForceMajeureByCaptureMode)
+{
+    CSt_base oa(2, 1);
+    oa.setze_naturkatastrophe(CQString("Hochwasser"));
+    EXPECT_TRUE(oa.hat_naturkatastrophe_text());
+    EXPECT_TRUE(oa.ist_hoehere_gewalt());
+    oa.setze_naturkatastrophe(CQString(""));
+    oa.setze_hg(2);
+    EXPECT_FALSE(oa.ist_hoehere_gewalt());
+
+    // Mode A without a network: the mode rule holds, the code decides.
+    CSt_base a(0, 1);
+    a.setze_naturkatastrophe(CQString("Hochwasser"));
+    EXPECT_FALSE(a.hat_naturkatastrophe_text());
+    EXPECT_FALSE(a.ist_hoehere_gewalt());
+    a.setze_hg(3);
+    EXPECT_TRUE(a.ist_hoehere_gewalt());
+
+    // A network whose rules start later: the stored flag decides.
+    CSt_base alt(0, 1);
+    alt.setze_hg(0);
+    alt.setze_hoehere_gewalt(true);
+    EXPECT_FALSE(alt.ist_hoehere_gewalt());
+    alt.setze_gg(netz(SNetz{7, 0, 2014}));
+    EXPECT_FALSE(alt.gilt_modusregel(true));
+    EXPECT_TRUE(alt.ist_hoehere_gewalt());
+}
+
+TEST_F(StBaseTest, NetworkLinkSetsTheNetworkId)
+{
+    CSt_base b;
+    b.setze_gg(netz(SNetz{42, 0, 0}));
+    EXPECT_EQ(b.gib_netzid(), 42);
+    EXPECT_TRUE(b.ist_erfassungsmodus_passend());
+    EXPECT_TRUE(b.ist_schema_2020());
+    b.setze_gg(netz(SNetz{43, 1, 2013}));
+    EXPECT_EQ(b.gib_netzid(), 43);
+    EXPECT_FALSE(b.ist_erfassungsmodus_passend());
+    EXPECT_TRUE(b.ist_schema_2014());
+    EXPECT_FALSE(b.ist_schema_2012());
+    b.setze_gg(nullptr);
+    EXPECT_EQ(b.gib_netzid(), -1);
+    EXPECT_TRUE(b.ist_schema_2006());
+    EXPECT_TRUE(b.ist_erfassungsmodus_passend());
+}
+
+TEST_F(StBaseTest, IdentityTexts)
+{
+    CSt_base b;
+    b.schluessel().jahr = 2021;
+    b.schluessel().evunummer = CQString("10042");
+    b.schluessel().spgruppe = static_cast<ESpannungsgruppe>(2);
+    b.schluessel().netz_nr = CQString("3");
+    b.setze_o(CQString("0815"));
+    EXPECT_EQ(b.gib_schluessel_text(), QStringLiteral("2021 10042 2 3 0815"));
+    EXPECT_EQ(b.gib_schluessel_kennung(), QStringLiteral("2021_10042_2_3_0815"));
+    b.schluessel().spgruppe = E_SPG_NICHT_GESETZT;
+    EXPECT_EQ(b.gib_schluessel_text(), QStringLiteral("2021 10042 99999999 3 0815"));
+    // A part that looks like a place marker is kept as it is.
+    b.schluessel().evunummer = CQString("%5");
+    EXPECT_EQ(b.gib_schluessel_text(), QStringLiteral("2021 %5 99999999 3 0815"));
+}
+
+TEST_F(StBaseTest, NetworkTextOfAFault)
+{
+    EXPECT_EQ(gib_netztext_zu_stoerung(nullptr), QStringLiteral("UNBEKANNT"));
+    CSt_base b;
+    netz(SNetz{});
+    EXPECT_EQ(gib_netztext_zu_stoerung(&b), QStringLiteral("Netz Form 3"));
+}
+
+TEST_F(StBaseTest, VoltageLevels)
+{
+    struct Fall {
+        int gruppe;
+        int ebene;
+        bool ns, ms, hs;
+    };
+    for (const Fall& f : {Fall{0, 0, true, false, false}, Fall{1, 1, false, true, false}, Fall{4, 1, false, true, false},
+                          Fall{5, 2, false, false, true}, Fall{7, 2, false, false, true},
+                          Fall{8, 2, false, false, false}, Fall{99999999, 2, false, false, false}}) {
+        CSt_base b(1, f.gruppe);
+        EXPECT_EQ(b.gib_spannungsebene(), f.ebene) << f.gruppe;
+        EXPECT_EQ(b.ist_niederspannung(), f.ns) << f.gruppe;
+        EXPECT_EQ(b.ist_mittelspannung(), f.ms) << f.gruppe;
+        EXPECT_EQ(b.ist_hochspannung(), f.hs) << f.gruppe;
+        EXPECT_EQ(b.ist_nicht_hochspannung(), !f.hs) << f.gruppe;
+    }
+}
+
+TEST_F(StBaseTest, CopyKeepsIdsButNoLinkAndNoSubRecords)
+{
+    CSt_base quelle(0, 3);
+    quelle.setze_id(17);
+    quelle.setze_gg(netz(SNetz{5, 0, 0}));
+    quelle.setze_o(CQString("12"));
+    quelle.setze_hg(4);
+    quelle.setze_eserfassung(6);
+    quelle.fuege_basis_vu_an(new CVu_base(&quelle));
+    quelle.fuege_basis_fe_an(new CFe_base(&quelle));
+
+    CSt_base kopie(quelle);
+    EXPECT_EQ(kopie.gib_id(), 17);
+    EXPECT_EQ(kopie.gib_netzid(), 5);
+    EXPECT_FALSE(kopie.gib_gg());
+    EXPECT_TRUE(kopie.gib_basisvu().empty());
+    EXPECT_TRUE(kopie.gib_basisfe().empty());
+    EXPECT_EQ(kopie.gib_o(), QStringLiteral("12"));
+    EXPECT_EQ(kopie.gib_hg(), 4);
+    EXPECT_TRUE(kopie.ist_hoehere_gewalt_direkt());
+    EXPECT_EQ(kopie.gib_eserfassung(), 6);
+    EXPECT_EQ(kopie.schluessel().spgruppe, 3);
+}
+
+TEST_F(StBaseTest, BaseRecordOfAFullFault)
+{
+    CStoerung st(1, 2);
+    st.setze_iddatenbank(88);
+    st.setze_id(3);
+    CVDNFehlerort* fe1 = st.neuer_fehlerort(true);
+    fe1->setze_ltg(24);
+    st.neuer_fehlerort(true);
+    for (int i = 0; i < 3; ++i) st.neue_versorgungsstufe(true)->setze_anz_unterbr_kunden_direkt(10u + i);
+
+    auto basis = std::make_unique<CSt_base>(st);
+    EXPECT_EQ(basis->gib_id(), 88);
+    ASSERT_EQ(basis->gib_basisfe().size(), 2u);
+    ASSERT_EQ(basis->gib_basisvu().size(), 3u);
+    for (const CFe_base* fe : basis->gib_basisfe()) EXPECT_EQ(fe->gib_eigentuemer(), basis.get());
+    for (const CVu_base* vu : basis->gib_basisvu()) EXPECT_EQ(vu->gib_eigentuemer(), basis.get());
+    EXPECT_EQ(basis->gib_basisvu()[2]->gib_anz_unterbr_kunden_direkt(), 12u);
+    EXPECT_TRUE(basis->ist_erster_fe_art_24());
+    // A snapshot's owner is not a full fault.
+    EXPECT_EQ(basis->gib_basisvu()[0]->gib_stoerung(), nullptr);
+    basis.reset();
+    EXPECT_EQ(st.gib_fehlerorte().size(), 2u);
+    EXPECT_EQ(st.gib_versorgungsstufen().size(), 3u);
+    EXPECT_EQ(st.gib_fehlerorte()[0]->gib_ltg(), 24);
+}
+
+TEST_F(StBaseTest, RemovingAForeignEntryChangesNothing)
+{
+    CSt_base a;
+    CSt_base b;
+    auto* fremd = new CVu_base(&b);
+    b.fuege_basis_vu_an(fremd);
+    a.fuege_basis_vu_an(new CVu_base(&a));
+    a.entferne_basis_vu(fremd);
+    EXPECT_EQ(a.gib_basisvu().size(), 1u);
+    ASSERT_EQ(b.gib_basisvu().size(), 1u);
+    EXPECT_EQ(b.gib_basisvu()[0]->gib_eigentuemer(), &b);
+    b.entferne_basis_vu(fremd);
+    EXPECT_TRUE(b.gib_basisvu().empty());
+
+    auto* fe = new CFe_base(&a);
+    a.fuege_basis_fe_an(fe);
+    b.entferne_basis_fe(fe);
+    EXPECT_EQ(a.gib_basisfe().size(), 1u);
+}
+
+TEST_F(StBaseTest, DestroyedBaseRecordLeavesTheList)
+{
+    auto b = std::make_unique<CSt_base>();
+    CSt_base bleibt;
+    gib_alle_stoerungsbasen() = {b.get(), &bleibt};
+    b.reset();
+    ASSERT_EQ(gib_alle_stoerungsbasen().size(), 1u);
+    EXPECT_EQ(gib_alle_stoerungsbasen()[0], &bleibt);
+}
+
+TEST_F(StBaseTest, RelevantBaseStages)
+{
+    CSt_base b;
+    auto* vu = new CVu_base(&b);
+    vu->setze_vutyp(2);
+    b.fuege_basis_vu_an(vu);
+    EXPECT_TRUE(b.hat_relevante_basis_vu(0));
+    EXPECT_FALSE(b.hat_relevante_basis_vu(7));
+    vu->setze_vutyp(4);
+    EXPECT_TRUE(b.hat_relevante_basis_vu(8));
+    vu->setze_vdnrelevant(false);
+    EXPECT_FALSE(b.hat_relevante_basis_vu(0));
+}
+
+// A feedback fault candidate: first base location of kind 24, fhr pointing at
+// the causing fault's voltage group.
+CSt_base* kandidat(int gruppe, int hr, const CZeitVDN& beginn)
+{
+    auto* r = new CSt_base(1, gruppe);
+    r->schluessel().jahr = 2021;
+    r->setze_hr(hr);
+    r->setze_ta(beginn);
+    auto* fe = new CFe_base(r);
+    fe->setze_ltg(24);
+    r->fuege_basis_fe_an(fe);
+    return r;
+}
+
+TEST_F(StBaseTest, FeedbackGroupWindow)
+{
+    CSt_base st(1, 5);
+    st.schluessel().jahr = 2021;
+    const CZeitVDN beginn(10, 3, 2021, 12, 0, 0, 0);
+    EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(99999999), 99999999);  // no begin
+    st.setze_ta(beginn);
+
+    struct Fall {
+        int versatz;
+        bool passt;
+    };
+    for (const Fall& f : {Fall{-3601, false}, Fall{-3600, true}, Fall{0, true}, Fall{300, true}, Fall{301, false}}) {
+        CZeitVDN t = beginn;
+        t.addiere_sekunden(f.versatz);
+        std::unique_ptr<CSt_base> r(kandidat(2, 5, t));
+        gib_alle_stoerungsbasen() = {&st, r.get()};
+        EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(99999999), f.passt ? 2 : 99999999) << f.versatz;
+    }
+
+    std::unique_ptr<CSt_base> falsches_hr(kandidat(2, 7, beginn));
+    std::unique_ptr<CSt_base> anderes_jahr(kandidat(3, 5, beginn));
+    anderes_jahr->schluessel().jahr = 2020;
+    std::unique_ptr<CSt_base> gut(kandidat(0, 5, beginn));
+    gib_alle_stoerungsbasen() = {falsches_hr.get(), anderes_jahr.get(), &st, gut.get()};
+    EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(99999999), 0);
+    EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(10), 0);
+    EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(11), 99999999);
+    // Filter 12 needs the candidate's network.
+    EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(12), 99999999);
+    SNetz hs;
+    hs.hochspannung = true;
+    gut->setze_gg(netz(hs));
+    EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(12), 0);
+    EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(13), 99999999);
+}
+
+}  // namespace

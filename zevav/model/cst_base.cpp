@@ -1,0 +1,307 @@
+#include "zevav/model/cst_base.h"
+
+#include "zevav/model/cstoerung.h"
+#include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/ggzugriff.h"
+#include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/stromglobal.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+ORV_KLASSE_DEF(CSt_base, CObjekt)
+
+namespace {
+
+bool gesetzt(int code) { return code != 0 && code != CSt_base::NICHT_GESETZT; }
+
+}  // namespace
+
+std::vector<CSt_base*>& gib_alle_stoerungsbasen()
+{
+    static std::vector<CSt_base*> liste;
+    return liste;
+}
+
+CSt_base::CSt_base() = default;
+
+CSt_base::CSt_base(const int& erfassungsmodus, const int& spgruppe)
+{
+    ferfassungsmodus = erfassungsmodus;
+    fschluessel.spgruppe = static_cast<ESpannungsgruppe>(spgruppe);
+}
+
+CSt_base::CSt_base(const CSt_base& other)
+    : CObjekt(other),
+      CItemInterface(other),
+      fschluessel(other.fschluessel),
+      fta(other.fta),
+      feserfassung(other.feserfassung),
+      fanlass(other.fanlass),
+      fauswirkung(other.fauswirkung),
+      ffehlerart(other.ffehlerart),
+      funterbrechung(other.funterbrechung),
+      fspannungseinbruch(other.fspannungseinbruch),
+      fursache(other.fursache),
+      fhr(other.fhr),
+      fhg(other.fhg),
+      fhoehere_gewalt(other.fhoehere_gewalt),
+      ferfassungsmodus(other.ferfassungsmodus),
+      fpruefstatus_vdn(other.fpruefstatus_vdn),
+      fes(other.fes),
+      fo(other.fo),
+      fnaturkatastrophe(other.fnaturkatastrophe),
+      fid(other.fid),
+      netzid(other.netzid)
+{
+}
+
+CSt_base::CSt_base(CStoerung& stoerung)
+    : CSt_base(static_cast<const CSt_base&>(stoerung))
+{
+    fschluessel = *stoerung.gib_item_schluessel();
+    fid = stoerung.gib_item_id();
+    for (CVDNFehlerort* fe : stoerung.gib_fehlerorte())
+        if (fe) fbasefe.push_back(new CFe_base(this, *fe));
+    for (CVersorgungsstufen* vu : stoerung.gib_versorgungsstufen())
+        if (vu) fbasevu.push_back(new CVu_base(CVu_base::Abbild{}, this, *vu));
+}
+
+CSt_base::~CSt_base()
+{
+    const std::vector<CFe_base*> fe = fbasefe;
+    for (CFe_base* f : fe) entferne_basis_fe(f);
+    fbasefe.clear();
+    const std::vector<CVu_base*> vu = fbasevu;
+    for (CVu_base* v : vu) entferne_basis_vu(v);
+    fbasevu.clear();
+    std::vector<CSt_base*>& basen = gib_alle_stoerungsbasen();
+    basen.erase(std::remove(basen.begin(), basen.end(), this), basen.end());
+}
+
+void CSt_base::ausgabe(std::ostream&) const {}
+
+void CSt_base::fuege_basis_vu_an(CVu_base* vu)
+{
+    if (vu) fbasevu.push_back(vu);
+}
+
+void CSt_base::fuege_basis_fe_an(CFe_base* fe)
+{
+    if (fe) fbasefe.push_back(fe);
+}
+
+void CSt_base::setze_gg(std::shared_ptr<CGGDatensatzBasis> gg)
+{
+    fgg = std::move(gg);
+    const CGGZugriff* zugriff = gib_gg_zugriff();
+    netzid = fgg && zugriff ? zugriff->gib_id(*fgg) : -1;
+}
+
+void CSt_base::setze_hr(int wert)
+{
+    if (wert != 22) {
+        fhr = wert;
+        return;
+    }
+    const int g = fschluessel.spgruppe;
+    if (g == 0)
+        fhr = 1;
+    else if (g >= 1 && g <= 4)
+        fhr = 5;
+    else if (g >= 5 && g <= 7)
+        fhr = 7;
+}
+
+void CSt_base::setze_hg(int wert)
+{
+    fhg = wert;
+    fhoehere_gewalt = gesetzt(wert);
+}
+
+void CSt_base::setze_naturkatastrophe(const CQString& text)
+{
+    QString t = text;
+    t.remove(QChar(10));
+    t.remove(QChar(13));
+    fnaturkatastrophe = CQString(t);
+}
+
+bool CSt_base::hat_naturkatastrophe_text() const
+{
+    return ist_erfassungsmodus_2_oder_3() && !fnaturkatastrophe.isEmpty();
+}
+
+bool CSt_base::ist_hoehere_gewalt() const
+{
+    if (ist_erfassungsmodus_2_oder_3()) return hat_naturkatastrophe_text();
+    if (gilt_modusregel(true)) return gesetzt(fhg);
+    return fhoehere_gewalt;
+}
+
+void CSt_base::entferne_basis_vu(CVu_base* vu)
+{
+    auto it = std::find(fbasevu.begin(), fbasevu.end(), vu);
+    if (it == fbasevu.end()) return;
+    fbasevu.erase(it);
+    delete vu;
+}
+
+void CSt_base::entferne_basis_fe(CFe_base* fe)
+{
+    auto it = std::find(fbasefe.begin(), fbasefe.end(), fe);
+    if (it == fbasefe.end()) return;
+    fbasefe.erase(it);
+    delete fe;
+}
+
+CFe_base* CSt_base::gib_ersten_basis_fe() const { return fbasefe.empty() ? nullptr : fbasefe.front(); }
+
+bool CSt_base::ist_erster_fe_rueckwirkung() const
+{
+    const CFe_base* fe = gib_ersten_basis_fe();
+    return fe && fe->ist_rueckwirkungscode(fschluessel.jahr >= 2020);
+}
+
+bool CSt_base::ist_erster_fe_art_24() const
+{
+    const CFe_base* fe = gib_ersten_basis_fe();
+    return fe && fe->ist_art_24();
+}
+
+bool CSt_base::liegt_beginn_im_fenster(const CZeitVDN& anderer_beginn, int untergrenze, int obergrenze) const
+{
+    const int32_t d = CZeitVDN::gib_differenz_sekunden(anderer_beginn, fta);
+    return untergrenze <= d && d <= obergrenze;
+}
+
+int CSt_base::gib_spannungsebene() const
+{
+    if (ist_niederspannung()) return 0;
+    if (ist_mittelspannung()) return 1;
+    return 2;
+}
+
+bool CSt_base::ist_niederspannung() const { return fschluessel.spgruppe == 0; }
+
+bool CSt_base::ist_mittelspannung() const
+{
+    const int g = fschluessel.spgruppe;
+    return g >= 1 && g <= 4;
+}
+
+bool CSt_base::ist_hochspannung() const
+{
+    const int g = fschluessel.spgruppe;
+    return g >= 5 && g <= 7;
+}
+
+bool CSt_base::ist_ab_2006_nicht_oe() const { return fschluessel.jahr > 2005 && !ist_erfassungsmodus_2_oder_3(); }
+
+bool CSt_base::ist_erfassungsmodus_passend() const
+{
+    const CGGZugriff* zugriff = gib_gg_zugriff();
+    if (!fgg || !zugriff) return true;
+    const int schema = zugriff->gib_schema(*fgg);
+    return schema == 0 || schema == 2;
+}
+
+bool CSt_base::netzregel(int regeljahr, bool streng) const
+{
+    const CGGZugriff* zugriff = gib_gg_zugriff();
+    if (!fgg || !zugriff) return true;
+    return zugriff->ist_schema_ab(*fgg, regeljahr, streng);
+}
+
+bool CSt_base::ist_schema_2006() const { return netzregel(2006, true); }
+bool CSt_base::ist_schema_2012() const { return netzregel(2012, true); }
+bool CSt_base::gilt_modusregel(const bool& streng) const { return netzregel(2013, streng); }
+bool CSt_base::ist_schema_2014() const { return netzregel(2014, true); }
+bool CSt_base::ist_schema_2020() const { return netzregel(2020, true); }
+
+bool CSt_base::ist_jahr_gesperrt() const
+{
+    return gib_kundenversion() == 2 && ist_berichtsjahr_gesperrt(static_cast<int>(fschluessel.jahr));
+}
+
+bool CSt_base::hat_relevante_basis_vu(const int& auswahl) const
+{
+    for (const CVu_base* vu : fbasevu) {
+        if (!vu || !vu->ist_vdnrelevant()) continue;
+        if (auswahl == 7 || auswahl == 8) {
+            const int typ = vu->gib_vutyp();
+            if (typ != 0 && typ != 1 && typ != 4) continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+int CSt_base::gib_spannungsgruppe_rueckwirkung(const int& spannungsfilter) const
+{
+    if (fta.ist_ungueltig()) return NICHT_GESETZT;
+    const bool eigene_evu = ist_eigene_kundenversion();
+    const CGGZugriff* zugriff = gib_gg_zugriff();
+    const int eigene_gruppe = fschluessel.spgruppe;
+    for (const CSt_base* r : gib_alle_stoerungsbasen()) {
+        if (!r || r == this) continue;
+        if (r->fschluessel.jahr != fschluessel.jahr) continue;
+        if (eigene_evu && r->fschluessel.evunummer != fschluessel.evunummer) continue;
+        if (!r->ist_erster_fe_art_24()) continue;
+        if (r->fhr != eigene_gruppe) continue;
+        const int g = r->fschluessel.spgruppe;
+        if (spannungsfilter != NICHT_GESETZT && g != spannungsfilter) {
+            bool passt = true;
+            switch (spannungsfilter) {
+            case 10: passt = g == 0; break;
+            case 11: passt = r->ist_mittelspannung(); break;
+            // Without a network (or its rules) the candidate does not pass.
+            case 12: passt = r->fgg && zugriff && zugriff->ist_hochspannung(*r->fgg); break;
+            case 13: passt = r->fgg && zugriff && zugriff->ist_hoechstspannung(*r->fgg); break;
+            default: break;
+            }
+            if (!passt) continue;
+        }
+        if (!liegt_beginn_im_fenster(r->fta, -3600, 300)) continue;
+        return g;
+    }
+    return NICHT_GESETZT;
+}
+
+CQString CSt_base::fuelle_schluessel_muster(const char* muster)
+{
+    const CSchluessel* s = gib_item_schluessel();
+    // One pass, so that a part holding "%n" is not filled again.
+    return CQString(QCoreApplication::translate("QObject", muster)
+                        .arg(QString::number(s->jahr), s->evunummer,
+                             QString::number(static_cast<int>(s->spgruppe)), s->netz_nr, fo));
+}
+
+CQString CSt_base::gib_schluessel_text() { return fuelle_schluessel_muster("%1 %2 %3 %4 %5"); }
+
+CQString CSt_base::gib_schluessel_kennung() { return fuelle_schluessel_muster("%1_%2_%3_%4_%5"); }
+
+CQString CSt_base::gib_netztext() const
+{
+    if (const CGGZugriff* zugriff = gib_gg_zugriff())
+        return zugriff->gib_spannung_kv_text(fschluessel, 3, CQString(""));
+    // Without the network's text: the same four parts.
+    return CQString(QStringLiteral("%1 %2 %3 %4")
+                        .arg(fschluessel.jahr)
+                        .arg(fschluessel.evunummer)
+                        .arg(gib_spannung_text_kv(fschluessel.spgruppe).trimmed())
+                        .arg(fschluessel.netz_nr));
+}
+
+CQString CSt_base::gib_pruefstatus_text() const
+{
+    return CQString(QCoreApplication::translate(nullptr, fpruefstatus_vdn == 1 ? "Ok" : "Fehler"));
+}
+
+CQString gib_netztext_zu_stoerung(CSt_base* stoerung)
+{
+    if (!stoerung) return CQString(QCoreApplication::translate("QObject", "UNBEKANNT"));
+    return stoerung->gib_netztext();
+}

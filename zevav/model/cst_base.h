@@ -1,0 +1,186 @@
+// The compact record of one supply fault of one network in one report year:
+// network key, begin, classification codes, capture mode, fault number and
+// the owned light sub-records (base stages and base fault locations). Base
+// of the full fault record CStoerung; also kept alone in the process-wide
+// list of base records.
+#pragma once
+
+#include "zevav/model/citeminterface.h"
+#include "zevav/model/cschluessel.h"
+
+#include "foundation/steuer/cobjekt.h"
+#include "foundation/steuer/cqstring.h"
+#include "foundation/widgets/czeitvdn.h"
+
+#include <memory>
+#include <vector>
+
+class CFe_base;
+class CGGDatensatzBasis;
+class CStoerung;
+class CVu_base;
+
+class CSt_base : public CObjekt, public CItemInterface {
+public:
+    ORV_KLASSE
+
+    static constexpr int NICHT_GESETZT = 99999999;
+
+    CSt_base();
+    // A new fault of that capture mode and voltage group.
+    CSt_base(const int& erfassungsmodus, const int& spgruppe);
+    // Data and ids; no network link, no base stages, no base locations.
+    CSt_base(const CSt_base& other);
+    // Base record of a full fault: its id, and base copies of its fault
+    // locations and stages owned by this record.
+    explicit CSt_base(CStoerung& stoerung);
+    CSt_base& operator=(const CSt_base&) = delete;
+    ~CSt_base() override;
+
+    // Writes nothing.
+    void ausgabe(std::ostream& os) const override;
+
+    CSchluessel* gib_item_schluessel() override { return &fschluessel; }
+    CQString gib_item_text() override { return fo; }
+    int gib_item_id() override { return fid; }
+
+    // ---- plain members ----
+    CSchluessel gib_schluessel() const { return fschluessel; }
+    CSchluessel& schluessel() { return fschluessel; }
+    const CSchluessel& schluessel() const { return fschluessel; }
+    unsigned gib_jahr() const { return fschluessel.jahr; }
+    const CZeitVDN& gib_ta() const { return fta; }
+    int gib_eserfassung() const { return feserfassung; }
+    int gib_anlass() const { return fanlass; }
+    int gib_auswirkung() const { return fauswirkung; }
+    int gib_fehlerart() const { return ffehlerart; }
+    int gib_unterbrechung() const { return funterbrechung; }
+    int gib_spannungseinbruch() const { return fspannungseinbruch; }
+    int gib_ursache() const { return fursache; }
+    int gib_hr() const { return fhr; }
+    int gib_hg() const { return fhg; }
+    int gib_erfassungsmodus() const { return ferfassungsmodus; }
+    const int& gib_pruefstatus_vdn() const { return fpruefstatus_vdn; }
+    unsigned gib_es() const { return fes; }
+    const CQString& gib_o() const { return fo; }
+    const CQString& gib_naturkatastrophe() const { return fnaturkatastrophe; }
+    int gib_id() const { return fid; }
+    int gib_netzid() const { return netzid; }
+    bool ist_schema_i() const { return ferfassungsmodus == 4; }
+    bool ist_erfassungsmodus_2_oder_3() const { return ferfassungsmodus == 2 || ferfassungsmodus == 3; }
+
+    const std::vector<CVu_base*>& gib_basisvu() const { return fbasevu; }
+    const std::vector<CFe_base*>& gib_basisfe() const { return fbasefe; }
+    // Takes ownership; the stage's owner should be this record.
+    void fuege_basis_vu_an(CVu_base* vu);
+    void fuege_basis_fe_an(CFe_base* fe);
+
+    // fgg, and netzid := the network's database id (-1 for none).
+    void setze_gg(std::shared_ptr<CGGDatensatzBasis> gg);
+    std::shared_ptr<CGGDatensatzBasis> gib_gg() const { return fgg; }
+    void setze_ta(const CZeitVDN& zeit) { fta = zeit; }
+    void setze_eserfassung(int wert) { feserfassung = wert; }
+    void setze_schluessel(const CSchluessel& schluessel) { fschluessel = schluessel; }
+    void setze_anlass_nr(const int& wert) { fanlass = wert; }
+    void setze_auswirkung(int wert) { fauswirkung = wert; }
+    void setze_fehlerart(int wert) { ffehlerart = wert; }
+    void setze_unterbrechung(int wert) { funterbrechung = wert; }
+    void setze_spannungseinbruch(int wert) { fspannungseinbruch = wert; }
+    void setze_netzid(int id) { netzid = id; }
+    // The network link under its other names.
+    std::shared_ptr<CGGDatensatzBasis> gib_netz() const { return fgg; }
+    void setze_netz(std::shared_ptr<CGGDatensatzBasis> netz) { setze_gg(std::move(netz)); }
+    const std::vector<CVu_base*>& gib_basevu() const { return fbasevu; }
+    // "Ok" for status 1, else "Fehler" (translated).
+    CQString gib_pruefstatus_text() const;
+    void setze_erfassungsmodus_nr(const int& modus) { ferfassungsmodus = modus; }
+    void setze_es(unsigned wert) { fes = wert; }
+    void setze_o(const CQString& nummer) { fo = nummer; }
+    void setze_id(int id) { fid = id; }
+    // 22 stands for the fault's own voltage level.
+    void setze_hr(int wert);
+    // Also keeps fhoehere_gewalt: set exactly when the code is neither 0
+    // nor 99999999.
+    void setze_hg(int wert);
+    // Line feeds and carriage returns are removed.
+    void setze_naturkatastrophe(const CQString& text);
+    void setze_pruefstatus_vdn(const int& status) { fpruefstatus_vdn = status; }
+    void setze_ursache(int wert) { fursache = wert; }
+
+    bool ist_hoehere_gewalt() const;
+    bool ist_hoehere_gewalt_direkt() const { return fhoehere_gewalt; }
+    void setze_hoehere_gewalt(bool an) { fhoehere_gewalt = an; }
+    bool hat_naturkatastrophe_text() const;
+
+    // Removes and deletes the entry when this record holds it; anything else
+    // is left alone.
+    void entferne_basis_vu(CVu_base* vu);
+    void entferne_basis_fe(CFe_base* fe);
+    CFe_base* gib_ersten_basis_fe() const;
+    bool ist_erster_fe_rueckwirkung() const;
+    bool ist_erster_fe_art_24() const;
+
+    // untergrenze <= (anderer_beginn - fta in seconds) <= obergrenze.
+    bool liegt_beginn_im_fenster(const CZeitVDN& anderer_beginn, int untergrenze, int obergrenze) const;
+
+    // 0 low voltage (group 0), 1 medium (1 to 4), 2 other.
+    int gib_spannungsebene() const;
+    bool ist_niederspannung() const;
+    bool ist_mittelspannung() const;
+    bool ist_hochspannung() const;
+    bool ist_nicht_hochspannung() const { return !ist_hochspannung(); }
+    bool ist_ab_2006_nicht_oe() const;
+
+    // Rules of the linked network; true when no network is linked.
+    bool ist_erfassungsmodus_passend() const;
+    bool ist_schema_2006() const;
+    bool ist_schema_2012() const;
+    bool gilt_modusregel(const bool& streng) const;
+    bool ist_schema_2014() const;
+    bool ist_schema_2020() const;
+
+    bool ist_jahr_gesperrt() const;
+    bool hat_relevante_basis_vu(const int& auswahl) const;
+    // Voltage group of a feedback fault that this fault caused in another
+    // network; 99999999 when none.
+    int gib_spannungsgruppe_rueckwirkung(const int& spannungsfilter) const;
+
+    // "jahr evu spgruppe netz_nr o" and the same joined by "_".
+    CQString gib_schluessel_text();
+    CQString gib_schluessel_kennung();
+    CQString gib_netztext() const;
+
+protected:
+    CSchluessel fschluessel;
+    CZeitVDN fta;
+    int feserfassung = NICHT_GESETZT;
+    int fanlass = NICHT_GESETZT;
+    int fauswirkung = NICHT_GESETZT;
+    int ffehlerart = NICHT_GESETZT;
+    int funterbrechung = NICHT_GESETZT;
+    int fspannungseinbruch = NICHT_GESETZT;
+    int fursache = NICHT_GESETZT;
+    int fhr = NICHT_GESETZT;
+    int fhg = 0;
+    bool fhoehere_gewalt = false;
+    std::shared_ptr<CGGDatensatzBasis> fgg;
+    int ferfassungsmodus = 1;
+    int fpruefstatus_vdn = 0;
+    unsigned fes = 0;
+    CQString fo{""};
+    CQString fnaturkatastrophe{""};
+    std::vector<CVu_base*> fbasevu;
+    std::vector<CFe_base*> fbasefe;
+    int fid = -1;
+    int netzid = -1;
+
+private:
+    CQString fuelle_schluessel_muster(const char* muster);
+    bool netzregel(int regeljahr, bool streng) const;
+};
+
+// The base records held in memory (not owned); a destroyed record leaves it.
+std::vector<CSt_base*>& gib_alle_stoerungsbasen();
+
+// The network text of the fault's key; "UNBEKANNT" (translated) for null.
+CQString gib_netztext_zu_stoerung(CSt_base* stoerung);

@@ -1,0 +1,468 @@
+// The full record of one electricity supply fault: the base record plus
+// end, owned fault locations, stages, job orders and voltage dips, the
+// protection operations, cause entry, texts, bookkeeping of changes and
+// checks, documents, history and the fields of the customer variants.
+#pragma once
+
+#include "zevav/model/chistorieeintrag.h"
+#include "zevav/model/cst_base.h"
+
+#include "foundation/steuer/cqstring.h"
+#include "foundation/widgets/czeitvdn.h"
+
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CA_StAnlass;
+class CAuftrag;
+class CEingabeInterface;
+class CMeldung;
+class CSchutz;
+class CSpannungseinbruch;
+class CVDNFehlerort;
+class CVersorgungsstufen;
+
+// What the fault needs of the records and checks built above it. Each is
+// registered at start-up by its owner; until then the default applies.
+struct SStoerungDienste {
+    // Copy of a job order / voltage dip with the new fault as owner; none
+    // registered: the entry is not copied.
+    std::function<CAuftrag*(CStoerung* eigentuemer, const CAuftrag& quelle)> kopiere_auftrag;
+    std::function<CSpannungseinbruch*(CStoerung* eigentuemer, const CSpannungseinbruch& quelle)> kopiere_spgeinbruch;
+    // Deletion of the owned entries; none registered: they are not deleted.
+    std::function<void(CAuftrag*)> loesche_auftrag;
+    std::function<void(CSpannungseinbruch*)> loesche_spgeinbruch;
+    // The cause entry of a fault, new (quelle null) or as a copy; none
+    // registered: the fault has no cause entry.
+    std::function<CA_StAnlass*(CStoerung* eigentuemer, const CA_StAnlass* quelle)> erzeuge_anlass;
+    std::function<void(CA_StAnlass*)> loesche_anlass;
+    // The intake message of customer version 27; none registered: none.
+    std::function<CMeldung*()> erzeuge_meldung;
+    // The VDN re-check (plausi_vdn with an empty text and true) and the full
+    // check (pruefe_plausibilitaet with an empty text and false, result
+    // dropped); none registered: no check runs.
+    std::function<void(CStoerung&)> plausi_vdn;
+    std::function<void(CStoerung&)> pruefe_plausibilitaet;
+};
+SStoerungDienste& gib_stoerung_dienste();
+
+class CStoerung : public CSt_base {
+public:
+    ORV_KLASSE
+
+    static constexpr int ANZAHL_FORMULAR_LINKS = 12;
+
+    CStoerung();
+    // A new fault of that capture mode and voltage group.
+    CStoerung(const int& erfassungsmodus, const int& spgruppe);
+    // A new, not yet stored fault with the content of the other: deep
+    // copies of the owned sub-records with this fault as owner, id -1.
+    CStoerung(const CStoerung& other);
+    CStoerung& operator=(const CStoerung&) = delete;
+    ~CStoerung() override;
+
+    CSchluessel* gib_item_schluessel() override { return &fschluessel; }
+    CQString gib_item_text() override { return fo; }
+    int gib_item_id() override { return fiddatenbank; }
+
+    // ---- sub-record lists ----
+    const std::vector<CVDNFehlerort*>& gib_fehlerorte() const { return ffehlerorte; }
+    std::vector<CVDNFehlerort*>& gib_fehlerorte() { return ffehlerorte; }
+    const std::vector<CVersorgungsstufen*>& gib_versorgungsstufen() const { return fversorgungsstufen; }
+    std::vector<CVersorgungsstufen*>& gib_versorgungsstufen() { return fversorgungsstufen; }
+    std::vector<CAuftrag*>& gib_auftraege() { return fauftraege; }
+    std::vector<CSchutz*>& gib_schutz() { return fschutz; }
+    const std::vector<CSpannungseinbruch*>& gib_spannungseinbrueche() const { return fspannungseinbrueche; }
+    std::vector<CSpannungseinbruch*>& gib_spannungseinbrueche() { return fspannungseinbrueche; }
+    size_t gib_anzahl_auftraege() const { return fauftraege.size(); }
+    std::vector<int>& gib_smartmeter_vu_ids() { return fsmartmeter_vu_ids; }
+    std::vector<CHistorieEintrag>& gib_historie() { return fhistorie; }
+    std::vector<CHistorieEintrag>& gib_historie_vorgemerkt() { return fhistorie_vorgemerkt; }
+    CA_StAnlass* gib_anlass1() const { return fanlass1; }
+    std::map<int, bool>& gib_pruefstatus_vek() { return fpruefstatus_vek; }
+    const std::map<int, bool>& gib_pruefstatus_vek() const { return fpruefstatus_vek; }
+    std::pair<QStringList, QStringList>& gib_dokumente() { return fdokumente; }
+    CMeldung* gib_meldung() const { return fmeldung; }
+    bool hat_meldung() const { return fmeldung != nullptr; }
+    void setze_meldung(CMeldung* meldung) { fmeldung = meldung; }
+    // Links of the open entry form, 0 to 11 (not owned).
+    CEingabeInterface* gib_formular_link(int nr) const;
+    void setze_formular_link(int nr, CEingabeInterface* link);
+
+    // An empty location / stage owned by this fault, appended; the VDN
+    // re-check runs unless ohne_pruefung (a new stage is numbered after it).
+    CVDNFehlerort* neuer_fehlerort(bool ohne_pruefung);
+    CVersorgungsstufen* neue_versorgungsstufe(bool ohne_pruefung);
+    // Removes and deletes the entry; the full check runs unless
+    // ohne_pruefung. An entry that is not in the list throws CQFehler
+    // (PROGRAMMIERFEHLER) and changes nothing.
+    void entferne_fehlerort(CVDNFehlerort* fehlerort, bool ohne_pruefung);
+    void entferne_versorgungsstufe(CVersorgungsstufen* stufe, bool ohne_pruefung);
+    // The n-th (from 1); null when there is none.
+    CVDNFehlerort* gib_fehlerort_nr(int n) const;
+    CVDNFehlerort* gib_erster_fehlerort() const;
+    bool ist_erster_fehlerort(const CVDNFehlerort* fehlerort) const;
+    // 0 for no locations, 1 for one, else the position from 1 (0 when not
+    // found).
+    int gib_fehlerort_position(const CVDNFehlerort* fehlerort) const;
+    int gib_ausfallart_erster_fehlerort() const;
+    // One new location per base record, in order; no check.
+    void uebernimm_fehlerorte(const std::vector<const CFe_base*>& basen);
+
+    // Stages ordered by (begin, end); equal keys keep their list order. The
+    // pointers are borrowed.
+    std::vector<CVersorgungsstufen*> gib_versorgungsstufen_sortiert() const;
+    CVersorgungsstufen* gib_versorgungsstufe_sortiert_nr(int n) const;
+    // From 1; 0 when not found; 4294967295 when the fault has no stages.
+    unsigned gib_versorgungsstufe_sortiert_position(const CVersorgungsstufen* stufe) const;
+    unsigned gib_versorgungsstufe_position(const CVersorgungsstufen* stufe) const;
+    bool hat_versorgungsstufe_nr(int nr) const;
+    CVersorgungsstufen* gib_versorgungsstufe_zu_nr(int nr) const;
+    // The counting stages of time group n (from 1) in sorted order.
+    std::vector<CVersorgungsstufen*> gib_versorgungsstufen_zeitgruppe(unsigned n) const;
+
+    // The full check after a change of checked data (none while nothing is
+    // registered).
+    void pruefe_nach_aenderung();
+    // The VDN re-check.
+    void pruefe_vdn();
+
+    // ---- derived tests ----
+    bool ist_schreibgeschuetzt() const { return !fschreibstatus; }
+    bool ist_in_datenbank() const { return fiddatenbank != -1; }
+    bool ist_geschlossen() const { return fclosed; }
+    bool ist_vu_gruppiert() const { return fvu_gruppiert_nach_stationen == 2; }
+    bool ist_vu_gruppierung_offen() const { return fvu_gruppiert_nach_stationen == 0xFFFFFFFFu; }
+    void setze_vu_gruppiert(bool an) { fvu_gruppiert_nach_stationen = an ? 2 : 1; }
+    void setze_hoehere_gewalt_mod(bool an)
+    {
+        fhoehere_gewalt = an;
+        ftexthg_mod = true;
+    }
+
+    // ---- members ----
+    const CZeitVDN& gib_te() const { return fte; }
+    void setze_te(const CZeitVDN& wert) { fte = wert; }
+    bool ist_texthg_mod() const { return ftexthg_mod; }
+    void setze_texthg_mod(const bool& wert) { ftexthg_mod = wert; }
+    bool ist_b_delete() const { return fb_delete; }
+    void setze_b_delete(const bool& wert) { fb_delete = wert; }
+    const std::string& gib_ereignisart() const { return fereignisart; }
+    void setze_ereignisart(const std::string& wert) { fereignisart = wert; }
+    const std::string& gib_einsatz() const { return feinsatz; }
+    void setze_einsatz(const std::string& wert) { feinsatz = wert; }
+    const std::string& gib_anlass_edfs() const { return fanlass_edfs; }
+    void setze_anlass_edfs(const std::string& wert) { fanlass_edfs = wert; }
+    const CQString& gib_bemerkung() const { return fbemerkung; }
+    void setze_bemerkung(const CQString& wert) { fbemerkung = wert; }
+    const int& gib_iddatenbank() const { return fiddatenbank; }
+    void setze_iddatenbank(const int& wert) { fiddatenbank = wert; }
+    const int& gib_protokollaktion() const { return fprotokollaktion; }
+    void setze_protokollaktion(const int& wert) { fprotokollaktion = wert; }
+    unsigned gib_vu_gruppiert_nach_stationen() const { return fvu_gruppiert_nach_stationen; }
+    void setze_vu_gruppiert_nach_stationen(const unsigned& wert) { fvu_gruppiert_nach_stationen = wert; }
+    CQString gib_keine_plausi() const { return fkeine_plausi; }
+    void setze_keine_plausi(const CQString& wert) { fkeine_plausi = wert; }
+    bool ist_datengelesen() const { return fdatengelesen; }
+    void setze_datengelesen(const bool& wert) { fdatengelesen = wert; }
+    void setze_schreibstatus(const bool& wert) { fschreibstatus = wert; }
+    bool ist_schreibrechte() const { return fschreibrechte; }
+    void setze_schreibrechte(const bool& wert) { fschreibrechte = wert; }
+    bool ist_vdnrelevant() const { return fvdnrelevant; }
+    void setze_vdnrelevant(const bool& wert) { fvdnrelevant = wert; }
+    bool ist_closed() const { return fclosed; }
+    void setze_closed(const bool& wert) { fclosed = wert; }
+    bool ist_start_mit_VU() const { return fstart_mit_VU; }
+    void setze_start_mit_VU(const bool& wert) { fstart_mit_VU = wert; }
+    const CZeitVDN& gib_zeitletzteaenderung() const { return fzeitletzteaenderung; }
+    void setze_zeitletzteaenderung(const CZeitVDN& wert) { fzeitletzteaenderung = wert; }
+    const CZeitVDN& gib_zeitersteaenderung() const { return fzeitersteaenderung; }
+    void setze_zeitersteaenderung(const CZeitVDN& wert) { fzeitersteaenderung = wert; }
+    const CZeitVDN& gib_zeitpruefung() const { return fzeitpruefung; }
+    void setze_zeitpruefung(const CZeitVDN& wert) { fzeitpruefung = wert; }
+    CQString gib_userletzteaenderung() const { return fuserletzteaenderung; }
+    void setze_userletzteaenderung(const CQString& wert) { fuserletzteaenderung = wert; }
+    CQString gib_userersteaenderung() const { return fuserersteaenderung; }
+    void setze_userersteaenderung(const CQString& wert) { fuserersteaenderung = wert; }
+    CQString gib_userpruefung() const { return fuserpruefung; }
+    void setze_userpruefung(const CQString& wert) { fuserpruefung = wert; }
+    CQString gib_verursacher() const { return fverursacher; }
+    void setze_verursacher(const CQString& wert) { fverursacher = wert; }
+    const QString& gib_kommentar_ko() const { return fkommentar_ko; }
+    void setze_kommentar_ko(const QString& wert) { fkommentar_ko = wert; }
+    const CQString& gib_bemerkung2() const { return fbemerkung2; }
+    void setze_bemerkung2(const CQString& wert) { fbemerkung2 = wert; }
+    CQString gib_bemerkung3() const { return fbemerkung3; }
+    void setze_bemerkung3(const CQString& wert) { fbemerkung3 = wert; }
+    const CQString& gib_morbrinleitung() const { return fmorbrinleitung; }
+    void setze_morbrinleitung(const CQString& wert) { fmorbrinleitung = wert; }
+    const CQString& gib_morbrinkeyleitung() const { return fmorbrinkeyleitung; }
+    void setze_morbrinkeyleitung(const CQString& wert) { fmorbrinkeyleitung = wert; }
+    const CQString& gib_suldrakuw() const { return fsuldrakuw; }
+    void setze_suldrakuw(const CQString& wert) { fsuldrakuw = wert; }
+    const CQString& gib_suldrakkeyuw() const { return fsuldrakkeyuw; }
+    void setze_suldrakkeyuw(const CQString& wert) { fsuldrakkeyuw = wert; }
+    const CQString& gib_leitsystem() const { return fleitsystem; }
+    void setze_leitsystem(const CQString& wert) { fleitsystem = wert; }
+    const CQString& gib_vadromitarbeiter() const { return fvadromitarbeiter; }
+    void setze_vadromitarbeiter(const CQString& wert) { fvadromitarbeiter = wert; }
+    const CQString& gib_vadrofomess() const { return fvadrofomess; }
+    void setze_vadrofomess(const CQString& wert) { fvadrofomess = wert; }
+    const CQString& gib_vadrouebergriff() const { return fvadrouebergriff; }
+    void setze_vadrouebergriff(const CQString& wert) { fvadrouebergriff = wert; }
+    const int& gib_vadroideinsatz() const { return fvadroideinsatz; }
+    void setze_vadroideinsatz(const int& wert) { fvadroideinsatz = wert; }
+    const int& gib_vadroidegebiet() const { return fvadroidegebiet; }
+    void setze_vadroidegebiet(const int& wert) { fvadroidegebiet = wert; }
+    const int& gib_vadroidgservice() const { return fvadroidgservice; }
+    void setze_vadroidgservice(const int& wert) { fvadroidgservice = wert; }
+    bool ist_vadrol1() const { return fvadrol1; }
+    void setze_vadrol1(const bool& wert) { fvadrol1 = wert; }
+    bool ist_vadrol2() const { return fvadrol2; }
+    void setze_vadrol2(const bool& wert) { fvadrol2 = wert; }
+    bool ist_vadrol3() const { return fvadrol3; }
+    void setze_vadrol3(const bool& wert) { fvadrol3 = wert; }
+    bool ist_vadrom() const { return fvadrom; }
+    void setze_vadrom(const bool& wert) { fvadrom = wert; }
+    bool ist_vadroaus() const { return fvadroaus; }
+    void setze_vadroaus(const bool& wert) { fvadroaus = wert; }
+    bool ist_vadrot1() const { return fvadrot1; }
+    void setze_vadrot1(const bool& wert) { fvadrot1 = wert; }
+    bool ist_vadrozwang() const { return fvadrozwang; }
+    void setze_vadrozwang(const bool& wert) { fvadrozwang = wert; }
+    bool ist_vadroueber() const { return fvadroueber; }
+    void setze_vadroueber(const bool& wert) { fvadroueber = wert; }
+    const double& gib_vadroausfall() const { return fvadroausfall; }
+    void setze_vadroausfall(const double& wert) { fvadroausfall = wert; }
+    bool ist_vadrousausl() const { return fvadrousausl; }
+    void setze_vadrousausl(const bool& wert) { fvadrousausl = wert; }
+    bool ist_vadroerflprobesch() const { return fvadroerflprobesch; }
+    void setze_vadroerflprobesch(const bool& wert) { fvadroerflprobesch = wert; }
+    bool ist_vadrokutastung() const { return fvadrokutastung; }
+    void setze_vadrokutastung(const bool& wert) { fvadrokutastung = wert; }
+    bool ist_vadrodiffschutz() const { return fvadrodiffschutz; }
+    void setze_vadrodiffschutz(const bool& wert) { fvadrodiffschutz = wert; }
+    bool ist_vadrobuchholz() const { return fvadrobuchholz; }
+    void setze_vadrobuchholz(const bool& wert) { fvadrobuchholz = wert; }
+    bool ist_vadrossschutz() const { return fvadrossschutz; }
+    void setze_vadrossschutz(const bool& wert) { fvadrossschutz = wert; }
+    bool ist_vadroueberstrtrafo() const { return fvadroueberstrtrafo; }
+    void setze_vadroueberstrtrafo(const bool& wert) { fvadroueberstrtrafo = wert; }
+    bool ist_aggregateinsatz() const { return faggregateinsatz; }
+    void setze_aggregateinsatz(const bool& wert) { faggregateinsatz = wert; }
+    const CQString& gib_murvask_meldestelle() const { return fmurvask_meldestelle; }
+    void setze_murvask_meldestelle(const CQString& wert) { fmurvask_meldestelle = wert; }
+    const CQString& gib_murvask_kuppel() const { return fmurvask_kuppel; }
+    void setze_murvask_kuppel(const CQString& wert) { fmurvask_kuppel = wert; }
+    const CQString& gib_murvask_ortung() const { return fmurvask_ortung; }
+    void setze_murvask_ortung(const CQString& wert) { fmurvask_ortung = wert; }
+    const CZeitVDN& gib_murvask_eintreffen() const { return fmurvask_eintreffen; }
+    void setze_murvask_eintreffen(const CZeitVDN& wert) { fmurvask_eintreffen = wert; }
+    bool ist_murvask_eintreffen_vor_vu() const { return fmurvask_eintreffen_vor_vu; }
+    void setze_murvask_eintreffen_vor_vu(const bool& wert) { fmurvask_eintreffen_vor_vu = wert; }
+    const CZeitVDN& gib_murvask_bekanntgabe() const { return fmurvask_bekanntgabe; }
+    void setze_murvask_bekanntgabe(const CZeitVDN& wert) { fmurvask_bekanntgabe = wert; }
+    const int& gib_murvask_cbekanntgabe() const { return fmurvask_cbekanntgabe; }
+    void setze_murvask_cbekanntgabe(const int& wert) { fmurvask_cbekanntgabe = wert; }
+    const CQString& gib_murvask_erddauer() const { return fmurvask_erddauer; }
+    void setze_murvask_erddauer(const CQString& wert) { fmurvask_erddauer = wert; }
+    const CQString& gib_kokrs_nr() const { return fkokrs_nr; }
+    void setze_kokrs_nr(const CQString& wert) { fkokrs_nr = wert; }
+    const CQString& gib_kokrs_bez() const { return fkokrs_bez; }
+    void setze_kokrs_bez(const CQString& wert) { fkokrs_bez = wert; }
+    const CQString& gib_verantwortlicher_bez() const { return fverantwortlicher_bez; }
+    void setze_verantwortlicher_bez(const CQString& wert) { fverantwortlicher_bez = wert; }
+    const CQString& gib_verantwortlicher_tel() const { return fverantwortlicher_tel; }
+    void setze_verantwortlicher_tel(const CQString& wert) { fverantwortlicher_tel = wert; }
+    bool ist_schaltversager() const { return fschaltversager; }
+    void setze_schaltversager(const bool& wert) { fschaltversager = wert; }
+    int gib_murvask_zwangslage() const { return fmurvask_zwangslage; }
+    void setze_murvask_zwangslage(const int& wert) { fmurvask_zwangslage = wert; }
+    int gib_murvask_meldung() const { return fmurvask_meldung; }
+    void setze_murvask_meldung(const int& wert) { fmurvask_meldung = wert; }
+    int gib_murvask_fehlbedienung_leitst() const { return fmurvask_fehlbedienung_leitst; }
+    void setze_murvask_fehlbedienung_leitst(const int& wert) { fmurvask_fehlbedienung_leitst = wert; }
+    int gib_murvask_fehlbedienung_kunde() const { return fmurvask_fehlbedienung_kunde; }
+    void setze_murvask_fehlbedienung_kunde(const int& wert) { fmurvask_fehlbedienung_kunde = wert; }
+    const CQString& gib_murvask_fehlbedienung_text() const { return fmurvask_fehlbedienung_text; }
+    void setze_murvask_fehlbedienung_text(const CQString& wert) { fmurvask_fehlbedienung_text = wert; }
+    const CZeitVDN& gib_km_vubeginn() const { return fkm_vubeginn; }
+    void setze_km_vubeginn(const CZeitVDN& wert) { fkm_vubeginn = wert; }
+    const CZeitVDN& gib_km_vuende1() const { return fkm_vuende1; }
+    void setze_km_vuende1(const CZeitVDN& wert) { fkm_vuende1 = wert; }
+    const CZeitVDN& gib_km_vuende2() const { return fkm_vuende2; }
+    void setze_km_vuende2(const CZeitVDN& wert) { fkm_vuende2 = wert; }
+    const CZeitVDN& gib_km_vuende3() const { return fkm_vuende3; }
+    void setze_km_vuende3(const CZeitVDN& wert) { fkm_vuende3 = wert; }
+    const CZeitVDN& gib_km_vuende() const { return fkm_vuende; }
+    void setze_km_vuende(const CZeitVDN& wert) { fkm_vuende = wert; }
+    const int& gib_km_vudauer() const { return fkm_vudauer; }
+    void setze_km_vudauer(const int& wert) { fkm_vudauer = wert; }
+    const CQString& gib_droenmel_betriebsstelle() const { return fdroenmel_betriebsstelle; }
+    void setze_droenmel_betriebsstelle(const CQString& wert) { fdroenmel_betriebsstelle = wert; }
+    const CQString& gib_hr_NB() const { return fhr_NB; }
+    void setze_hr_NB(const CQString& wert) { fhr_NB = wert; }
+    unsigned gib_anzahl_awe() const { return fanzahl_awe; }
+    void setze_anzahl_awe(const unsigned& wert) { fanzahl_awe = wert; }
+    unsigned gib_anzahl_ausloesungen() const { return fanzahl_ausloesungen; }
+    void setze_anzahl_ausloesungen(const unsigned& wert) { fanzahl_ausloesungen = wert; }
+    const double& gib_fortimpedanz() const { return ffortimpedanz; }
+    void setze_fortimpedanz(const double& wert) { ffortimpedanz = wert; }
+    const double& gib_ausgef_zevav() const { return fausgef_zevav; }
+    void setze_ausgef_zevav(const double& wert) { fausgef_zevav = wert; }
+    const double& gib_c40_dauer_e() const { return fc40_dauer_e; }
+    void setze_c40_dauer_e(const double& wert) { fc40_dauer_e = wert; }
+    const double& gib_c40_dauer_de() const { return fc40_dauer_de; }
+    void setze_c40_dauer_de(const double& wert) { fc40_dauer_de = wert; }
+    const double& gib_c40_zevav_de() const { return fc40_zevav_de; }
+    void setze_c40_zevav_de(const double& wert) { fc40_zevav_de = wert; }
+    const double& gib_moausgefmw() const { return fmoausgefmw; }
+    void setze_moausgefmw(const double& wert) { fmoausgefmw = wert; }
+    const CQString& gib_moart() const { return fmoart; }
+    void setze_moart(const CQString& wert) { fmoart = wert; }
+    const CQString& gib_motext() const { return fmotext; }
+    void setze_motext(const CQString& wert) { fmotext = wert; }
+    const CQString& gib_mostatus() const { return fmostatus; }
+    void setze_mostatus(const CQString& wert) { fmostatus = wert; }
+    bool ist_reduzierte_auswahlliste() const { return freduzierte_auswahlliste; }
+    void setze_reduzierte_auswahlliste(const bool& wert) { freduzierte_auswahlliste = wert; }
+    const CQString& gib_netzbereich() const { return fnetzbereich; }
+    void setze_netzbereich(const CQString& wert) { fnetzbereich = wert; }
+    bool ist_hg_verwendet() const { return fhg_verwendet; }
+    void setze_hg_verwendet(const bool& wert) { fhg_verwendet = wert; }
+    int gib_pruefungstiefe() const { return fpruefungstiefe; }
+    void setze_pruefungstiefe(const int& wert) { fpruefungstiefe = wert; }
+    bool ist_eca_relevant() const { return feca_relevant; }
+    void setze_eca_relevant(const bool& wert) { feca_relevant = wert; }
+    const QString& gib_zusatztext() const { return fzusatztext; }
+    void setze_zusatztext(const QString& wert) { fzusatztext = wert; }
+
+protected:
+    std::vector<int> fsmartmeter_vu_ids;
+    std::vector<CVDNFehlerort*> ffehlerorte;
+    std::vector<CVersorgungsstufen*> fversorgungsstufen;
+    std::vector<CAuftrag*> fauftraege;
+    std::vector<CSchutz*> fschutz;
+    std::vector<CSpannungseinbruch*> fspannungseinbrueche;
+    std::vector<CHistorieEintrag> fhistorie;
+    std::vector<CHistorieEintrag> fhistorie_vorgemerkt;
+    CA_StAnlass* fanlass1 = nullptr;
+    std::array<CEingabeInterface*, ANZAHL_FORMULAR_LINKS> fformular_links{};
+    std::map<int, bool> fpruefstatus_vek;
+    std::pair<QStringList, QStringList> fdokumente;
+    CMeldung* fmeldung = nullptr;
+    CZeitVDN fte;
+    bool ftexthg_mod = false;
+    bool fb_delete = false;
+    std::string fereignisart = "0";
+    std::string feinsatz;
+    std::string fanlass_edfs;
+    CQString fbemerkung{QLatin1String("")};
+    int fiddatenbank = -1;
+    int fprotokollaktion = 99999999;
+    unsigned fvu_gruppiert_nach_stationen = 1;
+    CQString fkeine_plausi{QLatin1String("")};
+    bool fdatengelesen = false;
+    bool fschreibstatus = false;
+    bool fschreibrechte = true;
+    bool fvdnrelevant = true;
+    bool fclosed = false;
+    bool fstart_mit_VU = true;
+    CZeitVDN fzeitletzteaenderung;
+    CZeitVDN fzeitersteaenderung;
+    CZeitVDN fzeitpruefung;
+    CQString fuserletzteaenderung{QLatin1String("")};
+    CQString fuserersteaenderung{QLatin1String("")};
+    CQString fuserpruefung;
+    CQString fverursacher{QLatin1String("")};
+    QString fkommentar_ko;
+    CQString fbemerkung2;
+    CQString fbemerkung3;
+    CQString fmorbrinleitung;
+    CQString fmorbrinkeyleitung;
+    CQString fsuldrakuw;
+    CQString fsuldrakkeyuw;
+    CQString fleitsystem;
+    CQString fvadromitarbeiter;
+    CQString fvadrofomess;
+    CQString fvadrouebergriff;
+    int fvadroideinsatz = -1;
+    int fvadroidegebiet = -1;
+    int fvadroidgservice = -1;
+    bool fvadrol1 = false;
+    bool fvadrol2 = false;
+    bool fvadrol3 = false;
+    bool fvadrom = false;
+    bool fvadroaus = false;
+    bool fvadrot1 = false;
+    bool fvadrozwang = false;
+    bool fvadroueber = false;
+    double fvadroausfall = 99999999.0;
+    bool fvadrousausl = false;
+    bool fvadroerflprobesch = false;
+    bool fvadrokutastung = false;
+    bool fvadrodiffschutz = false;
+    bool fvadrobuchholz = false;
+    bool fvadrossschutz = false;
+    bool fvadroueberstrtrafo = false;
+    bool faggregateinsatz = false;
+    CQString fmurvask_meldestelle;
+    CQString fmurvask_kuppel;
+    CQString fmurvask_ortung;
+    CZeitVDN fmurvask_eintreffen;
+    bool fmurvask_eintreffen_vor_vu = false;
+    CZeitVDN fmurvask_bekanntgabe;
+    int fmurvask_cbekanntgabe = 99999999;
+    CQString fmurvask_erddauer;
+    CQString fkokrs_nr{QLatin1String("")};
+    CQString fkokrs_bez{QLatin1String("")};
+    CQString fverantwortlicher_bez{QLatin1String("")};
+    CQString fverantwortlicher_tel{QLatin1String("")};
+    bool fschaltversager = false;
+    int fmurvask_zwangslage = 99999999;
+    int fmurvask_meldung = 99999999;
+    int fmurvask_fehlbedienung_leitst = 99999999;
+    int fmurvask_fehlbedienung_kunde = 99999999;
+    CQString fmurvask_fehlbedienung_text;
+    CZeitVDN fkm_vubeginn;
+    CZeitVDN fkm_vuende1;
+    CZeitVDN fkm_vuende2;
+    CZeitVDN fkm_vuende3;
+    CZeitVDN fkm_vuende;
+    int fkm_vudauer = -1;
+    CQString fdroenmel_betriebsstelle;
+    CQString fhr_NB{QLatin1String("")};
+    unsigned fanzahl_awe = 99999999;
+    unsigned fanzahl_ausloesungen = 99999999;
+    double ffortimpedanz = 99999999.0;
+    double fausgef_zevav = 99999999.0;
+    double fc40_dauer_e = 99999999.0;
+    double fc40_dauer_de = 99999999.0;
+    double fc40_zevav_de = 99999999.0;
+    double fmoausgefmw = 99999999.0;
+    CQString fmoart;
+    CQString fmotext;
+    CQString fmostatus;
+    bool freduzierte_auswahlliste = false;
+    CQString fnetzbereich;
+    bool fhg_verwendet = true;
+    int fpruefungstiefe = 0;
+    bool feca_relevant = false;
+    QString fzusatztext;
+
+private:
+    void setze_kundenvorgaben();
+    void loesche_unterdatensaetze();
+};
+
+// Every fault held in memory, in the order added (not owned). Inside the
+// server a destroyed fault leaves it.
+std::vector<CStoerung*>& gib_alle_stoerungen();

@@ -1,0 +1,288 @@
+// Supply-restoration stages of a fault: CVu_base with the values every stage
+// has (also kept alone as the snapshots of a base record), CVersorgungsstufen
+// with number, texts, spare values, area type and the Austrian customer
+// classes. The owner is a plain back pointer; the stage never deletes it.
+#pragma once
+
+#include "foundation/steuer/cobjekt.h"
+#include "foundation/steuer/cqstring.h"
+#include "foundation/widgets/czeitvdn.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+class CSt_base;
+class CStoerung;
+
+class CVu_base : public CObjekt {
+public:
+    ORV_KLASSE
+
+    // The ruled values a snapshot takes from its source.
+    struct SAbgeleitet {
+        double ausgef_mwmin;
+        double unterbr_scheinleistung;
+        double ausgef_mvamin;
+        double ausgef_kundenmin;
+        double ausgef_stationenmin;
+        uint32_t anz_unterbr_kunden_geregelt;
+    };
+    using FAbgeleitet = std::function<SAbgeleitet(const CVu_base&)>;
+    // Registered by the stage values; without it a snapshot takes the
+    // entered values.
+    static void setze_abgeleitet(FAbgeleitet funktion);
+
+    // Defaults; under scheme I of the owner type 4 (low voltage) or 1.
+    explicit CVu_base(CSt_base* eigentuemer);
+    // Values as stored, the new owner.
+    CVu_base(CSt_base* eigentuemer, const CVu_base& quelle);
+    // Snapshot: times, active power, customers, stations and flags as
+    // entered, the other five values ruled.
+    struct Abbild {};
+    CVu_base(Abbild, CSt_base* eigentuemer, const CVu_base& quelle);
+    CVu_base(const CVu_base&) = delete;
+    CVu_base& operator=(const CVu_base&) = delete;
+    ~CVu_base() override;
+
+    // Writes nothing.
+    void ausgabe(std::ostream& os) const override;
+
+    CSt_base* gib_eigentuemer() const { return feigentuemer; }
+    void setze_eigentuemer(CSt_base* eigentuemer) { feigentuemer = eigentuemer; }
+    // The owner when it is a full fault, else null.
+    CStoerung* gib_stoerung() const;
+
+    const CZeitVDN& gib_beginn_direkt() const { return fbeginn; }
+    const CZeitVDN& gib_ende_direkt() const { return fende; }
+    double gib_unterbr_wirkleistung_direkt() const { return funterbr_wirkleistung; }
+    double gib_ausgef_mwmin_direkt() const { return fausgef_mwmin; }
+    double gib_unterbr_scheinleistung_direkt() const { return funterbr_scheinleistung; }
+    double gib_ausgef_mvamin_direkt() const { return fausgef_mvamin; }
+    uint32_t gib_anz_unterbr_kunden_direkt() const { return fanz_unterbr_kunden; }
+    double gib_ausgef_kundenmin_direkt() const { return fausgef_kundenmin; }
+    uint32_t gib_anz_unterbr_stationen_direkt() const { return fanz_unterbr_stationen; }
+    double gib_ausgef_stationenmin_direkt() const { return fausgef_stationenmin; }
+    int32_t gib_vutyp() const { return fvutyp; }
+    bool ist_vdnrelevant() const { return fvdnrelevant; }
+
+    // Plain stores, no rule, no check.
+    void setze_beginn_direkt(const CZeitVDN& zeit) { fbeginn = zeit; }
+    void setze_ende_direkt(const CZeitVDN& zeit) { fende = zeit; }
+    void setze_unterbr_wirkleistung_direkt(double wert) { funterbr_wirkleistung = wert; }
+    void setze_ausgef_mwmin(const double wert) { fausgef_mwmin = wert; }
+    void setze_unterbr_scheinleistung_direkt(double wert) { funterbr_scheinleistung = wert; }
+    void setze_ausgef_mvamin(double wert) { fausgef_mvamin = wert; }
+    void setze_anz_unterbr_kunden_direkt(uint32_t wert) { fanz_unterbr_kunden = wert; }
+    void setze_ausgef_kundenmin(double wert) { fausgef_kundenmin = wert; }
+    void setze_anz_unterbr_stationen_direkt(uint32_t wert) { fanz_unterbr_stationen = wert; }
+    void setze_ausgef_stationenmin(double wert) { fausgef_stationenmin = wert; }
+    void setze_vutyp(int32_t typ) { fvutyp = typ; }
+    void setze_vdnrelevant(bool an) { fvdnrelevant = an; }
+
+    // Whether the stage counts as an interruption of the statistics, used by
+    // the time groups of the Austrian modes. Registered by the stage values;
+    // without it a VDN-relevant stage of a fault counts.
+    using FZaehlend = std::function<bool(const CVu_base&)>;
+    static void setze_zaehlend_funktion(FZaehlend funktion);
+    bool ist_zaehlende_unterbrechung() const;
+
+    // A stored value other than 99999999.0 (a NaN counts as set).
+    bool ist_ausgef_mwmin_gesetzt() const { return !(fausgef_mwmin == 99999999.0); }
+    bool ist_ausgef_mvamin_gesetzt() const { return !(fausgef_mvamin == 99999999.0); }
+    bool ist_ausgef_kundenmin_gesetzt() const { return !(fausgef_kundenmin == 99999999.0); }
+    bool ist_ausgef_stationenmin_gesetzt() const { return !(fausgef_stationenmin == 99999999.0); }
+    // Type 1, the stage type of medium and high voltage.
+    bool ist_vutyp_ms_hs() const { return fvutyp == 1; }
+    void setze_vutyp_0() { fvutyp = 0; }
+    void setze_vutyp_1() { fvutyp = 1; }
+    void setze_vutyp_2() { fvutyp = 2; }
+    void setze_vutyp_4() { fvutyp = 4; }
+    // A generating plant never counts for the VDN statistics.
+    void setze_vutyp_3()
+    {
+        fvutyp = 3;
+        fvdnrelevant = false;
+    }
+
+    // The ruled values (entered values while no rule is registered).
+    SAbgeleitet gib_abgeleitet() const;
+    // With ohne_pruefung the count is stored. Otherwise nothing happens when
+    // it equals the ruled count; else it is stored and the owning fault
+    // reruns its check.
+    void setze_anz_unterbr_kunden(uint32_t anzahl, bool ohne_pruefung);
+
+protected:
+    CZeitVDN fbeginn;
+    CZeitVDN fende;
+    double funterbr_wirkleistung = 99999999.0;
+    double fausgef_mwmin = 99999999.0;
+    double funterbr_scheinleistung = 99999999.0;
+    double fausgef_mvamin = 99999999.0;
+    uint32_t fanz_unterbr_kunden = 99999999;
+    double fausgef_kundenmin = 99999999.0;
+    uint32_t fanz_unterbr_stationen = 99999999;
+    double fausgef_stationenmin = 99999999.0;
+    int32_t fvutyp = 0;
+    bool fvdnrelevant = true;
+    CSt_base* feigentuemer = nullptr;
+};
+
+class CVersorgungsstufen : public CVu_base {
+public:
+    ORV_KLASSE
+
+    explicit CVersorgungsstufen(CSt_base* eigentuemer);
+    // Copy with a new owner; a customer count other than 99999999 is set
+    // through setze_anz_unterbr_kunden and clears the estimate flag.
+    CVersorgungsstufen(CSt_base* eigentuemer, const CVersorgungsstufen& quelle,
+                       uint32_t anz_kunden = 99999999);
+    ~CVersorgungsstufen() override;
+
+    int32_t gib_nr() const { return fnr; }
+    void setze_nr(int32_t nr) { fnr = nr; }
+    bool ist_anz_unterbr_kunden_berechnet() const { return fanz_unterbr_kunden_berechnet; }
+    void setze_anz_unterbr_kunden_berechnet(bool an) { fanz_unterbr_kunden_berechnet = an; }
+
+    const CQString& gib_sttext() const { return fsttext; }
+    const CQString& gib_stkennung() const { return fstkennung; }
+    const CQString& gib_droenmel_station_text() const { return fdroenmel_station_text; }
+    const CQString& gib_uw() const { return fuw; }
+    const CQString& gib_abgang() const { return fabgang; }
+    const CQString& gib_gemeinde() const { return fgemeinde; }
+    const CQString& gib_kundenname() const { return fkundenname; }
+    const CQString& gib_gemeindeschluessel() const { return fgemeindeschluessel; }
+    const CQString& gib_betroffene_nb() const { return fbetroffene_nb; }
+    void setze_gemeindeschluessel(const CQString& text) { fgemeindeschluessel = text; }
+    void setze_droenmel_station_text_direkt(const CQString& text) { fdroenmel_station_text = text; }
+    void setze_stationstext_droenmel(const CQString& text) { setze_droenmel_station_text(text); }
+    void setze_gemeinde_text(const CQString& text) { setze_gemeinde(text); }
+    int32_t gib_rt_r_s() const { return frt_r_s; }
+    int32_t gib_rt_r_i() const { return frt_r_i; }
+    int32_t gib_rt_r_l() const { return frt_r_l; }
+    int32_t gib_rt_k_e() const { return frt_k_e; }
+    int32_t gib_rt_k_h() const { return frt_k_h; }
+    int32_t gib_rt_k_g() const { return frt_k_g; }
+    int32_t gib_rt_k_l() const { return frt_k_l; }
+    int32_t gib_rt_k_s() const { return frt_k_s; }
+    double gib_rt_r_s_min() const { return frt_r_s_min; }
+    double gib_rt_r_i_min() const { return frt_r_i_min; }
+    double gib_rt_r_l_min() const { return frt_r_l_min; }
+    double gib_rt_k_e_min() const { return frt_k_e_min; }
+    double gib_rt_k_h_min() const { return frt_k_h_min; }
+    double gib_rt_k_g_min() const { return frt_k_g_min; }
+    double gib_rt_k_l_min() const { return frt_k_l_min; }
+    double gib_rt_k_s_min() const { return frt_k_s_min; }
+    void setze_rt_r_s_min(double wert) { frt_r_s_min = wert; }
+    void setze_rt_r_i_min(double wert) { frt_r_i_min = wert; }
+    void setze_rt_r_l_min(double wert) { frt_r_l_min = wert; }
+    void setze_rt_k_e_min(double wert) { frt_k_e_min = wert; }
+    void setze_rt_k_h_min(double wert) { frt_k_h_min = wert; }
+    void setze_rt_k_g_min(double wert) { frt_k_g_min = wert; }
+    void setze_rt_k_l_min(double wert) { frt_k_l_min = wert; }
+    void setze_rt_k_s_min(double wert) { frt_k_s_min = wert; }
+    // Sum of the regional classes that are set; 99999999 when none is.
+    int32_t gib_summe_rt_r() const;
+    void setze_betroffene_nb(const CQString& text) { fbetroffene_nb = text; }
+
+    // Store the text (a text of length 0 as the empty text); no check.
+    void setze_sttext(const CQString& text);
+    void setze_stkennung(const CQString& text);
+    void setze_droenmel_station_text(const CQString& text);
+    void setze_uw(const CQString& text);
+    void setze_abgang(const CQString& text);
+    void setze_gemeinde(const CQString& text);
+    void setze_kundenname(const CQString& text);
+
+    // Tab-separated sections: fkundenname number, name, sector; fsttext
+    // transformer name, type; fstkennung station name, number, type.
+    CQString gib_lv_nummer() const;
+    CQString gib_lv_name() const;
+    CQString gib_branche() const;
+    CQString gib_trafoname() const;
+    CQString gib_trafotyp() const;
+    CQString gib_ts_name() const;
+    CQString gib_ts_nummer() const;
+    CQString gib_ts_typ() const;
+    void setze_lv_nummer(const CQString& wert);
+    void setze_lv_name(const CQString& wert);
+    void setze_branche(const CQString& wert);
+    void setze_trafoname(const CQString& wert);
+    void setze_trafotyp(const CQString& wert);
+    void setze_ts_name(const CQString& wert);
+    void setze_ts_nummer(const CQString& wert);
+    void setze_ts_typ(const CQString& wert);
+
+    bool ist_status() const { return fstatus; }
+    void setze_status(bool an) { fstatus = an; }
+    int32_t gib_int0() const { return fint0; }
+    int32_t gib_int1() const { return fint1; }
+    int32_t gib_int2() const { return fint2; }
+    double gib_double0() const { return fdouble0; }
+    void setze_int0(int32_t wert) { fint0 = wert; }
+    void setze_int1(int32_t wert) { fint1 = wert; }
+    void setze_int2(int32_t wert) { fint2 = wert; }
+    void setze_double0(double wert) { fdouble0 = wert; }
+    double gib_energie() const { return fenergie; }
+    double gib_werkslast() const { return fwerkslast; }
+    void setze_energie(double wert) { fenergie = wert; }
+    void setze_werkslast(double wert) { fwerkslast = wert; }
+
+    // Area type 0 "I", 1 "S", 2 "C".
+    int32_t gib_area() const { return farea; }
+    void setze_area(int32_t area) { farea = area; }
+    void setze_area_code(const CQString& code);
+    static int32_t gib_area_nummer(const CQString& code);
+    static CQString gib_area_code(int32_t area);
+    static CQString gib_area_text(int32_t area);
+    static void gib_area_texte(std::map<int32_t, CQString>& texte);
+
+    // Austrian customer classes: 0 to 7 regional urban, intermediate, rural,
+    // then load profile, household, trade, agriculture, others.
+    static constexpr int ANZAHL_KLASSEN = 8;
+    int32_t gib_kundenklasse(int klasse) const;
+    void setze_kundenklasse(int klasse, int32_t anzahl);
+    double gib_kundenklasse_min(int klasse) const;
+    void setze_kundenklasse_min(int klasse, double minuten);
+
+protected:
+    int32_t fnr = 0;
+    bool fanz_unterbr_kunden_berechnet = true;
+    CQString fsttext;
+    CQString fstkennung;
+    CQString fdroenmel_station_text;
+    CQString fuw;
+    CQString fabgang;
+    CQString fgemeinde;
+    CQString fkundenname;
+    CQString fgemeindeschluessel;
+    bool fstatus = false;
+    int32_t fint0 = 99999999;
+    int32_t fint1 = 99999999;
+    int32_t fint2 = 99999999;
+    double fdouble0 = 99999999.0;
+    int32_t farea = 99999999;
+    double fenergie = 99999999.0;
+    double fwerkslast = 99999999.0;
+    CQString fbetroffene_nb;
+    int32_t frt_r_s = 99999999;
+    int32_t frt_r_i = 99999999;
+    int32_t frt_r_l = 99999999;
+    int32_t frt_k_e = 99999999;
+    int32_t frt_k_h = 99999999;
+    int32_t frt_k_g = 99999999;
+    int32_t frt_k_l = 99999999;
+    int32_t frt_k_s = 99999999;
+    double frt_r_s_min = 99999999.0;
+    double frt_r_i_min = 99999999.0;
+    double frt_r_l_min = 99999999.0;
+    double frt_k_e_min = 99999999.0;
+    double frt_k_h_min = 99999999.0;
+    double frt_k_g_min = 99999999.0;
+    double frt_k_l_min = 99999999.0;
+    double frt_k_s_min = 99999999.0;
+
+private:
+    int32_t* klasse_zeiger(int klasse);
+    double* klasse_min_zeiger(int klasse);
+};
