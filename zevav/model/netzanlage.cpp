@@ -201,10 +201,13 @@ void CGGDatensaetze::aktualisiere_felder()
     auto& jahre = gib_netzjahre_aenderbar();
     auto& index = gib_netz_index();
     auto& virtuell = gib_virtnetz_index();
-    // Cleared in place: the records stay owned by the list.
+    // The old entries are released only when the function ends, so that a
+    // record released with them finds consistent containers.
     jahre.clear();
-    virtuell.clear();
-    index.clear();
+    CVirtNetzIndex alt_virtuell;
+    alt_virtuell.swap(virtuell);
+    CNetzIndex alt_index;
+    alt_index.swap(index);
     for (const CNetzZeiger& eintrag : gib_netzliste()) {
         if (auto netz = std::dynamic_pointer_cast<CGGDatensatz>(eintrag)) {
             jahre.insert(netz->schluessel.jahr);
