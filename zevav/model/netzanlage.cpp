@@ -24,6 +24,13 @@ CQString netztext(const CSchluessel& schluessel) { return gib_netztext(schluesse
     throw CQFehler(E_EINGABEFEHLER, nullptr, CQString(methode), text);
 }
 
+// Index keys hold none of the input fields bound to a form's key.
+CSchluessel ohne_eingaben(CSchluessel schluessel)
+{
+    for (int i = 0; i < CSchluessel::ANZAHL_EINGABEN; ++i) schluessel.setze_eingabe(i, nullptr);
+    return schluessel;
+}
+
 struct STabelle {
     CVDNWerte CGGDatensatz::*tabelle;
     std::vector<int> schluessel;
@@ -114,14 +121,17 @@ uint32_t neuer_erfassungsmodus(const CGGDatensatz& netz)
 int komponentensumme(const CGGDatensatz& netz)
 {
     if (netz.fkomponenten.size() != CGGDatensatz::ANZAHL_KOMPONENTEN) return 0;
-    std::vector<int32_t> summe = netz.fkomponenten;
-    for (const auto& ns : gib_gespeiste_ns_netze(netz)) {
-        if (ns.get() == &netz || ns->fkomponenten.size() != CGGDatensatz::ANZAHL_KOMPONENTEN) continue;
-        for (int i = 0; i < CGGDatensatz::ANZAHL_KOMPONENTEN; ++i) summe[i] += ns->fkomponenten[i];
-    }
-    int gesamt = 0;
-    for (int32_t wert : summe)
-        if (wert != CGGDatensatzBasis::NICHT_GESETZT) gesamt += wert;
+    // A not-set entry is no term.
+    const auto summe = [](const std::vector<int32_t>& liste) {
+        int gesamt = 0;
+        for (int32_t wert : liste)
+            if (wert != CGGDatensatzBasis::NICHT_GESETZT) gesamt += wert;
+        return gesamt;
+    };
+    int gesamt = summe(netz.fkomponenten);
+    for (const auto& ns : gib_gespeiste_ns_netze(netz))
+        if (ns.get() != &netz && ns->fkomponenten.size() == CGGDatensatz::ANZAHL_KOMPONENTEN)
+            gesamt += summe(ns->fkomponenten);
     return gesamt;
 }
 
@@ -144,10 +154,6 @@ std::shared_ptr<CGGDatensatz> CGGDatensaetze::neuesNetz(const CSchluessel& schlu
     }
 
     auto netz = std::make_shared<CGGDatensatz>();
-    gib_netzjahre_aenderbar().insert(schluessel.jahr);
-    gib_netz_index().emplace(schluessel, netz);
-    gib_netzliste().push_back(netz);
-
     CSchluessel& k = netz->schluessel;
     k.spgruppe = schluessel.spgruppe;
     k.sternpunkt = schluessel.sternpunkt;
@@ -157,6 +163,9 @@ std::shared_ptr<CGGDatensatz> CGGDatensaetze::neuesNetz(const CSchluessel& schlu
     k.erdseil = schluessel.erdseil;
     k.erdschluss = schluessel.erdschluss;
     k.jahr = schluessel.jahr;
+    gib_netzjahre_aenderbar().insert(k.jahr);
+    gib_netz_index().emplace(k, netz);
+    gib_netzliste().push_back(netz);
 
     for (const STabelle& t : neue_eintraege())
         for (int s : t.schluessel) ((*netz).*(t.tabelle)).addiere(s, 0);
@@ -170,7 +179,7 @@ std::shared_ptr<CGGDatensatzVirtuell> CGGDatensaetze::neuesVirtNetz(const CSchlu
                                                                      const CQString& netz_nr,
                                                                      const CQString& beschreibung)
 {
-    const CVirtNetzSchluessel indexschluessel(mutter_schluessel, netz_nr);
+    const CVirtNetzSchluessel indexschluessel(ohne_eingaben(mutter_schluessel), netz_nr);
     if (gib_virtnetz_index().count(indexschluessel))
         wirf("neuesVirtNetz",
              CQString(tr("virtuelles Netz %1 ist bereits vorhanden !").arg(netztext(mutter_schluessel))));
@@ -211,14 +220,15 @@ void CGGDatensaetze::aktualisiere_felder()
     for (const CNetzZeiger& eintrag : gib_netzliste()) {
         if (auto netz = std::dynamic_pointer_cast<CGGDatensatz>(eintrag)) {
             jahre.insert(netz->schluessel.jahr);
-            if (!index.emplace(netz->schluessel, netz).second)
+            if (!index.emplace(ohne_eingaben(netz->schluessel), netz).second)
                 wirf("aktualisiere_felder",
                      CQString(tr("Netz %1 ist bereits vorhanden !").arg(netztext(netz->schluessel))));
         } else if (auto v = std::dynamic_pointer_cast<CGGDatensatzVirtuell>(eintrag)) {
             const auto mutter = v->gib_mutternetz();
             if (!mutter) continue;
             jahre.insert(mutter->schluessel.jahr);
-            if (!virtuell.emplace(CVirtNetzSchluessel(mutter->schluessel, v->schluessel.netz_nr), v).second)
+            if (!virtuell.emplace(CVirtNetzSchluessel(ohne_eingaben(mutter->schluessel), v->schluessel.netz_nr), v)
+                     .second)
                 wirf("aktualisiere_felder",
                      CQString(tr("virtuelles Netz %1 ist bereits vorhanden !").arg(netztext(mutter->schluessel))));
         }

@@ -1,3 +1,4 @@
+#include "tests/zevav/model/eingabe_testhilfe.h"
 #include "tests/zevav/model/netzsammlung_testhilfe.h"
 
 #include "foundation/core/cfehler.h"
@@ -85,10 +86,15 @@ TEST_F(SammlungTest, BinaereDateienWerdenVerweigert)
 TEST_F(SammlungTest, NeuesNetzWirdRegistriertUndMitNullenAngelegt)
 {
     setze_erfassungsmodus(1);
-    const CSchluessel k = schluessel(1, "10001", "00001", 2021);
+    CSchluessel k = schluessel(1, "10001", "00001", 2021);
+    eingabe_test::Feld feld;
+    k.setze_eingabe(0, &feld);
     const auto n = CGGDatensaetze::neuesNetz(k);
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(n->schluessel, k);
+    // The key's input fields stay with the caller's key.
+    EXPECT_EQ(n->schluessel.gib_eingabe(0), nullptr);
+    EXPECT_EQ(gib_netz_index().begin()->first.gib_eingabe(0), nullptr);
     EXPECT_EQ(gib_anzahl_netze(), 1u);
     EXPECT_EQ(gib_netz_index().size(), 1u);
     EXPECT_EQ(gib_jahre(), std::set<uint32_t>({2021}));

@@ -161,6 +161,7 @@ TEST_F(UebernahmeTest, OesterreichischesMittelspannungsnetzZaehltKomponenten)
     ns->fschema = E_SCHEMA_OE_A;
     ns->fkeyeinspeisenetz = t->schluessel;
     ns->fkomponenten = std::vector<int32_t>(15, 2);
+    ns->fkomponenten[3] = 99999999;  // not set: no term
     CGGDatensaetze::uebernimm_netzdaten(s, t);
 
     EXPECT_EQ(t->fschema, static_cast<uint32_t>(E_SCHEMA_OE_B));
@@ -168,7 +169,7 @@ TEST_F(UebernahmeTest, OesterreichischesMittelspannungsnetzZaehltKomponenten)
     EXPECT_EQ(t->fkomponenten, erwartet);
     // Without the setting the medium-voltage network counts its own and the
     // fed network's components.
-    EXPECT_EQ(t->gib_vdn_netzwert(2), 105.0 + 30.0);
+    EXPECT_EQ(t->gib_vdn_netzwert(2), 105.0 + 28.0);
 }
 
 TEST_F(UebernahmeTest, KomponentenlisteFalscherLaengeWirdNullen)
