@@ -1,0 +1,36 @@
+// Network collection tests: server mode, the collection registered, and an
+// empty store, no server or fault services and no operator names before
+// and after each test; the capture-mode setting kept.
+#pragma once
+
+#include "tests/zevav/model/netz_testhilfe.h"
+#include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/erfassungsmodus.h"
+
+#include "foundation/core/sessionvars.h"
+
+namespace netz_test {
+
+class SammlungTest : public NetzTest {
+protected:
+    SammlungTest()
+    {
+        CSessionVars::gib_instanz().setze_modus_wert(1);
+        raeume_auf();
+        registriere_netzsammlung();
+    }
+    ~SammlungTest() override { raeume_auf(); }
+
+    static void raeume_auf()
+    {
+        leere_netze();
+        setze_netz_server_dienste(SNetzServerDienste());
+        setze_stoerung_netz_dienste(SStoerungNetzDienste());
+        setze_netz_meldungsanzeige(FNetzMeldung());
+        leere_betreibernamen();
+    }
+
+    CErfassungsmodusSicherung fmodus;
+};
+
+}  // namespace netz_test
