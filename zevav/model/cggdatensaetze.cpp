@@ -1,4 +1,5 @@
 #include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/cst_base.h"
 
 #include "zevav/model/cvdnmisc.h"
 #include "zevav/model/erfassungsmodus.h"
@@ -36,11 +37,6 @@ SNetzServerDienste& server_dienste()
     return d;
 }
 
-SStoerungNetzDienste& stoerung_dienste()
-{
-    static SStoerungNetzDienste d;
-    return d;
-}
 
 FNetzMeldung& meldungsanzeige()
 {
@@ -152,7 +148,6 @@ void registriere_netzsammlung()
 
 void setze_netz_server_dienste(const SNetzServerDienste& dienste) { server_dienste() = dienste; }
 
-void setze_stoerung_netz_dienste(const SStoerungNetzDienste& dienste) { stoerung_dienste() = dienste; }
 
 void setze_netz_meldungsanzeige(FNetzMeldung anzeige) { meldungsanzeige() = std::move(anzeige); }
 
@@ -308,22 +303,17 @@ std::shared_ptr<CGGDatensatz> gib_netz_jahr_betreiber_nummer(uint32_t jahr, cons
 CNetzVektor gib_netze_zu_stoerung(const CSt_base* stoerung)
 {
     if (!stoerung) return waehle_aus_liste([](const CGGDatensatzBasis&) { return true; });
-    const auto& dienste = stoerung_dienste();
-    const ENetzebeneStoerung ebene = dienste.spannungsebene ? dienste.spannungsebene(*stoerung) : E_EBENE_KEINE;
-    switch (ebene) {
-    case E_EBENE_NS:
+    if (stoerung->ist_niederspannung())
         return waehle_aus_liste([](const CGGDatensatzBasis& n) { return n.ist_niederspannung(); });
-    case E_EBENE_MS: {
-        const uint32_t modus = dienste.erfassungsmodus ? dienste.erfassungsmodus(*stoerung) : E_SCHEMA_NICHT_GESETZT;
+    if (stoerung->ist_mittelspannung()) {
+        const uint32_t modus = static_cast<uint32_t>(stoerung->gib_erfassungsmodus());
         return waehle_aus_liste(
             [modus](const CGGDatensatzBasis& n) { return n.ist_mittelspannung() && n.fschema == modus; });
     }
-    case E_EBENE_HS:
+    if (stoerung->ist_hochspannung())
         return waehle_aus_liste(
             [](const CGGDatensatzBasis& n) { return n.ist_hochspannung() || n.ist_hoechstspannung(); });
-    default:
-        return {};
-    }
+    return {};
 }
 
 CNetzVektor gib_netze_im_jahr(uint32_t jahr)

@@ -101,15 +101,6 @@ struct SNetzServerDienste {
 void setze_netz_server_dienste(const SNetzServerDienste& dienste);
 const SNetzServerDienste& gib_netz_server_dienste();
 
-// ---- what the look-ups ask of a fault record; until the fault record
-// registers them a fault has no voltage level ----
-enum ENetzebeneStoerung : int { E_EBENE_KEINE = 0, E_EBENE_NS = 1, E_EBENE_MS = 2, E_EBENE_HS = 3 };
-struct SStoerungNetzDienste {
-    std::function<ENetzebeneStoerung(const CSt_base&)> spannungsebene;
-    // ferfassungsmodus.
-    std::function<uint32_t(const CSt_base&)> erfassungsmodus;
-};
-void setze_stoerung_netz_dienste(const SStoerungNetzDienste& dienste);
 
 // Shows a critical message box (title, text, OK) on the GUI thread; a
 // replacement shows it elsewhere, an empty one restores the box.

@@ -1,5 +1,5 @@
 // Network collection tests: server mode, the collection registered, and an
-// empty store, no server or fault services and no operator names before
+// empty store, no server services and no operator names before
 // and after each test; the capture-mode setting kept.
 #pragma once
 
@@ -25,7 +25,6 @@ protected:
     {
         leere_netze();
         setze_netz_server_dienste(SNetzServerDienste());
-        setze_stoerung_netz_dienste(SStoerungNetzDienste());
         setze_netz_meldungsanzeige(FNetzMeldung());
         leere_betreibernamen();
     }

@@ -1,4 +1,5 @@
 #include "tests/zevav/model/netzsammlung_testhilfe.h"
+#include "zevav/model/cst_base.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +8,6 @@ using netz_test::SammlungTest;
 using netz_test::schluessel;
 
 namespace {
-
-// The look-ups never look into a fault; they only hand it to the fault
-// services, so any address serves as one.
-const CSt_base* eine_stoerung()
-{
-    static int platz = 0;
-    return reinterpret_cast<const CSt_base*>(&platz);
-}
 
 class SucheTest : public SammlungTest {
 protected:
@@ -133,21 +126,20 @@ TEST_F(SucheTest, SortierteSichten)
 TEST_F(SucheTest, NetzeZuStoerung)
 {
     EXPECT_EQ(gib_netze_zu_stoerung(nullptr), CNetzVektor({ns, ms_a, ms_b, hs, virt}));
-    // Without the fault's services a fault has no level.
-    EXPECT_TRUE(gib_netze_zu_stoerung(eine_stoerung()).empty());
-
-    ENetzebeneStoerung ebene = E_EBENE_NS;
-    SStoerungNetzDienste dienste;
-    dienste.spannungsebene = [&](const CSt_base&) { return ebene; };
-    dienste.erfassungsmodus = [](const CSt_base&) { return 1u; };
-    setze_stoerung_netz_dienste(dienste);
-    EXPECT_EQ(gib_netze_zu_stoerung(eine_stoerung()), CNetzVektor({ns}));
-    ebene = E_EBENE_MS;
-    EXPECT_EQ(gib_netze_zu_stoerung(eine_stoerung()), CNetzVektor({ms_b}));
-    ebene = E_EBENE_HS;
-    EXPECT_EQ(gib_netze_zu_stoerung(eine_stoerung()), CNetzVektor({hs}));
-    ebene = E_EBENE_KEINE;
-    EXPECT_TRUE(gib_netze_zu_stoerung(eine_stoerung()).empty());
+    struct {
+        int modus, spgruppe;
+        CNetzVektor erwartet;
+    } faelle[] = {
+        {1, 0, {ns}},
+        {1, 2, {ms_b}},  // medium voltage: the fault's capture mode decides
+        {0, 2, {ms_a, virt}},
+        {1, 5, {hs}},
+        {1, 99999999, {}},  // a fault of no level
+    };
+    for (const auto& f : faelle) {
+        const CSt_base stoerung(f.modus, f.spgruppe);
+        EXPECT_EQ(gib_netze_zu_stoerung(&stoerung), f.erwartet) << f.modus << " " << f.spgruppe;
+    }
 }
 
 TEST_F(SucheTest, GespeisteNetzeUndSummennetz)
