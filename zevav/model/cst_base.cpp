@@ -3,7 +3,7 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
-#include "zevav/model/ggzugriff.h"
+#include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/stromglobal.h"
 
@@ -96,8 +96,7 @@ void CSt_base::fuege_basis_fe_an(CFe_base* fe)
 void CSt_base::setze_gg(std::shared_ptr<CGGDatensatzBasis> gg)
 {
     fgg = std::move(gg);
-    const CGGZugriff* zugriff = gib_gg_zugriff();
-    netzid = fgg && zugriff ? zugriff->gib_id(*fgg) : -1;
+    netzid = fgg ? fgg->gib_item_id() : -1;
 }
 
 void CSt_base::setze_hr(int wert)
@@ -200,26 +199,13 @@ bool CSt_base::ist_hochspannung() const
 
 bool CSt_base::ist_ab_2006_nicht_oe() const { return fschluessel.jahr > 2005 && !ist_erfassungsmodus_2_oder_3(); }
 
-bool CSt_base::ist_erfassungsmodus_passend() const
-{
-    const CGGZugriff* zugriff = gib_gg_zugriff();
-    if (!fgg || !zugriff) return true;
-    const int schema = zugriff->gib_schema(*fgg);
-    return schema == 0 || schema == 2;
-}
+bool CSt_base::ist_erfassungsmodus_passend() const { return !fgg || fgg->ist_schema_a(); }
 
-bool CSt_base::netzregel(int regeljahr, bool streng) const
-{
-    const CGGZugriff* zugriff = gib_gg_zugriff();
-    if (!fgg || !zugriff) return true;
-    return zugriff->ist_schema_ab(*fgg, regeljahr, streng);
-}
-
-bool CSt_base::ist_schema_2006() const { return netzregel(2006, true); }
-bool CSt_base::ist_schema_2012() const { return netzregel(2012, true); }
-bool CSt_base::gilt_modusregel(const bool& streng) const { return netzregel(2013, streng); }
-bool CSt_base::ist_schema_2014() const { return netzregel(2014, true); }
-bool CSt_base::ist_schema_2020() const { return netzregel(2020, true); }
+bool CSt_base::ist_schema_2006() const { return !fgg || fgg->gilt_ab_2006(); }
+bool CSt_base::ist_schema_2012() const { return !fgg || fgg->gilt_ab_2012(); }
+bool CSt_base::gilt_modusregel(const bool& streng) const { return !fgg || fgg->gilt_ab_2013(streng); }
+bool CSt_base::ist_schema_2014() const { return !fgg || fgg->gilt_ab_2014(); }
+bool CSt_base::ist_schema_2020() const { return !fgg || fgg->gilt_ab_2020(); }
 
 bool CSt_base::ist_jahr_gesperrt() const
 {
@@ -243,7 +229,6 @@ int CSt_base::gib_spannungsgruppe_rueckwirkung(const int& spannungsfilter) const
 {
     if (fta.ist_ungueltig()) return NICHT_GESETZT;
     const bool eigene_evu = ist_eigene_kundenversion();
-    const CGGZugriff* zugriff = gib_gg_zugriff();
     const int eigene_gruppe = fschluessel.spgruppe;
     for (const CSt_base* r : gib_alle_stoerungsbasen()) {
         if (!r || r == this) continue;
@@ -257,9 +242,9 @@ int CSt_base::gib_spannungsgruppe_rueckwirkung(const int& spannungsfilter) const
             switch (spannungsfilter) {
             case 10: passt = g == 0; break;
             case 11: passt = r->ist_mittelspannung(); break;
-            // Without a network (or its rules) the candidate does not pass.
-            case 12: passt = r->fgg && zugriff && zugriff->ist_hochspannung(*r->fgg); break;
-            case 13: passt = r->fgg && zugriff && zugriff->ist_hoechstspannung(*r->fgg); break;
+            // Without a network the candidate does not pass.
+            case 12: passt = r->fgg && r->fgg->ist_hochspannung(); break;
+            case 13: passt = r->fgg && r->fgg->ist_hoechstspannung(); break;
             default: break;
             }
             if (!passt) continue;
@@ -285,9 +270,6 @@ CQString CSt_base::gib_schluessel_kennung() { return fuelle_schluessel_muster("%
 
 CQString CSt_base::gib_netztext() const
 {
-    if (const CGGZugriff* zugriff = gib_gg_zugriff())
-        return zugriff->gib_spannung_kv_text(fschluessel, 3, CQString(""));
-    // Without the network's text: the same four parts.
     return CQString(QStringLiteral("%1 %2 %3 %4")
                         .arg(fschluessel.jahr)
                         .arg(fschluessel.evunummer)

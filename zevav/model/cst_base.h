@@ -133,6 +133,7 @@ public:
 
     // Rules of the linked network; true when no network is linked.
     bool ist_erfassungsmodus_passend() const;
+    bool ist_netz_schema_a() const { return ist_erfassungsmodus_passend(); }
     bool ist_schema_2006() const;
     bool ist_schema_2012() const;
     bool gilt_modusregel(const bool& streng) const;
@@ -176,7 +177,6 @@ protected:
 
 private:
     CQString fuelle_schluessel_muster(const char* muster);
-    bool netzregel(int regeljahr, bool streng) const;
 };
 
 // The base records held in memory (not owned); a destroyed record leaves it.

@@ -11,8 +11,6 @@
 
 namespace {
 
-using stoerung_test::SNetz;
-
 class StBaseTest : public stoerung_test::StoerungTest {};
 
 TEST_F(StBaseTest, DefaultsOfANewBaseRecord)
@@ -116,12 +114,12 @@ TEST_F(StBaseTest, ForceMajeureByCaptureMode)
     a.setze_hg(3);
     EXPECT_TRUE(a.ist_hoehere_gewalt());
 
-    // A network whose rules start later: the stored flag decides.
+    // A network of a year before the mode rule: the stored flag decides.
     CSt_base alt(0, 1);
     alt.setze_hg(0);
     alt.setze_hoehere_gewalt(true);
     EXPECT_FALSE(alt.ist_hoehere_gewalt());
-    alt.setze_gg(netz(SNetz{7, 0, 2014}));
+    alt.setze_gg(netz(7, 0, 2012));
     EXPECT_FALSE(alt.gilt_modusregel(true));
     EXPECT_TRUE(alt.ist_hoehere_gewalt());
 }
@@ -129,19 +127,54 @@ TEST_F(StBaseTest, ForceMajeureByCaptureMode)
 TEST_F(StBaseTest, NetworkLinkSetsTheNetworkId)
 {
     CSt_base b;
-    b.setze_gg(netz(SNetz{42, 0, 0}));
+    b.setze_gg(netz(42, 0, 2021));
     EXPECT_EQ(b.gib_netzid(), 42);
     EXPECT_TRUE(b.ist_erfassungsmodus_passend());
+    EXPECT_TRUE(b.ist_netz_schema_a());
     EXPECT_TRUE(b.ist_schema_2020());
-    b.setze_gg(netz(SNetz{43, 1, 2013}));
+    b.setze_gg(netz(43, 1, 2013));
     EXPECT_EQ(b.gib_netzid(), 43);
     EXPECT_FALSE(b.ist_erfassungsmodus_passend());
-    EXPECT_TRUE(b.ist_schema_2014());
-    EXPECT_FALSE(b.ist_schema_2012());
     b.setze_gg(nullptr);
     EXPECT_EQ(b.gib_netzid(), -1);
     EXPECT_TRUE(b.ist_schema_2006());
     EXPECT_TRUE(b.ist_erfassungsmodus_passend());
+}
+
+// The year rules are those of the linked network: its report year and
+// schema, not the fault's.
+TEST_F(StBaseTest, YearRulesFollowTheLinkedNetwork)
+{
+    struct Fall {
+        uint32_t schema, jahr;
+        bool r2006, r2012, r2013, r2014, r2020;
+    };
+    for (const Fall& f : {Fall{1, 2005, false, false, false, false, false}, Fall{1, 2006, true, false, false, false, false},
+                          Fall{1, 2013, true, true, true, false, false}, Fall{0, 2014, true, true, true, true, false},
+                          Fall{1, 2020, true, true, true, true, true}, Fall{2, 2021, false, false, false, false, false},
+                          Fall{3, 2021, false, false, false, false, false}}) {
+        CSt_base b(1, 2);
+        b.schluessel().jahr = 2021;
+        b.setze_gg(netz(1, f.schema, f.jahr));
+        EXPECT_EQ(b.ist_schema_2006(), f.r2006) << f.schema << " " << f.jahr;
+        EXPECT_EQ(b.ist_schema_2012(), f.r2012) << f.schema << " " << f.jahr;
+        EXPECT_EQ(b.gilt_modusregel(true), f.r2013) << f.schema << " " << f.jahr;
+        EXPECT_EQ(b.ist_schema_2014(), f.r2014) << f.schema << " " << f.jahr;
+        EXPECT_EQ(b.ist_schema_2020(), f.r2020) << f.schema << " " << f.jahr;
+    }
+    // The lax mode rule also holds for customer version 1 in 2012.
+    CSt_base b(1, 2);
+    b.setze_gg(netz(1, 1, 2012));
+    EXPECT_FALSE(b.gilt_modusregel(false));
+    kunde(1);
+    EXPECT_TRUE(b.gilt_modusregel(false));
+    EXPECT_FALSE(b.gilt_modusregel(true));
+    // Customer variant 23: every rule holds.
+    kunde(0);
+    setze_nicht_variante_23(false);
+    b.setze_gg(netz(1, 2, 2001));
+    EXPECT_TRUE(b.ist_schema_2006());
+    EXPECT_TRUE(b.ist_schema_2020());
 }
 
 TEST_F(StBaseTest, IdentityTexts)
@@ -164,9 +197,14 @@ TEST_F(StBaseTest, IdentityTexts)
 TEST_F(StBaseTest, NetworkTextOfAFault)
 {
     EXPECT_EQ(gib_netztext_zu_stoerung(nullptr), QStringLiteral("UNBEKANNT"));
-    CSt_base b;
-    netz(SNetz{});
-    EXPECT_EQ(gib_netztext_zu_stoerung(&b), QStringLiteral("Netz Form 3"));
+    CSt_base b(1, 2);
+    b.schluessel().jahr = 2021;
+    b.schluessel().evunummer = CQString("10042");
+    b.schluessel().netz_nr = CQString("3");
+    // The fault's own key, linked or not.
+    EXPECT_EQ(gib_netztext_zu_stoerung(&b), QStringLiteral("2021 10042 20 kV 3"));
+    b.setze_gg(netz(1, 0, 2020, 5));
+    EXPECT_EQ(gib_netztext_zu_stoerung(&b), QStringLiteral("2021 10042 20 kV 3"));
 }
 
 TEST_F(StBaseTest, VoltageLevels)
@@ -192,7 +230,7 @@ TEST_F(StBaseTest, CopyKeepsIdsButNoLinkAndNoSubRecords)
 {
     CSt_base quelle(0, 3);
     quelle.setze_id(17);
-    quelle.setze_gg(netz(SNetz{5, 0, 0}));
+    quelle.setze_gg(netz(5, 0, 2021));
     quelle.setze_o(CQString("12"));
     quelle.setze_hg(4);
     quelle.setze_eserfassung(6);
@@ -326,11 +364,13 @@ TEST_F(StBaseTest, FeedbackGroupWindow)
     EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(11), 99999999);
     // Filter 12 needs the candidate's network.
     EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(12), 99999999);
-    SNetz hs;
-    hs.hochspannung = true;
-    gut->setze_gg(netz(hs));
+    gut->setze_gg(netz(1, 1, 2021, 5));
     EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(12), 0);
     EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(13), 99999999);
+    // Filter 13 asks the candidate's network for extra-high voltage.
+    gut->setze_gg(netz(1, 1, 2021, 6));
+    EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(12), 99999999);
+    EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(13), 0);
 }
 
 }  // namespace
