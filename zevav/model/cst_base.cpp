@@ -19,6 +19,14 @@ bool gesetzt(int code) { return code != 0 && code != CSt_base::NICHT_GESETZT; }
 
 }  // namespace
 
+bool ist_anlasscode_kategorie(int code)
+{
+    switch (code) {
+    case '-': case '.': case '/': case '0': case '1': case 'K': case 'L': case 'M': case 'N': case 'O': return true;
+    default: return false;
+    }
+}
+
 std::vector<CSt_base*>& gib_alle_stoerungsbasen()
 {
     static std::vector<CSt_base*> liste;

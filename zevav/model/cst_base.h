@@ -20,6 +20,10 @@ class CGGDatensatzBasis;
 class CStoerung;
 class CVu_base;
 
+// The cause codes of the category test of a base record: '-', '.', '/',
+// '0', '1', 'K' to 'O'.
+bool ist_anlasscode_kategorie(int code);
+
 class CSt_base : public CObjekt, public CItemInterface {
 public:
     ORV_KLASSE
@@ -52,6 +56,7 @@ public:
     const CZeitVDN& gib_ta() const { return fta; }
     int gib_eserfassung() const { return feserfassung; }
     int gib_anlass() const { return fanlass; }
+    bool ist_basis_anlass_kategorie() const { return ist_anlasscode_kategorie(fanlass); }
     int gib_auswirkung() const { return fauswirkung; }
     int gib_fehlerart() const { return ffehlerart; }
     int gib_unterbrechung() const { return funterbrechung; }
