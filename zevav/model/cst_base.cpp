@@ -3,9 +3,17 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
-#include "zevav/model/cggdatensatzbasis.h"
+#include "zevav/model/cggdatensatz.h"
+#include "zevav/model/cggdatensatzvirtuell.h"
 #include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/netzliste.h"
 #include "zevav/model/stromglobal.h"
+
+#include "foundation/core/cfehler.h"
+#include "foundation/core/sessionvars.h"
+#include "foundation/steuer/meldung.h"
+
+#include "o2_zevav.pb.h"
 
 #include <QCoreApplication>
 
@@ -105,6 +113,47 @@ void CSt_base::setze_gg(std::shared_ptr<CGGDatensatzBasis> gg)
 {
     fgg = std::move(gg);
     netzid = fgg ? fgg->gib_item_id() : -1;
+}
+
+std::shared_ptr<CGGDatensatz> CSt_base::gib_ggdatensatz() const
+{
+    if (auto netz = std::dynamic_pointer_cast<CGGDatensatz>(fgg)) return netz;
+    if (auto virtuell = std::dynamic_pointer_cast<CGGDatensatzVirtuell>(fgg)) return virtuell->gib_mutternetz();
+    return nullptr;
+}
+
+void CSt_base::verknuepfe_stoerung_mit_gg(const CSchluessel& schluessel)
+{
+    const SNetzsammlungDienste& sammlung = gib_netzsammlung_dienste();
+    CNetzZeiger netz = sammlung.netzdaten_zu_schluessel ? sammlung.netzdaten_zu_schluessel(schluessel) : nullptr;
+    if (netz) {
+        setze_gg(std::move(netz));
+        return;
+    }
+    if (gib_kundenversion() == 27) return;
+    const QString text = QCoreApplication::translate("QObject", "Netz %1 ist nicht vorhanden! Das Netz wird angelegt");
+    protokolliere_meldung(E_WARNUNG, klassen_id(), CQString("verknuepfe_stoerung_mit_gg"),
+                          CQString(text.arg(gib_netztext())));
+    setze_gg(neuesNetz(fschluessel));
+}
+
+void CSt_base::verknuepfe_ueber_server()
+{
+    const SStoerungDienste& dienste = gib_stoerung_dienste();
+    if (!dienste.verknuepfe_stoerung_mit_gg) return;
+    o2_zevav::MVerknuepfeStoeAnfrage anfrage;
+    fschluessel.schreibe_in_nachricht(*anfrage.mutable_sschluessel());
+    gib_item_schluessel()->schreibe_in_nachricht(*anfrage.mutable_nschluessel());
+    dienste.verknuepfe_stoerung_mit_gg(anfrage);
+}
+
+void CSt_base::verknuepfe()
+{
+    const CSessionVars& sv = CSessionVars::gib_instanz();
+    if (ist_client_modus(sv))
+        verknuepfe_ueber_server();
+    else if (ist_server_modus(sv))
+        verknuepfe_lokal();
 }
 
 void CSt_base::setze_hr(int wert)

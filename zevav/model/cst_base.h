@@ -16,6 +16,7 @@
 #include <vector>
 
 class CFe_base;
+class CGGDatensatz;
 class CGGDatensatzBasis;
 class CStoerung;
 class CVu_base;
@@ -94,6 +95,20 @@ public:
     void setze_netzid(int id) { netzid = id; }
     // The network link under its other names.
     std::shared_ptr<CGGDatensatzBasis> gib_netz() const { return fgg; }
+    // The real network: the linked full record, the mother of a linked
+    // virtual network, else empty.
+    std::shared_ptr<CGGDatensatz> gib_ggdatensatz() const;
+
+    // ---- network link ----
+    // Links the fault with the network of the key. A missing network is
+    // logged as a warning and created for the fault's key, except under
+    // customer version 27, where the fault stays unlinked.
+    void verknuepfe_stoerung_mit_gg(const CSchluessel& schluessel);
+    void verknuepfe_lokal() { verknuepfe_stoerung_mit_gg(fschluessel); }
+    // Asks the server to link the fault.
+    void verknuepfe_ueber_server();
+    // A client asks the server, the server links locally, else nothing.
+    void verknuepfe();
     void setze_netz(std::shared_ptr<CGGDatensatzBasis> netz) { setze_gg(std::move(netz)); }
     const std::vector<CVu_base*>& gib_basevu() const { return fbasevu; }
     // "Ok" for status 1, else "Fehler" (translated).

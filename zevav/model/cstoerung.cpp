@@ -45,6 +45,13 @@ std::vector<CStoerung*>& gib_alle_stoerungen()
     return liste;
 }
 
+void verknuepfe_alle_stoerungen()
+{
+    std::vector<CStoerung*>& alle = gib_alle_stoerungen();
+    for (size_t i = 0; i < alle.size(); ++i)
+        if (alle[i]) alle[i]->verknuepfe();
+}
+
 CStoerung::CStoerung()
 {
     fvu_gruppiert_nach_stationen = ist_versorgungsmodus() ? 2 : 1;

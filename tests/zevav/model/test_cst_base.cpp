@@ -3,6 +3,11 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/netzliste.h"
+
+#include "foundation/core/sessionvars.h"
+
+#include "o2_zevav.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -371,6 +376,171 @@ TEST_F(StBaseTest, FeedbackGroupWindow)
     gut->setze_gg(netz(1, 1, 2021, 6));
     EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(12), 99999999);
     EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(13), 0);
+}
+
+}  // namespace
+
+// ---- network link ----
+
+namespace {
+
+// A network collection over the global network list: look-up by key match,
+// creation appended to the list; the calls are counted.
+class VerknuepfungTest : public StBaseTest {
+protected:
+    VerknuepfungTest()
+    {
+        gib_netzliste().clear();
+        SNetzsammlungDienste d;
+        d.netzdaten_zu_schluessel = [this](const CSchluessel& s) -> CNetzZeiger {
+            ++fgesucht;
+            for (const CNetzZeiger& n : gib_netzliste())
+                if (n->schluessel.passt_zu(s)) return n;
+            return nullptr;
+        };
+        d.neues_netz = [this](const CSchluessel& s) {
+            ++fangelegt;
+            auto n = netz_test::netz(s, 1);
+            n->fiddatenbank = 500 + fangelegt;
+            gib_netzliste().push_back(n);
+            return n;
+        };
+        setze_netzsammlung_dienste(d);
+    }
+    ~VerknuepfungTest() override
+    {
+        setze_netzsammlung_dienste(SNetzsammlungDienste());
+        gib_netzliste().clear();
+    }
+
+    static std::unique_ptr<CStoerung> stoerung(const char* netz_nr)
+    {
+        auto st = std::make_unique<CStoerung>(1, 2);
+        st->setze_schluessel(netz_test::schluessel(2, "10042", netz_nr, 2021));
+        return st;
+    }
+
+    int fgesucht = 0;
+    int fangelegt = 0;
+    infobasis_test::Sammler flog;
+};
+
+const char* const FEHLT = "ist nicht vorhanden! Das Netz wird angelegt";
+
+TEST_F(VerknuepfungTest, RealesNetzEinerStoerung)
+{
+    CSt_base b;
+    EXPECT_FALSE(b.gib_ggdatensatz());
+    auto mutter = netz(3, 1, 2021);
+    b.setze_gg(mutter);
+    EXPECT_EQ(b.gib_ggdatensatz(), mutter);
+    auto v = std::make_shared<CGGDatensatzVirtuell>(mutter->schluessel, CQString("V"), CQString(""));
+    b.setze_gg(v);
+    EXPECT_FALSE(b.gib_ggdatensatz());
+    v->setze_mutternetz(mutter);
+    EXPECT_EQ(b.gib_ggdatensatz(), mutter);
+    b.setze_gg(std::make_shared<CGGDatensatzBasis>());
+    EXPECT_FALSE(b.gib_ggdatensatz());
+}
+
+TEST_F(VerknuepfungTest, VorhandenesNetzWirdVerknuepft)
+{
+    auto n = netz(77, 1, 2021);
+    n->schluessel = netz_test::schluessel(2, "10042", "7", 2021);
+    gib_netzliste().push_back(n);
+    auto st = stoerung("7");
+    st->verknuepfe_lokal();
+    EXPECT_EQ(st->gib_gg(), n);
+    EXPECT_EQ(st->gib_netzid(), 77);
+    EXPECT_EQ(fangelegt, 0);
+    EXPECT_EQ(flog.zaehle(FEHLT), 0);
+}
+
+TEST_F(VerknuepfungTest, FehlendesNetzWirdEinmalAngelegt)
+{
+    auto st = stoerung("8");
+    st->verknuepfe_lokal();
+    EXPECT_EQ(flog.zaehle(FEHLT), 1);
+    EXPECT_EQ(flog.zaehle(QStringLiteral("Netz 2021 10042 20 kV 8 ist nicht vorhanden!")), 1);
+    ASSERT_EQ(fangelegt, 1);
+    ASSERT_TRUE(st->gib_gg());
+    EXPECT_EQ(st->gib_gg()->schluessel, st->schluessel());
+    EXPECT_EQ(st->gib_netzid(), 501);
+
+    auto zweite = stoerung("8");
+    zweite->verknuepfe_lokal();
+    EXPECT_EQ(zweite->gib_gg(), st->gib_gg());
+    EXPECT_EQ(fangelegt, 1);
+    EXPECT_EQ(flog.zaehle(FEHLT), 1);
+}
+
+TEST_F(VerknuepfungTest, Kundenversion27LaesstDieStoerungOhneNetz)
+{
+    kunde(27);
+    auto st = stoerung("9");
+    st->verknuepfe_lokal();
+    EXPECT_FALSE(st->gib_gg());
+    EXPECT_EQ(st->gib_netzid(), -1);
+    EXPECT_EQ(fangelegt, 0);
+    EXPECT_EQ(flog.zaehle(FEHLT), 0);
+}
+
+TEST_F(VerknuepfungTest, OhneNetzsammlungBleibtDieStoerungOhneNetz)
+{
+    setze_netzsammlung_dienste(SNetzsammlungDienste());
+    auto st = stoerung("9");
+    st->setze_gg(netz(4, 1, 2021));
+    st->verknuepfe_lokal();
+    EXPECT_FALSE(st->gib_gg());
+    EXPECT_EQ(st->gib_netzid(), -1);
+    EXPECT_EQ(flog.zaehle(FEHLT), 1);
+}
+
+TEST_F(VerknuepfungTest, ZugriffsmodusWaehltDenWeg)
+{
+    std::vector<o2_zevav::MVerknuepfeStoeAnfrage> gesendet;
+    gib_stoerung_dienste().verknuepfe_stoerung_mit_gg = [&](const o2_zevav::MVerknuepfeStoeAnfrage& a) {
+        gesendet.push_back(a);
+    };
+    auto st = stoerung("5");
+    // Neither client nor server: nothing.
+    CSessionVars::gib_instanz().setze_modus_wert(0);
+    st->verknuepfe();
+    EXPECT_EQ(fgesucht, 0);
+    EXPECT_TRUE(gesendet.empty());
+    // Client: the server is asked with the fault's key twice.
+    CSessionVars::gib_instanz().setze_modus_wert(2);
+    st->verknuepfe();
+    EXPECT_EQ(fgesucht, 0);
+    ASSERT_EQ(gesendet.size(), 1u);
+    CSchluessel s, n;
+    s.lese_aus_nachricht(gesendet[0].sschluessel());
+    n.lese_aus_nachricht(gesendet[0].nschluessel());
+    EXPECT_EQ(s, st->schluessel());
+    EXPECT_EQ(n, st->schluessel());
+    EXPECT_FALSE(st->gib_gg());
+    // Server: linked here.
+    CSessionVars::gib_instanz().setze_modus_wert(1);
+    st->verknuepfe();
+    EXPECT_EQ(fgesucht, 1);
+    EXPECT_TRUE(st->gib_gg());
+    EXPECT_EQ(gesendet.size(), 1u);
+}
+
+TEST_F(VerknuepfungTest, AlleStoerungenWerdenVerknuepft)
+{
+    auto a = stoerung("1");
+    auto b = stoerung("2");
+    auto c = stoerung("1");
+    gib_alle_stoerungen() = {a.get(), b.get(), c.get()};
+    verknuepfe_alle_stoerungen();
+    ASSERT_TRUE(a->gib_gg());
+    EXPECT_EQ(c->gib_gg(), a->gib_gg());
+    ASSERT_TRUE(b->gib_gg());
+    EXPECT_NE(b->gib_gg(), a->gib_gg());
+    EXPECT_EQ(fangelegt, 2);
+    EXPECT_EQ(a->gib_netzid(), 501);
+    EXPECT_EQ(b->gib_netzid(), 502);
 }
 
 }  // namespace
