@@ -327,11 +327,10 @@ CQString CSt_base::gib_schluessel_kennung() { return fuelle_schluessel_muster("%
 
 CQString CSt_base::gib_netztext() const
 {
+    // One pass, so that a part holding "%n" is not filled again.
     return CQString(QStringLiteral("%1 %2 %3 %4")
-                        .arg(fschluessel.jahr)
-                        .arg(fschluessel.evunummer)
-                        .arg(gib_spannung_text_kv(fschluessel.spgruppe).trimmed())
-                        .arg(fschluessel.netz_nr));
+                        .arg(QString::number(fschluessel.jahr), fschluessel.evunummer,
+                             gib_spannung_text_kv(fschluessel.spgruppe).trimmed(), fschluessel.netz_nr));
 }
 
 CQString CSt_base::gib_pruefstatus_text() const

@@ -210,6 +210,8 @@ TEST_F(StBaseTest, NetworkTextOfAFault)
     EXPECT_EQ(gib_netztext_zu_stoerung(&b), QStringLiteral("2021 10042 20 kV 3"));
     b.setze_gg(netz(1, 0, 2020, 5));
     EXPECT_EQ(gib_netztext_zu_stoerung(&b), QStringLiteral("2021 10042 20 kV 3"));
+    b.schluessel().evunummer = CQString("%3");
+    EXPECT_EQ(gib_netztext_zu_stoerung(&b), QStringLiteral("2021 %3 20 kV 3"));
 }
 
 TEST_F(StBaseTest, VoltageLevels)
