@@ -135,6 +135,16 @@ public:
     void setze_keyeinspeisenetz(CSchluessel schluessel) { fkeyeinspeisenetz = schluessel; }
     CQString& gib_kommentar() { return fkommentar; }
     void setze_kommentar(const CQString& text) { fkommentar = text; }
+    // ---- faults (cause filter as for gib_stoerungen) ----
+    std::vector<CStoerung*> gib_stoerungen(int32_t ursache) const override;
+    std::vector<CSt_base*> gib_basisstoerungen(int32_t ursache) const;
+    // Faults whose network, taken as a full record, is this one.
+    std::vector<CStoerung*> gib_direkte_stoerungen() const;
+    // gib_stoerungen(58) of capture mode 1 or 3 (schema_b) or of any other.
+    std::vector<CStoerung*> gib_stoerungen_nach_erfassungsmodus(bool schema_b) const;
+    // The cached answer; refreshed first with the flag: one of the faults
+    // (base records when any are loaded) has a cause of the category.
+    bool hat_kategorie_anlass(bool aktualisieren);
     bool hat_kategorie_anlass_merker() const { return fhat_kategorie_anlass; }
     void setze_kategorie_anlass_merker(bool an) { fhat_kategorie_anlass = an; }
 

@@ -15,11 +15,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CEingabeInterface;
 class CGGDatensatz;
 class CRegion;
+class CSt_base;
 class CStandort;
+class CStoerung;
 
 // Capture schema of a network (and capture mode of its faults).
 enum ENetzSchema : uint32_t {
@@ -124,6 +127,22 @@ public:
     {
         return const_cast<CGGDatensatz*>(static_cast<const CGGDatensatzBasis*>(this)->gib_wertedatensatz());
     }
+
+    // ---- faults of the network: entries of the process-wide lists of
+    // loaded faults and fault base records, in list order. Cause filter:
+    // 58 all, 55 the cause-category test, else that cause number. ----
+    static constexpr int32_t ALLE_URSACHEN = 58;
+    static constexpr int32_t URSACHE_KATEGORIE = 55;
+    // The faults of this record; of a full network also those of its
+    // virtual networks.
+    virtual std::vector<CStoerung*> gib_stoerungen(int32_t ursache) const;
+    // The faults linked to exactly this record.
+    std::vector<CStoerung*> gib_eigene_stoerungen(int32_t ursache) const;
+    std::vector<CSt_base*> gib_eigene_basisstoerungen(int32_t ursache) const;
+    // Own faults that count for interruptions: the network is of schema A,
+    // or the fault's interruption code is 1 or not set.
+    std::vector<CStoerung*> gib_stoerungen_mit_unterbrechung() const;
+    bool hat_stoerung_mit_unterbrechung() const;
 
     // ---- site and region (empty or null without a site) ----
     CQString gib_standortname() const;

@@ -3,9 +3,17 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
-#include "zevav/model/ggzugriff.h"
+#include "zevav/model/cggdatensatz.h"
+#include "zevav/model/cggdatensatzvirtuell.h"
 #include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/netzliste.h"
 #include "zevav/model/stromglobal.h"
+
+#include "foundation/core/cfehler.h"
+#include "foundation/core/sessionvars.h"
+#include "foundation/steuer/meldung.h"
+
+#include "o2_zevav.pb.h"
 
 #include <QCoreApplication>
 
@@ -18,6 +26,14 @@ namespace {
 bool gesetzt(int code) { return code != 0 && code != CSt_base::NICHT_GESETZT; }
 
 }  // namespace
+
+bool ist_anlasscode_kategorie(int code)
+{
+    switch (code) {
+    case '-': case '.': case '/': case '0': case '1': case 'K': case 'L': case 'M': case 'N': case 'O': return true;
+    default: return false;
+    }
+}
 
 std::vector<CSt_base*>& gib_alle_stoerungsbasen()
 {
@@ -96,8 +112,48 @@ void CSt_base::fuege_basis_fe_an(CFe_base* fe)
 void CSt_base::setze_gg(std::shared_ptr<CGGDatensatzBasis> gg)
 {
     fgg = std::move(gg);
-    const CGGZugriff* zugriff = gib_gg_zugriff();
-    netzid = fgg && zugriff ? zugriff->gib_id(*fgg) : -1;
+    netzid = fgg ? fgg->gib_item_id() : -1;
+}
+
+std::shared_ptr<CGGDatensatz> CSt_base::gib_ggdatensatz() const
+{
+    if (auto netz = std::dynamic_pointer_cast<CGGDatensatz>(fgg)) return netz;
+    if (auto virtuell = std::dynamic_pointer_cast<CGGDatensatzVirtuell>(fgg)) return virtuell->gib_mutternetz();
+    return nullptr;
+}
+
+void CSt_base::verknuepfe_stoerung_mit_gg(const CSchluessel& schluessel)
+{
+    const SNetzsammlungDienste& sammlung = gib_netzsammlung_dienste();
+    CNetzZeiger netz = sammlung.netzdaten_zu_schluessel ? sammlung.netzdaten_zu_schluessel(schluessel) : nullptr;
+    if (netz) {
+        setze_gg(std::move(netz));
+        return;
+    }
+    if (gib_kundenversion() == 27) return;
+    const QString text = QCoreApplication::translate("QObject", "Netz %1 ist nicht vorhanden! Das Netz wird angelegt");
+    protokolliere_meldung(E_WARNUNG, klassen_id(), CQString("verknuepfe_stoerung_mit_gg"),
+                          CQString(text.arg(gib_netztext())));
+    setze_gg(neuesNetz(fschluessel));
+}
+
+void CSt_base::verknuepfe_ueber_server()
+{
+    const SStoerungDienste& dienste = gib_stoerung_dienste();
+    if (!dienste.verknuepfe_stoerung_mit_gg) return;
+    o2_zevav::MVerknuepfeStoeAnfrage anfrage;
+    fschluessel.schreibe_in_nachricht(*anfrage.mutable_sschluessel());
+    gib_item_schluessel()->schreibe_in_nachricht(*anfrage.mutable_nschluessel());
+    dienste.verknuepfe_stoerung_mit_gg(anfrage);
+}
+
+void CSt_base::verknuepfe()
+{
+    const CSessionVars& sv = CSessionVars::gib_instanz();
+    if (ist_client_modus(sv))
+        verknuepfe_ueber_server();
+    else if (ist_server_modus(sv))
+        verknuepfe_lokal();
 }
 
 void CSt_base::setze_hr(int wert)
@@ -200,26 +256,13 @@ bool CSt_base::ist_hochspannung() const
 
 bool CSt_base::ist_ab_2006_nicht_oe() const { return fschluessel.jahr > 2005 && !ist_erfassungsmodus_2_oder_3(); }
 
-bool CSt_base::ist_erfassungsmodus_passend() const
-{
-    const CGGZugriff* zugriff = gib_gg_zugriff();
-    if (!fgg || !zugriff) return true;
-    const int schema = zugriff->gib_schema(*fgg);
-    return schema == 0 || schema == 2;
-}
+bool CSt_base::ist_erfassungsmodus_passend() const { return !fgg || fgg->ist_schema_a(); }
 
-bool CSt_base::netzregel(int regeljahr, bool streng) const
-{
-    const CGGZugriff* zugriff = gib_gg_zugriff();
-    if (!fgg || !zugriff) return true;
-    return zugriff->ist_schema_ab(*fgg, regeljahr, streng);
-}
-
-bool CSt_base::ist_schema_2006() const { return netzregel(2006, true); }
-bool CSt_base::ist_schema_2012() const { return netzregel(2012, true); }
-bool CSt_base::gilt_modusregel(const bool& streng) const { return netzregel(2013, streng); }
-bool CSt_base::ist_schema_2014() const { return netzregel(2014, true); }
-bool CSt_base::ist_schema_2020() const { return netzregel(2020, true); }
+bool CSt_base::ist_schema_2006() const { return !fgg || fgg->gilt_ab_2006(); }
+bool CSt_base::ist_schema_2012() const { return !fgg || fgg->gilt_ab_2012(); }
+bool CSt_base::gilt_modusregel(const bool& streng) const { return !fgg || fgg->gilt_ab_2013(streng); }
+bool CSt_base::ist_schema_2014() const { return !fgg || fgg->gilt_ab_2014(); }
+bool CSt_base::ist_schema_2020() const { return !fgg || fgg->gilt_ab_2020(); }
 
 bool CSt_base::ist_jahr_gesperrt() const
 {
@@ -243,7 +286,6 @@ int CSt_base::gib_spannungsgruppe_rueckwirkung(const int& spannungsfilter) const
 {
     if (fta.ist_ungueltig()) return NICHT_GESETZT;
     const bool eigene_evu = ist_eigene_kundenversion();
-    const CGGZugriff* zugriff = gib_gg_zugriff();
     const int eigene_gruppe = fschluessel.spgruppe;
     for (const CSt_base* r : gib_alle_stoerungsbasen()) {
         if (!r || r == this) continue;
@@ -257,9 +299,9 @@ int CSt_base::gib_spannungsgruppe_rueckwirkung(const int& spannungsfilter) const
             switch (spannungsfilter) {
             case 10: passt = g == 0; break;
             case 11: passt = r->ist_mittelspannung(); break;
-            // Without a network (or its rules) the candidate does not pass.
-            case 12: passt = r->fgg && zugriff && zugriff->ist_hochspannung(*r->fgg); break;
-            case 13: passt = r->fgg && zugriff && zugriff->ist_hoechstspannung(*r->fgg); break;
+            // Without a network the candidate does not pass.
+            case 12: passt = r->fgg && r->fgg->ist_hochspannung(); break;
+            case 13: passt = r->fgg && r->fgg->ist_hoechstspannung(); break;
             default: break;
             }
             if (!passt) continue;
@@ -285,14 +327,10 @@ CQString CSt_base::gib_schluessel_kennung() { return fuelle_schluessel_muster("%
 
 CQString CSt_base::gib_netztext() const
 {
-    if (const CGGZugriff* zugriff = gib_gg_zugriff())
-        return zugriff->gib_spannung_kv_text(fschluessel, 3, CQString(""));
-    // Without the network's text: the same four parts.
+    // One pass, so that a part holding "%n" is not filled again.
     return CQString(QStringLiteral("%1 %2 %3 %4")
-                        .arg(fschluessel.jahr)
-                        .arg(fschluessel.evunummer)
-                        .arg(gib_spannung_text_kv(fschluessel.spgruppe).trimmed())
-                        .arg(fschluessel.netz_nr));
+                        .arg(QString::number(fschluessel.jahr), fschluessel.evunummer,
+                             gib_spannung_text_kv(fschluessel.spgruppe).trimmed(), fschluessel.netz_nr));
 }
 
 CQString CSt_base::gib_pruefstatus_text() const

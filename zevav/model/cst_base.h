@@ -16,9 +16,14 @@
 #include <vector>
 
 class CFe_base;
+class CGGDatensatz;
 class CGGDatensatzBasis;
 class CStoerung;
 class CVu_base;
+
+// The cause codes of the category test of a base record: '-', '.', '/',
+// '0', '1', 'K' to 'O'.
+bool ist_anlasscode_kategorie(int code);
 
 class CSt_base : public CObjekt, public CItemInterface {
 public:
@@ -52,6 +57,7 @@ public:
     const CZeitVDN& gib_ta() const { return fta; }
     int gib_eserfassung() const { return feserfassung; }
     int gib_anlass() const { return fanlass; }
+    bool ist_basis_anlass_kategorie() const { return ist_anlasscode_kategorie(fanlass); }
     int gib_auswirkung() const { return fauswirkung; }
     int gib_fehlerart() const { return ffehlerart; }
     int gib_unterbrechung() const { return funterbrechung; }
@@ -89,6 +95,20 @@ public:
     void setze_netzid(int id) { netzid = id; }
     // The network link under its other names.
     std::shared_ptr<CGGDatensatzBasis> gib_netz() const { return fgg; }
+    // The real network: the linked full record, the mother of a linked
+    // virtual network, else empty.
+    std::shared_ptr<CGGDatensatz> gib_ggdatensatz() const;
+
+    // ---- network link ----
+    // Links the fault with the network of the key. A missing network is
+    // logged as a warning and created for the fault's key, except under
+    // customer version 27, where the fault stays unlinked.
+    void verknuepfe_stoerung_mit_gg(const CSchluessel& schluessel);
+    void verknuepfe_lokal() { verknuepfe_stoerung_mit_gg(fschluessel); }
+    // Asks the server to link the fault.
+    void verknuepfe_ueber_server();
+    // A client asks the server, the server links locally, else nothing.
+    void verknuepfe();
     void setze_netz(std::shared_ptr<CGGDatensatzBasis> netz) { setze_gg(std::move(netz)); }
     const std::vector<CVu_base*>& gib_basevu() const { return fbasevu; }
     // "Ok" for status 1, else "Fehler" (translated).
@@ -133,6 +153,7 @@ public:
 
     // Rules of the linked network; true when no network is linked.
     bool ist_erfassungsmodus_passend() const;
+    bool ist_netz_schema_a() const { return ist_erfassungsmodus_passend(); }
     bool ist_schema_2006() const;
     bool ist_schema_2012() const;
     bool gilt_modusregel(const bool& streng) const;
@@ -176,7 +197,6 @@ protected:
 
 private:
     CQString fuelle_schluessel_muster(const char* muster);
-    bool netzregel(int regeljahr, bool streng) const;
 };
 
 // The base records held in memory (not owned); a destroyed record leaves it.

@@ -45,6 +45,13 @@ std::vector<CStoerung*>& gib_alle_stoerungen()
     return liste;
 }
 
+void verknuepfe_alle_stoerungen()
+{
+    std::vector<CStoerung*>& alle = gib_alle_stoerungen();
+    for (size_t i = 0; i < alle.size(); ++i)
+        if (alle[i]) alle[i]->verknuepfe();
+}
+
 CStoerung::CStoerung()
 {
     fvu_gruppiert_nach_stationen = ist_versorgungsmodus() ? 2 : 1;
@@ -211,6 +218,12 @@ CStoerung::~CStoerung()
     std::vector<CStoerung*>& alle = gib_alle_stoerungen();
     alle.erase(std::remove(alle.begin(), alle.end(), this), alle.end());
     loesche_unterdatensaetze();
+}
+
+bool CStoerung::pruefe_anlass_kategorie() const
+{
+    const SStoerungDienste& dienste = gib_stoerung_dienste();
+    return fanlass1 && dienste.anlass_kategorie && dienste.anlass_kategorie(*fanlass1, 'P');
 }
 
 void CStoerung::loesche_unterdatensaetze()

@@ -35,6 +35,10 @@ struct SNetzsammlungDienste {
     // the record being destroyed: entries of exactly that record may go,
     // never another record's entry with an equal key.
     std::function<void(const CGGDatensatzBasis*)> melde_netz_ab;
+    // gib_netzdaten_zu_schluessel: the record (real or virtual) for the key,
+    // from the server in a client, from the loaded networks in the server;
+    // none registered: no network is found.
+    std::function<CNetzZeiger(const CSchluessel&)> netzdaten_zu_schluessel;
     // neuesNetz: a new full network for the key, or empty; throws CQFehler
     // for a taken key.
     std::function<std::shared_ptr<CGGDatensatz>(const CSchluessel&)> neues_netz;

@@ -2,6 +2,7 @@
 
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cggdatensatzvirtuell.h"
+#include "zevav/model/cstoerung.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/netzliste.h"
 #include "zevav/model/netznummern.h"
@@ -414,25 +415,21 @@ bool pruefe_netzstatistikregeln(const CNetzZeiger& netz, QString& text)
     if (d.ist_oe_schema() && d.ist_niederspannung()) return true;
     const CSchluessel& kg = netz->schluessel;
     const SNetzStoerungsDienste& dienste = stoerungs_dienste();
-    const bool mit_stoerungen = static_cast<bool>(dienste.gib_stoerungen);
 
     const double laenge = term(d.gib_vdn_freileitungwert(0)) + d.gib_kabellaenge();
-    const std::vector<CStoerungZeiger> alle =
-        mit_stoerungen ? dienste.gib_stoerungen(netz, 58) : std::vector<CStoerungZeiger>();
-    const double f = static_cast<double>(alle.size());
+    const double f = static_cast<double>(netz->gib_stoerungen(CGGDatensatzBasis::ALLE_URSACHEN).size());
     const QString spannung = gib_spannung_text(gib_vdn_spannungsgruppe(kg.gib_vdn_spannungsgruppe_text()));
     CStatistikLauf lauf(text, static_cast<int>(netz->fschema), netz->gib_name(), spannung);
     const int art = static_cast<int>(netz->fschema);
 
     if (CGGDatensatz::gib_virtuelle_netze(&d).empty()) {
         if (d.ist_niederspannung()) {
-            if (mit_stoerungen && netz->ist_schema_a() && !d.ist_xuev_ns_netz() && f == 0.0) {
+            if (netz->ist_schema_a() && !d.ist_xuev_ns_netz() && f == 0.0) {
                 lauf.melde("Stat01", {});
                 const double kunden = d.gib_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN);
                 if (kunden != NG && kunden > 20000) lauf.melde_roh("Stat02", {zahl(kunden)}, 0);
             }
-        } else if (d.ist_mittelspannung() && dienste.hat_stoerung_mit_unterbrechung &&
-                   !dienste.hat_stoerung_mit_unterbrechung(netz)) {
+        } else if (d.ist_mittelspannung() && !netz->hat_stoerung_mit_unterbrechung()) {
             const double leistung = d.gib_bemessungsscheinleistung(0);
             const long long p = leistung == NG ? 0 : static_cast<long long>(std::trunc(leistung));
             if (netz->ist_schema_a() || p > 5000) lauf.melde("Stat01", {});
@@ -446,7 +443,7 @@ bool pruefe_netzstatistikregeln(const CNetzZeiger& netz, QString& text)
             const unsigned n = static_cast<unsigned>(d.gib_ortsnetzstationen());
             if (fo < n || fo > 5 * n) lauf.melde("Stat03", {QString::number(fo), QString::number(n)});
         }
-        if (mit_stoerungen && laenge > (f == 0.0 ? 200.0 : 100.0)) {
+        if (laenge > (f == 0.0 ? 200.0 : 100.0)) {
             const double r = f / laenge;
             double hoch = 0.1;
             if (d.ist_mittelspannung())
@@ -492,46 +489,43 @@ bool pruefe_netzstatistikregeln(const CNetzZeiger& netz, QString& text)
         }
     }
 
-    if (mit_stoerungen) {
-        if (laenge <= 100 && f > 20) lauf.melde("Stat13", {zahl(laenge), zahl(f)});
-        if (d.ist_niederspannung()) {
-            const double c = d.ist_xuev_ns_netz() ? 1.0 : d.gib_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN);
-            if (c != NG && c >= 1000) {
-                const double r = f / c;
-                const char* wort = r < 0.0003 ? "niedrig" : (r > 0.03 ? "hoch" : nullptr);
-                if (wort) lauf.melde("Stat14", {zahl(f), zahl(c), zahl(r), tr(wort)});
-            }
+    if (laenge <= 100 && f > 20) lauf.melde("Stat13", {zahl(laenge), zahl(f)});
+    if (d.ist_niederspannung()) {
+        const double c = d.ist_xuev_ns_netz() ? 1.0 : d.gib_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN);
+        if (c != NG && c >= 1000) {
+            const double r = f / c;
+            const char* wort = r < 0.0003 ? "niedrig" : (r > 0.03 ? "hoch" : nullptr);
+            if (wort) lauf.melde("Stat14", {zahl(f), zahl(c), zahl(r), tr(wort)});
         }
-        if (ist_netzregel_vorhanden(art, CQString("Stat22")) && dienste.gib_schluessel) {
-            int anzahl = 0;
-            QStringList texte;
-            for (const CStoerungZeiger& st : dienste.gib_stoerungen(dz, 58)) {
-                if (!st) continue;
-                const CSchluessel s = dienste.gib_schluessel(*st);
-                bool abweichend = s.netzart != kg.netzart;
-                if (!abweichend && netz->fschema == 1)
-                    abweichend = s.sternpunkt != kg.sternpunkt || s.erdschluss != kg.erdschluss;
-                if (!abweichend) continue;
-                ++anzahl;
-                if (texte.size() < 3) texte << (dienste.gib_o ? QString(dienste.gib_o(*st)) : QString());
-            }
-            while (texte.size() < 3) texte << QString();
-            if (anzahl > 2) lauf.melde("Stat22", QStringList{QString::number(anzahl)} + texte);
+    }
+    if (ist_netzregel_vorhanden(art, CQString("Stat22"))) {
+        int anzahl = 0;
+        QStringList texte;
+        for (CStoerung* st : dz->gib_stoerungen(CGGDatensatzBasis::ALLE_URSACHEN)) {
+            const CSchluessel& s = *st->gib_item_schluessel();
+            bool abweichend = s.netzart != kg.netzart;
+            if (!abweichend && netz->fschema == 1)
+                abweichend = s.sternpunkt != kg.sternpunkt || s.erdschluss != kg.erdschluss;
+            if (!abweichend) continue;
+            ++anzahl;
+            if (texte.size() < 3) texte << QString(st->gib_o());
         }
-        if (!ist_erfassungsmodus_at() && ist_detaillierte_gvu_behandlung() && dienste.berechne_nichtverfuegbarkeit) {
-            const std::vector<CStoerungZeiger> ursache79 = dienste.gib_stoerungen(dz, 79);
-            if (!ursache79.empty()) {
-                const int jahr = static_cast<int>(kg.jahr);
-                const CZeitVDN von(1, 1, jahr, 0, 0, 0, 0);
-                const CZeitVDN bis(31, 12, jahr, 23, 59, 59, 0);
-                const std::vector<CNetzZeiger> netze{dz};
-                const bool ns = netz->ist_niederspannung();
-                const double a =
-                    dienste.berechne_nichtverfuegbarkeit(ns, netze, dienste.gib_stoerungen(dz, 55), von, bis, 0, 4);
-                const double b = dienste.berechne_nichtverfuegbarkeit(ns, netze, ursache79, von, bis, 0, 4);
-                const double anteil = b / a * 100.0;
-                if (anteil > 25) lauf.melde("Stat23", {zahl(anteil), zahl(a)}, 1);
-            }
+        while (texte.size() < 3) texte << QString();
+        if (anzahl > 2) lauf.melde("Stat22", QStringList{QString::number(anzahl)} + texte);
+    }
+    if (!ist_erfassungsmodus_at() && ist_detaillierte_gvu_behandlung() && dienste.berechne_nichtverfuegbarkeit) {
+        const std::vector<CStoerung*> ursache79 = dz->gib_stoerungen(79);
+        if (!ursache79.empty()) {
+            const int jahr = static_cast<int>(kg.jahr);
+            const CZeitVDN von(1, 1, jahr, 0, 0, 0, 0);
+            const CZeitVDN bis(31, 12, jahr, 23, 59, 59, 0);
+            const std::vector<CNetzZeiger> netze{dz};
+            const bool ns = netz->ist_niederspannung();
+            const std::vector<CStoerung*> kategorie = dz->gib_stoerungen(CGGDatensatzBasis::URSACHE_KATEGORIE);
+            const double a = dienste.berechne_nichtverfuegbarkeit(ns, netze, kategorie, von, bis, 0, 4);
+            const double b = dienste.berechne_nichtverfuegbarkeit(ns, netze, ursache79, von, bis, 0, 4);
+            const double anteil = b / a * 100.0;
+            if (anteil > 25) lauf.melde("Stat23", {zahl(anteil), zahl(a)}, 1);
         }
     }
     return lauf.bestanden();

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-class CSt_base;
+class CStoerung;
 
 // Schemas 0 and 2.
 bool pruefe_netzregeln_schema_a(const CNetzZeiger& netz, QString& text);
@@ -23,29 +23,18 @@ bool pruefe_netzregeln_schema_a(const CNetzZeiger& netz, QString& text);
 bool pruefe_netzregeln_schema_b(const CNetzZeiger& netz, QString& text);
 // Rule set 1 has no rules: passed for every network.
 inline bool pruefe_netzregeln_gruppe_1(const CNetzZeiger&, QString&) { return true; }
-// Statistics rules "Stat01" to "Stat23"; true when passed. The rules that
-// count faults run only while the fault record registers its services.
+// Statistics rules "Stat01" to "Stat23"; true when passed. They count the
+// loaded faults of the network (gib_stoerungen).
 bool pruefe_netzstatistikregeln(const CNetzZeiger& netz, QString& text);
 // Size rules "ZUV01" to "ZUV05" of schema B networks; true when passed.
 bool pruefe_netzkennzahlregeln(const CNetzZeiger& netz, QString& text);
 
-// What the statistics rules ask of the loaded faults. Registered by the
-// fault record; until then no fault is known and the rules that count
-// faults are not tested.
-using CStoerungZeiger = std::shared_ptr<CSt_base>;
+// The reliability sums over faults that "Stat23" needs. Registered by the
+// fault-set sums; until then "Stat23" is not tested.
 struct SNetzStoerungsDienste {
-    // The loaded faults of the network and of its virtual networks that pass
-    // the cause filter (58 all, 55 the cause-category test, else the cause).
-    std::function<std::vector<CStoerungZeiger>(const CNetzZeiger& netz, int32_t ursache)> gib_stoerungen;
-    // The network has a fault that counts for interruptions.
-    std::function<bool(const CNetzZeiger& netz)> hat_stoerung_mit_unterbrechung;
-    // The key a fault carries.
-    std::function<CSchluessel(const CSt_base& stoerung)> gib_schluessel;
-    // The fault's "fo" text.
-    std::function<CQString(const CSt_base& stoerung)> gib_o;
     // Non-availability of the faults in the networks over the period.
     std::function<double(bool niederspannung, const std::vector<CNetzZeiger>& netze,
-                         const std::vector<CStoerungZeiger>& stoerungen, const CZeitVDN& von, const CZeitVDN& bis,
+                         const std::vector<CStoerung*>& stoerungen, const CZeitVDN& von, const CZeitVDN& bis,
                          int auswahl1, int auswahl2)>
         berechne_nichtverfuegbarkeit;
 };

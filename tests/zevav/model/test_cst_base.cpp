@@ -3,6 +3,11 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/netzliste.h"
+
+#include "foundation/core/sessionvars.h"
+
+#include "o2_zevav.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +15,6 @@
 #include <memory>
 
 namespace {
-
-using stoerung_test::SNetz;
 
 class StBaseTest : public stoerung_test::StoerungTest {};
 
@@ -116,12 +119,12 @@ TEST_F(StBaseTest, ForceMajeureByCaptureMode)
     a.setze_hg(3);
     EXPECT_TRUE(a.ist_hoehere_gewalt());
 
-    // A network whose rules start later: the stored flag decides.
+    // A network of a year before the mode rule: the stored flag decides.
     CSt_base alt(0, 1);
     alt.setze_hg(0);
     alt.setze_hoehere_gewalt(true);
     EXPECT_FALSE(alt.ist_hoehere_gewalt());
-    alt.setze_gg(netz(SNetz{7, 0, 2014}));
+    alt.setze_gg(netz(7, 0, 2012));
     EXPECT_FALSE(alt.gilt_modusregel(true));
     EXPECT_TRUE(alt.ist_hoehere_gewalt());
 }
@@ -129,19 +132,54 @@ TEST_F(StBaseTest, ForceMajeureByCaptureMode)
 TEST_F(StBaseTest, NetworkLinkSetsTheNetworkId)
 {
     CSt_base b;
-    b.setze_gg(netz(SNetz{42, 0, 0}));
+    b.setze_gg(netz(42, 0, 2021));
     EXPECT_EQ(b.gib_netzid(), 42);
     EXPECT_TRUE(b.ist_erfassungsmodus_passend());
+    EXPECT_TRUE(b.ist_netz_schema_a());
     EXPECT_TRUE(b.ist_schema_2020());
-    b.setze_gg(netz(SNetz{43, 1, 2013}));
+    b.setze_gg(netz(43, 1, 2013));
     EXPECT_EQ(b.gib_netzid(), 43);
     EXPECT_FALSE(b.ist_erfassungsmodus_passend());
-    EXPECT_TRUE(b.ist_schema_2014());
-    EXPECT_FALSE(b.ist_schema_2012());
     b.setze_gg(nullptr);
     EXPECT_EQ(b.gib_netzid(), -1);
     EXPECT_TRUE(b.ist_schema_2006());
     EXPECT_TRUE(b.ist_erfassungsmodus_passend());
+}
+
+// The year rules are those of the linked network: its report year and
+// schema, not the fault's.
+TEST_F(StBaseTest, YearRulesFollowTheLinkedNetwork)
+{
+    struct Fall {
+        uint32_t schema, jahr;
+        bool r2006, r2012, r2013, r2014, r2020;
+    };
+    for (const Fall& f : {Fall{1, 2005, false, false, false, false, false}, Fall{1, 2006, true, false, false, false, false},
+                          Fall{1, 2013, true, true, true, false, false}, Fall{0, 2014, true, true, true, true, false},
+                          Fall{1, 2020, true, true, true, true, true}, Fall{2, 2021, false, false, false, false, false},
+                          Fall{3, 2021, false, false, false, false, false}}) {
+        CSt_base b(1, 2);
+        b.schluessel().jahr = 2021;
+        b.setze_gg(netz(1, f.schema, f.jahr));
+        EXPECT_EQ(b.ist_schema_2006(), f.r2006) << f.schema << " " << f.jahr;
+        EXPECT_EQ(b.ist_schema_2012(), f.r2012) << f.schema << " " << f.jahr;
+        EXPECT_EQ(b.gilt_modusregel(true), f.r2013) << f.schema << " " << f.jahr;
+        EXPECT_EQ(b.ist_schema_2014(), f.r2014) << f.schema << " " << f.jahr;
+        EXPECT_EQ(b.ist_schema_2020(), f.r2020) << f.schema << " " << f.jahr;
+    }
+    // The lax mode rule also holds for customer version 1 in 2012.
+    CSt_base b(1, 2);
+    b.setze_gg(netz(1, 1, 2012));
+    EXPECT_FALSE(b.gilt_modusregel(false));
+    kunde(1);
+    EXPECT_TRUE(b.gilt_modusregel(false));
+    EXPECT_FALSE(b.gilt_modusregel(true));
+    // Customer variant 23: every rule holds.
+    kunde(0);
+    setze_nicht_variante_23(false);
+    b.setze_gg(netz(1, 2, 2001));
+    EXPECT_TRUE(b.ist_schema_2006());
+    EXPECT_TRUE(b.ist_schema_2020());
 }
 
 TEST_F(StBaseTest, IdentityTexts)
@@ -164,9 +202,16 @@ TEST_F(StBaseTest, IdentityTexts)
 TEST_F(StBaseTest, NetworkTextOfAFault)
 {
     EXPECT_EQ(gib_netztext_zu_stoerung(nullptr), QStringLiteral("UNBEKANNT"));
-    CSt_base b;
-    netz(SNetz{});
-    EXPECT_EQ(gib_netztext_zu_stoerung(&b), QStringLiteral("Netz Form 3"));
+    CSt_base b(1, 2);
+    b.schluessel().jahr = 2021;
+    b.schluessel().evunummer = CQString("10042");
+    b.schluessel().netz_nr = CQString("3");
+    // The fault's own key, linked or not.
+    EXPECT_EQ(gib_netztext_zu_stoerung(&b), QStringLiteral("2021 10042 20 kV 3"));
+    b.setze_gg(netz(1, 0, 2020, 5));
+    EXPECT_EQ(gib_netztext_zu_stoerung(&b), QStringLiteral("2021 10042 20 kV 3"));
+    b.schluessel().evunummer = CQString("%3");
+    EXPECT_EQ(gib_netztext_zu_stoerung(&b), QStringLiteral("2021 %3 20 kV 3"));
 }
 
 TEST_F(StBaseTest, VoltageLevels)
@@ -192,7 +237,7 @@ TEST_F(StBaseTest, CopyKeepsIdsButNoLinkAndNoSubRecords)
 {
     CSt_base quelle(0, 3);
     quelle.setze_id(17);
-    quelle.setze_gg(netz(SNetz{5, 0, 0}));
+    quelle.setze_gg(netz(5, 0, 2021));
     quelle.setze_o(CQString("12"));
     quelle.setze_hg(4);
     quelle.setze_eserfassung(6);
@@ -326,11 +371,178 @@ TEST_F(StBaseTest, FeedbackGroupWindow)
     EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(11), 99999999);
     // Filter 12 needs the candidate's network.
     EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(12), 99999999);
-    SNetz hs;
-    hs.hochspannung = true;
-    gut->setze_gg(netz(hs));
+    gut->setze_gg(netz(1, 1, 2021, 5));
     EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(12), 0);
     EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(13), 99999999);
+    // Filter 13 asks the candidate's network for extra-high voltage.
+    gut->setze_gg(netz(1, 1, 2021, 6));
+    EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(12), 99999999);
+    EXPECT_EQ(st.gib_spannungsgruppe_rueckwirkung(13), 0);
+}
+
+}  // namespace
+
+// ---- network link ----
+
+namespace {
+
+// A network collection over the global network list: look-up by key match,
+// creation appended to the list; the calls are counted.
+class VerknuepfungTest : public StBaseTest {
+protected:
+    VerknuepfungTest()
+    {
+        gib_netzliste().clear();
+        SNetzsammlungDienste d;
+        d.netzdaten_zu_schluessel = [this](const CSchluessel& s) -> CNetzZeiger {
+            ++fgesucht;
+            for (const CNetzZeiger& n : gib_netzliste())
+                if (n->schluessel.passt_zu(s)) return n;
+            return nullptr;
+        };
+        d.neues_netz = [this](const CSchluessel& s) {
+            ++fangelegt;
+            auto n = netz_test::netz(s, 1);
+            n->fiddatenbank = 500 + fangelegt;
+            gib_netzliste().push_back(n);
+            return n;
+        };
+        setze_netzsammlung_dienste(d);
+    }
+    ~VerknuepfungTest() override
+    {
+        setze_netzsammlung_dienste(SNetzsammlungDienste());
+        gib_netzliste().clear();
+    }
+
+    static std::unique_ptr<CStoerung> stoerung(const char* netz_nr)
+    {
+        auto st = std::make_unique<CStoerung>(1, 2);
+        st->setze_schluessel(netz_test::schluessel(2, "10042", netz_nr, 2021));
+        return st;
+    }
+
+    int fgesucht = 0;
+    int fangelegt = 0;
+    infobasis_test::Sammler flog;
+};
+
+const char* const FEHLT = "ist nicht vorhanden! Das Netz wird angelegt";
+
+TEST_F(VerknuepfungTest, RealesNetzEinerStoerung)
+{
+    CSt_base b;
+    EXPECT_FALSE(b.gib_ggdatensatz());
+    auto mutter = netz(3, 1, 2021);
+    b.setze_gg(mutter);
+    EXPECT_EQ(b.gib_ggdatensatz(), mutter);
+    auto v = std::make_shared<CGGDatensatzVirtuell>(mutter->schluessel, CQString("V"), CQString(""));
+    b.setze_gg(v);
+    EXPECT_FALSE(b.gib_ggdatensatz());
+    v->setze_mutternetz(mutter);
+    EXPECT_EQ(b.gib_ggdatensatz(), mutter);
+    b.setze_gg(std::make_shared<CGGDatensatzBasis>());
+    EXPECT_FALSE(b.gib_ggdatensatz());
+}
+
+TEST_F(VerknuepfungTest, VorhandenesNetzWirdVerknuepft)
+{
+    auto n = netz(77, 1, 2021);
+    n->schluessel = netz_test::schluessel(2, "10042", "7", 2021);
+    gib_netzliste().push_back(n);
+    auto st = stoerung("7");
+    st->verknuepfe_lokal();
+    EXPECT_EQ(st->gib_gg(), n);
+    EXPECT_EQ(st->gib_netzid(), 77);
+    EXPECT_EQ(fangelegt, 0);
+    EXPECT_EQ(flog.zaehle(FEHLT), 0);
+}
+
+TEST_F(VerknuepfungTest, FehlendesNetzWirdEinmalAngelegt)
+{
+    auto st = stoerung("8");
+    st->verknuepfe_lokal();
+    EXPECT_EQ(flog.zaehle(FEHLT), 1);
+    EXPECT_EQ(flog.zaehle(QStringLiteral("Netz 2021 10042 20 kV 8 ist nicht vorhanden!")), 1);
+    ASSERT_EQ(fangelegt, 1);
+    ASSERT_TRUE(st->gib_gg());
+    EXPECT_EQ(st->gib_gg()->schluessel, st->schluessel());
+    EXPECT_EQ(st->gib_netzid(), 501);
+
+    auto zweite = stoerung("8");
+    zweite->verknuepfe_lokal();
+    EXPECT_EQ(zweite->gib_gg(), st->gib_gg());
+    EXPECT_EQ(fangelegt, 1);
+    EXPECT_EQ(flog.zaehle(FEHLT), 1);
+}
+
+TEST_F(VerknuepfungTest, Kundenversion27LaesstDieStoerungOhneNetz)
+{
+    kunde(27);
+    auto st = stoerung("9");
+    st->verknuepfe_lokal();
+    EXPECT_FALSE(st->gib_gg());
+    EXPECT_EQ(st->gib_netzid(), -1);
+    EXPECT_EQ(fangelegt, 0);
+    EXPECT_EQ(flog.zaehle(FEHLT), 0);
+}
+
+TEST_F(VerknuepfungTest, OhneNetzsammlungBleibtDieStoerungOhneNetz)
+{
+    setze_netzsammlung_dienste(SNetzsammlungDienste());
+    auto st = stoerung("9");
+    st->setze_gg(netz(4, 1, 2021));
+    st->verknuepfe_lokal();
+    EXPECT_FALSE(st->gib_gg());
+    EXPECT_EQ(st->gib_netzid(), -1);
+    EXPECT_EQ(flog.zaehle(FEHLT), 1);
+}
+
+TEST_F(VerknuepfungTest, ZugriffsmodusWaehltDenWeg)
+{
+    std::vector<o2_zevav::MVerknuepfeStoeAnfrage> gesendet;
+    gib_stoerung_dienste().verknuepfe_stoerung_mit_gg = [&](const o2_zevav::MVerknuepfeStoeAnfrage& a) {
+        gesendet.push_back(a);
+    };
+    auto st = stoerung("5");
+    // Neither client nor server: nothing.
+    CSessionVars::gib_instanz().setze_modus_wert(0);
+    st->verknuepfe();
+    EXPECT_EQ(fgesucht, 0);
+    EXPECT_TRUE(gesendet.empty());
+    // Client: the server is asked with the fault's key twice.
+    CSessionVars::gib_instanz().setze_modus_wert(2);
+    st->verknuepfe();
+    EXPECT_EQ(fgesucht, 0);
+    ASSERT_EQ(gesendet.size(), 1u);
+    CSchluessel s, n;
+    s.lese_aus_nachricht(gesendet[0].sschluessel());
+    n.lese_aus_nachricht(gesendet[0].nschluessel());
+    EXPECT_EQ(s, st->schluessel());
+    EXPECT_EQ(n, st->schluessel());
+    EXPECT_FALSE(st->gib_gg());
+    // Server: linked here.
+    CSessionVars::gib_instanz().setze_modus_wert(1);
+    st->verknuepfe();
+    EXPECT_EQ(fgesucht, 1);
+    EXPECT_TRUE(st->gib_gg());
+    EXPECT_EQ(gesendet.size(), 1u);
+}
+
+TEST_F(VerknuepfungTest, AlleStoerungenWerdenVerknuepft)
+{
+    auto a = stoerung("1");
+    auto b = stoerung("2");
+    auto c = stoerung("1");
+    gib_alle_stoerungen() = {a.get(), b.get(), c.get()};
+    verknuepfe_alle_stoerungen();
+    ASSERT_TRUE(a->gib_gg());
+    EXPECT_EQ(c->gib_gg(), a->gib_gg());
+    ASSERT_TRUE(b->gib_gg());
+    EXPECT_NE(b->gib_gg(), a->gib_gg());
+    EXPECT_EQ(fangelegt, 2);
+    EXPECT_EQ(a->gib_netzid(), 501);
+    EXPECT_EQ(b->gib_netzid(), 502);
 }
 
 }  // namespace

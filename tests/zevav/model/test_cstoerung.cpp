@@ -156,7 +156,7 @@ TEST_F(StoerungTest, CopyIsANewFaultWithDeepSubRecords)
     quelle.gib_dokumente().first << "a.pdf";
     quelle.gib_schutz().push_back(nullptr);
     quelle.setze_formular_link(3, reinterpret_cast<CEingabeInterface*>(&quelle));
-    quelle.setze_gg(netz(stoerung_test::SNetz{12, 1, 0}));
+    quelle.setze_gg(netz(12, 1, 2022));
     for (int i = 0; i < 3; ++i) quelle.neuer_fehlerort(true)->setze_ltg(10 + i);
     quelle.gib_fehlerorte()[1]->setze_iddatenbank(99);
     quelle.neue_versorgungsstufe(true)->setze_anz_unterbr_kunden_direkt(7);

@@ -1,4 +1,5 @@
 #include "tests/zevav/model/netz_testhilfe.h"
+#include "zevav/model/cstoerung.h"
 #include "zevav/model/netzpruefung.h"
 #include "zevav/model/netzregeln.h"
 
@@ -229,38 +230,38 @@ TEST_F(NetzpruefungTest, SchemaBVirtuellesNetzMitDemSchluesselDerMutter)
 
 namespace {
 
-// Stand-in faults: opaque handles to keys held by the test.
-struct SFakeStoerung {
-    CSchluessel schluessel;
-    CQString o;
-};
-
+// Real faults in the process-wide fault list, linked to a network.
 class StatistikTest : public NetzpruefungTest {
 protected:
-    StatistikTest()
+    // Server mode: the faults read the settings' own values.
+    StatistikTest() { CSessionVars::gib_instanz().setze_modus_wert(1); }
+    ~StatistikTest() override
     {
-        SNetzStoerungsDienste d;
-        d.gib_stoerungen = [this](const CNetzZeiger&, int32_t) {
-            std::vector<CStoerungZeiger> liste;
-            for (const auto& st : fstoerungen)
-                liste.emplace_back(st, reinterpret_cast<CSt_base*>(st.get()));
-            return liste;
-        };
-        d.hat_stoerung_mit_unterbrechung = [this](const CNetzZeiger&) { return funterbrechung; };
-        d.gib_schluessel = [](const CSt_base& st) { return reinterpret_cast<const SFakeStoerung&>(st).schluessel; };
-        d.gib_o = [](const CSt_base& st) { return reinterpret_cast<const SFakeStoerung&>(st).o; };
-        setze_netz_stoerungs_dienste(d);
-    }
-    ~StatistikTest() override { setze_netz_stoerungs_dienste(SNetzStoerungsDienste()); }
-
-    void stoerungen(int anzahl, const CSchluessel& s = CSchluessel())
-    {
-        for (int i = 0; i < anzahl; ++i)
-            fstoerungen.push_back(std::make_shared<SFakeStoerung>(SFakeStoerung{s, CQString(QString("o%1").arg(i))}));
+        gib_alle_stoerungen().clear();
+        setze_netz_stoerungs_dienste(SNetzStoerungsDienste());
     }
 
-    std::vector<std::shared_ptr<SFakeStoerung>> fstoerungen;
-    bool funterbrechung = false;
+    // anzahl faults of the network with its key (or the one given), each
+    // with the interruption code given; "o0", "o1", ... as fault numbers.
+    void stoerungen(int anzahl, const CNetzZeiger& netz, const CSchluessel* s = nullptr, int unterbrechung = 0)
+    {
+        for (int i = 0; i < anzahl; ++i) {
+            auto st = std::make_unique<CStoerung>(1, netz->schluessel.spgruppe);
+            st->setze_schluessel(s ? *s : netz->schluessel);
+            st->setze_o(CQString(QString("o%1").arg(i)));
+            st->setze_unterbrechung(unterbrechung);
+            st->setze_gg(netz);
+            gib_alle_stoerungen().push_back(st.get());
+            fstoerungen.push_back(std::move(st));
+        }
+    }
+    void entferne_ab(size_t anzahl)
+    {
+        gib_alle_stoerungen().resize(anzahl);
+        fstoerungen.resize(anzahl);
+    }
+
+    std::vector<std::unique_ptr<CStoerung>> fstoerungen;
 };
 
 QStringList statistik(const CNetzZeiger& netz, bool* bestanden = nullptr)
@@ -293,15 +294,83 @@ TEST_F(StatistikTest, NiederspannungsnetzOhneStoerungen)
     EXPECT_FALSE(pruefe_netzstatistikregeln(n, text));
     EXPECT_TRUE(text.startsWith(QString("Stat01 : Netz N1 ( .4) ohne Stoerungen\\n\\nStat02 : Kunden 25000\\n\\n")))
         << text.toStdString();
-    stoerungen(10);
+    stoerungen(10, n);
     bool ok = false;
     EXPECT_EQ(statistik(n, &ok), QStringList());
     EXPECT_TRUE(ok);
 
-    // Without the fault services no fault-counting rule is tested.
-    setze_netz_stoerungs_dienste(SNetzStoerungsDienste());
-    fstoerungen.clear();
-    EXPECT_EQ(statistik(n), QStringList());
+    // Faults of another network do not count.
+    auto anderes = geladen(schluessel(0, "1", "N2", 2020), 0);
+    entferne_ab(0);
+    stoerungen(10, anderes);
+    EXPECT_EQ(statistik(n), QStringList({"Stat01", "Stat02", "Stat14"}));
+    // Faults of its virtual network count for the mother.
+    auto v = std::make_shared<CGGDatensatzVirtuell>(n->schluessel, CQString("V"), CQString(""));
+    v->setze_mutternetz(n);
+    gib_netzliste().push_back(v);
+    stoerungen(1, v);
+    EXPECT_EQ(n->gib_stoerungen(58).size(), 1u);
+}
+
+TEST_F(StatistikTest, StoerungenJeKunde)
+{
+    auto n = geladen(schluessel(0, "1", "N1", 2020), 1);
+    n->addiere_vdn_netzwert(2, 1000);
+    n->addiere_vdn_freileitungwert(0, 500);
+    struct Fall {
+        int stoerungen;
+        bool meldet;
+    };
+    // 0.0003 and 0.03 per customer are the limits.
+    for (const Fall& f : {Fall{0, true}, Fall{1, false}, Fall{30, false}, Fall{31, true}}) {
+        entferne_ab(0);
+        stoerungen(f.stoerungen, n);
+        EXPECT_EQ(statistik(n).contains("Stat14"), f.meldet) << f.stoerungen;
+    }
+    // Fewer than 1000 customers: not tested.
+    n->fnetz.setze(2, 999);
+    entferne_ab(0);
+    EXPECT_FALSE(statistik(n).contains("Stat14"));
+}
+
+TEST_F(StatistikTest, AnteilDerUrsache79)
+{
+    auto n = geladen(schluessel(1, "1", "N1", 2020), 1);
+    stoerungen(1, n, nullptr, 1);
+    stoerungen(2, n, nullptr, 1);
+    fstoerungen[1]->setze_anlass_nr(79);
+    fstoerungen[2]->setze_anlass_nr(79);
+    std::vector<std::vector<CStoerung*>> aufrufe;
+    double b = 26;
+    SNetzStoerungsDienste d;
+    d.berechne_nichtverfuegbarkeit = [&](bool ns, const std::vector<CNetzZeiger>& netze,
+                                         const std::vector<CStoerung*>& liste, const CZeitVDN& von,
+                                         const CZeitVDN& bis, int a1, int a2) {
+        EXPECT_FALSE(ns);
+        EXPECT_EQ(netze, std::vector<CNetzZeiger>{n});
+        EXPECT_EQ(von, CZeitVDN(1, 1, 2020, 0, 0, 0, 0));
+        EXPECT_EQ(bis, CZeitVDN(31, 12, 2020, 23, 59, 59, 0));
+        EXPECT_EQ(a1, 0);
+        EXPECT_EQ(a2, 4);
+        aufrufe.push_back(liste);
+        return aufrufe.size() % 2 == 1 ? 100.0 : b;
+    };
+    // Without the sums the rule is not tested.
+    EXPECT_FALSE(statistik(n).contains("Stat23"));
+    setze_netz_stoerungs_dienste(d);
+    EXPECT_TRUE(statistik(n).contains("Stat23"));
+    ASSERT_EQ(aufrufe.size(), 2u);
+    // No cause entry: no fault passes the category test.
+    EXPECT_TRUE(aufrufe[0].empty());
+    EXPECT_EQ(aufrufe[1], (std::vector<CStoerung*>{fstoerungen[1].get(), fstoerungen[2].get()}));
+    b = 25;
+    EXPECT_FALSE(statistik(n).contains("Stat23"));
+    // No fault of cause 79: no sum is asked for.
+    aufrufe.clear();
+    fstoerungen[1]->setze_anlass_nr(1);
+    fstoerungen[2]->setze_anlass_nr(1);
+    EXPECT_FALSE(statistik(n).contains("Stat23"));
+    EXPECT_TRUE(aufrufe.empty());
 }
 
 TEST_F(StatistikTest, MittelspannungsnetzNachLeistung)
@@ -317,9 +386,13 @@ TEST_F(StatistikTest, MittelspannungsnetzNachLeistung)
     n->setze_vdn_schutzwert(4, 1);
     n->fscheinleistung.setze(5, 5001);
     EXPECT_EQ(statistik(n), QStringList({"Stat01", "Stat02"}));
-    funterbrechung = true;
+    // A schema B fault without interruption does not count, one with an
+    // unset interruption code does.
+    stoerungen(1, n, nullptr, 2);
+    EXPECT_EQ(statistik(n), QStringList({"Stat01", "Stat02"}));
+    stoerungen(1, n, nullptr, 99999999);
     EXPECT_EQ(statistik(n), QStringList());
-    funterbrechung = false;
+    entferne_ab(0);
     auto v = std::make_shared<CGGDatensatzVirtuell>(n->schluessel, CQString("V"), CQString(""));
     gib_netzliste().push_back(v);
     EXPECT_EQ(statistik(n), QStringList());
@@ -332,15 +405,21 @@ TEST_F(StatistikTest, FehlerrateUndKurzeNetze)
     n->addiere_vdn_feldwert(1, 7, 2);
     n->addiere_vdn_leistungsschalterwert(8, 0);
     n->addiere_vdn_trennschalterwert(1, 0);
-    funterbrechung = true;
     n->addiere_vdn_freileitungwert(0, 150);
     EXPECT_FALSE(statistik(n).contains("Stat12"));
     n->ffreileitung.setze(0, 250);
     EXPECT_TRUE(statistik(n).contains("Stat12"));
+    // 1 fault on 250: 0.004 per length lies inside the limits.
+    stoerungen(1, n, nullptr, 1);
+    EXPECT_FALSE(statistik(n).contains("Stat12"));
+    // 100 faults: 0.4 above the medium-voltage 0.3.
+    stoerungen(99, n, nullptr, 1);
+    EXPECT_TRUE(statistik(n).contains("Stat12"));
+    entferne_ab(0);
     n->ffreileitung.setze(0, 40);
-    stoerungen(25);
+    stoerungen(25, n, nullptr, 1);
     EXPECT_TRUE(statistik(n).contains("Stat13"));
-    fstoerungen.resize(21);
+    entferne_ab(21);
     n->ffreileitung.setze(0, 100);
     EXPECT_TRUE(statistik(n).contains("Stat13"));
     n->ffreileitung.setze(0, 101);
@@ -350,7 +429,7 @@ TEST_F(StatistikTest, FehlerrateUndKurzeNetze)
 TEST_F(StatistikTest, SchalterUngesetztUndFreileitungen)
 {
     auto n = geladen(schluessel(1, "1", "N1", 2020), 1);
-    funterbrechung = true;
+    stoerungen(1, n, nullptr, 1);
     n->addiere_vdn_stationstypwert(7, 1);
     n->addiere_vdn_feldwert(1, 7, 2);
     QStringList c = statistik(n);
@@ -379,12 +458,12 @@ TEST_F(StatistikTest, AbweichendeStoerungen)
     n->addiere_vdn_netzwert(2, 10);
     CSchluessel anders = n->schluessel;
     anders.netzart = E_NETZART_GEMISCHT;
-    stoerungen(2, anders);
-    stoerungen(3, n->schluessel);
+    stoerungen(2, n, &anders);
+    stoerungen(3, n);
     EXPECT_FALSE(statistik(n).contains("Stat22"));
     CSchluessel stern = n->schluessel;
     stern.sternpunkt = E_STERNPUNKT_ISOLIERT;
-    stoerungen(2, stern);
+    stoerungen(2, n, &stern);
     QString text;
     pruefe_netzstatistikregeln(n, text);
     EXPECT_TRUE(text.contains(QStringLiteral("Stat22 : N1  .4: 4 Stoerungen: o0 o1 o0\\n\\n"))) << text.toStdString();

@@ -1,0 +1,204 @@
+#include "tests/zevav/model/stoerung_testhilfe.h"
+#include "zevav/model/cggdatensatz.h"
+#include "zevav/model/cggdatensatzvirtuell.h"
+#include "zevav/model/netzliste.h"
+
+#include "foundation/steuer/cqfehler.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using netz_test::geladen;
+using netz_test::schluessel;
+
+class NetzStoerungenTest : public stoerung_test::StoerungTest {
+protected:
+    NetzStoerungenTest()
+    {
+        gib_netzliste().clear();
+        n = geladen(schluessel(1, "1", "N1", 2021), 1);
+        v = std::make_shared<CGGDatensatzVirtuell>(n->schluessel, CQString("V1"), CQString(""));
+        v->setze_mutternetz(n);
+        gib_netzliste().push_back(v);
+    }
+    ~NetzStoerungenTest() override
+    {
+        gib_alle_stoerungen().clear();
+        gib_alle_stoerungsbasen().clear();
+        fstoerungen.clear();
+        fbasen.clear();
+        gib_netzliste().clear();
+    }
+
+    // A loaded fault of the network with that cause.
+    CStoerung* stoerung(const CNetzZeiger& netz, int anlass = 1)
+    {
+        auto st = std::make_unique<CStoerung>(1, 1);
+        st->setze_anlass_nr(anlass);
+        st->setze_gg(netz);
+        gib_alle_stoerungen().push_back(st.get());
+        fstoerungen.push_back(std::move(st));
+        return fstoerungen.back().get();
+    }
+    // A loaded base record of the network with that cause.
+    CSt_base* basis(const CNetzZeiger& netz, int anlass)
+    {
+        auto st = std::make_unique<CSt_base>(1, 1);
+        st->setze_anlass_nr(anlass);
+        st->setze_gg(netz);
+        gib_alle_stoerungsbasen().push_back(st.get());
+        fbasen.push_back(std::move(st));
+        return fbasen.back().get();
+    }
+
+    std::shared_ptr<CGGDatensatz> n;
+    std::shared_ptr<CGGDatensatzVirtuell> v;
+    std::vector<std::unique_ptr<CStoerung>> fstoerungen;
+    std::vector<std::unique_ptr<CSt_base>> fbasen;
+};
+
+using Liste = std::vector<CStoerung*>;
+
+TEST_F(NetzStoerungenTest, MutterZaehltDieStoerungenIhrerVirtuellenNetze)
+{
+    CStoerung* a = stoerung(n);
+    CStoerung* fremd = stoerung(geladen(schluessel(1, "1", "N2", 2021), 1));
+    CStoerung* b = stoerung(v);
+    stoerung(nullptr);
+    EXPECT_EQ(n->gib_stoerungen(58), (Liste{a, b}));
+    EXPECT_EQ(n->gib_eigene_stoerungen(58), (Liste{a}));
+    EXPECT_EQ(n->gib_direkte_stoerungen(), (Liste{a}));
+    EXPECT_EQ(v->gib_stoerungen(58), (Liste{b}));
+    EXPECT_EQ(fremd->gib_netz()->gib_stoerungen(58), (Liste{fremd}));
+    // Through the base type the kind of the record decides.
+    const CNetzZeiger als_basis = n;
+    EXPECT_EQ(als_basis->gib_stoerungen(58), (Liste{a, b}));
+
+    // A virtual network that is not in the network list is not collected.
+    auto los = std::make_shared<CGGDatensatzVirtuell>(n->schluessel, CQString("V2"), CQString(""));
+    los->setze_mutternetz(n);
+    stoerung(los);
+    EXPECT_EQ(n->gib_stoerungen(58), (Liste{a, b}));
+}
+
+TEST_F(NetzStoerungenTest, Ursachenfilter)
+{
+    CStoerung* a = stoerung(n, 79);
+    CStoerung* b = stoerung(n, 12);
+    CStoerung* c = stoerung(v, 79);
+    EXPECT_EQ(n->gib_stoerungen(79), (Liste{a, c}));
+    EXPECT_EQ(n->gib_stoerungen(12), (Liste{b}));
+    EXPECT_EQ(n->gib_stoerungen(13), Liste{});
+    // Category: the cause entry's "P" test.
+    EXPECT_EQ(n->gib_stoerungen(55), Liste{});
+    static int eintrag = 0;
+    CA_StAnlass* anlass = reinterpret_cast<CA_StAnlass*>(&eintrag);
+    gib_stoerung_dienste().erzeuge_anlass = [anlass](CStoerung*, const CA_StAnlass*) { return anlass; };
+    gib_stoerung_dienste().loesche_anlass = [](CA_StAnlass*) {};
+    std::vector<char> gefragt;
+    gib_stoerung_dienste().anlass_kategorie = [&](const CA_StAnlass& e, char k) {
+        gefragt.push_back(k);
+        return &e == anlass;
+    };
+    CStoerung* mit = stoerung(n, 3);
+    EXPECT_EQ(n->gib_stoerungen(55), (Liste{mit}));
+    EXPECT_EQ(gefragt, std::vector<char>{'P'});
+}
+
+TEST_F(NetzStoerungenTest, BasisdatensaetzeUndIhreKategorie)
+{
+    for (int code : {'-', '.', '/', '0', '1', 'K', 'L', 'M', 'N', 'O'}) EXPECT_TRUE(ist_anlasscode_kategorie(code));
+    for (int code : {int(','), int('2'), int('J'), int('P'), int('k'), 0, 99999999})
+        EXPECT_FALSE(ist_anlasscode_kategorie(code)) << code;
+
+    CSt_base* k = basis(n, 'K');
+    basis(n, 'P');
+    CSt_base* im_virtuellen = basis(v, '0');
+    basis(nullptr, 'K');
+    EXPECT_EQ(n->gib_basisstoerungen(55), (std::vector<CSt_base*>{k, im_virtuellen}));
+    EXPECT_EQ(n->gib_eigene_basisstoerungen(55), (std::vector<CSt_base*>{k}));
+    EXPECT_EQ(n->gib_basisstoerungen(58).size(), 3u);
+}
+
+TEST_F(NetzStoerungenTest, KategorieAnlassWirdNurAufWunschErmittelt)
+{
+    stoerung(n, 'M');
+    EXPECT_FALSE(n->hat_kategorie_anlass(false));
+    EXPECT_TRUE(n->hat_kategorie_anlass(true));
+    EXPECT_TRUE(n->hat_kategorie_anlass(false));
+    // Loaded base records take the place of the faults.
+    basis(n, 'P');
+    EXPECT_FALSE(n->hat_kategorie_anlass(true));
+    EXPECT_FALSE(n->hat_kategorie_anlass_merker());
+    basis(v, 'O');
+    EXPECT_TRUE(n->hat_kategorie_anlass(true));
+}
+
+TEST_F(NetzStoerungenTest, StoerungenNachErfassungsmodus)
+{
+    CStoerung* b = stoerung(n);
+    CStoerung* ob = stoerung(v);
+    ob->setze_erfassungsmodus_nr(3);
+    CStoerung* a = stoerung(n);
+    a->setze_erfassungsmodus_nr(0);
+    CStoerung* i = stoerung(n);
+    i->setze_erfassungsmodus_nr(4);
+    EXPECT_EQ(n->gib_stoerungen_nach_erfassungsmodus(true), (Liste{b, ob}));
+    EXPECT_EQ(n->gib_stoerungen_nach_erfassungsmodus(false), (Liste{a, i}));
+}
+
+TEST_F(NetzStoerungenTest, StoerungenMitUnterbrechung)
+{
+    struct Fall {
+        uint32_t schema;
+        int unterbrechung;
+        bool zaehlt;
+    };
+    for (const Fall& f : {Fall{1, 1, true}, Fall{1, 99999999, true}, Fall{1, 0, false}, Fall{1, 2, false},
+                          Fall{0, 2, true}, Fall{2, 0, true}, Fall{3, 0, false}}) {
+        gib_alle_stoerungen().clear();
+        fstoerungen.clear();
+        n->fschema = f.schema;
+        stoerung(v)->setze_unterbrechung(1);  // only own faults count
+        CStoerung* st = stoerung(n);
+        st->setze_unterbrechung(f.unterbrechung);
+        EXPECT_EQ(n->hat_stoerung_mit_unterbrechung(), f.zaehlt) << f.schema << " " << f.unterbrechung;
+        EXPECT_EQ(n->gib_stoerungen_mit_unterbrechung(), f.zaehlt ? Liste{st} : Liste{});
+    }
+}
+
+TEST_F(NetzStoerungenTest, FehlerBeendenDenDurchlauf)
+{
+    static int eintrag = 0;
+    CA_StAnlass* anlass = reinterpret_cast<CA_StAnlass*>(&eintrag);
+    gib_stoerung_dienste().erzeuge_anlass = [anlass](CStoerung*, const CA_StAnlass*) { return anlass; };
+    gib_stoerung_dienste().loesche_anlass = [](CA_StAnlass*) {};
+    int aufrufe = 0;
+    bool programmfehler = true;
+    gib_stoerung_dienste().anlass_kategorie = [&](const CA_StAnlass&, char) -> bool {
+        if (++aufrufe < 2) return true;
+        if (programmfehler) throw CQFehler(E_PROGRAMMIERFEHLER, CQString("kaputt"));
+        throw std::runtime_error("kaputt");
+    };
+    CStoerung* erste = stoerung(n);
+    stoerung(n);
+    stoerung(n);
+    infobasis_test::Sammler log;
+    EXPECT_EQ(n->gib_stoerungen(55), (Liste{erste}));
+    EXPECT_EQ(aufrufe, 2);
+
+    aufrufe = 0;
+    programmfehler = false;
+    EXPECT_EQ(n->gib_stoerungen(55), (Liste{erste}));
+    EXPECT_EQ(log.zaehle(QStringLiteral("Catch exception in CGGDatensatz::gib_stoerungen : kaputt")), 1);
+    // The other walks let it through.
+    aufrufe = 0;
+    EXPECT_THROW(n->gib_eigene_stoerungen(55), std::runtime_error);
+}
+
+}  // namespace
