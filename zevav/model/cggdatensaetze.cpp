@@ -143,6 +143,7 @@ void registriere_netzsammlung()
     dienste.aktualisiere_netzindizes = [] { CGGDatensaetze::aktualisiere_felder(); };
     dienste.melde_netz_ab = melde_ab;
     dienste.neues_netz = [](const CSchluessel& s) { return CGGDatensaetze::neuesNetz(s); };
+    dienste.netzdaten_zu_schluessel = gib_netzdaten_zu_schluessel;
     setze_netzsammlung_dienste(dienste);
 }
 

@@ -1,5 +1,5 @@
 #include "tests/zevav/model/netzsammlung_testhilfe.h"
-#include "zevav/model/cst_base.h"
+#include "zevav/model/cstoerung.h"
 
 #include <gtest/gtest.h>
 
@@ -194,3 +194,23 @@ TEST(Betreibernamen, Alias)
     leere_betreibernamen();
     EXPECT_EQ(gib_betreiberalias(CQString("123")), QString("123"));
 }
+
+namespace {
+
+// A fault links to the collection's network of its key; a missing one is
+// created in the collection.
+TEST_F(SucheTest, StoerungVerknuepftSichMitDerSammlung)
+{
+    CStoerung vorhanden(1, 2);
+    vorhanden.setze_schluessel(ms_b->schluessel);
+    vorhanden.verknuepfe_lokal();
+    EXPECT_EQ(vorhanden.gib_gg(), ms_b);
+
+    CStoerung neu(1, 2);
+    neu.setze_schluessel(schluessel(2, "200", "N1", 2021));
+    neu.verknuepfe_lokal();
+    ASSERT_TRUE(neu.gib_gg());
+    EXPECT_EQ(gib_netzdaten_zu_schluessel(neu.schluessel()), neu.gib_gg());
+}
+
+}  // namespace
