@@ -9,9 +9,8 @@
 #include "foundation/steuer/meldung.h"
 #include "zevav/model/registrierung_strom.h"
 
-#include <QObject>
-
 #include <QDebug>
+#include <QObject>
 
 #include <map>
 
