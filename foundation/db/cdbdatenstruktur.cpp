@@ -100,8 +100,16 @@ CDBDatenstruktur::CDBDatenstruktur(const CQString& datei, const CQString& sollve
                                    CEnumInterface* schnittstelle)
     : fdatei(datei), fsollversion(sollversion), fschnittstelle(schnittstelle)
 {
-    if (!fdatei.isEmpty())
+    if (fdatei.isEmpty())
+        return;
+    try {
         neu_lesen();
+    } catch (...) {
+        // No destructor runs when the constructor throws: the tables read
+        // before the error go here.
+        loesche_tabellen();
+        throw;
+    }
 }
 
 CDBDatenstruktur::~CDBDatenstruktur() { loesche_tabellen(); }

@@ -1,6 +1,7 @@
 #include "foundation/shell/cqexceldatei.h"
 
 #include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/registrierung.h"
 #include "foundation/steuer/verzeichnisse.h"
 
 #include <QDateTime>
@@ -13,7 +14,9 @@
 #include <minizip/unzip.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -64,25 +67,65 @@ QString zahl_text(double wert)
     return QString::number(wert, 'g', 15);
 }
 
-// Uncompressed entries larger than this are refused.
+// Uncompressed parts larger than this are refused (a QByteArray holds less
+// than 2 GiB).
 constexpr quint64 max_eintrag = 256ull * 1024 * 1024;
 
-bool lese_eintrag(unzFile zip, const QString& name, QByteArray& daten)
+// What one workbook may still make the reader do ("/Allgemein/limit_excel_*").
+struct SGrenzen {
+    quint64 bytes;
+    quint64 zellen;
+    bool ueberschritten = false;
+
+    SGrenzen()
+        : bytes(static_cast<quint64>(gib_sv_limit_excel_entpackt_kb().gib_wert()) * 1024),
+          zellen(gib_sv_limit_excel_zellen().gib_wert())
+    {
+    }
+    // One more cell; false once the cells are used up.
+    bool zelle()
+    {
+        if (zellen == 0) {
+            ueberschritten = true;
+            return false;
+        }
+        --zellen;
+        return true;
+    }
+};
+
+QString zu_gross_text(const QString& datei)
+{
+    return QStringLiteral("Die Datei '%1' überschreitet die Grenzen einer Excel-Mappe (%2 KB entpackt, "
+                          "%3 Zellen) - nicht eingelesen.")
+        .arg(datei)
+        .arg(gib_sv_limit_excel_entpackt_kb().gib_wert())
+        .arg(gib_sv_limit_excel_zellen().gib_wert());
+}
+
+// false when the part is missing or unreadable, or when it would unpack
+// more than the workbook has left (grenzen.ueberschritten then).
+bool lese_eintrag(unzFile zip, const QString& name, QByteArray& daten, SGrenzen& grenzen)
 {
     daten.clear();
     if (unzLocateFile(zip, name.toUtf8().constData(), 2) != UNZ_OK)
         return false;
+    const quint64 grenze = std::min(max_eintrag, grenzen.bytes);
     unz_file_info64 info;
-    if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK
-        || info.uncompressed_size > max_eintrag)
+    if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
         return false;
+    if (info.uncompressed_size > grenze) {
+        grenzen.ueberschritten = true;
+        return false;
+    }
     if (unzOpenCurrentFile(zip) != UNZ_OK)
         return false;
     char puffer[65536];
     int n = 0;
     bool ok = true;
     while ((n = unzReadCurrentFile(zip, puffer, sizeof puffer)) > 0) {
-        if (static_cast<quint64>(daten.size()) + static_cast<quint64>(n) > max_eintrag) {
+        if (static_cast<quint64>(daten.size()) + static_cast<quint64>(n) > grenze) {
+            grenzen.ueberschritten = true;
             ok = false;
             break;
         }
@@ -91,6 +134,7 @@ bool lese_eintrag(unzFile zip, const QString& name, QByteArray& daten)
     if (n < 0)
         ok = false;
     unzCloseCurrentFile(zip);
+    grenzen.bytes -= std::min(grenzen.bytes, static_cast<quint64>(daten.size()));
     return ok;
 }
 
@@ -114,10 +158,16 @@ bool lese_xlsx(const QString& datei, std::vector<CQExcelDatei::CBlatt>& blaetter
         ~Schliesser() { unzClose(z); }
     } schliesser{zip};
 
+    SGrenzen grenzen;
+    auto zu_gross = [&] {
+        if (grenzen.ueberschritten) fehler = zu_gross_text(datei);
+        return grenzen.ueberschritten;
+    };
     QByteArray daten;
     // Sheet names and their relation ids.
-    if (!lese_eintrag(zip, QStringLiteral("xl/workbook.xml"), daten)) {
-        fehler = QStringLiteral("Die Datei '%1' enthält keine Arbeitsmappe.").arg(datei);
+    if (!lese_eintrag(zip, QStringLiteral("xl/workbook.xml"), daten, grenzen)) {
+        if (!zu_gross())
+            fehler = QStringLiteral("Die Datei '%1' enthält keine Arbeitsmappe.").arg(datei);
         return false;
     }
     std::vector<std::pair<QString, QString>> blattliste;
@@ -130,7 +180,7 @@ bool lese_xlsx(const QString& datei, std::vector<CQExcelDatei::CBlatt>& blaetter
         }
     }
     std::map<QString, QString> ziele;
-    if (lese_eintrag(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), daten)) {
+    if (lese_eintrag(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), daten, grenzen)) {
         QXmlStreamReader xml(daten);
         while (!xml.atEnd()) {
             xml.readNext();
@@ -138,8 +188,10 @@ bool lese_xlsx(const QString& datei, std::vector<CQExcelDatei::CBlatt>& blaetter
                 ziele[attribut(xml, "Id")] = attribut(xml, "Target");
         }
     }
+    if (zu_gross())
+        return false;
     QStringList texte;
-    if (lese_eintrag(zip, QStringLiteral("xl/sharedStrings.xml"), daten)) {
+    if (lese_eintrag(zip, QStringLiteral("xl/sharedStrings.xml"), daten, grenzen)) {
         QXmlStreamReader xml(daten);
         QString aktuell;
         bool in_si = false;
@@ -167,8 +219,10 @@ bool lese_xlsx(const QString& datei, std::vector<CQExcelDatei::CBlatt>& blaetter
     }
 
     // Number format of each cell style (index = the cell's "s").
+    if (zu_gross())
+        return false;
     QStringList stilformate;
-    if (lese_eintrag(zip, QStringLiteral("xl/styles.xml"), daten)) {
+    if (lese_eintrag(zip, QStringLiteral("xl/styles.xml"), daten, grenzen)) {
         static const std::map<int, QString> eingebaut = {
             {1, "0"},          {2, "0.00"},        {3, "#,##0"},      {4, "#,##0.00"},
             {9, "0%"},         {10, "0.00%"},      {11, "0.00E+00"},  {14, "dd.mm.yyyy"},
@@ -197,6 +251,12 @@ bool lese_xlsx(const QString& datei, std::vector<CQExcelDatei::CBlatt>& blaetter
         }
     }
 
+    if (zu_gross())
+        return false;
+
+    // Each sheet part is read once: a part that a second sheet names again
+    // would only multiply its cells.
+    std::set<QString> gelesen;
     int nummer = 0;
     for (const auto& eintrag : blattliste) {
         ++nummer;
@@ -206,11 +266,18 @@ bool lese_xlsx(const QString& datei, std::vector<CQExcelDatei::CBlatt>& blaetter
             ziel = ziel.mid(1);
         else
             ziel = QStringLiteral("xl/") + ziel;
+        if (!gelesen.insert(ziel).second) {
+            fehler = QStringLiteral("Das Blatt '%1' der Datei '%2' verweist auf den Teil '%3' eines "
+                                    "anderen Blattes - nicht eingelesen.")
+                         .arg(eintrag.first, datei, ziel);
+            return false;
+        }
         CQExcelDatei::CBlatt blatt;
         blatt.name = eintrag.first;
-        if (!lese_eintrag(zip, ziel, daten)) {
-            fehler = QStringLiteral("Das Blatt '%1' der Datei '%2' kann nicht gelesen werden.")
-                         .arg(eintrag.first, datei);
+        if (!lese_eintrag(zip, ziel, daten, grenzen)) {
+            if (!zu_gross())
+                fehler = QStringLiteral("Das Blatt '%1' der Datei '%2' kann nicht gelesen werden.")
+                             .arg(eintrag.first, datei);
             return false;
         }
         QXmlStreamReader xml(daten);
@@ -245,6 +312,10 @@ bool lese_xlsx(const QString& datei, std::vector<CQExcelDatei::CBlatt>& blaetter
             } else if (xml.isEndElement() && xml.name() == QLatin1String("c")) {
                 if (zeile < 1 || spalte < 1 || (!hat_wert && formel.isEmpty()))
                     continue;
+                if (!grenzen.zelle()) {
+                    fehler = zu_gross_text(datei);
+                    return false;
+                }
                 CQExcelDatei::CZelle zelle;
                 if (typ == QLatin1String("s")) {
                     bool ok = false;
@@ -288,6 +359,7 @@ bool lese_xls(const QString& datei, std::vector<CQExcelDatei::CBlatt>& blaetter,
         fehler = QStringLiteral("Die Datei '%1' ist keine Excel-Mappe.").arg(datei);
         return false;
     }
+    SGrenzen grenzen;
     unsigned int anzahl = 0;
     freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &anzahl);
     for (unsigned int b = 0; b < anzahl; ++b) {
@@ -328,6 +400,11 @@ bool lese_xls(const QString& datei, std::vector<CQExcelDatei::CBlatt>& blaetter,
                                              QStringLiteral("HH:mm:ss"));
                     break;
                 default: continue;
+                }
+                if (!grenzen.zelle()) {
+                    freexl_close(handle);
+                    fehler = zu_gross_text(datei);
+                    return false;
                 }
                 blatt.zellen[{static_cast<int>(z) + 1, s + 1}].wert = wert;
             }

@@ -4,14 +4,31 @@
 #include "foundation/core/textwert.h"
 #include "foundation/steuer/cqiodatei.h"
 #include "foundation/steuer/meldung.h"
+#include "foundation/steuer/registrierung.h"
 #include "foundation/steuer/sprachcode.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+
+#include <algorithm>
 
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
 
-CXmlBasisHandler::CXmlBasisHandler() : fkomma(',') {}
+namespace {
+
+// Qt's reader descends one call level per element: more than this would
+// risk its stack whatever the setting says.
+constexpr unsigned kHoechsteTiefe = 4096;
+
+int tiefengrenze()
+{
+    return static_cast<int>(std::min(gib_sv_limit_xml_tiefe().gib_wert(), kHoechsteTiefe));
+}
+
+}  // namespace
+
+CXmlBasisHandler::CXmlBasisHandler() : fgrenze(tiefengrenze()), fkomma(',') {}
 
 CXmlBasisHandler::~CXmlBasisHandler() = default;
 
@@ -91,6 +108,9 @@ void CXmlBasisHandler::setDocumentLocator(QXmlLocator* locator)
 bool CXmlBasisHandler::startDocument()
 {
     felement = CQString();
+    ftiefe = 0;
+    ffehler.clear();
+    fgrenze = tiefengrenze();
     return true;
 }
 
@@ -104,12 +124,27 @@ bool CXmlBasisHandler::startElement(const QString&, const QString&, const QStrin
                                     const QXmlAttributes&)
 {
     felement = CQString(qName.toLower());
+    if (++ftiefe <= fgrenze) return true;
+    ffehler = QCoreApplication::translate("CXmlBasisHandler",
+                                          "XML-Datei zu tief verschachtelt: mehr als %1 Ebenen "
+                                          "(Zeile %2, Spalte %3) - Einlesen abgebrochen")
+                  .arg(fgrenze)
+                  .arg(gib_zeilennummer())
+                  .arg(gib_spaltennummer());
+    protokolliere_meldung(E_EINGABEFEHLER, kurzausgabe_klasse(), CQString("startElement"),
+                          CQString(ffehler));
+    return false;
+}
+
+bool CXmlBasisHandler::endElement(const QString&, const QString&, const QString&)
+{
+    if (ftiefe > 0) --ftiefe;
     return true;
 }
 
 QString CXmlBasisHandler::errorString() const
 {
-    return QString();
+    return ffehler;
 }
 
 bool CXmlBasisHandler::fatalError(const QXmlParseException& exception)

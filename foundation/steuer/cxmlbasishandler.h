@@ -52,9 +52,16 @@ public:
     bool startDocument() override;
     // Ends the switch to ",".
     bool endDocument() override;
-    // element := qName in lower case.
+    // element := qName in lower case. One level deeper: beyond
+    // "/Allgemein/limit_xml_tiefe" levels (at most 4096) an input error is
+    // logged and the parse ends (false). Handlers call both of the base.
     bool startElement(const QString& namespaceURI, const QString& localName, const QString& qName,
                       const QXmlAttributes& atts) override;
+    // One level up.
+    bool endElement(const QString& namespaceURI, const QString& localName,
+                    const QString& qName) override;
+    int gib_tiefe() const { return ftiefe; }
+    // Empty, or the reason why the handler ended the parse.
     QString errorString() const override;
     // Logs "Parse error at line %d, column %d (%s)." as syntax error; false.
     bool fatalError(const QXmlParseException& exception) override;
@@ -66,6 +73,9 @@ protected:
     QXmlLocator* flocator = nullptr;
 
 private:
+    int ftiefe = 0;
+    int fgrenze;
+    QString ffehler;
     CDezimaltrennzeichenWechsel fkomma;
 };
 

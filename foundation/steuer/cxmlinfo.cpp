@@ -6,20 +6,10 @@ QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
 #include <QXmlSimpleReader>
 
-namespace {
-
-struct Schluesselteile {
-    QString element;
-    QString attribut;
-    QString wert;
-    bool hat_attribut = false;
-    bool hat_wert = false;
-};
-
-Schluesselteile zerlege(const QString& schluessel)
+CXmlInfo::SSchluessel CXmlInfo::zerlege(const CQString& schluessel)
 {
     const QStringList teile = schluessel.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    Schluesselteile s;
+    SSchluessel s;
     if (!teile.isEmpty()) s.element = teile[0];
     if (teile.size() > 1) {
         s.attribut = teile[1];
@@ -32,8 +22,6 @@ Schluesselteile zerlege(const QString& schluessel)
     return s;
 }
 
-}  // namespace
-
 CXmlInfo::CXmlInfo() : ftrenner(";") {}
 
 CXmlInfo::~CXmlInfo() = default;
@@ -45,19 +33,23 @@ void CXmlInfo::setze_schluessel(const std::vector<CQString>& schluessel)
 
 bool CXmlInfo::startDocument()
 {
+    CXmlBasisHandler::startDocument();
     felement = CQString();
     findex = -1;
     // One value per key, also when the handler parses a second time.
     fwerte.assign(fschluessel.size(), CQString());
+    fteile.clear();
+    for (const CQString& s : fschluessel) fteile.push_back(zerlege(s));
     return true;
 }
 
-bool CXmlInfo::startElement(const QString&, const QString&, const QString& qName,
-                            const QXmlAttributes& atts)
+bool CXmlInfo::startElement(const QString& namespaceURI, const QString& localName,
+                            const QString& qName, const QXmlAttributes& atts)
 {
+    if (!CXmlBasisHandler::startElement(namespaceURI, localName, qName, atts)) return false;
     felement = CQString(qName);
-    for (std::size_t n = 0; n < fschluessel.size(); ++n) {
-        const Schluesselteile s = zerlege(fschluessel[n]);
+    for (std::size_t n = 0; n < fteile.size(); ++n) {
+        const SSchluessel& s = fteile[n];
         if (s.element != qName) continue;
         if (!s.hat_attribut) {
             findex = static_cast<int>(n);
@@ -78,8 +70,10 @@ bool CXmlInfo::startElement(const QString&, const QString&, const QString& qName
     return true;
 }
 
-bool CXmlInfo::endElement(const QString&, const QString&, const QString&)
+bool CXmlInfo::endElement(const QString& namespaceURI, const QString& localName,
+                          const QString& qName)
 {
+    CXmlBasisHandler::endElement(namespaceURI, localName, qName);
     felement = CQString();
     findex = -1;
     return true;
@@ -89,10 +83,13 @@ bool CXmlInfo::characters(const QString& text)
 {
     if (findex < 0 || static_cast<std::size_t>(findex) >= fwerte.size()) return true;
     CQString& wert = fwerte[static_cast<std::size_t>(findex)];
-    if (!fmehrfach || wert.isEmpty())
+    if (!fmehrfach || wert.isEmpty()) {
         wert = CQString(text);
-    else
-        wert = CQString(wert + ftrenner + text);
+    } else {
+        // Appended in place: joining many texts stays linear.
+        wert.append(ftrenner);
+        wert.append(text);
+    }
     return true;
 }
 

@@ -26,7 +26,7 @@ public:
     const std::vector<CQString>& gib_werte() const { return fwerte; }
 
     bool startDocument() override;
-    // Keeps the element name as written.
+    // Keeps the element name as written; false beyond the base's depth.
     bool startElement(const QString& namespaceURI, const QString& localName, const QString& qName,
                       const QXmlAttributes& atts) override;
     bool endElement(const QString& namespaceURI, const QString& localName,
@@ -34,8 +34,19 @@ public:
     bool characters(const QString& text) override;
 
 private:
+    // A key split into its parts (once per parse).
+    struct SSchluessel {
+        QString element;
+        QString attribut;
+        QString wert;
+        bool hat_attribut = false;
+        bool hat_wert = false;
+    };
+    static SSchluessel zerlege(const CQString& schluessel);
+
     CQString ftrenner;
     std::vector<CQString> fschluessel;
+    std::vector<SSchluessel> fteile;
     std::vector<CQString> fwerte;
     int findex = -1;
     bool fmehrfach = false;

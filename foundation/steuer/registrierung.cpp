@@ -23,6 +23,30 @@ CVariableSteuer<std::string>& gib_sv_i18n_verzeichnis()
     return *variable;
 }
 
+CVariableSteuer<unsigned int>& gib_sv_limit_xml_tiefe()
+{
+    static auto* variable = new CVariableSteuer<unsigned int>(
+        "/Allgemein/limit_xml_tiefe", 256u, LOCAL_ONLY,
+        "Größte Verschachtelungstiefe der Elemente einer eingelesenen XML-Datei");
+    return *variable;
+}
+
+CVariableSteuer<unsigned int>& gib_sv_limit_excel_entpackt_kb()
+{
+    static auto* variable = new CVariableSteuer<unsigned int>(
+        "/Allgemein/limit_excel_entpackt_kb", 262144u, LOCAL_ONLY,
+        "Größte entpackte Datenmenge (KB) einer eingelesenen Excel-Mappe");
+    return *variable;
+}
+
+CVariableSteuer<unsigned int>& gib_sv_limit_excel_zellen()
+{
+    static auto* variable = new CVariableSteuer<unsigned int>(
+        "/Allgemein/limit_excel_zellen", 2000000u, LOCAL_ONLY,
+        "Größte Zahl der Zellen einer eingelesenen Excel-Mappe");
+    return *variable;
+}
+
 CQStringSteuer& gib_sv_surfpane()
 {
     static auto* variable =
@@ -46,6 +70,9 @@ void registriere_foundation_einstellungen()
         gib_sv_limit_virtualmem_kb();
         gib_sv_i18n_verzeichnis();
         gib_sv_surfpane();
+        gib_sv_limit_xml_tiefe();
+        gib_sv_limit_excel_entpackt_kb();
+        gib_sv_limit_excel_zellen();
         return true;
     }();
     (void)fertig;

@@ -11,6 +11,14 @@ class CQStringSteuer;
 CVariableSteuer<unsigned int>& gib_sv_limit_virtualmem_kb();
 // "/Internationalisierung/Verzeichnis", default empty; stored only.
 CVariableSteuer<std::string>& gib_sv_i18n_verzeichnis();
+// Bounds of the readers of outside files, each program its own value:
+// "/Allgemein/limit_xml_tiefe", default 256 nested elements;
+CVariableSteuer<unsigned int>& gib_sv_limit_xml_tiefe();
+// "/Allgemein/limit_excel_entpackt_kb", default 262144 (KiB unpacked from
+// one workbook);
+CVariableSteuer<unsigned int>& gib_sv_limit_excel_entpackt_kb();
+// "/Allgemein/limit_excel_zellen", default 2000000 cells of one workbook.
+CVariableSteuer<unsigned int>& gib_sv_limit_excel_zellen();
 // "/Privat/surfPane": program that opens web pages ("intern", "surfpane",
 // "explorer", empty or a browser command), default empty.
 CQStringSteuer& gib_sv_surfpane();

@@ -348,7 +348,7 @@ bool CXmlAnwendervwtgParser::startDocument()
 bool CXmlAnwendervwtgParser::startElement(const QString& namespaceURI, const QString& localName,
                                           const QString& qName, const QXmlAttributes& atts)
 {
-    CXmlBasisHandler::startElement(namespaceURI, localName, qName, atts);
+    if (!CXmlBasisHandler::startElement(namespaceURI, localName, qName, atts)) return false;
     ftag = CQString(qName.toLower());
     ftext.clear();
     fattribute = atts;
@@ -419,8 +419,7 @@ void CXmlAnwendervwtgParser::uebernimm_feld(const QString& tag, const QString& t
 bool CXmlAnwendervwtgParser::endElement(const QString& namespaceURI, const QString& localName,
                                         const QString& qName)
 {
-    Q_UNUSED(namespaceURI);
-    Q_UNUSED(localName);
+    CXmlBasisHandler::endElement(namespaceURI, localName, qName);
     const QString tag = qName.toLower();
     ftag.clear();
     ftext.clear();

@@ -10,6 +10,7 @@
 
 #include <QStringList>
 
+#include <cstddef>
 #include <iosfwd>
 #include <map>
 #include <set>
@@ -152,6 +153,10 @@ void lade_infobasen();
 bool leite_de_klasse_ab(CInfoBasis& klasse);
 // Expands entries whose marks carry "+Name" into a group holding the
 // entries of catalogue Name (created and read with lese when missing).
+// rest: entries that links may still add, reduced by what they add; links
+// that would add more leave the catalogue as it was, with an input error.
+void verknuepfe_unterkataloge(CInfoBasis& klasse, std::size_t& rest);
+// As above with the bound "/Orvesta/limit_katalogeintraege".
 void verknuepfe_unterkataloge(CInfoBasis& klasse);
 // Adds the catalogue's codes of the reduced definition file at pfad.
 void lese_reduzierte_codes(CInfoBasis& klasse, const CQString& pfad);

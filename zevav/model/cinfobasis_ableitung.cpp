@@ -4,9 +4,13 @@
 #include "zevav/model/cinfobasis_intern.h"
 #include "zevav/model/erfassungsmodus.h"
 
+#include "foundation/core/cfehler.h"
 #include "foundation/steuer/cqiodatei.h"
+#include "foundation/steuer/meldung.h"
+#include "zevav/model/registrierung_strom.h"
 
 #include <QDebug>
+#include <QObject>
 
 #include <map>
 
@@ -131,6 +135,12 @@ void haenge_unterkatalog_an(CInfoEintraege& ziel, const CInfoEintrag& x, const C
 
 void verknuepfe_unterkataloge(CInfoBasis& klasse)
 {
+    std::size_t rest = gib_sv_orvesta_limit_katalogeintraege().gib_wert();
+    verknuepfe_unterkataloge(klasse, rest);
+}
+
+void verknuepfe_unterkataloge(CInfoBasis& klasse, std::size_t& rest)
+{
     const CInfoEintraege alt = klasse.gib_eintraege();
     const CInfoEintrag* erster = nullptr;
     for (const CInfoEintrag& e : alt) {
@@ -148,6 +158,7 @@ void verknuepfe_unterkataloge(CInfoBasis& klasse)
     }
 
     CInfoEintraege neu;
+    std::size_t hinzu = 0;
     for (const CInfoEintrag& x : alt) {
         CQString marken = x.fkennung;
         CQString unter_name;
@@ -163,8 +174,22 @@ void verknuepfe_unterkataloge(CInfoBasis& klasse)
             n.flangtext = CQString(QString(x.flangtext).remove(QStringLiteral(" (") + x.fcode + QLatin1Char(')')));
         }
         neu.push_back(n);
-        if (unter != nullptr) haenge_unterkatalog_an(neu, x, marken, unter->gib_eintraege());
+        if (unter == nullptr) continue;
+        // Chained links multiply: bound what they add.
+        hinzu += unter->eintraege().size();
+        if (hinzu > rest) {
+            protokolliere_meldung(
+                E_EINGABEFEHLER, CInfoBasis::klassen_id(), CQString("verknuepfe_unterkataloge"),
+                CQString(QObject::tr("Katalog %1: die Unterkataloge ergäben mehr als %2 weitere Einträge "
+                                     "- Unterkataloge nicht eingebunden (Datei %3)")
+                             .arg(klasse.gib_name())
+                             .arg(rest)
+                             .arg(CInfoBasis::gib_statistik_datei())));
+            return;
+        }
+        haenge_unterkatalog_an(neu, x, marken, unter->eintraege());
     }
+    rest -= hinzu;
     klasse.setze_eintraege(neu);
 }
 

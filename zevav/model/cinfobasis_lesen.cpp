@@ -3,6 +3,7 @@
 
 #include "foundation/core/cfehler.h"
 #include "foundation/steuer/meldung.h"
+#include "zevav/model/registrierung_strom.h"
 
 #include <QObject>
 
@@ -197,8 +198,9 @@ void lese_alle(const CQString& pfad)
     for (size_t i = 0; i < liste.size(); ++i) leite_de_klasse_ab(*liste[i]);
     for (size_t i = 0; i < liste.size(); ++i) modifiziere_klasse(*liste[i]);
     const CQString red_datei = CInfoBasis::gib_statistik_red_datei();
+    std::size_t rest = gib_sv_orvesta_limit_katalogeintraege().gib_wert();
     for (size_t i = 0; i < liste.size(); ++i) {
-        verknuepfe_unterkataloge(*liste[i]);
+        verknuepfe_unterkataloge(*liste[i], rest);
         lese_reduzierte_codes(*liste[i], red_datei);
     }
 }

@@ -142,6 +142,14 @@ CVariableSteuer<unsigned int>& gib_sv_orvesta_xml_split_limit()
     return *variable;
 }
 
+CVariableSteuer<unsigned int>& gib_sv_orvesta_limit_katalogeintraege()
+{
+    static auto* variable = new CVariableSteuer<unsigned int>(
+        "/Orvesta/limit_katalogeintraege", 100000u, LOCAL_ONLY,
+        "Größte Zahl der Katalogeinträge, die Unterkataloge beim Einlesen der Statistikdatei hinzufügen");
+    return *variable;
+}
+
 
 // Network filter.
 
@@ -1210,6 +1218,7 @@ void registriere_strom_einstellungen()
         gib_sv_database_temptable();
         gib_sv_orvesta_xml_import_multi_window();
         gib_sv_orvesta_xml_split_limit();
+        gib_sv_orvesta_limit_katalogeintraege();
         gib_sv_privat_netzfilter_jahre();
         gib_sv_privat_netzfilter_netze();
         gib_sv_privat_netzfilter_netzfilter_aktiv();

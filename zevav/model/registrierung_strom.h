@@ -36,6 +36,10 @@ CVariableSteuer<unsigned int>& gib_sv_database_temptable();  // "/Database/tempt
 CVariableSteuer<unsigned int>& gib_sv_orvesta_xml_import_multi_window();  // "/Orvesta/XML_Import_multi_window"
 CVariableSteuer<unsigned int>& gib_sv_orvesta_xml_split_limit();  // "/Orvesta/XML_split_limit"
 
+// Catalogues: entries that the sub-catalogue links of one reading of the
+// statistics definition file may add (each program its own value).
+CVariableSteuer<unsigned int>& gib_sv_orvesta_limit_katalogeintraege();  // "/Orvesta/limit_katalogeintraege"
+
 // Network filter.
 CQStringSteuer& gib_sv_privat_netzfilter_jahre();  // "/Privat/Netzfilter/Jahre"
 CQStringSteuer& gib_sv_privat_netzfilter_netze();  // "/Privat/Netzfilter/Netze"

@@ -232,6 +232,17 @@ TEST_F(Beschreibung, VersionszeileOhneZweitesFeldBrichtAb)
     EXPECT_EQ(log.anzahl("Zeile 2: fehlerhaftes Format"), 1);
 }
 
+TEST_F(Beschreibung, AbbruchImKonstruktorLaesstKeineTabellenZurueck)
+{
+    // The tables read before the damaged line were lost (the leak checker
+    // of the sanitizer build reports them).
+    orvesta::test::schreibe_datei(fverz.pfad("schema_test.inf"),
+                                  "tab_a;ta;col_id;r;Id;id\ntab_a;;col_name;s;Name;name\nversionsnummer\n");
+    orvesta::test::CLogSammler log;
+    EXPECT_THROW(CDBDatenstruktur(CQString("schema_test.inf"), CQString("004"), &fenums), CQFehler);
+    EXPECT_EQ(log.anzahl("Zeile 3: fehlerhaftes Format"), 1);
+}
+
 TEST_F(Beschreibung, FehlerWerdenGeworfen)
 {
     auto s = lies("versionsnummer;004\ntab_a;ta;col_id;r;Id;id\n");

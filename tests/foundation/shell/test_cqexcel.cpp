@@ -8,7 +8,14 @@
 
 #include <QFile>
 
+#include "foundation/steuer/einstellungswerte.h"
+#include "foundation/steuer/registrierung.h"
+
+#include <minizip/zip.h>
 #include <xlsxwriter.h>
+
+#include <utility>
+#include <vector>
 
 using orvesta::test::ImTempVerzeichnis;
 
@@ -24,7 +31,90 @@ protected:
     }
 };
 
+// A zip of the parts (deflated).
+void schreibe_zip(const QString& pfad, const std::vector<std::pair<const char*, QByteArray>>& teile)
+{
+    zipFile zip = zipOpen64(QFile::encodeName(pfad).constData(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    for (const auto& teil : teile) {
+        ASSERT_EQ(zipOpenNewFileInZip64(zip, teil.first, nullptr, nullptr, 0, nullptr, 0, nullptr,
+                                        Z_DEFLATED, 9, 0),
+                  ZIP_OK);
+        ASSERT_EQ(zipWriteInFileInZip(zip, teil.second.constData(), static_cast<unsigned>(teil.second.size())),
+                  ZIP_OK);
+        ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
+    }
+    ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+}
+
+// A workbook whose sheets all name the one part of n cells; its first
+// sheet "s1".
+void schreibe_mappe(const QString& pfad, int blaetter, int zellen)
+{
+    QByteArray mappe = "<workbook><sheets>";
+    for (int b = 1; b <= blaetter; ++b)
+        mappe += QStringLiteral("<sheet name=\"s%1\" id=\"r1\"/>").arg(b).toUtf8();
+    mappe += "</sheets></workbook>";
+    QByteArray blatt = "<worksheet><sheetData>";
+    for (int z = 1; z <= zellen; ++z) blatt += QStringLiteral("<c r=\"A%1\"><v>%1</v></c>").arg(z).toUtf8();
+    blatt += "</sheetData></worksheet>";
+    schreibe_zip(pfad, {{"xl/workbook.xml", mappe},
+                        {"xl/_rels/workbook.xml.rels",
+                         "<Relationships><Relationship Id=\"r1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+                        {"xl/worksheets/sheet1.xml", blatt}});
+}
+
 } // namespace
+
+TEST_F(ExcelTest, MappeLiestJedenBlattteilNurEinmal)
+{
+    // 200 sheets naming one part used to give 200 copies of its cells.
+    const QString pfad = fverz.qpfad("wiederholt.xlsx");
+    schreibe_mappe(pfad, 200, 10);
+    std::vector<CQExcelDatei::CBlatt> blaetter;
+    QString fehler;
+    EXPECT_FALSE(CQExcelDatei::lese_mappe(pfad, blaetter, fehler));
+    EXPECT_TRUE(fehler.contains(QStringLiteral("Das Blatt 's2'"))) << fehler.toStdString();
+    EXPECT_TRUE(fehler.contains(QStringLiteral("xl/worksheets/sheet1.xml"))) << fehler.toStdString();
+
+    schreibe_mappe(pfad, 1, 10);
+    ASSERT_TRUE(CQExcelDatei::lese_mappe(pfad, blaetter, fehler)) << fehler.toStdString();
+    ASSERT_EQ(blaetter.size(), 1u);
+    EXPECT_EQ(blaetter[0].zellen.size(), 10u);
+}
+
+TEST_F(ExcelTest, MappeBleibtInDenGrenzen)
+{
+    registriere_foundation_einstellungen();
+    const QString pfad = fverz.qpfad("gross.xlsx");
+    // About 270 KB unpacked, a few KB packed.
+    schreibe_mappe(pfad, 1, 10000);
+    std::vector<CQExcelDatei::CBlatt> blaetter;
+    QString fehler;
+    const struct {
+        const char* schluessel;
+        unsigned grenze;
+        bool gelesen;
+    } faelle[] = {
+        {"/Allgemein/limit_excel_zellen", 10000, true},
+        {"/Allgemein/limit_excel_zellen", 9999, false},
+        {"/Allgemein/limit_excel_entpackt_kb", 400, true},
+        {"/Allgemein/limit_excel_entpackt_kb", 200, false},
+    };
+    for (const auto& fall : faelle) {
+        ASSERT_TRUE(setze_einstellung_wert(fall.schluessel, fall.grenze));
+        fehler.clear();
+        EXPECT_EQ(CQExcelDatei::lese_mappe(pfad, blaetter, fehler), fall.gelesen)
+            << fall.schluessel << " " << fall.grenze;
+        if (!fall.gelesen) {
+            EXPECT_TRUE(fehler.contains(QStringLiteral("überschreitet die Grenzen einer Excel-Mappe")))
+                << fehler.toStdString();
+            EXPECT_TRUE(blaetter.empty());
+        }
+        gib_sv_limit_excel_zellen().setze_wert(2000000u);
+        gib_sv_limit_excel_entpackt_kb().setze_wert(262144u);
+    }
+}
 
 TEST_F(ExcelTest, OhneBackendNeutraleAntworten)
 {

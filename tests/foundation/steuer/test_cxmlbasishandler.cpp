@@ -2,7 +2,9 @@
 #include "foundation/steuer/cxmlbasishandler.h"
 #include "foundation/steuer/cxmlinfo.h"
 #include "foundation/steuer/dezimaltrennzeichen.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/meldung.h"
+#include "foundation/steuer/registrierung.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@ QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
 #include <QXmlSimpleReader>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -56,7 +59,7 @@ public:
     bool startElement(const QString& ns, const QString& lokal, const QString& q,
                       const QXmlAttributes& atts) override
     {
-        CXmlBasisHandler::startElement(ns, lokal, q, atts);
+        if (!CXmlBasisHandler::startElement(ns, lokal, q, atts)) return false;
         elemente.push_back(felement);
         zeilen.push_back(gib_zeilennummer());
         trenner_beim_lesen = gib_dezimal_trennzeichen();
@@ -250,6 +253,66 @@ TEST_F(XmlTest, XmlInfoMehrfachUndFehlendeDatei)
     EXPECT_EQ(fehlt.lies({CQString("a"), CQString("b")}), (std::vector<CQString>{CQString(), CQString()}));
     CXmlInfoLeser kaputt{CQString(datei("k.xml", "<a><w>1</w><w>2</x>"))};
     EXPECT_EQ(kaputt.lies({CQString("w")}), (std::vector<CQString>{CQString("2")}));
+}
+
+namespace {
+
+// n elements nested in each other around <w>innen</w>.
+std::string verschachtelt(int n)
+{
+    std::string text = "<?xml version=\"1.0\"?>\n";
+    for (int i = 0; i < n; ++i) text += "<e>";
+    text += "<w>innen</w>";
+    for (int i = 0; i < n; ++i) text += "</e>";
+    return text;
+}
+
+}  // namespace
+
+TEST_F(XmlTest, TiefeVerschachtelungIstEingabefehler)
+{
+    Faenger log(true);
+    // 30 000 levels used to overflow the reader's stack.
+    CXmlInfoLeser tief{CQString(datei("tief.xml", verschachtelt(30000)))};
+    EXPECT_EQ(tief.lies({CQString("w")}), (std::vector<CQString>{CQString()}));
+    EXPECT_TRUE(log.enthaelt("XML-Datei zu tief verschachtelt: mehr als 256 Ebenen (Zeile 2"));
+
+    // 255 elements around <w>: 256 levels read; one more is refused.
+    CXmlInfoLeser grenze{CQString(datei("grenze.xml", verschachtelt(255)))};
+    EXPECT_EQ(grenze.lies({CQString("w")}), (std::vector<CQString>{CQString("innen")}));
+    CXmlInfoLeser darueber{CQString(datei("darueber.xml", verschachtelt(256)))};
+    EXPECT_EQ(darueber.lies({CQString("w")}), (std::vector<CQString>{CQString()}));
+
+    // The setting decides; its own handler reports through the reader's
+    // error handler as well.
+    ASSERT_TRUE(setze_einstellung_wert("/Allgemein/limit_xml_tiefe", 3u));
+    log.zeilen.clear();
+    Leser leser;
+    EXPECT_FALSE(leser.parse(datei("vier.xml", verschachtelt(3))));
+    EXPECT_TRUE(leser.parse(datei("drei.xml", verschachtelt(2))));
+    EXPECT_EQ(leser.gib_tiefe(), 0);
+    gib_sv_limit_xml_tiefe().setze_wert(256u);
+    EXPECT_TRUE(log.enthaelt("mehr als 3 Ebenen"));
+    EXPECT_TRUE(log.enthaelt("Parse error at line 2"));
+}
+
+TEST_F(XmlTest, XmlInfoFuegtVieleTexteLinearZusammen)
+{
+    // 300 000 texts: joined by copying the value each time, this took
+    // about a minute.
+    std::string text = "<a>";
+    for (int i = 0; i < 300000; ++i) text += "<w>0123456789</w>";
+    text += "</a>";
+    CXmlInfoLeser leser{CQString(datei("viele.xml", text))};
+    leser.setze_mehrfach(true);
+    leser.setze_trenner(CQString(";"));
+    const auto beginn = std::chrono::steady_clock::now();
+    const std::vector<CQString> werte = leser.lies({CQString("w")});
+    const auto dauer = std::chrono::steady_clock::now() - beginn;
+    ASSERT_EQ(werte.size(), 1u);
+    EXPECT_EQ(werte[0].size(), 300000 * 11 - 1);
+    EXPECT_TRUE(werte[0].startsWith(QLatin1String("0123456789;0123456789;")));
+    EXPECT_LT(dauer, std::chrono::seconds(10));
 }
 
 QT_WARNING_POP

@@ -393,6 +393,23 @@ TEST_P(AnwenderXmlLesen, TextInStueckenWirdGanzGelesen)
     EXPECT_TRUE(ist_gruppe_vorhanden(CQString("A & B <C>")));
 }
 
+TEST_P(AnwenderXmlLesen, TiefVerschachtelteDateiWirdNichtEingelesen)
+{
+    if (!oeffne()) return;
+    // 30 000 nested elements inside a group used to overflow the stack.
+    std::string tief;
+    for (int i = 0; i < 30000; ++i) tief += "<x>";
+    for (int i = 0; i < 30000; ++i) tief += "</x>";
+    schreibe("tief.xml", datei_mit("<Gruppe><grpname>G1</grpname>" + tief + "</Gruppe>", ""));
+    CMeldungsSammler meldungen;
+    EXPECT_EQ(importiere_anwenderverwaltung_xml(CQString(fverz.qpfad("tief.xml"))),
+              std::make_pair(0, 0));
+    EXPECT_TRUE(lese(e_t_groups, e_gr_r_id).empty());
+    EXPECT_TRUE(meldungen.enthaelt(QStringLiteral("XML-Datei zu tief verschachtelt: mehr als 256 Ebenen")))
+        << meldungen.alle();
+    EXPECT_TRUE(meldungen.enthaelt(QStringLiteral("nichts eingelesen"))) << meldungen.alle();
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken, AnwenderXmlLesen, ::testing::Values(CBVTestDatenbank::SQLite),
                          bv_art_name);
 

@@ -1,6 +1,7 @@
 #include "tests/zevav/model/infobasis_testhilfe.h"
 
 #include "foundation/core/cfehler.h"
+#include "zevav/model/registrierung_strom.h"
 
 #include <gtest/gtest.h>
 
@@ -212,4 +213,36 @@ TEST_F(LeseAlleTest, DeKatalogWirdVorDerVerfeinerungAbgeleitet)
     lese_alle(datei("vdn_statistik.inf", "[Spannungsgruppe]\nA;A;11111\nB;B;10000\n+Gruppe\nC;C;01000\n"));
     EXPECT_EQ(codes(gib_eingebaute_infobasis("Spannungsgruppe_DE")), (std::vector<std::string>{"A", "#0", "C"}));
     EXPECT_EQ(gib_erfassungsmodus(), 0u);
+}
+
+TEST_F(LeseAlleTest, VerkettungVonUnterkatalogenIstBegrenzt)
+{
+    // Six catalogues of four entries, each linking the next: every level
+    // multiplies by four (a few KB gave a million entries).
+    std::vector<CQString> namen;
+    for (int i = 0; i < 7; ++i) namen.push_back(neuer_name("Kette"));
+    std::string inhalt;
+    for (int i = 5; i >= 0; --i) {
+        inhalt += "[" + n(namen[i]) + "]\n";
+        for (int e = 0; e < 4; ++e)
+            inhalt += "E" + std::to_string(e) + ";" + std::to_string(e) + ";11111xx+" + n(namen[i + 1]) + "\n";
+    }
+    inhalt += "[" + n(namen[6]) + "]\nA;A;11111\nB;B;11111\nC;C;11111\nD;D;11111\n";
+
+    const unsigned grenze = gib_sv_orvesta_limit_katalogeintraege().gib_wert();
+    gib_sv_orvesta_limit_katalogeintraege().setze_wert(1000u);
+    lese_alle(datei("vdn_statistik.inf", inhalt));
+    gib_sv_orvesta_limit_katalogeintraege().setze_wert(grenze);
+
+    std::size_t alle = 0;
+    for (const CQString& name : namen) {
+        const CInfoBasis* k = finde_infobasis(name);
+        ASSERT_NE(k, nullptr);
+        alle += k->eintraege().size();
+    }
+    // Unbounded: 29 000 entries. Bounded: the file's 28 and at most 1000.
+    EXPECT_LE(alle, 28u + 1000u);
+    // The links below the bound are made: 4 + 4 x 4 entries.
+    EXPECT_EQ(finde_infobasis(namen[5])->eintraege().size(), 20u);
+    EXPECT_EQ(log.zaehle(QStringLiteral("Unterkataloge nicht eingebunden")), 1);
 }

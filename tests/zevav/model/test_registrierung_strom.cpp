@@ -47,6 +47,8 @@ const SEintrag katalog[] = {
     {"/Database/temptable", 2, false, "2", CLIENT_AND_SERVER, "", false},
     {"/Orvesta/XML_Import_multi_window", 2, false, "0", CLIENT_AND_SERVER, "", false},
     {"/Orvesta/XML_split_limit", 2, false, "10000", CLIENT_AND_SERVER, "", false},
+    {"/Orvesta/limit_katalogeintraege", 2, false, "100000", LOCAL_ONLY,
+     "Größte Zahl der Katalogeinträge, die Unterkataloge beim Einlesen der Statistikdatei hinzufügen", false},
     {"/Privat/Netzfilter/Jahre", 4, true, "", CLIENT_AND_SERVER, "", false},
     {"/Privat/Netzfilter/Netze", 4, true, "", CLIENT_AND_SERVER, "", false},
     {"/Privat/Netzfilter/Netzfilter aktiv", 5, false, "0", CLIENT_AND_SERVER, "", false},
@@ -256,7 +258,7 @@ std::string vergleiche_katalog(size_t vorher)
         if (q && q->ist_kennwort() != e.kennwort) fehler << e.schluessel << ": Kennwort\n";
     }
     const size_t anzahl = sizeof(katalog) / sizeof(katalog[0]);
-    if (anzahl != 179) fehler << "Katalog " << anzahl << "\n";
+    if (anzahl != 180) fehler << "Katalog " << anzahl << "\n";
     if (liste.size() - vorher != anzahl) fehler << "Anzahl " << liste.size() - vorher << "\n";
     return fehler.str();
 }

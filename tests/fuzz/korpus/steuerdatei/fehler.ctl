@@ -1,0 +1,3 @@
+[]
+[Test/Regeln]
+ [Test/Regeln]
