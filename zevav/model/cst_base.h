@@ -24,6 +24,9 @@ class CVu_base;
 // The cause codes of the category test of a base record: '-', '.', '/',
 // '0', '1', 'K' to 'O'.
 bool ist_anlasscode_kategorie(int code);
+namespace o2_zevav {
+class MCSt_base;
+}  // namespace o2_zevav
 
 class CSt_base : public CObjekt, public CItemInterface {
 public:
@@ -44,6 +47,12 @@ public:
 
     // Writes nothing.
     void ausgabe(std::ostream& os) const override;
+
+    // Protocol message. Writing fills a fresh message; reading replaces the
+    // carried members and rebuilds the base stages and base locations as
+    // records owned by this one. Network link and id are not carried.
+    void schreibe_in_nachricht(o2_zevav::MCSt_base& nachricht) const;
+    void lese_aus_nachricht(const o2_zevav::MCSt_base& nachricht);
 
     CSchluessel* gib_item_schluessel() override { return &fschluessel; }
     CQString gib_item_text() override { return fo; }

@@ -33,6 +33,11 @@ namespace o2_zevav {
 class MVerknuepfeStoeAnfrage;
 }
 
+namespace o2_zevav {
+class MCA_StAnlass;
+class MCStoerung;
+}  // namespace o2_zevav
+
 // What the fault needs of the records and checks built above it. Each is
 // registered at start-up by its owner; until then the default applies.
 struct SStoerungDienste {
@@ -53,6 +58,11 @@ struct SStoerungDienste {
     // The remote call verknuepfe_stoerung_mit_gg of the fault service (the
     // reply is dropped); none registered: nothing is sent.
     std::function<void(const o2_zevav::MVerknuepfeStoeAnfrage&)> verknuepfe_stoerung_mit_gg;
+    // Code and text of the cause entry to and from its message (reading
+    // also sets the entry's owner to the fault); none registered: an empty
+    // cause message is written and the message's cause is not read.
+    std::function<void(const CA_StAnlass&, o2_zevav::MCA_StAnlass&)> anlass_in_nachricht;
+    std::function<void(CA_StAnlass&, CStoerung& eigentuemer, const o2_zevav::MCA_StAnlass&)> anlass_aus_nachricht;
     // The intake message of customer version 27; none registered: none.
     std::function<CMeldung*()> erzeuge_meldung;
     // The VDN re-check (plausi_vdn with an empty text and true) and the full
@@ -81,6 +91,17 @@ public:
     CSchluessel* gib_item_schluessel() override { return &fschluessel; }
     CQString gib_item_text() override { return fo; }
     int gib_item_id() override { return fiddatenbank; }
+
+    // Protocol message of what the fault adds to its base record (the base
+    // record goes first, through CSt_base). Writing fills a fresh message;
+    // reading replaces the carried members, destroys the fault locations
+    // and stages and rebuilds them from the message with this fault as
+    // owner. Orders, protection operations, voltage dips, history, form
+    // links and the other members the message has no field for stay.
+    using CSt_base::lese_aus_nachricht;
+    using CSt_base::schreibe_in_nachricht;
+    void schreibe_in_nachricht(o2_zevav::MCStoerung& nachricht) const;
+    void lese_aus_nachricht(const o2_zevav::MCStoerung& nachricht);
 
     // ---- sub-record lists ----
     const std::vector<CVDNFehlerort*>& gib_fehlerorte() const { return ffehlerorte; }

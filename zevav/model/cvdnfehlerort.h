@@ -18,6 +18,11 @@ class CSt_base;
 class QDataStream;
 class QWidget;
 
+namespace o2_zevav {
+class MCFe_base;
+class MCVDNFehlerort;
+}  // namespace o2_zevav
+
 class CFe_base : public CObjekt {
 public:
     ORV_KLASSE
@@ -72,6 +77,13 @@ public:
     void setze_ausdauer_direkt(double wert) { fausdauer = wert; }
     void setze_schaden(uint32_t wert) { fschaden = wert; }
 
+    // Protocol message: the ten base fields, the codes byte for byte; the
+    // owner stays.
+    void basis_in_message(o2_zevav::MCFe_base& nachricht) const;
+    void basis_aus_message(const o2_zevav::MCFe_base& nachricht);
+    void schreibe_in_nachricht(o2_zevav::MCFe_base& nachricht) const { basis_in_message(nachricht); }
+    void lese_aus_nachricht(const o2_zevav::MCFe_base& nachricht) { basis_aus_message(nachricht); }
+
 protected:
     std::string fFE_st;
     std::string fFE_st_edfs;
@@ -110,6 +122,16 @@ public:
 
     // Writes the entry in the current format (little-endian).
     void schreibe_datei(QDataStream& datei) const;
+
+    // Protocol message: what this class adds to the base fields; texts as
+    // UTF-8. Writing appends the damage numbers to the repeated field;
+    // reading replaces the damage-number list. Links and editors stay.
+    void fehlerort_in_message(o2_zevav::MCVDNFehlerort& nachricht) const;
+    void fehlerort_aus_message(const o2_zevav::MCVDNFehlerort& nachricht);
+    using CFe_base::lese_aus_nachricht;
+    using CFe_base::schreibe_in_nachricht;
+    void schreibe_in_nachricht(o2_zevav::MCVDNFehlerort& nachricht) const { fehlerort_in_message(nachricht); }
+    void lese_aus_nachricht(const o2_zevav::MCVDNFehlerort& nachricht) { fehlerort_aus_message(nachricht); }
 
     bool ist_leer() const;
 

@@ -14,6 +14,12 @@
 
 class CSt_base;
 class CStoerung;
+class QDataStream;
+
+namespace o2_zevav {
+class MCVu_base;
+class MCVersorgungsstufen;
+}  // namespace o2_zevav
 
 class CVu_base : public CObjekt {
 public:
@@ -112,6 +118,18 @@ public:
     // reruns its check.
     void setze_anz_unterbr_kunden(uint32_t anzahl, bool ohne_pruefung);
 
+    // Protocol message: the twelve values as stored (entered, not ruled);
+    // the owner stays.
+    void nach_message(o2_zevav::MCVu_base& nachricht) const;
+    void von_message(const o2_zevav::MCVu_base& nachricht);
+    void schreibe_in_nachricht(o2_zevav::MCVu_base& nachricht) const { nach_message(nachricht); }
+    void lese_aus_nachricht(const o2_zevav::MCVu_base& nachricht) { von_message(nachricht); }
+
+    // Appends the stage record of the binary fault file (newest layout,
+    // little-endian): times, values, the two station texts of a full stage
+    // (empty for a base stage), type and flags.
+    void schreibe_binaer(QDataStream& datei) const;
+
 protected:
     CZeitVDN fbeginn;
     CZeitVDN fende;
@@ -137,7 +155,23 @@ public:
     // through setze_anz_unterbr_kunden and clears the estimate flag.
     CVersorgungsstufen(CSt_base* eigentuemer, const CVersorgungsstufen& quelle,
                        uint32_t anz_kunden = 99999999);
+    // Longest text of the binary stage record in bytes.
+    static constexpr int32_t MAX_TEXTLAENGE = 64999;
+    // Reads one stage record of the binary fault file of that layout
+    // version. A length or a record that does not fit the rest of the input
+    // throws CQFehler (EINGABEFEHLER). The stream is set to little-endian.
+    CVersorgungsstufen(CSt_base* eigentuemer, QDataStream& datei, unsigned version);
     ~CVersorgungsstufen() override;
+
+    // Protocol message: all 35 fields; texts as UTF-8.
+    void nach_message(o2_zevav::MCVersorgungsstufen& nachricht) const;
+    void von_message(const o2_zevav::MCVersorgungsstufen& nachricht);
+    using CVu_base::lese_aus_nachricht;
+    using CVu_base::nach_message;
+    using CVu_base::schreibe_in_nachricht;
+    using CVu_base::von_message;
+    void schreibe_in_nachricht(o2_zevav::MCVersorgungsstufen& nachricht) const { nach_message(nachricht); }
+    void lese_aus_nachricht(const o2_zevav::MCVersorgungsstufen& nachricht) { von_message(nachricht); }
 
     int32_t gib_nr() const { return fnr; }
     void setze_nr(int32_t nr) { fnr = nr; }

@@ -1,0 +1,277 @@
+#include "tests/zevav/model/nachricht_testhilfe.h"
+#include "tests/zevav/model/stoerung_testhilfe.h"
+#include "zevav/model/cst_base.h"
+#include "zevav/model/cstoerung.h"
+#include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/cvdnfehlerort.h"
+
+#include "o2_zevav.pb.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using nachricht_test::fuelle_alle;
+using nachricht_test::leere_felder;
+using nachricht_test::unterschiede;
+
+namespace {
+
+// Stand-in for the cause entry of the records above the fault.
+struct SAnlass {
+    int code = 0;
+    std::string text;
+    CStoerung* eigentuemer = nullptr;
+};
+
+SAnlass* anlass(CStoerung& st) { return reinterpret_cast<SAnlass*>(st.gib_anlass1()); }
+
+int zerstoert = 0;
+
+struct ZaehlFehlerort : CVDNFehlerort {
+    using CVDNFehlerort::CVDNFehlerort;
+    ~ZaehlFehlerort() override { ++zerstoert; }
+};
+struct ZaehlStufe : CVersorgungsstufen {
+    using CVersorgungsstufen::CVersorgungsstufen;
+    ~ZaehlStufe() override { ++zerstoert; }
+};
+struct ZaehlBasisVu : CVu_base {
+    using CVu_base::CVu_base;
+    ~ZaehlBasisVu() override { ++zerstoert; }
+};
+struct ZaehlBasisFe : CFe_base {
+    using CFe_base::CFe_base;
+    ~ZaehlBasisFe() override { ++zerstoert; }
+};
+
+class StoerungNachrichtTest : public stoerung_test::StoerungTest {
+protected:
+    StoerungNachrichtTest()
+    {
+        SStoerungDienste& d = gib_stoerung_dienste();
+        d.erzeuge_anlass = [](CStoerung* st, const CA_StAnlass*) {
+            auto* a = new SAnlass;
+            a->eigentuemer = st;
+            return reinterpret_cast<CA_StAnlass*>(a);
+        };
+        d.loesche_anlass = [](CA_StAnlass* a) { delete reinterpret_cast<SAnlass*>(a); };
+        d.anlass_in_nachricht = [](const CA_StAnlass& a, o2_zevav::MCA_StAnlass& m) {
+            m.set_fanlass(reinterpret_cast<const SAnlass&>(a).code);
+            m.set_fanlass_st(reinterpret_cast<const SAnlass&>(a).text);
+        };
+        d.anlass_aus_nachricht = [](CA_StAnlass& a, CStoerung& st, const o2_zevav::MCA_StAnlass& m) {
+            auto& s = reinterpret_cast<SAnlass&>(a);
+            s.code = m.fanlass();
+            s.text = m.fanlass_st();
+            s.eigentuemer = &st;
+        };
+        zerstoert = 0;
+    }
+};
+
+void schreibe(const CStoerung& st, o2_zevav::MStoerung& m)
+{
+    st.schreibe_in_nachricht(*m.mutable_b());
+    st.schreibe_in_nachricht(*m.mutable_st());
+}
+
+void lies(CStoerung& st, const o2_zevav::MStoerung& m)
+{
+    st.lese_aus_nachricht(m.b());
+    st.lese_aus_nachricht(m.st());
+}
+
+o2_zevav::MStoerung volle_nachricht()
+{
+    o2_zevav::MStoerung m;
+    int zaehler = 0;
+    fuelle_alle(m, zaehler, {"MCSchluessel"});
+    o2_zevav::MCSchluessel& s = *m.mutable_b()->mutable_fschluessel();
+    s.set_spgruppe(2);
+    s.set_sternpunkt(1);
+    s.set_evunummer("Süd 1");
+    s.set_netz_nr("N4");
+    s.set_netzart(1);
+    s.set_erdseil(1);
+    s.set_erdschluss(1);
+    s.set_jahr(2023);
+    return m;
+}
+
+}  // namespace
+
+TEST_F(StoerungNachrichtTest, EveryFieldSurvivesInItsOwnField)
+{
+    const o2_zevav::MStoerung hin = volle_nachricht();
+    CStoerung st;
+    lies(st, hin);
+    o2_zevav::MStoerung zurueck;
+    schreibe(st, zurueck);
+    EXPECT_EQ(unterschiede(hin, zurueck), "");
+    EXPECT_TRUE(leere_felder(zurueck).empty());
+
+    ASSERT_EQ(st.gib_fehlerorte().size(), 2u);
+    ASSERT_EQ(st.gib_versorgungsstufen().size(), 2u);
+    ASSERT_EQ(st.gib_basisvu().size(), 2u);
+    ASSERT_EQ(st.gib_basisfe().size(), 2u);
+    for (const CVDNFehlerort* fe : st.gib_fehlerorte()) EXPECT_EQ(fe->gib_eigentuemer(), &st);
+    for (const CVersorgungsstufen* vs : st.gib_versorgungsstufen()) EXPECT_EQ(vs->gib_eigentuemer(), &st);
+    for (const CVu_base* vu : st.gib_basisvu()) EXPECT_EQ(vu->gib_eigentuemer(), &st);
+    for (const CFe_base* fe : st.gib_basisfe()) EXPECT_EQ(fe->gib_eigentuemer(), &st);
+    EXPECT_EQ(anlass(st)->eigentuemer, &st);
+    EXPECT_EQ(st.gib_iddatenbank(), hin.st().fiddatenbank());
+    EXPECT_EQ(st.gib_o(), QString::fromStdString(hin.b().fo()));
+    EXPECT_EQ(st.gib_schluessel().jahr, 2023u);
+}
+
+// Not-set codes, ids, values and times arrive as they are.
+TEST_F(StoerungNachrichtTest, NotSetValuesArriveUnchanged)
+{
+    CStoerung neu;
+    o2_zevav::MStoerung leer;
+    schreibe(neu, leer);
+    EXPECT_EQ(leer.b().fanlass(), 99999999);
+    EXPECT_EQ(leer.st().fiddatenbank(), -1);
+    EXPECT_EQ(leer.st().fvadroausfall(), 99999999.0);
+    EXPECT_TRUE(leer.st().has_fanlass1());
+    EXPECT_TRUE(leer.st().has_fte());
+    EXPECT_TRUE(leer.st().has_fkm_vuende());
+
+    CStoerung st;
+    lies(st, volle_nachricht());
+    lies(st, leer);
+    o2_zevav::MStoerung zurueck;
+    schreibe(st, zurueck);
+    EXPECT_EQ(unterschiede(leer, zurueck), "");
+    EXPECT_EQ(st.gib_anlass(), 99999999);
+    EXPECT_EQ(st.gib_iddatenbank(), -1);
+    EXPECT_EQ(st.gib_te().gib_jahr(), 0);
+}
+
+TEST_F(StoerungNachrichtTest, ReadingRebuildsTheOwnedLists)
+{
+    CStoerung st;
+    st.gib_fehlerorte().push_back(new ZaehlFehlerort(&st));
+    st.gib_fehlerorte().push_back(new ZaehlFehlerort(&st));
+    st.gib_versorgungsstufen().push_back(new ZaehlStufe(&st));
+    st.fuege_basis_vu_an(new ZaehlBasisVu(&st));
+    st.fuege_basis_fe_an(new ZaehlBasisFe(&st));
+
+    o2_zevav::MStoerung m;
+    CStoerung quelle;
+    quelle.neuer_fehlerort(true)->setze_ort(CQString("Köln"));
+    schreibe(quelle, m);
+    lies(st, m);
+    EXPECT_EQ(zerstoert, 5);
+    ASSERT_EQ(st.gib_fehlerorte().size(), 1u);
+    EXPECT_EQ(st.gib_fehlerorte()[0]->gib_ort(), QString::fromUtf8("Köln"));
+    EXPECT_EQ(st.gib_fehlerorte()[0]->gib_eigentuemer(), &st);
+    EXPECT_TRUE(st.gib_versorgungsstufen().empty());
+    EXPECT_TRUE(st.gib_basisvu().empty());
+    EXPECT_TRUE(st.gib_basisfe().empty());
+}
+
+TEST_F(StoerungNachrichtTest, ReadingLeavesWhatTheMessageDoesNotCarry)
+{
+    CStoerung st;
+    auto verknuepft = netz(7, 1, 2021);
+    st.setze_gg(verknuepft);
+    st.setze_id(42);
+    int auftrag = 0;
+    st.gib_auftraege().push_back(reinterpret_cast<CAuftrag*>(&auftrag));
+    st.gib_schutz().push_back(reinterpret_cast<CSchutz*>(&auftrag));
+    st.gib_spannungseinbrueche().push_back(reinterpret_cast<CSpannungseinbruch*>(&auftrag));
+    st.gib_smartmeter_vu_ids() = {3, 4};
+    st.gib_historie().push_back(CHistorieEintrag());
+    st.gib_historie_vorgemerkt().push_back(CHistorieEintrag());
+    st.setze_formular_link(3, reinterpret_cast<CEingabeInterface*>(&auftrag));
+    st.setze_kommentar_ko(QStringLiteral("Kommentar"));
+    st.setze_pruefungstiefe(2);
+    st.setze_eca_relevant(true);
+    CA_StAnlass* alter_anlass = st.gib_anlass1();
+
+    lies(st, volle_nachricht());
+    EXPECT_EQ(st.gib_gg(), verknuepft);
+    EXPECT_EQ(st.gib_id(), 42);
+    EXPECT_EQ(st.gib_auftraege().size(), 1u);
+    EXPECT_EQ(st.gib_schutz().size(), 1u);
+    EXPECT_EQ(st.gib_spannungseinbrueche().size(), 1u);
+    EXPECT_EQ(st.gib_smartmeter_vu_ids(), (std::vector<int>{3, 4}));
+    EXPECT_EQ(st.gib_historie().size(), 1u);
+    EXPECT_EQ(st.gib_historie_vorgemerkt().size(), 1u);
+    EXPECT_EQ(st.gib_formular_link(3), reinterpret_cast<CEingabeInterface*>(&auftrag));
+    EXPECT_EQ(st.gib_kommentar_ko(), QStringLiteral("Kommentar"));
+    EXPECT_EQ(st.gib_pruefungstiefe(), 2);
+    EXPECT_TRUE(st.ist_eca_relevant());
+    EXPECT_EQ(st.gib_anlass1(), alter_anlass);
+    st.gib_auftraege().clear();
+    st.gib_schutz().clear();
+    st.gib_spannungseinbrueche().clear();
+}
+
+// Absent sub-messages read as their empty defaults.
+TEST_F(StoerungNachrichtTest, AbsentCauseAndEndReadEmpty)
+{
+    CStoerung st;
+    lies(st, volle_nachricht());
+    ASSERT_NE(anlass(st)->code, 0);
+    lies(st, o2_zevav::MStoerung());
+    EXPECT_EQ(anlass(st)->code, 0);
+    EXPECT_EQ(anlass(st)->text, "");
+    EXPECT_EQ(st.gib_te(), CZeitVDN());
+    EXPECT_EQ(st.gib_schluessel().jahr, 0u);
+}
+
+// Without the cause services a written fault still carries an empty cause.
+TEST_F(StoerungNachrichtTest, CauseWithoutItsServices)
+{
+    gib_stoerung_dienste() = SStoerungDienste();
+    CStoerung st;
+    EXPECT_EQ(st.gib_anlass1(), nullptr);
+    o2_zevav::MStoerung m = volle_nachricht();
+    lies(st, m);
+    EXPECT_EQ(st.gib_anlass1(), nullptr);
+    o2_zevav::MStoerung zurueck;
+    schreibe(st, zurueck);
+    EXPECT_TRUE(zurueck.st().has_fanlass1());
+    EXPECT_EQ(zurueck.st().fanlass1().fanlass(), 0);
+}
+
+TEST_F(StoerungNachrichtTest, CheckStatusMapIsReplaced)
+{
+    CStoerung quelle;
+    for (int k = 0; k < 5; ++k) quelle.gib_pruefstatus_vek()[k] = k % 2 == 0;
+    o2_zevav::MStoerung m;
+    schreibe(quelle, m);
+    EXPECT_EQ(m.st().fpruefstatus_vek_size(), 5);
+
+    CStoerung st;
+    st.gib_pruefstatus_vek()[7] = true;
+    st.gib_pruefstatus_vek()[1] = true;
+    lies(st, m);
+    EXPECT_EQ(st.gib_pruefstatus_vek(), quelle.gib_pruefstatus_vek());
+}
+
+TEST_F(StoerungNachrichtTest, DocumentListsKeepTheirShape)
+{
+    struct Fall {
+        QStringList erste, zweite;
+    };
+    const Fall faelle[] = {
+        {{}, {"b.pdf"}},
+        {{"a.pdf", "ä.doc", "c"}, {"x"}},
+        {{}, {}},
+    };
+    for (const Fall& f : faelle) {
+        CStoerung quelle;
+        quelle.gib_dokumente() = {f.erste, f.zweite};
+        o2_zevav::MStoerung m;
+        schreibe(quelle, m);
+        CStoerung st;
+        st.gib_dokumente() = {{"alt"}, {"alt", "alt"}};
+        lies(st, m);
+        EXPECT_EQ(st.gib_dokumente().first, f.erste);
+        EXPECT_EQ(st.gib_dokumente().second, f.zweite);
+    }
+}
