@@ -57,6 +57,7 @@ protected:
     }
     ~NetzXmlDatei() override
     {
+        setze_dezimal_trennzeichen(ftrennzeichen);
         CXmlSchreiber::setze_leere_werte_schreiben(true);
         setze_netz_xml_leser(FNetzXmlLeser());
         CVDNmisc::gib_instanz()->setze_netzbetreiber_namen(fbetreiber);
@@ -115,6 +116,7 @@ protected:
 
     CGGDatensaetze fsammlung;
     const CNetzbetreiberMap* fbetreiber;
+    const char ftrennzeichen = gib_dezimal_trennzeichen();
 };
 
 CQFehler fehler_von(const std::function<void()>& aufruf)

@@ -798,7 +798,9 @@ TEST_F(NetzXml, EinspeisendesNetzImVollformatDesSchemasOA)
         return mutter;
     };
     setze_netz_server_dienste(d);
-    EXPECT_NE(xml(n, true, false).find(name), std::string::npos);
+    const std::string name_client =
+        "<Einsp_Name>" + mutter->gib_nr_anzeigetext(4, true).toStdString() + "</Einsp_Name>";
+    EXPECT_NE(xml(n, true, false).find(name_client), std::string::npos);
     EXPECT_EQ(gefragt, n->fkeyeinspeisenetz);
 }
 
