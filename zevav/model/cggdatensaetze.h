@@ -106,6 +106,14 @@ public:
     // hold exactly this record.
     static void entferne_netz(const CNetzZeiger& netz);
 
+    // ---- checks (netzpruefung_jahr.cpp) ----
+    // Runs the rule check (pruefe_netz) on the key-index networks of the
+    // year in key order: an empty operator number takes every operator;
+    // auswahl 0 takes the networks outside OA and OB, 1 only those, a
+    // negative value all, any other none. The number checked, or -1 at the
+    // first network with findings (the later ones stay unchecked).
+    static int pruefe_netze(uint32_t jahr, const CQString& evunummer, int auswahl);
+
     // ---- carry-over into a network of another year ----
     // Master data, yearly values and stamps from the source to the freshly
     // created target; changes only the target.
