@@ -43,6 +43,9 @@ CQString CGGDatensaetze::anonym(const CQString& dateiname, uint32_t jahr, bool b
 
     const CAnonymeNetzeEntfernen entfernen(jahr);
     for (const std::shared_ptr<CGGDatensatz>& netz : gib_netze_des_jahres(jahr)) {
+        // An aggregate already loaded is a target, never a source: it would
+        // add into itself.
+        if (ist_summen_evu(netz->schluessel.evunummer)) continue;
         std::shared_ptr<CGGDatensatz> summe = CGGDatensatz::gib_summennetz(netz);
         if (!summe) summe = CGGDatensatz::erzeuge_summennetz(netz);
         if (summe) CGGDatensatz::addiere_werte(*summe, *netz);

@@ -114,6 +114,18 @@ TEST_F(NetzAnonym, NetzeEinerKlasseWerdenSummiert)
     EXPECT_EQ(gib_netz_index().size(), 7u);
 }
 
+TEST_F(NetzAnonym, GeladenesSummennetzZaehltEinmal)
+{
+    auto geladen = CGGDatensaetze::neuesNetz(schluessel(0, "9998", "0_3", 2020));
+    geladen->fschema = E_SCHEMA_FNN_A;
+    geladen->addiere_vdn_netzwert(E_VDN_NETZ_NENNSPANNUNG, 0.4);
+    geladen->addiere_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN, 4);
+    neu(0, "1111", "N1", E_SCHEMA_FNN_A, 5);
+    EXPECT_EQ(fsammlung.anonym(datei(), 2020, false), CQString());
+    EXPECT_EQ(alle(text(), "Letztverbraucher"), (std::vector<std::string>{"9"}));
+    EXPECT_EQ(anonyme_netze(), 0);
+}
+
 TEST_F(NetzAnonym, AusgabeTraegtKeineDatenDerQuellnetze)
 {
     neu(0, "1111", "N1", E_SCHEMA_FNN_A, 5);
