@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+class CCBaseLog;
 class CSt_base;
 
 using CNetzIndex = std::map<CSchluessel, std::shared_ptr<CGGDatensatz>>;
@@ -53,6 +54,34 @@ public:
     std::pair<int, int> importiere_binaer(const CQString& datei, int optionen);
     bool exportiere_binaer(const CQString& datei);
 
+    // ---- exchange XML files (netzxml_datei.cpp) ----
+    // The year-sorted networks that pass the year, operator and schema
+    // filter into a new file: mode 0 standard form, 1 to 9 XUEV standard
+    // form (capture modes OA and OB), 10 and above the full form (19: 10 or
+    // 11 as the networks ask). Jahr 0 and an empty operator take all in the
+    // full form, "0000" every operator in the standard form. Returns the
+    // networks taken (0 when cancelled before writing); throws CQFehler
+    // when the file cannot be written.
+    int exportiere_xml(const CQString& datei, uint32_t jahr, const CQString& evunummer, unsigned modus,
+                       const CQString& schema, CCBaseLog* log);
+    // The anonymised networks (operators "9996" to "9998") of the year in
+    // the standard form; "Berichtsjahr" also without any.
+    int exportiere_xml_anonym(const CQString& datei, uint32_t jahr);
+    // One network into a file of its own, with the stylesheet line when the
+    // writer's report method allows one.
+    bool exportiere_netz_xml(const std::shared_ptr<CGGDatensatz>& netz, const CQString& datei,
+                             const CQString& stylesheet, bool vollformat);
+    // (networks read, networks skipped) of the registered exchange-file
+    // reader; a network left unfinished by the file is removed again.
+    std::pair<int, int> importiere_xml(const CQString& datei, CCBaseLog* log);
+
+    // ---- anonymising (netzanonym.cpp) ----
+    // Sums the real networks of the year into one anonymised network per
+    // class, writes those to the file and removes them again. Empty on
+    // success, else "Anonymisieren der Netzdaten fehlerhaft" (binary: always).
+    // Throws CQFehler when the file cannot be opened.
+    CQString anonym(const CQString& datei, uint32_t jahr, bool binaer);
+
     // ---- creation and indexes ----
     // A new full network for the key, registered in the store; empty outside
     // server (1) and client (2) mode. Throws CQFehler (EINGABEFEHLER) when the
@@ -76,6 +105,14 @@ public:
     // Takes the record out of the list and out of the index entries that
     // hold exactly this record.
     static void entferne_netz(const CNetzZeiger& netz);
+
+    // ---- checks (netzpruefung_jahr.cpp) ----
+    // Runs the rule check (pruefe_netz) on the key-index networks of the
+    // year in key order: an empty operator number takes every operator;
+    // auswahl 0 takes the networks outside OA and OB, 1 only those, a
+    // negative value all, any other none. The number checked, or -1 at the
+    // first network with findings (the later ones stay unchecked).
+    static int pruefe_netze(uint32_t jahr, const CQString& evunummer, int auswahl);
 
     // ---- carry-over into a network of another year ----
     // Master data, yearly values and stamps from the source to the freshly

@@ -1,17 +1,16 @@
 #include "zevav/model/netzxml_element.h"
 
+#include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cggdatensatzvirtuell.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/cvdnmisc.h"
 #include "zevav/model/infobasis_einstellungen.h"
-#include "zevav/model/netzliste.h"
 #include "zevav/model/stromglobal.h"
 #include "zevav/model/vdncodes.h"
 #include "zevav/model/vdnnetzwerte.h"
 
 #include "foundation/core/cfehler.h"
-#include "foundation/core/sessionvars.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/db/edbenumerator.h"
@@ -71,21 +70,6 @@ CQString erfassungsmodus_text(uint32_t modus)
         throw CQFehler(E_PROGRAMMIERFEHLER, funktion_klasse(), CQString("gib_erfassungsmodus"),
                        tr("Fehlerhafter EModus für Erfassungsmodus!"));
     }
-}
-
-std::shared_ptr<CGGDatensatz> suche_netz(const CSchluessel& s)
-{
-    if (dienste().netz_zu_schluessel) return dienste().netz_zu_schluessel(s);
-    if (ist_client_modus(CSessionVars::gib_instanz())) return nullptr;
-    for (const CNetzZeiger& eintrag : gib_netzliste()) {
-        auto netz = std::dynamic_pointer_cast<CGGDatensatz>(eintrag);
-        if (!netz) continue;
-        const CSchluessel& k = netz->schluessel;
-        if (k.passt_zu(s) || (k.jahr == s.jahr && k.evunummer == s.evunummer && k.spgruppe == s.spgruppe &&
-                              k.netz_nr == s.netz_nr))
-            return netz;
-    }
-    return nullptr;
 }
 
 // One element being written: the writer, the record, the form and the
@@ -334,7 +318,7 @@ void CNetzElement::netzdaten_a()
 void CNetzElement::einspeisendes_netz()
 {
     const CSchluessel k = n.gib_keyeinspeisenetz();
-    const std::shared_ptr<CGGDatensatz> einspeisung = suche_netz(k);
+    const std::shared_ptr<CGGDatensatz> einspeisung = gib_netz_zu_schluessel(k);
     x.oeffne_element(CQString("Netzdaten_A"), CQString("Einspeisendes_Netz"));
     text("Einsp_Name", einspeisung ? einspeisung->gib_nr_anzeigetext(4, true) : CQString("- nicht gefunden -"));
     ganz("Jahr", static_cast<double>(k.jahr));

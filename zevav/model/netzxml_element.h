@@ -43,11 +43,6 @@ struct SNetzXmlDienste {
     // The electricity table description; without it the component block
     // stays empty.
     std::function<const CDBDatenstruktur*()> datenstruktur;
-    // The real network of a key (in client mode through the server).
-    // Without it: not found in client mode, else the first full network of
-    // the global list whose key matches (CSchluessel::passt_zu) or has the
-    // same year, operator, voltage group and number.
-    std::function<std::shared_ptr<CGGDatensatz>(const CSchluessel&)> netz_zu_schluessel;
 };
 void setze_netzxml_dienste(const SNetzXmlDienste& dienste);
 const SNetzXmlDienste& gib_netzxml_dienste();

@@ -1,4 +1,5 @@
 #include "tests/zevav/model/netz_testhilfe.h"
+#include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cvdnmisc.h"
 #include "zevav/model/netzxml_element.h"
 #include "zevav/model/stromglobal.h"
@@ -63,6 +64,8 @@ protected:
     {
         CXmlSchreiber::setze_leere_werte_schreiben(true);
         setze_netzxml_dienste(SNetzXmlDienste());
+        setze_netz_server_dienste(SNetzServerDienste());
+        leere_netze();
         setze_standort_region_verwendung(0);
         setze_standort_dienste(SStandortDienste());
         CVDNmisc::gib_instanz()->setze_netzbetreiber_namen(fbetreiber);
@@ -780,19 +783,24 @@ TEST_F(NetzXml, EinspeisendesNetzImVollformatDesSchemasOA)
     auto mutter = netz_test::geladen(schluessel(1, "1234", "M1", 2015), E_SCHEMA_OE_B);
     mutter->setze_beschreibung(CQString("Haupt"));
     const std::string name = "<Einsp_Name>" + mutter->gib_nr_anzeigetext(4, true).toStdString() + "</Einsp_Name>";
+    // Found through the collection's key index.
+    EXPECT_NE(xml(n, true, false).find("<Einsp_Name>- nicht gefunden -</Einsp_Name>"), std::string::npos);
+    CGGDatensaetze::aktualisiere_felder();
     EXPECT_NE(xml(n, true, false).find(name), std::string::npos);
 
     // A client asks the server; without the service it finds nothing.
     CSessionVars::gib_instanz().setze_modus_wert(2);
     EXPECT_NE(xml(n, true, false).find("<Einsp_Name>- nicht gefunden -</Einsp_Name>"), std::string::npos);
-    SNetzXmlDienste d;
+    SNetzServerDienste d;
     CSchluessel gefragt;
-    d.netz_zu_schluessel = [&](const CSchluessel& s) {
+    d.hole_netz_via_schluessel = [&](const CSchluessel& s) {
         gefragt = s;
         return mutter;
     };
-    setze_netzxml_dienste(d);
-    EXPECT_NE(xml(n, true, false).find(name), std::string::npos);
+    setze_netz_server_dienste(d);
+    const std::string name_client =
+        "<Einsp_Name>" + mutter->gib_nr_anzeigetext(4, true).toStdString() + "</Einsp_Name>";
+    EXPECT_NE(xml(n, true, false).find(name_client), std::string::npos);
     EXPECT_EQ(gefragt, n->fkeyeinspeisenetz);
 }
 

@@ -1,0 +1,35 @@
+// Files of the network exchange XML: opening a target file for the exports
+// and the reader of the import, which belongs to the electricity XML parser
+// of a later layer and is registered at start-up.
+#pragma once
+
+#include "zevav/model/cggdatensatzbasis.h"
+
+#include "foundation/steuer/cqstring.h"
+
+#include <functional>
+
+class CCBaseLog;
+class CQIODatei;
+
+// Opens the file for writing as text, truncating it; throws CQFehler
+// (FATALER FEHLER, method methode) "Kann Datei '%1' nicht zum Schreiben
+// oeffnen" when it cannot be opened.
+void oeffne_netz_schreibdatei(CQIODatei& datei, const char* methode);
+// Flushes and closes the file; throws the same error when the data did not
+// reach it.
+void schliesse_netz_schreibdatei(CQIODatei& datei, const char* methode);
+
+// What the reader of an exchange file reports.
+struct SNetzXmlEinlesung {
+    int gelesen = 0;
+    int uebersprungen = 0;
+    // The network whose end tag never came (already in the collection), or
+    // empty.
+    CNetzZeiger unvollstaendig;
+};
+// Parses the file in network-import mode into the collection; lines go to
+// the log window when one is given. Without a registered reader nothing is
+// read.
+using FNetzXmlLeser = std::function<SNetzXmlEinlesung(const CQString& datei, CCBaseLog* log)>;
+void setze_netz_xml_leser(FNetzXmlLeser leser);
