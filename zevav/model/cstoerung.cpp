@@ -213,6 +213,12 @@ CStoerung::~CStoerung()
     loesche_unterdatensaetze();
 }
 
+bool CStoerung::pruefe_anlass_kategorie() const
+{
+    const SStoerungDienste& dienste = gib_stoerung_dienste();
+    return fanlass1 && dienste.anlass_kategorie && dienste.anlass_kategorie(*fanlass1, 'P');
+}
+
 void CStoerung::loesche_unterdatensaetze()
 {
     const SStoerungDienste& dienste = gib_stoerung_dienste();

@@ -44,6 +44,9 @@ struct SStoerungDienste {
     // registered: the fault has no cause entry.
     std::function<CA_StAnlass*(CStoerung* eigentuemer, const CA_StAnlass* quelle)> erzeuge_anlass;
     std::function<void(CA_StAnlass*)> loesche_anlass;
+    // The cause entry's category test for a category letter; none
+    // registered: no category holds.
+    std::function<bool(const CA_StAnlass& anlass, char kategorie)> anlass_kategorie;
     // The intake message of customer version 27; none registered: none.
     std::function<CMeldung*()> erzeuge_meldung;
     // The VDN re-check (plausi_vdn with an empty text and true) and the full
@@ -87,6 +90,8 @@ public:
     std::vector<CHistorieEintrag>& gib_historie() { return fhistorie; }
     std::vector<CHistorieEintrag>& gib_historie_vorgemerkt() { return fhistorie_vorgemerkt; }
     CA_StAnlass* gib_anlass1() const { return fanlass1; }
+    // The planned-cause category ("P") of the first cause; false without one.
+    bool pruefe_anlass_kategorie() const;
     std::map<int, bool>& gib_pruefstatus_vek() { return fpruefstatus_vek; }
     const std::map<int, bool>& gib_pruefstatus_vek() const { return fpruefstatus_vek; }
     std::pair<QStringList, QStringList>& gib_dokumente() { return fdokumente; }
