@@ -160,6 +160,11 @@ public:
     // Network-charge loss in Euro.
     double gib_netzentgeltverlust() const;
 
+    // Takes the template's set values: all of them when ueberschreiben,
+    // else only into the stage's empty values. The end follows a new begin
+    // when "/Orvesta/Auto_VUEnde" is true.
+    void uebernehme_werte(const CVersorgungsstufen& vorlage, bool ueberschreiben);
+
 protected:
     CZeitVDN fbeginn;
     CZeitVDN fende;
