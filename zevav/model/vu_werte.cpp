@@ -58,6 +58,24 @@ double leistung(std::initializer_list<double> terme)
     return da ? summe : NICHT_GESETZT_D;
 }
 
+// Rated power and station count that one interrupted station stands for:
+// up to 2005 all transformers over all stations, later the network
+// transformers over the local stations or the customer transformers over the
+// customer stations.
+struct SBezug {
+    double leistung;
+    double stationen;
+};
+
+SBezug bezug(const CStoerung& st, const CGGDatensatz& n, bool netztrafo)
+{
+    const double s5 = n.gib_vdn_scheinleistungwert(E_VDN_SL_NETZTRAFOS);
+    const double s13 = n.gib_vdn_scheinleistungwert(E_VDN_SL_KUNDENTRAFOS);
+    if (st.gib_jahr() <= 2005) return {leistung({s5, s13}), anzahl(n.gib_stationen_gesamt())};
+    if (netztrafo) return {s5, anzahl(n.gib_ortsnetzstationen())};
+    return {s13, anzahl(n.gib_vdn_stationstypwert(E_VDN_ST_KUNDENSTATIONEN))};
+}
+
 uint32_t gerundet(double wert)
 {
     const double r = std::floor(wert + 0.5);
@@ -221,24 +239,9 @@ double CVu_base::gib_unterbr_scheinleistung() const
     if (fanz_unterbr_stationen == NICHT_GESETZT_U) return NICHT_GESETZT_D;
     const SNetzwerte w = netz_der_stoerung(*st);
     if (!w.netz) return NICHT_GESETZT_D;
-    const CGGDatensatz& n = *w.netz;
-    const double s = fanz_unterbr_stationen;
-    const double s5 = n.gib_vdn_scheinleistungwert(E_VDN_SL_NETZTRAFOS);
-    const double s13 = n.gib_vdn_scheinleistungwert(E_VDN_SL_KUNDENTRAFOS);
-    double r = NICHT_GESETZT_D;
-    double c = 0.0;
-    if (st->gib_jahr() <= 2005) {
-        r = leistung({s5, s13});
-        c = anzahl(n.gib_stationen_gesamt());
-    } else if (ist_netztrafo_stufe()) {
-        r = s5;
-        c = anzahl(n.gib_ortsnetzstationen());
-    } else {
-        r = s13;
-        c = anzahl(n.gib_vdn_stationstypwert(E_VDN_ST_KUNDENSTATIONEN));
-    }
-    if (c == 0 || !gesetzt(r) || !(r > 0.01)) return NICHT_GESETZT_D;
-    return s * r / c;
+    const SBezug b = bezug(*st, *w.netz, ist_netztrafo_stufe());
+    if (b.stationen == 0 || !gesetzt(b.leistung) || !(b.leistung > 0.01)) return NICHT_GESETZT_D;
+    return fanz_unterbr_stationen * b.leistung / b.stationen;
 }
 
 double CVu_base::gib_ausgef_mwmin() const
@@ -259,25 +262,11 @@ double CVu_base::gib_ausgef_mvamin() const
     }
     const SNetzwerte w = netz_der_stoerung(*st);
     if (!w.netz) return NICHT_GESETZT_D;
-    const CGGDatensatz& n = *w.netz;
-    const double s5 = n.gib_vdn_scheinleistungwert(E_VDN_SL_NETZTRAFOS);
-    const double s13 = n.gib_vdn_scheinleistungwert(E_VDN_SL_KUNDENTRAFOS);
-    double r = NICHT_GESETZT_D;
-    double c = 0.0;
-    if (st->gib_jahr() <= 2005) {
-        r = leistung({s5, s13});
-        c = anzahl(n.gib_stationen_gesamt());
-    } else if (ist_netztrafo_stufe()) {
-        r = s5;
-        c = anzahl(n.gib_ortsnetzstationen());
-    } else {
-        r = s13;
-        c = anzahl(n.gib_vdn_stationstypwert(E_VDN_ST_KUNDENSTATIONEN));
-    }
-    if (c == 0 || !gesetzt(r)) return NICHT_GESETZT_D;
-    if (gesetzt(fausgef_stationenmin)) return fausgef_stationenmin * r / c;
+    const SBezug b = bezug(*st, *w.netz, ist_netztrafo_stufe());
+    if (b.stationen == 0 || !gesetzt(b.leistung)) return NICHT_GESETZT_D;
+    if (gesetzt(fausgef_stationenmin)) return fausgef_stationenmin * b.leistung / b.stationen;
     if (fanz_unterbr_stationen == NICHT_GESETZT_U) return NICHT_GESETZT_D;
-    return gib_dauer_sekunden() / 60.0 * r * fanz_unterbr_stationen / c;
+    return gib_dauer_sekunden() / 60.0 * b.leistung * fanz_unterbr_stationen / b.stationen;
 }
 
 double CVu_base::gib_ausgef_kundenmin() const
