@@ -83,6 +83,13 @@ public:
     int gib_netzid() const { return netzid; }
     bool ist_schema_i() const { return ferfassungsmodus == 4; }
     bool ist_erfassungsmodus_2_oder_3() const { return ferfassungsmodus == 2 || ferfassungsmodus == 3; }
+    // Capture scheme 0 or 2.
+    bool ist_erfassungsmodus_normal() const { return ferfassungsmodus == 0 || ferfassungsmodus == 2; }
+    // The stages' apparent power is taken as entered: Austrian schemes and
+    // customer versions 2 and 20; else by the first stage (stations without
+    // power: no; power without stations: yes), else the setting
+    // "/Orvesta/Unterbrocheneenergie".
+    bool ist_mva_erfassung() const;
 
     const std::vector<CVu_base*>& gib_basisvu() const { return fbasevu; }
     const std::vector<CFe_base*>& gib_basisfe() const { return fbasefe; }

@@ -12,18 +12,6 @@ ORV_KLASSE_DEF(CVersorgungsstufen, CVu_base)
 
 namespace {
 
-CVu_base::FAbgeleitet& abgeleitet_funktion()
-{
-    static CVu_base::FAbgeleitet f;
-    return f;
-}
-
-CVu_base::FZaehlend& zaehlend_funktion()
-{
-    static CVu_base::FZaehlend f;
-    return f;
-}
-
 const QChar TAB(9);
 
 CQString leer() { return CQString(QString(QLatin1String(""))); }
@@ -50,8 +38,6 @@ void setze_abschnitt3(CQString& text, int nr, const CQString& wert)
 }  // namespace
 
 // ---- CVu_base ----
-
-void CVu_base::setze_abgeleitet(FAbgeleitet funktion) { abgeleitet_funktion() = std::move(funktion); }
 
 CVu_base::CVu_base(CSt_base* eigentuemer) : feigentuemer(eigentuemer)
 {
@@ -87,12 +73,11 @@ CVu_base::CVu_base(Abbild, CSt_base* eigentuemer, const CVu_base& quelle)
       fvdnrelevant(quelle.fvdnrelevant),
       feigentuemer(eigentuemer)
 {
-    const SAbgeleitet w = quelle.gib_abgeleitet();
-    fausgef_mwmin = w.ausgef_mwmin;
-    funterbr_scheinleistung = w.unterbr_scheinleistung;
-    fausgef_mvamin = w.ausgef_mvamin;
-    fausgef_kundenmin = w.ausgef_kundenmin;
-    fausgef_stationenmin = w.ausgef_stationenmin;
+    fausgef_mwmin = quelle.gib_ausgef_mwmin();
+    funterbr_scheinleistung = quelle.gib_unterbr_scheinleistung();
+    fausgef_mvamin = quelle.gib_ausgef_mvamin();
+    fausgef_kundenmin = quelle.gib_ausgef_kundenmin();
+    fausgef_stationenmin = quelle.gib_ausgef_stationenmin();
 }
 
 CVu_base::~CVu_base() = default;
@@ -100,29 +85,6 @@ CVu_base::~CVu_base() = default;
 void CVu_base::ausgabe(std::ostream&) const {}
 
 CStoerung* CVu_base::gib_stoerung() const { return dynamic_cast<CStoerung*>(feigentuemer); }
-
-void CVu_base::setze_zaehlend_funktion(FZaehlend funktion) { zaehlend_funktion() = std::move(funktion); }
-
-bool CVu_base::ist_zaehlende_unterbrechung() const
-{
-    if (const FZaehlend& f = zaehlend_funktion()) return f(*this);
-    return fvdnrelevant && gib_stoerung() != nullptr;
-}
-
-CVu_base::SAbgeleitet CVu_base::gib_abgeleitet() const
-{
-    if (const FAbgeleitet& f = abgeleitet_funktion()) return f(*this);
-    return SAbgeleitet{fausgef_mwmin, funterbr_scheinleistung, fausgef_mvamin, fausgef_kundenmin,
-                       fausgef_stationenmin, fanz_unterbr_kunden};
-}
-
-void CVu_base::setze_anz_unterbr_kunden(uint32_t anzahl, bool ohne_pruefung)
-{
-    if (!ohne_pruefung && anzahl == gib_abgeleitet().anz_unterbr_kunden_geregelt) return;
-    fanz_unterbr_kunden = anzahl;
-    if (ohne_pruefung) return;
-    if (CStoerung* st = gib_stoerung()) st->pruefe_nach_aenderung();
-}
 
 // ---- CVersorgungsstufen ----
 

@@ -9,7 +9,6 @@
 #include "foundation/widgets/czeitvdn.h"
 
 #include <cstdint>
-#include <functional>
 #include <map>
 
 class CSt_base;
@@ -21,23 +20,16 @@ class MCVu_base;
 class MCVersorgungsstufen;
 }  // namespace o2_zevav
 
+class CVersorgungsstufen;
+
+// Duration classes of the statistics: 0 more than 1 s, 1 at most 60 s, 2
+// more than 60 s, 3 at most 180 s, 4 more than 180 s, 5 at most 300 s, 6
+// more than 300 s; any other class holds for no duration.
+bool ist_dauerklasse(uint32_t sekunden, int klasse);
+
 class CVu_base : public CObjekt {
 public:
     ORV_KLASSE
-
-    // The ruled values a snapshot takes from its source.
-    struct SAbgeleitet {
-        double ausgef_mwmin;
-        double unterbr_scheinleistung;
-        double ausgef_mvamin;
-        double ausgef_kundenmin;
-        double ausgef_stationenmin;
-        uint32_t anz_unterbr_kunden_geregelt;
-    };
-    using FAbgeleitet = std::function<SAbgeleitet(const CVu_base&)>;
-    // Registered by the stage values; without it a snapshot takes the
-    // entered values.
-    static void setze_abgeleitet(FAbgeleitet funktion);
 
     // Defaults; under scheme I of the owner type 4 (low voltage) or 1.
     explicit CVu_base(CSt_base* eigentuemer);
@@ -86,13 +78,6 @@ public:
     void setze_vutyp(int32_t typ) { fvutyp = typ; }
     void setze_vdnrelevant(bool an) { fvdnrelevant = an; }
 
-    // Whether the stage counts as an interruption of the statistics, used by
-    // the time groups of the Austrian modes. Registered by the stage values;
-    // without it a VDN-relevant stage of a fault counts.
-    using FZaehlend = std::function<bool(const CVu_base&)>;
-    static void setze_zaehlend_funktion(FZaehlend funktion);
-    bool ist_zaehlende_unterbrechung() const;
-
     // A stored value other than 99999999.0 (a NaN counts as set).
     bool ist_ausgef_mwmin_gesetzt() const { return !(fausgef_mwmin == 99999999.0); }
     bool ist_ausgef_mvamin_gesetzt() const { return !(fausgef_mvamin == 99999999.0); }
@@ -111,12 +96,81 @@ public:
         fvdnrelevant = false;
     }
 
-    // The ruled values (entered values while no rule is registered).
-    SAbgeleitet gib_abgeleitet() const;
-    // With ohne_pruefung the count is stored. Otherwise nothing happens when
-    // it equals the ruled count; else it is stored and the owning fault
-    // reruns its check.
+    // ---- duration and duration classes ----
+    // Whole seconds from begin to end; 0 when a time is invalid or the end
+    // lies before the begin.
+    uint32_t gib_dauer_sekunden() const;
+    // False when a time is invalid or the end lies before the begin.
+    bool ist_dauer_in_klasse(int klasse) const;
+    // The class on the stage's own duration ("/Orvesta/Disqualgrenze
+    // VUStufe") or on the span of the fault's VDN-relevant stages.
+    bool ist_dauer_relevant(int klasse) const;
+    // Counts for the statistics: VDN-relevant, of a fault, not type 1 of a
+    // medium-voltage fault, longer than 1 s (from 2013) or 180 s (before).
+    bool ist_zaehlende_unterbrechung() const;
+
+    // ---- ruled values: the entered value, else an estimate from the
+    // yearly network record of the fault's key; 99999999 when it cannot be
+    // determined ----
+    uint32_t gib_anz_unterbr_kunden_geregelt() const;
+    double gib_unterbr_scheinleistung() const;
+    // 0 (not 99999999) without active power.
+    double gib_ausgef_mwmin() const;
+    double gib_ausgef_mvamin() const;
+    double gib_ausgef_kundenmin() const;
+    double gib_ausgef_stationenmin() const;
+
+    // ---- stage type of the owning fault's scheme ----
+    bool ist_netztrafo_stufe() const;
+    bool ist_letztverbraucher_trafo() const;
+    bool ist_weiterverteiler() const;
+    bool ist_lv_abgang() const;
+    bool ist_naturkatastrophe() const;
+    // Type 0; type 1 with mittelspannung for a stage of a medium-voltage
+    // fault.
+    void setze_vutyp_standard(bool mittelspannung);
+
+    // ---- setters that keep the fault consistent: after a change the
+    // fault's check runs unless ohne_pruefung ----
+    // With ende_mitziehen the end keeps the stage's duration. Under capture
+    // scheme 0 or 2 the fault's begin follows its stages.
+    void setze_beginn(const CZeitVDN& zeit, bool ohne_pruefung, bool ende_mitziehen);
+    void setze_ende(const CZeitVDN& zeit, bool ohne_pruefung);
+    // A value of at most 0 is stored as not set.
+    void setze_unterbr_wirkleistung(double wert, bool ohne_pruefung);
+    void setze_unterbr_scheinleistung(double wert, bool ohne_pruefung);
+    // Nothing happens when the count equals the entered one, unless
+    // ohne_pruefung (then it is always stored).
     void setze_anz_unterbr_kunden(uint32_t anzahl, bool ohne_pruefung);
+    void setze_anz_unterbr_stationen(uint32_t anzahl, bool ohne_pruefung);
+
+    // ---- position in the fault ----
+    // From 1 in the fault's stages sorted by begin and end, where of equal
+    // begin and end only the first in list order counts; 0 when not there.
+    int gib_stufennummer() const;
+    // The stage before this one in list order; null for the first.
+    CVersorgungsstufen* gib_vorherige_stufe() const;
+    // The first stage of the fault with this stage's begin and end.
+    CVersorgungsstufen* finde_gleiche_stufe() const;
+
+    // Times invalid, powers and counts not set (minutes not looked at).
+    bool ist_werte_leer() const;
+
+    // Checks a stage of an Austrian-scheme fault against the network's
+    // customer classes; appends the messages of the rules that fire. The
+    // total of interrupted customers follows the class counts. True when no
+    // rule fired.
+    bool pruefe_oe(CQString& text);
+
+    // Weight of the stage's customers for a counting kind (1, 0.5 or 0).
+    double gib_gewichtung(int zaehlart) const;
+    // Network-charge loss in Euro.
+    double gib_netzentgeltverlust() const;
+
+    // Takes the template's set values: all of them when ueberschreiben,
+    // else only into the stage's empty values. The end follows a new begin
+    // when "/Orvesta/Auto_VUEnde" is true.
+    void uebernehme_werte(const CVersorgungsstufen& vorlage, bool ueberschreiben);
 
     // Protocol message: the twelve values as stored (entered, not ruled);
     // the owner stays.
@@ -215,6 +269,20 @@ public:
     void setze_rt_k_g_min(double wert) { frt_k_g_min = wert; }
     void setze_rt_k_l_min(double wert) { frt_k_l_min = wert; }
     void setze_rt_k_s_min(double wert) { frt_k_s_min = wert; }
+    // Class counts; a not-set count becomes 0 for a fault after 2014.
+    void setze_rt_r_s(int32_t anzahl);
+    void setze_rt_r_i(int32_t anzahl);
+    void setze_rt_r_l(int32_t anzahl);
+    void setze_rt_k_e(int32_t anzahl);
+    void setze_rt_k_h(int32_t anzahl);
+    void setze_rt_k_g(int32_t anzahl);
+    void setze_rt_k_l(int32_t anzahl);
+    void setze_rt_k_s(int32_t anzahl);
+    // Class minutes = duration in minutes x class count; not set for type 1
+    // and for a class whose count is not set.
+    void berechne_rt_minuten();
+    // ist_werte_leer and every text empty.
+    bool ist_leer() const;
     // Sum of the regional classes that are set; 99999999 when none is.
     int32_t gib_summe_rt_r() const;
     void setze_betroffene_nb(const CQString& text) { fbetroffene_nb = text; }

@@ -173,6 +173,16 @@ double gib_netzentgeltfaktor(const CQString& schluessel)
     return CInfoBasis::finde_netzentgeltfaktor(schluessel, &faktor) ? faktor : 0.0;
 }
 
+CQString gib_netzentgelt_schluessel(int jahr, const CQString& evunummer)
+{
+    return CQString(QString::number(jahr) + QLatin1Char(' ') + evunummer);
+}
+
+double gib_netzentgeltfaktor(int jahr, const CQString& evunummer)
+{
+    return gib_netzentgeltfaktor(gib_netzentgelt_schluessel(jahr, evunummer));
+}
+
 // ---- plausibility classes ----
 
 std::vector<int> gib_plausi_klassen()

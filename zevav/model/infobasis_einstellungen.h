@@ -71,6 +71,10 @@ double gib_monetarisierungsfaktor(int jahr);
 bool verwende_monetarisierungsfaktor();
 // 0 for an unknown key.
 double gib_netzentgeltfaktor(const CQString& schluessel);
+// The table key of a (report year, operator number) pair: year, blank,
+// operator number; and the factor of the pair (0 when none).
+CQString gib_netzentgelt_schluessel(int jahr, const CQString& evunummer);
+double gib_netzentgeltfaktor(int jahr, const CQString& evunummer);
 
 // ---- plausibility classes ("/Orvesta/plausi_classes", "1;7;5") ----
 std::vector<int> gib_plausi_klassen();

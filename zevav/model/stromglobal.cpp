@@ -248,6 +248,9 @@ bool ist_ns_importanzeige() { return ja_nein("/Orvesta/NS Importanzeige") == 1; 
 bool ist_csv_aufl_kennzeichen() { return ja_nein("/Orvesta/CSV-Aufl. Kennzeichen") == 1; }
 bool ist_einlesen_vu() { return ja_nein("/Privat/Einlesen-VU") != 0; }
 bool ist_unterbrochene_energie() { return ja_nein("/Orvesta/Unterbrocheneenergie") == 1; }
+bool ist_netzbenutzererfassung_durch_leistung() { return ja_nein("/Orvesta/Netzbenutzererfassung durch Leistung") == 1; }
+bool ist_disqualgrenze_vustufe() { return ja_nein("/Orvesta/Disqualgrenze VUStufe") == 1; }
+bool ist_netzentgelt_bei_hg() { return ja_nein("/Orvesta/Zevav/netzentgeltberechnen_bei_HG") == 1; }
 bool ist_kundengenaue_erfassung() { return ja_nein("/Orvesta/Kundengenaueerfassung") == 1; }
 bool ist_detaillierte_gvu_behandlung() { return ja_nein("/Orvesta/detallierteBehandlungGVU") == 1; }
 bool ist_netze_virtuell_in_real() { return ja_nein("/Database/Netze_Virtuell_in_Real") != 0; }

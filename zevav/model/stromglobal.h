@@ -141,6 +141,12 @@ bool ist_detaillierte_gvu_behandlung();
 // "/Orvesta/Versorgungsmodus": stages grouped by stations (default yes).
 bool ist_versorgungsmodus();
 void setze_versorgungsmodus(bool an);
+// "/Orvesta/Netzbenutzererfassung durch Leistung" is 1 (default 0).
+bool ist_netzbenutzererfassung_durch_leistung();
+// "/Orvesta/Disqualgrenze VUStufe" is 1 (default 0).
+bool ist_disqualgrenze_vustufe();
+// "/Orvesta/Zevav/netzentgeltberechnen_bei_HG" is 1 (default 0).
+bool ist_netzentgelt_bei_hg();
 // "/Orvesta/Netzbenutzererfassung" (default yes).
 bool ist_netzbenutzererfassung();
 void setze_netzbenutzererfassung(bool an);

@@ -54,7 +54,6 @@ CQString lies_stationstext(QDataStream& datei)
 
 bool lies_flag(QDataStream& datei) { return binaerdatei::lies_byte(datei, LESEN) != 0; }
 
-double mit_vorgabe(double wert) { return wert > 0 ? wert : 99999999.0; }
 
 }  // namespace
 
@@ -180,7 +179,7 @@ void CVu_base::schreibe_binaer(QDataStream& datei) const
     schreibe_zeit(datei, fbeginn);
     schreibe_zeit(datei, fende);
     schreibe_double(datei, funterbr_wirkleistung);
-    schreibe_double(datei, gib_abgeleitet().unterbr_scheinleistung);
+    schreibe_double(datei, gib_unterbr_scheinleistung());
     schreibe_uint32(datei, fanz_unterbr_kunden);
     schreibe_uint32(datei, fanz_unterbr_stationen);
     schreibe_double(datei, fausgef_mwmin);
@@ -208,32 +207,16 @@ CVersorgungsstufen::CVersorgungsstufen(CSt_base* eigentuemer, QDataStream& datei
 {
     using namespace binaerdatei;
     vorbereite(datei);
-    CStoerung* st = gib_stoerung();
-    // Each stored change reruns the fault's check, as the stage's setters do.
-    const auto pruefe = [st] {
-        if (st) st->pruefe_nach_aenderung();
-    };
-
-    fbeginn = lies_zeit(datei);
-    pruefe();
-    fende = lies_zeit(datei);
-    pruefe();
-    const double wirk = lies_double(datei, LESEN);
-    if (!(wirk == funterbr_wirkleistung)) {
-        funterbr_wirkleistung = mit_vorgabe(wirk);
-        pruefe();
-    }
-    const double schein = lies_double(datei, LESEN);
-    if (!(schein == gib_abgeleitet().unterbr_scheinleistung)) {
-        funterbr_scheinleistung = mit_vorgabe(schein);
-        pruefe();
-    }
+    // Through the stage's setters: their rules apply and each change reruns
+    // the fault's check.
+    const CZeitVDN beginn = lies_zeit(datei);
+    setze_beginn(beginn, false, false);
+    const CZeitVDN ende = lies_zeit(datei);
+    setze_ende(ende, false);
+    setze_unterbr_wirkleistung(lies_double(datei, LESEN), false);
+    setze_unterbr_scheinleistung(lies_double(datei, LESEN), false);
     setze_anz_unterbr_kunden(lies_uint32(datei, LESEN), false);
-    const uint32_t stationen = lies_uint32(datei, LESEN);
-    if (stationen != fanz_unterbr_stationen) {
-        fanz_unterbr_stationen = stationen;
-        pruefe();
-    }
+    setze_anz_unterbr_stationen(lies_uint32(datei, LESEN), false);
     fausgef_mwmin = lies_double(datei, LESEN);
     fausgef_mvamin = lies_double(datei, LESEN);
     fausgef_kundenmin = lies_double(datei, LESEN);

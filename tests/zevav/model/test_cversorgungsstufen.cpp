@@ -149,27 +149,25 @@ TEST_F(StufenTest, CustomerCountSetterChecksTheFault)
 
 TEST_F(StufenTest, SnapshotTakesTheRuledValues)
 {
-    CStoerung st;
+    CStoerung st(1, 0);
     CVersorgungsstufen vu(&st);
+    vu.setze_beginn_direkt(CZeitVDN("01.02.2020 10:00:00"));
+    vu.setze_ende_direkt(CZeitVDN("01.02.2020 10:10:00"));
     vu.setze_anz_unterbr_kunden_direkt(5);
-    vu.setze_ausgef_kundenmin(99999999.0);
+    vu.setze_unterbr_wirkleistung_direkt(2.0);
+    vu.setze_anz_unterbr_stationen_direkt(3);
+    vu.setze_unterbr_scheinleistung_direkt(4.0);
     vu.setze_vutyp(3);
     CSt_base b;
-    CVu_base eingegeben(CVu_base::Abbild{}, &b, vu);
-    EXPECT_EQ(eingegeben.gib_ausgef_kundenmin_direkt(), 99999999.0);
-
-    CVu_base::setze_abgeleitet([](const CVu_base& q) {
-        return CVu_base::SAbgeleitet{1.0, 2.0, 3.0, 4.0 * q.gib_anz_unterbr_kunden_direkt(), 5.0, 6};
-    });
     CVu_base abbild(CVu_base::Abbild{}, &b, vu);
-    CVu_base::setze_abgeleitet(nullptr);
     EXPECT_EQ(abbild.gib_eigentuemer(), &b);
     EXPECT_EQ(abbild.gib_anz_unterbr_kunden_direkt(), 5u);
-    EXPECT_EQ(abbild.gib_ausgef_mwmin_direkt(), 1.0);
-    EXPECT_EQ(abbild.gib_unterbr_scheinleistung_direkt(), 2.0);
-    EXPECT_EQ(abbild.gib_ausgef_mvamin_direkt(), 3.0);
-    EXPECT_EQ(abbild.gib_ausgef_kundenmin_direkt(), 20.0);
-    EXPECT_EQ(abbild.gib_ausgef_stationenmin_direkt(), 5.0);
+    EXPECT_EQ(abbild.gib_unterbr_wirkleistung_direkt(), 2.0);
+    EXPECT_EQ(abbild.gib_anz_unterbr_stationen_direkt(), 3u);
+    // Ruled: ten minutes of the entered values.
+    EXPECT_EQ(abbild.gib_ausgef_mwmin_direkt(), 20.0);
+    EXPECT_EQ(abbild.gib_ausgef_kundenmin_direkt(), 50.0);
+    EXPECT_EQ(abbild.gib_ausgef_stationenmin_direkt(), 30.0);
     EXPECT_EQ(abbild.gib_vutyp(), 3);
 }
 

@@ -32,7 +32,6 @@ protected:
     StufenNachrichtTest() : fkundengenau(ist_kundengenaue_erfassung()) {}
     ~StufenNachrichtTest() override
     {
-        CVu_base::setze_abgeleitet(nullptr);
         setze_einstellung_wert("/Orvesta/Kundengenaueerfassung", fkundengenau);
     }
     bool fkundengenau;
@@ -100,9 +99,6 @@ TEST_F(StufenNachrichtTest, EveryMessageFieldSurvivesInItsOwnField)
 // The message carries what is stored, not the ruled values.
 TEST_F(StufenNachrichtTest, MessageCarriesTheEnteredValues)
 {
-    CVu_base::setze_abgeleitet([](const CVu_base&) {
-        return CVu_base::SAbgeleitet{1.0, 2.0, 3.0, 4.0, 5.0, 6};
-    });
     CVu_base vu(static_cast<CSt_base*>(nullptr));
     vu.setze_vutyp(0);
     vu.setze_vdnrelevant(false);
@@ -173,18 +169,12 @@ TEST_F(StufenNachrichtTest, BinaryRecordRoundTrip)
 // The record holds the ruled apparent power; read back it is the entered one.
 TEST_F(StufenNachrichtTest, BinaryRecordWritesTheRuledApparentPower)
 {
-    CVu_base::setze_abgeleitet([](const CVu_base& vu) {
-        CVu_base::SAbgeleitet w{vu.gib_ausgef_mwmin_direkt(), vu.gib_unterbr_scheinleistung_direkt(),
-                                vu.gib_ausgef_mvamin_direkt(), vu.gib_ausgef_kundenmin_direkt(),
-                                vu.gib_ausgef_stationenmin_direkt(), vu.gib_anz_unterbr_kunden_direkt()};
-        if (w.unterbr_scheinleistung == NG && vu.gib_anz_unterbr_stationen_direkt() == 3) w.unterbr_scheinleistung = 12.5;
-        return w;
-    });
     CStoerung st(1, 0);
     CVersorgungsstufen vs(&st);
     vs.setze_anz_unterbr_stationen_direkt(3);
+    vs.setze_unterbr_scheinleistung_direkt(12.5);
     auto neu = lies(&st, schreibe(vs));
-    EXPECT_EQ(neu->gib_unterbr_scheinleistung_direkt(), 12.5);
+    EXPECT_EQ(neu->gib_unterbr_scheinleistung_direkt(), vs.gib_unterbr_scheinleistung());
 
     // Zero and negative powers read as not set.
     vs.setze_unterbr_scheinleistung_direkt(-1.0);
