@@ -263,6 +263,10 @@ public:
     // Count " X " code or catalogue text, and " (year)" when set.
     CQString gib_schaden_text(int slot, bool mit_katalogtext) const;
 
+    // Whether the fault's network record has equipment of the kind the
+    // location names; true for other kinds and without network record.
+    bool ist_im_netzbestand() const;
+
     // ---- damages, code fields and take-over ----
     void setze_schadenart(int slot, int32_t wert) { setze_schadenart_direkt(slot, wert); }
     void setze_anzschaden(int slot, uint32_t wert) { setze_anzschaden_direkt(slot, wert); }

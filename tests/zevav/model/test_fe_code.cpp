@@ -34,7 +34,9 @@ TEST(FortCodes, Tabellen)
     EXPECT_EQ(gib_vdn_fort_leitung(21), "???");
     for (int ltg = 1; ltg <= 58; ++ltg) {
         const std::string code = gib_vdn_fort_leitung(ltg);
-        if (code != "???") EXPECT_EQ(gib_fort_leitung_zu_code(code), ltg) << code;
+        if (code != "???") {
+            EXPECT_EQ(gib_fort_leitung_zu_code(code), ltg) << code;
+        }
     }
     EXPECT_EQ(gib_fort_leitung_zu_code("006"), 34);
     EXPECT_EQ(gib_fort_leitung_zu_code("008"), 36);
