@@ -167,6 +167,11 @@ public:
 protected:
     // The VDN check of the owning fault.
     void pruefe_stoerung(bool ohne_pruefung) const;
+    // Line kind of gib_vdn_code; 99999999 for a station code.
+    int gib_code_leitungsart() const;
+    // The code question of that line kind, in customer version 23 the
+    // catalogue code's characters from the second on.
+    bool ist_code(int leitungsart, const char* katalogzeichen) const;
     // Customer version 23: the VDN code column of the "Fehlerort_B" entry
     // whose key is fFE_st; empty when there is none.
     CQString gib_katalogcode() const;

@@ -5,14 +5,12 @@
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/fe_hilfen.h"
 #include "zevav/model/fortcodes.h"
-#include "zevav/model/infobasis_einstellungen.h"
+
+using namespace fe_hilfen;
 
 namespace {
-
-constexpr int32_t NG = 99999999;
-
-bool variante_23() { return !ist_nicht_variante_23(); }
 
 std::string latin1(const CQString& text) { return text.toLatin1().toStdString(); }
 
@@ -23,8 +21,6 @@ bool ist_netz_schema_a(const CStoerung* s)
     const auto netz = s->gib_netz();
     return !netz || netz->ist_schema_a();
 }
-
-std::string zeichen(const std::string& text, size_t i) { return i < text.size() ? text.substr(i, 1) : std::string(); }
 
 // The detail forms of customer version 17 for a cable in a Schema A network.
 std::string kabelcode_17(int32_t ft3, int32_t ft4)
@@ -63,7 +59,7 @@ void CFe_base::pruefe_stoerung(bool ohne_pruefung) const
 
 CQString CFe_base::gib_katalogcode() const
 {
-    const QString schluessel = QString::fromLatin1(fFE_st.data(), static_cast<int>(fFE_st.size()));
+    const QString schluessel = als_text(fFE_st);
     for (const CInfoEintrag& e : gib_eingebaute_infobasis("Fehlerort_B").eintraege())
         if (e.fcode == schluessel) return e.fkennung;
     return CQString();
@@ -150,49 +146,32 @@ void CFe_base::setze_vdn_code(const std::string& code, bool ohne_pruefung)
     pruefe_stoerung(ohne_pruefung);
 }
 
-bool CFe_base::ist_fehlerort_900() const
+int CFe_base::gib_code_leitungsart() const
 {
-    return variante_23() ? katalog_hat(gib_katalogcode(), 1, "0") : gib_fort_leitung_zu_code(gib_vdn_code()) == 19;
+    // A composed station code is no line code (and its characters need not
+    // be composed for that).
+    if (!variante_23() && gib_kundenversion() != 43 && fltg == NG && ft1 != NG) return NG;
+    return gib_fort_leitung_zu_code(gib_vdn_code());
 }
 
-bool CFe_base::ist_fehlerort_910() const
+bool CFe_base::ist_code(int leitungsart, const char* katalogzeichen) const
 {
-    return variante_23() ? katalog_hat(gib_katalogcode(), 1, "1") : gib_fort_leitung_zu_code(gib_vdn_code()) == 20;
+    if (variante_23()) return katalog_hat(gib_katalogcode(), 1, katalogzeichen);
+    return gib_code_leitungsart() == leitungsart;
 }
 
-bool CFe_base::ist_fehlerort_920() const
-{
-    return variante_23() ? katalog_hat(gib_katalogcode(), 1, "2") : gib_fort_leitung_zu_code(gib_vdn_code()) == 22;
-}
-
-bool CFe_base::ist_fehlerort_940() const
-{
-    return variante_23() ? katalog_hat(gib_katalogcode(), 1, "40") : gib_fort_leitung_zu_code(gib_vdn_code()) == 24;
-}
-
-bool CFe_base::ist_fehlerort_945() const
-{
-    return variante_23() ? katalog_hat(gib_katalogcode(), 1, "45") : gib_fort_leitung_zu_code(gib_vdn_code()) == 57;
-}
-
-bool CFe_base::ist_fehlerort_950() const
-{
-    return variante_23() ? katalog_hat(gib_katalogcode(), 1, "50") : gib_fort_leitung_zu_code(gib_vdn_code()) == 25;
-}
-
-bool CFe_base::ist_fehlerort_955() const
-{
-    return variante_23() ? katalog_hat(gib_katalogcode(), 1, "55") : gib_fort_leitung_zu_code(gib_vdn_code()) == 58;
-}
-
-bool CFe_base::ist_fehlerort_960() const
-{
-    return variante_23() ? katalog_hat(gib_katalogcode(), 1, "6") : gib_fort_leitung_zu_code(gib_vdn_code()) == 28;
-}
+bool CFe_base::ist_fehlerort_900() const { return ist_code(19, "0"); }
+bool CFe_base::ist_fehlerort_910() const { return ist_code(20, "1"); }
+bool CFe_base::ist_fehlerort_920() const { return ist_code(22, "2"); }
+bool CFe_base::ist_fehlerort_940() const { return ist_code(24, "40"); }
+bool CFe_base::ist_fehlerort_945() const { return ist_code(57, "45"); }
+bool CFe_base::ist_fehlerort_950() const { return ist_code(25, "50"); }
+bool CFe_base::ist_fehlerort_955() const { return ist_code(58, "55"); }
+bool CFe_base::ist_fehlerort_960() const { return ist_code(28, "6"); }
 
 bool CFe_base::ist_fehlerort_970() const
 {
-    return gib_fort_leitung_zu_code(variante_23() ? fFE_st : gib_vdn_code()) == 56;
+    return variante_23() ? gib_fort_leitung_zu_code(fFE_st) == 56 : gib_code_leitungsart() == 56;
 }
 
 bool CFe_base::braucht_edfs_code() const

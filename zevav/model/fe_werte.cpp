@@ -6,8 +6,8 @@
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/fe_hilfen.h"
 #include "zevav/model/fortcodes.h"
-#include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/schadencodes.h"
 #include "zevav/model/stationsarten.h"
 
@@ -19,18 +19,14 @@
 
 #include <cmath>
 
+using namespace fe_hilfen;
+
 namespace {
-
-constexpr int32_t NG = 99999999;
-
-bool variante_23() { return !ist_nicht_variante_23(); }
 
 bool beginnt_mit(const CQString& k, char c) { return !k.isEmpty() && k.at(0) == QLatin1Char(c); }
 
 // Character at position pos (from 0), or 0.
 char zeichen_an(const CQString& k, int pos) { return pos < k.size() ? k.at(pos).toLatin1() : '\0'; }
-
-std::string zeichen(const std::string& text, size_t i) { return i < text.size() ? text.substr(i, 1) : std::string(); }
 
 bool eins_von(int32_t wert, std::initializer_list<int32_t> werte)
 {
@@ -116,7 +112,7 @@ bool CFe_base::ist_klassifiziert() const { return true; }
 
 int CFe_base::gib_leitungsart() const
 {
-    if (!variante_23()) return gib_fort_leitung_zu_code(gib_vdn_code());
+    if (!variante_23()) return gib_code_leitungsart();
     const CQString k = gib_katalogcode();
     if (k.isEmpty()) return NG;
     switch (zeichen_an(k, 0)) {
@@ -230,7 +226,7 @@ bool CFe_base::ist_feldfehler_element_10_11() const
 bool CFe_base::ist_fehlerort_gueltig() const
 {
     if (variante_23()) {
-        const QString schluessel = QString::fromLatin1(fFE_st.data(), static_cast<int>(fFE_st.size()));
+        const QString schluessel = als_text(fFE_st);
         for (const CInfoEintrag& e : gib_eingebaute_infobasis("Fehlerort_B").eintraege())
             if (e.fcode == schluessel) return true;
         return false;
@@ -242,7 +238,7 @@ bool CFe_base::ist_fehlerort_gueltig() const
 bool CFe_base::ist_fehlerort_900er() const
 {
     if (variante_23()) return beginnt_mit(gib_katalogcode(), '9');
-    return ist_fehlerort_900er_gruppe(gib_fort_leitung_zu_code(gib_vdn_code()));
+    return ist_fehlerort_900er_gruppe(gib_code_leitungsart());
 }
 
 bool CFe_base::ist_fehlerort_900_940_bis_970() const

@@ -263,6 +263,12 @@ TEST_F(FeCode, CodeFragen)
     EXPECT_FALSE(fe.ist_art_24());
     fe.setze_ltg(24);
     EXPECT_TRUE(fe.ist_art_24());
+    // A station code has no line kind, also when it cannot be composed.
+    CFe_base station(nullptr);
+    station.setze_t1(7);
+    EXPECT_FALSE(station.ist_art_24());
+    EXPECT_FALSE(station.ist_fehlerort_900er());
+    EXPECT_THROW(station.gib_vdn_code(), CFehler);
 }
 
 TEST_F(FeCode, EdfsCode)
