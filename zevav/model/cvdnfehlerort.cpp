@@ -10,12 +10,6 @@ ORV_KLASSE_DEF(CVDNFehlerort, CFe_base)
 
 namespace {
 
-CFe_base::FArt& art_funktion()
-{
-    static CFe_base::FArt f;
-    return f;
-}
-
 const QChar TAB(9);
 const QChar SEMIKOLON(';');
 
@@ -57,8 +51,6 @@ const char* const LESEN = "CVDNFehlerort";
 
 // ---- CFe_base ----
 
-void CFe_base::setze_art_funktion(FArt funktion) { art_funktion() = std::move(funktion); }
-
 CFe_base::CFe_base(CSt_base* eigentuemer) : feigentuemer(eigentuemer) {}
 
 CFe_base::CFe_base(const std::string& code) : fFE_st(code) {}
@@ -85,21 +77,6 @@ void CFe_base::ausgabe(std::ostream&) const {}
 bool CFe_base::ist_leer() const
 {
     return fFE_st.empty() && fausfallart == 99999999 && fursache == 99999999 && fausdauer == 99999999.0;
-}
-
-int32_t CFe_base::gib_art() const
-{
-    if (const FArt& f = art_funktion()) return f(*this);
-    return fltg;
-}
-
-bool CFe_base::ist_art_24() const { return gib_art() == 24; }
-
-bool CFe_base::ist_rueckwirkungscode(bool ab_2020) const
-{
-    const int32_t art = gib_art();
-    if (ab_2020) return art == 24 || art == 26 || art == 27 || art == 28 || art == 56 || art == 57 || art == 58;
-    return art == 24 || art == 25 || art == 26 || art == 27 || art == 28 || art == 56;
 }
 
 // ---- CVDNFehlerort ----

@@ -11,10 +11,13 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <set>
 #include <string>
 
+class CEingabeInterface;
+class CInfoBasis;
 class CSt_base;
+class CStoerung;
 class QDataStream;
 class QWidget;
 
@@ -26,11 +29,6 @@ class MCVDNFehlerort;
 class CFe_base : public CObjekt {
 public:
     ORV_KLASSE
-
-    // Kind number of a base location (its code as a number). Registered by
-    // the fault-location values; without it the stored line kind fltg.
-    using FArt = std::function<int32_t(const CFe_base&)>;
-    static void setze_art_funktion(FArt funktion);
 
     explicit CFe_base(CSt_base* eigentuemer);
     // Free-standing location of a code text (UTF-8 bytes), no owner.
@@ -50,11 +48,105 @@ public:
     // No code, outage type, cause or duration.
     bool ist_leer() const;
 
-    int32_t gib_art() const;
-    bool ist_art_24() const;
-    // Kinds 24, 26, 27, 28, 56, 57, 58 from 2020; 24, 25, 26, 27, 28, 56
-    // before.
-    bool ist_rueckwirkungscode(bool ab_2020) const;
+    // The feedback code 940 (ist_fehlerort_940).
+    bool ist_art_24() const { return ist_fehlerort_940(); }
+    // ist_fehlerort_ausgenommen.
+    bool ist_rueckwirkungscode(bool ab_2020) const { return ist_fehlerort_ausgenommen(ab_2020); }
+
+    // The owner when it is a full fault, else null.
+    CStoerung* gib_stoerung() const;
+
+    // ---- VDN code (Latin-1 bytes) ----
+    // The code text: composed from the numbers (with the detail forms of
+    // the customer versions and Schema I); customer versions 23 and 43 the
+    // stored text. A station number outside its table throws CFehler.
+    std::string gib_vdn_code() const;
+    // Stores the text and decomposes it (not in customer version 23); then
+    // the owning fault's VDN check unless ohne_pruefung. The text already
+    // composed changes nothing.
+    void setze_vdn_code(const std::string& code, bool ohne_pruefung);
+    bool ist_fehlerort_900() const;
+    bool ist_fehlerort_910() const;
+    bool ist_fehlerort_920() const;
+    bool ist_fehlerort_940() const;
+    bool ist_fehlerort_945() const;
+    bool ist_fehlerort_950() const;
+    bool ist_fehlerort_955() const;
+    bool ist_fehlerort_960() const;
+    bool ist_fehlerort_970() const;
+    // Whether the code calls for an additional EDFS code.
+    bool braucht_edfs_code() const;
+    std::string gib_edfs_code() const { return fFE_st_edfs; }
+    void setze_edfs_code(const CQString& code);
+    // The catalogue of the fault's codes; null without owning fault.
+    CInfoBasis* gib_fehlerort_katalog() const;
+    void setze_fe_st_latin1(const CQString& code);
+    void setze_fe_st_edfs_latin1(const CQString& code);
+    // The detail number; a base location has none.
+    virtual int32_t gib_t4() const { return 99999999; }
+    virtual void setze_t4(int32_t) {}
+
+    // ---- derived values ----
+    // The code without the detail forms of ft4.
+    std::string gib_vdn_grundcode() const;
+    bool ist_grundcode_900() const;
+    bool ist_grundcode_910() const;
+    bool ist_grundcode_920() const;
+    bool ist_grundcode_940() const;
+    bool ist_grundcode_945() const;
+    bool ist_grundcode_950() const;
+    bool ist_grundcode_955() const;
+    bool ist_grundcode_960() const;
+    bool ist_grundcode_970() const;
+    bool ist_fehlerort_000() const;
+    bool ist_freileitung() const;
+    bool ist_kabel() const;
+    bool ist_schaltanlage() const;
+    bool ist_ortsnetzstation() const;
+    bool ist_hausanschlussfehler() const;
+    bool ist_verteilerfehler() const;
+    // None of the seven classes above.
+    bool ist_sonstiger_fehlerort() const;
+    bool ist_klassifiziert() const;
+    // 99999999 when not determinable.
+    int gib_leitungsart() const;
+    int gib_stationstyp() const;
+    int gib_stationsisolierung() const;
+    int gib_stationselement() const;
+    bool ist_transformatorfehler() const;
+    bool ist_feldfehler() const;
+    bool ist_feldfehler_element_9() const;
+    bool ist_feldfehler_element_10_11() const;
+    bool ist_stationselement_0() const { return ft3 == 0; }
+    bool ist_stationselement_6() const { return ft3 == 6; }
+    bool ist_stationselement_8() const { return ft3 == 8; }
+    bool ist_stationselement_9() const { return gib_stationselement() == 9; }
+    // Valid for the owning fault's scheme (scheme 1 without owner).
+    bool ist_fehlerort_gueltig() const;
+    bool ist_fehlerort_900er() const;
+    bool ist_fehlerort_900_940_bis_970() const;
+    // Codes excepted from the interruption counts; ab_2020 from report year
+    // 2020.
+    bool ist_fehlerort_ausgenommen(bool ab_2020) const;
+    std::string gib_ausfallart_code() const;
+    // "0", "1", "2".
+    std::string gib_schadenkennung_code() const;
+    // "Nein", "Ja", "Undefiniert" (translated).
+    CQString gib_schadenkennung_text() const;
+    // Hours and minutes (seconds unless the standard time format); empty
+    // when not set.
+    CQString gib_ausdauer_text() const;
+    // A changed value lets the owning fault run its VDN check unless
+    // ohne_pruefung.
+    void setze_ausdauer(double stunden, bool ohne_pruefung);
+
+    // ---- code fields ----
+    // "0" gives 0, "1" 1, anything else 2.
+    void setze_schadenkennung_code(const std::string& code, bool ohne_pruefung);
+    std::string gib_ursache_code() const;
+    void setze_ursache_code(const std::string& code);
+    // An unknown code throws CFehler and changes nothing.
+    void setze_ausfallart_code(const std::string& code, bool ohne_pruefung);
 
     const std::string& gib_fe_st() const { return fFE_st; }
     const std::string& gib_fe_st_edfs() const { return fFE_st_edfs; }
@@ -85,6 +177,17 @@ public:
     void lese_aus_nachricht(const o2_zevav::MCFe_base& nachricht) { basis_aus_message(nachricht); }
 
 protected:
+    // The VDN check of the owning fault.
+    void pruefe_stoerung(bool ohne_pruefung) const;
+    // Line kind of gib_vdn_code; 99999999 for a station code.
+    int gib_code_leitungsart() const;
+    // The code question of that line kind, in customer version 23 the
+    // catalogue code's characters from the second on.
+    bool ist_code(int leitungsart, const char* katalogzeichen) const;
+    // Customer version 23: the VDN code column of the "Fehlerort_B" entry
+    // whose key is fFE_st; empty when there is none.
+    CQString gib_katalogcode() const;
+
     std::string fFE_st;
     std::string fFE_st_edfs;
     int32_t fltg = 99999999;
@@ -170,9 +273,55 @@ public:
     void setze_betriebsmittelkenn_teil2(const CQString& text);
     void setze_betriebsmittelkenn_teil3(const CQString& text);
 
+    // ---- derived values ----
+    // Line kind of customer version 43 from the cable type text fnetzgrp.
+    int gib_kabelklasse() const;
+    // Customer version 1, low-voltage fault: the sub-place (part 1 of
+    // fzwischenstat), and the setter fills both members.
+    CQString gib_gemeinde() const;
+    void setze_gemeinde(const CQString& text);
+    // Part 1 of fzwischenstat, else fgemeinde.
+    CQString gib_teilort() const;
+    // Sum of the counts of the slots of that damage code (and year unless
+    // 0).
+    unsigned gib_anzahl_schaeden(const std::string& code, unsigned baujahr) const;
+    // Years other than 0 of the slots of that code (all slots for "").
+    std::set<unsigned> gib_baujahre_schaeden(const std::string& code) const;
+    // Count " X " code or catalogue text, and " (year)" when set.
+    CQString gib_schaden_text(int slot, bool mit_katalogtext) const;
+
+    // Whether the fault's network record has equipment of the kind the
+    // location names; true for other kinds and without network record.
+    bool ist_im_netzbestand() const;
+
+    // ---- damages, code fields and take-over ----
+    void setze_schadenart(int slot, int32_t wert) { setze_schadenart_direkt(slot, wert); }
+    void setze_anzschaden(int slot, uint32_t wert) { setze_anzschaden_direkt(slot, wert); }
+    void setze_baujahrschaden(int slot, uint32_t wert) { setze_baujahrschaden_direkt(slot, wert); }
+    // Three characters; two blanks when not set.
+    std::string gib_schadenart_code(int slot) const;
+    // An empty text changes nothing; an unknown code sets 99999999.
+    void setze_schadenart_code(int slot, const std::string& code, bool ohne_pruefung);
+    bool hat_schadenanzahl() const;
+    // Damage numbers, or a count with a kind other than "364" and "460".
+    bool hat_schaeden() const;
+    // Appends every ';'-separated piece, empty ones included.
+    void setze_schaedennr_text(const CQString& text);
+    // Each non-empty number followed by ';'.
+    CQString gib_schaedennr_text() const;
+    void fuege_schadennr_hinzu(const CQString& nummer);
+    void entferne_schadennr(const CQString& nummer);
+    bool hat_schadennr(const CQString& nummer) const;
+    void setze_schadenmaske(int slot, CEingabeInterface* maske) { fschadeneditoren[slot_nr(slot)] = maske; }
+    // Passed to each attached editor.
+    void setze_schreibschutz(bool schreibgeschuetzt);
+    // Takes the values that the other location has where this one lacks
+    // them (or always with ueberschreiben); flags are only switched on.
+    void uebernehme_werte(const CVDNFehlerort& other, bool ueberschreiben);
+
     // ---- plain members ----
-    int32_t gib_t4() const { return ft4; }
-    void setze_t4(int32_t wert) { ft4 = wert; }
+    int32_t gib_t4() const override { return ft4; }
+    void setze_t4(int32_t wert) override { ft4 = wert; }
     const int32_t& gib_iddatenbank() const { return fiddatenbank; }
     void setze_iddatenbank(const int32_t& id) { fiddatenbank = id; }
     double gib_impedanz() const { return fimpedanz; }
@@ -210,8 +359,6 @@ public:
     void setze_strasse(const CQString& text) { fstrasse = text; }
     const CQString& gib_meldnum() const { return fmeldnum; }
     void setze_meldnum(const CQString& text) { fmeldnum = text; }
-    const CQString& gib_gemeinde() const { return fgemeinde; }
-    void setze_gemeinde(const CQString& text) { fgemeinde = text; }
     const CQString& gib_gemeindeschluessel() const { return fgemeindeschluessel; }
     void setze_gemeindeschluessel(const CQString& text) { fgemeindeschluessel = text; }
     const CQString& gib_plz() const { return fplz; }
@@ -311,11 +458,12 @@ public:
     CQString fschadennr;
 
     // Entry widgets that show the location (not owned, never copied).
-    std::array<QWidget*, 4> feditoren{};
-    std::array<QWidget*, 5> fschadeneditoren{};
+    std::array<CEingabeInterface*, 4> feditoren{};
+    std::array<CEingabeInterface*, 5> fschadeneditoren{};
     std::array<QWidget*, 2> fweitere_editoren{};
 
 private:
+    static size_t slot_nr(int slot) { return slot >= 1 && slot <= 4 ? static_cast<size_t>(slot - 1) : 4; }
     void kopiere_daten(const CVDNFehlerort& other);
 
     int32_t ft4 = 99999999;

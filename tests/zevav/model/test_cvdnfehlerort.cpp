@@ -137,7 +137,7 @@ TEST_F(FehlerortTest, CopyWithANewOwner)
     q.fschutz_awe = true;
     q.fint[4] = 8;
     int editor = 0;
-    q.feditoren[0] = reinterpret_cast<QWidget*>(&editor);
+    q.feditoren[0] = reinterpret_cast<CEingabeInterface*>(&editor);
 
     CVDNFehlerort k(&neu, q);
     EXPECT_EQ(k.gib_eigentuemer(), &neu);
@@ -352,11 +352,6 @@ TEST_F(FehlerortTest, FeedbackKinds)
         EXPECT_EQ(fe.ist_rueckwirkungscode(false), f.vor_2020) << f.art;
         EXPECT_EQ(fe.ist_art_24(), f.art == 24);
     }
-    CFe_base::setze_art_funktion([](const CFe_base&) { return 24; });
-    CFe_base fe(nullptr);
-    EXPECT_TRUE(fe.ist_art_24());
-    CFe_base::setze_art_funktion(nullptr);
-    EXPECT_FALSE(fe.ist_art_24());
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+// The VDN damage codes: a damage kind is stored as the position (0 to 178)
+// of its three-character code in one fixed list; 99999999 is "not set".
+#pragma once
+
+#include <string>
+
+// The code of a damage kind; 99999999 gives two blanks. Any other number
+// outside the list throws CFehler (PROGRAMMIERFEHLER) "Aufzaehlungstyp
+// nicht beruecksichigt".
+std::string gib_vdn_schaeden(int schadenart);
+// The damage kind of a code (exact); an unknown text logs the warning
+// "%1 ist unzulassige Kennung bei Schaeden" and gives 99999999.
+int gib_schaeden_zu_code(const std::string& code);
+inline int gib_vdn_schaeden(const std::string& code) { return gib_schaeden_zu_code(code); }
