@@ -33,6 +33,21 @@ bool ist_utf8_datei(const QString& name)
     return zustand.remainingChars == 0;
 }
 
+// The next physical line; with hoechstens above 0 a longer line is consumed
+// in pieces of hoechstens + 1 characters (a piece that short ends it) and
+// gives lang and no text.
+QString naechste_zeile(QTextStream& stream, int hoechstens, bool& lang)
+{
+    lang = false;
+    if (hoechstens <= 0) return stream.readLine();
+    const qint64 stueck = static_cast<qint64>(hoechstens) + 1;
+    QString z = stream.readLine(stueck);
+    if (z.size() < stueck) return z;
+    lang = true;
+    while (z.size() == stueck && !stream.atEnd()) z = stream.readLine(stueck);
+    return QString();
+}
+
 }  // namespace
 
 CQIODatei::CQIODatei(const CQString& name) : QFile(name), fdatei(new QFile(name)) {}
@@ -147,11 +162,22 @@ bool CQIODatei::ist_utf8_text()
 
 bool CQIODatei::lese_zeile(CQString& zeile, int& zaehler, const bool& kommentare)
 {
+    int zu_lang = 0;
+    return lese_zeile(zeile, zaehler, kommentare, 0, zu_lang);
+}
+
+bool CQIODatei::lese_zeile(CQString& zeile, int& zaehler, const bool& kommentare, int hoechstens, int& zu_lang)
+{
     QTextStream* stream = gib_stream();
     if (!foffen || stream == nullptr) return false;
     while (!stream->atEnd()) {
-        QString z = stream->readLine();
+        bool lang = false;
+        QString z = naechste_zeile(*stream, hoechstens, lang);
         ++zaehler;
+        if (lang) {
+            ++zu_lang;
+            continue;
+        }
         if (z.isEmpty()) continue;
         if (kommentare) {
             const int pos = z.indexOf(QLatin1Char('!'));

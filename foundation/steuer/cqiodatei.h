@@ -51,6 +51,9 @@ public:
     // starting with "!" is skipped and a tail from "!" on is cut. zaehler
     // counts every physical line read. false at the end or when closed.
     bool lese_zeile(CQString& zeile, int& zaehler, const bool& kommentare);
+    // The same, but a physical line of more than hoechstens characters is
+    // passed over (read in pieces, never held whole) and counted in zu_lang.
+    bool lese_zeile(CQString& zeile, int& zaehler, const bool& kommentare, int hoechstens, int& zu_lang);
     // The next byte (0..255) past the stream, -1 at the end or when closed.
     int lese_zeichen();
     // Text and "\n" through the stream; nothing when closed.

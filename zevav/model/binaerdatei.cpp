@@ -7,6 +7,8 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include <limits>
+
 namespace binaerdatei {
 
 namespace {
@@ -85,9 +87,20 @@ void schreibe_byte(QDataStream& datei, uint8_t wert) { datei << static_cast<quin
 
 void schreibe_text(QDataStream& datei, const QString& text)
 {
+    schreibe_text(datei, text, std::numeric_limits<int32_t>::max());
+}
+
+void schreibe_text(QDataStream& datei, const QString& text, int32_t hoechstens)
+{
     const QByteArray bytes = text.toUtf8();
-    datei << static_cast<qint32>(bytes.size());
-    datei.writeRawData(bytes.constData(), bytes.size());
+    int n = bytes.size();
+    if (n > hoechstens) {
+        n = hoechstens < 0 ? 0 : hoechstens;
+        // Bytes 10xxxxxx continue the character before them.
+        while (n > 0 && (static_cast<unsigned char>(bytes[n]) & 0xC0) == 0x80) --n;
+    }
+    datei << static_cast<qint32>(n);
+    datei.writeRawData(bytes.constData(), n);
 }
 
 }  // namespace binaerdatei

@@ -34,5 +34,8 @@ void schreibe_double(QDataStream& datei, double wert);
 void schreibe_byte(QDataStream& datei, uint8_t wert);
 // int32 byte count of the UTF-8 form, then the bytes.
 void schreibe_text(QDataStream& datei, const QString& text);
+// The same with the UTF-8 form cut before the first character that would
+// take it beyond hoechstens bytes, so that lies_text with that limit reads it.
+void schreibe_text(QDataStream& datei, const QString& text, int32_t hoechstens);
 
 }  // namespace binaerdatei

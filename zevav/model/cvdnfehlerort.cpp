@@ -5,6 +5,8 @@
 
 #include <QDataStream>
 
+#include <limits>
+
 ORV_KLASSE_DEF(CFe_base, CObjekt)
 ORV_KLASSE_DEF(CVDNFehlerort, CFe_base)
 
@@ -99,7 +101,7 @@ CVDNFehlerort::CVDNFehlerort(CSt_base* eigentuemer, QDataStream& datei, unsigned
     using namespace binaerdatei;
     vorbereite(datei);
     fltg = lies_int32(datei, LESEN);
-    if (version <= 4 && fltg != 99999999 && fltg >= 26) fltg += 2;
+    if (version <= 4 && fltg != 99999999 && fltg >= 26 && fltg <= std::numeric_limits<int32_t>::max() - 2) fltg += 2;
     ft1 = lies_int32(datei, LESEN);
     ft2 = lies_int32(datei, LESEN);
     ft3 = lies_int32(datei, LESEN);
@@ -181,8 +183,8 @@ void CVDNFehlerort::schreibe_datei(QDataStream& datei) const
     schreibe_int32(datei, fausfallart);
     schreibe_double(datei, fausdauer);
     schreibe_int32(datei, static_cast<int32_t>(fschaden));
-    schreibe_text(datei, fbetriebsmittelname);
-    schreibe_text(datei, fbetriebsmittelkenn);
+    schreibe_text(datei, fbetriebsmittelname, MAX_TEXTLAENGE);
+    schreibe_text(datei, fbetriebsmittelkenn, MAX_TEXTLAENGE);
     schreibe_int32(datei, fursache);
 }
 

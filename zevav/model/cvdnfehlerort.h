@@ -223,7 +223,8 @@ public:
     CVDNFehlerort(CSt_base* eigentuemer, QDataStream& datei, unsigned version);
     ~CVDNFehlerort() override;
 
-    // Writes the entry in the current format (little-endian).
+    // Writes the entry in the current format (little-endian); a text longer
+    // than MAX_TEXTLAENGE bytes of UTF-8 is cut at a character before it.
     void schreibe_datei(QDataStream& datei) const;
 
     // Protocol message: what this class adds to the base fields; texts as

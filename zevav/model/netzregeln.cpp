@@ -57,8 +57,9 @@ void lies(CQIODatei* datei, CRegeln& regeln)
     CQIOZeileExcel::setze_trennzeichen(';');
     CQString zeile;
     int zaehler = 0;
+    int zu_lang = 0;
     CQIOZeileExcel felder;
-    while (datei->lese_zeile(zeile, zaehler, true)) {
+    while (datei->lese_zeile(zeile, zaehler, true, MAX_NETZREGEL_ZEILENLAENGE, zu_lang)) {
         felder.lese_zeile(zeile, true);
         if (felder.gib_anzahl() < 2) continue;
         const QString code = felder.gib_element(0);
@@ -69,6 +70,9 @@ void lies(CQIODatei* datei, CRegeln& regeln)
         }
         regeln[code] = felder.gib_element(1);
     }
+    if (zu_lang > 0)
+        protokolliere_meldung(E_WARNUNG, netzsammlung_klasse(), CQString("importiere_netzregel"),
+                              CQString(tr("%1 zu lange Zeilen in %2 übergangen").arg(zu_lang).arg(datei->fileName())));
     datei->schliesse();
 }
 

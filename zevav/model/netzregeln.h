@@ -14,6 +14,9 @@
 
 // Most rules kept from one file; further lines are skipped with a warning.
 constexpr int MAX_NETZREGELN_JE_DATEI = 10000;
+// Longest line of a rule file in characters; longer lines are skipped with
+// a warning.
+constexpr int MAX_NETZREGEL_ZEILENLAENGE = 4000;
 
 // Reads the two files into the tables of the standard rule set (kinds 0 and
 // 1) or, with oesterreich, of the Austrian one (kinds 2 and 3). An empty

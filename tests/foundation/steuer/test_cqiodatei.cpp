@@ -55,6 +55,23 @@ TEST_F(CQIODateiTest, LeseZeileMitUndOhneKommentare)
               (std::vector<QString>{"! Kopf", "a ! Kommentar", "b"}));
 }
 
+TEST_F(CQIODateiTest, ZuLangeZeilenWerdenUebergangen)
+{
+    // Lines of 4 and 5 characters pass, 6, 10 (two whole pieces) and 12 not;
+    // the tail of a long line is never a line of its own.
+    schreibe_datei(fverz.pfad("l.inf"), "abcd\nabcde\nabcdef\n0123456789\n\nx;yz!a;bcdef\r\nende\nfedcba");
+    CQIODatei d(pfad("l.inf"));
+    ASSERT_TRUE(d.oeffne(true, false, true, false, false));
+    std::vector<QString> zeilen;
+    CQString zeile;
+    int zaehler = 0;
+    int zu_lang = 0;
+    while (d.lese_zeile(zeile, zaehler, true, 5, zu_lang)) zeilen.push_back(zeile);
+    EXPECT_EQ(zeilen, (std::vector<QString>{"abcd", "abcde", "ende"}));
+    EXPECT_EQ(zu_lang, 4);
+    EXPECT_EQ(zaehler, 8);
+}
+
 TEST_F(CQIODateiTest, KommentarNurAnPositionNull)
 {
     schreibe_datei(fverz.pfad("k.inf"), "  ! nur Blanks davor\n  x! Rest\r\n!\n");

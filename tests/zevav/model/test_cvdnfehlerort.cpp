@@ -267,6 +267,39 @@ TEST_F(FehlerortTest, FileEntryRoundTrip)
     EXPECT_TRUE(gelesen->fort.isEmpty());
 }
 
+TEST_F(FehlerortTest, FileEntryWritesOnlyTextsItCanRead)
+{
+    // Written and read again: an entry read with invalid UTF-8 (a byte grows
+    // to three when written) and a text whose last letter would pass the
+    // limit (the letter goes whole).
+    SEintrag e;
+    e.name = QByteArray(30000, '\xff');
+    e.kenn = "K1";
+    e.ursache = 5;
+    const auto ungueltig = lies(e.bytes(), CVDNFehlerort::DATEIVERSION);
+    const QString a(CVDNFehlerort::MAX_TEXTLAENGE - 1, QLatin1Char('a'));
+    CVDNFehlerort lang(nullptr);
+    lang.fbetriebsmittelname = CQString(a + QStringLiteral("ä"));
+    lang.fbetriebsmittelkenn = CQString("K2");
+    struct Fall {
+        const CVDNFehlerort* ort;
+        QString name, kenn;
+    };
+    for (const Fall& f : {Fall{ungueltig.get(), QString(CVDNFehlerort::MAX_TEXTLAENGE / 3, QChar(0xFFFD)), "K1"},
+                          Fall{&lang, a, "K2"}}) {
+        QByteArray bytes;
+        {
+            QDataStream d(&bytes, QIODevice::WriteOnly);
+            f.ort->schreibe_datei(d);
+        }
+        std::unique_ptr<CVDNFehlerort> wieder;
+        ASSERT_NO_THROW(wieder = lies(bytes, CVDNFehlerort::DATEIVERSION)) << f.kenn.toStdString();
+        EXPECT_EQ(wieder->fbetriebsmittelname, f.name);
+        EXPECT_EQ(wieder->fbetriebsmittelkenn, f.kenn);
+        EXPECT_EQ(wieder->gib_ursache(), f.ort->gib_ursache());
+    }
+}
+
 TEST_F(FehlerortTest, FileEntryOfOlderVersions)
 {
     struct Fall {
@@ -277,6 +310,9 @@ TEST_F(FehlerortTest, FileEntryOfOlderVersions)
     for (const Fall& f : {Fall{4, 26, 28, 99999999, 99999999, 99999999}, Fall{5, 26, 26, 99999999, 99999999, 99999999},
                           Fall{4, 25, 25, 99999999, 99999999, 99999999},
                           Fall{4, 99999999, 99999999, 99999999, 99999999, 99999999},
+                          // A kind that cannot be raised stays as it is.
+                          Fall{4, INT32_MAX - 2, INT32_MAX, 99999999, 99999999, 99999999},
+                          Fall{4, INT32_MAX, INT32_MAX, 99999999, 99999999, 99999999},
                           Fall{6, 15, 99999999, 0, 4, 8}, Fall{6, 16, 99999999, 16, 4, 8}, Fall{7, 15, 15, 99999999, 99999999, 99999999}}) {
         SEintrag e;
         e.ltg = f.ltg;

@@ -73,3 +73,20 @@ TEST_F(NetzregelTest, RegelzahlJeDateiIstBegrenzt)
     EXPECT_TRUE(ist_netzregel_vorhanden(0, CQString("R" + std::to_string(MAX_NETZREGELN_JE_DATEI - 1))));
     EXPECT_FALSE(ist_netzregel_vorhanden(0, CQString("R" + std::to_string(MAX_NETZREGELN_JE_DATEI))));
 }
+
+TEST_F(NetzregelTest, ZuLangeZeilenWerdenUebergangen)
+{
+    const int n = MAX_NETZREGEL_ZEILENLAENGE;
+    const std::string grenze = "L1;" + std::string(n - 3, 'x');
+    const std::string darueber = "L2;" + std::string(n - 2, 'x');
+    // Cut into pieces of the limit, the tail would be a rule of its own.
+    const std::string riesig = "L3;" + std::string(10 * n - 3, 'x') + "L4;Rest";
+    importiere_netzregel(datei("lang.inf", grenze + "\n" + darueber + "\n" + riesig + "\nL5;t\n"), CQString(""),
+                         false);
+    EXPECT_TRUE(ist_netzregel_vorhanden(0, CQString("L1")));
+    EXPECT_EQ(gib_netzregel(0, CQString("L1")).size(), n + 6);
+    EXPECT_FALSE(ist_netzregel_vorhanden(0, CQString("L2")));
+    EXPECT_FALSE(ist_netzregel_vorhanden(0, CQString("L3")));
+    EXPECT_FALSE(ist_netzregel_vorhanden(0, CQString("L4")));
+    EXPECT_TRUE(ist_netzregel_vorhanden(0, CQString("L5")));
+}
