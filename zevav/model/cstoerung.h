@@ -108,7 +108,8 @@ struct SStoerungDienste {
     std::function<void(CA_StAnlass&, int)> setze_anlass_eintrag_nr;
     std::function<void(CA_StAnlass&, const std::string&)> setze_anlass_eintrag_text;
     // plausi_vdn with the message text and the flag (it records class 0 and
-    // sets the check status); none registered: no check runs.
+    // sets the check status); none registered: no check runs. The re-check
+    // uses it when plausi_vdn is not registered.
     std::function<void(CStoerung&, CQString& meldungen, bool flag)> plausi_vdn_lauf;
     // The check of plausibility class 1 (EVU), 2 (Statistik) or 3
     // (ZUVKENN); none registered: no check runs.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -240,6 +241,26 @@ TEST_F(CodeTest, DisplayNumberDocumentsAndCatalogue)
         s.schluessel().jahr = f.jahr;
         EXPECT_EQ(QString(s.gib_anlasskatalog_name()), QString::fromLatin1(f.name)) << f.kunde << f.modus << f.jahr;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CodeTest, ReCheckThroughTheRunHook)
+{
+    gib_stoerung_dienste().plausi_vdn = nullptr;
+    std::vector<std::pair<QString, bool>> laeufe;
+    gib_stoerung_dienste().plausi_vdn_lauf = [&](CStoerung&, CQString& m, bool flag) {
+        laeufe.emplace_back(m, flag);
+    };
+    CStoerung st(1, 2);
+    st.setze_fehlerart_code("13", false);
+    st.setze_fehlerart_code("13", false);
+    ASSERT_EQ(laeufe.size(), 1u);
+    EXPECT_TRUE(laeufe[0].first.isEmpty());
+    EXPECT_FALSE(laeufe[0].first.isNull());
+    EXPECT_TRUE(laeufe[0].second);
 }
 
 }  // namespace
