@@ -264,3 +264,28 @@ TEST_F(CodeTest, ReCheckThroughTheRunHook)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CodeTest, CauseTestsOfTheEntry)
+{
+    CStoerung st(1, 2);
+    EXPECT_TRUE(st.ist_anlass_ohne_edfs());
+    struct Fall {
+        const char* code;
+        bool ohne_edfs;
+    };
+    for (const Fall& f : std::vector<Fall>{{"11", true}, {"89", true}, {"10", false}, {"2A", false}, {"G5", false}}) {
+        st.setze_anlass(f.code, true);
+        EXPECT_EQ(st.ist_anlass_ohne_edfs(), f.ohne_edfs) << f.code;
+    }
+    // The entry's number, not its code "90" (number 41).
+    st.setze_anlass("90", true);
+    EXPECT_EQ(st.gib_anlass(), 41);
+    EXPECT_FALSE(st.ist_anlass_90());
+    st.setze_anlass_nr(90);
+    EXPECT_TRUE(st.ist_anlass_90());
+    EXPECT_EQ(st.gib_anlass_text(), "G9");
+}
+
+}  // namespace
