@@ -307,7 +307,13 @@ void CStoerung::pruefe_nach_aenderung()
 
 void CStoerung::pruefe_vdn()
 {
-    if (const auto& f = gib_stoerung_dienste().plausi_vdn) f(*this);
+    const SStoerungDienste& dienste = gib_stoerung_dienste();
+    if (dienste.plausi_vdn) {
+        dienste.plausi_vdn(*this);
+    } else if (dienste.plausi_vdn_lauf) {
+        CQString meldungen = leer();
+        dienste.plausi_vdn_lauf(*this, meldungen, true);
+    }
 }
 
 CVDNFehlerort* CStoerung::neuer_fehlerort(bool ohne_pruefung)

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -37,6 +38,34 @@ namespace o2_zevav {
 class MCA_StAnlass;
 class MCStoerung;
 }  // namespace o2_zevav
+
+class CInfoBasis;
+
+// The views attached to a fault (not owned): told of a new check status
+// and handed the outcome of each plausibility run.
+class CStoerungsAnsicht {
+public:
+    virtual ~CStoerungsAnsicht() = default;
+    virtual void zeige_pruefstatus(int status, bool erzwingen) = 0;
+    virtual void zeige_pruefergebnis(const std::map<int, bool>& ergebnis) = 0;
+};
+class CStoerungsBeobachter {
+public:
+    virtual ~CStoerungsBeobachter() = default;
+    virtual void zeige_pruefstatus(int status) = 0;
+    virtual void zeige_pruefergebnis(const std::map<int, bool>& ergebnis) = 0;
+};
+
+// "Ungeprüft" (0), "Ok" (1), "Fehlerhaft" (2), else "Unbekannt"; translated.
+CQString gib_pruefstatus_text(int status);
+
+// The program-wide read-only state of the fault records (off at start).
+bool ist_stoerung_schreibschutz_global();
+void setze_stoerung_schreibschutz_global(bool an);
+// Low-voltage faults for the Austrian regulator report, read by its export
+// from "/Orvesta/Zevav/VUV/Melde_NS_Stoerungen" (off at start).
+bool ist_vuv_melde_ns();
+void setze_vuv_melde_ns(bool an);
 
 // What the fault needs of the records and checks built above it. Each is
 // registered at start-up by its owner; until then the default applies.
@@ -70,6 +99,21 @@ struct SStoerungDienste {
     // dropped); none registered: no check runs.
     std::function<void(CStoerung&)> plausi_vdn;
     std::function<void(CStoerung&)> pruefe_plausibilitaet;
+
+    // ---- cause entry, plausibility classes ----
+    // Number and code text of the cause entry; none registered: 99999999
+    // and the empty text are read, and setting changes nothing.
+    std::function<int(const CA_StAnlass&)> anlass_nr;
+    std::function<std::string(const CA_StAnlass&)> anlass_text;
+    std::function<void(CA_StAnlass&, int)> setze_anlass_eintrag_nr;
+    std::function<void(CA_StAnlass&, const std::string&)> setze_anlass_eintrag_text;
+    // plausi_vdn with the message text and the flag (it records class 0 and
+    // sets the check status); none registered: no check runs. The re-check
+    // uses it when plausi_vdn is not registered.
+    std::function<void(CStoerung&, CQString& meldungen, bool flag)> plausi_vdn_lauf;
+    // The check of plausibility class 1 (EVU), 2 (Statistik) or 3
+    // (ZUVKENN); none registered: no check runs.
+    std::function<void(int klasse, CStoerung&, CQString& meldungen)> pruefe_plausiklasse;
 };
 SStoerungDienste& gib_stoerung_dienste();
 
@@ -376,6 +420,143 @@ public:
     void setze_eca_relevant(const bool& wert) { feca_relevant = wert; }
     const QString& gib_zusatztext() const { return fzusatztext; }
     void setze_zusatztext(const QString& wert) { fzusatztext = wert; }
+
+    // ---- coded attributes, check status, durations, input restrictions ----
+    // Code texts of the coded attributes; an unset number gives "". A
+    // setter given the stored code text changes nothing and runs no check;
+    // otherwise it stores the converted number (99999999 for an unknown
+    // code) and runs the VDN re-check unless ohne_pruefung.
+    std::string gib_auswirkung_code() const;
+    void setze_auswirkung_code(const std::string& code, bool ohne_pruefung);
+    std::string gib_fehlerart_code() const;
+    void setze_fehlerart_code(const std::string& code, bool ohne_pruefung);
+    std::string gib_unterbrechung_code() const;
+    void setze_unterbrechung_code(const std::string& code, bool ohne_pruefung);
+    std::string gib_spannungseinbruch_code() const;
+    void setze_spannungseinbruch_code(const std::string& code, bool ohne_pruefung);
+    // Voltage-group codes; "M" stands for the fault's own voltage level.
+    std::string gib_hr_code() const;
+    void setze_hr_code(const std::string& code, bool ohne_pruefung);
+    std::string gib_hg_code() const;
+    void setze_hg_code(const std::string& code, bool ohne_pruefung);
+    // The cause entry's code text ("" without entry).
+    std::string gib_anlass_text() const;
+    // Customer version 23 takes the text only when it is not empty and the
+    // cause catalogue accepts it (or ohne_pruefung), with cause number 0.
+    void setze_anlass(const std::string& text, bool ohne_pruefung);
+    // fanlass and the entry's number; outside customer version 23 also the
+    // entry's text (its code).
+    void setze_anlass_nr(const int& nr);
+    // The entry's number; 0 under customer version 23.
+    int gib_anlass_nr() const;
+    // One part of the key; stored and re-checked even when unchanged.
+    void setze_spannungsgruppe_code(const std::string& code, bool ohne_pruefung);
+    void setze_netzart_code(const std::string& code, bool ohne_pruefung);
+    void setze_sternpunkt_code(const std::string& code, bool ohne_pruefung);
+    void setze_erdschluss_code(const std::string& code, bool ohne_pruefung);
+    // Customer version 33: fo + "_" + fkokrs_nr; otherwise fo.
+    CQString gib_anzeigenummer() const;
+    // The first list, and the second one cut or padded to its length.
+    void setze_dokumente(std::pair<QStringList, QStringList> dokumente);
+    // Name of the cause catalogue of the entry form, and the catalogue
+    // itself (null when it is not loaded).
+    CQString gib_anlasskatalog_name() const;
+    CInfoBasis* gib_anlasskatalog() const;
+
+    // Capture mode: 0 "A", 1 "B", 2 "OA", 3 "OB", 4 "I"; anything else
+    // throws CQFehler (PROGRAMMIERFEHLER).
+    static CQString gib_erfassungsmodus(int modus);
+    static int gib_erfassungsmodus(const CQString& text);
+    using CSt_base::gib_erfassungsmodus;
+    // Stores the status unless the program-wide read-only state is on
+    // (erzwingen stores anyway), then tells both observers unless a worker
+    // thread exists.
+    void setze_pruefstatus(int status, bool erzwingen);
+    // fvdnrelevant, but false for a high-voltage fault in mode "A" unless
+    // unbedingt.
+    bool ist_vdnrelevant(bool unbedingt) const;
+    bool ist_vdnrelevanz_anwendbar() const;
+    // Relevant for the Austrian regulator report.
+    bool ist_vuv_relevant(bool ohne_stufen) const;
+    void setze_ansicht(CStoerungsAnsicht* ansicht) { fansicht = ansicht; }
+    CStoerungsAnsicht* gib_ansicht() const { return fansicht; }
+    void setze_beobachter(CStoerungsBeobachter* beobachter) { fbeobachter = beobachter; }
+    CStoerungsBeobachter* gib_beobachter() const { return fbeobachter; }
+
+    // Outage duration of the location in whole minutes; 0 without
+    // locations or duration. pruefen: a negative duration throws CFehler
+    // "Unplausibel: Stoerungsdauer < 0", more than 50000 minutes gives 0.
+    int64_t gib_stoerungsdauer(const CVDNFehlerort* fehlerort, bool pruefen) const;
+    int64_t gib_stoerungsdauer(bool pruefen) const;
+    bool erfasst_unterbrochene_leistung() const;
+    bool ist_anlass_kategorie_1() const;
+    bool ist_anlass_kategorie_a() const;
+    bool ist_anlass_kategorie_e() const;
+    bool ist_anlass_kategorie_x() const;
+    bool ist_anlass_kategorie_r() const;
+    bool ist_anlass_kategorie_m() const;
+    bool ist_anlass_90() const;
+    bool ist_anlass_63() const { return fanlass == 63; }
+    bool ist_anlass_44_oder_86() const { return fanlass == 44 || fanlass == 86; }
+    bool ist_anlass_49() const { return fanlass == 49; }
+    bool ist_auswirkung_22_bis_27() const { return fauswirkung >= 22 && fauswirkung <= 27; }
+    bool ist_auswirkung_29() const { return fauswirkung == 29; }
+    bool ist_ohne_auswirkung_mit_fehlerart() const;
+    bool ist_fehlerart_relevant(bool ohne_auswirkung_ausschliessen) const;
+    bool ist_anlass_ohne_edfs() const;
+    bool zaehlt_fuer_betriebsmittelstatistik() const;
+    bool ist_erster_fehlerort_ausfallart_1() const;
+    bool hat_fehlerort_ausfallart_6() const;
+    bool hat_fehlerort_ausfallart_5() const;
+    bool hat_fehlerort_ausfallart_6_typ_9() const;
+    // VDN-relevant stages of kind k (fvutyp + 1; 0 all); customer version 2
+    // with k 1 on a low-voltage fault: their interrupted customers.
+    int zaehle_vdnrelevante_stufen(int k) const;
+
+    // Plausibility run: with a linked network plausi_vdn and the classes 1
+    // to 3 switched on for the program; without one every class passes and
+    // the status becomes "Ok". Views are told unless a worker thread
+    // exists.
+    std::map<int, bool> pruefe_plausibilitaet(CQString& meldungen, bool flag);
+    // At most nine nested runs; false when refused.
+    bool pruefe_plausibilitaet_begrenzt(CQString& meldungen);
+    // False only when fkeine_plausi has three characters and the class's
+    // one (2: first, 3: second, 1: third) is "1".
+    bool ist_zusatzplausi_aktiv(int klasse) const;
+    bool ist_plausi_statistik_aktiv() const { return ist_zusatzplausi_aktiv(2); }
+    bool ist_plausi_zuvkenn_aktiv() const { return ist_zusatzplausi_aktiv(3); }
+    bool ist_plausi_evu_aktiv() const { return ist_zusatzplausi_aktiv(1); }
+    void setze_plausi_statistik_aktiv(bool aktiv) { setze_plausi_zeichen(1, aktiv); }
+    void setze_plausi_zuvkenn_aktiv(bool aktiv) { setze_plausi_zeichen(2, aktiv); }
+    void setze_plausi_evu_aktiv(bool aktiv) { setze_plausi_zeichen(3, aktiv); }
+
+    // Narrows the codes the attached input slots offer.
+    void aktualisiere_auswahllisten();
+    // Sets every input slot of the fault (but the voltage dip's) and of its
+    // locations to null.
+    void loese_eingabeschnittstellen();
+    void setze_schluessel_eingabe1(CEingabeInterface* e) { fschluessel.setze_eingabe(0, e); }
+    void setze_schluessel_eingabe2(CEingabeInterface* e) { fschluessel.setze_eingabe(1, e); }
+    void setze_schluessel_eingabe3(CEingabeInterface* e) { fschluessel.setze_eingabe(2, e); }
+    void setze_schluessel_eingabe4(CEingabeInterface* e) { fschluessel.setze_eingabe(3, e); }
+    // Input slots of the entry form (not owned, not copied).
+    CEingabeInterface* feingabe_zusatz = nullptr;
+    CEingabeInterface* feingabe_anlass = nullptr;
+    CEingabeInterface* feingabe_anlass_edfs = nullptr;
+    CEingabeInterface* feingabe_auswirkung = nullptr;
+    CEingabeInterface* feingabe_fehlerart = nullptr;
+    CEingabeInterface* feingabe_unterbrechung = nullptr;
+    CEingabeInterface* feingabe_spannungseinbruch = nullptr;
+    CEingabeInterface* feingabe_rueckwirkung = nullptr;
+    CEingabeInterface* feingabe_hoehere_gewalt = nullptr;
+    CEingabeInterface* feingabe_ereignisart = nullptr;
+    CEingabeInterface* feingabe_einsatz = nullptr;
+
+protected:
+    void setze_plausi_zeichen(int position, bool aktiv);
+    CStoerungsAnsicht* fansicht = nullptr;
+    CStoerungsBeobachter* fbeobachter = nullptr;
+public:
 
 protected:
     std::vector<int> fsmartmeter_vu_ids;

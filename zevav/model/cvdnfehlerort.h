@@ -463,6 +463,17 @@ public:
     std::array<CEingabeInterface*, 5> fschadeneditoren{};
     std::array<QWidget*, 2> fweitere_editoren{};
 
+    // ---- input slots of the fault entry form ----
+    // Not owned, never copied; null while no form is attached.
+    CEingabeInterface* feingabe_fehlerort = nullptr;
+    CEingabeInterface* feingabe_ausfallart = nullptr;
+    CEingabeInterface* feingabe_fehlerursache = nullptr;
+    CEingabeInterface* feingabe_ereignisursache = nullptr;
+    CEingabeInterface* feingabe_betriebsstelle = nullptr;
+    CEingabeInterface* feingabe_zusatz = nullptr;
+    // These slots and the five damage slots become null.
+    void loese_eingabeschnittstellen();
+
 private:
     static size_t slot_nr(int slot) { return slot >= 1 && slot <= 4 ? static_cast<size_t>(slot - 1) : 4; }
     void kopiere_daten(const CVDNFehlerort& other);

@@ -1,0 +1,141 @@
+#include "tests/zevav/model/stoerung_testhilfe.h"
+#include "zevav/model/cstoerung.h"
+#include "zevav/model/infobasis_einstellungen.h"
+
+#include "foundation/shell/ccthread.h"
+#include "foundation/steuer/einstellungswerte.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+struct Ansicht : CStoerungsAnsicht {
+    std::vector<std::map<int, bool>> ergebnisse;
+    void zeige_pruefstatus(int, bool) override {}
+    void zeige_pruefergebnis(const std::map<int, bool>& e) override { ergebnisse.push_back(e); }
+};
+
+class PlausiTest : public stoerung_test::StoerungTest {
+protected:
+    PlausiTest() : fklassen((gib_plausi_klassen(), gib_text_einstellung("/Orvesta/plausi_classes")))
+    {
+        gib_stoerung_dienste().plausi_vdn_lauf = [this](CStoerung& st, CQString& m, bool flag) {
+            flaeufe.push_back(flag ? 100 : 0);
+            st.gib_pruefstatus_vek()[0] = false;
+            m += QStringLiteral("vdn;");
+        };
+        gib_stoerung_dienste().pruefe_plausiklasse = [this](int k, CStoerung&, CQString&) { flaeufe.push_back(k); };
+    }
+    ~PlausiTest() override
+    {
+        setze_einstellung_wert("/Orvesta/plausi_classes", fklassen);
+    }
+    static void klassen(const char* text) { setze_einstellung_wert("/Orvesta/plausi_classes", CQString(text)); }
+
+    CQString fklassen;
+    std::vector<int> flaeufe;
+};
+
+TEST_F(PlausiTest, WithoutNetworkEveryClassPasses)
+{
+    CStoerung st(1, 2);
+    Ansicht a;
+    st.setze_ansicht(&a);
+    CQString m;
+    const std::map<int, bool> e = st.pruefe_plausibilitaet(m, true);
+    for (int k : {0, 1, 2, 3}) EXPECT_TRUE(e.at(k)) << k;
+    EXPECT_EQ(e, st.gib_pruefstatus_vek());
+    EXPECT_EQ(st.gib_pruefstatus_vdn(), 1);
+    EXPECT_TRUE(flaeufe.empty());
+    ASSERT_EQ(a.ergebnisse.size(), 1u);
+    EXPECT_EQ(a.ergebnisse[0], e);
+}
+
+TEST_F(PlausiTest, ClassesOfTheSettingRunOnceInOrder)
+{
+    CStoerung st(1, 2);
+    st.setze_gg(netz(1, 1, 2020));
+    CQString m;
+    klassen("");
+    st.pruefe_plausibilitaet(m, true);
+    EXPECT_EQ(flaeufe, (std::vector<int>{100}));
+    EXPECT_EQ(QString(m), QStringLiteral("vdn;"));
+    flaeufe.clear();
+    klassen("2;2;1");
+    const std::map<int, bool> e = st.pruefe_plausibilitaet(m, false);
+    EXPECT_EQ(flaeufe, (std::vector<int>{0, 1, 2}));
+    EXPECT_FALSE(e.at(0));
+    EXPECT_EQ(e, st.gib_pruefstatus_vek());
+    flaeufe.clear();
+    kunde(12);
+    klassen("3");
+    st.pruefe_plausibilitaet(m, false);
+    EXPECT_EQ(flaeufe, (std::vector<int>{0}));
+}
+
+class Arbeiter : public CCThread {
+protected:
+    void run() override {}
+};
+
+TEST_F(PlausiTest, ViewsNotToldWhileAWorkerExists)
+{
+    CStoerung st(1, 2);
+    Ansicht a;
+    st.setze_ansicht(&a);
+    CQString m;
+    {
+        Arbeiter w;
+        st.pruefe_plausibilitaet(m, false);
+    }
+    EXPECT_TRUE(a.ergebnisse.empty());
+    EXPECT_EQ(st.gib_pruefstatus_vdn(), 1);
+}
+
+TEST_F(PlausiTest, NestedRunsAreLimitedToNine)
+{
+    CStoerung st(1, 2);
+    st.setze_gg(netz(1, 1, 2020));
+    klassen("");
+    std::vector<bool> ergebnisse;
+    CQString m;
+    gib_stoerung_dienste().plausi_vdn_lauf = [&](CStoerung& s, CQString& text, bool) {
+        flaeufe.push_back(s.gib_pruefungstiefe());
+        ergebnisse.push_back(s.pruefe_plausibilitaet_begrenzt(text));
+    };
+    EXPECT_TRUE(st.pruefe_plausibilitaet_begrenzt(m));
+    EXPECT_EQ(flaeufe, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    // The innermost (tenth) run is refused first.
+    EXPECT_EQ(ergebnisse, (std::vector<bool>{false, true, true, true, true, true, true, true, true}));
+    EXPECT_EQ(st.gib_pruefungstiefe(), 0);
+}
+
+TEST_F(PlausiTest, SwitchOffFlags)
+{
+    CStoerung st(1, 2);
+    for (int k : {0, 1, 2, 3, 4}) EXPECT_TRUE(st.ist_zusatzplausi_aktiv(k));
+    st.setze_plausi_evu_aktiv(true);
+    EXPECT_EQ(QString(st.gib_keine_plausi()), QString());
+    st.setze_plausi_evu_aktiv(false);
+    EXPECT_EQ(QString(st.gib_keine_plausi()), QStringLiteral("001"));
+    EXPECT_FALSE(st.ist_plausi_evu_aktiv());
+    EXPECT_TRUE(st.ist_plausi_statistik_aktiv());
+    st.setze_plausi_statistik_aktiv(false);
+    EXPECT_EQ(QString(st.gib_keine_plausi()), QStringLiteral("101"));
+    EXPECT_FALSE(st.ist_plausi_statistik_aktiv());
+    st.setze_plausi_evu_aktiv(true);
+    EXPECT_EQ(QString(st.gib_keine_plausi()), QStringLiteral("100"));
+    st.setze_plausi_zuvkenn_aktiv(false);
+    EXPECT_EQ(QString(st.gib_keine_plausi()), QStringLiteral("110"));
+    EXPECT_FALSE(st.ist_plausi_zuvkenn_aktiv());
+    st.setze_keine_plausi(CQString("01"));
+    for (int k : {1, 2, 3}) EXPECT_TRUE(st.ist_zusatzplausi_aktiv(k));
+    st.setze_keine_plausi(CQString("x"));
+    st.setze_plausi_evu_aktiv(false);
+    EXPECT_EQ(QString(st.gib_keine_plausi()), QStringLiteral("x 1"));
+}
+
+}  // namespace
