@@ -24,8 +24,14 @@ protected:
         gib_stoerung_dienste().anlass_kategorie = [this](const CA_StAnlass&, char k) { return k == 'P' && fgeplant; };
     }
 
-    // A scheme-A fault (mode 0) of 2016; medium voltage unless told.
-    CStoerung& fall(int spg = 2, uint32_t jahr = 2016, int modus = 0) { return stoerung(modus, spg, jahr); }
+    // A scheme-A fault (mode 0) of 2016, medium voltage unless told, its
+    // stages not grouped by stations.
+    CStoerung& fall(int spg = 2, uint32_t jahr = 2016, int modus = 0)
+    {
+        CStoerung& st = stoerung(modus, spg, jahr);
+        st.setze_vu_gruppiert(false);
+        return st;
+    }
     // A stage on 01.02.2016 between the two clock times ("hh:mm" or
     // "hh:mm:ss") with the stage type and active power.
     static CVersorgungsstufen& vu(CStoerung& st, const char* von, const char* bis, int vutyp = 0,
