@@ -558,6 +558,70 @@ protected:
     CStoerungsBeobachter* fbeobachter = nullptr;
 public:
 
+    // ---- interruption times and sums over the stages ----
+    // Every figure takes a duration class (ist_dauerklasse) and a stage
+    // selection: 0 every stage kind, 1 to 4 one kind (kind = fvutyp + 1,
+    // fvutyp 4 also kind 4), 7, 8 and 9 kinds 1 and 2, 8 weighted by
+    // gib_gewichtung; other selections take nothing. 99999999 marks a result
+    // that cannot be determined; an empty stage list means the own stages.
+    using Stufenliste = std::vector<CVersorgungsstufen*>;
+    // Stage end to the next stage begin, for the gaps in which none of the
+    // selected stages was interrupted.
+    using Unterbrechungspausen = std::map<CZeitVDN, CZeitVDN>;
+    static constexpr unsigned KEIN_GEBIET = 99999999;
+
+    Unterbrechungspausen gib_unterbrechungspausen(int dauerklasse, int auswahl) const;
+    // Earliest begin / latest end less the pauses; invalid when none.
+    CZeitVDN gib_vu_beginn(int dauerklasse, int auswahl) const;
+    CZeitVDN gib_vu_ende_netto(int dauerklasse, int auswahl) const;
+    // Net interruption in seconds.
+    unsigned gib_vu_gesamtdauer(int dauerklasse, int auswahl) const;
+    // The same from begin and end of the caller's stages (kind 4 taken for
+    // 7, 8 and 9); the pauses come from the own stages.
+    unsigned gib_vu_gesamtdauer_liste(const Stufenliste& stufen, int dauerklasse, int auswahl) const;
+    // Span of the VDN-relevant stages of fvutyp 2; no pauses, no selection.
+    unsigned gib_dauer_vutyp_2(int dauerklasse) const;
+    // First selected begin to the last end of any stage.
+    unsigned gib_gesamtspanne() const;
+    CZeitVDN gib_letztes_vu_ende() const;
+    bool ist_vu_ueber_3_minuten() const;
+    bool hat_vutyp_1() const;
+    bool hat_vdnrelevante_vu(const Stufenliste& stufen) const;
+
+    // 1, except for selection 8: 0 or 0.5 by force majeure and cause.
+    double gib_gewichtung(int auswahl) const;
+    // Sum of one stage quantity (0 active power, 1 apparent power, 2
+    // customers, 3 stations, 4 energy, 5 to 12 the customer classes) over
+    // the selected stages: plain when gruppiert, else per interruption
+    // period (overlapping stages count with their largest value).
+    double gib_vu_summenwert(int menge, const Unterbrechungspausen& pausen, bool gruppiert, int dauerklasse,
+                             int auswahl, const Stufenliste& stufen = {}, unsigned gebiet = KEIN_GEBIET) const;
+
+    double gib_vu_wirkleistung(int dauerklasse, int auswahl) const;
+    double gib_vu_summe(int dauerklasse, int auswahl, const Stufenliste& stufen = {}) const;
+    unsigned gib_vu_anzahl(int dauerklasse, int auswahl, const Stufenliste& stufen = {},
+                           unsigned gebiet = KEIN_GEBIET) const;
+    unsigned gib_vu_stationen(int dauerklasse, int auswahl) const;
+    double gib_vu_energie(const Stufenliste& stufen, int dauerklasse, int auswahl) const;
+    // Lost MW-, MVA-, customer- and station-minutes.
+    double gib_vu_mwmin(int dauerklasse, int auswahl) const;
+    double gib_vu_wert(int dauerklasse, int auswahl, const Stufenliste& stufen = {}) const;
+    double gib_vu_wert_gefiltert(int dauerklasse, int auswahl, const Stufenliste& stufen = {},
+                                 unsigned gebiet = KEIN_GEBIET) const;
+    double gib_vu_stationenmin(int dauerklasse, int auswahl) const;
+    // Minutes of customer class 5 to 12 (as gib_vu_summenwert).
+    double gib_vu_kundengruppe_minuten(int gruppe, int dauerklasse, int auswahl,
+                                       const Stufenliste& stufen = {}) const;
+    // Affected network operators of the selected stages, joined by ";".
+    CQString gib_vu_betroffene_nb(int dauerklasse, int auswahl, const Stufenliste& stufen = {}) const;
+    // Unfiltered sums; stages of fvutyp 1 and values 0 are left out.
+    double gib_wirkleistung_summe(const Stufenliste& stufen) const;
+    double gib_scheinleistung_summe(const Stufenliste& stufen) const;
+    unsigned gib_kunden_summe(const Stufenliste& stufen) const;
+    unsigned gib_stationen_summe(const Stufenliste& stufen) const;
+    // Lost network charges in Euro.
+    double gib_netzentgeltverlust() const;
+
 protected:
     std::vector<int> fsmartmeter_vu_ids;
     std::vector<CVDNFehlerort*> ffehlerorte;

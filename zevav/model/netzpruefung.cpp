@@ -4,6 +4,7 @@
 #include "zevav/model/cggdatensatzvirtuell.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/netzkennzahlen.h"
 #include "zevav/model/netzliste.h"
 #include "zevav/model/netznummern.h"
 #include "zevav/model/netzregeln.h"
@@ -367,13 +368,12 @@ bool pruefe_netz(const CNetzZeiger& netz, QString& text)
 
 namespace {
 
-SNetzStoerungsDienste& stoerungs_dienste()
-{
-    static SNetzStoerungsDienste d;
-    return d;
-}
-
 QString zahl(double wert) { return QString::number(wert, 'g', 6); }
+
+CStoerungsmenge als_menge(const std::vector<CStoerung*>& stoerungen)
+{
+    return CStoerungsmenge(stoerungen.begin(), stoerungen.end());
+}
 
 // Messages of the statistics rules: name and voltage text first.
 class CStatistikLauf {
@@ -405,8 +405,6 @@ private:
 
 }  // namespace
 
-void setze_netz_stoerungs_dienste(const SNetzStoerungsDienste& dienste) { stoerungs_dienste() = dienste; }
-
 bool pruefe_netzstatistikregeln(const CNetzZeiger& netz, QString& text)
 {
     const std::shared_ptr<CGGDatensatz> dz = datensatz(netz);
@@ -414,7 +412,6 @@ bool pruefe_netzstatistikregeln(const CNetzZeiger& netz, QString& text)
     const CGGDatensatz& d = *dz;
     if (d.ist_oe_schema() && d.ist_niederspannung()) return true;
     const CSchluessel& kg = netz->schluessel;
-    const SNetzStoerungsDienste& dienste = stoerungs_dienste();
 
     const double laenge = term(d.gib_vdn_freileitungwert(0)) + d.gib_kabellaenge();
     const double f = static_cast<double>(netz->gib_stoerungen(CGGDatensatzBasis::ALLE_URSACHEN).size());
@@ -513,7 +510,7 @@ bool pruefe_netzstatistikregeln(const CNetzZeiger& netz, QString& text)
         while (texte.size() < 3) texte << QString();
         if (anzahl > 2) lauf.melde("Stat22", QStringList{QString::number(anzahl)} + texte);
     }
-    if (!ist_erfassungsmodus_at() && ist_detaillierte_gvu_behandlung() && dienste.berechne_nichtverfuegbarkeit) {
+    if (!ist_erfassungsmodus_at() && ist_detaillierte_gvu_behandlung()) {
         const std::vector<CStoerung*> ursache79 = dz->gib_stoerungen(79);
         if (!ursache79.empty()) {
             const int jahr = static_cast<int>(kg.jahr);
@@ -522,8 +519,8 @@ bool pruefe_netzstatistikregeln(const CNetzZeiger& netz, QString& text)
             const std::vector<CNetzZeiger> netze{dz};
             const bool ns = netz->ist_niederspannung();
             const std::vector<CStoerung*> kategorie = dz->gib_stoerungen(CGGDatensatzBasis::URSACHE_KATEGORIE);
-            const double a = dienste.berechne_nichtverfuegbarkeit(ns, netze, kategorie, von, bis, 0, 4);
-            const double b = dienste.berechne_nichtverfuegbarkeit(ns, netze, ursache79, von, bis, 0, 4);
+            const double a = gib_nichtverfuegbarkeit(ns, netze, als_menge(kategorie), von, bis, 0, 4);
+            const double b = gib_nichtverfuegbarkeit(ns, netze, als_menge(ursache79), von, bis, 0, 4);
             const double anteil = b / a * 100.0;
             if (anteil > 25) lauf.melde("Stat23", {zahl(anteil), zahl(a)}, 1);
         }

@@ -29,17 +29,6 @@ bool pruefe_netzstatistikregeln(const CNetzZeiger& netz, QString& text);
 // Size rules "ZUV01" to "ZUV05" of schema B networks; true when passed.
 bool pruefe_netzkennzahlregeln(const CNetzZeiger& netz, QString& text);
 
-// The reliability sums over faults that "Stat23" needs. Registered by the
-// fault-set sums; until then "Stat23" is not tested.
-struct SNetzStoerungsDienste {
-    // Non-availability of the faults in the networks over the period.
-    std::function<double(bool niederspannung, const std::vector<CNetzZeiger>& netze,
-                         const std::vector<CStoerung*>& stoerungen, const CZeitVDN& von, const CZeitVDN& bis,
-                         int auswahl1, int auswahl2)>
-        berechne_nichtverfuegbarkeit;
-};
-void setze_netz_stoerungs_dienste(const SNetzStoerungsDienste& dienste);
-
 // Runs the rule set of the network's schema (none for another schema),
 // sets fpruefstatus to 1 (passed) or 2 and returns passed.
 bool pruefe_netz(const CNetzZeiger& netz, QString& text);

@@ -1,7 +1,9 @@
 #include "tests/zevav/model/netz_testhilfe.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/netzpruefung.h"
 #include "zevav/model/netzregeln.h"
+#include "zevav/model/vdnnetzwerte.h"
 
 #include <gtest/gtest.h>
 
@@ -235,11 +237,7 @@ class StatistikTest : public NetzpruefungTest {
 protected:
     // Server mode: the faults read the settings' own values.
     StatistikTest() { CSessionVars::gib_instanz().setze_modus_wert(1); }
-    ~StatistikTest() override
-    {
-        gib_alle_stoerungen().clear();
-        setze_netz_stoerungs_dienste(SNetzStoerungsDienste());
-    }
+    ~StatistikTest() override { gib_alle_stoerungen().clear(); }
 
     // anzahl faults of the network with its key (or the one given), each
     // with the interruption code given; "o0", "o1", ... as fault numbers.
@@ -335,42 +333,46 @@ TEST_F(StatistikTest, StoerungenJeKunde)
 
 TEST_F(StatistikTest, AnteilDerUrsache79)
 {
+    const SStoerungDienste dienste = gib_stoerung_dienste();
+    static int anlass = 0;
+    bool kategorie = false;
+    gib_stoerung_dienste().erzeuge_anlass = [](CStoerung*, const CA_StAnlass*) {
+        return reinterpret_cast<CA_StAnlass*>(&anlass);
+    };
+    gib_stoerung_dienste().loesche_anlass = [](CA_StAnlass*) {};
+    gib_stoerung_dienste().anlass_kategorie = [&kategorie](const CA_StAnlass&, char k) {
+        return k == 'P' && kategorie;
+    };
     auto n = geladen(schluessel(1, "1", "N1", 2020), 1);
-    stoerungen(1, n, nullptr, 1);
-    stoerungen(2, n, nullptr, 1);
+    stoerungen(3, n, nullptr, 1);
+    // MVA-minutes 100, 20 and 20 in ten-minute stages; the last two of cause 79.
+    const double minuten[] = {100, 20, 20};
+    for (int i = 0; i < 3; ++i) {
+        CVersorgungsstufen& vu = *fstoerungen[i]->neue_versorgungsstufe(true);
+        vu.setze_beginn_direkt(CZeitVDN(1, 3, 2020, 10, 0, 0, 0));
+        vu.setze_ende_direkt(CZeitVDN(1, 3, 2020, 10, 10, 0, 0));
+        vu.setze_unterbr_wirkleistung_direkt(1);
+        vu.setze_ausgef_mvamin(minuten[i]);
+    }
     fstoerungen[1]->setze_anlass_nr(79);
     fstoerungen[2]->setze_anlass_nr(79);
-    std::vector<std::vector<CStoerung*>> aufrufe;
-    double b = 26;
-    SNetzStoerungsDienste d;
-    d.berechne_nichtverfuegbarkeit = [&](bool ns, const std::vector<CNetzZeiger>& netze,
-                                         const std::vector<CStoerung*>& liste, const CZeitVDN& von,
-                                         const CZeitVDN& bis, int a1, int a2) {
-        EXPECT_FALSE(ns);
-        EXPECT_EQ(netze, std::vector<CNetzZeiger>{n});
-        EXPECT_EQ(von, CZeitVDN(1, 1, 2020, 0, 0, 0, 0));
-        EXPECT_EQ(bis, CZeitVDN(31, 12, 2020, 23, 59, 59, 0));
-        EXPECT_EQ(a1, 0);
-        EXPECT_EQ(a2, 4);
-        aufrufe.push_back(liste);
-        return aufrufe.size() % 2 == 1 ? 100.0 : b;
-    };
-    // Without the sums the rule is not tested.
+    // No installed power: the figures are 0 and the share is no number.
+    kategorie = true;
     EXPECT_FALSE(statistik(n).contains("Stat23"));
-    setze_netz_stoerungs_dienste(d);
+    n->addiere_vdn_scheinleistungwert(E_VDN_SL_KUNDENTRAFOS, 40);
+    // Share 40 / 140.
     EXPECT_TRUE(statistik(n).contains("Stat23"));
-    ASSERT_EQ(aufrufe.size(), 2u);
-    // No cause entry: no fault passes the category test.
-    EXPECT_TRUE(aufrufe[0].empty());
-    EXPECT_EQ(aufrufe[1], (std::vector<CStoerung*>{fstoerungen[1].get(), fstoerungen[2].get()}));
-    b = 25;
+    // Share 40 / 240.
+    fstoerungen[0]->gib_versorgungsstufen()[0]->setze_ausgef_mvamin(200);
     EXPECT_FALSE(statistik(n).contains("Stat23"));
-    // No fault of cause 79: no sum is asked for.
-    aufrufe.clear();
+    // No fault in the category: the share is infinite.
+    kategorie = false;
+    EXPECT_TRUE(statistik(n).contains("Stat23"));
+    // No fault of cause 79: not tested.
     fstoerungen[1]->setze_anlass_nr(1);
     fstoerungen[2]->setze_anlass_nr(1);
     EXPECT_FALSE(statistik(n).contains("Stat23"));
-    EXPECT_TRUE(aufrufe.empty());
+    gib_stoerung_dienste() = dienste;
 }
 
 TEST_F(StatistikTest, MittelspannungsnetzNachLeistung)

@@ -1,0 +1,349 @@
+// Sums of stage quantities of a fault: the weight of a selection, the sum
+// engine with its interruption periods, the splits by stage kind, the
+// minute sums and the network-charge loss.
+#include "zevav/model/cggdatensatz.h"
+#include "zevav/model/cstoerung.h"
+#include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/stromglobal.h"
+#include "zevav/model/vdnnetzwerte.h"
+#include "zevav/model/vu_auswahl.h"
+
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace vu_auswahl;
+
+namespace {
+
+using Stufenliste = CStoerung::Stufenliste;
+using Wert = double (*)(const CVersorgungsstufen&);
+
+double zahl(uint32_t wert) { return wert == NG ? NGD : static_cast<double>(wert); }
+double zahl(int32_t wert) { return wert == static_cast<int32_t>(NG) ? NGD : static_cast<double>(wert); }
+
+double mengenwert(int menge, const CVersorgungsstufen& vu)
+{
+    switch (menge) {
+    case 0: return vu.gib_unterbr_wirkleistung_direkt();
+    case 1: return vu.gib_unterbr_scheinleistung();
+    case 2: return zahl(vu.gib_anz_unterbr_kunden_geregelt());
+    case 3: return zahl(vu.gib_anz_unterbr_stationen_direkt());
+    case 4: return vu.gib_energie();
+    default:
+        if (menge >= 5 && menge <= 12) return zahl(vu.gib_kundenklasse(menge - 5));
+        return NGD;
+    }
+}
+
+void addiere(double& summe, double wert)
+{
+    if (wert == NGD) return;
+    summe = summe == NGD ? wert : summe + wert;
+}
+
+bool ist_auswahl_789(int auswahl) { return auswahl == 7 || auswahl == 8 || auswahl == 9; }
+
+bool passt_gebiet(const CVersorgungsstufen& vu, unsigned gebiet)
+{
+    return gebiet == CStoerung::KEIN_GEBIET || vu.gib_area() == static_cast<int32_t>(gebiet);
+}
+
+// In capture modes OA and OB a stage of fvutyp 1 under selection 0 counts
+// only when the network's stage-count check sets both flags; a fault
+// without a network record takes it.
+bool passt_netz(const CStoerung& st, const CVu_base& vu, int auswahl)
+{
+    if (!st.ist_erfassungsmodus_2_oder_3() || auswahl != 0 || vu.gib_vutyp() != 1) return true;
+    const std::shared_ptr<CGGDatensatz> netz = st.gib_ggdatensatz();
+    if (!netz) return true;
+    const std::pair<bool, bool> flags = netz->zaehle_unterlagerte_trafos();
+    return flags.first && flags.second;
+}
+
+bool hat_rueckwirkungscode(const CStoerung& st)
+{
+    const CVDNFehlerort* fe = st.gib_erster_fehlerort();
+    return fe && fe->ist_rueckwirkungscode(st.gib_jahr() >= 2020);
+}
+
+const Stufenliste& liste_oder_eigene(const Stufenliste& stufen, const CStoerung& st)
+{
+    return stufen.empty() ? st.gib_versorgungsstufen() : stufen;
+}
+
+// Takes a stage out of the VDN statistics for the life of the object and
+// puts it back on every way out.
+class CStationsdoppel {
+public:
+    CStationsdoppel() = default;
+    CStationsdoppel(const CStationsdoppel&) = delete;
+    CStationsdoppel& operator=(const CStationsdoppel&) = delete;
+    ~CStationsdoppel()
+    {
+        for (CVersorgungsstufen* vu : fstufen) vu->setze_vdnrelevant(true);
+    }
+    void nimm_aus(const Stufenliste& stufen)
+    {
+        QSet<QString> gesehen;
+        for (CVersorgungsstufen* vu : stufen) {
+            if (!vu || !vu->ist_vdnrelevant()) continue;
+            const QString schluessel = QString(vu->gib_sttext()) + QString(vu->gib_stkennung());
+            if (schluessel.isEmpty()) continue;
+            if (gesehen.contains(schluessel)) {
+                vu->setze_vdnrelevant(false);
+                fstufen.push_back(vu);
+            } else {
+                gesehen.insert(schluessel);
+            }
+        }
+    }
+
+private:
+    Stufenliste fstufen;
+};
+
+double runde_anzahl(double wert) { return wert == NGD ? NGD : std::trunc(wert + 0.1); }
+unsigned als_anzahl(double wert) { return wert == NGD ? NG : static_cast<unsigned>(wert); }
+
+// The engine once with the given selection, or once per stage kind 1, 2
+// (and 3) summed with the pause map of the given selection.
+double nach_arten(const CStoerung& st, int menge, int dauerklasse, int auswahl, const Stufenliste& stufen,
+                  unsigned gebiet, bool ganzzahlig, bool art_3_bei_789, bool nur_mittelspannung)
+{
+    const CStoerung::Unterbrechungspausen pausen = st.gib_unterbrechungspausen(dauerklasse, auswahl);
+    const bool gruppiert = st.ist_vu_gruppiert();
+    const bool teilen = !gruppiert && (auswahl == 0 || ist_auswahl_789(auswahl)) &&
+                        !st.ist_erfassungsmodus_2_oder_3() && st.gib_jahr() > 2005 &&
+                        (!nur_mittelspannung || st.ist_mittelspannung());
+    if (!teilen) {
+        const double wert = st.gib_vu_summenwert(menge, pausen, gruppiert, dauerklasse, auswahl, stufen, gebiet);
+        return ganzzahlig ? runde_anzahl(wert) : wert;
+    }
+    const bool dritte = st.gilt_modusregel(true) && (art_3_bei_789 || !ist_auswahl_789(auswahl));
+    double summe = 0.0;
+    for (int art = 1; art <= (dritte ? 3 : 2); ++art) {
+        double teil = st.gib_vu_summenwert(menge, pausen, gruppiert, dauerklasse, art, stufen, gebiet);
+        if (ganzzahlig) teil = runde_anzahl(teil);
+        if (teil != NGD) summe += teil;
+    }
+    return summe == 0.0 ? NGD : summe;
+}
+
+struct SDirekt {
+    bool gebiet_filter = false;
+    unsigned gebiet = CStoerung::KEIN_GEBIET;
+    bool netzpruefung = true;
+    bool mit_art_4 = false;
+};
+
+double direkte_summe(const CStoerung& st, const Stufenliste& stufen, int dauerklasse, int auswahl, Wert wert,
+                     const SDirekt& art)
+{
+    const double w = st.gib_gewichtung(auswahl);
+    if (w == 0.0) return NGD;
+    double summe = NGD;
+    for (const CVersorgungsstufen* vu : liste_oder_eigene(stufen, st)) {
+        if (!vu || !vu->ist_vdnrelevant() || !vu->ist_dauer_relevant(dauerklasse)) continue;
+        if (art.gebiet_filter && !passt_gebiet(*vu, art.gebiet)) continue;
+        if (art.netzpruefung && !passt_netz(st, *vu, auswahl)) continue;
+        if (!passt_art(gib_art(*vu), auswahl, art.mit_art_4)) continue;
+        addiere(summe, wert(*vu));
+    }
+    if (summe != NGD && w == 0.5) summe *= 0.5;
+    return summe;
+}
+
+double einfache_summe(const CStoerung& st, const Stufenliste& stufen, Wert wert)
+{
+    double summe = NGD;
+    for (const CVersorgungsstufen* vu : liste_oder_eigene(stufen, st)) {
+        if (!vu || vu->gib_vutyp() == 1) continue;
+        const double v = wert(*vu);
+        if (v != 0.0) addiere(summe, v);
+    }
+    return summe;
+}
+
+double wirkleistung(const CVersorgungsstufen& vu) { return vu.gib_unterbr_wirkleistung_direkt(); }
+double scheinleistung(const CVersorgungsstufen& vu) { return vu.gib_unterbr_scheinleistung(); }
+double kunden(const CVersorgungsstufen& vu) { return zahl(vu.gib_anz_unterbr_kunden_geregelt()); }
+double stationen(const CVersorgungsstufen& vu) { return zahl(vu.gib_anz_unterbr_stationen_direkt()); }
+double mwmin(const CVersorgungsstufen& vu) { return vu.gib_ausgef_mwmin(); }
+double mvamin(const CVersorgungsstufen& vu) { return vu.gib_ausgef_mvamin(); }
+double kundenmin(const CVersorgungsstufen& vu) { return vu.gib_ausgef_kundenmin(); }
+double stationenmin(const CVersorgungsstufen& vu) { return vu.gib_ausgef_stationenmin(); }
+template <int KLASSE>
+double klassenmin(const CVersorgungsstufen& vu)
+{
+    return vu.gib_kundenklasse_min(KLASSE);
+}
+
+}  // namespace
+
+double CStoerung::gib_gewichtung(int auswahl) const
+{
+    if (auswahl != 8) return 1.0;
+    if (ist_hoehere_gewalt()) return gib_kundenversion() == 1 && !fhg_verwendet ? 1.0 : 0.0;
+    if (pruefe_anlass_kategorie()) return fanlass == 49 ? 0.0 : 0.5;
+    return hat_rueckwirkungscode(*this) ? 0.0 : 1.0;
+}
+
+double CStoerung::gib_vu_summenwert(int menge, const Unterbrechungspausen& pausen, bool gruppiert, int dauerklasse,
+                                    int auswahl, const Stufenliste& stufen, unsigned gebiet) const
+{
+    const double w = gib_gewichtung(auswahl);
+    if (w == 0.0) return NGD;
+    CStationsdoppel doppel;
+    if (menge == 1 && ist_dso_auswertung()) doppel.nimm_aus(fversorgungsstufen);
+    const std::shared_ptr<CGGDatensatz> netz = gib_ggdatensatz();
+    if (netz && netz->gib_vdn_netzwert(E_VDN_NETZ_INDUSTRIENETZ) == 1.0 && ist_auswahl_789(auswahl)) return NGD;
+
+    std::vector<const CVersorgungsstufen*> s;
+    for (const CVersorgungsstufen* vu : liste_oder_eigene(stufen, *this))
+        if (vu && ist_ausgewaehlt(*vu, dauerklasse, auswahl, false) && passt_gebiet(*vu, gebiet) &&
+            passt_netz(*this, *vu, auswahl))
+            s.push_back(vu);
+    if (s.empty()) return NGD;
+    CZeitVDN beginn = s.front()->gib_beginn_direkt();
+    for (const CVersorgungsstufen* vu : s)
+        if (vu->gib_beginn_direkt() < beginn) beginn = vu->gib_beginn_direkt();
+
+    // Interruption periods, from the first begin and from every end of a pause.
+    std::map<CZeitVDN, double> perioden{{beginn, 0.0}};
+    for (const auto& p : pausen) perioden[p.second] = 0.0;
+    double summe = NGD;
+    for (const CVersorgungsstufen* vu : s) {
+        const double v = mengenwert(menge, *vu);
+        addiere(summe, v);
+        auto it = perioden.upper_bound(vu->gib_beginn_direkt());
+        if (it != perioden.begin()) --it;
+        it->second = std::max(it->second, v);
+    }
+    double ergebnis = summe;
+    if (!gruppiert) {
+        ergebnis = 0.0;
+        for (const auto& p : perioden)
+            if (p.second != NGD) ergebnis += p.second;
+        if (ergebnis == 0.0) ergebnis = NGD;
+    }
+    if (ergebnis != NGD && w == 0.5) ergebnis *= 0.5;
+    return ergebnis;
+}
+
+double CStoerung::gib_vu_wirkleistung(int dauerklasse, int auswahl) const
+{
+    return nach_arten(*this, 0, dauerklasse, auswahl, {}, KEIN_GEBIET, false, false, false);
+}
+
+double CStoerung::gib_vu_summe(int dauerklasse, int auswahl, const Stufenliste& stufen) const
+{
+    return nach_arten(*this, 1, dauerklasse, auswahl, stufen, KEIN_GEBIET, false, true, false);
+}
+
+unsigned CStoerung::gib_vu_anzahl(int dauerklasse, int auswahl, const Stufenliste& stufen, unsigned gebiet) const
+{
+    return als_anzahl(nach_arten(*this, 2, dauerklasse, auswahl, stufen, gebiet, true, false, true));
+}
+
+unsigned CStoerung::gib_vu_stationen(int dauerklasse, int auswahl) const
+{
+    return als_anzahl(nach_arten(*this, 3, dauerklasse, auswahl, {}, KEIN_GEBIET, true, false, false));
+}
+
+double CStoerung::gib_vu_energie(const Stufenliste& stufen, int dauerklasse, int auswahl) const
+{
+    return gib_vu_summenwert(4, gib_unterbrechungspausen(dauerklasse, auswahl), ist_vu_gruppiert(), dauerklasse,
+                             auswahl, stufen);
+}
+
+double CStoerung::gib_vu_mwmin(int dauerklasse, int auswahl) const
+{
+    SDirekt art;
+    art.netzpruefung = false;
+    return direkte_summe(*this, {}, dauerklasse, auswahl, mwmin, art);
+}
+
+double CStoerung::gib_vu_wert(int dauerklasse, int auswahl, const Stufenliste& stufen) const
+{
+    return direkte_summe(*this, stufen, dauerklasse, auswahl, mvamin, SDirekt());
+}
+
+double CStoerung::gib_vu_wert_gefiltert(int dauerklasse, int auswahl, const Stufenliste& stufen, unsigned gebiet) const
+{
+    SDirekt art;
+    art.gebiet_filter = true;
+    art.gebiet = gebiet;
+    art.mit_art_4 = true;
+    return direkte_summe(*this, stufen, dauerklasse, auswahl, kundenmin, art);
+}
+
+double CStoerung::gib_vu_stationenmin(int dauerklasse, int auswahl) const
+{
+    SDirekt art;
+    art.mit_art_4 = true;
+    return direkte_summe(*this, {}, dauerklasse, auswahl, stationenmin, art);
+}
+
+double CStoerung::gib_vu_kundengruppe_minuten(int gruppe, int dauerklasse, int auswahl,
+                                              const Stufenliste& stufen) const
+{
+    static const Wert werte[CVersorgungsstufen::ANZAHL_KLASSEN] = {klassenmin<0>, klassenmin<1>, klassenmin<2>,
+                                                                   klassenmin<3>, klassenmin<4>, klassenmin<5>,
+                                                                   klassenmin<6>, klassenmin<7>};
+    if (gruppe < 5 || gruppe > 12) return NGD;
+    return direkte_summe(*this, stufen, dauerklasse, auswahl, werte[gruppe - 5], SDirekt());
+}
+
+CQString CStoerung::gib_vu_betroffene_nb(int dauerklasse, int auswahl, const Stufenliste& stufen) const
+{
+    QStringList texte;
+    for (const CVersorgungsstufen* vu : liste_oder_eigene(stufen, *this)) {
+        if (!vu || vu->gib_vutyp() == 1 || !ist_ausgewaehlt(*vu, dauerklasse, auswahl, false)) continue;
+        const QString text = vu->gib_betroffene_nb();
+        if (!text.isEmpty()) texte << text;
+    }
+    return CQString(texte.join(QLatin1Char(';')));
+}
+
+double CStoerung::gib_wirkleistung_summe(const Stufenliste& stufen) const
+{
+    return einfache_summe(*this, stufen, wirkleistung);
+}
+
+double CStoerung::gib_scheinleistung_summe(const Stufenliste& stufen) const
+{
+    return einfache_summe(*this, stufen, scheinleistung);
+}
+
+unsigned CStoerung::gib_kunden_summe(const Stufenliste& stufen) const
+{
+    return als_anzahl(einfache_summe(*this, stufen, kunden));
+}
+
+unsigned CStoerung::gib_stationen_summe(const Stufenliste& stufen) const
+{
+    return als_anzahl(einfache_summe(*this, stufen, stationen));
+}
+
+double CStoerung::gib_netzentgeltverlust() const
+{
+    if (ist_hoehere_gewalt() && !ist_netzentgelt_bei_hg()) return 0.0;
+    if (hat_rueckwirkungscode(*this) || fanlass == 49) return 0.0;
+    if (!hat_vdnrelevante_vu(fversorgungsstufen)) return 0.0;
+    const int jahr = static_cast<int>(gib_jahr());
+    double wert = 0.0;
+    if (ist_niederspannung()) {
+        wert = gib_vu_wert_gefiltert(4, 9);
+        if (wert == NGD) wert = 0.0;
+    } else if (ist_mittelspannung()) {
+        wert = gib_vu_wert(4, 9);
+        wert = wert == NGD ? 0.0 : wert * gib_netzentgeltfaktor(jahr, fschluessel.evunummer);
+    }
+    if (pruefe_anlass_kategorie()) wert *= 0.5;
+    return wert * gib_monetarisierungsfaktor(jahr);
+}

@@ -1,0 +1,207 @@
+// Stage selection of a fault and the interruption times built on it: pause
+// map, begin, net end and net durations.
+#include "zevav/model/cstoerung.h"
+#include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/vu_auswahl.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace vu_auswahl {
+
+int gib_art(const CVu_base& vu)
+{
+    const int32_t typ = vu.gib_vutyp();
+    return typ == 4 ? 4 : typ + 1;
+}
+
+bool passt_art(int art, int auswahl, bool mit_art_4)
+{
+    switch (auswahl) {
+    case 0: return true;
+    case 1:
+    case 2:
+    case 3:
+    case 4: return art == auswahl;
+    case 7:
+    case 8:
+    case 9: return art == 1 || art == 2 || (mit_art_4 && art == 4);
+    default: return false;
+    }
+}
+
+bool zeiten_gueltig(const CVu_base& vu)
+{
+    return !vu.gib_beginn_direkt().ist_ungueltig() && !vu.gib_ende_direkt().ist_ungueltig();
+}
+
+bool ist_ausgewaehlt(const CVu_base& vu, int dauerklasse, int auswahl, bool mit_art_4)
+{
+    return vu.ist_vdnrelevant() && vu.ist_dauer_relevant(dauerklasse) && zeiten_gueltig(vu) &&
+           passt_art(gib_art(vu), auswahl, mit_art_4);
+}
+
+unsigned sekunden_oder_ng(const CZeitVDN& beginn, const CZeitVDN& ende)
+{
+    if (beginn.ist_ungueltig() || ende.ist_ungueltig() || ende < beginn) return NG;
+    const int32_t d = CZeitVDN::gib_differenz_sekunden(ende, beginn);
+    return d < 0 || d == static_cast<int32_t>(NG) ? NG : static_cast<unsigned>(d);
+}
+
+}  // namespace vu_auswahl
+
+using namespace vu_auswahl;
+
+namespace {
+
+std::vector<const CVersorgungsstufen*> ausgewaehlte(const CStoerung::Stufenliste& stufen, int dauerklasse,
+                                                    int auswahl, bool mit_art_4)
+{
+    std::vector<const CVersorgungsstufen*> s;
+    for (const CVersorgungsstufen* vu : stufen)
+        if (vu && ist_ausgewaehlt(*vu, dauerklasse, auswahl, mit_art_4)) s.push_back(vu);
+    return s;
+}
+
+void fruehester_beginn(const std::vector<const CVersorgungsstufen*>& s, CZeitVDN& beginn)
+{
+    for (const CVersorgungsstufen* vu : s)
+        if (beginn.ist_ungueltig() || vu->gib_beginn_direkt() < beginn) beginn = vu->gib_beginn_direkt();
+}
+
+void spaetestes_ende(const std::vector<const CVersorgungsstufen*>& s, CZeitVDN& ende)
+{
+    for (const CVersorgungsstufen* vu : s)
+        if (ende.ist_ungueltig() || ende < vu->gib_ende_direkt()) ende = vu->gib_ende_direkt();
+}
+
+int64_t pausen_sekunden(const CStoerung::Unterbrechungspausen& pausen)
+{
+    int64_t summe = 0;
+    for (const auto& p : pausen) {
+        const int32_t d = CZeitVDN::gib_differenz_sekunden(p.second, p.first);
+        if (d > 0 && d != static_cast<int32_t>(NG)) summe += d;
+    }
+    return summe;
+}
+
+CZeitVDN netto(CZeitVDN ende, const CStoerung::Unterbrechungspausen& pausen)
+{
+    if (!ende.ist_ungueltig()) ende.addiere_sekunden(-static_cast<int>(pausen_sekunden(pausen)));
+    return ende;
+}
+
+}  // namespace
+
+CStoerung::Unterbrechungspausen CStoerung::gib_unterbrechungspausen(int dauerklasse, int auswahl) const
+{
+    const std::vector<const CVersorgungsstufen*> s = ausgewaehlte(fversorgungsstufen, dauerklasse, auswahl, false);
+    Unterbrechungspausen pausen;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const CZeitVDN& e = s[i]->gib_ende_direkt();
+        CZeitVDN kandidat;
+        bool offen = false;
+        for (size_t j = 0; j < s.size(); ++j) {
+            if (j == i) continue;
+            const CZeitVDN& bj = s[j]->gib_beginn_direkt();
+            const CZeitVDN& ej = s[j]->gib_ende_direkt();
+            if (!(e < bj) && e < ej) {
+                offen = false;
+                break;
+            }
+            // Of stages ending together only the last in list order opens a pause.
+            if (ej == e && j > i) {
+                offen = false;
+                break;
+            }
+            if (e < bj && (!offen || bj < kandidat)) {
+                kandidat = bj;
+                offen = true;
+            }
+        }
+        if (offen) pausen[e] = kandidat;
+    }
+    return pausen;
+}
+
+CZeitVDN CStoerung::gib_vu_beginn(int dauerklasse, int auswahl) const
+{
+    CZeitVDN beginn;
+    fruehester_beginn(ausgewaehlte(fversorgungsstufen, dauerklasse, auswahl, false), beginn);
+    return beginn;
+}
+
+CZeitVDN CStoerung::gib_vu_ende_netto(int dauerklasse, int auswahl) const
+{
+    CZeitVDN ende;
+    spaetestes_ende(ausgewaehlte(fversorgungsstufen, dauerklasse, auswahl, false), ende);
+    return netto(ende, gib_unterbrechungspausen(dauerklasse, auswahl));
+}
+
+unsigned CStoerung::gib_vu_gesamtdauer(int dauerklasse, int auswahl) const
+{
+    if (gib_gewichtung(auswahl) == 0.0) return NG;
+    return sekunden_oder_ng(gib_vu_beginn(dauerklasse, auswahl), gib_vu_ende_netto(dauerklasse, auswahl));
+}
+
+unsigned CStoerung::gib_vu_gesamtdauer_liste(const Stufenliste& stufen, int dauerklasse, int auswahl) const
+{
+    if (gib_gewichtung(auswahl) == 0.0) return NG;
+    const std::vector<const CVersorgungsstufen*> s = ausgewaehlte(stufen, dauerklasse, auswahl, true);
+    CZeitVDN beginn;
+    CZeitVDN ende;
+    fruehester_beginn(s, beginn);
+    spaetestes_ende(s, ende);
+    return sekunden_oder_ng(beginn, netto(ende, gib_unterbrechungspausen(dauerklasse, auswahl)));
+}
+
+unsigned CStoerung::gib_dauer_vutyp_2(int dauerklasse) const
+{
+    std::vector<const CVersorgungsstufen*> s;
+    for (const CVersorgungsstufen* vu : fversorgungsstufen)
+        if (vu && vu->gib_vutyp() == 2 && vu->ist_vdnrelevant() && vu->ist_dauer_relevant(dauerklasse) &&
+            zeiten_gueltig(*vu))
+            s.push_back(vu);
+    CZeitVDN beginn;
+    CZeitVDN ende;
+    fruehester_beginn(s, beginn);
+    spaetestes_ende(s, ende);
+    return sekunden_oder_ng(beginn, ende);
+}
+
+CZeitVDN CStoerung::gib_letztes_vu_ende() const
+{
+    std::vector<const CVersorgungsstufen*> s;
+    for (const CVersorgungsstufen* vu : fversorgungsstufen)
+        if (vu && zeiten_gueltig(*vu)) s.push_back(vu);
+    CZeitVDN ende;
+    spaetestes_ende(s, ende);
+    return ende;
+}
+
+unsigned CStoerung::gib_gesamtspanne() const { return sekunden_oder_ng(gib_vu_beginn(0, 0), gib_letztes_vu_ende()); }
+
+bool CStoerung::ist_vu_ueber_3_minuten() const
+{
+    if (!fvdnrelevant) return false;
+    const unsigned dauer = gib_vu_gesamtdauer(0, 0);
+    const long minuten = dauer == NG ? 0 : std::lround(dauer / 60.0);
+    if (minuten <= 3) return false;
+    for (const CVersorgungsstufen* vu : fversorgungsstufen)
+        if (vu && vu->ist_vdnrelevant() && (vu->gib_vutyp() == 0 || vu->gib_vutyp() == 1)) return true;
+    return false;
+}
+
+bool CStoerung::hat_vutyp_1() const
+{
+    for (const CVersorgungsstufen* vu : fversorgungsstufen)
+        if (vu && vu->gib_vutyp() == 1) return true;
+    return false;
+}
+
+bool CStoerung::hat_vdnrelevante_vu(const Stufenliste& stufen) const
+{
+    for (const CVersorgungsstufen* vu : stufen)
+        if (vu && vu->ist_vdnrelevant()) return true;
+    return false;
+}
