@@ -377,6 +377,14 @@ public:
     const QString& gib_zusatztext() const { return fzusatztext; }
     void setze_zusatztext(const QString& wert) { fzusatztext = wert; }
 
+    // ---- change history and identity ----
+    // Appends to the change history / to the recorded stage changes.
+    void fuege_historie_hinzu(CHistorieEintrag eintrag) { fhistorie.push_back(std::move(eintrag)); }
+    void merke_vu_aenderung(CHistorieEintrag eintrag) { fhistorie_vorgemerkt.push_back(std::move(eintrag)); }
+    // Same fault for the import: key, begin, codes, texts and flags, fault
+    // locations and stages; mit_erfassung also compares the first entry.
+    bool ist_identisch(const CStoerung& other, bool mit_erfassung) const;
+
 protected:
     std::vector<int> fsmartmeter_vu_ids;
     std::vector<CVDNFehlerort*> ffehlerorte;
