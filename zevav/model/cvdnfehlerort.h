@@ -176,6 +176,11 @@ public:
     void schreibe_in_nachricht(o2_zevav::MCFe_base& nachricht) const { basis_in_message(nachricht); }
     void lese_aus_nachricht(const o2_zevav::MCFe_base& nachricht) { basis_aus_message(nachricht); }
 
+    // ---- comparison ----
+    // Code numbers, outage type and cause equal, duration within 0.0001,
+    // and the damage statement 1 on both sides or on neither.
+    bool ist_gleich(const CFe_base& other) const;
+
 protected:
     // The VDN check of the owning fault.
     void pruefe_stoerung(bool ohne_pruefung) const;
@@ -461,6 +466,15 @@ public:
     std::array<CEingabeInterface*, 4> feditoren{};
     std::array<CEingabeInterface*, 5> fschadeneditoren{};
     std::array<QWidget*, 2> fweitere_editoren{};
+
+    // ---- comparison and change texts ----
+    // The base comparison, then detail number, damage slots, flags and the
+    // equipment and place texts (exactly).
+    using CFe_base::ist_gleich;
+    bool ist_gleich(const CVDNFehlerort& other) const;
+    // One entry per attribute changed since vorher, appended to the owning
+    // fault's change history; nummer is the location's position from 1.
+    void protokolliere_aenderungen(const CVDNFehlerort& vorher, int nummer) const;
 
 private:
     static size_t slot_nr(int slot) { return slot >= 1 && slot <= 4 ? static_cast<size_t>(slot - 1) : 4; }
