@@ -1,4 +1,5 @@
 #include "tests/zevav/model/fe_testhilfe.h"
+#include "tests/zevav/model/historie_testhilfe.h"
 #include "zevav/model/cvdnfehlerort.h"
 
 #include "foundation/shell/camisc.h"
@@ -14,21 +15,8 @@ namespace {
 
 using fe_test::NG;
 
-struct Zeile {
-    std::string attribut, alt, neu;
-};
-bool operator==(const Zeile& a, const Zeile& b) { return a.attribut == b.attribut && a.alt == b.alt && a.neu == b.neu; }
-std::ostream& operator<<(std::ostream& os, const Zeile& z)
-{
-    return os << "[" << z.attribut << " | " << z.alt << " | " << z.neu << "]";
-}
-std::vector<Zeile> zeilen(const std::vector<CHistorieEintrag>& liste)
-{
-    std::vector<Zeile> z;
-    for (const auto& e : liste)
-        z.push_back({e.fattribut.toStdString(), e.falter_wert.toStdString(), e.fneuer_wert.toStdString()});
-    return z;
-}
+using historie_test::Zeile;
+using historie_test::zeilen;
 
 using Aenderung = std::function<void(CVDNFehlerort&)>;
 

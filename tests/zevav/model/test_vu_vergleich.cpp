@@ -1,4 +1,5 @@
 #include "tests/zevav/model/vu_testhilfe.h"
+#include "tests/zevav/model/historie_testhilfe.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/vdnnetzwerte.h"
 
@@ -18,17 +19,8 @@ namespace {
 
 constexpr double NGD = 99999999.0;
 
-struct Zeile {
-    std::string attribut, alt, neu;
-};
-
-std::vector<Zeile> zeilen(const std::vector<CHistorieEintrag>& liste)
-{
-    std::vector<Zeile> z;
-    for (const auto& e : liste)
-        z.push_back({e.fattribut.toStdString(), e.falter_wert.toStdString(), e.fneuer_wert.toStdString()});
-    return z;
-}
+using historie_test::Zeile;
+using historie_test::zeilen;
 
 bool operator==(const Zeile& a, const Zeile& b) { return a.attribut == b.attribut && a.alt == b.alt && a.neu == b.neu; }
 std::ostream& operator<<(std::ostream& os, const Zeile& z)
