@@ -4,6 +4,8 @@
 
 #include "zevav/model/chistorieeintrag.h"
 
+#include "foundation/shell/camisc.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,5 +30,17 @@ inline std::vector<Zeile> zeilen(const std::vector<CHistorieEintrag>& liste)
         z.push_back({e.fattribut.toStdString(), e.falter_wert.toStdString(), e.fneuer_wert.toStdString()});
     return z;
 }
+
+// The logged-in user for one test; the former one afterwards.
+class Anwender {
+public:
+    explicit Anwender(const char* name) : falt(gib_amisc_anwender()) { setze_amisc_anwender(CQString(name)); }
+    ~Anwender() { setze_amisc_anwender(falt); }
+    Anwender(const Anwender&) = delete;
+    Anwender& operator=(const Anwender&) = delete;
+
+private:
+    CQString falt;
+};
 
 }  // namespace historie_test

@@ -2,7 +2,6 @@
 #include "tests/zevav/model/historie_testhilfe.h"
 #include "zevav/model/cvdnfehlerort.h"
 
-#include "foundation/shell/camisc.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +21,6 @@ using Aenderung = std::function<void(CVDNFehlerort&)>;
 
 class FeVergleichTest : public fe_test::FeTest {
 protected:
-    FeVergleichTest() : falter_anwender(gib_amisc_anwender()) { setze_amisc_anwender(CQString("Erika")); }
-    ~FeVergleichTest() override { setze_amisc_anwender(falter_anwender); }
-
     static void fuelle(CVDNFehlerort& fe)
     {
         fe.setze_vdn_code("M01", true);
@@ -42,7 +38,7 @@ protected:
         fe.setze_betriebsmittelkenn(CQString("SAP-1"));
     }
 
-    CQString falter_anwender;
+    historie_test::Anwender fanwender{"Erika"};
 };
 
 TEST_F(FeVergleichTest, EqualityByAttribute)

@@ -6,7 +6,6 @@
 #include "zevav/model/stoerung_vergleich.h"
 
 #include "foundation/core/cfehler.h"
-#include "foundation/shell/camisc.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +24,14 @@ using Aenderung = std::function<void(CStoerung&)>;
 
 class StoerungVergleichTest : public stoerung_test::StoerungTest {
 protected:
-    StoerungVergleichTest() : fdienste(gib_vergleich_dienste()), falter_anwender(gib_amisc_anwender())
+    StoerungVergleichTest() : fdienste(gib_vergleich_dienste())
     {
-        setze_amisc_anwender(CQString("Erika"));
         gib_vergleich_dienste().anlass_text = [this](const CStoerung& st) {
             auto it = fanlass.find(&st);
             return it == fanlass.end() ? CQString("") : it->second;
         };
     }
-    ~StoerungVergleichTest() override
-    {
-        gib_vergleich_dienste() = fdienste;
-        setze_amisc_anwender(falter_anwender);
-    }
+    ~StoerungVergleichTest() override { gib_vergleich_dienste() = fdienste; }
 
     // A medium-voltage fault with two stages and two fault locations.
     CStoerung& fuelle()
@@ -75,7 +69,7 @@ protected:
     }
 
     SVergleichDienste fdienste;
-    CQString falter_anwender;
+    historie_test::Anwender fanwender{"Erika"};
     std::map<const CStoerung*, CQString> fanlass;
     std::unique_ptr<CStoerung> fa, fb;
 };

@@ -3,7 +3,6 @@
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/vdnnetzwerte.h"
 
-#include "foundation/shell/camisc.h"
 
 #include <gtest/gtest.h>
 
@@ -30,13 +29,6 @@ std::ostream& operator<<(std::ostream& os, const Zeile& z)
 
 class VuVergleichTest : public vu_test::VuTest {
 protected:
-    VuVergleichTest()
-    {
-        falter_anwender = gib_amisc_anwender();
-        setze_amisc_anwender(CQString("Erika"));
-    }
-    ~VuVergleichTest() override { setze_amisc_anwender(falter_anwender); }
-
     // A filled stage of a fault of that voltage group (capture mode 0).
     CVersorgungsstufen& gefuellt(CStoerung& st)
     {
@@ -55,7 +47,7 @@ protected:
         return vu;
     }
 
-    CQString falter_anwender;
+    historie_test::Anwender fanwender{"Erika"};
 };
 
 TEST_F(VuVergleichTest, EqualityByAttribute)
