@@ -16,6 +16,7 @@
 
 class CEingabeInterface;
 class CInfoBasis;
+struct CHistorieEintrag;
 class CSt_base;
 class CStoerung;
 class QDataStream;
@@ -475,6 +476,8 @@ public:
     // One entry per attribute changed since vorher, appended to the owning
     // fault's change history; nummer is the location's position from 1.
     void protokolliere_aenderungen(const CVDNFehlerort& vorher, int nummer) const;
+    // The same with the date and user of the template entry.
+    void protokolliere_aenderungen(const CVDNFehlerort& vorher, int nummer, const CHistorieEintrag& vorlage) const;
 
 private:
     static size_t slot_nr(int slot) { return slot >= 1 && slot <= 4 ? static_cast<size_t>(slot - 1) : 4; }

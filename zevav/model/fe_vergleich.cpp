@@ -40,9 +40,15 @@ bool CVDNFehlerort::ist_gleich(const CVDNFehlerort& other) const
 
 void CVDNFehlerort::protokolliere_aenderungen(const CVDNFehlerort& vorher, int nummer) const
 {
+    if (gib_stoerung()) protokolliere_aenderungen(vorher, nummer, historie::vorlage());
+}
+
+void CVDNFehlerort::protokolliere_aenderungen(const CVDNFehlerort& vorher, int nummer,
+                                              const CHistorieEintrag& vorlage) const
+{
     CStoerung* st = gib_stoerung();
     if (!st) return;
-    CHistorieEintrag eintrag = historie::vorlage();
+    CHistorieEintrag eintrag = vorlage;
     auto melde = [&](const char* attribut, const QString& alt, const QString& neu) {
         if (gleich(CQString(alt), CQString(neu))) return;
         eintrag.fattribut = CQString(QString::fromUtf8(attribut).arg(nummer));

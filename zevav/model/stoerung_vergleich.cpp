@@ -170,6 +170,8 @@ public:
         wenn(alt != neu, attribut, CQString(QString::fromUtf8(hinweis)), CQString(QLatin1String("")));
     }
 
+    const CHistorieEintrag& vorlage() const { return fvorlage; }
+
 private:
     CStoerung& fst;
     CHistorieEintrag fvorlage;
@@ -244,7 +246,7 @@ void vergleiche_stoerung(CStoerung& st, const CStoerung* vergleich)
     if (!jetzt.empty()) {
         lauf.zahlen("Anzahl Fehlerorte", static_cast<long long>(vorher.size()), static_cast<long long>(jetzt.size()));
         for (size_t i = 0; i < jetzt.size() && i < vorher.size(); ++i)
-            jetzt[i]->protokolliere_aenderungen(*vorher[i], static_cast<int>(i + 1));
+            jetzt[i]->protokolliere_aenderungen(*vorher[i], static_cast<int>(i + 1), lauf.vorlage());
     }
 
     if (st.gib_historie().empty())
