@@ -622,6 +622,14 @@ public:
     // Lost network charges in Euro.
     double gib_netzentgeltverlust() const;
 
+    // ---- change history and identity ----
+    // Appends to the change history / to the recorded stage changes.
+    void fuege_historie_hinzu(CHistorieEintrag eintrag) { fhistorie.push_back(std::move(eintrag)); }
+    void merke_vu_aenderung(CHistorieEintrag eintrag) { fhistorie_vorgemerkt.push_back(std::move(eintrag)); }
+    // Same fault for the import: key, begin, codes, texts and flags, fault
+    // locations and stages; mit_erfassung also compares the first entry.
+    bool ist_identisch(const CStoerung& other, bool mit_erfassung) const;
+
 protected:
     std::vector<int> fsmartmeter_vu_ids;
     std::vector<CVDNFehlerort*> ffehlerorte;

@@ -16,6 +16,7 @@
 
 class CEingabeInterface;
 class CInfoBasis;
+struct CHistorieEintrag;
 class CSt_base;
 class CStoerung;
 class QDataStream;
@@ -175,6 +176,11 @@ public:
     void basis_aus_message(const o2_zevav::MCFe_base& nachricht);
     void schreibe_in_nachricht(o2_zevav::MCFe_base& nachricht) const { basis_in_message(nachricht); }
     void lese_aus_nachricht(const o2_zevav::MCFe_base& nachricht) { basis_aus_message(nachricht); }
+
+    // ---- comparison ----
+    // Code numbers, outage type and cause equal, duration within 0.0001,
+    // and the damage statement 1 on both sides or on neither.
+    bool ist_gleich(const CFe_base& other) const;
 
 protected:
     // The VDN check of the owning fault.
@@ -473,6 +479,17 @@ public:
     CEingabeInterface* feingabe_zusatz = nullptr;
     // These slots and the five damage slots become null.
     void loese_eingabeschnittstellen();
+
+    // ---- comparison and change texts ----
+    // The base comparison, then detail number, damage slots, flags and the
+    // equipment and place texts (exactly).
+    using CFe_base::ist_gleich;
+    bool ist_gleich(const CVDNFehlerort& other) const;
+    // One entry per attribute changed since vorher, appended to the owning
+    // fault's change history; nummer is the location's position from 1.
+    void protokolliere_aenderungen(const CVDNFehlerort& vorher, int nummer) const;
+    // The same with the date and user of the template entry.
+    void protokolliere_aenderungen(const CVDNFehlerort& vorher, int nummer, const CHistorieEintrag& vorlage) const;
 
 private:
     static size_t slot_nr(int slot) { return slot >= 1 && slot <= 4 ? static_cast<size_t>(slot - 1) : 4; }

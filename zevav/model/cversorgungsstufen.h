@@ -184,6 +184,16 @@ public:
     // (empty for a base stage), type and flags.
     void schreibe_binaer(QDataStream& datei) const;
 
+    // ---- comparison and change texts ----
+    // Same data: times, powers, counts and minutes within 0.0001, the
+    // station texts exactly, type and flags; false without owning fault.
+    bool ist_gleich(const CVu_base& other) const;
+    // One entry per attribute changed since vorher, recorded in the owning
+    // fault (nothing without one).
+    void protokolliere_aenderungen(const CVu_base& vorher) const;
+    // One entry with a summary of the stage, added (neu) or removed.
+    void protokolliere_neu_oder_entfernt(bool neu) const;
+
 protected:
     CZeitVDN fbeginn;
     CZeitVDN fende;
