@@ -377,6 +377,13 @@ public:
     const QString& gib_zusatztext() const { return fzusatztext; }
     void setze_zusatztext(const QString& wert) { fzusatztext = wert; }
 
+    // ---- exchange XML file of this fault (stoerung_xml.cpp) ----
+    // The fault alone in a new file, with the stylesheet instruction when
+    // the writer's report method allows one; kurz: the own format with the
+    // short year and the station settings. 1; throws CQFehler (FATALER
+    // FEHLER) when the file cannot be opened or written.
+    int exportiere_stoerung_xml(const CQString& datei, const CQString& stylesheet, bool kurz);
+
 protected:
     std::vector<int> fsmartmeter_vu_ids;
     std::vector<CVDNFehlerort*> ffehlerorte;

@@ -38,16 +38,6 @@ FNetzXmlLeser& netz_xml_leser()
                    CQString(tr("Kann Datei '%1' nicht zum Schreiben oeffnen").arg(datei.fileName())));
 }
 
-// The empty-value switch is on again when the export ends, also by an
-// error.
-class CLeereWerteDanach {
-public:
-    CLeereWerteDanach() = default;
-    CLeereWerteDanach(const CLeereWerteDanach&) = delete;
-    CLeereWerteDanach& operator=(const CLeereWerteDanach&) = delete;
-    ~CLeereWerteDanach() { CXmlSchreiber::setze_leere_werte_schreiben(true); }
-};
-
 bool abgebrochen(CCBaseLog* log) { return log && log->gib_abbruch(); }
 
 // Modes 0 and 10 take the networks outside OA and OB, every other mode
@@ -64,13 +54,6 @@ bool im_schema(const CQString& schema, const CGGDatensatzBasis& netz)
     return true;
 }
 
-bool melde_ns_stoerungen()
-{
-    CSystemInterface* schnittstelle = gib_daten_interface();
-    return schnittstelle &&
-           schnittstelle->gib_steuerwert(CQString("/Orvesta/Zevav/VUV/Melde_NS_Stoerungen")).toBool();
-}
-
 void schreibe_berichtsjahr(CXmlSchreiber& x, uint32_t jahr)
 {
     x.oeffne_element(NETZDATEN, CQString());
@@ -78,6 +61,15 @@ void schreibe_berichtsjahr(CXmlSchreiber& x, uint32_t jahr)
 }
 
 }  // namespace
+
+bool melde_ns_stoerungen()
+{
+    CSystemInterface* schnittstelle = gib_daten_interface();
+    return schnittstelle &&
+           schnittstelle->gib_steuerwert(CQString("/Orvesta/Zevav/VUV/Melde_NS_Stoerungen")).toBool();
+}
+
+CLeereWerteDanach::~CLeereWerteDanach() { CXmlSchreiber::setze_leere_werte_schreiben(true); }
 
 void oeffne_netz_schreibdatei(CQIODatei& datei, const char* methode)
 {

@@ -20,6 +20,20 @@ void oeffne_netz_schreibdatei(CQIODatei& datei, const char* methode);
 // reach it.
 void schliesse_netz_schreibdatei(CQIODatei& datei, const char* methode);
 
+// The writer's empty-value switch is on again when the export ends, also
+// by an error.
+class CLeereWerteDanach {
+public:
+    CLeereWerteDanach() = default;
+    CLeereWerteDanach(const CLeereWerteDanach&) = delete;
+    CLeereWerteDanach& operator=(const CLeereWerteDanach&) = delete;
+    ~CLeereWerteDanach();
+};
+
+// The setting "/Orvesta/Zevav/VUV/Melde_NS_Stoerungen" through the misc
+// data interface; false without one.
+bool melde_ns_stoerungen();
+
 // What the reader of an exchange file reports.
 struct SNetzXmlEinlesung {
     int gelesen = 0;
