@@ -58,10 +58,11 @@ CXmlAttribute gib_attribut_ja_nein(const CQString& name, bool wert);
 // fehlerhaft" (the error is logged).
 CQString anonymisiere_stoerungen(const CQString& datei, unsigned jahr, bool binaer);
 
-// Reads the file into a DOM document (an unreadable or malformed file gives
-// an empty one), renames the elements below the root pair by pair in list
+// Reads the file into a DOM document (an unreadable or malformed file, or
+// one nested deeper than MAX_XML_TIEFE elements, gives an empty one), renames the elements below the root pair by pair in list
 // order, removes the listed elements with their content and sets the text
 // (indent 1) as the data of quelle.
+constexpr int MAX_XML_TIEFE = 256;
 void schreibe_xml_tags_um(QXmlInputSource& quelle, const CQString& datei,
                           const std::vector<std::pair<CQString, CQString>>& umbenennungen,
                           const std::vector<CQString>& entfernen);

@@ -8,9 +8,28 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QXmlInputSource>
+#include <QXmlStreamReader>
 
 // The SAX input source of the fault import.
 QT_WARNING_DISABLE_DEPRECATED
+
+namespace {
+
+// Well-formed and no deeper than the limit (the DOM and its text are built
+// recursively).
+bool ist_zulaessig(const QByteArray& text)
+{
+    QXmlStreamReader leser(text);
+    int tiefe = 0;
+    while (!leser.atEnd()) {
+        const QXmlStreamReader::TokenType art = leser.readNext();
+        if (art == QXmlStreamReader::StartElement && ++tiefe > MAX_XML_TIEFE) return false;
+        if (art == QXmlStreamReader::EndElement) --tiefe;
+    }
+    return !leser.hasError();
+}
+
+}  // namespace
 
 void schreibe_xml_tags_um(QXmlInputSource& quelle, const CQString& datei,
                           const std::vector<std::pair<CQString, CQString>>& umbenennungen,
@@ -18,7 +37,10 @@ void schreibe_xml_tags_um(QXmlInputSource& quelle, const CQString& datei,
 {
     QDomDocument dokument;
     QFile datei_ein(datei);
-    if (datei_ein.open(QIODevice::ReadOnly) && !dokument.setContent(&datei_ein)) dokument = QDomDocument();
+    if (datei_ein.open(QIODevice::ReadOnly)) {
+        const QByteArray text = datei_ein.readAll();
+        if (!ist_zulaessig(text) || !dokument.setContent(text)) dokument = QDomDocument();
+    }
     const QDomElement wurzel = dokument.documentElement();
 
     for (const auto& paar : umbenennungen) {

@@ -500,6 +500,14 @@ TEST_F(StoerungXml, AnonymisierenBinaer)
 
 // ---- customer tag rewriting ----
 
+std::string verschachtelt(int tiefe)
+{
+    std::string t;
+    for (int i = 0; i < tiefe; ++i) t += "<e>";
+    for (int i = 0; i < tiefe; ++i) t += "</e>";
+    return t;
+}
+
 class XmlTags : public orvesta::test::ImTempVerzeichnis {
 protected:
     std::string um(const std::string& xml, const std::vector<std::pair<CQString, CQString>>& namen,
@@ -544,9 +552,13 @@ TEST_F(XmlTags, UmbenennenUndEntfernen)
         {"<r><r>i</r></r>", {P(CQString("r"), CQString("s"))}, {CQString("s")}, "<r/>\n"},
         // Malformed input gives the empty document.
         {"<r><offen></r>", {}, {}, ""},
+        // So does nesting beyond the limit; at the limit it is read.
+        {verschachtelt(MAX_XML_TIEFE + 1), {}, {}, ""},
     };
     for (const Fall& f : faelle) EXPECT_EQ(um(f.ein, f.namen, f.weg), f.aus) << f.ein;
 }
+
+TEST_F(XmlTags, TiefeBisZurGrenze) { EXPECT_NE(um(verschachtelt(MAX_XML_TIEFE), {}, {}), ""); }
 
 TEST_F(XmlTags, FehlendeDateiGibtLeeresDokument)
 {
