@@ -69,6 +69,39 @@ bool melde_ns_stoerungen()
            schnittstelle->gib_steuerwert(CQString("/Orvesta/Zevav/VUV/Melde_NS_Stoerungen")).toBool();
 }
 
+std::optional<CQString> waehle_kopfbuchstabe(const CQString& schema, unsigned& modus, uint32_t jahr,
+                                             const CQString& evunummer, CCBaseLog* log,
+                                             const std::function<bool(unsigned, const CGGDatensatzBasis&)>& in_gruppe)
+{
+    const bool voll = modus >= 10;
+    CQString kopfbuchstabe = schema;
+    if (kopfbuchstabe.isEmpty() && voll) {
+        kopfbuchstabe = CQString("B");
+        if (modus == 19) {
+            modus = 10;
+            for (const CNetzZeiger& netz : gib_netze_nach_jahr()) {
+                if (abgebrochen(log)) return std::nullopt;
+                if (netz && !netz->ist_virtuell() && netz->ist_oe_schema()) {
+                    modus = 11;
+                    break;
+                }
+            }
+        }
+    }
+    if (kopfbuchstabe.isEmpty()) {
+        kopfbuchstabe = CQString("A");
+        for (const CNetzZeiger& netz : gib_netze_nach_jahr()) {
+            if (abgebrochen(log)) return std::nullopt;
+            if (netz && !netz->ist_virtuell() && netz->schluessel.jahr == jahr &&
+                netz->schluessel.evunummer == evunummer && in_gruppe(modus, *netz) && netz->ist_schema_b()) {
+                kopfbuchstabe = CQString("B");
+                break;
+            }
+        }
+    }
+    return kopfbuchstabe;
+}
+
 CLeereWerteDanach::~CLeereWerteDanach() { CXmlSchreiber::setze_leere_werte_schreiben(true); }
 
 void oeffne_netz_schreibdatei(CQIODatei& datei, const char* methode)
@@ -97,31 +130,9 @@ int CGGDatensaetze::exportiere_xml(const CQString& dateiname, uint32_t jahr, con
     const bool voll = modus >= 10;
     const bool ns_melden = melde_ns_stoerungen();
 
-    CQString kopfbuchstabe = schema;
-    if (kopfbuchstabe.isEmpty() && voll) {
-        kopfbuchstabe = CQString("B");
-        if (modus == 19) {
-            modus = 10;
-            for (const CNetzZeiger& netz : gib_netze_nach_jahr()) {
-                if (abgebrochen(log)) return 0;
-                if (netz && !netz->ist_virtuell() && netz->ist_oe_schema()) {
-                    modus = 11;
-                    break;
-                }
-            }
-        }
-    }
-    if (kopfbuchstabe.isEmpty()) {
-        kopfbuchstabe = CQString("A");
-        for (const CNetzZeiger& netz : gib_netze_nach_jahr()) {
-            if (abgebrochen(log)) return 0;
-            if (netz && !netz->ist_virtuell() && netz->schluessel.jahr == jahr &&
-                netz->schluessel.evunummer == evunummer && in_gruppe(modus, *netz) && netz->ist_schema_b()) {
-                kopfbuchstabe = CQString("B");
-                break;
-            }
-        }
-    }
+    const std::optional<CQString> kopf = waehle_kopfbuchstabe(schema, modus, jahr, evunummer, log, in_gruppe);
+    if (!kopf) return 0;
+    const CQString& kopfbuchstabe = *kopf;
 
     CQIODatei datei(dateiname);
     oeffne_netz_schreibdatei(datei, METHODE);

@@ -117,31 +117,9 @@ int exportiere_stoerungen_xml(const CQString& dateiname, unsigned jahr, const CQ
                           CQString(tr("Exportieren in Datei %1").arg(dateiname)));
     const bool voll = modus >= 10;
 
-    CQString kopfbuchstabe = schema;
-    if (kopfbuchstabe.isEmpty() && voll) {
-        kopfbuchstabe = CQString("B");
-        if (modus == 19) {
-            modus = 10;
-            for (const CNetzZeiger& netz : gib_netze_nach_jahr()) {
-                if (abgebrochen(log)) return 0;
-                if (netz && !netz->ist_virtuell() && ist_oe(*netz)) {
-                    modus = 11;
-                    break;
-                }
-            }
-        }
-    }
-    if (kopfbuchstabe.isEmpty()) {
-        kopfbuchstabe = CQString("A");
-        for (const CNetzZeiger& netz : gib_netze_nach_jahr()) {
-            if (abgebrochen(log)) return 0;
-            if (netz && !netz->ist_virtuell() && netz->schluessel.jahr == jahr &&
-                netz->schluessel.evunummer == evunummer && in_gruppe(modus, *netz) && netz->ist_schema_b()) {
-                kopfbuchstabe = CQString("B");
-                break;
-            }
-        }
-    }
+    const std::optional<CQString> kopf = waehle_kopfbuchstabe(schema, modus, jahr, evunummer, log, in_gruppe);
+    if (!kopf) return 0;
+    const CQString& kopfbuchstabe = *kopf;
 
     CQIODatei datei(dateiname);
     oeffne_netz_schreibdatei(datei, METHODE);
