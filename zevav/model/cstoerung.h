@@ -630,6 +630,13 @@ public:
     // locations and stages; mit_erfassung also compares the first entry.
     bool ist_identisch(const CStoerung& other, bool mit_erfassung) const;
 
+    // ---- exchange XML file of this fault (stoerung_xml.cpp) ----
+    // The fault alone in a new file, with the stylesheet instruction when
+    // the writer's report method allows one; kurz: the own format with the
+    // short year and the station settings. 1; throws CQFehler (FATALER
+    // FEHLER) when the file cannot be opened or written.
+    int exportiere_stoerung_xml(const CQString& datei, const CQString& stylesheet, bool kurz);
+
 protected:
     std::vector<int> fsmartmeter_vu_ids;
     std::vector<CVDNFehlerort*> ffehlerorte;

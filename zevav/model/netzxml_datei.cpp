@@ -38,16 +38,6 @@ FNetzXmlLeser& netz_xml_leser()
                    CQString(tr("Kann Datei '%1' nicht zum Schreiben oeffnen").arg(datei.fileName())));
 }
 
-// The empty-value switch is on again when the export ends, also by an
-// error.
-class CLeereWerteDanach {
-public:
-    CLeereWerteDanach() = default;
-    CLeereWerteDanach(const CLeereWerteDanach&) = delete;
-    CLeereWerteDanach& operator=(const CLeereWerteDanach&) = delete;
-    ~CLeereWerteDanach() { CXmlSchreiber::setze_leere_werte_schreiben(true); }
-};
-
 bool abgebrochen(CCBaseLog* log) { return log && log->gib_abbruch(); }
 
 // Modes 0 and 10 take the networks outside OA and OB, every other mode
@@ -64,13 +54,6 @@ bool im_schema(const CQString& schema, const CGGDatensatzBasis& netz)
     return true;
 }
 
-bool melde_ns_stoerungen()
-{
-    CSystemInterface* schnittstelle = gib_daten_interface();
-    return schnittstelle &&
-           schnittstelle->gib_steuerwert(CQString("/Orvesta/Zevav/VUV/Melde_NS_Stoerungen")).toBool();
-}
-
 void schreibe_berichtsjahr(CXmlSchreiber& x, uint32_t jahr)
 {
     x.oeffne_element(NETZDATEN, CQString());
@@ -78,6 +61,48 @@ void schreibe_berichtsjahr(CXmlSchreiber& x, uint32_t jahr)
 }
 
 }  // namespace
+
+bool melde_ns_stoerungen()
+{
+    CSystemInterface* schnittstelle = gib_daten_interface();
+    return schnittstelle &&
+           schnittstelle->gib_steuerwert(CQString("/Orvesta/Zevav/VUV/Melde_NS_Stoerungen")).toBool();
+}
+
+std::optional<CQString> waehle_kopfbuchstabe(const CQString& schema, unsigned& modus, uint32_t jahr,
+                                             const CQString& evunummer, CCBaseLog* log,
+                                             const std::function<bool(unsigned, const CGGDatensatzBasis&)>& in_gruppe)
+{
+    const bool voll = modus >= 10;
+    CQString kopfbuchstabe = schema;
+    if (kopfbuchstabe.isEmpty() && voll) {
+        kopfbuchstabe = CQString("B");
+        if (modus == 19) {
+            modus = 10;
+            for (const CNetzZeiger& netz : gib_netze_nach_jahr()) {
+                if (abgebrochen(log)) return std::nullopt;
+                if (netz && !netz->ist_virtuell() && netz->ist_oe_schema()) {
+                    modus = 11;
+                    break;
+                }
+            }
+        }
+    }
+    if (kopfbuchstabe.isEmpty()) {
+        kopfbuchstabe = CQString("A");
+        for (const CNetzZeiger& netz : gib_netze_nach_jahr()) {
+            if (abgebrochen(log)) return std::nullopt;
+            if (netz && !netz->ist_virtuell() && netz->schluessel.jahr == jahr &&
+                netz->schluessel.evunummer == evunummer && in_gruppe(modus, *netz) && netz->ist_schema_b()) {
+                kopfbuchstabe = CQString("B");
+                break;
+            }
+        }
+    }
+    return kopfbuchstabe;
+}
+
+CLeereWerteDanach::~CLeereWerteDanach() { CXmlSchreiber::setze_leere_werte_schreiben(true); }
 
 void oeffne_netz_schreibdatei(CQIODatei& datei, const char* methode)
 {
@@ -105,31 +130,9 @@ int CGGDatensaetze::exportiere_xml(const CQString& dateiname, uint32_t jahr, con
     const bool voll = modus >= 10;
     const bool ns_melden = melde_ns_stoerungen();
 
-    CQString kopfbuchstabe = schema;
-    if (kopfbuchstabe.isEmpty() && voll) {
-        kopfbuchstabe = CQString("B");
-        if (modus == 19) {
-            modus = 10;
-            for (const CNetzZeiger& netz : gib_netze_nach_jahr()) {
-                if (abgebrochen(log)) return 0;
-                if (netz && !netz->ist_virtuell() && netz->ist_oe_schema()) {
-                    modus = 11;
-                    break;
-                }
-            }
-        }
-    }
-    if (kopfbuchstabe.isEmpty()) {
-        kopfbuchstabe = CQString("A");
-        for (const CNetzZeiger& netz : gib_netze_nach_jahr()) {
-            if (abgebrochen(log)) return 0;
-            if (netz && !netz->ist_virtuell() && netz->schluessel.jahr == jahr &&
-                netz->schluessel.evunummer == evunummer && in_gruppe(modus, *netz) && netz->ist_schema_b()) {
-                kopfbuchstabe = CQString("B");
-                break;
-            }
-        }
-    }
+    const std::optional<CQString> kopf = waehle_kopfbuchstabe(schema, modus, jahr, evunummer, log, in_gruppe);
+    if (!kopf) return 0;
+    const CQString& kopfbuchstabe = *kopf;
 
     CQIODatei datei(dateiname);
     oeffne_netz_schreibdatei(datei, METHODE);

@@ -8,6 +8,7 @@
 #include "foundation/steuer/cqstring.h"
 
 #include <functional>
+#include <optional>
 
 class CCBaseLog;
 class CQIODatei;
@@ -19,6 +20,28 @@ void oeffne_netz_schreibdatei(CQIODatei& datei, const char* methode);
 // Flushes and closes the file; throws the same error when the data did not
 // reach it.
 void schliesse_netz_schreibdatei(CQIODatei& datei, const char* methode);
+
+// The letter of the file head: the schema letter; else in the full form
+// "B" (mode 19 becomes 11 at the first real network in OA or OB, else 10);
+// else "B" when a real network of the year and operator in the mode's group
+// has schema B, else "A". Empty when the dialog reports cancellation.
+std::optional<CQString> waehle_kopfbuchstabe(const CQString& schema, unsigned& modus, uint32_t jahr,
+                                             const CQString& evunummer, CCBaseLog* log,
+                                             const std::function<bool(unsigned, const CGGDatensatzBasis&)>& in_gruppe);
+
+// The writer's empty-value switch is on again when the export ends, also
+// by an error.
+class CLeereWerteDanach {
+public:
+    CLeereWerteDanach() = default;
+    CLeereWerteDanach(const CLeereWerteDanach&) = delete;
+    CLeereWerteDanach& operator=(const CLeereWerteDanach&) = delete;
+    ~CLeereWerteDanach();
+};
+
+// The setting "/Orvesta/Zevav/VUV/Melde_NS_Stoerungen" through the misc
+// data interface; false without one.
+bool melde_ns_stoerungen();
 
 // What the reader of an exchange file reports.
 struct SNetzXmlEinlesung {
