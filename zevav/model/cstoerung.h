@@ -29,6 +29,7 @@ class CSchutz;
 class CSpannungseinbruch;
 class CVDNFehlerort;
 class CVersorgungsstufen;
+class QDataStream;
 namespace o2_zevav {
 class MVerknuepfeStoeAnfrage;
 }
@@ -376,6 +377,14 @@ public:
     void setze_eca_relevant(const bool& wert) { feca_relevant = wert; }
     const QString& gib_zusatztext() const { return fzusatztext; }
     void setze_zusatztext(const QString& wert) { fzusatztext = wert; }
+
+    // ---- binary fault file (stoerung_binaer.cpp) ----
+    // Reads one fault record of that file version (2 to 15) with its fault
+    // locations and stages. A length, count or record that does not fit the
+    // rest of the input throws CQFehler (EINGABEFEHLER).
+    CStoerung(QDataStream& datei, unsigned version);
+    // Appends the record in the current layout (little-endian).
+    void schreibe_binaer(QDataStream& datei) const;
 
 protected:
     std::vector<int> fsmartmeter_vu_ids;
