@@ -18,11 +18,11 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDebug>
 #include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -311,7 +311,7 @@ CSatzListe lies_datei(QFile& datei, const CQString& pfad, unsigned& version, CQL
 std::pair<unsigned, unsigned> importiere_binaer(const CQString& pfad, bool einzeln_importieren, bool ids_behalten,
                                                 CQLogBase* fortschritt, CQLogBase* meldungen)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(tr("Binaeres Importieren von %1 ...").arg(pfad)));
+    qDebug().noquote() << tr("Binaeres Importieren von %1 ...").arg(pfad);
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
         protokolliere_meldung(E_EINGABEFEHLER, funktion_klasse(), CQString(IMPORT),
@@ -386,7 +386,7 @@ std::pair<unsigned, unsigned> importiere_binaer(const CQString& pfad, bool einze
         }
         ++gelesen;
     }
-    if (!abgebrochen) std::fprintf(stderr, "OK\n");
+    if (!abgebrochen) qDebug() << "OK";
     return {gelesen, ueberlesen};
 }
 
@@ -394,7 +394,7 @@ std::pair<unsigned, unsigned> importiere_binaer(const CQString& pfad, bool einze
 
 int exportiere(const CQString& pfad)
 {
-    std::fprintf(stderr, "%s\n", qPrintable(tr("Binaeres Exportieren von %1 ...").arg(pfad)));
+    qDebug().noquote() << tr("Binaeres Exportieren von %1 ...").arg(pfad);
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
         eingabefehler(EXPORT, tr("Kann Datei '%1' nicht zum Schreiben oeffnen!").arg(pfad));
@@ -410,6 +410,6 @@ int exportiere(const CQString& pfad)
     // the commit would then rename the short file into place.
     if (aus.status() != QDataStream::Ok || !datei.flush() || !datei.commit())
         eingabefehler(EXPORT, tr("Fehler beim Schreiben in Datei '%1'!").arg(pfad));
-    std::fprintf(stderr, "OK\n");
+    qDebug() << "OK";
     return 1;
 }
