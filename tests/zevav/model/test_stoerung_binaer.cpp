@@ -22,6 +22,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include <vector>
+
 namespace {
 
 using netz_test::schluessel;
@@ -157,7 +159,8 @@ QByteArray kopf(const QByteArray& version, int32_t anzahl)
 }
 
 // A record of an older version without locations and stages.
-QByteArray alter_satz(unsigned version, int anlass, const char* nummer = "F1")
+QByteArray alter_satz(unsigned version, int anlass, const char* nummer = "F1", int modus = 1,
+                      const std::vector<QByteArray>& stufen = {})
 {
     using namespace binaerdatei;
     QByteArray b;
@@ -177,10 +180,13 @@ QByteArray alter_satz(unsigned version, int anlass, const char* nummer = "F1")
     schreibe_text(d, QString());
     zeit(2020, 2);
     if (version >= 3) zeit(2019, 9);
-    for (int w : {1, anlass, 2, 3, 99999999, 4, 99999999, 7, 3}) schreibe_int32(d, w);
+    for (int w : {modus, anlass, 2, 3, 99999999, 4, 99999999, 7, 3}) schreibe_int32(d, w);
     schreibe_text(d, QString::fromLatin1(nummer));
     zeit(2020, 3);
-    for (int i = 0; i < 7; ++i) schreibe_uint32(d, 0);
+    for (int i = 0; i < 5; ++i) schreibe_uint32(d, 0);
+    schreibe_uint32(d, static_cast<uint32_t>(stufen.size()));
+    for (const QByteArray& stufe : stufen) d.writeRawData(stufe.constData(), stufe.size());
+    schreibe_uint32(d, 0);
     if (version >= 5) {
         schreibe_byte(d, 0);
         schreibe_text(d, QStringLiteral("a\nb\rc"));
@@ -276,6 +282,44 @@ TEST_F(StoerungBinaerTest, EveryVersionReadsItsFields)
     }
 }
 
+// A stage record of versions 5 to 10: a type byte, no further flags.
+QByteArray alte_stufe(int stunde_beginn, int stunde_ende)
+{
+    using namespace binaerdatei;
+    QByteArray b;
+    QDataStream d(&b, QIODevice::WriteOnly);
+    vorbereite(d);
+    for (int stunde : {stunde_beginn, stunde_ende}) {
+        for (int i = 0; i < 8; ++i) schreibe_byte(d, 0);
+        for (int w : {3, 4, 2020, stunde, 0}) schreibe_int32(d, w);
+    }
+    for (int i = 0; i < 2; ++i) schreibe_double(d, 1.0);
+    for (int i = 0; i < 2; ++i) schreibe_uint32(d, 1);
+    for (int i = 0; i < 4; ++i) schreibe_double(d, 1.0);
+    schreibe_text(d, QString());
+    schreibe_text(d, QString());
+    schreibe_byte(d, 0);
+    return b;
+}
+
+TEST_F(StoerungBinaerTest, OldFilesTakeTheBeginFromTheStagesAndDeriveTheGrouping)
+{
+    // Capture mode 0: begin from the earliest stage; overlapping stages group.
+    schreibe(fpfad, kopf("00006", 2) +
+                        alter_satz(6, 1, "F1", 0, {alte_stufe(9, 12), alte_stufe(8, 10)}) +
+                        alter_satz(6, 1, "F2", 1, {alte_stufe(8, 9), alte_stufe(10, 11)}));
+    ASSERT_EQ(importiere(), std::make_pair(2u, 0u));
+    const CStoerung& a = *gib_alle_stoerungen()[0];
+    EXPECT_EQ(a.gib_ta(), CZeitVDN(3, 4, 2020, 8, 0, 0, 0));
+    EXPECT_EQ(a.gib_unterbrechung(), 1);
+    EXPECT_FALSE(a.ist_schreibgeschuetzt());
+    EXPECT_EQ(a.gib_vu_gruppiert_nach_stationen(), 2u);
+    ASSERT_EQ(a.gib_versorgungsstufen().size(), 2u);
+    const CStoerung& b = *gib_alle_stoerungen()[1];
+    EXPECT_EQ(b.gib_ta(), CZeitVDN(3, 4, 2020, 5, 6, 7, 0));
+    EXPECT_EQ(b.gib_vu_gruppiert_nach_stationen(), 1u);
+}
+
 TEST_F(StoerungBinaerTest, ForeignVersionsAreRefused)
 {
     erwarte_eingabefehler(kopf("00016", 0), QStringLiteral("Falsche Versionsnummer 00016"));
@@ -360,6 +404,17 @@ TEST_F(StoerungBinaerTest, DuplicatePolicies)
             EXPECT_EQ(log.zaehle(QStringLiteral("Störung F1 überlesen: bereits vorhanden im Netz")), 1);
         }
     }
+}
+
+TEST_F(StoerungBinaerTest, BaseOnlyVersionsKeepTheBaseRecord)
+{
+    kunde(91);
+    schreibe(fpfad, kopf("00015", 1) + alter_satz(15, 1));
+    EXPECT_EQ(importiere(), std::make_pair(1u, 0u));
+    EXPECT_TRUE(gib_alle_stoerungen().empty());
+    ASSERT_EQ(gib_alle_stoerungsbasen().size(), 1u);
+    EXPECT_EQ(gib_alle_stoerungsbasen()[0]->gib_o(), QStringLiteral("F1"));
+    EXPECT_EQ(gib_alle_stoerungsbasen()[0]->gib_gg(), fnetz);
 }
 
 TEST_F(StoerungBinaerTest, CancelAfterTheFirstRecordKeepsIt)
