@@ -30,6 +30,7 @@ class CSchutz;
 class CSpannungseinbruch;
 class CVDNFehlerort;
 class CVersorgungsstufen;
+class QDataStream;
 namespace o2_zevav {
 class MVerknuepfeStoeAnfrage;
 }
@@ -636,6 +637,14 @@ public:
     // short year and the station settings. 1; throws CQFehler (FATALER
     // FEHLER) when the file cannot be opened or written.
     int exportiere_stoerung_xml(const CQString& datei, const CQString& stylesheet, bool kurz);
+
+    // ---- binary fault file (stoerung_binaer.cpp) ----
+    // Reads one fault record of that file version (2 to 15) with its fault
+    // locations and stages. A length, count or record that does not fit the
+    // rest of the input throws CQFehler (EINGABEFEHLER).
+    CStoerung(QDataStream& datei, unsigned version);
+    // Appends the record in the current layout (little-endian).
+    void schreibe_binaer(QDataStream& datei) const;
 
 protected:
     std::vector<int> fsmartmeter_vu_ids;

@@ -1,0 +1,458 @@
+#include "tests/zevav/model/infobasis_testhilfe.h"
+#include "tests/zevav/model/stoerung_testhilfe.h"
+#include "zevav/model/binaerdatei.h"
+#include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/cstoerung.h"
+#include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/stoerung_binaer.h"
+
+#include "foundation/einstellungen/ceinstellungen.h"
+#include "foundation/steuer/cqfehler.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include <vector>
+
+namespace {
+
+using netz_test::schluessel;
+
+QByteArray lies(const QString& pfad)
+{
+    QFile f(pfad);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+void schreibe(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(inhalt);
+}
+
+// Cancelled while the second record is read.
+class Abbrecher : public infobasis_test::Sammler {
+public:
+    void setze_fortschritt(const unsigned int& schritt) override
+    {
+        if (schritt >= 2) fabbruch = true;
+    }
+};
+
+class StoerungBinaerTest : public stoerung_test::StoerungTest {
+protected:
+    StoerungBinaerTest()
+    {
+        leere_netze();
+        registriere_netzsammlung();
+        fnetz = CGGDatensaetze::neuesNetz(schluessel(2, "10042", "1", 2020));
+        fnetz->setze_schema(1);
+        fnetz->fiddatenbank = 77;
+        fpfad = fverzeichnis.filePath(QStringLiteral("stoerungen.dat"));
+        setze_stoerungs_importmodus_session(0);
+    }
+    ~StoerungBinaerTest() override
+    {
+        loesche_alle();
+        leere_netze();
+    }
+    static void loesche_alle()
+    {
+        while (!gib_alle_stoerungen().empty()) delete gib_alle_stoerungen().back();
+        for (CSt_base* b : gib_alle_stoerungsbasen()) delete b;
+        gib_alle_stoerungsbasen().clear();
+    }
+
+    // A fault of the network with a location and two stages, in the collection.
+    CStoerung* stoerung(const char* nummer, int id = 5)
+    {
+        auto* s = new CStoerung(1, 2);
+        s->setze_schluessel(fnetz->schluessel);
+        s->setze_o(CQString(nummer));
+        s->setze_iddatenbank(id);
+        s->setze_ta(CZeitVDN(3, 4, 2020, 5, 6, 7, 0));
+        s->setze_zeitersteaenderung(CZeitVDN(1, 2, 2020, 3, 4, 5, 0));
+        s->setze_zeitletzteaenderung(CZeitVDN(2, 2, 2020, 3, 4, 5, 0));
+        s->setze_bemerkung(CQString(QStringLiteral("Störch")));
+        s->setze_userersteaenderung(CQString("anna"));
+        s->setze_anlass_nr(13);
+        s->setze_auswirkung(2);
+        s->setze_fehlerart(3);
+        s->setze_unterbrechung(1);
+        s->setze_ursache(4);
+        s->setze_hr(7);
+        s->setze_naturkatastrophe(CQString("Sturm"));
+        s->setze_leitsystem(CQString("LS-1"));
+        s->setze_pruefstatus_vdn(1);
+        s->setze_vdnrelevant(false);
+        s->setze_vu_gruppiert_nach_stationen(2);
+        s->setze_hoehere_gewalt(true);
+        CVDNFehlerort* fe = s->neuer_fehlerort(true);
+        fe->setze_ltg(30);
+        fe->setze_t1(1);
+        for (int i = 0; i < 2; ++i) {
+            CVersorgungsstufen* v = s->neue_versorgungsstufe(true);
+            v->setze_beginn_direkt(CZeitVDN(3, 4, 2020, 5 + i, 10, 0, 0));
+            v->setze_ende_direkt(CZeitVDN(3, 4, 2020, 6 + i, 20, 0, 0));
+            v->setze_unterbr_wirkleistung_direkt(1.5 + i);
+            v->setze_ausgef_mwmin(20.0 + i);
+            v->setze_vutyp(i);
+        }
+        gib_alle_stoerungen().push_back(s);
+        return s;
+    }
+
+    static QByteArray satz_bytes(const CStoerung& s)
+    {
+        QByteArray b;
+        QDataStream d(&b, QIODevice::WriteOnly);
+        s.schreibe_binaer(d);
+        return b;
+    }
+
+    std::pair<unsigned, unsigned> importiere(bool ids = true, CQLogBase* log = nullptr)
+    {
+        return importiere_binaer(CQString(fpfad), false, ids, log, nullptr);
+    }
+
+    // Import must refuse the file and take nothing.
+    void erwarte_eingabefehler(const QByteArray& inhalt, const QString& text)
+    {
+        schreibe(fpfad, inhalt);
+        try {
+            importiere();
+            ADD_FAILURE() << "accepted " << inhalt.size() << " bytes";
+        } catch (const CQFehler& f) {
+            EXPECT_EQ(f.gib_typ(), E_EINGABEFEHLER);
+            EXPECT_TRUE(f.gib_text().contains(text)) << qPrintable(f.gib_text());
+        }
+        EXPECT_TRUE(gib_alle_stoerungen().empty());
+    }
+
+    QTemporaryDir fverzeichnis;
+    QString fpfad;
+    std::shared_ptr<CGGDatensatz> fnetz;
+};
+
+// A header of that version text and count.
+QByteArray kopf(const QByteArray& version, int32_t anzahl)
+{
+    QByteArray b;
+    QDataStream d(&b, QIODevice::WriteOnly);
+    binaerdatei::vorbereite(d);
+    binaerdatei::schreibe_int32(d, version.size());
+    d.writeRawData(version.constData(), version.size());
+    binaerdatei::schreibe_int32(d, anzahl);
+    return b;
+}
+
+// A record of an older version without locations and stages.
+QByteArray alter_satz(unsigned version, int anlass, const char* nummer = "F1", int modus = 1,
+                      const std::vector<QByteArray>& stufen = {})
+{
+    using namespace binaerdatei;
+    QByteArray b;
+    QDataStream d(&b, QIODevice::WriteOnly);
+    vorbereite(d);
+    auto zeit = [&](int jahr, int tag) {
+        for (int w : {jahr, 4, tag, 5, 6, 7}) schreibe_int32(d, w);
+    };
+    if (version >= 9) schreibe_int32(d, 12);
+    schreibe_text(d, QStringLiteral("10042"));
+    schreibe_text(d, QStringLiteral("1"));
+    for (int w : {2, 2, 2, 1, 0}) schreibe_int32(d, w);
+    schreibe_uint32(d, 2020);
+    if (version <= 7) schreibe_int32(d, 4711);
+    schreibe_text(d, QStringLiteral("Bem"));
+    schreibe_text(d, QString());
+    schreibe_text(d, QString());
+    zeit(2020, 2);
+    if (version >= 3) zeit(2019, 9);
+    for (int w : {modus, anlass, 2, 3, 99999999, 4, 99999999, 7, 3}) schreibe_int32(d, w);
+    schreibe_text(d, QString::fromLatin1(nummer));
+    zeit(2020, 3);
+    for (int i = 0; i < 5; ++i) schreibe_uint32(d, 0);
+    schreibe_uint32(d, static_cast<uint32_t>(stufen.size()));
+    for (const QByteArray& stufe : stufen) d.writeRawData(stufe.constData(), stufe.size());
+    schreibe_uint32(d, 0);
+    if (version >= 5) {
+        schreibe_byte(d, 0);
+        schreibe_text(d, QStringLiteral("a\nb\rc"));
+        schreibe_text(d, QStringLiteral("LS"));
+    }
+    if (version >= 6) schreibe_int32(d, 1);
+    if (version >= 12) schreibe_byte(d, 1);
+    if (version >= 13) schreibe_byte(d, 1);
+    return b;
+}
+
+TEST_F(StoerungBinaerTest, ExportedFaultsReadBackWithLocationsAndStages)
+{
+    stoerung("F1");
+    stoerung("F2", 6);
+    const QByteArray vorher = satz_bytes(*gib_alle_stoerungen()[0]);
+    EXPECT_EQ(exportiere(CQString(fpfad)), 1);
+    const QByteArray datei = lies(fpfad);
+    EXPECT_TRUE(datei.startsWith(kopf("00015", 2)));
+    // The umlaut takes two bytes.
+    EXPECT_TRUE(datei.contains(QByteArray("\x07\0\0\0St\xc3\xb6rch", 11)));
+    loesche_alle();
+
+    EXPECT_EQ(importiere(), std::make_pair(2u, 0u));
+    ASSERT_EQ(gib_alle_stoerungen().size(), 2u);
+    const CStoerung& s = *gib_alle_stoerungen()[0];
+    EXPECT_EQ(satz_bytes(s), vorher);
+    EXPECT_EQ(s.gib_o(), QStringLiteral("F1"));
+    EXPECT_EQ(gib_alle_stoerungen()[1]->gib_o(), QStringLiteral("F2"));
+    EXPECT_EQ(s.gib_schluessel(), fnetz->schluessel);
+    EXPECT_EQ(s.gib_iddatenbank(), 5);
+    EXPECT_EQ(s.gib_ta(), CZeitVDN(3, 4, 2020, 5, 6, 7, 0));
+    EXPECT_EQ(s.gib_zeitersteaenderung(), CZeitVDN(1, 2, 2020, 3, 4, 5, 0));
+    EXPECT_EQ(s.gib_bemerkung(), QStringLiteral("Störch"));
+    EXPECT_EQ(s.gib_anlass(), 13);
+    EXPECT_EQ(s.gib_hr(), 7);
+    EXPECT_EQ(s.gib_hg(), 0);
+    EXPECT_TRUE(s.ist_hoehere_gewalt_direkt());
+    EXPECT_TRUE(s.ist_texthg_mod());
+    EXPECT_FALSE(s.ist_vdnrelevant());
+    EXPECT_EQ(s.gib_naturkatastrophe(), QStringLiteral("Sturm"));
+    EXPECT_EQ(s.gib_leitsystem(), QStringLiteral("LS-1"));
+    EXPECT_EQ(s.gib_vu_gruppiert_nach_stationen(), 2u);
+    EXPECT_EQ(s.gib_gg(), fnetz);
+    EXPECT_EQ(s.gib_netzid(), 77);
+    ASSERT_EQ(s.gib_fehlerorte().size(), 1u);
+    EXPECT_EQ(s.gib_fehlerorte()[0]->gib_t1(), 1);
+    EXPECT_EQ(s.gib_fehlerorte()[0]->gib_eigentuemer(), &s);
+    ASSERT_EQ(s.gib_versorgungsstufen().size(), 2u);
+    EXPECT_EQ(s.gib_versorgungsstufen()[1]->gib_beginn_direkt(), CZeitVDN(3, 4, 2020, 6, 10, 0, 0));
+    EXPECT_EQ(s.gib_versorgungsstufen()[1]->gib_vutyp(), 1);
+    EXPECT_EQ(s.gib_versorgungsstufen()[0]->gib_eigentuemer(), &s);
+}
+
+TEST_F(StoerungBinaerTest, InteractiveImportResetsIdsAndTakesTheNetworkScheme)
+{
+    stoerung("F1")->setze_erfassungsmodus_nr(3);
+    exportiere(CQString(fpfad));
+    loesche_alle();
+    EXPECT_EQ(importiere(false), std::make_pair(1u, 0u));
+    EXPECT_EQ(gib_alle_stoerungen()[0]->gib_iddatenbank(), -1);
+    EXPECT_EQ(gib_alle_stoerungen()[0]->gib_erfassungsmodus(), 1);
+}
+
+TEST_F(StoerungBinaerTest, EveryVersionReadsItsFields)
+{
+    for (unsigned version = 2; version <= 15; ++version) {
+        SCOPED_TRACE(version);
+        const QByteArray v = QByteArray::number(version).rightJustified(5, '0');
+        QByteArray inhalt = kopf(v, 3) + alter_satz(version, 11) + alter_satz(version, 21, "F2") +
+                            alter_satz(version, 99999999, "F3");
+        schreibe(fpfad, inhalt);
+        ASSERT_EQ(importiere(), std::make_pair(3u, 0u));
+        const std::vector<CStoerung*>& alle = gib_alle_stoerungen();
+        const CStoerung& s = *alle[0];
+        EXPECT_EQ(s.gib_bemerkung(), QStringLiteral("Bem"));
+        EXPECT_EQ(s.gib_o(), QStringLiteral("F1"));
+        EXPECT_EQ(s.gib_hg(), 0);
+        EXPECT_EQ(s.gib_ta(), CZeitVDN(3, 4, 2020, 5, 6, 7, 0));
+        EXPECT_EQ(s.gib_iddatenbank(), version >= 9 ? 12 : -1);
+        EXPECT_EQ(s.gib_zeitersteaenderung().gib_jahr(), version >= 3 ? 2019 : 0);
+        EXPECT_EQ(s.gib_anlass(), version <= 4 ? 13 : 11);
+        EXPECT_EQ(alle[1]->gib_anlass(), version <= 4 ? 24 : 21);
+        EXPECT_EQ(alle[2]->gib_anlass(), 99999999);
+        EXPECT_EQ(s.ist_vdnrelevant(), version < 5);
+        EXPECT_EQ(s.gib_naturkatastrophe(), version >= 5 ? QStringLiteral("abc") : QString());
+        EXPECT_EQ(s.gib_pruefstatus_vdn(), version >= 6 ? 1 : 0);
+        if (version >= 12) EXPECT_EQ(s.gib_vu_gruppiert_nach_stationen(), 2u);
+        EXPECT_EQ(s.ist_hoehere_gewalt_direkt(), version >= 13);
+        // Capture mode 1 without a set interruption: not a planned cause.
+        EXPECT_EQ(s.gib_unterbrechung(), 0);
+        loesche_alle();
+    }
+}
+
+// A stage record of versions 5 to 10: a type byte, no further flags.
+QByteArray alte_stufe(int stunde_beginn, int stunde_ende)
+{
+    using namespace binaerdatei;
+    QByteArray b;
+    QDataStream d(&b, QIODevice::WriteOnly);
+    vorbereite(d);
+    for (int stunde : {stunde_beginn, stunde_ende}) {
+        for (int i = 0; i < 8; ++i) schreibe_byte(d, 0);
+        for (int w : {3, 4, 2020, stunde, 0}) schreibe_int32(d, w);
+    }
+    for (int i = 0; i < 2; ++i) schreibe_double(d, 1.0);
+    for (int i = 0; i < 2; ++i) schreibe_uint32(d, 1);
+    for (int i = 0; i < 4; ++i) schreibe_double(d, 1.0);
+    schreibe_text(d, QString());
+    schreibe_text(d, QString());
+    schreibe_byte(d, 0);
+    return b;
+}
+
+TEST_F(StoerungBinaerTest, OldFilesTakeTheBeginFromTheStagesAndDeriveTheGrouping)
+{
+    // Capture mode 0: begin from the earliest stage; overlapping stages group.
+    schreibe(fpfad, kopf("00006", 2) +
+                        alter_satz(6, 1, "F1", 0, {alte_stufe(9, 12), alte_stufe(8, 10)}) +
+                        alter_satz(6, 1, "F2", 1, {alte_stufe(8, 9), alte_stufe(10, 11)}));
+    ASSERT_EQ(importiere(), std::make_pair(2u, 0u));
+    const CStoerung& a = *gib_alle_stoerungen()[0];
+    EXPECT_EQ(a.gib_ta(), CZeitVDN(3, 4, 2020, 8, 0, 0, 0));
+    EXPECT_EQ(a.gib_unterbrechung(), 1);
+    EXPECT_FALSE(a.ist_schreibgeschuetzt());
+    EXPECT_EQ(a.gib_vu_gruppiert_nach_stationen(), 2u);
+    ASSERT_EQ(a.gib_versorgungsstufen().size(), 2u);
+    const CStoerung& b = *gib_alle_stoerungen()[1];
+    EXPECT_EQ(b.gib_ta(), CZeitVDN(3, 4, 2020, 5, 6, 7, 0));
+    EXPECT_EQ(b.gib_vu_gruppiert_nach_stationen(), 1u);
+}
+
+TEST_F(StoerungBinaerTest, ForeignVersionsAreRefused)
+{
+    erwarte_eingabefehler(kopf("00016", 0), QStringLiteral("Falsche Versionsnummer 00016"));
+    erwarte_eingabefehler(kopf("00001", 0), QStringLiteral("Falsche Versionsnummer 00001"));
+    erwarte_eingabefehler(kopf("-0005", 0), QStringLiteral("Falsche Versionsnummer -0005"));
+    erwarte_eingabefehler(kopf("PK\3\4", 0), QStringLiteral("Fehler beim Datenimport aus"));
+    // A version length above 255 reads 255 bytes.
+    QByteArray lang = kopf(QByteArray("00015") + QByteArray(250, 'x'), 1);
+    lang.replace(0, 4, QByteArray("\x2c\x01\0\0", 4));
+    schreibe(fpfad, lang.left(4 + 255) + kopf("", 1).mid(4) + alter_satz(15, 1));
+    EXPECT_EQ(importiere(), std::make_pair(1u, 0u));
+}
+
+TEST_F(StoerungBinaerTest, TruncatedFileIsRefusedAtEveryOffset)
+{
+    stoerung("F1");
+    stoerung("F2");
+    exportiere(CQString(fpfad));
+    loesche_alle();
+    const QByteArray ganz = lies(fpfad);
+    for (int n = 0; n < ganz.size(); n += (n < 64 ? 1 : 7)) {
+        SCOPED_TRACE(n);
+        erwarte_eingabefehler(ganz.left(n), QStringLiteral("Fehler beim Datenimport aus"));
+    }
+}
+
+TEST_F(StoerungBinaerTest, HostileCountsAndLengthsAreRefused)
+{
+    // More records than the file can hold.
+    erwarte_eingabefehler(kopf("00015", 1000) + alter_satz(15, 1), QStringLiteral("Anzahl"));
+    erwarte_eingabefehler(kopf("00015", -1), QStringLiteral("Anzahl"));
+    // A location count far beyond the rest.
+    QByteArray satz = alter_satz(15, 1);
+    const int orte = satz.indexOf(QByteArray("F1", 2)) + 2 + 24;
+    satz.replace(orte, 4, QByteArray("\xff\xff\xff\x7f", 4));
+    erwarte_eingabefehler(kopf("00015", 1) + satz, QStringLiteral("Anzahl"));
+    // A negative remark length.
+    satz = alter_satz(15, 1);
+    const int bem = satz.indexOf(QByteArray("Bem", 3)) - 4;
+    satz.replace(bem, 4, QByteArray("\xfe\xff\xff\xff", 4));
+    erwarte_eingabefehler(kopf("00015", 1) + satz, QStringLiteral("Textlänge"));
+    // A first record without a report year.
+    satz = alter_satz(15, 1);
+    satz.replace(satz.indexOf(QByteArray("\xe4\x07\0\0", 4)), 4, QByteArray(4, '\0'));
+    erwarte_eingabefehler(kopf("00015", 1) + satz, QStringLiteral("Keine Störungsdaten !"));
+}
+
+TEST_F(StoerungBinaerTest, UnreadableFileGivesNothing)
+{
+    EXPECT_EQ(importiere_binaer(CQString(fverzeichnis.filePath("fehlt.dat")), false, true, nullptr, nullptr),
+              std::make_pair(0u, 0u));
+}
+
+TEST_F(StoerungBinaerTest, RecordsOfUnknownNetworksAreSkipped)
+{
+    schreibe(fpfad, kopf("00015", 2) + alter_satz(15, 1) + alter_satz(15, 1).replace("10042", "10043"));
+    infobasis_test::Sammler log;
+    EXPECT_EQ(importiere(true, &log), std::make_pair(1u, 1u));
+    EXPECT_EQ(log.zaehle(QStringLiteral("Störung F1 überlesen: Netz 2020 10043")), 1);
+}
+
+TEST_F(StoerungBinaerTest, DuplicatePolicies)
+{
+    schreibe(fpfad, kopf("00015", 1) + alter_satz(15, 1));
+    for (int modus : {0, 1, 2}) {
+        SCOPED_TRACE(modus);
+        loesche_alle();
+        CStoerung* alt = stoerung("F1", 99);
+        alt->setze_gg(fnetz);
+        setze_stoerungs_importmodus_session(modus);
+        infobasis_test::Sammler log;
+        const auto ergebnis = importiere(true, &log);
+        ASSERT_EQ(gib_alle_stoerungen().size(), 1u);
+        if (modus == 2) {
+            EXPECT_EQ(ergebnis, std::make_pair(1u, 0u));
+            EXPECT_EQ(gib_alle_stoerungen()[0]->gib_iddatenbank(), 99);
+            EXPECT_EQ(gib_alle_stoerungen()[0]->gib_bemerkung(), QStringLiteral("Bem"));
+            EXPECT_EQ(log.zaehle(QStringLiteral("Störung F1 überschreiben: bereits vorhanden")), 1);
+        } else {
+            EXPECT_EQ(ergebnis, std::make_pair(0u, 1u));
+            EXPECT_EQ(gib_alle_stoerungen()[0], alt);
+            EXPECT_EQ(log.zaehle(QStringLiteral("Störung F1 überlesen: bereits vorhanden im Netz")), 1);
+        }
+    }
+}
+
+TEST_F(StoerungBinaerTest, BaseOnlyVersionsKeepTheBaseRecord)
+{
+    kunde(91);
+    schreibe(fpfad, kopf("00015", 1) + alter_satz(15, 1));
+    EXPECT_EQ(importiere(), std::make_pair(1u, 0u));
+    EXPECT_TRUE(gib_alle_stoerungen().empty());
+    ASSERT_EQ(gib_alle_stoerungsbasen().size(), 1u);
+    EXPECT_EQ(gib_alle_stoerungsbasen()[0]->gib_o(), QStringLiteral("F1"));
+    EXPECT_EQ(gib_alle_stoerungsbasen()[0]->gib_gg(), fnetz);
+}
+
+TEST_F(StoerungBinaerTest, CancelAfterTheFirstRecordKeepsIt)
+{
+    schreibe(fpfad, kopf("00015", 3) + alter_satz(15, 1) + alter_satz(15, 2, "F2") + alter_satz(15, 3, "F3"));
+    Abbrecher log;
+    EXPECT_EQ(importiere(true, &log), std::make_pair(1u, 0u));
+    ASSERT_EQ(gib_alle_stoerungen().size(), 1u);
+}
+
+TEST_F(StoerungBinaerTest, FailedWriteKeepsTheOldFile)
+{
+    stoerung("F1");
+    exportiere(CQString(fpfad));
+    const QByteArray alt = lies(fpfad);
+    stoerung("F2");
+    stoerung("F3");
+    // Files may not grow beyond the old file's size.
+    rlimit vorher{};
+    getrlimit(RLIMIT_FSIZE, &vorher);
+    auto* signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit grenze = vorher;
+    grenze.rlim_cur = static_cast<rlim_t>(alt.size());
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &grenze), 0);
+    bool geworfen = false;
+    try {
+        exportiere(CQString(fpfad));
+    } catch (const CQFehler& f) {
+        geworfen = true;
+        EXPECT_EQ(f.gib_typ(), E_EINGABEFEHLER);
+    }
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signal_vorher);
+    EXPECT_TRUE(geworfen);
+    EXPECT_EQ(lies(fpfad), alt);
+    EXPECT_EQ(QDir(fverzeichnis.path()).entryList(QDir::Files).size(), 1);
+
+    EXPECT_THROW(exportiere(CQString(fverzeichnis.filePath("fehlt/stoerungen.dat"))), CQFehler);
+}
+
+}  // namespace

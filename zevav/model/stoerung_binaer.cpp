@@ -1,0 +1,415 @@
+// The fault record of the binary fault file and the file's import and
+// export.
+#include "zevav/model/stoerung_binaer.h"
+
+#include "zevav/model/binaerdatei.h"
+#include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/cggdatensatz.h"
+#include "zevav/model/cstoerung.h"
+#include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/stromglobal.h"
+
+#include "foundation/core/cfehler.h"
+#include "foundation/core/sessionvars.h"
+#include "foundation/steuer/cqfehler.h"
+#include "foundation/steuer/meldung.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char* const LESEN = "CStoerung";
+const char* const IMPORT = "importiere_binaer";
+const char* const EXPORT = "exportiere";
+
+constexpr int32_t MAX_TEXTLAENGE = 64999;
+constexpr int32_t MAX_VERSIONSLAENGE = 255;
+constexpr unsigned VERSION = 15;
+constexpr int32_t NICHT_GESETZT = 99999999;
+// No fault record of any version is shorter.
+constexpr int64_t MIN_SATZLAENGE = 160;
+
+CQString tr(const char* text) { return CQString(QCoreApplication::translate("QObject", text)); }
+
+[[noreturn]] void eingabefehler(const char* methode, const QString& text)
+{
+    throw CQFehler(E_EINGABEFEHLER, nullptr, CQString(methode), CQString(text));
+}
+
+CQString lies_text(QDataStream& datei) { return binaerdatei::lies_text(datei, MAX_TEXTLAENGE, LESEN); }
+
+// Year, month, day, hour, minute, second.
+CZeitVDN lies_zeit(QDataStream& datei)
+{
+    int32_t w[6];
+    for (int32_t& x : w) x = binaerdatei::lies_int32(datei, LESEN);
+    CZeitVDN zeit;
+    zeit.setze_werte(w[2], w[1], w[0], w[3], w[4], w[5], 0);
+    return zeit;
+}
+
+void schreibe_zeit(QDataStream& datei, const CZeitVDN& zeit)
+{
+    for (int w : {zeit.gib_jahr(), zeit.gib_monat(), zeit.gib_tag(), zeit.gib_stunde(), zeit.gib_minute(),
+                  zeit.gib_sekunde()})
+        binaerdatei::schreibe_int32(datei, w);
+}
+
+// A count of records that each take at least one byte.
+uint32_t lies_anzahl(QDataStream& datei)
+{
+    const uint32_t n = binaerdatei::lies_uint32(datei, LESEN);
+    if (n > binaerdatei::rest(datei))
+        eingabefehler(LESEN, QCoreApplication::translate("QObject", "Unzulässige Anzahl %1").arg(n));
+    return n;
+}
+
+// Renumbering of the cause codes of files up to version 4.
+int alter_anlass(int anlass)
+{
+    if (anlass == NICHT_GESETZT) return anlass;
+    if (anlass > 20) return anlass + 3;
+    if (anlass >= 11) return anlass + 2;
+    return anlass;
+}
+
+// Leading decimal digits; 0 without any.
+unsigned version_aus_text(const QByteArray& text)
+{
+    uint64_t wert = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        wert = wert * 10 + static_cast<unsigned>(c - '0');
+        if (wert > 0xFFFFFFFFu) return 0xFFFFFFFFu;
+    }
+    return static_cast<unsigned>(wert);
+}
+
+}  // namespace
+
+CQString gib_version_stoerungsdatei() { return CQString(QStringLiteral("00015")); }
+
+// ---- the record ----
+
+CStoerung::CStoerung(QDataStream& datei, unsigned version) : CStoerung()
+{
+    using namespace binaerdatei;
+    vorbereite(datei);
+    fo = CQString(QString(QLatin1String("")));
+    fnaturkatastrophe = fo;
+    setze_hg(0);
+    ferfassungsmodus = 1;
+
+    fiddatenbank = version >= 9 ? lies_int32(datei, LESEN) : -1;
+    CSchluessel schluessel;
+    schluessel.evunummer = lies_text(datei);
+    schluessel.netz_nr = lies_text(datei);
+    schluessel.netzart = static_cast<ENetzart>(lies_int32(datei, LESEN));
+    schluessel.sternpunkt = static_cast<ESternpunkt>(lies_int32(datei, LESEN));
+    schluessel.spgruppe = static_cast<ESpannungsgruppe>(lies_int32(datei, LESEN));
+    schluessel.erdschluss = static_cast<EErdschlusserfassung>(lies_int32(datei, LESEN));
+    schluessel.erdseil = static_cast<EErdseil>(lies_int32(datei, LESEN));
+    schluessel.jahr = lies_uint32(datei, LESEN);
+    fschluessel = schluessel;
+    if (version <= 7) lies_int32(datei, LESEN);
+    fbemerkung = lies_text(datei);
+    fuserletzteaenderung = lies_text(datei);
+    fuserersteaenderung = lies_text(datei);
+    fzeitletzteaenderung = lies_zeit(datei);
+    if (version >= 3) fzeitersteaenderung = lies_zeit(datei);
+    ferfassungsmodus = lies_int32(datei, LESEN);
+    int anlass = lies_int32(datei, LESEN);
+    if (version <= 4) anlass = alter_anlass(anlass);
+    fanlass = anlass;
+    fauswirkung = lies_int32(datei, LESEN);
+    ffehlerart = lies_int32(datei, LESEN);
+    funterbrechung = lies_int32(datei, LESEN);
+    if (ferfassungsmodus == 0 || ferfassungsmodus == 2)
+        funterbrechung = 1;
+    else if (funterbrechung == NICHT_GESETZT)
+        funterbrechung = pruefe_anlass_kategorie() ? 1 : 0;
+    fursache = lies_int32(datei, LESEN);
+    lies_int32(datei, LESEN);
+    setze_hr(lies_int32(datei, LESEN));
+    lies_int32(datei, LESEN);
+    setze_o(lies_text(datei));
+    fta = lies_zeit(datei);
+
+    const uint32_t orte = lies_anzahl(datei);
+    for (uint32_t i = 0; i < orte; ++i) {
+        std::unique_ptr<CVDNFehlerort> ort(new CVDNFehlerort(this, datei, version));
+        ffehlerorte.push_back(ort.get());
+        ort.release();
+    }
+    for (int i = 0; i < 4; ++i) lies_uint32(datei, LESEN);
+    const uint32_t stufen = lies_anzahl(datei);
+    for (uint32_t i = 0; i < stufen; ++i) {
+        std::unique_ptr<CVersorgungsstufen> stufe(new CVersorgungsstufen(this, datei, version));
+        fversorgungsstufen.push_back(stufe.get());
+        stufe.release();
+    }
+    lies_uint32(datei, LESEN);
+
+    if (version >= 5) {
+        fvdnrelevant = lies_byte(datei, LESEN) != 0;
+        setze_naturkatastrophe(lies_text(datei));
+        fleitsystem = lies_text(datei);
+    }
+    fpruefstatus_vdn = version >= 6 ? lies_int32(datei, LESEN) : 0;
+    if (version <= 6) {
+        if (ferfassungsmodus == 0 || ferfassungsmodus == 2) {
+            const CZeitVDN* frueheste = nullptr;
+            for (const CVersorgungsstufen* stufe : fversorgungsstufen) {
+                const CZeitVDN& beginn = stufe->gib_beginn_direkt();
+                if (!beginn.ist_ungueltig() && (!frueheste || beginn < *frueheste)) frueheste = &beginn;
+            }
+            if (frueheste) fta = *frueheste;
+        }
+        fschreibstatus = true;
+    }
+    if (version >= 12) fvu_gruppiert_nach_stationen = lies_byte(datei, LESEN) != 0 ? 2 : 1;
+    if (version >= 13) setze_hoehere_gewalt_mod(lies_byte(datei, LESEN) != 0);
+}
+
+void CStoerung::schreibe_binaer(QDataStream& datei) const
+{
+    using namespace binaerdatei;
+    vorbereite(datei);
+    schreibe_int32(datei, fiddatenbank);
+    schreibe_text(datei, fschluessel.evunummer);
+    schreibe_text(datei, fschluessel.netz_nr);
+    schreibe_int32(datei, fschluessel.netzart);
+    schreibe_int32(datei, fschluessel.sternpunkt);
+    schreibe_int32(datei, fschluessel.spgruppe);
+    schreibe_int32(datei, fschluessel.erdschluss);
+    schreibe_int32(datei, fschluessel.erdseil);
+    schreibe_uint32(datei, fschluessel.jahr);
+    schreibe_text(datei, fbemerkung);
+    schreibe_text(datei, fuserletzteaenderung);
+    schreibe_text(datei, fuserersteaenderung);
+    schreibe_zeit(datei, fzeitletzteaenderung);
+    schreibe_zeit(datei, fzeitersteaenderung);
+    for (int w : {ferfassungsmodus, fanlass, fauswirkung, ffehlerart, funterbrechung, fursache, NICHT_GESETZT,
+                  fhr, fhg})
+        schreibe_int32(datei, w);
+    schreibe_text(datei, fo);
+    schreibe_zeit(datei, fta);
+    schreibe_uint32(datei, static_cast<uint32_t>(ffehlerorte.size()));
+    for (const CVDNFehlerort* ort : ffehlerorte) ort->schreibe_datei(datei);
+    for (int i = 0; i < 4; ++i) schreibe_uint32(datei, 0);
+    schreibe_uint32(datei, static_cast<uint32_t>(fversorgungsstufen.size()));
+    for (const CVersorgungsstufen* stufe : fversorgungsstufen) stufe->schreibe_binaer(datei);
+    schreibe_uint32(datei, 0);
+    schreibe_byte(datei, fvdnrelevant ? 1 : 0);
+    schreibe_text(datei, fnaturkatastrophe);
+    schreibe_text(datei, fleitsystem);
+    schreibe_int32(datei, fpruefstatus_vdn);
+    schreibe_byte(datei, fvu_gruppiert_nach_stationen == 1 ? 0 : 1);
+    schreibe_byte(datei, fhoehere_gewalt ? 1 : 0);
+}
+
+// ---- import ----
+
+namespace {
+
+struct SMeldungen {
+    CQLogBase* ziel;
+
+    void melde(const CQString& text, int level) const
+    {
+        if (ziel) {
+            ziel->schreibe_zeile(text, level);
+            return;
+        }
+        protokolliere_meldung(level == 0 ? E_INFO : E_EINGABEFEHLER, funktion_klasse(), CQString(IMPORT), text);
+    }
+};
+
+// Client mode asks the server, server mode the key index; else none.
+std::shared_ptr<CGGDatensatz> netz_zu(const CSchluessel& schluessel)
+{
+    const CSessionVars& sv = CSessionVars::gib_instanz();
+    if (!ist_client_modus(sv) && !ist_server_modus(sv)) return nullptr;
+    return gib_netz_zu_schluessel(schluessel);
+}
+
+// A loaded fault of that network with that fault number (server mode only).
+CStoerung* finde_vorhandene(const CStoerung& neu, const std::shared_ptr<CGGDatensatz>& netz)
+{
+    if (!ist_server_modus(CSessionVars::gib_instanz())) return nullptr;
+    for (CStoerung* s : gib_alle_stoerungen()) {
+        if (s == &neu || s->gib_o() != neu.gib_o()) continue;
+        if (s->gib_gg() == netz || s->gib_schluessel() == neu.gib_schluessel()) return s;
+    }
+    return nullptr;
+}
+
+// 2 when stages of valid times overlap in begin order, else 1.
+unsigned vu_gruppierung(const CStoerung& s)
+{
+    if (s.gib_erfassungsmodus() == 2 || s.gib_erfassungsmodus() == 3) return 2;
+    const std::vector<CVersorgungsstufen*>& stufen = s.gib_versorgungsstufen();
+    if (stufen.size() <= 1) return ist_versorgungsmodus() ? 2 : 1;
+    std::vector<const CVersorgungsstufen*> gueltig;
+    for (const CVersorgungsstufen* v : stufen)
+        if (!v->gib_beginn_direkt().ist_ungueltig() && !v->gib_ende_direkt().ist_ungueltig()) gueltig.push_back(v);
+    std::stable_sort(gueltig.begin(), gueltig.end(), [](const CVersorgungsstufen* a, const CVersorgungsstufen* b) {
+        return a->gib_beginn_direkt() < b->gib_beginn_direkt();
+    });
+    for (size_t i = 1; i < gueltig.size(); ++i)
+        if (gueltig[i]->gib_beginn_direkt() < gueltig[i - 1]->gib_ende_direkt()) return 2;
+    return 1;
+}
+
+using CSatzListe = std::vector<std::unique_ptr<CStoerung>>;
+
+// The whole file, or an input error; cancellation keeps the records before.
+CSatzListe lies_datei(QFile& datei, const CQString& pfad, unsigned& version, CQLogBase* fortschritt)
+{
+    using namespace binaerdatei;
+    QDataStream ein(&datei);
+    vorbereite(ein);
+    int32_t laenge = lies_int32(ein, IMPORT);
+    if (laenge > MAX_VERSIONSLAENGE) laenge = MAX_VERSIONSLAENGE;
+    const QByteArray text = lies_bytes(ein, laenge, MAX_VERSIONSLAENGE, IMPORT);
+    version = version_aus_text(text);
+    if (version < 2 || version > VERSION)
+        eingabefehler(IMPORT, tr("Fehler beim Datenimport aus %1.").arg(pfad) + QStringLiteral("\n") +
+                                  tr("Falsche Versionsnummer %2").arg(QString::fromLatin1(text)));
+    const int32_t anzahl = lies_int32(ein, IMPORT);
+    if (anzahl < 0 || anzahl > rest(ein) / MIN_SATZLAENGE)
+        eingabefehler(IMPORT, QCoreApplication::translate("QObject", "Unzulässige Anzahl %1").arg(anzahl));
+    if (fortschritt) fortschritt->setze_gesamtschritte(static_cast<unsigned>(anzahl));
+
+    CSatzListe saetze;
+    for (int32_t i = 1; i <= anzahl; ++i) {
+        auto satz = std::make_unique<CStoerung>(ein, version);
+        if (fortschritt) {
+            fortschritt->setze_fortschritt(static_cast<unsigned>(i));
+            if (fortschritt->ist_abgebrochen()) break;
+        }
+        if (i == 1 && satz->gib_jahr() < 1900)
+            eingabefehler(IMPORT, tr("Fehler beim Datenimport aus %1.").arg(pfad) + QStringLiteral("\n") +
+                                      tr("Keine Störungsdaten !"));
+        saetze.push_back(std::move(satz));
+    }
+    return saetze;
+}
+
+}  // namespace
+
+std::pair<unsigned, unsigned> importiere_binaer(const CQString& pfad, bool einzeln_importieren, bool ids_behalten,
+                                                CQLogBase* fortschritt, CQLogBase* meldungen)
+{
+    qDebug().noquote() << tr("Binaeres Importieren von %1 ...").arg(pfad);
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        protokolliere_meldung(E_EINGABEFEHLER, funktion_klasse(), CQString(IMPORT),
+                              tr("Kann Datei '%1' nicht zum Lesen oeffnen!").arg(pfad));
+        return {0, 0};
+    }
+    unsigned version = 0;
+    CSatzListe saetze;
+    try {
+        saetze = lies_datei(datei, pfad, version, fortschritt);
+    } catch (const CQFehler& fehler) {
+        if (fehler.gib_text().startsWith(tr("Fehler beim Datenimport aus %1.").arg(pfad))) throw;
+        eingabefehler(IMPORT, tr("Fehler beim Datenimport aus %1.").arg(pfad) + QStringLiteral("\n") +
+                                  fehler.gib_text());
+    }
+    datei.close();
+    const bool abgebrochen = fortschritt && fortschritt->ist_abgebrochen();
+
+    const SMeldungen melder{meldungen ? meldungen : fortschritt};
+    const bool war_leer = gib_alle_stoerungen().empty();
+    const unsigned kunde = gib_kundenversion();
+    const int importmodus = CSessionVars::gib_instanz().gib_int(QStringLiteral("CInfoBasis/mode_stoerungs_import"));
+    unsigned gelesen = 0;
+    unsigned ueberlesen = 0;
+    for (std::unique_ptr<CStoerung>& satz : saetze) {
+        if (!ids_behalten) satz->setze_iddatenbank(-1);
+        const CQString nummer = satz->gib_o();
+        const CQString netztext = satz->gib_netztext();
+        std::shared_ptr<CGGDatensatz> netz = netz_zu(satz->gib_schluessel());
+        if (!netz) {
+            melder.melde(tr("Störung %1 überlesen: Netz %2 nicht vorhanden").arg(nummer, netztext), 2);
+            ++ueberlesen;
+            continue;
+        }
+        if (einzeln_importieren && !war_leer && !netz->ist_sschreibrechte()) {
+            melder.melde(tr("Störung %1 überlesen: keine Schreibrechte im Netz %2").arg(nummer, netztext), 2);
+            ++ueberlesen;
+            continue;
+        }
+        if (CStoerung* alt = finde_vorhandene(*satz, netz)) {
+            if (importmodus == 1) {
+                melder.melde(tr("Störung %1  bereits vorhanden im Netz %2").arg(nummer, netztext), 1);
+                // No unique number can be made yet: the record is skipped.
+                melder.melde(tr("Störung %1 überlesen: bereits vorhanden im Netz %2").arg(nummer, netztext), 2);
+                ++ueberlesen;
+                continue;
+            }
+            if (importmodus == 2) {
+                melder.melde(tr("Störung %1 überschreiben: bereits vorhanden im Netz %2").arg(nummer, netztext), 1);
+                satz->setze_iddatenbank(alt->gib_iddatenbank());
+                delete alt;
+            } else {
+                melder.melde(tr("Störung %1 überlesen: bereits vorhanden im Netz %2").arg(nummer, netztext), 1);
+                ++ueberlesen;
+                continue;
+            }
+        }
+        satz->setze_gg(netz);
+        satz->setze_erfassungsmodus_nr(static_cast<int>(netz->gib_schema()));
+        if (version < 12) satz->setze_vu_gruppiert_nach_stationen(vu_gruppierung(*satz));
+        if (einzeln_importieren && kunde != 90 && kunde != 91) {
+            satz->setze_schreibstatus(true);
+            melder.melde(tr("Störung %1 gelesen - Netz: %2").arg(nummer, netztext), 0);
+        }
+        if (kunde == 91 || kunde == 92) {
+            auto* basis = new CSt_base(*satz);
+            basis->setze_gg(netz);
+            gib_alle_stoerungsbasen().push_back(basis);
+        } else {
+            satz->verknuepfe();
+            gib_alle_stoerungen().push_back(satz.release());
+        }
+        ++gelesen;
+    }
+    if (!abgebrochen) qDebug() << "OK";
+    return {gelesen, ueberlesen};
+}
+
+// ---- export ----
+
+int exportiere(const CQString& pfad)
+{
+    qDebug().noquote() << tr("Binaeres Exportieren von %1 ...").arg(pfad);
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        eingabefehler(EXPORT, tr("Kann Datei '%1' nicht zum Schreiben oeffnen!").arg(pfad));
+    QDataStream aus(&datei);
+    binaerdatei::vorbereite(aus);
+    const QByteArray version = gib_version_stoerungsdatei().toLatin1();
+    binaerdatei::schreibe_int32(aus, version.size());
+    aus.writeRawData(version.constData(), version.size());
+    const std::vector<CStoerung*>& alle = gib_alle_stoerungen();
+    binaerdatei::schreibe_int32(aus, static_cast<int32_t>(alle.size()));
+    for (const CStoerung* s : alle) s->schreibe_binaer(aus);
+    // A short write (a full disk, a size limit) shows only in the flush;
+    // the commit would then rename the short file into place.
+    if (aus.status() != QDataStream::Ok || !datei.flush() || !datei.commit())
+        eingabefehler(EXPORT, tr("Fehler beim Schreiben in Datei '%1'!").arg(pfad));
+    qDebug() << "OK";
+    return 1;
+}
