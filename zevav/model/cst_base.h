@@ -187,6 +187,14 @@ public:
     CQString gib_schluessel_kennung();
     CQString gib_netztext() const;
 
+    // ---- fault number and on-demand reading ----
+    // The number is unique among the faults of the real network
+    // (gib_ggdatensatz), this fault skipped; false without a network.
+    bool ist_nummer_eindeutig() const;
+    // A full fault whose sub-records are not read yet: the data interface
+    // reads its stages; its error text, else empty.
+    CQString lese_vu_bei_bedarf();
+
 protected:
     CSchluessel fschluessel;
     CZeitVDN fta;
