@@ -158,7 +158,7 @@ void CStoerung::setze_hr_nb(const CQString& text, bool ohne_pruefung)
     if (!teile.isEmpty()) {
         fhr_NB = text;
         const CQString erster(teile.front());
-        if (!erster.isEmpty() && !gib_vdnmisc_text(erster, false).isEmpty()) fhr_NB = erster;
+        if (!erster.isEmpty() && !gib_vdnmisc_text(erster, true).isEmpty()) fhr_NB = erster;
     }
     if (!ohne_pruefung) pruefe_vdn();
 }
@@ -167,7 +167,7 @@ CQString CStoerung::gib_hr_nb_text() const
 {
     CQString text = fhr_NB;
     if (!fhr_NB.isEmpty()) {
-        const CQString katalog = gib_vdnmisc_text(fhr_NB, false);
+        const CQString katalog = gib_vdnmisc_text(fhr_NB, true);
         if (!katalog.isEmpty()) text = CQString(text + QLatin1Char(' ') + katalog);
     }
     return text;
