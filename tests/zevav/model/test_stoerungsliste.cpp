@@ -3,9 +3,13 @@
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/netzliste.h"
 #include "zevav/model/stoerungsliste.h"
+#include "zevav/model/stoerungspruefung_job.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/sessionvars.h"
+
+#include <QCoreApplication>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -335,6 +339,28 @@ TEST_F(StoerungslisteTest, AbgebrochenePruefungPrueftEindeutigkeitTrotzdem)
     kunde(0);
     AbbruchLog log(100);
     pruefe_alle_stoerungen(&log);
+    EXPECT_EQ(erste->gib_pruefstatus_vdn(), 2);
+    EXPECT_EQ(zweite->gib_pruefstatus_vdn(), 1);
+    EXPECT_EQ(log.zeilen.size(), 2u);
+}
+
+TEST_F(StoerungslisteTest, PruefungLaeuftImWorkerThread)
+{
+    auto a = geladen(schluessel(2, "10042", "N1", 2023), 0);
+    CStoerung* erste = stoerung(a, "1");
+    CStoerung* zweite = stoerung(a, "1");
+    bool im_worker = false;
+    gib_stoerungsliste_dienste().plausi_vdn_bestanden = [&](CStoerung&) {
+        im_worker = ist_worker_thread_aktiv() && QThread::currentThread() != QCoreApplication::instance()->thread();
+        return true;
+    };
+    AbbruchLog log(100);
+    {
+        CStoerungsPruefungThread thread(&log);
+        thread.start();
+        ASSERT_TRUE(thread.wait(10000));
+    }
+    EXPECT_TRUE(im_worker);
     EXPECT_EQ(erste->gib_pruefstatus_vdn(), 2);
     EXPECT_EQ(zweite->gib_pruefstatus_vdn(), 1);
     EXPECT_EQ(log.zeilen.size(), 2u);
