@@ -2,6 +2,7 @@
 #include "zevav/model/cdateninterface.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cvdnmisc.h"
+#include "zevav/model/schadencodes.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/stoerung_eintraege.h"
@@ -373,6 +374,73 @@ TEST_F(StoerungFelderTest, ErsterFehlerortUndSchaeden)
         st->setze_ersten_fehlerort(n);
         EXPECT_EQ(st->gib_fehlerorte(), (std::vector<CVDNFehlerort*>{c, b, a})) << n;
     }
+}
+
+TEST_F(StoerungFelderTest, SchaedenUeberAlleFehlerorte)
+{
+    CStoerung* st = stoerung(1, 2);
+    const int k101 = gib_schaeden_zu_code("101");
+    CVDNFehlerort* a = st->neuer_fehlerort(true);
+    a->setze_schadenart(1, k101);
+    a->setze_anzschaden(1, 2);
+    a->setze_baujahrschaden(1, 1985);
+    CVDNFehlerort* b = st->neuer_fehlerort(true);
+    b->setze_schadenart(1, k101);
+    b->setze_anzschaden(1, 3);
+    b->setze_baujahrschaden(1, 1990);
+    EXPECT_EQ(st->gib_anzahl_schaeden("101", 0), 5);
+    EXPECT_EQ(st->gib_anzahl_schaeden("101", 1990), 3);
+    EXPECT_EQ(st->gib_schaden_baujahre("101"), (std::set<int>{1985, 1990}));
+    EXPECT_TRUE(st->gib_schaden_baujahre("364").empty());
+}
+
+TEST_F(StoerungFelderTest, AuftragsnummernBeiGeplantemAnlass)
+{
+    char anlass_speicher = 0;
+    char kat = ' ';
+    gib_stoerung_dienste().erzeuge_anlass = [&](CStoerung*, const CA_StAnlass*) {
+        return reinterpret_cast<CA_StAnlass*>(&anlass_speicher);
+    };
+    gib_stoerung_dienste().anlass_kategorie = [&](const CA_StAnlass&, char k) { return k == kat; };
+    CStoerung st(1, 2);
+    std::map<const void*, int> nummer;
+    std::map<const void*, QString> status;
+    int i = 0;
+    SStoerungEintragDienste& d = gib_stoerung_eintrag_dienste();
+    d.erzeuge_auftrag = [&](CStoerung*) { return attrappe<CAuftrag>(i++); };
+    d.auftrag_nummer = [&](const CAuftrag& a) { return nummer[&a]; };
+    d.auftrag_status_text = [&](const CAuftrag& a) { return CQString(status[&a]); };
+    CAuftrag* a = st.neuer_auftrag();
+    CAuftrag* b = st.neuer_auftrag();
+    CAuftrag* c = st.neuer_auftrag();
+    nummer[a] = 11;
+    nummer[b] = 12;
+    nummer[c] = 11;
+    status[b] = QStringLiteral("3");
+    EXPECT_TRUE(st.gib_auftragsnummern().empty());
+    kat = 'P';
+    EXPECT_EQ(st.gib_auftragsnummern(), (std::set<CQString>{CQString(""), CQString("11")}));
+    kat = ' ';
+    d.ist_anlass_90 = [](const CA_StAnlass&) { return true; };
+    EXPECT_EQ(st.gib_auftragsnummern().size(), 2u);
+}
+
+TEST_F(StoerungFelderTest, SpannungseinbruecheNachZeit)
+{
+    CStoerung* st = stoerung(1, 2);
+    std::map<const void*, CZeitVDN> zeit;
+    int i = 0;
+    SStoerungEintragDienste& d = gib_stoerung_eintrag_dienste();
+    d.erzeuge_spgeinbruch = [&](CStoerung*) { return attrappe<CSpannungseinbruch>(i++); };
+    d.spgeinbruch_zeit = [&](const CSpannungseinbruch& s) { return zeit[&s]; };
+    CSpannungseinbruch* spaet = st->neuer_spgeinbruch();
+    CSpannungseinbruch* ohne = st->neuer_spgeinbruch();
+    CSpannungseinbruch* frueh = st->neuer_spgeinbruch();
+    zeit[spaet] = CZeitVDN(2, 3, 2023, 10, 0, 0, 0);
+    zeit[frueh] = CZeitVDN(1, 3, 2023, 10, 0, 0, 0);
+    EXPECT_EQ(st->gib_spgeinbrueche_sortiert(), (std::vector<CSpannungseinbruch*>{ohne, frueh, spaet}));
+    EXPECT_EQ(st->gib_spgeinbruch(1), spaet);
+    st->gib_spannungseinbrueche().clear();
 }
 
 class DbidInterface : public CDatenInterface {
