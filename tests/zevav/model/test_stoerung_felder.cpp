@@ -70,8 +70,22 @@ protected:
         return st;
     }
 
+    // Stand-in orders with number and state from the two maps; the status
+    // text is the state in decimal.
+    void registriere_auftraege()
+    {
+        SStoerungEintragDienste& d = gib_stoerung_eintrag_dienste();
+        d.erzeuge_auftrag = [this](CStoerung*) { return attrappe<CAuftrag>(fauftrag_nr++); };
+        d.auftrag_freigabestatus = [this](const CAuftrag& a) { return fstatus[&a]; };
+        d.auftrag_nummer = [this](const CAuftrag& a) { return fnummer[&a]; };
+        d.auftrag_status_text = [this](const CAuftrag& a) { return CQString(QString::number(fstatus[&a])); };
+    }
+
     SStoerungEintragDienste feintraege;
     std::vector<std::unique_ptr<CStoerung>> fstoerungen;
+    std::map<const void*, int> fnummer;
+    std::map<const void*, int> fstatus;
+    int fauftrag_nr = 0;
     int fpruefungen = 0;
     int fvdn = 0;
 };
@@ -281,14 +295,9 @@ TEST_F(StoerungFelderTest, EintragslistenMitRegistriertenRecords)
 TEST_F(StoerungFelderTest, FreigabeUndAuftragsnummern)
 {
     CStoerung* st = stoerung(1, 2);
-    std::map<const void*, int> status;
-    std::map<const void*, int> nummer;
-    int i = 0;
-    SStoerungEintragDienste& d = gib_stoerung_eintrag_dienste();
-    d.erzeuge_auftrag = [&](CStoerung*) { return attrappe<CAuftrag>(i++); };
-    d.auftrag_freigabestatus = [&](const CAuftrag& a) { return status[&a]; };
-    d.auftrag_nummer = [&](const CAuftrag& a) { return nummer[&a]; };
-    d.auftrag_status_text = [&](const CAuftrag& a) { return CQString(QString::number(status[&a])); };
+    registriere_auftraege();
+    std::map<const void*, int>& status = fstatus;
+    std::map<const void*, int>& nummer = fnummer;
     CAuftrag* a = st->neuer_auftrag();
     CAuftrag* b = st->neuer_auftrag();
     status[a] = 1;
@@ -403,25 +412,19 @@ TEST_F(StoerungFelderTest, AuftragsnummernBeiGeplantemAnlass)
     };
     gib_stoerung_dienste().anlass_kategorie = [&](const CA_StAnlass&, char k) { return k == kat; };
     CStoerung st(1, 2);
-    std::map<const void*, int> nummer;
-    std::map<const void*, QString> status;
-    int i = 0;
-    SStoerungEintragDienste& d = gib_stoerung_eintrag_dienste();
-    d.erzeuge_auftrag = [&](CStoerung*) { return attrappe<CAuftrag>(i++); };
-    d.auftrag_nummer = [&](const CAuftrag& a) { return nummer[&a]; };
-    d.auftrag_status_text = [&](const CAuftrag& a) { return CQString(status[&a]); };
+    registriere_auftraege();
     CAuftrag* a = st.neuer_auftrag();
     CAuftrag* b = st.neuer_auftrag();
     CAuftrag* c = st.neuer_auftrag();
-    nummer[a] = 11;
-    nummer[b] = 12;
-    nummer[c] = 11;
-    status[b] = QStringLiteral("3");
+    fnummer[a] = 11;
+    fnummer[b] = 12;
+    fnummer[c] = 11;
+    fstatus[b] = 3;
     EXPECT_TRUE(st.gib_auftragsnummern().empty());
     kat = 'P';
     EXPECT_EQ(st.gib_auftragsnummern(), (std::set<CQString>{CQString(""), CQString("11")}));
     kat = ' ';
-    d.ist_anlass_90 = [](const CA_StAnlass&) { return true; };
+    gib_stoerung_eintrag_dienste().ist_anlass_90 = [](const CA_StAnlass&) { return true; };
     EXPECT_EQ(st.gib_auftragsnummern().size(), 2u);
 }
 
