@@ -194,6 +194,10 @@ public:
     // A full fault whose sub-records are not read yet: the data interface
     // reads its stages; its error text, else empty.
     CQString lese_vu_bei_bedarf();
+    // The selector of the feedback searches: 99999999 or the own voltage
+    // group always; 10 low, 11 medium voltage, 12 and 13 a high- and an
+    // extra-high-voltage network (none linked: no); any other no condition.
+    bool passt_zur_spannungsauswahl(int auswahl) const;
 
 protected:
     CSchluessel fschluessel;

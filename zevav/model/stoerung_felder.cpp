@@ -197,22 +197,8 @@ int CStoerung::gib_rueckwirkung_spannungsgruppe(int auswahl) const
         if (!c || c == this) continue;
         if (c->gib_jahr() != gib_jahr() || !betreiber_passt(*this, *c)) continue;
         if (!c->ist_rueckwirkungsstoerung() || c->gib_hr() != eigene_gruppe) continue;
-        const int g = c->schluessel().spgruppe;
-        if (auswahl != NG && auswahl != g) {
-            const std::shared_ptr<CGGDatensatzBasis> netz = c->gib_gg();
-            bool passt = true;
-            switch (auswahl) {
-            case 10: passt = g == 0; break;
-            case 11: passt = c->ist_mittelspannung(); break;
-            // Without a network the candidate does not pass.
-            case 12: passt = netz && netz->ist_hochspannung(); break;
-            case 13: passt = netz && netz->ist_hoechstspannung(); break;
-            default: break;
-            }
-            if (!passt) continue;
-        }
-        if (!im_zeitfenster(*this, *c)) continue;
-        return g;
+        if (!c->passt_zur_spannungsauswahl(auswahl) || !im_zeitfenster(*this, *c)) continue;
+        return c->schluessel().spgruppe;
     }
     return NG;
 }
@@ -227,6 +213,19 @@ bool CStoerung::hat_initiierende_stoerung() const
             return true;
     }
     return false;
+}
+
+bool CSt_base::passt_zur_spannungsauswahl(int auswahl) const
+{
+    const int g = fschluessel.spgruppe;
+    if (auswahl == NG || auswahl == g) return true;
+    switch (auswahl) {
+    case 10: return g == 0;
+    case 11: return ist_mittelspannung();
+    case 12: return fgg && fgg->ist_hochspannung();
+    case 13: return fgg && fgg->ist_hoechstspannung();
+    default: return true;
+    }
 }
 
 // ---- force majeure and further queries ----
