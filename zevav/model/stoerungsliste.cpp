@@ -167,8 +167,10 @@ void loesche_alle_stoerungen()
 {
     // A deleted fault takes itself out of the list: walk a copy.
     const std::vector<CStoerung*> kopie = gib_alle_stoerungen();
+    std::set<const CStoerung*> geloescht;
     for (CStoerung* st : kopie) {
-        if (!st) continue;
+        // A fault listed twice is deleted once.
+        if (!st || !geloescht.insert(st).second) continue;
         try {
             delete st;
         } catch (CFehlerBasis& fehler) {

@@ -139,11 +139,13 @@ TEST_F(StoerungslisteTest, EntfernenLoeschtNicht)
     EXPECT_EQ(a->gib_o(), QString("1"));
 }
 
-TEST_F(StoerungslisteTest, LoescheAlleUeberspringtNull)
+TEST_F(StoerungslisteTest, LoescheAlleUeberspringtNullUndDoppelte)
 {
-    gib_alle_stoerungen().push_back(new CStoerung(1, 1));
+    auto* doppelt = new CStoerung(1, 1);
+    gib_alle_stoerungen().push_back(doppelt);
     gib_alle_stoerungen().push_back(nullptr);
     gib_alle_stoerungen().push_back(new CStoerung(1, 1));
+    gib_alle_stoerungen().push_back(doppelt);
     int geleert = 0;
     gib_stoerungsliste_dienste().leere_betriebsmittelstatistik = [&] { ++geleert; };
     loesche_alle_stoerungen();
