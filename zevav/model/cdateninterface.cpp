@@ -55,6 +55,8 @@ QVariant CDatenInterface::gib_einstellung(const CQString&) { return QVariant(); 
 
 QVariant CDatenInterface::gib_settings_wert(const CQString&) { return QVariant(); }
 
+CQString CDatenInterface::lese_vu_bei_bedarf(CSt_base*) { return CQString(); }
+
 namespace {
 
 FDatenInterfaceQuelle& quelle()

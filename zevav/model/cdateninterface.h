@@ -58,6 +58,10 @@ public:
     virtual QVariant gib_einstellung(const CQString& schluessel);
     virtual QVariant gib_settings_wert(const CQString& schluessel);
 
+    // On-demand reading of a fault's supply stages: the read's error text,
+    // empty in the base.
+    virtual CQString lese_vu_bei_bedarf(CSt_base* stoerung);
+
 private:
     std::shared_ptr<CQLogBase> fprotokoll;
     CSt_base* fstoerung = nullptr;

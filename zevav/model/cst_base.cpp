@@ -293,21 +293,9 @@ int CSt_base::gib_spannungsgruppe_rueckwirkung(const int& spannungsfilter) const
         if (eigene_evu && r->fschluessel.evunummer != fschluessel.evunummer) continue;
         if (!r->ist_erster_fe_art_24()) continue;
         if (r->fhr != eigene_gruppe) continue;
-        const int g = r->fschluessel.spgruppe;
-        if (spannungsfilter != NICHT_GESETZT && g != spannungsfilter) {
-            bool passt = true;
-            switch (spannungsfilter) {
-            case 10: passt = g == 0; break;
-            case 11: passt = r->ist_mittelspannung(); break;
-            // Without a network the candidate does not pass.
-            case 12: passt = r->fgg && r->fgg->ist_hochspannung(); break;
-            case 13: passt = r->fgg && r->fgg->ist_hoechstspannung(); break;
-            default: break;
-            }
-            if (!passt) continue;
-        }
+        if (!r->passt_zur_spannungsauswahl(spannungsfilter)) continue;
         if (!liegt_beginn_im_fenster(r->fta, -3600, 300)) continue;
-        return g;
+        return r->fschluessel.spgruppe;
     }
     return NICHT_GESETZT;
 }

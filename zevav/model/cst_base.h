@@ -187,6 +187,18 @@ public:
     CQString gib_schluessel_kennung();
     CQString gib_netztext() const;
 
+    // ---- fault number and on-demand reading ----
+    // The number is unique among the faults of the real network
+    // (gib_ggdatensatz), this fault skipped; false without a network.
+    bool ist_nummer_eindeutig() const;
+    // A full fault whose sub-records are not read yet: the data interface
+    // reads its stages; its error text, else empty.
+    CQString lese_vu_bei_bedarf();
+    // The selector of the feedback searches: 99999999 or the own voltage
+    // group always; 10 low, 11 medium voltage, 12 and 13 a high- and an
+    // extra-high-voltage network (none linked: no); any other no condition.
+    bool passt_zur_spannungsauswahl(int auswahl) const;
+
 protected:
     CSchluessel fschluessel;
     CZeitVDN fta;

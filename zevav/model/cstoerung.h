@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -646,6 +647,73 @@ public:
     // Appends the record in the current layout (little-endian).
     void schreibe_binaer(QDataStream& datei) const;
 
+    // ---- field helpers, related faults, orders and further queries ----
+    // Write status and the program-wide read-only state; the fault
+    // locations are told.
+    void setze_schreibschutz(bool schreibgeschuetzt);
+    bool hat_vu_mit_gemeindeschluessel(const CQString& text) const;
+    std::vector<CVersorgungsstufen*> gib_vu_mit_gemeindeschluessel(const CQString& text) const;
+    bool hat_vu_mit_uw(const CQString& text) const;
+    bool hat_vu_mit_abgang(const CQString& text) const;
+    bool hat_vu_mit_droenmel_station_text(const CQString& text) const;
+    std::vector<CVersorgungsstufen*> gib_vu_mit_droenmel_station_text(const CQString& text) const;
+    // False only for a medium-voltage fault starting with its stages none
+    // of which has a municipality key.
+    bool ist_gemeindeschluessel_angegeben() const;
+    // Medium voltage: the first fault location has a substation text.
+    bool hat_uwsw_angabe() const;
+    // An unchanged value does nothing; else the full check runs unless
+    // ohne_pruefung.
+    void setze_murvask_eintreffen(const CZeitVDN& wert, bool ohne_pruefung);
+    void setze_murvask_bekanntgabe(const CZeitVDN& wert, bool ohne_pruefung);
+    void setze_murvask_cbekanntgabe(const int& wert, bool ohne_pruefung);
+    // Through the announcement catalogue; 99999999 / empty when unknown.
+    void setze_murvask_cbekanntgabe_text(const CQString& text);
+    CQString gib_murvask_cbekanntgabe_text() const;
+    // 11 coupling, 12 location, 13 earth duration, 14 wrong operation text.
+    void setze_murvask_text(int nr, const CQString& text);
+    // The first word alone when the VDN catalogue knows it, else the text;
+    // the VDN check runs unless ohne_pruefung.
+    void setze_hr_nb(const CQString& text, bool ohne_pruefung);
+    CQString gib_hr_nb_text() const;
+    static CQString gib_version_bin_stoe();
+
+    bool ist_rueckwirkungsstoerung() const;
+    bool hat_rueckwirkungscode(bool ab_2020) const;
+    // Voltage group of the first feedback fault this fault caused (within
+    // -3600..300 s of its begin), 99999999 for none; auswahl 99999999 any,
+    // 10 low, 11 medium, 12 high, 13 extra-high voltage, else that group.
+    int gib_rueckwirkung_spannungsgruppe(int auswahl) const;
+    bool hat_initiierende_stoerung() const;
+
+    // Orders, protection operations and voltage dips: a new entry owned by
+    // the fault (null while no record type is registered), removal with
+    // destruction (CQFehler PROGRAMMIERFEHLER for an entry not in the list),
+    // the n-th from 1 and copies sorted by order number, sort field, time.
+    CAuftrag* neuer_auftrag();
+    CSchutz* neuer_schutz();
+    CSpannungseinbruch* neuer_spgeinbruch();
+    void entferne_auftrag(CAuftrag* auftrag);
+    void entferne_schutz(CSchutz* schutz);
+    void entferne_spgeinbruch(CSpannungseinbruch* einbruch);
+    CAuftrag* gib_auftrag(int n) const;
+    CSchutz* gib_schutz(int n) const;
+    CSpannungseinbruch* gib_spgeinbruch(int n) const;
+    std::vector<CAuftrag*> gib_auftraege_sortiert() const;
+    std::vector<CSchutz*> gib_schutz_sortiert() const;
+    std::vector<CSpannungseinbruch*> gib_spgeinbrueche_sortiert() const;
+    bool hat_freigegebenen_auftrag() const;
+    std::set<CQString> gib_auftragsnummern() const;
+
+    bool ist_hoehere_gewalt_zulaessig() const;
+    // Swaps the first location with the n-th; an n outside the list does
+    // nothing.
+    void setze_ersten_fehlerort(int n);
+    int gib_anzahl_schaeden(const std::string& code, const int& baujahr) const;
+    std::set<int> gib_schaden_baujahre(const std::string& code) const;
+    // The id when 0 or more, else the data interface's, -99 without one.
+    int gib_datenbank_id();
+
 protected:
     std::vector<int> fsmartmeter_vu_ids;
     std::vector<CVDNFehlerort*> ffehlerorte;
@@ -767,5 +835,7 @@ private:
 // Every fault held in memory, in the order added (not owned). Inside the
 // server a destroyed fault leaves it.
 std::vector<CStoerung*>& gib_alle_stoerungen();
+// CSt_base::lese_vu_bei_bedarf of the record.
+CQString lese_vu_bei_bedarf(CSt_base* stoerung);
 // verknuepfe for every fault of the list, in list order.
 void verknuepfe_alle_stoerungen();

@@ -65,12 +65,6 @@ bool passt_netz(const CStoerung& st, const CVu_base& vu, int auswahl)
     return flags.first && flags.second;
 }
 
-bool hat_rueckwirkungscode(const CStoerung& st)
-{
-    const CVDNFehlerort* fe = st.gib_erster_fehlerort();
-    return fe && fe->ist_rueckwirkungscode(st.gib_jahr() >= 2020);
-}
-
 const Stufenliste& liste_oder_eigene(const Stufenliste& stufen, const CStoerung& st)
 {
     return stufen.empty() ? st.gib_versorgungsstufen() : stufen;
@@ -190,7 +184,7 @@ double CStoerung::gib_gewichtung(int auswahl) const
     if (auswahl != 8) return 1.0;
     if (ist_hoehere_gewalt()) return gib_kundenversion() == 1 && !fhg_verwendet ? 1.0 : 0.0;
     if (pruefe_anlass_kategorie()) return fanlass == 49 ? 0.0 : 0.5;
-    return hat_rueckwirkungscode(*this) ? 0.0 : 1.0;
+    return hat_rueckwirkungscode(gib_jahr() >= 2020) ? 0.0 : 1.0;
 }
 
 double CStoerung::gib_vu_summenwert(int menge, const Unterbrechungspausen& pausen, bool gruppiert, int dauerklasse,
@@ -333,7 +327,7 @@ unsigned CStoerung::gib_stationen_summe(const Stufenliste& stufen) const
 double CStoerung::gib_netzentgeltverlust() const
 {
     if (ist_hoehere_gewalt() && !ist_netzentgelt_bei_hg()) return 0.0;
-    if (hat_rueckwirkungscode(*this) || fanlass == 49) return 0.0;
+    if (hat_rueckwirkungscode(gib_jahr() >= 2020) || fanlass == 49) return 0.0;
     if (!hat_vdnrelevante_vu(fversorgungsstufen)) return 0.0;
     const int jahr = static_cast<int>(gib_jahr());
     double wert = 0.0;

@@ -1,0 +1,140 @@
+#include "zevav/model/stoerung_eintraege.h"
+
+#include "zevav/model/cstoerung.h"
+
+#include "foundation/steuer/cqfehler.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+template <class T>
+T* neuer_eintrag(std::vector<T*>& liste, const std::function<T*(CStoerung*)>& erzeuge, CStoerung* eigentuemer)
+{
+    if (!erzeuge) return nullptr;
+    T* eintrag = erzeuge(eigentuemer);
+    if (eintrag) liste.push_back(eintrag);
+    return eintrag;
+}
+
+// Out of the list and destroyed; an entry that is not in the list throws and
+// changes nothing.
+template <class T>
+void entferne_eintrag(std::vector<T*>& liste, T* eintrag, const std::function<void(T*)>& loesche,
+                      const char* methode, const char* text)
+{
+    const auto it = std::find(liste.begin(), liste.end(), eintrag);
+    if (it == liste.end())
+        throw CQFehler(E_PROGRAMMIERFEHLER, CStoerung::klassen_id(), CQString(methode),
+                       CQString(QCoreApplication::translate("QObject", text)));
+    liste.erase(it);
+    if (loesche) loesche(eintrag);
+}
+
+template <class T>
+T* nter_eintrag(const std::vector<T*>& liste, int n)
+{
+    if (n < 1 || static_cast<size_t>(n) > liste.size()) return nullptr;
+    return liste[static_cast<size_t>(n - 1)];
+}
+
+template <class T, class K>
+std::vector<T*> sortiert(const std::vector<T*>& liste, const std::function<K(const T&)>& schluessel)
+{
+    std::vector<T*> ergebnis;
+    for (T* t : liste)
+        if (t) ergebnis.push_back(t);
+    if (schluessel)
+        std::stable_sort(ergebnis.begin(), ergebnis.end(),
+                         [&](const T* a, const T* b) { return schluessel(*a) < schluessel(*b); });
+    return ergebnis;
+}
+
+}  // namespace
+
+SStoerungEintragDienste& gib_stoerung_eintrag_dienste()
+{
+    static SStoerungEintragDienste dienste;
+    return dienste;
+}
+
+CAuftrag* CStoerung::neuer_auftrag()
+{
+    return neuer_eintrag(fauftraege, gib_stoerung_eintrag_dienste().erzeuge_auftrag, this);
+}
+
+CSchutz* CStoerung::neuer_schutz() { return neuer_eintrag(fschutz, gib_stoerung_eintrag_dienste().erzeuge_schutz, this); }
+
+CSpannungseinbruch* CStoerung::neuer_spgeinbruch()
+{
+    return neuer_eintrag(fspannungseinbrueche, gib_stoerung_eintrag_dienste().erzeuge_spgeinbruch, this);
+}
+
+void CStoerung::entferne_auftrag(CAuftrag* auftrag)
+{
+    entferne_eintrag(fauftraege, auftrag, gib_stoerung_dienste().loesche_auftrag, "entferne_auftrag",
+                     "Auftrag ist nicht in Liste enthalten");
+}
+
+void CStoerung::entferne_schutz(CSchutz* schutz)
+{
+    entferne_eintrag(fschutz, schutz, gib_stoerung_eintrag_dienste().loesche_schutz, "entferne_schutz",
+                     "Schutz ist nicht in Liste enthalten");
+}
+
+void CStoerung::entferne_spgeinbruch(CSpannungseinbruch* einbruch)
+{
+    entferne_eintrag(fspannungseinbrueche, einbruch, gib_stoerung_dienste().loesche_spgeinbruch,
+                     "entferne_spgeinbruch", "Spannungseinbruch ist nicht in Liste enthalten");
+}
+
+CAuftrag* CStoerung::gib_auftrag(int n) const { return nter_eintrag(fauftraege, n); }
+CSchutz* CStoerung::gib_schutz(int n) const { return nter_eintrag(fschutz, n); }
+CSpannungseinbruch* CStoerung::gib_spgeinbruch(int n) const { return nter_eintrag(fspannungseinbrueche, n); }
+
+std::vector<CAuftrag*> CStoerung::gib_auftraege_sortiert() const
+{
+    return sortiert(fauftraege, gib_stoerung_eintrag_dienste().auftrag_nummer);
+}
+
+std::vector<CSchutz*> CStoerung::gib_schutz_sortiert() const
+{
+    return sortiert(fschutz, gib_stoerung_eintrag_dienste().schutz_sortierung);
+}
+
+std::vector<CSpannungseinbruch*> CStoerung::gib_spgeinbrueche_sortiert() const
+{
+    // An invalid time sorts before every valid one (CZeitVDN's order).
+    return sortiert(fspannungseinbrueche, gib_stoerung_eintrag_dienste().spgeinbruch_zeit);
+}
+
+bool CStoerung::hat_freigegebenen_auftrag() const
+{
+    const auto& status = gib_stoerung_eintrag_dienste().auftrag_freigabestatus;
+    if (!status) return false;
+    for (const CAuftrag* a : fauftraege) {
+        if (!a) continue;
+        const int s = status(*a);
+        if (s == 2 || s == 4 || s == 6 || s == 7 || s == 8) return true;
+    }
+    return false;
+}
+
+std::set<CQString> CStoerung::gib_auftragsnummern() const
+{
+    std::set<CQString> nummern;
+    const SStoerungEintragDienste& dienste = gib_stoerung_eintrag_dienste();
+    const bool anlass_90 = fanlass1 && dienste.ist_anlass_90 && dienste.ist_anlass_90(*fanlass1);
+    if (!pruefe_anlass_kategorie() && !anlass_90) return nummern;
+    nummern.insert(CQString(QString(QLatin1String(""))));
+    // Without the order number there is nothing to offer.
+    if (!dienste.auftrag_nummer) return nummern;
+    for (const CAuftrag* a : fauftraege) {
+        if (!a) continue;
+        const CQString status = dienste.auftrag_status_text ? dienste.auftrag_status_text(*a) : CQString(QString());
+        if (status != QLatin1String("3")) nummern.insert(CQString(QString::number(dienste.auftrag_nummer(*a))));
+    }
+    return nummern;
+}
