@@ -309,10 +309,8 @@ void CStoerung::pruefe_vdn()
 {
     const SStoerungDienste& dienste = gib_stoerung_dienste();
     if (dienste.plausi_vdn) {
-        dienste.plausi_vdn(*this);
-    } else if (dienste.plausi_vdn_lauf) {
         CQString meldungen = leer();
-        dienste.plausi_vdn_lauf(*this, meldungen, true);
+        dienste.plausi_vdn(*this, meldungen, true);
     }
 }
 

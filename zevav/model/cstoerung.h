@@ -96,10 +96,12 @@ struct SStoerungDienste {
     std::function<void(CA_StAnlass&, CStoerung& eigentuemer, const o2_zevav::MCA_StAnlass&)> anlass_aus_nachricht;
     // The intake message of customer version 27; none registered: none.
     std::function<CMeldung*()> erzeuge_meldung;
-    // The VDN re-check (plausi_vdn with an empty text and true) and the full
-    // check (pruefe_plausibilitaet with an empty text and false, result
-    // dropped); none registered: no check runs.
-    std::function<void(CStoerung&)> plausi_vdn;
+    // The VDN plausibility check with the message text and the flag (it
+    // records class 0 and sets the check status; true when the fault
+    // passes; the re-check passes an empty text and true) and the full check
+    // (pruefe_plausibilitaet with an empty text and false, result dropped);
+    // none registered: no check runs.
+    std::function<bool(CStoerung&, CQString& meldungen, bool flag)> plausi_vdn;
     std::function<void(CStoerung&)> pruefe_plausibilitaet;
 
     // ---- cause entry, plausibility classes ----
@@ -109,10 +111,6 @@ struct SStoerungDienste {
     std::function<std::string(const CA_StAnlass&)> anlass_text;
     std::function<void(CA_StAnlass&, int)> setze_anlass_eintrag_nr;
     std::function<void(CA_StAnlass&, const std::string&)> setze_anlass_eintrag_text;
-    // plausi_vdn with the message text and the flag (it records class 0 and
-    // sets the check status); none registered: no check runs. The re-check
-    // uses it when plausi_vdn is not registered.
-    std::function<void(CStoerung&, CQString& meldungen, bool flag)> plausi_vdn_lauf;
     // The check of plausibility class 1 (EVU), 2 (Statistik) or 3
     // (ZUVKENN); none registered: no check runs.
     std::function<void(int klasse, CStoerung&, CQString& meldungen)> pruefe_plausiklasse;

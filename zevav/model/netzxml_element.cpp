@@ -4,6 +4,7 @@
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cggdatensatzvirtuell.h"
 #include "zevav/model/cinfobasis.h"
+#include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnmisc.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/stromglobal.h"
@@ -23,8 +24,6 @@
 #include <utility>
 
 namespace {
-
-CQString tr(const char* text) { return CQString(QCoreApplication::translate("QObject", text)); }
 
 const double NG = 99999999.0;
 const int NG_INT = 99999999;
@@ -56,20 +55,6 @@ CQString katalogtext(const char* katalog, const CQString& code)
 {
     const CInfoBasis* k = finde_infobasis(CQString(katalog));
     return k ? k->gib_kurztext(code) : CQString("");
-}
-
-CQString erfassungsmodus_text(uint32_t modus)
-{
-    switch (modus) {
-    case 0: return CQString("A");
-    case 1: return CQString("B");
-    case 2: return CQString("OA");
-    case 3: return CQString("OB");
-    case 4: return CQString("I");
-    default:
-        throw CQFehler(E_PROGRAMMIERFEHLER, funktion_klasse(), CQString("gib_erfassungsmodus"),
-                       tr("Fehlerhafter EModus für Erfassungsmodus!"));
-    }
 }
 
 // One element being written: the writer, the record, the form and the
@@ -198,7 +183,7 @@ void CNetzElement::allgemeine_angaben()
     code("Spannungsgruppe", gib_vdn_spannungsgruppe_code(s.spgruppe), "Spannungsgruppe_DE");
     code("Netzart", gib_vdn_netzart_code(s.netzart), "Netzart");
     if (voll) {
-        text("Erfassungsmodus", erfassungsmodus_text(n.fschema));
+        text("Erfassungsmodus", CStoerung::gib_erfassungsmodus(static_cast<int>(n.fschema)));
         x.schreibe_element_int(CQString("DatenbankID"), n.fiddatenbank, CXmlAttribute(), false);
         text("Userersteaenderung", n.gib_userersteaenderung());
         x.schreibe_element_zeit(CQString("Zeitersteaenderung"), n.gib_zeitersteaenderung());

@@ -9,6 +9,7 @@
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/stoerungscodes.h"
 #include "zevav/model/stromglobal.h"
 
 #include "foundation/core/cfehler.h"
@@ -131,6 +132,7 @@ CStoerung::CStoerung(QDataStream& datei, unsigned version) : CStoerung()
     int anlass = lies_int32(datei, LESEN);
     if (version <= 4) anlass = alter_anlass(anlass);
     fanlass = anlass;
+    setze_anlass(gib_vdn_stoerungsanlass(anlass), true);
     fauswirkung = lies_int32(datei, LESEN);
     ffehlerart = lies_int32(datei, LESEN);
     funterbrechung = lies_int32(datei, LESEN);
@@ -165,17 +167,14 @@ CStoerung::CStoerung(QDataStream& datei, unsigned version) : CStoerung()
         setze_naturkatastrophe(lies_text(datei));
         fleitsystem = lies_text(datei);
     }
-    fpruefstatus_vdn = version >= 6 ? lies_int32(datei, LESEN) : 0;
+    setze_pruefstatus(version >= 6 ? lies_int32(datei, LESEN) : 0, false);
     if (version <= 6) {
         if (ferfassungsmodus == 0 || ferfassungsmodus == 2) {
-            const CZeitVDN* frueheste = nullptr;
-            for (const CVersorgungsstufen* stufe : fversorgungsstufen) {
-                const CZeitVDN& beginn = stufe->gib_beginn_direkt();
-                if (!beginn.ist_ungueltig() && (!frueheste || beginn < *frueheste)) frueheste = &beginn;
-            }
-            if (frueheste) fta = *frueheste;
+            // Without a stage of valid times the begin read is kept.
+            const CZeitVDN beginn = gib_vu_beginn(0, 0);
+            if (!beginn.ist_ungueltig()) fta = beginn;
         }
-        fschreibstatus = true;
+        setze_schreibschutz(false);
     }
     if (version >= 12) fvu_gruppiert_nach_stationen = lies_byte(datei, LESEN) != 0 ? 2 : 1;
     if (version >= 13) setze_hoehere_gewalt_mod(lies_byte(datei, LESEN) != 0);

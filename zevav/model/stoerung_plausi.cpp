@@ -10,7 +10,7 @@ std::map<int, bool> CStoerung::pruefe_plausibilitaet(CQString& meldungen, bool f
 {
     const SStoerungDienste& dienste = gib_stoerung_dienste();
     if (fgg) {
-        if (dienste.plausi_vdn_lauf) dienste.plausi_vdn_lauf(*this, meldungen, flag);
+        if (dienste.plausi_vdn) dienste.plausi_vdn(*this, meldungen, flag);
         for (int klasse : {1, 2, 3})
             if (ist_in_steuerliste(klasse) && dienste.pruefe_plausiklasse)
                 dienste.pruefe_plausiklasse(klasse, *this, meldungen);

@@ -3,6 +3,7 @@
 #include "zevav/model/cstoerung.h"
 
 #include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/stoerungsliste.h"
 
 #include "foundation/shell/ccthread.h"
 #include "foundation/steuer/cqfehler.h"
@@ -15,12 +16,6 @@ namespace {
 
 const char* const modustexte[] = {"A", "B", "OA", "OB", "I"};
 
-std::atomic<bool>& schreibschutz_global()
-{
-    static std::atomic<bool> an{false};
-    return an;
-}
-
 std::atomic<bool>& vuv_melde_ns()
 {
     static std::atomic<bool> an{false};
@@ -29,8 +24,9 @@ std::atomic<bool>& vuv_melde_ns()
 
 }  // namespace
 
-bool ist_stoerung_schreibschutz_global() { return schreibschutz_global(); }
-void setze_stoerung_schreibschutz_global(bool an) { schreibschutz_global() = an; }
+// The one program-wide state that the fault's read-only setter switches.
+bool ist_stoerung_schreibschutz_global() { return ist_programm_schreibgeschuetzt(); }
+void setze_stoerung_schreibschutz_global(bool an) { setze_programm_schreibgeschuetzt(an); }
 bool ist_vuv_melde_ns() { return vuv_melde_ns(); }
 void setze_vuv_melde_ns(bool an) { vuv_melde_ns() = an; }
 

@@ -5,6 +5,7 @@
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/historietexte.h"
+#include "zevav/model/stoerungscodes.h"
 #include "zevav/model/vdncodes.h"
 
 #include "foundation/core/cfehler.h"
@@ -15,13 +16,6 @@
 namespace {
 
 constexpr int NG = 99999999;
-
-std::string als_zahl(int wert) { return wert == NG ? std::string() : std::to_string(wert); }
-
-std::string code(const std::function<std::string(int)>& dienst, int wert)
-{
-    return dienst ? dienst(wert) : als_zahl(wert);
-}
 
 // The force-majeure code for the history: "0" to "4" and "9", "" for not
 // set; any other value throws CFehler (PROGRAMMIERFEHLER) "Aufzaehlungstyp
@@ -57,18 +51,6 @@ bool finden_sich(const std::vector<T*>& mein, const std::vector<T*>& dein)
 
 }  // namespace
 
-SVergleichDienste& gib_vergleich_dienste()
-{
-    static SVergleichDienste dienste;
-    return dienste;
-}
-
-CQString gib_anlass_text_von(const CStoerung& stoerung)
-{
-    const auto& dienst = gib_vergleich_dienste().anlass_text;
-    return dienst ? dienst(stoerung) : CQString(QLatin1String(""));
-}
-
 bool CStoerung::ist_identisch(const CStoerung& o, bool mit_erfassung) const
 {
     if (!fschluessel.passt_zu(o.fschluessel)) return false;
@@ -77,7 +59,7 @@ bool CStoerung::ist_identisch(const CStoerung& o, bool mit_erfassung) const
         if (fuserersteaenderung != o.fuserersteaenderung) return false;
         if (!gleiche_teile(fzeitersteaenderung, o.fzeitersteaenderung)) return false;
     }
-    if (gib_anlass_text_von(*this) != gib_anlass_text_von(o)) return false;
+    if (gib_anlass_text() != o.gib_anlass_text()) return false;
     if (fauswirkung != o.fauswirkung || ffehlerart != o.ffehlerart || funterbrechung != o.funterbrechung ||
         fhr != o.fhr)
         return false;
@@ -206,14 +188,13 @@ void vergleiche_stoerung(CStoerung& st, const CStoerung* vergleich)
     lauf.texte("Letzterfasser", v.gib_userletzteaenderung(), st.gib_userletzteaenderung());
     lauf.zeiten("Störungsbeginn TA", v.gib_ta(), st.gib_ta(), v.gib_ta() != st.gib_ta());
     lauf.zeiten("Störungsende", v.gib_te(), st.gib_te(), v.gib_te() != st.gib_te());
-    lauf.texte("Anlass A", gib_anlass_text_von(v), gib_anlass_text_von(st));
-    const SVergleichDienste& d = gib_vergleich_dienste();
-    lauf.texte("Auswirkung B", als_text(code(d.auswirkung_code, v.gib_auswirkung())),
-               als_text(code(d.auswirkung_code, st.gib_auswirkung())));
-    lauf.texte("Fehlerart C", als_text(code(d.fehlerart_code, v.gib_fehlerart())),
-               als_text(code(d.fehlerart_code, st.gib_fehlerart())));
-    lauf.texte("Unterbrechung RE", als_text(code(d.unterbrechung_code, v.gib_unterbrechung())),
-               als_text(code(d.unterbrechung_code, st.gib_unterbrechung())));
+    lauf.texte("Anlass A", als_text(v.gib_anlass_text()), als_text(st.gib_anlass_text()));
+    lauf.texte("Auswirkung B", als_text(gib_vdn_stoerungsauswirkung(v.gib_auswirkung())),
+               als_text(gib_vdn_stoerungsauswirkung(st.gib_auswirkung())));
+    lauf.texte("Fehlerart C", als_text(gib_vdn_fehlerart(v.gib_fehlerart())),
+               als_text(gib_vdn_fehlerart(st.gib_fehlerart())));
+    lauf.texte("Unterbrechung RE", als_text(gib_vdn_unterbrechung(v.gib_unterbrechung())),
+               als_text(gib_vdn_unterbrechung(st.gib_unterbrechung())));
     lauf.texte("Rückwirkung HR", als_text(gib_vdn_spannungsgruppe_code(static_cast<ESpannungsgruppe>(v.gib_hr()))),
                als_text(gib_vdn_spannungsgruppe_code(static_cast<ESpannungsgruppe>(st.gib_hr()))));
     lauf.geaendert("Bemerkung", v.gib_bemerkung(), st.gib_bemerkung(), "modifizierte Bemerkung");
@@ -227,8 +208,7 @@ void vergleiche_stoerung(CStoerung& st, const CStoerung* vergleich)
                 !(v.gib_murvask_bekanntgabe() == st.gib_murvask_bekanntgabe()));
     lauf.texte("Meldende Stelle", v.gib_murvask_meldestelle(), st.gib_murvask_meldestelle());
     if (v.gib_murvask_cbekanntgabe() != st.gib_murvask_cbekanntgabe()) {
-        auto text = [&d](int c) { return d.bekanntgabe_text ? d.bekanntgabe_text(c) : CQString(QLatin1String("")); };
-        lauf.wenn(true, "Bekanntgabe GVU", text(v.gib_murvask_cbekanntgabe()), text(st.gib_murvask_cbekanntgabe()));
+        lauf.wenn(true, "Bekanntgabe GVU", v.gib_murvask_cbekanntgabe_text(), st.gib_murvask_cbekanntgabe_text());
     }
     lauf.texte("110 kV Netzgruppenkupplung", v.gib_murvask_kuppel(), st.gib_murvask_kuppel());
     lauf.texte("110 kV Ortung von Erdschlüssen", v.gib_murvask_ortung(), st.gib_murvask_ortung());

@@ -292,11 +292,6 @@ std::pair<CQString, bool> erzeuge_eindeutige_nummer(const CGGDatensatzBasis* net
 bool ist_programm_schreibgeschuetzt() { return programm_schreibschutz().load(); }
 void setze_programm_schreibgeschuetzt(bool an) { programm_schreibschutz().store(an); }
 
-void setze_pruefstatus_im_lauf(CStoerung& stoerung, int status, bool erzwingen)
-{
-    if (!ist_programm_schreibgeschuetzt() || erzwingen) stoerung.setze_pruefstatus_vdn(status);
-}
-
 void pruefe_alle_stoerungen(CQLogBase* log)
 {
     const std::vector<CStoerung*> alle = gib_alle_stoerungen();
@@ -315,7 +310,7 @@ void pruefe_alle_stoerungen(CQLogBase* log)
         if (!st) continue;
         // Without the check there is no result to store.
         if (!plausi) continue;
-        setze_pruefstatus_im_lauf(*st, plausi(*st) ? 1 : 2, true);
+        st->setze_pruefstatus(plausi(*st) ? 1 : 2, true);
     }
     const unsigned kunde = gib_kundenversion();
     if (kunde != 91 && kunde != 92) pruefe_eindeutigkeit(log);
@@ -342,7 +337,7 @@ void pruefe_eindeutigkeit(CQLogBase* log)
             for (size_t b = a + 1; b < liste.size(); ++b) {
                 if (ist_abgebrochen(log)) return;
                 if (liste[a] && liste[b] && liste[b]->gib_o() == liste[a]->gib_o()) {
-                    setze_pruefstatus_im_lauf(*liste[a], 2, false);
+                    liste[a]->setze_pruefstatus(2, false);
                     break;
                 }
             }

@@ -81,9 +81,6 @@ std::pair<CQString, bool> erzeuge_eindeutige_nummer(const CGGDatensatzBasis* net
 void pruefe_alle_stoerungen(CQLogBase* log);
 void pruefe_eindeutigkeit(CQLogBase* log);
 bool keine_fehlerhaften_stoerungen(unsigned jahr, const CQString& evunummer);
-// The check status as the check run sets it: kept while the program-wide
-// read-only state is on, unless erzwingen.
-void setze_pruefstatus_im_lauf(CStoerung& stoerung, int status, bool erzwingen);
 
 // ---- program-wide read-only state ----
 bool ist_programm_schreibgeschuetzt();

@@ -95,18 +95,6 @@ uint32_t sekunden(const CZeitVDN& beginn, const CZeitVDN& ende)
     return d > 0 && d != 99999999 ? static_cast<uint32_t>(d) : 0;
 }
 
-// Earliest begin of the fault's VDN-relevant stages whose duration is
-// relevant in class 0, over all stage types; invalid when none.
-CZeitVDN fruehester_relevanter_beginn(const CStoerung& st)
-{
-    CZeitVDN frueh;
-    for (const CVersorgungsstufen* v : st.gib_versorgungsstufen()) {
-        if (!v || !v->ist_vdnrelevant() || !v->ist_dauer_relevant(0)) continue;
-        if (frueh.ist_ungueltig() || v->gib_beginn_direkt() < frueh) frueh = v->gib_beginn_direkt();
-    }
-    return frueh;
-}
-
 }  // namespace
 
 bool ist_dauerklasse(uint32_t s, int klasse)
@@ -332,7 +320,7 @@ void CVu_base::setze_beginn(const CZeitVDN& zeit, bool ohne_pruefung, bool ende_
         return;
     }
     if (gib_kundenversion() == 11) return;
-    const CZeitVDN frueh = fruehester_relevanter_beginn(*st);
+    const CZeitVDN frueh = st->gib_vu_beginn(0, 0);
     st->setze_ta(frueh.ist_ungueltig() || zeit < frueh ? zeit : frueh);
 }
 

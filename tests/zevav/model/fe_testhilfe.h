@@ -21,7 +21,10 @@ class FeTest : public stoerung_test::StoerungTest {
 protected:
     FeTest() : fkatalog(gib_eingebaute_infobasis("Fehlerort_B")), falt(fkatalog.gib_eintraege())
     {
-        gib_stoerung_dienste().plausi_vdn = [this](CStoerung&) { ++fpruefungen; };
+        gib_stoerung_dienste().plausi_vdn = [this](CStoerung&, CQString&, bool) {
+            ++fpruefungen;
+            return true;
+        };
     }
     ~FeTest() override { fkatalog.setze_eintraege(falt); }
 

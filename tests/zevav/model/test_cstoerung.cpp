@@ -292,9 +292,10 @@ TEST_F(StoerungTest, ChecksRunUnlessSuppressed)
     int voll = 0;
     int nr_bei_pruefung = -1;
     CStoerung st;
-    gib_stoerung_dienste().plausi_vdn = [&](CStoerung& s) {
+    gib_stoerung_dienste().plausi_vdn = [&](CStoerung& s, CQString&, bool) {
         ++vdn;
         if (!s.gib_versorgungsstufen().empty()) nr_bei_pruefung = s.gib_versorgungsstufen().back()->gib_nr();
+        return true;
     };
     gib_stoerung_dienste().pruefe_plausibilitaet = [&](CStoerung&) { ++voll; };
     CVDNFehlerort* fe = st.neuer_fehlerort(false);

@@ -20,7 +20,10 @@ class CodeTest : public stoerung_test::StoerungTest {
 protected:
     CodeTest()
     {
-        gib_stoerung_dienste().plausi_vdn = [this](CStoerung&) { ++fpruefungen; };
+        gib_stoerung_dienste().plausi_vdn = [this](CStoerung&, CQString&, bool) {
+            ++fpruefungen;
+            return true;
+        };
         gib_stoerung_dienste().erzeuge_anlass = [this](CStoerung*, const CA_StAnlass*) {
             return reinterpret_cast<CA_StAnlass*>(&fanlass);
         };
@@ -247,12 +250,12 @@ TEST_F(CodeTest, DisplayNumberDocumentsAndCatalogue)
 
 namespace {
 
-TEST_F(CodeTest, ReCheckThroughTheRunHook)
+TEST_F(CodeTest, ReCheckPassesAnEmptyTextAndTheFlag)
 {
-    gib_stoerung_dienste().plausi_vdn = nullptr;
     std::vector<std::pair<QString, bool>> laeufe;
-    gib_stoerung_dienste().plausi_vdn_lauf = [&](CStoerung&, CQString& m, bool flag) {
+    gib_stoerung_dienste().plausi_vdn = [&](CStoerung&, CQString& m, bool flag) {
         laeufe.emplace_back(m, flag);
+        return true;
     };
     CStoerung st(1, 2);
     st.setze_fehlerart_code("13", false);

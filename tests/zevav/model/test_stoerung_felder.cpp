@@ -35,7 +35,10 @@ protected:
     {
         setze_programm_schreibgeschuetzt(false);
         gib_stoerung_dienste().pruefe_plausibilitaet = [this](CStoerung&) { ++fpruefungen; };
-        gib_stoerung_dienste().plausi_vdn = [this](CStoerung&) { ++fvdn; };
+        gib_stoerung_dienste().plausi_vdn = [this](CStoerung&, CQString&, bool) {
+            ++fvdn;
+            return true;
+        };
     }
     ~StoerungFelderTest() override
     {

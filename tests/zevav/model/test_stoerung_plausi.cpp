@@ -22,10 +22,11 @@ class PlausiTest : public stoerung_test::StoerungTest {
 protected:
     PlausiTest() : fklassen((gib_plausi_klassen(), gib_text_einstellung("/Orvesta/plausi_classes")))
     {
-        gib_stoerung_dienste().plausi_vdn_lauf = [this](CStoerung& st, CQString& m, bool flag) {
+        gib_stoerung_dienste().plausi_vdn = [this](CStoerung& st, CQString& m, bool flag) {
             flaeufe.push_back(flag ? 100 : 0);
             st.gib_pruefstatus_vek()[0] = false;
             m += QStringLiteral("vdn;");
+            return false;
         };
         gib_stoerung_dienste().pruefe_plausiklasse = [this](int k, CStoerung&, CQString&) { flaeufe.push_back(k); };
     }
@@ -102,9 +103,10 @@ TEST_F(PlausiTest, NestedRunsAreLimitedToNine)
     klassen("");
     std::vector<bool> ergebnisse;
     CQString m;
-    gib_stoerung_dienste().plausi_vdn_lauf = [&](CStoerung& s, CQString& text, bool) {
+    gib_stoerung_dienste().plausi_vdn = [&](CStoerung& s, CQString& text, bool) {
         flaeufe.push_back(s.gib_pruefungstiefe());
         ergebnisse.push_back(s.pruefe_plausibilitaet_begrenzt(text));
+        return true;
     };
     EXPECT_TRUE(st.pruefe_plausibilitaet_begrenzt(m));
     EXPECT_EQ(flaeufe, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));

@@ -85,6 +85,19 @@ TEST_F(StatusTest, SetCheckStatusUnderReadOnlyStillNotifies)
     EXPECT_EQ(b.status, (std::vector<int>{1, 2, 2}));
 }
 
+TEST_F(StatusTest, ReadOnlyFaultHoldsTheCheckStatusOfAll)
+{
+    CStoerung gesperrt(1, 2);
+    CStoerung st(1, 2);
+    st.setze_pruefstatus(1, false);
+    gesperrt.setze_schreibschutz(true);
+    st.setze_pruefstatus(2, false);
+    EXPECT_EQ(st.gib_pruefstatus_vdn(), 1);
+    gesperrt.setze_schreibschutz(false);
+    st.setze_pruefstatus(2, false);
+    EXPECT_EQ(st.gib_pruefstatus_vdn(), 2);
+}
+
 class Arbeiter : public CCThread {
 protected:
     void run() override {}

@@ -3,6 +3,7 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/stoerung_eintraege.h"
 #include "zevav/model/stoerung_vergleich.h"
 
 #include "foundation/core/cfehler.h"
@@ -24,14 +25,19 @@ using Aenderung = std::function<void(CStoerung&)>;
 
 class StoerungVergleichTest : public stoerung_test::StoerungTest {
 protected:
-    StoerungVergleichTest() : fdienste(gib_vergleich_dienste())
+    // A fault's cause entry stands for its owner; its text is kept in fanlass.
+    StoerungVergleichTest() : feintrag_dienste(gib_stoerung_eintrag_dienste())
     {
-        gib_vergleich_dienste().anlass_text = [this](const CStoerung& st) {
-            auto it = fanlass.find(&st);
-            return it == fanlass.end() ? CQString("") : it->second;
+        gib_stoerung_dienste().erzeuge_anlass = [](CStoerung* eigentuemer, const CA_StAnlass*) {
+            return reinterpret_cast<CA_StAnlass*>(eigentuemer);
+        };
+        gib_stoerung_dienste().loesche_anlass = [](CA_StAnlass*) {};
+        gib_stoerung_dienste().anlass_text = [this](const CA_StAnlass& a) {
+            auto it = fanlass.find(reinterpret_cast<const CStoerung*>(&a));
+            return it == fanlass.end() ? std::string() : it->second;
         };
     }
-    ~StoerungVergleichTest() override { gib_vergleich_dienste() = fdienste; }
+    ~StoerungVergleichTest() override { gib_stoerung_eintrag_dienste() = feintrag_dienste; }
 
     // A medium-voltage fault with two stages and two fault locations.
     CStoerung& fuelle()
@@ -68,9 +74,9 @@ protected:
         return st;
     }
 
-    SVergleichDienste fdienste;
+    SStoerungEintragDienste feintrag_dienste;
     historie_test::Anwender fanwender{"Erika"};
-    std::map<const CStoerung*, CQString> fanlass;
+    std::map<const CStoerung*, std::string> fanlass;
     std::unique_ptr<CStoerung> fa, fb;
 };
 
@@ -91,7 +97,7 @@ TEST_F(StoerungVergleichTest, IdentityByAttribute)
         {"begin", [](CStoerung& s) { s.setze_ta(CZeitVDN("01.02.2023 09:06:00")); }, false},
         {"first user", [](CStoerung& s) { s.setze_userersteaenderung(CQString("bert")); }, false},
         {"first time", [](CStoerung& s) { s.setze_zeitersteaenderung(CZeitVDN()); }, false},
-        {"cause text", [this](CStoerung& s) { fanlass[&s] = CQString("11"); }, false},
+        {"cause text", [this](CStoerung& s) { fanlass[&s] = "11"; }, false},
         {"effect", [](CStoerung& s) { s.setze_auswirkung(4); }, false},
         {"feedback", [](CStoerung& s) { s.setze_hr(1); }, false},
         {"remark", [](CStoerung& s) { s.setze_bemerkung(CQString("Geheim")); }, false},
@@ -197,13 +203,15 @@ TEST_F(StoerungVergleichTest, HistoryRowsByAttribute)
          {{"Störungsbeginn TA", "01.02.2023 09:05:00", "01.02.2023 09:06:00"},
           {"Störungsende", "01.02.2023 11:00:00", "00.00.0000 00:00:00"}}},
         {"cause and codes", [this](CStoerung& s) {
-             fanlass[&s] = CQString("11");
+             fanlass[&s] = "11";
              s.setze_auswirkung(99999999);
              s.setze_fehlerart(2);
+             s.setze_unterbrechung(2);
              s.setze_hr(1);
              s.setze_hg(9);
          },
-         {{"Anlass A", "", "11"}, {"Auswirkung B", "3", ""}, {"Fehlerart C", "", "2"}, {"Rückwirkung HR", "", "1"},
+         {{"Anlass A", "", "11"}, {"Auswirkung B", "23", ""}, {"Fehlerart C", "", "13"},
+          {"Unterbrechung RE", "", "11"}, {"Rückwirkung HR", "", "1"},
           {"Höhere Gewalt", "0", "9"}}},
         {"customer fields", [](CStoerung& s) {
              s.setze_murvask_eintreffen(CZeitVDN("01.02.2023 09:30:00"));
@@ -299,15 +307,14 @@ TEST_F(StoerungVergleichTest, NotedRowsNullComparisonLocationsAndErrors)
     EXPECT_THROW(vergleiche_stoerung(c, fb.get()), CFehler);
     EXPECT_EQ(zeilen(c.gib_historie()), (std::vector<Zeile>{{"Ersterfasser", "anna", "bert"}}));
 
-    // Registered code and announcement texts are used.
+    // VDN codes and the texts of the announcement catalogue.
     CStoerung& d = fuelle();
-    gib_vergleich_dienste().auswirkung_code = [](int n) { return n == 4 ? std::string("2A") : std::string("1B"); };
-    gib_vergleich_dienste().bekanntgabe_text = [](int n) { return CQString(n == 4 ? "Radio" : ""); };
+    gib_stoerung_eintrag_dienste().bekanntgabe_text = [](int n) { return CQString(n == 4 ? "Radio" : ""); };
     d.setze_auswirkung(4);
     d.setze_murvask_cbekanntgabe(4);
     vergleiche_stoerung(d, fb.get());
     EXPECT_EQ(zeilen(d.gib_historie()),
-              (std::vector<Zeile>{{"Auswirkung B", "1B", "2A"}, {"Bekanntgabe GVU", "", "Radio"}}));
+              (std::vector<Zeile>{{"Auswirkung B", "23", "24"}, {"Bekanntgabe GVU", "", "Radio"}}));
 }
 
 }  // namespace

@@ -294,7 +294,7 @@ TEST_F(StoerungslisteTest, SchreibschutzBehaeltStatusAusserErzwungen)
     setze_programm_schreibgeschuetzt(true);
     pruefe_eindeutigkeit(nullptr);
     EXPECT_EQ(x->gib_pruefstatus_vdn(), 1);
-    setze_pruefstatus_im_lauf(*x, 2, true);
+    x->setze_pruefstatus(2, true);
     EXPECT_EQ(x->gib_pruefstatus_vdn(), 2);
 }
 
