@@ -88,6 +88,8 @@ public:
     void melde(const char* code, const QStringList& werte)
     {
         QString regel = gib_netzregel(REGELART, CQString(code));
+        // A missing rule (logged by the look-up) still counts as a finding.
+        if (regel.isEmpty()) regel = QString::fromLatin1(code) + QStringLiteral(" : \\n\\n");
         static const QRegularExpression platzhalter(QStringLiteral("%[1-9]"));
         for (const QString& w : werte) {
             if (!regel.contains(platzhalter)) break;

@@ -182,4 +182,13 @@ TEST_F(VuvStatistik, OhneNetzeBleibtDerTextUnveraendert)
     EXPECT_EQ(text, QStringLiteral("vorher"));
 }
 
+TEST_F(VuvStatistik, FehlendeRegelBleibtEinBefund)
+{
+    loesche_netzregeln();
+    netz(0, "5000", "N1", 2020, E_SCHEMA_FNN_B)->addiere_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN, 1200000);
+    bool leer = true;
+    EXPECT_EQ(befunde(2020, "5000", &leer), QStringList({"Stat07 : "}));
+    EXPECT_FALSE(leer);
+}
+
 }  // namespace
