@@ -642,8 +642,12 @@ public:
     // locations and stages. A length, count or record that does not fit the
     // rest of the input throws CQFehler (EINGABEFEHLER).
     CStoerung(QDataStream& datei, unsigned version);
-    // Appends the record in the current layout (little-endian).
-    void schreibe_binaer(QDataStream& datei) const;
+    // Appends the record in the current layout (little-endian). anonym: no
+    // database id and users, the operator and network number of the
+    // network's aggregate, laufnummer as fault number, 1 January of the
+    // report year as begin, and one or two stages of the fault's stage sums
+    // instead of its own stages.
+    void schreibe_binaer(QDataStream& datei, bool anonym = false, unsigned laufnummer = 0) const;
 
     // ---- field helpers, related faults, orders and further queries ----
     // Write status and the program-wide read-only state; the fault

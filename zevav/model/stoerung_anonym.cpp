@@ -1,6 +1,8 @@
 // The fault side of the anonymising job.
 #include "zevav/model/stoerung_xml.h"
 
+#include "zevav/model/stoerung_binaer.h"
+
 #include "foundation/core/cfehler.h"
 #include "foundation/steuer/meldung.h"
 
@@ -20,13 +22,7 @@ CQString anonymisiere_stoerungen(const CQString& datei, unsigned jahr, bool bina
     const CQString fehlerzeile(tr("Anonymisieren der Störungsdaten in Datei %1 fehlerhaft").arg(datei));
     try {
         if (binaer) {
-            // Without the binary writer, or when it does not report success,
-            // nothing was written.
-            const auto& exportiere = gib_stoerung_xml_dienste().exportiere_binaer_anonym;
-            if (!exportiere || exportiere(datei, jahr) != 1) {
-                melde(E_EINGABEFEHLER, fehlerzeile);
-                return fehlerhaft;
-            }
+            exportiere(datei, jahr);
             melde(E_INFO, CQString(tr("Anonymisieren in %1").arg(datei)));
         } else {
             const int anzahl = exportiere_anonym_xml(datei, jahr);

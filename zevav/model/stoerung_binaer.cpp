@@ -24,6 +24,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -180,13 +181,86 @@ CStoerung::CStoerung(QDataStream& datei, unsigned version) : CStoerung()
     if (version >= 13) setze_hoehere_gewalt_mod(lies_byte(datei, LESEN) != 0);
 }
 
-void CStoerung::schreibe_binaer(QDataStream& datei) const
+namespace {
+
+// The stage layout's time slot: 8 bytes without meaning, then day, month,
+// year, hour, minute.
+void schreibe_stufenzeit(QDataStream& datei, const CZeitVDN& zeit)
+{
+    for (int i = 0; i < 8; ++i) binaerdatei::schreibe_byte(datei, 0);
+    for (int w : {zeit.gib_tag(), zeit.gib_monat(), zeit.gib_jahr(), zeit.gib_stunde(), zeit.gib_minute()})
+        binaerdatei::schreibe_int32(datei, w);
+}
+
+// One stage record of the fault's stage sums over the selection; the
+// one-stage form (selection 0) also carries the customer and station minutes.
+void schreibe_anonyme_stufe(const CStoerung& s, QDataStream& datei, int auswahl)
+{
+    using namespace binaerdatei;
+    const bool einstufig = auswahl == 0;
+    const int jahr = static_cast<int>(s.gib_jahr());
+    CZeitVDN beginn(1, 1, jahr, 0, 0, 0, 0);
+    if (einstufig && s.gib_anlass() == 49) beginn = CZeitVDN(31, 12, jahr, 0, 0, 0, 0);
+    CZeitVDN ende = beginn;
+    const unsigned dauer = s.gib_vu_gesamtdauer(0, auswahl);
+    if (dauer != static_cast<unsigned>(NICHT_GESETZT))
+        ende.addiere_sekunden(static_cast<int>(std::min<unsigned>(dauer, std::numeric_limits<int>::max())));
+    schreibe_stufenzeit(datei, beginn);
+    schreibe_stufenzeit(datei, ende);
+    schreibe_double(datei, s.gib_vu_wirkleistung(0, auswahl));
+    schreibe_double(datei, s.gib_vu_summe(0, auswahl));
+    schreibe_uint32(datei, s.gib_vu_anzahl(0, auswahl));
+    schreibe_uint32(datei, s.gib_vu_stationen(0, auswahl));
+    schreibe_double(datei, s.gib_vu_mwmin(0, auswahl));
+    schreibe_double(datei, s.gib_vu_wert(0, auswahl));
+    schreibe_double(datei, einstufig ? s.gib_vu_wert_gefiltert(0, auswahl) : 0.0);
+    schreibe_double(datei, einstufig ? s.gib_vu_stationenmin(0, auswahl) : 0.0);
+    schreibe_text(datei, QString());
+    schreibe_text(datei, QString());
+    schreibe_int32(datei, 0);
+    schreibe_byte(datei, 0);
+    schreibe_byte(datei, s.ist_vdnrelevant() ? 1 : 0);
+}
+
+// The stage selections of the anonymised record: 0 alone for a fault before
+// 2006 or of low voltage, else those of 1 and 2 whose sum is set.
+std::vector<int> anonyme_stufenauswahl(const CStoerung& s)
+{
+    if (s.gib_versorgungsstufen().empty()) return {};
+    const int gruppe = static_cast<int>(s.gib_schluessel().spgruppe);
+    if (s.gib_jahr() < 2006 || gruppe == 0) return {0};
+    const bool mittelspannung = gruppe >= 1 && gruppe <= 4;
+    std::vector<int> auswahl;
+    for (int a : {1, 2}) {
+        const double wert = mittelspannung ? s.gib_vu_summe(0, a) : s.gib_vu_wirkleistung(0, a);
+        if (wert != static_cast<double>(NICHT_GESETZT)) auswahl.push_back(a);
+    }
+    return auswahl;
+}
+
+}  // namespace
+
+void CStoerung::schreibe_binaer(QDataStream& datei, bool anonym, unsigned laufnummer) const
 {
     using namespace binaerdatei;
     vorbereite(datei);
-    schreibe_int32(datei, fiddatenbank);
-    schreibe_text(datei, fschluessel.evunummer);
-    schreibe_text(datei, fschluessel.netz_nr);
+    // The anonymised record carries no database id and no login names.
+    schreibe_int32(datei, anonym ? -1 : fiddatenbank);
+    if (anonym) {
+        // The network's aggregate; without a linked network one of the key.
+        std::shared_ptr<const CGGDatensatzBasis> netz = gib_gg();
+        if (!netz) {
+            auto aus_schluessel = std::make_shared<CGGDatensatzBasis>();
+            aus_schluessel->schluessel = fschluessel;
+            aus_schluessel->fschema = static_cast<uint32_t>(ferfassungsmodus);
+            netz = aus_schluessel;
+        }
+        schreibe_text(datei, CGGDatensatz::gib_summen_evu(*netz));
+        schreibe_text(datei, CGGDatensatz::gib_summennetz_nummer(*netz));
+    } else {
+        schreibe_text(datei, fschluessel.evunummer);
+        schreibe_text(datei, fschluessel.netz_nr);
+    }
     schreibe_int32(datei, fschluessel.netzart);
     schreibe_int32(datei, fschluessel.sternpunkt);
     schreibe_int32(datei, fschluessel.spgruppe);
@@ -194,20 +268,31 @@ void CStoerung::schreibe_binaer(QDataStream& datei) const
     schreibe_int32(datei, fschluessel.erdseil);
     schreibe_uint32(datei, fschluessel.jahr);
     schreibe_text(datei, fbemerkung);
-    schreibe_text(datei, fuserletzteaenderung);
-    schreibe_text(datei, fuserersteaenderung);
+    schreibe_text(datei, anonym ? QString() : QString(fuserletzteaenderung));
+    schreibe_text(datei, anonym ? QString() : QString(fuserersteaenderung));
     schreibe_zeit(datei, fzeitletzteaenderung);
     schreibe_zeit(datei, fzeitersteaenderung);
     for (int w : {ferfassungsmodus, fanlass, fauswirkung, ffehlerart, funterbrechung, fursache, NICHT_GESETZT,
                   fhr, fhg})
         schreibe_int32(datei, w);
-    schreibe_text(datei, fo);
-    schreibe_zeit(datei, fta);
+    if (anonym) {
+        schreibe_text(datei, QString::number(laufnummer));
+        schreibe_zeit(datei, CZeitVDN(1, 1, static_cast<int>(fschluessel.jahr), 0, 0, 0, 0));
+    } else {
+        schreibe_text(datei, fo);
+        schreibe_zeit(datei, fta);
+    }
     schreibe_uint32(datei, static_cast<uint32_t>(ffehlerorte.size()));
     for (const CVDNFehlerort* ort : ffehlerorte) ort->schreibe_datei(datei);
     for (int i = 0; i < 4; ++i) schreibe_uint32(datei, 0);
-    schreibe_uint32(datei, static_cast<uint32_t>(fversorgungsstufen.size()));
-    for (const CVersorgungsstufen* stufe : fversorgungsstufen) stufe->schreibe_binaer(datei);
+    if (anonym) {
+        const std::vector<int> auswahl = anonyme_stufenauswahl(*this);
+        schreibe_uint32(datei, static_cast<uint32_t>(auswahl.size()));
+        for (int a : auswahl) schreibe_anonyme_stufe(*this, datei, a);
+    } else {
+        schreibe_uint32(datei, static_cast<uint32_t>(fversorgungsstufen.size()));
+        for (const CVersorgungsstufen* stufe : fversorgungsstufen) stufe->schreibe_binaer(datei);
+    }
     schreibe_uint32(datei, 0);
     schreibe_byte(datei, fvdnrelevant ? 1 : 0);
     schreibe_text(datei, fnaturkatastrophe);
@@ -391,7 +476,11 @@ std::pair<unsigned, unsigned> importiere_binaer(const CQString& pfad, bool einze
 
 // ---- export ----
 
-int exportiere(const CQString& pfad)
+namespace {
+
+// Header and records to a temporary file renamed into place; anonymised
+// with the running numbers 0, 1, ... when anonym.
+void schreibe_datei(const CQString& pfad, const std::vector<const CStoerung*>& saetze, bool anonym)
 {
     qDebug().noquote() << tr("Binaeres Exportieren von %1 ...").arg(pfad);
     QSaveFile datei(pfad);
@@ -402,13 +491,30 @@ int exportiere(const CQString& pfad)
     const QByteArray version = gib_version_stoerungsdatei().toLatin1();
     binaerdatei::schreibe_int32(aus, version.size());
     aus.writeRawData(version.constData(), version.size());
-    const std::vector<CStoerung*>& alle = gib_alle_stoerungen();
-    binaerdatei::schreibe_int32(aus, static_cast<int32_t>(alle.size()));
-    for (const CStoerung* s : alle) s->schreibe_binaer(aus);
+    binaerdatei::schreibe_int32(aus, static_cast<int32_t>(saetze.size()));
+    unsigned laufnummer = 0;
+    for (const CStoerung* s : saetze) s->schreibe_binaer(aus, anonym, laufnummer++);
     // A short write (a full disk, a size limit) shows only in the flush;
     // the commit would then rename the short file into place.
     if (aus.status() != QDataStream::Ok || !datei.flush() || !datei.commit())
         eingabefehler(EXPORT, tr("Fehler beim Schreiben in Datei '%1'!").arg(pfad));
     qDebug() << "OK";
+}
+
+}  // namespace
+
+int exportiere(const CQString& pfad)
+{
+    const std::vector<CStoerung*>& alle = gib_alle_stoerungen();
+    schreibe_datei(pfad, std::vector<const CStoerung*>(alle.begin(), alle.end()), false);
+    return 1;
+}
+
+int exportiere(const CQString& pfad, unsigned jahr)
+{
+    std::vector<const CStoerung*> saetze;
+    for (const CStoerung* s : gib_alle_stoerungen())
+        if (s->gib_jahr() == jahr && s->ist_vdnrelevant(false) && s->gib_pruefstatus_vdn() != 2) saetze.push_back(s);
+    schreibe_datei(pfad, saetze, true);
     return 1;
 }

@@ -28,3 +28,8 @@ std::pair<unsigned, unsigned> importiere_binaer(const CQString& pfad, bool einze
 // place; the old file stays when writing fails (CQFehler EINGABEFEHLER).
 // Returns 1.
 int exportiere(const CQString& pfad);
+// The anonymised file of one report year: the faults of that year that
+// count for the statistics (ist_vdnrelevant(false)) and whose check status
+// is not 2, numbered from 0 in collection order; written like the file
+// above. Returns 1.
+int exportiere(const CQString& pfad, unsigned jahr);

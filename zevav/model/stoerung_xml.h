@@ -29,10 +29,6 @@ struct SStoerungXmlDienste {
     // The variant for faults without network record (customer version 27);
     // none registered: those are neither written nor counted.
     FStoerungXmlSchreiber schreibe_stoerung_ohne_netz;
-    // The anonymised binary fault file of a report year (1 on success;
-    // throws CFehlerBasis when the file cannot be written); none registered:
-    // the binary anonymising fails.
-    std::function<int(const CQString& datei, unsigned jahr)> exportiere_binaer_anonym;
 };
 void setze_stoerung_xml_dienste(const SStoerungXmlDienste& dienste);
 const SStoerungXmlDienste& gib_stoerung_xml_dienste();

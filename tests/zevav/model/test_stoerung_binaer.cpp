@@ -22,6 +22,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -453,6 +454,249 @@ TEST_F(StoerungBinaerTest, FailedWriteKeepsTheOldFile)
     EXPECT_EQ(QDir(fverzeichnis.path()).entryList(QDir::Files).size(), 1);
 
     EXPECT_THROW(exportiere(CQString(fverzeichnis.filePath("fehlt/stoerungen.dat"))), CQFehler);
+}
+
+// ---- anonymised file of one report year ----
+
+// The stage time slot: 8 bytes, then day, month, year, hour, minute.
+void stufenzeit(QDataStream& d, int tag, int monat, int jahr, int stunde, int minute)
+{
+    for (int i = 0; i < 8; ++i) binaerdatei::schreibe_byte(d, 0);
+    for (int w : {tag, monat, jahr, stunde, minute}) binaerdatei::schreibe_int32(d, w);
+}
+
+// The records of a file written by the exports.
+std::vector<std::unique_ptr<CStoerung>> lies_saetze(const QByteArray& inhalt)
+{
+    QByteArray kopie = inhalt;
+    QBuffer puffer(&kopie);
+    puffer.open(QIODevice::ReadOnly);
+    QDataStream d(&puffer);
+    binaerdatei::vorbereite(d);
+    EXPECT_EQ(binaerdatei::lies_int32(d, "test"), 5);
+    EXPECT_EQ(binaerdatei::lies_bytes(d, 5, 5, "test"), QByteArray("00015"));
+    const int32_t n = binaerdatei::lies_int32(d, "test");
+    std::vector<std::unique_ptr<CStoerung>> saetze;
+    for (int32_t i = 0; i < n; ++i) saetze.push_back(std::make_unique<CStoerung>(d, 15u));
+    EXPECT_TRUE(d.atEnd());
+    return saetze;
+}
+
+class AnonymBinaerTest : public StoerungBinaerTest {
+protected:
+    AnonymBinaerTest()
+    {
+        fhs = CGGDatensaetze::neuesNetz(schluessel(5, "10042", "H1", 2020));
+        fhs->setze_schema(1);
+    }
+    // A report-relevant high-voltage fault: stage 1 of type 0 (1.5 MW),
+    // stage 2 of type 1 (2.5 MW), 70 minutes each.
+    CStoerung* hs_stoerung(const char* nummer, uint32_t jahr = 2020)
+    {
+        CStoerung* s = stoerung(nummer);
+        CSchluessel k = fhs->schluessel;
+        k.jahr = jahr;
+        s->setze_schluessel(k);
+        if (jahr == 2020) s->setze_gg(fhs);
+        s->setze_userletzteaenderung(CQString("bert"));
+        s->setze_vdnrelevant(true);
+        s->setze_pruefstatus_vdn(0);
+        return s;
+    }
+
+    std::shared_ptr<CGGDatensatz> fhs;
+};
+
+TEST_F(AnonymBinaerTest, RecordBytesCarryTheStageSumsAndNothingIdentifying)
+{
+    CStoerung* s = hs_stoerung("F1");
+    const QByteArray klar = satz_bytes(*s);
+    ASSERT_EQ(exportiere(CQString(fpfad), 2020), 1);
+    const QByteArray inhalt = lies(fpfad);
+
+    QByteArray erwartet = kopf("00015", 1);
+    {
+        using namespace binaerdatei;
+        QDataStream d(&erwartet, QIODevice::WriteOnly | QIODevice::Append);
+        vorbereite(d);
+        const CQString nummer = CGGDatensatz::gib_summennetz_nummer(*fhs);
+        EXPECT_FALSE(nummer.contains(QStringLiteral("H1")));
+        schreibe_int32(d, -1);
+        schreibe_text(d, QStringLiteral("9998"));
+        schreibe_text(d, nummer);
+        const CSchluessel& k = fhs->schluessel;
+        for (int w : {static_cast<int>(k.netzart), static_cast<int>(k.sternpunkt), static_cast<int>(k.spgruppe),
+                      static_cast<int>(k.erdschluss), static_cast<int>(k.erdseil)})
+            schreibe_int32(d, w);
+        schreibe_uint32(d, 2020);
+        schreibe_text(d, QStringLiteral("Störch"));
+        schreibe_text(d, QString());
+        schreibe_text(d, QString());
+        for (int w : {2020, 2, 2, 3, 4, 5, 2020, 2, 1, 3, 4, 5}) schreibe_int32(d, w);
+        // The codes as in the plain record: behind id, "10042", "H1", the
+        // key, the remark, two users ("bert", "anna") and two times.
+        const int codes = 4 + 9 + 6 + 24 + 11 + 8 + 8 + 48;
+        d.writeRawData(klar.constData() + codes, 36);
+        schreibe_text(d, QStringLiteral("0"));
+        for (int w : {2020, 1, 1, 0, 0, 0}) schreibe_int32(d, w);
+        schreibe_uint32(d, 1);
+        s->gib_fehlerorte().front()->schreibe_datei(d);
+        for (int i = 0; i < 4; ++i) schreibe_uint32(d, 0);
+        schreibe_uint32(d, 2);
+        for (int auswahl : {1, 2}) {
+            stufenzeit(d, 1, 1, 2020, 0, 0);
+            stufenzeit(d, 1, 1, 2020, 1, 10);
+            schreibe_double(d, auswahl == 1 ? 1.5 : 2.5);
+            schreibe_double(d, s->gib_vu_summe(0, auswahl));
+            schreibe_uint32(d, s->gib_vu_anzahl(0, auswahl));
+            schreibe_uint32(d, s->gib_vu_stationen(0, auswahl));
+            schreibe_double(d, s->gib_vu_mwmin(0, auswahl));
+            schreibe_double(d, s->gib_vu_wert(0, auswahl));
+            schreibe_double(d, 0.0);
+            schreibe_double(d, 0.0);
+            schreibe_text(d, QString());
+            schreibe_text(d, QString());
+            schreibe_int32(d, 0);
+            schreibe_byte(d, 0);
+            schreibe_byte(d, 1);
+        }
+        schreibe_uint32(d, 0);
+        schreibe_byte(d, 1);
+        schreibe_text(d, QStringLiteral("Sturm"));
+        schreibe_text(d, QStringLiteral("LS-1"));
+        schreibe_int32(d, 0);
+        schreibe_byte(d, 1);
+        schreibe_byte(d, 1);
+    }
+    EXPECT_EQ(inhalt.toHex().toStdString(), erwartet.toHex().toStdString());
+    for (const char* geheim : {"anna", "bert", "10042", "F1", "stoerungen"})
+        EXPECT_FALSE(inhalt.contains(geheim)) << geheim;
+
+    // The stage records read back whole, the fields behind them too.
+    const auto saetze = lies_saetze(inhalt);
+    ASSERT_EQ(saetze.size(), 1u);
+    ASSERT_EQ(saetze[0]->gib_versorgungsstufen().size(), 2u);
+    EXPECT_EQ(saetze[0]->gib_versorgungsstufen()[1]->gib_ende_direkt(), CZeitVDN(1, 1, 2020, 1, 10, 0, 0));
+    EXPECT_EQ(saetze[0]->gib_iddatenbank(), -1);
+    EXPECT_EQ(saetze[0]->gib_o(), CQString("0"));
+    EXPECT_TRUE(saetze[0]->ist_hoehere_gewalt_direkt());
+}
+
+TEST_F(AnonymBinaerTest, OnlyRelevantCheckedFaultsOfTheYearNumberedFromZero)
+{
+    hs_stoerung("A");
+    hs_stoerung("B", 2019);
+    hs_stoerung("C")->setze_vdnrelevant(false);
+    hs_stoerung("D")->setze_pruefstatus_vdn(2);
+    hs_stoerung("E")->setze_pruefstatus_vdn(1);
+    exportiere(CQString(fpfad), 2020);
+    const auto saetze = lies_saetze(lies(fpfad));
+    ASSERT_EQ(saetze.size(), 2u);
+    EXPECT_EQ(saetze[0]->gib_o(), CQString("0"));
+    EXPECT_EQ(saetze[1]->gib_o(), CQString("1"));
+    exportiere(CQString(fpfad), 2019);
+    ASSERT_EQ(lies_saetze(lies(fpfad)).size(), 1u);
+    exportiere(CQString(fpfad), 2018);
+    EXPECT_EQ(lies(fpfad), kopf("00015", 0));
+}
+
+TEST_F(AnonymBinaerTest, StageFormsByVoltageAndYear)
+{
+    struct SFall {
+        int spg;
+        uint32_t jahr;
+        bool ohne_stufen;
+        std::vector<int> typen;
+        bool ende_31_12;
+    } faelle[] = {
+        {5, 2020, false, {0, 0}, false},   // one record per set selection, both type 0
+        {0, 2020, false, {0}, false},      // low voltage: one stage
+        {5, 2005, false, {0}, false},      // before 2006: one stage
+        {5, 2020, true, {}, false},        // no stage: count 0
+        {0, 2020, false, {0}, true},       // cause 49 in the one-stage form
+    };
+    for (const SFall& f : faelle) {
+        loesche_alle();
+        CStoerung* s = hs_stoerung("F");
+        CSchluessel k = s->gib_schluessel();
+        k.spgruppe = static_cast<ESpannungsgruppe>(f.spg);
+        k.jahr = f.jahr;
+        s->setze_schluessel(k);
+        if (f.ende_31_12) s->setze_anlass_nr(49);
+        if (f.ohne_stufen) {
+            for (CVersorgungsstufen* v : s->gib_versorgungsstufen()) delete v;
+            s->gib_versorgungsstufen().clear();
+        }
+        exportiere(CQString(fpfad), f.jahr);
+        const auto saetze = lies_saetze(lies(fpfad));
+        ASSERT_EQ(saetze.size(), 1u) << f.spg << " " << f.jahr;
+        std::vector<int> typen;
+        for (const CVersorgungsstufen* v : saetze[0]->gib_versorgungsstufen()) typen.push_back(v->gib_vutyp());
+        EXPECT_EQ(typen, f.typen) << f.spg << " " << f.jahr;
+        if (!typen.empty()) {
+            const CZeitVDN beginn = saetze[0]->gib_versorgungsstufen()[0]->gib_beginn_direkt();
+            EXPECT_EQ(beginn, f.ende_31_12 ? CZeitVDN(31, 12, static_cast<int>(f.jahr), 0, 0, 0, 0)
+                                           : CZeitVDN(1, 1, static_cast<int>(f.jahr), 0, 0, 0, 0));
+        }
+    }
+}
+
+TEST_F(AnonymBinaerTest, MediumVoltageStagesFollowTheApparentPowerSums)
+{
+    // Apparent power of the type-0 and the type-1 stage; the records are
+    // told apart by their active power (1.5 selection 1, 2.5 selection 2).
+    struct SFall {
+        double sl0;
+        double sl1;
+        std::vector<double> mw;
+    } faelle[] = {
+        {99999999.0, 99999999.0, {}},
+        {4.0, 99999999.0, {1.5}},
+        {99999999.0, 4.0, {2.5}},
+        {4.0, 5.0, {1.5, 2.5}},
+    };
+    for (const SFall& f : faelle) {
+        loesche_alle();
+        CStoerung* s = hs_stoerung("F");
+        s->setze_schluessel(fnetz->schluessel);
+        s->setze_gg(fnetz);
+        s->gib_versorgungsstufen()[0]->setze_unterbr_scheinleistung_direkt(f.sl0);
+        s->gib_versorgungsstufen()[1]->setze_unterbr_scheinleistung_direkt(f.sl1);
+        exportiere(CQString(fpfad), 2020);
+        const auto saetze = lies_saetze(lies(fpfad));
+        ASSERT_EQ(saetze.size(), 1u);
+        std::vector<double> mw;
+        for (const CVersorgungsstufen* v : saetze[0]->gib_versorgungsstufen())
+            mw.push_back(v->gib_unterbr_wirkleistung_direkt());
+        EXPECT_EQ(mw, f.mw) << f.sl0 << " " << f.sl1;
+    }
+}
+
+TEST_F(AnonymBinaerTest, FailedWriteKeepsTheOldFile)
+{
+    hs_stoerung("F1");
+    exportiere(CQString(fpfad), 2020);
+    const QByteArray alt = lies(fpfad);
+    hs_stoerung("F2");
+    rlimit vorher{};
+    getrlimit(RLIMIT_FSIZE, &vorher);
+    auto* signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit grenze = vorher;
+    grenze.rlim_cur = static_cast<rlim_t>(alt.size());
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &grenze), 0);
+    bool geworfen = false;
+    try {
+        exportiere(CQString(fpfad), 2020);
+    } catch (const CQFehler& f) {
+        geworfen = true;
+        EXPECT_EQ(f.gib_typ(), E_EINGABEFEHLER);
+    }
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signal_vorher);
+    EXPECT_TRUE(geworfen);
+    EXPECT_EQ(lies(fpfad), alt);
+    EXPECT_EQ(QDir(fverzeichnis.path()).entryList(QDir::Files).size(), 1);
+    EXPECT_THROW(exportiere(CQString(fverzeichnis.filePath("fehlt/a.dat")), 2020), CQFehler);
 }
 
 }  // namespace

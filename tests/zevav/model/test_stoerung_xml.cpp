@@ -473,29 +473,15 @@ TEST_F(StoerungXml, AnonymisierenFehler)
 
 TEST_F(StoerungXml, AnonymisierenBinaer)
 {
-    // Without the binary writer nothing is written: a failure.
-    EXPECT_EQ(anonymisiere_stoerungen(datei("a.dat"), 2020, true), CQString("Anonymisieren der Störungsdaten fehlerhaft"));
-    EXPECT_EQ(fsammler.zaehle(QStringLiteral("Anonymisieren der St&ouml;rungsdaten in Datei ") + datei("a.dat")), 1);
-
-    SStoerungXmlDienste d = gib_stoerung_xml_dienste();
-    std::vector<std::string> gerufen;
-    d.exportiere_binaer_anonym = [&gerufen](const CQString& p, unsigned jahr) {
-        gerufen.push_back(p.toStdString() + " " + std::to_string(jahr));
-        return 1;
-    };
-    setze_stoerung_xml_dienste(d);
     EXPECT_EQ(anonymisiere_stoerungen(datei("a.dat"), 2020, true), CQString());
-    EXPECT_EQ(gerufen, std::vector<std::string>{datei("a.dat").toStdString() + " 2020"});
+    EXPECT_TRUE(QFileInfo::exists(datei("a.dat")));
     EXPECT_EQ(fsammler.zaehle(QStringLiteral("Anonymisieren in ") + datei("a.dat")), 1);
 
-    d.exportiere_binaer_anonym = [](const CQString& p, unsigned) -> int {
-        throw CQFehler(E_FATALER_FEHLER, funktion_klasse(), CQString("exportiere"),
-                       CQString(QStringLiteral("Kann Datei '%1' nicht zum Schreiben oeffnen!").arg(p)));
-    };
-    setze_stoerung_xml_dienste(d);
-    EXPECT_EQ(anonymisiere_stoerungen(datei("b.dat"), 2020, true), CQString("Anonymisieren der Störungsdaten fehlerhaft"));
-    EXPECT_EQ(fsammler.zaehle(QStringLiteral("Kann Datei '%1' nicht zum Schreiben oeffnen!").arg(datei("b.dat"))), 1);
-    EXPECT_EQ(fsammler.zaehle(QStringLiteral("Anonymisieren der St&ouml;rungsdaten in Datei ") + datei("b.dat")), 1);
+    const CQString pfad(fverz.qpfad(QStringLiteral("fehlt/b.dat")));
+    EXPECT_EQ(anonymisiere_stoerungen(pfad, 2020, true), CQString("Anonymisieren der Störungsdaten fehlerhaft"));
+    EXPECT_EQ(fsammler.zaehle(QStringLiteral("Kann Datei '%1' nicht zum Schreiben oeffnen!").arg(pfad)), 1);
+    EXPECT_EQ(fsammler.zaehle(QStringLiteral("Anonymisieren der St&ouml;rungsdaten in Datei ") + pfad), 1);
+    EXPECT_FALSE(QFileInfo::exists(pfad));
 }
 
 // ---- customer tag rewriting ----
