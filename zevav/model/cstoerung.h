@@ -770,6 +770,12 @@ public:
     // Takes over every attribute the other fault has and this one lacks
     // (or every one it has, with ueberschreiben); the other is unchanged.
     void ergaenze_stoerung(const CStoerung& other, const bool& ueberschreiben);
+    // Supplement of each own fault location from the other's first one
+    // (ergaenze_fehlerort of the location); none registered: the locations
+    // stay as they are.
+    using FFehlerortErgaenzung =
+        std::function<void(CVDNFehlerort& ziel, const CVDNFehlerort& quelle, const bool& ueberschreiben)>;
+    static void setze_fehlerort_ergaenzung(FFehlerortErgaenzung funktion);
 
 protected:
     std::vector<int> fsmartmeter_vu_ids;
