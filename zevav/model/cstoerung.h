@@ -716,6 +716,69 @@ public:
     // The id when 0 or more, else the data interface's, -99 without one.
     int gib_datenbank_id();
 
+    // ---- supply-stage rules, feedback-fault merging, fault supplement ----
+    // Stage grouping after reading: 2 grouped by stations (capture mode 2
+    // or 3, overlapping stages, or at most one stage under the setting
+    // "/Orvesta/Versorgungsmodus"), else 1.
+    void bestimme_vu_gruppierung();
+    // The stage types a fault may have, their labels and the numbered list.
+    std::vector<int> gib_erlaubte_vutypen() const;
+    QStringList gib_erlaubte_vutyp_texte() const;
+    std::map<int, std::pair<int, CQString>> gib_erlaubte_vutyp_auswahl() const;
+    // VDN-relevant stages of the class and selection (kind 4 included);
+    // nur_stationen: each non-empty station text + identifier once.
+    unsigned gib_anzahl_vu(int auswahl, int dauerklasse, bool nur_stationen) const;
+    // Shortest / longest stage in seconds; 0 without stages.
+    unsigned gib_min_vu_dauer() const;
+    unsigned gib_min_vu_dauer(const Stufenliste& stufen) const;
+    unsigned gib_max_vu_dauer() const;
+    unsigned gib_max_vu_dauer(const Stufenliste& stufen) const;
+    // Month of fta, 0 when it is invalid.
+    int gib_monat_ta() const;
+    // One or two stages and the first carries the lost amount of its level.
+    bool ist_ausfallwert_gesetzt() const;
+    bool hat_relevante_vu(int auswahl) const;
+    bool hat_keine_stufe_lv_oder_wv() const;
+    bool hat_kategorie_und_vu_zeiten() const;
+    // Appends a rule message per duplicated pair of VDN-relevant stages;
+    // true when there was one.
+    bool pruefe_doppelte_vu(CQString& meldungen) const;
+
+    // Feedback faults of the year among the faults in memory (operator
+    // empty: any; nur_ausgewaehlt: capture mode 2 or 3 and reported to the
+    // regulator), ordered by voltage group, equal groups in list order.
+    static std::vector<CStoerung*> gib_rueckwirkungsstoerungen_des_jahres(int jahr, const CQString& evunummer,
+                                                                          bool nur_ausgewaehlt);
+    // Faults in memory that may have caused x (rueckwirkung: feedback
+    // faults, else initiating ones), nearest begin first.
+    static std::vector<CStoerung*> suche_kandidaten(const CStoerung& x, bool rueckwirkung, int jahr,
+                                                    const CQString& evunummer,
+                                                    const std::set<CStoerung*>& erledigt);
+    static CStoerung* suche_initiierende_stoerung(const CStoerung& x, int jahr, const CQString& evunummer,
+                                                  const std::set<CStoerung*>& erledigt);
+    // One new record per initiating event for the regulator's report (the
+    // caller owns them); consumed input faults go into erledigt.
+    static std::vector<CStoerung*> bilde_rueckwirkungsstoerungen(int jahr, const CQString& evunummer,
+                                                                 CQString& fehlertext,
+                                                                 std::set<CStoerung*>& erledigt);
+    // Appends copies of quelle's stages owned by ziel; mit_text sets their
+    // station text to sttext (and hands over the ruled customer count of a
+    // capture mode 2 or 3 source).
+    static void kopiere_versorgungsstufen(CStoerung& ziel, const CStoerung& quelle, bool mit_text,
+                                          const CQString& sttext);
+    // Begin of the selected stages, else fta.
+    CZeitVDN gib_unterbrechungsbeginn() const;
+
+    // Takes over every attribute the other fault has and this one lacks
+    // (or every one it has, with ueberschreiben); the other is unchanged.
+    void ergaenze_stoerung(const CStoerung& other, const bool& ueberschreiben);
+    // Supplement of each own fault location from the other's first one
+    // (ergaenze_fehlerort of the location); none registered: the locations
+    // stay as they are.
+    using FFehlerortErgaenzung =
+        std::function<void(CVDNFehlerort& ziel, const CVDNFehlerort& quelle, const bool& ueberschreiben)>;
+    static void setze_fehlerort_ergaenzung(FFehlerortErgaenzung funktion);
+
 protected:
     std::vector<int> fsmartmeter_vu_ids;
     std::vector<CVDNFehlerort*> ffehlerorte;
