@@ -12,6 +12,7 @@
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -198,6 +199,34 @@ public:
     // group always; 10 low, 11 medium voltage, 12 and 13 a high- and an
     // extra-high-voltage network (none linked: no); any other no condition.
     bool passt_zur_spannungsauswahl(int auswahl) const;
+
+    // ---- outage figures of the base stages ----
+    // The filters of the full fault's times and sums (duration class and
+    // stage selection), the class always on the stage's own duration; only
+    // the stored stage values are read. 99999999 marks a result that cannot
+    // be determined; an empty stage list means the own base stages. The
+    // times ask no weight and no network.
+    using Basisstufenliste = std::vector<CVu_base*>;
+    using Unterbrechungspausen = std::map<CZeitVDN, CZeitVDN>;
+    CZeitVDN gib_vu_beginn(int dauerklasse, int auswahl) const;
+    Unterbrechungspausen gib_unterbrechungspausen(int dauerklasse, int auswahl) const;
+    CZeitVDN gib_vu_ende_netto(int dauerklasse, int auswahl) const;
+    unsigned gib_vu_gesamtdauer(int dauerklasse, int auswahl) const;
+    // 1, except for selection 8: 0 under force majeure, 0.5 for the causes
+    // 45 to 48 and 75 to 79, 0 for 49 and for a feedback first location.
+    double gib_gewichtung(int auswahl) const;
+    // Weighted sum of a stage quantity (0 active power, 1 apparent power,
+    // 2 customers, 3 stations): a stage of fvutyp 1 under selection 0 in
+    // modes OA and OB counts only when the real network's stage-count check
+    // sets both flags (none linked: it counts).
+    double gib_vu_summenwert(int menge, int dauerklasse, int auswahl, Basisstufenliste stufen = {}) const;
+    double gib_vu_summe(int dauerklasse, int auswahl, Basisstufenliste stufen = {}) const;
+    int gib_vu_anzahl(int dauerklasse, int auswahl, Basisstufenliste stufen = {}) const;
+    int gib_vu_stationen(int dauerklasse, int auswahl) const;
+    // Weighted sums of the stored MVA- and customer-minutes.
+    double gib_vu_wert(int dauerklasse, int auswahl, Basisstufenliste stufen = {}) const;
+    double gib_vu_kundenminuten(int dauerklasse, int auswahl) const;
+    double gib_vu_kundenminuten_liste(int dauerklasse, int auswahl, Basisstufenliste stufen = {}) const;
 
 protected:
     CSchluessel fschluessel;

@@ -3,79 +3,15 @@
 // each stage in its own duration class.
 #include "zevav/model/stoerung_summen.h"
 
-#include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cst_base.h"
 #include "zevav/model/cstoerung.h"
-#include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/vu_auswahl.h"
 
-#include <cmath>
 #include <functional>
 
 using namespace vu_auswahl;
 
 namespace {
-
-// ---- figures of a base record ----
-
-double basis_gewichtung(const CSt_base& st, int auswahl)
-{
-    if (auswahl != 8) return 1.0;
-    if (st.ist_hoehere_gewalt()) return 0.0;
-    const int a = st.gib_anlass();
-    if ((a >= 45 && a <= 49) || (a >= 75 && a <= 79)) return a == 49 ? 0.0 : 0.5;
-    return st.ist_erster_fe_rueckwirkung() ? 0.0 : 1.0;
-}
-
-bool basis_ausgewaehlt(const CVu_base& vu, int dauerklasse, int auswahl)
-{
-    return vu.ist_vdnrelevant() && vu.ist_dauer_in_klasse(dauerklasse) && passt_art(gib_art(vu), auswahl, false);
-}
-
-// A stage of fvutyp 1 under selection 0 in modes OA and OB counts only when
-// the linked real network's stage-count check sets both flags; without a
-// real network it counts.
-bool basis_passt_netz(const CSt_base& st, const CVu_base& vu, int auswahl)
-{
-    if (!st.ist_erfassungsmodus_2_oder_3() || auswahl != 0 || vu.gib_vutyp() != 1) return true;
-    const std::shared_ptr<CGGDatensatz> netz = std::dynamic_pointer_cast<CGGDatensatz>(st.gib_gg());
-    if (!netz) return true;
-    const std::pair<bool, bool> flags = netz->zaehle_unterlagerte_trafos();
-    return flags.first && flags.second;
-}
-
-CZeitVDN basis_beginn(const CSt_base& st, int dauerklasse, int auswahl)
-{
-    CZeitVDN beginn;
-    for (const CVu_base* vu : st.gib_basisvu())
-        if (vu && basis_ausgewaehlt(*vu, dauerklasse, auswahl) && zeiten_gueltig(*vu) &&
-            (beginn.ist_ungueltig() || vu->gib_beginn_direkt() < beginn))
-            beginn = vu->gib_beginn_direkt();
-    return beginn;
-}
-
-double basis_summe(const CSt_base& st, int dauerklasse, int auswahl, double (*wert)(const CVu_base&))
-{
-    const double w = basis_gewichtung(st, auswahl);
-    if (w == 0.0) return NGD;
-    double summe = NGD;
-    for (const CVu_base* vu : st.gib_basisvu()) {
-        if (!vu || !basis_ausgewaehlt(*vu, dauerklasse, auswahl) || !basis_passt_netz(st, *vu, auswahl)) continue;
-        const double v = wert(*vu);
-        if (v != NGD) summe = summe == NGD ? v : summe + v;
-    }
-    if (summe != NGD && w == 0.5) summe *= 0.5;
-    return summe;
-}
-
-double zahl(uint32_t wert) { return wert == NG ? NGD : static_cast<double>(wert); }
-double scheinleistung(const CVu_base& vu) { return vu.gib_unterbr_scheinleistung_direkt(); }
-double kunden(const CVu_base& vu) { return zahl(vu.gib_anz_unterbr_kunden_direkt()); }
-double stationen(const CVu_base& vu) { return zahl(vu.gib_anz_unterbr_stationen_direkt()); }
-double mvamin(const CVu_base& vu) { return vu.gib_ausgef_mvamin_direkt(); }
-double kundenmin(const CVu_base& vu) { return vu.gib_ausgef_kundenmin_direkt(); }
-
-int basis_anzahl(double wert) { return wert == NGD ? static_cast<int>(NG) : static_cast<int>(std::trunc(wert + 0.1)); }
 
 // ---- the walk over the set ----
 
@@ -91,7 +27,7 @@ std::pair<T, int> summiere(const CStoerungsmenge& stoerungen, const CZeitVDN& vo
         if (!element) continue;
         const CStoerung* voll = dynamic_cast<const CStoerung*>(element);
         const CZeitVDN beginn =
-            voll ? voll->gib_vu_beginn(dauerklasse, auswahl) : basis_beginn(*element, dauerklasse, auswahl);
+            voll ? voll->gib_vu_beginn(dauerklasse, auswahl) : element->gib_vu_beginn(dauerklasse, auswahl);
         if (!(von <= beginn && beginn < bis)) continue;
         const T v = wert(voll, *element);
         if (weglassen(v)) continue;
@@ -115,7 +51,7 @@ std::pair<int, int> summiere_vu_anzahl(const CStoerungsmenge& stoerungen, const 
         stoerungen, von, bis, auswahl, dauerklasse,
         [&](const CStoerung* voll, const CSt_base& basis) {
             return voll ? ganz(voll->gib_vu_anzahl(dauerklasse, auswahl, {}, gebiet))
-                        : basis_anzahl(basis_summe(basis, dauerklasse, auswahl, kunden));
+                        : basis.gib_vu_anzahl(dauerklasse, auswahl);
         },
         ist_ng_ganz);
 }
@@ -126,9 +62,8 @@ std::pair<double, int> summiere_vu_summe(const CStoerungsmenge& stoerungen, cons
     return summiere<double>(
         stoerungen, von, bis, auswahl, dauerklasse,
         [&](const CStoerung* voll, const CSt_base& basis) {
-            const double w = voll ? voll->gib_gewichtung(auswahl) : basis_gewichtung(basis, auswahl);
-            const double s =
-                voll ? voll->gib_vu_summe(dauerklasse, auswahl) : basis_summe(basis, dauerklasse, auswahl, scheinleistung);
+            const double w = voll ? voll->gib_gewichtung(auswahl) : basis.gib_gewichtung(auswahl);
+            const double s = voll ? voll->gib_vu_summe(dauerklasse, auswahl) : basis.gib_vu_summe(dauerklasse, auswahl);
             return w == 0.0 || s == NGD ? NGD : w * s;
         },
         ist_ng);
@@ -141,7 +76,7 @@ std::pair<int, int> summiere_vu_stationen(const CStoerungsmenge& stoerungen, con
         stoerungen, von, bis, auswahl, dauerklasse,
         [&](const CStoerung* voll, const CSt_base& basis) {
             return voll ? ganz(voll->gib_vu_stationen(dauerklasse, auswahl))
-                        : basis_anzahl(basis_summe(basis, dauerklasse, auswahl, stationen));
+                        : basis.gib_vu_stationen(dauerklasse, auswahl);
         },
         ist_ng_ganz);
 }
@@ -153,7 +88,7 @@ std::pair<double, int> summiere_vu_kundenminuten(const CStoerungsmenge& stoerung
         stoerungen, von, bis, auswahl, dauerklasse,
         [&](const CStoerung* voll, const CSt_base& basis) {
             return voll ? voll->gib_vu_wert_gefiltert(dauerklasse, auswahl, {}, gebiet)
-                        : basis_summe(basis, dauerklasse, auswahl, kundenmin);
+                        : basis.gib_vu_kundenminuten_liste(dauerklasse, auswahl);
         },
         ist_ng);
 }
@@ -164,7 +99,7 @@ std::pair<double, int> summiere_vu_wert(const CStoerungsmenge& stoerungen, const
     return summiere<double>(
         stoerungen, von, bis, auswahl, dauerklasse,
         [&](const CStoerung* voll, const CSt_base& basis) {
-            return voll ? voll->gib_vu_wert(dauerklasse, auswahl) : basis_summe(basis, dauerklasse, auswahl, mvamin);
+            return voll ? voll->gib_vu_wert(dauerklasse, auswahl) : basis.gib_vu_wert(dauerklasse, auswahl);
         },
         ist_ng);
 }
@@ -175,8 +110,7 @@ std::pair<double, int> summiere_vu_stationenmin(const CStoerungsmenge& stoerunge
     return summiere<double>(
         stoerungen, von, bis, auswahl, dauerklasse,
         [&](const CStoerung* voll, const CSt_base& basis) {
-            return voll ? voll->gib_vu_stationenmin(dauerklasse, auswahl)
-                        : basis_summe(basis, dauerklasse, auswahl, kundenmin);
+            return voll ? voll->gib_vu_stationenmin(dauerklasse, auswahl) : basis.gib_vu_kundenminuten(dauerklasse, auswahl);
         },
         ist_ng);
 }

@@ -3,6 +3,10 @@
 
 #include "foundation/widgets/czeitvdn.h"
 
+#include <cstdint>
+#include <map>
+#include <vector>
+
 class CVu_base;
 
 namespace vu_auswahl {
@@ -21,5 +25,18 @@ bool ist_ausgewaehlt(const CVu_base& vu, int dauerklasse, int auswahl, bool mit_
 // ende - beginn in seconds; 99999999 for an invalid time or an end before
 // the begin.
 unsigned sekunden_oder_ng(const CZeitVDN& beginn, const CZeitVDN& ende);
+
+// ---- times over a selection of stages (valid times, in list order) ----
+using Stufenauswahl = std::vector<const CVu_base*>;
+using Pausen = std::map<CZeitVDN, CZeitVDN>;
+// beginn / ende moved to the earliest begin / latest end of the stages.
+void fruehester_beginn(const Stufenauswahl& s, CZeitVDN& beginn);
+void spaetestes_ende(const Stufenauswahl& s, CZeitVDN& ende);
+// Stage end to the next stage begin for each gap in which none of the
+// stages runs; of stages ending together only the last opens a pause.
+Pausen gib_pausen(const Stufenauswahl& s);
+int64_t pausen_sekunden(const Pausen& pausen);
+// The end moved back by the pauses; an invalid end stays invalid.
+CZeitVDN netto(CZeitVDN ende, const Pausen& pausen);
 
 }  // namespace vu_auswahl

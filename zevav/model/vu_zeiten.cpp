@@ -48,55 +48,21 @@ unsigned sekunden_oder_ng(const CZeitVDN& beginn, const CZeitVDN& ende)
     return d < 0 || d == static_cast<int32_t>(NG) ? NG : static_cast<unsigned>(d);
 }
 
-}  // namespace vu_auswahl
-
-using namespace vu_auswahl;
-
-namespace {
-
-std::vector<const CVersorgungsstufen*> ausgewaehlte(const CStoerung::Stufenliste& stufen, int dauerklasse,
-                                                    int auswahl, bool mit_art_4)
+void fruehester_beginn(const Stufenauswahl& s, CZeitVDN& beginn)
 {
-    std::vector<const CVersorgungsstufen*> s;
-    for (const CVersorgungsstufen* vu : stufen)
-        if (vu && ist_ausgewaehlt(*vu, dauerklasse, auswahl, mit_art_4)) s.push_back(vu);
-    return s;
-}
-
-void fruehester_beginn(const std::vector<const CVersorgungsstufen*>& s, CZeitVDN& beginn)
-{
-    for (const CVersorgungsstufen* vu : s)
+    for (const CVu_base* vu : s)
         if (beginn.ist_ungueltig() || vu->gib_beginn_direkt() < beginn) beginn = vu->gib_beginn_direkt();
 }
 
-void spaetestes_ende(const std::vector<const CVersorgungsstufen*>& s, CZeitVDN& ende)
+void spaetestes_ende(const Stufenauswahl& s, CZeitVDN& ende)
 {
-    for (const CVersorgungsstufen* vu : s)
+    for (const CVu_base* vu : s)
         if (ende.ist_ungueltig() || ende < vu->gib_ende_direkt()) ende = vu->gib_ende_direkt();
 }
 
-int64_t pausen_sekunden(const CStoerung::Unterbrechungspausen& pausen)
+Pausen gib_pausen(const Stufenauswahl& s)
 {
-    int64_t summe = 0;
-    for (const auto& p : pausen) {
-        const int32_t d = CZeitVDN::gib_differenz_sekunden(p.second, p.first);
-        if (d > 0 && d != static_cast<int32_t>(NG)) summe += d;
-    }
-    return summe;
-}
-
-CZeitVDN netto(CZeitVDN ende, const CStoerung::Unterbrechungspausen& pausen)
-{
-    if (!ende.ist_ungueltig()) ende.addiere_sekunden(-static_cast<int>(pausen_sekunden(pausen)));
-    return ende;
-}
-
-}  // namespace
-
-CStoerung::Unterbrechungspausen CStoerung::gib_unterbrechungspausen(int dauerklasse, int auswahl) const
-{
-    const std::vector<const CVersorgungsstufen*> s = ausgewaehlte(fversorgungsstufen, dauerklasse, auswahl, false);
-    Unterbrechungspausen pausen;
+    Pausen pausen;
     for (size_t i = 0; i < s.size(); ++i) {
         const CZeitVDN& e = s[i]->gib_ende_direkt();
         CZeitVDN kandidat;
@@ -124,6 +90,43 @@ CStoerung::Unterbrechungspausen CStoerung::gib_unterbrechungspausen(int dauerkla
     return pausen;
 }
 
+int64_t pausen_sekunden(const Pausen& pausen)
+{
+    int64_t summe = 0;
+    for (const auto& p : pausen) {
+        const int32_t d = CZeitVDN::gib_differenz_sekunden(p.second, p.first);
+        if (d > 0 && d != static_cast<int32_t>(NG)) summe += d;
+    }
+    return summe;
+}
+
+CZeitVDN netto(CZeitVDN ende, const Pausen& pausen)
+{
+    if (!ende.ist_ungueltig()) ende.addiere_sekunden(-static_cast<int>(pausen_sekunden(pausen)));
+    return ende;
+}
+
+}  // namespace vu_auswahl
+
+using namespace vu_auswahl;
+
+namespace {
+
+Stufenauswahl ausgewaehlte(const CStoerung::Stufenliste& stufen, int dauerklasse, int auswahl, bool mit_art_4)
+{
+    Stufenauswahl s;
+    for (const CVersorgungsstufen* vu : stufen)
+        if (vu && ist_ausgewaehlt(*vu, dauerklasse, auswahl, mit_art_4)) s.push_back(vu);
+    return s;
+}
+
+}  // namespace
+
+CStoerung::Unterbrechungspausen CStoerung::gib_unterbrechungspausen(int dauerklasse, int auswahl) const
+{
+    return gib_pausen(ausgewaehlte(fversorgungsstufen, dauerklasse, auswahl, false));
+}
+
 CZeitVDN CStoerung::gib_vu_beginn(int dauerklasse, int auswahl) const
 {
     CZeitVDN beginn;
@@ -147,7 +150,7 @@ unsigned CStoerung::gib_vu_gesamtdauer(int dauerklasse, int auswahl) const
 unsigned CStoerung::gib_vu_gesamtdauer_liste(const Stufenliste& stufen, int dauerklasse, int auswahl) const
 {
     if (gib_gewichtung(auswahl) == 0.0) return NG;
-    const std::vector<const CVersorgungsstufen*> s = ausgewaehlte(stufen, dauerklasse, auswahl, true);
+    const Stufenauswahl s = ausgewaehlte(stufen, dauerklasse, auswahl, true);
     CZeitVDN beginn;
     CZeitVDN ende;
     fruehester_beginn(s, beginn);
@@ -157,7 +160,7 @@ unsigned CStoerung::gib_vu_gesamtdauer_liste(const Stufenliste& stufen, int daue
 
 unsigned CStoerung::gib_dauer_vutyp_2(int dauerklasse) const
 {
-    std::vector<const CVersorgungsstufen*> s;
+    Stufenauswahl s;
     for (const CVersorgungsstufen* vu : fversorgungsstufen)
         if (vu && vu->gib_vutyp() == 2 && vu->ist_vdnrelevant() && vu->ist_dauer_relevant(dauerklasse) &&
             zeiten_gueltig(*vu))
@@ -171,7 +174,7 @@ unsigned CStoerung::gib_dauer_vutyp_2(int dauerklasse) const
 
 CZeitVDN CStoerung::gib_letztes_vu_ende() const
 {
-    std::vector<const CVersorgungsstufen*> s;
+    Stufenauswahl s;
     for (const CVersorgungsstufen* vu : fversorgungsstufen)
         if (vu && zeiten_gueltig(*vu)) s.push_back(vu);
     CZeitVDN ende;
