@@ -16,7 +16,10 @@ class StoerungErgaenzungTest : public stoerung_test::StoerungTest {
 protected:
     StoerungErgaenzungTest()
     {
-        gib_stoerung_dienste().plausi_vdn = [this](CStoerung&) { ++fvdn; };
+        gib_stoerung_dienste().plausi_vdn = [this](CStoerung&, CQString&, bool) {
+            ++fvdn;
+            return true;
+        };
     }
     ~StoerungErgaenzungTest() override { CStoerung::setze_fehlerort_ergaenzung(nullptr); }
 
