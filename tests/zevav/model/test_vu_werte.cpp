@@ -496,11 +496,15 @@ TEST_F(VuWerteTest, ClassCountsAndMinutes)
 
     CStoerung& st = stoerung(3, 0, 2016);
     CVersorgungsstufen& vu = stufe(st, "01.02.2016 10:00:00", "01.02.2016 10:10:00");
-    void (CVersorgungsstufen::*setzer[])(int32_t) = {
-        &CVersorgungsstufen::setze_rt_r_s, &CVersorgungsstufen::setze_rt_r_i, &CVersorgungsstufen::setze_rt_r_l,
-        &CVersorgungsstufen::setze_rt_k_e, &CVersorgungsstufen::setze_rt_k_h, &CVersorgungsstufen::setze_rt_k_g,
-        &CVersorgungsstufen::setze_rt_k_l, &CVersorgungsstufen::setze_rt_k_s};
-    for (int k = 0; k < CVersorgungsstufen::ANZAHL_KLASSEN; ++k) (vu.*setzer[k])(k + 1);
+    // The named setters, in class order.
+    vu.setze_rt_r_s(1);
+    vu.setze_rt_r_i(2);
+    vu.setze_rt_r_l(3);
+    vu.setze_rt_k_e(4);
+    vu.setze_rt_k_h(5);
+    vu.setze_rt_k_g(6);
+    vu.setze_rt_k_l(7);
+    vu.setze_rt_k_s(8);
     for (int k = 0; k < CVersorgungsstufen::ANZAHL_KLASSEN; ++k) EXPECT_EQ(vu.gib_kundenklasse(k), k + 1);
     vu.setze_kundenklasse(7, 99999999);
     vu.berechne_rt_minuten();
