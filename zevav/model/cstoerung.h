@@ -599,6 +599,9 @@ public:
 
     double gib_vu_wirkleistung(int dauerklasse, int auswahl) const;
     double gib_vu_summe(int dauerklasse, int auswahl, const Stufenliste& stufen = {}) const;
+    // The kind split of the stage sums: the engine is asked per kind 1 to 3
+    // (which carry no weight) instead of once with auswahl.
+    bool teilt_vu_nach_arten(int auswahl, bool nur_mittelspannung = false) const;
     unsigned gib_vu_anzahl(int dauerklasse, int auswahl, const Stufenliste& stufen = {},
                            unsigned gebiet = KEIN_GEBIET) const;
     unsigned gib_vu_stationen(int dauerklasse, int auswahl) const;

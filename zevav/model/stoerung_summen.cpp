@@ -62,8 +62,12 @@ std::pair<double, int> summiere_vu_summe(const CStoerungsmenge& stoerungen, cons
     return summiere<double>(
         stoerungen, von, bis, auswahl, dauerklasse,
         [&](const CStoerung* voll, const CSt_base& basis) {
-            const double w = voll ? voll->gib_gewichtung(auswahl) : basis.gib_gewichtung(auswahl);
-            const double s = voll ? voll->gib_vu_summe(dauerklasse, auswahl) : basis.gib_vu_summe(dauerklasse, auswahl);
+            // The weight counts once: the engine weights itself unless the
+            // fault's sum is split by kind (the kinds carry no weight).
+            if (!voll) return basis.gib_vu_summe(dauerklasse, auswahl);
+            const double s = voll->gib_vu_summe(dauerklasse, auswahl);
+            if (!voll->teilt_vu_nach_arten(auswahl)) return s;
+            const double w = voll->gib_gewichtung(auswahl);
             return w == 0.0 || s == NGD ? NGD : w * s;
         },
         ist_ng);

@@ -111,10 +111,7 @@ double nach_arten(const CStoerung& st, int menge, int dauerklasse, int auswahl, 
 {
     const CStoerung::Unterbrechungspausen pausen = st.gib_unterbrechungspausen(dauerklasse, auswahl);
     const bool gruppiert = st.ist_vu_gruppiert();
-    const bool teilen = !gruppiert && (auswahl == 0 || ist_auswahl_789(auswahl)) &&
-                        !st.ist_erfassungsmodus_2_oder_3() && st.gib_jahr() > 2005 &&
-                        (!nur_mittelspannung || st.ist_mittelspannung());
-    if (!teilen) {
+    if (!st.teilt_vu_nach_arten(auswahl, nur_mittelspannung)) {
         const double wert = st.gib_vu_summenwert(menge, pausen, gruppiert, dauerklasse, auswahl, stufen, gebiet);
         return ganzzahlig ? runde_anzahl(wert) : wert;
     }
@@ -232,6 +229,12 @@ double CStoerung::gib_vu_summenwert(int menge, const Unterbrechungspausen& pause
 double CStoerung::gib_vu_wirkleistung(int dauerklasse, int auswahl) const
 {
     return nach_arten(*this, 0, dauerklasse, auswahl, {}, KEIN_GEBIET, false, false, false);
+}
+
+bool CStoerung::teilt_vu_nach_arten(int auswahl, bool nur_mittelspannung) const
+{
+    return !ist_vu_gruppiert() && (auswahl == 0 || ist_auswahl_789(auswahl)) && !ist_erfassungsmodus_2_oder_3() &&
+           gib_jahr() > 2005 && (!nur_mittelspannung || ist_mittelspannung());
 }
 
 double CStoerung::gib_vu_summe(int dauerklasse, int auswahl, const Stufenliste& stufen) const

@@ -127,11 +127,16 @@ TEST_F(StoerungSummenTest, Selection8WeighsTheApparentPower)
     const CStoerungsmenge menge{&halb, &null, &eins, &b_halb, &b_null};
     const CZeitVDN von = um("00:00");
     const CZeitVDN bis = um("23:00");
-    // Every full fault with a cause is planned now. Full faults: the weight
-    // times the MVA sum, which for selection 8 is split by kind and so
-    // unweighted; base records: weighted twice.
-    EXPECT_EQ(summiere_vu_summe(menge, von, bis, 8, 0), std::make_pair(2.0 + 1.0 + 4.0, 3));
+    // Every full fault with a cause is planned now. The weight counts once:
+    // full faults' MVA sums are split by kind and so unweighted, the set
+    // weights them; base records weight their own sum.
+    EXPECT_EQ(summiere_vu_summe(menge, von, bis, 8, 0), std::make_pair(2.0 + 1.0 + 8.0, 3));
     EXPECT_EQ(summiere_vu_summe(menge, von, bis, 9, 0), std::make_pair(4.0 + 8.0 + 2.0 + 16.0 + 32.0, 5));
+    // Grouped by stations the sum is not split: the engine weights, and the
+    // set does not weight a second time.
+    halb.setze_vu_gruppiert(true);
+    ASSERT_FALSE(halb.teilt_vu_nach_arten(8));
+    EXPECT_EQ(summiere_vu_summe(CStoerungsmenge{&halb}, von, bis, 8, 0), std::make_pair(2.0, 1));
     // The weighted direct sums leave the weight-0 faults out.
     EXPECT_EQ(summiere_vu_wert(menge, von, bis, 8, 0), std::make_pair(60.0 + 30.0 + 240.0, 3));
 }
