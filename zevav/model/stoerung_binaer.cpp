@@ -10,6 +10,7 @@
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/stoerungscodes.h"
+#include "zevav/model/stoerungsliste.h"
 #include "zevav/model/stromglobal.h"
 
 #include "foundation/core/cfehler.h"
@@ -438,12 +439,15 @@ std::pair<unsigned, unsigned> importiere_binaer(const CQString& pfad, bool einze
         if (CStoerung* alt = finde_vorhandene(*satz, netz)) {
             if (importmodus == 1) {
                 melder.melde(tr("Störung %1  bereits vorhanden im Netz %2").arg(nummer, netztext), 1);
-                // No unique number can be made yet: the record is skipped.
-                melder.melde(tr("Störung %1 überlesen: bereits vorhanden im Netz %2").arg(nummer, netztext), 2);
-                ++ueberlesen;
-                continue;
-            }
-            if (importmodus == 2) {
+                const std::pair<CQString, bool> neu = erzeuge_eindeutige_nummer(netz.get(), *satz);
+                if (!neu.second || neu.first.isEmpty()) {
+                    melder.melde(tr("Störung %1 überlesen: bereits vorhanden im Netz %2").arg(nummer, netztext), 2);
+                    ++ueberlesen;
+                    continue;
+                }
+                satz->setze_o(neu.first);
+                melder.melde(tr("Störung umbenennen:: %1 -> %2").arg(nummer, neu.first), 0);
+            } else if (importmodus == 2) {
                 melder.melde(tr("Störung %1 überschreiben: bereits vorhanden im Netz %2").arg(nummer, netztext), 1);
                 satz->setze_iddatenbank(alt->gib_iddatenbank());
                 delete alt;

@@ -393,6 +393,16 @@ TEST_F(StoerungBinaerTest, DuplicatePolicies)
         setze_stoerungs_importmodus_session(modus);
         infobasis_test::Sammler log;
         const auto ergebnis = importiere(true, &log);
+        if (modus == 1) {
+            // Renamed to a number unique in the network and kept beside the old one.
+            EXPECT_EQ(ergebnis, std::make_pair(1u, 0u));
+            ASSERT_EQ(gib_alle_stoerungen().size(), 2u);
+            EXPECT_EQ(gib_alle_stoerungen()[0], alt);
+            EXPECT_EQ(gib_alle_stoerungen()[1]->gib_o(), QStringLiteral("ZF1"));
+            EXPECT_EQ(log.zaehle(QStringLiteral("Störung F1  bereits vorhanden im Netz")), 1);
+            EXPECT_EQ(log.zaehle(QStringLiteral("Störung umbenennen:: F1 -> ZF1")), 1);
+            continue;
+        }
         ASSERT_EQ(gib_alle_stoerungen().size(), 1u);
         if (modus == 2) {
             EXPECT_EQ(ergebnis, std::make_pair(1u, 0u));
