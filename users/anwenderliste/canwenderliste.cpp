@@ -56,10 +56,6 @@ constexpr int ROLLE_KENNWORT = Qt::UserRole + 1;
 // Item data role of the time a Login or Logoff cell shows.
 constexpr int ROLLE_ZEIT = Qt::UserRole + 2;
 
-// The sector flag columns, modes 0 to 4.
-const unsigned int kSektorspalten[5] = {e_us_b_zevav, e_us_b_gas, e_us_b_wasser,
-                                        e_us_b_fernwaerme, e_us_b_abwasser};
-
 // The user table with the typed sort: check-box columns by check state,
 // time columns by the time the cell shows, all others by text.
 class CAnwenderTabelle : public CTable {
@@ -262,7 +258,7 @@ void CAnwenderListe::baue_tabelle()
         fspalte_sektor = koepfe.size();
         for (int modus = 0; modus < 5; ++modus) {
             fspaltentypen[koepfe.size()] = SORT_CHECKBOX;
-            koepfe << t.tabelle->gib_gui_name(kSektorspalten[modus]);
+            koepfe << t.tabelle->gib_gui_name(BV_MODUL_SPALTEN[modus]);
         }
     }
     if (mit_bemerkung) {
@@ -544,7 +540,7 @@ void CAnwenderListe::lese_anwenderliste()
     int p_sektor[5] = {-1, -1, -1, -1, -1};
     if (fspalte_sektor >= 0) {
         for (int modus = 0; modus < 5; ++modus)
-            p_sektor[modus] = optional(fspalte_sektor + modus, kSektorspalten[modus]);
+            p_sektor[modus] = optional(fspalte_sektor + modus, BV_MODUL_SPALTEN[modus]);
     }
     const int p_bemerkung = optional(fspalte_bemerkung, e_us_s_bemerkung);
     sql += CQString(" FROM %1").arg(t.name);

@@ -39,9 +39,6 @@ using anwenderliste::SBenutzerTabelle;
 
 namespace {
 
-const unsigned int kSektorspalten[5] = {e_us_b_zevav, e_us_b_gas, e_us_b_wasser,
-                                        e_us_b_fernwaerme, e_us_b_abwasser};
-
 QString tr_liste(const char* text)
 {
     return QCoreApplication::translate("CAnwenderListe", text);
@@ -308,7 +305,7 @@ void CAnwenderListe::addEntry()
     if (fspalte_hostname >= 0)
         t.verbindung->schreibe_feld_text(einfuegen, f, n(e_us_s_hostname), 0, fhostname);
     const unsigned modus = gib_app_modus();
-    for (unsigned m = 0; m < 5; ++m) schreibe_feld_bool(einfuegen, f, n(kSektorspalten[m]), m == modus);
+    for (unsigned m = 0; m < 5; ++m) schreibe_feld_bool(einfuegen, f, n(BV_MODUL_SPALTEN[m]), m == modus);
     if (fspalte_bemerkung >= 0)
         t.verbindung->schreibe_feld_text(einfuegen, f, n(e_us_s_bemerkung), 0, fbemerkung);
 
@@ -514,7 +511,7 @@ void CAnwenderListe::WertGeaendert(int arow, int acol)
     CNamen n(t);
     CSqlFelder f;
     schreibe_feld_int(false, f, n(e_us_g_ggid), gid);
-    schreibe_feld_bool(false, f, n(kSektorspalten[acol - fspalte_sektor]), wert);
+    schreibe_feld_bool(false, f, n(BV_MODUL_SPALTEN[acol - fspalte_sektor]), wert);
     const CQString sql = CQString("UPDATE %1 SET ").arg(t.name) + f.spalten().mid(1) +
                          CQString(" WHERE (%1=?);").arg(n(e_us_r_id));
     f.binde(id);
