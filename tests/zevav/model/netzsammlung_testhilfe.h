@@ -8,8 +8,19 @@
 #include "zevav/model/erfassungsmodus.h"
 
 #include "foundation/core/sessionvars.h"
+#include "foundation/steuer/cqfehler.h"
+
+#include <functional>
+#include <string>
 
 namespace netz_test {
+
+// The CQFehler the call throws; a test failure when it throws none.
+CQFehler fehler_von(const std::function<void()>& aufruf);
+
+// An exchange file with LF line ends and without the lines of the export
+// time (<datum>, <uhrzeit>).
+std::string ohne_exportzeit(const std::string& inhalt);
 
 class SammlungTest : public NetzTest {
 protected:

@@ -11,6 +11,7 @@
 #include <vector>
 
 using netz_test::geladen;
+using netz_test::fehler_von;
 using netz_test::SammlungTest;
 using netz_test::schluessel;
 
@@ -20,17 +21,6 @@ bool in_liste(const CNetzZeiger& n)
 {
     const auto& liste = gib_netzliste();
     return std::find(liste.begin(), liste.end(), n) != liste.end();
-}
-
-CQFehler fehler_von(const std::function<void()>& aufruf)
-{
-    try {
-        aufruf();
-    } catch (const CQFehler& f) {
-        return f;
-    }
-    ADD_FAILURE() << "no CQFehler thrown";
-    return CQFehler(E_INFO, CQString(""));
 }
 
 }  // namespace

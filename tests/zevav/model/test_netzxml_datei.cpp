@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+using netz_test::fehler_von;
 using netz_test::SammlungTest;
 using netz_test::schluessel;
 
@@ -75,16 +76,7 @@ protected:
     // The file with LF line ends and without the lines of the export time.
     std::string text(const char* name = "netze.xml") const
     {
-        std::istringstream ein(orvesta::test::lese_datei(fverz.pfad(name)));
-        std::string zeile;
-        std::string ergebnis;
-        while (std::getline(ein, zeile)) {
-            if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-            if (zeile.find("<datum>") != std::string::npos || zeile.find("<uhrzeit>") != std::string::npos)
-                continue;
-            ergebnis += zeile + "\n";
-        }
-        return ergebnis;
+        return netz_test::ohne_exportzeit(orvesta::test::lese_datei(fverz.pfad(name)));
     }
 
     // Network numbers of the written "Netz" elements and the years of
@@ -118,17 +110,6 @@ protected:
     const CNetzbetreiberMap* fbetreiber;
     const char ftrennzeichen = gib_dezimal_trennzeichen();
 };
-
-CQFehler fehler_von(const std::function<void()>& aufruf)
-{
-    try {
-        aufruf();
-    } catch (const CQFehler& f) {
-        return f;
-    }
-    ADD_FAILURE() << "no CQFehler thrown";
-    return CQFehler(E_INFO, CQString(""));
-}
 
 std::string version(const std::string& text)
 {

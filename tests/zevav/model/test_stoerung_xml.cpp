@@ -24,6 +24,7 @@ QT_WARNING_DISABLE_DEPRECATED
 #include <string>
 #include <vector>
 
+using netz_test::fehler_von;
 using netz_test::SammlungTest;
 using netz_test::schluessel;
 
@@ -116,17 +117,7 @@ protected:
     // LF line ends, without the lines of the export time.
     std::string text(const char* name = "stoerungen.xml") const
     {
-        std::string s = orvesta::test::lese_datei(fverz.pfad(name));
-        std::istringstream ein(s);
-        std::string zeile;
-        std::string ergebnis;
-        while (std::getline(ein, zeile)) {
-            if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-            if (zeile.find("<datum>") != std::string::npos || zeile.find("<uhrzeit>") != std::string::npos)
-                continue;
-            ergebnis += zeile + "\n";
-        }
-        return ergebnis;
+        return netz_test::ohne_exportzeit(orvesta::test::lese_datei(fverz.pfad(name)));
     }
     // "Jyyyy" per report year and the fault numbers, in file order.
     std::vector<std::string> folge(const char* name = "stoerungen.xml") const
@@ -163,17 +154,6 @@ protected:
     infobasis_test::Sammler fsammler;
     const char ftrennzeichen = gib_dezimal_trennzeichen();
 };
-
-CQFehler fehler_von(const std::function<void()>& aufruf)
-{
-    try {
-        aufruf();
-    } catch (const CQFehler& f) {
-        return f;
-    }
-    ADD_FAILURE() << "no CQFehler thrown";
-    return CQFehler(E_INFO, CQString(""));
-}
 
 const char* const KOPF = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
