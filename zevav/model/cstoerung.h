@@ -386,9 +386,10 @@ public:
     void setze_droenmel_betriebsstelle(const CQString& wert) { fdroenmel_betriebsstelle = wert; }
     const CQString& gib_hr_NB() const { return fhr_NB; }
     void setze_hr_NB(const CQString& wert) { fhr_NB = wert; }
-    unsigned gib_anzahl_awe() const { return fanzahl_awe; }
+    // The entered count, else the sum over the fault locations.
+    int gib_anzahl_awe() const;
     void setze_anzahl_awe(const unsigned& wert) { fanzahl_awe = wert; }
-    unsigned gib_anzahl_ausloesungen() const { return fanzahl_ausloesungen; }
+    int gib_anzahl_ausloesungen() const;
     void setze_anzahl_ausloesungen(const unsigned& wert) { fanzahl_ausloesungen = wert; }
     const double& gib_fortimpedanz() const { return ffortimpedanz; }
     void setze_fortimpedanz(const double& wert) { ffortimpedanz = wert; }

@@ -411,6 +411,10 @@ public:
     void setze_schutz_erflprobesch(const bool& an) { fschutz_erflprobesch = an; }
     bool ist_schutz_awe() const { return fschutz_awe; }
     void setze_schutz_awe(const bool& an) { fschutz_awe = an; }
+    // Auto-reclosures and trips recorded at the location (the first
+    // integer slots; customer version 5 keeps three trip counts).
+    int gib_anzahl_awe() const;
+    int gib_anzahl_ausloesungen() const;
     int32_t gib_int0() const { return fint[0]; }
     void setze_int0(const int32_t& wert) { fint[0] = wert; }
     int32_t gib_int1() const { return fint[1]; }

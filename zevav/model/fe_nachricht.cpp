@@ -2,20 +2,14 @@
 // MCVDNFehlerort.
 #include "zevav/model/cvdnfehlerort.h"
 
+#include "zevav/model/nachrichtentext.h"
+
 #include "o2_zevav.pb.h"
-
-namespace {
-
-std::string utf8(const QString& text) { return text.toStdString(); }
-
-CQString text(const std::string& utf8) { return CQString(QString::fromStdString(utf8)); }
-
-}  // namespace
 
 void CFe_base::basis_in_message(o2_zevav::MCFe_base& n) const
 {
-    n.set_ffe_st(fFE_st);
-    n.set_ffe_st_edfs(fFE_st_edfs);
+    n.set_ffe_st(latin1_in_nachricht(fFE_st));
+    n.set_ffe_st_edfs(latin1_in_nachricht(fFE_st_edfs));
     n.set_fltg(fltg);
     n.set_ft1(ft1);
     n.set_ft2(ft2);
@@ -28,8 +22,8 @@ void CFe_base::basis_in_message(o2_zevav::MCFe_base& n) const
 
 void CFe_base::basis_aus_message(const o2_zevav::MCFe_base& n)
 {
-    fFE_st = n.ffe_st();
-    fFE_st_edfs = n.ffe_st_edfs();
+    fFE_st = latin1_aus_nachricht(n.ffe_st());
+    fFE_st_edfs = latin1_aus_nachricht(n.ffe_st_edfs());
     fltg = n.fltg();
     ft1 = n.ft1();
     ft2 = n.ft2();
@@ -48,9 +42,9 @@ void CVDNFehlerort::fehlerort_in_message(o2_zevav::MCVDNFehlerort& n) const
     n.set_fschaden3(fschaden_art[2]);
     n.set_fschaden4(fschaden_art[3]);
     n.set_fschaden5(fschaden_art[4]);
-    n.set_fbetriebsmittel(utf8(fbetriebsmittel));
-    n.set_fereignisursache(utf8(fereignisursache));
-    n.set_fbetriebsstelle(utf8(fbetriebsstelle));
+    n.set_fbetriebsmittel(nachricht_utf8(fbetriebsmittel));
+    n.set_fereignisursache(nachricht_utf8(fereignisursache));
+    n.set_fbetriebsstelle(nachricht_utf8(fbetriebsstelle));
     n.set_fanzschaden1(fanzschaden[0]);
     n.set_fanzschaden2(fanzschaden[1]);
     n.set_fanzschaden3(fanzschaden[2]);
@@ -62,22 +56,22 @@ void CVDNFehlerort::fehlerort_in_message(o2_zevav::MCVDNFehlerort& n) const
     n.set_fbaujahrschaden4(fbaujahrschaden[3]);
     n.set_fbaujahrschaden5(fbaujahrschaden[4]);
     n.set_fimpedanz(fimpedanz);
-    n.set_fltglaenge(utf8(fltglaenge));
-    n.set_fltgtyp(utf8(fltgtyp));
-    n.set_fbetriebsmittelname(utf8(fbetriebsmittelname));
-    n.set_fbetriebsmittelkenn(utf8(fbetriebsmittelkenn));
-    n.set_fuwsw(utf8(fuwsw));
-    n.set_fnetzgrp(utf8(fnetzgrp));
-    n.set_fstkabk(utf8(fstkabk));
-    n.set_fstknam(utf8(fstknam));
-    n.set_fzwischenstat(utf8(fzwischenstat));
-    n.set_fundstat(utf8(fundstat));
-    n.set_fort(utf8(fort));
-    n.set_fstrasse(utf8(fstrasse));
-    n.set_fmeldnum(utf8(fmeldnum));
-    n.set_fgemeinde(utf8(fgemeinde));
-    n.set_fgemeindeschluessel(utf8(fgemeindeschluessel));
-    n.set_fplz(utf8(fplz));
+    n.set_fltglaenge(nachricht_utf8(fltglaenge));
+    n.set_fltgtyp(nachricht_utf8(fltgtyp));
+    n.set_fbetriebsmittelname(nachricht_utf8(fbetriebsmittelname));
+    n.set_fbetriebsmittelkenn(nachricht_utf8(fbetriebsmittelkenn));
+    n.set_fuwsw(nachricht_utf8(fuwsw));
+    n.set_fnetzgrp(nachricht_utf8(fnetzgrp));
+    n.set_fstkabk(nachricht_utf8(fstkabk));
+    n.set_fstknam(nachricht_utf8(fstknam));
+    n.set_fzwischenstat(nachricht_utf8(fzwischenstat));
+    n.set_fundstat(nachricht_utf8(fundstat));
+    n.set_fort(nachricht_utf8(fort));
+    n.set_fstrasse(nachricht_utf8(fstrasse));
+    n.set_fmeldnum(nachricht_utf8(fmeldnum));
+    n.set_fgemeinde(nachricht_utf8(fgemeinde));
+    n.set_fgemeindeschluessel(nachricht_utf8(fgemeindeschluessel));
+    n.set_fplz(nachricht_utf8(fplz));
     n.set_fstrategie(fstrategie);
     n.set_fphase_l1(fphase_l1);
     n.set_fphase_l2(fphase_l2);
@@ -95,45 +89,45 @@ void CVDNFehlerort::fehlerort_in_message(o2_zevav::MCVDNFehlerort& n) const
     n.set_fschutz_usausl(fschutz_usausl);
     n.set_fschutz_erflprobesch(fschutz_erflprobesch);
     n.set_fschutz_awe(fschutz_awe);
-    n.set_fschutz_fehlerorter(utf8(fschutz_fehlerorter));
-    n.set_fschutz_uebergriff(utf8(fschutz_uebergriff));
+    n.set_fschutz_fehlerorter(nachricht_utf8(fschutz_fehlerorter));
+    n.set_fschutz_uebergriff(nachricht_utf8(fschutz_uebergriff));
     n.set_fint0(fint[0]);
     n.set_fint1(fint[1]);
     n.set_fint2(fint[2]);
     n.set_fint3(fint[3]);
     n.set_fint4(fint[4]);
     n.set_fiddatenbank(fiddatenbank);
-    n.set_fschadennr(utf8(fschadennr));
-    for (const QString& nr : fschaedennr) n.add_fschaedennr(utf8(nr));
+    n.set_fschadennr(nachricht_utf8(fschadennr));
+    for (const QString& nr : fschaedennr) n.add_fschaedennr(nachricht_utf8(nr));
 }
 
 void CVDNFehlerort::fehlerort_aus_message(const o2_zevav::MCVDNFehlerort& n)
 {
     ft4 = n.ft4();
     fschaden_art = {{n.fschaden1(), n.fschaden2(), n.fschaden3(), n.fschaden4(), n.fschaden5()}};
-    fbetriebsmittel = text(n.fbetriebsmittel());
-    fereignisursache = text(n.fereignisursache());
-    fbetriebsstelle = text(n.fbetriebsstelle());
+    fbetriebsmittel = nachricht_text(n.fbetriebsmittel());
+    fereignisursache = nachricht_text(n.fereignisursache());
+    fbetriebsstelle = nachricht_text(n.fbetriebsstelle());
     fanzschaden = {{n.fanzschaden1(), n.fanzschaden2(), n.fanzschaden3(), n.fanzschaden4(), n.fanzschaden5()}};
     fbaujahrschaden = {{n.fbaujahrschaden1(), n.fbaujahrschaden2(), n.fbaujahrschaden3(), n.fbaujahrschaden4(),
                         n.fbaujahrschaden5()}};
     fimpedanz = n.fimpedanz();
-    fltglaenge = text(n.fltglaenge());
-    fltgtyp = text(n.fltgtyp());
-    fbetriebsmittelname = text(n.fbetriebsmittelname());
-    fbetriebsmittelkenn = text(n.fbetriebsmittelkenn());
-    fuwsw = text(n.fuwsw());
-    fnetzgrp = text(n.fnetzgrp());
-    fstkabk = text(n.fstkabk());
-    fstknam = text(n.fstknam());
-    fzwischenstat = text(n.fzwischenstat());
-    fundstat = text(n.fundstat());
-    fort = text(n.fort());
-    fstrasse = text(n.fstrasse());
-    fmeldnum = text(n.fmeldnum());
-    fgemeinde = text(n.fgemeinde());
-    fgemeindeschluessel = text(n.fgemeindeschluessel());
-    fplz = text(n.fplz());
+    fltglaenge = nachricht_text(n.fltglaenge());
+    fltgtyp = nachricht_text(n.fltgtyp());
+    fbetriebsmittelname = nachricht_text(n.fbetriebsmittelname());
+    fbetriebsmittelkenn = nachricht_text(n.fbetriebsmittelkenn());
+    fuwsw = nachricht_text(n.fuwsw());
+    fnetzgrp = nachricht_text(n.fnetzgrp());
+    fstkabk = nachricht_text(n.fstkabk());
+    fstknam = nachricht_text(n.fstknam());
+    fzwischenstat = nachricht_text(n.fzwischenstat());
+    fundstat = nachricht_text(n.fundstat());
+    fort = nachricht_text(n.fort());
+    fstrasse = nachricht_text(n.fstrasse());
+    fmeldnum = nachricht_text(n.fmeldnum());
+    fgemeinde = nachricht_text(n.fgemeinde());
+    fgemeindeschluessel = nachricht_text(n.fgemeindeschluessel());
+    fplz = nachricht_text(n.fplz());
     fstrategie = n.fstrategie();
     fphase_l1 = n.fphase_l1();
     fphase_l2 = n.fphase_l2();
@@ -151,11 +145,11 @@ void CVDNFehlerort::fehlerort_aus_message(const o2_zevav::MCVDNFehlerort& n)
     fschutz_usausl = n.fschutz_usausl();
     fschutz_erflprobesch = n.fschutz_erflprobesch();
     fschutz_awe = n.fschutz_awe();
-    fschutz_fehlerorter = text(n.fschutz_fehlerorter());
-    fschutz_uebergriff = text(n.fschutz_uebergriff());
+    fschutz_fehlerorter = nachricht_text(n.fschutz_fehlerorter());
+    fschutz_uebergriff = nachricht_text(n.fschutz_uebergriff());
     fint = {{n.fint0(), n.fint1(), n.fint2(), n.fint3(), n.fint4()}};
     fiddatenbank = n.fiddatenbank();
-    fschadennr = text(n.fschadennr());
+    fschadennr = nachricht_text(n.fschadennr());
     fschaedennr.clear();
     for (const std::string& nr : n.fschaedennr()) fschaedennr.append(QString::fromStdString(nr));
 }

@@ -7,15 +7,9 @@
 
 #include "foundation/widgets/czeitvdn_protokoll.h"
 
+#include "zevav/model/nachrichtentext.h"
+
 #include "o2_zevav.pb.h"
-
-namespace {
-
-std::string utf8(const QString& text) { return text.toStdString(); }
-
-CQString text(const std::string& utf8) { return CQString(QString::fromStdString(utf8)); }
-
-}  // namespace
 
 // ---- base record ----
 
@@ -36,8 +30,8 @@ void CSt_base::schreibe_in_nachricht(o2_zevav::MCSt_base& n) const
     n.set_ferfassungsmodus(ferfassungsmodus);
     n.set_fpruefstatus_vdn(fpruefstatus_vdn);
     n.set_fes(fes);
-    n.set_fo(utf8(fo));
-    n.set_fnaturkatastrophe(utf8(fnaturkatastrophe));
+    n.set_fo(nachricht_utf8(fo));
+    n.set_fnaturkatastrophe(nachricht_utf8(fnaturkatastrophe));
     for (const CVu_base* vu : fbasevu) vu->schreibe_in_nachricht(*n.add_fbasevu());
     for (const CFe_base* fe : fbasefe) fe->schreibe_in_nachricht(*n.add_fbasefe());
     n.set_netzid(netzid);
@@ -60,8 +54,8 @@ void CSt_base::lese_aus_nachricht(const o2_zevav::MCSt_base& n)
     ferfassungsmodus = n.ferfassungsmodus();
     fpruefstatus_vdn = n.fpruefstatus_vdn();
     fes = n.fes();
-    fo = text(n.fo());
-    fnaturkatastrophe = text(n.fnaturkatastrophe());
+    fo = nachricht_text(n.fo());
+    fnaturkatastrophe = nachricht_text(n.fnaturkatastrophe());
 
     std::vector<CVu_base*> alte_vu;
     alte_vu.swap(fbasevu);
@@ -104,14 +98,14 @@ void CStoerung::schreibe_in_nachricht(o2_zevav::MCStoerung& n) const
     fte.schreibe_message(*n.mutable_fte());
     n.set_ftexthg_mod(ftexthg_mod);
     n.set_fb_delete(fb_delete);
-    n.set_fereignisart(fereignisart);
-    n.set_feinsatz(feinsatz);
-    n.set_fanlass_edfs(fanlass_edfs);
-    n.set_fbemerkung(utf8(fbemerkung));
+    n.set_fereignisart(latin1_in_nachricht(fereignisart));
+    n.set_feinsatz(latin1_in_nachricht(feinsatz));
+    n.set_fanlass_edfs(latin1_in_nachricht(fanlass_edfs));
+    n.set_fbemerkung(nachricht_utf8(fbemerkung));
     n.set_fiddatenbank(fiddatenbank);
     n.set_fprotokollaktion(fprotokollaktion);
     n.set_fvu_gruppiert_nach_stationen(fvu_gruppiert_nach_stationen);
-    n.set_fkeine_plausi(utf8(fkeine_plausi));
+    n.set_fkeine_plausi(nachricht_utf8(fkeine_plausi));
     n.set_fdatengelesen(fdatengelesen);
     n.set_fschreibstatus(fschreibstatus);
     n.set_fschreibrechte(fschreibrechte);
@@ -123,22 +117,22 @@ void CStoerung::schreibe_in_nachricht(o2_zevav::MCStoerung& n) const
     fzeitletzteaenderung.schreibe_message(*n.mutable_fzeitletzteaenderung());
     fzeitersteaenderung.schreibe_message(*n.mutable_fzeitersteaenderung());
     fzeitpruefung.schreibe_message(*n.mutable_fzeitpruefung());
-    n.set_fuserletzteaenderung(utf8(fuserletzteaenderung));
-    n.set_fuserersteaenderung(utf8(fuserersteaenderung));
-    n.set_fuserpruefung(utf8(fuserpruefung));
-    n.set_fverursacher(utf8(fverursacher));
-    for (const QString& dokument : fdokumente.first) n.add_fdokumente_first(utf8(dokument));
-    for (const QString& dokument : fdokumente.second) n.add_fdokumente_second(utf8(dokument));
-    n.set_fbemerkung2(utf8(fbemerkung2));
-    n.set_fbemerkung3(utf8(fbemerkung3));
-    n.set_fmorbrinleitung(utf8(fmorbrinleitung));
-    n.set_fmorbrinkeyleitung(utf8(fmorbrinkeyleitung));
-    n.set_fsuldrakuw(utf8(fsuldrakuw));
-    n.set_fsuldrakkeyuw(utf8(fsuldrakkeyuw));
-    n.set_fleitsystem(utf8(fleitsystem));
-    n.set_fvadromitarbeiter(utf8(fvadromitarbeiter));
-    n.set_fvadrofomess(utf8(fvadrofomess));
-    n.set_fvadrouebergriff(utf8(fvadrouebergriff));
+    n.set_fuserletzteaenderung(nachricht_utf8(fuserletzteaenderung));
+    n.set_fuserersteaenderung(nachricht_utf8(fuserersteaenderung));
+    n.set_fuserpruefung(nachricht_utf8(fuserpruefung));
+    n.set_fverursacher(nachricht_utf8(fverursacher));
+    for (const QString& dokument : fdokumente.first) n.add_fdokumente_first(nachricht_utf8(dokument));
+    for (const QString& dokument : fdokumente.second) n.add_fdokumente_second(nachricht_utf8(dokument));
+    n.set_fbemerkung2(nachricht_utf8(fbemerkung2));
+    n.set_fbemerkung3(nachricht_utf8(fbemerkung3));
+    n.set_fmorbrinleitung(nachricht_utf8(fmorbrinleitung));
+    n.set_fmorbrinkeyleitung(nachricht_utf8(fmorbrinkeyleitung));
+    n.set_fsuldrakuw(nachricht_utf8(fsuldrakuw));
+    n.set_fsuldrakkeyuw(nachricht_utf8(fsuldrakkeyuw));
+    n.set_fleitsystem(nachricht_utf8(fleitsystem));
+    n.set_fvadromitarbeiter(nachricht_utf8(fvadromitarbeiter));
+    n.set_fvadrofomess(nachricht_utf8(fvadrofomess));
+    n.set_fvadrouebergriff(nachricht_utf8(fvadrouebergriff));
     n.set_fvadroideinsatz(fvadroideinsatz);
     n.set_fvadroidegebiet(fvadroidegebiet);
     n.set_fvadroidgservice(fvadroidgservice);
@@ -159,32 +153,32 @@ void CStoerung::schreibe_in_nachricht(o2_zevav::MCStoerung& n) const
     n.set_fvadrossschutz(fvadrossschutz);
     n.set_fvadroueberstrtrafo(fvadroueberstrtrafo);
     n.set_faggregateinsatz(faggregateinsatz);
-    n.set_fmurvask_meldestelle(utf8(fmurvask_meldestelle));
-    n.set_fmurvask_kuppel(utf8(fmurvask_kuppel));
-    n.set_fmurvask_ortung(utf8(fmurvask_ortung));
+    n.set_fmurvask_meldestelle(nachricht_utf8(fmurvask_meldestelle));
+    n.set_fmurvask_kuppel(nachricht_utf8(fmurvask_kuppel));
+    n.set_fmurvask_ortung(nachricht_utf8(fmurvask_ortung));
     fmurvask_eintreffen.schreibe_message(*n.mutable_fmurvask_eintreffen());
     n.set_fmurvask_eintreffen_vor_vu(fmurvask_eintreffen_vor_vu);
     fmurvask_bekanntgabe.schreibe_message(*n.mutable_fmurvask_bekanntgabe());
     n.set_fmurvask_cbekanntgabe(fmurvask_cbekanntgabe);
-    n.set_fmurvask_erddauer(utf8(fmurvask_erddauer));
-    n.set_fkokrs_nr(utf8(fkokrs_nr));
-    n.set_fkokrs_bez(utf8(fkokrs_bez));
-    n.set_fverantwortlicher_bez(utf8(fverantwortlicher_bez));
-    n.set_fverantwortlicher_tel(utf8(fverantwortlicher_tel));
+    n.set_fmurvask_erddauer(nachricht_utf8(fmurvask_erddauer));
+    n.set_fkokrs_nr(nachricht_utf8(fkokrs_nr));
+    n.set_fkokrs_bez(nachricht_utf8(fkokrs_bez));
+    n.set_fverantwortlicher_bez(nachricht_utf8(fverantwortlicher_bez));
+    n.set_fverantwortlicher_tel(nachricht_utf8(fverantwortlicher_tel));
     n.set_fschaltversager(fschaltversager);
     n.set_fmurvask_zwangslage(fmurvask_zwangslage);
     n.set_fmurvask_meldung(fmurvask_meldung);
     n.set_fmurvask_fehlbedienung_leitst(fmurvask_fehlbedienung_leitst);
     n.set_fmurvask_fehlbedienung_kunde(fmurvask_fehlbedienung_kunde);
-    n.set_fmurvask_fehlbedienung_text(utf8(fmurvask_fehlbedienung_text));
+    n.set_fmurvask_fehlbedienung_text(nachricht_utf8(fmurvask_fehlbedienung_text));
     fkm_vubeginn.schreibe_message(*n.mutable_fkm_vubeginn());
     fkm_vuende1.schreibe_message(*n.mutable_fkm_vuende1());
     fkm_vuende2.schreibe_message(*n.mutable_fkm_vuende2());
     fkm_vuende3.schreibe_message(*n.mutable_fkm_vuende3());
     fkm_vuende.schreibe_message(*n.mutable_fkm_vuende());
     n.set_fkm_vudauer(fkm_vudauer);
-    n.set_fdroenmel_betriebsstelle(utf8(fdroenmel_betriebsstelle));
-    n.set_fhr_nb(utf8(fhr_NB));
+    n.set_fdroenmel_betriebsstelle(nachricht_utf8(fdroenmel_betriebsstelle));
+    n.set_fhr_nb(nachricht_utf8(fhr_NB));
     n.set_fanzahl_awe(fanzahl_awe);
     n.set_fanzahl_ausloesungen(fanzahl_ausloesungen);
     n.set_ffortimpedanz(ffortimpedanz);
@@ -193,11 +187,11 @@ void CStoerung::schreibe_in_nachricht(o2_zevav::MCStoerung& n) const
     n.set_fc40_dauer_de(fc40_dauer_de);
     n.set_fc40_zevav_de(fc40_zevav_de);
     n.set_fmoausgefmw(fmoausgefmw);
-    n.set_fmoart(utf8(fmoart));
-    n.set_fmotext(utf8(fmotext));
-    n.set_fmostatus(utf8(fmostatus));
+    n.set_fmoart(nachricht_utf8(fmoart));
+    n.set_fmotext(nachricht_utf8(fmotext));
+    n.set_fmostatus(nachricht_utf8(fmostatus));
     n.set_freduzierte_auswahlliste(freduzierte_auswahlliste);
-    n.set_fnetzbereich(utf8(fnetzbereich));
+    n.set_fnetzbereich(nachricht_utf8(fnetzbereich));
     n.set_fhg_verwendet(fhg_verwendet);
 }
 
@@ -230,14 +224,14 @@ void CStoerung::lese_aus_nachricht(const o2_zevav::MCStoerung& n)
     fte.lese_message(n.fte());
     ftexthg_mod = n.ftexthg_mod();
     fb_delete = n.fb_delete();
-    fereignisart = n.fereignisart();
-    feinsatz = n.feinsatz();
-    fanlass_edfs = n.fanlass_edfs();
-    fbemerkung = text(n.fbemerkung());
+    fereignisart = latin1_aus_nachricht(n.fereignisart());
+    feinsatz = latin1_aus_nachricht(n.feinsatz());
+    fanlass_edfs = latin1_aus_nachricht(n.fanlass_edfs());
+    fbemerkung = nachricht_text(n.fbemerkung());
     fiddatenbank = n.fiddatenbank();
     fprotokollaktion = n.fprotokollaktion();
     fvu_gruppiert_nach_stationen = n.fvu_gruppiert_nach_stationen();
-    fkeine_plausi = text(n.fkeine_plausi());
+    fkeine_plausi = nachricht_text(n.fkeine_plausi());
     fdatengelesen = n.fdatengelesen();
     fschreibstatus = n.fschreibstatus();
     fschreibrechte = n.fschreibrechte();
@@ -249,25 +243,25 @@ void CStoerung::lese_aus_nachricht(const o2_zevav::MCStoerung& n)
     fzeitletzteaenderung.lese_message(n.fzeitletzteaenderung());
     fzeitersteaenderung.lese_message(n.fzeitersteaenderung());
     fzeitpruefung.lese_message(n.fzeitpruefung());
-    fuserletzteaenderung = text(n.fuserletzteaenderung());
-    fuserersteaenderung = text(n.fuserersteaenderung());
-    fuserpruefung = text(n.fuserpruefung());
-    fverursacher = text(n.fverursacher());
+    fuserletzteaenderung = nachricht_text(n.fuserletzteaenderung());
+    fuserersteaenderung = nachricht_text(n.fuserersteaenderung());
+    fuserpruefung = nachricht_text(n.fuserpruefung());
+    fverursacher = nachricht_text(n.fverursacher());
     QStringList erste;
     QStringList zweite;
     for (const std::string& dokument : n.fdokumente_first()) erste.append(QString::fromStdString(dokument));
     for (const std::string& dokument : n.fdokumente_second()) zweite.append(QString::fromStdString(dokument));
     fdokumente = {erste, zweite};
-    fbemerkung2 = text(n.fbemerkung2());
-    fbemerkung3 = text(n.fbemerkung3());
-    fmorbrinleitung = text(n.fmorbrinleitung());
-    fmorbrinkeyleitung = text(n.fmorbrinkeyleitung());
-    fsuldrakuw = text(n.fsuldrakuw());
-    fsuldrakkeyuw = text(n.fsuldrakkeyuw());
-    fleitsystem = text(n.fleitsystem());
-    fvadromitarbeiter = text(n.fvadromitarbeiter());
-    fvadrofomess = text(n.fvadrofomess());
-    fvadrouebergriff = text(n.fvadrouebergriff());
+    fbemerkung2 = nachricht_text(n.fbemerkung2());
+    fbemerkung3 = nachricht_text(n.fbemerkung3());
+    fmorbrinleitung = nachricht_text(n.fmorbrinleitung());
+    fmorbrinkeyleitung = nachricht_text(n.fmorbrinkeyleitung());
+    fsuldrakuw = nachricht_text(n.fsuldrakuw());
+    fsuldrakkeyuw = nachricht_text(n.fsuldrakkeyuw());
+    fleitsystem = nachricht_text(n.fleitsystem());
+    fvadromitarbeiter = nachricht_text(n.fvadromitarbeiter());
+    fvadrofomess = nachricht_text(n.fvadrofomess());
+    fvadrouebergriff = nachricht_text(n.fvadrouebergriff());
     fvadroideinsatz = n.fvadroideinsatz();
     fvadroidegebiet = n.fvadroidegebiet();
     fvadroidgservice = n.fvadroidgservice();
@@ -288,32 +282,32 @@ void CStoerung::lese_aus_nachricht(const o2_zevav::MCStoerung& n)
     fvadrossschutz = n.fvadrossschutz();
     fvadroueberstrtrafo = n.fvadroueberstrtrafo();
     faggregateinsatz = n.faggregateinsatz();
-    fmurvask_meldestelle = text(n.fmurvask_meldestelle());
-    fmurvask_kuppel = text(n.fmurvask_kuppel());
-    fmurvask_ortung = text(n.fmurvask_ortung());
+    fmurvask_meldestelle = nachricht_text(n.fmurvask_meldestelle());
+    fmurvask_kuppel = nachricht_text(n.fmurvask_kuppel());
+    fmurvask_ortung = nachricht_text(n.fmurvask_ortung());
     fmurvask_eintreffen.lese_message(n.fmurvask_eintreffen());
     fmurvask_eintreffen_vor_vu = n.fmurvask_eintreffen_vor_vu();
     fmurvask_bekanntgabe.lese_message(n.fmurvask_bekanntgabe());
     fmurvask_cbekanntgabe = n.fmurvask_cbekanntgabe();
-    fmurvask_erddauer = text(n.fmurvask_erddauer());
-    fkokrs_nr = text(n.fkokrs_nr());
-    fkokrs_bez = text(n.fkokrs_bez());
-    fverantwortlicher_bez = text(n.fverantwortlicher_bez());
-    fverantwortlicher_tel = text(n.fverantwortlicher_tel());
+    fmurvask_erddauer = nachricht_text(n.fmurvask_erddauer());
+    fkokrs_nr = nachricht_text(n.fkokrs_nr());
+    fkokrs_bez = nachricht_text(n.fkokrs_bez());
+    fverantwortlicher_bez = nachricht_text(n.fverantwortlicher_bez());
+    fverantwortlicher_tel = nachricht_text(n.fverantwortlicher_tel());
     fschaltversager = n.fschaltversager();
     fmurvask_zwangslage = n.fmurvask_zwangslage();
     fmurvask_meldung = n.fmurvask_meldung();
     fmurvask_fehlbedienung_leitst = n.fmurvask_fehlbedienung_leitst();
     fmurvask_fehlbedienung_kunde = n.fmurvask_fehlbedienung_kunde();
-    fmurvask_fehlbedienung_text = text(n.fmurvask_fehlbedienung_text());
+    fmurvask_fehlbedienung_text = nachricht_text(n.fmurvask_fehlbedienung_text());
     fkm_vubeginn.lese_message(n.fkm_vubeginn());
     fkm_vuende1.lese_message(n.fkm_vuende1());
     fkm_vuende2.lese_message(n.fkm_vuende2());
     fkm_vuende3.lese_message(n.fkm_vuende3());
     fkm_vuende.lese_message(n.fkm_vuende());
     fkm_vudauer = n.fkm_vudauer();
-    fdroenmel_betriebsstelle = text(n.fdroenmel_betriebsstelle());
-    fhr_NB = text(n.fhr_nb());
+    fdroenmel_betriebsstelle = nachricht_text(n.fdroenmel_betriebsstelle());
+    fhr_NB = nachricht_text(n.fhr_nb());
     fanzahl_awe = n.fanzahl_awe();
     fanzahl_ausloesungen = n.fanzahl_ausloesungen();
     ffortimpedanz = n.ffortimpedanz();
@@ -322,9 +316,9 @@ void CStoerung::lese_aus_nachricht(const o2_zevav::MCStoerung& n)
     fc40_dauer_de = n.fc40_dauer_de();
     fc40_zevav_de = n.fc40_zevav_de();
     fmoausgefmw = n.fmoausgefmw();
-    fmoart = text(n.fmoart());
-    fmotext = text(n.fmotext());
-    fmostatus = text(n.fmostatus());
+    fmoart = nachricht_text(n.fmoart());
+    fmotext = nachricht_text(n.fmotext());
+    fmostatus = nachricht_text(n.fmostatus());
     freduzierte_auswahlliste = n.freduzierte_auswahlliste();
-    fnetzbereich = text(n.fnetzbereich());
+    fnetzbereich = nachricht_text(n.fnetzbereich());
     fhg_verwendet = n.fhg_verwendet();}

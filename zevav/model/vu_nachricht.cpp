@@ -9,15 +9,13 @@
 
 #include "foundation/widgets/czeitvdn_protokoll.h"
 
+#include "zevav/model/nachrichtentext.h"
+
 #include "o2_zevav.pb.h"
 
 #include <QDataStream>
 
 namespace {
-
-std::string utf8(const QString& text) { return text.toStdString(); }
-
-CQString text(const std::string& utf8) { return CQString(QString::fromStdString(utf8)); }
 
 const char* const LESEN = "CVersorgungsstufen";
 
@@ -95,14 +93,14 @@ void CVersorgungsstufen::nach_message(o2_zevav::MCVersorgungsstufen& n) const
 {
     n.set_fnr(fnr);
     n.set_fanz_unterbr_kunden_berechnet(fanz_unterbr_kunden_berechnet);
-    n.set_fsttext(utf8(fsttext));
-    n.set_fstkennung(utf8(fstkennung));
-    n.set_fdroenmel_station_text(utf8(fdroenmel_station_text));
-    n.set_fuw(utf8(fuw));
-    n.set_fabgang(utf8(fabgang));
-    n.set_fgemeinde(utf8(fgemeinde));
-    n.set_fkundenname(utf8(fkundenname));
-    n.set_fgemeindeschluessel(utf8(fgemeindeschluessel));
+    n.set_fsttext(nachricht_utf8(fsttext));
+    n.set_fstkennung(nachricht_utf8(fstkennung));
+    n.set_fdroenmel_station_text(nachricht_utf8(fdroenmel_station_text));
+    n.set_fuw(nachricht_utf8(fuw));
+    n.set_fabgang(nachricht_utf8(fabgang));
+    n.set_fgemeinde(nachricht_utf8(fgemeinde));
+    n.set_fkundenname(nachricht_utf8(fkundenname));
+    n.set_fgemeindeschluessel(nachricht_utf8(fgemeindeschluessel));
     n.set_fstatus(fstatus);
     n.set_fint0(fint0);
     n.set_fint1(fint1);
@@ -111,7 +109,7 @@ void CVersorgungsstufen::nach_message(o2_zevav::MCVersorgungsstufen& n) const
     n.set_farea(farea);
     n.set_fenergie(fenergie);
     n.set_fwerkslast(fwerkslast);
-    n.set_fbetroffene_nb(utf8(fbetroffene_nb));
+    n.set_fbetroffene_nb(nachricht_utf8(fbetroffene_nb));
     n.set_frt_r_s(frt_r_s);
     n.set_frt_r_i(frt_r_i);
     n.set_frt_r_l(frt_r_l);
@@ -134,14 +132,14 @@ void CVersorgungsstufen::von_message(const o2_zevav::MCVersorgungsstufen& n)
 {
     fnr = n.fnr();
     fanz_unterbr_kunden_berechnet = n.fanz_unterbr_kunden_berechnet();
-    fsttext = text(n.fsttext());
-    fstkennung = text(n.fstkennung());
-    fdroenmel_station_text = text(n.fdroenmel_station_text());
-    fuw = text(n.fuw());
-    fabgang = text(n.fabgang());
-    fgemeinde = text(n.fgemeinde());
-    fkundenname = text(n.fkundenname());
-    fgemeindeschluessel = text(n.fgemeindeschluessel());
+    fsttext = nachricht_text(n.fsttext());
+    fstkennung = nachricht_text(n.fstkennung());
+    fdroenmel_station_text = nachricht_text(n.fdroenmel_station_text());
+    fuw = nachricht_text(n.fuw());
+    fabgang = nachricht_text(n.fabgang());
+    fgemeinde = nachricht_text(n.fgemeinde());
+    fkundenname = nachricht_text(n.fkundenname());
+    fgemeindeschluessel = nachricht_text(n.fgemeindeschluessel());
     fstatus = n.fstatus();
     fint0 = n.fint0();
     fint1 = n.fint1();
@@ -150,7 +148,7 @@ void CVersorgungsstufen::von_message(const o2_zevav::MCVersorgungsstufen& n)
     farea = n.farea();
     fenergie = n.fenergie();
     fwerkslast = n.fwerkslast();
-    fbetroffene_nb = text(n.fbetroffene_nb());
+    fbetroffene_nb = nachricht_text(n.fbetroffene_nb());
     frt_r_s = n.frt_r_s();
     frt_r_i = n.frt_r_i();
     frt_r_l = n.frt_r_l();

@@ -327,6 +327,49 @@ unsigned CStoerung::gib_stationen_summe(const Stufenliste& stufen) const
     return als_anzahl(einfache_summe(*this, stufen, stationen));
 }
 
+namespace {
+
+bool ist_gesetzte_anzahl(long long wert) { return wert >= 0 && wert < 99999999; }
+
+int summe_ueber_fehlerorte(const std::vector<CVDNFehlerort*>& fehlerorte, int (CVDNFehlerort::*anzahl)() const)
+{
+    long long summe = 0;
+    for (const CVDNFehlerort* fe : fehlerorte) {
+        const int wert = (fe->*anzahl)();
+        if (ist_gesetzte_anzahl(wert)) summe += wert;
+    }
+    return summe == 0 ? 99999999 : static_cast<int>(std::min<long long>(summe, 99999998));
+}
+
+}  // namespace
+
+int CVDNFehlerort::gib_anzahl_awe() const { return fint[0]; }
+
+int CVDNFehlerort::gib_anzahl_ausloesungen() const
+{
+    if (gib_kundenversion() != 5) return fint[1];
+    long long summe = 0;
+    bool gesetzt = false;
+    for (int i = 1; i <= 3; ++i) {
+        if (!ist_gesetzte_anzahl(fint[i])) continue;
+        summe += fint[i];
+        gesetzt = true;
+    }
+    return gesetzt ? static_cast<int>(summe) : 99999999;
+}
+
+int CStoerung::gib_anzahl_awe() const
+{
+    if (fanzahl_awe != 99999999u) return static_cast<int>(fanzahl_awe);
+    return summe_ueber_fehlerorte(ffehlerorte, &CVDNFehlerort::gib_anzahl_awe);
+}
+
+int CStoerung::gib_anzahl_ausloesungen() const
+{
+    if (fanzahl_ausloesungen != 99999999u) return static_cast<int>(fanzahl_ausloesungen);
+    return summe_ueber_fehlerorte(ffehlerorte, &CVDNFehlerort::gib_anzahl_ausloesungen);
+}
+
 double CStoerung::gib_netzentgeltverlust() const
 {
     if (ist_hoehere_gewalt() && !ist_netzentgelt_bei_hg()) return 0.0;

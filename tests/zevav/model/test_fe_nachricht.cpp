@@ -49,7 +49,7 @@ TEST_F(FehlerortNachrichtTest, RecordValuesArriveUnchanged)
     o2_zevav::MCVDNFehlerort m;
     fe.basis_in_message(b);
     fe.fehlerort_in_message(m);
-    EXPECT_EQ(b.ffe_st(), "A1\xE4");
+    EXPECT_EQ(b.ffe_st(), "A1\xC3\xA4");  // protocol strings are UTF-8
     EXPECT_EQ(b.ffe_st_edfs(), "");
     EXPECT_EQ(m.ft4(), 99999999);
     EXPECT_EQ(m.fimpedanz(), 99999999.0);
@@ -60,8 +60,11 @@ TEST_F(FehlerortNachrichtTest, RecordValuesArriveUnchanged)
     ASSERT_EQ(m.fschaedennr_size(), 2);
     EXPECT_EQ(m.fschaedennr(1), "S-2");
 
+    // The peer parses what was sent; a raw Latin-1 byte would make it refuse the message.
+    o2_zevav::MCFe_base empfangen;
+    ASSERT_TRUE(empfangen.ParseFromString(b.SerializeAsString()));
     CVDNFehlerort neu(static_cast<CSt_base*>(nullptr));
-    neu.basis_aus_message(b);
+    neu.basis_aus_message(empfangen);
     neu.fehlerort_aus_message(m);
     EXPECT_EQ(neu.gib_fe_st(), "A1\xE4");
     EXPECT_EQ(neu.gib_t4(), 99999999);

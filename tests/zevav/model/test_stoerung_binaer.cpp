@@ -275,7 +275,9 @@ TEST_F(StoerungBinaerTest, EveryVersionReadsItsFields)
         EXPECT_EQ(s.ist_vdnrelevant(), version < 5);
         EXPECT_EQ(s.gib_naturkatastrophe(), version >= 5 ? QStringLiteral("abc") : QString());
         EXPECT_EQ(s.gib_pruefstatus_vdn(), version >= 6 ? 1 : 0);
-        if (version >= 12) EXPECT_EQ(s.gib_vu_gruppiert_nach_stationen(), 2u);
+        if (version >= 12) {
+            EXPECT_EQ(s.gib_vu_gruppiert_nach_stationen(), 2u);
+        }
         EXPECT_EQ(s.ist_hoehere_gewalt_direkt(), version >= 13);
         // Capture mode 1 without a set interruption: not a planned cause.
         EXPECT_EQ(s.gib_unterbrechung(), 0);

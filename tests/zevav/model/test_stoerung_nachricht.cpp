@@ -275,3 +275,30 @@ TEST_F(StoerungNachrichtTest, DocumentListsKeepTheirShape)
         EXPECT_EQ(st.gib_dokumente().second, f.zweite);
     }
 }
+
+// The 8-bit code texts travel as UTF-8 so that the receiving peer can parse
+// the message, and arrive as the same Latin-1 bytes.
+TEST_F(StoerungNachrichtTest, LatinOneCodesSurviveTheWire)
+{
+    CStoerung st;
+    st.setze_ereignisart("Gewitter \xFC");
+    st.setze_einsatz("\xC4nderung");
+    st.setze_anlass_edfs("A\xDF");
+    CVDNFehlerort* fe = new CVDNFehlerort(&st);
+    fe->setze_fe_st_direkt("1\xE9");
+    st.gib_fehlerorte().push_back(fe);
+
+    o2_zevav::MStoerung m;
+    schreibe(st, m);
+    o2_zevav::MStoerung empfangen;
+    ASSERT_TRUE(empfangen.ParseFromString(m.SerializeAsString()));
+    EXPECT_EQ(empfangen.st().fereignisart(), "Gewitter \xC3\xBC");
+
+    CStoerung neu;
+    lies(neu, empfangen);
+    EXPECT_EQ(neu.gib_ereignisart(), "Gewitter \xFC");
+    EXPECT_EQ(neu.gib_einsatz(), "\xC4nderung");
+    EXPECT_EQ(neu.gib_anlass_edfs(), "A\xDF");
+    ASSERT_EQ(neu.gib_fehlerorte().size(), 1u);
+    EXPECT_EQ(neu.gib_fehlerorte().front()->gib_fe_st(), "1\xE9");
+}

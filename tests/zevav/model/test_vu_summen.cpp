@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -404,3 +405,40 @@ TEST_F(VuNetzentgeltverlustTest, MediumVoltageUsesTheOperatorsFactor)
 }
 
 }  // namespace
+
+// Reclosure and trip counts: the fault's own count, else the set counts of
+// its locations; version 5 keeps three trip counts per location.
+TEST_F(VuSummenTest, ReclosureAndTripCountsFallBackToTheLocations)
+{
+    struct Fall {
+        unsigned kundenversion;
+        unsigned eigene;
+        std::vector<std::array<int32_t, 4>> orte;  // int0..int3
+        int awe;
+        int ausloesungen;
+    };
+    const int N = 99999999;
+    const Fall faelle[] = {
+        {0, 4, {{2, 3, 0, 0}}, 4, 4},
+        {0, static_cast<unsigned>(N), {{2, 3, 7, 0}, {N, N, 0, 0}, {1, 0, 0, 0}}, 3, 3},
+        {0, static_cast<unsigned>(N), {{N, N, 0, 0}, {0, 0, 0, 0}}, N, N},
+        {0, static_cast<unsigned>(N), {}, N, N},
+        {5, static_cast<unsigned>(N), {{1, 1, 2, N}, {N, N, N, N}}, 1, 3},
+    };
+    for (const Fall& f : faelle) {
+        kunde(f.kundenversion);
+        CStoerung& st = fall();
+        st.setze_anzahl_awe(f.eigene);
+        st.setze_anzahl_ausloesungen(f.eigene);
+        for (const auto& werte : f.orte) {
+            CVDNFehlerort* fe = new CVDNFehlerort(&st);
+            fe->setze_int0(werte[0]);
+            fe->setze_int1(werte[1]);
+            fe->setze_int2(werte[2]);
+            fe->setze_int3(werte[3]);
+            st.gib_fehlerorte().push_back(fe);
+        }
+        EXPECT_EQ(st.gib_anzahl_awe(), f.awe) << f.kundenversion << " " << f.orte.size();
+        EXPECT_EQ(st.gib_anzahl_ausloesungen(), f.ausloesungen) << f.kundenversion << " " << f.orte.size();
+    }
+}

@@ -21,11 +21,6 @@ constexpr double NGD = 99999999.0;
 using historie_test::Zeile;
 using historie_test::zeilen;
 
-bool operator==(const Zeile& a, const Zeile& b) { return a.attribut == b.attribut && a.alt == b.alt && a.neu == b.neu; }
-std::ostream& operator<<(std::ostream& os, const Zeile& z)
-{
-    return os << "[" << z.attribut << " | " << z.alt << " | " << z.neu << "]";
-}
 
 class VuVergleichTest : public vu_test::VuTest {
 protected:
