@@ -273,11 +273,13 @@ QString gib_support_sprache()
     return w.support_sprache;
 }
 
-QString suche_support_datei(const QString& name, bool mit_support, bool sprache)
+namespace {
+
+QString suche_in_ordnern(const QString& name, bool mit_arbeitsordner, bool mit_support, bool sprache)
 {
     QStringList ordner;
-    ordner << QDir::current().absolutePath() << gib_dokumente_dir().absolutePath()
-           << gib_kunden_dir(sprache).absolutePath();
+    if (mit_arbeitsordner) ordner << QDir::current().absolutePath();
+    ordner << gib_dokumente_dir().absolutePath() << gib_kunden_dir(sprache).absolutePath();
     if (sprache) ordner << gib_kunden_dir(false).absolutePath();
     if (mit_support) {
         const QString support_sprache = gib_support_sprache();
@@ -294,6 +296,18 @@ QString suche_support_datei(const QString& name, bool mit_support, bool sprache)
         if (ist_datei(kandidat)) return kandidat;
     }
     return QString();
+}
+
+}  // namespace
+
+QString suche_support_datei(const QString& name, bool mit_support, bool sprache)
+{
+    return suche_in_ordnern(name, true, mit_support, sprache);
+}
+
+QString suche_installationsdatei(const QString& name, bool mit_support, bool sprache)
+{
+    return suche_in_ordnern(name, false, mit_support, sprache);
 }
 
 QString lese_support_datei(const QString& name, bool mit_support, bool sprache)

@@ -77,6 +77,9 @@ QString gib_support_sprache();
 // language sub-folder), and with mit_support the support folder (first the
 // support language's sub-folder when one is given). Empty when none exists.
 QString suche_support_datei(const QString& name, bool mit_support, bool sprache);
+// The same search without the working folder: for installation data (rule,
+// operator and firm files) that a file in the current folder must not shadow.
+QString suche_installationsdatei(const QString& name, bool mit_support, bool sprache);
 // The whole text of that file (UTF-8, or Windows-1252 when it is not valid
 // UTF-8); empty when it is missing or unreadable.
 QString lese_support_datei(const QString& name, bool mit_support, bool sprache);

@@ -166,6 +166,20 @@ TEST_F(Verzeichnisse, SupportDateiInDerFestenReihenfolge)
     EXPECT_EQ(suche_support_datei("such.txt", true, true), QString());
 }
 
+// Installation data: a file in the working folder does not shadow the
+// installed one and is not found on its own.
+TEST_F(Verzeichnisse, InstallationsdateiNichtAusDemArbeitsordner)
+{
+    setze_orvesta_root(CQString(pfad("root")));
+    ordner("doku");
+    setze_dokumente_dir(pfad("doku"));
+    datei("./regel.inf");
+    EXPECT_EQ(suche_installationsdatei("regel.inf", true, false), QString());
+    datei("root/support/regel.inf");
+    EXPECT_EQ(suche_installationsdatei("regel.inf", true, false), pfad("root/support/regel.inf"));
+    EXPECT_EQ(suche_support_datei("regel.inf", true, false), QDir(pfad(".")).absolutePath() + "/regel.inf");
+}
+
 TEST_F(Verzeichnisse, SupportOrdnerNurMitSupportUndOhneRueckfallDerSprache)
 {
     setze_orvesta_root(CQString(pfad("root")));
