@@ -74,6 +74,9 @@ public:
 
     // Additional text; the translated "<fehlende Angabe>" for an unknown code.
     CQString gib_zusatztext(const CQString& code) const;
+    // The catalogue text (short text) of the first entry with that key;
+    // empty when there is none.
+    CQString gib_text_zu_schluessel(const CQString& schluessel) const { return gib_kurztext(schluessel); }
     // Classification marks; empty for an unknown code.
     CQString gib_kennung(const CQString& code) const;
     // flags has "1" at the position of the current capture mode.

@@ -1,6 +1,7 @@
 #include "zevav/model/netzregeln.h"
 
 #include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/regeldatei.h"
 
 #include "foundation/core/io/cqiozeileexcel.h"
 #include "foundation/gui/covmisc.h"
@@ -18,7 +19,7 @@ namespace {
 
 ORV_RECORD_FUNKTION(netzsammlung_klasse, "CGGDatensaetze")
 
-using CRegeln = std::map<QString, QString>;
+using CRegeln = CRegeltabelle;
 
 CQString tr(const char* text) { return CQString(QCoreApplication::translate("QObject", text)); }
 
@@ -41,44 +42,9 @@ CRegeln* tabelle_der_art(int art)
     }
 }
 
-std::unique_ptr<CQIODatei> oeffne(const CQString& name)
-{
-    if (name.isEmpty()) return nullptr;
-    auto datei = std::make_unique<CQIODatei>(name);
-    if (!datei->oeffne(true, false, true, false, false))
-        throw CQFehler(E_FATALER_FEHLER, funktion_klasse(), CQString("importiere_netzregel"),
-                       CQString(tr("Kann Datei %1 nicht zum Lesen oeffnen").arg(name)));
-    return datei;
-}
-
-void lies(CQIODatei* datei, CRegeln& regeln)
-{
-    if (!datei) return;
-    CQIOZeileExcel::setze_trennzeichen(';');
-    CQString zeile;
-    int zaehler = 0;
-    int zu_lang = 0;
-    CQIOZeileExcel felder;
-    while (datei->lese_zeile(zeile, zaehler, true, MAX_NETZREGEL_ZEILENLAENGE, zu_lang)) {
-        felder.lese_zeile(zeile, true);
-        if (felder.gib_anzahl() < 2) continue;
-        const QString code = felder.gib_element(0);
-        if (regeln.size() >= static_cast<size_t>(MAX_NETZREGELN_JE_DATEI) && regeln.count(code) == 0) {
-            protokolliere_meldung(E_WARNUNG, netzsammlung_klasse(), CQString("importiere_netzregel"),
-                                  CQString(tr("Zu viele Netzprüfregeln in %1, Rest ignoriert").arg(datei->fileName())));
-            break;
-        }
-        regeln[code] = felder.gib_element(1);
-    }
-    if (zu_lang > 0)
-        protokolliere_meldung(E_WARNUNG, netzsammlung_klasse(), CQString("importiere_netzregel"),
-                              CQString(tr("%1 zu lange Zeilen in %2 übergangen").arg(zu_lang).arg(datei->fileName())));
-    datei->schliesse();
-}
-
 QString finde(const char* name)
 {
-    const QString pfad = suche_support_datei(QString::fromLatin1(name), true, false);
+    const QString pfad = suche_installationsdatei(QString::fromLatin1(name), true, false);
     return pfad.isEmpty() ? QString::fromLatin1(name) : pfad;
 }
 
@@ -86,14 +52,14 @@ QString finde(const char* name)
 
 void importiere_netzregel(const CQString& datei_a, const CQString& datei_b, bool oesterreich)
 {
-    const std::unique_ptr<CQIODatei> a = oeffne(datei_a);
-    const std::unique_ptr<CQIODatei> b = oeffne(datei_b);
+    const std::unique_ptr<CQIODatei> a = oeffne_regeldatei(datei_a, funktion_klasse(), "importiere_netzregel");
+    const std::unique_ptr<CQIODatei> b = oeffne_regeldatei(datei_b, funktion_klasse(), "importiere_netzregel");
     CRegeln& tab_a = tabelle(oesterreich ? 2 : 0);
     CRegeln& tab_b = tabelle(oesterreich ? 3 : 1);
     tab_a.clear();
     tab_b.clear();
-    lies(a.get(), tab_a);
-    lies(b.get(), tab_b);
+    lies_regeldatei(a.get(), tab_a, netzsammlung_klasse(), "importiere_netzregel");
+    lies_regeldatei(b.get(), tab_b, netzsammlung_klasse(), "importiere_netzregel");
 }
 
 void lade_netzregeln()

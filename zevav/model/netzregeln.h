@@ -12,11 +12,10 @@
 
 #include "foundation/steuer/cqstring.h"
 
-// Most rules kept from one file; further lines are skipped with a warning.
-constexpr int MAX_NETZREGELN_JE_DATEI = 10000;
-// Longest line of a rule file in characters; longer lines are skipped with
-// a warning.
-constexpr int MAX_NETZREGEL_ZEILENLAENGE = 4000;
+#include "zevav/model/regeldatei.h"
+
+constexpr int MAX_NETZREGELN_JE_DATEI = MAX_REGELN_JE_DATEI;
+constexpr int MAX_NETZREGEL_ZEILENLAENGE = MAX_REGEL_ZEILENLAENGE;
 
 // Reads the two files into the tables of the standard rule set (kinds 0 and
 // 1) or, with oesterreich, of the Austrian one (kinds 2 and 3). An empty
@@ -26,7 +25,7 @@ constexpr int MAX_NETZREGEL_ZEILENLAENGE = 4000;
 void importiere_netzregel(const CQString& datei_a, const CQString& datei_b, bool oesterreich);
 // The start-up load: the standard files (without the A file under customer
 // version 23) and, under an Austrian customer variant, the Austrian files;
-// each looked up in the working, document, customer and support folders.
+// each looked up in the document, customer and support folders.
 void lade_netzregeln();
 // Empties all four tables.
 void loesche_netzregeln();

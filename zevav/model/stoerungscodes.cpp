@@ -141,3 +141,19 @@ int gib_vdn_stoerungsanlass(const std::string& code)
 }
 
 std::string gib_vdn_stoerungsanlass(int wert) { return code_zu(anlass, wert); }
+
+bool ist_anlass_kein_erkennbarer(int w) { return w == 0 || (w >= 64 && w <= 66); }
+bool ist_anlass_atmosphaerisch(int w) { return w >= 1 && w <= 12; }
+bool ist_anlass_fremde_einwirkung(int w) { return w >= 13 && w <= 23; }
+bool ist_anlass_fehlbedienung(int w) { return (w >= 26 && w <= 32) || w == 62 || w == 63; }
+bool ist_anlass_ueberlastung(int w) { return w == 33 || (w >= 80 && w <= 83); }
+bool ist_anlass_hilfseinrichtung(int w) { return w >= 34 && w <= 40; }
+bool ist_anlass_rueckwirkung(int w) { return (w >= 41 && w <= 44) || w == 84 || w == 86 || w == 87; }
+bool ist_anlass_geplant(int w) { return (w >= 45 && w <= 49) || (w >= 75 && w <= 79); }
+bool ist_anlass_gepl_schaltung_ohne_vu(int w) { return w == 90; }
+bool ist_anlass_ungeplant(int w) { return !ist_anlass_geplant(w); }
+bool ist_anlass_sonstiger(int w)
+{
+    return !ist_anlass_kein_erkennbarer(w) && !ist_anlass_atmosphaerisch(w) && !ist_anlass_fremde_einwirkung(w) &&
+           !ist_anlass_hilfseinrichtung(w) && !ist_anlass_rueckwirkung(w) && !ist_anlass_geplant(w);
+}

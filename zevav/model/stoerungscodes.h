@@ -23,3 +23,16 @@ std::string gib_vdn_hg(int wert);
 // otherwise. Other texts give 99999999 without a log entry.
 int gib_vdn_stoerungsanlass(const std::string& code);
 std::string gib_vdn_stoerungsanlass(int wert);
+
+// Cause groups of a cause value; values outside a group's set give false.
+bool ist_anlass_kein_erkennbarer(int wert);
+bool ist_anlass_atmosphaerisch(int wert);
+bool ist_anlass_fremde_einwirkung(int wert);
+bool ist_anlass_fehlbedienung(int wert);
+bool ist_anlass_ueberlastung(int wert);
+bool ist_anlass_hilfseinrichtung(int wert);
+bool ist_anlass_rueckwirkung(int wert);
+bool ist_anlass_geplant(int wert);
+bool ist_anlass_gepl_schaltung_ohne_vu(int wert);
+bool ist_anlass_ungeplant(int wert);
+bool ist_anlass_sonstiger(int wert);

@@ -1,0 +1,137 @@
+#include "zevav/model/cstoerungen.h"
+
+#include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/regeldatei.h"
+
+#include "foundation/core/cfehler.h"
+#include "foundation/gui/covmisc.h"
+#include "foundation/steuer/cqfehler.h"
+#include "foundation/steuer/cqiodatei.h"
+#include "foundation/steuer/meldung.h"
+#include "foundation/steuer/verzeichnisse.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+ORV_KLASSE_DEF(CStoerungen, CObjekt)
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("QObject", text); }
+
+CRegeltabelle& regelwerk(int art)
+{
+    static CRegeltabelle regelwerke[5];
+    return regelwerke[art];
+}
+
+const char* satzname(int art)
+{
+    switch (art) {
+    case E_REGELWERK_A:
+    case E_REGELWERK_OA: return "Störungsprüfregel A mit Nummer %1 nicht vorhanden! ";
+    case E_REGELWERK_B:
+    case E_REGELWERK_OB: return "Störungsprüfregel B mit Nummer %1 nicht vorhanden! ";
+    default: return "Störungsprüfregel I mit Nummer %1 nicht vorhanden! ";
+    }
+}
+
+QString finde(const char* name) { return suche_installationsdatei(QString::fromLatin1(name), true, true); }
+
+void melde(CQLogBase* log, const char* text)
+{
+    if (log) log->neue_textzeile(CQString(tr(text)), 0);
+}
+
+}  // namespace
+
+CStoerungen::CStoerungen(const CStoerungen& other) : CObjekt(other)
+{
+    throw CFehler(E_PROGRAMMIERFEHLER, klassen_id(), "Copy-Konstruktor", "Copy-Konstruktor ist noch nicht implementiert!");
+}
+
+void CStoerungen::importiere_regeln(const CQString& datei_1, const CQString& datei_2, const CQString& datei_3,
+                                    bool oesterreich)
+{
+    const char* const funktion = "importiere_regeln";
+    const std::unique_ptr<CQIODatei> d1 = oeffne_regeldatei(datei_1, klassen_id(), funktion);
+    const std::unique_ptr<CQIODatei> d2 = oeffne_regeldatei(datei_2, klassen_id(), funktion);
+    const std::unique_ptr<CQIODatei> d3 = oeffne_regeldatei(datei_3, klassen_id(), funktion);
+    if (oesterreich) {
+        regelwerk(E_REGELWERK_OA).clear();
+        regelwerk(E_REGELWERK_OB).clear();
+        lies_regeldatei(d1.get(), regelwerk(E_REGELWERK_OA), klassen_id(), funktion);
+        lies_regeldatei(d2.get(), regelwerk(E_REGELWERK_OB), klassen_id(), funktion);
+        if (d3) d3->schliesse();
+        return;
+    }
+    for (int art : {E_REGELWERK_A, E_REGELWERK_B, E_REGELWERK_I}) regelwerk(art).clear();
+    lies_regeldatei(d1.get(), regelwerk(E_REGELWERK_A), klassen_id(), funktion);
+    lies_regeldatei(d2.get(), regelwerk(E_REGELWERK_B), klassen_id(), funktion);
+    lies_regeldatei(d3.get(), regelwerk(E_REGELWERK_I), klassen_id(), funktion);
+}
+
+CQString CStoerungen::gib_regel(int art, const CQString& code, bool mit_zeilenende, bool mit_code)
+{
+    QString text;
+    if (mit_code) text = code + QStringLiteral(" : ");
+    if (art >= 0 && art <= 4) {
+        const CRegeltabelle& satz = regelwerk(art);
+        const auto it = satz.find(code);
+        if (it == satz.end())
+            protokolliere_meldung(E_EINGABEFEHLER, klassen_id(), CQString("gib_regel"),
+                                  CQString(tr(satzname(art)).arg(code)));
+        else
+            text += it->second;
+    }
+    if (mit_zeilenende) text += QStringLiteral("\\n\\n");
+    return CQString(text);
+}
+
+CQString CStoerungen::gib_regel(int art, int nummer)
+{
+    return gib_regel(art, CQString(QString::number(nummer)), true, true);
+}
+
+bool CStoerungen::lade_regelwerke(CQLogBase* log)
+{
+    melde(log, "Einlesen Regelwerk Störungsdaten...");
+    try {
+        const QString datei_3 = finde("vdn_regelwerk_stoerdaten_i.inf");
+        const QString datei_1 = gib_kundenversion() == 23 ? QString() : finde("vdn_regelwerk_stoerdaten_a.inf");
+        importiere_regeln(CQString(datei_1), CQString(finde("vdn_regelwerk_stoerdaten_b.inf")), CQString(datei_3),
+                          false);
+        if (ist_oesterreich_variante())
+            importiere_regeln(CQString(finde("xuev_regelwerk_stoerdaten_a.inf")),
+                              CQString(finde("xuev_regelwerk_stoerdaten_b.inf")), CQString(datei_3), true);
+    } catch (const CFehlerBasis&) {
+        melde(log, "Fehler beim Lesen der Regelwerk Störungsdaten-Dateien");
+        return false;
+    }
+    melde(log, "Regelwerk Störungsdaten eingelesen");
+    return true;
+}
+
+void CStoerungen::leere()
+{
+    for (int art = 0; art < 5; ++art) regelwerk(art).clear();
+}
+
+QString fuelle_platzhalter(const QString& text, const QStringList& werte)
+{
+    QString ergebnis;
+    ergebnis.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar z = text.at(i);
+        if (z == QLatin1Char('%') && i + 1 < text.size()) {
+            const int n = text.at(i + 1).digitValue();
+            if (n >= 1 && n <= 9 && n <= werte.size()) {
+                ergebnis += werte.at(n - 1);
+                ++i;
+                continue;
+            }
+        }
+        ergebnis += z;
+    }
+    return ergebnis;
+}
