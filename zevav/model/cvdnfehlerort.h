@@ -112,6 +112,11 @@ public:
     // 99999999 when not determinable.
     int gib_leitungsart() const;
     int gib_stationstyp() const;
+    // The GIS element type of the location: 1 overhead line, 2 cable, 3
+    // substation or switch house, 4 transformer or switching station, 5
+    // cable box, 6 house connection, 8 load-break switch, 9 interrupter
+    // switch, 77 another operator's network, 0 anything else.
+    int gib_fe_typ() const;
     int gib_stationsisolierung() const;
     int gib_stationselement() const;
     bool ist_transformatorfehler() const;

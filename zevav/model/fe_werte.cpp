@@ -158,6 +158,29 @@ int CFe_base::gib_stationstyp() const
     return schaltanlage != NG ? schaltanlage : gib_stationsart_zu_code(k, false, false);
 }
 
+int CFe_base::gib_fe_typ() const
+{
+    const int anlage = gib_leitungsart();
+    if (anlage == NG) {
+        const int art = gib_stationstyp();
+        return art >= 6 && art <= 16 ? 4 : 3;
+    }
+    if (ist_kabel_leitung(anlage)) return 2;
+    switch (anlage) {
+    case 2:
+    case 54:
+    case 55: return 1;
+    case 17: return 5;
+    case 18: return 6;
+    case 25:
+    case 26:
+    case 27: return 77;
+    case 52: return 8;
+    case 53: return 9;
+    default: return 0;
+    }
+}
+
 int CFe_base::gib_stationsisolierung() const
 {
     if (variante_23()) return 2;

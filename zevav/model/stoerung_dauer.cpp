@@ -124,7 +124,7 @@ bool CStoerung::hat_fehlerort_ausfallart_5() const
 bool CStoerung::hat_fehlerort_ausfallart_6_typ_9() const
 {
     for (const CVDNFehlerort* fe : ffehlerorte)
-        if (fe && fe->gib_ausfallart() == AUSFALLART_6 && fe->gib_stationstyp() == 9) return true;
+        if (fe && fe->gib_ausfallart() == AUSFALLART_6 && fe->gib_fe_typ() == 9) return true;
     return false;
 }
 

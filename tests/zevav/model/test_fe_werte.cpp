@@ -356,3 +356,22 @@ TEST_F(FeWerte, Schaeden)
     EXPECT_EQ(fe.gib_schaden_text(1, true), QString("2 X Mast"));
     a.setze_eintraege(alt);
 }
+
+// GIS element type from the location's installation (line kind) or, for a
+// station code, its station type.
+TEST_F(FeWerte, ElementtypDesFehlerorts)
+{
+    const struct {
+        int ltg, t1;
+        int typ;
+    } faelle[] = {
+        {2, NG, 1}, {54, NG, 1}, {55, NG, 1}, {3, NG, 2},  {11, NG, 2}, {17, NG, 5}, {18, NG, 6}, {25, NG, 77},
+        {27, NG, 77}, {52, NG, 8}, {53, NG, 9}, {1, NG, 0}, {NG, 6, 4}, {NG, 16, 4}, {NG, 5, 3}, {NG, NG, 3},
+    };
+    for (const auto& f : faelle) {
+        CFe_base fe(nullptr);
+        fe.setze_ltg(f.ltg);
+        fe.setze_t1(f.t1);
+        EXPECT_EQ(fe.gib_fe_typ(), f.typ) << f.ltg << " " << f.t1;
+    }
+}
