@@ -86,11 +86,10 @@ CStruktur* CStrukturen::neueStruktur(const CSchluessel& schluessel)
                        CQString(tr("Struktur %1 ist bereits vorhanden !")
                                     .arg(gib_struktur_schluessel_text(schluessel, CQString()))));
     auto struktur = std::make_unique<CStruktur>(schluessel);
-    s.liste.reserve(s.liste.size() + 1);
-    s.jahre.insert(schluessel.jahr);
-    s.index[schluessel] = struktur.get();
+    s.liste.push_back(struktur.get());
     CStruktur* neu = struktur.release();
-    s.liste.push_back(neu);
+    s.jahre.insert(schluessel.jahr);
+    s.index[schluessel] = neu;
     neu->setze_uint(edbk_i_jahr, static_cast<int>(schluessel.jahr));
     return neu;
 }
