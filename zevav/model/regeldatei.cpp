@@ -20,6 +20,7 @@ std::unique_ptr<CQIODatei> oeffne_regeldatei(const CQString& name, KlassenId kla
     if (!datei->oeffne(true, false, true, false, false))
         throw CQFehler(E_FATALER_FEHLER, klasse, CQString(funktion),
                        CQString(tr("Kann Datei %1 nicht zum Lesen oeffnen").arg(name)));
+    datei->setze_sprache_codec(true);
     return datei;
 }
 

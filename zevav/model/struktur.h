@@ -300,10 +300,8 @@ private:
     static void schluessel_geaendert(CStruktur* struktur, const CSchluessel& alt);
 };
 
-// Bounds of the readers of the structure files.
+// Most structure records read from one exchange file.
 constexpr int MAX_STRUKTUREN_JE_DATEI = 100000;
-constexpr int MAX_STRUKTURREGELN = 10000;
-constexpr int MAX_STRUKTURREGEL_ZEILENLAENGE = 4000;
 
 // The import's reading of an exchange file from a device (importiere_xml
 // without the first message): (imported, not imported).

@@ -1,6 +1,7 @@
 // The structure check: its rules, the rule file (outside input: line length
 // and rule count bounded) and the check of a record and of a year.
 #include "zevav/model/struktur.h"
+#include "zevav/model/regeldatei.h"
 
 #include "zevav/model/infobasis_einstellungen.h"
 
@@ -23,9 +24,9 @@ const char* const REGELDATEI = "vdn_regelwerk_strukturdaten.inf";
 
 CQString tr(const char* text) { return CQString(QCoreApplication::translate("QObject", text)); }
 
-std::map<QString, QString>& regeln()
+CRegeltabelle& regeln()
 {
-    static std::map<QString, QString> tabelle;
+    static CRegeltabelle tabelle;
     return tabelle;
 }
 
@@ -80,28 +81,8 @@ void CStrukturen::importiere_regel(const CQString& datei)
     regeln().clear();
     CQIOZeileExcel::setze_trennzeichen(';');
     if (datei.isEmpty()) return;
-    CQIODatei f(datei);
-    if (!f.oeffne(true, false, true, false, false)) wirf_lesefehler(datei);
-    f.setze_sprache_codec(true);
-    CQString zeile;
-    int zaehler = 0;
-    int zu_lang = 0;
-    CQIOZeileExcel felder;
-    while (f.lese_zeile(zeile, zaehler, true, MAX_STRUKTURREGEL_ZEILENLAENGE, zu_lang)) {
-        felder.lese_zeile(zeile, true);
-        if (felder.gib_anzahl() < 2) continue;
-        const QString nummer = felder.gib_element(0);
-        if (regeln().size() >= static_cast<size_t>(MAX_STRUKTURREGELN) && regeln().count(nummer) == 0) {
-            protokolliere_meldung(E_WARNUNG, CStrukturen::klassen_id(), CQString("importiere_regel"),
-                                  CQString(tr("Zu viele Strukturprüfregeln in %1, Rest ignoriert").arg(datei)));
-            break;
-        }
-        regeln()[nummer] = felder.gib_element(1);
-    }
-    if (zu_lang > 0)
-        protokolliere_meldung(E_WARNUNG, CStrukturen::klassen_id(), CQString("importiere_regel"),
-                              CQString(tr("%1 zu lange Zeilen in %2 übergangen").arg(zu_lang).arg(datei)));
-    f.schliesse();
+    const std::unique_ptr<CQIODatei> f = oeffne_regeldatei(datei, kurzausgabe_klasse(), "importiere_regel");
+    lies_regeldatei(f.get(), regeln(), CStrukturen::klassen_id(), "importiere_regel");
 }
 
 void CStrukturen::lade_regeln()
