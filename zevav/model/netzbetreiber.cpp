@@ -71,45 +71,28 @@ void CNetzBetreiberData::ausgabe(std::ostream&) const {}
 
 // ---- tables ----
 
-CNetzbetreiberMap& CNetzBetreiberData::namen()
+namespace {
+
+enum ETabelle { NAMEN, AKTIVE_NAMEN, REGIONSTEXTE, BUNDESLAENDER, BETREIBERREGIONEN, ALTERNATIVNUMMERN, ANZAHL };
+
+CNetzbetreiberMap& tabelle(ETabelle art)
 {
-    static CNetzbetreiberMap tabelle;
-    return tabelle;
+    static CNetzbetreiberMap tabellen[ANZAHL];
+    return tabellen[art];
 }
 
-CNetzbetreiberMap& CNetzBetreiberData::aktive_namen()
-{
-    static CNetzbetreiberMap tabelle;
-    return tabelle;
-}
+}  // namespace
+
+CNetzbetreiberMap& CNetzBetreiberData::namen() { return tabelle(NAMEN); }
+CNetzbetreiberMap& CNetzBetreiberData::aktive_namen() { return tabelle(AKTIVE_NAMEN); }
+CNetzbetreiberMap& CNetzBetreiberData::regionstexte() { return tabelle(REGIONSTEXTE); }
+CNetzbetreiberMap& CNetzBetreiberData::bundeslaender() { return tabelle(BUNDESLAENDER); }
+CNetzbetreiberMap& CNetzBetreiberData::betreiberregionen() { return tabelle(BETREIBERREGIONEN); }
+CNetzbetreiberMap& CNetzBetreiberData::alternativnummern() { return tabelle(ALTERNATIVNUMMERN); }
 
 CNetzBetreiberTabelle& CNetzBetreiberData::betreiber()
 {
     static CNetzBetreiberTabelle tabelle;
-    return tabelle;
-}
-
-CNetzbetreiberMap& CNetzBetreiberData::regionstexte()
-{
-    static CNetzbetreiberMap tabelle;
-    return tabelle;
-}
-
-CNetzbetreiberMap& CNetzBetreiberData::bundeslaender()
-{
-    static CNetzbetreiberMap tabelle;
-    return tabelle;
-}
-
-CNetzbetreiberMap& CNetzBetreiberData::betreiberregionen()
-{
-    static CNetzbetreiberMap tabelle;
-    return tabelle;
-}
-
-CNetzbetreiberMap& CNetzBetreiberData::alternativnummern()
-{
-    static CNetzbetreiberMap tabelle;
     return tabelle;
 }
 
