@@ -219,6 +219,8 @@ CQString gib_katalogtext(const CQString& nummer)
     return wert_oder_leer(CNetzBetreiberData::namen(), nummer);
 }
 
+CQString gib_betreiberklasse(const CQString& evunummer) { return CNetzBetreiberData::gib_region(evunummer); }
+
 // ---- completion of a filling ----
 
 void CNetzBetreiberData::schliesse_einlesen_ab()

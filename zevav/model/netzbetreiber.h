@@ -160,6 +160,10 @@ public:
 // table's entry (empty when unknown).
 CQString gib_katalogtext(const CQString& nummer);
 
+// The operator's class in the operator list: its effective region code
+// ("w" groups it under the aggregate operator "9997"); empty when unknown.
+CQString gib_betreiberklasse(const CQString& evunummer);
+
 // Normalisation of the exchange XML's operator numbers: unchanged while
 // "CInfoBasis/sboesterreich" is on; else as normalisiere_nummer, but only a
 // value above 0 is filled ("0" stays).
