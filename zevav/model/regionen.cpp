@@ -7,8 +7,6 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
-#include <algorithm>
-
 ORV_KLASSE_DEF(CRegion, CObjekt)
 ORV_KLASSE_DEF(CRegionen, CObjekt)
 
@@ -113,11 +111,7 @@ CRegion* CRegionen::neueRegion(const CQString& netzbetreiber, const CQString& ke
 
 void CRegionen::fuege_an(CRegion* region) { liste().push_back(region); }
 
-void CRegionen::entferne(CRegion* region)
-{
-    const auto it = std::find(liste().begin(), liste().end(), region);
-    if (it != liste().end()) liste().erase(it);
-}
+void CRegionen::entferne(CRegion* region) { entferne_aus_liste(liste(), region); }
 
 CRegion* CRegionen::entferne(const CQString& netzbetreiber, const CQString& kennung)
 {
@@ -126,12 +120,7 @@ CRegion* CRegionen::entferne(const CQString& netzbetreiber, const CQString& kenn
     return region;
 }
 
-void CRegionen::loesche_alle()
-{
-    const CRegionListe kopie = liste();
-    for (CRegion* region : kopie) delete region;
-    liste().clear();
-}
+void CRegionen::loesche_alle() { loesche_liste(liste()); }
 
 int CRegionen::gib_anzahl() { return static_cast<int>(liste().size()); }
 

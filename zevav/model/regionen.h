@@ -123,6 +123,26 @@ public:
     static const CRegionListe& gib_liste();
 };
 
+// ---- the region and site lists ----
+// Takes the first entry with that pointer out of the list (no delete).
+template <class T>
+void entferne_aus_liste(std::vector<T*>& liste, const T* eintrag)
+{
+    for (auto it = liste.begin(); it != liste.end(); ++it)
+        if (*it == eintrag) {
+            liste.erase(it);
+            return;
+        }
+}
+// Deletes every entry of a copy of the list, then empties the list.
+template <class T>
+void loesche_liste(std::vector<T*>& liste)
+{
+    const std::vector<T*> kopie = liste;
+    for (T* eintrag : kopie) delete eintrag;
+    liste.clear();
+}
+
 // Fills a combo box with texts: emptied, made non-editable, the texts
 // appended, aktuell selected when not empty (cursor of a line edit to 0);
 // an aktuell the texts do not hold leaves no item selected.

@@ -7,8 +7,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-
 ORV_KLASSE_DEF(CStandort, CObjekt)
 ORV_KLASSE_DEF(CStandorte, CObjekt)
 
@@ -200,18 +198,9 @@ bool CStandorte::ist_kennung_frei(const CRegion* region, const CQString& netzbet
 
 void CStandorte::fuege_an(CStandort* standort) { liste().push_back(standort); }
 
-void CStandorte::entferne(CStandort* standort)
-{
-    const auto it = std::find(liste().begin(), liste().end(), standort);
-    if (it != liste().end()) liste().erase(it);
-}
+void CStandorte::entferne(CStandort* standort) { entferne_aus_liste(liste(), standort); }
 
-void CStandorte::loesche_alle()
-{
-    const CStandortListe kopie = liste();
-    for (CStandort* standort : kopie) delete standort;
-    liste().clear();
-}
+void CStandorte::loesche_alle() { loesche_liste(liste()); }
 
 int CStandorte::gib_anzahl() { return static_cast<int>(liste().size()); }
 
