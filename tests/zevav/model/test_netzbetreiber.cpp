@@ -265,6 +265,15 @@ TEST_F(Netzbetreiber, ZuLangeZeilenUebergangen)
     EXPECT_EQ(flog.zaehle(QStringLiteral("1 zu lange Zeilen")), 1);
 }
 
+TEST_F(Netzbetreiber, ZeilenzahlBegrenzt)
+{
+    std::string inhalt;
+    for (int i = 0; i <= MAX_BETREIBERLISTE_ZEILEN; ++i) inhalt += "Zentrum\n";
+    EXPECT_EQ(s(CNetzBetreiberData::lese_regionalzentren(datei("rz.inf", inhalt))), "");
+    EXPECT_EQ(CNetzBetreiberData::regionalzentren().size(), static_cast<size_t>(MAX_BETREIBERLISTE_ZEILEN));
+    EXPECT_EQ(flog.zaehle(QStringLiteral("Zu viele Zeilen in ")), 1);
+}
+
 // ---- firms, regional centres, station names ----
 
 TEST_F(Netzbetreiber, Firmen)
