@@ -15,7 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     orvesta_fuzz::bereite_vor();
     const CQString pfad(orvesta_fuzz::schreibe_eingabe(daten, groesse, "stoerungen.dat"));
     CSessionVars::gib_instanz().setze_modus_wert(1);
-    registriere_netzsammlung();
     // The network of the seed files' key, so that records are taken over.
     CSchluessel schluessel;
     schluessel.spgruppe = static_cast<ESpannungsgruppe>(2);

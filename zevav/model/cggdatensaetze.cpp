@@ -63,11 +63,6 @@ void zeige_kritisch(const CQString& titel, const CQString& text)
         QMetaObject::invokeMethod(app, zeige, Qt::BlockingQueuedConnection);
 }
 
-// Every entry of the store owns its record, so a record being destroyed is
-// in none of them: nothing of the store is its own, and entries of other
-// records with an equal key stay.
-void melde_ab(const CGGDatensatzBasis*) {}
-
 template <class Bedingung>
 CNetzVektor waehle_aus_liste(Bedingung bedingung)
 {
@@ -112,7 +107,6 @@ CGGDatensaetze::CGGDatensaetze()
 {
     gib_netzliste();
     gib_netz_index();
-    registriere_netzsammlung();
 }
 
 CGGDatensaetze::CGGDatensaetze(const CGGDatensaetze& other) : CObjekt(other)
@@ -137,15 +131,7 @@ bool CGGDatensaetze::exportiere_binaer(const CQString&)
     return false;
 }
 
-void registriere_netzsammlung()
-{
-    SNetzsammlungDienste dienste = gib_netzsammlung_dienste();
-    dienste.aktualisiere_netzindizes = [] { CGGDatensaetze::aktualisiere_felder(); };
-    dienste.melde_netz_ab = melde_ab;
-    dienste.neues_netz = [](const CSchluessel& s) { return CGGDatensaetze::neuesNetz(s); };
-    dienste.netzdaten_zu_schluessel = gib_netzdaten_zu_schluessel;
-    setze_netzsammlung_dienste(dienste);
-}
+void CGGDatensaetze::melde_netz_ab(const CGGDatensatzBasis*) {}
 
 void setze_netz_server_dienste(const SNetzServerDienste& dienste) { server_dienste() = dienste; }
 

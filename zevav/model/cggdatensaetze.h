@@ -37,8 +37,7 @@ class CGGDatensaetze : public CObjekt {
 public:
     ORV_KLASSE
 
-    // Makes sure the store exists and the collection's services are
-    // registered.
+    // Makes sure the store exists.
     CGGDatensaetze();
     // Refused: throws CFehler (PROGRAMMIERFEHLER, "Copy-Konstruktor").
     CGGDatensaetze(const CGGDatensaetze& other);
@@ -105,6 +104,11 @@ public:
     // Takes the record out of the list and out of the index entries that
     // hold exactly this record.
     static void entferne_netz(const CNetzZeiger& netz);
+    // Told by the destructors of full and virtual records with the address
+    // of the record being destroyed. Every entry of the store owns its
+    // record, so that record is in none of them and nothing is to do;
+    // entries of other records with an equal key stay.
+    static void melde_netz_ab(const CGGDatensatzBasis* netz);
 
     // ---- checks (netzpruefung_jahr.cpp) ----
     // Runs the rule check (pruefe_netz) on the key-index networks of the
@@ -120,10 +124,6 @@ public:
     static void uebernimm_netzdaten(const std::shared_ptr<CGGDatensatz>& quelle,
                                     const std::shared_ptr<CGGDatensatz>& ziel);
 };
-
-// Registers neuesNetz, the index rebuild and the unregistration with the
-// network records (netzliste.h); the operator-class service stays as set.
-void registriere_netzsammlung();
 
 // ---- services of the server client (access mode 2); until registered the
 // server gives no answer and finds nothing ----

@@ -1,7 +1,7 @@
 #include "zevav/model/cggdatensatz.h"
 
 #include "zevav/model/cggdatensatzvirtuell.h"
-#include "zevav/model/netzliste.h"
+#include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/stromglobal.h"
 
 #include "foundation/gui/covmisc.h"
@@ -86,7 +86,7 @@ CGGDatensatz& CGGDatensatz::operator=(const CGGDatensatz& other) = default;
 CGGDatensatz::~CGGDatensatz()
 {
     try {
-        if (const auto& abmelden = gib_netzsammlung_dienste().melde_netz_ab) abmelden(this);
+        CGGDatensaetze::melde_netz_ab(this);
     } catch (...) {
     }
 }

@@ -122,7 +122,8 @@ public:
     static CQString gib_summennetz_nummer(const CGGDatensatzBasis& netz);
     // The loaded aggregate of the network, or empty.
     static std::shared_ptr<CGGDatensatz> gib_summennetz(const std::shared_ptr<CGGDatensatzBasis>& netz);
-    // Created through neuesNetz (empty when no collection can create one),
+    // Created through CGGDatensaetze::neuesNetz (empty outside server and
+    // client mode),
     // with the network's schema and the nominal voltage as network value 0.
     static std::shared_ptr<CGGDatensatz> erzeuge_summennetz(const std::shared_ptr<CGGDatensatzBasis>& netz);
     // Adds the network's set values of the summed keys into the aggregate.

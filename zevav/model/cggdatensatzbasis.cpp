@@ -3,7 +3,8 @@
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cggdatensatzvirtuell.h"
 #include "zevav/model/infobasis_einstellungen.h"
-#include "zevav/model/netzliste.h"
+#include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/standorte.h"
 #include "zevav/model/vdncodes.h"
 
 #include <QCoreApplication>
@@ -18,12 +19,6 @@ bool ist_kunde_19_oder_23()
 {
     const unsigned k = gib_kundenversion();
     return k == 19 || k == 23;
-}
-
-SStandortDienste& standort_dienste()
-{
-    static SStandortDienste d;
-    return d;
 }
 
 }  // namespace
@@ -59,10 +54,6 @@ CQString gib_netztext(const CSchluessel& s, const CQString& beschreibung, int mo
     if (!beschreibung.isEmpty() && modus != 3) text += QLatin1Char(' ') + beschreibung;
     return CQString(text);
 }
-
-void setze_standort_dienste(const SStandortDienste& dienste) { standort_dienste() = dienste; }
-
-const SStandortDienste& gib_standort_dienste() { return standort_dienste(); }
 
 // ---- record ----
 
@@ -213,36 +204,22 @@ void CGGDatensatzBasis::setze_anzahl_netze_null(bool null)
 
 // ---- site and region ----
 
-CQString CGGDatensatzBasis::gib_standortname() const
-{
-    const SStandortDienste& d = standort_dienste();
-    return fstandort && d.standortname ? d.standortname(*fstandort) : CQString("");
-}
+CQString CGGDatensatzBasis::gib_standortname() const { return fstandort ? fstandort->gib_name() : CQString(""); }
 
-CQString CGGDatensatzBasis::gib_standortkey() const
-{
-    const SStandortDienste& d = standort_dienste();
-    return fstandort && d.standortkey ? d.standortkey(*fstandort) : CQString("");
-}
+CQString CGGDatensatzBasis::gib_standortkey() const { return fstandort ? fstandort->gib_kennung() : CQString(""); }
 
-CRegion* CGGDatensatzBasis::gib_region() const
-{
-    const SStandortDienste& d = standort_dienste();
-    return fstandort && d.region ? d.region(*fstandort) : nullptr;
-}
+CRegion* CGGDatensatzBasis::gib_region() const { return fstandort ? fstandort->gib_region() : nullptr; }
 
 CQString CGGDatensatzBasis::gib_regionname() const
 {
-    const SStandortDienste& d = standort_dienste();
-    CRegion* region = gib_region();
-    return region && d.regionname ? d.regionname(*region) : CQString("");
+    const CRegion* region = gib_region();
+    return region ? region->gib_name() : CQString("");
 }
 
 CQString CGGDatensatzBasis::gib_regionkey() const
 {
-    const SStandortDienste& d = standort_dienste();
-    CRegion* region = gib_region();
-    return region && d.regionkey ? d.regionkey(*region) : CQString("");
+    const CRegion* region = gib_region();
+    return region ? region->gib_kennung() : CQString("");
 }
 
 CQString CGGDatensatzBasis::gib_ms_obergrenze_text(bool bemessung) const
@@ -261,7 +238,7 @@ CQString CGGDatensatzBasis::gib_ms_obergrenze_text(bool bemessung) const
 void CGGDatensatzBasis::setze_schluessel(const CSchluessel& neu)
 {
     schluessel = neu;
-    aktualisiere_netzindizes();
+    CGGDatensaetze::aktualisiere_felder();
 }
 
 void CGGDatensatzBasis::setze_schreibschutz(bool schreibschutz)

@@ -46,19 +46,6 @@ CQString gib_schema_text(uint32_t schema);
 // star-point text, else the VDN voltage code.
 CQString gib_netztext(const CSchluessel& schluessel, const CQString& beschreibung, int modus, bool kv);
 
-// ---- site and region: their records belong to the structure data; until
-// that layer registers its readers every text is empty and no region is
-// known. ----
-struct SStandortDienste {
-    std::function<CQString(const CStandort&)> standortname;
-    std::function<CQString(const CStandort&)> standortkey;
-    std::function<CRegion*(const CStandort&)> region;
-    std::function<CQString(const CRegion&)> regionname;
-    std::function<CQString(const CRegion&)> regionkey;
-};
-void setze_standort_dienste(const SStandortDienste& dienste);
-const SStandortDienste& gib_standort_dienste();
-
 class CGGDatensatzBasis : public CItemInterface, public CObjekt {
 public:
     ORV_KLASSE

@@ -1,7 +1,7 @@
 #include "zevav/model/cggdatensatzvirtuell.h"
 
 #include "zevav/model/infobasis_einstellungen.h"
-#include "zevav/model/netzliste.h"
+#include "zevav/model/cggdatensaetze.h"
 
 CGGDatensatzVirtuell::CGGDatensatzVirtuell() { fdatensatzart = E_DATENSATZ_VIRTUELL; }
 
@@ -37,7 +37,7 @@ CGGDatensatzVirtuell::CGGDatensatzVirtuell(const CSchluessel& mutter_schluessel,
 CGGDatensatzVirtuell::~CGGDatensatzVirtuell()
 {
     try {
-        if (const auto& abmelden = gib_netzsammlung_dienste().melde_netz_ab) abmelden(this);
+        CGGDatensaetze::melde_netz_ab(this);
     } catch (...) {
     }
 }

@@ -6,7 +6,7 @@
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cggdatensatzvirtuell.h"
 #include "zevav/model/infobasis_einstellungen.h"
-#include "zevav/model/netzliste.h"
+#include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/stromglobal.h"
 
 #include "foundation/core/cfehler.h"
@@ -124,8 +124,7 @@ std::shared_ptr<CGGDatensatz> CSt_base::gib_ggdatensatz() const
 
 void CSt_base::verknuepfe_stoerung_mit_gg(const CSchluessel& schluessel)
 {
-    const SNetzsammlungDienste& sammlung = gib_netzsammlung_dienste();
-    CNetzZeiger netz = sammlung.netzdaten_zu_schluessel ? sammlung.netzdaten_zu_schluessel(schluessel) : nullptr;
+    CNetzZeiger netz = gib_netzdaten_zu_schluessel(schluessel);
     if (netz) {
         setze_gg(std::move(netz));
         return;
@@ -134,7 +133,7 @@ void CSt_base::verknuepfe_stoerung_mit_gg(const CSchluessel& schluessel)
     const QString text = QCoreApplication::translate("QObject", "Netz %1 ist nicht vorhanden! Das Netz wird angelegt");
     protokolliere_meldung(E_WARNUNG, klassen_id(), CQString("verknuepfe_stoerung_mit_gg"),
                           CQString(text.arg(gib_netztext())));
-    setze_gg(neuesNetz(fschluessel));
+    setze_gg(CGGDatensaetze::neuesNetz(fschluessel));
 }
 
 void CSt_base::verknuepfe_ueber_server()

@@ -6,12 +6,6 @@
 
 namespace {
 
-SNetzsammlungDienste& dienste()
-{
-    static SNetzsammlungDienste d;
-    return d;
-}
-
 struct SAuswertung {
     std::vector<CNetzZeiger> netze;
     bool merker = false;
@@ -29,27 +23,6 @@ std::list<CNetzZeiger>& gib_netzliste()
 {
     static std::list<CNetzZeiger> liste;
     return liste;
-}
-
-void setze_netzsammlung_dienste(const SNetzsammlungDienste& neu) { dienste() = neu; }
-
-const SNetzsammlungDienste& gib_netzsammlung_dienste() { return dienste(); }
-
-void aktualisiere_netzindizes()
-{
-    if (dienste().aktualisiere_netzindizes) dienste().aktualisiere_netzindizes();
-}
-
-std::shared_ptr<CGGDatensatz> neuesNetz(const CSchluessel& schluessel)
-{
-    if (!dienste().neues_netz) return nullptr;
-    return dienste().neues_netz(schluessel);
-}
-
-CQString gib_betreiberklasse(const CQString& evunummer)
-{
-    if (!dienste().betreiberklasse) return CQString("");
-    return dienste().betreiberklasse(evunummer);
 }
 
 void setze_auswertungsnetze(const std::vector<CNetzZeiger>& netze, bool merker)

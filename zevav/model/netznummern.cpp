@@ -1,7 +1,8 @@
 #include "zevav/model/netznummern.h"
 
 #include "zevav/model/cggdatensatz.h"
-#include "zevav/model/netzliste.h"
+#include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/netzbetreiber.h"
 #include "zevav/model/vdncodes.h"
 
 namespace {
@@ -112,7 +113,7 @@ std::shared_ptr<CGGDatensatz> CGGDatensatz::erzeuge_summennetz(const std::shared
     CSchluessel s = summen_schluessel(*netz);
     s.evunummer = gib_summen_evu(*netz);
     s.netz_nr = gib_summennetz_nummer(*netz);
-    std::shared_ptr<CGGDatensatz> summe = neuesNetz(s);
+    std::shared_ptr<CGGDatensatz> summe = CGGDatensaetze::neuesNetz(s);
     if (!summe) return nullptr;
     summe->fschema = netz->fschema;
     double spannung = 380.0;

@@ -1,5 +1,7 @@
 #include "zevav/model/schadencodes.h"
 
+#include "zevav/model/cinfobasisinterface.h"
+
 #include "foundation/core/cfehler.h"
 #include "foundation/core/ci18n.h"
 #include "foundation/steuer/cqstring.h"
@@ -46,4 +48,10 @@ int gib_schaeden_zu_code(const std::string& code)
     text.arg(CString(code));
     protokolliere_meldung(E_WARNUNG, funktion_klasse(), CQString("gib_vdn_schaeden"), CQString(text.als_std_string()));
     return NG;
+}
+
+CQString gib_schadenstext(EVdnKatalog katalog, const CQString& schluessel)
+{
+    const CInfoBasisInterface* k = CVDNmisc::gib_instanz()->gib_katalog(katalog);
+    return k ? k->gib_kurztext(schluessel) : CQString("");
 }

@@ -2,6 +2,10 @@
 // of its three-character code in one fixed list; 99999999 is "not set".
 #pragma once
 
+#include "zevav/model/cvdnmisc.h"
+
+#include "foundation/steuer/cqstring.h"
+
 #include <string>
 
 // The code of a damage kind; 99999999 gives two blanks. Any other number
@@ -12,3 +16,9 @@ std::string gib_vdn_schaeden(int schadenart);
 // "%1 ist unzulassige Kennung bei Schaeden" and gives 99999999.
 int gib_schaeden_zu_code(const std::string& code);
 inline int gib_vdn_schaeden(const std::string& code) { return gib_schaeden_zu_code(code); }
+
+// ---- texts of the equipment-damage catalogues ----
+// The text of the first entry of the damage catalogue (the bundle's
+// catalogue of that name) whose key is exactly schluessel; empty when it has
+// none.
+CQString gib_schadenstext(EVdnKatalog katalog, const CQString& schluessel);

@@ -1,12 +1,12 @@
-// Network record tests: an empty global network list and no collection
-// services before and after each test, the customer version and the
-// session kept, and a quick way to build keys and networks.
+// Network record tests: an empty network store before and after each test,
+// the customer version and the session kept, and a quick way to build keys
+// and networks.
 #pragma once
 
 #include "tests/zevav/model/verfeinerung_testhilfe.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cggdatensatzvirtuell.h"
-#include "zevav/model/netzliste.h"
+#include "zevav/model/cggdatensaetze.h"
 
 #include <memory>
 
@@ -24,8 +24,7 @@ protected:
 
     static void leere()
     {
-        gib_netzliste().clear();
-        setze_netzsammlung_dienste(SNetzsammlungDienste());
+        leere_netze();
         setze_auswertungsnetze({}, false);
     }
 };

@@ -1,6 +1,6 @@
-// Network collection tests: server mode, the collection registered, and an
-// empty store, no server services and no operator names before
-// and after each test; the capture-mode setting kept.
+// Network collection tests: server mode and an empty store, no server
+// services and no operator names before and after each test; the
+// capture-mode setting kept.
 #pragma once
 
 #include "tests/zevav/model/netz_testhilfe.h"
@@ -28,7 +28,6 @@ protected:
     {
         CSessionVars::gib_instanz().setze_modus_wert(1);
         raeume_auf();
-        registriere_netzsammlung();
     }
     ~SammlungTest() override { raeume_auf(); }
 

@@ -172,12 +172,15 @@ TEST_F(SammlungTest, NeuesNetzOhneZugriffsmodus)
     EXPECT_TRUE(gib_jahre().empty());
 }
 
-TEST_F(SammlungTest, NeuesNetzUeberDieDiensteDerNetzliste)
+TEST_F(SammlungTest, SchluesselwechselBautDenIndexNeu)
 {
-    // The records' own entry point reaches the registered collection.
-    const auto n = neuesNetz(schluessel(1, "1", "A", 2021));
+    // A record's own key change reaches the collection's index.
+    const auto n = CGGDatensaetze::neuesNetz(schluessel(1, "1", "A", 2021));
     ASSERT_NE(n, nullptr);
-    EXPECT_TRUE(in_liste(n));
+    n->setze_schluessel(schluessel(1, "1", "B", 2022));
+    EXPECT_EQ(gib_netz_zu_schluessel(schluessel(1, "1", "B", 2022)), n);
+    EXPECT_EQ(gib_netz_zu_schluessel(schluessel(1, "1", "A", 2021)), nullptr);
+    EXPECT_EQ(gib_jahre(), (std::set<uint32_t>{2022}));
 }
 
 TEST_F(SammlungTest, VirtuellesNetzMitUndOhneMutter)

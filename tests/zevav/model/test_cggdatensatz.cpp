@@ -1,6 +1,8 @@
 #include "tests/zevav/model/netz_testhilfe.h"
 #include "zevav/model/stromglobal.h"
 
+#include "foundation/core/sessionvars.h"
+
 #include "foundation/steuer/einstellungswerte.h"
 
 #include <gtest/gtest.h>
@@ -272,21 +274,20 @@ TEST_F(NetzTest, AnzahlNetzeNull)
     EXPECT_EQ(n->gib_vdn_schutzwert(4), 1);
 }
 
-TEST_F(NetzTest, AbmeldungBeimZerstoerenNenntGenauDiesenDatensatz)
+TEST_F(NetzTest, ZerstoerterDatensatzVerlaesstNurSeinenIndexeintrag)
 {
-    std::vector<const CGGDatensatzBasis*> abgemeldet;
-    SNetzsammlungDienste d;
-    d.melde_netz_ab = [&abgemeldet](const CGGDatensatzBasis* n) {
-        abgemeldet.push_back(n);
-        throw std::runtime_error("ignoriert");
-    };
-    setze_netzsammlung_dienste(d);
-    const CGGDatensatzBasis* adresse = nullptr;
-    {
-        auto n = std::make_shared<CGGDatensatz>();
-        adresse = n.get();
-    }
-    { CGGDatensatzBasis nur_basis; }
-    ASSERT_EQ(abgemeldet.size(), 1u);
-    EXPECT_EQ(abgemeldet[0], adresse);
+    CSessionVars::gib_instanz().setze_modus_wert(1);
+    const CSchluessel s = schluessel(1, "1", "A", 2021);
+    auto n = CGGDatensaetze::neuesNetz(s);
+    ASSERT_TRUE(n);
+    // another record with the same key leaves the indexed one alone
+    { CGGDatensatz gleich(*n); }
+    { CGGDatensatzVirtuell virtuell; }
+    EXPECT_EQ(gib_netz_zu_schluessel(s), n);
+    CGGDatensaetze::entferne_netz(n);
+    const std::weak_ptr<CGGDatensatz> beobachter = n;
+    n.reset();
+    EXPECT_TRUE(beobachter.expired());
+    EXPECT_EQ(gib_netz_zu_schluessel(s), nullptr);
+    EXPECT_EQ(gib_netzdaten_zu_schluessel(s), nullptr);
 }

@@ -1,6 +1,9 @@
 #include "tests/zevav/model/netz_testhilfe.h"
 #include "tests/zevav/model/eingabe_testhilfe.h"
 #include "zevav/model/ceingabeinterface.h"
+#include "zevav/model/standorte.h"
+
+#include "foundation/steuer/cqfehler.h"
 
 #include <gtest/gtest.h>
 
@@ -270,23 +273,41 @@ TEST_F(NetzTest, KopieBehaeltDieWerteAberKeineEingabefelder)
 
 TEST_F(NetzTest, SetzeSchluesselBautDieIndizesNeu)
 {
-    int aufrufe = 0;
-    SNetzsammlungDienste d;
-    d.aktualisiere_netzindizes = [&aufrufe] { ++aufrufe; };
-    setze_netzsammlung_dienste(d);
-    CGGDatensatzBasis b;
+    auto n = netz_test::geladen(schluessel(1, "1", "1", 2020), 1);
+    CGGDatensaetze::aktualisiere_felder();
     const CSchluessel s = schluessel(1, "1", "2", 2020);
-    b.setze_schluessel(s);
-    EXPECT_EQ(b.schluessel, s);
-    EXPECT_EQ(aufrufe, 1);
+    n->setze_schluessel(s);
+    EXPECT_EQ(n->schluessel, s);
+    // the network is found under its new key only
+    EXPECT_EQ(gib_netz_index().count(s), 1u);
+    EXPECT_EQ(gib_netz_index().at(s), n);
+    EXPECT_EQ(gib_netz_index().count(schluessel(1, "1", "1", 2020)), 0u);
+    // a second network taking the same key is reported
+    auto zweites = netz_test::geladen(schluessel(1, "1", "3", 2020), 1);
+    EXPECT_THROW(zweites->setze_schluessel(s), CQFehler);
+    EXPECT_EQ(zweites->schluessel, s);
 }
 
-TEST_F(NetzTest, OhneStrukturdatenSindStandortUndRegionLeer)
+TEST_F(NetzTest, StandortUndRegionDesNetzes)
 {
     CGGDatensatzBasis b;
     EXPECT_TRUE(b.gib_standortname().isEmpty());
+    EXPECT_TRUE(b.gib_standortkey().isEmpty());
     EXPECT_EQ(b.gib_region(), nullptr);
+    EXPECT_TRUE(b.gib_regionname().isEmpty());
     EXPECT_TRUE(b.gib_regionkey().isEmpty());
+    CRegion region(CQString("0012"), CQString("R9"), CQString("Region Ost"));
+    CStandort direkt(CQString("0012"), CQString("S2"), CQString("Lager"));
+    b.setze_standort(&direkt);
+    EXPECT_EQ(b.gib_standortname(), QString("Lager"));
+    EXPECT_EQ(b.gib_standortkey(), QString("S2"));
+    EXPECT_EQ(b.gib_region(), nullptr);
+    EXPECT_TRUE(b.gib_regionname().isEmpty());
+    CStandort in_region(&region, CQString("S1"), CQString("Werk"));
+    b.setze_standort(&in_region);
+    EXPECT_EQ(b.gib_region(), &region);
+    EXPECT_EQ(b.gib_regionname(), QString("Region Ost"));
+    EXPECT_EQ(b.gib_regionkey(), QString("R9"));
 }
 
 TEST_F(NetzTest, PruefstatusText)

@@ -3,7 +3,7 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
-#include "zevav/model/netzliste.h"
+#include "zevav/model/cggdatensaetze.h"
 
 #include "foundation/core/sessionvars.h"
 
@@ -386,34 +386,19 @@ TEST_F(StBaseTest, FeedbackGroupWindow)
 
 namespace {
 
-// A network collection over the global network list: look-up by key match,
-// creation appended to the list; the calls are counted.
+// The network collection of a server: look-up in the loaded networks,
+// creation into the store.
 class VerknuepfungTest : public StBaseTest {
 protected:
     VerknuepfungTest()
     {
-        gib_netzliste().clear();
-        SNetzsammlungDienste d;
-        d.netzdaten_zu_schluessel = [this](const CSchluessel& s) -> CNetzZeiger {
-            ++fgesucht;
-            for (const CNetzZeiger& n : gib_netzliste())
-                if (n->schluessel.passt_zu(s)) return n;
-            return nullptr;
-        };
-        d.neues_netz = [this](const CSchluessel& s) {
-            ++fangelegt;
-            auto n = netz_test::netz(s, 1);
-            n->fiddatenbank = 500 + fangelegt;
-            gib_netzliste().push_back(n);
-            return n;
-        };
-        setze_netzsammlung_dienste(d);
+        leere_netze();
+        CSessionVars::gib_instanz().setze_modus_wert(1);
     }
-    ~VerknuepfungTest() override
-    {
-        setze_netzsammlung_dienste(SNetzsammlungDienste());
-        gib_netzliste().clear();
-    }
+    ~VerknuepfungTest() override { leere_netze(); }
+
+    // Networks created by the link: those in the store's key index.
+    static int angelegt() { return static_cast<int>(gib_netz_index().size()); }
 
     static std::unique_ptr<CStoerung> stoerung(const char* netz_nr)
     {
@@ -422,8 +407,6 @@ protected:
         return st;
     }
 
-    int fgesucht = 0;
-    int fangelegt = 0;
     infobasis_test::Sammler flog;
 };
 
@@ -454,7 +437,7 @@ TEST_F(VerknuepfungTest, VorhandenesNetzWirdVerknuepft)
     st->verknuepfe_lokal();
     EXPECT_EQ(st->gib_gg(), n);
     EXPECT_EQ(st->gib_netzid(), 77);
-    EXPECT_EQ(fangelegt, 0);
+    EXPECT_EQ(angelegt(), 0);
     EXPECT_EQ(flog.zaehle(FEHLT), 0);
 }
 
@@ -464,15 +447,16 @@ TEST_F(VerknuepfungTest, FehlendesNetzWirdEinmalAngelegt)
     st->verknuepfe_lokal();
     EXPECT_EQ(flog.zaehle(FEHLT), 1);
     EXPECT_EQ(flog.zaehle(QStringLiteral("Netz 2021 10042 20 kV 8 ist nicht vorhanden!")), 1);
-    ASSERT_EQ(fangelegt, 1);
+    ASSERT_EQ(angelegt(), 1);
     ASSERT_TRUE(st->gib_gg());
+    EXPECT_EQ(st->gib_gg(), gib_netz_index().begin()->second);
     EXPECT_EQ(st->gib_gg()->schluessel, st->schluessel());
-    EXPECT_EQ(st->gib_netzid(), 501);
+    EXPECT_EQ(st->gib_netzid(), -1);
 
     auto zweite = stoerung("8");
     zweite->verknuepfe_lokal();
     EXPECT_EQ(zweite->gib_gg(), st->gib_gg());
-    EXPECT_EQ(fangelegt, 1);
+    EXPECT_EQ(angelegt(), 1);
     EXPECT_EQ(flog.zaehle(FEHLT), 1);
 }
 
@@ -483,13 +467,15 @@ TEST_F(VerknuepfungTest, Kundenversion27LaesstDieStoerungOhneNetz)
     st->verknuepfe_lokal();
     EXPECT_FALSE(st->gib_gg());
     EXPECT_EQ(st->gib_netzid(), -1);
-    EXPECT_EQ(fangelegt, 0);
+    EXPECT_EQ(angelegt(), 0);
     EXPECT_EQ(flog.zaehle(FEHLT), 0);
 }
 
-TEST_F(VerknuepfungTest, OhneNetzsammlungBleibtDieStoerungOhneNetz)
+TEST_F(VerknuepfungTest, OhneServerOderClientBleibtDieStoerungOhneNetz)
 {
-    setze_netzsammlung_dienste(SNetzsammlungDienste());
+    // neither server nor client: the collection finds and creates nothing
+    CSessionVars::gib_instanz().setze_modus_wert(0);
+    netz_test::geladen(netz_test::schluessel(2, "10042", "9", 2021), 1);
     auto st = stoerung("9");
     st->setze_gg(netz(4, 1, 2021));
     st->verknuepfe_lokal();
@@ -508,12 +494,14 @@ TEST_F(VerknuepfungTest, ZugriffsmodusWaehltDenWeg)
     // Neither client nor server: nothing.
     CSessionVars::gib_instanz().setze_modus_wert(0);
     st->verknuepfe();
-    EXPECT_EQ(fgesucht, 0);
+    EXPECT_EQ(angelegt(), 0);
+    EXPECT_EQ(flog.zaehle(FEHLT), 0);
     EXPECT_TRUE(gesendet.empty());
     // Client: the server is asked with the fault's key twice.
     CSessionVars::gib_instanz().setze_modus_wert(2);
     st->verknuepfe();
-    EXPECT_EQ(fgesucht, 0);
+    EXPECT_EQ(angelegt(), 0);
+    EXPECT_EQ(flog.zaehle(FEHLT), 0);
     ASSERT_EQ(gesendet.size(), 1u);
     CSchluessel s, n;
     s.lese_aus_nachricht(gesendet[0].sschluessel());
@@ -524,7 +512,7 @@ TEST_F(VerknuepfungTest, ZugriffsmodusWaehltDenWeg)
     // Server: linked here.
     CSessionVars::gib_instanz().setze_modus_wert(1);
     st->verknuepfe();
-    EXPECT_EQ(fgesucht, 1);
+    EXPECT_EQ(angelegt(), 1);
     EXPECT_TRUE(st->gib_gg());
     EXPECT_EQ(gesendet.size(), 1u);
 }
@@ -540,9 +528,9 @@ TEST_F(VerknuepfungTest, AlleStoerungenWerdenVerknuepft)
     EXPECT_EQ(c->gib_gg(), a->gib_gg());
     ASSERT_TRUE(b->gib_gg());
     EXPECT_NE(b->gib_gg(), a->gib_gg());
-    EXPECT_EQ(fangelegt, 2);
-    EXPECT_EQ(a->gib_netzid(), 501);
-    EXPECT_EQ(b->gib_netzid(), 502);
+    EXPECT_EQ(angelegt(), 2);
+    EXPECT_EQ(a->gib_gg(), gib_netz_zu_schluessel(a->schluessel()));
+    EXPECT_EQ(b->gib_gg(), gib_netz_zu_schluessel(b->schluessel()));
 }
 
 }  // namespace

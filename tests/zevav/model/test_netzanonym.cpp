@@ -1,3 +1,4 @@
+#include "tests/zevav/model/betreiber_testhilfe.h"
 #include "tests/zevav/model/infobasis_testhilfe.h"
 #include "tests/zevav/model/netzsammlung_testhilfe.h"
 #include "zevav/model/cvdnmisc.h"
@@ -26,9 +27,8 @@ protected:
     NetzAnonym() : fbetreiber(CVDNmisc::gib_instanz()->gib_netzbetreiber_namen())
     {
         CVDNmisc::gib_instanz()->setze_netzbetreiber_namen(nullptr);
-        SNetzsammlungDienste d = gib_netzsammlung_dienste();
-        d.betreiberklasse = [](const CQString& evu) { return evu == QLatin1String("2222") ? CQString("w") : CQString(""); };
-        setze_netzsammlung_dienste(d);
+        betreiber_test::leere_betreibertabellen();
+        betreiber_test::trage_betreiber_ein("2222", "Weiterverteiler", "w");
         setze_netz_meldungsanzeige([this](const CQString& titel, const CQString& text) {
             fmeldungen.push_back(titel.toStdString() + ": " + text.toStdString());
         });
@@ -39,6 +39,7 @@ protected:
         setze_dezimal_trennzeichen(ftrennzeichen);
         CXmlSchreiber::setze_leere_werte_schreiben(true);
         CVDNmisc::gib_instanz()->setze_netzbetreiber_namen(fbetreiber);
+        betreiber_test::leere_betreibertabellen();
     }
 
     // A full network of the collection with the values the statistics ask

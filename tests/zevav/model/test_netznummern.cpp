@@ -1,5 +1,9 @@
+#include "tests/zevav/model/betreiber_testhilfe.h"
 #include "tests/zevav/model/netz_testhilfe.h"
 #include "zevav/model/netznummern.h"
+
+#include "foundation/core/sessionvars.h"
+#include "foundation/steuer/cqfehler.h"
 
 #include <gtest/gtest.h>
 
@@ -17,21 +21,20 @@ std::shared_ptr<CGGDatensatz> erstellt(const char* nr, int tag, const char* evu 
     return n;
 }
 
-// A network collection that creates into the global list.
-void mit_sammlung()
-{
-    SNetzsammlungDienste d;
-    d.neues_netz = [](const CSchluessel& s) {
-        for (const CNetzZeiger& n : gib_netzliste())
-            if (n->schluessel == s) throw std::runtime_error("vorhanden");
-        auto n = std::make_shared<CGGDatensatz>();
-        n->schluessel = s;
-        gib_netzliste().push_back(n);
-        return n;
-    };
-    d.betreiberklasse = [](const CQString& evu) { return CQString(evu == QLatin1String("20002") ? "w" : "s"); };
-    setze_netzsammlung_dienste(d);
-}
+// The server's collection, and the operator list with "20002" of class "w"
+// and "10001" of class "s".
+class Summennetze : public NetzTest {
+protected:
+    Summennetze() { betreiber_test::leere_betreibertabellen(); }
+    ~Summennetze() override { betreiber_test::leere_betreibertabellen(); }
+
+    static void mit_sammlung()
+    {
+        CSessionVars::gib_instanz().setze_modus_wert(1);
+        betreiber_test::trage_betreiber_ein("20002", "Weiterverteiler", "w");
+        betreiber_test::trage_betreiber_ein("10001", "Stadtwerk", "s");
+    }
+};
 
 }  // namespace
 
@@ -83,7 +86,7 @@ TEST_F(NetzTest, NetznummerFrei)
     EXPECT_TRUE(ist_netznummer_frei(CQString("00003"), schluessel(1, "10001", "", 2022), nullptr));
 }
 
-TEST_F(NetzTest, SummenBetreiberUndNummern)
+TEST_F(Summennetze, SummenBetreiberUndNummern)
 {
     mit_sammlung();
     for (const char* evu : {"9996", "9997", "9998"}) EXPECT_TRUE(ist_summen_evu(CQString(evu)));
@@ -94,7 +97,7 @@ TEST_F(NetzTest, SummenBetreiberUndNummern)
     EXPECT_EQ(CGGDatensatz::gib_summen_evu(*hoes), QString("9996"));
     EXPECT_EQ(CGGDatensatz::gib_summen_evu(*w), QString("9997"));
     EXPECT_EQ(CGGDatensatz::gib_summen_evu(*unbekannt), QString("9998"));
-    setze_netzsammlung_dienste(SNetzsammlungDienste());
+    betreiber_test::leere_betreibertabellen();
     EXPECT_EQ(CGGDatensatz::gib_summen_evu(*w), QString("9998"));
 
     auto a30 = erstellt("1", 1, "10001", 2021, 0, 3);
@@ -106,10 +109,12 @@ TEST_F(NetzTest, SummenBetreiberUndNummern)
         gib_vdn_spannungsgruppe_code(E_SPG_20KV) + "_3" + "3_" + gib_vdn_erdschluss_code(E_ERDSCHLUSS_KEINE)));
 }
 
-TEST_F(NetzTest, SummennetzErzeugenFindenUndAddieren)
+TEST_F(Summennetze, SummennetzErzeugenFindenUndAddieren)
 {
     auto n1 = erstellt("00001", 1, "10001", 2021, 0, 2);
-    EXPECT_EQ(CGGDatensatz::erzeuge_summennetz(n1), nullptr);  // no collection
+    // neither server nor client: no network can be created
+    CSessionVars::gib_instanz().setze_modus_wert(0);
+    EXPECT_EQ(CGGDatensatz::erzeuge_summennetz(n1), nullptr);
     mit_sammlung();
     EXPECT_EQ(CGGDatensatz::gib_summennetz(n1), nullptr);
     auto summe = CGGDatensatz::erzeuge_summennetz(n1);
@@ -120,7 +125,11 @@ TEST_F(NetzTest, SummennetzErzeugenFindenUndAddieren)
     EXPECT_EQ(summe->fschema, 0u);
     EXPECT_EQ(summe->gib_vdn_netzwert(0), 20);
     EXPECT_EQ(CGGDatensatz::gib_summennetz(n1), summe);
-    EXPECT_THROW(CGGDatensatz::erzeuge_summennetz(n1), std::runtime_error);
+    EXPECT_THROW(CGGDatensatz::erzeuge_summennetz(n1), CQFehler);
+
+    // Adding into a sum network that holds only its rated voltage.
+    auto nur_spannung = netz_test::netz(summe->schluessel, 0);
+    nur_spannung->addiere_vdn_netzwert(E_VDN_NETZ_NENNSPANNUNG, 20);
 
     n1->addiere_vdn_netzwert(0, 20);
     n1->addiere_vdn_netzwert(2, 100);
@@ -131,17 +140,17 @@ TEST_F(NetzTest, SummennetzErzeugenFindenUndAddieren)
     n1->addiere_vdn_stationstypwert(5, 2);
     n1->addiere_vdn_feldwert(1, 5, 2);
     n1->addiere_vdn_feldwert(1, 19, 6);
-    summe->addiere_vdn_netzwert(4, 40);
-    CGGDatensatz::addiere_werte(*summe, *n1);
-    CGGDatensatz::addiere_werte(*summe, *n1);
-    EXPECT_EQ(summe->gib_vdn_netzwert(0), 20);
-    EXPECT_EQ(summe->gib_vdn_netzwert(2), 200);
-    EXPECT_EQ(summe->gib_vdn_netzwert(4), 40);
-    EXPECT_EQ(summe->gib_vdn_netzwert(7), 99999999);
-    EXPECT_EQ(summe->gib_vdn_kabelisolierungwert(10), 99999999);
-    EXPECT_EQ(summe->gib_vdn_stationstypwert(26), 4);
-    EXPECT_EQ(summe->gib_vdn_stationstypwert(5), 99999999);
-    EXPECT_EQ(summe->gib_vdn_feldwert(1, 5), 99999999);
-    EXPECT_EQ(summe->gib_vdn_feldwert(1, 19), 12);
-    EXPECT_EQ(summe->fnetz.eintraege().size(), 3u);
+    nur_spannung->addiere_vdn_netzwert(4, 40);
+    CGGDatensatz::addiere_werte(*nur_spannung, *n1);
+    CGGDatensatz::addiere_werte(*nur_spannung, *n1);
+    EXPECT_EQ(nur_spannung->gib_vdn_netzwert(0), 20);
+    EXPECT_EQ(nur_spannung->gib_vdn_netzwert(2), 200);
+    EXPECT_EQ(nur_spannung->gib_vdn_netzwert(4), 40);
+    EXPECT_EQ(nur_spannung->gib_vdn_netzwert(7), 99999999);
+    EXPECT_EQ(nur_spannung->gib_vdn_kabelisolierungwert(10), 99999999);
+    EXPECT_EQ(nur_spannung->gib_vdn_stationstypwert(26), 4);
+    EXPECT_EQ(nur_spannung->gib_vdn_stationstypwert(5), 99999999);
+    EXPECT_EQ(nur_spannung->gib_vdn_feldwert(1, 5), 99999999);
+    EXPECT_EQ(nur_spannung->gib_vdn_feldwert(1, 19), 12);
+    EXPECT_EQ(nur_spannung->fnetz.eintraege().size(), 3u);
 }

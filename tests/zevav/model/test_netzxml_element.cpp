@@ -2,6 +2,7 @@
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cvdnmisc.h"
 #include "zevav/model/netzxml_element.h"
+#include "zevav/model/standorte.h"
 #include "zevav/model/stromglobal.h"
 
 #include "foundation/core/cfehler.h"
@@ -67,7 +68,6 @@ protected:
         setze_netz_server_dienste(SNetzServerDienste());
         leere_netze();
         setze_standort_region_verwendung(0);
-        setze_standort_dienste(SStandortDienste());
         CVDNmisc::gib_instanz()->setze_netzbetreiber_namen(fbetreiber);
     }
 
@@ -806,16 +806,10 @@ TEST_F(NetzXml, EinspeisendesNetzImVollformatDesSchemasOA)
 
 TEST_F(NetzXml, RegionUndStandortImVollformat)
 {
-    alignas(8) static char platz[16];
-    SStandortDienste d;
-    d.standortname = [](const CStandort&) { return CQString("Standort Eins"); };
-    d.standortkey = [](const CStandort&) { return CQString("S1"); };
-    d.region = [](const CStandort&) { return reinterpret_cast<CRegion*>(platz + 8); };
-    d.regionname = [](const CRegion&) { return CQString("Region Ost"); };
-    d.regionkey = [](const CRegion&) { return CQString("R9"); };
-    setze_standort_dienste(d);
+    CRegion region(CQString("1234"), CQString("R9"), CQString("Region Ost"));
+    CStandort standort(&region, CQString("S1"), CQString("Standort Eins"));
     auto n = netz(schluessel(1, "1234", "N1", 2020), E_SCHEMA_FNN_B);
-    n->setze_standort(reinterpret_cast<CStandort*>(platz));
+    n->setze_standort(&standort);
 
     const auto vor_gebiet = [&](bool voll) {
         const std::string x = xml(n, voll, !voll);

@@ -57,7 +57,6 @@ protected:
     StoerungBinaerTest()
     {
         leere_netze();
-        registriere_netzsammlung();
         fnetz = CGGDatensaetze::neuesNetz(schluessel(2, "10042", "1", 2020));
         fnetz->setze_schema(1);
         fnetz->fiddatenbank = 77;
