@@ -1,0 +1,61 @@
+// A small electricity table description with the job-order and voltage-dip
+// tables, registered as the database's description while it lives.
+#pragma once
+
+#include "zevav/model/strom_datenstruktur.h"
+
+#include "foundation/db/cdbdatenstruktur.h"
+#include "foundation/db/cdbtabelle.h"
+
+#include <initializer_list>
+#include <memory>
+
+namespace eintrag_test {
+
+struct Spalte {
+    unsigned id;
+    const char* typ;
+    const char* name;
+};
+
+class Beschreibung {
+public:
+    Beschreibung() : fstruktur(std::make_unique<CDBDatenstruktur>(CQString(), CQString("001"), nullptr))
+    {
+        tabelle(20, "e_t_auftraege",
+                {{800, "r", "ei_at_i_rid"},        {801, "i", "ei_at_i_storid"},
+                 {802, "s", "ei_at_s_art"},        {803, "s", "ei_at_s_ort"},
+                 {804, "i", "ei_at_i_anum"},       {805, "s", "ei_at_s_bearbeiter"},
+                 {808, "s", "ei_at_s_bezirk"},     {810, "s", "ei_at_s_schaltnr"},
+                 {811, "s", "ei_at_s_ersteller"},  {812, "s", "ei_at_s_nr"},
+                 {815, "i", "ei_at_i_mbedarf"},    {817, "u", "ei_at_v_beginn1"},
+                 {818, "u", "ei_at_v_beginn2"},    {820, "u", "ei_at_v_ende1"},
+                 {822, "u", "ei_at_v_ende2"},      {824, "e", "ei_at_i_G3E_FID"},
+                 {825, "i", "ei_at_i_status"},     {830, "u", "ei_at_v_erstdatum"}});
+        tabelle(26, "e_t_spannungseinbruch",
+                {{866, "r", "se_i_rid"},           {867, "i", "se_i_storid"},
+                 {868, "u", "se_v_beginn"},        {869, "i", "se_i_dauer"},
+                 {870, "d", "se_d_restspg"},       {871, "d", "se_d_werkslast"},
+                 {872, "d", "se_d_werkslastausfall"}, {873, "i", "se_i_lvabgaenge"},
+                 {874, "s", "se_s_kommentar"},     {920, "i", "se_i_netz_lvabgaenge"}});
+        setze_db_datenstruktur(fstruktur.get());
+    }
+    ~Beschreibung() { setze_db_datenstruktur(nullptr); }
+    Beschreibung(const Beschreibung&) = delete;
+    Beschreibung& operator=(const Beschreibung&) = delete;
+
+private:
+    void tabelle(unsigned id, const char* name, std::initializer_list<Spalte> spalten)
+    {
+        CDBTabelle* t = fstruktur->neue_tabelle(id, CQString(name));
+        for (const Spalte& s : spalten) {
+            t->neue_spalte(s.id, CQString(s.name));
+            t->setze_datentyp(s.id, QString::fromLatin1(s.typ));
+            t->setze_spaltenname(s.id, CQString(s.name));
+        }
+    }
+
+    std::unique_ptr<CDBDatenstruktur> fstruktur;
+};
+
+}  // namespace eintrag_test
