@@ -7,7 +7,6 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnmisc.h"
 #include "zevav/model/infobasis_einstellungen.h"
-#include "zevav/model/strom_datenstruktur.h"
 #include "zevav/model/stromglobal.h"
 #include "zevav/model/vdncodes.h"
 #include "zevav/model/vdnnetzwerte.h"
@@ -29,6 +28,12 @@ namespace {
 const double NG = 99999999.0;
 const int NG_INT = 99999999;
 const int ANZAHL_KOMPONENTEN = 15;
+
+SNetzXmlDienste& dienste()
+{
+    static SNetzXmlDienste d;
+    return d;
+}
 
 // Truncated towards zero; not set, not finite or beyond int is no value.
 int als_int(double wert)
@@ -232,7 +237,8 @@ void CNetzElement::komponenten()
     const std::vector<int32_t> liste = voll ? n.fkomponenten : n.gib_komponenten_gesamt();
     oeffne("Komponenten");
     if (liste.size() != static_cast<size_t>(ANZAHL_KOMPONENTEN)) return;
-    const std::vector<CQString> namen = gib_komponenten_elementnamen(gib_db_datenstruktur());
+    const SNetzXmlDienste& d = dienste();
+    const std::vector<CQString> namen = gib_komponenten_elementnamen(d.datenstruktur ? d.datenstruktur() : nullptr);
     for (size_t i = 0; i < namen.size() && i < liste.size(); ++i)
         x.schreibe_element_int(namen[i], liste[i], CXmlAttribute(), false);
 }
@@ -555,3 +561,9 @@ std::vector<CQString> gib_komponenten_elementnamen(const CDBDatenstruktur* struk
     }
     return namen;
 }
+
+// ---- services ----
+
+void setze_netzxml_dienste(const SNetzXmlDienste& d) { dienste() = d; }
+
+const SNetzXmlDienste& gib_netzxml_dienste() { return dienste(); }

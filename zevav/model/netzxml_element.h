@@ -11,6 +11,7 @@
 
 #include "foundation/steuer/cqstring.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,7 +35,14 @@ CQString gib_stations_label(int typ);
 
 // Element names of the component block: the database names of the int
 // columns of "e_t_netz_komponenten" in description order, without its
-// record-id and row-reference columns, at most 15. Empty without the table;
-// the network element takes them from the registered electricity
-// description (gib_db_datenstruktur), so without one its block stays empty.
+// record-id and row-reference columns, at most 15. Empty without the table.
 std::vector<CQString> gib_komponenten_elementnamen(const CDBDatenstruktur* struktur);
+
+// ---- services of later layers; registered at start-up ----
+struct SNetzXmlDienste {
+    // The electricity table description; without it the component block
+    // stays empty.
+    std::function<const CDBDatenstruktur*()> datenstruktur;
+};
+void setze_netzxml_dienste(const SNetzXmlDienste& dienste);
+const SNetzXmlDienste& gib_netzxml_dienste();

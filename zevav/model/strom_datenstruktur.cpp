@@ -1,24 +1,18 @@
 #include "zevav/model/strom_datenstruktur.h"
 
+#include "zevav/model/netzxml_element.h"
+
 #include "foundation/db/cdbdatenstruktur.h"
 
-namespace {
-
-const CDBDatenstruktur*& datenstruktur()
+const CDBDatenstruktur* gib_db_datenstruktur()
 {
-    static const CDBDatenstruktur* struktur = nullptr;
-    return struktur;
+    const SNetzXmlDienste& dienste = gib_netzxml_dienste();
+    return dienste.datenstruktur ? dienste.datenstruktur() : nullptr;
 }
-
-}  // namespace
-
-void setze_db_datenstruktur(const CDBDatenstruktur* struktur) { datenstruktur() = struktur; }
-
-const CDBDatenstruktur* gib_db_datenstruktur() { return datenstruktur(); }
 
 const CDBTabelle* gib_db_tabelle(unsigned tabelle)
 {
-    const CDBDatenstruktur* struktur = datenstruktur();
+    const CDBDatenstruktur* struktur = gib_db_datenstruktur();
     if (!struktur || !struktur->hat_tabelle(tabelle)) return nullptr;
     return struktur->gib_tabelle(tabelle);
 }

@@ -2,7 +2,7 @@
 // tables, registered as the database's description while it lives.
 #pragma once
 
-#include "zevav/model/strom_datenstruktur.h"
+#include "zevav/model/netzxml_element.h"
 
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
@@ -38,9 +38,12 @@ public:
                  {870, "d", "se_d_restspg"},       {871, "d", "se_d_werkslast"},
                  {872, "d", "se_d_werkslastausfall"}, {873, "i", "se_i_lvabgaenge"},
                  {874, "s", "se_s_kommentar"},     {920, "i", "se_i_netz_lvabgaenge"}});
-        setze_db_datenstruktur(fstruktur.get());
+        SNetzXmlDienste d;
+        const CDBDatenstruktur* struktur = fstruktur.get();
+        d.datenstruktur = [struktur] { return struktur; };
+        setze_netzxml_dienste(d);
     }
-    ~Beschreibung() { setze_db_datenstruktur(nullptr); }
+    ~Beschreibung() { setze_netzxml_dienste(SNetzXmlDienste()); }
     Beschreibung(const Beschreibung&) = delete;
     Beschreibung& operator=(const Beschreibung&) = delete;
 

@@ -2,7 +2,6 @@
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cvdnmisc.h"
 #include "zevav/model/netzxml_element.h"
-#include "zevav/model/strom_datenstruktur.h"
 #include "zevav/model/stromglobal.h"
 
 #include "foundation/core/cfehler.h"
@@ -64,7 +63,7 @@ protected:
     ~NetzXml() override
     {
         CXmlSchreiber::setze_leere_werte_schreiben(true);
-        setze_db_datenstruktur(nullptr);
+        setze_netzxml_dienste(SNetzXmlDienste());
         setze_netz_server_dienste(SNetzServerDienste());
         leere_netze();
         setze_standort_region_verwendung(0);
@@ -207,7 +206,9 @@ TEST_F(NetzXml, XuevFormSchemaOB)
         t->setze_datentyp(10 + i, QStringLiteral("i"));
         t->setze_spaltenname(10 + i, CQString(QStringLiteral("anz_k%1").arg(i)));
     }
-    setze_db_datenstruktur(&struktur);
+    SNetzXmlDienste d;
+    d.datenstruktur = [&struktur] { return &struktur; };
+    setze_netzxml_dienste(d);
 
     auto n = netz(schluessel(1, "1234", "M1", 2015), E_SCHEMA_OE_B);
     n->setze_BNA_NetzNr(CQString("77"));
@@ -737,7 +738,9 @@ TEST_F(NetzXml, KomponentenNurMitFuenfzehnEintraegen)
     CDBDatenstruktur leer(CQString(), CQString(), nullptr);
     EXPECT_TRUE(gib_komponenten_elementnamen(&leer).empty());
 
-    setze_db_datenstruktur(&struktur);
+    SNetzXmlDienste d;
+    d.datenstruktur = [&struktur] { return &struktur; };
+    setze_netzxml_dienste(d);
     auto n = netz(schluessel(1, "1234", "N1", 2020), E_SCHEMA_OE_B);
     n->fkomponenten = std::vector<int32_t>(14, 3);
     // The full form takes the record's own list.

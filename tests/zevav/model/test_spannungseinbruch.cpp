@@ -99,7 +99,7 @@ TEST_F(SpannungseinbruchTest, LeerNurOhneBeginnDauerUndRestspannung)
 
 TEST_F(SpannungseinbruchTest, OhneBeschreibungKeineWerte)
 {
-    setze_db_datenstruktur(nullptr);
+    setze_netzxml_dienste(SNetzXmlDienste());
     S s(nullptr);
     s.setze_uint(S::SPALTE_DAUER, 120);
     s.setze_string(S::SPALTE_KOMMENTAR, CQString("x"));
