@@ -205,9 +205,6 @@ TEST_F(StoerungNachrichtTest, ReadingLeavesWhatTheMessageDoesNotCarry)
     EXPECT_EQ(st.gib_pruefungstiefe(), 2);
     EXPECT_TRUE(st.ist_eca_relevant());
     EXPECT_EQ(st.gib_anlass1(), alter_anlass);
-    st.gib_auftraege().clear();
-    st.gib_schutz().clear();
-    st.gib_spannungseinbrueche().clear();
 }
 
 // Absent sub-messages read as their empty defaults.
