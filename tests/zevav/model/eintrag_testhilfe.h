@@ -1,14 +1,23 @@
 // A small electricity table description with the job-order and voltage-dip
-// tables, registered as the database's description while it lives.
+// tables, registered as the database's description while it lives, and the
+// lines a record writes into the exchange XML.
 #pragma once
 
+#include "tests/support/testhilfen.h"
 #include "zevav/model/netzxml_element.h"
 
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
+#include "foundation/steuer/cqiodatei.h"
+#include "foundation/widgets/cxmlschreiber.h"
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace eintrag_test {
 
@@ -60,5 +69,35 @@ private:
 
     std::unique_ptr<CDBDatenstruktur> fstruktur;
 };
+
+// The lines inside the list element (without indentation) that schreibe
+// writes into a fault's exchange document at pfad, with the writer's
+// empty-value switch as given; the switch is on again afterwards.
+inline std::vector<std::string> xml_zeilen(const std::string& pfad, const char* liste, bool leere_werte,
+                                           const std::function<void(CXmlSchreiber&)>& schreibe)
+{
+    {
+        CQIODatei datei{CQString(pfad)};
+        EXPECT_TRUE(datei.oeffne(false, true, true, false, true));
+        CXmlSchreiber x(datei, nullptr, 10, 2023, CQString(), CQString("Stoerungsdaten"), 0, 0, CQString());
+        CXmlSchreiber::setze_leere_werte_schreiben(leere_werte);
+        x.oeffne_element(CQString("Stoerungsdaten"), CQString("Stoerung"));
+        x.oeffne_element(CQString("Stoerung"), CQString(liste));
+        schreibe(x);
+        x.schliesse_alle();
+    }
+    CXmlSchreiber::setze_leere_werte_schreiben(true);
+    const std::string anfang = std::string("<") + liste + ">";
+    const std::string ende = std::string("</") + liste + ">";
+    std::vector<std::string> zeilen;
+    bool drin = false;
+    for (std::string z : orvesta::test::lese_zeilen(pfad)) {
+        z = z.substr(z.find_first_not_of(' '));
+        if (z == ende) break;
+        if (drin) zeilen.push_back(z);
+        if (z == anfang) drin = true;
+    }
+    return zeilen;
+}
 
 }  // namespace eintrag_test

@@ -4,8 +4,6 @@
 #include "zevav/model/ceingabeinterface.h"
 
 #include "foundation/db/cdbdaten.h"
-#include "foundation/steuer/cqiodatei.h"
-#include "foundation/widgets/cxmlschreiber.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +65,6 @@ protected:
     ~AuftragTest() override
     {
         setze_feldaktualisierung_aus(faktualisierung_aus);
-        CXmlSchreiber::setze_leere_werte_schreiben(true);
     }
 
     // A fault of that voltage group with the data the release needs.
@@ -362,27 +359,10 @@ protected:
     // The lines of the "Auftrag" element without indentation.
     std::vector<std::string> xml(const A& a)
     {
-        const std::string pfad = fverz.pfad("auftrag.xml");
-        {
-            CQIODatei datei{CQString(pfad)};
-            EXPECT_TRUE(datei.oeffne(false, true, true, false, true));
-            CXmlSchreiber x(datei, nullptr, 10, 2023, CQString(), CQString("Stoerungsdaten"), 0, 0, CQString());
-            CXmlSchreiber::setze_leere_werte_schreiben(false);
-            x.oeffne_element(CQString("Stoerungsdaten"), CQString("Stoerung"));
-            x.oeffne_element(CQString("Stoerung"), CQString("Auftraege"));
+        return eintrag_test::xml_zeilen(fverz.pfad("auftrag.xml"), "Auftraege", false, [&](CXmlSchreiber& x) {
             a.schreibe_xml();
             EXPECT_EQ(x.gib_aktuelles_element(), QStringLiteral("Auftrag"));
-            x.schliesse_alle();
-        }
-        std::vector<std::string> zeilen;
-        bool drin = false;
-        for (std::string z : orvesta::test::lese_zeilen(pfad)) {
-            z = z.substr(z.find_first_not_of(' '));
-            if (z == "<Auftrag>") drin = true;
-            if (drin) zeilen.push_back(z);
-            if (z == "</Auftrag>") break;
-        }
-        return zeilen;
+        });
     }
 };
 

@@ -2,8 +2,6 @@
 #include "tests/zevav/model/stoerung_testhilfe.h"
 #include "zevav/model/spannungseinbruch.h"
 
-#include "foundation/steuer/cqiodatei.h"
-#include "foundation/widgets/cxmlschreiber.h"
 
 #include <gtest/gtest.h>
 
@@ -17,32 +15,12 @@ using S = CSpannungseinbruch;
 
 class SpannungseinbruchTest : public stoerung_test::StoerungTest {
 protected:
-    ~SpannungseinbruchTest() override { CXmlSchreiber::setze_leere_werte_schreiben(true); }
-
-    // The lines between "<Spannungseinbrueche>" and its end tag, without
-    // indentation; the dips are written in turn by schreibe_xml.
-    std::vector<std::string> xml(const std::vector<const S*>& dips, bool leere_werte = false)
+    // The lines inside "Spannungseinbrueche"; the dips are written in turn.
+    std::vector<std::string> xml(const std::vector<const S*>& dips)
     {
-        const std::string pfad = fverz.pfad("dips.xml");
-        {
-            CQIODatei datei{CQString(pfad)};
-            EXPECT_TRUE(datei.oeffne(false, true, true, false, true));
-            CXmlSchreiber x(datei, nullptr, 10, 2023, CQString(), CQString("Stoerungsdaten"), 0, 0, CQString());
-            CXmlSchreiber::setze_leere_werte_schreiben(leere_werte);
-            x.oeffne_element(CQString("Stoerungsdaten"), CQString("Stoerung"));
-            x.oeffne_element(CQString("Stoerung"), CQString("Spannungseinbrueche"));
+        return eintrag_test::xml_zeilen(fverz.pfad("dips.xml"), "Spannungseinbrueche", false, [&](CXmlSchreiber&) {
             for (const S* s : dips) s->schreibe_xml();
-            x.schliesse_alle();
-        }
-        std::vector<std::string> zeilen;
-        bool drin = false;
-        for (std::string z : orvesta::test::lese_zeilen(pfad)) {
-            z = z.substr(z.find_first_not_of(' '));
-            if (z == "</Spannungseinbrueche>") break;
-            if (drin) zeilen.push_back(z);
-            if (z == "<Spannungseinbrueche>") drin = true;
-        }
-        return zeilen;
+        });
     }
 
     eintrag_test::Beschreibung fbeschreibung;
