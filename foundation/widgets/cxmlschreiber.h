@@ -146,6 +146,9 @@ public:
     // "<!-- text -->" without indentation.
     void schreibe_kommentar(const CQString& text);
 
+    // Name of the innermost open element; empty when none is open.
+    CQString gib_aktuelles_element() const { return gib_innerstes(); }
+
     bool ist_beendet() const { return fbeendet; }
     int gib_sparte() const { return fsparte; }
     bool ist_eigenformat() const { return feigenformat; }

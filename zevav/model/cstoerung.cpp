@@ -1,8 +1,10 @@
 #include "zevav/model/cstoerung.h"
 
+#include "zevav/model/auftrag.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/spannungseinbruch.h"
 #include "zevav/model/stromglobal.h"
 
 #include "foundation/core/cfehler.h"
@@ -202,14 +204,12 @@ CStoerung::CStoerung(const CStoerung& other) : CSt_base(other)
     if (dienste.erzeuge_anlass) fanlass1 = dienste.erzeuge_anlass(this, other.fanlass1);
     for (const CVDNFehlerort* fe : other.ffehlerorte)
         if (fe) ffehlerorte.push_back(new CVDNFehlerort(this, *fe));
-    if (dienste.kopiere_auftrag)
-        for (const CAuftrag* a : other.fauftraege)
-            if (a) fauftraege.push_back(dienste.kopiere_auftrag(this, *a));
+    for (const CAuftrag* a : other.fauftraege)
+        if (a) fauftraege.push_back(new CAuftrag(this, *a));
     for (const CVersorgungsstufen* vu : other.fversorgungsstufen)
         if (vu) fversorgungsstufen.push_back(new CVersorgungsstufen(this, *vu, 99999999));
-    if (dienste.kopiere_spgeinbruch)
-        for (const CSpannungseinbruch* s : other.fspannungseinbrueche)
-            if (s) fspannungseinbrueche.push_back(dienste.kopiere_spgeinbruch(this, *s));
+    for (const CSpannungseinbruch* s : other.fspannungseinbrueche)
+        if (s) fspannungseinbrueche.push_back(new CSpannungseinbruch(this, *s));
 }
 
 CStoerung::~CStoerung()
@@ -234,15 +234,13 @@ void CStoerung::loesche_unterdatensaetze()
     for (CVDNFehlerort* f : fe) delete f;
     const std::vector<CAuftrag*> auftraege = fauftraege;
     fauftraege.clear();
-    if (dienste.loesche_auftrag)
-        for (CAuftrag* a : auftraege) dienste.loesche_auftrag(a);
+    for (CAuftrag* a : auftraege) delete a;
     const std::vector<CVersorgungsstufen*> vu = fversorgungsstufen;
     fversorgungsstufen.clear();
     for (CVersorgungsstufen* v : vu) delete v;
     const std::vector<CSpannungseinbruch*> dips = fspannungseinbrueche;
     fspannungseinbrueche.clear();
-    if (dienste.loesche_spgeinbruch)
-        for (CSpannungseinbruch* s : dips) dienste.loesche_spgeinbruch(s);
+    for (CSpannungseinbruch* s : dips) delete s;
     if (fanlass1 && dienste.loesche_anlass) dienste.loesche_anlass(fanlass1);
     fanlass1 = nullptr;
 }

@@ -72,13 +72,6 @@ void setze_vuv_melde_ns(bool an);
 // What the fault needs of the records and checks built above it. Each is
 // registered at start-up by its owner; until then the default applies.
 struct SStoerungDienste {
-    // Copy of a job order / voltage dip with the new fault as owner; none
-    // registered: the entry is not copied.
-    std::function<CAuftrag*(CStoerung* eigentuemer, const CAuftrag& quelle)> kopiere_auftrag;
-    std::function<CSpannungseinbruch*(CStoerung* eigentuemer, const CSpannungseinbruch& quelle)> kopiere_spgeinbruch;
-    // Deletion of the owned entries; none registered: they are not deleted.
-    std::function<void(CAuftrag*)> loesche_auftrag;
-    std::function<void(CSpannungseinbruch*)> loesche_spgeinbruch;
     // The cause entry of a fault, new (quelle null) or as a copy; none
     // registered: the fault has no cause entry.
     std::function<CA_StAnlass*(CStoerung* eigentuemer, const CA_StAnlass* quelle)> erzeuge_anlass;
@@ -692,10 +685,13 @@ public:
     int gib_rueckwirkung_spannungsgruppe(int auswahl) const;
     bool hat_initiierende_stoerung() const;
 
-    // Orders, protection operations and voltage dips: a new entry owned by
-    // the fault (null while no record type is registered), removal with
-    // destruction (CQFehler PROGRAMMIERFEHLER for an entry not in the list),
-    // the n-th from 1 and copies sorted by order number, sort field, time.
+    // Orders, protection operations and voltage dips: a new empty entry
+    // owned by the fault (a protection entry only while its record type is
+    // registered, else null), removal with destruction (CQFehler
+    // PROGRAMMIERFEHLER for an entry not in the list), the n-th from 1 and
+    // copies sorted by order number, sort field, begin time. An order counts
+    // as released in status 2, 4, 6, 7 or 8; the order numbers offered for a
+    // planned cause or cause 90 leave out kind "3" and unset numbers.
     CAuftrag* neuer_auftrag();
     CSchutz* neuer_schutz();
     CSpannungseinbruch* neuer_spgeinbruch();

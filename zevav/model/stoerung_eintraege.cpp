@@ -1,6 +1,8 @@
 #include "zevav/model/stoerung_eintraege.h"
 
+#include "zevav/model/auftrag.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/spannungseinbruch.h"
 
 #include "foundation/steuer/cqfehler.h"
 
@@ -19,18 +21,24 @@ T* neuer_eintrag(std::vector<T*>& liste, const std::function<T*(CStoerung*)>& er
     return eintrag;
 }
 
+template <class T>
+T* neuer_eintrag(std::vector<T*>& liste, CStoerung* eigentuemer)
+{
+    liste.push_back(new T(eigentuemer));
+    return liste.back();
+}
+
 // Out of the list and destroyed; an entry that is not in the list throws and
 // changes nothing.
-template <class T>
-void entferne_eintrag(std::vector<T*>& liste, T* eintrag, const std::function<void(T*)>& loesche,
-                      const char* methode, const char* text)
+template <class T, class F>
+void entferne_eintrag(std::vector<T*>& liste, T* eintrag, const F& loesche, const char* methode, const char* text)
 {
     const auto it = std::find(liste.begin(), liste.end(), eintrag);
     if (it == liste.end())
         throw CQFehler(E_PROGRAMMIERFEHLER, CStoerung::klassen_id(), CQString(methode),
                        CQString(QCoreApplication::translate("QObject", text)));
     liste.erase(it);
-    if (loesche) loesche(eintrag);
+    loesche(eintrag);
 }
 
 template <class T>
@@ -60,33 +68,28 @@ SStoerungEintragDienste& gib_stoerung_eintrag_dienste()
     return dienste;
 }
 
-CAuftrag* CStoerung::neuer_auftrag()
-{
-    return neuer_eintrag(fauftraege, gib_stoerung_eintrag_dienste().erzeuge_auftrag, this);
-}
+CAuftrag* CStoerung::neuer_auftrag() { return neuer_eintrag(fauftraege, this); }
 
 CSchutz* CStoerung::neuer_schutz() { return neuer_eintrag(fschutz, gib_stoerung_eintrag_dienste().erzeuge_schutz, this); }
 
-CSpannungseinbruch* CStoerung::neuer_spgeinbruch()
-{
-    return neuer_eintrag(fspannungseinbrueche, gib_stoerung_eintrag_dienste().erzeuge_spgeinbruch, this);
-}
+CSpannungseinbruch* CStoerung::neuer_spgeinbruch() { return neuer_eintrag(fspannungseinbrueche, this); }
 
 void CStoerung::entferne_auftrag(CAuftrag* auftrag)
 {
-    entferne_eintrag(fauftraege, auftrag, gib_stoerung_dienste().loesche_auftrag, "entferne_auftrag",
+    entferne_eintrag(fauftraege, auftrag, [](CAuftrag* a) { delete a; }, "entferne_auftrag",
                      "Auftrag ist nicht in Liste enthalten");
 }
 
 void CStoerung::entferne_schutz(CSchutz* schutz)
 {
-    entferne_eintrag(fschutz, schutz, gib_stoerung_eintrag_dienste().loesche_schutz, "entferne_schutz",
+    const auto& loesche = gib_stoerung_eintrag_dienste().loesche_schutz;
+    entferne_eintrag(fschutz, schutz, [&](CSchutz* s) { if (loesche) loesche(s); }, "entferne_schutz",
                      "Schutz ist nicht in Liste enthalten");
 }
 
 void CStoerung::entferne_spgeinbruch(CSpannungseinbruch* einbruch)
 {
-    entferne_eintrag(fspannungseinbrueche, einbruch, gib_stoerung_dienste().loesche_spgeinbruch,
+    entferne_eintrag(fspannungseinbrueche, einbruch, [](CSpannungseinbruch* s) { delete s; },
                      "entferne_spgeinbruch", "Spannungseinbruch ist nicht in Liste enthalten");
 }
 
@@ -96,7 +99,7 @@ CSpannungseinbruch* CStoerung::gib_spgeinbruch(int n) const { return nter_eintra
 
 std::vector<CAuftrag*> CStoerung::gib_auftraege_sortiert() const
 {
-    return sortiert(fauftraege, gib_stoerung_eintrag_dienste().auftrag_nummer);
+    return sortiert(fauftraege, std::function<int(const CAuftrag&)>(&CAuftrag::gib_nummer));
 }
 
 std::vector<CSchutz*> CStoerung::gib_schutz_sortiert() const
@@ -107,18 +110,14 @@ std::vector<CSchutz*> CStoerung::gib_schutz_sortiert() const
 std::vector<CSpannungseinbruch*> CStoerung::gib_spgeinbrueche_sortiert() const
 {
     // An invalid time sorts before every valid one (CZeitVDN's order).
-    return sortiert(fspannungseinbrueche, gib_stoerung_eintrag_dienste().spgeinbruch_zeit);
+    return sortiert(fspannungseinbrueche, std::function<CZeitVDN(const CSpannungseinbruch&)>(
+                                              &CSpannungseinbruch::gib_beginn));
 }
 
 bool CStoerung::hat_freigegebenen_auftrag() const
 {
-    const auto& status = gib_stoerung_eintrag_dienste().auftrag_freigabestatus;
-    if (!status) return false;
-    for (const CAuftrag* a : fauftraege) {
-        if (!a) continue;
-        const int s = status(*a);
-        if (s == 2 || s == 4 || s == 6 || s == 7 || s == 8) return true;
-    }
+    for (const CAuftrag* a : fauftraege)
+        if (a && a->ist_abgeschlossen()) return true;
     return false;
 }
 
@@ -129,12 +128,9 @@ std::set<CQString> CStoerung::gib_auftragsnummern() const
     const bool anlass_90 = fanlass1 && dienste.ist_anlass_90 && dienste.ist_anlass_90(*fanlass1);
     if (!pruefe_anlass_kategorie() && !anlass_90) return nummern;
     nummern.insert(CQString(QString(QLatin1String(""))));
-    // Without the order number there is nothing to offer.
-    if (!dienste.auftrag_nummer) return nummern;
-    for (const CAuftrag* a : fauftraege) {
-        if (!a) continue;
-        const CQString status = dienste.auftrag_status_text ? dienste.auftrag_status_text(*a) : CQString(QString());
-        if (status != QLatin1String("3")) nummern.insert(CQString(QString::number(dienste.auftrag_nummer(*a))));
-    }
+    // Customer notifications (kind "3") are no switching orders.
+    for (const CAuftrag* a : fauftraege)
+        if (a && a->gib_art() != QLatin1String("3") && a->gib_nummer() != 99999999)
+            nummern.insert(CQString(QString::number(a->gib_nummer())));
     return nummern;
 }

@@ -1,7 +1,6 @@
-// What the order, protection and voltage-dip lists and the further queries
-// of a fault need of the records and catalogues built above the fault
-// record. Each is registered at start-up by its owner; until then the
-// default applies.
+// What the protection list and the further queries of a fault need of the
+// records and catalogues built above the fault record. Each is registered
+// at start-up by its owner; until then the default applies.
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
@@ -10,27 +9,19 @@
 #include <functional>
 
 class CA_StAnlass;
-class CAuftrag;
 class CSchutz;
-class CSpannungseinbruch;
 class CStoerung;
 
 struct SStoerungEintragDienste {
-    // An empty entry with the fault as owner; none registered: none.
-    std::function<CAuftrag*(CStoerung* eigentuemer)> erzeuge_auftrag;
+    // An empty protection entry with the fault as owner; none registered:
+    // none.
     std::function<CSchutz*(CStoerung* eigentuemer)> erzeuge_schutz;
-    std::function<CSpannungseinbruch*(CStoerung* eigentuemer)> erzeuge_spgeinbruch;
     // Destruction of a removed protection entry; none registered: not
-    // destroyed (orders and dips use SStoerungDienste).
+    // destroyed.
     std::function<void(CSchutz*)> loesche_schutz;
-    // Sort keys; none registered: all equal (list order).
-    std::function<int(const CAuftrag&)> auftrag_nummer;
+    // Sort key of the protection entries; none registered: all equal (list
+    // order).
     std::function<int(const CSchutz&)> schutz_sortierung;
-    std::function<CZeitVDN(const CSpannungseinbruch&)> spgeinbruch_zeit;
-    // The release state code and the status text of an order; none
-    // registered: not set (no order counts as released) and empty.
-    std::function<int(const CAuftrag&)> auftrag_freigabestatus;
-    std::function<CQString(const CAuftrag&)> auftrag_status_text;
     // Cause number 90 of the cause entry; none registered: false.
     std::function<bool(const CA_StAnlass&)> ist_anlass_90;
     // The announcement catalogue; none registered: no entries (99999999 and

@@ -1,7 +1,9 @@
 #include "tests/zevav/model/stoerung_testhilfe.h"
+#include "zevav/model/auftrag.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/spannungseinbruch.h"
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/steuer/cqfehler.h"
@@ -229,33 +231,30 @@ TEST_F(StoerungTest, CopyUnderCustomerVersions)
 
 TEST_F(StoerungTest, OwnedSubRecordsAndServicesAreUsed)
 {
-    int kopien = 0;
-    int loeschungen = 0;
     int anlass = 0;
-    // Stand-in records of the later parts: addresses of a local table.
-    static int auftraege[4];
-    gib_stoerung_dienste().kopiere_auftrag = [&](CStoerung*, const CAuftrag& q) {
-        ++kopien;
-        const int* i = reinterpret_cast<const int*>(&q);
-        return reinterpret_cast<CAuftrag*>(const_cast<int*>(i + 1));
-    };
-    gib_stoerung_dienste().loesche_auftrag = [&](CAuftrag*) { ++loeschungen; };
+    // Stand-in cause entry of a later part: the address of a local.
+    static int anlass_speicher;
     gib_stoerung_dienste().erzeuge_anlass = [&](CStoerung*, const CA_StAnlass*) {
         ++anlass;
-        return reinterpret_cast<CA_StAnlass*>(&auftraege[3]);
+        return reinterpret_cast<CA_StAnlass*>(&anlass_speicher);
     };
     gib_stoerung_dienste().loesche_anlass = [&](CA_StAnlass*) { --anlass; };
     {
         CStoerung st;
-        EXPECT_EQ(st.gib_anlass1(), reinterpret_cast<CA_StAnlass*>(&auftraege[3]));
-        st.gib_auftraege().push_back(reinterpret_cast<CAuftrag*>(&auftraege[0]));
+        EXPECT_EQ(st.gib_anlass1(), reinterpret_cast<CA_StAnlass*>(&anlass_speicher));
+        CAuftrag* auftrag = st.neuer_auftrag();
+        CSpannungseinbruch* einbruch = st.neuer_spgeinbruch();
         CStoerung kopie(st);
-        EXPECT_EQ(kopien, 1);
         ASSERT_EQ(kopie.gib_anzahl_auftraege(), 1u);
-        EXPECT_EQ(kopie.gib_auftraege()[0], reinterpret_cast<CAuftrag*>(&auftraege[1]));
+        ASSERT_EQ(kopie.gib_spannungseinbrueche().size(), 1u);
+        EXPECT_NE(kopie.gib_auftraege()[0], auftrag);
+        EXPECT_EQ(kopie.gib_auftraege()[0]->gib_stoerung(), &kopie);
+        EXPECT_NE(kopie.gib_spannungseinbrueche()[0], einbruch);
+        EXPECT_EQ(kopie.gib_spannungseinbrueche()[0]->gib_stoerung(), &kopie);
         EXPECT_EQ(anlass, 2);
     }
-    EXPECT_EQ(loeschungen, 2);
+    // The orders and dips go with their faults (the leak check of the
+    // sanitized tree sees them).
     EXPECT_EQ(anlass, 0);
 }
 

@@ -1,10 +1,13 @@
+#include "tests/zevav/model/eintrag_testhilfe.h"
 #include "tests/zevav/model/stoerung_testhilfe.h"
+#include "zevav/model/auftrag.h"
 #include "zevav/model/cdateninterface.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cvdnmisc.h"
 #include "zevav/model/schadencodes.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/spannungseinbruch.h"
 #include "zevav/model/stoerung_eintraege.h"
 #include "zevav/model/stoerungsliste.h"
 
@@ -73,22 +76,19 @@ protected:
         return st;
     }
 
-    // Stand-in orders with number and state from the two maps; the status
-    // text is the state in decimal.
-    void registriere_auftraege()
+    // A new order of the fault with running number, status and kind.
+    static CAuftrag* auftrag(CStoerung& st, int nummer, int status = 1, const char* art = "1")
     {
-        SStoerungEintragDienste& d = gib_stoerung_eintrag_dienste();
-        d.erzeuge_auftrag = [this](CStoerung*) { return attrappe<CAuftrag>(fauftrag_nr++); };
-        d.auftrag_freigabestatus = [this](const CAuftrag& a) { return fstatus[&a]; };
-        d.auftrag_nummer = [this](const CAuftrag& a) { return fnummer[&a]; };
-        d.auftrag_status_text = [this](const CAuftrag& a) { return CQString(QString::number(fstatus[&a])); };
+        CAuftrag* a = st.neuer_auftrag();
+        a->setze_int(CAuftrag::SPALTE_NUMMER, nummer);
+        a->setze_int(CAuftrag::SPALTE_STATUS, status);
+        a->setze_art(CQString(art));
+        return a;
     }
 
+    eintrag_test::Beschreibung fbeschreibung;
     SStoerungEintragDienste feintraege;
     std::vector<std::unique_ptr<CStoerung>> fstoerungen;
-    std::map<const void*, int> fnummer;
-    std::map<const void*, int> fstatus;
-    int fauftrag_nr = 0;
     int fpruefungen = 0;
     int fvdn = 0;
 };
@@ -258,57 +258,47 @@ TEST_F(StoerungFelderTest, RueckwirkungNachAuswahlUndBetreiber)
 
 // ---- orders, protection entries, voltage dips ----
 
-TEST_F(StoerungFelderTest, EintragslistenMitRegistriertenRecords)
+TEST_F(StoerungFelderTest, Eintragslisten)
 {
     CStoerung* st = stoerung(1, 2);
-    EXPECT_EQ(st->neuer_auftrag(), nullptr);
     EXPECT_EQ(st->gib_auftrag(1), nullptr);
-    int naechster = 0;
-    std::map<const void*, int> nummer;
-    std::vector<const void*> geloescht;
-    SStoerungEintragDienste& d = gib_stoerung_eintrag_dienste();
-    d.erzeuge_auftrag = [&](CStoerung* e) { EXPECT_EQ(e, st); return attrappe<CAuftrag>(naechster++); };
-    d.erzeuge_spgeinbruch = [&](CStoerung*) { return attrappe<CSpannungseinbruch>(naechster++); };
-    d.auftrag_nummer = [&](const CAuftrag& a) { return nummer[&a]; };
-    gib_stoerung_dienste().loesche_spgeinbruch = [&](CSpannungseinbruch* s) { geloescht.push_back(s); };
-    CAuftrag* a1 = st->neuer_auftrag();
-    CAuftrag* a2 = st->neuer_auftrag();
-    CAuftrag* a3 = st->neuer_auftrag();
+    CAuftrag* a1 = auftrag(*st, 5);
+    CAuftrag* a2 = auftrag(*st, 2);
+    CAuftrag* a3 = auftrag(*st, 5);
+    EXPECT_EQ(a1->gib_stoerung(), st);
     EXPECT_EQ(st->gib_auftrag(3), a3);
     EXPECT_EQ(st->gib_auftrag(0), nullptr);
     EXPECT_EQ(st->gib_auftrag(4), nullptr);
-    nummer[a1] = 5;
-    nummer[a2] = 2;
-    nummer[a3] = 5;
     EXPECT_EQ(st->gib_auftraege_sortiert(), (std::vector<CAuftrag*>{a2, a1, a3}));
+    st->entferne_auftrag(a2);
+    EXPECT_EQ(st->gib_auftraege(), (std::vector<CAuftrag*>{a1, a3}));
+    CStoerung* andere = stoerung(1, 2);
+    CAuftrag* fremd = auftrag(*andere, 1);
+    EXPECT_THROW(st->entferne_auftrag(fremd), CQFehler);
+    EXPECT_EQ(andere->gib_auftraege(), (std::vector<CAuftrag*>{fremd}));
+    EXPECT_EQ(fremd->gib_nummer(), 1);
 
     CSpannungseinbruch* s = st->neuer_spgeinbruch();
+    EXPECT_EQ(s->gib_stoerung(), st);
+    EXPECT_EQ(st->gib_spgeinbruch(1), s);
     st->entferne_spgeinbruch(s);
-    EXPECT_EQ(geloescht, (std::vector<const void*>{s}));
+    EXPECT_TRUE(st->gib_spannungseinbrueche().empty());
     try {
         st->entferne_spgeinbruch(s);
         ADD_FAILURE() << "no error";
     } catch (const CQFehler& f) {
         EXPECT_NE(QString(f.gib_text()).indexOf(QLatin1String("Spannungseinbruch ist nicht in Liste enthalten")), -1);
     }
-    EXPECT_EQ(geloescht.size(), 1u);
     EXPECT_THROW(st->entferne_schutz(attrappe<CSchutz>(40)), CQFehler);
 }
 
 TEST_F(StoerungFelderTest, FreigabeUndAuftragsnummern)
 {
     CStoerung* st = stoerung(1, 2);
-    registriere_auftraege();
-    std::map<const void*, int>& status = fstatus;
-    std::map<const void*, int>& nummer = fnummer;
-    CAuftrag* a = st->neuer_auftrag();
-    CAuftrag* b = st->neuer_auftrag();
-    status[a] = 1;
-    status[b] = 3;
-    nummer[a] = 11;
-    nummer[b] = 12;
+    auftrag(*st, 11, 1);
+    CAuftrag* b = auftrag(*st, 12, 3);
     EXPECT_FALSE(st->hat_freigegebenen_auftrag());
-    status[b] = 7;
+    b->setze_int(CAuftrag::SPALTE_STATUS, 7);
     EXPECT_TRUE(st->hat_freigegebenen_auftrag());
     // No planned cause and no cause 90: no choice.
     EXPECT_TRUE(st->gib_auftragsnummern().empty());
@@ -415,14 +405,12 @@ TEST_F(StoerungFelderTest, AuftragsnummernBeiGeplantemAnlass)
     };
     gib_stoerung_dienste().anlass_kategorie = [&](const CA_StAnlass&, char k) { return k == kat; };
     CStoerung st(1, 2);
-    registriere_auftraege();
-    CAuftrag* a = st.neuer_auftrag();
-    CAuftrag* b = st.neuer_auftrag();
-    CAuftrag* c = st.neuer_auftrag();
-    fnummer[a] = 11;
-    fnummer[b] = 12;
-    fnummer[c] = 11;
-    fstatus[b] = 3;
+    auftrag(st, 11);
+    // A customer notification is no switching order.
+    auftrag(st, 12, 1, "3");
+    auftrag(st, 11, 2, "2");
+    // Without a running number there is nothing to offer.
+    st.neuer_auftrag();
     EXPECT_TRUE(st.gib_auftragsnummern().empty());
     kat = 'P';
     EXPECT_EQ(st.gib_auftragsnummern(), (std::set<CQString>{CQString(""), CQString("11")}));
@@ -434,19 +422,13 @@ TEST_F(StoerungFelderTest, AuftragsnummernBeiGeplantemAnlass)
 TEST_F(StoerungFelderTest, SpannungseinbruecheNachZeit)
 {
     CStoerung* st = stoerung(1, 2);
-    std::map<const void*, CZeitVDN> zeit;
-    int i = 0;
-    SStoerungEintragDienste& d = gib_stoerung_eintrag_dienste();
-    d.erzeuge_spgeinbruch = [&](CStoerung*) { return attrappe<CSpannungseinbruch>(i++); };
-    d.spgeinbruch_zeit = [&](const CSpannungseinbruch& s) { return zeit[&s]; };
     CSpannungseinbruch* spaet = st->neuer_spgeinbruch();
     CSpannungseinbruch* ohne = st->neuer_spgeinbruch();
     CSpannungseinbruch* frueh = st->neuer_spgeinbruch();
-    zeit[spaet] = CZeitVDN(2, 3, 2023, 10, 0, 0, 0);
-    zeit[frueh] = CZeitVDN(1, 3, 2023, 10, 0, 0, 0);
+    spaet->setze_zeit(CSpannungseinbruch::SPALTE_BEGINN, CZeitVDN(2, 3, 2023, 10, 0, 0, 0));
+    frueh->setze_zeit(CSpannungseinbruch::SPALTE_BEGINN, CZeitVDN(1, 3, 2023, 10, 0, 0, 0));
     EXPECT_EQ(st->gib_spgeinbrueche_sortiert(), (std::vector<CSpannungseinbruch*>{ohne, frueh, spaet}));
     EXPECT_EQ(st->gib_spgeinbruch(1), spaet);
-    st->gib_spannungseinbrueche().clear();
 }
 
 class DbidInterface : public CDatenInterface {

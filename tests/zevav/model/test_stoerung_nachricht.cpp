@@ -178,14 +178,14 @@ TEST_F(StoerungNachrichtTest, ReadingLeavesWhatTheMessageDoesNotCarry)
     auto verknuepft = netz(7, 1, 2021);
     st.setze_gg(verknuepft);
     st.setze_id(42);
-    int auftrag = 0;
-    st.gib_auftraege().push_back(reinterpret_cast<CAuftrag*>(&auftrag));
-    st.gib_schutz().push_back(reinterpret_cast<CSchutz*>(&auftrag));
-    st.gib_spannungseinbrueche().push_back(reinterpret_cast<CSpannungseinbruch*>(&auftrag));
+    int attrappe = 0;
+    CAuftrag* echter_auftrag = st.neuer_auftrag();
+    st.gib_schutz().push_back(reinterpret_cast<CSchutz*>(&attrappe));
+    CSpannungseinbruch* einbruch = st.neuer_spgeinbruch();
     st.gib_smartmeter_vu_ids() = {3, 4};
     st.gib_historie().push_back(CHistorieEintrag());
     st.gib_historie_vorgemerkt().push_back(CHistorieEintrag());
-    st.setze_formular_link(3, reinterpret_cast<CEingabeInterface*>(&auftrag));
+    st.setze_formular_link(3, reinterpret_cast<CEingabeInterface*>(&attrappe));
     st.setze_kommentar_ko(QStringLiteral("Kommentar"));
     st.setze_pruefungstiefe(2);
     st.setze_eca_relevant(true);
@@ -194,20 +194,17 @@ TEST_F(StoerungNachrichtTest, ReadingLeavesWhatTheMessageDoesNotCarry)
     lies(st, volle_nachricht());
     EXPECT_EQ(st.gib_gg(), verknuepft);
     EXPECT_EQ(st.gib_id(), 42);
-    EXPECT_EQ(st.gib_auftraege().size(), 1u);
+    EXPECT_EQ(st.gib_auftraege(), (std::vector<CAuftrag*>{echter_auftrag}));
     EXPECT_EQ(st.gib_schutz().size(), 1u);
-    EXPECT_EQ(st.gib_spannungseinbrueche().size(), 1u);
+    EXPECT_EQ(st.gib_spannungseinbrueche(), (std::vector<CSpannungseinbruch*>{einbruch}));
     EXPECT_EQ(st.gib_smartmeter_vu_ids(), (std::vector<int>{3, 4}));
     EXPECT_EQ(st.gib_historie().size(), 1u);
     EXPECT_EQ(st.gib_historie_vorgemerkt().size(), 1u);
-    EXPECT_EQ(st.gib_formular_link(3), reinterpret_cast<CEingabeInterface*>(&auftrag));
+    EXPECT_EQ(st.gib_formular_link(3), reinterpret_cast<CEingabeInterface*>(&attrappe));
     EXPECT_EQ(st.gib_kommentar_ko(), QStringLiteral("Kommentar"));
     EXPECT_EQ(st.gib_pruefungstiefe(), 2);
     EXPECT_TRUE(st.ist_eca_relevant());
     EXPECT_EQ(st.gib_anlass1(), alter_anlass);
-    st.gib_auftraege().clear();
-    st.gib_schutz().clear();
-    st.gib_spannungseinbrueche().clear();
 }
 
 // Absent sub-messages read as their empty defaults.
