@@ -1,4 +1,5 @@
 // Column layout of the region and site records.
+#include "zevav/model/strom_datenstruktur.h"
 #include "zevav/model/netzxml_element.h"
 #include "zevav/model/regionen.h"
 #include "zevav/model/standorte.h"
@@ -55,10 +56,7 @@ CDBTabelle* baue(const SSpalte (&spalten)[N])
 const CDBTabelle* gib_stammdaten_tabelle(unsigned tabelle)
 {
     if (tabelle != E_T_REGION && tabelle != E_T_STANDORT) return nullptr;
-    const auto& quelle = gib_netzxml_dienste().datenstruktur;
-    if (const CDBDatenstruktur* struktur = quelle ? quelle() : nullptr)
-        if (struktur->hat_tabelle(tabelle))
-            if (const CDBTabelle* t = struktur->gib_tabelle(tabelle)) return t;
+    if (const CDBTabelle* t = gib_db_tabelle(tabelle)) return t;
     static const CDBTabelle* const region = baue(kRegionSpalten);
     static const CDBTabelle* const standort = baue(kStandortSpalten);
     return tabelle == E_T_REGION ? region : standort;

@@ -1,4 +1,5 @@
 #include "zevav/model/struktur.h"
+#include "zevav/model/strom_datenstruktur.h"
 
 #include "zevav/model/netzxml_element.h"
 
@@ -7,13 +8,7 @@
 
 namespace {
 
-const CDBTabelle* struktur_tabelle()
-{
-    const SNetzXmlDienste& dienste = gib_netzxml_dienste();
-    const CDBDatenstruktur* struktur = dienste.datenstruktur ? dienste.datenstruktur() : nullptr;
-    if (!struktur || !struktur->hat_tabelle(STRUKTUR_TABELLE)) return nullptr;
-    return struktur->gib_tabelle(STRUKTUR_TABELLE);
-}
+const CDBTabelle* struktur_tabelle() { return gib_db_tabelle(STRUKTUR_TABELLE); }
 
 }  // namespace
 
