@@ -89,23 +89,11 @@ void pruefe_b_fehlerebene(SPlausiB& p)
     if (sternpunkt == "3" && erdschluss != "1") p.melde(E_REGELWERK_B, "R38");
     if (erdschluss == "1" && fehlerart && st.gib_fehlerart() == 0) p.melde(E_REGELWERK_B, "R39");
 
-    if (geplant) {
-        loesche_pflicht(st.feingabe_auswirkung, 257);
-        setze_sperre(st.feingabe_auswirkung, 256);
-    } else {
-        setze_pflicht(st.feingabe_auswirkung, 257);
-        loesche_sperre(st.feingabe_auswirkung, 256);
-    }
+    verlange_oder_sperre(st.feingabe_auswirkung, !geplant, 257, 256);
     if (geplant && auswirkung) p.melde(E_REGELWERK_B, "R40", gruppen);
     if (!geplant && !p.niederspannung_schluessel && !auswirkung) p.melde(E_REGELWERK_B, "R41", gruppen);
 
-    if (geplant) {
-        loesche_pflicht(st.feingabe_fehlerart, 259);
-        setze_sperre(st.feingabe_fehlerart, 258);
-    } else {
-        setze_pflicht(st.feingabe_fehlerart, 259);
-        loesche_sperre(st.feingabe_fehlerart, 258);
-    }
+    verlange_oder_sperre(st.feingabe_fehlerart, !geplant, 259, 258);
     if (geplant && fehlerart) p.melde(E_REGELWERK_B, "R42", gruppen);
     if (!geplant && !p.niederspannung_schluessel && !fehlerart) p.melde(E_REGELWERK_B, "R43", gruppen);
 

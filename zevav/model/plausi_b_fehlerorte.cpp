@@ -58,17 +58,10 @@ void pruefe_b_fehlerort_codes(SPlausiB& p, CVDNFehlerort& fe)
 
     if (ist_nicht_variante_23()) {
         const bool ausgenommen = kunde == 24 && !hochspannung;
-        if (!geplant || ausgenommen) {
-            setze_pflicht(fe.feingabe_fehlerort, 263);
-            loesche_sperre(fe.feingabe_fehlerort, 262);
-        } else {
-            setze_sperre(fe.feingabe_fehlerort, 262);
-            loesche_pflicht(fe.feingabe_fehlerort, 263);
-        }
+        verlange_oder_sperre(fe.feingabe_fehlerort, !geplant || ausgenommen, 263, 262);
         if (geplant && !ausgenommen && !code.empty()) p.melde(E_REGELWERK_B, "R46", gruppen);
     } else {
-        setze_pflicht(fe.feingabe_fehlerort, 263);
-        loesche_sperre(fe.feingabe_fehlerort, 262);
+        verlange_oder_sperre(fe.feingabe_fehlerort, true, 263, 262);
     }
 
     if (geplant)

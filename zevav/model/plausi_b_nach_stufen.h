@@ -52,6 +52,17 @@ inline void loesche_auswahl(CEingabeInterface* e, uint32_t grund)
 {
     if (e) e->entferne_auswahlbeschraenkung(grund);
 }
+// Asks for an entry and frees the field, or locks it and asks for none.
+inline void verlange_oder_sperre(CEingabeInterface* e, bool verlangt, uint32_t pflicht_grund, uint32_t sperr_grund)
+{
+    if (verlangt) {
+        setze_pflicht(e, pflicht_grund);
+        loesche_sperre(e, sperr_grund);
+    } else {
+        loesche_pflicht(e, pflicht_grund);
+        setze_sperre(e, sperr_grund);
+    }
+}
 
 }  // namespace plausi_feld
 

@@ -32,15 +32,7 @@ void pruefe_hoehere_gewalt(SPlausiB& p)
             p.melde(E_REGELWERK_B, "I141");
     }
     if (st.gib_anlass() == 45) p.melde(E_REGELWERK_B, "S04");
-    if (p.modusregel) {
-        if (zulaessig) {
-            setze_pflicht(st.feingabe_hoehere_gewalt, 826);
-            loesche_sperre(st.feingabe_hoehere_gewalt, 826);
-        } else {
-            loesche_pflicht(st.feingabe_hoehere_gewalt, 826);
-            setze_sperre(st.feingabe_hoehere_gewalt, 826);
-        }
-    }
+    if (p.modusregel) verlange_oder_sperre(st.feingabe_hoehere_gewalt, zulaessig, 826, 826);
 }
 
 void pruefe_ausfallarten(SPlausiB& p)
@@ -63,14 +55,7 @@ void pruefe_ursachenfelder(SPlausiB& p)
 {
     const bool geplant = ist_geplant(p.stoerung);
     for (CVDNFehlerort* fe : p.stoerung.gib_fehlerorte()) {
-        if (!fe || !fe->feingabe_fehlerursache || fe->gib_vdn_code().empty()) continue;
-        if (geplant) {
-            setze_sperre(fe->feingabe_fehlerursache, 2001);
-            loesche_pflicht(fe->feingabe_fehlerursache, 2002);
-        } else {
-            setze_pflicht(fe->feingabe_fehlerursache, 2002);
-            loesche_sperre(fe->feingabe_fehlerursache, 2001);
-        }
+        if (fe && !fe->gib_vdn_code().empty()) verlange_oder_sperre(fe->feingabe_fehlerursache, !geplant, 2002, 2001);
     }
 }
 

@@ -224,25 +224,13 @@ void pruefe_b_auswirkung_fehlerart(SPlausiB& p)
         const bool hr = !st.gib_hr_code().empty();
         if (!p.ab_2006) {
             const bool pflicht = anlass == 42 || anlass == 44;
-            if (pflicht) {
-                setze_pflicht(st.feingabe_rueckwirkung, 286);
-                loesche_sperre(st.feingabe_rueckwirkung, 286);
-            } else {
-                loesche_pflicht(st.feingabe_rueckwirkung, 286);
-                setze_sperre(st.feingabe_rueckwirkung, 286);
-            }
+            verlange_oder_sperre(st.feingabe_rueckwirkung, pflicht, 286, 286);
             if (pflicht && !hr) p.melde(E_REGELWERK_B, "R70");
             if (!pflicht && hr) p.melde(E_REGELWERK_B, "R71");
         } else if (l1) {
             const bool x = (ist_nicht_variante_23() ? ist_fort_rueckwirkung(l1->gib_ltg()) : rueckwirkung_l1) &&
                            l1->gib_ltg() != 56;
-            if (x) {
-                setze_pflicht(st.feingabe_rueckwirkung, 286);
-                loesche_sperre(st.feingabe_rueckwirkung, 286);
-            } else {
-                loesche_pflicht(st.feingabe_rueckwirkung, 286);
-                setze_sperre(st.feingabe_rueckwirkung, 286);
-            }
+            verlange_oder_sperre(st.feingabe_rueckwirkung, x, 286, 286);
             if (!hr && x) p.melde(E_REGELWERK_B, "R70A");
             if (hr && !x) p.melde(E_REGELWERK_B, "R71A");
         }

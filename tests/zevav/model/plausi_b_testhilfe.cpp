@@ -124,7 +124,8 @@ QString PlausiBTest::pruefe(CStoerung& st, bool eindeutig)
     p.modusregel = st.gilt_modusregel(true);
     p.ab_2020 = st.ist_schema_2020();
     p.niederspannung_schluessel = st.schluessel().gib_vdn_spannungsgruppe_text() == "0";
-    p.anlassgruppen_text = p.modusregel ? QStringLiteral("G3, G4, G5, G6, G7, G8, G9") : QStringLiteral("G0, G1, G2, G3");
+    p.anlassgruppen_text =
+        p.modusregel ? QStringLiteral("G3, G4, G5, G6, G7, G8, G9") : QStringLiteral("G0, G1, G2, G3");
     p.keine_relevante_stufe = fkeine_relevante_stufe;
     pruefe_b_nach_stufen(p);
     fergebnis = p.ergebnis;

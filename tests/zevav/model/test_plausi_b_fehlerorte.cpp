@@ -294,3 +294,25 @@ TEST_F(PlausiBFehlerorteTest, EffectsWithoutSupplyLossOfferTheirOutageTypes)
     EXPECT_TRUE(codes(pruefe(st)).contains("TYVOK93"));
     EXPECT_EQ(ausfallart.auswahl(11114), QStringList{"0"});
 }
+
+TEST_F(PlausiBFehlerorteTest, CompleteFaultPassesAndHighVoltageStationsNameTheLimit)
+{
+    CStoerung& st = stoerung(1, 0, 2015);
+    anlass(st, 26);
+    st.setze_auswirkung(0);
+    ort(st, "010").setze_schaden(0);
+    EXPECT_EQ(pruefe(st), QString());
+    EXPECT_TRUE(fergebnis);
+
+    struct Fall {
+        unsigned jahr;
+        int t1;
+        const char* r32;
+    };
+    for (const Fall& f : {Fall{2015, 6, "R32 : g=72,5 kV"}, Fall{2005, 15, "R32 : g=36 kV"}, Fall{2015, 5, ""}}) {
+        CStoerung& hs = stoerung(1, 5, f.jahr);
+        anlass(hs, 26);
+        hs.neuer_fehlerort(true)->setze_t1(f.t1);
+        EXPECT_EQ(meldung(pruefe(hs), "R32"), QString(f.r32)) << f.jahr << " " << f.t1;
+    }
+}

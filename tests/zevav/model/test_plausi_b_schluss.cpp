@@ -110,7 +110,8 @@ TEST_F(PlausiBSchlussTest, FeedbackOutageTypeByBeginYear)
         const char* art;
         const char* regel;  // "" none
     };
-    for (const Fall& f : {Fall{2015, "01.03.2003 10:00:00", "4", "B103"}, Fall{2021, "01.03.2003 10:00:00", "4", "R103B"},
+    for (const Fall& f : {Fall{2015, "01.03.2003 10:00:00", "4", "B103"},
+                          Fall{2021, "01.03.2003 10:00:00", "4", "R103B"},
                           Fall{2015, "01.03.2005 10:00:00", "4", ""}, Fall{2015, "01.03.2005 10:00:00", "1", "R103"},
                           Fall{2015, "01.03.2003 10:00:00", "F", ""}}) {
         CStoerung& st = stoerung(1, 2, f.jahr);
@@ -310,7 +311,8 @@ TEST_F(PlausiBSchlussTest, NaturalCatastropheTextOfCustomerVersionOne)
         bool i141;
     };
     for (const Fall& f : {Fall{1, "Ort 12345:", true}, Fall{1, "Ort 12345: Sturm", false}, Fall{1, "Ort: x:", false},
-                          Fall{1, "123456:", false}, Fall{1, "", true}, Fall{0, "", true}, Fall{0, "Ort 12345:", false}}) {
+                          Fall{1, "123456:", false}, Fall{1, "", true}, Fall{0, "", true},
+                          Fall{0, "Ort 12345:", false}}) {
         kunde(f.kunde);
         CStoerung& st = stoerung(1, 2, 2016);
         anlass(st, 14);
