@@ -228,6 +228,11 @@ public:
     double gib_vu_kundenminuten(int dauerklasse, int auswahl) const;
     double gib_vu_kundenminuten_liste(int dauerklasse, int auswahl, Basisstufenliste stufen = {}) const;
 
+    // scheme-B closing rules
+    // False without network link, or when another fault in memory linked to
+    // the same network record has the same fo.
+    bool ist_o_eindeutig() const;
+
 protected:
     CSchluessel fschluessel;
     CZeitVDN fta;
