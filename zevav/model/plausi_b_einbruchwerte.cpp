@@ -1,6 +1,5 @@
 #include "zevav/model/plausi_b_nach_stufen.h"
 
-#if __has_include("zevav/model/spannungseinbruch.h")
 #include "zevav/model/spannungseinbruch.h"
 
 SEinbruchWerte gib_einbruch_werte(const CSpannungseinbruch& einbruch)
@@ -15,7 +14,3 @@ SEinbruchWerte gib_einbruch_werte(const CSpannungseinbruch& einbruch)
     w.abgaenge_netz = einbruch.gib_uint(CSpannungseinbruch::SPALTE_LV_ABGAENGE_NETZ, true);
     return w;
 }
-#else
-// Without the voltage-dip record no fault holds a dip.
-SEinbruchWerte gib_einbruch_werte(const CSpannungseinbruch&) { return {}; }
-#endif
