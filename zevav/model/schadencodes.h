@@ -12,3 +12,12 @@ std::string gib_vdn_schaeden(int schadenart);
 // "%1 ist unzulassige Kennung bei Schaeden" and gives 99999999.
 int gib_schaeden_zu_code(const std::string& code);
 inline int gib_vdn_schaeden(const std::string& code) { return gib_schaeden_zu_code(code); }
+
+// ---- damage groups by the first character of the code ----
+// A number without a code (99999999 among them) is in no group.
+// "0", "1" or "2".
+bool ist_schaden_freileitung(int schadenart);
+// "3"; under customer version 1 never the kinds 98 and 99.
+bool ist_schaden_kabel(int schadenart);
+// Any other character; under customer version 1 always the kinds 98 and 99.
+bool ist_schaden_station(int schadenart);
