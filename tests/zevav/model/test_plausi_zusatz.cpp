@@ -259,4 +259,38 @@ TEST_F(PlausiZusatzTest, ZuvkennAlwaysPasses)
     EXPECT_TRUE(st.gib_pruefstatus_vek().empty());
 }
 
+TEST_F(PlausiZusatzTest, VdnStatusOfAReadFault)
+{
+    CStoerung& st = stoerung(1, 2, 2023);
+    st.setze_pruefstatus_vdn(0);
+    std::vector<bool> flags;
+    bool antwort = false;
+    gib_stoerung_dienste().plausi_vdn = [&](CStoerung&, CQString& text, bool flag) {
+        flags.push_back(flag);
+        text += QStringLiteral("R1");
+        return antwort;
+    };
+    EXPECT_FALSE(st.pruefe_vdn(false));
+    EXPECT_EQ(st.gib_pruefstatus_vdn(), 2);
+    antwort = true;
+    EXPECT_TRUE(st.pruefe_vdn(true));
+    EXPECT_EQ(st.gib_pruefstatus_vdn(), 1);
+    EXPECT_EQ(flags, (std::vector<bool>{false, true}));
+    // Without a check the status is not made up.
+    gib_stoerung_dienste().plausi_vdn = nullptr;
+    EXPECT_FALSE(st.pruefe_vdn(false));
+    EXPECT_EQ(st.gib_pruefstatus_vdn(), 1);
+}
+
+TEST_F(PlausiZusatzTest, ValuesAreFilledInOnePass)
+{
+    kunde(2);
+    CStoerung& st = stoerung(1, 2, 2023);
+    st.setze_o(CQString("A%2"));
+    stufe(st).setze_unterbr_scheinleistung_direkt(1.0);
+    CQString text("");
+    EXPECT_FALSE(plausi_statistik(st, text));
+    EXPECT_EQ(QString(text), b("Stat16", {"A%2", "1", QStringLiteral(" 20"), "Ortsnetz-/Netzkuppeltrafo"}));
+}
+
 }  // namespace
