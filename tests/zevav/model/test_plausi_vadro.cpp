@@ -42,6 +42,14 @@ protected:
         fe.setze_schaden(2);
         return fe;
     }
+    // The texts the medium-voltage stage rules ask for.
+    static void beschrifte(CVersorgungsstufen& vu)
+    {
+        vu.setze_gemeinde(CQString("G"));
+        vu.setze_uw(CQString("U"));
+        vu.setze_abgang(CQString("A"));
+        vu.setze_droenmel_station_text(CQString("S"));
+    }
     static void schaden(CVDNFehlerort& fe, int slot, const char* code)
     {
         fe.setze_schadenart_direkt(slot, gib_schaeden_zu_code(code));
@@ -85,10 +93,7 @@ TEST_F(PlausiVadroTest, EnteredAgainstComputedPower)
         if (f.stufe != NGD) {
             CVersorgungsstufen& vu = stufe(st);
             vu.setze_unterbr_scheinleistung_direkt(f.stufe);
-            vu.setze_gemeinde(CQString("G"));
-            vu.setze_uw(CQString("U"));
-            vu.setze_abgang(CQString("A"));
-            vu.setze_droenmel_station_text(CQString("S"));
+            beschrifte(vu);
         }
         EXPECT_EQ(evu(st), f.meldung ? b("KU_VADRO_13") : QString()) << f.eingabe << " " << f.stufe;
     }
@@ -245,10 +250,7 @@ TEST_F(PlausiVadroTest, PlannedNeedsARemarkWhenLarge)
         CVersorgungsstufen& vu = stufe(st, "01.06.2023 10:00:00", f.ende);
         vu.setze_unterbr_scheinleistung_direkt(f.mva);
         st.setze_vadroausfall(f.mva);
-        vu.setze_gemeinde(CQString("G"));
-        vu.setze_uw(CQString("U"));
-        vu.setze_abgang(CQString("A"));
-        vu.setze_droenmel_station_text(CQString("S"));
+        beschrifte(vu);
         EXPECT_EQ(evu(st), f.meldung ? b("KU_VADRO_29") : QString()) << f.ende << " " << f.mva;
         st.setze_bemerkung(CQString("angekuendigt"));
         EXPECT_EQ(evu(st), QString());
@@ -267,10 +269,7 @@ TEST_F(PlausiVadroTest, DuplicatedStages)
         CVersorgungsstufen& vu = stufe(st);
         vu.setze_nr(nr);
         vu.setze_sttext(CQString("Station %2"));
-        vu.setze_gemeinde(CQString("G"));
-        vu.setze_uw(CQString("U"));
-        vu.setze_abgang(CQString("A"));
-        vu.setze_droenmel_station_text(CQString("S"));
+        beschrifte(vu);
     }
     EXPECT_EQ(evu(st), b("KU_VADRO_25", {"4", "9"}));
 }
