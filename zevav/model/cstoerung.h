@@ -785,8 +785,8 @@ public:
     // 2 without telling anybody. Without a registered check nothing runs,
     // the status stays and the result is false.
     bool pruefe_vdn(bool mit_netzpruefung);
-    // The first fault location is a feedback location (the code set from
-    // report year 2020 on for such years); false without locations.
+    // The first fault location has a feedback code (the set of 2020 from
+    // report year 2020 on); false without fault locations.
     bool ist_erster_fehlerort_rueckwirkung() const;
 
 protected:
