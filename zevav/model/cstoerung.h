@@ -104,9 +104,6 @@ struct SStoerungDienste {
     std::function<std::string(const CA_StAnlass&)> anlass_text;
     std::function<void(CA_StAnlass&, int)> setze_anlass_eintrag_nr;
     std::function<void(CA_StAnlass&, const std::string&)> setze_anlass_eintrag_text;
-    // The check of plausibility class 1 (EVU), 2 (Statistik) or 3
-    // (ZUVKENN); none registered: no check runs.
-    std::function<void(int klasse, CStoerung&, CQString& meldungen)> pruefe_plausiklasse;
 };
 SStoerungDienste& gib_stoerung_dienste();
 
@@ -778,6 +775,15 @@ public:
     using FFehlerortErgaenzung =
         std::function<void(CVDNFehlerort& ziel, const CVDNFehlerort& quelle, const bool& ueberschreiben)>;
     static void setze_fehlerort_ergaenzung(FFehlerortErgaenzung funktion);
+
+    // ---- additional checks ----
+    // The VDN check with a scratch text; its result stored as status 1 or
+    // 2 without telling anybody. Without a registered check nothing runs,
+    // the status stays and the result is false.
+    bool pruefe_vdn(bool mit_netzpruefung);
+    // The first fault location has a feedback code (the set of 2020 from
+    // report year 2020 on); false without fault locations.
+    bool ist_erster_fehlerort_rueckwirkung() const;
 
 protected:
     std::vector<int> fsmartmeter_vu_ids;

@@ -1,6 +1,7 @@
 #include "zevav/model/schadencodes.h"
 
 #include "zevav/model/cinfobasisinterface.h"
+#include "zevav/model/infobasis_einstellungen.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/ci18n.h"
@@ -54,4 +55,37 @@ CQString gib_schadenstext(EVdnKatalog katalog, const CQString& schluessel)
 {
     const CInfoBasisInterface* k = CVDNmisc::gib_instanz()->gib_katalog(katalog);
     return k ? k->gib_kurztext(schluessel) : CQString("");
+}
+
+namespace {
+
+char erstes_codezeichen(int schadenart)
+{
+    if (schadenart < 0 || schadenart >= static_cast<int>(std::size(CODES))) return ' ';
+    return CODES[schadenart][0];
+}
+
+bool ist_kunde_1_sonderschaden(int schadenart)
+{
+    return gib_kundenversion() == 1 && (schadenart == 98 || schadenart == 99);
+}
+
+}  // namespace
+
+bool ist_schaden_freileitung(int schadenart)
+{
+    const char z = erstes_codezeichen(schadenart);
+    return z == '0' || z == '1' || z == '2';
+}
+
+bool ist_schaden_kabel(int schadenart)
+{
+    return !ist_kunde_1_sonderschaden(schadenart) && erstes_codezeichen(schadenart) == '3';
+}
+
+bool ist_schaden_station(int schadenart)
+{
+    if (ist_kunde_1_sonderschaden(schadenart)) return true;
+    const char z = erstes_codezeichen(schadenart);
+    return z != ' ' && (z < '0' || z > '3');
 }

@@ -22,3 +22,12 @@ inline int gib_vdn_schaeden(const std::string& code) { return gib_schaeden_zu_co
 // catalogue of that name) whose key is exactly schluessel; empty when it has
 // none.
 CQString gib_schadenstext(EVdnKatalog katalog, const CQString& schluessel);
+
+// ---- damage groups by the first character of the code ----
+// A number without a code (99999999 among them) is in no group.
+// "0", "1" or "2".
+bool ist_schaden_freileitung(int schadenart);
+// "3"; under customer version 1 never the kinds 98 and 99.
+bool ist_schaden_kabel(int schadenart);
+// Any other character; under customer version 1 always the kinds 98 and 99.
+bool ist_schaden_station(int schadenart);

@@ -3,6 +3,7 @@
 #include "zevav/model/cstoerung.h"
 
 #include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/plausi_zusatz.h"
 
 #include "foundation/shell/ccthread.h"
 
@@ -12,8 +13,7 @@ std::map<int, bool> CStoerung::pruefe_plausibilitaet(CQString& meldungen, bool f
     if (fgg) {
         if (dienste.plausi_vdn) dienste.plausi_vdn(*this, meldungen, flag);
         for (int klasse : {1, 2, 3})
-            if (ist_in_steuerliste(klasse) && dienste.pruefe_plausiklasse)
-                dienste.pruefe_plausiklasse(klasse, *this, meldungen);
+            if (ist_in_steuerliste(klasse)) plausi_zusatz(klasse, *this, meldungen);
     } else {
         for (int klasse : {0, 1, 2, 3}) fpruefstatus_vek[klasse] = true;
         setze_pruefstatus(1, true);

@@ -2,11 +2,11 @@
 // counts, shortest and longest stage, lost-amount value and duplicates.
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/cstoerungen.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/stromglobal.h"
 #include "zevav/model/vu_auswahl.h"
-#include "zevav/model/vu_pruefung.h"
 #include "zevav/model/vutyptexte.h"
 
 #include <QStringList>
@@ -18,8 +18,6 @@ namespace {
 
 constexpr double NGD = 99999999.0;
 constexpr unsigned NG = 99999999;
-// The rule set of the customers' fault checks (set B).
-constexpr int REGELWERK_B = 1;
 
 bool gleiche_zeit(const CZeitVDN& a, const CZeitVDN& b)
 {
@@ -190,8 +188,9 @@ bool CStoerung::pruefe_doppelte_vu(CQString& meldungen) const
                                     : s->gib_sttext() == t->gib_sttext();
             if (!doppelt) continue;
             gefunden = true;
-            meldungen += gib_stoerungsregel_meldung(REGELWERK_B, CQString(ns ? "KU_VADRO_24" : "KU_VADRO_25"),
-                                                    {QString::number(s->gib_nr()), QString::number(t->gib_nr())});
+            meldungen += fuelle_platzhalter(
+                CStoerungen::gib_regel(E_REGELWERK_B, CQString(ns ? "KU_VADRO_24" : "KU_VADRO_25"), true, true),
+                {QString::number(s->gib_nr()), QString::number(t->gib_nr())});
         }
     }
     return gefunden;

@@ -1,5 +1,7 @@
 #include "tests/zevav/model/stoerung_testhilfe.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/infobasis_einstellungen.h"
 
 #include "foundation/shell/ccthread.h"
@@ -28,15 +30,17 @@ protected:
             m += QStringLiteral("vdn;");
             return false;
         };
-        gib_stoerung_dienste().pruefe_plausiklasse = [this](int k, CStoerung&, CQString&) { flaeufe.push_back(k); };
+        setze_vu_merker(true);
     }
     ~PlausiTest() override
     {
+        setze_vu_merker(fvu_merker);
         setze_einstellung_wert("/Orvesta/plausi_classes", fklassen);
     }
     static void klassen(const char* text) { setze_einstellung_wert("/Orvesta/plausi_classes", CQString(text)); }
 
     CQString fklassen;
+    bool fvu_merker = ist_vu_merker();
     std::vector<int> flaeufe;
 };
 
@@ -55,26 +59,46 @@ TEST_F(PlausiTest, WithoutNetworkEveryClassPasses)
     EXPECT_EQ(a.ergebnisse[0], e);
 }
 
+// Utility rules of customer version 24 and statistics rules fail on a
+// medium-voltage fault with an empty fault location and a stage, in a
+// network without installed power.
 TEST_F(PlausiTest, ClassesOfTheSettingRunOnceInOrder)
 {
+    kunde(24);
     CStoerung st(1, 2);
     st.setze_gg(netz(1, 1, 2020));
-    CQString m;
+    st.neuer_fehlerort(true);
+    st.neue_versorgungsstufe(true)->setze_vdnrelevant(true);
+    st.gib_pruefstatus_vek().clear();
+    CQString m("");
     klassen("");
     st.pruefe_plausibilitaet(m, true);
     EXPECT_EQ(flaeufe, (std::vector<int>{100}));
     EXPECT_EQ(QString(m), QStringLiteral("vdn;"));
+    EXPECT_EQ(st.gib_pruefstatus_vek(), (std::map<int, bool>{{0, false}}));
+
     flaeufe.clear();
+    m = CQString("");
     klassen("2;2;1");
     const std::map<int, bool> e = st.pruefe_plausibilitaet(m, false);
-    EXPECT_EQ(flaeufe, (std::vector<int>{0, 1, 2}));
-    EXPECT_FALSE(e.at(0));
+    EXPECT_EQ(flaeufe, (std::vector<int>{0}));
+    EXPECT_EQ(e, (std::map<int, bool>{{0, false}, {1, false}, {2, false}}));
     EXPECT_EQ(e, st.gib_pruefstatus_vek());
-    flaeufe.clear();
+    const QString text = m;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("vdn;RS03 : ")));
+    EXPECT_EQ(text.count(QStringLiteral("RS03 : ")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("Stat16 : ")), 1);
+    EXPECT_LT(text.indexOf(QStringLiteral("RS05 : ")), text.indexOf(QStringLiteral("Stat16 : ")));
+
+    // Class 3 is not run for customer version 12; class 3 alone records it.
     kunde(12);
     klassen("3");
+    st.gib_pruefstatus_vek().clear();
     st.pruefe_plausibilitaet(m, false);
-    EXPECT_EQ(flaeufe, (std::vector<int>{0}));
+    EXPECT_EQ(st.gib_pruefstatus_vek(), (std::map<int, bool>{{0, false}}));
+    kunde(0);
+    st.pruefe_plausibilitaet(m, false);
+    EXPECT_EQ(st.gib_pruefstatus_vek(), (std::map<int, bool>{{0, false}, {3, true}}));
 }
 
 class Arbeiter : public CCThread {

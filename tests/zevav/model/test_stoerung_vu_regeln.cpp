@@ -1,5 +1,5 @@
 #include "tests/zevav/model/vu_testhilfe.h"
-#include "zevav/model/vu_pruefung.h"
+#include "zevav/model/cstoerungen.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ constexpr double NGD = 99999999.0;
 
 class StoerungVuRegelnTest : public vu_test::VuTest {
 protected:
-    ~StoerungVuRegelnTest() override { setze_stoerungsregel_text(FStoerungsregel()); }
+    ~StoerungVuRegelnTest() override { CStoerungen::leere(); }
 
     static CVersorgungsstufen& vu(CStoerung& st, const char* beginn, const char* ende, int typ = 0)
     {
@@ -260,9 +260,11 @@ TEST_F(StoerungVuRegelnTest, KategorieUndZeiten)
 
 TEST_F(StoerungVuRegelnTest, DoppelteStufen)
 {
-    setze_stoerungsregel_text([](int art, const CQString& code) {
-        return art == 1 ? CQString(code + QStringLiteral(" Stufe %1 = %2")) : CQString("");
-    });
+    CStoerungen::importiere_regeln(CQString(""),
+                                   datei("b.inf",
+                                         "KU_VADRO_24;KU_VADRO_24 Stufe %1 = %2\n"
+                                         "KU_VADRO_25;KU_VADRO_25 Stufe %1 = %2\n"),
+                                   CQString(""), false);
     struct Fall {
         const char* was;
         int spg;
