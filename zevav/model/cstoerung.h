@@ -783,6 +783,11 @@ public:
         std::function<void(CVDNFehlerort& ziel, const CVDNFehlerort& quelle, const bool& ueberschreiben)>;
     static void setze_fehlerort_ergaenzung(FFehlerortErgaenzung funktion);
 
+    // scheme-B check
+    // The first cause is a feedback cause (CA_StAnlass::ist_rueckwirkung);
+    // false without a cause entry.
+    bool ist_anlass_rueckwirkung() const;
+
 protected:
     std::vector<int> fsmartmeter_vu_ids;
     std::vector<CVDNFehlerort*> ffehlerorte;
