@@ -112,9 +112,9 @@ void pruefe_b_katalog_und_schluessel(SPlausiB& p)
     // The required marking is the interface's lowest-priority request.
     if (st.feingabe_anlass) st.feingabe_anlass->setze_freie_eingabe(ANLASS_PFLICHT);
 
-    // A feedback cause has no fault type 12; corrected also on a
-    // write-protected fault.
-    if (st.ist_anlass_rueckwirkung() && st.gib_fehlerart() == 12) {
+    // A feedback cause has no fault type 12; a write-protected fault is
+    // left as it is.
+    if (!st.ist_schreibgeschuetzt() && st.ist_anlass_rueckwirkung() && st.gib_fehlerart() == 12) {
         st.setze_fehlerart(static_cast<int>(NG));
         if (st.feingabe_fehlerart) st.feingabe_fehlerart->setze_pflichteintrag(FEHLERART_LEER, CQString(" "));
     }

@@ -75,17 +75,14 @@ void pruefe_b_stufe_leistung_energie_kunden(SPlausiB& p, CVersorgungsstufen& v, 
     }
 
     if (p.niederspannung_schluessel) {
+        // Reported also where cleared: the entry does not vanish unseen.
         if (gegeben(v.gib_unterbr_scheinleistung())) {
-            if (aenderbar)
-                v.setze_unterbr_scheinleistung(NG_D, false);
-            else
-                p.melde_stufe(ok, B, "RZ47");
+            if (aenderbar) v.setze_unterbr_scheinleistung(NG_D, false);
+            p.melde_stufe(ok, B, "RZ47");
         }
         if (gegeben_nicht_0(v.gib_ausgef_mvamin())) {
-            if (aenderbar)
-                v.setze_ausgef_mvamin(NG_D);
-            else
-                p.melde_stufe(ok, B, "RZ48");
+            if (aenderbar) v.setze_ausgef_mvamin(NG_D);
+            p.melde_stufe(ok, B, "RZ48");
         }
         if (st.gib_erfassungsmodus() == 4 && !st.gib_unterbrechung_code().empty()) {
             const uint32_t kunden = v.gib_anz_unterbr_kunden_geregelt();

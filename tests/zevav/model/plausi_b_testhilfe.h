@@ -4,9 +4,9 @@
 // every fault-level rule until a test breaks one.
 #pragma once
 
+#include "tests/zevav/model/eingabe_testhilfe.h"
 #include "tests/zevav/model/vu_testhilfe.h"
 #include "zevav/model/ca_stanlass.h"
-#include "zevav/model/ceingabeinterface.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/cstoerungen.h"
 #include "zevav/model/plausi_vdn.h"
@@ -20,16 +20,8 @@
 
 namespace plausi_b_test {
 
-// An input field that records nothing itself; the requests are read from
-// the interface.
-class Feld : public CEingabeInterface {
-public:
-    void sperre_feld(const bool&) override {}
-    void setze_eingabemodus(const bool&) override {}
-    void uebernimm_pflichteintrag(const CQString&) override {}
-    void beschraenke_auswahl(const CEingabeAuswahl&) override {}
-    void setze_schreibschutz(const bool&) override {}
-};
+// Input fields whose requests are read from the interface.
+using eingabe_test::Feld;
 
 // Rule sets A, B and Austrian B: every text is the set's letter and "%1/%2".
 inline const std::vector<const char*>& regeln_b()

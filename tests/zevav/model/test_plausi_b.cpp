@@ -92,6 +92,18 @@ TEST_F(PlausiBRahmenTest, StagesAreNamedByTimeOrderAndEqualTimesKeepStoredOrder)
     EXPECT_TRUE(aus.ist_status());
 }
 
+TEST_F(PlausiBRahmenTest, WriteProtectionIsAppliedAgainAtTheEnd)
+{
+    for (bool geschuetzt : {false, true}) {
+        CStoerung& st = fall(1, 5, 2023, 1);
+        st.setze_schreibstatus(!geschuetzt);
+        setze_stoerung_schreibschutz_global(!geschuetzt);
+        pruefe(st);
+        EXPECT_EQ(ist_stoerung_schreibschutz_global(), geschuetzt);
+        EXPECT_EQ(st.ist_schreibgeschuetzt(), geschuetzt);
+    }
+}
+
 TEST_F(PlausiBRahmenTest, FaultWithoutStagesRunsNoStageRule)
 {
     CStoerung& st = fall(1, 5, 2023, 1);
@@ -203,7 +215,8 @@ TEST_F(PlausiBKatalogTest, CauseFieldRequiredAndFeedbackCauseLosesFaultType12)
         bool schreibgeschuetzt;
         int danach;
     };
-    const Fall faelle[] = {{42, 12, false, 99999999}, {42, 12, true, 99999999}, {41, 11, false, 11}, {1, 12, false, 12}};
+    // A write-protected fault keeps its fault type.
+    const Fall faelle[] = {{42, 12, false, 99999999}, {42, 12, true, 12}, {41, 11, false, 11}, {1, 12, false, 12}};
     for (const Fall& f : faelle) {
         CStoerung& st = fall(1, 5, 2023, 1);
         Feld anlass;

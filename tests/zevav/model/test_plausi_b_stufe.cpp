@@ -66,7 +66,7 @@ TEST_F(PlausiBStufeTest, ActivePowerBelowHighVoltageIsClearedWhereEditable)
     EXPECT_EQ(fpruefungen, 0);
 }
 
-TEST_F(PlausiBStufeTest, ApparentPowerAtLowVoltageSilentlyClearedOrReported)
+TEST_F(PlausiBStufeTest, ApparentPowerAtLowVoltageIsReportedAndClearedWhereEditable)
 {
     for (bool geschuetzt : {false, true}) {
         CStoerung& st = fall(4, 0, 2023, 4);
@@ -75,8 +75,9 @@ TEST_F(PlausiBStufeTest, ApparentPowerAtLowVoltageSilentlyClearedOrReported)
         v.setze_anz_unterbr_kunden_direkt(50);
         v.setze_unterbr_scheinleistung_direkt(2);
         v.setze_ausgef_mvamin(3);
-        EXPECT_EQ(pruefe(st), !geschuetzt) << geschuetzt;
-        EXPECT_EQ(QString(ftext), geschuetzt ? m("RZ47") + m("RZ48") : QString());
+        EXPECT_FALSE(pruefe(st)) << geschuetzt;
+        EXPECT_EQ(QString(ftext), m("RZ47") + m("RZ48"));
+        EXPECT_FALSE(v.ist_status());
         EXPECT_EQ(v.gib_unterbr_scheinleistung_direkt(), geschuetzt ? 2.0 : 99999999.0);
         EXPECT_EQ(v.gib_ausgef_mvamin_direkt(), geschuetzt ? 3.0 : 99999999.0);
     }
