@@ -785,6 +785,11 @@ public:
     // report year 2020 on); false without fault locations.
     bool ist_erster_fehlerort_rueckwirkung() const;
 
+    // scheme-B check
+    // The first cause is a feedback cause (CA_StAnlass::ist_rueckwirkung);
+    // false without a cause entry.
+    bool ist_anlass_rueckwirkung() const;
+
 protected:
     std::vector<int> fsmartmeter_vu_ids;
     std::vector<CVDNFehlerort*> ffehlerorte;

@@ -56,6 +56,10 @@ struct SPlausiB {
         text += regel(art, code, werte, mit_zeilenende, mit_code);
         stufe_ok = false;
     }
+
+    // The stage that comes first by begin, then end (stored order for equal
+    // times); null without stages.
+    CVersorgungsstufen* erste_stufe = nullptr;
 };
 
 // Fault-level rules before the stage loop.
