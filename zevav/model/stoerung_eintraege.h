@@ -9,7 +9,6 @@
 
 #include <functional>
 
-class CA_StAnlass;
 class CAuftrag;
 class CSchutz;
 class CSpannungseinbruch;
@@ -31,8 +30,6 @@ struct SStoerungEintragDienste {
     // registered: not set (no order counts as released) and empty.
     std::function<int(const CAuftrag&)> auftrag_freigabestatus;
     std::function<CQString(const CAuftrag&)> auftrag_status_text;
-    // Cause number 90 of the cause entry; none registered: false.
-    std::function<bool(const CA_StAnlass&)> ist_anlass_90;
     // The announcement catalogue; none registered: no entries (99999999 and
     // empty).
     std::function<int(const CQString& text)> bekanntgabe_code;

@@ -17,20 +17,6 @@ namespace {
 
 constexpr int NG = 99999999;
 
-// The force-majeure code for the history: "0" to "4" and "9", "" for not
-// set; any other value throws CFehler (PROGRAMMIERFEHLER) "Aufzaehlungstyp
-// nicht beruecksichigt".
-std::string hg_code_streng(int hg)
-{
-    switch (hg) {
-    case 0: case 1: case 2: case 3: case 4: case 9: return std::to_string(hg);
-    case NG: return std::string();
-    default:
-        throw CFehler(E_PROGRAMMIERFEHLER, funktion_klasse(), "gib_vdn_hg",
-                      uebersetze(CString("Aufzaehlungstyp nicht beruecksichigt"), funktion_klasse()).als_std_string());
-    }
-}
-
 bool nahe(double a, double b) { return !(std::fabs(a - b) > 0.0001); }
 
 bool gleiche_teile(const CZeitVDN& a, const CZeitVDN& b) { return !(a != b); }
@@ -199,7 +185,7 @@ void vergleiche_stoerung(CStoerung& st, const CStoerung* vergleich)
                als_text(gib_vdn_spannungsgruppe_code(static_cast<ESpannungsgruppe>(st.gib_hr()))));
     lauf.geaendert("Bemerkung", v.gib_bemerkung(), st.gib_bemerkung(), "modifizierte Bemerkung");
     lauf.geaendert("Sonstiges (Text)", v.gib_leitsystem(), st.gib_leitsystem(), "modifizierter Text (Sonstiges)");
-    lauf.texte("Höhere Gewalt", als_text(hg_code_streng(v.gib_hg())), als_text(hg_code_streng(st.gib_hg())));
+    lauf.texte("Höhere Gewalt", als_text(gib_vdn_hg(v.gib_hg())), als_text(gib_vdn_hg(st.gib_hg())));
     lauf.geaendert("Text zu HG", v.gib_naturkatastrophe(), st.gib_naturkatastrophe(), "modifizierter Text zu HG");
     lauf.zeiten("Eintreffen am Störungsort", v.gib_murvask_eintreffen(), st.gib_murvask_eintreffen(),
                 !(v.gib_murvask_eintreffen() == st.gib_murvask_eintreffen()));

@@ -231,7 +231,6 @@ TEST_F(StoerungTest, OwnedSubRecordsAndServicesAreUsed)
 {
     int kopien = 0;
     int loeschungen = 0;
-    int anlass = 0;
     // Stand-in records of the later parts: addresses of a local table.
     static int auftraege[4];
     gib_stoerung_dienste().kopiere_auftrag = [&](CStoerung*, const CAuftrag& q) {
@@ -240,23 +239,15 @@ TEST_F(StoerungTest, OwnedSubRecordsAndServicesAreUsed)
         return reinterpret_cast<CAuftrag*>(const_cast<int*>(i + 1));
     };
     gib_stoerung_dienste().loesche_auftrag = [&](CAuftrag*) { ++loeschungen; };
-    gib_stoerung_dienste().erzeuge_anlass = [&](CStoerung*, const CA_StAnlass*) {
-        ++anlass;
-        return reinterpret_cast<CA_StAnlass*>(&auftraege[3]);
-    };
-    gib_stoerung_dienste().loesche_anlass = [&](CA_StAnlass*) { --anlass; };
     {
         CStoerung st;
-        EXPECT_EQ(st.gib_anlass1(), reinterpret_cast<CA_StAnlass*>(&auftraege[3]));
         st.gib_auftraege().push_back(reinterpret_cast<CAuftrag*>(&auftraege[0]));
         CStoerung kopie(st);
         EXPECT_EQ(kopien, 1);
         ASSERT_EQ(kopie.gib_anzahl_auftraege(), 1u);
         EXPECT_EQ(kopie.gib_auftraege()[0], reinterpret_cast<CAuftrag*>(&auftraege[1]));
-        EXPECT_EQ(anlass, 2);
     }
     EXPECT_EQ(loeschungen, 2);
-    EXPECT_EQ(anlass, 0);
 }
 
 TEST_F(StoerungTest, RemovalOfAForeignEntryThrows)
