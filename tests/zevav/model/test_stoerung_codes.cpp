@@ -280,3 +280,73 @@ TEST_F(CodeTest, CauseTestsOfTheEntry)
 }
 
 }  // namespace
+
+namespace {
+
+// The record's setters and getters never throw for a code or a stored value
+// that the conversion rejects: the code is logged and stored as not set, a
+// value without code reads as the empty text and stays stored.
+TEST_F(CodeTest, SetterUndGetterFangenDieFehlerDerUmwandlung)
+{
+    CStoerung st(1, 2);
+    infobasis_test::Sammler log;
+    st.setze_unterbrechung_code("21", true);
+    EXPECT_NO_THROW(st.setze_unterbrechung_code("2", true));
+    EXPECT_EQ(st.gib_unterbrechung(), 99999999);
+    st.setze_spannungseinbruch_code("1", true);
+    EXPECT_NO_THROW(st.setze_spannungseinbruch_code("x", true));
+    EXPECT_EQ(st.gib_spannungseinbruch(), 99999999);
+    st.setze_auswirkung_code("21", true);
+    EXPECT_NO_THROW(st.setze_auswirkung_code("x1", true));
+    EXPECT_EQ(st.gib_auswirkung(), 99999999);
+    st.setze_hg_code("2", true);
+    EXPECT_NO_THROW(st.setze_hg_code("7", true));
+    EXPECT_EQ(st.gib_hg(), 99999999);
+    EXPECT_EQ(log.zaehle(QStringLiteral("2 ist unzulaessige Kennung bei Versorgungsunterbrechung")), 1);
+    EXPECT_EQ(log.zaehle(QStringLiteral("x ist unzulaessige Kennung bei Spannungseinbruch")), 1);
+    EXPECT_EQ(log.zaehle(QStringLiteral("x1 ist unzulaessige Kennung bei Stoerungsauswirkung")), 1);
+    EXPECT_EQ(log.zaehle(QStringLiteral("7 ist unzulaessige Kennung bei H")), 1);
+
+    st.setze_auswirkung(55);
+    st.setze_unterbrechung(14);
+    st.setze_spannungseinbruch(2);
+    st.setze_hg(5);
+    std::string code = "?";
+    EXPECT_NO_THROW(code = st.gib_auswirkung_code());
+    EXPECT_EQ(code, "");
+    EXPECT_NO_THROW(code = st.gib_unterbrechung_code());
+    EXPECT_EQ(code, "");
+    EXPECT_NO_THROW(code = st.gib_spannungseinbruch_code());
+    EXPECT_EQ(code, "");
+    EXPECT_NO_THROW(code = st.gib_hg_code());
+    EXPECT_EQ(code, "");
+    EXPECT_EQ(st.gib_auswirkung(), 55);
+    EXPECT_EQ(st.gib_hg(), 5);
+    EXPECT_EQ(log.zaehle(QStringLiteral("Aufzaehlungstyp nicht beruecksichigt")), 4);
+
+    // A cause number without code keeps the number and has no text.
+    st.setze_anlass("2A", true);
+    EXPECT_NO_THROW(st.setze_anlass_nr(51));
+    EXPECT_EQ(st.gib_anlass(), 51);
+    EXPECT_EQ(st.gib_anlass_nr(), 51);
+    EXPECT_EQ(st.gib_anlass_text(), "");
+    // "A" codes are written but not read back.
+    st.setze_anlass_nr(54);
+    EXPECT_EQ(st.gib_anlass_text(), "A03");
+}
+
+TEST_F(CodeTest, AbgelehnterAnlassDerVariante23WirdProtokolliert)
+{
+    kunde(23);
+    CStoerung st(1, 2);
+    infobasis_test::Sammler log;
+    EXPECT_NO_THROW(st.setze_anlass("Q8", false));
+    EXPECT_EQ(st.gib_anlass_text(), "");
+    EXPECT_EQ(log.zaehle(QStringLiteral("Q8 ist unzulaessige Kennung bei Stoerungsanlass")), 1);
+    // Without the check the text is taken as it is.
+    st.setze_anlass("Q8", true);
+    EXPECT_EQ(st.gib_anlass_text(), "Q8");
+    EXPECT_EQ(st.gib_anlass(), 0);
+}
+
+}  // namespace
