@@ -1,3 +1,4 @@
+#include "tests/zevav/model/codes_testhilfe.h"
 #include "tests/zevav/model/infobasis_testhilfe.h"
 #include "tests/zevav/model/verfeinerung_testhilfe.h"
 #include "zevav/model/cinfobasis.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int NG = 99999999;
 
+using codes_test::fehler;
+
 class FortCodeTest : public verfeinerung_test::SitzungsTest {
 protected:
     FortCodeTest() : fmodus(gib_erfassungsmodus())
@@ -27,15 +30,6 @@ protected:
     unsigned fmodus;
 };
 
-std::string fehler(const std::function<void()>& aufruf)
-{
-    try {
-        aufruf();
-    } catch (const CFehler& f) {
-        return std::to_string(f.gib_typ()) + "|" + f.gib_methode() + "|" + f.gib_text();
-    }
-    return "no error";
-}
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "tests/zevav/model/codes_testhilfe.h"
 #include "tests/zevav/model/infobasis_testhilfe.h"
 #include "tests/zevav/model/verfeinerung_testhilfe.h"
 #include "zevav/model/cinfobasis.h"
@@ -15,6 +16,9 @@ namespace {
 
 constexpr int NG = 99999999;
 
+using codes_test::fehler;
+using codes_test::programmfehler;
+
 using infobasis_test::Sammler;
 
 class StoerungsCodeTest : public verfeinerung_test::SitzungsTest {
@@ -22,21 +26,7 @@ protected:
     StoerungsCodeTest() { kunde(0); }
 };
 
-// Type, function name and text of the error the call throws.
-std::string fehler(const std::function<void()>& aufruf)
-{
-    try {
-        aufruf();
-    } catch (const CFehler& f) {
-        return std::to_string(f.gib_typ()) + "|" + f.gib_methode() + "|" + f.gib_text();
-    }
-    return "no error";
-}
 
-std::string programmfehler(const char* funktion)
-{
-    return std::to_string(E_PROGRAMMIERFEHLER) + "|" + funktion + "|Aufzaehlungstyp nicht beruecksichigt";
-}
 
 }  // namespace
 
@@ -155,13 +145,7 @@ TEST_F(StoerungsCodeTest, G9NachKundenversion)
 
 TEST_F(StoerungsCodeTest, AnlassGruppen)
 {
-    using Test = bool (*)(int);
-    struct Gruppe {
-        const char* name;
-        Test test;
-        std::vector<int> werte;
-    };
-    const std::vector<Gruppe> gruppen = {
+    codes_test::pruefe_gruppen({
         {"kein_erkennbarer", ist_anlass_kein_erkennbarer, {0, 64, 65, 66}},
         {"atmosphaerisch", ist_anlass_atmosphaerisch, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
         {"fremde_einwirkung", ist_anlass_fremde_einwirkung, {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}},
@@ -171,13 +155,7 @@ TEST_F(StoerungsCodeTest, AnlassGruppen)
         {"rueckwirkung", ist_anlass_rueckwirkung, {41, 42, 43, 44, 84, 86, 87}},
         {"geplant", ist_anlass_geplant, {45, 46, 47, 48, 49, 75, 76, 77, 78, 79}},
         {"gepl_schaltung_ohne_vu", ist_anlass_gepl_schaltung_ohne_vu, {90}},
-    };
-    for (const Gruppe& g : gruppen)
-        for (int w = -1; w <= 92; ++w) {
-            const bool drin = std::find(g.werte.begin(), g.werte.end(), w) != g.werte.end();
-            EXPECT_EQ(g.test(w), drin) << g.name << " " << w;
-            EXPECT_FALSE(g.test(NG)) << g.name;
-        }
+    }, -1, 92);
     for (int w : {24, 25, 26, 33, 54, 90, NG}) EXPECT_TRUE(ist_anlass_sonstiger(w)) << w;
     for (int w : {0, 13, 45, 84, 34, 1}) EXPECT_FALSE(ist_anlass_sonstiger(w)) << w;
     for (int w : {90, NG, 0, 44}) EXPECT_TRUE(ist_anlass_ungeplant(w)) << w;
@@ -269,13 +247,7 @@ TEST_F(StoerungsCodeTest, UnzulaessigeAuswirkung)
 
 TEST_F(StoerungsCodeTest, AuswirkungGruppen)
 {
-    using Test = bool (*)(int);
-    struct Gruppe {
-        const char* name;
-        Test test;
-        std::vector<int> werte;
-    };
-    const std::vector<Gruppe> gruppen = {
+    codes_test::pruefe_gruppen({
         {"erfolgreiche_ku", ist_auswirkung_erfolgreiche_ku, {1}},
         {"erfolglose_ku", ist_auswirkung_erfolglose_ku, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
         {"ohne_ku", ist_auswirkung_ohne_ku, {12, 13, 14, 15, 16, 17}},
@@ -290,14 +262,7 @@ TEST_F(StoerungsCodeTest, AuswirkungGruppen)
         {"ohne_vu", ist_auswirkung_ohne_vu, {2, 4, 5, 6, 12, 13, 14, 18, 19, 22, 23, 24}},
         {"erfolgreich_eingeschaltet", ist_auswirkung_erfolgreich_eingeschaltet,
          {2, 3, 7, 8, 12, 15, 18, 20, 22, 25, 30, 31, 35, 36, 40, 41}},
-    };
-    for (const Gruppe& g : gruppen) {
-        for (int w = -1; w <= 56; ++w) {
-            const bool drin = std::find(g.werte.begin(), g.werte.end(), w) != g.werte.end();
-            EXPECT_EQ(g.test(w), drin) << g.name << " " << w;
-        }
-        EXPECT_FALSE(g.test(NG)) << g.name;
-    }
+    }, -1, 56);
 }
 
 // ---- fault type, interruption, voltage dip ----
