@@ -175,12 +175,9 @@ void vergleiche_stoerung(CStoerung& st, const CStoerung* vergleich)
     lauf.zeiten("Störungsbeginn TA", v.gib_ta(), st.gib_ta(), v.gib_ta() != st.gib_ta());
     lauf.zeiten("Störungsende", v.gib_te(), st.gib_te(), v.gib_te() != st.gib_te());
     lauf.texte("Anlass A", als_text(v.gib_anlass_text()), als_text(st.gib_anlass_text()));
-    lauf.texte("Auswirkung B", als_text(gib_vdn_stoerungsauswirkung(v.gib_auswirkung())),
-               als_text(gib_vdn_stoerungsauswirkung(st.gib_auswirkung())));
-    lauf.texte("Fehlerart C", als_text(gib_vdn_fehlerart(v.gib_fehlerart())),
-               als_text(gib_vdn_fehlerart(st.gib_fehlerart())));
-    lauf.texte("Unterbrechung RE", als_text(gib_vdn_unterbrechung(v.gib_unterbrechung())),
-               als_text(gib_vdn_unterbrechung(st.gib_unterbrechung())));
+    lauf.texte("Auswirkung B", als_text(v.gib_auswirkung_code()), als_text(st.gib_auswirkung_code()));
+    lauf.texte("Fehlerart C", als_text(v.gib_fehlerart_code()), als_text(st.gib_fehlerart_code()));
+    lauf.texte("Unterbrechung RE", als_text(v.gib_unterbrechung_code()), als_text(st.gib_unterbrechung_code()));
     lauf.texte("Rückwirkung HR", als_text(gib_vdn_spannungsgruppe_code(static_cast<ESpannungsgruppe>(v.gib_hr()))),
                als_text(gib_vdn_spannungsgruppe_code(static_cast<ESpannungsgruppe>(st.gib_hr()))));
     lauf.geaendert("Bemerkung", v.gib_bemerkung(), st.gib_bemerkung(), "modifizierte Bemerkung");

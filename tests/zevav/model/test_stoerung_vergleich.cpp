@@ -221,6 +221,7 @@ TEST_F(StoerungVergleichTest, HistoryRowsByAttribute)
           {"Stoerung abgeschlossen", "Nein", "Ja"},
           {"Stoerung FNN-relevant", "Ja", "Nein"},
           {"Verursacher", "", "Bagger"}}},
+        {"effect without code", [](CStoerung& s) { s.setze_auswirkung(55); }, {{"Auswirkung B", "23", ""}}},
         {"only the time of the last change",
          [](CStoerung& s) { s.setze_zeitletzteaenderung(CZeitVDN("03.02.2023 08:00:00")); },
          {{"nur Schreibschutz geändert", "02.02.2023 12:00:00", "03.02.2023 08:00:00"}}},
