@@ -12,7 +12,6 @@
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/meldung.h"
 
-
 namespace {
 
 constexpr int NICHT_GESETZT = 99999999;
