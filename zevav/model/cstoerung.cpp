@@ -1,6 +1,7 @@
 #include "zevav/model/cstoerung.h"
 
 #include "zevav/model/auftrag.h"
+#include "zevav/model/ca_stanlass.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/infobasis_einstellungen.h"
@@ -58,14 +59,14 @@ CStoerung::CStoerung()
 {
     fvu_gruppiert_nach_stationen = ist_versorgungsmodus() ? 2 : 1;
     fpruefstatus_vek = {{0, true}, {1, true}, {2, true}, {3, true}};
-    if (gib_stoerung_dienste().erzeuge_anlass) fanlass1 = gib_stoerung_dienste().erzeuge_anlass(this, nullptr);
+    fanlass1 = new CA_StAnlass(this);
     setze_kundenvorgaben();
 }
 
 CStoerung::CStoerung(const int& erfassungsmodus, const int& spgruppe) : CSt_base(erfassungsmodus, spgruppe)
 {
     fvu_gruppiert_nach_stationen = ist_versorgungsmodus() ? 2 : 1;
-    if (gib_stoerung_dienste().erzeuge_anlass) fanlass1 = gib_stoerung_dienste().erzeuge_anlass(this, nullptr);
+    fanlass1 = new CA_StAnlass(this);
     fbemerkung = leer();
     fkeine_plausi = leer();
     fuserletzteaenderung = leer();
@@ -201,7 +202,7 @@ CStoerung::CStoerung(const CStoerung& other) : CSt_base(other)
         fmostatus = leer();
     }
     const SStoerungDienste& dienste = gib_stoerung_dienste();
-    if (dienste.erzeuge_anlass) fanlass1 = dienste.erzeuge_anlass(this, other.fanlass1);
+    fanlass1 = new CA_StAnlass(this, *other.fanlass1);
     for (const CVDNFehlerort* fe : other.ffehlerorte)
         if (fe) ffehlerorte.push_back(new CVDNFehlerort(this, *fe));
     for (const CAuftrag* a : other.fauftraege)
@@ -220,11 +221,7 @@ CStoerung::~CStoerung()
     loesche_unterdatensaetze();
 }
 
-bool CStoerung::pruefe_anlass_kategorie() const
-{
-    const SStoerungDienste& dienste = gib_stoerung_dienste();
-    return fanlass1 && dienste.anlass_kategorie && dienste.anlass_kategorie(*fanlass1, 'P');
-}
+bool CStoerung::pruefe_anlass_kategorie() const { return fanlass1 && fanlass1->ist_geplant(); }
 
 void CStoerung::loesche_unterdatensaetze()
 {
@@ -241,7 +238,7 @@ void CStoerung::loesche_unterdatensaetze()
     const std::vector<CSpannungseinbruch*> dips = fspannungseinbrueche;
     fspannungseinbrueche.clear();
     for (CSpannungseinbruch* s : dips) delete s;
-    if (fanlass1 && dienste.loesche_anlass) dienste.loesche_anlass(fanlass1);
+    delete fanlass1;
     fanlass1 = nullptr;
 }
 

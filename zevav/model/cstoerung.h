@@ -37,7 +37,6 @@ class MVerknuepfeStoeAnfrage;
 }
 
 namespace o2_zevav {
-class MCA_StAnlass;
 class MCStoerung;
 }  // namespace o2_zevav
 
@@ -72,21 +71,9 @@ void setze_vuv_melde_ns(bool an);
 // What the fault needs of the records and checks built above it. Each is
 // registered at start-up by its owner; until then the default applies.
 struct SStoerungDienste {
-    // The cause entry of a fault, new (quelle null) or as a copy; none
-    // registered: the fault has no cause entry.
-    std::function<CA_StAnlass*(CStoerung* eigentuemer, const CA_StAnlass* quelle)> erzeuge_anlass;
-    std::function<void(CA_StAnlass*)> loesche_anlass;
-    // The cause entry's category test for a category letter; none
-    // registered: no category holds.
-    std::function<bool(const CA_StAnlass& anlass, char kategorie)> anlass_kategorie;
     // The remote call verknuepfe_stoerung_mit_gg of the fault service (the
     // reply is dropped); none registered: nothing is sent.
     std::function<void(const o2_zevav::MVerknuepfeStoeAnfrage&)> verknuepfe_stoerung_mit_gg;
-    // Code and text of the cause entry to and from its message (reading
-    // also sets the entry's owner to the fault); none registered: an empty
-    // cause message is written and the message's cause is not read.
-    std::function<void(const CA_StAnlass&, o2_zevav::MCA_StAnlass&)> anlass_in_nachricht;
-    std::function<void(CA_StAnlass&, CStoerung& eigentuemer, const o2_zevav::MCA_StAnlass&)> anlass_aus_nachricht;
     // The intake message of customer version 27; none registered: none.
     std::function<CMeldung*()> erzeuge_meldung;
     // The VDN plausibility check with the message text and the flag (it
@@ -97,13 +84,6 @@ struct SStoerungDienste {
     std::function<bool(CStoerung&, CQString& meldungen, bool flag)> plausi_vdn;
     std::function<void(CStoerung&)> pruefe_plausibilitaet;
 
-    // ---- cause entry, plausibility classes ----
-    // Number and code text of the cause entry; none registered: 99999999
-    // and the empty text are read, and setting changes nothing.
-    std::function<int(const CA_StAnlass&)> anlass_nr;
-    std::function<std::string(const CA_StAnlass&)> anlass_text;
-    std::function<void(CA_StAnlass&, int)> setze_anlass_eintrag_nr;
-    std::function<void(CA_StAnlass&, const std::string&)> setze_anlass_eintrag_text;
 };
 SStoerungDienste& gib_stoerung_dienste();
 
@@ -150,8 +130,9 @@ public:
     std::vector<int>& gib_smartmeter_vu_ids() { return fsmartmeter_vu_ids; }
     std::vector<CHistorieEintrag>& gib_historie() { return fhistorie; }
     std::vector<CHistorieEintrag>& gib_historie_vorgemerkt() { return fhistorie_vorgemerkt; }
+    // The first cause, owned by the fault; never null.
     CA_StAnlass* gib_anlass1() const { return fanlass1; }
-    // The planned-cause category ("P") of the first cause; false without one.
+    // The first cause is a planned one.
     bool pruefe_anlass_kategorie() const;
     std::map<int, bool>& gib_pruefstatus_vek() { return fpruefstatus_vek; }
     const std::map<int, bool>& gib_pruefstatus_vek() const { return fpruefstatus_vek; }
@@ -799,6 +780,7 @@ protected:
     std::vector<CSpannungseinbruch*> fspannungseinbrueche;
     std::vector<CHistorieEintrag> fhistorie;
     std::vector<CHistorieEintrag> fhistorie_vorgemerkt;
+    // Owned; created by every constructor.
     CA_StAnlass* fanlass1 = nullptr;
     std::array<CEingabeInterface*, ANZAHL_FORMULAR_LINKS> fformular_links{};
     std::map<int, bool> fpruefstatus_vek;

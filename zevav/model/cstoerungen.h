@@ -6,7 +6,11 @@
 #include "foundation/core/cbasis.h"
 #include "foundation/steuer/cqstring.h"
 
+#include <set>
+#include <vector>
+
 class CQLogBase;
+class CStoerung;
 class QStringList;
 
 // Rule-set kinds of gib_regel.
@@ -46,6 +50,30 @@ public:
     static bool lade_regelwerke(CQLogBase* log = nullptr);
     // Empties all five sets.
     static void leere();
+
+    // ---- fault list queries over the faults held in memory ----
+    // The faults of the networks of the year (of that operator when given)
+    // whose first-cause text is one of the codes, in network order.
+    static std::vector<CStoerung*> gib_stoerungen_mit_anlass(int jahr, const CQString& netzbetreiber,
+                                                             const std::set<CQString>& anlaesse);
+    // Gives each fault the cause through its checked setter, in list order.
+    // Only faults the user may write and holds open for writing are
+    // changed; the others are returned.
+    static std::vector<CStoerung*> setze_anlass_fuer_alle(const std::vector<CStoerung*>& stoerungen,
+                                                          const CQString& anlass);
+    // The report years of the loaded networks (of that operator when given)
+    // that have faults, ascending.
+    static std::set<int> gib_jahre_mit_stoerungen(const CQString& netzbetreiber);
+    // Entry k: the number of faults with more than k VDN-relevant stages.
+    static std::vector<int> gib_stufenhaeufigkeit(const std::vector<CStoerung*>& stoerungen);
+    // The mean of a value of the stage at the position (from 1, by begin and
+    // end) over the faults where it is given: wert 0 interrupted customers,
+    // 1 interrupted stations, 2 to 4 regional and 5 to 9 compensation
+    // groups (s, i, l; e, h, g, l, s); another wert reads 0. 0 without any.
+    static double gib_stufenmittelwert(const std::vector<CStoerung*>& stoerungen, int position, int wert);
+    // The integer mean duration in seconds of the stage at the position over
+    // the faults that have one; 0 without any.
+    static int gib_mittlere_stufendauer(const std::vector<CStoerung*>& stoerungen, int position);
 };
 
 // Replaces %1 to %9 by werte[0] to werte[8] in one pass (a value that

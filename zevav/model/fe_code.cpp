@@ -74,10 +74,10 @@ std::string CFe_base::gib_vdn_code() const
         return gib_vdn_fort_stationstyp(ft1) + gib_vdn_fort_stationsisolierung(ft2) +
                gib_vdn_fort_stationselement(ft3);
     }
-    const std::string r = gib_vdn_fort_leitung(fltg);
+    const std::string r = gib_vdn_fort_art(fltg);
     const int32_t t4 = gib_t4();
     const CStoerung* s = gib_stoerung();
-    const bool kabel = ist_kabel_leitung(fltg);
+    const bool kabel = ist_fort_kabel(fltg);
     if (s && s->ist_schema_i()) {
         if (t4 != NG && kabel) return r.substr(1, 2) + gib_vdn_fort_murvask(t4);
         return r;
@@ -114,32 +114,32 @@ void CFe_base::setze_vdn_code(const std::string& code, bool ohne_pruefung)
         pruefe_stoerung(ohne_pruefung);
         return;
     }
-    fltg = gib_fort_leitung_zu_code(code);
+    fltg = gib_vdn_fort_art(code);
     if (fltg == NG) {
         // A shorter station code leaves no characters of an earlier one.
-        ft1 = gib_fort_stationstyp_zu_code(zeichen(code, 0));
-        ft2 = gib_fort_stationsisolierung_zu_code(zeichen(code, 1));
-        ft3 = gib_fort_stationselement_zu_code(zeichen(code, 2));
+        ft1 = gib_vdn_fort_stationstyp(zeichen(code, 0));
+        ft2 = gib_vdn_fort_stationsisolierung(zeichen(code, 1));
+        ft3 = gib_vdn_fort_stationselement(zeichen(code, 2));
     } else {
         ft1 = ft2 = ft3 = NG;
     }
     const unsigned v = gib_kundenversion();
     const CStoerung* s = gib_stoerung();
-    const bool kabel = ist_kabel_leitung(fltg);
+    const bool kabel = ist_fort_kabel(fltg);
     const std::string drittes = zeichen(code, 2);
     int32_t t4 = NG;
     if (s && s->ist_schema_i()) {
-        if (kabel) t4 = gib_fort_murvask_zu_code(drittes);
+        if (kabel) t4 = gib_vdn_fort_murvask(drittes);
     } else if (v == 2 || v == 16 || v == 20) {
-        if (fltg == 2 || kabel) t4 = gib_fort_murvask_zu_code(drittes);
+        if (fltg == 2 || kabel) t4 = gib_vdn_fort_murvask(drittes);
     } else if (v == 17 && s) {
         if (kabel && s->ist_niederspannung()) {
-            ft3 = gib_fort_stationselement_zu_code(zeichen(code, 1));
-            t4 = gib_fort_murvask_zu_code(drittes);
+            ft3 = gib_vdn_fort_stationselement(zeichen(code, 1));
+            t4 = gib_vdn_fort_murvask(drittes);
         } else if (fltg == 2 || kabel) {
             std::string c = drittes;
             if (kabel && c != "L" && c != "E" && c != "M") c = "L";
-            t4 = gib_fort_murvask_zu_code(c);
+            t4 = gib_vdn_fort_murvask(c);
         }
     }
     setze_t4(t4);
@@ -151,7 +151,7 @@ int CFe_base::gib_code_leitungsart() const
     // A composed station code is no line code (and its characters need not
     // be composed for that).
     if (!variante_23() && gib_kundenversion() != 43 && fltg == NG && ft1 != NG) return NG;
-    return gib_fort_leitung_zu_code(gib_vdn_code());
+    return gib_vdn_fort_art(gib_vdn_code());
 }
 
 bool CFe_base::ist_code(int leitungsart, const char* katalogzeichen) const
@@ -171,7 +171,7 @@ bool CFe_base::ist_fehlerort_960() const { return ist_code(28, "6"); }
 
 bool CFe_base::ist_fehlerort_970() const
 {
-    return variante_23() ? gib_fort_leitung_zu_code(fFE_st) == 56 : gib_code_leitungsart() == 56;
+    return variante_23() ? gib_vdn_fort_art(fFE_st) == 56 : gib_code_leitungsart() == 56;
 }
 
 bool CFe_base::braucht_edfs_code() const

@@ -43,18 +43,18 @@ void CFe_base::setze_schadenkennung_code(const std::string& code, bool ohne_prue
     pruefe_stoerung(ohne_pruefung);
 }
 
-std::string CFe_base::gib_ursache_code() const { return gib_vdn_ursache(fursache); }
+std::string CFe_base::gib_ursache_code() const { return gib_vdn_fort_ursache(fursache); }
 
 void CFe_base::setze_ursache_code(const std::string& code)
 {
     if (code == gib_ursache_code()) return;
-    fursache = gib_ursache_zu_code(code);
+    fursache = gib_vdn_fort_ursache(code);
 }
 
 void CFe_base::setze_ausfallart_code(const std::string& code, bool ohne_pruefung)
 {
     if (code == gib_ausfallart_code()) return;
-    fausfallart = gib_ausfallart_zu_code(code);
+    fausfallart = gib_vdn_ausfallart(code);
     pruefe_stoerung(ohne_pruefung);
 }
 

@@ -44,22 +44,22 @@ CQString tr(const char* text) { return CQString(QCoreApplication::translate("QOb
 std::string CFe_base::gib_vdn_grundcode() const
 {
     if (variante_23() || gib_kundenversion() == 43) return fFE_st;
-    if (fltg != NG) return gib_vdn_fort_leitung(fltg);
+    if (fltg != NG) return gib_vdn_fort_art(fltg);
     if (ft1 != NG)
         return gib_vdn_fort_stationstyp(ft1) + gib_vdn_fort_stationsisolierung(ft2) +
                gib_vdn_fort_stationselement(ft3);
     return fFE_st;
 }
 
-bool CFe_base::ist_grundcode_900() const { return gib_fort_leitung_zu_code(gib_vdn_grundcode()) == 19; }
-bool CFe_base::ist_grundcode_910() const { return gib_fort_leitung_zu_code(gib_vdn_grundcode()) == 20; }
-bool CFe_base::ist_grundcode_920() const { return gib_fort_leitung_zu_code(gib_vdn_grundcode()) == 22; }
-bool CFe_base::ist_grundcode_940() const { return gib_fort_leitung_zu_code(gib_vdn_grundcode()) == 24; }
-bool CFe_base::ist_grundcode_945() const { return gib_fort_leitung_zu_code(gib_vdn_grundcode()) == 57; }
-bool CFe_base::ist_grundcode_950() const { return gib_fort_leitung_zu_code(gib_vdn_grundcode()) == 25; }
-bool CFe_base::ist_grundcode_955() const { return gib_fort_leitung_zu_code(gib_vdn_grundcode()) == 58; }
-bool CFe_base::ist_grundcode_960() const { return gib_fort_leitung_zu_code(gib_vdn_grundcode()) == 28; }
-bool CFe_base::ist_grundcode_970() const { return gib_fort_leitung_zu_code(gib_vdn_grundcode()) == 56; }
+bool CFe_base::ist_grundcode_900() const { return gib_vdn_fort_art(gib_vdn_grundcode()) == 19; }
+bool CFe_base::ist_grundcode_910() const { return gib_vdn_fort_art(gib_vdn_grundcode()) == 20; }
+bool CFe_base::ist_grundcode_920() const { return gib_vdn_fort_art(gib_vdn_grundcode()) == 22; }
+bool CFe_base::ist_grundcode_940() const { return gib_vdn_fort_art(gib_vdn_grundcode()) == 24; }
+bool CFe_base::ist_grundcode_945() const { return gib_vdn_fort_art(gib_vdn_grundcode()) == 57; }
+bool CFe_base::ist_grundcode_950() const { return gib_vdn_fort_art(gib_vdn_grundcode()) == 25; }
+bool CFe_base::ist_grundcode_955() const { return gib_vdn_fort_art(gib_vdn_grundcode()) == 58; }
+bool CFe_base::ist_grundcode_960() const { return gib_vdn_fort_art(gib_vdn_grundcode()) == 28; }
+bool CFe_base::ist_grundcode_970() const { return gib_vdn_fort_art(gib_vdn_grundcode()) == 56; }
 
 // ---- classes ----
 
@@ -80,7 +80,7 @@ bool CFe_base::ist_kabel() const
 {
     if (gib_kundenversion() == 43) return !fFE_st.empty() && fFE_st[0] == '3';
     if (variante_23()) return beginnt_mit(gib_katalogcode(), '2');
-    return ist_kabel_leitung(fltg);
+    return ist_fort_kabel(fltg);
 }
 
 bool CFe_base::ist_schaltanlage() const
@@ -151,7 +151,7 @@ int CFe_base::gib_leitungsart() const
 
 int CFe_base::gib_stationstyp() const
 {
-    if (!variante_23()) return gib_fort_stationstyp_zu_code(zeichen(gib_vdn_code(), 0));
+    if (!variante_23()) return gib_vdn_fort_stationstyp(zeichen(gib_vdn_code(), 0));
     const CQString k = gib_katalogcode();
     if (k.isEmpty()) return NG;
     const int schaltanlage = gib_stationsart_zu_code(k, true, false);
@@ -165,7 +165,7 @@ int CFe_base::gib_fe_typ() const
         const int art = gib_stationstyp();
         return art >= 6 && art <= 16 ? 4 : 3;
     }
-    if (ist_kabel_leitung(anlage)) return 2;
+    if (ist_fort_kabel(anlage)) return 2;
     switch (anlage) {
     case 2:
     case 54:
@@ -185,15 +185,15 @@ int CFe_base::gib_stationsisolierung() const
 {
     if (variante_23()) return 2;
     const std::string c = gib_vdn_code();
-    return c.size() < 2 ? NG : gib_fort_stationsisolierung_zu_code(c.substr(1, 1));
+    return c.size() < 2 ? NG : gib_vdn_fort_stationsisolierung(c.substr(1, 1));
 }
 
 int CFe_base::gib_stationselement() const
 {
     if (!variante_23()) {
         const std::string c = gib_vdn_grundcode();
-        if (c.size() < 3 || gib_fort_stationstyp_zu_code(c.substr(0, 1)) == NG) return NG;
-        return gib_fort_stationselement_zu_code(c.substr(2, 1));
+        if (c.size() < 3 || gib_vdn_fort_stationstyp(c.substr(0, 1)) == NG) return NG;
+        return gib_vdn_fort_stationselement(c.substr(2, 1));
     }
     const CQString k = gib_katalogcode();
     if (!beginnt_mit(k, '3') && !beginnt_mit(k, '4')) return NG;
@@ -230,9 +230,9 @@ bool CFe_base::ist_feldfehler() const
         return k.size() > 2 && zeichen_an(k, 2) == 'F';
     }
     const std::string c = gib_vdn_code();
-    if (gib_fort_stationstyp_zu_code(zeichen(c, 0)) == NG) return false;
+    if (gib_vdn_fort_stationstyp(zeichen(c, 0)) == NG) return false;
     const std::string rest = c.size() > 2 ? c.substr(2, 2) : std::string();
-    return eins_von(gib_fort_stationselement_zu_code(rest), {9, 10, 11, 12, 13});
+    return eins_von(gib_vdn_fort_stationselement(rest), {9, 10, 11, 12, 13});
 }
 
 bool CFe_base::ist_feldfehler_element_9() const { return ist_feldfehler() && gib_stationselement() == 9; }
@@ -261,7 +261,7 @@ bool CFe_base::ist_fehlerort_gueltig() const
 bool CFe_base::ist_fehlerort_900er() const
 {
     if (variante_23()) return beginnt_mit(gib_katalogcode(), '9');
-    return ist_fehlerort_900er_gruppe(gib_code_leitungsart());
+    return ist_fort_sonderart(gib_code_leitungsart());
 }
 
 bool CFe_base::ist_fehlerort_900_940_bis_970() const

@@ -15,8 +15,6 @@ namespace {
 // The causes that stand for a feedback from another network or plant.
 bool ist_rueckwirkungsanlass(int anlass) { return eins_von(anlass, {42, 43, 84, 86, 87, 44}); }
 bool ist_anlass_42_43_84_44(int anlass) { return eins_von(anlass, {42, 43, 84, 44}); }
-// The feedback location kinds 940, 945, 950, 955, 951, 952, 970 and 960.
-bool ist_fort_rueckwirkung(int fltg) { return eins_von(fltg, {24, 57, 25, 58, 26, 27, 56, 28}); }
 
 // The number at the start of the feedback voltage code; -1 without code, 0
 // for a letter.
@@ -158,7 +156,7 @@ void pruefe_b_ursache_erster_fehlerort(SPlausiB& p)
                 setze_sperre(l1.feingabe_ausfallart, 2109);
             else
                 loesche_sperre(l1.feingabe_ausfallart, 2109);
-            const int nummer = gib_fort_leitung_zu_code(l1.gib_vdn_code());
+            const int nummer = gib_vdn_fort_art(l1.gib_vdn_code());
             if (code && nummer != 26 && nummer != 27) p.melde(E_REGELWERK_B, "R68");
         }
     } else if (p.ab_2020) {

@@ -134,7 +134,13 @@ CStoerung::CStoerung(QDataStream& datei, unsigned version) : CStoerung()
     int anlass = lies_int32(datei, LESEN);
     if (version <= 4) anlass = alter_anlass(anlass);
     fanlass = anlass;
-    setze_anlass(gib_vdn_stoerungsanlass(anlass), true);
+    // A number without code (a damaged file) leaves the entry's text empty.
+    std::string anlass_code;
+    try {
+        anlass_code = gib_vdn_stoerungsanlass(anlass);
+    } catch (const CFehler&) {
+    }
+    setze_anlass(anlass_code, true);
     fauswirkung = lies_int32(datei, LESEN);
     ffehlerart = lies_int32(datei, LESEN);
     funterbrechung = lies_int32(datei, LESEN);

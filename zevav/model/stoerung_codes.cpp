@@ -2,6 +2,7 @@
 // coded parts, display number, documents and the cause catalogue.
 #include "zevav/model/cstoerung.h"
 
+#include "zevav/model/ca_stanlass.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/stoerungscodes.h"
@@ -10,8 +11,6 @@
 #include "foundation/core/cfehler.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/meldung.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -37,28 +36,43 @@ int spannungsgruppe_zu(const std::string& code, const char* methode)
     }
 }
 
-// Whether the cause catalogue of the flags holds the code as a key.
-bool ist_anlass_im_katalog(const std::string& code, bool modus_passend, bool ab_2006)
+// The code of a stored value; a value without code is logged under the
+// getter's name and answers the empty text.
+template <class Gib>
+std::string code_oder_leer(Gib gib, const char* methode)
 {
-    const char* name = modus_passend ? (ab_2006 ? "Stoerungsanlass_A_2006" : "Stoerungsanlass_A")
-                                     : (ab_2006 ? "Stoerungsanlass_B_2006" : "Stoerungsanlass_B");
-    if (const CInfoBasis* katalog = finde_infobasis(CQString(name)))
-        for (const CInfoEintrag& e : katalog->eintraege())
-            if (e.fcode.toStdString() == code) return true;
-    const QString text = QCoreApplication::translate("QObject", "%1 ist unzulaessige Kennung bei Stoerungsanlass")
-                             .arg(QString::fromStdString(code));
-    protokolliere_meldung(E_WARNUNG, funktion_klasse(), CQString("ist_stoerungsanlass"), CQString(text));
-    return false;
+    try {
+        return gib();
+    } catch (const CFehler& f) {
+        protokolliere_meldung(f.gib_typ(), funktion_klasse(), CQString(methode), CQString(f.gib_text()));
+        return std::string();
+    }
+}
+
+// The value of a code; an inadmissible code is logged under the setter's
+// name and gives 99999999.
+template <class Lies>
+int wert_oder_nicht_gesetzt(Lies lies, const char* methode)
+{
+    try {
+        return lies();
+    } catch (const CFehler& f) {
+        protokolliere_meldung(E_WARNUNG, funktion_klasse(), CQString(methode), CQString(f.gib_text()));
+        return NICHT_GESETZT;
+    }
 }
 
 }  // namespace
 
-std::string CStoerung::gib_auswirkung_code() const { return gib_vdn_stoerungsauswirkung(fauswirkung); }
+std::string CStoerung::gib_auswirkung_code() const
+{
+    return code_oder_leer([this] { return gib_vdn_stoerungsauswirkung(fauswirkung); }, "gib_auswirkung_code");
+}
 
 void CStoerung::setze_auswirkung_code(const std::string& code, bool ohne_pruefung)
 {
     setze_code(*this, code, ohne_pruefung, [this] { return gib_auswirkung_code(); },
-               [&] { fauswirkung = gib_vdn_stoerungsauswirkung(code); });
+               [&] { fauswirkung = gib_vdn_stoerungsauswirkung(code, false); });
 }
 
 std::string CStoerung::gib_fehlerart_code() const { return gib_vdn_fehlerart(ffehlerart); }
@@ -69,20 +83,33 @@ void CStoerung::setze_fehlerart_code(const std::string& code, bool ohne_pruefung
                [&] { ffehlerart = gib_vdn_fehlerart(code); });
 }
 
-std::string CStoerung::gib_unterbrechung_code() const { return gib_vdn_unterbrechung(funterbrechung); }
+std::string CStoerung::gib_unterbrechung_code() const
+{
+    return code_oder_leer([this] { return gib_vdn_unterbrechung(funterbrechung); }, "gib_unterbrechung_code");
+}
 
 void CStoerung::setze_unterbrechung_code(const std::string& code, bool ohne_pruefung)
 {
     setze_code(*this, code, ohne_pruefung, [this] { return gib_unterbrechung_code(); },
-               [&] { funterbrechung = gib_vdn_unterbrechung(code); });
+               [&] {
+                   funterbrechung = wert_oder_nicht_gesetzt([&] { return gib_vdn_unterbrechung(code); },
+                                                            "setze_unterbrechung_code");
+               });
 }
 
-std::string CStoerung::gib_spannungseinbruch_code() const { return ::gib_spannungseinbruch(fspannungseinbruch); }
+std::string CStoerung::gib_spannungseinbruch_code() const
+{
+    return code_oder_leer([this] { return ::gib_spannungseinbruch(fspannungseinbruch); },
+                          "gib_spannungseinbruch_code");
+}
 
 void CStoerung::setze_spannungseinbruch_code(const std::string& code, bool ohne_pruefung)
 {
     setze_code(*this, code, ohne_pruefung, [this] { return gib_spannungseinbruch_code(); },
-               [&] { fspannungseinbruch = ::gib_spannungseinbruch(code); });
+               [&] {
+                   fspannungseinbruch = wert_oder_nicht_gesetzt([&] { return ::gib_spannungseinbruch(code); },
+                                                                "setze_spannungseinbruch_code");
+               });
 }
 
 std::string CStoerung::gib_hr_code() const
@@ -96,48 +123,48 @@ void CStoerung::setze_hr_code(const std::string& code, bool ohne_pruefung)
                [&] { setze_hr(spannungsgruppe_zu(code, "setze_hr_code")); });
 }
 
-std::string CStoerung::gib_hg_code() const { return gib_vdn_hg(fhg); }
+std::string CStoerung::gib_hg_code() const
+{
+    return code_oder_leer([this] { return gib_vdn_hg(fhg); }, "gib_hg_code");
+}
 
 void CStoerung::setze_hg_code(const std::string& code, bool ohne_pruefung)
 {
     setze_code(*this, code, ohne_pruefung, [this] { return gib_hg_code(); },
-               [&] { setze_hg(gib_vdn_hg(code)); });
+               [&] { setze_hg(gib_vdn_hg(code, false)); });
 }
 
-std::string CStoerung::gib_anlass_text() const
-{
-    const auto& f = gib_stoerung_dienste().anlass_text;
-    return fanlass1 && f ? f(*fanlass1) : std::string();
-}
+std::string CStoerung::gib_anlass_text() const { return fanlass1->gib_text(); }
 
 void CStoerung::setze_anlass_nr(const int& nr)
 {
     fanlass = nr;
-    if (!fanlass1) return;
-    const SStoerungDienste& dienste = gib_stoerung_dienste();
-    if (dienste.setze_anlass_eintrag_nr) dienste.setze_anlass_eintrag_nr(*fanlass1, nr);
-    if (gib_kundenversion() != 23 && dienste.setze_anlass_eintrag_text)
-        dienste.setze_anlass_eintrag_text(*fanlass1, gib_vdn_stoerungsanlass(nr));
+    fanlass1->setze_anlass(nr);
+    if (gib_kundenversion() != 23)
+        fanlass1->setze_text(code_oder_leer([nr] { return gib_vdn_stoerungsanlass(nr); }, "setze_anlass_nr"));
 }
 
-int CStoerung::gib_anlass_nr() const
-{
-    if (gib_kundenversion() == 23) return 0;
-    const auto& f = gib_stoerung_dienste().anlass_nr;
-    return fanlass1 && f ? f(*fanlass1) : NICHT_GESETZT;
-}
+int CStoerung::gib_anlass_nr() const { return gib_kundenversion() == 23 ? 0 : fanlass1->gib_anlass(); }
 
 void CStoerung::setze_anlass(const std::string& text, bool ohne_pruefung)
 {
     if (text == gib_anlass_text()) return;
-    const SStoerungDienste& dienste = gib_stoerung_dienste();
     if (gib_kundenversion() != 23) {
         setze_anlass_nr(gib_vdn_stoerungsanlass(text));
-        if (fanlass1 && dienste.setze_anlass_eintrag_text) dienste.setze_anlass_eintrag_text(*fanlass1, text);
+        fanlass1->setze_text(text);
     } else {
         if (text.empty()) return;
-        if (ohne_pruefung || ist_anlass_im_katalog(text, ist_erfassungsmodus_passend(), ist_ab_2006_nicht_oe())) {
-            if (fanlass1 && dienste.setze_anlass_eintrag_text) dienste.setze_anlass_eintrag_text(*fanlass1, text);
+        bool zulaessig = ohne_pruefung;
+        if (!zulaessig) {
+            try {
+                zulaessig = ist_stoerungsanlass(text, ist_nicht_variante_23(), ist_erfassungsmodus_passend(),
+                                                ist_ab_2006_nicht_oe());
+            } catch (const CFehler& f) {
+                protokolliere_meldung(E_WARNUNG, funktion_klasse(), CQString("setze_anlass"), CQString(f.gib_text()));
+            }
+        }
+        if (zulaessig) {
+            fanlass1->setze_text(text);
             fanlass = 0;
         }
     }

@@ -2,6 +2,7 @@
 // its cause, effect, fault type, locations and stages.
 #include "zevav/model/cstoerung.h"
 
+#include "zevav/model/ca_stanlass.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
@@ -14,12 +15,6 @@ namespace {
 constexpr int NICHT_GESETZT = 99999999;
 constexpr int32_t AUSFALLART_5 = 100000004;
 constexpr int32_t AUSFALLART_6 = 100000005;
-
-bool kategorie(const CStoerung& st, char k)
-{
-    const auto& f = gib_stoerung_dienste().anlass_kategorie;
-    return st.gib_anlass1() && f && f(*st.gib_anlass1(), k);
-}
 
 // The location's code is of number 20; customer version 23: its text in
 // "Fehlerort_B" has "1" as second character.
@@ -55,18 +50,14 @@ int64_t CStoerung::gib_stoerungsdauer(bool pruefen) const
 
 bool CStoerung::erfasst_unterbrochene_leistung() const { return ist_mva_erfassung(); }
 
-bool CStoerung::ist_anlass_kategorie_1() const { return kategorie(*this, '1'); }
-bool CStoerung::ist_anlass_kategorie_a() const { return kategorie(*this, 'A'); }
-bool CStoerung::ist_anlass_kategorie_e() const { return kategorie(*this, 'E'); }
-bool CStoerung::ist_anlass_kategorie_x() const { return kategorie(*this, 'X'); }
-bool CStoerung::ist_anlass_kategorie_r() const { return kategorie(*this, 'R'); }
-bool CStoerung::ist_anlass_kategorie_m() const { return kategorie(*this, 'M'); }
+bool CStoerung::ist_anlass_kategorie_1() const { return fanlass1->ist_kein_erkennbarer(); }
+bool CStoerung::ist_anlass_kategorie_a() const { return fanlass1->ist_atmosphaerisch(); }
+bool CStoerung::ist_anlass_kategorie_e() const { return fanlass1->ist_fremde_einwirkung(); }
+bool CStoerung::ist_anlass_kategorie_x() const { return fanlass1->ist_hilfseinrichtung(); }
+bool CStoerung::ist_anlass_kategorie_r() const { return fanlass1->ist_rueckwirkung(); }
+bool CStoerung::ist_anlass_kategorie_m() const { return fanlass1->ist_fehlbedienung(); }
 
-bool CStoerung::ist_anlass_90() const
-{
-    const auto& f = gib_stoerung_dienste().anlass_nr;
-    return fanlass1 && f && f(*fanlass1) == 90;
-}
+bool CStoerung::ist_anlass_90() const { return fanlass1->ist_gepl_schaltung_ohne_vu(); }
 
 bool CStoerung::ist_ohne_auswirkung_mit_fehlerart() const
 {

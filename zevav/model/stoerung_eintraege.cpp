@@ -125,8 +125,7 @@ std::set<CQString> CStoerung::gib_auftragsnummern() const
 {
     std::set<CQString> nummern;
     const SStoerungEintragDienste& dienste = gib_stoerung_eintrag_dienste();
-    const bool anlass_90 = fanlass1 && dienste.ist_anlass_90 && dienste.ist_anlass_90(*fanlass1);
-    if (!pruefe_anlass_kategorie() && !anlass_90) return nummern;
+    if (!pruefe_anlass_kategorie() && !ist_anlass_90()) return nummern;
     nummern.insert(CQString(QString(QLatin1String(""))));
     // Customer notifications (kind "3") are no switching orders.
     for (const CAuftrag* a : fauftraege)

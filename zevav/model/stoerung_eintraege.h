@@ -8,7 +8,6 @@
 
 #include <functional>
 
-class CA_StAnlass;
 class CSchutz;
 class CStoerung;
 
@@ -22,8 +21,6 @@ struct SStoerungEintragDienste {
     // Sort key of the protection entries; none registered: all equal (list
     // order).
     std::function<int(const CSchutz&)> schutz_sortierung;
-    // Cause number 90 of the cause entry; none registered: false.
-    std::function<bool(const CA_StAnlass&)> ist_anlass_90;
     // The announcement catalogue; none registered: no entries (99999999 and
     // empty).
     std::function<int(const CQString& text)> bekanntgabe_code;

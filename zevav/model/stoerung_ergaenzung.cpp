@@ -1,4 +1,5 @@
 // Supplementing a fault from a second record of the same fault.
+#include "zevav/model/ca_stanlass.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
 
@@ -36,8 +37,8 @@ void CStoerung::ergaenze_stoerung(const CStoerung& other, const bool& ueberschre
         return anders_gesetzt && (!eigen_gesetzt || ueber);
     };
 
-    const std::string anlass = other.fanlass1 ? other.gib_anlass_text() : std::string();
-    if (nimm(!anlass.empty(), fanlass1 && !gib_anlass_text().empty())) setze_anlass(anlass, false);
+    if (nimm(!other.fanlass1->ist_ohne_anlass(), !fanlass1->ist_ohne_anlass()))
+        setze_anlass(other.gib_anlass_text(), false);
     const std::string auswirkung = other.gib_auswirkung_code();
     if (nimm(!auswirkung.empty(), !gib_auswirkung_code().empty())) setze_auswirkung_code(auswirkung, false);
     const std::string fehlerart = other.gib_fehlerart_code();

@@ -1,3 +1,4 @@
+#include "zevav/model/ca_stanlass.h"
 #include "zevav/model/cdateninterface.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatzbasis.h"
@@ -38,12 +39,6 @@ bool im_zeitfenster(const CStoerung& x, const CStoerung& c) { return x.liegt_beg
 bool betreiber_passt(const CStoerung& a, const CStoerung& b)
 {
     return !ist_eigene_kundenversion() || a.schluessel().evunummer == b.schluessel().evunummer;
-}
-
-bool kategorie(const CA_StAnlass* anlass, char k)
-{
-    const auto& test = gib_stoerung_dienste().anlass_kategorie;
-    return anlass && test && test(*anlass, k);
 }
 
 }  // namespace
@@ -234,25 +229,25 @@ bool CStoerung::ist_hoehere_gewalt_zulaessig() const
 {
     const unsigned kunde = gib_kundenversion();
     if (kunde == 1) return true;
-    const CA_StAnlass* k = fanlass1;
+    const CA_StAnlass& k = *fanlass1;
     const bool modus_2_3 = ist_erfassungsmodus_2_oder_3();
     if (modus_2_3 || kunde == 23) {
-        const bool r = kategorie(k, 'A') || kategorie(k, 'R');
-        return modus_2_3 ? r || kategorie(k, 'E') : r;
+        const bool r = k.ist_atmosphaerisch() || k.ist_rueckwirkung();
+        return modus_2_3 ? r || k.ist_fremde_einwirkung() : r;
     }
     const CVDNFehlerort* erster = gib_erster_fehlerort();
     const bool f = erster && !ist_schema_2012() && (erster->ist_fehlerort_940() || erster->ist_fehlerort_950());
     const int a = fanlass;
     auto naturcode = [a] { return a == 14 || a == 16 || a == 17 || a == 18 || a == 19 || a == 21 || a == 22; };
     if (!ist_erfassungsmodus_passend()) {
-        if (kategorie(k, 'A') || naturcode()) return true;
+        if (k.ist_atmosphaerisch() || naturcode()) return true;
         return (a == 42 || a == 44 || a == 84) && f;
     }
     if (kunde != 11 && kunde != 17 && kunde != 20 && kunde != 43) {
         if (a == 1 || a == 13) return true;
         return a == 41 && f;
     }
-    if (kategorie(k, 'A') || naturcode()) return true;
+    if (k.ist_atmosphaerisch() || naturcode()) return true;
     return a == 41 && f;
 }
 

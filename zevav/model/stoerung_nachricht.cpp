@@ -1,5 +1,6 @@
 // The fault record to and from its protocol message pair MCSt_base and
 // MCStoerung.
+#include "zevav/model/ca_stanlass.h"
 #include "zevav/model/cst_base.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
@@ -92,9 +93,7 @@ void CStoerung::schreibe_in_nachricht(o2_zevav::MCStoerung& n) const
         vs->CVu_base::schreibe_in_nachricht(*m->mutable_b());
         vs->schreibe_in_nachricht(*m->mutable_vs());
     }
-    o2_zevav::MCA_StAnlass* anlass = n.mutable_fanlass1();
-    const SStoerungDienste& dienste = gib_stoerung_dienste();
-    if (fanlass1 && dienste.anlass_in_nachricht) dienste.anlass_in_nachricht(*fanlass1, *anlass);
+    fanlass1->schreibe_nachricht(*n.mutable_fanlass1());
     fte.schreibe_message(*n.mutable_fte());
     n.set_ftexthg_mod(ftexthg_mod);
     n.set_fb_delete(fb_delete);
@@ -217,10 +216,8 @@ void CStoerung::lese_aus_nachricht(const o2_zevav::MCStoerung& n)
         vs->CVu_base::lese_aus_nachricht(m.b());
         vs->lese_aus_nachricht(m.vs());
     }
-    const SStoerungDienste& dienste = gib_stoerung_dienste();
-    if (!fanlass1 && dienste.erzeuge_anlass && dienste.anlass_aus_nachricht)
-        fanlass1 = dienste.erzeuge_anlass(this, nullptr);
-    if (fanlass1 && dienste.anlass_aus_nachricht) dienste.anlass_aus_nachricht(*fanlass1, *this, n.fanlass1());
+    fanlass1->lese_nachricht(n.fanlass1());
+    fanlass1->setze_eigentuemer(this);
     fte.lese_message(n.fte());
     ftexthg_mod = n.ftexthg_mod();
     fb_delete = n.fb_delete();

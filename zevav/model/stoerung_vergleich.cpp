@@ -17,20 +17,6 @@ namespace {
 
 constexpr int NG = 99999999;
 
-// The force-majeure code for the history: "0" to "4" and "9", "" for not
-// set; any other value throws CFehler (PROGRAMMIERFEHLER) "Aufzaehlungstyp
-// nicht beruecksichigt".
-std::string hg_code_streng(int hg)
-{
-    switch (hg) {
-    case 0: case 1: case 2: case 3: case 4: case 9: return std::to_string(hg);
-    case NG: return std::string();
-    default:
-        throw CFehler(E_PROGRAMMIERFEHLER, funktion_klasse(), "gib_vdn_hg",
-                      uebersetze(CString("Aufzaehlungstyp nicht beruecksichigt"), funktion_klasse()).als_std_string());
-    }
-}
-
 bool nahe(double a, double b) { return !(std::fabs(a - b) > 0.0001); }
 
 bool gleiche_teile(const CZeitVDN& a, const CZeitVDN& b) { return !(a != b); }
@@ -189,17 +175,14 @@ void vergleiche_stoerung(CStoerung& st, const CStoerung* vergleich)
     lauf.zeiten("Störungsbeginn TA", v.gib_ta(), st.gib_ta(), v.gib_ta() != st.gib_ta());
     lauf.zeiten("Störungsende", v.gib_te(), st.gib_te(), v.gib_te() != st.gib_te());
     lauf.texte("Anlass A", als_text(v.gib_anlass_text()), als_text(st.gib_anlass_text()));
-    lauf.texte("Auswirkung B", als_text(gib_vdn_stoerungsauswirkung(v.gib_auswirkung())),
-               als_text(gib_vdn_stoerungsauswirkung(st.gib_auswirkung())));
-    lauf.texte("Fehlerart C", als_text(gib_vdn_fehlerart(v.gib_fehlerart())),
-               als_text(gib_vdn_fehlerart(st.gib_fehlerart())));
-    lauf.texte("Unterbrechung RE", als_text(gib_vdn_unterbrechung(v.gib_unterbrechung())),
-               als_text(gib_vdn_unterbrechung(st.gib_unterbrechung())));
+    lauf.texte("Auswirkung B", als_text(v.gib_auswirkung_code()), als_text(st.gib_auswirkung_code()));
+    lauf.texte("Fehlerart C", als_text(v.gib_fehlerart_code()), als_text(st.gib_fehlerart_code()));
+    lauf.texte("Unterbrechung RE", als_text(v.gib_unterbrechung_code()), als_text(st.gib_unterbrechung_code()));
     lauf.texte("Rückwirkung HR", als_text(gib_vdn_spannungsgruppe_code(static_cast<ESpannungsgruppe>(v.gib_hr()))),
                als_text(gib_vdn_spannungsgruppe_code(static_cast<ESpannungsgruppe>(st.gib_hr()))));
     lauf.geaendert("Bemerkung", v.gib_bemerkung(), st.gib_bemerkung(), "modifizierte Bemerkung");
     lauf.geaendert("Sonstiges (Text)", v.gib_leitsystem(), st.gib_leitsystem(), "modifizierter Text (Sonstiges)");
-    lauf.texte("Höhere Gewalt", als_text(hg_code_streng(v.gib_hg())), als_text(hg_code_streng(st.gib_hg())));
+    lauf.texte("Höhere Gewalt", als_text(gib_vdn_hg(v.gib_hg())), als_text(gib_vdn_hg(st.gib_hg())));
     lauf.geaendert("Text zu HG", v.gib_naturkatastrophe(), st.gib_naturkatastrophe(), "modifizierter Text zu HG");
     lauf.zeiten("Eintreffen am Störungsort", v.gib_murvask_eintreffen(), st.gib_murvask_eintreffen(),
                 !(v.gib_murvask_eintreffen() == st.gib_murvask_eintreffen()));

@@ -52,16 +52,6 @@ protected:
         CStoerungen::importiere_regeln(CQString(), regeldatei("ob.inf", 'o', {"S01", "S03", "S04", "S05", "OE1"}),
                                        CQString(), true);
 
-        SStoerungDienste& d = gib_stoerung_dienste();
-        d.erzeuge_anlass = [](CStoerung* e, const CA_StAnlass* q) {
-            return q ? new CA_StAnlass(e, *q) : new CA_StAnlass(e);
-        };
-        d.loesche_anlass = [](CA_StAnlass* a) { delete a; };
-        d.anlass_text = [](const CA_StAnlass& a) { return a.gib_text(); };
-        d.anlass_nr = [](const CA_StAnlass& a) { return static_cast<int>(a.gib_anlass()); };
-        d.setze_anlass_eintrag_nr = [](CA_StAnlass& a, int nr) { a.setze_anlass(nr); };
-        d.setze_anlass_eintrag_text = [](CA_StAnlass& a, const std::string& t) { a.setze_text(t); };
-        d.anlass_kategorie = [](const CA_StAnlass& a, char k) { return k == 'P' && a.ist_geplant(); };
 
         katalog("Stoerungsanlass_B_2006", {"10", "19", "91", "90", "G1", "G2", "G3", "G4", "G7"});
         katalog("Stoerungsanlass_B", {"10", "19", "91", "G1", "G2", "G3"});

@@ -59,8 +59,6 @@ PlausiBTest::PlausiBTest()
                                    datei("i.inf", zeilen(REGELN_I, "x")), false);
     CStoerungen::importiere_regeln(CQString(), datei("ob.inf", zeilen({"OE2", "OE3", "OE4", "OE5"}, "x")),
                                    CQString(), true);
-    gib_stoerung_dienste().erzeuge_anlass = [](CStoerung* e, const CA_StAnlass*) { return new CA_StAnlass(e); };
-    gib_stoerung_dienste().loesche_anlass = [](CA_StAnlass* a) { delete a; };
     setze_feldaktualisierung_aus(false);
     for (const char* name : {"Fehlerort_B", "Fehlerort_I", "Ausfallart", "Fehlerursache"}) {
         CInfoBasis& k = gib_eingebaute_infobasis(name);

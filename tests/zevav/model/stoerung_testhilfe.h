@@ -5,6 +5,7 @@
 
 #include "tests/zevav/model/netz_testhilfe.h"
 #include "tests/zevav/model/verfeinerung_testhilfe.h"
+#include "zevav/model/ca_stanlass.h"
 #include "zevav/model/cst_base.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/stromglobal.h"
@@ -12,6 +13,27 @@
 #include <memory>
 
 namespace stoerung_test {
+
+// A cause number of the group that the letter names for the standard
+// catalogue ("1", "A", "E", "X", "R", "M", "P"); any other letter: none.
+inline int anlass_der_gruppe(char gruppe)
+{
+    switch (gruppe) {
+    case '1': return 0;
+    case 'A': return 1;
+    case 'E': return 13;
+    case 'X': return 34;
+    case 'R': return 41;
+    case 'M': return 26;
+    case 'P': return 45;
+    default: return 99999999;
+    }
+}
+
+// Gives the first cause entry its own number, which its group tests read,
+// apart from the fault's cause number.
+inline void setze_erstanlass(CStoerung& st, int nr) { st.gib_anlass1()->setze_anlass(nr); }
+inline void setze_geplant(CStoerung& st, bool geplant) { setze_erstanlass(st, geplant ? 45 : 99999999); }
 
 class StoerungTest : public verfeinerung_test::SitzungsTest {
 protected:

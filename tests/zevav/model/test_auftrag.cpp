@@ -54,13 +54,6 @@ class AuftragTest : public stoerung_test::StoerungTest {
 protected:
     AuftragTest() : faktualisierung_aus(ist_feldaktualisierung_aus())
     {
-        SStoerungDienste& d = gib_stoerung_dienste();
-        d.erzeuge_anlass = [](CStoerung*, const CA_StAnlass*) {
-            static char anlass;
-            return reinterpret_cast<CA_StAnlass*>(&anlass);
-        };
-        d.anlass_kategorie = [this](const CA_StAnlass&, char k) { return fgeplant && k == 'P'; };
-        d.anlass_nr = [this](const CA_StAnlass&) { return fanlass; };
     }
     ~AuftragTest() override
     {
@@ -71,6 +64,8 @@ protected:
     std::unique_ptr<CStoerung> stoerung(int spgruppe)
     {
         auto st = std::make_unique<CStoerung>(1, spgruppe);
+        st->setze_anlass_nr(fanlass);
+        stoerung_test::setze_erstanlass(*st, fanlass);
         st->schluessel().spgruppe = static_cast<ESpannungsgruppe>(spgruppe);
         st->setze_netzbereich(CQString("Nord"));
         st->setze_motext(CQString("IH-4711"));
@@ -109,7 +104,6 @@ protected:
 
     eintrag_test::Beschreibung fbeschreibung;
     bool faktualisierung_aus;
-    bool fgeplant = false;
     int fanlass = 13;
 };
 
@@ -220,9 +214,9 @@ TEST_F(AuftragTest, ErlaubteArtenNachAnlassUndAuftraegen)
     };
     for (size_t i = 0; i < faelle.size(); ++i) {
         const Fall& f = faelle[i];
-        fgeplant = f.geplant;
         fanlass = f.anlass;
         auto st = stoerung(f.spgruppe);
+        ASSERT_EQ(st->pruefe_anlass_kategorie(), f.geplant) << "case " << i;
         A* a = nullptr;
         for (int n = 0; n < f.auftraege; ++n) a = st->neuer_auftrag();
         Feld art;

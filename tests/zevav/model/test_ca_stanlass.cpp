@@ -92,4 +92,10 @@ TEST_F(AnlassTest, MessageRoundTripKeepsTheOwner)
     const CA_StAnlass kopie(nullptr, b);
     EXPECT_EQ(kopie.gib_eigentuemer(), nullptr);
     EXPECT_EQ(kopie.gib_text(), b.gib_text());
+    EXPECT_EQ(kopie.gib_anlass(), 44);
+    // The plain copy keeps the owner.
+    const CA_StAnlass gleich(b);
+    EXPECT_EQ(gleich.gib_eigentuemer(), &st);
+    EXPECT_EQ(gleich.gib_anlass(), 44);
+    EXPECT_EQ(gleich.gib_text(), b.gib_text());
 }

@@ -231,17 +231,8 @@ TEST_F(StoerungTest, CopyUnderCustomerVersions)
 
 TEST_F(StoerungTest, OwnedSubRecordsAndServicesAreUsed)
 {
-    int anlass = 0;
-    // Stand-in cause entry of a later part: the address of a local.
-    static int anlass_speicher;
-    gib_stoerung_dienste().erzeuge_anlass = [&](CStoerung*, const CA_StAnlass*) {
-        ++anlass;
-        return reinterpret_cast<CA_StAnlass*>(&anlass_speicher);
-    };
-    gib_stoerung_dienste().loesche_anlass = [&](CA_StAnlass*) { --anlass; };
     {
         CStoerung st;
-        EXPECT_EQ(st.gib_anlass1(), reinterpret_cast<CA_StAnlass*>(&anlass_speicher));
         CAuftrag* auftrag = st.neuer_auftrag();
         CSpannungseinbruch* einbruch = st.neuer_spgeinbruch();
         CStoerung kopie(st);
@@ -251,11 +242,12 @@ TEST_F(StoerungTest, OwnedSubRecordsAndServicesAreUsed)
         EXPECT_EQ(kopie.gib_auftraege()[0]->gib_stoerung(), &kopie);
         EXPECT_NE(kopie.gib_spannungseinbrueche()[0], einbruch);
         EXPECT_EQ(kopie.gib_spannungseinbrueche()[0]->gib_stoerung(), &kopie);
-        EXPECT_EQ(anlass, 2);
+        ASSERT_NE(kopie.gib_anlass1(), nullptr);
+        EXPECT_NE(kopie.gib_anlass1(), st.gib_anlass1());
+        EXPECT_EQ(kopie.gib_anlass1()->gib_eigentuemer(), &kopie);
     }
-    // The orders and dips go with their faults (the leak check of the
-    // sanitized tree sees them).
-    EXPECT_EQ(anlass, 0);
+    // The orders, dips and cause entries go with their faults (the leak
+    // check of the sanitized tree sees them).
 }
 
 TEST_F(StoerungTest, RemovalOfAForeignEntryThrows)

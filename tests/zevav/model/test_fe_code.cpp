@@ -30,36 +30,37 @@ void setze(CVDNFehlerort& fe, const SZahlen& z)
 
 TEST(FortCodes, Tabellen)
 {
-    EXPECT_EQ(gib_vdn_fort_leitung(NG), "   ");
-    EXPECT_EQ(gib_vdn_fort_leitung(21), "???");
+    EXPECT_EQ(gib_vdn_fort_art(NG), "   ");
+    EXPECT_EQ(gib_vdn_fort_art(21), "???");
     for (int ltg = 1; ltg <= 58; ++ltg) {
-        const std::string code = gib_vdn_fort_leitung(ltg);
+        const std::string code = gib_vdn_fort_art(ltg);
         if (code != "???") {
-            EXPECT_EQ(gib_fort_leitung_zu_code(code), ltg) << code;
+            EXPECT_EQ(gib_vdn_fort_art(code), ltg) << code;
         }
     }
-    EXPECT_EQ(gib_fort_leitung_zu_code("006"), 34);
-    EXPECT_EQ(gib_fort_leitung_zu_code("008"), 36);
-    EXPECT_EQ(gib_fort_leitung_zu_code("03a"), NG);
-    EXPECT_EQ(gib_fort_leitung_zu_code("03A "), NG);
+    EXPECT_EQ(gib_vdn_fort_art("006"), 34);
+    EXPECT_EQ(gib_vdn_fort_art("008"), 36);
+    EXPECT_EQ(gib_vdn_fort_art("03a"), NG);
+    EXPECT_EQ(gib_vdn_fort_art("03A "), NG);
     // A character that stands twice gives its first number.
-    EXPECT_EQ(gib_fort_stationselement_zu_code("5"), 4);
-    EXPECT_EQ(gib_fort_stationselement_zu_code("8"), 7);
-    EXPECT_EQ(gib_fort_stationselement_zu_code("AB"), NG);
-    EXPECT_EQ(gib_fort_stationselement_zu_code(""), NG);
-    EXPECT_EQ(gib_fort_murvask_zu_code("M"), 22);
+    EXPECT_EQ(gib_vdn_fort_stationselement("5"), 4);
+    EXPECT_EQ(gib_vdn_fort_stationselement("8"), 7);
+    EXPECT_EQ(gib_vdn_fort_stationselement("AB"), NG);
+    EXPECT_EQ(gib_vdn_fort_stationselement(""), NG);
+    EXPECT_EQ(gib_vdn_fort_murvask("M"), 22);
     EXPECT_EQ(gib_vdn_fort_stationstyp(NG), " ");
     EXPECT_THROW(gib_vdn_fort_stationstyp(7), CFehler);
     EXPECT_THROW(gib_vdn_fort_stationsisolierung(0), CFehler);
     EXPECT_THROW(gib_vdn_fort_stationselement(22), CFehler);
     EXPECT_THROW(gib_vdn_fort_murvask(0), CFehler);
     EXPECT_EQ(gib_vdn_ausfallart(100000003), "4");
-    EXPECT_EQ(gib_ausfallart_zu_code("F"), 100000010);
-    EXPECT_THROW(gib_ausfallart_zu_code("X"), CFehler);
-    EXPECT_THROW(gib_vdn_ausfallart(100000011), CFehler);
-    EXPECT_EQ(gib_vdn_ursache(16), "90");
-    EXPECT_EQ(gib_ursache_zu_code("44"), 9);
-    EXPECT_EQ(gib_ursache_zu_code("45"), 100000000);
+    EXPECT_EQ(gib_vdn_ausfallart("F"), 100000010);
+    EXPECT_THROW(gib_vdn_ausfallart("X"), CFehler);
+    EXPECT_EQ(gib_vdn_ausfallart(100000011), "Z");
+    EXPECT_THROW(gib_vdn_ausfallart(100000012), CFehler);
+    EXPECT_EQ(gib_vdn_fort_ursache(16), "90");
+    EXPECT_EQ(gib_vdn_fort_ursache("44"), 9);
+    EXPECT_EQ(gib_vdn_fort_ursache("45"), 100000000);
 }
 
 TEST_F(FeCode, Zusammensetzung)

@@ -88,7 +88,7 @@ TEST_F(FeNetzbestand, KabelVariante43UndSchemaI)
     // Schema I installations read the short cable forms.
     CErfassungsmodusSicherung sicherung;
     setze_erfassungsmodus(4);
-    EXPECT_EQ(gib_fort_leitung_zu_code("3B2"), 5);
+    EXPECT_EQ(gib_vdn_fort_art("3B2"), 5);
     auto code = [](const char* text) { return [text](CVDNFehlerort& fe) { fe.setze_vdn_code(text, true); }; };
     auto pe = [](CGGDatensatz& n) { n.addiere_vdn_kabelisolierungwert(1, 3); };
     auto pe_und_10 = [](CGGDatensatz& n) {

@@ -1,4 +1,5 @@
 #include "tests/zevav/model/netz_testhilfe.h"
+#include "tests/zevav/model/stoerung_testhilfe.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/netzpruefung.h"
@@ -333,16 +334,6 @@ TEST_F(StatistikTest, StoerungenJeKunde)
 
 TEST_F(StatistikTest, AnteilDerUrsache79)
 {
-    const SStoerungDienste dienste = gib_stoerung_dienste();
-    static int anlass = 0;
-    bool kategorie = false;
-    gib_stoerung_dienste().erzeuge_anlass = [](CStoerung*, const CA_StAnlass*) {
-        return reinterpret_cast<CA_StAnlass*>(&anlass);
-    };
-    gib_stoerung_dienste().loesche_anlass = [](CA_StAnlass*) {};
-    gib_stoerung_dienste().anlass_kategorie = [&kategorie](const CA_StAnlass&, char k) {
-        return k == 'P' && kategorie;
-    };
     auto n = geladen(schluessel(1, "1", "N1", 2020), 1);
     stoerungen(3, n, nullptr, 1);
     // MVA-minutes 100, 20 and 20 in ten-minute stages; the last two of cause 79.
@@ -356,8 +347,12 @@ TEST_F(StatistikTest, AnteilDerUrsache79)
     }
     fstoerungen[1]->setze_anlass_nr(79);
     fstoerungen[2]->setze_anlass_nr(79);
+    // The planned category of every fault's first cause.
+    const auto kategorie = [this](bool geplant) {
+        for (int i = 0; i < 3; ++i) stoerung_test::setze_geplant(*fstoerungen[i], geplant);
+    };
     // No installed power: the figures are 0 and the share is no number.
-    kategorie = true;
+    kategorie(true);
     EXPECT_FALSE(statistik(n).contains("Stat23"));
     n->addiere_vdn_scheinleistungwert(E_VDN_SL_KUNDENTRAFOS, 40);
     // Share 40 / 140.
@@ -366,13 +361,12 @@ TEST_F(StatistikTest, AnteilDerUrsache79)
     fstoerungen[0]->gib_versorgungsstufen()[0]->setze_ausgef_mvamin(200);
     EXPECT_FALSE(statistik(n).contains("Stat23"));
     // No fault in the category: the share is infinite.
-    kategorie = false;
+    kategorie(false);
     EXPECT_TRUE(statistik(n).contains("Stat23"));
     // No fault of cause 79: not tested.
     fstoerungen[1]->setze_anlass_nr(1);
     fstoerungen[2]->setze_anlass_nr(1);
     EXPECT_FALSE(statistik(n).contains("Stat23"));
-    gib_stoerung_dienste() = dienste;
 }
 
 TEST_F(StatistikTest, MittelspannungsnetzNachLeistung)

@@ -94,20 +94,15 @@ TEST_F(NetzStoerungenTest, Ursachenfilter)
     EXPECT_EQ(n->gib_stoerungen(79), (Liste{a, c}));
     EXPECT_EQ(n->gib_stoerungen(12), (Liste{b}));
     EXPECT_EQ(n->gib_stoerungen(13), Liste{});
-    // Category: the cause entry's "P" test.
+    // Category: the planned test of the cause entry, not the fault's number.
+    for (CStoerung* st : {a, b, c}) stoerung_test::setze_geplant(*st, false);
     EXPECT_EQ(n->gib_stoerungen(55), Liste{});
-    static int eintrag = 0;
-    CA_StAnlass* anlass = reinterpret_cast<CA_StAnlass*>(&eintrag);
-    gib_stoerung_dienste().erzeuge_anlass = [anlass](CStoerung*, const CA_StAnlass*) { return anlass; };
-    gib_stoerung_dienste().loesche_anlass = [](CA_StAnlass*) {};
-    std::vector<char> gefragt;
-    gib_stoerung_dienste().anlass_kategorie = [&](const CA_StAnlass& e, char k) {
-        gefragt.push_back(k);
-        return &e == anlass;
-    };
     CStoerung* mit = stoerung(n, 3);
+    stoerung_test::setze_geplant(*mit, true);
     EXPECT_EQ(n->gib_stoerungen(55), (Liste{mit}));
-    EXPECT_EQ(gefragt, std::vector<char>{'P'});
+    // A planned cause number of the fault itself.
+    CStoerung* g5 = stoerung(n, 75);
+    EXPECT_EQ(n->gib_stoerungen(55), (Liste{mit, g5}));
 }
 
 TEST_F(NetzStoerungenTest, BasisdatensaetzeUndIhreKategorie)
@@ -170,35 +165,6 @@ TEST_F(NetzStoerungenTest, StoerungenMitUnterbrechung)
         EXPECT_EQ(n->hat_stoerung_mit_unterbrechung(), f.zaehlt) << f.schema << " " << f.unterbrechung;
         EXPECT_EQ(n->gib_stoerungen_mit_unterbrechung(), f.zaehlt ? Liste{st} : Liste{});
     }
-}
-
-TEST_F(NetzStoerungenTest, FehlerBeendenDenDurchlauf)
-{
-    static int eintrag = 0;
-    CA_StAnlass* anlass = reinterpret_cast<CA_StAnlass*>(&eintrag);
-    gib_stoerung_dienste().erzeuge_anlass = [anlass](CStoerung*, const CA_StAnlass*) { return anlass; };
-    gib_stoerung_dienste().loesche_anlass = [](CA_StAnlass*) {};
-    int aufrufe = 0;
-    bool programmfehler = true;
-    gib_stoerung_dienste().anlass_kategorie = [&](const CA_StAnlass&, char) -> bool {
-        if (++aufrufe < 2) return true;
-        if (programmfehler) throw CQFehler(E_PROGRAMMIERFEHLER, CQString("kaputt"));
-        throw std::runtime_error("kaputt");
-    };
-    CStoerung* erste = stoerung(n);
-    stoerung(n);
-    stoerung(n);
-    infobasis_test::Sammler log;
-    EXPECT_EQ(n->gib_stoerungen(55), (Liste{erste}));
-    EXPECT_EQ(aufrufe, 2);
-
-    aufrufe = 0;
-    programmfehler = false;
-    EXPECT_EQ(n->gib_stoerungen(55), (Liste{erste}));
-    EXPECT_EQ(log.zaehle(QStringLiteral("Catch exception in CGGDatensatz::gib_stoerungen : kaputt")), 1);
-    // The other walks let it through.
-    aufrufe = 0;
-    EXPECT_THROW(n->gib_eigene_stoerungen(55), std::runtime_error);
 }
 
 }  // namespace

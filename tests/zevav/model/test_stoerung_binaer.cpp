@@ -241,6 +241,17 @@ TEST_F(StoerungBinaerTest, ExportedFaultsReadBackWithLocationsAndStages)
     EXPECT_EQ(s.gib_versorgungsstufen()[0]->gib_eigentuemer(), &s);
 }
 
+TEST_F(StoerungBinaerTest, CauseNumberWithoutCodeIsReadAsItIs)
+{
+    stoerung("F1")->setze_anlass_nr(51);
+    EXPECT_EQ(exportiere(CQString(fpfad)), 1);
+    loesche_alle();
+    EXPECT_EQ(importiere(), std::make_pair(1u, 0u));
+    ASSERT_EQ(gib_alle_stoerungen().size(), 1u);
+    EXPECT_EQ(gib_alle_stoerungen()[0]->gib_anlass(), 51);
+    EXPECT_EQ(gib_alle_stoerungen()[0]->gib_anlass_text(), "");
+}
+
 TEST_F(StoerungBinaerTest, InteractiveImportResetsIdsAndTakesTheNetworkScheme)
 {
     stoerung("F1")->setze_erfassungsmodus_nr(3);

@@ -2,6 +2,8 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/stoerungscodes.h"
 
+#include "foundation/core/cfehler.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,12 +11,6 @@
 #include <vector>
 
 namespace {
-
-// A cause entry kept by the test: number and text.
-struct Anlass {
-    int nr = 99999999;
-    std::string text;
-};
 
 class CodeTest : public stoerung_test::StoerungTest {
 protected:
@@ -24,20 +20,8 @@ protected:
             ++fpruefungen;
             return true;
         };
-        gib_stoerung_dienste().erzeuge_anlass = [this](CStoerung*, const CA_StAnlass*) {
-            return reinterpret_cast<CA_StAnlass*>(&fanlass);
-        };
-        gib_stoerung_dienste().loesche_anlass = [](CA_StAnlass*) {};
-        gib_stoerung_dienste().anlass_nr = [](const CA_StAnlass& a) { return eintrag(a).nr; };
-        gib_stoerung_dienste().anlass_text = [](const CA_StAnlass& a) { return eintrag(a).text; };
-        gib_stoerung_dienste().setze_anlass_eintrag_nr = [](CA_StAnlass& a, int n) { eintrag(a).nr = n; };
-        gib_stoerung_dienste().setze_anlass_eintrag_text = [](CA_StAnlass& a, const std::string& t) {
-            eintrag(a).text = t;
-        };
     }
-    static Anlass& eintrag(const CA_StAnlass& a) { return *reinterpret_cast<Anlass*>(const_cast<CA_StAnlass*>(&a)); }
 
-    Anlass fanlass;
     int fpruefungen = 0;
 };
 
@@ -50,7 +34,7 @@ TEST(StoerungsCodes, TablesBothWays)
 {
     const std::vector<CodeFall> auswirkung{{"11", 0}, {"36", 11}, {"98", 28}, {"97", 29}, {"B1", 30}, {"X9", 54}};
     for (const CodeFall& f : auswirkung) {
-        EXPECT_EQ(gib_vdn_stoerungsauswirkung(std::string(f.code)), f.wert) << f.code;
+        EXPECT_EQ(gib_vdn_stoerungsauswirkung(f.code, false), f.wert) << f.code;
         EXPECT_EQ(gib_vdn_stoerungsauswirkung(f.wert), f.code);
     }
     for (const CodeFall& f : std::vector<CodeFall>{{"11", 0}, {"19", 3}, {"40", 6}, {"69", 9}, {"91", 16}}) {
@@ -66,7 +50,7 @@ TEST(StoerungsCodes, TablesBothWays)
         EXPECT_EQ(gib_spannungseinbruch(f.wert), f.code);
     }
     for (const CodeFall& f : std::vector<CodeFall>{{"0", 0}, {"4", 4}, {"9", 9}}) {
-        EXPECT_EQ(gib_vdn_hg(std::string(f.code)), f.wert);
+        EXPECT_EQ(gib_vdn_hg(f.code, false), f.wert);
         EXPECT_EQ(gib_vdn_hg(f.wert), f.code);
     }
     for (const CodeFall& f :
@@ -78,23 +62,27 @@ TEST(StoerungsCodes, TablesBothWays)
 
 TEST(StoerungsCodes, UnknownAndUnset)
 {
-    // Unknown codes become "not set"; "not set" and non-members write "".
-    for (const char* c : {"10", "3", "x", " 11"}) EXPECT_EQ(gib_vdn_stoerungsauswirkung(std::string(c)), 99999999) << c;
+    // Unknown codes become "not set" or throw; "not set" writes "", other
+    // non-members throw (fault types write "").
+    for (const char* c : {"10", "3", "x", " 11"}) EXPECT_EQ(gib_vdn_stoerungsauswirkung(c, false), 99999999) << c;
     EXPECT_EQ(gib_vdn_fehlerart(std::string("10")), 99999999);
-    EXPECT_EQ(gib_vdn_unterbrechung(std::string("2")), 99999999);
-    EXPECT_EQ(gib_spannungseinbruch(std::string("2")), 99999999);
-    EXPECT_EQ(gib_vdn_hg(std::string(" 1")), 99999999);
-    EXPECT_EQ(gib_vdn_hg(std::string()), 0);
+    EXPECT_THROW(gib_vdn_unterbrechung(std::string("2")), CFehler);
+    EXPECT_THROW(gib_spannungseinbruch(std::string("2")), CFehler);
+    EXPECT_EQ(gib_vdn_hg(" 1", false), 99999999);
+    EXPECT_EQ(gib_vdn_hg("", false), 0);
     EXPECT_EQ(gib_vdn_stoerungsanlass(std::string("0")), 99999999);
     EXPECT_EQ(gib_vdn_stoerungsanlass(std::string("A03")), 99999999);
     EXPECT_EQ(gib_vdn_stoerungsanlass(54), "A03");
-    for (int w : {99999999, -1, 55}) {
-        EXPECT_EQ(gib_vdn_stoerungsauswirkung(w), "");
-        EXPECT_EQ(gib_vdn_fehlerart(w), "");
-        EXPECT_EQ(gib_vdn_unterbrechung(w), "");
-        EXPECT_EQ(gib_vdn_hg(w), "");
+    EXPECT_EQ(gib_vdn_stoerungsauswirkung(99999999), "");
+    EXPECT_EQ(gib_vdn_unterbrechung(99999999), "");
+    EXPECT_EQ(gib_vdn_hg(99999999), "");
+    for (int w : {99999999, -1, 55}) EXPECT_EQ(gib_vdn_fehlerart(w), "");
+    for (int w : {-1, 55}) {
+        EXPECT_THROW(gib_vdn_stoerungsauswirkung(w), CFehler) << w;
+        EXPECT_THROW(gib_vdn_unterbrechung(w), CFehler) << w;
+        EXPECT_THROW(gib_vdn_hg(w), CFehler) << w;
     }
-    EXPECT_EQ(gib_vdn_stoerungsanlass(51), "");
+    EXPECT_THROW(gib_vdn_stoerungsanlass(51), CFehler);
     EXPECT_EQ(gib_vdn_stoerungsanlass(90), "G9");
     EXPECT_EQ(gib_vdn_stoerungsanlass(79), "G9");
 }
@@ -160,9 +148,9 @@ TEST_F(CodeTest, StoredNumbers)
     st.setze_anlass("2A", true);
     EXPECT_EQ(st.gib_anlass(), 20);
     EXPECT_EQ(st.gib_anlass_nr(), 20);
-    EXPECT_EQ(fanlass.text, "2A");
+    EXPECT_EQ(st.gib_anlass1()->gib_text(), "2A");
     st.setze_anlass_nr(75);
-    EXPECT_EQ(fanlass.text, "G5");
+    EXPECT_EQ(st.gib_anlass1()->gib_text(), "G5");
 }
 
 TEST_F(CodeTest, KeySettersAlwaysStoreAndCheck)
@@ -197,7 +185,7 @@ TEST_F(CodeTest, CauseUnderCustomerVersion23)
     EXPECT_EQ(st.gib_anlass_nr(), 0);
     // Without the catalogue holding it, the text is refused but checked.
     st.setze_anlass("Q7", false);
-    EXPECT_EQ(fanlass.text, "");
+    EXPECT_EQ(st.gib_anlass1()->gib_text(), "");
     EXPECT_EQ(fpruefungen, 1);
     CInfoEintrag e;
     e.fcode = CQString("Q7");
@@ -206,7 +194,7 @@ TEST_F(CodeTest, CauseUnderCustomerVersion23)
     katalog.fuege_eintrag_an(e);
     st.setze_anlass("Q7", false);
     katalog.setze_eintraege(alt);
-    EXPECT_EQ(fanlass.text, "Q7");
+    EXPECT_EQ(st.gib_anlass1()->gib_text(), "Q7");
     EXPECT_EQ(st.gib_anlass(), 0);
     EXPECT_EQ(fpruefungen, 2);
 }
@@ -289,6 +277,76 @@ TEST_F(CodeTest, CauseTestsOfTheEntry)
     st.setze_anlass_nr(90);
     EXPECT_TRUE(st.ist_anlass_90());
     EXPECT_EQ(st.gib_anlass_text(), "G9");
+}
+
+}  // namespace
+
+namespace {
+
+// The record's setters and getters never throw for a code or a stored value
+// that the conversion rejects: the code is logged and stored as not set, a
+// value without code reads as the empty text and stays stored.
+TEST_F(CodeTest, SetterUndGetterFangenDieFehlerDerUmwandlung)
+{
+    CStoerung st(1, 2);
+    infobasis_test::Sammler log;
+    st.setze_unterbrechung_code("21", true);
+    EXPECT_NO_THROW(st.setze_unterbrechung_code("2", true));
+    EXPECT_EQ(st.gib_unterbrechung(), 99999999);
+    st.setze_spannungseinbruch_code("1", true);
+    EXPECT_NO_THROW(st.setze_spannungseinbruch_code("x", true));
+    EXPECT_EQ(st.gib_spannungseinbruch(), 99999999);
+    st.setze_auswirkung_code("21", true);
+    EXPECT_NO_THROW(st.setze_auswirkung_code("x1", true));
+    EXPECT_EQ(st.gib_auswirkung(), 99999999);
+    st.setze_hg_code("2", true);
+    EXPECT_NO_THROW(st.setze_hg_code("7", true));
+    EXPECT_EQ(st.gib_hg(), 99999999);
+    EXPECT_EQ(log.zaehle(QStringLiteral("2 ist unzulaessige Kennung bei Versorgungsunterbrechung")), 1);
+    EXPECT_EQ(log.zaehle(QStringLiteral("x ist unzulaessige Kennung bei Spannungseinbruch")), 1);
+    EXPECT_EQ(log.zaehle(QStringLiteral("x1 ist unzulaessige Kennung bei Stoerungsauswirkung")), 1);
+    EXPECT_EQ(log.zaehle(QStringLiteral("7 ist unzulaessige Kennung bei H")), 1);
+
+    st.setze_auswirkung(55);
+    st.setze_unterbrechung(14);
+    st.setze_spannungseinbruch(2);
+    st.setze_hg(5);
+    std::string code = "?";
+    EXPECT_NO_THROW(code = st.gib_auswirkung_code());
+    EXPECT_EQ(code, "");
+    EXPECT_NO_THROW(code = st.gib_unterbrechung_code());
+    EXPECT_EQ(code, "");
+    EXPECT_NO_THROW(code = st.gib_spannungseinbruch_code());
+    EXPECT_EQ(code, "");
+    EXPECT_NO_THROW(code = st.gib_hg_code());
+    EXPECT_EQ(code, "");
+    EXPECT_EQ(st.gib_auswirkung(), 55);
+    EXPECT_EQ(st.gib_hg(), 5);
+    EXPECT_EQ(log.zaehle(QStringLiteral("Aufzaehlungstyp nicht beruecksichigt")), 4);
+
+    // A cause number without code keeps the number and has no text.
+    st.setze_anlass("2A", true);
+    EXPECT_NO_THROW(st.setze_anlass_nr(51));
+    EXPECT_EQ(st.gib_anlass(), 51);
+    EXPECT_EQ(st.gib_anlass_nr(), 51);
+    EXPECT_EQ(st.gib_anlass_text(), "");
+    // "A" codes are written but not read back.
+    st.setze_anlass_nr(54);
+    EXPECT_EQ(st.gib_anlass_text(), "A03");
+}
+
+TEST_F(CodeTest, AbgelehnterAnlassDerVariante23WirdProtokolliert)
+{
+    kunde(23);
+    CStoerung st(1, 2);
+    infobasis_test::Sammler log;
+    EXPECT_NO_THROW(st.setze_anlass("Q8", false));
+    EXPECT_EQ(st.gib_anlass_text(), "");
+    EXPECT_EQ(log.zaehle(QStringLiteral("Q8 ist unzulaessige Kennung bei Stoerungsanlass")), 1);
+    // Without the check the text is taken as it is.
+    st.setze_anlass("Q8", true);
+    EXPECT_EQ(st.gib_anlass_text(), "Q8");
+    EXPECT_EQ(st.gib_anlass(), 0);
 }
 
 }  // namespace

@@ -23,19 +23,6 @@ protected:
     }
     ~StoerungErgaenzungTest() override { CStoerung::setze_fehlerort_ergaenzung(nullptr); }
 
-    // Causes as plain texts kept per entry.
-    void registriere_anlass()
-    {
-        SStoerungDienste& d = gib_stoerung_dienste();
-        d.erzeuge_anlass = [this](CStoerung*, const CA_StAnlass*) {
-            fanlass_speicher.emplace_back(new char);
-            return reinterpret_cast<CA_StAnlass*>(fanlass_speicher.back().get());
-        };
-        d.loesche_anlass = [](CA_StAnlass*) {};
-        d.anlass_text = [this](const CA_StAnlass& a) { return fanlass_text[&a]; };
-        d.setze_anlass_eintrag_text = [this](CA_StAnlass& a, const std::string& t) { fanlass_text[&a] = t; };
-    }
-
     // One attribute: how to read it as text, and how to set it.
     struct Merkmal {
         const char* name;
@@ -76,8 +63,6 @@ protected:
     }
 
     int fvdn = 0;
-    std::vector<std::unique_ptr<char>> fanlass_speicher;
-    std::map<const CA_StAnlass*, std::string> fanlass_text;
 };
 
 TEST_F(StoerungErgaenzungTest, GesetztUndUngesetztJeArt)
@@ -133,7 +118,6 @@ TEST_F(StoerungErgaenzungTest, NichtBesuchteMerkmaleBleiben)
     anders.setze_te(CZeitVDN(2, 3, 2023, 10, 0, 0, 0));
     anders.setze_bemerkung(CQString("andere"));
     anders.neue_versorgungsstufe(true);
-    anders.setze_anlass_nr(44);
     const CSchluessel schluessel = eigen.gib_schluessel();
     eigen.ergaenze_stoerung(anders, true);
     EXPECT_EQ(eigen.gib_schluessel(), schluessel);
@@ -141,7 +125,6 @@ TEST_F(StoerungErgaenzungTest, NichtBesuchteMerkmaleBleiben)
     EXPECT_TRUE(eigen.gib_te().ist_ungueltig());
     EXPECT_TRUE(eigen.gib_bemerkung().isEmpty());
     EXPECT_TRUE(eigen.gib_versorgungsstufen().empty());
-    EXPECT_EQ(eigen.gib_anlass(), NG);
 }
 
 TEST_F(StoerungErgaenzungTest, HoehereGewaltUndNaturkatastrophe)
@@ -208,21 +191,30 @@ TEST_F(StoerungErgaenzungTest, GleicheAuswirkungOhnePruefung)
 
 TEST_F(StoerungErgaenzungTest, AnlassUeberSetzerMitPruefung)
 {
-    registriere_anlass();
     CStoerung eigen(0, 2);
     CStoerung anders(0, 2);
-    ASSERT_NE(anders.gib_anlass1(), nullptr);
-    anders.setze_anlass("A1", true);
+    anders.setze_anlass("2A", true);
     eigen.ergaenze_stoerung(anders, false);
-    EXPECT_EQ(eigen.gib_anlass_text(), "A1");
+    EXPECT_EQ(eigen.gib_anlass_text(), "2A");
+    EXPECT_EQ(eigen.gib_anlass(), 20);
     EXPECT_EQ(fvdn, 1);
     // Equal text: nothing and no check.
     eigen.ergaenze_stoerung(anders, true);
     EXPECT_EQ(fvdn, 1);
     // Set in both without overwriting: kept.
-    anders.setze_anlass("B2", true);
+    anders.setze_anlass("G5", true);
     eigen.ergaenze_stoerung(anders, false);
-    EXPECT_EQ(eigen.gib_anlass_text(), "A1");
+    EXPECT_EQ(eigen.gib_anlass_text(), "2A");
+    eigen.ergaenze_stoerung(anders, true);
+    EXPECT_EQ(eigen.gib_anlass_text(), "G5");
+    // "Not determinable" (01) counts as no cause: neither taken over nor kept.
+    CStoerung unbestimmt(0, 2);
+    unbestimmt.setze_anlass("01", true);
+    CStoerung leer_std(0, 2);
+    leer_std.ergaenze_stoerung(unbestimmt, false);
+    EXPECT_EQ(leer_std.gib_anlass_text(), "");
+    unbestimmt.ergaenze_stoerung(anders, false);
+    EXPECT_EQ(unbestimmt.gib_anlass_text(), "G5");
     // The catalogue check of the alternative catalogue rejects it.
     kunde(23);
     setze_nicht_variante_23(false);

@@ -308,9 +308,23 @@ TEST_F(StoerungFelderTest, FreigabeUndAuftragsnummern)
 
 TEST_F(StoerungFelderTest, HoehereGewaltZulaessig)
 {
-    char anlass_speicher = 0;
-    char kat = ' ';
-    gib_stoerung_dienste().anlass_kategorie = [&](const CA_StAnlass&, char k) { return k == kat; };
+    // The alternative catalogue's causes "K" + group letter.
+    CInfoBasis& katalog = verfeinerung_test::katalog(QStringLiteral("Stoerungsanlass_B"));
+    const CInfoEintraege alt = katalog.gib_eintraege();
+    CInfoEintraege gruppen;
+    for (char k : std::string("1AEXRMP")) {
+        CInfoEintrag e;
+        e.fcode = CQString(QStringLiteral("K") + QLatin1Char(k));
+        e.fkurztext = CQString(QString(QLatin1Char(k)) + QStringLiteral(" Gruppe"));
+        gruppen.push_back(e);
+    }
+    katalog.setze_eintraege(gruppen);
+    const auto in_gruppe = [](CStoerung& st, char k) {
+        if (ist_nicht_variante_23())
+            stoerung_test::setze_erstanlass(st, stoerung_test::anlass_der_gruppe(k));
+        else
+            st.gib_anlass1()->setze_text(std::string("K") + k);
+    };
     auto schema_alt = netz(1, 0, 2010);
     auto nicht_a = netz(2, 1, 2010);
     struct Fall {
@@ -347,19 +361,17 @@ TEST_F(StoerungFelderTest, HoehereGewaltZulaessig)
         {11, 0, 99, 'A', nullptr, nullptr, true},
         {43, 0, 41, ' ', "940", schema_alt, true},
     };
-    gib_stoerung_dienste().erzeuge_anlass = [&](CStoerung*, const CA_StAnlass*) {
-        return reinterpret_cast<CA_StAnlass*>(&anlass_speicher);
-    };
     for (size_t i = 0; i < faelle.size(); ++i) {
         const Fall& f = faelle[i];
         kunde(f.kunde);
-        kat = f.kategorie;
         CStoerung st(f.modus, 2);
         st.setze_anlass_nr(f.anlass);
+        in_gruppe(st, f.kategorie);
         if (f.netz) st.setze_gg(f.netz);
         if (f.ort) st.neuer_fehlerort(true)->setze_vdn_code(f.ort, true);
         EXPECT_EQ(st.ist_hoehere_gewalt_zulaessig(), f.zulaessig) << "case " << i;
     }
+    katalog.setze_eintraege(alt);
 }
 
 TEST_F(StoerungFelderTest, ErsterFehlerortUndSchaeden)
@@ -398,12 +410,6 @@ TEST_F(StoerungFelderTest, SchaedenUeberAlleFehlerorte)
 
 TEST_F(StoerungFelderTest, AuftragsnummernBeiGeplantemAnlass)
 {
-    char anlass_speicher = 0;
-    char kat = ' ';
-    gib_stoerung_dienste().erzeuge_anlass = [&](CStoerung*, const CA_StAnlass*) {
-        return reinterpret_cast<CA_StAnlass*>(&anlass_speicher);
-    };
-    gib_stoerung_dienste().anlass_kategorie = [&](const CA_StAnlass&, char k) { return k == kat; };
     CStoerung st(1, 2);
     auftrag(st, 11);
     // A customer notification is no switching order.
@@ -412,11 +418,14 @@ TEST_F(StoerungFelderTest, AuftragsnummernBeiGeplantemAnlass)
     // Without a running number there is nothing to offer.
     st.neuer_auftrag();
     EXPECT_TRUE(st.gib_auftragsnummern().empty());
-    kat = 'P';
+    st.setze_anlass_nr(45);
     EXPECT_EQ(st.gib_auftragsnummern(), (std::set<CQString>{CQString(""), CQString("11")}));
-    kat = ' ';
-    gib_stoerung_eintrag_dienste().ist_anlass_90 = [](const CA_StAnlass&) { return true; };
+    // Planned switching without interruption (90) is no planned cause.
+    st.setze_anlass_nr(90);
+    ASSERT_FALSE(st.pruefe_anlass_kategorie());
     EXPECT_EQ(st.gib_auftragsnummern().size(), 2u);
+    st.setze_anlass_nr(41);
+    EXPECT_TRUE(st.gib_auftragsnummern().empty());
 }
 
 TEST_F(StoerungFelderTest, SpannungseinbruecheNachZeit)

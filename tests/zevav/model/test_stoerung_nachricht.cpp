@@ -17,15 +17,6 @@ using nachricht_test::unterschiede;
 
 namespace {
 
-// Stand-in for the cause entry of the records above the fault.
-struct SAnlass {
-    int code = 0;
-    std::string text;
-    CStoerung* eigentuemer = nullptr;
-};
-
-SAnlass* anlass(CStoerung& st) { return reinterpret_cast<SAnlass*>(st.gib_anlass1()); }
-
 int zerstoert = 0;
 
 struct ZaehlFehlerort : CVDNFehlerort {
@@ -47,27 +38,7 @@ struct ZaehlBasisFe : CFe_base {
 
 class StoerungNachrichtTest : public stoerung_test::StoerungTest {
 protected:
-    StoerungNachrichtTest()
-    {
-        SStoerungDienste& d = gib_stoerung_dienste();
-        d.erzeuge_anlass = [](CStoerung* st, const CA_StAnlass*) {
-            auto* a = new SAnlass;
-            a->eigentuemer = st;
-            return reinterpret_cast<CA_StAnlass*>(a);
-        };
-        d.loesche_anlass = [](CA_StAnlass* a) { delete reinterpret_cast<SAnlass*>(a); };
-        d.anlass_in_nachricht = [](const CA_StAnlass& a, o2_zevav::MCA_StAnlass& m) {
-            m.set_fanlass(reinterpret_cast<const SAnlass&>(a).code);
-            m.set_fanlass_st(reinterpret_cast<const SAnlass&>(a).text);
-        };
-        d.anlass_aus_nachricht = [](CA_StAnlass& a, CStoerung& st, const o2_zevav::MCA_StAnlass& m) {
-            auto& s = reinterpret_cast<SAnlass&>(a);
-            s.code = m.fanlass();
-            s.text = m.fanlass_st();
-            s.eigentuemer = &st;
-        };
-        zerstoert = 0;
-    }
+    StoerungNachrichtTest() { zerstoert = 0; }
 };
 
 void schreibe(const CStoerung& st, o2_zevav::MStoerung& m)
@@ -119,7 +90,7 @@ TEST_F(StoerungNachrichtTest, EveryFieldSurvivesInItsOwnField)
     for (const CVersorgungsstufen* vs : st.gib_versorgungsstufen()) EXPECT_EQ(vs->gib_eigentuemer(), &st);
     for (const CVu_base* vu : st.gib_basisvu()) EXPECT_EQ(vu->gib_eigentuemer(), &st);
     for (const CFe_base* fe : st.gib_basisfe()) EXPECT_EQ(fe->gib_eigentuemer(), &st);
-    EXPECT_EQ(anlass(st)->eigentuemer, &st);
+    EXPECT_EQ(st.gib_anlass1()->gib_eigentuemer(), &st);
     EXPECT_EQ(st.gib_iddatenbank(), hin.st().fiddatenbank());
     EXPECT_EQ(st.gib_o(), QString::fromStdString(hin.b().fo()));
     EXPECT_EQ(st.gib_schluessel().jahr, 2023u);
@@ -212,27 +183,41 @@ TEST_F(StoerungNachrichtTest, AbsentCauseAndEndReadEmpty)
 {
     CStoerung st;
     lies(st, volle_nachricht());
-    ASSERT_NE(anlass(st)->code, 0);
+    ASSERT_NE(st.gib_anlass1()->gib_anlass(), 0);
+    ASSERT_NE(st.gib_anlass1()->gib_text(), "");
     lies(st, o2_zevav::MStoerung());
-    EXPECT_EQ(anlass(st)->code, 0);
-    EXPECT_EQ(anlass(st)->text, "");
+    EXPECT_EQ(st.gib_anlass1()->gib_anlass(), 0);
+    EXPECT_EQ(st.gib_anlass1()->gib_text(), "");
     EXPECT_EQ(st.gib_te(), CZeitVDN());
     EXPECT_EQ(st.gib_schluessel().jahr, 0u);
 }
 
-// Without the cause services a written fault still carries an empty cause.
-TEST_F(StoerungNachrichtTest, CauseWithoutItsServices)
+// A fault always owns its cause entry; reading fills it and makes the fault
+// its owner, a copy of the fault gets an entry of its own.
+TEST_F(StoerungNachrichtTest, CauseEntryIsOwnedAndCarried)
 {
-    gib_stoerung_dienste() = SStoerungDienste();
     CStoerung st;
-    EXPECT_EQ(st.gib_anlass1(), nullptr);
-    o2_zevav::MStoerung m = volle_nachricht();
+    ASSERT_NE(st.gib_anlass1(), nullptr);
+    o2_zevav::MStoerung m;
+    schreibe(st, m);
+    EXPECT_TRUE(m.st().has_fanlass1());
+    EXPECT_EQ(m.st().fanlass1().fanlass(), 99999999);
+    EXPECT_EQ(m.st().fanlass1().fanlass_st(), "");
+    CStoerung quelle;
+    quelle.setze_anlass("2A", true);
+    schreibe(quelle, m);
+    CA_StAnlass* eintrag = st.gib_anlass1();
+    eintrag->setze_eigentuemer(nullptr);
     lies(st, m);
-    EXPECT_EQ(st.gib_anlass1(), nullptr);
-    o2_zevav::MStoerung zurueck;
-    schreibe(st, zurueck);
-    EXPECT_TRUE(zurueck.st().has_fanlass1());
-    EXPECT_EQ(zurueck.st().fanlass1().fanlass(), 0);
+    EXPECT_EQ(st.gib_anlass1(), eintrag);
+    EXPECT_EQ(eintrag->gib_eigentuemer(), &st);
+    EXPECT_EQ(eintrag->gib_anlass(), 20);
+    EXPECT_EQ(eintrag->gib_text(), "2A");
+    CStoerung kopie(st);
+    ASSERT_NE(kopie.gib_anlass1(), eintrag);
+    EXPECT_EQ(kopie.gib_anlass1()->gib_eigentuemer(), &kopie);
+    EXPECT_EQ(kopie.gib_anlass1()->gib_anlass(), 20);
+    EXPECT_EQ(kopie.gib_anlass_text(), "2A");
 }
 
 TEST_F(StoerungNachrichtTest, CheckStatusMapIsReplaced)

@@ -122,12 +122,14 @@ TEST_F(StoerungSummenTest, Selection8WeighsTheApparentPower)
     CStoerung& null = voll("11:00", 10, 8);
     kein_gewicht(null);
     CStoerung& eins = voll("12:00", 10, 2);
+    stoerung_test::setze_geplant(null, true);
+    stoerung_test::setze_geplant(eins, true);
     CSt_base& b_halb = basis("13:00", 10, 16, 47);
     CSt_base& b_null = basis("14:00", 10, 32, 49);
     const CStoerungsmenge menge{&halb, &null, &eins, &b_halb, &b_null};
     const CZeitVDN von = um("00:00");
     const CZeitVDN bis = um("23:00");
-    // Every full fault with a cause is planned now. The weight counts once:
+    // Every full fault is planned. The weight counts once:
     // full faults' MVA sums are split by kind and so unweighted, the set
     // weights them; base records weight their own sum.
     EXPECT_EQ(summiere_vu_summe(menge, von, bis, 8, 0), std::make_pair(2.0 + 1.0 + 8.0, 3));

@@ -25,18 +25,7 @@ using Aenderung = std::function<void(CStoerung&)>;
 
 class StoerungVergleichTest : public stoerung_test::StoerungTest {
 protected:
-    // A fault's cause entry stands for its owner; its text is kept in fanlass.
-    StoerungVergleichTest() : feintrag_dienste(gib_stoerung_eintrag_dienste())
-    {
-        gib_stoerung_dienste().erzeuge_anlass = [](CStoerung* eigentuemer, const CA_StAnlass*) {
-            return reinterpret_cast<CA_StAnlass*>(eigentuemer);
-        };
-        gib_stoerung_dienste().loesche_anlass = [](CA_StAnlass*) {};
-        gib_stoerung_dienste().anlass_text = [this](const CA_StAnlass& a) {
-            auto it = fanlass.find(reinterpret_cast<const CStoerung*>(&a));
-            return it == fanlass.end() ? std::string() : it->second;
-        };
-    }
+    StoerungVergleichTest() : feintrag_dienste(gib_stoerung_eintrag_dienste()) {}
     ~StoerungVergleichTest() override { gib_stoerung_eintrag_dienste() = feintrag_dienste; }
 
     // A medium-voltage fault with two stages and two fault locations.
@@ -76,7 +65,6 @@ protected:
 
     SStoerungEintragDienste feintrag_dienste;
     historie_test::Anwender fanwender{"Erika"};
-    std::map<const CStoerung*, std::string> fanlass;
     std::unique_ptr<CStoerung> fa, fb;
 };
 
@@ -97,7 +85,7 @@ TEST_F(StoerungVergleichTest, IdentityByAttribute)
         {"begin", [](CStoerung& s) { s.setze_ta(CZeitVDN("01.02.2023 09:06:00")); }, false},
         {"first user", [](CStoerung& s) { s.setze_userersteaenderung(CQString("bert")); }, false},
         {"first time", [](CStoerung& s) { s.setze_zeitersteaenderung(CZeitVDN()); }, false},
-        {"cause text", [this](CStoerung& s) { fanlass[&s] = "11"; }, false},
+        {"cause text", [](CStoerung& s) { s.gib_anlass1()->setze_text("11"); }, false},
         {"effect", [](CStoerung& s) { s.setze_auswirkung(4); }, false},
         {"feedback", [](CStoerung& s) { s.setze_hr(1); }, false},
         {"remark", [](CStoerung& s) { s.setze_bemerkung(CQString("Geheim")); }, false},
@@ -141,7 +129,6 @@ TEST_F(StoerungVergleichTest, IdentityByAttribute)
         {"stage removed", [vu](CStoerung& s) { s.entferne_versorgungsstufe(&vu(s, 1), true); }, false},
     };
     for (const Fall& f : faelle) {
-        fanlass.clear();
         CStoerung& a = fuelle();
         f.aendere(*fb);
         EXPECT_EQ(a.ist_identisch(*fb, true), f.identisch) << f.name;
@@ -202,8 +189,8 @@ TEST_F(StoerungVergleichTest, HistoryRowsByAttribute)
          },
          {{"Störungsbeginn TA", "01.02.2023 09:05:00", "01.02.2023 09:06:00"},
           {"Störungsende", "01.02.2023 11:00:00", "00.00.0000 00:00:00"}}},
-        {"cause and codes", [this](CStoerung& s) {
-             fanlass[&s] = "11";
+        {"cause and codes", [](CStoerung& s) {
+             s.gib_anlass1()->setze_text("11");
              s.setze_auswirkung(99999999);
              s.setze_fehlerart(2);
              s.setze_unterbrechung(2);
@@ -234,6 +221,7 @@ TEST_F(StoerungVergleichTest, HistoryRowsByAttribute)
           {"Stoerung abgeschlossen", "Nein", "Ja"},
           {"Stoerung FNN-relevant", "Ja", "Nein"},
           {"Verursacher", "", "Bagger"}}},
+        {"effect without code", [](CStoerung& s) { s.setze_auswirkung(55); }, {{"Auswirkung B", "23", ""}}},
         {"only the time of the last change",
          [](CStoerung& s) { s.setze_zeitletzteaenderung(CZeitVDN("03.02.2023 08:00:00")); },
          {{"nur Schreibschutz geändert", "02.02.2023 12:00:00", "03.02.2023 08:00:00"}}},
@@ -251,7 +239,6 @@ TEST_F(StoerungVergleichTest, HistoryRowsByAttribute)
          {{"Anzahl Fehlerorte", "2", "3"}, {"FO 1:Ort", "Nord", "Ost"}}},
     };
     for (const Fall& f : faelle) {
-        fanlass.clear();
         CStoerung& a = fuelle();
         f.aendere(a);
         vergleiche_stoerung(a, fb.get());

@@ -238,24 +238,16 @@ TEST_F(StoerungVuRegelnTest, RelevanteStufenUndTypen)
 TEST_F(StoerungVuRegelnTest, KategorieUndZeiten)
 {
     CStoerung& st = stoerung(0, 2, 2023);
-    gib_stoerung_dienste().erzeuge_anlass = [](CStoerung*, const CA_StAnlass*) {
-        static char speicher;
-        return reinterpret_cast<CA_StAnlass*>(&speicher);
-    };
-    bool kategorie_p = true;
-    gib_stoerung_dienste().anlass_kategorie = [&](const CA_StAnlass&, char k) { return k == 'P' && kategorie_p; };
     CStoerung mit_anlass(0, 2);
-    if (!mit_anlass.gib_anlass1()) GTEST_SKIP() << "no cause entry created";
+    mit_anlass.setze_anlass_nr(47);
     EXPECT_FALSE(mit_anlass.hat_kategorie_und_vu_zeiten());
     CVersorgungsstufen& v = vu(mit_anlass, "01.02.2023 10:00:00", nullptr);
     EXPECT_FALSE(mit_anlass.hat_kategorie_und_vu_zeiten());
     v.setze_ende_direkt(CZeitVDN("01.02.2023 10:10:00"));
     EXPECT_TRUE(mit_anlass.hat_kategorie_und_vu_zeiten());
-    kategorie_p = false;
+    mit_anlass.setze_anlass_nr(13);
     EXPECT_FALSE(mit_anlass.hat_kategorie_und_vu_zeiten());
     EXPECT_FALSE(st.hat_kategorie_und_vu_zeiten());
-    gib_stoerung_dienste().erzeuge_anlass = nullptr;
-    gib_stoerung_dienste().loesche_anlass = [](CA_StAnlass*) {};
 }
 
 TEST_F(StoerungVuRegelnTest, DoppelteStufen)

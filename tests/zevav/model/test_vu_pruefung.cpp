@@ -151,15 +151,7 @@ TEST_F(VuPruefungTest, MissingRuleTextLeavesCodeAndEnd)
 
 class VuNetzentgeltTest : public vu_test::VuTest {
 protected:
-    VuNetzentgeltTest() : ffaktoren(CInfoBasis::gib_netzentgeltfaktoren())
-    {
-        static int anlass = 0;
-        gib_stoerung_dienste().erzeuge_anlass = [](CStoerung*, const CA_StAnlass*) {
-            return reinterpret_cast<CA_StAnlass*>(&anlass);
-        };
-        gib_stoerung_dienste().loesche_anlass = [](CA_StAnlass*) {};
-        gib_stoerung_dienste().anlass_kategorie = [this](const CA_StAnlass&, char k) { return k == 'P' && fgeplant; };
-    }
+    VuNetzentgeltTest() : ffaktoren(CInfoBasis::gib_netzentgeltfaktoren()) {}
     ~VuNetzentgeltTest() override { CInfoBasis::setze_netzentgeltfaktoren(ffaktoren); }
 
     // A VDN-relevant scheme-B fault of 2016 with one stage of `sekunden`.
@@ -173,7 +165,6 @@ protected:
         return vu;
     }
 
-    bool fgeplant = false;
     std::map<CQString, double> ffaktoren;
 };
 
@@ -188,11 +179,11 @@ TEST_F(VuNetzentgeltTest, WeightOfTheCountingKind)
     };
     for (const Fall& f : {Fall{true, false, 0, 0, 0.0}, Fall{false, true, 49, 0, 0.0}, Fall{false, true, 3, 24, 0.5},
                           Fall{false, false, 3, 24, 0.0}, Fall{false, false, 3, 0, 1.0}, Fall{false, false, 49, 0, 1.0}}) {
-        fgeplant = f.geplant;
         CVersorgungsstufen& vu = fall(0, 240);
         CStoerung& st = *vu.gib_stoerung();
         if (f.hg) st.setze_hg(1);
         st.setze_anlass_nr(f.anlass);
+        stoerung_test::setze_geplant(st, f.geplant);
         st.neuer_fehlerort(true)->setze_ltg(f.fehlerort);
         EXPECT_EQ(vu.gib_gewichtung(8), f.gewicht) << f.hg << f.geplant << " " << f.anlass << " " << f.fehlerort;
         for (int art : {0, 1, 7, 9}) EXPECT_EQ(vu.gib_gewichtung(art), 1.0);
@@ -205,9 +196,9 @@ TEST_F(VuNetzentgeltTest, LossOfALowVoltageStage)
     CVersorgungsstufen& vu = fall(0, 240);
     vu.setze_ausgef_kundenmin(600);
     EXPECT_NEAR(vu.gib_netzentgeltverlust(), 114.0, 1e-9);
-    fgeplant = true;
+    stoerung_test::setze_geplant(*vu.gib_stoerung(), true);
     EXPECT_NEAR(vu.gib_netzentgeltverlust(), 57.0, 1e-9);
-    fgeplant = false;
+    stoerung_test::setze_geplant(*vu.gib_stoerung(), false);
     vu.setze_ausgef_kundenmin(99999999.0);  // no customers: nothing lost
     EXPECT_EQ(vu.gib_netzentgeltverlust(), 0.0);
 

@@ -244,7 +244,6 @@ TEST_F(VuSummenTest, DirectSumsSkipUnsetValuesAndTakeTheWeight)
          [](const CStoerung& st, int a) { return st.gib_vu_kundengruppe_minuten(12, 0, a); }},
     };
     for (const Summe& s : summen) {
-        fgeplant = false;
         CStoerung& st = fall();
         CVersorgungsstufen& a = vu(st, "10:00", "10:30");
         CVersorgungsstufen& b = vu(st, "10:10", "10:40");
@@ -263,7 +262,7 @@ TEST_F(VuSummenTest, DirectSumsSkipUnsetValuesAndTakeTheWeight)
         halbes_gewicht(st);
         EXPECT_EQ(s.gib(st, 8), 8.0) << s.was;
         EXPECT_EQ(s.gib(st, 9), 16.0) << s.was;
-        fgeplant = false;
+        stoerung_test::setze_geplant(st, false);
         kein_gewicht(st);
         EXPECT_EQ(s.gib(st, 8), NGD) << s.was;
     }

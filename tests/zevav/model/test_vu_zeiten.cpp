@@ -184,11 +184,11 @@ TEST_F(VuZeitenTest, WeightOfSelection8)
     };
     for (const Fall& f : faelle) {
         kunde(f.kunde);
-        fgeplant = f.geplant;
         CStoerung& st = fall();
         if (f.hg) st.setze_hg(1);
         st.setze_hg_verwendet(f.hg_verwendet);
         st.setze_anlass_nr(f.anlass);
+        stoerung_test::setze_geplant(st, f.geplant);
         if (f.fehlerort) st.neuer_fehlerort(true)->setze_ltg(f.fehlerort);
         EXPECT_EQ(st.gib_gewichtung(8), f.gewicht) << f.was;
         for (int auswahl : {0, 1, 7, 9}) EXPECT_EQ(st.gib_gewichtung(auswahl), 1.0) << f.was;

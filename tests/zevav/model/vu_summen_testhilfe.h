@@ -1,5 +1,5 @@
 // Interruption-time and sum tests: faults with timed stages, a switchable
-// cause category and helpers for the stage values.
+// planned first cause and helpers for the stage values.
 #pragma once
 
 #include "tests/zevav/model/vu_testhilfe.h"
@@ -14,16 +14,6 @@ constexpr double NGD = 99999999.0;
 
 class SummenTest : public vu_test::VuTest {
 protected:
-    SummenTest()
-    {
-        static int anlass = 0;
-        gib_stoerung_dienste().erzeuge_anlass = [](CStoerung*, const CA_StAnlass*) {
-            return reinterpret_cast<CA_StAnlass*>(&anlass);
-        };
-        gib_stoerung_dienste().loesche_anlass = [](CA_StAnlass*) {};
-        gib_stoerung_dienste().anlass_kategorie = [this](const CA_StAnlass&, char k) { return k == 'P' && fgeplant; };
-    }
-
     // A scheme-A fault (mode 0) of 2016, medium voltage unless told, its
     // stages not grouped by stations.
     CStoerung& fall(int spg = 2, uint32_t jahr = 2016, int modus = 0)
@@ -49,15 +39,13 @@ protected:
         return v;
     }
     // Selection 8 weighs the fault with 0.5.
-    void halbes_gewicht(CStoerung& st)
+    static void halbes_gewicht(CStoerung& st)
     {
-        fgeplant = true;
         st.setze_anlass_nr(3);
+        stoerung_test::setze_geplant(st, true);
     }
     // Selection 8 weighs the fault with 0.
     static void kein_gewicht(CStoerung& st) { st.setze_hg(1); }
-
-    bool fgeplant = false;
 };
 
 }  // namespace vu_summen_test

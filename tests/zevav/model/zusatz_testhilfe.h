@@ -78,23 +78,6 @@ protected:
     {
         CStoerungen::leere();
         gib_netzliste().clear();
-        SStoerungDienste& d = gib_stoerung_dienste();
-        d.erzeuge_anlass = [](CStoerung* e, const CA_StAnlass* q) {
-            return q ? new CA_StAnlass(e, *q) : new CA_StAnlass(e);
-        };
-        d.loesche_anlass = [](CA_StAnlass* a) { delete a; };
-        d.anlass_nr = [](const CA_StAnlass& a) { return a.gib_anlass(); };
-        d.setze_anlass_eintrag_nr = [](CA_StAnlass& a, int n) { a.setze_anlass(n); };
-        d.anlass_kategorie = [](const CA_StAnlass& a, char k) {
-            switch (k) {
-            case 'P': return a.ist_geplant();
-            case 'M': return a.ist_fehlbedienung();
-            case 'R': return a.ist_rueckwirkung();
-            case 'X': return a.ist_hilfseinrichtung();
-            case '1': return a.ist_kein_erkennbarer();
-            default: return false;
-            }
-        };
         setze_vu_merker(true);
         CStoerungen::importiere_regeln(regeldatei("a.inf", "A", regeln_a()), regeldatei("b.inf", "B", regeln_b()),
                                        CQString(""), false);
