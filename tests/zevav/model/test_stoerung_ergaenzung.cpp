@@ -1,3 +1,4 @@
+#include "tests/zevav/model/pruef_testhilfe.h"
 #include "tests/zevav/model/stoerung_testhilfe.h"
 #include "zevav/model/cvdnfehlerort.h"
 
@@ -14,13 +15,7 @@ constexpr int NG = 99999999;
 
 class StoerungErgaenzungTest : public stoerung_test::StoerungTest {
 protected:
-    StoerungErgaenzungTest()
-    {
-        gib_stoerung_dienste().plausi_vdn = [this](CStoerung&, CQString&, bool) {
-            ++fvdn;
-            return true;
-        };
-    }
+    StoerungErgaenzungTest() = default;
     ~StoerungErgaenzungTest() override { CStoerung::setze_fehlerort_ergaenzung(nullptr); }
 
     // Causes as plain texts kept per entry.
@@ -75,7 +70,9 @@ protected:
         };
     }
 
-    int fvdn = 0;
+    // The VDN checks of the faults it watches.
+    pruef_test::PruefZaehler fzaehler;
+    const int& fvdn = fzaehler.laeufe;
     std::vector<std::unique_ptr<char>> fanlass_speicher;
     std::map<const CA_StAnlass*, std::string> fanlass_text;
 };
@@ -195,6 +192,7 @@ TEST_F(StoerungErgaenzungTest, GleicheAuswirkungOhnePruefung)
 {
     CStoerung eigen(0, 2);
     CStoerung anders(0, 2);
+    fzaehler.beobachte(eigen);
     eigen.setze_auswirkung(22);
     anders.setze_auswirkung(22);
     ASSERT_FALSE(anders.gib_auswirkung_code().empty());
@@ -211,6 +209,7 @@ TEST_F(StoerungErgaenzungTest, AnlassUeberSetzerMitPruefung)
     registriere_anlass();
     CStoerung eigen(0, 2);
     CStoerung anders(0, 2);
+    fzaehler.beobachte(eigen);
     ASSERT_NE(anders.gib_anlass1(), nullptr);
     anders.setze_anlass("A1", true);
     eigen.ergaenze_stoerung(anders, false);

@@ -1,5 +1,7 @@
 #include "tests/zevav/model/stoerung_testhilfe.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/cstoerungen.h"
+#include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/infobasis_einstellungen.h"
 
 #include "foundation/shell/ccthread.h"
@@ -22,19 +24,28 @@ class PlausiTest : public stoerung_test::StoerungTest {
 protected:
     PlausiTest() : fklassen((gib_plausi_klassen(), gib_text_einstellung("/Orvesta/plausi_classes")))
     {
-        gib_stoerung_dienste().plausi_vdn = [this](CStoerung& st, CQString& m, bool flag) {
-            flaeufe.push_back(flag ? 100 : 0);
-            st.gib_pruefstatus_vek()[0] = false;
-            m += QStringLiteral("vdn;");
-            return false;
-        };
+        CStoerungen::leere();
+        CStoerungen::importiere_regeln(datei("a.inf", "S07;Stufe %1 ueberlappt\n"), CQString(), CQString(), false);
         gib_stoerung_dienste().pruefe_plausiklasse = [this](int k, CStoerung&, CQString&) { flaeufe.push_back(k); };
     }
     ~PlausiTest() override
     {
+        CStoerungen::leere();
         setze_einstellung_wert("/Orvesta/plausi_classes", fklassen);
     }
     static void klassen(const char* text) { setze_einstellung_wert("/Orvesta/plausi_classes", CQString(text)); }
+    // A fault that fails the VDN check (two overlapping stages) and the
+    // text of that failure.
+    static void ueberlappend(CStoerung& st)
+    {
+        st.setze_vu_gruppiert(false);
+        for (int stunde : {10, 11}) {
+            CVersorgungsstufen* vu = st.neue_versorgungsstufe(true);
+            vu->setze_beginn_direkt(CZeitVDN(1, 3, 2023, stunde, 0, 0, 0));
+            vu->setze_ende_direkt(CZeitVDN(1, 3, 2023, stunde + 2, 0, 0, 0));
+        }
+    }
+    static QString vdn_text() { return QStringLiteral("S07 : Stufe 1 ueberlappt\\n\\n"); }
 
     CQString fklassen;
     std::vector<int> flaeufe;
@@ -43,6 +54,7 @@ protected:
 TEST_F(PlausiTest, WithoutNetworkEveryClassPasses)
 {
     CStoerung st(1, 2);
+    ueberlappend(st);
     Ansicht a;
     st.setze_ansicht(&a);
     CQString m;
@@ -51,6 +63,7 @@ TEST_F(PlausiTest, WithoutNetworkEveryClassPasses)
     EXPECT_EQ(e, st.gib_pruefstatus_vek());
     EXPECT_EQ(st.gib_pruefstatus_vdn(), 1);
     EXPECT_TRUE(flaeufe.empty());
+    EXPECT_TRUE(m.isEmpty());
     ASSERT_EQ(a.ergebnisse.size(), 1u);
     EXPECT_EQ(a.ergebnisse[0], e);
 }
@@ -59,22 +72,25 @@ TEST_F(PlausiTest, ClassesOfTheSettingRunOnceInOrder)
 {
     CStoerung st(1, 2);
     st.setze_gg(netz(1, 1, 2020));
+    ueberlappend(st);
     CQString m;
     klassen("");
     st.pruefe_plausibilitaet(m, true);
-    EXPECT_EQ(flaeufe, (std::vector<int>{100}));
-    EXPECT_EQ(QString(m), QStringLiteral("vdn;"));
-    flaeufe.clear();
+    EXPECT_TRUE(flaeufe.empty());
+    EXPECT_EQ(QString(m), vdn_text());
+    EXPECT_EQ(st.gib_pruefstatus_vdn(), 2);
+    m.clear();
     klassen("2;2;1");
     const std::map<int, bool> e = st.pruefe_plausibilitaet(m, false);
-    EXPECT_EQ(flaeufe, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(flaeufe, (std::vector<int>{1, 2}));
+    EXPECT_EQ(QString(m), vdn_text());
     EXPECT_FALSE(e.at(0));
     EXPECT_EQ(e, st.gib_pruefstatus_vek());
     flaeufe.clear();
     kunde(12);
     klassen("3");
     st.pruefe_plausibilitaet(m, false);
-    EXPECT_EQ(flaeufe, (std::vector<int>{0}));
+    EXPECT_TRUE(flaeufe.empty());
 }
 
 class Arbeiter : public CCThread {
@@ -100,13 +116,12 @@ TEST_F(PlausiTest, NestedRunsAreLimitedToNine)
 {
     CStoerung st(1, 2);
     st.setze_gg(netz(1, 1, 2020));
-    klassen("");
+    klassen("1");
     std::vector<bool> ergebnisse;
     CQString m;
-    gib_stoerung_dienste().plausi_vdn = [&](CStoerung& s, CQString& text, bool) {
+    gib_stoerung_dienste().pruefe_plausiklasse = [&](int, CStoerung& s, CQString& text) {
         flaeufe.push_back(s.gib_pruefungstiefe());
         ergebnisse.push_back(s.pruefe_plausibilitaet_begrenzt(text));
-        return true;
     };
     EXPECT_TRUE(st.pruefe_plausibilitaet_begrenzt(m));
     EXPECT_EQ(flaeufe, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
