@@ -344,3 +344,41 @@ TEST_F(PlausiATest, DurationRules)
          {msg("R101")}},
     });
 }
+
+TEST_F(PlausiATest, AustrianScheme)
+{
+    auto oa = [](const std::function<void(CStoerung&)>& aendere) {
+        return [aendere](CStoerung& st) {
+            vu(st).setze_anz_unterbr_kunden_direkt(10);
+            vu(st).setze_anz_unterbr_stationen_direkt(5);
+            if (aendere) aendere(st);
+        };
+    };
+    // Every stage also goes through the Austrian stage check, which reports
+    // the stage's missing customer classes (V01, a rule set of its own).
+    const QString v01 = QStringLiteral("V01 : \\n\\n");
+    laufe({
+        {"no customer classes", oa(nullptr), {v01}, 2, 2023, 2},
+        {"power without minutes", oa([](CStoerung& st) {
+             vu(st).setze_unterbr_scheinleistung_direkt(0.5);
+             vu(st).setze_ausgef_mvamin(0);
+         }),
+         {msg("R25M", "36 kV", 2), v01}, 2, 2023, 2},
+        {"no stations", oa([](CStoerung& st) { vu(st).setze_anz_unterbr_stationen_direkt(0); }), {msg("S03", "%1", 3), v01},
+         2, 2023, 2},
+        {"feedback cause, operator missing, location 951", oa([](CStoerung& st) {
+             anlass(st, 41);
+             ort(st, "951");
+             st.setze_hr(3);
+         }),
+         {msg("OE2", "%1", 3), v01}, 2, 2023, 2},
+        {"feedback cause without code, only location 960", oa([](CStoerung& st) {
+             anlass(st, 41);
+             ort(st, "960");
+             st.setze_hr_NB(CQString("Netz Ost"));
+         }),
+         {v01}, 2, 2023, 2},
+        {"feedback location, other cause", oa([](CStoerung& st) { ort(st, "951"); }), {v01, msg("R48", "%1", 2)}, 2, 2023,
+         2},
+    });
+}
