@@ -67,7 +67,7 @@ void pruefe_katalog_und_schluessel(SPlausiA& p)
     if (p.netzart_pflicht && s.gib_netzart_text().empty()) p.melde(0, "R17");
     const CA_StAnlass* anlass = st.gib_anlass1();
     if (!anlass || anlass->ist_ohne_anlass()) p.melde(0, "R18");
-    markiere_pflichtfeld(st.feingabe_anlass, true, 130, 130);
+    if (st.feingabe_anlass) st.feingabe_anlass->setze_freie_eingabe(130);
 }
 
 void pruefe_rueckwirkung(SPlausiA& p)
