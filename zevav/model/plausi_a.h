@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class CEingabeInterface;
 class CStoerung;
 class CVersorgungsstufen;
 
@@ -55,7 +56,6 @@ void pruefe_a_stufen(SPlausiA& p);
 // The fault-location rules.
 void pruefe_a_fehlerorte(SPlausiA& p);
 
-class CEingabeInterface;
 // Marks an entry field required (pflicht) and lifts its lock, or locks it
 // and lifts the requirement, each under its own reason; no field: nothing.
 void markiere_pflichtfeld(CEingabeInterface* feld, bool pflicht, unsigned pflicht_grund, unsigned sperr_grund);
