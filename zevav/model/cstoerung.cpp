@@ -6,6 +6,7 @@
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/spannungseinbruch.h"
+#include "zevav/model/plausi_vdn.h"
 #include "zevav/model/stromglobal.h"
 
 #include "foundation/core/cfehler.h"
@@ -302,11 +303,8 @@ void CStoerung::pruefe_nach_aenderung()
 
 void CStoerung::pruefe_vdn()
 {
-    const SStoerungDienste& dienste = gib_stoerung_dienste();
-    if (dienste.plausi_vdn) {
-        CQString meldungen = leer();
-        dienste.plausi_vdn(*this, meldungen, true);
-    }
+    CQString meldungen = leer();
+    plausi_vdn(*this, meldungen, true);
 }
 
 CVDNFehlerort* CStoerung::neuer_fehlerort(bool ohne_pruefung)

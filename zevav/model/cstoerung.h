@@ -76,12 +76,8 @@ struct SStoerungDienste {
     std::function<void(const o2_zevav::MVerknuepfeStoeAnfrage&)> verknuepfe_stoerung_mit_gg;
     // The intake message of customer version 27; none registered: none.
     std::function<CMeldung*()> erzeuge_meldung;
-    // The VDN plausibility check with the message text and the flag (it
-    // records class 0 and sets the check status; true when the fault
-    // passes; the re-check passes an empty text and true) and the full check
-    // (pruefe_plausibilitaet with an empty text and false, result dropped);
-    // none registered: no check runs.
-    std::function<bool(CStoerung&, CQString& meldungen, bool flag)> plausi_vdn;
+    // The full check (pruefe_plausibilitaet with an empty text and false,
+    // result dropped); none registered: no check runs.
     std::function<void(CStoerung&)> pruefe_plausibilitaet;
 
 };
@@ -179,7 +175,8 @@ public:
     // The full check after a change of checked data (none while nothing is
     // registered).
     void pruefe_nach_aenderung();
-    // The VDN re-check.
+    // The VDN re-check (plausi_vdn with an empty text and the network
+    // comparison on).
     void pruefe_vdn();
 
     // ---- derived tests ----

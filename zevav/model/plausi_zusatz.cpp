@@ -1,6 +1,7 @@
 // The frame of the additional checks and the utility rules RS of customer
 // versions 24, 2 and 20.
 #include "zevav/model/plausi_zusatz.h"
+#include "zevav/model/plausi_vdn.h"
 
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
@@ -181,11 +182,8 @@ bool plausi_zusatz(int klasse, CStoerung& stoerung, CQString& meldungen)
 
 bool CStoerung::pruefe_vdn(bool mit_netzpruefung)
 {
-    const SStoerungDienste& dienste = gib_stoerung_dienste();
-    // Without the check nothing is known: the stored status stays.
-    if (!dienste.plausi_vdn) return false;
     CQString meldungen{QLatin1String("")};
-    const bool ok = dienste.plausi_vdn(*this, meldungen, mit_netzpruefung);
+    const bool ok = plausi_vdn(*this, meldungen, mit_netzpruefung);
     setze_pruefstatus_vdn(ok ? 1 : 2);
     return ok;
 }

@@ -4,6 +4,7 @@
 
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/plausi_zusatz.h"
+#include "zevav/model/plausi_vdn.h"
 
 #include "foundation/shell/ccthread.h"
 
@@ -11,7 +12,7 @@ std::map<int, bool> CStoerung::pruefe_plausibilitaet(CQString& meldungen, bool f
 {
     const SStoerungDienste& dienste = gib_stoerung_dienste();
     if (fgg) {
-        if (dienste.plausi_vdn) dienste.plausi_vdn(*this, meldungen, flag);
+        plausi_vdn(*this, meldungen, flag);
         for (int klasse : {1, 2, 3})
             if (ist_in_steuerliste(klasse)) plausi_zusatz(klasse, *this, meldungen);
     } else {

@@ -4,6 +4,7 @@
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/plausi_vdn.h"
 #include "zevav/model/stromglobal.h"
 
 #include "foundation/core/cfehler.h"
@@ -299,7 +300,6 @@ void pruefe_alle_stoerungen(CQLogBase* log)
         schreibe(log, "Prüfe alle Störungen...");
         log->setze_gesamtschritte(static_cast<unsigned>(alle.size()));
     }
-    const auto& plausi = gib_stoerungsliste_dienste().plausi_vdn_bestanden;
     unsigned schritt = 0;
     for (CStoerung* st : alle) {
         ++schritt;
@@ -308,9 +308,8 @@ void pruefe_alle_stoerungen(CQLogBase* log)
             if (ist_abgebrochen(log)) break;
         }
         if (!st) continue;
-        // Without the check there is no result to store.
-        if (!plausi) continue;
-        st->setze_pruefstatus(plausi(*st) ? 1 : 2, true);
+        CQString meldungen{QLatin1String("")};
+        st->setze_pruefstatus(plausi_vdn(*st, meldungen, true) ? 1 : 2, true);
     }
     const unsigned kunde = gib_kundenversion();
     if (kunde != 91 && kunde != 92) pruefe_eindeutigkeit(log);

@@ -50,9 +50,6 @@ struct SStoerungslisteDienste {
     // The server's answer to the number search of a client.
     std::function<CStoerung*(const CQString& nummer, const CGGDatensatzBasis& netz, const CStoerung* ausser)>
         finde_stoerung_mit_nummer_beim_server;
-    // The VDN plausibility check of a fault with an empty message text;
-    // true when it passes. None registered: the check run sets no status.
-    std::function<bool(CStoerung&)> plausi_vdn_bestanden;
 };
 SStoerungslisteDienste& gib_stoerungsliste_dienste();
 void schreibe_betriebsmittelstatistik();

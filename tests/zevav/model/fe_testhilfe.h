@@ -1,8 +1,9 @@
 // Fixture of the fault-location code tests: faults of a scheme, voltage
 // group and network scheme, the catalogue "Fehlerort_B" with given entries,
-// and a counter of the fault's VDN checks.
+// and a counter of the faults' VDN checks.
 #pragma once
 
+#include "tests/zevav/model/pruef_testhilfe.h"
 #include "tests/zevav/model/stoerung_testhilfe.h"
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cinfobasis.h"
@@ -19,13 +20,7 @@ constexpr int NG = 99999999;
 
 class FeTest : public stoerung_test::StoerungTest {
 protected:
-    FeTest() : fkatalog(gib_eingebaute_infobasis("Fehlerort_B")), falt(fkatalog.gib_eintraege())
-    {
-        gib_stoerung_dienste().plausi_vdn = [this](CStoerung&, CQString&, bool) {
-            ++fpruefungen;
-            return true;
-        };
-    }
+    FeTest() : fkatalog(gib_eingebaute_infobasis("Fehlerort_B")), falt(fkatalog.gib_eintraege()) {}
     ~FeTest() override { fkatalog.setze_eintraege(falt); }
 
     // netzschema -1: no network record.
@@ -33,6 +28,7 @@ protected:
     {
         fstoerungen.push_back(std::make_unique<CStoerung>(erfassungsmodus, spgruppe));
         CStoerung& s = *fstoerungen.back();
+        fzaehler.beobachte(s);
         if (netzschema >= 0) {
             auto netz = std::make_shared<CGGDatensatzBasis>();
             netz->setze_schema(static_cast<uint32_t>(netzschema));
@@ -58,7 +54,8 @@ protected:
 
     CInfoBasis& fkatalog;
     CInfoEintraege falt;
-    int fpruefungen = 0;
+    pruef_test::PruefZaehler fzaehler;
+    int& fpruefungen = fzaehler.laeufe;
     std::vector<std::unique_ptr<CStoerung>> fstoerungen;
 };
 

@@ -8,6 +8,7 @@
 #include "zevav/model/ca_stanlass.h"
 #include "zevav/model/cst_base.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/stoerungsliste.h"
 #include "zevav/model/stromglobal.h"
 
 #include <memory>
@@ -44,6 +45,7 @@ protected:
     {
         kunde(0);
         setze_nicht_variante_23(true);
+        setze_programm_schreibgeschuetzt(false);
     }
     static bool modus_0_und(bool (*lies)())
     {
@@ -53,6 +55,8 @@ protected:
     ~StoerungTest() override
     {
         gib_stoerung_dienste() = fdienste;
+        // The VDN check leaves the state of the last fault it saw.
+        setze_programm_schreibgeschuetzt(false);
         setze_versorgungsmodus(fversorgungsmodus);
         setze_netzbenutzererfassung(fnetzbenutzer);
         gib_alle_stoerungsbasen().clear();

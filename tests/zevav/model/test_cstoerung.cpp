@@ -279,15 +279,25 @@ TEST_F(StoerungTest, RemovalOfAForeignEntryThrows)
 
 TEST_F(StoerungTest, ChecksRunUnlessSuppressed)
 {
-    int vdn = 0;
-    int voll = 0;
-    int nr_bei_pruefung = -1;
-    CStoerung st;
-    gib_stoerung_dienste().plausi_vdn = [&](CStoerung& s, CQString&, bool) {
-        ++vdn;
-        if (!s.gib_versorgungsstufen().empty()) nr_bei_pruefung = s.gib_versorgungsstufen().back()->gib_nr();
-        return true;
+    // Each VDN check ends by telling the observer the check status.
+    struct Beobachter : CStoerungsBeobachter {
+        explicit Beobachter(const CStoerung& s) : st(s) {}
+        const CStoerung& st;
+        int vdn = 0;
+        int nr_bei_pruefung = -1;
+        void zeige_pruefstatus(int) override
+        {
+            ++vdn;
+            if (!st.gib_versorgungsstufen().empty()) nr_bei_pruefung = st.gib_versorgungsstufen().back()->gib_nr();
+        }
+        void zeige_pruefergebnis(const std::map<int, bool>&) override {}
     };
+    int voll = 0;
+    CStoerung st;
+    Beobachter b(st);
+    st.setze_beobachter(&b);
+    const int& vdn = b.vdn;
+    const int& nr_bei_pruefung = b.nr_bei_pruefung;
     gib_stoerung_dienste().pruefe_plausibilitaet = [&](CStoerung&) { ++voll; };
     CVDNFehlerort* fe = st.neuer_fehlerort(false);
     EXPECT_EQ(vdn, 1);

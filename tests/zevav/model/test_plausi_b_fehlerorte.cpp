@@ -1,6 +1,7 @@
 // The scheme-B rules after the stage loop: the fault-level block and the
 // two halves of the fault-location loop.
 #include "tests/zevav/model/plausi_b_testhilfe.h"
+#include "tests/zevav/model/pruef_testhilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -142,8 +143,9 @@ TEST_F(PlausiBFehlerorteTest, OutageTypeWithoutOutageIsLockedClearedAndReported)
         Feld ausfallart;
         fe.feingabe_ausfallart = &ausfallart;
         st.setze_schreibstatus(!f.schreibgeschuetzt);
-        int pruefungen = 0;
-        gib_stoerung_dienste().plausi_vdn = [&](CStoerung&, CQString&, bool) { return ++pruefungen > 0; };
+        pruef_test::PruefZaehler zaehler;
+        zaehler.beobachte(st);
+        const int& pruefungen = zaehler.laeufe;
         const QStringList c = codes(pruefe(st));
         EXPECT_EQ(c.contains("R93") || c.contains("R93A"), *f.regel != 0) << f.jahr << f.auswirkung;
         if (*f.regel) {

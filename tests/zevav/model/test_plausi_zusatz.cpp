@@ -262,24 +262,19 @@ TEST_F(PlausiZusatzTest, ZuvkennAlwaysPasses)
 TEST_F(PlausiZusatzTest, VdnStatusOfAReadFault)
 {
     CStoerung& st = stoerung(1, 2, 2023);
+    st.setze_vdnrelevant(false);  // not subject to the check: passes
     st.setze_pruefstatus_vdn(0);
-    std::vector<bool> flags;
-    bool antwort = false;
-    gib_stoerung_dienste().plausi_vdn = [&](CStoerung&, CQString& text, bool flag) {
-        flags.push_back(flag);
-        text += QStringLiteral("R1");
-        return antwort;
-    };
-    EXPECT_FALSE(st.pruefe_vdn(false));
+    EXPECT_TRUE(st.pruefe_vdn(false));
+    EXPECT_EQ(st.gib_pruefstatus_vdn(), 1);
+    st.setze_vdnrelevant(true);
+    st.setze_vu_gruppiert(false);
+    for (int stunde : {10, 11}) {  // overlapping stages fail
+        CVersorgungsstufen* vu = st.neue_versorgungsstufe(true);
+        vu->setze_beginn_direkt(CZeitVDN(1, 3, 2023, stunde, 0, 0, 0));
+        vu->setze_ende_direkt(CZeitVDN(1, 3, 2023, stunde + 2, 0, 0, 0));
+    }
+    EXPECT_FALSE(st.pruefe_vdn(true));
     EXPECT_EQ(st.gib_pruefstatus_vdn(), 2);
-    antwort = true;
-    EXPECT_TRUE(st.pruefe_vdn(true));
-    EXPECT_EQ(st.gib_pruefstatus_vdn(), 1);
-    EXPECT_EQ(flags, (std::vector<bool>{false, true}));
-    // Without a check the status is not made up.
-    gib_stoerung_dienste().plausi_vdn = nullptr;
-    EXPECT_FALSE(st.pruefe_vdn(false));
-    EXPECT_EQ(st.gib_pruefstatus_vdn(), 1);
 }
 
 TEST_F(PlausiZusatzTest, ValuesAreFilledInOnePass)

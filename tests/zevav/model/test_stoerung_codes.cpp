@@ -1,3 +1,4 @@
+#include "tests/zevav/model/pruef_testhilfe.h"
 #include "tests/zevav/model/stoerung_testhilfe.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/stoerungscodes.h"
@@ -16,13 +17,11 @@ class CodeTest : public stoerung_test::StoerungTest {
 protected:
     CodeTest()
     {
-        gib_stoerung_dienste().plausi_vdn = [this](CStoerung&, CQString&, bool) {
-            ++fpruefungen;
-            return true;
-        };
     }
 
-    int fpruefungen = 0;
+    // The VDN checks of the faults it watches.
+    pruef_test::PruefZaehler fzaehler;
+    int& fpruefungen = fzaehler.laeufe;
 };
 
 struct CodeFall {
@@ -114,6 +113,7 @@ TEST_F(CodeTest, CodeSettersCheckOnlyOnChange)
         {&CStoerung::setze_anlass, &CStoerung::gib_anlass_text, "2A", "G5"}};
     for (const Fall& f : faelle) {
         CStoerung st(1, 2);
+        fzaehler.beobachte(st);
         (st.*f.setze)(f.code, true);
         EXPECT_EQ((st.*f.gib)(), f.code);
         fpruefungen = 0;
@@ -156,6 +156,7 @@ TEST_F(CodeTest, StoredNumbers)
 TEST_F(CodeTest, KeySettersAlwaysStoreAndCheck)
 {
     CStoerung st(1, 2);
+    fzaehler.beobachte(st);
     st.setze_netzart_code("2", false);
     EXPECT_EQ(st.schluessel().netzart, 1);
     st.setze_netzart_code("2", false);
@@ -180,6 +181,7 @@ TEST_F(CodeTest, CauseUnderCustomerVersion23)
     kunde(23);
     setze_nicht_variante_23(false);
     CStoerung st(1, 2);
+    fzaehler.beobachte(st);
     st.setze_anlass("", false);
     EXPECT_EQ(fpruefungen, 0);
     EXPECT_EQ(st.gib_anlass_nr(), 0);
@@ -232,26 +234,6 @@ TEST_F(CodeTest, DisplayNumberDocumentsAndCatalogue)
         s.schluessel().jahr = f.jahr;
         EXPECT_EQ(QString(s.gib_anlasskatalog_name()), QString::fromLatin1(f.name)) << f.kunde << f.modus << f.jahr;
     }
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(CodeTest, ReCheckPassesAnEmptyTextAndTheFlag)
-{
-    std::vector<std::pair<QString, bool>> laeufe;
-    gib_stoerung_dienste().plausi_vdn = [&](CStoerung&, CQString& m, bool flag) {
-        laeufe.emplace_back(m, flag);
-        return true;
-    };
-    CStoerung st(1, 2);
-    st.setze_fehlerart_code("13", false);
-    st.setze_fehlerart_code("13", false);
-    ASSERT_EQ(laeufe.size(), 1u);
-    EXPECT_TRUE(laeufe[0].first.isEmpty());
-    EXPECT_FALSE(laeufe[0].first.isNull());
-    EXPECT_TRUE(laeufe[0].second);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "tests/zevav/model/pruef_testhilfe.h"
 #include "tests/zevav/model/stoerung_testhilfe.h"
 #include "zevav/model/cvdnfehlerort.h"
 
@@ -14,13 +15,7 @@ constexpr int NG = 99999999;
 
 class StoerungErgaenzungTest : public stoerung_test::StoerungTest {
 protected:
-    StoerungErgaenzungTest()
-    {
-        gib_stoerung_dienste().plausi_vdn = [this](CStoerung&, CQString&, bool) {
-            ++fvdn;
-            return true;
-        };
-    }
+    StoerungErgaenzungTest() = default;
     ~StoerungErgaenzungTest() override { CStoerung::setze_fehlerort_ergaenzung(nullptr); }
 
     // One attribute: how to read it as text, and how to set it.
@@ -62,7 +57,9 @@ protected:
         };
     }
 
-    int fvdn = 0;
+    // The VDN checks of the faults it watches.
+    pruef_test::PruefZaehler fzaehler;
+    const int& fvdn = fzaehler.laeufe;
 };
 
 TEST_F(StoerungErgaenzungTest, GesetztUndUngesetztJeArt)
@@ -178,6 +175,7 @@ TEST_F(StoerungErgaenzungTest, GleicheAuswirkungOhnePruefung)
 {
     CStoerung eigen(0, 2);
     CStoerung anders(0, 2);
+    fzaehler.beobachte(eigen);
     eigen.setze_auswirkung(22);
     anders.setze_auswirkung(22);
     ASSERT_FALSE(anders.gib_auswirkung_code().empty());
@@ -193,6 +191,7 @@ TEST_F(StoerungErgaenzungTest, AnlassUeberSetzerMitPruefung)
 {
     CStoerung eigen(0, 2);
     CStoerung anders(0, 2);
+    fzaehler.beobachte(eigen);
     anders.setze_anlass("2A", true);
     eigen.ergaenze_stoerung(anders, false);
     EXPECT_EQ(eigen.gib_anlass_text(), "2A");

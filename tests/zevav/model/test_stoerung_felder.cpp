@@ -1,4 +1,5 @@
 #include "tests/zevav/model/eintrag_testhilfe.h"
+#include "tests/zevav/model/pruef_testhilfe.h"
 #include "tests/zevav/model/stoerung_testhilfe.h"
 #include "zevav/model/auftrag.h"
 #include "zevav/model/cdateninterface.h"
@@ -38,10 +39,6 @@ protected:
     {
         setze_programm_schreibgeschuetzt(false);
         gib_stoerung_dienste().pruefe_plausibilitaet = [this](CStoerung&) { ++fpruefungen; };
-        gib_stoerung_dienste().plausi_vdn = [this](CStoerung&, CQString&, bool) {
-            ++fvdn;
-            return true;
-        };
     }
     ~StoerungFelderTest() override
     {
@@ -59,6 +56,7 @@ protected:
         st->schluessel().spgruppe = static_cast<ESpannungsgruppe>(spgruppe);
         st->schluessel().jahr = jahr;
         st->schluessel().evunummer = CQString("10042");
+        fzaehler.beobachte(*st);
         gib_alle_stoerungen().push_back(st.get());
         fstoerungen.push_back(std::move(st));
         return fstoerungen.back().get();
@@ -90,7 +88,8 @@ protected:
     SStoerungEintragDienste feintraege;
     std::vector<std::unique_ptr<CStoerung>> fstoerungen;
     int fpruefungen = 0;
-    int fvdn = 0;
+    pruef_test::PruefZaehler fzaehler;
+    const int& fvdn = fzaehler.laeufe;
 };
 
 // ---- field helpers ----

@@ -1,5 +1,6 @@
 #include "tests/zevav/model/stoerung_testhilfe.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/cstoerungen.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/infobasis_einstellungen.h"
@@ -24,20 +25,29 @@ class PlausiTest : public stoerung_test::StoerungTest {
 protected:
     PlausiTest() : fklassen((gib_plausi_klassen(), gib_text_einstellung("/Orvesta/plausi_classes")))
     {
-        gib_stoerung_dienste().plausi_vdn = [this](CStoerung& st, CQString& m, bool flag) {
-            flaeufe.push_back(flag ? 100 : 0);
-            st.gib_pruefstatus_vek()[0] = false;
-            m += QStringLiteral("vdn;");
-            return false;
-        };
+        CStoerungen::leere();
+        CStoerungen::importiere_regeln(datei("a.inf", "S07;Stufe %1 ueberlappt\n"), CQString(), CQString(), false);
         setze_vu_merker(true);
     }
     ~PlausiTest() override
     {
+        CStoerungen::leere();
         setze_vu_merker(fvu_merker);
         setze_einstellung_wert("/Orvesta/plausi_classes", fklassen);
     }
     static void klassen(const char* text) { setze_einstellung_wert("/Orvesta/plausi_classes", CQString(text)); }
+    // A fault that fails the VDN check (two overlapping stages) and the
+    // text of that failure.
+    static void ueberlappend(CStoerung& st)
+    {
+        st.setze_vu_gruppiert(false);
+        for (int stunde : {10, 11}) {
+            CVersorgungsstufen* vu = st.neue_versorgungsstufe(true);
+            vu->setze_beginn_direkt(CZeitVDN(1, 3, 2023, stunde, 0, 0, 0));
+            vu->setze_ende_direkt(CZeitVDN(1, 3, 2023, stunde + 2, 0, 0, 0));
+        }
+    }
+    static QString vdn_text() { return QStringLiteral("S07 : Stufe 1 ueberlappt\\n\\n"); }
 
     CQString fklassen;
     bool fvu_merker = ist_vu_merker();
@@ -47,6 +57,7 @@ protected:
 TEST_F(PlausiTest, WithoutNetworkEveryClassPasses)
 {
     CStoerung st(1, 2);
+    ueberlappend(st);
     Ansicht a;
     st.setze_ansicht(&a);
     CQString m;
@@ -54,7 +65,7 @@ TEST_F(PlausiTest, WithoutNetworkEveryClassPasses)
     for (int k : {0, 1, 2, 3}) EXPECT_TRUE(e.at(k)) << k;
     EXPECT_EQ(e, st.gib_pruefstatus_vek());
     EXPECT_EQ(st.gib_pruefstatus_vdn(), 1);
-    EXPECT_TRUE(flaeufe.empty());
+    EXPECT_TRUE(m.isEmpty());
     ASSERT_EQ(a.ergebnisse.size(), 1u);
     EXPECT_EQ(a.ergebnisse[0], e);
 }
@@ -68,26 +79,31 @@ TEST_F(PlausiTest, ClassesOfTheSettingRunOnceInOrder)
     CStoerung st(1, 2);
     st.setze_gg(netz(1, 1, 2020));
     st.neuer_fehlerort(true);
-    st.neue_versorgungsstufe(true)->setze_vdnrelevant(true);
+    ueberlappend(st);
     st.gib_pruefstatus_vek().clear();
     CQString m("");
     klassen("");
     st.pruefe_plausibilitaet(m, true);
-    EXPECT_EQ(flaeufe, (std::vector<int>{100}));
-    EXPECT_EQ(QString(m), QStringLiteral("vdn;"));
+    EXPECT_TRUE(QString(m).startsWith(vdn_text())) << QString(m).toStdString();
+    EXPECT_EQ(QString(m).count(QStringLiteral("RS03 : ")), 0);
     EXPECT_EQ(st.gib_pruefstatus_vek(), (std::map<int, bool>{{0, false}}));
+    EXPECT_EQ(st.gib_pruefstatus_vdn(), 2);
 
-    flaeufe.clear();
     m = CQString("");
     klassen("2;2;1");
     const std::map<int, bool> e = st.pruefe_plausibilitaet(m, false);
-    EXPECT_EQ(flaeufe, (std::vector<int>{0}));
     EXPECT_EQ(e, (std::map<int, bool>{{0, false}, {1, false}, {2, false}}));
     EXPECT_EQ(e, st.gib_pruefstatus_vek());
     const QString text = m;
-    EXPECT_TRUE(text.startsWith(QStringLiteral("vdn;RS03 : ")));
+    EXPECT_TRUE(text.startsWith(vdn_text()));
+    EXPECT_LT(text.indexOf(vdn_text()), text.indexOf(QStringLiteral("RS03 : ")));
     EXPECT_EQ(text.count(QStringLiteral("RS03 : ")), 1);
-    EXPECT_EQ(text.count(QStringLiteral("Stat16 : ")), 1);
+    // Listed twice, run once: as many statistics messages as one run gives.
+    CQString einmal("");
+    klassen("2");
+    st.pruefe_plausibilitaet(einmal, false);
+    EXPECT_GT(QString(einmal).count(QStringLiteral("Stat16 : ")), 0);
+    EXPECT_EQ(text.count(QStringLiteral("Stat16 : ")), QString(einmal).count(QStringLiteral("Stat16 : ")));
     EXPECT_LT(text.indexOf(QStringLiteral("RS05 : ")), text.indexOf(QStringLiteral("Stat16 : ")));
 
     // Class 3 is not run for customer version 12; class 3 alone records it.
@@ -120,23 +136,34 @@ TEST_F(PlausiTest, ViewsNotToldWhileAWorkerExists)
     EXPECT_EQ(st.gib_pruefstatus_vdn(), 1);
 }
 
+// Each run ends by telling the observer, which starts the next run.
+struct Verschachtler : CStoerungsBeobachter {
+    CStoerung* st = nullptr;
+    CQString text;
+    std::vector<int> tiefen;
+    std::vector<bool> ergebnisse;
+    void zeige_pruefstatus(int) override {}
+    void zeige_pruefergebnis(const std::map<int, bool>&) override
+    {
+        tiefen.push_back(st->gib_pruefungstiefe());
+        ergebnisse.push_back(st->pruefe_plausibilitaet_begrenzt(text));
+    }
+};
+
 TEST_F(PlausiTest, NestedRunsAreLimitedToNine)
 {
     CStoerung st(1, 2);
     st.setze_gg(netz(1, 1, 2020));
     klassen("");
-    std::vector<bool> ergebnisse;
-    CQString m;
-    gib_stoerung_dienste().plausi_vdn = [&](CStoerung& s, CQString& text, bool) {
-        flaeufe.push_back(s.gib_pruefungstiefe());
-        ergebnisse.push_back(s.pruefe_plausibilitaet_begrenzt(text));
-        return true;
-    };
-    EXPECT_TRUE(st.pruefe_plausibilitaet_begrenzt(m));
-    EXPECT_EQ(flaeufe, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    Verschachtler v;
+    v.st = &st;
+    st.setze_beobachter(&v);
+    EXPECT_TRUE(st.pruefe_plausibilitaet_begrenzt(v.text));
+    EXPECT_EQ(v.tiefen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     // The innermost (tenth) run is refused first.
-    EXPECT_EQ(ergebnisse, (std::vector<bool>{false, true, true, true, true, true, true, true, true}));
+    EXPECT_EQ(v.ergebnisse, (std::vector<bool>{false, true, true, true, true, true, true, true, true}));
     EXPECT_EQ(st.gib_pruefungstiefe(), 0);
+    st.setze_beobachter(nullptr);
 }
 
 TEST_F(PlausiTest, SwitchOffFlags)

@@ -1,3 +1,4 @@
+#include "tests/zevav/model/pruef_testhilfe.h"
 #include "tests/zevav/model/stoerung_testhilfe.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cstoerungen.h"
@@ -21,10 +22,6 @@ protected:
     StoerungsAbfragenTest()
     {
         leere_netze();
-        gib_stoerung_dienste().plausi_vdn = [this](CStoerung&, CQString&, bool) {
-            ++fpruefungen;
-            return true;
-        };
     }
     ~StoerungsAbfragenTest() override
     {
@@ -63,7 +60,9 @@ protected:
     }
 
     std::vector<std::unique_ptr<CStoerung>> fstoerungen;
-    int fpruefungen = 0;
+    // The VDN checks of the faults it watches.
+    pruef_test::PruefZaehler fzaehler;
+    const int& fpruefungen = fzaehler.laeufe;
 };
 
 TEST_F(StoerungsAbfragenTest, StoerungenMitAnlass)
@@ -95,6 +94,7 @@ TEST_F(StoerungsAbfragenTest, AnlassFuerAlleNurBeiSchreibbarenStoerungen)
     offen->setze_schreibstatus(true);
     ohne_recht->setze_schreibstatus(true);
     ohne_recht->setze_schreibrechte(false);
+    for (CStoerung* st : {offen, gesperrt, ohne_recht}) fzaehler.beobachte(*st);
     EXPECT_EQ(CStoerungen::setze_anlass_fuer_alle({offen, gesperrt, ohne_recht}, CQString("G3")),
               (Liste{gesperrt, ohne_recht}));
     EXPECT_EQ(offen->gib_anlass_text(), "G3");

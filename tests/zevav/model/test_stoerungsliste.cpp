@@ -1,6 +1,8 @@
+#include "tests/zevav/model/pruef_testhilfe.h"
 #include "tests/zevav/model/stoerung_testhilfe.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
+#include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/netzliste.h"
 #include "zevav/model/stoerungsliste.h"
 #include "zevav/model/stoerungspruefung_job.h"
@@ -72,6 +74,19 @@ protected:
         gib_alle_stoerungen().push_back(st.get());
         fstoerungen.push_back(std::move(st));
         return fstoerungen.back().get();
+    }
+
+    // Passes the VDN check: not subject to it.
+    static void bestehend(CStoerung* st) { st->setze_vdnrelevant(false); }
+    // Fails it: two supply stages that overlap.
+    static void ueberlappend(CStoerung* st)
+    {
+        st->setze_vu_gruppiert(false);
+        for (int stunde : {10, 11}) {
+            CVersorgungsstufen* vu = st->neue_versorgungsstufe(true);
+            vu->setze_beginn_direkt(CZeitVDN(1, 3, 2023, stunde, 0, 0, 0));
+            vu->setze_ende_direkt(CZeitVDN(1, 3, 2023, stunde + 2, 0, 0, 0));
+        }
     }
 
     SStoerungslisteDienste fliste_dienste;
@@ -304,15 +319,19 @@ TEST_F(StoerungslisteTest, PruefeAlleSetztStatusUndPrueftEindeutigkeit)
     CStoerung* gut = stoerung(a, "1");
     CStoerung* schlecht = stoerung(a, "2");
     CStoerung* doppelt = stoerung(a, "1");
-    gib_stoerungsliste_dienste().plausi_vdn_bestanden = [&](CStoerung& st) { return &st != schlecht; };
-    setze_programm_schreibgeschuetzt(true);
+    bestehend(gut);
+    bestehend(doppelt);
+    ueberlappend(schlecht);
+    // Read-only faults: the check leaves the program read-only.
     pruefe_alle_stoerungen(nullptr);
+    EXPECT_TRUE(ist_programm_schreibgeschuetzt());
     // Forced statuses; the uniqueness marks are not forced.
     EXPECT_EQ(gut->gib_pruefstatus_vdn(), 1);
     EXPECT_EQ(schlecht->gib_pruefstatus_vdn(), 2);
     EXPECT_EQ(doppelt->gib_pruefstatus_vdn(), 1);
-    setze_programm_schreibgeschuetzt(false);
+    for (CStoerung* st : {gut, schlecht, doppelt}) st->setze_schreibstatus(true);
     pruefe_alle_stoerungen(nullptr);
+    EXPECT_FALSE(ist_programm_schreibgeschuetzt());
     EXPECT_EQ(gut->gib_pruefstatus_vdn(), 2);
     EXPECT_EQ(doppelt->gib_pruefstatus_vdn(), 1);
 }
@@ -322,16 +341,24 @@ TEST_F(StoerungslisteTest, AbgebrochenePruefungPrueftEindeutigkeitTrotzdem)
     auto a = geladen(schluessel(2, "10042", "N1", 2023), 0);
     CStoerung* erste = stoerung(a, "1");
     CStoerung* zweite = stoerung(a, "1");
-    int geprueft = 0;
-    gib_stoerungsliste_dienste().plausi_vdn_bestanden = [&](CStoerung&) { return ++geprueft, true; };
+    for (CStoerung* st : {erste, zweite}) {
+        bestehend(st);
+        st->setze_schreibstatus(true);
+    }
+    pruef_test::PruefZaehler erste_laeufe;
+    pruef_test::PruefZaehler zweite_laeufe;
+    erste_laeufe.beobachte(*erste);
+    zweite_laeufe.beobachte(*zweite);
     for (unsigned kunde_nr : {0u, 91u}) {
         kunde(kunde_nr);
         erste->setze_pruefstatus_vdn(0);
         zweite->setze_pruefstatus_vdn(0);
-        geprueft = 0;
+        erste_laeufe.laeufe = 0;
+        zweite_laeufe.laeufe = 0;
         AbbruchLog log(2);
         pruefe_alle_stoerungen(&log);
-        EXPECT_EQ(geprueft, 1) << kunde_nr;
+        EXPECT_GT(erste_laeufe.laeufe, 0) << kunde_nr;
+        EXPECT_EQ(zweite_laeufe.laeufe, 0) << kunde_nr;
         EXPECT_EQ(erste->gib_pruefstatus_vdn(), 1) << kunde_nr;
         EXPECT_EQ(zweite->gib_pruefstatus_vdn(), 0) << kunde_nr;
         // The uniqueness check is cancelled as well, at its first step.
@@ -351,18 +378,20 @@ TEST_F(StoerungslisteTest, PruefungLaeuftImWorkerThread)
     auto a = geladen(schluessel(2, "10042", "N1", 2023), 0);
     CStoerung* erste = stoerung(a, "1");
     CStoerung* zweite = stoerung(a, "1");
-    bool im_worker = false;
-    gib_stoerungsliste_dienste().plausi_vdn_bestanden = [&](CStoerung&) {
-        im_worker = ist_worker_thread_aktiv() && QThread::currentThread() != QCoreApplication::instance()->thread();
-        return true;
-    };
+    for (CStoerung* st : {erste, zweite}) {
+        bestehend(st);
+        st->setze_schreibstatus(true);
+    }
+    // Status changes are not told to the views while a worker runs.
+    pruef_test::PruefZaehler laeufe;
+    laeufe.beobachte(*erste);
     AbbruchLog log(100);
     {
         CStoerungsPruefungThread thread(&log);
         thread.start();
         ASSERT_TRUE(thread.wait(10000));
     }
-    EXPECT_TRUE(im_worker);
+    EXPECT_EQ(laeufe.laeufe, 0);
     EXPECT_EQ(erste->gib_pruefstatus_vdn(), 2);
     EXPECT_EQ(zweite->gib_pruefstatus_vdn(), 1);
     EXPECT_EQ(log.zeilen.size(), 2u);
