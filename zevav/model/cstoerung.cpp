@@ -298,7 +298,8 @@ void CStoerung::setze_formular_link(int nr, CEingabeInterface* link)
 
 void CStoerung::pruefe_nach_aenderung()
 {
-    if (const auto& f = gib_stoerung_dienste().pruefe_plausibilitaet) f(*this);
+    CQString meldungen{QLatin1String("")};
+    pruefe_plausibilitaet_begrenzt(meldungen);
 }
 
 void CStoerung::pruefe_vdn()

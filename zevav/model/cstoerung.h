@@ -76,10 +76,6 @@ struct SStoerungDienste {
     std::function<void(const o2_zevav::MVerknuepfeStoeAnfrage&)> verknuepfe_stoerung_mit_gg;
     // The intake message of customer version 27; none registered: none.
     std::function<CMeldung*()> erzeuge_meldung;
-    // The full check (pruefe_plausibilitaet with an empty text and false,
-    // result dropped); none registered: no check runs.
-    std::function<void(CStoerung&)> pruefe_plausibilitaet;
-
 };
 SStoerungDienste& gib_stoerung_dienste();
 

@@ -76,14 +76,14 @@ void pruefe_b_stufe_leistung_energie_kunden(SPlausiB& p, CVersorgungsstufen& v, 
 
     if (p.niederspannung_schluessel) {
         // Reported also where cleared: the entry does not vanish unseen.
-        if (gegeben(v.gib_unterbr_scheinleistung())) {
-            if (aenderbar) v.setze_unterbr_scheinleistung(NG_D, false);
-            p.melde_stufe(ok, B, "RZ47");
-        }
-        if (gegeben_nicht_0(v.gib_ausgef_mvamin())) {
-            if (aenderbar) v.setze_ausgef_mvamin(NG_D);
-            p.melde_stufe(ok, B, "RZ48");
-        }
+        // Both are decided first: clearing the power re-runs the whole
+        // check, which would clear the minutes without a message.
+        const bool schein = gegeben(v.gib_unterbr_scheinleistung());
+        const bool mvamin = gegeben_nicht_0(v.gib_ausgef_mvamin());
+        if (schein) p.melde_stufe(ok, B, "RZ47");
+        if (mvamin) p.melde_stufe(ok, B, "RZ48");
+        if (mvamin && aenderbar) v.setze_ausgef_mvamin(NG_D);
+        if (schein && aenderbar) v.setze_unterbr_scheinleistung(NG_D, false);
         if (st.gib_erfassungsmodus() == 4 && !st.gib_unterbrechung_code().empty()) {
             const uint32_t kunden = v.gib_anz_unterbr_kunden_geregelt();
             const double minuten = v.gib_ausgef_kundenmin();

@@ -290,15 +290,16 @@ TEST_F(StoerungTest, ChecksRunUnlessSuppressed)
             ++vdn;
             if (!st.gib_versorgungsstufen().empty()) nr_bei_pruefung = st.gib_versorgungsstufen().back()->gib_nr();
         }
-        void zeige_pruefergebnis(const std::map<int, bool>&) override {}
+        // ... and each full run by telling the result.
+        int voll = 0;
+        void zeige_pruefergebnis(const std::map<int, bool>&) override { ++voll; }
     };
-    int voll = 0;
     CStoerung st;
     Beobachter b(st);
     st.setze_beobachter(&b);
     const int& vdn = b.vdn;
     const int& nr_bei_pruefung = b.nr_bei_pruefung;
-    gib_stoerung_dienste().pruefe_plausibilitaet = [&](CStoerung&) { ++voll; };
+    const int& voll = b.voll;
     CVDNFehlerort* fe = st.neuer_fehlerort(false);
     EXPECT_EQ(vdn, 1);
     st.neuer_fehlerort(true);

@@ -1,3 +1,4 @@
+#include "tests/zevav/model/pruef_testhilfe.h"
 #include "tests/zevav/model/stoerung_testhilfe.h"
 #include "zevav/model/cst_base.h"
 #include "zevav/model/cstoerung.h"
@@ -121,11 +122,9 @@ TEST_F(StufenTest, CopyWithANewOwnerAndCustomerCount)
     EXPECT_EQ(kopie.gib_kundenklasse(7), 9);
     EXPECT_EQ(kopie.gib_kundenklasse_min(0), 12.5);
 
-    int pruefungen = 0;
-    gib_stoerung_dienste().pruefe_plausibilitaet = [&](CStoerung& st) {
-        EXPECT_EQ(&st, &neu);
-        ++pruefungen;
-    };
+    pruef_test::PruefZaehler zaehler;
+    zaehler.beobachte(neu);
+    const int& pruefungen = zaehler.volle;
     CVersorgungsstufen mit_zahl(&neu, quelle, 120);
     EXPECT_EQ(mit_zahl.gib_anz_unterbr_kunden_direkt(), 120u);
     EXPECT_FALSE(mit_zahl.ist_anz_unterbr_kunden_berechnet());
@@ -135,8 +134,9 @@ TEST_F(StufenTest, CopyWithANewOwnerAndCustomerCount)
 TEST_F(StufenTest, CustomerCountSetterChecksTheFault)
 {
     CStoerung st;
-    int pruefungen = 0;
-    gib_stoerung_dienste().pruefe_plausibilitaet = [&](CStoerung&) { ++pruefungen; };
+    pruef_test::PruefZaehler zaehler;
+    zaehler.beobachte(st);
+    const int& pruefungen = zaehler.volle;
     CVersorgungsstufen vu(&st);
     vu.setze_anz_unterbr_kunden(10, true);
     EXPECT_EQ(pruefungen, 0);

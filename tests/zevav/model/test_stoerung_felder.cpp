@@ -38,7 +38,6 @@ protected:
     StoerungFelderTest() : feintraege(gib_stoerung_eintrag_dienste())
     {
         setze_programm_schreibgeschuetzt(false);
-        gib_stoerung_dienste().pruefe_plausibilitaet = [this](CStoerung&) { ++fpruefungen; };
     }
     ~StoerungFelderTest() override
     {
@@ -87,9 +86,9 @@ protected:
     eintrag_test::Beschreibung fbeschreibung;
     SStoerungEintragDienste feintraege;
     std::vector<std::unique_ptr<CStoerung>> fstoerungen;
-    int fpruefungen = 0;
     pruef_test::PruefZaehler fzaehler;
     const int& fvdn = fzaehler.laeufe;
+    const int& fpruefungen = fzaehler.volle;
 };
 
 // ---- field helpers ----

@@ -1,3 +1,4 @@
+#include "tests/zevav/model/pruef_testhilfe.h"
 #include "tests/zevav/model/nachricht_testhilfe.h"
 #include "tests/zevav/model/stoerung_testhilfe.h"
 #include "zevav/model/binaerdatei.h"
@@ -227,12 +228,12 @@ TEST_F(StufenNachrichtTest, CustomerCountsKeptOnlyWhereTheyAreCaptured)
         {3, 1, false, 7},
         {0, 2, true, 7},  // customer-exact capture
     };
-    int pruefungen = 0;
-    gib_stoerung_dienste().pruefe_plausibilitaet = [&](CStoerung&) { ++pruefungen; };
     for (const Fall& f : faelle) {
         setze_einstellung_wert("/Orvesta/Kundengenaueerfassung", f.kundengenau);
         CStoerung st(f.modus, f.spgruppe);
-        pruefungen = 0;
+        pruef_test::PruefZaehler zaehler;
+        zaehler.beobachte(st);
+        const int& pruefungen = zaehler.volle;
         auto vu = lies(&st, rumpf() + QByteArray("\x01\x00\x00\x00\x01\x01", 6));
         EXPECT_EQ(vu->gib_anz_unterbr_kunden_direkt(), f.kunden) << f.modus << " " << f.spgruppe;
         EXPECT_GT(pruefungen, 0);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/zevav/model/netz_testhilfe.h"
+#include "tests/zevav/model/pruef_testhilfe.h"
 #include "tests/zevav/model/stoerung_testhilfe.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cstoerung.h"
@@ -23,7 +24,6 @@ protected:
     VuTest()
     {
         gib_netzliste().clear();
-        gib_stoerung_dienste().pruefe_plausibilitaet = [this](CStoerung&) { ++fpruefungen; };
     }
     ~VuTest() override
     {
@@ -44,6 +44,7 @@ protected:
     {
         fstoerungen.push_back(std::make_unique<CStoerung>(modus, spg));
         CStoerung& st = *fstoerungen.back();
+        fzaehler.beobachte(st);
         st.setze_schluessel(netz_test::schluessel(spg, "100", "1", jahr));
         return st;
     }
@@ -60,7 +61,9 @@ protected:
         return vu;
     }
 
-    int fpruefungen = 0;
+    // The full plausibility runs of the faults made here.
+    pruef_test::PruefZaehler fzaehler;
+    int& fpruefungen = fzaehler.volle;
     std::vector<std::unique_ptr<CStoerung>> fstoerungen;
     std::map<std::string, EBool> feinstellungen;
 };
