@@ -48,7 +48,7 @@ void haenge_an(QString& text, const QString& teil)
 
 int32_t als_int(unsigned wert) { return wert == static_cast<unsigned>(NG) ? NG : static_cast<int32_t>(wert); }
 
-CQString remark(const CStoerung& st, const CStoerung::Stufenliste& stufen, int anlass)
+CQString anmerkung_zu(const CStoerung& st, const CStoerung::Stufenliste& stufen, int anlass)
 {
     QString a = st.gib_naturkatastrophe();
     const QString b = st.gib_leitsystem();
@@ -205,7 +205,7 @@ CECG_Zeilen CECG_Export::gib_unterbrechungen(const CStoerung& st) const
             st.ist_mittelspannung() ? st.gib_scheinleistung_summe(stufen) : st.gib_trafoleistung_summe(stufen);
         z->fanzahl_netzbenutzer = als_int(st.gib_kunden_summe(stufen));
 
-        const CQString anmerkung = remark(st, stufen, anlass);
+        const CQString anmerkung = anmerkung_zu(st, stufen, anlass);
         if (!anmerkung.isEmpty()) z->fanmerkung = anmerkung;
         z->feinvernehmlich = z->fart701 && anlass == ANLASS_EINVERNEHMLICH;
 

@@ -102,6 +102,11 @@ TEST_F(EcgExcelTest, MappeMitAllenBlaettern)
 {
     vorlage(QStringLiteral("Stand: 12/2016"));
     stoerungen(1);
+    CVersorgungsstufen& v = *fstoerungen.back()->gib_versorgungsstufen().front();
+    v.setze_kundenklasse(0, 5);  // urban
+    v.setze_kundenklasse(1, 0);  // intermediate: 0 is not written
+    v.setze_kundenklasse(3, 2);  // load profile
+    v.setze_kundenklasse(5, 3);  // trade
     setze_dezimal_trennzeichen(',');
     EXPECT_EQ(QString(exportiere()), QString());
     EXPECT_EQ(gib_dezimal_trennzeichen(), ',');
@@ -115,6 +120,10 @@ TEST_F(EcgExcelTest, MappeMitAllenBlaettern)
     EXPECT_DOUBLE_EQ(zelle(e, 4, 2).toDouble(), 20.0);
     EXPECT_DOUBLE_EQ(zelle(e, 4, 3).toDouble(), 60.0);
     EXPECT_DOUBLE_EQ(zelle(e, 4, 10).toDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(zelle(e, 4, 14).toDouble(), 5.0);
+    EXPECT_FALSE(zelle(e, 4, 15).isValid());
+    EXPECT_FALSE(zelle(e, 4, 17).isValid());
+    EXPECT_DOUBLE_EQ(zelle(e, 4, 18).toDouble(), 5.0);  // load profile + trade
     EXPECT_EQ(zelle(e, 4, 20).toString(), QStringLiteral("Vorlage"));
     EXPECT_EQ(zelle(e, 47, 1).toString(), QStringLiteral("Fusszeile"));
     EXPECT_TRUE(zelle(e, 68, 1).toString().startsWith(QStringLiteral("Generiert mit PRG ")));

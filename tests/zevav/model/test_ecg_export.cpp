@@ -47,6 +47,21 @@ TEST_F(EcgZeilenTest, VersorgungsausfallText)
             << f.gruppe << " " << f.mit_ms;
 }
 
+TEST_F(EcgZeilenTest, UnterbrechungenNachBeginnUndEnde)
+{
+    CStoerung& st = fall();
+    CVersorgungsstufen& spaet = vu(st, "11:00:00", "11:30:00");
+    CVersorgungsstufen& a = vu(st, "10:00:00", "10:30:00");
+    CVersorgungsstufen& lang = vu(st, "10:00:00", "10:40:00");
+    CVersorgungsstufen& b = vu(st, "10:00:00", "10:30:00");
+    using L = CStoerung::Stufenliste;
+    EXPECT_EQ(st.gib_unterbrechungsstufen(1), (L{&a, &b}));
+    EXPECT_EQ(st.gib_unterbrechungsstufen(2), (L{&lang}));
+    EXPECT_EQ(st.gib_unterbrechungsstufen(3), (L{&spaet}));
+    EXPECT_TRUE(st.gib_unterbrechungsstufen(4).empty());
+    EXPECT_TRUE(st.gib_unterbrechungsstufen(0).empty());
+}
+
 TEST_F(EcgZeilenTest, OhneVuvMerkerKeineZeilen)
 {
     CStoerung& st = fall();
