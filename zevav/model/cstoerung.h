@@ -764,6 +764,26 @@ public:
     // false without a cause entry.
     bool ist_anlass_rueckwirkung() const;
 
+    // ---- regulator survey ----
+    // The stages of interruption n (from 1): the stages ordered by begin and
+    // end, consecutive stages with equal begin and end forming one
+    // interruption; empty when there is no interruption n.
+    Stufenliste gib_unterbrechungsstufen(unsigned n) const;
+    // Stored interrupted apparent power of the stages, stages of fvutyp 1,
+    // values 0 and 99999999 left out; 99999999 when nothing was added.
+    double gib_trafoleistung_summe(const Stufenliste& stufen) const;
+    // Interrupted network users of customer class 5 to 12 (urban,
+    // intermediate, rural, load profile, household, trade, agriculture,
+    // other) over the stages, the count plus 0.1 truncated; 99999999 when
+    // none is given or for another class.
+    int32_t gib_unterbrochene_kunden(int klasse, int dauerklasse, int auswahl, const Stufenliste& stufen) const;
+    bool hat_fehlerorte() const { return !ffehlerorte.empty(); }
+    // The first fault location lies in the own network (kind 24).
+    bool ist_erster_fehlerort_eigenes_netz() const;
+    // Austrian scheme with a natural-catastrophe text (regional exceptional
+    // event).
+    bool ist_rae() const { return ist_erfassungsmodus_2_oder_3() && !fnaturkatastrophe.isEmpty(); }
+
 protected:
     std::vector<int> fsmartmeter_vu_ids;
     std::vector<CVDNFehlerort*> ffehlerorte;

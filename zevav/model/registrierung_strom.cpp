@@ -851,6 +851,26 @@ CVariableSteuer<int>& gib_sv_orvesta_zevav_verwendung_standort_region()
     return *variable;
 }
 
+// Austrian regulator survey.
+
+CVariableSteuer<EBool>& gib_sv_orvesta_zevav_vuv_melde_ns_stoerungen()
+{
+    static auto* variable = new CVariableSteuer<EBool>("/Orvesta/Zevav/VUV/Melde_NS_Stoerungen", E_NEIN, "", "");
+    return *variable;
+}
+
+CQStringSteuer& gib_sv_orvesta_zevav_vuv_netzbetreibernummer()
+{
+    static auto* variable = new CQStringSteuer(CQString("/Orvesta/Zevav/VUV/Netzbetreibernummer"), "", CQString(""), false);
+    return *variable;
+}
+
+CVariableSteuer<EBool>& gib_sv_orvesta_zevav_vuv_ms_netz_beinhaltet_ns_kunden()
+{
+    static auto* variable = new CVariableSteuer<EBool>("/Orvesta/Zevav/VUV/MS_Netz_beinhaltet_NS_Kunden", E_NEIN, "", "");
+    return *variable;
+}
+
 
 // Stored evaluation configurations.
 
@@ -1330,6 +1350,9 @@ void registriere_strom_einstellungen()
         gib_sv_privat_auto_vu_ende_huvanto();
         gib_sv_orvesta_zevav_vu_summe_kunden_0_erlaubt();
         gib_sv_orvesta_zevav_verwendung_standort_region();
+        gib_sv_orvesta_zevav_vuv_melde_ns_stoerungen();
+        gib_sv_orvesta_zevav_vuv_netzbetreibernummer();
+        gib_sv_orvesta_zevav_vuv_ms_netz_beinhaltet_ns_kunden();
         gib_sv_privat_auswertung_konfiguration_netz();
         gib_sv_privat_auswertung_konfiguration_stoe1();
         gib_sv_privat_auswertung_konfiguration_stoe2();

@@ -175,6 +175,11 @@ CQStringSteuer& gib_sv_privat_auto_vu_ende_huvanto();  // "/Privat/auto_vu_ende_
 CVariableSteuer<EBool>& gib_sv_orvesta_zevav_vu_summe_kunden_0_erlaubt();  // "/Orvesta/Zevav/VU/summe_kunden_0_erlaubt"
 CVariableSteuer<int>& gib_sv_orvesta_zevav_verwendung_standort_region();  // "/Orvesta/Zevav/Verwendung_Standort_Region"
 
+// Austrian regulator survey.
+CVariableSteuer<EBool>& gib_sv_orvesta_zevav_vuv_melde_ns_stoerungen();  // "/Orvesta/Zevav/VUV/Melde_NS_Stoerungen"
+CQStringSteuer& gib_sv_orvesta_zevav_vuv_netzbetreibernummer();  // "/Orvesta/Zevav/VUV/Netzbetreibernummer"
+CVariableSteuer<EBool>& gib_sv_orvesta_zevav_vuv_ms_netz_beinhaltet_ns_kunden();  // "/Orvesta/Zevav/VUV/MS_Netz_beinhaltet_NS_Kunden"
+
 // Stored evaluation configurations.
 CQStringSteuer& gib_sv_privat_auswertung_konfiguration_netz();  // "/Privat/Auswertung/Konfiguration/Netz"
 CQStringSteuer& gib_sv_privat_auswertung_konfiguration_stoe1();  // "/Privat/Auswertung/Konfiguration/Stoe1"

@@ -4,6 +4,7 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/ecg_export.h"
 #include "zevav/model/vdncodes.h"
 
 #include <QCoreApplication>
@@ -46,20 +47,7 @@ bool im_fenster(int32_t d) { return d != NG && d >= -3600 && d <= 300; }
 
 CQString versorgungsausfall_text(int gruppe, bool mit_ms)
 {
-    const char* text = "";
-    switch (gruppe) {
-    case 0: text = "Versorgungsausfall aus NS"; break;
-    case 1:
-    case 2:
-    case 3:
-    case 11: text = mit_ms ? "Versorgungsausfall aus MS" : ""; break;
-    case 4:
-    case 5: text = "Versorgungsausfall aus HS"; break;
-    case 6:
-    case 7: text = "Versorgungsausfall aus HÖSP"; break;
-    default: break;
-    }
-    return CQString(QString::fromUtf8(text));
+    return CECG_Export::gib_versorgungsausfall_text(gruppe, mit_ms);
 }
 
 void fuege_leitsystem_an(CStoerung& st, const CQString& text)

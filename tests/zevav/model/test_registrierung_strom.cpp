@@ -160,6 +160,9 @@ const SEintrag katalog[] = {
     {"/Privat/auto_vu_ende_huvanto", 4, true, "", CLIENT_AND_SERVER, "", false},
     {"/Orvesta/Zevav/VU/summe_kunden_0_erlaubt", 5, false, "0", CLIENT_AND_SERVER, "", false},
     {"/Orvesta/Zevav/Verwendung_Standort_Region", 3, false, "0", CLIENT_AND_SERVER, "", false},
+    {"/Orvesta/Zevav/VUV/Melde_NS_Stoerungen", 5, false, "0", CLIENT_AND_SERVER, "", false},
+    {"/Orvesta/Zevav/VUV/Netzbetreibernummer", 4, true, "", CLIENT_AND_SERVER, "", false},
+    {"/Orvesta/Zevav/VUV/MS_Netz_beinhaltet_NS_Kunden", 5, false, "0", CLIENT_AND_SERVER, "", false},
     {"/Privat/Auswertung/Konfiguration/Netz", 4, true, "", CLIENT_AND_SERVER, "", false},
     {"/Privat/Auswertung/Konfiguration/Stoe1", 4, true, "", CLIENT_AND_SERVER, "", false},
     {"/Privat/Auswertung/Konfiguration/Stoe2", 4, true, "", CLIENT_AND_SERVER, "", false},
@@ -258,7 +261,7 @@ std::string vergleiche_katalog(size_t vorher)
         if (q && q->ist_kennwort() != e.kennwort) fehler << e.schluessel << ": Kennwort\n";
     }
     const size_t anzahl = sizeof(katalog) / sizeof(katalog[0]);
-    if (anzahl != 180) fehler << "Katalog " << anzahl << "\n";
+    if (anzahl != 183) fehler << "Katalog " << anzahl << "\n";
     if (liste.size() - vorher != anzahl) fehler << "Anzahl " << liste.size() - vorher << "\n";
     return fehler.str();
 }
