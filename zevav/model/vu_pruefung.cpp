@@ -4,6 +4,7 @@
 
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cst_base.h"
+#include "zevav/model/cstoerungen.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/cversorgungsstufen.h"
@@ -15,12 +16,6 @@
 #include <cstdint>
 
 namespace {
-
-FStoerungsregel& regel_funktion()
-{
-    static FStoerungsregel f;
-    return f;
-}
 
 // The rule set of the Austrian fault checks of scheme B.
 constexpr int REGELWERK_OE = 3;
@@ -37,15 +32,9 @@ bool erster_fehlerort_ausgenommen(const CStoerung& st)
 
 }  // namespace
 
-void setze_stoerungsregel_text(FStoerungsregel funktion) { regel_funktion() = std::move(funktion); }
-
 CQString gib_stoerungsregel_meldung(int art, const CQString& code, const QStringList& werte)
 {
-    QString text;
-    if (const FStoerungsregel& f = regel_funktion()) text = f(art, code);
-    // From the highest placeholder down, so that %1 does not eat into %10.
-    for (int i = werte.size(); i >= 1; --i) text.replace(QLatin1Char('%') + QString::number(i), werte.at(i - 1));
-    return CQString(code + QStringLiteral(" : ") + text + QStringLiteral("\\n\\n"));
+    return CQString(fuelle_platzhalter(CStoerungen::gib_regel(art, code, true, true), werte));
 }
 
 bool CVu_base::pruefe_oe(CQString& text)
@@ -84,8 +73,10 @@ bool CVu_base::pruefe_oe(CQString& text)
     }
     const int64_t r = c[0] + c[1] + c[2];
     const int64_t k = c[3] + c[4] + c[5] + c[6] + c[7];
+    // A check never changes a write-protected fault.
+    const bool aenderbar = !st->ist_schreibgeschuetzt();
     if (r == k) {
-        setze_anz_unterbr_kunden(r >= 0 && r < 99999999 ? static_cast<uint32_t>(r) : 99999999u, true);
+        if (aenderbar) setze_anz_unterbr_kunden(r >= 0 && r < 99999999 ? static_cast<uint32_t>(r) : 99999999u, true);
     } else {
         melde("K02", {QString::number(r), QString::number(k), QString::number(nr)});
         ok = false;
@@ -93,7 +84,7 @@ bool CVu_base::pruefe_oe(CQString& text)
     if (!ist_summe_kunden_0_erlaubt() && (r < 1 || k < 1)) {
         melde("V01", {QString::number(nr)});
         ok = false;
-        setze_anz_unterbr_kunden(0, true);
+        if (aenderbar) setze_anz_unterbr_kunden(0, true);
     }
     return ok;
 }

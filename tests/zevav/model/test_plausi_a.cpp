@@ -355,8 +355,8 @@ TEST_F(PlausiATest, AustrianScheme)
         };
     };
     // Every stage also goes through the Austrian stage check, which reports
-    // the stage's missing customer classes (V01, a rule set of its own).
-    const QString v01 = QStringLiteral("V01 : \\n\\n");
+    // the stage's missing customer classes (V01 of the Austrian set B).
+    const QString v01 = QStringLiteral("V01 : V01-OB 1\\n\\n");
     laufe({
         {"no customer classes", oa(nullptr), {v01}, 2, 2023, 2},
         {"power without minutes", oa([](CStoerung& st) {

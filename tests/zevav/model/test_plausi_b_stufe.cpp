@@ -346,8 +346,6 @@ TEST_F(PlausiBStufeTest, ApparentPowerAndMvaMinutesComeTogetherFrom2008)
 
 TEST_F(PlausiBStufeTest, AStageFailingOnlyTheAustrianCheckKeepsItsStatus)
 {
-    setze_stoerungsregel_text(
-        [](int art, const CQString& code) { return CStoerungen::gib_regel(art, code, false, false); });
     CStoerung& st = fall(3, 2, 2023, 3);
     CVersorgungsstufen& v = vu(st, "10:00:00", "10:10:00", 1);
     v.setze_unterbr_scheinleistung_direkt(2);
@@ -356,7 +354,6 @@ TEST_F(PlausiBStufeTest, AStageFailingOnlyTheAustrianCheckKeepsItsStatus)
     EXPECT_FALSE(pruefe(st));
     EXPECT_EQ(QString(ftext), m("OE1", {}, 'o'));
     EXPECT_TRUE(v.ist_status());
-    setze_stoerungsregel_text(FStoerungsregel());
 }
 
 }  // namespace

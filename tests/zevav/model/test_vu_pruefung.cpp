@@ -7,6 +7,8 @@
 #include "zevav/model/vdnnetzwerte.h"
 #include "zevav/model/vu_pruefung.h"
 
+#include "zevav/model/cstoerungen.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -19,20 +21,17 @@ class VuPruefungTest : public vu_test::VuTest {
 protected:
     VuPruefungTest() : fsumme_0(ist_summe_kunden_0_erlaubt())
     {
-        setze_stoerungsregel_text([](int art, const CQString& code) {
-            static const std::map<QString, QString> texte = {
-                {"OE1", "Typ 1 mit Kunden"},
-                {"K01", "%1 Kunden der Klasse %2 über %3 des Netzes, Stufe %4"},
-                {"K02", "regional %1 ungleich Komponenten %2, Stufe %3"},
-                {"V01", "keine Kunden in Stufe %1"}};
-            if (art != 3) return CQString("");
-            const auto it = texte.find(code);
-            return CQString(it == texte.end() ? QString() : it->second);
-        });
+        CStoerungen::leere();
+        CStoerungen::importiere_regeln(CQString(""),
+                                       datei("ob.inf", "OE1;Typ 1 mit Kunden\n"
+                                                       "K01;%1 Kunden der Klasse %2 über %3 des Netzes, Stufe %4\n"
+                                                       "K02;regional %1 ungleich Komponenten %2, Stufe %3\n"
+                                                       "V01;keine Kunden in Stufe %1\n"),
+                                       CQString(""), true);
     }
     ~VuPruefungTest() override
     {
-        setze_stoerungsregel_text(nullptr);
+        CStoerungen::leere();
         setze_summe_kunden_0_erlaubt(fsumme_0);
     }
 
@@ -44,6 +43,7 @@ protected:
         auto n = netz(st, 3);
         n->setze_komponenten(std::vector<int32_t>(15, zelle), false);
         st.setze_gg(n);
+        st.setze_schreibstatus(true);
         return stufe(st, "01.02.2016 10:00:00", "01.02.2016 10:30:00");
     }
     static void klassen(CVersorgungsstufen& vu, std::vector<int32_t> werte)
@@ -122,6 +122,15 @@ TEST_F(VuPruefungTest, ClassSumsSetTheCustomers)
         EXPECT_EQ(vu.gib_anz_unterbr_kunden_direkt(), f.kunden) << f.text.toStdString();
     }
     EXPECT_EQ(fpruefungen, 0);  // the check runs no fault check
+
+    // A write-protected fault keeps its count.
+    CVersorgungsstufen& geschuetzt = oe_stufe(2016);
+    geschuetzt.gib_stoerung()->setze_schreibstatus(false);
+    geschuetzt.setze_anz_unterbr_kunden_direkt(7);
+    klassen(geschuetzt, faelle[0].klassen);
+    CQString text("");
+    EXPECT_TRUE(geschuetzt.pruefe_oe(text));
+    EXPECT_EQ(geschuetzt.gib_anz_unterbr_kunden_direkt(), 7u);
 }
 
 TEST_F(VuPruefungTest, ClassCountAboveTheNetworkTotal)
@@ -145,8 +154,11 @@ TEST_F(VuPruefungTest, ClassCountAboveTheNetworkTotal)
 
 TEST_F(VuPruefungTest, MissingRuleTextLeavesCodeAndEnd)
 {
-    setze_stoerungsregel_text(nullptr);
+    CStoerungen::leere();
     EXPECT_EQ(gib_stoerungsregel_meldung(3, CQString("K02"), {"1", "2", "3"}), "K02 : " + ENDE);
+    // Values are filled in one pass: a value holding a placeholder stays.
+    CStoerungen::importiere_regeln(CQString(""), datei("ob2.inf", "K02;%1 und %2\n"), CQString(""), true);
+    EXPECT_EQ(gib_stoerungsregel_meldung(3, CQString("K02"), {"a%2", "b"}), "K02 : a%2 und b" + ENDE);
 }
 
 class VuNetzentgeltTest : public vu_test::VuTest {
