@@ -135,3 +135,18 @@ QString fuelle_platzhalter(const QString& text, const QStringList& werte)
     }
     return ergebnis;
 }
+
+bool enthaelt_postleitzahl(const QString& text)
+{
+    int lauf = 0;
+    for (int i = 0; i <= text.size(); ++i) {
+        const bool ziffer = i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9');
+        if (ziffer) {
+            ++lauf;
+            continue;
+        }
+        if (lauf == 5) return true;
+        lauf = 0;
+    }
+    return false;
+}

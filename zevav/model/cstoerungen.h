@@ -79,3 +79,5 @@ public:
 // Replaces %1 to %9 by werte[0] to werte[8] in one pass (a value that
 // itself holds "%2" stays as it is); placeholders without a value stay.
 QString fuelle_platzhalter(const QString& text, const QStringList& werte);
+// A run of exactly five decimal digits in the text (a postcode).
+bool enthaelt_postleitzahl(const QString& text);

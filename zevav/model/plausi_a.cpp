@@ -22,22 +22,6 @@ namespace {
 
 constexpr unsigned NICHT_GESETZT = 99999999;
 
-// A run of exactly five decimal digits.
-bool enthaelt_postleitzahl(const QString& text)
-{
-    int lauf = 0;
-    for (int i = 0; i <= text.size(); ++i) {
-        const bool ziffer = i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9');
-        if (ziffer) {
-            ++lauf;
-            continue;
-        }
-        if (lauf == 5) return true;
-        lauf = 0;
-    }
-    return false;
-}
-
 void erlaube_orte(CVDNFehlerort* ort, std::initializer_list<const char*> codes)
 {
     if (!ort || !ort->feingabe_fehlerort) return;

@@ -46,21 +46,6 @@ int zaehle_ausfallarten(const CStoerung& st, std::initializer_list<const char*> 
     return n;
 }
 
-bool enthaelt_postleitzahl(const QString& text)
-{
-    int lauf = 0;
-    for (int i = 0; i <= text.size(); ++i) {
-        const bool ziffer = i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9');
-        if (ziffer) {
-            ++lauf;
-            continue;
-        }
-        if (lauf == 5) return true;
-        lauf = 0;
-    }
-    return false;
-}
-
 }  // namespace plausi_b
 
 using namespace plausi_b;

@@ -89,8 +89,6 @@ QString gib_anlass_text(const CStoerung& st);
 int zaehle_ausfallarten(const CStoerung& st, std::initializer_list<const char*> codes);
 // The code is one of the codes.
 bool ist_code(const std::string& code, std::initializer_list<const char*> codes);
-// A run of exactly five decimal digits in the text.
-bool enthaelt_postleitzahl(const QString& text);
 
 }  // namespace plausi_b
 

@@ -2,6 +2,7 @@
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/plausi_b_nach_stufen.h"
+#include "zevav/model/cstoerungen.h"
 
 using namespace plausi_b;
 using namespace plausi_feld;
