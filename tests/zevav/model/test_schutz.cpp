@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,23 @@ TEST_F(SchutzTest, KopieDesDatensatzesIstUnabhaengig)
     EXPECT_EQ(kopie.gib_string(S::SPALTE_STATION), QStringLiteral("UW Nord"));
     kopie.setze_string(S::SPALTE_STATION, CQString("UW Sued"));
     EXPECT_EQ(s->gib_string(S::SPALTE_STATION), QStringLiteral("UW Nord"));
+}
+
+// The fault deletes its protection records, also the removed ones.
+TEST_F(SchutzTest, StoerungLoeschtIhreSchutzdatensaetze)
+{
+    struct Gezaehlt : S {
+        Gezaehlt(CStoerung* st, int& n) : S(st), fzaehler(n) {}
+        ~Gezaehlt() override { ++fzaehler; }
+        int& fzaehler;
+    };
+    int geloescht = 0;
+    auto st = std::make_unique<CStoerung>();
+    for (int i = 0; i < 3; ++i) st->gib_schutz().push_back(new Gezaehlt(st.get(), geloescht));
+    st->entferne_schutz(st->gib_schutz(2));
+    EXPECT_EQ(geloescht, 1);
+    st.reset();
+    EXPECT_EQ(geloescht, 3);
 }
 
 TEST_F(SchutzTest, Schutzarten)
