@@ -5,6 +5,8 @@
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/meldungsdaten.h"
+#include "zevav/model/schutz.h"
 #include "zevav/model/spannungseinbruch.h"
 #include "zevav/model/plausi_vdn.h"
 #include "zevav/model/stromglobal.h"
@@ -101,8 +103,7 @@ CStoerung::CStoerung(const int& erfassungsmodus, const int& spgruppe) : CSt_base
     fmurvask_cbekanntgabe = 2;
     fpruefstatus_vek = {{0, false}, {1, false}, {2, false}, {3, false}, {4, false}};
     if ((erfassungsmodus == 1 || erfassungsmodus == 3) && gib_kundenversion() != 2) funterbrechung = 0;
-    if (gib_kundenversion() == 27 && gib_stoerung_dienste().erzeuge_meldung)
-        fmeldung = gib_stoerung_dienste().erzeuge_meldung();
+    if (gib_kundenversion() == 27) fmeldung = new CMeldung();
 }
 
 CStoerung::CStoerung(const CStoerung& other) : CSt_base(other)
@@ -193,7 +194,7 @@ CStoerung::CStoerung(const CStoerung& other) : CSt_base(other)
     fhg_verwendet = other.fhg_verwendet;
     feca_relevant = other.feca_relevant;
 
-    fmeldung = other.fmeldung;
+    if (other.fmeldung) fmeldung = new CMeldung(*other.fmeldung);
     fdatengelesen = true;
     const unsigned kunde = gib_kundenversion();
     if (kunde == 24) {
@@ -202,7 +203,6 @@ CStoerung::CStoerung(const CStoerung& other) : CSt_base(other)
     } else if (kunde == 10) {
         fmostatus = leer();
     }
-    const SStoerungDienste& dienste = gib_stoerung_dienste();
     fanlass1 = new CA_StAnlass(this, *other.fanlass1);
     for (const CVDNFehlerort* fe : other.ffehlerorte)
         if (fe) ffehlerorte.push_back(new CVDNFehlerort(this, *fe));
@@ -226,7 +226,6 @@ bool CStoerung::pruefe_anlass_kategorie() const { return fanlass1 && fanlass1->i
 
 void CStoerung::loesche_unterdatensaetze()
 {
-    const SStoerungDienste& dienste = gib_stoerung_dienste();
     const std::vector<CVDNFehlerort*> fe = ffehlerorte;
     ffehlerorte.clear();
     for (CVDNFehlerort* f : fe) delete f;
@@ -239,8 +238,20 @@ void CStoerung::loesche_unterdatensaetze()
     const std::vector<CSpannungseinbruch*> dips = fspannungseinbrueche;
     fspannungseinbrueche.clear();
     for (CSpannungseinbruch* s : dips) delete s;
+    const std::vector<CSchutz*> schutz = fschutz;
+    fschutz.clear();
+    for (CSchutz* s : schutz) delete s;
+    delete fmeldung;
+    fmeldung = nullptr;
     delete fanlass1;
     fanlass1 = nullptr;
+}
+
+void CStoerung::setze_meldung(CMeldung* meldung)
+{
+    if (meldung == fmeldung) return;
+    delete fmeldung;
+    fmeldung = meldung;
 }
 
 void CStoerung::setze_kundenvorgaben()
@@ -263,7 +274,7 @@ void CStoerung::setze_kundenvorgaben()
         fkm_vuende = ungueltig;
     }
     if (k == 20) fnetzbereich = leer();
-    if (k == 27 && gib_stoerung_dienste().erzeuge_meldung) fmeldung = gib_stoerung_dienste().erzeuge_meldung();
+    if (k == 27) fmeldung = new CMeldung();
     if (k == 2 || k == 20) {
         fmurvask_meldestelle = leer();
         fmurvask_eintreffen = ungueltig;

@@ -74,8 +74,6 @@ struct SStoerungDienste {
     // The remote call verknuepfe_stoerung_mit_gg of the fault service (the
     // reply is dropped); none registered: nothing is sent.
     std::function<void(const o2_zevav::MVerknuepfeStoeAnfrage&)> verknuepfe_stoerung_mit_gg;
-    // The intake message of customer version 27; none registered: none.
-    std::function<CMeldung*()> erzeuge_meldung;
 };
 SStoerungDienste& gib_stoerung_dienste();
 
@@ -89,7 +87,8 @@ public:
     // A new fault of that capture mode and voltage group.
     CStoerung(const int& erfassungsmodus, const int& spgruppe);
     // A new, not yet stored fault with the content of the other: deep
-    // copies of the owned sub-records with this fault as owner, id -1.
+    // copies of the owned sub-records with this fault as owner (no
+    // protection records), id -1.
     CStoerung(const CStoerung& other);
     CStoerung& operator=(const CStoerung&) = delete;
     ~CStoerung() override;
@@ -129,9 +128,12 @@ public:
     std::map<int, bool>& gib_pruefstatus_vek() { return fpruefstatus_vek; }
     const std::map<int, bool>& gib_pruefstatus_vek() const { return fpruefstatus_vek; }
     std::pair<QStringList, QStringList>& gib_dokumente() { return fdokumente; }
+    // The message record, owned by the fault: one under customer version
+    // 27 (a copy of a fault gets its own copy), else none.
     CMeldung* gib_meldung() const { return fmeldung; }
     bool hat_meldung() const { return fmeldung != nullptr; }
-    void setze_meldung(CMeldung* meldung) { fmeldung = meldung; }
+    // Takes the record over; the one held before is deleted.
+    void setze_meldung(CMeldung* meldung);
     // Links of the open entry form, 0 to 11 (not owned).
     CEingabeInterface* gib_formular_link(int nr) const;
     void setze_formular_link(int nr, CEingabeInterface* link);
@@ -657,10 +659,9 @@ public:
     bool hat_initiierende_stoerung() const;
 
     // Orders, protection operations and voltage dips: a new empty entry
-    // owned by the fault (a protection entry only while its record type is
-    // registered, else null), removal with destruction (CQFehler
+    // owned by the fault, removal with destruction (CQFehler
     // PROGRAMMIERFEHLER for an entry not in the list), the n-th from 1 and
-    // copies sorted by order number, sort field, begin time. An order counts
+    // copies sorted by order number, protection number, begin time. An order counts
     // as released in status 2, 4, 6, 7 or 8; the order numbers offered for a
     // planned cause or cause 90 leave out kind "3" and unset numbers.
     CAuftrag* neuer_auftrag();

@@ -56,9 +56,9 @@ void pruefe_schaeden(SZusatzPruefung& p, const CVDNFehlerort& fe, bool passend)
     bool station = false;
     for (int slot = 1; slot <= 5; ++slot) {
         const int art = fe.gib_schadenart(slot);
-        kabel = kabel || ist_schaden_kabel(art);
-        freileitung = freileitung || ist_schaden_freileitung(art);
-        station = station || ist_schaden_station(art);
+        kabel = kabel || ist_schaden_gruppe_3(art);
+        freileitung = freileitung || ist_schaden_gruppe_0_2(art);
+        station = station || ist_schaden_gruppe_4_9(art);
     }
     if (fe.ist_freileitung()) {
         if (!freileitung) melde(p, "KU_VADRO_10");

@@ -72,18 +72,18 @@ bool ist_kunde_1_sonderschaden(int schadenart)
 
 }  // namespace
 
-bool ist_schaden_freileitung(int schadenart)
+bool ist_schaden_gruppe_0_2(int schadenart)
 {
     const char z = erstes_codezeichen(schadenart);
     return z == '0' || z == '1' || z == '2';
 }
 
-bool ist_schaden_kabel(int schadenart)
+bool ist_schaden_gruppe_3(int schadenart)
 {
     return !ist_kunde_1_sonderschaden(schadenart) && erstes_codezeichen(schadenart) == '3';
 }
 
-bool ist_schaden_station(int schadenart)
+bool ist_schaden_gruppe_4_9(int schadenart)
 {
     if (ist_kunde_1_sonderschaden(schadenart)) return true;
     const char z = erstes_codezeichen(schadenart);

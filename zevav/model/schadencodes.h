@@ -26,8 +26,8 @@ CQString gib_schadenstext(EVdnKatalog katalog, const CQString& schluessel);
 // ---- damage groups by the first character of the code ----
 // A number without a code (99999999 among them) is in no group.
 // "0", "1" or "2".
-bool ist_schaden_freileitung(int schadenart);
+bool ist_schaden_gruppe_0_2(int schadenart);
 // "3"; under customer version 1 never the kinds 98 and 99.
-bool ist_schaden_kabel(int schadenart);
+bool ist_schaden_gruppe_3(int schadenart);
 // Any other character; under customer version 1 always the kinds 98 and 99.
-bool ist_schaden_station(int schadenart);
+bool ist_schaden_gruppe_4_9(int schadenart);

@@ -2,6 +2,7 @@
 
 #include "zevav/model/auftrag.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/schutz.h"
 #include "zevav/model/spannungseinbruch.h"
 
 #include "foundation/steuer/cqfehler.h"
@@ -11,15 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-template <class T>
-T* neuer_eintrag(std::vector<T*>& liste, const std::function<T*(CStoerung*)>& erzeuge, CStoerung* eigentuemer)
-{
-    if (!erzeuge) return nullptr;
-    T* eintrag = erzeuge(eigentuemer);
-    if (eintrag) liste.push_back(eintrag);
-    return eintrag;
-}
 
 template <class T>
 T* neuer_eintrag(std::vector<T*>& liste, CStoerung* eigentuemer)
@@ -70,7 +62,7 @@ SStoerungEintragDienste& gib_stoerung_eintrag_dienste()
 
 CAuftrag* CStoerung::neuer_auftrag() { return neuer_eintrag(fauftraege, this); }
 
-CSchutz* CStoerung::neuer_schutz() { return neuer_eintrag(fschutz, gib_stoerung_eintrag_dienste().erzeuge_schutz, this); }
+CSchutz* CStoerung::neuer_schutz() { return neuer_eintrag(fschutz, this); }
 
 CSpannungseinbruch* CStoerung::neuer_spgeinbruch() { return neuer_eintrag(fspannungseinbrueche, this); }
 
@@ -82,8 +74,7 @@ void CStoerung::entferne_auftrag(CAuftrag* auftrag)
 
 void CStoerung::entferne_schutz(CSchutz* schutz)
 {
-    const auto& loesche = gib_stoerung_eintrag_dienste().loesche_schutz;
-    entferne_eintrag(fschutz, schutz, [&](CSchutz* s) { if (loesche) loesche(s); }, "entferne_schutz",
+    entferne_eintrag(fschutz, schutz, [](CSchutz* s) { delete s; }, "entferne_schutz",
                      "Schutz ist nicht in Liste enthalten");
 }
 
@@ -104,7 +95,7 @@ std::vector<CAuftrag*> CStoerung::gib_auftraege_sortiert() const
 
 std::vector<CSchutz*> CStoerung::gib_schutz_sortiert() const
 {
-    return sortiert(fschutz, gib_stoerung_eintrag_dienste().schutz_sortierung);
+    return sortiert(fschutz, std::function<int(const CSchutz&)>(&CSchutz::gib_nummer));
 }
 
 std::vector<CSpannungseinbruch*> CStoerung::gib_spgeinbrueche_sortiert() const

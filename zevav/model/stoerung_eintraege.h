@@ -1,5 +1,5 @@
-// What the protection list and the further queries of a fault need of the
-// records and catalogues built above the fault record. Each is registered
+// What the further queries of a fault need of the catalogues and views
+// built above the fault record. Each is registered
 // at start-up by its owner; until then the default applies.
 #pragma once
 
@@ -8,19 +8,9 @@
 
 #include <functional>
 
-class CSchutz;
 class CStoerung;
 
 struct SStoerungEintragDienste {
-    // An empty protection entry with the fault as owner; none registered:
-    // none.
-    std::function<CSchutz*(CStoerung* eigentuemer)> erzeuge_schutz;
-    // Destruction of a removed protection entry; none registered: not
-    // destroyed.
-    std::function<void(CSchutz*)> loesche_schutz;
-    // Sort key of the protection entries; none registered: all equal (list
-    // order).
-    std::function<int(const CSchutz&)> schutz_sortierung;
     // The announcement catalogue; none registered: no entries (99999999 and
     // empty).
     std::function<int(const CQString& text)> bekanntgabe_code;

@@ -56,7 +56,7 @@ public:
     Beschreibung(const Beschreibung&) = delete;
     Beschreibung& operator=(const Beschreibung&) = delete;
 
-private:
+    // A further table of the description.
     void tabelle(unsigned id, const char* name, std::initializer_list<Spalte> spalten)
     {
         CDBTabelle* t = fstruktur->neue_tabelle(id, CQString(name));
@@ -67,6 +67,7 @@ private:
         }
     }
 
+private:
     std::unique_ptr<CDBDatenstruktur> fstruktur;
 };
 

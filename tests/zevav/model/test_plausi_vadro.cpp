@@ -174,17 +174,17 @@ TEST_F(PlausiVadroTest, DamageGroupsOfCustomerVersion1)
 {
     // Two damage kinds count as station damages for this customer only.
     for (int art : {98, 99}) {
-        EXPECT_TRUE(ist_schaden_station(art)) << art;
-        EXPECT_FALSE(ist_schaden_kabel(art)) << art;
+        EXPECT_TRUE(ist_schaden_gruppe_4_9(art)) << art;
+        EXPECT_FALSE(ist_schaden_gruppe_3(art)) << art;
     }
     kunde(0);
-    for (int art : {98, 99}) EXPECT_EQ(ist_schaden_kabel(art), gib_vdn_schaeden(art)[0] == '3') << art;
-    EXPECT_TRUE(ist_schaden_freileitung(gib_schaeden_zu_code("210")));
-    EXPECT_TRUE(ist_schaden_station(gib_schaeden_zu_code("911")));
+    for (int art : {98, 99}) EXPECT_EQ(ist_schaden_gruppe_3(art), gib_vdn_schaeden(art)[0] == '3') << art;
+    EXPECT_TRUE(ist_schaden_gruppe_0_2(gib_schaeden_zu_code("210")));
+    EXPECT_TRUE(ist_schaden_gruppe_4_9(gib_schaeden_zu_code("911")));
     for (int art : {NG, -1, 179}) {
-        EXPECT_FALSE(ist_schaden_freileitung(art));
-        EXPECT_FALSE(ist_schaden_kabel(art));
-        EXPECT_FALSE(ist_schaden_station(art));
+        EXPECT_FALSE(ist_schaden_gruppe_0_2(art));
+        EXPECT_FALSE(ist_schaden_gruppe_3(art));
+        EXPECT_FALSE(ist_schaden_gruppe_4_9(art));
     }
 }
 

@@ -151,7 +151,7 @@ TEST_F(StoerungNachrichtTest, ReadingLeavesWhatTheMessageDoesNotCarry)
     st.setze_id(42);
     int attrappe = 0;
     CAuftrag* echter_auftrag = st.neuer_auftrag();
-    st.gib_schutz().push_back(reinterpret_cast<CSchutz*>(&attrappe));
+    CSchutz* schutz = st.neuer_schutz();
     CSpannungseinbruch* einbruch = st.neuer_spgeinbruch();
     st.gib_smartmeter_vu_ids() = {3, 4};
     st.gib_historie().push_back(CHistorieEintrag());
@@ -166,7 +166,7 @@ TEST_F(StoerungNachrichtTest, ReadingLeavesWhatTheMessageDoesNotCarry)
     EXPECT_EQ(st.gib_gg(), verknuepft);
     EXPECT_EQ(st.gib_id(), 42);
     EXPECT_EQ(st.gib_auftraege(), (std::vector<CAuftrag*>{echter_auftrag}));
-    EXPECT_EQ(st.gib_schutz().size(), 1u);
+    EXPECT_EQ(st.gib_schutz(), (std::vector<CSchutz*>{schutz}));
     EXPECT_EQ(st.gib_spannungseinbrueche(), (std::vector<CSpannungseinbruch*>{einbruch}));
     EXPECT_EQ(st.gib_smartmeter_vu_ids(), (std::vector<int>{3, 4}));
     EXPECT_EQ(st.gib_historie().size(), 1u);
