@@ -38,30 +38,14 @@ CEingabeAuswahl texte(std::initializer_list<int> werte, CQString (*text)(int))
 
 ORV_KLASSE_DEF(CAuftrag, CObjekt)
 
-CAuftrag::CAuftrag(CStoerung* stoerung)
-    : fstoerung(stoerung), fdaten(std::make_unique<CDBDaten>(gib_db_tabelle(TABELLE)))
-{
-}
+CAuftrag::CAuftrag(CStoerung* stoerung) : CStoerungsZeile(stoerung, TABELLE) {}
 
-CAuftrag::CAuftrag(CStoerung* stoerung, const CAuftrag& quelle)
-    : CObjekt(quelle), fstoerung(stoerung), fdaten(std::make_unique<CDBDaten>(*quelle.fdaten))
-{
-}
+CAuftrag::CAuftrag(CStoerung* stoerung, const CAuftrag& quelle) : CStoerungsZeile(stoerung, quelle) {}
 
 CAuftrag::~CAuftrag() = default;
 
 void CAuftrag::ausgabe(std::ostream&) const {}
 
-CQString CAuftrag::gib_string(unsigned spalte) const { return fdaten->gib_string(spalte); }
-int CAuftrag::gib_int(unsigned spalte) const { return fdaten->gib_int(spalte, true); }
-double CAuftrag::gib_double(unsigned spalte) const { return fdaten->gib_double(spalte, true); }
-bool CAuftrag::gib_bool(unsigned spalte) const { return fdaten->gib_bool(spalte); }
-CZeitVDN CAuftrag::gib_zeit(unsigned spalte) const { return fdaten->gib_zeit(spalte); }
-void CAuftrag::setze_string(unsigned spalte, const CQString& wert) { fdaten->setze_string(spalte, wert); }
-void CAuftrag::setze_int(unsigned spalte, int wert) { fdaten->setze_int(spalte, wert); }
-void CAuftrag::setze_double(unsigned spalte, double wert) { fdaten->setze_double(spalte, wert); }
-void CAuftrag::setze_bool(unsigned spalte, bool wert) { fdaten->setze_bool(spalte, wert); }
-void CAuftrag::setze_zeit(unsigned spalte, const CZeitVDN& wert) { fdaten->setze_zeit(spalte, wert); }
 
 void CAuftrag::setze_neu()
 {

@@ -5,6 +5,8 @@
 // its exchange XML element. The fault owns its job orders.
 #pragma once
 
+#include "zevav/model/stoerungszeile.h"
+
 #include "foundation/steuer/cobjekt.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
@@ -16,7 +18,7 @@ class CDBDaten;
 class CEingabeInterface;
 class CStoerung;
 
-class CAuftrag : public CObjekt {
+class CAuftrag : public CStoerungsZeile {
 public:
     ORV_KLASSE
 
@@ -61,23 +63,7 @@ public:
     // Writes nothing.
     void ausgabe(std::ostream& os) const override;
 
-    CStoerung* gib_stoerung() const { return fstoerung; }
-    CDBDaten& gib_daten() { return *fdaten; }
-    const CDBDaten& gib_daten() const { return *fdaten; }
 
-    // By column identifier; numbers are read raw (99999999 = not set, also
-    // for a column the description lacks). Setting such a column does
-    // nothing.
-    CQString gib_string(unsigned spalte) const;
-    int gib_int(unsigned spalte) const;
-    double gib_double(unsigned spalte) const;
-    bool gib_bool(unsigned spalte) const;
-    CZeitVDN gib_zeit(unsigned spalte) const;
-    void setze_string(unsigned spalte, const CQString& wert);
-    void setze_int(unsigned spalte, int wert);
-    void setze_double(unsigned spalte, double wert);
-    void setze_bool(unsigned spalte, bool wert);
-    void setze_zeit(unsigned spalte, const CZeitVDN& wert);
 
     // The input interfaces of the form's kind and work-site fields (not
     // owned; null while no form shows the order).
@@ -131,6 +117,4 @@ public:
 private:
     CEingabeInterface* feingabe_art = nullptr;
     CEingabeInterface* feingabe_einsatzort = nullptr;
-    CStoerung* fstoerung = nullptr;
-    std::unique_ptr<CDBDaten> fdaten;
 };

@@ -21,30 +21,14 @@ constexpr int ANZAHL_SCHUTZARTEN = static_cast<int>(std::size(SCHUTZARTEN));
 
 ORV_KLASSE_DEF(CSchutz, CObjekt)
 
-CSchutz::CSchutz(CStoerung* stoerung)
-    : fstoerung(stoerung), fdaten(std::make_unique<CDBDaten>(gib_db_tabelle(TABELLE)))
-{
-}
+CSchutz::CSchutz(CStoerung* stoerung) : CStoerungsZeile(stoerung, TABELLE) {}
 
-CSchutz::CSchutz(CStoerung* stoerung, const CSchutz& quelle)
-    : CObjekt(quelle), fstoerung(stoerung), fdaten(std::make_unique<CDBDaten>(*quelle.fdaten))
-{
-}
+CSchutz::CSchutz(CStoerung* stoerung, const CSchutz& quelle) : CStoerungsZeile(stoerung, quelle) {}
 
 CSchutz::~CSchutz() = default;
 
 void CSchutz::ausgabe(std::ostream&) const {}
 
-CQString CSchutz::gib_string(unsigned spalte) const { return fdaten->gib_string(spalte); }
-int CSchutz::gib_int(unsigned spalte) const { return fdaten->gib_int(spalte, true); }
-double CSchutz::gib_double(unsigned spalte) const { return fdaten->gib_double(spalte, true); }
-bool CSchutz::gib_bool(unsigned spalte) const { return fdaten->gib_bool(spalte); }
-CZeitVDN CSchutz::gib_zeit(unsigned spalte) const { return fdaten->gib_zeit(spalte); }
-void CSchutz::setze_string(unsigned spalte, const CQString& wert) { fdaten->setze_string(spalte, wert); }
-void CSchutz::setze_int(unsigned spalte, int wert) { fdaten->setze_int(spalte, wert); }
-void CSchutz::setze_double(unsigned spalte, double wert) { fdaten->setze_double(spalte, wert); }
-void CSchutz::setze_bool(unsigned spalte, bool wert) { fdaten->setze_bool(spalte, wert); }
-void CSchutz::setze_zeit(unsigned spalte, const CZeitVDN& wert) { fdaten->setze_zeit(spalte, wert); }
 
 void CSchutz::initialisiere(const CZeitVDN& zeit, const CQString& station, const CQString& feld)
 {

@@ -5,6 +5,8 @@
 // description; the fault owns its protection records.
 #pragma once
 
+#include "zevav/model/stoerungszeile.h"
+
 #include "foundation/steuer/cobjekt.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
@@ -17,7 +19,7 @@
 class CDBDaten;
 class CStoerung;
 
-class CSchutz : public CObjekt {
+class CSchutz : public CStoerungsZeile {
 public:
     ORV_KLASSE
 
@@ -43,23 +45,7 @@ public:
     // Writes nothing.
     void ausgabe(std::ostream& os) const override;
 
-    CStoerung* gib_stoerung() const { return fstoerung; }
-    CDBDaten& gib_daten() { return *fdaten; }
-    const CDBDaten& gib_daten() const { return *fdaten; }
 
-    // By column identifier; numbers are read raw (99999999 = not set, also
-    // for a column the description lacks). Setting such a column does
-    // nothing.
-    CQString gib_string(unsigned spalte) const;
-    int gib_int(unsigned spalte) const;
-    double gib_double(unsigned spalte) const;
-    bool gib_bool(unsigned spalte) const;
-    CZeitVDN gib_zeit(unsigned spalte) const;
-    void setze_string(unsigned spalte, const CQString& wert);
-    void setze_int(unsigned spalte, int wert);
-    void setze_double(unsigned spalte, double wert);
-    void setze_bool(unsigned spalte, bool wert);
-    void setze_zeit(unsigned spalte, const CZeitVDN& wert);
 
     // The record's number among its fault's protection records (the sort
     // key).
@@ -71,10 +57,6 @@ public:
     // at least their count plus one, so a number is not given twice after
     // a deletion.
     void initialisiere(const CZeitVDN& zeit, const CQString& station, const CQString& feld);
-
-private:
-    CStoerung* fstoerung = nullptr;
-    std::unique_ptr<CDBDaten> fdaten;
 };
 
 // The "Schutz" element below "Schutzdaten" of the current writer (a previous
