@@ -54,25 +54,16 @@ bool ist_abgebrochen()
 }
 
 // Replaces the value of the key, or appends it.
-void setze_wert(CVDNWerte& werte, int schluessel, double wert)
+template <class K, class S>
+void setze_wert(CVDNWertliste<K>& werte, const S& s, double wert)
 {
+    const K schluessel(s);
     for (const auto& e : werte.eintraege())
         if (e.first == schluessel) {
             werte.setze(schluessel, wert);
             return;
         }
     werte.haenge_an(schluessel, wert);
-}
-
-template <class Liste, class Schluessel>
-double summe(const Liste& werte, std::initializer_list<int> arten, Schluessel schluessel)
-{
-    double s = 0.0;
-    for (int art : arten) {
-        const double w = werte.gib(schluessel(art));
-        if (ist_wert_gesetzt(w)) s += w;
-    }
-    return s;
 }
 
 // The six station-kind totals 12, 9, 6, 23, 24 and 25 of a station or bay
@@ -98,16 +89,7 @@ void summiere_stationsarten(Gib gib, Setze setze)
     setze(25, ortsnetz + schaltanlagen);
 }
 
-void setze_feldwert(CVDNFeldwerte& werte, int art, double wert)
-{
-    const std::pair<int, int> schluessel{1, art};
-    for (const auto& e : werte.eintraege())
-        if (e.first == schluessel) {
-            werte.setze(schluessel, wert);
-            return;
-        }
-    werte.haenge_an(schluessel, wert);
-}
+void setze_feldwert(CVDNFeldwerte& werte, int art, double wert) { setze_wert(werte, std::pair<int, int>{1, art}, wert); }
 
 // Runs one pass over the accumulated networks; false when cancelled.
 template <class F>

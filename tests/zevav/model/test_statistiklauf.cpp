@@ -301,9 +301,20 @@ TEST_F(StatistiklaufTest, RunWithDialog)
     EXPECT_EQ(log.zaehle("Netzdaten kummulieren ..."), 2);
 }
 
-TEST_F(StatistiklaufTest, ResultFileSetting)
+TEST_F(StatistiklaufTest, RunWithoutDialogRebuildsTheNetworkMap)
 {
+    infobasis_test::Sammler log;
+    setze_statistik_protokolle(&log, &log);
+    auto n = netz_test::geladen(netz_test::schluessel(2, "10042", "1", 2016, 2), 1);
+    CStoerung& st = fall(n);
+    gib_statistik_netze().clear();
     EXPECT_EQ(gib_ergebnisdatei(), QStringLiteral("zuv.txt"));
+    ermittle_kenngroessen_ohne_dialog();
+    EXPECT_EQ(gib_statistik_protokoll(), nullptr);
+    EXPECT_EQ(gib_statistik_dateiprotokoll(), nullptr);
+    EXPECT_EQ(gib_auswertungs_stoerungen(), std::vector<CStoerung*>{&st});
+    EXPECT_TRUE(log.zeilen.empty());
+    EXPECT_TRUE(QFile::exists(fverz.qpfad("zuv.txt")));
 }
 
 }  // namespace
