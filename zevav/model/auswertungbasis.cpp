@@ -8,8 +8,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <memory>
-#include <utility>
 
 ORV_KLASSE_DEF(CAuswertungBasis, CObjekt)
 
@@ -54,8 +52,8 @@ KlassenId CAuswertungBasis::gib_basistyp() const { return CBasis::klassen_id(); 
 
 std::string CAuswertungBasis::gib_zeilenkopf() const
 {
-    const CQString spannung = gib_spannung_text(static_cast<ESpannungsgruppe>(fschluessel.spgruppe));
-    const CQString sternpunkt = gib_sternpunkt_bezeichnung(static_cast<ESternpunkt>(fschluessel.sternpunkt));
+    const CQString spannung = gib_spannung_text(fschluessel.spgruppe);
+    const CQString sternpunkt = gib_sternpunkt_bezeichnung(fschluessel.sternpunkt);
     return spannung.toStdString() + ";" + sternpunkt.toStdString() + ";" + gib_name().toStdString();
 }
 

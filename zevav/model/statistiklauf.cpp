@@ -410,6 +410,8 @@ bool schreibe_ergebnisdatei(const QString& datei)
 {
     std::ostringstream inhalt;
     schreibe_ergebnis(inhalt);
+    // A cancelled output is incomplete: the file stays as it was.
+    if (ist_abgebrochen()) return false;
     QSaveFile ausgabe(datei);
     if (ausgabe.open(QIODevice::WriteOnly)) {
         const std::string text = inhalt.str();

@@ -88,7 +88,8 @@ void verteile_stoerung(CStoerung& stoerung);
 void schreibe_ergebnis(std::ostream& os);
 // schreibe_ergebnis into a temporary file beside datei, renamed to datei on
 // success; false, with an error line naming the file, when it cannot be
-// written (an existing file then stays as it was).
+// written, and false when the output was cancelled (an existing file then
+// stays as it was).
 bool schreibe_ergebnisdatei(const QString& datei);
 // Adds wert to the EVDNSchutz entry zaehler of the first accumulated
 // network whose key matches (an unset entry takes the value, a missing one

@@ -271,6 +271,14 @@ TEST_F(StatistiklaufTest, ResultFileReplacedOnlyOnSuccess)
     EXPECT_TRUE(schreibe_ergebnisdatei(datei));
     EXPECT_EQ(inhalt(datei).rfind(" 20;kompensiert;Testklasse;", 0), 0u);
 
+    AbbrechbaresLog abbruch;
+    abbruch.fabgebrochen = true;
+    setze_statistik_protokolle(&abbruch, &abbruch);
+    orvesta::test::schreibe_datei(datei.toStdString(), "alt\n");
+    EXPECT_FALSE(schreibe_ergebnisdatei(datei));
+    EXPECT_EQ(inhalt(datei), "alt\n");
+    setze_statistik_protokolle(&log, &log);
+
     const QString gesperrt = fverz.qpfad("fehlt/zuv.txt");
     EXPECT_FALSE(schreibe_ergebnisdatei(gesperrt));
     EXPECT_EQ(log.zaehle("kann nicht geschrieben werden"), 1);
