@@ -61,6 +61,7 @@ class StoerungCsv : public SammlungTest {
 protected:
     StoerungCsv()
     {
+        kunde(0);
         registriere_anwendung_einstellungen();
         ftrenner = gib_csv_separator();
         fpunkt = ist_csv_dezimalpunkt();
@@ -75,6 +76,7 @@ protected:
         setze_einstellung_wert("/Orvesta/CSV-VU>3min", fvu3);
         for (auto& [k, eintraege] : fkataloge) k->setze_eintraege(eintraege);
         gib_alle_stoerungen().clear();
+        kunde(0);
     }
 
     static void einstellen(const QString& trenner, bool punkt, bool aufloesen)
@@ -491,6 +493,191 @@ TEST_F(StoerungCsv, DateiNichtZuOeffnen)
         EXPECT_EQ(fehler.gib_text(), QStringLiteral("Kann Datei '%1' nicht zum Schreiben oeffnen!").arg(name));
     }
     EXPECT_TRUE(dateien().isEmpty());
+}
+
+// ---- the fault-location file ----
+
+TEST_F(StoerungCsv, FehlerortdateiExakt)
+{
+    einstellen(";", false, false);
+    auto mutter = neu(2, "10042", "N1", 2021, 1);
+    auto virt = CGGDatensaetze::erzeuge_virtuelles_netz(mutter, CQString("V1"), CQString("Teilnetz"));
+    CStoerung* a = stoerung(virt, "F;1", 1);
+    CVDNFehlerort* fe = a->neuer_fehlerort(true);
+    fe->setze_vdn_code("940", true);
+    fe->setze_ausfallart_code("1", true);
+    fe->setze_ausdauer_direkt(1.5);
+    fe->setze_schaden(0);
+    fe->setze_ursache(2);
+    fe->fbetriebsmittelkenn = CQString("K;1\t2");
+    fe->fbetriebsmittelname = CQString("Kabel");
+    CVDNFehlerort* zweiter = a->neuer_fehlerort(true);
+    zweiter->setze_ausdauer_direkt(1234567.0);
+    zweiter->setze_schaden(1);
+    stoerung(mutter, "OHNE", 1);  // no fault location: no line
+    stoerung(mutter, "F3", 1)->neuer_fehlerort(true);
+
+    TestLog log;
+    EXPECT_EQ(exportiere_csv_f(datei("f.csv"), 1, &log), 3);
+    EXPECT_EQ(log.gesamt, 2u);  // the virtual network counts as a step
+    EXPECT_EQ(inhalt("f.csv"), csv({"Störungsnummer;Berichtsjahr;Netzbetreibernummer;Netznummer;Fehlerort;Ausfallart;"
+                                    "Aus-Dauer;Schäden;Betriebsmittelkennung;Betriebsmittelname;Fehlerursache",
+                                    "F,1;2021;10042;V1;940;1;1,5;Nein;\"K;1 2\";Kabel;12",
+                                    "F,1;2021;10042;V1;;;1,23457e+06;Ja;;;",
+                                    "F3;2021;10042;N1;;;;Undefiniert;;;"}));
+}
+
+TEST_F(StoerungCsv, FehlerortdateiKundenversionen)
+{
+    auto n = neu(2, "10042", "N1", 2020, 1);
+    CStoerung* a = stoerung(n, "A", 1);
+    a->neuer_fehlerort(true);
+    CVDNFehlerort* fe = a->neuer_fehlerort(true);
+    fe->fbetriebsmittelname = CQString("Name;1");
+    fe->fzwischenstat = CQString("ZS");
+    fe->fundstat = CQString("US");
+    fe->fnetzgrp = CQString("G;2");
+    fe->fuwsw = CQString("U;W");
+    fe->setze_strategie(true);
+    fe->setze_anzschaden_direkt(2, 3);
+    fe->setze_schadenart_direkt(2, 0);
+    fe->setze_schadenart_direkt(3, 1);  // a kind without count is not written
+    stoerung(n, "B", 1)->neuer_fehlerort(true);
+
+    kunde(2);
+    ASSERT_EQ(exportiere_csv_f(datei("f.csv"), 1, nullptr), 3);
+    std::vector<std::string> z = zeilen("f.csv");
+    EXPECT_EQ(z[0], "FO-ID;Störung-ID;FE-Num;Störungsnummer;Berichtsjahr;Netzbetreibernummer;Netznummer;Fehlerort;"
+                    "Ausfallart;Aus-Dauer;Schäden;Fehlerursache;Schadens-Nr;UWSW;Netzgruppe;STK-Kennung;"
+                    "STK-Bezeichung;zwischenStat (Kennung);undStat (Kennung);zwischenStat (Name);undStat (Name);"
+                    "Strategie");
+    EXPECT_EQ(z[1], "1;700;1;A;2020;10042;N1;;;;Undefiniert;; ; ; ; ; ; ; ; ; ;Nein");
+    EXPECT_EQ(z[2], "2;700;2;A;2020;10042;N1;;;;Undefiniert;; ;\"U;W\";G,2; ; ;ZS;US; ; ;Ja");
+    EXPECT_EQ(z[3], "3;701;1;B;2020;10042;N1;;;;Undefiniert;; ; ; ; ; ; ; ; ; ;Nein");
+
+    kunde(20);
+    ASSERT_EQ(exportiere_csv_f(datei("f.csv"), 1, nullptr), 3);
+    z = zeilen("f.csv");
+    EXPECT_EQ(z[0].substr(z[0].find(";UW;")),
+              ";UW;Abgang;Gemeinde1;Ortsteil1;zwischen Station;Gemeinde2;Ortsteil2;und Station;"
+              "Anzahl Schaden1;Schaden1;Anzahl Schaden2;Schaden2;Anzahl Schaden3;Schaden3;Anzahl Schaden4;Schaden4;"
+              "Anzahl Schaden5;Schaden5");
+    EXPECT_EQ(z[2], "A;2020;10042;N1;;;;Undefiniert;;\"Name;1\";;\"U;W\";\"G;2\"; ; ;Name,1 ZS; ; ; ; ; ;3;000; ; ; ; ; ; ");
+    EXPECT_EQ(felder(z[0]), 29u);
+
+    kunde(1);
+    einstellen(";", true, true);
+    katalog("VDN-Schaden", {{"000", "Mast; Holz"}});
+    ASSERT_EQ(exportiere_csv_f(datei("f.csv"), 1, nullptr), 3);
+    z = zeilen("f.csv");
+    EXPECT_EQ(z[0], "Störungsnummer;Berichtsjahr;Netzbetreibernummer;Netznummer;Fehlerort;Ausfallart;Aus-Dauer;"
+                    "Schäden;Betriebsmittelkennung;Betriebsmittelname;UWSW;zwischenStat;undStat;Anzahl Schaden1;"
+                    "Schaden1;Anzahl Schaden2;Schaden2;Anzahl Schaden3;Schaden3;Anzahl Schaden4;Schaden4;"
+                    "Anzahl Schaden5;Schaden5");
+    EXPECT_EQ(z[2], "A;2020;10042;N1;;;;Undefiniert;;\"Name;1\";U,W;ZS;US; ; ;3;Mast, Holz; ; ; ; ; ; ");
+
+    kunde(3);
+    ASSERT_EQ(exportiere_csv_f(datei("f.csv"), 1, nullptr), 3);
+    EXPECT_EQ(felder(zeilen("f.csv")[0]), 11u);
+}
+
+// ---- the stage file ----
+
+TEST_F(StoerungCsv, StufendateiExakt)
+{
+    einstellen(";", false, false);
+    auto n = neu(2, "10042", "N1", 2020, 1);
+    auto alt = neu(2, "10042", "N0", 2005, 1);
+    CStoerung* a = stoerung(n, "F;1", 1);
+    CVersorgungsstufen* vu = stufe(a, 90);
+    vu->setze_anz_unterbr_kunden_direkt(10);
+    vu->setze_anz_unterbr_stationen_direkt(2);
+    vu->setze_unterbr_wirkleistung_direkt(0.5);
+    vu->setze_stkennung(CQString("K\t1"));
+    vu->setze_sttext(CQString("Haupt;straße"));
+    vu->setze_vdnrelevant(false);
+    CVersorgungsstufen* offen = a->neue_versorgungsstufe(true);
+    offen->setze_beginn_direkt(CZeitVDN(1, 2, 2020, 10, 0, 0, 0));
+    offen->setze_vutyp(2);
+    CVersorgungsstufen* rueckwaerts = stufe(a, -60);
+    rueckwaerts->setze_vutyp(9);
+    stufe(stoerung(alt, "ALT", 1), 600);
+
+    EXPECT_EQ(exportiere_csv_v(datei("v.csv"), 1, nullptr), 4);
+    EXPECT_EQ(inhalt("v.csv"),
+              csv({"Störungsnummer;Berichtsjahr;Netzbetreibernummer;Netznummer;Beginn;Ende;Dauer;"
+                   "Unterbrochene Kunden;Unterbrochene KundenMinuten;Unterbrochene Stationen;"
+                   "Unterbrochene StationenMinuten;Unterbrochene Bemessungsscheinleistung;"
+                   "Unterbrochene BemessungsscheinleistungMinuten;Unterbrochene Wirkleistung;"
+                   "Unterbrochene WirkleistungMinuten;Stationskennung;Stationsname;Unterbrechungstyp;FNN-relevant",
+                   "ALT;2005;10042;N0;01.02.2020 10:00:00;01.02.2020 10:10:00;10;;;;;;;;0;;;;Ja",
+                   "F,1;2020;10042;N1;01.02.2020 10:00:00;01.02.2020 10:01:30;1,5;10;15;2;3;;;0,5;0,75;K 1;"
+                   "Haupt,straße;ONS-Trafo;Nein",
+                   "F,1;2020;10042;N1;01.02.2020 10:00:00;;;;;;;;;;0;;;Weiterverteiler;Ja",
+                   "F,1;2020;10042;N1;01.02.2020 10:00:00;01.02.2020 09:59:00;0;;;;;;;;0;;;;Ja"}));
+}
+
+TEST_F(StoerungCsv, StufendateiNurUeber3Minuten)
+{
+    kunde(2);
+    setze_einstellung_wert("/Orvesta/CSV-VU>3min", true);
+    auto n = neu(2, "10042", "N1", 2020, 1);
+    CStoerung* a = stoerung(n, "A", 1);
+    stufe(a, 180);
+    stufe(a, 60);
+    stufe(a, 181)->setze_gemeindeschluessel(CQString("T1"));
+    stufe(stoerung(n, "B", 1), 100);
+    stufe(stoerung(n, "C", 1), 200);
+
+    EXPECT_EQ(exportiere_csv_v(datei("v.csv"), 1, nullptr), 2);
+    const std::vector<std::string> z = zeilen("v.csv");
+    ASSERT_EQ(z.size(), 3u);
+    EXPECT_EQ(z[0].substr(0, 25), "VU-ID;Störung-ID;VU-Num;");
+    EXPECT_EQ(z[0].substr(z[0].find(";Stationsname;")),
+              ";Stationsname;Trafokennung;Trafoklasse;Netzbetreibername-Trafo;Netzbetreibernummer-Trafo;"
+              "Unterbrechungstyp;FNN-relevant");
+    EXPECT_EQ(z[1], "1;700;1;A;2020;10042;N1;01.02.2020 10:00:00;01.02.2020 10:03:01;3.01667;;;;;;;;0;;;T1;;;;"
+                    "ONS-Trafo;Ja");
+    EXPECT_EQ(z[2], "2;702;1;C;2020;10042;N1;01.02.2020 10:00:00;01.02.2020 10:03:20;3.33333;;;;;;;;0;;;;;;;"
+                    "ONS-Trafo;Ja");
+}
+
+TEST_F(StoerungCsv, StufendateiOesterreichUndKundenversion20)
+{
+    kunde(20);
+    auto n = neu(2, "10042", "O1", 2020, 3);
+    CStoerung* a = stoerung(n, "OB", 3);
+    CVersorgungsstufen* vu = stufe(a, 600);
+    vu->setze_vutyp(1);
+    vu->setze_gemeinde(CQString("Ort;Nord"));
+    vu->setze_uw(CQString("UW1"));
+    stufe(a, 600);
+
+    EXPECT_EQ(exportiere_csv_v(datei("v.csv"), 3, nullptr), 2);
+    const std::vector<std::string> z = zeilen("v.csv");
+    ASSERT_EQ(z.size(), 3u);
+    EXPECT_EQ(z[0].substr(z[0].find(";Stationsname;")),
+              ";Stationsname;MSMS_Trafo;XÜV-relevant;UW;Abgang;Gemeinde;Ortsteil");
+    EXPECT_EQ(z[1], "OB;2020;10042;O1;01.02.2020 10:00:00;01.02.2020 10:10:00;10;;;;;;;;0;;;Ja;Ja;UW1; ;Ort,Nord; ");
+    EXPECT_EQ(z[2], "OB;2020;10042;O1;01.02.2020 10:00:00;01.02.2020 10:10:00;10;;;;;;;;0;;;Nein;Ja; ; ; ; ");
+}
+
+// ---- separators and numbers ----
+
+TEST_F(StoerungCsv, AndererTrennerWirdGeschuetzt)
+{
+    einstellen("|", false, false);
+    auto n = neu(2, "10|42", "N1", 2020, 1);
+    CStoerung* a = stoerung(n, "F;1|2", 1);
+    a->setze_bemerkung(CQString("a|b;c"));
+    CVDNFehlerort* fe = a->neuer_fehlerort(true);
+    fe->setze_ausdauer_direkt(0.25);
+    fe->fbetriebsmittelkenn = CQString("K|1");
+
+    ASSERT_EQ(exportiere_csv_s(datei("s.csv"), 1, nullptr), 1);
+    EXPECT_EQ(zeilen("s.csv")[1], "\"F,1|2\"|2020|\"10|42\"|N1|2|3|2|2|03.04.2020 05:06:07||||Nein||a,b;c|0| |Ja");
+    ASSERT_EQ(exportiere_csv_f(datei("f.csv"), 1, nullptr), 1);
+    EXPECT_EQ(zeilen("f.csv")[1], "\"F,1|2\"|2020|\"10|42\"|N1|||0,25|Undefiniert|\"K|1\"||");
 }
 
 }  // namespace
