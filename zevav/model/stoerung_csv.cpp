@@ -109,7 +109,11 @@ CCsvDatei::~CCsvDatei()
     if (fdatei.isOpen()) fdatei.cancelWriting();
 }
 
-void CCsvDatei::schreibe(const CZeile& zeile) { *fstream << zeile.text() << "\r\n"; }
+void CCsvDatei::schreibe(const CZeile& zeile)
+{
+    *fstream << zeile.text() << "\r\n";
+    ++fzeilen;
+}
 
 void CCsvDatei::uebernimm()
 {
@@ -128,22 +132,23 @@ void CCsvDatei::wirf_fehler() const
 
 bool abgebrochen(CCBaseLog* log) { return log && log->gib_abbruch(); }
 
-bool fuer_stoerungen(CCBaseLog* log, const FStoerungsauswahl& auswahl, const FStoerungsschreiber& schreibe)
+int schreibe_stoerungen(CCsvDatei& datei, CCBaseLog* log, const FStoerungsauswahl& auswahl,
+                        const FStoerungsschreiber& schreibe)
 {
     const CNetzVektor netze = gib_netze_nach_jahr();
     if (log) log->setze_gesamtschritte(static_cast<unsigned>(netze.size()));
     unsigned schritt = 0;
     for (const CNetzZeiger& eintrag : netze) {
         if (log) log->setze_fortschritt(++schritt);
-        if (abgebrochen(log)) return false;
+        if (abgebrochen(log)) return 0;
         const auto netz = std::dynamic_pointer_cast<CGGDatensatz>(eintrag);
         if (!netz) continue;
         for (const CStoerung* stoerung : auswahl(*netz)) {
-            if (abgebrochen(log)) return false;
-            if (!schreibe(*netz, *stoerung)) return false;
+            if (abgebrochen(log) || !schreibe(*netz, *stoerung)) return 0;
         }
     }
-    return true;
+    datei.uebernimm();
+    return datei.gib_datenzeilen();
 }
 
 std::vector<CStoerung*> stoerungen_des_schemas(const CGGDatensatz& netz, const SRegeln& r)
@@ -179,7 +184,6 @@ int exportiere_csv_sf(const CQString& dateiname, CCBaseLog* log)
             if (st->ist_schaltversager()) ergebnis.push_back(st);
         return ergebnis;
     };
-    int anzahl = 0;
     const auto schreibe = [&](const CGGDatensatz& netz, const CStoerung& st) {
         const CSchluessel& k = st.schluessel();
         CZeile z(r.trenner);
@@ -202,10 +206,7 @@ int exportiere_csv_sf(const CQString& dateiname, CCBaseLog* log)
             z.leer(7);
         }
         datei.schreibe(z);
-        ++anzahl;
         return true;
     };
-    if (!fuer_stoerungen(log, auswahl, schreibe)) return 0;
-    datei.uebernimm();
-    return anzahl;
+    return schreibe_stoerungen(datei, log, auswahl, schreibe);
 }

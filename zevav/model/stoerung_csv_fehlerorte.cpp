@@ -107,18 +107,15 @@ int exportiere_csv_f(const CQString& dateiname, const unsigned& schema, CCBaseLo
     schreibe_kopf(kopf, kv);
     datei.schreibe(kopf);
 
-    int anzahl = 0;
     const auto auswahl = [&r](const CGGDatensatz& netz) { return stoerungen_des_schemas(netz, r); };
     const auto schreibe = [&](const CGGDatensatz& netz, const CStoerung& st) {
         int nummer = 0;
         for (const CVDNFehlerort* fe : st.gib_fehlerorte()) {
             CZeile z(r.trenner);
-            schreibe_zeile(z, netz, st, *fe, ++anzahl, ++nummer, r, kv);
+            schreibe_zeile(z, netz, st, *fe, datei.gib_datenzeilen() + 1, ++nummer, r, kv);
             datei.schreibe(z);
         }
         return true;
     };
-    if (!fuer_stoerungen(log, auswahl, schreibe)) return 0;
-    datei.uebernimm();
-    return anzahl;
+    return schreibe_stoerungen(datei, log, auswahl, schreibe);
 }

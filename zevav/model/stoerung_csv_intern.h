@@ -84,6 +84,8 @@ public:
 
     // The line and CR LF.
     void schreibe(const CZeile& zeile);
+    // Lines written after the first (the header).
+    int gib_datenzeilen() const { return fzeilen > 0 ? fzeilen - 1 : 0; }
     // Replaces the target; throws the open error when that fails.
     void uebernimm();
 
@@ -94,16 +96,20 @@ private:
     const char* fmethode;
     QSaveFile fdatei;
     std::unique_ptr<QTextStream> fstream;
+    int fzeilen = 0;
 };
 
 // The faults to write of a real network.
 using FStoerungsauswahl = std::function<std::vector<CStoerung*>(const CGGDatensatz& netz)>;
-// Writes what the fault gives; false when the log reports cancellation.
+// Writes the lines of the fault; false when the log reports cancellation.
 using FStoerungsschreiber = std::function<bool(const CGGDatensatz& netz, const CStoerung& stoerung)>;
 bool abgebrochen(CCBaseLog* log);
-// The networks ordered by report year, each a progress step of the log;
-// false when the log reports cancellation.
-bool fuer_stoerungen(CCBaseLog* log, const FStoerungsauswahl& auswahl, const FStoerungsschreiber& schreibe);
+// The faults of the networks ordered by report year, each network a
+// progress step of the log; then the complete file replaces the target.
+// The data lines written; 0, and the target untouched, when the log
+// reports cancellation.
+int schreibe_stoerungen(CCsvDatei& datei, CCBaseLog* log, const FStoerungsauswahl& auswahl,
+                        const FStoerungsschreiber& schreibe);
 // The faults of the scheme of the rules: scheme-B and Austrian state equal
 // to the export's, no switching failure.
 std::vector<CStoerung*> stoerungen_des_schemas(const CGGDatensatz& netz, const SRegeln& r);

@@ -251,16 +251,12 @@ int exportiere_csv_s(const CQString& dateiname, const unsigned& schema, CCBaseLo
     schreibe_kopf(kopf, r, gib_kundenversion());
     datei.schreibe(kopf);
 
-    int anzahl = 0;
     const auto auswahl = [&r](const CGGDatensatz& netz) { return stoerungen_des_schemas(netz, r); };
     const auto schreibe = [&](const CGGDatensatz& netz, const CStoerung& st) {
         CZeile z(r.trenner);
         schreibe_zeile(z, netz, st, r);
         datei.schreibe(z);
-        ++anzahl;
         return true;
     };
-    if (!fuer_stoerungen(log, auswahl, schreibe)) return 0;
-    datei.uebernimm();
-    return anzahl;
+    return schreibe_stoerungen(datei, log, auswahl, schreibe);
 }

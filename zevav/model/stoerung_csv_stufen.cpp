@@ -82,7 +82,6 @@ int exportiere_csv_v(const CQString& dateiname, const unsigned& schema, CCBaseLo
     schreibe_kopf(kopf, r, kv);
     datei.schreibe(kopf);
 
-    int anzahl = 0;
     const auto auswahl = [&r](const CGGDatensatz& netz) { return stoerungen_des_schemas(netz, r); };
     const auto schreibe = [&](const CGGDatensatz& netz, const CStoerung& st) {
         int nummer = 0;
@@ -90,12 +89,10 @@ int exportiere_csv_v(const CQString& dateiname, const unsigned& schema, CCBaseLo
             if (abgebrochen(log)) return false;
             if (nur_ueber_3_minuten() && vu->gib_dauer_sekunden() <= 180) continue;
             CZeile z(r.trenner);
-            schreibe_zeile(z, netz, st, *vu, ++anzahl, ++nummer, r, kv);
+            schreibe_zeile(z, netz, st, *vu, datei.gib_datenzeilen() + 1, ++nummer, r, kv);
             datei.schreibe(z);
         }
         return true;
     };
-    if (!fuer_stoerungen(log, auswahl, schreibe)) return 0;
-    datei.uebernimm();
-    return anzahl;
+    return schreibe_stoerungen(datei, log, auswahl, schreibe);
 }

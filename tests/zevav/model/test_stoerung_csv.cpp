@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLocale>
+
+#include <clocale>
 
 #include <functional>
 #include <memory>
@@ -202,7 +205,10 @@ TEST_F(StoerungCsv, StoerungsdateiSchemaAMitAufloesung)
     alt->setze_hr(5);
     alt->setze_bemerkung(CQString("a,b"));
     stoerung(m, "A2", 4);  // scheme I goes with scheme A; no fault location
-    stoerung(m, "A3", 0)->setze_hoehere_gewalt(true);
+    CStoerung* a3 = stoerung(m, "A3", 0);
+    a3->setze_hoehere_gewalt(true);
+    a3->setze_anlass_nr(13);
+    katalog(a3->gib_anlasskatalog_name().toUtf8().constData(), {{"20", "Blitz"}});
 
     EXPECT_EQ(exportiere_csv_s(datei("a.csv"), 0, nullptr), 3);
     EXPECT_EQ(zeilen("a.csv"), (std::vector<std::string>{
@@ -211,7 +217,7 @@ TEST_F(StoerungCsv, StoerungsdateiSchemaAMitAufloesung)
                                    "Text Höhere Gewalt,FNN-relevant",
                                    "A1,2005,10042,N1, 20,Kabelnetz,,aus 110 kV,\"a,b\",\"fremdes Netz, Teil\",,,Ja",
                                    "A2,2006,10042,N2, 20,Kabelnetz,, ,,,Nein, ,Ja",
-                                   "A3,2006,10042,N2, 20,Kabelnetz,, ,,,Ja, ,Ja"}));
+                                   "A3,2006,10042,N2, 20,Kabelnetz,Blitz, ,,,Ja, ,Ja"}));
     // Scheme 4 and any other value write the same file.
     for (unsigned schema : {4u, 99999999u}) {
         EXPECT_EQ(exportiere_csv_s(datei("i.csv"), schema, nullptr), 3);
@@ -678,6 +684,22 @@ TEST_F(StoerungCsv, AndererTrennerWirdGeschuetzt)
     EXPECT_EQ(zeilen("s.csv")[1], "\"F,1|2\"|2020|\"10|42\"|N1|2|3|2|2|03.04.2020 05:06:07||||Nein||a,b;c|0| |Ja");
     ASSERT_EQ(exportiere_csv_f(datei("f.csv"), 1, nullptr), 1);
     EXPECT_EQ(zeilen("f.csv")[1], "\"F,1|2\"|2020|\"10|42\"|N1|||0,25|Undefiniert|\"K|1\"||");
+}
+
+TEST_F(StoerungCsv, ZahlenUnabhaengigVomGebietsschema)
+{
+    auto n = neu(2, "10042", "N1", 2020, 1);
+    stufe(stoerung(n, "F", 1), 90)->setze_unterbr_wirkleistung_direkt(1234.5);
+    const std::string alt = setlocale(LC_NUMERIC, nullptr);
+    const QLocale qt_alt;
+    if (!setlocale(LC_NUMERIC, "de_DE.utf8")) GTEST_SKIP() << "kein deutsches Gebietsschema";
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const int anzahl = exportiere_csv_v(datei("v.csv"), 1, nullptr);
+    setlocale(LC_NUMERIC, alt.c_str());
+    QLocale::setDefault(qt_alt);
+    ASSERT_EQ(anzahl, 1);
+    EXPECT_EQ(zeilen("v.csv")[1], "F;2020;10042;N1;01.02.2020 10:00:00;01.02.2020 10:01:30;1.5;;;;;;;1234.5;1851.75;;;"
+                                  "ONS-Trafo;Ja");
 }
 
 }  // namespace
