@@ -43,6 +43,10 @@ CVariableSteuer<EBool>& gib_sv_excel_zeilenumbruch();
 // "/Privat/Auswertung/ExcelKonf" (no): empty Excel cells get a single blank.
 CVariableSteuer<EBool>& gib_sv_excel_konf();
 
+// RFC 4180: a field holding the separator's first character, a quote or a
+// line break is put in quotes, inner quotes doubled.
+QString csv_feld(const QString& feld, const QString& trenner);
+
 class CTableModell : public QObject, public CObjekt {
     Q_OBJECT
 public:

@@ -36,8 +36,8 @@ QString farbmarker(int code, bool css)
     return farbe != nullptr ? QString(farbe->gib_default_farbtext()) : QString();
 }
 
-// RFC 4180: a field holding the separator character, a quote or a line
-// break is put in quotes, inner quotes doubled.
+}  // namespace
+
 QString csv_feld(const QString& feld, const QString& trenner)
 {
     const bool quoten = (!trenner.isEmpty() && feld.contains(trenner.at(0))) ||
@@ -49,8 +49,6 @@ QString csv_feld(const QString& feld, const QString& trenner)
     inhalt.replace(QLatin1String("\""), QLatin1String("\"\""));
     return QLatin1Char('"') + inhalt + QLatin1Char('"');
 }
-
-}  // namespace
 
 CQStringSteuer& gib_sv_csv_separator()
 {

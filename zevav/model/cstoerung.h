@@ -785,6 +785,11 @@ public:
     // event).
     bool ist_rae() const { return ist_erfassungsmodus_2_oder_3() && !fnaturkatastrophe.isEmpty(); }
 
+    // ---- CSV export ----
+    // The entered counts as stored (99999999 when none was entered).
+    unsigned gib_anzahl_awe_eingabe() const { return fanzahl_awe; }
+    unsigned gib_anzahl_ausloesungen_eingabe() const { return fanzahl_ausloesungen; }
+
 protected:
     std::vector<int> fsmartmeter_vu_ids;
     std::vector<CVDNFehlerort*> ffehlerorte;
