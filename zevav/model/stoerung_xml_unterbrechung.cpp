@@ -179,10 +179,11 @@ private:
         }
         d("Unterbrochene_Energie", fst.gib_vu_energie({}, DK, fs));
         if (!ist_netz_hoechstspannung(fst)) {
-            // Customer classes 5 to 12 of the fault record.
+            // Customer classes 5 to 12 of the fault record; this sum takes
+            // no empty list for the own stages.
             for (int k = 0; k < 8; ++k)
                 schreibe_zahl_immer(fw, CQString(gib_kundengruppe_element(k)),
-                                    fst.gib_unterbrochene_kunden(k + 5, DK, fs, {}));
+                                    fst.gib_unterbrochene_kunden(k + 5, DK, fs, fst.gib_versorgungsstufen()));
             for (int k = 0; k < 8; ++k)
                 schreibe_kommazahl(fw, CQString(QString::fromLatin1(gib_kundengruppe_element(k)) + QStringLiteral("_minuten")),
                                    fst.gib_vu_kundengruppe_minuten(k + 5, DK, fs));
