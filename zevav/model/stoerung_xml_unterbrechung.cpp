@@ -8,6 +8,8 @@
 #include "foundation/widgets/cxmlschreiber.h"
 #include "foundation/widgets/czeitvdn.h"
 
+#include <functional>
+
 namespace {
 
 constexpr double KEIN_DOUBLE = 99999999.0;
@@ -70,6 +72,33 @@ private:
     }
     CZeitVDN jahresanfang() const { return CZeitVDN(1, 1, fjahr, 0, 0, 0, 0); }
 
+    // Power and minutes of the stage types 0, 1 and 2 under scheme 2006;
+    // the redistributors count into type 0 for pelmora in 2012 and have
+    // elements of their own from 2013. nach_leistung: an unknown power also
+    // gives "0,0" for its minutes.
+    void trafowerte(const char* const namen[6], const std::function<double(int)>& leistung,
+                    const std::function<double(int)>& minuten, bool nach_leistung)
+    {
+        double p1 = leistung(TYP_0);
+        double m1 = minuten(TYP_0);
+        const double p2 = leistung(TYP_1);
+        const double m2 = minuten(TYP_1);
+        const double p3 = leistung(TYP_2);
+        const double m3 = minuten(TYP_2);
+        if (fpelmora_2012) {
+            p1 = plus_bekannt(p1, p3);
+            m1 = plus_bekannt(m1, m3);
+        }
+        d_oder_null(namen[0], p1);
+        d_oder_null(namen[1], m1, nach_leistung ? p1 : m1);
+        d_oder_null(namen[2], p2);
+        d_oder_null(namen[3], m2, nach_leistung ? p2 : m2);
+        if (fschema_2013) {
+            d_oder_null(namen[4], p3);
+            d_oder_null(namen[5], m3);
+        }
+    }
+
     void schema_2006()
     {
         const CQString beginn("VU_Beginn_TVA");
@@ -81,43 +110,27 @@ private:
         if (bekannt(spanne)) d("VU_Dauer_TVU", spanne / 60.0);
 
         if (fst.ist_hochspannung()) {
-            double p1 = fst.gib_vu_wirkleistung(DK, TYP_0);
-            double m1 = fst.gib_vu_mwmin(DK, TYP_0);
-            const double p2 = fst.gib_vu_wirkleistung(DK, TYP_1);
-            const double m2 = fst.gib_vu_mwmin(DK, TYP_1);
-            const double p3 = fst.gib_vu_wirkleistung(DK, TYP_2);
-            const double m3 = fst.gib_vu_mwmin(DK, TYP_2);
-            if (fpelmora_2012) {
-                p1 = plus_bekannt(p1, p3);
-                m1 = plus_bekannt(m1, m3);
-            }
-            d_oder_null("Unterbrochene_Wirkleistung_Netzkuppeltransformatoren_RN1", p1);
-            d_oder_null("Unterbrochene_MWmin_Netzkuppeltransformatoren_RO1", m1, p1);
-            d_oder_null("Unterbrochene_Wirkleistung_Letztverbrauchertransformatoren_RN5", p2);
-            d_oder_null("Unterbrochene_MWmin_Letztverbrauchertransformatoren_RO5", m2, p2);
-            if (fschema_2013) {
-                d_oder_null("Unterbrochene_Wirkleistung_Weiterverteiler_RN8", p3);
-                d_oder_null("Unterbrochene_MWmin_Weiterverteiler_RO8", m3);
-            }
+            static const char* const NAMEN[6] = {
+                "Unterbrochene_Wirkleistung_Netzkuppeltransformatoren_RN1",
+                "Unterbrochene_MWmin_Netzkuppeltransformatoren_RO1",
+                "Unterbrochene_Wirkleistung_Letztverbrauchertransformatoren_RN5",
+                "Unterbrochene_MWmin_Letztverbrauchertransformatoren_RO5",
+                "Unterbrochene_Wirkleistung_Weiterverteiler_RN8",
+                "Unterbrochene_MWmin_Weiterverteiler_RO8"};
+            trafowerte(
+                NAMEN, [this](int s) { return fst.gib_vu_wirkleistung(DK, s); },
+                [this](int s) { return fst.gib_vu_mwmin(DK, s); }, true);
         } else if (fst.ist_mittelspannung()) {
-            double a1 = fst.gib_vu_summe(DK, TYP_0);
-            double v1 = fst.gib_vu_wert(DK, TYP_0);
-            const double a2 = fst.gib_vu_summe(DK, TYP_1);
-            const double v2 = fst.gib_vu_wert(DK, TYP_1);
-            const double a3 = fst.gib_vu_summe(DK, TYP_2);
-            const double v3 = fst.gib_vu_wert(DK, TYP_2);
-            if (fpelmora_2012) {
-                a1 = plus_bekannt(a1, a3);
-                v1 = plus_bekannt(v1, v3);
-            }
-            d_oder_null("Unterbrochene_Bemessungsscheinleistung_Ortsnetztransformatoren_RN2", a1);
-            d_oder_null("Unterbrochene_MVAmin_Ortsnetztransformatoren_RO2", v1);
-            d_oder_null("Unterbrochene_Bemessungsscheinleistung_Letztverbrauchertransformatoren_RN4", a2);
-            d_oder_null("Unterbrochene_MVAmin_Letztverbrauchertransformatoren_RO4", v2);
-            if (fschema_2013) {
-                d_oder_null("Unterbrochene_Bemessungsscheinleistung_Weiterverteiler_RN7", a3);
-                d_oder_null("Unterbrochene_MVAmin_Weiterverteiler_RO7", v3);
-            }
+            static const char* const NAMEN[6] = {
+                "Unterbrochene_Bemessungsscheinleistung_Ortsnetztransformatoren_RN2",
+                "Unterbrochene_MVAmin_Ortsnetztransformatoren_RO2",
+                "Unterbrochene_Bemessungsscheinleistung_Letztverbrauchertransformatoren_RN4",
+                "Unterbrochene_MVAmin_Letztverbrauchertransformatoren_RO4",
+                "Unterbrochene_Bemessungsscheinleistung_Weiterverteiler_RN7",
+                "Unterbrochene_MVAmin_Weiterverteiler_RO7"};
+            trafowerte(
+                NAMEN, [this](int s) { return fst.gib_vu_summe(DK, s); },
+                [this](int s) { return fst.gib_vu_wert(DK, s); }, false);
         } else if (fschema_2013) {
             z_oder_null("Unterbrochene_Letztverbraucher_RT", fst.gib_vu_anzahl(DK, TYP_0));
             d_oder_null("Unterbrochene_LetztverbraucherMinuten_RO3", fst.gib_vu_wert_gefiltert(DK, TYP_0));

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,17 @@ protected:
     static size_t anzahl(const std::vector<std::string>& zeilen, const std::string& name)
     {
         return nur(zeilen, {name}).size();
+    }
+
+    // A fault of the voltage group and capture mode; with a network record
+    // of that year (also the key's year) when netzjahr is given, else of
+    // 2023 without network record.
+    std::unique_ptr<CStoerung> stoerung(int spg, int modus, uint32_t netzjahr = 0)
+    {
+        auto st = std::make_unique<CStoerung>(modus, spg);
+        st->setze_schluessel(netz_test::schluessel(spg, "10042", "1", netzjahr == 0 ? 2023 : netzjahr));
+        if (netzjahr != 0) st->setze_gg(netz(7, static_cast<uint32_t>(modus), netzjahr, spg));
+        return st;
     }
 
     // A stage of the fault from begin to end (same day, hh:mm:ss).

@@ -26,12 +26,6 @@ Zeilen rahmen(const Zeilen& innen)
 
 class KundenFehlerortXml : public XmlAbschnittTest {
 protected:
-    std::unique_ptr<CStoerung> stoerung(int spg, int modus)
-    {
-        auto st = std::make_unique<CStoerung>(modus, spg);
-        st->setze_schluessel(netz_test::schluessel(spg, "10042", "1", 2023));
-        return st;
-    }
     Zeilen block(const CStoerung& st, const CVDNFehlerort& fe, bool eigen = true)
     {
         return zeilen(st, eigen, {"Fehlerorte_Stoerungsverlauf", "Fehlerort"},

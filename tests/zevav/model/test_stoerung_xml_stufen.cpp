@@ -1,3 +1,4 @@
+#include "tests/zevav/model/eintrag_testhilfe.h"
 #include "tests/zevav/model/stoerung_xml_testhilfe.h"
 #include "zevav/model/cdateninterface.h"
 #include "zevav/model/cggdatensaetze.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,15 +51,6 @@ protected:
     void schnittstelle(Schnittstelle* s)
     {
         setze_auswertungs_daten_interface_quelle([s]() -> CDatenInterface* { return s; });
-    }
-    // A fault of the key's voltage group and capture mode; with a network
-    // record of that year when jahr is given.
-    std::unique_ptr<CStoerung> stoerung(int spg, int modus, uint32_t netzjahr = 0)
-    {
-        auto st = std::make_unique<CStoerung>(modus, spg);
-        st->setze_schluessel(netz_test::schluessel(spg, "10042", "1", netzjahr == 0 ? 2023 : netzjahr));
-        if (netzjahr != 0) st->setze_gg(netz(7, static_cast<uint32_t>(modus), netzjahr, spg));
-        return st;
     }
 };
 
@@ -448,6 +441,28 @@ TEST_F(AbschlussXml, DokumenteNurAusDemDokumentordner)
     // A fault number that climbs out of the folder is not followed.
     st->setze_o(CQString("/../../../x"));
     EXPECT_EQ(anzahl(abschluss(*st, true), "doc"), 0u);
+}
+
+TEST_F(AbschlussXml, DokumenteImLetztenSpannungseinbruch)
+{
+    const eintrag_test::Beschreibung beschreibung;
+    const QString ordner = QString::fromStdString(fverz.pfad("dok"));
+    CInfoBasis::setze_dokumentenordner(CQString(ordner));
+    auto st = stoerung(2, 1);
+    st->setze_dokumente({QStringList{"a.pdf"}, QStringList{"A"}});
+    st->neuer_spgeinbruch()->initialisiere(CZeitVDN(5, 3, 2023, 11, 0, 0, 0));
+    st->neuer_spgeinbruch()->initialisiere(CZeitVDN(5, 3, 2023, 10, 0, 0, 0));
+    Zeilen z = abschluss(*st, true);
+    z.erase(z.begin(), std::find(z.begin(), z.end(), std::string("<Spannungseinbrueche>")));
+    Zeilen struktur;
+    for (const std::string& zeile : z)
+        if (zeile.rfind("<Spannungseinbr", 0) == 0 || zeile.rfind("</Spannungseinbr", 0) == 0 ||
+            zeile.rfind("<documents", 0) == 0 || zeile.rfind("</documents", 0) == 0)
+            struktur.push_back(zeile);
+    // The document group goes into the last dip, which is still open.
+    EXPECT_EQ(struktur, (Zeilen{"<Spannungseinbrueche>", "<Spannungseinbruch>", "</Spannungseinbruch>",
+                                "<Spannungseinbruch>", "<documents>", "</documents>", "</Spannungseinbruch>",
+                                "</Spannungseinbrueche>"}));
 }
 
 }  // namespace

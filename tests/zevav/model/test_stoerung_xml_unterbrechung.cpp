@@ -21,13 +21,6 @@ Zeilen gruppe(const Zeilen& innen)
 
 class UnterbrechungXml : public XmlAbschnittTest {
 protected:
-    std::unique_ptr<CStoerung> stoerung(int spg, int modus, uint32_t jahr, bool mit_netz)
-    {
-        auto st = std::make_unique<CStoerung>(modus, spg);
-        st->setze_schluessel(netz_test::schluessel(spg, "10042", "1", jahr));
-        if (mit_netz) st->setze_gg(netz(7, static_cast<uint32_t>(modus), jahr, spg));
-        return st;
-    }
     Zeilen werte(const CStoerung& st, bool anonym = false)
     {
         return zeilen(st, false, {"Versorgungsunterbrechungen"}, schreibe_stoerung_unterbrechungswerte, anonym);
@@ -36,7 +29,7 @@ protected:
 
 TEST_F(UnterbrechungXml, OhneStufenNichtsUndNichtImEigenformat)
 {
-    auto st = stoerung(0, 1, 2023, false);
+    auto st = stoerung(0, 1);
     EXPECT_EQ(werte(*st), gruppe({}));
     stufe(*st, 0, 10, 0, 0, 11, 0, 0)->setze_anz_unterbr_kunden_direkt(7);
     EXPECT_EQ(zeilen(*st, true, {"Versorgungsunterbrechungen"}, schreibe_stoerung_unterbrechungswerte), gruppe({}));
@@ -44,7 +37,7 @@ TEST_F(UnterbrechungXml, OhneStufenNichtsUndNichtImEigenformat)
 
 TEST_F(UnterbrechungXml, NiederspannungSchema2013)
 {
-    auto st = stoerung(0, 1, 2023, false);
+    auto st = stoerung(0, 1);
     stufe(*st, 0, 10, 0, 0, 11, 0, 0)->setze_anz_unterbr_kunden_direkt(7);
     // The switch of the own format does not reach this form.
     CXmlSchreiber::setze_leere_werte_schreiben(true);
@@ -59,14 +52,14 @@ TEST_F(UnterbrechungXml, NiederspannungSchema2013)
     EXPECT_TRUE(CXmlSchreiber::leere_werte_schreiben());
 
     // Zero customers: no element by the integer rule.
-    auto null = stoerung(0, 1, 2023, false);
+    auto null = stoerung(0, 1);
     stufe(*null, 0, 10, 0, 0, 11, 0, 0)->setze_anz_unterbr_kunden_direkt(0);
     EXPECT_EQ(anzahl(werte(*null), "Unterbrochene_Letztverbraucher_RT"), 0u);
 }
 
 TEST_F(UnterbrechungXml, HochspannungUnbekannteWirkleistungGibtNullKomma)
 {
-    auto st = stoerung(5, 1, 2023, false);
+    auto st = stoerung(5, 1);
     stufe(*st, 0, 10, 0, 0, 11, 0, 0)->setze_ausgef_mwmin(30.0);
     stufe(*st, 1, 10, 0, 0, 11, 0, 0)->setze_unterbr_wirkleistung_direkt(4.0);
     EXPECT_EQ(nur(werte(*st), {"Unterbrochene_Wirkleistung_Netzkuppeltransformatoren_RN1",
@@ -91,7 +84,7 @@ TEST_F(UnterbrechungXml, HochspannungUnbekannteWirkleistungGibtNullKomma)
 TEST_F(UnterbrechungXml, Pelmora2012ZaehltWeiterverteilerMit)
 {
     kunde(1);
-    auto st = stoerung(5, 1, 2012, true);
+    auto st = stoerung(5, 1, 2012);
     stufe(*st, 0, 10, 0, 0, 11, 0, 0)->setze_unterbr_wirkleistung_direkt(5.0);
     stufe(*st, 2, 10, 0, 0, 11, 0, 0)->setze_unterbr_wirkleistung_direkt(2.0);
     const Zeilen z = werte(*st);
@@ -124,7 +117,7 @@ TEST_F(UnterbrechungXml, AnonymerBeginnNachSchema)
          {"<VU_Beginn_TVA>05.03.2023 10:00:00</VU_Beginn_TVA>", "<VU_Ende_TVE>05.03.2023 11:30:00</VU_Ende_TVE>"}},
     };
     for (const Fall& f : faelle) {
-        auto st = stoerung(2, 1, f.jahr, true);
+        auto st = stoerung(2, 1, f.jahr);
         st->setze_anlass_nr(f.anlass);
         stufe(*st, 0, 10, 0, 0, 11, 30, 0)->setze_unterbr_scheinleistung_direkt(1.0);
         EXPECT_EQ(nur(werte(*st, f.anonym), {"VU_Beginn_TVA", "VU_Ende_TVE"}), f.erwartet)
@@ -134,7 +127,7 @@ TEST_F(UnterbrechungXml, AnonymerBeginnNachSchema)
 
 TEST_F(UnterbrechungXml, VorSchema2006Mittelspannung)
 {
-    auto st = stoerung(2, 1, 2004, true);
+    auto st = stoerung(2, 1, 2004);
     CVersorgungsstufen* vu = stufe(*st, 0, 10, 0, 0, 11, 0, 0);
     vu->setze_unterbr_scheinleistung_direkt(0.5);
     vu->setze_ausgef_mvamin(30.0);
@@ -147,7 +140,7 @@ TEST_F(UnterbrechungXml, VorSchema2006Mittelspannung)
 
 TEST_F(UnterbrechungXml, OesterreichSummen)
 {
-    auto st = stoerung(2, 2, 2023, true);
+    auto st = stoerung(2, 2, 2023);
     CVersorgungsstufen* vu = stufe(*st, 0, 10, 0, 0, 11, 0, 0);
     vu->setze_unterbr_scheinleistung_direkt(0.5);
     vu->setze_ausgef_mvamin(30.0);
@@ -180,7 +173,7 @@ TEST_F(UnterbrechungXml, OesterreichSummen)
 
     // Unknown customer minutes: neither the minutes nor the transformer
     // flag; a 380 kV network: no customer groups.
-    auto hoch = stoerung(7, 2, 2023, true);
+    auto hoch = stoerung(7, 2, 2023);
     stufe(*hoch, 0, 10, 0, 0, 11, 0, 0)->setze_unterbr_wirkleistung_direkt(3.0);
     const Zeilen h = werte(*hoch);
     EXPECT_EQ(anzahl(h, "Unterbrochene_KundenMinuten_RO3"), 0u);
