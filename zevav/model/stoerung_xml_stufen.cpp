@@ -6,6 +6,7 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/schutz.h"
 #include "zevav/model/spannungseinbruch.h"
 #include "zevav/model/stoerung_xmlelement.h"
 #include "zevav/model/stoerung_xmlwerte.h"
@@ -338,7 +339,11 @@ void schreibe_stoerung_stationen(SStoerungXml& x)
     const CStoerung& st = x.stoerung;
     const CQString stoerung("Stoerung");
     w.oeffne_element(stoerung, CQString());
-    if (x.eigenformat && gib_kundenversion() == 33) w.oeffne_element(stoerung, CQString("Schutzdaten"));
+    if (x.eigenformat && gib_kundenversion() == 33) {
+        w.oeffne_element(stoerung, CQString("Schutzdaten"));
+        for (const CSchutz* schutz : st.gib_schutz_sortiert())
+            if (schutz) schreibe_schutzdaten_xml(*schutz);
+    }
     w.oeffne_element(stoerung, CQString("Spannungseinbrueche"));
     for (const CSpannungseinbruch* einbruch : st.gib_spgeinbrueche_sortiert())
         if (einbruch) einbruch->schreibe_xml();

@@ -416,6 +416,14 @@ TEST_F(AbschlussXml, SpannungseinbruecheAuchOhneEinbruch)
                                             "</Schutzdaten>", "<Spannungseinbrueche>", "</Spannungseinbrueche>"}));
     EXPECT_EQ(abschluss(*st, false), (Zeilen{OFFEN, OFFEN2, "</Versorgungsstufe>", "</Versorgungsunterbrechungen>",
                                              "<Spannungseinbrueche>", "</Spannungseinbrueche>"}));
+    // Each protection record of the fault inside "Schutzdaten".
+    st->neuer_schutz();
+    st->neuer_schutz();
+    const Zeilen mit_schutz = abschluss(*st, true);
+    const auto von = std::find(mit_schutz.begin(), mit_schutz.end(), "<Schutzdaten>");
+    const auto bis = std::find(mit_schutz.begin(), mit_schutz.end(), "</Schutzdaten>");
+    ASSERT_TRUE(von != mit_schutz.end() && bis != mit_schutz.end());
+    EXPECT_EQ(std::count(von, bis, "<Schutz>"), 2);
 }
 
 TEST_F(AbschlussXml, DokumenteNurAusDemDokumentordner)
