@@ -68,16 +68,6 @@ bool reaktionsregel(const CStoerung& st)
     return oe && ltg == 28;
 }
 
-// Lines of a text without empty ones: "\n\r", "\r\n" and "\n" end a line.
-QStringList zeilen(const QString& text)
-{
-    QString t = text;
-    t.replace(QLatin1String("\n\r"), QLatin1String("\r"));
-    t.replace(QLatin1String("\r\n"), QLatin1String("\r"));
-    t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    return t.split(QLatin1Char('\r'), Qt::SkipEmptyParts);
-}
-
 bool millisekunden(const SStoerungXml& x) { return x.eigenformat && ist_zeitformat_millisek(); }
 
 }  // namespace
@@ -157,15 +147,15 @@ void schreibe_stoerung_eintritt(SStoerungXml& x)
     }
     if (modus >= 0 && modus <= 3 && !st.gib_kommentar_ko().isEmpty())
         w.schreibe_element(CQString("Kommentar_KO"), CQString(st.gib_kommentar_ko()));
-    if (x.eigenformat && reaktionsregel(st)) w.schreibe_element(CQString("hr_netzbetreiber"), st.gib_hr_NB(),
-                                                              xml_text_attribut(st.gib_hr_nb_text()));
+    if (x.eigenformat && reaktionsregel(st))
+        w.schreibe_element_wenn_text(CQString("hr_netzbetreiber"), st.gib_hr_NB(), xml_text_attribut(st.gib_hr_nb_text()));
     if (oe) {
         w.schreibe_element_wenn_text(CQString("Naturkatastrophe_NK"), st.gib_naturkatastrophe());
         if (!st.gib_leitsystem().isEmpty()) {
             const CQString name("Sonstige_ECG_Anmerkung_AN");
             if (x.eigenformat) {
                 w.oeffne_element(EINTRITT, name);
-                for (const QString& zeile : zeilen(st.gib_leitsystem())) w.schreibe_element(CQString("item"), CQString(zeile));
+                for (const QString& zeile : xml_zeilen(st.gib_leitsystem())) w.schreibe_element(CQString("item"), CQString(zeile));
                 w.oeffne_element(EINTRITT, CQString());
             } else {
                 w.schreibe_element(name, st.gib_leitsystem());
@@ -335,11 +325,11 @@ void schreibe_stoerung_abschluss(SStoerungXml& x)
     CXmlSchreiber& w = x.schreiber;
     if (gib_kundenversion() == 1 && ist_schema_b(st) && st.gib_unterbrechung_code() == "0")
         zeit(w, "Stoerungsende", st.gib_te());
-    if (!st.gib_bemerkung().isEmpty()) w.schreibe_mehrzeilig(CQString("Bemerkungen"), st.gib_bemerkung());
-    if (!st.gib_bemerkung2().isEmpty()) w.schreibe_mehrzeilig(CQString("Bemerkungen2"), st.gib_bemerkung2());
-    if (!st.gib_bemerkung3().isEmpty()) w.schreibe_mehrzeilig(CQString("Bemerkungen3"), st.gib_bemerkung3());
+    if (!st.gib_bemerkung().isEmpty()) schreibe_xml_mehrzeilig(w, "Bemerkungen", st.gib_bemerkung());
+    if (!st.gib_bemerkung2().isEmpty()) schreibe_xml_mehrzeilig(w, "Bemerkungen2", st.gib_bemerkung2());
+    if (!st.gib_bemerkung3().isEmpty()) schreibe_xml_mehrzeilig(w, "Bemerkungen3", st.gib_bemerkung3());
     if (!st.gib_leitsystem().isEmpty() && !st.ist_erfassungsmodus_2_oder_3())
-        w.schreibe_mehrzeilig(CQString("Meldetext"), st.gib_leitsystem());
+        schreibe_xml_mehrzeilig(w, "Meldetext", st.gib_leitsystem());
     text(w, "plausi_zusatz", st.gib_keine_plausi());
     schreibe_kundenelemente(x);
 }

@@ -285,7 +285,7 @@ void CStoerung::schreibe_stoerung_xml_kurz()
     schreibe_aenderungszeit(*w, "Zeitletzteaenderung", fzeitletzteaenderung, false);
     schreibe_xml_ja_nein(*w, "abgeschlossen", fclosed);
     if (daten) w->schreibe_element_wenn_text(CQString("gruppeusererst"), feldtext(daten, FELD_GRUPPE_ERST));
-    if (!fbemerkung.isEmpty()) w->schreibe_mehrzeilig(CQString("Bemerkungen"), fbemerkung);
+    schreibe_xml_mehrzeilig(*w, "Bemerkungen", fbemerkung);
     if (!fdokumente.first.isEmpty())
         w->schreibe_dokumente(CInfoBasis::gib_dokumentenordner(), CQString(), fdokumente.first, fdokumente.second);
 }

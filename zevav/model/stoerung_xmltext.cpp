@@ -35,3 +35,18 @@ void schreibe_xml_ja_nein(CXmlSchreiber& w, const char* name, bool wert)
 {
     w.schreibe_element_ja_nein(CQString(name), wert, xml_text_attribut(xml_uebersetzt(wert ? "Ja" : "Nein")));
 }
+
+QStringList xml_zeilen(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\n\r"), QLatin1String("\r"));
+    t.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    return t.split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+}
+
+void schreibe_xml_mehrzeilig(CXmlSchreiber& w, const char* name, const QString& text)
+{
+    const QStringList zeilen = xml_zeilen(text);
+    if (!zeilen.isEmpty()) w.schreibe_mehrzeilig(CQString(name), CQString(zeilen.join(QLatin1Char('\n'))));
+}
