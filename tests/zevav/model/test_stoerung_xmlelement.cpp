@@ -9,6 +9,7 @@
 
 #include "foundation/steuer/cqiodatei.h"
 
+#include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/dezimaltrennzeichen.h"
 #include "foundation/widgets/cxmlschreiber.h"
 #include "foundation/widgets/czeitvdn.h"
@@ -478,6 +479,24 @@ TEST_F(StoerungXmlElement, ZahlenUnabhaengigVomGebietsschema)
     CStoerung* st = beispiel(stoerung(neu(1, "N1", 2020, E_SCHEMA_FNN_B), "F1", 1), &stufe);
     EXPECT_EQ(wert(element(*st, true), "Aus_Dauer_ED"), "1,500");
     QLocale::setDefault(vorher);
+}
+
+TEST_F(StoerungXmlElement, MillisekundenNurImEigenformat)
+{
+    const unsigned vorher = gib_sv_zeitformat().gib_wert();
+    gib_sv_zeitformat().setze_wert(2);
+    kunde(11);
+    CStoerung* st = stoerung(neu(1, "N1", 2020, E_SCHEMA_FNN_B), "F1", 1);
+    st->setze_ta(zeit(2020, 3, 4, 10, 11, 12));
+    st->setze_te(zeit(2020, 3, 4, 12, 0, 0));
+    const std::string eigen = element(*st, true);
+    EXPECT_NE(eigen.find("<Stoerungsbeginn_TA wochentag=\"Mittwoch\">04.03.2020 10:11:12.000</Stoerungsbeginn_TA>"),
+              std::string::npos)
+        << eigen;
+    // The customer-11 times carry no milliseconds; the FNN/VDN form none.
+    EXPECT_NE(eigen.find("<Stoerungsende>04.03.2020 12:00:00</Stoerungsende>"), std::string::npos) << eigen;
+    EXPECT_EQ(wert(element(*st, false), "Stoerungsbeginn_TA"), "04.03.2020 10:11:12");
+    gib_sv_zeitformat().setze_wert(vorher);
 }
 
 TEST_F(StoerungXmlElement, KurzelementExakt)
