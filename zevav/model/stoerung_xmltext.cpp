@@ -1,6 +1,7 @@
 #include "zevav/model/stoerung_xmltext.h"
 
 #include "zevav/model/cinfobasis.h"
+#include "zevav/model/stoerung_xml.h"
 
 #include "foundation/widgets/czeitvdn.h"
 
@@ -10,7 +11,7 @@ CQString xml_uebersetzt(const char* text) { return CQString(QCoreApplication::tr
 
 CXmlAttribute xml_text_attribut(const CQString& text) { return xml_text_attribut(CQString("text"), text); }
 
-CXmlAttribute xml_text_attribut(const CQString& name, const CQString& text) { return CXmlAttribute{{name, text}}; }
+CXmlAttribute xml_text_attribut(const CQString& name, const CQString& text) { return gib_attribut_text(name, text); }
 
 CQString xml_katalogtext(const char* katalog, const CQString& code)
 {
