@@ -790,6 +790,20 @@ public:
     unsigned gib_anzahl_awe_eingabe() const { return fanzahl_awe; }
     unsigned gib_anzahl_ausloesungen_eingabe() const { return fanzahl_ausloesungen; }
 
+    // ---- fault element "Stoerung" of the exchange XML (stoerung_xmlelement.cpp) ----
+    // Writes the fault under the open "Stoerungsdaten" of the current writer:
+    // own format (eigenformat) or FNN/VDN form, anonymised with laufnummer as
+    // fault number. Elements stay open for the next fault or the final
+    // close. True, also for a fault the form leaves out.
+    bool schreibe_stoerung_xml(bool eigenformat, bool anonymisieren, unsigned laufnummer);
+    // The form writes the fault: the own format always, the FNN/VDN form a
+    // VDN-relevant fault (customer version 3 from 2005 on: not one without
+    // effect and of fault type 10 to 13). Exporters count a fault only then.
+    bool wird_xml_geschrieben(bool eigenformat) const;
+    // The reduced element of a fault without network record (head,
+    // remarks, message, documents), both forms.
+    void schreibe_stoerung_xml_kurz();
+
 protected:
     std::vector<int> fsmartmeter_vu_ids;
     std::vector<CVDNFehlerort*> ffehlerorte;

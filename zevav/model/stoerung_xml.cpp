@@ -26,12 +26,6 @@ CQString tr(const char* text) { return CQString(QCoreApplication::translate("QOb
 const CQString STOERUNGSDATEN("Stoerungsdaten");
 const char* const LOGMETHODE = "exportiere_stoerungen_xml";
 
-SStoerungXmlDienste& dienste()
-{
-    static SStoerungXmlDienste d;
-    return d;
-}
-
 bool abgebrochen(CCBaseLog* log) { return log && log->gib_abbruch(); }
 
 bool ist_oe(const CGGDatensatzBasis& netz) { return netz.ist_oe_schema(); }
@@ -47,24 +41,6 @@ bool im_schema(const CQString& schema, const CGGDatensatzBasis& netz)
 {
     if (schema == QLatin1String("A")) return netz.ist_schema_a();
     if (schema == QLatin1String("B")) return netz.ist_schema_b();
-    return true;
-}
-
-// The report relevance asked without force: a fault of capture mode A in a
-// high-voltage group does not count.
-bool ist_relevant(const CStoerung& stoerung)
-{
-    const int spg = stoerung.schluessel().spgruppe;
-    if (stoerung.gib_erfassungsmodus() == 0 && spg >= 5 && spg <= 7) return false;
-    return stoerung.ist_vdnrelevant();
-}
-
-// Hands the fault to the registered writer; false when none is registered.
-bool schreibe(const FStoerungXmlSchreiber& schreiber, CStoerung& stoerung, bool eigenformat, bool anonymisieren,
-              unsigned laufnummer)
-{
-    if (!schreiber) return false;
-    schreiber(stoerung, eigenformat, anonymisieren, laufnummer);
     return true;
 }
 
@@ -98,9 +74,6 @@ CQString gib_stationstext(const char* stamm, int ebene)
 
 }  // namespace
 
-void setze_stoerung_xml_dienste(const SStoerungXmlDienste& d) { dienste() = d; }
-const SStoerungXmlDienste& gib_stoerung_xml_dienste() { return dienste(); }
-
 CXmlAttribute gib_attribut_text(const CQString& name, const CQString& text) { return CXmlAttribute{{name, text}}; }
 
 CXmlAttribute gib_attribut_ja_nein(const CQString& name, bool wert)
@@ -130,7 +103,6 @@ int exportiere_stoerungen_xml(const CQString& dateiname, unsigned jahr, const CQ
                         static_cast<int>(gib_kundenversion()), kopfbuchstabe);
         CXmlSchreiber::setze_leere_werte_schreiben(modus > 19);
         const bool ns_melden = melde_ns_stoerungen();
-        const FStoerungXmlSchreiber& schreiber = dienste().schreibe_stoerung;
 
         const CNetzVektor netze = gib_netze_nach_jahr();
         if (log) log->setze_gesamtschritte(static_cast<unsigned>(netze.size()));
@@ -155,16 +127,20 @@ int exportiere_stoerungen_xml(const CQString& dateiname, unsigned jahr, const CQ
                     abbruch = true;
                     break;
                 }
-                if (!stoerung || (!voll && !ist_relevant(*stoerung))) continue;
-                if (schreibe(schreiber, *stoerung, voll, false, 0)) ++anzahl;
+                if (!stoerung || !stoerung->wird_xml_geschrieben(voll)) continue;
+                stoerung->schreibe_stoerung_xml(voll, false, 0);
+                ++anzahl;
             }
             if (abbruch) break;
         }
         if (!abbruch && gib_kundenversion() == 27 && modus != 0 && modus != 10 && modus != 20) {
             const std::vector<CStoerung*> alle = gib_alle_stoerungen();
             for (CStoerung* stoerung : alle) {
-                if (!stoerung || stoerung->gib_jahr() != jahr || stoerung->gib_gg()) continue;
-                if (schreibe(dienste().schreibe_stoerung_ohne_netz, *stoerung, voll, false, 0)) ++anzahl;
+                if (!stoerung || stoerung->gib_gg()) continue;
+                const CSchluessel& k = stoerung->schluessel();
+                if ((jahr != 0 && k.jahr != jahr) || (!evunummer.isEmpty() && k.evunummer != evunummer)) continue;
+                stoerung->schreibe_stoerung_xml_kurz();
+                ++anzahl;
             }
         }
         x.schliesse_alle();
@@ -187,19 +163,43 @@ int exportiere_anonym_xml(const CQString& dateiname, unsigned jahr)
         CXmlSchreiber x(datei, nullptr, 0, jahr, CQString(), STOERUNGSDATEN, 0, 0, CQString());
         CXmlSchreiber::setze_leere_werte_schreiben(false);
         schreibe_berichtsjahr(x, jahr);
-        const FStoerungXmlSchreiber& schreiber = dienste().schreibe_stoerung;
         for (const std::shared_ptr<CGGDatensatz>& netz : gib_netze_des_jahres(jahr)) {
             if (!netz || netz->ist_virtuell()) continue;
             for (CStoerung* stoerung : netz->gib_stoerungen(58)) {
-                if (!stoerung || !ist_relevant(*stoerung) || !schreiber) continue;
+                if (!stoerung || !stoerung->wird_xml_geschrieben(false)) continue;
                 // The anonymised FNN/VDN form, numbered from 1.
                 ++anzahl;
-                schreibe(schreiber, *stoerung, false, true, static_cast<unsigned>(anzahl));
+                stoerung->schreibe_stoerung_xml(false, true, static_cast<unsigned>(anzahl));
             }
         }
         x.schliesse_alle();
     }
     schliesse_netz_schreibdatei(datei, METHODE);
+    return anzahl;
+}
+
+int zaehle_exportstoerungen(unsigned berichtsjahr, const CQString& netzbetreiber, int modus)
+{
+    setze_vuv_melde_ns(melde_ns_stoerungen());
+    int anzahl = 0;
+    for (const CNetzZeiger& eintrag : gib_netze_nach_jahr()) {
+        if (!eintrag || eintrag->schluessel.jahr != berichtsjahr) continue;
+        if (!netzbetreiber.isEmpty() && eintrag->schluessel.evunummer != netzbetreiber) continue;
+        const bool oe = ist_oe(*eintrag);
+        const bool gewaehlt = modus < 0 || (modus == 0 && !oe) || ((modus == 1 || modus == 10) && oe);
+        if (!gewaehlt) continue;
+        for (CStoerung* stoerung : eintrag->gib_eigene_stoerungen(CGGDatensatzBasis::ALLE_URSACHEN)) {
+            if (!stoerung) continue;
+            bool melden = false;
+            if (stoerung->ist_erfassungsmodus_2_oder_3())
+                melden = stoerung->ist_vuv_relevant(false) && (modus != 10 || stoerung->ist_rae());
+            else
+                melden = stoerung->ist_vdnrelevant(true);
+            if (!melden) continue;
+            if (stoerung->gib_pruefstatus_vdn() == 2) return -1;
+            ++anzahl;
+        }
+    }
     return anzahl;
 }
 
@@ -225,7 +225,7 @@ int CStoerung::exportiere_stoerung_xml(const CQString& dateiname, const CQString
             x.schreibe_element_wenn_text(CQString("VU_statid"), gib_stationstext("statid", ebene));
             x.schreibe_element_wenn_text(CQString("VU_statnam"), gib_stationstext("statnam", ebene));
         }
-        schreibe(dienste().schreibe_stoerung, *this, kurz, false, 0);
+        schreibe_stoerung_xml(kurz, false, 0);
         x.schliesse_alle();
     }
     schliesse_netz_schreibdatei(datei, METHODE);

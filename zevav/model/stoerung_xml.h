@@ -2,36 +2,18 @@
 // the anonymised faults of a year, the single fault of the printable report
 // (CStoerung::exportiere_stoerung_xml), the anonymising job's fault side and
 // the customer rewriting of element names before an import. Each fault
-// element comes from the fault writer of a later layer, registered at
-// start-up.
+// element is written by CStoerung::schreibe_stoerung_xml.
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/cxmlschreiber.h"
 
-#include <functional>
 #include <utility>
 #include <vector>
 
 class CCBaseLog;
 class CStoerung;
 class QXmlInputSource;
-
-// The fault element under the open "Stoerungsdaten" of the current writer:
-// own format or FNN/VDN form, anonymised or not, the running number used as
-// fault number when anonymising.
-using FStoerungXmlSchreiber =
-    std::function<bool(CStoerung& stoerung, bool eigenformat, bool anonymisieren, unsigned laufnummer)>;
-struct SStoerungXmlDienste {
-    // Faults with a network record; none registered: no fault is written or
-    // counted.
-    FStoerungXmlSchreiber schreibe_stoerung;
-    // The variant for faults without network record (customer version 27);
-    // none registered: those are neither written nor counted.
-    FStoerungXmlSchreiber schreibe_stoerung_ohne_netz;
-};
-void setze_stoerung_xml_dienste(const SStoerungXmlDienste& dienste);
-const SStoerungXmlDienste& gib_stoerung_xml_dienste();
 
 // The faults of the networks that the year, operator, mode and schema
 // letter select (modes as for the network export: 0 standard form, 1 to 9
@@ -44,6 +26,12 @@ int exportiere_stoerungen_xml(const CQString& datei, unsigned jahr, const CQStri
 // The report-relevant faults of the real networks of the year, anonymised
 // and numbered from 1. Returns the faults written; throws as above.
 int exportiere_anonym_xml(const CQString& datei, unsigned jahr);
+// The faults of the year and operator (empty: every operator) an export
+// would report; modus 0 networks outside OA/OB, 1 and 10 those in OA/OB (10
+// only faults with a force-majeure explanation), negative every network.
+// -1 as soon as a reportable fault has check status 2. Sets the flag for
+// Austrian low-voltage faults from its setting.
+int zaehle_exportstoerungen(unsigned berichtsjahr, const CQString& netzbetreiber, int modus);
 
 // A new attribute list holding only name -> text, or name -> "Ja"/"Nein".
 CXmlAttribute gib_attribut_text(const CQString& name, const CQString& text);

@@ -221,6 +221,12 @@ void schreibe_stoerung_kunden_fehlerort(SStoerungXml& x, const CVDNFehlerort& fe
 // the open one. The location writer calls the per-location form for each.
 void schreibe_stoerung_kunden_fehlerorte(SStoerungXml& x)
 {
+    // The location whose element is open; outside the location walk the
+    // last one (its element is still open after the list).
+    if (x.fehlerort) {
+        schreibe_stoerung_kunden_fehlerort(x, *x.fehlerort);
+        return;
+    }
     const std::vector<CVDNFehlerort*>& orte = x.stoerung.gib_fehlerorte();
     if (!orte.empty() && orte.back()) schreibe_stoerung_kunden_fehlerort(x, *orte.back());
 }

@@ -53,37 +53,14 @@ public:
 
 class StoerungXml : public SammlungTest {
 protected:
-    StoerungXml()
-    {
-        SStoerungXmlDienste d;
-        d.schreibe_stoerung = [this](CStoerung& st, bool eigen, bool anonym, unsigned nr) {
-            return schreibe(st, eigen, anonym, nr, "");
-        };
-        d.schreibe_stoerung_ohne_netz = [this](CStoerung& st, bool eigen, bool anonym, unsigned nr) {
-            return schreibe(st, eigen, anonym, nr, "ohne Netz ");
-        };
-        setze_stoerung_xml_dienste(d);
-        fsammler.melde_an_loggruppen();
-    }
+    StoerungXml() { fsammler.melde_an_loggruppen(); }
     ~StoerungXml() override
     {
-        setze_stoerung_xml_dienste(SStoerungXmlDienste());
         setze_auswertungs_daten_interface_quelle(FDatenInterfaceQuelle());
         setze_dezimal_trennzeichen(ftrennzeichen);
         CXmlSchreiber::setze_leere_werte_schreiben(true);
         gib_alle_stoerungen().clear();
         kunde(0);
-    }
-
-    // A stand-in for the fault element writer: number and flags.
-    bool schreibe(CStoerung& st, bool eigen, bool anonym, unsigned nr, const char* art)
-    {
-        CXmlSchreiber* x = CXmlSchreiber::gib_aktuellen();
-        x->oeffne_element(CQString("Stoerungsdaten"), CQString("Stoerung"));
-        x->schreibe_element(CQString("Nr"), anonym ? CQString(QString::number(nr)) : st.gib_o());
-        aufrufe.push_back(art + st.gib_o().toStdString() + (eigen ? " eigen" : "") + (anonym ? " anonym " : " ") +
-                          std::to_string(nr));
-        return true;
     }
 
     static std::shared_ptr<CGGDatensatz> neu(int spg, const char* evu, const char* nr, uint32_t jahr, uint32_t schema)
@@ -128,7 +105,7 @@ protected:
         while (std::getline(ein, zeile)) {
             for (const auto& [tag, praefix] : {std::pair<std::string, std::string>{"<Berichtsjahr>", "J"},
                                                 {"<Berichtsjahr kurz=", "J"},
-                                                {"<Nr>", ""}}) {
+                                                {"<Stoerungsnummer_O>", ""}}) {
                 const auto a = zeile.find(tag);
                 if (a == std::string::npos) continue;
                 const auto b = zeile.find('>', a) + 1;
@@ -150,7 +127,6 @@ protected:
     }
 
     std::vector<std::unique_ptr<CStoerung>> fstoerungen;
-    std::vector<std::string> aufrufe;
     infobasis_test::Sammler fsammler;
     const char ftrennzeichen = gib_dezimal_trennzeichen();
 };
@@ -173,11 +149,25 @@ TEST_F(StoerungXml, StandardformExakt)
                           "  <Stoerungsdaten>\n"
                           "    <Berichtsjahr>2020</Berichtsjahr>\n"
                           "    <Stoerung>\n"
-                          "      <Nr>F1</Nr>\n"
+                          "      <Organisationsinformationen>\n"
+                          "        <Netzbetreibernummer_XN>1234</Netzbetreibernummer_XN>\n"
+                          "        <Netznummer_N>N1</Netznummer_N>\n"
+                          "        <Stoerungsnummer_O>F1</Stoerungsnummer_O>\n"
+                          "      </Organisationsinformationen>\n"
+                          "      <Netzbeschreibung>\n"
+                          "        <Spannungsgruppe_XU>1</Spannungsgruppe_XU>\n"
+                          "        <Netzart_XL>3</Netzart_XL>\n"
+                          "      </Netzbeschreibung>\n"
+                          "      <Stoerungseintritt>\n"
+                          "        <Hoehere_Gewalt_HG>0</Hoehere_Gewalt_HG>\n"
+                          "      </Stoerungseintritt>\n"
+                          "      <Fehlerorte_Stoerungsverlauf>\n"
+                          "      </Fehlerorte_Stoerungsverlauf>\n"
+                          "      <Spannungseinbrueche>\n"
+                          "      </Spannungseinbrueche>\n"
                           "    </Stoerung>\n"
                           "  </Stoerungsdaten>\n"
                           "</FNN-Daten>\n");
-    EXPECT_EQ(aufrufe, std::vector<std::string>{"F1 0"});
     EXPECT_TRUE(CXmlSchreiber::leere_werte_schreiben());
     EXPECT_EQ(fsammler.zaehle(QStringLiteral("Exportieren in Datei ") + datei()), 1);
 }
@@ -188,7 +178,7 @@ TEST_F(StoerungXml, VollformWirdUnbedingtGeschrieben)
     stoerung(n, "F1");
     stoerung(n, "F2", 0, false);
     EXPECT_EQ(exportiere_stoerungen_xml(datei(), 2020, CQString("1234"), 10, CQString(), nullptr), 2);
-    EXPECT_EQ(aufrufe, (std::vector<std::string>{"F1 eigen 0", "F2 eigen 0"}));
+    EXPECT_EQ(folge(), (std::vector<std::string>{"J2020", "F1", "F2"}));
     EXPECT_EQ(version(text()), "FNN-2020-01-ZEL");
 }
 
@@ -201,7 +191,6 @@ TEST_F(StoerungXml, AnonymExakt)
     stoerung(neu(5, "1234", "H1", 2020, E_SCHEMA_FNN_A), "H-A");
     stoerung(neu(1, "1234", "N1", 2019, E_SCHEMA_FNN_A), "ALT");
     EXPECT_EQ(exportiere_anonym_xml(datei(), 2020), 2);
-    EXPECT_EQ(aufrufe, (std::vector<std::string>{"F1 anonym 1", "F3 anonym 2"}));
     const std::string t = text();
     EXPECT_EQ(t, std::string(KOPF) +
                      "<FNN-Daten>\n"
@@ -209,10 +198,43 @@ TEST_F(StoerungXml, AnonymExakt)
                      "  <Stoerungsdaten>\n"
                      "    <Berichtsjahr>2020</Berichtsjahr>\n"
                      "    <Stoerung>\n"
-                     "      <Nr>1</Nr>\n"
+                     "      <Organisationsinformationen>\n"
+                     "        <Netzbetreibernummer_XN>9998</Netzbetreibernummer_XN>\n"
+                     "        <Netznummer_N>1_3</Netznummer_N>\n"
+                     "        <Stoerungsnummer_O>1</Stoerungsnummer_O>\n"
+                     "      </Organisationsinformationen>\n"
+                     "      <Netzbeschreibung>\n"
+                     "        <Spannungsgruppe_XU>1</Spannungsgruppe_XU>\n"
+                     "        <Netzart_XL>3</Netzart_XL>\n"
+                     "      </Netzbeschreibung>\n"
+                     "      <Stoerungseintritt>\n"
+                     "        <Hoehere_Gewalt_HG>0</Hoehere_Gewalt_HG>\n"
+                     "      </Stoerungseintritt>\n"
+                     "      <Fehlerorte_Stoerungsverlauf>\n"
+                     "      </Fehlerorte_Stoerungsverlauf>\n"
+                     "      <Spannungseinbrueche>\n"
+                     "      </Spannungseinbrueche>\n"
                      "    </Stoerung>\n"
                      "    <Stoerung>\n"
-                     "      <Nr>2</Nr>\n"
+                     "      <Organisationsinformationen>\n"
+                     "        <Netzbetreibernummer_XN>9998</Netzbetreibernummer_XN>\n"
+                     "        <Netznummer_N>1_32_2</Netznummer_N>\n"
+                     "        <Stoerungsnummer_O>2</Stoerungsnummer_O>\n"
+                     "      </Organisationsinformationen>\n"
+                     "      <Netzbeschreibung>\n"
+                     "        <Spannungsgruppe_XU>1</Spannungsgruppe_XU>\n"
+                     "        <Netzart_XL>3</Netzart_XL>\n"
+                     "        <Sternpunktbehandlung_XS>2</Sternpunktbehandlung_XS>\n"
+                     "        <ES_Erfassung_XE>2</ES_Erfassung_XE>\n"
+                     "      </Netzbeschreibung>\n"
+                     "      <Stoerungseintritt>\n"
+                     "        <Hoehere_Gewalt_HG>0</Hoehere_Gewalt_HG>\n"
+                     "        <Versorgungsunterbrechung_RE>0</Versorgungsunterbrechung_RE>\n"
+                     "      </Stoerungseintritt>\n"
+                     "      <Fehlerorte_Stoerungsverlauf>\n"
+                     "      </Fehlerorte_Stoerungsverlauf>\n"
+                     "      <Spannungseinbrueche>\n"
+                     "      </Spannungseinbrueche>\n"
                      "    </Stoerung>\n"
                      "  </Stoerungsdaten>\n"
                      "</FNN-Daten>\n");
@@ -244,11 +266,34 @@ TEST_F(StoerungXml, EinzelneStoerungKurz)
                           "    <VU_Stationserfassung>Ja</VU_Stationserfassung>\n"
                           "    <VU_statid>Station</VU_statid>\n"
                           "    <Stoerung>\n"
-                          "      <Nr>F1</Nr>\n"
+                          "      <Organisationsinformationen>\n"
+                          "        <Netzbetreibernummer_XN>1234</Netzbetreibernummer_XN>\n"
+                          "        <Netznummer_N>N1</Netznummer_N>\n"
+                          "        <Stoerungsnummer_O>F1</Stoerungsnummer_O>\n"
+                          "        <DatenbankID>4242</DatenbankID>\n"
+                          "        <Userersteaenderung text=\"\">Erika Muster</Userersteaenderung>\n"
+                          "        <Userletzteaenderung text=\"\">Max Mustermann</Userletzteaenderung>\n"
+                          "        <Status>Ungeprüft</Status>\n"
+                          "        <abgeschlossen text=\"Nein\">Nein</abgeschlossen>\n"
+                          "        <vdnrelevant text=\"Ja\">Ja</vdnrelevant>\n"
+                          "        <VU_gruppiert_nach_Stationen text=\"Ja\">Ja</VU_gruppiert_nach_Stationen>\n"
+                          "      </Organisationsinformationen>\n"
+                          "      <Netzbeschreibung>\n"
+                          "        <Spannungsgruppe_XU text=\"\">0</Spannungsgruppe_XU>\n"
+                          "        <Netzart_XL text=\"\">3</Netzart_XL>\n"
+                          "        <Spannungsgruppe code=\"NS\">NS</Spannungsgruppe>\n"
+                          "        <Erfassungsmodus>A</Erfassungsmodus>\n"
+                          "      </Netzbeschreibung>\n"
+                          "      <Stoerungseintritt>\n"
+                          "        <Hoehere_Gewalt_HG text=\"\">0</Hoehere_Gewalt_HG>\n"
+                          "      </Stoerungseintritt>\n"
+                          "      <Fehlerorte_Stoerungsverlauf>\n"
+                          "      </Fehlerorte_Stoerungsverlauf>\n"
+                          "      <Spannungseinbrueche>\n"
+                          "      </Spannungseinbrueche>\n"
                           "    </Stoerung>\n"
                           "  </Stoerungsdaten>\n"
                           "</VDN-Daten>\n");
-    EXPECT_EQ(aufrufe, std::vector<std::string>{"F1 eigen 0"});
     EXPECT_TRUE(CXmlSchreiber::leere_werte_schreiben());
 }
 
@@ -267,7 +312,8 @@ TEST_F(StoerungXml, EinzelneStoerungStationstexteNachSpannungsebene)
 
     schnittstelle.stationserfassung = false;
     ms->exportiere_stoerung_xml(datei(), CQString(), true);
-    EXPECT_EQ(text().find("VU_"), std::string::npos);
+    EXPECT_EQ(text().find("<VU_stat"), std::string::npos);
+    EXPECT_EQ(text().find("<VU_Stationserfassung"), std::string::npos);
 }
 
 TEST_F(StoerungXml, EinzelneStoerungLang)
@@ -279,7 +325,7 @@ TEST_F(StoerungXml, EinzelneStoerungLang)
     const std::string t = text();
     EXPECT_EQ(wurzel(t), "XUEV-Daten");
     EXPECT_NE(t.find("<Berichtsjahr>2016</Berichtsjahr>\n    <Stoerung>"), std::string::npos) << t;
-    EXPECT_EQ(aufrufe, std::vector<std::string>{"F1 0"});
+    EXPECT_EQ(folge(), (std::vector<std::string>{"J2016", "F1"}));
 }
 
 // ---- selection ----
@@ -316,7 +362,6 @@ TEST_F(StoerungXml, AuswahlTabelle)
         {2022, "1234", 0, "", {}},
     };
     for (const Fall& f : faelle) {
-        aufrufe.clear();
         exportiere_stoerungen_xml(datei(), f.jahr, CQString(f.evu), f.modus, CQString(f.schema), nullptr);
         EXPECT_EQ(folge(), f.erwartet) << f.jahr << " " << f.evu << " " << f.modus << " " << f.schema;
     }
@@ -345,16 +390,13 @@ TEST_F(StoerungXml, KopfbuchstabeUndModus19)
 
 TEST_F(StoerungXml, LeereWerteAbModus20)
 {
-    SStoerungXmlDienste d = gib_stoerung_xml_dienste();
-    std::vector<bool> leer;
-    d.schreibe_stoerung = [&leer](CStoerung&, bool, bool, unsigned) {
-        leer.push_back(CXmlSchreiber::leere_werte_schreiben());
-        return true;
-    };
-    setze_stoerung_xml_dienste(d);
+    // The unset nominal voltage is written (empty) only with the write-all
+    // flag of modes 20 and 21.
     stoerung(neu(1, "1234", "N1", 2020, E_SCHEMA_FNN_A), "F1");
-    for (unsigned modus : {0u, 10u, 19u, 20u}) exportiere_stoerungen_xml(datei(), 2020, CQString("1234"), modus, CQString(), nullptr);
-    EXPECT_EQ(leer, (std::vector<bool>{false, false, false, true}));
+    for (unsigned modus : {10u, 19u, 20u, 21u}) {
+        exportiere_stoerungen_xml(datei(), 2020, CQString("1234"), modus, CQString(), nullptr);
+        EXPECT_EQ(text().find("<Nennspannung") != std::string::npos, modus >= 20) << modus;
+    }
     EXPECT_TRUE(CXmlSchreiber::leere_werte_schreiben());
 }
 
@@ -364,10 +406,9 @@ TEST_F(StoerungXml, Kundenversion27StoerungenOhneNetz)
     stoerung(neu(1, "1234", "N1", 2020, E_SCHEMA_OE_A), "F1", 2);
     stoerung(nullptr, "OHNE");
     EXPECT_EQ(exportiere_stoerungen_xml(datei(), 2020, CQString("1234"), 11, CQString(), nullptr), 2);
-    EXPECT_EQ(aufrufe, (std::vector<std::string>{"F1 eigen 0", "ohne Netz OHNE eigen 0"}));
-    aufrufe.clear();
+    EXPECT_EQ(folge(), (std::vector<std::string>{"J2020", "F1", "OHNE"}));
     EXPECT_EQ(exportiere_stoerungen_xml(datei(), 2020, CQString("1234"), 10, CQString(), nullptr), 1);
-    EXPECT_EQ(aufrufe, std::vector<std::string>{"F1 eigen 0"});
+    EXPECT_EQ(folge(), (std::vector<std::string>{"J2020", "F1"}));
 }
 
 TEST_F(StoerungXml, AbbruchSchliesstDieDatei)
@@ -389,14 +430,34 @@ TEST_F(StoerungXml, AbbruchSchliesstDieDatei)
 
 // ---- errors ----
 
-TEST_F(StoerungXml, OhneSchreiberWirdNichtsGezaehlt)
+TEST_F(StoerungXml, UebersprungeneStoerungWirdNichtGezaehlt)
 {
-    setze_stoerung_xml_dienste(SStoerungXmlDienste());
-    auto n = neu(1, "1234", "N1", 2020, E_SCHEMA_FNN_A);
+    // Customer version 3 leaves a fault without effect and of fault type 12
+    // out of the FNN/VDN form from 2005 on: it is neither written nor
+    // counted there; the own format writes it.
+    kunde(3);
+    auto n = neu(1, "1234", "N1", 2005, E_SCHEMA_FNN_A);
     stoerung(n, "F1");
-    EXPECT_EQ(exportiere_stoerungen_xml(datei(), 2020, CQString("1234"), 0, CQString(), nullptr), 0);
-    EXPECT_EQ(exportiere_anonym_xml(datei(), 2020), 0);
-    EXPECT_EQ(folge(), std::vector<std::string>{"J2020"});
+    CStoerung* ohne = stoerung(n, "F2");
+    ohne->setze_auswirkung(0);
+    ohne->setze_fehlerart(12);
+    EXPECT_EQ(exportiere_stoerungen_xml(datei(), 2005, CQString("1234"), 0, CQString(), nullptr), 1);
+    EXPECT_EQ(folge(), (std::vector<std::string>{"J2005", "F1"}));
+    EXPECT_EQ(exportiere_anonym_xml(datei(), 2005), 1);
+    EXPECT_EQ(exportiere_stoerungen_xml(datei(), 2005, CQString("1234"), 10, CQString(), nullptr), 2);
+    EXPECT_EQ(folge(), (std::vector<std::string>{"J2005", "F1", "F2"}));
+}
+
+TEST_F(StoerungXml, KurzelementeNurDesJahresUndBetreibers)
+{
+    kunde(27);
+    stoerung(neu(1, "1234", "N1", 2020, E_SCHEMA_OE_A), "F1", 2);
+    CStoerung* eigen = stoerung(nullptr, "OHNE");
+    eigen->schluessel() = schluessel(1, "1234", "X", 2020);
+    stoerung(nullptr, "JAHR")->schluessel() = schluessel(1, "1234", "X", 2019);
+    stoerung(nullptr, "EVU")->schluessel() = schluessel(1, "5678", "X", 2020);
+    EXPECT_EQ(exportiere_stoerungen_xml(datei(), 2020, CQString("1234"), 11, CQString(), nullptr), 2);
+    EXPECT_EQ(folge(), (std::vector<std::string>{"J2020", "F1", "OHNE"}));
 }
 
 TEST_F(StoerungXml, DateifehlerWerfen)
