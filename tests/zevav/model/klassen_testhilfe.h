@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tests/zevav/model/auswertung_testhilfe.h"
+#include "zevav/model/auswertung_hilfen.h"
 
 #include <sstream>
 
