@@ -3,31 +3,15 @@
 #include "zevav/model/ca_stanlass.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/fortcodes.h"
 #include "zevav/model/infobasis_einstellungen.h"
 
 namespace {
 
-constexpr int NICHT_GESETZT = 99999999;
 // Outage kinds "1", "5" and "6".
 constexpr int EINFACHAUSFALL = 100000001;
 constexpr int SCHUTZUEBERFUNKTION = 100000004;
 constexpr int LS_VERSAGER = 100000005;
-
-// Whether b belongs to the group or family a.
-bool enthaelt(int a, int b)
-{
-    switch (a) {
-    case 25: return true;
-    case 21: return b == 2;
-    case 22: return b == 3;
-    case 24: return (b >= 0 && b <= 5) || b == 21 || b == 22;
-    case 23: return b >= 6 && b <= 16;
-    case 6: return b == 7 || b == 8;
-    case 9: return b == 10 || b == 11;
-    case 12: return b == 13 || b == 14;
-    default: return false;
-    }
-}
 
 template <class Test>
 bool ein_fehlerort(const CStoerung& st, Test test)
@@ -39,12 +23,7 @@ bool ein_fehlerort(const CStoerung& st, Test test)
 
 }  // namespace
 
-bool passt_anlagenart(int a, int b)
-{
-    if (a == b) return true;
-    if (a == NICHT_GESETZT || b == NICHT_GESETZT) return false;
-    return enthaelt(a, b) || enthaelt(b, a);
-}
+bool passt_anlagenart(int a, int b) { return passt_stationstyp(a, b); }
 
 bool passt_kabeltyp(int a, int b) { return a == b || a == 9 || b == 9; }
 

@@ -7,10 +7,10 @@
 class CFe_base;
 class CStoerung;
 
-// Anlagenart a and b match: equal; never when either is 99999999; else,
-// in either order, 25 matches every kind, 21 matches 2, 22 matches 3, 24
-// matches 0 to 5, 21 and 22, 23 matches 6 to 16, and the station families
-// 6, 9 and 12 match their air- and gas-insulated members.
+// Anlagenart a and b match (passt_stationstyp): equal; never when either is
+// 99999999; else, in either order, 25 matches every kind, 21 matches 2, 22
+// matches 3, 24 matches 0 to 5, 21 and 22, 23 matches 6 to 16, and the
+// station families 6, 9 and 12 match their air- and gas-insulated members.
 bool passt_anlagenart(int a, int b);
 // Equal, or either side 9.
 bool passt_kabeltyp(int a, int b);
