@@ -321,7 +321,10 @@ TEST_F(StatistiklaufTest, RunWithoutDialogRebuildsTheNetworkMap)
     EXPECT_EQ(gib_statistik_protokoll(), nullptr);
     EXPECT_EQ(gib_statistik_dateiprotokoll(), nullptr);
     EXPECT_EQ(gib_auswertungs_stoerungen(), std::vector<CStoerung*>{&st});
-    EXPECT_TRUE(log.zeilen.empty());
+    // The run's own protocol lines stay away (errors of a class without
+    // reference quantities still reach the program's log).
+    EXPECT_EQ(log.zaehle("Netzdaten kummulieren ..."), 0);
+    EXPECT_EQ(log.zaehle("Ausgabe ..."), 0);
     EXPECT_TRUE(QFile::exists(fverz.qpfad("zuv.txt")));
 }
 
