@@ -803,6 +803,9 @@ public:
     // The reduced element of a fault without network record (head,
     // remarks, message, documents), both forms.
     void schreibe_stoerung_xml_kurz();
+    // Reported to the BNetzA: VDN-relevant, a net interruption of more than
+    // three minutes (rounded) and a VDN-relevant stage of type 0 or 1.
+    bool ist_bnarelevant() const;
 
 protected:
     std::vector<int> fsmartmeter_vu_ids;

@@ -6,12 +6,16 @@
 #include "zevav/model/cggdatensatzvirtuell.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/meldungsdaten.h"
 #include "zevav/model/netzbetreiber.h"
 #include "zevav/model/stoerung_xmltext.h"
 #include "zevav/model/stromglobal.h"
 
 #include "foundation/widgets/cxmlschreiber.h"
+
+#include <cmath>
 
 namespace {
 
@@ -108,6 +112,7 @@ void schreibe_organisation(SStoerungXml& x, const CSchluessel& k, CDatenInterfac
     const int spg = k.spgruppe;
     if (!(st.gib_erfassungsmodus() == 0 && spg >= 5 && spg <= 7))
         schreibe_xml_ja_nein(w, "vdnrelevant", st.ist_vdnrelevant(false));
+    schreibe_xml_ja_nein(w, "bnarelevant", st.ist_bnarelevant());
     schreibe_xml_ja_nein(w, "VU_gruppiert_nach_Stationen", st.gib_vu_gruppiert_nach_stationen() == 2);
     if (daten) w.schreibe_element_wenn_text(CQString("gruppeusererst"), feldtext(daten, FELD_GRUPPE_ERST));
 }
@@ -261,6 +266,11 @@ void schreibe_stoerung_kopf(SStoerungXml& x)
         schreibe_netzbeschreibung(x, k);
         if (x.eigenformat) schreibe_kundenblock_netz(x, daten);
     }
+    // The intake message of customer version 27 under "Stoerung".
+    if (x.eigenformat && gib_kundenversion() == 27 && st.gib_meldung()) {
+        x.schreiber.oeffne_element(STOERUNG, CQString());
+        st.gib_meldung()->schreibe_xml();
+    }
 }
 
 void CStoerung::schreibe_stoerung_xml_kurz()
@@ -286,6 +296,19 @@ void CStoerung::schreibe_stoerung_xml_kurz()
     schreibe_xml_ja_nein(*w, "abgeschlossen", fclosed);
     if (daten) w->schreibe_element_wenn_text(CQString("gruppeusererst"), feldtext(daten, FELD_GRUPPE_ERST));
     schreibe_xml_mehrzeilig(*w, "Bemerkungen", fbemerkung);
+    if (fmeldung) {
+        w->oeffne_element(STOERUNG, CQString());
+        fmeldung->schreibe_xml();
+    }
     if (!fdokumente.first.isEmpty())
         w->schreibe_dokumente(CInfoBasis::gib_dokumentenordner(), CQString(), fdokumente.first, fdokumente.second);
+}
+
+bool CStoerung::ist_bnarelevant() const
+{
+    if (!fvdnrelevant) return false;
+    if (std::lround(gib_vu_gesamtdauer(0, 0) / 60.0) <= 3) return false;
+    for (const CVersorgungsstufen* vu : fversorgungsstufen)
+        if (vu && vu->ist_vdnrelevant() && (vu->gib_vutyp() == 0 || vu->gib_vutyp() == 1)) return true;
+    return false;
 }

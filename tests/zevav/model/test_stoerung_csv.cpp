@@ -535,6 +535,12 @@ TEST_F(StoerungCsv, FehlerortdateiExakt)
 
 TEST_F(StoerungCsv, FehlerortdateiKundenversionen)
 {
+    // Location texts come from the location catalogues: none here, whatever
+    // earlier tests loaded.
+    std::vector<std::string> namen;
+    for (const CInfoBasis* k : gib_infobasis_liste())
+        if (k && QString(k->gib_name()).startsWith(QLatin1String("Fehlerort"))) namen.push_back(QString(k->gib_name()).toStdString());
+    for (const std::string& name : namen) katalog(name.c_str(), {});
     auto n = neu(2, "10042", "N1", 2020, 1);
     CStoerung* a = stoerung(n, "A", 1);
     a->neuer_fehlerort(true);

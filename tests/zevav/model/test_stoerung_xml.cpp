@@ -276,6 +276,7 @@ TEST_F(StoerungXml, EinzelneStoerungKurz)
                           "        <Status>Ungeprüft</Status>\n"
                           "        <abgeschlossen text=\"Nein\">Nein</abgeschlossen>\n"
                           "        <vdnrelevant text=\"Ja\">Ja</vdnrelevant>\n"
+                          "        <bnarelevant text=\"Nein\">Nein</bnarelevant>\n"
                           "        <VU_gruppiert_nach_Stationen text=\"Ja\">Ja</VU_gruppiert_nach_Stationen>\n"
                           "      </Organisationsinformationen>\n"
                           "      <Netzbeschreibung>\n"

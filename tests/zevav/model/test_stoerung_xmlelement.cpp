@@ -147,6 +147,7 @@ TEST_F(StoerungXmlElement, EigenformatExakt)
               "        <Status>Ungeprüft</Status>\n"
               "        <abgeschlossen text=\"Nein\">Nein</abgeschlossen>\n"
               "        <vdnrelevant text=\"Ja\">Ja</vdnrelevant>\n"
+              "        <bnarelevant text=\"Ja\">Ja</bnarelevant>\n"
               "        <VU_gruppiert_nach_Stationen text=\"Ja\">Ja</VU_gruppiert_nach_Stationen>\n"
               "      </Organisationsinformationen>\n"
               "      <Netzbeschreibung>\n"
@@ -609,3 +610,33 @@ TEST_F(StoerungXmlElement, ZaehleExportstoerungen)
 }
 
 }  // namespace
+
+// BNetzA relevance: VDN-relevant, more than three minutes (rounded) and a
+// relevant stage of type 0 or 1.
+TEST_F(StoerungXmlElement, BnaRelevanz)
+{
+    struct Fall {
+        bool vdnrelevant;
+        int sekunden;
+        int typ;
+        bool stufe_relevant;
+        bool erwartet;
+    };
+    const Fall faelle[] = {
+        {true, 240, 0, true, true},   {true, 240, 1, true, true},  {true, 240, 2, true, false},
+        {true, 240, 0, false, false}, {true, 209, 0, true, false}, {true, 211, 0, true, true},
+        {false, 600, 0, true, false},
+    };
+    for (const Fall& f : faelle) {
+        CStoerung* st = stoerung(neu(1, "N1", 2020, E_SCHEMA_FNN_B), "F1", 1);
+        st->setze_vdnrelevant(f.vdnrelevant);
+        const CZeitVDN von = zeit(2020, 3, 4, 10, 0);
+        CZeitVDN bis = von;
+        bis.addiere_sekunden(f.sekunden);
+        stufe(*st, f.typ, von, bis, 5, 1.0)->setze_vdnrelevant(f.stufe_relevant);
+        EXPECT_EQ(st->ist_bnarelevant(), f.erwartet) << f.sekunden << " " << f.typ;
+        leere_netze();
+        gib_alle_stoerungen().clear();
+        fstoerungen.clear();
+    }
+}
