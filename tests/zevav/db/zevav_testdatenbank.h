@@ -3,10 +3,13 @@
 // fresh database on the MariaDB test server, opened on the calling thread.
 #pragma once
 
+#include "foundation/core/sessionvars.h"
 #include "foundation/db/ccdatabase.h"
 #include "tests/support/testhilfen.h"
 #include "tests/users/db/bv_testdatenbank.h"
 #include "zevav/db/cidatabase.h"
+#include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/stromglobal.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +34,32 @@ inline bool schreibe_zevav_beschreibung(const QString& text)
     const QByteArray inhalt = text.toUtf8();
     return datei.write(inhalt) == inhalt.size();
 }
+
+// Customer version and site/region setting while the object lives (the
+// session variables are stored in the client mode).
+class CZevavKunde {
+public:
+    explicit CZevavKunde(unsigned version, int standort_region = 0)
+        : fmodus(CSessionVars::gib_instanz().gib_modus())
+    {
+        CSessionVars::gib_instanz().setze_modus_wert(2);
+        falte_version = gib_kundenversion();
+        setze_infobasis_kundenversion(version);
+        setze_standort_region_verwendung(standort_region);
+    }
+    ~CZevavKunde()
+    {
+        setze_infobasis_kundenversion(falte_version);
+        setze_standort_region_verwendung(0);
+        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
+    }
+    CZevavKunde(const CZevavKunde&) = delete;
+    CZevavKunde& operator=(const CZevavKunde&) = delete;
+
+private:
+    int fmodus;
+    unsigned falte_version = 0;
+};
 
 class CZevavTestDatenbank {
 public:
