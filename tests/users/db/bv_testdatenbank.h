@@ -144,6 +144,71 @@ private:
     QList<QMessageBox::Icon> fsymbole;
 };
 
+// Runs a statement on the database (failing the test when it does not run);
+// with werte it is prepared and they are bound in order.
+inline bool fuehre_test_sql_aus(QSqlDatabase db, const QString& text,
+                                const QVariantList& werte = QVariantList())
+{
+    QSqlQuery abfrage(db);
+    bool ok = false;
+    if (werte.isEmpty()) {
+        ok = abfrage.exec(text);
+    } else if (abfrage.prepare(text)) {
+        for (const QVariant& w : werte)
+            abfrage.addBindValue(w);
+        ok = abfrage.exec();
+    }
+    EXPECT_TRUE(ok) << text.toStdString() << ": " << abfrage.lastError().text().toStdString();
+    return ok;
+}
+
+// Rows of a SELECT as texts ("NULL" for NULL).
+inline std::vector<QStringList> lese_test_zeilen(QSqlDatabase db, const QString& select)
+{
+    std::vector<QStringList> ergebnis;
+    QSqlQuery abfrage(db);
+    if (!abfrage.exec(select)) {
+        ADD_FAILURE() << select.toStdString() << ": " << abfrage.lastError().text().toStdString();
+        return ergebnis;
+    }
+    while (abfrage.next()) {
+        QStringList werte;
+        for (int i = 0; i < abfrage.record().count(); ++i)
+            werte << (abfrage.value(i).isNull() ? QStringLiteral("NULL")
+                                                : abfrage.value(i).toString());
+        ergebnis.push_back(werte);
+    }
+    return ergebnis;
+}
+
+// Runs one statement (CREATE / DROP DATABASE) on the MariaDB test server's
+// own database over a connection of its own; the reason into *fehler.
+inline bool fuehre_mariadb_verwaltung_aus(const MariaDbZugang& zugang, const QString& text,
+                                          QString* fehler)
+{
+    const QString name = QStringLiteral("test_verwaltung_") + QUuid::createUuid().toString(QUuid::Id128);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+        db.setHostName(zugang.host);
+        db.setPort(zugang.port);
+        db.setDatabaseName(zugang.datenbank);
+        db.setUserName(zugang.benutzer);
+        db.setPassword(zugang.passwort);
+        if (db.open()) {
+            QSqlQuery abfrage(db);
+            ok = abfrage.exec(text);
+            if (!ok && fehler)
+                *fehler = abfrage.lastError().text();
+        } else if (fehler) {
+            *fehler = db.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
 // The instance over a fresh database: the "/BV-DB/" settings name it, the
 // calling thread's connection is open, the description is read and, with
 // mit_tabellen, all tables are created. A non-empty beschreibung is written
@@ -239,61 +304,18 @@ public:
     // prepared and they are bound in order.
     bool sql(const QString& text, const QVariantList& werte = QVariantList()) const
     {
-        QSqlQuery abfrage(db()->gib_qsqldatabase());
-        bool ok = false;
-        if (werte.isEmpty()) {
-            ok = abfrage.exec(text);
-        } else if (abfrage.prepare(text)) {
-            for (const QVariant& w : werte)
-                abfrage.addBindValue(w);
-            ok = abfrage.exec();
-        }
-        EXPECT_TRUE(ok) << text.toStdString() << ": " << abfrage.lastError().text().toStdString();
-        return ok;
+        return fuehre_test_sql_aus(db()->gib_qsqldatabase(), text, werte);
     }
     // Rows of a SELECT as texts ("NULL" for NULL).
     std::vector<QStringList> zeilen(const QString& select) const
     {
-        std::vector<QStringList> ergebnis;
-        QSqlQuery abfrage(db()->gib_qsqldatabase());
-        if (!abfrage.exec(select)) {
-            ADD_FAILURE() << select.toStdString() << ": " << abfrage.lastError().text().toStdString();
-            return ergebnis;
-        }
-        while (abfrage.next()) {
-            QStringList werte;
-            for (int i = 0; i < abfrage.record().count(); ++i)
-                werte << (abfrage.value(i).isNull() ? QStringLiteral("NULL")
-                                                    : abfrage.value(i).toString());
-            ergebnis.push_back(werte);
-        }
-        return ergebnis;
+        return lese_test_zeilen(db()->gib_qsqldatabase(), select);
     }
 
 private:
     bool fuehre_verwaltung_aus(const MariaDbZugang& zugang, const QString& text)
     {
-        const QString name = QStringLiteral("bv_verwaltung_") + QUuid::createUuid().toString(QUuid::Id128);
-        bool ok = false;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-            db.setHostName(zugang.host);
-            db.setPort(zugang.port);
-            db.setDatabaseName(zugang.datenbank);
-            db.setUserName(zugang.benutzer);
-            db.setPassword(zugang.passwort);
-            if (db.open()) {
-                QSqlQuery abfrage(db);
-                ok = abfrage.exec(text);
-                if (!ok)
-                    ffehler = abfrage.lastError().text();
-            } else {
-                ffehler = db.lastError().text();
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-        return ok;
+        return fuehre_mariadb_verwaltung_aus(zugang, text, &ffehler);
     }
 
     EArt fart;

@@ -128,28 +128,11 @@ public:
 
     bool sql(const QString& text) const
     {
-        QSqlQuery abfrage(verbindung()->gib_qsqldatabase());
-        const bool ok = abfrage.exec(text);
-        EXPECT_TRUE(ok) << text.toStdString() << ": " << abfrage.lastError().text().toStdString();
-        return ok;
+        return fuehre_test_sql_aus(verbindung()->gib_qsqldatabase(), text);
     }
-    // Rows of a SELECT as texts ("NULL" for NULL).
     std::vector<QStringList> zeilen(const QString& select) const
     {
-        std::vector<QStringList> ergebnis;
-        QSqlQuery abfrage(verbindung()->gib_qsqldatabase());
-        if (!abfrage.exec(select)) {
-            ADD_FAILURE() << select.toStdString() << ": " << abfrage.lastError().text().toStdString();
-            return ergebnis;
-        }
-        while (abfrage.next()) {
-            QStringList werte;
-            for (int i = 0; i < abfrage.record().count(); ++i)
-                werte << (abfrage.value(i).isNull() ? QStringLiteral("NULL")
-                                                    : abfrage.value(i).toString());
-            ergebnis.push_back(werte);
-        }
-        return ergebnis;
+        return lese_test_zeilen(verbindung()->gib_qsqldatabase(), select);
     }
     bool hat_tabelle(const QString& name) const
     {
@@ -159,28 +142,7 @@ public:
 private:
     bool verwalte(const QString& text)
     {
-        const QString name =
-            QStringLiteral("zevav_verwaltung_") + QUuid::createUuid().toString(QUuid::Id128);
-        bool ok = false;
-        {
-            QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-            d.setHostName(fzugang.host);
-            d.setPort(fzugang.port);
-            d.setDatabaseName(fzugang.datenbank);
-            d.setUserName(fzugang.benutzer);
-            d.setPassword(fzugang.passwort);
-            if (d.open()) {
-                QSqlQuery abfrage(d);
-                ok = abfrage.exec(text);
-                if (!ok)
-                    ffehler = abfrage.lastError().text();
-            } else {
-                ffehler = d.lastError().text();
-            }
-            d.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-        return ok;
+        return fuehre_mariadb_verwaltung_aus(fzugang, text, &ffehler);
     }
 
     std::unique_ptr<CIDataBase> fdb;
