@@ -119,7 +119,7 @@ bool CXmlParser::startDocument()
     CXmlBasisHandler::startDocument();
     ftag = CQString();
     fzaehler = fzaehler_start;
-    gimportierte_stoerungen.clear();
+    leere_importierte_stoerungen();
     fnetz.reset();
     fregionkennung = CQString();
     fstandortkennung = CQString();

@@ -27,6 +27,8 @@ QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
 
 class CCBaseLog;
+class CDBDaten;
+class CZeitVDN;
 class CMeldung;
 class CQLogBase;
 class CSchutz;
@@ -148,9 +150,11 @@ public:
     static inline int fanz_ergaenzt = 0;
     static inline int fanz_pruefung_ok = 0;
     static inline int fanz_pruefung_fehler = 0;
-    // Faults completed by the current import, in completion order; emptied
-    // at document start. The list does not own them.
+    // Faults completed by the current import, in completion order.
     static inline std::vector<CStoerung*> gimportierte_stoerungen;
+    // Empties the list; the faults the import created and handed on are
+    // destroyed then (at the next document start).
+    static void leere_importierte_stoerungen();
     static inline CQLogBase* gimport_protokoll = nullptr;
     static inline bool gimport_flag = false;
     static inline int gnetz_konflikt_modus = 0;
@@ -180,6 +184,33 @@ protected:
     // A new stage of the fault, or null beyond MAX_STUFEN (one warning).
     CVersorgungsstufen* neue_stufe();
     void setze_stufenpuffer_zurueck();
+    // Parts of the fault completion.
+    void ende_netzbeschreibung();
+    void ende_stoerung();
+    void entscheide_und_uebergib(int modus);
+    // The fault loaded from the store replaces the new one.
+    void mische_mit(CStoerung* vorhanden);
+    void teile_stufe();
+    // The "Störung" line with fault number and network text, or without a
+    // network the "Meldung" line with the year.
+    CQString gib_kopf(const char* stoerung_text, const char* meldung_text) const;
+    // The fault and the line to the evaluation data interface, when there
+    // is one.
+    void melde_datendienst(const CQString& zeile) const;
+    // A free number in the network for the fault; frei tells whether one was
+    // found.
+    static CQString gib_neue_stoerungsnummer(bool& frei, const CNetzZeiger& netz, const CStoerung& stoerung);
+    // Parts of the fault reader.
+    bool lese_stoerungskopf(const CQString& text);
+    bool lese_stoerungskopf_kunde(const CQString& text);
+    void lese_langtext(int art, const CQString& text);
+    void lese_dokument(const CQString& text);
+    void lese_spaltenwert(CDBDaten& daten, unsigned tabelle, const CQString& text);
+    void lese_spannungseinbruch(const CQString& text);
+    void lese_datenfeld(int feld, const CQString& text);
+    // The date and time of the text; an unreadable text is reported with
+    // the element and position and gives an invalid time.
+    CZeitVDN lies_zeit(const CQString& text) const;
     // Another network of the in-memory list with the key / with its year,
     // operator and network number.
     CNetzZeiger finde_anderes_netz(const CSchluessel& schluessel) const;
@@ -250,6 +281,8 @@ protected:
     int fzeile = 0;
     // Whether the text bound was already reported for the open text.
     bool fzu_lang_gemeldet = false;
+    // The current fault went into the list of imported faults.
+    bool fuebergeben = false;
 };
 
 QT_WARNING_POP

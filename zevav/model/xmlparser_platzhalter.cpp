@@ -14,6 +14,3 @@ ORV_PLATZHALTER bool CXmlParser::lese_strukturdaten(const CQString&) { return tr
 ORV_PLATZHALTER bool CXmlParser::ist_kein_strukturtag() const { return false; }
 ORV_PLATZHALTER bool CXmlParser::ende_netzdaten(const QString&) { return true; }
 ORV_PLATZHALTER bool CXmlParser::ende_strukturdaten(const QString&) { return true; }
-ORV_PLATZHALTER bool CXmlParser::lese_stoerungsdaten(const CQString&) { return true; }
-ORV_PLATZHALTER bool CXmlParser::ist_kein_stoerungstag() const { return false; }
-ORV_PLATZHALTER bool CXmlParser::ende_stoerungsdaten(const QString&) { return true; }
