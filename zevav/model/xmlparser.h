@@ -81,6 +81,8 @@ public:
     // closed it). The handler owns an open fault and destroys it with
     // itself; an open network or structure is in its collection.
     CStoerung* gib_stoerung() const { return fstoerung; }
+    // The open fault handed to the caller (null when none).
+    CStoerung* uebernimm_stoerung();
     CNetzZeiger gib_netz() const { return fnetz; }
     CStruktur* gib_struktur() const { return fstruktur; }
     int gib_zaehler() const { return fzaehler; }
