@@ -167,6 +167,7 @@ bool CXmlParser::startElement(const QString& namespaceURI, const QString& localN
                 fnetz_merkmal = fim_virtuellen_netz = fim_einsp_netz = false;
                 ferfassungsmodus = NICHT_GESETZT;
                 ftextart = 0;
+                fnetz.reset();
                 fnetz = CGGDatensaetze::neuesNetz(CSchluessel());
                 if (fnetz) {
                     fnetz->setze_zeitersteaenderung(jetzt());
@@ -509,9 +510,14 @@ bool CXmlParser::lese_nicht_zu_importierende_tags()
         CQString zeile;
         int zeilennummer = 0;
         CQIOZeileExcel felder;
-        const char alt = CQIOZeileExcel::gib_trennzeichen();
-        CQIOZeileExcel::setze_trennzeichen('\t');
-        while (datei.lese_zeile(zeile, zeilennummer, true) &&
+        // The separator is process-wide: the one before comes back.
+        struct CTrenner {
+            const char alt = CQIOZeileExcel::gib_trennzeichen();
+            CTrenner() { CQIOZeileExcel::setze_trennzeichen('\t'); }
+            ~CTrenner() { CQIOZeileExcel::setze_trennzeichen(alt); }
+        } trenner;
+        int zu_lang = 0;
+        while (datei.lese_zeile(zeile, zeilennummer, true, 1000, zu_lang) &&
                static_cast<int>(fnicht_importieren.size()) < MAX_NICHT_ZU_IMPORTIEREN) {
             felder.lese_zeile(zeile, false);
             if (felder.gib_anzahl() != 1) continue;
@@ -519,7 +525,6 @@ bool CXmlParser::lese_nicht_zu_importierende_tags()
             if (feld == "!") continue;
             fnicht_importieren.insert(CQString(feld.toLower()));
         }
-        CQIOZeileExcel::setze_trennzeichen(alt);
         datei.schliesse();
     } catch (CFehlerBasis& f) {
         CQCat::gib_instanz()->error(CQString("Fehler beim Lesen der Datei: nicht_zu_importierende_tags.txt"));
@@ -548,7 +553,6 @@ void CXmlParser::setze_netzschluessel(const CSchluessel& schluessel)
     static const char* const METHODE = "setze_netzschluessel";
     try {
         fnetz->setze_schluessel(schluessel);
-        CGGDatensaetze::aktualisiere_felder();
         return;
     } catch (CFehlerBasis& f) {
         switch (gnetz_konflikt_modus) {
@@ -581,7 +585,6 @@ void CXmlParser::setze_netzschluessel(const CSchluessel& schluessel)
                 CSchluessel k = schluessel;
                 k.netz_nr = CQString(kandidat);
                 fnetz->setze_schluessel(k);
-                CGGDatensaetze::aktualisiere_felder();
                 melde(E_INFO, METHODE, CQString(tr("Netz umbenennen:: %1 -> %2").arg(alt, kandidat)));
                 ++fanz_umbenannt;
             } else {
@@ -601,7 +604,6 @@ void CXmlParser::setze_netzschluessel(const CSchluessel& schluessel)
                 fnetz->setze_iddatenbank(id);
             }
             fnetz->setze_schluessel(schluessel);
-            CGGDatensaetze::aktualisiere_felder();
             return;
         }
         default: return;

@@ -6,8 +6,10 @@
 
 #include "tests/zevav/model/infobasis_testhilfe.h"
 #include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/netzliste.h"
 #include "zevav/model/infobasis_einstellungen.h"
 
+#include <QFile>
 #include <QTextDocument>
 #include <QXmlInputSource>
 #include <QXmlSimpleReader>
@@ -341,6 +343,79 @@ TEST_F(XmlParserTest, RueckwirkungM)
         ASSERT_NE(p.gib_stoerung(), nullptr);
         EXPECT_EQ(p.gib_stoerung()->gib_hr(), f.hr) << f.spg;
     }
+}
+
+TEST_F(XmlParserTest, SteuerzeichenNurBeiIso88591KleinEntfernt)
+{
+    const struct {
+        const char* encoding;
+        const char* nummer;
+    } faelle[] = {{"iso-8859-1", "AB"}, {"ISO-8859-1", "A\x11" "B\x13"}, {"UTF-8", "A\x11" "B\x13"}};
+    for (const auto& f : faelle) {
+        const std::string xml = std::string("<?xml version=\"1.0\" encoding=\"") + f.encoding +
+                                "\"?>\n<VDN-Daten><Stoerung><Stoerungsnummer_O>A&#x11;B&#x13;</Stoerungsnummer_O>";
+        orvesta::test::schreibe_datei("t.xml", xml);
+        QFile datei(QStringLiteral("t.xml"));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        QXmlInputSource quelle(&datei);
+        QXmlSimpleReader leser;
+        CXmlParser p;
+        leser.setContentHandler(&p);
+        p.bereite_vor(&quelle, CQString("t.xml"));
+        leser.parse(&quelle);
+        ASSERT_NE(p.gib_stoerung(), nullptr) << f.encoding;
+        EXPECT_EQ(p.gib_stoerung()->gib_o(), CQString(f.nummer)) << f.encoding;
+    }
+}
+
+// The handler with its current network open to the test.
+class NetzParser : public CXmlParser {
+public:
+    using CXmlParser::fnetz;
+};
+
+TEST_F(XmlParserTest, NetzKonfliktNachModus)
+{
+    for (int modus : {0, 1, 2}) {
+        leere_netze();
+        CXmlParser::setze_netz_konflikt_modus(modus);
+        const CSchluessel k = netz_test::schluessel(2, "10042", "4711", 2020);
+        auto alt = CGGDatensaetze::neuesNetz(k);
+        ASSERT_TRUE(alt);
+        alt->setze_iddatenbank(31);
+        CSchluessel kz = k;
+        kz.netz_nr = CQString("Z4711");
+        CGGDatensaetze::neuesNetz(kz);
+        auto neu = CGGDatensaetze::neuesNetz(netz_test::schluessel(2, "10042", "neu", 2020));
+        NetzParser p;
+        p.setze_netzdaten(true);
+        p.startDocument();
+        p.fnetz = neu;
+        p.setze_netzschluessel(k);
+        const auto& liste = gib_netzliste();
+        const bool neu_da = std::find(liste.begin(), liste.end(), CNetzZeiger(neu)) != liste.end();
+        const bool alt_da = std::find(liste.begin(), liste.end(), CNetzZeiger(alt)) != liste.end();
+        switch (modus) {
+        case 0:
+            EXPECT_EQ(CXmlParser::fanz_ueberlesen, 1);
+            EXPECT_FALSE(neu_da);
+            EXPECT_FALSE(p.fnetz);
+            break;
+        case 1:
+            EXPECT_EQ(CXmlParser::fanz_umbenannt, 1);
+            EXPECT_EQ(neu->gib_schluessel_wert().netz_nr, CQString("ZZ4711"));
+            EXPECT_TRUE(neu_da);
+            EXPECT_TRUE(alt_da);
+            break;
+        default:
+            EXPECT_EQ(CXmlParser::fanz_ueberschrieben, 1);
+            EXPECT_FALSE(alt_da);
+            EXPECT_TRUE(neu_da);
+            EXPECT_EQ(neu->gib_iddatenbank(), 31);
+            EXPECT_EQ(neu->gib_schluessel_wert(), k);
+        }
+    }
+    CXmlParser::setze_netz_konflikt_modus(0);
 }
 
 }  // namespace
