@@ -256,6 +256,7 @@ bool CXmlParser::beginne_stoerungselement()
         fmischen = ffehler_in_stoerung = false;
         delete fstoerung;
         fstoerung = new CStoerung();
+        fgrenze_gemeldet = false;
         for (CQString* t : {&fuserersteaenderung, &fzeitersteaenderung, &fuserletzteaenderung,
                             &fzeitletzteaenderung, &fvdnrelevant, &fabgeschlossen, &fnetzart_xl,
                             &fsternpunktbehandlung_xs, &fes_erfassung_xe})
@@ -296,15 +297,16 @@ bool CXmlParser::beginne_stoerungselement()
             while (!fstoerung->gib_fehlerorte().empty())
                 fstoerung->entferne_fehlerort(fstoerung->gib_fehlerorte().back(), true);
     } else if (ftag == "fehlerort") {
-        if (mit_netz) ffehlerort = fstoerung->neuer_fehlerort(true);
+        if (mit_netz && unter_grenze(fstoerung->gib_fehlerorte().size())) ffehlerort = fstoerung->neuer_fehlerort(true);
         fschaden_index = 0;
     } else if (ftag == "schutzdaten") {
         if (mit_netz && (modus == 3 || modus == 4))
             while (!fstoerung->gib_schutz().empty()) fstoerung->entferne_schutz(fstoerung->gib_schutz().back());
     } else if (ftag == "schutz") {
-        if (mit_netz) fschutz = fstoerung->neuer_schutz();
+        if (mit_netz && unter_grenze(fstoerung->gib_schutz().size())) fschutz = fstoerung->neuer_schutz();
     } else if (ftag == "spannungseinbruch") {
-        if (mit_netz) fspannungseinbruch = fstoerung->neuer_spgeinbruch();
+        if (mit_netz && unter_grenze(fstoerung->gib_spannungseinbrueche().size()))
+            fspannungseinbruch = fstoerung->neuer_spgeinbruch();
     } else if (ftag == "versorgungsunterbrechungen") {
         if (!mit_netz) return true;
         if (fvariante == NICHT_GESETZT) {
@@ -344,16 +346,22 @@ bool CXmlParser::beginne_stoerungselement()
     return true;
 }
 
+bool CXmlParser::unter_grenze(std::size_t anzahl)
+{
+    if (anzahl < static_cast<std::size_t>(MAX_UNTERDATENSAETZE)) return true;
+    if (fgrenze_gemeldet) return false;
+    fgrenze_gemeldet = true;
+    melde(E_EINGABEFEHLER, "startElement",
+          CQString(tr("Störung %1: mehr als %2 Einträge der Art %3, weitere werden überlesen")
+                       .arg(gib_bezeichnung())
+                       .arg(MAX_UNTERDATENSAETZE)
+                       .arg(ftag)));
+    return false;
+}
+
 CVersorgungsstufen* CXmlParser::neue_stufe()
 {
-    if (fstoerung == nullptr) return nullptr;
-    if (static_cast<int>(fstoerung->gib_versorgungsstufen().size()) >= MAX_STUFEN) {
-        melde(E_EINGABEFEHLER, "startElement",
-              CQString(tr("Störung %1: mehr als %2 Versorgungsstufen, weitere werden überlesen")
-                           .arg(gib_bezeichnung())
-                           .arg(MAX_STUFEN)));
-        return nullptr;
-    }
+    if (fstoerung == nullptr || !unter_grenze(fstoerung->gib_versorgungsstufen().size())) return nullptr;
     return fstoerung->neue_versorgungsstufe(true);
 }
 

@@ -7,7 +7,8 @@
 // routine of that kind.
 //
 // Bounds: nesting depth by the base handler ("/Allgemein/limit_xml_tiefe");
-// multi-line texts, document lists and stage counts by the limits below.
+// multi-line texts, document lists and the sub-records of a fault by the
+// limits below.
 #pragma once
 
 #include "zevav/model/cggdatensatzbasis.h"
@@ -61,7 +62,9 @@ public:
     static constexpr int MAX_DOKUMENTE = 10000;
     static constexpr int MAX_TEXTLAENGE = 1 << 20;
     static constexpr int ANZAHL_KOMPONENTEN = 15;
-    static constexpr int MAX_STUFEN = 10000;
+    // Stages, fault locations, protection records and voltage dips of one
+    // fault, each.
+    static constexpr int MAX_UNTERDATENSAETZE = 10000;
     static constexpr int MAX_NICHT_ZU_IMPORTIEREN = 10000;
 
     CXmlParser();
@@ -183,8 +186,11 @@ protected:
     bool beginne_stoerungselement();
     void beginne_struktur();
     void haenge_standort_an();
-    // A new stage of the fault, or null beyond MAX_STUFEN (one warning).
+    // A new stage of the fault, or null beyond MAX_UNTERDATENSAETZE.
     CVersorgungsstufen* neue_stufe();
+    // False when anzahl records of the current element's kind reach
+    // MAX_UNTERDATENSAETZE; the first time in a fault with a warning.
+    bool unter_grenze(std::size_t anzahl);
     void setze_stufenpuffer_zurueck();
     // Parts of the fault completion.
     void ende_netzbeschreibung();
@@ -283,6 +289,7 @@ protected:
     int fzeile = 0;
     // Whether the text bound was already reported for the open text.
     bool fzu_lang_gemeldet = false;
+    bool fgrenze_gemeldet = false;
     // The current fault went into the list of imported faults.
     bool fuebergeben = false;
 };

@@ -368,6 +368,19 @@ TEST_F(XmlParserTest, SteuerzeichenNurBeiIso88591KleinEntfernt)
     }
 }
 
+TEST_F(XmlParserTest, UnterdatensaetzeBegrenzt)
+{
+    netz();
+    std::string orte;
+    for (int i = 0; i < CXmlParser::MAX_UNTERDATENSAETZE + 3; ++i) orte += "<Fehlerort/>";
+    CXmlParser p;
+    ASSERT_TRUE(parse(p, datei("<Stoerungsnummer_O>A</Stoerungsnummer_O>" + orte)));
+    CStoerung* s = einzige();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(static_cast<int>(s->gib_fehlerorte().size()), CXmlParser::MAX_UNTERDATENSAETZE);
+    EXPECT_EQ(zaehle(QStringLiteral("weitere werden überlesen")), 1);
+}
+
 // The handler with its current network open to the test.
 class NetzParser : public CXmlParser {
 public:
