@@ -96,8 +96,7 @@ std::vector<CQString> entfernen_17()
 
 SStoerungImport lies(SStoerungXmlLeseauftrag& auftrag, const char* methode)
 {
-    if (!leser()) return SStoerungImport();
-    const SStoerungXmlLesung lesung = leser()(auftrag);
+    const SStoerungXmlLesung lesung = leser() ? leser()(auftrag) : lies_stoerungen_xml(auftrag);
     if (lesung.unvollstaendig) {
         const auto netz = lesung.unvollstaendig->gib_gg();
         const CQString netztext = netz ? netz->gib_text(3, false) : tr("Unbekannt");

@@ -1,12 +1,13 @@
 // Import of fault exchange XML files: one file, or a large file cut into
 // part files next to it, prepared as a DOM text (customer version 17 with
-// its element mapping) and handed to the electricity XML reader of a later
-// layer, registered at start-up; the FNN format test.
+// its element mapping) and handed to the electricity XML reader; the FNN
+// format test.
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CCBaseLog;
@@ -41,10 +42,15 @@ struct SStoerungXmlLeseauftrag {
 };
 struct SStoerungXmlLesung {
     SStoerungImport zaehler;
-    // The fault still being read when the input ended, or null.
+    // The fault still being read when the input ended, or null; besitz
+    // keeps it alive when the reader gave it up.
     CStoerung* unvollstaendig = nullptr;
+    std::shared_ptr<CStoerung> besitz;
 };
-// Without a registered reader nothing is read (all counters 0).
+// The electricity XML reader (CXmlParser) over the prepared input or the
+// file.
+SStoerungXmlLesung lies_stoerungen_xml(const SStoerungXmlLeseauftrag& auftrag);
+// A replacement of that reader; an empty one restores it.
 using FStoerungXmlLeser = std::function<SStoerungXmlLesung(const SStoerungXmlLeseauftrag&)>;
 void setze_stoerung_xml_leser(FStoerungXmlLeser leser);
 

@@ -222,11 +222,35 @@ TEST_F(StoerungXmlImport, UnvollstaendigeStoerungUndEinzelimport)
     EXPECT_EQ(fsammler.zaehle(QStringLiteral("Fehlerhafte Datei mit dem Standardbrowser")), 1);
 }
 
-TEST_F(StoerungXmlImport, OhneLeserWirdNichtsGelesen)
+TEST_F(StoerungXmlImport, OhneErsatzLiestDerXmlLeser)
 {
     setze_stoerung_xml_leser(FStoerungXmlLeser());
     schreibe(3);
-    EXPECT_EQ(importiere_xml(qpfad(), nullptr, nullptr, 10), SStoerungImport());
+    // No network of the faults is loaded: each is reported and skipped.
+    SStoerungImport erwartet;
+    erwartet.uebersprungen = 3;
+    EXPECT_EQ(importiere_xml(qpfad(), &fsammler, nullptr, 10), erwartet);
+    EXPECT_EQ(fsammler.zaehle(QStringLiteral("St&ouml;rung wird nicht importiert")), 3);
+}
+
+TEST_F(StoerungXmlImport, XmlLeserMeldetUnvollstaendigeStoerung)
+{
+    setze_stoerung_xml_leser(FStoerungXmlLeser());
+    orvesta::test::schreibe_datei(pfad(), "<VDN-Daten><Stoerungsdaten><Stoerung>"
+                                          "<Stoerungsnummer_O>F78</Stoerungsnummer_O>");
+    EXPECT_EQ(importiere_eine_stoerung_xml(qpfad()), SStoerungImport());
+    EXPECT_EQ(fsammler.zaehle(QStringLiteral("F78 von Netz Unbekannt unvollst&auml;ndig eingelesen !")), 1);
+}
+
+TEST_F(StoerungXmlImport, XmlLeserSiehtDieAufbereiteteDatei)
+{
+    setze_stoerung_xml_leser(FStoerungXmlLeser());
+    // One line in the file; the prepared text puts the date on line 3.
+    orvesta::test::schreibe_datei(pfad(), "<VDN-Daten><Stoerung><Stoerungsbeginn_TA>xyz</Stoerungsbeginn_TA>"
+                                          "</Stoerung></VDN-Daten>");
+    TestDialog dialog;
+    importiere1_xml(qpfad(), nullptr, &dialog, 0);
+    EXPECT_EQ(fsammler.zaehle(QStringLiteral("Datenfeld: stoerungsbeginn_ta (Zeile 3,")), 1);
 }
 
 TEST_F(StoerungXmlImport, FnnFormat)

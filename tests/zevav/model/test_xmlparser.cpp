@@ -1,0 +1,434 @@
+#include "tests/zevav/model/stoerung_testhilfe.h"
+
+#include "zevav/model/xmlparser.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/zevav/model/infobasis_testhilfe.h"
+#include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/netzliste.h"
+#include "zevav/model/infobasis_einstellungen.h"
+
+#include <QFile>
+#include <QTextDocument>
+#include <QXmlInputSource>
+#include <QXmlSimpleReader>
+
+#include <string>
+
+QT_WARNING_DISABLE_DEPRECATED
+
+namespace {
+
+class XmlParserTest : public stoerung_test::StoerungTest {
+protected:
+    XmlParserTest()
+    {
+        leere_netze();
+        fsammler.melde_an_loggruppen();
+        setze_mode_stoerungs_import(1);
+    }
+    ~XmlParserTest() override
+    {
+        gib_xml_import_dienste() = SXmlImportDienste();
+        CXmlParser::setze_import_protokoll(nullptr);
+        CXmlParser::leere_importierte_stoerungen();
+        for (CStoerung* s : fvorhanden) delete s;
+        leere_netze();
+        setze_mode_stoerungs_import(fmodus);
+    }
+
+    // The network 2020 / "10042" / "1" / voltage group 2 in the loaded list.
+    std::shared_ptr<CGGDatensatz> netz(bool schreibrechte = true)
+    {
+        auto n = netz_test::geladen(netz_test::schluessel(2, "10042", "1", 2020), 1);
+        n->setze_sschreibrechte(schreibrechte);
+        return n;
+    }
+    // A stored fault of the network with that number.
+    CStoerung* vorhanden(const std::shared_ptr<CGGDatensatz>& n, const char* nummer, int id)
+    {
+        auto* s = new CStoerung();
+        s->setze_schluessel(n->schluessel);
+        s->setze_o(CQString(nummer));
+        s->setze_iddatenbank(id);
+        s->setze_gg(n);
+        gib_alle_stoerungen().push_back(s);
+        fvorhanden.push_back(s);
+        return s;
+    }
+    // A fault file of 2020 with the record's inner elements.
+    static std::string datei(const std::string& innen, const char* version = "FNN-2020-01-Zel")
+    {
+        return std::string("<VDN-Daten><Version>") + version +
+               "</Version><Stoerungsdaten><Berichtsjahr>2020</Berichtsjahr><Stoerung>"
+               "<Netzbeschreibung><Netzbetreibernummer_XN>10042</Netzbetreibernummer_XN>"
+               "<Netznummer_N>1</Netznummer_N><Spannungsgruppe_XU>2</Spannungsgruppe_XU></Netzbeschreibung>" +
+               innen + "</Stoerung></Stoerungsdaten></VDN-Daten>";
+    }
+    // Log lines (as plain text) that contain the text.
+    int zaehle(const QString& teil) const
+    {
+        int n = 0;
+        for (const auto& z : fsammler.zeilen) {
+            QTextDocument d;
+            d.setHtml(z.first);
+            n += d.toPlainText().contains(teil);
+        }
+        return n;
+    }
+    CStoerung* einzige() const
+    {
+        return CXmlParser::gimportierte_stoerungen.size() == 1 ? CXmlParser::gimportierte_stoerungen[0] : nullptr;
+    }
+
+    infobasis_test::Sammler fsammler;
+    std::vector<CStoerung*> fvorhanden;
+    const unsigned fmodus = gib_mode_stoerungs_import();
+
+    // Runs the reader over the text; the parser keeps what is left open.
+    static bool parse(CXmlParser& p, const std::string& xml)
+    {
+        QXmlInputSource quelle;
+        quelle.setData(QString::fromStdString(xml));
+        QXmlSimpleReader leser;
+        leser.setContentHandler(&p);
+        leser.setErrorHandler(&p);
+        p.bereite_vor(&quelle, CQString());
+        const bool ok = leser.parse(&quelle);
+        p.bereite_vor(nullptr, CQString());
+        return ok;
+    }
+};
+
+TEST_F(XmlParserTest, Versionswoerter)
+{
+    const struct {
+        const char* wort;
+        bool bekannt;
+        int variante;
+    } faelle[] = {
+        {"VDN-2004-01-A", true, 0},          {"FNN-2024-01-A", true, 0},          {"VDN-2006-01-B", true, 1},
+        {"FNN-2024-01-B", true, 1},          {"XUEV-2005-01-A", true, 2},         {"XUEV-2015-01-B", true, 3},
+        {"FNN-2020-01-Zel", true, 99999999}, {"XUEV-2015-01-Zel", true, 99999999}, {"FNN-2024-01-Zel", false, 0},
+        {"fnn-2013-01-a", false, 0},         {"FNN-2013-01-A ", false, 0},        {"", false, 0},
+    };
+    for (const auto& f : faelle) {
+        CXmlParser p;
+        ASSERT_TRUE(p.pruefe_version(CQString("XUEV-2005-01-B")));
+        EXPECT_EQ(p.pruefe_version(CQString(f.wort)), f.bekannt) << f.wort;
+        // A rejected word leaves the variant as it was.
+        EXPECT_EQ(p.gib_variante(), f.bekannt ? f.variante : 3) << f.wort;
+    }
+    CXmlParser p;
+    EXPECT_TRUE(p.pruefe_version(CQString(QString::fromUtf8("XÜV-2004-01-Zel"))));
+    EXPECT_EQ(p.gib_variante(), 2);
+    EXPECT_FALSE(p.pruefe_version(CQString("XUV-2004-01-Zel")));
+}
+
+TEST_F(XmlParserTest, JaUndZeichenEntfernen)
+{
+    for (const char* ja : {"Ja", "ja", "JA", "1"}) EXPECT_TRUE(CXmlParser::ist_ja(CQString(ja))) << ja;
+    for (const char* nein : {"Nein", "jA", "", "2", " 1"}) EXPECT_FALSE(CXmlParser::ist_ja(CQString(nein))) << nein;
+    CQString t("a\x11" "b\x11");
+    EXPECT_EQ(CXmlParser::entferne_zeichen(t, QChar(0x11)), CQString("ab"));
+    EXPECT_EQ(t, CQString("ab"));
+}
+
+TEST_F(XmlParserTest, OffeneStoerungBekommtIdDesDatendienstes)
+{
+    int aufrufe = 0;
+    gib_xml_import_dienste().import_init_stoerung = [&](CSt_base&, int id) {
+        ++aufrufe;
+        EXPECT_EQ(id, -1);
+        return std::make_pair(17, CQString());
+    };
+    CXmlParser p;
+    CXmlParser::fanz_importiert = 5;
+    EXPECT_FALSE(parse(p, "<VDN-Daten><Stoerungsdaten><Stoerung><Meldung>"));
+    ASSERT_NE(p.gib_stoerung(), nullptr);
+    EXPECT_EQ(aufrufe, 1);
+    EXPECT_EQ(p.gib_stoerung()->gib_iddatenbank(), 17);
+    EXPECT_EQ(p.gib_stoerung()->gib_userersteaenderung(), gib_infobasis_anwender());
+    EXPECT_TRUE(p.gib_stoerung()->ist_datengelesen());
+    EXPECT_FALSE(p.gib_stoerung()->ist_schreibgeschuetzt());
+    EXPECT_EQ(CXmlParser::fanz_importiert, 0);
+}
+
+TEST_F(XmlParserTest, OhneDatendienstKeineId)
+{
+    CXmlParser p;
+    EXPECT_FALSE(parse(p, "<FNN-Daten><Stoerung>"));
+    ASSERT_NE(p.gib_stoerung(), nullptr);
+    EXPECT_EQ(p.gib_stoerung()->gib_iddatenbank(), -1);
+}
+
+TEST_F(XmlParserTest, TiefeBegrenzt)
+{
+    CXmlParser p;
+    std::string xml;
+    for (int i = 0; i < 5000; ++i) xml += "<a>";
+    EXPECT_FALSE(parse(p, xml));
+    EXPECT_LE(p.gib_tiefe(), 4096);
+}
+
+TEST_F(XmlParserTest, NeueStoerungWirdUebergeben)
+{
+    const auto n = netz();
+    int gesendet = 0;
+    gib_xml_import_dienste().import_stoerung = [&](int dbid, CSt_base&, const CNetzZeiger& halter) {
+        ++gesendet;
+        EXPECT_EQ(dbid, -1);
+        EXPECT_EQ(halter, n);
+        return CQString();
+    };
+    CXmlParser p;
+    ASSERT_TRUE(parse(p, datei("<Stoerungsnummer_O> A1 </Stoerungsnummer_O><Bemerkungen>kurz</Bemerkungen>"
+                               "<UserErsteAenderung>fremd</UserErsteAenderung>"
+                               "<ZeitErsteAenderung>01.01.2000 00:00:00</ZeitErsteAenderung><DatenbankId>7</DatenbankId>")));
+    EXPECT_EQ(CXmlParser::fanz_importiert, 1);
+    EXPECT_EQ(CXmlParser::fanz_ueberlesen, 0);
+    EXPECT_EQ(gesendet, 1);
+    CStoerung* s = einzige();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->gib_o(), CQString("A1"));
+    EXPECT_EQ(s->gib_bemerkung(), CQString("kurz"));
+    EXPECT_EQ(s->gib_gg(), n);
+    EXPECT_EQ(s->gib_iddatenbank(), -1);
+    EXPECT_EQ(s->gib_protokollaktion(), 4);
+    // The importing user stamps the fault, not the file.
+    EXPECT_EQ(s->gib_userersteaenderung(), gib_infobasis_anwender());
+    EXPECT_NE(s->gib_zeitersteaenderung().gib_jahr(), 2000);
+    EXPECT_EQ(zaehle(QStringLiteral("Störung A1 importiert - Netz: ")), 1);
+    EXPECT_EQ(p.gib_stoerung(), nullptr);
+}
+
+TEST_F(XmlParserTest, AbweisungenOhneNetzRechteNummer)
+{
+    const struct {
+        bool mit_netz;
+        bool rechte;
+        const char* innen;
+        const char* zeile;
+    } faelle[] = {
+        {false, true, "<Stoerungsnummer_O>A</Stoerungsnummer_O>", "Störung A: Netz "},
+        {true, false, "<Stoerungsnummer_O>A</Stoerungsnummer_O>", "Störung A: keine Schreibrechte im Netz "},
+        {true, true, "<Stoerungsnummer_O></Stoerungsnummer_O>", "Störung überlesen da Störungsnummer fehlt im Netz "},
+        {true, true, "<Stoerungsnummer_O>A</Stoerungsnummer_O><St_Delete>Ja</St_Delete>",
+         "übergehen: Löschen in der Datenbank ist nicht zugelassen"},
+    };
+    for (const auto& f : faelle) {
+        leere_netze();
+        if (f.mit_netz) netz(f.rechte);
+        fsammler.zeilen.clear();
+        CXmlParser p;
+        ASSERT_TRUE(parse(p, datei(f.innen)));
+        EXPECT_EQ(CXmlParser::fanz_importiert, 0) << f.zeile;
+        EXPECT_EQ(CXmlParser::fanz_ueberlesen, 1) << f.zeile;
+        EXPECT_TRUE(CXmlParser::gimportierte_stoerungen.empty()) << f.zeile;
+        EXPECT_EQ(zaehle(QString::fromUtf8(f.zeile)), 1) << f.zeile;
+    }
+}
+
+TEST_F(XmlParserTest, VorhandeneStoerungNachModus)
+{
+    const struct {
+        int modus;
+        const char* zeile;
+        int importiert;
+        const char* nummer;
+    } faelle[] = {
+        {1, "Störung umbenennen:: A -> AZZ", 1, "AZZ"},
+        {11, "Störung umbenennen:: A -> AZZ", 1, "AZZ"},
+        {2, "Störung A überschreiben: bereits vorhanden im Netz ", 1, "A"},
+        {4, "Störung A überlesen: bereits vorhanden im Netz ", 0, ""},
+        {13, "Störung A überlesen: bereits vorhanden im Netz ", 0, ""},
+    };
+    for (const auto& f : faelle) {
+        leere_netze();
+        for (CStoerung* s : fvorhanden) delete s;
+        fvorhanden.clear();
+        const auto n = netz();
+        vorhanden(n, "A", 55);
+        vorhanden(n, "AZ", 56);
+        setze_mode_stoerungs_import(static_cast<unsigned>(f.modus));
+        fsammler.zeilen.clear();
+        CXmlParser p;
+        ASSERT_TRUE(parse(p, datei("<Stoerungsnummer_O>A</Stoerungsnummer_O><Bemerkungen>neu</Bemerkungen>")));
+        EXPECT_EQ(CXmlParser::fanz_importiert, f.importiert) << f.modus;
+        EXPECT_EQ(zaehle(QString::fromUtf8(f.zeile)), 1) << f.modus;
+        if (f.importiert == 0) {
+            EXPECT_EQ(CXmlParser::fanz_ueberlesen, 1) << f.modus;
+            continue;
+        }
+        CStoerung* s = einzige();
+        ASSERT_NE(s, nullptr) << f.modus;
+        EXPECT_EQ(s->gib_o(), CQString(f.nummer)) << f.modus;
+        // The id is the data service's, never the file's or the old one's.
+        EXPECT_EQ(s->gib_iddatenbank(), -1) << f.modus;
+        EXPECT_EQ(CXmlParser::fanz_umbenannt, f.modus % 10 == 1 ? 1 : 0) << f.modus;
+        EXPECT_EQ(CXmlParser::fanz_ueberschrieben, f.modus == 2 ? 1 : 0) << f.modus;
+        // An overwritten fault leaves the loaded list and is destroyed.
+        if (f.modus == 2) {
+            EXPECT_EQ(gib_alle_stoerungen(), (std::vector<CStoerung*>{fvorhanden[1]}));
+            fvorhanden.erase(fvorhanden.begin());
+        }
+    }
+}
+
+TEST_F(XmlParserTest, LoeschmarkeMitErlaubnis)
+{
+    const auto n = netz();
+    vorhanden(n, "A", 55);
+    setze_mode_stoerungs_import(12);
+    CXmlParser p;
+    ASSERT_TRUE(parse(p, datei("<Stoerungsnummer_O>A</Stoerungsnummer_O><St_Delete>Ja</St_Delete>")));
+    EXPECT_EQ(zaehle(QString::fromUtf8("Störung A soll gelöscht werden")), 1);
+    CStoerung* s = einzige();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->ist_b_delete());
+}
+
+TEST_F(XmlParserTest, MehrzeiligeTexteUndDokumente)
+{
+    netz();
+    CXmlParser p;
+    ASSERT_TRUE(parse(p, datei("<Stoerungsnummer_O>A</Stoerungsnummer_O>"
+                               "<Bemerkungen>\n<item>eins</item><item>zwei</item><zeile/><item>drei</item></Bemerkungen>"
+                               "<Meldetext>\n<item>m</item></Meldetext>"
+                               "<Documents>\n<doc desc=\"Plan\">C:\\ablage\\2020_10042_2_1_A_plan.pdf</doc>"
+                               "<doc>ohne.pdf</doc><doc desc=\"x\">../../2020_10042_2_1_A_etc.txt</doc></Documents>")));
+    CStoerung* s = einzige();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->gib_bemerkung(), CQString("eins\nzwei\n\ndrei"));
+    EXPECT_EQ(s->gib_leitsystem(), CQString("m"));
+    EXPECT_EQ(s->gib_dokumente().first, (QStringList{QStringLiteral("plan.pdf"), QStringLiteral("etc.txt")}));
+    EXPECT_EQ(s->gib_dokumente().second, (QStringList{QStringLiteral("Plan"), QStringLiteral("x")}));
+}
+
+TEST_F(XmlParserTest, Betreibernummer)
+{
+    const struct {
+        const char* text;
+        const char* nummer;
+    } faelle[] = {{"42", "0042"}, {" 42", "0042"}, {"12345", "12345"}, {"abc", "abc"}, {"0", "0"}};
+    for (const auto& f : faelle) {
+        CXmlParser p;
+        EXPECT_FALSE(parse(p, std::string("<VDN-Daten><Stoerung><Netzbetreibernummer_XN>") + f.text +
+                                  "</Netzbetreibernummer_XN>"));
+        ASSERT_NE(p.gib_stoerung(), nullptr);
+        EXPECT_EQ(p.gib_stoerung()->schluessel().evunummer, CQString(f.nummer)) << f.text;
+    }
+}
+
+TEST_F(XmlParserTest, FalscheVersionWirdGemeldetUndWeitergelesen)
+{
+    netz();
+    CXmlParser p;
+    ASSERT_TRUE(parse(p, datei("<Stoerungsnummer_O>A</Stoerungsnummer_O>", "FNN-2024-01-Zel")));
+    EXPECT_EQ(zaehle(QStringLiteral("Falsche Versionsnummer FNN-2024-01-Zel")), 1);
+    EXPECT_EQ(CXmlParser::fanz_importiert, 1);
+}
+
+TEST_F(XmlParserTest, RueckwirkungM)
+{
+    const struct {
+        const char* spg;
+        int hr;
+    } faelle[] = {{"0", 1}, {"3", 5}, {"6", 7}, {"", 99999999}};
+    for (const auto& f : faelle) {
+        CXmlParser p;
+        EXPECT_FALSE(parse(p, std::string("<VDN-Daten><Stoerung><Spannungsgruppe_XU>") + f.spg +
+                                  "</Spannungsgruppe_XU><Rueckwirkung_HR>M</Rueckwirkung_HR>"));
+        ASSERT_NE(p.gib_stoerung(), nullptr);
+        EXPECT_EQ(p.gib_stoerung()->gib_hr(), f.hr) << f.spg;
+    }
+}
+
+TEST_F(XmlParserTest, SteuerzeichenNurBeiIso88591KleinEntfernt)
+{
+    const struct {
+        const char* encoding;
+        const char* nummer;
+    } faelle[] = {{"iso-8859-1", "AB"}, {"ISO-8859-1", "A\x11" "B\x13"}, {"UTF-8", "A\x11" "B\x13"}};
+    for (const auto& f : faelle) {
+        const std::string xml = std::string("<?xml version=\"1.0\" encoding=\"") + f.encoding +
+                                "\"?>\n<VDN-Daten><Stoerung><Stoerungsnummer_O>A&#x11;B&#x13;</Stoerungsnummer_O>";
+        orvesta::test::schreibe_datei("t.xml", xml);
+        QFile datei(QStringLiteral("t.xml"));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        QXmlInputSource quelle(&datei);
+        QXmlSimpleReader leser;
+        CXmlParser p;
+        leser.setContentHandler(&p);
+        p.bereite_vor(&quelle, CQString("t.xml"));
+        leser.parse(&quelle);
+        ASSERT_NE(p.gib_stoerung(), nullptr) << f.encoding;
+        EXPECT_EQ(p.gib_stoerung()->gib_o(), CQString(f.nummer)) << f.encoding;
+    }
+}
+
+TEST_F(XmlParserTest, UnterdatensaetzeBegrenzt)
+{
+    netz();
+    std::string orte;
+    for (int i = 0; i < CXmlParser::MAX_UNTERDATENSAETZE + 3; ++i) orte += "<Fehlerort/>";
+    CXmlParser p;
+    ASSERT_TRUE(parse(p, datei("<Stoerungsnummer_O>A</Stoerungsnummer_O>" + orte)));
+    CStoerung* s = einzige();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(static_cast<int>(s->gib_fehlerorte().size()), CXmlParser::MAX_UNTERDATENSAETZE);
+    EXPECT_EQ(zaehle(QStringLiteral("weitere werden überlesen")), 1);
+}
+
+// The handler with its current network open to the test.
+class NetzParser : public CXmlParser {
+public:
+    using CXmlParser::fnetz;
+};
+
+TEST_F(XmlParserTest, NetzKonfliktNachModus)
+{
+    for (int modus : {0, 1, 2}) {
+        leere_netze();
+        CXmlParser::setze_netz_konflikt_modus(modus);
+        const CSchluessel k = netz_test::schluessel(2, "10042", "4711", 2020);
+        auto alt = CGGDatensaetze::neuesNetz(k);
+        ASSERT_TRUE(alt);
+        alt->setze_iddatenbank(31);
+        CSchluessel kz = k;
+        kz.netz_nr = CQString("Z4711");
+        CGGDatensaetze::neuesNetz(kz);
+        auto neu = CGGDatensaetze::neuesNetz(netz_test::schluessel(2, "10042", "neu", 2020));
+        NetzParser p;
+        p.setze_netzdaten(true);
+        p.startDocument();
+        p.fnetz = neu;
+        p.setze_netzschluessel(k);
+        const auto& liste = gib_netzliste();
+        const bool neu_da = std::find(liste.begin(), liste.end(), CNetzZeiger(neu)) != liste.end();
+        const bool alt_da = std::find(liste.begin(), liste.end(), CNetzZeiger(alt)) != liste.end();
+        switch (modus) {
+        case 0:
+            EXPECT_EQ(CXmlParser::fanz_ueberlesen, 1);
+            EXPECT_FALSE(neu_da);
+            EXPECT_FALSE(p.fnetz);
+            break;
+        case 1:
+            EXPECT_EQ(CXmlParser::fanz_umbenannt, 1);
+            EXPECT_EQ(neu->gib_schluessel_wert().netz_nr, CQString("ZZ4711"));
+            EXPECT_TRUE(neu_da);
+            EXPECT_TRUE(alt_da);
+            break;
+        default:
+            EXPECT_EQ(CXmlParser::fanz_ueberschrieben, 1);
+            EXPECT_FALSE(alt_da);
+            EXPECT_TRUE(neu_da);
+            EXPECT_EQ(neu->gib_iddatenbank(), 31);
+            EXPECT_EQ(neu->gib_schluessel_wert(), k);
+        }
+    }
+    CXmlParser::setze_netz_konflikt_modus(0);
+}
+
+}  // namespace
