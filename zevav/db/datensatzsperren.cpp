@@ -13,7 +13,6 @@
 
 #include <QDateTime>
 
-#include <algorithm>
 
 namespace {
 
@@ -55,8 +54,7 @@ bool namen_erweiterung(const SSperrart& a, SNamen& n)
     const CDBDatenstruktur* s = gib_zevav_datenbank() ? gib_db_datenstruktur() : nullptr;
     if (!s)
         return false;
-    const std::vector<unsigned int> t = s->gib_tabellen();
-    if (std::find(t.begin(), t.end(), a.tabelle) == t.end())
+    if (!s->hat_tabelle(a.tabelle))
         return false;
     const CDBTabelle* b = s->gib_tabelle(a.tabelle);
     if (!b)

@@ -9,7 +9,6 @@
 #include "foundation/steuer/cqcat.h"
 #include "zevav/model/cstoerung.h"
 
-#include <algorithm>
 
 namespace {
 

@@ -16,7 +16,6 @@
 
 #include <QDateTime>
 
-#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -37,11 +36,7 @@ struct SSitzungstabelle {
 SSitzungstabelle sitzungstabelle(const CDBDatenstruktur* struktur)
 {
     SSitzungstabelle t;
-    if (!struktur)
-        return t;
-    const std::vector<unsigned int> tabellen = struktur->gib_tabellen();
-    if (std::find(tabellen.begin(), tabellen.end(), static_cast<unsigned int>(ei_t_session)) ==
-        tabellen.end())
+    if (!struktur || !struktur->hat_tabelle(ei_t_session))
         return t;
     t.tabelle = struktur->gib_tabelle(ei_t_session);
     if (t.tabelle)
@@ -50,6 +45,17 @@ SSitzungstabelle sitzungstabelle(const CDBDatenstruktur* struktur)
 }
 
 bool ist_offen(CCDataBase* v) { return v && v->ist_offen(); }
+
+// The calling thread's open connection with the described session table;
+// null without either.
+CCDataBase* offen_mit_tabelle(CIDataBase* db, SSitzungstabelle& t)
+{
+    CCDataBase* v = db->gib_verbindung();
+    if (!ist_offen(v))
+        return nullptr;
+    t = sitzungstabelle(db->gib_datenstruktur());
+    return t.tabelle ? v : nullptr;
+}
 
 // Runs the statement with its bound values; a failure is reported under
 // funktion and the table.
@@ -132,11 +138,9 @@ bool CIDataBase::make_session(int& session_id, const CQString& anwender)
 
 bool CIDataBase::remove_session()
 {
-    CCDataBase* v = gib_verbindung();
-    if (!ist_offen(v))
-        return false;
-    const SSitzungstabelle t = sitzungstabelle(fdatenstruktur);
-    if (!t.tabelle)
+    SSitzungstabelle t;
+    CCDataBase* v = offen_mit_tabelle(this, t);
+    if (!v)
         return false;
     CSqlFelder werte;
     werte.binde(QVariant(static_cast<qlonglong>(fsession_id)));
@@ -153,11 +157,9 @@ bool CIDataBase::global_lock(bool setzen, bool fuer_anwender, bool alle)
     const bool eigene = setzen || (!fuer_anwender && !alle);
     if (eigene && fsession_id == 0)
         return false;
-    CCDataBase* v = gib_verbindung();
-    if (!ist_offen(v))
-        return false;
-    const SSitzungstabelle t = sitzungstabelle(fdatenstruktur);
-    if (!t.tabelle)
+    SSitzungstabelle t;
+    CCDataBase* v = offen_mit_tabelle(this, t);
+    if (!v)
         return false;
     const CQString anwender = gib_anwender();
     const CQString sperre = t.spalte(ei_d_b_selock);
