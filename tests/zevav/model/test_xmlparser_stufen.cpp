@@ -190,4 +190,21 @@ TEST_F(XmlStufenTest, UnlesbaresDatumIstUngueltig)
     EXPECT_EQ(fprotokoll.zaehle("Datenfeld: vu_beginn_tva"), 1);
 }
 
+TEST_F(XmlStufenTest, MurvaskStufeVorStoerungsbeginn)
+{
+    kunde(2);
+    fzusatz = [](CStoerung& st) {
+        st.setze_erfassungsmodus_nr(1);
+        st.setze_ta(CZeitVDN(CQString("01.03.2021 11:00:00")));
+    };
+    const struct {
+        const char* beginn;
+        bool fehler;
+    } faelle[] = {{BEGINN, true}, {"01.03.2021 11:00:00", false}, {"01.03.2021 12:00:00", false}, {"nie", false}};
+    for (const auto& f : faelle) {
+        stufe(e("vu_beginn_tva", f.beginn));
+        EXPECT_EQ(fleser.fehler_in_stoerung(), f.fehler) << f.beginn;
+    }
+}
+
 }  // namespace

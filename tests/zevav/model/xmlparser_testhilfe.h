@@ -75,6 +75,7 @@ protected:
             st.schluessel().jahr = jahr;
             st.schluessel().spgruppe = static_cast<ESpannungsgruppe>(spgruppe);
             if (fbemerkung) st.setze_bemerkung(CQString(fbemerkung));
+            if (fzusatz) fzusatz(st);
         };
         QXmlInputSource quelle;
         quelle.setData(QString::fromStdString("<FNN-Daten><Stoerung>" + innen));
@@ -95,6 +96,8 @@ protected:
     CLeser fleser;
     infobasis_test::Sammler fprotokoll;
     const char* fbemerkung = nullptr;
+    // Further values of each new fault.
+    std::function<void(CStoerung&)> fzusatz;
 };
 
 }  // namespace xmlparser_test
