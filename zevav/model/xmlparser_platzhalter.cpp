@@ -6,8 +6,6 @@
 
 #define ORV_PLATZHALTER __attribute__((weak))
 
-ORV_PLATZHALTER void CXmlParser::lese_fehlerortdaten(const CQString&) {}
-ORV_PLATZHALTER void CXmlParser::lese_vu_daten(const CQString&) {}
 ORV_PLATZHALTER bool CXmlParser::lese_netzdaten(const CQString&) { return true; }
 ORV_PLATZHALTER bool CXmlParser::ist_kein_netztag() const { return false; }
 ORV_PLATZHALTER bool CXmlParser::lese_strukturdaten(const CQString&) { return true; }
