@@ -300,6 +300,11 @@ private:
     static void schluessel_geaendert(CStruktur* struktur, const CSchluessel& alt);
 };
 
+// The operator number of an exchange file: unless the Austrian catalogue is
+// on, a whole number above 0 has its blanks made "0" and is padded with "0"
+// to four characters (12 gives 0012); other texts stay as they are.
+CQString normiere_netzbetreibernummer(const CQString& text);
+
 // Most structure records read from one exchange file.
 constexpr int MAX_STRUKTUREN_JE_DATEI = 100000;
 

@@ -86,23 +86,6 @@ const QHash<QString, const SStrukturFeld*>& wertfelder()
     return felder;
 }
 
-// Unless the Austrian catalogue is on, a whole number that is not negative
-// keeps its text, and one above 0 has its blanks made "0" and is padded to
-// four characters.
-CQString normalisiere_netzbetreibernummer(const CQString& text)
-{
-    if (ist_oesterreich()) return text;
-    bool ok = false;
-    const int wert = text.trimmed().toInt(&ok, 10);
-    if (!ok || wert < 0) return text;
-    bool gelesen = false;
-    if (string_zu_int(text.toStdString(), &gelesen) <= 0 || !gelesen) return text;
-    QString ergebnis = text;
-    ergebnis.replace(QLatin1Char(' '), QLatin1Char('0'));
-    if (ergebnis.size() < 4) ergebnis.prepend(QString(4 - ergebnis.size(), QLatin1Char('0')));
-    return CQString(ergebnis);
-}
-
 using CGebietsSchluessel = std::tuple<QString, QString, uint32_t>;
 
 CGebietsSchluessel gebiet(const CSchluessel& k) { return CGebietsSchluessel(k.evunummer, k.netz_nr, k.jahr); }
@@ -352,7 +335,7 @@ private:
         if (!foffen) return;
         const CQString wert(text);
         if (name == QLatin1String("netzbetreibernummer")) {
-            const CQString nummer = normalisiere_netzbetreibernummer(wert);
+            const CQString nummer = normiere_netzbetreibernummer(wert);
             foffen->setze_string(edbk_s_evunummer, wert);
             setze_schluessel_teil([&nummer](CSchluessel& k) { k.evunummer = nummer; });
         } else if (name == QLatin1String("netzgebietsnummer")) {
@@ -389,6 +372,23 @@ private:
 };
 
 }  // namespace
+
+// Unless the Austrian catalogue is on, a whole number that is not negative
+// keeps its text, and one above 0 has its blanks made "0" and is padded to
+// four characters.
+CQString normiere_netzbetreibernummer(const CQString& text)
+{
+    if (ist_oesterreich()) return text;
+    bool ok = false;
+    const int wert = text.trimmed().toInt(&ok, 10);
+    if (!ok || wert < 0) return text;
+    bool gelesen = false;
+    if (string_zu_int(text.toStdString(), &gelesen) <= 0 || !gelesen) return text;
+    QString ergebnis = text;
+    ergebnis.replace(QLatin1Char(' '), QLatin1Char('0'));
+    if (ergebnis.size() < 4) ergebnis.prepend(QString(4 - ergebnis.size(), QLatin1Char('0')));
+    return CQString(ergebnis);
+}
 
 std::pair<int, int> lies_struktur_xml(QIODevice& geraet, CQLogBase* log)
 {

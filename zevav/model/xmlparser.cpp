@@ -230,10 +230,11 @@ void CXmlParser::haenge_standort_an()
 
 void CXmlParser::beginne_struktur()
 {
-    CSchluessel s;
+    fstruktur = CStrukturen::neueStruktur(CSchluessel());
+    // The record's key keeps the voltage group the record gave it.
+    CSchluessel s = fstruktur->gib_schluessel();
     s.netz_nr = CQString("99");
     if (fberichtsjahr != NICHT_GESETZT) s.jahr = static_cast<uint32_t>(fberichtsjahr);
-    fstruktur = CStrukturen::neueStruktur(CSchluessel());
     // The importing user and the clock stamp the record.
     const CZeitVDN z = jetzt();
     const CQString anwender = gib_anwender();

@@ -8,12 +8,6 @@
 
 ORV_PLATZHALTER void CXmlParser::lese_fehlerortdaten(const CQString&) {}
 ORV_PLATZHALTER void CXmlParser::lese_vu_daten(const CQString&) {}
-ORV_PLATZHALTER bool CXmlParser::lese_netzdaten(const CQString&) { return true; }
-ORV_PLATZHALTER bool CXmlParser::ist_kein_netztag() const { return false; }
-ORV_PLATZHALTER bool CXmlParser::lese_strukturdaten(const CQString&) { return true; }
-ORV_PLATZHALTER bool CXmlParser::ist_kein_strukturtag() const { return false; }
-ORV_PLATZHALTER bool CXmlParser::ende_netzdaten(const QString&) { return true; }
-ORV_PLATZHALTER bool CXmlParser::ende_strukturdaten(const QString&) { return true; }
 ORV_PLATZHALTER bool CXmlParser::lese_stoerungsdaten(const CQString&) { return true; }
 ORV_PLATZHALTER bool CXmlParser::ist_kein_stoerungstag() const { return false; }
 ORV_PLATZHALTER bool CXmlParser::ende_stoerungsdaten(const QString&) { return true; }
