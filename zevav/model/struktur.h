@@ -116,6 +116,11 @@ struct SStrukturFeld {
 // The value elements in file order; the blocks "Abgabe_MS" to "Aufnahme_NS"
 // are written only for report years before 2016.
 const std::vector<SStrukturFeld>& gib_struktur_felder();
+// The value element of that lower-case name, or null.
+const SStrukturFeld* suche_struktur_feld(const QString& name);
+// Whether the lower-case name is an element of the exchange file (the empty
+// name too): the file's frame, head and area elements, values and blocks.
+bool ist_struktur_element(const QString& name);
 
 // Year, one blank, operator number, two blanks, network-area number, and a
 // blank and the addition when it is not empty ("2014 0815  3").

@@ -11,6 +11,7 @@
 #include "zevav/model/netzxml_datei.h"
 #include "zevav/model/struktur.h"
 #include "zevav/model/vdncodes.h"
+#include "zevav/model/xmlparser_werte.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/gui/ccbaselog.h"
@@ -35,11 +36,8 @@ constexpr int NICHT_GESETZT = 99999999;
 
 CQString tr(const char* text) { return CQString(QCoreApplication::translate("CXmlParser", text)); }
 
-[[noreturn]] void wirf_eingabefehler(const char* meldung, const CQString& text)
-{
-    throw CQFehler(E_EINGABEFEHLER, kurzausgabe_klasse(), CQString("lese_netzdaten"),
-                   CQString(tr("Fehler beim Netzimport \n") + tr(meldung).arg(text)));
-}
+const char* const METHODE_WERTE = "lese_netzdaten";
+const char* const KOPF = "Fehler beim Netzimport ";
 
 enum class ETabelle { netz, schutz, freileitung, kabelisolierung, stationstyp, felder, leistungsschalter,
                       trennschalter, transformator, scheinleistung };
@@ -165,18 +163,34 @@ bool ist_schluesselelement(const CQString& tag)
 
 }  // namespace
 
+void wirf_xml_eingabefehler(const char* methode, const char* kopf, const char* meldung, const CQString& text)
+{
+    throw CQFehler(E_EINGABEFEHLER, kurzausgabe_klasse(), CQString(methode),
+                   CQString(tr(kopf) + QLatin1Char('\n') + tr(meldung).arg(text)));
+}
+
+void pruefe_xml_version(CXmlParser& parser, const CQString& text, const char* methode, const char* kopf)
+{
+    if (!parser.pruefe_version(text)) wirf_xml_eingabefehler(methode, kopf, "Falsche Versionsnummer %1", text);
+}
+
+int lies_xml_berichtsjahr(const CQString& text, const char* methode, const char* kopf)
+{
+    bool ok = false;
+    const int jahr = string_zu_int(text.toStdString(), &ok);
+    if (!ok) wirf_xml_eingabefehler(methode, kopf, "Berichtsjahr nicht auswertbar %1", text);
+    return jahr;
+}
+
 bool CXmlParser::lese_netzdaten(const CQString& text)
 {
     const CQString& tag = ftag;
     if (tag == "version") {
-        if (!pruefe_version(text)) wirf_eingabefehler("Falsche Versionsnummer %1", text);
+        pruefe_xml_version(*this, text, METHODE_WERTE, KOPF);
         return true;
     }
     if (tag == "berichtsjahr") {
-        bool ok = false;
-        const int jahr = string_zu_int(text.toStdString(), &ok);
-        if (!ok) wirf_eingabefehler("Berichtsjahr nicht auswertbar %1", text);
-        fberichtsjahr = jahr;
+        fberichtsjahr = lies_xml_berichtsjahr(text, METHODE_WERTE, KOPF);
         return true;
     }
     if (tag == "netz" || tag == "virtuelles_netz" || tag == "einspeisendes_netz") return true;

@@ -3,15 +3,12 @@
 #include "zevav/model/xmlparser.h"
 
 #include "zevav/model/struktur.h"
+#include "zevav/model/xmlparser_werte.h"
 
 #include "foundation/core/cfehler.h"
-#include "foundation/core/textwert.h"
-#include "foundation/steuer/cqfehler.h"
 #include "foundation/steuer/meldung.h"
 
 #include <QCoreApplication>
-#include <QHash>
-#include <QSet>
 
 QT_WARNING_DISABLE_DEPRECATED
 
@@ -19,22 +16,8 @@ namespace {
 
 CQString tr(const char* text) { return CQString(QCoreApplication::translate("CXmlParser", text)); }
 
-[[noreturn]] void wirf_eingabefehler(const char* meldung, const CQString& text)
-{
-    throw CQFehler(E_EINGABEFEHLER, kurzausgabe_klasse(), CQString("lese_strukturdaten"),
-                   CQString(tr("Fehler beim Strukturdatenimport \n") + tr(meldung).arg(text)));
-}
-
-// The value elements by lower-case name.
-const QHash<QString, const SStrukturFeld*>& wertfelder()
-{
-    static const QHash<QString, const SStrukturFeld*> felder = [] {
-        QHash<QString, const SStrukturFeld*> f;
-        for (const SStrukturFeld& feld : gib_struktur_felder()) f[QString::fromLatin1(feld.name).toLower()] = &feld;
-        return f;
-    }();
-    return felder;
-}
+const char* const METHODE_WERTE = "lese_strukturdaten";
+const char* const KOPF = "Fehler beim Strukturdatenimport ";
 
 bool ist_andere_struktur(const CStruktur* s)
 {
@@ -53,13 +36,11 @@ bool CXmlParser::lese_strukturdaten(const CQString& text)
 {
     const CQString& tag = ftag;
     if (tag == "version") {
-        if (!pruefe_version(text)) wirf_eingabefehler("Falsche Versionsnummer %1", text);
+        pruefe_xml_version(*this, text, METHODE_WERTE, KOPF);
         return true;
     }
     if (tag == "berichtsjahr") {
-        bool ok = false;
-        const int jahr = string_zu_int(text.toStdString(), &ok);
-        if (!ok) wirf_eingabefehler("Berichtsjahr nicht auswertbar %1", text);
+        const int jahr = lies_xml_berichtsjahr(text, METHODE_WERTE, KOPF);
         fberichtsjahr = jahr;
         if (fstruktur != nullptr) {
             CSchluessel k = fstruktur->gib_schluessel();
@@ -92,36 +73,17 @@ bool CXmlParser::lese_strukturdaten(const CQString& text)
     } else {
         // The change stamps are the importing user's and the clock's, set at
         // the area's start; the file's are not taken over.
-        const auto it = wertfelder().find(tag);
-        if (it == wertfelder().end()) return true;
-        const SStrukturFeld& feld = **it;
-        if (feld.dezimal)
-            fstruktur->setze_double(feld.spalte, gib_double(text));
+        const SStrukturFeld* feld = suche_struktur_feld(tag);
+        if (feld == nullptr) return true;
+        if (feld->dezimal)
+            fstruktur->setze_double(feld->spalte, gib_double(text));
         else
-            fstruktur->setze_uint(feld.spalte, gib_int(text));
+            fstruktur->setze_uint(feld->spalte, gib_int(text));
     }
     return true;
 }
 
-bool CXmlParser::ist_kein_strukturtag() const
-{
-    static const QSet<QString> namen = [] {
-        QSet<QString> n;
-        for (const char* name :
-             {"fnn-daten", "vdn-daten", "orvestaversion", "version1", "version2", "version3", "version4",
-              "version", "status", "strukturdaten", "allgemeine_angaben", "berichtsjahr", "netz", "datum",
-              "uhrzeit", "kundenversion", "netzgebiet", "netzbetreibernummer", "netzbetreibername",
-              "bnanetzbetreibernummer", "netzgebietsnummer", "netzname", "datenbankid", "userersteaenderung",
-              "zeitersteaenderung", "userletzteaenderung", "zeitletzteaenderung", "bemerkungen", "item", ""})
-            n.insert(QLatin1String(name));
-        for (const SStrukturFeld& feld : gib_struktur_felder()) {
-            n.insert(QString::fromLatin1(feld.name).toLower());
-            n.insert(QString::fromLatin1(feld.block).toLower());
-        }
-        return n;
-    }();
-    return !namen.contains(ftag);
-}
+bool CXmlParser::ist_kein_strukturtag() const { return !ist_struktur_element(ftag); }
 
 bool CXmlParser::ende_strukturdaten(const QString& name)
 {

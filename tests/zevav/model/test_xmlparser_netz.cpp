@@ -6,6 +6,7 @@
 #include "zevav/model/xmlparser.h"
 
 #include "foundation/core/sessionvars.h"
+#include "users/db/sperrejahre.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,23 @@ TEST_F(XmlNetzimport, UnvollstaendigerSchluesselWirdNichtImportiert)
     EXPECT_TRUE(gib_netzliste().empty());
 }
 
+TEST_F(XmlNetzimport, GesperrtesJahrDerKundenversion2)
+{
+    setze_sperrejahre({2016});
+    kunde(2);
+    const bool ok = lies_netz("FNN-2016-01-A", schluessel());
+    kunde(3);
+    // Other customer versions do not lock.
+    const bool ok3 = lies_netz("FNN-2016-01-A", schluessel("8"));
+    setze_sperrejahre({});
+    ASSERT_TRUE(ok && ok3);
+    EXPECT_EQ(flog.zaehle(QStringLiteral("Eingabesperre! Das Jahr 2016 ist gesperrt.")), 1);
+    EXPECT_EQ(flog.zaehle(QStringLiteral("Nicht importiert (Unvollst")), 1);
+    ASSERT_EQ(fgesendet.size(), 1u);
+    EXPECT_EQ(fgesendet.front()->gib_schluessel_wert().netz_nr, QStringLiteral("8"));
+    ASSERT_EQ(gib_netzliste().size(), 1u);
+}
+
 TEST_F(XmlNetzimport, FalscheSpannungsgruppeLaesstSchluessel)
 {
     ASSERT_TRUE(lies_netz("FNN-2016-01-A", schluessel() + "<Spannungsgruppe>X</Spannungsgruppe>"
@@ -268,6 +286,15 @@ TEST_F(XmlNetzimport, BemerkungAusItem)
     ASSERT_TRUE(lies_netz("FNN-2016-01-A", schluessel() + "<Bemerkungen>\n<item>eins</item></Bemerkungen>"));
     ASSERT_TRUE(einziges_netz());
     EXPECT_EQ(einziges_netz()->gib_kommentar(), QStringLiteral("eins"));
+}
+
+TEST_F(XmlNetzimport, TextMitZeichenreferenz)
+{
+    ASSERT_TRUE(lies_netz("FNN-2016-01-A", schluessel() + "<Netzname>Nord &amp; S&#252;d</Netzname>"
+                                                          "<Skl_Kabel_VPE>1&#46;5</Skl_Kabel_VPE>"));
+    ASSERT_TRUE(einziges_netz());
+    EXPECT_EQ(einziges_netz()->gib_beschreibung(), QStringLiteral("Nord & Süd"));
+    EXPECT_EQ(einziges_netz()->gib_vdn_kabelisolierungwert(2), 1.5);
 }
 
 TEST_F(XmlNetzimport, GueltigeNetztags)
