@@ -407,8 +407,11 @@ bool CXmlParser::haenge_an_text(int art, const CQString& stueck)
 
 void CXmlParser::haenge_zeilenumbruch_an()
 {
-    // The network record keeps no remark text.
-    if (!fnetzdaten && !fstrukturdaten) {
+    if (fnetzdaten) {
+        auto* netz = dynamic_cast<CGGDatensatz*>(fnetz.get());
+        if (netz != nullptr && netz->gib_kommentar().size() < MAX_TEXTLAENGE)
+            netz->setze_kommentar(CQString(netz->gib_kommentar() + QLatin1Char('\n')));
+    } else if (!fstrukturdaten) {
         haenge_an_text(ftextart, CQString(QStringLiteral("\n")));
     }
 }

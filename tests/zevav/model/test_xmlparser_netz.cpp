@@ -281,11 +281,12 @@ TEST_F(XmlNetzimport, VirtuellesNetzUnterMutternetz)
     EXPECT_EQ(flog.zaehle(QStringLiteral("importiert: Virtuelles Netz")), 1);
 }
 
-TEST_F(XmlNetzimport, BemerkungAusItem)
+TEST_F(XmlNetzimport, BemerkungAusItems)
 {
-    ASSERT_TRUE(lies_netz("FNN-2016-01-A", schluessel() + "<Bemerkungen>\n<item>eins</item></Bemerkungen>"));
+    ASSERT_TRUE(lies_netz("FNN-2016-01-A", schluessel() + "<Bemerkungen>\n<item>eins</item>\n<item>zwei</item>"
+                                                          "</Bemerkungen>"));
     ASSERT_TRUE(einziges_netz());
-    EXPECT_EQ(einziges_netz()->gib_kommentar(), QStringLiteral("eins"));
+    EXPECT_EQ(einziges_netz()->gib_kommentar(), QStringLiteral("eins\nzwei"));
 }
 
 TEST_F(XmlNetzimport, TextMitZeichenreferenz)
