@@ -26,12 +26,6 @@ CQString tr(const char* text) { return CQString(QCoreApplication::translate("QOb
 
 const CQString NETZDATEN("Netzdaten");
 
-FNetzXmlLeser& netz_xml_leser()
-{
-    static FNetzXmlLeser leser;
-    return leser;
-}
-
 [[noreturn]] void wirf_schreibfehler(const CQIODatei& datei, const char* methode)
 {
     throw CQFehler(E_FATALER_FEHLER, funktion_klasse(), CQString(methode),
@@ -118,8 +112,6 @@ void schliesse_netz_schreibdatei(CQIODatei& datei, const char* methode)
     datei.schliesse();
     if (fehler) wirf_schreibfehler(datei, methode);
 }
-
-void setze_netz_xml_leser(FNetzXmlLeser leser) { netz_xml_leser() = std::move(leser); }
 
 int CGGDatensaetze::exportiere_xml(const CQString& dateiname, uint32_t jahr, const CQString& evunummer,
                                    unsigned modus, const CQString& schema, CCBaseLog* log)
@@ -237,8 +229,7 @@ std::pair<int, int> CGGDatensaetze::importiere_xml(const CQString& dateiname, CC
         log->neue_textzeile(zeile, 0);
     else
         protokolliere_meldung(E_INFO, funktion_klasse(), CQString(METHODE), zeile);
-    if (!netz_xml_leser()) return {0, 0};
-    const SNetzXmlEinlesung ergebnis = netz_xml_leser()(dateiname, log);
+    const SNetzXmlEinlesung ergebnis = lies_netz_xml(dateiname, log);
     if (ergebnis.unvollstaendig) {
         const CSchluessel& k = ergebnis.unvollstaendig->schluessel;
         protokolliere_meldung(E_EINGABEFEHLER, funktion_klasse(), CQString(METHODE),

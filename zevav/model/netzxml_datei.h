@@ -1,6 +1,5 @@
 // Files of the network exchange XML: opening a target file for the exports
-// and the reader of the import, which belongs to the electricity XML parser
-// of a later layer and is registered at start-up.
+// and the reader of the import.
 #pragma once
 
 #include "zevav/model/cggdatensatzbasis.h"
@@ -51,8 +50,7 @@ struct SNetzXmlEinlesung {
     // empty.
     CNetzZeiger unvollstaendig;
 };
-// Parses the file in network-import mode into the collection; lines go to
-// the log window when one is given. Without a registered reader nothing is
-// read.
-using FNetzXmlLeser = std::function<SNetzXmlEinlesung(const CQString& datei, CCBaseLog* log)>;
-void setze_netz_xml_leser(FNetzXmlLeser leser);
+// Parses the file in network-import mode (the exchange XML import handler)
+// into the collection; lines go to the log window when one is given. A file
+// that cannot be opened reads nothing.
+SNetzXmlEinlesung lies_netz_xml(const CQString& datei, CCBaseLog* log);

@@ -116,6 +116,11 @@ struct SStrukturFeld {
 // The value elements in file order; the blocks "Abgabe_MS" to "Aufnahme_NS"
 // are written only for report years before 2016.
 const std::vector<SStrukturFeld>& gib_struktur_felder();
+// The value element of that lower-case name, or null.
+const SStrukturFeld* suche_struktur_feld(const QString& name);
+// Whether the lower-case name is an element of the exchange file (the empty
+// name too): the file's frame, head and area elements, values and blocks.
+bool ist_struktur_element(const QString& name);
 
 // Year, one blank, operator number, two blanks, network-area number, and a
 // blank and the addition when it is not empty ("2014 0815  3").
@@ -299,6 +304,11 @@ private:
     friend class CStruktur;
     static void schluessel_geaendert(CStruktur* struktur, const CSchluessel& alt);
 };
+
+// The operator number of an exchange file: unless the Austrian catalogue is
+// on, a whole number above 0 has its blanks made "0" and is padded with "0"
+// to four characters (12 gives 0012); other texts stay as they are.
+CQString normiere_netzbetreibernummer(const CQString& text);
 
 // Most structure records read from one exchange file.
 constexpr int MAX_STRUKTUREN_JE_DATEI = 100000;

@@ -54,55 +54,6 @@ const QSet<QString>& gueltige_versionen()
     return versionen;
 }
 
-// Lower-case names of the elements of the file that carry no value of their
-// own here, or whose value is read below.
-const QSet<QString>& bekannte_elemente()
-{
-    static const QSet<QString> namen = [] {
-        QSet<QString> n;
-        for (const char* name :
-             {"vdn-daten", "fnn-daten", "orvestaversion", "version1", "version2", "version3", "version4", "version",
-              "strukturdaten", "datum", "uhrzeit", "kundenversion", "berichtsjahr", "netzgebiet",
-              "allgemeine_angaben", "netzbetreibernummer", "netzbetreibername", "netzgebietsnummer", "datenbankid",
-              "status", "userersteaenderung", "zeitersteaenderung", "userletzteaenderung", "zeitletzteaenderung",
-              "netzname", "bnanetzbetreibernummer", "bemerkungen", "item", "netz", ""})
-            n.insert(QLatin1String(name));
-        for (const SStrukturFeld& feld : gib_struktur_felder()) {
-            n.insert(QString::fromLatin1(feld.name).toLower());
-            n.insert(QString::fromLatin1(feld.block).toLower());
-        }
-        return n;
-    }();
-    return namen;
-}
-
-const QHash<QString, const SStrukturFeld*>& wertfelder()
-{
-    static const QHash<QString, const SStrukturFeld*> felder = [] {
-        QHash<QString, const SStrukturFeld*> f;
-        for (const SStrukturFeld& feld : gib_struktur_felder()) f[QString::fromLatin1(feld.name).toLower()] = &feld;
-        return f;
-    }();
-    return felder;
-}
-
-// Unless the Austrian catalogue is on, a whole number that is not negative
-// keeps its text, and one above 0 has its blanks made "0" and is padded to
-// four characters.
-CQString normalisiere_netzbetreibernummer(const CQString& text)
-{
-    if (ist_oesterreich()) return text;
-    bool ok = false;
-    const int wert = text.trimmed().toInt(&ok, 10);
-    if (!ok || wert < 0) return text;
-    bool gelesen = false;
-    if (string_zu_int(text.toStdString(), &gelesen) <= 0 || !gelesen) return text;
-    QString ergebnis = text;
-    ergebnis.replace(QLatin1Char(' '), QLatin1Char('0'));
-    if (ergebnis.size() < 4) ergebnis.prepend(QString(4 - ergebnis.size(), QLatin1Char('0')));
-    return CQString(ergebnis);
-}
-
 using CGebietsSchluessel = std::tuple<QString, QString, uint32_t>;
 
 CGebietsSchluessel gebiet(const CSchluessel& k) { return CGebietsSchluessel(k.evunummer, k.netz_nr, k.jahr); }
@@ -137,7 +88,7 @@ public:
                 return false;
             }
             beginne_gebiet();
-        } else if (!bekannte_elemente().contains(klein)) {
+        } else if (!ist_struktur_element(klein)) {
             protokolliere_meldung(E_WARNUNG, leser_klasse(), CQString("startElement"),
                                   CQString(tr("Falscher Tag: %1").arg(klein)));
         }
@@ -352,7 +303,7 @@ private:
         if (!foffen) return;
         const CQString wert(text);
         if (name == QLatin1String("netzbetreibernummer")) {
-            const CQString nummer = normalisiere_netzbetreibernummer(wert);
+            const CQString nummer = normiere_netzbetreibernummer(wert);
             foffen->setze_string(edbk_s_evunummer, wert);
             setze_schluessel_teil([&nummer](CSchluessel& k) { k.evunummer = nummer; });
         } else if (name == QLatin1String("netzgebietsnummer")) {
@@ -361,9 +312,9 @@ private:
         } else if (name == QLatin1String("netzname")) {
             foffen->setze_string(edbk_s_netz_name, wert);
         } else {
-            const auto it = wertfelder().find(name);
-            if (it == wertfelder().end()) return;
-            const SStrukturFeld& feld = **it;
+            const SStrukturFeld* gefunden = suche_struktur_feld(name);
+            if (gefunden == nullptr) return;
+            const SStrukturFeld& feld = *gefunden;
             if (feld.dezimal)
                 foffen->setze_double(feld.spalte, lies_double(text));
             else
@@ -389,6 +340,53 @@ private:
 };
 
 }  // namespace
+
+bool ist_struktur_element(const QString& name)
+{
+    static const QSet<QString> namen = [] {
+        QSet<QString> n;
+        for (const char* name :
+             {"vdn-daten", "fnn-daten", "orvestaversion", "version1", "version2", "version3", "version4", "version",
+              "strukturdaten", "datum", "uhrzeit", "kundenversion", "berichtsjahr", "netzgebiet",
+              "allgemeine_angaben", "netzbetreibernummer", "netzbetreibername", "netzgebietsnummer", "datenbankid",
+              "status", "userersteaenderung", "zeitersteaenderung", "userletzteaenderung", "zeitletzteaenderung",
+              "netzname", "bnanetzbetreibernummer", "bemerkungen", "item", "netz", ""})
+            n.insert(QLatin1String(name));
+        for (const SStrukturFeld& feld : gib_struktur_felder()) {
+            n.insert(QString::fromLatin1(feld.name).toLower());
+            n.insert(QString::fromLatin1(feld.block).toLower());
+        }
+        return n;
+    }();
+    return namen.contains(name);
+}
+
+const SStrukturFeld* suche_struktur_feld(const QString& name)
+{
+    static const QHash<QString, const SStrukturFeld*> felder = [] {
+        QHash<QString, const SStrukturFeld*> f;
+        for (const SStrukturFeld& feld : gib_struktur_felder()) f[QString::fromLatin1(feld.name).toLower()] = &feld;
+        return f;
+    }();
+    return felder.value(name, nullptr);
+}
+
+// Unless the Austrian catalogue is on, a whole number that is not negative
+// keeps its text, and one above 0 has its blanks made "0" and is padded to
+// four characters.
+CQString normiere_netzbetreibernummer(const CQString& text)
+{
+    if (ist_oesterreich()) return text;
+    bool ok = false;
+    const int wert = text.trimmed().toInt(&ok, 10);
+    if (!ok || wert < 0) return text;
+    bool gelesen = false;
+    if (string_zu_int(text.toStdString(), &gelesen) <= 0 || !gelesen) return text;
+    QString ergebnis = text;
+    ergebnis.replace(QLatin1Char(' '), QLatin1Char('0'));
+    if (ergebnis.size() < 4) ergebnis.prepend(QString(4 - ergebnis.size(), QLatin1Char('0')));
+    return CQString(ergebnis);
+}
 
 std::pair<int, int> lies_struktur_xml(QIODevice& geraet, CQLogBase* log)
 {

@@ -231,10 +231,11 @@ void CXmlParser::haenge_standort_an()
 
 void CXmlParser::beginne_struktur()
 {
-    CSchluessel s;
+    fstruktur = CStrukturen::neueStruktur(CSchluessel());
+    // The record's key keeps the voltage group the record gave it.
+    CSchluessel s = fstruktur->gib_schluessel();
     s.netz_nr = CQString("99");
     if (fberichtsjahr != NICHT_GESETZT) s.jahr = static_cast<uint32_t>(fberichtsjahr);
-    fstruktur = CStrukturen::neueStruktur(CSchluessel());
     // The importing user and the clock stamp the record.
     const CZeitVDN z = jetzt();
     const CQString anwender = gib_anwender();
@@ -415,8 +416,11 @@ bool CXmlParser::haenge_an_text(int art, const CQString& stueck)
 
 void CXmlParser::haenge_zeilenumbruch_an()
 {
-    // The network record keeps no remark text.
-    if (!fnetzdaten && !fstrukturdaten) {
+    if (fnetzdaten) {
+        auto* netz = dynamic_cast<CGGDatensatz*>(fnetz.get());
+        if (netz != nullptr && netz->gib_kommentar().size() < MAX_TEXTLAENGE)
+            netz->setze_kommentar(CQString(netz->gib_kommentar() + QLatin1Char('\n')));
+    } else if (!fstrukturdaten) {
         haenge_an_text(ftextart, CQString(QStringLiteral("\n")));
     }
 }

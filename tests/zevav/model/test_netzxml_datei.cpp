@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -60,7 +61,6 @@ protected:
     {
         setze_dezimal_trennzeichen(ftrennzeichen);
         CXmlSchreiber::setze_leere_werte_schreiben(true);
-        setze_netz_xml_leser(FNetzXmlLeser());
         CVDNmisc::gib_instanz()->setze_netzbetreiber_namen(fbetreiber);
     }
 
@@ -414,34 +414,33 @@ TEST_F(NetzXmlDatei, UnbekannteSternpunktbehandlungBeendetDenExport)
 
 // ---- import ----
 
-TEST_F(NetzXmlDatei, ImportOhneLeserLiestNichts)
+TEST_F(NetzXmlDatei, ImportEinerFehlendenDateiLiestNichts)
 {
     TestLog log;
     EXPECT_EQ(fsammlung.importiere_xml(datei(), &log), std::make_pair(0, 0));
     EXPECT_EQ(log.zeilen, (std::vector<std::string>{"0:Importiere Netze aus " + datei().toStdString()}));
+    EXPECT_EQ(gib_anzahl_netze(), 0u);
 }
 
 TEST_F(NetzXmlDatei, ImportEntferntDasUnvollstaendigeNetz)
 {
-    auto fertig = neu(1, "1234", "B1", 2020, E_SCHEMA_FNN_B);
-    CQString gefragt;
-    TestLog* uebergeben = nullptr;
-    setze_netz_xml_leser([&](const CQString& d, CCBaseLog* log) {
-        gefragt = d;
-        uebergeben = static_cast<TestLog*>(log);
-        SNetzXmlEinlesung e;
-        e.gelesen = 2;
-        e.uebersprungen = 1;
-        e.unvollstaendig = CGGDatensaetze::neuesNetz(schluessel(1, "1234", "B2", 2020));
-        return e;
-    });
+    const std::string kopf = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<FNN-Daten><Version>FNN-2016-01-B"
+                             "</Version><Netzdaten><Berichtsjahr>2020</Berichtsjahr>";
+    const std::string netz = "<Netz><Netzbetreibernummer>1234</Netzbetreibernummer><Spannungsgruppe>1</Spannungsgruppe>"
+                             "<Netzart>1</Netzart><Netznummer>";
+    // A complete network, one without key, and one whose end never comes.
+    orvesta::test::schreibe_datei(fverz.pfad("netze.xml"), kopf + netz + "B1</Netznummer></Netz>"
+                                                           "<Netz><Netzart>1</Netzart></Netz>" + netz + "B2</Netznummer>");
     TestLog log;
-    EXPECT_EQ(fsammlung.importiere_xml(datei(), &log), std::make_pair(2, 1));
-    EXPECT_EQ(gefragt, datei());
-    EXPECT_EQ(uebergeben, &log);
+    EXPECT_EQ(fsammlung.importiere_xml(datei(), &log), std::make_pair(1, 1));
+    const std::string importiert =
+        "0:importiert: Netz " + gib_netztext(schluessel(1, "1234", "B1", 2020), CQString(), 3, false).toStdString();
+    EXPECT_EQ(std::count(log.zeilen.begin(), log.zeilen.end(), importiert), 1);
+    // The unfinished third network is taken out again.
     EXPECT_EQ(gib_anzahl_netze(), 1u);
-    EXPECT_EQ(gib_netz_zu_schluessel(fertig->schluessel), fertig);
-    EXPECT_EQ(gib_netz_zu_schluessel(schluessel(1, "1234", "B2", 2020)), nullptr);
+    ASSERT_EQ(gib_netzliste().size(), 1u);
+    EXPECT_EQ(gib_netzliste().front()->schluessel.netz_nr, QStringLiteral("B1"));
+    EXPECT_EQ(gib_netzliste().front()->gib_schema(), 0u);
 }
 
 }  // namespace
