@@ -498,7 +498,13 @@ bool CXmlParser::pruefe_version(const CQString& text)
         {"XUEV-2005-01-A", 2},  {"XUEV-2015-01-A", 2},    {"XUEV-2005-01-B", 3},  {"XUEV-2015-01-B", 3},
         {"VDN-2004-01-Zel", NICHT_GESETZT}, {"VDN-2006-01-Zel", NICHT_GESETZT}, {"FNN-2013-01-Zel", NICHT_GESETZT},
         {"FNN-2016-01-Zel", NICHT_GESETZT}, {"FNN-2020-01-Zel", NICHT_GESETZT}, {"XUEV-2005-01-Zel", NICHT_GESETZT},
-        {"XUEV-2015-01-Zel", NICHT_GESETZT}};
+        {"XUEV-2015-01-Zel", NICHT_GESETZT}, {"FNN-2024-01-Zel", NICHT_GESETZT}};
+    // The own format as this program's writer spells it ("-ZEL", and the
+    // 2024 format too): its own exports must read back.
+    if (text.endsWith(QLatin1String("-ZEL"))) {
+        const QString zel = text.left(text.size() - 3) + QStringLiteral("Zel");
+        if (zel != text) return pruefe_version(CQString(zel));
+    }
     if (text == QString::fromUtf8("XÜV-2004-01-Zel")) {
         fvariante = 2;
         return true;

@@ -110,7 +110,8 @@ TEST_F(XmlParserTest, Versionswoerter)
     } faelle[] = {
         {"VDN-2004-01-A", true, 0},          {"FNN-2024-01-A", true, 0},          {"VDN-2006-01-B", true, 1},
         {"FNN-2024-01-B", true, 1},          {"XUEV-2005-01-A", true, 2},         {"XUEV-2015-01-B", true, 3},
-        {"FNN-2020-01-Zel", true, 99999999}, {"XUEV-2015-01-Zel", true, 99999999}, {"FNN-2024-01-Zel", false, 0},
+        {"FNN-2020-01-Zel", true, 99999999}, {"XUEV-2015-01-Zel", true, 99999999}, {"FNN-2024-01-Zel", true, 99999999},
+        {"FNN-2013-01-ZEL", true, 99999999}, {"FNN-2024-01-ZEL", true, 99999999}, {"FNN-2013-01-zel", false, 0},
         {"fnn-2013-01-a", false, 0},         {"FNN-2013-01-A ", false, 0},        {"", false, 0},
     };
     for (const auto& f : faelle) {
@@ -325,8 +326,8 @@ TEST_F(XmlParserTest, FalscheVersionWirdGemeldetUndWeitergelesen)
 {
     netz();
     CXmlParser p;
-    ASSERT_TRUE(parse(p, datei("<Stoerungsnummer_O>A</Stoerungsnummer_O>", "FNN-2024-01-Zel")));
-    EXPECT_EQ(zaehle(QStringLiteral("Falsche Versionsnummer FNN-2024-01-Zel")), 1);
+    ASSERT_TRUE(parse(p, datei("<Stoerungsnummer_O>A</Stoerungsnummer_O>", "FNN-2030-01-Zel")));
+    EXPECT_EQ(zaehle(QStringLiteral("Falsche Versionsnummer FNN-2030-01-Zel")), 1);
     EXPECT_EQ(CXmlParser::fanz_importiert, 1);
 }
 
