@@ -19,13 +19,6 @@ CQString nicht_verfuegbar(const char* methode)
 
 }  // namespace
 
-// --- General records
-ZEVAV_PLATZHALTER bool insert_record_allg(const CQString&, const CQString&, CQLogBase*)
-{
-    nicht_verfuegbar("insert_record_allg");
-    return true;
-}
-
 // --- Documents of a fault
 ZEVAV_PLATZHALTER CQString CIDataBase::save_documents_db(CStoerung*, bool)
 {
