@@ -3,6 +3,8 @@
 #include "zevav/db/datenbank_allg.h"
 
 #include "foundation/db/cqkrypt.h"
+#include "foundation/db/datenbanktyp.h"
+#include "foundation/widgets/ccombobox.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/verzeichnisse.h"
@@ -235,6 +237,88 @@ TEST(AllgRecordsOhneObjekt, SchreibtNichtsUndMeldetNichts)
     EXPECT_FALSE(insert_record_allg(CQString("C"), CQString("x")));
     EXPECT_TRUE(erzeuge_tabelle(edbt_allg));
     EXPECT_EQ(gib_db_version(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The creation script of each database kind, written without a connection.
+class Erzeugungsskript : public orvesta::test::ImTempVerzeichnis,
+                         public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        registriere_strom_einstellungen();
+        setze_kundenversion(0);
+        setze_infobasis_kundenversion(0);
+        setze_standort_region_verwendung(0);
+        ASSERT_TRUE(orvesta::test::schreibe_zevav_beschreibung(
+            QString::fromUtf8(orvesta::test::kZevavBasisbeschreibung)));
+        setze_einstellung_wert("/Database/DB-Treiber", CQString(GetParam()));
+        setze_einstellung_wert("/Database/DB-Name", CQString("skript_ziel"));
+        setze_gespeicherte_db_version(-1);
+    }
+    void TearDown() override
+    {
+        delete gib_zevav_datenbank();
+        setze_gespeicherte_db_version(-1);
+    }
+
+    CBVTestMiscDaten fmisc;
+    CBoxSchliesser fboxen;
+};
+
+TEST_P(Erzeugungsskript, RahmenTabellenUndVersionsRecord)
+{
+    ASSERT_EQ(gib_zevav_datenbank(), nullptr);
+    CBVTextLog log;
+    schreibe_sql_erzeugungsskript(&log);
+    ASSERT_NE(gib_zevav_datenbank(), nullptr);  // the job's object stays
+    const QStringList z = log.zeilen();
+    ASSERT_GE(z.size(), 5);
+    EXPECT_EQ(z[0], QStringLiteral("-- REM SQL Befehle zum Erzeugen der Orvesta Tabellen"));
+    EXPECT_EQ(z[1], QStringLiteral("-- REM Zieldatenbank: %1 ")
+                        .arg(gib_treiber_beschreibung(gib_datenbanktyp(CQString(GetParam())))));
+    EXPECT_EQ(z[2], QStringLiteral("-- REM "));
+    EXPECT_EQ(z[z.size() - 1], QStringLiteral("-- REM "));
+    EXPECT_EQ(z[z.size() - 2], QStringLiteral("-- REM "));
+    for (const char* t : {"t_allg", "t_stoe", "t_fehl", "t_vu", "t_netze"})
+        EXPECT_EQ(z.filter(QRegularExpression(QStringLiteral("^CREATE TABLE %1\\b").arg(QLatin1String(t)))).size(), 1)
+            << t << "\n" << z.join('\n').toStdString();
+    const QStringList insert = z.filter(QRegularExpression(QStringLiteral("^INSERT INTO t_allg ")));
+    ASSERT_EQ(insert.size(), 1) << z.join('\n').toStdString();
+    EXPECT_FALSE(insert[0].contains(QLatin1Char('?'))) << insert[0].toStdString();
+    EXPECT_TRUE(insert[0].contains(QStringLiteral("'V'")));
+    // The date in the kind's literal form.
+    const bool oracle = QLatin1String(GetParam()) == QLatin1String("QOCI");
+    const QString datum = QStringLiteral("'\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d'");
+    EXPECT_TRUE(insert[0].contains(QRegularExpression(
+        oracle ? QStringLiteral(",TO_DATE\\(%1, 'YYYY-MM-DD HH24:MI:SS'\\),").arg(datum)
+               : QStringLiteral(",%1,").arg(datum))))
+        << insert[0].toStdString();
+    EXPECT_EQ(z.filter(QStringLiteral("CREATE SEQUENCE \"T_ALLG_SEQ\"")).size(), oracle ? 1 : 0);
+    EXPECT_TRUE(insert[0].endsWith(QStringLiteral("'00011 BETA');"))) << insert[0].toStdString();
+    EXPECT_EQ(gib_db_meldung(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, Erzeugungsskript,
+                         ::testing::Values("QSQLITE", "QOCI", "QTDS7", "QODBCM", "QMYSQL"));
+
+TEST(Combobox, ErgaenzenUndLeeren)
+{
+    CComboBox combo(nullptr);
+    combo.addItem(QStringLiteral("alt"));
+    const QList<CQString> texte{CQString("a"), CQString("b")};
+    fuelle_combobox(&combo, texte, CQString("c"), false, true);
+    EXPECT_EQ(combo.count(), 2);
+    fuelle_combobox(&combo, texte, CQString("c"), true, true);
+    ASSERT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.itemText(2), QStringLiteral("c"));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("c"));
+    fuelle_combobox(&combo, texte, CQString("b"), true, false);
+    EXPECT_EQ(combo.count(), 5);
+    EXPECT_EQ(combo.currentText(), QStringLiteral("b"));
 }
 
 }  // namespace
