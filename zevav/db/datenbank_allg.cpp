@@ -11,7 +11,10 @@
 #include "foundation/db/datenbanktyp.h"
 #include "foundation/db/sqltexte.h"
 #include "foundation/core/io/cqiozeileexcel.h"
+#include "foundation/gui/ccmessagebox.h"
 #include "foundation/gui/covmisc.h"
+#include "foundation/core/fangen.h"
+#include "foundation/widgets/guihilfen.h"
 #include "foundation/shell/widgethilfen.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/einstellungswerte.h"
@@ -27,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTextStream>
 
 #include <map>
@@ -104,6 +108,43 @@ void lese_einstellungen_db_inf()
         }
     }
     melde(4, "lese", tr_db("DB-Einstellungen gelesen aus %1 (nur altes Format)").arg(pfad));
+}
+
+void melde_vdn_database_inf()
+{
+    const QString name = QStringLiteral("vdn_database.inf");
+    const QString pfad = suche_installationsdatei(name, true, true);
+    if (pfad.isEmpty())
+        return;
+    {
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::ReadOnly))
+            return;
+    }
+    signalton();
+    CQCat* cat = CQCat::gib_instanz();
+    QString html = QStringLiteral("<html>");
+    const QString titel = tr_db("Datenbanktabellen-Rekonfiguration aus %1").arg(pfad);
+    html += titel + QStringLiteral("<BR><BR><font color=\"#FF0000\">");
+    cat->error(titel);
+    const QString nicht = tr_db("Diese Funktion wird NICHT mehr unterstützt!!");
+    html += nicht + QStringLiteral("</font><BR><BR><B>");
+    cat->error(nicht);
+    const QString bitte = tr_db("Verwenden Sie bitte die Supportdatei 'orvesta_data.inf'");
+    html += bitte + QStringLiteral("</B><BR><BR><BR>");
+    cat->error(bitte);
+    QPointer<CCMessageBox> box = new CCMessageBox(gib_hauptwidget(), gib_programmname());
+    html += QStringLiteral("</html>");
+    box->setObjectName(QStringLiteral("msbBox"));
+    box->setze_text(CQString(html));
+    box->setze_dateityp(CQString(tr_db("HTML-Datei (*.html)")), CQString("html"));
+    box->setze_icon(3);
+    box->neue_titelzeile(
+        CQString(tr_db("Supportdatei '%1' wird nicht mehr unterstützt!").arg(name)));
+    box->resize(650, 220);
+    box->exec();
+    if (box)
+        box->deleteLater();
 }
 
 bool insert_record_allg(const CQString& typ, const CQString& text, CQLogBase* skript)

@@ -14,6 +14,9 @@ class CComboBox;
 // system folder, else the support folder, into the "/Database/" settings.
 // The password is kept in coded form.
 void lese_einstellungen_db_inf();
+// The notice that the former description file "vdn_database.inf", when it
+// is still installed, is no longer read.
+void melde_vdn_database_inf();
 
 // Version record: the program's database version "%05i BETA" and the
 // comment; the stored version becomes the program's on success. True on

@@ -4,6 +4,7 @@
 
 #include "foundation/db/cqkrypt.h"
 #include "foundation/db/datenbanktyp.h"
+#include "foundation/gui/ccmessagebox.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/einstellungswerte.h"
@@ -19,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <QRegularExpression>
 
 using orvesta::test::CBoxSchliesser;
@@ -319,6 +322,65 @@ TEST(Combobox, ErgaenzenUndLeeren)
     fuelle_combobox(&combo, texte, CQString("b"), true, false);
     EXPECT_EQ(combo.count(), 5);
     EXPECT_EQ(combo.currentText(), QStringLiteral("b"));
+}
+
+}  // namespace
+
+namespace {
+
+// Closes the program's message boxes as they appear and keeps their texts.
+class CMeldungsboxSchliesser {
+public:
+    CMeldungsboxSchliesser()
+    {
+        QObject::connect(&ftimer, &QTimer::timeout, [this]() {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<CCMessageBox*>(w);
+                if (!box || !box->isVisible() || box->property("geschlossen").toBool())
+                    continue;
+                box->setProperty("geschlossen", true);
+                fnamen << box->objectName();
+                box->reject();
+            }
+        });
+        ftimer.start(5);
+    }
+    QStringList fnamen;
+
+private:
+    QTimer ftimer;
+};
+
+class AlteBeschreibung : public orvesta::test::ImTempVerzeichnis {
+protected:
+    void SetUp() override
+    {
+        falte_wurzel = gib_orvesta_root().absolutePath();
+        QDir().mkpath(QStringLiteral("wurzel/support"));
+        setze_orvesta_root(QDir::current().absoluteFilePath(QStringLiteral("wurzel")));
+    }
+    void TearDown() override { setze_orvesta_root(falte_wurzel); }
+    QString falte_wurzel;
+    CMeldungsboxSchliesser fboxen;
+};
+
+TEST_F(AlteBeschreibung, HinweisNurWennInstalliert)
+{
+    {
+        CBVLogSammler log;
+        melde_vdn_database_inf();
+        EXPECT_TRUE(log.zeilen().isEmpty()) << log.alles().toStdString();
+        EXPECT_TRUE(fboxen.fnamen.isEmpty());
+    }
+    const QString pfad = QDir::current().absoluteFilePath(QStringLiteral("wurzel/support/vdn_database.inf"));
+    orvesta::test::schreibe_datei(pfad.toStdString(), "alt\n");
+    CBVLogSammler log;
+    melde_vdn_database_inf();
+    EXPECT_EQ(log.zeilen(300),
+              (QStringList{QStringLiteral("Datenbanktabellen-Rekonfiguration aus %1").arg(pfad),
+                           QStringLiteral("Diese Funktion wird NICHT mehr unterstützt!!"),
+                           QStringLiteral("Verwenden Sie bitte die Supportdatei 'orvesta_data.inf'")}));
+    EXPECT_EQ(fboxen.fnamen, QStringList{QStringLiteral("msbBox")});
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include "foundation/db/ccdatabase.h"
 #include "foundation/gui/covmisc.h"
+#include "foundation/shell/camisc.h"
+#include "foundation/steuer/verzeichnisse.h"
+#include "tests/users/db/bv_logsammler.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "tests/users/db/bv_logsammler.h"
 #include "tests/zevav/db/zevav_basisbeschreibung.h"
@@ -15,8 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QSettings>
+#include <QSqlQuery>
 
 using orvesta::test::CBoxSchliesser;
+using orvesta::test::CBVLogSammler;
 using orvesta::test::CBVTestMiscDaten;
 
 namespace {
@@ -99,6 +105,42 @@ TEST_F(Oeffnen, FehlendeSslDateiScheitert)
         setze_einstellung_wert(s, CQString());
     }
     EXPECT_TRUE(oeffne_zevav_datenbank()) << gib_db_meldung().toStdString();
+}
+
+TEST_F(Oeffnen, VorlageWirdKopiertWennDieDateiFehlt)
+{
+    const QString falte_wurzel = gib_orvesta_root().absolutePath();
+    QDir().mkpath(QStringLiteral("wurzel/support"));
+    setze_orvesta_root(QDir::current().absoluteFilePath(QStringLiteral("wurzel")));
+    const QString vorlage = QDir::current().absoluteFilePath(QStringLiteral("wurzel/support/vorlage.sqlite"));
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("vorlage"));
+        d.setDatabaseName(vorlage);
+        ASSERT_TRUE(d.open());
+        QSqlQuery(d).exec(QStringLiteral("CREATE TABLE aus_vorlage (a INT)"));
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("vorlage"));
+    QSettings* alt = gib_konfiguration();
+    QSettings konfiguration(QDir::current().absoluteFilePath(QStringLiteral("k.ini")), QSettings::IniFormat);
+    konfiguration.setValue(QStringLiteral("/Database/DB-INIT"), QStringLiteral("vorlage.sqlite"));
+    setze_konfiguration(&konfiguration);
+    const QString ziel = QDir::current().absoluteFilePath(QStringLiteral("strom.sqlite"));
+    {
+        CBVLogSammler log;
+        ASSERT_TRUE(oeffne_zevav_datenbank()) << gib_db_meldung().toStdString();
+        EXPECT_TRUE(log.enthaelt(QStringLiteral("DB-INIT: kopiere %1 nach %2").arg(vorlage, ziel)))
+            << log.alles().toStdString();
+        EXPECT_GE(CIDataBase::gib_datenbank()->gib_anzahl_records(CQString("aus_vorlage"), true, CQString()), 0);
+    }
+    schliesse_zevav_datenbank();
+    {
+        CBVLogSammler log;
+        ASSERT_TRUE(oeffne_zevav_datenbank());
+        EXPECT_FALSE(log.enthaelt(QStringLiteral("DB-INIT")));
+    }
+    setze_konfiguration(alt);
+    setze_orvesta_root(falte_wurzel);
 }
 
 TEST_F(Oeffnen, MariaDbUeberEinstellungen)
