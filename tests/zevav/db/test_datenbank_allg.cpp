@@ -116,29 +116,14 @@ TEST_F(EinstellungsDatei, DateiImArbeitsordnerZaehltNicht)
 }
 
 // The object over a database with the base tables created.
-class AllgRecords : public orvesta::test::ImTempVerzeichnis,
-                    public ::testing::WithParamInterface<CZevavTestDatenbank::EArt> {
+class AllgRecords : public orvesta::test::CZevavBasisTest {
 protected:
     void SetUp() override
     {
-        setze_kundenversion(0);
-        setze_infobasis_kundenversion(0);
-        setze_standort_region_verwendung(0);
-        setze_gespeicherte_db_version(-1);
-        fdb = std::make_unique<CZevavTestDatenbank>(
-            GetParam(), QString::fromUtf8(orvesta::test::kZevavBasisbeschreibung));
-        ASSERT_TRUE(fdb->ist_bereit()) << fdb->gib_fehler().toStdString();
-        ASSERT_FALSE(erzeuge_tabelle(edbt_allg));
+        CZevavBasisTest::SetUp();
+        if (!HasFatalFailure())
+            ASSERT_FALSE(erzeuge_tabelle(edbt_allg));
     }
-    void TearDown() override
-    {
-        fdb.reset();
-        setze_gespeicherte_db_version(-1);
-    }
-
-    CBVTestMiscDaten fmisc;
-    CBoxSchliesser fboxen;
-    std::unique_ptr<CZevavTestDatenbank> fdb;
 };
 
 TEST_P(AllgRecords, RecordUndVersion)

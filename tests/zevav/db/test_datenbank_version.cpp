@@ -16,37 +16,25 @@
 
 #include <QRegularExpression>
 
-using orvesta::test::CBoxSchliesser;
 using orvesta::test::CBVLogSammler;
-using orvesta::test::CBVTestMiscDaten;
 using orvesta::test::CBVTextLog;
 using orvesta::test::CZevavTestDatenbank;
 
 namespace {
 
-class Version : public orvesta::test::ImTempVerzeichnis,
-                public ::testing::WithParamInterface<CZevavTestDatenbank::EArt> {
+class Version : public orvesta::test::CZevavBasisTest {
 protected:
     void SetUp() override
     {
-        setze_kundenversion(0);
-        setze_infobasis_kundenversion(0);
-        setze_standort_region_verwendung(0);
-        setze_gespeicherte_db_version(-1);
         falte_pruefung = CIDataBase::ist_automatische_tabellenpruefung();
         CIDataBase::setze_automatische_tabellenpruefung(true);
-        fdb = std::make_unique<CZevavTestDatenbank>(
-            GetParam(), QString::fromUtf8(orvesta::test::kZevavBasisbeschreibung));
-        ASSERT_TRUE(fdb->ist_bereit()) << fdb->gib_fehler().toStdString();
+        CZevavBasisTest::SetUp();
     }
     void TearDown() override
     {
-        fdb.reset();
-        setze_gespeicherte_db_version(-1);
+        CZevavBasisTest::TearDown();
         CIDataBase::setze_automatische_tabellenpruefung(falte_pruefung);
-        setze_mit_benutzerverwaltung(false);
         setze_service_flag(false);
-        setze_kundenversion(0);
     }
     QStringList versionstexte() const
     {
@@ -63,10 +51,6 @@ protected:
         setze_gespeicherte_db_version(-1);
     }
 
-    orvesta::test::CZevavSitzung fsitzung;
-    CBVTestMiscDaten fmisc;
-    CBoxSchliesser fboxen;
-    std::unique_ptr<CZevavTestDatenbank> fdb;
     bool falte_pruefung = false;
 };
 

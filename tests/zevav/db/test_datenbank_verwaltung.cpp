@@ -14,44 +14,28 @@
 
 #include <gtest/gtest.h>
 
-using orvesta::test::CBoxSchliesser;
 using orvesta::test::CBVLogSammler;
-using orvesta::test::CBVTestMiscDaten;
 using orvesta::test::CZevavTestDatenbank;
 
 namespace {
 
-class Verwaltung : public orvesta::test::ImTempVerzeichnis,
-                   public ::testing::WithParamInterface<CZevavTestDatenbank::EArt> {
+class Verwaltung : public orvesta::test::CZevavBasisTest {
 protected:
     void SetUp() override
     {
-        setze_kundenversion(0);
-        setze_infobasis_kundenversion(0);
-        setze_standort_region_verwendung(0);
-        fdb = std::make_unique<CZevavTestDatenbank>(
-            GetParam(), QString::fromUtf8(orvesta::test::kZevavBasisbeschreibung));
-        ASSERT_TRUE(fdb->ist_bereit()) << fdb->gib_fehler().toStdString();
+        CZevavBasisTest::SetUp();
+        if (HasFatalFailure())
+            return;
         for (unsigned int t : {edbt_allg, edbt_stoe, edbt_vu, edbt_netze})
             ASSERT_FALSE(erzeuge_tabelle(t));
         fdb->sql(QStringLiteral("INSERT INTO t_stoe (stid,netzid,nummer) VALUES (1,2,3)"));
         fdb->sql(QStringLiteral("INSERT INTO t_vu (vuid,stid) VALUES (1,1)"));
         fdb->sql(QStringLiteral("INSERT INTO t_netze (netzid,jahr) VALUES (2,2024)"));
     }
-    void TearDown() override
-    {
-        fdb.reset();
-        setze_mit_benutzerverwaltung(false);
-    }
     size_t anzahl(const char* tabelle) const
     {
         return fdb->zeilen(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(tabelle))).size();
     }
-
-    orvesta::test::CZevavSitzung fsitzung;
-    CBVTestMiscDaten fmisc;
-    CBoxSchliesser fboxen;
-    std::unique_ptr<CZevavTestDatenbank> fdb;
 };
 
 TEST_P(Verwaltung, LoescheDatenTrotzFehlenderTabelle)

@@ -5,8 +5,15 @@
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/einstellungen/anmeldung.h"
+#include "foundation/gui/covmisc.h"
+#include "tests/zevav/db/zevav_testdatenbank.h"
+#include "zevav/db/datenbank_allg.h"
+#include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/stromglobal.h"
 
 #include <QString>
+
+#include <memory>
 
 namespace orvesta::test {
 
@@ -53,5 +60,34 @@ edbt_vu;;edbv_stid;i;Stoerung;stid
 edbt_netze;t_netze;edbn_netzid;r;ID;netzid
 edbt_netze;;edbn_jahr;i;Jahr;jahr
 )";
+
+// The object over a fresh database of the parameter's kind with the base
+// description read: customer version 0, neither sites nor regions, client
+// session values, the stored database version not read.
+class CZevavBasisTest : public ImTempVerzeichnis,
+                        public ::testing::WithParamInterface<CZevavTestDatenbank::EArt> {
+protected:
+    void SetUp() override
+    {
+        setze_kundenversion(0);
+        setze_infobasis_kundenversion(0);
+        setze_standort_region_verwendung(0);
+        setze_gespeicherte_db_version(-1);
+        fdb = std::make_unique<CZevavTestDatenbank>(GetParam(),
+                                                    QString::fromUtf8(kZevavBasisbeschreibung));
+        ASSERT_TRUE(fdb->ist_bereit()) << fdb->gib_fehler().toStdString();
+    }
+    void TearDown() override
+    {
+        fdb.reset();
+        setze_gespeicherte_db_version(-1);
+        setze_kundenversion(0);
+    }
+
+    CZevavSitzung fsitzung;
+    CBVTestMiscDaten fmisc;
+    CBoxSchliesser fboxen;
+    std::unique_ptr<CZevavTestDatenbank> fdb;
+};
 
 }  // namespace orvesta::test
