@@ -15,6 +15,7 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/meldung.h"
 #include "foundation/steuer/verzeichnisse.h"
+#include "foundation/widgets/czeitvdn.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/model/registrierung_strom.h"
 #include "zevav/model/stromglobal.h"
@@ -128,8 +129,9 @@ bool oeffne_zevav_datenbank()
             !fstrom_datenbank->erzeuge_server_sitzung())
             CQCat::gib_instanz()->error(
                 tr_db("Es konnte keine Sitzung auf dem Server erstellt werden"));
-        if (gib_uint_einstellung("/Orvesta/Zeitformat") == 2u && typ != eOracle)
-            setze_einstellung_wert("/Orvesta/Zeitformat", 1u);
+        // Milliseconds are kept on Oracle only.
+        if (gib_zeitformat() == 2u && typ != eOracle)
+            setze_zeitformat(1u);
     }
     fdb_meldung.clear();
     return true;

@@ -7,6 +7,7 @@
 #include "foundation/steuer/verzeichnisse.h"
 #include "tests/users/db/bv_logsammler.h"
 #include "foundation/steuer/einstellungswerte.h"
+#include "foundation/widgets/czeitvdn.h"
 #include "tests/users/db/bv_logsammler.h"
 #include "tests/zevav/db/zevav_basisbeschreibung.h"
 #include "tests/zevav/db/zevav_testdatenbank.h"
@@ -141,6 +142,17 @@ TEST_F(Oeffnen, VorlageWirdKopiertWennDieDateiFehlt)
     }
     setze_konfiguration(alt);
     setze_orvesta_root(falte_wurzel);
+}
+
+TEST_F(Oeffnen, ClientOhneServersitzungUndZeitformat)
+{
+    orvesta::test::CZevavSitzung sitzung;
+    setze_zeitformat(2u);
+    CBVLogSammler log;
+    ASSERT_TRUE(oeffne_zevav_datenbank()) << gib_db_meldung().toStdString();
+    EXPECT_TRUE(log.enthaelt(QStringLiteral("Es konnte keine Sitzung auf dem Server erstellt werden"), 300));
+    EXPECT_EQ(gib_zeitformat(), 1u);
+    setze_zeitformat(0u);
 }
 
 TEST_F(Oeffnen, MariaDbUeberEinstellungen)
