@@ -1,0 +1,34 @@
+// The two outside databases read beside the electricity database: the work
+// orders of IBM Maximo ("MAXIMO.inf") and the customer's station database
+// ("vu_stationen.inf", "vu_wirlo.inf" for WIRLO). Their connection files are
+// read from the customer's system folder and the support folder only.
+#pragma once
+
+#include "foundation/steuer/cqstring.h"
+
+#include <map>
+
+class CCDataBase;
+
+bool oeffne_maximo_datenbank();
+void schliesse_maximo_datenbank();
+CCDataBase* gib_maximo_verbindung();
+const CQString& gib_maximo_select_status();
+const CQString& gib_maximo_select_ua();
+const CQString& gib_maximo_datenbankname();
+
+// 1 connected, 0 not configured, -1 failed (the alternative too).
+int oeffne_vu_stationen_datenbank();
+void schliesse_vu_stationen_datenbank();
+CCDataBase* gib_vu_verbindung();
+// The statements run on the electricity database's connection.
+bool ist_vu_geteilt();
+const CQString& gib_vu_select_status();
+const CQString& gib_vu_select_hv();
+// Program's column key to the column name of the station statements.
+const std::map<CQString, CQString>& gib_vu_spalten();
+const CQString& gib_vu_datenbankname();
+
+// A connection file: the customer's system folder (with, then without the
+// language folder), then the support folder; empty when none exists.
+QString suche_verbindungsdatei(const QString& name);
