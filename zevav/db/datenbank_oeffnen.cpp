@@ -1,6 +1,8 @@
 // Opening and closing the electricity database and its settings.
 #include "zevav/db/datenbank_oeffnen.h"
 
+#include "zevav/db/temptabellen.h"
+
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/core/io/csystemallg.h"
@@ -125,6 +127,7 @@ bool oeffne_zevav_datenbank()
             fdb_meldung = CQString(fehler);
             return false;
         }
+        setze_temp_tabellen(new CDataBase());
         if (ist_client_modus(CSessionVars::gib_instanz()) &&
             !fstrom_datenbank->erzeuge_server_sitzung())
             CQCat::gib_instanz()->error(
@@ -142,10 +145,12 @@ void schliesse_zevav_datenbank()
     const bool war_an = ist_wartecursor_an();
     if (!war_an)
         setze_wartecursor(true, false);
+    if (CDataBase* temp = gib_temp_tabellen()) temp->raeume_filtertabellen_auf(false);
     if (fstrom_datenbank) {
         fstrom_datenbank->remove_session();
         fstrom_datenbank.reset();
     }
+    setze_temp_tabellen(nullptr);
     if (!war_an)
         setze_wartecursor(false, false);
 }

@@ -1,5 +1,6 @@
 // Opening and closing the electricity database; the database settings.
 #include "zevav/db/datenbank_oeffnen.h"
+#include "zevav/db/temptabellen.h"
 
 #include "foundation/db/ccdatabase.h"
 #include "foundation/gui/covmisc.h"
@@ -82,6 +83,8 @@ TEST_F(Oeffnen, SQLiteOeffnenErneutUndSchliessen)
     EXPECT_EQ(gib_db_meldung(), QString());
     CIDataBase* erstes = gib_zevav_datenbank();
     ASSERT_NE(erstes, nullptr);
+    // The temporary-table object comes with the open and goes with the close.
+    EXPECT_NE(gib_temp_tabellen(), nullptr);
     EXPECT_TRUE(pruefe_zevav_verbindung(false));
     EXPECT_TRUE(pruefe_db_verbunden(false));
     ASSERT_TRUE(oeffne_zevav_datenbank());
@@ -89,6 +92,7 @@ TEST_F(Oeffnen, SQLiteOeffnenErneutUndSchliessen)
     EXPECT_TRUE(pruefe_zevav_verbindung(false));
     schliesse_zevav_datenbank();
     EXPECT_EQ(gib_zevav_datenbank(), nullptr);
+    EXPECT_EQ(gib_temp_tabellen(), nullptr);
     EXPECT_FALSE(pruefe_zevav_verbindung(false));
     setze_mit_datenbank(true);
     EXPECT_FALSE(pruefe_db_verbunden(false));
