@@ -37,6 +37,10 @@ public:
     // Makes or refills the temporary table; bedingung is appended as given
     // (" WHERE ...;"), ";" when empty.
     bool make_tmp(const CQString& bedingung, bool leeren);
+    // The sessions and the rows of the temporary and filter tables in a
+    // message box; when there are rows, "Ja" empties the tables of all
+    // sessions. True.
+    bool zeige_temp_tabellen();
     bool clear_tmp();
     void entferne_tmp();
 

@@ -6,7 +6,10 @@
 #include "zevav/db/temptabellen.h"
 #include "zevav/model/registrierung_strom.h"
 
+#include <QApplication>
 #include <QRegularExpression>
+#include <QtTest/QTest>
+#include <QTimer>
 
 using orvesta::test::CBVLogSammler;
 using orvesta::test::CZevavTestDatenbank;
@@ -225,3 +228,27 @@ INSTANTIATE_TEST_SUITE_P(Datenbanken, Temptabellen,
                          orvesta::test::zevav_art_name);
 
 }  // namespace
+
+// The view of the tables: with rows "Ja" (the default) empties them for all
+// sessions, "Nein" keeps them.
+TEST_P(Temptabellen, AnzeigeLeertNurNachJa)
+{
+    ASSERT_TRUE(ft->insert_netzid({1, 2}));
+    ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO t_tmp_netz VALUES (7, 3)")));
+    const auto antworte = [](int taste) {
+        QTimer::singleShot(50, [taste] {
+            if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, static_cast<Qt::Key>(taste));
+        });
+    };
+    antworte(Qt::Key_Escape);
+    EXPECT_TRUE(ft->zeige_temp_tabellen());
+    EXPECT_EQ(netzzeilen().size(), 3);
+    antworte(Qt::Key_Return);
+    EXPECT_TRUE(ft->zeige_temp_tabellen());
+    // Only the helper tables of the server databases are emptied by it.
+    if (!ft->mit_hilfstabellen()) return;
+    EXPECT_TRUE(netzzeilen().isEmpty());
+    // Empty tables: an information box, nothing to empty.
+    antworte(Qt::Key_Return);
+    EXPECT_TRUE(ft->zeige_temp_tabellen());
+}
