@@ -75,6 +75,11 @@ void lese_einstellungen_db_inf()
     QString pfad = QFileInfo(gib_kunden_dir(true).absoluteFilePath(name)).absoluteFilePath();
     if (!QFileInfo::exists(pfad))
         pfad = gib_support_dir(false).absoluteFilePath(name);
+    lese_einstellungen_db_inf_datei(pfad);
+}
+
+void lese_einstellungen_db_inf_datei(const QString& pfad)
+{
     QFile datei(pfad);
     if (datei.size() > kMaxDateigroesse || !datei.open(QIODevice::ReadOnly | QIODevice::Text))
         return;

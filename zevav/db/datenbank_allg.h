@@ -14,6 +14,8 @@ class CComboBox;
 // system folder, else the support folder, into the "/Database/" settings.
 // The password is kept in coded form.
 void lese_einstellungen_db_inf();
+// The same from that file.
+void lese_einstellungen_db_inf_datei(const QString& pfad);
 // The notice that the former description file "vdn_database.inf", when it
 // is still installed, is no longer read.
 void melde_vdn_database_inf();
