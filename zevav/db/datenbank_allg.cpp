@@ -1,6 +1,7 @@
 // The database settings file, the general records, the creation of one
 // described table and the SQL creation script.
 #include "zevav/db/datenbank_allg.h"
+#include "zevav/db/textzeilen.h"
 
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbdatenstruktur.h"
@@ -88,7 +89,9 @@ void lese_einstellungen_db_inf_datei(const QString& pfad)
     strom.setCodec("UTF-8");
     CQIOZeileExcel zeile;
     while (!strom.atEnd()) {
-        const QString text = strom.readLine(kMaxZeilenlaenge);
+        bool zu_lang = false;
+        const QString text = lies_begrenzte_zeile(strom, kMaxZeilenlaenge, zu_lang);
+        if (zu_lang) continue;
         if (text.trimmed().isEmpty() || text.startsWith(QLatin1Char('!')))
             continue;
         zeile.lese_zeile(CQString(text), false);

@@ -1,4 +1,5 @@
 // The work-order and station databases beside the electricity database.
+#include "zevav/db/textzeilen.h"
 #include "zevav/db/fremddatenbanken.h"
 
 #include "foundation/core/io/cqiozeileexcel.h"
@@ -87,8 +88,10 @@ bool lese_verbindungsdatei(const QString& pfad,
     CQIOZeileExcel zeile;
     qint64 gelesen = 0;
     while (!strom.atEnd() && gelesen < kMaxDateigroesse) {
-        const QString text = strom.readLine(kMaxZeilenlaenge).trimmed();
-        gelesen += text.size() + 1;
+        bool zu_lang = false;
+        const QString text = lies_begrenzte_zeile(strom, kMaxZeilenlaenge, zu_lang).trimmed();
+        gelesen += zu_lang ? kMaxZeilenlaenge : text.size() + 1;
+        if (zu_lang) continue;
         if (text.isEmpty() || text.startsWith(QLatin1Char('!')))
             continue;
         zeile.lese_zeile(CQString(text), false);

@@ -369,3 +369,20 @@ TEST_F(AlteBeschreibung, HinweisNurWennInstalliert)
 }
 
 }  // namespace
+
+// A line over the length limit is passed over whole: its tail is not read
+// as a line of its own.
+TEST_F(EinstellungsDatei, UeberlangeZeileWirdGanzUebergangen)
+{
+    setze_einstellung_wert("/Database/DB-Host", CQString());
+    schreibe(systemdatei(), "DB-User;" + std::string(5000, 'x') + "\nDB-Host;boese\nDB-Name;gut\n");
+    lese_einstellungen_db_inf();
+    EXPECT_EQ(gib_text_einstellung("/Database/DB-Name"), QStringLiteral("gut"));
+    EXPECT_EQ(gib_text_einstellung("/Database/DB-Host"), QStringLiteral("boese"));
+    // The limit falls just before a text that looks like a line of its own.
+    schreibe(systemdatei(), "DB-User;" + std::string(4096 - 8, 'x') + "DB-Host;boese2\nDB-Name;zwei\n");
+    setze_einstellung_wert("/Database/DB-Host", CQString());
+    lese_einstellungen_db_inf();
+    EXPECT_EQ(gib_text_einstellung("/Database/DB-Host"), QString());
+    EXPECT_EQ(gib_text_einstellung("/Database/DB-Name"), QStringLiteral("zwei"));
+}
