@@ -73,6 +73,8 @@ CVariableSteuer<EBool>& vu_stat_conf()
     return *variable;
 }
 
+}  // namespace
+
 // Lines "key;value[;...]": "!" comments and empty lines skipped, lines with
 // fewer than two fields ignored. Reads at most kMaxDateigroesse bytes.
 bool lese_verbindungsdatei(const QString& pfad,
@@ -116,8 +118,6 @@ struct SZugang {
     CQString name, host, benutzer, passwort, select_status;
     int typ = eKeineAngabe;
 };
-
-}  // namespace
 
 QString suche_verbindungsdatei(const QString& name)
 {

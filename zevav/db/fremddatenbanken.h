@@ -6,7 +6,10 @@
 
 #include "foundation/steuer/cqstring.h"
 
+#include <functional>
 #include <map>
+
+class CQIOZeileExcel;
 
 class CCDataBase;
 
@@ -32,3 +35,9 @@ const CQString& gib_vu_datenbankname();
 // A connection file: the customer's system folder (with, then without the
 // language folder), then the support folder; empty when none exists.
 QString suche_verbindungsdatei(const QString& name);
+
+// The lines "key;value[;...]" of a connection file (MAXIMO.inf,
+// vu_stationen.inf): "!" comments and empty lines skipped, lines with fewer
+// than two fields and overlong lines passed over; at most 1 MiB is read.
+// False when the file cannot be opened.
+bool lese_verbindungsdatei(const QString& pfad, const std::function<void(const CQIOZeileExcel&)>& zeile_gelesen);
