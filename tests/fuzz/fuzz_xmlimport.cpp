@@ -1,12 +1,11 @@
 // The exchange XML import handler (CXmlParser): the input is read as a
 // fault file and as a network file, with one network of the seed files'
 // key loaded so that faults are taken over.
+#include "tests/fuzz/fuzz_strom.h"
 #include "tests/fuzz/fuzzhilfe.h"
 
 #include "foundation/core/cfehler.h"
-#include "foundation/core/sessionvars.h"
 #include "zevav/model/cggdatensaetze.h"
-#include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cst_base.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/netzxml_datei.h"
@@ -17,17 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
     orvesta_fuzz::bereite_vor();
     const CQString pfad(orvesta_fuzz::schreibe_eingabe(daten, groesse, "import.xml"));
-    CSessionVars::gib_instanz().setze_modus_wert(1);
-    CSchluessel schluessel;
-    schluessel.spgruppe = static_cast<ESpannungsgruppe>(2);
-    schluessel.sternpunkt = static_cast<ESternpunkt>(2);
-    schluessel.netzart = static_cast<ENetzart>(2);
-    schluessel.erdschluss = static_cast<EErdschlusserfassung>(1);
-    schluessel.erdseil = static_cast<EErdseil>(0);
-    schluessel.evunummer = CQString("10042");
-    schluessel.netz_nr = CQString("1");
-    schluessel.jahr = 2020;
-    CGGDatensaetze::neuesNetz(schluessel)->setze_schema(1);
+    orvesta_fuzz::lade_saatnetz();
     try {
         SStoerungXmlLeseauftrag auftrag;
         auftrag.datei = pfad;
