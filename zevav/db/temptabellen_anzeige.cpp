@@ -46,6 +46,7 @@ bool CDataBase::zeige_temp_tabellen()
     html += zeile(QString::fromUtf8("Records im Störungsfilter"), stoe);
     html += QStringLiteral("</table></html>");
     box->setze_text(CQString(html));
+    box->setze_dateityp(CQString(tr_tmp("HTML-Datei (*.html)")), CQString("html"));
 
     // A missing table counts negative and goes into the sum unchanged.
     const bool voll = tmp + netz + stoe >= 1;
