@@ -360,3 +360,12 @@ bool braucht_neuen_kennwort_hash(const CQString& gespeichert)
     SKennwortForm form;
     return !lies_pbkdf2_form(gespeichert, form) || form.iterationen < KENNWORT_ITERATIONEN;
 }
+
+CQString entschluessele_passwort_oder_klartext(const CQString& gespeichert)
+{
+    try {
+        return entschluessele_passwort(gespeichert);
+    } catch (const CFehlerBasis&) {
+        return gespeichert;
+    }
+}

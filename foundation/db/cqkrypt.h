@@ -61,6 +61,9 @@ CQString verschluessele_passwort(const CQString& klartext);
 // such, any other text as the encrypted form (CFehler when it cannot be
 // decrypted).
 CQString entschluessele_passwort(const CQString& gespeichert);
+// The same for a stored setting that may still hold a clear password: a
+// text that cannot be decrypted is taken as it stands.
+CQString entschluessele_passwort_oder_klartext(const CQString& gespeichert);
 // Digest form (Base64 of SHA-256) for texts that are only compared.
 CQString gib_passwort_hash(const CQString& text);
 

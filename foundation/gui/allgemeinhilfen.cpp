@@ -155,16 +155,6 @@ void drucke_als_pdf(QPrinter& drucker, const QString& inhalt, bool html)
     delete browser;
 }
 
-// A stored form that cannot be deciphered is returned as stored.
-CQString klartext(const CQString& gespeichert)
-{
-    try {
-        return entschluessele_passwort(gespeichert);
-    } catch (CFehlerBasis&) {
-        return gespeichert;
-    }
-}
-
 }  // namespace
 
 bool oeffne_dokument(const CQString& pfad)
@@ -319,9 +309,9 @@ void setze_vorgabedatum_text(const CQString& text)
     default_datum().setze_wert((text.left(10) + QStringLiteral(" 00:00")).toStdString());
 }
 
-CQString gib_mapi_kennwort() { return klartext(mapi_kennwort(0).gib_qwert()); }
-CQString gib_mapi_kennwort_presse() { return klartext(mapi_kennwort(1).gib_qwert()); }
-CQString gib_mapi_kennwort_dulvem() { return klartext(mapi_kennwort(2).gib_qwert()); }
+CQString gib_mapi_kennwort() { return entschluessele_passwort_oder_klartext(mapi_kennwort(0).gib_qwert()); }
+CQString gib_mapi_kennwort_presse() { return entschluessele_passwort_oder_klartext(mapi_kennwort(1).gib_qwert()); }
+CQString gib_mapi_kennwort_dulvem() { return entschluessele_passwort_oder_klartext(mapi_kennwort(2).gib_qwert()); }
 
 CQString gib_smtp_beginn()
 {

@@ -624,13 +624,7 @@ bool ist_administrator()
 
 CQString gib_bv_passwort()
 {
-    const CQString gespeichert = gib_text_einstellung("/BV-DB/DB-Passwort");
-    try {
-        return entschluessele_passwort(gespeichert);
-    } catch (...) {
-        // Not in a coded form: taken as it stands.
-        return gespeichert;
-    }
+    return entschluessele_passwort_oder_klartext(gib_text_einstellung("/BV-DB/DB-Passwort"));
 }
 
 void setze_bv_passwort(const CQString& passwort)

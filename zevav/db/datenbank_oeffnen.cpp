@@ -195,12 +195,7 @@ bool ist_oracle() { return gib_db_typ() == eOracle; }
 
 CQString gib_db_passwort()
 {
-    const CQString gespeichert = gib_text_einstellung("/Database/DB-Passwort");
-    try {
-        return entschluessele_passwort(gespeichert);
-    } catch (...) {
-        return gespeichert;
-    }
+    return entschluessele_passwort_oder_klartext(gib_text_einstellung("/Database/DB-Passwort"));
 }
 
 void setze_db_passwort(const CQString& passwort)

@@ -177,3 +177,13 @@ TEST(Kennworthash, StandardformUndAlteDigestform)
     EXPECT_FALSE(pruefe_kennwort(CQString("Start!2"), alt));
     EXPECT_TRUE(braucht_neuen_kennwort_hash(alt));
 }
+
+TEST_F(Passwortform, GespeicherteEinstellungOderKlartext)
+{
+    const CQString form = verschluessele_passwort(CQString("geheim"));
+    EXPECT_EQ(entschluessele_passwort_oder_klartext(form), QString("geheim"));
+    EXPECT_EQ(entschluessele_passwort_oder_klartext(CQString()), QString());
+    // A damaged or clear form stays as it stands.
+    EXPECT_EQ(entschluessele_passwort_oder_klartext(CQString("gbOFTNzFsOn+MVpC00tFkg==")),
+              QString("gbOFTNzFsOn+MVpC00tFkg=="));
+}
