@@ -263,8 +263,18 @@ bool pruefe_und_erzeuge_tabelle(bool erzwingen, unsigned int tabelle, bool& ange
                                 CQLogBase* skript)
 {
     angelegt = false;
-    if (!skript && !erzwingen && pruefe_zevav_tabelle(tabelle, nullptr, nullptr))
-        return false;
+    if (!skript && !erzwingen) {
+        if (pruefe_zevav_tabelle(tabelle, nullptr, nullptr))
+            return false;
+        // The check adds missing columns; a table that still does not match
+        // keeps its rows and is reported instead of being re-created.
+        if (tabelle_existiert(tabelle, true)) {
+            CQCat::gib_instanz()->error(
+                tr_db("Tabelle '%1' entspricht nicht ihrer Beschreibung und wird nicht neu angelegt")
+                    .arg(CIDataBase::gib_tabellenname(tabelle)));
+            return true;
+        }
+    }
     if (erzeuge_tabelle(tabelle, skript))
         return true;
     angelegt = true;

@@ -66,19 +66,32 @@ bool pruefe_zevav_tabellen_teil1(QStringList* liste)
     if (liste)
         liste->clear();
     bool ok = true;
-    const bool vorhanden = tabelle_existiert(edbt_allg, false);
-    if (!vorhanden || lese_version_allg(false)) {
+    CQCat* cat = CQCat::gib_instanz();
+    if (!tabelle_existiert(edbt_allg, false)) {
         setze_gespeicherte_db_version(1);
         ok = !erzeuge_tabelle(edbt_allg, nullptr);
         if (ok)
             schreibe_version_allg(CQString(), nullptr);
+    } else if (lese_version_allg(false)) {
+        // A general table whose version cannot be read is never dropped:
+        // the database is not used.
+        cat->error(tr_db("Datenbank-Version nicht lesbar - Tabelle '%1' wird nicht verändert")
+                       .arg(CIDataBase::gib_tabellenname(edbt_allg)));
+        return false;
     }
     if (!pruefe_zevav_tabelle(edbt_allg, liste, nullptr))
         ok = false;
     const int version = gib_gespeicherte_db_version();
     const int soll = static_cast<int>(gib_programm_dbversion());
+    if (version > soll) {
+        // Tables of a newer program are neither checked nor completed.
+        cat->error(tr_db("Datenbank-Version %1 ist neuer als die Programmversion %2 - Datenbank wird "
+                         "nicht verwendet")
+                       .arg(version)
+                       .arg(soll));
+        return false;
+    }
     const bool update = ok && version < soll && update_erlaubt();
-    CQCat* cat = CQCat::gib_instanz();
     if (update)
         cat->warn(tr_db("Datenbank-Version veraltet ( ist:%1 soll:%2 ) - Versuche Update der "
                         "Tabellenstruktur")

@@ -157,6 +157,53 @@ TEST_P(Version, BasistabellenNeuUndImSkript)
     EXPECT_EQ(fdb->zeilen(QStringLiteral("SELECT stid FROM t_allg")).size(), 2u);
 }
 
+// A general table whose version cannot be read, and a database of a newer
+// program, are not used: nothing is dropped, created or completed.
+TEST_P(Version, UnlesbareOderNeuereVersionWirdNichtVerwendet)
+{
+    ASSERT_TRUE(fdb->sql(QStringLiteral("CREATE TABLE t_allg (stid INTEGER, rtyp VARCHAR(1))")));
+    ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO t_allg (stid, rtyp) VALUES (1, 'C')")));
+    {
+        CBVLogSammler log;
+        EXPECT_FALSE(pruefe_zevav_tabellen_teil1(nullptr));
+        EXPECT_TRUE(log.enthaelt(QStringLiteral("Datenbank-Version nicht lesbar - Tabelle 't_allg' wird "
+                                                "nicht verändert")));
+    }
+    EXPECT_EQ(fdb->zeilen(QStringLiteral("SELECT stid FROM t_allg")).size(), 1u);
+    EXPECT_FALSE(fdb->hat_tabelle(QStringLiteral("t_netze")));
+
+    ASSERT_TRUE(fdb->sql(QStringLiteral("DROP TABLE t_allg")));
+    alte_datenbank(QStringLiteral("00012 BETA"));
+    CBVLogSammler log;
+    EXPECT_FALSE(pruefe_zevav_tabellen_teil1(nullptr));
+    EXPECT_TRUE(log.enthaelt(QStringLiteral(
+        "Datenbank-Version 12 ist neuer als die Programmversion 11 - Datenbank wird nicht verwendet")));
+    EXPECT_EQ(versionstexte(), QStringList{"00012 BETA"});
+    EXPECT_FALSE(fdb->hat_tabelle(QStringLiteral("t_netze")));
+}
+
+// A base table that its check cannot complete keeps its rows.
+TEST_P(Version, UnpassendeTabelleBehaeltIhreZeilen)
+{
+    // A column that no database can add to a table with a primary key.
+    QString beschreibung = QString::fromUtf8(orvesta::test::kZevavBasisbeschreibung);
+    beschreibung.replace(QStringLiteral("edbt_vu;;edbv_stid;i;Stoerung;stid\n"),
+                         QStringLiteral("edbt_vu;;edbv_stid;i;Stoerung;stid\n"
+                                        "edbt_vu;;edbv_vunum;i;Nummer;vunum;INT PRIMARY KEY\n"));
+    fdb.reset();
+    fdb = std::make_unique<CZevavTestDatenbank>(GetParam(), beschreibung);
+    ASSERT_TRUE(fdb->ist_bereit()) << fdb->gib_fehler().toStdString();
+    ASSERT_TRUE(fdb->sql(QStringLiteral("CREATE TABLE t_vu (vuid INTEGER PRIMARY KEY, stid INTEGER)")));
+    ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO t_vu (vuid, stid) VALUES (5, 7)")));
+    CBVLogSammler log;
+    EXPECT_FALSE(erzeuge_basistabellen(false, nullptr));
+    EXPECT_TRUE(log.enthaelt(
+        QStringLiteral("Tabelle 't_vu' entspricht nicht ihrer Beschreibung und wird nicht neu angelegt")));
+    EXPECT_EQ(fdb->zeilen(QStringLiteral("SELECT vuid, stid FROM t_vu")),
+              (std::vector<QStringList>{{"5", "7"}}));
+    EXPECT_TRUE(fdb->hat_tabelle(QStringLiteral("t_netze")));
+}
+
 TEST_P(Version, TabelleLoeschen)
 {
     ASSERT_FALSE(erzeuge_tabelle(edbt_vu));
