@@ -78,6 +78,18 @@ bool LoescheDaten()
     for (unsigned int tabelle : {edbt_netze, edbt_stoe, edbt_fehl, edbt_vu})
         if (!emptyTabelle(tabelle))
             ok = false;
+    // The rows that belong to faults and networks go with them, where the
+    // database has their tables.
+    CCDataBase* db = CIDataBase::gib_datenbank();
+    for (unsigned int tabelle : {e_t_auftraege, e_t_schutz, e_t_spannungseinbruch, e_t_texthg,
+                                 ei_t_documents, e_t_historie, e_t_versorgu_sm,
+                                 e_t_netz_komponenten}) {
+        if (!db || !CIDataBase::ist_tabelle_beschrieben(tabelle) ||
+            db->gib_anzahl_records(CIDataBase::gib_tabellenname(tabelle), true, CQString()) < 0)
+            continue;
+        if (!emptyTabelle(tabelle))
+            ok = false;
+    }
     const CQString text(tr_db("Daten gelöscht von %1").arg(gib_anwender()));
     insert_record_allg(CQString("D"), text);
     protokolliere_meldung(E_SYNTAXFEHLER, cidatabase_klasse(), CQString("LoescheDaten"), text);
@@ -94,9 +106,8 @@ bool kopiere_datenbank()
         CQMessageBox::information(gib_hauptwidget(), gib_programmname(), hinweis);
     else
         CQCat::gib_instanz()->warn(hinweis);
-    protokolliere_meldung(E_SYNTAXFEHLER, cidatabase_klasse(), CQString("kopiere_datenbank"),
-                          CQString(tr_db("Datenbank kopiert von %1").arg(gib_anwender())));
-    return true;
+    // Nothing has been copied: not a success.
+    return false;
 }
 
 bool teste_null_werte()

@@ -83,10 +83,38 @@ TEST_P(Verwaltung, NullProbeZweimal)
     EXPECT_EQ(anzahl("ux_ztest"), 10u);
 }
 
+// Copying is not available: nothing changes and it does not report success.
 TEST_P(Verwaltung, KopierenAendertNichts)
 {
-    EXPECT_TRUE(kopiere_datenbank());
+    EXPECT_FALSE(kopiere_datenbank());
     EXPECT_EQ(anzahl("t_stoe"), 1u);
+    EXPECT_EQ(anzahl("t_allg"), 0u);
+}
+
+// The rows of the faults' and networks' own tables are emptied with them;
+// other tables keep theirs.
+TEST_P(Verwaltung, LoescheDatenLeertAbhaengigeTabellen)
+{
+    QString beschreibung = QString::fromUtf8(orvesta::test::kZevavBasisbeschreibung);
+    beschreibung += QStringLiteral(
+        "e_t_auftraege;t_auftraege;ei_at_i_rid;r;ID;rid\n"
+        "e_t_auftraege;;ei_at_i_storid;i;Stoerung;stid\n"
+        "e_t_netz_komponenten;t_nek;nek_i_rid;r;ID;rid\n"
+        "e_t_netz_komponenten;;nek_i_nid;i;Netz;nid\n"
+        "e_t_region;t_region;reg_i_id;r;ID;id\n");
+    fdb.reset();
+    fdb = std::make_unique<CZevavTestDatenbank>(GetParam(), beschreibung);
+    ASSERT_TRUE(fdb->ist_bereit()) << fdb->gib_fehler().toStdString();
+    for (unsigned int t : {edbt_allg, edbt_stoe, edbt_fehl, edbt_vu, edbt_netze, e_t_auftraege,
+                           e_t_netz_komponenten, e_t_region})
+        ASSERT_FALSE(erzeuge_tabelle(t));
+    ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO t_auftraege (rid,stid) VALUES (1,1)")));
+    ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO t_nek (rid,nid) VALUES (1,2)")));
+    ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO t_region (id) VALUES (4)")));
+    EXPECT_TRUE(LoescheDaten());
+    EXPECT_EQ(anzahl("t_auftraege"), 0u);
+    EXPECT_EQ(anzahl("t_nek"), 0u);
+    EXPECT_EQ(anzahl("t_region"), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, Verwaltung,
