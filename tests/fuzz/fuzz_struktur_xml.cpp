@@ -1,4 +1,5 @@
-// The structure-data exchange file (lies_struktur_xml) with the table
+// The structure-data exchange file as the structure import reads it (the
+// exchange XML reader in structure mode, lies_struktur_xml) with the table
 // description of the structure table, so that the values are stored.
 #include "tests/fuzz/fuzzhilfe.h"
 

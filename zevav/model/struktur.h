@@ -314,5 +314,6 @@ CQString normiere_netzbetreibernummer(const CQString& text);
 constexpr int MAX_STRUKTUREN_JE_DATEI = 100000;
 
 // The import's reading of an exchange file from a device (importiere_xml
-// without the first message): (imported, not imported).
+// without the first message) with the exchange XML reader in structure
+// mode: (imported, not imported).
 std::pair<int, int> lies_struktur_xml(QIODevice& geraet, CQLogBase* log);

@@ -146,7 +146,22 @@ bool CXmlParser::startDocument()
     fkunde2_modus5 =
         CSessionVars::gib_instanz().gib_int("CAmisc/skunden_version") == 2 && gib_import_modus() == 5;
     lese_nicht_zu_importierende_tags();
+    fanz_netzgebiete = 0;
+    fstruktur_schluessel.clear();
+    if (fstrukturdaten) {
+        if (!findex_aufschub) findex_aufschub = std::make_unique<CStrukturen::CIndexAufschub>();
+        for (const CStruktur* s : CStrukturen::gib_strukturen()) {
+            const CSchluessel& k = s->gib_schluessel();
+            fstruktur_schluessel.emplace(k.evunummer, k.netz_nr, k.jahr);
+        }
+    }
     return true;
+}
+
+bool CXmlParser::endDocument()
+{
+    findex_aufschub.reset();
+    return CXmlBasisHandler::endDocument();
 }
 
 bool CXmlParser::startElement(const QString& namespaceURI, const QString& localName, const QString& qName,
@@ -203,9 +218,19 @@ bool CXmlParser::startElement(const QString& namespaceURI, const QString& localN
         } else if (fstrukturdaten) {
             if (ftag == "netzgebiet") {
                 if (pruefe_abbruch()) return true;
+                if (++fanz_netzgebiete > MAX_STRUKTUREN_JE_DATEI) {
+                    melde(E_EINGABEFEHLER, METHODE,
+                          CQString(tr("Mehr als %1 Netzgebiete in der Datei - Einlesen abgebrochen")
+                                       .arg(MAX_STRUKTUREN_JE_DATEI)));
+                    return false;
+                }
                 ferfassungsmodus = NICHT_GESETZT;
                 ftextart = 0;
                 beginne_struktur();
+            } else if (ftag == "bemerkungen") {
+                // Remarks come as items unless the element has a text of
+                // its own (also when nothing separates it from its items).
+                if (fstruktur) ftextart = 1;
             } else if (ist_kein_strukturtag()) {
                 falscher_tag();
             }
@@ -231,6 +256,8 @@ void CXmlParser::haenge_standort_an()
 
 void CXmlParser::beginne_struktur()
 {
+    // An area that has not ended does not stay behind unchecked.
+    if (fstruktur != nullptr) verwerfe_struktur("startElement");
     fstruktur = CStrukturen::neueStruktur(CSchluessel());
     // The record's key keeps the voltage group the record gave it.
     CSchluessel s = fstruktur->gib_schluessel();
@@ -244,6 +271,7 @@ void CXmlParser::beginne_struktur()
     fstruktur->setze_string(edbk_s_crenam, anwender);
     fstruktur->setze_string(edbk_s_user_letzte_aenderung, anwender);
     fstruktur->setze_string(edbk_s_netz_nr, CQString("99"));
+    fstruktur->setze_gesichert(false);
     fstruktur->setze_iddatenbank(-1);
     fstruktur->setze_uint(edbk_i_jahr, static_cast<int>(s.jahr));
     setze_strukturschluessel(s);

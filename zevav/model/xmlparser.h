@@ -13,6 +13,7 @@
 
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cschluessel.h"
+#include "zevav/model/struktur.h"
 
 #include "foundation/steuer/cqstring.h"
 #include "foundation/steuer/cxmlbasishandler.h"
@@ -20,7 +21,9 @@
 #include <QXmlAttributes>
 
 #include <functional>
+#include <memory>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -36,7 +39,6 @@ class CSchutz;
 class CSpannungseinbruch;
 class CSt_base;
 class CStoerung;
-class CStruktur;
 class CVDNFehlerort;
 class CVersorgungsstufen;
 
@@ -88,11 +90,17 @@ public:
     CStoerung* uebernimm_stoerung();
     CNetzZeiger gib_netz() const { return fnetz; }
     CStruktur* gib_struktur() const { return fstruktur; }
+    // The open structure record did not end: logs it with the hint to check
+    // the file (method methode), takes it out of the collection and
+    // destroys it.
+    void verwerfe_struktur(const char* methode);
     int gib_zaehler() const { return fzaehler; }
     int gib_variante() const { return fvariante; }
 
     // ---- SAX operations ----
     bool startDocument() override;
+    // In a structure file the key index of the collection is rebuilt here.
+    bool endDocument() override;
     bool startElement(const QString& namespaceURI, const QString& localName, const QString& qName,
                       const QXmlAttributes& attributes) override;
     bool characters(const QString& text) override;
@@ -292,6 +300,13 @@ protected:
     bool fgrenze_gemeldet = false;
     // The current fault went into the list of imported faults.
     bool fuebergeben = false;
+    // Structure file: areas started in this document; operator number,
+    // area number and year of the records other than the open one; the
+    // collection's key index is kept up to date per record while the
+    // document is read and rebuilt at its end.
+    int fanz_netzgebiete = 0;
+    std::set<std::tuple<QString, QString, uint32_t>> fstruktur_schluessel;
+    std::unique_ptr<CStrukturen::CIndexAufschub> findex_aufschub;
 };
 
 QT_WARNING_POP

@@ -6,9 +6,12 @@
 #include "zevav/model/xmlparser_pruefung.h"
 
 #include "foundation/core/cfehler.h"
+#include "foundation/core/textwert.h"
 #include "foundation/steuer/meldung.h"
 
 #include <QCoreApplication>
+
+#include <cmath>
 
 QT_WARNING_DISABLE_DEPRECATED
 
@@ -18,19 +21,34 @@ CQString tr(const char* text) { return CQString(QCoreApplication::translate("CXm
 
 const char* const METHODE_WERTE = "lese_strukturdaten";
 const char* const KOPF = "Fehler beim Strukturdatenimport ";
+constexpr int NICHT_GESETZT = 99999999;
 
-bool ist_andere_struktur(const CStruktur* s)
+// A decimal point or a decimal comma, no group separators; finite.
+double lies_dezimal(const QString& text, bool& ok)
 {
-    const CSchluessel& k = s->gib_schluessel();
-    for (const CStruktur* andere : CStrukturen::gib_strukturen()) {
-        if (andere == s) continue;
-        const CSchluessel& a = andere->gib_schluessel();
-        if (a.jahr == k.jahr && a.evunummer == k.evunummer && a.netz_nr == k.netz_nr) return true;
-    }
-    return false;
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    const double wert = t.toDouble(&ok);
+    ok = ok && std::isfinite(wert);
+    return wert;
 }
 
+std::tuple<QString, QString, uint32_t> gebiet(const CSchluessel& k) { return {k.evunummer, k.netz_nr, k.jahr}; }
+
 }  // namespace
+
+void CXmlParser::verwerfe_struktur(const char* methode)
+{
+    if (fstruktur == nullptr) return;
+    protokolliere_meldung(E_EINGABEFEHLER, kurzausgabe_klasse(), CQString(methode),
+                          CQString(tr("Struktur %1 unvollständig eingelesen! Struktur wird entfernt.")
+                                       .arg(gib_struktur_schluessel_text(fstruktur->gib_schluessel(), CQString()))));
+    protokolliere_meldung(E_EINGABEFEHLER, kurzausgabe_klasse(), CQString(methode),
+                          tr("Fehlerhafte Datei mit dem Standardbrowser überprüfen."));
+    CStrukturen::entferne_struktur(fstruktur);
+    delete fstruktur;
+    fstruktur = nullptr;
+}
 
 bool CXmlParser::lese_strukturdaten(const CQString& text)
 {
@@ -41,6 +59,9 @@ bool CXmlParser::lese_strukturdaten(const CQString& text)
     }
     if (tag == "berichtsjahr") {
         const int jahr = lies_xml_berichtsjahr(text, METHODE_WERTE, KOPF);
+        // The year is the key's (unsigned); "not set" is no year.
+        if (jahr < 0 || jahr == NICHT_GESETZT)
+            wirf_xml_eingabefehler(METHODE_WERTE, KOPF, "Berichtsjahr nicht auswertbar %1", text);
         fberichtsjahr = jahr;
         if (fstruktur != nullptr) {
             CSchluessel k = fstruktur->gib_schluessel();
@@ -64,10 +85,12 @@ bool CXmlParser::lese_strukturdaten(const CQString& text)
     } else if (tag == "netzname") {
         fstruktur->setze_string(edbk_s_netz_name, text);
     } else if (tag == "bemerkungen") {
-        if (!text.isEmpty() && (text.front() == QLatin1Char('\r') || text.front() == QLatin1Char('\n')))
+        if (!text.isEmpty() && (text.front() == QLatin1Char('\r') || text.front() == QLatin1Char('\n'))) {
             ftextart = 1;
-        else
+        } else {
             fstruktur->setze_string(edbk_s_kommentar, text);
+            ftextart = 0;
+        }
     } else if (tag == "item") {
         if (ftextart == 1) fitem_text = text;
     } else {
@@ -75,10 +98,21 @@ bool CXmlParser::lese_strukturdaten(const CQString& text)
         // the area's start; the file's are not taken over.
         const SStrukturFeld* feld = suche_struktur_feld(tag);
         if (feld == nullptr) return true;
-        if (feld->dezimal)
-            fstruktur->setze_double(feld->spalte, gib_double(text));
-        else
-            fstruktur->setze_uint(feld->spalte, gib_int(text));
+        // A text that does not read is reported and gives 0.
+        bool ok = false;
+        if (feld->dezimal) {
+            const double zahl = lies_dezimal(text, ok);
+            fstruktur->setze_double(feld->spalte, ok ? zahl : 0.0);
+        } else {
+            const int zahl = string_zu_int(text.toStdString(), &ok);
+            fstruktur->setze_uint(feld->spalte, ok ? zahl : 0);
+        }
+        if (!ok)
+            melde(E_EINGABEFEHLER, METHODE_WERTE,
+                  CQString(tr("Datenfeld: %1 (Zeile %2, Spalte %3)")
+                               .arg(tag)
+                               .arg(gib_zeilennummer())
+                               .arg(gib_spaltennummer())));
     }
     return true;
 }
@@ -94,7 +128,7 @@ bool CXmlParser::ende_strukturdaten(const QString& name)
         fstruktur = nullptr;
         s->setze_marke(17);
         const CSchluessel& k = s->gib_schluessel();
-        if (k.ist_vollstaendig() && ist_andere_struktur(s)) {
+        if (k.ist_vollstaendig() && !fstruktur_schluessel.insert(gebiet(k)).second) {
             // Re-keying a record does not report a clash: a second record of
             // the same operator, area and year is not added.
             ++fanz_ueberlesen;
@@ -102,7 +136,6 @@ bool CXmlParser::ende_strukturdaten(const QString& name)
                   CQString(tr("Struktur %1 ist bereits vorhanden !").arg(gib_struktur_schluessel_text(k, CQString()))));
             CStrukturen::entferne_struktur(s);
             delete s;
-            CStrukturen::aktualisiere_index();
         } else if (k.ist_vollstaendig()) {
             ++fanz_importiert;
             melde_direkt(METHODE, CQString(tr("importiert: Netzgebiet %1").arg(s->gib_item_text())));

@@ -277,7 +277,8 @@ TEST_F(StrukturXml, StandarddateiMitBerichtsjahrUndFehlendenNummern)
     EXPECT_EQ(a->gib_uint(edbk_i_lv_ms, true), 0);
     EXPECT_EQ(log.zaehle(QStringLiteral("Datenfeld: eigene_ms-letztverbraucher (Zeile 4")), 1);
     EXPECT_EQ(CStrukturen::gib_strukturen()[1]->gib_schluessel(), schluessel("0012", "5", 2016));
-    EXPECT_EQ(log.zaehle(QStringLiteral("Netzgebiet UNBEKANNT")), 2);
+    // Logged with the import's log as its target: shown there once.
+    EXPECT_EQ(log.zaehle(QStringLiteral("Netzgebiet UNBEKANNT")), 1);
     EXPECT_EQ(log.zaehle(QStringLiteral("Falscher Tag: foo")), 1);
 }
 
@@ -328,10 +329,90 @@ TEST_F(StrukturXml, BemerkungenAusItems)
                             "<Netzbetreibernummer>1</Netzbetreibernummer>"
                             "<Bemerkungen>\n  <item>a</item>\n  <item></item>\n  <item>b</item>\n</Bemerkungen>"
                             "</Netzgebiet><Netzgebiet><Netzbetreibernummer>2</Netzbetreibernummer>"
-                            "<Bemerkungen>frei</Bemerkungen></Netzgebiet></Strukturdaten></VDN-Daten>";
-    EXPECT_EQ(lies_text(xml), std::make_pair(2, 0));
+                            "<Bemerkungen>frei</Bemerkungen></Netzgebiet>"
+                            // Items without white space before them are items all the same.
+                            "<Netzgebiet><Netzbetreibernummer>3</Netzbetreibernummer>"
+                            "<Bemerkungen><item>x</item><item>y</item></Bemerkungen></Netzgebiet>"
+                            "<Netzgebiet><Netzbetreibernummer>4</Netzbetreibernummer>"
+                            "<Bemerkungen>frei<item>z</item></Bemerkungen></Netzgebiet>"
+                            "</Strukturdaten></VDN-Daten>";
+    EXPECT_EQ(lies_text(xml), std::make_pair(4, 0));
     EXPECT_EQ(CStrukturen::gib_strukturen()[0]->gib_string(edbk_s_kommentar), QStringLiteral("a\n\nb"));
     EXPECT_EQ(CStrukturen::gib_strukturen()[1]->gib_string(edbk_s_kommentar), QStringLiteral("frei"));
+    EXPECT_EQ(CStrukturen::gib_strukturen()[2]->gib_string(edbk_s_kommentar), QStringLiteral("x\ny"));
+    EXPECT_EQ(CStrukturen::gib_strukturen()[3]->gib_string(edbk_s_kommentar), QStringLiteral("frei"));
+}
+
+TEST_F(StrukturXml, UnlesbareWerteGebenNull)
+{
+    struct SFall {
+        const char* element;
+        const char* text;
+        unsigned spalte;
+        double wert;
+        bool gemeldet;
+    };
+    const SFall faelle[] = {
+        {"JHL_MS", "12,250", edbk_d_hoechstlast_ms, 12.25, false},
+        {"JHL_MS", " 1.5 ", edbk_d_hoechstlast_ms, 1.5, false},
+        {"JHL_MS", "1.234,5", edbk_d_hoechstlast_ms, 0, true},
+        {"JHL_MS", "inf", edbk_d_hoechstlast_ms, 0, true},
+        {"JHL_MS", "nan", edbk_d_hoechstlast_ms, 0, true},
+        {"Anschlusspunkte_MS", "1.0", edbk_i_anschlusspkt_ms, 0, true},
+        {"Anschlusspunkte_MS", "99999999999", edbk_i_anschlusspkt_ms, 0, true},
+        {"Anschlusspunkte_MS", "-3", edbk_i_anschlusspkt_ms, -3, false},
+    };
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        CStrukturen::loesche_alle();
+        const std::string xml = std::string("<FNN-Daten><Strukturdaten><Berichtsjahr>2016</Berichtsjahr><Netzgebiet>"
+                                            "<Netzbetreibernummer>1</Netzbetreibernummer><") +
+                                f.element + ">" + f.text + "</" + f.element +
+                                "></Netzgebiet></Strukturdaten></FNN-Daten>";
+        Sammler log;
+        ASSERT_EQ(lies_text(xml, &log), std::make_pair(1, 0));
+        const CStruktur* s = CStrukturen::gib_strukturen()[0];
+        if (f.spalte == edbk_i_anschlusspkt_ms)
+            EXPECT_EQ(s->gib_uint(f.spalte, true), static_cast<int>(f.wert));
+        else
+            EXPECT_EQ(s->gib_double(f.spalte, true), f.wert);
+        EXPECT_EQ(log.zaehle(QStringLiteral("Datenfeld: ") + QString::fromLatin1(f.element).toLower()), f.gemeldet);
+    }
+}
+
+TEST_F(StrukturXml, BerichtsjahrAusserhalbDesSchluessels)
+{
+    for (const char* jahr : {"-1", "99999999", "4294967296"}) {
+        SCOPED_TRACE(jahr);
+        CStrukturen::loesche_alle();
+        const std::string xml = std::string("<FNN-Daten><Strukturdaten><Berichtsjahr>2016</Berichtsjahr><Netzgebiet>"
+                                            "<Netzbetreibernummer>1</Netzbetreibernummer><Berichtsjahr>") +
+                                jahr + "</Berichtsjahr></Netzgebiet></Strukturdaten></FNN-Daten>";
+        Sammler log;
+        ASSERT_EQ(lies_text(xml, &log), std::make_pair(1, 0));
+        EXPECT_EQ(log.zaehle(QStringLiteral("Berichtsjahr nicht auswertbar %1").arg(QLatin1String(jahr))), 1);
+        EXPECT_EQ(CStrukturen::gib_strukturen()[0]->gib_jahr(), 2016u);
+        EXPECT_EQ(CStrukturen::gib_strukturen()[0]->gib_uint(edbk_i_jahr, true), 2016);
+    }
+}
+
+TEST_F(StrukturXml, HoechstensHunderttausendNetzgebiete)
+{
+    CStrukturen::neueStruktur(schluessel("0815", "3", 2016));
+    std::string xml = "<FNN-Daten><Strukturdaten><Berichtsjahr>2016</Berichtsjahr>";
+    for (int i = 1; i <= MAX_STRUKTUREN_JE_DATEI + 1; ++i)
+        xml += "<Netzgebiet><Netzbetreibernummer>1</Netzbetreibernummer><Netzgebietsnummer>" + std::to_string(i) +
+               "</Netzgebietsnummer></Netzgebiet>";
+    xml += "</Strukturdaten></FNN-Daten>";
+    Sammler log;
+    // All areas up to the limit were read, the one beyond it ends the file.
+    EXPECT_EQ(lies_text(xml, &log), std::make_pair(0, MAX_STRUKTUREN_JE_DATEI));
+    EXPECT_EQ(log.zaehle(QStringLiteral("importiert: Netzgebiet")), MAX_STRUKTUREN_JE_DATEI);
+    EXPECT_EQ(log.zaehle(QStringLiteral("Mehr als 100000 Netzgebiete in der Datei")), 1);
+    EXPECT_EQ(log.zaehle(QStringLiteral("keine Struktur eingelesen")), 1);
+    ASSERT_EQ(CStrukturen::gib_anzahl(), 1);
+    EXPECT_EQ(CStrukturen::gib_strukturen()[0]->gib_schluessel(), schluessel("0815", "3", 2016));
+    EXPECT_NO_THROW(CStrukturen::neueStruktur(schluessel("0001", "1", 2016)));
 }
 
 TEST_F(StrukturXml, UnbeendeteNetzgebieteWerdenEntfernt)
@@ -367,8 +448,8 @@ TEST_F(StrukturXml, ZweiterSatzGleichenSchluesselsWirdNichtHinzugefuegt)
     EXPECT_EQ(CStrukturen::gib_strukturen()[0], vorhanden);
     EXPECT_EQ(vorhanden->gib_double(edbk_d_flaeche_ms, true), 1.0);
     EXPECT_EQ(CStrukturen::gib_strukturen()[1]->gib_schluessel().netz_nr, QStringLiteral("4"));
-    EXPECT_EQ(log.zaehle(QStringLiteral("Struktur 2016 0815  3 ist bereits vorhanden !")), 2);
-    EXPECT_EQ(log.zaehle(QStringLiteral("Struktur 2016 0815  4 ist bereits vorhanden !")), 2);
+    EXPECT_EQ(log.zaehle(QStringLiteral("Struktur 2016 0815  3 ist bereits vorhanden !")), 1);
+    EXPECT_EQ(log.zaehle(QStringLiteral("Struktur 2016 0815  4 ist bereits vorhanden !")), 1);
 }
 
 TEST_F(StrukturXml, FehlerhafteDateiLiestNichtsEin)

@@ -363,7 +363,7 @@ TEST_F(XmlStrukturimport, NetzgebietMitWerten)
     EXPECT_EQ(s->gib_marke(), 17);
     EXPECT_EQ(CXmlParser::fanz_importiert, 1);
     EXPECT_EQ(flog.zaehle(QStringLiteral("importiert: Netzgebiet 3")), 1);
-    EXPECT_EQ(flog.zaehle(QStringLiteral("Fehler bei Umwandlung von String in int: 1.0")), 1);
+    EXPECT_EQ(flog.zaehle(QStringLiteral("Datenfeld: anschlusspunkte_ms (Zeile 2, Spalte")), 1);
     EXPECT_EQ(fparser.gib_struktur(), nullptr);
 }
 
