@@ -179,6 +179,20 @@ TEST_P(NetzPersistenz, SchreibenLesenSchreibenBehaeltJedenWert)
     }
 }
 
+TEST_P(NetzPersistenz, VirtuellesNetzTraegtNurSeineMutter)
+{
+    auto mutter = volles_netz(0, 2, "M");
+    ASSERT_EQ(CImport::schreibeNeuesNetz(mutter, true), CQString());
+    auto virtuell = CGGDatensaetze::erzeuge_virtuelles_netz(mutter, CQString("V1"), CQString("virtuell"));
+    ASSERT_EQ(CImport::schreibeNeuesNetz(virtuell, false), CQString());
+    const auto zeile = fdb->zeilen(
+        QStringLiteral("SELECT nlock, virtid, netz_nr, beschr, unenn, Coment FROM netze WHERE netzid=%1")
+            .arg(virtuell->fiddatenbank));
+    ASSERT_EQ(zeile.size(), 1u);
+    EXPECT_EQ(zeile[0], (QStringList{"NULL", QString::number(mutter->fiddatenbank), "V1", "virtuell",
+                                     "NULL", "NULL"}));
+}
+
 TEST_P(NetzPersistenz, SpalteOhnePositionWirdNichtGelesen)
 {
     auto netz = volles_netz(0, 2, "N1");

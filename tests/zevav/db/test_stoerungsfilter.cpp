@@ -39,6 +39,11 @@ edbt_fehl;;edbf_FE;s;FE;FE;;10
 edbt_fehl;;edbf_RAB;s;RAB;RAB;;10
 edbt_fehl;;edbf_EI;s;EI;EI;;1
 edbt_fehl;;edbf_BMkenn;s;BM;BMkenn;;20
+edbt_fehl;;edbf_uwsw;s;UW;uwsw;;20
+edbt_fehl;;edbf_stkabk;s;Kurz;stkabk;;20
+edbt_fehl;;edbf_stknam;s;Name;stknam;;20
+edbt_fehl;;edbf_ort;s;Ort;ort;;20
+edbt_fehl;;edbf_strasse;s;Strasse;strasse;;20
 edbt_vu;versorgungsunterbrechungen;edbv_vuid;r;ID;vuid
 edbt_vu;;edbv_stid;i;Stoerung;stid
 edbt_vu;;edbv_statid;s;Station;statid;;20
@@ -67,6 +72,8 @@ const CEinstellungen& vorgaben()
         {"/Privat/Filter/Hoehere Gewalt", 12u}, {"/Privat/Filter/Schaltversager", 6u},
         {"/Privat/Filter/Leitung-Umspannungart", 0u},
         {"/Privat/Filter/Leitung-Umspannungauswahl", ""},
+        {"/Privat/Filter/RUSKEL/Gemeinde", 0u}, {"/Privat/Filter/RUSKEL/Gemeindeauswahl", ""},
+        {"/Privat/Filter/RUSKEL/Ort", 0u}, {"/Privat/Filter/RUSKEL/Ortauswahl", ""},
     };
     return werte;
 }
@@ -100,7 +107,9 @@ protected:
             "schaltversager VARCHAR(1), morbrinkeyleitung VARCHAR(20))") + engine));
         ASSERT_TRUE(fdb->sql(QStringLiteral("CREATE TABLE fehlerorte (feid INTEGER, stid INTEGER, "
                                             "FE VARCHAR(10), RAB VARCHAR(10), EI VARCHAR(1), "
-                                            "BMkenn VARCHAR(20))") + engine));
+                                            "BMkenn VARCHAR(20), uwsw VARCHAR(20), stkabk VARCHAR(20), "
+                                            "stknam VARCHAR(20), ort VARCHAR(20), strasse VARCHAR(20))") +
+                             engine));
         ASSERT_TRUE(fdb->sql(QStringLiteral("CREATE TABLE versorgungsunterbrechungen (vuid INTEGER, "
                                             "stid INTEGER, statid VARCHAR(20))") + engine));
         ASSERT_TRUE(fdb->sql(QStringLiteral(
@@ -110,7 +119,8 @@ protected:
             "(3, 7, '2024-02-01 00:00:00', 'C', '2', 'B', 'x'' OR ''1''=''1', '0', '0', '0', 1, "
             "'1', '1', NULL)")));
         ASSERT_TRUE(fdb->sql(QStringLiteral(
-            "INSERT INTO fehlerorte VALUES (1, 1, 'A1', '2', '1', 'BM1'), (2, 2, 'B2', '3', '0', 'BM2')")));
+            "INSERT INTO fehlerorte VALUES (1, 1, 'A1', '2', '1', 'BM1', 'U1', 'K1', 'N1', 'Dorf', 'S1'), "
+            "(2, 2, 'B2', '3', '0', 'BM2', 'U2', 'K2', 'N2', 'Stadt', 'S2')")));
         ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO versorgungsunterbrechungen VALUES (1, 1, 'ST1')")));
     }
     void TearDown() override
@@ -227,6 +237,18 @@ TEST_P(Stoerungsfilter, TexteUndTreffer)
           {"/Privat/Filter/SNameauswahl", "ST1;"}},
          " ,fehlerorte ,versorgungsunterbrechungen WHERE ( (stoerungen.stid=fehlerorte.stid) AND "
          "(EI = '1') AND (stoerungen.stid=versorgungsunterbrechungen.stid) AND (statid = 'ST1'))",
+         {1}},
+        {"Kunde 20 Gemeinde und Ort gruppiert",
+         20,
+         -1,
+         0,
+         {{"/Privat/Filter/RUSKEL/Gemeinde", 1u},
+          {"/Privat/Filter/RUSKEL/Gemeindeauswahl", "Dorf;"},
+          {"/Privat/Filter/RUSKEL/Ort", 1u},
+          {"/Privat/Filter/RUSKEL/Ortauswahl", "U_;"}},
+         " ,fehlerorte WHERE ( (stoerungen.stid=fehlerorte.stid) AND ( (stkabk LIKE 'Dorf') OR "
+         "(stknam LIKE 'Dorf') OR (ort LIKE 'Dorf') ) AND ( (uwsw LIKE 'U_') OR (strasse LIKE 'U_') OR "
+         "(ort LIKE 'U_') ));",
          {1}},
         {"nur ungueltige Werte", 0, -1, 0,
          {{"/Privat/Filter/Spannungsart", 1u}, {"/Privat/Filter/Spannungauswahl", "rest"}},
