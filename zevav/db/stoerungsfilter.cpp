@@ -1,0 +1,505 @@
+// The fault filter clause. Tables added by a criterion go to the table list
+// (" ,name"), the conditions behind " WHERE ( "; both are joined at the end.
+#include "zevav/db/stoerungsfilter.h"
+
+#include "foundation/db/ccdatabase.h"
+#include "foundation/db/datenbanktyp.h"
+#include "foundation/gui/covmisc.h"
+#include "foundation/steuer/einstellungswerte.h"
+#include "foundation/widgets/czeitvdn.h"
+#include "zevav/db/cidatabase.h"
+#include "zevav/model/stromglobal.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QStringList>
+
+namespace CImport {
+
+// The fault-list select list (built with the fault reads).
+CQString selectStoerung(const CQString& tabelle);
+
+namespace {
+
+constexpr int kKeineAngabe = 99999999;
+
+enum : unsigned int {
+    edbs_stid = 150,
+    edbs_netzid = 158,
+    edbs_TA = 169,
+    edbs_St_A = 170,
+    edbs_St_B = 171,
+    edbs_St_C = 172,
+    edbs_XU = 164,
+    edbs_RE = 173,
+    edbs_closed = 176,
+    edbs_vdnrelevant = 179,
+    edbs_pstatus = 182,
+    edbs_hoeheregewalt = 184,
+    edbs_schaltversager = 220,
+    edbs_morbrinkeyleitung = 261,
+    edbs_ruskel_meldestelle = 269,
+    edbs_ruskel_netzbereich = 273,
+    edbf_stid = 335,
+    edbf_FE = 337,
+    edbf_RAB = 338,
+    edbf_EI = 340,
+    edbf_BMkenn = 342,
+    edbf_uwsw = 347,
+    edbf_stkabk = 351,
+    edbf_stknam = 352,
+    edbf_ort = 353,
+    edbf_strasse = 354,
+    edbv_stid = 397,
+    edbv_statid = 411,
+};
+
+int wirksame_art(int art)
+{
+    if (art != kKeineAngabe)
+        return art;
+    CCDataBase* verbindung = gib_zevav_datenbank() ? CIDataBase::gib_datenbank() : nullptr;
+    return verbindung ? verbindung->gib_typ() : kKeineAngabe;
+}
+
+unsigned zahl(const char* schluessel)
+{
+    (void)gib_filter_vu();  // registers the filter settings
+    return gib_uint_einstellung(schluessel);
+}
+
+CQString text(const char* schluessel)
+{
+    (void)gib_filter_vu();
+    return gib_text_einstellung(schluessel);
+}
+
+// The values of a selection: each followed by ";", the rest ignored.
+QStringList werte(const CQString& auswahl)
+{
+    const int ende = auswahl.lastIndexOf(QLatin1Char(';'));
+    if (ende < 0)
+        return {};
+    return auswahl.left(ende).split(QLatin1Char(';'));
+}
+
+CQString netzbereich_text(unsigned nummer)
+{
+    switch (nummer) {
+    case 1: return CQString(QCoreApplication::translate("CStoerungsfilter", "Allgemein/RUSKEL"));
+    case 2: return CQString(QCoreApplication::translate("CStoerungsfilter", "Straßenbeleuchtung"));
+    case 3: return CQString(QCoreApplication::translate("CStoerungsfilter", "Kunden"));
+    default: return CQString();
+    }
+}
+
+class CFilterText {
+public:
+    CFilterText(int netzid, int zweig, int art, const QDateTime& jetzt)
+        : fnetzid(netzid), fzweig(zweig), fart(art), fjetzt(jetzt)
+    {
+    }
+
+    CQString baue();
+
+private:
+    static CQString s(unsigned int id) { return CIDataBase::gib_spaltenname_stoe(id); }
+    static CQString f(unsigned int id) { return CIDataBase::gib_spaltenname_fehl(id); }
+    static CQString v(unsigned int id) { return CIDataBase::gib_spaltenname_vu(id); }
+    static CQString stoerungsschluessel()
+    {
+        return CIDataBase::gib_tabellenname(edbt_stoe) + QLatin1Char('.') + s(edbs_stid);
+    }
+
+    CQString liste(const CQString& spalte, const CQString& auswahl, const char* op = "=",
+                   bool bare = false) const
+    {
+        return gib_listenbedingung(spalte, auswahl, CQString(op), bare, fart);
+    }
+    CQString muster(const CQString& spalte, const CQString& auswahl) const
+    {
+        return gib_musterbedingung(spalte, auswahl, fart);
+    }
+
+    void fe_join(bool gruppiert)
+    {
+        ftabellen += QStringLiteral(" ,%1").arg(CIDataBase::gib_tabellenname(edbt_fehl));
+        frest += QString::fromLatin1(gruppiert ? " WHERE ( (%1=%2) AND ( " : " WHERE ( (%1=%2) AND ")
+                     .arg(stoerungsschluessel(),
+                          CIDataBase::gib_tabellenname(edbt_fehl) + QLatin1Char('.') + f(edbf_stid));
+        ffe_tabelle = true;
+    }
+    CQString vu_schluessel() const
+    {
+        return CIDataBase::gib_tabellenname(edbt_vu) + QLatin1Char('.') + v(edbv_stid);
+    }
+    void vu_join()
+    {
+        ftabellen += QStringLiteral(" ,%1").arg(CIDataBase::gib_tabellenname(edbt_vu));
+        if (ffe_tabelle) {
+            // The fault-location table is listed already: the interruption
+            // table joins the same fault.
+            frest += QStringLiteral(" AND (%1=%2) AND ").arg(stoerungsschluessel(), vu_schluessel());
+            return;
+        }
+        frest += QStringLiteral(" WHERE ( (%1=%2) AND ").arg(stoerungsschluessel(), vu_schluessel());
+    }
+    void und()
+    {
+        if (fbedingung)
+            frest += QStringLiteral(" AND ");
+    }
+
+    // Step 1 to 6: criteria on the fault-location and interruption tables.
+    void unterdaten();
+    void gruppiert(const QStringList& bedingungen);
+    void zeit();
+    void status();
+    void ja_nein(unsigned int spalte, unsigned wert, unsigned kein, unsigned ja);
+    CQString zweig_text(int zweig) const
+    {
+        return CFilterText(fnetzid, zweig, fart, fjetzt).baue();
+    }
+
+    int fnetzid;
+    int fzweig;
+    int fart;
+    QDateTime fjetzt;
+    QString ftabellen;
+    QString frest;
+    bool fbedingung = false;
+    bool fjoin = false;
+    bool ffe_tabelle = false;
+};
+
+void CFilterText::gruppiert(const QStringList& bedingungen)
+{
+    if (fbedingung)
+        frest += QStringLiteral(" AND ( ");
+    else if (!fjoin)
+        fe_join(true);
+    frest += bedingungen.join(QStringLiteral(" OR "));
+    frest += QStringLiteral(" )");
+    fbedingung = true;
+    fjoin = true;
+}
+
+void CFilterText::unterdaten()
+{
+    if (zahl("/Privat/Filter/FehlerOrtart") == 1) {
+        const CQString auswahl = text("/Privat/Filter/Fehlerortauswahl A") +
+                                 text("/Privat/Filter/Fehlerortauswahl B");
+        if (!auswahl.isEmpty()) {
+            fe_join(false);
+            frest += muster(f(edbf_FE), auswahl);
+            fbedingung = fjoin = true;
+        }
+    }
+    if (zahl("/Privat/Filter/Ausfallart") == 1) {
+        const CQString auswahl = text("/Privat/Filter/Ausfallauswahl");
+        if (!auswahl.isEmpty()) {
+            und();
+            if (!fjoin)
+                fe_join(false);
+            frest += muster(f(edbf_RAB), auswahl);
+            fbedingung = fjoin = true;
+        }
+    }
+    const unsigned kunde = gib_ovmisc_kundenversion();
+    if (kunde == 20) {
+        const CQString gemeinde = text("/Privat/Filter/RUSKEL/Gemeindeauswahl");
+        if (ist_filter_ruskel_gemeinde() && !gemeinde.isEmpty())
+            gruppiert({muster(f(edbf_stkabk), gemeinde), muster(f(edbf_stknam), gemeinde),
+                       muster(f(edbf_ort), gemeinde)});
+        const CQString ort = text("/Privat/Filter/RUSKEL/Ortauswahl");
+        if (ist_filter_ruskel_ort() && !ort.isEmpty())
+            gruppiert({muster(f(edbf_uwsw), ort), muster(f(edbf_strasse), ort),
+                       muster(f(edbf_ort), ort)});
+        const CQString strasse = text("/Privat/Filter/RUSKEL/Strasseauswahl");
+        if (ist_filter_ruskel_strasse() && !strasse.isEmpty())
+            gruppiert({muster(f(edbf_strasse), strasse)});
+    } else if (kunde == 36) {
+        const CQString ort = text("/Privat/Filter/RUSKEL/Ortauswahl");
+        if (ist_filter_ruskel_ort() && !ort.isEmpty())
+            gruppiert({muster(f(edbf_ort), ort)});
+    }
+    const unsigned schaeden = zahl("/Privat/Filter/Schaeden");
+    if (schaeden != 0) {
+        if (fbedingung)
+            und();
+        else
+            fe_join(false);
+        frest += liste(f(edbf_EI), CQString(schaeden == 1 ? "1;" : "0;"));
+        fbedingung = true;
+    }
+    if (fzweig == 1 && zahl("/Privat/Filter/CFehlerortart") == 1) {
+        const CQString auswahl = text("/Privat/Filter/CFehlerortauswahl");
+        if (!auswahl.isEmpty()) {
+            if (fbedingung)
+                und();
+            else
+                fe_join(false);
+            frest += liste(f(edbf_BMkenn), auswahl);
+            fbedingung = true;
+        }
+    }
+    if (fzweig == 2 && zahl("/Privat/Filter/SNameart") == 1) {
+        const CQString auswahl = text("/Privat/Filter/SNameauswahl");
+        if (!auswahl.isEmpty()) {
+            if (ffe_tabelle) {
+                vu_join();
+            } else {
+                if (fbedingung)
+                    und();
+                else
+                    vu_join();
+            }
+            frest += liste(v(edbv_statid), auswahl);
+            fbedingung = true;
+        }
+    }
+}
+
+void CFilterText::zeit()
+{
+    CZeitVDN von;
+    CZeitVDN bis;
+    const unsigned auswahlart = zahl("/Privat/Filter/Auswahlart");
+    if (auswahlart == 1) {
+        von = gib_filter_zeitbereich_von();
+        bis = gib_filter_zeitbereich_bis();
+    } else if (auswahlart == 2) {
+        int monat = fjetzt.date().month() - static_cast<int>(zahl("/Privat/Filter/Monate"));
+        int jahr = fjetzt.date().year();
+        if (monat < 1) {
+            monat += 12;
+            jahr -= 1;
+        }
+        von = CZeitVDN(1, monat, jahr, 0, 0, 0, 0);
+        const QDate heute = fjetzt.date();
+        bis = CZeitVDN(heute.day(), heute.month(), heute.year(), 23, 59, 59, 0);
+    } else {
+        return;
+    }
+    CCDataBase* verbindung = gib_zevav_datenbank() ? CIDataBase::gib_datenbank() : nullptr;
+    auto literal = [&](const CZeitVDN& zeit) {
+        if (verbindung)
+            return verbindung->gib_zeit_literal(zeit, fart);
+        return CQString(QLatin1Char('\'') +
+                        zeit.gib_qdatetime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+                        QLatin1Char('\''));
+    };
+    const CQString start = literal(von);
+    if (start.isEmpty())
+        return;
+    und();
+    if (auswahlart == 2 && ist_filter_zukuenftige_stoerungen())
+        frest += QStringLiteral("(%1 < %2)").arg(start, s(edbs_TA));
+    else
+        frest += QStringLiteral("( %1 BETWEEN ").arg(s(edbs_TA)) +
+                 QStringLiteral("%1 AND %2)").arg(start, literal(bis));
+    fbedingung = true;
+}
+
+void CFilterText::status()
+{
+    const unsigned art = zahl("/Privat/Filter/Statusart");
+    if (art == 0)
+        return;
+    und();
+    fbedingung = true;
+    const char* statusliste = "";
+    const char* verbinder = "";
+    const char* geschlossen = "";
+    switch (art) {
+    case 1: statusliste = "2;"; break;
+    case 2: statusliste = "1;"; verbinder = " AND "; geschlossen = "0;"; break;
+    case 3: geschlossen = "1;"; break;
+    case 4: statusliste = "2;"; verbinder = " OR "; geschlossen = "1;"; break;
+    case 5: statusliste = "1;"; break;
+    case 6: geschlossen = "0;"; break;
+    default: break;
+    }
+    const bool mit_verbinder = *verbinder != '\0';
+    if (*statusliste) {
+        if (mit_verbinder)
+            frest += QStringLiteral(" ( ");
+        frest += liste(s(edbs_pstatus), CQString(statusliste), "=", true);
+    }
+    if (*geschlossen) {
+        frest += QLatin1String(verbinder);
+        if (QLatin1String(geschlossen) == QLatin1String("1;"))
+            frest += liste(s(edbs_closed), CQString("1;"));
+        else
+            frest += QStringLiteral(" ( ") + liste(s(edbs_closed), CQString("0;")) +
+                     QStringLiteral(" OR ") + s(edbs_closed) + QStringLiteral(" IS NULL ) ");
+    }
+    if (mit_verbinder)
+        frest += QStringLiteral(" ) ");
+    if (!*statusliste && !*geschlossen)
+        frest += QStringLiteral("(1=1)");  // a status value without meaning
+}
+
+void CFilterText::ja_nein(unsigned int spalte, unsigned wert, unsigned kein, unsigned ja)
+{
+    if (wert == kein)
+        return;
+    und();
+    frest += liste(s(spalte), CQString(wert == ja ? "1;" : "0;"));
+    fbedingung = true;
+}
+
+CQString CFilterText::baue()
+{
+    unterdaten();
+    if (!fbedingung)
+        frest += QStringLiteral(" WHERE ( ");
+    if (fnetzid != -1) {
+        und();
+        frest += QStringLiteral("(%1=%2)").arg(s(edbs_netzid)).arg(fnetzid);
+        fbedingung = true;
+    }
+    zeit();
+    struct SListe {
+        const char* art;
+        const char* auswahl;
+        const char* auswahl_b;
+        unsigned int spalte;
+    };
+    const SListe listen[] = {
+        {"/Privat/Filter/Anlassart", "/Privat/Filter/Anlassauswahl A", "/Privat/Filter/Anlassauswahl B",
+         edbs_St_A},
+        {"/Privat/Filter/Spannungsart", "/Privat/Filter/Spannungauswahl", nullptr, edbs_XU},
+        {"/Privat/Filter/Auswirkungsart", "/Privat/Filter/Auswirkungauswahl", nullptr, edbs_St_B},
+        {"/Privat/Filter/Fehlerartart", "/Privat/Filter/Fehlerartauswahl", nullptr, edbs_St_C},
+    };
+    for (const SListe& l : listen) {
+        if (zahl(l.art) != 1)
+            continue;
+        const CQString auswahl = text(l.auswahl) + (l.auswahl_b ? text(l.auswahl_b) : CQString());
+        if (auswahl.isEmpty())
+            continue;
+        und();
+        frest += liste(s(l.spalte), auswahl);
+        fbedingung = true;
+    }
+    status();
+    ja_nein(edbs_RE, zahl("/Privat/Filter/VU"), 3, 4);
+    ja_nein(edbs_vdnrelevant, zahl("/Privat/Filter/VDN-relevant"), 9, 10);
+    const unsigned hoehere_gewalt = zahl("/Privat/Filter/Hoehere Gewalt");
+    if (hoehere_gewalt != 12) {
+        und();
+        if (hoehere_gewalt == 13)
+            frest += liste(s(edbs_hoeheregewalt), CQString("1;"), ">=");
+        else
+            frest += QStringLiteral(" ( ") + liste(s(edbs_hoeheregewalt), CQString("0;")) +
+                     QStringLiteral(" OR (") + s(edbs_hoeheregewalt) + QStringLiteral(" IS NULL ) ) ");
+        fbedingung = true;
+    }
+    ja_nein(edbs_schaltversager, zahl("/Privat/Filter/Schaltversager"), 6, 7);
+    const unsigned kunde = gib_ovmisc_kundenversion();
+    const bool leitung = zahl("/Privat/Filter/Leitung-Umspannungart") == 1;
+    if (kunde == 5 && fzweig == 0 && leitung) {
+        const CQString auswahl = text("/Privat/Filter/Leitung-Umspannungauswahl");
+        if (!auswahl.isEmpty()) {
+            und();
+            frest += liste(s(edbs_morbrinkeyleitung), auswahl);
+            fbedingung = true;
+        }
+    }
+    auto ruskel = [&](bool aktiv, const CQString& auswahl, unsigned int spalte) {
+        if (!aktiv || auswahl.isEmpty())
+            return;
+        und();
+        frest += liste(s(spalte), auswahl);
+        fbedingung = true;
+    };
+    if (kunde == 20) {
+        const unsigned bereich = zahl("/Privat/Filter/RUSKEL/Netzbereich");
+        ruskel(bereich != 0, netzbereich_text(bereich) + QLatin1Char(';'), edbs_ruskel_netzbereich);
+        ruskel(ist_filter_ruskel_meldestelle(), gib_filter_ruskel_meldestelleauswahl(),
+               edbs_ruskel_meldestelle);
+    } else if (kunde == 36) {
+        ruskel(ist_filter_ruskel_organisation(), gib_filter_ruskel_organisationsauswahl(),
+               edbs_ruskel_netzbereich);
+        ruskel(ist_filter_ruskel_meldestelle(), gib_filter_ruskel_meldestelleauswahl(),
+               edbs_ruskel_meldestelle);
+    }
+    if (!fbedingung)
+        frest += QStringLiteral("(1=1)");  // no criterion: every fault
+    frest += QLatin1Char(')');
+
+    CQString ergebnis(ftabellen + frest);
+    if (kunde == 5 && fzweig == 0) {
+        const bool cfehlerort = zahl("/Privat/Filter/CFehlerortart") == 1;
+        if (cfehlerort) {
+            if (leitung)
+                ergebnis += QStringLiteral(" UNION ") + selectStoerung(CQString()) + zweig_text(1);
+            else
+                ergebnis = zweig_text(1);
+        }
+        if (zahl("/Privat/Filter/SNameart") == 1) {
+            if (cfehlerort || leitung)
+                ergebnis += QStringLiteral(" UNION ") + selectStoerung(CQString()) + zweig_text(2);
+            else
+                ergebnis = zweig_text(2);
+        }
+    }
+    if (fzweig == 0)
+        ergebnis += QLatin1Char(';');
+    return ergebnis;
+}
+
+}  // namespace
+
+CQString gib_sql_textliteral(const CQString& text, int datenbankart)
+{
+    QString wert = text;
+    wert.replace(QLatin1Char('\''), QLatin1String("''"));
+    if (wirksame_art(datenbankart) == eMySQL)
+        wert.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    return CQString(QLatin1Char('\'') + wert + QLatin1Char('\''));
+}
+
+CQString gib_listenbedingung(const CQString& spalte, const CQString& auswahl,
+                             const CQString& operator_text, bool bare, int datenbankart)
+{
+    QStringList terme;
+    for (const QString& wert : werte(auswahl)) {
+        QString literal;
+        if (bare) {
+            bool ok = false;
+            const qlonglong zahl = wert.trimmed().toLongLong(&ok);
+            if (!ok)
+                continue;
+            literal = QString::number(zahl);
+        } else {
+            literal = gib_sql_textliteral(CQString(wert), datenbankart);
+        }
+        terme << spalte + QLatin1Char(' ') + operator_text + QLatin1Char(' ') + literal;
+    }
+    if (terme.isEmpty())
+        return CQString("(1=0)");
+    return CQString(QLatin1Char('(') + terme.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
+}
+
+CQString gib_musterbedingung(const CQString& spalte, const CQString& auswahl, int datenbankart)
+{
+    QString codes;
+    for (const QString& code : werte(auswahl))
+        if (!code.contains(QLatin1Char('%')))
+            codes += code + QLatin1Char(';');
+    return gib_listenbedingung(spalte, CQString(codes), CQString("LIKE"), false, datenbankart);
+}
+
+CQString whereStoerungsfilter(int netzid, int zweig)
+{
+    return whereStoerungsfilter(netzid, zweig, kKeineAngabe, QDateTime::currentDateTime());
+}
+
+CQString whereStoerungsfilter(int netzid, int zweig, int datenbankart, const QDateTime& jetzt)
+{
+    return CFilterText(netzid, zweig, wirksame_art(datenbankart), jetzt).baue();
+}
+
+}  // namespace CImport

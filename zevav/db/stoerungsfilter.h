@@ -1,0 +1,38 @@
+// The fault filter as the tail of the fault-list statement: further tables,
+// the WHERE clause of every active criterion of the filter settings
+// ("/Privat/Filter/..."), UNION branches for customer version 5 and the
+// closing ";". The text is also handed to the filter-table fills of the
+// database object, so values stay literals: numbers are parsed and written
+// as numbers, texts quoted with their quotes doubled (MySQL: backslashes
+// too), dates in the literal form of the database kind.
+#pragma once
+
+#include "foundation/steuer/cqstring.h"
+
+class QDateTime;
+
+namespace CImport {
+
+// netzid -1: all networks. zweig 0 the main text (ends with ";"), 1 and 2
+// the UNION branches (no ";"). Settings are read at every call. Without any
+// condition the clause is "WHERE ( (1=1))", every fault.
+CQString whereStoerungsfilter(int netzid, int zweig);
+// datenbankart 99999999: the kind of the open connection; jetzt: the time
+// the window of months ends at.
+CQString whereStoerungsfilter(int netzid, int zweig, int datenbankart, const QDateTime& jetzt);
+
+// "(col op v1 OR col op v2 ...)" for the values of auswahl, each followed by
+// ";" (text after the last ";" is ignored). Quoted values are SQL string
+// literals; bare values must be whole numbers (others are left out). A
+// selection without usable value gives "(1=0)".
+CQString gib_listenbedingung(const CQString& spalte, const CQString& auswahl,
+                             const CQString& operator_text, bool bare,
+                             int datenbankart = 99999999);
+// LIKE terms for codes in which "_" stands for any single character; a "%"
+// in a code is no wildcard of the selection, such a code is left out.
+CQString gib_musterbedingung(const CQString& spalte, const CQString& auswahl,
+                             int datenbankart = 99999999);
+// A text as SQL string literal of the database kind.
+CQString gib_sql_textliteral(const CQString& text, int datenbankart = 99999999);
+
+}  // namespace CImport
