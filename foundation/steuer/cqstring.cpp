@@ -111,8 +111,13 @@ double CQString::toDouble(bool* ok) const
 {
     bool erfolg = false;
     double wert = QString::toDouble(&erfolg);
-    if (!erfolg)
-        wert = QLocale::system().toDouble(*this, &erfolg);
+    if (!erfolg) {
+        // Without group separators: "12,250" is the decimal comma, never
+        // twelve thousand two hundred and fifty.
+        QLocale system = QLocale::system();
+        system.setNumberOptions(system.numberOptions() | QLocale::RejectGroupSeparator);
+        wert = system.toDouble(*this, &erfolg);
+    }
     if (ok != nullptr)
         *ok = erfolg;
     return erfolg ? wert : 0.0;

@@ -70,7 +70,9 @@ double CXmlBasisHandler::gib_double(const CQString& text) const
     double wert = text.toDouble(&ok);
     if (ok) return wert;
 
-    const QLocale locale;
+    // A group separator is never part of a value.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
     wert = locale.toDouble(text, &ok);
     if (ok) return wert;
 

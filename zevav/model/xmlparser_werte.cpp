@@ -28,8 +28,12 @@ double CElementwert::zahl()
     double wert = NICHT_GESETZT_D;
     if (!t.isEmpty()) {
         bool ok = false;
-        double v = QLocale::c().toDouble(t, &ok);
-        if (!ok) v = QLocale::c().toDouble(QString(t).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+        // No group separators: "12,250" is the decimal comma of our own
+        // exports, not twelve thousand.
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        double v = c.toDouble(t, &ok);
+        if (!ok) v = c.toDouble(QString(t).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
         if (!ok) {
             // The locales the handler knows besides the C form.
             v = fhandler.gib_double(CQString(t));

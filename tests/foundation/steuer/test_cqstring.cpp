@@ -97,6 +97,10 @@ TEST(CQString, EigeneUmwandlungen)
     const double wert = CQString("1,5").toDouble(&ok);
     EXPECT_EQ(ok, komma);
     EXPECT_EQ(wert, komma ? 1.5 : 0.0);
+    // Never read with a group separator.
+    const double drei = CQString("12,250").toDouble(&ok);
+    EXPECT_EQ(ok, komma);
+    EXPECT_EQ(drei, komma ? 12.25 : 0.0);
 
     EXPECT_EQ(CQString("12abc").atoi(), 12u);
     EXPECT_EQ(CQString("abc").atoi(), 0u);

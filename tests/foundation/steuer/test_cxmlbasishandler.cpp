@@ -127,11 +127,12 @@ TEST_F(XmlTest, GibDouble)
     Leser h;
     struct Fall { const char* text; double wert; };
     const Fall c_faelle[] = {{"1.5", 1.5}, {"1,5", 1.5}, {"-2", -2.0}, {"", 0.0},
-                             {"abc", 0.0}, {"1.2,5", 0.0}};
+                             {"abc", 0.0}, {"1.2,5", 0.0}, {"12,250", 12.25}};
     for (const Fall& f : c_faelle) EXPECT_DOUBLE_EQ(h.gib_double(CQString(f.text)), f.wert) << f.text;
 
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const Fall de_faelle[] = {{"1,5", 1.5}, {"1.5", 1.5}, {"1,5x", 0.0}};
+    const Fall de_faelle[] = {{"1,5", 1.5}, {"1.5", 1.5}, {"1,5x", 0.0}, {"12,250", 12.25},
+                              {"1.250", 1.25}};
     for (const Fall& f : de_faelle) EXPECT_DOUBLE_EQ(h.gib_double(CQString(f.text)), f.wert) << f.text;
 }
 

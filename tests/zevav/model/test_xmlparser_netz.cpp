@@ -92,7 +92,7 @@ TEST_F(XmlNetzimport, NetzMitWertenWirdGesendet)
                               "<Netzname>Nord</Netzname><Userersteaenderung>fremd</Userersteaenderung>"
                               "<Zeitletzteaenderung>01.01.2001 00:00:00</Zeitletzteaenderung>"
                               "<Betriebsstuetzpunkt>B</Betriebsstuetzpunkt><Email>e@x</Email>"
-                              "<Nennspannung>20.5</Nennspannung><Letztverbraucher>10</Letztverbraucher>"
+                              "<Nennspannung>20,250</Nennspannung><Letztverbraucher>10</Letztverbraucher>"
                               "<Netzkunden>12</Netzkunden><Skl_Kabel_PE>1.5</Skl_Kabel_PE>"
                               "<Skl_Kabel_PE>2</Skl_Kabel_PE><Ortsnetzstationen>25</Ortsnetzstationen>"
                               "<Summe_Schaltanlagen>2</Summe_Schaltanlagen>"
@@ -111,7 +111,8 @@ TEST_F(XmlNetzimport, NetzMitWertenWirdGesendet)
     // The stamps are the importing user's, not the file's.
     EXPECT_EQ(netz->gib_userersteaenderung(), gib_infobasis_anwender());
     EXPECT_NE(netz->gib_zeitletzteaenderung().gib_jahr(), 2001);
-    EXPECT_EQ(netz->gib_vdn_netzwert(0), 20.5);
+    // The decimal comma of our own exports, three places: not a group separator.
+    EXPECT_EQ(netz->gib_vdn_netzwert(0), 20.25);
     EXPECT_EQ(netz->gib_vdn_netzwert(2), 12.0);
     EXPECT_EQ(netz->gib_vdn_kabelisolierungwert(1), 3.5);
     EXPECT_EQ(netz->gib_vdn_stationstypwert(17), 25.0);
