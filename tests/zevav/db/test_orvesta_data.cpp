@@ -56,11 +56,12 @@ QList<unsigned int> alle_tabellen()
     return tabellen;
 }
 
-// A value of the column's kind that fills its declared width.
-QVariant wert_fuer(unsigned int typ, int groesse, int zeile)
+// A value of the column's kind that fills its declared width; flags as the
+// writers send them: '1' into the base tables, 1.0 into the others.
+QVariant wert_fuer(unsigned int tabelle, unsigned int typ, int groesse, int zeile)
 {
     switch (typ) {
-    case 1: return QStringLiteral("1");
+    case 1: return tabelle > 16 ? QVariant(1.0) : QVariant(QStringLiteral("1"));
     case 4: return 1234.5 + zeile;
     case 5: case 6: case 8: return 4711 + zeile;
     case 19: case 20: case 21: return QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9 + zeile));
@@ -331,7 +332,7 @@ TEST_P(OrvestaDaten, ZeilenJederTabelleMitVollerBreite)
                     continue;
                 }
                 spalten << b->gib_spaltenname(sp);
-                werte << wert_fuer(typ, b->gib_groesse(sp, 0), zeile);
+                werte << wert_fuer(t, typ, b->gib_groesse(sp, 0), zeile);
             }
             QString sql;
             if (t == kStoerungen) {
