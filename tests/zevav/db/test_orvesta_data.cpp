@@ -154,11 +154,16 @@ protected:
         EXPECT_TRUE(db->gib_datenstruktur()->gib_fehlertext().isEmpty())
             << db->gib_datenstruktur()->gib_fehlertext().toStdString();
         CIDataBase::setze_automatische_tabellenpruefung(true);
+        EXPECT_TRUE(pruefe_fehlende_tabellen(true));
+        EXPECT_EQ(pruefe_db_version(0), 0);
         QStringList liste;
         EXPECT_TRUE(pruefe_zevav_tabellen_teil1(&liste)) << liste.join('\n').toStdString();
         EXPECT_FALSE(db->pruefe_zevav_tabellen(nullptr, true, false));
         EXPECT_TRUE(db->pruefe_zevav_tabellen_teil2(&liste)) << liste.join('\n').toStdString();
         EXPECT_EQ(gib_db_version(), static_cast<int>(gib_programm_dbversion()));
+        EXPECT_FALSE(pruefe_fehlende_tabellen(true));
+        // The connection probe counts the rows of the fault table by its fixed name.
+        EXPECT_TRUE(pruefe_zevav_verbindung(true));
     }
 
     CDBDatenstruktur* struktur() const { return gib_zevav_datenbank()->gib_datenstruktur(); }
