@@ -25,6 +25,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -232,6 +233,41 @@ TEST_P(OrvestaDaten, BeschreibungVollstaendigUndFehlerfrei)
         if (id == kNichtGesetzt)
             id = gib_e_enumerator(CQString(p.name));
         EXPECT_TRUE(spalten[p.tabelle].contains(id)) << p.name;
+    }
+}
+
+// Reserved words of SQLite, MariaDB, SQL Server and Oracle that could pass
+// for a column name.
+const char* const kReserviert[] = {
+    "ADD", "ALL", "ALTER", "AND", "ANY", "AS", "ASC", "BEGIN", "BETWEEN", "BY", "CASE",
+    "CHECK", "COLUMN", "COMMENT", "CONSTRAINT", "CREATE", "CURRENT", "DATABASE", "DATE",
+    "DEFAULT", "DELETE", "DESC", "DISTINCT", "DROP", "ELSE", "END", "EXISTS", "FILE", "FOR",
+    "FROM", "FULL", "GROUP", "HAVING", "IN", "INDEX", "INSERT", "INTERVAL", "INTO", "IS", "KEY",
+    "LEVEL", "LIKE", "LIMIT", "LOCK", "LONG", "MODE", "NOT", "NULL", "NUMBER", "OF", "ON",
+    "OPTION", "OR", "ORDER", "PLAN", "PUBLIC", "RANGE", "ROW", "ROWS", "SCHEMA", "SELECT",
+    "SESSION", "SET", "SIZE", "START", "TABLE", "TEMP", "THEN", "TIME", "TIMESTAMP", "TO",
+    "TOP", "TRIGGER", "UID", "UNION", "UNIQUE", "UPDATE", "USER", "VALUE", "VALUES", "VIEW",
+    "WHEN", "WHERE", "WITH", "YEAR"};
+
+// Names every dialect takes unquoted: a letter first, at most 30 characters
+// (Oracle), no reserved word.
+TEST_P(OrvestaDaten, NamenGueltigInAllenDialekten)
+{
+    ASSERT_TRUE(oeffne_zevav_datenbank()) << gib_db_meldung().toStdString();
+    QSet<QString> reserviert;
+    for (const char* wort : kReserviert)
+        reserviert << QLatin1String(wort);
+    const QRegularExpression form(QStringLiteral("^[A-Za-z][A-Za-z0-9_]{0,29}$"));
+    const CDBDatenstruktur* s = struktur();
+    for (unsigned int t : s->gib_tabellen()) {
+        QStringList namen{s->gib_tabellenname(t)};
+        const CDBTabelle* b = s->gib_tabelle(t);
+        for (unsigned int sp : b->gib_enumeratoren())
+            namen << b->gib_spaltenname(sp);
+        for (const QString& name : namen) {
+            EXPECT_TRUE(form.match(name).hasMatch()) << name.toStdString();
+            EXPECT_FALSE(reserviert.contains(name.toUpper())) << name.toStdString();
+        }
     }
 }
 
