@@ -30,6 +30,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -41,7 +42,6 @@ using orvesta::test::CZevavTestDatenbank;
 namespace {
 
 constexpr unsigned int kNichtGesetzt = 99999999;
-constexpr unsigned int kStoerungen = 19;  // e_t_stoerungen: columns of the fault table
 // Above the ids of the general records that the set-up writes.
 constexpr int kErsteId = 1001;
 
@@ -208,7 +208,7 @@ TEST_P(OrvestaDaten, BeschreibungVollstaendigUndFehlerfrei)
                                                          << "." << name.toStdString();
             namen << name.toLower();
         }
-        if (t != 12 && t != 13) {
+        if (t != edbt_tmp_netz && t != edbt_tmp_stoe) {
             EXPECT_NE(b->gib_id_spalte(), kNichtGesetzt) << t;
         }
     }
@@ -366,7 +366,7 @@ TEST_P(OrvestaDaten, ZeilenJederTabelleMitVollerBreite)
                 const unsigned int typ = b->gib_datentyp(sp);
                 if (typ == 17) {
                     schluessel = sp;
-                    if (t == kStoerungen)
+                    if (t == e_t_stoerungen)
                         continue;
                     spalten << b->gib_spaltenname(sp);
                     werte << QVariant(kErsteId + zeile);
@@ -376,7 +376,7 @@ TEST_P(OrvestaDaten, ZeilenJederTabelleMitVollerBreite)
                 werte << wert_fuer(t, typ, b->gib_groesse(sp, 0), zeile);
             }
             QString sql;
-            if (t == kStoerungen) {
+            if (t == e_t_stoerungen) {
                 QStringList paare;
                 for (const QString& sp : spalten)
                     paare << sp + QStringLiteral("=?");
@@ -397,7 +397,7 @@ TEST_P(OrvestaDaten, ZeilenJederTabelleMitVollerBreite)
                 abfrage.addBindValue(w);
             ASSERT_TRUE(abfrage.exec()) << name.toStdString() << ": "
                                         << abfrage.lastError().text().toStdString();
-            if (t == kStoerungen) {
+            if (t == e_t_stoerungen) {
                 EXPECT_EQ(abfrage.numRowsAffected(), 1);
             }
 
@@ -414,7 +414,7 @@ TEST_P(OrvestaDaten, ZeilenJederTabelleMitVollerBreite)
             int i = 0;
             for (unsigned int sp : ids) {
                 const unsigned int typ = b->gib_datentyp(sp);
-                if (typ == 17 && t == kStoerungen)
+                if (typ == 17 && t == e_t_stoerungen)
                     continue;
                 const QVariant erwartet = typ == 17 ? QVariant(kErsteId + zeile) : werte[i];
                 QString gelesen = als_text(lesen.value(i), typ);
