@@ -111,11 +111,17 @@ bool hat_spalte(const QSqlQuery& abfrage, int position)
     return abfrage.record().count() > position;
 }
 
-CStoerung* finde_stoerung(QSqlQuery& abfrage, int position, CStoerung* gegeben, bool nach_id)
+// Traces the row; the fault of a valid row: from the registry by the id at
+// position (handed back), else the one given.
+CStoerung* finde_zeilenstoerung(QSqlQuery& abfrage, int spuren, int position,
+                                CStoerung*& stoerung, bool nach_id)
 {
-    if (!nach_id)
-        return gegeben;
-    return finde_registrierte_stoerung(CIDataBase::gib_sql_int(abfrage.value(position)));
+    CIDataBase::protokolliere_sql_zeile(abfrage, spuren, false);
+    if (!abfrage.isValid())
+        return nullptr;
+    if (nach_id)
+        stoerung = finde_registrierte_stoerung(CIDataBase::gib_sql_int(abfrage.value(position)));
+    return stoerung;
 }
 
 }  // namespace
@@ -161,14 +167,9 @@ CQString leseBLZeile(QSqlQuery& abfrage, bool& gefunden, CStoerung*& stoerung, b
     gefunden = false;
     if (!gib_zevav_datenbank() || !CIDataBase::gib_datenbank())
         return CQString();
-    CIDataBase::protokolliere_sql_zeile(abfrage, gib_bemerkungsspalten(), false);
-    if (!abfrage.isValid())
-        return CQString();
-    CStoerung* s = finde_stoerung(abfrage, 0, stoerung, nachId);
+    CStoerung* s = finde_zeilenstoerung(abfrage, gib_bemerkungsspalten(), 0, stoerung, nachId);
     if (!s)
         return CQString();
-    if (nachId)
-        stoerung = s;
     gefunden = true;
 
     const unsigned int version = gib_ovmisc_kundenversion();
@@ -199,14 +200,9 @@ CQString leseHGZeile(QSqlQuery& abfrage, bool& gefunden, CStoerung*& stoerung, b
     if (!gib_zevav_datenbank() || !CIDataBase::gib_datenbank())
         return CQString();
     gefunden = false;
-    CIDataBase::protokolliere_sql_zeile(abfrage, 3, false);
-    if (!abfrage.isValid())
-        return CQString();
-    CStoerung* s = finde_stoerung(abfrage, 1, stoerung, nachId);
+    CStoerung* s = finde_zeilenstoerung(abfrage, 3, 1, stoerung, nachId);
     if (!s)
         return CQString();
-    if (nachId)
-        stoerung = s;
     gefunden = true;
     if (hat_spalte(abfrage, 2))
         s->setze_naturkatastrophe(CIDataBase::gib_sql_wert(abfrage.value(2)));
