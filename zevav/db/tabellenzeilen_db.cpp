@@ -115,36 +115,17 @@ QSqlQuery* fuehre_aus(CCDataBase* verbindung, const CQString& sql, const CSqlFel
     return abfrage;
 }
 
-void schreibe_zeile(const STabellenzugang& zugang, const SZeilenart& art, CDBDaten& daten,
-                    int stoerungs_id)
+CQString gib_zeilenanweisung(const STabellenzugang& zugang, const SZeilenart& art,
+                            const CDBDaten& daten, int id, int stoerungs_id, EZeilenform form,
+                            CSqlFelder& felder)
 {
-    if (!zugang.ist_da())
-        return;
     const CDBTabelle& t = *zugang.tabelle;
-    CCDataBase* v = zugang.verbindung;
+    const bool einfuegen = form == EZeilenform::einfuegen;
     const CQString id_spalte = t.gib_spaltenname(art.spalte_id);
     const CQString stoerungsspalte = t.gib_spaltenname(art.spalte_stoerung);
     const bool mit_nummer = art.spalte_nummer != ZEILE_OHNE_SPALTE;
     const CQString nummernspalte = mit_nummer ? t.gib_spaltenname(art.spalte_nummer) : CQString();
-
-    daten.setze_int(art.spalte_stoerung, stoerungs_id);
     const int nummer = mit_nummer ? daten.gib_int(art.spalte_nummer, true) : 0;
-    int id = daten.gib_int(art.spalte_id, true);
-    bool einfuegen = false;
-    bool neu_angelegt = false;
-    if (id == -1 || id == kNichtGesetzt) {
-        int neue_id = -1;
-        const CQString fehler = v->NeuerDatensatz(zugang.name, id_spalte, neue_id, einfuegen);
-        if (!fehler.isEmpty()) {
-            CQCat::gib_instanz()->error(fehler);
-            return;
-        }
-        id = neue_id;
-        daten.setze_int(art.spalte_id, id);
-        neu_angelegt = true;
-    }
-
-    CSqlFelder felder;
     felder.binde(id);
     QString kopf;
     if (einfuegen) {
@@ -186,7 +167,7 @@ void schreibe_zeile(const STabellenzugang& zugang, const SZeilenart& art, CDBDat
         sql = kopf + felder.spalten() + (mit_nummer ? QStringLiteral(") VALUES (?,?,?")
                                                     : QStringLiteral(") VALUES (?,?")) +
               felder.werte() + QStringLiteral(");");
-    } else if (neu_angelegt) {
+    } else if (form == EZeilenform::nach_id) {
         sql = kopf + felder.spalten() + QStringLiteral(" WHERE (%1=?);").arg(id_spalte);
         felder.binde(id);
     } else {
@@ -197,12 +178,47 @@ void schreibe_zeile(const STabellenzugang& zugang, const SZeilenart& art, CDBDat
         felder.binde(id);
         felder.binde(stoerungs_id);
     }
+    return CQString(sql);
+}
+
+void schreibe_zeile(const STabellenzugang& zugang, const SZeilenart& art, CDBDaten& daten,
+                    int stoerungs_id)
+{
+    if (!zugang.ist_da())
+        return;
+    const CDBTabelle& t = *zugang.tabelle;
+    CCDataBase* v = zugang.verbindung;
+    const CQString id_spalte = t.gib_spaltenname(art.spalte_id);
+    const CQString stoerungsspalte = t.gib_spaltenname(art.spalte_stoerung);
+
+    daten.setze_int(art.spalte_stoerung, stoerungs_id);
+    int id = daten.gib_int(art.spalte_id, true);
+    bool einfuegen = false;
+    bool neu_angelegt = false;
+    if (id == -1 || id == kNichtGesetzt) {
+        int neue_id = -1;
+        const CQString fehler = v->NeuerDatensatz(zugang.name, id_spalte, neue_id, einfuegen);
+        if (!fehler.isEmpty()) {
+            CQCat::gib_instanz()->error(fehler);
+            return;
+        }
+        id = neue_id;
+        daten.setze_int(art.spalte_id, id);
+        neu_angelegt = true;
+    }
+
+    CSqlFelder felder;
+    const CQString sql = gib_zeilenanweisung(
+        zugang, art, daten, id, stoerungs_id,
+        einfuegen ? EZeilenform::einfuegen
+                  : neu_angelegt ? EZeilenform::nach_id : EZeilenform::aktualisieren,
+        felder);
     std::unique_ptr<QSqlQuery> eigene;
-    QSqlQuery* abfrage = fuehre_aus(v, CQString(sql), felder, eigene);
+    QSqlQuery* abfrage = fuehre_aus(v, sql, felder, eigene);
     if (!abfrage || !abfrage->isActive()) {
         CQCat::gib_instanz()->error(CQString(tr_import(art.fehlertext).arg(id)));
         if (abfrage)
-            CIDataBase::melde_sql_fehler(*abfrage, CQString(sql), felder, kurzausgabe_klasse(),
+            CIDataBase::melde_sql_fehler(*abfrage, sql, felder, kurzausgabe_klasse(),
                                          CQString(art.kontext), zugang.name);
         zeige_protokollfenster();
         return;

@@ -51,6 +51,19 @@ struct SZeilenart {
     const char* fehlertext;      // "... mit ID %1 konnte nicht ..." (translated)
 };
 
+enum class EZeilenform {
+    einfuegen,      // INSERT with id, fault id [, number] first
+    nach_id,        // UPDATE of the row by its id (a row NeuerDatensatz made)
+    aktualisieren,  // UPDATE of the fault's row of that id
+};
+// The statement of the record's row; felder receives its bound values. The
+// columns follow kind by kind, each in description order: times (without
+// milliseconds), flags (as 1.0/0.0), integers except the key columns,
+// enumerators, numbers, texts (cut to their declared width).
+CQString gib_zeilenanweisung(const STabellenzugang& zugang, const SZeilenart& art,
+                            const CDBDaten& daten, int id, int stoerungs_id, EZeilenform form,
+                            CSqlFelder& felder);
+
 // Inserts or updates the record's row for the fault. A record is new when
 // its id is -1 or 99999999; it gets its id from NeuerDatensatz. An update
 // that finds no row of this fault (a row of another fault, or one rolled

@@ -8,6 +8,8 @@
 #include "foundation/db/csqlabfrage.h"
 #include "tests/users/db/bv_logsammler.h"
 #include "tests/zevav/db/unterdaten_testdatenbank.h"
+#include "foundation/db/sqltexte.h"
+#include "zevav/db/tabellenzeilen_db.h"
 #include "zevav/db/transaktion.h"
 #include "zevav/model/auftrag.h"
 #include "zevav/model/cstoerung.h"
@@ -84,6 +86,59 @@ TEST_P(Auftraege, NeueAuftraegeErhaltenIdsUndLesenSichZurueck)
     const CAuftrag* r2 = r == gelesen.gib_auftraege().at(0) ? gelesen.gib_auftraege().at(1)
                                                             : gelesen.gib_auftraege().at(0);
     EXPECT_FALSE(r2->gib_bool(kBedarf));
+}
+
+TEST_P(Auftraege, AnweisungenTragenDieSchluesselspaltenEinmal)
+{
+    // The INSERT form is what the database kinds with sequences get.
+    CStoerung s;
+    s.setze_iddatenbank(9);
+    CAuftrag* a = neuer_auftrag(s, 7, QStringLiteral("2"));
+    a->setze_bool(kBedarf, true);
+    a->setze_int(kStatus, 4);
+    const CImport::STabellenzugang zugang = CImport::gib_tabellenzugang(e_t_auftraege);
+    const CImport::SZeilenart art{e_t_auftraege, CImport::ei_at_i_rid, CImport::ei_at_i_storid,
+                                  CImport::ei_at_i_anum, "test", "test %1"};
+    struct Fall {
+        CImport::EZeilenform form;
+        QString text;
+        QVariantList werte;
+    };
+    const std::vector<Fall> faelle = {
+        {CImport::EZeilenform::einfuegen,
+         "INSERT INTO auftraege (rid, stid, anum,beginn1,mbedarf,status,art,bemerkung) VALUES "
+         "(?,?,?,NULL,?,?,?,NULL);",
+         {7, 9, 1, 1.0, 4, "2"}},
+        {CImport::EZeilenform::nach_id,
+         "UPDATE auftraege SET rid=?,stid=?,anum=?,beginn1=NULL,mbedarf=?,status=?,art=?,"
+         "bemerkung=NULL WHERE (rid=?);",
+         {7, 9, 1, 1.0, 4, "2", 7}},
+        {CImport::EZeilenform::aktualisieren,
+         "UPDATE auftraege SET rid=?,stid=?,anum=?,beginn1=NULL,mbedarf=?,status=?,art=?,"
+         "bemerkung=NULL WHERE (rid=? AND stid=?);",
+         {7, 9, 1, 1.0, 4, "2", 7, 9}},
+    };
+    for (const Fall& f : faelle) {
+        CSqlFelder felder;
+        EXPECT_EQ(QString(CImport::gib_zeilenanweisung(zugang, art, a->gib_daten(), 7, 9, f.form,
+                                                       felder)),
+                  f.text);
+        EXPECT_EQ(felder.gib_werteliste(), f.werte) << f.text.toStdString();
+    }
+    CSqlFelder felder;
+    const CQString sql = CImport::gib_zeilenanweisung(zugang, art, a->gib_daten(), 7, 9,
+                                                      CImport::EZeilenform::einfuegen, felder);
+    std::unique_ptr<QSqlQuery> eigene;
+    QSqlQuery* abfrage = CImport::fuehre_aus(fdb->verbindung(), sql, felder, eigene);
+    ASSERT_TRUE(abfrage && abfrage->isActive());
+    CStoerung gelesen;
+    gelesen.setze_iddatenbank(9);
+    CImport::lese_auftraege(gelesen);
+    ASSERT_EQ(gelesen.gib_auftraege().size(), 1u);
+    EXPECT_EQ(gelesen.gib_auftraege().front()->gib_int(CImport::ei_at_i_rid), 7);
+    EXPECT_EQ(gelesen.gib_auftraege().front()->gib_int(CImport::ei_at_i_anum), 1);
+    EXPECT_EQ(gelesen.gib_auftraege().front()->gib_int(kStatus), 4);
+    EXPECT_TRUE(gelesen.gib_auftraege().front()->gib_bool(kBedarf));
 }
 
 TEST_P(Auftraege, WiederholtesSchreibenAktualisiertDieZeile)
