@@ -216,6 +216,7 @@ public:
             throw std::runtime_error("kaputt");
     }
     void setze_gesamtschritte(const unsigned int& anzahl) override { fgesamt = anzahl; }
+    void setze_abbruch() { fabbruch = true; }
     unsigned fab;
     unsigned fgesamt = 0;
 };
@@ -271,6 +272,36 @@ TEST_P(Langtexte, AusnahmeBeendetDieHGSchleife)
     EXPECT_EQ(CImport::readBLloop(CQString("SELECT nix FROM keine"), -1, &log2), 0);
     EXPECT_FALSE(log2.ist_fehlerfrei());
     EXPECT_TRUE(sammler.enthaelt(QStringLiteral("readBLloop: Fehler beim Zugriff auf Tabelle stoerungen")));
+}
+
+TEST_P(Langtexte, AbbruchHaeltDieSchleifeStillAn)
+{
+    ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO texthg (rid, stid, text) VALUES (7, 2, 'a')")));
+    CStoerung s2;
+    s2.setze_iddatenbank(2);
+    CImport::gib_stoerungsregister()[2] = &s2;
+    CWerfenderLog log(1000);
+    log.setze_abbruch();
+    EXPECT_EQ(CImport::readHGloop(CQString(CImport::selectHG()), -1, &log), 0);
+    EXPECT_TRUE(log.ist_fehlerfrei());
+    EXPECT_TRUE(s2.gib_naturkatastrophe().isEmpty());
+}
+
+TEST(Texttabellen, OhneHGTabelleLiestDerDurchgangNichts)
+{
+    orvesta::test::TempArbeitsverzeichnis verz;
+    orvesta::test::CZevavKunde kunde{0};
+    orvesta::test::CBVTestMiscDaten misc;
+    orvesta::test::CBoxSchliesser boxen;
+    CZevavTestDatenbank db(CZevavTestDatenbank::SQLite,
+                           QStringLiteral("versionsnummer;004\nedbt_stoe;stoerungen;edbs_stid;r;ID;stid\n"));
+    ASSERT_TRUE(db.ist_bereit()) << db.gib_fehler().toStdString();
+    ASSERT_TRUE(db.sql(QStringLiteral("CREATE TABLE stoerungen (stid INTEGER PRIMARY KEY)")));
+    ASSERT_TRUE(db.sql(QStringLiteral("INSERT INTO stoerungen (stid) VALUES (1)")));
+    EXPECT_EQ(CImport::selectHG(), CQString("SELECT "));
+    CWerfenderLog log(1000);
+    EXPECT_EQ(CImport::readHGmain(&log), 0);
+    EXPECT_TRUE(log.zeilen().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, Langtexte,
