@@ -43,6 +43,7 @@ public:
     void ausgabe(std::ostream& os) const override;
 
     CStoerung* gib_stoerung() const { return fstoerung; }
+    CDBDaten& gib_daten() { return *fdaten; }
     const CDBDaten& gib_daten() const { return *fdaten; }
 
     // By column identifier. Raw reads give the stored value (99999999 for a
