@@ -1,0 +1,71 @@
+// Helpers of the sub-record writers: the id and form of a new row, and the
+// run of a row statement with bound values that reuses the prepared query
+// while the same text runs again on the same connection (bulk imports).
+#pragma once
+
+#include "foundation/steuer/cqstring.h"
+
+class CCDataBase;
+class CSqlFelder;
+class QSqlQuery;
+
+namespace CImport {
+
+// The id of a new row of the table and whether the caller inserts it
+// (true) or fills in the row that already holds only the id (false):
+// the export counter in export mode on a table without automatic ids,
+// else NeuerDatensatz. Error text of NeuerDatensatz, empty on success.
+CQString waehle_zeilen_id(CCDataBase* verbindung, unsigned int tabelle,
+                          const CQString& id_spalte, int& id, bool& einfuegen);
+
+// Runs the statement with the bound values of felder; true when it ran.
+// The prepared query stays for the next run of the same text on that
+// connection; ergebnis shows it (for the error report) until the next call
+// on this thread.
+bool fuehre_zeile_aus(CCDataBase* verbindung, const CQString& sql, const CSqlFelder& felder,
+                      QSqlQuery*& ergebnis);
+
+// Number of row statements prepared on this thread so far.
+int gib_anzahl_vorbereitungen();
+
+}  // namespace CImport
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <string>
+
+class CZeitVDN;
+
+namespace CImport {
+
+// Reads the columns of a result row by column id through a registry's
+// position lookup. A column that the statement did not select is not read:
+// the callback does not run and the field keeps its value.
+class CZeilenleser {
+public:
+    CZeilenleser(const QSqlQuery& abfrage, int (*position)(unsigned int))
+        : fabfrage(abfrage), fposition(position)
+    {
+    }
+    bool hat(unsigned int spalte) const { return fposition(spalte) >= 0; }
+    QVariant wert(unsigned int spalte) const
+    {
+        const int pos = fposition(spalte);
+        return pos < 0 ? QVariant() : fabfrage.value(pos);
+    }
+    template <class F> void text(unsigned int spalte, F f) const;            // NULL: ""
+    template <class F> void std_text(unsigned int spalte, F f) const;        // NULL: ""
+    template <class F> void std_text_getrimmt(unsigned int spalte, F f) const;
+    template <class F> void ganz(unsigned int spalte, F f) const;            // NULL: 0
+    template <class F> void ganz_undefiniert(unsigned int spalte, F f) const; // NULL: 99999999
+    template <class F> void zahl(unsigned int spalte, F f) const;            // NULL: 99999999
+    template <class F> void flag(unsigned int spalte, F f) const;            // NULL: false
+    template <class F> void zeit(unsigned int spalte, F f) const;            // NULL: unset
+
+private:
+    const QSqlQuery& fabfrage;
+    int (*fposition)(unsigned int);
+};
+
+}  // namespace CImport
