@@ -23,7 +23,6 @@
 #include <QCoreApplication>
 
 #include <exception>
-#include <iostream>
 
 using namespace CUnterdatenSpalten;
 
@@ -411,7 +410,6 @@ CQString readVU(CStoerung* stoerung)
         } catch (CFehlerBasis& f) {
             fang_lese_fehler(f, "readVU", __LINE__, abgebrochen);
         } catch (const std::exception& e) {
-            std::cout << "Standard exception: " << e.what() << std::endl;
             fang_lese_std(e, "readVUloop", __LINE__, abgebrochen);
         } catch (...) {
             fang_lese_alles("readVU", __LINE__, abgebrochen);
