@@ -38,154 +38,143 @@ bool ist_schaltversager(const CVDNFehlerort& fe)
     return st && st->ist_schaltversager();
 }
 
+// One customer column and the field it fills.
+struct SFeFeld {
+    enum EArt { Text, Flag, Ganz, Impedanz, Gemeinde, Edfs, Paar };
+    EArt art;
+    unsigned int id;
+    CQString CVDNFehlerort::*text = nullptr;  // Text; Paar: the TAB-joined field
+    bool CVDNFehlerort::*flag = nullptr;
+    int slot = 0;                              // Ganz: index into fint
+    unsigned int id2 = 0;                      // Paar: the column of section 1
+};
+
+SFeFeld T(unsigned int id, CQString CVDNFehlerort::*feld) { return {SFeFeld::Text, id, feld}; }
+SFeFeld F(unsigned int id, bool CVDNFehlerort::*feld) { return {SFeFeld::Flag, id, nullptr, feld}; }
+SFeFeld G(unsigned int id, int slot) { return {SFeFeld::Ganz, id, nullptr, nullptr, slot}; }
+SFeFeld P(unsigned int id, unsigned int id2, CQString CVDNFehlerort::*feld)
+{
+    return {SFeFeld::Paar, id, feld, nullptr, 0, id2};
+}
+const SFeFeld kImpedanz{SFeFeld::Impedanz, edbf_fimpedanz};
+const SFeFeld kGemeinde{SFeFeld::Gemeinde, edbf_gemeinde};
+
+using V = CVDNFehlerort;
+
+// The customer columns of the version in the writer's order.
+std::vector<SFeFeld> fe_kundenfelder(unsigned version)
+{
+    const std::vector<SFeFeld> phasen = {F(edbf_phase_l1, &V::fphase_l1), F(edbf_phase_l2, &V::fphase_l2),
+                                         F(edbf_phase_l3, &V::fphase_l3), F(edbf_phase_n, &V::fphase_n)};
+    const std::vector<SFeFeld> feldnamen = {
+        T(edbf_feldnamen1, &V::fuwsw),    T(edbf_feldnamen2, &V::fnetzgrp),
+        T(edbf_feldnamen3, &V::fstkabk),  T(edbf_feldnamen12, &V::fstknam),
+        T(edbf_feldnamen22, &V::fzwischenstat), T(edbf_feldnamen32, &V::fundstat)};
+    auto mit = [](std::vector<SFeFeld> a, const std::vector<SFeFeld>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    switch (version) {
+    case 1:
+        return mit(mit({P(edbf_uwsw, edbf_stknam, &V::fuwsw),
+                        P(edbf_zwischenstat, edbf_ort, &V::fzwischenstat),
+                        P(edbf_undstat, edbf_strasse, &V::fundstat), T(edbf_netzgrp, &V::fnetzgrp),
+                        T(edbf_ltgtyp, &V::fltgtyp), T(edbf_ltglaenge, &V::fltglaenge),
+                        T(edbf_stkabk, &V::fstkabk), T(edbf_meldnum, &V::fmeldnum), kImpedanz},
+                       phasen),
+                   {F(edbf_diffschutz, &V::fdiffschutz), F(edbf_ssschutz, &V::fssschutz),
+                    F(edbf_buchholz, &V::fbuchholzschutz), F(edbf_ueberstr, &V::fueberstr),
+                    F(edbf_schutz_aus, &V::fschutz_aus), F(edbf_schutz_t1, &V::fschutz_t1),
+                    F(edbf_schutz_zwang, &V::fschutz_zwang), F(edbf_schutz_ueber, &V::fschutz_ueber),
+                    F(edbf_schutz_usausl, &V::fschutz_usausl),
+                    F(edbf_schutz_erflprobesch, &V::fschutz_erflprobesch),
+                    F(edbf_schutz_awe, &V::fschutz_awe),
+                    T(edbf_schutz_fehlerorter, &V::fschutz_fehlerorter),
+                    T(edbf_schutz_uebergriff, &V::fschutz_uebergriff), kGemeinde,
+                    T(edbf_gemeindeschluessel, &V::fgemeindeschluessel), T(edbf_plz, &V::fplz)});
+    case 17:
+        return {T(edbf_stkabk, &V::fstkabk), T(edbf_zwischenstat, &V::fzwischenstat),
+                T(edbf_schutz_fehlerorter, &V::fschutz_fehlerorter), T(edbf_undstat, &V::fundstat),
+                T(edbf_schutz_uebergriff, &V::fschutz_uebergriff), T(edbf_meldnum, &V::fmeldnum),
+                T(edbf_stknam, &V::fstknam), T(edbf_ort, &V::fort), T(edbf_strasse, &V::fstrasse),
+                kGemeinde, T(edbf_gemeindeschluessel, &V::fgemeindeschluessel), T(edbf_plz, &V::fplz)};
+    case 2: case 20: case 36: {
+        std::vector<SFeFeld> f = {T(edbf_uwsw, &V::fuwsw), T(edbf_netzgrp, &V::fnetzgrp),
+                                  T(edbf_stkabk, &V::fstkabk)};
+        if (version != 36)
+            f.push_back(T(edbf_stknam, &V::fstknam));
+        f = mit(f, {T(edbf_zwischenstat, &V::fzwischenstat), T(edbf_undstat, &V::fundstat),
+                    T(edbf_ort, &V::fort), T(edbf_strasse, &V::fstrasse)});
+        if (version == 2)
+            f = mit(f, {F(edbf_strategie, &V::fstrategie), kGemeinde,
+                        T(edbf_gemeindeschluessel, &V::fgemeindeschluessel)});
+        return f;
+    }
+    case 24:
+        return {T(edbf_huvanto_bezirk, &V::fuwsw), T(edbf_huvanto_gemeinde, &V::fnetzgrp),
+                T(edbf_huvanto_nr, &V::fstkabk), T(edbf_huvanto_bez, &V::fstknam),
+                T(edbf_huvanto_text, &V::fzwischenstat), T(edbf_huvanto_kabeltyp, &V::fstrasse),
+                T(edbf_huvanto_kabelfirma, &V::fundstat), G(edbf_huvanto_mast, 0),
+                G(edbf_huvanto_mast1, 1), G(edbf_huvanto_mast2, 2), G(edbf_huvanto_kabelbjahr, 3),
+                G(edbf_huvanto_G3E_FID, 4)};
+    case 3:
+        return mit(mit({T(edbf_feldnamen1, &V::fuwsw), T(edbf_feldnamen2, &V::fnetzgrp),
+                        T(edbf_feldnamen12, &V::fstknam), T(edbf_feldnamen22, &V::fzwischenstat),
+                        G(edbf_anzahl_awe, 0), G(edbf_anzahl_ausl, 1), kImpedanz},
+                       phasen),
+                   {F(edbf_diffschutz, &V::fdiffschutz), F(edbf_ssschutz, &V::fssschutz),
+                    F(edbf_buchholz, &V::fbuchholzschutz),
+                    F(edbf_generalanregung, &V::fgeneralanregung), F(edbf_ueberstr, &V::fueberstr)});
+    case 5:
+        return mit(mit(mit(feldnamen, {G(edbf_anzahl_awe, 0), kImpedanz}), phasen),
+                   {G(edbf_anzahl_ausl1, 1), G(edbf_anzahl_ausl2, 2), G(edbf_anzahl_ausl3, 3)});
+    case 33:
+        return mit(feldnamen, {{SFeFeld::Edfs, edbf_FE_EDFS}});
+    case 43:
+        return {T(edbf_netzgrp, &V::fnetzgrp)};
+    default:
+        return {};
+    }
+}
+
 void lies_kundenspalten(const CZeilenleser& z, CVDNFehlerort& fe, const CStoerung& st,
                         unsigned version)
 {
-    auto txt = [&](unsigned int id, CQString& feld) {
-        z.text(id, [&](const CQString& t) { feld = t; });
-    };
-    auto flg = [&](unsigned int id, bool& feld) { z.flag(id, [&](bool b) { feld = b; }); };
-    // The integer slots are unset by default and written as NULL when
-    // unset: NULL reads back as unset, not as 0.
-    auto ganz = [&](unsigned int id, int32_t& feld) {
-        z.ganz_undefiniert(id, [&](int i) { feld = i; });
-    };
-    auto impedanz = [&] { z.zahl(edbf_fimpedanz, [&](double d) { fe.setze_impedanz(d); }); };
-    auto paar = [&](unsigned int a, unsigned int b, CQString& feld) {
-        if (z.hat(a) || z.hat(b))
-            feld = zwei_teile(z.hat(a) ? CIDataBase::gib_sql_string(z.wert(a)) : CQString(),
-                              z.hat(b) ? CIDataBase::gib_sql_string(z.wert(b)) : CQString());
-    };
-    auto gemeinde = [&] {
-        z.text(edbf_gemeinde, [&](const CQString& t) { fe.setze_gemeinde(t); });
-    };
-    switch (version) {
-    case 1: {
-        paar(edbf_uwsw, edbf_stknam, fe.fuwsw);
-        paar(edbf_zwischenstat, edbf_ort, fe.fzwischenstat);
-        paar(edbf_undstat, edbf_strasse, fe.fundstat);
-        txt(edbf_netzgrp, fe.fnetzgrp);
-        txt(edbf_ltgtyp, fe.fltgtyp);
-        txt(edbf_ltglaenge, fe.fltglaenge);
-        txt(edbf_stkabk, fe.fstkabk);
-        txt(edbf_meldnum, fe.fmeldnum);
-        impedanz();
-        flg(edbf_phase_l1, fe.fphase_l1);
-        flg(edbf_phase_l2, fe.fphase_l2);
-        flg(edbf_phase_l3, fe.fphase_l3);
-        flg(edbf_phase_n, fe.fphase_n);
-        flg(edbf_diffschutz, fe.fdiffschutz);
-        flg(edbf_ssschutz, fe.fssschutz);
-        flg(edbf_buchholz, fe.fbuchholzschutz);
-        flg(edbf_ueberstr, fe.fueberstr);
-        flg(edbf_schutz_aus, fe.fschutz_aus);
-        flg(edbf_schutz_t1, fe.fschutz_t1);
-        flg(edbf_schutz_zwang, fe.fschutz_zwang);
-        flg(edbf_schutz_ueber, fe.fschutz_ueber);
-        flg(edbf_schutz_usausl, fe.fschutz_usausl);
-        flg(edbf_schutz_erflprobesch, fe.fschutz_erflprobesch);
-        flg(edbf_schutz_awe, fe.fschutz_awe);
-        txt(edbf_schutz_fehlerorter, fe.fschutz_fehlerorter);
-        txt(edbf_schutz_uebergriff, fe.fschutz_uebergriff);
-        // Municipality: a low-voltage fault takes the sub-place read above
-        // when there is one.
-        const CQString teilort = st.ist_niederspannung() ? fe.gib_gemeinde() : CQString();
-        if (!teilort.isEmpty())
-            fe.setze_gemeinde(teilort);
-        else
-            gemeinde();
-        txt(edbf_gemeindeschluessel, fe.fgemeindeschluessel);
-        txt(edbf_plz, fe.fplz);
-        break;
-    }
-    case 17:
-        txt(edbf_stkabk, fe.fstkabk);
-        txt(edbf_zwischenstat, fe.fzwischenstat);
-        txt(edbf_schutz_fehlerorter, fe.fschutz_fehlerorter);
-        txt(edbf_undstat, fe.fundstat);
-        txt(edbf_schutz_uebergriff, fe.fschutz_uebergriff);
-        txt(edbf_meldnum, fe.fmeldnum);
-        txt(edbf_stknam, fe.fstknam);
-        txt(edbf_ort, fe.fort);
-        txt(edbf_strasse, fe.fstrasse);
-        gemeinde();
-        txt(edbf_gemeindeschluessel, fe.fgemeindeschluessel);
-        txt(edbf_plz, fe.fplz);
-        break;
-    case 2: case 20: case 36:
-        txt(edbf_uwsw, fe.fuwsw);
-        txt(edbf_netzgrp, fe.fnetzgrp);
-        txt(edbf_stkabk, fe.fstkabk);
-        if (version != 36)
-            txt(edbf_stknam, fe.fstknam);
-        txt(edbf_zwischenstat, fe.fzwischenstat);
-        txt(edbf_undstat, fe.fundstat);
-        txt(edbf_ort, fe.fort);
-        txt(edbf_strasse, fe.fstrasse);
-        if (version == 2) {
-            flg(edbf_strategie, fe.fstrategie);
-            gemeinde();
-            txt(edbf_gemeindeschluessel, fe.fgemeindeschluessel);
-        }
-        break;
-    case 24:
-        txt(edbf_huvanto_bezirk, fe.fuwsw);
-        txt(edbf_huvanto_gemeinde, fe.fnetzgrp);
-        txt(edbf_huvanto_nr, fe.fstkabk);
-        txt(edbf_huvanto_bez, fe.fstknam);
-        txt(edbf_huvanto_text, fe.fzwischenstat);
-        txt(edbf_huvanto_kabeltyp, fe.fstrasse);
-        txt(edbf_huvanto_kabelfirma, fe.fundstat);
-        ganz(edbf_huvanto_mast, fe.fint[0]);
-        ganz(edbf_huvanto_mast1, fe.fint[1]);
-        ganz(edbf_huvanto_mast2, fe.fint[2]);
-        ganz(edbf_huvanto_kabelbjahr, fe.fint[3]);
-        ganz(edbf_huvanto_G3E_FID, fe.fint[4]);
-        break;
-    case 3:
-        txt(edbf_feldnamen1, fe.fuwsw);
-        txt(edbf_feldnamen2, fe.fnetzgrp);
-        txt(edbf_feldnamen12, fe.fstknam);
-        txt(edbf_feldnamen22, fe.fzwischenstat);
-        ganz(edbf_anzahl_awe, fe.fint[0]);
-        ganz(edbf_anzahl_ausl, fe.fint[1]);
-        impedanz();
-        flg(edbf_phase_l1, fe.fphase_l1);
-        flg(edbf_phase_l2, fe.fphase_l2);
-        flg(edbf_phase_l3, fe.fphase_l3);
-        flg(edbf_phase_n, fe.fphase_n);
-        flg(edbf_diffschutz, fe.fdiffschutz);
-        flg(edbf_ssschutz, fe.fssschutz);
-        flg(edbf_buchholz, fe.fbuchholzschutz);
-        flg(edbf_generalanregung, fe.fgeneralanregung);
-        flg(edbf_ueberstr, fe.fueberstr);
-        break;
-    case 5: case 33:
-        txt(edbf_feldnamen1, fe.fuwsw);
-        txt(edbf_feldnamen2, fe.fnetzgrp);
-        txt(edbf_feldnamen3, fe.fstkabk);
-        txt(edbf_feldnamen12, fe.fstknam);
-        txt(edbf_feldnamen22, fe.fzwischenstat);
-        txt(edbf_feldnamen32, fe.fundstat);
-        if (version == 33) {
-            z.text(edbf_FE_EDFS, [&](const CQString& t) { fe.setze_edfs_code(t); });
+    for (const SFeFeld& s : fe_kundenfelder(version)) {
+        switch (s.art) {
+        case SFeFeld::Text:
+            z.text(s.id, [&](const CQString& t) { fe.*s.text = t; });
+            break;
+        case SFeFeld::Flag:
+            z.flag(s.id, [&](bool b) { fe.*s.flag = b; });
+            break;
+        case SFeFeld::Ganz:
+            // Unset slots are written as NULL: NULL reads back as unset.
+            z.ganz_undefiniert(s.id, [&](int i) { fe.fint[static_cast<size_t>(s.slot)] = i; });
+            break;
+        case SFeFeld::Impedanz:
+            z.zahl(s.id, [&](double d) { fe.setze_impedanz(d); });
+            break;
+        case SFeFeld::Edfs:
+            z.text(s.id, [&](const CQString& t) { fe.setze_edfs_code(t); });
+            break;
+        case SFeFeld::Paar:
+            if (z.hat(s.id) || z.hat(s.id2))
+                fe.*s.text = zwei_teile(z.hat(s.id) ? CIDataBase::gib_sql_string(z.wert(s.id)) : CQString(),
+                                        z.hat(s.id2) ? CIDataBase::gib_sql_string(z.wert(s.id2)) : CQString());
+            break;
+        case SFeFeld::Gemeinde: {
+            // Customer version 1, low voltage: the sub-place read above
+            // when there is one.
+            const CQString teilort =
+                version == 1 && st.ist_niederspannung() ? fe.gib_gemeinde() : CQString();
+            if (!teilort.isEmpty())
+                fe.setze_gemeinde(teilort);
+            else
+                z.text(s.id, [&](const CQString& t) { fe.setze_gemeinde(t); });
             break;
         }
-        ganz(edbf_anzahl_awe, fe.fint[0]);
-        impedanz();
-        flg(edbf_phase_l1, fe.fphase_l1);
-        flg(edbf_phase_l2, fe.fphase_l2);
-        flg(edbf_phase_l3, fe.fphase_l3);
-        flg(edbf_phase_n, fe.fphase_n);
-        ganz(edbf_anzahl_ausl1, fe.fint[1]);
-        ganz(edbf_anzahl_ausl2, fe.fint[2]);
-        ganz(edbf_anzahl_ausl3, fe.fint[3]);
-        break;
-    case 43:
-        txt(edbf_netzgrp, fe.fnetzgrp);
-        break;
-    default:
-        break;
+        }
     }
 }
 
@@ -199,140 +188,36 @@ void schreibe_schaeden(bool ein, CSqlFelder& f, const CVDNFehlerort& fe)
         schreibe_fehl_uint(ein, f, edbf_jahrschaden(n), fe.gib_baujahrschaden(n));
 }
 
-void schreibe_kundenspalten(bool ein, CSqlFelder& f, const CVDNFehlerort& fe, unsigned version,
-                            bool vor_schaeden)
+void schreibe_kundenspalten(bool ein, CSqlFelder& f, const CVDNFehlerort& fe, unsigned version)
 {
-    auto txt = [&](unsigned int id, const CQString& t) { schreibe_fehl_text(ein, f, id, t); };
-    auto flg = [&](unsigned int id, bool b) { schreibe_fehl_bool(ein, f, id, b); };
-    auto ganz = [&](unsigned int id, int32_t i) {
-        schreibe_fehl_uint(ein, f, id, static_cast<unsigned int>(i));
-    };
-    const bool vorn = version == 1 || version == 17 || version == 2;
-    if (vorn != vor_schaeden)
-        return;
-    switch (version) {
-    case 1:
-        txt(edbf_uwsw, fe.gib_uwsw_name());
-        txt(edbf_stknam, fe.gib_uwsw_kenn());
-        txt(edbf_zwischenstat, fe.gib_zwischenstat_name());
-        txt(edbf_ort, fe.gib_zwischenstat_kenn());
-        txt(edbf_undstat, fe.gib_undstat_name());
-        txt(edbf_strasse, fe.gib_undstat_kenn());
-        txt(edbf_netzgrp, fe.fnetzgrp);
-        txt(edbf_ltgtyp, fe.fltgtyp);
-        txt(edbf_ltglaenge, fe.fltglaenge);
-        txt(edbf_stkabk, fe.fstkabk);
-        txt(edbf_meldnum, fe.fmeldnum);
-        schreibe_fehl_double(ein, f, edbf_fimpedanz, fe.gib_impedanz());
-        flg(edbf_phase_l1, fe.fphase_l1);
-        flg(edbf_phase_l2, fe.fphase_l2);
-        flg(edbf_phase_l3, fe.fphase_l3);
-        flg(edbf_phase_n, fe.fphase_n);
-        flg(edbf_diffschutz, fe.fdiffschutz);
-        flg(edbf_ssschutz, fe.fssschutz);
-        flg(edbf_buchholz, fe.fbuchholzschutz);
-        flg(edbf_ueberstr, fe.fueberstr);
-        flg(edbf_schutz_aus, fe.fschutz_aus);
-        flg(edbf_schutz_t1, fe.fschutz_t1);
-        flg(edbf_schutz_zwang, fe.fschutz_zwang);
-        flg(edbf_schutz_ueber, fe.fschutz_ueber);
-        flg(edbf_schutz_usausl, fe.fschutz_usausl);
-        flg(edbf_schutz_erflprobesch, fe.fschutz_erflprobesch);
-        flg(edbf_schutz_awe, fe.fschutz_awe);
-        txt(edbf_schutz_fehlerorter, fe.fschutz_fehlerorter);
-        txt(edbf_schutz_uebergriff, fe.fschutz_uebergriff);
-        txt(edbf_gemeinde, fe.gib_gemeinde());
-        txt(edbf_gemeindeschluessel, fe.fgemeindeschluessel);
-        txt(edbf_plz, fe.fplz);
-        break;
-    case 17:
-        txt(edbf_stkabk, fe.fstkabk);
-        txt(edbf_zwischenstat, fe.fzwischenstat);
-        txt(edbf_schutz_fehlerorter, fe.fschutz_fehlerorter);
-        txt(edbf_undstat, fe.fundstat);
-        txt(edbf_schutz_uebergriff, fe.fschutz_uebergriff);
-        txt(edbf_meldnum, fe.fmeldnum);
-        txt(edbf_stknam, fe.fstknam);
-        txt(edbf_ort, fe.fort);
-        txt(edbf_strasse, fe.fstrasse);
-        txt(edbf_gemeinde, fe.gib_gemeinde());
-        txt(edbf_gemeindeschluessel, fe.fgemeindeschluessel);
-        txt(edbf_plz, fe.fplz);
-        break;
-    case 2: case 20: case 36:
-        txt(edbf_uwsw, fe.fuwsw);
-        txt(edbf_netzgrp, fe.fnetzgrp);
-        txt(edbf_stkabk, fe.fstkabk);
-        if (version != 36)
-            txt(edbf_stknam, fe.fstknam);
-        txt(edbf_zwischenstat, fe.fzwischenstat);
-        txt(edbf_undstat, fe.fundstat);
-        txt(edbf_ort, fe.fort);
-        txt(edbf_strasse, fe.fstrasse);
-        if (version == 2) {
-            flg(edbf_strategie, fe.fstrategie);
-            txt(edbf_gemeinde, fe.gib_gemeinde());
-            txt(edbf_gemeindeschluessel, fe.fgemeindeschluessel);
-        }
-        break;
-    case 24:
-        txt(edbf_huvanto_bezirk, fe.fuwsw);
-        txt(edbf_huvanto_gemeinde, fe.fnetzgrp);
-        txt(edbf_huvanto_nr, fe.fstkabk);
-        txt(edbf_huvanto_bez, fe.fstknam);
-        txt(edbf_huvanto_text, fe.fzwischenstat);
-        txt(edbf_huvanto_kabeltyp, fe.fstrasse);
-        txt(edbf_huvanto_kabelfirma, fe.fundstat);
-        ganz(edbf_huvanto_mast, fe.fint[0]);
-        ganz(edbf_huvanto_mast1, fe.fint[1]);
-        ganz(edbf_huvanto_mast2, fe.fint[2]);
-        ganz(edbf_huvanto_kabelbjahr, fe.fint[3]);
-        ganz(edbf_huvanto_G3E_FID, fe.fint[4]);
-        break;
-    case 3:
-        txt(edbf_feldnamen1, fe.fuwsw);
-        txt(edbf_feldnamen2, fe.fnetzgrp);
-        txt(edbf_feldnamen12, fe.fstknam);
-        txt(edbf_feldnamen22, fe.fzwischenstat);
-        ganz(edbf_anzahl_awe, fe.fint[0]);
-        ganz(edbf_anzahl_ausl, fe.fint[1]);
-        schreibe_fehl_double(ein, f, edbf_fimpedanz, fe.gib_impedanz());
-        flg(edbf_phase_l1, fe.fphase_l1);
-        flg(edbf_phase_l2, fe.fphase_l2);
-        flg(edbf_phase_l3, fe.fphase_l3);
-        flg(edbf_phase_n, fe.fphase_n);
-        flg(edbf_diffschutz, fe.fdiffschutz);
-        flg(edbf_ssschutz, fe.fssschutz);
-        flg(edbf_buchholz, fe.fbuchholzschutz);
-        flg(edbf_generalanregung, fe.fgeneralanregung);
-        flg(edbf_ueberstr, fe.fueberstr);
-        break;
-    case 5: case 33:
-        txt(edbf_feldnamen1, fe.fuwsw);
-        txt(edbf_feldnamen2, fe.fnetzgrp);
-        txt(edbf_feldnamen3, fe.fstkabk);
-        txt(edbf_feldnamen12, fe.fstknam);
-        txt(edbf_feldnamen22, fe.fzwischenstat);
-        txt(edbf_feldnamen32, fe.fundstat);
-        if (version == 33) {
-            schreibe_fehl_text(ein, f, edbf_FE_EDFS, fe.gib_edfs_code());
+    for (const SFeFeld& s : fe_kundenfelder(version)) {
+        switch (s.art) {
+        case SFeFeld::Text:
+            schreibe_fehl_text(ein, f, s.id, fe.*s.text);
+            break;
+        case SFeFeld::Flag:
+            schreibe_fehl_bool(ein, f, s.id, fe.*s.flag);
+            break;
+        case SFeFeld::Ganz:
+            schreibe_fehl_uint(ein, f, s.id,
+                               static_cast<unsigned int>(fe.fint[static_cast<size_t>(s.slot)]));
+            break;
+        case SFeFeld::Impedanz:
+            schreibe_fehl_double(ein, f, s.id, fe.gib_impedanz());
+            break;
+        case SFeFeld::Edfs:
+            schreibe_fehl_text(ein, f, s.id, fe.gib_edfs_code());
+            break;
+        case SFeFeld::Paar: {
+            const QStringList teile = (fe.*s.text).split(TAB);
+            schreibe_fehl_text(ein, f, s.id, CQString(teile.value(0)));
+            schreibe_fehl_text(ein, f, s.id2, CQString(teile.value(1)));
             break;
         }
-        ganz(edbf_anzahl_awe, fe.fint[0]);
-        schreibe_fehl_double(ein, f, edbf_fimpedanz, fe.gib_impedanz());
-        flg(edbf_phase_l1, fe.fphase_l1);
-        flg(edbf_phase_l2, fe.fphase_l2);
-        flg(edbf_phase_l3, fe.fphase_l3);
-        flg(edbf_phase_n, fe.fphase_n);
-        ganz(edbf_anzahl_ausl1, fe.fint[1]);
-        ganz(edbf_anzahl_ausl2, fe.fint[2]);
-        ganz(edbf_anzahl_ausl3, fe.fint[3]);
-        break;
-    case 43:
-        txt(edbf_netzgrp, fe.fnetzgrp);
-        break;
-    default:
-        break;
+        case SFeFeld::Gemeinde:
+            schreibe_fehl_text(ein, f, s.id, fe.gib_gemeinde());
+            break;
+        }
     }
 }
 
@@ -393,65 +278,46 @@ CQString insupFEPrivat(uint32_t stoerungsId, uint32_t laufnummer, CVDNFehlerort&
         return CQString(tr_fe("Fehler beim Speichern in die Datenbank FE Störung ID %1: Datenbank "
                               "nicht verbunden!")
                             .arg(stoerungsId));
-    const CQString tabelle = CIDataBase::gib_tabellenname(edbt_fehl);
-    const CQString id_spalte = CIDataBase::gib_spaltenname_fehl(edbf_feid);
-    int id = -1;
-    bool ein = false;
-    const CQString fehler = waehle_zeilen_id(verbindung, edbt_fehl, id_spalte, id, ein);
-    if (!fehler.isEmpty())
-        return fehler;
-
-    CSqlFelder f;
-    if (ein) {
-        f.binde(QVariant(id));
-        f.binde(QVariant(static_cast<qlonglong>(stoerungsId)));
-        f.binde(QVariant(static_cast<qlonglong>(laufnummer)));
+    CUnterzeile zeile(verbindung, edbt_fehl, &CIDataBase::gib_spaltenname_fehl, edbf_feid,
+                      edbf_stid, edbf_fenum, stoerungsId, laufnummer);
+    if (!zeile.gib_fehler().isEmpty())
+        return zeile.gib_fehler();
+    const bool ein = zeile.einfuegen();
+    CSqlFelder& f = zeile.felder();
+    const CVDNFehlerort& fe = fehlerort;
+    if (ist_schaltversager(fe)) {
+        schreibe_fehl_text(ein, f, edbf_FE, fe.fbetriebsmittel);
+        schreibe_fehl_text(ein, f, edbf_RAB, fe.fereignisursache);
+        schreibe_fehl_text(ein, f, edbf_VDEW_D, fe.fbetriebsstelle);
     } else {
-        f.binde(QVariant(static_cast<qlonglong>(stoerungsId)));
-        schreibe_spalte_uint(false, f, CIDataBase::gib_spaltenname_fehl(edbf_fenum), laufnummer);
+        schreibe_fehl_text(ein, f, edbf_FE, fe.gib_vdn_code());
+        schreibe_fehl_text(ein, f, edbf_RAB, fe.gib_ausfallart_code());
+        schreibe_fehl_text(ein, f, edbf_VDEW_D, fe.gib_ursache_code());
     }
+    schreibe_fehl_double(ein, f, edbf_ED, fe.gib_ausdauer());
+    schreibe_fehl_text(ein, f, edbf_EI, fe.gib_schadenkennung_code());
+    schreibe_fehl_text(ein, f, edbf_BMkenn, fe.fbetriebsmittelkenn);
+    // The damage columns follow the blocks of versions 1, 17 and 2 and come
+    // before those of the others.
     const unsigned version = gib_ovmisc_kundenversion();
-    if (ist_schaltversager(fehlerort)) {
-        schreibe_fehl_text(ein, f, edbf_FE, fehlerort.fbetriebsmittel);
-        schreibe_fehl_text(ein, f, edbf_RAB, fehlerort.fereignisursache);
-        schreibe_fehl_text(ein, f, edbf_VDEW_D, fehlerort.fbetriebsstelle);
-    } else {
-        schreibe_fehl_text(ein, f, edbf_FE, fehlerort.gib_vdn_code());
-        schreibe_fehl_text(ein, f, edbf_RAB, fehlerort.gib_ausfallart_code());
-        schreibe_fehl_text(ein, f, edbf_VDEW_D, fehlerort.gib_ursache_code());
-    }
-    schreibe_fehl_double(ein, f, edbf_ED, fehlerort.gib_ausdauer());
-    schreibe_fehl_text(ein, f, edbf_EI, fehlerort.gib_schadenkennung_code());
-    schreibe_fehl_text(ein, f, edbf_BMkenn, fehlerort.fbetriebsmittelkenn);
-    schreibe_kundenspalten(ein, f, fehlerort, version, true);
-    schreibe_schaeden(ein, f, fehlerort);
-    schreibe_kundenspalten(ein, f, fehlerort, version, false);
-    schreibe_fehl_text(ein, f, edbf_schadennr, fehlerort.gib_schaedennr_text());
+    const bool block_zuerst = version == 1 || version == 17 || version == 2;
+    if (block_zuerst)
+        schreibe_kundenspalten(ein, f, fe, version);
+    schreibe_schaeden(ein, f, fe);
+    if (!block_zuerst)
+        schreibe_kundenspalten(ein, f, fe, version);
+    schreibe_fehl_text(ein, f, edbf_schadennr, fe.gib_schaedennr_text());
 
-    CQString sql;
-    if (ein) {
-        sql = QStringLiteral("INSERT INTO %1 (%2, %3, %4")
-                  .arg(tabelle, id_spalte, CIDataBase::gib_spaltenname_fehl(edbf_stid),
-                       CIDataBase::gib_spaltenname_fehl(edbf_fenum));
-        sql += f.spalten() + QStringLiteral(") VALUES (?,?,?") + f.werte() + QStringLiteral(");");
-    } else {
-        sql = QStringLiteral("UPDATE %1 SET %2=?").arg(tabelle, CIDataBase::gib_spaltenname_fehl(edbf_stid));
-        sql += f.spalten() + QStringLiteral(" WHERE (%1=?);").arg(id_spalte);
-        f.binde(QVariant(id));
-    }
-    QSqlQuery* abfrage = nullptr;
-    if (!fuehre_zeile_aus(verbindung, sql, f, abfrage)) {
-        CIDataBase::melde_sql_fehler(*abfrage, sql, f, cidatabase_klasse(),
-                                     CQString("insupFEPrivat"), tabelle);
+    if (!zeile.fuehre_aus("insupFEPrivat")) {
         const char* text = ein ? "Fehler beim Schreiben Fehlerort %1 Stoerung %2"
                                : "Fehler beim Update Fehlerort %1 Stoerung %2";
         return CQString(tr_fe(text).arg(laufnummer).arg(stoerungsId));
     }
-    // The row id is the one chosen above (NeuerDatensatz or the export
-    // counter); the UPDATE wrote exactly that row.
-    const CQString blob = CIDataBase::update_blob(fehlerort.fbetriebsmittelname, edbt_fehl,
-                                                  edbf_BMname, edbf_feid, id, ein);
-    if (!blob.isEmpty())
+    // The row id is the one chosen for the row (NeuerDatensatz or the
+    // export counter): no second look-up by fault and running number.
+    if (!CIDataBase::update_blob(fe.fbetriebsmittelname, edbt_fehl, edbf_BMname, edbf_feid,
+                                 zeile.gib_id(), ein)
+             .isEmpty())
         return CQString(tr_fe("Fehler beim Update des Betriebsmittelnames"));
     return CQString();
 }

@@ -6,6 +6,7 @@
 #include "foundation/db/sqltexte.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/persistenz_register.h"
+#include "zevav/db/spaltenwerte.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -95,5 +96,46 @@ bool fuehre_zeile_aus(CCDataBase* verbindung, const CQString& sql, const CSqlFel
 }
 
 int gib_anzahl_vorbereitungen() { return t_vorbereitungen; }
+
+CUnterzeile::CUnterzeile(CCDataBase* verbindung, unsigned int tabelle,
+                         CQString (*spaltenname)(unsigned int), unsigned int id_spalte,
+                         unsigned int stid_spalte, unsigned int num_spalte, uint32_t stoerungsId,
+                         uint32_t laufnummer)
+    : fverbindung(verbindung), ftabelle(tabelle), fid_spalte(spaltenname(id_spalte)),
+      fstid_spalte(spaltenname(stid_spalte)), fnum_spalte(spaltenname(num_spalte))
+{
+    ffehler = waehle_zeilen_id(fverbindung, ftabelle, fid_spalte, fid, feinfuegen);
+    if (!ffehler.isEmpty())
+        return;
+    if (feinfuegen) {
+        ffelder.binde(QVariant(fid));
+        ffelder.binde(QVariant(static_cast<qlonglong>(stoerungsId)));
+        ffelder.binde(QVariant(static_cast<qlonglong>(laufnummer)));
+    } else {
+        ffelder.binde(QVariant(static_cast<qlonglong>(stoerungsId)));
+        schreibe_spalte_uint(false, ffelder, fnum_spalte, laufnummer);
+    }
+}
+
+bool CUnterzeile::fuehre_aus(const char* kontext)
+{
+    const CQString tabelle = CIDataBase::gib_tabellenname(ftabelle);
+    CQString sql;
+    if (feinfuegen) {
+        sql = QStringLiteral("INSERT INTO %1 (%2, %3, %4").arg(tabelle, fid_spalte, fstid_spalte, fnum_spalte);
+        sql += ffelder.spalten() + QStringLiteral(") VALUES (?,?,?") + ffelder.werte() +
+               QStringLiteral(");");
+    } else {
+        sql = QStringLiteral("UPDATE %1 SET %2=?").arg(tabelle, fstid_spalte);
+        sql += ffelder.spalten() + QStringLiteral(" WHERE (%1=?);").arg(fid_spalte);
+        ffelder.binde(QVariant(fid));
+    }
+    QSqlQuery* abfrage = nullptr;
+    if (fuehre_zeile_aus(fverbindung, sql, ffelder, abfrage))
+        return true;
+    CIDataBase::melde_sql_fehler(*abfrage, sql, ffelder, cidatabase_klasse(),
+                                 CQString(QString::fromLatin1(kontext)), tabelle);
+    return false;
+}
 
 }  // namespace CImport

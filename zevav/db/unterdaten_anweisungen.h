@@ -5,6 +5,10 @@
 
 #include "foundation/steuer/cqstring.h"
 
+#include "foundation/db/sqltexte.h"
+
+#include <cstdint>
+
 class CCDataBase;
 class CSqlFelder;
 class QSqlQuery;
@@ -27,6 +31,37 @@ bool fuehre_zeile_aus(CCDataBase* verbindung, const CQString& sql, const CSqlFel
 
 // Number of row statements prepared on this thread so far.
 int gib_anzahl_vorbereitungen();
+
+// One new sub-record row: chooses its id and form (waehle_zeilen_id) and
+// binds the head values; the caller appends the value columns to felder()
+// with einfuegen(), then fuehre_aus() frames and runs the statement:
+// "INSERT INTO t (id, stid, num, ...) VALUES (?,?,?,...);" or
+// "UPDATE t SET stid=?,num=?,... WHERE (id=?);".
+class CUnterzeile {
+public:
+    // spaltenname: the column-name lookup of the table.
+    CUnterzeile(CCDataBase* verbindung, unsigned int tabelle, CQString (*spaltenname)(unsigned int),
+                unsigned int id_spalte, unsigned int stid_spalte, unsigned int num_spalte,
+                uint32_t stoerungsId, uint32_t laufnummer);
+    // Error text of NeuerDatensatz (then nothing else may run).
+    const CQString& gib_fehler() const { return ffehler; }
+    bool einfuegen() const { return feinfuegen; }
+    int gib_id() const { return fid; }
+    CSqlFelder& felder() { return ffelder; }
+    // False when the statement failed; it is then reported with kontext.
+    bool fuehre_aus(const char* kontext);
+
+private:
+    CCDataBase* fverbindung;
+    unsigned int ftabelle;
+    CQString fid_spalte;
+    CQString fstid_spalte;
+    CQString fnum_spalte;
+    int fid = -1;
+    bool feinfuegen = false;
+    CQString ffehler;
+    CSqlFelder ffelder;
+};
 
 }  // namespace CImport
 

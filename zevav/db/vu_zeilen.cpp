@@ -285,23 +285,12 @@ CQString insupVUPrivat(CStoerung& stoerung, uint32_t stoerungsId, uint32_t laufn
         return CQString(tr_vu("Fehler beim Speichern in die Datenbank VU Störung ID %1: Datenbank "
                               "nicht verbunden!")
                             .arg(stoerungsId));
-    const CQString tabelle = CIDataBase::gib_tabellenname(edbt_vu);
-    const CQString id_spalte = CIDataBase::gib_spaltenname_vu(edbv_vuid);
-    int id = -1;
-    bool ein = false;
-    const CQString fehler = waehle_zeilen_id(verbindung, edbt_vu, id_spalte, id, ein);
-    if (!fehler.isEmpty())
-        return fehler;
-
-    CSqlFelder f;
-    if (ein) {
-        f.binde(QVariant(id));
-        f.binde(QVariant(static_cast<qlonglong>(stoerungsId)));
-        f.binde(QVariant(static_cast<qlonglong>(laufnummer)));
-    } else {
-        f.binde(QVariant(static_cast<qlonglong>(stoerungsId)));
-        schreibe_spalte_uint(false, f, CIDataBase::gib_spaltenname_vu(edbv_vunum), laufnummer);
-    }
+    CUnterzeile zeile(verbindung, edbt_vu, &CIDataBase::gib_spaltenname_vu, edbv_vuid, edbv_stid,
+                      edbv_vunum, stoerungsId, laufnummer);
+    if (!zeile.gib_fehler().isEmpty())
+        return zeile.gib_fehler();
+    const bool ein = zeile.einfuegen();
+    CSqlFelder& f = zeile.felder();
     const unsigned version = gib_ovmisc_kundenversion();
     const bool ms = version == 29 && ist_oracle(verbindung);
     const CVersorgungsstufen& s = stufe;
@@ -340,29 +329,15 @@ CQString insupVUPrivat(CStoerung& stoerung, uint32_t stoerungsId, uint32_t laufn
     if (version == 23)
         schreibe_vu_text(ein, f, edbv_tyvok_area, CVersorgungsstufen::gib_area_code(s.gib_area()));
 
-    CQString sql;
-    if (ein) {
-        sql = QStringLiteral("INSERT INTO %1 (%2, %3, %4")
-                  .arg(tabelle, id_spalte, CIDataBase::gib_spaltenname_vu(edbv_stid),
-                       CIDataBase::gib_spaltenname_vu(edbv_vunum));
-        sql += f.spalten() + QStringLiteral(") VALUES (?,?,?") + f.werte() + QStringLiteral(");");
-    } else {
-        sql = QStringLiteral("UPDATE %1 SET %2=?").arg(tabelle, CIDataBase::gib_spaltenname_vu(edbv_stid));
-        sql += f.spalten() + QStringLiteral(" WHERE (%1=?);").arg(id_spalte);
-        f.binde(QVariant(id));
-    }
-    QSqlQuery* abfrage = nullptr;
-    if (!fuehre_zeile_aus(verbindung, sql, f, abfrage)) {
-        CIDataBase::melde_sql_fehler(*abfrage, sql, f, cidatabase_klasse(),
-                                     CQString("insupVUPrivat"), tabelle);
-        return CQString(
-            tr_vu("Fehler beim Update Versorgungsunterbrechung %1 Stoerung %2").arg(laufnummer).arg(stoerungsId));
-    }
+    if (!zeile.fuehre_aus("insupVUPrivat"))
+        return CQString(tr_vu("Fehler beim Update Versorgungsunterbrechung %1 Stoerung %2")
+                            .arg(laufnummer)
+                            .arg(stoerungsId));
     if (version == 1)
         return CQString();
     // The row id is the one chosen above; the station name goes bound.
-    const CQString blob =
-        CIDataBase::update_blob(s.gib_sttext(), edbt_vu, edbv_statnam, edbv_vuid, id, ein);
+    const CQString blob = CIDataBase::update_blob(s.gib_sttext(), edbt_vu, edbv_statnam, edbv_vuid,
+                                                  zeile.gib_id(), ein);
     if (!blob.isEmpty())
         return CQString(tr_vu("Fehler beim Update des Stationsnamens"));
     return CQString();

@@ -5,6 +5,7 @@
 #include "zevav/model/cschluessel.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/infobasis_einstellungen.h"
 
 #include <QSqlQuery>
 
@@ -182,6 +183,27 @@ TEST_P(FehlerortZeilen, SchreibenUndLesenJeKundenversion)
         // Unset counts and an empty list are NULL; the damage mark is "2".
         EXPECT_EQ(zeilen[1], (QStringList{"71", "2", "2", "0", "NULL", "NULL"}));
     }
+}
+
+TEST_P(FehlerortZeilen, Kunde1NiederspannungNimmtOrtAlsGemeinde)
+{
+    CUdKunde kunde(1);
+    setze_infobasis_kundenversion(1);
+    CStoerung quelle(1, 0);  // low voltage
+    CVDNFehlerort* fe = quelle.neuer_fehlerort(true);
+    fe->setze_gemeinde(CQString("Dorf"));
+    ASSERT_EQ(fe->fzwischenstat, CQString("Dorf"));
+    const CQString fehler = CImport::insupFEPrivat(6, 1, *fe);
+    CStoerung ziel(1, 0);
+    CImport::gib_stoerungsregister()[6] = &ziel;
+    lies_alle();
+    setze_infobasis_kundenversion(0);
+    ASSERT_EQ(fehler, CQString());
+    EXPECT_EQ(fdb->zeilen(QStringLiteral("SELECT zwischenstat, ort, gemeinde FROM fehlerorte")),
+              (std::vector<QStringList>{{"Dorf", "NULL", "Dorf"}}));
+    ASSERT_EQ(ziel.gib_fehlerorte().size(), 1u);
+    EXPECT_EQ(ziel.gib_fehlerorte()[0]->fgemeinde, CQString("Dorf"));
+    EXPECT_EQ(ziel.gib_fehlerorte()[0]->fzwischenstat, CQString("Dorf"));
 }
 
 TEST_P(FehlerortZeilen, NichtAusgewaehlteSpalteBleibtUnberuehrt)
