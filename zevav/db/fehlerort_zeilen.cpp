@@ -223,23 +223,11 @@ void schreibe_kundenspalten(bool ein, CSqlFelder& f, const CVDNFehlerort& fe, un
 
 }  // namespace
 
-CQString leseFEZeile(QSqlQuery& abfrage, bool& gefunden, CStoerung*& stoerung, bool nachschlagen)
-{
-    gefunden = false;
-    if (!abfrage.isValid())
-        return CQString(tr_fe("Datenbankabfrage (Fehlerorte) ist nicht valid!"));
-    CIDataBase::protokolliere_sql_zeile(
-        abfrage, gib_anzahl_registrierter_spalten(ESpaltenregister::Fehlerort), false);
-    const CZeilenleser z(abfrage, &gib_fe_spaltenposition);
+namespace {
 
-    CStoerung* st = stoerung;
-    if (nachschlagen)
-        st = z.hat(edbf_stid) ? finde_registrierte_stoerung(CIDataBase::gib_sql_int(z.wert(edbf_stid)))
-                              : nullptr;
-    if (!st)
-        return CQString();
-    gefunden = true;
-    CVDNFehlerort* fe = st->neuer_fehlerort(true);
+// The columns of the row into the new location.
+void lies_fehlerort(const CZeilenleser& z, CVDNFehlerort* fe, CStoerung* st)
+{
 
     z.ganz(edbf_feid, [&](int id) { fe->setze_iddatenbank(id); });
     if (st->ist_schaltversager()) {
@@ -267,6 +255,34 @@ CQString leseFEZeile(QSqlQuery& abfrage, bool& gefunden, CStoerung*& stoerung, b
                [&](int i) { fe->setze_baujahrschaden(n, static_cast<uint32_t>(i)); });
     }
     lies_kundenspalten(z, *fe, *st, gib_ovmisc_kundenversion());
+}
+
+}  // namespace
+
+CQString leseFEZeile(QSqlQuery& abfrage, bool& gefunden, CStoerung*& stoerung, bool nachschlagen)
+{
+    gefunden = false;
+    if (!abfrage.isValid())
+        return CQString(tr_fe("Datenbankabfrage (Fehlerorte) ist nicht valid!"));
+    CIDataBase::protokolliere_sql_zeile(
+        abfrage, gib_anzahl_registrierter_spalten(ESpaltenregister::Fehlerort), false);
+    const CZeilenleser z(abfrage, &gib_fe_spaltenposition);
+
+    CStoerung* st = stoerung;
+    if (nachschlagen)
+        st = z.hat(edbf_stid) ? finde_registrierte_stoerung(CIDataBase::gib_sql_int(z.wert(edbf_stid)))
+                              : nullptr;
+    if (!st)
+        return CQString();
+    gefunden = true;
+    CVDNFehlerort* fe = st->neuer_fehlerort(true);
+    try {
+        lies_fehlerort(z, fe, st);
+    } catch (...) {
+        // No half-read location stays on the fault.
+        st->entferne_fehlerort(fe, true);
+        throw;
+    }
     return CQString();
 }
 

@@ -185,7 +185,7 @@ CQString selectFE(bool eineStoerung, int stoerungsId)
     sql += QStringLiteral(" FROM %1").arg(tabelle);
     if (eineStoerung) {
         sql += QStringLiteral(" WHERE (");
-        sql += QStringLiteral("%1=%2)").arg(CIDataBase::gib_spaltenname_fehl(edbf_stid)).arg(stoerungsId);
+        sql += QStringLiteral("%1=%2)").arg(CIDataBase::gib_spaltenname_fehl(edbf_stid), QString::number(stoerungsId));
         sql += QStringLiteral(" ORDER BY %1;").arg(CIDataBase::gib_spaltenname_fehl(edbf_feid));
     }
     return sql;
@@ -232,7 +232,7 @@ CQString selectVU(bool eineStoerung, int stoerungsId)
         auswahl.spalte(id);
     sql += QStringLiteral(" FROM %1").arg(tabelle);
     if (eineStoerung)
-        sql += QStringLiteral(" WHERE (%1=%2)").arg(CIDataBase::gib_spaltenname_vu(edbv_stid)).arg(stoerungsId);
+        sql += QStringLiteral(" WHERE (%1=%2)").arg(CIDataBase::gib_spaltenname_vu(edbv_stid), QString::number(stoerungsId));
     return sql;
 }
 

@@ -216,23 +216,11 @@ void schreibe_kundenblock(bool ein, CSqlFelder& f, CVersorgungsstufen& vu, const
 void setze_vu_dienste(const SVuDienste& d) { dienste() = d; }
 const SVuDienste& gib_vu_dienste() { return dienste(); }
 
-CQString leseVUZeile(QSqlQuery& abfrage, bool& gefunden, CStoerung*& stoerung, bool nachschlagen)
+namespace {
+
+// The columns of the row into the new stage.
+void lies_stufe(const CZeilenleser& z, CVersorgungsstufen* vu, CStoerung* st)
 {
-    gefunden = false;
-    if (!abfrage.isValid())
-        return CQString(tr_vu("Datenbankabfrage (VU) ist nicht valid!"));
-    CIDataBase::protokolliere_sql_zeile(abfrage,
-                                        gib_anzahl_registrierter_spalten(ESpaltenregister::Vu), false);
-    const CZeilenleser z(abfrage, &gib_vu_spaltenposition);
-    if (nachschlagen)
-        stoerung = z.hat(edbv_stid)
-                       ? finde_registrierte_stoerung(CIDataBase::gib_sql_int(z.wert(edbv_stid)))
-                       : nullptr;
-    CStoerung* st = stoerung;
-    if (!st)
-        return CQString();
-    gefunden = true;
-    CVersorgungsstufen* vu = st->neue_versorgungsstufe(true);
     const unsigned version = gib_ovmisc_kundenversion();
 
     z.zeit(edbv_beginn, [&](const CZeitVDN& t) { vu->setze_beginn(t, true, false); });
@@ -273,6 +261,34 @@ CQString leseVUZeile(QSqlQuery& abfrage, bool& gefunden, CStoerung*& stoerung, b
     if (version == 23)
         z.text(edbv_tyvok_area, [&](const CQString& t) { vu->setze_area_code(t); });
     z.flag(edbv_vdnrelevant, [&](bool b) { vu->setze_vdnrelevant(b); });
+}
+
+}  // namespace
+
+CQString leseVUZeile(QSqlQuery& abfrage, bool& gefunden, CStoerung*& stoerung, bool nachschlagen)
+{
+    gefunden = false;
+    if (!abfrage.isValid())
+        return CQString(tr_vu("Datenbankabfrage (VU) ist nicht valid!"));
+    CIDataBase::protokolliere_sql_zeile(abfrage,
+                                        gib_anzahl_registrierter_spalten(ESpaltenregister::Vu), false);
+    const CZeilenleser z(abfrage, &gib_vu_spaltenposition);
+    if (nachschlagen)
+        stoerung = z.hat(edbv_stid)
+                       ? finde_registrierte_stoerung(CIDataBase::gib_sql_int(z.wert(edbv_stid)))
+                       : nullptr;
+    CStoerung* st = stoerung;
+    if (!st)
+        return CQString();
+    gefunden = true;
+    CVersorgungsstufen* vu = st->neue_versorgungsstufe(true);
+    try {
+        lies_stufe(z, vu, st);
+    } catch (...) {
+        // No half-read stage stays on the fault.
+        st->entferne_versorgungsstufe(vu, true);
+        throw;
+    }
     return CQString();
 }
 

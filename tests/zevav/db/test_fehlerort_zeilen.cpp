@@ -252,6 +252,21 @@ TEST_P(FehlerortZeilen, LeserOhneGueltigeZeileOderOhneStoerung)
     EXPECT_EQ(quelle.gib_fehlerorte().size(), 1u);
 }
 
+TEST_P(FehlerortZeilen, UngueltigerCodeLaesstKeinenHalbenFehlerort)
+{
+    ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO fehlerorte (feid, stid, fenum, RAB) VALUES "
+                                        "(1, 12, 1, 'X')")));
+    CStoerung st(1, 2);
+    CImport::gib_stoerungsregister()[12] = &st;
+    QSqlQuery abfrage(fdb->verbindung()->gib_qsqldatabase());
+    ASSERT_TRUE(abfrage.exec(CImport::selectFE(true, 12)));
+    ASSERT_TRUE(abfrage.next());
+    bool gefunden = false;
+    CStoerung* ziel = nullptr;
+    EXPECT_ANY_THROW(CImport::leseFEZeile(abfrage, gefunden, ziel, true));
+    EXPECT_TRUE(st.gib_fehlerorte().empty());
+}
+
 TEST_P(FehlerortZeilen, ExportmodusZaehltIdsOhneAutomatik)
 {
     CImport::setze_exportmodus(true);

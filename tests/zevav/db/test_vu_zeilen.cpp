@@ -285,7 +285,7 @@ TEST_P(VuZeilen, ReadVuFehlgeschlagenUndAbgebrochen)
         EXPECT_EQ(CImport::readVU(st.get()),
                   CQString(QStringLiteral("Lesefehler nach VU (ID=%1)\nACHTUNG - Einlesen der VU abgebrochen !")
                                .arg(ids[2].at(0))));
-        EXPECT_EQ(st->gib_versorgungsstufen().size(), 3u);  // the third was begun
+        EXPECT_EQ(st->gib_versorgungsstufen().size(), 2u);  // not the half-read third
         EXPECT_TRUE(st->ist_datengelesen());
     }
     ASSERT_TRUE(fdb->sql(QStringLiteral("DROP TABLE versorgungsunterbrechungen")));
