@@ -1,0 +1,141 @@
+#include "zevav/db/unterdaten_anweisungen.h"
+
+#include "foundation/core/fangen.h"
+#include "foundation/db/ccdatabase.h"
+#include "foundation/db/csqlabfrage.h"
+#include "foundation/db/sqltexte.h"
+#include "zevav/db/cidatabase.h"
+#include "zevav/db/persistenz_register.h"
+#include "zevav/db/spaltenwerte.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+
+namespace CImport {
+
+namespace {
+
+// The last row statement of this thread (a connection belongs to one
+// thread). A query whose connection has gone is let go, not deleted: its
+// driver no longer exists.
+struct SLetzteAnweisung {
+    const CCDataBase* verbindung = nullptr;
+    QString verbindungsname;
+    const QSqlDriver* treiber = nullptr;
+    QString sql;
+    CSqlAbfrage* abfrage = nullptr;
+};
+
+thread_local SLetzteAnweisung t_letzte;
+thread_local int t_vorbereitungen = 0;
+
+bool ist_noch_gueltig(const SLetzteAnweisung& letzte)
+{
+    return letzte.abfrage && QSqlDatabase::contains(letzte.verbindungsname) &&
+           QSqlDatabase::database(letzte.verbindungsname, false).driver() == letzte.treiber;
+}
+
+void gib_frei(SLetzteAnweisung& letzte)
+{
+    if (ist_noch_gueltig(letzte))
+        delete letzte.abfrage;
+    letzte = SLetzteAnweisung();
+}
+
+}  // namespace
+
+CQString waehle_zeilen_id(CCDataBase* verbindung, unsigned int tabelle,
+                          const CQString& id_spalte, int& id, bool& einfuegen)
+{
+    const CQString name = CIDataBase::gib_tabellenname(tabelle);
+    if (ist_exportmodus() && !verbindung->hat_automatische_id(name)) {
+        id = ziehe_export_id(tabelle);
+        einfuegen = true;
+        return CQString();
+    }
+    id = -1;
+    einfuegen = false;
+    return verbindung->NeuerDatensatz(name, id_spalte, id, einfuegen);
+}
+
+bool fuehre_zeile_aus(CCDataBase* verbindung, const CQString& sql, const CSqlFelder& felder,
+                      QSqlQuery*& ergebnis)
+{
+    QSqlDatabase db = verbindung->gib_qsqldatabase();
+    SLetzteAnweisung& letzte = t_letzte;
+    const bool wiederholt = letzte.abfrage && letzte.verbindung == verbindung &&
+                            letzte.verbindungsname == db.connectionName() &&
+                            letzte.treiber == db.driver() && letzte.sql == sql;
+    if (!wiederholt) {
+        gib_frei(letzte);
+        letzte.verbindung = verbindung;
+        letzte.verbindungsname = db.connectionName();
+        letzte.treiber = db.driver();
+        letzte.abfrage = new CSqlAbfrage(verbindung);
+        ++t_vorbereitungen;
+        if (!letzte.abfrage->QSqlQuery::prepare(verbindung->passe_sql_an(sql, felder))) {
+            letzte.sql.clear();
+            ergebnis = letzte.abfrage;
+            return false;
+        }
+        letzte.sql = sql;
+    } else {
+        verbindung->passe_sql_an(sql, felder);  // logs the statement with its values
+    }
+    CSqlAbfrage* abfrage = letzte.abfrage;
+    const auto& werte = felder.gib_gebundene_werte();
+    for (int i = 0; i < werte.size(); ++i)
+        abfrage->bindValue(i, werte.at(i).wert);
+    fang_schlucke([&] { abfrage->exec(); });
+    ergebnis = abfrage;
+    if (!abfrage->isActive())
+        return false;
+    // Keeps the statement prepared but releases what the run holds.
+    abfrage->finish();
+    return true;
+}
+
+int gib_anzahl_vorbereitungen() { return t_vorbereitungen; }
+
+CUnterzeile::CUnterzeile(CCDataBase* verbindung, unsigned int tabelle,
+                         CQString (*spaltenname)(unsigned int), unsigned int id_spalte,
+                         unsigned int stid_spalte, unsigned int num_spalte, uint32_t stoerungsId,
+                         uint32_t laufnummer)
+    : fverbindung(verbindung), ftabelle(tabelle), fid_spalte(spaltenname(id_spalte)),
+      fstid_spalte(spaltenname(stid_spalte)), fnum_spalte(spaltenname(num_spalte))
+{
+    ffehler = waehle_zeilen_id(fverbindung, ftabelle, fid_spalte, fid, feinfuegen);
+    if (!ffehler.isEmpty())
+        return;
+    if (feinfuegen) {
+        ffelder.binde(QVariant(fid));
+        ffelder.binde(QVariant(static_cast<qlonglong>(stoerungsId)));
+        ffelder.binde(QVariant(static_cast<qlonglong>(laufnummer)));
+    } else {
+        ffelder.binde(QVariant(static_cast<qlonglong>(stoerungsId)));
+        schreibe_spalte_uint(false, ffelder, fnum_spalte, laufnummer);
+    }
+}
+
+bool CUnterzeile::fuehre_aus(const char* kontext)
+{
+    const CQString tabelle = CIDataBase::gib_tabellenname(ftabelle);
+    CQString sql;
+    if (feinfuegen) {
+        sql = QStringLiteral("INSERT INTO %1 (%2, %3, %4").arg(tabelle, fid_spalte, fstid_spalte, fnum_spalte);
+        sql += ffelder.spalten() + QStringLiteral(") VALUES (?,?,?") + ffelder.werte() +
+               QStringLiteral(");");
+    } else {
+        sql = QStringLiteral("UPDATE %1 SET %2=?").arg(tabelle, fstid_spalte);
+        sql += ffelder.spalten() + QStringLiteral(" WHERE (%1=?);").arg(fid_spalte);
+        ffelder.binde(QVariant(fid));
+    }
+    QSqlQuery* abfrage = nullptr;
+    if (fuehre_zeile_aus(fverbindung, sql, ffelder, abfrage))
+        return true;
+    CIDataBase::melde_sql_fehler(*abfrage, sql, ffelder, cidatabase_klasse(),
+                                 CQString(QString::fromLatin1(kontext)), tabelle);
+    return false;
+}
+
+}  // namespace CImport
