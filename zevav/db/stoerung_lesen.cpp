@@ -67,11 +67,12 @@ public:
     }
 
     // Each passes the converted value to f only when the column is there.
-    template <class F> void text(unsigned int s, F f) const
+    template <class K, class F> void wert(unsigned int s, K konvertiere, F f) const
     {
         QVariant v;
-        if (hat(s, v)) f(CIDataBase::gib_sql_wert(v));
+        if (hat(s, v)) f(konvertiere(v));
     }
+    template <class F> void text(unsigned int s, F f) const { wert(s, &CIDataBase::gib_sql_wert, f); }
     // Only a text that is not empty.
     template <class F> void text_gefuellt(unsigned int s, F f) const
     {
@@ -79,52 +80,22 @@ public:
             if (!t.isEmpty()) f(t);
         });
     }
-    template <class F> void text8(unsigned int s, F f) const
-    {
-        QVariant v;
-        if (hat(s, v)) f(CIDataBase::gib_sql_stdstring(v));
-    }
+    template <class F> void text8(unsigned int s, F f) const { wert(s, &CIDataBase::gib_sql_stdstring, f); }
     template <class F> void getrimmt(unsigned int s, F f) const
     {
-        QVariant v;
-        if (hat(s, v)) f(CIDataBase::gib_sql_stdstring_getrimmt(v));
+        wert(s, &CIDataBase::gib_sql_stdstring_getrimmt, f);
     }
-    template <class F> void zeit(unsigned int s, F f) const
-    {
-        QVariant v;
-        if (hat(s, v)) f(CIDataBase::gib_sql_zeit(v));
-    }
-    template <class F> void ganz(unsigned int s, F f) const
-    {
-        QVariant v;
-        if (hat(s, v)) f(CIDataBase::gib_sql_int(v));
-    }
-    template <class F> void zahl(unsigned int s, F f) const
-    {
-        QVariant v;
-        if (hat(s, v)) f(CIDataBase::gib_sql_int_roh(v));
-    }
-    template <class F> void id(unsigned int s, F f) const
-    {
-        QVariant v;
-        if (hat(s, v)) f(CIDataBase::gib_sql_int_minus1(v));
-    }
-    template <class F> void dbl(unsigned int s, F f) const
-    {
-        QVariant v;
-        if (hat(s, v)) f(CIDataBase::gib_sql_double_roh(v));
-    }
+    template <class F> void zeit(unsigned int s, F f) const { wert(s, &CIDataBase::gib_sql_zeit, f); }
+    template <class F> void ganz(unsigned int s, F f) const { wert(s, &CIDataBase::gib_sql_int, f); }
+    template <class F> void zahl(unsigned int s, F f) const { wert(s, &CIDataBase::gib_sql_int_roh, f); }
+    template <class F> void id(unsigned int s, F f) const { wert(s, &CIDataBase::gib_sql_int_minus1, f); }
+    template <class F> void dbl(unsigned int s, F f) const { wert(s, &CIDataBase::gib_sql_double_roh, f); }
     template <class F> void ja(unsigned int s, F f) const
     {
-        QVariant v;
-        if (hat(s, v)) f(CIDataBase::gib_sql_bool(v, false));
+        wert(s, [](const QVariant& v) { return CIDataBase::gib_sql_bool(v, false); }, f);
     }
     // 1, 0, or 99999999 for NULL.
-    template <class F> void jn_zahl(unsigned int s, F f) const
-    {
-        QVariant v;
-        if (hat(s, v)) f(CIDataBase::gib_sql_ebool(v));
-    }
+    template <class F> void jn_zahl(unsigned int s, F f) const { wert(s, &CIDataBase::gib_sql_ebool, f); }
 
     // Values of the key checks: absent like NULL.
     CQString gib_text(unsigned int s) const

@@ -48,20 +48,52 @@ bool kennt_groesse()
     return db && db->kennt_abfragegroesse();
 }
 
-// Runs the statement and charges it to the import statistics.
+// Charges one statement that started at anfang to the import statistics.
+void buche(std::clock_t anfang)
+{
+    SImportStatistik& statistik = gib_importstatistik();
+    statistik.db_wartezeit += static_cast<int64_t>(std::clock() - anfang);
+    ++statistik.sql_anweisungen;
+}
+
 std::unique_ptr<CSqlAbfrage> fuehre_gezaehlt_aus(const CQString& sql)
 {
     const std::clock_t anfang = std::clock();
     auto abfrage = std::make_unique<CSqlAbfrage>(sql, CIDataBase::gib_datenbank(), true);
-    SImportStatistik& statistik = gib_importstatistik();
-    statistik.db_wartezeit += static_cast<int64_t>(std::clock() - anfang);
-    ++statistik.sql_anweisungen;
+    buche(anfang);
     return abfrage;
+}
+
+// Without result sizes of the driver: the table's rows into anzahl
+// (gebucht: charged to the statistics); false when there is nothing to read
+// or the count failed. With result sizes anzahl stays -1.
+bool zaehle_vorab(unsigned int tabelle, bool gebucht, int& anzahl)
+{
+    anzahl = -1;
+    if (kennt_groesse())
+        return true;
+    CCDataBase* db = CIDataBase::gib_datenbank();
+    if (!db)
+        return false;
+    const std::clock_t anfang = std::clock();
+    anzahl = db->gib_anzahl_records(CIDataBase::gib_tabellenname(tabelle), false, CQString());
+    if (gebucht)
+        buche(anfang);
+    return anzahl >= 1;
 }
 
 void batchmeldung(const char* kontext, const QString& text)
 {
     protokolliere_meldung(2, funktion_klasse(), CQString(kontext), CQString(text));
+}
+
+// The two lines after an exception ended a loop or pass.
+void melde_abbruch(CQLogBase* log, const char* name, const QString& lesefehler)
+{
+    if (log)
+        log->setze_fehler();
+    batchmeldung(name, lesefehler);
+    batchmeldung(name, tr_liste("ACHTUNG - Einlesen der Störungen abgebrochen !"));
 }
 
 enum class EZeile { Weiter, Gefunden, Ende };
@@ -156,12 +188,8 @@ int lies_schleife(const SSchleife& art, const CQString& sql, int anzahl, CQLogBa
         if (art.unbekannte_weitergeben)
             throw;
     }
-    if (abgebrochen) {
-        if (log)
-            log->setze_fehler();
-        batchmeldung(art.name, tr_liste(art.lesefehler).arg(zeilen).arg(id_text));
-        batchmeldung(art.name, tr_liste("ACHTUNG - Einlesen der Störungen abgebrochen !"));
-    }
+    if (abgebrochen)
+        melde_abbruch(log, art.name, tr_liste(art.lesefehler).arg(zeilen).arg(id_text));
     return gelesen;
 }
 
@@ -180,18 +208,8 @@ int lies_durchgang(CQLogBase* log, unsigned int tabelle, const CQString& select,
     if (log)
         log->setze_fortschritt(0);
     int anzahl = -1;
-    if (!kennt_groesse()) {
-        CCDataBase* db = CIDataBase::gib_datenbank();
-        if (!db)
-            return 0;
-        const std::clock_t anfang = std::clock();
-        anzahl = db->gib_anzahl_records(CIDataBase::gib_tabellenname(tabelle), false, CQString());
-        SImportStatistik& statistik = gib_importstatistik();
-        statistik.db_wartezeit += static_cast<int64_t>(std::clock() - anfang);
-        ++statistik.sql_anweisungen;
-        if (anzahl < 1)
-            return 0;
-    }
+    if (!zaehle_vorab(tabelle, true, anzahl))
+        return 0;
     const CQString sql(select + QStringLiteral(" ORDER BY %1;").arg(ordnung));
     const int ergebnis = schleife(sql, anzahl, log);
     return ergebnis > 0 ? ergebnis : 0;
@@ -204,14 +222,8 @@ int lies_je_stoerung(CQLogBase* log, const char* name, unsigned int tabelle, con
     if (log)
         log->setze_fortschritt(0);
     int anzahl = -1;
-    if (!kennt_groesse()) {
-        CCDataBase* db = CIDataBase::gib_datenbank();
-        if (!db)
-            return 0;
-        anzahl = db->gib_anzahl_records(CIDataBase::gib_tabellenname(tabelle), false, CQString());
-        if (anzahl < 1)
-            return 0;
-    }
+    if (!zaehle_vorab(tabelle, false, anzahl))
+        return 0;
     if (log) {
         log->neue_textzeile(CQString(tr_liste(titel)), 0);
         log->setze_fortschritt(0);
@@ -236,12 +248,8 @@ int lies_je_stoerung(CQLogBase* log, const char* name, unsigned int tabelle, con
     } catch (...) {
         fang_lese_alles(name, __LINE__, abgebrochen);
     }
-    if (abgebrochen) {
-        if (log)
-            log->setze_fehler();
-        batchmeldung(name, tr_liste(lesefehler).arg(stoerungen));
-        batchmeldung(name, tr_liste("ACHTUNG - Einlesen der Störungen abgebrochen !"));
-    }
+    if (abgebrochen)
+        melde_abbruch(log, name, tr_liste(lesefehler).arg(stoerungen));
     return stoerungen;
 }
 
