@@ -17,7 +17,7 @@
 
 #include <QCoreApplication>
 
-#include <ctime>
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -48,17 +48,22 @@ bool kennt_groesse()
     return db && db->kennt_abfragegroesse();
 }
 
-// Charges one statement that started at anfang to the import statistics.
-void buche(std::clock_t anfang)
+using CUhr = std::chrono::steady_clock;
+
+// Charges one statement that started at anfang to the import statistics
+// (the waiting time in milliseconds: the wall clock, since the database
+// works in another process).
+void buche(CUhr::time_point anfang)
 {
     SImportStatistik& statistik = gib_importstatistik();
-    statistik.db_wartezeit += static_cast<int64_t>(std::clock() - anfang);
+    statistik.db_wartezeit +=
+        std::chrono::duration_cast<std::chrono::milliseconds>(CUhr::now() - anfang).count();
     ++statistik.sql_anweisungen;
 }
 
 std::unique_ptr<CSqlAbfrage> fuehre_gezaehlt_aus(const CQString& sql)
 {
-    const std::clock_t anfang = std::clock();
+    const CUhr::time_point anfang = CUhr::now();
     auto abfrage = std::make_unique<CSqlAbfrage>(sql, CIDataBase::gib_datenbank(), true);
     buche(anfang);
     return abfrage;
@@ -75,7 +80,7 @@ bool zaehle_vorab(unsigned int tabelle, bool gebucht, int& anzahl)
     CCDataBase* db = CIDataBase::gib_datenbank();
     if (!db)
         return false;
-    const std::clock_t anfang = std::clock();
+    const CUhr::time_point anfang = CUhr::now();
     anzahl = db->gib_anzahl_records(CIDataBase::gib_tabellenname(tabelle), false, CQString());
     if (gebucht)
         buche(anfang);
