@@ -107,7 +107,7 @@ struct SSchleife {
     const char* name;
     const char* titel;
     QString satzname;
-    bool anzahl_bekannt;  // step 6: count shown
+    bool anzahl_bekannt;  // the reading line shows the expected count
     CQString tabelle;
     int fehlerwert;
     const char* lesefehler;
