@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QStringList>
 
 #include <list>
@@ -448,17 +449,17 @@ thread_local std::list<SVorbereitet> tvorbereitet;
 CSqlAbfrage* gib_vorbereitet(CCDataBase* v, const CQString& sql, bool& neu)
 {
     neu = false;
-    const QString name = v->gib_verbindungsname();
+    const QSqlDatabase handle = v->gib_qsqldatabase();
+    const QString name = handle.connectionName();
+    // Entries whose driver is gone (connection removed) are dropped.
+    tvorbereitet.remove_if([](const SVorbereitet& e) { return e.abfrage->driver() == nullptr; });
     for (auto it = tvorbereitet.begin(); it != tvorbereitet.end(); ++it) {
-        if (it->verbindung == v && it->verbindungsname == name && it->sql == sql) {
+        if (it->verbindung == v && it->verbindungsname == name && it->sql == sql &&
+            it->abfrage->driver() == handle.driver()) {
             tvorbereitet.splice(tvorbereitet.begin(), tvorbereitet, it);
             return tvorbereitet.front().abfrage.get();
         }
     }
-    // Entries of connections that are gone are dropped.
-    tvorbereitet.remove_if([](const SVorbereitet& e) {
-        return !QSqlDatabase::contains(e.verbindungsname);
-    });
     neu = true;
     auto abfrage = std::make_unique<CSqlAbfrage>(v);
     if (!abfrage->prepare(sql))

@@ -302,7 +302,11 @@ CQString aktualisiereStoerungPrivat(CStoerung& stoerung, const bool& aenderungBe
         }
         return fehler;
     };
-    return beende(transaktion, schritte(), stoerung);
+    const CQString fehler = beende(transaktion, schritte(), stoerung);
+    // Stored under the known id, the fault carries it from now on.
+    if (fehler.isEmpty())
+        stoerung.setze_iddatenbank(id);
+    return fehler;
 }
 
 CQString loescheStoerungPrivat(CStoerung& stoerung)

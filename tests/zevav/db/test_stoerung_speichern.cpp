@@ -1,5 +1,6 @@
 // Saving, locking and deleting a fault's main row and the save sequences
 // with their transaction, on SQLite and MariaDB.
+#include "foundation/db/cdbdaten.h"
 #include "foundation/gui/covmisc.h"
 #include "tests/zevav/db/kerntabellen_testhilfen.h"
 #include "zevav/db/persistenz_register.h"
@@ -8,6 +9,7 @@
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cggdatensatzvirtuell.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/schutz.h"
 #include "zevav/model/spannungseinbruch.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +61,8 @@ edbt_stoe;;edbs_c40_dauer_e;d;C40 E;c40_dauer_e
 edbt_stoe;;edbs_c40_dauer_de;d;C40 DE;c40_dauer_de
 edbt_stoe;;edbs_c40_zevav_de;d;C40 ZEVAV;c40_zevav_de
 edbt_stoe;;edbs_Coment;x;Bemerkung;coment
+edbt_stoe;;edbs_HSL_Kategorie;s;Kategorie;hsl_kategorie;;40
+edbt_stoe;;edbs_St_EDFS;s;EDFS;st_edfs;;10
 edbt_stoe;;edbs_KO;x;Kommentar;ko
 edbt_fehl;fehlerorte;edbf_feid;r;ID;feid
 edbt_fehl;;edbf_stid;g;Stoerung;stid
@@ -73,6 +77,8 @@ ei_t_documents;;ei_d_i_doevrid;g;Stoerung;doevrid
 ei_t_documents;;ei_d_i_obtyp;i;Typ;obtyp
 ei_t_documents;;ei_d_l_document;s;Dokument;document;;12
 ei_t_documents;;ei_d_l_docdesc;s;Beschreibung;docdesc;;255
+e_t_schutz;schutzdaten;ei_sz_i_rid;r;ID;rid
+e_t_schutz;;ei_sz_i_storid;g;Stoerung;stid
 e_t_spannungseinbruch;spannungseinbrueche;se_i_rid;r;ID;rid
 e_t_spannungseinbruch;;se_i_storid;g;Stoerung;stid
 e_t_spannungseinbruch;;se_v_beginn;u;Beginn;beginn
@@ -91,7 +97,8 @@ QString stoerungstabelle(bool mit_kommentar)
                "keine_plausi VARCHAR(255), verursacher VARCHAR(40), natur VARCHAR(255), "
                "hoeheregewalt VARCHAR(2), ue VARCHAR(2), hr_nb VARCHAR(20), leit TEXT, "
                "c40_dauer_e DOUBLE PRECISION, c40_dauer_de DOUBLE PRECISION, "
-               "c40_zevav_de DOUBLE PRECISION, coment TEXT%1)")
+               "c40_zevav_de DOUBLE PRECISION, hsl_kategorie VARCHAR(40), st_edfs VARCHAR(10), "
+               "coment TEXT%1)")
         .arg(mit_kommentar ? QStringLiteral(", ko TEXT") : QString());
 }
 
@@ -102,6 +109,7 @@ const char* const kWeitereTabellen[] = {
     "selock VARCHAR(1))",
     "CREATE TABLE dokumente (dorid INT PRIMARY KEY, doevrid INT, obtyp INT, "
     "document VARCHAR(12), docdesc VARCHAR(255))",
+    "CREATE TABLE schutzdaten (rid INT PRIMARY KEY, stid INT)",
     "CREATE TABLE spannungseinbrueche (rid INT PRIMARY KEY, stid INT, beginn DATETIME)",
 };
 
@@ -124,6 +132,7 @@ protected:
     void TearDown() override
     {
         CImport::setze_exportmodus(false);
+        setze_kundenversion(0);
         fdb.reset();
         gib_alle_stoerungen().clear();
     }
@@ -301,6 +310,35 @@ TEST_P(StoerungSpeichern, AktualisierenOhneIdSpeichertNeuOhneSperre)
     ASSERT_EQ(CImport::aktualisiereStoerungPrivat(*zweite, false, bekannt, false).toStdString(), "");
     EXPECT_EQ(anzahl("stoerungen"), 1u);
     EXPECT_EQ(wert(bekannt, "nummer"), QStringLiteral("zweite"));
+    EXPECT_EQ(zweite->gib_iddatenbank(), bekannt);
+}
+
+TEST_P(StoerungSpeichern, ExportNimmtDieIdAusDemZaehler)
+{
+    CImport::setze_exportmodus(true);
+    CImport::setze_export_id(edbt_stoe, 500);
+    auto st = stoerung("export");
+    EXPECT_EQ(gespeichert(*st), 500);
+    EXPECT_EQ(CImport::gib_export_id(edbt_stoe), 501);
+    EXPECT_EQ(wert(500, "nummer"), QStringLiteral("export"));
+}
+
+TEST_P(StoerungSpeichern, EntfernteSchutzdatenWerdenGeloescht)
+{
+    setze_kundenversion(33);
+    auto st = stoerung("schutz");
+    st->setze_anlass_edfs("E1");
+    const int id = gespeichert(*st);
+    EXPECT_EQ(wert(id, "st_edfs"), QStringLiteral("E1"));
+    for (int rid : {1, 2})
+        ASSERT_TRUE(fdb->sql(
+            QStringLiteral("INSERT INTO schutzdaten (rid, stid) VALUES (%1, %2)").arg(rid).arg(id)));
+    CSchutz* behalten = st->neuer_schutz();
+    behalten->gib_daten().setze_int(CSchutz::SPALTE_ID, 1);
+    CSchutz* neu = st->neuer_schutz();
+    neu->gib_daten().setze_int(CSchutz::SPALTE_ID, -1);
+    ASSERT_EQ(aktualisiere(*st).toStdString(), "");
+    EXPECT_EQ(spalte(QStringLiteral("SELECT rid FROM schutzdaten")), (QStringList{"1"}));
 }
 
 TEST_P(StoerungSpeichern, GlobaleSperreVerhindertAktualisierenAusserImExport)
