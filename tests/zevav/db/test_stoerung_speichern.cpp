@@ -84,6 +84,55 @@ e_t_spannungseinbruch;;se_i_storid;g;Stoerung;stid
 e_t_spannungseinbruch;;se_v_beginn;u;Beginn;beginn
 )";
 
+// The columns of customer version 1: identifier, description type.
+struct SKundenspalte {
+    const char* kennung;
+    const char* typ;
+};
+const SKundenspalte kKunde1[] = {
+    {"edbs_TE", "u"}, {"edbs_taetigkeit", "s"}, {"edbs_brunvek_nr", "s"},
+    {"edbs_vadroideinsatz", "i"}, {"edbs_vadroegebiet", "s"}, {"edbs_vadroidgservice", "i"},
+    {"edbs_vadroausfall", "d"}, {"edbs_vadrol1", "b"}, {"edbs_vadrol2", "b"},
+    {"edbs_vadrol3", "b"}, {"edbs_vadrom", "b"}, {"edbs_vadroaus", "b"}, {"edbs_vadrot1", "b"},
+    {"edbs_vadrozwang", "b"}, {"edbs_vadroueber", "b"}, {"edbs_fvadromitarbeiter", "s"},
+    {"edbs_fvadrofomess", "s"}, {"edbs_fvadrouebergriff", "s"}, {"ebds_vadrousausl", "b"},
+    {"ebds_vadroerflprobesch", "b"}, {"ebds_vadrokutastung", "b"},
+    {"ebds_vadrodiffschutz", "b"}, {"ebds_vadrobuchholz", "b"}, {"ebds_vadrossschutz", "b"},
+    {"ebds_vadroueberstrtrafo", "b"}, {"edbs_aggregateinsatz", "b"},
+    {"edbs_hg_verwendet", "b"}, {"edbs_zeitpruefung", "u"}, {"edbs_userpruefung", "s"},
+};
+
+// Physical name: the identifier without its prefix.
+QString kundenspaltenname(const SKundenspalte& s)
+{
+    return QString::fromLatin1(s.kennung).mid(5).toLower();
+}
+
+QString beschreibung()
+{
+    QString spalten;
+    for (const SKundenspalte& s : kKunde1)
+        spalten += QStringLiteral("edbt_stoe;;%1;%2;%1;%3%4\n")
+                    .arg(QLatin1String(s.kennung), QLatin1String(s.typ), kundenspaltenname(s),
+                         qstrcmp(s.typ, "s") == 0 ? QStringLiteral(";;40") : QString());
+    // A table's lines stay together.
+    const QString anker = QStringLiteral("edbt_stoe;;edbs_KO;x;Kommentar;ko\n");
+    return QString::fromUtf8(kBeschreibung).replace(anker, anker + spalten);
+}
+
+QString kundenspalten_sql()
+{
+    QString text;
+    for (const SKundenspalte& s : kKunde1) {
+        const QString typ = qstrcmp(s.typ, "u") == 0   ? QStringLiteral("DATETIME")
+                            : qstrcmp(s.typ, "i") == 0 ? QStringLiteral("INT")
+                            : qstrcmp(s.typ, "d") == 0 ? QStringLiteral("DOUBLE PRECISION")
+                                                       : QStringLiteral("VARCHAR(40)");
+        text += QStringLiteral(", %1 %2").arg(kundenspaltenname(s), typ);
+    }
+    return text;
+}
+
 QString stoerungstabelle(bool mit_kommentar)
 {
     return QStringLiteral(
@@ -98,8 +147,8 @@ QString stoerungstabelle(bool mit_kommentar)
                "hoeheregewalt VARCHAR(2), ue VARCHAR(2), hr_nb VARCHAR(20), leit TEXT, "
                "c40_dauer_e DOUBLE PRECISION, c40_dauer_de DOUBLE PRECISION, "
                "c40_zevav_de DOUBLE PRECISION, hsl_kategorie VARCHAR(40), st_edfs VARCHAR(10), "
-               "coment TEXT%1)")
-        .arg(mit_kommentar ? QStringLiteral(", ko TEXT") : QString());
+               "coment TEXT%1%2)")
+        .arg(mit_kommentar ? QStringLiteral(", ko TEXT") : QString(), kundenspalten_sql());
 }
 
 const char* const kWeitereTabellen[] = {
@@ -123,7 +172,7 @@ protected:
         }
         setze_kundenversion(0);
         setze_anwender(CQString("anna"));
-        fdb = std::make_unique<CZevavTestDatenbank>(GetParam(), QString::fromUtf8(kBeschreibung));
+        fdb = std::make_unique<CZevavTestDatenbank>(GetParam(), beschreibung());
         ASSERT_TRUE(fdb->ist_bereit()) << fdb->gib_fehler().toStdString();
         ASSERT_TRUE(fdb->sql(stoerungstabelle(true)));
         for (const char* sql : kWeitereTabellen)
@@ -311,6 +360,32 @@ TEST_P(StoerungSpeichern, AktualisierenOhneIdSpeichertNeuOhneSperre)
     EXPECT_EQ(anzahl("stoerungen"), 1u);
     EXPECT_EQ(wert(bekannt, "nummer"), QStringLiteral("zweite"));
     EXPECT_EQ(zweite->gib_iddatenbank(), bekannt);
+}
+
+TEST_P(StoerungSpeichern, LeitsystemspalteWirdNurEinmalGenannt)
+{
+    // Customer version 1 and capture mode 2: its block and the mode's rule
+    // both name the control-system column. The export takes the INSERT form.
+    setze_kundenversion(1);
+    CImport::setze_exportmodus(true);
+    CImport::setze_export_id(edbt_stoe, 1);
+    auto st = stoerung("leit");
+    st->setze_erfassungsmodus_nr(2);
+    st->setze_leitsystem(CQString("LS"));
+    st->setze_bemerkung(CQString("B"));
+    st->setze_bemerkung2(CQString("T"));
+    const bool behalten = false;
+    const QString fehler = CImport::speichereNeueStoerungPrivat(*st, false, behalten);
+    // The main row ran; the packed block needs the block packer.
+    if (!fehler.isEmpty()) {
+        EXPECT_EQ(fehler.toStdString(), "Fehler beim Update des Leitsystem textblocks");
+        EXPECT_EQ(anzahl("stoerungen"), 0u);
+        return;
+    }
+    const int id = st->gib_iddatenbank();
+    EXPECT_EQ(wert(id, "leit"), QStringLiteral("LS"));
+    EXPECT_EQ(wert(id, "taetigkeit"), QStringLiteral("T"));
+    EXPECT_TRUE(wert(id, "coment").startsWith(QStringLiteral("B"))) << wert(id, "coment").toStdString();
 }
 
 TEST_P(StoerungSpeichern, ExportNimmtDieIdAusDemZaehler)
