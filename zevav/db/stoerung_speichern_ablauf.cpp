@@ -154,12 +154,16 @@ CQString loesche_entfernte_extras(CStoerung& stoerung, int id)
     return fehler;
 }
 
-void schreibe_extras(CStoerung& stoerung)
+// Customer extras; the smart-meter links only for a new fault.
+void schreibe_extras(CStoerung& stoerung, bool mit_smartmeter)
 {
     const unsigned kunde = gib_ovmisc_kundenversion();
-    if (kunde == 24)
+    if (kunde == 24) {
         schreibe_auftraege(stoerung);
-    else if (kunde == 33)
+        if (mit_smartmeter)
+            for (int smvuid : stoerung.gib_smartmeter_vu_ids())
+                schreibe_SmartMeterVUId(smvuid, stoerung.gib_iddatenbank());
+    } else if (kunde == 33)
         schreibe_schutzdaten(stoerung);
     if (ist_erfassungsmodus_4(stoerung))
         schreibe_spannungseinbrueche(stoerung);
@@ -179,33 +183,21 @@ CQString speichere_neu(CStoerung& stoerung, bool sperren, const bool& aenderungB
         if (!fehler.isEmpty())
             return fehler;
     }
-    const int alte_id = stoerung.gib_iddatenbank();
+    // The UPDATE form addresses the row by the fault's id. On failure the
+    // caller gives the fault its old id back.
     if (!einfuegen)
         stoerung.setze_iddatenbank(id);
     CQString fehler = insupStoerungPrivat(einfuegen, id, stoerung, sperren, aenderungBehalten);
-    if (!fehler.isEmpty()) {
-        stoerung.setze_iddatenbank(alte_id);
+    if (!fehler.isEmpty())
         return fehler;
-    }
     stoerung.setze_iddatenbank(id);
     schreibe_hoehere_gewalt_text(stoerung, id);
     int stufen = 0;
     fehler = schreibe_fe_und_vu(stoerung, id, stufen);
-    if (fehler.isEmpty()) {
-        const unsigned kunde = gib_ovmisc_kundenversion();
-        if (kunde == 24) {
-            schreibe_auftraege(stoerung);
-            for (int smvuid : stoerung.gib_smartmeter_vu_ids())
-                schreibe_SmartMeterVUId(smvuid, stoerung.gib_iddatenbank());
-        } else if (kunde == 33) {
-            schreibe_schutzdaten(stoerung);
-        }
-        if (ist_erfassungsmodus_4(stoerung))
-            schreibe_spannungseinbrueche(stoerung);
-    }
     if (!fehler.isEmpty())
-        stoerung.setze_iddatenbank(alte_id);
-    return fehler;
+        return fehler;
+    schreibe_extras(stoerung, true);
+    return CQString();
 }
 
 }  // namespace
@@ -294,7 +286,7 @@ CQString aktualisiereStoerungPrivat(CStoerung& stoerung, const bool& aenderungBe
         fehler = loesche_entfernte_extras(stoerung, id);
         if (!fehler.isEmpty())
             return fehler;
-        schreibe_extras(stoerung);
+        schreibe_extras(stoerung, false);
         if (sperreFreigeben) {
             stoerung.setze_iddatenbank(id);
             fehler = lockStoerungPrivat(stoerung, false, aenderungBehalten);
