@@ -307,10 +307,15 @@ TEST_P(StoerungSpeichern, NetzBestimmtNetzidSchemaUndMutternetz)
 TEST_P(StoerungSpeichern, KommentarWirdNach500ZeichenAbgeschnitten)
 {
     for (int laenge : {500, 501}) {
+        orvesta::test::CBVLogSammler log;
         auto st = stoerung("lang");
         st->setze_kommentar_ko(QString(laenge, QLatin1Char('k')));
         const int id = gespeichert(*st);
         EXPECT_EQ(wert(id, "ko").size(), 500) << laenge;
+        EXPECT_EQ(log.enthaelt(QStringLiteral("lang wurde Kommentar nach 500 Zeichen abgeschnitten"),
+                               600),
+                  laenge == 501)
+            << log.alles().toStdString();
     }
 }
 
@@ -442,8 +447,14 @@ TEST_P(StoerungSpeichern, FehlerNachDerHauptzeileVerwirftAlles)
     auto st = stoerung("neu");
     st->setze_kommentar_ko(QStringLiteral("Kommentar"));
     const bool behalten = false;
+    orvesta::test::CBVLogSammler log;
     EXPECT_EQ(CImport::speichereNeueStoerungPrivat(*st, false, behalten).toStdString(),
               "Fehler beim Update des Kommentar Textes");
+    // "Störung", the voltage and the fault number.
+    bool gemeldet = false;
+    for (const QString& zeile : log.zeilen(300))
+        gemeldet |= zeile.startsWith(QStringLiteral("Störung ")) && zeile.endsWith(QStringLiteral(" neu"));
+    EXPECT_TRUE(gemeldet) << log.alles().toStdString();
     EXPECT_EQ(st->gib_iddatenbank(), -1);
     EXPECT_EQ(anzahl("stoerungen"), 0u);
 }
