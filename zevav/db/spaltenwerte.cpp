@@ -96,10 +96,15 @@ void schreibe_spalte_double(bool einfuegen, CSqlFelder& felder, const CQString& 
     ::schreibe_feld_double(einfuegen, felder, spalte, wert);
 }
 
+// The value as a signed 32-bit number, as uint_roh.
 void schreibe_spalte_uint(bool einfuegen, CSqlFelder& felder, const CQString& spalte,
                           unsigned int wert)
 {
-    ::schreibe_feld_uint(einfuegen, felder, spalte, wert, false);
+    if (wert == kNichtGesetzt) {
+        ::schreibe_feld_uint(einfuegen, felder, spalte, wert, false);
+        return;
+    }
+    ::schreibe_feld_int(einfuegen, felder, spalte, static_cast<int>(wert));
 }
 
 void schreibe_spalte_uint_roh(bool einfuegen, CSqlFelder& felder, const CQString& spalte,

@@ -18,7 +18,8 @@ namespace CImport {
 // edbt_netze). text: NULL when empty, else cut to the column's width (its
 // declared size, else the type's default width). schluessel: NULL when code
 // is 99999999, else the key text uncut. bool3: 1, 0, else NULL. double,
-// uint: NULL for 99999999. uint_roh: always the number (signed 32 bit).
+// uint: NULL for 99999999, else the signed 32-bit number. uint_roh: always
+// the number (signed 32 bit).
 // lock: 'X' or NULL. A table without description appends nothing for text;
 // the other kinds name the column "?" (the statement then fails).
 void schreibe_text_tabelle(bool einfuegen, CSqlFelder& felder, unsigned int tabelle,
