@@ -43,15 +43,15 @@ const SZeilenart kSchutz{e_t_schutz, ei_sz_i_rid, ei_sz_i_storid, ei_sz_i_num, "
 
 // --- Orders
 
-void schreibe_auftraege(CStoerung& stoerung)
+bool schreibe_auftraege(CStoerung& stoerung)
 {
-    schreibe_liste(kAuftrag, stoerung.gib_iddatenbank(), stoerung.gib_auftraege(),
-                   [](CAuftrag& a) { schreibe_auftrag(a); });
+    return schreibe_liste(kAuftrag, stoerung.gib_iddatenbank(), stoerung.gib_auftraege(),
+                          [](CAuftrag& a) { return schreibe_auftrag(a); });
 }
 
-void schreibe_auftrag(CAuftrag& auftrag)
+bool schreibe_auftrag(CAuftrag& auftrag)
 {
-    schreibe_zeile(gib_tabellenzugang(e_t_auftraege), kAuftrag, auftrag.gib_daten(),
+    return schreibe_zeile(gib_tabellenzugang(e_t_auftraege), kAuftrag, auftrag.gib_daten(),
                    stoerungs_id_von(auftrag.gib_stoerung(), auftrag.gib_daten(), ei_at_i_storid));
 }
 
@@ -72,15 +72,15 @@ void loesche_auftraege(unsigned int stoerungsId)
 
 // --- Protection records
 
-void schreibe_schutzdaten(CStoerung& stoerung)
+bool schreibe_schutzdaten(CStoerung& stoerung)
 {
-    schreibe_liste(kSchutz, stoerung.gib_iddatenbank(), stoerung.gib_schutz(),
-                   [](CSchutz& s) { schreibe_schutz(s); });
+    return schreibe_liste(kSchutz, stoerung.gib_iddatenbank(), stoerung.gib_schutz(),
+                          [](CSchutz& s) { return schreibe_schutz(s); });
 }
 
-void schreibe_schutz(CSchutz& schutz)
+bool schreibe_schutz(CSchutz& schutz)
 {
-    schreibe_zeile(gib_tabellenzugang(e_t_schutz), kSchutz, schutz.gib_daten(),
+    return schreibe_zeile(gib_tabellenzugang(e_t_schutz), kSchutz, schutz.gib_daten(),
                    stoerungs_id_von(schutz.gib_stoerung(), schutz.gib_daten(), ei_sz_i_storid));
 }
 

@@ -27,14 +27,16 @@ enum EUnterdatenSpalte : unsigned int {
     ei_sz_i_num = 852,
 };
 
-void schreibe_auftraege(CStoerung& stoerung);
-void schreibe_auftrag(CAuftrag& auftrag);
+// The writers log their errors and answer false when a row could not be
+// written (the fault save then fails as a whole).
+bool schreibe_auftraege(CStoerung& stoerung);
+bool schreibe_auftrag(CAuftrag& auftrag);
 // Appends one order per row of the fault.
 void lese_auftraege(CStoerung& stoerung);
 void loesche_auftraege(unsigned int stoerungsId);
 
-void schreibe_schutzdaten(CStoerung& stoerung);
-void schreibe_schutz(CSchutz& schutz);
+bool schreibe_schutzdaten(CStoerung& stoerung);
+bool schreibe_schutz(CSchutz& schutz);
 void lese_schutzdaten(CStoerung& stoerung);
 void loesche_schutzdaten(unsigned int stoerungsId);
 // Row of the protection query of the fault list (the described columns of
@@ -47,6 +49,6 @@ CQString lese_schutz_zeile(QSqlQuery& abfrage, bool& gefunden, CStoerung*& stoer
 // row of e_t_stoerungen.
 void lese_meldungen(CStoerung& stoerung);
 
-void schreibe_spannungseinbrueche(CStoerung& stoerung);
+bool schreibe_spannungseinbrueche(CStoerung& stoerung);
 
 }  // namespace CImport

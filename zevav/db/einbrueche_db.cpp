@@ -37,18 +37,18 @@ int gib_hg_id(const CStoerung& stoerung, int ersatz)
 
 // --- Voltage dips
 
-void schreibe_spannungseinbrueche(CStoerung& stoerung)
+bool schreibe_spannungseinbrueche(CStoerung& stoerung)
 {
-    schreibe_liste(kEinbruch, stoerung.gib_iddatenbank(), stoerung.gib_spannungseinbrueche(),
-                   [](CSpannungseinbruch& e) { schreibe_spannungseinbruch(e); });
+    return schreibe_liste(kEinbruch, stoerung.gib_iddatenbank(), stoerung.gib_spannungseinbrueche(),
+                          [](CSpannungseinbruch& e) { return schreibe_spannungseinbruch(e); });
 }
 
-void schreibe_spannungseinbruch(CSpannungseinbruch& einbruch)
+bool schreibe_spannungseinbruch(CSpannungseinbruch& einbruch)
 {
     CDBDaten& daten = einbruch.gib_daten();
     const int stoerungs_id = einbruch.gib_stoerung() ? einbruch.gib_stoerung()->gib_iddatenbank()
                                                      : daten.gib_int(se_i_storid, true);
-    schreibe_zeile(gib_tabellenzugang(e_t_spannungseinbruch), kEinbruch, daten, stoerungs_id);
+    return schreibe_zeile(gib_tabellenzugang(e_t_spannungseinbruch), kEinbruch, daten, stoerungs_id);
 }
 
 void lese_spannungseinbrueche(CStoerung& stoerung)

@@ -19,7 +19,7 @@ enum EEinbruchSpalte : unsigned int {
 };
 
 // Inserts (id -1 or 99999999: a new id) or updates the dip's row.
-void schreibe_spannungseinbruch(CSpannungseinbruch& einbruch);
+bool schreibe_spannungseinbruch(CSpannungseinbruch& einbruch);
 // Appends the fault's dips (the list is not emptied first).
 void lese_spannungseinbrueche(CStoerung& stoerung);
 void loesche_spannungseinbruch(unsigned int stoerungsId);

@@ -4,6 +4,8 @@
 // one transaction. Every function returns an error text, empty on success.
 #pragma once
 
+#include <functional>
+
 #include "foundation/steuer/cqstring.h"
 
 class CStoerung;
@@ -36,5 +38,11 @@ CQString aktualisiereStoerungPrivat(CStoerung& stoerung, const bool& aenderungBe
 CQString loescheStoerungPrivat(CStoerung& stoerung);
 // Deletes the rows of one table whose column stid holds the id.
 CQString loescheIdTabStoerPrivat(unsigned int tabelle, unsigned int id);
+
+// Assigns a smart-meter interruption to a stored fault (customer interfaces,
+// registered at start-up); error text, empty on success. Without it a new
+// fault that holds such interruptions is not saved.
+using FSmartMeterZuordnung = std::function<CQString(int smartmeterVuId, int stoerungsId)>;
+void setze_smartmeter_zuordnung(FSmartMeterZuordnung zuordnung);
 
 }  // namespace CImport

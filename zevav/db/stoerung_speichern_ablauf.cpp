@@ -154,19 +154,38 @@ CQString loesche_entfernte_extras(CStoerung& stoerung, int id)
     return fehler;
 }
 
-// Customer extras; the smart-meter links only for a new fault.
-void schreibe_extras(CStoerung& stoerung, bool mit_smartmeter)
+FSmartMeterZuordnung& smartmeter_zuordnung()
+{
+    static FSmartMeterZuordnung zuordnung;
+    return zuordnung;
+}
+
+// Customer extras; the smart-meter links only for a new fault. The first
+// failure, empty when all were written.
+CQString schreibe_extras(CStoerung& stoerung, bool mit_smartmeter)
 {
     const unsigned kunde = gib_ovmisc_kundenversion();
+    const CQString fehlertext(tr("Fehler beim Speichern der Zusatzdaten der Störung %1")
+                                  .arg(stoerung.gib_schluessel_text()));
     if (kunde == 24) {
-        schreibe_auftraege(stoerung);
-        if (mit_smartmeter)
-            for (int smvuid : stoerung.gib_smartmeter_vu_ids())
-                schreibe_SmartMeterVUId(smvuid, stoerung.gib_iddatenbank());
-    } else if (kunde == 33)
-        schreibe_schutzdaten(stoerung);
-    if (ist_erfassungsmodus_4(stoerung))
-        schreibe_spannungseinbrueche(stoerung);
+        if (!schreibe_auftraege(stoerung))
+            return fehlertext;
+        if (mit_smartmeter) {
+            for (int smvuid : stoerung.gib_smartmeter_vu_ids()) {
+                if (!smartmeter_zuordnung())
+                    return CQString(tr("Smart-Meter-Unterbrechungen können nicht zugeordnet "
+                                       "werden: Schnittstelle nicht verfügbar"));
+                const CQString fehler = smartmeter_zuordnung()(smvuid, stoerung.gib_iddatenbank());
+                if (!fehler.isEmpty())
+                    return fehler;
+            }
+        }
+    } else if (kunde == 33 && !schreibe_schutzdaten(stoerung)) {
+        return fehlertext;
+    }
+    if (ist_erfassungsmodus_4(stoerung) && !schreibe_spannungseinbrueche(stoerung))
+        return fehlertext;
+    return CQString();
 }
 
 CQString speichere_neu(CStoerung& stoerung, bool sperren, const bool& aenderungBehalten)
@@ -196,11 +215,15 @@ CQString speichere_neu(CStoerung& stoerung, bool sperren, const bool& aenderungB
     fehler = schreibe_fe_und_vu(stoerung, id, stufen);
     if (!fehler.isEmpty())
         return fehler;
-    schreibe_extras(stoerung, true);
-    return CQString();
+    return schreibe_extras(stoerung, true);
 }
 
 }  // namespace
+
+void setze_smartmeter_zuordnung(FSmartMeterZuordnung zuordnung)
+{
+    smartmeter_zuordnung() = std::move(zuordnung);
+}
 
 CQString speichereNeueStoerungPrivat(CStoerung& stoerung, bool sperren,
                                      const bool& aenderungBehalten)
@@ -286,7 +309,9 @@ CQString aktualisiereStoerungPrivat(CStoerung& stoerung, const bool& aenderungBe
         fehler = loesche_entfernte_extras(stoerung, id);
         if (!fehler.isEmpty())
             return fehler;
-        schreibe_extras(stoerung, false);
+        fehler = schreibe_extras(stoerung, false);
+        if (!fehler.isEmpty())
+            return fehler;
         if (sperreFreigeben) {
             stoerung.setze_iddatenbank(id);
             fehler = lockStoerungPrivat(stoerung, false, aenderungBehalten);

@@ -181,11 +181,11 @@ CQString gib_zeilenanweisung(const STabellenzugang& zugang, const SZeilenart& ar
     return CQString(sql);
 }
 
-void schreibe_zeile(const STabellenzugang& zugang, const SZeilenart& art, CDBDaten& daten,
+bool schreibe_zeile(const STabellenzugang& zugang, const SZeilenart& art, CDBDaten& daten,
                     int stoerungs_id)
 {
     if (!zugang.ist_da())
-        return;
+        return true;
     const CDBTabelle& t = *zugang.tabelle;
     CCDataBase* v = zugang.verbindung;
     const CQString id_spalte = t.gib_spaltenname(art.spalte_id);
@@ -200,7 +200,7 @@ void schreibe_zeile(const STabellenzugang& zugang, const SZeilenart& art, CDBDat
         const CQString fehler = v->NeuerDatensatz(zugang.name, id_spalte, neue_id, einfuegen);
         if (!fehler.isEmpty()) {
             CQCat::gib_instanz()->error(fehler);
-            return;
+            return false;
         }
         id = neue_id;
         daten.setze_int(art.spalte_id, id);
@@ -221,10 +221,10 @@ void schreibe_zeile(const STabellenzugang& zugang, const SZeilenart& art, CDBDat
             CIDataBase::melde_sql_fehler(*abfrage, sql, felder, kurzausgabe_klasse(),
                                          CQString(art.kontext), zugang.name);
         zeige_protokollfenster();
-        return;
+        return false;
     }
     if (einfuegen || neu_angelegt || abfrage->numRowsAffected() > 0)
-        return;
+        return true;
     // MySQL counts changed rows only: see whether the row is there.
     CSqlFelder pruefung;
     pruefung.binde(id);
@@ -240,9 +240,9 @@ void schreibe_zeile(const STabellenzugang& zugang, const SZeilenart& art, CDBDat
     if (zaehlung)
         zaehlung->finish();
     if (vorhanden || !gezaehlt)
-        return;
+        return true;
     daten.setze_int(art.spalte_id, -1);
-    schreibe_zeile(zugang, art, daten, stoerungs_id);
+    return schreibe_zeile(zugang, art, daten, stoerungs_id);
 }
 
 bool loesche_uebrige_zeilen(const STabellenzugang& zugang, const SZeilenart& art,

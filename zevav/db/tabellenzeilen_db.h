@@ -68,7 +68,7 @@ CQString gib_zeilenanweisung(const STabellenzugang& zugang, const SZeilenart& ar
 // its id is -1 or 99999999; it gets its id from NeuerDatensatz. An update
 // that finds no row of this fault (a row of another fault, or one rolled
 // back) writes the record as a new one.
-void schreibe_zeile(const STabellenzugang& zugang, const SZeilenart& art, CDBDaten& daten,
+bool schreibe_zeile(const STabellenzugang& zugang, const SZeilenart& art, CDBDaten& daten,
                     int stoerungs_id);
 
 inline bool ist_gespeicherte_id(int id) { return id != -1 && id != 99999999; }
@@ -109,22 +109,25 @@ int lese_stoerungszeilen(const STabellenzugang& zugang, unsigned int spalte_stoe
 
 // Deletes the fault's rows of records no longer in the list (see
 // loesche_uebrige_zeilen), then writes each record of a copy of the list.
-// Nothing for a fault without id or without the table.
+// Nothing for a fault without id or without the table. False when a
+// statement failed (all records are tried).
 template <class T, class F>
-void schreibe_liste(const SZeilenart& art, int stoerungs_id, std::vector<T*> liste, F&& schreibe)
+bool schreibe_liste(const SZeilenart& art, int stoerungs_id, std::vector<T*> liste, F&& schreibe)
 {
     const STabellenzugang zugang = gib_tabellenzugang(art.tabelle);
     if (!zugang.ist_da() || stoerungs_id < 0)
-        return;
+        return true;
     std::vector<int> behalten;
     for (T* eintrag : liste) {
         const int id = eintrag->gib_daten().gib_int(art.spalte_id, true);
         if (ist_gespeicherte_id(id))
             behalten.push_back(id);
     }
-    loesche_uebrige_zeilen(zugang, art, stoerungs_id, behalten);
+    bool ok = loesche_uebrige_zeilen(zugang, art, stoerungs_id, behalten);
     for (T* eintrag : liste)
-        schreibe(*eintrag);
+        if (!schreibe(*eintrag))
+            ok = false;
+    return ok;
 }
 
 }  // namespace CImport

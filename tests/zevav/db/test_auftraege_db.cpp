@@ -20,7 +20,7 @@
 
 using orvesta::test::CBVLogSammler;
 using orvesta::test::CProtokollfensterZaehler;
-using orvesta::test::CUnterdatenTest;
+using orvesta::test::CZusatzdatenTest;
 using orvesta::test::CZevavTestDatenbank;
 
 namespace {
@@ -31,7 +31,7 @@ constexpr unsigned kStatus = 825;
 constexpr unsigned kBedarf = 815;
 constexpr unsigned kBemerkung = 814;
 
-class Auftraege : public CUnterdatenTest {
+class Auftraege : public CZusatzdatenTest {
 protected:
     CAuftrag* neuer_auftrag(CStoerung& s, int id, const QString& art)
     {
@@ -246,7 +246,7 @@ TEST_P(Auftraege, OhneAuftraegeUndOhneIdWirdNichtsGeschrieben)
 
 // --- Protection records
 
-class Schutzdaten : public CUnterdatenTest {};
+class Schutzdaten : public CZusatzdatenTest {};
 
 TEST_P(Schutzdaten, SchreibenLesenUndNeueIds)
 {
@@ -323,7 +323,7 @@ TEST_P(Schutzdaten, ListenzeileLiestDieSpaltenOhneVersatz)
 
 // --- Message data
 
-class Meldungen : public CUnterdatenTest {};
+class Meldungen : public CZusatzdatenTest {};
 
 TEST_P(Meldungen, ZeileFuelltDieMeldungsdaten)
 {

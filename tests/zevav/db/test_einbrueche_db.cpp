@@ -13,14 +13,14 @@
 
 using orvesta::test::CBVLogSammler;
 using orvesta::test::CProtokollfensterZaehler;
-using orvesta::test::CUnterdatenTest;
+using orvesta::test::CZusatzdatenTest;
 using orvesta::test::CZevavTestDatenbank;
 
 namespace {
 
 using E = CSpannungseinbruch;
 
-class Einbrueche : public CUnterdatenTest {};
+class Einbrueche : public CZusatzdatenTest {};
 
 TEST_P(Einbrueche, WerteIdsUndEntfernteEinbrueche)
 {

@@ -15,7 +15,7 @@
 
 using orvesta::test::CBVLogSammler;
 using orvesta::test::CBVTextLog;
-using orvesta::test::CUnterdatenTest;
+using orvesta::test::CZusatzdatenTest;
 using orvesta::test::CZevavTestDatenbank;
 
 namespace {
@@ -65,7 +65,7 @@ TEST(Textbloecke, AlteTexteLesenSichUnveraendert)
 
 // --- Remarks through the database, per customer version
 
-class Langtexte : public CUnterdatenTest {
+class Langtexte : public CZusatzdatenTest {
 protected:
     // Stores the fault's texts as the fault save does and reads them back
     // into a fresh fault through the one-fault remark query.

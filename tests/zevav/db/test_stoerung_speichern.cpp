@@ -78,7 +78,8 @@ ei_t_documents;;ei_d_i_obtyp;i;Typ;obtyp
 ei_t_documents;;ei_d_l_document;s;Dokument;document;;12
 ei_t_documents;;ei_d_l_docdesc;s;Beschreibung;docdesc;;255
 e_t_schutz;schutzdaten;ei_sz_i_rid;r;ID;rid
-e_t_schutz;;ei_sz_i_storid;g;Stoerung;stid
+e_t_schutz;;ei_sz_i_storid;i;Stoerung;stid
+e_t_schutz;;ei_sz_i_num;i;Nummer;num
 e_t_spannungseinbruch;spannungseinbrueche;se_i_rid;r;ID;rid
 e_t_spannungseinbruch;;se_i_storid;g;Stoerung;stid
 e_t_spannungseinbruch;;se_v_beginn;u;Beginn;beginn
@@ -158,7 +159,7 @@ const char* const kWeitereTabellen[] = {
     "selock VARCHAR(1))",
     "CREATE TABLE dokumente (dorid INT PRIMARY KEY, doevrid INT, obtyp INT, "
     "document VARCHAR(12), docdesc VARCHAR(255))",
-    "CREATE TABLE schutzdaten (rid INT PRIMARY KEY, stid INT)",
+    "CREATE TABLE schutzdaten (rid INT PRIMARY KEY, stid INT, num INT)",
     "CREATE TABLE spannungseinbrueche (rid INT PRIMARY KEY, stid INT, beginn DATETIME)",
 };
 
@@ -418,7 +419,30 @@ TEST_P(StoerungSpeichern, EntfernteSchutzdatenWerdenGeloescht)
     CSchutz* neu = st->neuer_schutz();
     neu->gib_daten().setze_int(CSchutz::SPALTE_ID, -1);
     ASSERT_EQ(aktualisiere(*st).toStdString(), "");
-    EXPECT_EQ(spalte(QStringLiteral("SELECT rid FROM schutzdaten")), (QStringList{"1"}));
+    // Row 2 is gone; the kept record and the new one are written.
+    const int neue_id = neu->gib_daten().gib_int(CSchutz::SPALTE_ID, true);
+    EXPECT_GT(neue_id, 0);
+    EXPECT_EQ(spalte(QStringLiteral("SELECT rid FROM schutzdaten ORDER BY rid")),
+              (QStringList{"1", QString::number(neue_id)}));
+    EXPECT_EQ(spalte(QStringLiteral("SELECT stid FROM schutzdaten WHERE rid=%1").arg(neue_id)),
+              (QStringList{QString::number(id)}));
+}
+
+// A protection record that cannot be written fails the save: the fault
+// row keeps what was stored.
+TEST_P(StoerungSpeichern, FehlgeschlageneZusatzdatenMachenAllesRueckgaengig)
+{
+    setze_kundenversion(33);
+    auto st = stoerung("vorher");
+    const int id = gespeichert(*st);
+    ASSERT_TRUE(fdb->sql(QStringLiteral("DROP TABLE schutzdaten")));
+    ASSERT_TRUE(fdb->sql(QStringLiteral("CREATE TABLE schutzdaten (rid INT PRIMARY KEY, stid INT)")));
+    st->neuer_schutz()->gib_daten().setze_int(CSchutz::SPALTE_ID, -1);
+    st->setze_o(CQString("nachher"));
+    EXPECT_EQ(aktualisiere(*st), QStringLiteral("Fehler beim Speichern der Zusatzdaten der Störung %1")
+                                     .arg(st->gib_schluessel_text()));
+    EXPECT_EQ(wert(id, "nummer"), QStringLiteral("vorher"));
+    EXPECT_TRUE(spalte(QStringLiteral("SELECT rid FROM schutzdaten")).isEmpty());
 }
 
 TEST_P(StoerungSpeichern, GlobaleSperreVerhindertAktualisierenAusserImExport)

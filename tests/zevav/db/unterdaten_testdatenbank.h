@@ -58,7 +58,7 @@ public:
     int fanzahl = 0;
 };
 
-class CUnterdatenTest : public ::testing::TestWithParam<CZevavTestDatenbank::EArt> {
+class CZusatzdatenTest : public ::testing::TestWithParam<CZevavTestDatenbank::EArt> {
 protected:
     void SetUp() override
     {
