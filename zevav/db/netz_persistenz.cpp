@@ -3,6 +3,7 @@
 // and serve both the writer and the reader, so every column written is read
 // back.
 #include "zevav/db/netz_persistenz.h"
+#include "zevav/db/zeilensperre.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
@@ -294,35 +295,22 @@ CQString ohne_datenbank(const CGGDatensatzBasis& netz)
                         .arg(netz.schluessel.netz_nr));
 }
 
-// After an UPDATE that changed no row: the row is gone or held by another
-// user (MySQL also counts a row whose values stayed the same as unchanged).
-CQString pruefe_zeile_nach_update(int id, const QStringList& eigene)
+SZeilensperre netzsperre()
 {
-    CSqlFelder felder;
-    felder.binde(QVariant(id));
-    const CQString sql(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4=?")
-                           .arg(spalte(edbn_lock), spalte(edbn_namelock), tabelle(),
-                                spalte(edbn_netzid)));
-    CSqlAbfrage abfrage(sql, felder, CIDataBase::gib_datenbank());
-    if (!abfrage.isActive())
-        return CQString(tr_netz("Fehler beim Update des Netzdatensatzes"));
-    if (!abfrage.next())
-        return CQString(tr_netz("Netzdatensatz mit id %1 nicht gefunden").arg(id));
-    const CQString halter = CIDataBase::gib_sql_string(abfrage.value(1));
-    if (CIDataBase::gib_sql_lock(abfrage.value(0)) && !eigene.contains(halter))
-        return CQString(tr_netz("Netzdatensatz mit id %1 ist gesperrt von %2").arg(id).arg(halter));
-    return CQString();
+    return SZeilensperre{tabelle(), spalte(edbn_netzid), spalte(edbn_lock), spalte(edbn_namelock)};
 }
 
-// " AND (lock IS NULL OR namelock=? ...)" with one placeholder per user.
 CQString sperrbedingung(CSqlFelder& felder, const QStringList& eigene)
 {
-    QString text = QStringLiteral(" AND (%1 IS NULL").arg(spalte(edbn_lock));
-    for (const QString& name : eigene) {
-        text += QStringLiteral(" OR %1=?").arg(spalte(edbn_namelock));
-        felder.binde(QVariant(name));
-    }
-    return CQString(text + QLatin1Char(')'));
+    return gib_sperrbedingung(netzsperre(), felder, eigene);
+}
+
+CQString pruefe_zeile_nach_update(int id, const QStringList& eigene)
+{
+    return ::pruefe_zeile_nach_update(netzsperre(), id, eigene,
+                                      tr_netz("Netzdatensatz mit id %1 nicht gefunden"),
+                                      tr_netz("Netzdatensatz mit id %1 ist gesperrt von %2"),
+                                      CQString(tr_netz("Fehler beim Update des Netzdatensatzes")));
 }
 
 CQString loesche_zeile(unsigned int id, bool mit_komponenten, const CQString& fehlertext)

@@ -3,6 +3,10 @@
 // is reused while its text stays the same, then the long texts one column
 // at a time.
 #include "zevav/db/stoerung_speichern.h"
+#include "zevav/db/persistenz_register.h"
+#include "foundation/core/sessionvars.h"
+#include "users/rechte/caclright.h"
+#include "zevav/db/zeilensperre.h"
 
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/csqlabfrage.h"
@@ -470,6 +474,41 @@ CSqlAbfrage* gib_vorbereitet(CCDataBase* v, const CQString& sql, bool& neu)
     return tvorbereitet.front().abfrage.get();
 }
 
+SZeilensperre stoerungssperre()
+{
+    return SZeilensperre{CIDataBase::gib_tabellenname(edbt_stoe),
+                         CIDataBase::gib_spaltenname_stoe(edbs_stid),
+                         CIDataBase::gib_spaltenname_stoe(edbs_lock),
+                         CIDataBase::gib_spaltenname_stoe(edbs_namelock)};
+}
+
+// The UPDATE's WHERE clause with the lock condition.
+CQString mit_sperrbedingung(CQString sql, CSqlFelder& felder, const QStringList& eigene)
+{
+    if (sql.endsWith(QLatin1Char(';')))
+        sql.chop(1);
+    return CQString(sql + gib_sperrbedingung(stoerungssperre(), felder, eigene) + QLatin1Char(';'));
+}
+
+// The session user; a write that keeps the change data also accepts the
+// user it keeps.
+QStringList sperrhalter(const CStoerung& stoerung, bool aenderung_behalten)
+{
+    QStringList eigene{gib_anwender()};
+    const CQString gehalten = stoerung.gib_userletzteaenderung();
+    if (aenderung_behalten && !gehalten.isEmpty() && !eigene.contains(gehalten))
+        eigene << gehalten;
+    return eigene;
+}
+
+CQString pruefe_stoerungszeile(int id, const QStringList& eigene)
+{
+    return pruefe_zeile_nach_update(stoerungssperre(), id, eigene,
+                                    tr("Stoerungsdatensatz mit id %1 nicht gefunden"),
+                                    tr("Stoerungsdatensatz mit id %1 ist gesperrt von %2"),
+                                    CQString(tr("Fehler beim Update des Stoerungsdatensatzes")));
+}
+
 void vergiss_vorbereitet(const CSqlAbfrage* abfrage)
 {
     tvorbereitet.remove_if([abfrage](const SVorbereitet& e) { return e.abfrage.get() == abfrage; });
@@ -478,7 +517,7 @@ void vergiss_vorbereitet(const CSqlAbfrage* abfrage)
 }  // namespace
 
 bool fuehre_gebunden_aus(CCDataBase* v, const CQString& sql, const CSqlFelder& felder,
-                         const CQString& funktion, const CQString& tabelle)
+                         const CQString& funktion, const CQString& tabelle, int* geaendert)
 {
     for (;;) {
         bool neu = false;
@@ -494,8 +533,11 @@ bool fuehre_gebunden_aus(CCDataBase* v, const CQString& sql, const CSqlFelder& f
         const QVariantList werte = felder.gib_werteliste();
         for (int i = 0; i < werte.size(); ++i)
             abfrage->bindValue(i, werte.at(i));
-        if (abfrage->exec())
+        if (abfrage->exec()) {
+            if (geaendert)
+                *geaendert = abfrage->numRowsAffected();
             return true;
+        }
         if (neu) {
             CIDataBase::melde_sql_fehler(*abfrage, sql, felder, cidatabase_klasse(), funktion,
                                          tabelle);
@@ -538,11 +580,26 @@ CQString insupStoerungPrivat(bool einfuegen, int id, CStoerung& stoerung, bool s
     SBau bau{einfuegen, felder};
     baue_spalten(bau, stoerung, sperren);
 
-    const CQString sql = einfuegen ? CIDataBase::gib_insert_text(felder, tabelle, id_spalte)
-                                   : CIDataBase::gib_update_text(felder, tabelle, id_spalte, id);
-    if (!fuehre_gebunden_aus(v, sql, felder, CQString("insupStoerungPrivat"), tabelle)) {
+    CQString sql = einfuegen ? CIDataBase::gib_insert_text(felder, tabelle, id_spalte)
+                             : CIDataBase::gib_update_text(felder, tabelle, id_spalte, id);
+    // A row locked by another user is not written (the bulk export holds
+    // the global lock instead).
+    QStringList eigene;
+    if (!einfuegen && !ist_exportmodus()) {
+        eigene = sperrhalter(stoerung, aenderungBehalten);
+        sql = mit_sperrbedingung(sql, felder, eigene);
+    }
+    int geaendert = 0;
+    if (!fuehre_gebunden_aus(v, sql, felder, CQString("insupStoerungPrivat"), tabelle, &geaendert)) {
         melde_stoerung(stoerung);
         return fehler_haupt;
+    }
+    if (!eigene.isEmpty() && geaendert <= 0) {
+        const CQString fehler = pruefe_stoerungszeile(id, eigene);
+        if (!fehler.isEmpty()) {
+            melde_stoerung(stoerung);
+            return fehler;
+        }
     }
 
     // Long texts: an INSERT leaves an empty one out.
@@ -582,8 +639,21 @@ CQString insupStoerungPrivat(bool einfuegen, int id, CStoerung& stoerung, bool s
     return CQString();
 }
 
+CQString pruefe_stoerungsrecht(const CStoerung& stoerung)
+{
+    if (!CSessionVars::gib_instanz().ist_server_modus())
+        return CQString();
+    const auto netz = stoerung.gib_gg();
+    if (netz && o2_server_bdarf_sschreiben(netz->fiddatenbank))
+        return CQString();
+    return CQString(tr("Keine Schreibberechtigung für Störung %1").arg(stoerung.gib_o()));
+}
+
 CQString lockStoerungPrivat(CStoerung& stoerung, bool sperren, const bool& aenderungBehalten)
 {
+    const CQString recht = pruefe_stoerungsrecht(stoerung);
+    if (!recht.isEmpty())
+        return recht;
     if (!aenderungBehalten) {
         stoerung.setze_zeitletzteaenderung(CZeitVDN(QDateTime::currentDateTime()));
         stoerung.setze_userletzteaenderung(gib_anwender());
@@ -600,14 +670,22 @@ CQString lockStoerungPrivat(CStoerung& stoerung, bool sperren, const bool& aende
                               QVariant(QString(stoerung.gib_userletzteaenderung())));
     schreibe_stoe_zeit(false, felder, edbs_aenderung, stoerung.gib_zeitletzteaenderung(), false);
     schreibe_stoe_lock(false, felder, edbs_lock, sperren);
-    const CQString sql = CIDataBase::gib_update_text(
+    CQString sql = CIDataBase::gib_update_text(
         felder, tabelle, CIDataBase::gib_spaltenname_stoe(edbs_stid), stoerung.gib_iddatenbank());
+    // Set and released only by its holder (or a free row).
+    QStringList eigene;
+    if (!ist_exportmodus()) {
+        eigene = sperrhalter(stoerung, aenderungBehalten);
+        sql = mit_sperrbedingung(sql, felder, eigene);
+    }
     CSqlAbfrage abfrage(sql, felder, v);
     if (!abfrage.isActive()) {
         CIDataBase::melde_sql_fehler(abfrage, sql, felder, cidatabase_klasse(),
                                      CQString("lockStoerungPrivat"), tabelle);
         return fehler;
     }
+    if (!eigene.isEmpty() && abfrage.numRowsAffected() <= 0)
+        return pruefe_stoerungszeile(stoerung.gib_iddatenbank(), eigene);
     return CQString();
 }
 

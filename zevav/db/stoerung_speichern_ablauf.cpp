@@ -232,6 +232,9 @@ CQString speichereNeueStoerungPrivat(CStoerung& stoerung, bool sperren,
         return CQString(tr("Fehler beim Speichern in die Datenbank Störung %1: Datenbank nicht "
                            "verbunden!")
                             .arg(stoerung.gib_schluessel_text()));
+    const CQString recht = pruefe_stoerungsrecht(stoerung);
+    if (!recht.isEmpty())
+        return recht;
     CTransaktion transaktion(CIDataBase::gib_datenbank());
     if (!transaktion.ist_offen())
         return nicht_begonnen(stoerung);
@@ -252,6 +255,9 @@ CQString aktualisiereStoerungPrivat(CStoerung& stoerung, const bool& aenderungBe
         return CQString(tr("Fehler beim Speichern in die Datenbank Störung %1: Datenbank nicht "
                            "verbunden!")
                             .arg(stoerung.gib_schluessel_text()));
+    const CQString recht = pruefe_stoerungsrecht(stoerung);
+    if (!recht.isEmpty())
+        return recht;
     // The global lock of an import stops the save on every database kind.
     if (!ist_exportmodus() && !db->gib_global_lock().isEmpty())
         return CQString(tr("Die Datenbank ist durch einen Import global gelockt.")) +
@@ -330,6 +336,9 @@ CQString loescheStoerungPrivat(CStoerung& stoerung)
 {
     if (stoerung.gib_iddatenbank() == -1)
         return CQString();
+    const CQString recht = pruefe_stoerungsrecht(stoerung);
+    if (!recht.isEmpty())
+        return recht;
     stoerung.setze_schreibschutz(true);
     const int id = stoerung.gib_iddatenbank();
     const unsigned int uid = static_cast<unsigned int>(id);

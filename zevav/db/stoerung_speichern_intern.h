@@ -12,13 +12,20 @@
 
 class CCDataBase;
 class CSqlFelder;
+class CStoerung;
 
 namespace CImport {
 
 // Runs the statement with its bound values; the prepared statement is kept
 // and reused while the same text runs again on the connection. A failure is
 // reported (context funktion, table tabelle).
+// geaendert: the rows the statement changed.
 bool fuehre_gebunden_aus(CCDataBase* verbindung, const CQString& sql, const CSqlFelder& felder,
-                         const CQString& funktion, const CQString& tabelle);
+                         const CQString& funktion, const CQString& tabelle,
+                         int* geaendert = nullptr);
+
+// Inside the server: the session's fault write right on the fault's network;
+// empty when allowed (and outside the server).
+CQString pruefe_stoerungsrecht(const CStoerung& stoerung);
 
 }  // namespace CImport

@@ -12,6 +12,9 @@
 #include "zevav/model/schutz.h"
 #include "zevav/model/spannungseinbruch.h"
 
+#include "users/rechte/caclright.h"
+#include "foundation/core/sessionvars.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -574,6 +577,60 @@ TEST_P(StoerungSpeichern, SperreSetzenUndFreigeben)
     EXPECT_EQ(CImport::lockStoerungPrivat(*st, false, true).toStdString(), "");
     EXPECT_EQ(wert(id, "st_lock"), QStringLiteral("NULL"));
     EXPECT_EQ(wert(id, "namelock"), QStringLiteral("carl"));
+}
+
+// A row locked by one user is neither locked, released nor written by
+// another.
+TEST_P(StoerungSpeichern, SperreNurDurchIhrenHalter)
+{
+    auto st = stoerung("gehalten");
+    const int id = gespeichert(*st);
+    setze_anwender(CQString("bert"));
+    ASSERT_EQ(CImport::lockStoerungPrivat(*st, true, false).toStdString(), "");
+    setze_anwender(CQString("carl"));
+    const QString gesperrt = QStringLiteral("Stoerungsdatensatz mit id %1 ist gesperrt von bert").arg(id);
+    EXPECT_EQ(CImport::lockStoerungPrivat(*st, true, false), gesperrt);
+    EXPECT_EQ(CImport::lockStoerungPrivat(*st, false, false), gesperrt);
+    st->setze_o(CQString("ueberschrieben"));
+    EXPECT_EQ(aktualisiere(*st), gesperrt);
+    EXPECT_EQ(wert(id, "nummer"), QStringLiteral("gehalten"));
+    EXPECT_EQ(wert(id, "namelock"), QStringLiteral("bert"));
+    setze_anwender(CQString("bert"));
+    EXPECT_EQ(CImport::lockStoerungPrivat(*st, false, false).toStdString(), "");
+    EXPECT_EQ(wert(id, "st_lock"), QStringLiteral("NULL"));
+    // A row that is gone.
+    st->setze_iddatenbank(id + 100);
+    EXPECT_EQ(CImport::lockStoerungPrivat(*st, true, false),
+              QStringLiteral("Stoerungsdatensatz mit id %1 nicht gefunden").arg(id + 100));
+}
+
+// Inside the server the session's fault right on the network decides.
+TEST_P(StoerungSpeichern, ImServerNurMitStoerungsrecht)
+{
+    auto st = stoerung("recht");
+    const int id = gespeichert(*st);
+    CSessionVars::gib_instanz().setze_modus_wert(1);
+    setze_sitzungsrechte_quelle([] { return SSitzungsrechte{7, ACL_KEIN}; });
+    struct {
+        int32_t recht;
+        bool darf;
+    } faelle[] = {{2, false}, {1, true}, {3, true}, {0, false}};
+    for (const auto& f : faelle) {
+        CAclRight::leere_liste();
+        CAclRight::neues_recht(1, 7, 7, 0, f.recht);
+        st->setze_o(CQString(QStringLiteral("recht%1").arg(f.recht)));
+        const QString fehler = aktualisiere(*st);
+        EXPECT_EQ(fehler.isEmpty(), f.darf) << f.recht << " " << fehler.toStdString();
+        if (!f.darf) {
+            EXPECT_EQ(fehler, QStringLiteral("Keine Schreibberechtigung für Störung %1").arg(st->gib_o()));
+            EXPECT_FALSE(CImport::loescheStoerungPrivat(*st).isEmpty());
+            EXPECT_EQ(anzahl("stoerungen"), 1u);
+        }
+    }
+    CAclRight::leere_liste();
+    setze_sitzungsrechte_quelle({});
+    CSessionVars::gib_instanz().setze_modus_wert(2);
+    EXPECT_EQ(wert(id, "nummer"), QStringLiteral("recht3"));
 }
 
 TEST_P(StoerungSpeichern, LoeschenEntferntAlleZeilenDerStoerung)
