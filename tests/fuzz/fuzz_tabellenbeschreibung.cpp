@@ -4,21 +4,27 @@
 
 #include "foundation/core/cfehler.h"
 #include "foundation/db/cdbdatenstruktur.h"
+#include "foundation/db/edbenumerator.h"
 
 #include <QHash>
 
 namespace {
 
-// Every name that begins with "e_" is an identifier (numbered as met).
+// The electricity identifiers with their numbers; any other name that
+// begins with "e_" is an identifier too (numbered as met, above them).
 class Enums : public CEnumInterface {
 public:
     void ausgabe(std::ostream&) const override {}
     unsigned int gib_enumerator(const CQString& name) override
     {
+        const unsigned int strom = gib_edb_enumerator(name);
+        if (strom != gib_undefiniert()) return strom;
+        const unsigned int weitere = gib_e_enumerator(name);
+        if (weitere != gib_undefiniert()) return weitere;
         if (!name.startsWith(QLatin1String("e_"))) return gib_undefiniert();
         const auto it = fnummern.constFind(name);
         if (it != fnummern.constEnd()) return it.value();
-        const unsigned int nummer = static_cast<unsigned int>(fnummern.size()) + 1;
+        const unsigned int nummer = 10000 + static_cast<unsigned int>(fnummern.size());
         fnummern.insert(name, nummer);
         return nummer;
     }
