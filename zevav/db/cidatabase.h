@@ -248,7 +248,8 @@ public:
     // Tabelle %2" at ERROR.
     static void melde_sql_fehler(const QSqlQuery& abfrage, const CQString& sql, KlassenId klasse,
                                  const CQString& funktion, const CQString& tabelle);
-    // The same with the statement shown with its bound values.
+    // The same for a statement with bound values; the values are not shown
+    // (they may be personal data).
     static void melde_sql_fehler(const QSqlQuery& abfrage, const CQString& sql,
                                  const CSqlFelder& werte, KlassenId klasse,
                                  const CQString& funktion, const CQString& tabelle);

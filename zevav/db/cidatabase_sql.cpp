@@ -189,5 +189,8 @@ void CIDataBase::melde_sql_fehler(const QSqlQuery& abfrage, const CQString& sql,
                                   const CSqlFelder& werte, KlassenId klasse,
                                   const CQString& funktion, const CQString& tabelle)
 {
-    zeige_sql_fehler(abfrage, sql, werte, klasse, funktion, tabelle);
+    // The electricity rows hold personal data (callers, addresses, staff):
+    // the statement is shown with its placeholders, never with the values.
+    (void)werte;
+    zeige_sql_fehler(abfrage, sql, klasse, funktion, tabelle);
 }

@@ -373,6 +373,23 @@ TEST_P(SqlHilfen, InsertUndUpdateMitGebundenenWerten)
               (std::vector<QStringList>{{"7", "99999999", "B"}}));
 }
 
+// A failed statement is reported with its placeholders: the values (names,
+// addresses of callers) stay out of the log.
+TEST_P(SqlHilfen, FehlerberichtOhneWerte)
+{
+    CSqlFelder felder;
+    CIDataBase::beginne_insert(felder, 8);
+    CIDataBase::schreibe_feld_text(true, felder, CQString("gibtsnicht"), 0, CQString("Erika Muster"));
+    const CQString sql = CIDataBase::gib_insert_text(felder, CQString("t_stoe"), CQString("stid"));
+    CSqlAbfrage abfrage(sql, felder, fdb->verbindung());
+    ASSERT_FALSE(abfrage.isActive());
+    CBVLogSammler log;
+    CIDataBase::melde_sql_fehler(abfrage, sql, felder, cidatabase_klasse(), CQString("test"),
+                                 CQString("t_stoe"));
+    EXPECT_TRUE(log.enthaelt(QStringLiteral("SQL-Befehl: INSERT INTO t_stoe (stid,gibtsnicht) VALUES (?,?);")));
+    EXPECT_FALSE(log.zeilen().join('\n').contains(QStringLiteral("Erika")));
+}
+
 TEST_P(SqlHilfen, FeldWerte)
 {
     struct SFall {
