@@ -30,7 +30,7 @@ void setze_export_id(unsigned int tabelle, int naechste);
 // The next free id of the table, counted on.
 int ziehe_export_id(unsigned int tabelle);
 
-// Import statistics: clock ticks spent executing statements and the number
+// Import statistics: milliseconds (steady clock) spent executing statements
 // of statements executed.
 struct SImportStatistik {
     int64_t db_wartezeit = 0;
