@@ -31,7 +31,7 @@ void setze_export_id(unsigned int tabelle, int naechste);
 int ziehe_export_id(unsigned int tabelle);
 
 // Import statistics: milliseconds (steady clock) spent executing statements
-// of statements executed.
+// and the number of statements executed.
 struct SImportStatistik {
     int64_t db_wartezeit = 0;
     int64_t sql_anweisungen = 0;
