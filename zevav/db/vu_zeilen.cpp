@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 
+#include <array>
 #include <exception>
 
 using namespace CUnterdatenSpalten;
@@ -64,22 +65,22 @@ using FZaehler = void (CVersorgungsstufen::*)(int32_t);
 using FMinuten = void (CVersorgungsstufen::*)(double);
 using GZaehler = int32_t (CVersorgungsstufen::*)() const;
 using GMinuten = double (CVersorgungsstufen::*)() const;
-const FZaehler kSetzeRt[8] = {
+const std::array<FZaehler, 8> kSetzeRt = {
     &CVersorgungsstufen::setze_rt_r_s, &CVersorgungsstufen::setze_rt_r_i,
     &CVersorgungsstufen::setze_rt_r_l, &CVersorgungsstufen::setze_rt_k_e,
     &CVersorgungsstufen::setze_rt_k_h, &CVersorgungsstufen::setze_rt_k_g,
     &CVersorgungsstufen::setze_rt_k_l, &CVersorgungsstufen::setze_rt_k_s};
-const FMinuten kSetzeRtMin[8] = {
+const std::array<FMinuten, 8> kSetzeRtMin = {
     &CVersorgungsstufen::setze_rt_r_s_min, &CVersorgungsstufen::setze_rt_r_i_min,
     &CVersorgungsstufen::setze_rt_r_l_min, &CVersorgungsstufen::setze_rt_k_e_min,
     &CVersorgungsstufen::setze_rt_k_h_min, &CVersorgungsstufen::setze_rt_k_g_min,
     &CVersorgungsstufen::setze_rt_k_l_min, &CVersorgungsstufen::setze_rt_k_s_min};
-const GZaehler kGibRt[8] = {
+const std::array<GZaehler, 8> kGibRt = {
     &CVersorgungsstufen::gib_rt_r_s, &CVersorgungsstufen::gib_rt_r_i,
     &CVersorgungsstufen::gib_rt_r_l, &CVersorgungsstufen::gib_rt_k_e,
     &CVersorgungsstufen::gib_rt_k_h, &CVersorgungsstufen::gib_rt_k_g,
     &CVersorgungsstufen::gib_rt_k_l, &CVersorgungsstufen::gib_rt_k_s};
-const GMinuten kGibRtMin[8] = {
+const std::array<GMinuten, 8> kGibRtMin = {
     &CVersorgungsstufen::gib_rt_r_s_min, &CVersorgungsstufen::gib_rt_r_i_min,
     &CVersorgungsstufen::gib_rt_r_l_min, &CVersorgungsstufen::gib_rt_k_e_min,
     &CVersorgungsstufen::gib_rt_k_h_min, &CVersorgungsstufen::gib_rt_k_g_min,
