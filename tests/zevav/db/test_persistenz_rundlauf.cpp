@@ -5,6 +5,7 @@
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
+#include "foundation/gui/covmisc.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/verzeichnisse.h"
 #include "tests/zevav/db/stoerung_lesen_testhilfen.h"
@@ -229,6 +230,13 @@ CFelder stoerungsfelder(const CStoerung& s, unsigned kunde)
     RL_FELD(QString::fromStdString(s.gib_fehlerart_code()));
     RL_FELD(QString::fromStdString(s.gib_unterbrechung_code()));
     RL_FELD(QString::fromStdString(s.gib_hr_code()));
+    // The Austrian variants (but 25) read no force-majeure code, nor its
+    // text then.
+    if (!ist_oesterreich_variante() || kunde == 25) {
+        RL_FELD(QString::fromStdString(s.gib_hg_code()));
+        RL_FELD(ja(s.ist_hoehere_gewalt()));
+        RL_FELD(s.gib_naturkatastrophe());
+    }
     RL_FELD(ja(s.ist_vdnrelevant()));
     RL_FELD(ja(s.ist_closed()));
     RL_FELD(s.gib_keine_plausi());
@@ -333,6 +341,7 @@ void vergleiche_stoerung(const CStoerung& soll, CStoerung& ist, unsigned kunde, 
     ASSERT_EQ(ist_vu.size(), soll_vu.size()) << was;
     for (size_t i = 0; i < soll_vu.size(); ++i) {
         vergleiche_felder(stufenfelder(*soll_vu[i]), stufenfelder(*ist_vu[i]), was + " Stufe " + std::to_string(i));
+        EXPECT_TRUE(ist_vu[i]->ist_gleich(*soll_vu[i])) << was << " " << i;
 
     }
     CStoerung& s = const_cast<CStoerung&>(soll);
@@ -475,7 +484,7 @@ protected:
         leere_netze();
     }
 
-    static CSchluessel schluessel(const char* nr)
+    static CSchluessel schluessel(const char* nr, uint32_t schema = 0)
     {
         CSchluessel k;
         k.jahr = 2024;
@@ -483,17 +492,17 @@ protected:
         k.netz_nr = CQString(nr);
         k.spgruppe = static_cast<ESpannungsgruppe>(2);
         k.netzart = static_cast<ENetzart>(2);
-        // Schema 0 networks carry no neutral-point treatment.
-        k.sternpunkt = E_STERNPUNKT_NICHT_GESETZT;
+        // Schemas 0 and 2 carry no neutral-point treatment.
+        k.sternpunkt = schema == 0 || schema == 2 ? E_STERNPUNKT_NICHT_GESETZT : static_cast<ESternpunkt>(2);
         k.erdschluss = static_cast<EErdschlusserfassung>(1);
         return k;
     }
 
     // A network with a value in every field the row carries.
-    static std::shared_ptr<CGGDatensatz> volles_netz(const char* nr)
+    static std::shared_ptr<CGGDatensatz> volles_netz(const char* nr, uint32_t schema = 0)
     {
-        auto netz = CGGDatensaetze::neuesNetz(schluessel(nr));
-        netz->fschema = 0;
+        auto netz = CGGDatensaetze::neuesNetz(schluessel(nr, schema));
+        netz->fschema = schema;
         netz->fbeschr = CQString("Netz O'Brien");
         netz->fbetriebsstuetzpunkt = CQString("Stützpunkt Süd");
         netz->fBNA_EVUNr = CQString("B1");
@@ -549,6 +558,8 @@ protected:
         st->setze_anlass_nr(3);
         st->setze_auswirkung_code("36", true);
         st->setze_hr_code("M", true);
+        st->setze_hg_code("3", true);
+        st->setze_naturkatastrophe(CQString("Sturm 'Kyrill'"));
         st->setze_vdnrelevant(true);
         st->setze_closed(true);
         st->setze_keine_plausi(CQString("P1"));
@@ -622,6 +633,9 @@ protected:
             vu->setze_beginn(CZeitVDN(5, 3, 2024, 6 + n, 10, 0, 0), true, false);
             vu->setze_ende(CZeitVDN(5, 3, 2024, 8 + n, 30, 15, 0), true);
             vu->setze_unterbr_wirkleistung(2.5 + n, true);
+            // Entered: the row carries the estimate otherwise, which reads
+            // back as an entered value.
+            vu->setze_unterbr_scheinleistung(3.25 + n, true);
             vu->setze_ausgef_mwmin(225.0 + n);
             vu->setze_anz_unterbr_kunden(120 + n, true);
             vu->setze_ausgef_kundenmin(10800.0 + n);
@@ -687,20 +701,30 @@ protected:
     // every save sets anew.
     static std::vector<CZeile> stoerungszeilen(int id)
     {
-        std::vector<CZeile> alle = lies_zeilen(QStringLiteral("SELECT * FROM ux_stoerungen WHERE stid=%1").arg(id));
+        // Locations, stages and the force-majeure text are replaced by every
+        // save: their rows get new ids where the database counts on. The
+        // stage sums are recomputed from the stored (rounded) stage values
+        // and may move in the last digit.
+        auto ohne = [](std::vector<CZeile> zeilen, std::initializer_list<const char*> spalten) {
+            for (CZeile& z : zeilen)
+                for (const char* spalte : spalten)
+                    z.erase(QLatin1String(spalte));
+            return zeilen;
+        };
+        std::vector<CZeile> alle =
+            ohne(lies_zeilen(QStringLiteral("SELECT * FROM ux_stoerungen WHERE stid=%1").arg(id)),
+                 {"aenderung", "summe_mva", "summe_mvaminuten"});
         for (const auto& t : kUnterTabellen) {
+            const QLatin1String name(t.tabelle);
             const auto z = lies_zeilen(QStringLiteral("SELECT * FROM %1 WHERE %2=%3 ORDER BY 1")
-                                           .arg(QLatin1String(t.tabelle), QLatin1String(t.eigner))
+                                           .arg(name, QLatin1String(t.eigner))
                                            .arg(id));
-            alle.insert(alle.end(), z.begin(), z.end());
+            const auto ersetzt = name == QLatin1String("ux_fehlerorte")   ? ohne(z, {"feid"})
+                                 : name == QLatin1String("ux_versorgu") ? ohne(z, {"vuid"})
+                                 : name == QLatin1String("ux_texthg")   ? ohne(z, {"rid"})
+                                                                        : z;
+            alle.insert(alle.end(), ersetzt.begin(), ersetzt.end());
         }
-        // Locations and stages are replaced by every save: their rows get
-        // new ids where the database counts on. The stage sums are
-        // recomputed from the stored (rounded) stage values and may move in
-        // the last digit.
-        for (CZeile& z : alle)
-            for (const char* spalte : {"aenderung", "feid", "vuid", "summe_mva", "summe_mvaminuten"})
-                z.erase(QLatin1String(spalte));
         return alle;
     }
 
@@ -732,42 +756,59 @@ protected:
 
 TEST_P(PersistenzRundlauf, NetzKommtUnveraendertZurueck)
 {
-    auto netz = volles_netz("N1");
-    ASSERT_EQ(CImport::schreibeNeuesNetz(netz, false), CQString());
-    ASSERT_GT(netz->fiddatenbank, 0);
-    const auto vorher = netzzeilen();
-    ASSERT_EQ(vorher.size(), 1u);
+    const struct {
+        unsigned kunde;
+        uint32_t schema;
+    } faelle[] = {{0, 0}, {0, 4}, {24, 2}, {11, 1}};
+    int nr = 0;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << "Kunde " << fall.kunde << " Schema " << fall.schema);
+        setze_kundenversion(fall.kunde);
+        leere_netze();
+        ASSERT_TRUE(lies_zeilen(QStringLiteral("DELETE FROM ux_netze")).empty());
+        auto netz = volles_netz(QString::number(++nr).toUtf8().constData(), fall.schema);
+        ASSERT_EQ(CImport::schreibeNeuesNetz(netz, false), CQString());
+        ASSERT_GT(netz->fiddatenbank, 0);
+        const auto vorher = netzzeilen();
+        ASSERT_EQ(vorher.size(), 1u);
 
-    leere_netze();
-    const auto netze = lies_netze();
-    ASSERT_EQ(netze.size(), 1u);
-    auto neu = std::dynamic_pointer_cast<CGGDatensatz>(netze[0]);
-    ASSERT_TRUE(neu);
-    EXPECT_NE(neu.get(), netz.get());
-    EXPECT_EQ(neu->fiddatenbank, netz->fiddatenbank);
-    EXPECT_TRUE(neu->schluessel == netz->schluessel);
-    EXPECT_EQ(neu->fschema, netz->fschema);
-    EXPECT_EQ(neu->fbeschr, netz->fbeschr);
-    EXPECT_EQ(neu->fBNA_EVUNr, netz->fBNA_EVUNr);
-    EXPECT_EQ(neu->fBNA_NetzNr, netz->fBNA_NetzNr);
-    EXPECT_EQ(neu->fkommentar, netz->fkommentar);
-    EXPECT_EQ(zeit(neu->fzeitersteaenderung), zeit(netz->fzeitersteaenderung));
-    EXPECT_EQ(neu->fuserletzteaenderung, CQString("anna"));
-    // Values of the counting tables (which column holds which value is the
-    // writer's business; the row check below sees every one of them).
-    EXPECT_DOUBLE_EQ(neu->fnetz.gib(3), netz->fnetz.gib(3));
-    EXPECT_DOUBLE_EQ(neu->fstationstyp.gib(26), netz->fstationstyp.gib(26));
-    EXPECT_DOUBLE_EQ(neu->fscheinleistung.gib(17), netz->fscheinleistung.gib(17));
+        leere_netze();
+        const auto netze = lies_netze();
+        ASSERT_EQ(netze.size(), 1u);
+        auto neu = std::dynamic_pointer_cast<CGGDatensatz>(netze[0]);
+        ASSERT_TRUE(neu);
+        EXPECT_NE(neu.get(), netz.get());
+        EXPECT_EQ(neu->fiddatenbank, netz->fiddatenbank);
+        EXPECT_TRUE(neu->schluessel == netz->schluessel);
+        EXPECT_EQ(neu->fschema, netz->fschema);
+        EXPECT_EQ(neu->fbeschr, netz->fbeschr);
+        // The Austrian schemas have no network-agency numbers; the base
+        // only in customer versions 11 and 24.
+        if (fall.schema != 2 && fall.schema != 3) {
+            EXPECT_EQ(neu->fBNA_EVUNr, netz->fBNA_EVUNr);
+            EXPECT_EQ(neu->fBNA_NetzNr, netz->fBNA_NetzNr);
+        }
+        if (fall.kunde == 11 || fall.kunde == 24) {
+            EXPECT_EQ(neu->fbetriebsstuetzpunkt, netz->fbetriebsstuetzpunkt);
+        }
+        EXPECT_EQ(neu->fkommentar, netz->fkommentar);
+        EXPECT_EQ(zeit(neu->fzeitersteaenderung), zeit(netz->fzeitersteaenderung));
+        EXPECT_EQ(neu->fuserletzteaenderung, CQString("anna"));
+        // Values of the counting tables (which column holds which value is
+        // the writer's business; the row check below sees every one).
+        EXPECT_DOUBLE_EQ(neu->fnetz.gib(3), netz->fnetz.gib(3));
+        EXPECT_DOUBLE_EQ(neu->fstationstyp.gib(17), netz->fstationstyp.gib(17));
 
-    // Saved again unchanged: the row stays as it was.
-    ASSERT_EQ(CImport::schreibeNetz(neu, false, true), CQString());
-    auto nachher = netzzeilen();
-    ASSERT_EQ(nachher.size(), 1u);
-    auto ohne_zeit = [](std::vector<CZeile> z) {
-        z[0].erase(QStringLiteral("aenderung"));
-        return z;
-    };
-    vergleiche_zeilen(ohne_zeit(vorher), ohne_zeit(nachher), "Netz");
+        // Saved again unchanged: the row stays as it was.
+        ASSERT_EQ(CImport::schreibeNetz(neu, false, true), CQString());
+        auto nachher = netzzeilen();
+        ASSERT_EQ(nachher.size(), 1u);
+        auto ohne_zeit = [](std::vector<CZeile> z) {
+            z[0].erase(QStringLiteral("aenderung"));
+            return z;
+        };
+        vergleiche_zeilen(ohne_zeit(vorher), ohne_zeit(nachher), "Netz");
+    }
 }
 
 TEST_P(PersistenzRundlauf, NetzSperreSetzenUndLoesen)
