@@ -702,9 +702,7 @@ protected:
     static std::vector<CZeile> stoerungszeilen(int id)
     {
         // Locations, stages and the force-majeure text are replaced by every
-        // save: their rows get new ids where the database counts on. The
-        // stage sums are recomputed from the stored (rounded) stage values
-        // and may move in the last digit.
+        // save: their rows get new ids where the database counts on.
         auto ohne = [](std::vector<CZeile> zeilen, std::initializer_list<const char*> spalten) {
             for (CZeile& z : zeilen)
                 for (const char* spalte : spalten)
@@ -713,7 +711,7 @@ protected:
         };
         std::vector<CZeile> alle =
             ohne(lies_zeilen(QStringLiteral("SELECT * FROM ux_stoerungen WHERE stid=%1").arg(id)),
-                 {"aenderung", "summe_mva", "summe_mvaminuten"});
+                 {"aenderung"});
         for (const auto& t : kUnterTabellen) {
             const QLatin1String name(t.tabelle);
             const auto z = lies_zeilen(QStringLiteral("SELECT * FROM %1 WHERE %2=%3 ORDER BY 1")
@@ -852,6 +850,9 @@ TEST_P(StoerungRundlauf, JederKundeKommtEinzelnUndUeberDieListeZurueck)
         ASSERT_NE(einzeln, nullptr);
         ASSERT_NE(einzeln, original.get());
         vergleiche_stoerung(*original, *einzeln, fall.kunde, true, "einzeln");
+        // Read again into the loaded fault: nothing doubles.
+        ASSERT_EQ(lies_stoerung(id), einzeln);
+        vergleiche_stoerung(*original, *einzeln, fall.kunde, true, "nochmals");
 
         // Saved again unchanged: every row stays as it was.
         ASSERT_EQ(aktualisiere(*einzeln), CQString());
