@@ -27,6 +27,8 @@
 #include "zevav/model/fortcodes.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/registrierung_strom.h"
+#include "zevav/model/schutz.h"
+#include "zevav/model/spannungseinbruch.h"
 #include "zevav/model/stoerungscodes.h"
 #include "zevav/model/vdncodes.h"
 
@@ -189,6 +191,13 @@ void leere_unterdaten(CStoerung& s)
     const std::vector<CAuftrag*> auftraege = s.gib_auftraege();
     for (CAuftrag* a : auftraege)
         s.entferne_auftrag(a);
+    // The readers append protection records and dips: a fault read again
+    // would hold them twice.
+    const std::vector<CSchutz*> schutz = s.gib_schutz();
+    for (CSchutz* z : schutz)
+        s.entferne_schutz(z);
+    for (CSpannungseinbruch* e : s.gib_spgeinbrueche_sortiert())
+        s.entferne_spgeinbruch(e);
 }
 
 void lies_allgemeine_spalten(const CZeile& z, CStoerung& s, unsigned int kunde)
@@ -462,7 +471,7 @@ void lies_kundenspalten(const CZeile& z, CStoerung& s, unsigned int kunde, bool 
     }
 }
 
-// Single mode: fault locations, stages, remarks and the check.
+// Single mode: fault locations, stages, voltage dips, remarks and the check.
 CQString lies_unterdaten(CStoerung& s, int id)
 {
     if (!s.ist_erfassungsmodus_2_oder_3() && s.gilt_modusregel(true) && s.ist_hoehere_gewalt())
@@ -488,6 +497,10 @@ CQString lies_unterdaten(CStoerung& s, int id)
     }
     if (!leseVU(&s).isEmpty())
         return CQString(tr_lesen("Fehler"));
+    // The save replaces the dips by the fault's list: a fault read without
+    // them would lose them on its next save.
+    if (s.gib_erfassungsmodus() == 4)
+        lese_spannungseinbrueche(s);
     {
         const CQString sql = selectBL(id);
         CSqlAbfrage abfrage(sql, db);

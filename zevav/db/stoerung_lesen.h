@@ -30,7 +30,8 @@ enum : unsigned int {
 // reused only when it is the same database record: two faults with one
 // number stay two faults. listenmodus false: also reads fault locations,
 // stages, remarks and the force-majeure text ("Fehler" when one of them
-// fails; the fault stays read). a and b are set to 0.
+// fails; the fault stays read), in capture mode 4 also the voltage dips.
+// a and b are set to 0.
 CQString leseStoerungPrivat(QSqlQuery& abfrage, bool& gelesen, bool& gelockt, int& a, int& b,
                             CStoerung*& stoerung, bool listenmodus);
 

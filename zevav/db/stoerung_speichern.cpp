@@ -387,12 +387,18 @@ void baue_spalten(SBau& b, CStoerung& s, bool sperren)
     b.text(edbs_keine_plausi, s.gib_keine_plausi());
     b.text(edbs_verursacher, s.gib_verursacher());
     const bool modus23 = s.ist_erfassungsmodus_2_oder_3();
+    // The fault reads take the force-majeure column only outside the
+    // Austrian variants (and in 25): there an update leaves the stored value
+    // alone instead of writing back the default of a fault read without it.
+    const bool mit_hg = b.einfuegen || !ist_oesterreich_variante() || kunde == 25;
     if (modus23) {
         b.text(edbs_natur, s.gib_naturkatastrophe());
     } else if (s.gilt_modusregel(true)) {
-        b.code(edbs_hoeheregewalt, s.gib_hg(), s.gib_hg_code());
+        if (mit_hg)
+            b.code(edbs_hoeheregewalt, s.gib_hg(), s.gib_hg_code());
     } else {
-        b.flag(edbs_hoeheregewalt, s.ist_hoehere_gewalt());
+        if (mit_hg)
+            b.flag(edbs_hoeheregewalt, s.ist_hoehere_gewalt());
         b.text(edbs_natur, s.gib_naturkatastrophe());
     }
     if (s.gib_erfassungsmodus() == 4)

@@ -359,12 +359,12 @@ CQString loescheStoerungPrivat(CStoerung& stoerung)
             fehler = loescheIdTabStoerPrivat(edbt_vu, uid);
         if (!fehler.isEmpty())
             return fehler;
-        if (!ist_oesterreich_variante() && stoerung.ist_hoehere_gewalt() &&
-            !stoerung.gib_naturkatastrophe().isEmpty()) {
-            fehler = loesche_TextHG(stoerung, -1);
-            if (!fehler.isEmpty())
-                return fehler;
-        }
+        // The text row goes whatever the fault in memory holds: the save
+        // writes it in every variant, and a row left behind would pass to
+        // the next fault that gets the id.
+        fehler = loesche_TextHG(stoerung, -1);
+        if (!fehler.isEmpty())
+            return fehler;
         CIDataBase* db = gib_zevav_datenbank();
         fehler = db ? db->loesche_stoerung_in_allen_tabellen(&stoerung)
                     : CQString(tr("Datenbank nicht verbunden!"));
