@@ -502,7 +502,7 @@ QStringList sperrhalter(const CStoerung& stoerung, bool aenderung_behalten)
 {
     QStringList eigene{gib_anwender()};
     const CQString gehalten = stoerung.gib_userletzteaenderung();
-    if (aenderung_behalten && !gehalten.isEmpty() && !eigene.contains(gehalten))
+    if (aenderung_behalten && !eigene.contains(gehalten))
         eigene << gehalten;
     return eigene;
 }

@@ -11,6 +11,11 @@ CQString gib_sperrbedingung(const SZeilensperre& sperre, CSqlFelder& felder,
 {
     QString text = QStringLiteral(" AND (%1 IS NULL").arg(sperre.lock_spalte);
     for (const QString& name : eigene) {
+        // An empty holder: a lock set without a user name.
+        if (name.isEmpty()) {
+            text += QStringLiteral(" OR %1 IS NULL OR %1=''").arg(sperre.name_spalte);
+            continue;
+        }
         text += QStringLiteral(" OR %1=?").arg(sperre.name_spalte);
         felder.binde(QVariant(name));
     }

@@ -15,7 +15,8 @@ struct SZeilensperre {
     CQString name_spalte;      // the holder
 };
 
-// " AND (lock IS NULL OR namelock=? ...)", one bound value per user.
+// " AND (lock IS NULL OR namelock=? ...)", one bound value per user; an
+// empty user stands for a lock without holder name.
 CQString gib_sperrbedingung(const SZeilensperre& sperre, CSqlFelder& felder,
                             const QStringList& eigene);
 
