@@ -5,6 +5,7 @@
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/datenbankauswahl.h"
+#include "foundation/db/datenbanktyp.h"
 #include "foundation/gui/ccmessagebox.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqcat.h"
@@ -12,10 +13,13 @@
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/datenbank_allg.h"
 #include "zevav/db/datenbank_oeffnen.h"
+#include "zevav/db/transaktion.h"
 #include "zevav/model/stromglobal.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+
+#include <optional>
 
 namespace {
 
@@ -54,7 +58,9 @@ bool update_erlaubt()
 
 }  // namespace
 
-bool pruefe_zevav_tabellen_teil1(QStringList* liste)
+namespace {
+
+bool pruefe_teil1(QStringList* liste)
 {
     if (!pruefe_zevav_verbindung(false))
         return false;
@@ -110,6 +116,22 @@ bool pruefe_zevav_tabellen_teil1(QStringList* liste)
         if (!schreibe_version_allg(kommentar, nullptr))
             cat->warn(tr_db("Versionsinformation Datenbank aktualisiert."));
     }
+    return ok;
+}
+
+}  // namespace
+
+bool pruefe_zevav_tabellen_teil1(QStringList* liste)
+{
+    // SQLite: the creations in one transaction instead of a synced write
+    // per column (what was done is kept either way).
+    CCDataBase* db = CIDataBase::gib_datenbank();
+    std::optional<CTransaktion> buendel;
+    if (db && db->gib_typ() == eSQLite && CIDataBase::ist_automatische_tabellenpruefung())
+        buendel.emplace(db);
+    const bool ok = pruefe_teil1(liste);
+    if (buendel)
+        buendel->bestaetige();
     return ok;
 }
 

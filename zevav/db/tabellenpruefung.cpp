@@ -1,6 +1,7 @@
 // Check and creation of the extension tables of the electricity database,
 // the column check and the fallback for the old column name 'schema'.
 #include "zevav/db/cidatabase.h"
+#include "zevav/db/transaktion.h"
 
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbtabelle.h"
@@ -11,6 +12,7 @@
 #include "foundation/steuer/meldung.h"
 
 #include <atomic>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -65,6 +67,11 @@ bool CIDataBase::pruefe_zevav_tabellen(CQLogBase* skript, bool anlegen, bool neu
     const bool ausfuehren = skript == nullptr;
     CQCat* cat = CQCat::gib_instanz();
     bool fehler = false;
+    // SQLite: the creations in one transaction instead of a synced write
+    // per column (what was done is kept either way).
+    std::optional<CTransaktion> buendel;
+    if (ausfuehren && db->gib_typ() == eSQLite)
+        buendel.emplace(db);
 
     for (unsigned int tabelle : erweiterungstabellen(*fdatenstruktur)) {
         const CQString name = gib_tabellenname(tabelle);
@@ -83,8 +90,11 @@ bool CIDataBase::pruefe_zevav_tabellen(CQLogBase* skript, bool anlegen, bool neu
                 // The fault table is never created here, so it is not dropped.
                 if (tabelle != e_t_stoerungen &&
                     db->ExistTable(name, beschreibung, CQString())) {
-                    if (!db->DeleteTable(name).isEmpty())
+                    if (!db->DeleteTable(name).isEmpty()) {
+                        if (buendel)
+                            buendel->bestaetige();
                         return true;
+                    }
                 } else if (tabelle == e_t_stoerungen) {
                     fehlt = db->gib_anzahl_records(name, true, CQString()) < 0;
                 }
@@ -120,6 +130,8 @@ bool CIDataBase::pruefe_zevav_tabellen(CQLogBase* skript, bool anlegen, bool neu
             fehler = true;
     }
 
+    if (buendel)
+        buendel->bestaetige();
     if (!ausfuehren && !fehler)
         pruefe_spalte_schema();
     if (!ausfuehren)
