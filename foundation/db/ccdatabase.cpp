@@ -1,6 +1,7 @@
 // Connection object: construction, settings, getters, opening, thread copies
 // and disposal.
 #include "foundation/db/ccdatabase.h"
+#include "foundation/db/csqlabfrage.h"
 
 #include "foundation/db/cqkrypt.h"
 #include "foundation/db/dbdienste.h"
@@ -110,6 +111,8 @@ CCDataBase::CCDataBase(const CCDataBase& quelle, QString& fehler)
 
 CCDataBase::~CCDataBase()
 {
+    fvorbereitet.clear();
+    ffehlgeschlagen.reset();
     if (feigentuemer && fdatenbank.isValid()) fdatenbank.close();
 }
 

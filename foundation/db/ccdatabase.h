@@ -11,9 +11,12 @@
 #include <QVariant>
 
 #include <map>
+#include <memory>
+#include <vector>
 
 class CDBTabelle;
 class CQLogBase;
+class CSqlAbfrage;
 class CSqlFelder;
 class CZeitVDN;
 class QDateTime;
@@ -197,8 +200,41 @@ public:
     void schreibe_feld_text(bool insert, CSqlFelder& felder, const CQString& spalte,
                             int max_laenge, const CQString& text) const;
 
+    // Statements of writers that run them again and again: prepared once per
+    // text and kept among the most recent few while the connection stays
+    // the same open handle; the values are bound anew and the run is
+    // finished (fuehre_vorbereitet_aus) or left to the caller to read and
+    // finish (lies_vorbereitet). A failed statement is not kept: abfrage
+    // then points at it until the next call, for the error report; null
+    // when nothing could be prepared. A kept statement that fails (a
+    // reconnect) is prepared once more.
+    bool fuehre_vorbereitet_aus(const CQString& sql, const CSqlFelder& werte, CSqlAbfrage*& abfrage);
+    bool lies_vorbereitet(const CQString& sql, const CSqlFelder& werte, CSqlAbfrage*& abfrage);
+    // The last of those calls failed in preparing the statement.
+    bool ist_vorbereitung_fehlgeschlagen() const { return fvorbereitung_fehlgeschlagen; }
+    // Preparations made for that store so far.
+    int gib_anzahl_vorbereitungen() const { return fanzahl_vorbereitungen; }
+
 private:
     void init_handle();
+    CSqlAbfrage* gib_vorbereitet(const CQString& sql, bool& neu);
+    void vergiss_vorbereitet(CSqlAbfrage* abfrage);
+    bool fuehre_vorbereitet_aus(const CQString& sql, const CSqlFelder& werte, CSqlAbfrage*& abfrage,
+                                bool beenden);
+
+    struct SVorbereitet {
+        QString sql;
+        std::unique_ptr<CSqlAbfrage> abfrage;
+    };
+    // Most recent first.
+    std::vector<SVorbereitet> fvorbereitet;
+    std::unique_ptr<CSqlAbfrage> ffehlgeschlagen;
+    // The open handle the kept statements belong to.
+    QString fvorbereitet_name;
+    const void* fvorbereitet_treiber = nullptr;
+    QByteArray fvorbereitet_handle;
+    int fanzahl_vorbereitungen = 0;
+    bool fvorbereitung_fehlgeschlagen = false;
 
     int ftyp = eKeineAngabe;
     bool foracle8 = false;

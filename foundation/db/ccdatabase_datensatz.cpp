@@ -62,9 +62,9 @@ CQString CCDataBase::NeuerDatensatz(const CQString& tabelle, const CQString& sch
         QStringLiteral("INSERT INTO %1 (%2) VALUES (?);").arg(tabelle, schluesselspalte));
     CSqlFelder werte;
     werte.binde(QVariant(id));
-    CSqlAbfrage abfrage(sql, werte, this);
-    if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, werte, ccdatabase_klasse(), CQString("NeuerDatensatz"), tabelle);
+    CSqlAbfrage* abfrage = nullptr;
+    if (!fuehre_vorbereitet_aus(sql, werte, abfrage)) {
+        zeige_sql_fehler(*abfrage, sql, werte, ccdatabase_klasse(), CQString("NeuerDatensatz"), tabelle);
         return CQString(tr("Fehler beim Anlegen eines Datensatzes"));
     }
     return CQString();
@@ -229,9 +229,9 @@ CQString CCDataBase::update_blob(CQString text, const CQString& tabelle, const C
         const CQString sql(
             QStringLiteral("UPDATE %1 SET %2=NULL WHERE %3=?").arg(tabelle, spalte, schluesselspalte));
         werte.binde(QVariant(id));
-        CSqlAbfrage abfrage(sql, werte, this);
-        if (!abfrage.isActive()) {
-            zeige_sql_fehler(abfrage, sql, werte, ccdatabase_klasse(), CQString("update_blob"), tabelle);
+        CSqlAbfrage* abfrage = nullptr;
+        if (!fuehre_vorbereitet_aus(sql, werte, abfrage)) {
+            zeige_sql_fehler(*abfrage, sql, werte, ccdatabase_klasse(), CQString("update_blob"), tabelle);
             return updatefehler;
         }
         return CQString();
@@ -239,14 +239,13 @@ CQString CCDataBase::update_blob(CQString text, const CQString& tabelle, const C
 
     const CQString sql(
         QStringLiteral("UPDATE %1 SET %2=? WHERE %3=?").arg(tabelle, spalte, schluesselspalte));
-    CSqlAbfrage abfrage(this);
-    if (!abfrage.prepare(sql))
-        return CQString(tr("Fehler bei Vorbereitung des Datenfeldes %1 in %2").arg(spalte, tabelle));
     werte.binde(QVariant(QString(text)));
     werte.binde(QVariant(id));
-    abfrage.binde_werte(werte);
-    if (!abfrage.exec()) {
-        zeige_sql_fehler(abfrage, sql, werte, ccdatabase_klasse(), CQString("update_blob"), tabelle);
+    CSqlAbfrage* abfrage = nullptr;
+    if (!fuehre_vorbereitet_aus(sql, werte, abfrage)) {
+        if (ist_vorbereitung_fehlgeschlagen())
+            return CQString(tr("Fehler bei Vorbereitung des Datenfeldes %1 in %2").arg(spalte, tabelle));
+        zeige_sql_fehler(*abfrage, sql, werte, ccdatabase_klasse(), CQString("update_blob"), tabelle);
         return updatefehler;
     }
     return CQString();

@@ -1,5 +1,6 @@
 // Connection checks, closing and the MySQL server version.
 #include "foundation/db/ccdatabase.h"
+#include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqltexte.h"
 
 #include "foundation/steuer/cqcat.h"
@@ -89,6 +90,8 @@ bool CCDataBase::pruefe_verbindung(bool wieder_oeffnen, const QString& testwunsc
 
 void CCDataBase::schliesse_datenbank()
 {
+    fvorbereitet.clear();
+    ffehlgeschlagen.reset();
     QSqlDatabase db = gib_qsqldatabase();
     if (db.isValid() && db.isOpen() && feigentuemer) db.close();
 }

@@ -265,17 +265,18 @@ CQString CCDataBase::MaxRecordId(const CQString& tabelle, const CQString& spalte
     if (!pruefe_sql_namen(this, "MaxRecordId", tabelle, {tabelle, spalte}))
         return CQString(tr("Fehler beim Zugriff auf Datenbanktabelle"));
     const CQString sql(QStringLiteral("SELECT max(%1) FROM %2;").arg(spalte, tabelle));
-    CSqlAbfrage abfrage(sql, this);
-    if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, ccdatabase_klasse(), CQString("MaxRecordId"), tabelle);
+    CSqlAbfrage* abfrage = nullptr;
+    if (!lies_vorbereitet(sql, CSqlFelder(), abfrage)) {
+        zeige_sql_fehler(*abfrage, sql, ccdatabase_klasse(), CQString("MaxRecordId"), tabelle);
         return CQString(tr("Fehler beim Zugriff auf Datenbanktabelle"));
     }
-    if (abfrage.next()) {
-        protokolliere_sql_zeile(abfrage, 1, false);
-        maximum = gib_int(abfrage.value(0));
+    if (abfrage->next()) {
+        protokolliere_sql_zeile(*abfrage, 1, false);
+        maximum = gib_int(abfrage->value(0));
     } else {
         maximum = 0;
     }
+    abfrage->finish();
     return CQString();
 }
 

@@ -7,8 +7,11 @@
 #include <QCoreApplication>
 #include <QTime>
 
+#include <cstddef>
+#include <cstdlib>
 #include <ctime>
 #include <ostream>
+#include <string>
 
 ORV_KLASSE_DEF(CZeitVDN, CObjekt)
 
@@ -20,6 +23,62 @@ void wirf_eingabefehler(const char* text)
 {
     throw CQFehler(E_EINGABEFEHLER, CZeitVDN::klassen_id(), CQString("CZeitVDN"),
                    CQString(QCoreApplication::translate("", text)));
+}
+
+// Instants of local times, remembered per thread: converting a local time
+// asks the C library, which looks at the zone file each time. The same
+// stage times are compared again and again by the checks.
+struct SOrtszeit {
+    int jahr = 0;
+    int monat = 0;
+    int tag = 0;
+    int stunde = 0;
+    int minute = 0;
+    int sekunde = 0;
+    int millisek = 0;
+    bool belegt = false;
+    bool gueltig = false;
+    qint64 msecs = 0;
+};
+constexpr std::size_t kOrtszeiten = 64;
+thread_local SOrtszeit t_ortszeiten[kOrtszeiten];
+// The zone they were taken in ("TZ"); another zone forgets them.
+thread_local bool t_zone_gesetzt = false;
+thread_local std::string t_zone;
+
+void pruefe_zone()
+{
+    const char* zone = std::getenv("TZ");
+    const bool gesetzt = zone != nullptr;
+    if (gesetzt == t_zone_gesetzt && (!gesetzt || t_zone == zone))
+        return;
+    for (SOrtszeit& e : t_ortszeiten)
+        e.belegt = false;
+    t_zone_gesetzt = gesetzt;
+    t_zone = gesetzt ? std::string(zone) : std::string();
+}
+
+// The instant of the local time as QDateTime's toUTC gives it; false when
+// that is invalid (an invalid date or time).
+bool gib_msecs(const CZeitVDN& z, qint64& msecs)
+{
+    const int jahr = z.gib_jahr(), monat = z.gib_monat(), tag = z.gib_tag(), stunde = z.gib_stunde(),
+              minute = z.gib_minute(), sekunde = z.gib_sekunde(), millisek = z.gib_millisek();
+    const auto u = [](int x) { return static_cast<std::size_t>(static_cast<unsigned>(x)); };
+    const std::size_t platz = (((u(jahr) * 13 + u(monat)) * 32 + u(tag)) * 1440 + u(stunde) * 60 + u(minute) +
+                               u(sekunde) * 7 + u(millisek)) %
+                              kOrtszeiten;
+    pruefe_zone();
+    SOrtszeit& e = t_ortszeiten[platz];
+    if (!e.belegt || e.jahr != jahr || e.monat != monat || e.tag != tag || e.stunde != stunde ||
+        e.minute != minute || e.sekunde != sekunde || e.millisek != millisek) {
+        // In UTC: a time in the spring gap still gives its instant.
+        const QDateTime q = z.gib_qdatetime().toUTC();
+        e = SOrtszeit{jahr, monat, tag, stunde, minute, sekunde, millisek, true, q.isValid(),
+                      q.isValid() ? q.toMSecsSinceEpoch() : 0};
+    }
+    msecs = e.msecs;
+    return e.gueltig;
 }
 
 }  // namespace
@@ -192,9 +251,12 @@ int32_t CZeitVDN::gib_differenz_sekunden(const CZeitVDN& a, const CZeitVDN& b)
 {
     if (a.ist_ungueltig() || b.ist_ungueltig())
         return kNichtGesetzt;
-    const QDateTime za = a.gib_qdatetime().toUTC();
-    const QDateTime zb = b.gib_qdatetime().toUTC();
-    return static_cast<int32_t>(zb.secsTo(za));
+    // As QDateTime's secsTo of the two local times: 0 when one is invalid.
+    qint64 ma = 0;
+    qint64 mb = 0;
+    if (!gib_msecs(a, ma) || !gib_msecs(b, mb))
+        return 0;
+    return static_cast<int32_t>((ma - mb) / 1000);
 }
 
 int32_t CZeitVDN::gib_sekunden_bis(const CZeitVDN& andere) const

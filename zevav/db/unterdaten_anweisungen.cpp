@@ -15,32 +15,7 @@ namespace CImport {
 
 namespace {
 
-// The last row statement of this thread (a connection belongs to one
-// thread). A query whose connection has gone is let go, not deleted: its
-// driver no longer exists.
-struct SLetzteAnweisung {
-    const CCDataBase* verbindung = nullptr;
-    QString verbindungsname;
-    const QSqlDriver* treiber = nullptr;
-    QString sql;
-    CSqlAbfrage* abfrage = nullptr;
-};
-
-thread_local SLetzteAnweisung t_letzte;
 thread_local int t_vorbereitungen = 0;
-
-bool ist_noch_gueltig(const SLetzteAnweisung& letzte)
-{
-    return letzte.abfrage && QSqlDatabase::contains(letzte.verbindungsname) &&
-           QSqlDatabase::database(letzte.verbindungsname, false).driver() == letzte.treiber;
-}
-
-void gib_frei(SLetzteAnweisung& letzte)
-{
-    if (ist_noch_gueltig(letzte))
-        delete letzte.abfrage;
-    letzte = SLetzteAnweisung();
-}
 
 }  // namespace
 
@@ -61,38 +36,14 @@ CQString waehle_zeilen_id(CCDataBase* verbindung, unsigned int tabelle,
 bool fuehre_zeile_aus(CCDataBase* verbindung, const CQString& sql, const CSqlFelder& felder,
                       QSqlQuery*& ergebnis)
 {
-    QSqlDatabase db = verbindung->gib_qsqldatabase();
-    SLetzteAnweisung& letzte = t_letzte;
-    const bool wiederholt = letzte.abfrage && letzte.verbindung == verbindung &&
-                            letzte.verbindungsname == db.connectionName() &&
-                            letzte.treiber == db.driver() && letzte.sql == sql;
-    if (!wiederholt) {
-        gib_frei(letzte);
-        letzte.verbindung = verbindung;
-        letzte.verbindungsname = db.connectionName();
-        letzte.treiber = db.driver();
-        letzte.abfrage = new CSqlAbfrage(verbindung);
-        ++t_vorbereitungen;
-        if (!letzte.abfrage->QSqlQuery::prepare(verbindung->passe_sql_an(sql, felder))) {
-            letzte.sql.clear();
-            ergebnis = letzte.abfrage;
-            return false;
-        }
-        letzte.sql = sql;
-    } else {
-        verbindung->passe_sql_an(sql, felder);  // logs the statement with its values
-    }
-    CSqlAbfrage* abfrage = letzte.abfrage;
-    const auto& werte = felder.gib_gebundene_werte();
-    for (int i = 0; i < werte.size(); ++i)
-        abfrage->bindValue(i, werte.at(i).wert);
-    fang_schlucke([&] { abfrage->exec(); });
+    // The connection keeps the statements prepared; the location and stage
+    // rows of a fault alternate between a few texts.
+    const int vorher = verbindung->gib_anzahl_vorbereitungen();
+    CSqlAbfrage* abfrage = nullptr;
+    const bool ok = verbindung->fuehre_vorbereitet_aus(sql, felder, abfrage);
+    t_vorbereitungen += verbindung->gib_anzahl_vorbereitungen() - vorher;
     ergebnis = abfrage;
-    if (!abfrage->isActive())
-        return false;
-    // Keeps the statement prepared but releases what the run holds.
-    abfrage->finish();
-    return true;
+    return ok;
 }
 
 int gib_anzahl_vorbereitungen() { return t_vorbereitungen; }

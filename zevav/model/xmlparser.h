@@ -20,6 +20,7 @@
 
 #include <QXmlAttributes>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <set>
@@ -54,6 +55,56 @@ struct SXmlImportDienste {
     std::function<CQString(const CNetzZeiger& netz)> import_netz;
 };
 SXmlImportDienste& gib_xml_import_dienste();
+
+// The same as name == text (text UTF-8, up to its end or n bytes), without
+// decoding an ASCII text: the readers compare each element name with
+// hundreds of them.
+inline bool ist_elementname(const QString& name, const char* text, std::size_t n)
+{
+    const QChar* zeichen = name.constData();
+    const std::size_t laenge = static_cast<std::size_t>(name.size());
+    std::size_t i = 0;
+    for (; i < n && text[i] != '\0'; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80)
+            return name == QString::fromUtf8(text, static_cast<int>(qstrnlen(text, static_cast<uint>(n))));
+        if (i >= laenge || zeichen[i].unicode() != c) {
+            // Unequal unless a later byte is not ASCII.
+            for (std::size_t j = i + 1; j < n && text[j] != '\0'; ++j)
+                if (static_cast<unsigned char>(text[j]) >= 0x80)
+                    return name == QString::fromUtf8(text, static_cast<int>(qstrnlen(text, static_cast<uint>(n))));
+            return false;
+        }
+    }
+    return i == laenge;
+}
+inline bool ist_elementname(const QString& name, const char* text)
+{
+    return ist_elementname(name, text, static_cast<std::size_t>(-1));
+}
+
+// The element name of the base handler as the readers see it: compared with
+// the literal names by ist_elementname.
+class CElementname {
+public:
+    explicit CElementname(CQString& name) : fname(name) {}
+    CElementname(const CElementname&) = delete;
+    CElementname& operator=(const CElementname&) = delete;
+    CElementname& operator=(const CQString& name)
+    {
+        fname = name;
+        return *this;
+    }
+    operator const CQString&() const { return fname; }
+    bool isEmpty() const { return fname.isEmpty(); }
+    bool operator==(const char* text) const { return ist_elementname(fname, text); }
+    bool operator!=(const char* text) const { return !ist_elementname(fname, text); }
+    bool operator==(const QString& text) const { return fname == text; }
+    bool operator!=(const QString& text) const { return fname != text; }
+
+private:
+    CQString& fname;
+};
 
 class CXmlParser : public CXmlBasisHandler {
 public:
@@ -233,7 +284,7 @@ protected:
     bool ist_anderes_netz(const CSchluessel& schluessel) const;
 
     // The base's element name under the name the readers use.
-    CQString& ftag;
+    CElementname ftag;
 
     CQString fzeichen;
     QXmlAttributes fattribute;

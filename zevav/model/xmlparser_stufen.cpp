@@ -41,7 +41,7 @@ void setze_typ(CVersorgungsstufen* v, int typ)
 bool ist_einer(const CQString& tag, std::initializer_list<const char*> namen)
 {
     for (const char* n : namen)
-        if (tag == n) return true;
+        if (ist_elementname(tag, n)) return true;
     return false;
 }
 
@@ -76,7 +76,7 @@ void CXmlParser::lese_vu_daten(const CQString& text)
     CVersorgungsstufen* const vu = fvu;
     CVersorgungsstufen* const kt = fvu_kundentrafo;
     CVersorgungsstufen* const wv = fvu_weiterverteiler;
-    const CQString& t = ftag;
+    const CElementname& t = ftag;
     const auto ist = [&t](std::initializer_list<const char*> namen) { return ist_einer(t, namen); };
     // The ">0" rows: the value and type go to the stage, and to a buffer
     // when one is given.
@@ -273,8 +273,9 @@ void CXmlParser::lese_vu_daten(const CQString& text)
             static const QString MINUTEN = QStringLiteral("_minuten");
             int klasse = -1;
             bool minuten = false;
-            if (t.startsWith(PRAEFIX)) {
-                QString rest = t.mid(PRAEFIX.size());
+            const CQString& name = t;
+            if (name.startsWith(PRAEFIX)) {
+                QString rest = name.mid(PRAEFIX.size());
                 minuten = rest.endsWith(MINUTEN);
                 if (minuten) rest.chop(MINUTEN.size());
                 for (int k = 0; k < CVersorgungsstufen::ANZAHL_KLASSEN; ++k)

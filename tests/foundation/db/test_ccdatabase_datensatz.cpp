@@ -262,6 +262,50 @@ TEST_P(DatensatzBackend, LangtextSchreiben)
               QString("Fehler beim Update des Datenfeldes txt' in ds_blob"));
 }
 
+// The id and long-text statements are prepared once per connection and run
+// again with new values; a closed and reopened connection, or a table
+// dropped under them, prepares them anew.
+TEST_P(DatensatzBackend, AnweisungenBleibenVorbereitet)
+{
+    ORVESTA_BACKEND(db, GetParam(), name());
+    neu(db.get(), "ds_wieder");
+    const auto neue_id = [&] {
+        int id = 0;
+        bool einfuegen = true;
+        EXPECT_EQ(db->NeuerDatensatz(CQString("ds_wieder"), CQString("id"), id, einfuegen), QString());
+        return id;
+    };
+    const int vorher = db->gib_anzahl_vorbereitungen();
+    EXPECT_EQ(neue_id(), 1);
+    EXPECT_EQ(db->gib_anzahl_vorbereitungen(), vorher + 2);  // SELECT max, INSERT
+    for (int erwartet : {2, 3, 4})
+        EXPECT_EQ(neue_id(), erwartet);
+    for (const char* text : {"eins", "zwei"})
+        EXPECT_EQ(db->update_blob(CQString(text), CQString("ds_wieder"), CQString("txt"), CQString("id"), 3),
+                  QString());
+    EXPECT_EQ(lies(db.get(), "ds_wieder", 3).toString(), QString("zwei"));
+    EXPECT_EQ(db->gib_anzahl_vorbereitungen(), vorher + 3);
+
+    // Closed behind the object's back and opened again.
+    db->gib_qsqldatabase().close();
+    ASSERT_TRUE(db->pruefe_verbindung(true, QString()));
+    EXPECT_EQ(neue_id(), 5);
+    EXPECT_EQ(db->update_blob(CQString("drei"), CQString("ds_wieder"), CQString("txt"), CQString("id"), 5),
+              QString());
+    EXPECT_EQ(lies(db.get(), "ds_wieder", 5).toString(), QString("drei"));
+
+    // A table gone fails the statement; a new one of that name takes it.
+    CLogSammler log;
+    CSqlAbfrage(CQString("DROP TABLE ds_wieder;"), db.get());
+    int id = 0;
+    bool einfuegen = true;
+    EXPECT_EQ(db->NeuerDatensatz(CQString("ds_wieder"), CQString("id"), id, einfuegen),
+              QString("Fehler beim Zugriff auf Datenbanktabelle"));
+    neu(db.get(), "ds_wieder");
+    EXPECT_EQ(neue_id(), 1);
+    EXPECT_EQ(db->gib_anzahl_records(CQString("ds_wieder"), false, CQString()), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DatensatzBackend, ::testing::Values(eSQLite, eMySQL),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == eMySQL ? "MariaDB" : "SQLite");

@@ -117,6 +117,33 @@ TEST(CZeitVDN, DifferenzSekunden)
     EXPECT_EQ(zeit(27, 10, 2024).gib_tage_bis(QDate(2024, 10, 20)), -7);
 }
 
+// The differences of many local times (some in the spring gap), each asked
+// twice, against Qt's own; a change of zone is followed.
+TEST(CZeitVDN, DifferenzSekundenWieQDateTime)
+{
+    const auto qt = [](const CZeitVDN& a, const CZeitVDN& b) {
+        return static_cast<int32_t>(b.gib_qdatetime().toUTC().secsTo(a.gib_qdatetime().toUTC()));
+    };
+    const auto pruefe_alle = [&](const char* zone) {
+        for (int runde = 0; runde < 2; ++runde) {
+            for (int i = 0; i < 300; ++i) {
+                // Around the spring and autumn changes, with milliseconds.
+                const CZeitVDN a = zeit(30 + i % 2, i % 3 == 0 ? 3 : 10, 2024, i % 5, (i * 7) % 60, i % 60,
+                                        (i * 37) % 1000);
+                const CZeitVDN b = zeit(27 + i % 5, 10, 2024, (i * 3) % 24, (i * 11) % 60, 0, (i * 91) % 1000);
+                EXPECT_EQ(CZeitVDN::gib_differenz_sekunden(a, b), qt(a, b)) << zone << " " << i;
+            }
+        }
+    };
+    pruefe_alle("lokal");
+    {
+        CBerlinerZeit berlin;
+        pruefe_alle("Berlin");
+        EXPECT_EQ(CZeitVDN::gib_differenz_sekunden(zeit(28, 10, 2024), zeit(27, 10, 2024)), 90000);
+    }
+    pruefe_alle("lokal");
+}
+
 TEST(CZeitVDN, AddiereSekunden)
 {
     CBerlinerZeit berlin;

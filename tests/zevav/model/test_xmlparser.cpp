@@ -127,6 +127,31 @@ TEST_F(XmlParserTest, Versionswoerter)
     EXPECT_FALSE(p.pruefe_version(CQString("XUV-2004-01-Zel")));
 }
 
+// Element names against literal texts: the same answers as QString's own
+// comparison with a UTF-8 text.
+TEST(XmlElementname, WieQStringVergleich)
+{
+    const struct {
+        const char* name;
+        const char* text;
+    } faelle[] = {
+        {"stoerung", "stoerung"}, {"stoerung", "stoerun"},  {"stoerun", "stoerung"}, {"", ""},
+        {"", "a"},                {"a", ""},                {"stoerunh", "stoerung"}, {"störung", "störung"},
+        {"stoerung", "störung"},  {"störung", "stoerung"}, {"xä", "xa"},            {"ab€", "ab€"},
+    };
+    for (const auto& f : faelle) {
+        const QString name = QString::fromUtf8(f.name);
+        EXPECT_EQ(ist_elementname(name, f.text), name == f.text) << f.name << " / " << f.text;
+        CQString element(name);
+        const CElementname tag(element);
+        EXPECT_EQ(tag == f.text, name == f.text) << f.name << " / " << f.text;
+        EXPECT_EQ(tag != f.text, name != f.text) << f.name << " / " << f.text;
+    }
+    // A length that ends the text early, as for a literal with a NUL.
+    EXPECT_TRUE(ist_elementname(QStringLiteral("ab"), "abc", 2));
+    EXPECT_FALSE(ist_elementname(QStringLiteral("abc"), "abc", 2));
+}
+
 TEST_F(XmlParserTest, JaUndZeichenEntfernen)
 {
     for (const char* ja : {"Ja", "ja", "JA", "1"}) EXPECT_TRUE(CXmlParser::ist_ja(CQString(ja))) << ja;
