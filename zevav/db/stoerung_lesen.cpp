@@ -42,7 +42,7 @@
 namespace CImport {
 
 using namespace stoe_spalte;
-using namespace unter_spalte;
+using namespace CUnterdatenSpalten;
 
 namespace {
 

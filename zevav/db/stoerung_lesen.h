@@ -11,17 +11,6 @@ class QSqlQuery;
 
 namespace CImport {
 
-// Column ids of the fault-location and interruption tables read here.
-namespace unter_spalte {
-enum : unsigned int {
-    edbf_stid = 335, edbf_FE = 337, edbf_RAB = 338, edbf_ED = 339, edbf_EI = 340,
-    edbf_VDEW_D = 341,
-    edbv_stid = 397, edbv_beginn = 399, edbv_ende = 400, edbv_RN1 = 401, edbv_RO1 = 402,
-    edbv_RN2 = 403, edbv_RO2 = 404, edbv_RT = 405, edbv_RO3 = 406, edbv_RN4 = 407,
-    edbv_RO4 = 408, edbv_msmstrafo = 409, edbv_vdnrelevant = 410,
-};
-}  // namespace unter_spalte
-
 // One row of the statement of selectStoerung. A column the statement did
 // not select is not read (the member keeps its value). A row with a
 // missing key part or fault number, or whose network is not loaded, is

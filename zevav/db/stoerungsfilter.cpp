@@ -1,6 +1,8 @@
 // The fault filter clause. Tables added by a criterion go to the table list
 // (" ,name"), the conditions behind " WHERE ( "; both are joined at the end.
 #include "zevav/db/stoerungsfilter.h"
+#include "zevav/db/stoerungsspalten.h"
+#include "zevav/db/unterdaten_select.h"
 
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/datenbanktyp.h"
@@ -23,36 +25,9 @@ namespace {
 
 constexpr int kKeineAngabe = 99999999;
 
-enum : unsigned int {
-    edbs_stid = 150,
-    edbs_netzid = 158,
-    edbs_TA = 169,
-    edbs_St_A = 170,
-    edbs_St_B = 171,
-    edbs_St_C = 172,
-    edbs_XU = 164,
-    edbs_RE = 173,
-    edbs_closed = 176,
-    edbs_vdnrelevant = 179,
-    edbs_pstatus = 182,
-    edbs_hoeheregewalt = 184,
-    edbs_schaltversager = 220,
-    edbs_morbrinkeyleitung = 261,
-    edbs_ruskel_meldestelle = 269,
-    edbs_ruskel_netzbereich = 273,
-    edbf_stid = 335,
-    edbf_FE = 337,
-    edbf_RAB = 338,
-    edbf_EI = 340,
-    edbf_BMkenn = 342,
-    edbf_uwsw = 347,
-    edbf_stkabk = 351,
-    edbf_stknam = 352,
-    edbf_ort = 353,
-    edbf_strasse = 354,
-    edbv_stid = 397,
-    edbv_statid = 411,
-};
+using namespace stoe_spalte;
+
+using namespace CUnterdatenSpalten;
 
 int wirksame_art(int art)
 {
