@@ -9,6 +9,7 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/verzeichnisse.h"
 #include "tests/zevav/db/stoerung_lesen_testhilfen.h"
+#include "tests/zevav/db/strom_testeinstellungen.h"
 #include "tests/zevav/db/zevav_basisbeschreibung.h"
 #include "users/rechte/caclright.h"
 #include "zevav/db/cidatabase.h"
@@ -399,34 +400,13 @@ protected:
         setze_gespeicherte_db_version(-1);
         falte_wurzel = gib_orvesta_root().absolutePath();
         setze_orvesta_root(CQString(QDir(quelle() + QStringLiteral("/..")).absolutePath()));
-        for (const char* s : {"/Database/DB-SSL-Cert", "/Database/DB-SSL-Key", "/Database/DB-SSL-CA",
-                              "/Database/DB-User", "/Database/DB-Host"})
-            setze_einstellung_wert(s, CQString());
-        setze_einstellung_wert("/Database/DB-Port", 99999999u);
-        setze_db_passwort(CQString());
-        if (GetParam() == CZevavTestDatenbank::MariaDB) {
-            std::string grund;
-            fzugang = orvesta::test::mariadb_zugang(&grund);
-            if (!fzugang)
-                GTEST_SKIP() << "MariaDB-Test übersprungen: " << grund;
-            fmariadb_name = QStringLiteral("orv_rundlauf_") +
-                            QString::number(QCoreApplication::applicationPid()) +
-                            QStringLiteral("_") + QString::number(QDateTime::currentMSecsSinceEpoch());
-            QString fehler;
-            ASSERT_TRUE(orvesta::test::fuehre_mariadb_verwaltung_aus(
-                *fzugang, QStringLiteral("CREATE DATABASE %1").arg(fmariadb_name), &fehler))
-                << fehler.toStdString();
-            setze_einstellung_wert("/Database/DB-Treiber", CQString("QMYSQL"));
-            setze_einstellung_wert("/Database/DB-Name", CQString(fmariadb_name));
-            setze_einstellung_wert("/Database/DB-Host", CQString(fzugang->host));
-            setze_einstellung_wert("/Database/DB-User", CQString(fzugang->benutzer));
-            setze_einstellung_wert("/Database/DB-Port", static_cast<unsigned>(fzugang->port));
-            setze_db_passwort(CQString(fzugang->passwort));
-        } else {
-            setze_einstellung_wert("/Database/DB-Treiber", CQString("QSQLITE"));
-            setze_einstellung_wert(
-                "/Database/DB-Name",
-                CQString(QDir::current().absoluteFilePath(QStringLiteral("strom.sqlite"))));
+        switch (feinstellungen.richte_ein(GetParam(), "orv_rundlauf")) {
+        case orvesta::test::CStromTesteinstellungen::EStand::ohne_mariadb:
+            GTEST_SKIP() << "MariaDB-Test übersprungen: " << feinstellungen.gib_grund().toStdString();
+        case orvesta::test::CStromTesteinstellungen::EStand::fehler:
+            FAIL() << feinstellungen.gib_grund().toStdString();
+        case orvesta::test::CStromTesteinstellungen::EStand::bereit:
+            break;
         }
         // The program's first start: tables of the description created.
         ASSERT_TRUE(oeffne_zevav_datenbank()) << gib_db_meldung().toStdString();
@@ -465,11 +445,6 @@ protected:
         CIDataBase::setze_automatische_tabellenpruefung(false);
         setze_gespeicherte_db_version(-1);
         setze_orvesta_root(CQString(falte_wurzel));
-        if (!fmariadb_name.isEmpty()) {
-            QString fehler;
-            orvesta::test::fuehre_mariadb_verwaltung_aus(
-                *fzugang, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(fmariadb_name), &fehler);
-        }
     }
 
     // Faults read from the database (the fault list owns them), registries
@@ -746,8 +721,7 @@ protected:
     orvesta::test::CBVTestMiscDaten fmisc;
     orvesta::test::CBoxSchliesser fboxen;
     QString falte_wurzel;
-    QString fmariadb_name;
-    std::optional<orvesta::test::MariaDbZugang> fzugang;
+    orvesta::test::CStromTesteinstellungen feinstellungen;
     int fmodus = 0;
     bool fbereit = false;
 };

@@ -1,0 +1,82 @@
+// The electricity database settings of a test that opens the database the
+// way the program does: a fresh SQLite file in the working folder, or a
+// fresh database on the MariaDB test server (dropped again at the end).
+#pragma once
+
+#include "foundation/steuer/einstellungswerte.h"
+#include "tests/users/db/bv_testdatenbank.h"
+#include "tests/zevav/db/zevav_testdatenbank.h"
+#include "zevav/db/datenbank_oeffnen.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+
+#include <optional>
+
+namespace orvesta::test {
+
+class CStromTesteinstellungen {
+public:
+    enum class EStand { bereit, ohne_mariadb, fehler };
+
+    CStromTesteinstellungen() = default;
+    CStromTesteinstellungen(const CStromTesteinstellungen&) = delete;
+    CStromTesteinstellungen& operator=(const CStromTesteinstellungen&) = delete;
+    ~CStromTesteinstellungen()
+    {
+        if (!fmariadb_name.isEmpty() && fzugang) {
+            QString fehler;
+            fuehre_mariadb_verwaltung_aus(
+                *fzugang, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(fmariadb_name), &fehler);
+        }
+    }
+
+    // praefix names the MariaDB database ("orv_daten" ...); grund tells why
+    // the database is not there.
+    EStand richte_ein(CZevavTestDatenbank::EArt art, const char* praefix)
+    {
+        for (const char* s : {"/Database/DB-SSL-Cert", "/Database/DB-SSL-Key", "/Database/DB-SSL-CA",
+                              "/Database/DB-User", "/Database/DB-Host"})
+            setze_einstellung_wert(s, CQString());
+        setze_einstellung_wert("/Database/DB-Port", 99999999u);
+        setze_db_passwort(CQString());
+        if (art == CZevavTestDatenbank::SQLite) {
+            setze_einstellung_wert("/Database/DB-Treiber", CQString("QSQLITE"));
+            setze_einstellung_wert(
+                "/Database/DB-Name",
+                CQString(QDir::current().absoluteFilePath(QStringLiteral("strom.sqlite"))));
+            return EStand::bereit;
+        }
+        std::string grund;
+        fzugang = mariadb_zugang(&grund);
+        if (!fzugang) {
+            fgrund = QString::fromStdString(grund);
+            return EStand::ohne_mariadb;
+        }
+        const QString name = QLatin1String(praefix) + QLatin1Char('_') +
+                             QString::number(QCoreApplication::applicationPid()) + QLatin1Char('_') +
+                             QString::number(QDateTime::currentMSecsSinceEpoch());
+        if (!fuehre_mariadb_verwaltung_aus(*fzugang, QStringLiteral("CREATE DATABASE %1").arg(name),
+                                           &fgrund))
+            return EStand::fehler;
+        fmariadb_name = name;
+        setze_einstellung_wert("/Database/DB-Treiber", CQString("QMYSQL"));
+        setze_einstellung_wert("/Database/DB-Name", CQString(fmariadb_name));
+        setze_einstellung_wert("/Database/DB-Host", CQString(fzugang->host));
+        setze_einstellung_wert("/Database/DB-User", CQString(fzugang->benutzer));
+        setze_einstellung_wert("/Database/DB-Port", static_cast<unsigned>(fzugang->port));
+        setze_db_passwort(CQString(fzugang->passwort));
+        return EStand::bereit;
+    }
+
+    const QString& gib_grund() const { return fgrund; }
+    const QString& gib_mariadb_name() const { return fmariadb_name; }
+
+private:
+    std::optional<MariaDbZugang> fzugang;
+    QString fmariadb_name;
+    QString fgrund;
+};
+
+}  // namespace orvesta::test
