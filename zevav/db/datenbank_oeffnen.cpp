@@ -30,7 +30,10 @@
 
 namespace {
 
-std::unique_ptr<CIDataBase> fstrom_datenbank;
+// Deliberately not a static object: one still open when the program ends
+// would be destroyed after Qt's SQL module and crash there. The program
+// closes it; a running application closes it as it ends (see below).
+CIDataBase* fstrom_datenbank = nullptr;
 CQString fdb_meldung;
 int fsql_debuglevel = 0;
 
@@ -103,10 +106,17 @@ bool oeffne_zevav_datenbank()
         fdb_meldung = CQString(tr_db("Fehlende Angabe für Datenbank Host"));
         return false;
     }
-    fstrom_datenbank.reset();
-    fstrom_datenbank = std::make_unique<CIDataBase>(
+    delete fstrom_datenbank;
+    fstrom_datenbank = new CIDataBase(
         gib_text_einstellung("/Database/DB-Treiber"), gib_text_einstellung("/Database/DB-Name"),
         static_cast<unsigned int>(std::max(0, fsql_debuglevel)), CQString("Zevav_DB"));
+    // Closed (session released) when the application object goes, while
+    // Qt's SQL module is still there.
+    static bool abmeldung = false;
+    if (!abmeldung && QCoreApplication::instance()) {
+        qAddPostRoutine([] { schliesse_zevav_datenbank(); });
+        abmeldung = true;
+    }
     fdb_meldung =
         CQString(tr_db("Datenbankbeschreibung Orvesta-Zevav konnte nicht eingelesen werden"));
     if (!fstrom_datenbank->lese_datenbeschreibung())
@@ -148,7 +158,8 @@ void schliesse_zevav_datenbank()
     if (CDataBase* temp = gib_temp_tabellen()) temp->raeume_filtertabellen_auf(false);
     if (fstrom_datenbank) {
         fstrom_datenbank->remove_session();
-        fstrom_datenbank.reset();
+        delete fstrom_datenbank;
+        fstrom_datenbank = nullptr;
     }
     setze_temp_tabellen(nullptr);
     if (!war_an)

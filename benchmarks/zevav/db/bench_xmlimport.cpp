@@ -379,10 +379,6 @@ void XmlImportSQLite(benchmark::State& state)
         state.SkipWithError("the rows written do not match the faults");
         return;
     }
-    // Closed at exit before the objects of Qt's SQL module that the runs
-    // made go (the database object itself would go after them).
-    static const bool abmeldung = std::atexit([] { schliesse_zevav_datenbank(); }) == 0;
-    (void)abmeldung;
     state.counters["faults"] = u.stoerungen;
     state.counters["file_mb"] = u.datei_mb;
     state.counters["parse_s"] = letzter.lesen_s;
