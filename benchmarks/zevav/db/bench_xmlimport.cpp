@@ -307,6 +307,12 @@ SImportLauf importiere(const SImportUmgebung& u)
         if (!transaktion.ist_offen()) {
             lauf.fehler = QStringLiteral("no transaction");
         } else {
+            // The import job writes its faults back as the bulk export does:
+            // under the global lock, new ids counted on from the tables'
+            // highest (the tables are empty here).
+            CImport::setze_exportmodus(true);
+            for (unsigned int tabelle : {edbt_stoe, edbt_fehl, edbt_vu})
+                CImport::setze_export_id(tabelle, 1);
             const bool behalten = true;
             for (CStoerung* st : CXmlParser::gimportierte_stoerungen) {
                 const CQString fehler = CImport::speichereNeueStoerungPrivat(*st, false, behalten);
@@ -316,6 +322,7 @@ SImportLauf importiere(const SImportUmgebung& u)
                 }
                 ++lauf.gespeichert;
             }
+            CImport::setze_exportmodus(false);
             if (lauf.fehler.isEmpty() && !transaktion.bestaetige())
                 lauf.fehler = QStringLiteral("commit failed");
         }
