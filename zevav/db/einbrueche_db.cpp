@@ -81,8 +81,7 @@ int gib_texthg_id(int stoerungsId)
     const CQString sql(QStringLiteral("SELECT ") + t.gib_spaltenname(ei_hg_i_rid) +
                        QStringLiteral(" FROM %1").arg(zugang.name) +
                        QStringLiteral(" WHERE %1=?;").arg(t.gib_spaltenname(ei_hg_i_stoerid)));
-    std::unique_ptr<QSqlQuery> eigene;
-    QSqlQuery* abfrage = fuehre_aus(zugang.verbindung, sql, felder, eigene);
+    QSqlQuery* abfrage = fuehre_aus(zugang.verbindung, sql, felder);
     if (!abfrage || !abfrage->isActive() || !abfrage->next())
         return -1;
     const int id = CIDataBase::gib_sql_int(abfrage->value(0));
@@ -122,8 +121,7 @@ void schreibe_TextHG(CStoerung& stoerung, int ersatzId)
             felder.binde(id);
             felder.binde(neue_id);
         }
-        std::unique_ptr<QSqlQuery> eigene;
-        QSqlQuery* abfrage = fuehre_aus(zugang.verbindung, CQString(sql), felder, eigene);
+        QSqlQuery* abfrage = fuehre_aus(zugang.verbindung, CQString(sql), felder);
         if (!abfrage || !abfrage->isActive()) {
             CQCat::gib_instanz()->error(CQString(
                 tr_import("Record für Text HG mit ID %1 konnte nicht in die DB angelegt werden")
@@ -153,8 +151,7 @@ void lese_TextHG(CStoerung& stoerung)
                        QStringLiteral("%1,").arg(t.gib_spaltenname(ei_hg_i_rid)) +
                        QStringLiteral("%1 FROM %2").arg(t.gib_spaltenname(ei_hg_s_text), zugang.name) +
                        QStringLiteral(" WHERE %1=?;").arg(t.gib_spaltenname(ei_hg_i_stoerid)));
-    std::unique_ptr<QSqlQuery> eigene;
-    QSqlQuery* abfrage = fuehre_aus(zugang.verbindung, sql, felder, eigene);
+    QSqlQuery* abfrage = fuehre_aus(zugang.verbindung, sql, felder);
     if (!abfrage || !abfrage->isActive()) {
         CQCat::gib_instanz()->error(
             CQString(tr_import("Fehler beim Lesen der Textes zur HG aus der Datenbank")));
@@ -178,8 +175,7 @@ CQString loesche_TextHG(CStoerung& stoerung, int ersatzId)
     felder.binde(id);
     const CQString sql(QStringLiteral("DELETE FROM %1 WHERE %2=?;")
                            .arg(zugang.name, zugang.tabelle->gib_spaltenname(ei_hg_i_stoerid)));
-    std::unique_ptr<QSqlQuery> eigene;
-    QSqlQuery* abfrage = fuehre_aus(zugang.verbindung, sql, felder, eigene);
+    QSqlQuery* abfrage = fuehre_aus(zugang.verbindung, sql, felder);
     if (abfrage && abfrage->isActive())
         return CQString();
     const CQString meldung(tr_import("Fehler beim Löschen des Textes HG aus der Datenbank"));

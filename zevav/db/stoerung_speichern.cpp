@@ -26,10 +26,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QStringList>
 
-#include <list>
 #include <map>
 #include <memory>
 
@@ -394,42 +392,6 @@ STextblock gib_textblock(const CStoerung& s, unsigned kunde)
     }
 }
 
-// Prepared main statements of the calling thread, by connection and text;
-// the few most recent are kept.
-struct SVorbereitet {
-    CCDataBase* verbindung = nullptr;
-    QString verbindungsname;
-    QString sql;
-    std::unique_ptr<CSqlAbfrage> abfrage;
-};
-constexpr size_t kVorbereiteteAnweisungen = 8;
-thread_local std::list<SVorbereitet> tvorbereitet;
-
-// neu: the statement was prepared just now.
-CSqlAbfrage* gib_vorbereitet(CCDataBase* v, const CQString& sql, bool& neu)
-{
-    neu = false;
-    const QSqlDatabase handle = v->gib_qsqldatabase();
-    const QString name = handle.connectionName();
-    // Entries whose driver is gone (connection removed) are dropped.
-    tvorbereitet.remove_if([](const SVorbereitet& e) { return e.abfrage->driver() == nullptr; });
-    for (auto it = tvorbereitet.begin(); it != tvorbereitet.end(); ++it) {
-        if (it->verbindung == v && it->verbindungsname == name && it->sql == sql &&
-            it->abfrage->driver() == handle.driver()) {
-            tvorbereitet.splice(tvorbereitet.begin(), tvorbereitet, it);
-            return tvorbereitet.front().abfrage.get();
-        }
-    }
-    neu = true;
-    auto abfrage = std::make_unique<CSqlAbfrage>(v);
-    if (!abfrage->prepare(sql))
-        return nullptr;
-    tvorbereitet.push_front(SVorbereitet{v, name, sql, std::move(abfrage)});
-    if (tvorbereitet.size() > kVorbereiteteAnweisungen)
-        tvorbereitet.pop_back();
-    return tvorbereitet.front().abfrage.get();
-}
-
 SZeilensperre stoerungssperre()
 {
     return SZeilensperre{CIDataBase::gib_tabellenname(edbt_stoe),
@@ -465,44 +427,27 @@ CQString pruefe_stoerungszeile(int id, const QStringList& eigene)
                                     CQString(tr("Fehler beim Update des Stoerungsdatensatzes")));
 }
 
-void vergiss_vorbereitet(const CSqlAbfrage* abfrage)
-{
-    tvorbereitet.remove_if([abfrage](const SVorbereitet& e) { return e.abfrage.get() == abfrage; });
-}
 
 }  // namespace
 
 bool fuehre_gebunden_aus(CCDataBase* v, const CQString& sql, const CSqlFelder& felder,
                          const CQString& funktion, const CQString& tabelle, int* geaendert)
 {
-    for (;;) {
-        bool neu = false;
-        CSqlAbfrage* abfrage = gib_vorbereitet(v, sql, neu);
-        if (!abfrage) {
-            CSqlAbfrage fehler(v);
-            fehler.prepare(sql);
-            CIDataBase::melde_sql_fehler(fehler, sql, felder, cidatabase_klasse(), funktion,
-                                         tabelle);
-            return false;
-        }
-        v->passe_sql_an(sql, felder);  // logs the statement with its values
-        const QVariantList werte = felder.gib_werteliste();
-        for (int i = 0; i < werte.size(); ++i)
-            abfrage->bindValue(i, werte.at(i));
-        if (abfrage->exec()) {
-            if (geaendert)
-                *geaendert = abfrage->numRowsAffected();
-            return true;
-        }
-        if (neu) {
-            CIDataBase::melde_sql_fehler(*abfrage, sql, felder, cidatabase_klasse(), funktion,
-                                         tabelle);
-            vergiss_vorbereitet(abfrage);
-            return false;
-        }
-        // Prepared before a reconnect: once more, freshly prepared.
-        vergiss_vorbereitet(abfrage);
+    CSqlAbfrage* abfrage = nullptr;
+    if (v->lies_vorbereitet(sql, felder, abfrage)) {
+        if (geaendert)
+            *geaendert = abfrage->numRowsAffected();
+        abfrage->finish();
+        return true;
     }
+    if (abfrage) {
+        CIDataBase::melde_sql_fehler(*abfrage, sql, felder, cidatabase_klasse(), funktion, tabelle);
+    } else {
+        CSqlAbfrage fehler(v);
+        fehler.prepare(sql);
+        CIDataBase::melde_sql_fehler(fehler, sql, felder, cidatabase_klasse(), funktion, tabelle);
+    }
+    return false;
 }
 
 CQString insupStoerungPrivat(bool einfuegen, int id, CStoerung& stoerung, bool sperren,

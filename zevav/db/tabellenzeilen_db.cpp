@@ -8,43 +8,21 @@
 #include "foundation/db/cdbdaten.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
+#include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqltexte.h"
 #include "foundation/steuer/cqcat.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/spaltenwerte.h"
 
 #include <QCoreApplication>
-#include <QSqlDriver>
-#include <QThread>
 
 #include <algorithm>
-#include <map>
 
 namespace CImport {
 
 namespace {
 
 constexpr int kNichtGesetzt = 99999999;
-constexpr size_t kHoechstensAnweisungen = 32;
-
-// Prepared statements of one connection, by statement text. A child of the
-// connection's driver, so it ends with the connection.
-class CAnweisungsspeicher : public QObject {
-public:
-    explicit CAnweisungsspeicher(QObject* eltern) : QObject(eltern) {}
-    std::map<QString, std::unique_ptr<QSqlQuery>> fanweisungen;
-};
-
-CAnweisungsspeicher* gib_speicher(const QSqlDatabase& db)
-{
-    QSqlDriver* treiber = db.driver();
-    if (!treiber || treiber->thread() != QThread::currentThread())
-        return nullptr;
-    auto* speicher =
-        treiber->findChild<CAnweisungsspeicher*>(QString(), Qt::FindDirectChildrenOnly);
-    return speicher ? speicher : new CAnweisungsspeicher(treiber);
-}
-
 QString tr_import(const char* text) { return QCoreApplication::translate("CImport", text); }
 
 }  // namespace
@@ -65,53 +43,12 @@ STabellenzugang gib_tabellenzugang(unsigned int tabelle)
     return zugang;
 }
 
-QSqlQuery* fuehre_aus(CCDataBase* verbindung, const CQString& sql, const CSqlFelder& felder,
-                      std::unique_ptr<QSqlQuery>& eigene)
+QSqlQuery* fuehre_aus(CCDataBase* verbindung, const CQString& sql, const CSqlFelder& felder)
 {
     if (!verbindung)
         return nullptr;
-    const QSqlDatabase db = verbindung->gib_qsqldatabase();
-    const CQString text = verbindung->passe_sql_an(sql, felder);
-    // MySQL: a prepared statement run again after its table was dropped
-    // reports success, so statements there are prepared each time.
-    CAnweisungsspeicher* speicher =
-        verbindung->gib_typ() == eMySQL ? nullptr : gib_speicher(db);
-    QSqlQuery* abfrage = nullptr;
-    if (speicher) {
-        auto it = speicher->fanweisungen.find(text);
-        if (it != speicher->fanweisungen.end()) {
-            abfrage = it->second.get();
-        } else {
-            auto neu = std::make_unique<QSqlQuery>(db);
-            if (neu->prepare(text)) {
-                if (speicher->fanweisungen.size() >= kHoechstensAnweisungen)
-                    speicher->fanweisungen.clear();
-                abfrage = neu.get();
-                speicher->fanweisungen.emplace(text, std::move(neu));
-            } else {
-                eigene = std::move(neu);
-                return eigene.get();
-            }
-        }
-    } else {
-        eigene = std::make_unique<QSqlQuery>(db);
-        if (!eigene->prepare(text))
-            return eigene.get();
-        abfrage = eigene.get();
-    }
-    const QVector<CSqlFelder::SWert>& werte = felder.gib_gebundene_werte();
-    for (int i = 0; i < werte.size(); ++i)
-        abfrage->bindValue(i, werte.at(i).wert);
-    bool ok = false;
-    fang_schlucke([&] { ok = abfrage->exec(); });
-    if (!ok && speicher && abfrage != eigene.get()) {
-        // A failed statement is not kept: report it from a query of its own.
-        auto it = speicher->fanweisungen.find(text);
-        if (it != speicher->fanweisungen.end()) {
-            eigene = std::move(it->second);
-            speicher->fanweisungen.erase(it);
-        }
-    }
+    CSqlAbfrage* abfrage = nullptr;
+    verbindung->lies_vorbereitet(sql, felder, abfrage);
     return abfrage;
 }
 
@@ -213,8 +150,7 @@ bool schreibe_zeile(const STabellenzugang& zugang, const SZeilenart& art, CDBDat
         einfuegen ? EZeilenform::einfuegen
                   : neu_angelegt ? EZeilenform::nach_id : EZeilenform::aktualisieren,
         felder);
-    std::unique_ptr<QSqlQuery> eigene;
-    QSqlQuery* abfrage = fuehre_aus(v, sql, felder, eigene);
+    QSqlQuery* abfrage = fuehre_aus(v, sql, felder);
     if (!abfrage || !abfrage->isActive()) {
         CQCat::gib_instanz()->error(CQString(tr_import(art.fehlertext).arg(id)));
         if (abfrage)
@@ -229,12 +165,11 @@ bool schreibe_zeile(const STabellenzugang& zugang, const SZeilenart& art, CDBDat
     CSqlFelder pruefung;
     pruefung.binde(id);
     pruefung.binde(stoerungs_id);
-    std::unique_ptr<QSqlQuery> eigene_pruefung;
     QSqlQuery* zaehlung = fuehre_aus(
         v,
         CQString(QStringLiteral("SELECT count(*) FROM %1 WHERE %2=? AND %3=?;")
                      .arg(zugang.name, id_spalte, stoerungsspalte)),
-        pruefung, eigene_pruefung);
+        pruefung);
     const bool gezaehlt = zaehlung && zaehlung->isActive() && zaehlung->next();
     const bool vorhanden = gezaehlt && zaehlung->value(0).toInt() > 0;
     if (zaehlung)
@@ -265,8 +200,7 @@ bool loesche_uebrige_zeilen(const STabellenzugang& zugang, const SZeilenart& art
                    .arg(t.gib_spaltenname(art.spalte_id), platz.join(QLatin1Char(',')));
     }
     sql += QLatin1Char(';');
-    std::unique_ptr<QSqlQuery> eigene;
-    QSqlQuery* abfrage = fuehre_aus(zugang.verbindung, CQString(sql), felder, eigene);
+    QSqlQuery* abfrage = fuehre_aus(zugang.verbindung, CQString(sql), felder);
     if (abfrage && abfrage->isActive())
         return true;
     if (abfrage)
@@ -286,8 +220,7 @@ bool loesche_stoerungszeilen(const STabellenzugang& zugang, unsigned int spalte_
     felder.binde(static_cast<int>(stoerungs_id));
     const CQString sql(QStringLiteral("DELETE FROM %1 ").arg(zugang.name) +
                        QStringLiteral(" WHERE %1=?;").arg(zugang.tabelle->gib_spaltenname(spalte_stoerung)));
-    std::unique_ptr<QSqlQuery> eigene;
-    QSqlQuery* abfrage = fuehre_aus(zugang.verbindung, sql, felder, eigene);
+    QSqlQuery* abfrage = fuehre_aus(zugang.verbindung, sql, felder);
     if (abfrage && abfrage->isActive())
         return true;
     CQCat::gib_instanz()->error(meldung);
@@ -352,8 +285,7 @@ int lese_stoerungszeilen(const STabellenzugang& zugang, unsigned int spalte_stoe
     const CQString sql(QStringLiteral("SELECT ") + gib_lesespalten(t, typen) +
                        QStringLiteral(" FROM %1").arg(zugang.name) +
                        QStringLiteral(" WHERE %1=?;").arg(t.gib_spaltenname(spalte_stoerung)));
-    std::unique_ptr<QSqlQuery> eigene;
-    QSqlQuery* abfrage = fuehre_aus(zugang.verbindung, sql, felder, eigene);
+    QSqlQuery* abfrage = fuehre_aus(zugang.verbindung, sql, felder);
     if (!abfrage || !abfrage->isActive()) {
         CQCat::gib_instanz()->error(meldung);
         if (abfrage)

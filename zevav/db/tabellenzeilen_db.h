@@ -34,12 +34,11 @@ struct STabellenzugang {
 };
 STabellenzugang gib_tabellenzugang(unsigned int tabelle);
 
-// Runs the statement with its bound values. Statements of the same text on
-// the same connection reuse one prepared query (not on MySQL); the result is valid until
-// the next call with that text. eigene holds a query that is not reused.
-// Null only when no query could be built.
-QSqlQuery* fuehre_aus(CCDataBase* verbindung, const CQString& sql, const CSqlFelder& felder,
-                      std::unique_ptr<QSqlQuery>& eigene);
+// Runs the statement with its bound values through the connection's store
+// of prepared statements (CCDataBase::lies_vorbereitet); the result is the
+// caller's to read until the next statement. Null only when no query could
+// be built.
+QSqlQuery* fuehre_aus(CCDataBase* verbindung, const CQString& sql, const CSqlFelder& felder);
 
 // How one record kind is written.
 struct SZeilenart {

@@ -128,8 +128,7 @@ TEST_P(Auftraege, AnweisungenTragenDieSchluesselspaltenEinmal)
     CSqlFelder felder;
     const CQString sql = CImport::gib_zeilenanweisung(zugang, art, a->gib_daten(), 7, 9,
                                                       CImport::EZeilenform::einfuegen, felder);
-    std::unique_ptr<QSqlQuery> eigene;
-    QSqlQuery* abfrage = CImport::fuehre_aus(fdb->verbindung(), sql, felder, eigene);
+    QSqlQuery* abfrage = CImport::fuehre_aus(fdb->verbindung(), sql, felder);
     ASSERT_TRUE(abfrage && abfrage->isActive());
     CStoerung gelesen;
     gelesen.setze_iddatenbank(9);
