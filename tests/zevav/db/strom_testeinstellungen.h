@@ -1,12 +1,20 @@
 // The electricity database settings of a test that opens the database the
-// way the program does: a fresh SQLite file in the working folder, or a
-// fresh database on the MariaDB test server (dropped again at the end).
+// way the program does: customer version 0, the installation root on the
+// source tree (its support folder holds the shipped description), and a
+// fresh SQLite file in the working folder or a fresh database on the
+// MariaDB test server (dropped again at the end, the root restored).
 #pragma once
 
 #include "foundation/steuer/einstellungswerte.h"
 #include "tests/users/db/bv_testdatenbank.h"
 #include "tests/zevav/db/zevav_testdatenbank.h"
+#include "foundation/gui/covmisc.h"
+#include "foundation/steuer/verzeichnisse.h"
+#include "zevav/db/datenbank_allg.h"
 #include "zevav/db/datenbank_oeffnen.h"
+#include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/registrierung_strom.h"
+#include "zevav/model/stromglobal.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -25,6 +33,8 @@ public:
     CStromTesteinstellungen& operator=(const CStromTesteinstellungen&) = delete;
     ~CStromTesteinstellungen()
     {
+        if (fwurzel_gesetzt)
+            setze_orvesta_root(CQString(falte_wurzel));
         if (!fmariadb_name.isEmpty() && fzugang) {
             QString fehler;
             fuehre_mariadb_verwaltung_aus(
@@ -36,6 +46,17 @@ public:
     // the database is not there.
     EStand richte_ein(CZevavTestDatenbank::EArt art, const char* praefix)
     {
+        registriere_strom_einstellungen();
+        setze_kundenversion(0);
+        setze_infobasis_kundenversion(0);
+        setze_standort_region_verwendung(0);
+        setze_gespeicherte_db_version(-1);
+        if (!fwurzel_gesetzt) {
+            falte_wurzel = gib_orvesta_root().absolutePath();
+            fwurzel_gesetzt = true;
+        }
+        setze_orvesta_root(CQString(
+            QDir(QString::fromStdString(quellpfad("support")) + QStringLiteral("/..")).absolutePath()));
         for (const char* s : {"/Database/DB-SSL-Cert", "/Database/DB-SSL-Key", "/Database/DB-SSL-CA",
                               "/Database/DB-User", "/Database/DB-Host"})
             setze_einstellung_wert(s, CQString());
@@ -77,6 +98,8 @@ private:
     std::optional<MariaDbZugang> fzugang;
     QString fmariadb_name;
     QString fgrund;
+    QString falte_wurzel;
+    bool fwurzel_gesetzt = false;
 };
 
 }  // namespace orvesta::test

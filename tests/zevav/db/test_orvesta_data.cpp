@@ -91,14 +91,6 @@ class OrvestaDaten : public orvesta::test::ImTempVerzeichnis,
 protected:
     void SetUp() override
     {
-        registriere_strom_einstellungen();
-        setze_kundenversion(0);
-        setze_infobasis_kundenversion(0);
-        setze_standort_region_verwendung(0);
-        setze_gespeicherte_db_version(-1);
-        // The program finds the file through its support folder.
-        falte_wurzel = gib_orvesta_root().absolutePath();
-        setze_orvesta_root(CQString(QDir(quelle() + QStringLiteral("/..")).absolutePath()));
         ASSERT_FALSE(QFile::exists(QLatin1String(ZEVAV_BESCHREIBUNGSDATEI)));
 
         switch (feinstellungen.richte_ein(GetParam(), "orv_daten")) {
@@ -116,7 +108,6 @@ protected:
         schliesse_zevav_datenbank();
         CIDataBase::setze_automatische_tabellenpruefung(false);
         setze_gespeicherte_db_version(-1);
-        setze_orvesta_root(CQString(falte_wurzel));
     }
 
     // Opening, version check and creation of the base and extension tables
@@ -147,7 +138,6 @@ protected:
 
     CBVTestMiscDaten fmisc;
     CBoxSchliesser fboxen;
-    QString falte_wurzel;
     orvesta::test::CStromTesteinstellungen feinstellungen;
 };
 

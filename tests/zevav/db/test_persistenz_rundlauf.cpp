@@ -57,8 +57,6 @@ namespace {
 
 constexpr int kNG = 99999999;
 
-QString quelle() { return QString::fromStdString(orvesta::test::quellpfad("support")); }
-
 // A row as column name (lower case) -> value text ("NULL" for NULL).
 using CZeile = std::map<QString, QString>;
 
@@ -393,13 +391,6 @@ class PersistenzRundlauf : public orvesta::test::ImTempVerzeichnis,
 protected:
     void SetUp() override
     {
-        registriere_strom_einstellungen();
-        setze_kundenversion(0);
-        setze_infobasis_kundenversion(0);
-        setze_standort_region_verwendung(0);
-        setze_gespeicherte_db_version(-1);
-        falte_wurzel = gib_orvesta_root().absolutePath();
-        setze_orvesta_root(CQString(QDir(quelle() + QStringLiteral("/..")).absolutePath()));
         switch (feinstellungen.richte_ein(GetParam(), "orv_rundlauf")) {
         case orvesta::test::CStromTesteinstellungen::EStand::ohne_mariadb:
             GTEST_SKIP() << "MariaDB-Test übersprungen: " << feinstellungen.gib_grund().toStdString();
@@ -444,7 +435,6 @@ protected:
         schliesse_zevav_datenbank();
         CIDataBase::setze_automatische_tabellenpruefung(false);
         setze_gespeicherte_db_version(-1);
-        setze_orvesta_root(CQString(falte_wurzel));
     }
 
     // Faults read from the database (the fault list owns them), registries
@@ -720,7 +710,6 @@ protected:
 
     orvesta::test::CBVTestMiscDaten fmisc;
     orvesta::test::CBoxSchliesser fboxen;
-    QString falte_wurzel;
     orvesta::test::CStromTesteinstellungen feinstellungen;
     int fmodus = 0;
     bool fbereit = false;
