@@ -1,0 +1,63 @@
+// Client facade of the electricity service of kora_server: one wrapper per
+// remote call, over the process-wide channel. Outputs stay as the caller set
+// them when no answer comes.
+#pragma once
+
+#include "foundation/steuer/cqstring.h"
+
+#include <map>
+#include <memory>
+#include <set>
+
+class CGGDatensatzBasis;
+class CSchluessel;
+class CStoerung;
+class CUXZevavClient;
+class CZeitVDN;
+
+// Result text of a wrapper whose call got no answer.
+inline constexpr const char* KEINE_ANTWORT_VOM_SERVER = "Keine Antwort vom Server";
+
+class CZevavFassade {
+public:
+    static CZevavFassade& gib_instanz();
+
+    // Text results: the answer's errmsg; KEINE_ANTWORT_VOM_SERVER without an answer.
+    CQString LeseNetz(const CSchluessel& schluessel, const CZeitVDN& letzte_aenderung, bool setlock,
+                      bool& islocked, bool& modified, int* fehler_db_netze = nullptr,
+                      int* zahl_netze = nullptr);
+    bool gibNetzID(const CSchluessel& schluessel, int& netzid);
+    bool neuesNetz(const CGGDatensatzBasis& netz, CQString& fehler);
+    bool SchreibeNetzPrivat(const CGGDatensatzBasis& netz, bool strukturupdate, bool unlock, CQString& fehler);
+    bool loescheNetz(bool mitstoerungen, bool mitlockmechanismus, const CGGDatensatzBasis& netz,
+                     CQString& fehler);
+    bool schreibberechtigungNetz(int dbid, bool modus, bool& lock, bool& trylock_success,
+                                 CQString& namelock, CQString& meldung);
+    // stoerung: a new record owned by the caller, or null.
+    bool LeseEineStoerung(int dbid, const CZeitVDN& letzte_aenderung, bool setlock, bool& islocked,
+                          bool& modified, CStoerung*& stoerung, CQString& fehler);
+    CQString lockStoerung(int dbid, bool& islocked, bool& modified);
+    CQString loescheLockStoerung(int dbid);
+    CQString neueStoerung(const CStoerung& stoerung);
+    CQString SchreibeStoerung(const CStoerung& stoerung, bool strukturupdate, int stidDB, bool unlock);
+    CQString SyncStoerung(const CStoerung& stoerung);
+    bool loescheStoerung(int dbid, const CZeitVDN& letzte_aenderung, bool mitlockmechanismus,
+                         CQString& fehler);
+    bool readVU(const CStoerung& stoerung, CQString& fehler);
+    bool neuesNetzPrivat(const CGGDatensatzBasis& netz, bool block, CQString& fehler);
+    CQString holeAuswertungsjahre(std::set<int>& jahre);
+    CQString holeEvuMap(std::map<CQString, CQString>& evu_map, int auswertejahr);
+    CQString holeSpannungsgruppen(std::set<int>& gruppen, int auswertejahr, int aktuelle_auswertung);
+    bool gib_netz_liste(bool alle, const CQString& jahr, std::set<int>& netzids, std::set<CQString>& texte,
+                        CQString& fehler);
+    bool gib_jahr_liste(std::set<CQString>& texte, CQString& fehler);
+    bool netzfilter_aktiv(bool aktiv);
+
+    CZevavFassade(const CZevavFassade&) = delete;
+    CZevavFassade& operator=(const CZevavFassade&) = delete;
+
+private:
+    CZevavFassade();
+    ~CZevavFassade();
+    std::unique_ptr<CUXZevavClient> fclient;
+};
