@@ -39,23 +39,6 @@ QString tr_filter(const char* text) { return QCoreApplication::translate("CNetzf
 CQString gespeicherte_netze() { return gib_sv_privat_netzfilter_netze().gib_qwert(); }
 CQString gespeicherte_jahre() { return gib_sv_privat_netzfilter_jahre().gib_qwert(); }
 
-// The non-empty elements of a stored list.
-std::vector<CQString> elemente(const CQString& text)
-{
-    std::vector<CQString> ergebnis;
-    if (text.isEmpty())
-        return ergebnis;
-    CQIOZeileExcel::setze_trennzeichen(';');
-    CQIOZeileExcel zeile;
-    zeile.lese_zeile(text, true);
-    for (int i = 0; i < zeile.gib_anzahl(); ++i) {
-        const CQString element = zeile.gib_element(static_cast<unsigned>(i));
-        if (!element.isEmpty())
-            ergebnis.push_back(element);
-    }
-    return ergebnis;
-}
-
 bool als_zahl(const QString& text, int& zahl)
 {
     bool ok = false;
@@ -184,7 +167,7 @@ void make_netzid_list()
     liste.clear();
     CQIOZeileExcel::setze_trennzeichen(';');
     if (gib_netzfilter_typ() == NETZFILTER_NETZE) {
-        for (const CQString& element : elemente(gespeicherte_netze())) {
+        for (const CQString& element : gib_listenelemente(gespeicherte_netze())) {
             int id = 0;
             if (als_zahl(element, id))
                 liste.insert(id);
@@ -193,7 +176,7 @@ void make_netzid_list()
                               CQString(tr_filter("Netze einlesen: Netzfilter aktiv !")));
         return;
     }
-    for (const CQString& jahr : elemente(gespeicherte_jahre())) {
+    for (const CQString& jahr : gib_listenelemente(gespeicherte_jahre())) {
         std::set<int> keine;
         for (const CQString& zeile : lese_netzliste(true, jahr, keine)) {
             int id = 0;
@@ -346,12 +329,28 @@ std::set<CQString> gib_filterjahre()
     if (!ist_netzfilter_aktiv(false) || gib_netzfilter_typ() != NETZFILTER_JAHRE || liste.isEmpty())
         return lese_jahrliste();
     std::set<CQString> jahre;
-    for (const CQString& element : elemente(liste)) {
+    for (const CQString& element : gib_listenelemente(liste)) {
         int jahr = 0;
         if (als_zahl(element, jahr))
             jahre.insert(CQString(QString::number(jahr)));
     }
     return jahre;
+}
+
+std::vector<CQString> gib_listenelemente(const CQString& liste)
+{
+    std::vector<CQString> ergebnis;
+    if (liste.isEmpty())
+        return ergebnis;
+    CQIOZeileExcel::setze_trennzeichen(';');
+    CQIOZeileExcel zeile;
+    zeile.lese_zeile(liste, true);
+    for (int i = 0; i < zeile.gib_anzahl(); ++i) {
+        const CQString element = zeile.gib_element(static_cast<unsigned>(i));
+        if (!element.isEmpty())
+            ergebnis.push_back(element);
+    }
+    return ergebnis;
 }
 
 bool ist_eintrag_gelistet(const CQString& liste, const CQString& eintrag)

@@ -55,6 +55,8 @@ void fuege_netz_hinzu(const CQString& netzid);
 void entferne_netz(const CQString& netzid);
 void fuege_jahr_hinzu(const CQString& jahr);
 void entferne_jahr(const CQString& jahr);
+// The non-empty elements of a stored list, blanks around them dropped.
+std::vector<CQString> gib_listenelemente(const CQString& liste);
 // The entry stands in the stored list text ("\b<entry>;").
 bool ist_eintrag_gelistet(const CQString& liste, const CQString& eintrag);
 
