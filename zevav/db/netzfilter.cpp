@@ -22,6 +22,7 @@
 #include <QThread>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -97,6 +98,22 @@ void melde_zugriffsfehler(const QSqlQuery* abfrage, const CQString& sql, const C
         CIDataBase::melde_sql_fehler(*abfrage, sql, werte, cidatabase_klasse(), CQString(funktion),
                                      CIDataBase::gib_tabellenname(edbt_netze));
     CQCat::gib_instanz()->error(CQString(tr_filter("Fehler beim Zugriff auf Netzdaten")));
+}
+
+// The statement on the electricity connection; null after a failure (reported).
+std::unique_ptr<CSqlAbfrage> frage_netze_ab(const CQString& sql, const CSqlFelder& werte, const char* funktion)
+{
+    CCDataBase* verbindung = CIDataBase::gib_datenbank();
+    if (!verbindung) {
+        melde_zugriffsfehler(nullptr, sql, werte, funktion);
+        return nullptr;
+    }
+    auto abfrage = std::make_unique<CSqlAbfrage>(sql, werte, verbindung);
+    if (!abfrage->isActive()) {
+        melde_zugriffsfehler(abfrage.get(), sql, werte, funktion);
+        return nullptr;
+    }
+    return abfrage;
 }
 
 CQString text_wert(const QVariant& wert) { return CIDataBase::gib_sql_wert(wert).trimmed(); }
@@ -231,16 +248,10 @@ std::set<CQString> o2_server_lese_netzliste(bool alle, const CQString& jahr, std
     }
     sql += CQString(";");
 
-    CCDataBase* verbindung = CIDataBase::gib_datenbank();
-    if (!verbindung) {
-        melde_zugriffsfehler(nullptr, sql, werte, "o2_server_lese_netzliste");
+    const std::unique_ptr<CSqlAbfrage> ergebniszeilen = frage_netze_ab(sql, werte, "o2_server_lese_netzliste");
+    if (!ergebniszeilen)
         return ergebnis;
-    }
-    CSqlAbfrage abfrage(sql, werte, verbindung);
-    if (!abfrage.isActive()) {
-        melde_zugriffsfehler(&abfrage, sql, werte, "o2_server_lese_netzliste");
-        return ergebnis;
-    }
+    CSqlAbfrage& abfrage = *ergebniszeilen;
     while (abfrage.next()) {
         CIDataBase::protokolliere_sql_zeile(abfrage, kFelder, false);
         if (!abfrage.isValid())
@@ -302,16 +313,10 @@ std::set<CQString> o2_server_lese_jahrliste()
     const CQString sql = CQString(QStringLiteral("SELECT %1 FROM %2;")
                                       .arg(CIDataBase::gib_spaltenname_netze(edbn_jahr),
                                            CIDataBase::gib_tabellenname(edbt_netze)));
-    CCDataBase* verbindung = CIDataBase::gib_datenbank();
-    if (!verbindung) {
-        melde_zugriffsfehler(nullptr, sql, keine, "o2_server_lese_jahrliste");
+    const std::unique_ptr<CSqlAbfrage> ergebniszeilen = frage_netze_ab(sql, keine, "o2_server_lese_jahrliste");
+    if (!ergebniszeilen)
         return jahre;
-    }
-    CSqlAbfrage abfrage(sql, keine, verbindung);
-    if (!abfrage.isActive()) {
-        melde_zugriffsfehler(&abfrage, sql, keine, "o2_server_lese_jahrliste");
-        return jahre;
-    }
+    CSqlAbfrage& abfrage = *ergebniszeilen;
     while (abfrage.next()) {
         CIDataBase::protokolliere_sql_zeile(abfrage, 1, false);
         if (!abfrage.isValid())

@@ -398,16 +398,7 @@ void CNetzfilter::netzauswahl()
         if (markiert && erste < 0)
             erste = position;
     }
-    auswahl.setze_schluesselspalte(5);
-    auswahl.passe_spalten_an();
-    auswahl.zeige();
-    auswahl.waehle_zeile(erste);
-    if (auswahl.fuehre_aus()) {
-        for (const QString& schluessel : auswahl.gib_schluessel())
-            fuege_netz_hinzu(CQString(schluessel));
-        fuelle_tabelle_intern();
-    }
-    auswahl.loesche_zeilen();
+    uebernimm_auswahl(auswahl, 5, erste, &fuege_netz_hinzu);
 }
 
 void CNetzfilter::jahrauswahl()
@@ -430,13 +421,19 @@ void CNetzfilter::jahrauswahl()
         if (markiert && erste < 0)
             erste = position;
     }
-    auswahl.setze_schluesselspalte(0);
+    uebernimm_auswahl(auswahl, 0, erste, &fuege_jahr_hinzu);
+}
+
+void CNetzfilter::uebernimm_auswahl(CNetzfilterAuswahl& auswahl, int schluesselspalte, int erste,
+                                    void (*hinzu)(const CQString&))
+{
+    auswahl.setze_schluesselspalte(schluesselspalte);
     auswahl.passe_spalten_an();
     auswahl.zeige();
     auswahl.waehle_zeile(erste);
     if (auswahl.fuehre_aus()) {
         for (const QString& schluessel : auswahl.gib_schluessel())
-            fuege_jahr_hinzu(CQString(schluessel));
+            hinzu(CQString(schluessel));
         fuelle_tabelle_intern();
     }
     auswahl.loesche_zeilen();

@@ -118,6 +118,10 @@ private:
     void fuelle_tabelle_intern();
     void netzauswahl();
     void jahrauswahl();
+    // Runs the filled selection; after OK each chosen key is added and the
+    // table refilled.
+    void uebernimm_auswahl(CNetzfilterAuswahl& auswahl, int schluesselspalte, int erste,
+                           void (*hinzu)(const CQString&));
     void entferne_markierte();
     void setze_zelle(int zeile, int spalte, const QString& text);
 
