@@ -19,15 +19,15 @@ Zeilen ersetzt(const Tabelle& t, Zeilen z)
     return z;
 }
 
-// Local time zone Europe/Berlin while the object lives.
+// Local time zone Europe/Berlin (or another) while the object lives.
 class ZeitzoneBerlin {
 public:
-    ZeitzoneBerlin()
+    explicit ZeitzoneBerlin(const char* zone = "Europe/Berlin")
     {
         const char* alt = std::getenv("TZ");
         fhatte = alt != nullptr;
         if (alt) falt = alt;
-        setenv("TZ", "Europe/Berlin", 1);
+        setenv("TZ", zone, 1);
         tzset();
     }
     ~ZeitzoneBerlin()
@@ -110,6 +110,21 @@ TEST(Pruefzahl, BeispielwerteInOrtszeit)
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(gib_pruefzahl(lokal(f.j, f.mo, f.t, f.h, f.mi, f.s)), f.zahl) << f.zahl;
+}
+
+TEST(Pruefzahl, FolgtZeitzoneUndSommerzeit)
+{
+    // 1 January 2026 00:00 and 1 July 2026 12:00 UTC.
+    const std::time_t winter = 1767225600;
+    const std::time_t sommer = winter + 181 * 86400 + 12 * 3600;
+    {
+        ZeitzoneBerlin tz("UTC");
+        EXPECT_EQ(gib_pruefzahl(winter), "12600000");
+        EXPECT_EQ(gib_pruefzahl(sommer), "14453200");
+    }
+    ZeitzoneBerlin tz;
+    EXPECT_EQ(gib_pruefzahl(winter), "12603600");
+    EXPECT_EQ(gib_pruefzahl(sommer), "14460400");
 }
 
 TEST(Pruefzahl, JetztUndZweiterName)
