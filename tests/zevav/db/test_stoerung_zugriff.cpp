@@ -36,6 +36,17 @@ class StoerungZugriff : public orvesta::test::CStromDatenbankTest {
 protected:
     StoerungZugriff() : CStromDatenbankTest("orv_zugriff") {}
 
+    void SetUp() override
+    {
+        CStromDatenbankTest::SetUp();
+        setze_mit_datenbank(true);
+    }
+    void TearDown() override
+    {
+        setze_mit_datenbank(false);
+        CStromDatenbankTest::TearDown();
+    }
+
     static CNetzZeiger netz(const char* nr)
     {
         auto n = CGGDatensaetze::neuesNetz(schluessel(nr));
@@ -274,6 +285,329 @@ TEST_P(StoerungZugriff, StoerungenDesSchluesselsLesen)
     EXPECT_EQ(anzahl, -1);
     EXPECT_TRUE(CImport::ist_stoerung_abgeschlossen(a));
     EXPECT_EQ(CImport::ist_stoerung_gelockt(a), CQString());
+}
+
+// ---- edit lock
+
+TEST_P(StoerungZugriff, SperreNurFreiUndUnveraendertLoesenNurDerHalter)
+{
+    const auto n = netz("N1");
+    CStoerung* st = stoerung(n, QStringLiteral("S1"));
+    const int id = st->gib_iddatenbank();
+
+    bool gelockt = true;
+    bool modifiziert = true;
+    ASSERT_EQ(CImport::o2_server_lockStoerung(id, gelockt, modifiziert), CQString());
+    EXPECT_FALSE(gelockt);
+    EXPECT_FALSE(modifiziert);
+    EXPECT_EQ(wert(id, "sperre"), QStringLiteral("X"));
+    EXPECT_EQ(wert(id, "namelock"), QStringLiteral("anna"));
+    EXPECT_EQ(st->gib_userletzteaenderung(), CQString("anna"));
+    EXPECT_EQ(CImport::ist_stoerung_gelockt(id), CQString("anna"));
+    EXPECT_EQ(CImport::ist_stoerung_gelockt(*st), CQString("anna"));
+    // Locked, also by the session's own user: reported, nothing written.
+    const QString zeit = wert(id, "aenderung");
+    ASSERT_EQ(CImport::o2_server_lockStoerung(id, gelockt, modifiziert), CQString());
+    EXPECT_TRUE(gelockt);
+    EXPECT_EQ(wert(id, "aenderung"), zeit);
+
+    ASSERT_EQ(CImport::o2_server_loescheLockStoerung(*st), CQString());
+    EXPECT_EQ(wert(id, "sperre"), QStringLiteral("NULL"));
+    EXPECT_EQ(CImport::ist_stoerung_gelockt(id), CQString());
+    // Releasing a free fault writes NULL again.
+    EXPECT_EQ(CImport::o2_server_loescheLockStoerung(*st), CQString());
+
+    // Another user's lock is neither taken nor released, even when the
+    // record in memory names that user.
+    sperre_fuer(id, "bert");
+    st->setze_userletzteaenderung(CQString("bert"));
+    ASSERT_EQ(CImport::o2_server_lockStoerung(id, gelockt, modifiziert), CQString());
+    EXPECT_TRUE(gelockt);
+    EXPECT_EQ(CImport::o2_server_loescheLockStoerung(*st),
+              CQString(QStringLiteral("Stoerungsdatensatz mit id %1 ist gesperrt von bert").arg(id)));
+    EXPECT_EQ(wert(id, "sperre"), QStringLiteral("X"));
+    EXPECT_EQ(wert(id, "namelock"), QStringLiteral("bert"));
+}
+
+TEST_P(StoerungZugriff, SperreErkenntAenderungSeitDemLesen)
+{
+    const auto n = netz("N1");
+    CStoerung* st = stoerung(n, QStringLiteral("S2"));
+    const int id = st->gib_iddatenbank();
+    bool gelockt = false;
+    bool modifiziert = false;
+    // Milliseconds do not count without millisecond precision.
+    CZeitVDN mit_ms = st->gib_zeitletzteaenderung();
+    mit_ms.setze_millisek(345);
+    st->setze_zeitletzteaenderung(mit_ms);
+    ASSERT_FALSE(ist_zeitformat_millisek());
+    ASSERT_EQ(CImport::o2_server_lockStoerung(id, gelockt, modifiziert), CQString());
+    EXPECT_FALSE(modifiziert);
+    ASSERT_EQ(CImport::o2_server_loescheLockStoerung(*st), CQString());
+
+    sql(QStringLiteral("UPDATE ux_stoerungen SET aenderung=%1 WHERE stid=%2")
+            .arg(CIDataBase::gib_zeit_literal(CZeitVDN(1, 1, 2020, 1, 2, 3, 0)))
+            .arg(id));
+    ASSERT_EQ(CImport::o2_server_lockStoerung(id, gelockt, modifiziert), CQString());
+    EXPECT_TRUE(modifiziert);
+    EXPECT_FALSE(gelockt);
+    EXPECT_EQ(wert(id, "sperre"), QStringLiteral("NULL"));
+
+    // No stored time: not changed, the gap logged, the lock written.
+    sql(QStringLiteral("UPDATE ux_stoerungen SET aenderung=NULL WHERE stid=%1").arg(id));
+    CBVLogSammler log;
+    ASSERT_EQ(CImport::o2_server_lockStoerung(id, gelockt, modifiziert), CQString());
+    EXPECT_FALSE(modifiziert);
+    EXPECT_TRUE(log.enthaelt(QStringLiteral(
+        "Störung 2024 10042 2 N1 S2: fehlender Eintrag für 'letztes Bearbeitungsdatum' (Spalte aenderung)!")));
+    EXPECT_EQ(wert(id, "sperre"), QStringLiteral("X"));
+}
+
+TEST_P(StoerungZugriff, SperreFehlerfaelleUndRecht)
+{
+    const auto n = netz("N1");
+    CStoerung* st = stoerung(n, QStringLiteral("S3"));
+    const int id = st->gib_iddatenbank();
+    bool gelockt = false;
+    bool modifiziert = false;
+    EXPECT_EQ(CImport::o2_server_lockStoerung(-1, gelockt, modifiziert),
+              CQString("Störung nicht aus Datenbank gelesen"));
+    EXPECT_EQ(CImport::o2_server_lockStoerung(id + 77, gelockt, modifiziert), CQString("Störung nicht gefunden"));
+    CStoerung ungespeichert(0, 2);
+    EXPECT_EQ(CImport::o2_server_loescheLockStoerung(ungespeichert),
+              CQString("Störung nicht aus Datenbank gelesen !"));
+    EXPECT_EQ(CImport::ist_stoerung_gelockt(ungespeichert), CQString("???"));
+
+    // Without the session's fault right nothing is locked.
+    setze_sitzungsrechte_quelle([] { return SSitzungsrechte{7, ACL_KEIN}; });
+    EXPECT_EQ(CImport::o2_server_lockStoerung(id, gelockt, modifiziert),
+              CQString("Keine Schreibberechtigung für Störung S3"));
+    EXPECT_EQ(wert(id, "sperre"), QStringLiteral("NULL"));
+
+    // Row gone: the read fails with the access error.
+    sql(QStringLiteral("DELETE FROM ux_stoerungen WHERE stid=%1").arg(id));
+    CBVLogSammler log;
+    EXPECT_EQ(CImport::o2_server_lockStoerung(id, gelockt, modifiziert),
+              CQString("Fehler beim Zugriff auf Stoerungsdaten"));
+    EXPECT_TRUE(modifiziert);
+    EXPECT_TRUE(log.enthaelt(QStringLiteral("lockStoerung: Fehler beim Zugriff auf Tabelle ux_stoerungen")));
+}
+
+TEST_P(StoerungZugriff, AbgeschlosseneStoerung)
+{
+    const auto n = netz("N1");
+    CStoerung* offen = stoerung(n, QStringLiteral("C0"));
+    CStoerung* zu = stoerung(n, QStringLiteral("C1"));
+    sql(QStringLiteral("UPDATE ux_stoerungen SET closed='1' WHERE stid=%1").arg(zu->gib_iddatenbank()));
+    EXPECT_TRUE(CImport::ist_stoerung_abgeschlossen(zu->gib_iddatenbank()));
+    EXPECT_FALSE(CImport::ist_stoerung_abgeschlossen(offen->gib_iddatenbank()));
+    EXPECT_FALSE(CImport::ist_stoerung_abgeschlossen(zu->gib_iddatenbank() + 50));
+}
+
+// ---- access modes
+
+TEST_P(StoerungZugriff, OhneZugriffsmodusScheitertJedeVerteilteOperation)
+{
+    const auto n = netz("N1");
+    CStoerung* st = stoerung(n, QStringLiteral("M0"));
+    const int id = st->gib_iddatenbank();
+    CSessionVars::gib_instanz().setze_modus_wert(0);
+    bool gelockt = true;
+    bool modifiziert = false;
+    EXPECT_EQ(CImport::lockStoerung(id, gelockt, modifiziert), CQString("Zugriffsmodus nicht gesetzt"));
+    EXPECT_TRUE(gelockt);
+    EXPECT_FALSE(modifiziert);
+    EXPECT_EQ(CImport::o2_client_lockStoerung(*st, gelockt, modifiziert), CQString("--"));
+    for (const CQString& text : {CImport::o2_client_loescheLockStoerung(*st), CImport::o2_client_neueStoerung(*st),
+                                 CImport::o2_client_SchreibeStoerung(*st, false, id, true)})
+        EXPECT_EQ(text, CQString("Zugriffsmodus nicht gesetzt"));
+    EXPECT_EQ(CImport::verteile_id([] { return 1; }, [] { return 2; }), -1);
+    EXPECT_FALSE(CImport::nur_im_server([] { return true; }));
+    EXPECT_EQ(wert(id, "sperre"), QStringLiteral("NULL"));
+
+    // Inside the server the client's operations do nothing and say so.
+    CSessionVars::gib_instanz().setze_modus_wert(1);
+    EXPECT_EQ(CImport::o2_client_lockStoerung(*st, gelockt, modifiziert), CQString("--"));
+    EXPECT_EQ(CImport::o2_client_SchreibeStoerung(*st, false, id, true),
+              CQString("Nur im Client des Servers möglich"));
+    EXPECT_EQ(CImport::verteile_id([] { return 1; }, [] { return 2; }), 2);
+}
+
+// The client paths while no server answers (the local connection is open).
+TEST_P(StoerungZugriff, ClientOhneAntwortDesServers)
+{
+    const auto n = netz("N1");
+    CStoerung* st = stoerung(n, QStringLiteral("M2"));
+    const int id = st->gib_iddatenbank();
+    CSessionVars::gib_instanz().setze_modus_wert(2);
+    const CQString keine(KEINE_ANTWORT_VOM_SERVER);
+    bool gelockt = true;
+    bool modifiziert = true;
+    EXPECT_EQ(CImport::lockStoerung(id, gelockt, modifiziert), keine);
+    EXPECT_TRUE(gelockt);
+    EXPECT_TRUE(modifiziert);
+    EXPECT_EQ(CImport::o2_client_lockStoerung(-1, gelockt, modifiziert),
+              CQString("CImport::o2_client_lockStoerung() Störung nicht aus Datenbank gelesen"));
+    EXPECT_EQ(CImport::o2_client_lockStoerung(*st, gelockt, modifiziert), keine);
+    EXPECT_EQ(CImport::o2_client_loescheLockStoerung(*st), keine);
+    EXPECT_EQ(CImport::o2_client_neueStoerung(*st), keine);
+    EXPECT_EQ(CImport::o2_client_SchreibeStoerung(*st, false, id, true), keine);
+    EXPECT_EQ(CImport::o2_client_loescheStoerung(id, st->gib_zeitletzteaenderung(), true), keine);
+    EXPECT_EQ(wert(id, "sperre"), QStringLiteral("NULL"));
+
+    // The desktop's deletion with lock check: the lock request fails,
+    // nothing is deleted.
+    CBVLogSammler log;
+    EXPECT_EQ(CImport::loescheStoerung(*st, true), keine);
+    EXPECT_TRUE(log.enthaelt(keine));
+    EXPECT_EQ(anzahl_stoerungen(), 1u);
+    // Without it the desktop deletes on its own connection.
+    EXPECT_EQ(CImport::loescheStoerung(*st, false), CQString());
+    EXPECT_EQ(anzahl_stoerungen(), 0u);
+}
+
+// ---- creating, saving and deleting in the server
+
+// A fault of the network that is not stored yet, held in memory.
+CStoerung* neue_stoerung(const CNetzZeiger& n, const char* nummer)
+{
+    auto* st = new CStoerung(0, 2);
+    st->setze_schluessel(n->schluessel);
+    st->setze_gg(n);
+    st->setze_o(CQString(nummer));
+    st->setze_ta(CZeitVDN(5, 3, 2024, 6, 7, 8, 0));
+    gib_alle_stoerungen().push_back(st);
+    return st;
+}
+
+// The protocol's rows as "action|number|status", in order.
+QStringList protokoll()
+{
+    QStringList zeilen;
+    std::vector<CProtokollItem*> liste = lese_protokoll();
+    std::sort(liste.begin(), liste.end(), [](CProtokollItem* a, CProtokollItem* b) { return a->gib_id() < b->gib_id(); });
+    for (CProtokollItem* e : liste) {
+        zeilen << QStringLiteral("%1|%2|%3").arg(e->gib_aktion(), e->gib_nummer(), e->gib_status());
+        delete e;
+    }
+    return zeilen;
+}
+
+TEST_P(StoerungZugriff, AnlegenUndSpeichernImServerMitProtokoll)
+{
+    orvesta::test::CBVTestDatenbank bv;
+    ASSERT_TRUE(bv.ist_bereit());
+    setze_einstellung_wert("/BV-DB/Protokollierung", true);
+    const auto n = netz("N1");
+
+    CStoerung* st = neue_stoerung(n, "P1");
+    ASSERT_EQ(CImport::o2_server_neueStoerung(*st, true), CQString());
+    const int id = st->gib_iddatenbank();
+    ASSERT_GE(id, 0);
+    EXPECT_EQ(wert(id, "sperre"), QStringLiteral("X"));
+    CStoerung* xml = neue_stoerung(n, "P2");
+    xml->setze_protokollaktion(4);
+    xml->setze_pruefstatus_vdn(1);
+    ASSERT_EQ(CImport::o2_server_neueStoerung(*xml, false), CQString());
+    EXPECT_EQ(wert(xml->gib_iddatenbank(), "sperre"), QStringLiteral("NULL"));
+
+    // The save releases the lock; its entry carries the check status.
+    st->setze_pruefstatus_vdn(0);
+    st->setze_bemerkung(CQString("neu"));
+    ASSERT_EQ(CImport::o2_server_SchreibeStoerung(*st, false, -1, true), CQString());
+    EXPECT_EQ(wert(id, "sperre"), QStringLiteral("NULL"));
+    // Sync: saved, no entry.
+    ASSERT_EQ(CImport::o2_server_SyncStoerung(*st), CQString());
+    // Another user's lock stops a save that keeps the record's change data
+    // (the record may name that user).
+    sperre_fuer(id, "bert");
+    st->setze_userletzteaenderung(CQString("bert"));
+    const CQString gesperrt(QStringLiteral("Stoerungsdatensatz mit id %1 ist gesperrt von bert").arg(id));
+    EXPECT_EQ(CImport::o2_server_SchreibeStoerung(*st, true, -1, true), gesperrt);
+    EXPECT_EQ(CImport::o2_server_SyncStoerung(*st).isEmpty(), false);
+    EXPECT_EQ(wert(id, "namelock"), QStringLiteral("bert"));
+
+    // An import's global lock stops the creation.
+    const CQString sitzungen = CIDataBase::gib_tabellenname(ei_t_session);
+    sql(QStringLiteral("INSERT INTO %1 (serid, seuser, selock) VALUES (900, 'imp', 'X')").arg(sitzungen));
+    CStoerung* gesperrt_neu = neue_stoerung(n, "P3");
+    EXPECT_EQ(CImport::o2_server_neueStoerung(*gesperrt_neu, false),
+              CQString("Störungs-Tabellen gelockt. Wiederholen Sie den Vorgang später"));
+    EXPECT_EQ(gesperrt_neu->gib_iddatenbank(), -1);
+
+    EXPECT_EQ(protokoll(),
+              (QStringList{QStringLiteral("Störung neu|P1|Fehler"),
+                           QStringLiteral("%1|P2|Ok").arg(QString(gib_protokollaktion_text(4))),
+                           QStringLiteral("Störung modifiziert|P1|Fehler"),
+                           QStringLiteral("Fehler beim Schreiben der Störung|P1|") + QString(gesperrt)}));
+    setze_einstellung_wert("/BV-DB/Protokollierung", false);
+}
+
+TEST_P(StoerungZugriff, LoeschenImServerMitUndOhneSperrpruefung)
+{
+    orvesta::test::CBVTestDatenbank bv;
+    ASSERT_TRUE(bv.ist_bereit());
+    setze_einstellung_wert("/BV-DB/Protokollierung", true);
+    const auto n = netz("N1");
+    const CZeitVDN alt(1, 1, 2020, 1, 2, 3, 0);
+    struct {
+        const char* nummer;
+        const char* halter;  // locked by
+        bool geaendert;      // changed since the caller's time
+        bool pruefen;
+        const char* ergebnis;
+    } faelle[] = {
+        {"D1", nullptr, false, true, ""},
+        {"D2", "bert", false, true, "loescheStoerung::Störung bereits gelockt"},
+        {"D3", nullptr, true, true, "loescheStoerung::Störung wurde modifiziert"},
+        {"D4", "bert", true, true, "loescheStoerung::Störung wurde modifiziert"},
+        {"D5", "bert", false, false, "loescheStoerung::Störung bereits gelockt"},
+        {"D6", "anna", false, false, ""},
+        {"D7", nullptr, true, false, ""},
+    };
+    QStringList erwartet;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.nummer);
+        CStoerung* st = stoerung(n, QString::fromLatin1(f.nummer));
+        const int id = st->gib_iddatenbank();
+        if (f.halter)
+            sperre_fuer(id, f.halter);
+        const CZeitVDN zeit = f.geaendert ? alt : st->gib_zeitletzteaenderung();
+        EXPECT_EQ(CImport::o2_server_loescheStoerung(id, zeit, f.pruefen), CQString(f.ergebnis));
+        EXPECT_EQ(wert(id, "stid") == QStringLiteral("-"), *f.ergebnis == 0);
+        if (f.halter && *f.ergebnis)
+            EXPECT_EQ(wert(id, "namelock"), QString::fromLatin1(f.halter));
+        erwartet << (*f.ergebnis ? QStringLiteral("Fehler beim Löschen der Störung|%1|%2").arg(f.nummer, f.ergebnis)
+                                 : QStringLiteral("Störung löschen|%1|Fehler").arg(f.nummer));
+    }
+    EXPECT_EQ(CImport::o2_server_loescheStoerung(999999, CZeitVDN(), true), CQString("Störung nicht gelesen"));
+    EXPECT_EQ(protokoll(), erwartet);
+
+    // The desktop's deletion inside the server: the lock request gives
+    // "--", nothing is deleted.
+    CStoerung* st = stoerung(n, QStringLiteral("D8"));
+    EXPECT_EQ(CImport::loescheStoerung(*st, true), CQString("--"));
+    EXPECT_NE(wert(st->gib_iddatenbank(), "stid"), QStringLiteral("-"));
+    setze_einstellung_wert("/BV-DB/Protokollierung", false);
+}
+
+TEST_P(StoerungZugriff, FehlgeschlagenesLoeschenGibtDieSperreFrei)
+{
+    const auto n = netz("N1");
+    CStoerung* st = stoerung(n, QStringLiteral("F1"), 2);
+    const int id = st->gib_iddatenbank();
+    // The voltage dips (not read in this capture mode) cannot be deleted:
+    // the whole delete is rolled back.
+    sql(QStringLiteral("DROP TABLE ux_spannungseinbrueche"));
+    const CQString fehler = CImport::o2_server_loescheStoerung(id, st->gib_zeitletzteaenderung(), true);
+    EXPECT_TRUE(fehler.contains(QStringLiteral("ux_spannungseinbrueche"))) << fehler.toStdString();
+    EXPECT_EQ(wert(id, "stid"), QString::number(id));
+    EXPECT_EQ(wert(id, "sperre"), QStringLiteral("NULL"));
+    // A lock the session held before stays after a failed delete.
+    sperre_fuer(id, "anna");
+    EXPECT_TRUE(CImport::o2_server_loescheStoerung(id, CZeitVDN(), false).contains(
+        QStringLiteral("ux_spannungseinbrueche")));
+    EXPECT_EQ(wert(id, "sperre"), QStringLiteral("X"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, StoerungZugriff,
