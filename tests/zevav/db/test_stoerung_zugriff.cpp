@@ -10,7 +10,7 @@
 
 #include "foundation/steuer/einstellungswerte.h"
 #include "tests/users/db/bv_logsammler.h"
-#include "tests/zevav/db/strom_datenbanktest.h"
+#include "tests/zevav/db/stoerung_zugriff_testhilfen.h"
 #include "users/bvsetting/cprotokollitem.h"
 #include "zevav/db/netz_persistenz.h"
 #include "zevav/db/stoerung_speichern.h"
@@ -32,87 +32,9 @@ using orvesta::test::CZevavTestDatenbank;
 
 namespace {
 
-class StoerungZugriff : public orvesta::test::CStromDatenbankTest {
+class StoerungZugriff : public orvesta::test::CStoerungZugriffTest {
 protected:
-    StoerungZugriff() : CStromDatenbankTest("orv_zugriff") {}
-
-    void SetUp() override
-    {
-        CStromDatenbankTest::SetUp();
-        setze_mit_datenbank(true);
-    }
-    void TearDown() override
-    {
-        setze_mit_datenbank(false);
-        CStromDatenbankTest::TearDown();
-    }
-
-    static CNetzZeiger netz(const char* nr)
-    {
-        auto n = CGGDatensaetze::neuesNetz(schluessel(nr));
-        EXPECT_EQ(CImport::schreibeNeuesNetz(n, false), CQString());
-        return n;
-    }
-
-    // A stored fault of the network, held in the list of faults in memory.
-    static CStoerung* stoerung(const CNetzZeiger& n, const QString& nummer, int stufen = 0)
-    {
-        auto* st = new CStoerung(0, 2);
-        st->setze_schluessel(n->schluessel);
-        st->setze_gg(n);
-        st->setze_o(CQString(nummer));
-        st->setze_ta(CZeitVDN(5, 3, 2024, 6, 7, 8, 0));
-        for (int i = 0; i < stufen; ++i) {
-            CVersorgungsstufen* vu = st->neue_versorgungsstufe(true);
-            vu->setze_beginn(CZeitVDN(5, 3, 2024, 6 + i, 10, 0, 0), true, false);
-            vu->setze_ende(CZeitVDN(5, 3, 2024, 8 + i, 30, 0, 0), true);
-        }
-        gib_alle_stoerungen().push_back(st);
-        const bool behalten = false;
-        EXPECT_EQ(CImport::speichereNeueStoerungPrivat(*st, false, behalten), CQString());
-        return st;
-    }
-
-    // The faults in memory go; the networks stay loaded.
-    static void vergiss_stoerungen()
-    {
-        const std::vector<CStoerung*> alle = gib_alle_stoerungen();
-        for (CStoerung* s : alle)
-            delete s;
-        CImport::leere_stoerungsregister();
-    }
-
-    static QString wert(int id, const char* spalte)
-    {
-        QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT %1 FROM ux_stoerungen WHERE stid=%2").arg(QLatin1String(spalte)).arg(id)));
-        if (!q.next())
-            return QStringLiteral("-");
-        return q.value(0).isNull() ? QStringLiteral("NULL") : q.value(0).toString();
-    }
-
-    static bool sql(const QString& text)
-    {
-        QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
-        const bool ok = q.exec(text);
-        EXPECT_TRUE(ok) << text.toStdString();
-        return ok;
-    }
-
-    // Locks the row for another user behind the program's back.
-    static void sperre_fuer(int id, const char* wer)
-    {
-        sql(QStringLiteral("UPDATE ux_stoerungen SET sperre='X', namelock='%1' WHERE stid=%2")
-                .arg(QLatin1String(wer))
-                .arg(id));
-    }
-
-    static size_t anzahl_stoerungen()
-    {
-        QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM ux_stoerungen")) && q.next());
-        return q.value(0).toUInt();
-    }
+    StoerungZugriff() : CStoerungZugriffTest("orv_zugriff") {}
 };
 
 // ---- identity, existence and count queries
@@ -468,18 +390,6 @@ TEST_P(StoerungZugriff, ClientOhneAntwortDesServers)
 
 // ---- creating, saving and deleting in the server
 
-// A fault of the network that is not stored yet, held in memory.
-CStoerung* neue_stoerung(const CNetzZeiger& n, const char* nummer)
-{
-    auto* st = new CStoerung(0, 2);
-    st->setze_schluessel(n->schluessel);
-    st->setze_gg(n);
-    st->setze_o(CQString(nummer));
-    st->setze_ta(CZeitVDN(5, 3, 2024, 6, 7, 8, 0));
-    gib_alle_stoerungen().push_back(st);
-    return st;
-}
-
 // The protocol's rows as "action|number|status", in order.
 QStringList protokoll()
 {
@@ -608,6 +518,22 @@ TEST_P(StoerungZugriff, FehlgeschlagenesLoeschenGibtDieSperreFrei)
     EXPECT_TRUE(CImport::o2_server_loescheStoerung(id, CZeitVDN(), false).contains(
         QStringLiteral("ux_spannungseinbrueche")));
     EXPECT_EQ(wert(id, "sperre"), QStringLiteral("X"));
+}
+
+// A force-majeure text that cannot be written fails the creation as a
+// whole.
+TEST_P(StoerungZugriff, TextHGNichtGeschriebenNichtsGespeichert)
+{
+    const auto n = netz("N1");
+    CStoerung* st = neue_stoerung(n, "G1");
+    st->setze_hg_code("3", true);
+    st->setze_naturkatastrophe(CQString("Sturm"));
+    ASSERT_TRUE(st->ist_hoehere_gewalt());
+    sql(QStringLiteral("DROP TABLE ux_texthg"));
+    EXPECT_EQ(CImport::o2_server_neueStoerung(*st, false),
+              CQString("Fehler beim Schreiben des Textes HG in die Datenbank"));
+    EXPECT_EQ(st->gib_iddatenbank(), -1);
+    EXPECT_EQ(anzahl_stoerungen(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, StoerungZugriff,
