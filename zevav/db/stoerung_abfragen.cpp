@@ -44,6 +44,20 @@ bool kennt_zeilenzahl(const QSqlQuery& abfrage)
     return treiber && treiber->hasFeature(QSqlDriver::QuerySize);
 }
 
+int zaehle_zeilen(QSqlQuery& abfrage, const std::function<void(const QSqlQuery&)>& zeile)
+{
+    if (kennt_zeilenzahl(abfrage))
+        return abfrage.size();
+    int anzahl = 0;
+    while (abfrage.next()) {
+        CIDataBase::protokolliere_sql_zeile(abfrage, 1, false);
+        if (zeile)
+            zeile(abfrage);
+        ++anzahl;
+    }
+    return anzahl;
+}
+
 int privatGibStoerungID(const CQString& sql, const CQString& label, const CSqlFelder& werte)
 {
     CCDataBase* v = CIDataBase::gib_datenbank();
@@ -79,15 +93,7 @@ bool privatIstStoerungVorhanden(const CQString& sql, const CQString& label, cons
                                      CIDataBase::gib_tabellenname(edbt_stoe));
         return false;
     }
-    int anzahl = 0;
-    if (kennt_zeilenzahl(abfrage)) {
-        anzahl = abfrage.size();
-    } else {
-        while (abfrage.next()) {
-            CIDataBase::protokolliere_sql_zeile(abfrage, 1, false);
-            ++anzahl;
-        }
-    }
+    const int anzahl = zaehle_zeilen(abfrage);
     if (anzahl < 1)
         return false;
     if (anzahl > 1)

@@ -8,6 +8,10 @@
 #include "foundation/db/sqltexte.h"
 #include "foundation/steuer/cqstring.h"
 
+#include <functional>
+
+class QSqlQuery;
+
 namespace CImport {
 
 // The fault id in the first column of the last row; -1 without a row, when
@@ -33,5 +37,8 @@ void melde_doppelte_stoerung_id(int id, int anzahl, const char* herkunft);
 
 // The driver of the connection reports result sizes.
 bool kennt_zeilenzahl(const QSqlQuery& abfrage);
+// Rows of the active statement: the size the driver reports, else the rows
+// fetched one by one (each handed to the row trace and to zeile).
+int zaehle_zeilen(QSqlQuery& abfrage, const std::function<void(const QSqlQuery&)>& zeile = {});
 
 }  // namespace CImport

@@ -62,6 +62,36 @@ SZeilensperre stoerungssperre()
     return SZeilensperre{tabelle(), spalte(edbs_stid), spalte(edbs_lock), spalte(edbs_namelock)};
 }
 
+// The lock mark and one more column of the first row of the fault (the
+// rows counted; more than one logged as a duplicate of the record's key).
+// Error text when the statement fails or finds no row (reported).
+CQString lies_sperrzeile(const CStoerung& stoerung, int dbid, unsigned int zweite, const char* kontext,
+                         bool& gesperrt, QVariant& wert)
+{
+    CSqlFelder felder;
+    felder.binde(QVariant(dbid));
+    const CQString sql(QStringLiteral("SELECT %1, %2").arg(spalte(edbs_lock), spalte(zweite)) +
+                       QStringLiteral(" FROM %1 WHERE ").arg(tabelle()) +
+                       QStringLiteral("%1=?").arg(spalte(edbs_stid)));
+    CSqlAbfrage abfrage(sql, felder, CIDataBase::gib_datenbank());
+    int anzahl = 0;
+    while (abfrage.isActive() && abfrage.next()) {
+        CIDataBase::protokolliere_sql_zeile(abfrage, 2, false);
+        if (++anzahl > 1)
+            continue;
+        gesperrt = CIDataBase::gib_sql_lock(abfrage.value(0));
+        wert = abfrage.value(1);
+    }
+    if (anzahl == 0) {
+        melde(abfrage, sql, felder, kontext);
+        return zugriffsfehler();
+    }
+    if (anzahl > 1)
+        melde_doppelte_stoerung(gib_schluessel_label(stoerung.gib_o(), stoerung.schluessel()), anzahl,
+                                "(lockStoerung)");
+    return CQString();
+}
+
 }  // namespace
 
 CQString lockStoerung(int dbid, bool& gelockt, bool& modifiziert)
@@ -96,50 +126,29 @@ CQString o2_server_lockStoerung(int dbid, bool& gelockt, bool& modifiziert)
     gelockt = false;
     modifiziert = true;
 
-    CSqlFelder felder;
-    felder.binde(QVariant(dbid));
-    const CQString sql(QStringLiteral("SELECT %1, %2").arg(spalte(edbs_lock), spalte(edbs_aenderung)) +
-                       QStringLiteral(" FROM %1 WHERE ").arg(tabelle()) +
-                       QStringLiteral("%1=?").arg(spalte(edbs_stid)));
-    CSqlAbfrage abfrage(sql, felder, CIDataBase::gib_datenbank());
-    if (!abfrage.isActive()) {
-        melde(abfrage, sql, felder, "lockStoerung");
-        return zugriffsfehler();
+    QVariant aenderung;
+    const CQString fehler = lies_sperrzeile(*stoerung, dbid, edbs_aenderung, "lockStoerung", gelockt, aenderung);
+    if (!fehler.isEmpty())
+        return fehler;
+    if (!CIDataBase::gib_sql_datetime(aenderung).isValid()) {
+        modifiziert = false;
+        const CSchluessel& k = stoerung->schluessel();
+        CQCat::gib_instanz()->error(CQString(
+            tr("Störung %1 %2 %3 %4 %5: fehlender Eintrag für 'letztes Bearbeitungsdatum' "
+               "(Spalte %6)! Bitte Zel verständigen!")
+                .arg(k.jahr)
+                .arg(k.evunummer, QString::fromStdString(gib_vdn_spannungsgruppe_code(k.spgruppe)),
+                     k.netz_nr, stoerung->gib_o(), spalte(edbs_aenderung))));
+    } else {
+        modifiziert = ist_geaendert(*stoerung, aenderung);
     }
-    int anzahl = 0;
-    while (abfrage.next()) {
-        CIDataBase::protokolliere_sql_zeile(abfrage, 2, false);
-        if (++anzahl > 1)
-            continue;
-        gelockt = CIDataBase::gib_sql_lock(abfrage.value(0));
-        if (!CIDataBase::gib_sql_datetime(abfrage.value(1)).isValid()) {
-            modifiziert = false;
-            const CSchluessel& k = stoerung->schluessel();
-            CQCat::gib_instanz()->error(CQString(
-                tr("Störung %1 %2 %3 %4 %5: fehlender Eintrag für 'letztes Bearbeitungsdatum' "
-                   "(Spalte %6)! Bitte Zel verständigen!")
-                    .arg(k.jahr)
-                    .arg(k.evunummer,
-                         QString::fromStdString(gib_vdn_spannungsgruppe_code(k.spgruppe)),
-                         k.netz_nr, stoerung->gib_o(), spalte(edbs_aenderung))));
-        } else {
-            modifiziert = ist_geaendert(*stoerung, abfrage.value(1));
-        }
-    }
-    if (anzahl == 0) {
-        melde(abfrage, sql, felder, "lockStoerung");
-        return zugriffsfehler();
-    }
-    if (anzahl > 1)
-        melde_doppelte_stoerung(gib_schluessel_label(stoerung->gib_o(), stoerung->schluessel()),
-                                anzahl, "(lockStoerung)");
     if (gelockt || modifiziert)
         return CQString();
     // The UPDATE changes the row only while it is free or the session's.
-    const CQString fehler = lockStoerungPrivat(*stoerung, true, false);
-    if (!fehler.isEmpty())
+    const CQString sperrfehler = lockStoerungPrivat(*stoerung, true, false);
+    if (!sperrfehler.isEmpty())
         modifiziert = false;
-    return fehler;
+    return sperrfehler;
 }
 
 CQString o2_client_loescheLockStoerung(CStoerung& stoerung)
@@ -155,33 +164,13 @@ CQString o2_server_loescheLockStoerung(CStoerung& stoerung)
     const int dbid = stoerung.gib_iddatenbank();
     if (dbid < 0)
         return CQString(tr("Störung nicht aus Datenbank gelesen !"));
-    CSqlFelder felder;
-    felder.binde(QVariant(dbid));
-    const CQString sql(QStringLiteral("SELECT %1, %2").arg(spalte(edbs_lock), spalte(edbs_namelock)) +
-                       QStringLiteral(" FROM %1 WHERE ").arg(tabelle()) +
-                       QStringLiteral("%1=?").arg(spalte(edbs_stid)));
-    CSqlAbfrage abfrage(sql, felder, CIDataBase::gib_datenbank());
-    if (!abfrage.isActive()) {
-        melde(abfrage, sql, felder, "loescheLockStoerung");
-        return zugriffsfehler();
-    }
-    int anzahl = 0;
     bool gesperrt = false;
-    CQString halter;
-    while (abfrage.next()) {
-        CIDataBase::protokolliere_sql_zeile(abfrage, 2, false);
-        if (++anzahl > 1)
-            continue;
-        gesperrt = CIDataBase::gib_sql_lock(abfrage.value(0));
-        halter = CIDataBase::gib_sql_string(abfrage.value(1));
-    }
-    if (anzahl == 0) {
-        melde(abfrage, sql, felder, "loescheLockStoerung");
-        return zugriffsfehler();
-    }
-    if (anzahl > 1)
-        melde_doppelte_stoerung(gib_schluessel_label(stoerung.gib_o(), stoerung.schluessel()), anzahl,
-                                "(lockStoerung)");
+    QVariant namelock;
+    const CQString fehler =
+        lies_sperrzeile(stoerung, dbid, edbs_namelock, "loescheLockStoerung", gesperrt, namelock);
+    if (!fehler.isEmpty())
+        return fehler;
+    const CQString halter = CIDataBase::gib_sql_string(namelock);
     // Another user's lock stays; the record in memory may name that user.
     if (gesperrt && halter != gib_anwender())
         return CQString(tr("Stoerungsdatensatz mit id %1 ist gesperrt von %2").arg(dbid).arg(halter));
@@ -234,16 +223,9 @@ bool ist_stoerung_abgeschlossen(int dbid)
         return true;
     }
     bool abgeschlossen = true;
-    int anzahl = 0;
-    if (kennt_zeilenzahl(abfrage)) {
-        anzahl = abfrage.size();
-    } else {
-        while (abfrage.next()) {
-            CIDataBase::protokolliere_sql_zeile(abfrage, 1, false);
-            abgeschlossen = CIDataBase::gib_sql_bool(abfrage.value(0), false);
-            ++anzahl;
-        }
-    }
+    const int anzahl = zaehle_zeilen(abfrage, [&](const QSqlQuery& zeile) {
+        abgeschlossen = CIDataBase::gib_sql_bool(zeile.value(0), false);
+    });
     if (anzahl < 1)
         return false;
     if (anzahl > 1)

@@ -342,7 +342,7 @@ CQString o2_client_loescheStoerung(int dbid, CZeitVDN zeit, bool mit_sperrpruefu
 {
     CQString fehler;
     if (!CZevavFassade::gib_instanz().loescheStoerung(dbid, zeit, mit_sperrpruefung, fehler))
-        return CQString(tr(KEINE_ANTWORT_VOM_SERVER));
+        return CQString(KEINE_ANTWORT_VOM_SERVER);
     return fehler;
 }
 
@@ -430,9 +430,9 @@ CQString o2_server_loescheStoerung(int dbid, CZeitVDN zeit, bool mit_sperrpruefu
     } else {
         // Without the lock check a fault locked by another user stays.
         fehler = pruefe_sperrhalter_stoerung(dbid);
-        if (!fehler.isEmpty())
+        if (!fehler.isEmpty() && !ist_stoerung_gelockt(dbid).isEmpty())
             fehler = text_gelockt();
-        else
+        else if (fehler.isEmpty())
             fehler = loescheStoerungPrivat(*stoerung);
         logge(fehler);
     }

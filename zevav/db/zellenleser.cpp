@@ -27,32 +27,36 @@ bool lies(CQExcel& excel, unsigned int zeile, int spalte, CQString& text)
     return false;
 }
 
+// The cell converted; the message when it is no number of that kind.
+template <class T, class FWandle>
+T lies_zahl(CQExcel& excel, unsigned int zeile, int spalte, bool& ok, const char* meldung,
+            FWandle&& wandle)
+{
+    ok = false;
+    CQString text;
+    if (!lies(excel, zeile, spalte, text))
+        return T();
+    const T wert = wandle(text, &ok);
+    if (ok)
+        return wert;
+    melde(meldung, zeile, spalte);
+    return T();
+}
+
 }  // namespace
 
 int lese_zelle_int(CQExcel& excel, unsigned int zeile, int spalte, bool& ok)
 {
-    ok = false;
-    CQString text;
-    if (!lies(excel, zeile, spalte, text))
-        return 0;
-    const int wert = text.toInt(&ok, 10);
-    if (ok)
-        return wert;
-    melde(QT_TRANSLATE_NOOP("CImport", "In Zeile %1 Spalte %2 kein Ganzahl-Wert"), zeile, spalte);
-    return 0;
+    return lies_zahl<int>(excel, zeile, spalte, ok,
+                          QT_TRANSLATE_NOOP("CImport", "In Zeile %1 Spalte %2 kein Ganzahl-Wert"),
+                          [](const CQString& t, bool* o) { return t.toInt(o, 10); });
 }
 
 double lese_zelle_double(CQExcel& excel, unsigned int zeile, int spalte, bool& ok)
 {
-    ok = false;
-    CQString text;
-    if (!lies(excel, zeile, spalte, text))
-        return 0.0;
-    const double wert = text.toDouble(&ok);
-    if (ok)
-        return wert;
-    melde(QT_TRANSLATE_NOOP("CImport", "In Zeile %1 Spalte %2 kein Gleitkomma-Wert"), zeile, spalte);
-    return 0.0;
+    return lies_zahl<double>(excel, zeile, spalte, ok,
+                             QT_TRANSLATE_NOOP("CImport", "In Zeile %1 Spalte %2 kein Gleitkomma-Wert"),
+                             [](const CQString& t, bool* o) { return t.toDouble(o); });
 }
 
 CQString lese_zelle_text(CQExcel& excel, unsigned int zeile, int spalte, bool& ok)

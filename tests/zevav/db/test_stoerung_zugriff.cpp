@@ -485,8 +485,9 @@ TEST_P(StoerungZugriff, LoeschenImServerMitUndOhneSperrpruefung)
         const CZeitVDN zeit = f.geaendert ? alt : st->gib_zeitletzteaenderung();
         EXPECT_EQ(CImport::o2_server_loescheStoerung(id, zeit, f.pruefen), CQString(f.ergebnis));
         EXPECT_EQ(wert(id, "stid") == QStringLiteral("-"), *f.ergebnis == 0);
-        if (f.halter && *f.ergebnis)
+        if (f.halter && *f.ergebnis) {
             EXPECT_EQ(wert(id, "namelock"), QString::fromLatin1(f.halter));
+        }
         erwartet << (*f.ergebnis ? QStringLiteral("Fehler beim Löschen der Störung|%1|%2").arg(f.nummer, f.ergebnis)
                                  : QStringLiteral("Störung löschen|%1|Fehler").arg(f.nummer));
     }
