@@ -89,11 +89,11 @@ int gib_texthg_id(int stoerungsId)
     return id;
 }
 
-void schreibe_TextHG(CStoerung& stoerung, int ersatzId)
+bool schreibe_TextHG(CStoerung& stoerung, int ersatzId)
 {
     const STabellenzugang zugang = gib_tabellenzugang(e_t_texthg);
     if (!zugang.ist_da())
-        return;
+        return true;
     const CDBTabelle& t = *zugang.tabelle;
     const CQString id_spalte = t.gib_spaltenname(ei_hg_i_rid);
     const CQString stoerungsspalte = t.gib_spaltenname(ei_hg_i_stoerid);
@@ -106,7 +106,7 @@ void schreibe_TextHG(CStoerung& stoerung, int ersatzId)
         if (!fehler.isEmpty()) {
             CQCat::gib_instanz()->error(fehler);
             zeige_protokollfenster();
-            return;
+            return false;
         }
         CSqlFelder felder;
         QString sql;
@@ -130,12 +130,14 @@ void schreibe_TextHG(CStoerung& stoerung, int ersatzId)
                 CIDataBase::melde_sql_fehler(*abfrage, CQString(sql), felder, kurzausgabe_klasse(),
                                              CQString("schreibe_TextHG"), zugang.name);
             zeige_protokollfenster();
-            return;
+            return false;
         }
     }
     // update_blob reports its own failures.
-    zugang.verbindung->update_blob(stoerung.gib_naturkatastrophe(), zugang.name,
-                                   t.gib_spaltenname(ei_hg_s_text), stoerungsspalte, id);
+    return zugang.verbindung
+        ->update_blob(stoerung.gib_naturkatastrophe(), zugang.name, t.gib_spaltenname(ei_hg_s_text),
+                      stoerungsspalte, id)
+        .isEmpty();
 }
 
 void lese_TextHG(CStoerung& stoerung)

@@ -27,8 +27,9 @@ void loesche_spannungseinbruch(unsigned int stoerungsId);
 // Id of the fault's text record, -1 when there is none.
 int gib_texthg_id(int stoerungsId);
 // The fault's id, or ersatzId while the fault has none: creates the text
-// record when needed and writes the text.
-void schreibe_TextHG(CStoerung& stoerung, int ersatzId);
+// record when needed and writes the text. False when the record could not
+// be created or the text not written (logged).
+bool schreibe_TextHG(CStoerung& stoerung, int ersatzId);
 void lese_TextHG(CStoerung& stoerung);
 // Error text, empty on success (also when there is nothing to delete).
 CQString loesche_TextHG(CStoerung& stoerung, int ersatzId);

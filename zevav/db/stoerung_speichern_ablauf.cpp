@@ -60,11 +60,14 @@ CQString beende(CTransaktion& transaktion, const CQString& fehler, CStoerung& st
     return CQString();
 }
 
-void schreibe_hoehere_gewalt_text(CStoerung& stoerung, int id)
+// A text that could not be written fails the save.
+CQString schreibe_hoehere_gewalt_text(CStoerung& stoerung, int id)
 {
     if (!stoerung.ist_erfassungsmodus_2_oder_3() && stoerung.gilt_modusregel(true) &&
-        stoerung.ist_hoehere_gewalt() && !stoerung.gib_naturkatastrophe().isEmpty())
-        schreibe_TextHG(stoerung, id);
+        stoerung.ist_hoehere_gewalt() && !stoerung.gib_naturkatastrophe().isEmpty() &&
+        !schreibe_TextHG(stoerung, id))
+        return CQString(tr("Fehler beim Schreiben des Textes HG in die Datenbank"));
+    return CQString();
 }
 
 // Locations and stages numbered from 1; the number of stages written.
@@ -210,7 +213,9 @@ CQString speichere_neu(CStoerung& stoerung, bool sperren, const bool& aenderungB
     if (!fehler.isEmpty())
         return fehler;
     stoerung.setze_iddatenbank(id);
-    schreibe_hoehere_gewalt_text(stoerung, id);
+    fehler = schreibe_hoehere_gewalt_text(stoerung, id);
+    if (!fehler.isEmpty())
+        return fehler;
     int stufen = 0;
     fehler = schreibe_fe_und_vu(stoerung, id, stufen);
     if (!fehler.isEmpty())
@@ -293,7 +298,9 @@ CQString aktualisiereStoerungPrivat(CStoerung& stoerung, const bool& aenderungBe
         stoerung.setze_iddatenbank(alte_id);
         if (!fehler.isEmpty())
             return fehler;
-        schreibe_hoehere_gewalt_text(stoerung, id);
+        fehler = schreibe_hoehere_gewalt_text(stoerung, id);
+        if (!fehler.isEmpty())
+            return fehler;
         int stufen = 0;
         fehler = schreibe_fe_und_vu(stoerung, id, stufen);
         if (!fehler.isEmpty())

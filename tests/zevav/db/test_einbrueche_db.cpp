@@ -141,6 +141,18 @@ TEST_P(Einbrueche, FehlgeschlagenerEinbruchMeldetUndZeigtDasProtokoll)
     EXPECT_EQ(fenster.fanzahl, 1);
 }
 
+TEST_P(Einbrueche, TextHGOhneTabelleMeldetDenFehler)
+{
+    CStoerung s;
+    s.setze_iddatenbank(75);
+    s.setze_naturkatastrophe(CQString("Sturm"));
+    EXPECT_TRUE(CImport::schreibe_TextHG(s, -1));
+    ASSERT_TRUE(fdb->sql(QStringLiteral("DROP TABLE texthg")));
+    CProtokollfensterZaehler fenster;
+    EXPECT_FALSE(CImport::schreibe_TextHG(s, -1));
+    EXPECT_EQ(fenster.fanzahl, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken, Einbrueche,
                          ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB),
                          orvesta::test::zevav_art_name);

@@ -9,6 +9,7 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/verzeichnisse.h"
 #include "tests/zevav/db/stoerung_lesen_testhilfen.h"
+#include "tests/zevav/db/strom_datenbanktest.h"
 #include "tests/zevav/db/strom_testeinstellungen.h"
 #include "tests/zevav/db/zevav_basisbeschreibung.h"
 #include "users/rechte/caclright.h"
@@ -386,82 +387,9 @@ const struct {
                       {"ux_spannungseinbrueche", "stid"}, {"ux_texthg", "stid"},
                       {"ux_dokumente", "doevrid"},  {"ux_historie", "stid"}};
 
-class PersistenzRundlauf : public orvesta::test::ImTempVerzeichnis,
-                           public ::testing::WithParamInterface<CZevavTestDatenbank::EArt> {
+class PersistenzRundlauf : public orvesta::test::CStromDatenbankTest {
 protected:
-    void SetUp() override
-    {
-        switch (feinstellungen.richte_ein(GetParam(), "orv_rundlauf")) {
-        case orvesta::test::CStromTesteinstellungen::EStand::ohne_mariadb:
-            GTEST_SKIP() << "MariaDB-Test übersprungen: " << feinstellungen.gib_grund().toStdString();
-        case orvesta::test::CStromTesteinstellungen::EStand::fehler:
-            FAIL() << feinstellungen.gib_grund().toStdString();
-        case orvesta::test::CStromTesteinstellungen::EStand::bereit:
-            break;
-        }
-        // The program's first start: tables of the description created.
-        ASSERT_TRUE(oeffne_zevav_datenbank()) << gib_db_meldung().toStdString();
-        CIDataBase* db = gib_zevav_datenbank();
-        ASSERT_NE(db, nullptr);
-        ASSERT_TRUE(db->gib_datenstruktur()->gib_fehlertext().isEmpty());
-        CIDataBase::setze_automatische_tabellenpruefung(true);
-        pruefe_fehlende_tabellen(true);
-        ASSERT_EQ(pruefe_db_version(0), 0);
-        QStringList liste;
-        ASSERT_TRUE(pruefe_zevav_tabellen_teil1(&liste)) << liste.join('\n').toStdString();
-        ASSERT_FALSE(db->pruefe_zevav_tabellen(nullptr, true, false));
-        ASSERT_TRUE(db->pruefe_zevav_tabellen_teil2(&liste)) << liste.join('\n').toStdString();
-
-        fmodus = CSessionVars::gib_instanz().gib_modus();
-        CSessionVars::gib_instanz().setze_modus_wert(1);
-        setze_anwender(CQString("anna"));
-        setze_sitzungsrechte_quelle([] {
-            SSitzungsrechte r;
-            r.recht_stufe = 5;
-            return r;
-        });
-        raeume_auf();
-        fbereit = true;
-    }
-
-    void TearDown() override
-    {
-        if (fbereit) {
-            raeume_auf();
-            setze_sitzungsrechte_quelle({});
-            CSessionVars::gib_instanz().setze_modus_wert(fmodus);
-        }
-        setze_kundenversion(0);
-        schliesse_zevav_datenbank();
-        CIDataBase::setze_automatische_tabellenpruefung(false);
-        setze_gespeicherte_db_version(-1);
-    }
-
-    // Faults read from the database (the fault list owns them), registries
-    // and loaded networks.
-    static void raeume_auf()
-    {
-        const std::vector<CStoerung*> alle = gib_alle_stoerungen();
-        for (CStoerung* s : alle)
-            delete s;
-        gib_alle_stoerungen().clear();
-        CImport::leere_stoerungsregister();
-        leere_netze();
-    }
-
-    static CSchluessel schluessel(const char* nr, uint32_t schema = 0)
-    {
-        CSchluessel k;
-        k.jahr = 2024;
-        k.evunummer = CQString("10042");
-        k.netz_nr = CQString(nr);
-        k.spgruppe = static_cast<ESpannungsgruppe>(2);
-        k.netzart = static_cast<ENetzart>(2);
-        // Schemas 0 and 2 carry no neutral-point treatment.
-        k.sternpunkt = schema == 0 || schema == 2 ? E_STERNPUNKT_NICHT_GESETZT : static_cast<ESternpunkt>(2);
-        k.erdschluss = static_cast<EErdschlusserfassung>(1);
-        return k;
-    }
+    PersistenzRundlauf() : CStromDatenbankTest("orv_rundlauf") {}
 
     // A network with a value in every field the row carries.
     static std::shared_ptr<CGGDatensatz> volles_netz(const char* nr, uint32_t schema = 0)
@@ -708,11 +636,6 @@ protected:
         return CImport::aktualisiereStoerungPrivat(st, true, bekannt, true);
     }
 
-    orvesta::test::CBVTestMiscDaten fmisc;
-    orvesta::test::CBoxSchliesser fboxen;
-    orvesta::test::CStromTesteinstellungen feinstellungen;
-    int fmodus = 0;
-    bool fbereit = false;
 };
 
 TEST_P(PersistenzRundlauf, NetzKommtUnveraendertZurueck)
