@@ -12,12 +12,11 @@
 #include "users/anmeldung/anmeldung_server.h"
 
 using CImport::rufe_auf;
+using CImport::text_aus;
 using SessionStub = o2_session::SessionService::Stub;
 using LoginStub = o2_login::LoginService::Stub;
 
 namespace {
-
-CQString text(const std::string& s) { return CQString(QString::fromStdString(s)); }
 
 CImport::CMetadaten kennwort_metadaten(const QString& kennwort)
 {
@@ -32,7 +31,7 @@ void uebernimm_zugang(const Antwort& a, CZugangAntwort& antwort)
     antwort.enable_userman = a.enable_userman();
     antwort.keine_rechte = a.keine_rechte();
     antwort.sofort_beenden = a.sofort_beenden();
-    antwort.errmsg = text(a.errmsg());
+    antwort.errmsg = text_aus(a.errmsg());
 }
 
 void melde_schluessel(const std::string& schluessel, const char* was)
@@ -284,7 +283,7 @@ bool CAnmeldeFassade::holeInit(const CQString& anwender, CInitAntwort& antwort)
     antwort.user_id = a->user_id();
     antwort.module_rights.assign(a->module_rights().begin(), a->module_rights().end());
     antwort.hat_errmsg = a->has_errmsg();
-    antwort.errmsg = a->has_errmsg() ? text(a->errmsg()) : CQString();
+    antwort.errmsg = a->has_errmsg() ? text_aus(a->errmsg()) : CQString();
     return true;
 }
 
@@ -303,7 +302,7 @@ bool CAnmeldeFassade::passwd_aendern(const CQString& enc_passwd, int32_t user_id
 {
     const auto a = flogin_client->passwd_aendern(sid(), enc_passwd, user_id, &altes_kennwort);
     if (!a) return false;
-    errmsg = text(a->errmsg());
+    errmsg = text_aus(a->errmsg());
     return true;
 }
 
@@ -353,7 +352,7 @@ bool CAnmeldeFassade::holeAnwenderKennwort(const CQString& anwender, CQString& a
 {
     const auto a = flogin_client->holeAnwenderKennwort(anwender);
     if (!a) return false;
-    anw_kennwort = text(a->anw_kennwort());
+    anw_kennwort = text_aus(a->anw_kennwort());
     return true;
 }
 

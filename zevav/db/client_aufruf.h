@@ -7,12 +7,31 @@
 #include <grpcpp/client_context.h>
 #include <grpcpp/support/status.h>
 
+#include "foundation/steuer/cqstring.h"
+
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+class CGGDatensatz;
+class CStoerung;
+namespace o2_zevav {
+class MCGGDatensatz;
+class MCGGDatensatzBasis;
+class MCSt_base;
+class MCStoerung;
+}  // namespace o2_zevav
+
 namespace CImport {
+
+// Records and texts from answers (texts are UTF-8 both ways).
+inline CQString text_aus(const std::string& text) { return CQString(QString::fromStdString(text)); }
+// A new full network record: base part and values.
+std::shared_ptr<CGGDatensatz> netz_aus_nachricht(const o2_zevav::MCGGDatensatzBasis& b,
+                                                 const o2_zevav::MCGGDatensatz& gg);
+// A new fault (the caller's): base part and fault part.
+CStoerung* stoerung_aus_nachricht(const o2_zevav::MCSt_base& b, const o2_zevav::MCStoerung& st);
 
 // Metadata entries of one call, in order.
 using CMetadaten = std::vector<std::pair<std::string, std::string>>;

@@ -98,14 +98,13 @@ void CClientVerbindung::setze_einstellungen_fuer_test(const QMap<QString, QStrin
 CClientVerbindung::CClientVerbindung() = default;
 CClientVerbindung::~CClientVerbindung() = default;
 
-void CClientVerbindung::initialisiere(const QMap<QString, QString>& einstellungen)
+std::shared_ptr<grpc::Channel> erzeuge_kanal(const SVerbindungsziel& ziel, bool& verweigert)
 {
-    fziel = bestimme_verbindungsziel(einstellungen);
     std::shared_ptr<grpc::ChannelCredentials> zugang;
-    if (!fziel.ca_datei.isEmpty()) {
-        const QString pfad = QFileInfo(fziel.ca_datei).isAbsolute()
-                                 ? fziel.ca_datei
-                                 : systemordner() + QDir::separator() + fziel.ca_datei;
+    if (!ziel.ca_datei.isEmpty()) {
+        const QString pfad = QFileInfo(ziel.ca_datei).isAbsolute()
+                                 ? ziel.ca_datei
+                                 : systemordner() + QDir::separator() + ziel.ca_datei;
         QFile datei(pfad);
         const QByteArray pem = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
         if (pem.isEmpty()) {
@@ -115,16 +114,22 @@ void CClientVerbindung::initialisiere(const QMap<QString, QString>& einstellunge
             optionen.pem_root_certs = pem.toStdString();
             zugang = grpc::SslCredentials(optionen);
         }
-    } else if (fziel.ist_loopback) {
+    } else if (ziel.ist_loopback) {
         zugang = grpc::InsecureChannelCredentials();
     } else {
         melde_verweigert(QString::fromUtf8("%1 ist kein lokaler Rechner; ohne TLS (OV2-TLS-CA) wird nur zu "
                                            "127.0.0.1, ::1 oder localhost verbunden.")
-                             .arg(QString::fromStdString(fziel.ziel)));
+                             .arg(QString::fromStdString(ziel.ziel)));
     }
     // Without credentials the channel is one on which every call fails.
-    fverweigert = !zugang;
-    fchannel = grpc::CreateChannel(fziel.ziel, zugang);
+    verweigert = !zugang;
+    return grpc::CreateChannel(ziel.ziel, zugang);
+}
+
+void CClientVerbindung::initialisiere(const QMap<QString, QString>& einstellungen)
+{
+    fziel = bestimme_verbindungsziel(einstellungen);
+    fchannel = erzeuge_kanal(fziel, fverweigert);
     fsteuervar_client = std::make_unique<CSteuerVarClient>(fchannel);
     fsessionvar_client = std::make_unique<CSessionVarClient>(fchannel);
     std::lock_guard<std::mutex> sperre(fsession_sperre);

@@ -36,6 +36,9 @@ struct SVerbindungsziel {
 };
 SVerbindungsziel bestimme_verbindungsziel(const QMap<QString, QString>& einstellungen);
 bool ist_loopback_host(const std::string& host);
+// The channel for the target: TLS with the CA, insecure to a loopback host,
+// else refused (one error in the log; every call on the channel fails).
+std::shared_ptr<grpc::Channel> erzeuge_kanal(const SVerbindungsziel& ziel, bool& verweigert);
 
 class CClientVerbindung {
 public:

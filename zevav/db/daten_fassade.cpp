@@ -14,7 +14,10 @@
 
 #include <QDebug>
 
+using CImport::netz_aus_nachricht;
 using CImport::rufe_auf;
+using CImport::stoerung_aus_nachricht;
+using CImport::text_aus;
 using StoerungStub = o2_zevav::CStoerungService::Stub;
 
 // Client of o2_zevav.CStoerungService; every method sends the current
@@ -131,29 +134,11 @@ private:
 
 namespace {
 
-CQString text(const std::string& s) { return CQString(QString::fromStdString(s)); }
-
-std::shared_ptr<CGGDatensatz> netz_aus(const o2_zevav::MCGGDatensatzBasis& b, const o2_zevav::MCGGDatensatz& gg)
-{
-    auto netz = std::make_shared<CGGDatensatz>();
-    basis_aus_message(*netz, b);
-    werte_aus_message(*netz, gg);
-    return netz;
-}
-
-CStoerung* stoerung_aus(const o2_zevav::MCSt_base& b, const o2_zevav::MCStoerung& st)
-{
-    auto* stoerung = new CStoerung;
-    stoerung->CSt_base::lese_aus_nachricht(b);
-    stoerung->lese_aus_nachricht(st);
-    return stoerung;
-}
-
 template <class Antwort>
 CQString fehlertext(const std::unique_ptr<Antwort>& antwort)
 {
     if (!antwort) return CQString(KEINE_ANTWORT_VOM_SERVER);
-    return antwort->has_errmsg() ? text(antwort->errmsg()) : CQString();
+    return antwort->has_errmsg() ? text_aus(antwort->errmsg()) : CQString();
 }
 
 }  // namespace
@@ -179,23 +164,23 @@ CStoerung* CDatenFassade::gibStoerung(int dbid)
     auto* stoerung = new CStoerung;
     QMessageLogger().debug() << "DB id: " << antwort->stid();
     stoerung->setze_iddatenbank(antwort->stid());
-    stoerung->setze_o(text(antwort->nummer()));
+    stoerung->setze_o(text_aus(antwort->nummer()));
     stoerung->CSt_base::lese_aus_nachricht(antwort->b());
     stoerung->lese_aus_nachricht(antwort->st());
-    stoerung->setze_netz(antwort->has_gg() ? netz_aus(antwort->gg().b(), antwort->gg().gg()) : nullptr);
+    stoerung->setze_netz(antwort->has_gg() ? netz_aus_nachricht(antwort->gg().b(), antwort->gg().gg()) : nullptr);
     return stoerung;
 }
 
 std::shared_ptr<CGGDatensatz> CDatenFassade::holeNetz(int dbid)
 {
     const auto antwort = fstoerung_client->holeNetz(dbid);
-    return antwort ? netz_aus(antwort->b(), antwort->gg()) : nullptr;
+    return antwort ? netz_aus_nachricht(antwort->b(), antwort->gg()) : nullptr;
 }
 
 std::shared_ptr<CGGDatensatz> CDatenFassade::holeNetzViaSchluessel(const CSchluessel& schluessel)
 {
     const auto antwort = fstoerung_client->holeNetzViaSchluessel(schluessel);
-    return antwort ? netz_aus(antwort->b(), antwort->gg()) : nullptr;
+    return antwort ? netz_aus_nachricht(antwort->b(), antwort->gg()) : nullptr;
 }
 
 bool CDatenFassade::istNetzVorhanden(const CSchluessel& schluessel, bool& vorhanden)
@@ -228,7 +213,7 @@ CStoerung* CDatenFassade::gib_vorhandene_stoerung(const CQString& nummer, const 
     const auto antwort = fstoerung_client->gib_vorhandene_stoerung(nummer, netz->gib_schluessel_wert(),
                                                                    ausser ? &ausser_schluessel : nullptr);
     if (!antwort || !antwort->has_stoer()) return nullptr;
-    return stoerung_aus(antwort->stoer().b(), antwort->stoer().st());
+    return stoerung_aus_nachricht(antwort->stoer().b(), antwort->stoer().st());
 }
 
 CQString CDatenFassade::importXMLNetz(const CNetzZeiger& netz)
@@ -274,7 +259,7 @@ CQString CDatenFassade::holeInit(const CQString& anwender, int& gruppenid, int& 
     acright = antwort->acright();
     user_id = antwort->user_id();
     module.assign(antwort->module_rights().begin(), antwort->module_rights().end());
-    return antwort->has_errmsg() ? text(antwort->errmsg()) : CQString();
+    return antwort->has_errmsg() ? text_aus(antwort->errmsg()) : CQString();
 }
 
 bool CDatenFassade::holeIstAnwender(const CQString& anwender)
@@ -295,8 +280,8 @@ CQString CDatenFassade::holeAnwenderKennwort(const CQString& anwender, CQString&
 {
     const auto antwort = flogin_client->holeAnwenderKennwort(anwender);
     if (!antwort) return CQString("??");
-    kennwort = text(antwort->anw_kennwort());
-    return antwort->has_curr_kenn() ? text(antwort->curr_kenn()) : CQString("??");
+    kennwort = text_aus(antwort->anw_kennwort());
+    return antwort->has_curr_kenn() ? text_aus(antwort->curr_kenn()) : CQString("??");
 }
 
 bool CDatenFassade::logoff(int user_id)

@@ -11,11 +11,10 @@
 #include "foundation/widgets/czeitvdn.h"
 
 using CImport::rufe_auf;
+using CImport::text_aus;
 using Stub = o2_zevav::CUXZevavService::Stub;
 
 namespace {
-
-CQString text(const std::string& s) { return CQString(QString::fromStdString(s)); }
 
 // Base part and values of a full network record; null for anything else.
 const CGGDatensatz* voller_datensatz(const CGGDatensatzBasis& netz) { return dynamic_cast<const CGGDatensatz*>(&netz); }
@@ -254,7 +253,7 @@ template <class Antwort>
 bool uebernimm_fehler(const std::unique_ptr<Antwort>& antwort, CQString& fehler)
 {
     if (!antwort) return false;
-    if (antwort->has_errmsg()) fehler = text(antwort->errmsg());
+    if (antwort->has_errmsg()) fehler = text_aus(antwort->errmsg());
     return true;
 }
 
@@ -269,7 +268,7 @@ CQString CZevavFassade::LeseNetz(const CSchluessel& schluessel, const CZeitVDN& 
     modified = antwort->modified();
     if (fehler_db_netze) *fehler_db_netze = antwort->fehler_db_netze();
     if (zahl_netze) *zahl_netze = antwort->zahl_netze();
-    return text(antwort->errmsg());
+    return text_aus(antwort->errmsg());
 }
 
 bool CZevavFassade::gibNetzID(const CSchluessel& schluessel, int& netzid)
@@ -305,8 +304,8 @@ bool CZevavFassade::schreibberechtigungNetz(int dbid, bool modus, bool& lock, bo
     if (!antwort->found()) meldung = CQString("Netz nicht gefunden");
     if (antwort->has_trylock_success()) trylock_success = antwort->trylock_success();
     if (antwort->has_lock()) lock = antwort->lock();
-    if (antwort->has_namelock()) namelock = text(antwort->namelock());
-    if (antwort->has_errmsg()) meldung = text(antwort->errmsg());
+    if (antwort->has_namelock()) namelock = text_aus(antwort->namelock());
+    if (antwort->has_errmsg()) meldung = text_aus(antwort->errmsg());
     return true;
 }
 
@@ -318,21 +317,14 @@ bool CZevavFassade::LeseEineStoerung(int dbid, const CZeitVDN& letzte_aenderung,
     if (antwort->ok() && antwort->has_stoer()) {
         islocked = antwort->islocked();
         modified = antwort->modified();
-        auto neu = std::make_unique<CStoerung>();
-        neu->CSt_base::lese_aus_nachricht(antwort->stoer().b());
-        neu->lese_aus_nachricht(antwort->stoer().st());
-        std::shared_ptr<CGGDatensatz> netz;
-        if (antwort->has_netz()) {
-            netz = std::make_shared<CGGDatensatz>();
-            basis_aus_message(*netz, antwort->netz().b());
-            werte_aus_message(*netz, antwort->netz().gg());
-        }
-        neu->setze_netz(netz);
-        stoerung = neu.release();
+        stoerung = CImport::stoerung_aus_nachricht(antwort->stoer().b(), antwort->stoer().st());
+        stoerung->setze_netz(antwort->has_netz()
+                                 ? CImport::netz_aus_nachricht(antwort->netz().b(), antwort->netz().gg())
+                                 : nullptr);
     } else {
         stoerung = nullptr;
     }
-    if (antwort->has_errmsg()) fehler = text(antwort->errmsg());
+    if (antwort->has_errmsg()) fehler = text_aus(antwort->errmsg());
     return true;
 }
 
@@ -342,31 +334,31 @@ CQString CZevavFassade::lockStoerung(int dbid, bool& islocked, bool& modified)
     if (!antwort) return KEINE_ANTWORT_VOM_SERVER;
     islocked = antwort->islocked();
     modified = antwort->modified();
-    return text(antwort->errmsg());
+    return text_aus(antwort->errmsg());
 }
 
 CQString CZevavFassade::loescheLockStoerung(int dbid)
 {
     const auto antwort = fclient->loescheLockStoerung(sid(), dbid);
-    return antwort ? text(antwort->errmsg()) : CQString(KEINE_ANTWORT_VOM_SERVER);
+    return antwort ? text_aus(antwort->errmsg()) : CQString(KEINE_ANTWORT_VOM_SERVER);
 }
 
 CQString CZevavFassade::neueStoerung(const CStoerung& stoerung)
 {
     const auto antwort = fclient->neueStoerung(sid(), stoerung);
-    return antwort ? text(antwort->errmsg()) : CQString(KEINE_ANTWORT_VOM_SERVER);
+    return antwort ? text_aus(antwort->errmsg()) : CQString(KEINE_ANTWORT_VOM_SERVER);
 }
 
 CQString CZevavFassade::SchreibeStoerung(const CStoerung& stoerung, bool strukturupdate, int stidDB, bool unlock)
 {
     const auto antwort = fclient->SchreibeStoerung(sid(), stoerung, strukturupdate, stidDB, unlock);
-    return antwort ? text(antwort->errmsg()) : CQString(KEINE_ANTWORT_VOM_SERVER);
+    return antwort ? text_aus(antwort->errmsg()) : CQString(KEINE_ANTWORT_VOM_SERVER);
 }
 
 CQString CZevavFassade::SyncStoerung(const CStoerung& stoerung)
 {
     const auto antwort = fclient->SyncStoerung(sid(), stoerung);
-    return antwort ? text(antwort->errmsg()) : CQString(KEINE_ANTWORT_VOM_SERVER);
+    return antwort ? text_aus(antwort->errmsg()) : CQString(KEINE_ANTWORT_VOM_SERVER);
 }
 
 bool CZevavFassade::loescheStoerung(int dbid, const CZeitVDN& letzte_aenderung, bool mitlockmechanismus,
@@ -397,7 +389,7 @@ CQString CZevavFassade::holeEvuMap(std::map<CQString, CQString>& evu_map, int au
 {
     const auto antwort = fclient->holeEvuMap(sid(), auswertejahr);
     if (!antwort) return CQString("EVU Map konnte nicht gelesen werden.");
-    for (const auto& eintrag : antwort->evu_map()) evu_map.emplace(text(eintrag.first), text(eintrag.second));
+    for (const auto& eintrag : antwort->evu_map()) evu_map.emplace(text_aus(eintrag.first), text_aus(eintrag.second));
     return CQString();
 }
 
@@ -417,8 +409,8 @@ bool CZevavFassade::gib_netz_liste(bool alle, const CQString& jahr, std::set<int
     netzids.clear();
     for (int id : antwort->netzids().il()) netzids.insert(id);
     texte.clear();
-    for (const auto& t : antwort->netzliste().sl()) texte.insert(text(t));
-    if (antwort->has_errmsg()) fehler = text(antwort->errmsg());
+    for (const auto& t : antwort->netzliste().sl()) texte.insert(text_aus(t));
+    if (antwort->has_errmsg()) fehler = text_aus(antwort->errmsg());
     return true;
 }
 
@@ -427,8 +419,8 @@ bool CZevavFassade::gib_jahr_liste(std::set<CQString>& texte, CQString& fehler)
     const auto antwort = fclient->gib_jahr_liste(sid());
     if (!antwort) return false;
     texte.clear();
-    for (const auto& t : antwort->netzliste().sl()) texte.insert(text(t));
-    if (antwort->has_errmsg()) fehler = text(antwort->errmsg());
+    for (const auto& t : antwort->netzliste().sl()) texte.insert(text_aus(t));
+    if (antwort->has_errmsg()) fehler = text_aus(antwort->errmsg());
     return true;
 }
 

@@ -85,7 +85,7 @@ TEST_F(Registrierung, NetzeUeberDenServer)
     EXPECT_FALSE(*antwort);
     dienste().scheitere("istNetzVorhanden");
     EXPECT_FALSE(gib_netz_server_dienste().ist_netz_vorhanden(k).has_value());
-    EXPECT_EQ(gib_netz_server_dienste().hole_netz_via_schluessel(k) == nullptr, false);
+    EXPECT_NE(gib_netz_server_dienste().hole_netz_via_schluessel(k), nullptr);
     EXPECT_NE(gib_netz_server_dienste().gib_datensatz_basis(k), nullptr);
 
     auto netz = std::make_shared<CGGDatensatz>();

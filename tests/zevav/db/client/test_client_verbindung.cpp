@@ -250,3 +250,58 @@ TEST_F(Variablen, PruefungenMitServerwert)
 }
 
 }  // namespace
+
+namespace {
+
+// A call over a channel made for the target: answer or not.
+bool antwortet(const SVerbindungsziel& ziel, bool& verweigert, QString& zeile)
+{
+    CTestMeldungen meldungen;
+    CUXZevavClient client(erzeuge_kanal(ziel, verweigert));
+    const bool ok = client.netzfilter_aktiv("id", true) != nullptr;
+    const auto zeilen = meldungen.debug_zeilen();
+    zeile = zeilen.empty() ? QString() : zeilen.back();
+    return ok;
+}
+
+class Kanal : public ClientTest {};
+
+TEST_F(Kanal, OhneTlsNurZuLoopback)
+{
+    QMap<QString, QString> e;
+    e.insert(QStringLiteral("OV2-Port"), QString::number(dienste().gib_port()));
+    bool verweigert = true;
+    QString zeile;
+    EXPECT_TRUE(antwortet(bestimme_verbindungsziel(e), verweigert, zeile));
+    EXPECT_FALSE(verweigert);
+
+    e.insert(QStringLiteral("OV2-Host"), QStringLiteral("kora.example.org"));
+    EXPECT_FALSE(antwortet(bestimme_verbindungsziel(e), verweigert, zeile));
+    EXPECT_TRUE(verweigert);
+    EXPECT_TRUE(zeile.startsWith(QStringLiteral("netzfilter_aktiv():"))) << zeile.toStdString();
+
+    // A CA that cannot be read refuses as well, also to loopback.
+    e.insert(QStringLiteral("OV2-Host"), QStringLiteral("127.0.0.1"));
+    e.insert(QStringLiteral("OV2-TLS-CA"), QStringLiteral("/nicht/da/ca.pem"));
+    EXPECT_FALSE(antwortet(bestimme_verbindungsziel(e), verweigert, zeile));
+    EXPECT_TRUE(verweigert);
+    EXPECT_EQ(dienste().anzahl(), 1);
+}
+
+TEST_F(Kanal, MitCaNurUeberTls)
+{
+    orvesta::test::TempArbeitsverzeichnis verz;
+    // Any PEM text: the plain test server does not speak TLS, so no answer.
+    orvesta::test::schreibe_datei(verz.pfad("ca.pem"),
+                                  "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n");
+    QMap<QString, QString> e;
+    e.insert(QStringLiteral("OV2-Port"), QString::number(dienste().gib_port()));
+    e.insert(QStringLiteral("OV2-TLS-CA"), verz.qpfad(QStringLiteral("ca.pem")));
+    bool verweigert = true;
+    QString zeile;
+    EXPECT_FALSE(antwortet(bestimme_verbindungsziel(e), verweigert, zeile));
+    EXPECT_FALSE(verweigert);
+    EXPECT_EQ(dienste().anzahl(), 0);
+}
+
+}  // namespace
