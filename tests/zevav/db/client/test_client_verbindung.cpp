@@ -18,6 +18,7 @@
 #include "o2_ux_zevav.pb.h"
 
 #include <QDate>
+#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
@@ -286,6 +287,27 @@ TEST_F(Kanal, OhneTlsNurZuLoopback)
     EXPECT_FALSE(antwortet(bestimme_verbindungsziel(e), verweigert, zeile));
     EXPECT_TRUE(verweigert);
     EXPECT_EQ(dienste().anzahl(), 1);
+}
+
+TEST_F(Kanal, MitCaUeberTlsZumServerDesZertifikats)
+{
+    orvesta::test::TempArbeitsverzeichnis verz;
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=localhost", "-addext",
+                   "subjectAltName=IP:127.0.0.1,DNS:localhost", "-keyout", verz.qpfad("key.pem"), "-out",
+                   verz.qpfad("cert.pem")});
+    if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0) GTEST_SKIP() << "openssl nicht nutzbar";
+    const CTlsTestserver server(orvesta::test::lese_datei(verz.pfad("key.pem")),
+                                orvesta::test::lese_datei(verz.pfad("cert.pem")));
+    QMap<QString, QString> e;
+    e.insert(QStringLiteral("OV2-Port"), QString::number(server.gib_port()));
+    e.insert(QStringLiteral("OV2-TLS-CA"), verz.qpfad(QStringLiteral("cert.pem")));
+    bool verweigert = true;
+    QString zeile;
+    EXPECT_TRUE(antwortet(bestimme_verbindungsziel(e), verweigert, zeile)) << zeile.toStdString();
+    EXPECT_FALSE(verweigert);
+    EXPECT_EQ(dienste().anzahl("netzfilter_aktiv"), 1);
 }
 
 TEST_F(Kanal, MitCaNurUeberTls)

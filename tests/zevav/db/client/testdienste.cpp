@@ -282,6 +282,23 @@ grpc::Status CTestDienste::beantworte(const char* methode, grpc::ServerContext* 
     return regel.status;
 }
 
+CTlsTestserver::CTlsTestserver(const std::string& schluessel_pem, const std::string& zertifikat_pem)
+    : fdienst(std::make_unique<CUXZevavTestdienst>(CTestDienste::gib_instanz()))
+{
+    grpc::SslServerCredentialsOptions optionen;
+    optionen.pem_key_cert_pairs.push_back({schluessel_pem, zertifikat_pem});
+    grpc::ServerBuilder bauer;
+    bauer.AddListeningPort("127.0.0.1:0", grpc::SslServerCredentials(optionen), &fport);
+    bauer.RegisterService(fdienst.get());
+    fserver = bauer.BuildAndStart();
+    if (!fserver || fport == 0) ADD_FAILURE() << "TLS-Testserver konnte nicht gestartet werden";
+}
+
+CTlsTestserver::~CTlsTestserver()
+{
+    if (fserver) fserver->Shutdown();
+}
+
 void ClientTest::SetUp()
 {
     dienste().zuruecksetzen();

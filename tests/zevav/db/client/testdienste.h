@@ -94,6 +94,20 @@ private:
     bool falle_scheitern = false;
 };
 
+// A second server of the electricity service, over TLS (key and
+// certificate as PEM), answering and recording as the test services do.
+class CTlsTestserver {
+public:
+    CTlsTestserver(const std::string& schluessel_pem, const std::string& zertifikat_pem);
+    ~CTlsTestserver();
+    int gib_port() const { return fport; }
+
+private:
+    std::unique_ptr<grpc::Service> fdienst;
+    std::unique_ptr<grpc::Server> fserver;
+    int fport = 0;
+};
+
 // Fixture: fresh answers and records before each test.
 class ClientTest : public ::testing::Test {
 protected:
