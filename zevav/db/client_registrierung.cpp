@@ -1,0 +1,99 @@
+#include "zevav/db/client_registrierung.h"
+
+#include "zevav/db/anmelde_fassade.h"
+#include "zevav/db/cidatabase.h"
+#include "zevav/db/client_verbindung.h"
+#include "zevav/db/daten_fassade.h"
+#include "zevav/db/netz_persistenz.h"
+#include "zevav/db/vu_zeilen.h"
+#include "zevav/db/zevav_fassade.h"
+
+#include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/cggdatensatz.h"
+#include "zevav/model/cschluessel.h"
+#include "zevav/model/cstoerung.h"
+#include "zevav/model/stoerungsliste.h"
+#include "zevav/model/xmlparser.h"
+
+#include "foundation/core/sessionvars.h"
+#include "foundation/steuer/steuervarsender.h"
+
+#include "o2_zevav.pb.h"
+
+void registriere_zevav_client()
+{
+    SXmlImportDienste& xml = gib_xml_import_dienste();
+    xml.import_init_stoerung = [](CSt_base& stoerung, int id) {
+        unsigned dbid = static_cast<unsigned>(id);
+        const CQString fehler = CDatenFassade::gib_instanz().importXMLInitStoer(stoerung, dbid);
+        return std::make_pair(static_cast<int>(dbid), fehler);
+    };
+    xml.import_stoerung = [](int dbid, CSt_base& stoerung, const CNetzZeiger&) {
+        return CDatenFassade::gib_instanz().importXMLStoer(stoerung, dbid);
+    };
+    xml.import_netz = [](const CNetzZeiger& netz) { return CDatenFassade::gib_instanz().importXMLNetz(netz); };
+
+    SNetzServerDienste netz_server;
+    netz_server.ist_netz_vorhanden = [](const CSchluessel& schluessel) -> std::optional<bool> {
+        bool vorhanden = false;
+        if (!CDatenFassade::gib_instanz().istNetzVorhanden(schluessel, vorhanden)) return std::nullopt;
+        return vorhanden;
+    };
+    netz_server.hole_netz_via_schluessel = [](const CSchluessel& schluessel) {
+        return CDatenFassade::gib_instanz().holeNetzViaSchluessel(schluessel);
+    };
+    netz_server.gib_datensatz_basis = [](const CSchluessel& schluessel) {
+        return CDatenFassade::gib_instanz().gib_datensatz_basis(schluessel);
+    };
+    setze_netz_server_dienste(netz_server);
+
+    gib_stoerung_dienste().verknuepfe_stoerung_mit_gg = [](const o2_zevav::MVerknuepfeStoeAnfrage& anfrage) {
+        CSchluessel stoerung, netz;
+        stoerung.lese_aus_nachricht(anfrage.sschluessel());
+        netz.lese_aus_nachricht(anfrage.nschluessel());
+        CDatenFassade::gib_instanz().verknuepfe_stoerung_mit_gg(stoerung, netz);
+    };
+
+    gib_stoerungsliste_dienste().finde_stoerung_mit_nummer_beim_server =
+        [](const CQString& nummer, const CGGDatensatzBasis& netz, const CStoerung* ausser) {
+            // Only the key is read; the record stays the caller's.
+            const CNetzZeiger zeiger(std::shared_ptr<void>(), const_cast<CGGDatensatzBasis*>(&netz));
+            return CDatenFassade::gib_instanz().gib_vorhandene_stoerung(nummer, zeiger, ausser);
+        };
+
+    SNetzClientDienste netz_client;
+    netz_client.neues_netz = [](const CNetzZeiger& netz, bool block, CQString& fehler) {
+        return netz && CZevavFassade::gib_instanz().neuesNetzPrivat(*netz, block, fehler);
+    };
+    netz_client.schreibe_netz = [](const CNetzZeiger& netz, bool strukturupdate, bool unlock, CQString& fehler) {
+        return netz && CZevavFassade::gib_instanz().SchreibeNetzPrivat(*netz, strukturupdate, unlock, fehler);
+    };
+    setze_netz_client_dienste(netz_client);
+
+    CImport::SVuDienste vu = CImport::gib_vu_dienste();
+    vu.client_readVU = [](int dbid, CQString& fehlertext) {
+        CStoerung stoerung;
+        stoerung.setze_iddatenbank(dbid);
+        fehlertext = CQString();
+        return CZevavFassade::gib_instanz().readVU(stoerung, fehlertext);
+    };
+    CImport::setze_vu_dienste(vu);
+
+    SZevavDbDienste db = gib_zevav_db_dienste();
+    db.erzeuge_sitzung = [](uint32_t& session_id) {
+        unsigned id = 0;
+        if (!CDatenFassade::gib_instanz().makeDBSession(id)) return false;
+        session_id = id;
+        return true;
+    };
+    setze_zevav_db_dienste(db);
+
+    setze_anmelde_serverdienst(&CAnmeldeFassade::gib_instanz());
+
+    setze_steuervar_sender([](const std::string& schluessel, const CVariableBasis& variable) {
+        return CClientVerbindung::gib_instanz().updateSteuerVar(schluessel, variable);
+    });
+    setze_sessionvar_sender([](const QString& schluessel, const QVariant& wert) {
+        return CClientVerbindung::gib_instanz().updateSessionVar(schluessel, wert);
+    });
+}
