@@ -69,6 +69,24 @@ std::optional<bool> ist_in_datenbank(const CNetzZeiger& netz)
 
 CQString netztext(const CGGDatensatzBasis& netz) { return gib_netztext(netz.schluessel, CQString(), 3, false); }
 
+// One walk over the rows; an exception ends it, is reported and sets the
+// flag. True when the walk ended normally.
+template <class F>
+bool laufe(F&& walk, bool& fehlerflag)
+{
+    try {
+        walk();
+        return true;
+    } catch (CFehlerBasis& fehler) {
+        fang_lese_fehler(fehler, "ImpDBNetz", __LINE__, fehlerflag);
+    } catch (const std::exception& e) {
+        fang_lese_std(e, "ImpDBNetz", __LINE__, fehlerflag);
+    } catch (...) {
+        fang_lese_alles("ImpDBNetz", __LINE__, fehlerflag);
+    }
+    return false;
+}
+
 }  // namespace
 
 namespace CImport {
@@ -122,23 +140,19 @@ void ImpDBNetz(CQLogBase* log)
         imp(E_INFO, tr_netz("- Virtuelle Netze werden als reale Netze behandelt, die zugehörigen "
                             "Mutternetze werden nicht eingelesen. -"));
         const int pos = gib_netz_spaltenposition(edbn_virtid);
-        try {
-            while (abfrage.next()) {
-                if (!abfrage.isValid())
-                    continue;
-                CIDataBase::protokolliere_sql_zeile(abfrage, 1, false);
-                const int mutter = pos < 0 ? -1 : CIDataBase::gib_sql_int_minus1(abfrage.value(pos));
-                if (mutter != -1)
-                    muetter.insert(mutter);
-            }
-            abfrage.seek(QSql::BeforeFirstRow);
-        } catch (CFehlerBasis& fehler) {
-            fang_lese_fehler(fehler, "ImpDBNetz", __LINE__, fehlerflag);
-        } catch (const std::exception& e) {
-            fang_lese_std(e, "ImpDBNetz", __LINE__, fehlerflag);
-        } catch (...) {
-            fang_lese_alles("ImpDBNetz", __LINE__, fehlerflag);
-        }
+        laufe(
+            [&] {
+                while (abfrage.next()) {
+                    if (!abfrage.isValid())
+                        continue;
+                    CIDataBase::protokolliere_sql_zeile(abfrage, 1, false);
+                    const int mutter = pos < 0 ? -1 : CIDataBase::gib_sql_int_minus1(abfrage.value(pos));
+                    if (mutter != -1)
+                        muetter.insert(mutter);
+                }
+                abfrage.seek(QSql::BeforeFirstRow);
+            },
+            fehlerflag);
     } else {
         imp(E_INFO, tr_netz("- Mutternetze und virtuelle Netze werden eingelesen -"));
     }
@@ -153,42 +167,38 @@ void ImpDBNetz(CQLogBase* log)
         if (log && log->ist_abgebrochen())
             break;
         zeile = 0;
-        try {
-            while (abfrage.next()) {
-                if (!abfrage.isValid())
-                    continue;
-                id_text = CIDataBase::gib_sql_wert(abfrage.value(0));
-                const int id = CIDataBase::gib_sql_int_minus1(abfrage.value(0));
-                ++zeile;
-                if (log)
-                    log->setze_fortschritt(static_cast<unsigned int>(zeile));
-                if (durchgang == 0 && muetter.count(id)) {
-                    imp(E_INFO, tr_netz("Mutternetz mit ID %1 wird überlesen").arg(id_text));
-                    continue;
-                }
-                bool gelesen = false;
-                bool gesperrt = false;
-                CNetzZeiger netz;
-                const CQString fehler = leseNetzPrivat(durchgang, abfrage, gelesen, gesperrt, netz, true);
-                if (!fehler.isEmpty()) {
-                    imp(E_SYNTAXFEHLER, fehler);
-                    imp(E_SYNTAXFEHLER,
-                        tr_netz("Lesefehler Netz-Datensatz Nr. %1 (ID %2)").arg(zeile).arg(id_text));
+        laufe(
+            [&] {
+                while (abfrage.next()) {
+                    if (!abfrage.isValid())
+                        continue;
+                    id_text = CIDataBase::gib_sql_wert(abfrage.value(0));
+                    const int id = CIDataBase::gib_sql_int_minus1(abfrage.value(0));
+                    ++zeile;
                     if (log)
-                        log->setze_fehler();
-                    continue;
+                        log->setze_fortschritt(static_cast<unsigned int>(zeile));
+                    if (durchgang == 0 && muetter.count(id)) {
+                        imp(E_INFO, tr_netz("Mutternetz mit ID %1 wird überlesen").arg(id_text));
+                        continue;
+                    }
+                    bool gelesen = false;
+                    bool gesperrt = false;
+                    CNetzZeiger netz;
+                    const CQString fehler = leseNetzPrivat(durchgang, abfrage, gelesen, gesperrt, netz, true);
+                    if (!fehler.isEmpty()) {
+                        imp(E_SYNTAXFEHLER, fehler);
+                        imp(E_SYNTAXFEHLER,
+                            tr_netz("Lesefehler Netz-Datensatz Nr. %1 (ID %2)").arg(zeile).arg(id_text));
+                        if (log)
+                            log->setze_fehler();
+                        continue;
+                    }
+                    if (gelesen)
+                        ++gelesen_gesamt;
                 }
-                if (gelesen)
-                    ++gelesen_gesamt;
-            }
-            abfrage.seek(QSql::BeforeFirstRow);
-        } catch (CFehlerBasis& fehler) {
-            fang_lese_fehler(fehler, "ImpDBNetz", __LINE__, fehlerflag);
-        } catch (const std::exception& e) {
-            fang_lese_std(e, "ImpDBNetz", __LINE__, fehlerflag);
-        } catch (...) {
-            fang_lese_alles("ImpDBNetz", __LINE__, fehlerflag);
-        }
+                abfrage.seek(QSql::BeforeFirstRow);
+            },
+            fehlerflag);
         if (durchgang == 0)
             imp(E_INFO, tr_netz("... virtuelle Netze"), log);
     }
