@@ -19,6 +19,7 @@
 #include "zevav/db/transaktion.h"
 #include "zevav/db/zevav_fassade.h"
 #include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/cggdatensatzvirtuell.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/stromglobal.h"
 
@@ -239,7 +240,14 @@ void ExpDBNetz(CQLogBase* log, bool strukturupdate)
     int fehler = 0;
     bool abgebrochen = false;
     bool zurueckgenommen = false;
-    const std::list<CNetzZeiger> netze = gib_netzliste();
+    // Mothers first: a virtual network is stored with its mother's id.
+    std::vector<CNetzZeiger> netze;
+    for (const CNetzZeiger& netz : gib_netzliste())
+        if (netz && !dynamic_cast<const CGGDatensatzVirtuell*>(netz.get()))
+            netze.push_back(netz);
+    for (const CNetzZeiger& netz : gib_netzliste())
+        if (netz && dynamic_cast<const CGGDatensatzVirtuell*>(netz.get()))
+            netze.push_back(netz);
     for (const CNetzZeiger& netz : netze) {
         if (!netz)
             continue;
@@ -282,6 +290,17 @@ void ExpDBNetz(CQLogBase* log, bool strukturupdate)
             schreiben = true;
         if (!schreiben)
             continue;
+        const auto* virtuell = dynamic_cast<const CGGDatensatzVirtuell*>(netz.get());
+        if (virtuell && virtuell->gib_mutternetz_id() == -1) {
+            // Without its mother's id it would be stored as a real network.
+            ++fehler;
+            if (log)
+                log->setze_fehler();
+            exp(E_SYNTAXFEHLER,
+                tr_netz("Fehler beim Export - virtuelles Netz '%1': Mutternetz nicht in DB").arg(netztext(*netz)),
+                log);
+            continue;
+        }
         netz->fschreibstatus = false;
         const bool war_neu = netz->fiddatenbank == -1;
         const CQString text = SchreibeNetz(netz, strukturupdate, true);

@@ -165,6 +165,41 @@ TEST_P(NetzeLaden, FehlgeschlagenerExportLaesstNichts)
     EXPECT_EQ(sperre(gesperrt->fiddatenbank), (QStringList{"X", "bob"}));
 }
 
+TEST_P(NetzeLaden, ExportSchreibtMutterVorVirtuellemNetz)
+{
+    auto mutter = CGGDatensaetze::neuesNetz(schluessel("M"));
+    mutter->fschema = 1;
+    auto virtuell = CGGDatensaetze::erzeuge_virtuelles_netz(mutter, CQString("V1"), CQString("virtuell"));
+    // The virtual network first in the list.
+    auto& liste = gib_netzliste();
+    for (auto it = liste.begin(); it != liste.end(); ++it)
+        if (*it == virtuell) {
+            liste.splice(liste.begin(), liste, it);
+            break;
+        }
+    CLeseLog log;
+    CImport::ExpDBNetz(&log, false);
+    EXPECT_TRUE(log.hat_meldung(QStringLiteral("Export in DB: 2 Netz(e)"))) << log.meldungen.join('\n').toStdString();
+    ASSERT_GT(mutter->fiddatenbank, 0);
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT %71 FROM %T WHERE %63=%1").arg(virtuell->fiddatenbank)),
+              (std::vector<QStringList>{{QString::number(mutter->fiddatenbank)}}));
+
+    // A mother the export does not store: the virtual network is not stored
+    // as a real one.
+    leere_netze();
+    ASSERT_TRUE(sql(QStringLiteral("DELETE FROM %T")));
+    gespeichert("M");
+    leere_netze();
+    auto doppelt = CGGDatensaetze::neuesNetz(schluessel("M"));
+    doppelt->fschema = 1;
+    CGGDatensaetze::erzeuge_virtuelles_netz(doppelt, CQString("V2"), CQString("virtuell"));
+    CLeseLog log2;
+    CImport::ExpDBNetz(&log2, false);
+    EXPECT_TRUE(log2.hat_meldung(QStringLiteral("Mutternetz nicht in DB")));
+    EXPECT_TRUE(log2.hat_meldung(QStringLiteral("Export in DB: 0 Netz(e) Fehler: 2")));
+    EXPECT_EQ(anzahl_zeilen(), 1);
+}
+
 TEST_P(NetzeLaden, ExportImClientFragtDenServer)
 {
     auto neu = CGGDatensaetze::neuesNetz(schluessel("NEU"));
