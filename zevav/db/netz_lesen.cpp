@@ -60,8 +60,6 @@ QString bedingung(int dbid, const CSchluessel& k, CSqlFelder& felder)
 
 namespace CImport {
 
-std::map<unsigned int, int>& netzspalten_index() { return gib_netz_spaltenpositionen(); }
-
 bool treiber_kennt_zeilenzahl()
 {
     CCDataBase* verbindung = gib_zevav_datenbank() ? CIDataBase::gib_datenbank() : nullptr;

@@ -1,19 +1,14 @@
 // One network read from the table into the loaded networks in the server,
-// with its mother network first, optionally locked.
+// with its mother network first, optionally locked. The statement is that of
+// gib_netz_select (netz_persistenz.h), which keeps the column positions.
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
-
-#include <map>
 
 class CSchluessel;
 class CZeitVDN;
 
 namespace CImport {
-
-// The process-wide column index of the network SELECT built last (the
-// positions of gib_netz_select, netz_persistenz.h).
-std::map<unsigned int, int>& netzspalten_index();
 
 // A key with year 0 asks for the id in its operator number; a key without
 // network number takes every network of the year and operator. islocked:
