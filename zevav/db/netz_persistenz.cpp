@@ -313,19 +313,46 @@ CQString pruefe_zeile_nach_update(int id, const QStringList& eigene)
                                       CQString(tr_netz("Fehler beim Update des Netzdatensatzes")));
 }
 
-CQString loesche_zeile(unsigned int id, bool mit_komponenten, const CQString& fehlertext)
+// The row's lock is read and the row deleted in one transaction; a row
+// another user holds locked stays.
+CQString loesche_zeile(unsigned int id, bool mit_komponenten, const CQString& fehlertext,
+                       const CQString& name)
 {
     CCDataBase* verbindung = CIDataBase::gib_datenbank();
     CTransaktion transaktion(verbindung);
+    const QStringList eigene{gib_anwender()};
     CSqlFelder felder;
     felder.binde(QVariant(static_cast<int>(id)));
-    const CQString sql(
-        QStringLiteral("DELETE FROM %1 WHERE %2=?;").arg(tabelle(), spalte(edbn_netzid)));
-    CSqlAbfrage abfrage(sql, felder, verbindung);
+    {
+        const CQString sql(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4=?;")
+                               .arg(spalte(edbn_lock), spalte(edbn_namelock), tabelle(),
+                                    spalte(edbn_netzid)));
+        CSqlAbfrage abfrage(sql, felder, verbindung);
+        if (!abfrage.isActive()) {
+            CIDataBase::melde_sql_fehler(abfrage, sql, felder, klasse(),
+                                         CQString("loescheNetzPrivat"), tabelle());
+            return CQString(tr_netz("Fehler beim Zugriff auf Netztabelle"));
+        }
+        if (!abfrage.next())
+            return CQString(tr_netz("Fehler: Netz %1 in DB nicht gefunden").arg(name));
+        const CQString halter = CIDataBase::gib_sql_string(abfrage.value(1));
+        if (CIDataBase::gib_sql_lock(abfrage.value(0)) && !eigene.contains(halter))
+            return CQString(tr_netz("Das Netz wird noch BEARBEITET von ") +
+                            QStringLiteral("'%1'").arg(halter));
+    }
+    CSqlFelder loeschfelder;
+    loeschfelder.binde(QVariant(static_cast<int>(id)));
+    const CQString sql(QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(tabelle(), spalte(edbn_netzid)) +
+                       sperrbedingung(loeschfelder, eigene));
+    CSqlAbfrage abfrage(sql, loeschfelder, verbindung);
     if (!abfrage.isActive()) {
-        CIDataBase::melde_sql_fehler(abfrage, sql, felder, klasse(), CQString("loescheNetzPrivat"),
-                                     tabelle());
+        CIDataBase::melde_sql_fehler(abfrage, sql, loeschfelder, klasse(),
+                                     CQString("loescheNetzPrivat"), tabelle());
         return fehlertext;
+    }
+    if (abfrage.numRowsAffected() <= 0) {
+        const CQString fehler = pruefe_zeile_nach_update(static_cast<int>(id), eigene);
+        return fehler.isEmpty() ? fehlertext : fehler;
     }
     CIDataBase* db = gib_zevav_datenbank();
     CDBDatenstruktur* struktur = db ? db->gib_datenstruktur() : nullptr;
@@ -616,7 +643,7 @@ CQString loescheNetzPrivat(const CNetzZeiger& netz)
     if (!recht.isEmpty())
         return recht;
     return loesche_zeile(static_cast<unsigned int>(netz->fiddatenbank), ist_oe(netz->fschema),
-                         fehlertext);
+                         fehlertext, netz->schluessel.netz_nr);
 }
 
 CQString loescheNetzPrivat(unsigned int id, bool mit_komponenten)
@@ -630,7 +657,7 @@ CQString loescheNetzPrivat(unsigned int id, bool mit_komponenten)
     const CQString recht = pruefe_schreibrecht(netz);
     if (!recht.isEmpty())
         return recht;
-    return loesche_zeile(id, mit_komponenten, fehlertext);
+    return loesche_zeile(id, mit_komponenten, fehlertext, CQString(QString::number(id)));
 }
 
 // --- Read

@@ -76,7 +76,9 @@ CQString insupNetzPrivat(bool einfuegen, unsigned int id, CGGDatensatzBasis& net
 CQString lockNetzPrivat(const CNetzZeiger& netz);
 
 // --- Delete (the row and, for Austrian schemes or on request, its
-// component rows, in one transaction). A record without a row: nothing.
+// component rows, in one transaction). A record without an id: nothing. A
+// row that is gone or that another user holds locked is an error; the
+// lock is read in the same transaction.
 CQString loescheNetzPrivat(const CNetzZeiger& netz);
 CQString loescheNetzPrivat(unsigned int id, bool mit_komponenten);
 
