@@ -103,12 +103,17 @@ protected:
 
     static void raeume_auf()
     {
+        leere_stoerungsliste();
+        leere_netze();
+    }
+    // The faults in memory go; the networks stay loaded.
+    static void leere_stoerungsliste()
+    {
         const std::vector<CStoerung*> alle = gib_alle_stoerungen();
         for (CStoerung* s : alle)
             delete s;
         gib_alle_stoerungen().clear();
         CImport::leere_stoerungsregister();
-        leere_netze();
     }
 
     static CSchluessel schluessel(const QString& nr)
