@@ -263,7 +263,7 @@ bool ExpDBStoerung(CQLogBase* zweitlog, CQLogBase* log, bool erzwingen, bool str
     QString schluss;
     if (!verbunden)
         schluss = tr("Störungen geprüft");
-    else if (ergebnis && fehler_anzahl == 0)
+    else if (fehler_anzahl == 0 && !zurueckgerollt)
         schluss = tr("Export in DB: %1 Störung(en)").arg(erledigt);
     else
         schluss = tr("Export in DB: %1 Störung(en) Fehler: %2").arg(erledigt).arg(fehler_anzahl);

@@ -217,6 +217,30 @@ TEST_P(StoerungExport, OhneZugriffsmodusWirdNichtsGespeichert)
     EXPECT_FALSE(st->ist_schreibgeschuetzt());
 }
 
+// In the client a new fault goes to the server; without an answer it is not
+// exported and stays in memory. A marked fault is deleted on the client's
+// own connection.
+TEST_P(StoerungExport, ClientOhneAntwortVomServer)
+{
+    auto netz = gespeichertes_netz(QStringLiteral("N1"));
+    CStoerung* alt = gespeicherte_stoerung(netz, QStringLiteral("C-1"));
+    alt->setze_schreibschutz(false);
+    alt->setze_b_delete(true);
+    CStoerung* neu = neue_stoerung(netz, QStringLiteral("C-2"));
+    CSessionVars::gib_instanz().setze_modus_wert(2);
+    CLeseLog log;
+    const bool ergebnis = CImport::ExpDBStoerung(nullptr, &log, false, true);
+    CSessionVars::gib_instanz().setze_modus_wert(1);
+    EXPECT_FALSE(ergebnis);
+    EXPECT_TRUE(log.hat_meldung(QStringLiteral("Keine Antwort vom Server"))) << log.meldungen.join('\n').toStdString();
+    EXPECT_TRUE(log.hat_meldung(QStringLiteral("Export in DB: 1 Störung(en) Fehler: 1 ( ")));
+    EXPECT_EQ(stoerungszeilen(), 0);
+    ASSERT_EQ(gib_alle_stoerungen().size(), 2u);
+    EXPECT_EQ(neu->gib_iddatenbank(), -1);
+    EXPECT_FALSE(neu->ist_schreibgeschuetzt());
+    EXPECT_FALSE(gesperrt());
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken, StoerungExport,
                          ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB),
                          orvesta::test::zevav_art_name);
