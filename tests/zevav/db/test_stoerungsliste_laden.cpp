@@ -115,6 +115,37 @@ TEST_P(StoerungslisteLaden, OhneFilterAlleStoerungenMitUnterdaten)
     EXPECT_TRUE(CImport::gib_stoerungsregister().empty());
 }
 
+// The overlap of the supply interruptions is determined where it is open.
+TEST_P(StoerungslisteLaden, UeberschneidungNurWoOffen)
+{
+    CImport::SStoerungslisteDienste dienste;
+    QStringList bestimmt;
+    int berechnet = 0;
+    dienste.ist_vu_ueberschneidung_offen = [](CStoerung& s) { return s.gib_o() != CQString("A2"); };
+    dienste.berechne_datenschnittstelle = [&](CStoerung&) { ++berechnet; };
+    dienste.bestimme_vu_ueberschneidung = [&](CStoerung& s) { bestimmt << s.gib_o(); };
+    CImport::setze_stoerungsliste_dienste(dienste);
+    CLeseLog log;
+    CImport::ImpDBStoerung(&log);
+    bestimmt.sort();
+    EXPECT_EQ(bestimmt, QStringList({"A1", "B1"}));
+    EXPECT_EQ(berechnet, 2);
+}
+
+// Nothing stored: no pass over sub-records; a driver without result sizes
+// stops after its count.
+TEST_P(StoerungslisteLaden, LeereTabelle)
+{
+    ASSERT_TRUE(fuehre_aus(QStringLiteral("DELETE FROM ux_stoerungen")));
+    CLeseLog log;
+    CImport::ImpDBStoerung(&log);
+    EXPECT_TRUE(gib_alle_stoerungen().empty());
+    EXPECT_FALSE(log.hat_meldung(QStringLiteral("Fehlerort(e)")));
+    const bool kennt_groesse = CIDataBase::gib_datenbank()->kennt_abfragegroesse();
+    EXPECT_EQ(log.hat_meldung(QStringLiteral("Datenbank eingelesen (0 Störung(en)) nach ")), kennt_groesse);
+    EXPECT_EQ(log.hat_meldung(QStringLiteral("Gesamter Störungsimport nach ")), kennt_groesse);
+}
+
 // A user without the right to read all networks gets the faults of the
 // loaded networks only; a filter row the session left from before is gone.
 TEST_P(StoerungslisteLaden, NetzfilterNurGeladeneNetze)
