@@ -49,16 +49,10 @@ protected:
         case CStromTesteinstellungen::EStand::bereit:
             break;
         }
-        ASSERT_TRUE(oeffne_zevav_datenbank()) << gib_db_meldung().toStdString();
+        richte_zevav_datenbank_ein();
+        if (HasFatalFailure())
+            return;
         CIDataBase* db = gib_zevav_datenbank();
-        ASSERT_NE(db, nullptr);
-        CIDataBase::setze_automatische_tabellenpruefung(true);
-        pruefe_fehlende_tabellen(true);
-        ASSERT_EQ(pruefe_db_version(0), 0);
-        QStringList liste;
-        ASSERT_TRUE(pruefe_zevav_tabellen_teil1(&liste)) << liste.join('\n').toStdString();
-        ASSERT_FALSE(db->pruefe_zevav_tabellen(nullptr, true, false));
-        ASSERT_TRUE(db->pruefe_zevav_tabellen_teil2(&liste)) << liste.join('\n').toStdString();
 
         fmodus = CSessionVars::gib_instanz().gib_modus();
         CSessionVars::gib_instanz().setze_modus_wert(1);
