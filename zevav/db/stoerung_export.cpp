@@ -78,6 +78,37 @@ CQString speichere(CStoerung& stoerung, bool strukturupdate, int id)
     return aktualisiereStoerungPrivat(stoerung, behalten, bekannt, freigeben);
 }
 
+// The user's global lock and the export mode of this export, given up
+// however the export ends.
+class CExportSperre {
+public:
+    explicit CExportSperre(CIDataBase* db) : fdb(db) {}
+    ~CExportSperre() { gib_frei(); }
+    CExportSperre(const CExportSperre&) = delete;
+    CExportSperre& operator=(const CExportSperre&) = delete;
+    void nimm()
+    {
+        if (!fdb || !fdb->global_lock(true, false, false))
+            return;
+        fgehalten = true;
+        // The counters are used only under the lock: without it the
+        // database's own ids are taken.
+        setze_exportmodus(fuelle_export_ids());
+    }
+    void gib_frei()
+    {
+        if (!fgehalten)
+            return;
+        fgehalten = false;
+        setze_exportmodus(false);
+        fdb->global_lock(false, false, false);
+    }
+
+private:
+    CIDataBase* fdb;
+    bool fgehalten = false;
+};
+
 // A write of this run that a rollback takes back.
 struct SGeschrieben {
     CStoerung* stoerung;
@@ -130,13 +161,9 @@ bool ExpDBStoerung(CQLogBase* zweitlog, CQLogBase* log, bool erzwingen, bool str
         erzwingen || ist_netzfilter_aktiv(false) || ist_stoerungsfilter_gesetzt();
 
     CIDataBase* db = gib_zevav_datenbank();
-    bool haelt_sperre = false;
-    if (db && !erzwingen && verbunden && db->global_lock(true, false, false)) {
-        haelt_sperre = true;
-        // The counters are used only under the lock: without it the
-        // database's own ids are taken.
-        setze_exportmodus(fuelle_export_ids());
-    }
+    CExportSperre sperre(db);
+    if (!erzwingen && verbunden)
+        sperre.nimm();
 
     // Outside the client the SQL writes of the whole export are one
     // transaction.
@@ -248,10 +275,7 @@ bool ExpDBStoerung(CQLogBase* zweitlog, CQLogBase* log, bool erzwingen, bool str
     for (CStoerung* s : nicht_gespeichert)
         s->setze_schreibschutz(false);
 
-    if (haelt_sperre) {
-        setze_exportmodus(false);
-        db->global_lock(false, false, false);
-    }
+    sperre.gib_frei();
 
     if (log && !log->ist_abgebrochen()) {
         log->setze_gesamtschritte(100);
