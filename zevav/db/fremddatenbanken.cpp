@@ -158,7 +158,8 @@ bool oeffne_maximo_datenbank()
                                                       CQString("MAXIMO"), true);
     fmaximo_verbindung->setze_datenbankname(z.name);
     fmaximo_verbindung->setze_benutzer(z.benutzer);
-    fmaximo_verbindung->setze_passwort(z.passwort);
+    // The file may hold the password in the coded form of the settings.
+    fmaximo_verbindung->setze_passwort(entschluessele_passwort_oder_klartext(z.passwort));
     fmaximo_verbindung->setze_host(z.host);
     fmaximo_verbindung->setze_sql_debug(gib_sql_debug());
     if (fmaximo_verbindung->ist_offen()) {

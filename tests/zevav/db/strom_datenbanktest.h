@@ -46,17 +46,9 @@ protected:
             break;
         }
         // The program's first start: tables of the description created.
-        ASSERT_TRUE(oeffne_zevav_datenbank()) << gib_db_meldung().toStdString();
-        CIDataBase* db = gib_zevav_datenbank();
-        ASSERT_NE(db, nullptr);
-        ASSERT_TRUE(db->gib_datenstruktur()->gib_fehlertext().isEmpty());
-        CIDataBase::setze_automatische_tabellenpruefung(true);
-        pruefe_fehlende_tabellen(true);
-        ASSERT_EQ(pruefe_db_version(0), 0);
-        QStringList liste;
-        ASSERT_TRUE(pruefe_zevav_tabellen_teil1(&liste)) << liste.join('\n').toStdString();
-        ASSERT_FALSE(db->pruefe_zevav_tabellen(nullptr, true, false));
-        ASSERT_TRUE(db->pruefe_zevav_tabellen_teil2(&liste)) << liste.join('\n').toStdString();
+        richte_zevav_datenbank_ein();
+        if (HasFatalFailure())
+            return;
 
         fmodus = CSessionVars::gib_instanz().gib_modus();
         CSessionVars::gib_instanz().setze_modus_wert(1);

@@ -10,11 +10,15 @@
 #include "tests/zevav/db/zevav_testdatenbank.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/verzeichnisse.h"
+#include "zevav/db/cidatabase.h"
 #include "zevav/db/datenbank_allg.h"
 #include "zevav/db/datenbank_oeffnen.h"
+#include "zevav/db/datenbank_version.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/registrierung_strom.h"
 #include "zevav/model/stromglobal.h"
+
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -101,5 +105,23 @@ private:
     QString falte_wurzel;
     bool fwurzel_gesetzt = false;
 };
+
+// The program's first start on the database set up above: opened, the
+// tables of the description created and checked (fatal failures of the
+// calling test otherwise).
+inline void richte_zevav_datenbank_ein()
+{
+    ASSERT_TRUE(oeffne_zevav_datenbank()) << gib_db_meldung().toStdString();
+    CIDataBase* db = gib_zevav_datenbank();
+    ASSERT_NE(db, nullptr);
+    ASSERT_TRUE(db->gib_datenstruktur()->gib_fehlertext().isEmpty());
+    CIDataBase::setze_automatische_tabellenpruefung(true);
+    pruefe_fehlende_tabellen(true);
+    ASSERT_EQ(pruefe_db_version(0), 0);
+    QStringList liste;
+    ASSERT_TRUE(pruefe_zevav_tabellen_teil1(&liste)) << liste.join('\n').toStdString();
+    ASSERT_FALSE(db->pruefe_zevav_tabellen(nullptr, true, false));
+    ASSERT_TRUE(db->pruefe_zevav_tabellen_teil2(&liste)) << liste.join('\n').toStdString();
+}
 
 }  // namespace orvesta::test

@@ -6,7 +6,9 @@
 #include "zevav/db/netz_lesen.h"
 #include "zevav/db/netz_zugriff.h"
 #include "zevav/db/zevav_fassade.h"
-#include "zevav/db/platzhalter_netze.h"
+#include "zevav/db/netzfilter.h"
+#include "zevav/db/schadennummern.h"
+#include "zevav/db/stoerung_abfragen.h"
 
 using namespace orvesta::test;
 
