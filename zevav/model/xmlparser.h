@@ -68,13 +68,10 @@ inline bool ist_elementname(const QString& name, const char* text, std::size_t n
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80)
             return name == QString::fromUtf8(text, static_cast<int>(qstrnlen(text, static_cast<uint>(n))));
-        if (i >= laenge || zeichen[i].unicode() != c) {
-            // Unequal unless a later byte is not ASCII.
-            for (std::size_t j = i + 1; j < n && text[j] != '\0'; ++j)
-                if (static_cast<unsigned char>(text[j]) >= 0x80)
-                    return name == QString::fromUtf8(text, static_cast<int>(qstrnlen(text, static_cast<uint>(n))));
+        // The bytes so far are ASCII, so c is the decoded text's i-th
+        // character: what follows cannot make up for a difference here.
+        if (i >= laenge || zeichen[i].unicode() != c)
             return false;
-        }
     }
     return i == laenge;
 }
