@@ -58,22 +58,16 @@ SXmlImportDienste& gib_xml_import_dienste();
 
 // The same as name == text (text UTF-8, up to its end or n bytes), without
 // decoding an ASCII text: the readers compare each element name with
-// hundreds of them.
+// hundreds of them. Most differ in the first character, which is looked at
+// in place.
+bool ist_elementname_ganz(const QString& name, const char* text, std::size_t n);
 inline bool ist_elementname(const QString& name, const char* text, std::size_t n)
 {
-    const QChar* zeichen = name.constData();
-    const std::size_t laenge = static_cast<std::size_t>(name.size());
-    std::size_t i = 0;
-    for (; i < n && text[i] != '\0'; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80)
-            return name == QString::fromUtf8(text, static_cast<int>(qstrnlen(text, static_cast<uint>(n))));
-        // The bytes so far are ASCII, so c is the decoded text's i-th
-        // character: what follows cannot make up for a difference here.
-        if (i >= laenge || zeichen[i].unicode() != c)
-            return false;
+    if (n > 0 && !name.isEmpty()) {
+        const unsigned char c = static_cast<unsigned char>(text[0]);
+        if (c != 0 && c < 0x80 && name.constData()[0].unicode() != c) return false;
     }
-    return i == laenge;
+    return ist_elementname_ganz(name, text, n);
 }
 inline bool ist_elementname(const QString& name, const char* text)
 {
