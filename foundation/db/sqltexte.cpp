@@ -49,7 +49,8 @@ void CSqlFelder::binde(const QVariant& wert, const CQString& literal, bool gehei
 {
     SWert eintrag;
     eintrag.wert = wert;
-    eintrag.literal = literal.isEmpty() ? gib_sql_literal(wert) : literal;
+    // Derived from the value only when it is shown.
+    eintrag.literal = literal;
     eintrag.geheim = geheim;
     fgebunden.append(eintrag);
 }
@@ -57,6 +58,11 @@ void CSqlFelder::binde(const QVariant& wert, const CQString& literal, bool gehei
 void CSqlFelder::binde_spaltenwert(const QVariant& wert, const CQString& literal)
 {
     binde(wert, literal, !fletzte_spalte.isEmpty() && ist_geheime_spalte(fletzte_spalte));
+}
+
+CQString CSqlFelder::gib_literal(const SWert& w)
+{
+    return w.literal.isEmpty() ? gib_sql_literal(w.wert) : w.literal;
 }
 
 QVariantList CSqlFelder::gib_werteliste() const
@@ -71,7 +77,7 @@ QStringList CSqlFelder::gib_literale() const
 {
     QStringList liste;
     for (const SWert& w : fgebunden)
-        liste.append(w.geheim ? QString(GEHEIM_LITERAL) : static_cast<const QString&>(w.literal));
+        liste.append(w.geheim ? QString(GEHEIM_LITERAL) : QString(gib_literal(w)));
     return liste;
 }
 
@@ -105,7 +111,7 @@ CQString CSqlFelder::gib_anzeigetext(const CQString& sql, int erster, bool mit_g
             text += c;
         } else if (c == '?' && index < fgebunden.size()) {
             const SWert& w = fgebunden.at(index++);
-            text += (w.geheim && !mit_geheimen) ? QString(GEHEIM_LITERAL) : QString(w.literal);
+            text += (w.geheim && !mit_geheimen) ? QString(GEHEIM_LITERAL) : QString(gib_literal(w));
         } else {
             text += c;
         }

@@ -27,7 +27,9 @@ class CSqlFelder {
 public:
     struct SWert {
         QVariant wert;
-        CQString literal;  // how the value is shown in logged texts
+        // How the value is shown in logged texts; empty: gib_literal
+        // derives it from the value.
+        CQString literal;
         bool geheim = false;
     };
 
@@ -51,6 +53,8 @@ public:
     void binde_spaltenwert(const QVariant& wert, const CQString& literal);
 
     const QVector<SWert>& gib_gebundene_werte() const { return fgebunden; }
+    // The shown form of a bound value (secrecy aside).
+    static CQString gib_literal(const SWert& w);
     QVariantList gib_werteliste() const;
     QStringList gib_literale() const;
     int gib_anzahl() const { return fgebunden.size(); }

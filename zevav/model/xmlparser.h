@@ -61,7 +61,7 @@ SXmlImportDienste& gib_xml_import_dienste();
 // hundreds of them. Most differ in the first character, which is looked at
 // in place.
 bool ist_elementname_ganz(const QString& name, const char* text, std::size_t n);
-inline bool ist_elementname(const QString& name, const char* text, std::size_t n)
+Q_ALWAYS_INLINE bool ist_elementname(const QString& name, const char* text, std::size_t n)
 {
     if (n > 0 && !name.isEmpty()) {
         const unsigned char c = static_cast<unsigned char>(text[0]);
@@ -69,7 +69,7 @@ inline bool ist_elementname(const QString& name, const char* text, std::size_t n
     }
     return ist_elementname_ganz(name, text, n);
 }
-inline bool ist_elementname(const QString& name, const char* text)
+Q_ALWAYS_INLINE bool ist_elementname(const QString& name, const char* text)
 {
     return ist_elementname(name, text, static_cast<std::size_t>(-1));
 }
@@ -88,8 +88,8 @@ public:
     }
     operator const CQString&() const { return fname; }
     bool isEmpty() const { return fname.isEmpty(); }
-    bool operator==(const char* text) const { return ist_elementname(fname, text); }
-    bool operator!=(const char* text) const { return !ist_elementname(fname, text); }
+    Q_ALWAYS_INLINE bool operator==(const char* text) const { return ist_elementname(fname, text); }
+    Q_ALWAYS_INLINE bool operator!=(const char* text) const { return !ist_elementname(fname, text); }
     bool operator==(const QString& text) const { return fname == text; }
     bool operator!=(const QString& text) const { return fname != text; }
 
