@@ -243,14 +243,14 @@ void CCDataBase::schreibe_feld_qdatetime(bool insert, CSqlFelder& felder, const 
     } else {
         wert = iso_text(zeit);
     }
-    haenge_wert_an(insert, felder, CQString(text), QVariant(wert),
-                   CQString(QLatin1Char('\'') + wert + '\''));
+    // Shown quoted, as gib_sql_literal shows the text.
+    haenge_wert_an(insert, felder, CQString(text), QVariant(wert), CQString());
 }
 
 void CCDataBase::schreibe_feld_null(bool insert, CSqlFelder& felder, const CQString& spalte) const
 {
     felder.haenge_spalte_an(spalte);
-    haenge_wert_an(insert, felder, CQString("NULL"));
+    haenge_wert_an(insert, felder, null_text());
 }
 
 void CCDataBase::schreibe_feld_text(bool insert, CSqlFelder& felder, const CQString& spalte,
@@ -258,12 +258,13 @@ void CCDataBase::schreibe_feld_text(bool insert, CSqlFelder& felder, const CQStr
 {
     felder.haenge_spalte_an(spalte);
     if (text.isEmpty()) {
-        haenge_wert_an(insert, felder, CQString("NULL"));
+        haenge_wert_an(insert, felder, null_text());
         return;
     }
     QString wert = text;
     if (max_laenge > 0 && wert.size() > max_laenge)
         wert.truncate(max_laenge);
-    haenge_wert_an(insert, felder, CQString("?"), QVariant(wert),
-                   CQString(QLatin1Char('\'') + maskiere_text(CQString(wert)) + '\''));
+    // Elsewhere gib_sql_literal shows the text as maskiere_text does.
+    haenge_wert_an(insert, felder, platzhalter_text(), QVariant(wert),
+                   ftyp == eMySQL ? CQString(QLatin1Char('\'') + maskiere_text(CQString(wert)) + '\'') : CQString());
 }

@@ -88,6 +88,10 @@ void zeige_sql_fehler(const QSqlQuery& abfrage, const CQString& sql, KlassenId k
 void zeige_sql_fehler(const QSqlQuery& abfrage, const CQString& sql, const CSqlFelder& werte,
                       KlassenId klasse, const CQString& methode, const CQString& tabelle);
 
+// The value texts "?" and "NULL" of the field writers, made once.
+const CQString& platzhalter_text();
+const CQString& null_text();
+
 // The append rule of every field writer: INSERT: werte() += "," + wert_text;
 // UPDATE: spalten() += "=" + wert_text. This form adds SQL without a value.
 void haenge_wert_an(bool insert, CSqlFelder& felder, const CQString& wert_text);
