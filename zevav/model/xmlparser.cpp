@@ -473,7 +473,7 @@ bool CXmlParser::characters(const QString& text)
 {
     fzeichen = CQString();
     bool gereinigt = false;
-    if (fencoding == "iso-8859-1") {
+    if (fencoding == QLatin1String("iso-8859-1")) {
         if (text.contains(QChar(0x11))) {
             fzeichen = CQString(text);
             entferne_zeichen(fzeichen, QChar(0x11));
