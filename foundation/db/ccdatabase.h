@@ -170,6 +170,9 @@ public:
     CQString NewRecordId(const CQString& tabelle, const CQString& schluesselspalte, int& id);
     CQString NewRecordId(const CQString& tabelle, const CQString& sql);
     bool hat_automatische_id(const CQString& tabelle);
+    // Whether update_blob stores every text as it is here (neither replaced
+    // nor cut): a new row may then take its long texts in its INSERT.
+    bool nimmt_langtext_direkt() const { return ftyp != eOracle && ftyp != eMSSQL; }
     // Writes one long-text column. A text beyond the kind's limit is cut
     // (logged as a warning; *gekuerzt true), never inside a replacement.
     CQString update_blob(CQString text, const CQString& tabelle, const CQString& spalte,

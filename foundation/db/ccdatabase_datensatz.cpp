@@ -177,10 +177,12 @@ CQString CCDataBase::update_blob(CQString text, const CQString& tabelle, const C
 {
     if (gekuerzt)
         *gekuerzt = false;
-    const CQString updatefehler(
-        tr("Fehler beim Update des Datenfeldes %1 in %2").arg(spalte, tabelle));
+    // Built only when it is returned.
+    const auto updatefehler = [&] {
+        return CQString(tr("Fehler beim Update des Datenfeldes %1 in %2").arg(spalte, tabelle));
+    };
     if (!pruefe_sql_namen(this, "update_blob", tabelle, {tabelle, spalte, schluesselspalte}))
-        return updatefehler;
+        return updatefehler();
 
     const bool ersetzen =
         ftyp == eOracle && !foracle8 && ist_oracle_umlaute_ersetzen() && hat_oracle_umlaute(text);
@@ -232,7 +234,7 @@ CQString CCDataBase::update_blob(CQString text, const CQString& tabelle, const C
         CSqlAbfrage* abfrage = nullptr;
         if (!fuehre_vorbereitet_aus(sql, werte, abfrage)) {
             zeige_sql_fehler(*abfrage, sql, werte, ccdatabase_klasse(), CQString("update_blob"), tabelle);
-            return updatefehler;
+            return updatefehler();
         }
         return CQString();
     }
@@ -246,7 +248,7 @@ CQString CCDataBase::update_blob(CQString text, const CQString& tabelle, const C
         if (ist_vorbereitung_fehlgeschlagen())
             return CQString(tr("Fehler bei Vorbereitung des Datenfeldes %1 in %2").arg(spalte, tabelle));
         zeige_sql_fehler(*abfrage, sql, werte, ccdatabase_klasse(), CQString("update_blob"), tabelle);
-        return updatefehler;
+        return updatefehler();
     }
     return CQString();
 }

@@ -19,7 +19,23 @@ QString zwei(int wert) { return QString::number(wert).rightJustified(2, QLatin1C
 // ISO date, a blank, the ISO time of the parts (no milliseconds).
 QString iso_text(const QDateTime& zeit)
 {
-    return zeit.date().toString(Qt::ISODate) + QLatin1Char(' ') + zeit.time().toString(Qt::ISODate);
+    const QDate datum = zeit.date();
+    const QTime uhrzeit = zeit.time();
+    const int jahr = datum.year();
+    if (!datum.isValid() || !uhrzeit.isValid() || jahr < 0 || jahr > 9999)
+        return datum.toString(Qt::ISODate) + QLatin1Char(' ') + uhrzeit.toString(Qt::ISODate);
+    // "yyyy-MM-dd HH:mm:ss" written in place: one per stored time.
+    char text[20];
+    const int teile[] = {jahr / 100, jahr % 100, datum.month(), datum.day(),
+                         uhrzeit.hour(), uhrzeit.minute(), uhrzeit.second()};
+    const char trenner[] = {'\0', '-', '-', ' ', ':', ':'};
+    int n = 0;
+    for (int i = 0; i < 7; ++i) {
+        if (i >= 2) text[n++] = trenner[i - 1];
+        text[n++] = static_cast<char>('0' + teile[i] / 10);
+        text[n++] = static_cast<char>('0' + teile[i] % 10);
+    }
+    return QString::fromLatin1(text, n);
 }
 
 }  // namespace
@@ -227,14 +243,14 @@ void CCDataBase::schreibe_feld_qdatetime(bool insert, CSqlFelder& felder, const 
     } else {
         wert = iso_text(zeit);
     }
-    haenge_wert_an(insert, felder, CQString(text), QVariant(wert),
-                   CQString(QLatin1Char('\'') + wert + '\''));
+    // Shown quoted, as gib_sql_literal shows the text.
+    haenge_wert_an(insert, felder, CQString(text), QVariant(wert), CQString());
 }
 
 void CCDataBase::schreibe_feld_null(bool insert, CSqlFelder& felder, const CQString& spalte) const
 {
     felder.haenge_spalte_an(spalte);
-    haenge_wert_an(insert, felder, CQString("NULL"));
+    haenge_wert_an(insert, felder, null_text());
 }
 
 void CCDataBase::schreibe_feld_text(bool insert, CSqlFelder& felder, const CQString& spalte,
@@ -242,12 +258,13 @@ void CCDataBase::schreibe_feld_text(bool insert, CSqlFelder& felder, const CQStr
 {
     felder.haenge_spalte_an(spalte);
     if (text.isEmpty()) {
-        haenge_wert_an(insert, felder, CQString("NULL"));
+        haenge_wert_an(insert, felder, null_text());
         return;
     }
     QString wert = text;
     if (max_laenge > 0 && wert.size() > max_laenge)
         wert.truncate(max_laenge);
-    haenge_wert_an(insert, felder, CQString("?"), QVariant(wert),
-                   CQString(QLatin1Char('\'') + maskiere_text(CQString(wert)) + '\''));
+    // Elsewhere gib_sql_literal shows the text as maskiere_text does.
+    haenge_wert_an(insert, felder, platzhalter_text(), QVariant(wert),
+                   ftyp == eMySQL ? CQString(QLatin1Char('\'') + maskiere_text(CQString(wert)) + '\'') : CQString());
 }

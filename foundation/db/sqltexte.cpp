@@ -34,7 +34,8 @@ CSqlFelder::CSqlFelder() = default;
 
 void CSqlFelder::haenge_spalte_an(const CQString& spalte)
 {
-    fspalten += QString(",%1").arg(spalte);
+    fspalten += QLatin1Char(',');
+    fspalten += spalte;
     fletzte_spalte = spalte;
 }
 
@@ -49,7 +50,8 @@ void CSqlFelder::binde(const QVariant& wert, const CQString& literal, bool gehei
 {
     SWert eintrag;
     eintrag.wert = wert;
-    eintrag.literal = literal.isEmpty() ? gib_sql_literal(wert) : literal;
+    // Derived from the value only when it is shown.
+    eintrag.literal = literal;
     eintrag.geheim = geheim;
     fgebunden.append(eintrag);
 }
@@ -57,6 +59,11 @@ void CSqlFelder::binde(const QVariant& wert, const CQString& literal, bool gehei
 void CSqlFelder::binde_spaltenwert(const QVariant& wert, const CQString& literal)
 {
     binde(wert, literal, !fletzte_spalte.isEmpty() && ist_geheime_spalte(fletzte_spalte));
+}
+
+CQString CSqlFelder::gib_literal(const SWert& w)
+{
+    return w.literal.isEmpty() ? gib_sql_literal(w.wert) : w.literal;
 }
 
 QVariantList CSqlFelder::gib_werteliste() const
@@ -71,7 +78,7 @@ QStringList CSqlFelder::gib_literale() const
 {
     QStringList liste;
     for (const SWert& w : fgebunden)
-        liste.append(w.geheim ? QString(GEHEIM_LITERAL) : static_cast<const QString&>(w.literal));
+        liste.append(w.geheim ? QString(GEHEIM_LITERAL) : QString(gib_literal(w)));
     return liste;
 }
 
@@ -105,7 +112,7 @@ CQString CSqlFelder::gib_anzeigetext(const CQString& sql, int erster, bool mit_g
             text += c;
         } else if (c == '?' && index < fgebunden.size()) {
             const SWert& w = fgebunden.at(index++);
-            text += (w.geheim && !mit_geheimen) ? QString(GEHEIM_LITERAL) : QString(w.literal);
+            text += (w.geheim && !mit_geheimen) ? QString(GEHEIM_LITERAL) : QString(gib_literal(w));
         } else {
             text += c;
         }
@@ -115,7 +122,7 @@ CQString CSqlFelder::gib_anzeigetext(const CQString& sql, int erster, bool mit_g
 
 CQString gib_sql_literal(const QVariant& wert, bool mysql)
 {
-    if (!wert.isValid() || wert.isNull()) return CQString("NULL");
+    if (!wert.isValid() || wert.isNull()) return null_text();
     switch (wert.userType()) {
     case QMetaType::Bool: return CQString(wert.toBool() ? "'1'" : "'0'");
     case QMetaType::Int:
@@ -173,12 +180,23 @@ void zeige_sql_fehler(const QSqlQuery& abfrage, const CQString& sql, const CSqlF
 // ---------------------------------------------------------------------------
 // Append rule and field writers
 
+const CQString& platzhalter_text()
+{
+    static const CQString text("?");
+    return text;
+}
+
+const CQString& null_text()
+{
+    static const CQString text("NULL");
+    return text;
+}
+
 void haenge_wert_an(bool insert, CSqlFelder& felder, const CQString& wert_text)
 {
-    if (insert)
-        felder.werte() += "," + wert_text;
-    else
-        felder.spalten() += "=" + wert_text;
+    CQString& ziel = insert ? felder.werte() : felder.spalten();
+    ziel += QLatin1Char(insert ? ',' : '=');
+    ziel += wert_text;
 }
 
 void haenge_wert_an(bool insert, CSqlFelder& felder, const CQString& wert_text,
@@ -191,7 +209,7 @@ void haenge_wert_an(bool insert, CSqlFelder& felder, const CQString& wert_text,
 void schreibe_feld_bool(bool insert, CSqlFelder& felder, const CQString& spalte, bool wert)
 {
     felder.haenge_spalte_an(spalte);
-    haenge_wert_an(insert, felder, CQString("?"), QString(wert ? "1" : "0"),
+    haenge_wert_an(insert, felder, platzhalter_text(), QString(wert ? "1" : "0"),
                    CQString(wert ? "'1'" : "'0'"));
 }
 
@@ -199,23 +217,23 @@ void schreibe_feld_bool3(bool insert, CSqlFelder& felder, const CQString& spalte
 {
     felder.haenge_spalte_an(spalte);
     if (wert == 1 || wert == 0)
-        haenge_wert_an(insert, felder, CQString("?"), QString(wert == 1 ? "1" : "0"),
+        haenge_wert_an(insert, felder, platzhalter_text(), QString(wert == 1 ? "1" : "0"),
                        CQString(wert == 1 ? "'1'" : "'0'"));
     else
-        haenge_wert_an(insert, felder, CQString("NULL"));
+        haenge_wert_an(insert, felder, null_text());
 }
 
 void schreibe_feld_double(bool insert, CSqlFelder& felder, const CQString& spalte, double wert)
 {
     felder.haenge_spalte_an(spalte);
     if (wert == 99999999.0) {
-        haenge_wert_an(insert, felder, CQString("NULL"));
+        haenge_wert_an(insert, felder, null_text());
         return;
     }
     setze_dezimal_trennzeichen('.');
     const int art = (wert != 0.0 && std::fabs(wert) < 0.001) ? 1 : 2;
     const QString text = QString::fromStdString(ftoa(wert, 0, 6, art, 0.0, "0.0", 0, 0));
-    haenge_wert_an(insert, felder, CQString("?"), text.toDouble(), CQString(text));
+    haenge_wert_an(insert, felder, platzhalter_text(), text.toDouble(), CQString(text));
 }
 
 void schreibe_feld_uint(bool insert, CSqlFelder& felder, const CQString& spalte, unsigned int wert,
@@ -223,24 +241,24 @@ void schreibe_feld_uint(bool insert, CSqlFelder& felder, const CQString& spalte,
 {
     felder.haenge_spalte_an(spalte);
     if (wert == 99999999u && !als_zahl)
-        haenge_wert_an(insert, felder, CQString("NULL"));
+        haenge_wert_an(insert, felder, null_text());
     else
-        haenge_wert_an(insert, felder, CQString("?"), wert, CQString(QString::number(wert)));
+        haenge_wert_an(insert, felder, platzhalter_text(), wert, CQString());  // shown as the number
 }
 
 void schreibe_feld_int(bool insert, CSqlFelder& felder, const CQString& spalte, int wert)
 {
     felder.haenge_spalte_an(spalte);
-    haenge_wert_an(insert, felder, CQString("?"), wert, CQString(QString::number(wert)));
+    haenge_wert_an(insert, felder, platzhalter_text(), wert, CQString());  // shown as the number
 }
 
 void schreibe_feld_x(bool insert, CSqlFelder& felder, const CQString& spalte, bool wert)
 {
     felder.haenge_spalte_an(spalte);
     if (wert)
-        haenge_wert_an(insert, felder, CQString("?"), QString("X"), CQString("'X'"));
+        haenge_wert_an(insert, felder, platzhalter_text(), QString("X"), CQString("'X'"));
     else
-        haenge_wert_an(insert, felder, CQString("NULL"));
+        haenge_wert_an(insert, felder, null_text());
 }
 
 // ---------------------------------------------------------------------------

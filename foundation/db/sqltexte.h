@@ -27,7 +27,9 @@ class CSqlFelder {
 public:
     struct SWert {
         QVariant wert;
-        CQString literal;  // how the value is shown in logged texts
+        // How the value is shown in logged texts; empty: gib_literal
+        // derives it from the value.
+        CQString literal;
         bool geheim = false;
     };
 
@@ -51,6 +53,8 @@ public:
     void binde_spaltenwert(const QVariant& wert, const CQString& literal);
 
     const QVector<SWert>& gib_gebundene_werte() const { return fgebunden; }
+    // The shown form of a bound value (secrecy aside).
+    static CQString gib_literal(const SWert& w);
     QVariantList gib_werteliste() const;
     QStringList gib_literale() const;
     int gib_anzahl() const { return fgebunden.size(); }
@@ -83,6 +87,10 @@ void zeige_sql_fehler(const QSqlQuery& abfrage, const CQString& sql, KlassenId k
 // The same with the statement shown with its bound values (secrets hidden).
 void zeige_sql_fehler(const QSqlQuery& abfrage, const CQString& sql, const CSqlFelder& werte,
                       KlassenId klasse, const CQString& methode, const CQString& tabelle);
+
+// The value texts "?" and "NULL" of the field writers, made once.
+const CQString& platzhalter_text();
+const CQString& null_text();
 
 // The append rule of every field writer: INSERT: werte() += "," + wert_text;
 // UPDATE: spalten() += "=" + wert_text. This form adds SQL without a value.

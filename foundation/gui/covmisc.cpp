@@ -62,9 +62,10 @@ CVariableSteuer<unsigned int>& ux_modus_einstellung()
 CSessionVars& sv() { return CSessionVars::gib_instanz(); }
 
 // The session variable where setze_sessionvar puts it.
-QVariant lese_sessionvar(const char* schluessel)
+// The key as a QStringLiteral: the customer version is asked for at every
+// element and value of an import.
+QVariant lese_sessionvar(const QString& name)
 {
-    const QString name = QString::fromLatin1(schluessel);
     CSessionVars& s = sv();
     if (s.gib_modus() != 1) return s.gib_self().gib_sessionvar(name);
     if (s.gib_session_gewaehlt()) return s.gib_aktuelle_session().gib_sessionvar(name);
@@ -72,13 +73,13 @@ QVariant lese_sessionvar(const char* schluessel)
 }
 
 // As CSessionVars::gib_int (0 in mode 0 and when never written), unsigned.
-unsigned lese_uint(const char* schluessel)
+unsigned lese_uint(const QString& schluessel)
 {
     if (sv().gib_modus() == 0) return 0;
     return lese_sessionvar(schluessel).toUInt();
 }
 
-bool lese_bool(const char* schluessel) { return lese_sessionvar(schluessel).toBool(); }
+bool lese_bool(const QString& schluessel) { return lese_sessionvar(schluessel).toBool(); }
 
 bool steuerwert_bool(const char* schluessel, bool standard)
 {
@@ -162,7 +163,7 @@ COVmiscDienste& gib_ovmisc_dienste()
 // ---------------------------------------------------------------------------
 // Customer version
 
-unsigned gib_ovmisc_kundenversion() { return lese_uint("COVmisc/sn_skunden_version"); }
+unsigned gib_ovmisc_kundenversion() { return lese_uint(QStringLiteral("COVmisc/sn_skunden_version")); }
 
 void setze_kundenversion(unsigned n)
 {
@@ -193,7 +194,7 @@ void setze_kundenversion_basis(unsigned n)
     setze_kundenversion(n);
 }
 
-unsigned gib_kundenversion_basis() { return lese_uint("COVmisc/sn_skundenversion_basis"); }
+unsigned gib_kundenversion_basis() { return lese_uint(QStringLiteral("COVmisc/sn_skundenversion_basis")); }
 
 CQString gib_kundenvariante_kennung(unsigned nummer) { return gib_kundenversion_name(nummer); }
 
@@ -326,7 +327,7 @@ void setze_layout_abstand(int abstand) { werte().layout_abstand = abstand; }
 // ---------------------------------------------------------------------------
 // Modes and flags
 
-unsigned gib_app_modus() { return lese_uint("COVmisc/app_modus"); }
+unsigned gib_app_modus() { return lese_uint(QStringLiteral("COVmisc/app_modus")); }
 
 void setze_app_modus(unsigned modus) { sv().setze_int(QStringLiteral("COVmisc/app_modus"), modus); }
 
@@ -369,10 +370,10 @@ bool ist_service_modus(bool nur_befehlszeile)
     if (!steuerwert_bool("/Orvesta/service_option", false)) return false;
     // No rights without the user-management database.
     if (!gib_ovmisc_dienste().ist_bv_datenbank_offen()) return false;
-    return lese_bool("CUserMan/b_admin");
+    return lese_bool(QStringLiteral("CUserMan/b_admin"));
 }
 
-bool ist_orvesta_admin() { return lese_bool("COVmisc/orvesta_admin"); }
+bool ist_orvesta_admin() { return lese_bool(QStringLiteral("COVmisc/orvesta_admin")); }
 
 void setze_orvesta_admin(bool an)
 {

@@ -323,6 +323,7 @@ CQString insupFEPrivat(uint32_t stoerungsId, uint32_t laufnummer, CVDNFehlerort&
     if (!block_zuerst)
         schreibe_kundenspalten(ein, f, fe, version);
     schreibe_fehl_text(ein, f, edbf_schadennr, fe.gib_schaedennr_text());
+    const bool name_in_zeile = zeile.nimm_langtext_auf(edbf_BMname, fe.fbetriebsmittelname);
 
     if (!zeile.fuehre_aus("insupFEPrivat")) {
         const char* text = ein ? "Fehler beim Schreiben Fehlerort %1 Stoerung %2"
@@ -331,8 +332,8 @@ CQString insupFEPrivat(uint32_t stoerungsId, uint32_t laufnummer, CVDNFehlerort&
     }
     // The row id is the one chosen for the row (NeuerDatensatz or the
     // export counter): no second look-up by fault and running number.
-    if (!CIDataBase::update_blob(fe.fbetriebsmittelname, edbt_fehl, edbf_BMname, edbf_feid,
-                                 zeile.gib_id(), ein)
+    if (!name_in_zeile &&
+        !CIDataBase::update_blob(fe.fbetriebsmittelname, edbt_fehl, edbf_BMname, edbf_feid, zeile.gib_id(), ein)
              .isEmpty())
         return CQString(tr_fe("Fehler beim Update des Betriebsmittelnames"));
     return CQString();

@@ -52,8 +52,9 @@ CUnterzeile::CUnterzeile(CCDataBase* verbindung, unsigned int tabelle,
                          CQString (*spaltenname)(unsigned int), unsigned int id_spalte,
                          unsigned int stid_spalte, unsigned int num_spalte, uint32_t stoerungsId,
                          uint32_t laufnummer)
-    : fverbindung(verbindung), ftabelle(tabelle), fid_spalte(spaltenname(id_spalte)),
-      fstid_spalte(spaltenname(stid_spalte)), fnum_spalte(spaltenname(num_spalte))
+    : fverbindung(verbindung), ftabelle(tabelle), fspaltenname(spaltenname),
+      fid_spalte(spaltenname(id_spalte)), fstid_spalte(spaltenname(stid_spalte)),
+      fnum_spalte(spaltenname(num_spalte))
 {
     ffehler = waehle_zeilen_id(fverbindung, ftabelle, fid_spalte, fid, feinfuegen);
     if (!ffehler.isEmpty())
@@ -66,6 +67,17 @@ CUnterzeile::CUnterzeile(CCDataBase* verbindung, unsigned int tabelle,
         ffelder.binde(QVariant(static_cast<qlonglong>(stoerungsId)));
         schreibe_spalte_uint(false, ffelder, fnum_spalte, laufnummer);
     }
+}
+
+bool CUnterzeile::nimm_langtext_auf(unsigned int spalte, const CQString& text)
+{
+    if (!feinfuegen || !fverbindung->nimmt_langtext_direkt())
+        return false;
+    if (text.isEmpty())
+        return true;
+    ffelder.haenge_spalte_an(fspaltenname(spalte));
+    haenge_wert_an(true, ffelder, CQString("?"), QVariant(QString(text)), CQString());
+    return true;
 }
 
 bool CUnterzeile::fuehre_aus(const char* kontext)

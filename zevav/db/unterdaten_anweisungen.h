@@ -48,12 +48,19 @@ public:
     bool einfuegen() const { return feinfuegen; }
     int gib_id() const { return fid; }
     CSqlFelder& felder() { return ffelder; }
+    // A long-text column of an INSERT on a connection that stores such a
+    // text as it is (CCDataBase::nimmt_langtext_direkt): the text joins the
+    // row, an empty one stays out (as update_blob leaves it on a new row),
+    // and true. Else false: the caller writes it after the row with
+    // update_blob.
+    bool nimm_langtext_auf(unsigned int spalte, const CQString& text);
     // False when the statement failed; it is then reported with kontext.
     bool fuehre_aus(const char* kontext);
 
 private:
     CCDataBase* fverbindung;
     unsigned int ftabelle;
+    CQString (*fspaltenname)(unsigned int);
     CQString fid_spalte;
     CQString fstid_spalte;
     CQString fnum_spalte;

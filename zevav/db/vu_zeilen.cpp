@@ -346,11 +346,13 @@ CQString insupVUPrivat(CStoerung& stoerung, uint32_t stoerungsId, uint32_t laufn
     if (version == 23)
         schreibe_vu_text(ein, f, edbv_tyvok_area, CVersorgungsstufen::gib_area_code(s.gib_area()));
 
+    const bool name_in_zeile = version != 1 && zeile.nimm_langtext_auf(edbv_statnam, s.gib_sttext());
+
     if (!zeile.fuehre_aus("insupVUPrivat"))
         return CQString(tr_vu("Fehler beim Update Versorgungsunterbrechung %1 Stoerung %2")
                             .arg(laufnummer)
                             .arg(stoerungsId));
-    if (version == 1)
+    if (version == 1 || name_in_zeile)
         return CQString();
     // The row id is the one chosen above; the station name goes bound.
     const CQString blob = CIDataBase::update_blob(s.gib_sttext(), edbt_vu, edbv_statnam, edbv_vuid,

@@ -112,6 +112,8 @@ public:
     void setze_netzid(int id) { netzid = id; }
     // The network link under its other names.
     std::shared_ptr<CGGDatensatzBasis> gib_netz() const { return fgg; }
+    // The same network, not shared (for the walks of the fault lists).
+    const CGGDatensatzBasis* gib_netz_adresse() const { return fgg.get(); }
     // The real network: the linked full record, the mother of a linked
     // virtual network, else empty.
     std::shared_ptr<CGGDatensatz> gib_ggdatensatz() const;

@@ -82,7 +82,9 @@ void setze_infobasis_anwender(const CQString& name) { setze_session_string(QLati
 
 unsigned gib_mode_stoerungs_import()
 {
-    return static_cast<unsigned>(CSessionVars::gib_instanz().gib_int(QLatin1String(sv_import)));
+    // Asked at every element of a fault import: the key is made once.
+    static const QString schluessel = QLatin1String(sv_import);
+    return static_cast<unsigned>(CSessionVars::gib_instanz().gib_int(schluessel));
 }
 
 void setze_mode_stoerungs_import(unsigned modus)

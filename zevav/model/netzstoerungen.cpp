@@ -42,7 +42,7 @@ std::vector<T*> sammle(const std::vector<T*>& liste, Gehoert gehoert, int32_t ur
     try {
         for (size_t i = 0; i < liste.size(); ++i) {
             T* st = liste[i];
-            if (st && gehoert(st->gib_netz().get()) && passt_ursache(*st, ursache)) ergebnis.push_back(st);
+            if (st && gehoert(st->gib_netz_adresse()) && passt_ursache(*st, ursache)) ergebnis.push_back(st);
         }
     } catch (CFehlerBasis& fehler) {
         fehler.melde(true);
@@ -67,6 +67,8 @@ public:
     {
         if (!netz) return false;
         if (netz == fnetz) return true;
+        // Most faults of the list are of other networks.
+        if (fvirtuelle.empty()) return false;
         const auto* virtuell = dynamic_cast<const CGGDatensatzVirtuell*>(netz);
         return virtuell && fvirtuelle.count(virtuell) > 0;
     }

@@ -196,7 +196,14 @@ void CStoerung::aktualisiere_auswahllisten()
     if (ferfassungsmodus == 0 || ferfassungsmodus == 2) {
         leere(feingabe_anlass);
         leere(feingabe_rueckwirkung);
-        if (!b.ns) {
+        // The code lists are built only for slots that are there (an
+        // entry form is open).
+        const auto hat_ortslot = [this] {
+            for (CVDNFehlerort* fe : ffehlerorte)
+                if (fe && fe->feingabe_fehlerort) return true;
+            return false;
+        };
+        if (!b.ns && hat_ortslot()) {
             CEingabeAuswahl orte = alle_codes("Fehlerort_A");
             orte.erase(CQString("V00"));
             orte.erase(CQString("H00"));
@@ -206,7 +213,7 @@ void CStoerung::aktualisiere_auswahllisten()
                 setze(fe->feingabe_fehlerort, FEHLERORT_OHNE_V00_H00, orte);
             }
         }
-        if (b.r2006) setze(feingabe_anlass, ANLASS, anlaesse_a(b));
+        if (b.r2006 && feingabe_anlass) setze(feingabe_anlass, ANLASS, anlaesse_a(b));
         if (b.kunde == 2 || b.kunde == 20) {
             for (CVDNFehlerort* fe : ffehlerorte) {
                 if (!fe || !fe->feingabe_fehlerort) continue;
@@ -227,7 +234,7 @@ void CStoerung::aktualisiere_auswahllisten()
             }
             return;
         }
-        if (b.kunde == 1) {
+        if (b.kunde == 1 && feingabe_auswirkung) {
             CEingabeAuswahl c;
             fuege_an(c, {"82", "83", "84"});
             setze(feingabe_auswirkung, AUSWIRKUNG_1, c);
@@ -244,8 +251,8 @@ void CStoerung::aktualisiere_auswahllisten()
         leere(fe->feingabe_ausfallart);
     }
     if (b.r2006 || b.r2020) {
-        setze(feingabe_anlass, ANLASS, anlaesse_b(b));
-        if (b.hs_netz) {
+        if (feingabe_anlass) setze(feingabe_anlass, ANLASS, anlaesse_b(b));
+        if (b.hs_netz && feingabe_auswirkung) {
             CEingabeAuswahl c;
             fuege_an(c, {"11", "21", "23", "22", "24", "25", "26", "42", "44", "46", "62", "64", "98"});
             if (ferfassungsmodus == 4) fuege_an(c, {"97"});
@@ -253,9 +260,11 @@ void CStoerung::aktualisiere_auswahllisten()
         }
     }
     if ((b.kunde == 10 || b.kunde == 20) && b.reduziert) {
-        setze(feingabe_anlass, REDUZIERTER_ANLASS,
-              markierte_codes(b.r2006 ? "Stoerungsanlass_B_2006" : "Stoerungsanlass_B"));
-        setze(feingabe_auswirkung, REDUZIERTE_AUSWIRKUNG, markierte_codes("Stoerungsauswirkung"));
+        if (feingabe_anlass)
+            setze(feingabe_anlass, REDUZIERTER_ANLASS,
+                  markierte_codes(b.r2006 ? "Stoerungsanlass_B_2006" : "Stoerungsanlass_B"));
+        if (feingabe_auswirkung)
+            setze(feingabe_auswirkung, REDUZIERTE_AUSWIRKUNG, markierte_codes("Stoerungsauswirkung"));
     }
     if (b.kunde == 2)
         for (CVDNFehlerort* fe : ffehlerorte)

@@ -68,6 +68,23 @@ bool ist_leer_stufe(const CVu_base* v)
 
 }  // namespace
 
+bool ist_elementname_ganz(const QString& name, const char* text, std::size_t n)
+{
+    const QChar* zeichen = name.constData();
+    const std::size_t laenge = static_cast<std::size_t>(name.size());
+    std::size_t i = 0;
+    for (; i < n && text[i] != '\0'; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80)
+            return name == QString::fromUtf8(text, static_cast<int>(qstrnlen(text, static_cast<uint>(n))));
+        // The bytes so far are ASCII, so c is the decoded text's i-th
+        // character: what follows cannot make up for a difference here.
+        if (i >= laenge || zeichen[i].unicode() != c)
+            return false;
+    }
+    return i == laenge;
+}
+
 SXmlImportDienste& gib_xml_import_dienste()
 {
     static SXmlImportDienste d;
@@ -168,7 +185,6 @@ bool CXmlParser::startElement(const QString& namespaceURI, const QString& localN
                               const QXmlAttributes& attributes)
 {
     if (!CXmlBasisHandler::startElement(namespaceURI, localName, qName, attributes)) return false;
-    ftag = CQString(qName.toLower());
     fattribute = attributes;
     static const char* const METHODE = "startElement";
     const auto falscher_tag = [&] {
@@ -457,7 +473,7 @@ bool CXmlParser::characters(const QString& text)
 {
     fzeichen = CQString();
     bool gereinigt = false;
-    if (fencoding == "iso-8859-1") {
+    if (fencoding == QLatin1String("iso-8859-1")) {
         if (text.contains(QChar(0x11))) {
             fzeichen = CQString(text);
             entferne_zeichen(fzeichen, QChar(0x11));

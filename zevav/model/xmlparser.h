@@ -58,27 +58,18 @@ SXmlImportDienste& gib_xml_import_dienste();
 
 // The same as name == text (text UTF-8, up to its end or n bytes), without
 // decoding an ASCII text: the readers compare each element name with
-// hundreds of them.
-inline bool ist_elementname(const QString& name, const char* text, std::size_t n)
+// hundreds of them. Most differ in the first character, which is looked at
+// in place.
+bool ist_elementname_ganz(const QString& name, const char* text, std::size_t n);
+Q_ALWAYS_INLINE bool ist_elementname(const QString& name, const char* text, std::size_t n)
 {
-    const QChar* zeichen = name.constData();
-    const std::size_t laenge = static_cast<std::size_t>(name.size());
-    std::size_t i = 0;
-    for (; i < n && text[i] != '\0'; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80)
-            return name == QString::fromUtf8(text, static_cast<int>(qstrnlen(text, static_cast<uint>(n))));
-        if (i >= laenge || zeichen[i].unicode() != c) {
-            // Unequal unless a later byte is not ASCII.
-            for (std::size_t j = i + 1; j < n && text[j] != '\0'; ++j)
-                if (static_cast<unsigned char>(text[j]) >= 0x80)
-                    return name == QString::fromUtf8(text, static_cast<int>(qstrnlen(text, static_cast<uint>(n))));
-            return false;
-        }
+    if (n > 0 && !name.isEmpty()) {
+        const unsigned char c = static_cast<unsigned char>(text[0]);
+        if (c != 0 && c < 0x80 && name.constData()[0].unicode() != c) return false;
     }
-    return i == laenge;
+    return ist_elementname_ganz(name, text, n);
 }
-inline bool ist_elementname(const QString& name, const char* text)
+Q_ALWAYS_INLINE bool ist_elementname(const QString& name, const char* text)
 {
     return ist_elementname(name, text, static_cast<std::size_t>(-1));
 }
@@ -97,8 +88,8 @@ public:
     }
     operator const CQString&() const { return fname; }
     bool isEmpty() const { return fname.isEmpty(); }
-    bool operator==(const char* text) const { return ist_elementname(fname, text); }
-    bool operator!=(const char* text) const { return !ist_elementname(fname, text); }
+    Q_ALWAYS_INLINE bool operator==(const char* text) const { return ist_elementname(fname, text); }
+    Q_ALWAYS_INLINE bool operator!=(const char* text) const { return !ist_elementname(fname, text); }
     bool operator==(const QString& text) const { return fname == text; }
     bool operator!=(const QString& text) const { return fname != text; }
 

@@ -183,6 +183,23 @@ TEST(Werte, ZeitSchreiberJeArt)
               QString(",TO_DATE('2021-03-05 07:08:09', 'YYYY-MM-DD HH24:MI:SS')"));
 }
 
+TEST(Werte, ZeitTextWieQtsIsoForm)
+{
+    auto db = verbindung("QSQLITE", "werte_zeit_iso");
+    const QDateTime zeiten[] = {
+        QDateTime(QDate(5, 1, 2), QTime(0, 0, 0)),      QDateTime(QDate(999, 12, 31), QTime(23, 59, 59)),
+        QDateTime(QDate(2024, 2, 29), QTime(10, 5, 7)), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999)),
+        QDateTime(QDate(10000, 1, 1), QTime(1, 2, 3)),
+    };
+    for (const QDateTime& zeit : zeiten) {
+        CSqlFelder f;
+        db->schreibe_feld_qdatetime(true, f, CQString("z"), zeit, false);
+        const QString erwartet =
+            zeit.date().toString(Qt::ISODate) + QLatin1Char(' ') + zeit.time().toString(Qt::ISODate);
+        EXPECT_EQ(f.gib_werteliste(), QVariantList({erwartet})) << erwartet;
+    }
+}
+
 TEST(Werte, UngueltigeZeitWirdNull)
 {
     auto db = verbindung("QSQLITE", "werte_zeit_null");

@@ -154,9 +154,17 @@ protected:
 
 TEST_P(FehlerortZeilen, SchreibenUndLesenJeKundenversion)
 {
+    // Both forms of a new row: NeuerDatensatz and UPDATE, the export's INSERT.
+    for (const bool exportform : {false, true})
     for (const SFeFall& fall : fe_faelle()) {
-        SCOPED_TRACE(testing::Message() << "Version " << fall.version << " SV " << fall.schaltversager);
+        SCOPED_TRACE(testing::Message() << "Version " << fall.version << " SV " << fall.schaltversager
+                                        << " Export " << exportform);
         ASSERT_TRUE(fdb->sql(QStringLiteral("DELETE FROM fehlerorte")));
+        CImport::setze_exportmodus(exportform);
+        CImport::setze_export_id(edbt_fehl, 300);
+        struct SZurueck {
+            ~SZurueck() { CImport::setze_exportmodus(false); }
+        } zurueck;
         CUdKunde kunde(fall.version);
         CStoerung quelle(1, fall.spgruppe);
         quelle.setze_schaltversager(fall.schaltversager);

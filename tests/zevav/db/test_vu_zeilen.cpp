@@ -148,9 +148,17 @@ protected:
 
 TEST_P(VuZeilen, SchreibenUndLesenJeKundenversion)
 {
+    // Both forms of a new row: NeuerDatensatz and UPDATE, the export's INSERT.
+    for (const bool exportform : {false, true})
     for (const SVuFall& fall : vu_faelle()) {
-        SCOPED_TRACE(testing::Message() << "Version " << fall.version << " Modus " << fall.modus);
+        SCOPED_TRACE(testing::Message() << "Version " << fall.version << " Modus " << fall.modus << " Export "
+                                        << exportform);
         ASSERT_TRUE(fdb->sql(QStringLiteral("DELETE FROM versorgungsunterbrechungen")));
+        CImport::setze_exportmodus(exportform);
+        CImport::setze_export_id(edbt_vu, 300);
+        struct SZurueck {
+            ~SZurueck() { CImport::setze_exportmodus(false); }
+        } zurueck;
         CUdKunde kunde(fall.version);
         std::unique_ptr<CStoerung> quelle(neue_stoerung(fall.modus, 2014));
         CVersorgungsstufen* vu = quelle->neue_versorgungsstufe(true);

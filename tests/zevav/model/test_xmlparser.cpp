@@ -138,6 +138,7 @@ TEST(XmlElementname, WieQStringVergleich)
         {"stoerung", "stoerung"}, {"stoerung", "stoerun"},  {"stoerun", "stoerung"}, {"", ""},
         {"", "a"},                {"a", ""},                {"stoerunh", "stoerung"}, {"störung", "störung"},
         {"stoerung", "störung"},  {"störung", "stoerung"}, {"xä", "xa"},            {"ab€", "ab€"},
+        {"abc", "xbc"},           {"abc", "abd"},           {"xa", "xä"},            {"ab", "ab€"},
     };
     for (const auto& f : faelle) {
         const QString name = QString::fromUtf8(f.name);
