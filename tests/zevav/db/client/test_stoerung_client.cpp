@@ -224,14 +224,19 @@ TEST_F(StoerungClientMitDatenbank, DesktopLoeschungLoeschtUeberDenServer)
 
 TEST_F(StoerungClientMitDatenbank, DesktopLoeschungOhneServerAufDerEigenenVerbindung)
 {
+    // The set-up's own calls are not of interest.
+    dienste().zuruecksetzen();
+    // Never stored: nothing to delete anywhere.
     CStoerung neu;
     fuelle(neu, -1);
     EXPECT_EQ(CImport::loescheStoerung(neu, false), CQString());
+    // Without a server (mode 0) the program's own connection deletes.
     CSessionVars::gib_instanz().setze_modus_wert(0);
     CStoerung st;
     fuelle(st, 7);
     CImport::loescheStoerung(st, false);
-    EXPECT_EQ(dienste().anzahl(), 0);
+    for (const auto& aufruf : dienste().gib_aufrufe())
+        ADD_FAILURE() << aufruf.methode;
 }
 
 }  // namespace
