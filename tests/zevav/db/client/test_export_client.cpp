@@ -9,6 +9,7 @@
 #include "zevav/db/netze_laden.h"
 #include "zevav/db/schadennummern.h"
 #include "zevav/db/stoerung_export.h"
+#include "zevav/db/stoerung_speichern.h"
 #include "zevav/db/zevav_fassade.h"
 
 #include "zevav/model/cggdatensaetze.h"
@@ -18,6 +19,8 @@
 
 #include "o2_ux_zevav.pb.h"
 #include "o2_zevav.pb.h"
+
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -98,6 +101,49 @@ TEST_F(ExportClient, StoerungenSpeichertDerServer)
     ASSERT_NE(std::find(alle.begin(), alle.end(), abgelehnt), alle.end());
     EXPECT_FALSE(abgelehnt->ist_schreibgeschuetzt());
     EXPECT_TRUE(gut->ist_schreibgeschuetzt());
+}
+
+// A marked fault is deleted by the server (its right and holder checks),
+// never on the desktop's own connection.
+TEST_F(ExportClient, MarkierteStoerungLoeschtDerServer)
+{
+    CStoerung* geloescht = neue_stoerung("L-1");
+    CStoerung* abgelehnt = neue_stoerung("L-2");
+    for (CStoerung* st : {geloescht, abgelehnt}) {
+        ASSERT_EQ(CImport::speichereNeueStoerungPrivat(*st, false, true), CQString());
+        ASSERT_GE(st->gib_iddatenbank(), 0);
+        st->setze_b_delete(true);
+    }
+    const int abgelehnt_id = abgelehnt->gib_iddatenbank();
+    dienste().setze_handler("loescheStoerung",
+                            [abgelehnt_id](const google::protobuf::Message& anfrage, google::protobuf::Message& antwort,
+                                           const CTestMetadaten&) {
+                                if (static_cast<const o2_zevav::MLoescheStoerungAnfrage&>(anfrage).dbid() == abgelehnt_id)
+                                    static_cast<o2_zevav::MLoescheStoerungAntwort&>(antwort).set_errmsg(
+                                        "loescheStoerung::Störung bereits gelockt");
+                                return grpc::Status::OK;
+                            });
+    CLeseLog log;
+    EXPECT_FALSE(CImport::ExpDBStoerung(nullptr, &log, false, false));
+    const auto aufrufe = dienste().gib_aufrufe("loescheStoerung");
+    ASSERT_EQ(aufrufe.size(), 2u);
+    std::vector<int> ids;
+    for (const auto& aufruf : aufrufe) {
+        const auto& a = static_cast<const o2_zevav::MLoescheStoerungAnfrage&>(*aufruf.anfrage);
+        EXPECT_FALSE(a.mitlockmechanismus());
+        ids.push_back(a.dbid());
+    }
+    EXPECT_EQ(ids, (std::vector<int>{geloescht->gib_iddatenbank(), abgelehnt_id}));
+    EXPECT_EQ(dienste().anzahl("SchreibeStoerung"), 0);
+    // The desktop's rows are the server's business.
+    QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(CIDataBase::gib_tabellenname(edbt_stoe))));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+    EXPECT_TRUE(log.hat_meldung(QStringLiteral("Export in DB: 1 Störung(en) Fehler: 1")))
+        << log.meldungen.join('\n').toStdString();
+    EXPECT_TRUE(geloescht->ist_schreibgeschuetzt());
+    EXPECT_FALSE(abgelehnt->ist_schreibgeschuetzt());
 }
 
 // Whether the table holds the network: yes, no, or no answer from the
