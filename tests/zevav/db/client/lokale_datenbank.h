@@ -11,8 +11,19 @@
 
 #include "zevav/db/datenbank_oeffnen.h"
 #include "zevav/db/stoerung_abfragen.h"
+#include "zevav/model/cschluessel.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/stromglobal.h"
+
+// A key of the tests' networks and faults (2024, operator 10042).
+inline CSchluessel test_schluessel(const char* netz_nr)
+{
+    CSchluessel k;
+    k.jahr = 2024;
+    k.evunummer = CQString("10042");
+    k.netz_nr = CQString(netz_nr);
+    return k;
+}
 
 class ClientMitDatenbank : public ClientTest {
 protected:

@@ -28,15 +28,6 @@ namespace {
 
 using orvesta::test::CLeseLog;
 
-CSchluessel schluessel(const char* netz_nr)
-{
-    CSchluessel k;
-    k.jahr = 2024;
-    k.evunummer = CQString("10042");
-    k.netz_nr = CQString(netz_nr);
-    return k;
-}
-
 class ExportClient : public ClientMitDatenbank {
 protected:
     void SetUp() override
@@ -54,7 +45,7 @@ protected:
     static CStoerung* neue_stoerung(const char* nummer)
     {
         auto* st = new CStoerung(0, 2);
-        st->setze_schluessel(schluessel("N1"));
+        st->setze_schluessel(test_schluessel("N1"));
         st->setze_o(CQString(nummer));
         st->setze_schreibschutz(false);
         gib_alle_stoerungen().push_back(st);
@@ -63,7 +54,7 @@ protected:
     static std::shared_ptr<CGGDatensatz> geladenes_netz(const char* netz_nr)
     {
         auto netz = std::make_shared<CGGDatensatz>();
-        netz->schluessel = schluessel(netz_nr);
+        netz->schluessel = test_schluessel(netz_nr);
         gib_netzliste().push_back(netz);
         return netz;
     }
@@ -183,7 +174,7 @@ using NetzVorhandenClient = ClientTest;
 TEST_F(NetzVorhandenClient, DerServerAntwortet)
 {
     auto netz = std::make_shared<CGGDatensatz>();
-    netz->schluessel = schluessel("N7");
+    netz->schluessel = test_schluessel("N7");
     const struct {
         const char* fall;
         bool antwort;

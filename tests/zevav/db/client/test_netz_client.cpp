@@ -22,15 +22,6 @@
 
 namespace {
 
-CSchluessel schluessel(const char* netz_nr)
-{
-    CSchluessel k;
-    k.jahr = 2024;
-    k.evunummer = CQString("10042");
-    k.netz_nr = CQString(netz_nr);
-    return k;
-}
-
 using NetzClient = ClientTest;
 
 TEST_F(NetzClient, LesenUndIdMitAntwort)
@@ -46,7 +37,7 @@ TEST_F(NetzClient, LesenUndIdMitAntwort)
     bool geaendert = true;
     int fehler_db = 0;
     int zahl = 0;
-    EXPECT_EQ(CImport::o2_client_LeseNetz(schluessel("N1"), CZeitVDN(2021), true, gesperrt, geaendert, &fehler_db,
+    EXPECT_EQ(CImport::o2_client_LeseNetz(test_schluessel("N1"), CZeitVDN(2021), true, gesperrt, geaendert, &fehler_db,
                                           &zahl),
               "Netz N1 doppelt");
     EXPECT_TRUE(gesperrt);
@@ -60,11 +51,11 @@ TEST_F(NetzClient, LesenUndIdMitAntwort)
     o2_zevav::MGibNetzAntwort id;
     id.set_netzid(77);
     dienste().antworte("gibNetzID", id);
-    EXPECT_EQ(CImport::o2_client_gibNetzID(schluessel("N1")), 77);
-    EXPECT_EQ(CImport::gibNetzID(schluessel("N1")), 77);
+    EXPECT_EQ(CImport::o2_client_gibNetzID(test_schluessel("N1")), 77);
+    EXPECT_EQ(CImport::gibNetzID(test_schluessel("N1")), 77);
     EXPECT_EQ(dienste().letzte_anfrage<o2_zevav::MGibNetzAnfrage>("gibNetzID").schluessel().netz_nr(), "N1");
     dienste().scheitere("gibNetzID");
-    EXPECT_EQ(CImport::o2_client_gibNetzID(schluessel("N1")), -1);
+    EXPECT_EQ(CImport::o2_client_gibNetzID(test_schluessel("N1")), -1);
 }
 
 // The desktop and the server share the database: the server's lock is
@@ -133,7 +124,7 @@ protected:
     std::shared_ptr<CGGDatensatz> gespeichertes_netz(const char* netz_nr)
     {
         auto netz = std::make_shared<CGGDatensatz>();
-        netz->schluessel = schluessel(netz_nr);
+        netz->schluessel = test_schluessel(netz_nr);
         EXPECT_EQ(CImport::o2_server_neuesNetzPrivat(netz, false), CQString());
         EXPECT_GE(netz->fiddatenbank, 0);
         gib_netzliste().push_back(netz);
