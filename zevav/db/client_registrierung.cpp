@@ -17,8 +17,38 @@
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/steuer/steuervarsender.h"
+#include "users/rechte/caclright.h"
 
 #include "o2_zevav.pb.h"
+
+namespace {
+
+// The rights questions of the desktop, answered by the session service.
+class CRechteUeberDenServer final : public CRechteAnfragen {
+public:
+    bool gib_netz_recht(int32_t netz_id, int32_t grp_id, int32_t& recht) override
+    {
+        return CAnmeldeFassade::gib_instanz().gib_netz_recht(netz_id, grp_id, recht);
+    }
+    bool bdarf_lesen(int32_t netz_id, bool& darf) override
+    {
+        return CAnmeldeFassade::gib_instanz().bdarf_lesen(netz_id, darf);
+    }
+    bool bdarf_nschreiben(int32_t netz_id, bool& darf) override
+    {
+        return CAnmeldeFassade::gib_instanz().bdarf_nschreiben(netz_id, darf);
+    }
+    bool bdarf_sschreiben(int32_t netz_id, bool& darf) override
+    {
+        return CAnmeldeFassade::gib_instanz().bdarf_sschreiben(netz_id, darf);
+    }
+    bool aclright_ngruppe_vorhanden(int32_t grp_id, int32_t& anzahl) override
+    {
+        return CAnmeldeFassade::gib_instanz().aclright_ngruppe_vorhanden(grp_id, anzahl);
+    }
+};
+
+}  // namespace
 
 void registriere_zevav_client()
 {
@@ -89,6 +119,7 @@ void registriere_zevav_client()
     setze_zevav_db_dienste(db);
 
     setze_anmelde_serverdienst(&CAnmeldeFassade::gib_instanz());
+    setze_rechte_anfragen(std::make_shared<CRechteUeberDenServer>());
 
     setze_steuervar_sender([](const std::string& schluessel, const CVariableBasis& variable) {
         return CClientVerbindung::gib_instanz().updateSteuerVar(schluessel, variable);

@@ -5,6 +5,7 @@
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqltexte.h"
 #include "zevav/db/cidatabase.h"
+#include "zevav/db/daten_fassade.h"
 #include "zevav/db/netz_persistenz.h"
 #include "zevav/db/netz_zugriff.h"
 #include "zevav/db/netzfilter.h"
@@ -90,9 +91,12 @@ bool istNetzVorhanden(const CNetzZeiger& netz)
     const CSessionVars& sv = CSessionVars::gib_instanz();
     if (ist_server_modus(sv))
         return o2_server_istNetzVorhanden(netz);
-    // The client asks the server by the key.
-    if (ist_client_modus(sv))
-        return istNetzVorhanden(netz->schluessel);
+    // The client asks the server by the key (no answer: no), whatever
+    // connection of its own it holds.
+    if (ist_client_modus(sv)) {
+        bool vorhanden = false;
+        return CDatenFassade::gib_instanz().istNetzVorhanden(netz->schluessel, vorhanden) && vorhanden;
+    }
     return false;
 }
 

@@ -25,7 +25,8 @@ CQString ergaenze_schadennr(CVDNFehlerort& fehlerort, const CQString& nummer);
 bool stoerung_gelockt_in_db(CStoerung& stoerung);
 
 // The network is stored: in the server by its id (by its key without one),
-// in the client through the server by its key; false in mode 0.
+// in the client the server's answer by its key (no answer: false); false in
+// mode 0.
 bool istNetzVorhanden(const CNetzZeiger& netz);
 // By the key: the database is connected and gibNetzID finds it.
 bool istNetzVorhanden(const CSchluessel& schluessel);

@@ -82,6 +82,15 @@ CQString speichere(CStoerung& stoerung, bool strukturupdate, int id)
     return aktualisiereStoerungPrivat(stoerung, behalten, bekannt, freigeben);
 }
 
+// Deletes the stored fault: the server in the client (its right and lock
+// holder checks, without taking a lock), elsewhere SQL on this connection.
+CQString loesche(CStoerung& stoerung)
+{
+    if (!ist_client_modus(CSessionVars::gib_instanz()))
+        return loescheStoerungPrivat(stoerung);
+    return o2_client_loescheStoerung(stoerung.gib_iddatenbank(), stoerung.gib_zeitletzteaenderung(), false);
+}
+
 // The user's global lock and the export mode of this export, given up
 // however the export ends.
 class CExportSperre {
@@ -225,7 +234,7 @@ bool ExpDBStoerung(CQLogBase* zweitlog, CQLogBase* log, bool erzwingen, bool str
             melde(2, text, zeilenlog);
         };
         if (id >= 0 && s->ist_b_delete()) {
-            const CQString fehler = loescheStoerungPrivat(*s);
+            const CQString fehler = loesche(*s);
             if (!fehler.isEmpty()) {
                 fehlschlag(fehler);
                 nicht_gespeichert.push_back(s);

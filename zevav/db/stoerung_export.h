@@ -14,7 +14,8 @@ namespace CImport {
 // last-change user and time. Outside the client mode the faults are saved
 // with SQL on this process's connection in one transaction: a failed
 // write rolls the whole export back, and nothing of it counts as exported.
-// Faults that did not reach the database stay in memory, writable.
+// In the client the server saves and deletes each fault. Faults that did
+// not reach the database stay in memory, writable.
 // True when every fault went through.
 bool ExpDBStoerung(CQLogBase* zweitlog, CQLogBase* log, bool erzwingen, bool strukturupdate);
 

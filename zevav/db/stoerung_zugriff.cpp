@@ -440,11 +440,36 @@ CQString o2_server_loescheStoerung(int dbid, CZeitVDN zeit, bool mit_sperrpruefu
     return fehler;
 }
 
+namespace {
+
+// The delete step of the desktop deletion. In the client the server
+// deletes (its right and holder checks, its protocol entry); a lock held
+// by the session does not stop it. Elsewhere SQL on this connection.
+CQString loesche_stoerung_ueber_weg(CStoerung& stoerung, bool& beim_server)
+{
+    beim_server = gib_zugriffsweg() == EZugriffsweg::client;
+    if (!beim_server)
+        return loescheStoerungPrivat(stoerung);
+    if (stoerung.gib_iddatenbank() < 0) {
+        // Never stored: nothing to delete, as on the own connection.
+        beim_server = false;
+        return CQString();
+    }
+    const CQString fehler =
+        o2_client_loescheStoerung(stoerung.gib_iddatenbank(), stoerung.gib_zeitletzteaenderung(), false);
+    if (fehler.isEmpty())
+        stoerung.setze_schreibschutz(true);
+    return fehler;
+}
+
+}  // namespace
+
 CQString loescheStoerung(CStoerung& stoerung, bool mit_sperrpruefung)
 {
     if (!mit_datenbank())
         return CQString();
     CQString fehler;
+    bool beim_server = false;
     if (mit_sperrpruefung) {
         bool gelockt = false;
         bool modifiziert = false;
@@ -474,17 +499,19 @@ CQString loescheStoerung(CStoerung& stoerung, bool mit_sperrpruefung)
                 fehler = text_modifiziert();
             }
         } else if (fehler.isEmpty()) {
-            fehler = loescheStoerungPrivat(stoerung);
+            fehler = loesche_stoerung_ueber_weg(stoerung, beim_server);
             logge(fehler);
             // The lock the server gave for the delete goes again.
             if (!fehler.isEmpty())
                 logge(o2_client_loescheLockStoerung(stoerung));
         }
     } else {
-        fehler = loescheStoerungPrivat(stoerung);
+        fehler = loesche_stoerung_ueber_weg(stoerung, beim_server);
         logge(fehler);
     }
-    protokolliere(stoerung, fehler, kStoerungLoeschen, kFehlerLoeschen);
+    // The server has written the entry of its delete.
+    if (!beim_server)
+        protokolliere(stoerung, fehler, kStoerungLoeschen, kFehlerLoeschen);
     return fehler;
 }
 

@@ -67,9 +67,12 @@ CQString o2_server_SyncStoerung(CStoerung& stoerung);
 // lock taken here is released again when the delete fails). A fault locked
 // by another user is never deleted.
 CQString o2_server_loescheStoerung(int dbid, CZeitVDN zeit, bool mit_sperrpruefung);
-// The desktop's deletion on its own connection, with the lock asked of the
-// server first when mit_sperrpruefung (the reason of a refusal shown in a
-// message box).
+// The desktop's deletion, with the lock asked of the server first when
+// mit_sperrpruefung (the reason of a refusal shown in a message box). In the
+// client the server deletes (o2_client_loescheStoerung without its lock
+// check, the session holding the lock) and writes the protocol entry; a
+// failed delete gives back the lock taken for it. Elsewhere the delete runs
+// on this program's connection.
 CQString loescheStoerung(CStoerung& stoerung, bool mit_sperrpruefung);
 
 }  // namespace CImport

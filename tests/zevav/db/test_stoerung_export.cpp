@@ -233,8 +233,9 @@ TEST_P(StoerungExport, ClientOhneAntwortVomServer)
     CSessionVars::gib_instanz().setze_modus_wert(1);
     EXPECT_FALSE(ergebnis);
     EXPECT_TRUE(log.hat_meldung(QStringLiteral("Keine Antwort vom Server"))) << log.meldungen.join('\n').toStdString();
-    EXPECT_TRUE(log.hat_meldung(QStringLiteral("Export in DB: 1 Störung(en) Fehler: 1 ( ")));
-    EXPECT_EQ(stoerungszeilen(), 0);
+    // The marked fault is deleted by the server as well: both fail.
+    EXPECT_TRUE(log.hat_meldung(QStringLiteral("Export in DB: 0 Störung(en) Fehler: 2 ( ")));
+    EXPECT_EQ(stoerungszeilen(), 1);
     ASSERT_EQ(gib_alle_stoerungen().size(), 2u);
     EXPECT_EQ(neu->gib_iddatenbank(), -1);
     EXPECT_FALSE(neu->ist_schreibgeschuetzt());

@@ -383,9 +383,10 @@ TEST_P(StoerungZugriff, ClientOhneAntwortDesServers)
     EXPECT_EQ(CImport::loescheStoerung(*st, true), keine);
     EXPECT_TRUE(log.enthaelt(keine));
     EXPECT_EQ(anzahl_stoerungen(), 1u);
-    // Without it the desktop deletes on its own connection.
-    EXPECT_EQ(CImport::loescheStoerung(*st, false), CQString());
-    EXPECT_EQ(anzahl_stoerungen(), 0u);
+    // Without it the server deletes too: no answer, nothing deleted on the
+    // desktop's own connection.
+    EXPECT_EQ(CImport::loescheStoerung(*st, false), keine);
+    EXPECT_EQ(anzahl_stoerungen(), 1u);
 }
 
 // ---- creating, saving and deleting in the server
