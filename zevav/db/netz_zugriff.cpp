@@ -280,6 +280,14 @@ CQString loescheNetz(const CNetzZeiger& netz)
                               QStringLiteral("'%1'").arg(netz->fuserletzteaenderung) +
                               tr_netz(" bearbeitet !"));
             CQCat::gib_instanz()->error(fehler);
+        } else if (client) {
+            // The server deletes: its right and lock-holder checks apply.
+            CQString text;
+            fehler = CZevavFassade::gib_instanz().loescheNetz(false, true, *netz, text)
+                         ? text
+                         : CQString(KEINE_ANTWORT_VOM_SERVER);
+            if (!fehler.isEmpty())
+                CQCat::gib_instanz()->error(fehler);
         } else {
             fehler = loescheNetzPrivat(netz);
             if (!fehler.isEmpty())

@@ -142,9 +142,12 @@ TEST_F(NetzLoeschenClient, GescheitertesLoeschenGibtNurDieEigeneSperreFrei)
     auto netz = gespeichertes_netz("N1");
     ASSERT_EQ(sperre(netz->fiddatenbank).value(0), QStringLiteral("NULL"));
     server_sperrt_beim_lesen();
-    // The delete on the row fails.
-    ASSERT_TRUE(fuehre_aus(QStringLiteral("CREATE TRIGGER nein BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'nein'); END")
-                               .arg(tabelle())));
+    // The server's delete fails.
+    dienste().setze_handler("loescheNetz", [](const google::protobuf::Message&, google::protobuf::Message& antwort,
+                                              const CTestMetadaten&) {
+        static_cast<o2_zevav::MLoescheNetzAntwort&>(antwort).set_errmsg("nein");
+        return grpc::Status::OK;
+    });
 
     const struct {
         const char* fall;
@@ -157,10 +160,28 @@ TEST_F(NetzLoeschenClient, GescheitertesLoeschenGibtNurDieEigeneSperreFrei)
                                    .arg(tabelle(), spalte(edbn_lock),
                                         fall.vorher_gesperrt ? QStringLiteral("'X'") : QStringLiteral("NULL"),
                                         spalte(edbn_namelock))));
-        EXPECT_FALSE(CImport::loescheNetz(netz).isEmpty());
+        EXPECT_EQ(CImport::loescheNetz(netz), CQString("nein"));
         EXPECT_TRUE(dienste().letzte_anfrage<o2_zevav::MLeseNetzAnfrage>("LeseNetz").setlock());
+        const auto loeschen = dienste().letzte_anfrage<o2_zevav::MLoescheNetzAnfrage>("loescheNetz");
+        EXPECT_EQ(loeschen.dbid(), netz->fiddatenbank);
+        EXPECT_TRUE(loeschen.mitlockmechanismus());
+        EXPECT_FALSE(loeschen.mitstoerungen());
         EXPECT_EQ(sperre(netz->fiddatenbank), (QStringList{QString::fromUtf8(fall.danach), "anna"}));
     }
+}
+
+// The desktop never deletes the row itself: the server does, or nothing.
+TEST_F(NetzLoeschenClient, LoeschenGehtZumServer)
+{
+    auto netz = gespeichertes_netz("N2");
+    server_sperrt_beim_lesen();
+    EXPECT_EQ(CImport::loescheNetz(netz), CQString());
+    EXPECT_EQ(dienste().anzahl("loescheNetz"), 1);
+    // The test service deletes nothing: the row is still there.
+    EXPECT_EQ(sperre(netz->fiddatenbank).value(0), QStringLiteral("X"));
+
+    dienste().scheitere("loescheNetz");
+    EXPECT_EQ(CImport::loescheNetz(netz), CQString(KEINE_ANTWORT_VOM_SERVER));
 }
 
 }  // namespace
