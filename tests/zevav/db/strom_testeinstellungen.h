@@ -109,10 +109,10 @@ private:
     bool fwurzel_gesetzt = false;
 };
 
-// The program's first start on the database set up above: opened, the
-// tables of the description created and checked (fatal failures of the
+// The program's start on the database set up above: opened, the tables of
+// the description created where missing and checked (fatal failures of the
 // calling test otherwise).
-inline void starte_zevav_datenbank_erstmals()
+inline void starte_zevav_datenbank()
 {
     ASSERT_TRUE(oeffne_zevav_datenbank()) << gib_db_meldung().toStdString();
     CIDataBase* db = gib_zevav_datenbank();
@@ -153,7 +153,7 @@ inline QString zevav_vorlagenname()
 inline void richte_zevav_datenbank_ein(const CStromTesteinstellungen& einstellungen)
 {
     if (einstellungen.gib_mariadb_name().isEmpty() || !einstellungen.gib_zugang()) {
-        starte_zevav_datenbank_erstmals();
+        starte_zevav_datenbank();
         return;
     }
     CMariaDbVerwaltung verwaltung(*einstellungen.gib_zugang());
@@ -169,10 +169,10 @@ inline void richte_zevav_datenbank_ein(const CStromTesteinstellungen& einstellun
     if (stand == QLatin1String("fertig")) {
         ASSERT_TRUE(verwaltung.kopiere_tabellen(vorlage, ziel)) << verwaltung.gib_fehler().toStdString();
         verwaltung.sql(QStringLiteral("SELECT RELEASE_LOCK('%1')").arg(vorlage));
-        starte_zevav_datenbank_erstmals();
+        starte_zevav_datenbank();
         return;
     }
-    starte_zevav_datenbank_erstmals();
+    starte_zevav_datenbank();
     if (::testing::Test::HasFatalFailure())
         return;
     // Marked complete only after every table is in.
