@@ -8,9 +8,9 @@
 #include "foundation/db/datenbankauswahl.h"
 #include "foundation/db/datenbanktyp.h"
 #include "foundation/gui/covmisc.h"
+#include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/cqcat.h"
-#include "foundation/steuer/cqstringsteuer.h"
-#include "foundation/steuer/cvariablesteuer.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/verzeichnisse.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/datenbank_oeffnen.h"
@@ -43,35 +43,21 @@ CQString fvu_select_hv;
 std::map<CQString, CQString> fvu_spalten;
 CQString fvu_datenbankname;
 
+// Keys of the file and the display settings they set (the application's
+// catalogue defines those).
 struct SVuAnzeige {
     const char* schluessel;
     const char* einstellung;
-    const char* vorgabe;
 };
 const SVuAnzeige kVuAnzeige[] = {
-    {"Statid_NS", "/Orvesta/Zevav/VU/statid_ns", "Station"},
-    {"Statid_MS", "/Orvesta/Zevav/VU/statid_ms", "Stationsname"},
-    {"Statid_HS", "/Orvesta/Zevav/VU/statid_hs", "Station"},
-    {"Statnam_NS", "/Orvesta/Zevav/VU/statnam_ns", "<n.a.>"},
-    {"Statnam_MS", "/Orvesta/Zevav/VU/statnam_ms", "Ausgef.\nLeitung"},
-    {"Statnam_HS", "/Orvesta/Zevav/VU/statnam_hs", "<n.a.>"},
+    {"Statid_NS", "/Orvesta/Zevav/VU/statid_ns"},
+    {"Statid_MS", "/Orvesta/Zevav/VU/statid_ms"},
+    {"Statid_HS", "/Orvesta/Zevav/VU/statid_hs"},
+    {"Statnam_NS", "/Orvesta/Zevav/VU/statnam_ns"},
+    {"Statnam_MS", "/Orvesta/Zevav/VU/statnam_ms"},
+    {"Statnam_HS", "/Orvesta/Zevav/VU/statnam_hs"},
 };
-
-CQStringSteuer& vu_anzeige(const SVuAnzeige& a)
-{
-    static std::map<std::string, CQStringSteuer*> variablen;
-    CQStringSteuer*& v = variablen[a.einstellung];
-    if (!v)
-        v = new CQStringSteuer(CQString(a.einstellung), a.vorgabe, CQString(""), false);
-    return *v;
-}
-
-CVariableSteuer<EBool>& vu_stat_conf()
-{
-    static auto* variable = new CVariableSteuer<EBool>("/Orvesta/Zevav/VU/stat_conf", E_JA, "",
-                                                       "Konfiguration Anzeige VU-Datum");
-    return *variable;
-}
+constexpr const char* kVuStatConf = "/Orvesta/Zevav/VU/stat_conf";
 
 }  // namespace
 
@@ -209,6 +195,7 @@ int oeffne_vu_stationen_datenbank()
     bool passwort_codiert = false;
     bool anzeige_gelesen = false;
     fvu_spalten.clear();
+    registriere_anwendung_einstellungen();
     const bool gelesen = lese_verbindungsdatei(pfad, [&](const CQIOZeileExcel& zeile) {
         const CQString s = zeile.gib_element(0);
         if (s == QLatin1String("COL-Def")) {
@@ -252,7 +239,7 @@ int oeffne_vu_stationen_datenbank()
         } else {
             for (const auto& a : kVuAnzeige)
                 if (s == QLatin1String(a.schluessel)) {
-                    vu_anzeige(a).setze_wert(w.trimmed().toStdString());
+                    setze_einstellung_wert(a.einstellung, CQString(w.trimmed()));
                     anzeige_gelesen = true;
                 }
         }
@@ -263,7 +250,7 @@ int oeffne_vu_stationen_datenbank()
         return 0;
     }
     CQCat::gib_instanz()->info(tr_db("Konfiguration VU Stationen: %1").arg(pfad));
-    vu_stat_conf().setze_wert(anzeige_gelesen ? E_NEIN : E_JA);
+    setze_einstellung_wert(kVuStatConf, anzeige_gelesen ? E_NEIN : E_JA);
     if (mit_alternative) {
         if (alternative.name.isEmpty()) alternative.name = erste.name;
         if (alternative.host.isEmpty()) alternative.host = erste.host;

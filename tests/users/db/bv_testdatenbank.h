@@ -30,6 +30,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,11 +86,12 @@ inline bool schreibe_bv_beschreibung(const QString& text)
 }
 
 // Keeps the texts of the shell's critical messages and warnings (both in
-// texte, in order) instead of showing them, while the object lives.
+// texte, in order) instead of showing them, while the object lives; the
+// shell services registered before come back afterwards.
 class CBVMeldungen : public CShellDienste {
 public:
-    CBVMeldungen() { setze_shell_dienste(this); }
-    ~CBVMeldungen() override { setze_shell_dienste(nullptr); }
+    CBVMeldungen() : fvorher(&gib_shell_dienste()) { setze_shell_dienste(this); }
+    ~CBVMeldungen() override { setze_shell_dienste(fvorher); }
     int melde_kritisch(QWidget*, const CQString&, const CQString& text, int, int) override
     {
         texte << text;
@@ -105,6 +107,9 @@ public:
     QStringList texte;
     QStringList kritisch;
     QStringList warnungen;
+
+private:
+    CShellDienste* fvorher;
 };
 
 // Closes every message box shown while the object lives (Ok / Escape) and
@@ -181,31 +186,88 @@ inline std::vector<QStringList> lese_test_zeilen(QSqlDatabase db, const QString&
     return ergebnis;
 }
 
-// Runs one statement (CREATE / DROP DATABASE) on the MariaDB test server's
-// own database over a connection of its own; the reason into *fehler.
-inline bool fuehre_mariadb_verwaltung_aus(const MariaDbZugang& zugang, const QString& text,
-                                          QString* fehler)
-{
-    const QString name = QStringLiteral("test_verwaltung_") + QUuid::createUuid().toString(QUuid::Id128);
-    bool ok = false;
+// One administration connection to the MariaDB test server's own database
+// while it lives.
+class CMariaDbVerwaltung {
+public:
+    explicit CMariaDbVerwaltung(const MariaDbZugang& zugang)
+        : fname(QStringLiteral("strom_verwaltung_") + QUuid::createUuid().toString(QUuid::Id128))
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), fname);
         db.setHostName(zugang.host);
         db.setPort(zugang.port);
         db.setDatabaseName(zugang.datenbank);
         db.setUserName(zugang.benutzer);
         db.setPassword(zugang.passwort);
-        if (db.open()) {
-            QSqlQuery abfrage(db);
-            ok = abfrage.exec(text);
-            if (!ok && fehler)
-                *fehler = abfrage.lastError().text();
-        } else if (fehler) {
-            *fehler = db.lastError().text();
-        }
-        db.close();
+        if (!db.open())
+            ffehler = db.lastError().text();
     }
-    QSqlDatabase::removeDatabase(name);
+    ~CMariaDbVerwaltung()
+    {
+        QSqlDatabase::database(fname, false).close();
+        QSqlDatabase::removeDatabase(fname);
+    }
+    CMariaDbVerwaltung(const CMariaDbVerwaltung&) = delete;
+    CMariaDbVerwaltung& operator=(const CMariaDbVerwaltung&) = delete;
+
+    bool ist_offen() const { return ffehler.isEmpty(); }
+    const QString& gib_fehler() const { return ffehler; }
+
+    bool sql(const QString& text) { return werte(text).has_value(); }
+    // The first column of every row; nothing when the statement fails (the
+    // reason in gib_fehler).
+    std::optional<QStringList> werte(const QString& text, const QVariantList& gebunden = {})
+    {
+        QSqlQuery q(QSqlDatabase::database(fname, false));
+        bool ok = q.prepare(text);
+        for (const QVariant& v : gebunden)
+            q.addBindValue(v);
+        ok = ok && q.exec();
+        if (!ok) {
+            ffehler = text + QStringLiteral(": ") + q.lastError().text();
+            return std::nullopt;
+        }
+        QStringList ergebnis;
+        while (q.next())
+            ergebnis << q.value(0).toString();
+        return ergebnis;
+    }
+    QString wert(const QString& text, const QVariantList& gebunden = {})
+    {
+        const auto w = werte(text, gebunden);
+        return w && !w->isEmpty() ? w->front() : QString();
+    }
+
+    // Every table of the database von with its rows into the database nach.
+    bool kopiere_tabellen(const QString& von, const QString& nach)
+    {
+        const auto tabellen =
+            werte(QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA=?"),
+                  {von});
+        if (!tabellen)
+            return false;
+        for (const QString& t : *tabellen) {
+            if (!sql(QStringLiteral("CREATE TABLE %1.%3 LIKE %2.%3").arg(nach, von, t)) ||
+                !sql(QStringLiteral("INSERT INTO %1.%3 SELECT * FROM %2.%3").arg(nach, von, t)))
+                return false;
+        }
+        return !tabellen->isEmpty();
+    }
+
+private:
+    QString fname;
+    QString ffehler;
+};
+
+// Runs one statement (CREATE / DROP DATABASE) on the MariaDB test server's
+// own database over a connection of its own; the reason into *fehler.
+inline bool fuehre_mariadb_verwaltung_aus(const MariaDbZugang& zugang, const QString& text,
+                                          QString* fehler)
+{
+    CMariaDbVerwaltung verwaltung(zugang);
+    const bool ok = verwaltung.ist_offen() && verwaltung.sql(text);
+    if (!ok && fehler)
+        *fehler = verwaltung.gib_fehler();
     return ok;
 }
 

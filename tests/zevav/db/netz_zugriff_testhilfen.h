@@ -1,13 +1,12 @@
-// The electricity database set up from the shipped description (SQLite or
-// the MariaDB test server) in server mode, user "anna" with full rights, and
-// helpers for network rows.
+// The electricity database of CStromDatenbankTest with helpers for network
+// rows.
 #pragma once
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/db/ccdatabase.h"
 #include "foundation/gui/covmisc.h"
 #include "tests/support/testhilfen.h"
-#include "tests/zevav/db/strom_testeinstellungen.h"
+#include "tests/zevav/db/strom_datenbanktest.h"
 #include "users/rechte/caclright.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/datenbank_allg.h"
@@ -29,51 +28,15 @@
 
 namespace orvesta::test {
 
-class CNetzDbTest : public ImTempVerzeichnis, public ::testing::WithParamInterface<CZevavTestDatenbank::EArt> {
+class CNetzDbTest : public CStromDatenbankTest {
 protected:
-    void SetUp() override
-    {
-        switch (feinstellungen.richte_ein(GetParam(), "orv_netze")) {
-        case CStromTesteinstellungen::EStand::ohne_mariadb:
-            GTEST_SKIP() << "MariaDB-Test übersprungen: " << feinstellungen.gib_grund().toStdString();
-        case CStromTesteinstellungen::EStand::fehler:
-            FAIL() << feinstellungen.gib_grund().toStdString();
-        case CStromTesteinstellungen::EStand::bereit:
-            break;
-        }
-        ASSERT_TRUE(oeffne_zevav_datenbank()) << gib_db_meldung().toStdString();
-        CIDataBase* db = gib_zevav_datenbank();
-        ASSERT_NE(db, nullptr);
-        CIDataBase::setze_automatische_tabellenpruefung(true);
-        pruefe_fehlende_tabellen(true);
-        ASSERT_EQ(pruefe_db_version(0), 0);
-        QStringList liste;
-        ASSERT_TRUE(pruefe_zevav_tabellen_teil1(&liste)) << liste.join('\n').toStdString();
-        ASSERT_FALSE(db->pruefe_zevav_tabellen(nullptr, true, false));
-        ASSERT_TRUE(db->pruefe_zevav_tabellen_teil2(&liste)) << liste.join('\n').toStdString();
-        fmodus = CSessionVars::gib_instanz().gib_modus();
-        CSessionVars::gib_instanz().setze_modus_wert(1);
-        setze_anwender(CQString("anna"));
-        setze_sitzungsrechte_quelle([this] {
-            SSitzungsrechte r;
-            r.recht_stufe = frecht;
-            return r;
-        });
-        leere_netze();
-        fbereit = true;
-    }
+    CNetzDbTest() : CStromDatenbankTest("orv_netze") {}
 
     void TearDown() override
     {
-        if (fbereit) {
-            leere_netze();
-            setze_sitzungsrechte_quelle({});
+        if (fbereit)
             setze_netzfilter_dienste({});
-            CSessionVars::gib_instanz().setze_modus_wert(fmodus);
-        }
-        schliesse_zevav_datenbank();
-        CIDataBase::setze_automatische_tabellenpruefung(false);
-        setze_gespeicherte_db_version(-1);
+        CStromDatenbankTest::TearDown();
     }
 
     static CSchluessel schluessel(const char* nr, int spg = 2, uint32_t jahr = 2024)
@@ -142,13 +105,6 @@ protected:
     {
         return zeilen(QStringLiteral("SELECT %63 FROM %T")).size();
     }
-
-    CBVTestMiscDaten fmisc;
-    CBoxSchliesser fboxen;
-    CStromTesteinstellungen feinstellungen;
-    int fmodus = 0;
-    int32_t frecht = 5;
-    bool fbereit = false;
 };
 
 }  // namespace orvesta::test

@@ -6,7 +6,7 @@
 #include "foundation/core/sessionvars.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "tests/users/db/bv_testdatenbank.h"
-#include "tests/zevav/db/strom_testeinstellungen.h"
+#include "tests/zevav/db/strom_datenbanktest.h"
 #include "users/rechte/caclright.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/datenbank_allg.h"
@@ -55,35 +55,17 @@ inline Texte texte(std::initializer_list<const char*> l)
     return t;
 }
 
-// The server on a database set up from the shipped description, with
-// networks of three years and read rights for some of them.
-class CNetzfilterDatenbankTest : public orvesta::test::ImTempVerzeichnis,
-                                 public ::testing::WithParamInterface<CZevavTestDatenbank::EArt> {
+// The server on the database of CStromDatenbankTest, with networks of three
+// years and read rights for some of them.
+class CNetzfilterDatenbankTest : public CStromDatenbankTest {
 protected:
+    CNetzfilterDatenbankTest() : CStromDatenbankTest("orv_netzfilter") {}
+
     void SetUp() override
     {
-        switch (feinstellungen.richte_ein(GetParam(), "orv_netzfilter")) {
-        case orvesta::test::CStromTesteinstellungen::EStand::ohne_mariadb:
-            GTEST_SKIP() << "MariaDB-Test übersprungen: " << feinstellungen.gib_grund().toStdString();
-        case orvesta::test::CStromTesteinstellungen::EStand::fehler:
-            FAIL() << feinstellungen.gib_grund().toStdString();
-        case orvesta::test::CStromTesteinstellungen::EStand::bereit:
-            break;
-        }
-        ASSERT_TRUE(oeffne_zevav_datenbank()) << gib_db_meldung().toStdString();
-        CIDataBase* db = gib_zevav_datenbank();
-        ASSERT_NE(db, nullptr);
-        CIDataBase::setze_automatische_tabellenpruefung(true);
-        pruefe_fehlende_tabellen(true);
-        ASSERT_EQ(pruefe_db_version(0), 0);
-        QStringList liste;
-        ASSERT_TRUE(pruefe_zevav_tabellen_teil1(&liste)) << liste.join('\n').toStdString();
-        ASSERT_FALSE(db->pruefe_zevav_tabellen(nullptr, true, false));
-        ASSERT_TRUE(db->pruefe_zevav_tabellen_teil2(&liste)) << liste.join('\n').toStdString();
-
-        fmodus = CSessionVars::gib_instanz().gib_modus();
-        CSessionVars::gib_instanz().setze_modus_wert(1);
-        fbereit = true;
+        CStromDatenbankTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         setze_filter({false, 0, "", ""});
         // Group 7 without a general read right; it may read networks 1, 2,
         // 3, 5 and 6.
@@ -124,21 +106,10 @@ protected:
         if (fbereit) {
             setze_filter({false, 0, "", ""});
             CAclRight::leere_liste();
-            setze_sitzungsrechte_quelle({});
-            leere_netze();
             registriere_netzfilter();
-            CSessionVars::gib_instanz().setze_modus_wert(fmodus);
         }
-        schliesse_zevav_datenbank();
-        CIDataBase::setze_automatische_tabellenpruefung(false);
-        setze_gespeicherte_db_version(-1);
+        CStromDatenbankTest::TearDown();
     }
-
-    orvesta::test::CBVTestMiscDaten fmisc;
-    orvesta::test::CBoxSchliesser fboxen;
-    orvesta::test::CStromTesteinstellungen feinstellungen;
-    int fmodus = 0;
-    bool fbereit = false;
 };
 
 }  // namespace orvesta::test

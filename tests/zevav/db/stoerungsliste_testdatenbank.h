@@ -1,14 +1,13 @@
-// A fresh electricity database from the shipped description (SQLite or the
-// MariaDB test server) for the whole-list load and export: access mode 1
-// (the server), user "anna" with a write right everywhere, a database
-// session, networks saved, faults in the fault list that the test owns.
+// The electricity database of CStromDatenbankTest for the whole-list load
+// and export, with a database session, networks saved, faults in the fault
+// list that the test owns.
 #pragma once
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/db/ccdatabase.h"
 #include "foundation/gui/covmisc.h"
 #include "tests/zevav/db/stoerung_lesen_testhilfen.h"
-#include "tests/zevav/db/strom_testeinstellungen.h"
+#include "tests/zevav/db/strom_datenbanktest.h"
 #include "tests/zevav/db/zevav_basisbeschreibung.h"
 #include "users/rechte/caclright.h"
 #include "zevav/db/cidatabase.h"
@@ -36,32 +35,16 @@
 
 namespace orvesta::test {
 
-class CListenDatenbank : public ImTempVerzeichnis,
-                         public ::testing::WithParamInterface<CZevavTestDatenbank::EArt> {
+class CListenDatenbank : public CStromDatenbankTest {
 protected:
+    CListenDatenbank() : CStromDatenbankTest("orv_liste") {}
+
     void SetUp() override
     {
-        switch (feinstellungen.richte_ein(GetParam(), "orv_liste")) {
-        case CStromTesteinstellungen::EStand::ohne_mariadb:
-            GTEST_SKIP() << "MariaDB-Test übersprungen: " << feinstellungen.gib_grund().toStdString();
-        case CStromTesteinstellungen::EStand::fehler:
-            FAIL() << feinstellungen.gib_grund().toStdString();
-        case CStromTesteinstellungen::EStand::bereit:
-            break;
-        }
-        richte_zevav_datenbank_ein();
-        if (HasFatalFailure())
+        CStromDatenbankTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
         CIDataBase* db = gib_zevav_datenbank();
-
-        fmodus = CSessionVars::gib_instanz().gib_modus();
-        CSessionVars::gib_instanz().setze_modus_wert(1);
-        setze_anwender(CQString("anna"));
-        setze_sitzungsrechte_quelle([] {
-            SSitzungsrechte r;
-            r.recht_stufe = 5;
-            return r;
-        });
         int sitzung = 0;
         ASSERT_TRUE(db->make_session(sitzung, CQString("anna")));
         // The process takes the session's id as the server gives it.
@@ -74,53 +57,24 @@ protected:
         const bool sitzung_gesetzt = db->erzeuge_server_sitzung();
         setze_zevav_db_dienste(SZevavDbDienste());
         ASSERT_TRUE(sitzung_gesetzt);
-        raeume_auf();
-        fbereit = true;
+        fsitzung = true;
     }
 
     void TearDown() override
     {
-        if (fbereit) {
+        if (fsitzung) {
             raeume_auf();
             if (CIDataBase* db = gib_zevav_datenbank())
                 db->remove_session();
-            setze_sitzungsrechte_quelle({});
-            CSessionVars::gib_instanz().setze_modus_wert(fmodus);
         }
         CImport::setze_stoerungsliste_dienste({});
         CImport::setze_exportmodus(false);
-        setze_kundenversion(0);
-        schliesse_zevav_datenbank();
-        CIDataBase::setze_automatische_tabellenpruefung(false);
-        setze_gespeicherte_db_version(-1);
-    }
-
-    static void raeume_auf()
-    {
-        leere_stoerungsliste();
-        leere_netze();
-    }
-    // The faults in memory go; the networks stay loaded.
-    static void leere_stoerungsliste()
-    {
-        const std::vector<CStoerung*> alle = gib_alle_stoerungen();
-        for (CStoerung* s : alle)
-            delete s;
-        gib_alle_stoerungen().clear();
-        CImport::leere_stoerungsregister();
+        CStromDatenbankTest::TearDown();
     }
 
     static CSchluessel schluessel(const QString& nr)
     {
-        CSchluessel k;
-        k.jahr = 2024;
-        k.evunummer = CQString("10042");
-        k.netz_nr = CQString(nr);
-        k.spgruppe = static_cast<ESpannungsgruppe>(2);
-        k.netzart = static_cast<ENetzart>(2);
-        k.sternpunkt = E_STERNPUNKT_NICHT_GESETZT;
-        k.erdschluss = static_cast<EErdschlusserfassung>(1);
-        return k;
+        return CStromDatenbankTest::schluessel(nr.toUtf8().constData());
     }
 
     // A network saved into the database (and kept among the loaded ones).
@@ -166,11 +120,7 @@ protected:
         return ok;
     }
 
-    CBVTestMiscDaten fmisc;
-    CBoxSchliesser fboxen;
-    CStromTesteinstellungen feinstellungen;
-    int fmodus = 0;
-    bool fbereit = false;
+    bool fsitzung = false;
 };
 
 }  // namespace orvesta::test

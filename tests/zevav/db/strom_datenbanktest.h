@@ -1,8 +1,5 @@
-// Fixture of the tests that run on an electricity database set up from the
-// shipped table description the way the program's first start does it, on
-// SQLite or the MariaDB test server: access mode 1 (server) with the user
-// "anna" of full rights, the faults, registries and networks in memory
-// emptied before and after.
+// Fixtures of the tests that run on an electricity database set up from the
+// shipped table description, on SQLite or the MariaDB test server.
 #pragma once
 
 #include "foundation/core/sessionvars.h"
@@ -25,15 +22,69 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace orvesta::test {
 
-class CStromDatenbankTest : public ImTempVerzeichnis,
-                            public ::testing::WithParamInterface<CZevavTestDatenbank::EArt> {
+// Access mode 1 (server) while it lives, with customer version 0 in that
+// mode and the user "anna" of the right *recht; the faults, registries and
+// networks in memory are emptied before and after, and the mode before
+// comes back.
+class CStromServermodus {
+public:
+    explicit CStromServermodus(const int32_t& recht) : fmodus(CSessionVars::gib_instanz().gib_modus())
+    {
+        CSessionVars::gib_instanz().setze_modus_wert(1);
+        // Session values are kept per mode: the customer version of mode 1
+        // as well.
+        setze_infobasis_kundenversion(0);
+        setze_anwender(CQString("anna"));
+        setze_sitzungsrechte_quelle([&recht] {
+            SSitzungsrechte r;
+            r.recht_stufe = recht;
+            return r;
+        });
+        raeume_auf();
+    }
+    ~CStromServermodus()
+    {
+        raeume_auf();
+        setze_sitzungsrechte_quelle({});
+        // What a test set in mode 1 goes before the mode changes back.
+        setze_infobasis_kundenversion(0);
+        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
+    }
+    CStromServermodus(const CStromServermodus&) = delete;
+    CStromServermodus& operator=(const CStromServermodus&) = delete;
+
+    // Faults read from the database (the fault list owns them), registries
+    // and loaded networks.
+    static void raeume_auf()
+    {
+        leere_stoerungsliste();
+        leere_netze();
+    }
+    // The faults in memory go; the networks stay loaded.
+    static void leere_stoerungsliste()
+    {
+        const std::vector<CStoerung*> alle = gib_alle_stoerungen();
+        for (CStoerung* s : alle)
+            delete s;
+        gib_alle_stoerungen().clear();
+        CImport::leere_stoerungsregister();
+    }
+
+private:
+    int fmodus;
+};
+
+// The database settings made (a fresh SQLite file or MariaDB database named
+// by the prefix), nothing opened yet; closed again at the end.
+class CStromDatenbankBasis : public ImTempVerzeichnis,
+                             public ::testing::WithParamInterface<CZevavTestDatenbank::EArt> {
 protected:
-    // praefix names the MariaDB database of the test.
-    explicit CStromDatenbankTest(const char* praefix) : fpraefix(praefix) {}
+    explicit CStromDatenbankBasis(const char* praefix) : fpraefix(praefix) {}
 
     void SetUp() override
     {
@@ -45,47 +96,51 @@ protected:
         case CStromTesteinstellungen::EStand::bereit:
             break;
         }
-        // The program's first start: tables of the description created.
-        richte_zevav_datenbank_ein();
-        if (HasFatalFailure())
-            return;
-
-        fmodus = CSessionVars::gib_instanz().gib_modus();
-        CSessionVars::gib_instanz().setze_modus_wert(1);
-        setze_anwender(CQString("anna"));
-        setze_sitzungsrechte_quelle([] {
-            SSitzungsrechte r;
-            r.recht_stufe = 5;
-            return r;
-        });
-        raeume_auf();
-        fbereit = true;
     }
 
     void TearDown() override
     {
-        if (fbereit) {
-            raeume_auf();
-            setze_sitzungsrechte_quelle({});
-            CSessionVars::gib_instanz().setze_modus_wert(fmodus);
-        }
         setze_kundenversion(0);
         schliesse_zevav_datenbank();
         CIDataBase::setze_automatische_tabellenpruefung(false);
         setze_gespeicherte_db_version(-1);
     }
 
-    // Faults read from the database (the fault list owns them), registries
-    // and loaded networks.
-    static void raeume_auf()
+    CBVTestMiscDaten fmisc;
+    CBoxSchliesser fboxen;
+    CStromTesteinstellungen feinstellungen;
+
+private:
+    const char* fpraefix;
+};
+
+// The database as the program's first start leaves it, in the server mode
+// of CStromServermodus with the right frecht (full rights unless a test
+// lowers it).
+class CStromDatenbankTest : public CStromDatenbankBasis {
+protected:
+    explicit CStromDatenbankTest(const char* praefix) : CStromDatenbankBasis(praefix) {}
+
+    void SetUp() override
     {
-        const std::vector<CStoerung*> alle = gib_alle_stoerungen();
-        for (CStoerung* s : alle)
-            delete s;
-        gib_alle_stoerungen().clear();
-        CImport::leere_stoerungsregister();
-        leere_netze();
+        CStromDatenbankBasis::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        richte_zevav_datenbank_ein(feinstellungen);
+        if (HasFatalFailure())
+            return;
+        fserver.emplace(frecht);
+        fbereit = true;
     }
+
+    void TearDown() override
+    {
+        fserver.reset();
+        CStromDatenbankBasis::TearDown();
+    }
+
+    static void raeume_auf() { CStromServermodus::raeume_auf(); }
+    static void leere_stoerungsliste() { CStromServermodus::leere_stoerungsliste(); }
 
     static CSchluessel schluessel(const char* nr, uint32_t schema = 0)
     {
@@ -101,14 +156,11 @@ protected:
         return k;
     }
 
-    CBVTestMiscDaten fmisc;
-    CBoxSchliesser fboxen;
-    CStromTesteinstellungen feinstellungen;
-    int fmodus = 0;
+    int32_t frecht = 5;
     bool fbereit = false;
 
 private:
-    const char* fpraefix;
+    std::optional<CStromServermodus> fserver;
 };
 
 }  // namespace orvesta::test

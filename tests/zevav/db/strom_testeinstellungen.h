@@ -21,8 +21,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -97,6 +99,7 @@ public:
 
     const QString& gib_grund() const { return fgrund; }
     const QString& gib_mariadb_name() const { return fmariadb_name; }
+    const std::optional<MariaDbZugang>& gib_zugang() const { return fzugang; }
 
 private:
     std::optional<MariaDbZugang> fzugang;
@@ -106,10 +109,10 @@ private:
     bool fwurzel_gesetzt = false;
 };
 
-// The program's first start on the database set up above: opened, the
-// tables of the description created and checked (fatal failures of the
+// The program's start on the database set up above: opened, the tables of
+// the description created where missing and checked (fatal failures of the
 // calling test otherwise).
-inline void richte_zevav_datenbank_ein()
+inline void starte_zevav_datenbank()
 {
     ASSERT_TRUE(oeffne_zevav_datenbank()) << gib_db_meldung().toStdString();
     CIDataBase* db = gib_zevav_datenbank();
@@ -122,6 +125,62 @@ inline void richte_zevav_datenbank_ein()
     ASSERT_TRUE(pruefe_zevav_tabellen_teil1(&liste)) << liste.join('\n').toStdString();
     ASSERT_FALSE(db->pruefe_zevav_tabellen(nullptr, true, false));
     ASSERT_TRUE(db->pruefe_zevav_tabellen_teil2(&liste)) << liste.join('\n').toStdString();
+}
+
+// The MariaDB database that holds what the first start of this test
+// program makes of the shipped description: named after the description's
+// bytes and the program file, so that a changed description or a rebuilt
+// program makes a new one.
+inline QString zevav_vorlagenname()
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    QFile beschreibung(QString::fromStdString(quellpfad("support")) + QLatin1Char('/') +
+                       QLatin1String(ZEVAV_BESCHREIBUNGSDATEI));
+    if (beschreibung.open(QIODevice::ReadOnly))
+        h.addData(beschreibung.readAll());
+    const QFileInfo programm(QCoreApplication::applicationFilePath());
+    h.addData(programm.absoluteFilePath().toUtf8());
+    h.addData(QByteArray::number(programm.lastModified().toMSecsSinceEpoch()));
+    return QStringLiteral("orv_vorlage_") + QString::fromLatin1(h.result().toHex().left(16));
+}
+
+// The program's first start for the database of the settings. On MariaDB
+// the first start on a fresh database costs many schema statements, so it
+// runs once per server and program: the first case that gets there runs it
+// and keeps the tables with their rows as the template; the cases after it
+// start on a copy of the template, where the program's open and table check
+// find every table (cases running at once wait for the template).
+inline void richte_zevav_datenbank_ein(const CStromTesteinstellungen& einstellungen)
+{
+    if (einstellungen.gib_mariadb_name().isEmpty() || !einstellungen.gib_zugang()) {
+        starte_zevav_datenbank();
+        return;
+    }
+    CMariaDbVerwaltung verwaltung(*einstellungen.gib_zugang());
+    ASSERT_TRUE(verwaltung.ist_offen()) << verwaltung.gib_fehler().toStdString();
+    const QString vorlage = zevav_vorlagenname();
+    const QString ziel = einstellungen.gib_mariadb_name();
+    // Held until released or the connection closes.
+    ASSERT_EQ(verwaltung.wert(QStringLiteral("SELECT GET_LOCK(?, 600)"), {vorlage}), QStringLiteral("1"))
+        << verwaltung.gib_fehler().toStdString();
+    const QString stand = verwaltung.wert(
+        QStringLiteral("SELECT SCHEMA_COMMENT FROM information_schema.SCHEMATA WHERE SCHEMA_NAME=?"),
+        {vorlage});
+    if (stand == QLatin1String("fertig")) {
+        ASSERT_TRUE(verwaltung.kopiere_tabellen(vorlage, ziel)) << verwaltung.gib_fehler().toStdString();
+        verwaltung.sql(QStringLiteral("SELECT RELEASE_LOCK('%1')").arg(vorlage));
+        starte_zevav_datenbank();
+        return;
+    }
+    starte_zevav_datenbank();
+    if (::testing::Test::HasFatalFailure())
+        return;
+    // Marked complete only after every table is in.
+    EXPECT_TRUE(verwaltung.sql(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(vorlage)) &&
+                verwaltung.sql(QStringLiteral("CREATE DATABASE %1").arg(vorlage)) &&
+                verwaltung.kopiere_tabellen(ziel, vorlage) &&
+                verwaltung.sql(QStringLiteral("ALTER DATABASE %1 COMMENT 'fertig'").arg(vorlage)))
+        << verwaltung.gib_fehler().toStdString();
 }
 
 }  // namespace orvesta::test

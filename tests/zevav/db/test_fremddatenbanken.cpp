@@ -4,6 +4,7 @@
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cqkrypt.h"
 #include "foundation/gui/covmisc.h"
+#include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/verzeichnisse.h"
 #include "tests/users/db/bv_logsammler.h"
@@ -113,6 +114,19 @@ TEST_F(Fremddatenbanken, StationenMitAlternative)
     // Connected: the file is not read again.
     schreibe_system("vu_stationen.inf", QStringLiteral("DB-Treiber;QSQLITE\n"));
     EXPECT_EQ(oeffne_vu_stationen_datenbank(), 1);
+}
+
+// The display settings of the file are the application's: read after its
+// catalogue is registered, and the catalogue registered after them.
+TEST_F(Fremddatenbanken, AnzeigeeinstellungenDesAnwendungskatalogs)
+{
+    schreibe_system("vu_stationen.inf",
+                    QStringLiteral("DB-Treiber;QSQLITE\nDB-Name;%1\nSELECT-Status;SELECT 1\nStatid_NS;Ort\n")
+                        .arg(pfad(QStringLiteral("vu.sqlite"))));
+    EXPECT_EQ(oeffne_vu_stationen_datenbank(), 1);
+    registriere_anwendung_einstellungen();
+    EXPECT_EQ(gib_text_einstellung("/Orvesta/Zevav/VU/statid_ns"), QStringLiteral("Ort"));
+    EXPECT_EQ(gib_ebool_einstellung("/Orvesta/Zevav/VU/stat_conf"), E_NEIN);
 }
 
 TEST_F(Fremddatenbanken, NurHostDerAlternativeUndDannAufgegeben)

@@ -1,6 +1,7 @@
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
 #include "tests/zevav/db/netz_testtabelle.h"
+#include "tests/zevav/db/strom_datenbanktest.h"
 #include "tests/zevav/db/zevav_testdatenbank.h"
 #include "users/rechte/caclright.h"
 #include "zevav/db/netz_persistenz.h"
@@ -37,16 +38,7 @@ protected:
             ORVESTA_BRAUCHT_MARIADB(zugang);
             (void)zugang;
         }
-        fmodus = CSessionVars::gib_instanz().gib_modus();
-        CSessionVars::gib_instanz().setze_modus_wert(1);
-        setze_kundenversion(0);
-        setze_anwender(CQString("anna"));
-        setze_sitzungsrechte_quelle([this] {
-            SSitzungsrechte r;
-            r.recht_stufe = frecht;
-            return r;
-        });
-        leere_netze();
+        fserver.emplace(frecht);
         fdb = std::make_unique<CZevavTestDatenbank>(
             GetParam(), QStringLiteral("versionsnummer;004\n") + netz_testbeschreibung() +
                             QString::fromLatin1(kKomponenten));
@@ -56,12 +48,9 @@ protected:
     void TearDown() override
     {
         fdb.reset();
-        leere_netze();
         setze_netz_client_dienste({});
         setze_netzfilter_dienste({});
-        setze_sitzungsrechte_quelle({});
-        setze_kundenversion(0);
-        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
+        fserver.reset();
     }
 
     bool maria() const { return GetParam() == CZevavTestDatenbank::MariaDB; }
@@ -136,8 +125,8 @@ protected:
     CBVTestMiscDaten fmisc;
     CBoxSchliesser fboxen;
     std::unique_ptr<CZevavTestDatenbank> fdb;
-    int fmodus = 0;
     int32_t frecht = 5;
+    std::optional<CStromServermodus> fserver;
 };
 
 // Write, read into a fresh store and write again: the row is the same, and

@@ -9,7 +9,7 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/verzeichnisse.h"
 #include "tests/users/db/bv_logsammler.h"
-#include "tests/zevav/db/strom_testeinstellungen.h"
+#include "tests/zevav/db/strom_datenbanktest.h"
 #include "tests/zevav/db/zevav_basisbeschreibung.h"
 #include "tests/zevav/db/zevav_testdatenbank.h"
 #include "zevav/db/cidatabase.h"
@@ -35,9 +35,7 @@
 #include <map>
 #include <optional>
 
-using orvesta::test::CBoxSchliesser;
 using orvesta::test::CBVLogSammler;
-using orvesta::test::CBVTestMiscDaten;
 using orvesta::test::CZevavTestDatenbank;
 
 namespace {
@@ -86,28 +84,14 @@ QString als_text(const QVariant& wert, unsigned int typ)
     return wert.toString();
 }
 
-class OrvestaDaten : public orvesta::test::ImTempVerzeichnis,
-                     public ::testing::WithParamInterface<CZevavTestDatenbank::EArt> {
+class OrvestaDaten : public orvesta::test::CStromDatenbankBasis {
 protected:
+    OrvestaDaten() : CStromDatenbankBasis("orv_daten") {}
+
     void SetUp() override
     {
         ASSERT_FALSE(QFile::exists(QLatin1String(ZEVAV_BESCHREIBUNGSDATEI)));
-
-        switch (feinstellungen.richte_ein(GetParam(), "orv_daten")) {
-        case orvesta::test::CStromTesteinstellungen::EStand::ohne_mariadb:
-            GTEST_SKIP() << "MariaDB-Test übersprungen: " << feinstellungen.gib_grund().toStdString();
-        case orvesta::test::CStromTesteinstellungen::EStand::fehler:
-            FAIL() << feinstellungen.gib_grund().toStdString();
-        case orvesta::test::CStromTesteinstellungen::EStand::bereit:
-            break;
-        }
-    }
-
-    void TearDown() override
-    {
-        schliesse_zevav_datenbank();
-        CIDataBase::setze_automatische_tabellenpruefung(false);
-        setze_gespeicherte_db_version(-1);
+        CStromDatenbankBasis::SetUp();
     }
 
     // Opening, version check and creation of the base and extension tables
@@ -135,10 +119,6 @@ protected:
 
     CDBDatenstruktur* struktur() const { return gib_zevav_datenbank()->gib_datenstruktur(); }
     QSqlDatabase qdb() const { return CIDataBase::gib_datenbank()->gib_qsqldatabase(); }
-
-    CBVTestMiscDaten fmisc;
-    CBoxSchliesser fboxen;
-    orvesta::test::CStromTesteinstellungen feinstellungen;
 };
 
 TEST_P(OrvestaDaten, BeschreibungVollstaendigUndFehlerfrei)

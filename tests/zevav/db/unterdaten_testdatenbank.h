@@ -49,13 +49,17 @@ e_t_historie;historie;hi_r_id;r;ID;id
 e_t_historie;;hi_i_stid;i;Stoerung;stid
 )";
 
-// Counts the calls of the log window.
+// Counts the calls of the log window while it lives; the shell services
+// registered before come back afterwards.
 class CProtokollfensterZaehler : public CShellDienste {
 public:
-    CProtokollfensterZaehler() { setze_shell_dienste(this); }
-    ~CProtokollfensterZaehler() override { setze_shell_dienste(nullptr); }
+    CProtokollfensterZaehler() : fvorher(&gib_shell_dienste()) { setze_shell_dienste(this); }
+    ~CProtokollfensterZaehler() override { setze_shell_dienste(fvorher); }
     void zeige_protokollfenster() override { ++fanzahl; }
     int fanzahl = 0;
+
+private:
+    CShellDienste* fvorher;
 };
 
 class CZusatzdatenTest : public ::testing::TestWithParam<CZevavTestDatenbank::EArt> {
