@@ -33,7 +33,7 @@ protected:
         fmit_datenbank = mit_datenbank();
         ASSERT_EQ(feinstellungen.richte_ein(orvesta::test::CZevavTestDatenbank::SQLite, "orv_client"),
                   orvesta::test::CStromTesteinstellungen::EStand::bereit);
-        orvesta::test::richte_zevav_datenbank_ein();
+        orvesta::test::richte_zevav_datenbank_ein(feinstellungen);
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(CImport::ist_datenbank_verbunden());
