@@ -65,6 +65,9 @@ public:
     CDBDaten* gib_daten() const { return fdaten.get(); }
 
     void setze_schreibschutz(bool schreibschutz) { fschreibrecht = !schreibschutz; }
+    // The being-edited flag is the negation of frei.
+    void setze_frei(bool frei) { fin_bearbeitung = !frei; }
+    bool ist_in_bearbeitung() const { return fin_bearbeitung; }
     bool ist_schreibgeschuetzt() const { return !fschreibrecht; }
 
     std::unique_ptr<CDBDaten> fdaten;
@@ -74,6 +77,7 @@ public:
     // Write right of the current user; granted by the rights layer.
     bool fschreibrecht = false;
     bool fberechtigt = true;
+    bool fin_bearbeitung = false;
     CQString fkommentar;
 };
 
