@@ -626,6 +626,53 @@ CQString loesche_standorte_der_region(int regionsid)
     return CQString();
 }
 
+// The delete after the read that locked the row: a row being edited or
+// changed since it was read is refused (the latter stays locked), a stored
+// one deleted by loesche in one transaction; a failed delete releases the
+// lock the read took. Answers are logged.
+CQString loesche_gelesen(const SFamilie& f, const SSatz& s, const CQString& lesefehler, const char* lesen_log,
+                         bool gelockt, bool geaendert, const std::function<void()>& setze_in_bearbeitung,
+                         const std::function<CQString(const CDBTabelle*, int)>& loesche, bool& geloescht)
+{
+    geloescht = false;
+    if (!lesefehler.isEmpty()) {
+        logge_fehler(lesefehler);
+        logge_fehler(CQString(lesen_log));
+        return lesefehler;
+    }
+    if (gelockt) {
+        const CQString text(tr_stamm(f.gesperrt).arg(s.daten->gib_string(f.benutzer)));
+        logge_fehler(text);
+        return text;
+    }
+    setze_in_bearbeitung();
+    if (geaendert) {
+        const CQString text(tr_stamm(f.geaendert).arg(s.daten->gib_string(f.benutzer)));
+        logge_fehler(text);
+        return text;
+    }
+    const CDBTabelle* t = gib_tabelle(f);
+    if (!t)
+        return CImport::gib_text_nicht_verbunden();
+    const int id = s.daten->gib_int(f.id, true);
+    if (id == -1)
+        return CQString();
+    if (!darf_schreiben())
+        return CQString(tr_stamm(f.ohne_recht));
+    CTransaktion transaktion(verbindung());
+    CQString fehler = loesche(t, id);
+    if (fehler.isEmpty() && !transaktion.bestaetige())
+        fehler = CQString(tr_stamm(f.loesch_fehler));
+    if (!fehler.isEmpty()) {
+        transaktion.verwirf();
+        entlocke(f, id);
+        logge_fehler(fehler);
+        return fehler;
+    }
+    geloescht = true;
+    return CQString();
+}
+
 // The bulk read: every row goes to the record that anlegen gives (null:
 // skipped, not counted).
 void lies_alle(const SFamilie& f, CCBaseLog* log,
@@ -813,44 +860,17 @@ CQString loescheRegion(CRegion* aregion)
     bool geaendert = false;
     const CQString lesefehler =
         LeseRegion(aregion->gib_netzbetreiber(), aregion->gib_kennung(), zeit, true, gelockt, geaendert);
-    if (!lesefehler.isEmpty()) {
-        logge_fehler(lesefehler);
-        logge_fehler(CQString("CQString CImport::loescheRegion(CRegion* aregion)::Fehler beim Lesen aus DB"));
-        return lesefehler;
-    }
-    if (gelockt) {
-        const CQString text(tr_stamm(f.gesperrt).arg(aregion->fdaten->gib_string(f.benutzer)));
-        logge_fehler(text);
-        return text;
-    }
-    aregion->setze_frei(false);
-    if (geaendert) {
-        const CQString text(tr_stamm(f.geaendert).arg(aregion->fdaten->gib_string(f.benutzer)));
-        logge_fehler(text);
-        return text;
-    }
-    const CDBTabelle* t = gib_tabelle(f);
-    if (!t)
-        return gib_text_nicht_verbunden();
-    const int id = aregion->fdaten->gib_int(f.id, true);
-    if (id == -1)
-        return CQString();
-    if (!darf_schreiben())
-        return CQString(tr_stamm(f.ohne_recht));
-
-    CTransaktion transaktion(verbindung());
-    CQString fehler = loesche_standorte_der_region(id);
-    if (fehler.isEmpty())
-        fehler = loesche_zeile(f, t, id);
-    if (fehler.isEmpty() && !transaktion.bestaetige())
-        fehler = CQString(tr_stamm(f.loesch_fehler));
-    if (!fehler.isEmpty()) {
-        transaktion.verwirf();
-        // The lock the read took goes again.
-        entlocke(f, id);
-        logge_fehler(fehler);
+    bool geloescht = false;
+    const CQString fehler = loesche_gelesen(
+        f, satz(aregion), lesefehler, "CQString CImport::loescheRegion(CRegion* aregion)::Fehler beim Lesen aus DB",
+        gelockt, geaendert, [aregion] { aregion->setze_frei(false); },
+        [&f](const CDBTabelle* t, int id) {
+            const CQString standorte = loesche_standorte_der_region(id);
+            return standorte.isEmpty() ? loesche_zeile(f, t, id) : standorte;
+        },
+        geloescht);
+    if (!geloescht)
         return fehler;
-    }
     for (CStandort* s : CStandorte::gib_standorte_der_region(aregion))
         CStandorte::entferne(s);
     CRegionen::entferne(aregion);
@@ -1014,36 +1034,14 @@ CQString loescheStandort(CStandort* astandort)
             ? LeseStandort(astandort->fregion, CQString(), astandort->gib_kennung(), zeit, true, gelockt, geaendert)
             : LeseStandort(nullptr, astandort->fdaten->gib_string(f.evunummer), astandort->gib_kennung(), zeit, true,
                            gelockt, geaendert);
-    if (!lesefehler.isEmpty()) {
-        logge_fehler(lesefehler);
-        logge_fehler(CQString("CQString CImport::loescheStandort(CStandort* astandort)::Fehler beim Lesen aus DB"));
-        return lesefehler;
-    }
-    if (gelockt) {
-        const CQString text(tr_stamm(f.gesperrt).arg(astandort->fdaten->gib_string(f.benutzer)));
-        logge_fehler(text);
-        return text;
-    }
-    astandort->setze_frei(false);
-    if (geaendert) {
-        const CQString text(tr_stamm(f.geaendert).arg(astandort->fdaten->gib_string(f.benutzer)));
-        logge_fehler(text);
-        return text;
-    }
-    const CDBTabelle* t = gib_tabelle(f);
-    if (!t)
-        return gib_text_nicht_verbunden();
-    const int id = astandort->fdaten->gib_int(f.id, true);
-    if (id == -1)
-        return CQString();
-    if (!darf_schreiben())
-        return CQString(tr_stamm(f.ohne_recht));
-    const CQString fehler = loesche_zeile(f, t, id);
-    if (!fehler.isEmpty()) {
-        entlocke(f, id);
-        logge_fehler(fehler);
+    bool geloescht = false;
+    const CQString fehler = loesche_gelesen(
+        f, satz(astandort), lesefehler,
+        "CQString CImport::loescheStandort(CStandort* astandort)::Fehler beim Lesen aus DB", gelockt, geaendert,
+        [astandort] { astandort->setze_frei(false); },
+        [&f](const CDBTabelle* t, int id) { return loesche_zeile(f, t, id); }, geloescht);
+    if (!geloescht)
         return fehler;
-    }
     CStandorte::entferne(astandort);
     return CQString();
 }

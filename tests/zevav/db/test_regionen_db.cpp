@@ -9,10 +9,6 @@
 #include "zevav/model/standorte.h"
 #include "zevav/model/stromglobal.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-
 using namespace orvesta::test;
 
 namespace {
@@ -65,24 +61,12 @@ protected:
     }
     static bool sql(const QString& text)
     {
-        QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
-        const bool ok = q.exec(ersetze(text));
-        EXPECT_TRUE(ok) << ersetze(text).toStdString() << " " << q.lastError().text().toStdString();
-        return ok;
+        return fuehre_test_sql_aus(CIDataBase::gib_datenbank()->gib_qsqldatabase(), ersetze(text));
     }
-    // The rows as texts, NULL for a NULL value.
+    // The rows as texts, "NULL" for a NULL value.
     static std::vector<QStringList> zeilen(const QString& text)
     {
-        std::vector<QStringList> ergebnis;
-        QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
-        EXPECT_TRUE(q.exec(ersetze(text))) << ersetze(text).toStdString();
-        while (q.next()) {
-            QStringList z;
-            for (int i = 0; i < q.record().count(); ++i)
-                z << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
-            ergebnis.push_back(z);
-        }
-        return ergebnis;
+        return lese_test_zeilen(CIDataBase::gib_datenbank()->gib_qsqldatabase(), ersetze(text));
     }
     static QStringList sperre_region(int id)
     {
@@ -282,6 +266,25 @@ TEST_P(RegionenDb, LoeschenMitStandorten)
     CRegion* neu = CRegionen::neueRegion(CQString("10042"), CQString("R3"), CQString("Neu"));
     EXPECT_EQ(CImport::loescheRegion(neu), CQString());
     EXPECT_EQ(CRegionen::gib_region(CQString("10042"), CQString("R3")), neu);
+}
+
+TEST_P(RegionenDb, FehlgeschlagenesSchreibenHinterlaesstNichts)
+{
+    CRegion* alt = gespeichert("R1");
+    // The comment cannot be written any more: the whole save is undone.
+    ASSERT_TRUE(sql(QStringLiteral("ALTER TABLE %R RENAME COLUMN coment TO coment_alt")));
+    CRegion* r = CRegionen::neueRegion(CQString("10042"), CQString("R2"), CQString("Ost"));
+    r->fkommentar = CQString("Text");
+    EXPECT_NE(CImport::SchreibeRegion(r), CQString());
+    EXPECT_EQ(r->fid, -1);
+    EXPECT_EQ(r->fdaten->gib_int(E_D_I_REGION_ID, true), -1);
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT id FROM %R")), (std::vector<QStringList>{{QString::number(alt->fid)}}));
+
+    // An existing record: its row keeps the old values.
+    alt->fdaten->setze_string(E_D_S_REGION_NAME, CQString("Anders"));
+    EXPECT_NE(CImport::SchreibeRegion(alt), CQString());
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT name FROM %R")), (std::vector<QStringList>{{"Nord"}}));
+    ASSERT_TRUE(sql(QStringLiteral("ALTER TABLE %R RENAME COLUMN coment_alt TO coment")));
 }
 
 TEST_P(RegionenDb, OhneSchreibrechtWirdNichtsGeschrieben)
