@@ -1003,8 +1003,18 @@ bool istStandortVorhanden(CStandort* standort)
 
 CQString SchreibeStandort(CStandort* standort)
 {
-    if (!standort)
+    if (!standort || !gib_tabelle(kStandort))
         return gib_text_nicht_verbunden();
+    if (verwendet_region()) {
+        // No site without a stored region; it takes the region's current id
+        // and operator.
+        if (!standort->fregion)
+            return CQString(tr_stamm("Region nicht vorhanden !"));
+        if (standort->fregion->fid < 0)
+            return CQString(tr_stamm("ID der Region nicht vorhanden !"));
+        standort->fdaten->setze_int(E_D_I_STANDORT_REGIONID, standort->fregion->fid);
+        standort->fdaten->setze_string(E_D_S_STANDORT_NETZBETREIBER, standort->fregion->gib_netzbetreiber());
+    }
     return schreibe(kStandort, satz(standort), [standort] { return istStandortVorhanden(standort); });
 }
 

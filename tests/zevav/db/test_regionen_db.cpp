@@ -324,6 +324,19 @@ TEST_P(RegionenDb, StandorteNachVerwendung)
               CQString("ID der Region nicht vorhanden !"));
     EXPECT_EQ(zeilen(QStringLiteral("SELECT sperre FROM %S")), (std::vector<QStringList>{{"NULL"}}));
 
+    // No site is stored without a stored region; a region saved after the
+    // site was made gives its id.
+    CStandort ohne_region(CQString("10042"), CQString("S5"), CQString("Lose"));
+    EXPECT_EQ(CImport::SchreibeStandort(&ohne_region), CQString("Region nicht vorhanden !"));
+    CRegion* spaet = CRegionen::neueRegion(CQString("10042"), CQString("R7"), CQString("Spät"));
+    CStandort* vorher = CStandorte::neuerStandort(spaet, CQString(), CQString("S6"), CQString("Werk"));
+    EXPECT_EQ(CImport::SchreibeStandort(vorher), CQString("ID der Region nicht vorhanden !"));
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT rid FROM %S")).size(), 1u);
+    ASSERT_EQ(CImport::SchreibeRegion(spaet), CQString());
+    EXPECT_EQ(CImport::SchreibeStandort(vorher), CQString());
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT idregion FROM %S WHERE rid=%1").arg(vorher->fid)),
+              (std::vector<QStringList>{{QString::number(spaet->fid)}}));
+
     // Locking and unlocking a site.
     EXPECT_EQ(CImport::lockStandort(s, gelockt, geaendert), CQString());
     EXPECT_EQ(CImport::gibStandortGelockt(s), CQString("anna"));
@@ -381,8 +394,9 @@ TEST_P(RegionenDb, EinlesenBeimLaden)
 
 TEST_P(RegionenDb, OhneDatenbank)
 {
-    CRegion* r = gespeichert("R1");
     schliesse_zevav_datenbank();
+    // Laid out by the built-in description.
+    CRegion* r = CRegionen::neueRegion(CQString("10042"), CQString("R1"), CQString("Nord"));
     const CQString nicht("Datenbank NICHT verbunden !");
     bool gelockt = false, geaendert = false;
     EXPECT_EQ(CImport::LeseRegion(CQString("10042"), CQString("R1"), CZeitVDN(), true, gelockt, geaendert), nicht);
