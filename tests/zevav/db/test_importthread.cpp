@@ -1,7 +1,8 @@
 // The import/export jobs offscreen: each set-up's titles, step count and the
 // values its worker hands to the registered operation; the end summary
 // (success, warnings, errors in the window or the protocol, cancelling,
-// batch mode); codes without an operation.
+// batch mode); codes without an operation; the starters.
+#include "zevav/db/importstarter.h"
 #include "zevav/db/importthread.h"
 #include "zevav/model/stromglobal.h"
 
@@ -77,6 +78,7 @@ protected:
         leere_tabelle();
         gib_batchlauf().setze_batch(false);
         gib_batchlauf().markiere_fehler(false, QString());
+        setze_netzaktionen_hook(nullptr);
         setze_einstellung_wert("/Orvesta/CSV-Aufl. Kennzeichen", false);
         setze_arbeitsverzeichnis_global(QString());
     }
@@ -550,6 +552,69 @@ TEST_F(ImportJobs, VorgangsmeldungGehtInsLogUndInDenLaufbericht)
     EXPECT_TRUE(enthaelt(a.text, "17 Netze gelesen"));
     const std::string bericht = orvesta::test::lese_datei(fverz.pfad("lauf.html"));
     EXPECT_NE(bericht.find("<tr><td>17 Netze gelesen</td></tr>"), std::string::npos) << bericht;
+}
+
+// ---------------------------------------------------------------------------
+// Starters
+
+// Closes the modal job window once its job has ended, as the user would.
+class CFensterSchliesser {
+public:
+    CFensterSchliesser()
+    {
+        QObject::connect(&ftimer, &QTimer::timeout, [] {
+            auto* f = qobject_cast<CImportThread*>(QApplication::activeModalWidget());
+            if (f && !f->gib_thread()) f->close();
+        });
+        ftimer.start(20);
+    }
+
+private:
+    QTimer ftimer;
+};
+
+TEST_F(ImportJobs, DatenbankLadenMeldetAbbruch)
+{
+    int netzaktionen = 0;
+    setze_netzaktionen_hook([&] { ++netzaktionen; });
+    CFensterSchliesser schliesser;
+    struct Fall {
+        const char* name;
+        std::function<void(SVorgangsAufruf&)> verhalten;
+        bool abgebrochen;
+    } faelle[] = {
+        {"sauber", [](SVorgangsAufruf&) {}, false},
+        {"mit Fehlern", [](SVorgangsAufruf& a) { a.log->schreibe_zeile(CQString("kaputt"), 2); }, false},
+        {"abgebrochen", [](SVorgangsAufruf& a) { static_cast<CCBaseLog*>(a.log)->abbrechen(); }, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        registriere_alle(f.verhalten);
+        fempfangen = SEmpfangen();
+        EXPECT_EQ(starte_db_einlesen(), f.abgebrochen);
+        EXPECT_EQ(fempfangen.vorgang, 1);
+    }
+    EXPECT_EQ(netzaktionen, 3);
+}
+
+TEST_F(ImportJobs, StarterReichenIhreWerteWeiter)
+{
+    CFensterSchliesser schliesser;
+    registriere_alle();
+    starte_netze_kopieren(2030, false);
+    EXPECT_EQ(fempfangen.vorgang, 21);
+    EXPECT_EQ(fempfangen.jahr, 2030u);
+    EXPECT_EQ(fempfangen.schalter, 0);
+    starte_stoerungen_exportieren(CQString("f.xml"), 2029, 11, CQString("E9"));
+    EXPECT_EQ(fempfangen.vorgang, 6);
+    EXPECT_EQ(fempfangen.datei, CQString("f.xml"));
+    EXPECT_EQ(fempfangen.auswahl, CQString("E9"));
+    EXPECT_EQ(fempfangen.format, 11u);
+    // a starter whose code has no operation returns after its window closed
+    leere_tabelle();
+    fempfangen = SEmpfangen();
+    starte_anwenderverwaltung_einlesen(CQString("a.xml"));
+    EXPECT_EQ(fempfangen.vorgang, 0);
 }
 
 }  // namespace
