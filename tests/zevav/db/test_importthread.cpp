@@ -14,6 +14,7 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/verzeichnisse.h"
 #include "tests/support/testhilfen.h"
+#include "tests/users/db/bv_logsammler.h"
 
 #include <gtest/gtest.h>
 
@@ -387,6 +388,9 @@ TEST_F(ImportJobs, AbschlussNachDemVerlaufDesVorgangs)
              throw CQFehler(E_SYNTAXFEHLER, nullptr, CQString("op"), CQString("geworfen"));
          },
          false, true, false, "geworfen"},
+        {"Fehlerausnahme des Kerns",
+         [](SVorgangsAufruf&) { throw CFehler(E_FATALER_FEHLER, nullptr, "op", "kern kaputt"); }, false,
+         true, false, "kern kaputt"},
         {"Warnungsausnahme",
          [](SVorgangsAufruf&) { throw CQFehler(E_WARNUNG, nullptr, CQString("op"), CQString("halb schlimm")); },
          true, false, false, "halb schlimm"},
@@ -411,6 +415,18 @@ TEST_F(ImportJobs, AbschlussNachDemVerlaufDesVorgangs)
         EXPECT_LE(a.wert, a.maximum);
         EXPECT_FALSE(ist_vorgang_abgebrochen());
     }
+}
+
+TEST_F(ImportJobs, AusnahmeSchreibtFehlerzeileInsProgrammlog)
+{
+    orvesta::test::CBVLogSammler programmlog;
+    registriere_alle([](SVorgangsAufruf&) {
+        throw CQFehler(E_EINGABEFEHLER, nullptr, CQString("op"), CQString("Datei unlesbar"));
+    });
+    const SAbschluss a = lauf([](CImportThread& w) { w.schaeden_einlesen(CQString("s.xml")); });
+    EXPECT_TRUE(programmlog.enthaelt("Fehler beim Import/Export", 300)) << programmlog.alles().toStdString();
+    EXPECT_TRUE(enthaelt(a.text, "Datei unlesbar"));
+    EXPECT_TRUE(enthaelt(a.text, "ACHTUNG - Es sind Fehler aufgetreten !"));
 }
 
 TEST_F(ImportJobs, AbgebrochenerVorgang)
