@@ -13,6 +13,7 @@
 #include "foundation/widgets/guihilfen.h"
 
 #include <QCoreApplication>
+#include <QProgressBar>
 
 #include <atomic>
 #include <exception>
@@ -490,6 +491,12 @@ void CImportThread::thread_beendet()
         const unsigned schritte = static_cast<unsigned>(fgesamtschritte);
         setze_gesamtschritte(schritte);
         setze_fortschritt(schritte);
+    } else if (abgebrochen && fprogressbar) {
+        // The log base fills the bar after this summary: a cancelled job
+        // keeps the step it reached.
+        QCoreApplication::sendPostedEvents(this, EREIGNIS_LOG_FORTSCHRITT);
+        QCoreApplication::sendPostedEvents(this, EREIGNIS_LOG_GESAMTSCHRITTE);
+        poste(new CCbaseLogFortschrittGeaendert(fprogressbar->value()));
     }
 
     bool ok = ist_fehlerfrei();

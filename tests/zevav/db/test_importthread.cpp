@@ -109,6 +109,8 @@ protected:
         fenster->show();
         einrichtung(*fenster);
         if (QThread* t = fenster->gib_thread()) t->wait();
+        // what the window's event loop would have shown meanwhile
+        QCoreApplication::sendPostedEvents(fenster, 0);
         CCDateiLog* protokoll = fenster->gib_protokoll();
         SAbschluss a;
         if (protokoll) a.protokollpfad = protokoll->gib_pfad();
@@ -439,6 +441,8 @@ TEST_F(ImportJobs, AbgebrochenerVorgang)
         // the user's cancel request, noticed by the operation's poll
         {"ohne Fehler",
          [](SVorgangsAufruf& a) {
+             a.log->setze_gesamtschritte(100u);
+             a.log->setze_fortschritt(1u);
              static_cast<CCBaseLog*>(a.log)->abbrechen();
              if (a.log->ist_abgebrochen()) return;
              a.log->schreibe_zeile(CQString("weiter"), 0);
@@ -461,6 +465,7 @@ TEST_F(ImportJobs, AbgebrochenerVorgang)
         EXPECT_EQ(enthaelt(a.text, "ACHTUNG - Es sind Fehler aufgetreten !"), f.achtung);
         EXPECT_FALSE(a.geschlossen);
         EXPECT_TRUE(ist_vorgang_abgebrochen());
+        EXPECT_LT(a.wert, a.maximum);
     }
     // A new window starts with the flag cleared.
     CImportThread* neu = new CImportThread();
