@@ -64,6 +64,8 @@ bool lies_nummern(const QStringList& bedingungen, const CSqlFelder& werte, QStri
                            .arg(spalte(edbs_nummer), spalte(edbs_credat), tabelle(),
                                 bedingungen.join(QStringLiteral(" AND "))));
     CCDataBase* v = CIDataBase::gib_datenbank();
+    if (!v)
+        return false;
     CSqlAbfrage abfrage(sql, werte, v, true);
     if (!abfrage.isActive()) {
         CIDataBase::melde_sql_fehler(abfrage, sql, werte, import_klasse(),
@@ -183,6 +185,8 @@ bool ist_stoerungsnummer_eindeutig(const CQString& nummer, int jahr, const CQStr
     const CQString sql(QStringLiteral("SELECT %1 FROM %2 WHERE (%3);")
                            .arg(spalte(edbs_nummer), tabelle(), bedingungen.join(QStringLiteral(" AND "))));
     CCDataBase* v = CIDataBase::gib_datenbank();
+    if (!v)
+        return false;
     CSqlAbfrage abfrage(sql, werte, v, true);
     if (!abfrage.isActive()) {
         CIDataBase::melde_sql_fehler(abfrage, sql, werte, import_klasse(), CQString("ist_stoerungsnummer_eindeutig"),

@@ -205,6 +205,16 @@ TEST_P(Stoerungsnummern, OhneDatenbankKeinVorschlag)
     EXPECT_FALSE(CImport::ist_stoerungsnummer_eindeutig(CQString("00009"), 2024, CQString("")));
 }
 
+TEST_P(Stoerungsnummern, FehlgeschlageneAbfrageZaehltAbEinsUndNummerGiltAlsVergeben)
+{
+    QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
+    ASSERT_TRUE(q.exec(QStringLiteral("DROP TABLE ux_stoerungen")));
+    const SVorschlag v = vorschlag();
+    EXPECT_EQ(v.letzte, CQString(""));
+    EXPECT_EQ(v.neu, CQString("00001"));
+    EXPECT_FALSE(CImport::ist_stoerungsnummer_eindeutig(CQString("00009"), 2024, CQString("")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken, Stoerungsnummern,
                          ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB),
                          zevav_art_name);
