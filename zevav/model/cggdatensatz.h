@@ -58,21 +58,29 @@ public:
     ORV_VDN_TABELLE(scheinleistung, fscheinleistung)
     ORV_VDN_SETZE(netz, fnetz)
     ORV_VDN_SETZE(schutz, fschutz)
+    ORV_VDN_SETZE(kabelisolierung, fkabelisolierung)
     ORV_VDN_SETZE(stromkreis, fstromkreis)
+    ORV_VDN_SETZE(freileitung, ffreileitung)
+    ORV_VDN_SETZE(trennschalter, ftrennschalter)
     ORV_VDN_SETZE(mast, fmast)
     ORV_VDN_SETZE(kabelmuffe, fkabelmuffe)
     ORV_VDN_SETZE(endverschluss, fendverschluss)
+    ORV_VDN_SETZE(stationstyp, fstationstyp)
     ORV_VDN_SETZE(leistungsschalter_ku, fleistungsschalter_ku)
+    ORV_VDN_SETZE(leistungsschalter, fleistungsschalter)
     ORV_VDN_SETZE(spule, fspule)
+    ORV_VDN_SETZE(transformator, ftransformator)
     ORV_VDN_SETZE(schalter, fschalter)
     ORV_VDN_SETZE(ableiter, fableiter)
     ORV_VDN_SETZE(wandler, fwandler)
+    ORV_VDN_SETZE(scheinleistung, fscheinleistung)
     // Bays: key (element, station type); the element is always 1.
     double gib_vdn_feldwert(int element, int stationstyp) const { return ffelder.gib({element, stationstyp}); }
     void addiere_vdn_feldwert(int element, int stationstyp, double wert)
     {
         ffelder.addiere({element, stationstyp}, wert);
     }
+    void setze_vdn_feldwert(int element, int stationstyp, double wert) { ffelder.setze({element, stationstyp}, wert); }
     void loesche_vdn_feldwerte() { ffelder.loesche(); }
 
     // ---- derived values (not-set values are no term; counts truncate each

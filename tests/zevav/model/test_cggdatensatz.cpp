@@ -47,6 +47,55 @@ TEST_F(NetzTest, AddierenSetzenUndLesenEinerTabelle)
     EXPECT_EQ(n.gib_vdn_feldwert(1, 19), 4);
 }
 
+TEST_F(NetzTest, SetzerAendernNurDenErstenEintragDesSchluessels)
+{
+    struct Tabelle {
+        const char* name;
+        CVDNWerte CGGDatensatz::*liste;
+        double (CGGDatensatz::*gib)(int) const;
+        void (CGGDatensatz::*setze)(int, double);
+    };
+    const Tabelle tabellen[] = {
+        {"schutz", &CGGDatensatz::fschutz, &CGGDatensatz::gib_vdn_schutzwert, &CGGDatensatz::setze_vdn_schutzwert},
+        {"kabelisolierung", &CGGDatensatz::fkabelisolierung, &CGGDatensatz::gib_vdn_kabelisolierungwert,
+         &CGGDatensatz::setze_vdn_kabelisolierungwert},
+        {"freileitung", &CGGDatensatz::ffreileitung, &CGGDatensatz::gib_vdn_freileitungwert,
+         &CGGDatensatz::setze_vdn_freileitungwert},
+        {"trennschalter", &CGGDatensatz::ftrennschalter, &CGGDatensatz::gib_vdn_trennschalterwert,
+         &CGGDatensatz::setze_vdn_trennschalterwert},
+        {"stationstyp", &CGGDatensatz::fstationstyp, &CGGDatensatz::gib_vdn_stationstypwert,
+         &CGGDatensatz::setze_vdn_stationstypwert},
+        {"leistungsschalter", &CGGDatensatz::fleistungsschalter, &CGGDatensatz::gib_vdn_leistungsschalterwert,
+         &CGGDatensatz::setze_vdn_leistungsschalterwert},
+        {"transformator", &CGGDatensatz::ftransformator, &CGGDatensatz::gib_vdn_transformatorwert,
+         &CGGDatensatz::setze_vdn_transformatorwert},
+        {"scheinleistung", &CGGDatensatz::fscheinleistung, &CGGDatensatz::gib_vdn_scheinleistungwert,
+         &CGGDatensatz::setze_vdn_scheinleistungwert},
+    };
+    for (const Tabelle& t : tabellen) {
+        CGGDatensatz n;
+        EXPECT_EQ((n.*t.gib)(3), NG) << t.name;
+        (n.*t.liste).haenge_an(3, 1.5);
+        (n.*t.liste).haenge_an(3, 2.5);
+        EXPECT_EQ((n.*t.gib)(3), 1.5) << t.name;
+        (n.*t.setze)(3, 7);
+        EXPECT_EQ((n.*t.gib)(3), 7) << t.name;
+        ASSERT_EQ((n.*t.liste).eintraege().size(), 2u) << t.name;
+        EXPECT_EQ((n.*t.liste).eintraege()[1].second, 2.5) << t.name;
+        (n.*t.setze)(4, 9);
+        EXPECT_EQ((n.*t.liste).eintraege().size(), 2u) << t.name;
+        EXPECT_EQ((n.*t.gib)(4), NG) << t.name;
+    }
+
+    CGGDatensatz n;
+    n.ffelder.haenge_an({1, 19}, 4);
+    n.setze_vdn_feldwert(2, 19, 5);
+    EXPECT_EQ(n.gib_vdn_feldwert(2, 19), NG);
+    EXPECT_EQ(n.ffelder.eintraege().size(), 1u);
+    n.setze_vdn_feldwert(1, 19, 6);
+    EXPECT_EQ(n.gib_vdn_feldwert(1, 19), 6);
+}
+
 TEST_F(NetzTest, StationsanzahlenNachSchema)
 {
     auto n = netz(schluessel(1, "1", "1", 2020), 0);

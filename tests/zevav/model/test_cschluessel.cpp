@@ -138,11 +138,29 @@ TEST_F(SchluesselTest, PasstZuMitUngesetztenTeilenAufBeidenSeiten)
         {"jahr 0", mit([](CSchluessel& s) { s.jahr = 0; }), true},
         {"jahr anders", mit([](CSchluessel& s) { s.jahr = 2021; }), false},
         {"erdseil zaehlt nicht", mit([](CSchluessel& s) { s.erdseil = E_ERDSEIL_3; }), true},
+        {"evu gross/klein", mit([](CSchluessel& s) { s.evunummer = CQString("100a"); }), false},
+        {"evu fuehrende Null", mit([](CSchluessel& s) { s.evunummer = CQString("0100"); }), false},
     };
     for (const Fall& f : faelle) {
         EXPECT_EQ(voll.passt_zu(f.anderer), f.passt) << f.name;
         EXPECT_EQ(f.anderer.passt_zu(voll), f.passt) << f.name << " (umgekehrt)";
     }
+}
+
+TEST_F(SchluesselTest, NurJahrGesetztPasstZuJedemNetzDesJahres)
+{
+    CSchluessel nur_jahr;
+    nur_jahr.jahr = 2022;
+    EXPECT_TRUE(nur_jahr.passt_zu(schluessel(2, 2, "100", "7", 1, 0, 1, 2022)));
+    EXPECT_TRUE(nur_jahr.passt_zu(schluessel(2, 2, "100", "7", 1, 0, 1, 0)));
+    EXPECT_FALSE(nur_jahr.passt_zu(schluessel(2, 2, "100", "7", 1, 0, 1, 2021)));
+    CSchluessel a = schluessel(2, 2, "100A", "7", 1, 0, 1, 2022);
+    CSchluessel b = a;
+    b.evunummer = CQString("100a");
+    EXPECT_FALSE(a.passt_zu(b));
+    // not transitive: both fit the year-only key, not each other
+    EXPECT_TRUE(nur_jahr.passt_zu(a));
+    EXPECT_TRUE(nur_jahr.passt_zu(b));
 }
 
 TEST_F(SchluesselTest, VergleichUndOrdnung)
