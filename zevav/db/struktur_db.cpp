@@ -3,6 +3,7 @@
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/datenbank_verfuegbar.h"
 #include "zevav/db/stoerung_abfragen.h"
+#include "zevav/db/tabellenzeilen_db.h"
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/db/ccdatabase.h"
@@ -36,8 +37,8 @@ QString tr_struktur(const char* text) { return QCoreApplication::translate("CImp
 const char* const kLockFehler = "Fehler beim Lock des Strukturdatensatzes";
 const char* const kEntlockFehler = "Fehler beim Entlocken des Strukturdatensatzes";
 
-// Names of the structure table; false without the database object or the
-// table's description.
+// The table's description and name; false without the database object, its
+// connection or the table's description.
 struct SStrukturTabelle {
     const CDBTabelle* beschreibung = nullptr;
     CQString name;
@@ -46,15 +47,11 @@ struct SStrukturTabelle {
 
 bool gib_tabelle(unsigned tabelle, SStrukturTabelle& t)
 {
-    if (!gib_zevav_datenbank())
+    const CImport::STabellenzugang zugang = CImport::gib_tabellenzugang(tabelle);
+    if (!zugang.ist_da())
         return false;
-    const CDBDatenstruktur* s = gib_db_datenstruktur();
-    if (!s || !s->hat_tabelle(tabelle))
-        return false;
-    t.beschreibung = s->gib_tabelle(tabelle);
-    if (!t.beschreibung)
-        return false;
-    t.name = s->gib_tabellenname(tabelle);
+    t.beschreibung = zugang.tabelle;
+    t.name = zugang.name;
     return true;
 }
 

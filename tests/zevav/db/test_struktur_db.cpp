@@ -6,6 +6,8 @@
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/steuer/cqfehler.h"
 #include "zevav/db/struktur_db.h"
+#include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/cggdatensatz.h"
 #include "zevav/model/struktur.h"
 
 #include <gtest/gtest.h>
@@ -318,6 +320,41 @@ TEST_P(StrukturDb, SpeichernNichtImplementiert)
                                             "neueStruktur(() nicht implementiert",
                                             "loescheStruktur() nicht implementiert"}));
     EXPECT_TRUE(sperre(1).sperre.isEmpty());
+}
+
+TEST_P(StrukturDb, KomponentenDerGeladenenNetze)
+{
+    ASSERT_TRUE(fbereit);
+    setze_kundenversion(5);
+    auto netz = [](const char* nr, uint32_t jahr, int id, int spgruppe) {
+        CSchluessel k = schluessel(nr);
+        k.jahr = jahr;
+        k.spgruppe = static_cast<ESpannungsgruppe>(spgruppe);
+        auto n = CGGDatensaetze::neuesNetz(k);
+        n->fschema = 2;
+        n->setze_iddatenbank(id);
+        return n;
+    };
+    auto alt = netz("A", 2013, 21, 2);
+    auto leer = netz("B", 2014, 22, 2);
+    auto ohne = netz("C", 2015, 23, 2);
+    auto ns = netz("D", 2015, 24, 0);
+    auto ns_ohne = netz("E", 2015, 25, 0);
+    ohne->setze_komponenten(std::vector<int32_t>(15, 3), false);
+    ns->setze_ideinspeisenetz(22);
+    CSchluessel vorher = schluessel("X");
+    ns_ohne->setze_keyeinspeisenetz(vorher);
+    QSqlQuery q = abfrage();
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO ux_netz_komponenten (rid,nid,k00) VALUES (1,21,5)")));
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO ux_netz_komponenten (rid,nid) VALUES (2,22)")));
+    CBVTextLog log;
+    CImport::ImpDBNetzKomponenten(&log);
+    EXPECT_EQ(log.zeilen(), QStringList({"Netz Komponentendaten einlesen  ..."}));
+    EXPECT_TRUE(alt->gib_komponenten(false).empty());
+    EXPECT_EQ(leer->gib_komponenten(false), std::vector<int32_t>(15, 0));
+    EXPECT_EQ(ohne->gib_komponenten(false), std::vector<int32_t>(15, 3));
+    EXPECT_EQ(ns->gib_keyeinspeisenetz().netz_nr, CQString("B"));
+    EXPECT_EQ(ns_ohne->gib_keyeinspeisenetz().netz_nr, CQString("X"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, StrukturDb,
