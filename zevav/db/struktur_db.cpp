@@ -95,8 +95,21 @@ bool lies_sperre(const SStrukturTabelle& t, int id, bool& gesperrt, CQString& ha
     return true;
 }
 
-CQString gesperrt_text(int id, const CQString& halter)
+// After a conditional update that changed no row: empty for a missing row
+// or one free or held by the user; the holder's message (fremd set) for a
+// row another user holds; fehlertext when the check failed.
+CQString pruefe_ungeaenderte_zeile(const SStrukturTabelle& t, int id, const CQString& anwender,
+                                   const char* fehlertext, bool& fremd)
 {
+    fremd = false;
+    bool gesperrt = false;
+    bool fehler = false;
+    CQString halter;
+    if (!lies_sperre(t, id, gesperrt, halter, fehler))
+        return fehler ? CQString(tr_struktur(fehlertext)) : CQString();
+    if (!gesperrt || halter == anwender)
+        return CQString();
+    fremd = true;
     return CQString(tr_struktur("Der Strukturdatensatz %1 ist von %2 gesperrt").arg(id).arg(halter));
 }
 
@@ -132,16 +145,7 @@ CQString setze_sperre(const SStrukturTabelle& t, CStruktur& struktur, bool& frem
         return CQString();
     // Nothing changed: no row, the values were the same already, or
     // another user holds the lock.
-    bool gesperrt = false;
-    bool fehler = false;
-    CQString halter;
-    if (!lies_sperre(t, id, gesperrt, halter, fehler))
-        return fehler ? CQString(tr_struktur(kLockFehler)) : CQString();
-    if (gesperrt && halter != anwender) {
-        fremd = true;
-        return gesperrt_text(id, halter);
-    }
-    return CQString();
+    return pruefe_ungeaenderte_zeile(t, id, anwender, kLockFehler, fremd);
 }
 
 QVariant wert_aus_zeile(const CSqlAbfrage& abfrage, int position)
@@ -452,14 +456,8 @@ CQString entlockeStruktur(int id)
     }
     if (admin || abfrage.numRowsAffected() > 0)
         return CQString();
-    bool gesperrt = false;
-    bool fehler = false;
-    CQString halter;
-    if (!lies_sperre(t, id, gesperrt, halter, fehler))
-        return fehler ? CQString(tr_struktur(kEntlockFehler)) : CQString();
-    if (gesperrt && halter != anwender)
-        return gesperrt_text(id, halter);
-    return CQString();
+    bool fremd = false;
+    return pruefe_ungeaenderte_zeile(t, id, anwender, kEntlockFehler, fremd);
 }
 
 CQString SchreibeStruktur(CStruktur&)

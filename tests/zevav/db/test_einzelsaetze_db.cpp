@@ -224,6 +224,18 @@ TEST_P(Einzelsaetze, KomponentenAnlegenUndAendern)
     EXPECT_EQ(z[0][2].toInt(), 77);
 }
 
+TEST_P(Einzelsaetze, KomponentenFehlerLaesstKeineZeile)
+{
+    ASSERT_TRUE(fbereit);
+    sql(QStringLiteral("ALTER TABLE ux_netz_komponenten DROP COLUMN k42"));
+    CBVLogSammler log;
+    CProtokollfensterZaehler fenster;
+    CImport::schreibe_komponenten(40, std::vector<int32_t>(15, 1));
+    EXPECT_TRUE(log.enthaelt(QStringLiteral("Record für Komponenten mit ID"), 300)) << log.alles().toStdString();
+    EXPECT_EQ(fenster.fanzahl, 1);
+    EXPECT_TRUE(zeilen(QStringLiteral("SELECT rid FROM ux_netz_komponenten"), 1).empty());
+}
+
 TEST_P(Einzelsaetze, AuftragstatusFehlerWirdGezeigt)
 {
     ASSERT_TRUE(fbereit);
