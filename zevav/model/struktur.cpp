@@ -156,6 +156,12 @@ void CStruktur::setze_string(unsigned spalte, const CQString& wert) { fdaten->se
 
 void CStruktur::setze_zeit(unsigned spalte, const CZeitVDN& wert) { fdaten->setze_zeit(spalte, wert); }
 
+bool CStruktur::gib_bool(unsigned spalte) const { return fdaten->gib_bool(spalte); }
+
+void CStruktur::setze_bool(unsigned spalte, bool wert) { fdaten->setze_bool(spalte, wert); }
+
+void CStruktur::setze_enum(unsigned spalte, unsigned wert) { fdaten->setze_enum(spalte, wert); }
+
 void CStruktur::setze_iddatenbank(int id)
 {
     fiddatenbank = id;

@@ -159,6 +159,9 @@ public:
     void setze_double(unsigned spalte, double wert);
     void setze_string(unsigned spalte, const CQString& wert);
     void setze_zeit(unsigned spalte, const CZeitVDN& wert);
+    bool gib_bool(unsigned spalte) const;
+    void setze_bool(unsigned spalte, bool wert);
+    void setze_enum(unsigned spalte, unsigned wert);
 
     int gib_iddatenbank() const { return fiddatenbank; }
     // The record's id and the id column.
