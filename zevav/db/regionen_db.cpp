@@ -17,6 +17,7 @@
 #include "users/anmeldung/cuserman.h"
 #include "users/rechte/caclright.h"
 #include "zevav/db/cidatabase.h"
+#include "zevav/db/datenbank_verfuegbar.h"
 #include "zevav/db/transaktion.h"
 #include "zevav/model/regionen.h"
 #include "zevav/model/standorte.h"
@@ -28,11 +29,6 @@
 
 #include <functional>
 #include <vector>
-
-namespace CImport {
-// The database availability checks.
-CQString gib_text_nicht_verbunden();
-}  // namespace CImport
 
 namespace {
 
