@@ -123,7 +123,8 @@ TEST_P(StrukturDb, LockNachPruefung)
     int rid = 10;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        zeile(++rid, QStringLiteral("10042"), QString::number(rid), QString::fromUtf8(f.sperre).trimmed(),
+        ++rid;
+        zeile(rid, QStringLiteral("10042"), QString::number(rid), QString::fromUtf8(f.sperre).trimmed(),
               QString::fromUtf8(f.user));
         auto s = satz(rid);
         if (f.anderer_stempel)
