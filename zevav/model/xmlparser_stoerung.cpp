@@ -357,7 +357,6 @@ void CXmlParser::lese_dokument(const CQString& text)
 bool CXmlParser::lese_stoerungskopf(const CQString& text)
 {
     CStoerung& s = *fstoerung;
-    const unsigned kv = gib_kundenversion();
     CSchluessel& k = s.schluessel();
 
     if (ftag == "netzbetreibernummer_xn") {
@@ -406,7 +405,7 @@ bool CXmlParser::lese_stoerungskopf(const CQString& text)
         s.setze_te(lies_zeit(text));
     } else if (ftag == "stoerungsanlass_details" || ftag == "stoerungsanlass_a") {
         s.setze_anlass(s8(text), true);
-        if (ftag == "stoerungsanlass_a" && kv == 33) s.setze_anlass_edfs(anlass_edfs(text));
+        if (ftag == "stoerungsanlass_a" && gib_kundenversion() == 33) s.setze_anlass_edfs(anlass_edfs(text));
     } else if (ftag == "stoerungsanlass_edfs") {
         s.setze_anlass_edfs(s8(text));
     } else if (ftag == "hoehere_gewalt_hg") {
@@ -449,7 +448,7 @@ bool CXmlParser::lese_stoerungskopf(const CQString& text)
     } else if (ftag == "vu_gruppiert_nach_stationen") {
         s.setze_vu_gruppiert_nach_stationen(ist_ja(text) ? 2u : 1u);
     } else if (ftag == "vu_vdnformat") {
-        if (kv != 1) fvu_fnn_werte = true;
+        if (gib_kundenversion() != 1) fvu_fnn_werte = true;
     } else if (ftag == "vdnrelevant") {
         if (fvu == nullptr) {
             fvdnrelevant = text;
