@@ -59,7 +59,7 @@ void pruefe_zone()
 }
 
 // The instant of the local time as QDateTime's toUTC gives it; false when
-// that is invalid (an invalid date or time).
+// that is invalid (an invalid date or time). pruefe_zone has been called.
 bool gib_msecs(const CZeitVDN& z, qint64& msecs)
 {
     const int jahr = z.gib_jahr(), monat = z.gib_monat(), tag = z.gib_tag(), stunde = z.gib_stunde(),
@@ -68,7 +68,6 @@ bool gib_msecs(const CZeitVDN& z, qint64& msecs)
     const std::size_t platz = (((u(jahr) * 13 + u(monat)) * 32 + u(tag)) * 1440 + u(stunde) * 60 + u(minute) +
                                u(sekunde) * 7 + u(millisek)) %
                               kOrtszeiten;
-    pruefe_zone();
     SOrtszeit& e = t_ortszeiten[platz];
     if (!e.belegt || e.jahr != jahr || e.monat != monat || e.tag != tag || e.stunde != stunde ||
         e.minute != minute || e.sekunde != sekunde || e.millisek != millisek) {
@@ -254,6 +253,7 @@ int32_t CZeitVDN::gib_differenz_sekunden(const CZeitVDN& a, const CZeitVDN& b)
     // As QDateTime's secsTo of the two local times: 0 when one is invalid.
     qint64 ma = 0;
     qint64 mb = 0;
+    pruefe_zone();
     if (!gib_msecs(a, ma) || !gib_msecs(b, mb))
         return 0;
     return static_cast<int32_t>((ma - mb) / 1000);

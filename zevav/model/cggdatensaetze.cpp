@@ -229,8 +229,8 @@ CNetzZeiger gib_netzdaten_zu_schluessel(const CSchluessel& schluessel)
         if (!netz) continue;
         const CSchluessel& k = netz->schluessel;
         if (k.passt_zu(schluessel) ||
-            (k.jahr == schluessel.jahr && k.evunummer == schluessel.evunummer && k.spgruppe == schluessel.spgruppe &&
-             k.netz_nr == schluessel.netz_nr))
+            (k.jahr == schluessel.jahr && k.spgruppe == schluessel.spgruppe && k.netz_nr == schluessel.netz_nr &&
+             k.evunummer == schluessel.evunummer))
             return netz;
     }
     return nullptr;

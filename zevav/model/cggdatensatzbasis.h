@@ -130,6 +130,9 @@ public:
     // or the fault's interruption code is 1 or not set.
     std::vector<CStoerung*> gib_stoerungen_mit_unterbrechung() const;
     bool hat_stoerung_mit_unterbrechung() const;
+    // The first of gib_stoerungen(ALLE_URSACHEN) other than ausser with the
+    // number, or null.
+    CStoerung* finde_stoerung(const CQString& nummer, const CStoerung* ausser) const;
 
     // ---- site and region (empty or null without a site) ----
     CQString gib_standortname() const;

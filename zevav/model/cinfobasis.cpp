@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -304,7 +305,7 @@ CInfoBasis& gib_eingebaute_infobasis(const char* name)
     const std::vector<CInfoBasis*>& liste = gib_infobasis_liste();
     const std::vector<const char*>& namen = eingebaute_namen();
     for (size_t i = 0; i < namen.size(); ++i)
-        if (std::string(namen[i]) == name) return *liste[i];
+        if (std::strcmp(namen[i], name) == 0) return *liste[i];
     throw CFehler(E_PROGRAMMIERFEHLER, CInfoBasis::klassen_id(), "gib_eingebaute_infobasis",
                   std::string("Kein eingebauter Katalog: ") + name);
 }

@@ -43,10 +43,12 @@ void CSchluessel::schreibe(std::ostream& os) const { os << jahr << ' ' << netz_n
 
 bool CSchluessel::passt_zu(const CSchluessel& other) const
 {
+    // The numbers first, then the network number, where keys of one
+    // operator's year differ.
     return zahl_passt(spgruppe, other.spgruppe) && zahl_passt(sternpunkt, other.sternpunkt) &&
-           text_passt(evunummer, other.evunummer) && text_passt(netz_nr, other.netz_nr) &&
            zahl_passt(netzart, other.netzart) && zahl_passt(erdschluss, other.erdschluss) &&
-           (jahr == 0 || other.jahr == 0 || jahr == other.jahr);
+           (jahr == 0 || other.jahr == 0 || jahr == other.jahr) && text_passt(netz_nr, other.netz_nr) &&
+           text_passt(evunummer, other.evunummer);
 }
 
 bool CSchluessel::operator==(const CSchluessel& other) const { return teile(*this) == teile(other); }

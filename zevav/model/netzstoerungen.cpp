@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 
 #include <exception>
+#include <optional>
 #include <set>
 
 namespace {
@@ -56,26 +57,29 @@ std::vector<T*> sammle(const std::vector<T*>& liste, Gehoert gehoert, int32_t ur
     return ergebnis;
 }
 
-// This record or one of its virtual networks in the network list.
+// This record or one of its virtual networks in the network list. The
+// virtual networks of the list are gathered only when a fault of a virtual
+// network of this record is met: most faults are of other networks.
 class CNetzMitVirtuellen {
 public:
-    explicit CNetzMitVirtuellen(const CGGDatensatz* netz) : fnetz(netz)
-    {
-        for (const auto& v : CGGDatensatz::gib_virtuelle_netze(netz)) fvirtuelle.insert(v.get());
-    }
+    explicit CNetzMitVirtuellen(const CGGDatensatz* netz) : fnetz(netz) {}
     bool operator()(const CGGDatensatzBasis* netz) const
     {
         if (!netz) return false;
         if (netz == fnetz) return true;
-        // Most faults of the list are of other networks.
-        if (fvirtuelle.empty()) return false;
+        if (!fnetz) return false;
         const auto* virtuell = dynamic_cast<const CGGDatensatzVirtuell*>(netz);
-        return virtuell && fvirtuelle.count(virtuell) > 0;
+        if (!virtuell || virtuell->gib_mutternetz().get() != fnetz) return false;
+        if (!fvirtuelle) {
+            fvirtuelle.emplace();
+            for (const auto& v : CGGDatensatz::gib_virtuelle_netze(fnetz)) fvirtuelle->insert(v.get());
+        }
+        return fvirtuelle->count(virtuell) > 0;
     }
 
 private:
     const CGGDatensatz* fnetz;
-    std::set<const CGGDatensatzVirtuell*> fvirtuelle;
+    mutable std::optional<std::set<const CGGDatensatzVirtuell*>> fvirtuelle;
 };
 
 bool zaehlt_unterbrechung(const CStoerung& st)
@@ -116,6 +120,21 @@ bool CGGDatensatzBasis::hat_stoerung_mit_unterbrechung() const
     for (const CStoerung* st : gib_alle_stoerungen())
         if (st && st->gib_netz().get() == this && zaehlt_unterbrechung(*st)) return true;
     return false;
+}
+
+CStoerung* CGGDatensatzBasis::finde_stoerung(const CQString& nummer, const CStoerung* ausser) const
+{
+    // As the first of gib_stoerungen(ALLE_URSACHEN) with the number, without
+    // gathering the network's faults: the number is compared first.
+    const auto* voll = dynamic_cast<const CGGDatensatz*>(this);
+    std::optional<CNetzMitVirtuellen> mit_virtuellen;
+    if (voll) mit_virtuellen.emplace(voll);
+    for (CStoerung* st : gib_alle_stoerungen()) {
+        if (!st || st == ausser || st->gib_o() != nummer) continue;
+        const CGGDatensatzBasis* netz = st->gib_netz_adresse();
+        if (voll ? (*mit_virtuellen)(netz) : netz == this) return st;
+    }
+    return nullptr;
 }
 
 // ---- full network ----

@@ -205,9 +205,7 @@ CStoerung* finde_stoerung_mit_nummer(const CQString& nummer, const CGGDatensatzB
         return server ? server(nummer, *netz, ausser) : nullptr;
     }
     if (!ist_server_modus(sv)) return nullptr;
-    for (CStoerung* st : netz->gib_stoerungen(CGGDatensatzBasis::ALLE_URSACHEN))
-        if (st && st != ausser && st->gib_o() == nummer) return st;
-    return nullptr;
+    return netz->finde_stoerung(nummer, ausser);
 }
 
 CStoerung* finde_stoerung_mit_nummer_im_jahr(const CQString& nummer, unsigned jahr)

@@ -156,6 +156,45 @@ const QSet<QString>& stoerungstags()
     return namen;
 }
 
+// Every name lese_stoerungskopf and lese_stoerungskopf_kunde compare the
+// element name with: any other is none of theirs.
+bool ist_kopftag(const QString& name)
+{
+    static const QSet<QString> namen = [] {
+        QSet<QString> n;
+        for (const char* name : {
+        "abgeschlossen", "aggregateinsatz", "anzahl_ausloesungen", "anzahl_awe", "auftragsnummer", "ausgef_zevav",
+        "bemerkungen", "bemerkungen2", "bemerkungen3", "betriebsstelle", "brunvek_nr", "c40_dauer_de",
+        "c40_dauer_e", "c40_zevav_de", "doc", "documents", "erfassungsmodus", "erlaeuterung_hoehere_gewalt_hge",
+        "es_erfassung_xe", "fehlerart_c", "g3e_fid_ab", "g3e_fid_uw", "hg_verwendet", "hoehere_gewalt_hg",
+        "hoehere_gewalt_text", "hr_netzbetreiber", "hsl_kategorie", "impedanz_fehlerort", "item", "itemp",
+        "keyleitung", "keyuw", "km_anzkunde", "km_anzstat", "km_bemerkung", "km_bm", "km_fo", "km_gemeinde",
+        "km_leistung", "km_regzentrum", "km_sp10", "km_sp110", "km_sp20", "km_sp30", "km_uwbemerkung",
+        "km_vubeginn", "km_vudauer", "km_vudauer1", "km_vudauer2", "km_vudauer3", "km_vuende", "km_vuende1",
+        "km_vuende2", "km_vuende3", "km_vugemeinde", "km_vugemeinde1", "km_vugemeinde2", "km_vugemeinde3",
+        "kommentar_ko", "leitung", "meldetext", "moart", "moausgefmw", "morbrinkeyleitung", "morbrinleitung",
+        "motext", "murvask_bekanntgabe", "murvask_cbekanntgabe", "murvask_einsatz", "murvask_eintreffen",
+        "murvask_eintreffen_vor_vu", "murvask_erddauer", "murvask_ereignisart", "murvask_fehlbedienung_kunde",
+        "murvask_fehlbedienung_leitst", "murvask_fehlbedienung_text", "murvask_kuppel", "murvask_l1", "murvask_l2",
+        "murvask_l3", "murvask_meldestelle", "murvask_meldung", "murvask_ortung", "murvask_schaltversager",
+        "murvask_zwangslage", "naturkatastrophe_nk", "netzart_xl", "netzbereich", "netzbetreibernummer_xn",
+        "netznummer_n", "plausi_zusatz", "reduzierte_auswahlliste", "rueckwirkung_hr", "sonstige_ecg_anmerkung_an",
+        "spannungseinbruch_ue", "spannungsgruppe_xu", "st_delete", "sternpunktbehandlung_xs", "stoerungsanlass_a",
+        "stoerungsanlass_details", "stoerungsanlass_edfs", "stoerungsauswirkung_b", "stoerungsbeginn_ta",
+        "stoerungseintritt", "stoerungsende", "stoerungsnummer_o", "url", "userersteaenderung",
+        "userletzteaenderung", "userpruefung", "uw", "vadroaus", "vadroausfall", "vadrobuchholz", "vadrodiffschutz",
+        "vadroegebiet", "vadroeinsatz", "vadroerflprobesch", "vadrofomess", "vadrogservice", "vadrokutastung",
+        "vadrol1", "vadrol2", "vadrol3", "vadrom", "vadromitarbeiter", "vadrossschutz", "vadrot1", "vadroueber",
+        "vadrouebergriff", "vadroueberstrtrafo", "vadrousausl", "vadrozwang", "vdnrelevant", "verantwortlicher_bez",
+        "versorgungsunterbrechung_re", "vu_gruppiert_nach_stationen", "vu_vdnformat", "zeitersteaenderung",
+        "zeitletzteaenderung", "zeitpruefung",
+             })
+            n.insert(QString::fromLatin1(name));
+        return n;
+    }();
+    return namen.contains(name);
+}
+
 bool ist_spalte(unsigned tabelle, const CQString& name)
 {
     const CDBDatenstruktur* ds = gib_db_datenstruktur();
@@ -217,7 +256,7 @@ bool CXmlParser::lese_stoerungsdaten(const CQString& text)
                                   CQString(tr("Tag nicht importiert:%1").arg(ftag)));
             return true;
         }
-        if (lese_stoerungskopf(text)) return true;
+        if (ist_kopftag(ftag) && lese_stoerungskopf(text)) return true;
     }
     // 4. to 8.: the sub-records; one element may reach several of them.
     if (ffehlerort != nullptr) lese_fehlerortdaten(text);
@@ -318,7 +357,6 @@ void CXmlParser::lese_dokument(const CQString& text)
 bool CXmlParser::lese_stoerungskopf(const CQString& text)
 {
     CStoerung& s = *fstoerung;
-    const unsigned kv = gib_kundenversion();
     CSchluessel& k = s.schluessel();
 
     if (ftag == "netzbetreibernummer_xn") {
@@ -367,7 +405,7 @@ bool CXmlParser::lese_stoerungskopf(const CQString& text)
         s.setze_te(lies_zeit(text));
     } else if (ftag == "stoerungsanlass_details" || ftag == "stoerungsanlass_a") {
         s.setze_anlass(s8(text), true);
-        if (ftag == "stoerungsanlass_a" && kv == 33) s.setze_anlass_edfs(anlass_edfs(text));
+        if (ftag == "stoerungsanlass_a" && gib_kundenversion() == 33) s.setze_anlass_edfs(anlass_edfs(text));
     } else if (ftag == "stoerungsanlass_edfs") {
         s.setze_anlass_edfs(s8(text));
     } else if (ftag == "hoehere_gewalt_hg") {
@@ -410,7 +448,7 @@ bool CXmlParser::lese_stoerungskopf(const CQString& text)
     } else if (ftag == "vu_gruppiert_nach_stationen") {
         s.setze_vu_gruppiert_nach_stationen(ist_ja(text) ? 2u : 1u);
     } else if (ftag == "vu_vdnformat") {
-        if (kv != 1) fvu_fnn_werte = true;
+        if (gib_kundenversion() != 1) fvu_fnn_werte = true;
     } else if (ftag == "vdnrelevant") {
         if (fvu == nullptr) {
             fvdnrelevant = text;

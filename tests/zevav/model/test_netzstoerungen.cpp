@@ -167,4 +167,31 @@ TEST_F(NetzStoerungenTest, StoerungenMitUnterbrechung)
     }
 }
 
+TEST_F(NetzStoerungenTest, SucheNachNummerFolgtDenStoerungenDesNetzes)
+{
+    CStoerung* fremd = stoerung(geladen(schluessel(1, "1", "N2", 2021), 1));
+    CStoerung* im_virtuellen = stoerung(v);
+    CStoerung* eigen = stoerung(n);
+    auto los = std::make_shared<CGGDatensatzVirtuell>(n->schluessel, CQString("V2"), CQString(""));
+    los->setze_mutternetz(n);
+    CStoerung* ausserhalb = stoerung(los);
+    for (CStoerung* st : {fremd, im_virtuellen, eigen, ausserhalb}) st->setze_o(CQString("S1"));
+    eigen->setze_o(CQString("S2"));
+
+    // The first in list order among the network's faults.
+    EXPECT_EQ(n->finde_stoerung(CQString("S1"), nullptr), im_virtuellen);
+    EXPECT_EQ(n->finde_stoerung(CQString("S1"), im_virtuellen), nullptr);
+    EXPECT_EQ(n->finde_stoerung(CQString("S2"), nullptr), eigen);
+    EXPECT_EQ(n->finde_stoerung(CQString("s2"), nullptr), nullptr);
+    // A virtual network finds only its own; so does one outside the list.
+    EXPECT_EQ(v->finde_stoerung(CQString("S1"), nullptr), im_virtuellen);
+    EXPECT_EQ(v->finde_stoerung(CQString("S2"), nullptr), nullptr);
+    EXPECT_EQ(los->finde_stoerung(CQString("S1"), nullptr), ausserhalb);
+    // The virtual network joins the list: its fault is found from the mother.
+    gib_netzliste().push_back(los);
+    EXPECT_EQ(n->finde_stoerung(CQString("S1"), im_virtuellen), ausserhalb);
+    const CNetzZeiger als_basis = n;
+    EXPECT_EQ(als_basis->finde_stoerung(CQString("S1"), nullptr), im_virtuellen);
+}
+
 }  // namespace
