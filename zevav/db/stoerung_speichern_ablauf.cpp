@@ -339,6 +339,40 @@ CQString aktualisiereStoerungPrivat(CStoerung& stoerung, const bool& aenderungBe
     return fehler;
 }
 
+CQString loesche_stoerungsunterdaten(CStoerung& stoerung)
+{
+    const int id = stoerung.gib_iddatenbank();
+    const unsigned int uid = static_cast<unsigned int>(id);
+    const unsigned kunde = gib_ovmisc_kundenversion();
+    if (kunde == 24)
+        loesche_auftraege(uid);
+    else if (kunde == 33)
+        loesche_schutzdaten(uid);
+    else if (kunde == 2)
+        loesche_historie(uid);
+    CQString fehler =
+        loesche_entfernte(CSpannungseinbruch::TABELLE, CSpannungseinbruch::SPALTE_STOERUNG_ID,
+                          id, std::vector<int>());
+    if (fehler.isEmpty())
+        fehler = loescheIdTabStoerPrivat(edbt_fehl, uid);
+    if (fehler.isEmpty())
+        fehler = loescheIdTabStoerPrivat(edbt_vu, uid);
+    if (!fehler.isEmpty())
+        return fehler;
+    // The text row goes whatever the fault in memory holds: the save
+    // writes it in every variant, and a row left behind would pass to
+    // the next fault that gets the id.
+    fehler = loesche_TextHG(stoerung, -1);
+    if (!fehler.isEmpty())
+        return fehler;
+    CIDataBase* db = gib_zevav_datenbank();
+    fehler = db ? db->loesche_stoerung_in_allen_tabellen(&stoerung)
+                : CQString(tr("Datenbank nicht verbunden!"));
+    if (!fehler.isEmpty())
+        return CQString(tr("Fehler beim Löschen der Dokumente '%1'").arg(fehler));
+    return CQString();
+}
+
 CQString loescheStoerungPrivat(CStoerung& stoerung)
 {
     if (stoerung.gib_iddatenbank() == -1)
@@ -347,36 +381,11 @@ CQString loescheStoerungPrivat(CStoerung& stoerung)
     if (!recht.isEmpty())
         return recht;
     stoerung.setze_schreibschutz(true);
-    const int id = stoerung.gib_iddatenbank();
-    const unsigned int uid = static_cast<unsigned int>(id);
+    const unsigned int uid = static_cast<unsigned int>(stoerung.gib_iddatenbank());
     auto schritte = [&]() -> CQString {
-        const unsigned kunde = gib_ovmisc_kundenversion();
-        if (kunde == 24)
-            loesche_auftraege(uid);
-        else if (kunde == 33)
-            loesche_schutzdaten(uid);
-        else if (kunde == 2)
-            loesche_historie(uid);
-        CQString fehler =
-            loesche_entfernte(CSpannungseinbruch::TABELLE, CSpannungseinbruch::SPALTE_STOERUNG_ID,
-                              id, std::vector<int>());
-        if (fehler.isEmpty())
-            fehler = loescheIdTabStoerPrivat(edbt_fehl, uid);
-        if (fehler.isEmpty())
-            fehler = loescheIdTabStoerPrivat(edbt_vu, uid);
+        const CQString fehler = loesche_stoerungsunterdaten(stoerung);
         if (!fehler.isEmpty())
             return fehler;
-        // The text row goes whatever the fault in memory holds: the save
-        // writes it in every variant, and a row left behind would pass to
-        // the next fault that gets the id.
-        fehler = loesche_TextHG(stoerung, -1);
-        if (!fehler.isEmpty())
-            return fehler;
-        CIDataBase* db = gib_zevav_datenbank();
-        fehler = db ? db->loesche_stoerung_in_allen_tabellen(&stoerung)
-                    : CQString(tr("Datenbank nicht verbunden!"));
-        if (!fehler.isEmpty())
-            return CQString(tr("Fehler beim Löschen der Dokumente '%1'").arg(fehler));
         return loescheIdTabStoerPrivat(edbt_stoe, uid);
     };
     CQString fehler;

@@ -28,4 +28,9 @@ bool fuehre_gebunden_aus(CCDataBase* verbindung, const CQString& sql, const CSql
 // empty when allowed (and outside the server).
 CQString pruefe_stoerungsrecht(const CStoerung& stoerung);
 
+// Deletes every dependent row of the stored fault (the fault's own row
+// stays); the first error text, empty on success. Runs inside the
+// caller's transaction.
+CQString loesche_stoerungsunterdaten(CStoerung& stoerung);
+
 }  // namespace CImport

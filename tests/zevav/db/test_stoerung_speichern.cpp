@@ -4,7 +4,9 @@
 #include "foundation/gui/covmisc.h"
 #include "tests/zevav/db/kerntabellen_testhilfen.h"
 #include "zevav/db/persistenz_register.h"
+#include "zevav/db/importthread.h"
 #include "zevav/db/stoerung_speichern.h"
+#include "zevav/db/stoerungen_jahr.h"
 #include "zevav/db/transaktion.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cggdatensatzvirtuell.h"
@@ -16,6 +18,8 @@
 #include "foundation/core/sessionvars.h"
 
 #include <gtest/gtest.h>
+
+#include <QTextDocumentFragment>
 
 #include <memory>
 
@@ -688,6 +692,187 @@ TEST_P(StoerungSpeichern, UnbekannteTabelleIstEinZugriffsfehler)
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, StoerungSpeichern,
+                         ::testing::Values(CZevavTestDatenbank::SQLite,
+                                           CZevavTestDatenbank::MariaDB),
+                         orvesta::test::zevav_art_name);
+
+// A job log that keeps its lines and whether the job failed.
+class CJahrLog : public CQLogBase {
+public:
+    void setze_fortschritt(const unsigned int& schritt) override { schritte.push_back(schritt); }
+    // Error lines arrive as HTML; kept as plain text.
+    void schreibe_zeile(const CQString& text, const int&) override
+    {
+        zeilen << QTextDocumentFragment::fromHtml(text).toPlainText();
+    }
+    void neue_textzeile(const CQString& text, int) override { zeilen << text; }
+    void setze_text(const CQString&) override {}
+    void schreibe_titelzeile(const CQString&) override {}
+    void setze_titeldaten(const CQString&) override {}
+    bool ist_abgebrochen() const override { return abbrechen; }
+    bool hat_zeile(const QString& teil) const
+    {
+        for (const QString& z : zeilen)
+            if (z.contains(teil))
+                return true;
+        return false;
+    }
+    QStringList zeilen;
+    std::vector<unsigned int> schritte;
+    bool abbrechen = false;
+};
+
+// Inside the server with the fault right recht on network 7 while it lives.
+class CJahrServer {
+public:
+    explicit CJahrServer(int32_t recht)
+    {
+        CSessionVars::gib_instanz().setze_modus_wert(1);
+        setze_sitzungsrechte_quelle([] { return SSitzungsrechte{7, ACL_KEIN}; });
+        CAclRight::leere_liste();
+        CAclRight::neues_recht(1, 7, 7, 0, recht);
+    }
+    ~CJahrServer()
+    {
+        CAclRight::leere_liste();
+        setze_sitzungsrechte_quelle({});
+        CSessionVars::gib_instanz().setze_modus_wert(2);
+    }
+};
+
+class StoerungenJahrLoeschen : public StoerungSpeichern {
+protected:
+    // Three faults of 2024 and one of 2023, each with a location, a stage, a
+    // dip and a document.
+    void SetUp() override
+    {
+        StoerungSpeichern::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ids.clear();
+        for (const char* nr : {"a", "b", "c", "alt"}) {
+            auto st = stoerung(nr);
+            ids.push_back(gespeichert(*st));
+        }
+        ASSERT_TRUE(fdb->sql(QStringLiteral("UPDATE stoerungen SET jahr='2023' WHERE stid=%1").arg(ids[3])));
+        for (int sid : ids) {
+            ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO fehlerorte (feid, stid) VALUES (%1, %1)").arg(sid)));
+            ASSERT_TRUE(fdb->sql(
+                QStringLiteral("INSERT INTO versorgungsunterbrechungen (vuid, stid) VALUES (%1, %1)").arg(sid)));
+            ASSERT_TRUE(fdb->sql(
+                QStringLiteral("INSERT INTO spannungseinbrueche (rid, stid) VALUES (%1, %1)").arg(sid)));
+            ASSERT_TRUE(fdb->sql(QStringLiteral(
+                "INSERT INTO dokumente (dorid, doevrid, obtyp, document) VALUES (%1, %1, 1, 'a.pdf')").arg(sid)));
+        }
+        // Written by the save, released here: the rows start free.
+        ASSERT_TRUE(fdb->sql(QStringLiteral("UPDATE stoerungen SET st_lock=NULL, namelock=NULL")));
+    }
+    // The rows of every table, in table order.
+    std::vector<size_t> bestand() const
+    {
+        return {anzahl("stoerungen"), anzahl("fehlerorte"), anzahl("versorgungsunterbrechungen"),
+                anzahl("spannungseinbrueche"), fdb->zeilen(QStringLiteral("SELECT dorid FROM dokumente")).size()};
+    }
+    std::vector<int> ids;
+};
+
+TEST_P(StoerungenJahrLoeschen, LoeschtDieStoerungenDesJahresMitAllenZeilen)
+{
+    CJahrServer server(3);
+    CJahrLog log;
+    CImport::DeleteDB_Stoerungen(&log, 2024);
+    EXPECT_TRUE(log.ist_fehlerfrei()) << log.zeilen.join('|').toStdString();
+    EXPECT_EQ(bestand(), (std::vector<size_t>{1, 1, 1, 1, 1}));
+    for (const char* t : {"stoerungen", "fehlerorte", "versorgungsunterbrechungen", "spannungseinbrueche"})
+        EXPECT_EQ(anzahl(t, ids[3]), 1u) << t;
+    EXPECT_TRUE(log.hat_zeile(QStringLiteral("Anzahl Störungen in DB (Jahr 2024): 3")));
+    EXPECT_TRUE(log.hat_zeile(QStringLiteral(" - Löschen Beginn")));
+    EXPECT_TRUE(log.hat_zeile(QStringLiteral(" - Löschen Ende")));
+    ASSERT_FALSE(log.schritte.empty());
+    EXPECT_EQ(log.schritte.back(), 100u);
+}
+
+TEST_P(StoerungenJahrLoeschen, JahrOhneStoerungenLoeschtNichts)
+{
+    CJahrServer server(3);
+    CJahrLog log;
+    CImport::DeleteDB_Stoerungen(&log, 2015);
+    EXPECT_TRUE(log.ist_fehlerfrei());
+    EXPECT_EQ(log.zeilen, QStringList{QStringLiteral("Anzahl Störungen in DB (Jahr 2015): 0")});
+    EXPECT_EQ(log.schritte, std::vector<unsigned>{100u});
+    EXPECT_EQ(bestand(), (std::vector<size_t>{4, 4, 4, 4, 4}));
+}
+
+// A fault held by another user, a missing right or a failing delete keep
+// the whole year; a lock of the session user does not.
+TEST_P(StoerungenJahrLoeschen, VerweigerteOderFehlerhafteStoerungBehaeltDasJahr)
+{
+    struct {
+        const char* name;
+        int32_t recht;
+        const char* vorher;
+        const char* meldung;
+        bool geloescht;
+    } faelle[] = {
+        {"fremde Sperre", 3, "UPDATE stoerungen SET st_lock='X', namelock='bert' WHERE nummer='c'",
+         "ist gesperrt von bert", false},
+        {"eigene Sperre", 3, "UPDATE stoerungen SET st_lock='X', namelock='anna' WHERE nummer='b'", "", true},
+        {"ohne Recht", 2, "", "Keine Schreibberechtigung für Störung a", false},
+        {"Fehler beim Löschen", 3, "DROP TABLE dokumente", "Fehler beim Löschen der Dokumente", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TearDown();
+        SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        if (*f.vorher)
+            ASSERT_TRUE(fdb->sql(QString::fromUtf8(f.vorher)));
+        CJahrServer server(f.recht);
+        CJahrLog log;
+        CImport::DeleteDB_Stoerungen(&log, 2024);
+        EXPECT_EQ(log.ist_fehlerfrei(), f.geloescht) << log.zeilen.join('|').toStdString();
+        if (*f.meldung)
+            EXPECT_TRUE(log.hat_zeile(QString::fromUtf8(f.meldung))) << log.zeilen.join('|').toStdString();
+        EXPECT_EQ(anzahl("stoerungen"), f.geloescht ? 1u : 4u);
+        EXPECT_EQ(anzahl("fehlerorte"), f.geloescht ? 1u : 4u);
+        EXPECT_EQ(anzahl("versorgungsunterbrechungen"), f.geloescht ? 1u : 4u);
+        EXPECT_EQ(anzahl("spannungseinbrueche"), f.geloescht ? 1u : 4u);
+    }
+}
+
+TEST_P(StoerungenJahrLoeschen, NurImServer)
+{
+    CJahrLog log;
+    CImport::DeleteDB_Stoerungen(&log, 2024);
+    EXPECT_FALSE(log.ist_fehlerfrei());
+    EXPECT_EQ(bestand(), (std::vector<size_t>{4, 4, 4, 4, 4}));
+}
+
+TEST_P(StoerungenJahrLoeschen, VorgaengeSindImJobRegistriert)
+{
+    EXPECT_TRUE(CImport::gib_vorgang(VORGANG_STOERUNGEN_JAHR_LOESCHEN));
+    EXPECT_TRUE(CImport::gib_vorgang(VORGANG_ANONYMISIEREN));
+    // Networks without the anonymising service fail; an unknown art writes
+    // nothing.
+    for (int art : {0, 1, 3, 5}) {
+        CJahrLog log;
+        CImport::Anonymisieren(&log, CQString("anonym.bin"), 2024, art);
+        EXPECT_EQ(log.ist_fehlerfrei(), art == 0 || art == 5) << art;
+        EXPECT_EQ(log.schritte, std::vector<unsigned>{100u}) << art;
+    }
+    CQString gerufen;
+    CImport::setze_netze_anonymisieren([&](const CQString& datei, unsigned jahr, bool binaer) {
+        gerufen = CQString(QStringLiteral("%1 %2 %3").arg(datei).arg(jahr).arg(binaer));
+        return CQString();
+    });
+    CJahrLog log;
+    CImport::Anonymisieren(&log, CQString("n.xml"), 2023, 3);
+    CImport::setze_netze_anonymisieren({});
+    EXPECT_TRUE(log.ist_fehlerfrei());
+    EXPECT_EQ(gerufen, QStringLiteral("n.xml 2023 0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, StoerungenJahrLoeschen,
                          ::testing::Values(CZevavTestDatenbank::SQLite,
                                            CZevavTestDatenbank::MariaDB),
                          orvesta::test::zevav_art_name);
