@@ -825,14 +825,16 @@ TEST_P(StoerungenJahrLoeschen, VerweigerteOderFehlerhafteStoerungBehaeltDasJahr)
         TearDown();
         SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        if (*f.vorher)
+        if (*f.vorher) {
             ASSERT_TRUE(fdb->sql(QString::fromUtf8(f.vorher)));
+        }
         CJahrServer server(f.recht);
         CJahrLog log;
         CImport::DeleteDB_Stoerungen(&log, 2024);
         EXPECT_EQ(log.ist_fehlerfrei(), f.geloescht) << log.zeilen.join('|').toStdString();
-        if (*f.meldung)
+        if (*f.meldung) {
             EXPECT_TRUE(log.hat_zeile(QString::fromUtf8(f.meldung))) << log.zeilen.join('|').toStdString();
+        }
         EXPECT_EQ(anzahl("stoerungen"), f.geloescht ? 1u : 4u);
         EXPECT_EQ(anzahl("fehlerorte"), f.geloescht ? 1u : 4u);
         EXPECT_EQ(anzahl("versorgungsunterbrechungen"), f.geloescht ? 1u : 4u);
