@@ -9,6 +9,7 @@
 #include "zevav/db/struktur_db.h"
 #include "zevav/db/tabellenzeilen_db.h"
 #include "zevav/db/transaktion.h"
+#include "zevav/db/stoerung_sperre.h"
 #include "zevav/db/zeilensperre.h"
 #include "zevav/db/zugriffsmodus.h"
 
@@ -39,12 +40,6 @@ namespace {
 
 QString tr_satz(const char* text) { return QCoreApplication::translate("CImport", text); }
 
-SZeilensperre stoerungssperre()
-{
-    return SZeilensperre{CIDataBase::gib_tabellenname(edbt_stoe), CIDataBase::gib_spaltenname_stoe(edbs_stid),
-                         CIDataBase::gib_spaltenname_stoe(edbs_lock),
-                         CIDataBase::gib_spaltenname_stoe(edbs_namelock)};
-}
 
 void melde(const QSqlQuery* abfrage, const CQString& sql, const CSqlFelder& felder, const char* funktion,
            const CQString& tabelle)
@@ -77,7 +72,7 @@ void loesche_unterzeile(const SUnterzeile& art, int id, CStoerung* stoerung)
         return;
     }
     const int stoerungs_id = stoerung->gib_iddatenbank();
-    const SZeilensperre sperre = stoerungssperre();
+    const SZeilensperre sperre = CImport::gib_stoerungssperre();
     CSqlFelder felder;
     felder.binde(QVariant(stoerungs_id));
     felder.binde(QVariant(id));
@@ -142,7 +137,7 @@ CQString SchreibeSchutzPruefung(CStoerung& stoerung)
     const CQString spalten = felder.spalten();
     const CQString sql(QStringLiteral("UPDATE %1 SET %2").arg(tabelle, spalten.mid(1)) +
                    QStringLiteral(" WHERE %1=?").arg(CIDataBase::gib_spaltenname_stoe(edbs_stid)) +
-                       gib_sperrbedingung(stoerungssperre(), felder, eigene) + QStringLiteral(";"));
+                       gib_sperrbedingung(CImport::gib_stoerungssperre(), felder, eigene) + QStringLiteral(";"));
     QSqlQuery* abfrage = fuehre_aus(v, sql, felder);
     if (!ist_gelaufen(abfrage)) {
         melde(abfrage, sql, felder, "SchreibeSchutzPruefung", tabelle);
@@ -150,7 +145,7 @@ CQString SchreibeSchutzPruefung(CStoerung& stoerung)
     }
     if (abfrage->numRowsAffected() > 0)
         return CQString();
-    return pruefe_zeile_nach_update(stoerungssperre(), id, eigene,
+    return pruefe_zeile_nach_update(CImport::gib_stoerungssperre(), id, eigene,
                                     tr_satz("Stoerungsdatensatz mit id %1 nicht gefunden"),
                                     tr_satz("Stoerungsdatensatz mit id %1 ist gesperrt von %2"), fehler);
 }

@@ -19,6 +19,7 @@
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/datenbank_verfuegbar.h"
 #include "zevav/db/transaktion.h"
+#include "zevav/db/zeilensperre.h"
 #include "zevav/model/regionen.h"
 #include "zevav/model/standorte.h"
 #include "zevav/model/stromglobal.h"
@@ -163,12 +164,12 @@ bool darf_schreiben()
     return CUserMan::gib_b_wnetz();
 }
 
-// " AND (lock IS NULL OR lock<>'X' OR user=?)": free or held by the current
-// user.
+// Free or held by the current user.
 QString frei_oder_eigen(const SFamilie& f, const CDBTabelle* t, CSqlFelder& felder)
 {
-    felder.binde(QVariant(QString(gib_anwender())));
-    return QStringLiteral(" AND (%1 IS NULL OR %1<>'X' OR %2=?)").arg(sp(t, f.lock), sp(t, f.benutzer));
+    SZeilensperre sperre{tabname(t, f), sp(t, f.id), sp(t, f.lock), sp(t, f.benutzer)};
+    sperre.nur_x_sperrt = true;
+    return gib_sperrbedingung(sperre, felder, QStringList{gib_anwender()});
 }
 
 enum class EZustand { fehlt, frei, gesperrt, fehler };

@@ -7,6 +7,7 @@
 #include "zevav/db/persistenz_register.h"
 #include "foundation/core/sessionvars.h"
 #include "users/rechte/caclright.h"
+#include "zevav/db/stoerung_sperre.h"
 #include "zevav/db/zeilensperre.h"
 
 #include "foundation/db/ccdatabase.h"
@@ -392,20 +393,13 @@ STextblock gib_textblock(const CStoerung& s, unsigned kunde)
     }
 }
 
-SZeilensperre stoerungssperre()
-{
-    return SZeilensperre{CIDataBase::gib_tabellenname(edbt_stoe),
-                         CIDataBase::gib_spaltenname_stoe(edbs_stid),
-                         CIDataBase::gib_spaltenname_stoe(edbs_lock),
-                         CIDataBase::gib_spaltenname_stoe(edbs_namelock)};
-}
 
 // The UPDATE's WHERE clause with the lock condition.
 CQString mit_sperrbedingung(CQString sql, CSqlFelder& felder, const QStringList& eigene)
 {
     if (sql.endsWith(QLatin1Char(';')))
         sql.chop(1);
-    return CQString(sql + gib_sperrbedingung(stoerungssperre(), felder, eigene) + QLatin1Char(';'));
+    return CQString(sql + gib_sperrbedingung(gib_stoerungssperre(), felder, eigene) + QLatin1Char(';'));
 }
 
 // The session user; a write that keeps the change data also accepts the
@@ -421,7 +415,7 @@ QStringList sperrhalter(const CStoerung& stoerung, bool aenderung_behalten)
 
 CQString pruefe_stoerungszeile(int id, const QStringList& eigene)
 {
-    return pruefe_zeile_nach_update(stoerungssperre(), id, eigene,
+    return pruefe_zeile_nach_update(gib_stoerungssperre(), id, eigene,
                                     tr("Stoerungsdatensatz mit id %1 nicht gefunden"),
                                     tr("Stoerungsdatensatz mit id %1 ist gesperrt von %2"),
                                     CQString(tr("Fehler beim Update des Stoerungsdatensatzes")));

@@ -57,10 +57,6 @@ bool ist_geaendert(const CStoerung& stoerung, const QVariant& wert)
     return CZeitVDN(gespeichert) != eigene;
 }
 
-SZeilensperre stoerungssperre()
-{
-    return SZeilensperre{tabelle(), spalte(edbs_stid), spalte(edbs_lock), spalte(edbs_namelock)};
-}
 
 // The lock mark and one more column of the first row of the fault (the
 // rows counted; more than one logged as a duplicate of the record's key).
@@ -93,6 +89,11 @@ CQString lies_sperrzeile(const CStoerung& stoerung, int dbid, unsigned int zweit
 }
 
 }  // namespace
+
+SZeilensperre gib_stoerungssperre()
+{
+    return SZeilensperre{tabelle(), spalte(edbs_stid), spalte(edbs_lock), spalte(edbs_namelock)};
+}
 
 CQString lockStoerung(int dbid, bool& gelockt, bool& modifiziert)
 {
@@ -235,7 +236,7 @@ bool ist_stoerung_abgeschlossen(int dbid)
 
 CQString pruefe_sperrhalter_stoerung(int dbid)
 {
-    return pruefe_zeile_nach_update(stoerungssperre(), dbid, QStringList{gib_anwender()},
+    return pruefe_zeile_nach_update(gib_stoerungssperre(), dbid, QStringList{gib_anwender()},
                                     tr("Stoerungsdatensatz mit id %1 nicht gefunden"),
                                     tr("Stoerungsdatensatz mit id %1 ist gesperrt von %2"),
                                     zugriffsfehler());

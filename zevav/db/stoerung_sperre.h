@@ -7,8 +7,12 @@
 #include "foundation/steuer/cqstring.h"
 
 class CStoerung;
+struct SZeilensperre;
 
 namespace CImport {
+
+// The lock columns of the fault table, for the conditional updates.
+SZeilensperre gib_stoerungssperre();
 
 // Client: the server locks; server: o2_server_lockStoerung; mode 0: the
 // text of a missing access mode. The flags are untouched unless an answer

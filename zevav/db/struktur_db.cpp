@@ -4,6 +4,7 @@
 #include "zevav/db/datenbank_verfuegbar.h"
 #include "zevav/db/stoerung_abfragen.h"
 #include "zevav/db/tabellenzeilen_db.h"
+#include "zevav/db/zeilensperre.h"
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/db/ccdatabase.h"
@@ -53,6 +54,13 @@ bool gib_tabelle(unsigned tabelle, SStrukturTabelle& t)
     t.beschreibung = zugang.tabelle;
     t.name = zugang.name;
     return true;
+}
+
+SZeilensperre struktursperre(const SStrukturTabelle& t)
+{
+    SZeilensperre s{t.name, t.spalte(edbk_r_rid), t.spalte(edbk_b_lock), t.spalte(edbk_s_user_letzte_aenderung)};
+    s.nur_x_sperrt = true;
+    return s;
 }
 
 void melde(const CSqlAbfrage& abfrage, const CQString& sql, const CSqlFelder& werte,
@@ -132,10 +140,10 @@ CQString setze_sperre(const SStrukturTabelle& t, CStruktur& struktur, bool& frem
     v->schreibe_feld_zeit(false, felder, t.spalte(edbk_v_aenderung), jetzt, false);
     const int id = struktur.gib_iddatenbank();
     felder.binde(QVariant(id));
-    felder.binde(QVariant(QString(anwender)));
+    const CQString bedingung = gib_sperrbedingung(struktursperre(t), felder, QStringList{anwender});
     const CQString sql(QStringLiteral("UPDATE %1 SET %2='X'").arg(t.name, lock) + felder.spalten() +
-                       QStringLiteral(" WHERE %1=? AND (%2 IS NULL OR %2<>'X' OR %3=?);")
-                           .arg(t.spalte(edbk_r_rid), lock, user));
+                       QStringLiteral(" WHERE %1=?").arg(t.spalte(edbk_r_rid)) + bedingung +
+                       QStringLiteral(";"));
     CSqlAbfrage abfrage(sql, felder, v);
     if (!abfrage.isActive()) {
         melde(abfrage, sql, felder, "lockStruktur", t.name);
@@ -443,11 +451,9 @@ CQString entlockeStruktur(int id)
     felder.binde(QVariant(id));
     CQString sql(QStringLiteral("UPDATE %1 SET %2=''").arg(t.name, lock) + felder.spalten() +
                  QStringLiteral(" WHERE %1=?").arg(t.spalte(edbk_r_rid)));
-    if (!admin) {
-        // Only the holder releases a lock.
-        sql += CQString(QStringLiteral(" AND (%1 IS NULL OR %1<>'X' OR %2=?)").arg(lock, user));
-        felder.binde(QVariant(QString(anwender)));
-    }
+    // Only the holder releases a lock.
+    if (!admin)
+        sql += gib_sperrbedingung(struktursperre(t), felder, QStringList{anwender});
     sql += CQString(QStringLiteral(";"));
     CSqlAbfrage abfrage(sql, felder, v);
     if (!abfrage.isActive()) {

@@ -10,6 +10,8 @@ CQString gib_sperrbedingung(const SZeilensperre& sperre, CSqlFelder& felder,
                             const QStringList& eigene)
 {
     QString text = QStringLiteral(" AND (%1 IS NULL").arg(sperre.lock_spalte);
+    if (sperre.nur_x_sperrt)
+        text += QStringLiteral(" OR %1<>'X'").arg(sperre.lock_spalte);
     for (const QString& name : eigene) {
         // An empty holder: a lock set without a user name.
         if (name.isEmpty()) {

@@ -13,9 +13,11 @@ struct SZeilensperre {
     CQString id_spalte;
     CQString lock_spalte;      // 'X' while locked, NULL when free
     CQString name_spalte;      // the holder
+    // Master-data rows release to an empty text: any value but 'X' is free.
+    bool nur_x_sperrt = false;
 };
 
-// " AND (lock IS NULL OR namelock=? ...)", one bound value per user; an
+// " AND (lock IS NULL [OR lock<>'X'] OR namelock=? ...)", one bound value per user; an
 // empty user stands for a lock without holder name.
 CQString gib_sperrbedingung(const SZeilensperre& sperre, CSqlFelder& felder,
                             const QStringList& eigene);

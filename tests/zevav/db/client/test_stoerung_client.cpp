@@ -215,8 +215,9 @@ TEST_F(StoerungClientMitDatenbank, DesktopLoeschungLoeschtUeberDenServer)
             EXPECT_EQ(a.zeitletzteaenderung().fjahr(), 2021);
         }
         ASSERT_EQ(dienste().anzahl("loescheLockStoerung"), fall.freigaben);
-        if (fall.freigaben > 0)
+        if (fall.freigaben > 0) {
             EXPECT_EQ(dienste().letzte_anfrage<o2_zevav::MLockStoerungAnfrage>("loescheLockStoerung").dbid(), 7);
+        }
         // Deleted: the record is read-only in memory.
         EXPECT_EQ(st.ist_schreibgeschuetzt(), fall.loeschungen > 0 && fall.ergebnis.isEmpty());
     }
