@@ -1,0 +1,57 @@
+// The gRPC server of kora_server: the eight services on the configured
+// address, and the session checks that every service method runs first.
+#pragma once
+
+#include <QObject>
+
+#include <grpcpp/grpcpp.h>
+
+#include <memory>
+#include <string>
+
+class CDataPump;
+
+namespace o2_session {
+class MSessionChanged;
+}
+
+// Where the server listens and how, from einstellungen_db.inf.
+struct SServerAdresse {
+    std::string maske = "0.0.0.0";
+    unsigned port = 50061;
+    std::string tls_zertifikat;  // PEM paths; both set = TLS
+    std::string tls_schluessel;
+    int max_nachricht = 0;       // bytes; 0 = the program's default
+    std::string adresse() const;
+};
+
+class GRPCServer : public QObject {
+    Q_OBJECT
+public:
+    // Builds and starts the server; ist_gestartet() tells whether it runs,
+    // gib_fehler() why not.
+    GRPCServer(CDataPump* pumpe, const SServerAdresse& adresse, QObject* eltern = nullptr);
+    ~GRPCServer() override;
+
+    bool ist_gestartet() const;
+    const std::string& gib_fehler() const;
+    // The port bound (useful with port 0).
+    int gib_port() const;
+    // Blocks until shutdown().
+    void warte();
+
+public slots:
+    void shutdown();
+
+private:
+    struct SDaten;
+    std::unique_ptr<SDaten> fdaten;
+};
+
+// The session checks of the service methods (the caller holds the RPC
+// mutex): required session, no session, new session.
+grpc::Status pruefe_session(grpc::ServerContext* kontext, CDataPump* pumpe, const char* rpc);
+void keine_session(grpc::ServerContext* kontext, CDataPump* pumpe, const char* rpc);
+grpc::Status pruefe_neue_session(grpc::ServerContext* kontext, CDataPump* pumpe, const char* rpc);
+// The current session's changed variables into a login reply.
+void schreibe_session_aenderungen(CDataPump* pumpe, o2_session::MSessionChanged& aenderungen);
