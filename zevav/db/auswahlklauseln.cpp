@@ -12,22 +12,6 @@ namespace {
 
 const QString kNichts = QStringLiteral("(1=0)");
 
-// The entries in order, leading blanks skipped; the piece after the last
-// ";" counts when it is not empty.
-QStringList eintraege(const QString& auswahl)
-{
-    QStringList teile = auswahl.split(QLatin1Char(';'));
-    for (QString& t : teile) {
-        int i = 0;
-        while (i < t.size() && t.at(i) == QLatin1Char(' '))
-            ++i;
-        t.remove(0, i);
-    }
-    if (!teile.isEmpty() && teile.last().isEmpty())
-        teile.removeLast();
-    return teile;
-}
-
 // The entry as a numeric literal; empty when it is no number.
 QString zahl(const QString& wert)
 {
@@ -46,11 +30,25 @@ QString ohne_leere_klausel(const QString& klausel) { return klausel == QLatin1St
 
 }  // namespace
 
+QStringList gib_auswahl_eintraege(const QString& auswahl)
+{
+    QStringList teile = auswahl.split(QLatin1Char(';'));
+    for (QString& t : teile) {
+        int i = 0;
+        while (i < t.size() && t.at(i) == QLatin1Char(' '))
+            ++i;
+        t.remove(0, i);
+    }
+    if (!teile.isEmpty() && teile.last().isEmpty())
+        teile.removeLast();
+    return teile;
+}
+
 CQString erzeuge_auswahl_klausel(const CQString& spalte, const CQString& auswahl, const CQString& operator_text,
                                  bool unquoted)
 {
     QStringList terme;
-    for (const QString& wert : eintraege(auswahl)) {
+    for (const QString& wert : gib_auswahl_eintraege(auswahl)) {
         const QString literal = unquoted ? zahl(wert) : QString(gib_sql_textliteral(CQString(wert)));
         if (literal.isEmpty())
             continue;
@@ -65,7 +63,7 @@ CQString erzeuge_codemuster_klausel(const CQString& spalte, const CQString& ausw
 {
     const QChar u(QLatin1Char('_'));
     QString ganze, erste, mittlere, letzte;
-    for (const QString& e : eintraege(auswahl)) {
+    for (const QString& e : gib_auswahl_eintraege(auswahl)) {
         if (!e.contains(u)) {
             ganze += e + QLatin1Char(';');
             continue;

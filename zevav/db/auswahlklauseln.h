@@ -6,7 +6,13 @@
 
 #include "foundation/steuer/cqstring.h"
 
+#include <QStringList>
+
 namespace CImport {
+
+// The entries of a selection list in order, leading blanks skipped; the
+// piece after the last ";" counts when it is not empty.
+QStringList gib_auswahl_eintraege(const QString& auswahl);
 
 // "(col op v1 OR col op v2 ...)"; leading blanks of an entry are skipped and
 // a last entry without its ";" is kept. With unquoted, an entry that is no

@@ -1,6 +1,7 @@
 // The fault filter clause. Tables added by a criterion go to the table list
 // (" ,name"), the conditions behind " WHERE ( "; both are joined at the end.
 #include "zevav/db/stoerungsfilter.h"
+#include "zevav/db/auswahlklauseln.h"
 #include "zevav/db/stoerungsspalten.h"
 #include "zevav/db/unterdaten_select.h"
 
@@ -49,14 +50,9 @@ CQString text(const char* schluessel)
     return gib_text_einstellung(schluessel);
 }
 
-// The values of a selection: each followed by ";", the rest ignored.
-QStringList werte(const CQString& auswahl)
-{
-    const int ende = auswahl.lastIndexOf(QLatin1Char(';'));
-    if (ende < 0)
-        return {};
-    return auswahl.left(ende).split(QLatin1Char(';'));
-}
+// The values of a selection: each followed by ";"; a last value without
+// its ";" counts as well.
+QStringList werte(const CQString& auswahl) { return CImport::gib_auswahl_eintraege(auswahl); }
 
 CQString netzbereich_text(unsigned nummer)
 {

@@ -215,7 +215,7 @@ TEST_P(Stoerungsfilter, TexteUndTreffer)
          0,
          {{"/Privat/Filter/VU", 4u},
           {"/Privat/Filter/Spannungsart", 1u},
-          {"/Privat/Filter/Spannungauswahl", "2;3;rest"}},
+          {"/Privat/Filter/Spannungauswahl", "2;3"}},
          " WHERE ( (netzid=7) AND (XU = '2' OR XU = '3') AND (RE = '1'));",
          {1}},
         {"Schaeden", 0, -1, 0, {{"/Privat/Filter/Schaeden", 2u}},
@@ -250,9 +250,9 @@ TEST_P(Stoerungsfilter, TexteUndTreffer)
          "(stknam LIKE 'Dorf') OR (ort LIKE 'Dorf') ) AND ( (uwsw LIKE 'U_') OR (strasse LIKE 'U_') OR "
          "(ort LIKE 'U_') ));",
          {1}},
-        {"nur ungueltige Werte", 0, -1, 0,
+        {"einziger Wert ohne Semikolon", 0, -1, 0,
          {{"/Privat/Filter/Spannungsart", 1u}, {"/Privat/Filter/Spannungauswahl", "rest"}},
-         " WHERE ( (1=0));", {}},
+         " WHERE ( (XU = 'rest'));", {}},
     };
     for (const SFall& fall : faelle) {
         SCOPED_TRACE(fall.name);
