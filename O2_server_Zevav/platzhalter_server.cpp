@@ -224,18 +224,6 @@ ORV_PLATZHALTER bool CDataPump::gibAnwenderKennwort(const o2_login::MInitAnfrage
     return false;
 }
 
-ORV_PLATZHALTER bool CDataPump::KB_netze(const o2_zevav::MKBNetzeAnfrage&, o2_zevav::MKBNetzeAntwort&)
-{
-    qDebug() << "CDataPump::KB_netze(): nicht verfügbar";
-    return false;
-}
-
-ORV_PLATZHALTER bool CDataPump::KB_stoerungen(const o2_zevav::MKBStoerungenAnfrage&, o2_zevav::MKBStoerungenAntwort&)
-{
-    qDebug() << "CDataPump::KB_stoerungen(): nicht verfügbar";
-    return false;
-}
-
 ORV_PLATZHALTER bool CDataPump::makeSession(const o2_session::MMakeSessionAnfrage&, o2_session::MMakeSessionAntwort&)
 {
     qDebug() << "CDataPump::makeSession(): nicht verfügbar";
