@@ -326,12 +326,6 @@ ORV_PLATZHALTER bool CDataPump::checkSessionVar(const o2_session::MCheckSessionV
     return false;
 }
 
-ORV_PLATZHALTER bool CDataPump::erstelleAuswertung(const o2_zevav::MAuswertungAnfrage&, o2_zevav::MAuswertungAntwort&)
-{
-    qDebug() << "CDataPump::erstelleAuswertung(): nicht verfügbar";
-    return false;
-}
-
 ORV_PLATZHALTER CDataPump::CDataPump() = default;
 ORV_PLATZHALTER CDataPump::~CDataPump() = default;
 
