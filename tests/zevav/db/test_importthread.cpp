@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -68,6 +69,7 @@ protected:
     void SetUp() override
     {
         setze_arbeitsverzeichnis_global(fverz.qpfad());
+        for (int code = -1; code <= 40; ++code) fgesichert[code] = CImport::gib_vorgang(code);
         leere_tabelle();
         gib_batchlauf().setze_batch(false);
         gib_batchlauf().markiere_fehler(false, QString());
@@ -76,7 +78,9 @@ protected:
 
     void TearDown() override
     {
-        leere_tabelle();
+        // The operations that registered at start-up come back for the
+        // tests that follow in this process.
+        for (const auto& [code, funktion] : fgesichert) CImport::registriere_vorgang(code, funktion);
         gib_batchlauf().setze_batch(false);
         gib_batchlauf().markiere_fehler(false, QString());
         setze_netzaktionen_hook(nullptr);
@@ -130,6 +134,7 @@ protected:
 
     orvesta::test::TempArbeitsverzeichnis fverz;
     SEmpfangen fempfangen;
+    std::map<int, CVorgangsFunktion> fgesichert;
 };
 
 // ---------------------------------------------------------------------------
