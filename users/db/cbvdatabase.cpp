@@ -117,6 +117,7 @@ const QHash<QString, unsigned int>& bezeichner()
         {"e_wb_s_webip", e_wb_s_webip},
         {"e_wb_v_webdate", e_wb_v_webdate},
         {"e_wb_s_weburl", e_wb_s_weburl},
+        {"e_ws_s_token", e_ws_s_token},
     };
     return tabelle;
 }

@@ -116,6 +116,8 @@ enum EBVBezeichner : unsigned int {
     e_wb_s_webip = 111,
     e_wb_v_webdate = 112,
     e_wb_s_weburl = 113,
+    // e_t_websession: the random token that is the session's id for clients
+    e_ws_s_token = 114,
 };
 
 // Module flag columns of e_t_user, in the order of the module (sector)

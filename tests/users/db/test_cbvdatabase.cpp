@@ -116,7 +116,7 @@ TEST(BVBezeichner, BeschreibungsdateiVollstaendig)
                            ei_mt_s_nachname, ei_mt_s_telefon, ei_mt_s_organisation,
                            ei_mt_s_kostenstelle, ei_mt_s_firma, ei_mt_s_email}},
         {e_t_websession, {e_ws_i_rid, e_ws_s_webip, e_ws_s_user, e_ws_v_login, e_ws_v_lastac,
-                          e_ws_v_logoff, e_ws_s_status, e_ws_i_webport}},
+                          e_ws_v_logoff, e_ws_s_status, e_ws_i_webport, e_ws_s_token}},
         {e_t_webconfig, {e_wc_i_rid, e_wc_s_user, e_wc_e_etypa, e_wc_s_config, e_wc_s_spalten,
                          e_wc_s_export}},
         {e_t_protokoll, {e_pr_r_id, e_pr_v_datum, e_pr_s_modus, e_pr_s_aktion, e_pr_s_nummer,
