@@ -64,7 +64,7 @@ struct SEnde {
     QThread* thread = nullptr;
 };
 
-class StoerungXmlImport : public orvesta::test::ImTempVerzeichnis {
+class StoerungXmlImportJob : public orvesta::test::ImTempVerzeichnis {
 protected:
     void SetUp() override
     {
@@ -112,7 +112,7 @@ protected:
 const QString kSummeLeer = QStringLiteral(
     "Import aus XML-Störungsdatei - gelesen: 0 Störung(en)  - überlesen: 0 Störung(en)");
 
-TEST_F(StoerungXmlImport, ZeilenNachModusUndZaehlern)
+TEST_F(StoerungXmlImportJob, ZeilenNachModusUndZaehlern)
 {
     const QString summe = QStringLiteral(
         "Import aus XML-Störungsdatei - gelesen: 5 Störung(en)  - überlesen: 1 Störung(en)");
@@ -173,7 +173,7 @@ TEST_F(StoerungXmlImport, ZeilenNachModusUndZaehlern)
     }
 }
 
-TEST_F(StoerungXmlImport, BeschaedigteDateiMeldetFehlerUndEndeTrotzdem)
+TEST_F(StoerungXmlImportJob, BeschaedigteDateiMeldetFehlerUndEndeTrotzdem)
 {
     setze_leser({zaehler(0, 0, 0, 0, 0, 0), true});
     CJobTestLog log;
@@ -188,7 +188,7 @@ TEST_F(StoerungXmlImport, BeschaedigteDateiMeldetFehlerUndEndeTrotzdem)
     EXPECT_EQ(fenden[0].teil, 0);
 }
 
-TEST_F(StoerungXmlImport, FensterBleibtNurAusserhalbDesBatchlaufsOffen)
+TEST_F(StoerungXmlImportJob, FensterBleibtNurAusserhalbDesBatchlaufsOffen)
 {
     setze_leser({zaehler(0, 0, 0, 0, 0, 0), false});
     for (bool batch : {false, true}) {
@@ -201,7 +201,7 @@ TEST_F(StoerungXmlImport, FensterBleibtNurAusserhalbDesBatchlaufsOffen)
 
 // Operation code 4 of the job frame, on a worker thread: the wait cursor
 // goes off on the GUI thread, without the arrow.
-TEST_F(StoerungXmlImport, AlsVorgangImArbeitsthread)
+TEST_F(StoerungXmlImportJob, AlsVorgangImArbeitsthread)
 {
     setze_leser({zaehler(0, 0, 0, 0, 0, 0), false});
     CJobTestLog log;
@@ -219,7 +219,7 @@ TEST_F(StoerungXmlImport, AlsVorgangImArbeitsthread)
     EXPECT_EQ(fenden.size(), 1u);
 }
 
-TEST(StoerungXmlImportModus, UeberschreibtNachModusUndKundenversion)
+TEST(StoerungXmlImportJobModus, UeberschreibtNachModusUndKundenversion)
 {
     for (unsigned modus = 0; modus <= 6; ++modus)
         for (unsigned version : {0u, 2u, 17u}) {
@@ -231,7 +231,7 @@ TEST(StoerungXmlImportModus, UeberschreibtNachModusUndKundenversion)
 // ---------------------------------------------------------------------------
 // The save into the database
 
-class StoerungXmlImportDb : public orvesta::test::CListenDatenbank {
+class StoerungXmlImportJobDb : public orvesta::test::CListenDatenbank {
 protected:
     void SetUp() override
     {
@@ -258,7 +258,7 @@ protected:
 
 // The fault read again from a file is the one stored: only the overwriting
 // modes save it over the stored row; the others report it as an error.
-TEST_P(StoerungXmlImportDb, GespeicherteStoerungNurInUeberschreibendenModi)
+TEST_P(StoerungXmlImportJobDb, GespeicherteStoerungNurInUeberschreibendenModi)
 {
     auto netz = gespeichertes_netz(QStringLiteral("N1"));
     CStoerung* st = neue_stoerung(netz, QStringLiteral("X-1"));
@@ -287,7 +287,7 @@ TEST_P(StoerungXmlImportDb, GespeicherteStoerungNurInUeberschreibendenModi)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Datenbanken, StoerungXmlImportDb,
+INSTANTIATE_TEST_SUITE_P(Datenbanken, StoerungXmlImportJobDb,
                          testing::Values(orvesta::test::CZevavTestDatenbank::SQLite,
                                          orvesta::test::CZevavTestDatenbank::MariaDB),
                          orvesta::test::zevav_art_name);
