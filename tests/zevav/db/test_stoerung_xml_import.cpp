@@ -11,9 +11,11 @@
 #include "zevav/model/stoerung_xmlimport.h"
 
 #include "foundation/core/sessionvars.h"
+#include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/cbatchlauf.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/cqfehler.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>
@@ -285,6 +287,26 @@ TEST_P(StoerungXmlImportJobDb, GespeicherteStoerungNurInUeberschreibendenModi)
                              .arg(bemerkung)),
                   f.ueberschreibt ? 1 : 0);
     }
+}
+
+// "/Privat/Import_Bearbeiter" on keeps the last editor the file gave the
+// fault; off makes the session user its last editor.
+TEST_P(StoerungXmlImportJobDb, BearbeiterNachEinstellung)
+{
+    erzeuge_allgemeine_einstellungen();
+    auto netz = gespeichertes_netz(QStringLiteral("N1"));
+    for (EBool wert : {E_JA, E_NEIN}) {
+        SCOPED_TRACE(wert == E_JA);
+        ASSERT_TRUE(setze_einstellung_wert("/Privat/Import_Bearbeiter", wert));
+        CStoerung* st = neue_stoerung(netz, QStringLiteral("B-%1").arg(wert == E_JA ? 1 : 2));
+        st->setze_userletzteaenderung(CQString("bert"));
+        CJobTestLog log;
+        CImportStoeXML(&log, nullptr, fdatei);
+        EXPECT_TRUE(log.ist_fehlerfrei()) << log.texte().join('\n').toStdString();
+        EXPECT_GT(st->gib_iddatenbank(), 0);
+        EXPECT_EQ(st->gib_userletzteaenderung(), CQString(wert == E_JA ? "bert" : "anna"));
+    }
+    setze_einstellung_wert("/Privat/Import_Bearbeiter", E_JA);
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, StoerungXmlImportJobDb,
