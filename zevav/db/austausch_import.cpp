@@ -4,7 +4,6 @@
 #include "zevav/db/netze_laden.h"
 #include "zevav/db/stoerung_export.h"
 #include "zevav/db/strukturen_erzeugen.h"
-#include "zevav/db/zevav_fassade.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/infobasis_einstellungen.h"
@@ -16,7 +15,6 @@
 #include "users/verwaltung/anwenderverwaltung_xml.h"
 
 #include "foundation/core/cfehler.h"
-#include "foundation/core/sessionvars.h"
 #include "foundation/gui/cbatchlauf.h"
 #include "foundation/gui/ccbaselog.h"
 #include "foundation/gui/ccdateilog.h"
@@ -167,16 +165,10 @@ int entferne_neue_leere_netze()
     } catch (...) {
         qDebug().noquote() << QStringLiteral("neue Netze; %1").arg(kandidaten);
     }
-    const bool client = ist_client_modus(CSessionVars::gib_instanz());
-    for (const CNetzZeiger& netz : weg) {
-        // What the client sent to the server goes there too; the answer
-        // does not decide anything.
-        if (client) {
-            CQString text;
-            CZevavFassade::gib_instanz().loescheNetz(false, false, *netz, text);
-        }
+    // Never stored: no database id names it anywhere, so the record only
+    // leaves memory.
+    for (const CNetzZeiger& netz : weg)
         CGGDatensaetze::entferne_netz(netz);
-    }
     return static_cast<int>(weg.size());
 }
 
