@@ -1,8 +1,10 @@
 // Creation of the imported structure-data records and damages.
 #include "zevav/db/strukturen_erzeugen.h"
 
+#include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/meldung.h"
 #include "zevav/model/struktur.h"
 
 #include <QCoreApplication>
@@ -48,6 +50,16 @@ CQString neue_struktur(CStruktur& struktur)
     return CQString("nicht implementiert");
 }
 
+// A failure line: into the job's log when there is one (so the job fails),
+// else the log category alone.
+void melde_fehler(CQLogBase* log, const char* methode, const CQString& text)
+{
+    if (log)
+        protokolliere_meldung(2, kurzausgabe_klasse(), CQString(methode), text, log);
+    else
+        CQCat::gib_instanz()->error(text);
+}
+
 // Widget work belongs to the GUI thread; from another thread it is queued
 // there and runs in the order given.
 void im_gui_thread(std::function<void()> arbeit)
@@ -73,7 +85,7 @@ void aktualisiere_schadensansicht()
 
 namespace CImport {
 
-void erzeugeNeueStrukturen(CQLogBase*)
+void erzeugeNeueStrukturen(CQLogBase* log)
 {
     for (CStruktur* struktur : CStrukturen::gib_strukturen()) {
         if (!struktur || struktur->gib_iddatenbank() != -1 ||
@@ -86,13 +98,13 @@ void erzeugeNeueStrukturen(CQLogBase*)
         }
         // The record stays in memory, unsaved: the import's data is kept.
         struktur->setze_gesichert(false);
-        CQCat::gib_instanz()->error(
-            CQString(tr_import("Fehler beim Erzeugen von Strukturdatensatz %1 in Datenbank: %2")
-                         .arg(struktur_text(*struktur), fehler)));
+        melde_fehler(log, "erzeugeNeueStrukturen",
+                     CQString(tr_import("Fehler beim Erzeugen von Strukturdatensatz %1 in Datenbank: %2")
+                                  .arg(struktur_text(*struktur), fehler)));
     }
 }
 
-void erzeugeNeueSchaeden(CQLogBase*)
+void erzeugeNeueSchaeden(CQLogBase* log)
 {
     const SSchadenDienste dienste = schaden_dienste();
     if (!dienste.gib_schaeden) {
@@ -114,16 +126,18 @@ void erzeugeNeueSchaeden(CQLogBase*)
                                          ? dienste.save_in_db(schaden, true)
                                          : CQString(tr_import("Fehler beim Speichern des Schadens in der Datenbank"));
             if (!sichern.isEmpty()) {
-                CQCat::gib_instanz()->error(CQString(
-                    tr_import("Fehler beim Sichern von Schaden %1 in Datenbank: %2").arg(schaden.text, sichern)));
+                melde_fehler(log, "erzeugeNeueSchaeden",
+                             CQString(tr_import("Fehler beim Sichern von Schaden %1 in Datenbank: %2")
+                                          .arg(schaden.text, sichern)));
                 im_gui_thread([] { zeige_protokollfenster(); });
             }
             if (dienste.aktualisiere_baumeintrag)
                 im_gui_thread([f = dienste.aktualisiere_baumeintrag, schaden] { f(schaden); });
             continue;
         }
-        CQCat::gib_instanz()->error(CQString(
-            tr_import("Fehler beim Erzeugen von Schaden %1 in Datenbank: %2").arg(schaden.text, fehler)));
+        melde_fehler(log, "erzeugeNeueSchaeden",
+                     CQString(tr_import("Fehler beim Erzeugen von Schaden %1 in Datenbank: %2")
+                                  .arg(schaden.text, fehler)));
         im_gui_thread([] { zeige_protokollfenster(); });
         if (dienste.entferne_schaden)
             dienste.entferne_schaden(schaden);

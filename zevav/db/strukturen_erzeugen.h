@@ -49,7 +49,8 @@ void aktualisiere_schadensansicht();
 
 namespace CImport {
 
-// log is not used.
+// log: the job's log, which gets the failure lines (null: the log category
+// alone).
 void erzeugeNeueStrukturen(CQLogBase* log);
 void erzeugeNeueSchaeden(CQLogBase* log);
 

@@ -1,0 +1,317 @@
+// The fault XML import job: its lines by import mode and counts, the
+// failed read, the window kept open, the wait cursor and the end event;
+// and on SQLite and MariaDB which modes save over a stored fault.
+#include "tests/zevav/db/job_testlog.h"
+#include "tests/zevav/db/stoerungsliste_testdatenbank.h"
+
+#include "zevav/db/importthread.h"
+#include "zevav/db/stoerung_speichern.h"
+#include "zevav/db/stoerung_xml_import.h"
+#include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/stoerung_xmlimport.h"
+
+#include "foundation/core/sessionvars.h"
+#include "foundation/gui/allgemeinhilfen.h"
+#include "foundation/gui/cbatchlauf.h"
+#include "foundation/shell/camisc.h"
+#include "foundation/steuer/cqfehler.h"
+#include "foundation/steuer/einstellungswerte.h"
+#include "tests/support/testhilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <optional>
+
+namespace {
+
+using orvesta::test::CEreignisFaenger;
+using orvesta::test::CJobTestLog;
+using orvesta::test::CTestShell;
+
+// The reader answers these counts, or throws when wirft is set.
+struct SLeser {
+    SStoerungImport zaehler;
+    bool wirft = false;
+};
+
+void setze_leser(const SLeser& l)
+{
+    setze_stoerung_xml_leser([l](const SStoerungXmlLeseauftrag&) {
+        if (l.wirft)
+            throw CQFehler(E_EINGABEFEHLER, nullptr, CQString("lies"), CQString("Datei beschädigt"));
+        SStoerungXmlLesung lesung;
+        lesung.zaehler = l.zaehler;
+        return lesung;
+    });
+}
+
+SStoerungImport zaehler(int gelesen, int ueberlesen, int gemischt, int umbenannt, int ok, int fehlerhaft)
+{
+    SStoerungImport z;
+    z.gelesen = gelesen;
+    z.uebersprungen = ueberlesen;
+    z.zusammengefuehrt = gemischt;
+    z.neu_nummeriert = umbenannt;
+    z.pruefung_ok = ok;
+    z.pruefung_fehler = fehlerhaft;
+    return z;
+}
+
+// Records the end events.
+struct SEnde {
+    CQString datei;
+    int teil = -1;
+    QThread* thread = nullptr;
+};
+
+class StoerungXmlImportJob : public orvesta::test::ImTempVerzeichnis {
+protected:
+    void SetUp() override
+    {
+        fmodus = CSessionVars::gib_instanz().gib_modus();
+        CSessionVars::gib_instanz().setze_modus_wert(1);
+        fdatei = CQString(fverz.qpfad(QStringLiteral("stoerungen.xml")));
+        orvesta::test::schreibe_datei(fdatei.toStdString(), "<FNN-Daten/>\n");
+        fhaupt.bei_ereignis = [this](QEvent* e) {
+            if (auto* ende = dynamic_cast<CImportStoeXMLEvent*>(e))
+                fenden.push_back({ende->fdatei, ende->fteil, ende->fthread});
+        };
+    }
+    void TearDown() override
+    {
+        setze_stoerung_xml_leser({});
+        setze_mode_stoerungs_import(0);
+        setze_amisc_kundenversion(0);
+        gib_batchlauf().setze_batch(false);
+        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
+    }
+
+    // The job's own lines up to the save (the reader's are left out).
+    static QStringList eigene_zeilen(const CJobTestLog& log)
+    {
+        QStringList zeilen;
+        for (const QString& z : log.texte()) {
+            if (z.startsWith(QLatin1String("Export von ")))
+                break;
+            if (z == QLatin1String(" ") || z.startsWith(QLatin1String("Import aus "))
+                || z.startsWith(QLatin1String("von den gelesenen"))
+                || z.startsWith(QLatin1String("Fehler beim Import")))
+                zeilen << z;
+        }
+        return zeilen;
+    }
+    void verteile_ereignisse() { QCoreApplication::sendPostedEvents(); }
+
+    CQString fdatei;
+    CEreignisFaenger fhaupt;
+    CTestShell fshell{&fhaupt};
+    std::vector<SEnde> fenden;
+    int fmodus = 0;
+};
+
+const QString kSummeLeer = QStringLiteral(
+    "Import aus XML-Störungsdatei - gelesen: 0 Störung(en)  - überlesen: 0 Störung(en)");
+
+TEST_F(StoerungXmlImportJob, ZeilenNachModusUndZaehlern)
+{
+    const QString summe = QStringLiteral(
+        "Import aus XML-Störungsdatei - gelesen: 5 Störung(en)  - überlesen: 1 Störung(en)");
+    const QString pruefung_ok = QStringLiteral(
+        "von den gelesenen Störung(en): Prüfung Ok: 5 Störung(en) - Fehlerhaft :0 Störung(en)");
+    const QString pruefung_fehler = QStringLiteral(
+        "von den gelesenen Störung(en): Prüfung Ok: 3 Störung(en) - Fehlerhaft :2 Störung(en)");
+    const auto modus = [](int n, const char* art) {
+        return QStringLiteral("von den gelesenen Störung(en): %1 Störung(en)  - ").arg(n) + QString::fromUtf8(art);
+    };
+    struct Fall {
+        const char* name;
+        unsigned modus;
+        SStoerungImport z;
+        QStringList zeilen;
+        int pruefungslevel;  // of the check line
+    };
+    const Fall faelle[] = {
+        {"leere Datei", 1, zaehler(0, 0, 0, 0, 0, 0), {" ", kSummeLeer}, -1},
+        {"umbenannt", 1, zaehler(5, 1, 2, 3, 5, 0),
+         {" ", summe, " ", pruefung_ok, " ", modus(3, "umbenannt"), " "}, 0},
+        {"nichts umbenannt", 1, zaehler(5, 1, 2, 0, 5, 0), {" ", summe, " ", pruefung_ok, " "}, 0},
+        {"überschrieben", 2, zaehler(5, 1, 4, 3, 5, 0),
+         {" ", summe, " ", pruefung_ok, " ", modus(4, "überschrieben"), " "}, 0},
+        {"gemischt 3", 3, zaehler(5, 1, 2, 3, 5, 0),
+         {" ", summe, " ", pruefung_ok, " ", modus(2, "gemischt"), " "}, 0},
+        {"gemischt 4", 4, zaehler(5, 1, 2, 3, 5, 0),
+         {" ", summe, " ", pruefung_ok, " ", modus(2, "gemischt"), " "}, 0},
+        {"Modus 0", 0, zaehler(5, 1, 2, 3, 5, 0), {" ", summe, " ", pruefung_ok, " "}, 0},
+        {"Modus 5", 5, zaehler(5, 1, 2, 3, 5, 0), {" ", summe, " ", pruefung_ok, " "}, 0},
+        {"fehlerhafte", 0, zaehler(5, 1, 0, 0, 3, 2), {" ", summe, " ", pruefung_fehler, " "}, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        setze_mode_stoerungs_import(f.modus);
+        setze_leser({f.z, false});
+        CJobTestLog log;
+        CImportStoeXML(&log, nullptr, fdatei);
+        EXPECT_EQ(eigene_zeilen(log), f.zeilen);
+        EXPECT_EQ(log.level(summe), f.z.gelesen > 0 ? 0 : -1);
+        if (f.pruefungslevel >= 0) {
+            EXPECT_EQ(log.level(f.zeilen[3]), f.pruefungslevel);
+        }
+        if (f.zeilen.size() > 6) {
+            EXPECT_EQ(log.level(f.zeilen[5]), 1);
+        }
+        // faults read are saved, an empty file saves nothing
+        EXPECT_EQ(log.hat_teil(QStringLiteral("Export von ")), f.z.gelesen > 0);
+        EXPECT_TRUE(log.ist_fehlerfrei());
+        EXPECT_TRUE(log.ist_offen_halten());
+    }
+    verteile_ereignisse();
+    ASSERT_EQ(fenden.size(), std::size(faelle));
+    for (const SEnde& e : fenden) {
+        EXPECT_TRUE(e.datei.isEmpty());
+        EXPECT_EQ(e.teil, 0);
+        EXPECT_EQ(e.thread, nullptr);
+    }
+}
+
+TEST_F(StoerungXmlImportJob, BeschaedigteDateiMeldetFehlerUndEndeTrotzdem)
+{
+    setze_leser({zaehler(0, 0, 0, 0, 0, 0), true});
+    CJobTestLog log;
+    CImportStoeXML(&log, nullptr, fdatei);
+    EXPECT_EQ(log.level(QStringLiteral("Fehler beim Import aus XML-Störungsdatei")), 2);
+    EXPECT_TRUE(log.hat_teil(QStringLiteral("Datei beschädigt")));
+    EXPECT_FALSE(log.hat_teil(QStringLiteral("Import aus XML-Störungsdatei - gelesen")));
+    EXPECT_FALSE(log.hat_teil(QStringLiteral("Export von ")));
+    EXPECT_FALSE(log.ist_fehlerfrei());
+    verteile_ereignisse();
+    ASSERT_EQ(fenden.size(), 1u);
+    EXPECT_EQ(fenden[0].teil, 0);
+}
+
+TEST_F(StoerungXmlImportJob, FensterBleibtNurAusserhalbDesBatchlaufsOffen)
+{
+    setze_leser({zaehler(0, 0, 0, 0, 0, 0), false});
+    for (bool batch : {false, true}) {
+        gib_batchlauf().setze_batch(batch);
+        CJobTestLog log;
+        CImportStoeXML(&log, nullptr, fdatei);
+        EXPECT_EQ(log.ist_offen_halten(), !batch) << batch;
+    }
+}
+
+// Operation code 4 of the job frame, on a worker thread: the wait cursor
+// goes off on the GUI thread, without the arrow.
+TEST_F(StoerungXmlImportJob, AlsVorgangImArbeitsthread)
+{
+    setze_leser({zaehler(0, 0, 0, 0, 0, 0), false});
+    CJobTestLog log;
+    auto* worker = new CIOThread(&log, VORGANG_STOERUNGEN_XML, fdatei, 0, nullptr);
+    worker->start();
+    ASSERT_TRUE(worker->wait(20000));
+    delete worker;
+    EXPECT_TRUE(log.hat(kSummeLeer));
+    EXPECT_TRUE(fshell.cursor.empty());
+    verteile_ereignisse();
+    ASSERT_EQ(fshell.cursor.size(), 1u);
+    EXPECT_FALSE(fshell.cursor[0].an);
+    EXPECT_FALSE(fshell.cursor[0].pfeil);
+    EXPECT_EQ(fshell.cursor[0].thread, QCoreApplication::instance()->thread());
+    EXPECT_EQ(fenden.size(), 1u);
+}
+
+TEST(StoerungXmlImportJobModus, UeberschreibtNachModusUndKundenversion)
+{
+    for (unsigned modus = 0; modus <= 6; ++modus)
+        for (unsigned version : {0u, 2u, 17u}) {
+            const bool erwartet = modus == 2 || modus == 3 || modus == 4 || (modus == 5 && version == 2);
+            EXPECT_EQ(CImport::ist_import_ueberschreibend(modus, version), erwartet) << modus << " " << version;
+        }
+}
+
+// ---------------------------------------------------------------------------
+// The save into the database
+
+class StoerungXmlImportJobDb : public orvesta::test::CListenDatenbank {
+protected:
+    void SetUp() override
+    {
+        CListenDatenbank::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        fdatei = CQString(fverz.qpfad(QStringLiteral("stoerungen.xml")));
+        orvesta::test::schreibe_datei(fdatei.toStdString(), "<FNN-Daten/>\n");
+        SStoerungImport z;
+        z.gelesen = 1;
+        z.pruefung_ok = 1;
+        setze_leser({z, false});
+    }
+    void TearDown() override
+    {
+        setze_stoerung_xml_leser({});
+        setze_mode_stoerungs_import(0);
+        setze_amisc_kundenversion(0);
+        QCoreApplication::sendPostedEvents();
+        CListenDatenbank::TearDown();
+    }
+    CQString fdatei;
+};
+
+// The fault read again from a file is the one stored: only the overwriting
+// modes save it over the stored row; the others report it as an error.
+TEST_P(StoerungXmlImportJobDb, GespeicherteStoerungNurInUeberschreibendenModi)
+{
+    auto netz = gespeichertes_netz(QStringLiteral("N1"));
+    CStoerung* st = neue_stoerung(netz, QStringLiteral("X-1"));
+    ASSERT_EQ(CImport::speichereNeueStoerungPrivat(*st, false, true), CQString());
+    const struct {
+        unsigned modus;
+        unsigned kundenversion;
+        bool ueberschreibt;
+    } faelle[] = {{0, 0, false}, {1, 0, false}, {2, 0, true}, {3, 0, true},
+                  {4, 0, true},  {5, 0, false}, {5, 2, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.modus << " / " << f.kundenversion);
+        setze_mode_stoerungs_import(f.modus);
+        setze_amisc_kundenversion(f.kundenversion);
+        const CQString bemerkung(QStringLiteral("modus %1 version %2").arg(f.modus).arg(f.kundenversion));
+        st->setze_schreibschutz(false);
+        st->setze_bemerkung(bemerkung);
+        CJobTestLog log;
+        CImportStoeXML(&log, nullptr, fdatei);
+        EXPECT_EQ(log.ist_fehlerfrei(), f.ueberschreibt) << log.texte().join('\n').toStdString();
+        EXPECT_EQ(log.hat_teil(QStringLiteral("bereits in DB!")), !f.ueberschreibt);
+        EXPECT_EQ(zaehle(QStringLiteral("SELECT count(*) FROM ux_stoerungen")), 1);
+        EXPECT_EQ(zaehle(QStringLiteral("SELECT count(*) FROM ux_stoerungen WHERE coment LIKE '%1%'")
+                             .arg(bemerkung)),
+                  f.ueberschreibt ? 1 : 0);
+    }
+}
+
+// "/Privat/Import_Bearbeiter" on keeps the last editor the file gave the
+// fault; off makes the session user its last editor.
+TEST_P(StoerungXmlImportJobDb, BearbeiterNachEinstellung)
+{
+    erzeuge_allgemeine_einstellungen();
+    auto netz = gespeichertes_netz(QStringLiteral("N1"));
+    for (EBool wert : {E_JA, E_NEIN}) {
+        SCOPED_TRACE(wert == E_JA);
+        ASSERT_TRUE(setze_einstellung_wert("/Privat/Import_Bearbeiter", wert));
+        CStoerung* st = neue_stoerung(netz, QStringLiteral("B-%1").arg(wert == E_JA ? 1 : 2));
+        st->setze_userletzteaenderung(CQString("bert"));
+        CJobTestLog log;
+        CImportStoeXML(&log, nullptr, fdatei);
+        EXPECT_TRUE(log.ist_fehlerfrei()) << log.texte().join('\n').toStdString();
+        EXPECT_GT(st->gib_iddatenbank(), 0);
+        EXPECT_EQ(st->gib_userletzteaenderung(), CQString(wert == E_JA ? "bert" : "anna"));
+    }
+    setze_einstellung_wert("/Privat/Import_Bearbeiter", E_JA);
+}
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, StoerungXmlImportJobDb,
+                         testing::Values(orvesta::test::CZevavTestDatenbank::SQLite,
+                                         orvesta::test::CZevavTestDatenbank::MariaDB),
+                         orvesta::test::zevav_art_name);
+
+}  // namespace
