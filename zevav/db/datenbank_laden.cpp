@@ -346,7 +346,8 @@ SDatenbankLadeDienste gib_datenbank_lade_dienste()
 
 CEigeneThreadVerbindung::CEigeneThreadVerbindung(CIDataBase* datenbank) : fdatenbank(datenbank)
 {
-    if (!fdatenbank || CIDataBase::gib_thread_kennung().isEmpty()
+    // A connection the thread holds already stays its own.
+    if (!fdatenbank || CIDataBase::gib_thread_kennung().isEmpty() || fdatenbank->hat_thread_verbindung()
         || ist_ja("/Allgemein/DB_ohne_Connect_Thread"))
         return;
     CCDataBase* verbindung = fdatenbank->gib_verbindung();

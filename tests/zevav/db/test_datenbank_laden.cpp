@@ -394,6 +394,22 @@ TEST_P(DatenbankLaden, ImEigenenThreadMitEigenerVerbindung)
     EXPECT_EQ(CInfoBasis::gib_netzentgeltfaktoren().size(), 1u);
     EXPECT_EQ(fschadenlaeufe, 1);
     EXPECT_EQ(gib_zevav_datenbank()->gib_anzahl_thread_verbindungen(), 0);
+
+    // A connection the thread held before the load stays its own.
+    bool behalten = false;
+    QThread* t = QThread::create([&behalten] {
+        CIDataBase* db = gib_zevav_datenbank();
+        CCDataBase* vorher = db->gib_verbindung();
+        bool als_fehler = false;
+        CImport::ImportDB(nullptr, als_fehler);
+        behalten = db->hat_thread_verbindung() && db->gib_verbindung() == vorher;
+        db->loesche_thread_verbindung();
+    });
+    t->start();
+    t->wait();
+    delete t;
+    EXPECT_TRUE(behalten);
+    EXPECT_EQ(gib_zevav_datenbank()->gib_anzahl_thread_verbindungen(), 0);
 }
 
 TEST_P(DatenbankLaden, OhneNetzeImSpeicher)
