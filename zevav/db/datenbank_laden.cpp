@@ -347,14 +347,18 @@ SDatenbankLadeDienste gib_datenbank_lade_dienste()
 CEigeneThreadVerbindung::CEigeneThreadVerbindung(CIDataBase* datenbank) : fdatenbank(datenbank)
 {
     // A connection the thread holds already stays its own.
-    if (!fdatenbank || CIDataBase::gib_thread_kennung().isEmpty() || fdatenbank->hat_thread_verbindung()
-        || ist_ja("/Allgemein/DB_ohne_Connect_Thread"))
+    if (!fdatenbank || CIDataBase::gib_thread_kennung().isEmpty() || fdatenbank->hat_thread_verbindung())
+        return;
+    // A connection belongs to the thread that opened it: without a copy of
+    // its own made here, the thread gets one at its first statement, which
+    // goes again at the end all the same.
+    faktiv = true;
+    if (ist_ja("/Allgemein/DB_ohne_Connect_Thread"))
         return;
     CCDataBase* verbindung = fdatenbank->gib_verbindung();
-    if (verbindung && verbindung->ist_offen()) {
-        faktiv = true;
+    if (verbindung && verbindung->ist_offen())
         return;
-    }
+    faktiv = false;
     ffehler = verbindung ? verbindung->gib_datenbankfehler() : CImport::gib_text_nicht_verbunden();
     if (ffehler.trimmed().isEmpty())
         ffehler = verbindung ? verbindung->gib_treiberfehler() : ffehler;

@@ -34,12 +34,12 @@ void setze_datenbank_lade_dienste(const SDatenbankLadeDienste& dienste);
 SDatenbankLadeDienste gib_datenbank_lade_dienste();
 
 // The calling worker thread's own copy of the electricity connection for the
-// guard's lifetime: opened at construction (unless the setting
-// "/Allgemein/DB_ohne_Connect_Thread" is true, the caller is the application
-// thread or the thread holds a connection already), closed and removed at
-// destruction, so that the database object uses only its own connection
-// again. A copy that cannot be opened is removed at once; gib_fehler then
-// holds the driver's text.
+// guard's lifetime: opened and checked at construction (with the setting
+// "/Allgemein/DB_ohne_Connect_Thread" only at the thread's first statement),
+// closed and removed at destruction, so that the database object uses only
+// its own connection again. Nothing happens on the application thread or
+// when the thread holds a connection already. A copy that cannot be opened
+// is removed at once; gib_fehler then holds the driver's text.
 class CEigeneThreadVerbindung {
 public:
     explicit CEigeneThreadVerbindung(CIDataBase* datenbank);

@@ -10,6 +10,7 @@
 #include "foundation/gui/cbatchlauf.h"
 #include "foundation/gui/ccbaselog.h"
 #include "foundation/steuer/cqstringsteuer.h"
+#include "users/anmeldung/cuserman.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "zevav/db/datenbank_laden.h"
 #include "zevav/db/importthread.h"
@@ -395,6 +396,17 @@ TEST_P(DatenbankLaden, ImEigenenThreadMitEigenerVerbindung)
     EXPECT_EQ(fschadenlaeufe, 1);
     EXPECT_EQ(gib_zevav_datenbank()->gib_anzahl_thread_verbindungen(), 0);
 
+    // Without the copy made up front the thread's first statement makes it;
+    // it goes at the end all the same.
+    leere_speicher();
+    ASSERT_TRUE(setze_einstellung_wert("/Allgemein/DB_ohne_Connect_Thread", true));
+    TestLog ohne_vorab;
+    lade_im_thread(&ohne_vorab);
+    setze_einstellung_wert("/Allgemein/DB_ohne_Connect_Thread", false);
+    EXPECT_EQ(gib_netzliste().size(), 1u);
+    EXPECT_EQ(fthread_verbindungen, 1);
+    EXPECT_EQ(gib_zevav_datenbank()->gib_anzahl_thread_verbindungen(), 0);
+
     // A connection the thread held before the load stays its own.
     bool behalten = false;
     QThread* t = QThread::create([&behalten] {
@@ -519,6 +531,34 @@ TEST(DatenbankLadenOhneDatenbank, FehlerImJobprotokoll)
     abbruch.setze_abbruch();
     CImport::ImportDB(&abbruch, als_fehler);
     EXPECT_TRUE(abbruch.zeilen.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A client whose user belongs to no group under the user administration
+// reads nothing.
+TEST(DatenbankLadenOhneDatenbank, ClientOhneGruppe)
+{
+    CSessionVars& sv = CSessionVars::gib_instanz();
+    const int modus = sv.gib_modus();
+    const bool benutzerverwaltung = mit_benutzerverwaltung();
+    sv.setze_modus_wert(2);
+    setze_mit_benutzerverwaltung(true);
+    const int gruppe = CUserMan::gib_meine_gruppenid();
+    CUserMan::setze_meine_gruppenid(static_cast<unsigned>(-1));
+    TestLog log;
+    bool als_fehler = false;
+    CImport::ImportDB(&log, als_fehler);
+    const bool ohne_gruppe = CUserMan::gib_meine_gruppenid() == -1;
+    CUserMan::setze_meine_gruppenid(static_cast<unsigned>(gruppe));
+    setze_mit_benutzerverwaltung(benutzerverwaltung);
+    sv.setze_modus_wert(modus);
+    ASSERT_TRUE(ohne_gruppe);
+    EXPECT_FALSE(log.ist_fehlerfrei());
+    EXPECT_TRUE(log.hat(QStringLiteral("Der Anwender besitzt keine Zugriffsrechte !!")));
+    EXPECT_FALSE(log.hat(QStringLiteral("Datenbank NICHT verbunden !")));
 }
 
 }  // namespace
