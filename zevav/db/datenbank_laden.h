@@ -62,9 +62,10 @@ namespace CImport {
 // both factor tables, the customer master lists and the damage records.
 // log may be null (the server's loader): then no progress, heading or mark
 // is written. keine_netze_als_fehler: no network in memory is an error line
-// instead of a warning. Every failure marks the log failed and writes an
-// error line. Customer version 92 loads one report year per pass; the master
-// data that no year filter narrows are read in the first pass only.
+// instead of a warning. Every failure marks the log failed and writes its
+// line in the job's log. Customer version 92 loads one report year per
+// pass; the master data that no year filter narrows are read in the first
+// pass only.
 void ImportDB(CCBaseLog* log, bool& keine_netze_als_fehler);
 // Writes the networks and then the faults held in memory into the database.
 void ExpDB(CCBaseLog* log);
