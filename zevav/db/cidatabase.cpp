@@ -196,6 +196,15 @@ void CIDataBase::setze_debuglevel(int stufe)
         verbindung->setze_sql_debug(stufe);
 }
 
+bool CIDataBase::hat_thread_verbindung() const
+{
+    const CQString kennung = gib_thread_kennung();
+    if (kennung.isEmpty())
+        return false;
+    std::lock_guard<std::mutex> sperre(fthread_sperre);
+    return fthread_verbindungen.count(kennung) > 0;
+}
+
 int CIDataBase::gib_anzahl_thread_verbindungen() const
 {
     std::lock_guard<std::mutex> sperre(fthread_sperre);

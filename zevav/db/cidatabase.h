@@ -141,6 +141,8 @@ public:
     void setze_debuglevel(int stufe);
     // Number of worker-thread connections held.
     int gib_anzahl_thread_verbindungen() const;
+    // The calling worker thread holds a connection of its own.
+    bool hat_thread_verbindung() const;
 
     // --- Description
     CDBDatenstruktur* gib_datenstruktur() const { return fdatenstruktur; }
