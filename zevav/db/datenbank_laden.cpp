@@ -190,10 +190,8 @@ void lies_schaeden(CCBaseLog* log, const SDatenbankLadeDienste& d)
 {
     meldung(E_INFO, "loadTasksThread", tr("Lese DB-Schadenserfassung ..."));
     if (!d.update_schaeden) {
-        // What the damage reader says without its database.
-        if (log)
-            log->setze_fehler();
-        meldung(E_EINGABEFEHLER, "update_schaeden", tr("Schaden-DB ist nicht verbunden!"));
+        // A program without damage management has no damage records to read.
+        meldung(E_INFO, "loadTasksThread", tr("Keine Schadensverwaltung: keine Schäden zu lesen"));
         return;
     }
     try {

@@ -477,14 +477,14 @@ TEST_P(DatenbankLaden, KundenlistenUndSchaeden)
     EXPECT_EQ(CTestFehler::gemeldet, 1);
     EXPECT_EQ(gib_netzliste().size(), 1u);
 
-    // Without a damage service the load says so.
+    // Without damage management the load says so and still succeeds.
     leere_speicher();
     setze_infobasis_kundenversion(0);
     setze_datenbank_lade_dienste({});
     TestLog ohne;
     CImport::ImportDB(&ohne, als_fehler);
-    EXPECT_TRUE(ohne.hat(QStringLiteral("Schaden-DB ist nicht verbunden!")));
-    EXPECT_FALSE(ohne.ist_fehlerfrei());
+    EXPECT_TRUE(ohne.hat(QString::fromUtf8("Keine Schadensverwaltung: keine Schäden zu lesen")));
+    EXPECT_TRUE(ohne.ist_fehlerfrei()) << ohne.zeilen.join('\n').toStdString();
     EXPECT_EQ(gib_netzliste().size(), 1u);
 }
 
