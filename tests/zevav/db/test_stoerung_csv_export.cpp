@@ -2,6 +2,7 @@
 // lines and progress it gives its log, and how a failed file ends the run.
 #include "tests/support/testhilfen.h"
 #include "tests/users/db/bv_logsammler.h"
+#include "tests/zevav/db/vorgang_testlog.h"
 #include "tests/zevav/model/netz_testhilfe.h"
 #include "zevav/db/importthread.h"
 #include "zevav/db/stoerung_csv_export.h"
@@ -28,26 +29,7 @@
 
 namespace {
 
-// Keeps the plain text of its lines, its progress and its step counts.
-class TestLog : public CCBaseLog {
-public:
-    TestLog() : CCBaseLog(nullptr) { melde_an_loggruppen(); }
-    void thread_beendet() override {}
-    void setze_fortschritt(const unsigned int& schritt) override { fortschritte.push_back(schritt); }
-    void setze_gesamtschritte(const unsigned int& anzahl) override { gesamt.push_back(anzahl); }
-    void schreibe_zeile(const CQString& text, const int& typ) override
-    {
-        // the central log call sends coloured HTML, the spacer plain text
-        zeilen << (text.contains(QLatin1Char('<')) ? QTextDocumentFragment::fromHtml(text).toPlainText()
-                                                   : QString(text));
-        if (typ == 2) setze_fehler();
-    }
-    void neue_textzeile(const CQString&, int) override {}
-
-    QStringList zeilen;
-    std::vector<unsigned> fortschritte;
-    std::vector<unsigned> gesamt;
-};
+using TestLog = orvesta::test::CVorgangsTestLog;
 
 class StoerungCsvExport : public ::testing::Test {
 protected:
