@@ -5,6 +5,7 @@
 #include "O2_server_Zevav/serverstartdaten.h"
 
 #include "foundation/core/cfehler.h"
+#include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/einstellungen/steuerdateien.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/camisc.h"
@@ -37,6 +38,12 @@ COrvesta_server*& instanz()
 }
 
 CQCat* cat() { return CQCat::gib_instanz(); }
+
+// What the table-description reader asks of the program.
+class CServerMiscDaten : public CDBMiscDaten {
+public:
+    bool ist_oesterreich_variante() override { return ::ist_oesterreich_variante(); }
+};
 
 }  // namespace
 
@@ -163,6 +170,8 @@ HttpDaemon::HttpDaemon(QCoreApplication* anwendung, const QString& servername, c
     registriere_foundation_einstellungen();
     registriere_anwendung_einstellungen();
     registriere_strom_einstellungen();
+    static CServerMiscDaten misc_daten;
+    setze_db_misc_daten(&misc_daten);
     setze_programmname(CQString(servername));
     setze_anwendungsname(CQString(servername));
     konfiguriere_logging(QStringLiteral("log_o2_server.init"));
