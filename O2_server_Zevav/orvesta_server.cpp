@@ -76,8 +76,7 @@ COrvesta_server::COrvesta_server(const QString& steuerdatei)
     setze_infobasis_anwender(gib_text_einstellung("/Privat/Anwender"));
     setze_kundenversion_basis(gib_uint_einstellung("/Orvesta/Kundenversion"));
 
-    if (gib_ebool_einstellung("/Privat/BVDB-Verbindung") != E_NEIN
-        && gib_ebool_einstellung("/Privat/BVDB-Verbindung") != E_NICHT_GESETZT) {
+    if (gib_ebool_einstellung("/Privat/BVDB-Verbindung") != E_NEIN) {
         try {
             if (!verbinde_bv_datenbank(false)) {
                 ffehlertext = gib_bv_verbindungsfehler();

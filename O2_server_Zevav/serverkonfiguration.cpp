@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QUuid>
 
@@ -111,6 +112,14 @@ QString quote_fuer_unit(const QString& wert)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
+// A UUID with or without braces, or the 32 hex digits of a session id.
+bool ist_uuid(const QString& wert)
+{
+    if (!QUuid::fromString(wert).isNull()) return true;
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{32}$"));
+    return hex.match(wert).hasMatch();
+}
+
 }  // namespace
 
 SKommandozeile lies_kommandozeile(const QStringList& argumente)
@@ -129,7 +138,7 @@ SKommandozeile lies_kommandozeile(const QStringList& argumente)
         } else if (a == QLatin1String("-testsession")) {
             ++i;
             const QString wert = i < argumente.size() ? argumente.at(i) : QString();
-            if (QUuid::fromString(wert).isNull() && QUuid::fromString(QLatin1Char('{') + wert + QLatin1Char('}')).isNull()) {
+            if (!ist_uuid(wert)) {
                 k.fehler = QStringLiteral("'-testsession' braucht eine UUID als Wert");
             } else {
                 k.testsession = wert;

@@ -62,7 +62,13 @@ TEST(Kommandozeile, TestsessionNurMitUuid)
     EXPECT_TRUE(k.fehler.isEmpty());
     EXPECT_TRUE(k.konsole);
 
+    k = lies_kommandozeile(argumente({"-testsession", "{5f0c3a52-8a1e-4a55-9d5e-3f1c2b7a9e01}"}));
+    EXPECT_TRUE(k.fehler.isEmpty());
+    k = lies_kommandozeile(argumente({"-testsession", "5F0C3A528A1E4A559D5E3F1C2B7A9E01"}));
+    EXPECT_EQ(k.testsession, QStringLiteral("5F0C3A528A1E4A559D5E3F1C2B7A9E01"));
+
     for (auto args : {argumente({"-testsession", "geheim"}), argumente({"-testsession"}),
+                      argumente({"-testsession", "5f0c3a528a1e4a559d5e3f1c2b7a9e0"}),
                       argumente({"-testsession", "-console"})}) {
         k = lies_kommandozeile(args);
         EXPECT_TRUE(k.testsession.isEmpty()) << args.join(' ').toStdString();

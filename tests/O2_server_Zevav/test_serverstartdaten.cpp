@@ -3,7 +3,9 @@
 #include "O2_server_Zevav/orvesta_server.h"
 #include "O2_server_Zevav/serverstartdaten.h"
 
+#include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/einstellungswerte.h"
+#include "foundation/steuer/registrierung.h"
 #include "tests/support/testhilfen.h"
 #include "tests/users/db/bv_testdatenbank.h"
 #include "tests/zevav/db/netz_zugriff_testhilfen.h"
@@ -183,6 +185,11 @@ INSTANTIATE_TEST_SUITE_P(Datenbanken, StartDaten,
 // The construction states of the server application object.
 class ServerObjekt : public orvesta::test::ImTempVerzeichnis {
 protected:
+    void SetUp() override
+    {
+        registriere_foundation_einstellungen();
+        registriere_anwendung_einstellungen();
+    }
     void TearDown() override
     {
         if (CBVDataBase* bv = gib_bv_datenbank()) {
