@@ -63,7 +63,9 @@ int main(int argc, char** argv)
 
     SServerWerte& werte = gib_serverwerte();
     werte.servername = QStringLiteral("XserverX");
-    QCoreApplication* anwendung = nullptr;
+    // Kept in statics: they live until the process ends.
+    static QCoreApplication* anwendung = nullptr;
+    static HttpDaemon* daemon = nullptr;
     SKommandozeile kommandozeile;
 
     if (argc <= 1) {
@@ -100,7 +102,7 @@ int main(int argc, char** argv)
     int exitcode = 0;
     if (anwendung) {
         try {
-            auto* daemon = new HttpDaemon(anwendung, werte.servername, version);
+            daemon = new HttpDaemon(anwendung, werte.servername, version);
             exitcode = daemon->gib_exitcode();
             if (exitcode == 0) {
                 beobachte_signale(daemon);

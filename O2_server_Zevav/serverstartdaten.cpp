@@ -265,7 +265,7 @@ void beende_sitzungen(CDataPump& pumpe)
 
 O2ServerThread::O2ServerThread(CServerStartDaten* daten) : fdaten(daten) {}
 
-O2ServerThread::~O2ServerThread() = default;
+O2ServerThread::~O2ServerThread() { delete fpumpe; }
 
 void O2ServerThread::stoppe()
 {
@@ -311,8 +311,8 @@ void O2ServerThread::run()
         std::lock_guard<std::mutex> sperre(fsperre);
         if (fgestoppt) return;
     }
-    // The data pump stays: the in-memory store lives until the process ends.
-    CDataPump* pumpe = new CDataPump;
+    fpumpe = new CDataPump;
+    CDataPump* pumpe = fpumpe;
     pumpe->lege_testsession_an();
     {
         GRPCServer server(pumpe, adresse);

@@ -111,6 +111,8 @@ private:
     CServerStartDaten* fdaten;
     mutable std::mutex fsperre;
     GRPCServer* fserver = nullptr;
+    // Made by run; goes with the thread object (which the server keeps).
+    CDataPump* fpumpe = nullptr;
     bool fgestoppt = false;
     QString ffehler;
 };
