@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QUuid>
 
 #include <grpcpp/grpcpp.h>
@@ -33,8 +34,10 @@ const char* const STATISTIK = "[Spannungsgruppe]\nHochspannung;HS;11111;HS;HS;\n
 // One run of the program in the test's folder; what it wrote so far.
 class CKoraProzess {
 public:
-    CKoraProzess(const QString& ordner, const QStringList& argumente)
+    CKoraProzess(const QString& ordner, const QStringList& argumente,
+                 const QProcessEnvironment& umgebung = QProcessEnvironment::systemEnvironment())
     {
+        fprozess.setProcessEnvironment(umgebung);
         fprozess.setWorkingDirectory(ordner);
         fprozess.setProgram(QStringLiteral(KORA_SERVER_PROGRAMM));
         fprozess.setArguments(argumente);
@@ -119,6 +122,25 @@ TEST(KoraProzess, OhneSteuerdateiEndeMitFehler)
                                             .arg(QDir(verz.qpfad()).canonicalPath())))
         << kora.ausgabe().toStdString();
     EXPECT_FALSE(kora.fehler().isEmpty());
+}
+
+TEST(KoraProzess, InstallationSchreibtDieServiceform)
+{
+    orvesta::test::TempArbeitsverzeichnis verz;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), verz.qpfad(QStringLiteral("benutzer")));
+    umgebung.insert(QStringLiteral("XDG_CONFIG_DIRS"), verz.qpfad(QStringLiteral("system")));
+    CKoraProzess kora(verz.qpfad(), {QStringLiteral("-install"), QStringLiteral("-console")}, umgebung);
+    ASSERT_TRUE(kora.ist_gestartet());
+    // The configuration is written before the start, which then stops
+    // without a control file.
+    EXPECT_EQ(kora.warte_auf_ende(), 1);
+    EXPECT_TRUE(kora.ausgabe().startsWith(QStringLiteral("Konfiguration des Service\n\tServicename\t\t: kora_server\n")))
+        << kora.ausgabe().toStdString();
+    const std::string unit = orvesta::test::lese_datei(verz.pfad("benutzer/systemd/user/kora_server.service"));
+    EXPECT_NE(unit.find("ExecStart=" KORA_SERVER_PROGRAMM " -console\n"), std::string::npos) << unit;
+    QSettings registry(verz.qpfad(QStringLiteral("system/ZEL GmbH/kora_server.ini")), QSettings::IniFormat);
+    EXPECT_EQ(registry.value(QStringLiteral("arbeitsverzeichnis")).toString(), QDir(verz.qpfad()).canonicalPath());
 }
 
 // A server folder: the user-management and the electricity database made by
@@ -235,15 +257,18 @@ TEST_F(KoraServer, OhneStromdatenbankEndeMitFehler)
         << kora.fehler().toStdString();
 }
 
-TEST_F(KoraServer, SigtermWaehrendDesStarts)
+TEST_F(KoraServer, SignalWaehrendDesStarts)
 {
-    CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
-    ASSERT_TRUE(kora.ist_gestartet());
-    ASSERT_FALSE(kora.warte_auf(QRegularExpression(QStringLiteral("(Steuerdatei 'steuer_kora_server.txt' eingelesen)")))
-                     .isEmpty())
-        << kora.fehler().toStdString();
-    kora.signal(SIGTERM);
-    EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
+    for (int signal : {SIGTERM, SIGINT}) {
+        CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
+        ASSERT_TRUE(kora.ist_gestartet());
+        ASSERT_FALSE(
+            kora.warte_auf(QRegularExpression(QStringLiteral("(Steuerdatei 'steuer_kora_server.txt' eingelesen)")))
+                .isEmpty())
+            << kora.fehler().toStdString();
+        kora.signal(signal);
+        EXPECT_EQ(kora.warte_auf_ende(30000), 0) << signal << " " << kora.fehler().toStdString();
+    }
 }
 
 }  // namespace
