@@ -22,6 +22,7 @@
 #include <grpcpp/grpcpp.h>
 
 #include <chrono>
+#include <functional>
 #include <csignal>
 #include <memory>
 
@@ -247,14 +248,36 @@ TEST_F(KoraServer, OhneTlsNurAufLoopback)
     EXPECT_TRUE(kora.fehler().contains(QStringLiteral("0.0.0.0 ist keine lokale Adresse"))) << kora.fehler().toStdString();
 }
 
-TEST_F(KoraServer, OhneStromdatenbankEndeMitFehler)
+TEST_F(KoraServer, FehlgeschlageneStartsEndenMitFehler)
 {
-    schreibe_steuerdatei(fverz.pfad("fehlt/strom.sqlite"));
-    CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
-    ASSERT_TRUE(kora.ist_gestartet());
-    EXPECT_EQ(kora.warte_auf_ende(), 1);
-    EXPECT_TRUE(kora.fehler().contains(QStringLiteral("Verbindung zur Zevav-Datenbank fehlgeschlagen")))
-        << kora.fehler().toStdString();
+    const std::string bv = fbv_name;
+    struct Fall {
+        std::function<void()> aendere;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {[&] { schreibe_steuerdatei(fverz.pfad("fehlt/strom.sqlite")); },
+         "Verbindung zur Zevav-Datenbank fehlgeschlagen"},
+        {[&] { QFile::remove(fverz.qpfad(QStringLiteral("vdn_statistik.inf"))); },
+         "Fehler beim Lesen der Textauswahl"},
+        {[&] {
+             fbv_name = fverz.pfad("fehlt/bv.sqlite");
+             schreibe_steuerdatei(fstrom_name);
+         },
+         "Server nicht gestartet (98)"},
+        {[&] { schreibe_datei(fverz.pfad("steuer_kora_server.txt"), "debuglevel = 1\n"); },
+         "Server nicht gestartet (99)"},
+    };
+    for (const Fall& f : faelle) {
+        fbv_name = bv;
+        schreibe_steuerdatei(fstrom_name);
+        schreibe_datei(fverz.pfad("vdn_statistik.inf"), STATISTIK);
+        f.aendere();
+        CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
+        ASSERT_TRUE(kora.ist_gestartet());
+        EXPECT_EQ(kora.warte_auf_ende(), 1) << f.meldung;
+        EXPECT_TRUE(kora.fehler().contains(QString::fromUtf8(f.meldung))) << kora.fehler().toStdString();
+    }
 }
 
 TEST_F(KoraServer, SignalWaehrendDesStarts)
