@@ -1,0 +1,49 @@
+// Import of electricity faults from a customer's Excel workbook or CSV file
+// through an import description (CImportConfig): one fault location and one
+// supply-interruption stage per row, rows of one key and number add to one
+// fault; the fault import mode decides what happens to a stored fault.
+#pragma once
+
+#include "foundation/steuer/cqstring.h"
+
+#include <functional>
+#include <utility>
+
+class CCBaseLog;
+class CImportConfig;
+class CQLogBase;
+
+namespace CImport {
+
+// What the import needs of later layers; empty members: the service is
+// absent.
+struct SExcelImportDienste {
+    // The import of customer version 33 (same arguments and result as
+    // importiere_excel). Empty: that version's import is not available and
+    // the job says so with an error line.
+    std::function<std::pair<int, int>(const CQString& datei, CQLogBase* log, CCBaseLog* fenster)>
+        importiere_excel_kunde33;
+    // The program-wide voltage-dip switch of the main window: each row also
+    // carries one voltage dip. Empty: off.
+    std::function<bool()> spannungseinbrueche_erfassen;
+};
+void setze_excel_import_dienste(const SExcelImportDienste& dienste);
+const SExcelImportDienste& gib_excel_import_dienste();
+
+// Reads "/Orvesta/KonfigZevavNetzimport" (netz) or "/Orvesta/KonfigStromimport";
+// false when the setting is empty. Else the description of that file for the
+// data file becomes the current one (the one before is closed).
+bool lade_importbeschreibung(bool netz, const CQString& datei, CQLogBase* log);
+// The current import description; null when none was made.
+CImportConfig* gib_importbeschreibung();
+// Closes and drops the current description.
+void verwirf_importbeschreibung();
+
+// Job operation 31: description and key columns checked, rows imported,
+// result line; in database mode the imported faults are saved (over the
+// stored ones in the modes that take a stored fault).
+void ImpStoerungExcel(CCBaseLog* log, const CQString& datei);
+// The rows of the current description; (faults read, rows skipped).
+std::pair<int, int> importiere_excel(const CQString& datei, CQLogBase* log, CCBaseLog* fenster);
+
+}  // namespace CImport
