@@ -21,6 +21,7 @@
 #include "foundation/gui/cimportconfig.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/camisc.h"
+#include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/meldung.h"
 
@@ -382,24 +383,65 @@ CImportConfig* gib_importbeschreibung() { return aktuelle_beschreibung().get(); 
 
 void verwirf_importbeschreibung() { aktuelle_beschreibung().reset(); }
 
+bool pruefe_excel_beschreibung(CCBaseLog* log, bool netz, const CQString& datei, const char* quelle,
+                               const QStringList& schluesselfelder, const QStringList& hinweise)
+{
+    if (!lade_importbeschreibung(netz, datei, log)) {
+        leerzeile(log);
+        melde(3, quelle, tr_ex("Fehler : Beschreibungsdatei fehlt"), nullptr);
+        melde(3, quelle, tr_ex("Ohne diese Datei ist ein Import aus einer Excel/CSV-Datei nicht möglich!"), nullptr);
+        return false;
+    }
+    const CImportConfig* cfg = gib_importbeschreibung();
+    for (const QString& feld : schluesselfelder) {
+        if (cfg->ist_feld_vorhanden(CQString(feld))) continue;
+        leerzeile(log);
+        melde(3, quelle, tr_ex("Fehler : Definition von %1 fehlt").arg(feld), nullptr);
+        for (const QString& hinweis : hinweise) melde(3, quelle, QString(hinweis).replace(QLatin1String("%1"), feld), nullptr);
+        return false;
+    }
+    return true;
+}
+
+CQString lies_zeilenschluessel(const CImportConfig& cfg, const char* praefix, int zeile, const char* quelle,
+                               CQLogBase* ziel, bool mit_kategorie, CSchluessel& schluessel, bool& still)
+{
+    const auto wert = [&](const char* feld) {
+        return cfg.gib_wert(CQString(QLatin1String(praefix) + QLatin1String(feld)), CQString());
+    };
+    schluessel = CSchluessel();
+    schluessel.jahr = static_cast<unsigned>(ganzzahl(wert("_jahr")));
+    schluessel.netz_nr = wert("_netz_nr");
+    schluessel.evunummer = fuelle_evunummer(wert("_evunummer"));
+    try {
+        schluessel.spgruppe = gib_vdn_spannungsgruppe(wert("_XU").toStdString());
+    } catch (CFehlerBasis& f) {
+        const QString text = tr_ex("Fehler beim Import/Export");
+        if (mit_kategorie)
+            CQCat::gib_instanz()->error(CQString(text));
+        else
+            melde(3, quelle, text, ziel);
+        f.melde(true);
+    }
+    still = schluessel.jahr == 0 && schluessel.netz_nr.isEmpty() && schluessel.evunummer.isEmpty();
+    if (still) return CQString();
+    if (schluessel.jahr == 0) return CQString(tr_ex("Jahr ist 0 in Zeile %1").arg(zeile));
+    if (schluessel.netz_nr.isEmpty()) return CQString(tr_ex("Netznummer ist leer in Zeile %1").arg(zeile));
+    if (schluessel.evunummer.isEmpty()) return CQString(tr_ex("EVU-Nummer ist leer in Zeile %1").arg(zeile));
+    if (schluessel.spgruppe == E_SPG_NICHT_GESETZT)
+        return CQString(tr_ex("Spannungsgruppe in Zeile %1 nicht vorhanden").arg(zeile));
+    return CQString();
+}
+
 void ImpStoerungExcel(CCBaseLog* log, const CQString& datei)
 {
     if (log) log->setze_offen_halten();
-    if (!lade_importbeschreibung(false, datei, log)) {
-        leerzeile(log);
-        melde(3, JOB, tr_ex("Fehler : Beschreibungsdatei fehlt"), nullptr);
-        melde(3, JOB, tr_ex("Ohne diese Datei ist ein Import aus einer Excel/CSV-Datei nicht möglich!"), nullptr);
+    QStringList schluessel;
+    for (const char* feld : SCHLUESSELFELDER) schluessel << QLatin1String(feld);
+    if (!pruefe_excel_beschreibung(log, false, datei, JOB, schluessel,
+                                   {tr_ex("Ohne diese Spalte ist ein Erzeugen einer Störung nicht möglich!"),
+                                    tr_ex("oder es fehlt die entsprechende Spalte in der Excel/CSV-Datei")}))
         return;
-    }
-    const CImportConfig* cfg = gib_importbeschreibung();
-    for (const char* feld : SCHLUESSELFELDER) {
-        if (cfg->ist_feld_vorhanden(CQString(feld))) continue;
-        leerzeile(log);
-        melde(3, JOB, tr_ex("Fehler : Definition von %1 fehlt").arg(QLatin1String(feld)), nullptr);
-        melde(3, JOB, tr_ex("Ohne diese Spalte ist ein Erzeugen einer Störung nicht möglich!"), nullptr);
-        melde(3, JOB, tr_ex("oder es fehlt die entsprechende Spalte in der Excel/CSV-Datei"), nullptr);
-        return;
-    }
     std::pair<int, int> ergebnis(0, 0);
     try {
         if (gib_ovmisc_kundenversion() == 33) {
@@ -460,25 +502,15 @@ std::pair<int, int> importiere_excel(const CQString& datei, CQLogBase* log, CCBa
 
         const auto wert = [&](const char* feld) { return cfg->gib_wert(CQString(feld), CQString()); };
         CSchluessel schluessel;
-        schluessel.jahr = static_cast<unsigned>(ganzzahl(wert("edbs_jahr")));
-        schluessel.netz_nr = wert("edbs_netz_nr");
-        schluessel.evunummer = fuelle_evunummer(wert("edbs_evunummer"));
-        try {
-            schluessel.spgruppe = gib_vdn_spannungsgruppe(wert("edbs_XU").toStdString());
-        } catch (CFehlerBasis& f) {
-            fehler(tr_ex("Fehler beim Import/Export"));
-            f.melde(true);
-        }
-        if (schluessel.jahr == 0 && schluessel.netz_nr.isEmpty() && schluessel.evunummer.isEmpty()) continue;
+        bool still = false;
+        const CQString pruefung = lies_zeilenschluessel(*cfg, "edbs", n, ZEILEN, log, false, schluessel, still);
+        if (still) continue;
         const auto ueberlies = [&](const QString& text) {
             fehler(text);
             ++ueberlesen;
         };
-        if (schluessel.jahr == 0) { ueberlies(tr_ex("Jahr ist 0 in Zeile %1").arg(n)); continue; }
-        if (schluessel.netz_nr.isEmpty()) { ueberlies(tr_ex("Netznummer ist leer in Zeile %1").arg(n)); continue; }
-        if (schluessel.evunummer.isEmpty()) { ueberlies(tr_ex("EVU-Nummer ist leer in Zeile %1").arg(n)); continue; }
-        if (schluessel.spgruppe == E_SPG_NICHT_GESETZT) {
-            ueberlies(tr_ex("Spannungsgruppe in Zeile %1 nicht vorhanden").arg(n));
+        if (!pruefung.isEmpty()) {
+            ueberlies(pruefung);
             continue;
         }
 

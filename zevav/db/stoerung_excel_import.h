@@ -4,7 +4,11 @@
 // fault; the fault import mode decides what happens to a stored fault.
 #pragma once
 
+#include "zevav/model/cschluessel.h"
+
 #include "foundation/steuer/cqstring.h"
+
+#include <QStringList>
 
 #include <functional>
 #include <utility>
@@ -38,6 +42,21 @@ bool lade_importbeschreibung(bool netz, const CQString& datei, CQLogBase* log);
 CImportConfig* gib_importbeschreibung();
 // Closes and drops the current description.
 void verwirf_importbeschreibung();
+
+// The common start of the Excel jobs: the description of the setting loaded
+// (netz: the network import's) and the key columns mapped to headings of the
+// data file. Else the job's error lines (" " first; for a missing column the
+// hint lines after "Fehler : Definition von %1 fehlt", %1 the identifier)
+// and false.
+bool pruefe_excel_beschreibung(CCBaseLog* log, bool netz, const CQString& datei, const char* quelle,
+                               const QStringList& schluesselfelder, const QStringList& hinweise);
+// The key of the loaded row from the columns praefix + "_jahr", "_evunummer",
+// "_netz_nr" and "_XU"; a voltage code that throws is reported (through the
+// log call with ziel, or the log category when mit_kategorie) and leaves the
+// group unset. The text of the first failed row check (%1 = zeile), empty
+// when the row passes; still: the row is passed over without a line.
+CQString lies_zeilenschluessel(const CImportConfig& cfg, const char* praefix, int zeile, const char* quelle,
+                               CQLogBase* ziel, bool mit_kategorie, CSchluessel& schluessel, bool& still);
 
 // Job operation 31: description and key columns checked, rows imported,
 // result line; in database mode the imported faults are saved (over the

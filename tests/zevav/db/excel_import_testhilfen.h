@@ -43,13 +43,13 @@ public:
             if (z.first.simplified().contains(gesucht) && (stufe < 0 || z.second == stufe)) ++n;
         return n;
     }
-    // Error lines, without those of the fault check's missing rules (the
+    // Error lines, without those of the fault and network checks' missing rules (the
     // rule files are not installed for the tests).
     int fehler() const
     {
         int n = 0;
         for (const auto& z : zeilen)
-            if (z.second == 2 && !z.first.contains(QStringLiteral("Störungsprüfregel"))) ++n;
+            if (z.second == 2 && !z.first.contains(QStringLiteral("prüfregel "))) ++n;
         return n;
     }
     void leere()
