@@ -282,6 +282,57 @@ TEST_P(StoerungExcelImport, SpannungseinbruchNurMitSchalter)
     }
 }
 
+TEST_P(StoerungExcelImport, SpaltenregelnMitMehrerenZielen)
+{
+    setze_mit_datenbank(false);
+    const char* const beschreibung =
+        "Jahr;edbs_jahr\nEVU;edbs_evunummer\nNetz;edbs_netz_nr\nNr;edbs_nummer\nXU;edbs_XU\n"
+        "Beginn;edbs_TA\nBem;edbs_Coment\nFE1;edbf_FE;1\nFE2;edbf_FE;2\nAnz2;edbf_anzschaden2\n"
+        "RN1;edbv_RN1\nRN2a;edbv_RN2;1\nRN2b;edbv_RN2;4\nRO2;edbv_RO2;1\nDauer;edbv_Dauer\n";
+    const QString daten =
+        QStringLiteral("Jahr;EVU;Netz;Nr;XU;Beginn;Bem;FE1;FE2;Anz2;RN1;RN2a;RN2b;RO2;Dauer\n"
+                       "2024;10042;N1;E1;%1;2024-03-05T09:15:00;eins;940;941;3;-2;5;-3;7,5;30\n"
+                       "2024;10042;N1;E1;%1;;zwei;942;;;;;;;30\n"
+                       "2024;10042;N1;E2;%1;;;943;;;;;;;30\n")
+            .arg(fxu);
+    const QString datei = orvesta::test::schreibe_importdateien(fverz, "/Orvesta/KonfigStromimport", beschreibung,
+                                                                daten.toStdString());
+    CImport::ImpStoerungExcel(&flog, CQString(datei));
+    EXPECT_EQ(flog.fehler(), 0) << flog.alles().toStdString();
+    CStoerung* e1 = im_speicher("E1");
+    CStoerung* e2 = im_speicher("E2");
+    ASSERT_TRUE(e1 && e2);
+    // Without "+" a column replaces the text.
+    EXPECT_EQ(QString(e1->gib_bemerkung()), QStringLiteral("zwei"));
+    // A second edbf_FE column of a row appends a location.
+    ASSERT_EQ(e1->gib_fehlerorte().size(), 3u);
+    EXPECT_EQ(e1->gib_fehlerorte()[0]->gib_vdn_code(), "940");
+    EXPECT_EQ(e1->gib_fehlerorte()[1]->gib_vdn_code(), "941");
+    EXPECT_EQ(e1->gib_fehlerorte()[2]->gib_vdn_code(), "942");
+    EXPECT_EQ(e1->gib_fehlerorte()[0]->gib_anzschaden(2), 3u);
+    EXPECT_EQ(e1->gib_fehlerorte()[0]->gib_anzschaden(1), 0u);
+    // The second edbv_RN2 of a row makes a stage of its own, with the
+    // row stage's times; formats give the kinds, a negative value kind 3.
+    const auto& stufen = e1->gib_versorgungsstufen();
+    ASSERT_EQ(stufen.size(), 3u);
+    const QDateTime beginn(QDate(2024, 3, 5), QTime(9, 15));
+    const QDateTime ende(QDate(2024, 3, 5), QTime(9, 45));
+    EXPECT_EQ(stufen[0]->gib_vutyp(), 1);
+    EXPECT_DOUBLE_EQ(stufen[0]->gib_unterbr_scheinleistung_direkt(), 5.0);
+    EXPECT_DOUBLE_EQ(stufen[0]->gib_unterbr_wirkleistung_direkt(), 2.0);
+    EXPECT_DOUBLE_EQ(stufen[0]->gib_ausgef_mvamin_direkt(), 7.5);
+    EXPECT_EQ(stufen[1]->gib_vutyp(), 3);
+    EXPECT_DOUBLE_EQ(stufen[1]->gib_unterbr_scheinleistung_direkt(), 3.0);
+    for (const CVersorgungsstufen* v : stufen) {
+        EXPECT_EQ(v->gib_beginn_direkt().gib_qdatetime(), beginn);
+        EXPECT_EQ(v->gib_ende_direkt().gib_qdatetime(), ende);
+    }
+    // Without a begin of the fault the duration sets nothing: the stage
+    // stays empty and goes.
+    EXPECT_TRUE(e2->gib_versorgungsstufen().empty());
+    EXPECT_EQ(flog.anzahl(QStringLiteral("gelesen: 3 Störungen")), 1);
+}
+
 TEST_P(StoerungExcelImport, KundenversionOhneEigenenImportIstEinFehler)
 {
     setze_kundenversion(33);
