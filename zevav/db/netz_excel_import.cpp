@@ -1,12 +1,14 @@
 #include "zevav/db/netz_excel_import.h"
 
 #include "zevav/db/cidatabase.h"
+#include "zevav/db/daten_fassade.h"
 #include "zevav/db/excel_werte.h"
 #include "zevav/db/importthread.h"
 #include "zevav/db/netz_zugriff.h"
 #include "zevav/db/netze_laden.h"
 #include "zevav/db/schadennummern.h"
 #include "zevav/db/stoerung_excel_import.h"
+#include "zevav/db/zevav_fassade.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/netzpruefung.h"
@@ -17,6 +19,7 @@
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
+#include "foundation/core/sessionvars.h"
 #include "foundation/einstellungen/ceinstellungen.h"
 #include "foundation/gui/ccbaselog.h"
 #include "foundation/gui/cimportconfig.h"
@@ -229,7 +232,21 @@ std::pair<int, int> importiere_netze_excel(const CQString& datei, CQLogBase* log
     int gelesen = 0;
     int ueberlesen = 0;
     const auto fehler = [&](const QString& text) { melde(3, ZEILEN, text, log); };
-    const auto ist_in_db = [](const CSchluessel& k) { return istNetzVorhanden(k); };
+    // Whether the table knows the network: a client asks the server (no
+    // answer: the row is skipped).
+    bool ohne_antwort = false;
+    const auto ist_in_db = [&ohne_antwort](const CSchluessel& k) {
+        if (!ist_client_modus(CSessionVars::gib_instanz())) return istNetzVorhanden(k);
+        bool vorhanden = false;
+        if (!CDatenFassade::gib_instanz().istNetzVorhanden(k, vorhanden)) ohne_antwort = true;
+        return vorhanden;
+    };
+    const auto ohne_server = [&](const CSchluessel& k) {
+        if (!ohne_antwort) return false;
+        fehler(tr_nx("Netz %1: %2").arg(gib_netztext(k, CQString(), 3, false), tr_nx(KEINE_ANTWORT_VOM_SERVER)));
+        ++ueberlesen;
+        return true;
+    };
 
     for (int n = cfg->gib_kopfzeile() + 1;; ++n) {
         cfg->lese_zeile(n);
@@ -264,7 +281,10 @@ std::pair<int, int> importiere_netze_excel(const CQString& datei, CQLogBase* log
 
         CNetzZeiger netz;
         const QString netztext = gib_netztext(schluessel, CQString(), 3, false);
-        if (ist_in_db(schluessel)) {
+        ohne_antwort = false;
+        const bool in_db = ist_in_db(schluessel);
+        if (ohne_server(schluessel)) continue;
+        if (in_db) {
             if (modus == 0) {
                 fehler(tr_nx("Netz %1 ist bereits in DB vorhanden!").arg(netztext));
                 ++ueberlesen;
@@ -281,7 +301,8 @@ std::pair<int, int> importiere_netze_excel(const CQString& datei, CQLogBase* log
                         frei = false;
                         break;
                     }
-                } while (ist_in_db(kandidat));
+                } while (ist_in_db(kandidat) && !ohne_antwort);
+                if (ohne_server(kandidat)) continue;
                 if (!frei) {
                     fehler(tr_nx("Netz wird nicht importiert"));
                     ++ueberlesen;
