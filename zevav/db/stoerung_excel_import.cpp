@@ -3,6 +3,7 @@
 #include "zevav/db/excel_werte.h"
 #include "zevav/db/importthread.h"
 #include "zevav/db/stoerung_export.h"
+#include "zevav/db/stoerung_sperre.h"
 #include "zevav/db/stoerung_zugriff.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatzbasis.h"
@@ -573,6 +574,14 @@ std::pair<int, int> importiere_excel(const CQString& datei, CQLogBase* log, CCBa
                                  tr_ex("Störung %1 im Netz %2 konnte nicht gefunden werden").arg(nummer, netzname) +
                                      QLatin1Char('\n') + tr_ex("Programmfehler:Das darf nicht vorkommen!"));
                     ++ueberlesen;
+                    continue;
+                }
+                // A fault another user edits is left alone.
+                const CQString halter =
+                    vorhanden->gib_iddatenbank() >= 0 ? ist_stoerung_gelockt(vorhanden->gib_iddatenbank()) : CQString();
+                if (!halter.isEmpty() && halter != gib_anwender()) {
+                    ueberlies(tr_ex("Störung %1 wird gerade von %2 bearbeitet und wird nicht importiert")
+                                  .arg(nummer, halter));
                     continue;
                 }
                 if (modus == 2) {

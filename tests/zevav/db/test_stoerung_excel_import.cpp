@@ -227,16 +227,40 @@ TEST_P(StoerungExcelImport, Modus2ErsetztGespeicherteStoerungBeimSpeichern)
 TEST_P(StoerungExcelImport, Modus2OhneGelungeneSpeicherungBleibtGespeicherteStoerung)
 {
     gespeichert("E1");
-    gespeichert("E2");
     leere_stoerungsliste();
-    // Another user edits E2: its save is refused and the whole save is taken back.
-    fuehre_aus(QStringLiteral("UPDATE ux_stoerungen SET sperre='X', namelock='bert' WHERE nummer='E2'"));
+    // The stages cannot be written: the save fails and is taken back.
+    fuehre_aus(QStringLiteral("ALTER TABLE ux_versorgu RENAME TO ux_versorgu_weg"));
     setze_mode_stoerungs_import(2);
-    importiere(zeile("E1", "", "", "951", "") + zeile("E2", "", "", "952", ""));
+    importiere(zeile("E1", "", "", "951", ""));
+    fuehre_aus(QStringLiteral("ALTER TABLE ux_versorgu_weg RENAME TO ux_versorgu"));
     EXPECT_GT(flog.fehler(), 0) << flog.alles().toStdString();
-    EXPECT_EQ(zaehle(QStringLiteral("SELECT count(*) FROM ux_stoerungen")), 2);
+    EXPECT_EQ(zaehle(QStringLiteral("SELECT count(*) FROM ux_stoerungen")), 1);
     EXPECT_EQ(fe_codes("E1"), QStringLiteral("940"));
-    EXPECT_EQ(fe_codes("E2"), QStringLiteral("940"));
+}
+
+TEST_P(StoerungExcelImport, StoerungEinesAnderenBearbeitersBleibtUnveraendert)
+{
+    for (unsigned modus : {2u, 3u}) {
+        leere_stoerungsliste();
+        fuehre_aus(QStringLiteral("DELETE FROM ux_fehlerorte"));
+        fuehre_aus(QStringLiteral("DELETE FROM ux_versorgu"));
+        fuehre_aus(QStringLiteral("DELETE FROM ux_stoerungen"));
+        gespeichert("E1");
+        gespeichert("E2");
+        leere_stoerungsliste();
+        fuehre_aus(QStringLiteral("UPDATE ux_stoerungen SET sperre='X', namelock='bert' WHERE nummer='E2'"));
+        setze_mode_stoerungs_import(modus);
+        CImportLog log;
+        const QString datei = orvesta::test::schreibe_importdateien(
+            fverz, "/Orvesta/KonfigStromimport", BESCHREIBUNG,
+            KOPF + zeile("E1", "", "", "951", "") + zeile("E2", "", "", "952", ""));
+        CImport::ImpStoerungExcel(&log, CQString(datei));
+        EXPECT_EQ(log.anzahl(QStringLiteral("Störung E2 wird gerade von bert bearbeitet"), 2), 1)
+            << modus << log.alles().toStdString();
+        EXPECT_EQ(log.fehler(), 1) << modus << log.alles().toStdString();
+        EXPECT_EQ(fe_codes("E1"), modus == 2 ? QStringLiteral("951") : QStringLiteral("940,951")) << modus;
+        EXPECT_EQ(fe_codes("E2"), QStringLiteral("940")) << modus;
+    }
 }
 
 TEST_P(StoerungExcelImport, MischModiErgaenzenGespeicherteStoerung)
