@@ -4,6 +4,7 @@
 #include "zevav/db/daten_fassade.h"
 #include "zevav/db/excel_werte.h"
 #include "zevav/db/importthread.h"
+#include "zevav/db/netz_lesen.h"
 #include "zevav/db/netz_zugriff.h"
 #include "zevav/db/netze_laden.h"
 #include "zevav/db/schadennummern.h"
@@ -23,6 +24,7 @@
 #include "foundation/einstellungen/ceinstellungen.h"
 #include "foundation/gui/ccbaselog.h"
 #include "foundation/gui/cimportconfig.h"
+#include "foundation/gui/covmisc.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/meldung.h"
@@ -313,9 +315,14 @@ std::pair<int, int> importiere_netze_excel(const CQString& datei, CQLogBase* log
             } else if (modus == 2) {
                 netz = gib_netzdaten_zu_schluessel(schluessel);
                 if (!netz) {
+                    // The stored network is read (in the server as well), so
+                    // that the row changes its values and keeps the others.
                     bool gelockt = false;
                     bool geaendert = false;
-                    const CQString text = LeseNetz(schluessel, CZeitVDN(), false, gelockt, geaendert);
+                    const CQString text =
+                        ist_server_modus(CSessionVars::gib_instanz())
+                            ? o2_server_LeseNetz(schluessel, CZeitVDN(), false, gelockt, geaendert)
+                            : LeseNetz(schluessel, CZeitVDN(), false, gelockt, geaendert);
                     if (!text.isEmpty()) {
                         fehler(text);
                         fehler(tr_nx("importiere_netze_excel::Fehler beim Lesen von Netz aus DB"));
@@ -323,6 +330,17 @@ std::pair<int, int> importiere_netze_excel(const CQString& datei, CQLogBase* log
                         continue;
                     }
                     netz = gib_netzdaten_zu_schluessel(schluessel);
+                }
+                // A network another user edits is left alone.
+                const CQString halter =
+                    netz && netz->gib_iddatenbank() >= 0 && !ist_client_modus(CSessionVars::gib_instanz())
+                        ? ist_netz_gelockt(netz->gib_iddatenbank())
+                        : CQString();
+                if (!halter.isEmpty() && halter != gib_anwender()) {
+                    fehler(tr_nx("Netz %1 wird gerade von %2 bearbeitet und wird nicht importiert")
+                               .arg(netztext, halter));
+                    ++ueberlesen;
+                    continue;
                 }
             }
         }

@@ -147,6 +147,34 @@ TEST_P(NetzExcelImport, Modus2UeberschreibtGespeichertesNetzInDerDatenbank)
     EXPECT_EQ(zaehle(QStringLiteral("SELECT count(*) FROM ux_netze")), 1);
 }
 
+TEST_P(NetzExcelImport, Modus2LiestNichtGeladenesNetzUndBehaeltSeineWerte)
+{
+    auto n2 = CGGDatensaetze::neuesNetz(schluessel(QStringLiteral("N2")));
+    n2->setze_vdn_netzwert(4, 5.0);
+    ASSERT_EQ(CImport::schreibeNeuesNetz(n2, false), CQString());
+    n2.reset();
+    leere_netze();
+    setze_netz_importmodus_programm(2);
+    importiere(zeile("N2", "500"));
+    EXPECT_EQ(flog.fehler(), 0) << flog.alles().toStdString();
+    EXPECT_DOUBLE_EQ(kunden_in_db("N2"), 500.0);
+    QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT anz_haus FROM ux_netze WHERE netz_nr = 'N2'")));
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 5.0);
+    EXPECT_EQ(zaehle(QStringLiteral("SELECT count(*) FROM ux_netze")), 2);
+}
+
+TEST_P(NetzExcelImport, Modus2LaesstNetzEinesAnderenBearbeitersUnveraendert)
+{
+    fuehre_aus(QStringLiteral("UPDATE ux_netze SET sperre='X', namelock='bert' WHERE netz_nr='N1'"));
+    setze_netz_importmodus_programm(2);
+    importiere(zeile("N1", "500"));
+    EXPECT_EQ(flog.anzahl(QStringLiteral("wird gerade von bert bearbeitet"), 2), 1) << flog.alles().toStdString();
+    EXPECT_EQ(flog.anzahl(QStringLiteral("gelesen: 0 Netze - überlesen: 1 Netze")), 1);
+    EXPECT_NE(kunden_in_db("N1"), 500.0);
+}
+
 TEST_P(NetzExcelImport, RegionUndStandortVorDerNetznummer)
 {
     setze_mit_datenbank(false);
