@@ -195,26 +195,9 @@ void ImpNetzExcel(CCBaseLog* log, const CQString& datei)
                                     tr_nx("Entweder fehlt die Definition von %1 in der Konfigurationsdatei"),
                                     tr_nx("oder es fehlt die entsprechende Spalte in der Excel/CSV-Datei")}))
         return;
-    std::pair<int, int> ergebnis(0, 0);
-    try {
-        ergebnis = importiere_netze_excel(datei, log, log);
-        leerzeile(log);
-        melde(ergebnis.second == 0 ? 5 : 4, JOB,
-              tr_nx("Import aus %1 - gelesen: %2 Netze  - überlesen: %3 Netze")
-                  .arg(datei)
-                  .arg(ergebnis.first)
-                  .arg(ergebnis.second),
-              nullptr);
-    } catch (CFehlerBasis& fehler) {
-        melde(3, JOB, tr_nx("Fehler beim Import aus %1").arg(datei), log);
-        fehler.melde(true);
-    }
-    leerzeile(log);
-    if (mit_datenbank() && ergebnis.first > 0) {
-        ExpDBNetz(log, false);
-        leerzeile(log);
-        leerzeile(log);
-    }
+    fuehre_excel_import_aus(
+        log, datei, JOB, tr_nx("Import aus %1 - gelesen: %2 Netze  - überlesen: %3 Netze"),
+        [&] { return importiere_netze_excel(datei, log, log); }, [&] { ExpDBNetz(log, false); });
 }
 
 std::pair<int, int> importiere_netze_excel(const CQString& datei, CQLogBase* log, CCBaseLog* fenster)

@@ -17,6 +17,8 @@ namespace CImport {
 void ImpNetzExcel(CCBaseLog* log, const CQString& datei);
 // The rows of the current description; (networks read, rows skipped).
 std::pair<int, int> importiere_netze_excel(const CQString& datei, CQLogBase* log, CCBaseLog* fenster);
+// Enters ImpNetzExcel as job 35 (done at library load).
+void registriere_netz_excel_import();
 // Not built: says so in the log category and reads nothing.
 bool importiere_struktur_excel(const CQString& datei);
 // Some session holds the global lock of the electricity tables; false

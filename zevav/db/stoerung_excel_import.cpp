@@ -443,32 +443,35 @@ void ImpStoerungExcel(CCBaseLog* log, const CQString& datei)
                                    {tr_ex("Ohne diese Spalte ist ein Erzeugen einer Störung nicht möglich!"),
                                     tr_ex("oder es fehlt die entsprechende Spalte in der Excel/CSV-Datei")}))
         return;
+    fuehre_excel_import_aus(
+        log, datei, JOB, tr_ex("Import aus %1 - gelesen: %2 Störungen  - überlesen: %3 Störungen"),
+        [&]() -> std::pair<int, int> {
+            if (gib_ovmisc_kundenversion() != 33) return importiere_excel(datei, log, log);
+            if (dienste().importiere_excel_kunde33) return dienste().importiere_excel_kunde33(datei, log, log);
+            melde(3, JOB, tr_ex("Der Import der Kundenversion 33 ist nicht verfügbar"), log);
+            return {0, 0};
+        },
+        // The modes that take a stored fault save over it.
+        [&] { ExpDBStoerung(nullptr, log, gib_mode_stoerungs_import() >= 2, false); });
+}
+
+void fuehre_excel_import_aus(CCBaseLog* log, const CQString& datei, const char* quelle,
+                             const QString& ergebniszeile, const std::function<std::pair<int, int>()>& importiere,
+                             const std::function<void()>& speichere)
+{
     std::pair<int, int> ergebnis(0, 0);
     try {
-        if (gib_ovmisc_kundenversion() == 33) {
-            if (dienste().importiere_excel_kunde33)
-                ergebnis = dienste().importiere_excel_kunde33(datei, log, log);
-            else
-                melde(3, JOB, tr_ex("Der Import der Kundenversion 33 ist nicht verfügbar"), log);
-        } else {
-            ergebnis = importiere_excel(datei, log, log);
-        }
+        ergebnis = importiere();
         leerzeile(log);
-        melde(ergebnis.second == 0 ? 5 : 4, JOB,
-              tr_ex("Import aus %1 - gelesen: %2 Störungen  - überlesen: %3 Störungen")
-                  .arg(datei)
-                  .arg(ergebnis.first)
-                  .arg(ergebnis.second),
-              nullptr);
+        melde(ergebnis.second == 0 ? 5 : 4, quelle,
+              QString(ergebniszeile).arg(datei).arg(ergebnis.first).arg(ergebnis.second), nullptr);
     } catch (CFehlerBasis& fehler) {
-        melde(3, JOB, tr_ex("Fehler beim Import aus %1").arg(datei), log);
+        melde(3, quelle, tr_ex("Fehler beim Import aus %1").arg(datei), log);
         fehler.melde(true);
     }
     leerzeile(log);
     if (mit_datenbank() && ergebnis.first > 0) {
-        // The modes that take a stored fault save over it.
-        const bool ueberschreiben = gib_mode_stoerungs_import() >= 2;
-        ExpDBStoerung(nullptr, log, ueberschreiben, false);
+        speichere();
         leerzeile(log);
         leerzeile(log);
     }

@@ -58,11 +58,21 @@ bool pruefe_excel_beschreibung(CCBaseLog* log, bool netz, const CQString& datei,
 CQString lies_zeilenschluessel(const CImportConfig& cfg, const char* praefix, int zeile, const char* quelle,
                                CQLogBase* ziel, bool mit_kategorie, CSchluessel& schluessel, bool& still);
 
+// The rest of an Excel job: the import guarded against the system's errors
+// (the error line with quelle, the error's own report, nothing read), the
+// result line (%1 file, %2 read, %3 skipped; a warning when rows were
+// skipped), and in database mode the save when something was read.
+void fuehre_excel_import_aus(CCBaseLog* log, const CQString& datei, const char* quelle,
+                             const QString& ergebniszeile, const std::function<std::pair<int, int>()>& importiere,
+                             const std::function<void()>& speichere);
+
 // Job operation 31: description and key columns checked, rows imported,
 // result line; in database mode the imported faults are saved (over the
 // stored ones in the modes that take a stored fault).
 void ImpStoerungExcel(CCBaseLog* log, const CQString& datei);
 // The rows of the current description; (faults read, rows skipped).
 std::pair<int, int> importiere_excel(const CQString& datei, CQLogBase* log, CCBaseLog* fenster);
+// Enters ImpStoerungExcel as job 31 (done at library load).
+void registriere_excel_import();
 
 }  // namespace CImport

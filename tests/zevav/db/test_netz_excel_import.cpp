@@ -224,6 +224,8 @@ INSTANTIATE_TEST_SUITE_P(Datenbanken, NetzExcelImport,
 
 TEST(NetzExcelImportVorgang, RegistriertUndStrukturimportNichtGebaut)
 {
+    CImport::registriere_vorgang(VORGANG_NETZE_EXCEL, nullptr);
+    CImport::registriere_netz_excel_import();
     EXPECT_TRUE(static_cast<bool>(CImport::gib_vorgang(VORGANG_NETZE_EXCEL)));
     EXPECT_FALSE(CImport::importiere_struktur_excel(CQString("egal.xlsx")));
 }

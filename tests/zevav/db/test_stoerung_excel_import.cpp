@@ -373,6 +373,8 @@ INSTANTIATE_TEST_SUITE_P(Datenbanken, StoerungExcelImport,
 
 TEST(StoerungExcelImportVorgang, IstAlsVorgang31Registriert)
 {
+    CImport::registriere_vorgang(VORGANG_STOERUNGEN_EXCEL, nullptr);
+    CImport::registriere_excel_import();
     EXPECT_TRUE(static_cast<bool>(CImport::gib_vorgang(VORGANG_STOERUNGEN_EXCEL)));
 }
 
