@@ -48,11 +48,6 @@ void melde(int typ, const char* quelle, const QString& text, CQLogBase* ziel)
     protokolliere_meldung(typ, funktion_klasse(), CQString(quelle), CQString(text), ziel);
 }
 
-void leerzeile(CQLogBase* log)
-{
-    if (log) log->schreibe_zeile(CQString(" "), 0);
-}
-
 bool ist_schluesselfeld(const QString& feld)
 {
     return feld == QLatin1String("edbn_jahr") || feld == QLatin1String("edbn_evunummer") ||
@@ -203,14 +198,8 @@ void ImpNetzExcel(CCBaseLog* log, const CQString& datei)
 std::pair<int, int> importiere_netze_excel(const CQString& datei, CQLogBase* log, CCBaseLog* fenster)
 {
     const int modus = gib_netz_importmodus();
-    const QString kopf = tr_nx("Importiere Netze aus %1").arg(datei);
-    if (fenster) {
-        fenster->schreibe_zeile(CQString(""), 0);
-        fenster->schreibe_zeile(CQString(kopf), 0);
-        fenster->schreibe_titelzeile(CQString(tr_nx("Importieren von Netzen aus Excel-Datei")));
-    } else {
-        melde(5, ZEILEN, kopf, log);
-    }
+    schreibe_importkopf(fenster, log, ZEILEN, tr_nx("Importiere Netze aus %1").arg(datei),
+                        tr_nx("Importieren von Netzen aus Excel-Datei"));
     CImportConfig* cfg = gib_importbeschreibung();
     if (!cfg) return {0, 0};
 

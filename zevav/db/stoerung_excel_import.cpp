@@ -455,6 +455,18 @@ void ImpStoerungExcel(CCBaseLog* log, const CQString& datei)
         [&] { ExpDBStoerung(nullptr, log, gib_mode_stoerungs_import() >= 2, false); });
 }
 
+void schreibe_importkopf(CCBaseLog* fenster, CQLogBase* log, const char* quelle, const QString& text,
+                         const QString& titel)
+{
+    if (fenster) {
+        fenster->schreibe_zeile(CQString(""), 0);
+        fenster->schreibe_zeile(CQString(text), 0);
+        fenster->schreibe_titelzeile(CQString(titel));
+    } else {
+        melde(5, quelle, text, log);
+    }
+}
+
 void fuehre_excel_import_aus(CCBaseLog* log, const CQString& datei, const char* quelle,
                              const QString& ergebniszeile, const std::function<std::pair<int, int>()>& importiere,
                              const std::function<void()>& speichere)
@@ -482,14 +494,8 @@ std::pair<int, int> importiere_excel(const CQString& datei, CQLogBase* log, CCBa
     const unsigned modus = gib_mode_stoerungs_import();
     const bool mit_einbruch =
         dienste().spannungseinbrueche_erfassen && dienste().spannungseinbrueche_erfassen();
-    const QString kopf = tr_ex("Importiere Störungen aus %1").arg(datei);
-    if (fenster) {
-        fenster->schreibe_zeile(CQString(""), 0);
-        fenster->schreibe_zeile(CQString(kopf), 0);
-        fenster->schreibe_titelzeile(CQString(tr_ex("Importieren aus Excel-Datei")));
-    } else {
-        melde(5, ZEILEN, kopf, log);
-    }
+    schreibe_importkopf(fenster, log, ZEILEN, tr_ex("Importiere Störungen aus %1").arg(datei),
+                        tr_ex("Importieren aus Excel-Datei"));
     CImportConfig* cfg = gib_importbeschreibung();
     if (!cfg) return {0, 0};
 

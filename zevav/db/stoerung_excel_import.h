@@ -58,6 +58,11 @@ bool pruefe_excel_beschreibung(CCBaseLog* log, bool netz, const CQString& datei,
 CQString lies_zeilenschluessel(const CImportConfig& cfg, const char* praefix, int zeile, const char* quelle,
                                CQLogBase* ziel, bool mit_kategorie, CSchluessel& schluessel, bool& still);
 
+// The head of a row import: with a window an empty line, the text and the
+// title line; without one the text as information of quelle to log.
+void schreibe_importkopf(CCBaseLog* fenster, CQLogBase* log, const char* quelle, const QString& text,
+                         const QString& titel);
+
 // The rest of an Excel job: the import guarded against the system's errors
 // (the error line with quelle, the error's own report, nothing read), the
 // result line (%1 file, %2 read, %3 skipped; a warning when rows were
