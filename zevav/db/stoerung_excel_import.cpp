@@ -12,7 +12,6 @@
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/spannungseinbruch.h"
-#include "zevav/model/stoerungsliste.h"
 #include "zevav/model/stromglobal.h"
 #include "zevav/model/vdncodes.h"
 
@@ -340,6 +339,19 @@ void schliesse_zeile_ab(SZeile& z)
     s.setze_es(6);
 }
 
+// The fault in memory with the number under the row's key, its voltage
+// group included (two networks may differ only in it).
+CStoerung* finde_im_speicher(const CSchluessel& k, const CQString& nummer)
+{
+    for (CStoerung* s : gib_alle_stoerungen()) {
+        if (!s || s->gib_o() != nummer) continue;
+        const CSchluessel& t = s->schluessel();
+        if (t.jahr == k.jahr && t.evunummer == k.evunummer && t.netz_nr == k.netz_nr && t.spgruppe == k.spgruppe)
+            return s;
+    }
+    return nullptr;
+}
+
 // A new fault of the network record for the row.
 CStoerung* neue_stoerung(const CNetzZeiger& netz, const CQString& nummer)
 {
@@ -565,7 +577,7 @@ std::pair<int, int> importiere_excel(const CQString& datei, CQLogBase* log, CCBa
                 nummer = CQString(kandidat);
             } else {
                 CStoerung* vorhanden =
-                    finde_stoerung(schluessel.netz_nr, schluessel.evunummer, schluessel.jahr, nummer);
+                    finde_im_speicher(schluessel, nummer);
                 if (!vorhanden) {
                     bool gelockt = false;
                     bool modifiziert = false;
@@ -576,7 +588,7 @@ std::pair<int, int> importiere_excel(const CQString& datei, CQLogBase* log, CCBa
                         fehler(text);
                     else if (anzahl > 0)
                         vorhanden =
-                            finde_stoerung(schluessel.netz_nr, schluessel.evunummer, schluessel.jahr, nummer);
+                            finde_im_speicher(schluessel, nummer);
                 }
                 if (!vorhanden) {
                     fensterzeile(fenster, 1, 2,
@@ -593,7 +605,7 @@ std::pair<int, int> importiere_excel(const CQString& datei, CQLogBase* log, CCBa
                                   .arg(nummer, halter));
                     continue;
                 }
-                if (modus == 2) {
+                if (modus == 2 && beruehrt.count(vorhanden) == 0) {
                     // The stored fault stays in the database until the save
                     // writes the rebuilt one over it, in one transaction.
                     const int id = vorhanden->gib_iddatenbank();

@@ -84,6 +84,16 @@ protected:
         while (q.next()) codes << q.value(0).toString();
         return codes.join(QLatin1Char(','));
     }
+    static QString fe_codes_von(int stid)
+    {
+        QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
+        q.prepare(QStringLiteral("SELECT FE FROM ux_fehlerorte WHERE stid = ? ORDER BY FE"));
+        q.addBindValue(stid);
+        EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        QStringList codes;
+        while (q.next()) codes << q.value(0).toString();
+        return codes.join(QLatin1Char(','));
+    }
     static int stoerungs_id(const char* nummer)
     {
         QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
@@ -281,6 +291,27 @@ TEST_P(StoerungExcelImport, MischModiErgaenzenGespeicherteStoerung)
         EXPECT_EQ(stoerungs_id("E1"), id) << modus;
         EXPECT_EQ(fe_codes("E1"), QStringLiteral("940,951")) << modus;
     }
+}
+
+TEST_P(StoerungExcelImport, MischenTrifftDieStoerungDerEigenenSpannungsgruppe)
+{
+    // Network N1 once more, differing only in its voltage group, with a
+    // fault of the same number held in memory.
+    CSchluessel k3 = schluessel(QStringLiteral("N1"));
+    k3.spgruppe = static_cast<ESpannungsgruppe>(3);
+    auto netz3 = CGGDatensaetze::neuesNetz(k3);
+    ASSERT_EQ(CImport::schreibeNeuesNetz(netz3, false), CQString());
+    const int id2 = gespeichert("E1");
+    delete im_speicher("E1");
+    CStoerung* andere = neue_stoerung(netz3, QStringLiteral("E1"));
+    ASSERT_EQ(CImport::speichereNeueStoerungPrivat(*andere, false, true), CQString());
+    andere->setze_schreibschutz(true);
+    setze_mode_stoerungs_import(3);
+    importiere(zeile("E1", "", "", "951", ""));
+    EXPECT_EQ(flog.fehler(), 0) << flog.alles().toStdString();
+    EXPECT_EQ(andere->gib_fehlerorte().size(), 1u);
+    EXPECT_EQ(fe_codes_von(id2), QStringLiteral("940,951"));
+    EXPECT_EQ(fe_codes_von(andere->gib_iddatenbank()), QStringLiteral("940"));
 }
 
 TEST_P(StoerungExcelImport, SpannungseinbruchNurMitSchalter)
