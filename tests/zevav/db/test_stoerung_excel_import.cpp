@@ -14,6 +14,8 @@
 #include "zevav/model/stromglobal.h"
 #include "zevav/model/vdncodes.h"
 
+#include "foundation/shell/cqexcel.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -312,6 +314,38 @@ TEST_P(StoerungExcelImport, MischenTrifftDieStoerungDerEigenenSpannungsgruppe)
     EXPECT_EQ(andere->gib_fehlerorte().size(), 1u);
     EXPECT_EQ(fe_codes_von(id2), QStringLiteral("940,951"));
     EXPECT_EQ(fe_codes_von(andere->gib_iddatenbank()), QStringLiteral("940"));
+}
+
+TEST_P(StoerungExcelImport, ArbeitsmappeMitTageszahlen)
+{
+    setze_mit_datenbank(false);
+    const QString mappe = fverz.qpfad("daten.xlsx");
+    {
+        CQExcel excel(false, false, false);
+        ASSERT_TRUE(excel.erzeuge_exceltabelle(CQString(mappe), CQString("Tabelle1")));
+        const char* const kopf[] = {"Jahr", "EVU", "Netz", "Nr", "XU", "Beginn", "Bem", "FE", "Dauer"};
+        for (int i = 0; i < 9; ++i) excel.setze_zelle(1, i + 1, CQString(kopf[i]));
+        excel.setze_zelle(2, 1, 2024);
+        excel.setze_zelle(2, 2, CQString("10042"));
+        excel.setze_zelle(2, 3, CQString("N1"));
+        excel.setze_zelle(2, 4, CQString("E1"));
+        excel.setze_zelle(2, 5, CQString(fxu));
+        // 5 March 2024, 12:00 as the workbook counts days.
+        excel.setze_zelle(2, 6, 45356.5, 4);
+        excel.setze_zelle(2, 8, CQString("940"));
+        excel.setze_zelle(2, 9, 30);
+        ASSERT_TRUE(excel.speichern_unter(CQString(mappe)));
+        excel.schliessen(true, true);
+    }
+    orvesta::test::schreibe_importdateien(fverz, "/Orvesta/KonfigStromimport", BESCHREIBUNG, KOPF);
+    CImport::ImpStoerungExcel(&flog, CQString(mappe));
+    EXPECT_EQ(flog.fehler(), 0) << flog.alles().toStdString();
+    CStoerung* st = im_speicher("E1");
+    ASSERT_NE(st, nullptr) << flog.alles().toStdString();
+    EXPECT_EQ(st->gib_ta().gib_qdatetime(), QDateTime(QDate(2024, 3, 5), QTime(12, 0)));
+    ASSERT_EQ(st->gib_versorgungsstufen().size(), 1u);
+    EXPECT_EQ(st->gib_versorgungsstufen().front()->gib_ende_direkt().gib_qdatetime(),
+              QDateTime(QDate(2024, 3, 5), QTime(12, 30)));
 }
 
 TEST_P(StoerungExcelImport, SpannungseinbruchNurMitSchalter)
