@@ -337,11 +337,8 @@ std::pair<int, int> importiere_netze_excel(const CQString& datei, CQLogBase* log
         for (const auto& eintrag : werte) {
             QString feld = eintrag.first.first;
             const CQString& text = eintrag.second;
-            bool anhaengen = false;
-            if (feld.endsWith(QLatin1Char('+'))) {
-                anhaengen = true;
-                feld = feld.left(feld.indexOf(QLatin1Char('+')));
-            }
+            const bool anhaengen = feld.endsWith(QLatin1Char('+'));
+            if (anhaengen) feld = feld.left(feld.indexOf(QLatin1Char('+')));
             if (text.isEmpty() || ist_schluesselfeld(feld)) continue;
             try {
                 if (!wende_an(*netz, feld, text, anhaengen))

@@ -576,8 +576,7 @@ std::pair<int, int> importiere_excel(const CQString& datei, CQLogBase* log, CCBa
                 fensterzeile(fenster, 0, 5, tr_ex("Störung umbenennen:: %1 -> %2").arg(nummer, kandidat));
                 nummer = CQString(kandidat);
             } else {
-                CStoerung* vorhanden =
-                    finde_im_speicher(schluessel, nummer);
+                CStoerung* vorhanden = finde_im_speicher(schluessel, nummer);
                 if (!vorhanden) {
                     bool gelockt = false;
                     bool modifiziert = false;
@@ -587,8 +586,7 @@ std::pair<int, int> importiere_excel(const CQString& datei, CQLogBase* log, CCBa
                     if (!text.isEmpty())
                         fehler(text);
                     else if (anzahl > 0)
-                        vorhanden =
-                            finde_im_speicher(schluessel, nummer);
+                        vorhanden = finde_im_speicher(schluessel, nummer);
                 }
                 if (!vorhanden) {
                     fensterzeile(fenster, 1, 2,
@@ -609,7 +607,6 @@ std::pair<int, int> importiere_excel(const CQString& datei, CQLogBase* log, CCBa
                     // The stored fault stays in the database until the save
                     // writes the rebuilt one over it, in one transaction.
                     const int id = vorhanden->gib_iddatenbank();
-                    if (vorhanden == stoerung) stoerung = nullptr;
                     delete vorhanden;
                     stoerung = neue_stoerung(netz, nummer);
                     stoerung->setze_iddatenbank(id);
@@ -621,11 +618,12 @@ std::pair<int, int> importiere_excel(const CQString& datei, CQLogBase* log, CCBa
                 }
             }
         }
-        if (gebaut) {
-        } else if (stoerung) {
-            stoerung->neuer_fehlerort(true);
-        } else {
-            stoerung = neue_stoerung(netz, nummer);
+        // A fault built above has its first location already.
+        if (!gebaut) {
+            if (stoerung)
+                stoerung->neuer_fehlerort(true);
+            else
+                stoerung = neue_stoerung(netz, nummer);
         }
         dieser_lauf[laufschluessel] = stoerung;
 
@@ -641,12 +639,8 @@ std::pair<int, int> importiere_excel(const CQString& datei, CQLogBase* log, CCBa
             QString feld = eintrag.first.first;
             const CQString& art = eintrag.first.second;
             const CQString& text = eintrag.second;
-            z.anhaengen = false;
-            const int plus = feld.indexOf(QLatin1Char('+'));
-            if (feld.endsWith(QLatin1Char('+'))) {
-                z.anhaengen = true;
-                feld = feld.left(plus);
-            }
+            z.anhaengen = feld.endsWith(QLatin1Char('+'));
+            if (z.anhaengen) feld = feld.left(feld.indexOf(QLatin1Char('+')));
             if (text.isEmpty() || ist_schluesselfeld(feld)) continue;
             try {
                 if (!wende_an(z, *cfg, feld, art, text) && feld == QLatin1String("edbv_Dauer"))
