@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
+#include <optional>
+
 namespace {
 const char* const KOPFZEILE_TEXT = "Spaltenbeschreibung in Zeile";
 const char* const METHODE = "ImportConfig";
@@ -41,6 +44,25 @@ CQString element(const CQIOZeileExcel& zeile, int index)
 {
     return index < zeile.gib_anzahl() ? zeile.gib_element(static_cast<unsigned>(index))
                                       : CQString();
+}
+
+// A workbook's day number (the time of day as its fraction) counts from
+// 30 December 1899 (invalid outside 0 to 31 December 9999); none for a text
+// that is no number. "5.3" is a day and a month.
+std::optional<QDateTime> excel_tageszahl(const CQString& wert)
+{
+    const QString text = QString(wert).trimmed();
+    const int punkt = text.indexOf(QLatin1Char('.'));
+    if (punkt >= 0 && punkt <= 2) return std::nullopt;
+    bool ok = false;
+    const double tage = text.toDouble(&ok);
+    // Up to 31 December 9999.
+    if (!ok) return std::nullopt;
+    if (!std::isfinite(tage) || tage < 0 || tage >= 2958466.0) return QDateTime();
+    const double ganz = std::floor(tage);
+    const qint64 millisekunden = std::llround((tage - ganz) * 86400000.0);
+    return QDateTime(QDate(1899, 12, 30).addDays(static_cast<qint64>(ganz)), QTime(0, 0))
+        .addMSecs(millisekunden);
 }
 
 bool oeffne_lesen(CQIODatei& datei) { return datei.oeffne(true, false, true, false, false); }
@@ -314,10 +336,15 @@ bool CImportConfig::ist_feld_vorhanden(const CQString& feld) const
     return false;
 }
 
-QDate CImportConfig::gib_datum(const CQString& wert) const { return gib_qdate_aus_text(wert); }
+QDate CImportConfig::gib_datum(const CQString& wert) const
+{
+    if (const std::optional<QDateTime> serie = excel_tageszahl(wert)) return serie->date();
+    return gib_qdate_aus_text(wert);
+}
 QTime CImportConfig::gib_zeit(const CQString& wert) const { return gib_qtime_aus_text(wert); }
 QDateTime CImportConfig::gib_datumzeit(const CQString& wert) const
 {
+    if (const std::optional<QDateTime> serie = excel_tageszahl(wert)) return *serie;
     return gib_qdatetime_aus_text(wert);
 }
 

@@ -43,6 +43,9 @@ public:
     CQString gib_wert(const CQString& feld, const CQString& art) const;
     int gib_kopfzeile() const { return fkopfzeile; }
     bool ist_feld_vorhanden(const CQString& feld) const;
+    // Day.month.year (two-digit years below 60 as 20xx), yyyy-MM-ddThh:mm:ss,
+    // or a workbook's day number counted from 30 December 1899 with the time
+    // of day as its fraction; invalid for any other text.
     QDate gib_datum(const CQString& wert) const;
     QTime gib_zeit(const CQString& wert) const;
     QDateTime gib_datumzeit(const CQString& wert) const;

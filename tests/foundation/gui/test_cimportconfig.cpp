@@ -230,3 +230,29 @@ TEST_F(ImportConfigTest, ExcelZeilenUndLeereZeile)
     ic.lese_zeile(2);
     EXPECT_TRUE(ic.gib_zeilenwerte().empty());
 }
+
+TEST_F(ImportConfigTest, DatumAusTextOderTageszahl)
+{
+    auto ic = lies("Nr;edbs_nummer\n", "Nr\n1\n");
+    struct Fall {
+        const char* text;
+        QDateTime erwartet;  // invalid: no date
+        bool mit_zeit;       // gib_datumzeit asked as well
+    };
+    const Fall faelle[] = {
+        // A workbook's day numbers count from 30 December 1899.
+        {"45356", QDateTime(QDate(2024, 3, 5), QTime(0, 0)), true},
+        {"45356.75", QDateTime(QDate(2024, 3, 5), QTime(18, 0)), true},
+        {"1", QDateTime(QDate(1899, 12, 31), QTime(0, 0)), true},
+        {"2024-03-05T09:15:00", QDateTime(QDate(2024, 3, 5), QTime(9, 15)), true},
+        {"05.03.24", QDateTime(QDate(2024, 3, 5), QTime(0, 0)), false},
+        {"-3", QDateTime(), true},
+    };
+    for (const Fall& f : faelle) {
+        const CQString text(f.text);
+        EXPECT_EQ(ic->gib_datum(text), f.erwartet.date()) << f.text;
+        if (f.mit_zeit) {
+            EXPECT_EQ(ic->gib_datumzeit(text), f.erwartet) << f.text;
+        }
+    }
+}
