@@ -3,8 +3,10 @@
 #include "O2_server_Zevav/serverkonfiguration.h"
 #include "O2_server_Zevav/serverkonsole.h"
 #include "O2_server_Zevav/serverstartdaten.h"
+#include "O2_server_Zevav/web_sitzungen.h"
 
 #include "foundation/core/cfehler.h"
+#include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/einstellungen/steuerdateien.h"
 #include "foundation/gui/covmisc.h"
@@ -109,7 +111,18 @@ COrvesta_server::COrvesta_server(const QString& steuerdatei)
         ffehlertext = QCoreApplication::translate("COrvesta_server", "Datenstruktur nicht initiatisiert");
         cat()->error(CQString(ffehlertext));
         fretco = RETCO_OHNE_BV_DESKRIPTION;
+        return;
     }
+    fweb = std::make_unique<CWebSitzungen>(fbv_ccdb, fbv_struktur, [this] { return gib_web_verbindung(); },
+                                           CWebSitzungen::FKennwort());
+}
+
+std::shared_ptr<CCDataBase> COrvesta_server::gib_web_verbindung()
+{
+    CCDataBase* db = fbv_datenbank ? fbv_datenbank->gib_ccdb() : nullptr;
+    if (!db || !db->ist_offen()) return nullptr;
+    // The database object owns its threads' connections.
+    return std::shared_ptr<CCDataBase>(db, [](CCDataBase*) {});
 }
 
 COrvesta_server::~COrvesta_server()

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class CBVDataBase;
 class CCDataBase;
@@ -18,6 +19,7 @@ class CServerStartDaten;
 class O2ServerThread;
 class QCoreApplication;
 class QTimer;
+class CWebSitzungen;
 
 // Construction states of the server application object.
 enum EServerRetco : int {
@@ -59,6 +61,15 @@ public:
     std::function<void(O2ServerThread&)> fthread_anschluss;
     // Why the start stopped, for the console.
     QString ffehlertext;
+
+    // The sessions and the block list of web users; null unless the
+    // construction was complete.
+    CWebSitzungen* gib_web() const { return fweb.get(); }
+    // The calling thread's connection to the user-management database.
+    std::shared_ptr<CCDataBase> gib_web_verbindung();
+
+private:
+    std::unique_ptr<CWebSitzungen> fweb;
 };
 
 // Creates the server thread for the start data and starts it at normal
