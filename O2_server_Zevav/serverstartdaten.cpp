@@ -1,5 +1,7 @@
 #include "O2_server_Zevav/serverstartdaten.h"
 
+#include "zevav/db/datenbank_laden.h"
+
 #include "O2_server_Zevav/cdatapump.h"
 
 #include "foundation/core/cfehler.h"
@@ -176,8 +178,8 @@ bool verbinde_stromdatenbank()
 
 void lade_stromdaten()
 {
-    CImport::ImpDBNetz(nullptr);
-    if (gib_anzahl_netze() > 0) CImport::ImpDBStoerung(nullptr);
+    bool fehler_als_fehler = false;
+    CImport::ImportDB(nullptr, fehler_als_fehler);
 }
 
 SServerAdresse lies_server_adresse(const QMap<QString, QString>& werte, const QString& ordner)
