@@ -151,4 +151,14 @@ public:
     void* freserviert = nullptr;
     // The sessions of the clients, by id.
     std::map<std::string, CSessionDaten> fsessions;
+
+    // The hash indexes beside the fault and network lists. They follow
+    // growth and shrinking of the lists by themselves; an operation that
+    // changed a record in place (id or key) reports it here.
+    void melde_stoerung_geaendert(const CStoerung* stoerung);
+    void vergiss_netzindex();
+
+private:
+    struct SIndexe;
+    std::unique_ptr<SIndexe> findexe;
 };
