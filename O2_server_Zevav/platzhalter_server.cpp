@@ -8,12 +8,6 @@
 
 #define ORV_PLATZHALTER __attribute__((weak))
 
-ORV_PLATZHALTER bool CDataPump::hello(const o2_test::HelloRequest&, o2_test::HelloReply&)
-{
-    qDebug() << "CDataPump::hello(): nicht verfügbar";
-    return false;
-}
-
 ORV_PLATZHALTER bool CDataPump::stoerung(const o2_zevav::CStoerungAnfrage&, o2_zevav::CStoerungAntwort&)
 {
     qDebug() << "CDataPump::stoerung(): nicht verfügbar";
@@ -344,30 +338,12 @@ ORV_PLATZHALTER bool CDataPump::erstelleAuswertung(const o2_zevav::MAuswertungAn
     return false;
 }
 
-ORV_PLATZHALTER CDataPump::CDataPump() = default;
-ORV_PLATZHALTER CDataPump::~CDataPump() = default;
 
-namespace {
-std::string& testsession_id()
-{
-    static std::string id;
-    return id;
-}
-}  // namespace
-
-ORV_PLATZHALTER void CDataPump::setze_testsession_id(const std::string& id) { testsession_id() = id; }
-ORV_PLATZHALTER const std::string& CDataPump::gib_testsession_id() { return testsession_id(); }
-ORV_PLATZHALTER void CDataPump::lege_testsession_an() {}
 ORV_PLATZHALTER CSessionDaten* CDataPump::gib_aktuelle_session()
 {
     const auto it = fsessions.find(fsession_id);
     return it == fsessions.end() ? nullptr : &it->second;
 }
-ORV_PLATZHALTER CStoerung* CDataPump::finde_stoerung(int) { return nullptr; }
-ORV_PLATZHALTER CStoerung* CDataPump::finde_stoerung(const CSchluessel&) { return nullptr; }
-ORV_PLATZHALTER std::shared_ptr<CGGDatensatzBasis> CDataPump::finde_netz(const CSchluessel&) { return {}; }
-ORV_PLATZHALTER std::shared_ptr<CGGDatensatzBasis> CDataPump::finde_netz_linear(const CSchluessel&) { return {}; }
-ORV_PLATZHALTER std::shared_ptr<CGGDatensatzBasis> CDataPump::finde_netz(int) { return {}; }
 
 struct GRPCServer::SDaten {
     std::string fehler = "gRPC-Server nicht verfügbar";
