@@ -25,6 +25,7 @@
 class CBVDataBase;
 class CGGDatensatzBasis;
 class CSchluessel;
+class CSt_base;
 class CStoerung;
 
 class CDataPump {
@@ -154,9 +155,13 @@ public:
 
     // The hash indexes beside the fault and network lists. They follow
     // growth and shrinking of the lists by themselves; an operation that
-    // changed a record in place (id or key) reports it here.
+    // changed a record in place (id or key) reports it here (null: any
+    // fault may have changed).
     void melde_stoerung_geaendert(const CStoerung* stoerung);
     void vergiss_netzindex();
+    // The loaded network of a fault built from a request (by key, then by
+    // its network id, else read from the database by key); null when none.
+    std::shared_ptr<CGGDatensatzBasis> netz_fuer_stoerung(const CSt_base& stoerung);
 
 private:
     struct SIndexe;

@@ -256,7 +256,11 @@ std::shared_ptr<CGGDatensatzBasis> CDataPump::finde_netz(int dbid)
 void CDataPump::melde_stoerung_geaendert(const CStoerung* stoerung)
 {
     SStoerungsIndex& index = findexe->stoerungen;
-    if (!index.gueltig || !stoerung)
+    if (!stoerung) {
+        index.gueltig = false;
+        return;
+    }
+    if (!index.gueltig)
         return;
     const auto it = index.eintraege.find(stoerung);
     if (it == index.eintraege.end() || it->second.first != stoerung->gib_iddatenbank() ||
