@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class CGGDatensatz;
 class CGGDatensatzBasis;
 class CStoerung;
 
@@ -27,5 +28,10 @@ void fuelle_netz(const CGGDatensatzBasis& netz, o2_zevav::MCGGDatensatzBasis& b,
 void fuelle_stoerung(const CStoerung& stoerung, o2_zevav::MStoerung& nachricht);
 // A new fault record from the base part and then the fault part.
 std::unique_ptr<CStoerung> baue_stoerung(const o2_zevav::MCSt_base& b, const o2_zevav::MCStoerung& st);
+// A new full network for one call (not put into the network list): users,
+// times and rights stay the server's; the message's database id only with
+// mit_id, else -1 (a new row).
+std::shared_ptr<CGGDatensatz> baue_netz(const o2_zevav::MCGGDatensatzBasis& b, const o2_zevav::MCGGDatensatz& gg,
+                                        bool mit_id);
 
 }  // namespace datapump
