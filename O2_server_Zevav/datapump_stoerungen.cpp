@@ -7,7 +7,6 @@
 
 #include "users/rechte/caclright.h"
 #include "zevav/db/netz_lesen.h"
-#include "zevav/db/persistenz_register.h"
 #include "zevav/db/stoerung_sperre.h"
 #include "zevav/db/stoerung_zugriff.h"
 #include "zevav/db/vu_zeilen.h"
@@ -272,9 +271,7 @@ bool CDataPump::neueStoerung(const o2_zevav::MNeueStoeAnfrage& anfrage, o2_zevav
     antwort.set_dbid(id);
     // Kept in memory under its network; a later read refreshes this record.
     if (netz && id >= 0) {
-        CStoerung* behalten = st.release();
-        gib_alle_stoerungen().push_back(behalten);
-        CImport::gib_stoerungsregister()[id] = behalten;
+        gib_alle_stoerungen().push_back(st.release());
     }
     return true;
 }
