@@ -8,24 +8,6 @@
 
 #define ORV_PLATZHALTER __attribute__((weak))
 
-ORV_PLATZHALTER bool CDataPump::importXMLNetz(const o2_zevav::MImportXMLNetzAnfrage&, o2_zevav::MImportXMLNetzAntwort&)
-{
-    qDebug() << "CDataPump::importXMLNetz(): nicht verfügbar";
-    return false;
-}
-
-ORV_PLATZHALTER bool CDataPump::importXMLInitStoer(const o2_zevav::MImportXMLInitStoerAnfrage&, o2_zevav::MImportXMLInitStoerAntwort&)
-{
-    qDebug() << "CDataPump::importXMLInitStoer(): nicht verfügbar";
-    return false;
-}
-
-ORV_PLATZHALTER bool CDataPump::importXMLStoer(const o2_zevav::MImportXMLStoerAnfrage&, o2_zevav::MImportXMLStoerAntwort&)
-{
-    qDebug() << "CDataPump::importXMLStoer(): nicht verfügbar";
-    return false;
-}
-
 ORV_PLATZHALTER bool CDataPump::holeAuswertungsJahre(const o2_zevav::MAuswertungsjahreAnfrage&, o2_zevav::MAuswertungsjahreAntwort&)
 {
     qDebug() << "CDataPump::holeAuswertungsJahre(): nicht verfügbar";
