@@ -8,66 +8,6 @@
 
 #define ORV_PLATZHALTER __attribute__((weak))
 
-ORV_PLATZHALTER bool CDataPump::holeAuswertungsJahre(const o2_zevav::MAuswertungsjahreAnfrage&, o2_zevav::MAuswertungsjahreAntwort&)
-{
-    qDebug() << "CDataPump::holeAuswertungsJahre(): nicht verfügbar";
-    return false;
-}
-
-ORV_PLATZHALTER bool CDataPump::holeEvuMap(const o2_zevav::MEvuMapAnfrage&, o2_zevav::MEvuMapAntwort&)
-{
-    qDebug() << "CDataPump::holeEvuMap(): nicht verfügbar";
-    return false;
-}
-
-ORV_PLATZHALTER bool CDataPump::holeSpannungsgruppen(const o2_zevav::MSpannungsgruppenAnfrage&, o2_zevav::MSpannungsgruppenAntwort&)
-{
-    qDebug() << "CDataPump::holeSpannungsgruppen(): nicht verfügbar";
-    return false;
-}
-
-ORV_PLATZHALTER bool CDataPump::gib_netz_liste(const o2_zevav::MGibNetzListeAnfrage&, o2_zevav::MGibNetzListeAntwort&)
-{
-    qDebug() << "CDataPump::gib_netz_liste(): nicht verfügbar";
-    return false;
-}
-
-ORV_PLATZHALTER bool CDataPump::gib_jahr_liste(const o2_zevav::MGibJahrListeAnfrage&, o2_zevav::MGibJahrListeAntwort&)
-{
-    qDebug() << "CDataPump::gib_jahr_liste(): nicht verfügbar";
-    return false;
-}
-
-ORV_PLATZHALTER bool CDataPump::netzfilter_aktiv(const o2_zevav::MNetzFilterAnfrage&, o2_zevav::MNetzFilterAntwort&)
-{
-    qDebug() << "CDataPump::netzfilter_aktiv(): nicht verfügbar";
-    return false;
-}
-
-ORV_PLATZHALTER bool CDataPump::gibInit(const o2_login::MInitAnfrage&, o2_login::MInitAnwort&)
-{
-    qDebug() << "CDataPump::gibInit(): nicht verfügbar";
-    return false;
-}
-
-ORV_PLATZHALTER bool CDataPump::gibIstAnwender(const o2_login::MInitAnfrage&, o2_login::MIstAnwenderAntwort&)
-{
-    qDebug() << "CDataPump::gibIstAnwender(): nicht verfügbar";
-    return false;
-}
-
-ORV_PLATZHALTER bool CDataPump::gibAnwenderListe(const o2_login::MAnwListeAnfrage&, o2_login::MAnwListeAntwort&)
-{
-    qDebug() << "CDataPump::gibAnwenderListe(): nicht verfügbar";
-    return false;
-}
-
-ORV_PLATZHALTER bool CDataPump::gibAnwenderKennwort(const o2_login::MInitAnfrage&, o2_login::MAnwKennw&)
-{
-    qDebug() << "CDataPump::gibAnwenderKennwort(): nicht verfügbar";
-    return false;
-}
-
 ORV_PLATZHALTER bool CDataPump::KB_netze(const o2_zevav::MKBNetzeAnfrage&, o2_zevav::MKBNetzeAntwort&)
 {
     qDebug() << "CDataPump::KB_netze(): nicht verfügbar";
