@@ -45,15 +45,39 @@ struct SKernHash {
     }
 };
 
+struct STextHash {
+    size_t operator()(const QString& text) const { return qHash(text); }
+};
+
+// What the index holds of one fault; a change of any of it in place must be
+// reported.
+struct SEintrag {
+    int id;
+    SKern kern;
+    QString nummer;
+    const void* netz;
+
+    explicit SEintrag(const CStoerung& st)
+        : id(st.gib_iddatenbank()), kern(st.schluessel()), nummer(st.gib_o()), netz(st.gib_gg().get())
+    {
+    }
+    bool operator==(const SEintrag& o) const
+    {
+        return id == o.id && netz == o.netz && nummer == o.nummer && kern == o.kern;
+    }
+};
+
 // Faults: first position of each id, positions of each key core (list
-// order), and id and key core of each record as indexed.
+// order), how many faults carry each number, and what was indexed of each
+// record.
 struct SStoerungsIndex {
     bool gueltig = false;
     size_t groesse = 0;
     CStoerung* const* daten = nullptr;
     std::unordered_map<int, size_t> nach_id;
     std::unordered_map<SKern, std::vector<size_t>, SKernHash> nach_kern;
-    std::unordered_map<const CStoerung*, std::pair<int, SKern>> eintraege;
+    std::unordered_map<QString, int, STextHash> nummern;
+    std::unordered_map<const CStoerung*, SEintrag> eintraege;
 
     bool passt(const std::vector<CStoerung*>& liste) const
     {
@@ -64,6 +88,7 @@ struct SStoerungsIndex {
     {
         nach_id.clear();
         nach_kern.clear();
+        nummern.clear();
         eintraege.clear();
         nach_id.reserve(liste.size());
         eintraege.reserve(liste.size());
@@ -71,11 +96,11 @@ struct SStoerungsIndex {
             const CStoerung* st = liste[i];
             if (!st)
                 continue;
-            const int id = st->gib_iddatenbank();
-            nach_id.emplace(id, i);
-            SKern kern(st->schluessel());
-            nach_kern[kern].push_back(i);
-            eintraege.emplace(st, std::make_pair(id, std::move(kern)));
+            SEintrag eintrag(*st);
+            nach_id.emplace(eintrag.id, i);
+            nach_kern[eintrag.kern].push_back(i);
+            ++nummern[eintrag.nummer];
+            eintraege.emplace(st, std::move(eintrag));
         }
         groesse = liste.size();
         daten = liste.data();
@@ -263,9 +288,14 @@ void CDataPump::melde_stoerung_geaendert(const CStoerung* stoerung)
     if (!index.gueltig)
         return;
     const auto it = index.eintraege.find(stoerung);
-    if (it == index.eintraege.end() || it->second.first != stoerung->gib_iddatenbank() ||
-        !(it->second.second == SKern(stoerung->schluessel())))
+    if (it == index.eintraege.end() || !(it->second == SEintrag(*stoerung)))
         index.gueltig = false;
+}
+
+bool CDataPump::hat_stoerung_mit_nummer(const CQString& nummer)
+{
+    const SStoerungsIndex& index = findexe->stoerungsindex();
+    return index.nummern.count(nummer) > 0;
 }
 
 void CDataPump::vergiss_netzindex() { findexe->netze.gueltig = false; }

@@ -155,6 +155,7 @@ bool CDataPump::verknuepfe_stoerung_mit_gg(const o2_zevav::MVerknuepfeStoeAnfrag
     CSchluessel nschluessel;
     nschluessel.lese_aus_nachricht(anfrage.nschluessel());
     st->verknuepfe_stoerung_mit_gg(nschluessel);
+    melde_stoerung_geaendert(st);
     return true;
 }
 
@@ -180,6 +181,9 @@ bool CDataPump::gib_vorhandene_stoerung(const o2_zevav::MGibVorhStoerAnfrage& an
         }
     }
     const CQString nummer = text(anfrage.nummer());
+    // Most imported numbers are new: then no network is searched.
+    if (!hat_stoerung_mit_nummer(nummer))
+        return true;
     for (const CStoerung* st : netz->gib_stoerungen(CGGDatensatzBasis::ALLE_URSACHEN)) {
         if (st && st != ausser && st->gib_o() == nummer) {
             datapump::fuelle_stoerung(*st, *antwort.mutable_stoer());

@@ -276,6 +276,25 @@ TEST_P(DataPumpStoerungen, VorhandeneStoerungMitNummerImNetz)
         ASSERT_TRUE(fpumpe.gib_vorhandene_stoerung(anfrage, antwort));
         EXPECT_FALSE(antwort.has_stoer());
     }
+    // Renamed through a save: found under the new number only.
+    CStoerung umbenannt(*einzige);
+    umbenannt.setze_o(CQString("V2"));
+    umbenannt.setze_iddatenbank(einzige->gib_iddatenbank());
+    o2_zevav::MSchreibeStoeAnfrage schreibe;
+    setze_stoerung(schreibe, umbenannt);
+    schreibe.set_unlock(true);
+    o2_zevav::MSchreibeStoeAntwort geschrieben;
+    ASSERT_TRUE(fpumpe.SchreibeStoerung(schreibe, geschrieben));
+    ASSERT_EQ(geschrieben.errmsg(), "");
+    for (const char* nummer : {"V1", "V2"}) {
+        o2_zevav::MGibVorhStoerAnfrage a = anfrage;
+        a.clear_sschluessel();
+        a.set_nummer(nummer);
+        o2_zevav::MGibVorhStoerAntwort antwort;
+        ASSERT_TRUE(fpumpe.gib_vorhandene_stoerung(a, antwort));
+        EXPECT_EQ(antwort.has_stoer(), std::string(nummer) == "V2") << nummer;
+    }
+
     // Unknown network or fault key: empty.
     CSchluessel anderes = n->schluessel;
     anderes.netz_nr = CQString("N9");
