@@ -6,6 +6,7 @@
 #include "O2_server_Zevav/datapump_hilfen.h"
 
 #include "users/rechte/caclright.h"
+#include "zevav/db/client_aufruf.h"
 #include "zevav/db/netz_lesen.h"
 #include "zevav/db/stoerung_sperre.h"
 #include "zevav/db/stoerung_zugriff.h"
@@ -104,10 +105,7 @@ void fuelle_stoerung(const CStoerung& stoerung, o2_zevav::MStoerung& nachricht)
 
 std::unique_ptr<CStoerung> baue_stoerung(const o2_zevav::MCSt_base& b, const o2_zevav::MCStoerung& st)
 {
-    auto stoerung = std::make_unique<CStoerung>();
-    stoerung->lese_aus_nachricht(b);
-    stoerung->lese_aus_nachricht(st);
-    return stoerung;
+    return std::unique_ptr<CStoerung>(CImport::stoerung_aus_nachricht(b, st));
 }
 
 }  // namespace datapump

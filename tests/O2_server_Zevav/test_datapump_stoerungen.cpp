@@ -61,6 +61,14 @@ TEST_P(DataPumpStoerungen, LeseEineStoerungMitZeitSperreUndNetz)
         EXPECT_TRUE(antwort.stoer().st().fschreibrechte());
         EXPECT_EQ(antwort.netz().b().fiddatenbank(), n->fiddatenbank);
     }
+    {
+        // A session that may only read gets the fault without write right.
+        frecht = 0;
+        o2_zevav::MLeseEineStoerungAntwort antwort;
+        ASSERT_TRUE(fpumpe.LeseEineStoerung(anfrage, antwort));
+        frecht = 5;
+        EXPECT_FALSE(antwort.stoer().st().fschreibrechte());
+    }
     // The read fault is in memory once, and answers gibStoerung now.
     EXPECT_EQ(anzahl_im_speicher(id), 1);
     o2_zevav::CStoerungAnfrage frage;
