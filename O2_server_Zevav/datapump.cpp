@@ -74,14 +74,28 @@ struct SStoerungsIndex {
     bool gueltig = false;
     size_t groesse = 0;
     CStoerung* const* daten = nullptr;
+    const CStoerung* erster = nullptr;
+    const CStoerung* letzter = nullptr;
     std::unordered_map<int, size_t> nach_id;
     std::unordered_map<SKern, std::vector<size_t>, SKernHash> nach_kern;
     std::unordered_map<QString, int, STextHash> nummern;
     std::unordered_map<const CStoerung*, SEintrag> eintraege;
 
+    // The first and the last record indexed are still where they were.
+    bool gleicher_anfang(const std::vector<CStoerung*>& liste) const
+    {
+        return gueltig && liste.size() >= groesse &&
+               (groesse == 0 || (liste[0] == erster && liste[groesse - 1] == letzter));
+    }
     bool passt(const std::vector<CStoerung*>& liste) const
     {
-        return gueltig && groesse == liste.size() && daten == liste.data();
+        return groesse == liste.size() && daten == liste.data() && gleicher_anfang(liste);
+    }
+    // Faults appended behind the indexed ones (the usual growth: a read or a
+    // new fault) are added without indexing the rest again.
+    bool nur_angehaengt(const std::vector<CStoerung*>& liste) const
+    {
+        return liste.size() > groesse && gleicher_anfang(liste);
     }
 
     void baue(const std::vector<CStoerung*>& liste)
@@ -92,7 +106,13 @@ struct SStoerungsIndex {
         eintraege.clear();
         nach_id.reserve(liste.size());
         eintraege.reserve(liste.size());
-        for (size_t i = 0; i < liste.size(); ++i) {
+        groesse = 0;
+        haenge_an(liste);
+    }
+
+    void haenge_an(const std::vector<CStoerung*>& liste)
+    {
+        for (size_t i = groesse; i < liste.size(); ++i) {
             const CStoerung* st = liste[i];
             if (!st)
                 continue;
@@ -104,6 +124,8 @@ struct SStoerungsIndex {
         }
         groesse = liste.size();
         daten = liste.data();
+        erster = liste.empty() ? nullptr : liste.front();
+        letzter = liste.empty() ? nullptr : liste.back();
         gueltig = true;
     }
 };
@@ -157,7 +179,9 @@ struct CDataPump::SIndexe {
     SStoerungsIndex& stoerungsindex()
     {
         const std::vector<CStoerung*>& liste = gib_alle_stoerungen();
-        if (!stoerungen.passt(liste))
+        if (stoerungen.nur_angehaengt(liste))
+            stoerungen.haenge_an(liste);
+        else if (!stoerungen.passt(liste))
             stoerungen.baue(liste);
         return stoerungen;
     }

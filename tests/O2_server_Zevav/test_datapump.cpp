@@ -87,6 +87,33 @@ TEST_F(DataPumpSuche, StoerungNachIdErsteInListenfolgeNegativeNie)
     EXPECT_EQ(fpumpe.finde_stoerung(8), nullptr);
 }
 
+TEST_F(DataPumpSuche, AngehaengteUndAusgetauschteStoerungen)
+{
+    CStoerung* a = stoerung(schluessel("N1"), 1);
+    CStoerung* b = stoerung(schluessel("N2"), 2);
+    ASSERT_EQ(fpumpe.finde_stoerung(2), b);
+
+    // Appended behind the indexed ones: found, an equal id later in the
+    // list does not win, nor an equal key.
+    CStoerung* c = stoerung(schluessel("N3"), 3);
+    CStoerung* b2 = stoerung(schluessel("N2"), 2);
+    EXPECT_EQ(fpumpe.finde_stoerung(3), c);
+    EXPECT_EQ(fpumpe.finde_stoerung(2), b);
+    EXPECT_EQ(fpumpe.finde_stoerung(schluessel("N2")), b);
+    EXPECT_TRUE(fpumpe.hat_stoerung_mit_nummer(CQString()));
+
+    // One taken out in the middle and one appended: the list keeps its
+    // size, the positions moved.
+    auto& liste = gib_alle_stoerungen();
+    liste.erase(std::find(liste.begin(), liste.end(), b));
+    delete b;
+    CStoerung* d = stoerung(schluessel("N4"), 4);
+    EXPECT_EQ(fpumpe.finde_stoerung(2), b2);
+    EXPECT_EQ(fpumpe.finde_stoerung(4), d);
+    EXPECT_EQ(fpumpe.finde_stoerung(schluessel("N2")), b2);
+    EXPECT_EQ(fpumpe.finde_stoerung(1), a);
+}
+
 TEST_F(DataPumpSuche, StoerungNachSchluesselGanzGleichUndErste)
 {
     CStoerung* a = stoerung(schluessel("N1", 2), 1);
