@@ -23,8 +23,10 @@
 #include <unordered_map>
 
 class CBVDataBase;
+class CQString;
 class CGGDatensatzBasis;
 class CSchluessel;
+class CSt_base;
 class CStoerung;
 
 class CDataPump {
@@ -151,4 +153,20 @@ public:
     void* freserviert = nullptr;
     // The sessions of the clients, by id.
     std::map<std::string, CSessionDaten> fsessions;
+
+    // The hash indexes beside the fault and network lists. They follow
+    // growth and shrinking of the lists by themselves; an operation that
+    // changed a record in place (id, key, number or network) reports it
+    // here (null: any fault may have changed).
+    void melde_stoerung_geaendert(const CStoerung* stoerung);
+    // Whether any fault in memory carries the number.
+    bool hat_stoerung_mit_nummer(const CQString& nummer);
+    void vergiss_netzindex();
+    // The loaded network of a fault built from a request (by key, then by
+    // its network id, else read from the database by key); null when none.
+    std::shared_ptr<CGGDatensatzBasis> netz_fuer_stoerung(const CSt_base& stoerung);
+
+private:
+    struct SIndexe;
+    std::unique_ptr<SIndexe> findexe;
 };

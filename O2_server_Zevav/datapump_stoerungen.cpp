@@ -1,0 +1,368 @@
+// The data pump's fault operations: reading faults from memory and the
+// database, their locks, creating, saving, deleting and re-reading the
+// supply interruptions. The database layer checks the session's right and
+// the lock holder; a failed save leaves the fault in memory as it was.
+#include "O2_server_Zevav/cdatapump.h"
+#include "O2_server_Zevav/datapump_hilfen.h"
+
+#include "users/rechte/caclright.h"
+#include "zevav/db/client_aufruf.h"
+#include "zevav/db/netz_lesen.h"
+#include "zevav/db/stoerung_sperre.h"
+#include "zevav/db/stoerung_zugriff.h"
+#include "zevav/db/vu_zeilen.h"
+#include "zevav/model/cggdatensatz.h"
+#include "zevav/model/cggdatensatzbasis.h"
+#include "zevav/model/cstoerung.h"
+#include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/netznachricht.h"
+
+#include <QDebug>
+
+#include <memory>
+
+namespace {
+
+using datapump::text;
+using datapump::utf8;
+
+// The fault's two messages, to put it back after a failed write.
+class CStoerungsStand {
+public:
+    explicit CStoerungsStand(const CStoerung& stoerung)
+    {
+        stoerung.schreibe_in_nachricht(fb);
+        stoerung.schreibe_in_nachricht(fst);
+    }
+    void stelle_her(CStoerung& stoerung) const
+    {
+        stoerung.lese_aus_nachricht(fb);
+        stoerung.lese_aus_nachricht(fst);
+    }
+
+private:
+    o2_zevav::MCSt_base fb;
+    o2_zevav::MCStoerung fst;
+};
+
+// Overwrites the fault from the request and writes it; the fault keeps its
+// old content when the write fails.
+template <class FSchreibe>
+CQString ueberschreibe_und_schreibe(CStoerung& stoerung, const o2_zevav::MCSt_base& b,
+                                    const o2_zevav::MCStoerung& st, FSchreibe&& schreibe)
+{
+    const CStoerungsStand vorher(stoerung);
+    stoerung.lese_aus_nachricht(b);
+    stoerung.lese_aus_nachricht(st);
+    CQString fehler;
+    try {
+        fehler = schreibe(stoerung);
+    } catch (...) {
+        vorher.stelle_her(stoerung);
+        throw;
+    }
+    if (!fehler.isEmpty())
+        vorher.stelle_her(stoerung);
+    return fehler;
+}
+
+void loesche_stufen(std::vector<CVersorgungsstufen*>& stufen)
+{
+    for (CVersorgungsstufen* stufe : stufen)
+        delete stufe;
+    stufen.clear();
+}
+
+void tausche_stufen_zurueck(CStoerung& stoerung, std::vector<CVersorgungsstufen*>& alte)
+{
+    loesche_stufen(stoerung.gib_versorgungsstufen());
+    stoerung.gib_versorgungsstufen().swap(alte);
+}
+
+CQString nicht_gefunden(const char* operation, int id)
+{
+    return CQString(QStringLiteral("CDataPump::%1(): Störung dbid = %2nicht gefunden")
+                        .arg(QLatin1String(operation))
+                        .arg(id));
+}
+
+}  // namespace
+
+namespace datapump {
+
+void fuelle_netz(const CGGDatensatzBasis& netz, o2_zevav::MCGGDatensatzBasis& b, o2_zevav::MCGGDatensatz& gg)
+{
+    basis_in_message(netz, b);
+    if (const auto* voll = dynamic_cast<const CGGDatensatz*>(&netz))
+        werte_in_message(*voll, gg);
+}
+
+void fuelle_stoerung(const CStoerung& stoerung, o2_zevav::MStoerung& nachricht)
+{
+    stoerung.schreibe_in_nachricht(*nachricht.mutable_b());
+    stoerung.schreibe_in_nachricht(*nachricht.mutable_st());
+}
+
+std::unique_ptr<CStoerung> baue_stoerung(const o2_zevav::MCSt_base& b, const o2_zevav::MCStoerung& st)
+{
+    return std::unique_ptr<CStoerung>(CImport::stoerung_aus_nachricht(b, st));
+}
+
+}  // namespace datapump
+
+CNetzZeiger CDataPump::netz_fuer_stoerung(const CSt_base& stoerung)
+{
+    CNetzZeiger netz = finde_netz(stoerung.schluessel());
+    if (!netz && stoerung.gib_netzid() >= 0)
+        netz = finde_netz(stoerung.gib_netzid());
+    if (netz)
+        return netz;
+    // Not loaded yet: read from the database like gibNetzViaSchluessel.
+    bool gesperrt = false;
+    bool geaendert = false;
+    CImport::o2_server_LeseNetz(stoerung.schluessel(), CZeitVDN(), false, gesperrt, geaendert);
+    vergiss_netzindex();
+    return finde_netz(stoerung.schluessel());
+}
+
+bool CDataPump::stoerung(const o2_zevav::CStoerungAnfrage& anfrage, o2_zevav::CStoerungAntwort& antwort)
+{
+    qDebug().nospace() << "CDataPump::stoerung(): id = " << anfrage.stid();
+    const CStoerung* st = finde_stoerung(anfrage.stid());
+    if (!st)
+        return false;
+    antwort.set_stid(st->gib_iddatenbank());
+    antwort.set_nummer(utf8(st->gib_o()));
+    st->schreibe_in_nachricht(*antwort.mutable_b());
+    st->schreibe_in_nachricht(*antwort.mutable_st());
+    if (const auto netz = st->gib_gg())
+        datapump::fuelle_netz(*netz, *antwort.mutable_gg()->mutable_b(), *antwort.mutable_gg()->mutable_gg());
+    return true;
+}
+
+bool CDataPump::verknuepfe_stoerung_mit_gg(const o2_zevav::MVerknuepfeStoeAnfrage& anfrage,
+                                           o2_zevav::MVerknuepfeStoeAntwort&)
+{
+    CSchluessel sschluessel;
+    sschluessel.lese_aus_nachricht(anfrage.sschluessel());
+    CStoerung* st = finde_stoerung(sschluessel);
+    if (!st) {
+        qDebug() << "CDataPump::verknuepfe_stoerung_mit_gg(): Störung nicht gefunden anhand Schlüssel";
+        return true;
+    }
+    CSchluessel nschluessel;
+    nschluessel.lese_aus_nachricht(anfrage.nschluessel());
+    st->verknuepfe_stoerung_mit_gg(nschluessel);
+    melde_stoerung_geaendert(st);
+    return true;
+}
+
+bool CDataPump::gib_vorhandene_stoerung(const o2_zevav::MGibVorhStoerAnfrage& anfrage,
+                                        o2_zevav::MGibVorhStoerAntwort& antwort)
+{
+    CSchluessel nschluessel;
+    nschluessel.lese_aus_nachricht(anfrage.nschluessel());
+    const auto netz = finde_netz_linear(nschluessel);
+    if (!netz) {
+        qDebug() << "CDataPump::gib_vorhandene_stoerung(): Netz nicht gefunden anhand Schluessel";
+        return true;
+    }
+    const CStoerung* ausser = nullptr;
+    if (anfrage.has_sschluessel()) {
+        CSchluessel sschluessel;
+        sschluessel.lese_aus_nachricht(anfrage.sschluessel());
+        ausser = finde_stoerung(sschluessel);
+        if (!ausser) {
+            qDebug() << "CDataPump::gib_vorhandene_stoerung(): Stoerung nicht gefunden anhand Schluessel (kein "
+                        "Fehler bei Import)";
+            return true;
+        }
+    }
+    const CQString nummer = text(anfrage.nummer());
+    // Most imported numbers are new: then no network is searched.
+    if (!hat_stoerung_mit_nummer(nummer))
+        return true;
+    for (const CStoerung* st : netz->gib_stoerungen(CGGDatensatzBasis::ALLE_URSACHEN)) {
+        if (st && st != ausser && st->gib_o() == nummer) {
+            datapump::fuelle_stoerung(*st, *antwort.mutable_stoer());
+            break;
+        }
+    }
+    return true;
+}
+
+bool CDataPump::LeseEineStoerung(const o2_zevav::MLeseEineStoerungAnfrage& anfrage,
+                                 o2_zevav::MLeseEineStoerungAntwort& antwort)
+{
+    qDebug().nospace() << "CDataPump::LeseEineStoerung(): id = " << anfrage.dbid();
+    CZeitVDN zeit;
+    if (anfrage.has_zeitletzteaenderung())
+        zeit.lese_message(anfrage.zeitletzteaenderung());
+    bool gelockt = false;
+    bool geaendert = false;
+    CStoerung* st = nullptr;
+    const CQString fehler = CImport::LeseEineStoerung(anfrage.dbid(), zeit, anfrage.setlock(), gelockt, geaendert, st);
+    // The read may have refreshed a loaded fault and loaded networks.
+    melde_stoerung_geaendert(st);
+    vergiss_netzindex();
+    if (!fehler.isEmpty())
+        antwort.set_errmsg(utf8(fehler));
+    if (!st || !fehler.isEmpty()) {
+        antwort.set_ok(false);
+        return false;
+    }
+    antwort.set_ok(true);
+    antwort.set_islocked(gelockt);
+    antwort.set_modified(geaendert);
+    if (const auto netz = st->gib_gg()) {
+        datapump::fuelle_netz(*netz, *antwort.mutable_netz()->mutable_b(), *antwort.mutable_netz()->mutable_gg());
+        st->setze_schreibrechte(o2_server_bdarf_sschreiben(netz->fiddatenbank));
+    }
+    datapump::fuelle_stoerung(*st, *antwort.mutable_stoer());
+    return true;
+}
+
+bool CDataPump::lockStoerung(const o2_zevav::MLockStoerungAnfrage& anfrage, o2_zevav::MLockStoerungAntwort& antwort)
+{
+    qDebug() << "CDataPump::lockStoerung(): id =" << anfrage.dbid();
+    bool gelockt = false;
+    bool geaendert = false;
+    const CQString fehler = CImport::o2_server_lockStoerung(anfrage.dbid(), gelockt, geaendert);
+    melde_stoerung_geaendert(finde_stoerung(anfrage.dbid()));
+    antwort.set_dbid(anfrage.dbid());
+    antwort.set_islocked(gelockt);
+    antwort.set_modified(geaendert);
+    antwort.set_errmsg(utf8(fehler));
+    if (!fehler.isEmpty())
+        qDebug().noquote() << "CDataPump::lockStoerung(): errmsg=" << fehler;
+    return true;
+}
+
+bool CDataPump::loescheLockStoerung(const o2_zevav::MLockStoerungAnfrage& anfrage,
+                                    o2_zevav::MLoescheLockStoerungAntwort& antwort)
+{
+    qDebug() << "CDataPump::loescheLockStoerung(): id =" << anfrage.dbid();
+    CStoerung* st = finde_stoerung(anfrage.dbid());
+    // Without the record no row is touched.
+    const CQString fehler =
+        st ? CImport::o2_server_loescheLockStoerung(*st) : CQString(QStringLiteral("Störung nicht gefunden"));
+    antwort.set_errmsg(utf8(fehler));
+    if (!fehler.isEmpty())
+        qDebug().noquote() << "CDataPump::loescheLockStoerung(): errmsg=" << fehler;
+    return true;
+}
+
+bool CDataPump::neueStoerung(const o2_zevav::MNeueStoeAnfrage& anfrage, o2_zevav::MNeueStoeAntwort& antwort)
+{
+    qDebug() << "CDataPump::neueStoerung(): ";
+    std::unique_ptr<CStoerung> st = datapump::baue_stoerung(anfrage.b(), anfrage.st());
+    // The new row gets its id from the database, whatever the client sent.
+    st->setze_iddatenbank(-1);
+    // The write right is that of the fault's network.
+    const CNetzZeiger netz = netz_fuer_stoerung(*st);
+    if (netz)
+        st->setze_gg(netz);
+    const CQString fehler = CImport::o2_server_neueStoerung(*st, true);
+    antwort.set_errmsg(utf8(fehler));
+    if (!fehler.isEmpty()) {
+        qDebug().noquote() << "CDataPump::neueStoerung(): errmsg=" << fehler;
+        antwort.set_dbid(-1);
+        return true;
+    }
+    const int id = st->gib_iddatenbank();
+    antwort.set_dbid(id);
+    // Kept in memory under its network; a later read refreshes this record.
+    if (netz && id >= 0) {
+        gib_alle_stoerungen().push_back(st.release());
+    }
+    return true;
+}
+
+bool CDataPump::SchreibeStoerung(const o2_zevav::MSchreibeStoeAnfrage& anfrage,
+                                 o2_zevav::MSchreibeStoeAntwort& antwort)
+{
+    const int id = anfrage.st().fiddatenbank();
+    qDebug() << "CDataPump::SchreibeStoerung(): stidDB =" << anfrage.stiddb() << "stoerung dbid =" << id
+             << "unlock =" << (anfrage.unlock() ? "true" : "false");
+    CQString fehler;
+    if (id <= 0) {
+        // Nothing to write without a stored fault: said, not an empty success.
+        fehler = nicht_gefunden("SchreibeStoerung", id);
+    } else if (CStoerung* st = finde_stoerung(id)) {
+        fehler = ueberschreibe_und_schreibe(*st, anfrage.b(), anfrage.st(), [&](CStoerung& s) {
+            return CImport::o2_server_SchreibeStoerung(s, anfrage.strukturupdate(), anfrage.stiddb(),
+                                                       anfrage.unlock());
+        });
+        melde_stoerung_geaendert(st);
+    } else {
+        fehler = CQString(QStringLiteral("CDataPump::SchreibeStoerung(): Störung nicht gefunden"));
+    }
+    antwort.set_errmsg(utf8(fehler));
+    return true;
+}
+
+bool CDataPump::SyncStoerung(const o2_zevav::MSyncStoeAnfrage& anfrage, o2_zevav::MSyncStoeAntwort& antwort)
+{
+    const int id = anfrage.st().fiddatenbank();
+    qDebug() << "CDataPump::SyncStoerung(): stoerung dbid =" << id;
+    CQString fehler;
+    if (id <= 0) {
+        fehler = nicht_gefunden("SyncStoerung", id);
+    } else if (CStoerung* st = finde_stoerung(id)) {
+        fehler = ueberschreibe_und_schreibe(*st, anfrage.b(), anfrage.st(),
+                                            [](CStoerung& s) { return CImport::o2_server_SyncStoerung(s); });
+        melde_stoerung_geaendert(st);
+    } else {
+        fehler = CQString(QStringLiteral("CDataPump::SyncStoerung(): Störung nicht gefunden"));
+    }
+    antwort.set_errmsg(utf8(fehler));
+    return true;
+}
+
+bool CDataPump::loescheStoerung(const o2_zevav::MLoescheStoerungAnfrage& anfrage,
+                                o2_zevav::MLoescheStoerungAntwort& antwort)
+{
+    qDebug() << "CDataPump::loescheStoerung(): Stoerung dbid =" << anfrage.dbid();
+    CQString fehler;
+    if (anfrage.dbid() <= 0) {
+        fehler = nicht_gefunden("loescheStoerung", anfrage.dbid());
+    } else {
+        CZeitVDN zeit;
+        if (anfrage.has_zeitletzteaenderung())
+            zeit.lese_message(anfrage.zeitletzteaenderung());
+        fehler = CImport::o2_server_loescheStoerung(anfrage.dbid(), zeit, anfrage.mitlockmechanismus());
+        // Read and perhaps deleted: the index starts afresh.
+        melde_stoerung_geaendert(nullptr);
+        vergiss_netzindex();
+    }
+    if (!fehler.isEmpty())
+        antwort.set_errmsg(utf8(fehler));
+    return true;
+}
+
+bool CDataPump::readVU(const o2_zevav::MReadVUAnfrage& anfrage, o2_zevav::MReadVUAntwort& antwort)
+{
+    qDebug() << "CDataPump::readVU(): Stoerung dbid =" << anfrage.dbid();
+    CQString fehler;
+    if (CStoerung* st = finde_stoerung(anfrage.dbid())) {
+        // The read appends the rows as stages: they replace the stages held,
+        // which come back when the read fails.
+        std::vector<CVersorgungsstufen*> alte;
+        alte.swap(st->gib_versorgungsstufen());
+        try {
+            fehler = CImport::readVU(st);
+        } catch (...) {
+            tausche_stufen_zurueck(*st, alte);
+            throw;
+        }
+        if (fehler.isEmpty())
+            loesche_stufen(alte);
+        else
+            tausche_stufen_zurueck(*st, alte);
+    } else {
+        fehler = nicht_gefunden("readVU", anfrage.dbid());
+    }
+    if (!fehler.isEmpty())
+        antwort.set_errmsg(utf8(fehler));
+    return true;
+}
