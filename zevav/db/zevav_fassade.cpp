@@ -343,10 +343,14 @@ CQString CZevavFassade::loescheLockStoerung(int dbid)
     return antwort ? text_aus(antwort->errmsg()) : CQString(KEINE_ANTWORT_VOM_SERVER);
 }
 
-CQString CZevavFassade::neueStoerung(const CStoerung& stoerung)
+CQString CZevavFassade::neueStoerung(CStoerung& stoerung)
 {
     const auto antwort = fclient->neueStoerung(sid(), stoerung);
-    return antwort ? text_aus(antwort->errmsg()) : CQString(KEINE_ANTWORT_VOM_SERVER);
+    if (!antwort) return CQString(KEINE_ANTWORT_VOM_SERVER);
+    // The server names the id it stored the fault under.
+    if (antwort->errmsg().empty() && antwort->has_dbid() && antwort->dbid() >= 0)
+        stoerung.setze_iddatenbank(antwort->dbid());
+    return text_aus(antwort->errmsg());
 }
 
 CQString CZevavFassade::SchreibeStoerung(const CStoerung& stoerung, bool strukturupdate, int stidDB, bool unlock)

@@ -38,7 +38,8 @@ public:
                           bool& modified, CStoerung*& stoerung, CQString& fehler);
     CQString lockStoerung(int dbid, bool& islocked, bool& modified);
     CQString loescheLockStoerung(int dbid);
-    CQString neueStoerung(const CStoerung& stoerung);
+    // A stored fault takes the id the server answers.
+    CQString neueStoerung(CStoerung& stoerung);
     CQString SchreibeStoerung(const CStoerung& stoerung, bool strukturupdate, int stidDB, bool unlock);
     CQString SyncStoerung(const CStoerung& stoerung);
     bool loescheStoerung(int dbid, const CZeitVDN& letzte_aenderung, bool mitlockmechanismus,

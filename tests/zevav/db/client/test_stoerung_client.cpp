@@ -101,6 +101,14 @@ TEST_F(StoerungClient, AnlegenSpeichernLoeschenGebenDenTextDesServers)
     const auto n = dienste().letzte_anfrage<o2_zevav::MNeueStoeAnfrage>("neueStoerung");
     EXPECT_EQ(n.b().fo(), "S-42");
     EXPECT_EQ(n.st().fiddatenbank(), 42);
+    EXPECT_EQ(st.gib_iddatenbank(), 42);
+
+    // Stored: the fault takes the server's id.
+    o2_zevav::MNeueStoeAntwort gespeichert;
+    gespeichert.set_dbid(77);
+    dienste().antworte("neueStoerung", gespeichert);
+    EXPECT_EQ(CImport::o2_client_neueStoerung(st), "");
+    EXPECT_EQ(st.gib_iddatenbank(), 77);
 
     for (const bool ja : {false, true}) {
         SCOPED_TRACE(ja);
