@@ -8,10 +8,16 @@
 #include "users/anmeldung/anmeldung_server.h"
 #include "users/anmeldung/cacluser.h"
 #include "users/anmeldung/cuserman.h"
+#include "foundation/db/csqlabfrage.h"
 #include "zevav/db/cidatabase.h"
+#include "zevav/db/netz_persistenz.h"
+#include "zevav/db/stoerung_abfragen.h"
+#include "zevav/db/stoerung_sperre.h"
+#include "zevav/db/zeilensperre.h"
 
 #include <QDebug>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -19,7 +25,7 @@ namespace {
 
 const char* const VERDECKT = "...na-no...na-no...na-no...";
 
-// The ids in the order makeSession made them (never the test session's).
+// The ids of the live client sessions in the order makeSession made them.
 std::vector<std::string>& angelegte_sessions()
 {
     static std::vector<std::string> ids;
@@ -48,6 +54,33 @@ QString rechtbuchstabe(int recht)
 bool ist_testsession(const std::string& id)
 {
     return !CDataPump::gib_testsession_id().empty() && id == CDataPump::gib_testsession_id();
+}
+
+// The record locks of faults and networks that the user holds.
+void gib_sperren_frei(const QString& anwender)
+{
+    if (anwender.isEmpty() || !CImport::ist_datenbank_verbunden()) return;
+    CCDataBase* verbindung = CIDataBase::gib_datenbank();
+    if (verbindung == nullptr) return;
+    const SZeilensperre sperren[] = {
+        CImport::gib_stoerungssperre(),
+        SZeilensperre{CIDataBase::gib_tabellenname(edbt_netze), CIDataBase::gib_spaltenname_netze(edbn_netzid),
+                      CIDataBase::gib_spaltenname_netze(edbn_lock), CIDataBase::gib_spaltenname_netze(edbn_namelock)}};
+    for (const SZeilensperre& s : sperren) {
+        if (s.tabelle.isEmpty() || s.lock_spalte.isEmpty() || s.name_spalte.isEmpty()) continue;
+        CSqlFelder felder;
+        felder.binde(QVariant(anwender));
+        const CQString sql = CQString("UPDATE %1 SET %2=NULL WHERE ((%2='X') AND (%3=?));")
+                                 .arg(s.tabelle, s.lock_spalte, s.name_spalte);
+        CSqlAbfrage abfrage(sql, felder, verbindung);
+        if (!abfrage.isActive())
+            CIDataBase::melde_sql_fehler(abfrage, sql, felder, cidatabase_klasse(), CQString("beende_session"),
+                                         s.tabelle);
+        else if (abfrage.numRowsAffected() > 0)
+            info(QStringLiteral("Session beendet: %1 Sperre(n) in %2 freigegeben")
+                     .arg(abfrage.numRowsAffected())
+                     .arg(s.tabelle));
+    }
 }
 
 }  // namespace
@@ -121,6 +154,11 @@ bool CDataPump::login(const o2_login::MLoginAnfrage& anfrage, o2_login::MLoginAn
         // reply's changes), login mark and host: only for the session's own
         // user.
         ok = o2_server_login(user_id, hostname);
+        // makeSession wrote the same values already: the reply carries them
+        // all the same, the client takes its rights from it.
+        if (ok)
+            for (auto it = session->fsessionvars.cbegin(); it != session->fsessionvars.cend(); ++it)
+                if (ist_geschuetzter_sessionwert(it.key())) session->markiere_sessionvar_geaendert(it.key());
     }
     if (ok) session->fhost = hostname;
     antwort.set_login_ok(ok);
@@ -228,8 +266,18 @@ void CDataPump::beende_session(const std::string& id)
         o2_server_logoff(session.fanwender_id);
     }
     setze_sessionauswahl_zurueck();
+    const QString anwender = session.fanwender;
     fsessions.erase(it);
     fletzte_nutzung.erase(id);
+    // The list keeps live sessions only: it does not grow with every login,
+    // and an id made again appears once.
+    auto& ids = angelegte_sessions();
+    ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+    // Locks name only the user: they stay while another session of his
+    // lives.
+    for (const auto& eintrag : fsessions)
+        if (eintrag.second.fanwender == anwender && !ist_testsession(eintrag.first)) return;
+    gib_sperren_frei(anwender);
 }
 
 void CDataPump::beende_leerlaufende_sessions()

@@ -198,17 +198,23 @@ TEST_F(Sessions, DumpNurFuerDieTestsessionOhneKennungen)
     ASSERT_TRUE(mache_session(bleibt, "bleibt", "x", anfrage).ok());
     const std::string geht = neue_session("geht");
     ASSERT_TRUE(logoff(geht, -1).ok());
+    // An id made again after its logoff counts once.
+    const std::string wieder = neue_session("wieder");
+    ASSERT_TRUE(logoff(wieder, -1).ok());
+    ASSERT_TRUE(mache_session(wieder, "wieder", "x").ok());
 
     o2_session::MFetchAllSessRep a;
     EXPECT_EQ(hole_dump(bleibt, a).error_code(), grpc::StatusCode::CANCELLED);
     ASSERT_TRUE(hole_dump(test_id, a).ok());
-    EXPECT_EQ(a.noofsess(), 1);
+    EXPECT_EQ(a.noofsess(), 2);
     const QString text = QString::fromStdString(a.allsessdta());
     EXPECT_TRUE(text.startsWith("================= #1 ...na-no...na-no...na-no... ====")) << text.toStdString();
     EXPECT_TRUE(text.contains("User      : bleibt\n"));
     EXPECT_TRUE(text.contains("--- Steuervars --------------\nTest/steuer := 4\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("================= Ende #1 ====="));
-    EXPECT_FALSE(text.contains("#2"));
+    EXPECT_TRUE(text.contains("================= #2 ...na-no...na-no...na-no... ====")) << text.toStdString();
+    EXPECT_TRUE(text.contains("User      : wieder\n"));
+    EXPECT_FALSE(text.contains("#3"));
     EXPECT_FALSE(text.contains(QString::fromStdString(bleibt)));
     EXPECT_FALSE(text.contains("geht"));
 }
