@@ -62,6 +62,10 @@ grpc::Status bediene(grpc::ServerContext* kontext, CDataPump* pumpe, const char*
 {
     std::lock_guard<std::mutex> sperre(gib_rpc_sperre());
     if (pumpe == nullptr) return intern(rpc, QStringLiteral("keine Datenpumpe"));
+    // Between calls no client session is selected.
+    struct SAuswahlZurueck {
+        ~SAuswahlZurueck() { setze_sessionauswahl_zurueck(); }
+    } zurueck;
     try {
         if (pruefung == EPruefung::Keine) {
             keine_session(kontext, pumpe, rpc);

@@ -119,6 +119,8 @@ struct GRPCServer::SDaten {
     SessionVarServiceImpl sessionvar;
     ZevavAuswertungService auswertung;
     std::shared_ptr<grpc::Server> server;
+    CDataPump* pumpe = nullptr;
+    bool beendet = false;
     int port = 0;
     std::string fehler;
 };
@@ -133,6 +135,7 @@ GRPCServer::GRPCServer(CDataPump* pumpe, const SServerAdresse& adresse, QObject*
         return;
     }
     pumpe->fleerlauf_sekunden = static_cast<long long>(adresse.leerlauf_minuten) * 60;
+    d.pumpe = pumpe;
 
     std::shared_ptr<grpc::ServerCredentials> zugang;
     if (!adresse.tls_zertifikat.empty() && !adresse.tls_schluessel.empty()) {
@@ -182,10 +185,7 @@ GRPCServer::GRPCServer(CDataPump* pumpe, const SServerAdresse& adresse, QObject*
     qDebug() << QString::fromStdString("GRPCServer: lauscht auf " + adresse.maske + ":" + std::to_string(d.port));
 }
 
-GRPCServer::~GRPCServer()
-{
-    if (fdaten->server) fdaten->server->Shutdown();
-}
+GRPCServer::~GRPCServer() { shutdown(); }
 
 bool GRPCServer::ist_gestartet() const { return fdaten->server != nullptr; }
 const std::string& GRPCServer::gib_fehler() const { return fdaten->fehler; }
@@ -198,7 +198,13 @@ void GRPCServer::warte()
 
 void GRPCServer::shutdown()
 {
-    if (fdaten->server) fdaten->server->Shutdown();
+    if (!fdaten->server || fdaten->beendet) return;
+    fdaten->beendet = true;
+    fdaten->server->Shutdown();
+    // No call runs any more: the live sessions end as on logoff (logoff
+    // marks, record locks).
+    std::lock_guard<std::mutex> sperre(gib_rpc_sperre());
+    fdaten->pumpe->beende_alle_sessions();
 }
 
 grpc::Status pruefe_session(grpc::ServerContext* kontext, CDataPump* pumpe, const char* rpc)

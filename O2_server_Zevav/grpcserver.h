@@ -54,6 +54,8 @@ public:
     void warte();
 
 public slots:
+    // Lets the calls in progress finish, stops the server and ends the live
+    // client sessions as logoff does (also at destruction).
     void shutdown();
 
 private:

@@ -6,7 +6,13 @@
 
 #include <QProcess>
 
+#include <google/protobuf/descriptor.h>
+#include <grpcpp/generic/generic_stub.h>
+
+#include <future>
+
 #include <atomic>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -155,9 +161,46 @@ TEST_F(Dienste, SessionpruefungVorJedemAufruf)
             EXPECT_FALSE(z.contains(QString::fromStdString(unbekannt))) << z.toStdString();
         }
     }
+    // Between calls no session stays selected.
+    EXPECT_TRUE(frage_lesen(&id).ok());
+    EXPECT_FALSE(CSessionVars::gib_instanz().gib_session_gewaehlt());
     // The refused id stays the pump's current one.
     frage_lesen(&unbekannt);
     EXPECT_EQ(fpumpe->fsession_id, unbekannt);
+}
+
+// Every RPC of the eight services is served: without a session id the
+// methods with a session check refuse, those without one answer.
+TEST_F(Dienste, AlleMethodenPfadeMitIhrerPruefung)
+{
+    const std::set<std::string> ohne_session{"gibInit", "gibIstAnwender", "gibAnwenderListe",
+                                             "gibAnwenderKennwort", "basis_zugang"};
+    grpc::GenericStub stub(fkanal);
+    int anzahl = 0;
+    for (const char* name : {"o2_test.Greeter", "o2_zevav.CStoerungService", "o2_zevav.CUXZevavService",
+                             "o2_login.LoginService", "o2_session.SessionService", "o2_session.SteuerVarService",
+                             "o2_session.SessionVarService", "o2_zevav.ZevavAuswertungService"}) {
+        const auto* dienst = google::protobuf::DescriptorPool::generated_pool()->FindServiceByName(name);
+        ASSERT_NE(dienst, nullptr) << name;
+        for (int i = 0; i < dienst->method_count(); ++i) {
+            const std::string rpc = dienst->method(i)->name();
+            const std::string pfad = "/" + std::string(name) + "/" + rpc;
+            grpc::ClientContext k;
+            grpc::Slice leer(std::string{});
+            grpc::ByteBuffer anfrage(&leer, 1), antwort;
+            std::promise<grpc::Status> ergebnis;
+            stub.UnaryCall(&k, pfad, grpc::StubOptions(), &anfrage, &antwort,
+                           [&](grpc::Status s) { ergebnis.set_value(s); });
+            const grpc::Status s = ergebnis.get_future().get();
+            if (ohne_session.count(rpc))
+                EXPECT_NE(s.error_code(), grpc::StatusCode::UNIMPLEMENTED) << pfad;
+            else
+                EXPECT_EQ(s.error_code(), grpc::StatusCode::CANCELLED) << pfad;
+            ++anzahl;
+        }
+    }
+    EXPECT_EQ(anzahl, 56);
+    EXPECT_TRUE(fpumpe->fsessions.empty());
 }
 
 TEST_F(Dienste, AufrufeOhneSession)

@@ -178,6 +178,14 @@ TEST_F(Sessions, AlleSessionsEndenBeimHerunterfahren)
     EXPECT_TRUE(fpumpe->fsessions.empty());
     EXPECT_EQ(frage_lesen(&a).error_code(), grpc::StatusCode::CANCELLED);
     EXPECT_EQ(frage_lesen(&b).error_code(), grpc::StatusCode::CANCELLED);
+
+    // The server's shutdown does it after the last call.
+    const std::string c = neue_session("c");
+    ASSERT_EQ(fpumpe->fsessions.size(), 1u);
+    fserver->shutdown();
+    EXPECT_TRUE(fpumpe->fsessions.empty());
+    EXPECT_EQ(frage_lesen(&c).error_code(), grpc::StatusCode::UNAVAILABLE);
+    fserver->warte();  // returns at once
 }
 
 TEST_F(Sessions, DumpNurFuerDieTestsessionOhneKennungen)
