@@ -108,9 +108,14 @@ bool CDataPump::makeSession(const o2_session::MMakeSessionAnfrage& anfrage, o2_s
     CSessionVars& sv = CSessionVars::gib_instanz();
     sv.waehle_session(session);
     for (const o2_session::MSteuerVariant& var : anfrage.steuervars()) {
+        const QString schluessel = text(var.schluessel());
+        if (ist_geschuetzte_steuervar(schluessel)) {
+            qDebug() << "makeSession(): Steuervariable" << schluessel << "vom Client nicht übernommen";
+            continue;
+        }
         QVariant wert;
         nimm_wert(var, wert);
-        session.setze_steuervar(text(var.schluessel()), wert);
+        session.setze_steuervar(schluessel, wert);
     }
     for (const o2_session::MSessionVariant& var : anfrage.sessionvars()) {
         QVariant wert;

@@ -40,13 +40,19 @@ bool nimm_wert(const o2_session::MSessionVariant& nachricht, QVariant& wert)
     return nimm(nachricht, wert, &sessionvariant_nach_variant);
 }
 
+bool ist_geschuetzte_steuervar(const QString& schluessel)
+{
+    return ist_geschuetzter_sessionwert(schluessel) ||
+           (schluessel.startsWith('/') && ist_geschuetzter_sessionwert(schluessel.mid(1)));
+}
+
 bool CDataPump::updateSteuerVar(const o2_session::MSteuerVariant& anfrage, o2_session::MUpdateSteuerVarAntwort&)
 {
     const QString schluessel = text(anfrage.schluessel());
     CSessionDaten* session = gib_aktuelle_session();
     bool ok = false;
     QVariant wert;
-    if (session != nullptr) {
+    if (session != nullptr && !ist_geschuetzte_steuervar(schluessel)) {
         nimm_wert(anfrage, wert);
         // Only a key that makeSession brought; names an unknown one on
         // standard output.

@@ -5,7 +5,12 @@
 
 #include "o2_session.pb.h"
 
+#include <QString>
 #include <QVariant>
 
 bool nimm_wert(const o2_session::MSteuerVariant& nachricht, QVariant& wert);
 bool nimm_wert(const o2_session::MSessionVariant& nachricht, QVariant& wert);
+
+// A control-variable key that names a value only the server sets (user,
+// group, rights; with or without a leading "/"): never taken from a client.
+bool ist_geschuetzte_steuervar(const QString& schluessel);

@@ -84,6 +84,11 @@ TEST_F(Sessions, ServereigeneWerteNimmtMakeSessionNichtVomClient)
     setze("CAclUser/meine_user_id", true);
     setze("COVmisc/orvesta_admin", true);
     setze("Test/eigen", true);
+    for (const char* geschuetzt : {"CUserMan/b_admin", "/CUserMan/my_right"}) {
+        auto* v = anfrage.add_steuervars();
+        v->set_schluessel(geschuetzt);
+        v->set_boolval(true);
+    }
     auto* steuer = anfrage.add_steuervars();
     steuer->set_schluessel("Test/leer");  // no value: kept as an empty value
     auto* doppelt = anfrage.add_steuervars();

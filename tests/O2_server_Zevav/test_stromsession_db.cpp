@@ -1,5 +1,6 @@
-// A session's end releases the record locks its user holds, unless another
-// session of the user still lives (SQLite and MariaDB).
+// Sessions on an electricity database (SQLite and MariaDB): a session's end
+// releases the record locks its user holds, unless another session of the
+// user still lives; each session gets its database session.
 
 #include "O2_server_Zevav/cdatapump.h"
 
@@ -17,9 +18,9 @@ using namespace stoe_spalte;
 
 namespace {
 
-class SperrenDb : public CStromDatenbankTest {
+class StromSessionDb : public CStromDatenbankTest {
 protected:
-    SperrenDb() : CStromDatenbankTest("orv_srvsperren") {}
+    StromSessionDb() : CStromDatenbankTest("orv_srvsperren") {}
 
     void SetUp() override
     {
@@ -76,7 +77,7 @@ protected:
     std::unique_ptr<CDataPump> fpumpe = std::make_unique<CDataPump>();
 };
 
-TEST_P(SperrenDb, SessionendeGibtDieSperrenDesAnwendersFrei)
+TEST_P(StromSessionDb, SessionendeGibtDieSperrenDesAnwendersFrei)
 {
     if (!fbereit) return;
     const std::string anna1 = session("anna");
@@ -97,7 +98,29 @@ TEST_P(SperrenDb, SessionendeGibtDieSperrenDesAnwendersFrei)
     (void)bernd;
 }
 
-INSTANTIATE_TEST_SUITE_P(Datenbanken, SperrenDb,
+TEST_P(StromSessionDb, DatenbanksessionJeSession)
+{
+    if (!fbereit) return;
+    const std::string anna = session("anna");
+    const std::string bernd = session("bernd");
+    uint32_t nummern[2] = {};
+    int i = 0;
+    for (const std::string& id : {anna, bernd}) {
+        fpumpe->fsession_id = id;
+        o2_login::MMakeDBSessionAntwort a;
+        EXPECT_TRUE(fpumpe->makeDBSession(o2_login::MMakeDBSessionAnfrage(), a));
+        EXPECT_EQ(static_cast<uint32_t>(fpumpe->fsessions.at(id).fdb_session), a.session_id());
+        nummern[i++] = a.session_id();
+    }
+    EXPECT_NE(nummern[0], nummern[1]);
+    fpumpe->fsession_id = "unbekannt";
+    o2_login::MMakeDBSessionAntwort ohne;
+    ohne.set_session_id(5);
+    EXPECT_FALSE(fpumpe->makeDBSession(o2_login::MMakeDBSessionAnfrage(), ohne));
+    EXPECT_EQ(ohne.session_id(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, StromSessionDb,
                          ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB),
                          zevav_art_name);
 
