@@ -96,6 +96,7 @@ protected:
         return a.ret();
     }
 
+    CBoxSchliesser fboxen;
     std::unique_ptr<CBVTestDatenbank> fdb;
 };
 
