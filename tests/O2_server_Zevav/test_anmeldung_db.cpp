@@ -188,6 +188,29 @@ TEST_P(AnmeldungDb, RechtefragenFuerDieGruppeDerEigenenSession)
     }
 }
 
+TEST_P(AnmeldungDb, KennwortAendernMitAltemKennwortAlsMetadaten)
+{
+    const std::string id = anmelden("anna", "a1");
+    ASSERT_FALSE(id.empty());
+    const auto aendere = [&](const char* alt, const char* neu, int user_id) {
+        grpc::ClientContext k;
+        fuelle(k, &id, {{"kennwort-bin", alt}});
+        o2_login::MPasswdAendernAnfrage anfrage;
+        anfrage.set_enc_passwd(verschluessele_passwort(CQString(neu)).toStdString());
+        anfrage.set_user_id(user_id);
+        o2_login::MPasswdAendernAntwort a;
+        EXPECT_TRUE(flogin->passwd_aendern(&k, anfrage, &a).ok());
+        return a.errmsg();
+    };
+    EXPECT_EQ(aendere("falsch", "neu1", 2), "Das alte Kennwort ist falsch !");
+    EXPECT_FALSE(aendere("a1", "neu1", 3).empty());  // another user's password
+    EXPECT_EQ(aendere("a1", "neu1", 2), "");
+    EXPECT_TRUE(fpumpe->fkennwort.empty());
+    EXPECT_TRUE(anmelden("anna", "a1").empty());
+    EXPECT_FALSE(anmelden("anna", "neu1").empty());
+    EXPECT_FALSE(anmelden("bernd", "b1").empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken, AnmeldungDb,
                          ::testing::Values(CBVTestDatenbank::SQLite, CBVTestDatenbank::MariaDB));
 
