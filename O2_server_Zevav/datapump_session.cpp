@@ -3,12 +3,12 @@
 #include "O2_server_Zevav/datapump_variablen.h"
 #include "O2_server_Zevav/grpcserver.h"
 
+#include "foundation/db/csqlabfrage.h"
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/steuer/cqcat.h"
 #include "users/anmeldung/anmeldung_server.h"
 #include "users/anmeldung/cacluser.h"
 #include "users/anmeldung/cuserman.h"
-#include "foundation/db/csqlabfrage.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/netz_persistenz.h"
 #include "zevav/db/stoerung_abfragen.h"
