@@ -154,6 +154,24 @@ public:
     // The sessions of the clients, by id.
     std::map<std::string, CSessionDaten> fsessions;
 
+    // --- session lifetime ---
+    // The typed password of the call being served (metadata "kennwort-bin"
+    // of makeSession and passwd_aendern); wiped after the call.
+    std::string fkennwort;
+    // A client session unused for this long ends (seconds; the start sets
+    // it from "OV2-Session-Leerlauf" minutes). 0 = never.
+    long long fleerlauf_sekunden = 480LL * 60;
+    // When each client session was last used (steady clock, ms).
+    std::map<std::string, long long> fletzte_nutzung;
+    // Ends a session as logoff does: logoff mark, session gone, selection
+    // taken back.
+    void beende_session(const std::string& id);
+    // Ends every client session idle longer than the limit (never the test
+    // session) and notes the current session's use.
+    void beende_leerlaufende_sessions();
+    // At shutdown: every live client session ends as on logoff.
+    void beende_alle_sessions();
+
     // The hash indexes beside the fault and network lists. They follow
     // growth and shrinking of the lists by themselves; an operation that
     // changed a record in place (id, key, number or network) reports it

@@ -323,3 +323,9 @@ bool CDataPump::hat_stoerung_mit_nummer(const CQString& nummer)
 }
 
 void CDataPump::vergiss_netzindex() { findexe->netze.gueltig = false; }
+
+CSessionDaten* CDataPump::gib_aktuelle_session()
+{
+    const auto it = fsessions.find(fsession_id);
+    return it == fsessions.end() ? nullptr : &it->second;
+}

@@ -2,7 +2,9 @@
 // address, and the session checks that every service method runs first.
 #pragma once
 
+#include <QMap>
 #include <QObject>
+#include <QString>
 
 #include <grpcpp/grpcpp.h>
 
@@ -22,8 +24,19 @@ struct SServerAdresse {
     std::string tls_zertifikat;  // PEM paths; both set = TLS
     std::string tls_schluessel;
     int max_nachricht = 0;       // bytes; 0 = the program's default
+    int leerlauf_minuten = 480;  // idle client sessions end after it; 0 = never
+    // mask:port (an IPv6 mask in brackets).
     std::string adresse() const;
 };
+
+// Default of the maximum message size, both ways (64 MiB).
+constexpr int STANDARD_MAX_NACHRICHT = 64 * 1024 * 1024;
+
+// From the keys of einstellungen_db.inf: "OV2-Mask", "OV2-Port" (not a
+// decimal number: 0), "OV2-TLS-Zertifikat" and "OV2-TLS-Schluessel" (PEM
+// files, relative to ordner, the settings file's folder), "OV2-Max-Nachricht"
+// (bytes) and "OV2-Session-Leerlauf" (minutes).
+SServerAdresse bestimme_server_adresse(const QMap<QString, QString>& einstellungen, const QString& ordner);
 
 class GRPCServer : public QObject {
     Q_OBJECT
@@ -41,6 +54,8 @@ public:
     void warte();
 
 public slots:
+    // Lets the calls in progress finish, stops the server and ends the live
+    // client sessions as logoff does (also at destruction).
     void shutdown();
 
 private:
@@ -53,5 +68,8 @@ private:
 grpc::Status pruefe_session(grpc::ServerContext* kontext, CDataPump* pumpe, const char* rpc);
 void keine_session(grpc::ServerContext* kontext, CDataPump* pumpe, const char* rpc);
 grpc::Status pruefe_neue_session(grpc::ServerContext* kontext, CDataPump* pumpe, const char* rpc);
+// No session selected in the session store (the reference kept on the
+// server's own record, so that it never dangles after a session went).
+void setze_sessionauswahl_zurueck();
 // The current session's changed variables into a login reply.
 void schreibe_session_aenderungen(CDataPump* pumpe, o2_session::MSessionChanged& aenderungen);

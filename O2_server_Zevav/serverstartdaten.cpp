@@ -71,7 +71,6 @@ void lies_kundendatei(const char* start, const char* datei, const char* erfolg, 
     });
 }
 
-const int STANDARD_MAX_NACHRICHT = 64 * 1024 * 1024;
 
 bool ist_lesbar(const std::string& pfad)
 {
@@ -184,30 +183,11 @@ void lade_stromdaten()
 
 SServerAdresse lies_server_adresse(const QMap<QString, QString>& werte, const QString& ordner)
 {
-    SServerAdresse a;
-    const auto datei = [&](const char* schluessel) {
-        const QString wert = werte.value(QLatin1String(schluessel)).trimmed();
-        if (wert.isEmpty()) return std::string();
-        const QString pfad = QFileInfo(wert).isAbsolute() ? wert : QDir(ordner).absoluteFilePath(wert);
-        return pfad.toStdString();
-    };
-    a.tls_zertifikat = datei("OV2-TLS-Zertifikat");
-    a.tls_schluessel = datei("OV2-TLS-Schluessel");
-    if (werte.contains(QStringLiteral("OV2-Port"))) {
-        bool ok = false;
-        const uint port = werte.value(QStringLiteral("OV2-Port")).toUInt(&ok, 10);
-        a.port = ok ? port : 0u;
-    }
-    if (werte.contains(QStringLiteral("OV2-Mask")))
-        a.maske = werte.value(QStringLiteral("OV2-Mask")).toStdString();
-    else if (a.tls_zertifikat.empty() || a.tls_schluessel.empty())
+    SServerAdresse a = bestimme_server_adresse(werte, ordner);
+    // Without a mask and without TLS only the own computer is served.
+    if (!werte.contains(QStringLiteral("OV2-Mask")) && (a.tls_zertifikat.empty() || a.tls_schluessel.empty()))
         a.maske = "127.0.0.1";
-    a.max_nachricht = STANDARD_MAX_NACHRICHT;
-    if (werte.contains(QStringLiteral("OV2-Max-Nachricht"))) {
-        bool ok = false;
-        const int groesse = werte.value(QStringLiteral("OV2-Max-Nachricht")).toInt(&ok, 10);
-        if (ok && groesse > 0) a.max_nachricht = groesse;
-    }
+    if (a.max_nachricht <= 0) a.max_nachricht = STANDARD_MAX_NACHRICHT;
     return a;
 }
 

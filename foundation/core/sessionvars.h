@@ -61,6 +61,8 @@ public:
     QString fhost;
     QString fanwender;
     int32_t fgruppen_id = 0;
+    // Number of the session's electricity database session (0: none).
+    int32_t fdb_session = 0;
     QMap<QString, QVariant> fsteuervars;
     QMap<QString, QVariant> fsessionvars;
     std::set<QString> fgeaenderte_steuervars;

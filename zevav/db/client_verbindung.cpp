@@ -6,6 +6,7 @@
 #include "foundation/core/sessionvars.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqstring.h"
+#include "users/anmeldung/anmeldung_server.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
-#include <QUuid>
 
 #include <grpcpp/create_channel.h>
 #include <grpcpp/security/credentials.h>
@@ -45,7 +45,8 @@ QString systemordner()
     return QCoreApplication::applicationDirPath() + QDir::separator() + "system";
 }
 
-std::string neue_uuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); }
+// The server takes a new session only under such a random id.
+std::string neue_uuid() { return erzeuge_session_id().toStdString(); }
 
 void melde_verweigert(const QString& text)
 {
@@ -77,6 +78,9 @@ SVerbindungsziel bestimme_verbindungsziel(const QMap<QString, QString>& einstell
     z.ziel = (ipv6 ? "[" + z.host + "]" : z.host) + ":" + std::to_string(z.port);
     z.ist_loopback = ist_loopback_host(z.host);
     z.ca_datei = einstellungen.value(QStringLiteral("OV2-TLS-CA"));
+    bool ok = false;
+    const int max = einstellungen.value(QStringLiteral("OV2-Max-Nachricht")).toInt(&ok, 10);
+    if (ok && max > 0) z.max_nachricht = max;
     return z;
 }
 
@@ -123,7 +127,11 @@ std::shared_ptr<grpc::Channel> erzeuge_kanal(const SVerbindungsziel& ziel, bool&
     }
     // Without credentials the channel is one on which every call fails.
     verweigert = !zugang;
-    return grpc::CreateChannel(ziel.ziel, zugang);
+    if (!zugang) return grpc::CreateChannel(ziel.ziel, zugang);
+    grpc::ChannelArguments argumente;
+    argumente.SetMaxReceiveMessageSize(ziel.max_nachricht);
+    argumente.SetMaxSendMessageSize(ziel.max_nachricht);
+    return grpc::CreateCustomChannel(ziel.ziel, zugang, argumente);
 }
 
 void CClientVerbindung::initialisiere(const QMap<QString, QString>& einstellungen)

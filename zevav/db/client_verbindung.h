@@ -24,7 +24,7 @@ class CZeitVDN;
 
 // Where and how the client connects, from the keys of einstellungen_db.inf:
 // "OV2-Host" (default 127.0.0.1), "OV2-Port" (default 50061; not a decimal
-// number: 0) and "OV2-TLS-CA" (PEM file of the CA; relative to the folder
+// number: 0), "OV2-Max-Nachricht" and "OV2-TLS-CA" (PEM file of the CA; relative to the folder
 // of the settings file). Without a CA only a loopback host is allowed.
 struct SVerbindungsziel {
     std::string host = "127.0.0.1";
@@ -33,6 +33,8 @@ struct SVerbindungsziel {
     std::string ziel;
     bool ist_loopback = true;
     QString ca_datei;
+    // "OV2-Max-Nachricht": largest message both ways, bytes (default 64 MiB).
+    int max_nachricht = 64 * 1024 * 1024;
 };
 SVerbindungsziel bestimme_verbindungsziel(const QMap<QString, QString>& einstellungen);
 bool ist_loopback_host(const std::string& host);

@@ -76,9 +76,10 @@ TEST_F(Verbindung, EineInstanzMitEinemKanalZumTestdienst)
     EXPECT_EQ(v.gib_ziel().ziel, "127.0.0.1:" + std::to_string(dienste().gib_port()));
 }
 
-TEST_F(Verbindung, SessionIdIstUuidOhneKlammern)
+// The form the server takes for a new session: 128 random bits in hex.
+TEST_F(Verbindung, SessionIdSind32Hexziffern)
 {
-    const QRegularExpression form(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+    const QRegularExpression form(QStringLiteral("^[0-9a-f]{32}$"));
     CClientVerbindung& v = CClientVerbindung::gib_instanz();
     const std::string alt = v.gib_session_id();
     EXPECT_TRUE(form.match(QString::fromStdString(alt)).hasMatch()) << alt;
@@ -308,6 +309,27 @@ TEST_F(Kanal, MitCaUeberTlsZumServerDesZertifikats)
     EXPECT_TRUE(antwortet(bestimme_verbindungsziel(e), verweigert, zeile)) << zeile.toStdString();
     EXPECT_FALSE(verweigert);
     EXPECT_EQ(dienste().anzahl("netzfilter_aktiv"), 1);
+}
+
+TEST_F(Kanal, GrosseAntwortenBisZurEingestelltenGroesse)
+{
+    o2_zevav::MGibJahrListeAntwort gross;
+    gross.set_errmsg(std::string(6 * 1024 * 1024, 'j'));
+    dienste().antworte("gib_jahr_liste", gross);
+    const auto frage = [&](const QMap<QString, QString>& e) {
+        bool verweigert = true;
+        auto stub = o2_zevav::CUXZevavService::NewStub(erzeuge_kanal(bestimme_verbindungsziel(e), verweigert));
+        grpc::ClientContext k;
+        o2_zevav::MGibJahrListeAntwort a;
+        return stub->gib_jahr_liste(&k, o2_zevav::MGibJahrListeAnfrage(), &a).error_code();
+    };
+    QMap<QString, QString> e;
+    e.insert(QStringLiteral("OV2-Port"), QString::number(dienste().gib_port()));
+    // Above gRPC's 4 MB by default.
+    EXPECT_EQ(frage(e), grpc::StatusCode::OK);
+    e.insert(QStringLiteral("OV2-Max-Nachricht"), QStringLiteral("1000000"));
+    EXPECT_EQ(bestimme_verbindungsziel(e).max_nachricht, 1000000);
+    EXPECT_EQ(frage(e), grpc::StatusCode::RESOURCE_EXHAUSTED);
 }
 
 TEST_F(Kanal, MitCaNurUeberTls)
