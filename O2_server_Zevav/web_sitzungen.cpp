@@ -98,6 +98,27 @@ int CWebSitzungen::laenge(unsigned t, unsigned s, unsigned typspalte, const CCDa
     return groesse > 0 ? groesse : db.gib_standardlaenge(tab->gib_datentyp(typspalte));
 }
 
+// The first value of a column in the rows whose other column equals wert;
+// false without a row or on a failed statement (reported).
+bool CWebSitzungen::erster_wert(CCDataBase& db, unsigned t, unsigned spalte_id, unsigned bedingung,
+                                const QVariant& wert, const char* name, QVariant& ergebnis)
+{
+    const QString tab = tabelle(t);
+    const CQString sql =
+        CQString("SELECT %1 FROM %2 WHERE %3=?;").arg(spalte(t, spalte_id), tab, spalte(t, bedingung));
+    CSqlFelder f;
+    f.binde(wert);
+    CSqlAbfrage abfrage(sql, f, &db);
+    if (!abfrage.isActive()) {
+        melde(abfrage, sql, f, name, tab);
+        return false;
+    }
+    if (!abfrage.next()) return false;
+    db.protokolliere_sql_zeile(abfrage, 1, false);
+    ergebnis = abfrage.value(0);
+    return true;
+}
+
 // ---- block list ----
 
 void CWebSitzungen::web_blockieren(const QString& adresse, const QString& url)
@@ -138,19 +159,8 @@ bool CWebSitzungen::ist_client_gesperrt(const QString& adresse)
 {
     const std::shared_ptr<CCDataBase> db = fverbindung ? fverbindung() : nullptr;
     if (!db || !fstruktur) return false;
-    const QString t = tabelle(e_t_webblock);
-    const CQString sql = CQString("SELECT %1 FROM %2 WHERE %3=?;")
-                             .arg(spalte(e_t_webblock, e_wb_i_rid), t, spalte(e_t_webblock, e_wb_s_webip));
-    CSqlFelder f;
-    f.binde(adresse);
-    CSqlAbfrage abfrage(sql, f, db.get());
-    if (!abfrage.isActive()) {
-        melde(abfrage, sql, f, "ist_client_gesperrt", t);
-        return false;
-    }
-    if (!abfrage.next()) return false;
-    db->protokolliere_sql_zeile(abfrage, 1, false);
-    return true;
+    QVariant id;
+    return erster_wert(*db, e_t_webblock, e_wb_i_rid, e_wb_s_webip, adresse, "ist_client_gesperrt", id);
 }
 
 // ---- sessions ----
@@ -241,16 +251,9 @@ QString CWebSitzungen::web_anmelden(const QString& adresse, int port, const QStr
                 // with the three-value form.
                 akzeptiert = false;
                 sitzung.clear();
-                if (db) {
-                    const QString t = tabelle(e_t_websession);
-                    const CQString sql = CQString("SELECT %1 FROM %2 WHERE %3=?;")
-                                             .arg(spalte(e_t_websession, e_ws_s_token), t,
-                                                  spalte(e_t_websession, e_ws_i_rid));
-                    CSqlFelder f;
-                    f.binde(aktiv);
-                    CSqlAbfrage abfrage(sql, f, db.get());
-                    if (abfrage.isActive() && abfrage.next()) sitzung = abfrage.value(0).toString();
-                }
+                QVariant token;
+                if (db && erster_wert(*db, e_t_websession, e_ws_s_token, e_ws_i_rid, aktiv, "web_anmelden", token))
+                    sitzung = token.toString();
                 return sitzung;
             }
         }
@@ -366,19 +369,10 @@ QString CWebSitzungen::gib_userlang(const QString& sitzung)
     if (!db || !fstruktur) return unbekannt;
     QString anwender;
     if (finde_sitzung(*db, sitzung, &anwender) < 0 || anwender.isEmpty()) return unbekannt;
-    const QString t = tabelle(e_t_user);
-    const CQString sql = CQString("SELECT %1 FROM %2 WHERE %3=?;")
-                             .arg(spalte(e_t_user, e_us_s_userlang), t, spalte(e_t_user, e_us_s_username));
-    CSqlFelder f;
-    f.binde(anwender);
-    CSqlAbfrage abfrage(sql, f, db.get());
-    if (!abfrage.isActive()) {
-        melde(abfrage, sql, f, "gib_userlang", t);
+    QVariant sprache;
+    if (!erster_wert(*db, e_t_user, e_us_s_userlang, e_us_s_username, anwender, "gib_userlang", sprache))
         return unbekannt;
-    }
-    if (!abfrage.next()) return unbekannt;
-    db->protokolliere_sql_zeile(abfrage, 1, false);
-    return abfrage.value(0).toString();
+    return sprache.toString();
 }
 
 void CWebSitzungen::web_log_action(const QString& sitzung, const QString& aktion)
@@ -462,16 +456,9 @@ QString CWebSitzungen::gib_adminlink(const QString& sitzung)
     if (!db || !fstruktur) return QString();
     QString anwender;
     if (finde_sitzung(*db, sitzung, &anwender) < 0 || anwender.isEmpty()) return QString();
-    const QString t = tabelle(e_t_user);
-    const CQString sql = CQString("SELECT %1 FROM %2 WHERE %3=?;")
-                             .arg(spalte(e_t_user, e_us_s_right), t, spalte(e_t_user, e_us_s_username));
-    CSqlFelder f;
-    f.binde(anwender);
-    CSqlAbfrage abfrage(sql, f, db.get());
-    if (!abfrage.isActive()) {
-        melde(abfrage, sql, f, "gib_adminlink", t);
+    QVariant recht;
+    if (!erster_wert(*db, e_t_user, e_us_s_right, e_us_s_username, anwender, "gib_adminlink", recht) ||
+        recht_aus_kennung(CQString(recht.toString())) != 5)
         return QString();
-    }
-    if (!abfrage.next() || recht_aus_kennung(CQString(abfrage.value(0).toString())) != 5) return QString();
     return QStringLiteral("<a href=\"./server_status.html\" target=\"_blank\">Admin</a>");
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <map>
@@ -64,6 +65,8 @@ private:
     int laenge(unsigned tabelle, unsigned spalte, unsigned typspalte, const CCDataBase& db) const;
     // Row id and user of a session token; id -1 when none.
     int finde_sitzung(CCDataBase& db, const QString& sitzung, QString* anwender = nullptr);
+    bool erster_wert(CCDataBase& db, unsigned tabelle, unsigned spalte, unsigned bedingung, const QVariant& wert,
+                     const char* name, QVariant& ergebnis);
     int suche(const char* name, const QString& anwender, const QString& adresse, int port, bool aktiv);
 
     CCDataBase* feigene;
