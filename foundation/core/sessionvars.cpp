@@ -9,13 +9,27 @@
 #include <QDir>
 #include <QFile>
 
+#include <atomic>
 #include <cstdio>
 #include <iostream>
+
+namespace {
+
+std::atomic<uint64_t> g_sessionvar_stand{1};
+
+void zaehle_aenderung() { g_sessionvar_stand.fetch_add(1, std::memory_order_acq_rel); }
+
+}  // namespace
+
+uint64_t gib_sessionvar_stand() { return g_sessionvar_stand.load(std::memory_order_acquire); }
 
 // ---------------------------------------------------------------------------
 // CSessionDaten
 
-CSessionDaten::CSessionDaten(const QString& anwender) : fsession_id(""), fanwender(anwender) {}
+CSessionDaten::CSessionDaten(const QString& anwender) : fsession_id(""), fanwender(anwender)
+{
+    zaehle_aenderung();
+}
 
 void CSessionDaten::setze_steuervar(const QString& schluessel, const QVariant& wert)
 {
@@ -43,6 +57,7 @@ bool CSessionDaten::steuervar_gleich(const QString& schluessel, const QVariant& 
 bool CSessionDaten::setze_sessionvar(const QString& schluessel, const QVariant& wert)
 {
     fsessionvars.insert(schluessel, wert);
+    zaehle_aenderung();
     return true;
 }
 
@@ -136,11 +151,13 @@ CSessionVars& CSessionVars::gib_instanz()
 void CSessionVars::setze_modus(bool ist_server)
 {
     fmodus = ist_server ? 1 : 2;
+    zaehle_aenderung();
 }
 
 void CSessionVars::setze_modus_wert(int modus)
 {
     fmodus = modus;
+    zaehle_aenderung();
 }
 
 int CSessionVars::gib_modus() const { return fmodus; }
@@ -154,11 +171,16 @@ void CSessionVars::waehle_session(CSessionDaten& session)
 {
     faktuelle_session = &session;
     fsession_gewaehlt = true;
+    zaehle_aenderung();
 }
 
 bool CSessionVars::gib_session_gewaehlt() const { return fsession_gewaehlt; }
 
-void CSessionVars::hebe_session_auf() { fsession_gewaehlt = false; }
+void CSessionVars::hebe_session_auf()
+{
+    fsession_gewaehlt = false;
+    zaehle_aenderung();
+}
 
 CSessionDaten& CSessionVars::gib_aktuelle_session()
 {

@@ -164,6 +164,11 @@ private:
     std::mutex fauswahl_sperre;
 };
 
+// Counts every write of a session variable through the store and every
+// change of the session it reads from (mode, selection, a new session
+// object): a reader may keep a value it read while the count stays the same.
+uint64_t gib_sessionvar_stand();
+
 // Forwarding of session variables from the desktop client to its server
 // session; the server client registers the sender. Without one nothing is
 // sent (no server attached).

@@ -163,7 +163,23 @@ COVmiscDienste& gib_ovmisc_dienste()
 // ---------------------------------------------------------------------------
 // Customer version
 
-unsigned gib_ovmisc_kundenversion() { return lese_uint(QStringLiteral("COVmisc/sn_skunden_version")); }
+// The import and the check ask for it at every element, value and rule: the
+// value read is kept per thread until a session variable or the session
+// read from changes.
+unsigned gib_ovmisc_kundenversion()
+{
+    struct SGemerkt {
+        uint64_t stand = 0;
+        unsigned wert = 0;
+    };
+    thread_local SGemerkt gemerkt;
+    const uint64_t stand = gib_sessionvar_stand();
+    if (gemerkt.stand != stand) {
+        gemerkt.wert = lese_uint(QStringLiteral("COVmisc/sn_skunden_version"));
+        gemerkt.stand = stand;
+    }
+    return gemerkt.wert;
+}
 
 void setze_kundenversion(unsigned n)
 {

@@ -21,6 +21,9 @@ namespace {
 // risk its stack whatever the setting says.
 constexpr unsigned kHoechsteTiefe = 4096;
 
+// Names kept in lower case; a file with more lowers the others each time.
+constexpr int kGemerkteNamen = 4096;
+
 int tiefengrenze()
 {
     return static_cast<int>(std::min(gib_sv_limit_xml_tiefe().gib_wert(), kHoechsteTiefe));
@@ -125,7 +128,13 @@ bool CXmlBasisHandler::endDocument()
 bool CXmlBasisHandler::startElement(const QString&, const QString&, const QString& qName,
                                     const QXmlAttributes&)
 {
-    felement = CQString(qName.toLower());
+    const auto it = fnamen_klein.constFind(qName);
+    if (it != fnamen_klein.constEnd()) {
+        felement = it.value();
+    } else {
+        felement = CQString(qName.toLower());
+        if (fnamen_klein.size() < kGemerkteNamen) fnamen_klein.insert(qName, felement);
+    }
     if (++ftiefe <= fgrenze) return true;
     ffehler = QCoreApplication::translate("CXmlBasisHandler",
                                           "XML-Datei zu tief verschachtelt: mehr als %1 Ebenen "

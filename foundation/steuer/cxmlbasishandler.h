@@ -8,6 +8,7 @@
 #include "foundation/steuer/cqstring.h"
 #include "foundation/steuer/dezimaltrennzeichen.h"
 
+#include <QHash>
 #include <QtGlobal>
 
 QT_WARNING_PUSH
@@ -75,6 +76,9 @@ protected:
 private:
     int ftiefe = 0;
     int fgrenze;
+    // Element names in lower case by the name as the file spells it: a
+    // document uses few names many times.
+    QHash<QString, CQString> fnamen_klein;
     QString ffehler;
     CDezimaltrennzeichenWechsel fkomma;
 };

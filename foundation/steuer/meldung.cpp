@@ -424,29 +424,33 @@ void protokolliere_meldung(const int& typ_ref, KlassenId klasse, const CQString&
         const int typ = typ_ref;
         const bool kurz = klasse == kurzausgabe_klasse();
         int level = level_zu_typ(typ);
-        QString kopf;
-        if (level == 2) {
-            if (!kurz) kopf = QObject::tr("FEHLER: ");
-        } else if (typ == E_WARNUNG) {
-            if (!kurz) kopf = QObject::tr("WARNUNG: ");
-        } else if (typ == E_INFO) {
-            if (!kurz) kopf = QObject::tr("INFO: ");
-        } else if (typ == E_DEBUG) {
-            kopf = QObject::tr("DEBUG: ");
-        } else {
-            level = 0;
-        }
+        const bool bekannt = level == 2 || typ == E_WARNUNG || typ == E_INFO || typ == E_DEBUG;
+        if (!bekannt) level = 0;
 
-        if (!kurz) {
-            if (klasse == nullptr || klasse == funktion_klasse())
-                kopf += QObject::tr("in Methode oder Funktion %1: ").arg(methode);
-            else
-                kopf += QObject::tr("in Klasse %1, Methode %2: ")
-                            .arg(QString::fromStdString(gib_klassenname(klasse)), methode);
-        }
-
+        // The head is part of the line with debug output only.
         const bool debug = ist_debug_ausgabe();
-        const QString zeile = (debug ? kopf : QString()) + text;
+        QString zeile;
+        if (debug) {
+            if (level == 2) {
+                if (!kurz) zeile = QObject::tr("FEHLER: ");
+            } else if (typ == E_WARNUNG) {
+                if (!kurz) zeile = QObject::tr("WARNUNG: ");
+            } else if (typ == E_INFO) {
+                if (!kurz) zeile = QObject::tr("INFO: ");
+            } else if (typ == E_DEBUG) {
+                zeile = QObject::tr("DEBUG: ");
+            }
+            if (!kurz) {
+                if (klasse == nullptr || klasse == funktion_klasse())
+                    zeile += QObject::tr("in Methode oder Funktion %1: ").arg(methode);
+                else
+                    zeile += QObject::tr("in Klasse %1, Methode %2: ")
+                                 .arg(QString::fromStdString(gib_klassenname(klasse)), methode);
+            }
+            zeile += text;
+        } else {
+            zeile = text;
+        }
 
         if (ziel != kein_logger()) {
             if (CLogGruppe* gruppe = gib_qt_loggruppe()) {

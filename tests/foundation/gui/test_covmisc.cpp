@@ -61,6 +61,41 @@ TEST_F(OVmiscTest, KundenversionMitKopienUndKennung)
     EXPECT_EQ(gib_kundenname(4000000000u), CQString("?"));
 }
 
+// The value kept between calls follows every change of its source: the
+// setter, a direct write of the session variable, the mode and, in the
+// server, the selected session.
+TEST_F(OVmiscTest, GemerkteKundenversionFolgtJederAenderung)
+{
+    CSessionVars& sv = CSessionVars::gib_instanz();
+    setze_kundenversion(17);
+    EXPECT_EQ(gib_ovmisc_kundenversion(), 17u);
+    sv.setze_sessionvar(QStringLiteral("COVmisc/sn_skunden_version"), 23u);
+    EXPECT_EQ(gib_ovmisc_kundenversion(), 23u);
+
+    // Mode 0 reads nothing.
+    sv.setze_modus_wert(0);
+    EXPECT_EQ(gib_ovmisc_kundenversion(), 0u);
+
+    sv.setze_modus(true);
+    sv.gib_server().setze_sessionvar(QStringLiteral("COVmisc/sn_skunden_version"), 4u);
+    EXPECT_EQ(gib_ovmisc_kundenversion(), 4u);
+    // The store keeps a reference to the last session selected.
+    static CSessionDaten a;
+    static CSessionDaten b;
+    a.setze_sessionvar(QStringLiteral("COVmisc/sn_skunden_version"), 25u);
+    b.setze_sessionvar(QStringLiteral("COVmisc/sn_skunden_version"), 91u);
+    sv.waehle_session(a);
+    EXPECT_EQ(gib_ovmisc_kundenversion(), 25u);
+    sv.hebe_session_auf();
+    sv.waehle_session(b);
+    EXPECT_EQ(gib_ovmisc_kundenversion(), 91u);
+    b.setze_sessionvar(QStringLiteral("COVmisc/sn_skunden_version"), 92u);
+    EXPECT_EQ(gib_ovmisc_kundenversion(), 92u);
+    sv.hebe_session_auf();
+    EXPECT_EQ(gib_ovmisc_kundenversion(), 4u);
+    sv.setze_modus(false);
+}
+
 TEST_F(OVmiscTest, GruppenDerKundenversionen)
 {
     struct SFall {
