@@ -16,7 +16,7 @@
 
 namespace {
 
-QStringList argumente(std::initializer_list<const char*> liste)
+QStringList argumente(const std::vector<const char*>& liste)
 {
     QStringList a{QStringLiteral("/opt/orvesta/bin/kora_server")};
     for (const char* s : liste) a << QString::fromUtf8(s);
@@ -26,7 +26,7 @@ QStringList argumente(std::initializer_list<const char*> liste)
 TEST(Kommandozeile, OptionenInJederReihenfolge)
 {
     struct Fall {
-        std::initializer_list<const char*> args;
+        std::vector<const char*> args;
         bool konsole, installieren, ausfuehren, mit_konsole;
     };
     const std::vector<Fall> faelle = {
