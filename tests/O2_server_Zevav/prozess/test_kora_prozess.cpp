@@ -328,9 +328,7 @@ public:
         login.set_user_id(anwender_daten.user_id());
         login.set_hostname("pc-prozess");
         o2_login::MLoginAntwort angemeldet;
-        grpc::ClientContext k;
-        fuelle(k, true);
-        const grpc::Status s = flogin->login(&k, login, &angemeldet);
+        const grpc::Status s = rufe(*flogin, &o2_login::LoginService::Stub::login, login, angemeldet);
         if (s.ok() && !angemeldet.login_ok()) return grpc::Status(grpc::StatusCode::PERMISSION_DENIED, "login");
         return s;
     }
@@ -341,25 +339,19 @@ public:
         o2_zevav::MLeseEineStoerungAnfrage anfrage;
         anfrage.set_dbid(id);
         CZeitVDN().schreibe_message(*anfrage.mutable_zeitletzteaenderung());
-        grpc::ClientContext k;
-        fuelle(k, !fid.empty());
-        return fzevav->LeseEineStoerung(&k, anfrage, &antwort);
+        return rufe(*fzevav, &o2_zevav::CUXZevavService::Stub::LeseEineStoerung, anfrage, antwort);
     }
     grpc::Status gib(int id, o2_zevav::CStoerungAntwort& antwort)
     {
         o2_zevav::CStoerungAnfrage anfrage;
         anfrage.set_stid(id);
-        grpc::ClientContext k;
-        fuelle(k, !fid.empty());
-        return fstoerung->gibStoerung(&k, anfrage, &antwort);
+        return rufe(*fstoerung, &o2_zevav::CStoerungService::Stub::gibStoerung, anfrage, antwort);
     }
     grpc::Status sperre(int id, o2_zevav::MLockStoerungAntwort& antwort)
     {
         o2_zevav::MLockStoerungAnfrage anfrage;
         anfrage.set_dbid(id);
-        grpc::ClientContext k;
-        fuelle(k, !fid.empty());
-        return fzevav->lockStoerung(&k, anfrage, &antwort);
+        return rufe(*fzevav, &o2_zevav::CUXZevavService::Stub::lockStoerung, anfrage, antwort);
     }
     // Saves the fault as the desktop sends it after a change.
     grpc::Status schreibe(const o2_zevav::MStoerung& stoerung, o2_zevav::MSchreibeStoeAntwort& antwort,
@@ -371,9 +363,7 @@ public:
         anfrage.set_unlock(false);
         *anfrage.mutable_b() = stoerung.b();
         *anfrage.mutable_st() = stoerung.st();
-        grpc::ClientContext k;
-        fuelle(k, !fid.empty());
-        return fzevav->SchreibeStoerung(&k, anfrage, &antwort);
+        return rufe(*fzevav, &o2_zevav::CUXZevavService::Stub::SchreibeStoerung, anfrage, antwort);
     }
 
 private:
@@ -381,6 +371,15 @@ private:
     {
         k.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(20));
         if (mit_session) k.AddMetadata("session-id", fid);
+    }
+    // A call under the session id, when there is one.
+    template <class Stub, class Anfrage, class Antwort>
+    grpc::Status rufe(Stub& stub, grpc::Status (Stub::*methode)(grpc::ClientContext*, const Anfrage&, Antwort*),
+                      const Anfrage& anfrage, Antwort& antwort) const
+    {
+        grpc::ClientContext k;
+        fuelle(k, !fid.empty());
+        return (stub.*methode)(&k, anfrage, &antwort);
     }
 
     std::shared_ptr<grpc::Channel> fkanal;
