@@ -8,6 +8,7 @@
 #include "foundation/core/cfehler.h"
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbdatenstruktur.h"
+#include "foundation/einstellungen/anmeldung.h"
 #include "foundation/einstellungen/steuerdateien.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/camisc.h"
@@ -113,6 +114,10 @@ COrvesta_server::COrvesta_server(const QString& steuerdatei)
         fretco = RETCO_OHNE_BV_DESKRIPTION;
         return;
     }
+    // The server serves only with its user-management database: every
+    // session is a login with the password checked, every call has the
+    // rights of the user's row.
+    setze_mit_benutzerverwaltung(true);
     fweb = std::make_unique<CWebSitzungen>(fbv_ccdb, fbv_struktur, [this] { return gib_web_verbindung(); },
                                            CWebSitzungen::FKennwort());
 }

@@ -333,7 +333,14 @@ void setze_anwender(const CQString& name)
     sv().setze_sessionvar(QStringLiteral("CInfoBasis/anwender"), QString(name));
 }
 
-CQString gib_anwender() { return CQString(anwender_einstellung().gib_wert()); }
+CQString gib_anwender()
+{
+    // In the server the user of a call is its session's login, never a
+    // name the client sent among its settings.
+    CSessionVars& s = sv();
+    if (s.ist_server_modus() && s.gib_session_gewaehlt()) return CQString(s.gib_aktuelle_session().fanwender);
+    return CQString(anwender_einstellung().gib_wert());
+}
 
 int gib_layout_rand() { return werte().layout_rand; }
 void setze_layout_rand(int rand) { werte().layout_rand = rand; }

@@ -86,7 +86,8 @@ void pruefe_arbeitsverzeichnis();
 QDir gib_arbeitsverzeichnis_dir();
 void setze_arbeitsverzeichnis(const CQString& pfad);
 
-// "/Privat/Anwender" (and the session copies).
+// "/Privat/Anwender" (and the session copies). In server mode with a
+// session selected gib_anwender is the session's logged-in user.
 void setze_anwender(const CQString& name);
 CQString gib_anwender();
 

@@ -1,14 +1,27 @@
 // kora_server as a process: its start from a control file on temporary
 // SQLite databases, a call of the test service on loopback with the test
-// session, and the end by SIGTERM; and the ways a start fails.
+// session, logins, a fault read, locked and written by two desktops through
+// the generated stubs, the end by SIGTERM and what the next start finds;
+// and the ways a start fails.
+#include "o2_login.grpc.pb.h"
+#include "o2_session.grpc.pb.h"
 #include "o2_test.grpc.pb.h"
+#include "o2_ux_zevav.grpc.pb.h"
+#include "o2_zevav.grpc.pb.h"
 
+#include "foundation/db/cqkrypt.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "tests/support/testhilfen.h"
 #include "tests/users/db/bv_testdatenbank.h"
+#include "tests/zevav/db/strom_datenbanktest.h"
 #include "tests/zevav/db/strom_testeinstellungen.h"
+#include "users/anmeldung/anmeldung_server.h"
 #include "users/db/cbvdatabase.h"
 #include "zevav/db/datenbank_oeffnen.h"
+#include "zevav/db/netz_persistenz.h"
+#include "zevav/db/stoerung_speichern.h"
+#include "zevav/model/cggdatensatz.h"
+#include "zevav/model/stromglobal.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +30,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QUuid>
 
 #include <grpcpp/grpcpp.h>
@@ -25,6 +41,7 @@
 #include <functional>
 #include <csignal>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -146,24 +163,27 @@ TEST(KoraProzess, InstallationSchreibtDieServiceform)
 
 // A server folder: the user-management and the electricity database made by
 // the program's own set-up, the control file, the database settings and the
-// statistics definitions.
+// statistics definitions. The users "anna" and "bernd" (group 7, read
+// right, passwords "Kennwort-Anna" and "Kennwort-Bernd") may write the faults of the one network
+// through their group's right on it; the network has one fault.
 class KoraServer : public orvesta::test::ImTempVerzeichnis {
 protected:
     void SetUp() override
     {
-        {
-            orvesta::test::CBVTestDatenbank bv;
-            ASSERT_TRUE(bv.ist_bereit()) << bv.gib_fehler().toStdString();
-            fbv_name = gib_text_einstellung("/BV-DB/DB-Name").toStdString();
-        }
+        orvesta::test::CBVTestDatenbank bv;
+        ASSERT_TRUE(bv.ist_bereit()) << bv.gib_fehler().toStdString();
+        fbv_name = gib_text_einstellung("/BV-DB/DB-Name").toStdString();
         orvesta::test::CStromTesteinstellungen strom;
         ASSERT_EQ(strom.richte_ein(orvesta::test::CZevavTestDatenbank::SQLite, "orv_prozess"),
                   orvesta::test::CStromTesteinstellungen::EStand::bereit);
         orvesta::test::starte_zevav_datenbank();
         if (HasFatalFailure()) return;
         fstrom_name = gib_text_einstellung("/Database/DB-Name").toStdString();
+        lege_netz_und_stoerung_an();
         schliesse_zevav_datenbank();
         CIDataBase::setze_automatische_tabellenpruefung(false);
+        if (HasFatalFailure()) return;
+        lege_anwender_an(bv);
 
         schreibe_datei(fverz.pfad("vdn_statistik.inf"), STATISTIK);
         schreibe_steuerdatei(fstrom_name);
@@ -180,11 +200,194 @@ protected:
     {
         schreibe_datei(fverz.pfad("einstellungen_db.inf"), "[Server]\n" + werte);
     }
+    // Stored as the program stores them, in server mode with every right.
+    void lege_netz_und_stoerung_an()
+    {
+        const int32_t recht = 5;
+        orvesta::test::CStromServermodus modus(recht);
+        setze_mit_datenbank(true);
+        CSchluessel k;
+        k.jahr = 2024;
+        k.evunummer = CQString("10042");
+        k.netz_nr = CQString("P1");
+        k.spgruppe = static_cast<ESpannungsgruppe>(2);
+        k.netzart = static_cast<ENetzart>(2);
+        k.sternpunkt = E_STERNPUNKT_NICHT_GESETZT;
+        k.erdschluss = static_cast<EErdschlusserfassung>(1);
+        const auto netz = CGGDatensaetze::neuesNetz(k);
+        EXPECT_EQ(CImport::schreibeNeuesNetz(netz, false), CQString());
+        auto* st = new CStoerung(0, 2);
+        st->setze_schluessel(k);
+        st->setze_gg(netz);
+        st->setze_o(CQString("ST-1"));
+        st->setze_ta(CZeitVDN(5, 3, 2024, 6, 7, 8, 0));
+        st->setze_bemerkung(CQString("erste Fassung"));
+        gib_alle_stoerungen().push_back(st);
+        bool behalten = false;
+        EXPECT_EQ(CImport::speichereNeueStoerungPrivat(*st, false, behalten), CQString());
+        fnetz_id = netz->fiddatenbank;
+        fstoerung_id = st->gib_iddatenbank();
+        setze_mit_datenbank(false);
+        ASSERT_GT(fnetz_id, 0);
+        ASSERT_GT(fstoerung_id, 0);
+    }
+    void lege_anwender_an(const orvesta::test::CBVTestDatenbank& bv)
+    {
+        const auto spalte = [&](unsigned tabelle, unsigned s) { return bv.bv()->gib_spaltenname(tabelle, s); };
+        for (const auto& [id, name, kennwort] : {std::tuple<int, const char*, const char*>{1, "anna", "Kennwort-Anna"},
+                                                 {2, "bernd", "Kennwort-Bernd"}})
+            ASSERT_TRUE(bv.sql(QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5,%6,%7) VALUES (?,?,?,?,?,?)")
+                                   .arg(bv.bv()->gib_tabellenname(e_t_user), spalte(e_t_user, e_us_r_id),
+                                        spalte(e_t_user, e_us_s_username), spalte(e_t_user, e_us_s_right),
+                                        spalte(e_t_user, e_us_g_ggid), spalte(e_t_user, e_us_s_kennwort),
+                                        spalte(e_t_user, e_us_b_zevav)),
+                               {id, QString::fromLatin1(name), QStringLiteral("R"), 7,
+                                QString(erzeuge_kennwort_hash(CQString(kennwort))), QStringLiteral("1")}));
+        ASSERT_TRUE(bv.sql(QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5,%6) VALUES (?,?,?,?,?)")
+                               .arg(bv.bv()->gib_tabellenname(e_t_access), spalte(e_t_access, e_ac_r_id),
+                                    spalte(e_t_access, e_ac_g_ggid), spalte(e_t_access, e_ac_g_netid),
+                                    spalte(e_t_access, e_ac_e_typ), spalte(e_t_access, e_ac_s_rigth)),
+                           {1, 7, fnetz_id, 0, QStringLiteral("W")}));
+    }
+    // The lock columns of the fault's row, "sperre/namelock", read beside
+    // the program.
+    QString sperre_der_stoerung() const
+    {
+        const QString name = QStringLiteral("prozess_nachsehen");
+        QString ergebnis;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(QString::fromStdString(fstrom_name));
+            EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(QStringLiteral("SELECT sperre, namelock FROM ux_stoerungen WHERE stid=%1")
+                                   .arg(fstoerung_id)))
+                << q.lastError().text().toStdString();
+            const auto wert = [&](int i) { return q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString(); };
+            ergebnis = q.next() ? wert(0) + QLatin1Char('/') + wert(1) : QStringLiteral("-");
+        }
+        QSqlDatabase::removeDatabase(name);
+        return ergebnis;
+    }
 
     orvesta::test::CBVTestMiscDaten fmisc;
     orvesta::test::CBoxSchliesser fboxen;
     std::string fbv_name;
     std::string fstrom_name;
+    int fnetz_id = -1;
+    int fstoerung_id = -1;
+};
+
+// Waits for the server's listening address; empty when it does not come.
+QString warte_auf_bereitschaft(CKoraProzess& kora)
+{
+    return kora.warte_auf(QRegularExpression(QStringLiteral("gRPC-Server bereit auf (\\S+:\\d+)\n")));
+}
+
+// One desktop as the server sees it: its channel, its session id (sent as
+// "session-id") and the stubs of the services it calls.
+class CKoraKlient {
+public:
+    explicit CKoraKlient(const QString& ziel)
+        : fkanal(grpc::CreateChannel(ziel.toStdString(), grpc::InsecureChannelCredentials())),
+          fsession(o2_session::SessionService::NewStub(fkanal)),
+          flogin(o2_login::LoginService::NewStub(fkanal)),
+          fstoerung(o2_zevav::CStoerungService::NewStub(fkanal)),
+          fzevav(o2_zevav::CUXZevavService::NewStub(fkanal))
+    {
+    }
+
+    // What the desktop's login sends: the user's id from gibInit, then
+    // makeSession under a new random id with the typed password as
+    // "kennwort-bin", then login. The status of the first call that fails.
+    grpc::Status melde_an(const char* anwender, const char* kennwort)
+    {
+        o2_login::MInitAnfrage init;
+        init.set_user(anwender);
+        o2_login::MInitAnwort anwender_daten;
+        {
+            grpc::ClientContext k;
+            fuelle(k, false);
+            const grpc::Status s = flogin->gibInit(&k, init, &anwender_daten);
+            if (!s.ok()) return s;
+        }
+        fid = erzeuge_session_id().toStdString();
+        o2_session::MMakeSessionAnfrage anfrage;
+        anfrage.set_anwender(anwender);
+        anfrage.set_user_id(anwender_daten.user_id());
+        anfrage.set_hostname("pc-prozess");
+        o2_session::MMakeSessionAntwort neu;
+        {
+            grpc::ClientContext k;
+            fuelle(k, true);
+            k.AddMetadata("kennwort-bin", kennwort);
+            const grpc::Status s = fsession->makeSession(&k, anfrage, &neu);
+            if (!s.ok()) return s;
+        }
+        o2_login::MLoginAnfrage login;
+        login.set_user_id(anwender_daten.user_id());
+        login.set_hostname("pc-prozess");
+        o2_login::MLoginAntwort angemeldet;
+        const grpc::Status s = rufe(*flogin, &o2_login::LoginService::Stub::login, login, angemeldet);
+        if (s.ok() && !angemeldet.login_ok()) return grpc::Status(grpc::StatusCode::PERMISSION_DENIED, "login");
+        return s;
+    }
+    void setze_session_id(const std::string& id) { fid = id; }
+
+    grpc::Status lese(int id, o2_zevav::MLeseEineStoerungAntwort& antwort)
+    {
+        o2_zevav::MLeseEineStoerungAnfrage anfrage;
+        anfrage.set_dbid(id);
+        CZeitVDN().schreibe_message(*anfrage.mutable_zeitletzteaenderung());
+        return rufe(*fzevav, &o2_zevav::CUXZevavService::Stub::LeseEineStoerung, anfrage, antwort);
+    }
+    grpc::Status gib(int id, o2_zevav::CStoerungAntwort& antwort)
+    {
+        o2_zevav::CStoerungAnfrage anfrage;
+        anfrage.set_stid(id);
+        return rufe(*fstoerung, &o2_zevav::CStoerungService::Stub::gibStoerung, anfrage, antwort);
+    }
+    grpc::Status sperre(int id, o2_zevav::MLockStoerungAntwort& antwort)
+    {
+        o2_zevav::MLockStoerungAnfrage anfrage;
+        anfrage.set_dbid(id);
+        return rufe(*fzevav, &o2_zevav::CUXZevavService::Stub::lockStoerung, anfrage, antwort);
+    }
+    // Saves the fault as the desktop sends it after a change.
+    grpc::Status schreibe(const o2_zevav::MStoerung& stoerung, o2_zevav::MSchreibeStoeAntwort& antwort,
+                          bool strukturupdate = true)
+    {
+        o2_zevav::MSchreibeStoeAnfrage anfrage;
+        anfrage.set_strukturupdate(strukturupdate);
+        anfrage.set_stiddb(stoerung.st().fiddatenbank());
+        anfrage.set_unlock(false);
+        *anfrage.mutable_b() = stoerung.b();
+        *anfrage.mutable_st() = stoerung.st();
+        return rufe(*fzevav, &o2_zevav::CUXZevavService::Stub::SchreibeStoerung, anfrage, antwort);
+    }
+
+private:
+    void fuelle(grpc::ClientContext& k, bool mit_session) const
+    {
+        k.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(20));
+        if (mit_session) k.AddMetadata("session-id", fid);
+    }
+    // A call under the session id, when there is one.
+    template <class Stub, class Anfrage, class Antwort>
+    grpc::Status rufe(Stub& stub, grpc::Status (Stub::*methode)(grpc::ClientContext*, const Anfrage&, Antwort*),
+                      const Anfrage& anfrage, Antwort& antwort) const
+    {
+        grpc::ClientContext k;
+        fuelle(k, !fid.empty());
+        return (stub.*methode)(&k, anfrage, &antwort);
+    }
+
+    std::shared_ptr<grpc::Channel> fkanal;
+    std::unique_ptr<o2_session::SessionService::Stub> fsession;
+    std::unique_ptr<o2_login::LoginService::Stub> flogin;
+    std::unique_ptr<o2_zevav::CStoerungService::Stub> fstoerung;
+    std::unique_ptr<o2_zevav::CUXZevavService::Stub> fzevav;
+    std::string fid;
 };
 
 grpc::Status sage_hallo(const std::string& ziel, const std::string* session_id, std::string& antwort)
@@ -208,7 +411,7 @@ TEST_F(KoraServer, StartetAntwortetUndEndetMitSigterm)
     CKoraProzess kora(fverz.qpfad(),
                       {QStringLiteral("-console"), QStringLiteral("-testsession"), QString::fromStdString(testsession)});
     ASSERT_TRUE(kora.ist_gestartet());
-    const QString adresse = kora.warte_auf(QRegularExpression(QStringLiteral("gRPC-Server bereit auf (\\S+:\\d+)\n")));
+    const QString adresse = warte_auf_bereitschaft(kora);
     if (adresse.isEmpty() && kora.fehler().contains(QStringLiteral("gRPC-Server nicht verfügbar"))) {
         // This build carries the stand-in of the gRPC server: the start got
         // as far as building it and then ended as a failed start must.
@@ -237,6 +440,106 @@ TEST_F(KoraServer, StartetAntwortetUndEndetMitSigterm)
     EXPECT_NE(log.find("--- LOG OPENED ---"), std::string::npos);
     // The session id is never written to the log.
     EXPECT_EQ(log.find(testsession), std::string::npos);
+}
+
+TEST_F(KoraServer, StoerungLesenSperrenSchreibenUndNachDemNeustart)
+{
+    {
+        CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
+        ASSERT_TRUE(kora.ist_gestartet());
+        const QString ziel = warte_auf_bereitschaft(kora);
+        ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
+
+        CKoraKlient anna(ziel);
+        CKoraKlient bernd(ziel);
+        EXPECT_FALSE(anna.melde_an("anna", "Kennwort-Bernd").ok());
+        EXPECT_FALSE(anna.melde_an("niemand", "Kennwort-Anna").ok());
+        ASSERT_TRUE(anna.melde_an("anna", "Kennwort-Anna").ok());
+        ASSERT_TRUE(bernd.melde_an("bernd", "Kennwort-Bernd").ok());
+
+        // Without a session, or under an id the server did not make: no
+        // answer.
+        CKoraKlient ohne(ziel);
+        o2_zevav::MLeseEineStoerungAntwort nichts;
+        EXPECT_EQ(ohne.lese(fstoerung_id, nichts).error_code(), grpc::StatusCode::CANCELLED);
+        EXPECT_FALSE(nichts.has_stoer());
+        ohne.setze_session_id(erzeuge_session_id().toStdString());
+        o2_zevav::CStoerungAntwort auch_nichts;
+        EXPECT_EQ(ohne.gib(fstoerung_id, auch_nichts).error_code(), grpc::StatusCode::CANCELLED);
+
+        o2_zevav::MLeseEineStoerungAntwort gelesen;
+        ASSERT_TRUE(anna.lese(fstoerung_id, gelesen).ok());
+        ASSERT_TRUE(gelesen.ok()) << gelesen.errmsg();
+        EXPECT_EQ(gelesen.stoer().b().fo(), "ST-1");
+        EXPECT_EQ(gelesen.stoer().st().fbemerkung(), "erste Fassung");
+        EXPECT_TRUE(gelesen.stoer().st().fschreibrechte());
+        EXPECT_FALSE(gelesen.islocked());
+        EXPECT_EQ(gelesen.netz().b().fiddatenbank(), fnetz_id);
+        o2_zevav::CStoerungAntwort gegeben;
+        ASSERT_TRUE(anna.gib(fstoerung_id, gegeben).ok());
+        EXPECT_EQ(gegeben.nummer(), "ST-1");
+
+        o2_zevav::MLockStoerungAntwort gesperrt;
+        ASSERT_TRUE(anna.sperre(fstoerung_id, gesperrt).ok());
+        EXPECT_FALSE(gesperrt.islocked());
+        EXPECT_EQ(gesperrt.errmsg(), "");
+        EXPECT_EQ(sperre_der_stoerung(), QStringLiteral("X/anna"));
+        // The second desktop finds the fault locked and cannot save it.
+        o2_zevav::MLockStoerungAntwort belegt;
+        ASSERT_TRUE(bernd.sperre(fstoerung_id, belegt).ok());
+        EXPECT_TRUE(belegt.islocked());
+        o2_zevav::MStoerung geaendert = gelesen.stoer();
+        geaendert.mutable_st()->set_fbemerkung("von bernd");
+        for (bool strukturupdate : {true, false}) {
+            o2_zevav::MSchreibeStoeAntwort abgelehnt;
+            ASSERT_TRUE(bernd.schreibe(geaendert, abgelehnt, strukturupdate).ok());
+            EXPECT_FALSE(abgelehnt.errmsg().empty()) << strukturupdate;
+            EXPECT_EQ(sperre_der_stoerung(), QStringLiteral("X/anna")) << strukturupdate;
+        }
+
+        geaendert.mutable_st()->set_fbemerkung("zweite Fassung");
+        o2_zevav::MSchreibeStoeAntwort geschrieben;
+        ASSERT_TRUE(anna.schreibe(geaendert, geschrieben).ok());
+        EXPECT_EQ(geschrieben.errmsg(), "");
+        o2_zevav::CStoerungAntwort danach;
+        ASSERT_TRUE(bernd.gib(fstoerung_id, danach).ok());
+        EXPECT_EQ(danach.st().fbemerkung(), "zweite Fassung");
+        o2_zevav::MLeseEineStoerungAntwort neu_gelesen;
+        ASSERT_TRUE(bernd.lese(fstoerung_id, neu_gelesen).ok());
+        EXPECT_EQ(neu_gelesen.stoer().st().fbemerkung(), "zweite Fassung");
+        EXPECT_EQ(sperre_der_stoerung(), QStringLiteral("X/anna"));
+
+        // Ended with anna's session alive: her lock goes as on her logoff.
+        kora.signal(SIGTERM);
+        EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
+        // Neither password is written anywhere.
+        const std::string log = orvesta::test::lese_datei(fverz.pfad("o2_dbg_log.txt"));
+        for (const char* geheim : {"Kennwort-Anna", "Kennwort-Bernd"}) {
+            EXPECT_FALSE(kora.ausgabe().contains(QLatin1String(geheim))) << geheim;
+            EXPECT_FALSE(kora.fehler().contains(QLatin1String(geheim))) << geheim;
+            EXPECT_EQ(log.find(geheim), std::string::npos) << geheim;
+        }
+    }
+    EXPECT_EQ(sperre_der_stoerung().section(QLatin1Char('/'), 0, 0), QStringLiteral("NULL"));
+
+    CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
+    ASSERT_TRUE(kora.ist_gestartet());
+    const QString ziel = warte_auf_bereitschaft(kora);
+    ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
+    CKoraKlient bernd(ziel);
+    ASSERT_TRUE(bernd.melde_an("bernd", "Kennwort-Bernd").ok());
+    o2_zevav::CStoerungAntwort geladen;
+    ASSERT_TRUE(bernd.gib(fstoerung_id, geladen).ok());
+    EXPECT_EQ(geladen.st().fbemerkung(), "zweite Fassung");
+    EXPECT_EQ(geladen.nummer(), "ST-1");
+    o2_zevav::MLockStoerungAntwort frei;
+    ASSERT_TRUE(bernd.sperre(fstoerung_id, frei).ok());
+    EXPECT_FALSE(frei.islocked());
+    EXPECT_EQ(frei.errmsg(), "");
+    EXPECT_EQ(sperre_der_stoerung(), QStringLiteral("X/bernd"));
+    kora.signal(SIGTERM);
+    EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
+    EXPECT_EQ(sperre_der_stoerung().section(QLatin1Char('/'), 0, 0), QStringLiteral("NULL"));
 }
 
 TEST_F(KoraServer, OhneTlsNurAufLoopback)

@@ -223,6 +223,21 @@ TEST_F(OVmiscTest, CsvTextWieCAmisc)
     EXPECT_EQ(COVmisc::gib_csv_text(CQString("0815")), CQString("'0815"));
 }
 
+TEST_F(OVmiscTest, AnwenderImServerIstDerDerSession)
+{
+    setze_anwender(CQString("Erika"));
+    CSessionVars& sv = CSessionVars::gib_instanz();
+    sv.setze_modus_wert(1);
+    CSessionDaten session(QStringLiteral("bernd"));
+    // A name the client sent among its settings does not count.
+    session.setze_steuervar(QStringLiteral("/Privat/Anwender"), QStringLiteral("anna"));
+    sv.waehle_session(session);
+    EXPECT_EQ(gib_anwender(), CQString("bernd"));
+    sv.waehle_session(sv.gib_server());
+    sv.hebe_session_auf();
+    EXPECT_EQ(gib_anwender(), CQString("Erika"));
+}
+
 TEST_F(OVmiscTest, ArbeitsverzeichnisUndAnwender)
 {
     setze_arbeitsverzeichnis(CQString(fverz.qpfad()));
