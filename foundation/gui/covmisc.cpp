@@ -317,7 +317,14 @@ void setze_anwender(const CQString& name)
     sv().setze_sessionvar(QStringLiteral("CInfoBasis/anwender"), QString(name));
 }
 
-CQString gib_anwender() { return CQString(anwender_einstellung().gib_wert()); }
+CQString gib_anwender()
+{
+    // In the server the user of the call is the session's checked user,
+    // whatever name its client pushed.
+    CSessionVars& v = sv();
+    if (v.ist_server_modus() && v.gib_session_gewaehlt()) return CQString(v.gib_aktuelle_session().fanwender);
+    return CQString(anwender_einstellung().gib_wert());
+}
 
 int gib_layout_rand() { return werte().layout_rand; }
 void setze_layout_rand(int rand) { werte().layout_rand = rand; }

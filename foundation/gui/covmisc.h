@@ -88,6 +88,8 @@ void setze_arbeitsverzeichnis(const CQString& pfad);
 
 // "/Privat/Anwender" (and the session copies).
 void setze_anwender(const CQString& name);
+// The working user; in the server with a session selected the session's
+// own user (the holder of the record locks its calls take).
 CQString gib_anwender();
 
 // Layout metrics of the forms built in code.
