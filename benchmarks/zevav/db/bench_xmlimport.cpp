@@ -10,6 +10,7 @@
 // 100 000). The counter peak_rss_mb is the process's memory peak
 // (getrusage), parse_s and save_s split the system path's last run.
 #include "benchmarks/support/paarweise.h"
+#include "benchmarks/support/strom_benchdaten.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/sessionvars.h"
@@ -63,74 +64,7 @@
 
 namespace {
 
-constexpr int NETZE = 200;
-constexpr unsigned JAHR = 2024;
-const char* const EVU = "10042";
-
-class CBenchMiscDaten : public CDBMiscDaten {
-public:
-    bool ist_oesterreich_variante() override { return false; }
-};
-
-int gib_stoerungsanzahl()
-{
-    const QByteArray wert = qgetenv("ORVESTA_BENCH_STOERUNGEN");
-    bool ok = false;
-    const int n = wert.toInt(&ok);
-    return ok && n > 0 ? n : 100000;
-}
-
-CZeitVDN zeit_plus(CZeitVDN zeit, int minuten)
-{
-    zeit.addiere_sekunden(60 * minuten);
-    return zeit;
-}
-
-// A medium-voltage fault with two locations and two or three stages.
-void erzeuge_stoerung(const std::shared_ptr<CGGDatensatz>& netz, int i)
-{
-    auto* st = new CStoerung(static_cast<int>(netz->fschema), static_cast<int>(netz->schluessel.spgruppe));
-    st->setze_schluessel(netz->schluessel);
-    st->setze_gg(netz);
-    st->setze_o(CQString(QStringLiteral("S%1-%2").arg(JAHR).arg(i, 6, 10, QLatin1Char('0'))));
-    const CZeitVDN beginn(1 + i % 28, 1 + (i / 28) % 12, static_cast<int>(JAHR), (i * 7) % 24, (i * 13) % 60, 0, 0);
-    st->setze_ta(beginn);
-    st->setze_anlass_nr(1 + i % 9);
-    st->setze_auswirkung(1 + i % 3);
-    st->setze_fehlerart(1 + i % 4);
-    st->setze_unterbrechung(1);
-    st->setze_vdnrelevant(true);
-    st->setze_bemerkung(CQString(QStringLiteral("Kabelfehler im Abgang %1, Muffe erneuert").arg(i % 40)));
-    st->setze_userersteaenderung(CQString("Erika Muster"));
-    st->setze_userletzteaenderung(CQString("Max Mustermann"));
-
-    for (int f = 0; f < 2; ++f) {
-        CVDNFehlerort* fe = st->neuer_fehlerort(true);
-        static const char* const ORTE[] = {"03C", "010", "03A", "03B"};
-        static const char* const URSACHEN[] = {"20", "30", "41", "51", "61"};
-        fe->setze_vdn_code(ORTE[(i + f) % 4], true);
-        fe->setze_ausfallart_code(f == 0 ? "1" : "2", true);
-        fe->setze_ursache_code(URSACHEN[(i + f) % 5]);
-        fe->setze_ausdauer_direkt(0.5 + (i % 17) * 0.25);
-        fe->setze_schaden(f == 0 ? 1 : 0);
-        fe->setze_uwsw_name(CQString(QStringLiteral("UW Nord %1").arg(i % 50)));
-        fe->setze_uwsw_kenn(CQString(QStringLiteral("UW%1").arg(i % 50)));
-        fe->setze_betriebsmittelname_teil1(CQString(QStringLiteral("Kabel K%1").arg(i % 300)));
-    }
-    const int stufen = 2 + i % 2;
-    for (int s = 0; s < stufen; ++s) {
-        CVersorgungsstufen* vu = st->neue_versorgungsstufe(true);
-        vu->setze_vutyp(0);
-        vu->setze_beginn_direkt(zeit_plus(beginn, 2 + s * 20));
-        vu->setze_ende_direkt(zeit_plus(beginn, 35 + s * 40 + i % 30));
-        vu->setze_anz_unterbr_kunden_direkt(static_cast<uint32_t>(40 + (i * 37 + s * 11) % 900));
-        vu->setze_anz_unterbr_stationen_direkt(static_cast<uint32_t>(1 + (i + s) % 6));
-        vu->setze_unterbr_scheinleistung_direkt(0.25 + ((i + s) % 12) * 0.1);
-        vu->setze_sttext(CQString(QStringLiteral("Station %1").arg((i + s) % 400)));
-        vu->setze_stkennung(CQString(QStringLiteral("ST%1").arg((i + s) % 400)));
-    }
-    gib_alle_stoerungen().push_back(st);
-}
+using namespace orvesta::bench;
 
 int peak_rss_kb()
 {
@@ -147,90 +81,15 @@ struct SImportUmgebung {
     double datei_mb = 0.0;
 };
 
-void beende_mit(SImportUmgebung& u, const QString& text)
-{
-    if (u.fehler.isEmpty())
-        u.fehler = text;
-}
-
 SImportUmgebung& gib_umgebung()
 {
     static SImportUmgebung u = [] {
         SImportUmgebung e;
-        static int argc = 1;
-        static char name[] = "bench_zevav";
-        static char* argv[] = {name, nullptr};
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);
-        std::setlocale(LC_NUMERIC, "C");
-        static QTemporaryDir ordner;
-        if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) {
-            e.fehler = QStringLiteral("no working folder");
-            return e;
-        }
-        registriere_foundation_einstellungen();
-        gib_sv_debug_ausgabe_in_fehlertxt().setze_wert(E_NEIN);
-        registriere_strom_einstellungen();
-        static CBenchMiscDaten misc;
-        setze_db_misc_daten(&misc);
-        setze_kundenversion(0);
-        setze_infobasis_kundenversion(0);
-        setze_standort_region_verwendung(0);
-        setze_gespeicherte_db_version(-1);
-        setze_anwender(CQString("bench"));
-        // The description is found in the support folder of the tree.
-        setze_orvesta_root(CQString(QStringLiteral(ORVESTA_QUELLORDNER)));
-        setze_einstellung_wert("/Database/DB-Treiber", CQString("QSQLITE"));
-        setze_einstellung_wert("/Database/DB-Name",
-                               CQString(QDir::current().absoluteFilePath(QStringLiteral("strom.sqlite"))));
-        CSessionVars::gib_instanz().setze_modus_wert(1);
-        // The importing user may write networks and faults.
-        setze_sitzungsrechte_quelle([] {
-            SSitzungsrechte r;
-            r.recht_stufe = 5;
-            return r;
-        });
-
-        // The program's first start: open, version check, tables.
-        if (!oeffne_zevav_datenbank()) {
-            e.fehler = QStringLiteral("database not opened: ") + gib_db_meldung();
-            return e;
-        }
-        CIDataBase::setze_automatische_tabellenpruefung(true);
-        pruefe_fehlende_tabellen(true);
-        pruefe_db_version(0);
-        QStringList liste;
-        if (!pruefe_zevav_tabellen_teil1(&liste)) beende_mit(e, QStringLiteral("tables part 1: ") + liste.join(' '));
-        gib_zevav_datenbank()->pruefe_zevav_tabellen(nullptr, true, false);
-        if (!gib_zevav_datenbank()->pruefe_zevav_tabellen_teil2(&liste))
-            beende_mit(e, QStringLiteral("tables part 2: ") + liste.join(' '));
+        e.fehler = starte_bench_datenbank("bench_zevav");
         if (!e.fehler.isEmpty()) return e;
-
-        // The networks of the year, saved.
         std::vector<std::shared_ptr<CGGDatensatz>> netze;
-        for (int n = 1; n <= NETZE; ++n) {
-            CSchluessel k;
-            k.spgruppe = E_SPG_20KV;
-            k.sternpunkt = static_cast<ESternpunkt>(2);
-            k.netzart = static_cast<ENetzart>(2);
-            k.erdschluss = static_cast<EErdschlusserfassung>(1);
-            k.erdseil = E_ERDSEIL_1;
-            k.evunummer = CQString(EVU);
-            k.netz_nr = CQString(QString::number(n));
-            k.jahr = JAHR;
-            auto netz = CGGDatensaetze::neuesNetz(k);
-            if (!netz) {
-                e.fehler = QStringLiteral("network not created");
-                return e;
-            }
-            const CQString fehler = CImport::schreibeNeuesNetz(netz, false);
-            if (!fehler.isEmpty()) {
-                e.fehler = QStringLiteral("network not saved: ") + fehler;
-                return e;
-            }
-            netze.push_back(netz);
-        }
+        e.fehler = lege_netze_an(netze);
+        if (!e.fehler.isEmpty()) return e;
 
         // The faults, written in the full own form and removed again.
         e.stoerungen = gib_stoerungsanzahl();
@@ -270,15 +129,6 @@ bool leere_stoerungstabellen()
             return false;
     }
     return true;
-}
-
-std::int64_t zaehle_zeilen(unsigned int tabelle)
-{
-    QSqlQuery abfrage(gib_zevav_datenbank()->gib_verbindung()->gib_qsqldatabase());
-    if (!abfrage.exec(QStringLiteral("SELECT count(*) FROM ") + CIDataBase::gib_tabellenname(tabelle)) ||
-        !abfrage.next())
-        return -1;
-    return abfrage.value(0).toLongLong();
 }
 
 struct SImportLauf {

@@ -1,0 +1,326 @@
+// The server kora_server on a database of realistic size: 200 networks and
+// their faults (ORVESTA_BENCH_STOERUNGEN, default 100 000) with two
+// locations and two or three stages each, saved in SQLite. The process's Qt
+// messages go to the server's debug log, as in kora_server.
+//   StartLaden        the loading thread's store load against a bare
+//                     QSqlQuery scan of the same tables
+//   GibStoerung       gibStoerung of one fault over loopback gRPC against a
+//                     bare gRPC service answering the same serialized reply
+//   SperrenSchreiben  clients at once, each locking, changing, saving and
+//                     releasing its own faults through the services for
+//                     ORVESTA_BENCH_SEKUNDEN (default 10) seconds; counts
+//                     the calls and checks that no update is lost and no
+//                     lock is broken
+#include "benchmarks/support/paarweise.h"
+#include "benchmarks/support/strom_benchdaten.h"
+
+#include "O2_server_Zevav/cdatapump.h"
+#include "O2_server_Zevav/grpcserver.h"
+#include "O2_server_Zevav/serverkonsole.h"
+#include "tests/O2_server_Zevav/sperrclients.h"
+
+#include "foundation/einstellungen/anmeldung.h"
+#include "users/anmeldung/anmeldung_server.h"
+#include "zevav/db/datenbank_laden.h"
+#include "zevav/db/persistenz_register.h"
+#include "zevav/db/stoerung_speichern.h"
+#include "zevav/db/transaktion.h"
+
+#include "o2_ux_zevav.grpc.pb.h"
+#include "o2_zevav.grpc.pb.h"
+#include "o2_session.grpc.pb.h"
+
+#include <grpcpp/grpcpp.h>
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace orvesta::bench;
+
+struct SServerUmgebung {
+    QString fehler;
+    int stoerungen = 0;
+    std::vector<int> ids;  // the stored faults
+};
+
+// The faults and networks in memory go.
+void leere_speicher()
+{
+    std::vector<CStoerung*> alle;
+    alle.swap(gib_alle_stoerungen());
+    for (CStoerung* st : alle)
+        delete st;
+    CImport::leere_stoerungsregister();
+    leere_netze();
+}
+
+SServerUmgebung& gib_umgebung()
+{
+    static SServerUmgebung u = [] {
+        SServerUmgebung e;
+        e.fehler = starte_bench_datenbank("bench_server");
+        if (!e.fehler.isEmpty()) return e;
+        // In the working folder, as kora_server writes it.
+        qInstallMessageHandler(schreibe_dbg_log);
+        std::vector<std::shared_ptr<CGGDatensatz>> netze;
+        e.fehler = lege_netze_an(netze);
+        if (!e.fehler.isEmpty()) return e;
+
+        e.stoerungen = gib_stoerungsanzahl();
+        {
+            CTransaktion transaktion(gib_zevav_datenbank()->gib_verbindung());
+            if (!transaktion.ist_offen()) {
+                e.fehler = QStringLiteral("no transaction");
+                return e;
+            }
+            CImport::setze_exportmodus(true);
+            for (unsigned int tabelle : {edbt_stoe, edbt_fehl, edbt_vu})
+                CImport::setze_export_id(tabelle, 1);
+            for (int i = 0; i < e.stoerungen && e.fehler.isEmpty(); ++i) {
+                CStoerung* st = erzeuge_stoerung(netze[static_cast<size_t>(i % NETZE)], i);
+                bool behalten = true;
+                const CQString fehler = CImport::speichereNeueStoerungPrivat(*st, false, behalten);
+                if (!fehler.isEmpty())
+                    e.fehler = QStringLiteral("fault not saved: ") + fehler;
+                e.ids.push_back(st->gib_iddatenbank());
+            }
+            CImport::setze_exportmodus(false);
+            if (e.fehler.isEmpty() && !transaktion.bestaetige())
+                e.fehler = QStringLiteral("commit failed");
+        }
+        leere_speicher();
+        // From here the server's own rights source: the sessions' users,
+        // every right without user administration.
+        setze_sitzungsrechte_quelle({});
+        setze_mit_benutzerverwaltung(false);
+        return e;
+    }();
+    return u;
+}
+
+// The loading thread's load (lade_stromdaten) into an empty store.
+void lade_store()
+{
+    leere_speicher();
+    bool keine_netze_als_fehler = false;
+    CImport::ImportDB(nullptr, keine_netze_als_fehler);
+}
+
+bool ist_geladen(const SServerUmgebung& u)
+{
+    return gib_alle_stoerungen().size() == static_cast<size_t>(u.stoerungen) && gib_anzahl_netze() == NETZE;
+}
+
+// The bare limit of the load: every value of every row of the tables it
+// reads, one SELECT per table.
+std::int64_t scanne_tabellen()
+{
+    std::int64_t werte = 0;
+    for (unsigned int tabelle : {unsigned(edbt_netze), unsigned(edbt_stoe), unsigned(edbt_fehl), unsigned(edbt_vu)}) {
+        QSqlQuery abfrage(gib_zevav_datenbank()->gib_verbindung()->gib_qsqldatabase());
+        abfrage.setForwardOnly(true);
+        if (!abfrage.exec(QStringLiteral("SELECT * FROM ") + CIDataBase::gib_tabellenname(tabelle)))
+            return -1;
+        const int spalten = abfrage.record().count();
+        while (abfrage.next()) {
+            for (int s = 0; s < spalten; ++s)
+                benchmark::DoNotOptimize(abfrage.value(s));
+            werte += spalten;
+        }
+    }
+    return werte;
+}
+
+void StartLaden(benchmark::State& state)
+{
+    SServerUmgebung& u = gib_umgebung();
+    if (!u.fehler.isEmpty()) {
+        state.SkipWithError(u.fehler.toStdString().c_str());
+        return;
+    }
+    bool vollstaendig = true;
+    std::int64_t werte = 0;
+    miss_paarweise(
+        state, u.stoerungen,
+        [&] {
+            lade_store();
+            vollstaendig = vollstaendig && ist_geladen(u);
+        },
+        [&] { werte = scanne_tabellen(); });
+    if (!vollstaendig) {
+        state.SkipWithError("the load did not bring every network and fault");
+        return;
+    }
+    if (werte <= 0) {
+        state.SkipWithError("the tables do not scan");
+        return;
+    }
+    state.counters["faults"] = u.stoerungen;
+}
+
+// --- the services on loopback ---
+
+// The data pump and its server on 127.0.0.1, port 0, over the loaded store.
+struct SLaufenderServer {
+    std::unique_ptr<CDataPump> pumpe;
+    std::unique_ptr<GRPCServer> server;
+    std::shared_ptr<grpc::Channel> kanal;
+    QString fehler;
+};
+
+SLaufenderServer& gib_server()
+{
+    static SLaufenderServer s = [] {
+        SLaufenderServer l;
+        SServerUmgebung& u = gib_umgebung();
+        if (!u.fehler.isEmpty()) {
+            l.fehler = u.fehler;
+            return l;
+        }
+        if (!ist_geladen(u))
+            lade_store();
+        if (!ist_geladen(u)) {
+            l.fehler = QStringLiteral("store not loaded");
+            return l;
+        }
+        l.pumpe = std::make_unique<CDataPump>();
+        l.server = std::make_unique<GRPCServer>(l.pumpe.get(), SServerAdresse{"127.0.0.1", 0, {}, {}});
+        if (!l.server->ist_gestartet()) {
+            l.fehler = QStringLiteral("server not started: ") + QString::fromStdString(l.server->gib_fehler());
+            return l;
+        }
+        l.kanal = grpc::CreateChannel("127.0.0.1:" + std::to_string(l.server->gib_port()),
+                                      grpc::InsecureChannelCredentials());
+        return l;
+    }();
+    return s;
+}
+
+// The bare limit: the same service answering a reply made beforehand,
+// without session, lock or look-up.
+class CRohdienst final : public o2_zevav::CStoerungService::Service {
+public:
+    explicit CRohdienst(const o2_zevav::CStoerungAntwort& antwort) : fantwort(antwort) {}
+    grpc::Status gibStoerung(grpc::ServerContext*, const o2_zevav::CStoerungAnfrage*,
+                             o2_zevav::CStoerungAntwort* antwort) override
+    {
+        *antwort = fantwort;
+        return grpc::Status::OK;
+    }
+
+private:
+    o2_zevav::CStoerungAntwort fantwort;
+};
+
+void GibStoerung(benchmark::State& state)
+{
+    SLaufenderServer& s = gib_server();
+    if (!s.fehler.isEmpty()) {
+        state.SkipWithError(s.fehler.toStdString().c_str());
+        return;
+    }
+    const std::string sitzung = orvesta::test::mache_client_session(s.kanal, "leser");
+    if (sitzung.empty()) {
+        state.SkipWithError("no session");
+        return;
+    }
+    auto stub = o2_zevav::CStoerungService::NewStub(s.kanal);
+    const SServerUmgebung& u = gib_umgebung();
+    o2_zevav::CStoerungAnfrage anfrage;
+    anfrage.set_stid(u.ids[u.ids.size() / 2]);
+    o2_zevav::CStoerungAntwort antwort;
+    const auto frage = [&] {
+        grpc::ClientContext k;
+        k.AddMetadata("session-id", sitzung);
+        return stub->gibStoerung(&k, anfrage, &antwort);
+    };
+    if (!frage().ok() || antwort.stid() != anfrage.stid()) {
+        state.SkipWithError("gibStoerung failed");
+        return;
+    }
+
+    CRohdienst roh(antwort);
+    grpc::ServerBuilder bauer;
+    int rohport = 0;
+    bauer.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &rohport);
+    bauer.RegisterService(&roh);
+    std::unique_ptr<grpc::Server> rohserver = bauer.BuildAndStart();
+    if (!rohserver) {
+        state.SkipWithError("bare server not started");
+        return;
+    }
+    auto rohstub = o2_zevav::CStoerungService::NewStub(
+        grpc::CreateChannel("127.0.0.1:" + std::to_string(rohport), grpc::InsecureChannelCredentials()));
+    o2_zevav::CStoerungAntwort rohantwort;
+
+    bool ok = true;
+    miss_paarweise(
+        state, 1, [&] { ok = frage().ok() && ok; },
+        [&] {
+            grpc::ClientContext k;
+            k.AddMetadata("session-id", sitzung);
+            ok = rohstub->gibStoerung(&k, anfrage, &rohantwort).ok() && ok;
+        });
+    rohserver->Shutdown();
+    if (!ok) {
+        state.SkipWithError("a call failed");
+        return;
+    }
+    state.counters["reply_bytes"] = static_cast<double>(antwort.ByteSizeLong());
+}
+
+// --- clients at once ---
+
+int gib_sekunden()
+{
+    bool ok = false;
+    const int n = qgetenv("ORVESTA_BENCH_SEKUNDEN").toInt(&ok);
+    return ok && n > 0 ? n : 10;
+}
+
+void SperrenSchreiben(benchmark::State& state)
+{
+    SLaufenderServer& s = gib_server();
+    if (!s.fehler.isEmpty()) {
+        state.SkipWithError(s.fehler.toStdString().c_str());
+        return;
+    }
+    const int anzahl = static_cast<int>(state.range(0));
+    orvesta::test::SSperrErgebnis e;
+    for (auto _ : state) {
+        e = orvesta::test::fahre_sperrclients(s.kanal, gib_umgebung().ids, anzahl, 4,
+                                              std::chrono::seconds(gib_sekunden()));
+        state.SetIterationTime(e.sekunden);
+    }
+    if (!e.fehler.empty()) {
+        state.SkipWithError(e.fehler.c_str());
+        return;
+    }
+    const double aufrufe = static_cast<double>(e.aufrufe);
+    state.counters["clients"] = anzahl;
+    state.counters["calls_per_s"] = e.sekunden > 0 ? aufrufe / e.sekunden : 0.0;
+    state.counters["us_per_call"] = aufrufe > 0 ? e.sekunden * 1e6 / aufrufe : 0.0;
+    state.counters["saves_per_s"] = e.sekunden > 0 ? static_cast<double>(e.speicherungen) / e.sekunden : 0.0;
+    state.counters["failed"] = static_cast<double>(e.fehlgeschlagen);
+    state.counters["lost_updates"] = static_cast<double>(e.verloren);
+    state.counters["broken_locks"] = static_cast<double>(e.gebrochen);
+    if (e.verloren > 0 || e.gebrochen > 0 || e.fehlgeschlagen > 0)
+        state.SkipWithError(("lost updates " + std::to_string(e.verloren) + ", broken locks " +
+                             std::to_string(e.gebrochen) + ", failures " + std::to_string(e.fehlgeschlagen) +
+                             "; first: " + e.erster_fehler)
+                                .c_str());
+}
+
+}  // namespace
+
+// The load of the whole store takes seconds: a few timed iterations.
+BENCHMARK(StartLaden)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(GibStoerung)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SperrenSchreiben)->Arg(50)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
