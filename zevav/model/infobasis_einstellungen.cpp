@@ -76,7 +76,14 @@ bool ist_oesterreich() { return CSessionVars::gib_instanz().gib_bool(QLatin1Stri
 
 void setze_oesterreich(bool an) { CSessionVars::gib_instanz().setze_bool(QLatin1String(sv_oesterreich), an); }
 
-CQString gib_infobasis_anwender() { return gib_session_string(QLatin1String(sv_anwender)); }
+CQString gib_infobasis_anwender()
+{
+    // In the server the user named in change records is the session's own
+    // login, never a name its client pushed.
+    CSessionVars& sv = CSessionVars::gib_instanz();
+    if (sv.ist_server_modus() && sv.gib_session_gewaehlt()) return CQString(sv.gib_aktuelle_session().fanwender);
+    return gib_session_string(QLatin1String(sv_anwender));
+}
 
 void setze_infobasis_anwender(const CQString& name) { setze_session_string(QLatin1String(sv_anwender), name); }
 

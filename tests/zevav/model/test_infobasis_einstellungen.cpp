@@ -124,6 +124,21 @@ TEST_F(EinstellungenTest, SessionwerteDerEinheit)
     setze_mode_stoerungs_import(0);
 }
 
+// In the server the user of change records is the session's login.
+TEST_F(EinstellungenTest, AnwenderImServerIstDerDerSession)
+{
+    CSessionVars& sv = CSessionVars::gib_instanz();
+    const int modus = sv.gib_modus();
+    sv.setze_modus_wert(1);
+    CSessionDaten session(QStringLiteral("bernd"));
+    sv.waehle_session(session);
+    // A name pushed by the client does not count.
+    setze_infobasis_anwender(CQString("anna"));
+    EXPECT_EQ(gib_infobasis_anwender().toStdString(), "bernd");
+    sv.hebe_session_auf();
+    sv.setze_modus_wert(modus);
+}
+
 // The text pair follows the store's mode rules.
 TEST_F(EinstellungenTest, TextpaarNachModus)
 {
