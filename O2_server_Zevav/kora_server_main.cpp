@@ -6,6 +6,8 @@
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/steuer/umgebung.h"
+#include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/stoerungsliste.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -116,5 +118,9 @@ int main(int argc, char** argv)
             exitcode = 1;
         }
     }
+    // The store goes with the program: the faults and networks read at the
+    // start are released here, after the server thread has ended.
+    loesche_alle_stoerungen();
+    leere_netze();
     return exitcode;
 }
