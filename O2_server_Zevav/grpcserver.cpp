@@ -66,6 +66,12 @@ std::string lies_pem(const std::string& pfad, std::string& fehler)
     return inhalt.toStdString();
 }
 
+bool ist_lesbar(const std::string& pfad)
+{
+    QFile datei(QString::fromStdString(pfad));
+    return datei.open(QIODevice::ReadOnly) && datei.size() > 0;
+}
+
 }  // namespace
 
 void setze_sessionauswahl_zurueck()
@@ -108,6 +114,32 @@ SServerAdresse bestimme_server_adresse(const QMap<QString, QString>& einstellung
     return a;
 }
 
+bool pruefe_server_adresse(const SServerAdresse& adresse, QString& fehler)
+{
+    fehler.clear();
+    if (adresse.port > 65535u) {
+        fehler = QStringLiteral("OV2-Port %1 ist kein gültiger Port").arg(adresse.port);
+        return false;
+    }
+    const bool mit_tls = !adresse.tls_zertifikat.empty() || !adresse.tls_schluessel.empty();
+    if (mit_tls) {
+        for (const std::string* pfad : {&adresse.tls_zertifikat, &adresse.tls_schluessel}) {
+            if (pfad->empty() || !ist_lesbar(*pfad)) {
+                fehler = QStringLiteral("TLS braucht Zertifikat und Schlüssel (OV2-TLS-Zertifikat, "
+                                        "OV2-TLS-Schluessel); nicht lesbar: %1")
+                             .arg(pfad->empty() ? QStringLiteral("(nicht angegeben)") : QString::fromStdString(*pfad));
+                return false;
+            }
+        }
+        return true;
+    }
+    if (ist_loopback_host(adresse.maske)) return true;
+    fehler = QStringLiteral("%1 ist keine lokale Adresse; ohne TLS (OV2-TLS-Zertifikat, OV2-TLS-Schluessel) "
+                            "wird nur auf 127.0.0.1, ::1 oder localhost gehört.")
+                 .arg(QString::fromStdString(adresse.maske));
+    return false;
+}
+
 struct GRPCServer::SDaten {
     // The services outlive the server that calls them.
     CHelloServiceImpl hello;
@@ -137,8 +169,13 @@ GRPCServer::GRPCServer(CDataPump* pumpe, const SServerAdresse& adresse, QObject*
     pumpe->fleerlauf_sekunden = static_cast<long long>(adresse.leerlauf_minuten) * 60;
     d.pumpe = pumpe;
 
+    QString unzulaessig;
+    if (!pruefe_server_adresse(adresse, unzulaessig)) {
+        d.fehler = unzulaessig.toStdString();
+        return;
+    }
     std::shared_ptr<grpc::ServerCredentials> zugang;
-    if (!adresse.tls_zertifikat.empty() && !adresse.tls_schluessel.empty()) {
+    if (!adresse.tls_zertifikat.empty()) {
         grpc::SslServerCredentialsOptions::PemKeyCertPair paar;
         paar.private_key = lies_pem(adresse.tls_schluessel, d.fehler);
         paar.cert_chain = lies_pem(adresse.tls_zertifikat, d.fehler);
@@ -146,13 +183,8 @@ GRPCServer::GRPCServer(CDataPump* pumpe, const SServerAdresse& adresse, QObject*
         grpc::SslServerCredentialsOptions optionen;
         optionen.pem_key_cert_pairs.push_back(paar);
         zugang = grpc::SslServerCredentials(optionen);
-    } else if (ist_loopback_host(adresse.maske)) {
-        zugang = grpc::InsecureServerCredentials();
     } else {
-        d.fehler = "Die Adresse " + ziel +
-                   " ist kein lokaler Rechner: ohne TLS (OV2-TLS-Zertifikat und OV2-TLS-Schluessel) "
-                   "lauscht der Server nur auf 127.0.0.1, ::1 oder localhost.";
-        return;
+        zugang = grpc::InsecureServerCredentials();
     }
 
     for (CDienstBasis* dienst : std::initializer_list<CDienstBasis*>{&d.hello, &d.stoerung, &d.zevav, &d.login,

@@ -37,6 +37,9 @@ constexpr int STANDARD_MAX_NACHRICHT = 64 * 1024 * 1024;
 // files, relative to ordner, the settings file's folder), "OV2-Max-Nachricht"
 // (bytes) and "OV2-Session-Leerlauf" (minutes).
 SServerAdresse bestimme_server_adresse(const QMap<QString, QString>& einstellungen, const QString& ordner);
+// Plain gRPC only on a loopback address; any other address needs both TLS
+// files readable. The reason in fehler.
+bool pruefe_server_adresse(const SServerAdresse& adresse, QString& fehler);
 
 class GRPCServer : public QObject {
     Q_OBJECT

@@ -71,13 +71,6 @@ void lies_kundendatei(const char* start, const char* datei, const char* erfolg, 
     });
 }
 
-
-bool ist_lesbar(const std::string& pfad)
-{
-    QFile datei(QString::fromStdString(pfad));
-    return datei.open(QIODevice::ReadOnly) && datei.size() > 0;
-}
-
 }  // namespace
 
 CServerStartDaten::CServerStartDaten()
@@ -189,32 +182,6 @@ SServerAdresse lies_server_adresse(const QMap<QString, QString>& werte, const QS
         a.maske = "127.0.0.1";
     if (a.max_nachricht <= 0) a.max_nachricht = STANDARD_MAX_NACHRICHT;
     return a;
-}
-
-bool pruefe_server_adresse(const SServerAdresse& adresse, QString& fehler)
-{
-    fehler.clear();
-    if (adresse.port > 65535u) {
-        fehler = QStringLiteral("OV2-Port %1 ist kein gültiger Port").arg(adresse.port);
-        return false;
-    }
-    const bool mit_tls = !adresse.tls_zertifikat.empty() || !adresse.tls_schluessel.empty();
-    if (mit_tls) {
-        for (const std::string* pfad : {&adresse.tls_zertifikat, &adresse.tls_schluessel}) {
-            if (pfad->empty() || !ist_lesbar(*pfad)) {
-                fehler = QStringLiteral("TLS braucht Zertifikat und Schlüssel (OV2-TLS-Zertifikat, "
-                                        "OV2-TLS-Schluessel); nicht lesbar: %1")
-                             .arg(pfad->empty() ? QStringLiteral("(nicht angegeben)") : QString::fromStdString(*pfad));
-                return false;
-            }
-        }
-        return true;
-    }
-    if (ist_loopback_host(adresse.maske)) return true;
-    fehler = QStringLiteral("%1 ist keine lokale Adresse; ohne TLS (OV2-TLS-Zertifikat, OV2-TLS-Schluessel) "
-                            "wird nur auf 127.0.0.1, ::1 oder localhost gehört.")
-                 .arg(QString::fromStdString(adresse.maske));
-    return false;
 }
 
 QString gib_server_einstellungsdatei()

@@ -76,9 +76,6 @@ void lade_stromdaten();
 // else 127.0.0.1), OV2-TLS-Zertifikat and OV2-TLS-Schluessel (PEM files,
 // relative to ordner), OV2-Max-Nachricht (bytes, default 64 MiB).
 SServerAdresse lies_server_adresse(const QMap<QString, QString>& werte, const QString& ordner);
-// Plain gRPC only on a loopback address; any other address needs both TLS
-// files readable. The reason in fehler.
-bool pruefe_server_adresse(const SServerAdresse& adresse, QString& fehler);
 // The server's einstellungen_db.inf: the one the settings loader finds
 // (working folder first), else system/einstellungen_db.inf beside the
 // program; empty when there is none.
