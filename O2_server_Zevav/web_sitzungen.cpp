@@ -82,6 +82,11 @@ CWebSitzungen::CWebSitzungen(CCDataBase* eigene, CDBDatenstruktur* struktur, FVe
         };
 }
 
+std::shared_ptr<CCDataBase> CWebSitzungen::verbindung() const
+{
+    return fverbindung ? fverbindung() : nullptr;
+}
+
 QString CWebSitzungen::tabelle(unsigned id) const { return fstruktur ? QString(fstruktur->gib_tabellenname(id)) : QString(); }
 
 QString CWebSitzungen::spalte(unsigned t, unsigned s) const
@@ -123,7 +128,7 @@ bool CWebSitzungen::erster_wert(CCDataBase& db, unsigned t, unsigned spalte_id, 
 
 void CWebSitzungen::web_blockieren(const QString& adresse, const QString& url)
 {
-    const std::shared_ptr<CCDataBase> db = fverbindung ? fverbindung() : nullptr;
+    const std::shared_ptr<CCDataBase> db = verbindung();
     if (!db || !fstruktur) return;
     const QString t = tabelle(e_t_webblock);
     const QString idspalte = spalte(e_t_webblock, e_wb_i_rid);
@@ -157,7 +162,7 @@ void CWebSitzungen::web_blockieren(const QString& adresse, const QString& url)
 
 bool CWebSitzungen::ist_client_gesperrt(const QString& adresse)
 {
-    const std::shared_ptr<CCDataBase> db = fverbindung ? fverbindung() : nullptr;
+    const std::shared_ptr<CCDataBase> db = verbindung();
     if (!db || !fstruktur) return false;
     QVariant id;
     return erster_wert(*db, e_t_webblock, e_wb_i_rid, e_wb_s_webip, adresse, "ist_client_gesperrt", id);
@@ -189,7 +194,7 @@ int CWebSitzungen::finde_sitzung(CCDataBase& db, const QString& sitzung, QString
 
 int CWebSitzungen::suche(const char* name, const QString& anwender, const QString& adresse, int port, bool aktiv)
 {
-    const std::shared_ptr<CCDataBase> db = fverbindung ? fverbindung() : nullptr;
+    const std::shared_ptr<CCDataBase> db = verbindung();
     if (!db || !fstruktur) return -1;
     const QString t = tabelle(e_t_websession);
     const QString login = spalte(e_t_websession, e_ws_v_login);
@@ -240,7 +245,7 @@ QString CWebSitzungen::web_anmelden(const QString& adresse, int port, const QStr
     QString sitzung = p.sitzung;
     int id = -1;
     bool neues_token = true;
-    const std::shared_ptr<CCDataBase> db = fverbindung ? fverbindung() : nullptr;
+    const std::shared_ptr<CCDataBase> db = verbindung();
 
     if (p.anzahl == 2) {
         akzeptiert = !p.kennwort.isEmpty() && fkennwort(p.anwender, p.kennwort);
@@ -365,7 +370,7 @@ bool CWebSitzungen::web_abmelden(const QString& sitzung, bool rauswurf)
 QString CWebSitzungen::gib_userlang(const QString& sitzung)
 {
     const QString unbekannt = QStringLiteral("???");
-    const std::shared_ptr<CCDataBase> db = fverbindung ? fverbindung() : nullptr;
+    const std::shared_ptr<CCDataBase> db = verbindung();
     if (!db || !fstruktur) return unbekannt;
     QString anwender;
     if (finde_sitzung(*db, sitzung, &anwender) < 0 || anwender.isEmpty()) return unbekannt;
@@ -377,7 +382,7 @@ QString CWebSitzungen::gib_userlang(const QString& sitzung)
 
 void CWebSitzungen::web_log_action(const QString& sitzung, const QString& aktion)
 {
-    const std::shared_ptr<CCDataBase> db = fverbindung ? fverbindung() : nullptr;
+    const std::shared_ptr<CCDataBase> db = verbindung();
     if (!db || !fstruktur || sitzung.isEmpty()) return;
     const QString t = tabelle(e_t_websession);
     CSqlFelder f;
@@ -394,10 +399,31 @@ void CWebSitzungen::web_log_action(const QString& sitzung, const QString& aktion
 
 // ---- lists ----
 
+// One table row per result row, of the columns from erste on; the row ids
+// (column 0) into fid_liste. Empty on a failed statement (reported).
+QString CWebSitzungen::html_zeilen(CCDataBase& db, const QString& tabelle, const QString& sql, int spalten,
+                                   int erste, const char* name)
+{
+    CSqlAbfrage abfrage(CQString(sql), &db);
+    if (!abfrage.isActive()) {
+        melde(abfrage, CQString(sql), CSqlFelder(), name, tabelle);
+        return QString();
+    }
+    QString ergebnis;
+    while (abfrage.next()) {
+        db.protokolliere_sql_zeile(abfrage, spalten, false);
+        fid_liste.push_back(abfrage.value(0).toInt());
+        ergebnis += QStringLiteral("<tr>");
+        for (int i = erste; i < spalten; ++i) ergebnis += QStringLiteral("<td>%1</td>").arg(zelle(abfrage.value(i)));
+        ergebnis += QStringLiteral("</tr>");
+    }
+    return ergebnis;
+}
+
 QString CWebSitzungen::gib_sitzungsliste(bool nur_aktive)
 {
     fid_liste.clear();
-    const std::shared_ptr<CCDataBase> db = fverbindung ? fverbindung() : nullptr;
+    const std::shared_ptr<CCDataBase> db = verbindung();
     if (!db || !fstruktur) return QString();
     const QString t = tabelle(e_t_websession);
     const unsigned spalten[] = {e_ws_i_rid,   e_ws_s_webip,  e_ws_i_webport, e_ws_s_user,
@@ -410,49 +436,24 @@ QString CWebSitzungen::gib_sitzungsliste(bool nur_aktive)
                    .arg(spalte(e_t_websession, e_ws_v_logoff), spalte(e_t_websession, e_ws_v_login));
     sql += QStringLiteral(" ORDER BY %1 ASC, %2 ASC;")
                .arg(spalte(e_t_websession, e_ws_s_user), spalte(e_t_websession, e_ws_i_rid));
-    CSqlAbfrage abfrage(CQString(sql), db.get());
-    if (!abfrage.isActive()) {
-        melde(abfrage, CQString(sql), CSqlFelder(), "gib_sitzungsliste", t);
-        return QString();
-    }
-    QString ergebnis;
-    while (abfrage.next()) {
-        db->protokolliere_sql_zeile(abfrage, 8, false);
-        fid_liste.push_back(abfrage.value(0).toInt());
-        QString zeile = QStringLiteral("<tr>");
-        for (int i = 0; i < 8; ++i) zeile += QStringLiteral("<td>%1</td>").arg(zelle(abfrage.value(i)));
-        ergebnis += zeile + QStringLiteral("</tr>");
-    }
-    return ergebnis;
+    return html_zeilen(*db, t, sql, 8, 0, "gib_sitzungsliste");
 }
 
 QString CWebSitzungen::gib_web_blockliste()
 {
     fid_liste.clear();
-    const std::shared_ptr<CCDataBase> db = fverbindung ? fverbindung() : nullptr;
+    const std::shared_ptr<CCDataBase> db = verbindung();
     if (!db || !fstruktur) return QString();
     const QString t = tabelle(e_t_webblock);
     const QString sql = QStringLiteral("SELECT %1,%2,%3,%4 FROM %5 ORDER BY %3 ASC, %2 ASC;")
                             .arg(spalte(e_t_webblock, e_wb_i_rid), spalte(e_t_webblock, e_wb_s_webip),
                                  spalte(e_t_webblock, e_wb_v_webdate), spalte(e_t_webblock, e_wb_s_weburl), t);
-    CSqlAbfrage abfrage(CQString(sql), db.get());
-    if (!abfrage.isActive()) {
-        melde(abfrage, CQString(sql), CSqlFelder(), "gib_web_blockliste", t);
-        return QString();
-    }
-    QString ergebnis;
-    while (abfrage.next()) {
-        db->protokolliere_sql_zeile(abfrage, 4, false);
-        fid_liste.push_back(abfrage.value(0).toInt());
-        ergebnis += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
-                        .arg(zelle(abfrage.value(1)), zelle(abfrage.value(2)), zelle(abfrage.value(3)));
-    }
-    return ergebnis;
+    return html_zeilen(*db, t, sql, 4, 1, "gib_web_blockliste");
 }
 
 QString CWebSitzungen::gib_adminlink(const QString& sitzung)
 {
-    const std::shared_ptr<CCDataBase> db = fverbindung ? fverbindung() : nullptr;
+    const std::shared_ptr<CCDataBase> db = verbindung();
     if (!db || !fstruktur) return QString();
     QString anwender;
     if (finde_sitzung(*db, sitzung, &anwender) < 0 || anwender.isEmpty()) return QString();

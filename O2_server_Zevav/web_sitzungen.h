@@ -60,6 +60,7 @@ public:
     std::vector<int> fid_liste;
 
 private:
+    std::shared_ptr<CCDataBase> verbindung() const;
     QString tabelle(unsigned id) const;
     QString spalte(unsigned tabelle, unsigned spalte) const;
     int laenge(unsigned tabelle, unsigned spalte, unsigned typspalte, const CCDataBase& db) const;
@@ -67,6 +68,8 @@ private:
     int finde_sitzung(CCDataBase& db, const QString& sitzung, QString* anwender = nullptr);
     bool erster_wert(CCDataBase& db, unsigned tabelle, unsigned spalte, unsigned bedingung, const QVariant& wert,
                      const char* name, QVariant& ergebnis);
+    QString html_zeilen(CCDataBase& db, const QString& tabelle, const QString& sql, int spalten, int erste,
+                        const char* name);
     int suche(const char* name, const QString& anwender, const QString& adresse, int port, bool aktiv);
 
     CCDataBase* feigene;
