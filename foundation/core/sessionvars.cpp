@@ -190,6 +190,12 @@ CSessionDaten& CSessionVars::gib_aktuelle_session()
     return *faktuelle_session;
 }
 
+const QString* CSessionVars::gib_sitzungsanwender() const
+{
+    if (!ist_server_modus() || !fsession_gewaehlt || !faktuelle_session) return nullptr;
+    return &faktuelle_session->fanwender;
+}
+
 std::mutex& CSessionVars::gib_auswahl_sperre() { return fauswahl_sperre; }
 
 void CSessionVars::melde_konsole(const QString& text)

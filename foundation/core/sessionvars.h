@@ -107,6 +107,10 @@ public:
     // The selected session. Without any session ever selected this throws a
     // CFehler (programming error): callers test gib_session_gewaehlt first.
     CSessionDaten& gib_aktuelle_session();
+    // Inside the server with a session selected: that session's logged-in
+    // user (the user of the call, whatever names its client sent); else
+    // null.
+    const QString* gib_sitzungsanwender() const;
     std::mutex& gib_auswahl_sperre();
 
     // "O2 " + text + "\n" on standard output.

@@ -338,7 +338,7 @@ CQString gib_anwender()
     // In the server the user of a call is its session's login, never a
     // name the client sent among its settings.
     CSessionVars& s = sv();
-    if (s.ist_server_modus() && s.gib_session_gewaehlt()) return CQString(s.gib_aktuelle_session().fanwender);
+    if (const QString* name = s.gib_sitzungsanwender()) return CQString(*name);
     return CQString(anwender_einstellung().gib_wert());
 }
 

@@ -81,7 +81,7 @@ CQString gib_infobasis_anwender()
     // In the server the user named in change records is the session's own
     // login, never a name its client pushed.
     CSessionVars& sv = CSessionVars::gib_instanz();
-    if (sv.ist_server_modus() && sv.gib_session_gewaehlt()) return CQString(sv.gib_aktuelle_session().fanwender);
+    if (const QString* name = sv.gib_sitzungsanwender()) return CQString(*name);
     return gib_session_string(QLatin1String(sv_anwender));
 }
 
