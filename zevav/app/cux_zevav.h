@@ -1,0 +1,373 @@
+// The electricity sector's module object: one per program run, created by
+// erzeuge_zevav_modul on the first switch to the electricity sector and kept
+// behind gib_zevav_modul. It creates the sector's actions, menus, toolbars,
+// data dock and settings dialog, starts the sector (working directory,
+// connections, load behind a log dialog) and carries the sector's commands.
+#pragma once
+
+#include "zevav/model/cschluessel.h"
+
+#include "foundation/steuer/cqstring.h"
+
+#include <QDate>
+#include <QObject>
+
+#include <memory>
+
+class CDockAuswahl;
+class CGGDatensatzBasis;
+class CMainWindowInterface;
+class CQMenu;
+class CQToolBar;
+class CSchaden;
+class CStoerung;
+class CWorkThread;
+class CZevavEinstellungen;
+class CZevavVerwaltung;
+class QAction;
+class QLabel;
+class QMainWindow;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenuBar;
+class QStatusBar;
+class QTimer;
+
+class CUX_Zevav : public QObject {
+    Q_OBJECT
+public:
+    // Only erzeuge_zevav_modul constructs it, once; no Qt parent.
+    CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobjekt, bool konstruktionsflag);
+    // Deletes none of the actions, menus, toolbars, the dock or the settings
+    // dialog: their Qt parents own them.
+    ~CUX_Zevav() override;
+
+    bool ist_ende_angefordert() const { return fende_angefordert; }
+    void setze_ende_angefordert(bool ende) { fende_angefordert = ende; }
+
+    // ==== module functions ====
+    // ---- construction, actions, menus, toolbars, file menu ----
+
+    void baue_dateimenue();
+    void importiere_leitsystem_verzeichnis();
+
+    // ---- end of construction group ----
+
+
+    // ---- start, connections, loading, binary data files ----
+
+    void verbinde_datenbanken();
+    void daten_einlesen();
+    void aktualisiere_toolbars();
+    void nach_dem_laden();
+    bool sichere_datendateien(bool datenbankvariante);
+
+    // ---- end of start group ----
+
+
+    // ---- menu rebuild, exports, import starts and guards ----
+
+    void passe_menues_an();
+    void speichere_einstellungen();
+    void starte_netzexport(int assistentenart);
+    void starte_stoerungsexport(int assistentenart);
+    void exportiere_stoerungen_csv(int schemaart);
+    void exportiere_strukturdaten(int art);
+    bool bestaetige_aktive_filter();
+    bool pruefe_dso_flag();
+    void zeige_hinweis_nicht_implementiert();
+
+    // ---- end of menu group ----
+
+
+    // ---- windows, browsing, network and fault commands, activation ----
+
+    void zeige_im_datenbaum(CStoerung* stoerung);
+    CStoerung* gib_aktive_stoerung();
+    std::shared_ptr<CGGDatensatzBasis> gib_aktives_netz();
+    void blaettere_stoerung(bool vorwaerts, int ordnungsmodus);
+    void schliesse_datenfenster(bool erzwingen, int art);
+    void blende_modul_ein();
+    void blende_modul_aus();
+    void beim_programmende();
+    void sperre_bedienung(bool sperren);
+    void aktualisiere_datenbaum();
+    void erneuere_einstellungsseiten();
+
+    // ---- end of window group ----
+
+signals:
+    // Asks the main window to end the program (connected to its SlotBeenden).
+    void prg_beenden_signal();
+
+public slots:
+    // imports
+    void SlotImpNetzBin();
+    void SlotImpNetzFNN();
+    void SlotImpNetzVDN();
+    void SlotImpStruktur();
+    void SlotImpStrukturExcel();
+    void SlotImpStoerungenBin();
+    void SlotImpStoerungenFNN();
+    void SlotImpStoerungenVDN();
+    void SlotImpStoerungenExcel();
+    void SlotImpNetzeExcel();
+    void SlotImpSchaedenZEL();
+    void SlotImpAnwenderverwaltung();
+    void SlotExcelImport();
+    // exports
+    void SlotExpNetzZEL();
+    void SlotExpNetzVDN();
+    void SlotExpStrukturVDN();
+    void SlotExpStrukturZEL();
+    void SlotExpNetzXUEV();
+    void SlotExpStoerungenZEL();
+    void SlotExpStoerungenCSVSchemaA();
+    void SlotExpStoerungenCSVSchemaB();
+    void SlotExpStoerungenCSVSchemaA_OE();
+    void SlotExpStoerungenCSVSchemaB_OE();
+    void SlotExpStoerungenCSVSchemaC();
+    void SlotExpStoerungenVDN();
+    void SlotExpStoerungenXUEV();
+    void SlotExpSchaedenZEL();
+    void SlotExpSchaedenFNN();
+    void SlotExpAnwenderverwaltung();
+    void SlotBNAexportNeu();
+    void SlotECGExport();
+    // anonymisation
+    void SlotAnonymNetzBin();
+    void SlotAnonymNetzVDN();
+    void SlotAnonymStoeBin();
+    void SlotAnonymStoeVDN();
+    void SlotAuswahlAnonymJahr();
+    // faults
+    void SlotNeuStoerungsDaten();
+    void SlotKopiereStoerungsDaten();
+    void SlotStoerungUmbenennen();
+    void SlotStoerungLoeschen();
+    void SlotStoerungNach();
+    void SlotStoerungVor();
+    void SlotStoerungFehlerNach();
+    void SlotStoerungFehlerVor();
+    void SlotStoerungNichtFertigNach();
+    void SlotStoerungNichtFertigVor();
+    void SlotStoerungLoescheFehler();
+    void Slot_DB_loeschen();
+    void Slot_Zeige_Stoerung(CStoerung* astoerung);
+    void Slot_Entferne_Schadennr(CStoerung* astoerung, CSchaden* aschaden);
+    // networks
+    void SlotVorjahrNetzDaten();
+    void SlotNeuNetzDaten();
+    void SlotNeuVirtuellesNetz();
+    void SlotKopiereNetzDaten();
+    void SlotNetzdatenLoeschen(bool amitstoerungen = false);
+    void SlotLeereNetzdatenLoeschen();
+    void SlotNetzdatenStoerungenLoeschen();
+    void SlotEVUdatenLoeschen();
+    // regions and sites
+    void SlotNeuRegionDaten();
+    void SlotModRegionDaten();
+    void SlotRegionLoeschen();
+    void SlotNeuStandortDaten();
+    void SlotModStandortDaten();
+    void SlotStandortLoeschen();
+    // lists and filters
+    void Liste();
+    void SlotListeND();
+    void SlotListeST();
+    void SlotStoeliste();
+    void SlotStoeSuchen();
+    void SlotListeSF();
+    void SlotFilter();
+    void SlotNetzFilter();
+    void SlotFilterStatus();
+    void SlotNetzFilterStatus();
+    // checks
+    void SlotStoerungPruefberichtAlle();
+    void SlotNetzPruefberichtAlle();
+    void SlotFEPruefberichtGG();
+    // data synchronisation
+    void SlotDatenabgleich();
+    void SlotSWTrevlunAbgleich();
+    void SlotMORBRINAbgleich();
+    void SlotMAXIMOAbgleich();
+    void SlotPRAMOKAbgleich();
+    void SlotVADROAbgleich();
+    void SlotUmbriskAbgleich();
+    void SlotVadroGrevtalAbgleich();
+    void SlotSULDRAKAbgleich();
+    void SlotSULDRAKNLSImport();
+    void SlotKalvendraAbgleich();
+    void SlotUpdateDROENMELAbgleich();
+    void SlotSAP_DROENMEL_Import();
+    void SlotMAXIMOTimer();
+    bool SlotDBeinlesen();
+    // evaluations and reports
+    void SlotDisAuswertung();
+    void SlotZVKENNAuswertung();
+    void SlotGenericAuswertung();
+    void SlotAutoAuswertung();
+    void SlotKabelAuswertungBaujahr();
+    void SlotKabelAuswertungStoerungsmonat();
+    void SlotVadroTagesbericht();
+    void SlotVadroTagesberichtNS();
+    void SlotVadroKonzession();
+    void SlotBNAExcel();
+    void SlotBNAAuswertung(QAction* action);
+    void SlotHUVANTO_WFM_AUFTRAG();
+    // module
+    void SlotNichtImplementiert();
+    void setzeStatus(CQString statustext);
+    void SlotEigenschaften();
+    void SlotEigenschaftenTab(int page);
+    void slot_zeitverzoegerung();
+    void SlotTest();
+
+protected slots:
+    void SlotNeuesAktFenster(QMdiSubWindow* window);
+
+public:
+    // ==== state (read by the module's own parts and its tests) ====
+    QMainWindow* fhauptfenster = nullptr;
+    CMainWindowInterface* ffensterobjekt = nullptr;
+    bool fkonstruktionsflag = false;
+    QMdiArea* fmdi = nullptr;
+    QMenuBar* fmenueleiste = nullptr;
+    QStatusBar* fstatusleiste = nullptr;
+    CDockAuswahl* fdock = nullptr;
+    CZevavEinstellungen* feinstellungen = nullptr;
+    bool fende_angefordert = false;
+    CSchluessel fneues_netz_schluessel;
+    QDate fheute;
+    CZevavVerwaltung* fverwaltung = nullptr;
+    CWorkThread* fworkthread = nullptr;
+    QAction* fakt_leitsystem_xml_import = nullptr;
+
+    // File-menu actions (parent: the main window's "&Datei" menu).
+    QAction* fakt_Eigenschaften = nullptr;
+    QAction* fakt_StoeSuchen = nullptr;
+    QAction* fakt_ListeST = nullptr;
+    QAction* fakt_ListeND = nullptr;
+    QAction* fakt_Stoeliste = nullptr;
+    QAction* fakt_ListeSF = nullptr;
+    QAction* fakt_Filter = nullptr;
+    QAction* fakt_NetzFilter = nullptr;
+    QAction* fakt_Datenabgleich = nullptr;
+    QAction* fakt_SWTrevlunAbgleich = nullptr;
+    QAction* fakt_ImpStoerungenVDN_datei = nullptr;
+    QAction* fakt_MAXIMOAbgleich = nullptr;
+    QAction* fakt_VADROAbgleich = nullptr;
+    QAction* fakt_UmbriskAbgleich = nullptr;
+    QAction* fakt_SULDRAKAbgleich = nullptr;
+    QAction* fakt_KalvendraAbgleich = nullptr;
+    QAction* fakt_PRAMOKAbgleich = nullptr;
+    QAction* fakt_UpdateDROENMELAbgleich = nullptr;
+    QAction* fakt_SAP_DROENMEL_Import = nullptr;
+    QAction* fakt_AuswahlAnonymJahr = nullptr;
+
+    // Menus of the data exchange.
+    CQMenu* fmenue_datentransfer = nullptr;
+    CQMenu* fmenue_import = nullptr;
+    CQMenu* fmenue_export = nullptr;
+
+    // Import actions (parent: the "Importieren" submenu).
+    QAction* fakt_ImpNetzBin = nullptr;
+    QAction* fakt_ImpNetzVDN = nullptr;
+    QAction* fakt_ImpNetzeExcel = nullptr;
+    QAction* fakt_ImpStruktur = nullptr;
+    QAction* fakt_ImpStrukturExcel = nullptr;
+    QAction* fakt_ImpStoerungenBin = nullptr;
+    QAction* fakt_ImpStoerungenVDN = nullptr;
+    QAction* fakt_ImpStoerungenExcel = nullptr;
+    QAction* fakt_ImpSchaedenZEL = nullptr;
+    QAction* fakt_ImpAnwenderverwaltung = nullptr;
+
+    // Export actions (parent: the "Exportieren" submenu).
+    QAction* fakt_ExpNetzVDN = nullptr;
+    QAction* fakt_ExpStrukturVDN = nullptr;
+    QAction* fakt_ExpNetzXUEV = nullptr;
+    QAction* fakt_ExpNetzZEL = nullptr;
+    QAction* fakt_ExpStrukturZEL = nullptr;
+    QAction* fakt_ExpStoerungenVDN = nullptr;
+    QAction* fakt_ExpStoerungenXUEV = nullptr;
+    QAction* fakt_ExpStoerungenZEL = nullptr;
+    QAction* fakt_ExpStoerungenCSVSchemaA = nullptr;
+    QAction* fakt_ExpStoerungenCSVSchemaB = nullptr;
+    QAction* fakt_ExpStoerungenCSVSchemaA_OE = nullptr;
+    QAction* fakt_ExpStoerungenCSVSchemaB_OE = nullptr;
+    QAction* fakt_ExpStoerungenCSVSchemaC = nullptr;
+    QAction* fakt_ExpSchaedenZEL = nullptr;
+    QAction* fakt_ExpSchaedenFNN = nullptr;
+    QAction* fakt_ExpAnwenderverwaltung = nullptr;
+
+    // Menus in the menu bar and their menu-bar entries.
+    CQMenu* fmenue_regionen = nullptr;
+    CQMenu* fmenue_standorte = nullptr;
+    CQMenu* fmenue_netz = nullptr;
+    CQMenu* fmenue_stoerung = nullptr;
+    CQMenu* fmenue_auswertung = nullptr;
+    CQMenu* fmenue_extras = nullptr;
+    QAction* feintrag_regionen = nullptr;
+    QAction* feintrag_standorte = nullptr;
+    QAction* feintrag_netz = nullptr;
+    QAction* feintrag_stoerung = nullptr;
+    QAction* feintrag_auswertung = nullptr;
+    QAction* feintrag_extras = nullptr;
+
+    // Region and site menus.
+    QAction* fakt_NeuRegionDaten = nullptr;
+    QAction* fakt_ModRegionDaten = nullptr;
+    QAction* fakt_RegionLoeschen = nullptr;
+    QAction* fakt_NeuStandortDaten = nullptr;
+    QAction* fakt_ModStandortDaten = nullptr;
+    QAction* fakt_StandortLoeschen = nullptr;
+
+    // Network menu.
+    QAction* fakt_VorjahrNetzDaten = nullptr;
+    QAction* fakt_NeuNetzDaten = nullptr;
+    QAction* fakt_NeuVirtuellesNetz = nullptr;
+    QAction* fakt_KopiereNetzDaten = nullptr;
+    QAction* fakt_LeereNetzdatenLoeschen = nullptr;
+    QAction* fakt_NetzdatenStoerungenLoeschen = nullptr;
+
+    // Fault menu; the browsing entries are made by the menu rebuild.
+    QAction* fakt_NeuStoerungsDaten = nullptr;
+    QAction* fakt_KopiereStoerungsDaten = nullptr;
+    QAction* fakt_StoerungUmbenennen = nullptr;
+    QAction* fakt_StoerungLoeschen = nullptr;
+    QAction* fakt_StoerungVor = nullptr;
+    QAction* fakt_StoerungNach = nullptr;
+    QAction* fakt_StoerungFehlerVor = nullptr;
+    QAction* fakt_StoerungFehlerNach = nullptr;
+    QAction* fakt_StoerungNichtFertigVor = nullptr;
+    QAction* fakt_StoerungNichtFertigNach = nullptr;
+
+    // Evaluation and Extras menus.
+    QAction* fakt_DisAuswertung = nullptr;
+    QAction* fakt_GenericAuswertung = nullptr;
+    QAction* fakt_AutoAuswertung = nullptr;
+    QAction* fakt_StoerungPruefberichtAlle = nullptr;
+    QAction* fakt_NetzPruefberichtAlle = nullptr;
+    QAction* fakt_FEPruefberichtGG = nullptr;
+
+    // Toolbars; the tools toolbar, status label and timer are made by the
+    // menu rebuild.
+    CQToolBar* ftoolbar_netz = nullptr;
+    CQToolBar* ftoolbar_stoe = nullptr;
+    CQToolBar* ftoolbar_tools = nullptr;
+    QLabel* fstatus_label = nullptr;
+    QTimer* fimport_timer = nullptr;
+
+    // ---- further state: construction group ----
+
+    // ---- further state: start group ----
+
+    // ---- further state: menu group ----
+
+    // ---- further state: window group ----
+
+    // ---- end of state ----
+};
+
+// The electricity module object; null until erzeuge_zevav_modul made it.
+CUX_Zevav* gib_zevav_modul();

@@ -1,0 +1,154 @@
+// Stand-ins until each part of the module is built: every command says
+// that it is not implemented yet.
+#include "zevav/app/cux_zevav.h"
+
+#include "foundation/gui/allgemeinhilfen.h"
+#include "zevav/model/cggdatensatzbasis.h"
+
+#include <QMainWindow>
+
+#define WEAK __attribute__((weak))
+
+WEAK CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobjekt, bool konstruktionsflag)
+    : fhauptfenster(hauptfenster), ffensterobjekt(fensterobjekt), fkonstruktionsflag(konstruktionsflag) {}
+WEAK CUX_Zevav::~CUX_Zevav() = default;
+WEAK CUX_Zevav* gib_zevav_modul() { return nullptr; }
+
+WEAK void CUX_Zevav::baue_dateimenue() { }
+WEAK void CUX_Zevav::importiere_leitsystem_verzeichnis() { }
+WEAK void CUX_Zevav::verbinde_datenbanken() { }
+WEAK void CUX_Zevav::daten_einlesen() { }
+WEAK void CUX_Zevav::aktualisiere_toolbars() { }
+WEAK void CUX_Zevav::nach_dem_laden() { }
+WEAK bool CUX_Zevav::sichere_datendateien(bool datenbankvariante) { (void)datenbankvariante; return false; }
+WEAK void CUX_Zevav::passe_menues_an() { }
+WEAK void CUX_Zevav::speichere_einstellungen() { }
+WEAK void CUX_Zevav::starte_netzexport(int assistentenart) { (void)assistentenart; }
+WEAK void CUX_Zevav::starte_stoerungsexport(int assistentenart) { (void)assistentenart; }
+WEAK void CUX_Zevav::exportiere_stoerungen_csv(int schemaart) { (void)schemaart; }
+WEAK void CUX_Zevav::exportiere_strukturdaten(int art) { (void)art; }
+WEAK bool CUX_Zevav::bestaetige_aktive_filter() { return false; }
+WEAK bool CUX_Zevav::pruefe_dso_flag() { return false; }
+WEAK void CUX_Zevav::zeige_hinweis_nicht_implementiert() { }
+WEAK void CUX_Zevav::zeige_im_datenbaum(CStoerung* stoerung) { (void)stoerung; }
+WEAK CStoerung* CUX_Zevav::gib_aktive_stoerung() { return nullptr; }
+WEAK std::shared_ptr<CGGDatensatzBasis> CUX_Zevav::gib_aktives_netz() { return {}; }
+WEAK void CUX_Zevav::blaettere_stoerung(bool vorwaerts, int ordnungsmodus) { (void)vorwaerts; (void)ordnungsmodus; }
+WEAK void CUX_Zevav::schliesse_datenfenster(bool erzwingen, int art) { (void)erzwingen; (void)art; }
+WEAK void CUX_Zevav::blende_modul_ein() { }
+WEAK void CUX_Zevav::blende_modul_aus() { }
+WEAK void CUX_Zevav::beim_programmende() { }
+WEAK void CUX_Zevav::sperre_bedienung(bool sperren) { (void)sperren; }
+WEAK void CUX_Zevav::aktualisiere_datenbaum() { }
+WEAK void CUX_Zevav::erneuere_einstellungsseiten() { }
+WEAK void CUX_Zevav::SlotImpNetzBin() { meldung_nicht_implementiert(QStringLiteral("SlotImpNetzBin()")); }
+WEAK void CUX_Zevav::SlotImpNetzFNN() { meldung_nicht_implementiert(QStringLiteral("SlotImpNetzFNN()")); }
+WEAK void CUX_Zevav::SlotImpNetzVDN() { meldung_nicht_implementiert(QStringLiteral("SlotImpNetzVDN()")); }
+WEAK void CUX_Zevav::SlotImpStruktur() { meldung_nicht_implementiert(QStringLiteral("SlotImpStruktur()")); }
+WEAK void CUX_Zevav::SlotImpStrukturExcel() { meldung_nicht_implementiert(QStringLiteral("SlotImpStrukturExcel()")); }
+WEAK void CUX_Zevav::SlotImpStoerungenBin() { meldung_nicht_implementiert(QStringLiteral("SlotImpStoerungenBin()")); }
+WEAK void CUX_Zevav::SlotImpStoerungenFNN() { meldung_nicht_implementiert(QStringLiteral("SlotImpStoerungenFNN()")); }
+WEAK void CUX_Zevav::SlotImpStoerungenVDN() { meldung_nicht_implementiert(QStringLiteral("SlotImpStoerungenVDN()")); }
+WEAK void CUX_Zevav::SlotImpStoerungenExcel() { meldung_nicht_implementiert(QStringLiteral("SlotImpStoerungenExcel()")); }
+WEAK void CUX_Zevav::SlotImpNetzeExcel() { meldung_nicht_implementiert(QStringLiteral("SlotImpNetzeExcel()")); }
+WEAK void CUX_Zevav::SlotImpSchaedenZEL() { meldung_nicht_implementiert(QStringLiteral("SlotImpSchaedenZEL()")); }
+WEAK void CUX_Zevav::SlotImpAnwenderverwaltung() { meldung_nicht_implementiert(QStringLiteral("SlotImpAnwenderverwaltung()")); }
+WEAK void CUX_Zevav::SlotExcelImport() { meldung_nicht_implementiert(QStringLiteral("SlotExcelImport()")); }
+WEAK void CUX_Zevav::SlotExpNetzZEL() { meldung_nicht_implementiert(QStringLiteral("SlotExpNetzZEL()")); }
+WEAK void CUX_Zevav::SlotExpNetzVDN() { meldung_nicht_implementiert(QStringLiteral("SlotExpNetzVDN()")); }
+WEAK void CUX_Zevav::SlotExpStrukturVDN() { meldung_nicht_implementiert(QStringLiteral("SlotExpStrukturVDN()")); }
+WEAK void CUX_Zevav::SlotExpStrukturZEL() { meldung_nicht_implementiert(QStringLiteral("SlotExpStrukturZEL()")); }
+WEAK void CUX_Zevav::SlotExpNetzXUEV() { meldung_nicht_implementiert(QStringLiteral("SlotExpNetzXUEV()")); }
+WEAK void CUX_Zevav::SlotExpStoerungenZEL() { meldung_nicht_implementiert(QStringLiteral("SlotExpStoerungenZEL()")); }
+WEAK void CUX_Zevav::SlotExpStoerungenCSVSchemaA() { meldung_nicht_implementiert(QStringLiteral("SlotExpStoerungenCSVSchemaA()")); }
+WEAK void CUX_Zevav::SlotExpStoerungenCSVSchemaB() { meldung_nicht_implementiert(QStringLiteral("SlotExpStoerungenCSVSchemaB()")); }
+WEAK void CUX_Zevav::SlotExpStoerungenCSVSchemaA_OE() { meldung_nicht_implementiert(QStringLiteral("SlotExpStoerungenCSVSchemaA_OE()")); }
+WEAK void CUX_Zevav::SlotExpStoerungenCSVSchemaB_OE() { meldung_nicht_implementiert(QStringLiteral("SlotExpStoerungenCSVSchemaB_OE()")); }
+WEAK void CUX_Zevav::SlotExpStoerungenCSVSchemaC() { meldung_nicht_implementiert(QStringLiteral("SlotExpStoerungenCSVSchemaC()")); }
+WEAK void CUX_Zevav::SlotExpStoerungenVDN() { meldung_nicht_implementiert(QStringLiteral("SlotExpStoerungenVDN()")); }
+WEAK void CUX_Zevav::SlotExpStoerungenXUEV() { meldung_nicht_implementiert(QStringLiteral("SlotExpStoerungenXUEV()")); }
+WEAK void CUX_Zevav::SlotExpSchaedenZEL() { meldung_nicht_implementiert(QStringLiteral("SlotExpSchaedenZEL()")); }
+WEAK void CUX_Zevav::SlotExpSchaedenFNN() { meldung_nicht_implementiert(QStringLiteral("SlotExpSchaedenFNN()")); }
+WEAK void CUX_Zevav::SlotExpAnwenderverwaltung() { meldung_nicht_implementiert(QStringLiteral("SlotExpAnwenderverwaltung()")); }
+WEAK void CUX_Zevav::SlotBNAexportNeu() { meldung_nicht_implementiert(QStringLiteral("SlotBNAexportNeu()")); }
+WEAK void CUX_Zevav::SlotECGExport() { meldung_nicht_implementiert(QStringLiteral("SlotECGExport()")); }
+WEAK void CUX_Zevav::SlotAnonymNetzBin() { meldung_nicht_implementiert(QStringLiteral("SlotAnonymNetzBin()")); }
+WEAK void CUX_Zevav::SlotAnonymNetzVDN() { meldung_nicht_implementiert(QStringLiteral("SlotAnonymNetzVDN()")); }
+WEAK void CUX_Zevav::SlotAnonymStoeBin() { meldung_nicht_implementiert(QStringLiteral("SlotAnonymStoeBin()")); }
+WEAK void CUX_Zevav::SlotAnonymStoeVDN() { meldung_nicht_implementiert(QStringLiteral("SlotAnonymStoeVDN()")); }
+WEAK void CUX_Zevav::SlotAuswahlAnonymJahr() { meldung_nicht_implementiert(QStringLiteral("SlotAuswahlAnonymJahr()")); }
+WEAK void CUX_Zevav::SlotNeuStoerungsDaten() { meldung_nicht_implementiert(QStringLiteral("SlotNeuStoerungsDaten()")); }
+WEAK void CUX_Zevav::SlotKopiereStoerungsDaten() { meldung_nicht_implementiert(QStringLiteral("SlotKopiereStoerungsDaten()")); }
+WEAK void CUX_Zevav::SlotStoerungUmbenennen() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungUmbenennen()")); }
+WEAK void CUX_Zevav::SlotStoerungLoeschen() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungLoeschen()")); }
+WEAK void CUX_Zevav::SlotStoerungNach() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungNach()")); }
+WEAK void CUX_Zevav::SlotStoerungVor() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungVor()")); }
+WEAK void CUX_Zevav::SlotStoerungFehlerNach() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungFehlerNach()")); }
+WEAK void CUX_Zevav::SlotStoerungFehlerVor() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungFehlerVor()")); }
+WEAK void CUX_Zevav::SlotStoerungNichtFertigNach() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungNichtFertigNach()")); }
+WEAK void CUX_Zevav::SlotStoerungNichtFertigVor() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungNichtFertigVor()")); }
+WEAK void CUX_Zevav::SlotStoerungLoescheFehler() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungLoescheFehler()")); }
+WEAK void CUX_Zevav::Slot_DB_loeschen() { meldung_nicht_implementiert(QStringLiteral("Slot_DB_loeschen()")); }
+WEAK void CUX_Zevav::Slot_Zeige_Stoerung(CStoerung* astoerung) { (void)astoerung; meldung_nicht_implementiert(QStringLiteral("Slot_Zeige_Stoerung()")); }
+WEAK void CUX_Zevav::Slot_Entferne_Schadennr(CStoerung* astoerung, CSchaden* aschaden) { (void)astoerung; (void)aschaden; meldung_nicht_implementiert(QStringLiteral("Slot_Entferne_Schadennr()")); }
+WEAK void CUX_Zevav::SlotVorjahrNetzDaten() { meldung_nicht_implementiert(QStringLiteral("SlotVorjahrNetzDaten()")); }
+WEAK void CUX_Zevav::SlotNeuNetzDaten() { meldung_nicht_implementiert(QStringLiteral("SlotNeuNetzDaten()")); }
+WEAK void CUX_Zevav::SlotNeuVirtuellesNetz() { meldung_nicht_implementiert(QStringLiteral("SlotNeuVirtuellesNetz()")); }
+WEAK void CUX_Zevav::SlotKopiereNetzDaten() { meldung_nicht_implementiert(QStringLiteral("SlotKopiereNetzDaten()")); }
+WEAK void CUX_Zevav::SlotNetzdatenLoeschen(bool amitstoerungen) { (void)amitstoerungen; meldung_nicht_implementiert(QStringLiteral("SlotNetzdatenLoeschen()")); }
+WEAK void CUX_Zevav::SlotLeereNetzdatenLoeschen() { meldung_nicht_implementiert(QStringLiteral("SlotLeereNetzdatenLoeschen()")); }
+WEAK void CUX_Zevav::SlotNetzdatenStoerungenLoeschen() { meldung_nicht_implementiert(QStringLiteral("SlotNetzdatenStoerungenLoeschen()")); }
+WEAK void CUX_Zevav::SlotEVUdatenLoeschen() { meldung_nicht_implementiert(QStringLiteral("SlotEVUdatenLoeschen()")); }
+WEAK void CUX_Zevav::SlotNeuRegionDaten() { meldung_nicht_implementiert(QStringLiteral("SlotNeuRegionDaten()")); }
+WEAK void CUX_Zevav::SlotModRegionDaten() { meldung_nicht_implementiert(QStringLiteral("SlotModRegionDaten()")); }
+WEAK void CUX_Zevav::SlotRegionLoeschen() { meldung_nicht_implementiert(QStringLiteral("SlotRegionLoeschen()")); }
+WEAK void CUX_Zevav::SlotNeuStandortDaten() { meldung_nicht_implementiert(QStringLiteral("SlotNeuStandortDaten()")); }
+WEAK void CUX_Zevav::SlotModStandortDaten() { meldung_nicht_implementiert(QStringLiteral("SlotModStandortDaten()")); }
+WEAK void CUX_Zevav::SlotStandortLoeschen() { meldung_nicht_implementiert(QStringLiteral("SlotStandortLoeschen()")); }
+WEAK void CUX_Zevav::Liste() { meldung_nicht_implementiert(QStringLiteral("Liste()")); }
+WEAK void CUX_Zevav::SlotListeND() { meldung_nicht_implementiert(QStringLiteral("SlotListeND()")); }
+WEAK void CUX_Zevav::SlotListeST() { meldung_nicht_implementiert(QStringLiteral("SlotListeST()")); }
+WEAK void CUX_Zevav::SlotStoeliste() { meldung_nicht_implementiert(QStringLiteral("SlotStoeliste()")); }
+WEAK void CUX_Zevav::SlotStoeSuchen() { meldung_nicht_implementiert(QStringLiteral("SlotStoeSuchen()")); }
+WEAK void CUX_Zevav::SlotListeSF() { meldung_nicht_implementiert(QStringLiteral("SlotListeSF()")); }
+WEAK void CUX_Zevav::SlotFilter() { meldung_nicht_implementiert(QStringLiteral("SlotFilter()")); }
+WEAK void CUX_Zevav::SlotNetzFilter() { meldung_nicht_implementiert(QStringLiteral("SlotNetzFilter()")); }
+WEAK void CUX_Zevav::SlotFilterStatus() { meldung_nicht_implementiert(QStringLiteral("SlotFilterStatus()")); }
+WEAK void CUX_Zevav::SlotNetzFilterStatus() { meldung_nicht_implementiert(QStringLiteral("SlotNetzFilterStatus()")); }
+WEAK void CUX_Zevav::SlotStoerungPruefberichtAlle() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungPruefberichtAlle()")); }
+WEAK void CUX_Zevav::SlotNetzPruefberichtAlle() { meldung_nicht_implementiert(QStringLiteral("SlotNetzPruefberichtAlle()")); }
+WEAK void CUX_Zevav::SlotFEPruefberichtGG() { meldung_nicht_implementiert(QStringLiteral("SlotFEPruefberichtGG()")); }
+WEAK void CUX_Zevav::SlotDatenabgleich() { meldung_nicht_implementiert(QStringLiteral("SlotDatenabgleich()")); }
+WEAK void CUX_Zevav::SlotSWTrevlunAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotSWTrevlunAbgleich()")); }
+WEAK void CUX_Zevav::SlotMORBRINAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotMORBRINAbgleich()")); }
+WEAK void CUX_Zevav::SlotMAXIMOAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotMAXIMOAbgleich()")); }
+WEAK void CUX_Zevav::SlotPRAMOKAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotPRAMOKAbgleich()")); }
+WEAK void CUX_Zevav::SlotVADROAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotVADROAbgleich()")); }
+WEAK void CUX_Zevav::SlotUmbriskAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotUmbriskAbgleich()")); }
+WEAK void CUX_Zevav::SlotVadroGrevtalAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotVadroGrevtalAbgleich()")); }
+WEAK void CUX_Zevav::SlotSULDRAKAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotSULDRAKAbgleich()")); }
+WEAK void CUX_Zevav::SlotSULDRAKNLSImport() { meldung_nicht_implementiert(QStringLiteral("SlotSULDRAKNLSImport()")); }
+WEAK void CUX_Zevav::SlotKalvendraAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotKalvendraAbgleich()")); }
+WEAK void CUX_Zevav::SlotUpdateDROENMELAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotUpdateDROENMELAbgleich()")); }
+WEAK void CUX_Zevav::SlotSAP_DROENMEL_Import() { meldung_nicht_implementiert(QStringLiteral("SlotSAP_DROENMEL_Import()")); }
+WEAK void CUX_Zevav::SlotMAXIMOTimer() { meldung_nicht_implementiert(QStringLiteral("SlotMAXIMOTimer()")); }
+WEAK bool CUX_Zevav::SlotDBeinlesen() { meldung_nicht_implementiert(QStringLiteral("SlotDBeinlesen()")); return false; }
+WEAK void CUX_Zevav::SlotDisAuswertung() { meldung_nicht_implementiert(QStringLiteral("SlotDisAuswertung()")); }
+WEAK void CUX_Zevav::SlotZVKENNAuswertung() { meldung_nicht_implementiert(QStringLiteral("SlotZVKENNAuswertung()")); }
+WEAK void CUX_Zevav::SlotGenericAuswertung() { meldung_nicht_implementiert(QStringLiteral("SlotGenericAuswertung()")); }
+WEAK void CUX_Zevav::SlotAutoAuswertung() { meldung_nicht_implementiert(QStringLiteral("SlotAutoAuswertung()")); }
+WEAK void CUX_Zevav::SlotKabelAuswertungBaujahr() { meldung_nicht_implementiert(QStringLiteral("SlotKabelAuswertungBaujahr()")); }
+WEAK void CUX_Zevav::SlotKabelAuswertungStoerungsmonat() { meldung_nicht_implementiert(QStringLiteral("SlotKabelAuswertungStoerungsmonat()")); }
+WEAK void CUX_Zevav::SlotVadroTagesbericht() { meldung_nicht_implementiert(QStringLiteral("SlotVadroTagesbericht()")); }
+WEAK void CUX_Zevav::SlotVadroTagesberichtNS() { meldung_nicht_implementiert(QStringLiteral("SlotVadroTagesberichtNS()")); }
+WEAK void CUX_Zevav::SlotVadroKonzession() { meldung_nicht_implementiert(QStringLiteral("SlotVadroKonzession()")); }
+WEAK void CUX_Zevav::SlotBNAExcel() { meldung_nicht_implementiert(QStringLiteral("SlotBNAExcel()")); }
+WEAK void CUX_Zevav::SlotBNAAuswertung(QAction* action) { (void)action; meldung_nicht_implementiert(QStringLiteral("SlotBNAAuswertung()")); }
+WEAK void CUX_Zevav::SlotHUVANTO_WFM_AUFTRAG() { meldung_nicht_implementiert(QStringLiteral("SlotHUVANTO_WFM_AUFTRAG()")); }
+WEAK void CUX_Zevav::SlotNichtImplementiert() { meldung_nicht_implementiert(QStringLiteral("SlotNichtImplementiert()")); }
+WEAK void CUX_Zevav::setzeStatus(CQString statustext) { (void)statustext; meldung_nicht_implementiert(QStringLiteral("setzeStatus()")); }
+WEAK void CUX_Zevav::SlotEigenschaften() { meldung_nicht_implementiert(QStringLiteral("SlotEigenschaften()")); }
+WEAK void CUX_Zevav::SlotEigenschaftenTab(int page) { (void)page; meldung_nicht_implementiert(QStringLiteral("SlotEigenschaftenTab()")); }
+WEAK void CUX_Zevav::slot_zeitverzoegerung() { meldung_nicht_implementiert(QStringLiteral("slot_zeitverzoegerung()")); }
+WEAK void CUX_Zevav::SlotTest() { meldung_nicht_implementiert(QStringLiteral("SlotTest()")); }
+WEAK void CUX_Zevav::SlotNeuesAktFenster(QMdiSubWindow* window) { (void)window; meldung_nicht_implementiert(QStringLiteral("SlotNeuesAktFenster()")); }

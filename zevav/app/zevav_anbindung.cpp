@@ -1,0 +1,7 @@
+#include "zevav/app/zevav_anbindung.h"
+
+SZevavAnbindung& gib_zevav_anbindung()
+{
+    static SZevavAnbindung anbindung;
+    return anbindung;
+}
