@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 
@@ -45,3 +47,30 @@ void setze_hauptfenster(CMainWindowInterface* fenster);
 // "nlsimport": control-system import mode.
 bool ist_nlsimport_modus();
 void setze_nlsimport_modus(bool an);
+
+// A sector module other than electricity (gas 1, water 2, district heating 3,
+// sewage 4, asset simulation 5) as the main window drives it: made once,
+// started again on every switch to its sector, never deleted.
+class CSektorModul {
+public:
+    virtual ~CSektorModul() = default;
+    // Leaves the sector: closes its windows, empties the File menu, hides
+    // its menus, toolbars and dock.
+    virtual void schliesse_modus() = 0;
+    // Closes all of its windows (without asking when erzwingen is set).
+    virtual void schliesse_fenster(bool erzwingen) = 0;
+    // The program ends: closes its windows, saves its layout and settings.
+    virtual void beim_programmende() = 0;
+    virtual void setze_ende_angefordert(bool ende) = 0;
+    virtual bool ist_ende_angefordert() const = 0;
+    // Its settings dialog rebuilds its pages (none: nothing).
+    virtual void aktualisiere_einstellungsseiten() {}
+};
+
+// The start of a sector module: (main window, window object, flag, start-up
+// flag) -> the module, made on the first call and started again on every
+// later one. Registered by the sector's area; empty: the sector is absent.
+using FSektorStart = std::function<CSektorModul*(QMainWindow*, CMainWindowInterface*, bool, bool)>;
+// Sector 1 to 5; other numbers are ignored (set) or empty (get).
+void setze_sektorstart(int sektor, FSektorStart start);
+const FSektorStart& gib_sektorstart(int sektor);
