@@ -278,36 +278,29 @@ void CUX_Zevav::passe_menues_an()
     }
 
     // 9. Browsing entries, their tips chosen once.
-    if (!fakt_StoerungVor || !fakt_StoerungNach) {
-        const bool baum = ist_gesetzt(gib_sv_privat_verhalten_stoerungstabulator());
-        const auto tipps = [](QAction* a, const QString& tipp, const QString& hilfe) {
-            a->setStatusTip(tipp);
-            a->setToolTip(tipp);
-            a->setWhatsThis(hilfe);
-        };
-        if (!fakt_StoerungVor) {
-            fakt_StoerungVor = neue_aktion(fmenue_stoerung, tr("vorige Störung"), &CUX_Zevav::SlotStoerungVor);
-            fakt_StoerungVor->setIcon(gib_standard_icon(CQString("leftarrow")));
-            if (baum)
-                tipps(fakt_StoerungVor, tr("Vorherige Störung öffnen (Störungsbaum)"),
-                      tr("Zur vorherigen Störung gehen\n\nMit dieser Funktion wird die vorherige Störung geöffnet."));
-            else
-                tipps(fakt_StoerungVor, tr("Vorherige Störung öffnen (Störungsbeginn)"),
-                      tr("Zur vorherigen Störung gehen\n\nMit dieser Funktion wird die zeitlich vorherige Störung "
-                         "geöffnet."));
-        }
-        if (!fakt_StoerungNach) {
-            fakt_StoerungNach = neue_aktion(fmenue_stoerung, tr("nächste Störung"), &CUX_Zevav::SlotStoerungNach);
-            fakt_StoerungNach->setIcon(gib_standard_icon(CQString("rightarrow")));
-            if (baum)
-                tipps(fakt_StoerungNach, tr("Nächste Störung öffnen (Störungsbaum)"),
-                      tr("Zum nächsten Störung gehen\n\nMit dieser Funktion wird die nachfolgende Störung geöffnet."));
-            else
-                tipps(fakt_StoerungNach, tr("Nächste Störung öffnen (Störungsbeginn)"),
-                      tr("Zum nächsten Störung gehen\n\nMit dieser Funktion wird die zeitlich nachfolgende Störung "
-                         "geöffnet."));
-        }
-    }
+    const bool baumfolge = ist_gesetzt(gib_sv_privat_verhalten_stoerungstabulator());
+    const auto blaettern = [&](QAction*& aktion, const QString& text, const char* symbol, void (CUX_Zevav::*slot)(),
+                               const QString& tipp_baum, const QString& hilfe_baum, const QString& tipp_beginn,
+                               const QString& hilfe_beginn) {
+        if (aktion) return;
+        aktion = neue_aktion(fmenue_stoerung, text, slot);
+        aktion->setIcon(gib_standard_icon(CQString(symbol)));
+        const QString& tipp = baumfolge ? tipp_baum : tipp_beginn;
+        aktion->setStatusTip(tipp);
+        aktion->setToolTip(tipp);
+        aktion->setWhatsThis(baumfolge ? hilfe_baum : hilfe_beginn);
+    };
+    blaettern(fakt_StoerungVor, tr("vorige Störung"), "leftarrow", &CUX_Zevav::SlotStoerungVor,
+              tr("Vorherige Störung öffnen (Störungsbaum)"),
+              tr("Zur vorherigen Störung gehen\n\nMit dieser Funktion wird die vorherige Störung geöffnet."),
+              tr("Vorherige Störung öffnen (Störungsbeginn)"),
+              tr("Zur vorherigen Störung gehen\n\nMit dieser Funktion wird die zeitlich vorherige Störung geöffnet."));
+    blaettern(fakt_StoerungNach, tr("nächste Störung"), "rightarrow", &CUX_Zevav::SlotStoerungNach,
+              tr("Nächste Störung öffnen (Störungsbaum)"),
+              tr("Zum nächsten Störung gehen\n\nMit dieser Funktion wird die nachfolgende Störung geöffnet."),
+              tr("Nächste Störung öffnen (Störungsbeginn)"),
+              tr("Zum nächsten Störung gehen\n\nMit dieser Funktion wird die zeitlich nachfolgende Störung "
+                 "geöffnet."));
 
     // 10. and 11. Fault menu and fault toolbar.
     const auto fuelle_stoerungen = [&](QWidget* ziel) {

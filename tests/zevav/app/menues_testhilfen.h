@@ -10,6 +10,7 @@
 #include "zevav/app/menues_dienste.h"
 #include "zevav/app/zevav_anbindung.h"
 
+#include "foundation/core/cfehler.h"
 #include "foundation/core/sessionvars.h"
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/gui/covmisc.h"
@@ -28,6 +29,16 @@
 #include <memory>
 
 namespace orvesta::test {
+
+// A program error that records the argument of its report (1 for true).
+class CTestFehler : public CFehlerBasis {
+public:
+    explicit CTestFehler(int* gemeldet) : fgemeldet(gemeldet) {}
+    void melde(bool weitere_folgen) override { *fgemeldet = weitere_folgen ? 1 : 2; }
+
+private:
+    int* fgemeldet;
+};
 
 // Entries of a menu or toolbar: the text, "-" for a separator.
 inline QStringList eintraege(const QWidget* w)

@@ -10,15 +10,6 @@ using namespace orvesta::test;
 
 namespace {
 
-class CTestFehler : public CFehlerBasis {
-public:
-    explicit CTestFehler(int* gemeldet) : fgemeldet(gemeldet) {}
-    void melde(bool weitere_folgen) override { *fgemeldet = weitere_folgen ? 1 : 2; }
-
-private:
-    int* fgemeldet;
-};
-
 struct SAuftrag {
     int aufrufe = 0;
     CQString datei;

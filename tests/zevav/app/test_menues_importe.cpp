@@ -23,15 +23,6 @@ const QString FILTERFRAGE = QString::fromUtf8(
     "Achtung: Netzfilter bzw. Störungsfilter sind aktiv.\nWenn Sie den Vorgang fortsetzen werden möglicherweise "
     "nicht alle Daten erfasst.\nSoll der Vorgang fortgesetzt werden?");
 
-class CTestFehler : public CFehlerBasis {
-public:
-    explicit CTestFehler(int* gemeldet) : fgemeldet(gemeldet) {}
-    void melde(bool weitere_folgen) override { *fgemeldet = weitere_folgen ? 1 : 2; }
-
-private:
-    int* fgemeldet;
-};
-
 class ImportTest : public MenueModulTest {
 protected:
     void SetUp() override
