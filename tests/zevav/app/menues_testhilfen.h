@@ -16,7 +16,9 @@
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/cqmenu.h"
 #include "foundation/shell/hauptfenster_dienste.h"
+#include "foundation/shell/registrierung_anwendung.h"
 #include "users/anmeldung/cuserman.h"
+#include "zevav/model/registrierung_strom.h"
 #include "zevav/model/stromglobal.h"
 
 #include <QApplication>
@@ -100,6 +102,8 @@ protected:
         falter_modus = CSessionVars::gib_instanz().gib_modus();
         falte_version = gib_ovmisc_kundenversion();
         CSessionVars::gib_instanz().setze_modus_wert(2);
+        registriere_anwendung_einstellungen();
+        registriere_strom_einstellungen();
         setze_mit_benutzerverwaltung(false);
         setze_mit_datenbank(true);
         setze_standort_region_verwendung(0);

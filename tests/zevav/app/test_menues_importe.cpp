@@ -28,7 +28,6 @@ protected:
     void SetUp() override
     {
         MenueModulTest::SetUp();
-        registriere_anwendung_einstellungen();
         gib_zevav_anbindung().leere_datenbaum = [this](CDockAuswahl*, int baum) { fgeleert << baum; };
         fmodul->fdock = reinterpret_cast<CDockAuswahl*>(this);
         SMenueDienste d;
@@ -119,7 +118,6 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Filterwarnung,
 
 TEST_F(MenueModulTest, DsoFlagVerbietetDenExport)
 {
-    registriere_anwendung_einstellungen();
     ASSERT_TRUE(setze_einstellung_wert("/Orvesta/DSO Auswertung", E_NEIN));
     EXPECT_TRUE(fmodul->pruefe_dso_flag());
     ASSERT_TRUE(setze_einstellung_wert("/Orvesta/DSO Auswertung", E_JA));
@@ -217,7 +215,6 @@ TEST_F(ImportTest, ExcelNetzimportUeberstehtEinenFehlerBeimLeerenDesBaums)
 
 TEST_F(MenueModulTest, ImportbeschreibungNurMitNamen)
 {
-    registriere_anwendung_einstellungen();
     CImport::verwirf_importbeschreibung();
     ASSERT_TRUE(setze_einstellung_wert("/Orvesta/KonfigStromimport", CQString()));
     ASSERT_TRUE(setze_einstellung_wert("/Orvesta/KonfigZevavNetzimport", CQString("netz.inf")));
