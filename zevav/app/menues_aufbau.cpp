@@ -358,7 +358,8 @@ void CUX_Zevav::passe_menues_an()
         feintrag_kunde = nullptr;
     }
     // The constructor's actions of a deleted menu stay alive for a later one.
-    const auto loesche_ortsmenue = [haupt](CQMenu*& menue, QAction*& eintrag, std::initializer_list<QAction*> aktionen) {
+    const auto loesche_ortsmenue = [haupt](CQMenu*& menue, QAction*& eintrag,
+                                           std::initializer_list<QAction*> aktionen) {
         if (!menue) return;
         for (QAction* a : aktionen)
             if (a) a->setParent(haupt);
