@@ -17,6 +17,7 @@
 class CDockAuswahl;
 class CGGDatensatzBasis;
 class CMainWindowInterface;
+class CQLogBase;
 class CQMenu;
 class CQToolBar;
 class CSchaden;
@@ -76,6 +77,11 @@ public:
     bool bestaetige_aktive_filter();
     bool pruefe_dso_flag();
     void zeige_hinweis_nicht_implementiert();
+    void importiere_netze_excel(const CQString& datei);
+    void importiere_netzdaten(const CQString& datei, bool danach_loeschen);
+    void importiere_stoerungsdaten(const CQString& datei, bool danach_loeschen);
+    bool lies_importbeschreibung(bool netzimport, const CQString& datei, CQLogBase* job);
+    void ImpStoerungenExcel(const CQString& datei);
 
     // ---- end of menu group ----
 
@@ -363,6 +369,23 @@ public:
     // ---- further state: start group ----
 
     // ---- further state: menu group ----
+    // Made once by the menu rebuild and kept.
+    QAction* fakt_BNAexportNeu = nullptr;
+    CQMenu* fmenue_anonym = nullptr;
+    CQMenu* fmenue_import_fnn = nullptr;
+    CQMenu* fmenue_regulierung = nullptr;
+    QAction* feintrag_regulierung = nullptr;
+    QAction* fakt_EVUdatenLoeschen = nullptr;
+    QAction* fakt_StoerungLoescheFehler = nullptr;
+    QAction* fakt_ExcelImport = nullptr;
+    QAction* fakt_DB_loeschen = nullptr;
+    QAction* fakt_Test = nullptr;
+    QAction* fakt_HUVANTO_WFM_AUFTRAG = nullptr;
+    QAction* fakt_KabelAuswertungBaujahr = nullptr;
+    QAction* fakt_KabelAuswertungStoerungsmonat = nullptr;
+    // Customer menu (versions 1 and 17); deleted under other versions.
+    CQMenu* fmenue_kunde = nullptr;
+    QAction* feintrag_kunde = nullptr;
 
     // ---- further state: window group ----
 

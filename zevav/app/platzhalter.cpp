@@ -21,15 +21,6 @@ WEAK void CUX_Zevav::daten_einlesen() { }
 WEAK void CUX_Zevav::aktualisiere_toolbars() { }
 WEAK void CUX_Zevav::nach_dem_laden() { }
 WEAK bool CUX_Zevav::sichere_datendateien(bool datenbankvariante) { (void)datenbankvariante; return false; }
-WEAK void CUX_Zevav::passe_menues_an() { }
-WEAK void CUX_Zevav::speichere_einstellungen() { }
-WEAK void CUX_Zevav::starte_netzexport(int assistentenart) { (void)assistentenart; }
-WEAK void CUX_Zevav::starte_stoerungsexport(int assistentenart) { (void)assistentenart; }
-WEAK void CUX_Zevav::exportiere_stoerungen_csv(int schemaart) { (void)schemaart; }
-WEAK void CUX_Zevav::exportiere_strukturdaten(int art) { (void)art; }
-WEAK bool CUX_Zevav::bestaetige_aktive_filter() { return false; }
-WEAK bool CUX_Zevav::pruefe_dso_flag() { return false; }
-WEAK void CUX_Zevav::zeige_hinweis_nicht_implementiert() { }
 WEAK void CUX_Zevav::zeige_im_datenbaum(CStoerung* stoerung) { (void)stoerung; }
 WEAK CStoerung* CUX_Zevav::gib_aktive_stoerung() { return nullptr; }
 WEAK std::shared_ptr<CGGDatensatzBasis> CUX_Zevav::gib_aktives_netz() { return {}; }
@@ -51,31 +42,13 @@ WEAK void CUX_Zevav::SlotImpStoerungenFNN() { meldung_nicht_implementiert(QStrin
 WEAK void CUX_Zevav::SlotImpStoerungenVDN() { meldung_nicht_implementiert(QStringLiteral("SlotImpStoerungenVDN()")); }
 WEAK void CUX_Zevav::SlotImpStoerungenExcel() { meldung_nicht_implementiert(QStringLiteral("SlotImpStoerungenExcel()")); }
 WEAK void CUX_Zevav::SlotImpNetzeExcel() { meldung_nicht_implementiert(QStringLiteral("SlotImpNetzeExcel()")); }
-WEAK void CUX_Zevav::SlotImpSchaedenZEL() { meldung_nicht_implementiert(QStringLiteral("SlotImpSchaedenZEL()")); }
-WEAK void CUX_Zevav::SlotImpAnwenderverwaltung() { meldung_nicht_implementiert(QStringLiteral("SlotImpAnwenderverwaltung()")); }
-WEAK void CUX_Zevav::SlotExcelImport() { meldung_nicht_implementiert(QStringLiteral("SlotExcelImport()")); }
 WEAK void CUX_Zevav::SlotExpNetzZEL() { meldung_nicht_implementiert(QStringLiteral("SlotExpNetzZEL()")); }
 WEAK void CUX_Zevav::SlotExpNetzVDN() { meldung_nicht_implementiert(QStringLiteral("SlotExpNetzVDN()")); }
-WEAK void CUX_Zevav::SlotExpStrukturVDN() { meldung_nicht_implementiert(QStringLiteral("SlotExpStrukturVDN()")); }
-WEAK void CUX_Zevav::SlotExpStrukturZEL() { meldung_nicht_implementiert(QStringLiteral("SlotExpStrukturZEL()")); }
 WEAK void CUX_Zevav::SlotExpNetzXUEV() { meldung_nicht_implementiert(QStringLiteral("SlotExpNetzXUEV()")); }
 WEAK void CUX_Zevav::SlotExpStoerungenZEL() { meldung_nicht_implementiert(QStringLiteral("SlotExpStoerungenZEL()")); }
-WEAK void CUX_Zevav::SlotExpStoerungenCSVSchemaA() { meldung_nicht_implementiert(QStringLiteral("SlotExpStoerungenCSVSchemaA()")); }
-WEAK void CUX_Zevav::SlotExpStoerungenCSVSchemaB() { meldung_nicht_implementiert(QStringLiteral("SlotExpStoerungenCSVSchemaB()")); }
-WEAK void CUX_Zevav::SlotExpStoerungenCSVSchemaA_OE() { meldung_nicht_implementiert(QStringLiteral("SlotExpStoerungenCSVSchemaA_OE()")); }
-WEAK void CUX_Zevav::SlotExpStoerungenCSVSchemaB_OE() { meldung_nicht_implementiert(QStringLiteral("SlotExpStoerungenCSVSchemaB_OE()")); }
-WEAK void CUX_Zevav::SlotExpStoerungenCSVSchemaC() { meldung_nicht_implementiert(QStringLiteral("SlotExpStoerungenCSVSchemaC()")); }
 WEAK void CUX_Zevav::SlotExpStoerungenVDN() { meldung_nicht_implementiert(QStringLiteral("SlotExpStoerungenVDN()")); }
 WEAK void CUX_Zevav::SlotExpStoerungenXUEV() { meldung_nicht_implementiert(QStringLiteral("SlotExpStoerungenXUEV()")); }
-WEAK void CUX_Zevav::SlotExpSchaedenZEL() { meldung_nicht_implementiert(QStringLiteral("SlotExpSchaedenZEL()")); }
-WEAK void CUX_Zevav::SlotExpSchaedenFNN() { meldung_nicht_implementiert(QStringLiteral("SlotExpSchaedenFNN()")); }
-WEAK void CUX_Zevav::SlotExpAnwenderverwaltung() { meldung_nicht_implementiert(QStringLiteral("SlotExpAnwenderverwaltung()")); }
-WEAK void CUX_Zevav::SlotBNAexportNeu() { meldung_nicht_implementiert(QStringLiteral("SlotBNAexportNeu()")); }
 WEAK void CUX_Zevav::SlotECGExport() { meldung_nicht_implementiert(QStringLiteral("SlotECGExport()")); }
-WEAK void CUX_Zevav::SlotAnonymNetzBin() { meldung_nicht_implementiert(QStringLiteral("SlotAnonymNetzBin()")); }
-WEAK void CUX_Zevav::SlotAnonymNetzVDN() { meldung_nicht_implementiert(QStringLiteral("SlotAnonymNetzVDN()")); }
-WEAK void CUX_Zevav::SlotAnonymStoeBin() { meldung_nicht_implementiert(QStringLiteral("SlotAnonymStoeBin()")); }
-WEAK void CUX_Zevav::SlotAnonymStoeVDN() { meldung_nicht_implementiert(QStringLiteral("SlotAnonymStoeVDN()")); }
 WEAK void CUX_Zevav::SlotAuswahlAnonymJahr() { meldung_nicht_implementiert(QStringLiteral("SlotAuswahlAnonymJahr()")); }
 WEAK void CUX_Zevav::SlotNeuStoerungsDaten() { meldung_nicht_implementiert(QStringLiteral("SlotNeuStoerungsDaten()")); }
 WEAK void CUX_Zevav::SlotKopiereStoerungsDaten() { meldung_nicht_implementiert(QStringLiteral("SlotKopiereStoerungsDaten()")); }
@@ -87,8 +60,6 @@ WEAK void CUX_Zevav::SlotStoerungFehlerNach() { meldung_nicht_implementiert(QStr
 WEAK void CUX_Zevav::SlotStoerungFehlerVor() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungFehlerVor()")); }
 WEAK void CUX_Zevav::SlotStoerungNichtFertigNach() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungNichtFertigNach()")); }
 WEAK void CUX_Zevav::SlotStoerungNichtFertigVor() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungNichtFertigVor()")); }
-WEAK void CUX_Zevav::SlotStoerungLoescheFehler() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungLoescheFehler()")); }
-WEAK void CUX_Zevav::Slot_DB_loeschen() { meldung_nicht_implementiert(QStringLiteral("Slot_DB_loeschen()")); }
 WEAK void CUX_Zevav::Slot_Zeige_Stoerung(CStoerung* astoerung) { (void)astoerung; meldung_nicht_implementiert(QStringLiteral("Slot_Zeige_Stoerung()")); }
 WEAK void CUX_Zevav::Slot_Entferne_Schadennr(CStoerung* astoerung, CSchaden* aschaden) { (void)astoerung; (void)aschaden; meldung_nicht_implementiert(QStringLiteral("Slot_Entferne_Schadennr()")); }
 WEAK void CUX_Zevav::SlotVorjahrNetzDaten() { meldung_nicht_implementiert(QStringLiteral("SlotVorjahrNetzDaten()")); }
@@ -98,7 +69,6 @@ WEAK void CUX_Zevav::SlotKopiereNetzDaten() { meldung_nicht_implementiert(QStrin
 WEAK void CUX_Zevav::SlotNetzdatenLoeschen(bool amitstoerungen) { (void)amitstoerungen; meldung_nicht_implementiert(QStringLiteral("SlotNetzdatenLoeschen()")); }
 WEAK void CUX_Zevav::SlotLeereNetzdatenLoeschen() { meldung_nicht_implementiert(QStringLiteral("SlotLeereNetzdatenLoeschen()")); }
 WEAK void CUX_Zevav::SlotNetzdatenStoerungenLoeschen() { meldung_nicht_implementiert(QStringLiteral("SlotNetzdatenStoerungenLoeschen()")); }
-WEAK void CUX_Zevav::SlotEVUdatenLoeschen() { meldung_nicht_implementiert(QStringLiteral("SlotEVUdatenLoeschen()")); }
 WEAK void CUX_Zevav::SlotNeuRegionDaten() { meldung_nicht_implementiert(QStringLiteral("SlotNeuRegionDaten()")); }
 WEAK void CUX_Zevav::SlotModRegionDaten() { meldung_nicht_implementiert(QStringLiteral("SlotModRegionDaten()")); }
 WEAK void CUX_Zevav::SlotRegionLoeschen() { meldung_nicht_implementiert(QStringLiteral("SlotRegionLoeschen()")); }
@@ -127,7 +97,6 @@ WEAK void CUX_Zevav::SlotVADROAbgleich() { meldung_nicht_implementiert(QStringLi
 WEAK void CUX_Zevav::SlotUmbriskAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotUmbriskAbgleich()")); }
 WEAK void CUX_Zevav::SlotVadroGrevtalAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotVadroGrevtalAbgleich()")); }
 WEAK void CUX_Zevav::SlotSULDRAKAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotSULDRAKAbgleich()")); }
-WEAK void CUX_Zevav::SlotSULDRAKNLSImport() { meldung_nicht_implementiert(QStringLiteral("SlotSULDRAKNLSImport()")); }
 WEAK void CUX_Zevav::SlotKalvendraAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotKalvendraAbgleich()")); }
 WEAK void CUX_Zevav::SlotUpdateDROENMELAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotUpdateDROENMELAbgleich()")); }
 WEAK void CUX_Zevav::SlotSAP_DROENMEL_Import() { meldung_nicht_implementiert(QStringLiteral("SlotSAP_DROENMEL_Import()")); }
@@ -137,15 +106,10 @@ WEAK void CUX_Zevav::SlotDisAuswertung() { meldung_nicht_implementiert(QStringLi
 WEAK void CUX_Zevav::SlotZVKENNAuswertung() { meldung_nicht_implementiert(QStringLiteral("SlotZVKENNAuswertung()")); }
 WEAK void CUX_Zevav::SlotGenericAuswertung() { meldung_nicht_implementiert(QStringLiteral("SlotGenericAuswertung()")); }
 WEAK void CUX_Zevav::SlotAutoAuswertung() { meldung_nicht_implementiert(QStringLiteral("SlotAutoAuswertung()")); }
-WEAK void CUX_Zevav::SlotKabelAuswertungBaujahr() { meldung_nicht_implementiert(QStringLiteral("SlotKabelAuswertungBaujahr()")); }
-WEAK void CUX_Zevav::SlotKabelAuswertungStoerungsmonat() { meldung_nicht_implementiert(QStringLiteral("SlotKabelAuswertungStoerungsmonat()")); }
 WEAK void CUX_Zevav::SlotVadroTagesbericht() { meldung_nicht_implementiert(QStringLiteral("SlotVadroTagesbericht()")); }
 WEAK void CUX_Zevav::SlotVadroTagesberichtNS() { meldung_nicht_implementiert(QStringLiteral("SlotVadroTagesberichtNS()")); }
 WEAK void CUX_Zevav::SlotVadroKonzession() { meldung_nicht_implementiert(QStringLiteral("SlotVadroKonzession()")); }
-WEAK void CUX_Zevav::SlotBNAExcel() { meldung_nicht_implementiert(QStringLiteral("SlotBNAExcel()")); }
 WEAK void CUX_Zevav::SlotBNAAuswertung(QAction* action) { (void)action; meldung_nicht_implementiert(QStringLiteral("SlotBNAAuswertung()")); }
-WEAK void CUX_Zevav::SlotHUVANTO_WFM_AUFTRAG() { meldung_nicht_implementiert(QStringLiteral("SlotHUVANTO_WFM_AUFTRAG()")); }
-WEAK void CUX_Zevav::SlotNichtImplementiert() { meldung_nicht_implementiert(QStringLiteral("SlotNichtImplementiert()")); }
 WEAK void CUX_Zevav::setzeStatus(CQString statustext) { (void)statustext; meldung_nicht_implementiert(QStringLiteral("setzeStatus()")); }
 WEAK void CUX_Zevav::SlotEigenschaften() { meldung_nicht_implementiert(QStringLiteral("SlotEigenschaften()")); }
 WEAK void CUX_Zevav::SlotEigenschaftenTab(int page) { (void)page; meldung_nicht_implementiert(QStringLiteral("SlotEigenschaftenTab()")); }

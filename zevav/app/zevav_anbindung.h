@@ -11,7 +11,9 @@
 class CDockAuswahl;
 class CZevavEinstellungen;
 class QDockWidget;
+class QAction;
 class QMainWindow;
+class QToolBar;
 class QWidget;
 
 struct SZevavAnbindung {
@@ -36,6 +38,16 @@ struct SZevavAnbindung {
     // ---- start group ----
 
     // ---- menu group ----
+    // The data-export wizard (parent, wizard kind): false when cancelled,
+    // else the report year, the output file and the selection text.
+    std::function<bool(QWidget* eltern, int art, unsigned& jahr, CQString& datei, CQString& auswahl)>
+        fuehre_exportassistent_aus;
+    // Empties one tree of the data dock: 0 networks, 1 faults.
+    std::function<void(CDockAuswahl*, int baum)> leere_datenbaum;
+    // The equipment-damage module: its menu-bar entry "Schadendaten" and its
+    // toolbar ("toolBarSchaden"); null while that module is absent.
+    std::function<QAction*()> gib_schadensmenue_eintrag;
+    std::function<QToolBar*()> gib_schadenstoolbar;
 
     // ---- window group ----
 

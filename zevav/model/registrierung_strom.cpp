@@ -375,6 +375,36 @@ CQStringSteuer& gib_sv_orvesta_ticker()
     return *variable;
 }
 
+CVariableSteuer<EBool>& gib_sv_privat_verhalten_stoerungstabulator()
+{
+    static auto* variable = new CVariableSteuer<EBool>("/Privat/Verhalten_Stoerungstabulator", E_NEIN, "", "");
+    return *variable;
+}
+
+CVariableSteuer<EBool>& gib_sv_privat_toolbar_zevav_button_importiere_netz()
+{
+    static auto* variable = new CVariableSteuer<EBool>("/Privat/Toolbar/Zevav/Button_Importiere_Netz", E_NEIN, "", "");
+    return *variable;
+}
+
+CVariableSteuer<EBool>& gib_sv_privat_toolbar_zevav_button_importiere_stoerung()
+{
+    static auto* variable = new CVariableSteuer<EBool>("/Privat/Toolbar/Zevav/Button_Importiere_Stoerung", E_NEIN, "", "");
+    return *variable;
+}
+
+CVariableSteuer<EBool>& gib_sv_privat_toolbar_zevav_button_exportiere_netz()
+{
+    static auto* variable = new CVariableSteuer<EBool>("/Privat/Toolbar/Zevav/Button_Exportiere_Netz", E_NEIN, "", "");
+    return *variable;
+}
+
+CVariableSteuer<EBool>& gib_sv_privat_toolbar_zevav_button_exportiere_stoerung()
+{
+    static auto* variable = new CVariableSteuer<EBool>("/Privat/Toolbar/Zevav/Button_Exportiere_Stoerung", E_NEIN, "", "");
+    return *variable;
+}
+
 
 // Fault selection filter.
 
@@ -1275,6 +1305,11 @@ void registriere_strom_einstellungen()
         gib_sv_privat_dirs_impstoevdnxml();
         gib_sv_orvesta_leitsystem();
         gib_sv_orvesta_ticker();
+        gib_sv_privat_verhalten_stoerungstabulator();
+        gib_sv_privat_toolbar_zevav_button_importiere_netz();
+        gib_sv_privat_toolbar_zevav_button_importiere_stoerung();
+        gib_sv_privat_toolbar_zevav_button_exportiere_netz();
+        gib_sv_privat_toolbar_zevav_button_exportiere_stoerung();
         gib_sv_privat_filter_anlassart();
         gib_sv_privat_filter_anlassauswahl_a();
         gib_sv_privat_filter_anlassauswahl_b();

@@ -82,6 +82,13 @@ CQStringSteuer& gib_sv_privat_dirs_impstoevdnxml();  // "/Privat/Dirs/ImpStoeVDN
 CQStringSteuer& gib_sv_orvesta_leitsystem();  // "/Orvesta/Leitsystem"
 CQStringSteuer& gib_sv_orvesta_ticker();  // "/Orvesta/Ticker"
 
+// Menu rebuild: browsing tips, optional buttons of the Tools toolbar.
+CVariableSteuer<EBool>& gib_sv_privat_verhalten_stoerungstabulator();  // "/Privat/Verhalten_Stoerungstabulator"
+CVariableSteuer<EBool>& gib_sv_privat_toolbar_zevav_button_importiere_netz();  // "/Privat/Toolbar/Zevav/Button_Importiere_Netz"
+CVariableSteuer<EBool>& gib_sv_privat_toolbar_zevav_button_importiere_stoerung();  // "/Privat/Toolbar/Zevav/Button_Importiere_Stoerung"
+CVariableSteuer<EBool>& gib_sv_privat_toolbar_zevav_button_exportiere_netz();  // "/Privat/Toolbar/Zevav/Button_Exportiere_Netz"
+CVariableSteuer<EBool>& gib_sv_privat_toolbar_zevav_button_exportiere_stoerung();  // "/Privat/Toolbar/Zevav/Button_Exportiere_Stoerung"
+
 // Fault selection filter.
 CVariableSteuer<unsigned int>& gib_sv_privat_filter_anlassart();  // "/Privat/Filter/Anlassart"
 CQStringSteuer& gib_sv_privat_filter_anlassauswahl_a();  // "/Privat/Filter/Anlassauswahl A"

@@ -328,3 +328,14 @@ bool ist_eigene_kundenversion()
 }
 
 CQString gib_zahl_text(unsigned zahl) { return CQString(QString::number(zahl)); }
+
+namespace {
+std::atomic<bool>& sofortige_stufenpruefung()
+{
+    static std::atomic<bool> an{false};
+    return an;
+}
+}  // namespace
+
+void setze_sofortige_stufenpruefung(bool an) { sofortige_stufenpruefung().store(an); }
+bool ist_sofortige_stufenpruefung() { return sofortige_stufenpruefung().load(); }

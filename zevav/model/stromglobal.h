@@ -111,6 +111,10 @@ void setze_netzbetreiber_geladen(bool an);
 bool ist_netzbetreiber_geladen();
 void setze_xml_import_merker(bool an);
 bool ist_xml_import_merker();
+// The fault's plausibility check re-runs at once when the station identifier
+// or station text of a supply stage is edited.
+void setze_sofortige_stufenpruefung(bool an);
+bool ist_sofortige_stufenpruefung();
 
 // ---- settings ----
 unsigned gib_stoerungsliste_beim_start();

@@ -85,6 +85,11 @@ const SEintrag katalog[] = {
     {"/Privat/Dirs/ImpStoeVDNxml", 4, true, "", CLIENT_AND_SERVER, "", false},
     {"/Orvesta/Leitsystem", 4, true, "", CLIENT_AND_SERVER, "", false},
     {"/Orvesta/Ticker", 4, true, "", CLIENT_AND_SERVER, "", false},
+    {"/Privat/Verhalten_Stoerungstabulator", 5, false, "0", CLIENT_AND_SERVER, "", false},
+    {"/Privat/Toolbar/Zevav/Button_Importiere_Netz", 5, false, "0", CLIENT_AND_SERVER, "", false},
+    {"/Privat/Toolbar/Zevav/Button_Importiere_Stoerung", 5, false, "0", CLIENT_AND_SERVER, "", false},
+    {"/Privat/Toolbar/Zevav/Button_Exportiere_Netz", 5, false, "0", CLIENT_AND_SERVER, "", false},
+    {"/Privat/Toolbar/Zevav/Button_Exportiere_Stoerung", 5, false, "0", CLIENT_AND_SERVER, "", false},
     {"/Privat/Filter/Anlassart", 2, false, "0", CLIENT_AND_SERVER, "", false},
     {"/Privat/Filter/Anlassauswahl A", 4, true, "", CLIENT_AND_SERVER, "", false},
     {"/Privat/Filter/Anlassauswahl B", 4, true, "", CLIENT_AND_SERVER, "", false},
@@ -261,7 +266,7 @@ std::string vergleiche_katalog(size_t vorher)
         if (q && q->ist_kennwort() != e.kennwort) fehler << e.schluessel << ": Kennwort\n";
     }
     const size_t anzahl = sizeof(katalog) / sizeof(katalog[0]);
-    if (anzahl != 183) fehler << "Katalog " << anzahl << "\n";
+    if (anzahl != 188) fehler << "Katalog " << anzahl << "\n";
     if (liste.size() - vorher != anzahl) fehler << "Anzahl " << liste.size() - vorher << "\n";
     return fehler.str();
 }

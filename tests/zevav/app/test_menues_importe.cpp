@@ -1,0 +1,301 @@
+// Export guards, starts of the network and fault imports, the import
+// description of the Excel imports and the notices of commands not carried
+// out.
+#include "tests/zevav/app/menues_testhilfen.h"
+
+#include "foundation/core/cfehler.h"
+#include "foundation/core/fangen.h"
+#include "foundation/shell/registrierung_anwendung.h"
+#include "foundation/steuer/einstellungswerte.h"
+#include "foundation/steuer/umgebung.h"
+#include "zevav/db/stoerung_excel_import.h"
+#include "zevav/db/stoerungsliste_dienste.h"
+#include "zevav/model/registrierung_strom.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace orvesta::test;
+
+namespace {
+
+const QString FILTERFRAGE = QString::fromUtf8(
+    "Achtung: Netzfilter bzw. Störungsfilter sind aktiv.\nWenn Sie den Vorgang fortsetzen werden möglicherweise "
+    "nicht alle Daten erfasst.\nSoll der Vorgang fortgesetzt werden?");
+
+class ImportTest : public MenueModulTest {
+protected:
+    void SetUp() override
+    {
+        MenueModulTest::SetUp();
+        gib_zevav_anbindung().leere_datenbaum = [this](CDockAuswahl*, int baum) { fgeleert << baum; };
+        fmodul->fdock = reinterpret_cast<CDockAuswahl*>(this);
+        SMenueDienste d;
+        d.ist_global_gesperrt = [this] { return fgesperrt; };
+        const auto merke = [this](const char* art) {
+            return [this, art](const CQString& datei) {
+                fauftraege << QString::fromLatin1(art) + QLatin1Char(':') + datei;
+                fdatei_waehrend_auftrag = QFile::exists(datei);
+                if (fwerfen) throw CTestFehler(&fgemeldet);
+            };
+        };
+        d.netzimport_xml = merke("netz");
+        d.netzimport_excel = merke("excel");
+        d.stoerungsimport_xml = merke("stoerung");
+        setze_menue_dienste(d);
+        fdatei = fordner.filePath("import.xml");
+        QFile f(fdatei);
+        f.open(QIODevice::WriteOnly);
+        f.write("<x/>");
+    }
+    void TearDown() override
+    {
+        fmodul->fdock = nullptr;
+        MenueModulTest::TearDown();
+    }
+
+    QTemporaryDir fordner;
+    QString fdatei;
+    bool fgesperrt = false;
+    bool fwerfen = false;
+    int fgemeldet = 0;
+    bool fdatei_waehrend_auftrag = false;
+    QStringList fauftraege;
+    QList<int> fgeleert;
+};
+
+struct SFilterfall {
+    bool netzfilter;
+    bool stoerungsfilter;
+    bool frage;
+    Qt::Key taste;
+    bool weiter;
+};
+
+std::ostream& operator<<(std::ostream& os, const SFilterfall& f)
+{
+    return os << "Netzfilter " << f.netzfilter << " Störungsfilter " << f.stoerungsfilter << " Taste " << f.taste;
+}
+
+class Filterwarnung : public MenueModulTest, public ::testing::WithParamInterface<SFilterfall> {
+protected:
+    void TearDown() override
+    {
+        gib_sv_privat_netzfilter_netzfilter_aktiv().setze_wert(E_NEIN);
+        CImport::setze_stoerungsliste_dienste({});
+        MenueModulTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_P(Filterwarnung, FragtNurBeiAktivemFilter)
+{
+    const SFilterfall& f = GetParam();
+    gib_sv_privat_netzfilter_netzfilter_aktiv().setze_wert(f.netzfilter ? E_JA : E_NEIN);
+    CImport::SStoerungslisteDienste dienste;
+    const bool leer = !f.stoerungsfilter;
+    dienste.ist_stoerungsfilter_leer = [leer] { return leer; };
+    CImport::setze_stoerungsliste_dienste(dienste);
+    if (!f.frage) {
+        EXPECT_TRUE(fmodul->bestaetige_aktive_filter());
+        return;
+    }
+    CBoxAntwort antwort(f.taste);
+    EXPECT_EQ(fmodul->bestaetige_aktive_filter(), f.weiter);
+    ASSERT_TRUE(antwort.gekommen());
+    EXPECT_EQ(antwort.titel(), QString(gib_programmname()));
+    EXPECT_EQ(antwort.text(), FILTERFRAGE);
+    EXPECT_EQ(antwort.knoepfe(), (QStringList{"Ja", "Nein"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Filterwarnung,
+                         ::testing::Values(SFilterfall{false, false, false, Qt::Key_Return, true},
+                                           SFilterfall{true, false, true, Qt::Key_Return, true},
+                                           SFilterfall{false, true, true, Qt::Key_Return, true},
+                                           SFilterfall{true, true, true, Qt::Key_Escape, false},
+                                           SFilterfall{false, true, true, Qt::Key_Escape, false}));
+
+TEST_F(MenueModulTest, DsoFlagVerbietetDenExport)
+{
+    ASSERT_TRUE(setze_einstellung_wert("/Orvesta/DSO Auswertung", E_NEIN));
+    EXPECT_TRUE(fmodul->pruefe_dso_flag());
+    ASSERT_TRUE(setze_einstellung_wert("/Orvesta/DSO Auswertung", E_JA));
+    CBoxAntwort antwort(Qt::Key_Return);
+    const bool weiter = fmodul->pruefe_dso_flag();
+    setze_einstellung_wert("/Orvesta/DSO Auswertung", E_NEIN);
+    EXPECT_FALSE(weiter);
+    ASSERT_TRUE(antwort.gekommen());
+    EXPECT_EQ(antwort.titel(), QString(gib_programmname()));
+    EXPECT_EQ(antwort.text(),
+              QString::fromUtf8("Abbruch\nACHTUNG: Funktion unzulässig, wenn Flag 'DSO-Auswertung' gesetzt ist."));
+    EXPECT_EQ(antwort.knoepfe(), QStringList{"Ok"});
+}
+
+TEST_F(ImportTest, NetzimportBrauchtDasRechtZumImportieren)
+{
+    CUserMan::setze_b_grant(false);
+    CBVLogSammler log;
+    fmodul->importiere_netzdaten(CQString(fdatei), true);
+    EXPECT_TRUE(log.zeilen(300).contains("Keine Rechte zum Importieren von Netzdaten !")) << log.alles().toStdString();
+    EXPECT_TRUE(fauftraege.isEmpty());
+    EXPECT_TRUE(fgeleert.isEmpty());
+    EXPECT_TRUE(QFile::exists(fdatei));
+}
+
+TEST_F(ImportTest, NetzimportLoeschtDieDateiNachDemAuftrag)
+{
+    CUserMan::setze_b_grant(true);
+    fmodul->importiere_netzdaten(CQString(fdatei), false);
+    EXPECT_EQ(fauftraege, QStringList{"netz:" + fdatei});
+    EXPECT_EQ(fgeleert, QList<int>{0});
+    EXPECT_TRUE(QFile::exists(fdatei));
+    fmodul->importiere_netzdaten(CQString(fdatei), true);
+    EXPECT_TRUE(fdatei_waehrend_auftrag);
+    EXPECT_FALSE(QFile::exists(fdatei));
+}
+
+TEST_F(ImportTest, StoerungsimportBeiGlobalerSperreAendertNichts)
+{
+    fgesperrt = true;
+    CBVLogSammler log;
+    fmodul->importiere_stoerungsdaten(CQString(fdatei), true);
+    EXPECT_TRUE(log.zeilen(300).contains(
+        QString::fromUtf8("Kein Import möglich, die Datenbanktabellen sind zur Zeit global gelock!")))
+        << log.alles().toStdString();
+    EXPECT_TRUE(fauftraege.isEmpty());
+    EXPECT_TRUE(fgeleert.isEmpty());
+    EXPECT_TRUE(QFile::exists(fdatei));
+}
+
+TEST_F(ImportTest, StoerungsimportLeertBeideBaeumeUndLoeschtDieDatei)
+{
+    fmodul->importiere_stoerungsdaten(CQString(), true);
+    EXPECT_TRUE(fauftraege.isEmpty());
+    fmodul->importiere_stoerungsdaten(CQString(fdatei), true);
+    EXPECT_EQ(fauftraege, QStringList{"stoerung:" + fdatei});
+    EXPECT_EQ(fgeleert, (QList<int>{0, 1}));
+    EXPECT_TRUE(fdatei_waehrend_auftrag);
+    EXPECT_FALSE(QFile::exists(fdatei));
+}
+
+TEST_F(ImportTest, ProgrammfehlerBeimStartWirdProtokolliertUndGemeldet)
+{
+    CUserMan::setze_b_grant(true);
+    fwerfen = true;
+    const struct {
+        std::function<void()> start;
+        const char* fehler;
+    } faelle[] = {
+        {[this] { fmodul->importiere_netzdaten(CQString(fdatei), true); }, "Fehler beim Import"},
+        {[this] { fmodul->importiere_stoerungsdaten(CQString(fdatei), true); }, "Fehler beim Start des Imports"},
+        {[this] { fmodul->importiere_netze_excel(CQString(fdatei)); }, "Fehler beim Start des Imports"},
+    };
+    for (const auto& f : faelle) {
+        fgemeldet = 0;
+        CBVLogSammler log;
+        EXPECT_NO_THROW(f.start());
+        EXPECT_TRUE(log.zeilen(300).contains(f.fehler)) << log.alles().toStdString();
+        EXPECT_EQ(fgemeldet, 1) << f.fehler;
+        // A failed start deletes nothing.
+        EXPECT_TRUE(QFile::exists(fdatei)) << f.fehler;
+    }
+}
+
+TEST_F(ImportTest, ExcelNetzimportUeberstehtEinenFehlerBeimLeerenDesBaums)
+{
+    fmodul->importiere_netze_excel(CQString());
+    EXPECT_TRUE(fauftraege.isEmpty());
+    int gemeldet = 0;
+    gib_zevav_anbindung().leere_datenbaum = [&gemeldet](CDockAuswahl*, int) { throw CTestFehler(&gemeldet); };
+    fmodul->importiere_netze_excel(CQString(fdatei));
+    EXPECT_EQ(fauftraege, QStringList{"excel:" + fdatei});
+    EXPECT_EQ(gemeldet, 0);
+}
+
+TEST_F(MenueModulTest, ImportbeschreibungNurMitNamen)
+{
+    CImport::verwirf_importbeschreibung();
+    ASSERT_TRUE(setze_einstellung_wert("/Orvesta/KonfigStromimport", CQString()));
+    ASSERT_TRUE(setze_einstellung_wert("/Orvesta/KonfigZevavNetzimport", CQString("netz.inf")));
+    EXPECT_FALSE(fmodul->lies_importbeschreibung(false, CQString("daten.csv"), nullptr));
+    EXPECT_EQ(CImport::gib_importbeschreibung(), nullptr);
+    EXPECT_TRUE(fmodul->lies_importbeschreibung(true, CQString("daten.csv"), nullptr));
+    EXPECT_NE(CImport::gib_importbeschreibung(), nullptr);
+    CImport::verwirf_importbeschreibung();
+    setze_einstellung_wert("/Orvesta/KonfigZevavNetzimport", CQString());
+}
+
+namespace {
+
+struct SHinweis {
+    const char* slot;
+    const char* titel;
+    const char* zusatz;
+};
+
+std::ostream& operator<<(std::ostream& os, const SHinweis& h) { return os << h.slot; }
+
+class Hinweisslots : public MenueModulTest, public ::testing::WithParamInterface<SHinweis> {
+protected:
+    void TearDown() override
+    {
+        setze_hauptwidget(nullptr);
+        MenueModulTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_P(Hinweisslots, ClientZeigtDenHinweisSonstNurDieLogzeile)
+{
+    const SHinweis& h = GetParam();
+    const QString name = QString::fromLatin1(h.slot) + QStringLiteral("()");
+    const QString zeile = QString::fromLatin1(h.titel) + QLatin1Char(' ') + name + QString::fromUtf8(h.zusatz);
+    setze_hauptwidget(&ffenster);
+    {
+        // Working on the database directly: the log line only.
+        CSessionVars::gib_instanz().setze_modus_wert(1);
+        CBVLogSammler log;
+        ASSERT_TRUE(QMetaObject::invokeMethod(fmodul.get(), h.slot));
+        CSessionVars::gib_instanz().setze_modus_wert(2);
+        EXPECT_EQ(log.zeilen(600), QStringList{zeile});
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    CBVLogSammler log;
+    CBoxAntwort antwort(Qt::Key_Return);
+    QMetaObject::invokeMethod(fmodul.get(), h.slot);
+    EXPECT_EQ(log.zeilen(600), QStringList{zeile});
+    ASSERT_TRUE(antwort.gekommen());
+    EXPECT_EQ(antwort.titel(), QString::fromLatin1(h.titel));
+    EXPECT_EQ(antwort.text(), name + QString::fromUtf8(h.zusatz));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Hinweisslots,
+    ::testing::Values(SHinweis{"SlotExpStrukturVDN", "NOT_IMPLEMENTED", " noch nicht implementiert"},
+                      SHinweis{"SlotExpStoerungenCSVSchemaB_OE", "NOT_IMPLEMENTED", " noch nicht implementiert"},
+                      SHinweis{"SlotImpAnwenderverwaltung", "NOT_IMPLEMENTED", " noch nicht implementiert"},
+                      SHinweis{"SlotBNAexportNeu", "NOT_IMPLEMENTED", " noch nicht implementiert"},
+                      SHinweis{"SlotAnonymStoeVDN", "NOT_IMPLEMENTED", " noch nicht implementiert"},
+                      SHinweis{"SlotImpSchaedenZEL", "NEVER_IMPLEMENTED", " nicht implementiert und nicht geplant"},
+                      SHinweis{"SlotExpSchaedenFNN", "NEVER_IMPLEMENTED", " nicht implementiert und nicht geplant"},
+                      SHinweis{"SlotExpStoerungenCSVSchemaC", "NEVER_IMPLEMENTED",
+                               " nicht implementiert und nicht geplant"}));
+
+TEST_F(MenueModulTest, ExcelStoerungsimportGibtNurDenHinweis)
+{
+    CBVLogSammler log;
+    fmodul->ImpStoerungenExcel(CQString("stoerungen.xlsx"));
+    EXPECT_EQ(log.zeilen(600), QStringList{"NOT_IMPLEMENTED ImpStoerungenExcel() noch nicht implementiert"});
+}
+
+TEST_F(MenueModulTest, HinweisAufEinKostenlosesUpdate)
+{
+    CBoxAntwort antwort(Qt::Key_Return);
+    fmodul->SlotNichtImplementiert();
+    ASSERT_TRUE(antwort.gekommen());
+    EXPECT_EQ(antwort.titel(), QString(gib_programmname()));
+    EXPECT_EQ(antwort.text(), QString::fromUtf8("Funktion noch nicht implementiert.\nDie Funktion wird kurzfristig in "
+                                                "Form eines kostenlosen Updates nachgerüstet."));
+}
