@@ -9,9 +9,6 @@
 
 #define WEAK __attribute__((weak))
 
-WEAK CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobjekt, bool konstruktionsflag)
-    : fhauptfenster(hauptfenster), ffensterobjekt(fensterobjekt), fkonstruktionsflag(konstruktionsflag) {}
-WEAK CUX_Zevav::~CUX_Zevav() = default;
 WEAK CUX_Zevav* gib_zevav_modul() { return nullptr; }
 
 WEAK void CUX_Zevav::baue_dateimenue() { }
