@@ -11,7 +11,6 @@
 
 WEAK CUX_Zevav* gib_zevav_modul() { return nullptr; }
 
-WEAK void CUX_Zevav::importiere_leitsystem_verzeichnis() { }
 WEAK void CUX_Zevav::verbinde_datenbanken() { }
 WEAK void CUX_Zevav::daten_einlesen() { }
 WEAK void CUX_Zevav::aktualisiere_toolbars() { }
