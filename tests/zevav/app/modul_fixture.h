@@ -35,6 +35,14 @@ inline QStringList eintragstexte(const QWidget* widget)
     return texte;
 }
 
+// UTF-8 texts as a list.
+inline QStringList texte(std::initializer_list<const char*> liste)
+{
+    QStringList t;
+    for (const char* s : liste) t << QString::fromUtf8(s);
+    return t;
+}
+
 class ModulTest : public ::testing::Test {
 protected:
     ModulTest()

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 using orvesta::test::eintragstexte;
+using orvesta::test::texte;
 using orvesta::test::ModulTest;
 
 namespace {
@@ -36,12 +37,6 @@ const char* const SUCHE = "Störung(en) suchen";
 const char* const LISTE = "Störungsliste";
 const char* const KONF = "konf. Störungsliste";
 
-QStringList texte(std::initializer_list<const char*> liste)
-{
-    QStringList t;
-    for (const char* s : liste) t << QString::fromUtf8(s);
-    return t;
-}
 
 }  // namespace
 

@@ -8,18 +8,8 @@
 #include <QToolBar>
 
 using orvesta::test::eintragstexte;
+using orvesta::test::texte;
 using orvesta::test::ModulTest;
-
-namespace {
-
-QStringList texte(std::initializer_list<const char*> liste)
-{
-    QStringList t;
-    for (const char* s : liste) t << QString::fromUtf8(s);
-    return t;
-}
-
-}  // namespace
 
 TEST_F(ModulTest, UntermenuesDesDatentransfersNachDemBau)
 {
