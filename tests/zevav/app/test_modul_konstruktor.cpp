@@ -191,8 +191,11 @@ TEST_F(ModulTest, SuchtasteAusDerEinstellung)
         EXPECT_EQ(m.fakt_StoeSuchen->text(), QString::fromUtf8("Störung(en) suchen"));
     }
     // No other action has a shortcut.
-    for (QAction* a : fmodul->fhauptfenster->findChildren<QAction*>())
-        if (a != fmodul->fakt_StoeSuchen && !a->menu()) EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+    for (QAction* a : fmodul->fhauptfenster->findChildren<QAction*>()) {
+        if (a != fmodul->fakt_StoeSuchen && !a->menu()) {
+            EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+        }
+    }
 }
 
 TEST_F(ModulTest, VereinfachteSchadenserfassungNachKundenversion)
