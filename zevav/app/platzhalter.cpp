@@ -9,13 +9,8 @@
 
 #define WEAK __attribute__((weak))
 
-WEAK CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobjekt, bool konstruktionsflag)
-    : fhauptfenster(hauptfenster), ffensterobjekt(fensterobjekt), fkonstruktionsflag(konstruktionsflag) {}
-WEAK CUX_Zevav::~CUX_Zevav() = default;
 WEAK CUX_Zevav* gib_zevav_modul() { return nullptr; }
 
-WEAK void CUX_Zevav::baue_dateimenue() { }
-WEAK void CUX_Zevav::importiere_leitsystem_verzeichnis() { }
 WEAK void CUX_Zevav::verbinde_datenbanken() { }
 WEAK void CUX_Zevav::daten_einlesen() { }
 WEAK void CUX_Zevav::aktualisiere_toolbars() { }

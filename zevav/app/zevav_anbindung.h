@@ -6,9 +6,14 @@
 
 #include "foundation/steuer/cqstring.h"
 
-#include <functional>
+#include <QStringList>
 
+#include <functional>
+#include <vector>
+
+class CDatenInterface;
 class CDockAuswahl;
+class CStoerung;
 class CZevavEinstellungen;
 class QDockWidget;
 class QAction;
@@ -34,6 +39,25 @@ struct SZevavAnbindung {
     std::function<int(CDockAuswahl*)> gib_baumtab;
 
     // ---- construction group ----
+    // Installs the help system as event filter on the settings dialog.
+    std::function<void(CZevavEinstellungen*)> installiere_hilfesystem;
+    // The data interface of the electricity evaluations (never freed).
+    std::function<CDatenInterface*()> erzeuge_auswertungs_daten_interface;
+    // The selection table: columns, rows, accept-button text, title, the
+    // most rows that may be marked; runs modally. True when accepted; the
+    // marked rows (ascending) in markiert.
+    std::function<bool(QWidget* eltern, const QStringList& spalten, const std::vector<QStringList>& zeilen,
+                       const CQString& knopf, const CQString& titel, int max_markiert,
+                       std::vector<int>& markiert)>
+        waehle_tabellenzeilen;
+    // The service groups responsible for a control area.
+    std::function<std::vector<int>(const CQString& gebiet)> gib_gruppen_fuer_gebiet;
+    // Clears the faults tree of the data dock.
+    std::function<void(CDockAuswahl*)> leere_stoerungsbaum;
+    // Opens a fault in a fault window for editing.
+    std::function<void(CStoerung*)> oeffne_stoerung_zum_bearbeiten;
+    // Refreshes the visible fault lists.
+    std::function<void()> aktualisiere_listenfenster;
 
     // ---- start group ----
 
