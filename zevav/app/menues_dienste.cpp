@@ -35,9 +35,9 @@ SMenueDienste echte_dienste()
         starte_strukturen_exportieren(datei, static_cast<int>(jahr), format, auswahl);
     };
     d.csv_export = [](const CQString& dateien, int schemaart) { starte_csv_exportieren(dateien, schemaart); };
-    d.netzimport_xml = [](const CQString& datei) { starte_netze_xml_einlesen(datei); };
+    d.netzimport_xml = [](const CQString& datei) { return starte_netze_xml_einlesen(datei); };
     d.netzimport_excel = [](const CQString& datei) { starte_netze_excel_einlesen(datei); };
-    d.stoerungsimport_xml = [](const CQString& datei) { starte_stoerungen_xml_einlesen(datei); };
+    d.stoerungsimport_xml = [](const CQString& datei) { return starte_stoerungen_xml_einlesen(datei); };
     return d;
 }
 

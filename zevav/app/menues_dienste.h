@@ -30,9 +30,10 @@ struct SMenueDienste {
         strukturexport;
     // Tab-joined files (faults, fault locations, stages) and the scheme kind.
     std::function<void(const CQString& dateien, int schemaart)> csv_export;
-    std::function<void(const CQString& datei)> netzimport_xml;
+    // True when the job ended without an error (the file may then go).
+    std::function<bool(const CQString& datei)> netzimport_xml;
     std::function<void(const CQString& datei)> netzimport_excel;
-    std::function<void(const CQString& datei)> stoerungsimport_xml;
+    std::function<bool(const CQString& datei)> stoerungsimport_xml;
 };
 
 // The current services; members left empty in dienste get the real ones.

@@ -99,8 +99,8 @@ void CUX_Zevav::importiere_netzdaten(const CQString& datei, bool danach_loeschen
     schliesse_datenfenster(true, NETZFENSTER);
     try {
         if (fdock && gib_zevav_anbindung().leere_datenbaum) gib_zevav_anbindung().leere_datenbaum(fdock, NETZBAUM);
-        gib_menue_dienste().netzimport_xml(datei);
-        if (danach_loeschen) QFile::remove(datei);
+        // A file whose import failed stays.
+        if (gib_menue_dienste().netzimport_xml(datei) && danach_loeschen) QFile::remove(datei);
         aktualisiere_datenbaum();
         aktualisiere_toolbars();
     } catch (CFehlerBasis& fehler) {
@@ -121,8 +121,7 @@ void CUX_Zevav::importiere_stoerungsdaten(const CQString& datei, bool danach_loe
     leere_baum(fdock, STOERUNGSBAUM);
     sperre_bedienung(true);
     try {
-        gib_menue_dienste().stoerungsimport_xml(datei);
-        if (danach_loeschen) QFile::remove(datei);
+        if (gib_menue_dienste().stoerungsimport_xml(datei) && danach_loeschen) QFile::remove(datei);
     } catch (CFehlerBasis& fehler) {
         // No end of the job will unlock the controls.
         sperre_bedienung(false);

@@ -21,13 +21,19 @@ SNetzaktionen& netzaktionen()
 }
 
 // Builds the window, sets the job up and shows it until it is closed; the
-// window deletes itself. Exceptions while building reach the caller.
+// window deletes itself. True when the job ended without an error and was not
+// cancelled. Exceptions while building reach the caller.
 template <typename Einrichtung>
-void fuehre_aus(Einrichtung einrichtung)
+bool fuehre_aus(Einrichtung einrichtung)
 {
     auto* fenster = new CImportThread(gib_hauptwidget(), CQString(), Qt::WindowFlags());
+    bool gelungen = false;
+    QObject::connect(fenster, &QDialog::finished, fenster, [fenster, &gelungen](int) {
+        gelungen = fenster->ist_fehlerfrei() && !fenster->ist_abgebrochen();
+    });
     einrichtung(*fenster);
     fenster->exec();
+    return gelungen;
 }
 
 }  // namespace
@@ -59,9 +65,9 @@ void starte_db_speichern()
     fuehre_aus([](CImportThread& f) { f.db_speichern(); });
 }
 
-void starte_netze_xml_einlesen(const CQString& datei)
+bool starte_netze_xml_einlesen(const CQString& datei)
 {
-    fuehre_aus([&datei](CImportThread& f) { f.netze_xml_einlesen(datei); });
+    return fuehre_aus([&datei](CImportThread& f) { f.netze_xml_einlesen(datei); });
 }
 
 void starte_strukturen_xml_einlesen(const CQString& datei)
@@ -69,9 +75,9 @@ void starte_strukturen_xml_einlesen(const CQString& datei)
     fuehre_aus([&datei](CImportThread& f) { f.strukturen_xml_einlesen(datei); });
 }
 
-void starte_stoerungen_xml_einlesen(const CQString& datei)
+bool starte_stoerungen_xml_einlesen(const CQString& datei)
 {
-    fuehre_aus([&datei](CImportThread& f) { f.stoerungen_xml_einlesen(datei); });
+    return fuehre_aus([&datei](CImportThread& f) { f.stoerungen_xml_einlesen(datei); });
 }
 
 void starte_stoerungen_excel_einlesen(const CQString& datei)

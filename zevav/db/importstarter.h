@@ -14,9 +14,10 @@ void setze_netzaktionen_hook(std::function<void()> hook);
 // True when the load was cancelled.
 bool starte_db_einlesen();
 void starte_db_speichern();
-void starte_netze_xml_einlesen(const CQString& datei);
+// True when the job ended without an error and was not cancelled.
+bool starte_netze_xml_einlesen(const CQString& datei);
 void starte_strukturen_xml_einlesen(const CQString& datei);
-void starte_stoerungen_xml_einlesen(const CQString& datei);
+bool starte_stoerungen_xml_einlesen(const CQString& datei);
 void starte_stoerungen_excel_einlesen(const CQString& datei);
 void starte_netze_excel_einlesen(const CQString& datei);
 void starte_schaeden_einlesen(const CQString& datei);

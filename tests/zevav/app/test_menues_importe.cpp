@@ -37,10 +37,11 @@ protected:
                 fauftraege << QString::fromLatin1(art) + QLatin1Char(':') + datei;
                 fdatei_waehrend_auftrag = QFile::exists(datei);
                 if (fwerfen) throw CTestFehler(&fgemeldet);
+                return fauftrag_gelingt;
             };
         };
         d.netzimport_xml = merke("netz");
-        d.netzimport_excel = merke("excel");
+        d.netzimport_excel = [merke](const CQString& datei) { merke("excel")(datei); };
         d.stoerungsimport_xml = merke("stoerung");
         setze_menue_dienste(d);
         fdatei = fordner.filePath("import.xml");
@@ -58,6 +59,7 @@ protected:
     QString fdatei;
     bool fgesperrt = false;
     bool fwerfen = false;
+    bool fauftrag_gelingt = true;
     int fgemeldet = 0;
     bool fdatei_waehrend_auftrag = false;
     QStringList fauftraege;
@@ -177,6 +179,18 @@ TEST_F(ImportTest, StoerungsimportLeertBeideBaeumeUndLoeschtDieDatei)
     EXPECT_EQ(fgeleert, (QList<int>{0, 1}));
     EXPECT_TRUE(fdatei_waehrend_auftrag);
     EXPECT_FALSE(QFile::exists(fdatei));
+}
+
+TEST_F(ImportTest, DateiEinesMisslungenenImportsBleibt)
+{
+    CUserMan::setze_b_grant(true);
+    fauftrag_gelingt = false;
+    fmodul->importiere_netzdaten(CQString(fdatei), true);
+    EXPECT_EQ(fauftraege, QStringList{"netz:" + fdatei});
+    EXPECT_TRUE(QFile::exists(fdatei));
+    fmodul->importiere_stoerungsdaten(CQString(fdatei), true);
+    EXPECT_EQ(fauftraege.size(), 2);
+    EXPECT_TRUE(QFile::exists(fdatei));
 }
 
 TEST_F(ImportTest, ProgrammfehlerBeimStartWirdProtokolliertUndGemeldet)
