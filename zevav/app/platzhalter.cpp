@@ -20,7 +20,6 @@ WEAK void CUX_Zevav::verbinde_datenbanken() { }
 WEAK void CUX_Zevav::daten_einlesen() { }
 WEAK void CUX_Zevav::aktualisiere_toolbars() { }
 WEAK void CUX_Zevav::nach_dem_laden() { }
-WEAK bool CUX_Zevav::sichere_datendateien(bool datenbankvariante) { (void)datenbankvariante; return false; }
 WEAK void CUX_Zevav::passe_menues_an() { }
 WEAK void CUX_Zevav::speichere_einstellungen() { }
 WEAK void CUX_Zevav::starte_netzexport(int assistentenart) { (void)assistentenart; }
