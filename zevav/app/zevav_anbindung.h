@@ -9,7 +9,12 @@
 #include <functional>
 
 class CDockAuswahl;
+class CQLogBase;
+class CUX_Zevav;
 class CZevavEinstellungen;
+class CZevavVerwaltung;
+class QObject;
+class QToolBar;
 class QDockWidget;
 class QMainWindow;
 class QWidget;
@@ -34,6 +39,49 @@ struct SZevavAnbindung {
     // ---- construction group ----
 
     // ---- start group ----
+    // The equipment-damage module (CDailySchaden): made once with the
+    // module; its signals zeigestoe_signal(CStoerung*) and
+    // entferne_schadennr_signal(CStoerung*, CSchaden*) are connected to the
+    // module's slots. Handed the electricity database; reads its rule file
+    // "schadenserfassung_regelwerk.inf" with the given log (may throw
+    // CFehlerBasis); its toolbar; discards every damage.
+    std::function<QObject*(CUX_Zevav*)> erzeuge_schadensmodul;
+    std::function<void(QObject* schadensmodul)> uebergib_schadensdatenbank;
+    std::function<void(QObject* schadensmodul, CQLogBase* log)> lese_schadensregeln;
+    std::function<QToolBar*(QObject* schadensmodul)> gib_schadenstoolbar;
+    std::function<void()> verwerfe_schaeden;
+    // Electricity settings: the module holder, the customer-variant
+    // defaults, the customer version reconciled with the data mode (shows
+    // its own messages).
+    std::function<void(CUX_Zevav*)> setze_einstellungsmodul;
+    std::function<void(CUX_Zevav*)> setze_variantenvorgaben;
+    std::function<void(CUX_Zevav*)> gleiche_kundenversion_ab;
+    // Data dock: tab mode of the tree (0, 1, 2); the two tabs removed in
+    // SCADA-only mode.
+    std::function<void(CDockAuswahl*, int modus)> setze_baumtab_modus;
+    std::function<void(CDockAuswahl*)> entferne_scada_tabs;
+    // Reads the text-selection catalogues and registers them with the VDN
+    // miscellany (may throw CFehlerBasis).
+    std::function<void()> lese_textauswahl;
+    // The administration object of the module on the main window.
+    std::function<CZevavVerwaltung*(QMainWindow*)> erzeuge_verwaltung;
+    // Customer databases: the NSL database (true when connected) and its
+    // interface's read; customer version 1's activity, transformer and
+    // station type lists (each an error text, empty on success).
+    std::function<bool()> verbinde_nsl_datenbank;
+    std::function<void()> lese_nls_daten;
+    std::function<CQString()> lese_taetigkeiten;
+    std::function<CQString()> lese_trafotypen;
+    std::function<CQString()> lese_stationstypen;
+    // Customer version 24: the staff list from the customer's staff table;
+    // the user-management database handed to the protocol and document
+    // lists.
+    std::function<void()> lese_kunden_mitarbeiter;
+    std::function<void()> uebergib_bv_datenbank;
+    // The dialog choosing the anonymised evaluation year (FNN evaluation
+    // mode): true when accepted; it has set "/Privat/Dirs/EinlesenNetzbin"
+    // and "/Privat/Dirs/EinlesenStoebin".
+    std::function<bool(QWidget* eltern)> waehle_anonymes_jahr;
 
     // ---- menu group ----
 
