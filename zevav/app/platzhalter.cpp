@@ -12,14 +12,9 @@
 WEAK CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobjekt, bool konstruktionsflag)
     : fhauptfenster(hauptfenster), ffensterobjekt(fensterobjekt), fkonstruktionsflag(konstruktionsflag) {}
 WEAK CUX_Zevav::~CUX_Zevav() = default;
-WEAK CUX_Zevav* gib_zevav_modul() { return nullptr; }
 
 WEAK void CUX_Zevav::baue_dateimenue() { }
 WEAK void CUX_Zevav::importiere_leitsystem_verzeichnis() { }
-WEAK void CUX_Zevav::verbinde_datenbanken() { }
-WEAK void CUX_Zevav::daten_einlesen() { }
-WEAK void CUX_Zevav::aktualisiere_toolbars() { }
-WEAK void CUX_Zevav::nach_dem_laden() { }
 WEAK void CUX_Zevav::passe_menues_an() { }
 WEAK void CUX_Zevav::speichere_einstellungen() { }
 WEAK void CUX_Zevav::starte_netzexport(int assistentenart) { (void)assistentenart; }
