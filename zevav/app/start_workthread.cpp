@@ -180,15 +180,21 @@ void CUX_Zevav::daten_einlesen()
         if (!a.waehle_anonymes_jahr) {
             meldung_nicht_implementiert(QStringLiteral("CUX_Zevav::daten_einlesen()"));
         } else if (a.waehle_anonymes_jahr(gib_hauptwidget())) {
-            CWorkThread dialog(gib_hauptwidget(), CQString());
-            dialog.starte(0);
-            dialog.exec();
+            // The dialog deletes itself when it closes.
+            auto* dialog = new CWorkThread(gib_hauptwidget(), CQString());
+            dialog->starte(0);
+            dialog->exec();
         }
     } else if (!ist_nlsimport_modus()) {
         if (QStatusBar* leiste = gib_statusleiste()) leiste->showMessage(tr("Daten Einlesen"));
-        fworkthread = new CWorkThread(gib_hauptwidget(), CQString());
-        fworkthread->starte(0);
-        fworkthread->exec();
+        auto* dialog = new CWorkThread(gib_hauptwidget(), CQString());
+        fworkthread = dialog;
+        // It deletes itself when it closes: the module forgets it then.
+        connect(dialog, &QObject::destroyed, this, [this, dialog] {
+            if (fworkthread == dialog) fworkthread = nullptr;
+        });
+        dialog->starte(0);
+        dialog->exec();
     }
     if (ist_scada_only() && fdock && a.entferne_scada_tabs) a.entferne_scada_tabs(fdock);
 }

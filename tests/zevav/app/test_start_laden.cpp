@@ -32,6 +32,7 @@
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -202,6 +203,7 @@ TEST_F(Laden, ErfolgSchliesstDenDialogUndZeigtBereit)
     fumgebung.text("/Database/DB-Treiber", QStringLiteral("QSQLITE"));
     fumgebung.janein("/Privat/DB-Verbindung", false);
     const SLauf a = lauf(0);
+    EXPECT_EQ(leiste.currentMessage(), "Bereit");
     setze_statusleiste(nullptr);
     EXPECT_TRUE(a.geschlossen) << a.text.toStdString();
     EXPECT_TRUE(a.text.contains("- Vorgang beendet -"));
@@ -210,6 +212,49 @@ TEST_F(Laden, ErfolgSchliesstDenDialogUndZeigtBereit)
     EXPECT_TRUE(a.titel.endsWith(" - Initialisierung"));
     EXPECT_FALSE(CWorkThread::wurde_abgebrochen());
     EXPECT_TRUE(flog.enthaelt("Belegter Arbeitsspeicher (kB):", 600));
+}
+
+// The module's load command runs the dialog modally; without errors it
+// closes by itself. The dock's tabs are adapted in SCADA-only mode.
+TEST_F(Laden, DatenEinlesenLaeuftModal)
+{
+    fumgebung.text("/Database/DB-Treiber", QStringLiteral("QSQLITE"));
+    fumgebung.janein("/Privat/DB-Verbindung", false);
+    QStatusBar leiste;
+    setze_statusleiste(&leiste);
+    CTestHauptfenster fenster;
+    CUX_Zevav modul(&fenster, &fenster, false);
+    int tabs = 0;
+    gib_zevav_anbindung().entferne_scada_tabs = [&tabs](CDockAuswahl*) { ++tabs; };
+    modul.fdock = reinterpret_cast<CDockAuswahl*>(&fenster);
+    // A dialog left open would block the test: closed after a while.
+    QTimer notbremse;
+    QObject::connect(&notbremse, &QTimer::timeout, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<CWorkThread*>(w) && w->isVisible()) w->close();
+    });
+    notbremse.start(20000);
+    modul.daten_einlesen();
+    notbremse.stop();
+    EXPECT_EQ(leiste.currentMessage(), "Bereit");
+    EXPECT_EQ(tabs, 0);
+    EXPECT_FALSE(flog.enthaelt("ACHTUNG"));
+    // The dialog closed and deleted itself; the module keeps no dangling
+    // pointer to it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(qobject_cast<CWorkThread*>(w));
+    EXPECT_FALSE(modul.fworkthread);
+
+    // SCADA-only in the control-system batch: no dialog, the tabs adapted.
+    setze_infobasis_kundenversion(23);
+    fumgebung.janein("/Privat/TYVOK_SCADA_only", true);
+    setze_nlsimport_modus(true);
+    modul.daten_einlesen();
+    setze_nlsimport_modus(false);
+    setze_statusleiste(nullptr);
+    EXPECT_FALSE(modul.fworkthread);
+    EXPECT_EQ(tabs, 1);
+    modul.fdock = nullptr;
 }
 
 TEST_F(Laden, AbbruchEndetMitHinweisOhneVollenFortschritt)
