@@ -3,7 +3,7 @@
 
 #include "zevav/app/start_modul.h"
 #include "zevav/app/zevav_anbindung.h"
-#include "zevav/db/cidatabase.h"
+#include "zevav/db/datenbank_oeffnen.h"
 #include "zevav/db/netzbetreiber_db.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cstoerungen.h"
@@ -20,7 +20,6 @@
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
-#include "foundation/db/ccdatabase.h"
 #include "foundation/db/datenbanktyp.h"
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/covmisc.h"
@@ -44,7 +43,7 @@ QString tr_laden(const char* text)
 }
 
 // Runs on the GUI thread and waits for it (message boxes of the readers).
-void auf_gui_thread(const std::function<void()>& aufgabe)
+void fuehre_auf_gui_thread_aus(const std::function<void()>& aufgabe)
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() == app->thread()) {
@@ -117,16 +116,9 @@ public:
     int fzaehler = 0;
 };
 
-bool ist_datenbank_konfiguriert()
-{
-    return !(gib_text_einstellung("/Database/DB-Treiber") == QLatin1String("NODB") && ist_ohne_datenbank_erlaubt());
-}
-
-bool ist_zevav_datenbank_offen()
-{
-    CIDataBase* db = gib_zevav_datenbank();
-    return db && db->gib_verbindung() && db->gib_verbindung()->ist_offen();
-}
+// Unless the driver is "NODB" while running without database is allowed;
+// an empty or unknown driver counts as configured.
+bool ist_datenbank_konfiguriert() { return gib_db_typ() != eOhneDatenbank; }
 
 }  // namespace
 
@@ -206,7 +198,7 @@ void loadTasksInThread(CWorkThread* dialog)
                                       : verzeichnis + QLatin1String(konfiguriert ? "netz_db.dat" : "netz.dat");
         if (!lauf.binaerdatei("Einlesen binäre Netzdaten...", netzdatei,
                               [&] {
-                                  auf_gui_thread([&] {
+                                  fuehre_auf_gui_thread_aus([&] {
                                       CGGDatensaetze netze;
                                       netze.importiere_binaer(CQString(netzdatei), 0);
                                   });

@@ -44,12 +44,6 @@ void lese_systemdatei(const char* name, const char* vorher, const char* nachher,
         cat->error(fehler);
 }
 
-bool ist_zevav_datenbank_offen()
-{
-    CIDataBase* db = gib_zevav_datenbank();
-    return db && db->gib_verbindung() && db->gib_verbindung()->ist_offen();
-}
-
 // Makes the damage module; its signals reach the module's slots after the
 // connections are set up.
 void erzeuge_schaden(CUX_Zevav* modul)
@@ -78,6 +72,12 @@ void setze_dockbreite(CUX_Zevav* modul)
 
 CUX_Zevav* gib_zevav_modul() { return gzevav_modul; }
 QObject* gib_schadensmodul() { return gschadensmodul; }
+
+bool ist_zevav_datenbank_offen()
+{
+    CIDataBase* db = gib_zevav_datenbank();
+    return db && db->gib_verbindung() && db->gib_verbindung()->ist_offen();
+}
 
 QString gib_zevav_systemverzeichnis()
 {

@@ -25,3 +25,6 @@ QString gib_zevav_systemverzeichnis();
 
 // Customer version 23 with "/Privat/TYVOK_SCADA_only" set.
 bool ist_scada_only();
+
+// The electricity database object has an open connection.
+bool ist_zevav_datenbank_offen();

@@ -6,6 +6,10 @@
 #include "zevav/app/start_verbindungen.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/registrierung_strom.h"
+
+#include "foundation/gui/covmisc.h"
+#include "foundation/shell/registrierung_anwendung.h"
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/einstellungen/anmeldung.h"
@@ -19,6 +23,14 @@
 #include <string>
 
 namespace orvesta::test {
+
+// The settings the start reads, registered once.
+inline void registriere_start_einstellungen()
+{
+    registriere_anwendung_einstellungen();
+    registriere_strom_einstellungen();
+    erzeuge_ovmisc_einstellungen();
+}
 
 class CStartUmgebung {
 public:

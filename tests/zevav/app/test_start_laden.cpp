@@ -117,9 +117,7 @@ class Laden : public ImTempVerzeichnis {
 protected:
     static void SetUpTestSuite()
     {
-        registriere_anwendung_einstellungen();
-        registriere_strom_einstellungen();
-        erzeuge_ovmisc_einstellungen();
+        registriere_start_einstellungen();
         // Before the services of a test are laid over them.
         registriere_shell_dienste();
     }

@@ -59,9 +59,7 @@ class Modulstart : public ImTempVerzeichnis {
 protected:
     static void SetUpTestSuite()
     {
-        registriere_anwendung_einstellungen();
-        registriere_strom_einstellungen();
-        erzeuge_ovmisc_einstellungen();
+        registriere_start_einstellungen();
     }
     void SetUp() override
     {

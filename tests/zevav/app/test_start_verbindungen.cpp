@@ -29,9 +29,7 @@ class Verbindungen : public ImTempVerzeichnis {
 protected:
     static void SetUpTestSuite()
     {
-        registriere_anwendung_einstellungen();
-        registriere_strom_einstellungen();
-        erzeuge_ovmisc_einstellungen();
+        registriere_start_einstellungen();
     }
 
     void SetUp() override
