@@ -27,6 +27,7 @@
 #include "foundation/steuer/cqfehler.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/einstellungswerte.h"
+#include "foundation/steuer/verzeichnisse.h"
 #include "users/anmeldung/cuserman.h"
 
 #include <QCoreApplication>
@@ -116,6 +117,14 @@ public:
     int fzaehler = 0;
 };
 
+// A support file by name in the installation's folders; a missing one keeps
+// its name so that its reader reports it.
+CQString regeldatei(const char* name)
+{
+    const QString pfad = suche_installationsdatei(QString::fromLatin1(name), true, false);
+    return CQString(pfad.isEmpty() ? QString::fromLatin1(name) : pfad);
+}
+
 // Unless the driver is "NODB" while running without database is allowed;
 // an empty or unknown driver counts as configured.
 bool ist_datenbank_konfiguriert() { return gib_db_typ() != eOhneDatenbank; }
@@ -157,9 +166,12 @@ void loadTasksInThread(CWorkThread* dialog)
 
     lauf.zeile("Einlesen Regelwerk Störungsdaten...");
     lauf.schritt(tr_laden("Fehler beim Lesen der Regelwerk Störungsdaten-Dateien"), [&] {
-        if (!CStoerungen::lade_regelwerke(nullptr))
-            throw CQFehler(E_FATALER_FEHLER, nullptr, CQString("loadTasksInThread"),
-                           CQString(tr_laden("Fehler beim Lesen der Regelwerk Störungsdaten-Dateien")));
+        const CQString i = regeldatei("vdn_regelwerk_stoerdaten_i.inf");
+        CStoerungen::importiere_regeln(version == 23u ? CQString() : regeldatei("vdn_regelwerk_stoerdaten_a.inf"),
+                                       regeldatei("vdn_regelwerk_stoerdaten_b.inf"), i, false);
+        if (oesterreich)
+            CStoerungen::importiere_regeln(regeldatei("xuev_regelwerk_stoerdaten_a.inf"),
+                                           regeldatei("xuev_regelwerk_stoerdaten_b.inf"), i, true);
         CLadelauf::info(tr_laden("Regelwerk Störungsdaten eingelesen"));
     });
     lauf.weiter();

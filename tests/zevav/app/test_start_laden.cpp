@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -210,6 +211,63 @@ TEST_F(Laden, ErfolgSchliesstDenDialogUndZeigtBereit)
     EXPECT_TRUE(a.titel.endsWith(" - Initialisierung"));
     EXPECT_FALSE(CWorkThread::wurde_abgebrochen());
     EXPECT_TRUE(flog.enthaelt("Belegter Arbeitsspeicher (kB):", 600));
+}
+
+// Customer version 23 reads no "_a" rule file; the others need it.
+TEST_F(Laden, RegeldateienNachKundenversion)
+{
+    fumgebung.text("/Database/DB-Treiber", QStringLiteral("QSQLITE"));
+    fumgebung.janein("/Privat/DB-Verbindung", false);
+    QFile::remove(fverz.qpfad("support/vdn_regelwerk_netzdaten_a.inf"));
+    QFile::remove(fverz.qpfad("support/vdn_regelwerk_stoerdaten_a.inf"));
+    for (const unsigned version : {23u, 0u}) {
+        SCOPED_TRACE(version);
+        CBVLogSammler log;
+        setze_infobasis_kundenversion(version);
+        const SLauf a = lauf(0);
+        const bool fehlt = version != 23u;
+        EXPECT_EQ(log.enthaelt("Fehler beim Lesen der Regelwerk Netzdaten-Dateien", 300), fehlt);
+        EXPECT_EQ(log.enthaelt(QString::fromUtf8("Fehler beim Lesen der Regelwerk Störungsdaten-Dateien"), 300), fehlt);
+        EXPECT_EQ(log.enthaelt("Regelwerk Netzdaten eingelesen", 600), !fehlt);
+        EXPECT_EQ(a.geschlossen, !fehlt);
+    }
+}
+
+// The customer list files of the system folder, each only for its
+// customer versions; a reader's complaint is an error line.
+TEST_F(Laden, KundenlistenDesSystemordners)
+{
+    fumgebung.text("/Database/DB-Treiber", QStringLiteral("QSQLITE"));
+    fumgebung.janein("/Privat/DB-Verbindung", false);
+    QDir(fverz.qpfad()).mkpath("system");
+    struct SFall {
+        unsigned version;
+        std::vector<const char*> zeilen;
+    };
+    const SFall faelle[] = {
+        {2, {"Einlesen Firmen...", "Einlesen Regionalzentren..."}},
+        {20, {"Einlesen Firmen...", QT_TRANSLATE_NOOP("", "Einlesen Auswahlinfo für Formulare...")}},
+        {3, {"Einlesen Umsetztabelle..."}},
+        {0, {}},
+    };
+    const char* alle[] = {"Einlesen Firmen...", "Einlesen Regionalzentren...", "Einlesen Umsetztabelle..."};
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.version);
+        setze_infobasis_kundenversion(fall.version);
+        const SLauf a = lauf(0);
+        for (const char* z : fall.zeilen) EXPECT_TRUE(a.text.contains(QString::fromUtf8(z))) << z;
+        for (const char* z : alle) {
+            bool erwartet = false;
+            for (const char* e : fall.zeilen) erwartet = erwartet || QString(e) == z;
+            EXPECT_EQ(a.text.contains(z), erwartet) << z;
+        }
+    }
+    // A file that is there is read without complaint.
+    schreibe_datei(fverz.pfad("system/stationsnamen.csv"), "");
+    CBVLogSammler log;
+    setze_infobasis_kundenversion(3);
+    lauf(0);
+    EXPECT_TRUE(log.enthaelt("Umsetztabelle eingelesen", 600)) << log.alles().toStdString();
 }
 
 // The module's load command runs the dialog modally; without errors it
