@@ -438,6 +438,22 @@ TEST_P(LadenMitDatenbank, SchnappschussBeiOffenerDatenbank)
     EXPECT_FALSE(flog.enthaelt("Fehler beim Lesen aus"));
 }
 
+// A snapshot that cannot be read leaves no half-loaded data behind.
+TEST_P(LadenMitDatenbank, GescheiterterSchnappschussVerwirftDieDaten)
+{
+    if (!fbereit) return;
+    COhneDatenbankDienste ohne_db(true);
+    CBoxSchliesser boxen;
+    fumgebung->zahl("/Database/binaer", 1);
+    schreibe_datei(fverz.pfad("stoerungen_db.dat"), stoerungsdatei("00015"));
+    gib_netzliste().push_back(std::make_shared<CGGDatensatz>());
+    const SLauf a = lauf(0);
+    EXPECT_TRUE(flog.enthaelt("Fehler beim Lesen aus netz_db.dat", 300));
+    EXPECT_TRUE(gib_netzliste().empty());
+    EXPECT_TRUE(a.text.contains("O2 BETA KEIN Einlesen Datenbank"));
+    EXPECT_FALSE(a.geschlossen);
+}
+
 INSTANTIATE_TEST_SUITE_P(SQLite, LadenMitDatenbank, ::testing::Values(CZevavTestDatenbank::SQLite), zevav_art_name);
 
 }  // namespace
