@@ -247,6 +247,12 @@ void loesche_mitarbeiterlisten()
     stab().namenslisten.clear();
 }
 
+void loesche_meldungsinhalte()
+{
+    std::lock_guard<std::mutex> s(stab().sperre);
+    stab().meldungsinhalte.clear();
+}
+
 QStringList gib_mitarbeiterliste(unsigned int nummer)
 {
     std::lock_guard<std::mutex> s(stab().sperre);

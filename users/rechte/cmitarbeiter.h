@@ -56,6 +56,8 @@ CQString lese_meldungsinhalte(const CQString& pfad);
 CQString lese_telefonliste(const CQString& pfad);
 // Empties every name list.
 void loesche_mitarbeiterlisten();
+// Empties the list of message contents.
+void loesche_meldungsinhalte();
 
 // Copy of list n (empty when there is none).
 QStringList gib_mitarbeiterliste(unsigned int nummer);

@@ -14,13 +14,7 @@
 
 namespace {
 
-const char* const BREITE = "/Privat/Zevav/Datenbaum/Breite_Datenbaum";
-
-CVariableSteuer<int>& breite_variable()
-{
-    static auto* variable = new CVariableSteuer<int>(BREITE, 0, "", "");
-    return *variable;
-}
+CVariableSteuer<int>& breite_variable() { return gib_sv_privat_zevav_datenbaum_breite(); }
 
 void richte_baum_ein(CClientKomponentenBaum* baum, const QStringList& spalten)
 {

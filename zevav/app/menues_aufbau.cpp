@@ -3,6 +3,7 @@
 // mode, rights and start mode; and the settings saved at program end.
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/menues_dienste.h"
+#include "zevav/app/start_modul.h"
 #include "zevav/app/zevav_anbindung.h"
 
 #include "foundation/gui/covmisc.h"
@@ -625,7 +626,7 @@ void CUX_Zevav::passe_menues_an()
                         static_cast<QToolBar*>(ftoolbar_tools)})
         if (t) t->setEnabled(true);
     if (anbindung.gib_schadenstoolbar)
-        if (QToolBar* t = anbindung.gib_schadenstoolbar()) t->setEnabled(true);
+        if (QToolBar* t = anbindung.gib_schadenstoolbar(gib_schadensmodul())) t->setEnabled(true);
 }
 
 void CUX_Zevav::speichere_einstellungen()
@@ -635,7 +636,7 @@ void CUX_Zevav::speichere_einstellungen()
     QString layout;
     for (CQToolBar* t : {ftoolbar_netz, ftoolbar_stoe, ftoolbar_tools})
         if (t) layout += t->gib_zustand();
-    if (QToolBar* schaden = anbindung.gib_schadenstoolbar ? anbindung.gib_schadenstoolbar() : nullptr) {
+    if (QToolBar* schaden = anbindung.gib_schadenstoolbar ? anbindung.gib_schadenstoolbar(gib_schadensmodul()) : nullptr) {
         if (auto* cq = qobject_cast<CQToolBar*>(schaden))
             layout += cq->gib_zustand();
         else

@@ -9,13 +9,6 @@
 
 #define WEAK __attribute__((weak))
 
-WEAK CUX_Zevav* gib_zevav_modul() { return nullptr; }
-
-WEAK void CUX_Zevav::verbinde_datenbanken() { }
-WEAK void CUX_Zevav::daten_einlesen() { }
-WEAK void CUX_Zevav::aktualisiere_toolbars() { }
-WEAK void CUX_Zevav::nach_dem_laden() { }
-WEAK bool CUX_Zevav::sichere_datendateien(bool datenbankvariante) { (void)datenbankvariante; return false; }
 WEAK void CUX_Zevav::zeige_im_datenbaum(CStoerung* stoerung) { (void)stoerung; }
 WEAK CStoerung* CUX_Zevav::gib_aktive_stoerung() { return nullptr; }
 WEAK std::shared_ptr<CGGDatensatzBasis> CUX_Zevav::gib_aktives_netz() { return {}; }

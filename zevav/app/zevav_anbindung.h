@@ -13,11 +13,15 @@
 
 class CDatenInterface;
 class CDockAuswahl;
+class CQLogBase;
 class CStoerung;
+class CUX_Zevav;
 class CZevavEinstellungen;
-class QDockWidget;
+class CZevavVerwaltung;
 class QAction;
+class QDockWidget;
 class QMainWindow;
+class QObject;
 class QToolBar;
 class QWidget;
 
@@ -60,6 +64,49 @@ struct SZevavAnbindung {
     std::function<void()> aktualisiere_listenfenster;
 
     // ---- start group ----
+    // The equipment-damage module (CDailySchaden): made once with the
+    // module; its signals zeigestoe_signal(CStoerung*) and
+    // entferne_schadennr_signal(CStoerung*, CSchaden*) are connected to the
+    // module's slots. Handed the electricity database; reads its rule file
+    // "schadenserfassung_regelwerk.inf" with the given log (may throw
+    // CFehlerBasis); its toolbar; discards every damage.
+    std::function<QObject*(CUX_Zevav*)> erzeuge_schadensmodul;
+    std::function<void(QObject* schadensmodul)> uebergib_schadensdatenbank;
+    std::function<void(QObject* schadensmodul, CQLogBase* log)> lese_schadensregeln;
+    std::function<QToolBar*(QObject* schadensmodul)> gib_schadenstoolbar;
+    std::function<void()> verwerfe_schaeden;
+    // Electricity settings: the module holder, the customer-variant
+    // defaults, the customer version reconciled with the data mode (shows
+    // its own messages).
+    std::function<void(CUX_Zevav*)> setze_einstellungsmodul;
+    std::function<void(CUX_Zevav*)> setze_variantenvorgaben;
+    std::function<void(CUX_Zevav*)> gleiche_kundenversion_ab;
+    // Data dock: tab mode of the tree (0, 1, 2); the two tabs removed in
+    // SCADA-only mode.
+    std::function<void(CDockAuswahl*, int modus)> setze_baumtab_modus;
+    std::function<void(CDockAuswahl*)> entferne_scada_tabs;
+    // Reads the text-selection catalogues and registers them with the VDN
+    // miscellany (may throw CFehlerBasis).
+    std::function<void()> lese_textauswahl;
+    // The administration object of the module on the main window.
+    std::function<CZevavVerwaltung*(QMainWindow*)> erzeuge_verwaltung;
+    // Customer databases: the NSL database (true when connected) and its
+    // interface's read; customer version 1's activity, transformer and
+    // station type lists (each an error text, empty on success).
+    std::function<bool()> verbinde_nsl_datenbank;
+    std::function<void()> lese_nls_daten;
+    std::function<CQString()> lese_taetigkeiten;
+    std::function<CQString()> lese_trafotypen;
+    std::function<CQString()> lese_stationstypen;
+    // Customer version 24: the staff list from the customer's staff table;
+    // the user-management database handed to the protocol and document
+    // lists.
+    std::function<void()> lese_kunden_mitarbeiter;
+    std::function<void()> uebergib_bv_datenbank;
+    // The dialog choosing the anonymised evaluation year (FNN evaluation
+    // mode): true when accepted; it has set "/Privat/Dirs/EinlesenNetzbin"
+    // and "/Privat/Dirs/EinlesenStoebin".
+    std::function<bool(QWidget* eltern)> waehle_anonymes_jahr;
 
     // ---- menu group ----
     // The data-export wizard (parent, wizard kind): false when cancelled,
@@ -68,10 +115,9 @@ struct SZevavAnbindung {
         fuehre_exportassistent_aus;
     // Empties one tree of the data dock: 0 networks, 1 faults.
     std::function<void(CDockAuswahl*, int baum)> leere_datenbaum;
-    // The equipment-damage module: its menu-bar entry "Schadendaten" and its
-    // toolbar ("toolBarSchaden"); null while that module is absent.
+    // The equipment-damage module's menu-bar entry "Schadendaten" (its
+    // toolbar "toolBarSchaden": gib_schadenstoolbar); null while absent.
     std::function<QAction*()> gib_schadensmenue_eintrag;
-    std::function<QToolBar*()> gib_schadenstoolbar;
 
     // ---- window group ----
 

@@ -16,6 +16,12 @@ CVariableSteuer<unsigned int>& gib_sv_privat_baumtab()
     return *variable;
 }
 
+CVariableSteuer<int>& gib_sv_privat_zevav_datenbaum_breite()
+{
+    static auto* variable = new CVariableSteuer<int>("/Privat/Zevav/Datenbaum/Breite_Datenbaum", 0, "", "");
+    return *variable;
+}
+
 CVariableSteuer<unsigned int>& gib_sv_privat_erfassungsjahr()
 {
     static auto* variable = new CVariableSteuer<unsigned int>("/Privat/Erfassungsjahr", 0u, "", "");
@@ -1250,6 +1256,7 @@ void registriere_strom_einstellungen()
         gib_sv_privat_baumtab();
         gib_sv_privat_erfassungsjahr();
         gib_sv_privat_toolbareingeblendet();
+        gib_sv_privat_zevav_datenbaum_breite();
         gib_sv_database_mssql_format_zeit();
         gib_sv_privat_einlesen_vu();
         gib_sv_database_db_ssl_ca();
