@@ -1,6 +1,8 @@
 #include "foundation/gui/covmisc.h"
 
 #include "foundation/core/sessionvars.h"
+#include "foundation/core/fangen.h"
+#include "foundation/shell/camisc.h"
 #include "foundation/shell/einstellung.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqiodatei.h"
@@ -449,7 +451,17 @@ COVmisc* COVmisc::gib_instanz()
     if (w.instanz) return w.instanz;
     CAmisc* alt = CAmisc::gib_instanz();
     if (alt) {
+        // The old object's values go over; the window registrations stand
+        // as they are now (the old copies may be stale or dangling).
+        QMdiArea* mdi = gib_mdi_bereich();
+        QWidget* hauptwidget = ::gib_hauptwidget();
+        QStatusBar* statusleiste = gib_statusleiste();
+        QWidget* protokollfenster = gib_protokollfenster();
         alt->setze_globale_werte();
+        setze_mdi_bereich(mdi);
+        setze_hauptwidget(hauptwidget);
+        setze_statusleiste(statusleiste);
+        setze_protokollfenster(protokollfenster);
         CAmisc::setze_instanz(nullptr);
         delete alt;
     }

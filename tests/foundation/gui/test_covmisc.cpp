@@ -1,6 +1,10 @@
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
+#include "foundation/shell/camisc.h"
 #include "tests/support/testhilfen.h"
+
+#include <QMdiArea>
+#include <QStatusBar>
 
 #include <gtest/gtest.h>
 
@@ -274,6 +278,26 @@ TEST_F(OVmiscTest, InstanzIstAuchDasCAmiscObjekt)
     COVmisc::setze_instanz(misc);
     delete zweites;
     EXPECT_EQ(CAmisc::gib_instanz(), misc);
+}
+
+// Replacing a plain misc object keeps the window registrations made since
+// it was built.
+TEST_F(OVmiscTest, UebernahmeBehaeltDieFensterregistrierungen)
+{
+    COVmisc* misc = COVmisc::gib_instanz();
+    COVmisc::setze_instanz(nullptr);
+    CAmisc::setze_instanz(new CAmisc());
+    QStatusBar leiste;
+    QMdiArea bereich;
+    setze_statusleiste(&leiste);
+    setze_mdi_bereich(&bereich);
+    COVmisc* neu = COVmisc::gib_instanz();
+    EXPECT_EQ(gib_statusleiste(), &leiste);
+    EXPECT_EQ(gib_mdi_bereich(), &bereich);
+    COVmisc::setze_instanz(misc);
+    delete neu;
+    setze_statusleiste(nullptr);
+    setze_mdi_bereich(nullptr);
 }
 
 }  // namespace

@@ -267,8 +267,7 @@ std::string vergleiche_katalog(size_t vorher)
         if (q && q->ist_kennwort() != e.kennwort) fehler << e.schluessel << ": Kennwort\n";
     }
     const size_t anzahl = sizeof(katalog) / sizeof(katalog[0]);
-    if (anzahl != 189) fehler << "Katalog " << anzahl << "
-";
+    if (anzahl != 189) fehler << "Katalog " << anzahl << "\n";
     if (liste.size() - vorher != anzahl) fehler << "Anzahl " << liste.size() - vorher << "\n";
     return fehler.str();
 }
