@@ -28,6 +28,12 @@ CQStringSteuer& gib_sv_privat_toolbareingeblendet()
     return *variable;
 }
 
+CVariableSteuer<EBool>& gib_sv_privat_verhalten_stoerungstabulator()
+{
+    static auto* variable = new CVariableSteuer<EBool>("/Privat/Verhalten_Stoerungstabulator", E_NEIN, "", "");
+    return *variable;
+}
+
 
 // Electricity database connection.
 
@@ -1220,6 +1226,7 @@ void registriere_strom_einstellungen()
         gib_sv_privat_baumtab();
         gib_sv_privat_erfassungsjahr();
         gib_sv_privat_toolbareingeblendet();
+        gib_sv_privat_verhalten_stoerungstabulator();
         gib_sv_database_mssql_format_zeit();
         gib_sv_privat_einlesen_vu();
         gib_sv_database_db_ssl_ca();

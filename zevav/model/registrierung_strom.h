@@ -13,6 +13,7 @@ class CQStringSteuer;
 CVariableSteuer<unsigned int>& gib_sv_privat_baumtab();  // "/Privat/Baumtab"
 CVariableSteuer<unsigned int>& gib_sv_privat_erfassungsjahr();  // "/Privat/Erfassungsjahr"
 CQStringSteuer& gib_sv_privat_toolbareingeblendet();  // "/Privat/ToolbarEingeblendet"
+CVariableSteuer<EBool>& gib_sv_privat_verhalten_stoerungstabulator();  // "/Privat/Verhalten_Stoerungstabulator"
 
 // Electricity database connection.
 CQStringSteuer& gib_sv_database_mssql_format_zeit();  // "/Database/MSSQL-Format_Zeit"
