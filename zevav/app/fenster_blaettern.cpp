@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int32_t KEIN_ABSTAND = 99999999;
+// Level of a fault row in the data tree.
+constexpr int STOERUNGSZEILE = 4;
 
 CStoerung* naechste_im_baum(bool vorwaerts)
 {
@@ -26,6 +28,10 @@ CStoerung* naechste_im_baum(bool vorwaerts)
     if (!baum) return nullptr;
     std::unique_ptr<CSt_base> gelesen =
         vorwaerts ? baum->naechster_datensatz(nullptr, 0) : baum->voriger_datensatz(nullptr, 0);
+    // The tree reads by the id of any row it reaches; only a fault row
+    // carries a fault.
+    const QTreeWidgetItem* zeile = baum->currentItem();
+    if (!zeile || zeile->type() != STOERUNGSZEILE) return nullptr;
     auto* stoerung = dynamic_cast<CStoerung*>(gelesen.get());
     if (!stoerung) return nullptr;
     gelesen.release();

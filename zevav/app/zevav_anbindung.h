@@ -100,7 +100,7 @@ struct SZevavAnbindung {
     std::function<void()> aktiviere_auswertungsschnittstelle;
     // The administration object's network rights become those asked.
     std::function<void(CZevavVerwaltung* verwaltung)> aktiviere_netzrechte;
-    // Loaded damage records, structure data, regions and sites are deleted.
+    // The loaded damage records are deleted.
     std::function<void()> loesche_weitere_daten;
     // The damage module's action and toolbar; null when it does not exist.
     std::function<QAction*()> gib_schadensaktion;
