@@ -206,8 +206,8 @@ void CUX_Zevav::oeffne_stoerungsfenster(CStoerung* stoerung, unsigned char modus
         nicht_verfuegbar("oeffne_stoerungsfenster()");
         return;
     }
-    if (stoerung && gib_ovmisc_kundenversion() == 10 && !CImport::ImpMAXIMOAuftragststatus(*stoerung))
-        CQCat::gib_instanz()->info(CQString("MAXIMO-Datenbank NICHT verbunden !"));
+    // Without the job-order database the refresh only logs that.
+    if (stoerung && gib_ovmisc_kundenversion() == 10) CImport::ImpMAXIMOAuftragststatus(*stoerung);
     QWidget* form = a.erzeuge_stoerungsform(gib_modul_mdi(), CQString("CStoerungsfenster"), stoerung, modus);
     if (!form) return;
     if (bearbeiten && stoerung && stoerung->ist_schreibgeschuetzt() && a.setze_bearbeitungsmodus)

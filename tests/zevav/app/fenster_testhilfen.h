@@ -3,6 +3,8 @@
 // given, else with Return.
 #pragma once
 
+#include "foundation/core/sessionvars.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,6 +19,21 @@ namespace orvesta::test {
 struct SMeldung {
     QString titel;
     QString text;
+};
+
+// The access mode while the object lives (the desktop program: 2).
+class CZugriffsmodus {
+public:
+    explicit CZugriffsmodus(int modus = 2) : falt(CSessionVars::gib_instanz().gib_modus())
+    {
+        CSessionVars::gib_instanz().setze_modus_wert(modus);
+    }
+    ~CZugriffsmodus() { CSessionVars::gib_instanz().setze_modus_wert(falt); }
+    CZugriffsmodus(const CZugriffsmodus&) = delete;
+    CZugriffsmodus& operator=(const CZugriffsmodus&) = delete;
+
+private:
+    int falt;
 };
 
 class CMeldungsFaenger {

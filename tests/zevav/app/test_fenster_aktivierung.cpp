@@ -63,6 +63,7 @@ protected:
     }
 
     QDockWidget fdock;
+    orvesta::test::CZugriffsmodus fmodus;
     CTestHauptfenster fhaupt;
     CTestformen fformen;
     CUX_Zevav fmodul;

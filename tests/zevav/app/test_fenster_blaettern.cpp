@@ -47,6 +47,7 @@ protected:
     }
     CStoerung* gezeigt(QWidget* form) { return static_cast<CStoerungserfassungWidgetImpl*>(form)->fstoerung; }
 
+    orvesta::test::CZugriffsmodus fmodus;
     CTestHauptfenster fhaupt;
     CUX_Zevav fmodul;
     CTestformen fformen;

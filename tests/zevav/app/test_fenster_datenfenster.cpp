@@ -63,6 +63,7 @@ protected:
         return s;
     }
 
+    orvesta::test::CZugriffsmodus fmodus;
     unsigned falte_version = gib_ovmisc_kundenversion();
     CTestHauptfenster fhaupt;
     CUX_Zevav fmodul;
@@ -134,6 +135,8 @@ TEST_F(Datenfenster, OffeneStoerungWirdNurFokussiert)
     ASSERT_EQ(anzahl("CStoerungserfassungWidgetImpl"), 1);
     EXPECT_EQ(mdi()->subWindowList().front()->widget()->objectName(), "CStoerungsfenster");
     const auto zeilen_nach_dem_oeffnen = log.zeilen().size();
+    ASSERT_EQ(zeilen_nach_dem_oeffnen, 1u);
+    EXPECT_EQ(log.zeilen().back().second, "MAXIMO-Datenbank NICHT verbunden !");
 
     form<CNetzDat>();
     fmodul.oeffne_stoerungsfenster(s.get(), 0, true);
