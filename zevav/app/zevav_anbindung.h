@@ -96,6 +96,8 @@ struct SZevavAnbindung {
         fuege_auswahlzeile_an;
     // Documents of a fault copied to another; an error text, empty on success.
     std::function<CQString(CStoerung& von, CStoerung& nach)> kopiere_dokumente;
+    // Customer version 24: deletes the municipality rows of the fault id.
+    std::function<void(int stoerungsid)> entferne_stoerungsgemeinden;
     // The electricity evaluation interface becomes the current one.
     std::function<void()> aktiviere_auswertungsschnittstelle;
     // The administration object's network rights become those asked.
