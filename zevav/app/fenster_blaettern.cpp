@@ -34,7 +34,9 @@ CStoerung* naechste_im_baum(bool vorwaerts)
     if (!zeile || zeile->type() != STOERUNGSZEILE) return nullptr;
     auto* stoerung = dynamic_cast<CStoerung*>(gelesen.get());
     if (!stoerung) return nullptr;
+    // The loaded faults own the record read.
     gelesen.release();
+    gib_alle_stoerungen().push_back(stoerung);
     return stoerung;
 }
 
