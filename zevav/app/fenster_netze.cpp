@@ -10,6 +10,7 @@
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/stromglobal.h"
+#include "zevav/model/vdncodes.h"
 #include "zevav/model/vdnnetzwerte.h"
 
 #include "foundation/core/cfehler.h"
@@ -85,7 +86,7 @@ std::shared_ptr<CGGDatensatzBasis> CUX_Zevav::lege_netzdaten_an(const CSchluesse
     jetzt.setze_jetzt();
     if (gib_ovmisc_kundenversion() == 23)
         netz->setze_vdn_netzwert(E_VDN_NETZ_NENNSPANNUNG,
-                                 als_zahl(QString::fromStdString(schluessel.gib_vdn_spannungsgruppe_text())));
+                                 als_zahl(gib_spannung_text(schluessel.spgruppe)));
     netz->setze_zeitersteaenderung(jetzt);
     netz->setze_userersteaenderung(gib_anwender());
     netz->setze_schreibschutz(false);

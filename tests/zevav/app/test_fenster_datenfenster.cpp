@@ -353,6 +353,31 @@ TEST_F(Datenfenster, DatenbaumOhneDatensatzUnveraendert)
     setze_komponentenbaum_dienste({});
 }
 
+TEST_F(Datenfenster, KurzmeldungsformenNachKundenart)
+{
+    std::vector<std::pair<int, QVariant>> aufrufe;
+    gib_zevav_anbindung().erzeuge_kurzmeldungsform = [&aufrufe](QWidget* eltern, const CQString& name, int art,
+                                                               CStoerung*, const QVariant& daten) {
+        aufrufe.emplace_back(art, daten);
+        auto* form = new QWidget(eltern);
+        form->setObjectName(name);
+        return form;
+    };
+    auto s = stoerung(false);
+    fmodul.oeffne_tickerfenster(s.get());
+    fmodul.oeffne_kurzmeldungsfenster(s.get(), QVariant(7));
+    fmodul.oeffne_wartenfenster(s.get(), QVariant(QStringLiteral("w")));
+    ASSERT_EQ(aufrufe.size(), 3u);
+    EXPECT_EQ(aufrufe[0].first, 3);
+    EXPECT_EQ(aufrufe[1], std::make_pair(2, QVariant(7)));
+    EXPECT_EQ(aufrufe[2], std::make_pair(25, QVariant(QStringLiteral("w"))));
+    for (QMdiSubWindow* f : mdi()->subWindowList()) EXPECT_EQ(f->widget()->objectName(), "CKurzmeldungsfenster");
+    EXPECT_EQ(mdi()->subWindowList().size(), 3);
+    // They survive every closing call.
+    fmodul.schliesse_datenfenster(true, 0);
+    EXPECT_EQ(mdi()->subWindowList().size(), 3);
+}
+
 TEST_F(Datenfenster, SchadensfensterSchliessenIstNieGebaut)
 {
     form<CSchadenErfassungWidget>();

@@ -11,6 +11,8 @@
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/stromglobal.h"
+#include "zevav/model/vdncodes.h"
+#include "zevav/model/vdnnetzwerte.h"
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
@@ -237,6 +239,37 @@ TEST_F(Netze, NeuesNetzWirdBeschriebenUndImBaumGezeigt)
     EXPECT_EQ(netz->gib_standort(), standort);
     EXPECT_EQ(netz->gib_iddatenbank(), -1);
     EXPECT_EQ(baum.topLevelItemCount(), 1);
+    leere_netze();
+}
+
+TEST_F(Netze, NennspannungDerKundenversion23)
+{
+    setze_mit_datenbank(false);
+    SNetzServerDienste server;
+    server.ist_netz_vorhanden = [](const CSchluessel&) { return std::optional<bool>(false); };
+    setze_netz_server_dienste(server);
+    const unsigned alte_version = gib_ovmisc_kundenversion();
+    struct Fall {
+        unsigned version;
+        ESpannungsgruppe gruppe;
+        double wert;
+    };
+    // A level name is no number.
+    const std::vector<Fall> faelle = {
+        {23, E_SPG_20KV, 24}, {23, E_SPG_EBENE_MS, 0}, {23, E_SPG_0_4KV, 0.4}, {1, E_SPG_20KV, 0}};
+    int nr = 0;
+    for (const Fall& f : faelle) {
+        setze_kundenversion(f.version);
+        CSchluessel schluessel;
+        schluessel.jahr = 2025;
+        schluessel.netz_nr = CQString::number(++nr);
+        schluessel.spgruppe = f.gruppe;
+        bool angelegt = false;
+        const auto netz = std::dynamic_pointer_cast<CGGDatensatz>(fmodul.lege_netzdaten_an(schluessel, nullptr, angelegt));
+        ASSERT_NE(netz, nullptr);
+        EXPECT_DOUBLE_EQ(netz->gib_vdn_netzwert(E_VDN_NETZ_NENNSPANNUNG), f.wert) << f.version << " " << f.gruppe;
+    }
+    setze_kundenversion(alte_version);
     leere_netze();
 }
 
