@@ -29,6 +29,7 @@ const SEintrag katalog[] = {
     {"/Privat/Baumtab", 2, false, "0", CLIENT_AND_SERVER, "", false},
     {"/Privat/Erfassungsjahr", 2, false, "0", CLIENT_AND_SERVER, "", false},
     {"/Privat/ToolbarEingeblendet", 4, true, "-1", CLIENT_AND_SERVER, "1 wenn die Toolbar eingeblendet ist", false},
+    {"/Privat/Verhalten_Stoerungstabulator", 5, false, "0", CLIENT_AND_SERVER, "", false},
     {"/Database/MSSQL-Format_Zeit", 4, true, "yyyy-MM-dd", CLIENT_AND_SERVER, "", false},
     {"/Privat/Einlesen-VU", 5, false, "1", CLIENT_AND_SERVER, "", false},
     {"/Database/DB-SSL-CA", 4, true, "", LOCAL_ONLY, "", false},
@@ -261,7 +262,7 @@ std::string vergleiche_katalog(size_t vorher)
         if (q && q->ist_kennwort() != e.kennwort) fehler << e.schluessel << ": Kennwort\n";
     }
     const size_t anzahl = sizeof(katalog) / sizeof(katalog[0]);
-    if (anzahl != 183) fehler << "Katalog " << anzahl << "\n";
+    if (anzahl != 184) fehler << "Katalog " << anzahl << "\n";
     if (liste.size() - vorher != anzahl) fehler << "Anzahl " << liste.size() - vorher << "\n";
     return fehler.str();
 }
