@@ -21,6 +21,9 @@
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
+
+#include <vector>
 
 namespace {
 
@@ -43,6 +46,26 @@ QDockWidget* gib_dock(CDockAuswahl* dock)
 {
     const auto& hook = gib_zevav_anbindung().gib_dockwidget;
     return dock && hook ? hook(dock) : nullptr;
+}
+
+// The menu-bar entries of the customer menu (customer versions 1 and 17)
+// and of the regulator menu, made by the menu rebuild; found by their
+// titles.
+std::vector<QAction*> gib_zusatzmenues(QMainWindow* fenster)
+{
+    std::vector<QAction*> eintraege;
+    if (!fenster) return eintraege;
+    const unsigned version = gib_ovmisc_kundenversion();
+    for (QAction* eintrag : fenster->menuBar()->actions()) {
+        if (!eintrag->menu()) continue;
+        const QString titel = eintrag->menu()->title();
+        const bool kunde = (version == 1 || version == 17) &&
+                           (titel == QLatin1String("&V.ADRO") || titel == QLatin1String("GrevtalWerk"));
+        const bool regulierung =
+            titel == QStringLiteral("Regulierungsbehörde") || titel == QLatin1String("Bundesnetzagentur");
+        if (kunde || regulierung) eintraege.push_back(eintrag);
+    }
+    return eintraege;
 }
 
 }  // namespace
@@ -87,6 +110,7 @@ void CUX_Zevav::blende_modul_ein()
     baue_dateimenue();
     for (QAction* eintrag : {feintrag_netz, feintrag_stoerung, feintrag_auswertung, feintrag_extras})
         zeige(eintrag, true);
+    for (QAction* eintrag : gib_zusatzmenues(fhauptfenster)) zeige(eintrag, true);
     for (QToolBar* leiste : {static_cast<QToolBar*>(ftoolbar_netz), static_cast<QToolBar*>(ftoolbar_stoe),
                              static_cast<QToolBar*>(ftoolbar_tools)})
         stelle_toolbar_her(*this, leiste);
@@ -102,6 +126,7 @@ void CUX_Zevav::blende_modul_aus()
     if (QMenu* datei = ffensterobjekt ? ffensterobjekt->gib_dateimenue() : nullptr) datei->clear();
     for (QAction* eintrag : {feintrag_netz, feintrag_stoerung, feintrag_auswertung, feintrag_extras})
         zeige(eintrag, false);
+    for (QAction* eintrag : gib_zusatzmenues(fhauptfenster)) zeige(eintrag, false);
     for (QToolBar* leiste : {static_cast<QToolBar*>(ftoolbar_netz), static_cast<QToolBar*>(ftoolbar_stoe),
                              static_cast<QToolBar*>(ftoolbar_tools)})
         lege_toolbar_ab(*this, leiste);

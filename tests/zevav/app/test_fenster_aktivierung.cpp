@@ -96,6 +96,35 @@ TEST_F(Aktivierung, AusUndWiederEinStelltDieToolbarsHer)
     EXPECT_EQ(gib_ux_modus(), 0u);
 }
 
+TEST_F(Aktivierung, KundenUndRegulierungsmenueNachKundenversion)
+{
+    const unsigned alte_version = gib_ovmisc_kundenversion();
+    auto eintrag = [this](const char* titel) {
+        auto* m = new QMenu(QString::fromUtf8(titel), &fhaupt);
+        return fhaupt.menuBar()->addMenu(m);
+    };
+    QAction* kunde = eintrag("&V.ADRO");
+    QAction* regulierung = eintrag("Bundesnetzagentur");
+    QAction* fremd = eintrag("&Sonstiges");
+    struct Fall {
+        unsigned version;
+        bool kunde_aus;
+    };
+    for (const Fall& f : {Fall{1, true}, Fall{17, true}, Fall{0, false}}) {
+        setze_kundenversion(f.version);
+        for (QAction* a : {kunde, regulierung, fremd}) a->setVisible(true);
+        fmodul.blende_modul_aus();
+        EXPECT_EQ(kunde->isVisible(), !f.kunde_aus) << f.version;
+        EXPECT_FALSE(regulierung->isVisible());
+        EXPECT_TRUE(fremd->isVisible());
+        kunde->setVisible(false);
+        fmodul.blende_modul_ein();
+        EXPECT_EQ(kunde->isVisible(), f.kunde_aus) << f.version;
+        EXPECT_TRUE(regulierung->isVisible());
+    }
+    setze_kundenversion(alte_version);
+}
+
 TEST_F(Aktivierung, SchadensleisteUndNetzrechteUeberDieAnbindung)
 {
     QAction schaden(QStringLiteral("Schaden"), nullptr);
