@@ -15,6 +15,7 @@
 #include "zevav/model/stromglobal.h"
 
 #include "foundation/core/fangen.h"
+#include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
 
 #include "o2_ux_zevav.pb.h"
@@ -93,6 +94,21 @@ TEST_F(Flags, HoehereGewaltSchreibfehlerZeigtDieStoerung)
     EXPECT_EQ(fgeoeffnet, std::vector<CStoerung*>{&fs});
     // The changed values stay in the record.
     EXPECT_EQ(fs.gib_naturkatastrophe(), "Orkan");
+}
+
+// Outside the client nothing is stored: that is reported, never a success.
+TEST_F(Flags, AusserhalbDesClientsKeinStillerErfolg)
+{
+    setze_mit_datenbank(true);
+    CMeldungsFaenger boxen;
+    CSessionVars::gib_instanz().setze_modus_wert(1);
+    const bool fertig = fmodul.setze_bearbeitung_abgeschlossen(&fs);
+    CSessionVars::gib_instanz().setze_modus_wert(2);
+    EXPECT_FALSE(fertig);
+    ASSERT_EQ(boxen.fmeldungen.size(), 1u);
+    EXPECT_EQ(boxen.fmeldungen[0].text, "Fehler beim Schreiben in DB");
+    EXPECT_EQ(fgeoeffnet, std::vector<CStoerung*>{&fs});
+    EXPECT_EQ(dienste().anzahl(), 0);
 }
 
 TEST_F(Flags, BearbeitungAbgeschlossen)
