@@ -237,6 +237,22 @@ std::vector<CStoerung*> gib_geplante_stoerungen(unsigned jahr, const CQString& n
     return gefunden;
 }
 
+void aendere_geplante_anlaesse(const std::vector<CStoerung*>& stoerungen, bool auf_g3)
+{
+    for (CStoerung* s : stoerungen) s->setze_anlass(auf_g3 ? "G3" : "", true);
+    for (CStoerung* s : stoerungen) {
+        s->setze_schreibschutz(true);
+        const CQString fehler = schreibe_stoerung_ueber_server(*s);
+        if (!fehler.isEmpty()) {
+            CQCat::gib_instanz()->error(fehler);
+            CQCat::gib_instanz()->error(CQString("BehandlungGVU1::Fehler beim Schreiben in DB"));
+            continue;
+        }
+        CQCat::gib_instanz()->info(CQString(auf_g3 ? "Störung %1:Anlass auf 'G3'" : "Störung %1:Anlass gelöscht'")
+                                       .arg(s->gib_schluessel_text()));
+    }
+}
+
 bool CUX_Zevav::BehandlungGVU1(int modus)
 {
     if (!mit_datenbank()) return false;
@@ -269,20 +285,7 @@ bool CUX_Zevav::BehandlungGVU1(int modus)
 
     const std::vector<std::string> anlaesse =
         auf_g3 ? std::vector<std::string>{"G5", "G6", "G7", "G8", "G9"} : std::vector<std::string>{"G3"};
-    const std::vector<CStoerung*> stoerungen =
-        gib_geplante_stoerungen(static_cast<unsigned>(jahr), eintrag, anlaesse);
-    for (CStoerung* s : stoerungen) s->setze_anlass(auf_g3 ? "G3" : "", true);
-    for (CStoerung* s : stoerungen) {
-        s->setze_schreibschutz(true);
-        const CQString fehler = schreibe_stoerung_ueber_server(*s);
-        if (!fehler.isEmpty()) {
-            CQCat::gib_instanz()->error(fehler);
-            CQCat::gib_instanz()->error(CQString("BehandlungGVU1::Fehler beim Schreiben in DB"));
-            continue;
-        }
-        CQCat::gib_instanz()->info(CQString(auf_g3 ? "Störung %1:Anlass auf 'G3'" : "Störung %1:Anlass gelöscht'")
-                                       .arg(s->gib_schluessel_text()));
-    }
+    aendere_geplante_anlaesse(gib_geplante_stoerungen(static_cast<unsigned>(jahr), eintrag, anlaesse), auf_g3);
     zeige_protokollfenster();
     return true;
 }

@@ -17,3 +17,7 @@ CQString schreibe_stoerung_ueber_server(CStoerung& stoerung);
 // number is the entry and whose first cause is one of the codes.
 std::vector<CStoerung*> gib_geplante_stoerungen(unsigned jahr, const CQString& netzeintrag,
                                                 const std::vector<std::string>& anlaesse);
+
+// Sets the first cause of each fault to "G3" (or clears it), then writes the
+// faults one by one; a failed write is logged and the next one follows.
+void aendere_geplante_anlaesse(const std::vector<CStoerung*>& stoerungen, bool auf_g3);

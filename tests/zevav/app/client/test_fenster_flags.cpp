@@ -176,6 +176,7 @@ TEST_F(Flags, GeplanteStoerungenNachAnlassJahrUndNetz)
         faelle.push_back(std::make_unique<CStoerung>());
         CStoerung* s = faelle.back().get();
         s->setze_gg(gg);
+        s->setze_o(CQString("S-") + CQString(anlass));
         s->setze_anlass(anlass, true);
         gib_alle_stoerungen().push_back(s);
         return s;
@@ -190,6 +191,26 @@ TEST_F(Flags, GeplanteStoerungenNachAnlassJahrUndNetz)
     EXPECT_EQ(gib_geplante_stoerungen(2024, CQString("N1"), geplant), (std::vector<CStoerung*>{g5, g9}));
     EXPECT_EQ(gib_geplante_stoerungen(2024, netz->gib_text(3, false), {"G3"}), std::vector<CStoerung*>{g3});
     EXPECT_TRUE(gib_geplante_stoerungen(2024, CQString("N2"), geplant).empty());
+
+    // Every fault is written; a failed write does not stop the others.
+    CLogSammler log("fenster_gvu");
+    int aufruf = 0;
+    dienste().setze_handler("SchreibeStoerung", [&aufruf](const google::protobuf::Message&,
+                                                          google::protobuf::Message& antwort, const CTestMetadaten&) {
+        if (++aufruf == 1) static_cast<o2_zevav::MSchreibeStoeAntwort&>(antwort).set_errmsg("Netz gesperrt");
+        return grpc::Status::OK;
+    });
+    aendere_geplante_anlaesse({g5, g9}, true);
+    EXPECT_EQ(g5->gib_anlass_text(), "G3");
+    EXPECT_EQ(g9->gib_anlass_text(), "G3");
+    EXPECT_TRUE(g5->ist_schreibgeschuetzt());
+    EXPECT_EQ(dienste().anzahl("SchreibeStoerung"), 2);
+    EXPECT_TRUE(hat_zeile(log, "BehandlungGVU1::Fehler beim Schreiben in DB"));
+    EXPECT_TRUE(hat_zeile(log, "Störung " + g9->gib_schluessel_text().toStdString() + ":Anlass auf 'G3'"));
+    EXPECT_FALSE(hat_zeile(log, "Störung " + g5->gib_schluessel_text().toStdString() + ":Anlass auf 'G3'"));
+    aendere_geplante_anlaesse({g3}, false);
+    EXPECT_EQ(g3->gib_anlass_text(), "");
+    EXPECT_TRUE(hat_zeile(log, "Störung " + g3->gib_schluessel_text().toStdString() + ":Anlass gelöscht'"));
     faelle.clear();
     gib_netzliste().clear();
 }
