@@ -259,6 +259,23 @@ TEST_F(Aktivierung, VerwerfenSchliesstFensterUndLeertDaten)
     setze_komponentenbaum_dienste({});
 }
 
+TEST_F(Aktivierung, DatenbaumUndEinstellungsseitenNurMitIhremObjekt)
+{
+    std::vector<std::string> aufrufe;
+    SZevavAnbindung& a = gib_zevav_anbindung();
+    a.aktualisiere_datendock = [&aufrufe](CDockAuswahl*) { aufrufe.push_back("dock"); };
+    a.baue_einstellungsseiten_neu = [&aufrufe](CZevavEinstellungen*, bool) { aufrufe.push_back("seiten"); };
+    fmodul.erneuere_einstellungsseiten();
+    fmodul.aktualisiere_datenbaum();
+    EXPECT_EQ(aufrufe, std::vector<std::string>{"dock"});
+    fmodul.feinstellungen = reinterpret_cast<CZevavEinstellungen*>(&fdock);
+    fmodul.fdock = nullptr;
+    fmodul.erneuere_einstellungsseiten();
+    fmodul.aktualisiere_datenbaum();
+    EXPECT_EQ(aufrufe, (std::vector<std::string>{"dock", "seiten"}));
+    fmodul.feinstellungen = nullptr;
+}
+
 TEST_F(Aktivierung, ListeNachDemLadenMitMerker)
 {
     fmodul.zeige_stoerungsliste_nach_laden();

@@ -259,6 +259,23 @@ TEST_F(Stoerungen, LoeschenUeberDenServerNachId)
     EXPECT_EQ(baum.topLevelItemCount(), 0);
 }
 
+TEST_F(Stoerungen, GemeindezeilenNurBeiKundenversion24)
+{
+    const unsigned alte_version = gib_ovmisc_kundenversion();
+    std::vector<int> gemeinden;
+    gib_zevav_anbindung().entferne_stoerungsgemeinden = [&gemeinden](int id) { gemeinden.push_back(id); };
+    CMeldungsFaenger boxen;
+    setze_kundenversion(1);
+    EXPECT_TRUE(fmodul.loesche_stoerung_ueber_server(40, CZeitVDN(), false));
+    setze_kundenversion(24);
+    // The rows stay deleted when the fault delete fails.
+    dienste().antworte("loescheStoerung", loeschfehler("gesperrt"));
+    EXPECT_FALSE(fmodul.loesche_stoerung_ueber_server(41, CZeitVDN(), false));
+    EXPECT_FALSE(fmodul.loesche_stoerung(falt_s, true));
+    setze_kundenversion(alte_version);
+    EXPECT_EQ(gemeinden, (std::vector<int>{41, 12}));
+}
+
 TEST_F(Stoerungen, AlleLoeschenIstNichtGebaut)
 {
     CMeldungsFaenger boxen;
