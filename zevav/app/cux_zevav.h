@@ -120,8 +120,9 @@ public:
     void oeffne_tickerfenster(CStoerung* stoerung);
     void oeffne_kurzmeldungsfenster(CStoerung* stoerung, const QVariant& daten);
     void oeffne_wartenfenster(CStoerung* stoerung, const QVariant& daten);
-    // art: 0 all kinds, 1 networks, 2 faults, 3 damages, 4 none, 5 regions.
-    // With art 0 and erzwingen clear only the forms of edited records close.
+    // schliesse_datenfenster: art 0 all kinds, 1 networks, 2 faults, 3
+    // damages, 4 none, 5 regions; with art 0 and erzwingen clear only the
+    // forms of edited records close. These close every form of their kind.
     void schliesse_netzfenster();
     void schliesse_stoerungsfenster();
     void SchliesseAlleSchadFenster();
