@@ -12,15 +12,21 @@
 #include <QDate>
 #include <QObject>
 
+#include <map>
 #include <memory>
+#include <utility>
 
+class CAwAuswahlliste;
 class CDockAuswahl;
 class CGGDatensatzBasis;
+class CItemInterface;
 class CMainWindowInterface;
 class CQLogBase;
 class CQMenu;
 class CQToolBar;
+class CRegion;
 class CSchaden;
+class CStandort;
 class CStoerung;
 class CWorkThread;
 class CZevavEinstellungen;
@@ -33,6 +39,10 @@ class QMdiSubWindow;
 class QMenuBar;
 class QStatusBar;
 class QTimer;
+class QToolBar;
+class QVariant;
+class QWidget;
+class CZeitVDN;
 
 class CUX_Zevav : public QObject {
     Q_OBJECT
@@ -99,6 +109,55 @@ public:
     void sperre_bedienung(bool sperren);
     void aktualisiere_datenbaum();
     void erneuere_einstellungsseiten();
+
+    // Finding and focusing the data windows (sub-windows of the MDI area);
+    // records are compared by identity.
+    bool fokussiere_fenster(CItemInterface* datensatz);
+    // With no fault: the first fault entry form that shows none.
+    QWidget* finde_stoerungsfenster(CStoerung* stoerung);
+
+    // Opening the data windows; an open window of the record is focused.
+    void o2_client_netzmaske(const std::shared_ptr<CGGDatensatzBasis>& netz);
+    void zeige_neues_virtuelles_netz(const std::shared_ptr<CGGDatensatzBasis>& netz);
+    void zeige_region(CRegion* region, int option);
+    void zeige_standort(CStandort* standort, int option);
+    void oeffne_stoerungsfenster(CStoerung* stoerung, unsigned char modus, bool bearbeiten);
+    QWidget* suche_stoerungsfenster(CStoerung* stoerung, bool fokus);
+    void oeffne_tickerfenster(CStoerung* stoerung);
+    void oeffne_kurzmeldungsfenster(CStoerung* stoerung, const QVariant& daten);
+    void oeffne_wartenfenster(CStoerung* stoerung, const QVariant& daten);
+    // schliesse_datenfenster: art 0 all kinds, 1 networks, 2 faults, 3
+    // damages, 4 none, 5 regions; with art 0 and erzwingen clear only the
+    // forms of edited records close. These close every form of their kind.
+    void schliesse_netzfenster();
+    void schliesse_stoerungsfenster();
+    void SchliesseAlleSchadFenster();
+
+    // Networks: the new yearly record of a key, deletion through the server.
+    std::shared_ptr<CGGDatensatzBasis> lege_netzdaten_an(const CSchluessel& schluessel, CStandort* standort,
+                                                         bool& angelegt);
+    bool loesche_netz(bool mitstoerungen, bool mitlockmechanismus,
+                      const std::shared_ptr<CGGDatensatzBasis>& netz);
+    bool loesche_netz_ueber_server(bool mitstoerungen, bool mitlockmechanismus,
+                                   const std::shared_ptr<CGGDatensatzBasis>& netz);
+
+    // Faults: move under a new key (the copy is stored first), deletion.
+    bool verschiebe_stoerung(CStoerung* alt, CStoerung* kopie);
+    bool loesche_stoerung(CStoerung* stoerung, bool mitlock);
+    bool loesche_stoerung_ueber_server(int dbid, const CZeitVDN& zeitletzteaenderung, bool mitlock);
+    bool loescheAlleStoerungen(const std::shared_ptr<CGGDatensatzBasis>& netz, bool flag);
+
+    // Fault flags and the planned-outage treatment.
+    bool setzeHGStoerung(CStoerung* stoerung, const std::pair<CQString, int>& hg, const CQString& bemerkung);
+    bool setze_bearbeitung_abgeschlossen(CStoerung* stoerung);
+    bool BehandlungGVU1(int modus);
+
+    // Appends the sections of the code directory to the selection list.
+    void fuelle_kennziffernverzeichnis(CAwAuswahlliste* liste);
+
+    void passe_csv_exporte_an();
+    void zeige_stoerungsliste_nach_laden();
+    void verwerfe_alle_daten();
 
     // ---- end of window group ----
 
@@ -388,6 +447,14 @@ public:
     QAction* feintrag_kunde = nullptr;
 
     // ---- further state: window group ----
+    // The toolbars taken off by blende_modul_aus: visible before, area.
+    struct SAbgelegteToolbar {
+        bool sichtbar = true;
+        Qt::ToolBarArea bereich = Qt::TopToolBarArea;
+    };
+    std::map<const QToolBar*, SAbgelegteToolbar> fabgelegte_toolbars;
+    // Marker of the list commands: 2 asks for the list after a load.
+    int fliste_merker = 0;
 
     // ---- end of state ----
 };

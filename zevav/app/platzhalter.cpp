@@ -9,17 +9,6 @@
 
 #define WEAK __attribute__((weak))
 
-WEAK void CUX_Zevav::zeige_im_datenbaum(CStoerung* stoerung) { (void)stoerung; }
-WEAK CStoerung* CUX_Zevav::gib_aktive_stoerung() { return nullptr; }
-WEAK std::shared_ptr<CGGDatensatzBasis> CUX_Zevav::gib_aktives_netz() { return {}; }
-WEAK void CUX_Zevav::blaettere_stoerung(bool vorwaerts, int ordnungsmodus) { (void)vorwaerts; (void)ordnungsmodus; }
-WEAK void CUX_Zevav::schliesse_datenfenster(bool erzwingen, int art) { (void)erzwingen; (void)art; }
-WEAK void CUX_Zevav::blende_modul_ein() { }
-WEAK void CUX_Zevav::blende_modul_aus() { }
-WEAK void CUX_Zevav::beim_programmende() { }
-WEAK void CUX_Zevav::sperre_bedienung(bool sperren) { (void)sperren; }
-WEAK void CUX_Zevav::aktualisiere_datenbaum() { }
-WEAK void CUX_Zevav::erneuere_einstellungsseiten() { }
 WEAK void CUX_Zevav::SlotImpNetzBin() { meldung_nicht_implementiert(QStringLiteral("SlotImpNetzBin()")); }
 WEAK void CUX_Zevav::SlotImpNetzFNN() { meldung_nicht_implementiert(QStringLiteral("SlotImpNetzFNN()")); }
 WEAK void CUX_Zevav::SlotImpNetzVDN() { meldung_nicht_implementiert(QStringLiteral("SlotImpNetzVDN()")); }
@@ -42,8 +31,6 @@ WEAK void CUX_Zevav::SlotNeuStoerungsDaten() { meldung_nicht_implementiert(QStri
 WEAK void CUX_Zevav::SlotKopiereStoerungsDaten() { meldung_nicht_implementiert(QStringLiteral("SlotKopiereStoerungsDaten()")); }
 WEAK void CUX_Zevav::SlotStoerungUmbenennen() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungUmbenennen()")); }
 WEAK void CUX_Zevav::SlotStoerungLoeschen() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungLoeschen()")); }
-WEAK void CUX_Zevav::SlotStoerungNach() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungNach()")); }
-WEAK void CUX_Zevav::SlotStoerungVor() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungVor()")); }
 WEAK void CUX_Zevav::SlotStoerungFehlerNach() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungFehlerNach()")); }
 WEAK void CUX_Zevav::SlotStoerungFehlerVor() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungFehlerVor()")); }
 WEAK void CUX_Zevav::SlotStoerungNichtFertigNach() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungNichtFertigNach()")); }
