@@ -1,6 +1,7 @@
 #include "zevav/app/cdockauswahl.h"
 
 #include "zevav/app/cqtabwidget.h"
+#include "zevav/app/zevav_anbindung.h"
 #include "zevav/db/client_komponentenbaum.h"
 #include "zevav/model/registrierung_strom.h"
 
@@ -130,4 +131,20 @@ void CDockAuswahl::resizeEvent(QResizeEvent* ereignis)
     const int w = width();
     breite_variable().setze_wert(w);
     setMinimumWidth(std::max(0, w - 100));
+}
+
+void registriere_datendock()
+{
+    SZevavAnbindung& a = gib_zevav_anbindung();
+    a.erzeuge_datendock = [] { return new CDockAuswahl(nullptr, CQString()); };
+    a.gib_dockwidget = [](CDockAuswahl* dock) -> QDockWidget* { return dock; };
+    a.aktualisiere_datendock = [](CDockAuswahl* dock) { dock->aktualisiere_baeume(); };
+    a.gib_baumtab = [](CDockAuswahl* dock) { return dock->gib_tabwidget()->currentIndex(); };
+    a.leere_datenbaum = [](CDockAuswahl* dock, int baum) {
+        if (baum == 0) dock->gib_netzbaum()->leere_baum();
+        if (baum == 1) dock->gib_stoerungsbaum()->leere_baum();
+    };
+    a.leere_stoerungsbaum = [](CDockAuswahl* dock) { dock->gib_stoerungsbaum()->leere_baum(); };
+    a.setze_baumtab_modus = [](CDockAuswahl* dock, int modus) { dock->setze_auswahltyp(modus); };
+    a.entferne_scada_tabs = [](CDockAuswahl* dock) { dock->pruefe_scada_modus(); };
 }

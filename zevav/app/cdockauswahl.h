@@ -60,3 +60,6 @@ private:
 
 // The width setting of the dock ("/Privat/Zevav/Datenbaum/Breite_Datenbaum").
 void registriere_datendock_einstellungen();
+
+// Makes the module reach the dock through its hooks (program start).
+void registriere_datendock();

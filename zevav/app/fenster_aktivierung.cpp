@@ -3,6 +3,7 @@
 // a few entries and views current.
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/fenster_hilfen.h"
+#include "zevav/app/start_modul.h"
 #include "zevav/app/zevav_anbindung.h"
 
 #include "zevav/db/client_komponentenbaum.h"
@@ -115,7 +116,7 @@ void CUX_Zevav::blende_modul_ein()
                              static_cast<QToolBar*>(ftoolbar_tools)})
         stelle_toolbar_her(*this, leiste);
     if (a.gib_schadensaktion) zeige(a.gib_schadensaktion(), true);
-    if (a.gib_schadenstoolbar) stelle_toolbar_her(*this, a.gib_schadenstoolbar());
+    if (a.gib_schadenstoolbar) stelle_toolbar_her(*this, a.gib_schadenstoolbar(gib_schadensmodul()));
     if (fverwaltung && a.aktiviere_netzrechte) a.aktiviere_netzrechte(fverwaltung);
 }
 
@@ -123,7 +124,8 @@ void CUX_Zevav::blende_modul_aus()
 {
     const SZevavAnbindung& a = gib_zevav_anbindung();
     schliesse_datenfenster(true, 0);
-    if (QMenu* datei = ffensterobjekt ? ffensterobjekt->gib_dateimenue() : nullptr) datei->clear();
+    // Emptied, not cleared: the menu owns the module's file actions.
+    if (QMenu* datei = ffensterobjekt ? ffensterobjekt->gib_dateimenue() : nullptr) leere_menue(datei);
     for (QAction* eintrag : {feintrag_netz, feintrag_stoerung, feintrag_auswertung, feintrag_extras})
         zeige(eintrag, false);
     for (QAction* eintrag : gib_zusatzmenues(fhauptfenster)) zeige(eintrag, false);
@@ -131,7 +133,7 @@ void CUX_Zevav::blende_modul_aus()
                              static_cast<QToolBar*>(ftoolbar_tools)})
         lege_toolbar_ab(*this, leiste);
     if (a.gib_schadensaktion) zeige(a.gib_schadensaktion(), false);
-    if (a.gib_schadenstoolbar) lege_toolbar_ab(*this, a.gib_schadenstoolbar());
+    if (a.gib_schadenstoolbar) lege_toolbar_ab(*this, a.gib_schadenstoolbar(gib_schadensmodul()));
     if (QDockWidget* dock = gib_dock(fdock)) {
         dock->hide();
         dock->setEnabled(false);

@@ -90,4 +90,3 @@ WEAK void CUX_Zevav::SlotEigenschaften() { meldung_nicht_implementiert(QStringLi
 WEAK void CUX_Zevav::SlotEigenschaftenTab(int page) { (void)page; meldung_nicht_implementiert(QStringLiteral("SlotEigenschaftenTab()")); }
 WEAK void CUX_Zevav::slot_zeitverzoegerung() { meldung_nicht_implementiert(QStringLiteral("slot_zeitverzoegerung()")); }
 WEAK void CUX_Zevav::SlotTest() { meldung_nicht_implementiert(QStringLiteral("SlotTest()")); }
-WEAK void CUX_Zevav::SlotNeuesAktFenster(QMdiSubWindow* window) { (void)window; meldung_nicht_implementiert(QStringLiteral("SlotNeuesAktFenster()")); }

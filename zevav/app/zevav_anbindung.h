@@ -182,9 +182,14 @@ struct SZevavAnbindung {
     std::function<void(CZevavVerwaltung* verwaltung)> aktiviere_netzrechte;
     // The loaded damage records are deleted.
     std::function<void()> loesche_weitere_daten;
-    // The damage module's action and toolbar; null when it does not exist.
+    // The damage module's action (its toolbar: gib_schadenstoolbar); null
+    // when it does not exist.
     std::function<QAction*()> gib_schadensaktion;
-    std::function<QToolBar*()> gib_schadenstoolbar;
+
+    // ---- module commands ----
+    // The damage module takes an active damage form over: its actions, the
+    // form's request to show a fault, the damage selected in its tree.
+    std::function<void(QObject* schadensmodul, QWidget* form)> uebernimm_schadensform;
 
     // ---- end ----
 };

@@ -133,7 +133,7 @@ TEST_F(Aktivierung, SchadensleisteUndNetzrechteUeberDieAnbindung)
     std::vector<CZevavVerwaltung*> rechte;
     SZevavAnbindung& a = gib_zevav_anbindung();
     a.gib_schadensaktion = [&schaden] { return &schaden; };
-    a.gib_schadenstoolbar = [leiste] { return leiste; };
+    a.gib_schadenstoolbar = [leiste](QObject*) { return leiste; };
     a.aktiviere_netzrechte = [&rechte](CZevavVerwaltung* v) { rechte.push_back(v); };
 
     fmodul.blende_modul_aus();
@@ -161,9 +161,15 @@ TEST_F(Aktivierung, AusLeertDasDateimenueUndSchliesstAlleDatenfenster)
     CStoerung s;
     CTestformen::stoerungsform(fhaupt.fmdi, &s);
     CTestformen::neue_form<CStandortErfassungWidget>(fhaupt.fmdi);
+    // The module's own file actions belong to the menu; they must outlive it.
+    fmodul.baue_dateimenue();
+    QPointer<QAction> eigenschaften = fmodul.fakt_Eigenschaften;
+    ASSERT_TRUE(eigenschaften);
+    ASSERT_TRUE(fhaupt.fdatei->actions().contains(eigenschaften));
     fmodul.blende_modul_aus();
     EXPECT_TRUE(fhaupt.fdatei->actions().isEmpty());
     EXPECT_FALSE(trenner);
+    EXPECT_TRUE(eigenschaften);
     ASSERT_EQ(fhaupt.fmdi->subWindowList().size(), 1);
     EXPECT_TRUE(fhaupt.fmdi->subWindowList().front()->widget()->inherits("CStandortErfassungWidget"));
 }
