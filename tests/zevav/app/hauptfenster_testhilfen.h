@@ -232,6 +232,11 @@ protected:
         fenster->fzevav = nullptr;
         fenster->fgas = fenster->fwasser = fenster->ffw = fenster->faw = fenster->fasset = nullptr;
         fenster->fprogrammende = false;
+        fenster->fhintergrund_bild = QImage();
+        fenster->fhintergrund_quelle = QPixmap();
+        delete fenster->fresize_timer;
+        fenster->fresize_timer = nullptr;
+        fenster->hide();
         for (int sektor = 1; sektor <= 5; ++sektor) setze_sektorstart(sektor, FSektorStart());
         gib_hauptfenster_haken() = SHauptfensterHaken();
     }
