@@ -44,6 +44,7 @@ struct SFensterBau {
     bool instanz_waehrend_bau_gefragt = false;
     QStringList dateimenue;  // "" for a separator; "-" prefix: disabled
     bool registriert = false;  // main widget, MDI area, status bar, log dock
+    bool dock_versteckt = false;
 };
 
 inline SFensterBau& fensterbau()
@@ -72,6 +73,7 @@ inline OrvestaQtMainWindow* testfenster()
         OrvestaQtMainWindow* f = OrvestaQtMainWindow::gib_instanz();
         setze_docklog_inhalt_fabrik(CDockLogInhaltFabrik());
         fensterbau().dateimenue = menue_texte(f->fdateimenue);
+        fensterbau().dock_versteckt = f->flogfenster->isHidden();
         fensterbau().registriert = gib_hauptwidget() == f && gib_mdi_bereich() == f->fmdi
                                    && gib_statusleiste() == f->statusBar() && gib_docklog() == f->flogfenster
                                    && gib_protokollfenster() == f->flogfenster;
