@@ -6,6 +6,8 @@
 
 #include "zevav/app/cux_zevav.h"
 
+#include "users/anmeldung/cuserman.h"
+
 #include "foundation/core/fangen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/gui/formularhilfen.h"
@@ -33,6 +35,20 @@ QIcon datei_icon(const char* name)
     if (!QFile::exists(pfad)) return QIcon();
     return QIcon(QPixmap(pfad));
 }
+
+// The window as the login sees it.
+class CFensterFuerAnmeldung : public CHauptfensterAnbindung {
+public:
+    bool hat_hauptfenster() override { return s_instanz && s_instanz != IM_BAU; }
+    bool ist_programmende_angefordert() override
+    {
+        return hat_hauptfenster() && s_instanz->ist_programmende_angefordert();
+    }
+    void aktualisiere_verwaltungsaktionen(bool nur_verwaltung) override
+    {
+        if (hat_hauptfenster()) s_instanz->setze_benutzeraktionen(nur_verwaltung ? 1 : 0);
+    }
+};
 
 }  // namespace
 
@@ -197,6 +213,9 @@ OrvestaQtMainWindow::OrvestaQtMainWindow(QWidget* eltern, Qt::WindowFlags flags)
     }
 
     connect(fmdi, SIGNAL(signalWSSizeChanged()), this, SLOT(SlotWSSizeChanged()));
+
+    static CFensterFuerAnmeldung anmeldung;
+    setze_hauptfenster_anbindung(&anmeldung);
 }
 
 void OrvestaQtMainWindow::baue_dateimenue(int teil, QAction* eintrag)

@@ -10,6 +10,12 @@
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/cqworkspace.h"
 #include "foundation/steuer/umgebung.h"
+#include "foundation/einstellungen/steuerdateien.h"
+#include "users/anmeldung/cuserman.h"
+#include "zevav/model/registrierung_strom.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QDesktopWidget>
 #include <QDockWidget>
@@ -221,4 +227,81 @@ TEST_F(HauptfensterTest, ModusmenueEintragSichtbar)
     EXPECT_FALSE(fenster->fmodusmenue_eintrag->isVisible());
     fenster->setze_modusmenue_sichtbar(true);
     EXPECT_TRUE(fenster->fmodusmenue_eintrag->isVisible());
+}
+
+TEST_F(HauptfensterTest, AnmeldungSiehtDasFenster)
+{
+    CHauptfensterAnbindung& anbindung = gib_hauptfenster_anbindung();
+    EXPECT_TRUE(anbindung.hat_hauptfenster());
+    EXPECT_FALSE(anbindung.ist_programmende_angefordert());
+    fenster->fordere_programmende_an();
+    EXPECT_TRUE(anbindung.ist_programmende_angefordert());
+}
+
+TEST_F(HauptfensterTest, KundenversionenBlendenModusmenueAus)
+{
+    const unsigned alt = gib_ovmisc_kundenversion();
+    // Asset simulation in customer version 38.
+    setze_kundenversion(38);
+    fenster->setze_modus(5);
+    EXPECT_FALSE(fenster->fmodusmenue_eintrag->isVisible());
+    EXPECT_FALSE(fenster->fakt_kennziffern->isVisible());
+    EXPECT_FALSE(fenster->fakt_fnn_anleitung->isVisible());
+    EXPECT_TRUE(fenster->fakt_oe_anleitung->isVisible());
+    for (QAction* a : {fenster->fmodusmenue_eintrag, fenster->fakt_kennziffern, fenster->fakt_fnn_anleitung})
+        a->setVisible(true);
+
+    // Customer version 23 working with control-system data only, at the start.
+    setze_kundenversion(23);
+    const struct {
+        EBool nur_scada;
+        bool anlauf;
+        bool sichtbar;
+    } faelle[] = {{E_JA, true, false}, {E_JA, false, true}, {E_NEIN, true, true}};
+    for (const auto& f : faelle) {
+        gib_sv_privat_tyvok_scada_only().setze_wert(f.nur_scada);
+        fenster->fmodusmenue_eintrag->setVisible(true);
+        fenster->wechsle_modus(0, f.anlauf);
+        EXPECT_EQ(fenster->fmodusmenue_eintrag->isVisible(), f.sichtbar) << f.nur_scada << f.anlauf;
+    }
+    gib_sv_privat_tyvok_scada_only().setze_wert(E_NEIN);
+    fenster->fmodusmenue_eintrag->setVisible(true);
+    setze_kundenversion(alt);
+}
+
+TEST_F(HauptfensterTest, SteuerdateiSchaltetKundenversionUm)
+{
+    const unsigned alt = gib_ovmisc_kundenversion();
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("orvesta_steuer.dat"));
+    const struct {
+        unsigned vorher;
+        const char* inhalt;
+        unsigned nachher;
+        QString warnung;
+    } faelle[] = {
+        {0, "[Orvesta]\nKundenversion = 91\n", 91, QStringLiteral("Umschaltung auf FNN-Auswertung")},
+        {0, "[Orvesta]\nKundenversion = 7\n", 7, QStringLiteral("Umschaltung auf Standardversion")},
+        {0, "[Orvesta]\nKundenversion = 33\n", 33,
+         QStringLiteral("Umschaltung auf Version für ") + QString(gib_kundenname(33))},
+        {12, "[Orvesta]\nKundenversion = 12\n", 12, QString()},
+    };
+    for (const auto& f : faelle) {
+        setze_fnn_auswertung(false);
+        setze_kundenversion(f.vorher);
+        QFile aus(datei);
+        ASSERT_TRUE(aus.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        aus.write(f.inhalt);
+        aus.close();
+        ASSERT_TRUE(lese_steuerdatei(CQString(datei)));
+        CLogFang log;
+        fenster->richte_fenster_ein();
+        EXPECT_EQ(gib_ovmisc_kundenversion(), f.nachher) << f.inhalt;
+        const QStringList warnungen = log.zeilen.filter(QStringLiteral("Umschaltung"));
+        EXPECT_EQ(warnungen, f.warnung.isEmpty() ? QStringList() : QStringList{f.warnung}) << f.inhalt;
+        EXPECT_EQ(ist_fnn_auswertung(false), f.nachher == 91) << f.inhalt;
+    }
+    setze_fnn_auswertung(false);
+    setze_kundenversion(alt);
+    if (CVariableBasis* v = CVariableBasis::gib_steuervariable("/Orvesta/Kundenversion")) v->setze_auf_defaultwert();
 }
