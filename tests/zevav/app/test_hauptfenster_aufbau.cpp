@@ -214,11 +214,18 @@ TEST_F(HauptfensterTest, FenstergeometrieDesAnwenders)
 
 TEST_F(HauptfensterTest, OhneGeleseneSteuerdateiKeineUmschaltung)
 {
+    QTemporaryDir ordner;
+    ASSERT_FALSE(lese_steuerdatei(CQString(ordner.filePath(QStringLiteral("fehlt.dat")))));
+    auto* konfiguriert =
+        dynamic_cast<CVariableSteuer<unsigned int>*>(CVariableBasis::gib_steuervariable("/Orvesta/Kundenversion"));
+    ASSERT_NE(konfiguriert, nullptr);
     const unsigned vorher = gib_ovmisc_kundenversion();
+    konfiguriert->setze_wert(vorher == 91 ? 33u : 91u);
     CLogFang log;
     fenster->richte_fenster_ein();
     EXPECT_EQ(gib_ovmisc_kundenversion(), vorher);
     EXPECT_TRUE(log.zeilen.filter(QStringLiteral("Umschaltung")).isEmpty());
+    konfiguriert->setze_auf_defaultwert();
 }
 
 TEST_F(HauptfensterTest, ModusmenueEintragSichtbar)
@@ -303,5 +310,6 @@ TEST_F(HauptfensterTest, SteuerdateiSchaltetKundenversionUm)
     }
     setze_fnn_auswertung(false);
     setze_kundenversion(alt);
+    lese_steuerdatei(CQString(ordner.filePath(QStringLiteral("fehlt.dat"))));
     if (CVariableBasis* v = CVariableBasis::gib_steuervariable("/Orvesta/Kundenversion")) v->setze_auf_defaultwert();
 }
