@@ -11,9 +11,10 @@
 #include "foundation/einstellungen/steuerdateien.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/cqmenu.h"
+#include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/cqcat.h"
-#include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/umgebung.h"
+#include "foundation/widgets/ccolor.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
@@ -24,15 +25,6 @@
 namespace {
 
 unsigned s_sektor = KEIN_SEKTOR;
-
-CQStringSteuer& farbe(const char* schluessel, const char* vorgabe)
-{
-    if (auto* da = dynamic_cast<CQStringSteuer*>(CVariableBasis::gib_steuervariable(schluessel))) return *da;
-    static std::map<std::string, CQStringSteuer*> eigene;
-    CQStringSteuer*& v = eigene[schluessel];
-    if (!v) v = new CQStringSteuer(CQString(schluessel), vorgabe, CLIENT_ONLY, CQString(), false);
-    return *v;
-}
 
 CQString kundenversion_text(unsigned version)
 {
@@ -55,8 +47,7 @@ unsigned gib_aktueller_sektor() { return s_sektor; }
 
 CVariableSteuer<unsigned int>& gib_fenster_einstellung(const char* schluessel)
 {
-    if (auto* da = dynamic_cast<CVariableSteuer<unsigned int>*>(CVariableBasis::gib_steuervariable(schluessel)))
-        return *da;
+    if (auto* da = dynamic_cast<CVariableSteuer<unsigned int>*>(gib_anwendung_einstellung(schluessel))) return *da;
     static std::map<std::string, CVariableSteuer<unsigned int>*> eigene;
     CVariableSteuer<unsigned int>*& v = eigene[schluessel];
     const bool maximiert = std::string(schluessel) == "/Privat/Geometrie/MainwindowMaximized";
@@ -81,8 +72,8 @@ void OrvestaQtMainWindow::richte_fenster_ein()
     if (r.width() * r.height() / 20 < sichtbar.width() * sichtbar.height()) move(r.topLeft());
     if (gib_fenster_einstellung("/Privat/Geometrie/MainwindowMaximized").gib_wert() == 1) showMaximized();
 
-    setze_warnfarbe(farbe("/Privat/Farbe_ptkWarnung", "#b36b3f").gib_qwert().toStdString());
-    setze_fehlerfarbe(farbe("/Privat/Farbe_ptkFehler", "#b20000").gib_qwert().toStdString());
+    setze_warnfarbe(gib_sv_farbe_ptkwarnung().gib_farbtext().toStdString());
+    setze_fehlerfarbe(gib_sv_farbe_ptkfehler().gib_farbtext().toStdString());
 
     if (!ist_steuerdatei_gelesen() || ist_fnn_auswertung(false)) return;
     auto* konfiguriert =

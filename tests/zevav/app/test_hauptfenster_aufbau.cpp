@@ -11,6 +11,8 @@
 #include "foundation/shell/cqworkspace.h"
 #include "foundation/steuer/umgebung.h"
 #include "foundation/einstellungen/steuerdateien.h"
+#include "foundation/core/cfehler.h"
+#include "foundation/widgets/ccolor.h"
 #include "users/anmeldung/cuserman.h"
 #include "zevav/model/registrierung_strom.h"
 
@@ -312,4 +314,19 @@ TEST_F(HauptfensterTest, SteuerdateiSchaltetKundenversionUm)
     setze_kundenversion(alt);
     lese_steuerdatei(CQString(ordner.filePath(QStringLiteral("fehlt.dat"))));
     if (CVariableBasis* v = CVariableBasis::gib_steuervariable("/Orvesta/Kundenversion")) v->setze_auf_defaultwert();
+}
+
+TEST_F(HauptfensterTest, LogfarbenDesAnwenders)
+{
+    const std::string warn = gib_warnfarbe();
+    const std::string fehler = gib_fehlerfarbe();
+    gib_sv_farbe_ptkwarnung().setze_wert(CQString("#123456"));
+    gib_sv_farbe_ptkfehler().setze_wert(CQString("#abcdef"));
+    fenster->richte_fenster_ein();
+    EXPECT_EQ(gib_warnfarbe(), "#123456");
+    EXPECT_EQ(gib_fehlerfarbe(), "#ABCDEF");
+    gib_sv_farbe_ptkwarnung().setze_auf_defaultwert();
+    gib_sv_farbe_ptkfehler().setze_auf_defaultwert();
+    setze_warnfarbe(warn);
+    setze_fehlerfarbe(fehler);
 }

@@ -8,6 +8,9 @@
 #include "foundation/shell/cseiteeinrichtenwidget.h"
 #include "foundation/steuer/gui/csteuerdatenwidget.h"
 
+#include <QMenuBar>
+#include <QTest>
+
 #include <utility>
 
 using namespace orvesta::test;
@@ -132,4 +135,20 @@ TEST_F(HauptfensterTest, SeiteEinrichtenEinmalGemachtUndWeitergegeben)
     fenster->SlotSeiteEinrichten();
     EXPECT_EQ(fenster->fseite_einrichten, seite);
     EXPECT_EQ(antworten.dialoge.size(), 2);
+}
+
+TEST_F(HauptfensterTest, F1OeffnetDieHilfeSobaldSieImHilfemenueSteht)
+{
+    int aufrufe = 0;
+    gib_hauptfenster_haken().zeige_hilfe = [&](const CQString&, bool) { ++aufrufe; };
+    QMenu hilfe;
+    hilfe.addAction(fenster->fakt_manual);
+    QAction* eintrag = fenster->menuBar()->addMenu(&hilfe);
+    fenster->show();
+    fenster->activateWindow();
+    QApplication::processEvents();
+    QTest::keyClick(fenster, Qt::Key_F1);
+    EXPECT_EQ(aufrufe, 1);
+    fenster->menuBar()->removeAction(eintrag);
+    hilfe.removeAction(fenster->fakt_manual);
 }
