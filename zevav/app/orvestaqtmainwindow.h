@@ -4,8 +4,10 @@
 #pragma once
 
 #include "foundation/shell/hauptfenster_dienste.h"
+#include "foundation/steuer/cqstring.h"
 
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 
 class CDockLog;
@@ -46,7 +48,21 @@ public:
 
     // ==== operations ====
     // ---- window group ----
-
+    // Geometry for the user, log colours, customer-version switch.
+    void richte_fenster_ein();
+    // Makes the sector current; 99999999 only refreshes the mode menu.
+    void setze_modus(unsigned modus);
+    void setze_modusmenue_sichtbar(bool sichtbar);
+    // Changes to the sector (anlauf: part of the program start).
+    void wechsle_modus(int modus, bool anlauf);
+    void starte_asset_simulation(bool flag, bool anlauf);
+    void pruefe_windows_theme();
+    void lade_arbeitsbereich_bild();
+    bool setze_hintergrundbild(const CQString& pfad);
+    void skaliere_hintergrundbild();
+    QSize gib_arbeitsbereich_groesse() const;
+    void richte_protokollfenster_ein();
+    void schreibe_protokollzeile(const CQString& text);
     // ---- end of window group ----
 
 
@@ -148,6 +164,8 @@ public:
     QTimer* fresize_timer = nullptr;
 
     // ---- further state: window group ----
+    QList<QAction*> ffenster_eintraege;
+    bool ffenstermenue_verbunden = false;
 
     // ---- further state: program group ----
 
