@@ -3,6 +3,8 @@
 // are reached through hooks (an empty hook: the service is absent).
 #pragma once
 
+#include "zevav/app/start_modul.h"
+
 #include "foundation/steuer/cqstring.h"
 
 #include <QEvent>
@@ -13,10 +15,6 @@ class CMainWindowInterface;
 class CUX_Zevav;
 class QMainWindow;
 
-// The electricity module's factory: made on the first call, started again
-// on every later one (defined by the module's start).
-CUX_Zevav* erzeuge_zevav_modul(QMainWindow* hauptfenster, CMainWindowInterface* fensterobjekt,
-                               bool konstruktionsflag, bool ohne_laden);
 
 // Current sector: 0 electricity .. 5 asset simulation; 99999999 before the
 // first one is set (only OrvestaQtMainWindow::setze_modus sets it).

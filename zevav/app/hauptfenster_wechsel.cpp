@@ -23,11 +23,6 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-#define WEAK __attribute__((weak))
-
-// Until the module's start is linked in, there is no electricity module.
-WEAK CUX_Zevav* erzeuge_zevav_modul(QMainWindow*, CMainWindowInterface*, bool, bool) { return nullptr; }
-
 SHauptfensterHaken& gib_hauptfenster_haken()
 {
     static SHauptfensterHaken anbindung;
