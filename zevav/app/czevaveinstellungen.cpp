@@ -96,6 +96,7 @@ CZevavEinstellungen::CZevavEinstellungen(QWidget* eltern, const CQString& name, 
                                          Qt::WindowFlags flags)
     : CEinstellungen(eltern, name, flags)
 {
+    if (!name.isEmpty()) setObjectName(name);
     setModal(modal);
     setWindowIcon(gib_icon(CQString("configure"), false));
     gletzter_dialog = this;

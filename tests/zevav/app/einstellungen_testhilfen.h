@@ -8,6 +8,7 @@
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/registrierung_anwendung.h"
+#include "foundation/steuer/cloginterface.h"
 #include "foundation/steuer/cvariablebasis.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "tests/support/testhilfen.h"
@@ -21,6 +22,9 @@
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <log4cpp/Category.hh>
+#include <log4cpp/PatternLayout.hh>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +147,29 @@ public:
 private:
     QString fknopf;
     QTimer ftimer;
+};
+
+// Records "PRIORITY|message" of every line written to the root log while
+// it lives.
+class CLogMitschnitt : public log4cpp::CLogInterface {
+public:
+    CLogMitschnitt() : fappender(new log4cpp::CLogInterfaceAppender("einstellungen_test", this))
+    {
+        auto* layout = new log4cpp::PatternLayout();
+        layout->setConversionPattern("%m");
+        fappender->setLayout(layout);
+        log4cpp::Category::getRoot().addAppender(fappender);
+    }
+    ~CLogMitschnitt() override { log4cpp::Category::getRoot().removeAppender(fappender); }
+    void schreibe_ereignis(const log4cpp::LoggingEvent& ereignis, const std::string&) override
+    {
+        zeilen << QString::fromStdString(log4cpp::Priority::getPriorityName(ereignis.priority)) +
+                      QLatin1Char('|') + QString::fromStdString(ereignis.message);
+    }
+    QStringList zeilen;
+
+private:
+    log4cpp::CLogInterfaceAppender* fappender;
 };
 
 }  // namespace orvesta::test
