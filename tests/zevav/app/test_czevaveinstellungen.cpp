@@ -279,7 +279,7 @@ TEST_F(Eigenschaften, OhneDatenbankWirdAbgelehnt)
 
 TEST_F(Eigenschaften, SprachwechselMitNeinAendertNichts)
 {
-    setze_wert("/Privat/Sprache", "de");
+    setze_sprache_einstellung(CQString("de"));
     CZevavEinstellungen d;
     d.show();
     CBoxAntwort antwort("Nein");

@@ -146,9 +146,9 @@ TEST_F(Kundenversion, FnnAuswertungWirdVersion91UndOhneDatenbankAbgelehnt)
     const char* ablehnung = "CRIT|CZevavEinstellungen::setze_mitDBinterface(): Orvesta kann nicht ohne DB laufen. "
                             "Argument ignoriert.";
     for (bool ohne_db : {false, true}) {
+        versionen(3, 3);
         CKonfiguration konfiguration;
         if (ohne_db) konfiguration.werte["Zevav/ohneDatenbank"] = true;
-        versionen(3, 3);
         setze_fnn_auswertung(true);
         CLogMitschnitt log;
         setze_kundenversion_vorgaben();
@@ -161,17 +161,19 @@ TEST_F(Kundenversion, FnnAuswertungWirdVersion91UndOhneDatenbankAbgelehnt)
 
 TEST_F(Kundenversion, OhneDatenbankNurFuerDieVersionenDieOhneGehen)
 {
-    CKonfiguration konfiguration;
-    konfiguration.werte["Zevav/ohneDatenbank"] = true;
     const struct {
         unsigned basis, aktuell;
         bool abgelehnt;
     } faelle[] = {{4, 0, true}, {3, 12, true}, {3, 14, true}, {3, 91, true}, {3, 3, false}, {14, 13, false}};
     for (const auto& f : faelle) {
         versionen(f.basis, f.aktuell);
+        // After the versions: the shell may register its services on first use.
+        CKonfiguration konfiguration;
+        konfiguration.werte["Zevav/ohneDatenbank"] = true;
         CLogMitschnitt log;
         setze_kundenversion_vorgaben();
-        EXPECT_EQ(log.zeilen.size() == 1 && log.zeilen.at(0).startsWith("CRIT|"), f.abgelehnt) << f.aktuell;
+        EXPECT_EQ(log.zeilen.size() == 1 && log.zeilen.at(0).startsWith("CRIT|"), f.abgelehnt)
+            << f.aktuell << " " << log.zeilen.join(",").toStdString();
     }
 }
 
