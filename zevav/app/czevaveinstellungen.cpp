@@ -2,6 +2,7 @@
 
 #include "foundation/core/fangen.h"
 #include "foundation/db/cqkrypt.h"
+#include "foundation/db/datenbanktyp.h"
 #include "foundation/einstellungen/einstellungsform.h"
 #include "foundation/einstellungen/fenstertitel.h"
 #include "foundation/einstellungen/steuerdateien.h"
@@ -18,9 +19,12 @@
 #include "foundation/widgets/pixmaps.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/einstellungen_bezugsnetz.h"
+#include "zevav/app/einstellungen_intern.h"
 #include "zevav/app/einstellungen_kundenseiten.h"
 #include "zevav/app/einstellungen_nls.h"
 #include "zevav/app/zevav_anbindung.h"
+#include "zevav/db/stoerung_abfragen.h"
+#include "zevav/model/cinfobasis.h"
 #include "zevav/model/stromglobal.h"
 
 #include <QApplication>
@@ -47,12 +51,7 @@ CVerzeichniswahl gverzeichniswahl;
 
 QString tr_d(const char* text) { return QCoreApplication::translate("CZevavEinstellungen", text); }
 
-bool ist_eine_von(unsigned wert, std::initializer_list<unsigned> liste)
-{
-    for (unsigned w : liste)
-        if (w == wert) return true;
-    return false;
-}
+using einstellungen_intern::ist_eine_von;
 
 bool ist_kundenseiten_version(unsigned kv) { return ist_eine_von(kv, {1, 3, 5, 10, 16, 18, 31, 35}); }
 
@@ -61,7 +60,7 @@ bool scada_only() { return gib_ovmisc_kundenversion() == 23 && einstellung_ist_j
 bool datenbank_offen()
 {
     const auto& dienste = gib_zevav_einstellungsdienste();
-    return dienste.ist_datenbank_offen && dienste.ist_datenbank_offen();
+    return dienste.ist_datenbank_offen ? dienste.ist_datenbank_offen() : CImport::ist_datenbank_verbunden();
 }
 
 // The directory of a setting; an empty one becomes the program's directory.
@@ -250,6 +249,7 @@ void CZevavEinstellungen::baue_seiten(bool erster_aufbau)
     }
 
     setze_aenderbarkeit_strom();
+    CInfoBasis::setze_dokumentenordner(gib_docupload_verzeichnis());
     if (dienste.setze_dokumentordner) dienste.setze_dokumentordner(gib_docupload_verzeichnis());
 }
 
@@ -411,7 +411,8 @@ void CZevavEinstellungen::zeige_seite(int seite)
     if (seite == -1) {
         if (gletzter_dialog) gletzter_dialog->baue_seiten(false);
         const auto& dienste = gib_zevav_einstellungsdienste();
-        const int art = dienste.gib_datenbankart ? dienste.gib_datenbankart() : -1;
+        const int art = dienste.gib_datenbankart ? dienste.gib_datenbankart()
+                                                 : gib_datenbanktyp(gib_text_einstellung("/Database/DB-Treiber"));
         setze_zeitformat_auswahl(art == 3);
         if (faktuelle_seite && form.tabWidget->indexOf(faktuelle_seite) >= 0)
             form.tabWidget->setCurrentWidget(faktuelle_seite);

@@ -42,13 +42,16 @@ struct SZevavEinstellungsDienste {
     std::function<void(QWidget*)> datenbankseite_aenderbarkeit;
     std::function<void(QWidget*)> datenbankseite_verbinden;
     std::function<bool(QWidget*)> datenbankseite_uebernehmen;
-    // The electricity database and the station database are open.
+    // The electricity database is open (empty: the database layer's own
+    // test) and the station database is open.
     std::function<bool()> ist_datenbank_offen;
     std::function<bool()> ist_stationsdatenbank_offen;
-    // Kind of the electricity database driver (3 = Oracle).
+    // Kind of the electricity database driver (3 = Oracle); empty: the kind
+    // of "/Database/DB-Treiber".
     std::function<int()> gib_datenbankart;
     std::function<void()> schliesse_datenbanken;
-    // Hands the document upload folder to the fault and damage documents.
+    // Hands the document upload folder to the equipment-damage documents
+    // (the fault documents get it through CInfoBasis).
     std::function<void(const CQString&)> setze_dokumentordner;
     // The module rebuilds its menus, toolbars and actions.
     std::function<void()> baue_aktionen;

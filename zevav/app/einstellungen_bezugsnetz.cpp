@@ -6,6 +6,7 @@
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "zevav/app/czevaveinstellungen.h"
+#include "zevav/app/einstellungen_intern.h"
 #include "zevav/model/cschluessel.h"
 #include "zevav/model/netzbetreiber.h"
 #include "zevav/model/stromglobal.h"
@@ -32,9 +33,7 @@ QString tr_d(const char* text) { return QCoreApplication::translate("CZevavEinst
 template <class T>
 T* neu(QWidget* eltern, const char* name)
 {
-    auto* w = new T(eltern);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
+    return einstellungen_intern::neues_element<T>(eltern, name);
 }
 
 CSchluessel bezugsnetz_schluessel(int jahr, const QString& evunummer)

@@ -1,5 +1,7 @@
 #include "zevav/app/einstellungen_kundenseiten.h"
 
+#include "zevav/app/einstellungen_intern.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -16,9 +18,7 @@ namespace {
 template <class T>
 T* neu(QWidget* eltern, const char* name)
 {
-    auto* w = new T(eltern);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
+    return einstellungen_intern::neues_element<T>(eltern, name);
 }
 
 QLineEdit* neues_feld(QWidget* eltern, const char* name, int laenge)

@@ -7,22 +7,18 @@
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "zevav/app/czevaveinstellungen.h"
+#include "zevav/app/einstellungen_intern.h"
 #include "zevav/model/stromglobal.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 
-#include <algorithm>
-#include <initializer_list>
 
 namespace {
 
 QString tr_k(const char* text) { return QCoreApplication::translate("CZevavEinstellungen", text); }
 
-bool ist_eine_von(unsigned wert, std::initializer_list<unsigned> liste)
-{
-    return std::find(liste.begin(), liste.end(), wert) != liste.end();
-}
+using einstellungen_intern::ist_eine_von;
 
 void zeige_box(QMessageBox::Icon art, const QString& text)
 {

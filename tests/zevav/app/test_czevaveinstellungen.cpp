@@ -9,6 +9,7 @@
 #include "zevav/app/einstellungen_kundenseiten.h"
 #include "zevav/app/einstellungen_nls.h"
 #include "zevav/app/zevav_anbindung.h"
+#include "zevav/model/cinfobasis.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -265,6 +266,8 @@ TEST_F(Eigenschaften, VerzeichnisseUndDokumentordner)
     EXPECT_EQ(QString(CZevavEinstellungen::gib_docupload_verzeichnis()), QString("/docs"));
     CZevavEinstellungen d;
     EXPECT_EQ(QString(weitergegeben), QString("/docs"));
+    EXPECT_EQ(QString(CInfoBasis::gib_dokumentenordner()), QString("/docs"));
+    CInfoBasis::setze_dokumentenordner(CQString());
 }
 
 TEST_F(Eigenschaften, OhneDatenbankWirdAbgelehnt)
