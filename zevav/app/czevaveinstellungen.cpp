@@ -104,7 +104,7 @@ CZevavEinstellungen::CZevavEinstellungen(QWidget* eltern, const CQString& name, 
     Ui_einstellungen& form = gib_form();
     connect(form.buttonOk, &QPushButton::clicked, this, [this]() { SlotExit(); });
     connect(form.tabWidget, &QTabWidget::currentChanged, this, [this](int i) { SlotCurrentChanged(i); });
-    connect(form.comboSprachauswahl, QOverload<const QString&>::of(&QComboBox::activated), this,
+    connect(form.comboSprachauswahl, &QComboBox::textActivated, this,
             [this](const QString& text) { sprachauswahl_slot(text); });
 }
 

@@ -152,7 +152,7 @@ void CZevavEinstellungen::baue_netzbetreiberseite(int& position)
     if (neu) {
         connect(seite->cNNevu, QOverload<int>::of(&QComboBox::activated), this,
                 [this](int i) { netzbetreiber_slot(i); });
-        connect(seite->vNNjahr, QOverload<const QString&>::of(&QSpinBox::valueChanged), this,
+        connect(seite->vNNjahr, &QSpinBox::textChanged, this,
                 [this](const QString& text) { jahrgewaehlt_slot(text); });
         connect(seite->vNAEn, &QLineEdit::textChanged, this, [this](const QString&) { valuechanged_slot(); });
         connect(seite->vNANk, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int) { valuechanged_slot(); });

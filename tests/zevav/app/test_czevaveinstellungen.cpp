@@ -12,6 +12,7 @@
 #include "zevav/model/cinfobasis.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -138,6 +139,28 @@ TEST_F(Eigenschaften, SeitenwahlUndNeuaufbauMitLetzterSeite)
     d.zeige_seite(-1);
     EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QString::fromUtf8("Drönmel"));
     EXPECT_EQ(tabs->indexOf(d.gib_aktuelle_seite()), tabs->currentIndex());
+}
+
+TEST_F(Eigenschaften, SeitenwechselAktualisiertDieGezeigteSeite)
+{
+    setze_kundenversion(0);
+    int zustand = 0;
+    gib_zevav_einstellungsdienste().datenbankseite_zustand = [&](QWidget*) { ++zustand; };
+    setze_wert("/Privat/MethodeXmlBericht", "2");
+    CZevavEinstellungen d;
+    EXPECT_EQ(zustand, 0);
+    QComboBox* bericht = d.gib_form().comboBericht;
+    ASSERT_GT(bericht->findData(3), -1);
+    setze_wert("/Privat/MethodeXmlBericht", "3");
+    d.zeige_seite(0);
+    d.zeige_seite(7);
+    EXPECT_EQ(bericht->currentData().toInt(), 3);
+    EXPECT_EQ(d.gib_aktuelle_seite(), d.gib_form().MiscPage);
+    d.zeige_seite(2);
+    EXPECT_EQ(zustand, 1);
+    // Rebuilding the pages does not count as a page change.
+    d.zeige_seite(-1);
+    EXPECT_EQ(zustand, 1);
 }
 
 TEST_F(Eigenschaften, NeuaufbauUebernimmtGeaenderteKundenversion)
