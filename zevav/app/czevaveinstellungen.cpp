@@ -111,7 +111,8 @@ CZevavEinstellungen::CZevavEinstellungen(QWidget* eltern, const CQString& name, 
 CZevavEinstellungen::~CZevavEinstellungen()
 {
     if (gletzter_dialog == this) gletzter_dialog = nullptr;
-    gallgemeine_seite = nullptr;
+    // The general page goes with the dialog that holds it.
+    if (gallgemeine_seite && isAncestorOf(gallgemeine_seite)) gallgemeine_seite = nullptr;
 }
 
 QWidget* CZevavEinstellungen::gib_allgemeine_seite() { return gallgemeine_seite; }

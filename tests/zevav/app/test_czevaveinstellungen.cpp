@@ -163,6 +163,38 @@ TEST_F(Eigenschaften, SeitenwechselAktualisiertDieGezeigteSeite)
     EXPECT_EQ(zustand, 1);
 }
 
+TEST_F(Eigenschaften, AllgemeineSeiteEinmalUndBearbeiterText)
+{
+    setze_kundenversion(3);
+    const CQString anwender = gib_anwender();
+    int erzeugt = 0;
+    QStringList texte;
+    auto& dienste = gib_zevav_einstellungsdienste();
+    dienste.erzeuge_allgemeine_seite = [&](QWidget* seite, CZevavEinstellungen*, const CQString& name) {
+        ++erzeugt;
+        auto* w = new QWidget(seite);
+        w->setObjectName(name);
+        return w;
+    };
+    dienste.setze_bearbeiter_text = [&](QWidget*, const CQString& text) { texte << QString(text); };
+    {
+        CZevavEinstellungen d;
+        d.zeige_seite(-1);
+        EXPECT_EQ(erzeugt, 1);
+        ASSERT_NE(CZevavEinstellungen::gib_allgemeine_seite(), nullptr);
+        EXPECT_EQ(CZevavEinstellungen::gib_allgemeine_seite()->objectName(), QString("new"));
+        EXPECT_TRUE(d.gib_form().allgw->isAncestorOf(CZevavEinstellungen::gib_allgemeine_seite()));
+        CZevavEinstellungen::setze_anwender(CQString("Meier"), false);
+        CZevavEinstellungen::setze_anwender(CQString("Huber"), true);
+        EXPECT_EQ(texte, QStringList("Huber"));
+        EXPECT_EQ(QString(gib_anwender()), QString("Huber"));
+    }
+    EXPECT_EQ(CZevavEinstellungen::gib_allgemeine_seite(), nullptr);
+    CZevavEinstellungen::setze_anwender(CQString("Huber"), true);
+    EXPECT_EQ(texte.size(), 1);
+    ::setze_anwender(anwender);
+}
+
 TEST_F(Eigenschaften, NeuaufbauUebernimmtGeaenderteKundenversion)
 {
     setze_kundenversion(0);
