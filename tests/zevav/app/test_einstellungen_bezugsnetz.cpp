@@ -1,0 +1,226 @@
+// The low-voltage reference network on the network-operator page of the
+// Austrian variants: the report years offered, the operator choice, what is
+// shown, and when confirming creates or writes the network.
+#include "einstellungen_testhilfen.h"
+
+#include "foundation/core/cfehler.h"
+#include "foundation/einstellungen/einstellungsform.h"
+#include "zevav/model/cschluessel.h"
+#include "zevav/model/netzbetreiber.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <map>
+
+namespace {
+
+using orvesta::test::CBoxAntwort;
+using orvesta::test::einstellung;
+using orvesta::test::EinstellungenTest;
+using orvesta::test::setze_wert;
+
+QString schluessel_text(const CSchluessel& s)
+{
+    return QString("%1/%2/%3/%4").arg(s.jahr).arg(QString(s.evunummer), QString(s.netz_nr)).arg(int(s.spgruppe));
+}
+
+class Bezugsnetz : public EinstellungenTest {
+protected:
+    void SetUp() override
+    {
+        EinstellungenTest::SetUp();
+        falte_betreiber = CNetzBetreiberData::aktive_namen();
+        CNetzBetreiberData::aktive_namen() = {{CQString("100"), CQString("Nord")}, {CQString("200"), CQString("Sued")}};
+        setze_kundenversion(25);
+        setze_mit_datenbank(true);
+        SBezugsnetzDienste& d = gib_bezugsnetz_dienste();
+        d.finde = [this](const CSchluessel& s, double& energie, double& kunden) {
+            fgesucht << schluessel_text(s);
+            const auto it = fnetze.find(schluessel_text(s));
+            if (it == fnetze.end()) return false;
+            energie = it->second.first;
+            kunden = it->second.second;
+            return true;
+        };
+        d.lese_aus_datenbank = [this](const CSchluessel&) { return CQString(flesefehler); };
+        d.darf_netze_anlegen = [this]() { return fdarf_anlegen; };
+        d.lege_an = [this](const CSchluessel& s) {
+            fangelegt << schluessel_text(s) + QString("/%1/%2").arg(int(s.sternpunkt)).arg(int(s.netzart));
+            fnetze[schluessel_text(s)] = {0.0, 0.0};
+        };
+        d.lege_in_datenbank_an = [this](const CSchluessel& s) {
+            fin_db_angelegt << schluessel_text(s);
+            return CQString();
+        };
+        d.setze_werte = [this](const CSchluessel& s, const SBezugsnetzWerte& w) {
+            fwerte << QString("%1 E=%2 K=%3 V=%4").arg(schluessel_text(s)).arg(w.energie).arg(w.kunden).arg(w.verwendet);
+        };
+        d.darf_aendern = [](const CSchluessel&) { return true; };
+        d.schreibe = [this](const CSchluessel& s) {
+            fgeschrieben << schluessel_text(s);
+            return CQString();
+        };
+        d.markiere_geaendert = [this](const CSchluessel& s) { fmarkiert << schluessel_text(s); };
+    }
+    void TearDown() override
+    {
+        CNetzBetreiberData::aktive_namen() = falte_betreiber;
+        EinstellungenTest::TearDown();
+    }
+    CNetzbetreiberMap falte_betreiber;
+    std::map<QString, std::pair<double, double>> fnetze;
+    QString flesefehler;
+    bool fdarf_anlegen = true;
+    QStringList fgesucht, fangelegt, fin_db_angelegt, fwerte, fgeschrieben, fmarkiert;
+};
+
+TEST_F(Bezugsnetz, BerichtsjahrBisZumLaufendenJahr)
+{
+    const int heute = QDate::currentDate().year();
+    const struct {
+        int gespeichert, gezeigt;
+    } faelle[] = {{2016, 2016}, {heute, heute}, {heute + 3, heute}};
+    for (const auto& f : faelle) {
+        setze_wert("/Privat/Erfassungsjahr", std::to_string(f.gespeichert).c_str());
+        CZevavEinstellungen d;
+        CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
+        ASSERT_NE(seite, nullptr);
+        EXPECT_EQ(seite->vNNjahr->maximum(), heute);
+        EXPECT_EQ(seite->vNNjahr->value(), f.gezeigt) << f.gespeichert;
+    }
+    EXPECT_EQ(gib_hoechstes_berichtsjahr(), heute);
+}
+
+TEST_F(Bezugsnetz, BetreiberwahlUndAnzeige)
+{
+    setze_wert("/Privat/Erfassungsjahr", "2020");
+    setze_wert("/Orvesta/evu_zuletzt_verwendet", "200");
+    fnetze["2020/200/XUEV_NS_/0"] = {12.5, 340};
+    CZevavEinstellungen d;
+    CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
+    ASSERT_EQ(seite->cNNevu->count(), 2);
+    EXPECT_EQ(seite->cNNevu->itemText(0), QString("100 Nord"));
+    EXPECT_EQ(seite->cNNevu->currentIndex(), 1);
+    EXPECT_EQ(seite->vNANk->value(), 340);
+    EXPECT_EQ(seite->vNAEn->text(), QString(CQString::formatiere_zahl(12.5, 6)));
+    EXPECT_TRUE(seite->netzStatus->isHidden());
+
+    // An operator not in the catalogue selects the first entry; no network there.
+    setze_wert("/Orvesta/evu_zuletzt_verwendet", "999");
+    CZevavEinstellungen zweiter;
+    CCnetzbetreiber* s2 = zweiter.gib_netzbetreiberseite();
+    EXPECT_EQ(s2->cNNevu->currentIndex(), 0);
+    EXPECT_FALSE(s2->netzStatus->isHidden());
+    EXPECT_EQ(s2->netzStatus->text(), QString("Niederspannungs Bezugsnetz noch nicht vorhanden !"));
+    EXPECT_EQ(s2->vNANk->value(), 0);
+    EXPECT_EQ(s2->vNAEn->text(), QString("0."));
+}
+
+TEST_F(Bezugsnetz, JahrAusserhalbDesBereichsZeigtNichtNeu)
+{
+    setze_wert("/Privat/Erfassungsjahr", "2020");
+    CZevavEinstellungen d;
+    const int vorher = fgesucht.size();
+    d.jahrgewaehlt_slot("1989");
+    d.jahrgewaehlt_slot("");
+    d.jahrgewaehlt_slot("abc");
+    EXPECT_EQ(fgesucht.size(), vorher);
+    d.jahrgewaehlt_slot("1990");
+    EXPECT_EQ(fgesucht.size(), vorher + 1);
+}
+
+TEST_F(Bezugsnetz, OhneAenderungWirdNichtsGeschrieben)
+{
+    setze_wert("/Privat/Erfassungsjahr", "2020");
+    fnetze["2020/100/XUEV_NS_/0"] = {1.0, 5};
+    CZevavEinstellungen d;
+    ASSERT_TRUE(d.resultsSonst());
+    EXPECT_TRUE(fwerte.isEmpty());
+    EXPECT_TRUE(fgeschrieben.isEmpty());
+}
+
+TEST_F(Bezugsnetz, VerwendetMitNullWertenSchreibtNichtsSonstMitNullen)
+{
+    setze_wert("/Privat/Erfassungsjahr", "2020");
+    {
+        CZevavEinstellungen d;
+        CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
+        ASSERT_TRUE(seite->checkBoxNSBezVerwendung->isChecked());
+        seite->vNAEn->setText("0");
+        seite->vNANk->setValue(0);
+        d.valuechanged_slot();
+        ASSERT_TRUE(d.resultsSonst());
+        EXPECT_TRUE(fangelegt.isEmpty());
+        EXPECT_TRUE(fwerte.isEmpty());
+    }
+    CZevavEinstellungen d;
+    CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
+    seite->checkBoxNSBezVerwendung->setChecked(false);
+    ASSERT_TRUE(d.resultsSonst());
+    EXPECT_EQ(fangelegt, QStringList("2020/100/XUEV_NS_/0/0/2"));
+    EXPECT_EQ(fin_db_angelegt, QStringList("2020/100/XUEV_NS_/0"));
+    EXPECT_EQ(fwerte, QStringList("2020/100/XUEV_NS_/0 E=0 K=0 V=0"));
+    EXPECT_EQ(fgeschrieben, QStringList("2020/100/XUEV_NS_/0"));
+    EXPECT_FALSE(einstellung_ist_ja("/Privat/Verwendung_NS_Bezugsnetz"));
+}
+
+TEST_F(Bezugsnetz, OhneDatenbankNurImSpeicherUndZuletztVerwendet)
+{
+    setze_mit_datenbank(false);
+    setze_wert("/Privat/Erfassungsjahr", "2020");
+    CZevavEinstellungen d;
+    CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
+    seite->cNNevu->setCurrentIndex(1);
+    seite->vNNjahr->setValue(2021);
+    seite->vNANk->setValue(77);
+    seite->vNAEn->setText("3.5");
+    ASSERT_TRUE(d.resultsSonst());
+    EXPECT_EQ(fangelegt, QStringList("2021/200/XUEV_NS_/0/0/2"));
+    EXPECT_TRUE(fin_db_angelegt.isEmpty());
+    EXPECT_TRUE(fgeschrieben.isEmpty());
+    EXPECT_EQ(fwerte, QStringList("2021/200/XUEV_NS_/0 E=3.5 K=77 V=1"));
+    EXPECT_EQ(fmarkiert, QStringList("2021/200/XUEV_NS_/0"));
+    EXPECT_EQ(gib_uint_einstellung("/Privat/Erfassungsjahr"), 2021u);
+    EXPECT_EQ(einstellung("/Orvesta/evu_zuletzt_verwendet"), "200");
+}
+
+TEST_F(Bezugsnetz, OhneAnlegerechtWirdNichtsAngelegt)
+{
+    fdarf_anlegen = false;
+    setze_wert("/Privat/Erfassungsjahr", "2020");
+    CZevavEinstellungen d;
+    d.show();
+    d.gib_netzbetreiberseite()->vNANk->setValue(10);
+    CBoxAntwort antwort;
+    ASSERT_TRUE(d.resultsSonst());
+    EXPECT_EQ(antwort.gesehen.size(), 1);
+    EXPECT_TRUE(antwort.gesehen.value(0).endsWith("Sie haben keine Berechtigung zum Anlegen von Netzen !"));
+    EXPECT_TRUE(fangelegt.isEmpty());
+    EXPECT_TRUE(fwerte.isEmpty());
+}
+
+TEST_F(Bezugsnetz, LesefehlerBeendetDasSpeichernDesDialogs)
+{
+    flesefehler = "kaputt";
+    setze_wert("/Privat/Erfassungsjahr", "2020");
+    setze_wert("/Privat/vuauto_anzeige_stufe", "1");
+    CZevavEinstellungen d;
+    d.show();
+    d.gib_netzbetreiberseite()->vNANk->setValue(10);
+    d.gib_form().radioVUListe1->setChecked(true);
+    CBoxAntwort antwort;
+    EXPECT_TRUE(d.resultsSonst());
+    ASSERT_EQ(antwort.gesehen.size(), 1);
+    EXPECT_TRUE(antwort.gesehen.at(0).contains("kann NICHT aus Datenbank gelesen werden: kaputt"));
+    EXPECT_TRUE(fangelegt.isEmpty());
+    // The later steps of the store are skipped.
+    EXPECT_TRUE(einstellung_ist_ja("/Privat/vuauto_anzeige_stufe"));
+}
+
+}  // namespace
