@@ -126,9 +126,9 @@ protected:
 // Answers every message box shown while it lives with the button of the
 // given text (the first button when none has it) and records
 // "title|text" of each.
-class CBoxAntwort {
+class CKnopfAntwort {
 public:
-    explicit CBoxAntwort(const QString& knopf = QString()) : fknopf(knopf)
+    explicit CKnopfAntwort(const QString& knopf = QString()) : fknopf(knopf)
     {
         ftimer.setInterval(5);
         QObject::connect(&ftimer, &QTimer::timeout, [this]() {

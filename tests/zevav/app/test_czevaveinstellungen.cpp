@@ -20,7 +20,7 @@
 
 namespace {
 
-using orvesta::test::CBoxAntwort;
+using orvesta::test::CKnopfAntwort;
 using orvesta::test::CLogMitschnitt;
 using orvesta::test::einstellung;
 using orvesta::test::EinstellungenTest;
@@ -267,7 +267,7 @@ TEST_F(Eigenschaften, Version6BleibtOffenWennDieNlsSeiteAblehnt)
         if (combo->itemText(i).startsWith("MySQL")) combo->setCurrentIndex(i);
     nls->ui_nlsdatabase.eHost->clear();
     {
-        CBoxAntwort antwort;
+        CKnopfAntwort antwort;
         d.gib_form().buttonOk->click();
         EXPECT_TRUE(d.isVisible());
     }
@@ -340,7 +340,7 @@ TEST_F(Eigenschaften, SprachwechselMitNeinAendertNichts)
     setze_sprache_einstellung(CQString("de"));
     CZevavEinstellungen d;
     d.show();
-    CBoxAntwort antwort("Nein");
+    CKnopfAntwort antwort("Nein");
     d.sprachauswahl_slot("English");
     ASSERT_EQ(antwort.gesehen.size(), 1);
     EXPECT_TRUE(antwort.gesehen.at(0).contains("Sprachwechsel durchführen ?"));

@@ -20,7 +20,7 @@
 
 namespace {
 
-using orvesta::test::CBoxAntwort;
+using orvesta::test::CKnopfAntwort;
 using orvesta::test::einstellung;
 using orvesta::test::EinstellungenTest;
 using orvesta::test::setze_wert;
@@ -197,7 +197,7 @@ TEST_F(Bezugsnetz, OhneAnlegerechtWirdNichtsAngelegt)
     CZevavEinstellungen d;
     d.show();
     d.gib_netzbetreiberseite()->vNANk->setValue(10);
-    CBoxAntwort antwort;
+    CKnopfAntwort antwort;
     ASSERT_TRUE(d.resultsSonst());
     EXPECT_EQ(antwort.gesehen.size(), 1);
     EXPECT_TRUE(antwort.gesehen.value(0).endsWith("Sie haben keine Berechtigung zum Anlegen von Netzen !"));
@@ -214,7 +214,7 @@ TEST_F(Bezugsnetz, LesefehlerBeendetDasSpeichernDesDialogs)
     d.show();
     d.gib_netzbetreiberseite()->vNANk->setValue(10);
     d.gib_form().radioVUListe1->setChecked(true);
-    CBoxAntwort antwort;
+    CKnopfAntwort antwort;
     EXPECT_TRUE(d.resultsSonst());
     ASSERT_EQ(antwort.gesehen.size(), 1);
     EXPECT_TRUE(antwort.gesehen.at(0).contains("kann NICHT aus Datenbank gelesen werden: kaputt"));

@@ -8,7 +8,7 @@
 
 namespace {
 
-using orvesta::test::CBoxAntwort;
+using orvesta::test::CKnopfAntwort;
 using orvesta::test::CLogMitschnitt;
 using orvesta::test::einstellung;
 using orvesta::test::EinstellungenTest;
@@ -79,7 +79,7 @@ TEST_F(Kundenversion, PruefungGegenBasisUndDatenbankmodus)
         versionen(f.basis, f.aktuell);
         setze_mit_datenbank(f.mit_db);
         faktionen = 0;
-        CBoxAntwort antwort;
+        CKnopfAntwort antwort;
         CLogMitschnitt log;
         pruefe_kundenversion();
         EXPECT_EQ(gib_ovmisc_kundenversion(), f.danach) << f.basis << "/" << f.aktuell;
