@@ -14,7 +14,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,7 +30,7 @@ constexpr std::size_t kHoechstAttribute = 256;
 // A mapped file's pages already read are given back in steps of this size.
 constexpr std::size_t kFreigabeSchritt = std::size_t(8) << 20;
 
-enum : unsigned char { NAME_ANFANG = 1, NAME_ZEICHEN = 2, LEER = 4 };
+enum : unsigned char { NAME_ANFANG = 1, NAME_ZEICHEN = 2, LEER = 4, SCHLICHT = 8 };
 
 struct SZeichenarten {
     unsigned char art[256] = {};
@@ -44,6 +43,10 @@ struct SZeichenarten {
         art[static_cast<unsigned char>('.')] = NAME_ZEICHEN;
         art[static_cast<unsigned char>('-')] = NAME_ZEICHEN;
         for (char c : {' ', '\t', '\r', '\n'}) art[static_cast<unsigned char>(c)] = LEER;
+        // Text bytes that need no further look.
+        for (int c = 0x20; c < 0x80; ++c)
+            if (c != '<' && c != '&' && c != ']') art[c] |= SCHLICHT;
+        for (char c : {'\t', '\r', '\n'}) art[static_cast<unsigned char>(c)] |= SCHLICHT;
     }
 };
 constexpr SZeichenarten kArten;
@@ -77,6 +80,45 @@ void haenge_utf8_an(std::string& ziel, std::uint32_t z)
         ziel += static_cast<char>(0x80 | (z & 0x3F));
     }
 }
+
+// Strings by their bytes in the document, at most kGemerkteNamen; the
+// strings stay where they are while the table lives.
+class CTextTabelle {
+public:
+    // The string of the ASCII bytes, from the table or (when it is full)
+    // in ersatz.
+    const QString& gib(const char* a, std::size_t n, QString& ersatz)
+    {
+        if (feintraege.empty()) feintraege.resize(2 * kGemerkteNamen);
+        std::uint64_t h = 14695981039346656037ull;
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(a[i])) * 1099511628211ull;
+        const std::size_t maske = feintraege.size() - 1;
+        for (std::size_t i = static_cast<std::size_t>(h) & maske;; i = (i + 1) & maske) {
+            SEintrag& e = feintraege[i];
+            if (e.a == nullptr) {
+                if (fbelegt >= kGemerkteNamen) {
+                    ersatz = QString::fromLatin1(a, static_cast<int>(n));
+                    return ersatz;
+                }
+                ++fbelegt;
+                e.a = a;
+                e.n = n;
+                e.text = QString::fromLatin1(a, static_cast<int>(n));
+                return e.text;
+            }
+            if (e.n == n && std::memcmp(e.a, a, n) == 0) return e.text;
+        }
+    }
+
+private:
+    struct SEintrag {
+        const char* a = nullptr;
+        std::size_t n = 0;
+        QString text;
+    };
+    std::vector<SEintrag> feintraege;
+    std::size_t fbelegt = 0;
+};
 
 class CDirektLeser final : public QXmlLocator {
 public:
@@ -236,16 +278,7 @@ private:
         return static_cast<const char*>(f);
     }
 
-    const QString& gib_name(const char* a, std::size_t n)
-    {
-        const std::string_view k(a, n);
-        const auto it = fnamen.find(k);
-        if (it != fnamen.end()) return it->second;
-        QString s = QString::fromLatin1(a, static_cast<int>(n));
-        if (fnamen.size() < kGemerkteNamen) return fnamen.emplace(k, std::move(s)).first->second;
-        fname = std::move(s);
-        return fname;
-    }
+    const QString& gib_name(const char* a, std::size_t n) { return fnamen.gib(a, n, fname); }
 
     bool beende()
     {
@@ -283,11 +316,18 @@ private:
     QXmlErrorHandler* ffehler;
     bool ffreigeben = false;
     const char* ffrei = nullptr;
-    std::vector<std::pair<const char*, std::size_t>> fstapel;
+    // The open elements: name in the document and, while calling, its
+    // string when the name table holds it.
+    struct SOffen {
+        const char* a;
+        std::size_t n;
+        const QString* name;
+    };
+    std::vector<SOffen> fstapel;
     // Attribute names of the current tag, for the check for repeated ones.
     std::vector<std::pair<const char*, std::size_t>> fattributnamen;
-    std::unordered_map<std::string_view, QString> fnamen;
-    std::unordered_map<std::string_view, QString> fleerraum;
+    CTextTabelle fnamen;
+    CTextTabelle fleerraum;
     QString fname;
     QXmlAttributes fattribute;
     std::string fpuffer;
@@ -423,7 +463,9 @@ bool CDirektLeser::text()
     if constexpr (!M) {
         while (p < fe && *p != '<') {
             const char c = *p;
-            if (c == '&') {
+            if ((kArten.art[static_cast<unsigned char>(c)] & SCHLICHT) != 0) {
+                ++p;
+            } else if (c == '&') {
                 if (!referenz(nullptr)) return false;
             } else if (c == ']' && beginnt_mit("]]>", 3)) {
                 return false;
@@ -441,15 +483,7 @@ bool CDirektLeser::text()
             if (n <= kGemerkterLeerraum && ist_leer(*a)) {
                 const char* q = a;
                 while (q < p && ist_leer(*q)) ++q;
-                if (q == p) {
-                    const std::string_view k(a, n);
-                    auto it = fleerraum.find(k);
-                    if (it == fleerraum.end()) {
-                        if (fleerraum.size() >= kGemerkteNamen) return finhalt.characters(QString::fromLatin1(a, static_cast<int>(n))) || beende();
-                        it = fleerraum.emplace(k, QString::fromLatin1(a, static_cast<int>(n))).first;
-                    }
-                    return finhalt.characters(it->second) || beende();
-                }
+                if (q == p) return finhalt.characters(fleerraum.gib(a, n, fname)) || beende();
             }
             return finhalt.characters(QString::fromUtf8(a, static_cast<int>(n))) || beende();
         }
@@ -479,7 +513,9 @@ bool CDirektLeser::wert(QString* ziel)
     if constexpr (!M) {
         while (p < fe && *p != q) {
             const char c = *p;
-            if (c == '&') {
+            if ((kArten.art[static_cast<unsigned char>(c)] & (SCHLICHT | LEER)) == SCHLICHT) {
+                ++p;
+            } else if (c == '&') {
                 if (!referenz(nullptr)) return false;
                 mit_referenz = true;
             } else if (c == '<' || c == '\t' || c == '\n' || c == '\r' || !zeichen()) {
@@ -561,13 +597,15 @@ bool CDirektLeser::starttag()
             fattribute.append(qname, QString(), qname, w);
         }
     }
+    const QString* gemerkt = nullptr;
     if constexpr (M) {
         const QString& qname = gib_name(a, n);
         if (!finhalt.startElement(QString(), qname, qname, fattribute)) return beende();
         if (leer_element && !finhalt.endElement(QString(), qname, qname)) return beende();
+        if (&qname != &fname) gemerkt = &qname;
     }
     freigabe();
-    if (!leer_element) fstapel.emplace_back(a, n);
+    if (!leer_element) fstapel.push_back(SOffen{a, n, gemerkt});
     return true;
 }
 
@@ -578,8 +616,8 @@ bool CDirektLeser::endtag()
     const char* a = p;
     if (!name()) return false;
     const std::size_t n = static_cast<std::size_t>(p - a);
-    const auto& oben = fstapel.back();
-    if (oben.second != n || std::memcmp(oben.first, a, n) != 0) return false;
+    const SOffen oben = fstapel.back();
+    if (oben.n != n || std::memcmp(oben.a, a, n) != 0) return false;
     // The call comes right after the name.
     fort = p;
     ueberspringe_leer();
@@ -587,7 +625,7 @@ bool CDirektLeser::endtag()
     ++p;
     fstapel.pop_back();
     if constexpr (M) {
-        const QString& qname = gib_name(a, n);
+        const QString& qname = oben.name != nullptr ? *oben.name : gib_name(a, n);
         if (!finhalt.endElement(QString(), qname, qname)) return beende();
     }
     return true;
