@@ -28,7 +28,7 @@ constexpr std::size_t kGemerkterLeerraum = 64;
 // More attributes in one tag: left to QXmlSimpleReader.
 constexpr std::size_t kHoechstAttribute = 256;
 // A mapped file's pages already read are given back in steps of this size.
-constexpr std::size_t kFreigabeSchritt = std::size_t(8) << 20;
+constexpr std::size_t kFreigabeSchritt = std::size_t(1) << 20;
 
 enum : unsigned char { NAME_ANFANG = 1, NAME_ZEICHEN = 2, LEER = 4, SCHLICHT = 8 };
 
