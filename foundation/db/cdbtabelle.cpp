@@ -52,6 +52,7 @@ void CDBTabelle::ausgabe(std::ostream&) const {}
 void CDBTabelle::leeren()
 {
     fspalten.clear();
+    fpositionen.clear();
     fids_bool.clear();
     fids_double.clear();
     fids_stringlist.clear();
@@ -66,14 +67,15 @@ void CDBTabelle::neue_spalte(unsigned int enumerator, const CQString& tag)
     CSpalte spalte;
     spalte.fenumerator = enumerator;
     spalte.ftag = tag;
+    fpositionen.emplace(enumerator, static_cast<int>(fspalten.size()));
     fspalten.push_back(spalte);
 }
 
 int CDBTabelle::gib_index(unsigned int enumerator, bool protokoll) const
 {
-    for (size_t i = 0; i < fspalten.size(); ++i)
-        if (fspalten[i].fenumerator == enumerator)
-            return static_cast<int>(i);
+    const auto it = fpositionen.find(enumerator);
+    if (it != fpositionen.end())
+        return it->second;
     if (protokoll)
         CQCat::gib_instanz()->error(
             QStringLiteral("in CDBTabelle-gib_index Enumerator %1 nicht in Tagliste").arg(enumerator));

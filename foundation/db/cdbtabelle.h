@@ -12,6 +12,7 @@
 #include "foundation/steuer/cobjekt.h"
 #include "foundation/steuer/cqstring.h"
 
+#include <unordered_map>
 #include <vector>
 
 // Code of a type letter (case-sensitive); 99999999 for anything else,
@@ -115,6 +116,8 @@ private:
     unsigned int erste_vom_typ(unsigned int code) const;
 
     std::vector<CSpalte> fspalten;
+    // The first position of each enumerator in fspalten.
+    std::unordered_map<unsigned int, int> fpositionen;
     std::vector<unsigned int> fids_bool;
     std::vector<unsigned int> fids_double;
     std::vector<unsigned int> fids_stringlist;

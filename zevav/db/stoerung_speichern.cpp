@@ -475,6 +475,34 @@ CQString insupStoerungPrivat(bool einfuegen, int id, CStoerung& stoerung, bool s
     SBau bau{einfuegen, felder};
     baue_spalten(bau, stoerung, sperren);
 
+    // Long texts: an INSERT leaves an empty one out; where the connection
+    // takes them in the row, a new row carries them itself.
+    QString kommentar = stoerung.gib_kommentar_ko();
+    const bool kommentar_gekuerzt = kommentar.size() > kKommentarGrenze;
+    if (kommentar_gekuerzt)
+        kommentar.truncate(kKommentarGrenze);
+    const STextblock block = gib_textblock(stoerung, gib_ovmisc_kundenversion());
+    CQString text;
+    bool block_fehlt = false;
+    if (block.teile.size() == 1) {
+        text = CQString(block.teile.front());
+    } else {
+        text = packe_textbloecke(block.teile);
+        // A packed block always holds its separators.
+        block_fehlt = text.size() < static_cast<int>(qstrlen(kBlocktrenner));
+    }
+    const bool in_zeile = einfuegen && v->nimmt_langtext_direkt();
+    const bool kommentar_in_zeile = in_zeile && !kommentar.isEmpty();
+    const bool text_in_zeile = in_zeile && !block_fehlt && !text.isEmpty();
+    if (kommentar_in_zeile) {
+        felder.haenge_spalte_an(CIDataBase::gib_spaltenname_stoe(edbs_KO));
+        haenge_wert_an(true, felder, CQString("?"), QVariant(kommentar), CQString());
+    }
+    if (text_in_zeile) {
+        felder.haenge_spalte_an(CIDataBase::gib_spaltenname_stoe(block.spalte));
+        haenge_wert_an(true, felder, CQString("?"), QVariant(QString(text)), CQString());
+    }
+
     CQString sql = einfuegen ? CIDataBase::gib_insert_text(felder, tabelle, id_spalte)
                              : CIDataBase::gib_update_text(felder, tabelle, id_spalte, id);
     // A row locked by another user is not written (the bulk export holds
@@ -497,10 +525,7 @@ CQString insupStoerungPrivat(bool einfuegen, int id, CStoerung& stoerung, bool s
         }
     }
 
-    // Long texts: an INSERT leaves an empty one out.
-    QString kommentar = stoerung.gib_kommentar_ko();
-    if (kommentar.size() > kKommentarGrenze) {
-        kommentar.truncate(kKommentarGrenze);
+    if (kommentar_gekuerzt) {
         CQCat::gib_instanz()->info(CQString(tr("Bei Störung ")) +
                                    gib_spannung_text(stoerung.schluessel().spgruppe) +
                                    CQString(" ") + stoerung.gib_o() +
@@ -508,25 +533,17 @@ CQString insupStoerungPrivat(bool einfuegen, int id, CStoerung& stoerung, bool s
                                    CQString(QString::number(kKommentarGrenze)) +
                                    CQString(tr(" Zeichen abgeschnitten")));
     }
-    if (!CIDataBase::update_blob(CQString(kommentar), edbt_stoe, edbs_KO, edbs_stid, id, einfuegen)
+    if (!kommentar_in_zeile &&
+        !CIDataBase::update_blob(CQString(kommentar), edbt_stoe, edbs_KO, edbs_stid, id, einfuegen)
              .isEmpty()) {
         melde_stoerung(stoerung);
         return CQString(tr("Fehler beim Update des Kommentar Textes"));
     }
-
-    const STextblock block = gib_textblock(stoerung, gib_ovmisc_kundenversion());
-    CQString text;
-    if (block.teile.size() == 1) {
-        text = CQString(block.teile.front());
-    } else {
-        text = packe_textbloecke(block.teile);
-        // A packed block always holds its separators.
-        if (text.size() < static_cast<int>(qstrlen(kBlocktrenner))) {
-            melde_stoerung(stoerung);
-            return CQString(tr(block.fehler));
-        }
+    if (block_fehlt) {
+        melde_stoerung(stoerung);
+        return CQString(tr(block.fehler));
     }
-    if (!CIDataBase::update_blob(text, edbt_stoe, block.spalte, edbs_stid, id, einfuegen)
+    if (!text_in_zeile && !CIDataBase::update_blob(text, edbt_stoe, block.spalte, edbs_stid, id, einfuegen)
              .isEmpty()) {
         melde_stoerung(stoerung);
         return CQString(tr(block.fehler));

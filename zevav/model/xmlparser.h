@@ -73,6 +73,21 @@ Q_ALWAYS_INLINE bool ist_elementname(const QString& name, const char* text)
 {
     return ist_elementname(name, text, static_cast<std::size_t>(-1));
 }
+// A literal name: the length and the last character rule out most others
+// before the whole comparison (a name is never longer in UTF-16 than the
+// text in UTF-8).
+template <std::size_t N>
+Q_ALWAYS_INLINE bool ist_elementname_literal(const QString& name, const char (&text)[N])
+{
+    constexpr std::size_t n = N - 1;
+    const std::size_t laenge = static_cast<std::size_t>(name.size());
+    if (laenge > n) return false;
+    if (n > 0 && laenge > 0) {
+        const unsigned char letztes = static_cast<unsigned char>(text[n - 1]);
+        if (letztes < 0x80 && name.constData()[laenge - 1].unicode() != letztes) return false;
+    }
+    return ist_elementname(name, text, n);
+}
 
 // The element name of the base handler as the readers see it: compared with
 // the literal names by ist_elementname.
@@ -88,8 +103,16 @@ public:
     }
     operator const CQString&() const { return fname; }
     bool isEmpty() const { return fname.isEmpty(); }
-    Q_ALWAYS_INLINE bool operator==(const char* text) const { return ist_elementname(fname, text); }
-    Q_ALWAYS_INLINE bool operator!=(const char* text) const { return !ist_elementname(fname, text); }
+    template <std::size_t N>
+    Q_ALWAYS_INLINE bool operator==(const char (&text)[N]) const
+    {
+        return ist_elementname_literal(fname, text);
+    }
+    template <std::size_t N>
+    Q_ALWAYS_INLINE bool operator!=(const char (&text)[N]) const
+    {
+        return !ist_elementname_literal(fname, text);
+    }
     bool operator==(const QString& text) const { return fname == text; }
     bool operator!=(const QString& text) const { return fname != text; }
 

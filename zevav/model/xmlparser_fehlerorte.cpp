@@ -204,17 +204,17 @@ void CXmlParser::lese_fehlerortdaten(const CQString& text)
                       {gib_bezeichnung(), QString::number(MAX_SCHADENNUMMERN)})));
         } else {
             for (const auto& f : TEXTFELDER)
-                if (ftag == f.tag) {
+                if (ist_elementname(ftag, f.tag)) {
                     fo.*f.feld = text;
                     return;
                 }
             for (const auto& f : JA_NEIN_FELDER)
-                if (ftag == f.tag) {
+                if (ist_elementname(ftag, f.tag)) {
                     fo.*f.feld = ist_ja(text);
                     return;
                 }
             for (const auto& f : GANZZAHLFELDER)
-                if (ftag == f.first) {
+                if (ist_elementname(ftag, f.first)) {
                     fo.fint[f.second] = wert.ganz();
                     return;
                 }

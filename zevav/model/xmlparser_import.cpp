@@ -1,5 +1,6 @@
 // The fault import operations' run of the exchange XML reader.
 #include "zevav/model/stoerung_xmlimport.h"
+#include "zevav/model/xml_direktleser.h"
 #include "zevav/model/xmlparser.h"
 
 #include "zevav/model/cstoerung.h"
@@ -42,11 +43,18 @@ SStoerungXmlLesung lies_stoerungen_xml(const SStoerungXmlLeseauftrag& auftrag)
     }
     parser.setze_netzdaten(false);
     CXmlParser::setze_import_flag(false);
-    QXmlSimpleReader leser;
-    leser.setContentHandler(&parser);
-    leser.setErrorHandler(&parser);
     parser.bereite_vor(quelle, auftrag.datei);
-    leser.parse(quelle);
+    // A file the direct reader takes goes through it; a cancel from the
+    // progress display empties the input source, which only Qt's reader
+    // sees.
+    const bool direkt = eigene && !(auftrag.option1 && auftrag.dialog != nullptr) &&
+                        lies_xml_datei_direkt(auftrag.datei, parser, &parser);
+    if (!direkt) {
+        QXmlSimpleReader leser;
+        leser.setContentHandler(&parser);
+        leser.setErrorHandler(&parser);
+        leser.parse(quelle);
+    }
     CXmlParser::setze_import_protokoll(nullptr);
 
     lesung.zaehler.gelesen = CXmlParser::fanz_importiert;

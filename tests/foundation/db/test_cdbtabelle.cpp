@@ -167,3 +167,40 @@ TEST_F(Tabelle, BoolTextNurJaUndEins)
 }
 
 }  // namespace
+
+namespace {
+
+// The position of a column by its enumerator, for enumerators in a row and
+// for a table where they leave gaps, repeat or go down.
+TEST(SpaltenPosition, DichtUndMitLuecken)
+{
+    const std::vector<std::pair<std::vector<unsigned int>, std::vector<std::pair<unsigned int, int>>>> faelle = {
+        {{10, 11, 12, 13}, {{10, 0}, {12, 2}, {13, 3}, {9, -1}, {14, -1}, {0, -1}}},
+        {{10, 12, 13}, {{10, 0}, {12, 1}, {13, 2}, {11, -1}, {14, -1}}},
+        {{10, 11, 10}, {{10, 0}, {11, 1}, {12, -1}}},
+        {{10, 9}, {{10, 0}, {9, 1}, {11, -1}}},
+        {{5}, {{5, 0}, {6, -1}, {4, -1}}},
+        {{}, {{0, -1}, {5, -1}}},
+    };
+    for (const auto& [spalten, erwartet] : faelle) {
+        CDBTabelle t;
+        for (unsigned int e : spalten) t.neue_spalte(e, CQString(QStringLiteral("tag%1").arg(e)));
+        for (const auto& [enumerator, position] : erwartet)
+            EXPECT_EQ(t.gib_index(enumerator, false), position)
+                << "enumerator " << enumerator << " of " << spalten.size() << " columns";
+    }
+}
+
+TEST(SpaltenPosition, NachDemLeerenGeltenDieNeuenSpalten)
+{
+    CDBTabelle t;
+    t.neue_spalte(10, CQString("a"));
+    t.neue_spalte(11, CQString("b"));
+    t.leeren();
+    EXPECT_EQ(t.gib_index(10, false), -1);
+    t.neue_spalte(11, CQString("b"));
+    EXPECT_EQ(t.gib_index(11, false), 0);
+    EXPECT_EQ(t.gib_index(10, false), -1);
+}
+
+}  // namespace
