@@ -51,6 +51,20 @@ public:
 
 
     // ---- program group ----
+    // The set-up after login: geometry, version text, user, user
+    // administration with its login, stored-password conversions, page
+    // set-up, first sector, window and help menus. A login that does not
+    // succeed ends the program.
+    void einrichten_nach_anmeldung();
+    // The module of the current sector starts loading its data.
+    void lade_moduldaten();
+    // A single shot after 1000 ms to slot_zeitverzoegerung.
+    void starte_zeitverzoegerung();
+    // Of the window group, called by the start-up (stand-ins until the two
+    // groups meet).
+    void richte_fenster_ein();
+    void setze_modus(unsigned sektor);
+    void wechsle_modus(int modus, bool start);
 
     // ---- end of program group ----
 
