@@ -155,7 +155,10 @@ int starte_orvestaqt(int argc, char** argv)
     }
 
     CSprache sprache(name);
-    if (erste.uebersetzungen) CSprache::lade_uebersetzungen(CSprache::gib_standardsprache());
+    // A language without translations needs no load (and no complaint).
+    const CQString standardsprache = CSprache::gib_standardsprache();
+    if (erste.uebersetzungen && CSprache::ist_sprache_unterstuetzt(standardsprache))
+        CSprache::lade_uebersetzungen(standardsprache);
     const QString versionstext = gib_programm_versionstext();
     const QString versionszeile = gib_programm_versionszeile();
 
@@ -198,7 +201,8 @@ int starte_orvestaqt(int argc, char** argv)
     pruefe_windows_version(false, false);
     if (gib_ovmisc_kundenversion() == 23) setze_einstellung_wert("/Orvesta/Erfassungsmodus", 1);
     setze_standort_region_verwendung(gib_int_einstellung("/Orvesta/Zevav/Verwendung_Standort_Region"));
-    CSprache::lade_uebersetzungen(gib_text_einstellung("/Privat/Sprache"));
+    const CQString sprache_einstellung = gib_text_einstellung("/Privat/Sprache");
+    if (CSprache::ist_sprache_unterstuetzt(sprache_einstellung)) CSprache::lade_uebersetzungen(sprache_einstellung);
 
     OrvestaQtMainWindow* fenster = OrvestaQtMainWindow::gib_instanz();
     if (!fenster) {
