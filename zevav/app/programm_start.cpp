@@ -25,12 +25,14 @@
 #include "zevav/app/programm_batch.h"
 #include "zevav/app/programm_kommandozeile.h"
 #include "zevav/db/client_registrierung.h"
+#include "zevav/db/client_verbindung.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/registrierung_strom.h"
 #include "zevav/model/stromglobal.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 
 #include <cstdio>
@@ -198,6 +200,9 @@ int starte_orvestaqt(int argc, char** argv)
     lese_konfiguration();
     if (!gib_steuerdaten(false)) erzeuge_steuerdaten();
     lese_steuerdatei();
+    // The server of a data folder (./run) is named in its working folder.
+    const QString serveradresse = QDir::current().absoluteFilePath(QStringLiteral("einstellungen_db.inf"));
+    if (QFileInfo::exists(serveradresse)) CClientVerbindung::setze_einstellungen(lese_einstellungen_db(serveradresse));
     pruefe_windows_version(false, false);
     if (gib_ovmisc_kundenversion() == 23) setze_einstellung_wert("/Orvesta/Erfassungsmodus", 1);
     setze_standort_region_verwendung(gib_int_einstellung("/Orvesta/Zevav/Verwendung_Standort_Region"));
