@@ -186,6 +186,10 @@ int starte_orvestaqt(int argc, char** argv)
         return 0;
     }
 
+    // The server of a data folder (./run) is named in its working folder;
+    // taken before anything connects.
+    const QString serveradresse = QDir::current().absoluteFilePath(QStringLiteral("einstellungen_db.inf"));
+    if (QFileInfo::exists(serveradresse)) CClientVerbindung::setze_einstellungen(lese_einstellungen_db(serveradresse));
     registriere_programmdienste();
     setze_versionsnummer(CQString("BETA"));
     setze_versionstext(CQString(versionstext));
@@ -200,9 +204,6 @@ int starte_orvestaqt(int argc, char** argv)
     lese_konfiguration();
     if (!gib_steuerdaten(false)) erzeuge_steuerdaten();
     lese_steuerdatei();
-    // The server of a data folder (./run) is named in its working folder.
-    const QString serveradresse = QDir::current().absoluteFilePath(QStringLiteral("einstellungen_db.inf"));
-    if (QFileInfo::exists(serveradresse)) CClientVerbindung::setze_einstellungen(lese_einstellungen_db(serveradresse));
     pruefe_windows_version(false, false);
     if (gib_ovmisc_kundenversion() == 23) setze_einstellung_wert("/Orvesta/Erfassungsmodus", 1);
     setze_standort_region_verwendung(gib_int_einstellung("/Orvesta/Zevav/Verwendung_Standort_Region"));
