@@ -15,6 +15,7 @@
 #include "users/anmeldung/anmeldedienste_bv.h"
 #include "users/anmeldung/cuserman.h"
 #include "users/verwaltung/cbenutzerverwaltung.h"
+#include "zevav/app/orvestaqtmainwindow.h"
 #include "zevav/app/programm_ersteinrichtung.h"
 #include "zevav/app/programm_start.h"
 #include "zevav/db/client_verbindung.h"
@@ -268,6 +269,26 @@ TEST_F(ErststartAnmeldung, AdministratorMeldetSichAnUndAndereNicht)
         EXPECT_EQ(CUserMan::gib_b_admin(), f.angemeldet) << f.kennwort.toStdString();
     }
     fverwaltung.reset();
+}
+
+TEST_F(ErststartAnmeldung, HauptfensterNachDerAnmeldung)
+{
+    OrvestaQtMainWindow* fenster = OrvestaQtMainWindow::gib_instanz();
+    if (!fenster) GTEST_SKIP() << "Das Hauptfenster wird in diesem Stand noch nicht gebaut";
+    setze_anwender(CQString(gib_benutzername()));
+    setze_anmeldedialog_fabrik([](QWidget*) { return std::unique_ptr<CAnmeldeDialog>(new CTestAnmeldeDialog(KENNWORT, false)); });
+    fenster->resize(1280, 800);
+    fenster->show();
+    fenster->einrichten_nach_anmeldung();
+    EXPECT_FALSE(fenster->ist_programmende_angefordert()) << fmeldungen->texte.join('|').toStdString();
+    EXPECT_TRUE(CUserMan::gib_b_admin());
+    EXPECT_EQ(gib_app_modus(), 0u);
+    ASSERT_NE(fenster->fhilfemenue, nullptr);
+    QCoreApplication::processEvents();
+    // Kept under the build folder as the picture of the logged-in start.
+    QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
+    const QString bild = QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/hauptfenster_nach_anmeldung.png");
+    EXPECT_TRUE(fenster->grab().save(bild)) << bild.toStdString();
 }
 
 }  // namespace
