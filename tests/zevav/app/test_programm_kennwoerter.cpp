@@ -33,6 +33,9 @@ protected:
         registriere_strom_einstellungen();
         erzeuge_anmelde_einstellungen();
         ASSERT_TRUE(fbv.ist_bereit()) << fbv.gib_fehler().toStdString();
+        fmeldungen.texte.clear();
+        fmeldungen.kritisch.clear();
+        fmeldungen.warnungen.clear();
         for (const QString& s : gib_gespeicherte_kennwort_schluessel())
             if (CVariableBasis::gib_steuervariable(s.toStdString())) fschluessel << s;
         ASSERT_TRUE(fschluessel.contains(QStringLiteral("/Database/DB-Passwort")));
@@ -78,9 +81,11 @@ protected:
         konvertiere_gespeicherte_kennwoerter(flags, angemeldet);
     }
 
+    // Made before the database, so that no box of its set-up waits for a user.
+    CBVMeldungen fmeldungen;
+    orvesta::test::CBoxSchliesser fboxen;
     orvesta::test::CBVTestMiscDaten fmisc;
     orvesta::test::CBVTestDatenbank fbv;
-    CBVMeldungen fmeldungen;
     QStringList fschluessel;
     int fmodus_vorher = 0;
 };
