@@ -60,6 +60,8 @@ public:
     void lade_moduldaten();
     // A single shot after 1000 ms to slot_zeitverzoegerung.
     void starte_zeitverzoegerung();
+    // Manual 0 (FNN) or 1 (OE).
+    void zeige_anleitung(int nummer);
     // Of the window group, called by the start-up (stand-ins until the two
     // groups meet).
     void richte_fenster_ein();

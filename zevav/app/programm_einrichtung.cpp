@@ -17,6 +17,7 @@
 #include "users/verwaltung/cbenutzerverwaltung.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/programm_einrichtung.h"
+#include "zevav/app/programm_hilfe.h"
 #include "zevav/app/programm_kennwoerter.h"
 #include "zevav/db/client_verbindung.h"
 #include "zevav/db/zevav_fassade.h"
@@ -157,3 +158,24 @@ void OrvestaQtMainWindow::starte_zeitverzoegerung()
 {
     QTimer::singleShot(1000, this, &OrvestaQtMainWindow::slot_zeitverzoegerung);
 }
+
+void OrvestaQtMainWindow::zeige_anleitung(int nummer) { ::zeige_anleitung(this, nummer); }
+void OrvestaQtMainWindow::SlotFNNAnleitung() { zeige_anleitung(0); }
+void OrvestaQtMainWindow::SlotXUEVAnleitung() { zeige_anleitung(1); }
+
+void OrvestaQtMainWindow::SlotInternet()
+{
+    oeffne_adresse(gib_versionsverlauf_adresse(gib_settings_wert(CQString("Weblinks/Versionsverlauf")).toString()));
+}
+
+void OrvestaQtMainWindow::SlotBugreport()
+{
+    oeffne_adresse(gib_bugreport_adresse(gib_settings_wert(CQString("Weblinks/Bugreport")).toString(), gib_programmname(),
+                                         gib_modulname(gib_app_modus())));
+    // The log file can then be dragged into the page's form.
+    QTimer::singleShot(2000, this, &OrvestaQtMainWindow::SlotZeigeExplorer);
+}
+
+void OrvestaQtMainWindow::SlotZeigeExplorer() { zeige_logdatei_dialog(gib_hauptwidget()); }
+
+void OrvestaQtMainWindow::SlotKennziffernverzeichnis() { zeige_kennziffernverzeichnis(gib_hauptwidget(), gib_app_modus()); }
