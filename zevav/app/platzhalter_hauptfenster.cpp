@@ -33,7 +33,6 @@ WEAK void OrvestaQtMainWindow::slotDropXMLEinzelimport() { }
 WEAK void OrvestaQtMainWindow::slotDropXMLZusammenimport() { }
 WEAK void OrvestaQtMainWindow::slotWSDropFile(QStringList dateien, bool zusammen) { (void)dateien; (void)zusammen; }
 WEAK void OrvestaQtMainWindow::slot_zeitverzoegerung() { }
-WEAK void OrvestaQtMainWindow::SlotZeigeExplorer() { }
 WEAK void OrvestaQtMainWindow::closeEvent(QCloseEvent* ereignis) { (void)ereignis; }
 WEAK void OrvestaQtMainWindow::resizeEvent(QResizeEvent* ereignis) { (void)ereignis; }
 WEAK void OrvestaQtMainWindow::paintEvent(QPaintEvent* ereignis) { (void)ereignis; }
@@ -45,11 +44,6 @@ WEAK void OrvestaQtMainWindow::SlotTileVertical() { }
 WEAK void OrvestaQtMainWindow::SlotCascade() { }
 WEAK void OrvestaQtMainWindow::SlotTabbedView(bool an) { (void)an; }
 WEAK void OrvestaQtMainWindow::SlotShowAbout() { }
-WEAK void OrvestaQtMainWindow::SlotInternet() { }
-WEAK void OrvestaQtMainWindow::SlotBugreport() { }
-WEAK void OrvestaQtMainWindow::SlotFNNAnleitung() { }
-WEAK void OrvestaQtMainWindow::SlotXUEVAnleitung() { }
-WEAK void OrvestaQtMainWindow::SlotKennziffernverzeichnis() { }
 WEAK void OrvestaQtMainWindow::SlotSchliesseAlleFenster() { }
 WEAK void OrvestaQtMainWindow::SlotBenutzerVwtg() { }
 WEAK void OrvestaQtMainWindow::SlotKennwort() { }
