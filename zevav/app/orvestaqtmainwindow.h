@@ -67,6 +67,17 @@ public:
 
 
     // ---- program group ----
+    // The set-up after login: geometry, version text, user, user
+    // administration with its login, stored-password conversions, page
+    // set-up, first sector, window and help menus. A login that does not
+    // succeed ends the program.
+    void einrichten_nach_anmeldung();
+    // The module of the current sector starts loading its data.
+    void lade_moduldaten();
+    // A single shot after 1000 ms to slot_zeitverzoegerung.
+    void starte_zeitverzoegerung();
+    // Manual 0 (FNN) or 1 (OE).
+    void zeige_anleitung(int nummer);
 
     // ---- end of program group ----
 

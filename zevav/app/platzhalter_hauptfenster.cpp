@@ -7,10 +7,4 @@ WEAK void OrvestaQtMainWindow::slotDropXML(QStringList dateien, bool zusammen) {
 WEAK void OrvestaQtMainWindow::slotDropXMLEinzelimport() { }
 WEAK void OrvestaQtMainWindow::slotDropXMLZusammenimport() { }
 WEAK void OrvestaQtMainWindow::slotWSDropFile(QStringList dateien, bool zusammen) { (void)dateien; (void)zusammen; }
-WEAK void OrvestaQtMainWindow::SlotZeigeExplorer() { }
 WEAK void OrvestaQtMainWindow::SlotShowAbout() { }
-WEAK void OrvestaQtMainWindow::SlotInternet() { }
-WEAK void OrvestaQtMainWindow::SlotBugreport() { }
-WEAK void OrvestaQtMainWindow::SlotFNNAnleitung() { }
-WEAK void OrvestaQtMainWindow::SlotXUEVAnleitung() { }
-WEAK void OrvestaQtMainWindow::SlotKennziffernverzeichnis() { }

@@ -99,6 +99,11 @@ void CClientVerbindung::setze_einstellungen_fuer_test(const QMap<QString, QStrin
     testeinstellungen() = einstellungen;
 }
 
+void CClientVerbindung::setze_einstellungen(const QMap<QString, QString>& einstellungen)
+{
+    testeinstellungen() = einstellungen;
+}
+
 CClientVerbindung::CClientVerbindung() = default;
 CClientVerbindung::~CClientVerbindung() = default;
 

@@ -69,6 +69,9 @@ public:
     // Tests: settings that the first gib_instanz takes instead of
     // einstellungen_db.inf.
     static void setze_einstellungen_fuer_test(const QMap<QString, QString>& einstellungen);
+    // The same for the program: the einstellungen_db.inf of its working
+    // folder in place of the installation's.
+    static void setze_einstellungen(const QMap<QString, QString>& einstellungen);
 
     CClientVerbindung(const CClientVerbindung&) = delete;
     CClientVerbindung& operator=(const CClientVerbindung&) = delete;

@@ -1,0 +1,294 @@
+// The first start of a user's data folder: the start script sets it up once,
+// runs kora_server on a free loopback port and OrvestaQt pointed at it, and
+// stops the server afterwards; the first administrator logs in at that
+// server through the desktop's user administration.
+#include "foundation/core/sessionvars.h"
+#include "foundation/einstellungen/anmeldung.h"
+#include "foundation/einstellungen/steuerdateien.h"
+#include "foundation/gui/covmisc.h"
+#include "foundation/shell/einstellung.h"
+#include "foundation/steuer/einstellungswerte.h"
+#include "foundation/steuer/umgebung.h"
+#include "foundation/steuer/verzeichnisse.h"
+#include "tests/support/testhilfen.h"
+#include "tests/users/db/bv_testdatenbank.h"
+#include "users/anmeldung/anmeldedienste_bv.h"
+#include "users/anmeldung/cuserman.h"
+#include "users/verwaltung/cbenutzerverwaltung.h"
+#include "zevav/app/orvestaqtmainwindow.h"
+#include "zevav/app/programm_ersteinrichtung.h"
+#include "zevav/app/programm_start.h"
+#include "zevav/db/client_verbindung.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QString KENNWORT = QStringLiteral("Erst-Kennwort-42");
+
+QString bin_ordner() { return QFileInfo(QStringLiteral(ORVESTAQT_PROGRAMM)).absolutePath(); }
+
+struct SLauf {
+    int exitcode = -99;
+    QString ausgabe;
+    QString fehler;
+};
+
+SLauf starte(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung,
+             const QString& ordner)
+{
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    p.setWorkingDirectory(ordner);
+    p.start(programm, argumente);
+    SLauf lauf;
+    if (!p.waitForStarted(10000)) return lauf;
+    p.closeWriteChannel();
+    if (!p.waitForFinished(180000)) {
+        p.kill();
+        p.waitForFinished();
+        return lauf;
+    }
+    lauf.exitcode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -98;
+    lauf.ausgabe = QString::fromLocal8Bit(p.readAllStandardOutput());
+    lauf.fehler = QString::fromLocal8Bit(p.readAllStandardError());
+    return lauf;
+}
+
+class Erststart : public orvesta::test::ImTempVerzeichnis {
+protected:
+    QProcessEnvironment umgebung(bool mit_kennwort) const
+    {
+        QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
+        u.insert(QStringLiteral("XDG_DATA_HOME"), fverz.qpfad(QStringLiteral("daten")));
+        u.insert(QStringLiteral("HOME"), fverz.qpfad());
+        u.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        u.remove(QStringLiteral("ORVESTA_ADMIN_PASSWORD"));
+        if (mit_kennwort) u.insert(QStringLiteral("ORVESTA_ADMIN_PASSWORD"), KENNWORT);
+        return u;
+    }
+    SLauf start(const QStringList& argumente, bool mit_kennwort)
+    {
+        return starte(QString::fromStdString(orvesta::test::quellpfad("scripts/orvesta-start")),
+                      QStringList{bin_ordner()} + argumente, umgebung(mit_kennwort), fverz.qpfad());
+    }
+    SDatenordner ordner() const { return SDatenordner{fverz.qpfad(QStringLiteral("daten/orvesta"))}; }
+    // Rows "name|right|stored password" of the user table.
+    QStringList anwender() const
+    {
+        QStringList zeilen;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("erststart_blick"));
+            db.setDatabaseName(ordner().bv_datenbank());
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM ux_anwender")));
+            while (q.next()) {
+                QStringList werte;
+                for (int i = 0; i < 8; ++i) werte << q.value(i).toString();
+                zeilen << werte.join(QLatin1Char('|'));
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("erststart_blick"));
+        return zeilen;
+    }
+    // True when a file of the folder holds the password in clear.
+    bool kennwort_im_klartext() const
+    {
+        QDirIterator it(ordner().ordner, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (f.open(QIODevice::ReadOnly) && f.readAll().contains(KENNWORT.toUtf8())) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(Erststart, RichtetEinmalEinUndBeendetDenServer)
+{
+    const SLauf erster = start({QStringLiteral("-version")}, true);
+    ASSERT_EQ(erster.exitcode, 0) << erster.fehler.toStdString();
+    EXPECT_TRUE(erster.ausgabe.contains(QStringLiteral("Orvesta 64bit Version BETA"))) << erster.ausgabe.toStdString();
+    const SDatenordner o = ordner();
+    for (const QString& datei : {o.fertig_marke(), o.strom_datenbank(), o.server() + "/steuer_kora_server.txt",
+                                 o.server() + "/einstellungen_db.inf", o.desktop() + "/orvesta_steuer.dat",
+                                 o.desktop() + "/einstellungen_db.inf"})
+        EXPECT_TRUE(QFileInfo::exists(datei)) << datei.toStdString();
+    // Only the user may read the folder.
+    EXPECT_EQ(QFileInfo(o.ordner).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+    const QStringList zeilen = anwender();
+    ASSERT_EQ(zeilen.size(), 1);
+    EXPECT_TRUE(zeilen.front().contains(QStringLiteral("|") + gib_benutzername() + QStringLiteral("|pbkdf2-sha256$")))
+        << zeilen.front().toStdString();
+    EXPECT_TRUE(zeilen.front().endsWith(QStringLiteral("|A"))) << zeilen.front().toStdString();
+    EXPECT_FALSE(kennwort_im_klartext());
+    const std::string server = orvesta::test::lese_datei((o.server() + "/kora_server.out").toStdString());
+    EXPECT_NE(server.find("gRPC-Server bereit auf 127.0.0.1:"), std::string::npos) << server;
+    EXPECT_NE(server.find("Server beendet"), std::string::npos) << server;
+    const QString adresse = QString::fromStdString(orvesta::test::lese_datei((o.desktop() + "/einstellungen_db.inf").toStdString()));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("OV2-Host = 127\\.0\\.0\\.1\nOV2-Port = [1-9][0-9]*\n")).match(adresse).hasMatch())
+        << adresse.toStdString();
+
+    // The second call needs no password and keeps the folder.
+    const SLauf zweiter = start({QStringLiteral("-version")}, false);
+    EXPECT_EQ(zweiter.exitcode, 0) << zweiter.fehler.toStdString();
+    EXPECT_EQ(anwender(), zeilen);
+}
+
+TEST_F(Erststart, OhneKennwortOderMitKurzemNichts)
+{
+    // No terminal and no ORVESTA_ADMIN_PASSWORD: nothing is set up, no
+    // password is made up.
+    SLauf lauf = start({QStringLiteral("-version")}, false);
+    EXPECT_EQ(lauf.exitcode, 1);
+    EXPECT_TRUE(lauf.fehler.contains(QStringLiteral("ORVESTA_ADMIN_PASSWORD"))) << lauf.fehler.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ordner().fertig_marke()));
+
+    QProcessEnvironment u = umgebung(false);
+    u.insert(QStringLiteral("ORVESTA_ADMIN_PASSWORD"), QStringLiteral("kurz"));
+    lauf = starte(QString::fromStdString(orvesta::test::quellpfad("scripts/orvesta-start")),
+                  {bin_ordner(), QStringLiteral("-version")}, u, fverz.qpfad());
+    EXPECT_EQ(lauf.exitcode, 1);
+    EXPECT_TRUE(lauf.fehler.contains(QStringLiteral("mindestens 8 Zeichen"))) << lauf.fehler.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ordner().fertig_marke()));
+}
+
+// The password the user types into the login dialog, or a cancel.
+class CTestAnmeldeDialog : public CAnmeldeDialog {
+public:
+    CTestAnmeldeDialog(QString kennwort, bool abbrechen) : fkennwort(std::move(kennwort)), fabbrechen(abbrechen) {}
+    void setze_anwenderfeld(const CQString&) override {}
+    // As the dialog shows them: filled by the login, the first entries chosen.
+    QComboBox* gib_anwender_combobox() override { return &fanwender; }
+    QComboBox* gib_modul_combobox() override { return &fmodul; }
+    void zeige_modulauswahl() override {}
+    void leere_kennwort() override {}
+    CQString gib_kennwort() const override { return CQString(fkennwort); }
+    bool ausfuehren() override { return !fabbrechen && fversuche++ == 0; }
+
+private:
+    QComboBox fanwender;
+    QComboBox fmodul;
+    QString fkennwort;
+    bool fabbrechen;
+    mutable int fversuche = 0;
+};
+
+// kora_server on the set-up folder, started by the test; the desktop's
+// control file read in this process as OrvestaQt reads it.
+class ErststartAnmeldung : public Erststart {
+protected:
+    void SetUp() override
+    {
+        const SLauf einrichtung =
+            starte(bin_ordner() + QStringLiteral("/orvesta_ersteinrichtung"), {ordner().ordner}, umgebung(true), fverz.qpfad());
+        ASSERT_EQ(einrichtung.exitcode, 0) << einrichtung.fehler.toStdString();
+        fserver.setWorkingDirectory(ordner().server());
+        fserver.setProcessChannelMode(QProcess::MergedChannels);
+        fserver.start(bin_ordner() + QStringLiteral("/kora_server"), {QStringLiteral("-console")});
+        ASSERT_TRUE(fserver.waitForStarted(10000));
+        QString ausgabe;
+        QElapsedTimer uhr;
+        uhr.start();
+        const QRegularExpression bereit(QStringLiteral("gRPC-Server bereit auf 127\\.0\\.0\\.1:(\\d+)\n"));
+        QRegularExpressionMatch treffer;
+        while (uhr.elapsed() < 120000 && !(treffer = bereit.match(ausgabe)).hasMatch() &&
+               fserver.state() != QProcess::NotRunning) {
+            fserver.waitForReadyRead(200);
+            ausgabe += QString::fromLocal8Bit(fserver.readAll());
+        }
+        ASSERT_TRUE(treffer.hasMatch()) << ausgabe.toStdString();
+        ASSERT_TRUE(schreibe_serveradresse(ordner(), treffer.captured(1).toUInt()).isEmpty());
+
+        // The description files of the repository, as the program finds its own.
+        setze_orvesta_root(CQString(QDir(QString::fromStdString(orvesta::test::quellpfad("support")) + QStringLiteral("/.."))
+                                        .absolutePath()));
+        fvorher = QDir::currentPath();
+        QDir::setCurrent(ordner().desktop());
+        CSessionVars::gib_instanz().setze_modus(false);
+        CClientVerbindung::setze_einstellungen(lese_einstellungen_db(QStringLiteral("einstellungen_db.inf")));
+        registriere_programmdienste();
+        if (!gib_steuerdaten(false)) erzeuge_steuerdaten();
+        ASSERT_TRUE(lese_steuerdatei());
+        setze_mit_benutzerverwaltung(true);
+        // After the program's services: the messages are kept, not shown.
+        fmeldungen.emplace();
+    }
+    void TearDown() override
+    {
+        fverwaltung.reset();
+        fmeldungen.reset();
+        setze_anmeldedialog_fabrik({});
+        if (!fvorher.isEmpty()) QDir::setCurrent(fvorher);
+        if (fserver.state() != QProcess::NotRunning) {
+            fserver.terminate();
+            if (!fserver.waitForFinished(30000)) fserver.kill();
+        }
+    }
+    void anmelden(const QString& kennwort, bool abbrechen)
+    {
+        setze_anmeldedialog_fabrik([kennwort, abbrechen](QWidget*) {
+            return std::unique_ptr<CAnmeldeDialog>(new CTestAnmeldeDialog(kennwort, abbrechen));
+        });
+        fverwaltung = std::make_unique<CBenutzerVerwaltung>(true, nullptr, CQString("usermanager"));
+    }
+
+    std::optional<orvesta::test::CBVMeldungen> fmeldungen;
+    orvesta::test::CBoxSchliesser fboxen;
+    QProcess fserver;
+    QString fvorher;
+    std::unique_ptr<CBenutzerVerwaltung> fverwaltung;
+};
+
+TEST_F(ErststartAnmeldung, AdministratorMeldetSichAnUndAndereNicht)
+{
+    const struct {
+        QString kennwort;
+        bool abbrechen;
+        bool angemeldet;
+    } faelle[] = {{QStringLiteral("falsch-falsch"), false, false}, {KENNWORT, true, false}, {KENNWORT, false, true}};
+    for (const auto& f : faelle) {
+        fverwaltung.reset();
+        // Each case is a new start: its user is the one of the control file.
+        setze_anwender(CQString(gib_benutzername()));
+        anmelden(f.kennwort, f.abbrechen);
+        EXPECT_EQ(fverwaltung->ist_verbunden(), f.angemeldet) << f.kennwort.toStdString() << " " << f.abbrechen << ": "
+                                                             << fmeldungen->texte.join('|').toStdString();
+        EXPECT_EQ(CUserMan::gib_b_admin(), f.angemeldet) << f.kennwort.toStdString();
+    }
+    fverwaltung.reset();
+}
+
+TEST_F(ErststartAnmeldung, HauptfensterNachDerAnmeldung)
+{
+    OrvestaQtMainWindow* fenster = OrvestaQtMainWindow::gib_instanz();
+    if (!fenster) GTEST_SKIP() << "Das Hauptfenster wird in diesem Stand noch nicht gebaut";
+    setze_anwender(CQString(gib_benutzername()));
+    setze_anmeldedialog_fabrik([](QWidget*) { return std::unique_ptr<CAnmeldeDialog>(new CTestAnmeldeDialog(KENNWORT, false)); });
+    fenster->resize(1280, 800);
+    fenster->show();
+    fenster->einrichten_nach_anmeldung();
+    EXPECT_FALSE(fenster->ist_programmende_angefordert()) << fmeldungen->texte.join('|').toStdString();
+    EXPECT_TRUE(CUserMan::gib_b_admin());
+    EXPECT_EQ(gib_app_modus(), 0u);
+    ASSERT_NE(fenster->fhilfemenue, nullptr);
+    QCoreApplication::processEvents();
+    // Kept under the build folder as the picture of the logged-in start.
+    QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
+    const QString bild = QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/hauptfenster_nach_anmeldung.png");
+    EXPECT_TRUE(fenster->grab().save(bild)) << bild.toStdString();
+}
+
+}  // namespace

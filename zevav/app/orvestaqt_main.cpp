@@ -1,0 +1,4 @@
+// OrvestaQt: the desktop program.
+#include "zevav/app/programm_start.h"
+
+int main(int argc, char** argv) { return starte_orvestaqt(argc, argv); }

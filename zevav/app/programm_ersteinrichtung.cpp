@@ -1,0 +1,124 @@
+#include "zevav/app/programm_ersteinrichtung.h"
+
+#include "foundation/core/sessionvars.h"
+#include "foundation/db/ccdatabase.h"
+#include "foundation/steuer/einstellungswerte.h"
+#include "users/anmeldung/cuserman.h"
+#include "users/db/cbvdatabase.h"
+#include "zevav/app/programm_start.h"
+#include "zevav/db/cidatabase.h"
+#include "zevav/db/datenbank_allg.h"
+#include "zevav/db/datenbank_oeffnen.h"
+#include "zevav/db/datenbank_version.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+// The voltage groups the server's text selection needs at least.
+const char* const STATISTIK = "[Spannungsgruppe]\nHochspannung;HS;11111;HS;HS;\nMittelspannung;MS;11111;MS;MS;\n"
+                              "Niederspannung;NS;11111;NS;NS;\n";
+
+bool schreibe(const QString& pfad, const QByteArray& inhalt)
+{
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly)) return false;
+    // Control files hold database paths: only the user reads them.
+    datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return datei.write(inhalt) == inhalt.size() && datei.commit();
+}
+
+QByteArray steuerdatei(const SDatenordner& o, const QString& anwender, bool server)
+{
+    QString text = server ? QStringLiteral("! kora_server\n[Server]\ndebuglevel = 1\n") : QStringLiteral("! OrvestaQt\n");
+    text += QStringLiteral("[Orvesta]\nKundenversion = 0\n[Privat]\nBVDB-Verbindung = 1\n");
+    if (!server) text += QStringLiteral("Anwender = %1\n").arg(anwender);
+    text += QStringLiteral("[BV-DB]\nDB-Treiber = QSQLITE\nDB-Name = %1\n[Database]\nDB-Treiber = QSQLITE\nDB-Name = %2\n")
+                .arg(o.bv_datenbank(), o.strom_datenbank());
+    return text.toUtf8();
+}
+
+QString lege_bv_datenbank_an(const SDatenordner& o, const QString& anwender, const QString& kennwort)
+{
+    setze_einstellung_wert("/BV-DB/DB-Treiber", CQString("QSQLITE"));
+    setze_einstellung_wert("/BV-DB/DB-Name", CQString(o.bv_datenbank()));
+    setze_einstellung_wert("/BV-DB/DB-Host", CQString());
+    setze_einstellung_wert("/BV-DB/DB-User", CQString());
+    setze_bv_passwort(CQString());
+    setze_einstellung_wert("/BV-DB/DB-Port", 99999999u);
+    CCDataBase* verbindung = erzeuge_bv_verbindung(CQString("Benutzerverwaltung_Einrichtung"));
+    QString fehler;
+    if (!verbindung->oeffne_datenbank(fehler, 400, false)) {
+        loesche_verbindung(verbindung);
+        return QStringLiteral("Benutzerverwaltung: ") + fehler;
+    }
+    setze_bv_datenbank(new CBVDataBase(verbindung));
+    if (!gib_bv_datenbank()->lese_datenbankbeschreibung())
+        return QStringLiteral("Beschreibung der Benutzerverwaltung (%1) nicht gelesen").arg(QLatin1String(BV_BESCHREIBUNGSDATEI));
+    gib_bv_datenbank()->tabellen_anlegen(nullptr);
+    if (!ist_bv_datenbank_offen()) return QStringLiteral("Tabellen der Benutzerverwaltung nicht angelegt");
+    return richte_ersten_administrator_ein(CQString(anwender), CQString(kennwort));
+}
+
+QString lege_strom_datenbank_an(const SDatenordner& o)
+{
+    setze_einstellung_wert("/Database/DB-Treiber", CQString("QSQLITE"));
+    setze_einstellung_wert("/Database/DB-Name", CQString(o.strom_datenbank()));
+    for (const char* s : {"/Database/DB-User", "/Database/DB-Host"}) setze_einstellung_wert(s, CQString());
+    setze_einstellung_wert("/Database/DB-Port", 99999999u);
+    setze_db_passwort(CQString());
+    setze_gespeicherte_db_version(-1);
+    if (!oeffne_zevav_datenbank()) return QStringLiteral("Strom-Datenbank: ") + gib_db_meldung();
+    CIDataBase::setze_automatische_tabellenpruefung(true);
+    QStringList liste;
+    CIDataBase* db = gib_zevav_datenbank();
+    const bool angelegt = db && erzeuge_basistabellen(false, nullptr) && pruefe_db_version(0) == 0 &&
+                          pruefe_zevav_tabellen_teil1(&liste) && !db->pruefe_zevav_tabellen(nullptr, true, false) &&
+                          db->pruefe_zevav_tabellen_teil2(&liste);
+    schliesse_zevav_datenbank();
+    CIDataBase::setze_automatische_tabellenpruefung(false);
+    return angelegt ? QString() : QStringLiteral("Tabellen der Strom-Datenbank nicht angelegt: ") + liste.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+QString richte_datenordner_ein(const SDatenordner& o, const QString& anwender, const QString& kennwort)
+{
+    if (QFile::exists(o.fertig_marke())) return QString();
+    if (anwender.trimmed().isEmpty()) return QStringLiteral("Kein Anwendername");
+    if (kennwort.size() < 8) return QStringLiteral("Das Kennwort des Administrators muss mindestens 8 Zeichen haben");
+    // What an interrupted set-up left goes first.
+    for (const QString& d : {o.bv_datenbank(), o.strom_datenbank()}) QFile::remove(d);
+    for (const QString& d : {o.server(), o.desktop()})
+        if (!QDir().mkpath(d)) return QStringLiteral("Ordner %1 nicht angelegt").arg(d);
+    QFile::setPermissions(o.ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    // The set-up writes the databases itself, as the server does.
+    CSessionVars& sv = CSessionVars::gib_instanz();
+    const int modus = sv.gib_modus();
+    sv.setze_modus_wert(0);
+    registriere_programmdienste();
+    QString fehler = lege_bv_datenbank_an(o, anwender, kennwort);
+    if (fehler.isEmpty()) fehler = lege_strom_datenbank_an(o);
+    sv.setze_modus_wert(modus);
+    if (!fehler.isEmpty()) return fehler;
+
+    const bool ok = schreibe(o.server() + QStringLiteral("/steuer_kora_server.txt"), steuerdatei(o, anwender, true)) &&
+                    schreibe(o.server() + QStringLiteral("/einstellungen_db.inf"),
+                             "[Server]\nOV2-Mask = 127.0.0.1\nOV2-Port = 0\n") &&
+                    schreibe(o.server() + QStringLiteral("/vdn_statistik.inf"), STATISTIK) &&
+                    schreibe(o.desktop() + QStringLiteral("/orvesta_steuer.dat"), steuerdatei(o, anwender, false)) &&
+                    schreibe(o.desktop() + QStringLiteral("/vdn_statistik.inf"), STATISTIK) &&
+                    schreibe(o.fertig_marke(), "1\n");
+    return ok ? QString() : QStringLiteral("Steuerdateien in %1 nicht geschrieben").arg(o.ordner);
+}
+
+QString schreibe_serveradresse(const SDatenordner& o, unsigned port)
+{
+    const QByteArray text = QStringLiteral("[Server]\nOV2-Host = 127.0.0.1\nOV2-Port = %1\n").arg(port).toUtf8();
+    return schreibe(o.desktop() + QStringLiteral("/einstellungen_db.inf"), text)
+               ? QString()
+               : QStringLiteral("Serveradresse in %1 nicht geschrieben").arg(o.desktop());
+}

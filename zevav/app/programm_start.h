@@ -1,0 +1,17 @@
+// The start-up of OrvestaQt: application object, client mode, command line,
+// translations, logging, configuration and control data, main window, set-up
+// after login, then the event loop or a batch run.
+#pragma once
+
+#include <QString>
+
+// The version text "Orvesta 64bit Version BETA vom 11.07.2025" (translated
+// format) and the version line: that text, the Qt run time, " (64 Bit)".
+QString gib_programm_versionstext();
+QString gib_programm_versionszeile();
+
+// Registers the services and settings the desktop program needs.
+void registriere_programmdienste();
+
+// The whole program; its exit code.
+int starte_orvestaqt(int argc, char** argv);
