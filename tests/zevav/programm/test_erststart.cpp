@@ -11,6 +11,7 @@
 #include "foundation/steuer/umgebung.h"
 #include "foundation/steuer/verzeichnisse.h"
 #include "tests/support/testhilfen.h"
+#include "tests/zevav/programm/prozesslauf.h"
 #include "tests/users/db/bv_testdatenbank.h"
 #include "users/anmeldung/anmeldedienste_bv.h"
 #include "users/anmeldung/cuserman.h"
@@ -40,31 +41,12 @@ const QString KENNWORT = QStringLiteral("Erst-Kennwort-42");
 
 QString bin_ordner() { return QFileInfo(QStringLiteral(ORVESTAQT_PROGRAMM)).absolutePath(); }
 
-struct SLauf {
-    int exitcode = -99;
-    QString ausgabe;
-    QString fehler;
-};
+using orvesta::test::SLauf;
 
 SLauf starte(const QString& programm, const QStringList& argumente, const QProcessEnvironment& umgebung,
              const QString& ordner)
 {
-    QProcess p;
-    p.setProcessEnvironment(umgebung);
-    p.setWorkingDirectory(ordner);
-    p.start(programm, argumente);
-    SLauf lauf;
-    if (!p.waitForStarted(10000)) return lauf;
-    p.closeWriteChannel();
-    if (!p.waitForFinished(180000)) {
-        p.kill();
-        p.waitForFinished();
-        return lauf;
-    }
-    lauf.exitcode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -98;
-    lauf.ausgabe = QString::fromLocal8Bit(p.readAllStandardOutput());
-    lauf.fehler = QString::fromLocal8Bit(p.readAllStandardError());
-    return lauf;
+    return orvesta::test::starte_prozess(programm, argumente, umgebung, ordner, 180000);
 }
 
 class Erststart : public orvesta::test::ImTempVerzeichnis {

@@ -1,6 +1,7 @@
 // OrvestaQt as a process: the version run, the console banner and the
 // refused registration options, each with its output and exit code.
 #include "tests/support/testhilfen.h"
+#include "tests/zevav/programm/prozesslauf.h"
 
 #include <gtest/gtest.h>
 
@@ -8,34 +9,15 @@
 
 namespace {
 
-struct SLauf {
-    int exitcode = -99;
-    QString ausgabe;
-    QString fehler;
-};
+using orvesta::test::SLauf;
 
 SLauf starte(const QStringList& argumente, const QString& ordner)
 {
-    QProcess p;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     umgebung.insert(QStringLiteral("HOME"), ordner);
     umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), ordner + QStringLiteral("/config"));
-    p.setProcessEnvironment(umgebung);
-    p.setWorkingDirectory(ordner);
-    p.start(QStringLiteral(ORVESTAQT_PROGRAMM), argumente);
-    SLauf lauf;
-    if (!p.waitForStarted(10000)) return lauf;
-    p.closeWriteChannel();
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return lauf;
-    }
-    lauf.exitcode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -98;
-    lauf.ausgabe = QString::fromLocal8Bit(p.readAllStandardOutput());
-    lauf.fehler = QString::fromLocal8Bit(p.readAllStandardError());
-    return lauf;
+    return orvesta::test::starte_prozess(QStringLiteral(ORVESTAQT_PROGRAMM), argumente, umgebung, ordner, 60000);
 }
 
 QString versionszeile()
