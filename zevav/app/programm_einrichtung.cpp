@@ -144,7 +144,13 @@ void OrvestaQtMainWindow::einrichten_nach_anmeldung()
     const QString name = gib_programmname();
     for (const QString& eintrag : gib_hilfemenue_eintraege(kundenversion, ist_oesterreich_variante())) {
         const auto& [aktion, slot] = ziele.at(eintrag);
-        *aktion = fhilfemenue->addAction(tr_e(eintrag.toUtf8().constData()).arg(name), this, slot);
+        // The actions made with the window (icons, tips, F1) are placed;
+        // one that is missing is made here.
+        if (!*aktion) {
+            *aktion = new QAction(tr_e(eintrag.toUtf8().constData()).arg(name), this);
+            connect(*aktion, &QAction::triggered, this, slot);
+        }
+        fhilfemenue->addAction(*aktion);
     }
 }
 

@@ -110,10 +110,12 @@ TEST_F(FenstermenueTest, TabsUndAnordnen)
     fenster->SlotwindowsMenuAboutToShow();
     EXPECT_TRUE(eintrag(QStringLiteral("in Tabs"))->isChecked());
     EXPECT_TRUE(eintrag(QStringLiteral("Überlappend"))->isEnabled());
-    for (void (OrvestaQtMainWindow::*befehl)() :
-         {&OrvestaQtMainWindow::SlotCascade, &OrvestaQtMainWindow::SlotVertical, &OrvestaQtMainWindow::SlotTileVertical}) {
+    OrvestaQtMainWindow* f = fenster;
+    const std::function<void()> befehle[] = {[f] { f->SlotCascade(); }, [f] { f->SlotVertical(); },
+                                             [f] { f->SlotTileVertical(); }};
+    for (const auto& befehl : befehle) {
         fenster->SlotTabbedView(true);
-        (fenster->*befehl)();
+        befehl();
         EXPECT_EQ(fenster->fmdi->viewMode(), QMdiArea::SubWindowView);
         EXPECT_FALSE(fenster->fmdi->ist_tabmodus());
     }

@@ -6,6 +6,7 @@
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/einstellungen/steuerdateien.h"
 #include "foundation/gui/covmisc.h"
+#include "foundation/shell/cqmenu.h"
 #include "foundation/shell/einstellung.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/umgebung.h"
@@ -266,6 +267,11 @@ TEST_F(ErststartAnmeldung, HauptfensterNachDerAnmeldung)
     EXPECT_TRUE(CUserMan::gib_b_admin());
     EXPECT_EQ(gib_app_modus(), 0u);
     ASSERT_NE(fenster->fhilfemenue, nullptr);
+    // The help menu holds the window's own help actions: "Manual" on F1.
+    ASSERT_NE(fenster->fakt_manual, nullptr);
+    EXPECT_TRUE(fenster->fhilfemenue->actions().contains(fenster->fakt_manual));
+    EXPECT_EQ(fenster->fakt_manual->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_TRUE(fenster->fhilfemenue->actions().contains(fenster->fakt_info));
     QCoreApplication::processEvents();
     // Kept under the build folder as the picture of the logged-in start.
     QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
