@@ -7,4 +7,3 @@ WEAK void OrvestaQtMainWindow::slotDropXML(QStringList dateien, bool zusammen) {
 WEAK void OrvestaQtMainWindow::slotDropXMLEinzelimport() { }
 WEAK void OrvestaQtMainWindow::slotDropXMLZusammenimport() { }
 WEAK void OrvestaQtMainWindow::slotWSDropFile(QStringList dateien, bool zusammen) { (void)dateien; (void)zusammen; }
-WEAK void OrvestaQtMainWindow::SlotShowAbout() { }
