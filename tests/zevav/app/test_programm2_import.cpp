@@ -319,6 +319,12 @@ TEST_F(DropImportTest, ArbeitsbereichExcelNachKopfzeile)
         datei(QStringLiteral("beschreibung.txt"), "Spaltenbeschreibung in Zeile;3\nNummer;edbs_nummer\n");
     ASSERT_TRUE(setze_einstellung_wert("/Orvesta/KonfigStromimport", CQString(beschreibung)));
     fenster->setze_modus(0);
+    // The interface that reports the used columns of a row.
+    struct SSchnittstelle {
+        int alt = CQExcel::gib_schnittstelle();
+        SSchnittstelle() { CQExcel::setze_schnittstelle(1); }
+        ~SSchnittstelle() { CQExcel::setze_schnittstelle(alt); }
+    } schnittstelle;
     const auto mappe = [this](const char* name, const QString& zeile3_spalte2) {
         CQExcelDatei::CBlatt blatt;
         blatt.name = QStringLiteral("Tabelle1");
@@ -343,7 +349,8 @@ TEST_F(DropImportTest, ArbeitsbereichExcelNachKopfzeile)
     }
     CLogFang log;
     fenster->slotWSDropFile({stoer, netz}, false);
-    EXPECT_EQ(faufrufe, (QStringList{aufruf("excel", 0, stoer, true), aufruf("excel", 0, netz, false)}));
+    EXPECT_EQ(faufrufe, (QStringList{aufruf("excel", 0, stoer, true), aufruf("excel", 0, netz, false)}))
+        << faufrufe.join(QLatin1Char(' ')).toStdString() << " " << log.zeilen.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(fehler(log).isEmpty()) << fehler(log).join(QLatin1Char('\n')).toStdString();
 
     // A read error in row 3 ends the scan: a network file.
