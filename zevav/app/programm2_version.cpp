@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextStream>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <cstdint>
@@ -229,8 +230,9 @@ CQString CHtmlVersion::gib_wert(const QString& p)
     if (p == QLatin1String("$db_anz_stoe")) return CQString(anzahl(zaehle_zevav(edbt_stoe), false));
     if (p == QLatin1String("$db_anz_fe")) return CQString(anzahl(zaehle_zevav(edbt_fehl), false));
     if (p == QLatin1String("$db_anz_vu")) return CQString(anzahl(zaehle_zevav(edbt_vu), false));
+    // A file URL of the root that also holds on systems whose paths start with "/".
     if (p == QLatin1String("$PFAD"))
-        return CQString(QStringLiteral("file:/") + esc(gib_orvesta_root().absolutePath()));
+        return CQString(esc(QUrl::fromLocalFile(gib_orvesta_root().absolutePath()).toString()));
     // $speicher_endpass, any other word and a lone "$".
     return CQString();
 }

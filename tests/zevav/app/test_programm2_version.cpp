@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextStream>
+#include <QUrl>
 
 namespace {
 
@@ -105,8 +106,10 @@ TEST_F(VersionsberichtTest, PlatzhalterDerZeile)
     for (const auto& f : faelle)
         EXPECT_EQ(QString(version.ersetze_platzhalter(CQString(f.zeile))), QString::fromUtf8(f.ergebnis)) << f.zeile;
 
-    EXPECT_EQ(QString(version.ersetze_platzhalter(CQString("$PFAD/x"))),
-              QStringLiteral("file:/") + gib_orvesta_root().absolutePath() + QStringLiteral("/x"));
+    // A link below the root names a local file, not a host.
+    const QUrl pfad(version.ersetze_platzhalter(CQString("$PFAD/x")));
+    EXPECT_TRUE(pfad.isLocalFile());
+    EXPECT_EQ(pfad.toLocalFile(), gib_orvesta_root().absolutePath() + QStringLiteral("/x"));
     const QString zeit = version.ersetze_platzhalter(CQString("Stand: $datumuhrzeit."));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Stand: \\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\\.$"))
                     .match(zeit)
