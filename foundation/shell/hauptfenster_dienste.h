@@ -65,6 +65,15 @@ public:
     virtual bool ist_ende_angefordert() const = 0;
     // Its settings dialog rebuilds its pages (none: nothing).
     virtual void aktualisiere_einstellungsseiten() {}
+    // Imports of a dropped file; each returns when its job has ended.
+    // loeschen: the file is a temporary copy, deleted after a successful
+    // import. Default (the sector has no such import): nothing.
+    virtual void importiere_netzdaten_datei(const QString& datei, bool loeschen) { (void)datei; (void)loeschen; }
+    virtual void importiere_stoerungsdaten_datei(const QString& datei, bool loeschen) { (void)datei; (void)loeschen; }
+    // Gas: the odorisation data of an exchange file.
+    virtual void importiere_odorierungsdaten_datei(const QString& datei, bool loeschen) { (void)datei; (void)loeschen; }
+    // Faults of a CSV or Excel file.
+    virtual void importiere_stoerungen_excel(const QString& datei) { (void)datei; }
 };
 
 // The start of a sector module: (main window, window object, flag, start-up

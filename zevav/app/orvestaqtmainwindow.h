@@ -90,8 +90,8 @@ public slots:
     void SlotwindowsMenuActivated(QAction* aktion);
     void SlotWSSizeChanged();
     void slotDropXML(QStringList dateien, bool zusammen);
-    void slotDropXMLEinzelimport();
-    void slotDropXMLZusammenimport();
+    void slotDropXMLEinzelimport(QStringList dateien, bool abis_tmp);
+    void slotDropXMLZusammenimport(QStringList dateien, bool abis_tmp);
     void slotWSDropFile(QStringList dateien, bool zusammen);
     void slot_zeitverzoegerung();
     void SlotZeigeExplorer();

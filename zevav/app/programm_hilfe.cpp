@@ -78,6 +78,8 @@ bool oeffne_adresse(const QUrl& adresse)
 
 void setze_dialog_ausfuehrung(FDialogAusfuehrung ausfuehrung) { dialog_ausfuehrung() = std::move(ausfuehrung); }
 
+int fuehre_dialog_aus(QDialog& dialog) { return fuehre_aus(dialog); }
+
 void setze_kennziffern_fueller(unsigned modus, FKennziffernFueller fueller)
 {
     kennziffern_fueller()[modus] = std::move(fueller);

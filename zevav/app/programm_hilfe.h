@@ -29,6 +29,7 @@ bool oeffne_adresse(const QUrl& adresse);
 // Runs a modal dialog (replaceable for tests); its result.
 using FDialogAusfuehrung = std::function<int(QDialog&)>;
 void setze_dialog_ausfuehrung(FDialogAusfuehrung ausfuehrung);
+int fuehre_dialog_aus(QDialog& dialog);
 
 // Fills the key-figure list of a sector (0 electricity, 1 gas); the
 // sector's module registers it. Without one the list stays empty.
