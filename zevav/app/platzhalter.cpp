@@ -9,16 +9,6 @@
 
 #define WEAK __attribute__((weak))
 
-WEAK void CUX_Zevav::SlotImpNetzBin() { meldung_nicht_implementiert(QStringLiteral("SlotImpNetzBin()")); }
-WEAK void CUX_Zevav::SlotImpNetzFNN() { meldung_nicht_implementiert(QStringLiteral("SlotImpNetzFNN()")); }
-WEAK void CUX_Zevav::SlotImpNetzVDN() { meldung_nicht_implementiert(QStringLiteral("SlotImpNetzVDN()")); }
-WEAK void CUX_Zevav::SlotImpStruktur() { meldung_nicht_implementiert(QStringLiteral("SlotImpStruktur()")); }
-WEAK void CUX_Zevav::SlotImpStrukturExcel() { meldung_nicht_implementiert(QStringLiteral("SlotImpStrukturExcel()")); }
-WEAK void CUX_Zevav::SlotImpStoerungenBin() { meldung_nicht_implementiert(QStringLiteral("SlotImpStoerungenBin()")); }
-WEAK void CUX_Zevav::SlotImpStoerungenFNN() { meldung_nicht_implementiert(QStringLiteral("SlotImpStoerungenFNN()")); }
-WEAK void CUX_Zevav::SlotImpStoerungenVDN() { meldung_nicht_implementiert(QStringLiteral("SlotImpStoerungenVDN()")); }
-WEAK void CUX_Zevav::SlotImpStoerungenExcel() { meldung_nicht_implementiert(QStringLiteral("SlotImpStoerungenExcel()")); }
-WEAK void CUX_Zevav::SlotImpNetzeExcel() { meldung_nicht_implementiert(QStringLiteral("SlotImpNetzeExcel()")); }
 WEAK void CUX_Zevav::SlotExpNetzZEL() { meldung_nicht_implementiert(QStringLiteral("SlotExpNetzZEL()")); }
 WEAK void CUX_Zevav::SlotExpNetzVDN() { meldung_nicht_implementiert(QStringLiteral("SlotExpNetzVDN()")); }
 WEAK void CUX_Zevav::SlotExpNetzXUEV() { meldung_nicht_implementiert(QStringLiteral("SlotExpNetzXUEV()")); }
