@@ -9,14 +9,7 @@
 
 #define WEAK __attribute__((weak))
 
-WEAK void CUX_Zevav::SlotExpNetzZEL() { meldung_nicht_implementiert(QStringLiteral("SlotExpNetzZEL()")); }
-WEAK void CUX_Zevav::SlotExpNetzVDN() { meldung_nicht_implementiert(QStringLiteral("SlotExpNetzVDN()")); }
-WEAK void CUX_Zevav::SlotExpNetzXUEV() { meldung_nicht_implementiert(QStringLiteral("SlotExpNetzXUEV()")); }
-WEAK void CUX_Zevav::SlotExpStoerungenZEL() { meldung_nicht_implementiert(QStringLiteral("SlotExpStoerungenZEL()")); }
-WEAK void CUX_Zevav::SlotExpStoerungenVDN() { meldung_nicht_implementiert(QStringLiteral("SlotExpStoerungenVDN()")); }
-WEAK void CUX_Zevav::SlotExpStoerungenXUEV() { meldung_nicht_implementiert(QStringLiteral("SlotExpStoerungenXUEV()")); }
 WEAK void CUX_Zevav::SlotECGExport() { meldung_nicht_implementiert(QStringLiteral("SlotECGExport()")); }
-WEAK void CUX_Zevav::SlotAuswahlAnonymJahr() { meldung_nicht_implementiert(QStringLiteral("SlotAuswahlAnonymJahr()")); }
 WEAK void CUX_Zevav::SlotNeuStoerungsDaten() { meldung_nicht_implementiert(QStringLiteral("SlotNeuStoerungsDaten()")); }
 WEAK void CUX_Zevav::SlotKopiereStoerungsDaten() { meldung_nicht_implementiert(QStringLiteral("SlotKopiereStoerungsDaten()")); }
 WEAK void CUX_Zevav::SlotStoerungUmbenennen() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungUmbenennen()")); }
