@@ -46,4 +46,7 @@ void setze_befehlsdienste(const SBefehlsDienste& dienste)
     uebernimm(d.netzimport_binaer, dienste.netzimport_binaer, echt.netzimport_binaer);
     uebernimm(d.stoerungsimport_binaer, dienste.stoerungsimport_binaer, echt.stoerungsimport_binaer);
     uebernimm(d.strukturimport_excel, dienste.strukturimport_excel, echt.strukturimport_excel);
+    d.entferne_schadennummer = dienste.entferne_schadennummer;
+    d.gib_schadenkennung = dienste.gib_schadenkennung;
+    d.waehle_schaden_im_dock = dienste.waehle_schaden_im_dock;
 }

@@ -10,6 +10,8 @@
 #include <functional>
 
 class CQStringSteuer;
+class CSchaden;
+class CStoerung;
 class QWidget;
 
 struct SBefehlsDienste {
@@ -26,6 +28,16 @@ struct SBefehlsDienste {
     std::function<void(const CQString& datei)> stoerungsimport_binaer;
     // The structure import from Excel.
     std::function<void(const CQString& datei)> strukturimport_excel;
+
+    // Services of later layers; empty while absent.
+    // Removes the damage's number from the fault's locations (stored ones
+    // in the database too); an error text, empty on success.
+    std::function<CQString(CStoerung* stoerung, CSchaden* schaden)> entferne_schadennummer;
+    // The identification text of a damage.
+    std::function<CQString(CSchaden* schaden)> gib_schadenkennung;
+    // Selects the damage of the form in the dock's damage tree (all other
+    // items deselected); false when the form shows none.
+    std::function<bool(QWidget* form)> waehle_schaden_im_dock;
 };
 
 const SBefehlsDienste& gib_befehlsdienste();
