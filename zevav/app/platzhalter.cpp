@@ -18,8 +18,6 @@ WEAK void CUX_Zevav::SlotStoerungFehlerNach() { meldung_nicht_implementiert(QStr
 WEAK void CUX_Zevav::SlotStoerungFehlerVor() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungFehlerVor()")); }
 WEAK void CUX_Zevav::SlotStoerungNichtFertigNach() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungNichtFertigNach()")); }
 WEAK void CUX_Zevav::SlotStoerungNichtFertigVor() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungNichtFertigVor()")); }
-WEAK void CUX_Zevav::Slot_Zeige_Stoerung(CStoerung* astoerung) { (void)astoerung; meldung_nicht_implementiert(QStringLiteral("Slot_Zeige_Stoerung()")); }
-WEAK void CUX_Zevav::Slot_Entferne_Schadennr(CStoerung* astoerung, CSchaden* aschaden) { (void)astoerung; (void)aschaden; meldung_nicht_implementiert(QStringLiteral("Slot_Entferne_Schadennr()")); }
 WEAK void CUX_Zevav::SlotVorjahrNetzDaten() { meldung_nicht_implementiert(QStringLiteral("SlotVorjahrNetzDaten()")); }
 WEAK void CUX_Zevav::SlotNeuNetzDaten() { meldung_nicht_implementiert(QStringLiteral("SlotNeuNetzDaten()")); }
 WEAK void CUX_Zevav::SlotNeuVirtuellesNetz() { meldung_nicht_implementiert(QStringLiteral("SlotNeuVirtuellesNetz()")); }
@@ -27,12 +25,6 @@ WEAK void CUX_Zevav::SlotKopiereNetzDaten() { meldung_nicht_implementiert(QStrin
 WEAK void CUX_Zevav::SlotNetzdatenLoeschen(bool amitstoerungen) { (void)amitstoerungen; meldung_nicht_implementiert(QStringLiteral("SlotNetzdatenLoeschen()")); }
 WEAK void CUX_Zevav::SlotLeereNetzdatenLoeschen() { meldung_nicht_implementiert(QStringLiteral("SlotLeereNetzdatenLoeschen()")); }
 WEAK void CUX_Zevav::SlotNetzdatenStoerungenLoeschen() { meldung_nicht_implementiert(QStringLiteral("SlotNetzdatenStoerungenLoeschen()")); }
-WEAK void CUX_Zevav::SlotNeuRegionDaten() { meldung_nicht_implementiert(QStringLiteral("SlotNeuRegionDaten()")); }
-WEAK void CUX_Zevav::SlotModRegionDaten() { meldung_nicht_implementiert(QStringLiteral("SlotModRegionDaten()")); }
-WEAK void CUX_Zevav::SlotRegionLoeschen() { meldung_nicht_implementiert(QStringLiteral("SlotRegionLoeschen()")); }
-WEAK void CUX_Zevav::SlotNeuStandortDaten() { meldung_nicht_implementiert(QStringLiteral("SlotNeuStandortDaten()")); }
-WEAK void CUX_Zevav::SlotModStandortDaten() { meldung_nicht_implementiert(QStringLiteral("SlotModStandortDaten()")); }
-WEAK void CUX_Zevav::SlotStandortLoeschen() { meldung_nicht_implementiert(QStringLiteral("SlotStandortLoeschen()")); }
 WEAK void CUX_Zevav::Liste() { meldung_nicht_implementiert(QStringLiteral("Liste()")); }
 WEAK void CUX_Zevav::SlotListeND() { meldung_nicht_implementiert(QStringLiteral("SlotListeND()")); }
 WEAK void CUX_Zevav::SlotListeST() { meldung_nicht_implementiert(QStringLiteral("SlotListeST()")); }
@@ -68,8 +60,3 @@ WEAK void CUX_Zevav::SlotVadroTagesbericht() { meldung_nicht_implementiert(QStri
 WEAK void CUX_Zevav::SlotVadroTagesberichtNS() { meldung_nicht_implementiert(QStringLiteral("SlotVadroTagesberichtNS()")); }
 WEAK void CUX_Zevav::SlotVadroKonzession() { meldung_nicht_implementiert(QStringLiteral("SlotVadroKonzession()")); }
 WEAK void CUX_Zevav::SlotBNAAuswertung(QAction* action) { (void)action; meldung_nicht_implementiert(QStringLiteral("SlotBNAAuswertung()")); }
-WEAK void CUX_Zevav::setzeStatus(CQString statustext) { (void)statustext; meldung_nicht_implementiert(QStringLiteral("setzeStatus()")); }
-WEAK void CUX_Zevav::SlotEigenschaften() { meldung_nicht_implementiert(QStringLiteral("SlotEigenschaften()")); }
-WEAK void CUX_Zevav::SlotEigenschaftenTab(int page) { (void)page; meldung_nicht_implementiert(QStringLiteral("SlotEigenschaftenTab()")); }
-WEAK void CUX_Zevav::slot_zeitverzoegerung() { meldung_nicht_implementiert(QStringLiteral("slot_zeitverzoegerung()")); }
-WEAK void CUX_Zevav::SlotTest() { meldung_nicht_implementiert(QStringLiteral("SlotTest()")); }
