@@ -49,4 +49,12 @@ void setze_befehlsdienste(const SBefehlsDienste& dienste)
     d.entferne_schadennummer = dienste.entferne_schadennummer;
     d.gib_schadenkennung = dienste.gib_schadenkennung;
     d.waehle_schaden_im_dock = dienste.waehle_schaden_im_dock;
+    d.fuehre_disqual_aus = dienste.fuehre_disqual_aus;
+    d.fuehre_zuverlaessigkeit_aus = dienste.fuehre_zuverlaessigkeit_aus;
+    d.erzeuge_auswertungen = dienste.erzeuge_auswertungen;
+    d.starte_auswertungen = dienste.starte_auswertungen;
+    d.erzeuge_tagesbericht = dienste.erzeuge_tagesbericht;
+    d.fuehre_konzession_aus = dienste.fuehre_konzession_aus;
+    d.starte_bna_auswertung = dienste.starte_bna_auswertung;
+    d.fuehre_batch_auswertungen_aus = dienste.fuehre_batch_auswertungen_aus;
 }

@@ -11,6 +11,7 @@
 
 class CQStringSteuer;
 class CSchaden;
+class QObject;
 class CStoerung;
 class QWidget;
 
@@ -38,6 +39,26 @@ struct SBefehlsDienste {
     // Selects the damage of the form in the dock's damage tree (all other
     // items deselected); false when the form shows none.
     std::function<bool(QWidget* form)> waehle_schaden_im_dock;
+
+    // Evaluations. The DISQUAL wizard and its result table (key figures
+    // computed); null when the set-up failed or the wizard was cancelled.
+    std::function<QWidget*(QWidget* eltern)> fuehre_disqual_aus;
+    // The reliability key figures (file asked for, job run).
+    std::function<void(QWidget* eltern)> fuehre_zuverlaessigkeit_aus;
+    // The generic evaluation object (with the given parent) and its start;
+    // false from the start: the object goes at once.
+    std::function<QObject*(QObject* eltern)> erzeuge_auswertungen;
+    std::function<bool(QObject* auswertungen)> starte_auswertungen;
+    // A daily report widget of the given name.
+    std::function<QWidget*(QWidget* eltern, const QString& name)> erzeuge_tagesbericht;
+    // The concession wizard and the report of each chosen network.
+    std::function<void(QWidget* eltern)> fuehre_konzession_aus;
+    // Parses the evaluation definition, sets its type and starts it with
+    // the selection "Alle", shown, first start set and the second start
+    // flag; false when the text does not parse.
+    std::function<bool(const CQString& definition, int typ, bool zweiter_start)> starte_bna_auswertung;
+    // Runs the configurations of the file as automatic evaluations.
+    std::function<void(int modus, const QString& name, const QString& datei)> fuehre_batch_auswertungen_aus;
 };
 
 const SBefehlsDienste& gib_befehlsdienste();

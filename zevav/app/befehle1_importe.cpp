@@ -146,7 +146,7 @@ const SImport STOERUNG_EXCEL{EArt::stoerungen, DB | SPERRE, "Excel/CSV Störungs
 const SImport NETZ_EXCEL{EArt::netze, DB | SPERRE, "Excel/CSV Netzdaten auswählen",
                          "Netzdaten (*.xls *.xlsx *.csv)", &gib_sv_privat_dirs_impstoevdnxml, false};
 
-// The batch run imports through the module's commands.
+// The batch run imports and evaluates through the module's commands.
 const bool batch_registriert = [] {
     SZevavBatchBefehle b;
     b.importiere_netzdatei = [](CUX_Zevav* m, const QString& datei) { m->importiere_netzdaten(CQString(datei), false); };
@@ -155,6 +155,9 @@ const bool batch_registriert = [] {
     };
     b.importiere_strukturdatei = [](CUX_Zevav* m, const QString& datei) {
         m->importiere_struktur_batch(CQString(datei));
+    };
+    b.werte_aus = [](CUX_Zevav* m, const QString& inf, int jahr, const QString& evu, const QString& excel) {
+        m->starte_batch_auswertungen(jahr, evu, inf, excel);
     };
     CZevavBatch::gib_instanz().setze_batch_befehle(std::move(b));
     return true;

@@ -168,6 +168,9 @@ public:
     void importiere_stoerungen_batch(const CQString& datei);
     void importiere_struktur_batch(const CQString& datei);
     void importiere_strukturdaten_datei(const CQString& datei);
+    // Runs the evaluation configurations of the file into the Excel
+    // workbook (stored as "/Privat/Auswertung/ExcelBook").
+    void starte_batch_auswertungen(int modus, const QString& name, const QString& datei, const QString& excelbuch);
 
     // ---- end of command group ----
 
