@@ -52,11 +52,3 @@ WEAK void CUX_Zevav::SlotUpdateDROENMELAbgleich() { meldung_nicht_implementiert(
 WEAK void CUX_Zevav::SlotSAP_DROENMEL_Import() { meldung_nicht_implementiert(QStringLiteral("SlotSAP_DROENMEL_Import()")); }
 WEAK void CUX_Zevav::SlotMAXIMOTimer() { meldung_nicht_implementiert(QStringLiteral("SlotMAXIMOTimer()")); }
 WEAK bool CUX_Zevav::SlotDBeinlesen() { meldung_nicht_implementiert(QStringLiteral("SlotDBeinlesen()")); return false; }
-WEAK void CUX_Zevav::SlotDisAuswertung() { meldung_nicht_implementiert(QStringLiteral("SlotDisAuswertung()")); }
-WEAK void CUX_Zevav::SlotZVKENNAuswertung() { meldung_nicht_implementiert(QStringLiteral("SlotZVKENNAuswertung()")); }
-WEAK void CUX_Zevav::SlotGenericAuswertung() { meldung_nicht_implementiert(QStringLiteral("SlotGenericAuswertung()")); }
-WEAK void CUX_Zevav::SlotAutoAuswertung() { meldung_nicht_implementiert(QStringLiteral("SlotAutoAuswertung()")); }
-WEAK void CUX_Zevav::SlotVadroTagesbericht() { meldung_nicht_implementiert(QStringLiteral("SlotVadroTagesbericht()")); }
-WEAK void CUX_Zevav::SlotVadroTagesberichtNS() { meldung_nicht_implementiert(QStringLiteral("SlotVadroTagesberichtNS()")); }
-WEAK void CUX_Zevav::SlotVadroKonzession() { meldung_nicht_implementiert(QStringLiteral("SlotVadroKonzession()")); }
-WEAK void CUX_Zevav::SlotBNAAuswertung(QAction* action) { (void)action; meldung_nicht_implementiert(QStringLiteral("SlotBNAAuswertung()")); }
