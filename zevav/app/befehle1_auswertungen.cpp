@@ -11,7 +11,10 @@
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/cqmenu.h"
+#include "foundation/core/cfehler.h"
+#include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/steuer/verzeichnisse.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/registrierung_strom.h"
@@ -19,6 +22,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSettings>
+#include <QStatusBar>
 
 namespace {
 
@@ -169,6 +174,49 @@ void CUX_Zevav::starte_batch_auswertungen(int modus, const QString& name, const 
     }
     setze_einstellung_wert("/Privat/Auswertung/ExcelBook", excelbuch.toStdString());
     fuehre_aus(modus, name, datei);
+}
+
+void CUX_Zevav::SlotECGExport()
+{
+    const SBefehlsDienste& d = gib_befehlsdienste();
+    if (!d.fuehre_vuv_assistent_aus || !d.schreibe_vuv_blaetter) {
+        meldung_nicht_implementiert(QStringLiteral("SlotECGExport()"));
+        return;
+    }
+    if (!bestaetige_aktive_filter()) return;
+    // Forms with unsaved changes close first.
+    schliesse_datenfenster(false, 0);
+    SVuvAuftrag auftrag;
+    if (!d.fuehre_vuv_assistent_aus(eltern(*this), auftrag)) return;
+    auftrag.excelschnittstelle = gib_int_einstellung("/Allgemein/Verwende_Excelschnittstelle_Nummer");
+    auftrag.vuv_nummer = CQString(QString::fromStdString(gib_sv_orvesta_zevav_vuv_netzbetreibernummer().gib_wert()));
+    QStatusBar* status = fhauptfenster ? fhauptfenster->statusBar() : fstatusleiste;
+    CQCat* log = CQCat::gib_instanz();
+    setze_wartecursor(true);
+    log->info(CQString(tr("Erzeuge Erhebungsblätter %1 in %2").arg(QString::number(auftrag.jahr), auftrag.datei)));
+    try {
+        QSettings* konfiguration = gib_konfiguration();
+        const QString vorlage =
+            konfiguration ? konfiguration->value(QStringLiteral("VUV/ExcelVorlage")).toString() : QString();
+        auftrag.vorlage = CQString(vorlage.isEmpty() ? vorlage : suche_support_datei(vorlage, true, true));
+        if (status) status->showMessage(tr("Bitte warten - VUV-Datenausgabe nach Excel ..."));
+        QString bericht = d.schreibe_vuv_blaetter(auftrag);
+        setze_wartecursor(false);
+        if (!bericht.isEmpty()) {
+            if (d.zeige_bericht)
+                d.zeige_bericht(eltern(*this),
+                                QStringLiteral("<center><h1>%1</h1></center>%2").arg(tr("Bericht VUV-Export"), bericht),
+                                tr("Bericht VUV-Export"));
+            bericht.remove(QStringLiteral("<p>"));
+            for (const QString& zeile : bericht.split(QStringLiteral("</p>")))
+                if (!zeile.isEmpty()) log->error(CQString(zeile));
+        }
+    } catch (CFehlerBasis& fehler) {
+        log->error(CQString(tr("Fehler beim Erzeugen der Erhebungsblätter")));
+        fehler.melde(true);
+    }
+    setze_wartecursor(false);
+    if (status) status->showMessage(tr("VUV-Excelausgabe beendet"), 5000);
 }
 
 #define AUSWERTUNG_NICHT_IMPLEMENTIERT(slot) \

@@ -57,4 +57,7 @@ void setze_befehlsdienste(const SBefehlsDienste& dienste)
     d.fuehre_konzession_aus = dienste.fuehre_konzession_aus;
     d.starte_bna_auswertung = dienste.starte_bna_auswertung;
     d.fuehre_batch_auswertungen_aus = dienste.fuehre_batch_auswertungen_aus;
+    d.fuehre_vuv_assistent_aus = dienste.fuehre_vuv_assistent_aus;
+    d.schreibe_vuv_blaetter = dienste.schreibe_vuv_blaetter;
+    d.zeige_bericht = dienste.zeige_bericht;
 }

@@ -15,6 +15,17 @@ class QObject;
 class CStoerung;
 class QWidget;
 
+// The choices of the VUV survey wizard and what the sheet writer gets.
+struct SVuvAuftrag {
+    unsigned jahr = 0;
+    bool nur_rae = false;
+    CQString evu;  // first blank-separated word of the chosen operator entry
+    CQString datei;
+    CQString vorlage;
+    CQString vuv_nummer;
+    int excelschnittstelle = 0;
+};
+
 struct SBefehlsDienste {
     // True when the electricity data need no database or it is connected;
     // otherwise it has shown its own information box.
@@ -59,6 +70,14 @@ struct SBefehlsDienste {
     std::function<bool(const CQString& definition, int typ, bool zweiter_start)> starte_bna_auswertung;
     // Runs the configurations of the file as automatic evaluations.
     std::function<void(int modus, const QString& name, const QString& datei)> fuehre_batch_auswertungen_aus;
+    // The VUV survey wizard (kind 0, "CdEcgWiz"): false when cancelled, else
+    // year, RAE flag, operator and file set.
+    std::function<bool(QWidget* eltern, SVuvAuftrag& auftrag)> fuehre_vuv_assistent_aus;
+    // Writes the survey sheets; the report text (HTML paragraphs), empty
+    // when there is nothing to report. May throw CFehlerBasis.
+    std::function<CQString(const SVuvAuftrag& auftrag)> schreibe_vuv_blaetter;
+    // The report viewer "Bericht" with the page "pruefbericht" and title.
+    std::function<void(QWidget* eltern, const QString& seite, const QString& titel)> zeige_bericht;
 };
 
 const SBefehlsDienste& gib_befehlsdienste();

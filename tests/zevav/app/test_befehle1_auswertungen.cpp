@@ -216,3 +216,104 @@ TEST_F(AuswertungsBefehl, BatchAuswertungMerktDieArbeitsmappe)
     EXPECT_EQ(aufruf, "2022 10001 /k/auswertung.inf");
     EXPECT_EQ(QString(gib_text_einstellung("/Privat/Auswertung/ExcelBook")), "/k/mappe.xlsx");
 }
+
+namespace {
+
+class VuvExport : public AuswertungsBefehl {
+protected:
+    void SetUp() override
+    {
+        AuswertungsBefehl::SetUp();
+        gib_sv_orvesta_zevav_vuv_netzbetreibernummer().setze_wert("042");
+        SBefehlsDienste d;
+        d.fuehre_vuv_assistent_aus = [this](QWidget*, SVuvAuftrag& a) {
+            ++fassistent;
+            if (!fbestaetigt) return false;
+            a.jahr = 2021;
+            a.nur_rae = true;
+            a.evu = CQString("10001");
+            a.datei = CQString("/k/vuv.xlsx");
+            return true;
+        };
+        d.schreibe_vuv_blaetter = [this](const SVuvAuftrag& a) {
+            fauftrag = a;
+            ++fgeschrieben;
+            if (fwerfen) throw CTestFehler(&fgemeldet);
+            return CQString(fbericht);
+        };
+        d.zeige_bericht = [this](QWidget*, const QString& seite, const QString& titel) {
+            fseiten << seite;
+            ftitel = titel;
+        };
+        setze_befehlsdienste(d);
+    }
+    void TearDown() override
+    {
+        gib_sv_privat_netzfilter_netzfilter_aktiv().setze_wert(E_NEIN);
+        gib_sv_orvesta_zevav_vuv_netzbetreibernummer().setze_wert("");
+        AuswertungsBefehl::TearDown();
+    }
+
+    bool fbestaetigt = true;
+    bool fwerfen = false;
+    int fgemeldet = 0;
+    int fassistent = 0;
+    int fgeschrieben = 0;
+    QString fbericht;
+    SVuvAuftrag fauftrag;
+    QStringList fseiten;
+    QString ftitel;
+};
+
+}  // namespace
+
+TEST_F(VuvExport, LeererBerichtOhneFensterUndOhneFehlerzeilen)
+{
+    CBVLogSammler log;
+    fmodul->SlotECGExport();
+    ASSERT_EQ(fgeschrieben, 1);
+    EXPECT_EQ(fauftrag.jahr, 2021u);
+    EXPECT_TRUE(fauftrag.nur_rae);
+    EXPECT_EQ(QString(fauftrag.evu), "10001");
+    EXPECT_EQ(QString(fauftrag.vuv_nummer), "042");
+    EXPECT_TRUE(fseiten.isEmpty());
+    EXPECT_TRUE(log.zeilen(300).isEmpty());
+    EXPECT_EQ(log.zeilen(600), QStringList{QString::fromUtf8("Erzeuge Erhebungsblätter 2021 in /k/vuv.xlsx")});
+    EXPECT_EQ(ffenster.statusBar()->currentMessage(), "VUV-Excelausgabe beendet");
+}
+
+TEST_F(VuvExport, BerichtImFensterUndJedeZeileOhneAbsatzmarken)
+{
+    fbericht = QStringLiteral("<p>Netz 1 fehlt</p><p>Netz 2 fehlt</p>");
+    CBVLogSammler log;
+    fmodul->SlotECGExport();
+    EXPECT_EQ(fseiten, QStringList{"<center><h1>Bericht VUV-Export</h1></center>" + fbericht});
+    EXPECT_EQ(ftitel, "Bericht VUV-Export");
+    EXPECT_EQ(log.zeilen(300), (QStringList{"Netz 1 fehlt", "Netz 2 fehlt"}));
+}
+
+TEST_F(VuvExport, FehlerDesSchreibersWirdGemeldetUndDerStatusZurueckgesetzt)
+{
+    fwerfen = true;
+    CBVLogSammler log;
+    fmodul->SlotECGExport();
+    EXPECT_EQ(fgemeldet, 1);
+    EXPECT_EQ(log.zeilen(300), QStringList{QString::fromUtf8("Fehler beim Erzeugen der Erhebungsblätter")});
+    EXPECT_EQ(ffenster.statusBar()->currentMessage(), "VUV-Excelausgabe beendet");
+}
+
+TEST_F(VuvExport, FilterfrageOderAbbruchSchreibtNichts)
+{
+    gib_sv_privat_netzfilter_netzfilter_aktiv().setze_wert(E_JA);
+    {
+        CBoxAntwort nein(Qt::Key_Escape);
+        fmodul->SlotECGExport();
+        ASSERT_TRUE(nein.gekommen());
+    }
+    EXPECT_EQ(fassistent, 0);
+    gib_sv_privat_netzfilter_netzfilter_aktiv().setze_wert(E_NEIN);
+    fbestaetigt = false;
+    fmodul->SlotECGExport();
+    EXPECT_EQ(fassistent, 1);
+    EXPECT_EQ(fgeschrieben, 0);
+}
