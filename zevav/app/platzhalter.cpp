@@ -9,7 +9,6 @@
 
 #define WEAK __attribute__((weak))
 
-WEAK void CUX_Zevav::SlotECGExport() { meldung_nicht_implementiert(QStringLiteral("SlotECGExport()")); }
 WEAK void CUX_Zevav::SlotNeuStoerungsDaten() { meldung_nicht_implementiert(QStringLiteral("SlotNeuStoerungsDaten()")); }
 WEAK void CUX_Zevav::SlotKopiereStoerungsDaten() { meldung_nicht_implementiert(QStringLiteral("SlotKopiereStoerungsDaten()")); }
 WEAK void CUX_Zevav::SlotStoerungUmbenennen() { meldung_nicht_implementiert(QStringLiteral("SlotStoerungUmbenennen()")); }
