@@ -2,6 +2,7 @@
 // follow the form in it, the data dock the kind of record.
 #include "zevav/app/cux_zevav.h"
 
+#include "zevav/app/befehle1_dienste.h"
 #include "zevav/app/start_modul.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/model/cggdatensatzbasis.h"
@@ -50,5 +51,7 @@ void CUX_Zevav::SlotNeuesAktFenster(QMdiSubWindow* window)
         if (QObject* schaden = gib_schadensmodul(); schaden && a.uebernimm_schadensform)
             a.uebernimm_schadensform(schaden, form);
         dock_art(2);
+        // The dock's damage tree selects the form's damage, if it shows one.
+        if (const auto& waehle = gib_befehlsdienste().waehle_schaden_im_dock) waehle(form);
     }
 }

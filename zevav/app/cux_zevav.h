@@ -161,6 +161,19 @@ public:
 
     // ---- end of window group ----
 
+
+    // ---- import, export and evaluation commands ----
+
+    // Batch entries: the file stays; structure files are not imported.
+    void importiere_stoerungen_batch(const CQString& datei);
+    void importiere_struktur_batch(const CQString& datei);
+    void importiere_strukturdaten_datei(const CQString& datei);
+    // Runs the evaluation configurations of the file into the Excel
+    // workbook (stored as "/Privat/Auswertung/ExcelBook").
+    void starte_batch_auswertungen(int modus, const QString& name, const QString& datei, const QString& excelbuch);
+
+    // ---- end of command group ----
+
 signals:
     // Asks the main window to end the program (connected to its SlotBeenden).
     void prg_beenden_signal();
