@@ -81,5 +81,11 @@ struct SDatenbefehlAnbindung {
 
 SDatenbefehlAnbindung& gib_datenbefehl_anbindung();
 
+// The youngest report year of the loaded networks (0 without any), and the
+// entry year: "/Privat/Erfassungsjahr", or that youngest year when
+// "/Privat/verwende_juengstes_jahr" is set.
+unsigned gib_juengstes_netzjahr();
+unsigned gib_erfassungsjahr();
+
 // An information box over the main widget with one button "&Ok".
 void zeige_ok_hinweis(const CQString& titel, const CQString& text);
