@@ -12,6 +12,7 @@
 #include "zevav/app/cux_zevav.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/registrierung_strom.h"
 #include "zevav/model/stromglobal.h"
 
 #include "foundation/db/ccdatabase.h"
@@ -68,6 +69,7 @@ class Befehle2Test : public ClientTest {
 protected:
     Befehle2Test() : fmodul(&fhaupt, &fhaupt, false), falt(gib_datenbefehl_anbindung())
     {
+        registriere_strom_einstellungen();
         fmodul.fmdi = fhaupt.fmdi;
         fversion = gib_ovmisc_kundenversion();
         fmit_db = mit_datenbank();
