@@ -68,11 +68,11 @@ void CUX_Zevav::Liste()
 {
     const bool start = fliste_merker == STARTANFRAGE;
     const int modus = start ? 0 : fliste_merker;
-    fliste_merker = 0;
     if (modus != 0 && modus != 1 && modus != 3) return;
     QMdiArea* mdi = gib_modul_mdi();
     QPointer<QWidget>& gemerkt = gib_listenfenster(modus);
     if (QWidget* liste = gemerkt.data()) {
+        fliste_merker = 0;
         const bool reiter = mdi && mdi->viewMode() == QMdiArea::TabbedView;
         zeige_maximiert(liste, reiter || ist_mdi_fenster_maximiert());
         fokussiere(liste);
@@ -80,9 +80,11 @@ void CUX_Zevav::Liste()
     }
     const SDatenbefehlAnbindung& a = gib_datenbefehl_anbindung();
     if (!a.erzeuge_stoerungsliste) {
+        // The request stays pending.
         meldung_nicht_implementiert(QStringLiteral("CStoerungsliste"));
         return;
     }
+    fliste_merker = 0;
     setze_wartecursor(true);
     QWidget* liste = a.erzeuge_stoerungsliste(mdi, modus);
     if (liste) {
