@@ -15,7 +15,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace {
 
@@ -72,14 +71,7 @@ void CUX_Zevav::SlotUpdateDROENMELAbgleich()
         zeige_ok_hinweis(titel, CQString("Die Störung ist schreibgeschützt und kann daher nicht modifiziert werden !"));
         return;
     }
-    QMessageBox frage(QMessageBox::Question, titel, CQString("Nachträgliche Datenübernahme vom Leitsystem?"),
-                      QMessageBox::NoButton, gib_hauptwidget());
-    QPushButton* ja = frage.addButton(CQString("Ja"), QMessageBox::YesRole);
-    QPushButton* nein = frage.addButton(CQString("Nein"), QMessageBox::NoRole);
-    frage.setDefaultButton(ja);
-    frage.setEscapeButton(nein);
-    frage.exec();
-    if (frage.clickedButton() != ja) return;
+    if (!frage_ja_nein(titel, CQString("Nachträgliche Datenübernahme vom Leitsystem?"))) return;
 
     if (QMdiArea* mdi = gib_modul_mdi())
         if (QMdiSubWindow* fenster = mdi->currentSubWindow()) delete fenster;

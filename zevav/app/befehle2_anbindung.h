@@ -89,3 +89,6 @@ unsigned gib_erfassungsjahr();
 
 // An information box over the main widget with one button "&Ok".
 void zeige_ok_hinweis(const CQString& titel, const CQString& text);
+// A question box over the main widget with "Ja" (default) and "Nein"
+// (Escape); true for "Ja".
+bool frage_ja_nein(const CQString& titel, const CQString& text);

@@ -26,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QVariant>
 
 SDatenbefehlAnbindung& gib_datenbefehl_anbindung()
@@ -39,6 +40,17 @@ void zeige_ok_hinweis(const CQString& titel, const CQString& text)
     QMessageBox box(QMessageBox::Information, titel, text, QMessageBox::NoButton, gib_hauptwidget());
     box.addButton(CQString("&Ok"), QMessageBox::AcceptRole);
     box.exec();
+}
+
+bool frage_ja_nein(const CQString& titel, const CQString& text)
+{
+    QMessageBox frage(QMessageBox::Question, titel, text, QMessageBox::NoButton, gib_hauptwidget());
+    QPushButton* ja = frage.addButton(CQString("Ja"), QMessageBox::YesRole);
+    QPushButton* nein = frage.addButton(CQString("Nein"), QMessageBox::NoRole);
+    frage.setDefaultButton(ja);
+    frage.setEscapeButton(nein);
+    frage.exec();
+    return frage.clickedButton() == ja;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // rich message boxes answered by button text.
 #pragma once
 
+#include "tests/foundation/widgets/logsammler.h"
 #include "tests/zevav/app/fenster_testformen.h"
 #include "tests/zevav/app/fenster_testhilfen.h"
 #include "tests/zevav/app/modul_testhilfen.h"
@@ -31,6 +32,14 @@
 #include <vector>
 
 namespace orvesta::test {
+
+// The text was logged (with that priority unless it is negative).
+inline bool hat_logzeile(const CLogSammler& log, const std::string& text, int prioritaet = -1)
+{
+    for (const auto& z : log.zeilen())
+        if ((prioritaet < 0 || z.first == prioritaet) && z.second == text) return true;
+    return false;
+}
 
 // Answers every CCMessageBox with the next button text (else "Nein").
 class CReicheBoxAntworter {

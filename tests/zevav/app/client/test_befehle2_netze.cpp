@@ -23,13 +23,6 @@ using namespace orvesta::test;
 
 namespace {
 
-bool hat_zeile(const CLogSammler& log, const std::string& text)
-{
-    for (const auto& z : log.zeilen())
-        if (z.second == text) return true;
-    return false;
-}
-
 class Netzbefehle : public Befehle2Test {
 protected:
     Netzbefehle()
@@ -221,7 +214,7 @@ TEST_F(Netzbefehle, LoeschenVerweigertMitGrund)
         s->setze_netz(nullptr);
     }
     EXPECT_EQ(dienste().anzahl("loescheNetz"), 0);
-    EXPECT_FALSE(hat_zeile(log, "Netz '2024 N1' gelöscht"));
+    EXPECT_FALSE(hat_logzeile(log, "Netz '2024 N1' gelöscht"));
 }
 
 TEST_F(Netzbefehle, GeloeschtesNetzWirdProtokolliert)
@@ -240,7 +233,7 @@ TEST_F(Netzbefehle, GeloeschtesNetzWirdProtokolliert)
     const auto a = dienste().letzte_anfrage<o2_zevav::MLoescheNetzAnfrage>("loescheNetz");
     EXPECT_EQ(a.dbid(), 31);
     EXPECT_TRUE(a.mitstoerungen());
-    EXPECT_TRUE(hat_zeile(log, "Netz '" + text + "' gelöscht"));
+    EXPECT_TRUE(hat_logzeile(log, "Netz '" + text + "' gelöscht"));
     EXPECT_TRUE(fhaupt.fmdi->subWindowList().isEmpty());
 
     // Outside the client nothing is deleted, so nothing is logged.
@@ -249,7 +242,7 @@ TEST_F(Netzbefehle, GeloeschtesNetzWirdProtokolliert)
     form = CTestformen::neue_form<CNetzDat>(fhaupt.fmdi);
     form->fnetz = n;
     fmodul.SlotNetzdatenStoerungenLoeschen();
-    EXPECT_FALSE(hat_zeile(danach, "Netz '" + text + "' gelöscht"));
+    EXPECT_FALSE(hat_logzeile(danach, "Netz '" + text + "' gelöscht"));
 }
 
 TEST_F(Netzbefehle, NichtGebauteBefehleNennenIhrenNamen)
@@ -258,8 +251,8 @@ TEST_F(Netzbefehle, NichtGebauteBefehleNennenIhrenNamen)
     CZugriffsmodus zugriff(1);
     fmodul.SlotVorjahrNetzDaten();
     fmodul.SlotKopiereNetzDaten();
-    EXPECT_TRUE(hat_zeile(log, "NOT_IMPLEMENTED SlotVorjahrNetzDaten noch nicht implementiert"));
-    EXPECT_TRUE(hat_zeile(log, "NOT_IMPLEMENTED SlotKopiereNetzDaten() noch nicht implementiert"));
+    EXPECT_TRUE(hat_logzeile(log, "NOT_IMPLEMENTED SlotVorjahrNetzDaten noch nicht implementiert"));
+    EXPECT_TRUE(hat_logzeile(log, "NOT_IMPLEMENTED SlotKopiereNetzDaten() noch nicht implementiert"));
 }
 
 }  // namespace

@@ -20,13 +20,6 @@ using namespace orvesta::test;
 
 namespace {
 
-bool hat_zeile(const CLogSammler& log, int prioritaet, const std::string& text)
-{
-    for (const auto& z : log.zeilen())
-        if (z.first == prioritaet && z.second == text) return true;
-    return false;
-}
-
 class Stoerungsbefehle : public Befehle2Test {
 protected:
     // The new-fault dialog hands out the prepared fault with that result.
@@ -112,7 +105,7 @@ TEST_F(Stoerungsbefehle, VerweigerteAnlageWirdGemeldetUndVerworfen)
             modus == 2 ? "Jahr abgeschlossen" : CImport::gib_text_nur_im_client().toStdString();
         const std::string text = "Störung " + schluessel + " kann NICHT in Datenbank angelegt werden: " + grund;
         EXPECT_EQ(boxen.fmeldungen[0].text.toStdString(), text);
-        EXPECT_TRUE(hat_zeile(log, log4cpp::Priority::WARN, text));
+        EXPECT_TRUE(hat_logzeile(log, text, log4cpp::Priority::WARN));
         EXPECT_TRUE(fformen.fschritte.empty());
     }
     EXPECT_EQ(dienste().anzahl("neueStoerung"), 1);
@@ -224,10 +217,10 @@ TEST_F(Stoerungsbefehle, KopieMitDokumentenUndIhrenFehlern)
         EXPECT_EQ(fformen.fschritte.back(), "stoerungsform 1");
         EXPECT_EQ(boxen.fmeldungen.size(), f.fehler_erwartet ? 1u : 0u);
         if (f.fehler_erwartet) EXPECT_EQ(boxen.fmeldungen[0].titel, "Fehler beim Kopieren der Störung");
-        EXPECT_EQ(hat_zeile(log, log4cpp::Priority::ERROR,
-                            "Fehler beim Kopieren der Dokumente zur Störung '" + text + "'"),
+        EXPECT_EQ(hat_logzeile(log, "Fehler beim Kopieren der Dokumente zur Störung '" + text + "'",
+                               log4cpp::Priority::ERROR),
                   f.fehler_erwartet);
-        EXPECT_TRUE(hat_zeile(log, log4cpp::Priority::INFO, "Störung '" + text + "' angelegt"));
+        EXPECT_TRUE(hat_logzeile(log, "Störung '" + text + "' angelegt", log4cpp::Priority::INFO));
     }
 }
 
@@ -335,7 +328,7 @@ TEST_F(Stoerungsbefehle, JaSchliesstDieFormUndLoeschtNachId)
     const auto a = dienste().letzte_anfrage<o2_zevav::MLoescheStoerungAnfrage>("loescheStoerung");
     EXPECT_EQ(a.dbid(), 42);
     EXPECT_TRUE(a.mitlockmechanismus());
-    EXPECT_TRUE(hat_zeile(log, log4cpp::Priority::INFO, "Störung '42' gelöscht"));
+    EXPECT_TRUE(hat_logzeile(log, "Störung '42' gelöscht", log4cpp::Priority::INFO));
 }
 
 TEST_F(Stoerungsbefehle, UmbenennenMeldetNurDasFehlen)
@@ -345,8 +338,8 @@ TEST_F(Stoerungsbefehle, UmbenennenMeldetNurDasFehlen)
     CZugriffsmodus zugriff(1);
     fmodul.SlotStoerungUmbenennen();
     EXPECT_TRUE(boxen.fmeldungen.empty());
-    EXPECT_TRUE(hat_zeile(log, log4cpp::Priority::INFO,
-                          "NOT_IMPLEMENTED SlotStoerungUmbenennen() noch nicht implementiert"));
+    EXPECT_TRUE(hat_logzeile(log, "NOT_IMPLEMENTED SlotStoerungUmbenennen() noch nicht implementiert",
+                             log4cpp::Priority::INFO));
 }
 
 }  // namespace
