@@ -7,6 +7,7 @@
 #include "users/anmeldung/cuserman.h"
 #include "zevav/db/datenbank_oeffnen.h"
 #include "zevav/db/netz_persistenz.h"
+#include "zevav/db/zugriffsmodus.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/netzliste.h"
@@ -87,7 +88,8 @@ void CUX_Zevav::SlotNeuVirtuellesNetz()
     zeige_netz_im_datenbaum(netz);
     CGGDatensaetze::verknuepfe_mutternetze();
     if (mit_datenbank()) {
-        const CQString fehler = CImport::schreibeNetz(netz, false, true);
+        // Only the server stores it; elsewhere nothing is stored, which is said.
+        const CQString fehler = CImport::nur_im_client([&netz] { return CImport::schreibeNetz(netz, false, true); });
         if (!fehler.isEmpty()) {
             CQCat::gib_instanz()->error(fehler);
             CQCat::gib_instanz()->error(CQString("CUX_Zevav::Fehler beim Schreiben in DB"));

@@ -12,6 +12,7 @@
 #include "zevav/model/registrierung_strom.h"
 
 #include "foundation/steuer/einstellungswerte.h"
+#include "zevav/db/zugriffsmodus.h"
 
 #include "o2_ux_zevav.pb.h"
 
@@ -165,6 +166,39 @@ TEST_F(Netzbefehle, VirtuellesNetzOeffnetSeineForm)
         fmodul.SlotNeuVirtuellesNetz();
     }
     EXPECT_EQ(fformen.fschritte, (std::vector<std::string>{"netzform virtuell"}));
+}
+
+TEST_F(Netzbefehle, NichtGeschriebenesVirtuellesNetzWirdGemeldetUndGezeigt)
+{
+    verbinde();
+    auto virt = std::make_shared<CGGDatensatzVirtuell>();
+    int modus = 2;
+    // The access mode changes once the rights are checked.
+    gib_datenbefehl_anbindung().neues_virtuelles_netz = [&](QWidget*, std::shared_ptr<CGGDatensatzBasis>& n) {
+        CSessionVars::gib_instanz().setze_modus_wert(modus);
+        n = virt;
+        return 1;
+    };
+    // Without the server's write service, and outside the client, where
+    // nothing is stored.
+    for (const int m : {2, 1}) {
+        SCOPED_TRACE(m);
+        modus = m;
+        CZugriffsmodus zugriff(2);
+        fformen.fschritte.clear();
+        for (QMdiSubWindow* w : fhaupt.fmdi->subWindowList()) delete w;
+        CLogSammler log("befehle2_virtuell");
+        CMeldungsFaenger boxen;
+        fmodul.SlotNeuVirtuellesNetz();
+        CSessionVars::gib_instanz().setze_modus_wert(2);
+        const std::string grund = modus == 2 ? "Keine Verbindung zum Server: Netz nicht gespeichert"
+                                             : CImport::gib_text_nur_im_client().toStdString();
+        EXPECT_TRUE(hat_logzeile(log, grund, log4cpp::Priority::ERROR));
+        EXPECT_TRUE(hat_logzeile(log, "CUX_Zevav::Fehler beim Schreiben in DB", log4cpp::Priority::ERROR));
+        ASSERT_EQ(boxen.fmeldungen.size(), 1u);
+        EXPECT_EQ(boxen.fmeldungen[0].text, "Fehler beim Schreiben in DB");
+        EXPECT_EQ(fformen.fschritte, (std::vector<std::string>{"netzform virtuell"}));
+    }
 }
 
 TEST_F(Netzbefehle, LoeschenVerweigertMitGrund)
