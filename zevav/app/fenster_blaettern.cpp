@@ -20,26 +20,6 @@ constexpr int32_t KEIN_ABSTAND = 99999999;
 // Level of a fault row in the data tree.
 constexpr int STOERUNGSZEILE = 4;
 
-CStoerung* naechste_im_baum(bool vorwaerts)
-{
-    const auto& dienste = gib_komponentenbaum_dienste();
-    CClientKomponentenBaum* baum =
-        dienste.gib_dockbaum ? dienste.gib_dockbaum(CClientKomponentenBaum::STOERUNGSBAUM) : nullptr;
-    if (!baum) return nullptr;
-    std::unique_ptr<CSt_base> gelesen =
-        vorwaerts ? baum->naechster_datensatz(nullptr, 0) : baum->voriger_datensatz(nullptr, 0);
-    // The tree reads by the id of any row it reaches; only a fault row
-    // carries a fault.
-    const QTreeWidgetItem* zeile = baum->currentItem();
-    if (!zeile || zeile->type() != STOERUNGSZEILE) return nullptr;
-    auto* stoerung = dynamic_cast<CStoerung*>(gelesen.get());
-    if (!stoerung) return nullptr;
-    // The loaded faults own the record read.
-    gelesen.release();
-    gib_alle_stoerungen().push_back(stoerung);
-    return stoerung;
-}
-
 CStoerung* naechste_nach_beginn(CStoerung* aktuell, bool vorwaerts)
 {
     if (!aktuell) return nullptr;
@@ -60,13 +40,33 @@ CStoerung* naechste_nach_beginn(CStoerung* aktuell, bool vorwaerts)
 
 }  // namespace
 
+CStoerung* lies_stoerung_im_baum(bool vorwaerts, int filter)
+{
+    const auto& dienste = gib_komponentenbaum_dienste();
+    CClientKomponentenBaum* baum =
+        dienste.gib_dockbaum ? dienste.gib_dockbaum(CClientKomponentenBaum::STOERUNGSBAUM) : nullptr;
+    if (!baum) return nullptr;
+    std::unique_ptr<CSt_base> gelesen =
+        vorwaerts ? baum->naechster_datensatz(nullptr, filter) : baum->voriger_datensatz(nullptr, filter);
+    // The tree reads by the id of any row it reaches; only a fault row
+    // carries a fault.
+    const QTreeWidgetItem* zeile = baum->currentItem();
+    if (!zeile || zeile->type() != STOERUNGSZEILE) return nullptr;
+    auto* stoerung = dynamic_cast<CStoerung*>(gelesen.get());
+    if (!stoerung) return nullptr;
+    // The loaded faults own the record read.
+    gelesen.release();
+    gib_alle_stoerungen().push_back(stoerung);
+    return stoerung;
+}
+
 void CUX_Zevav::blaettere_stoerung(bool vorwaerts, int ordnungsmodus)
 {
     CStoerung* aktuell = gib_aktive_stoerung();
     CStoerung* kandidat = nullptr;
     if (ordnungsmodus == 0) {
         setze_wartecursor(true);
-        kandidat = naechste_im_baum(vorwaerts);
+        kandidat = lies_stoerung_im_baum(vorwaerts, 0);
     } else {
         kandidat = naechste_nach_beginn(aktuell, vorwaerts);
     }

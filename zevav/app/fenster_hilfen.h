@@ -8,10 +8,16 @@
 #include <memory>
 
 class CGGDatensatzBasis;
+class CStoerung;
 class QMdiArea;
 
 // Adds or updates the network's row in the networks tree; null: nothing.
 void zeige_netz_im_datenbaum(const std::shared_ptr<CGGDatensatzBasis>& netz);
+
+// Moves the fault tree's current row to the next (previous) row, with the
+// tree's filter (0 any row, 1 faulty, 2 not closed); the fault of a fault
+// row read from the server and entered into the loaded faults, else null.
+CStoerung* lies_stoerung_im_baum(bool vorwaerts, int filter);
 
 // Over all widgets of the application, each result set to 0 first.
 void zaehle_offene_fenster(int& netzformen, int& netzformen_in_bearbeitung, int& stoerungsformen,

@@ -1,6 +1,7 @@
 // Moving, deleting and flagging faults, and the planned-outage treatment:
 // each change is written through the server and reported in the log and in
 // message boxes.
+#include "zevav/app/befehle2_anbindung.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/fenster_hilfen.h"
 #include "zevav/app/fenster_stoerungen.h"
@@ -25,7 +26,6 @@
 
 #include <QMdiSubWindow>
 #include <QMessageBox>
-#include <QPushButton>
 
 #include <algorithm>
 
@@ -273,15 +273,9 @@ bool CUX_Zevav::BehandlungGVU1(int modus)
                                 : "Geplanten Anlässe von Störungen entfernen");
     if (!waehle(gib_hauptwidget(), titel, jahr, eintrag) || eintrag.isEmpty()) return false;
 
-    QMessageBox frage(QMessageBox::Question, gib_programmname(),
-                      CQString("Störungsdaten von Geplanten VU in %1 von '%2' ändern?").arg(jahr).arg(eintrag),
-                      QMessageBox::NoButton, gib_hauptwidget());
-    QPushButton* ja = frage.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-    QPushButton* nein = frage.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-    frage.setDefaultButton(ja);
-    frage.setEscapeButton(nein);
-    frage.exec();
-    if (frage.clickedButton() != ja) return false;
+    if (!frage_ja_nein(gib_programmname(),
+                       CQString("Störungsdaten von Geplanten VU in %1 von '%2' ändern?").arg(jahr).arg(eintrag)))
+        return false;
 
     const std::vector<std::string> anlaesse =
         auf_g3 ? std::vector<std::string>{"G5", "G6", "G7", "G8", "G9"} : std::vector<std::string>{"G3"};

@@ -135,7 +135,8 @@ void CWorkThread::thread_beendet()
             modul->aktualisiere_toolbars();
         }
         zeige_statusmeldung(CQString(tr_work("Bereit")), 2000);
-        if (modul && gib_uint_einstellung("/Privat/Stoerungsliste_beim_Start") != 0u) modul->SlotListeST();
+        if (modul && gib_uint_einstellung("/Privat/Stoerungsliste_beim_Start") != 0u)
+            modul->zeige_stoerungsliste_nach_laden();
         if (modul && modul->fdock && a.gib_dockwidget) {
             if (QDockWidget* dock = a.gib_dockwidget(modul->fdock))
                 dock->setVisible(einstellung_ist_ja("/Orvesta/Datenbaum_bei_Start"));

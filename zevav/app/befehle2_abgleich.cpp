@@ -1,0 +1,115 @@
+// Re-reading the electricity data, the later control-system takeover into
+// the open fault and the reconciliations with customer systems.
+#include "zevav/app/befehle2_anbindung.h"
+#include "zevav/app/cux_zevav.h"
+#include "zevav/app/fenster_hilfen.h"
+
+#include "zevav/db/datenbank_oeffnen.h"
+#include "zevav/model/cstoerung.h"
+#include "zevav/model/stromglobal.h"
+
+#include "foundation/core/fangen.h"
+#include "foundation/gui/allgemeinhilfen.h"
+#include "foundation/shell/camisc.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+
+namespace {
+
+void schliesse_alle_unterfenster(QMdiArea* mdi)
+{
+    if (!mdi) return;
+    for (QMdiSubWindow* fenster : mdi->subWindowList()) delete fenster;
+}
+
+}  // namespace
+
+void CUX_Zevav::SlotDatenabgleich()
+{
+    QMdiArea* mdi = gib_modul_mdi();
+    int offen = 0;
+    if (mdi)
+        for (QMdiSubWindow* fenster : mdi->subWindowList())
+            if (fenster->widget()) ++offen;
+    bool verworfen = false;
+    if (offen > 0) {
+        if (CQMessageBox::question(gib_hauptwidget(), CQString("Daten neu lesen"),
+                                   CQString("Alle Fenster schliessen?"), QMessageBox::Yes | QMessageBox::No,
+                                   QMessageBox::NoButton) != QMessageBox::Yes)
+            return;
+        setze_wartecursor(true);
+        verwerfe_alle_daten();
+        // Lists and evaluation views would go on showing discarded records.
+        schliesse_alle_unterfenster(mdi);
+        verworfen = true;
+    }
+    aktualisiere_datenbaum();
+    if (verworfen) setze_wartecursor(false);
+}
+
+void CUX_Zevav::SlotUpdateDROENMELAbgleich()
+{
+    if (!mit_datenbank() || !pruefe_zevav_verbindung(false)) {
+        CQMessageBox::information(
+            gib_hauptwidget(), gib_programmname(),
+            CQString("Funktion 'Datenübernahme vom Leitsystem' nur verfügbar, wenn Datenbank verbunden ist."));
+        return;
+    }
+    const CQString titel("Datenübernahme Leitsystem");
+    CStoerung* stoerung = gib_aktive_stoerung();
+    if (!stoerung) {
+        zeige_ok_hinweis(titel, CQString("Es ist keine Störung geöffnet"));
+        return;
+    }
+    if (!stoerung->ist_schreibrechte()) {
+        zeige_ok_hinweis(titel, CQString("Keine Rechte zum Modifizieren der Störung !"));
+        return;
+    }
+    if (stoerung->ist_schreibgeschuetzt()) {
+        zeige_ok_hinweis(titel, CQString("Die Störung ist schreibgeschützt und kann daher nicht modifiziert werden !"));
+        return;
+    }
+    if (!frage_ja_nein(titel, CQString("Nachträgliche Datenübernahme vom Leitsystem?"))) return;
+
+    if (QMdiArea* mdi = gib_modul_mdi())
+        if (QMdiSubWindow* fenster = mdi->currentSubWindow()) delete fenster;
+    if (const auto& uebernimm = gib_datenbefehl_anbindung().uebernimm_leitsystemdaten)
+        uebernimm(*stoerung);
+    else
+        meldung_nicht_implementiert(QStringLiteral("uebernimm_leitsystemdaten()"));
+    stoerung->setze_schreibschutz(false);
+    oeffne_stoerungsfenster(stoerung, 1, false);
+}
+
+// The SAP reconciliation has nothing to do.
+void CUX_Zevav::SlotSWTrevlunAbgleich() {}
+
+void CUX_Zevav::SlotMORBRINAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotMORBRINAbgleich()")); }
+
+void CUX_Zevav::SlotPRAMOKAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotPRAMOKAbgleich()")); }
+
+void CUX_Zevav::SlotVADROAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotVADROAbgleich()")); }
+
+void CUX_Zevav::SlotUmbriskAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotUmbriskAbgleich()")); }
+
+void CUX_Zevav::SlotVadroGrevtalAbgleich()
+{
+    meldung_nicht_implementiert(QStringLiteral("SlotVadroGrevtalAbgleich()"));
+}
+
+void CUX_Zevav::SlotSULDRAKAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotSULDRAKAbgleich()")); }
+
+void CUX_Zevav::SlotKalvendraAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotKalvendraAbgleich()")); }
+
+void CUX_Zevav::SlotSAP_DROENMEL_Import()
+{
+    meldung_nicht_implementiert(QStringLiteral("SlotSAP_DROENMEL_Import()"));
+}
+
+bool CUX_Zevav::SlotDBeinlesen()
+{
+    meldung_nie_implementiert(QStringLiteral("SlotDBeinlesen() "));
+    return false;
+}
