@@ -111,6 +111,7 @@ CCDataBase::CCDataBase(const CCDataBase& quelle, QString& fehler)
 
 CCDataBase::~CCDataBase()
 {
+    vergiss_direkt(true);
     fvorbereitet.clear();
     ffehlgeschlagen.reset();
     if (feigentuemer && fdatenbank.isValid()) fdatenbank.close();

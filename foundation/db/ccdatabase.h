@@ -213,12 +213,26 @@ public:
     // reconnect) is prepared once more.
     bool fuehre_vorbereitet_aus(const CQString& sql, const CSqlFelder& werte, CSqlAbfrage*& abfrage);
     bool lies_vorbereitet(const CQString& sql, const CSqlFelder& werte, CSqlAbfrage*& abfrage);
+    // While a CDirekteAnweisungen scope is open, an SQLite connection runs
+    // INSERT and UPDATE statements of writers through its own sqlite3
+    // handle: prepared once per text within the scope, reset after every
+    // run; geaendert takes the rows changed. False when the statement did
+    // not run that way (another kind, no scope, a failure, which changes
+    // nothing): the caller then takes the Qt path, which reports the error.
+    bool fuehre_direkt_aus(const CQString& sql, const CSqlFelder& werte, int* geaendert);
     // The last of those calls failed in preparing the statement.
     bool ist_vorbereitung_fehlgeschlagen() const { return fvorbereitung_fehlgeschlagen; }
     // Preparations made for that store so far.
     int gib_anzahl_vorbereitungen() const { return fanzahl_vorbereitungen; }
 
 private:
+    friend class CDirekteAnweisungen;
+    struct SDirekt;
+    void beginne_direkt();
+    void beende_direkt();
+    // Finalizes the direct statements (before the handle closes); ganz
+    // also ends the scope's store.
+    void vergiss_direkt(bool ganz);
     void init_handle();
     CSqlAbfrage* gib_vorbereitet(const CQString& sql, bool& neu);
     void vergiss_vorbereitet(CSqlAbfrage* abfrage);
@@ -237,6 +251,8 @@ private:
     const void* fvorbereitet_treiber = nullptr;
     QByteArray fvorbereitet_handle;
     int fanzahl_vorbereitungen = 0;
+    SDirekt* fdirekt = nullptr;
+    int fdirekt_tiefe = 0;
     bool fvorbereitung_fehlgeschlagen = false;
 
     int ftyp = eKeineAngabe;
@@ -262,6 +278,19 @@ private:
     CQString fssl_key;
     CQString fssl_ca;
     CQString fssl_cipher;
+};
+
+// The scope of the direct statements of a connection (nested scopes count
+// once); null is allowed.
+class CDirekteAnweisungen {
+public:
+    explicit CDirekteAnweisungen(CCDataBase* verbindung);
+    ~CDirekteAnweisungen();
+    CDirekteAnweisungen(const CDirekteAnweisungen&) = delete;
+    CDirekteAnweisungen& operator=(const CDirekteAnweisungen&) = delete;
+
+private:
+    CCDataBase* fverbindung;
 };
 
 // Closes an owned open connection, deletes the object and removes its Qt

@@ -90,6 +90,7 @@ bool CCDataBase::pruefe_verbindung(bool wieder_oeffnen, const QString& testwunsc
 
 void CCDataBase::schliesse_datenbank()
 {
+    vergiss_direkt(false);
     fvorbereitet.clear();
     ffehlgeschlagen.reset();
     QSqlDatabase db = gib_qsqldatabase();

@@ -189,6 +189,9 @@ bool ExpDBStoerung(CQLogBase* zweitlog, CQLogBase* log, bool erzwingen, bool str
             ergebnis = false;
         }
     }
+    // The rows of the export run through the connection's own handle where
+    // it has one (SQLite).
+    const CDirekteAnweisungen direkt(mit_sql ? CIDataBase::gib_datenbank() : nullptr);
     std::vector<SGeschrieben> geschrieben;
     std::vector<CStoerung*> nicht_gespeichert;
     bool zurueckgerollt = false;

@@ -427,6 +427,8 @@ CQString pruefe_stoerungszeile(int id, const QStringList& eigene)
 bool fuehre_gebunden_aus(CCDataBase* v, const CQString& sql, const CSqlFelder& felder,
                          const CQString& funktion, const CQString& tabelle, int* geaendert)
 {
+    if (v->fuehre_direkt_aus(sql, felder, geaendert))
+        return true;
     CSqlAbfrage* abfrage = nullptr;
     if (v->lies_vorbereitet(sql, felder, abfrage)) {
         if (geaendert)

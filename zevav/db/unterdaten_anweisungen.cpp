@@ -40,7 +40,8 @@ bool fuehre_zeile_aus(CCDataBase* verbindung, const CQString& sql, const CSqlFel
     // rows of a fault alternate between a few texts.
     const int vorher = verbindung->gib_anzahl_vorbereitungen();
     CSqlAbfrage* abfrage = nullptr;
-    const bool ok = verbindung->fuehre_vorbereitet_aus(sql, felder, abfrage);
+    const bool ok = verbindung->fuehre_direkt_aus(sql, felder, nullptr) ||
+                    verbindung->fuehre_vorbereitet_aus(sql, felder, abfrage);
     t_vorbereitungen += verbindung->gib_anzahl_vorbereitungen() - vorher;
     ergebnis = abfrage;
     return ok;

@@ -161,6 +161,7 @@ SImportLauf importiere(const SImportUmgebung& u)
             // under the global lock, new ids counted on from the tables'
             // highest (the tables are empty here).
             CImport::setze_exportmodus(true);
+            const CDirekteAnweisungen direkt(gib_zevav_datenbank()->gib_verbindung());
             for (unsigned int tabelle : {edbt_stoe, edbt_fehl, edbt_vu})
                 CImport::setze_export_id(tabelle, 1);
             const bool behalten = true;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QSqlError>
 
 namespace {
@@ -304,6 +305,97 @@ TEST_P(DatensatzBackend, AnweisungenBleibenVorbereitet)
     neu(db.get(), "ds_wieder");
     EXPECT_EQ(neue_id(), 1);
     EXPECT_EQ(db->gib_anzahl_records(CQString("ds_wieder"), false, CQString()), 1);
+}
+
+// Inside the scope an SQLite connection binds and runs the statement through
+// its own handle and stores what the Qt path stores; a failed run changes
+// nothing and leaves the report to the Qt path. Other kinds, and statements
+// outside the scope, take the Qt path.
+TEST_P(DatensatzBackend, DirekteAnweisungen)
+{
+    ORVESTA_BACKEND(db, GetParam(), name());
+    const bool sqlite = GetParam() == eSQLite;
+    CSqlAbfrage(CQString("DROP TABLE IF EXISTS ds_direkt;"), db.get());
+    CSqlAbfrage anlegen(CQString(sqlite ? "CREATE TABLE ds_direkt (weg INT, n INT, w, PRIMARY KEY (weg, n));"
+                                        : "CREATE TABLE ds_direkt (weg INT, n INT, w TEXT, PRIMARY KEY (weg, n));"),
+                        db.get());
+    ASSERT_TRUE(anlegen.isActive()) << anlegen.lastError().text().toStdString();
+    const QVariant werte[] = {
+        QVariant(),
+        QVariant(QString()),
+        QVariant(QString("")),
+        QVariant(QString::fromUtf8("äöü € 'x' \"y\"")),
+        QVariant(42),
+        QVariant(true),
+        QVariant(2.5),
+        QVariant(4000000000u),
+        QVariant(static_cast<qlonglong>(-1) << 40),
+        QVariant(static_cast<qulonglong>(7)),
+        QVariant(QByteArray("a\0b", 3)),
+        QVariant(QDateTime(QDate(2024, 3, 5), QTime(6, 7, 8, 9))),
+        QVariant(QDate(2024, 3, 5)),
+        QVariant(QTime(6, 7, 8, 9)),
+    };
+    const int anzahl = static_cast<int>(sizeof(werte) / sizeof(werte[0]));
+    const CQString sql("INSERT INTO ds_direkt (weg, n, w) VALUES (?, ?, ?);");
+    const auto felder = [](int weg, int n, const QVariant& w) {
+        CSqlFelder f;
+        f.binde(QVariant(weg));
+        f.binde(QVariant(n));
+        f.binde(w);
+        return f;
+    };
+    EXPECT_FALSE(db->fuehre_direkt_aus(sql, felder(0, 0, QVariant(1)), nullptr));
+    {
+        const CDirekteAnweisungen direkt(db.get());
+        for (int n = 0; n < anzahl; ++n) {
+            SCOPED_TRACE(n);
+            CSqlAbfrage* abfrage = nullptr;
+            ASSERT_TRUE(db->fuehre_vorbereitet_aus(sql, felder(1, n, werte[n]), abfrage));
+            int geaendert = -1;
+            EXPECT_EQ(db->fuehre_direkt_aus(sql, felder(2, n, werte[n]), &geaendert), sqlite);
+            EXPECT_EQ(geaendert, sqlite ? 1 : -1);
+        }
+        if (sqlite) {
+            // A row that is there already: not written, the Qt path reports it.
+            EXPECT_FALSE(db->fuehre_direkt_aus(sql, felder(2, 0, QVariant(9)), nullptr));
+            CLogSammler log;
+            CSqlAbfrage* abfrage = nullptr;
+            EXPECT_FALSE(db->fuehre_vorbereitet_aus(sql, felder(2, 0, QVariant(9)), abfrage));
+            ASSERT_NE(abfrage, nullptr);
+            EXPECT_TRUE(abfrage->lastError().isValid());
+        }
+        // Too few values.
+        CSqlFelder zwei;
+        zwei.binde(QVariant(5));
+        zwei.binde(QVariant(0));
+        EXPECT_FALSE(db->fuehre_direkt_aus(sql, zwei, nullptr));
+        // Reopened within the scope: prepared anew on the new handle.
+        db->schliesse_datenbank();
+        ASSERT_TRUE(db->pruefe_verbindung(true, QString()));
+        EXPECT_EQ(db->fuehre_direkt_aus(sql, felder(3, 0, QVariant(5)), nullptr), sqlite);
+    }
+    EXPECT_FALSE(db->fuehre_direkt_aus(sql, felder(4, 0, QVariant(1)), nullptr));
+    if (!sqlite)
+        return;
+    const auto zaehle = [&](const char* bedingung) {
+        CSqlAbfrage q(CQString(QString("SELECT count(*) FROM ds_direkt WHERE %1;").arg(bedingung)), db.get());
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    EXPECT_EQ(zaehle("weg = 2"), anzahl);
+    EXPECT_EQ(zaehle("weg = 2 AND n = 0 AND w IS NULL"), 1);
+    EXPECT_EQ(zaehle("weg IN (0, 4, 5)"), 0);
+    EXPECT_EQ(zaehle("weg = 3"), 1);
+    CSqlAbfrage vergleich(CQString("SELECT a.n, typeof(a.w) || ':' || quote(a.w), typeof(b.w) || ':' || quote(b.w) "
+                                   "FROM ds_direkt a JOIN ds_direkt b ON a.n = b.n "
+                                   "WHERE a.weg = 1 AND b.weg = 2 ORDER BY a.n;"),
+                          db.get());
+    int zeilen = 0;
+    while (vergleich.next()) {
+        ++zeilen;
+        EXPECT_EQ(vergleich.value(2).toString(), vergleich.value(1).toString()) << vergleich.value(0).toInt();
+    }
+    EXPECT_EQ(zeilen, anzahl);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DatensatzBackend, ::testing::Values(eSQLite, eMySQL),

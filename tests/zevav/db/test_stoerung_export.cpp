@@ -3,8 +3,11 @@
 // stays in memory after an error, on SQLite and MariaDB.
 #include "tests/zevav/db/stoerungsliste_testdatenbank.h"
 
+#include "foundation/db/sqltexte.h"
 #include "zevav/db/stoerung_export.h"
 #include "zevav/db/stoerung_speichern.h"
+
+#include <QSqlRecord>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +243,96 @@ TEST_P(StoerungExport, ClientOhneAntwortVomServer)
     EXPECT_EQ(neu->gib_iddatenbank(), -1);
     EXPECT_FALSE(neu->ist_schreibgeschuetzt());
     EXPECT_FALSE(gesperrt());
+}
+
+// The rows of new faults saved with and without the connection's direct
+// statements are the same, value and kind, in every table they go to.
+TEST_P(StoerungExport, DirekteAnweisungenSchreibenDieselbenZeilen)
+{
+    auto netz = gespeichertes_netz(QStringLiteral("N1"));
+    const struct {
+        const char* nummer;
+        const char* bemerkung;
+        int kommentar_laenge;
+        int stufen;
+        int orte;
+    } faelle[] = {
+        {"D-1", "", 0, 1, 1},
+        {"D-2", "Umlaute äöü ß 'und' \"so\"", 10, 2, 3},
+        {"D-3", "Zeilen\numbruch", 600, 3, 2},
+    };
+    std::vector<CStoerung*> stoerungen;
+    for (const auto& f : faelle) {
+        CStoerung* st = neue_stoerung(netz, QString::fromLatin1(f.nummer));
+        st->setze_bemerkung(CQString(QString::fromUtf8(f.bemerkung)));
+        st->setze_kommentar_ko(QString(f.kommentar_laenge, QLatin1Char('k')));
+        for (int i = 1; i < f.stufen; ++i) {
+            CVersorgungsstufen* vu = st->neue_versorgungsstufe(true);
+            vu->setze_beginn(CZeitVDN(5, 3, 2024, 8 + i, 0, 0, 0), true, false);
+            vu->setze_ende(CZeitVDN(5, 3, 2024, 9 + i, 15, 30, 0), true);
+        }
+        for (int i = 1; i < f.orte; ++i)
+            st->neuer_fehlerort(true)->setze_vdn_code(i % 2 ? "910" : "941", true);
+        st->setze_zeitletzteaenderung(CZeitVDN(6, 3, 2024, 10, 0, 0, 0));
+        stoerungen.push_back(st);
+    }
+    const QStringList tabellen{CIDataBase::gib_tabellenname(edbt_stoe), CIDataBase::gib_tabellenname(edbt_fehl),
+                               CIDataBase::gib_tabellenname(edbt_vu)};
+    // Every row with each value's kind as the driver gives it back.
+    auto zeilen = [&] {
+        QStringList alle;
+        for (const QString& t : tabellen) {
+            QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
+            EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1").arg(t))) << t.toStdString();
+            QStringList tabelle;
+            while (q.next()) {
+                QStringList zeile;
+                const QSqlRecord r = q.record();
+                for (int i = 0; i < r.count(); ++i)
+                    zeile << r.fieldName(i) + QLatin1Char('=') + QString::fromLatin1(q.value(i).typeName()) +
+                                 QLatin1Char(':') + (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+                tabelle << zeile.join(QLatin1Char('|'));
+            }
+            tabelle.sort();
+            alle << t << tabelle;
+        }
+        return alle;
+    };
+    auto speichere = [&] {
+        for (CStoerung* st : stoerungen) {
+            st->setze_iddatenbank(-1);
+            EXPECT_EQ(CImport::speichereNeueStoerungPrivat(*st, false, true), CQString());
+        }
+    };
+    auto leere = [&] {
+        // The ids start where they started before.
+        for (const QString& t : tabellen) {
+            fuehre_aus(QStringLiteral("DELETE FROM %1").arg(t));
+            if (GetParam() == CZevavTestDatenbank::MariaDB)
+                fuehre_aus(QStringLiteral("ALTER TABLE %1 AUTO_INCREMENT = 1").arg(t));
+        }
+    };
+
+    speichere();
+    const QStringList qt_zeilen = zeilen();
+    EXPECT_EQ(stoerungszeilen(), 3);
+    leere();
+    CCDataBase* v = CIDataBase::gib_datenbank();
+    {
+        const CDirekteAnweisungen direkt(v);
+        speichere();
+        // Inside the scope an SQLite connection runs the statement itself.
+        int geaendert = -1;
+        CSqlFelder felder;
+        felder.binde(QVariant(-5));
+        EXPECT_EQ(v->fuehre_direkt_aus(CQString("UPDATE ux_stoerungen SET stid=stid WHERE stid>?"), felder,
+                                       &geaendert),
+                  GetParam() == CZevavTestDatenbank::SQLite);
+        if (GetParam() == CZevavTestDatenbank::SQLite)
+            EXPECT_EQ(geaendert, 3);
+    }
+    EXPECT_EQ(zeilen(), qt_zeilen);
+    EXPECT_EQ(fehlerortzeilen(), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, StoerungExport,
