@@ -329,7 +329,7 @@ TEST_P(DatensatzBackend, DirekteAnweisungen)
         QVariant(true),
         QVariant(2.5),
         QVariant(4000000000u),
-        QVariant(static_cast<qlonglong>(-1) << 40),
+        QVariant(-(static_cast<qlonglong>(1) << 40)),
         QVariant(static_cast<qulonglong>(7)),
         QVariant(QByteArray("a\0b", 3)),
         QVariant(QDateTime(QDate(2024, 3, 5), QTime(6, 7, 8, 9))),
