@@ -144,7 +144,6 @@ void registriere_datendock()
         if (baum == 0) dock->gib_netzbaum()->leere_baum();
         if (baum == 1) dock->gib_stoerungsbaum()->leere_baum();
     };
-    a.leere_stoerungsbaum = [](CDockAuswahl* dock) { dock->gib_stoerungsbaum()->leere_baum(); };
     a.setze_baumtab_modus = [](CDockAuswahl* dock, int modus) { dock->setze_auswahltyp(modus); };
     a.entferne_scada_tabs = [](CDockAuswahl* dock) { dock->pruefe_scada_modus(); };
 }

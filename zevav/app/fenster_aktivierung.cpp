@@ -115,7 +115,7 @@ void CUX_Zevav::blende_modul_ein()
     for (QToolBar* leiste : {static_cast<QToolBar*>(ftoolbar_netz), static_cast<QToolBar*>(ftoolbar_stoe),
                              static_cast<QToolBar*>(ftoolbar_tools)})
         stelle_toolbar_her(*this, leiste);
-    if (a.gib_schadensaktion) zeige(a.gib_schadensaktion(), true);
+    if (a.gib_schadensmenue_eintrag) zeige(a.gib_schadensmenue_eintrag(), true);
     if (a.gib_schadenstoolbar) stelle_toolbar_her(*this, a.gib_schadenstoolbar(gib_schadensmodul()));
     if (fverwaltung && a.aktiviere_netzrechte) a.aktiviere_netzrechte(fverwaltung);
 }
@@ -132,7 +132,7 @@ void CUX_Zevav::blende_modul_aus()
     for (QToolBar* leiste : {static_cast<QToolBar*>(ftoolbar_netz), static_cast<QToolBar*>(ftoolbar_stoe),
                              static_cast<QToolBar*>(ftoolbar_tools)})
         lege_toolbar_ab(*this, leiste);
-    if (a.gib_schadensaktion) zeige(a.gib_schadensaktion(), false);
+    if (a.gib_schadensmenue_eintrag) zeige(a.gib_schadensmenue_eintrag(), false);
     if (a.gib_schadenstoolbar) lege_toolbar_ab(*this, a.gib_schadenstoolbar(gib_schadensmodul()));
     if (QDockWidget* dock = gib_dock(fdock)) {
         dock->hide();

@@ -3,6 +3,7 @@
 #include "zevav/app/modul_leitsystem.h"
 
 #include "zevav/app/cux_zevav.h"
+#include "zevav/app/fenster_hilfen.h"
 #include "zevav/app/zevav_anbindung.h"
 
 #include "foundation/core/cfehler.h"
@@ -407,7 +408,7 @@ void CUX_Zevav::importiere_leitsystem_verzeichnis()
                                         CQString(tr("Auswahl der zu importierenden Störungen")), max_zeilen, markiert);
     if (angenommen && !markiert.empty()) {
         schliesse_datenfenster(true, 2);
-        if (anbindung.leere_stoerungsbaum && fdock) anbindung.leere_stoerungsbaum(fdock);
+        if (anbindung.leere_datenbaum && fdock) anbindung.leere_datenbaum(fdock, 1);
         QStringList gewaehlt;
         for (int zeile : markiert)
             if (zeile >= 0 && zeile < static_cast<int>(zeilen.size())) gewaehlt << zeilen[zeile].at(0);
@@ -418,18 +419,16 @@ void CUX_Zevav::importiere_leitsystem_verzeichnis()
 
         CQString meldung(gib_leitsystem_importfehler());
         aktualisiere_datenbaum();
-        if (anbindung.oeffne_stoerung_zum_bearbeiten) {
-            for (CStoerung* st : gib_leitsystem_importierte_stoerungen()) {
-                bool oeffnen = true;
-                if (st->gib_pruefstatus_vdn() == 1) {
-                    if (st->ist_niederspannung()) oeffnen = ist_ns_importanzeige();
-                    else if (st->ist_mittelspannung()) oeffnen = ist_ms_importanzeige();
-                    else oeffnen = ist_hs_importanzeige();
-                }
-                if (oeffnen) anbindung.oeffne_stoerung_zum_bearbeiten(st);
+        for (CStoerung* st : gib_leitsystem_importierte_stoerungen()) {
+            bool oeffnen = true;
+            if (st->gib_pruefstatus_vdn() == 1) {
+                if (st->ist_niederspannung()) oeffnen = ist_ns_importanzeige();
+                else if (st->ist_mittelspannung()) oeffnen = ist_ms_importanzeige();
+                else oeffnen = ist_hs_importanzeige();
             }
+            if (oeffnen) oeffne_stoerungsfenster(st, 0, true);
         }
-        if (anbindung.aktualisiere_listenfenster) anbindung.aktualisiere_listenfenster();
+        aktualisiere_listenfenster();
         if (fstatusleiste)
             fstatusleiste->showMessage(meldung.isEmpty() ? tr("Erfolgreicher Datenimport") : tr("Fehlerhafter Datenimport"));
     }

@@ -71,12 +71,6 @@ struct SZevavAnbindung {
         waehle_tabellenzeilen;
     // The service groups responsible for a control area.
     std::function<std::vector<int>(const CQString& gebiet)> gib_gruppen_fuer_gebiet;
-    // Clears the faults tree of the data dock.
-    std::function<void(CDockAuswahl*)> leere_stoerungsbaum;
-    // Opens a fault in a fault window for editing.
-    std::function<void(CStoerung*)> oeffne_stoerung_zum_bearbeiten;
-    // Refreshes the visible fault lists.
-    std::function<void()> aktualisiere_listenfenster;
 
     // ---- start group ----
     // The equipment-damage module (CDailySchaden): made once with the
@@ -182,9 +176,6 @@ struct SZevavAnbindung {
     std::function<void(CZevavVerwaltung* verwaltung)> aktiviere_netzrechte;
     // The loaded damage records are deleted.
     std::function<void()> loesche_weitere_daten;
-    // The damage module's action (its toolbar: gib_schadenstoolbar); null
-    // when it does not exist.
-    std::function<QAction*()> gib_schadensaktion;
 
     // ---- module commands ----
     // The damage module takes an active damage form over: its actions, the

@@ -132,7 +132,7 @@ TEST_F(Aktivierung, SchadensleisteUndNetzrechteUeberDieAnbindung)
     fhaupt.addToolBar(Qt::RightToolBarArea, leiste);
     std::vector<CZevavVerwaltung*> rechte;
     SZevavAnbindung& a = gib_zevav_anbindung();
-    a.gib_schadensaktion = [&schaden] { return &schaden; };
+    a.gib_schadensmenue_eintrag = [&schaden] { return &schaden; };
     a.gib_schadenstoolbar = [leiste](QObject*) { return leiste; };
     a.aktiviere_netzrechte = [&rechte](CZevavVerwaltung* v) { rechte.push_back(v); };
 
