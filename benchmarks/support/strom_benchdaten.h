@@ -163,6 +163,25 @@ inline QString starte_bench_datenbank(const char* programm)
     return QString();
 }
 
+// The session of the user "bench" as the server has it after the login (the
+// global lock of a bulk write is held on its row); empty on success.
+inline QString lege_sitzung_an()
+{
+    CIDataBase* db = gib_zevav_datenbank();
+    int sitzung = 0;
+    if (!db || !db->make_session(sitzung, CQString("bench")))
+        return QStringLiteral("no session");
+    SZevavDbDienste dienste;
+    dienste.erzeuge_sitzung = [sitzung](uint32_t& id) {
+        id = static_cast<uint32_t>(sitzung);
+        return true;
+    };
+    setze_zevav_db_dienste(dienste);
+    const bool gesetzt = db->erzeuge_server_sitzung();
+    setze_zevav_db_dienste(SZevavDbDienste());
+    return gesetzt ? QString() : QStringLiteral("session not taken");
+}
+
 // The networks of the year, made and saved; empty on success.
 inline QString lege_netze_an(std::vector<std::shared_ptr<CGGDatensatz>>& netze)
 {

@@ -1,7 +1,8 @@
 // The import of a year's fault exchange file into the electricity database:
 // the system's reader puts the faults into memory, attached to their
-// networks, and every one is saved as a new fault with its locations and
-// stages in one transaction. The bare limit is a QXmlStreamReader that reads
+// networks, and the import job's save writes them as new faults with their
+// locations and stages in one transaction, under the session's global lock
+// (the job's default mode). The bare limit is a QXmlStreamReader that reads
 // every token of the same file.
 //
 // The file comes from the system's own writer (full own form) over 200
@@ -18,6 +19,7 @@
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/edbenumerator.h"
 #include "foundation/gui/covmisc.h"
+#include "foundation/shell/camisc.h"
 #include "foundation/steuer/cqfehler.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/kernvariablen.h"
@@ -31,8 +33,9 @@
 #include "zevav/db/datenbank_version.h"
 #include "zevav/db/netz_persistenz.h"
 #include "zevav/db/persistenz_register.h"
+#include "zevav/db/stoerung_export.h"
 #include "zevav/db/stoerung_speichern.h"
-#include "zevav/db/transaktion.h"
+#include "zevav/db/stoerung_xml_import.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cschluessel.h"
@@ -87,6 +90,8 @@ SImportUmgebung& gib_umgebung()
         SImportUmgebung e;
         e.fehler = starte_bench_datenbank("bench_zevav");
         if (!e.fehler.isEmpty()) return e;
+        e.fehler = lege_sitzung_an();
+        if (!e.fehler.isEmpty()) return e;
         std::vector<std::shared_ptr<CGGDatensatz>> netze;
         e.fehler = lege_netze_an(netze);
         if (!e.fehler.isEmpty()) return e;
@@ -138,8 +143,8 @@ struct SImportLauf {
     double speichern_s = 0.0;
 };
 
-// The system path: empty tables, the file read, every fault saved in one
-// transaction, the faults freed.
+// The system path: empty tables, the file read, the faults saved by the
+// job's save, the faults freed.
 SImportLauf importiere(const SImportUmgebung& u)
 {
     SImportLauf lauf;
@@ -152,39 +157,28 @@ SImportLauf importiere(const SImportUmgebung& u)
     auftrag.datei = u.datei;
     const SStoerungXmlLesung lesung = lies_stoerungen_xml(auftrag);
     const auto t1 = std::chrono::steady_clock::now();
-    {
-        CTransaktion transaktion(gib_zevav_datenbank()->gib_verbindung());
-        if (!transaktion.ist_offen()) {
-            lauf.fehler = QStringLiteral("no transaction");
-        } else {
-            // The import job writes its faults back as the bulk export does:
-            // under the global lock, new ids counted on from the tables'
-            // highest (the tables are empty here).
-            CImport::setze_exportmodus(true);
-            const CDirekteAnweisungen direkt(gib_zevav_datenbank()->gib_verbindung());
-            for (unsigned int tabelle : {edbt_stoe, edbt_fehl, edbt_vu})
-                CImport::setze_export_id(tabelle, 1);
-            const bool behalten = true;
-            for (CStoerung* st : CXmlParser::gimportierte_stoerungen) {
-                const CQString fehler = CImport::speichereNeueStoerungPrivat(*st, false, behalten);
-                if (!fehler.isEmpty()) {
-                    lauf.fehler = QStringLiteral("save failed: ") + fehler;
-                    break;
-                }
-                ++lauf.gespeichert;
-            }
-            CImport::setze_exportmodus(false);
-            if (lauf.fehler.isEmpty() && !transaktion.bestaetige())
-                lauf.fehler = QStringLiteral("commit failed");
-        }
-    }
+    // The faults read are the ones in memory; the job's save, with the
+    // mode and editor setting the job reads, exports them.
+    gib_alle_stoerungen() = CXmlParser::gimportierte_stoerungen;
+    const bool ueberschreiben =
+        CImport::ist_import_ueberschreibend(gib_mode_stoerungs_import(), gib_amisc_kundenversion());
+    const bool strukturupdate = gib_ebool_einstellung("/Privat/Import_Bearbeiter") != E_NEIN;
+    if (!CImport::ExpDBStoerung(nullptr, nullptr, ueberschreiben, strukturupdate))
+        lauf.fehler = QStringLiteral("save failed");
     const auto t2 = std::chrono::steady_clock::now();
+    for (const CStoerung* st : gib_alle_stoerungen())
+        if (st && st->gib_iddatenbank() > 0)
+            ++lauf.gespeichert;
+    // Out of the list first: a fault freed searches it for itself.
+    gib_alle_stoerungen().clear();
     CXmlParser::leere_importierte_stoerungen();
     CImport::leere_stoerungsregister();
     lauf.lesen_s = std::chrono::duration<double>(t1 - t0).count();
     lauf.speichern_s = std::chrono::duration<double>(t2 - t1).count();
     if (lauf.fehler.isEmpty() && lesung.zaehler.gelesen != u.stoerungen)
         lauf.fehler = QStringLiteral("read %1 of %2 faults").arg(lesung.zaehler.gelesen).arg(u.stoerungen);
+    if (lauf.fehler.isEmpty() && lauf.gespeichert != u.stoerungen)
+        lauf.fehler = QStringLiteral("saved %1 of %2 faults").arg(lauf.gespeichert).arg(u.stoerungen);
     return lauf;
 }
 
