@@ -13,10 +13,15 @@
 #include <sqlite3.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 struct CCDataBase::SDirekt {
     sqlite3* handle = nullptr;
     std::map<QString, sqlite3_stmt*> anweisungen;
+    // The UTF-8 form of the text values of the statement being bound, one
+    // per place; bound without a copy, they stay until the next run.
+    std::vector<std::string> texte;
 
     void leere()
     {
@@ -47,8 +52,44 @@ int binde_text(sqlite3_stmt* s, int stelle, const QString& text, void (*art)(voi
     return sqlite3_bind_text16(s, stelle, text.utf16(), text.size() * static_cast<int>(sizeof(QChar)), art);
 }
 
-// The value at stelle (from 1) as Qt's SQLite driver binds it.
-int binde_wert(sqlite3_stmt* s, int stelle, const QVariant& wert)
+// The text in UTF-8 as SQLite itself converts UTF-16; false for a text
+// with surrogates (SQLite's own conversion takes those).
+bool als_utf8(const QString& text, std::string& ziel)
+{
+    const int n = text.size();
+    ziel.resize(static_cast<size_t>(n) * 3);
+    char* aus = &ziel[0];
+    const ushort* ein = text.utf16();
+    for (int i = 0; i < n; ++i) {
+        const ushort c = ein[i];
+        if (c < 0x80) {
+            *aus++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *aus++ = static_cast<char>(0xC0 | (c >> 6));
+            *aus++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            return false;
+        } else {
+            *aus++ = static_cast<char>(0xE0 | (c >> 12));
+            *aus++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *aus++ = static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    ziel.resize(static_cast<size_t>(aus - ziel.data()));
+    return true;
+}
+
+// A text value: its UTF-8 form in puffer, bound without a copy.
+int binde_text_utf8(sqlite3_stmt* s, int stelle, const QString& text, std::string& puffer)
+{
+    if (!als_utf8(text, puffer))
+        return binde_text(s, stelle, text, SQLITE_STATIC);
+    return sqlite3_bind_text(s, stelle, puffer.data(), static_cast<int>(puffer.size()), SQLITE_STATIC);
+}
+
+// The value at stelle (from 1) as Qt's SQLite driver binds it; puffer
+// holds the place's text.
+int binde_wert(sqlite3_stmt* s, int stelle, const QVariant& wert, std::string& puffer)
 {
     if (wert.isNull())
         return sqlite3_bind_null(s, stelle);
@@ -68,7 +109,7 @@ int binde_wert(sqlite3_stmt* s, int stelle, const QVariant& wert)
         return binde_text(s, stelle, wert.toTime().toString(QStringLiteral("hh:mm:ss.zzz")),
                           SQLITE_TRANSIENT);
     case QMetaType::QString:
-        return binde_text(s, stelle, *static_cast<const QString*>(wert.constData()), SQLITE_STATIC);
+        return binde_text_utf8(s, stelle, *static_cast<const QString*>(wert.constData()), puffer);
     default: return binde_text(s, stelle, wert.toString(), SQLITE_TRANSIENT);
     }
 }
@@ -128,8 +169,11 @@ bool CCDataBase::fuehre_direkt_aus(const CQString& sql, const CSqlFelder& werte,
     }
     const auto& gebunden = werte.gib_gebundene_werte();
     bool ok = sqlite3_bind_parameter_count(anweisung) == gebunden.size();
+    std::vector<std::string>& texte = fdirekt->texte;
+    if (texte.size() < static_cast<size_t>(gebunden.size()))
+        texte.resize(static_cast<size_t>(gebunden.size()));
     for (int i = 0; ok && i < gebunden.size(); ++i)
-        ok = binde_wert(anweisung, i + 1, gebunden.at(i).wert) == SQLITE_OK;
+        ok = binde_wert(anweisung, i + 1, gebunden.at(i).wert, texte[static_cast<size_t>(i)]) == SQLITE_OK;
     // Anything but a finished run changed nothing: the Qt path runs it again
     // and reports its failure.
     ok = ok && sqlite3_step(anweisung) == SQLITE_DONE;

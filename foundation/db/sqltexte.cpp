@@ -48,17 +48,21 @@ bool CSqlFelder::ist_geheime_spalte(const CQString& spalte) const
 
 void CSqlFelder::binde(const QVariant& wert, const CQString& literal, bool geheim)
 {
-    SWert eintrag;
+    // A row statement binds a few dozen values: room for them at once.
+    if (fgebunden.isEmpty())
+        fgebunden.reserve(kWerteVorrat);
+    fgebunden.append(SWert());
+    SWert& eintrag = fgebunden.last();
     eintrag.wert = wert;
     // Derived from the value only when it is shown.
     eintrag.literal = literal;
     eintrag.geheim = geheim;
-    fgebunden.append(eintrag);
 }
 
 void CSqlFelder::binde_spaltenwert(const QVariant& wert, const CQString& literal)
 {
-    binde(wert, literal, !fletzte_spalte.isEmpty() && ist_geheime_spalte(fletzte_spalte));
+    binde(wert, literal,
+          !fgeheime_spalten.isEmpty() && !fletzte_spalte.isEmpty() && ist_geheime_spalte(fletzte_spalte));
 }
 
 CQString CSqlFelder::gib_literal(const SWert& w)
@@ -206,21 +210,39 @@ void haenge_wert_an(bool insert, CSqlFelder& felder, const CQString& wert_text,
     felder.binde_spaltenwert(wert, literal);
 }
 
+namespace {
+
+// The bound text of a flag and its shown literal, made once.
+struct SFlagwert {
+    QVariant wert;
+    CQString literal;
+};
+
+const SFlagwert& flagwert(bool an)
+{
+    static const SFlagwert ja{QVariant(QStringLiteral("1")), CQString("'1'")};
+    static const SFlagwert nein{QVariant(QStringLiteral("0")), CQString("'0'")};
+    return an ? ja : nein;
+}
+
+}  // namespace
+
 void schreibe_feld_bool(bool insert, CSqlFelder& felder, const CQString& spalte, bool wert)
 {
     felder.haenge_spalte_an(spalte);
-    haenge_wert_an(insert, felder, platzhalter_text(), QString(wert ? "1" : "0"),
-                   CQString(wert ? "'1'" : "'0'"));
+    const SFlagwert& f = flagwert(wert);
+    haenge_wert_an(insert, felder, platzhalter_text(), f.wert, f.literal);
 }
 
 void schreibe_feld_bool3(bool insert, CSqlFelder& felder, const CQString& spalte, int wert)
 {
     felder.haenge_spalte_an(spalte);
-    if (wert == 1 || wert == 0)
-        haenge_wert_an(insert, felder, platzhalter_text(), QString(wert == 1 ? "1" : "0"),
-                       CQString(wert == 1 ? "'1'" : "'0'"));
-    else
+    if (wert == 1 || wert == 0) {
+        const SFlagwert& f = flagwert(wert == 1);
+        haenge_wert_an(insert, felder, platzhalter_text(), f.wert, f.literal);
+    } else {
         haenge_wert_an(insert, felder, null_text());
+    }
 }
 
 void schreibe_feld_double(bool insert, CSqlFelder& felder, const CQString& spalte, double wert)
@@ -255,8 +277,10 @@ void schreibe_feld_int(bool insert, CSqlFelder& felder, const CQString& spalte, 
 void schreibe_feld_x(bool insert, CSqlFelder& felder, const CQString& spalte, bool wert)
 {
     felder.haenge_spalte_an(spalte);
+    static const QVariant x_wert(QStringLiteral("X"));
+    static const CQString x_literal("'X'");
     if (wert)
-        haenge_wert_an(insert, felder, platzhalter_text(), QString("X"), CQString("'X'"));
+        haenge_wert_an(insert, felder, platzhalter_text(), x_wert, x_literal);
     else
         haenge_wert_an(insert, felder, null_text());
 }

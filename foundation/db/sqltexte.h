@@ -68,6 +68,8 @@ public:
     CQString gib_anzeigetext(const CQString& sql, int erster = 0, bool mit_geheimen = false) const;
 
 private:
+    static constexpr int kWerteVorrat = 48;
+
     CQString fspalten;
     CQString fwerte;
     QVector<SWert> fgebunden;

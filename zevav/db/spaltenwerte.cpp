@@ -73,11 +73,11 @@ void schreibe_spalte_schluessel(bool einfuegen, CSqlFelder& felder, const CQStri
 {
     felder.haenge_spalte_an(spalte);
     if (static_cast<unsigned int>(code) == kNichtGesetzt) {
-        CIDataBase::schreibe_wert(einfuegen, felder, CQString("NULL"));
+        CIDataBase::schreibe_wert(einfuegen, felder, null_text());
         return;
     }
     const QString text = QString::fromStdString(schluessel);
-    CIDataBase::schreibe_wert(einfuegen, felder, CQString("?"), QVariant(text));
+    CIDataBase::schreibe_wert(einfuegen, felder, platzhalter_text(), QVariant(text));
 }
 
 void schreibe_spalte_bool(bool einfuegen, CSqlFelder& felder, const CQString& spalte, bool wert)
@@ -118,7 +118,7 @@ void schreibe_spalte_zeit(bool einfuegen, CSqlFelder& felder, const CQString& sp
 {
     if (!mit_verbindung()) {
         felder.haenge_spalte_an(spalte);
-        CIDataBase::schreibe_wert(einfuegen, felder, CQString("NULL"));
+        CIDataBase::schreibe_wert(einfuegen, felder, null_text());
         return;
     }
     CIDataBase::schreibe_feld_zeit(einfuegen, felder, spalte, zeit, millisekunden);

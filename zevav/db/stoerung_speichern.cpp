@@ -498,11 +498,11 @@ CQString insupStoerungPrivat(bool einfuegen, int id, CStoerung& stoerung, bool s
     const bool text_in_zeile = in_zeile && !block_fehlt && !text.isEmpty();
     if (kommentar_in_zeile) {
         felder.haenge_spalte_an(CIDataBase::gib_spaltenname_stoe(edbs_KO));
-        haenge_wert_an(true, felder, CQString("?"), QVariant(kommentar), CQString());
+        haenge_wert_an(true, felder, platzhalter_text(), QVariant(kommentar), CQString());
     }
     if (text_in_zeile) {
         felder.haenge_spalte_an(CIDataBase::gib_spaltenname_stoe(block.spalte));
-        haenge_wert_an(true, felder, CQString("?"), QVariant(QString(text)), CQString());
+        haenge_wert_an(true, felder, platzhalter_text(), QVariant(QString(text)), CQString());
     }
 
     CQString sql = einfuegen ? CIDataBase::gib_insert_text(felder, tabelle, id_spalte)

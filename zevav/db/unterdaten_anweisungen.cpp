@@ -77,7 +77,7 @@ bool CUnterzeile::nimm_langtext_auf(unsigned int spalte, const CQString& text)
     if (text.isEmpty())
         return true;
     ffelder.haenge_spalte_an(fspaltenname(spalte));
-    haenge_wert_an(true, ffelder, CQString("?"), QVariant(QString(text)), CQString());
+    haenge_wert_an(true, ffelder, platzhalter_text(), QVariant(QString(text)), CQString());
     return true;
 }
 
@@ -86,9 +86,21 @@ bool CUnterzeile::fuehre_aus(const char* kontext)
     const CQString tabelle = CIDataBase::gib_tabellenname(ftabelle);
     CQString sql;
     if (feinfuegen) {
-        sql = QStringLiteral("INSERT INTO %1 (%2, %3, %4").arg(tabelle, fid_spalte, fstid_spalte, fnum_spalte);
-        sql += ffelder.spalten() + QStringLiteral(") VALUES (?,?,?") + ffelder.werte() +
-               QStringLiteral(");");
+        // Written in one go: one statement per row.
+        sql.reserve(40 + tabelle.size() + fid_spalte.size() + fstid_spalte.size() + fnum_spalte.size() +
+                    ffelder.spalten().size() + ffelder.werte().size());
+        sql += QLatin1String("INSERT INTO ");
+        sql += tabelle;
+        sql += QLatin1String(" (");
+        sql += fid_spalte;
+        sql += QLatin1String(", ");
+        sql += fstid_spalte;
+        sql += QLatin1String(", ");
+        sql += fnum_spalte;
+        sql += ffelder.spalten();
+        sql += QLatin1String(") VALUES (?,?,?");
+        sql += ffelder.werte();
+        sql += QLatin1String(");");
     } else {
         sql = QStringLiteral("UPDATE %1 SET %2=?").arg(tabelle, fstid_spalte);
         sql += ffelder.spalten() + QStringLiteral(" WHERE (%1=?);").arg(fid_spalte);

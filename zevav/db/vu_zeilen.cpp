@@ -311,20 +311,24 @@ CQString insupVUPrivat(CStoerung& stoerung, uint32_t stoerungsId, uint32_t laufn
     const unsigned version = gib_ovmisc_kundenversion();
     const bool ms = version == 29 && ist_oracle(verbindung);
     const CVersorgungsstufen& s = stufe;
-    auto nur_gesetzt = [](bool gesetzt, double wert) { return gesetzt ? wert : 99999999.0; };
+    // The derived minutes are asked only when they are set (computing them
+    // looks at the network).
+    auto nur_gesetzt = [&s](bool gesetzt, double (CVersorgungsstufen::*wert)() const) {
+        return gesetzt ? (s.*wert)() : 99999999.0;
+    };
     schreibe_vu_zeit(ein, f, edbv_beginn, s.gib_beginn_direkt(), ms);
     schreibe_vu_zeit(ein, f, edbv_ende, s.gib_ende_direkt(), ms);
     schreibe_vu_double(ein, f, edbv_RN1, s.gib_unterbr_wirkleistung_direkt());
-    schreibe_vu_double(ein, f, edbv_RO1, nur_gesetzt(s.ist_ausgef_mwmin_gesetzt(), s.gib_ausgef_mwmin()));
+    schreibe_vu_double(ein, f, edbv_RO1, nur_gesetzt(s.ist_ausgef_mwmin_gesetzt(), &CVersorgungsstufen::gib_ausgef_mwmin));
     schreibe_vu_double(ein, f, edbv_RN2, s.gib_unterbr_scheinleistung());
-    schreibe_vu_double(ein, f, edbv_RO2, nur_gesetzt(s.ist_ausgef_mvamin_gesetzt(), s.gib_ausgef_mvamin()));
+    schreibe_vu_double(ein, f, edbv_RO2, nur_gesetzt(s.ist_ausgef_mvamin_gesetzt(), &CVersorgungsstufen::gib_ausgef_mvamin));
     schreibe_vu_uint(ein, f, edbv_RT, s.gib_anz_unterbr_kunden_direkt());
     schreibe_vu_double(ein, f, edbv_RO3,
-                       nur_gesetzt(s.ist_ausgef_kundenmin_gesetzt(), s.gib_ausgef_kundenmin()));
+                       nur_gesetzt(s.ist_ausgef_kundenmin_gesetzt(), &CVersorgungsstufen::gib_ausgef_kundenmin));
     const uint32_t stationen = s.gib_anz_unterbr_stationen_direkt();
     schreibe_vu_double(ein, f, edbv_RN4, stationen == 99999999u ? 99999999.0 : double(stationen));
     schreibe_vu_double(ein, f, edbv_RO4,
-                       nur_gesetzt(s.ist_ausgef_stationenmin_gesetzt(), s.gib_ausgef_stationenmin()));
+                       nur_gesetzt(s.ist_ausgef_stationenmin_gesetzt(), &CVersorgungsstufen::gib_ausgef_stationenmin));
     if (version != 1)
         schreibe_vu_text(ein, f, edbv_statid, s.gib_stkennung());
     schreibe_kundenblock(ein, f, stufe, stoerung, version);

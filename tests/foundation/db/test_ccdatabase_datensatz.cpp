@@ -320,7 +320,7 @@ TEST_P(DatensatzBackend, DirekteAnweisungen)
                                         : "CREATE TABLE ds_direkt (weg INT, n INT, w TEXT, PRIMARY KEY (weg, n));"),
                         db.get());
     ASSERT_TRUE(anlegen.isActive()) << anlegen.lastError().text().toStdString();
-    const QVariant werte[] = {
+    std::vector<QVariant> werte = {
         QVariant(),
         QVariant(QString()),
         QVariant(QString("")),
@@ -336,7 +336,21 @@ TEST_P(DatensatzBackend, DirekteAnweisungen)
         QVariant(QDate(2024, 3, 5)),
         QVariant(QTime(6, 7, 8, 9)),
     };
-    const int anzahl = static_cast<int>(sizeof(werte) / sizeof(werte[0]));
+    if (sqlite) {
+        werte.insert(werte.end(), {
+            // SQLite: UTF-16 edges (the last one- and two-byte and the first
+            // three-byte characters), a pair of surrogates, a lone one, an
+            // inner NUL, a byte-order mark first, and a long text.
+            QVariant(QString::fromUtf16(u"\x7f\x80\u07ff\u0800\uffff")),
+            QVariant(QString::fromUtf8("Stufe \xF0\x9F\x98\x80 Ende")),
+            QVariant(QString(QChar(0xD800)) + QStringLiteral("x")),
+            QVariant(QString::fromUtf16(u"a\0b", 3)),
+            QVariant(QString::fromUtf16(u"\ufeffBOM")),
+            QVariant(QString(3000, QChar(0x00e4))),
+            QVariant(QStringLiteral("kurz")),
+        });
+    }
+    const int anzahl = static_cast<int>(werte.size());
     const CQString sql("INSERT INTO ds_direkt (weg, n, w) VALUES (?, ?, ?);");
     const auto felder = [](int weg, int n, const QVariant& w) {
         CSqlFelder f;
@@ -396,6 +410,57 @@ TEST_P(DatensatzBackend, DirekteAnweisungen)
         EXPECT_EQ(vergleich.value(2).toString(), vergleich.value(1).toString()) << vergleich.value(0).toInt();
     }
     EXPECT_EQ(zeilen, anzahl);
+}
+
+// Several texts of one statement keep their own values, also when a longer
+// or shorter text takes a place in the next run.
+TEST(DatensatzDirekt, TexteEinerAnweisungBleibenGetrennt)
+{
+    ORVESTA_BACKEND(db, eSQLite, "ds_lite");
+    CSqlAbfrage(CQString("DROP TABLE IF EXISTS ds_texte;"), db.get());
+    CSqlAbfrage anlegen(CQString("CREATE TABLE ds_texte (weg INT, n INT, a TEXT, b TEXT, c TEXT);"), db.get());
+    ASSERT_TRUE(anlegen.isActive()) << anlegen.lastError().text().toStdString();
+    const QString lang(500, QChar(0x20ac));
+    const struct {
+        QString a, b, c;
+    } faelle[] = {
+        {QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")},
+        {lang, QStringLiteral("b"), lang + QStringLiteral("c")},
+        {QStringLiteral("x"), lang, QString()},
+        {QString::fromUtf8("ä"), QString(), QString::fromUtf8("\xF0\x9F\x98\x80")},
+        {QString(), QStringLiteral("y"), QStringLiteral("z")},
+    };
+    const CQString sql("INSERT INTO ds_texte (weg, n, a, b, c) VALUES (?, ?, ?, ?, ?);");
+    const auto felder = [](int weg, int n, const QString& a, const QString& b, const QString& c) {
+        CSqlFelder f;
+        f.binde(QVariant(weg));
+        f.binde(QVariant(n));
+        for (const QString* t : {&a, &b, &c})
+            f.binde(QVariant(*t));
+        return f;
+    };
+    {
+        const CDirekteAnweisungen direkt(db.get());
+        int n = 0;
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(n);
+            CSqlAbfrage* abfrage = nullptr;
+            ASSERT_TRUE(db->fuehre_vorbereitet_aus(sql, felder(1, n, f.a, f.b, f.c), abfrage));
+            EXPECT_TRUE(db->fuehre_direkt_aus(sql, felder(2, n, f.a, f.b, f.c), nullptr));
+            ++n;
+        }
+    }
+    CSqlAbfrage vergleich(CQString("SELECT a.n, quote(a.a) || quote(a.b) || quote(a.c), "
+                                   "quote(b.a) || quote(b.b) || quote(b.c) "
+                                   "FROM ds_texte a JOIN ds_texte b ON a.n = b.n "
+                                   "WHERE a.weg = 1 AND b.weg = 2 ORDER BY a.n;"),
+                          db.get());
+    int zeilen = 0;
+    while (vergleich.next()) {
+        ++zeilen;
+        EXPECT_EQ(vergleich.value(2).toString(), vergleich.value(1).toString()) << vergleich.value(0).toInt();
+    }
+    EXPECT_EQ(zeilen, static_cast<int>(std::size(faelle)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DatensatzBackend, ::testing::Values(eSQLite, eMySQL),
