@@ -129,6 +129,15 @@ public:
     CQString oracle_drop_sequence(const CQString& tabelle, CQLogBase* log);
     int sglite_gib_synchronous();
     void sglite_setze_synchronous(unsigned int modus);
+    // SQLite's page cache raised to at least kib KiB for a bulk write;
+    // vorher takes the "PRAGMA cache_size" value to give back. False, and
+    // nothing changed, on other kinds, when the values cannot be read, or
+    // when the cache is that large already.
+    bool sqlite_vergroessere_cache(int kib, int& vorher);
+    void sqlite_setze_cache_size(int wert);
+    // "PRAGMA cache_size" (pages when positive, KiB when negative); 0 on
+    // other kinds or when it cannot be read.
+    int sqlite_gib_cache_size();
     CQString mysql_NeuerDatensatz(const CQString& tabelle, const CQString& dummyspalte, int& id,
                                   bool& noch_einfuegen);
     CQString gib_dummyspalte(const CQString& tabelle) const;

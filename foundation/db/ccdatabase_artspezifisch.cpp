@@ -135,6 +135,66 @@ void CCDataBase::sglite_setze_synchronous(unsigned int modus)
 }
 
 // ---------------------------------------------------------------------------
+// SQLite page cache
+
+namespace {
+
+// The first column of a PRAGMA's row; ok false when it did not run.
+int lies_pragma(CCDataBase& db, const CQString& sql, bool& ok)
+{
+    ok = false;
+    db.protokolliere_sql(sql);
+    QSqlQuery abfrage(db.gib_qsqldatabase());
+    if (!abfrage.exec(sql)) {
+        zeige_sql_fehler(abfrage, sql, ccdatabase_klasse(), CQString("sqlite_gib_cache_size"), sql);
+        return 0;
+    }
+    if (!abfrage.next())
+        return 0;
+    ok = true;
+    return abfrage.value(0).toInt();
+}
+
+}  // namespace
+
+int CCDataBase::sqlite_gib_cache_size()
+{
+    if (ftyp != eSQLite) return 0;
+    bool ok = false;
+    const int wert = lies_pragma(*this, CQString("PRAGMA cache_size;"), ok);
+    return ok ? wert : 0;
+}
+
+void CCDataBase::sqlite_setze_cache_size(int wert)
+{
+    if (ftyp != eSQLite) return;
+    const CQString sql(QString("PRAGMA cache_size = %1;").arg(wert));
+    protokolliere_sql(sql);
+    QSqlQuery abfrage(gib_qsqldatabase());
+    if (!abfrage.exec(sql))
+        zeige_sql_fehler(abfrage, sql, ccdatabase_klasse(), CQString("sqlite_setze_cache_size"),
+                         CQString("PRAGMA cache_size"));
+}
+
+bool CCDataBase::sqlite_vergroessere_cache(int kib, int& vorher)
+{
+    if (ftyp != eSQLite || kib <= 0) return false;
+    bool ok = false;
+    const int wert = lies_pragma(*this, CQString("PRAGMA cache_size;"), ok);
+    if (!ok) return false;
+    long long jetzt_kib = -static_cast<long long>(wert);
+    if (wert > 0) {
+        const int seite = lies_pragma(*this, CQString("PRAGMA page_size;"), ok);
+        if (!ok) return false;
+        jetzt_kib = static_cast<long long>(wert) * seite / 1024;
+    }
+    if (jetzt_kib >= kib) return false;
+    vorher = wert;
+    sqlite_setze_cache_size(-kib);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
 // MySQL AUTO_INCREMENT
 
 CQString CCDataBase::mysql_NeuerDatensatz(const CQString& tabelle, const CQString& dummyspalte,

@@ -17,6 +17,7 @@
 #include <QDateTime>
 
 #include <atomic>
+#include <limits>
 
 namespace {
 
@@ -25,6 +26,14 @@ namespace {
 std::atomic<int> gespeichertes_synchronous{-1};
 // SQLite's default level (FULL), restored when no level was stored.
 constexpr int kSqliteStandardSynchronous = 2;
+// The page cache of a bulk write under the own lock (KiB): the fault tables'
+// indexes stay in memory instead of spilling mid-transaction. Taken only as
+// far as pages are used, and given back with the lock.
+constexpr int kSqliteMassenCacheKiB = 64 * 1024;
+// "PRAGMA cache_size" before the own lock raised it; kKeinCache while none
+// is stored.
+constexpr long long kKeinCache = std::numeric_limits<long long>::min();
+std::atomic<long long> gespeicherter_cache{kKeinCache};
 
 struct SSitzungstabelle {
     CQString name;
@@ -213,6 +222,9 @@ bool CIDataBase::global_lock(bool setzen, bool fuer_anwender, bool alle)
             if (stufe >= 0)
                 gespeichertes_synchronous = stufe;
             v->sglite_setze_synchronous(0);
+            int cache = 0;
+            if (v->sqlite_vergroessere_cache(kSqliteMassenCacheKiB, cache))
+                gespeicherter_cache = cache;
         }
     } else {
         meldung = CQString(QStringLiteral("Globaler Datenbank Lock entfernt von %1").arg(anwender));
@@ -220,6 +232,9 @@ bool CIDataBase::global_lock(bool setzen, bool fuer_anwender, bool alle)
             const int stufe = gespeichertes_synchronous.exchange(-1);
             v->sglite_setze_synchronous(
                 static_cast<unsigned int>(stufe >= 0 ? stufe : kSqliteStandardSynchronous));
+            const long long cache = gespeicherter_cache.exchange(kKeinCache);
+            if (cache != kKeinCache)
+                v->sqlite_setze_cache_size(static_cast<int>(cache));
         }
     }
     CQCat::gib_instanz()->info(meldung);

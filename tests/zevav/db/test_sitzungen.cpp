@@ -205,6 +205,41 @@ TEST_P(SitzungenSqlite, SynchronousStufeZurueck)
     EXPECT_EQ(v->sglite_gib_synchronous(), 1);
 }
 
+// SQLite: the lock raises a smaller page cache for the bulk write (64 MiB)
+// and gives the value before back when it is removed; a larger one stays.
+TEST_P(SitzungenSqlite, SeitencacheFuerDenLockUndZurueck)
+{
+    CCDataBase* v = fdb->verbindung();
+    neue_sitzung("anna");
+    ASSERT_TRUE(setze_sitzung(db(), 1));
+    ASSERT_EQ(spalte(QStringLiteral("PRAGMA page_size")), QStringList{"4096"});
+    const struct {
+        int vorher;
+        int waehrend;
+    } faelle[] = {
+        {-2000, -65536},       // SQLite's default, in KiB
+        {500, -65536},         // 500 pages of 4 KiB
+        {-100000, -100000},    // larger already
+        {20000, 20000},        // 80000 KiB in pages
+        {-65536, -65536},      // exactly the size
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.vorher);
+        v->sqlite_setze_cache_size(f.vorher);
+        ASSERT_EQ(v->sqlite_gib_cache_size(), f.vorher);
+        ASSERT_TRUE(db()->global_lock(true, false, false));
+        EXPECT_EQ(v->sqlite_gib_cache_size(), f.waehrend);
+        // Set again while held: the value to give back stays the first one.
+        ASSERT_TRUE(db()->global_lock(true, false, false));
+        ASSERT_TRUE(db()->global_lock(false, false, false));
+        EXPECT_EQ(v->sqlite_gib_cache_size(), f.vorher);
+        // A release without a raise leaves the cache alone.
+        v->sqlite_setze_cache_size(-3000);
+        ASSERT_TRUE(db()->global_lock(false, false, false));
+        EXPECT_EQ(v->sqlite_gib_cache_size(), -3000);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken, SitzungenSqlite,
                          ::testing::Values(CZevavTestDatenbank::SQLite),
                          orvesta::test::zevav_art_name);
