@@ -34,6 +34,8 @@ CSqlFelder::CSqlFelder() = default;
 
 void CSqlFelder::haenge_spalte_an(const CQString& spalte)
 {
+    if (fspalten.isEmpty())
+        fspalten.reserve(kSpaltenVorrat);
     fspalten += QLatin1Char(',');
     fspalten += spalte;
     fletzte_spalte = spalte;
@@ -51,12 +53,8 @@ void CSqlFelder::binde(const QVariant& wert, const CQString& literal, bool gehei
     // A row statement binds a few dozen values: room for them at once.
     if (fgebunden.isEmpty())
         fgebunden.reserve(kWerteVorrat);
-    fgebunden.append(SWert());
-    SWert& eintrag = fgebunden.last();
-    eintrag.wert = wert;
-    // Derived from the value only when it is shown.
-    eintrag.literal = literal;
-    eintrag.geheim = geheim;
+    // The literal is derived from the value only when it is shown.
+    fgebunden.append(SWert{wert, literal, geheim});
 }
 
 void CSqlFelder::binde_spaltenwert(const QVariant& wert, const CQString& literal)
@@ -199,6 +197,8 @@ const CQString& null_text()
 void haenge_wert_an(bool insert, CSqlFelder& felder, const CQString& wert_text)
 {
     CQString& ziel = insert ? felder.werte() : felder.spalten();
+    if (ziel.isEmpty())
+        ziel.reserve(CSqlFelder::kWerteVorrat * 4);
     ziel += QLatin1Char(insert ? ',' : '=');
     ziel += wert_text;
 }

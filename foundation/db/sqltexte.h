@@ -67,8 +67,12 @@ public:
     // mit_geheimen shows the secret values too (never for logs).
     CQString gib_anzeigetext(const CQString& sql, int erster = 0, bool mit_geheimen = false) const;
 
-private:
+    // Room made at the first column and value: a row statement names a
+    // few dozen columns.
     static constexpr int kWerteVorrat = 48;
+    static constexpr int kSpaltenVorrat = 1024;
+
+private:
 
     CQString fspalten;
     CQString fwerte;

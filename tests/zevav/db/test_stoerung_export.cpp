@@ -260,6 +260,7 @@ TEST_P(StoerungExport, DirekteAnweisungenSchreibenDieselbenZeilen)
         {"D-1", "", 0, 1, 1},
         {"D-2", "Umlaute äöü ß 'und' \"so\"", 10, 2, 3},
         {"D-3", "Zeilen\numbruch", 600, 3, 2},
+        {"D-4", "Euro € – Gedankenstrich", 3, 2, 2},
     };
     std::vector<CStoerung*> stoerungen;
     for (const auto& f : faelle) {
@@ -315,7 +316,7 @@ TEST_P(StoerungExport, DirekteAnweisungenSchreibenDieselbenZeilen)
 
     speichere();
     const QStringList qt_zeilen = zeilen();
-    EXPECT_EQ(stoerungszeilen(), 3);
+    EXPECT_EQ(stoerungszeilen(), 4);
     leere();
     CCDataBase* v = CIDataBase::gib_datenbank();
     {
@@ -329,10 +330,10 @@ TEST_P(StoerungExport, DirekteAnweisungenSchreibenDieselbenZeilen)
                                        &geaendert),
                   GetParam() == CZevavTestDatenbank::SQLite);
         if (GetParam() == CZevavTestDatenbank::SQLite)
-            EXPECT_EQ(geaendert, 3);
+            EXPECT_EQ(geaendert, 4);
     }
     EXPECT_EQ(zeilen(), qt_zeilen);
-    EXPECT_EQ(fehlerortzeilen(), 6);
+    EXPECT_EQ(fehlerortzeilen(), 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, StoerungExport,
