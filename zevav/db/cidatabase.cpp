@@ -148,8 +148,16 @@ CQString CIDataBase::gib_thread_kennung()
     const QCoreApplication* app = QCoreApplication::instance();
     if (!thread || (app && app->thread() == thread))
         return CQString();
-    const auto adresse = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(thread));
-    return CQString(QStringLiteral("_%1").arg(adresse, 8, 16, QLatin1Char('0')));
+    // Asked at every connection look-up: the text of the thread object is
+    // made again only when the calling thread has another one.
+    thread_local const QThread* t_thread = nullptr;
+    thread_local CQString t_kennung;
+    if (t_thread != thread || t_kennung.isEmpty()) {
+        const auto adresse = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(thread));
+        t_kennung = CQString(QStringLiteral("_%1").arg(adresse, 8, 16, QLatin1Char('0')));
+        t_thread = thread;
+    }
+    return t_kennung;
 }
 
 CCDataBase* CIDataBase::gib_verbindung()

@@ -135,6 +135,7 @@ TEST_F(MitBeschreibung, VerbindungJeThread)
 
     struct SErgebnis {
         CQString kennung;
+        CQString nochmal;
         QString erwartet;
         CCDataBase* verbindung = nullptr;
         CCDataBase* wieder = nullptr;
@@ -150,6 +151,7 @@ TEST_F(MitBeschreibung, VerbindungJeThread)
             QLatin1Char('0'));
         e.verbindung = db->gib_verbindung();
         e.wieder = db->gib_verbindung();
+        e.nochmal = CIDataBase::gib_thread_kennung();
         e.offen = e.verbindung && e.verbindung->ist_offen();
         beide_da.release();
         weiter.acquire();  // both threads alive: two thread objects
@@ -167,6 +169,7 @@ TEST_F(MitBeschreibung, VerbindungJeThread)
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^_[0-9a-f]{8}$")).match(e->kennung).hasMatch())
             << e->kennung.toStdString();
         EXPECT_EQ(QString(e->kennung), e->erwartet);
+        EXPECT_EQ(QString(e->nochmal), e->erwartet);
         EXPECT_NE(e->verbindung, nullptr);
         EXPECT_NE(e->verbindung, fdb->verbindung());
         EXPECT_EQ(e->verbindung, e->wieder);
@@ -175,6 +178,9 @@ TEST_F(MitBeschreibung, VerbindungJeThread)
     EXPECT_NE(a.kennung, b.kennung);
     EXPECT_NE(a.verbindung, b.verbindung);
     EXPECT_EQ(db->gib_anzahl_thread_verbindungen(), 2);
+    // The own thread keeps the owner's connection.
+    EXPECT_TRUE(CIDataBase::gib_thread_kennung().isEmpty());
+    EXPECT_EQ(db->gib_verbindung(), fdb->verbindung());
 }
 
 TEST_F(MitBeschreibung, ThreadVerbindungLoeschen)
