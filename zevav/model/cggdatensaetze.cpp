@@ -225,9 +225,15 @@ CNetzZeiger gib_netzdaten_zu_schluessel(const CSchluessel& schluessel)
         return hole ? hole(schluessel) : nullptr;
     }
     if (modus != 1) return nullptr;
+    // Both conditions need the year and the network number to agree, each
+    // unless unset on either side: those two are compared first.
+    const uint32_t jahr = schluessel.jahr;
+    const QString& nr = schluessel.netz_nr;
     for (const CNetzZeiger& netz : gib_netzliste()) {
         if (!netz) continue;
         const CSchluessel& k = netz->schluessel;
+        if (jahr != 0 && k.jahr != 0 && k.jahr != jahr) continue;
+        if (!nr.isEmpty() && !k.netz_nr.isEmpty() && (k.netz_nr.size() != nr.size() || k.netz_nr != nr)) continue;
         if (k.passt_zu(schluessel) ||
             (k.jahr == schluessel.jahr && k.spgruppe == schluessel.spgruppe && k.netz_nr == schluessel.netz_nr &&
              k.evunummer == schluessel.evunummer))
