@@ -74,6 +74,7 @@ TEST_F(SucheTest, NetzdatenZuSchluesselFolgtJahrUndNummerDerListe)
         {"Suche ohne Nummer", nichts, "301", "", 2022, 2, ohne_jahr},
         {"Suche ohne Jahr", nichts, "301", "Q1", 0, 2, ohne_jahr},
         {"gleich lange andere Nummer", nichts, "301", "Q2", 2022, 2, nullptr},
+        {"gleiches Ende, anderer Anfang", nichts, "301", "R1", 2022, 2, nullptr},
         {"Nummer direkt verlaengert", [&] { ohne_jahr->schluessel.netz_nr = CQString("Q10"); }, "301", "Q1", 2022, 2,
          q1},
         {"anderer Sternpunkt, sonst gleich", nichts, "301", "Q1", 2022, 1, q1},
