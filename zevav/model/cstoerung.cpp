@@ -64,7 +64,11 @@ CStoerung* finde_in_liste_mit_nummer(const QString& nummer, const CSt_base* auss
         return nullptr;
     }
     // Addresses only: a candidate outside the list may belong to another
-    // thread.
+    // thread. A single one: any entry of it is the first match.
+    if (kandidaten.size() == 1) {
+        const auto it = std::find(alle.begin(), alle.end(), kandidaten.front());
+        return it != alle.end() && passt(**it) ? *it : nullptr;
+    }
     for (CStoerung* st : alle) {
         if (!st) continue;
         const CSt_base* basis = st;
