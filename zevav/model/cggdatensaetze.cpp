@@ -63,6 +63,19 @@ void zeige_kritisch(const CQString& titel, const CQString& text)
         QMetaObject::invokeMethod(app, zeige, Qt::BlockingQueuedConnection);
 }
 
+// As QString's ==, from the last character on, where the numbers of one
+// series differ.
+bool gleicher_text(const QString& a, const QString& b)
+{
+    const int n = a.size();
+    if (n != b.size()) return false;
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
+    for (int i = n - 1; i >= 0; --i)
+        if (x[i] != y[i]) return false;
+    return true;
+}
+
 template <class Bedingung>
 CNetzVektor waehle_aus_liste(Bedingung bedingung)
 {
@@ -225,9 +238,15 @@ CNetzZeiger gib_netzdaten_zu_schluessel(const CSchluessel& schluessel)
         return hole ? hole(schluessel) : nullptr;
     }
     if (modus != 1) return nullptr;
+    // Both conditions need the year and the network number to agree, each
+    // unless unset on either side: those two are compared first.
+    const uint32_t jahr = schluessel.jahr;
+    const QString& nr = schluessel.netz_nr;
     for (const CNetzZeiger& netz : gib_netzliste()) {
         if (!netz) continue;
         const CSchluessel& k = netz->schluessel;
+        if (jahr != 0 && k.jahr != 0 && k.jahr != jahr) continue;
+        if (!nr.isEmpty() && !k.netz_nr.isEmpty() && !gleicher_text(k.netz_nr, nr)) continue;
         if (k.passt_zu(schluessel) ||
             (k.jahr == schluessel.jahr && k.spgruppe == schluessel.spgruppe && k.netz_nr == schluessel.netz_nr &&
              k.evunummer == schluessel.evunummer))

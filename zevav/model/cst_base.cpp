@@ -18,8 +18,93 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
 ORV_KLASSE_DEF(CSt_base, CObjekt)
+
+// The live records by number: per number a chain of the records through
+// fnummer_vor/fnummer_nach, its first record in the map (the records without
+// a number, mostly new ones, in a chain of their own). Records are made and
+// destroyed in worker threads too, hence the lock. Never destroyed: records
+// may outlive every other static object.
+class CNummernindex {
+public:
+    static CNummernindex& gib()
+    {
+        static auto* index = new CNummernindex;
+        return *index;
+    }
+
+    void trage_ein(CSt_base& st)
+    {
+        const std::lock_guard<std::mutex> halter(fsperre);
+        verkette(st, st.fnummer.isEmpty() ? fohne_nummer : ferste[st.fnummer]);
+    }
+
+    void trage_aus(CSt_base& st) noexcept
+    {
+        const std::lock_guard<std::mutex> halter(fsperre);
+        loese(st);
+    }
+
+    void nummeriere_um(CSt_base& st, const CQString& nummer)
+    {
+        const std::lock_guard<std::mutex> halter(fsperre);
+        // The new entry first: when it cannot be made, nothing has changed.
+        CSt_base*& erste = nummer.isEmpty() ? fohne_nummer : ferste[nummer];
+        loese(st);
+        st.fnummer = nummer;
+        verkette(st, erste);
+    }
+
+    std::vector<const CSt_base*> gib(const QString& nummer, const CSt_base* ausser)
+    {
+        std::vector<const CSt_base*> ergebnis;
+        const std::lock_guard<std::mutex> halter(fsperre);
+        const CSt_base* erste = fohne_nummer;
+        if (!nummer.isEmpty()) {
+            const auto it = ferste.find(nummer);
+            erste = it == ferste.end() ? nullptr : it->second;
+        }
+        for (const CSt_base* st = erste; st; st = st->fnummer_nach)
+            if (st != ausser) ergebnis.push_back(st);
+        return ergebnis;
+    }
+
+private:
+    static void verkette(CSt_base& st, CSt_base*& erste) noexcept
+    {
+        st.fnummer_vor = nullptr;
+        st.fnummer_nach = erste;
+        if (erste) erste->fnummer_vor = &st;
+        erste = &st;
+    }
+
+    // Out of its chain; an emptied chain leaves the map.
+    void loese(CSt_base& st) noexcept
+    {
+        if (st.fnummer_nach) st.fnummer_nach->fnummer_vor = st.fnummer_vor;
+        if (st.fnummer_vor) {
+            st.fnummer_vor->fnummer_nach = st.fnummer_nach;
+        } else if (st.fnummer.isEmpty()) {
+            if (fohne_nummer == &st) fohne_nummer = st.fnummer_nach;
+        } else {
+            const auto it = ferste.find(st.fnummer);
+            if (it != ferste.end() && it->second == &st) {
+                if (st.fnummer_nach)
+                    it->second = st.fnummer_nach;
+                else
+                    ferste.erase(it);
+            }
+        }
+        st.fnummer_vor = st.fnummer_nach = nullptr;
+    }
+
+    std::mutex fsperre;
+    std::unordered_map<QString, CSt_base*> ferste;
+    CSt_base* fohne_nummer = nullptr;
+};
 
 namespace {
 
@@ -41,17 +126,24 @@ std::vector<CSt_base*>& gib_alle_stoerungsbasen()
     return liste;
 }
 
-CSt_base::CSt_base() = default;
+std::vector<const CSt_base*> gib_stoerungen_mit_nummer(const QString& nummer, const CSt_base* ausser)
+{
+    return CNummernindex::gib().gib(nummer, ausser);
+}
+
+CSt_base::CSt_base() { CNummernindex::gib().trage_ein(*this); }
 
 CSt_base::CSt_base(const int& erfassungsmodus, const int& spgruppe)
 {
     ferfassungsmodus = erfassungsmodus;
     fschluessel.spgruppe = static_cast<ESpannungsgruppe>(spgruppe);
+    CNummernindex::gib().trage_ein(*this);
 }
 
 CSt_base::CSt_base(const CSt_base& other)
     : CObjekt(other),
       CItemInterface(other),
+      fnummer(other.fnummer),
       fschluessel(other.fschluessel),
       fta(other.fta),
       feserfassung(other.feserfassung),
@@ -67,11 +159,11 @@ CSt_base::CSt_base(const CSt_base& other)
       ferfassungsmodus(other.ferfassungsmodus),
       fpruefstatus_vdn(other.fpruefstatus_vdn),
       fes(other.fes),
-      fo(other.fo),
       fnaturkatastrophe(other.fnaturkatastrophe),
       fid(other.fid),
       netzid(other.netzid)
 {
+    CNummernindex::gib().trage_ein(*this);
 }
 
 CSt_base::CSt_base(CStoerung& stoerung)
@@ -87,6 +179,7 @@ CSt_base::CSt_base(CStoerung& stoerung)
 
 CSt_base::~CSt_base()
 {
+    CNummernindex::gib().trage_aus(*this);
     const std::vector<CFe_base*> fe = fbasefe;
     for (CFe_base* f : fe) entferne_basis_fe(f);
     fbasefe.clear();
@@ -98,6 +191,15 @@ CSt_base::~CSt_base()
 }
 
 void CSt_base::ausgabe(std::ostream&) const {}
+
+void CSt_base::setze_o(const CQString& nummer)
+{
+    if (nummer == fnummer) {
+        fnummer = nummer;
+        return;
+    }
+    CNummernindex::gib().nummeriere_um(*this, nummer);
+}
 
 void CSt_base::fuege_basis_vu_an(CVu_base* vu)
 {

@@ -134,7 +134,8 @@ public:
     CQString gib_pruefstatus_text() const;
     void setze_erfassungsmodus_nr(const int& modus) { ferfassungsmodus = modus; }
     void setze_es(unsigned wert) { fes = wert; }
-    void setze_o(const CQString& nummer) { fo = nummer; }
+    // Also files the record under the new number (gib_stoerungen_mit_nummer).
+    void setze_o(const CQString& nummer);
     void setze_id(int id) { fid = id; }
     // 22 stands for the fault's own voltage level.
     void setze_hr(int wert);
@@ -235,6 +236,10 @@ public:
     // the same network record has the same fo.
     bool ist_o_eindeutig() const;
 
+private:
+    // Before fo, which refers to it.
+    CQString fnummer{""};
+
 protected:
     CSchluessel fschluessel;
     CZeitVDN fta;
@@ -252,7 +257,9 @@ protected:
     int ferfassungsmodus = 1;
     int fpruefstatus_vdn = 0;
     unsigned fes = 0;
-    CQString fo{""};
+    // The number, read-only: it changes through setze_o only, which keeps
+    // the index of the numbers.
+    const CQString& fo{fnummer};
     CQString fnaturkatastrophe{""};
     std::vector<CVu_base*> fbasevu;
     std::vector<CFe_base*> fbasefe;
@@ -260,8 +267,18 @@ protected:
     int netzid = -1;
 
 private:
+    friend class CNummernindex;
+
     CQString fuelle_schluessel_muster(const char* muster);
+
+    // The neighbours among the live records of the same number.
+    CSt_base* fnummer_vor = nullptr;
+    CSt_base* fnummer_nach = nullptr;
 };
+
+// The live records (of every thread; in a list or not) whose number is that
+// text, ausser left out, in no fixed order.
+std::vector<const CSt_base*> gib_stoerungen_mit_nummer(const QString& nummer, const CSt_base* ausser = nullptr);
 
 // The base records held in memory (not owned); a destroyed record leaves it.
 std::vector<CSt_base*>& gib_alle_stoerungsbasen();

@@ -51,6 +51,32 @@ std::vector<CStoerung*>& gib_alle_stoerungen()
     return liste;
 }
 
+CStoerung* finde_in_liste_mit_nummer(const QString& nummer, const CSt_base* ausser,
+                                      const std::function<bool(const CStoerung&)>& passt)
+{
+    const std::vector<const CSt_base*> kandidaten = gib_stoerungen_mit_nummer(nummer, ausser);
+    if (kandidaten.empty()) return nullptr;
+    const std::vector<CStoerung*>& alle = gib_alle_stoerungen();
+    // Many records of that number: the numbers are compared instead.
+    if (kandidaten.size() > 8) {
+        for (CStoerung* st : alle)
+            if (st && st != ausser && st->gib_o() == nummer && passt(*st)) return st;
+        return nullptr;
+    }
+    // Addresses only: a candidate outside the list may belong to another
+    // thread. A single one: any entry of it is the first match.
+    if (kandidaten.size() == 1) {
+        const auto it = std::find(alle.begin(), alle.end(), kandidaten.front());
+        return it != alle.end() && passt(**it) ? *it : nullptr;
+    }
+    for (CStoerung* st : alle) {
+        if (!st) continue;
+        const CSt_base* basis = st;
+        if (std::find(kandidaten.begin(), kandidaten.end(), basis) != kandidaten.end() && passt(*st)) return st;
+    }
+    return nullptr;
+}
+
 void verknuepfe_alle_stoerungen()
 {
     std::vector<CStoerung*>& alle = gib_alle_stoerungen();

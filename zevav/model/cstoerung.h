@@ -929,6 +929,11 @@ private:
 // Every fault held in memory, in the order added (not owned). Inside the
 // server a destroyed fault leaves it.
 std::vector<CStoerung*>& gib_alle_stoerungen();
+// The first entry of that list numbered `nummer` that is not `ausser` and
+// passes `passt`; null when none. The list is walked only when a live fault
+// has that number.
+CStoerung* finde_in_liste_mit_nummer(const QString& nummer, const CSt_base* ausser,
+                                      const std::function<bool(const CStoerung&)>& passt);
 // CSt_base::lese_vu_bei_bedarf of the record.
 CQString lese_vu_bei_bedarf(CSt_base* stoerung);
 // verknuepfe for every fault of the list, in list order.

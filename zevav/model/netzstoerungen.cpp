@@ -125,16 +125,14 @@ bool CGGDatensatzBasis::hat_stoerung_mit_unterbrechung() const
 CStoerung* CGGDatensatzBasis::finde_stoerung(const CQString& nummer, const CStoerung* ausser) const
 {
     // As the first of gib_stoerungen(ALLE_URSACHEN) with the number, without
-    // gathering the network's faults: the number is compared first.
+    // gathering the network's faults: the number is looked up first.
     const auto* voll = dynamic_cast<const CGGDatensatz*>(this);
     std::optional<CNetzMitVirtuellen> mit_virtuellen;
     if (voll) mit_virtuellen.emplace(voll);
-    for (CStoerung* st : gib_alle_stoerungen()) {
-        if (!st || st == ausser || st->gib_o() != nummer) continue;
-        const CGGDatensatzBasis* netz = st->gib_netz_adresse();
-        if (voll ? (*mit_virtuellen)(netz) : netz == this) return st;
-    }
-    return nullptr;
+    return finde_in_liste_mit_nummer(nummer, ausser, [&](const CStoerung& st) {
+        const CGGDatensatzBasis* netz = st.gib_netz_adresse();
+        return voll ? (*mit_virtuellen)(netz) : netz == this;
+    });
 }
 
 // ---- full network ----

@@ -53,9 +53,9 @@ using namespace plausi_b;
 bool CSt_base::ist_o_eindeutig() const
 {
     if (!fgg) return false;
-    for (const CStoerung* st : gib_alle_stoerungen())
-        if (st && st != this && st->gib_gg() == fgg && st->gib_o() == fo) return false;
-    return true;
+    const CGGDatensatzBasis* netz = fgg.get();
+    return !finde_in_liste_mit_nummer(fo, this,
+                                      [netz](const CStoerung& st) { return st.gib_netz_adresse() == netz; });
 }
 
 void pruefe_b_fehlerebene(SPlausiB& p)

@@ -108,7 +108,7 @@ CStoerung::CStoerung(QDataStream& datei, unsigned version) : CStoerung()
 {
     using namespace binaerdatei;
     vorbereite(datei);
-    fo = CQString(QString(QLatin1String("")));
+    setze_o(CQString(QString(QLatin1String(""))));
     fnaturkatastrophe = fo;
     setze_hg(0);
     ferfassungsmodus = 1;

@@ -55,7 +55,7 @@ void CSt_base::lese_aus_nachricht(const o2_zevav::MCSt_base& n)
     ferfassungsmodus = n.ferfassungsmodus();
     fpruefstatus_vdn = n.fpruefstatus_vdn();
     fes = n.fes();
-    fo = nachricht_text(n.fo());
+    setze_o(nachricht_text(n.fo()));
     fnaturkatastrophe = nachricht_text(n.fnaturkatastrophe());
 
     std::vector<CVu_base*> alte_vu;

@@ -157,7 +157,7 @@ std::vector<CStoerung*> CStoerung::bilde_rueckwirkungsstoerungen(int jahr, const
         else
             neu->setze_schluessel(s.fschluessel);
         neu->ferfassungsmodus = s.ferfassungsmodus;
-        neu->fo = s.fo;
+        neu->setze_o(s.fo);
         neu->setze_anlass_nr(s.gib_anlass_nr());
         neu->fleitsystem = s.fleitsystem;
         kopiere_versorgungsstufen(*neu, s, true, CQString(""));
@@ -244,7 +244,7 @@ std::vector<CStoerung*> CStoerung::bilde_rueckwirkungsstoerungen(int jahr, const
             if (frueher) {
                 if (gruppe(*frueher) < gruppe(*m)) {
                     frueher->setze_schluessel(m->fschluessel);
-                    frueher->fo = m->fo;
+                    frueher->setze_o(m->fo);
                 }
                 kopiere_versorgungsstufen(*frueher, *m, true, stationsmarke(*m));
                 continue;

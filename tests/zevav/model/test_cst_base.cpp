@@ -12,7 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <set>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -311,6 +315,152 @@ TEST_F(StBaseTest, DestroyedBaseRecordLeavesTheList)
     b.reset();
     ASSERT_EQ(gib_alle_stoerungsbasen().size(), 1u);
     EXPECT_EQ(gib_alle_stoerungsbasen()[0], &bleibt);
+}
+
+// The live records filed under the number, as a set.
+std::set<const CSt_base*> mit_nummer(const char* nummer)
+{
+    const std::vector<const CSt_base*> liste = gib_stoerungen_mit_nummer(QString::fromLatin1(nummer));
+    EXPECT_EQ(std::set<const CSt_base*>(liste.begin(), liste.end()).size(), liste.size()) << nummer;
+    return {liste.begin(), liste.end()};
+}
+
+TEST_F(StBaseTest, NumberIndexFollowsEveryWayTheNumberChanges)
+{
+    using Menge = std::set<const CSt_base*>;
+    auto a = std::make_unique<CStoerung>(1, 1);
+    // A new record has no number yet: filed with the other such records.
+    EXPECT_EQ(mit_nummer("").count(a.get()), 1u);
+    EXPECT_EQ(mit_nummer("IX-1").size(), 0u);
+    a->setze_o(CQString("IX-1"));
+    EXPECT_EQ(mit_nummer("").count(a.get()), 0u);
+    EXPECT_EQ(mit_nummer("IX-1"), (Menge{a.get()}));
+    // The number taken away and given again, an empty text as no text.
+    a->setze_o(CQString(QString()));
+    EXPECT_EQ(mit_nummer("").count(a.get()), 1u);
+    EXPECT_EQ(gib_stoerungen_mit_nummer(QString()), gib_stoerungen_mit_nummer(QStringLiteral("")));
+    EXPECT_EQ(mit_nummer("IX-1"), Menge{});
+    a->setze_o(CQString("IX-1"));
+    EXPECT_EQ(mit_nummer("IX-1"), (Menge{a.get()}));
+    EXPECT_EQ(gib_stoerungen_mit_nummer(QStringLiteral("IX-1"), a.get()).size(), 0u);
+    // Renamed: filed under the new number only; the same number again
+    // changes nothing.
+    a->setze_o(CQString("IX-2"));
+    a->setze_o(CQString("IX-2"));
+    EXPECT_EQ(mit_nummer("IX-1"), Menge{});
+    EXPECT_EQ(mit_nummer("IX-2"), (Menge{a.get()}));
+
+    // Copies, base records of a full fault and plain base records.
+    auto kopie = std::make_unique<CStoerung>(*a);
+    auto basis = std::make_unique<CSt_base>(*a);
+    CSt_base schlicht(*basis);
+    EXPECT_EQ(mit_nummer("IX-2"), (Menge{a.get(), kopie.get(), basis.get(), &schlicht}));
+
+    // Read from a message: the message's number.
+    o2_zevav::MCSt_base nachricht;
+    a->schreibe_in_nachricht(nachricht);
+    nachricht.set_fo("IX-3");
+    kopie->lese_aus_nachricht(nachricht);
+    EXPECT_EQ(mit_nummer("IX-2"), (Menge{a.get(), basis.get(), &schlicht}));
+    EXPECT_EQ(mit_nummer("IX-3"), (Menge{kopie.get()}));
+
+    // Destroyed in any order: out of the chain, the others stay.
+    basis.reset();
+    EXPECT_EQ(mit_nummer("IX-2"), (Menge{a.get(), &schlicht}));
+    a.reset();
+    EXPECT_EQ(mit_nummer("IX-2"), (Menge{&schlicht}));
+    kopie.reset();
+    EXPECT_EQ(mit_nummer("IX-3"), Menge{});
+    schlicht.setze_o(CQString("IX-3"));
+    EXPECT_EQ(mit_nummer("IX-2"), Menge{});
+    EXPECT_EQ(mit_nummer("IX-3"), (Menge{&schlicht}));
+}
+
+TEST_F(StBaseTest, NumberIndexIsKeptAcrossThreads)
+{
+    // Each thread makes, renumbers and destroys records of its own numbers
+    // while the others do the same; every third record stays.
+    constexpr int THREADS = 4;
+    constexpr int RECORDS = 300;
+    std::vector<std::vector<std::unique_ptr<CSt_base>>> bleibend(THREADS);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < THREADS; ++t)
+        threads.emplace_back([t, &bleibend] {
+            for (int i = 0; i < RECORDS; ++i) {
+                auto st = std::make_unique<CSt_base>();
+                st->setze_o(CQString(QStringLiteral("IXT-%1-%2").arg(t).arg(i % 7)));
+                st->setze_o(CQString(QStringLiteral("IXT-%1-%2").arg(t).arg(i % 5)));
+                if (i % 3 == 0) bleibend[static_cast<size_t>(t)].push_back(std::move(st));
+            }
+        });
+    for (std::thread& th : threads) th.join();
+    for (int t = 0; t < THREADS; ++t)
+        for (int k = 0; k < 7; ++k) {
+            std::set<const CSt_base*> erwartet;
+            for (const auto& st : bleibend[static_cast<size_t>(t)])
+                if (st->gib_o() == QStringLiteral("IXT-%1-%2").arg(t).arg(k)) erwartet.insert(st.get());
+            const QByteArray nummer = QStringLiteral("IXT-%1-%2").arg(t).arg(k).toLatin1();
+            EXPECT_EQ(mit_nummer(nummer.constData()), erwartet) << nummer.constData();
+        }
+    bleibend.clear();
+    for (int t = 0; t < THREADS; ++t)
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(mit_nummer(QStringLiteral("IXT-%1-%2").arg(t).arg(k).toLatin1().constData()).size(), 0u);
+}
+
+// Another fault in the list of the same network with the same number.
+TEST_F(StBaseTest, NumberUniqueAmongTheListedFaultsOfTheNetwork)
+{
+    const auto n = netz(1, 0, 2021);
+    const auto anderes = netz(2, 0, 2021);
+    CStoerung st(1, 1);
+    st.setze_gg(n);
+    st.setze_o(CQString("IXO"));
+    CStoerung zweite(1, 1);
+    zweite.setze_gg(n);
+    zweite.setze_o(CQString("IXO"));
+    struct Fall {
+        const char* was;
+        std::function<void()> aendere;
+        bool eindeutig;
+    };
+    const std::vector<Fall> faelle = {
+        {"nur selbst gelistet", [&] { gib_alle_stoerungen() = {&st, nullptr}; }, true},
+        {"zweite nicht gelistet", [] {}, true},
+        {"zweite gelistet", [&] { gib_alle_stoerungen().push_back(&zweite); }, false},
+        {"zweite umbenannt", [&] { zweite.setze_o(CQString("IXO-2")); }, true},
+        {"zurueckbenannt", [&] { zweite.setze_o(CQString("IXO")); }, false},
+        {"anderes Netz", [&] { zweite.setze_gg(anderes); }, true},
+        {"gleiches Netz", [&] { zweite.setze_gg(n); }, false},
+        {"aus der Liste", [&] { entferne_aus_stoerungsliste(&zweite); }, true},
+        {"Kopie gelistet",
+         [&] {
+             auto* kopie = new CStoerung(zweite);
+             kopie->setze_gg(n);
+             gib_alle_stoerungen().push_back(kopie);
+         },
+         false},
+        {"Kopie zerstoert", [&] { delete gib_alle_stoerungen().back(); }, true},
+    };
+    for (const Fall& f : faelle) {
+        f.aendere();
+        EXPECT_EQ(st.ist_o_eindeutig(), f.eindeutig) << f.was;
+    }
+    // More faults of that number than the index walks by address.
+    std::vector<std::unique_ptr<CStoerung>> viele;
+    for (int i = 0; i < 12; ++i) {
+        viele.push_back(std::make_unique<CStoerung>(1, 1));
+        viele.back()->setze_o(CQString("IXO"));
+        viele.back()->setze_gg(anderes);
+        gib_alle_stoerungen().push_back(viele.back().get());
+    }
+    EXPECT_TRUE(st.ist_o_eindeutig());
+    viele[7]->setze_gg(n);
+    EXPECT_FALSE(st.ist_o_eindeutig());
+    // Without a network never.
+    CStoerung ohne(1, 1);
+    ohne.setze_o(CQString("IXO-3"));
+    EXPECT_FALSE(ohne.ist_o_eindeutig());
 }
 
 TEST_F(StBaseTest, RelevantBaseStages)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -192,6 +194,70 @@ TEST_F(NetzStoerungenTest, SucheNachNummerFolgtDenStoerungenDesNetzes)
     EXPECT_EQ(n->finde_stoerung(CQString("S1"), im_virtuellen), ausserhalb);
     const CNetzZeiger als_basis = n;
     EXPECT_EQ(als_basis->finde_stoerung(CQString("S1"), nullptr), im_virtuellen);
+}
+
+TEST_F(NetzStoerungenTest, SucheNachNummerFolgtJederAenderungVonListeUndNummer)
+{
+    CStoerung* a = stoerung(n);
+    CStoerung* b = stoerung(v);
+    a->setze_o(CQString("NX-1"));
+    b->setze_o(CQString("NX-1"));
+    CStoerung los(1, 1);
+    los.setze_gg(n);
+    los.setze_o(CQString("NX-1"));
+    // A live copy of b outside the list.
+    auto kopie = std::make_unique<CStoerung>(*b);
+    kopie->setze_gg(v);
+    auto& alle = gib_alle_stoerungen();
+    struct Fall {
+        const char* was;
+        std::function<void()> aendere;
+        CStoerung* nx1;
+        CStoerung* nx2;
+    };
+    const std::vector<Fall> faelle = {
+        {"a vor b", [] {}, a, nullptr},
+        {"a umbenannt", [&] { a->setze_o(CQString("NX-2")); }, b, a},
+        {"b umbenannt", [&] { b->setze_o(CQString("NX-2")); }, nullptr, a},
+        {"los gelistet", [&] { alle.insert(alle.begin(), nullptr); alle.push_back(&los); }, &los, a},
+        {"a zurueck", [&] { a->setze_o(CQString("NX-1")); }, a, b},
+        {"a aus der Liste", [&] { entferne_aus_stoerungsliste(a); }, &los, b},
+        {"a wieder vorn", [&] { alle.insert(alle.begin(), a); }, a, b},
+        {"a doppelt", [&] { alle.push_back(a); }, a, b},
+        {"a ganz aus der Liste", [&] { alle.erase(std::remove(alle.begin(), alle.end(), a), alle.end()); },
+         &los, b},
+        {"Kopie vorn",
+         [&] {
+             kopie->setze_o(CQString("NX-2"));
+             alle.insert(alle.begin(), kopie.get());
+         },
+         &los, kopie.get()},
+        {"Kopie zerstoert", [&] { kopie.reset(); }, &los, b},
+        {"los getauscht", [&] { std::vector<CStoerung*>{b}.swap(alle); }, nullptr, b},
+        {"Liste geleert", [&] { alle.clear(); }, nullptr, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        f.aendere();
+        EXPECT_EQ(n->finde_stoerung(CQString("NX-1"), nullptr), f.nx1) << f.was;
+        EXPECT_EQ(n->finde_stoerung(CQString("NX-2"), nullptr), f.nx2) << f.was;
+    }
+}
+
+TEST_F(NetzStoerungenTest, SucheNachNummerUnterVielenGleichNummerierten)
+{
+    // More faults of the number than are compared by address: the numbers
+    // are compared, with the same answer.
+    for (int i = 0; i < 12; ++i) stoerung(geladen(schluessel(1, "1", "N2", 2021), 1))->setze_o(CQString("NX-V"));
+    CStoerung* eigen = stoerung(v);
+    eigen->setze_o(CQString("NX-V"));
+    CStoerung* zweite = stoerung(n);
+    zweite->setze_o(CQString("NX-V"));
+    EXPECT_EQ(n->finde_stoerung(CQString("NX-V"), nullptr), eigen);
+    EXPECT_EQ(n->finde_stoerung(CQString("NX-V"), eigen), zweite);
+    EXPECT_EQ(v->finde_stoerung(CQString("NX-V"), eigen), nullptr);
+    zweite->setze_o(CQString("NX-W"));
+    EXPECT_EQ(n->finde_stoerung(CQString("NX-V"), eigen), nullptr);
+    EXPECT_EQ(n->finde_stoerung(CQString("NX-W"), eigen), zweite);
 }
 
 }  // namespace

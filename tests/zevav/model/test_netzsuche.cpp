@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using netz_test::geladen;
 using netz_test::SammlungTest;
 using netz_test::schluessel;
@@ -48,6 +51,42 @@ TEST_F(SucheTest, NetzdatenZuSchluesselMitPlatzhaltern)
     // The first list entry that meets either condition wins.
     CSchluessel alles;
     EXPECT_EQ(gib_netzdaten_zu_schluessel(alles), ns);
+}
+
+TEST_F(SucheTest, NetzdatenZuSchluesselFolgtJahrUndNummerDerListe)
+{
+    const auto ohne_nr = geladen(schluessel(2, "300", "", 2022), 0);
+    const auto ohne_jahr = geladen(schluessel(2, "301", "Q1", 0), 0);
+    const auto q1 = geladen(schluessel(2, "301", "Q1", 2022), 0);
+    struct Fall {
+        const char* was;
+        std::function<void()> aendere;
+        const char* evu;
+        const char* nr;
+        uint32_t jahr;
+        int sternpunkt;
+        CNetzZeiger gefunden;
+    };
+    const auto nichts = [] {};
+    const std::vector<Fall> faelle = {
+        {"Netz ohne Nummer passt zu jeder", nichts, "300", "ZZ", 2022, 2, ohne_nr},
+        {"Netz ohne Jahr vor dem des Jahres", nichts, "301", "Q1", 2022, 2, ohne_jahr},
+        {"Suche ohne Nummer", nichts, "301", "", 2022, 2, ohne_jahr},
+        {"Suche ohne Jahr", nichts, "301", "Q1", 0, 2, ohne_jahr},
+        {"gleich lange andere Nummer", nichts, "301", "Q2", 2022, 2, nullptr},
+        {"gleiches Ende, anderer Anfang", nichts, "301", "R1", 2022, 2, nullptr},
+        {"Nummer direkt verlaengert", [&] { ohne_jahr->schluessel.netz_nr = CQString("Q10"); }, "301", "Q1", 2022, 2,
+         q1},
+        {"anderer Sternpunkt, sonst gleich", nichts, "301", "Q1", 2022, 1, q1},
+        {"verlaengerte Nummer", nichts, "301", "Q10", 2022, 2, ohne_jahr},
+        {"Jahr direkt geaendert", [&] { q1->schluessel.jahr = 2023; }, "301", "Q1", 2022, 2, nullptr},
+        {"Nummer direkt geleert", [&] { q1->schluessel.netz_nr = CQString(""); }, "301", "X", 2023, 2, q1},
+        {"aus der Liste", [&] { CGGDatensaetze::entferne_netz(q1); }, "301", "X", 2023, 2, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        f.aendere();
+        EXPECT_EQ(gib_netzdaten_zu_schluessel(schluessel(2, f.evu, f.nr, f.jahr, f.sternpunkt)), f.gefunden) << f.was;
+    }
 }
 
 TEST_F(SucheTest, NetzZuSchluessel)
