@@ -81,6 +81,43 @@ void haenge_utf8_an(std::string& ziel, std::uint32_t z)
     }
 }
 
+// The string of valid UTF-8 (the check pass saw it) in ziel, whose storage
+// is used again when no one else holds it. Unlike QString::fromUtf8 it keeps
+// a U+FEFF at the start (a reference gives one), as QXmlSimpleReader does.
+void setze_utf8(QString& ziel, const char* a, std::size_t n)
+{
+    // UTF-16 never needs more units than UTF-8 bytes; a string still held
+    // elsewhere is not copied first.
+    if (ziel.isDetached())
+        ziel.resize(static_cast<int>(n));
+    else
+        ziel = QString(static_cast<int>(n), Qt::Uninitialized);
+    QChar* z = ziel.data();
+    const QChar* const anfang = z;
+    const unsigned char* q = reinterpret_cast<const unsigned char*>(a);
+    const unsigned char* const ende = q + n;
+    while (q < ende) {
+        const unsigned c = *q;
+        if (c < 0x80) {
+            *z++ = QChar(static_cast<char16_t>(c));
+            ++q;
+        } else if (c < 0xE0) {
+            *z++ = QChar(static_cast<char16_t>(((c & 0x1Fu) << 6) | (q[1] & 0x3Fu)));
+            q += 2;
+        } else if (c < 0xF0) {
+            *z++ = QChar(static_cast<char16_t>(((c & 0x0Fu) << 12) | ((q[1] & 0x3Fu) << 6) | (q[2] & 0x3Fu)));
+            q += 3;
+        } else {
+            const unsigned w = (((c & 0x07u) << 18) | ((q[1] & 0x3Fu) << 12) | ((q[2] & 0x3Fu) << 6) | (q[3] & 0x3Fu)) -
+                               0x10000u;
+            *z++ = QChar(static_cast<char16_t>(0xD800u + (w >> 10)));
+            *z++ = QChar(static_cast<char16_t>(0xDC00u + (w & 0x3FFu)));
+            q += 4;
+        }
+    }
+    ziel.resize(static_cast<int>(z - anfang));
+}
+
 // Strings by their bytes in the document, at most kGemerkteNamen; the
 // strings stay where they are while the table lives.
 class CTextTabelle {
@@ -90,10 +127,8 @@ public:
     const QString& gib(const char* a, std::size_t n, QString& ersatz)
     {
         if (feintraege.empty()) feintraege.resize(2 * kGemerkteNamen);
-        std::uint64_t h = 14695981039346656037ull;
-        for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(a[i])) * 1099511628211ull;
         const std::size_t maske = feintraege.size() - 1;
-        for (std::size_t i = static_cast<std::size_t>(h) & maske;; i = (i + 1) & maske) {
+        for (std::size_t i = static_cast<std::size_t>(streuwert(a, n)) & maske;; i = (i + 1) & maske) {
             SEintrag& e = feintraege[i];
             if (e.a == nullptr) {
                 if (fbelegt >= kGemerkteNamen) {
@@ -111,6 +146,24 @@ public:
     }
 
 private:
+    // From the length and the first, middle and last eight bytes: names
+    // differ there; the table compares the whole bytes anyway.
+    static std::uint64_t streuwert(const char* a, std::size_t n)
+    {
+        std::uint64_t x = 0, y = 0, m = 0;
+        if (n >= 8) {
+            std::memcpy(&x, a, 8);
+            std::memcpy(&y, a + n - 8, 8);
+            if (n > 16) std::memcpy(&m, a + n / 2 - 4, 8);
+        } else {
+            for (std::size_t i = 0; i < n; ++i) x = (x << 8) | static_cast<unsigned char>(a[i]);
+        }
+        std::uint64_t h = (x ^ (static_cast<std::uint64_t>(n) << 56)) * 0x9E3779B97F4A7C15ull;
+        h = (h ^ (h >> 29) ^ y) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 31) ^ m) * 0x94D049BB133111EBull;
+        return h ^ (h >> 32);
+    }
+
     struct SEintrag {
         const char* a = nullptr;
         std::size_t n = 0;
@@ -330,6 +383,10 @@ private:
     CTextTabelle fleerraum;
     QString fname;
     QXmlAttributes fattribute;
+    // Attribute values of the current tag and the current text, reused.
+    std::vector<QString> fwerte;
+    std::size_t fanzahl_werte = 0;
+    QString ftext;
     std::string fpuffer;
 };
 
@@ -485,7 +542,8 @@ bool CDirektLeser::text()
                 while (q < p && ist_leer(*q)) ++q;
                 if (q == p) return finhalt.characters(fleerraum.gib(a, n, fname)) || beende();
             }
-            return finhalt.characters(QString::fromUtf8(a, static_cast<int>(n))) || beende();
+            setze_utf8(ftext, a, n);
+            return finhalt.characters(ftext) || beende();
         }
         fpuffer.clear();
         const char* q = a;
@@ -499,7 +557,8 @@ bool CDirektLeser::text()
             q = p;
         }
         p = fort;
-        return finhalt.characters(QString::fromUtf8(fpuffer.data(), static_cast<int>(fpuffer.size()))) || beende();
+        setze_utf8(ftext, fpuffer.data(), fpuffer.size());
+        return finhalt.characters(ftext) || beende();
     }
 }
 
@@ -531,7 +590,7 @@ bool CDirektLeser::wert(QString* ziel)
         const char* ende = static_cast<const char*>(std::memchr(p, q, static_cast<std::size_t>(fe - p)));
         const std::size_t n = static_cast<std::size_t>(ende - a);
         if (std::memchr(a, '&', n) == nullptr) {
-            *ziel = QString::fromUtf8(a, static_cast<int>(n));
+            setze_utf8(*ziel, a, n);
         } else {
             fpuffer.clear();
             while (p < ende) {
@@ -542,7 +601,7 @@ bool CDirektLeser::wert(QString* ziel)
                     ++p;
                 }
             }
-            *ziel = QString::fromUtf8(fpuffer.data(), static_cast<int>(fpuffer.size()));
+            setze_utf8(*ziel, fpuffer.data(), fpuffer.size());
         }
         p = ende + 1;
         return true;
@@ -556,7 +615,10 @@ bool CDirektLeser::starttag()
     const char* a = p;
     if (!name()) return false;
     const std::size_t n = static_cast<std::size_t>(p - a);
-    if constexpr (M) fattribute.clear();
+    if constexpr (M) {
+        fattribute.clear();
+        fanzahl_werte = 0;
+    }
     fattributnamen.clear();
     bool leer_element = false;
     for (;;) {
@@ -590,11 +652,17 @@ bool CDirektLeser::starttag()
         if (p >= fe || *p != '=') return false;
         ++p;
         ueberspringe_leer();
-        QString w;
-        if (!wert<M>(&w)) return false;
+        QString* w = nullptr;
+        if constexpr (M) {
+            // The strings of the last tag are free again once the handler
+            // let go of them.
+            if (fwerte.size() <= fanzahl_werte) fwerte.emplace_back();
+            w = &fwerte[fanzahl_werte++];
+        }
+        if (!wert<M>(w)) return false;
         if constexpr (M) {
             const QString& qname = gib_name(an, al);
-            fattribute.append(qname, QString(), qname, w);
+            fattribute.append(qname, QString(), qname, *w);
         }
     }
     const QString* gemerkt = nullptr;
@@ -614,10 +682,12 @@ bool CDirektLeser::endtag()
 {
     p += 2;
     const char* a = p;
-    if (!name()) return false;
-    const std::size_t n = static_cast<std::size_t>(p - a);
+    // The name of the open element and no further name character.
     const SOffen oben = fstapel.back();
-    if (oben.n != n || std::memcmp(oben.a, a, n) != 0) return false;
+    const std::size_t n = oben.n;
+    if (static_cast<std::size_t>(fe - p) < n || std::memcmp(oben.a, a, n) != 0) return false;
+    p += n;
+    if (p < fe && (kArten.art[static_cast<unsigned char>(*p)] & NAME_ZEICHEN) != 0) return false;
     // The call comes right after the name.
     fort = p;
     ueberspringe_leer();

@@ -27,6 +27,7 @@
 #include "zevav/model/netzliste.h"
 
 #include <algorithm>
+#include <cstdint>
 
 QT_WARNING_DISABLE_DEPRECATED
 
@@ -83,6 +84,24 @@ bool ist_elementname_ganz(const QString& name, const char* text, std::size_t n)
             return false;
     }
     return i == laenge;
+}
+
+CElementname::SEintrag& CElementname::suche() const
+{
+    // A document uses a few hundred names; one that meets another's place
+    // takes it.
+    constexpr std::size_t kPlaetze = 512;
+    if (feintraege.empty()) feintraege.resize(kPlaetze);
+    QString::DataPtr d = fname.data_ptr();
+    const auto wert = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(d));
+    SEintrag& e = feintraege[static_cast<std::size_t>((wert * 0x9E3779B97F4A7C15ull) >> 55) & (kPlaetze - 1)];
+    if (e.name.data_ptr() != d) {
+        e.name = fname;
+        e.bekannt = 0;
+        e.werte = 0;
+    }
+    faktuell = &e;
+    return e;
 }
 
 SXmlImportDienste& gib_xml_import_dienste()
@@ -185,7 +204,12 @@ bool CXmlParser::startElement(const QString& namespaceURI, const QString& localN
                               const QXmlAttributes& attributes)
 {
     if (!CXmlBasisHandler::startElement(namespaceURI, localName, qName, attributes)) return false;
-    fattribute = attributes;
+    const int beschreibung = attributes.index(QLatin1String("desc"));
+    fhat_beschreibung = beschreibung >= 0;
+    if (fhat_beschreibung)
+        fbeschreibung = attributes.value(beschreibung);
+    else if (!fbeschreibung.isNull())
+        fbeschreibung = QString();
     static const char* const METHODE = "startElement";
     const auto falscher_tag = [&] {
         protokolliere_meldung(E_WARNUNG, kurzausgabe_klasse(), CQString(METHODE),
@@ -296,7 +320,14 @@ void CXmlParser::beginne_struktur()
 bool CXmlParser::beginne_stoerungselement()
 {
     const bool mit_netz = fstoerung != nullptr && fstoerungsnetz != nullptr;
-    const int modus = gib_import_modus();
+    // Asked only where it counts, once: it is a settings lookup.
+    int modus_wert = 0;
+    bool modus_gelesen = false;
+    const auto modus = [&] {
+        if (!modus_gelesen) modus_wert = gib_import_modus();
+        modus_gelesen = true;
+        return modus_wert;
+    };
     if (ftag == "stoerung") {
         fmischen = ffehler_in_stoerung = false;
         delete fstoerung;
@@ -338,14 +369,14 @@ bool CXmlParser::beginne_stoerungselement()
     } else if (ftag == "meldung") {
         if (fstoerung) fmeldung = fstoerung->gib_meldung();
     } else if (ftag == "fehlerorte_stoerungsverlauf") {
-        if (mit_netz && (modus == 3 || modus == 4))
+        if (mit_netz && (modus() == 3 || modus() == 4))
             while (!fstoerung->gib_fehlerorte().empty())
                 fstoerung->entferne_fehlerort(fstoerung->gib_fehlerorte().back(), true);
     } else if (ftag == "fehlerort") {
         if (mit_netz && unter_grenze(fstoerung->gib_fehlerorte().size())) ffehlerort = fstoerung->neuer_fehlerort(true);
         fschaden_index = 0;
     } else if (ftag == "schutzdaten") {
-        if (mit_netz && (modus == 3 || modus == 4))
+        if (mit_netz && (modus() == 3 || modus() == 4))
             while (!fstoerung->gib_schutz().empty()) fstoerung->entferne_schutz(fstoerung->gib_schutz().back());
     } else if (ftag == "schutz") {
         if (mit_netz && unter_grenze(fstoerung->gib_schutz().size())) fschutz = fstoerung->neuer_schutz();
@@ -355,7 +386,7 @@ bool CXmlParser::beginne_stoerungselement()
     } else if (ftag == "versorgungsunterbrechungen") {
         if (!mit_netz) return true;
         if (fvariante == NICHT_GESETZT) {
-            if (modus == 3)
+            if (modus() == 3)
                 while (!fstoerung->gib_versorgungsstufen().empty())
                     fstoerung->entferne_versorgungsstufe(fstoerung->gib_versorgungsstufen().back(), true);
             return true;
@@ -381,7 +412,7 @@ bool CXmlParser::beginne_stoerungselement()
                         : ftag == "bemerkungen3" ? 5
                         : ftag == "meldetext"    ? 2
                                                  : 3;
-        if (modus == 3 && fstoerung) setze_text(art, CQString());
+        if (modus() == 3 && fstoerung) setze_text(art, CQString());
         ftextart = art;
         fzeile = 0;
         fzu_lang_gemeldet = false;
@@ -471,22 +502,11 @@ void CXmlParser::haenge_zeilenumbruch_an()
 
 bool CXmlParser::characters(const QString& text)
 {
-    fzeichen = CQString();
-    bool gereinigt = false;
+    CQString wert(text);
     if (fencoding == QLatin1String("iso-8859-1")) {
-        if (text.contains(QChar(0x11))) {
-            fzeichen = CQString(text);
-            entferne_zeichen(fzeichen, QChar(0x11));
-            gereinigt = true;
-        }
-        if (text.contains(QChar(0x13))) {
-            if (!gereinigt) fzeichen = CQString(text);
-            entferne_zeichen(fzeichen, QChar(0x13));
-            gereinigt = true;
-        }
+        if (wert.contains(QChar(0x11))) entferne_zeichen(wert, QChar(0x11));
+        if (wert.contains(QChar(0x13))) entferne_zeichen(wert, QChar(0x13));
     }
-    const CQString wert = gereinigt ? fzeichen : CQString(text);
-    if (!gereinigt) fzeichen = wert;
     try {
         if (fnetzdaten) return lese_netzdaten(wert);
         if (fstrukturdaten) return lese_strukturdaten(wert);

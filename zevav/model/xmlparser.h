@@ -90,9 +90,14 @@ Q_ALWAYS_INLINE bool ist_elementname_literal(const QString& name, const char (&t
 }
 
 // The element name of the base handler as the readers see it: compared with
-// the literal names by ist_elementname.
+// the literal names by ist_elementname. Facts of a name that take a set
+// lookup are kept per name string (the base hands out the same string for
+// each spelling), so that each is looked up once per name.
 class CElementname {
 public:
+    // The facts kept: one bit each.
+    enum EMerkmal : unsigned { STOERUNGSTAG = 1u, KOPFTAG = 2u, NETZTAG = 4u };
+
     explicit CElementname(CQString& name) : fname(name) {}
     CElementname(const CElementname&) = delete;
     CElementname& operator=(const CElementname&) = delete;
@@ -115,10 +120,54 @@ public:
     }
     bool operator==(const QString& text) const { return fname == text; }
     bool operator!=(const QString& text) const { return fname != text; }
+    // The same as == for a text of n bytes without NUL (a table entry).
+    Q_ALWAYS_INLINE bool gleich(const char* text, std::size_t n) const
+    {
+        const std::size_t laenge = static_cast<std::size_t>(fname.size());
+        if (laenge > n) return false;
+        if (laenge == n && n > 0) {
+            const unsigned char letztes = static_cast<unsigned char>(text[n - 1]);
+            if (letztes < 0x80 && fname.constData()[n - 1].unicode() != letztes) return false;
+        }
+        return ist_elementname(fname, text, n);
+    }
+    // Whether the name has the fact; pruefe gives it for a name not seen
+    // before.
+    bool hat(EMerkmal merkmal, bool (*pruefe)(const QString&)) const
+    {
+        SEintrag& e = eintrag();
+        if ((e.bekannt & merkmal) == 0) {
+            e.bekannt |= merkmal;
+            if (pruefe(fname)) e.werte |= merkmal;
+        }
+        return (e.werte & merkmal) != 0;
+    }
 
 private:
+    struct SEintrag {
+        // Held, so that no other string takes its place while it is here.
+        QString name;
+        unsigned bekannt = 0;
+        unsigned werte = 0;
+    };
+    SEintrag& eintrag() const
+    {
+        if (faktuell != nullptr && faktuell->name.data_ptr() == fname.data_ptr()) return *faktuell;
+        return suche();
+    }
+    SEintrag& suche() const;
+
     CQString& fname;
+    mutable std::vector<SEintrag> feintraege;
+    mutable SEintrag* faktuell = nullptr;
 };
+
+// True when the name is one of the literal texts.
+template <std::size_t... N>
+Q_ALWAYS_INLINE bool ist_einer(const CElementname& name, const char (&... texte)[N])
+{
+    return ((name == texte) || ...);
+}
 
 class CXmlParser : public CXmlBasisHandler {
 public:
@@ -300,8 +349,9 @@ protected:
     // The base's element name under the name the readers use.
     CElementname ftag;
 
-    CQString fzeichen;
-    QXmlAttributes fattribute;
+    // The "desc" attribute of the current element, when it has one.
+    bool fhat_beschreibung = false;
+    QString fbeschreibung;
     CCBaseLog* ffortschritt = nullptr;
     int fberichtsjahr = 99999999;
     int fzaehler = 99999999;

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 using xmlparser_werte::CElementwert;
@@ -24,7 +25,7 @@ namespace {
 constexpr int MAX_SCHADENNUMMERN = 10000;
 
 struct STextfeld {
-    const char* tag;
+    std::string_view tag;
     CQString CVDNFehlerort::*feld;
 };
 
@@ -56,7 +57,7 @@ const STextfeld TEXTFELDER[] = {
 };
 
 struct SJaNeinFeld {
-    const char* tag;
+    std::string_view tag;
     bool CVDNFehlerort::*feld;
 };
 
@@ -81,7 +82,7 @@ const SJaNeinFeld JA_NEIN_FELDER[] = {
 };
 
 // The customer integers fint0 to fint4.
-const std::pair<const char*, size_t> GANZZAHLFELDER[] = {
+const std::pair<std::string_view, size_t> GANZZAHLFELDER[] = {
     {"fe_mast", 0},   {"fe_mast1", 1},   {"fe_mast2", 2},           {"fe_kbaujahr", 3},
     {"fe_g3e_fid", 4}, {"fe_anz_awe", 0}, {"fe_anz_ausloesungen", 1},
 };
@@ -204,17 +205,17 @@ void CXmlParser::lese_fehlerortdaten(const CQString& text)
                       {gib_bezeichnung(), QString::number(MAX_SCHADENNUMMERN)})));
         } else {
             for (const auto& f : TEXTFELDER)
-                if (ist_elementname(ftag, f.tag)) {
+                if (ftag.gleich(f.tag.data(), f.tag.size())) {
                     fo.*f.feld = text;
                     return;
                 }
             for (const auto& f : JA_NEIN_FELDER)
-                if (ist_elementname(ftag, f.tag)) {
+                if (ftag.gleich(f.tag.data(), f.tag.size())) {
                     fo.*f.feld = ist_ja(text);
                     return;
                 }
             for (const auto& f : GANZZAHLFELDER)
-                if (ist_elementname(ftag, f.first)) {
+                if (ftag.gleich(f.first.data(), f.first.size())) {
                     fo.fint[f.second] = wert.ganz();
                     return;
                 }

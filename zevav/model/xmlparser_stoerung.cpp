@@ -35,7 +35,19 @@ const char* const METHODE = "lese_stoerungsdaten";
 
 CQString tr(const char* text) { return CQString(QCoreApplication::translate("CXmlParser", text)); }
 
-std::string s8(const CQString& t) { return t.toStdString(); }
+// The text as UTF-8; an ASCII text without a detour over a byte array.
+std::string s8(const CQString& t)
+{
+    const QChar* z = t.constData();
+    const int n = t.size();
+    std::string ergebnis(static_cast<std::size_t>(n), '\0');
+    for (int i = 0; i < n; ++i) {
+        const char16_t c = z[i].unicode();
+        if (c >= 0x80) return t.toStdString();
+        ergebnis[static_cast<std::size_t>(i)] = static_cast<char>(c);
+    }
+    return ergebnis;
+}
 
 const QSet<QString>& stoerungstags()
 {
@@ -158,7 +170,7 @@ const QSet<QString>& stoerungstags()
 
 // Every name lese_stoerungskopf and lese_stoerungskopf_kunde compare the
 // element name with: any other is none of theirs.
-bool ist_kopftag(const QString& name)
+bool ist_kopftag_name(const QString& name)
 {
     static const QSet<QString> namen = [] {
         QSet<QString> n;
@@ -230,7 +242,9 @@ QString dateiname(const QString& pfad)
 
 bool CXmlParser::ist_kein_stoerungstag() const
 {
-    if (ftag.isEmpty() || stoerungstags().contains(ftag)) return false;
+    if (ftag.isEmpty() ||
+        ftag.hat(CElementname::STOERUNGSTAG, [](const QString& name) { return stoerungstags().contains(name); }))
+        return false;
     const unsigned kv = gib_kundenversion();
     if (kv == 27 && ist_spalte(CMeldung::TABELLE, ftag)) return false;
     if (kv == 33 && ist_spalte(CSchutz::TABELLE, ftag)) return false;
@@ -256,7 +270,7 @@ bool CXmlParser::lese_stoerungsdaten(const CQString& text)
                                   CQString(tr("Tag nicht importiert:%1").arg(ftag)));
             return true;
         }
-        if (ist_kopftag(ftag) && lese_stoerungskopf(text)) return true;
+        if (ftag.hat(CElementname::KOPFTAG, ist_kopftag_name) && lese_stoerungskopf(text)) return true;
     }
     // 4. to 8.: the sub-records; one element may reach several of them.
     if (ffehlerort != nullptr) lese_fehlerortdaten(text);
@@ -334,9 +348,8 @@ void CXmlParser::lese_langtext(int art, const CQString& text)
 void CXmlParser::lese_dokument(const CQString& text)
 {
     if (ftextart != 6) return;
-    const int i = fattribute.index(QStringLiteral("desc"));
-    if (i < 0) return;
-    const QString beschreibung = fattribute.value(i);
+    if (!fhat_beschreibung) return;
+    const QString beschreibung = fbeschreibung;
     CQCat::gib_instanz()->debug(CQString(tr("doc=%1 desc=%2").arg(text, beschreibung)));
     auto dokumente = fstoerung->gib_dokumente();
     if (dokumente.first.size() >= MAX_DOKUMENTE) {

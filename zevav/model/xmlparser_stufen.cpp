@@ -38,13 +38,6 @@ void setze_typ(CVersorgungsstufen* v, int typ)
     }
 }
 
-bool ist_einer(const CQString& tag, std::initializer_list<const char*> namen)
-{
-    for (const char* n : namen)
-        if (ist_elementname(tag, n)) return true;
-    return false;
-}
-
 // The customer classes of a stage by element name (prefix
 // "unterbrochene_kunden_"), in the order of the stage's classes.
 const char* const KUNDENKLASSEN[CVersorgungsstufen::ANZAHL_KLASSEN] = {
@@ -77,7 +70,6 @@ void CXmlParser::lese_vu_daten(const CQString& text)
     CVersorgungsstufen* const kt = fvu_kundentrafo;
     CVersorgungsstufen* const wv = fvu_weiterverteiler;
     const CElementname& t = ftag;
-    const auto ist = [&t](std::initializer_list<const char*> namen) { return ist_einer(t, namen); };
     // The ">0" rows: the value and type go to the stage, and to a buffer
     // when one is given.
     const auto schein = [&](CVersorgungsstufen* v, int typ, double* puffer) {
@@ -154,19 +146,19 @@ void CXmlParser::lese_vu_daten(const CQString& text)
             schein(vu, 0, &fsn_ortsnetz);
         } else if (t == "unterbrochene_bemessungsscheinleistung_erzeugung_rna" && vu) {
             schein(vu, 3, &fsn_ortsnetz);
-        } else if (ist({"unterbrochene_bemessungsscheinleistung_kundentransformatoren_rn4",
-                        "unterbrochene_bemessungsscheinleistung_letztverbrauchertransformatoren_rn4"}) &&
+        } else if (ist_einer(t, "unterbrochene_bemessungsscheinleistung_kundentransformatoren_rn4",
+                        "unterbrochene_bemessungsscheinleistung_letztverbrauchertransformatoren_rn4") &&
                    kt) {
             schein(kt, 1, nullptr);
         } else if (t == "unterbrochene_bemessungsscheinleistung_weiterverteiler_rn7" && wv) {
             schein(wv, 2, nullptr);
-        } else if (ist({"unterbrochene_bemessungsscheinleistung_kundentransformatoren_rn4",
-                        "unterbrochene_bemessungsscheinleistung_letztverbrauchertransformatoren_rn4"}) &&
+        } else if (ist_einer(t, "unterbrochene_bemessungsscheinleistung_kundentransformatoren_rn4",
+                        "unterbrochene_bemessungsscheinleistung_letztverbrauchertransformatoren_rn4") &&
                    vu) {
             schein(vu, 1, &fsn_kundentrafo);
         } else if (t == "unterbrochene_bemessungsscheinleistung_weiterverteiler_rn7" && vu) {
             schein(vu, 2, &fsn_weiterverteiler);
-        } else if (ist({"unterbrochene_mvamin_ro2", "ausgefallene_mvamin_ro2"}) && vu && mva_erlaubt) {
+        } else if (ist_einer(t, "unterbrochene_mvamin_ro2", "ausgefallene_mvamin_ro2") && vu && mva_erlaubt) {
             vu->setze_ausgef_mvamin(wert.zahl());
         } else if (t == "unterbrochene_mvamin_ortsnetztransformatoren_ro2" && vu && mva_erlaubt) {
             mvamin(vu, 0);
@@ -175,20 +167,20 @@ void CXmlParser::lese_vu_daten(const CQString& text)
             mvamin(vu, 0);
         } else if (t == "unterbrochene_mvamin_erzeugung_roa" && vu && mva_erlaubt) {
             mvamin(vu, 3);
-        } else if (ist({"unterbrochene_mvamin_kundentransformatoren_ro4",
-                        "unterbrochene_mvamin_letztverbrauchertransformatoren_ro4"}) &&
+        } else if (ist_einer(t, "unterbrochene_mvamin_kundentransformatoren_ro4",
+                        "unterbrochene_mvamin_letztverbrauchertransformatoren_ro4") &&
                    kt && mva_erlaubt) {
             mvamin(kt, 1);
         } else if (t == "unterbrochene_mvamin_weiterverteiler_ro7" && wv && mva_erlaubt) {
             mvamin(wv, 2);
-        } else if (ist({"unterbrochene_mvamin_kundentransformatoren_ro4",
-                        "unterbrochene_mvamin_letztverbrauchertransformatoren_ro4"}) &&
+        } else if (ist_einer(t, "unterbrochene_mvamin_kundentransformatoren_ro4",
+                        "unterbrochene_mvamin_letztverbrauchertransformatoren_ro4") &&
                    vu && mva_erlaubt) {
             mvamin(vu, 1);
         } else if (t == "unterbrochene_mvamin_weiterverteiler_ro7" && vu && mva_erlaubt) {
             mvamin(vu, 2);
-        } else if (ist({"anzahl_unterbrochner_stationen", "anzahl_unterbrochener_stationen",
-                        "unterbrochene_stationen_rn4"}) &&
+        } else if (ist_einer(t, "anzahl_unterbrochner_stationen", "anzahl_unterbrochener_stationen",
+                        "unterbrochene_stationen_rn4") &&
                    vu) {
             stationen(vu);
         } else if (t == "unterbrochene_stationen_ortsnetztransformatoren_rn6" && vu) {
@@ -198,7 +190,7 @@ void CXmlParser::lese_vu_daten(const CQString& text)
             CVersorgungsstufen* v = vu ? vu : kt;
             stationen(v);
             setze_typ(v, 1);
-        } else if (ist({"unterbrochene_stationenminuten", "unterbrochene_stationsminuten_ro4"}) && vu && fnn) {
+        } else if (ist_einer(t, "unterbrochene_stationenminuten", "unterbrochene_stationsminuten_ro4") && vu && fnn) {
             vu->setze_ausgef_stationenmin(wert.zahl());
         } else if (t == "unterbrochene_stationsminuten_ortsnetztransformatoren_ro6" && vu && fnn) {
             vu->setze_ausgef_stationenmin(wert.zahl());
@@ -207,7 +199,7 @@ void CXmlParser::lese_vu_daten(const CQString& text)
             CVersorgungsstufen* v = vu ? vu : kt;
             v->setze_ausgef_stationenmin(wert.zahl());
             setze_typ(v, 1);
-        } else if (ist({"unterbrochene_kunden_rt", "unterbrochene_letztverbraucher_rt"}) && vu) {
+        } else if (ist_einer(t, "unterbrochene_kunden_rt", "unterbrochene_letztverbraucher_rt") && vu) {
             const int n = wert.ganz();
             if (n >= 0) {
                 fanz_kunden = n;
@@ -239,7 +231,7 @@ void CXmlParser::lese_vu_daten(const CQString& text)
 
         // ---- group 2: main stage ----
         if (vu) {
-            if (ist({"unterbrochene_kundenminuten_ro3", "unterbrochene_letztverbraucherminuten_ro3"}) && fnn) {
+            if (ist_einer(t, "unterbrochene_kundenminuten_ro3", "unterbrochene_letztverbraucherminuten_ro3") && fnn) {
                 vu->setze_ausgef_kundenmin(wert.zahl());
             } else if (t == "unterbrochene_letztverbraucherabgaengeminuten_roa" && fnn) {
                 vu->setze_ausgef_kundenmin(wert.zahl());
@@ -254,8 +246,8 @@ void CXmlParser::lese_vu_daten(const CQString& text)
                 vu->setze_unterbr_wirkleistung(wert.zahl(), OHNE_PRUEFUNG);
             } else if (t == "unterbrochene_wirkleistung_netzkuppeltransformatoren_rn1") {
                 wirk(vu, 0, &fp_netzkuppel);
-            } else if (ist({"unterbrochene_wirkleistung_kundentransformatoren_rn5",
-                            "unterbrochene_wirkleistung_letztverbrauchertransformatoren_rn5"})) {
+            } else if (ist_einer(t, "unterbrochene_wirkleistung_kundentransformatoren_rn5",
+                            "unterbrochene_wirkleistung_letztverbrauchertransformatoren_rn5")) {
                 wirk(kt ? kt : vu, 1, &fp_kundentrafo);
             } else if (t == "unterbrochene_wirkleistung_weiterverteiler_rn8") {
                 wirk(wv ? wv : vu, 2, &fsn_weiterverteiler);
@@ -275,7 +267,7 @@ void CXmlParser::lese_vu_daten(const CQString& text)
             bool minuten = false;
             const CQString& name = t;
             if (name.startsWith(PRAEFIX)) {
-                QString rest = name.mid(PRAEFIX.size());
+                QStringView rest = QStringView(static_cast<const QString&>(name)).mid(PRAEFIX.size());
                 minuten = rest.endsWith(MINUTEN);
                 if (minuten) rest.chop(MINUTEN.size());
                 for (int k = 0; k < CVersorgungsstufen::ANZAHL_KLASSEN; ++k)
@@ -293,8 +285,8 @@ void CXmlParser::lese_vu_daten(const CQString& text)
                 mwmin(vu, 0);
             } else if (t == "unterbrochene_mwmin_erzeugung_ro6" && fnn) {
                 mwmin(vu, 3);
-            } else if (ist({"unterbrochene_mwmin_kundentransformatoren_ro5",
-                            "unterbrochene_mwmin_letztverbrauchertransformatoren_ro5"}) &&
+            } else if (ist_einer(t, "unterbrochene_mwmin_kundentransformatoren_ro5",
+                            "unterbrochene_mwmin_letztverbrauchertransformatoren_ro5") &&
                        fnn) {
                 if (kt) mwmin(kt, 1);
             } else if (t == "name_stationen" && kunde == 41) {
@@ -320,7 +312,7 @@ void CXmlParser::lese_vu_daten(const CQString& text)
                 }
             } else if (t == "tp_sap_pm" || t == "zusatzid2") {
                 vu->setze_droenmel_station_text(text);
-            } else if (ist({"msms-trafo", "msms_transformator_mst", "ms_ms_transformator_mst"})) {
+            } else if (ist_einer(t, "msms-trafo", "msms_transformator_mst", "ms_ms_transformator_mst")) {
                 vu->setze_vutyp_standard(ist_ja(text));
             } else if (t == "anz_unterbrochene_kunden_berechnet") {
                 vu->setze_anz_unterbr_kunden_berechnet(ist_ja(text));
@@ -369,8 +361,8 @@ void CXmlParser::lese_vu_daten(const CQString& text)
         }
 
         // ---- group 4: the extra stages, also without a main stage ----
-        if (ist({"unterbrochene_wirkleistung_kundentransformatoren_rn5",
-                 "unterbrochene_wirkleistung_letztverbrauchertransformatoren_rn5"}) &&
+        if (ist_einer(t, "unterbrochene_wirkleistung_kundentransformatoren_rn5",
+                 "unterbrochene_wirkleistung_letztverbrauchertransformatoren_rn5") &&
             kt) {
             wirk(kt, 1, nullptr);
         } else if (t == "unterbrochene_wirkleistung_weiterverteiler_rn8" && wv && !kt) {

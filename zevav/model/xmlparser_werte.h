@@ -29,7 +29,8 @@ public:
     {
     }
     const CQString& text() const { return ftext; }
-    std::string latin1() const { return ftext.toLatin1().toStdString(); }
+    // Latin-1, '?' for a character beyond it.
+    std::string latin1() const;
     // Empty or blank: not set; unreadable or not finite: logged, not set.
     double zahl();
     // Empty or blank: not set; not an integer: logged, not set.
