@@ -10,6 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -51,9 +55,62 @@ struct SZeichenarten {
 };
 constexpr SZeichenarten kArten;
 
+#if defined(__SSE2__)
+// Bit i for each of the 16 bytes at p that is no name character.
+inline unsigned kein_namenszeichen16(const char* p)
+{
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto im_bereich = [](__m128i v, char von, char bis) {
+        const __m128i d = _mm_sub_epi8(v, _mm_set1_epi8(von));
+        return _mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(static_cast<char>(bis - von))), d);
+    };
+    __m128i ok = im_bereich(_mm_or_si128(x, _mm_set1_epi8(0x20)), 'a', 'z');
+    ok = _mm_or_si128(ok, im_bereich(x, '0', '9'));
+    ok = _mm_or_si128(ok, im_bereich(x, '-', '.'));
+    ok = _mm_or_si128(ok, _mm_cmpeq_epi8(x, _mm_set1_epi8('_')));
+    return ~static_cast<unsigned>(_mm_movemask_epi8(ok)) & 0xFFFFu;
+}
+
+// Bit i for each of the 16 bytes at p that is not plain text: markup, a
+// reference, ']', a byte beyond ASCII or a control character other than
+// tab, line feed and carriage return.
+inline unsigned nicht_schlicht16(const char* p)
+{
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i ab_blank = _mm_cmpeq_epi8(_mm_max_epu8(x, _mm_set1_epi8(0x20)), x);
+    const __m128i steuer_gut = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\t')),
+                                                         _mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))),
+                                            _mm_cmpeq_epi8(x, _mm_set1_epi8('\r')));
+    const __m128i besonders = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('<')),
+                                                        _mm_cmpeq_epi8(x, _mm_set1_epi8('&'))),
+                                           _mm_cmpeq_epi8(x, _mm_set1_epi8(']')));
+    const __m128i schlecht = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(ab_blank, steuer_gut), _mm_set1_epi8(-1)),
+                                          besonders);
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(schlecht, x)));
+}
+#endif
+
 inline bool ist_leer(char c)
 {
     return (kArten.art[static_cast<unsigned char>(c)] & LEER) != 0;
+}
+
+// Whether the n bytes at a are all white space.
+inline bool nur_leer(const char* a, std::size_t n)
+{
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= n; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i leer = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))),
+            _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\t'))));
+        if (_mm_movemask_epi8(leer) != 0xFFFF) return false;
+    }
+#endif
+    for (; i < n; ++i)
+        if (!ist_leer(a[i])) return false;
+    return true;
 }
 
 inline bool ist_xml_zeichen(std::uint32_t z)
@@ -182,6 +239,12 @@ public:
 
     // Pages of a mapped file behind the reading position are given back.
     void gib_seiten_frei() { ffreigeben = true; }
+    // Only attributes of this name are handed on.
+    void setze_nur_attribut(const char* name)
+    {
+        fnur_attribut = name;
+        fnur_laenge = name != nullptr ? std::strlen(name) : 0;
+    }
 
     // Without calls: whether the document is taken. With calls: false when
     // a handler ended the reading.
@@ -231,8 +294,34 @@ private:
     {
         if (p >= fe || (kArten.art[static_cast<unsigned char>(*p)] & NAME_ANFANG) == 0) return false;
         ++p;
+#if defined(__SSE2__)
+        while (fe - p >= 16) {
+            const unsigned m = kein_namenszeichen16(p);
+            if (m != 0) {
+                p += __builtin_ctz(m);
+                return true;
+            }
+            p += 16;
+        }
+#endif
         while (p < fe && (kArten.art[static_cast<unsigned char>(*p)] & NAME_ZEICHEN) != 0) ++p;
         return true;
+    }
+    // Moves over plain text (see nicht_schlicht16) up to the next byte that
+    // needs a look.
+    void ueberspringe_schlicht()
+    {
+#if defined(__SSE2__)
+        while (fe - p >= 16) {
+            const unsigned m = nicht_schlicht16(p);
+            if (m != 0) {
+                p += __builtin_ctz(m);
+                return;
+            }
+            p += 16;
+        }
+#endif
+        while (p < fe && (kArten.art[static_cast<unsigned char>(*p)] & SCHLICHT) != 0) ++p;
     }
     // One character at p that is neither markup nor a reference: moves over
     // it; false for a control character or invalid UTF-8.
@@ -369,6 +458,8 @@ private:
     QXmlErrorHandler* ffehler;
     bool ffreigeben = false;
     const char* ffrei = nullptr;
+    const char* fnur_attribut = nullptr;
+    std::size_t fnur_laenge = 0;
     // The open elements: name in the document and, while calling, its
     // string when the name table holds it.
     struct SOffen {
@@ -521,7 +612,7 @@ bool CDirektLeser::text()
         while (p < fe && *p != '<') {
             const char c = *p;
             if ((kArten.art[static_cast<unsigned char>(c)] & SCHLICHT) != 0) {
-                ++p;
+                ueberspringe_schlicht();
             } else if (c == '&') {
                 if (!referenz(nullptr)) return false;
             } else if (c == ']' && beginnt_mit("]]>", 3)) {
@@ -537,11 +628,8 @@ bool CDirektLeser::text()
         fort = p;
         const bool mit_referenz = std::memchr(a, '&', n) != nullptr;
         if (!mit_referenz) {
-            if (n <= kGemerkterLeerraum && ist_leer(*a)) {
-                const char* q = a;
-                while (q < p && ist_leer(*q)) ++q;
-                if (q == p) return finhalt.characters(fleerraum.gib(a, n, fname)) || beende();
-            }
+            if (n <= kGemerkterLeerraum && ist_leer(*a) && nur_leer(a, n))
+                return finhalt.characters(fleerraum.gib(a, n, fname)) || beende();
             setze_utf8(ftext, a, n);
             return finhalt.characters(ftext) || beende();
         }
@@ -654,6 +742,12 @@ bool CDirektLeser::starttag()
         ueberspringe_leer();
         QString* w = nullptr;
         if constexpr (M) {
+            if (fnur_attribut != nullptr && (al != fnur_laenge || std::memcmp(an, fnur_attribut, al) != 0)) {
+                // The check pass saw the closing quote.
+                const char q = *p;
+                p = static_cast<const char*>(std::memchr(p + 1, q, static_cast<std::size_t>(fe - p - 1))) + 1;
+                continue;
+            }
             // The strings of the last tag are free again once the handler
             // let go of them.
             if (fwerte.size() <= fanzahl_werte) fwerte.emplace_back();
@@ -739,16 +833,14 @@ bool CDirektLeser::lauf()
         bool ok;
         if (*p != '<')
             ok = text<M>();
-        else if (beginnt_mit("</", 2))
+        else if (fe - p < 2)
+            ok = starttag<M>();
+        else if (p[1] == '/')
             ok = endtag<M>();
-        else if (beginnt_mit("<!--", 4))
-            ok = kommentar<M>();
-        else if (beginnt_mit("<![CDATA[", 9))
-            ok = cdata<M>();
-        else if (beginnt_mit("<?", 2))
+        else if (p[1] == '!')
+            ok = beginnt_mit("<!--", 4) ? kommentar<M>() : beginnt_mit("<![CDATA[", 9) && cdata<M>();
+        else if (p[1] == '?')
             ok = verarbeitungsanweisung<M>();
-        else if (beginnt_mit("<!", 2))
-            ok = false;
         else
             ok = starttag<M>();
         if (!ok) return false;
@@ -782,7 +874,8 @@ bool lies_xml_direkt(const char* daten, std::size_t groesse, QXmlContentHandler&
     return true;
 }
 
-bool lies_xml_datei_direkt(const QString& datei, QXmlContentHandler& inhalt, QXmlErrorHandler* fehler)
+bool lies_xml_datei_direkt(const QString& datei, QXmlContentHandler& inhalt, QXmlErrorHandler* fehler,
+                           const char* nur_attribut)
 {
     const QByteArray pfad = datei.toLocal8Bit();
     const int fd = open(pfad.constData(), O_RDONLY | O_CLOEXEC);
@@ -801,6 +894,7 @@ bool lies_xml_datei_direkt(const QString& datei, QXmlContentHandler& inhalt, QXm
     {
         CDirektLeser leser(daten, groesse, inhalt, fehler);
         leser.gib_seiten_frei();
+        leser.setze_nur_attribut(nur_attribut);
         if (leser.lauf<false>()) {
             leser.lauf<true>();
             gelesen = true;

@@ -23,6 +23,7 @@
 #include "foundation/widgets/czeitvdn.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include "zevav/model/netzliste.h"
 
@@ -86,6 +87,19 @@ bool ist_elementname_ganz(const QString& name, const char* text, std::size_t n)
     return i == laenge;
 }
 
+int CElementname::suche_nummer(const QString& name)
+{
+    static const QHash<QString, int> nummern = [] {
+        QHash<QString, int> n;
+        for (int i = 0; i < xmlparser_namen::ANZAHL; ++i) {
+            const std::string_view t = xmlparser_namen::NAMEN[i];
+            n.insert(QString::fromLatin1(t.data(), static_cast<int>(t.size())), i);
+        }
+        return n;
+    }();
+    return nummern.value(name, -1);
+}
+
 CElementname::SEintrag& CElementname::suche() const
 {
     // A document uses a few hundred names; one that meets another's place
@@ -99,6 +113,7 @@ CElementname::SEintrag& CElementname::suche() const
         e.name = fname;
         e.bekannt = 0;
         e.werte = 0;
+        e.nummer = -1;
     }
     faktuell = &e;
     return e;
@@ -204,6 +219,7 @@ bool CXmlParser::startElement(const QString& namespaceURI, const QString& localN
                               const QXmlAttributes& attributes)
 {
     if (!CXmlBasisHandler::startElement(namespaceURI, localName, qName, attributes)) return false;
+    const int tagnr = ftag.nummer();
     const int beschreibung = attributes.index(QLatin1String("desc"));
     fhat_beschreibung = beschreibung >= 0;
     if (fhat_beschreibung)
@@ -217,7 +233,7 @@ bool CXmlParser::startElement(const QString& namespaceURI, const QString& localN
     };
     try {
         if (fnetzdaten) {
-            if (ftag == "netz") {
+            if (tagnr == kXml<xn("netz")>) {
                 if (pruefe_abbruch()) return true;
                 fnetz_merkmal = fim_virtuellen_netz = fim_einsp_netz = false;
                 ferfassungsmodus = NICHT_GESETZT;
@@ -239,7 +255,7 @@ bool CXmlParser::startElement(const QString& namespaceURI, const QString& localN
                     setze_netzschluessel(s);
                     if (fnetz && !fstandortkennung.isEmpty()) haenge_standort_an();
                 }
-            } else if (ftag == "virtuelles_netz") {
+            } else if (tagnr == kXml<xn("virtuelles_netz")>) {
                 if (pruefe_abbruch()) return false;
                 fnetz_merkmal = false;
                 fim_virtuellen_netz = true;
@@ -247,16 +263,16 @@ bool CXmlParser::startElement(const QString& namespaceURI, const QString& localN
                 setze_zurueck(fvirt_schluessel,
                               fberichtsjahr != NICHT_GESETZT ? static_cast<uint32_t>(fberichtsjahr) : 0u);
                 fvirt_netzname = CQString();
-            } else if (ftag == "einspeisendes_netz") {
+            } else if (tagnr == kXml<xn("einspeisendes_netz")>) {
                 fim_einsp_netz = true;
                 setze_zurueck(feinsp_schluessel, 0u);
-            } else if (ftag == "komponenten") {
+            } else if (tagnr == kXml<xn("komponenten")>) {
                 fkomponenten.assign(ANZAHL_KOMPONENTEN, NICHT_GESETZT);
             } else if (ist_kein_netztag() && ist_kein_stoerungstag()) {
                 falscher_tag();
             }
         } else if (fstrukturdaten) {
-            if (ftag == "netzgebiet") {
+            if (tagnr == kXml<xn("netzgebiet")>) {
                 if (pruefe_abbruch()) return true;
                 if (++fanz_netzgebiete > MAX_STRUKTUREN_JE_DATEI) {
                     melde(E_EINGABEFEHLER, METHODE,
@@ -267,7 +283,7 @@ bool CXmlParser::startElement(const QString& namespaceURI, const QString& localN
                 ferfassungsmodus = NICHT_GESETZT;
                 ftextart = 0;
                 beginne_struktur();
-            } else if (ftag == "bemerkungen") {
+            } else if (tagnr == kXml<xn("bemerkungen")>) {
                 // Remarks come as items unless the element has a text of
                 // its own (also when nothing separates it from its items).
                 if (fstruktur) ftextart = 1;
@@ -275,11 +291,11 @@ bool CXmlParser::startElement(const QString& namespaceURI, const QString& localN
                 falscher_tag();
             }
         } else {
-            if (ftag == "stoerung" && pruefe_abbruch()) return false;
+            if (tagnr == kXml<xn("stoerung")> && pruefe_abbruch()) return false;
             if (!beginne_stoerungselement()) falscher_tag();
         }
-        if (ftag == "item" || ftag == "zeile" || ftag == "itemp" || ftag == "url") fitem_text = CQString();
-        if ((ftag == "item" || ftag == "zeile") && fzeile > 0) haenge_zeilenumbruch_an();
+        if (tagnr == kXml<xn("item")> || tagnr == kXml<xn("zeile")> || tagnr == kXml<xn("itemp")> || tagnr == kXml<xn("url")>) fitem_text = CQString();
+        if ((tagnr == kXml<xn("item")> || tagnr == kXml<xn("zeile")>) && fzeile > 0) haenge_zeilenumbruch_an();
     } catch (CFehlerBasis& f) {
         f.melde(true);
     }
@@ -319,6 +335,7 @@ void CXmlParser::beginne_struktur()
 
 bool CXmlParser::beginne_stoerungselement()
 {
+    const int tagnr = ftag.nummer();
     const bool mit_netz = fstoerung != nullptr && fstoerungsnetz != nullptr;
     // Asked only where it counts, once: it is a settings lookup.
     int modus_wert = 0;
@@ -328,7 +345,7 @@ bool CXmlParser::beginne_stoerungselement()
         modus_gelesen = true;
         return modus_wert;
     };
-    if (ftag == "stoerung") {
+    if (tagnr == kXml<xn("stoerung")>) {
         fmischen = ffehler_in_stoerung = false;
         delete fstoerung;
         fstoerung = new CStoerung();
@@ -366,24 +383,24 @@ bool CXmlParser::beginne_stoerungselement()
                                       antwort.second);
         }
         fstoerung->setze_iddatenbank(fdbid);
-    } else if (ftag == "meldung") {
+    } else if (tagnr == kXml<xn("meldung")>) {
         if (fstoerung) fmeldung = fstoerung->gib_meldung();
-    } else if (ftag == "fehlerorte_stoerungsverlauf") {
+    } else if (tagnr == kXml<xn("fehlerorte_stoerungsverlauf")>) {
         if (mit_netz && (modus() == 3 || modus() == 4))
             while (!fstoerung->gib_fehlerorte().empty())
                 fstoerung->entferne_fehlerort(fstoerung->gib_fehlerorte().back(), true);
-    } else if (ftag == "fehlerort") {
+    } else if (tagnr == kXml<xn("fehlerort")>) {
         if (mit_netz && unter_grenze(fstoerung->gib_fehlerorte().size())) ffehlerort = fstoerung->neuer_fehlerort(true);
         fschaden_index = 0;
-    } else if (ftag == "schutzdaten") {
+    } else if (tagnr == kXml<xn("schutzdaten")>) {
         if (mit_netz && (modus() == 3 || modus() == 4))
             while (!fstoerung->gib_schutz().empty()) fstoerung->entferne_schutz(fstoerung->gib_schutz().back());
-    } else if (ftag == "schutz") {
+    } else if (tagnr == kXml<xn("schutz")>) {
         if (mit_netz && unter_grenze(fstoerung->gib_schutz().size())) fschutz = fstoerung->neuer_schutz();
-    } else if (ftag == "spannungseinbruch") {
+    } else if (tagnr == kXml<xn("spannungseinbruch")>) {
         if (mit_netz && unter_grenze(fstoerung->gib_spannungseinbrueche().size()))
             fspannungseinbruch = fstoerung->neuer_spgeinbruch();
-    } else if (ftag == "versorgungsunterbrechungen") {
+    } else if (tagnr == kXml<xn("versorgungsunterbrechungen")>) {
         if (!mit_netz) return true;
         if (fvariante == NICHT_GESETZT) {
             if (modus() == 3)
@@ -400,17 +417,17 @@ bool CXmlParser::beginne_stoerungselement()
             if (fstoerung->gib_jahr() > 2005) fvu_kundentrafo = neue_stufe();
             if (fstoerung->gilt_modusregel(true)) fvu_weiterverteiler = neue_stufe();
         }
-    } else if (ftag == "versorgungsstufe") {
+    } else if (tagnr == kXml<xn("versorgungsstufe")>) {
         if (fstoerungsnetz && fvariante != NICHT_GESETZT) entferne_leere_vu_stufen(fstoerung, fvu);
         fvu_kundentrafo = fvu_weiterverteiler = nullptr;
         setze_stufenpuffer_zurueck();
         if (fstoerung && fstoerungsnetz) fvu = neue_stufe();
-    } else if (ftag == "bemerkungen" || ftag == "bemerkungen2" || ftag == "bemerkungen3" || ftag == "meldetext" ||
-               ftag == "sonstige_ecg_anmerkung_an") {
-        const int art = ftag == "bemerkungen"    ? 1
-                        : ftag == "bemerkungen2" ? 4
-                        : ftag == "bemerkungen3" ? 5
-                        : ftag == "meldetext"    ? 2
+    } else if (tagnr == kXml<xn("bemerkungen")> || tagnr == kXml<xn("bemerkungen2")> || tagnr == kXml<xn("bemerkungen3")> || tagnr == kXml<xn("meldetext")> ||
+               tagnr == kXml<xn("sonstige_ecg_anmerkung_an")>) {
+        const int art = tagnr == kXml<xn("bemerkungen")>    ? 1
+                        : tagnr == kXml<xn("bemerkungen2")> ? 4
+                        : tagnr == kXml<xn("bemerkungen3")> ? 5
+                        : tagnr == kXml<xn("meldetext")>    ? 2
                                                  : 3;
         if (modus() == 3 && fstoerung) setze_text(art, CQString());
         ftextart = art;
@@ -502,6 +519,8 @@ void CXmlParser::haenge_zeilenumbruch_an()
 
 bool CXmlParser::characters(const QString& text)
 {
+    // Between the elements of a fault file: nothing to read.
+    if (!fnetzdaten && !fstrukturdaten && ftag.isEmpty()) return true;
     CQString wert(text);
     if (fencoding == QLatin1String("iso-8859-1")) {
         if (wert.contains(QChar(0x11))) entferne_zeichen(wert, QChar(0x11));

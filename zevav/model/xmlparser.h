@@ -14,6 +14,7 @@
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cschluessel.h"
 #include "zevav/model/struktur.h"
+#include "zevav/model/xmlparser_namen.h"
 
 #include "foundation/steuer/cqstring.h"
 #include "foundation/steuer/cxmlbasishandler.h"
@@ -131,6 +132,16 @@ public:
         }
         return ist_elementname(fname, text, n);
     }
+    // The place of the name in xmlparser_namen::NAMEN, -1 for another name.
+    int nummer() const
+    {
+        SEintrag& e = eintrag();
+        if ((e.bekannt & NUMMER) == 0) {
+            e.bekannt |= NUMMER;
+            e.nummer = suche_nummer(fname);
+        }
+        return e.nummer;
+    }
     // Whether the name has the fact; pruefe gives it for a name not seen
     // before.
     bool hat(EMerkmal merkmal, bool (*pruefe)(const QString&)) const
@@ -144,12 +155,15 @@ public:
     }
 
 private:
+    enum : unsigned { NUMMER = 1u << 31 };
     struct SEintrag {
         // Held, so that no other string takes its place while it is here.
         QString name;
         unsigned bekannt = 0;
         unsigned werte = 0;
+        int nummer = -1;
     };
+    static int suche_nummer(const QString& name);
     SEintrag& eintrag() const
     {
         if (faktuell != nullptr && faktuell->name.data_ptr() == fname.data_ptr()) return *faktuell;

@@ -162,6 +162,41 @@ TEST(XmlDirektleser, GegebeneTexteBleiben)
     EXPECT_TRUE(qt.alles().contains(QString::fromUtf8("|l\xc3\xa4nger als kurz|"))) << qt.alles().toStdString();
 }
 
+// Only the attributes of the name asked for reach the handler; the others
+// are still checked.
+TEST(XmlDirektleser, NurEinAttribut)
+{
+    QTemporaryDir verzeichnis;
+    const QString pfad = verzeichnis.filePath(QStringLiteral("a.xml"));
+    const auto schreibe = [&](const QByteArray& inhalt) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    };
+    schreibe("<r a=\"1\" desc=\"2\"><x desc=\"&amp;\xc3\xa4\" descr=\"3\" des=\"4\"/>t<y a='5'/></r>");
+    CSammelHandler direkt;
+    ASSERT_TRUE(lies_xml_datei_direkt(pfad, direkt, &direkt, "desc"));
+    const QByteArray gefiltert("<r desc=\"2\"><x desc=\"&amp;\xc3\xa4\"/>t<y/></r>");
+    QBuffer puffer;
+    puffer.setData(gefiltert);
+    puffer.open(QIODevice::ReadOnly);
+    QXmlInputSource quelle(&puffer);
+    CSammelHandler qt;
+    QXmlSimpleReader leser;
+    leser.setContentHandler(&qt);
+    leser.setErrorHandler(&qt);
+    ASSERT_TRUE(leser.parse(&quelle));
+    EXPECT_EQ(direkt.alles(), qt.alles());
+    EXPECT_EQ(direkt.attribute.size(), 3u);
+
+    schreibe("<r a=\"1\" a=\"2\" desc=\"x\"/>");
+    CSammelHandler doppelt;
+    EXPECT_FALSE(lies_xml_datei_direkt(pfad, doppelt, &doppelt, "desc"));
+    schreibe("<r a=\"<\" desc=\"x\"/>");
+    EXPECT_FALSE(lies_xml_datei_direkt(pfad, doppelt, &doppelt, "desc"));
+    EXPECT_TRUE(doppelt.texte.empty());
+}
+
 // Documents it leaves to QXmlSimpleReader: refused before any call.
 TEST(XmlDirektleser, LaesstAndereDokumenteOhneAufrufLiegen)
 {

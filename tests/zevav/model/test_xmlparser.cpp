@@ -10,7 +10,9 @@
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/stoerung_xmlimport.h"
 #include "zevav/model/xml_direktleser.h"
+#include "zevav/model/xmlparser_werte.h"
 #include "foundation/widgets/czeitvdn.h"
 
 #include <QFile>
@@ -186,6 +188,56 @@ TEST(XmlElementname, MerkmaleJeNamenstext)
     EXPECT_TRUE(tag.hat(CElementname::NETZTAG, drittel));
 }
 
+// The number of a name: its place in the readers' table, -1 for any other
+// spelling; strings of names come and go in between.
+TEST(XmlElementname, NummerJeNamenstext)
+{
+    CQString element;
+    const CElementname tag(element);
+    for (int runde = 0; runde < 2; ++runde) {
+        for (int i = 0; i < xmlparser_namen::ANZAHL; ++i) {
+            const std::string_view n = xmlparser_namen::NAMEN[i];
+            const QString name = QString::fromLatin1(n.data(), static_cast<int>(n.size()));
+            element = CQString(name);
+            ASSERT_EQ(tag.nummer(), i) << n;
+            element = CQString(name.toUpper());
+            ASSERT_EQ(tag.nummer(), -1) << n;
+            element = CQString(name + QLatin1Char('x'));
+            ASSERT_EQ(tag.nummer(), -1) << n;
+            element = CQString(name);
+            ASSERT_EQ(tag.nummer(), i) << n;
+        }
+    }
+    element = CQString();
+    EXPECT_EQ(tag.nummer(), -1);
+    EXPECT_EQ(kXml<xn("stoerung")>, xn("stoerung"));
+    EXPECT_EQ(xn("unbekannt"), -1);
+}
+
+// The export's date-time form read in place: the values CZeitVDN reads
+// from the text; any other text is left to it.
+TEST(XmlWerte, ZeitDerExportform)
+{
+    for (const char* text : {"05.08.2020 08:20:00", "31.12.1999 23:59:59", "00.00.0000 00:00:00", "31.02.2020 25:61:99"}) {
+        CZeitVDN z;
+        ASSERT_TRUE(xmlparser_werte::lies_zeit_dd_mm_yyyy(QString::fromLatin1(text), z)) << text;
+        const CZeitVDN erwartet{CQString(text)};
+        EXPECT_EQ(std::vector<int>({z.gib_tag(), z.gib_monat(), z.gib_jahr(), z.gib_stunde(), z.gib_minute(),
+                                    z.gib_sekunde(), z.gib_millisek()}),
+                  std::vector<int>({erwartet.gib_tag(), erwartet.gib_monat(), erwartet.gib_jahr(), erwartet.gib_stunde(),
+                                    erwartet.gib_minute(), erwartet.gib_sekunde(), erwartet.gib_millisek()}))
+            << text;
+    }
+    for (const char* text : {"2020-08-05 08:20:00", "05.08.2020T08:20:00", "05.08.20 08:20:00", "5.8.2020 08:20:00 ",
+                             "0a.08.2020 08:20:00", "05.08.2020 08:20:0", "05.08.2020 08:20:00.5", "", " 5.08.2020 08:20:00",
+                             "05.08.2020 08:20:00\xef\xbc\x90"}) {
+        CZeitVDN z;
+        EXPECT_FALSE(xmlparser_werte::lies_zeit_dd_mm_yyyy(QString::fromUtf8(text), z)) << text;
+    }
+    CZeitVDN z;
+    EXPECT_FALSE(xmlparser_werte::lies_zeit_dd_mm_yyyy(QString::fromUtf8("05.08.2020 08:20:\xef\xbc\x90\xef\xbc\x90"), z));
+}
+
 // The same fault file through the direct reader and through Qt's reader:
 // the same faults with the same values, and the same messages with the
 // same positions.
@@ -254,24 +306,27 @@ TEST_F(XmlParserTest, DirektleserUndQtLeserGebenDasselbe)
         return t;
     };
 
-    CXmlParser direkt;
-    direkt.bereite_vor(nullptr, CQString(qpfad));
-    ASSERT_TRUE(lies_xml_datei_direkt(qpfad, direkt, &direkt));
+    // The direct reader takes the file.
+    QXmlDefaultHandler nur_lesen;
+    ASSERT_TRUE(lies_xml_datei_direkt(qpfad, nur_lesen, &nur_lesen));
+    // The import's own run over the file, then Qt's reader over the same
+    // file as an input source.
+    SStoerungXmlLeseauftrag auftrag;
+    auftrag.datei = CQString(qpfad);
+    const SStoerungXmlLesung direkt = lies_stoerungen_xml(auftrag);
     const QString mit_direktleser = beschreibe();
     fsammler.zeilen.clear();
 
     QFile datei(qpfad);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     QXmlInputSource quelle(&datei);
-    CXmlParser qt;
-    qt.bereite_vor(&quelle, CQString(qpfad));
-    QXmlSimpleReader leser;
-    leser.setContentHandler(&qt);
-    leser.setErrorHandler(&qt);
-    ASSERT_TRUE(leser.parse(&quelle));
+    auftrag.quelle = &quelle;
+    const SStoerungXmlLesung qt = lies_stoerungen_xml(auftrag);
     const QString mit_qt = beschreibe();
 
     EXPECT_EQ(CXmlParser::gimportierte_stoerungen.size(), 2u);
+    EXPECT_TRUE(direkt.zaehler == qt.zaehler);
+    EXPECT_EQ(qt.zaehler.gelesen, 2);
     EXPECT_TRUE(mit_qt.contains(QString::fromUtf8("B\xc3\xbc\xe2\x82\xac" "2|10042|1|Kabel \xc3\xa4 & Muffe\nzwei|")))
         << mit_qt.toStdString();
     EXPECT_TRUE(mit_qt.contains(QStringLiteral("|Plan \"A\"\n"))) << mit_qt.toStdString();
