@@ -95,18 +95,32 @@ inline bool ist_leer(char c)
     return (kArten.art[static_cast<unsigned char>(c)] & LEER) != 0;
 }
 
-// Whether the n bytes at a are all white space.
-inline bool nur_leer(const char* a, std::size_t n)
+#if defined(__SSE2__)
+// Bit i for each of the 16 bytes at p that is white space.
+inline unsigned leer16(const char* p)
+{
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i leer =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))),
+                     _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\t'))));
+    return static_cast<unsigned>(_mm_movemask_epi8(leer));
+}
+#endif
+
+// Whether the n bytes at a are all white space; bis is the end of the
+// readable bytes (the 16 bytes from a are looked at when they are there).
+inline bool nur_leer(const char* a, std::size_t n, const char* bis)
 {
     std::size_t i = 0;
 #if defined(__SSE2__)
-    for (; i + 16 <= n; i += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
-        const __m128i leer = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))),
-            _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\t'))));
-        if (_mm_movemask_epi8(leer) != 0xFFFF) return false;
+    if (n < 16 && bis - a >= 16) {
+        const unsigned maske = (1u << n) - 1u;
+        return (leer16(a) & maske) == maske;
     }
+    for (; i + 16 <= n; i += 16)
+        if (leer16(a + i) != 0xFFFFu) return false;
+#else
+    (void)bis;
 #endif
     for (; i < n; ++i)
         if (!ist_leer(a[i])) return false;
@@ -172,7 +186,7 @@ void setze_utf8(QString& ziel, const char* a, std::size_t n)
             q += 4;
         }
     }
-    ziel.resize(static_cast<int>(z - anfang));
+    if (z - anfang != static_cast<std::ptrdiff_t>(n)) ziel.resize(static_cast<int>(z - anfang));
 }
 
 // Strings by their bytes in the document, at most kGemerkteNamen; the
@@ -623,12 +637,29 @@ bool CDirektLeser::text()
         }
         return p < fe;
     } else {
-        p = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(fe - p)));
+        // Up to the next '<' (the check pass saw it), noting an '&' on the way.
+        bool mit_referenz = false;
+#if defined(__SSE2__)
+        while (fe - p >= 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const unsigned m = static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('<')), _mm_cmpeq_epi8(x, _mm_set1_epi8('&')))));
+            if (m != 0) {
+                p += __builtin_ctz(m);
+                break;
+            }
+            p += 16;
+        }
+#endif
+        while (*p != '<' && *p != '&') ++p;
+        if (*p == '&') {
+            mit_referenz = true;
+            p = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(fe - p)));
+        }
         const std::size_t n = static_cast<std::size_t>(p - a);
         fort = p;
-        const bool mit_referenz = std::memchr(a, '&', n) != nullptr;
         if (!mit_referenz) {
-            if (n <= kGemerkterLeerraum && ist_leer(*a) && nur_leer(a, n))
+            if (n <= kGemerkterLeerraum && ist_leer(*a) && nur_leer(a, n, fe))
                 return finhalt.characters(fleerraum.gib(a, n, fname)) || beende();
             setze_utf8(ftext, a, n);
             return finhalt.characters(ftext) || beende();

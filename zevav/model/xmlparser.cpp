@@ -220,7 +220,7 @@ bool CXmlParser::startElement(const QString& namespaceURI, const QString& localN
 {
     if (!CXmlBasisHandler::startElement(namespaceURI, localName, qName, attributes)) return false;
     const int tagnr = ftag.nummer();
-    const int beschreibung = attributes.index(QLatin1String("desc"));
+    const int beschreibung = attributes.count() == 0 ? -1 : attributes.index(QLatin1String("desc"));
     fhat_beschreibung = beschreibung >= 0;
     if (fhat_beschreibung)
         fbeschreibung = attributes.value(beschreibung);
@@ -294,7 +294,9 @@ bool CXmlParser::startElement(const QString& namespaceURI, const QString& localN
             if (tagnr == kXml<xn("stoerung")> && pruefe_abbruch()) return false;
             if (!beginne_stoerungselement()) falscher_tag();
         }
-        if (tagnr == kXml<xn("item")> || tagnr == kXml<xn("zeile")> || tagnr == kXml<xn("itemp")> || tagnr == kXml<xn("url")>) fitem_text = CQString();
+        if (tagnr == kXml<xn("item")> || tagnr == kXml<xn("zeile")> || tagnr == kXml<xn("itemp")> ||
+            tagnr == kXml<xn("url")>)
+            fitem_text = CQString();
         if ((tagnr == kXml<xn("item")> || tagnr == kXml<xn("zeile")>) && fzeile > 0) haenge_zeilenumbruch_an();
     } catch (CFehlerBasis& f) {
         f.melde(true);
@@ -422,7 +424,8 @@ bool CXmlParser::beginne_stoerungselement()
         fvu_kundentrafo = fvu_weiterverteiler = nullptr;
         setze_stufenpuffer_zurueck();
         if (fstoerung && fstoerungsnetz) fvu = neue_stufe();
-    } else if (tagnr == kXml<xn("bemerkungen")> || tagnr == kXml<xn("bemerkungen2")> || tagnr == kXml<xn("bemerkungen3")> || tagnr == kXml<xn("meldetext")> ||
+    } else if (tagnr == kXml<xn("bemerkungen")> || tagnr == kXml<xn("bemerkungen2")> ||
+               tagnr == kXml<xn("bemerkungen3")> || tagnr == kXml<xn("meldetext")> ||
                tagnr == kXml<xn("sonstige_ecg_anmerkung_an")>) {
         const int art = tagnr == kXml<xn("bemerkungen")>    ? 1
                         : tagnr == kXml<xn("bemerkungen2")> ? 4
@@ -539,7 +542,7 @@ bool CXmlParser::characters(const QString& text)
 bool CXmlParser::endElement(const QString& namespaceURI, const QString& localName, const QString& qName)
 {
     CXmlBasisHandler::endElement(namespaceURI, localName, qName);
-    ftag = CQString();
+    felement.clear();
     // Qt gives no local name without namespace processing.
     const QString name = localName.isEmpty() ? qName : localName;
     try {
@@ -635,7 +638,10 @@ bool CXmlParser::lese_nicht_zu_importierende_tags()
     return true;
 }
 
-bool CXmlParser::ist_nicht_zu_importieren() const { return fnicht_importieren.count(ftag) > 0; }
+bool CXmlParser::ist_nicht_zu_importieren() const
+{
+    return !fnicht_importieren.empty() && fnicht_importieren.count(ftag) > 0;
+}
 
 bool CXmlParser::ist_ja(const CQString& text)
 {

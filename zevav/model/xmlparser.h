@@ -91,9 +91,10 @@ Q_ALWAYS_INLINE bool ist_elementname_literal(const QString& name, const char (&t
 }
 
 // The element name of the base handler as the readers see it: compared with
-// the literal names by ist_elementname. Facts of a name that take a set
-// lookup are kept per name string (the base hands out the same string for
-// each spelling), so that each is looked up once per name.
+// the literal names by ist_elementname, or by its number in the readers'
+// table (xmlparser_namen.h). The number and the facts of a name that take a
+// set lookup are kept per name string (the base hands out the same string
+// for each spelling), so that each is looked up once per name.
 class CElementname {
 public:
     // The facts kept: one bit each.
@@ -121,17 +122,6 @@ public:
     }
     bool operator==(const QString& text) const { return fname == text; }
     bool operator!=(const QString& text) const { return fname != text; }
-    // The same as == for a text of n bytes without NUL (a table entry).
-    Q_ALWAYS_INLINE bool gleich(const char* text, std::size_t n) const
-    {
-        const std::size_t laenge = static_cast<std::size_t>(fname.size());
-        if (laenge > n) return false;
-        if (laenge == n && n > 0) {
-            const unsigned char letztes = static_cast<unsigned char>(text[n - 1]);
-            if (letztes < 0x80 && fname.constData()[n - 1].unicode() != letztes) return false;
-        }
-        return ist_elementname(fname, text, n);
-    }
     // The place of the name in xmlparser_namen::NAMEN, -1 for another name.
     int nummer() const
     {
@@ -175,13 +165,6 @@ private:
     mutable std::vector<SEintrag> feintraege;
     mutable SEintrag* faktuell = nullptr;
 };
-
-// True when the name is one of the literal texts.
-template <std::size_t... N>
-Q_ALWAYS_INLINE bool ist_einer(const CElementname& name, const char (&... texte)[N])
-{
-    return ((name == texte) || ...);
-}
 
 class CXmlParser : public CXmlBasisHandler {
 public:

@@ -173,7 +173,8 @@ bool CXmlParser::ende_stoerungsdaten(const QString& name)
             return true;
         }
         if (ist_name(name, QLatin1String("item")) || ist_name(name, QLatin1String("zeile"))) ++fzeile;
-        if (ist_name(name, QLatin1String("item")) || ist_name(name, QLatin1String("itemp")) || ist_name(name, QLatin1String("url"))) {
+        if (ist_name(name, QLatin1String("item")) || ist_name(name, QLatin1String("itemp")) ||
+            ist_name(name, QLatin1String("url"))) {
             if (fzeile > MAX_TEXTZEILEN) {
                 if (!fzu_lang_gemeldet)
                     melde(E_EINGABEFEHLER, METHODE,

@@ -82,8 +82,13 @@ constexpr SJaNeinFeld JA_NEIN_FELDER[] = {
 
 // The customer integers fint0 to fint4.
 constexpr std::pair<int, size_t> GANZZAHLFELDER[] = {
-    {kXml<xn("fe_mast")>, 0},   {kXml<xn("fe_mast1")>, 1},   {kXml<xn("fe_mast2")>, 2},           {kXml<xn("fe_kbaujahr")>, 3},
-    {kXml<xn("fe_g3e_fid")>, 4}, {kXml<xn("fe_anz_awe")>, 0}, {kXml<xn("fe_anz_ausloesungen")>, 1},
+    {kXml<xn("fe_mast")>, 0},
+    {kXml<xn("fe_mast1")>, 1},
+    {kXml<xn("fe_mast2")>, 2},
+    {kXml<xn("fe_kbaujahr")>, 3},
+    {kXml<xn("fe_g3e_fid")>, 4},
+    {kXml<xn("fe_anz_awe")>, 0},
+    {kXml<xn("fe_anz_ausloesungen")>, 1},
 };
 
 // EDFS class of a fault-location code (customer version 33); empty when
@@ -125,13 +130,13 @@ void CXmlParser::lese_fehlerortdaten(const CQString& text)
     if (ffehlerort == nullptr || ftag.isEmpty()) return;
     CVDNFehlerort& fo = *ffehlerort;
     CElementwert wert(*this, text, [this](const CQString& zeile) { melde(E_EINGABEFEHLER, METHODE, zeile); });
-    const unsigned kunde = gib_kundenversion();
-    const bool ns = ist_niederspannung(fstoerung);
+    const auto kunde = [] { return gib_kundenversion(); };
+    const auto ns = [this] { return ist_niederspannung(fstoerung); };
     try {
         if (tagnr == kXml<xn("fehlerort_e")>) {
             fo.setze_vdn_code(wert.latin1(), true);
-            if (kunde == 41 && fstoerung) fo.setze_betriebsmittelname(fstoerung->gib_bemerkung());
-            if (kunde == 33) {
+            if (kunde() == 41 && fstoerung) fo.setze_betriebsmittelname(fstoerung->gib_bemerkung());
+            if (kunde() == 33) {
                 const char* klasse = edfs_klasse(wert.latin1());
                 if (*klasse != '\0') fo.setze_edfs_code(CQString(klasse));
             }
@@ -149,7 +154,7 @@ void CXmlParser::lese_fehlerortdaten(const CQString& text)
             const int schaden = wert.ganz();
             if (schaden == 0 || schaden == 1) fo.setze_schaden(static_cast<uint32_t>(schaden));
         } else if (tagnr == kXml<xn("name_fehlerort")>) {
-            if (kunde == 41 || kunde == 3)
+            if (kunde() == 41 || kunde() == 3)
                 fo.setze_betriebsmittelkenn(text);
             else
                 fo.setze_zwischenstat(text);
@@ -169,12 +174,12 @@ void CXmlParser::lese_fehlerortdaten(const CQString& text)
         } else if (tagnr == kXml<xn("fe_gemeinde")>) {
             fo.setze_gemeinde(text);
         } else if (tagnr == kXml<xn("fe_stkabk")>) {
-            if (kunde == 2 && ns)
+            if (kunde() == 2 && ns())
                 fo.setze_gemeinde(text);
             else
                 fo.setze_stkabk(text);
         } else if (tagnr == kXml<xn("fe_stknam")>) {
-            if (kunde == 2 && ns)
+            if (kunde() == 2 && ns())
                 fo.setze_gemeindeschluessel(text);
             else
                 fo.setze_stknam(text);

@@ -540,7 +540,8 @@ bool CXmlParser::lese_stoerungskopf_kunde(const CQString& text)
         // Also read by the records below.
         s.setze_morbrinkeyleitung(text);
         return false;
-    } else if (tagnr == kXml<xn("leitung")> || tagnr == kXml<xn("morbrinleitung")> || tagnr == kXml<xn("km_vugemeinde1")>)
+    } else if (tagnr == kXml<xn("leitung")> || tagnr == kXml<xn("morbrinleitung")> ||
+               tagnr == kXml<xn("km_vugemeinde1")>)
         s.setze_morbrinleitung(text);
     else if (tagnr == kXml<xn("morbrinkeyleitung")> || tagnr == kXml<xn("km_vugemeinde2")>)
         s.setze_morbrinkeyleitung(text);
@@ -554,7 +555,8 @@ bool CXmlParser::lese_stoerungskopf_kunde(const CQString& text)
         s.setze_motext(text);
     else if (tagnr == kXml<xn("reduzierte_auswahlliste")>)
         s.setze_reduzierte_auswahlliste(ja());
-    else if (tagnr == kXml<xn("betriebsstelle")> || tagnr == kXml<xn("vadroegebiet")> || tagnr == kXml<xn("km_regzentrum")>)
+    else if (tagnr == kXml<xn("betriebsstelle")> || tagnr == kXml<xn("vadroegebiet")> ||
+             tagnr == kXml<xn("km_regzentrum")>)
         s.setze_droenmel_betriebsstelle(text);
     else if (tagnr == kXml<xn("vadroeinsatz")> || tagnr == kXml<xn("vadrogservice")>)
         lese_datenfeld(tagnr == kXml<xn("vadroeinsatz")> ? 127 : 129, text);
@@ -622,8 +624,8 @@ bool CXmlParser::lese_stoerungskopf_kunde(const CQString& text)
         s.setze_murvask_cbekanntgabe_text(text);
     else if (tagnr == kXml<xn("murvask_schaltversager")>)
         s.setze_schaltversager(ja());
-    else if (tagnr == kXml<xn("murvask_meldung")> || tagnr == kXml<xn("murvask_zwangslage")> || tagnr == kXml<xn("murvask_fehlbedienung_leitst")> ||
-             tagnr == kXml<xn("murvask_fehlbedienung_kunde")>) {
+    else if (tagnr == kXml<xn("murvask_meldung")> || tagnr == kXml<xn("murvask_zwangslage")> ||
+             tagnr == kXml<xn("murvask_fehlbedienung_leitst")> || tagnr == kXml<xn("murvask_fehlbedienung_kunde")>) {
         const int wert = ja() ? 1 : text == "Nein" ? 0 : -1;
         if (wert < 0) return true;
         if (tagnr == kXml<xn("murvask_meldung")>)
@@ -644,8 +646,8 @@ bool CXmlParser::lese_stoerungskopf_kunde(const CQString& text)
         s.setze_einsatz(s8(text));
     else if (tagnr == kXml<xn("km_bemerkung")>)
         s.setze_bemerkung3(text);
-    else if (tagnr == kXml<xn("km_vubeginn")> || tagnr == kXml<xn("km_vuende1")> || tagnr == kXml<xn("km_vuende2")> || tagnr == kXml<xn("km_vuende3")> ||
-             tagnr == kXml<xn("km_vuende")>) {
+    else if (tagnr == kXml<xn("km_vubeginn")> || tagnr == kXml<xn("km_vuende1")> || tagnr == kXml<xn("km_vuende2")> ||
+             tagnr == kXml<xn("km_vuende3")> || tagnr == kXml<xn("km_vuende")>) {
         const CZeitVDN z = lies_zeit(CQString(s.gib_ta().gib_datum_text(false, true) + QLatin1Char(' ') + text));
         if (tagnr == kXml<xn("km_vubeginn")>)
             s.setze_km_vubeginn(z);

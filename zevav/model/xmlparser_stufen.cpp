@@ -65,7 +65,14 @@ void CXmlParser::lese_vu_daten(const CQString& text)
     static const char* const METHODE = "lese_vu_daten";
     if (ftag.isEmpty() || (fvu == nullptr && fvu_kundentrafo == nullptr && fvu_weiterverteiler == nullptr)) return;
     CElementwert wert(*this, text, [this](const CQString& zeile) { melde(E_EINGABEFEHLER, METHODE, zeile); });
-    const unsigned kunde = gib_kundenversion();
+    // Asked where a row needs it, once: it is a settings lookup.
+    unsigned kunde_wert = 0;
+    bool kunde_gelesen = false;
+    const auto kunde = [&] {
+        if (!kunde_gelesen) kunde_wert = gib_kundenversion();
+        kunde_gelesen = true;
+        return kunde_wert;
+    };
     const bool fnn = fvariante != 99999999 || fvu_fnn_werte;
     CVersorgungsstufen* const vu = fvu;
     CVersorgungsstufen* const kt = fvu_kundentrafo;
@@ -102,13 +109,13 @@ void CXmlParser::lese_vu_daten(const CQString& text)
     const auto stationen = [&](CVersorgungsstufen* v) {
         v->setze_anz_unterbr_stationen(static_cast<uint32_t>(wert.anzahl()), OHNE_PRUEFUNG);
     };
-    const bool mva_erlaubt = fnn && kunde != 41;
+    const auto mva_erlaubt = [&] { return fnn && kunde() != 41; };
 
     try {
         // ---- group 1: each row with its own guard ----
         if (tagnr == kXml<xn("vu_beginn_tva")> && vu) {
             vu->setze_beginn(wert.zeit(), OHNE_PRUEFUNG, false);
-            if (kunde == 2 && fstoerung) {
+            if (kunde() == 2 && fstoerung) {
                 const int32_t d = CZeitVDN::gib_differenz_sekunden(vu->gib_beginn_direkt(), fstoerung->gib_ta());
                 if (d < 0) ffehler_in_stoerung = true;
             }
@@ -147,37 +154,44 @@ void CXmlParser::lese_vu_daten(const CQString& text)
             schein(vu, 0, &fsn_ortsnetz);
         } else if (tagnr == kXml<xn("unterbrochene_bemessungsscheinleistung_erzeugung_rna")> && vu) {
             schein(vu, 3, &fsn_ortsnetz);
-        } else if ((tagnr == kXml<xn("unterbrochene_bemessungsscheinleistung_kundentransformatoren_rn4")> || tagnr == kXml<xn("unterbrochene_bemessungsscheinleistung_letztverbrauchertransformatoren_rn4")>) &&
-                   kt) {
+        } else if ((tagnr == kXml<xn("unterbrochene_bemessungsscheinleistung_kundentransformatoren_rn4")> ||
+                    tagnr ==
+                        kXml<xn("unterbrochene_bemessungsscheinleistung_letztverbrauchertransformatoren_rn4")>) && kt) {
             schein(kt, 1, nullptr);
         } else if (tagnr == kXml<xn("unterbrochene_bemessungsscheinleistung_weiterverteiler_rn7")> && wv) {
             schein(wv, 2, nullptr);
-        } else if ((tagnr == kXml<xn("unterbrochene_bemessungsscheinleistung_kundentransformatoren_rn4")> || tagnr == kXml<xn("unterbrochene_bemessungsscheinleistung_letztverbrauchertransformatoren_rn4")>) &&
-                   vu) {
+        } else if ((tagnr == kXml<xn("unterbrochene_bemessungsscheinleistung_kundentransformatoren_rn4")> ||
+                    tagnr ==
+                        kXml<xn("unterbrochene_bemessungsscheinleistung_letztverbrauchertransformatoren_rn4")>) && vu) {
             schein(vu, 1, &fsn_kundentrafo);
         } else if (tagnr == kXml<xn("unterbrochene_bemessungsscheinleistung_weiterverteiler_rn7")> && vu) {
             schein(vu, 2, &fsn_weiterverteiler);
-        } else if ((tagnr == kXml<xn("unterbrochene_mvamin_ro2")> || tagnr == kXml<xn("ausgefallene_mvamin_ro2")>) && vu && mva_erlaubt) {
+        } else if ((tagnr == kXml<xn("unterbrochene_mvamin_ro2")> ||
+                    tagnr == kXml<xn("ausgefallene_mvamin_ro2")>) && vu &&
+                   mva_erlaubt()) {
             vu->setze_ausgef_mvamin(wert.zahl());
-        } else if (tagnr == kXml<xn("unterbrochene_mvamin_ortsnetztransformatoren_ro2")> && vu && mva_erlaubt) {
+        } else if (tagnr == kXml<xn("unterbrochene_mvamin_ortsnetztransformatoren_ro2")> && vu && mva_erlaubt()) {
             mvamin(vu, 0);
-        } else if (tagnr == kXml<xn("unterbrochene_mvamin_sonstige_rox")> && vu && mva_erlaubt) {
+        } else if (tagnr == kXml<xn("unterbrochene_mvamin_sonstige_rox")> && vu && mva_erlaubt()) {
             vu->setze_vdnrelevant(false);
             mvamin(vu, 0);
-        } else if (tagnr == kXml<xn("unterbrochene_mvamin_erzeugung_roa")> && vu && mva_erlaubt) {
+        } else if (tagnr == kXml<xn("unterbrochene_mvamin_erzeugung_roa")> && vu && mva_erlaubt()) {
             mvamin(vu, 3);
-        } else if ((tagnr == kXml<xn("unterbrochene_mvamin_kundentransformatoren_ro4")> || tagnr == kXml<xn("unterbrochene_mvamin_letztverbrauchertransformatoren_ro4")>) &&
-                   kt && mva_erlaubt) {
+        } else if ((tagnr == kXml<xn("unterbrochene_mvamin_kundentransformatoren_ro4")> ||
+                    tagnr == kXml<xn("unterbrochene_mvamin_letztverbrauchertransformatoren_ro4")>) && kt &&
+                   mva_erlaubt()) {
             mvamin(kt, 1);
-        } else if (tagnr == kXml<xn("unterbrochene_mvamin_weiterverteiler_ro7")> && wv && mva_erlaubt) {
+        } else if (tagnr == kXml<xn("unterbrochene_mvamin_weiterverteiler_ro7")> && wv && mva_erlaubt()) {
             mvamin(wv, 2);
-        } else if ((tagnr == kXml<xn("unterbrochene_mvamin_kundentransformatoren_ro4")> || tagnr == kXml<xn("unterbrochene_mvamin_letztverbrauchertransformatoren_ro4")>) &&
-                   vu && mva_erlaubt) {
+        } else if ((tagnr == kXml<xn("unterbrochene_mvamin_kundentransformatoren_ro4")> ||
+                    tagnr == kXml<xn("unterbrochene_mvamin_letztverbrauchertransformatoren_ro4")>) && vu &&
+                   mva_erlaubt()) {
             mvamin(vu, 1);
-        } else if (tagnr == kXml<xn("unterbrochene_mvamin_weiterverteiler_ro7")> && vu && mva_erlaubt) {
+        } else if (tagnr == kXml<xn("unterbrochene_mvamin_weiterverteiler_ro7")> && vu && mva_erlaubt()) {
             mvamin(vu, 2);
-        } else if ((tagnr == kXml<xn("anzahl_unterbrochner_stationen")> || tagnr == kXml<xn("anzahl_unterbrochener_stationen")> || tagnr == kXml<xn("unterbrochene_stationen_rn4")>) &&
-                   vu) {
+        } else if ((tagnr == kXml<xn("anzahl_unterbrochner_stationen")> ||
+                    tagnr == kXml<xn("anzahl_unterbrochener_stationen")> ||
+                    tagnr == kXml<xn("unterbrochene_stationen_rn4")>) && vu) {
             stationen(vu);
         } else if (tagnr == kXml<xn("unterbrochene_stationen_ortsnetztransformatoren_rn6")> && vu) {
             stationen(vu);
@@ -186,7 +200,9 @@ void CXmlParser::lese_vu_daten(const CQString& text)
             CVersorgungsstufen* v = vu ? vu : kt;
             stationen(v);
             setze_typ(v, 1);
-        } else if ((tagnr == kXml<xn("unterbrochene_stationenminuten")> || tagnr == kXml<xn("unterbrochene_stationsminuten_ro4")>) && vu && fnn) {
+        } else if ((tagnr == kXml<xn("unterbrochene_stationenminuten")> ||
+                    tagnr == kXml<xn("unterbrochene_stationsminuten_ro4")>) && vu &&
+                   fnn) {
             vu->setze_ausgef_stationenmin(wert.zahl());
         } else if (tagnr == kXml<xn("unterbrochene_stationsminuten_ortsnetztransformatoren_ro6")> && vu && fnn) {
             vu->setze_ausgef_stationenmin(wert.zahl());
@@ -195,7 +211,8 @@ void CXmlParser::lese_vu_daten(const CQString& text)
             CVersorgungsstufen* v = vu ? vu : kt;
             v->setze_ausgef_stationenmin(wert.zahl());
             setze_typ(v, 1);
-        } else if ((tagnr == kXml<xn("unterbrochene_kunden_rt")> || tagnr == kXml<xn("unterbrochene_letztverbraucher_rt")>) && vu) {
+        } else if ((tagnr == kXml<xn("unterbrochene_kunden_rt")> ||
+                    tagnr == kXml<xn("unterbrochene_letztverbraucher_rt")>) && vu) {
             const int n = wert.ganz();
             if (n >= 0) {
                 fanz_kunden = n;
@@ -227,7 +244,8 @@ void CXmlParser::lese_vu_daten(const CQString& text)
 
         // ---- group 2: main stage ----
         if (vu) {
-            if ((tagnr == kXml<xn("unterbrochene_kundenminuten_ro3")> || tagnr == kXml<xn("unterbrochene_letztverbraucherminuten_ro3")>) && fnn) {
+            if ((tagnr == kXml<xn("unterbrochene_kundenminuten_ro3")> ||
+                 tagnr == kXml<xn("unterbrochene_letztverbraucherminuten_ro3")>) && fnn) {
                 vu->setze_ausgef_kundenmin(wert.zahl());
             } else if (tagnr == kXml<xn("unterbrochene_letztverbraucherabgaengeminuten_roa")> && fnn) {
                 vu->setze_ausgef_kundenmin(wert.zahl());
@@ -242,7 +260,8 @@ void CXmlParser::lese_vu_daten(const CQString& text)
                 vu->setze_unterbr_wirkleistung(wert.zahl(), OHNE_PRUEFUNG);
             } else if (tagnr == kXml<xn("unterbrochene_wirkleistung_netzkuppeltransformatoren_rn1")>) {
                 wirk(vu, 0, &fp_netzkuppel);
-            } else if ((tagnr == kXml<xn("unterbrochene_wirkleistung_kundentransformatoren_rn5")> || tagnr == kXml<xn("unterbrochene_wirkleistung_letztverbrauchertransformatoren_rn5")>)) {
+            } else if ((tagnr == kXml<xn("unterbrochene_wirkleistung_kundentransformatoren_rn5")> ||
+                        tagnr == kXml<xn("unterbrochene_wirkleistung_letztverbrauchertransformatoren_rn5")>)) {
                 wirk(kt ? kt : vu, 1, &fp_kundentrafo);
             } else if (tagnr == kXml<xn("unterbrochene_wirkleistung_weiterverteiler_rn8")>) {
                 wirk(wv ? wv : vu, 2, &fsn_weiterverteiler);
@@ -280,22 +299,22 @@ void CXmlParser::lese_vu_daten(const CQString& text)
                 mwmin(vu, 0);
             } else if (tagnr == kXml<xn("unterbrochene_mwmin_erzeugung_ro6")> && fnn) {
                 mwmin(vu, 3);
-            } else if ((tagnr == kXml<xn("unterbrochene_mwmin_kundentransformatoren_ro5")> || tagnr == kXml<xn("unterbrochene_mwmin_letztverbrauchertransformatoren_ro5")>) &&
-                       fnn) {
+            } else if ((tagnr == kXml<xn("unterbrochene_mwmin_kundentransformatoren_ro5")> ||
+                        tagnr == kXml<xn("unterbrochene_mwmin_letztverbrauchertransformatoren_ro5")>) && fnn) {
                 if (kt) mwmin(kt, 1);
-            } else if (tagnr == kXml<xn("name_stationen")> && kunde == 41) {
+            } else if (tagnr == kXml<xn("name_stationen")> && kunde() == 41) {
                 vu->setze_stkennung(text);
             } else if (tagnr == kXml<xn("kennung_stationen")>) {
                 vu->setze_stkennung(text);
             } else if (tagnr == kXml<xn("sap_techn_platz")>) {
                 vu->setze_sttext(text);
             } else if (tagnr == kXml<xn("name_stationen")>) {
-                if (kunde == 28)
+                if (kunde() == 28)
                     vu->setze_stkennung(text);
                 else
                     vu->setze_sttext(text);
             } else if (tagnr == kXml<xn("droenmel_stationtext")>) {
-                if (kunde == 1) {
+                if (kunde() == 1) {
                     if (CDatenInterface* di = gib_auswertungs_daten_interface()) {
                         di->setze_stoerung(fstoerung);
                         di->setze_stufe(vu);
@@ -306,7 +325,8 @@ void CXmlParser::lese_vu_daten(const CQString& text)
                 }
             } else if (tagnr == kXml<xn("tp_sap_pm")> || tagnr == kXml<xn("zusatzid2")>) {
                 vu->setze_droenmel_station_text(text);
-            } else if ((tagnr == kXml<xn("msms-trafo")> || tagnr == kXml<xn("msms_transformator_mst")> || tagnr == kXml<xn("ms_ms_transformator_mst")>)) {
+            } else if ((tagnr == kXml<xn("msms-trafo")> || tagnr == kXml<xn("msms_transformator_mst")> ||
+                        tagnr == kXml<xn("ms_ms_transformator_mst")>)) {
                 vu->setze_vutyp_standard(ist_ja(text));
             } else if (tagnr == kXml<xn("anz_unterbrochene_kunden_berechnet")>) {
                 vu->setze_anz_unterbr_kunden_berechnet(ist_ja(text));
@@ -337,15 +357,15 @@ void CXmlParser::lese_vu_daten(const CQString& text)
                 // The transformer part of the tab-separated station text.
                 vu->setze_trafoname(text);
             } else if (tagnr == kXml<xn("vu_typ")>) {
-                if (kunde == 1)
+                if (kunde() == 1)
                     vu->setze_trafotyp(text);
                 else
                     vu->setze_kundenname(text);
                 if (text == "EST" || text == "EBT") vu->setze_vdnrelevant(false);
-                if (kunde == 2) vu->setze_anz_unterbr_stationen(1, OHNE_PRUEFUNG);
+                if (kunde() == 2) vu->setze_anz_unterbr_stationen(1, OHNE_PRUEFUNG);
             } else if (tagnr == kXml<xn("zusatzid")>) {
                 vu->setze_abgang(text);
-                if (kunde == 2 && vu->gib_droenmel_station_text().isEmpty()) {
+                if (kunde() == 2 && vu->gib_droenmel_station_text().isEmpty()) {
                     bool ok = false;
                     const int nr = text.trimmed().toInt(&ok);
                     if (ok && nr != 0 && nr != NICHT_GESETZT)
@@ -355,8 +375,8 @@ void CXmlParser::lese_vu_daten(const CQString& text)
         }
 
         // ---- group 4: the extra stages, also without a main stage ----
-        if ((tagnr == kXml<xn("unterbrochene_wirkleistung_kundentransformatoren_rn5")> || tagnr == kXml<xn("unterbrochene_wirkleistung_letztverbrauchertransformatoren_rn5")>) &&
-            kt) {
+        if ((tagnr == kXml<xn("unterbrochene_wirkleistung_kundentransformatoren_rn5")> ||
+             tagnr == kXml<xn("unterbrochene_wirkleistung_letztverbrauchertransformatoren_rn5")>) && kt) {
             wirk(kt, 1, nullptr);
         } else if (tagnr == kXml<xn("unterbrochene_wirkleistung_weiterverteiler_rn8")> && wv && !kt) {
             wirk(wv, 2, nullptr);

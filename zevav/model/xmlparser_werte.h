@@ -22,7 +22,8 @@ constexpr double NICHT_GESETZT_D = 99999999.0;
 // most once.
 class CElementwert {
 public:
-    // melder receives the finished message line.
+    // melder receives the finished message line. The text stays where it
+    // is while the value lives.
     using FMelder = std::function<void(const CQString&)>;
     CElementwert(const CXmlBasisHandler& handler, const CQString& text, FMelder melder)
         : fhandler(handler), ftext(text), fmelder(std::move(melder))
@@ -44,7 +45,7 @@ public:
 
 private:
     const CXmlBasisHandler& fhandler;
-    CQString ftext;
+    const CQString& ftext;
     FMelder fmelder;
     std::optional<double> fzahl;
     std::optional<int> fganz;
