@@ -194,26 +194,26 @@ void setze_utf8(QString& ziel, const char* a, std::size_t n)
 class CTextTabelle {
 public:
     // The string of the ASCII bytes, from the table or (when it is full)
-    // in ersatz.
+    // in ersatz. A document repeats its sequence of names: the entry that
+    // came after the last one the time before is tried first.
     const QString& gib(const char* a, std::size_t n, QString& ersatz)
     {
-        if (feintraege.empty()) feintraege.resize(2 * kGemerkteNamen);
-        const std::size_t maske = feintraege.size() - 1;
-        for (std::size_t i = static_cast<std::size_t>(streuwert(a, n)) & maske;; i = (i + 1) & maske) {
-            SEintrag& e = feintraege[i];
-            if (e.a == nullptr) {
-                if (fbelegt >= kGemerkteNamen) {
-                    ersatz = QString::fromLatin1(a, static_cast<int>(n));
-                    return ersatz;
-                }
-                ++fbelegt;
-                e.a = a;
-                e.n = n;
-                e.text = QString::fromLatin1(a, static_cast<int>(n));
-                return e.text;
+        if (fletzter != nullptr) {
+            SEintrag* f = fletzter->folgt;
+            if (f != nullptr && f->n == n && std::memcmp(f->a, a, n) == 0) {
+                fletzter = f;
+                return f->text;
             }
-            if (e.n == n && std::memcmp(e.a, a, n) == 0) return e.text;
         }
+        SEintrag* e = suche(a, n);
+        if (e == nullptr) {
+            fletzter = nullptr;
+            ersatz = QString::fromLatin1(a, static_cast<int>(n));
+            return ersatz;
+        }
+        if (fletzter != nullptr) fletzter->folgt = e;
+        fletzter = e;
+        return e->text;
     }
 
 private:
@@ -239,9 +239,33 @@ private:
         const char* a = nullptr;
         std::size_t n = 0;
         QString text;
+        // The entry asked for after this one the last time.
+        SEintrag* folgt = nullptr;
     };
+    // The entry of the bytes, made when it is new; null when the table is
+    // full.
+    SEintrag* suche(const char* a, std::size_t n)
+    {
+        if (feintraege.empty()) feintraege.resize(2 * kGemerkteNamen);
+        const std::size_t maske = feintraege.size() - 1;
+        for (std::size_t i = static_cast<std::size_t>(streuwert(a, n)) & maske;; i = (i + 1) & maske) {
+            SEintrag& e = feintraege[i];
+            if (e.a == nullptr) {
+                if (fbelegt >= kGemerkteNamen) return nullptr;
+                ++fbelegt;
+                e.a = a;
+                e.n = n;
+                e.text = QString::fromLatin1(a, static_cast<int>(n));
+                return &e;
+            }
+            if (e.n == n && std::memcmp(e.a, a, n) == 0) return &e;
+        }
+    }
+
+    // The entries never move once the table is made.
     std::vector<SEintrag> feintraege;
     std::size_t fbelegt = 0;
+    SEintrag* fletzter = nullptr;
 };
 
 class CDirektLeser final : public QXmlLocator {
@@ -458,7 +482,13 @@ private:
     bool endtag();
     template <bool M>
     bool wert(QString* ziel);
-    void freigabe();
+    // Gives back the pages before p once a step of them was read.
+    void freigabe()
+    {
+        if (ffreigeben && static_cast<std::size_t>(p - (ffrei != nullptr ? ffrei : fa)) >= kFreigabeSchritt)
+            gib_frei();
+    }
+    void gib_frei();
 
     const char* const fa;
     const char* const fe;
@@ -495,11 +525,9 @@ private:
     std::string fpuffer;
 };
 
-void CDirektLeser::freigabe()
+void CDirektLeser::gib_frei()
 {
-    if (!ffreigeben) return;
     if (ffrei == nullptr) ffrei = fa;
-    if (static_cast<std::size_t>(p - ffrei) < kFreigabeSchritt) return;
     static const std::uintptr_t seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const std::uintptr_t von = (reinterpret_cast<std::uintptr_t>(ffrei) + seite - 1) & ~(seite - 1);
     const std::uintptr_t bis = reinterpret_cast<std::uintptr_t>(p) & ~(seite - 1);

@@ -525,7 +525,8 @@ bool CXmlParser::characters(const QString& text)
     // Between the elements of a fault file: nothing to read.
     if (!fnetzdaten && !fstrukturdaten && ftag.isEmpty()) return true;
     CQString wert(text);
-    if (fencoding == QLatin1String("iso-8859-1")) {
+    static const QLatin1String ISO_8859_1("iso-8859-1");
+    if (fencoding.size() == ISO_8859_1.size() && fencoding == ISO_8859_1) {
         if (wert.contains(QChar(0x11))) entferne_zeichen(wert, QChar(0x11));
         if (wert.contains(QChar(0x13))) entferne_zeichen(wert, QChar(0x13));
     }
@@ -544,7 +545,7 @@ bool CXmlParser::endElement(const QString& namespaceURI, const QString& localNam
     CXmlBasisHandler::endElement(namespaceURI, localName, qName);
     felement.clear();
     // Qt gives no local name without namespace processing.
-    const QString name = localName.isEmpty() ? qName : localName;
+    const QString& name = localName.isEmpty() ? qName : localName;
     try {
         if (fnetzdaten || fstrukturdaten) return fnetzdaten ? ende_netzdaten(name) : ende_strukturdaten(name);
         return ende_stoerungsdaten(name);

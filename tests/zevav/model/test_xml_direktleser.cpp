@@ -102,6 +102,8 @@ TEST(XmlDirektleser, GibtDieAufrufeDesQtLesers)
         // around the root element.
         "<!-- h --><?app x?>\n<stoerung>\n <netz k=\"&quot;&gt;\"\n>1.5</netz\n>\n</stoerung>\n<?app y?>",
         "<a>&#13;&#10;&#xD;&apos;&quot;&gt;</a>",
+        // Names that follow one another differently from before.
+        "<r><a/><b/><a/><c/><a/><b/><a/><bc/><a x='1' y='2'/><a y='1' x='2'/><a/><b/>\n <b>\n </b>\n  <c/></r>",
         "<a b=\"&#xFEFF;y\">&#xFEFF;x<c>&#xFEFF;</c></a>",
     };
     for (const char* d : dokumente) {
