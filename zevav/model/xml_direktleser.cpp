@@ -10,6 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -51,9 +55,76 @@ struct SZeichenarten {
 };
 constexpr SZeichenarten kArten;
 
+#if defined(__SSE2__)
+// Bit i for each of the 16 bytes at p that is no name character.
+inline unsigned kein_namenszeichen16(const char* p)
+{
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto im_bereich = [](__m128i v, char von, char bis) {
+        const __m128i d = _mm_sub_epi8(v, _mm_set1_epi8(von));
+        return _mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(static_cast<char>(bis - von))), d);
+    };
+    __m128i ok = im_bereich(_mm_or_si128(x, _mm_set1_epi8(0x20)), 'a', 'z');
+    ok = _mm_or_si128(ok, im_bereich(x, '0', '9'));
+    ok = _mm_or_si128(ok, im_bereich(x, '-', '.'));
+    ok = _mm_or_si128(ok, _mm_cmpeq_epi8(x, _mm_set1_epi8('_')));
+    return ~static_cast<unsigned>(_mm_movemask_epi8(ok)) & 0xFFFFu;
+}
+
+// Bit i for each of the 16 bytes at p that is not plain text: markup, a
+// reference, ']', a byte beyond ASCII or a control character other than
+// tab, line feed and carriage return.
+inline unsigned nicht_schlicht16(const char* p)
+{
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i ab_blank = _mm_cmpeq_epi8(_mm_max_epu8(x, _mm_set1_epi8(0x20)), x);
+    const __m128i steuer_gut = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\t')),
+                                                         _mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))),
+                                            _mm_cmpeq_epi8(x, _mm_set1_epi8('\r')));
+    const __m128i besonders = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('<')),
+                                                        _mm_cmpeq_epi8(x, _mm_set1_epi8('&'))),
+                                           _mm_cmpeq_epi8(x, _mm_set1_epi8(']')));
+    const __m128i schlecht = _mm_or_si128(_mm_andnot_si128(_mm_or_si128(ab_blank, steuer_gut), _mm_set1_epi8(-1)),
+                                          besonders);
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(schlecht, x)));
+}
+#endif
+
 inline bool ist_leer(char c)
 {
     return (kArten.art[static_cast<unsigned char>(c)] & LEER) != 0;
+}
+
+#if defined(__SSE2__)
+// Bit i for each of the 16 bytes at p that is white space.
+inline unsigned leer16(const char* p)
+{
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i leer =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n'))),
+                     _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\t'))));
+    return static_cast<unsigned>(_mm_movemask_epi8(leer));
+}
+#endif
+
+// Whether the n bytes at a are all white space; bis is the end of the
+// readable bytes (the 16 bytes from a are looked at when they are there).
+inline bool nur_leer(const char* a, std::size_t n, const char* bis)
+{
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    if (n < 16 && bis - a >= 16) {
+        const unsigned maske = (1u << n) - 1u;
+        return (leer16(a) & maske) == maske;
+    }
+    for (; i + 16 <= n; i += 16)
+        if (leer16(a + i) != 0xFFFFu) return false;
+#else
+    (void)bis;
+#endif
+    for (; i < n; ++i)
+        if (!ist_leer(a[i])) return false;
+    return true;
 }
 
 inline bool ist_xml_zeichen(std::uint32_t z)
@@ -81,43 +152,120 @@ void haenge_utf8_an(std::string& ziel, std::uint32_t z)
     }
 }
 
+// The string of valid UTF-8 (the check pass saw it) in ziel, whose storage
+// is used again when no one else holds it. Unlike QString::fromUtf8 it keeps
+// a U+FEFF at the start (a reference gives one), as QXmlSimpleReader does.
+void setze_utf8(QString& ziel, const char* a, std::size_t n)
+{
+    // UTF-16 never needs more units than UTF-8 bytes; a string still held
+    // elsewhere is not copied first.
+    if (ziel.isDetached())
+        ziel.resize(static_cast<int>(n));
+    else
+        ziel = QString(static_cast<int>(n), Qt::Uninitialized);
+    QChar* z = ziel.data();
+    const QChar* const anfang = z;
+    const unsigned char* q = reinterpret_cast<const unsigned char*>(a);
+    const unsigned char* const ende = q + n;
+    while (q < ende) {
+        const unsigned c = *q;
+        if (c < 0x80) {
+            *z++ = QChar(static_cast<char16_t>(c));
+            ++q;
+        } else if (c < 0xE0) {
+            *z++ = QChar(static_cast<char16_t>(((c & 0x1Fu) << 6) | (q[1] & 0x3Fu)));
+            q += 2;
+        } else if (c < 0xF0) {
+            *z++ = QChar(static_cast<char16_t>(((c & 0x0Fu) << 12) | ((q[1] & 0x3Fu) << 6) | (q[2] & 0x3Fu)));
+            q += 3;
+        } else {
+            const unsigned w = (((c & 0x07u) << 18) | ((q[1] & 0x3Fu) << 12) | ((q[2] & 0x3Fu) << 6) | (q[3] & 0x3Fu)) -
+                               0x10000u;
+            *z++ = QChar(static_cast<char16_t>(0xD800u + (w >> 10)));
+            *z++ = QChar(static_cast<char16_t>(0xDC00u + (w & 0x3FFu)));
+            q += 4;
+        }
+    }
+    if (z - anfang != static_cast<std::ptrdiff_t>(n)) ziel.resize(static_cast<int>(z - anfang));
+}
+
 // Strings by their bytes in the document, at most kGemerkteNamen; the
 // strings stay where they are while the table lives.
 class CTextTabelle {
 public:
     // The string of the ASCII bytes, from the table or (when it is full)
-    // in ersatz.
+    // in ersatz. A document repeats its sequence of names: the entry that
+    // came after the last one the time before is tried first.
     const QString& gib(const char* a, std::size_t n, QString& ersatz)
     {
-        if (feintraege.empty()) feintraege.resize(2 * kGemerkteNamen);
-        std::uint64_t h = 14695981039346656037ull;
-        for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(a[i])) * 1099511628211ull;
-        const std::size_t maske = feintraege.size() - 1;
-        for (std::size_t i = static_cast<std::size_t>(h) & maske;; i = (i + 1) & maske) {
-            SEintrag& e = feintraege[i];
-            if (e.a == nullptr) {
-                if (fbelegt >= kGemerkteNamen) {
-                    ersatz = QString::fromLatin1(a, static_cast<int>(n));
-                    return ersatz;
-                }
-                ++fbelegt;
-                e.a = a;
-                e.n = n;
-                e.text = QString::fromLatin1(a, static_cast<int>(n));
-                return e.text;
+        if (fletzter != nullptr) {
+            SEintrag* f = fletzter->folgt;
+            if (f != nullptr && f->n == n && std::memcmp(f->a, a, n) == 0) {
+                fletzter = f;
+                return f->text;
             }
-            if (e.n == n && std::memcmp(e.a, a, n) == 0) return e.text;
         }
+        SEintrag* e = suche(a, n);
+        if (e == nullptr) {
+            fletzter = nullptr;
+            ersatz = QString::fromLatin1(a, static_cast<int>(n));
+            return ersatz;
+        }
+        if (fletzter != nullptr) fletzter->folgt = e;
+        fletzter = e;
+        return e->text;
     }
 
 private:
+    // From the length and the first, middle and last eight bytes: names
+    // differ there; the table compares the whole bytes anyway.
+    static std::uint64_t streuwert(const char* a, std::size_t n)
+    {
+        std::uint64_t x = 0, y = 0, m = 0;
+        if (n >= 8) {
+            std::memcpy(&x, a, 8);
+            std::memcpy(&y, a + n - 8, 8);
+            if (n > 16) std::memcpy(&m, a + n / 2 - 4, 8);
+        } else {
+            for (std::size_t i = 0; i < n; ++i) x = (x << 8) | static_cast<unsigned char>(a[i]);
+        }
+        std::uint64_t h = (x ^ (static_cast<std::uint64_t>(n) << 56)) * 0x9E3779B97F4A7C15ull;
+        h = (h ^ (h >> 29) ^ y) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 31) ^ m) * 0x94D049BB133111EBull;
+        return h ^ (h >> 32);
+    }
+
     struct SEintrag {
         const char* a = nullptr;
         std::size_t n = 0;
         QString text;
+        // The entry asked for after this one the last time.
+        SEintrag* folgt = nullptr;
     };
+    // The entry of the bytes, made when it is new; null when the table is
+    // full.
+    SEintrag* suche(const char* a, std::size_t n)
+    {
+        if (feintraege.empty()) feintraege.resize(2 * kGemerkteNamen);
+        const std::size_t maske = feintraege.size() - 1;
+        for (std::size_t i = static_cast<std::size_t>(streuwert(a, n)) & maske;; i = (i + 1) & maske) {
+            SEintrag& e = feintraege[i];
+            if (e.a == nullptr) {
+                if (fbelegt >= kGemerkteNamen) return nullptr;
+                ++fbelegt;
+                e.a = a;
+                e.n = n;
+                e.text = QString::fromLatin1(a, static_cast<int>(n));
+                return &e;
+            }
+            if (e.n == n && std::memcmp(e.a, a, n) == 0) return &e;
+        }
+    }
+
+    // The entries never move once the table is made.
     std::vector<SEintrag> feintraege;
     std::size_t fbelegt = 0;
+    SEintrag* fletzter = nullptr;
 };
 
 class CDirektLeser final : public QXmlLocator {
@@ -129,6 +277,12 @@ public:
 
     // Pages of a mapped file behind the reading position are given back.
     void gib_seiten_frei() { ffreigeben = true; }
+    // Only attributes of this name are handed on.
+    void setze_nur_attribut(const char* name)
+    {
+        fnur_attribut = name;
+        fnur_laenge = name != nullptr ? std::strlen(name) : 0;
+    }
 
     // Without calls: whether the document is taken. With calls: false when
     // a handler ended the reading.
@@ -178,8 +332,34 @@ private:
     {
         if (p >= fe || (kArten.art[static_cast<unsigned char>(*p)] & NAME_ANFANG) == 0) return false;
         ++p;
+#if defined(__SSE2__)
+        while (fe - p >= 16) {
+            const unsigned m = kein_namenszeichen16(p);
+            if (m != 0) {
+                p += __builtin_ctz(m);
+                return true;
+            }
+            p += 16;
+        }
+#endif
         while (p < fe && (kArten.art[static_cast<unsigned char>(*p)] & NAME_ZEICHEN) != 0) ++p;
         return true;
+    }
+    // Moves over plain text (see nicht_schlicht16) up to the next byte that
+    // needs a look.
+    void ueberspringe_schlicht()
+    {
+#if defined(__SSE2__)
+        while (fe - p >= 16) {
+            const unsigned m = nicht_schlicht16(p);
+            if (m != 0) {
+                p += __builtin_ctz(m);
+                return;
+            }
+            p += 16;
+        }
+#endif
+        while (p < fe && (kArten.art[static_cast<unsigned char>(*p)] & SCHLICHT) != 0) ++p;
     }
     // One character at p that is neither markup nor a reference: moves over
     // it; false for a control character or invalid UTF-8.
@@ -302,7 +482,13 @@ private:
     bool endtag();
     template <bool M>
     bool wert(QString* ziel);
-    void freigabe();
+    // Gives back the pages before p once a step of them was read.
+    void freigabe()
+    {
+        if (ffreigeben && static_cast<std::size_t>(p - (ffrei != nullptr ? ffrei : fa)) >= kFreigabeSchritt)
+            gib_frei();
+    }
+    void gib_frei();
 
     const char* const fa;
     const char* const fe;
@@ -316,6 +502,8 @@ private:
     QXmlErrorHandler* ffehler;
     bool ffreigeben = false;
     const char* ffrei = nullptr;
+    const char* fnur_attribut = nullptr;
+    std::size_t fnur_laenge = 0;
     // The open elements: name in the document and, while calling, its
     // string when the name table holds it.
     struct SOffen {
@@ -330,14 +518,16 @@ private:
     CTextTabelle fleerraum;
     QString fname;
     QXmlAttributes fattribute;
+    // Attribute values of the current tag and the current text, reused.
+    std::vector<QString> fwerte;
+    std::size_t fanzahl_werte = 0;
+    QString ftext;
     std::string fpuffer;
 };
 
-void CDirektLeser::freigabe()
+void CDirektLeser::gib_frei()
 {
-    if (!ffreigeben) return;
     if (ffrei == nullptr) ffrei = fa;
-    if (static_cast<std::size_t>(p - ffrei) < kFreigabeSchritt) return;
     static const std::uintptr_t seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const std::uintptr_t von = (reinterpret_cast<std::uintptr_t>(ffrei) + seite - 1) & ~(seite - 1);
     const std::uintptr_t bis = reinterpret_cast<std::uintptr_t>(p) & ~(seite - 1);
@@ -464,7 +654,7 @@ bool CDirektLeser::text()
         while (p < fe && *p != '<') {
             const char c = *p;
             if ((kArten.art[static_cast<unsigned char>(c)] & SCHLICHT) != 0) {
-                ++p;
+                ueberspringe_schlicht();
             } else if (c == '&') {
                 if (!referenz(nullptr)) return false;
             } else if (c == ']' && beginnt_mit("]]>", 3)) {
@@ -475,17 +665,32 @@ bool CDirektLeser::text()
         }
         return p < fe;
     } else {
-        p = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(fe - p)));
+        // Up to the next '<' (the check pass saw it), noting an '&' on the way.
+        bool mit_referenz = false;
+#if defined(__SSE2__)
+        while (fe - p >= 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const unsigned m = static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('<')), _mm_cmpeq_epi8(x, _mm_set1_epi8('&')))));
+            if (m != 0) {
+                p += __builtin_ctz(m);
+                break;
+            }
+            p += 16;
+        }
+#endif
+        while (*p != '<' && *p != '&') ++p;
+        if (*p == '&') {
+            mit_referenz = true;
+            p = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(fe - p)));
+        }
         const std::size_t n = static_cast<std::size_t>(p - a);
         fort = p;
-        const bool mit_referenz = std::memchr(a, '&', n) != nullptr;
         if (!mit_referenz) {
-            if (n <= kGemerkterLeerraum && ist_leer(*a)) {
-                const char* q = a;
-                while (q < p && ist_leer(*q)) ++q;
-                if (q == p) return finhalt.characters(fleerraum.gib(a, n, fname)) || beende();
-            }
-            return finhalt.characters(QString::fromUtf8(a, static_cast<int>(n))) || beende();
+            if (n <= kGemerkterLeerraum && ist_leer(*a) && nur_leer(a, n, fe))
+                return finhalt.characters(fleerraum.gib(a, n, fname)) || beende();
+            setze_utf8(ftext, a, n);
+            return finhalt.characters(ftext) || beende();
         }
         fpuffer.clear();
         const char* q = a;
@@ -499,7 +704,8 @@ bool CDirektLeser::text()
             q = p;
         }
         p = fort;
-        return finhalt.characters(QString::fromUtf8(fpuffer.data(), static_cast<int>(fpuffer.size()))) || beende();
+        setze_utf8(ftext, fpuffer.data(), fpuffer.size());
+        return finhalt.characters(ftext) || beende();
     }
 }
 
@@ -531,7 +737,7 @@ bool CDirektLeser::wert(QString* ziel)
         const char* ende = static_cast<const char*>(std::memchr(p, q, static_cast<std::size_t>(fe - p)));
         const std::size_t n = static_cast<std::size_t>(ende - a);
         if (std::memchr(a, '&', n) == nullptr) {
-            *ziel = QString::fromUtf8(a, static_cast<int>(n));
+            setze_utf8(*ziel, a, n);
         } else {
             fpuffer.clear();
             while (p < ende) {
@@ -542,7 +748,7 @@ bool CDirektLeser::wert(QString* ziel)
                     ++p;
                 }
             }
-            *ziel = QString::fromUtf8(fpuffer.data(), static_cast<int>(fpuffer.size()));
+            setze_utf8(*ziel, fpuffer.data(), fpuffer.size());
         }
         p = ende + 1;
         return true;
@@ -556,7 +762,10 @@ bool CDirektLeser::starttag()
     const char* a = p;
     if (!name()) return false;
     const std::size_t n = static_cast<std::size_t>(p - a);
-    if constexpr (M) fattribute.clear();
+    if constexpr (M) {
+        fattribute.clear();
+        fanzahl_werte = 0;
+    }
     fattributnamen.clear();
     bool leer_element = false;
     for (;;) {
@@ -590,11 +799,23 @@ bool CDirektLeser::starttag()
         if (p >= fe || *p != '=') return false;
         ++p;
         ueberspringe_leer();
-        QString w;
-        if (!wert<M>(&w)) return false;
+        QString* w = nullptr;
+        if constexpr (M) {
+            if (fnur_attribut != nullptr && (al != fnur_laenge || std::memcmp(an, fnur_attribut, al) != 0)) {
+                // The check pass saw the closing quote.
+                const char q = *p;
+                p = static_cast<const char*>(std::memchr(p + 1, q, static_cast<std::size_t>(fe - p - 1))) + 1;
+                continue;
+            }
+            // The strings of the last tag are free again once the handler
+            // let go of them.
+            if (fwerte.size() <= fanzahl_werte) fwerte.emplace_back();
+            w = &fwerte[fanzahl_werte++];
+        }
+        if (!wert<M>(w)) return false;
         if constexpr (M) {
             const QString& qname = gib_name(an, al);
-            fattribute.append(qname, QString(), qname, w);
+            fattribute.append(qname, QString(), qname, *w);
         }
     }
     const QString* gemerkt = nullptr;
@@ -614,10 +835,12 @@ bool CDirektLeser::endtag()
 {
     p += 2;
     const char* a = p;
-    if (!name()) return false;
-    const std::size_t n = static_cast<std::size_t>(p - a);
+    // The name of the open element and no further name character.
     const SOffen oben = fstapel.back();
-    if (oben.n != n || std::memcmp(oben.a, a, n) != 0) return false;
+    const std::size_t n = oben.n;
+    if (static_cast<std::size_t>(fe - p) < n || std::memcmp(oben.a, a, n) != 0) return false;
+    p += n;
+    if (p < fe && (kArten.art[static_cast<unsigned char>(*p)] & NAME_ZEICHEN) != 0) return false;
     // The call comes right after the name.
     fort = p;
     ueberspringe_leer();
@@ -669,16 +892,14 @@ bool CDirektLeser::lauf()
         bool ok;
         if (*p != '<')
             ok = text<M>();
-        else if (beginnt_mit("</", 2))
+        else if (fe - p < 2)
+            ok = starttag<M>();
+        else if (p[1] == '/')
             ok = endtag<M>();
-        else if (beginnt_mit("<!--", 4))
-            ok = kommentar<M>();
-        else if (beginnt_mit("<![CDATA[", 9))
-            ok = cdata<M>();
-        else if (beginnt_mit("<?", 2))
+        else if (p[1] == '!')
+            ok = beginnt_mit("<!--", 4) ? kommentar<M>() : beginnt_mit("<![CDATA[", 9) && cdata<M>();
+        else if (p[1] == '?')
             ok = verarbeitungsanweisung<M>();
-        else if (beginnt_mit("<!", 2))
-            ok = false;
         else
             ok = starttag<M>();
         if (!ok) return false;
@@ -712,7 +933,8 @@ bool lies_xml_direkt(const char* daten, std::size_t groesse, QXmlContentHandler&
     return true;
 }
 
-bool lies_xml_datei_direkt(const QString& datei, QXmlContentHandler& inhalt, QXmlErrorHandler* fehler)
+bool lies_xml_datei_direkt(const QString& datei, QXmlContentHandler& inhalt, QXmlErrorHandler* fehler,
+                           const char* nur_attribut)
 {
     const QByteArray pfad = datei.toLocal8Bit();
     const int fd = open(pfad.constData(), O_RDONLY | O_CLOEXEC);
@@ -731,6 +953,7 @@ bool lies_xml_datei_direkt(const QString& datei, QXmlContentHandler& inhalt, QXm
     {
         CDirektLeser leser(daten, groesse, inhalt, fehler);
         leser.gib_seiten_frei();
+        leser.setze_nur_attribut(nur_attribut);
         if (leser.lauf<false>()) {
             leser.lauf<true>();
             gelesen = true;

@@ -30,7 +30,10 @@ QT_WARNING_DISABLE_DEPRECATED
 bool lies_xml_direkt(const char* daten, std::size_t groesse, QXmlContentHandler& inhalt,
                      QXmlErrorHandler* fehler);
 // The same for a file, mapped; pages already read are given back on the way.
-// False also when the file does not open or is empty.
-bool lies_xml_datei_direkt(const QString& datei, QXmlContentHandler& inhalt, QXmlErrorHandler* fehler);
+// False also when the file does not open or is empty. With nur_attribut, the
+// handler is given only the attributes of that name (the others are checked
+// all the same).
+bool lies_xml_datei_direkt(const QString& datei, QXmlContentHandler& inhalt, QXmlErrorHandler* fehler,
+                           const char* nur_attribut = nullptr);
 
 QT_WARNING_POP

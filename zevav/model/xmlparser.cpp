@@ -23,10 +23,12 @@
 #include "foundation/widgets/czeitvdn.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include "zevav/model/netzliste.h"
 
 #include <algorithm>
+#include <cstdint>
 
 QT_WARNING_DISABLE_DEPRECATED
 
@@ -83,6 +85,38 @@ bool ist_elementname_ganz(const QString& name, const char* text, std::size_t n)
             return false;
     }
     return i == laenge;
+}
+
+int CElementname::suche_nummer(const QString& name)
+{
+    static const QHash<QString, int> nummern = [] {
+        QHash<QString, int> n;
+        for (int i = 0; i < xmlparser_namen::ANZAHL; ++i) {
+            const std::string_view t = xmlparser_namen::NAMEN[i];
+            n.insert(QString::fromLatin1(t.data(), static_cast<int>(t.size())), i);
+        }
+        return n;
+    }();
+    return nummern.value(name, -1);
+}
+
+CElementname::SEintrag& CElementname::suche() const
+{
+    // A document uses a few hundred names; one that meets another's place
+    // takes it.
+    constexpr std::size_t kPlaetze = 512;
+    if (feintraege.empty()) feintraege.resize(kPlaetze);
+    QString::DataPtr d = fname.data_ptr();
+    const auto wert = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(d));
+    SEintrag& e = feintraege[static_cast<std::size_t>((wert * 0x9E3779B97F4A7C15ull) >> 55) & (kPlaetze - 1)];
+    if (e.name.data_ptr() != d) {
+        e.name = fname;
+        e.bekannt = 0;
+        e.werte = 0;
+        e.nummer = -1;
+    }
+    faktuell = &e;
+    return e;
 }
 
 SXmlImportDienste& gib_xml_import_dienste()
@@ -185,7 +219,13 @@ bool CXmlParser::startElement(const QString& namespaceURI, const QString& localN
                               const QXmlAttributes& attributes)
 {
     if (!CXmlBasisHandler::startElement(namespaceURI, localName, qName, attributes)) return false;
-    fattribute = attributes;
+    const int tagnr = ftag.nummer();
+    const int beschreibung = attributes.count() == 0 ? -1 : attributes.index(QLatin1String("desc"));
+    fhat_beschreibung = beschreibung >= 0;
+    if (fhat_beschreibung)
+        fbeschreibung = attributes.value(beschreibung);
+    else if (!fbeschreibung.isNull())
+        fbeschreibung = QString();
     static const char* const METHODE = "startElement";
     const auto falscher_tag = [&] {
         protokolliere_meldung(E_WARNUNG, kurzausgabe_klasse(), CQString(METHODE),
@@ -193,7 +233,7 @@ bool CXmlParser::startElement(const QString& namespaceURI, const QString& localN
     };
     try {
         if (fnetzdaten) {
-            if (ftag == "netz") {
+            if (tagnr == kXml<xn("netz")>) {
                 if (pruefe_abbruch()) return true;
                 fnetz_merkmal = fim_virtuellen_netz = fim_einsp_netz = false;
                 ferfassungsmodus = NICHT_GESETZT;
@@ -215,7 +255,7 @@ bool CXmlParser::startElement(const QString& namespaceURI, const QString& localN
                     setze_netzschluessel(s);
                     if (fnetz && !fstandortkennung.isEmpty()) haenge_standort_an();
                 }
-            } else if (ftag == "virtuelles_netz") {
+            } else if (tagnr == kXml<xn("virtuelles_netz")>) {
                 if (pruefe_abbruch()) return false;
                 fnetz_merkmal = false;
                 fim_virtuellen_netz = true;
@@ -223,16 +263,16 @@ bool CXmlParser::startElement(const QString& namespaceURI, const QString& localN
                 setze_zurueck(fvirt_schluessel,
                               fberichtsjahr != NICHT_GESETZT ? static_cast<uint32_t>(fberichtsjahr) : 0u);
                 fvirt_netzname = CQString();
-            } else if (ftag == "einspeisendes_netz") {
+            } else if (tagnr == kXml<xn("einspeisendes_netz")>) {
                 fim_einsp_netz = true;
                 setze_zurueck(feinsp_schluessel, 0u);
-            } else if (ftag == "komponenten") {
+            } else if (tagnr == kXml<xn("komponenten")>) {
                 fkomponenten.assign(ANZAHL_KOMPONENTEN, NICHT_GESETZT);
             } else if (ist_kein_netztag() && ist_kein_stoerungstag()) {
                 falscher_tag();
             }
         } else if (fstrukturdaten) {
-            if (ftag == "netzgebiet") {
+            if (tagnr == kXml<xn("netzgebiet")>) {
                 if (pruefe_abbruch()) return true;
                 if (++fanz_netzgebiete > MAX_STRUKTUREN_JE_DATEI) {
                     melde(E_EINGABEFEHLER, METHODE,
@@ -243,7 +283,7 @@ bool CXmlParser::startElement(const QString& namespaceURI, const QString& localN
                 ferfassungsmodus = NICHT_GESETZT;
                 ftextart = 0;
                 beginne_struktur();
-            } else if (ftag == "bemerkungen") {
+            } else if (tagnr == kXml<xn("bemerkungen")>) {
                 // Remarks come as items unless the element has a text of
                 // its own (also when nothing separates it from its items).
                 if (fstruktur) ftextart = 1;
@@ -251,11 +291,13 @@ bool CXmlParser::startElement(const QString& namespaceURI, const QString& localN
                 falscher_tag();
             }
         } else {
-            if (ftag == "stoerung" && pruefe_abbruch()) return false;
+            if (tagnr == kXml<xn("stoerung")> && pruefe_abbruch()) return false;
             if (!beginne_stoerungselement()) falscher_tag();
         }
-        if (ftag == "item" || ftag == "zeile" || ftag == "itemp" || ftag == "url") fitem_text = CQString();
-        if ((ftag == "item" || ftag == "zeile") && fzeile > 0) haenge_zeilenumbruch_an();
+        if (tagnr == kXml<xn("item")> || tagnr == kXml<xn("zeile")> || tagnr == kXml<xn("itemp")> ||
+            tagnr == kXml<xn("url")>)
+            fitem_text = CQString();
+        if ((tagnr == kXml<xn("item")> || tagnr == kXml<xn("zeile")>) && fzeile > 0) haenge_zeilenumbruch_an();
     } catch (CFehlerBasis& f) {
         f.melde(true);
     }
@@ -295,9 +337,17 @@ void CXmlParser::beginne_struktur()
 
 bool CXmlParser::beginne_stoerungselement()
 {
+    const int tagnr = ftag.nummer();
     const bool mit_netz = fstoerung != nullptr && fstoerungsnetz != nullptr;
-    const int modus = gib_import_modus();
-    if (ftag == "stoerung") {
+    // Asked only where it counts, once: it is a settings lookup.
+    int modus_wert = 0;
+    bool modus_gelesen = false;
+    const auto modus = [&] {
+        if (!modus_gelesen) modus_wert = gib_import_modus();
+        modus_gelesen = true;
+        return modus_wert;
+    };
+    if (tagnr == kXml<xn("stoerung")>) {
         fmischen = ffehler_in_stoerung = false;
         delete fstoerung;
         fstoerung = new CStoerung();
@@ -335,27 +385,27 @@ bool CXmlParser::beginne_stoerungselement()
                                       antwort.second);
         }
         fstoerung->setze_iddatenbank(fdbid);
-    } else if (ftag == "meldung") {
+    } else if (tagnr == kXml<xn("meldung")>) {
         if (fstoerung) fmeldung = fstoerung->gib_meldung();
-    } else if (ftag == "fehlerorte_stoerungsverlauf") {
-        if (mit_netz && (modus == 3 || modus == 4))
+    } else if (tagnr == kXml<xn("fehlerorte_stoerungsverlauf")>) {
+        if (mit_netz && (modus() == 3 || modus() == 4))
             while (!fstoerung->gib_fehlerorte().empty())
                 fstoerung->entferne_fehlerort(fstoerung->gib_fehlerorte().back(), true);
-    } else if (ftag == "fehlerort") {
+    } else if (tagnr == kXml<xn("fehlerort")>) {
         if (mit_netz && unter_grenze(fstoerung->gib_fehlerorte().size())) ffehlerort = fstoerung->neuer_fehlerort(true);
         fschaden_index = 0;
-    } else if (ftag == "schutzdaten") {
-        if (mit_netz && (modus == 3 || modus == 4))
+    } else if (tagnr == kXml<xn("schutzdaten")>) {
+        if (mit_netz && (modus() == 3 || modus() == 4))
             while (!fstoerung->gib_schutz().empty()) fstoerung->entferne_schutz(fstoerung->gib_schutz().back());
-    } else if (ftag == "schutz") {
+    } else if (tagnr == kXml<xn("schutz")>) {
         if (mit_netz && unter_grenze(fstoerung->gib_schutz().size())) fschutz = fstoerung->neuer_schutz();
-    } else if (ftag == "spannungseinbruch") {
+    } else if (tagnr == kXml<xn("spannungseinbruch")>) {
         if (mit_netz && unter_grenze(fstoerung->gib_spannungseinbrueche().size()))
             fspannungseinbruch = fstoerung->neuer_spgeinbruch();
-    } else if (ftag == "versorgungsunterbrechungen") {
+    } else if (tagnr == kXml<xn("versorgungsunterbrechungen")>) {
         if (!mit_netz) return true;
         if (fvariante == NICHT_GESETZT) {
-            if (modus == 3)
+            if (modus() == 3)
                 while (!fstoerung->gib_versorgungsstufen().empty())
                     fstoerung->entferne_versorgungsstufe(fstoerung->gib_versorgungsstufen().back(), true);
             return true;
@@ -369,19 +419,20 @@ bool CXmlParser::beginne_stoerungselement()
             if (fstoerung->gib_jahr() > 2005) fvu_kundentrafo = neue_stufe();
             if (fstoerung->gilt_modusregel(true)) fvu_weiterverteiler = neue_stufe();
         }
-    } else if (ftag == "versorgungsstufe") {
+    } else if (tagnr == kXml<xn("versorgungsstufe")>) {
         if (fstoerungsnetz && fvariante != NICHT_GESETZT) entferne_leere_vu_stufen(fstoerung, fvu);
         fvu_kundentrafo = fvu_weiterverteiler = nullptr;
         setze_stufenpuffer_zurueck();
         if (fstoerung && fstoerungsnetz) fvu = neue_stufe();
-    } else if (ftag == "bemerkungen" || ftag == "bemerkungen2" || ftag == "bemerkungen3" || ftag == "meldetext" ||
-               ftag == "sonstige_ecg_anmerkung_an") {
-        const int art = ftag == "bemerkungen"    ? 1
-                        : ftag == "bemerkungen2" ? 4
-                        : ftag == "bemerkungen3" ? 5
-                        : ftag == "meldetext"    ? 2
+    } else if (tagnr == kXml<xn("bemerkungen")> || tagnr == kXml<xn("bemerkungen2")> ||
+               tagnr == kXml<xn("bemerkungen3")> || tagnr == kXml<xn("meldetext")> ||
+               tagnr == kXml<xn("sonstige_ecg_anmerkung_an")>) {
+        const int art = tagnr == kXml<xn("bemerkungen")>    ? 1
+                        : tagnr == kXml<xn("bemerkungen2")> ? 4
+                        : tagnr == kXml<xn("bemerkungen3")> ? 5
+                        : tagnr == kXml<xn("meldetext")>    ? 2
                                                  : 3;
-        if (modus == 3 && fstoerung) setze_text(art, CQString());
+        if (modus() == 3 && fstoerung) setze_text(art, CQString());
         ftextart = art;
         fzeile = 0;
         fzu_lang_gemeldet = false;
@@ -471,22 +522,14 @@ void CXmlParser::haenge_zeilenumbruch_an()
 
 bool CXmlParser::characters(const QString& text)
 {
-    fzeichen = CQString();
-    bool gereinigt = false;
-    if (fencoding == QLatin1String("iso-8859-1")) {
-        if (text.contains(QChar(0x11))) {
-            fzeichen = CQString(text);
-            entferne_zeichen(fzeichen, QChar(0x11));
-            gereinigt = true;
-        }
-        if (text.contains(QChar(0x13))) {
-            if (!gereinigt) fzeichen = CQString(text);
-            entferne_zeichen(fzeichen, QChar(0x13));
-            gereinigt = true;
-        }
+    // Between the elements of a fault file: nothing to read.
+    if (!fnetzdaten && !fstrukturdaten && ftag.isEmpty()) return true;
+    CQString wert(text);
+    static const QLatin1String ISO_8859_1("iso-8859-1");
+    if (fencoding.size() == ISO_8859_1.size() && fencoding == ISO_8859_1) {
+        if (wert.contains(QChar(0x11))) entferne_zeichen(wert, QChar(0x11));
+        if (wert.contains(QChar(0x13))) entferne_zeichen(wert, QChar(0x13));
     }
-    const CQString wert = gereinigt ? fzeichen : CQString(text);
-    if (!gereinigt) fzeichen = wert;
     try {
         if (fnetzdaten) return lese_netzdaten(wert);
         if (fstrukturdaten) return lese_strukturdaten(wert);
@@ -500,9 +543,9 @@ bool CXmlParser::characters(const QString& text)
 bool CXmlParser::endElement(const QString& namespaceURI, const QString& localName, const QString& qName)
 {
     CXmlBasisHandler::endElement(namespaceURI, localName, qName);
-    ftag = CQString();
+    felement.clear();
     // Qt gives no local name without namespace processing.
-    const QString name = localName.isEmpty() ? qName : localName;
+    const QString& name = localName.isEmpty() ? qName : localName;
     try {
         if (fnetzdaten || fstrukturdaten) return fnetzdaten ? ende_netzdaten(name) : ende_strukturdaten(name);
         return ende_stoerungsdaten(name);
@@ -596,7 +639,10 @@ bool CXmlParser::lese_nicht_zu_importierende_tags()
     return true;
 }
 
-bool CXmlParser::ist_nicht_zu_importieren() const { return fnicht_importieren.count(ftag) > 0; }
+bool CXmlParser::ist_nicht_zu_importieren() const
+{
+    return !fnicht_importieren.empty() && fnicht_importieren.count(ftag) > 0;
+}
 
 bool CXmlParser::ist_ja(const CQString& text)
 {

@@ -14,6 +14,7 @@
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cschluessel.h"
 #include "zevav/model/struktur.h"
+#include "zevav/model/xmlparser_namen.h"
 
 #include "foundation/steuer/cqstring.h"
 #include "foundation/steuer/cxmlbasishandler.h"
@@ -90,9 +91,15 @@ Q_ALWAYS_INLINE bool ist_elementname_literal(const QString& name, const char (&t
 }
 
 // The element name of the base handler as the readers see it: compared with
-// the literal names by ist_elementname.
+// the literal names by ist_elementname, or by its number in the readers'
+// table (xmlparser_namen.h). The number and the facts of a name that take a
+// set lookup are kept per name string (the base hands out the same string
+// for each spelling), so that each is looked up once per name.
 class CElementname {
 public:
+    // The facts kept: one bit each.
+    enum EMerkmal : unsigned { STOERUNGSTAG = 1u, KOPFTAG = 2u, NETZTAG = 4u };
+
     explicit CElementname(CQString& name) : fname(name) {}
     CElementname(const CElementname&) = delete;
     CElementname& operator=(const CElementname&) = delete;
@@ -115,9 +122,48 @@ public:
     }
     bool operator==(const QString& text) const { return fname == text; }
     bool operator!=(const QString& text) const { return fname != text; }
+    // The place of the name in xmlparser_namen::NAMEN, -1 for another name.
+    int nummer() const
+    {
+        SEintrag& e = eintrag();
+        if ((e.bekannt & NUMMER) == 0) {
+            e.bekannt |= NUMMER;
+            e.nummer = suche_nummer(fname);
+        }
+        return e.nummer;
+    }
+    // Whether the name has the fact; pruefe gives it for a name not seen
+    // before.
+    bool hat(EMerkmal merkmal, bool (*pruefe)(const QString&)) const
+    {
+        SEintrag& e = eintrag();
+        if ((e.bekannt & merkmal) == 0) {
+            e.bekannt |= merkmal;
+            if (pruefe(fname)) e.werte |= merkmal;
+        }
+        return (e.werte & merkmal) != 0;
+    }
 
 private:
+    enum : unsigned { NUMMER = 1u << 31 };
+    struct SEintrag {
+        // Held, so that no other string takes its place while it is here.
+        QString name;
+        unsigned bekannt = 0;
+        unsigned werte = 0;
+        int nummer = -1;
+    };
+    static int suche_nummer(const QString& name);
+    SEintrag& eintrag() const
+    {
+        if (faktuell != nullptr && faktuell->name.data_ptr() == fname.data_ptr()) return *faktuell;
+        return suche();
+    }
+    SEintrag& suche() const;
+
     CQString& fname;
+    mutable std::vector<SEintrag> feintraege;
+    mutable SEintrag* faktuell = nullptr;
 };
 
 class CXmlParser : public CXmlBasisHandler {
@@ -300,8 +346,9 @@ protected:
     // The base's element name under the name the readers use.
     CElementname ftag;
 
-    CQString fzeichen;
-    QXmlAttributes fattribute;
+    // The "desc" attribute of the current element, when it has one.
+    bool fhat_beschreibung = false;
+    QString fbeschreibung;
     CCBaseLog* ffortschritt = nullptr;
     int fberichtsjahr = 99999999;
     int fzaehler = 99999999;

@@ -77,6 +77,13 @@ CStoerung* suche_vorhandene_stoerung(const CQString& nummer, const CNetzZeiger& 
     return finde_stoerung_mit_nummer(nummer, netz.get(), ausser);
 }
 
+// name == text with the lengths compared in place first: every element end
+// meets a dozen of these.
+inline bool ist_name(const QString& name, QLatin1String text)
+{
+    return name.size() == text.size() && name == text;
+}
+
 // A client asks the server; else the loaded list, then the key index.
 CNetzZeiger lade_datensatz_basis(const CSchluessel& k)
 {
@@ -157,16 +164,17 @@ void CXmlParser::melde_datendienst(const CQString& zeile) const
 bool CXmlParser::ende_stoerungsdaten(const QString& name)
 {
     if (fstoerung != nullptr) {
-        if (name == QLatin1String("Netzbeschreibung")) {
+        if (ist_name(name, QLatin1String("Netzbeschreibung"))) {
             ende_netzbeschreibung();
             return true;
         }
-        if (name == QLatin1String("Stoerung")) {
+        if (ist_name(name, QLatin1String("Stoerung"))) {
             ende_stoerung();
             return true;
         }
-        if (name == QLatin1String("item") || name == QLatin1String("zeile")) ++fzeile;
-        if (name == QLatin1String("item") || name == QLatin1String("itemp") || name == QLatin1String("url")) {
+        if (ist_name(name, QLatin1String("item")) || ist_name(name, QLatin1String("zeile"))) ++fzeile;
+        if (ist_name(name, QLatin1String("item")) || ist_name(name, QLatin1String("itemp")) ||
+            ist_name(name, QLatin1String("url"))) {
             if (fzeile > MAX_TEXTZEILEN) {
                 if (!fzu_lang_gemeldet)
                     melde(E_EINGABEFEHLER, METHODE,
@@ -178,20 +186,20 @@ bool CXmlParser::ende_stoerungsdaten(const QString& name)
             fitem_text = CQString();
             return true;
         }
-        if (name == QLatin1String("Organisationsinformationen")) return true;
+        if (ist_name(name, QLatin1String("Organisationsinformationen"))) return true;
     }
-    if (name == QLatin1String("Fehlerort") && ffehlerort) {
+    if (ist_name(name, QLatin1String("Fehlerort")) && ffehlerort) {
         ffehlerort = nullptr;
-    } else if (name == QLatin1String("Schutz") && fschutz) {
+    } else if (ist_name(name, QLatin1String("Schutz")) && fschutz) {
         fschutz = nullptr;
-    } else if (name == QLatin1String("Spannungseinbruch") && fspannungseinbruch) {
+    } else if (ist_name(name, QLatin1String("Spannungseinbruch")) && fspannungseinbruch) {
         fspannungseinbruch = nullptr;
-    } else if (name == QLatin1String("Meldung") && fmeldung) {
+    } else if (ist_name(name, QLatin1String("Meldung")) && fmeldung) {
         fmeldung = nullptr;
-    } else if (name == QLatin1String("Versorgungsunterbrechungen") && fvu) {
+    } else if (ist_name(name, QLatin1String("Versorgungsunterbrechungen")) && fvu) {
         if (fnetz && fvariante != NICHT_GESETZT) entferne_leere_vu_stufen(fstoerung, fvu);
         fvu = fvu_kundentrafo = fvu_weiterverteiler = nullptr;
-    } else if (name == QLatin1String("Versorgungsstufe") && fvu) {
+    } else if (ist_name(name, QLatin1String("Versorgungsstufe")) && fvu) {
         teile_stufe();
     }
     return true;

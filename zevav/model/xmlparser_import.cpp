@@ -46,9 +46,9 @@ SStoerungXmlLesung lies_stoerungen_xml(const SStoerungXmlLeseauftrag& auftrag)
     parser.bereite_vor(quelle, auftrag.datei);
     // A file the direct reader takes goes through it; a cancel from the
     // progress display empties the input source, which only Qt's reader
-    // sees.
+    // sees. The handler reads no attribute but "desc".
     const bool direkt = eigene && !(auftrag.option1 && auftrag.dialog != nullptr) &&
-                        lies_xml_datei_direkt(auftrag.datei, parser, &parser);
+                        lies_xml_datei_direkt(auftrag.datei, parser, &parser, "desc");
     if (!direkt) {
         QXmlSimpleReader leser;
         leser.setContentHandler(&parser);

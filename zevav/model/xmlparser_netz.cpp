@@ -312,7 +312,9 @@ bool CXmlParser::lese_netzdaten(const CQString& text)
     return true;
 }
 
-bool CXmlParser::ist_kein_netztag() const
+namespace {
+
+bool ist_netztag_name(const QString& name)
 {
     static const QSet<QString> namen = [] {
         QSet<QString> n;
@@ -333,8 +335,12 @@ bool CXmlParser::ist_kein_netztag() const
         for (auto it = netzwerte().begin(); it != netzwerte().end(); ++it) n.insert(it.key());
         return n;
     }();
-    return !namen.contains(ftag);
+    return namen.contains(name);
 }
+
+}  // namespace
+
+bool CXmlParser::ist_kein_netztag() const { return !ftag.hat(CElementname::NETZTAG, ist_netztag_name); }
 
 bool CXmlParser::ende_netzdaten(const QString& name)
 {

@@ -1,6 +1,7 @@
 // The fault reader of the exchange XML import: the head of a fault, its
 // texts and documents, message and protection records and voltage dips.
 #include "zevav/model/xmlparser.h"
+#include "zevav/model/xmlparser_werte.h"
 
 #include "zevav/model/cdateninterface.h"
 #include "zevav/model/cstoerung.h"
@@ -35,7 +36,19 @@ const char* const METHODE = "lese_stoerungsdaten";
 
 CQString tr(const char* text) { return CQString(QCoreApplication::translate("CXmlParser", text)); }
 
-std::string s8(const CQString& t) { return t.toStdString(); }
+// The text as UTF-8; an ASCII text without a detour over a byte array.
+std::string s8(const CQString& t)
+{
+    const QChar* z = t.constData();
+    const int n = t.size();
+    std::string ergebnis(static_cast<std::size_t>(n), '\0');
+    for (int i = 0; i < n; ++i) {
+        const char16_t c = z[i].unicode();
+        if (c >= 0x80) return t.toStdString();
+        ergebnis[static_cast<std::size_t>(i)] = static_cast<char>(c);
+    }
+    return ergebnis;
+}
 
 const QSet<QString>& stoerungstags()
 {
@@ -158,7 +171,7 @@ const QSet<QString>& stoerungstags()
 
 // Every name lese_stoerungskopf and lese_stoerungskopf_kunde compare the
 // element name with: any other is none of theirs.
-bool ist_kopftag(const QString& name)
+bool ist_kopftag_name(const QString& name)
 {
     static const QSet<QString> namen = [] {
         QSet<QString> n;
@@ -230,7 +243,9 @@ QString dateiname(const QString& pfad)
 
 bool CXmlParser::ist_kein_stoerungstag() const
 {
-    if (ftag.isEmpty() || stoerungstags().contains(ftag)) return false;
+    if (ftag.isEmpty() ||
+        ftag.hat(CElementname::STOERUNGSTAG, [](const QString& name) { return stoerungstags().contains(name); }))
+        return false;
     const unsigned kv = gib_kundenversion();
     if (kv == 27 && ist_spalte(CMeldung::TABELLE, ftag)) return false;
     if (kv == 33 && ist_spalte(CSchutz::TABELLE, ftag)) return false;
@@ -239,16 +254,17 @@ bool CXmlParser::ist_kein_stoerungstag() const
 
 bool CXmlParser::lese_stoerungsdaten(const CQString& text)
 {
+    const int tagnr = ftag.nummer();
     if (ftag.isEmpty()) return true;
     // 1. to 3.: the frame.
-    if (ftag == "version") {
+    if (tagnr == kXml<xn("version")>) {
         if (!pruefe_version(text))
             throw CQFehler(E_EINGABEFEHLER, kurzausgabe_klasse(), METHODE,
                            CQString(tr("Fehler beim Störungsimport ") + QLatin1Char('\n') +
                                     tr("Falsche Versionsnummer %1").arg(text)));
-    } else if (ftag == "berichtsjahr") {
+    } else if (tagnr == kXml<xn("berichtsjahr")>) {
         fberichtsjahr = gib_int(text);
-    } else if (ftag == "stoerung") {
+    } else if (tagnr == kXml<xn("stoerung")>) {
         return true;
     } else if (fstoerung != nullptr) {
         if (ist_nicht_zu_importieren()) {
@@ -256,7 +272,7 @@ bool CXmlParser::lese_stoerungsdaten(const CQString& text)
                                   CQString(tr("Tag nicht importiert:%1").arg(ftag)));
             return true;
         }
-        if (ist_kopftag(ftag) && lese_stoerungskopf(text)) return true;
+        if (ftag.hat(CElementname::KOPFTAG, ist_kopftag_name) && lese_stoerungskopf(text)) return true;
     }
     // 4. to 8.: the sub-records; one element may reach several of them.
     if (ffehlerort != nullptr) lese_fehlerortdaten(text);
@@ -269,6 +285,8 @@ bool CXmlParser::lese_stoerungsdaten(const CQString& text)
 
 CZeitVDN CXmlParser::lies_zeit(const CQString& text) const
 {
+    CZeitVDN schnell;
+    if (xmlparser_werte::lies_zeit_dd_mm_yyyy(text, schnell)) return schnell;
     try {
         return gib_zeit(text);
     } catch (CFehlerBasis&) {
@@ -302,22 +320,23 @@ void CXmlParser::lese_spaltenwert(CDBDaten& daten, unsigned tabelle, const CQStr
 
 void CXmlParser::lese_spannungseinbruch(const CQString& text)
 {
+    const int tagnr = ftag.nummer();
     CSpannungseinbruch& e = *fspannungseinbruch;
-    if (ftag == "se_beginn_tea")
+    if (tagnr == kXml<xn("se_beginn_tea")>)
         e.setze_zeit(CSpannungseinbruch::SPALTE_BEGINN, lies_zeit(text));
-    else if (ftag == "se_dauer_teu")
+    else if (tagnr == kXml<xn("se_dauer_teu")>)
         e.setze_uint(CSpannungseinbruch::SPALTE_DAUER, gib_int(text));
-    else if (ftag == "se_restspannung_res")
+    else if (tagnr == kXml<xn("se_restspannung_res")>)
         e.setze_double(CSpannungseinbruch::SPALTE_RESTSPANNUNG, gib_double(text));
-    else if (ftag == "se_werkslast_rwl")
+    else if (tagnr == kXml<xn("se_werkslast_rwl")>)
         e.setze_double(CSpannungseinbruch::SPALTE_WERKSLAST, gib_double(text));
-    else if (ftag == "se_werkslastausfall_rwa")
+    else if (tagnr == kXml<xn("se_werkslastausfall_rwa")>)
         e.setze_double(CSpannungseinbruch::SPALTE_WERKSLASTAUSFALL, gib_double(text));
-    else if (ftag == "se_letztverbraucherabgaenge_rla")
+    else if (tagnr == kXml<xn("se_letztverbraucherabgaenge_rla")>)
         e.setze_uint(CSpannungseinbruch::SPALTE_LV_ABGAENGE, gib_int(text));
-    else if (ftag == "se_letztverbraucherabgaenge_netz_rln")
+    else if (tagnr == kXml<xn("se_letztverbraucherabgaenge_netz_rln")>)
         e.setze_uint(CSpannungseinbruch::SPALTE_LV_ABGAENGE_NETZ, gib_int(text));
-    else if (ftag == "se_kommentar_rek")
+    else if (tagnr == kXml<xn("se_kommentar_rek")>)
         e.setze_string(CSpannungseinbruch::SPALTE_KOMMENTAR, text);
 }
 
@@ -334,9 +353,8 @@ void CXmlParser::lese_langtext(int art, const CQString& text)
 void CXmlParser::lese_dokument(const CQString& text)
 {
     if (ftextart != 6) return;
-    const int i = fattribute.index(QStringLiteral("desc"));
-    if (i < 0) return;
-    const QString beschreibung = fattribute.value(i);
+    if (!fhat_beschreibung) return;
+    const QString beschreibung = fbeschreibung;
     CQCat::gib_instanz()->debug(CQString(tr("doc=%1 desc=%2").arg(text, beschreibung)));
     auto dokumente = fstoerung->gib_dokumente();
     if (dokumente.first.size() >= MAX_DOKUMENTE) {
@@ -356,10 +374,11 @@ void CXmlParser::lese_dokument(const CQString& text)
 
 bool CXmlParser::lese_stoerungskopf(const CQString& text)
 {
+    const int tagnr = ftag.nummer();
     CStoerung& s = *fstoerung;
     CSchluessel& k = s.schluessel();
 
-    if (ftag == "netzbetreibernummer_xn") {
+    if (tagnr == kXml<xn("netzbetreibernummer_xn")>) {
         QString nr = text;
         bool ok = false;
         const int wert = text.trimmed().toInt(&ok);
@@ -368,68 +387,68 @@ bool CXmlParser::lese_stoerungskopf(const CQString& text)
             nr = nr.rightJustified(4, QLatin1Char('0'));
         }
         k.evunummer = CQString(nr);
-    } else if (ftag == "netznummer_n") {
+    } else if (tagnr == kXml<xn("netznummer_n")>) {
         k.netz_nr = text;
-    } else if (ftag == "stoerungsnummer_o") {
+    } else if (tagnr == kXml<xn("stoerungsnummer_o")>) {
         s.setze_o(CQString(text.trimmed()));
-    } else if (ftag == "userersteaenderung") {
+    } else if (tagnr == kXml<xn("userersteaenderung")>) {
         // Users and times of the file are kept for the record's completion
         // only: the importing user and the clock stamp the fault.
         fuserersteaenderung = text;
-    } else if (ftag == "userletzteaenderung") {
+    } else if (tagnr == kXml<xn("userletzteaenderung")>) {
         fuserletzteaenderung = text;
-    } else if (ftag == "zeitersteaenderung") {
+    } else if (tagnr == kXml<xn("zeitersteaenderung")>) {
         fzeitersteaenderung = text;
-    } else if (ftag == "zeitletzteaenderung") {
+    } else if (tagnr == kXml<xn("zeitletzteaenderung")>) {
         fzeitletzteaenderung = text;
-    } else if (ftag == "userpruefung" || ftag == "zeitpruefung") {
+    } else if (tagnr == kXml<xn("userpruefung")> || tagnr == kXml<xn("zeitpruefung")>) {
         // The check stamps come from the check after the import.
-    } else if (ftag == "spannungsgruppe_xu") {
+    } else if (tagnr == kXml<xn("spannungsgruppe_xu")>) {
         k.spgruppe = gib_vdn_spannungsgruppe(s8(text));
-    } else if (ftag == "netzart_xl") {
+    } else if (tagnr == kXml<xn("netzart_xl")>) {
         fnetzart_xl = text;
         k.netzart = gib_vdn_netzart(s8(text));
-    } else if (ftag == "sternpunktbehandlung_xs") {
+    } else if (tagnr == kXml<xn("sternpunktbehandlung_xs")>) {
         fsternpunktbehandlung_xs = text;
         k.sternpunkt = gib_vdn_sternpunkt(s8(text));
-    } else if (ftag == "es_erfassung_xe") {
+    } else if (tagnr == kXml<xn("es_erfassung_xe")>) {
         fes_erfassung_xe = text;
         k.erdschluss = gib_vdn_erdschluss(s8(text));
         s.setze_eserfassung(static_cast<int>(k.erdschluss));
-    } else if (ftag == "erfassungsmodus") {
+    } else if (tagnr == kXml<xn("erfassungsmodus")>) {
         s.setze_erfassungsmodus_nr(CStoerung::gib_erfassungsmodus(text));
-    } else if (ftag == "stoerungseintritt") {
-    } else if (ftag == "stoerungsbeginn_ta") {
+    } else if (tagnr == kXml<xn("stoerungseintritt")>) {
+    } else if (tagnr == kXml<xn("stoerungsbeginn_ta")>) {
         s.setze_ta(lies_zeit(text));
-    } else if (ftag == "stoerungsende") {
+    } else if (tagnr == kXml<xn("stoerungsende")>) {
         s.setze_te(lies_zeit(text));
-    } else if (ftag == "stoerungsanlass_details" || ftag == "stoerungsanlass_a") {
+    } else if (tagnr == kXml<xn("stoerungsanlass_details")> || tagnr == kXml<xn("stoerungsanlass_a")>) {
         s.setze_anlass(s8(text), true);
-        if (ftag == "stoerungsanlass_a" && gib_kundenversion() == 33) s.setze_anlass_edfs(anlass_edfs(text));
-    } else if (ftag == "stoerungsanlass_edfs") {
+        if (tagnr == kXml<xn("stoerungsanlass_a")> && gib_kundenversion() == 33) s.setze_anlass_edfs(anlass_edfs(text));
+    } else if (tagnr == kXml<xn("stoerungsanlass_edfs")>) {
         s.setze_anlass_edfs(s8(text));
-    } else if (ftag == "hoehere_gewalt_hg") {
+    } else if (tagnr == kXml<xn("hoehere_gewalt_hg")>) {
         if (s.gilt_modusregel(true)) {
             s.setze_hg_code(s8(text), true);
         } else {
             s.setze_hoehere_gewalt(ist_ja(text));
             s.setze_texthg_mod(true);
         }
-    } else if (ftag == "erlaeuterung_hoehere_gewalt_hge" || ftag == "hoehere_gewalt_text" ||
-               ftag == "naturkatastrophe_nk") {
+    } else if (tagnr == kXml<xn("erlaeuterung_hoehere_gewalt_hge")> || tagnr == kXml<xn("hoehere_gewalt_text")> ||
+               tagnr == kXml<xn("naturkatastrophe_nk")>) {
         QString t = text;
         t.remove(QLatin1Char('\n'));
         t.remove(QLatin1Char('\r'));
         s.setze_naturkatastrophe(CQString(t));
-    } else if (ftag == "stoerungsauswirkung_b") {
+    } else if (tagnr == kXml<xn("stoerungsauswirkung_b")>) {
         s.setze_auswirkung_code(s8(text), true);
-    } else if (ftag == "fehlerart_c") {
+    } else if (tagnr == kXml<xn("fehlerart_c")>) {
         s.setze_fehlerart_code(s8(text), true);
-    } else if (ftag == "versorgungsunterbrechung_re") {
+    } else if (tagnr == kXml<xn("versorgungsunterbrechung_re")>) {
         s.setze_unterbrechung_code(s8(text), true);
-    } else if (ftag == "spannungseinbruch_ue") {
+    } else if (tagnr == kXml<xn("spannungseinbruch_ue")>) {
         s.setze_spannungseinbruch_code(s8(text), true);
-    } else if (ftag == "rueckwirkung_hr") {
+    } else if (tagnr == kXml<xn("rueckwirkung_hr")>) {
         int hr = static_cast<int>(gib_vdn_spannungsgruppe(s8(text)));
         if (hr == 22) {
             const int g = static_cast<int>(k.spgruppe);
@@ -443,39 +462,39 @@ bool CXmlParser::lese_stoerungskopf(const CQString& text)
                 return true;
         }
         s.setze_hr(hr);
-    } else if (ftag == "kommentar_ko") {
+    } else if (tagnr == kXml<xn("kommentar_ko")>) {
         s.setze_kommentar_ko(text);
-    } else if (ftag == "vu_gruppiert_nach_stationen") {
+    } else if (tagnr == kXml<xn("vu_gruppiert_nach_stationen")>) {
         s.setze_vu_gruppiert_nach_stationen(ist_ja(text) ? 2u : 1u);
-    } else if (ftag == "vu_vdnformat") {
+    } else if (tagnr == kXml<xn("vu_vdnformat")>) {
         if (gib_kundenversion() != 1) fvu_fnn_werte = true;
-    } else if (ftag == "vdnrelevant") {
+    } else if (tagnr == kXml<xn("vdnrelevant")>) {
         if (fvu == nullptr) {
             fvdnrelevant = text;
             s.setze_vdnrelevant(ist_ja(text));
         }
-    } else if (ftag == "abgeschlossen") {
+    } else if (tagnr == kXml<xn("abgeschlossen")>) {
         fabgeschlossen = text;
         s.setze_closed(ist_ja(text));
-    } else if (ftag == "st_delete") {
+    } else if (tagnr == kXml<xn("st_delete")>) {
         s.setze_b_delete(ist_ja(text));
-    } else if (ftag == "documents") {
+    } else if (tagnr == kXml<xn("documents")>) {
         ftextart = 6;
-    } else if (ftag == "doc") {
+    } else if (tagnr == kXml<xn("doc")>) {
         lese_dokument(text);
-    } else if (ftag == "bemerkungen") {
+    } else if (tagnr == kXml<xn("bemerkungen")>) {
         lese_langtext(1, text);
-    } else if (ftag == "bemerkungen2") {
+    } else if (tagnr == kXml<xn("bemerkungen2")>) {
         lese_langtext(4, text);
-    } else if (ftag == "bemerkungen3") {
+    } else if (tagnr == kXml<xn("bemerkungen3")>) {
         lese_langtext(5, text);
-    } else if (ftag == "meldetext") {
+    } else if (tagnr == kXml<xn("meldetext")>) {
         lese_langtext(2, text);
-    } else if (ftag == "sonstige_ecg_anmerkung_an") {
+    } else if (tagnr == kXml<xn("sonstige_ecg_anmerkung_an")>) {
         lese_langtext(3, text);
-    } else if (ftag == "hr_netzbetreiber") {
+    } else if (tagnr == kXml<xn("hr_netzbetreiber")>) {
         s.setze_hr_nb(text, false);
-    } else if (ftag == "item" || ftag == "itemp" || ftag == "url") {
+    } else if (tagnr == kXml<xn("item")> || tagnr == kXml<xn("itemp")> || tagnr == kXml<xn("url")>) {
         if (fitem_text.size() + text.size() <= MAX_TEXTLAENGE) fitem_text += text;
     } else {
         return lese_stoerungskopf_kunde(text);
@@ -485,161 +504,164 @@ bool CXmlParser::lese_stoerungskopf(const CQString& text)
 
 bool CXmlParser::lese_stoerungskopf_kunde(const CQString& text)
 {
+    const int tagnr = ftag.nummer();
     CStoerung& s = *fstoerung;
     const auto zahl = [&] { return gib_double(text); };
     const auto ganz = [&] { return gib_int(text); };
     const auto ja = [&] { return ist_ja(text); };
 
-    if (ftag == "anzahl_ausloesungen" || ftag == "km_anzkunde")
+    if (tagnr == kXml<xn("anzahl_ausloesungen")> || tagnr == kXml<xn("km_anzkunde")>)
         s.setze_anzahl_ausloesungen(static_cast<unsigned>(ganz()));
-    else if (ftag == "anzahl_awe" || ftag == "km_anzstat")
+    else if (tagnr == kXml<xn("anzahl_awe")> || tagnr == kXml<xn("km_anzstat")>)
         s.setze_anzahl_awe(static_cast<unsigned>(ganz()));
-    else if (ftag == "impedanz_fehlerort" || ftag == "km_leistung")
+    else if (tagnr == kXml<xn("impedanz_fehlerort")> || tagnr == kXml<xn("km_leistung")>)
         s.setze_fortimpedanz(zahl());
-    else if (ftag == "ausgef_zevav")
+    else if (tagnr == kXml<xn("ausgef_zevav")>)
         s.setze_ausgef_zevav(zahl());
-    else if (ftag == "c40_dauer_e")
+    else if (tagnr == kXml<xn("c40_dauer_e")>)
         s.setze_c40_dauer_e(zahl());
-    else if (ftag == "c40_dauer_de")
+    else if (tagnr == kXml<xn("c40_dauer_de")>)
         s.setze_c40_dauer_de(zahl());
-    else if (ftag == "c40_zevav_de")
+    else if (tagnr == kXml<xn("c40_zevav_de")>)
         s.setze_c40_zevav_de(zahl());
-    else if (ftag == "g3e_fid_uw" || ftag == "km_vudauer1")
+    else if (tagnr == kXml<xn("g3e_fid_uw")> || tagnr == kXml<xn("km_vudauer1")>)
         s.setze_vadroideinsatz(ganz());
-    else if (ftag == "g3e_fid_ab" || ftag == "km_vudauer2")
+    else if (tagnr == kXml<xn("g3e_fid_ab")> || tagnr == kXml<xn("km_vudauer2")>)
         s.setze_vadroidegebiet(ganz());
-    else if (ftag == "km_vudauer3")
+    else if (tagnr == kXml<xn("km_vudauer3")>)
         s.setze_vadroidgservice(ganz());
-    else if (ftag == "km_vudauer")
+    else if (tagnr == kXml<xn("km_vudauer")>)
         s.setze_km_vudauer(ganz());
-    else if (ftag == "keyuw" || ftag == "km_vugemeinde")
+    else if (tagnr == kXml<xn("keyuw")> || tagnr == kXml<xn("km_vugemeinde")>)
         s.setze_suldrakkeyuw(text);
-    else if (ftag == "uw" || ftag == "km_vugemeinde3")
+    else if (tagnr == kXml<xn("uw")> || tagnr == kXml<xn("km_vugemeinde3")>)
         s.setze_suldrakuw(text);
-    else if (ftag == "keyleitung") {
+    else if (tagnr == kXml<xn("keyleitung")>) {
         // Also read by the records below.
         s.setze_morbrinkeyleitung(text);
         return false;
-    } else if (ftag == "leitung" || ftag == "morbrinleitung" || ftag == "km_vugemeinde1")
+    } else if (tagnr == kXml<xn("leitung")> || tagnr == kXml<xn("morbrinleitung")> ||
+               tagnr == kXml<xn("km_vugemeinde1")>)
         s.setze_morbrinleitung(text);
-    else if (ftag == "morbrinkeyleitung" || ftag == "km_vugemeinde2")
+    else if (tagnr == kXml<xn("morbrinkeyleitung")> || tagnr == kXml<xn("km_vugemeinde2")>)
         s.setze_morbrinkeyleitung(text);
-    else if (ftag == "auftragsnummer" || ftag == "hsl_kategorie")
+    else if (tagnr == kXml<xn("auftragsnummer")> || tagnr == kXml<xn("hsl_kategorie")>)
         s.setze_kokrs_nr(text);
-    else if (ftag == "moausgefmw")
+    else if (tagnr == kXml<xn("moausgefmw")>)
         s.setze_moausgefmw(zahl());
-    else if (ftag == "moart" || ftag == "km_gemeinde")
+    else if (tagnr == kXml<xn("moart")> || tagnr == kXml<xn("km_gemeinde")>)
         s.setze_moart(text);
-    else if (ftag == "motext" || ftag == "km_uwbemerkung")
+    else if (tagnr == kXml<xn("motext")> || tagnr == kXml<xn("km_uwbemerkung")>)
         s.setze_motext(text);
-    else if (ftag == "reduzierte_auswahlliste")
+    else if (tagnr == kXml<xn("reduzierte_auswahlliste")>)
         s.setze_reduzierte_auswahlliste(ja());
-    else if (ftag == "betriebsstelle" || ftag == "vadroegebiet" || ftag == "km_regzentrum")
+    else if (tagnr == kXml<xn("betriebsstelle")> || tagnr == kXml<xn("vadroegebiet")> ||
+             tagnr == kXml<xn("km_regzentrum")>)
         s.setze_droenmel_betriebsstelle(text);
-    else if (ftag == "vadroeinsatz" || ftag == "vadrogservice")
-        lese_datenfeld(ftag == "vadroeinsatz" ? 127 : 129, text);
-    else if (ftag == "vadromitarbeiter")
+    else if (tagnr == kXml<xn("vadroeinsatz")> || tagnr == kXml<xn("vadrogservice")>)
+        lese_datenfeld(tagnr == kXml<xn("vadroeinsatz")> ? 127 : 129, text);
+    else if (tagnr == kXml<xn("vadromitarbeiter")>)
         s.setze_vadromitarbeiter(text);
-    else if (ftag == "vadrofomess" || ftag == "km_bm")
+    else if (tagnr == kXml<xn("vadrofomess")> || tagnr == kXml<xn("km_bm")>)
         s.setze_vadrofomess(text);
-    else if (ftag == "vadrouebergriff" || ftag == "km_fo")
+    else if (tagnr == kXml<xn("vadrouebergriff")> || tagnr == kXml<xn("km_fo")>)
         s.setze_vadrouebergriff(text);
-    else if (ftag == "vadroausfall")
+    else if (tagnr == kXml<xn("vadroausfall")>)
         s.setze_vadroausfall(zahl());
-    else if (ftag == "vadrol1" || ftag == "murvask_l1")
+    else if (tagnr == kXml<xn("vadrol1")> || tagnr == kXml<xn("murvask_l1")>)
         s.setze_vadrol1(ja());
-    else if (ftag == "vadrol2" || ftag == "murvask_l2")
+    else if (tagnr == kXml<xn("vadrol2")> || tagnr == kXml<xn("murvask_l2")>)
         s.setze_vadrol2(ja());
-    else if (ftag == "vadrol3" || ftag == "murvask_l3")
+    else if (tagnr == kXml<xn("vadrol3")> || tagnr == kXml<xn("murvask_l3")>)
         s.setze_vadrol3(ja());
-    else if (ftag == "vadrom")
+    else if (tagnr == kXml<xn("vadrom")>)
         s.setze_vadrom(ja());
-    else if (ftag == "vadroaus" || ftag == "km_sp10")
+    else if (tagnr == kXml<xn("vadroaus")> || tagnr == kXml<xn("km_sp10")>)
         s.setze_vadroaus(ja());
-    else if (ftag == "vadrot1" || ftag == "km_sp20")
+    else if (tagnr == kXml<xn("vadrot1")> || tagnr == kXml<xn("km_sp20")>)
         s.setze_vadrot1(ja());
-    else if (ftag == "vadrozwang" || ftag == "km_sp30")
+    else if (tagnr == kXml<xn("vadrozwang")> || tagnr == kXml<xn("km_sp30")>)
         s.setze_vadrozwang(ja());
-    else if (ftag == "vadroueber" || ftag == "km_sp110")
+    else if (tagnr == kXml<xn("vadroueber")> || tagnr == kXml<xn("km_sp110")>)
         s.setze_vadroueber(ja());
-    else if (ftag == "vadrousausl")
+    else if (tagnr == kXml<xn("vadrousausl")>)
         s.setze_vadrousausl(ja());
-    else if (ftag == "vadroerflprobesch")
+    else if (tagnr == kXml<xn("vadroerflprobesch")>)
         s.setze_vadroerflprobesch(ja());
-    else if (ftag == "vadrokutastung")
+    else if (tagnr == kXml<xn("vadrokutastung")>)
         s.setze_vadrokutastung(ja());
-    else if (ftag == "vadrodiffschutz")
+    else if (tagnr == kXml<xn("vadrodiffschutz")>)
         s.setze_vadrodiffschutz(ja());
-    else if (ftag == "vadroueberstrtrafo")
+    else if (tagnr == kXml<xn("vadroueberstrtrafo")>)
         s.setze_vadroueberstrtrafo(ja());
-    else if (ftag == "vadrobuchholz")
+    else if (tagnr == kXml<xn("vadrobuchholz")>)
         s.setze_vadrobuchholz(ja());
-    else if (ftag == "vadrossschutz")
+    else if (tagnr == kXml<xn("vadrossschutz")>)
         s.setze_vadrossschutz(ja());
-    else if (ftag == "brunvek_nr")
+    else if (tagnr == kXml<xn("brunvek_nr")>)
         s.setze_mostatus(text);
-    else if (ftag == "aggregateinsatz")
+    else if (tagnr == kXml<xn("aggregateinsatz")>)
         s.setze_aggregateinsatz(ja());
-    else if (ftag == "hg_verwendet")
+    else if (tagnr == kXml<xn("hg_verwendet")>)
         s.setze_hg_verwendet(ja());
-    else if (ftag == "murvask_ortung")
+    else if (tagnr == kXml<xn("murvask_ortung")>)
         s.setze_murvask_ortung(text);
-    else if (ftag == "murvask_kuppel")
+    else if (tagnr == kXml<xn("murvask_kuppel")>)
         s.setze_murvask_kuppel(text);
-    else if (ftag == "murvask_erddauer")
+    else if (tagnr == kXml<xn("murvask_erddauer")>)
         s.setze_murvask_erddauer(text);
-    else if (ftag == "murvask_meldestelle")
+    else if (tagnr == kXml<xn("murvask_meldestelle")>)
         s.setze_murvask_meldestelle(text);
-    else if (ftag == "netzbereich")
+    else if (tagnr == kXml<xn("netzbereich")>)
         s.setze_netzbereich(text);
-    else if (ftag == "murvask_eintreffen") {
+    else if (tagnr == kXml<xn("murvask_eintreffen")>) {
         const CZeitVDN z = lies_zeit(text);
         if (!(z == s.gib_murvask_eintreffen())) s.setze_murvask_eintreffen(z, true);
-    } else if (ftag == "murvask_bekanntgabe") {
+    } else if (tagnr == kXml<xn("murvask_bekanntgabe")>) {
         const CZeitVDN z = lies_zeit(text);
         if (!(z == s.gib_murvask_bekanntgabe())) s.setze_murvask_bekanntgabe(z, true);
-    } else if (ftag == "murvask_cbekanntgabe")
+    } else if (tagnr == kXml<xn("murvask_cbekanntgabe")>)
         s.setze_murvask_cbekanntgabe_text(text);
-    else if (ftag == "murvask_schaltversager")
+    else if (tagnr == kXml<xn("murvask_schaltversager")>)
         s.setze_schaltversager(ja());
-    else if (ftag == "murvask_meldung" || ftag == "murvask_zwangslage" || ftag == "murvask_fehlbedienung_leitst" ||
-             ftag == "murvask_fehlbedienung_kunde") {
+    else if (tagnr == kXml<xn("murvask_meldung")> || tagnr == kXml<xn("murvask_zwangslage")> ||
+             tagnr == kXml<xn("murvask_fehlbedienung_leitst")> || tagnr == kXml<xn("murvask_fehlbedienung_kunde")>) {
         const int wert = ja() ? 1 : text == "Nein" ? 0 : -1;
         if (wert < 0) return true;
-        if (ftag == "murvask_meldung")
+        if (tagnr == kXml<xn("murvask_meldung")>)
             s.setze_murvask_meldung(wert);
-        else if (ftag == "murvask_zwangslage")
+        else if (tagnr == kXml<xn("murvask_zwangslage")>)
             s.setze_murvask_zwangslage(wert);
-        else if (ftag == "murvask_fehlbedienung_leitst")
+        else if (tagnr == kXml<xn("murvask_fehlbedienung_leitst")>)
             s.setze_murvask_fehlbedienung_leitst(wert);
         else
             s.setze_murvask_fehlbedienung_kunde(wert);
-    } else if (ftag == "murvask_eintreffen_vor_vu")
+    } else if (tagnr == kXml<xn("murvask_eintreffen_vor_vu")>)
         s.setze_murvask_eintreffen_vor_vu(ja());
-    else if (ftag == "murvask_fehlbedienung_text")
+    else if (tagnr == kXml<xn("murvask_fehlbedienung_text")>)
         s.setze_murvask_fehlbedienung_text(text);
-    else if (ftag == "murvask_ereignisart")
+    else if (tagnr == kXml<xn("murvask_ereignisart")>)
         s.setze_ereignisart(s8(text));
-    else if (ftag == "murvask_einsatz")
+    else if (tagnr == kXml<xn("murvask_einsatz")>)
         s.setze_einsatz(s8(text));
-    else if (ftag == "km_bemerkung")
+    else if (tagnr == kXml<xn("km_bemerkung")>)
         s.setze_bemerkung3(text);
-    else if (ftag == "km_vubeginn" || ftag == "km_vuende1" || ftag == "km_vuende2" || ftag == "km_vuende3" ||
-             ftag == "km_vuende") {
+    else if (tagnr == kXml<xn("km_vubeginn")> || tagnr == kXml<xn("km_vuende1")> || tagnr == kXml<xn("km_vuende2")> ||
+             tagnr == kXml<xn("km_vuende3")> || tagnr == kXml<xn("km_vuende")>) {
         const CZeitVDN z = lies_zeit(CQString(s.gib_ta().gib_datum_text(false, true) + QLatin1Char(' ') + text));
-        if (ftag == "km_vubeginn")
+        if (tagnr == kXml<xn("km_vubeginn")>)
             s.setze_km_vubeginn(z);
-        else if (ftag == "km_vuende1")
+        else if (tagnr == kXml<xn("km_vuende1")>)
             s.setze_km_vuende1(z);
-        else if (ftag == "km_vuende2")
+        else if (tagnr == kXml<xn("km_vuende2")>)
             s.setze_km_vuende2(z);
-        else if (ftag == "km_vuende3")
+        else if (tagnr == kXml<xn("km_vuende3")>)
             s.setze_km_vuende3(z);
         else
             s.setze_km_vuende(z);
-    } else if (ftag == "verantwortlicher_bez")
+    } else if (tagnr == kXml<xn("verantwortlicher_bez")>)
         s.setze_verantwortlicher_bez(text);
-    else if (ftag == "plausi_zusatz")
+    else if (tagnr == kXml<xn("plausi_zusatz")>)
         s.setze_keine_plausi(text);
     else
         return false;

@@ -8,9 +8,59 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace xmlparser_werte {
+
+namespace {
+
+// The C form without group separators: "12,250" is the decimal comma of
+// our own exports, not twelve thousand.
+const QLocale& c_ohne_gruppen()
+{
+    static const QLocale c = [] {
+        QLocale l = QLocale::c();
+        l.setNumberOptions(QLocale::RejectGroupSeparator);
+        return l;
+    }();
+    return c;
+}
+
+}  // namespace
+
+bool lies_zeit_dd_mm_yyyy(const QString& text, CZeitVDN& zeit)
+{
+    if (text.size() != 19) return false;
+    const QChar* z = text.constData();
+    const char* const muster = "00.00.0000 00:00:00";
+    int werte[6] = {};
+    int feld = 0;
+    for (int i = 0; i < 19; ++i) {
+        const char16_t c = z[i].unicode();
+        if (muster[i] == '0') {
+            if (c < '0' || c > '9') return false;
+            werte[feld] = werte[feld] * 10 + (c - '0');
+        } else {
+            if (c != static_cast<unsigned char>(muster[i])) return false;
+            ++feld;
+        }
+    }
+    zeit.setze_werte(werte[0], werte[1], werte[2], werte[3], werte[4], werte[5], 0);
+    return true;
+}
+
+std::string CElementwert::latin1() const
+{
+    const QChar* z = ftext.constData();
+    const int n = ftext.size();
+    std::string ergebnis(static_cast<std::size_t>(n), '\0');
+    for (int i = 0; i < n; ++i) {
+        const char16_t c = z[i].unicode();
+        ergebnis[static_cast<std::size_t>(i)] = c > 0xFF ? '?' : static_cast<char>(c);
+    }
+    return ergebnis;
+}
 
 void CElementwert::melde_unlesbar() const
 {
@@ -24,19 +74,30 @@ void CElementwert::melde_unlesbar() const
 double CElementwert::zahl()
 {
     if (fzahl) return *fzahl;
-    const QString t = ftext.trimmed();
+    const QStringView t = QStringView(static_cast<const QString&>(ftext)).trimmed();
     double wert = NICHT_GESETZT_D;
     if (!t.isEmpty()) {
         bool ok = false;
-        // No group separators: "12,250" is the decimal comma of our own
-        // exports, not twelve thousand.
-        QLocale c = QLocale::c();
-        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        const QLocale& c = c_ohne_gruppen();
         double v = c.toDouble(t, &ok);
-        if (!ok) v = c.toDouble(QString(t).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+        if (!ok) {
+            // With "." for ",", a short text in place.
+            constexpr int kKurz = 64;
+            QChar kurz[kKurz];
+            QString lang;
+            QChar* z = kurz;
+            if (t.size() > kKurz) {
+                lang = t.toString();
+                z = lang.data();
+            } else {
+                std::copy(t.begin(), t.end(), kurz);
+            }
+            std::replace(z, z + t.size(), QChar(QLatin1Char(',')), QChar(QLatin1Char('.')));
+            v = c.toDouble(QStringView(z, t.size()), &ok);
+        }
         if (!ok) {
             // The locales the handler knows besides the C form.
-            v = fhandler.gib_double(CQString(t));
+            v = fhandler.gib_double(CQString(t.toString()));
             ok = v != 0.0;
         }
         if (ok && std::isfinite(v))
@@ -76,6 +137,8 @@ int CElementwert::anzahl()
 CZeitVDN CElementwert::zeit()
 {
     if (ftext.trimmed().isEmpty()) return CZeitVDN();
+    CZeitVDN schnell;
+    if (lies_zeit_dd_mm_yyyy(ftext, schnell)) return schnell;
     try {
         return fhandler.gib_zeit<CZeitVDN>(ftext);
     } catch (CFehlerBasis&) {

@@ -22,14 +22,16 @@ constexpr double NICHT_GESETZT_D = 99999999.0;
 // most once.
 class CElementwert {
 public:
-    // melder receives the finished message line.
+    // melder receives the finished message line. The text stays where it
+    // is while the value lives.
     using FMelder = std::function<void(const CQString&)>;
     CElementwert(const CXmlBasisHandler& handler, const CQString& text, FMelder melder)
         : fhandler(handler), ftext(text), fmelder(std::move(melder))
     {
     }
     const CQString& text() const { return ftext; }
-    std::string latin1() const { return ftext.toLatin1().toStdString(); }
+    // Latin-1, '?' for a character beyond it.
+    std::string latin1() const;
     // Empty or blank: not set; unreadable or not finite: logged, not set.
     double zahl();
     // Empty or blank: not set; not an integer: logged, not set.
@@ -43,12 +45,16 @@ public:
 
 private:
     const CXmlBasisHandler& fhandler;
-    CQString ftext;
+    const CQString& ftext;
     FMelder fmelder;
     std::optional<double> fzahl;
     std::optional<int> fganz;
     mutable bool fgemeldet = false;
 };
+
+// A text "dd.MM.yyyy hh:mm:ss" (the form of the system's own export) read
+// in place into zeit, as CZeitVDN reads it; false for any other text.
+bool lies_zeit_dd_mm_yyyy(const QString& text, CZeitVDN& zeit);
 
 // Above the limit of the "greater than 0" rows; never a not-set value.
 inline bool ist_positiv(double wert) { return wert > 0.000001 && wert != NICHT_GESETZT_D; }

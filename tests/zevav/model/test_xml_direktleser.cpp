@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 QT_WARNING_DISABLE_DEPRECATED
 
@@ -101,6 +102,9 @@ TEST(XmlDirektleser, GibtDieAufrufeDesQtLesers)
         // around the root element.
         "<!-- h --><?app x?>\n<stoerung>\n <netz k=\"&quot;&gt;\"\n>1.5</netz\n>\n</stoerung>\n<?app y?>",
         "<a>&#13;&#10;&#xD;&apos;&quot;&gt;</a>",
+        // Names that follow one another differently from before.
+        "<r><a/><b/><a/><c/><a/><b/><a/><bc/><a x='1' y='2'/><a y='1' x='2'/><a/><b/>\n <b>\n </b>\n  <c/></r>",
+        "<a b=\"&#xFEFF;y\">&#xFEFF;x<c>&#xFEFF;</c></a>",
     };
     for (const char* d : dokumente) {
         for (int ende : {-1, 1, 2, 3, 4, 6}) {
@@ -110,6 +114,89 @@ TEST(XmlDirektleser, GibtDieAufrufeDesQtLesers)
             EXPECT_EQ(h.text, mit_qt(QByteArray(d), ende));
         }
     }
+}
+
+// Keeps every string it is given and writes them only at the end: the
+// reader's strings stay as they were when the reader goes on.
+class CSammelHandler : public QXmlDefaultHandler {
+public:
+    std::vector<QString> texte;
+    std::vector<QXmlAttributes> attribute;
+
+    bool startElement(const QString&, const QString&, const QString& name, const QXmlAttributes& a) override
+    {
+        texte.push_back(name);
+        attribute.push_back(a);
+        return true;
+    }
+    bool characters(const QString& t) override
+    {
+        texte.push_back(t);
+        return true;
+    }
+    QString alles() const
+    {
+        QString r;
+        for (const QString& t : texte) r += t + QLatin1Char('|');
+        for (const QXmlAttributes& a : attribute)
+            for (int i = 0; i < a.count(); ++i) r += a.qName(i) + QLatin1Char('=') + a.value(i) + QLatin1Char('|');
+        return r;
+    }
+};
+
+TEST(XmlDirektleser, GegebeneTexteBleiben)
+{
+    const char* const d =
+        "<r a=\"eins\" b=\"&amp;zwei&#228;\">\n  <x a=\"\xc3\xa4\xf0\x9f\x98\x80\" b=\"\"/>lang text \xe2\x82\xac"
+        "<y a=\"x\">&lt;k&gt;</y>\n  <z>kurz</z><![CDATA[roh]]>\n  <z>l\xc3\xa4nger als kurz</z>\n</r>";
+    CSammelHandler direkt;
+    ASSERT_TRUE(lies_xml_direkt(d, std::strlen(d), direkt, &direkt));
+    QBuffer puffer;
+    puffer.setData(QByteArray(d));
+    puffer.open(QIODevice::ReadOnly);
+    QXmlInputSource quelle(&puffer);
+    CSammelHandler qt;
+    QXmlSimpleReader leser;
+    leser.setContentHandler(&qt);
+    leser.setErrorHandler(&qt);
+    ASSERT_TRUE(leser.parse(&quelle));
+    EXPECT_EQ(direkt.alles(), qt.alles());
+    EXPECT_TRUE(qt.alles().contains(QString::fromUtf8("|l\xc3\xa4nger als kurz|"))) << qt.alles().toStdString();
+}
+
+// Only the attributes of the name asked for reach the handler; the others
+// are still checked.
+TEST(XmlDirektleser, NurEinAttribut)
+{
+    QTemporaryDir verzeichnis;
+    const QString pfad = verzeichnis.filePath(QStringLiteral("a.xml"));
+    const auto schreibe = [&](const QByteArray& inhalt) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    };
+    schreibe("<r a=\"1\" desc=\"2\"><x desc=\"&amp;\xc3\xa4\" descr=\"3\" des=\"4\"/>t<y a='5'/></r>");
+    CSammelHandler direkt;
+    ASSERT_TRUE(lies_xml_datei_direkt(pfad, direkt, &direkt, "desc"));
+    const QByteArray gefiltert("<r desc=\"2\"><x desc=\"&amp;\xc3\xa4\"/>t<y/></r>");
+    QBuffer puffer;
+    puffer.setData(gefiltert);
+    puffer.open(QIODevice::ReadOnly);
+    QXmlInputSource quelle(&puffer);
+    CSammelHandler qt;
+    QXmlSimpleReader leser;
+    leser.setContentHandler(&qt);
+    leser.setErrorHandler(&qt);
+    ASSERT_TRUE(leser.parse(&quelle));
+    EXPECT_EQ(direkt.alles(), qt.alles());
+    EXPECT_EQ(direkt.attribute.size(), 3u);
+
+    schreibe("<r a=\"1\" a=\"2\" desc=\"x\"/>");
+    CSammelHandler doppelt;
+    EXPECT_FALSE(lies_xml_datei_direkt(pfad, doppelt, &doppelt, "desc"));
+    schreibe("<r a=\"<\" desc=\"x\"/>");
+    EXPECT_FALSE(lies_xml_datei_direkt(pfad, doppelt, &doppelt, "desc"));
+    EXPECT_TRUE(doppelt.texte.empty());
 }
 
 // Documents it leaves to QXmlSimpleReader: refused before any call.

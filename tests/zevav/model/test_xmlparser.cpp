@@ -8,6 +8,12 @@
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/netzliste.h"
 #include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/stoerung_xmlimport.h"
+#include "zevav/model/xml_direktleser.h"
+#include "zevav/model/xmlparser_werte.h"
+#include "foundation/widgets/czeitvdn.h"
 
 #include <QFile>
 #include <QTextDocument>
@@ -151,6 +157,185 @@ TEST(XmlElementname, WieQStringVergleich)
     // A length that ends the text early, as for a literal with a NUL.
     EXPECT_TRUE(ist_elementname(QStringLiteral("ab"), "abc", 2));
     EXPECT_FALSE(ist_elementname(QStringLiteral("abc"), "abc", 2));
+}
+
+// Facts kept per name string: each name gets its own answer, also while
+// strings of other names come and go (their storage is used again) and
+// when the string of the current name changes in place.
+bool endet_gerade(const QString& name) { return (name.back().unicode() - '0') % 2 == 0; }
+bool drittel(const QString& name) { return name.mid(4).toInt() % 3 == 0; }
+
+TEST(XmlElementname, MerkmaleJeNamenstext)
+{
+    CQString element;
+    const CElementname tag(element);
+    for (int runde = 0; runde < 3; ++runde) {
+        for (int i = 0; i < 1500; ++i) {
+            const int nr = runde == 1 ? 1499 - i : i;
+            element = CQString(QStringLiteral("name%1").arg(nr));
+            ASSERT_EQ(tag.hat(CElementname::KOPFTAG, endet_gerade), nr % 2 == 0) << nr;
+            ASSERT_EQ(tag.hat(CElementname::NETZTAG, drittel), nr % 3 == 0) << nr;
+            ASSERT_EQ(tag.hat(CElementname::KOPFTAG, endet_gerade), nr % 2 == 0) << nr;
+        }
+    }
+    element = CQString("name4");
+    EXPECT_TRUE(tag.hat(CElementname::KOPFTAG, endet_gerade));
+    element.append(QLatin1Char('1'));
+    EXPECT_FALSE(tag.hat(CElementname::KOPFTAG, endet_gerade));
+    element.chop(1);
+    element.append(QLatin1Char('2'));
+    EXPECT_TRUE(tag.hat(CElementname::KOPFTAG, endet_gerade));
+    EXPECT_TRUE(tag.hat(CElementname::NETZTAG, drittel));
+}
+
+// The number of a name: its place in the readers' table, -1 for any other
+// spelling; strings of names come and go in between.
+TEST(XmlElementname, NummerJeNamenstext)
+{
+    CQString element;
+    const CElementname tag(element);
+    for (int runde = 0; runde < 2; ++runde) {
+        for (int i = 0; i < xmlparser_namen::ANZAHL; ++i) {
+            const std::string_view n = xmlparser_namen::NAMEN[i];
+            const QString name = QString::fromLatin1(n.data(), static_cast<int>(n.size()));
+            element = CQString(name);
+            ASSERT_EQ(tag.nummer(), i) << n;
+            element = CQString(name.toUpper());
+            ASSERT_EQ(tag.nummer(), -1) << n;
+            element = CQString(name + QLatin1Char('x'));
+            ASSERT_EQ(tag.nummer(), -1) << n;
+            element = CQString(name);
+            ASSERT_EQ(tag.nummer(), i) << n;
+        }
+    }
+    element = CQString();
+    EXPECT_EQ(tag.nummer(), -1);
+    EXPECT_EQ(kXml<xn("stoerung")>, xn("stoerung"));
+    EXPECT_EQ(xn("unbekannt"), -1);
+}
+
+// The export's date-time form read in place: the values CZeitVDN reads
+// from the text; any other text is left to it.
+TEST(XmlWerte, ZeitDerExportform)
+{
+    for (const char* text :
+         {"05.08.2020 08:20:00", "31.12.1999 23:59:59", "00.00.0000 00:00:00", "31.02.2020 25:61:99"}) {
+        CZeitVDN z;
+        ASSERT_TRUE(xmlparser_werte::lies_zeit_dd_mm_yyyy(QString::fromLatin1(text), z)) << text;
+        const CZeitVDN erwartet{CQString(text)};
+        EXPECT_EQ(
+            std::vector<int>({z.gib_tag(), z.gib_monat(), z.gib_jahr(), z.gib_stunde(), z.gib_minute(), z.gib_sekunde(),
+                              z.gib_millisek()}),
+            std::vector<int>({erwartet.gib_tag(), erwartet.gib_monat(), erwartet.gib_jahr(), erwartet.gib_stunde(),
+                              erwartet.gib_minute(), erwartet.gib_sekunde(), erwartet.gib_millisek()}))
+            << text;
+    }
+    for (const char* text : {"2020-08-05 08:20:00", "05.08.2020T08:20:00", "05.08.20 08:20:00", "5.8.2020 08:20:00 ",
+                             "0a.08.2020 08:20:00", "05.08.2020 08:20:0", "05.08.2020 08:20:00.5", "",
+                             " 5.08.2020 08:20:00", "05.08.2020 08:20:00\xef\xbc\x90"}) {
+        CZeitVDN z;
+        EXPECT_FALSE(xmlparser_werte::lies_zeit_dd_mm_yyyy(QString::fromUtf8(text), z)) << text;
+    }
+    CZeitVDN z;
+    EXPECT_FALSE(
+        xmlparser_werte::lies_zeit_dd_mm_yyyy(QString::fromUtf8("05.08.2020 08:20:\xef\xbc\x90\xef\xbc\x90"), z));
+}
+
+// The same fault file through the direct reader and through Qt's reader:
+// the same faults with the same values, and the same messages with the
+// same positions.
+TEST_F(XmlParserTest, DirektleserUndQtLeserGebenDasselbe)
+{
+    netz();
+    std::string stoerungen;
+    for (const char* nummer : {"A&amp;1", "B\xc3\xbc\xe2\x82\xac" "2"}) {
+        stoerungen += std::string("<Stoerung>\r\n <Organisationsinformationen>\r\n"
+                                  "  <Netzbetreibernummer_XN>10042</Netzbetreibernummer_XN>\r\n"
+                                  "  <Netznummer_N>1</Netznummer_N>\r\n  <Stoerungsnummer_O>") +
+                      nummer +
+                      "</Stoerungsnummer_O>\r\n"
+                      "  <abgeschlossen text=\"Ja\">Ja</abgeschlossen>\r\n </Organisationsinformationen>\r\n"
+                      " <Netzbeschreibung><Spannungsgruppe_XU text=\"\">2</Spannungsgruppe_XU>"
+                      "<Netzart_XL>3</Netzart_XL></Netzbeschreibung>\r\n"
+                      " <Stoerungseintritt><Stoerungsbeginn_TA wochentag=\"Montag\">05.08.2020 08:20:00"
+                      "</Stoerungsbeginn_TA><Stoerungsanlass_A>12</Stoerungsanlass_A>"
+                      "<Fehlerart_C>12</Fehlerart_C><Kommentar_KO>k &lt;1&gt; <![CDATA[<roh>]]> &#228;</Kommentar_KO>"
+                      "</Stoerungseintritt>\r\n"
+                      " <Bemerkungen>\r\n  <item>Kabel \xc3\xa4 &amp; Muffe</item>\r\n  <item>zwei</item>\r\n"
+                      " </Bemerkungen>\r\n <Unbekannt a=\"1\">x</Unbekannt>\r\n"
+                      " <Documents>\r\n  <doc desc=\"Plan &quot;A&quot;\">C:\\ablage\\plan.pdf</doc></Documents>\r\n"
+                      " <Fehlerorte_Stoerungsverlauf><Fehlerort><Fehlerort_E text=\"\">03C</Fehlerort_E>"
+                      "<Aus_Dauer_ED>0,500</Aus_Dauer_ED><Fehlerort_Klartext>Kabel K0;;</Fehlerort_Klartext>"
+                      "<Schaeden_EI>x</Schaeden_EI></Fehlerort></Fehlerorte_Stoerungsverlauf>\r\n"
+                      " <Versorgungsunterbrechungen>\r\n  <Versorgungsstufe>\r\n"
+                      "   <VU_Beginn_TVA>05.08.2020 08:22:00</VU_Beginn_TVA>\r\n"
+                      "   <VU_Ende_TVE>05.08.2020 09:15:00</VU_Ende_TVE>\r\n"
+                      "   <Unterbrochene_Bemessungsscheinleistung_Ortsnetztransformatoren_RN2>0,350"
+                      "</Unterbrochene_Bemessungsscheinleistung_Ortsnetztransformatoren_RN2>\r\n"
+                      "   <Unterbrochene_Kunden_RT>12</Unterbrochene_Kunden_RT>"
+                      "<Kennung_Stationen>ST1</Kennung_Stationen><Name_Stationen>Station \xc3\x9f</Name_Stationen>\r\n"
+                      "  </Versorgungsstufe>\r\n </Versorgungsunterbrechungen>\r\n</Stoerung>\r\n";
+    }
+    const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<VDN-Daten><Version>FNN-2020-01-A"
+                            "</Version>\r\n<Stoerungsdaten><Berichtsjahr>2020</Berichtsjahr>\r\n" +
+                            stoerungen + "</Stoerungsdaten></VDN-Daten>\r\n";
+    const std::string pfad = fverz.pfad("direkt.xml");
+    orvesta::test::schreibe_datei(pfad, xml);
+    const QString qpfad = QString::fromStdString(pfad);
+
+    const auto beschreibe = [this] {
+        QString t;
+        for (const CStoerung* s : CXmlParser::gimportierte_stoerungen) {
+            auto& st = const_cast<CStoerung&>(*s);
+            t += QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9\n")
+                     .arg(st.gib_o(), st.schluessel().evunummer, st.schluessel().netz_nr, st.gib_bemerkung(),
+                          st.gib_kommentar_ko(),
+                          QString::fromStdString(st.gib_ta().gib_datum_zeit_text(true, true, false)),
+                          QString::fromStdString(st.gib_anlass_text()), st.gib_dokumente().first.join(QLatin1Char(',')),
+                          st.gib_dokumente().second.join(QLatin1Char(',')));
+            for (const CVDNFehlerort* fo : st.gib_fehlerorte())
+                t += QStringLiteral(" FO %1|%2|%3\n")
+                         .arg(fo->fbetriebsmittelname)
+                         .arg(fo->gib_ausdauer())
+                         .arg(QString::fromStdString(fo->gib_vdn_code()));
+            for (const CVersorgungsstufen* v : st.gib_versorgungsstufen())
+                t += QStringLiteral(" VU %1|%2|%3|%4|%5|%6\n")
+                         .arg(QString::fromStdString(v->gib_beginn_direkt().gib_datum_zeit_text(true, true, false)),
+                              QString::fromStdString(v->gib_ende_direkt().gib_datum_zeit_text(true, true, false)),
+                              v->gib_sttext(), v->gib_stkennung())
+                         .arg(v->gib_unterbr_scheinleistung_direkt())
+                         .arg(v->gib_anz_unterbr_kunden_direkt());
+        }
+        for (const auto& z : fsammler.zeilen) t += z.first + QLatin1Char('\n');
+        return t;
+    };
+
+    // The direct reader takes the file.
+    QXmlDefaultHandler nur_lesen;
+    ASSERT_TRUE(lies_xml_datei_direkt(qpfad, nur_lesen, &nur_lesen));
+    // The import's own run over the file, then Qt's reader over the same
+    // file as an input source.
+    SStoerungXmlLeseauftrag auftrag;
+    auftrag.datei = CQString(qpfad);
+    const SStoerungXmlLesung direkt = lies_stoerungen_xml(auftrag);
+    const QString mit_direktleser = beschreibe();
+    fsammler.zeilen.clear();
+
+    QFile datei(qpfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    QXmlInputSource quelle(&datei);
+    auftrag.quelle = &quelle;
+    const SStoerungXmlLesung qt = lies_stoerungen_xml(auftrag);
+    const QString mit_qt = beschreibe();
+
+    EXPECT_EQ(CXmlParser::gimportierte_stoerungen.size(), 2u);
+    EXPECT_TRUE(direkt.zaehler == qt.zaehler);
+    EXPECT_EQ(qt.zaehler.gelesen, 2);
+    EXPECT_TRUE(mit_qt.contains(QString::fromUtf8("B\xc3\xbc\xe2\x82\xac" "2|10042|1|Kabel \xc3\xa4 & Muffe\nzwei|")))
+        << mit_qt.toStdString();
+    EXPECT_TRUE(mit_qt.contains(QStringLiteral("|Plan \"A\"\n"))) << mit_qt.toStdString();
+    EXPECT_TRUE(mit_qt.contains(QStringLiteral("Falscher Tag"))) << mit_qt.toStdString();
+    EXPECT_EQ(mit_direktleser, mit_qt);
 }
 
 TEST_F(XmlParserTest, JaUndZeichenEntfernen)
