@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <type_traits>
 
 template <class F>
 double miss_sekunden(F& f, std::int64_t durchgaenge = 1)
@@ -27,11 +28,33 @@ double miss_sekunden(F& f, std::int64_t durchgaenge = 1)
     return std::chrono::duration<double>(ende - anfang).count();
 }
 
-// system and bare each do stueck pieces of the same work per call.
-template <class System, class Bare>
-void miss_paarweise(benchmark::State& state, std::int64_t stueck, System system, Bare bare)
+// No preparation: the calls of a batch run in one timed section.
+struct SOhneVorbereitung {
+    void operator()() const {}
+};
+
+// The time of f alone, called durchgaenge times, each call after an
+// untimed vorbereiten (putting back the state f starts from).
+template <class Vorbereiten, class F>
+double miss_sekunden_nach(Vorbereiten& vorbereiten, F& f, std::int64_t durchgaenge = 1)
+{
+    if constexpr (std::is_same_v<Vorbereiten, SOhneVorbereitung>)
+        return miss_sekunden(f, durchgaenge);
+    double summe = 0.0;
+    for (std::int64_t i = 0; i < durchgaenge; ++i) {
+        vorbereiten();
+        summe += miss_sekunden(f);
+    }
+    return summe;
+}
+
+// system and bare each do stueck pieces of the same work per call; before
+// every call of system, vorbereiten runs outside the timed section.
+template <class Vorbereiten, class System, class Bare>
+void miss_paarweise(benchmark::State& state, std::int64_t stueck, Vorbereiten vorbereiten, System system, Bare bare)
 {
     // Both warmed up; a further bare call sets the repetitions.
+    vorbereiten();
     system();
     bare();
     const double einmal_bare = miss_sekunden(bare);
@@ -46,11 +69,11 @@ void miss_paarweise(benchmark::State& state, std::int64_t stueck, System system,
     for (auto _ : state) {
         double zeit_system = 0.0;
         if (system_zuerst) {
-            zeit_system = miss_sekunden(system, durchgaenge);
+            zeit_system = miss_sekunden_nach(vorbereiten, system, durchgaenge);
             summe_bare += miss_sekunden(bare, durchgaenge);
         } else {
             summe_bare += miss_sekunden(bare, durchgaenge);
-            zeit_system = miss_sekunden(system, durchgaenge);
+            zeit_system = miss_sekunden_nach(vorbereiten, system, durchgaenge);
         }
         system_zuerst = !system_zuerst;
         summe_system += zeit_system;
@@ -63,4 +86,11 @@ void miss_paarweise(benchmark::State& state, std::int64_t stueck, System system,
     state.counters["ratio"] = summe_system / summe_bare;
     state.counters["system_ns"] = summe_system / anzahl * 1e9;
     state.counters["bare_ns"] = summe_bare / anzahl * 1e9;
+}
+
+// system and bare each do stueck pieces of the same work per call.
+template <class System, class Bare>
+void miss_paarweise(benchmark::State& state, std::int64_t stueck, System system, Bare bare)
+{
+    miss_paarweise(state, stueck, SOhneVorbereitung{}, system, bare);
 }

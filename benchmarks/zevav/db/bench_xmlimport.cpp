@@ -9,7 +9,9 @@
 // networks saved in a fresh SQLite database set up from the shipped table
 // description; ORVESTA_BENCH_STOERUNGEN sets the number of faults (default
 // 100 000). The counter peak_rss_mb is the process's memory peak
-// (getrusage), parse_s and save_s split the system path's last run.
+// (getrusage), parse_s, save_s and free_s split the system path's last run
+// (read, save, freeing the faults); the tables are emptied before each run
+// outside the timed part.
 #include "benchmarks/support/paarweise.h"
 #include "benchmarks/support/strom_benchdaten.h"
 
@@ -141,17 +143,14 @@ struct SImportLauf {
     int gespeichert = 0;
     double lesen_s = 0.0;
     double speichern_s = 0.0;
+    double freigeben_s = 0.0;
 };
 
-// The system path: empty tables, the file read, the faults saved by the
-// job's save, the faults freed.
+// The system path: the file read, the faults saved by the job's save, the
+// faults freed. The tables were emptied before (outside the timed part).
 SImportLauf importiere(const SImportUmgebung& u)
 {
     SImportLauf lauf;
-    if (!leere_stoerungstabellen()) {
-        lauf.fehler = QStringLiteral("tables not emptied");
-        return lauf;
-    }
     const auto t0 = std::chrono::steady_clock::now();
     SStoerungXmlLeseauftrag auftrag;
     auftrag.datei = u.datei;
@@ -173,6 +172,8 @@ SImportLauf importiere(const SImportUmgebung& u)
     gib_alle_stoerungen().clear();
     CXmlParser::leere_importierte_stoerungen();
     CImport::leere_stoerungsregister();
+    const auto t3 = std::chrono::steady_clock::now();
+    lauf.freigeben_s = std::chrono::duration<double>(t3 - t2).count();
     lauf.lesen_s = std::chrono::duration<double>(t1 - t0).count();
     lauf.speichern_s = std::chrono::duration<double>(t2 - t1).count();
     if (lauf.fehler.isEmpty() && lesung.zaehler.gelesen != u.stoerungen)
@@ -211,6 +212,10 @@ void XmlImportSQLite(benchmark::State& state)
     miss_paarweise(
         state, u.stoerungen,
         [&] {
+            if (!leere_stoerungstabellen() && fehler.isEmpty())
+                fehler = QStringLiteral("tables not emptied");
+        },
+        [&] {
             letzter = importiere(u);
             if (fehler.isEmpty())
                 fehler = letzter.fehler;
@@ -235,6 +240,7 @@ void XmlImportSQLite(benchmark::State& state)
     state.counters["file_mb"] = u.datei_mb;
     state.counters["parse_s"] = letzter.lesen_s;
     state.counters["save_s"] = letzter.speichern_s;
+    state.counters["free_s"] = letzter.freigeben_s;
     state.counters["peak_rss_mb"] = peak_rss_kb() / 1024.0;
 }
 
