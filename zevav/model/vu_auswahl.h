@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+class CStoerung;
 class CVu_base;
 
 namespace vu_auswahl {
@@ -20,8 +21,25 @@ int gib_art(const CVu_base& vu);
 // with mit_art_4), any other none.
 bool passt_art(int art, int auswahl, bool mit_art_4);
 bool zeiten_gueltig(const CVu_base& vu);
+// CVu_base::ist_dauer_relevant over the stages of one loop: the setting is
+// read once and the span of a fault's stages taken once per fault. Only for
+// as long as no stage of those faults changes.
+class CDauerpruefung {
+public:
+    explicit CDauerpruefung(int dauerklasse) : fklasse(dauerklasse) {}
+    bool ist_relevant(const CVu_base& vu);
+
+private:
+    int fklasse;
+    // 0 not read, 1 the stage's own duration, 2 the fault's span.
+    int fnach_stufe = 0;
+    const CStoerung* fstoerung = nullptr;
+    bool fspanne_relevant = false;
+};
+
 // VDN-relevant, in the duration class, valid times and the kind selected.
 bool ist_ausgewaehlt(const CVu_base& vu, int dauerklasse, int auswahl, bool mit_art_4);
+bool ist_ausgewaehlt(const CVu_base& vu, CDauerpruefung& dauer, int auswahl, bool mit_art_4);
 // ende - beginn in seconds; 99999999 for an invalid time or an end before
 // the begin.
 unsigned sekunden_oder_ng(const CZeitVDN& beginn, const CZeitVDN& ende);

@@ -11,6 +11,7 @@
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/stromglobal.h"
 #include "zevav/model/vdnnetzwerte.h"
+#include "zevav/model/vu_auswahl.h"
 
 #include <cmath>
 
@@ -140,29 +141,46 @@ bool CVu_base::ist_dauer_in_klasse(int klasse) const
     return zeiten_gueltig(fbeginn, fende) && ist_dauerklasse(gib_dauer_sekunden(), klasse);
 }
 
-bool CVu_base::ist_dauer_relevant(int klasse) const
+bool CVu_base::ist_dauer_relevant(int klasse) const { return vu_auswahl::CDauerpruefung(klasse).ist_relevant(*this); }
+
+namespace {
+
+// The span of the fault's VDN-relevant stages with valid times in the class.
+bool ist_spanne_in_klasse(const CStoerung& st, int klasse)
 {
-    if (!zeiten_gueltig(fbeginn, fende)) return false;
-    if (ist_disqualgrenze_vustufe()) return ist_dauerklasse(gib_dauer_sekunden(), klasse);
-    const CStoerung* st = gib_stoerung();
-    if (!st) return false;
-    CZeitVDN beginn;
-    CZeitVDN ende;
-    bool erste = true;
-    for (const CVersorgungsstufen* v : st->gib_versorgungsstufen()) {
+    const CZeitVDN* beginn = nullptr;
+    const CZeitVDN* ende = nullptr;
+    for (const CVersorgungsstufen* v : st.gib_versorgungsstufen()) {
         if (!v || !v->ist_vdnrelevant()) continue;
-        if (v->fbeginn.ist_ungueltig() || v->fende.ist_ungueltig()) continue;
-        if (erste) {
-            beginn = v->fbeginn;
-            ende = v->fende;
-            erste = false;
+        const CZeitVDN& b = v->gib_beginn_direkt();
+        const CZeitVDN& e = v->gib_ende_direkt();
+        if (b.ist_ungueltig() || e.ist_ungueltig()) continue;
+        if (!beginn) {
+            beginn = &b;
+            ende = &e;
             continue;
         }
-        if (v->fbeginn < beginn) beginn = v->fbeginn;
-        if (ende < v->fende) ende = v->fende;
+        if (b < *beginn) beginn = &b;
+        if (*ende < e) ende = &e;
     }
-    if (erste || ende < beginn) return false;
-    return ist_dauerklasse(sekunden(beginn, ende), klasse);
+    if (!beginn || *ende < *beginn) return false;
+    return ist_dauerklasse(sekunden(*beginn, *ende), klasse);
+}
+
+}  // namespace
+
+bool vu_auswahl::CDauerpruefung::ist_relevant(const CVu_base& vu)
+{
+    if (!::zeiten_gueltig(vu.gib_beginn_direkt(), vu.gib_ende_direkt())) return false;
+    if (fnach_stufe == 0) fnach_stufe = ist_disqualgrenze_vustufe() ? 1 : 2;
+    if (fnach_stufe == 1) return ::ist_dauerklasse(vu.gib_dauer_sekunden(), fklasse);
+    const CStoerung* st = vu.gib_stoerung();
+    if (!st) return false;
+    if (st != fstoerung) {
+        fstoerung = st;
+        fspanne_relevant = ::ist_spanne_in_klasse(*st, fklasse);
+    }
+    return fspanne_relevant;
 }
 
 bool CVu_base::ist_zaehlende_unterbrechung() const

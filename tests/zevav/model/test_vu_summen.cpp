@@ -272,6 +272,35 @@ TEST_F(VuSummenTest, DirectSumsSkipUnsetValuesAndTakeTheWeight)
     EXPECT_EQ(st.gib_vu_kundengruppe_minuten(5, 0, 0), 3.0);
 }
 
+// A caller's list may mix the stages of two faults: each stage is classed by
+// the span of its own fault (A 30 min, B 2 min), in either order.
+TEST_F(VuSummenTest, StagesOfTwoFaultsAreClassedByTheirOwnFaultsSpan)
+{
+    CStoerung& a = fall();
+    CStoerung& b = fall();
+    CVersorgungsstufen& a1 = vu(a, "10:00", "10:20", 0, 1);
+    CVersorgungsstufen& a2 = vu(a, "10:10", "10:30", 0, 100);
+    CVersorgungsstufen& b1 = vu(b, "10:00", "10:02", 0, 10);
+    a1.setze_ausgef_mvamin(1);
+    a2.setze_ausgef_mvamin(100);
+    b1.setze_ausgef_mvamin(10);
+    const struct {
+        std::vector<CVersorgungsstufen*> liste;
+        int klasse;
+        double summe;
+    } faelle[] = {
+        {{&a1, &b1, &a2}, 6, 101}, {{&b1, &a1, &a2}, 6, 101}, {{&b1, &a1}, 6, 1}, {{&a1, &b1}, 6, 1},
+        {{&a1, &b1}, 5, 10},       {{&b1, &a2}, 5, 10},       {{&b1, &a2}, 2, 110},
+    };
+    for (const auto& f : faelle) {
+        std::string was;
+        for (const CVersorgungsstufen* v : f.liste) was += v == &b1 ? "b " : "a ";
+        was += std::to_string(f.klasse);
+        EXPECT_EQ(a.gib_vu_wert(f.klasse, 0, f.liste), f.summe) << was;
+        EXPECT_EQ(a.gib_vu_summenwert(0, {}, true, f.klasse, 0, f.liste), f.summe) << was;
+    }
+}
+
 TEST_F(VuSummenTest, CustomerMinutesByArea)
 {
     CStoerung& st = fall();
