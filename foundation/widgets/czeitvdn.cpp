@@ -104,7 +104,7 @@ bool gib_msecs_genau(SZeitspeicher& sp, const CZeitVDN& z, qint64& msecs)
 }
 
 // The remembered midnight of a valid date.
-const STag& gib_tag(SZeitspeicher& sp, int jahr, int monat, int tag)
+const STag& gib_mitternacht(SZeitspeicher& sp, int jahr, int monat, int tag)
 {
     const auto u = [](int x) { return static_cast<std::size_t>(static_cast<unsigned>(x)); };
     STag& t = sp.tage[((u(jahr) * 12 + u(monat)) * 31 + u(tag)) % kTage];
@@ -129,7 +129,7 @@ bool gib_msecs(SZeitspeicher& sp, const CZeitVDN& z, qint64& msecs)
               millisek = z.gib_millisek();
     if (stunde >= 0 && stunde < 24 && minute >= 0 && minute < 60 && sekunde >= 0 && sekunde < 60 &&
         millisek >= 0 && millisek < 1000 && QDate::isValid(z.gib_jahr(), z.gib_monat(), z.gib_tag())) {
-        const STag& t = gib_tag(sp, z.gib_jahr(), z.gib_monat(), z.gib_tag());
+        const STag& t = gib_mitternacht(sp, z.gib_jahr(), z.gib_monat(), z.gib_tag());
         if (t.glatt) {
             msecs = t.mitternacht + ((stunde * 60 + minute) * 60 + sekunde) * qint64(1000) + millisek;
             return true;
@@ -292,6 +292,19 @@ void CZeitVDN::addiere_sekunden(int sekunden)
 {
     if (ist_ungueltig())
         return;
+    // Within a day without a change of offset the clock time moves by the
+    // seconds; otherwise through the instant.
+    if (fstunde >= 0 && fstunde < 24 && fminute >= 0 && fminute < 60 && fsek >= 0 && fsek < 60 &&
+        QDate::isValid(fjahr, fmonat, ftag)) {
+        const qint64 neu = (fstunde * 60 + fminute) * 60 + fsek + static_cast<qint64>(sekunden);
+        if (neu >= 0 && neu < 86400 && gib_mitternacht(pruefe_zone(), fjahr, fmonat, ftag).glatt) {
+            fstunde = static_cast<int>(neu / 3600);
+            fminute = static_cast<int>(neu / 60 % 60);
+            fsek = static_cast<int>(neu % 60);
+            fmillisek = 0;
+            return;
+        }
+    }
     const QDateTime start(QDate(fjahr, fmonat, ftag), QTime(fstunde, fminute, fsek, 0),
                           Qt::LocalTime);
     setze_qdatetime(start.addSecs(sekunden));
@@ -396,15 +409,14 @@ namespace {
 // -1, 0, 1 on year, month, day, hour, minute, second, millisecond.
 int vergleiche_teile(const CZeitVDN& a, const CZeitVDN& b)
 {
-    const int ta[] = {a.gib_jahr(),   a.gib_monat(),   a.gib_tag(),    a.gib_stunde(),
-                      a.gib_minute(), a.gib_sekunde(), a.gib_millisek()};
-    const int tb[] = {b.gib_jahr(),   b.gib_monat(),   b.gib_tag(),    b.gib_stunde(),
-                      b.gib_minute(), b.gib_sekunde(), b.gib_millisek()};
-    for (int i = 0; i < 7; ++i) {
-        if (ta[i] != tb[i])
-            return ta[i] < tb[i] ? -1 : 1;
-    }
-    return 0;
+    const auto teil = [](int x, int y) { return x == y ? 0 : x < y ? -1 : 1; };
+    if (const int r = teil(a.gib_jahr(), b.gib_jahr())) return r;
+    if (const int r = teil(a.gib_monat(), b.gib_monat())) return r;
+    if (const int r = teil(a.gib_tag(), b.gib_tag())) return r;
+    if (const int r = teil(a.gib_stunde(), b.gib_stunde())) return r;
+    if (const int r = teil(a.gib_minute(), b.gib_minute())) return r;
+    if (const int r = teil(a.gib_sekunde(), b.gib_sekunde())) return r;
+    return teil(a.gib_millisek(), b.gib_millisek());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/stromglobal.h"
 #include "zevav/model/vdncodes.h"
+#include "zevav/model/vu_auswahl.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ bool gegeben_nicht_0(uint32_t wert) { return wert != NG && wert != 0; }
 // What the rules of one stage name: its number and the voltage limit.
 struct SStufe {
     SStufe(const SPlausiB& p, const CVersorgungsstufen& v)
-        : nr(QString::number(p.stoerung.gib_versorgungsstufe_sortiert_position(&v))),
+        : nr(QString::number(vu_auswahl::sortiert_position(p.stoerung, v))),
           grenze(p.netz->gib_ms_obergrenze_text(true))
     {
     }

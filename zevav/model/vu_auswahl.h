@@ -8,6 +8,7 @@
 #include <vector>
 
 class CStoerung;
+class CVersorgungsstufen;
 class CVu_base;
 
 namespace vu_auswahl {
@@ -33,7 +34,8 @@ private:
     int fklasse;
     // 0 not read, 1 the stage's own duration, 2 the fault's span.
     int fnach_stufe = 0;
-    const CStoerung* fstoerung = nullptr;
+    // The owner whose span was taken (null: none yet).
+    const void* feigentuemer = nullptr;
     bool fspanne_relevant = false;
 };
 
@@ -43,6 +45,11 @@ bool ist_ausgewaehlt(const CVu_base& vu, CDauerpruefung& dauer, int auswahl, boo
 // ende - beginn in seconds; 99999999 for an invalid time or an end before
 // the begin.
 unsigned sekunden_oder_ng(const CZeitVDN& beginn, const CZeitVDN& ende);
+
+// CStoerung::gib_versorgungsstufe_sortiert_position without building the
+// sorted list: 1-based, 0 when not a stage of the fault, 0xFFFFFFFF without
+// stages.
+unsigned sortiert_position(const CStoerung& st, const CVersorgungsstufen& v);
 
 // ---- times over a selection of stages (valid times, in list order) ----
 using Stufenauswahl = std::vector<const CVu_base*>;

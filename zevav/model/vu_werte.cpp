@@ -174,10 +174,10 @@ bool vu_auswahl::CDauerpruefung::ist_relevant(const CVu_base& vu)
     if (!::zeiten_gueltig(vu.gib_beginn_direkt(), vu.gib_ende_direkt())) return false;
     if (fnach_stufe == 0) fnach_stufe = ist_disqualgrenze_vustufe() ? 1 : 2;
     if (fnach_stufe == 1) return ::ist_dauerklasse(vu.gib_dauer_sekunden(), fklasse);
-    const CStoerung* st = vu.gib_stoerung();
-    if (!st) return false;
-    if (st != fstoerung) {
-        fstoerung = st;
+    if (!feigentuemer || vu.gib_eigentuemer() != feigentuemer) {
+        const CStoerung* st = vu.gib_stoerung();
+        if (!st) return false;
+        feigentuemer = vu.gib_eigentuemer();
         fspanne_relevant = ::ist_spanne_in_klasse(*st, fklasse);
     }
     return fspanne_relevant;

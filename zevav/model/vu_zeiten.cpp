@@ -112,6 +112,33 @@ CZeitVDN netto(CZeitVDN ende, const Pausen& pausen)
     return ende;
 }
 
+// The stage's place in CStoerung::gib_versorgungsstufen_sortiert (by begin,
+// then end, equal times in stored order), counted without sorting: as
+// gib_versorgungsstufe_sortiert_position.
+unsigned sortiert_position(const CStoerung& st, const CVersorgungsstufen& v)
+{
+    const auto vor = [](const CVersorgungsstufen& a, const CVersorgungsstufen& b) {
+        if (a.gib_beginn_direkt() < b.gib_beginn_direkt()) return true;
+        if (b.gib_beginn_direkt() < a.gib_beginn_direkt()) return false;
+        return a.gib_ende_direkt() < b.gib_ende_direkt();
+    };
+    unsigned vorher = 0;
+    bool belegt = false;
+    bool gefunden = false;
+    for (const CVersorgungsstufen* w : st.gib_versorgungsstufen()) {
+        if (!w) continue;
+        belegt = true;
+        if (w == &v && !gefunden) {
+            gefunden = true;
+            continue;
+        }
+        // Equal ones before the stage's first entry stay before it.
+        if (vor(*w, v) || (!gefunden && !vor(v, *w))) ++vorher;
+    }
+    if (!belegt) return 0xFFFFFFFFu;
+    return gefunden ? vorher + 1 : 0;
+}
+
 }  // namespace vu_auswahl
 
 using namespace vu_auswahl;

@@ -236,6 +236,53 @@ TEST(CZeitVDN, DifferenzSekundenJedesTagesWieQDateTime)
     EXPECT_GT(ueberlappt, 10);
 }
 
+// Adding seconds on every day of a year with changes (and some far days) in
+// zones with changes at different hours, as Qt's addSecs of the local time
+// gives it (milliseconds dropped), also for invalid clock times; a start in
+// an autumn overlap is left out (the C library picks its instant by what it
+// was asked before).
+TEST(CZeitVDN, AddiereSekundenJedesTagesWieQDateTime)
+{
+    const int sekunden[] = {-90000, -86400, -3601, -1, 0, 1, 59, 1800, 3600, 7199, 86399, 90000};
+    const struct {
+        int stunde, minute, sekunde, milli;
+    } zeiten[] = {{0, 0, 0, 0}, {0, 59, 59, 0}, {1, 30, 0, 250}, {2, 30, 0, 0}, {3, 0, 0, 0},
+                  {12, 0, 0, 999}, {22, 30, 0, 0}, {23, 59, 59, 0}, {24, 0, 0, 0}, {12, 60, 0, 0}};
+    std::vector<QDate> tage;
+    for (QDate d(2024, 1, 1); d.year() == 2024; d = d.addDays(1))
+        tage.push_back(d);
+    for (const QDate& d : {QDate(1900, 6, 15), QDate(1969, 12, 31), QDate(1970, 1, 1), QDate(2038, 1, 19),
+                           QDate(2100, 7, 15), QDate(2999, 12, 31)})
+        tage.push_back(d);
+
+    int fehler = 0;
+    for (const char* zone :
+         {"Europe/Berlin", "America/New_York", "Australia/Lord_Howe", "America/Havana", "America/Santiago"}) {
+        CZeitzone z(zone);
+        for (const QDate& d : tage) {
+            for (const auto& u : zeiten) {
+                const CZeitVDN start = zeit(d.day(), d.month(), d.year(), u.stunde, u.minute, u.sekunde, u.milli);
+                // Qt takes an invalid clock time as midnight.
+                const bool uhr_gueltig = QTime::isValid(u.stunde, u.minute, u.sekunde, 0);
+                if (instante(uhr_gueltig ? start : zeit(d.day(), d.month(), d.year())).size() == 2)
+                    continue;
+                for (const int n : sekunden) {
+                    CZeitVDN soll = start;
+                    const QTime uhr(u.stunde, u.minute, u.sekunde, 0);
+                    soll.setze_qdatetime(QDateTime(d, uhr, Qt::LocalTime).addSecs(n));
+                    soll.setze_millisek(0);
+                    CZeitVDN ist = start;
+                    ist.addiere_sekunden(n);
+                    if (voll(ist) != voll(soll) && ++fehler <= 10)
+                        ADD_FAILURE() << zone << " " << voll(start) << " + " << n << ": " << voll(ist) << " statt "
+                                      << voll(soll);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(fehler, 0);
+}
+
 // The remembered days belong to the zone they were taken in: a day asked in
 // the zone before counts from this zone's midnight, and a day without a
 // change in one zone may have one in the next.
@@ -244,7 +291,11 @@ TEST(CZeitVDN, DifferenzSekundenFolgtDemZonenwechsel)
     const struct {
         const char* zone;
         int32_t maerz;
-    } faelle[] = {{"Europe/Berlin", 86400}, {"America/New_York", 82800}, {"Europe/Berlin", 86400}, {"UTC", 86400}};
+        const char* plus_stunde;
+    } faelle[] = {{"Europe/Berlin", 86400, "10.03.2024 02:30:00.000"},
+                  {"America/New_York", 82800, "10.03.2024 03:30:00.000"},
+                  {"Europe/Berlin", 86400, "10.03.2024 02:30:00.000"},
+                  {"UTC", 86400, "10.03.2024 02:30:00.000"}};
     int neu = 0;
     for (const auto& f : faelle) {
         CZeitzone z(f.zone);
@@ -256,6 +307,9 @@ TEST(CZeitVDN, DifferenzSekundenFolgtDemZonenwechsel)
         EXPECT_EQ(CZeitVDN::gib_differenz_sekunden(zeit(10, 3, 2024, 12), zeit(9, 3, 2024, 12)), f.maerz)
             << f.zone;
         EXPECT_EQ(CZeitVDN::gib_differenz_sekunden(zeit(11, 3, 2024, 1), zeit(10, 3, 2024, 1)), f.maerz) << f.zone;
+        CZeitVDN nacht = zeit(10, 3, 2024, 1, 30);
+        nacht.addiere_sekunden(3600);
+        EXPECT_EQ(voll(nacht), f.plus_stunde) << f.zone;
     }
 }
 

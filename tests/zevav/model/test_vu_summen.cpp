@@ -2,6 +2,7 @@
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/vdnnetzwerte.h"
+#include "zevav/model/vu_auswahl.h"
 
 #include <gtest/gtest.h>
 
@@ -299,6 +300,44 @@ TEST_F(VuSummenTest, StagesOfTwoFaultsAreClassedByTheirOwnFaultsSpan)
         EXPECT_EQ(a.gib_vu_wert(f.klasse, 0, f.liste), f.summe) << was;
         EXPECT_EQ(a.gib_vu_summenwert(0, {}, true, f.klasse, 0, f.liste), f.summe) << was;
     }
+}
+
+// The place of a stage by begin, then end (equal times in stored order, a
+// missing time first) as the sorted list of the fault gives it.
+TEST_F(VuSummenTest, SortedPositionWithoutSorting)
+{
+    const std::vector<std::vector<std::pair<const char*, const char*>>> faelle = {
+        {{"10:00", "11:00"}},
+        {{"11:00", "12:00"}, {"10:00", "10:30"}, {"10:30", "11:00"}},
+        {{"10:00", "11:00"}, {"10:00", "10:30"}, {"10:00", "11:00"}, {"09:00", "13:00"}},
+        {{"10:00", "11:00"}, {nullptr, nullptr}, {"10:00", nullptr}, {nullptr, "09:00"}, {"10:00", "11:00"}},
+        {{"10:00", "10:00"}, {"10:00", "10:00"}, {"10:00", "10:00"}},
+    };
+    for (size_t i = 0; i < faelle.size(); ++i) {
+        CStoerung& st = fall();
+        std::vector<CVersorgungsstufen*> stufen;
+        for (const auto& z : faelle[i]) {
+            const std::string tag = "01.02.2016 ";
+            const std::string von = z.first ? tag + z.first + ":00" : std::string();
+            const std::string bis = z.second ? tag + z.second + ":00" : std::string();
+            stufen.push_back(&stufe(st, z.first ? von.c_str() : nullptr, z.second ? bis.c_str() : nullptr));
+        }
+        std::vector<unsigned> soll;
+        std::vector<unsigned> ist;
+        for (const CVersorgungsstufen* v : stufen) {
+            soll.push_back(st.gib_versorgungsstufe_sortiert_position(v));
+            ist.push_back(vu_auswahl::sortiert_position(st, *v));
+        }
+        EXPECT_EQ(ist, soll) << i;
+    }
+    CStoerung& leer = fall();
+    CStoerung& andere = fall();
+    const CVersorgungsstufen& fremd = vu(andere, "10:00", "11:00");
+    EXPECT_EQ(vu_auswahl::sortiert_position(leer, fremd), 0xFFFFFFFFu);
+    EXPECT_EQ(vu_auswahl::sortiert_position(leer, fremd), leer.gib_versorgungsstufe_sortiert_position(&fremd));
+    vu(leer, "09:00", "09:30");
+    EXPECT_EQ(vu_auswahl::sortiert_position(leer, fremd), 0u);
+    EXPECT_EQ(vu_auswahl::sortiert_position(andere, fremd), 1u);
 }
 
 TEST_F(VuSummenTest, CustomerMinutesByArea)
