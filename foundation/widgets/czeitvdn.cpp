@@ -44,7 +44,8 @@ constexpr std::size_t kOrtszeiten = 64;
 
 // The instant of a day's local midnight; glatt when the next midnight is
 // exactly 86 400 s later (no change of offset that day, so a time of the day
-// is midnight plus its seconds).
+// is midnight plus its seconds). One place for each day of almost three
+// years.
 struct STag {
     int jahr = 0;
     int monat = 0;
@@ -53,7 +54,7 @@ struct STag {
     bool glatt = false;
     qint64 mitternacht = 0;
 };
-constexpr std::size_t kTage = 32;
+constexpr std::size_t kTage = 1024;
 constexpr qint64 kMsTag = 86400000;
 
 struct SZeitspeicher {

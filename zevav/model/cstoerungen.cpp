@@ -119,6 +119,7 @@ void CStoerungen::leere()
 
 QString fuelle_platzhalter(const QString& text, const QStringList& werte)
 {
+    if (werte.isEmpty() || !text.contains(QLatin1Char('%'))) return text;
     QString ergebnis;
     ergebnis.reserve(text.size());
     for (int i = 0; i < text.size(); ++i) {

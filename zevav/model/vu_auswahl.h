@@ -22,6 +22,20 @@ int gib_art(const CVu_base& vu);
 // with mit_art_4), any other none.
 bool passt_art(int art, int auswahl, bool mit_art_4);
 bool zeiten_gueltig(const CVu_base& vu);
+// While a check of a fault runs (a nested run shares it) neither the settings
+// nor the zone change: the duration-class setting is read once, and the
+// seconds between stage times already measured are remembered by the times.
+class CPruefLauf {
+public:
+    CPruefLauf();
+    ~CPruefLauf();
+    CPruefLauf(const CPruefLauf&) = delete;
+    CPruefLauf& operator=(const CPruefLauf&) = delete;
+};
+
+// ist_dso_auswertung, within a check run read once.
+bool ist_dso_auswertung_im_lauf();
+
 // CVu_base::ist_dauer_relevant over the stages of one loop: the setting is
 // read once and the span of a fault's stages taken once per fault. Only for
 // as long as no stage of those faults changes.

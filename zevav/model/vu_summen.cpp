@@ -191,7 +191,7 @@ double CStoerung::gib_vu_summenwert(int menge, const Unterbrechungspausen& pause
     const double w = gib_gewichtung(auswahl);
     if (w == 0.0) return NGD;
     CStationsdoppel doppel;
-    if (menge == 1 && ist_dso_auswertung()) doppel.nimm_aus(fversorgungsstufen);
+    if (menge == 1 && ist_dso_auswertung_im_lauf()) doppel.nimm_aus(fversorgungsstufen);
     const std::shared_ptr<CGGDatensatz> netz = gib_ggdatensatz();
     if (netz && netz->gib_vdn_netzwert(E_VDN_NETZ_INDUSTRIENETZ) == 1.0 && ist_auswahl_789(auswahl)) return NGD;
 

@@ -13,6 +13,7 @@
 #include "zevav/model/vdnnetzwerte.h"
 #include "zevav/model/vu_auswahl.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -89,14 +90,74 @@ bool zeiten_gueltig(const CZeitVDN& beginn, const CZeitVDN& ende)
     return !beginn.ist_ungueltig() && !ende.ist_ungueltig() && !(ende < beginn);
 }
 
-uint32_t sekunden(const CZeitVDN& beginn, const CZeitVDN& ende)
+uint32_t sekunden_genau(const CZeitVDN& beginn, const CZeitVDN& ende)
 {
     if (!zeiten_gueltig(beginn, ende)) return 0;
     const int32_t d = CZeitVDN::gib_differenz_sekunden(ende, beginn);
     return d > 0 && d != 99999999 ? static_cast<uint32_t>(d) : 0;
 }
 
+// What a check run remembers (see vu_auswahl::CPruefLauf).
+struct SLauf {
+    struct SSpanne {
+        int teile[14];
+        uint32_t sekunden;
+    };
+    static constexpr int kSpannen = 8;
+    int tiefe = 0;
+    // The duration-class and the DSO setting: 0 not read, 1 on, 2 off.
+    int nach_stufe = 0;
+    int dso = 0;
+    int belegt = 0;
+    int naechste = 0;
+    SSpanne spannen[kSpannen];
+};
+thread_local SLauf t_lauf;
+
+void teile_von(const CZeitVDN& z, int* t)
+{
+    t[0] = z.gib_jahr();
+    t[1] = z.gib_monat();
+    t[2] = z.gib_tag();
+    t[3] = z.gib_stunde();
+    t[4] = z.gib_minute();
+    t[5] = z.gib_sekunde();
+    t[6] = z.gib_millisek();
+}
+
+// Whole seconds from begin to end; 0 when a time is invalid or the end lies
+// before the begin.
+uint32_t sekunden(const CZeitVDN& beginn, const CZeitVDN& ende)
+{
+    SLauf& lauf = t_lauf;
+    if (lauf.tiefe == 0) return sekunden_genau(beginn, ende);
+    int teile[14];
+    teile_von(beginn, teile);
+    teile_von(ende, teile + 7);
+    for (int i = 0; i < lauf.belegt; ++i)
+        if (std::equal(teile, teile + 14, lauf.spannen[i].teile)) return lauf.spannen[i].sekunden;
+    const uint32_t s = sekunden_genau(beginn, ende);
+    SLauf::SSpanne& neu = lauf.spannen[lauf.naechste];
+    std::copy(teile, teile + 14, neu.teile);
+    neu.sekunden = s;
+    lauf.naechste = (lauf.naechste + 1) % SLauf::kSpannen;
+    if (lauf.belegt < SLauf::kSpannen) ++lauf.belegt;
+    return s;
+}
+
+bool einstellung_im_lauf(int SLauf::*wert, bool (*lies)())
+{
+    SLauf& lauf = t_lauf;
+    if (lauf.tiefe == 0) return lies();
+    if (lauf.*wert == 0) lauf.*wert = lies() ? 1 : 2;
+    return lauf.*wert == 1;
+}
+
+bool ist_disqualgrenze_im_lauf() { return einstellung_im_lauf(&SLauf::nach_stufe, ist_disqualgrenze_vustufe); }
+
 }  // namespace
+
+bool vu_auswahl::ist_dso_auswertung_im_lauf() { return einstellung_im_lauf(&SLauf::dso, ist_dso_auswertung); }
 
 bool ist_dauerklasse(uint32_t s, int klasse)
 {
@@ -169,10 +230,23 @@ bool ist_spanne_in_klasse(const CStoerung& st, int klasse)
 
 }  // namespace
 
+vu_auswahl::CPruefLauf::CPruefLauf()
+{
+    SLauf& lauf = t_lauf;
+    if (lauf.tiefe++ == 0) {
+        lauf.nach_stufe = 0;
+        lauf.dso = 0;
+        lauf.belegt = 0;
+        lauf.naechste = 0;
+    }
+}
+
+vu_auswahl::CPruefLauf::~CPruefLauf() { --t_lauf.tiefe; }
+
 bool vu_auswahl::CDauerpruefung::ist_relevant(const CVu_base& vu)
 {
     if (!::zeiten_gueltig(vu.gib_beginn_direkt(), vu.gib_ende_direkt())) return false;
-    if (fnach_stufe == 0) fnach_stufe = ist_disqualgrenze_vustufe() ? 1 : 2;
+    if (fnach_stufe == 0) fnach_stufe = ::ist_disqualgrenze_im_lauf() ? 1 : 2;
     if (fnach_stufe == 1) return ::ist_dauerklasse(vu.gib_dauer_sekunden(), fklasse);
     if (!feigentuemer || vu.gib_eigentuemer() != feigentuemer) {
         const CStoerung* st = vu.gib_stoerung();

@@ -114,7 +114,17 @@ TEST_F(VuSummenTest, DuplicateStationsCountOnceAndStayRelevant)
     drei(st);
     const CStoerung::Unterbrechungspausen p;
     ASSERT_EQ(st.gib_vu_summenwert(1, p, true, 0, 0), 10.0);
-    einstellung("/Orvesta/DSO Auswertung", true);
+    {
+        // A check run reads the setting once: a change counts from the next run.
+        const vu_auswahl::CPruefLauf lauf;
+        EXPECT_EQ(st.gib_vu_summenwert(1, p, true, 0, 0), 10.0);
+        einstellung("/Orvesta/DSO Auswertung", true);
+        EXPECT_EQ(st.gib_vu_summenwert(1, p, true, 0, 0), 10.0);
+    }
+    {
+        const vu_auswahl::CPruefLauf lauf;
+        EXPECT_EQ(st.gib_vu_summenwert(1, p, true, 0, 0), 7.0);
+    }
     EXPECT_EQ(st.gib_vu_summenwert(1, p, true, 0, 0), 7.0);
     EXPECT_EQ(st.gib_vu_summenwert(0, p, true, 0, 0), NGD);  // only the apparent power
     for (CVersorgungsstufen* v : st.gib_versorgungsstufen()) EXPECT_TRUE(v->ist_vdnrelevant());
