@@ -74,6 +74,17 @@ struct SPlausiB {
         return fms_obergrenze;
     }
 
+    // The text of a stage number; the last one is kept (the stage rules of
+    // one stage ask for the same number in turn).
+    const QString& nummer_text(unsigned nummer)
+    {
+        if (fnummer_text.isNull() || fnummer != nummer) {
+            fnummer = nummer;
+            fnummer_text = QString::number(nummer);
+        }
+        return fnummer_text;
+    }
+
     // anlassgruppen_text as the one value of a message, made once.
     const QStringList& anlassgruppen()
     {
@@ -90,6 +101,8 @@ struct SPlausiB {
 private:
     bool fms_obergrenze_da = false;
     QString fms_obergrenze;
+    unsigned fnummer = 0;
+    QString fnummer_text;
     QStringList fanlassgruppen;
     const CInfoBasis* fausfallarten = nullptr;
     const CInfoBasis* fursachen = nullptr;

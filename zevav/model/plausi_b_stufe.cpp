@@ -28,7 +28,7 @@ bool gegeben_nicht_0(uint32_t wert) { return wert != NG && wert != 0; }
 // What the rules of one stage name: its number and the voltage limit.
 struct SStufe {
     SStufe(SPlausiB& p, const CVersorgungsstufen& v)
-        : nr(QString::number(vu_auswahl::sortiert_position(p.stoerung, v))), grenze(p.ms_obergrenze())
+        : nr(p.nummer_text(vu_auswahl::sortiert_position(p.stoerung, v))), grenze(p.ms_obergrenze())
     {
     }
     QString nr;
