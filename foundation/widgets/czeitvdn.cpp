@@ -41,26 +41,50 @@ struct SOrtszeit {
     qint64 msecs = 0;
 };
 constexpr std::size_t kOrtszeiten = 64;
-thread_local SOrtszeit t_ortszeiten[kOrtszeiten];
-// The zone they were taken in ("TZ"); another zone forgets them.
-thread_local bool t_zone_gesetzt = false;
-thread_local std::string t_zone;
 
-void pruefe_zone()
+// The instant of a day's local midnight; glatt when the next midnight is
+// exactly 86 400 s later (no change of offset that day, so a time of the day
+// is midnight plus its seconds). One place for each day of almost three
+// years.
+struct STag {
+    int jahr = 0;
+    int monat = 0;
+    int tag = 0;
+    bool belegt = false;
+    bool glatt = false;
+    qint64 mitternacht = 0;
+};
+constexpr std::size_t kTage = 1024;
+constexpr qint64 kMsTag = 86400000;
+
+struct SZeitspeicher {
+    SOrtszeit ortszeiten[kOrtszeiten];
+    STag tage[kTage];
+    // The zone they were taken in ("TZ"); another zone forgets them.
+    bool zone_gesetzt = false;
+    std::string zone;
+};
+thread_local SZeitspeicher t_speicher;
+
+SZeitspeicher& pruefe_zone()
 {
+    SZeitspeicher& sp = t_speicher;
     const char* zone = std::getenv("TZ");
     const bool gesetzt = zone != nullptr;
-    if (gesetzt == t_zone_gesetzt && (!gesetzt || t_zone == zone))
-        return;
-    for (SOrtszeit& e : t_ortszeiten)
+    if (gesetzt == sp.zone_gesetzt && (!gesetzt || sp.zone == zone))
+        return sp;
+    for (SOrtszeit& e : sp.ortszeiten)
         e.belegt = false;
-    t_zone_gesetzt = gesetzt;
-    t_zone = gesetzt ? std::string(zone) : std::string();
+    for (STag& t : sp.tage)
+        t.belegt = false;
+    sp.zone_gesetzt = gesetzt;
+    sp.zone = gesetzt ? std::string(zone) : std::string();
+    return sp;
 }
 
-// The instant of the local time as QDateTime's toUTC gives it; false when
-// that is invalid (an invalid date or time). pruefe_zone has been called.
-bool gib_msecs(const CZeitVDN& z, qint64& msecs)
+// The instant of the local time as QDateTime's toUTC gives it, through the
+// C library; false when that is invalid (an invalid date or time).
+bool gib_msecs_genau(SZeitspeicher& sp, const CZeitVDN& z, qint64& msecs)
 {
     const int jahr = z.gib_jahr(), monat = z.gib_monat(), tag = z.gib_tag(), stunde = z.gib_stunde(),
               minute = z.gib_minute(), sekunde = z.gib_sekunde(), millisek = z.gib_millisek();
@@ -68,7 +92,7 @@ bool gib_msecs(const CZeitVDN& z, qint64& msecs)
     const std::size_t platz = (((u(jahr) * 13 + u(monat)) * 32 + u(tag)) * 1440 + u(stunde) * 60 + u(minute) +
                                u(sekunde) * 7 + u(millisek)) %
                               kOrtszeiten;
-    SOrtszeit& e = t_ortszeiten[platz];
+    SOrtszeit& e = sp.ortszeiten[platz];
     if (!e.belegt || e.jahr != jahr || e.monat != monat || e.tag != tag || e.stunde != stunde ||
         e.minute != minute || e.sekunde != sekunde || e.millisek != millisek) {
         // In UTC: a time in the spring gap still gives its instant.
@@ -78,6 +102,41 @@ bool gib_msecs(const CZeitVDN& z, qint64& msecs)
     }
     msecs = e.msecs;
     return e.gueltig;
+}
+
+// The remembered midnight of a valid date.
+const STag& gib_mitternacht(SZeitspeicher& sp, int jahr, int monat, int tag)
+{
+    const auto u = [](int x) { return static_cast<std::size_t>(static_cast<unsigned>(x)); };
+    STag& t = sp.tage[((u(jahr) * 12 + u(monat)) * 31 + u(tag)) % kTage];
+    if (t.belegt && t.jahr == jahr && t.monat == monat && t.tag == tag)
+        return t;
+    const QDate datum(jahr, monat, tag);
+    const QDateTime von = QDateTime(datum, QTime(0, 0), Qt::LocalTime).toUTC();
+    const QDateTime bis = QDateTime(datum.addDays(1), QTime(0, 0), Qt::LocalTime).toUTC();
+    t = STag{jahr, monat, tag, true, false, 0};
+    if (von.isValid() && bis.isValid()) {
+        t.mitternacht = von.toMSecsSinceEpoch();
+        t.glatt = bis.toMSecsSinceEpoch() - t.mitternacht == kMsTag;
+    }
+    return t;
+}
+
+// As gib_msecs_genau; a valid time of a day without a change of offset is
+// counted from that day's midnight. pruefe_zone has been called.
+bool gib_msecs(SZeitspeicher& sp, const CZeitVDN& z, qint64& msecs)
+{
+    const int stunde = z.gib_stunde(), minute = z.gib_minute(), sekunde = z.gib_sekunde(),
+              millisek = z.gib_millisek();
+    if (stunde >= 0 && stunde < 24 && minute >= 0 && minute < 60 && sekunde >= 0 && sekunde < 60 &&
+        millisek >= 0 && millisek < 1000 && QDate::isValid(z.gib_jahr(), z.gib_monat(), z.gib_tag())) {
+        const STag& t = gib_mitternacht(sp, z.gib_jahr(), z.gib_monat(), z.gib_tag());
+        if (t.glatt) {
+            msecs = t.mitternacht + ((stunde * 60 + minute) * 60 + sekunde) * qint64(1000) + millisek;
+            return true;
+        }
+    }
+    return gib_msecs_genau(sp, z, msecs);
 }
 
 }  // namespace
@@ -234,6 +293,19 @@ void CZeitVDN::addiere_sekunden(int sekunden)
 {
     if (ist_ungueltig())
         return;
+    // Within a day without a change of offset the clock time moves by the
+    // seconds; otherwise through the instant.
+    if (fstunde >= 0 && fstunde < 24 && fminute >= 0 && fminute < 60 && fsek >= 0 && fsek < 60 &&
+        QDate::isValid(fjahr, fmonat, ftag)) {
+        const qint64 neu = (fstunde * 60 + fminute) * 60 + fsek + static_cast<qint64>(sekunden);
+        if (neu >= 0 && neu < 86400 && gib_mitternacht(pruefe_zone(), fjahr, fmonat, ftag).glatt) {
+            fstunde = static_cast<int>(neu / 3600);
+            fminute = static_cast<int>(neu / 60 % 60);
+            fsek = static_cast<int>(neu % 60);
+            fmillisek = 0;
+            return;
+        }
+    }
     const QDateTime start(QDate(fjahr, fmonat, ftag), QTime(fstunde, fminute, fsek, 0),
                           Qt::LocalTime);
     setze_qdatetime(start.addSecs(sekunden));
@@ -253,8 +325,8 @@ int32_t CZeitVDN::gib_differenz_sekunden(const CZeitVDN& a, const CZeitVDN& b)
     // As QDateTime's secsTo of the two local times: 0 when one is invalid.
     qint64 ma = 0;
     qint64 mb = 0;
-    pruefe_zone();
-    if (!gib_msecs(a, ma) || !gib_msecs(b, mb))
+    SZeitspeicher& sp = pruefe_zone();
+    if (!gib_msecs(sp, a, ma) || !gib_msecs(sp, b, mb))
         return 0;
     return static_cast<int32_t>((ma - mb) / 1000);
 }
@@ -338,15 +410,14 @@ namespace {
 // -1, 0, 1 on year, month, day, hour, minute, second, millisecond.
 int vergleiche_teile(const CZeitVDN& a, const CZeitVDN& b)
 {
-    const int ta[] = {a.gib_jahr(),   a.gib_monat(),   a.gib_tag(),    a.gib_stunde(),
-                      a.gib_minute(), a.gib_sekunde(), a.gib_millisek()};
-    const int tb[] = {b.gib_jahr(),   b.gib_monat(),   b.gib_tag(),    b.gib_stunde(),
-                      b.gib_minute(), b.gib_sekunde(), b.gib_millisek()};
-    for (int i = 0; i < 7; ++i) {
-        if (ta[i] != tb[i])
-            return ta[i] < tb[i] ? -1 : 1;
-    }
-    return 0;
+    const auto teil = [](int x, int y) { return x == y ? 0 : x < y ? -1 : 1; };
+    if (const int r = teil(a.gib_jahr(), b.gib_jahr())) return r;
+    if (const int r = teil(a.gib_monat(), b.gib_monat())) return r;
+    if (const int r = teil(a.gib_tag(), b.gib_tag())) return r;
+    if (const int r = teil(a.gib_stunde(), b.gib_stunde())) return r;
+    if (const int r = teil(a.gib_minute(), b.gib_minute())) return r;
+    if (const int r = teil(a.gib_sekunde(), b.gib_sekunde())) return r;
+    return teil(a.gib_millisek(), b.gib_millisek());
 }
 
 }  // namespace

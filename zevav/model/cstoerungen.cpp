@@ -78,9 +78,9 @@ CQString CStoerungen::gib_regel(int art, const CQString& code, bool mit_zeilenen
     if (art >= 0 && art <= 4) {
         const CRegeltabelle& satz = regelwerk(art);
         const auto it = satz.find(code);
+        static const CQString funktion("gib_regel");
         if (it == satz.end())
-            protokolliere_meldung(E_EINGABEFEHLER, klassen_id(), CQString("gib_regel"),
-                                  CQString(tr(satzname(art)).arg(code)));
+            protokolliere_meldung(E_EINGABEFEHLER, klassen_id(), funktion, CQString(tr(satzname(art)).arg(code)));
         else
             text += it->second;
     }
@@ -119,6 +119,7 @@ void CStoerungen::leere()
 
 QString fuelle_platzhalter(const QString& text, const QStringList& werte)
 {
+    if (werte.isEmpty() || !text.contains(QLatin1Char('%'))) return text;
     QString ergebnis;
     ergebnis.reserve(text.size());
     for (int i = 0; i < text.size(); ++i) {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+class CInfoBasis;
 class CStoerung;
 class CVersorgungsstufen;
 
@@ -40,7 +41,8 @@ struct SPlausiB {
     static QString regel(int art, const char* code, const QStringList& werte = {}, bool mit_zeilenende = true,
                          bool mit_code = true)
     {
-        return fuelle_platzhalter(CStoerungen::gib_regel(art, CQString(code), mit_zeilenende, mit_code), werte);
+        return fuelle_platzhalter(
+            CStoerungen::gib_regel(art, CQString(QString::fromLatin1(code)), mit_zeilenende, mit_code), werte);
     }
     // A fault-level rule: appends the message and clears the result.
     void melde(int art, const char* code, const QStringList& werte = {}, bool mit_zeilenende = true,
@@ -60,6 +62,50 @@ struct SPlausiB {
     // The stage that comes first by begin, then end (stored order for equal
     // times); null without stages.
     CVersorgungsstufen* erste_stufe = nullptr;
+
+    // The network's medium-voltage limit as the stage rules name it, taken
+    // at its first use in the run (the network does not change meanwhile).
+    const QString& ms_obergrenze()
+    {
+        if (!fms_obergrenze_da) {
+            fms_obergrenze = netz->gib_ms_obergrenze_text(true);
+            fms_obergrenze_da = true;
+        }
+        return fms_obergrenze;
+    }
+
+    // The text of a stage number; the last one is kept (the stage rules of
+    // one stage ask for the same number in turn).
+    const QString& nummer_text(unsigned nummer)
+    {
+        if (fnummer_text.isNull() || fnummer != nummer) {
+            fnummer = nummer;
+            fnummer_text = QString::number(nummer);
+        }
+        return fnummer_text;
+    }
+
+    // anlassgruppen_text as the one value of a message, made once.
+    const QStringList& anlassgruppen()
+    {
+        if (fanlassgruppen.size() != 1 || fanlassgruppen.front() != anlassgruppen_text)
+            fanlassgruppen = QStringList{anlassgruppen_text};
+        return fanlassgruppen;
+    }
+
+    // The built-in outage-type and cause catalogues, looked up at their
+    // first use in the run (their entries are read as they are).
+    const CInfoBasis& ausfallarten();
+    const CInfoBasis& ursachen();
+
+private:
+    bool fms_obergrenze_da = false;
+    QString fms_obergrenze;
+    unsigned fnummer = 0;
+    QString fnummer_text;
+    QStringList fanlassgruppen;
+    const CInfoBasis* fausfallarten = nullptr;
+    const CInfoBasis* fursachen = nullptr;
 };
 
 // Fault-level rules before the stage loop.

@@ -62,7 +62,7 @@ void pruefe_b_fehlerebene(SPlausiB& p)
 {
     CStoerung& st = p.stoerung;
     const bool geplant = ist_geplant(st);
-    const QStringList gruppen{p.anlassgruppen_text};
+    const QStringList& gruppen = p.anlassgruppen();
     const std::string sternpunkt = st.schluessel().gib_vdn_sternpunkt_text();
     const std::string erdschluss = st.schluessel().gib_vdn_erdschluss_text();
     const bool auswirkung = !st.gib_auswirkung_code().empty();

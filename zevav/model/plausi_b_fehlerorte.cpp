@@ -14,19 +14,31 @@ namespace {
 
 bool ist_gegeben(double wert) { return wert != 99999999.0; }
 
-bool ist_im_katalog(const char* katalog, const std::string& code)
+bool ist_im_katalog(const CInfoBasis& katalog, const std::string& code)
 {
-    return gib_eingebaute_infobasis(katalog).existiert_code(CQString(als_text(code)), true);
+    return katalog.existiert_code(CQString(als_text(code)), true);
 }
 
 }  // namespace
+
+const CInfoBasis& SPlausiB::ausfallarten()
+{
+    if (!fausfallarten) fausfallarten = &gib_eingebaute_infobasis("Ausfallart");
+    return *fausfallarten;
+}
+
+const CInfoBasis& SPlausiB::ursachen()
+{
+    if (!fursachen) fursachen = &gib_eingebaute_infobasis("Fehlerursache");
+    return *fursachen;
+}
 
 void pruefe_b_fehlerort_codes(SPlausiB& p, CVDNFehlerort& fe)
 {
     CStoerung& st = p.stoerung;
     const unsigned kunde = gib_kundenversion();
     const bool geplant = ist_geplant(st);
-    const QStringList gruppen{p.anlassgruppen_text};
+    const QStringList& gruppen = p.anlassgruppen();
     const int auswirkung = st.gib_auswirkung();
     const bool ns_ohne_i = p.niederspannung_schluessel && !st.ist_schema_i();
     const bool hochspannung = st.ist_hochspannung();
@@ -47,9 +59,9 @@ void pruefe_b_fehlerort_codes(SPlausiB& p, CVDNFehlerort& fe)
 
     if (!geplant) {
         const std::string art = fe.gib_ausfallart_code();
-        if (!art.empty() && !ist_im_katalog("Ausfallart", art)) p.melde(E_REGELWERK_B, "KZ13", {als_text(art)});
+        if (!art.empty() && !ist_im_katalog(p.ausfallarten(), art)) p.melde(E_REGELWERK_B, "KZ13", {als_text(art)});
         const std::string ursache = fe.gib_ursache_code();
-        if (!ursache.empty() && !ist_im_katalog("Fehlerursache", ursache))
+        if (!ursache.empty() && !ist_im_katalog(p.ursachen(), ursache))
             p.melde(E_REGELWERK_B, "KZ14", {als_text(ursache)});
     }
 
@@ -177,7 +189,7 @@ void pruefe_b_fehlerort_ausfallart(SPlausiB& p, CVDNFehlerort& fe)
         (fe.gib_schaden() == 1 || fe.gib_schaden() == 2))
         p.melde(E_REGELWERK_B, oe ? "R108" : "B108");
 
-    if (!ist_geplant(st) && code.empty()) p.melde(E_REGELWERK_B, "R47", {p.anlassgruppen_text});
+    if (!ist_geplant(st) && code.empty()) p.melde(E_REGELWERK_B, "R47", p.anlassgruppen());
 
     if (gegeben && art == "0" && ist_gegeben(fe.gib_ausdauer()) && !fe.ist_fehlerort_000() &&
         !fe.ist_fehlerort_900er()) {

@@ -9,6 +9,7 @@
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/stromglobal.h"
 #include "zevav/model/vdncodes.h"
+#include "zevav/model/vu_auswahl.h"
 
 namespace {
 
@@ -26,9 +27,8 @@ bool gegeben_nicht_0(uint32_t wert) { return wert != NG && wert != 0; }
 
 // What the rules of one stage name: its number and the voltage limit.
 struct SStufe {
-    SStufe(const SPlausiB& p, const CVersorgungsstufen& v)
-        : nr(QString::number(p.stoerung.gib_versorgungsstufe_sortiert_position(&v))),
-          grenze(p.netz->gib_ms_obergrenze_text(true))
+    SStufe(SPlausiB& p, const CVersorgungsstufen& v)
+        : nr(p.nummer_text(vu_auswahl::sortiert_position(p.stoerung, v))), grenze(p.ms_obergrenze())
     {
     }
     QString nr;
@@ -153,7 +153,7 @@ void pruefe_b_stufe_zeiten_unterbrechung(SPlausiB& p, CVersorgungsstufen& v, boo
         if (code && unterbrechung == 1 && dauer == 0) p.melde_stufe(ok, B, "R130", {s.nr});
         if (code && unterbrechung == 0 && dauer != 0) p.melde_stufe(ok, B, "R131");
     } else if (st.pruefe_anlass_kategorie()) {
-        const QStringList gruppen{p.anlassgruppen_text};
+        const QStringList& gruppen = p.anlassgruppen();
         const QStringList grenze_gruppen{s.grenze, p.anlassgruppen_text};
         if (!beginn_ok) p.melde_stufe(ok, B, "R54", gruppen);
         if (!ende_ok) p.melde_stufe(ok, B, "R55", gruppen);

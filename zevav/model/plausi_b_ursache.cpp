@@ -271,7 +271,8 @@ void pruefe_b_auswirkung_fehlerart(SPlausiB& p)
         if (eins_von(auswirkung, {33, 38, 43, 48, 53}) && ohne_code) p.melde(E_REGELWERK_B, "TYVOK05");
     }
 
-    // The fault types the star-point treatment allows.
+    // The fault types the star-point treatment allows (built only for an
+    // entry form to restrict).
     const std::string sternpunkt = st.schluessel().gib_vdn_sternpunkt_text();
     const bool reduziert = (kunde == 10 || kunde == 20) && st.ist_reduzierte_auswahlliste();
     auto auswahl = [&](std::initializer_list<const char*> codes) {
@@ -290,7 +291,7 @@ void pruefe_b_auswirkung_fehlerart(SPlausiB& p)
     if (sternpunkt == "3") {
         if (reduziert)
             setze_auswahl(st.feingabe_fehlerart, 55557, textauswahl());
-        else
+        else if (st.feingabe_fehlerart)
             setze_auswahl(st.feingabe_fehlerart, 11111,
                           auswahl({"30", "50", "60", "69", "71", "72", "73", "74", "80", "81", "91"}));
         if (fehlerart_code && eins_von(fehlerart, {0, 1, 2, 3, 4, 6})) p.melde(E_REGELWERK_B, "R75");
@@ -300,7 +301,7 @@ void pruefe_b_auswirkung_fehlerart(SPlausiB& p)
     if (sternpunkt != "3" && sternpunkt != "4") {
         if (reduziert)
             setze_auswahl(st.feingabe_fehlerart, 55558, textauswahl());
-        else
+        else if (st.feingabe_fehlerart)
             setze_auswahl(st.feingabe_fehlerart, 11112,
                           auswahl({"11", "12", "20", "13", "19", "40", "50", "60", "69", "71", "72", "73", "74",
                                    "80", "81", "91"}));

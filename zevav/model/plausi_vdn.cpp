@@ -8,6 +8,7 @@
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/stoerungsliste.h"
+#include "zevav/model/vu_auswahl.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/steuer/meldung.h"
@@ -79,6 +80,7 @@ bool ist_gleiche_leistung(double a, double b)
 
 bool plausi_vdn(CStoerung& st, CQString& meldungen, bool mit_netzpruefung)
 {
+    const vu_auswahl::CPruefLauf lauf;
     setze_programm_schreibgeschuetzt(st.ist_schreibgeschuetzt());
     if ((!st.ist_vdnrelevant(false) && gib_kundenversion() != 2) || st.ist_schaltversager()) {
         st.aktualisiere_auswahllisten();

@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+class CStoerung;
+class CVersorgungsstufen;
 class CVu_base;
 
 namespace vu_auswahl {
@@ -20,11 +22,48 @@ int gib_art(const CVu_base& vu);
 // with mit_art_4), any other none.
 bool passt_art(int art, int auswahl, bool mit_art_4);
 bool zeiten_gueltig(const CVu_base& vu);
+// While a check of a fault runs (a nested run shares it) neither the settings
+// nor the zone change: the duration-class setting is read once, and the
+// seconds between stage times already measured are remembered by the times.
+class CPruefLauf {
+public:
+    CPruefLauf();
+    ~CPruefLauf();
+    CPruefLauf(const CPruefLauf&) = delete;
+    CPruefLauf& operator=(const CPruefLauf&) = delete;
+};
+
+// ist_dso_auswertung, within a check run read once.
+bool ist_dso_auswertung_im_lauf();
+
+// CVu_base::ist_dauer_relevant over the stages of one loop: the setting is
+// read once and the span of a fault's stages taken once per fault. Only for
+// as long as no stage of those faults changes.
+class CDauerpruefung {
+public:
+    explicit CDauerpruefung(int dauerklasse) : fklasse(dauerklasse) {}
+    bool ist_relevant(const CVu_base& vu);
+
+private:
+    int fklasse;
+    // 0 not read, 1 the stage's own duration, 2 the fault's span.
+    int fnach_stufe = 0;
+    // The owner whose span was taken (null: none yet).
+    const void* feigentuemer = nullptr;
+    bool fspanne_relevant = false;
+};
+
 // VDN-relevant, in the duration class, valid times and the kind selected.
 bool ist_ausgewaehlt(const CVu_base& vu, int dauerklasse, int auswahl, bool mit_art_4);
+bool ist_ausgewaehlt(const CVu_base& vu, CDauerpruefung& dauer, int auswahl, bool mit_art_4);
 // ende - beginn in seconds; 99999999 for an invalid time or an end before
 // the begin.
 unsigned sekunden_oder_ng(const CZeitVDN& beginn, const CZeitVDN& ende);
+
+// CStoerung::gib_versorgungsstufe_sortiert_position without building the
+// sorted list: 1-based, 0 when not a stage of the fault, 0xFFFFFFFF without
+// stages.
+unsigned sortiert_position(const CStoerung& st, const CVersorgungsstufen& v);
 
 // ---- times over a selection of stages (valid times, in list order) ----
 using Stufenauswahl = std::vector<const CVu_base*>;

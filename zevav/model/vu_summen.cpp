@@ -138,8 +138,9 @@ double direkte_summe(const CStoerung& st, const Stufenliste& stufen, int dauerkl
     const double w = st.gib_gewichtung(auswahl);
     if (w == 0.0) return NGD;
     double summe = NGD;
+    CDauerpruefung dauer(dauerklasse);
     for (const CVersorgungsstufen* vu : liste_oder_eigene(stufen, st)) {
-        if (!vu || !vu->ist_vdnrelevant() || !vu->ist_dauer_relevant(dauerklasse)) continue;
+        if (!vu || !vu->ist_vdnrelevant() || !dauer.ist_relevant(*vu)) continue;
         if (art.gebiet_filter && !passt_gebiet(*vu, art.gebiet)) continue;
         if (art.netzpruefung && !passt_netz(st, *vu, auswahl)) continue;
         if (!passt_art(gib_art(*vu), auswahl, art.mit_art_4)) continue;
@@ -190,13 +191,15 @@ double CStoerung::gib_vu_summenwert(int menge, const Unterbrechungspausen& pause
     const double w = gib_gewichtung(auswahl);
     if (w == 0.0) return NGD;
     CStationsdoppel doppel;
-    if (menge == 1 && ist_dso_auswertung()) doppel.nimm_aus(fversorgungsstufen);
+    if (menge == 1 && ist_dso_auswertung_im_lauf()) doppel.nimm_aus(fversorgungsstufen);
     const std::shared_ptr<CGGDatensatz> netz = gib_ggdatensatz();
     if (netz && netz->gib_vdn_netzwert(E_VDN_NETZ_INDUSTRIENETZ) == 1.0 && ist_auswahl_789(auswahl)) return NGD;
 
     std::vector<const CVersorgungsstufen*> s;
+    // After the doubles are taken out: they count for no span.
+    CDauerpruefung dauer(dauerklasse);
     for (const CVersorgungsstufen* vu : liste_oder_eigene(stufen, *this))
-        if (vu && ist_ausgewaehlt(*vu, dauerklasse, auswahl, false) && passt_gebiet(*vu, gebiet) &&
+        if (vu && ist_ausgewaehlt(*vu, dauer, auswahl, false) && passt_gebiet(*vu, gebiet) &&
             passt_netz(*this, *vu, auswahl))
             s.push_back(vu);
     if (s.empty()) return NGD;
@@ -299,8 +302,9 @@ double CStoerung::gib_vu_kundengruppe_minuten(int gruppe, int dauerklasse, int a
 CQString CStoerung::gib_vu_betroffene_nb(int dauerklasse, int auswahl, const Stufenliste& stufen) const
 {
     QStringList texte;
+    CDauerpruefung dauer(dauerklasse);
     for (const CVersorgungsstufen* vu : liste_oder_eigene(stufen, *this)) {
-        if (!vu || vu->gib_vutyp() == 1 || !ist_ausgewaehlt(*vu, dauerklasse, auswahl, false)) continue;
+        if (!vu || vu->gib_vutyp() == 1 || !ist_ausgewaehlt(*vu, dauer, auswahl, false)) continue;
         const QString text = vu->gib_betroffene_nb();
         if (!text.isEmpty()) texte << text;
     }

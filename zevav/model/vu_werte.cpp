@@ -11,7 +11,9 @@
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/stromglobal.h"
 #include "zevav/model/vdnnetzwerte.h"
+#include "zevav/model/vu_auswahl.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -88,14 +90,74 @@ bool zeiten_gueltig(const CZeitVDN& beginn, const CZeitVDN& ende)
     return !beginn.ist_ungueltig() && !ende.ist_ungueltig() && !(ende < beginn);
 }
 
-uint32_t sekunden(const CZeitVDN& beginn, const CZeitVDN& ende)
+uint32_t sekunden_genau(const CZeitVDN& beginn, const CZeitVDN& ende)
 {
     if (!zeiten_gueltig(beginn, ende)) return 0;
     const int32_t d = CZeitVDN::gib_differenz_sekunden(ende, beginn);
     return d > 0 && d != 99999999 ? static_cast<uint32_t>(d) : 0;
 }
 
+// What a check run remembers (see vu_auswahl::CPruefLauf).
+struct SLauf {
+    struct SSpanne {
+        int teile[14];
+        uint32_t sekunden;
+    };
+    static constexpr int kSpannen = 8;
+    int tiefe = 0;
+    // The duration-class and the DSO setting: 0 not read, 1 on, 2 off.
+    int nach_stufe = 0;
+    int dso = 0;
+    int belegt = 0;
+    int naechste = 0;
+    SSpanne spannen[kSpannen];
+};
+thread_local SLauf t_lauf;
+
+void teile_von(const CZeitVDN& z, int* t)
+{
+    t[0] = z.gib_jahr();
+    t[1] = z.gib_monat();
+    t[2] = z.gib_tag();
+    t[3] = z.gib_stunde();
+    t[4] = z.gib_minute();
+    t[5] = z.gib_sekunde();
+    t[6] = z.gib_millisek();
+}
+
+// Whole seconds from begin to end; 0 when a time is invalid or the end lies
+// before the begin.
+uint32_t sekunden(const CZeitVDN& beginn, const CZeitVDN& ende)
+{
+    SLauf& lauf = t_lauf;
+    if (lauf.tiefe == 0) return sekunden_genau(beginn, ende);
+    int teile[14];
+    teile_von(beginn, teile);
+    teile_von(ende, teile + 7);
+    for (int i = 0; i < lauf.belegt; ++i)
+        if (std::equal(teile, teile + 14, lauf.spannen[i].teile)) return lauf.spannen[i].sekunden;
+    const uint32_t s = sekunden_genau(beginn, ende);
+    SLauf::SSpanne& neu = lauf.spannen[lauf.naechste];
+    std::copy(teile, teile + 14, neu.teile);
+    neu.sekunden = s;
+    lauf.naechste = (lauf.naechste + 1) % SLauf::kSpannen;
+    if (lauf.belegt < SLauf::kSpannen) ++lauf.belegt;
+    return s;
+}
+
+bool einstellung_im_lauf(int SLauf::*wert, bool (*lies)())
+{
+    SLauf& lauf = t_lauf;
+    if (lauf.tiefe == 0) return lies();
+    if (lauf.*wert == 0) lauf.*wert = lies() ? 1 : 2;
+    return lauf.*wert == 1;
+}
+
+bool ist_disqualgrenze_im_lauf() { return einstellung_im_lauf(&SLauf::nach_stufe, ist_disqualgrenze_vustufe); }
+
 }  // namespace
+
+bool vu_auswahl::ist_dso_auswertung_im_lauf() { return einstellung_im_lauf(&SLauf::dso, ist_dso_auswertung); }
 
 bool ist_dauerklasse(uint32_t s, int klasse)
 {
@@ -140,29 +202,59 @@ bool CVu_base::ist_dauer_in_klasse(int klasse) const
     return zeiten_gueltig(fbeginn, fende) && ist_dauerklasse(gib_dauer_sekunden(), klasse);
 }
 
-bool CVu_base::ist_dauer_relevant(int klasse) const
+bool CVu_base::ist_dauer_relevant(int klasse) const { return vu_auswahl::CDauerpruefung(klasse).ist_relevant(*this); }
+
+namespace {
+
+// The span of the fault's VDN-relevant stages with valid times in the class.
+bool ist_spanne_in_klasse(const CStoerung& st, int klasse)
 {
-    if (!zeiten_gueltig(fbeginn, fende)) return false;
-    if (ist_disqualgrenze_vustufe()) return ist_dauerklasse(gib_dauer_sekunden(), klasse);
-    const CStoerung* st = gib_stoerung();
-    if (!st) return false;
-    CZeitVDN beginn;
-    CZeitVDN ende;
-    bool erste = true;
-    for (const CVersorgungsstufen* v : st->gib_versorgungsstufen()) {
+    const CZeitVDN* beginn = nullptr;
+    const CZeitVDN* ende = nullptr;
+    for (const CVersorgungsstufen* v : st.gib_versorgungsstufen()) {
         if (!v || !v->ist_vdnrelevant()) continue;
-        if (v->fbeginn.ist_ungueltig() || v->fende.ist_ungueltig()) continue;
-        if (erste) {
-            beginn = v->fbeginn;
-            ende = v->fende;
-            erste = false;
+        const CZeitVDN& b = v->gib_beginn_direkt();
+        const CZeitVDN& e = v->gib_ende_direkt();
+        if (b.ist_ungueltig() || e.ist_ungueltig()) continue;
+        if (!beginn) {
+            beginn = &b;
+            ende = &e;
             continue;
         }
-        if (v->fbeginn < beginn) beginn = v->fbeginn;
-        if (ende < v->fende) ende = v->fende;
+        if (b < *beginn) beginn = &b;
+        if (*ende < e) ende = &e;
     }
-    if (erste || ende < beginn) return false;
-    return ist_dauerklasse(sekunden(beginn, ende), klasse);
+    if (!beginn || *ende < *beginn) return false;
+    return ist_dauerklasse(sekunden(*beginn, *ende), klasse);
+}
+
+}  // namespace
+
+vu_auswahl::CPruefLauf::CPruefLauf()
+{
+    SLauf& lauf = t_lauf;
+    if (lauf.tiefe++ == 0) {
+        lauf.nach_stufe = 0;
+        lauf.dso = 0;
+        lauf.belegt = 0;
+        lauf.naechste = 0;
+    }
+}
+
+vu_auswahl::CPruefLauf::~CPruefLauf() { --t_lauf.tiefe; }
+
+bool vu_auswahl::CDauerpruefung::ist_relevant(const CVu_base& vu)
+{
+    if (!::zeiten_gueltig(vu.gib_beginn_direkt(), vu.gib_ende_direkt())) return false;
+    if (fnach_stufe == 0) fnach_stufe = ::ist_disqualgrenze_im_lauf() ? 1 : 2;
+    if (fnach_stufe == 1) return ::ist_dauerklasse(vu.gib_dauer_sekunden(), fklasse);
+    if (!feigentuemer || vu.gib_eigentuemer() != feigentuemer) {
+        const CStoerung* st = vu.gib_stoerung();
+        if (!st) return false;
+        feigentuemer = vu.gib_eigentuemer();
+        fspanne_relevant = ::ist_spanne_in_klasse(*st, fklasse);
+    }
+    return fspanne_relevant;
 }
 
 bool CVu_base::ist_zaehlende_unterbrechung() const

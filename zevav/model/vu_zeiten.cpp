@@ -37,7 +37,13 @@ bool zeiten_gueltig(const CVu_base& vu)
 
 bool ist_ausgewaehlt(const CVu_base& vu, int dauerklasse, int auswahl, bool mit_art_4)
 {
-    return vu.ist_vdnrelevant() && vu.ist_dauer_relevant(dauerklasse) && zeiten_gueltig(vu) &&
+    CDauerpruefung dauer(dauerklasse);
+    return ist_ausgewaehlt(vu, dauer, auswahl, mit_art_4);
+}
+
+bool ist_ausgewaehlt(const CVu_base& vu, CDauerpruefung& dauer, int auswahl, bool mit_art_4)
+{
+    return vu.ist_vdnrelevant() && dauer.ist_relevant(vu) && zeiten_gueltig(vu) &&
            passt_art(gib_art(vu), auswahl, mit_art_4);
 }
 
@@ -106,6 +112,33 @@ CZeitVDN netto(CZeitVDN ende, const Pausen& pausen)
     return ende;
 }
 
+// The stage's place in CStoerung::gib_versorgungsstufen_sortiert (by begin,
+// then end, equal times in stored order), counted without sorting: as
+// gib_versorgungsstufe_sortiert_position.
+unsigned sortiert_position(const CStoerung& st, const CVersorgungsstufen& v)
+{
+    const auto vor = [](const CVersorgungsstufen& a, const CVersorgungsstufen& b) {
+        if (a.gib_beginn_direkt() < b.gib_beginn_direkt()) return true;
+        if (b.gib_beginn_direkt() < a.gib_beginn_direkt()) return false;
+        return a.gib_ende_direkt() < b.gib_ende_direkt();
+    };
+    unsigned vorher = 0;
+    bool belegt = false;
+    bool gefunden = false;
+    for (const CVersorgungsstufen* w : st.gib_versorgungsstufen()) {
+        if (!w) continue;
+        belegt = true;
+        if (w == &v && !gefunden) {
+            gefunden = true;
+            continue;
+        }
+        // Equal ones before the stage's first entry stay before it.
+        if (vor(*w, v) || (!gefunden && !vor(v, *w))) ++vorher;
+    }
+    if (!belegt) return 0xFFFFFFFFu;
+    return gefunden ? vorher + 1 : 0;
+}
+
 }  // namespace vu_auswahl
 
 using namespace vu_auswahl;
@@ -115,8 +148,9 @@ namespace {
 Stufenauswahl ausgewaehlte(const CStoerung::Stufenliste& stufen, int dauerklasse, int auswahl, bool mit_art_4)
 {
     Stufenauswahl s;
+    CDauerpruefung dauer(dauerklasse);
     for (const CVersorgungsstufen* vu : stufen)
-        if (vu && ist_ausgewaehlt(*vu, dauerklasse, auswahl, mit_art_4)) s.push_back(vu);
+        if (vu && ist_ausgewaehlt(*vu, dauer, auswahl, mit_art_4)) s.push_back(vu);
     return s;
 }
 
@@ -136,15 +170,21 @@ CZeitVDN CStoerung::gib_vu_beginn(int dauerklasse, int auswahl) const
 
 CZeitVDN CStoerung::gib_vu_ende_netto(int dauerklasse, int auswahl) const
 {
+    const Stufenauswahl s = ausgewaehlte(fversorgungsstufen, dauerklasse, auswahl, false);
     CZeitVDN ende;
-    spaetestes_ende(ausgewaehlte(fversorgungsstufen, dauerklasse, auswahl, false), ende);
-    return netto(ende, gib_unterbrechungspausen(dauerklasse, auswahl));
+    spaetestes_ende(s, ende);
+    return netto(ende, gib_pausen(s));
 }
 
 unsigned CStoerung::gib_vu_gesamtdauer(int dauerklasse, int auswahl) const
 {
     if (gib_gewichtung(auswahl) == 0.0) return NG;
-    return sekunden_oder_ng(gib_vu_beginn(dauerklasse, auswahl), gib_vu_ende_netto(dauerklasse, auswahl));
+    const Stufenauswahl s = ausgewaehlte(fversorgungsstufen, dauerklasse, auswahl, false);
+    CZeitVDN beginn;
+    CZeitVDN ende;
+    fruehester_beginn(s, beginn);
+    spaetestes_ende(s, ende);
+    return sekunden_oder_ng(beginn, netto(ende, gib_pausen(s)));
 }
 
 unsigned CStoerung::gib_vu_gesamtdauer_liste(const Stufenliste& stufen, int dauerklasse, int auswahl) const
@@ -161,9 +201,9 @@ unsigned CStoerung::gib_vu_gesamtdauer_liste(const Stufenliste& stufen, int daue
 unsigned CStoerung::gib_dauer_vutyp_2(int dauerklasse) const
 {
     Stufenauswahl s;
+    CDauerpruefung dauer(dauerklasse);
     for (const CVersorgungsstufen* vu : fversorgungsstufen)
-        if (vu && vu->gib_vutyp() == 2 && vu->ist_vdnrelevant() && vu->ist_dauer_relevant(dauerklasse) &&
-            zeiten_gueltig(*vu))
+        if (vu && vu->gib_vutyp() == 2 && vu->ist_vdnrelevant() && dauer.ist_relevant(*vu) && zeiten_gueltig(*vu))
             s.push_back(vu);
     CZeitVDN beginn;
     CZeitVDN ende;

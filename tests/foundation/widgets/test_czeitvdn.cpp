@@ -6,10 +6,13 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -142,6 +145,172 @@ TEST(CZeitVDN, DifferenzSekundenWieQDateTime)
         EXPECT_EQ(CZeitVDN::gib_differenz_sekunden(zeit(28, 10, 2024), zeit(27, 10, 2024)), 90000);
     }
     pruefe_alle("lokal");
+}
+
+// The instants a local time stands for, by the C library's local times of
+// the instants: two in an autumn overlap, none in a spring gap.
+std::vector<qint64> instante(const CZeitVDN& z)
+{
+    const QDateTime lokal = z.gib_qdatetime();
+    if (!lokal.isValid())
+        return {};
+    const qint64 wie_utc = QDateTime(lokal.date(), lokal.time(), Qt::UTC).toMSecsSinceEpoch();
+    std::vector<qint64> r;
+    for (const qint64 tag : {-86400000LL, 86400000LL}) {
+        const qint64 x = wie_utc - QDateTime::fromMSecsSinceEpoch(wie_utc + tag).offsetFromUtc() * 1000LL;
+        const QDateTime zurueck = QDateTime::fromMSecsSinceEpoch(x);
+        if (zurueck.date() == lokal.date() && zurueck.time() == lokal.time() &&
+            std::find(r.begin(), r.end(), x) == r.end())
+            r.push_back(x);
+    }
+    return r;
+}
+
+// Every day of a year with changes (and some far days) in zones whose
+// changes fall at different hours, by half an hour or at midnight: each time
+// of the day against a fixed time and against the day's first moment, as Qt
+// gives it; invalid times give 0 as with Qt. A time of an autumn overlap may
+// stand for either instant (the C library picks one by what it was asked
+// before).
+TEST(CZeitVDN, DifferenzSekundenJedesTagesWieQDateTime)
+{
+    const auto qt = [](const CZeitVDN& a, const CZeitVDN& b) {
+        return static_cast<int32_t>(b.gib_qdatetime().toUTC().secsTo(a.gib_qdatetime().toUTC()));
+    };
+    const auto erlaubt = [&](const CZeitVDN& a, const CZeitVDN& b, int32_t ist) {
+        const std::vector<qint64> xa = instante(a);
+        const std::vector<qint64> xb = instante(b);
+        if ((xa.size() < 2 && xb.size() < 2) || !a.gib_qdatetime().isValid() || !b.gib_qdatetime().isValid())
+            return ist == qt(a, b);
+        for (const qint64 x : xa)
+            for (const qint64 y : xb)
+                if (ist == static_cast<int32_t>((x - y) / 1000))
+                    return true;
+        return false;
+    };
+    const struct {
+        int stunde, minute, sekunde, milli;
+    } zeiten[] = {{0, 0, 0, 0},    {0, 30, 0, 0},    {1, 0, 0, 0},    {1, 30, 0, 0},   {1, 59, 59, 999},
+                  {2, 0, 0, 0},    {2, 15, 7, 1},    {2, 30, 0, 0},   {2, 59, 59, 999}, {3, 0, 0, 0},
+                  {3, 30, 0, 0},   {6, 17, 3, 500},  {12, 0, 0, 0},   {22, 59, 59, 999}, {23, 0, 0, 0},
+                  {23, 30, 0, 0},  {23, 59, 59, 999}, {24, 0, 0, 0},   {12, 60, 0, 0},  {12, 0, 60, 0},
+                  {12, 0, 0, 1000}, {-1, 0, 0, 0}};
+    const struct {
+        int tag, monat, jahr;
+    } ferne_tage[] = {{15, 6, 1900}, {31, 12, 1969}, {1, 1, 1970},  {18, 1, 2038},
+                      {19, 1, 2038}, {15, 7, 2100},  {31, 3, 2999}, {31, 12, 2999}};
+    std::vector<std::array<int, 3>> tage;
+    for (QDate d(2024, 1, 1); d.year() == 2024; d = d.addDays(1))
+        tage.push_back({d.day(), d.month(), d.year()});
+    for (const auto& t : ferne_tage)
+        tage.push_back({t.tag, t.monat, t.jahr});
+    // Invalid dates.
+    tage.push_back({30, 2, 2024});
+    tage.push_back({0, 1, 2024});
+
+    int fehler = 0;
+    int ueberlappt = 0;
+    for (const char* zone :
+         {"Europe/Berlin", "America/New_York", "Australia/Lord_Howe", "America/Havana", "America/Santiago"}) {
+        CZeitzone z(zone);
+        const CZeitVDN fest = zeit(1, 7, 2024, 12);
+        for (int runde = 0; runde < 2; ++runde) {
+            for (const auto& t : tage) {
+                const CZeitVDN erste = zeit(t[0], t[1], t[2]);
+                for (const auto& u : zeiten) {
+                    const CZeitVDN a = zeit(t[0], t[1], t[2], u.stunde, u.minute, u.sekunde, u.milli);
+                    if (instante(a).size() == 2)
+                        ++ueberlappt;
+                    for (const CZeitVDN* b : {&fest, &erste}) {
+                        const int32_t ist = CZeitVDN::gib_differenz_sekunden(a, *b);
+                        if (!erlaubt(a, *b, ist) && ++fehler <= 10)
+                            ADD_FAILURE() << zone << " " << voll(a) << " - " << voll(*b) << ": " << ist
+                                          << " statt " << qt(a, *b);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(fehler, 0);
+    // The overlaps were met (Berlin, New York, Lord Howe, Havana, Santiago).
+    EXPECT_GT(ueberlappt, 10);
+}
+
+// Adding seconds on every day of a year with changes (and some far days) in
+// zones with changes at different hours, as Qt's addSecs of the local time
+// gives it (milliseconds dropped), also for invalid clock times; a start in
+// an autumn overlap is left out (the C library picks its instant by what it
+// was asked before).
+TEST(CZeitVDN, AddiereSekundenJedesTagesWieQDateTime)
+{
+    const int sekunden[] = {-90000, -86400, -3601, -1, 0, 1, 59, 1800, 3600, 7199, 86399, 90000};
+    const struct {
+        int stunde, minute, sekunde, milli;
+    } zeiten[] = {{0, 0, 0, 0}, {0, 59, 59, 0}, {1, 30, 0, 250}, {2, 30, 0, 0}, {3, 0, 0, 0},
+                  {12, 0, 0, 999}, {22, 30, 0, 0}, {23, 59, 59, 0}, {24, 0, 0, 0}, {12, 60, 0, 0}};
+    std::vector<QDate> tage;
+    for (QDate d(2024, 1, 1); d.year() == 2024; d = d.addDays(1))
+        tage.push_back(d);
+    for (const QDate& d : {QDate(1900, 6, 15), QDate(1969, 12, 31), QDate(1970, 1, 1), QDate(2038, 1, 19),
+                           QDate(2100, 7, 15), QDate(2999, 12, 31)})
+        tage.push_back(d);
+
+    int fehler = 0;
+    for (const char* zone :
+         {"Europe/Berlin", "America/New_York", "Australia/Lord_Howe", "America/Havana", "America/Santiago"}) {
+        CZeitzone z(zone);
+        for (const QDate& d : tage) {
+            for (const auto& u : zeiten) {
+                const CZeitVDN start = zeit(d.day(), d.month(), d.year(), u.stunde, u.minute, u.sekunde, u.milli);
+                // Qt takes an invalid clock time as midnight.
+                const bool uhr_gueltig = QTime::isValid(u.stunde, u.minute, u.sekunde, 0);
+                if (instante(uhr_gueltig ? start : zeit(d.day(), d.month(), d.year())).size() == 2)
+                    continue;
+                for (const int n : sekunden) {
+                    CZeitVDN soll = start;
+                    const QTime uhr(u.stunde, u.minute, u.sekunde, 0);
+                    soll.setze_qdatetime(QDateTime(d, uhr, Qt::LocalTime).addSecs(n));
+                    soll.setze_millisek(0);
+                    CZeitVDN ist = start;
+                    ist.addiere_sekunden(n);
+                    if (voll(ist) != voll(soll) && ++fehler <= 10)
+                        ADD_FAILURE() << zone << " " << voll(start) << " + " << n << ": " << voll(ist) << " statt "
+                                      << voll(soll);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(fehler, 0);
+}
+
+// The remembered days belong to the zone they were taken in: a day asked in
+// the zone before counts from this zone's midnight, and a day without a
+// change in one zone may have one in the next.
+TEST(CZeitVDN, DifferenzSekundenFolgtDemZonenwechsel)
+{
+    const struct {
+        const char* zone;
+        int32_t maerz;
+        const char* plus_stunde;
+    } faelle[] = {{"Europe/Berlin", 86400, "10.03.2024 02:30:00.000"},
+                  {"America/New_York", 82800, "10.03.2024 03:30:00.000"},
+                  {"Europe/Berlin", 86400, "10.03.2024 02:30:00.000"},
+                  {"UTC", 86400, "10.03.2024 02:30:00.000"}};
+    int neu = 0;
+    for (const auto& f : faelle) {
+        CZeitzone z(f.zone);
+        // 15 January was asked in the zone before, the February day never.
+        ++neu;
+        EXPECT_EQ(CZeitVDN::gib_differenz_sekunden(zeit(15, 1, 2024, 12), zeit(neu, 2, 2024, 12)),
+                  -(16 + neu) * 86400)
+            << f.zone;
+        EXPECT_EQ(CZeitVDN::gib_differenz_sekunden(zeit(10, 3, 2024, 12), zeit(9, 3, 2024, 12)), f.maerz)
+            << f.zone;
+        EXPECT_EQ(CZeitVDN::gib_differenz_sekunden(zeit(11, 3, 2024, 1), zeit(10, 3, 2024, 1)), f.maerz) << f.zone;
+        CZeitVDN nacht = zeit(10, 3, 2024, 1, 30);
+        nacht.addiere_sekunden(3600);
+        EXPECT_EQ(voll(nacht), f.plus_stunde) << f.zone;
+    }
 }
 
 TEST(CZeitVDN, AddiereSekunden)

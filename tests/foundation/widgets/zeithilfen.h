@@ -10,17 +10,17 @@
 #include <optional>
 #include <string>
 
-// Sets TZ to Europe/Berlin and restores the previous value.
-class CBerlinerZeit {
+// Sets TZ to a zone and restores the previous value.
+class CZeitzone {
 public:
-    CBerlinerZeit()
+    explicit CZeitzone(const char* zone)
     {
         if (const char* alt = std::getenv("TZ"))
             falt = std::string(alt);
-        setenv("TZ", "Europe/Berlin", 1);
+        setenv("TZ", zone, 1);
         tzset();
     }
-    ~CBerlinerZeit()
+    ~CZeitzone()
     {
         if (falt)
             setenv("TZ", falt->c_str(), 1);
@@ -28,11 +28,17 @@ public:
             unsetenv("TZ");
         tzset();
     }
-    CBerlinerZeit(const CBerlinerZeit&) = delete;
-    CBerlinerZeit& operator=(const CBerlinerZeit&) = delete;
+    CZeitzone(const CZeitzone&) = delete;
+    CZeitzone& operator=(const CZeitzone&) = delete;
 
 private:
     std::optional<std::string> falt;
+};
+
+// Sets TZ to Europe/Berlin and restores the previous value.
+class CBerlinerZeit : public CZeitzone {
+public:
+    CBerlinerZeit() : CZeitzone("Europe/Berlin") {}
 };
 
 // Sets "/Orvesta/Zeitformat" and restores the previous value.

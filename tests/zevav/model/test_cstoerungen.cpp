@@ -128,6 +128,9 @@ TEST(Platzhalter, FilledInOnePass)
         {"%2 zuerst %1", {"x", "y"}, "y zuerst x"},
         {"ohne %3 und 100%", {"x"}, "ohne %3 und 100%"},
         {"%1%1", {"z"}, "zz"},
+        {"%1 ohne Werte", {}, "%1 ohne Werte"},
+        {"R47 : \\n\\n", {"x"}, "R47 : \\n\\n"},
+        {"", {"x"}, ""},
     };
     for (const Fall& f : faelle) EXPECT_EQ(fuelle_platzhalter(f.text, f.werte), QString(f.erwartet)) << f.text;
 }

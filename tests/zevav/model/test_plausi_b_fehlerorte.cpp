@@ -195,6 +195,25 @@ TEST_F(PlausiBFehlerorteTest, OutageTypeCatalogueAndDemandedOutageType)
     EXPECT_TRUE(ausfallart.pflicht(265));
 }
 
+// Each run reads the catalogues' entries as they are then, for every location.
+TEST_F(PlausiBFehlerorteTest, CataloguesAreReadAsTheyAreAtEachRun)
+{
+    for (const auto& [katalog, regel] : {std::pair<const char*, const char*>{"Ausfallart", "KZ13"},
+                                         std::pair<const char*, const char*>{"Fehlerursache", "KZ14"}}) {
+        CInfoBasis& k = gib_eingebaute_infobasis(katalog);
+        const auto eintraege = k.gib_eintraege();
+        CStoerung& st = stoerung(1, 2, 2015);
+        anlass(st, 26);
+        st.setze_auswirkung(5);
+        for (int i = 0; i < 2; ++i) ort(st, "010", "F").setze_ursache_code("12");
+        EXPECT_FALSE(codes(pruefe(st)).contains(regel)) << katalog;
+        k.setze_eintraege({});
+        EXPECT_EQ(codes(pruefe(st)).count(regel), 2) << katalog;
+        k.setze_eintraege(eintraege);
+        EXPECT_FALSE(codes(pruefe(st)).contains(regel)) << katalog;
+    }
+}
+
 TEST_F(PlausiBFehlerorteTest, OutageTypeCountsAndForcedEntries)
 {
     struct Fall {

@@ -66,6 +66,26 @@ TEST_F(PlausiBStufeTest, ActivePowerBelowHighVoltageIsClearedWhereEditable)
     EXPECT_EQ(fpruefungen, 0);
 }
 
+// The limit is taken once per run: the next run names the network's limit as
+// it is then.
+TEST_F(PlausiBStufeTest, EachRunNamesTheLimitOfTheNetworkAsItIsThen)
+{
+    CStoerung& st = fall(1, 2, 2023, 1);
+    st.setze_schreibstatus(false);
+    CVersorgungsstufen& v = vu(st, "10:00:00", "10:10:00");
+    v.setze_unterbr_wirkleistung_direkt(2);
+    v.setze_unterbr_scheinleistung_direkt(2);
+    v.setze_anz_unterbr_kunden_direkt(10);
+    EXPECT_FALSE(pruefe(st));
+    EXPECT_TRUE(QString(ftext).contains(m("R33", {"1", GRENZE})));
+    CSchluessel vor_2006 = st.gib_gg()->schluessel;
+    vor_2006.jahr = 2005;
+    st.gib_gg()->setze_schluessel(vor_2006);
+    EXPECT_FALSE(pruefe(st));
+    EXPECT_TRUE(QString(ftext).contains(m("R33A", {"1", GRENZE_VOR_2006}))) << QString(ftext);
+    EXPECT_FALSE(QString(ftext).contains(GRENZE)) << QString(ftext);
+}
+
 TEST_F(PlausiBStufeTest, ApparentPowerAtLowVoltageIsReportedAndClearedWhereEditable)
 {
     for (bool geschuetzt : {false, true}) {

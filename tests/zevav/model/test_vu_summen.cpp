@@ -2,6 +2,7 @@
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/vdnnetzwerte.h"
+#include "zevav/model/vu_auswahl.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,17 @@ TEST_F(VuSummenTest, DuplicateStationsCountOnceAndStayRelevant)
     drei(st);
     const CStoerung::Unterbrechungspausen p;
     ASSERT_EQ(st.gib_vu_summenwert(1, p, true, 0, 0), 10.0);
-    einstellung("/Orvesta/DSO Auswertung", true);
+    {
+        // A check run reads the setting once: a change counts from the next run.
+        const vu_auswahl::CPruefLauf lauf;
+        EXPECT_EQ(st.gib_vu_summenwert(1, p, true, 0, 0), 10.0);
+        einstellung("/Orvesta/DSO Auswertung", true);
+        EXPECT_EQ(st.gib_vu_summenwert(1, p, true, 0, 0), 10.0);
+    }
+    {
+        const vu_auswahl::CPruefLauf lauf;
+        EXPECT_EQ(st.gib_vu_summenwert(1, p, true, 0, 0), 7.0);
+    }
     EXPECT_EQ(st.gib_vu_summenwert(1, p, true, 0, 0), 7.0);
     EXPECT_EQ(st.gib_vu_summenwert(0, p, true, 0, 0), NGD);  // only the apparent power
     for (CVersorgungsstufen* v : st.gib_versorgungsstufen()) EXPECT_TRUE(v->ist_vdnrelevant());
@@ -270,6 +281,73 @@ TEST_F(VuSummenTest, DirectSumsSkipUnsetValuesAndTakeTheWeight)
     vu(st, "10:00", "10:30").setze_rt_r_s_min(3);
     for (int gruppe : {4, 13}) EXPECT_EQ(st.gib_vu_kundengruppe_minuten(gruppe, 0, 0), NGD);
     EXPECT_EQ(st.gib_vu_kundengruppe_minuten(5, 0, 0), 3.0);
+}
+
+// A caller's list may mix the stages of two faults: each stage is classed by
+// the span of its own fault (A 30 min, B 2 min), in either order.
+TEST_F(VuSummenTest, StagesOfTwoFaultsAreClassedByTheirOwnFaultsSpan)
+{
+    CStoerung& a = fall();
+    CStoerung& b = fall();
+    CVersorgungsstufen& a1 = vu(a, "10:00", "10:20", 0, 1);
+    CVersorgungsstufen& a2 = vu(a, "10:10", "10:30", 0, 100);
+    CVersorgungsstufen& b1 = vu(b, "10:00", "10:02", 0, 10);
+    a1.setze_ausgef_mvamin(1);
+    a2.setze_ausgef_mvamin(100);
+    b1.setze_ausgef_mvamin(10);
+    const struct {
+        std::vector<CVersorgungsstufen*> liste;
+        int klasse;
+        double summe;
+    } faelle[] = {
+        {{&a1, &b1, &a2}, 6, 101}, {{&b1, &a1, &a2}, 6, 101}, {{&b1, &a1}, 6, 1}, {{&a1, &b1}, 6, 1},
+        {{&a1, &b1}, 5, 10},       {{&b1, &a2}, 5, 10},       {{&b1, &a2}, 2, 110},
+    };
+    for (const auto& f : faelle) {
+        std::string was;
+        for (const CVersorgungsstufen* v : f.liste) was += v == &b1 ? "b " : "a ";
+        was += std::to_string(f.klasse);
+        EXPECT_EQ(a.gib_vu_wert(f.klasse, 0, f.liste), f.summe) << was;
+        EXPECT_EQ(a.gib_vu_summenwert(0, {}, true, f.klasse, 0, f.liste), f.summe) << was;
+    }
+}
+
+// The place of a stage by begin, then end (equal times in stored order, a
+// missing time first) as the sorted list of the fault gives it.
+TEST_F(VuSummenTest, SortedPositionWithoutSorting)
+{
+    const std::vector<std::vector<std::pair<const char*, const char*>>> faelle = {
+        {{"10:00", "11:00"}},
+        {{"11:00", "12:00"}, {"10:00", "10:30"}, {"10:30", "11:00"}},
+        {{"10:00", "11:00"}, {"10:00", "10:30"}, {"10:00", "11:00"}, {"09:00", "13:00"}},
+        {{"10:00", "11:00"}, {nullptr, nullptr}, {"10:00", nullptr}, {nullptr, "09:00"}, {"10:00", "11:00"}},
+        {{"10:00", "10:00"}, {"10:00", "10:00"}, {"10:00", "10:00"}},
+    };
+    for (size_t i = 0; i < faelle.size(); ++i) {
+        CStoerung& st = fall();
+        std::vector<CVersorgungsstufen*> stufen;
+        for (const auto& z : faelle[i]) {
+            const std::string tag = "01.02.2016 ";
+            const std::string von = z.first ? tag + z.first + ":00" : std::string();
+            const std::string bis = z.second ? tag + z.second + ":00" : std::string();
+            stufen.push_back(&stufe(st, z.first ? von.c_str() : nullptr, z.second ? bis.c_str() : nullptr));
+        }
+        std::vector<unsigned> soll;
+        std::vector<unsigned> ist;
+        for (const CVersorgungsstufen* v : stufen) {
+            soll.push_back(st.gib_versorgungsstufe_sortiert_position(v));
+            ist.push_back(vu_auswahl::sortiert_position(st, *v));
+        }
+        EXPECT_EQ(ist, soll) << i;
+    }
+    CStoerung& leer = fall();
+    CStoerung& andere = fall();
+    const CVersorgungsstufen& fremd = vu(andere, "10:00", "11:00");
+    EXPECT_EQ(vu_auswahl::sortiert_position(leer, fremd), 0xFFFFFFFFu);
+    EXPECT_EQ(vu_auswahl::sortiert_position(leer, fremd), leer.gib_versorgungsstufe_sortiert_position(&fremd));
+    vu(leer, "09:00", "09:30");
+    EXPECT_EQ(vu_auswahl::sortiert_position(leer, fremd), 0u);
+    EXPECT_EQ(vu_auswahl::sortiert_position(andere, fremd), 1u);
 }
 
 TEST_F(VuSummenTest, CustomerMinutesByArea)

@@ -1,10 +1,12 @@
 #include "tests/zevav/model/vu_testhilfe.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/vdnnetzwerte.h"
+#include "zevav/model/vu_auswahl.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -86,6 +88,51 @@ TEST_F(VuWerteTest, RelevantDurationIsTheSpanOfTheVdnRelevantStages)
     EXPECT_FALSE(ohne.ist_dauer_relevant(0));
     CVersorgungsstufen& ohne_ende = stufe(st, "01.02.2020 10:00:00", nullptr);
     EXPECT_FALSE(ohne_ende.ist_dauer_relevant(0));
+}
+
+// Within one check run the seconds are remembered by the stage times and the
+// setting is read once: a changed time counts at once, a changed setting from
+// the next run on; a nested run shares the outer one.
+TEST_F(VuWerteTest, CheckRunFollowsChangedTimesAndTheSettingOfTheNextRun)
+{
+    CStoerung& st = stoerung(0, 1, 2020);
+    CVersorgungsstufen& a = stufe(st, "01.02.2020 10:00:00", "01.02.2020 10:01:00");
+    CVersorgungsstufen& b = stufe(st, "01.02.2020 10:02:00", "01.02.2020 10:04:00");
+    {
+        const vu_auswahl::CPruefLauf lauf;
+        EXPECT_TRUE(a.ist_dauer_relevant(4));
+        EXPECT_EQ(b.gib_dauer_sekunden(), 120u);
+        b.setze_ende_direkt(CZeitVDN("01.02.2020 10:02:30"));
+        // 10:00 to 10:02:30 is 150 s.
+        EXPECT_FALSE(a.ist_dauer_relevant(4));
+        EXPECT_TRUE(a.ist_dauer_relevant(2));
+        EXPECT_EQ(b.gib_dauer_sekunden(), 30u);
+        b.setze_ende_direkt(CZeitVDN("01.02.2020 10:04:00"));
+        EXPECT_TRUE(a.ist_dauer_relevant(4));
+        EXPECT_EQ(b.gib_dauer_sekunden(), 120u);
+        // More spans than it remembers, then the first ones again.
+        for (int m = 10; m < 30; ++m) {
+            b.setze_ende_direkt(CZeitVDN("01.02.2020 10:" + std::to_string(m) + ":00"));
+            EXPECT_EQ(b.gib_dauer_sekunden(), static_cast<uint32_t>((m - 2) * 60)) << m;
+        }
+        b.setze_ende_direkt(CZeitVDN("01.02.2020 10:04:00"));
+        EXPECT_EQ(b.gib_dauer_sekunden(), 120u);
+        einstellung("/Orvesta/Disqualgrenze VUStufe", true);
+        // Read at the run's first question: still the span.
+        EXPECT_TRUE(a.ist_dauer_relevant(4));
+        {
+            const vu_auswahl::CPruefLauf innen;
+            EXPECT_TRUE(a.ist_dauer_relevant(4));
+        }
+    }
+    {
+        const vu_auswahl::CPruefLauf lauf;
+        EXPECT_FALSE(a.ist_dauer_relevant(4));
+        EXPECT_TRUE(a.ist_dauer_relevant(1));
+    }
+    EXPECT_FALSE(a.ist_dauer_relevant(4));
+    einstellung("/Orvesta/Disqualgrenze VUStufe", false);
+    EXPECT_TRUE(a.ist_dauer_relevant(4));
 }
 
 TEST_F(VuWerteTest, CountingInterruptionByYearLevelAndType)
