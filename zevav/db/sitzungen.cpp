@@ -219,7 +219,9 @@ bool CIDataBase::global_lock(bool setzen, bool fuer_anwender, bool alle)
         if (sqlite) {
             const int stufe = v->sglite_gib_synchronous();
             meldung += CQString(QStringLiteral(" (%1)").arg(stufe));
-            if (stufe >= 0)
+            // Set again while held: the level read now is the lock's own 0;
+            // the one to give back stays the first.
+            if (stufe > 0 || (stufe == 0 && gespeichertes_synchronous < 0))
                 gespeichertes_synchronous = stufe;
             v->sglite_setze_synchronous(0);
             int cache = 0;

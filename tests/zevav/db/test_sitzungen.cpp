@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Datenbanken, Sitzungen,
                          orvesta::test::zevav_art_name);
 
 // SQLite: the synchronous level read when the lock was set comes back when it
-// is removed.
+// is removed, also when the lock was set again while held.
 class SitzungenSqlite : public Sitzungen {};
 
 TEST_P(SitzungenSqlite, SynchronousStufeZurueck)
@@ -200,6 +200,12 @@ TEST_P(SitzungenSqlite, SynchronousStufeZurueck)
     CBVLogSammler log;
     ASSERT_TRUE(db()->global_lock(true, false, false));
     EXPECT_TRUE(log.enthaelt("Datenbank global gelockt von anna (1)", 600)) << log.alles().toStdString();
+    EXPECT_EQ(v->sglite_gib_synchronous(), 0);
+    ASSERT_TRUE(db()->global_lock(false, false, false));
+    EXPECT_EQ(v->sglite_gib_synchronous(), 1);
+
+    ASSERT_TRUE(db()->global_lock(true, false, false));
+    ASSERT_TRUE(db()->global_lock(true, false, false));
     EXPECT_EQ(v->sglite_gib_synchronous(), 0);
     ASSERT_TRUE(db()->global_lock(false, false, false));
     EXPECT_EQ(v->sglite_gib_synchronous(), 1);
