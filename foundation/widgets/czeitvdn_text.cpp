@@ -11,8 +11,22 @@
 namespace {
 
 // Field of length n from pos, as string_zu_int reads it (a bad field warns
-// and gives 0).
-int feld(const QString& text, int pos, int n) { return string_zu_int(text.mid(pos, n).toStdString()); }
+// and gives 0); a field of digits only is read in place.
+int feld(const QString& text, int pos, int n)
+{
+    if (pos >= 0 && n > 0 && n <= 9 && pos + n <= text.size()) {
+        const QChar* z = text.constData() + pos;
+        int wert = 0;
+        int i = 0;
+        for (; i < n; ++i) {
+            const char16_t c = z[i].unicode();
+            if (c < u'0' || c > u'9') break;
+            wert = wert * 10 + (c - u'0');
+        }
+        if (i == n) return wert;
+    }
+    return string_zu_int(text.mid(pos, n).toStdString());
+}
 
 int jahr_zweistellig(int jahr) { return jahr + (jahr < 50 ? 2000 : 1900); }
 

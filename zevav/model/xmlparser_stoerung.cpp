@@ -285,8 +285,6 @@ bool CXmlParser::lese_stoerungsdaten(const CQString& text)
 
 CZeitVDN CXmlParser::lies_zeit(const CQString& text) const
 {
-    CZeitVDN schnell;
-    if (xmlparser_werte::lies_zeit_dd_mm_yyyy(text, schnell)) return schnell;
     try {
         return gib_zeit(text);
     } catch (CFehlerBasis&) {

@@ -29,27 +29,6 @@ const QLocale& c_ohne_gruppen()
 
 }  // namespace
 
-bool lies_zeit_dd_mm_yyyy(const QString& text, CZeitVDN& zeit)
-{
-    if (text.size() != 19) return false;
-    const QChar* z = text.constData();
-    const char* const muster = "00.00.0000 00:00:00";
-    int werte[6] = {};
-    int feld = 0;
-    for (int i = 0; i < 19; ++i) {
-        const char16_t c = z[i].unicode();
-        if (muster[i] == '0') {
-            if (c < '0' || c > '9') return false;
-            werte[feld] = werte[feld] * 10 + (c - '0');
-        } else {
-            if (c != static_cast<unsigned char>(muster[i])) return false;
-            ++feld;
-        }
-    }
-    zeit.setze_werte(werte[0], werte[1], werte[2], werte[3], werte[4], werte[5], 0);
-    return true;
-}
-
 std::string CElementwert::latin1() const
 {
     const QChar* z = ftext.constData();
@@ -137,8 +116,6 @@ int CElementwert::anzahl()
 CZeitVDN CElementwert::zeit()
 {
     if (ftext.trimmed().isEmpty()) return CZeitVDN();
-    CZeitVDN schnell;
-    if (lies_zeit_dd_mm_yyyy(ftext, schnell)) return schnell;
     try {
         return fhandler.gib_zeit<CZeitVDN>(ftext);
     } catch (CFehlerBasis&) {

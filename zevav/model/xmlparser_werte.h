@@ -52,10 +52,6 @@ private:
     mutable bool fgemeldet = false;
 };
 
-// A text "dd.MM.yyyy hh:mm:ss" (the form of the system's own export) read
-// in place into zeit, as CZeitVDN reads it; false for any other text.
-bool lies_zeit_dd_mm_yyyy(const QString& text, CZeitVDN& zeit);
-
 // Above the limit of the "greater than 0" rows; never a not-set value.
 inline bool ist_positiv(double wert) { return wert > 0.000001 && wert != NICHT_GESETZT_D; }
 

@@ -39,6 +39,31 @@ TEST(CZeitVDN, JahrAusZweiZiffern)
     }
 }
 
+// The fields of a text: digits as they stand, blanks and a sign as the
+// number reader takes them, anything else 0.
+TEST(CZeitVDN, TextfelderWieDerZahlenleser)
+{
+    const struct {
+        const char* text;
+        std::array<int, 6> werte;  // day, month, year, hour, minute, second
+    } faelle[] = {
+        {"05.08.2020 08:20:00", {5, 8, 2020, 8, 20, 0}},
+        {"31.02.2020 25:61:99", {31, 2, 2020, 25, 61, 99}},
+        {" 5.08.2020 08:20:00", {5, 8, 2020, 8, 20, 0}},
+        {"+5.08.2020 08:20:-1", {5, 8, 2020, 8, 20, -1}},
+        {"0a.08.2020 08:20:00", {0, 8, 2020, 8, 20, 0}},
+        {"05.08.2020 08:20:\xef\xbc\x90\xef\xbc\x90", {5, 8, 2020, 8, 20, 0}},
+        {"05.08.20 08:20:07", {5, 8, 2020, 8, 20, 7}},
+    };
+    for (const auto& f : faelle) {
+        const CZeitVDN z{CQString(QString::fromUtf8(f.text))};
+        EXPECT_EQ((std::array<int, 6>{z.gib_tag(), z.gib_monat(), z.gib_jahr(), z.gib_stunde(), z.gib_minute(),
+                                       z.gib_sekunde()}),
+                  f.werte)
+            << f.text;
+    }
+}
+
 TEST(CZeitVDN, GueltigkeitNurNachJahr)
 {
     EXPECT_TRUE(CZeitVDN().ist_ungueltig());

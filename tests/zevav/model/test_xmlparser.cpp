@@ -214,33 +214,6 @@ TEST(XmlElementname, NummerJeNamenstext)
     EXPECT_EQ(xn("unbekannt"), -1);
 }
 
-// The export's date-time form read in place: the values CZeitVDN reads
-// from the text; any other text is left to it.
-TEST(XmlWerte, ZeitDerExportform)
-{
-    for (const char* text :
-         {"05.08.2020 08:20:00", "31.12.1999 23:59:59", "00.00.0000 00:00:00", "31.02.2020 25:61:99"}) {
-        CZeitVDN z;
-        ASSERT_TRUE(xmlparser_werte::lies_zeit_dd_mm_yyyy(QString::fromLatin1(text), z)) << text;
-        const CZeitVDN erwartet{CQString(text)};
-        EXPECT_EQ(
-            std::vector<int>({z.gib_tag(), z.gib_monat(), z.gib_jahr(), z.gib_stunde(), z.gib_minute(), z.gib_sekunde(),
-                              z.gib_millisek()}),
-            std::vector<int>({erwartet.gib_tag(), erwartet.gib_monat(), erwartet.gib_jahr(), erwartet.gib_stunde(),
-                              erwartet.gib_minute(), erwartet.gib_sekunde(), erwartet.gib_millisek()}))
-            << text;
-    }
-    for (const char* text : {"2020-08-05 08:20:00", "05.08.2020T08:20:00", "05.08.20 08:20:00", "5.8.2020 08:20:00 ",
-                             "0a.08.2020 08:20:00", "05.08.2020 08:20:0", "05.08.2020 08:20:00.5", "",
-                             " 5.08.2020 08:20:00", "05.08.2020 08:20:00\xef\xbc\x90"}) {
-        CZeitVDN z;
-        EXPECT_FALSE(xmlparser_werte::lies_zeit_dd_mm_yyyy(QString::fromUtf8(text), z)) << text;
-    }
-    CZeitVDN z;
-    EXPECT_FALSE(
-        xmlparser_werte::lies_zeit_dd_mm_yyyy(QString::fromUtf8("05.08.2020 08:20:\xef\xbc\x90\xef\xbc\x90"), z));
-}
-
 // The same fault file through the direct reader and through Qt's reader:
 // the same faults with the same values, and the same messages with the
 // same positions.
