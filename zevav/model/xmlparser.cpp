@@ -663,16 +663,20 @@ void CXmlParser::setze_netzschluessel(const CSchluessel& schluessel)
         fnetz->setze_schluessel(schluessel);
         return;
     } catch (CFehlerBasis& f) {
+        // The network goes, so the rest of its elements find none.
+        const auto ueberlies_netz = [this] {
+            ++fanz_ueberlesen;
+            CGGDatensaetze::entferne_netz(fnetz);
+            fnetz.reset();
+            fvirtuelles_netz.reset();
+        };
         switch (gnetz_konflikt_modus) {
         case 0: {
             f.melde(true);
             if (CDatenInterface* di = gib_auswertungs_daten_interface())
                 di->protokolliere(5, CQString(tr("Netz %1 ist bereits vorhanden !").arg(fnetz->gib_text(3, false))),
                                   fnetz.get());
-            ++fanz_ueberlesen;
-            CGGDatensaetze::entferne_netz(fnetz);
-            fnetz.reset();
-            fvirtuelles_netz.reset();
+            ueberlies_netz();
             return;
         }
         case 1: {
@@ -697,7 +701,7 @@ void CXmlParser::setze_netzschluessel(const CSchluessel& schluessel)
                 ++fanz_umbenannt;
             } else {
                 melde(E_SYNTAXFEHLER, METHODE, CQString(tr("Netz %1 überlesen: bereits vorhanden").arg(gib_bezeichnung())));
-                ++fanz_ueberlesen;
+                ueberlies_netz();
             }
             return;
         }
