@@ -149,6 +149,12 @@ void CXmlParser::melde_direkt(const char* methode, const CQString& text) const
 
 int CXmlParser::gib_import_modus() { return static_cast<int>(gib_mode_stoerungs_import()); }
 
+int CXmlParser::gib_reduzierter_modus() const
+{
+    const int modus = gib_import_modus();
+    return modus > 9 && !(fstoerung != nullptr && fstoerung->ist_b_delete()) ? modus - 10 : modus;
+}
+
 void CXmlParser::verwerfe_stoerung()
 {
     delete fstoerung;
@@ -343,7 +349,7 @@ bool CXmlParser::beginne_stoerungselement()
     int modus_wert = 0;
     bool modus_gelesen = false;
     const auto modus = [&] {
-        if (!modus_gelesen) modus_wert = gib_import_modus();
+        if (!modus_gelesen) modus_wert = gib_reduzierter_modus();
         modus_gelesen = true;
         return modus_wert;
     };
