@@ -422,7 +422,6 @@ std::pair<unsigned, unsigned> importiere_binaer(const CQString& pfad, bool einze
     const bool abgebrochen = fortschritt && fortschritt->ist_abgebrochen();
 
     const SMeldungen melder{meldungen ? meldungen : fortschritt};
-    const bool war_leer = gib_alle_stoerungen().empty();
     const unsigned kunde = gib_kundenversion();
     const int importmodus = CSessionVars::gib_instanz().gib_int(QStringLiteral("CInfoBasis/mode_stoerungs_import"));
     unsigned gelesen = 0;
@@ -437,7 +436,7 @@ std::pair<unsigned, unsigned> importiere_binaer(const CQString& pfad, bool einze
             ++ueberlesen;
             continue;
         }
-        if (einzeln_importieren && !war_leer && !netz->ist_sschreibrechte()) {
+        if (einzeln_importieren && !netz->ist_sschreibrechte()) {
             melder.melde(tr("Störung %1 überlesen: keine Schreibrechte im Netz %2").arg(nummer, netztext), 2);
             ++ueberlesen;
             continue;

@@ -149,6 +149,12 @@ void CXmlParser::melde_direkt(const char* methode, const CQString& text) const
 
 int CXmlParser::gib_import_modus() { return static_cast<int>(gib_mode_stoerungs_import()); }
 
+int CXmlParser::gib_reduzierter_modus() const
+{
+    const int modus = gib_import_modus();
+    return modus > 9 && !(fstoerung != nullptr && fstoerung->ist_b_delete()) ? modus - 10 : modus;
+}
+
 void CXmlParser::verwerfe_stoerung()
 {
     delete fstoerung;
@@ -343,7 +349,7 @@ bool CXmlParser::beginne_stoerungselement()
     int modus_wert = 0;
     bool modus_gelesen = false;
     const auto modus = [&] {
-        if (!modus_gelesen) modus_wert = gib_import_modus();
+        if (!modus_gelesen) modus_wert = gib_reduzierter_modus();
         modus_gelesen = true;
         return modus_wert;
     };
@@ -663,16 +669,20 @@ void CXmlParser::setze_netzschluessel(const CSchluessel& schluessel)
         fnetz->setze_schluessel(schluessel);
         return;
     } catch (CFehlerBasis& f) {
+        // The network goes, so the rest of its elements find none.
+        const auto ueberlies_netz = [this] {
+            ++fanz_ueberlesen;
+            CGGDatensaetze::entferne_netz(fnetz);
+            fnetz.reset();
+            fvirtuelles_netz.reset();
+        };
         switch (gnetz_konflikt_modus) {
         case 0: {
             f.melde(true);
             if (CDatenInterface* di = gib_auswertungs_daten_interface())
                 di->protokolliere(5, CQString(tr("Netz %1 ist bereits vorhanden !").arg(fnetz->gib_text(3, false))),
                                   fnetz.get());
-            ++fanz_ueberlesen;
-            CGGDatensaetze::entferne_netz(fnetz);
-            fnetz.reset();
-            fvirtuelles_netz.reset();
+            ueberlies_netz();
             return;
         }
         case 1: {
@@ -697,7 +707,7 @@ void CXmlParser::setze_netzschluessel(const CSchluessel& schluessel)
                 ++fanz_umbenannt;
             } else {
                 melde(E_SYNTAXFEHLER, METHODE, CQString(tr("Netz %1 überlesen: bereits vorhanden").arg(gib_bezeichnung())));
-                ++fanz_ueberlesen;
+                ueberlies_netz();
             }
             return;
         }

@@ -292,6 +292,9 @@ protected:
     void melde_direkt(const char* methode, const CQString& text) const;
     // The fault import mode "CInfoBasis/mode_stoerungs_import".
     static int gib_import_modus();
+    // The mode as it applies to the current fault: above 9 the mode minus
+    // 10 unless the fault carries a delete mark.
+    int gib_reduzierter_modus() const;
     // Drops the current fault (destroys it, counts it as skipped).
     void verwerfe_stoerung();
     void haenge_zeilenumbruch_an();
@@ -314,7 +317,7 @@ protected:
     // Parts of the fault completion.
     void ende_netzbeschreibung();
     void ende_stoerung();
-    void entscheide_und_uebergib(int modus);
+    void entscheide_und_uebergib();
     // The fault loaded from the store replaces the new one.
     void mische_mit(CStoerung* vorhanden);
     void teile_stufe();

@@ -22,7 +22,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 
 QT_WARNING_DISABLE_DEPRECATED
 
@@ -105,6 +107,20 @@ std::vector<std::unique_ptr<CStoerung>>& eigene_stoerungen()
 {
     static std::vector<std::unique_ptr<CStoerung>> l;
     return l;
+}
+
+// Takes the fault out of the imported ones; the caller owns it then.
+void nimm_aus_importierten(CStoerung* stoerung)
+{
+    auto& liste = CXmlParser::gimportierte_stoerungen;
+    liste.erase(std::remove(liste.begin(), liste.end(), stoerung), liste.end());
+    auto& eigene = eigene_stoerungen();
+    for (auto it = eigene.begin(); it != eigene.end(); ++it) {
+        if (it->get() != stoerung) continue;
+        it->release();
+        eigene.erase(it);
+        break;
+    }
 }
 
 }  // namespace
@@ -267,7 +283,7 @@ void CXmlParser::ende_netzbeschreibung()
         }
     }
 
-    const int modus = gib_import_modus();
+    const int modus = gib_reduzierter_modus();
     if (!fstoerungsnetz || !fstoerungsnetz->ist_sschreibrechte()) return;
     if (st.gib_o().isEmpty() && !gimport_flag) return;
     if (modus != 3 && modus != 4) return;
@@ -382,7 +398,12 @@ void CXmlParser::ende_stoerung()
         verwerfe_stoerung();
         weiter = false;
     }
-    if (weiter) entscheide_und_uebergib(modus);
+    // What the decision counts, taken back when the data service refuses.
+    const auto zaehler = [] {
+        return std::tie(fanz_importiert, fanz_umbenannt, fanz_ueberschrieben, fanz_pruefung_ok, fanz_pruefung_fehler);
+    };
+    const auto zaehler_vorher = std::tuple<int, int, int, int, int>(zaehler());
+    if (weiter) entscheide_und_uebergib();
 
     // 8. to 10.
     if (fimportiert && fstoerung != nullptr) {
@@ -395,13 +416,23 @@ void CXmlParser::ende_stoerung()
     ++fzaehler;
     if (ffortschritt != nullptr) ffortschritt->setze_fortschritt(static_cast<unsigned>(std::max(fzaehler, 0)));
     if (fstoerung != nullptr) {
-        fstoerung->setze_iddatenbank(fdbid);
+        // Without an id of the data service a fault that overwrites or
+        // is merged into a stored one keeps that one's id.
+        if (fdbid >= 0) fstoerung->setze_iddatenbank(fdbid);
         const CNetzZeiger halter = fnetz ? fnetz : fstoerungsnetz;
         if (halter) {
             if (const auto& senden = gib_xml_import_dienste().import_stoerung) {
                 const CQString fehler = senden(fdbid, *fstoerung, halter);
-                if (!fehler.isEmpty())
+                if (!fehler.isEmpty()) {
                     protokolliere_meldung(E_FATALER_FEHLER, kurzausgabe_klasse(), CQString(METHODE), fehler);
+                    // Refused: skipped, not imported.
+                    if (fimportiert) {
+                        zaehler() = zaehler_vorher;
+                        ++fanz_ueberlesen;
+                        if (fuebergeben) nimm_aus_importierten(fstoerung);
+                        fuebergeben = false;
+                    }
+                }
             }
         }
         // Handed on: the fault lives on in the list of imported faults.
@@ -419,10 +450,10 @@ void CXmlParser::ende_stoerung()
     fvu_fnn_werte = false;
 }
 
-void CXmlParser::entscheide_und_uebergib(int modus)
+void CXmlParser::entscheide_und_uebergib()
 {
     CStoerung& st = *fstoerung;
-    const int r = modus > 9 && !st.ist_b_delete() ? modus - 10 : modus;
+    const int r = gib_reduzierter_modus();
     enum { NEU, UEBERSCHREIBEN, ERGAENZEN } art = NEU;
     CVorhanden vorhanden;
 
@@ -487,13 +518,13 @@ void CXmlParser::entscheide_und_uebergib(int modus)
                            "Meldung %1 überschreiben: bereits vorhanden im Netz %2"));
             ++fanz_ueberschrieben;
             art = UEBERSCHREIBEN;
-        } else if (modus == 3) {
+        } else if (r == 3) {
             melde(E_WARNUNG, METHODE,
                   gib_kopf("Störung %1 mischen: bereits vorhanden im Netz %2",
                            "Meldung %1 mischen: bereits vorhanden im Netz %2"));
             ++fanz_ueberschrieben;
             art = UEBERSCHREIBEN;
-        } else if (modus == 5) {
+        } else if (r == 5) {
             melde(E_WARNUNG, METHODE,
                   gib_kopf("Störung %1 ergänzen: bereits vorhanden im Netz %2",
                            "Meldung %1 ergänzen: bereits vorhanden im Netz %2"));

@@ -367,9 +367,17 @@ bool CXmlParser::ende_netzdaten(const QString& name)
                                .arg(jahr)));
         if (fnetz->gib_schluessel_wert().ist_vollstaendig() && !gesperrt) {
             fnetz->setze_protokollaktion(5);
-            ++fanz_importiert;
-            melde_direkt(METHODE, CQString(tr("importiert: Netz %1").arg(gib_bezeichnung())));
-            if (const auto& senden = gib_xml_import_dienste().import_netz) senden(fnetz);
+            const auto& senden = gib_xml_import_dienste().import_netz;
+            const CQString fehler = senden ? senden(fnetz) : CQString();
+            if (fehler.isEmpty()) {
+                ++fanz_importiert;
+                melde_direkt(METHODE, CQString(tr("importiert: Netz %1").arg(gib_bezeichnung())));
+            } else {
+                // Refused by the data service: skipped.
+                melde(E_FATALER_FEHLER, METHODE, fehler);
+                ++fanz_ueberlesen;
+                CGGDatensaetze::entferne_netz(fnetz);
+            }
         } else {
             ++fanz_ueberlesen;
             melde(E_SYNTAXFEHLER, METHODE,

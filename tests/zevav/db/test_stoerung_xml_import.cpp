@@ -4,11 +4,15 @@
 #include "tests/zevav/db/job_testlog.h"
 #include "tests/zevav/db/stoerungsliste_testdatenbank.h"
 
+#include "zevav/db/datenschnittstelle_hooks.h"
 #include "zevav/db/importthread.h"
 #include "zevav/db/stoerung_speichern.h"
 #include "zevav/db/stoerung_xml_import.h"
+#include "zevav/db/stoerung_zugriff.h"
+#include "zevav/model/cdateninterface.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/stoerung_xmlimport.h"
+#include "zevav/model/xmlparser.h"
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/allgemeinhilfen.h"
@@ -286,6 +290,60 @@ TEST_P(StoerungXmlImportJobDb, GespeicherteStoerungNurInUeberschreibendenModi)
         EXPECT_EQ(zaehle(QStringLiteral("SELECT count(*) FROM ux_stoerungen WHERE coment LIKE '%1%'")
                              .arg(bemerkung)),
                   f.ueberschreibt ? 1 : 0);
+    }
+}
+
+// A stored fault read again from a file in the overwriting mode 2 or the
+// merging mode 3 keeps its row: saving it updates that row and adds no
+// second fault with the same number.
+TEST_P(StoerungXmlImportJobDb, UeberschriebeneStoerungBehaeltIhreZeile)
+{
+    // The evaluation data interface answers the stored id from the database.
+    struct CDbStatus : CDatenInterface {
+        int gib_Dbid(CSt_base* s) override
+        {
+            auto* st = dynamic_cast<CStoerung*>(s);
+            return st ? CImport::gib_Dbid(*st) : -99;
+        }
+    } status;
+    setze_auswertungs_daten_interface_quelle([&status]() -> CDatenInterface* { return &status; });
+    struct SOhneStatus {
+        ~SOhneStatus() { setze_auswertungs_daten_interface_quelle(FDatenInterfaceQuelle()); }
+    } ohne_status;
+    auto netz = gespeichertes_netz(QStringLiteral("N1"));
+    netz->setze_sschreibrechte(true);
+    int gespeichert = 0;
+    for (unsigned modus : {2u, 3u}) {
+        SCOPED_TRACE(modus);
+        const QString nummer = QStringLiteral("U-%1").arg(modus);
+        CStoerung* st = neue_stoerung(netz, nummer);
+        ASSERT_EQ(CImport::speichereNeueStoerungPrivat(*st, false, true), CQString());
+        ++gespeichert;
+        const int id = st->gib_iddatenbank();
+        ASSERT_GT(id, 0);
+        setze_mode_stoerungs_import(modus);
+        orvesta::test::schreibe_datei(
+            fdatei.toStdString(),
+            "<VDN-Daten><Version>FNN-2020-01-Zel</Version><Stoerungsdaten><Berichtsjahr>2024</Berichtsjahr>"
+            "<Stoerung><Organisationsinformationen><Netzbetreibernummer_XN>10042</Netzbetreibernummer_XN>"
+            "<Netznummer_N>N1</Netznummer_N><Stoerungsnummer_O>" +
+                nummer.toStdString() +
+                "</Stoerungsnummer_O></Organisationsinformationen><Netzbeschreibung>"
+                "<Spannungsgruppe_XU>2</Spannungsgruppe_XU></Netzbeschreibung>"
+                "<Bemerkungen>aus Datei</Bemerkungen></Stoerung></Stoerungsdaten></VDN-Daten>\n");
+        SStoerungXmlLeseauftrag auftrag;
+        auftrag.datei = fdatei;
+        EXPECT_EQ(lies_stoerungen_xml(auftrag).zaehler.gelesen, 1);
+        ASSERT_EQ(CXmlParser::gimportierte_stoerungen.size(), 1u);
+        CStoerung* gelesen = CXmlParser::gimportierte_stoerungen.front();
+        EXPECT_EQ(gelesen->gib_iddatenbank(), id);
+        EXPECT_EQ(CImport::o2_server_SchreibeStoerung(*gelesen, false, gelesen->gib_iddatenbank(), true),
+                  CQString());
+        EXPECT_EQ(zaehle(QStringLiteral("SELECT count(*) FROM ux_stoerungen")), gespeichert);
+        EXPECT_EQ(zaehle(QStringLiteral("SELECT count(*) FROM ux_stoerungen WHERE stid = %1 AND coment = 'aus Datei'")
+                             .arg(id)),
+                  1);
+        CXmlParser::leere_importierte_stoerungen();
     }
 }
 

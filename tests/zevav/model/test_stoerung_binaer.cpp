@@ -394,6 +394,34 @@ TEST_F(StoerungBinaerTest, RecordsOfUnknownNetworksAreSkipped)
     EXPECT_EQ(log.zaehle(QStringLiteral("Störung F1 überlesen: Netz 2020 10043")), 1);
 }
 
+// The interactive import takes a record only into a network the user may
+// write, whether the collection held faults before or not; the start-up
+// load takes it in any case.
+TEST_F(StoerungBinaerTest, InteractiveImportNeedsTheWriteRight)
+{
+    schreibe(fpfad, kopf("00015", 1) + alter_satz(15, 1));
+    const struct {
+        bool einzeln;
+        bool recht;
+        bool vorher_leer;
+        bool genommen;
+    } faelle[] = {
+        {true, false, true, false}, {true, false, false, false}, {true, true, true, true},
+        {true, true, false, true},  {false, false, true, true},  {false, false, false, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.einzeln << f.recht << f.vorher_leer);
+        loesche_alle();
+        if (!f.vorher_leer) stoerung("F9")->setze_gg(fnetz);
+        fnetz->setze_sschreibrechte(f.recht);
+        infobasis_test::Sammler log;
+        const auto ergebnis = importiere_binaer(CQString(fpfad), f.einzeln, false, &log, nullptr);
+        EXPECT_EQ(ergebnis, f.genommen ? std::make_pair(1u, 0u) : std::make_pair(0u, 1u));
+        EXPECT_EQ(gib_alle_stoerungen().size(), (f.vorher_leer ? 0u : 1u) + (f.genommen ? 1u : 0u));
+        EXPECT_EQ(log.zaehle(QStringLiteral("Störung F1 überlesen: keine Schreibrechte im Netz")), f.genommen ? 0 : 1);
+    }
+}
+
 TEST_F(StoerungBinaerTest, DuplicatePolicies)
 {
     schreibe(fpfad, kopf("00015", 1) + alter_satz(15, 1));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/zevav/model/infobasis_testhilfe.h"
+#include "zevav/model/cdateninterface.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/netzliste.h"
 #include "zevav/model/infobasis_einstellungen.h"
@@ -26,6 +27,14 @@ QT_WARNING_DISABLE_DEPRECATED
 
 namespace {
 
+// The data service's status of a fault read: the id of the stored fault
+// with that number.
+class CStatusInterface : public CDatenInterface {
+public:
+    int gib_Dbid(CSt_base*) override { return fid; }
+    int fid = -1;
+};
+
 class XmlParserTest : public stoerung_test::StoerungTest {
 protected:
     XmlParserTest()
@@ -37,6 +46,7 @@ protected:
     ~XmlParserTest() override
     {
         gib_xml_import_dienste() = SXmlImportDienste();
+        setze_auswertungs_daten_interface_quelle(FDatenInterfaceQuelle());
         CXmlParser::setze_import_protokoll(nullptr);
         CXmlParser::leere_importierte_stoerungen();
         for (CStoerung* s : fvorhanden) delete s;
@@ -63,14 +73,27 @@ protected:
         fvorhanden.push_back(s);
         return s;
     }
+    // A fault file of 2020 with the records.
+    static std::string datei_mit(const std::string& saetze, const char* version = "FNN-2020-01-Zel")
+    {
+        return std::string("<VDN-Daten><Version>") + version +
+               "</Version><Stoerungsdaten><Berichtsjahr>2020</Berichtsjahr>" + saetze +
+               "</Stoerungsdaten></VDN-Daten>";
+    }
+    static constexpr const char* kNetzbeschreibung =
+        "<Netzbeschreibung><Netzbetreibernummer_XN>10042</Netzbetreibernummer_XN>"
+        "<Netznummer_N>1</Netznummer_N><Spannungsgruppe_XU>2</Spannungsgruppe_XU></Netzbeschreibung>";
     // A fault file of 2020 with the record's inner elements.
     static std::string datei(const std::string& innen, const char* version = "FNN-2020-01-Zel")
     {
-        return std::string("<VDN-Daten><Version>") + version +
-               "</Version><Stoerungsdaten><Berichtsjahr>2020</Berichtsjahr><Stoerung>"
-               "<Netzbeschreibung><Netzbetreibernummer_XN>10042</Netzbetreibernummer_XN>"
-               "<Netznummer_N>1</Netznummer_N><Spannungsgruppe_XU>2</Spannungsgruppe_XU></Netzbeschreibung>" +
-               innen + "</Stoerung></Stoerungsdaten></VDN-Daten>";
+        return datei_mit("<Stoerung>" + std::string(kNetzbeschreibung) + innen + "</Stoerung>", version);
+    }
+    // A record with its number ahead of the network description, as the
+    // export writes it.
+    static std::string satz(const char* nummer, const std::string& innen = std::string())
+    {
+        return std::string("<Stoerung><Organisationsinformationen><Stoerungsnummer_O>") + nummer +
+               "</Stoerungsnummer_O></Organisationsinformationen>" + kNetzbeschreibung + innen + "</Stoerung>";
     }
     // Log lines (as plain text) that contain the text.
     int zaehle(const QString& teil) const
@@ -88,7 +111,15 @@ protected:
         return CXmlParser::gimportierte_stoerungen.size() == 1 ? CXmlParser::gimportierte_stoerungen[0] : nullptr;
     }
 
+    // The data service knows the stored fault of that id.
+    void mit_status(int id)
+    {
+        fstatus.fid = id;
+        setze_auswertungs_daten_interface_quelle([this]() -> CDatenInterface* { return &fstatus; });
+    }
+
     infobasis_test::Sammler fsammler;
+    CStatusInterface fstatus;
     std::vector<CStoerung*> fvorhanden;
     const unsigned fmodus = gib_mode_stoerungs_import();
 
@@ -422,12 +453,14 @@ TEST_F(XmlParserTest, VorhandeneStoerungNachModus)
         const char* zeile;
         int importiert;
         const char* nummer;
+        int id;
     } faelle[] = {
-        {1, "Störung umbenennen:: A -> AZZ", 1, "AZZ"},
-        {11, "Störung umbenennen:: A -> AZZ", 1, "AZZ"},
-        {2, "Störung A überschreiben: bereits vorhanden im Netz ", 1, "A"},
-        {4, "Störung A überlesen: bereits vorhanden im Netz ", 0, ""},
-        {13, "Störung A überlesen: bereits vorhanden im Netz ", 0, ""},
+        {1, "Störung umbenennen:: A -> AZZ", 1, "AZZ", -1},
+        {11, "Störung umbenennen:: A -> AZZ", 1, "AZZ", -1},
+        {2, "Störung A überschreiben: bereits vorhanden im Netz ", 1, "A", 55},
+        {12, "Störung A überschreiben: bereits vorhanden im Netz ", 1, "A", 55},
+        {4, "Störung A überlesen: bereits vorhanden im Netz ", 0, "", 0},
+        {14, "Störung A überlesen: bereits vorhanden im Netz ", 0, "", 0},
     };
     for (const auto& f : faelle) {
         leere_netze();
@@ -449,15 +482,95 @@ TEST_F(XmlParserTest, VorhandeneStoerungNachModus)
         CStoerung* s = einzige();
         ASSERT_NE(s, nullptr) << f.modus;
         EXPECT_EQ(s->gib_o(), CQString(f.nummer)) << f.modus;
-        // The id is the data service's, never the file's or the old one's.
-        EXPECT_EQ(s->gib_iddatenbank(), -1) << f.modus;
+        // Never the file's id: a new fault has none, an overwriting one the
+        // old one's, so that saving it updates the stored fault.
+        EXPECT_EQ(s->gib_iddatenbank(), f.id) << f.modus;
         EXPECT_EQ(CXmlParser::fanz_umbenannt, f.modus % 10 == 1 ? 1 : 0) << f.modus;
-        EXPECT_EQ(CXmlParser::fanz_ueberschrieben, f.modus == 2 ? 1 : 0) << f.modus;
+        EXPECT_EQ(CXmlParser::fanz_ueberschrieben, f.modus % 10 == 2 ? 1 : 0) << f.modus;
         // An overwritten fault leaves the loaded list and is destroyed.
-        if (f.modus == 2) {
+        if (f.modus % 10 == 2) {
             EXPECT_EQ(gib_alle_stoerungen(), (std::vector<CStoerung*>{fvorhanden[1]}));
             fvorhanden.erase(fvorhanden.begin());
         }
+    }
+}
+
+// Modes 3 and 13 merge alike: the stored fault is loaded at the end of the
+// network description, keeps its id and takes the file's values and lists.
+TEST_F(XmlParserTest, MischenInModus3Und13)
+{
+    for (int modus : {3, 13}) {
+        SCOPED_TRACE(modus);
+        CXmlParser::leere_importierte_stoerungen();
+        leere_netze();
+        for (CStoerung* s : fvorhanden) delete s;
+        fvorhanden.clear();
+        const auto n = netz();
+        CStoerung* alt = vorhanden(n, "A", 55);
+        mit_status(55);
+        alt->setze_bemerkung(CQString("alt"));
+        alt->setze_leitsystem(CQString("LS"));
+        alt->neuer_fehlerort(true);
+        alt->neuer_fehlerort(true);
+        setze_mode_stoerungs_import(static_cast<unsigned>(modus));
+        fsammler.zeilen.clear();
+        CXmlParser p;
+        ASSERT_TRUE(parse(p, datei_mit(satz("A", "<Bemerkungen>neu</Bemerkungen><Fehlerorte_Stoerungsverlauf>"
+                                                 "<Fehlerort/></Fehlerorte_Stoerungsverlauf>"))));
+        EXPECT_EQ(CXmlParser::fanz_importiert, 1);
+        EXPECT_EQ(CXmlParser::fanz_ueberlesen, 0);
+        EXPECT_EQ(CXmlParser::fanz_ueberschrieben, 1);
+        EXPECT_EQ(zaehle(QStringLiteral("Störung A mischen: bereits vorhanden im Netz ")), 1);
+        ASSERT_EQ(einzige(), alt);
+        // The merged fault is the stored one: saving it updates that row.
+        fvorhanden.erase(fvorhanden.begin());
+        EXPECT_EQ(alt->gib_iddatenbank(), 55);
+        EXPECT_EQ(alt->gib_bemerkung(), CQString("neu"));
+        EXPECT_EQ(alt->gib_leitsystem(), CQString("LS"));
+        EXPECT_EQ(alt->gib_fehlerorte().size(), 1u);
+        EXPECT_TRUE(gib_alle_stoerungen().empty());
+    }
+}
+
+// A fault the data service refuses is logged and counted as skipped, not
+// as imported, renamed, overwritten or checked, and is not among the
+// imported faults; the next fault is taken as usual.
+TEST_F(XmlParserTest, VomDatendienstAbgewieseneStoerung)
+{
+    const struct {
+        int modus;
+        const char* vorhanden;
+    } faelle[] = {{1, nullptr}, {1, "A"}, {2, "A"}, {3, "A"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.modus << (f.vorhanden ? " vorhanden" : ""));
+        CXmlParser::leere_importierte_stoerungen();
+        leere_netze();
+        for (CStoerung* s : fvorhanden) delete s;
+        fvorhanden.clear();
+        const auto n = netz();
+        if (f.vorhanden) vorhanden(n, f.vorhanden, 55);
+        mit_status(f.vorhanden ? 55 : -1);
+        setze_mode_stoerungs_import(static_cast<unsigned>(f.modus));
+        int gesendet = 0;
+        gib_xml_import_dienste().import_stoerung = [&](int, CSt_base& s, const CNetzZeiger&) {
+            ++gesendet;
+            return s.gib_o().startsWith(QLatin1Char('A')) ? CQString("Keine Schreibberechtigung für Störung A")
+                                                          : CQString();
+        };
+        fsammler.zeilen.clear();
+        CXmlParser p;
+        ASSERT_TRUE(parse(p, datei_mit(satz("A") + satz("B"))));
+        EXPECT_EQ(gesendet, 2);
+        EXPECT_EQ(zaehle(QStringLiteral("Keine Schreibberechtigung für Störung A")), 1);
+        EXPECT_EQ(CXmlParser::fanz_importiert, 1);
+        EXPECT_EQ(CXmlParser::fanz_ueberlesen, 1);
+        EXPECT_EQ(CXmlParser::fanz_umbenannt, 0);
+        EXPECT_EQ(CXmlParser::fanz_ueberschrieben, 0);
+        EXPECT_EQ(CXmlParser::fanz_pruefung_ok + CXmlParser::fanz_pruefung_fehler, 1);
+        ASSERT_NE(einzige(), nullptr);
+        EXPECT_EQ(einzige()->gib_o(), CQString("B"));
+        // The refused fault took the stored one out of the loaded list.
+        if (f.modus >= 2) fvorhanden.clear();
     }
 }
 

@@ -1,6 +1,8 @@
 #include "tests/zevav/model/netzsammlung_testhilfe.h"
 #include "tests/zevav/model/struktur_testhilfe.h"
 
+#include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/cggdatensatz.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/netzliste.h"
 #include "zevav/model/xmlparser.h"
@@ -196,6 +198,60 @@ TEST_F(XmlNetzimport, UnvollstaendigerSchluesselWirdNichtImportiert)
     EXPECT_EQ(CXmlParser::fanz_importiert, 0);
     EXPECT_EQ(flog.zaehle(QStringLiteral("Nicht importiert (Unvollst")), 1);
     EXPECT_TRUE(gib_netzliste().empty());
+}
+
+// Renaming that finds no free number up to 100 characters skips the
+// network: it is neither sent nor counted as imported, and only the stored
+// network keeps the key.
+TEST_F(XmlNetzimport, UmbenennenOhneFreieNummerUeberliestDasNetz)
+{
+    ASSERT_TRUE(lies_netz("FNN-2016-01-A", schluessel("4711")));
+    ASSERT_EQ(fgesendet.size(), 1u);
+    const CNetzZeiger alt = fgesendet.front();
+    const CSchluessel k = alt->gib_schluessel_wert();
+    for (QString nr = QStringLiteral("Z4711"); nr.size() <= 100; nr.prepend(QLatin1Char('Z'))) {
+        CSchluessel z = k;
+        z.netz_nr = CQString(nr);
+        ASSERT_TRUE(CGGDatensaetze::neuesNetz(z));
+    }
+    const std::size_t netze = gib_netzliste().size();
+    fgesendet.clear();
+    flog.zeilen.clear();
+    CXmlParser::setze_netz_konflikt_modus(1);
+    const bool ok = lies_netz("FNN-2016-01-A", schluessel("4711") + "<Netzname>zweites</Netzname>");
+    CXmlParser::setze_netz_konflikt_modus(0);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(fgesendet.empty());
+    EXPECT_EQ(CXmlParser::fanz_importiert, 0);
+    EXPECT_EQ(CXmlParser::fanz_ueberlesen, 1);
+    EXPECT_EQ(CXmlParser::fanz_umbenannt, 0);
+    EXPECT_EQ(flog.zaehle(QStringLiteral("berlesen: bereits vorhanden")), 1);
+    EXPECT_EQ(gib_netzliste().size(), netze);
+    EXPECT_EQ(std::count_if(gib_netzliste().begin(), gib_netzliste().end(),
+                            [&](const CNetzZeiger& n) { return n && n->gib_schluessel_wert() == k; }),
+              1);
+    ASSERT_TRUE(std::dynamic_pointer_cast<CGGDatensatz>(alt));
+    EXPECT_EQ(std::dynamic_pointer_cast<CGGDatensatz>(alt)->gib_beschreibung(), QString());
+    EXPECT_FALSE(fparser.gib_netz());
+}
+
+// A network the data service refuses is logged, counted as skipped and
+// taken out of the list; the next one is imported.
+TEST_F(XmlNetzimport, VomDatendienstAbgewiesenesNetz)
+{
+    gib_xml_import_dienste().import_netz = [this](const CNetzZeiger& n) {
+        fgesendet.push_back(n);
+        return n->gib_schluessel_wert().netz_nr == QLatin1String("7") ? CQString("Keine Schreibberechtigung für Netz 7")
+                                                                      : CQString();
+    };
+    ASSERT_TRUE(lies_netz("FNN-2016-01-A", schluessel("7"), "<Netz>" + schluessel("8") + "</Netz>"));
+    EXPECT_EQ(fgesendet.size(), 2u);
+    EXPECT_EQ(CXmlParser::fanz_importiert, 1);
+    EXPECT_EQ(CXmlParser::fanz_ueberlesen, 1);
+    EXPECT_EQ(flog.zaehle(QStringLiteral("Keine Schreibberechtigung f")), 1);
+    EXPECT_EQ(flog.zaehle(QStringLiteral("importiert: Netz ")), 1);
+    ASSERT_EQ(gib_netzliste().size(), 1u);
+    EXPECT_EQ(gib_netzliste().front()->gib_schluessel_wert().netz_nr, QStringLiteral("8"));
 }
 
 TEST_F(XmlNetzimport, GesperrtesJahrDerKundenversion2)
