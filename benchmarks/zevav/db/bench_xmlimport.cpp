@@ -10,10 +10,12 @@
 // networks saved in a fresh SQLite database set up from the shipped table
 // description; ORVESTA_BENCH_STOERUNGEN sets the number of faults (default
 // 100 000). The counter peak_rss_mb is the process's memory peak
-// (getrusage), parse_s, save_s and free_s split the system path's last run
-// (read, the batches' save with the freeing of the faults stored and the
-// closing of the export, the rest of the clean-up); the tables are emptied
-// before each run outside the timed part.
+// (getrusage, set-up included), import_rss_mb the resident memory at the
+// fullest point of the import (before each batch is saved); parse_s,
+// save_s and free_s split the system path's last run (read; the batches'
+// save with the freeing of the faults stored and the closing of the export;
+// the rest of the clean-up); the tables are emptied before each run outside
+// the timed part.
 #include "benchmarks/support/paarweise.h"
 #include "benchmarks/support/strom_benchdaten.h"
 
@@ -62,6 +64,9 @@
 #include <QXmlStreamReader>
 
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <chrono>
 #include <clocale>
@@ -78,6 +83,17 @@ int peak_rss_kb()
     rusage nutzung{};
     getrusage(RUSAGE_SELF, &nutzung);
     return static_cast<int>(nutzung.ru_maxrss);
+}
+
+// The process's resident memory now (the peak of getrusage also holds the
+// set-up, which makes every fault in memory to write the file).
+double rss_mb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0.0;
+    const QList<QByteArray> felder = statm.readAll().split(' ');
+    return felder.size() > 1 ? felder[1].toDouble() * static_cast<double>(getpagesize()) / (1024.0 * 1024.0) : 0.0;
 }
 
 // Everything the benchmark works on, made once per program run.
@@ -146,6 +162,7 @@ struct SImportLauf {
     double lesen_s = 0.0;
     double speichern_s = 0.0;
     double freigeben_s = 0.0;
+    double rss_mb = 0.0;
 };
 
 // The system path: the import job's save while the file is read (the
@@ -166,6 +183,7 @@ SImportLauf importiere(const SImportUmgebung& u)
         const CXmlParser::FStapelSenke senke = CXmlParser::gstapel_senke;
         CXmlParser::gstapel_senke = [&](const std::vector<CStoerung*>& teil) {
             const auto a = std::chrono::steady_clock::now();
+            lauf.rss_mb = std::max(lauf.rss_mb, rss_mb());
             senke(teil);
             speichern += std::chrono::steady_clock::now() - a;
         };
@@ -251,6 +269,7 @@ void XmlImportSQLite(benchmark::State& state)
     state.counters["save_s"] = letzter.speichern_s;
     state.counters["free_s"] = letzter.freigeben_s;
     state.counters["peak_rss_mb"] = peak_rss_kb() / 1024.0;
+    state.counters["import_rss_mb"] = letzter.rss_mb;
 }
 
 }  // namespace
