@@ -1,6 +1,6 @@
 // The server kora_server on a database of realistic size: 200 networks and
 // their faults (ORVESTA_BENCH_STOERUNGEN, default 100 000) with two
-// locations and two or three stages each, saved in SQLite. The process's Qt
+// locations and three stages each, saved in SQLite. The process's Qt
 // messages go to the server's debug log, as in kora_server.
 //   StartLaden        the loading thread's store load against a bare
 //                     QSqlQuery scan of the same tables

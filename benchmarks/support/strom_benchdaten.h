@@ -1,7 +1,7 @@
 // The electricity data of the benchmarks: a fresh SQLite database set up
 // from the shipped table description (ORVESTA_QUELLORDNER, the source tree),
 // 200 networks of one year saved through the persistence, and faults of
-// realistic shape (two locations, two or three stages) made in memory.
+// realistic shape (two locations, three stages) made in memory.
 // ORVESTA_BENCH_STOERUNGEN sets the number of faults (default 100 000).
 #pragma once
 
@@ -64,7 +64,7 @@ inline CZeitVDN zeit_plus(CZeitVDN zeit, int minuten)
     return zeit;
 }
 
-// A medium-voltage fault of the network with two locations and two or three
+// A medium-voltage fault of the network with two locations and three
 // stages, appended to the faults in memory.
 inline CStoerung* erzeuge_stoerung(const std::shared_ptr<CGGDatensatz>& netz, int i)
 {
@@ -96,8 +96,7 @@ inline CStoerung* erzeuge_stoerung(const std::shared_ptr<CGGDatensatz>& netz, in
         fe->setze_uwsw_kenn(CQString(QStringLiteral("UW%1").arg(i % 50)));
         fe->setze_betriebsmittelname_teil1(CQString(QStringLiteral("Kabel K%1").arg(i % 300)));
     }
-    const int stufen = 2 + i % 2;
-    for (int s = 0; s < stufen; ++s) {
+    for (int s = 0; s < 3; ++s) {
         CVersorgungsstufen* vu = st->neue_versorgungsstufe(true);
         vu->setze_vutyp(0);
         vu->setze_beginn_direkt(zeit_plus(beginn, 2 + s * 20));

@@ -139,85 +139,96 @@ bool ist_stoerungsfilter_gesetzt()
     return leer && !leer();
 }
 
-bool ExpDBStoerung(CQLogBase* zweitlog, CQLogBase* log, bool erzwingen, bool strukturupdate)
-{
-    bool ergebnis = true;
-    CQLogBase* zeilenlog = zweitlog ? zweitlog : log;
-    const bool verbunden = ist_datenbank_verbunden();
-    if (verbunden)
-        melde(5, tr("Störungen exportieren in DB ..."), log);
-    QElapsedTimer uhr;
-    uhr.start();
-    if (log) {
-        log->setze_gesamtschritte(100);
-        log->setze_fortschritt(0);
+// One export run: ExpDBStoerung's steps, over one list or over parts.
+struct CStoerungsExport::SLauf {
+    struct SZeile {
+        int typ;
+        QString text;
+        CQLogBase* ziel;
+        bool nur_ziel;
+    };
+
+    SLauf(CQLogBase* zweit, CQLogBase* job, bool erzw, bool struktur, bool teile)
+        : zweitlog(zweit), log(job), zeilenlog(zweit ? zweit : job), erzwingen(erzw), strukturupdate(struktur),
+          in_teilen(teile), verbunden(ist_datenbank_verbunden()), db(gib_zevav_datenbank()), sperre(db)
+    {
     }
 
-    int anzahl = 0;
-    bool mit_loeschen = false;
-    for (const CStoerung* s : gib_alle_stoerungen()) {
-        if (!s || s->ist_schreibgeschuetzt())
-            continue;
-        ++anzahl;
-        mit_loeschen = mit_loeschen || s->ist_b_delete();
+    void melde_zeile(int typ, const QString& text, CQLogBase* ziel, bool nur_ziel = false)
+    {
+        if (in_teilen) {
+            zeilen.push_back({typ, text, ziel, nur_ziel});
+            return;
+        }
+        if (nur_ziel)
+            protokolliere_meldung(typ, funktion_klasse(), CQString("ExpDBStoerung"), CQString(text), ziel, true);
+        else
+            melde(typ, text, ziel);
     }
-    const QString kopf = (mit_loeschen ? tr("Export/Löschen von %1 Störungen")
-                                       : tr("Export von %1 Störungen"))
-                             .arg(anzahl);
-    melde(5, kopf, log);
-    if (zweitlog)
-        protokolliere_meldung(5, funktion_klasse(), CQString("ExpDBStoerung"), CQString(kopf),
-                              zweitlog, true);
-    if (log)
-        log->setze_gesamtschritte(static_cast<unsigned int>(anzahl));
-    const bool nachschlagen =
-        erzwingen || ist_netzfilter_aktiv(false) || ist_stoerungsfilter_gesetzt();
 
-    CIDataBase* db = gib_zevav_datenbank();
-    CExportSperre sperre(db);
-    if (!erzwingen && verbunden)
-        sperre.nimm();
-
-    // Outside the client the SQL writes of the whole export are one
-    // transaction.
-    const bool mit_sql = verbunden && !ist_client_modus(CSessionVars::gib_instanz());
-    std::unique_ptr<CTransaktion> transaktion;
-    if (mit_sql) {
-        transaktion = std::make_unique<CTransaktion>(CIDataBase::gib_datenbank());
-        if (!transaktion->ist_offen()) {
-            melde(2, tr("Export in DB: Transaktion nicht begonnen"), log);
-            ergebnis = false;
+    void zaehle(const std::vector<CStoerung*>& stoerungen)
+    {
+        for (const CStoerung* s : stoerungen) {
+            if (!s || s->ist_schreibgeschuetzt())
+                continue;
+            ++anzahl;
+            mit_loeschen = mit_loeschen || s->ist_b_delete();
         }
     }
-    // The rows of the export run through the connection's own handle where
-    // it has one (SQLite).
-    const CDirekteAnweisungen direkt(mit_sql ? CIDataBase::gib_datenbank() : nullptr);
-    std::vector<SGeschrieben> geschrieben;
-    std::vector<CStoerung*> nicht_gespeichert;
-    bool zurueckgerollt = false;
 
-    int position = 0;
-    int erledigt = 0;
-    int fehler_anzahl = 0;
-    // A copy: a fault the loop visits stays in the list, but the list must
-    // not move under the loop.
-    const std::vector<CStoerung*> alle = gib_alle_stoerungen();
-    for (CStoerung* s : alle) {
+    void melde_kopf()
+    {
+        const QString kopf = (mit_loeschen ? tr("Export/Löschen von %1 Störungen")
+                                           : tr("Export von %1 Störungen"))
+                                 .arg(anzahl);
+        melde(5, kopf, log);
+        if (zweitlog)
+            protokolliere_meldung(5, funktion_klasse(), CQString("ExpDBStoerung"), CQString(kopf),
+                                  zweitlog, true);
+    }
+
+    void beginne()
+    {
+        nachschlagen = erzwingen || ist_netzfilter_aktiv(false) || ist_stoerungsfilter_gesetzt();
+        if (!erzwingen && verbunden)
+            sperre.nimm();
+        // Outside the client the SQL writes of the whole export are one
+        // transaction.
+        const bool mit_sql = verbunden && !ist_client_modus(CSessionVars::gib_instanz());
+        if (mit_sql) {
+            transaktion = std::make_unique<CTransaktion>(CIDataBase::gib_datenbank());
+            if (!transaktion->ist_offen()) {
+                melde_zeile(2, tr("Export in DB: Transaktion nicht begonnen"), log);
+                ergebnis = false;
+            }
+            // The rows of the export run through the connection's own
+            // handle where it has one (SQLite).
+            direkt = std::make_unique<CDirekteAnweisungen>(CIDataBase::gib_datenbank());
+        }
+    }
+
+    // The export of one fault; false when it stays unsaved.
+    bool exportiere(CStoerung* s)
+    {
         if (!s || s->ist_schreibgeschuetzt())
-            continue;
+            return false;
         ++position;
         if (log) {
-            if (log->ist_abgebrochen())
-                break;
-            log->setze_fortschritt(position);
+            if (log->ist_abgebrochen()) {
+                abgebrochen = true;
+                return false;
+            }
+            // In parts the progress is the reader's.
+            if (!in_teilen)
+                log->setze_fortschritt(position);
         }
         s->setze_schreibschutz(true);
         if (!verbunden)
-            continue;
+            return false;
         if (transaktion && !transaktion->ist_offen()) {
             // The export's transaction is gone: nothing more is written.
-            nicht_gespeichert.push_back(s);
-            continue;
+            nicht_gespeichert(s);
+            return false;
         }
         int id = -1;
         if (nachschlagen || s->ist_b_delete()) {
@@ -234,80 +245,185 @@ bool ExpDBStoerung(CQLogBase* zweitlog, CQLogBase* log, bool erzwingen, bool str
             ergebnis = false;
             if (log)
                 log->setze_fehler();
-            melde(2, text, zeilenlog);
+            melde_zeile(2, text, zeilenlog);
         };
         if (id >= 0 && s->ist_b_delete()) {
             const CQString fehler = loesche(*s);
             if (!fehler.isEmpty()) {
                 fehlschlag(fehler);
-                nicht_gespeichert.push_back(s);
-            } else {
-                ++erledigt;
-                geschrieben.push_back({s, alte_id});
-                melde(4, tr("Störung '%1' wurde in DB gelöscht!").arg(schluessel), zeilenlog);
+                nicht_gespeichert(s);
+                return false;
             }
-        } else if (id < 0 || erzwingen) {
+            geschrieben(s, alte_id);
+            melde_zeile(4, tr("Störung '%1' wurde in DB gelöscht!").arg(schluessel), zeilenlog);
+            return true;
+        }
+        if (id < 0 || erzwingen) {
             const CQString fehler = speichere(*s, strukturupdate, id);
             if (!fehler.isEmpty()) {
                 fehlschlag(fehler);
                 s->setze_iddatenbank(alte_id);
-                nicht_gespeichert.push_back(s);
-            } else {
-                ++erledigt;
-                geschrieben.push_back({s, alte_id});
-                if (db) {
-                    const CQString dokumente = db->save_documents_db(s, nachschlagen);
-                    if (!dokumente.isEmpty()) {
-                        melde(2, dokumente, zeilenlog);
-                        ergebnis = false;
-                    }
+                nicht_gespeichert(s);
+                return false;
+            }
+            geschrieben(s, alte_id);
+            if (db) {
+                const CQString dokumente = db->save_documents_db(s, nachschlagen);
+                if (!dokumente.isEmpty()) {
+                    melde_zeile(2, dokumente, zeilenlog);
+                    ergebnis = false;
                 }
             }
-        } else {
-            fehlschlag(tr("Fehler beim Export - Störung '%1' bereits in DB!").arg(schluessel));
+            return true;
         }
+        fehlschlag(tr("Fehler beim Export - Störung '%1' bereits in DB!").arg(schluessel));
+        return false;
     }
 
-    if (transaktion && (!transaktion->ist_offen() || !transaktion->bestaetige())) {
-        transaktion->verwirf();
-        zurueckgerollt = !geschrieben.empty();
-    }
-    transaktion.reset();
-    if (zurueckgerollt) {
-        // Nothing of this export reached the database.
-        for (const SGeschrieben& g : geschrieben) {
-            g.stoerung->setze_iddatenbank(g.alte_id);
-            nicht_gespeichert.push_back(g.stoerung);
+    bool beende()
+    {
+        if (in_teilen) {
+            std::vector<SZeile> gepuffert;
+            gepuffert.swap(zeilen);
+            in_teilen = false;
+            if (verbunden)
+                melde(5, tr("Störungen exportieren in DB ..."), log);
+            melde_kopf();
+            for (const SZeile& z : gepuffert)
+                melde_zeile(z.typ, z.text, z.ziel, z.nur_ziel);
         }
-        melde(2, tr("Export in DB zurückgenommen: %1 Störung(en) nicht gespeichert")
-                     .arg(erledigt),
-              log);
-        erledigt = 0;
-        ergebnis = false;
+        bool zurueckgerollt = false;
+        if (transaktion && (!transaktion->ist_offen() || !transaktion->bestaetige())) {
+            transaktion->verwirf();
+            zurueckgerollt = erledigt > 0;
+        }
+        direkt.reset();
+        transaktion.reset();
+        if (zurueckgerollt) {
+            // Nothing of this export reached the database.
+            for (const SGeschrieben& g : geschriebene) {
+                g.stoerung->setze_iddatenbank(g.alte_id);
+                g.stoerung->setze_schreibschutz(false);
+            }
+            melde(2, tr("Export in DB zurückgenommen: %1 Störung(en) nicht gespeichert").arg(erledigt), log);
+            erledigt = 0;
+            ergebnis = false;
+        }
+        if (ungespeichert)
+            ergebnis = false;
+
+        sperre.gib_frei();
+
+        if (log && !log->ist_abgebrochen()) {
+            log->setze_gesamtschritte(100);
+            log->setze_fortschritt(100);
+        }
+        const QString zeit =
+            QStringLiteral(" ( %1 sek)")
+                .arg(QString::fromStdString(gib_sekunden_text(uhr.elapsed() / 1000.0)));
+        QString schluss;
+        if (!verbunden)
+            schluss = tr("Störungen geprüft");
+        else if (fehler_anzahl == 0 && !zurueckgerollt)
+            schluss = tr("Export in DB: %1 Störung(en)").arg(erledigt);
+        else
+            schluss = tr("Export in DB: %1 Störung(en) Fehler: %2").arg(erledigt).arg(fehler_anzahl);
+        melde(5, schluss + zeit, log);
+        return ergebnis;
     }
-    if (!nicht_gespeichert.empty())
-        ergebnis = false;
+
     // A fault that is not stored stays in memory and can be exported again.
-    for (CStoerung* s : nicht_gespeichert)
+    void nicht_gespeichert(CStoerung* s)
+    {
+        ungespeichert = true;
         s->setze_schreibschutz(false);
-
-    sperre.gib_frei();
-
-    if (log && !log->ist_abgebrochen()) {
-        log->setze_gesamtschritte(100);
-        log->setze_fortschritt(100);
     }
-    const QString zeit =
-        QStringLiteral(" ( %1 sek)")
-            .arg(QString::fromStdString(gib_sekunden_text(uhr.elapsed() / 1000.0)));
-    QString schluss;
-    if (!verbunden)
-        schluss = tr("Störungen geprüft");
-    else if (fehler_anzahl == 0 && !zurueckgerollt)
-        schluss = tr("Export in DB: %1 Störung(en)").arg(erledigt);
-    else
-        schluss = tr("Export in DB: %1 Störung(en) Fehler: %2").arg(erledigt).arg(fehler_anzahl);
-    melde(5, schluss + zeit, log);
+    // A write that a rollback takes back; the faults of parts are their
+    // caller's, who may have freed them by then.
+    void geschrieben(CStoerung* s, int alte_id)
+    {
+        ++erledigt;
+        if (!in_teilen)
+            geschriebene.push_back({s, alte_id});
+    }
+
+    CQLogBase* zweitlog;
+    CQLogBase* log;
+    CQLogBase* zeilenlog;
+    bool erzwingen;
+    bool strukturupdate;
+    bool in_teilen;
+    bool verbunden;
+    CIDataBase* db;
+    CExportSperre sperre;
+    QElapsedTimer uhr;
+    std::vector<SZeile> zeilen;
+    bool ergebnis = true;
+    int anzahl = 0;
+    bool mit_loeschen = false;
+    bool nachschlagen = false;
+    std::unique_ptr<CTransaktion> transaktion;
+    std::unique_ptr<CDirekteAnweisungen> direkt;
+    std::vector<SGeschrieben> geschriebene;
+    bool ungespeichert = false;
+    bool abgebrochen = false;
+    int position = 0;
+    int erledigt = 0;
+    int fehler_anzahl = 0;
+};
+
+bool ExpDBStoerung(CQLogBase* zweitlog, CQLogBase* log, bool erzwingen, bool strukturupdate)
+{
+    CStoerungsExport::SLauf lauf(zweitlog, log, erzwingen, strukturupdate, false);
+    if (lauf.verbunden)
+        melde(5, tr("Störungen exportieren in DB ..."), log);
+    lauf.uhr.start();
+    if (log) {
+        log->setze_gesamtschritte(100);
+        log->setze_fortschritt(0);
+    }
+    lauf.zaehle(gib_alle_stoerungen());
+    lauf.melde_kopf();
+    if (log)
+        log->setze_gesamtschritte(static_cast<unsigned int>(lauf.anzahl));
+    lauf.beginne();
+    // A copy: a fault the loop visits stays in the list, but the list must
+    // not move under the loop.
+    const std::vector<CStoerung*> alle = gib_alle_stoerungen();
+    for (CStoerung* s : alle) {
+        lauf.exportiere(s);
+        if (lauf.abgebrochen)
+            break;
+    }
+    return lauf.beende();
+}
+
+CStoerungsExport::CStoerungsExport(CQLogBase* zweitlog, CQLogBase* log, bool erzwingen, bool strukturupdate)
+    : flauf(std::make_unique<SLauf>(zweitlog, log, erzwingen, strukturupdate, true))
+{
+    flauf->uhr.start();
+    flauf->beginne();
+}
+
+CStoerungsExport::~CStoerungsExport() = default;
+
+std::vector<bool> CStoerungsExport::exportiere(const std::vector<CStoerung*>& stoerungen)
+{
+    std::vector<bool> durch(stoerungen.size(), false);
+    if (!flauf)
+        return durch;
+    flauf->zaehle(stoerungen);
+    for (std::size_t i = 0; i < stoerungen.size() && !flauf->abgebrochen; ++i)
+        durch[i] = flauf->exportiere(stoerungen[i]);
+    return durch;
+}
+
+bool CStoerungsExport::beende()
+{
+    if (!flauf)
+        return false;
+    const bool ergebnis = flauf->beende();
+    flauf.reset();
     return ergebnis;
 }
 

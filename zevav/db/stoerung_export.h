@@ -4,7 +4,11 @@
 // export.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 class CQLogBase;
+class CStoerung;
 
 namespace CImport {
 
@@ -18,5 +22,31 @@ namespace CImport {
 // not reach the database stay in memory, writable.
 // True when every fault went through.
 bool ExpDBStoerung(CQLogBase* zweitlog, CQLogBase* log, bool erzwingen, bool strukturupdate);
+
+// The export of ExpDBStoerung over faults handed in parts, as the import
+// job saves the faults of its reader while it reads: lock, ids and
+// transaction from the start to beende, which commits. Its lines wait for
+// beende and come in the order of one ExpDBStoerung over all parts: the
+// head with the count of every part, the lines of the faults, the closing
+// line. The job log's progress stays the reader's; its cancel flag ends
+// the saving. Destroyed without beende, it rolls back and writes nothing.
+class CStoerungsExport {
+public:
+    CStoerungsExport(CQLogBase* zweitlog, CQLogBase* log, bool erzwingen, bool strukturupdate);
+    ~CStoerungsExport();
+    CStoerungsExport(const CStoerungsExport&) = delete;
+    CStoerungsExport& operator=(const CStoerungsExport&) = delete;
+    // Exports the writable faults of the part; true for each fault that
+    // went through (stored or deleted), in the part's order, else false.
+    std::vector<bool> exportiere(const std::vector<CStoerung*>& stoerungen);
+    // Commits, gives the lock up and writes the lines; true when every
+    // fault went through. Once only.
+    bool beende();
+
+    struct SLauf;
+
+private:
+    std::unique_ptr<SLauf> flauf;
+};
 
 }  // namespace CImport

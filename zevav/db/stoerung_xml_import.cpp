@@ -1,13 +1,18 @@
 #include "zevav/db/stoerung_xml_import.h"
 
 #include "zevav/db/importthread.h"
+#include "zevav/db/stoerung_abfragen.h"
 #include "zevav/db/stoerung_export.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/registrierung_strom.h"
+#include "zevav/model/cstoerung.h"
 #include "zevav/model/stoerung_xmlimport.h"
+#include "zevav/model/stromglobal.h"
+#include "zevav/model/xmlparser.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
+#include "foundation/core/sessionvars.h"
 #include "foundation/gui/cbatchlauf.h"
 #include "foundation/gui/ccbaselog.h"
 #include "foundation/gui/ccdateilog.h"
@@ -21,6 +26,8 @@
 #include <QWidget>
 
 #include <exception>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -104,6 +111,44 @@ bool ist_import_ueberschreibend(unsigned modus, unsigned kundenversion)
     return modus == 2 || modus == 3 || modus == 4 || (modus == 5 && kundenversion == 2);
 }
 
+CImportStapel::CImportStapel(CQLogBase* zweitlog, CQLogBase* log, bool ueberschreiben, bool strukturupdate)
+    : fzweitlog(zweitlog), flog(log), fueberschreiben(ueberschreiben), fstrukturupdate(strukturupdate)
+{
+    CXmlParser::gstapel_senke = [this](const std::vector<CStoerung*>& stapel) { speichere(stapel); };
+}
+
+CImportStapel::~CImportStapel() { CXmlParser::gstapel_senke = nullptr; }
+
+CStoerungsExport& CImportStapel::gib_export()
+{
+    if (!fexport)
+        fexport = std::make_unique<CStoerungsExport>(fzweitlog, flog, fueberschreiben, fstrukturupdate);
+    return *fexport;
+}
+
+void CImportStapel::speichere(const std::vector<CStoerung*>& stapel)
+{
+    const std::vector<bool> durch = gib_export().exportiere(stapel);
+    // A fault not stored stays, writable, as after ExpDBStoerung.
+    std::vector<CStoerung*> frei;
+    for (std::size_t i = 0; i < stapel.size(); ++i)
+        if (durch[i])
+            frei.push_back(stapel[i]);
+    CXmlParser::gib_importierte_frei(frei);
+}
+
+bool CImportStapel::beende()
+{
+    CXmlParser::gstapel_senke = nullptr;
+    CStoerungsExport& e = gib_export();
+    // A copy: the list must not move under the export.
+    const std::vector<CStoerung*> alle = gib_alle_stoerungen();
+    e.exportiere(alle);
+    const bool ergebnis = e.beende();
+    fexport.reset();
+    return ergebnis;
+}
+
 }  // namespace CImport
 
 CImportStoeXML::CImportStoeXML(CCBaseLog* log, CCDateiLog* protokoll, const CQString& datei)
@@ -116,6 +161,12 @@ CImportStoeXML::CImportStoeXML(CCBaseLog* log, CCDateiLog* protokoll, const CQSt
 
     SStoerungImport z;
     const unsigned modus = gib_mode_stoerungs_import();
+    const bool ueberschreiben = CImport::ist_import_ueberschreibend(modus, gib_amisc_kundenversion());
+    const bool strukturupdate = gib_ebool_einstellung("/Privat/Import_Bearbeiter") != E_NEIN;
+    // Outside the client the faults read are saved while the file is read.
+    std::unique_ptr<CImport::CImportStapel> stapel;
+    if (CImport::ist_datenbank_verbunden() && !ist_client_modus(CSessionVars::gib_instanz()))
+        stapel = std::make_unique<CImport::CImportStapel>(protokoll, log, ueberschreiben, strukturupdate);
     try {
         z = importiere_xml(datei, protokoll, log, limit);
         melde(5,
@@ -148,9 +199,8 @@ CImportStoeXML::CImportStoeXML(CCBaseLog* log, CCDateiLog* protokoll, const CQSt
 
     if (z.gelesen > 0) {
         leerzeile(log);
-        const bool ueberschreiben = CImport::ist_import_ueberschreibend(modus, gib_amisc_kundenversion());
-        const bool strukturupdate = gib_ebool_einstellung("/Privat/Import_Bearbeiter") != E_NEIN;
-        const bool gespeichert = CImport::ExpDBStoerung(protokoll, log, ueberschreiben, strukturupdate);
+        const bool gespeichert = stapel ? stapel->beende()
+                                        : CImport::ExpDBStoerung(protokoll, log, ueberschreiben, strukturupdate);
         // A save that failed without saying so still fails the job.
         if (!gespeichert && !hat_fehlerzeile(log, protokoll))
             melde(2, tr("Die Störungen wurden nicht vollständig in der Datenbank gespeichert"), log);

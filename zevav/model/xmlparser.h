@@ -279,6 +279,17 @@ public:
     // Empties the list; the faults the import created and handed on are
     // destroyed then (at the next document start).
     static void leere_importierte_stoerungen();
+    // Takes the faults out of the list; those the import created are
+    // destroyed.
+    static void gib_importierte_frei(const std::vector<CStoerung*>& stoerungen);
+    // While a sink is set, the faults completed are handed to it whenever
+    // the list holds gstapel_groesse of them, and the rest at the end of
+    // the file: the sink frees what it is done with (gib_importierte_frei),
+    // so that the list stays short however long the file is.
+    using FStapelSenke = std::function<void(const std::vector<CStoerung*>& stapel)>;
+    static inline FStapelSenke gstapel_senke;
+    static inline std::size_t gstapel_groesse = 1000;
+    static void reiche_stapel_weiter(bool rest);
     static inline CQLogBase* gimport_protokoll = nullptr;
     static inline bool gimport_flag = false;
     static inline int gnetz_konflikt_modus = 0;

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <memory>
 #include <tuple>
+#include <unordered_set>
 
 QT_WARNING_DISABLE_DEPRECATED
 
@@ -131,6 +132,29 @@ void CXmlParser::leere_importierte_stoerungen()
     eigene_stoerungen().clear();
 }
 
+void CXmlParser::gib_importierte_frei(const std::vector<CStoerung*>& stoerungen)
+{
+    if (stoerungen.empty()) return;
+    const std::unordered_set<const CStoerung*> frei(stoerungen.begin(), stoerungen.end());
+    auto& liste = gimportierte_stoerungen;
+    liste.erase(std::remove_if(liste.begin(), liste.end(), [&](CStoerung* s) { return frei.count(s) != 0; }),
+                liste.end());
+    // Destroyed once out of both lists.
+    std::vector<std::unique_ptr<CStoerung>> weg;
+    auto& eigene = eigene_stoerungen();
+    for (auto& s : eigene)
+        if (frei.count(s.get()) != 0) weg.push_back(std::move(s));
+    eigene.erase(std::remove(eigene.begin(), eigene.end(), nullptr), eigene.end());
+}
+
+void CXmlParser::reiche_stapel_weiter(bool rest)
+{
+    if (!gstapel_senke || gimportierte_stoerungen.empty()) return;
+    if (!rest && gimportierte_stoerungen.size() < std::max<std::size_t>(gstapel_groesse, 1)) return;
+    const std::vector<CStoerung*> stapel = gimportierte_stoerungen;
+    gstapel_senke(stapel);
+}
+
 CQString CXmlParser::gib_neue_stoerungsnummer(bool& frei, const CNetzZeiger& netz, const CStoerung& stoerung)
 {
     frei = false;
@@ -186,6 +210,7 @@ bool CXmlParser::ende_stoerungsdaten(const QString& name)
         }
         if (ist_name(name, QLatin1String("Stoerung"))) {
             ende_stoerung();
+            reiche_stapel_weiter(false);
             return true;
         }
         if (ist_name(name, QLatin1String("item")) || ist_name(name, QLatin1String("zeile"))) ++fzeile;

@@ -55,6 +55,7 @@ SStoerungXmlLesung lies_stoerungen_xml(const SStoerungXmlLeseauftrag& auftrag)
         leser.setErrorHandler(&parser);
         leser.parse(quelle);
     }
+    CXmlParser::reiche_stapel_weiter(true);
     CXmlParser::setze_import_protokoll(nullptr);
 
     lesung.zaehler.gelesen = CXmlParser::fanz_importiert;

@@ -1,17 +1,21 @@
 // The import of a year's fault exchange file into the electricity database:
 // the system's reader puts the faults into memory, attached to their
-// networks, and the import job's save writes them as new faults with their
-// locations and stages in one transaction, under the session's global lock
-// (the job's default mode). The bare limit is a QXmlStreamReader that reads
+// networks, and the import job's save (CImport::CImportStapel) writes them
+// in batches while the file is read, as new faults with their locations and
+// stages, in one transaction under the session's global lock (the job's
+// default mode), and frees each batch once it is stored. The bare limit is a QXmlStreamReader that reads
 // every token of the same file.
 //
 // The file comes from the system's own writer (full own form) over 200
 // networks saved in a fresh SQLite database set up from the shipped table
 // description; ORVESTA_BENCH_STOERUNGEN sets the number of faults (default
 // 100 000). The counter peak_rss_mb is the process's memory peak
-// (getrusage), parse_s, save_s and free_s split the system path's last run
-// (read, save, freeing the faults); the tables are emptied before each run
-// outside the timed part.
+// (getrusage, set-up included), import_rss_mb the resident memory at the
+// fullest point of the import (before each batch is saved); parse_s,
+// save_s and free_s split the system path's last run (read; the batches'
+// save with the freeing of the faults stored and the closing of the export;
+// the rest of the clean-up); the tables are emptied before each run outside
+// the timed part.
 #include "benchmarks/support/paarweise.h"
 #include "benchmarks/support/strom_benchdaten.h"
 
@@ -60,6 +64,9 @@
 #include <QXmlStreamReader>
 
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <chrono>
 #include <clocale>
@@ -76,6 +83,17 @@ int peak_rss_kb()
     rusage nutzung{};
     getrusage(RUSAGE_SELF, &nutzung);
     return static_cast<int>(nutzung.ru_maxrss);
+}
+
+// The process's resident memory now (the peak of getrusage also holds the
+// set-up, which makes every fault in memory to write the file).
+double rss_mb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0.0;
+    const QList<QByteArray> felder = statm.readAll().split(' ');
+    return felder.size() > 1 ? felder[1].toDouble() * static_cast<double>(getpagesize()) / (1024.0 * 1024.0) : 0.0;
 }
 
 // Everything the benchmark works on, made once per program run.
@@ -144,38 +162,47 @@ struct SImportLauf {
     double lesen_s = 0.0;
     double speichern_s = 0.0;
     double freigeben_s = 0.0;
+    double rss_mb = 0.0;
 };
 
-// The system path: the file read, the faults saved by the job's save, the
-// faults freed. The tables were emptied before (outside the timed part).
+// The system path: the import job's save while the file is read (the
+// faults stored in batches and freed), closed after the read. The tables
+// were emptied before (outside the timed part).
 SImportLauf importiere(const SImportUmgebung& u)
 {
     SImportLauf lauf;
     const auto t0 = std::chrono::steady_clock::now();
-    SStoerungXmlLeseauftrag auftrag;
-    auftrag.datei = u.datei;
-    const SStoerungXmlLesung lesung = lies_stoerungen_xml(auftrag);
-    const auto t1 = std::chrono::steady_clock::now();
-    // The faults read are the ones in memory; the job's save, with the
-    // mode and editor setting the job reads, exports them.
-    gib_alle_stoerungen() = CXmlParser::gimportierte_stoerungen;
     const bool ueberschreiben =
         CImport::ist_import_ueberschreibend(gib_mode_stoerungs_import(), gib_amisc_kundenversion());
     const bool strukturupdate = gib_ebool_einstellung("/Privat/Import_Bearbeiter") != E_NEIN;
-    if (!CImport::ExpDBStoerung(nullptr, nullptr, ueberschreiben, strukturupdate))
-        lauf.fehler = QStringLiteral("save failed");
-    const auto t2 = std::chrono::steady_clock::now();
-    for (const CStoerung* st : gib_alle_stoerungen())
-        if (st && st->gib_iddatenbank() > 0)
-            ++lauf.gespeichert;
-    // Out of the list first: a fault freed searches it for itself.
-    gib_alle_stoerungen().clear();
+    SStoerungXmlLesung lesung;
+    std::chrono::steady_clock::duration speichern{};
+    {
+        CImport::CImportStapel stapel(nullptr, nullptr, ueberschreiben, strukturupdate);
+        // The batches' share of the time.
+        const CXmlParser::FStapelSenke senke = CXmlParser::gstapel_senke;
+        CXmlParser::gstapel_senke = [&](const std::vector<CStoerung*>& teil) {
+            const auto a = std::chrono::steady_clock::now();
+            lauf.rss_mb = std::max(lauf.rss_mb, rss_mb());
+            senke(teil);
+            speichern += std::chrono::steady_clock::now() - a;
+        };
+        SStoerungXmlLeseauftrag auftrag;
+        auftrag.datei = u.datei;
+        lesung = lies_stoerungen_xml(auftrag);
+        const auto a = std::chrono::steady_clock::now();
+        if (!stapel.beende())
+            lauf.fehler = QStringLiteral("save failed");
+        speichern += std::chrono::steady_clock::now() - a;
+    }
+    const auto t1 = std::chrono::steady_clock::now();
     CXmlParser::leere_importierte_stoerungen();
     CImport::leere_stoerungsregister();
-    const auto t3 = std::chrono::steady_clock::now();
-    lauf.freigeben_s = std::chrono::duration<double>(t3 - t2).count();
-    lauf.lesen_s = std::chrono::duration<double>(t1 - t0).count();
-    lauf.speichern_s = std::chrono::duration<double>(t2 - t1).count();
+    const auto t2 = std::chrono::steady_clock::now();
+    lauf.speichern_s = std::chrono::duration<double>(speichern).count();
+    lauf.lesen_s = std::chrono::duration<double>(t1 - t0).count() - lauf.speichern_s;
+    lauf.freigeben_s = std::chrono::duration<double>(t2 - t1).count();
+    lauf.gespeichert = static_cast<int>(zaehle_zeilen(edbt_stoe));
     if (lauf.fehler.isEmpty() && lesung.zaehler.gelesen != u.stoerungen)
         lauf.fehler = QStringLiteral("read %1 of %2 faults").arg(lesung.zaehler.gelesen).arg(u.stoerungen);
     if (lauf.fehler.isEmpty() && lauf.gespeichert != u.stoerungen)
@@ -230,7 +257,7 @@ void XmlImportSQLite(benchmark::State& state)
         return;
     }
     // The last run's rows: every fault with its two locations and stages.
-    const std::int64_t stufen = 2LL * u.stoerungen + u.stoerungen / 2;
+    const std::int64_t stufen = 3LL * u.stoerungen;
     if (zaehle_zeilen(edbt_stoe) != u.stoerungen || zaehle_zeilen(edbt_fehl) != 2LL * u.stoerungen ||
         zaehle_zeilen(edbt_vu) != stufen) {
         state.SkipWithError("the rows written do not match the faults");
@@ -242,6 +269,7 @@ void XmlImportSQLite(benchmark::State& state)
     state.counters["save_s"] = letzter.speichern_s;
     state.counters["free_s"] = letzter.freigeben_s;
     state.counters["peak_rss_mb"] = peak_rss_kb() / 1024.0;
+    state.counters["import_rss_mb"] = letzter.rss_mb;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "zevav/db/stoerung_zugriff.h"
 #include "zevav/model/cdateninterface.h"
 #include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/stoerung_xml.h"
 #include "zevav/model/stoerung_xmlimport.h"
 #include "zevav/model/xmlparser.h"
 
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSqlRecord>
 
 #include <optional>
 
@@ -366,6 +369,145 @@ TEST_P(StoerungXmlImportJobDb, BearbeiterNachEinstellung)
     }
     setze_einstellung_wert("/Privat/Import_Bearbeiter", E_JA);
 }
+
+// ---------------------------------------------------------------------------
+// A real file through the job: the faults read are saved in batches while
+// the file is read, and freed once stored.
+
+class StoerungXmlImportJobDatei : public orvesta::test::CListenDatenbank {
+protected:
+    static constexpr int kStoerungen = 5;
+
+    void SetUp() override
+    {
+        CListenDatenbank::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        fgroesse = CXmlParser::gstapel_groesse;
+        fdatei = CQString(fverz.qpfad(QStringLiteral("stoerungen.xml")));
+        // The file of the system's own writer, the faults out of memory
+        // again.
+        auto n1 = gespeichertes_netz(QStringLiteral("N1"));
+        auto n2 = gespeichertes_netz(QStringLiteral("N2"));
+        for (int i = 0; i < kStoerungen; ++i) {
+            CStoerung* st = neue_stoerung(i % 2 ? n2 : n1, QStringLiteral("X-%1").arg(i));
+            st->setze_bemerkung(CQString(QStringLiteral("Bemerkung %1").arg(i)));
+            st->neue_versorgungsstufe(true);
+        }
+        ASSERT_EQ(exportiere_stoerungen_xml(fdatei, 2024, CQString("10042"), 10, CQString(), nullptr), kStoerungen);
+        std::vector<CStoerung*> alle;
+        alle.swap(gib_alle_stoerungen());
+        for (CStoerung* st : alle)
+            delete st;
+    }
+    void TearDown() override
+    {
+        CXmlParser::gstapel_groesse = fgroesse;
+        CXmlParser::leere_importierte_stoerungen();
+        CListenDatenbank::TearDown();
+    }
+
+    // Every row of the fault tables, in key order.
+    static QStringList zeilen()
+    {
+        QStringList alle;
+        for (unsigned int t : {unsigned(edbt_stoe), unsigned(edbt_fehl), unsigned(edbt_vu)}) {
+            QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
+            EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(CIDataBase::gib_tabellenname(t))));
+            while (q.next()) {
+                QStringList werte;
+                for (int i = 0; i < q.record().count(); ++i)
+                    werte << q.value(i).toString();
+                alle << werte.join('|');
+            }
+        }
+        return alle;
+    }
+    // The job's lines without the export's time.
+    static QStringList ohne_zeit(const CJobTestLog& log)
+    {
+        QStringList zeilen = log.texte();
+        static const QRegularExpression zeit(QStringLiteral(" \\( *[0-9.,]+ sek\\)$"));
+        for (QString& z : zeilen)
+            z.remove(zeit);
+        return zeilen;
+    }
+
+    CQString fdatei;
+    std::size_t fgroesse = 0;
+};
+
+// Batches of 2 give the rows, counts and lines of one save of all faults.
+TEST_P(StoerungXmlImportJobDatei, StapelGebenDieZeilenEinesGanzenSpeicherns)
+{
+    struct SErgebnis {
+        QStringList zeilen;
+        QStringList log;
+    };
+    const auto importiere = [&](std::size_t groesse) {
+        EXPECT_TRUE(fuehre_aus(QStringLiteral("DELETE FROM ux_stoerungen")));
+        CXmlParser::gstapel_groesse = groesse;
+        CJobTestLog log;
+        CImportStoeXML(&log, nullptr, fdatei);
+        // What was stored has left memory.
+        EXPECT_TRUE(CXmlParser::gimportierte_stoerungen.empty());
+        SErgebnis e{zeilen(), ohne_zeit(log)};
+        for (unsigned int t : {unsigned(edbt_fehl), unsigned(edbt_vu)})
+            EXPECT_TRUE(fuehre_aus(QStringLiteral("DELETE FROM %1").arg(CIDataBase::gib_tabellenname(t))));
+        return e;
+    };
+    const SErgebnis ganz = importiere(1000);
+    const SErgebnis stapel = importiere(2);
+    EXPECT_EQ(ganz.zeilen.size(), 3 * kStoerungen + kStoerungen);
+    EXPECT_TRUE(ganz.log.contains(QStringLiteral("Export von %1 Störungen").arg(kStoerungen))) << ganz.log.join('\n').toStdString();
+    EXPECT_TRUE(ganz.log.contains(QStringLiteral("Export in DB: %1 Störung(en)").arg(kStoerungen)));
+    EXPECT_EQ(stapel.zeilen, ganz.zeilen);
+    EXPECT_EQ(stapel.log, ganz.log);
+}
+
+// The reader hands its faults on in batches and frees those stored before
+// it reads on: the list never holds more than a batch.
+TEST_P(StoerungXmlImportJobDatei, ListeHaeltHoechstensEinenStapel)
+{
+    CXmlParser::gstapel_groesse = 2;
+    std::vector<std::size_t> stapel;
+    std::vector<std::size_t> danach;
+    {
+        CImport::CImportStapel speicher(nullptr, nullptr, false, true);
+        const CXmlParser::FStapelSenke senke = CXmlParser::gstapel_senke;
+        CXmlParser::gstapel_senke = [&](const std::vector<CStoerung*>& teil) {
+            stapel.push_back(teil.size());
+            senke(teil);
+            danach.push_back(CXmlParser::gimportierte_stoerungen.size());
+        };
+        SStoerungXmlLeseauftrag auftrag;
+        auftrag.datei = fdatei;
+        EXPECT_EQ(lies_stoerungen_xml(auftrag).zaehler.gelesen, kStoerungen);
+        EXPECT_TRUE(speicher.beende());
+    }
+    EXPECT_EQ(stapel, (std::vector<std::size_t>{2, 2, 1}));
+    EXPECT_EQ(danach, (std::vector<std::size_t>{0, 0, 0}));
+    EXPECT_EQ(zaehle(QStringLiteral("SELECT count(*) FROM ux_stoerungen")), kStoerungen);
+    EXPECT_FALSE(CXmlParser::gstapel_senke);
+}
+
+// A save that is not closed leaves nothing in the database.
+TEST_P(StoerungXmlImportJobDatei, OhneAbschlussBleibtNichtsGespeichert)
+{
+    CXmlParser::gstapel_groesse = 2;
+    {
+        CImport::CImportStapel speicher(nullptr, nullptr, false, true);
+        SStoerungXmlLeseauftrag auftrag;
+        auftrag.datei = fdatei;
+        EXPECT_EQ(lies_stoerungen_xml(auftrag).zaehler.gelesen, kStoerungen);
+    }
+    EXPECT_EQ(zaehle(QStringLiteral("SELECT count(*) FROM ux_stoerungen")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, StoerungXmlImportJobDatei,
+                         testing::Values(orvesta::test::CZevavTestDatenbank::SQLite,
+                                         orvesta::test::CZevavTestDatenbank::MariaDB),
+                         orvesta::test::zevav_art_name);
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, StoerungXmlImportJobDb,
                          testing::Values(orvesta::test::CZevavTestDatenbank::SQLite,
