@@ -446,6 +446,12 @@ TEST_P(StoerungXmlImportJobDatei, StapelGebenDieZeilenEinesGanzenSpeicherns)
     };
     const auto importiere = [&](std::size_t groesse) {
         EXPECT_TRUE(fuehre_aus(QStringLiteral("DELETE FROM ux_stoerungen")));
+        // Both runs count their ids from 1 (MariaDB keeps its counters
+        // after a DELETE).
+        if (CIDataBase::gib_datenbank()->gib_qsqldatabase().driverName() == QLatin1String("QMYSQL"))
+            for (unsigned int t : {unsigned(edbt_stoe), unsigned(edbt_fehl), unsigned(edbt_vu)})
+                EXPECT_TRUE(fuehre_aus(
+                    QStringLiteral("ALTER TABLE %1 AUTO_INCREMENT = 1").arg(CIDataBase::gib_tabellenname(t))));
         CXmlParser::gstapel_groesse = groesse;
         CJobTestLog log;
         CImportStoeXML(&log, nullptr, fdatei);
