@@ -1,8 +1,8 @@
 // kora_server as a process: its start from a control file on temporary
 // SQLite databases, a call of the test service on loopback with the test
 // session, logins, a fault read, locked and written by two desktops through
-// the generated stubs, the end by SIGTERM and what the next start finds;
-// and the ways a start fails.
+// the generated stubs, the end by SIGTERM or SIGKILL and what the next start
+// finds; and the ways a start fails.
 #include "o2_login.grpc.pb.h"
 #include "o2_session.grpc.pb.h"
 #include "o2_test.grpc.pb.h"
@@ -540,6 +540,39 @@ TEST_F(KoraServer, StoerungLesenSperrenSchreibenUndNachDemNeustart)
     kora.signal(SIGTERM);
     EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
     EXPECT_EQ(sperre_der_stoerung().section(QLatin1Char('/'), 0, 0), QStringLiteral("NULL"));
+}
+
+TEST_F(KoraServer, SperreEinesGetoetetenLaufsGehtBeimNeustart)
+{
+    {
+        CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
+        ASSERT_TRUE(kora.ist_gestartet());
+        const QString ziel = warte_auf_bereitschaft(kora);
+        ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
+        CKoraKlient anna(ziel);
+        ASSERT_TRUE(anna.melde_an("anna", "Kennwort-Anna").ok());
+        o2_zevav::MLockStoerungAntwort gesperrt;
+        ASSERT_TRUE(anna.sperre(fstoerung_id, gesperrt).ok());
+        ASSERT_FALSE(gesperrt.islocked());
+        kora.signal(SIGKILL);
+        EXPECT_EQ(kora.warte_auf_ende(30000), -1);
+    }
+    ASSERT_EQ(sperre_der_stoerung(), QStringLiteral("X/anna"));
+
+    CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
+    ASSERT_TRUE(kora.ist_gestartet());
+    const QString ziel = warte_auf_bereitschaft(kora);
+    ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
+    EXPECT_EQ(sperre_der_stoerung().section(QLatin1Char('/'), 0, 0), QStringLiteral("NULL"));
+    CKoraKlient bernd(ziel);
+    ASSERT_TRUE(bernd.melde_an("bernd", "Kennwort-Bernd").ok());
+    o2_zevav::MLockStoerungAntwort frei;
+    ASSERT_TRUE(bernd.sperre(fstoerung_id, frei).ok());
+    EXPECT_FALSE(frei.islocked());
+    EXPECT_EQ(frei.errmsg(), "");
+    EXPECT_EQ(sperre_der_stoerung(), QStringLiteral("X/bernd"));
+    kora.signal(SIGTERM);
+    EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
 }
 
 TEST_F(KoraServer, OhneTlsNurAufLoopback)
