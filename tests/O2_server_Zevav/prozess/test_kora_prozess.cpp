@@ -42,6 +42,7 @@
 #include <csignal>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -582,6 +583,28 @@ TEST_F(KoraServer, OhneTlsNurAufLoopback)
     ASSERT_TRUE(kora.ist_gestartet());
     EXPECT_EQ(kora.warte_auf_ende(), 1);
     EXPECT_TRUE(kora.fehler().contains(QStringLiteral("0.0.0.0 ist keine lokale Adresse"))) << kora.fehler().toStdString();
+}
+
+// The address is refused on the server thread, after it has loaded and
+// used its database connections: the program ends only after the thread,
+// so that no connection goes while the program is torn down. The end races
+// with the thread: many starts side by side.
+TEST_F(KoraServer, AbgelehnterStartNachDemServerthreadEndetImmerMitFehler)
+{
+    schreibe_einstellungen("OV2-Mask = 0.0.0.0\nOV2-Port = 0\n");
+    constexpr int RUNDEN = 4;
+    constexpr int NEBENEINANDER = 16;
+    for (int runde = 0; runde < RUNDEN; ++runde) {
+        std::vector<std::unique_ptr<CKoraProzess>> starts;
+        for (int i = 0; i < NEBENEINANDER; ++i)
+            starts.push_back(std::make_unique<CKoraProzess>(fverz.qpfad(), QStringList{QStringLiteral("-console")}));
+        for (const auto& kora : starts) {
+            ASSERT_TRUE(kora->ist_gestartet());
+            EXPECT_EQ(kora->warte_auf_ende(), 1) << kora->fehler().toStdString();
+            EXPECT_TRUE(kora->fehler().contains(QStringLiteral("0.0.0.0 ist keine lokale Adresse")))
+                << kora->fehler().toStdString();
+        }
+    }
 }
 
 TEST_F(KoraServer, FehlgeschlageneStartsEndenMitFehler)
