@@ -162,6 +162,8 @@ TEST(KoraProzess, InstallationSchreibtDieServiceform)
     EXPECT_EQ(registry.value(QStringLiteral("arbeitsverzeichnis")).toString(), QDir(verz.qpfad()).canonicalPath());
 }
 
+class CKoraKlient;
+
 // A server folder: the user-management and the electricity database made by
 // the program's own set-up, the control file, the database settings and the
 // statistics definitions. The users "anna" and "bernd" (group 7, read
@@ -270,6 +272,10 @@ protected:
         QSqlDatabase::removeDatabase(name);
         return ergebnis;
     }
+
+    // A new start in which the fault is free and bernd takes its lock (after
+    // zuerst with his logged-on client); ended by SIGTERM, which frees it.
+    void bernd_sperrt_im_neuen_start(const std::function<void(CKoraKlient&)>& zuerst = {});
 
     orvesta::test::CBVTestMiscDaten fmisc;
     orvesta::test::CBoxSchliesser fboxen;
@@ -406,6 +412,26 @@ grpc::Status sage_hallo(const std::string& ziel, const std::string* session_id, 
     return status;
 }
 
+void KoraServer::bernd_sperrt_im_neuen_start(const std::function<void(CKoraKlient&)>& zuerst)
+{
+    CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
+    ASSERT_TRUE(kora.ist_gestartet());
+    const QString ziel = warte_auf_bereitschaft(kora);
+    ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
+    EXPECT_EQ(sperre_der_stoerung().section(QLatin1Char('/'), 0, 0), QStringLiteral("NULL"));
+    CKoraKlient bernd(ziel);
+    ASSERT_TRUE(bernd.melde_an("bernd", "Kennwort-Bernd").ok());
+    if (zuerst) zuerst(bernd);
+    o2_zevav::MLockStoerungAntwort frei;
+    ASSERT_TRUE(bernd.sperre(fstoerung_id, frei).ok());
+    EXPECT_FALSE(frei.islocked());
+    EXPECT_EQ(frei.errmsg(), "");
+    EXPECT_EQ(sperre_der_stoerung(), QStringLiteral("X/bernd"));
+    kora.signal(SIGTERM);
+    EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
+    EXPECT_EQ(sperre_der_stoerung().section(QLatin1Char('/'), 0, 0), QStringLiteral("NULL"));
+}
+
 TEST_F(KoraServer, StartetAntwortetUndEndetMitSigterm)
 {
     const std::string testsession = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
@@ -523,24 +549,12 @@ TEST_F(KoraServer, StoerungLesenSperrenSchreibenUndNachDemNeustart)
     }
     EXPECT_EQ(sperre_der_stoerung().section(QLatin1Char('/'), 0, 0), QStringLiteral("NULL"));
 
-    CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
-    ASSERT_TRUE(kora.ist_gestartet());
-    const QString ziel = warte_auf_bereitschaft(kora);
-    ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
-    CKoraKlient bernd(ziel);
-    ASSERT_TRUE(bernd.melde_an("bernd", "Kennwort-Bernd").ok());
-    o2_zevav::CStoerungAntwort geladen;
-    ASSERT_TRUE(bernd.gib(fstoerung_id, geladen).ok());
-    EXPECT_EQ(geladen.st().fbemerkung(), "zweite Fassung");
-    EXPECT_EQ(geladen.nummer(), "ST-1");
-    o2_zevav::MLockStoerungAntwort frei;
-    ASSERT_TRUE(bernd.sperre(fstoerung_id, frei).ok());
-    EXPECT_FALSE(frei.islocked());
-    EXPECT_EQ(frei.errmsg(), "");
-    EXPECT_EQ(sperre_der_stoerung(), QStringLiteral("X/bernd"));
-    kora.signal(SIGTERM);
-    EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
-    EXPECT_EQ(sperre_der_stoerung().section(QLatin1Char('/'), 0, 0), QStringLiteral("NULL"));
+    bernd_sperrt_im_neuen_start([&](CKoraKlient& bernd) {
+        o2_zevav::CStoerungAntwort geladen;
+        ASSERT_TRUE(bernd.gib(fstoerung_id, geladen).ok());
+        EXPECT_EQ(geladen.st().fbemerkung(), "zweite Fassung");
+        EXPECT_EQ(geladen.nummer(), "ST-1");
+    });
 }
 
 TEST_F(KoraServer, SperreEinesGetoetetenLaufsGehtBeimNeustart)
@@ -559,21 +573,7 @@ TEST_F(KoraServer, SperreEinesGetoetetenLaufsGehtBeimNeustart)
         EXPECT_EQ(kora.warte_auf_ende(30000), -1);
     }
     ASSERT_EQ(sperre_der_stoerung(), QStringLiteral("X/anna"));
-
-    CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
-    ASSERT_TRUE(kora.ist_gestartet());
-    const QString ziel = warte_auf_bereitschaft(kora);
-    ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
-    EXPECT_EQ(sperre_der_stoerung().section(QLatin1Char('/'), 0, 0), QStringLiteral("NULL"));
-    CKoraKlient bernd(ziel);
-    ASSERT_TRUE(bernd.melde_an("bernd", "Kennwort-Bernd").ok());
-    o2_zevav::MLockStoerungAntwort frei;
-    ASSERT_TRUE(bernd.sperre(fstoerung_id, frei).ok());
-    EXPECT_FALSE(frei.islocked());
-    EXPECT_EQ(frei.errmsg(), "");
-    EXPECT_EQ(sperre_der_stoerung(), QStringLiteral("X/bernd"));
-    kora.signal(SIGTERM);
-    EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
+    bernd_sperrt_im_neuen_start();
 }
 
 TEST_F(KoraServer, OhneTlsNurAufLoopback)
