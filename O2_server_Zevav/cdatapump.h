@@ -171,6 +171,11 @@ public:
     void beende_leerlaufende_sessions();
     // At shutdown: every live client session ends as on logoff.
     void beende_alle_sessions();
+    // At start, before the first call: no session of this run exists yet,
+    // so every record lock of faults and networks and every global lock of
+    // a session row was left by an earlier run (one that was killed) and is
+    // released.
+    static void gib_sperren_frueherer_laeufe_frei();
 
     // The hash indexes beside the fault and network lists. They follow
     // growth and shrinking of the lists by themselves; an operation that

@@ -56,10 +56,11 @@ bool ist_testsession(const std::string& id)
     return !CDataPump::gib_testsession_id().empty() && id == CDataPump::gib_testsession_id();
 }
 
-// The record locks of faults and networks that the user holds.
-void gib_sperren_frei(const QString& anwender)
+// The record locks of faults and networks that the user holds, or without
+// a user every one of them; the count per table is logged with meldung.
+void gib_sperren_frei(const QString* anwender, const char* kontext, const QString& meldung)
 {
-    if (anwender.isEmpty() || !CImport::ist_datenbank_verbunden()) return;
+    if ((anwender && anwender->isEmpty()) || !CImport::ist_datenbank_verbunden()) return;
     CCDataBase* verbindung = CIDataBase::gib_datenbank();
     if (verbindung == nullptr) return;
     const SZeilensperre sperren[] = {
@@ -69,17 +70,19 @@ void gib_sperren_frei(const QString& anwender)
     for (const SZeilensperre& s : sperren) {
         if (s.tabelle.isEmpty() || s.lock_spalte.isEmpty() || s.name_spalte.isEmpty()) continue;
         CSqlFelder felder;
-        felder.binde(QVariant(anwender));
-        const CQString sql = CQString("UPDATE %1 SET %2=NULL WHERE ((%2='X') AND (%3=?));")
-                                 .arg(s.tabelle, s.lock_spalte, s.name_spalte);
+        CQString sql;
+        if (anwender) {
+            felder.binde(QVariant(*anwender));
+            sql = CQString("UPDATE %1 SET %2=NULL WHERE ((%2='X') AND (%3=?));")
+                      .arg(s.tabelle, s.lock_spalte, s.name_spalte);
+        } else {
+            sql = CQString("UPDATE %1 SET %2=NULL WHERE (%2='X');").arg(s.tabelle, s.lock_spalte);
+        }
         CSqlAbfrage abfrage(sql, felder, verbindung);
         if (!abfrage.isActive())
-            CIDataBase::melde_sql_fehler(abfrage, sql, felder, cidatabase_klasse(), CQString("beende_session"),
-                                         s.tabelle);
+            CIDataBase::melde_sql_fehler(abfrage, sql, felder, cidatabase_klasse(), CQString(kontext), s.tabelle);
         else if (abfrage.numRowsAffected() > 0)
-            info(QStringLiteral("Session beendet: %1 Sperre(n) in %2 freigegeben")
-                     .arg(abfrage.numRowsAffected())
-                     .arg(s.tabelle));
+            info(meldung.arg(abfrage.numRowsAffected()).arg(s.tabelle));
     }
 }
 
@@ -282,7 +285,16 @@ void CDataPump::beende_session(const std::string& id)
     // lives.
     for (const auto& eintrag : fsessions)
         if (eintrag.second.fanwender == anwender && !ist_testsession(eintrag.first)) return;
-    gib_sperren_frei(anwender);
+    gib_sperren_frei(&anwender, "beende_session", QStringLiteral("Session beendet: %1 Sperre(n) in %2 freigegeben"));
+}
+
+void CDataPump::gib_sperren_frueherer_laeufe_frei()
+{
+    gib_sperren_frei(nullptr, "gib_sperren_frueherer_laeufe_frei",
+                     QStringLiteral("Start: %1 Sperre(n) früherer Läufe in %2 freigegeben"));
+    CIDataBase* db = gib_zevav_datenbank();
+    if (db != nullptr && CImport::ist_datenbank_verbunden() && !db->gib_global_lock().isEmpty())
+        db->global_lock(false, false, true);
 }
 
 void CDataPump::beende_leerlaufende_sessions()

@@ -117,6 +117,7 @@ int main(int argc, char** argv)
             std::fflush(stdout);
             exitcode = 1;
         }
+        if (daemon) daemon->warte_auf_server_thread();
     }
     // The store goes with the program: the faults and networks read at the
     // start are released here, after the server thread has ended.

@@ -257,8 +257,18 @@ void HttpDaemon::slot_beenden()
     QCoreApplication::exit(fexitcode);
 }
 
+void HttpDaemon::warte_auf_server_thread()
+{
+    if (!fserver || !fserver->fthread) return;
+    fserver->fthread->stoppe();
+    fserver->fthread->wait();
+}
+
 void HttpDaemon::thread_beendet()
 {
+    // finished is still being handled on the thread (its database
+    // connections go there): the program must not end before.
+    warte_auf_server_thread();
     const QString fehler = fserver->fthread->gib_fehler();
     if (!fehler.isEmpty()) {
         scheitere(QStringLiteral("Server beendet: %1").arg(fehler));

@@ -90,6 +90,10 @@ public:
     int gib_exitcode() const { return fexitcode; }
     const QString& gib_steuerdatei() const { return fsteuerdatei; }
     COrvesta_server* gib_server() const { return fserver; }
+    // Stops the server thread and waits until it has ended completely, its
+    // handlers of finished included: before the program ends, so that no
+    // thread works on while it is torn down.
+    void warte_auf_server_thread();
 
 public slots:
     void slot_starte_verzoegert();

@@ -260,6 +260,7 @@ void O2ServerThread::run()
         std::lock_guard<std::mutex> sperre(fsperre);
         if (fgestoppt) return;
     }
+    CDataPump::gib_sperren_frueherer_laeufe_frei();
     fpumpe = new CDataPump;
     CDataPump* pumpe = fpumpe;
     pumpe->lege_testsession_an();

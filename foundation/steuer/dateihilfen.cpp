@@ -15,10 +15,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <QRandomGenerator>
 #include <QTemporaryFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -75,6 +79,43 @@ struct STempDatei {
     }
 };
 
+// Closes the descriptor when it goes.
+struct SDateiHandle {
+    int fd;
+    explicit SDateiHandle(int d) : fd(d) {}
+    ~SDateiHandle()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+    SDateiHandle(const SDateiHandle&) = delete;
+    SDateiHandle& operator=(const SDateiHandle&) = delete;
+};
+
+// Copies the open source into the open target in chunks and closes both:
+// 0 done, 1 reading failed, 2 writing, flushing or closing failed.
+int kopiere_inhalt(QFile& ein, QFile& aus, bool still, bool ohne_bom)
+{
+    int ergebnis = 0;
+    SWartecursor cursor(!still);
+    QByteArray puffer(static_cast<int>(PUFFERGROESSE), Qt::Uninitialized);
+    if (ohne_bom && ein.read(puffer.data(), 3) < 0) ergebnis = 1;
+    while (ergebnis == 0) {
+        if (!still) QCoreApplication::processEvents();
+        const qint64 gelesen = ein.read(puffer.data(), PUFFERGROESSE);
+        if (gelesen < 0) {
+            ergebnis = 1;
+            break;
+        }
+        if (gelesen == 0) break;
+        if (aus.write(puffer.constData(), gelesen) != gelesen) ergebnis = 2;
+    }
+    if (ergebnis == 0 && !aus.flush()) ergebnis = 2;
+    aus.close();
+    if (ergebnis == 0 && aus.error() != QFileDevice::NoError) ergebnis = 2;
+    ein.close();
+    return ergebnis;
+}
+
 }  // namespace
 
 int kopiere_qdatei(const CQString& quelle, const CQString& ziel, bool still, bool ohne_bom)
@@ -88,37 +129,58 @@ int kopiere_qdatei(const CQString& quelle, const CQString& ziel, bool still, boo
         ein.close();
         return 2;
     }
-
-    int ergebnis = 0;
-    {
-        SWartecursor cursor(!still);
-        QByteArray puffer(static_cast<int>(PUFFERGROESSE), Qt::Uninitialized);
-        if (ohne_bom && ein.read(puffer.data(), 3) < 0) ergebnis = 1;
-        while (ergebnis == 0) {
-            if (!still) QCoreApplication::processEvents();
-            const qint64 gelesen = ein.read(puffer.data(), PUFFERGROESSE);
-            if (gelesen < 0) {
-                ergebnis = 1;
-                break;
-            }
-            if (gelesen == 0) break;
-            if (aus.write(puffer.constData(), gelesen) != gelesen) ergebnis = 2;
-        }
-        if (ergebnis == 0 && !aus.flush()) ergebnis = 2;
-        aus.close();
-        if (ergebnis == 0 && aus.error() != QFileDevice::NoError) ergebnis = 2;
-        ein.close();
-    }
+    const int ergebnis = kopiere_inhalt(ein, aus, still, ohne_bom);
     if (ergebnis != 0) entferne_unvollstaendige_kopie(ziel);
     return ergebnis;
 }
 
 int verschiebe_datei(const CQString& quelle, const CQString& ziel, bool still)
 {
-    const int ergebnis = kopiere_qdatei(quelle, ziel, still, false);
-    if (ergebnis != 0) return ergebnis;
-    // Moved onto itself: the source is the target.
-    if (ist_dieselbe_datei(quelle, ziel)) return 0;
+    const QByteArray quellname = QFile::encodeName(quelle);
+    struct stat info_quelle;
+    if (::lstat(quellname.constData(), &info_quelle) != 0 || !S_ISREG(info_quelle.st_mode)) return 1;
+    const QFileInfo ziel_info(ziel);
+    const QByteArray name = QFile::encodeName(ziel_info.fileName());
+    if (name.isEmpty() || name == "." || name == "..") return 2;
+    // The folder itself must not be a link: everything below goes through
+    // this handle.
+    const SDateiHandle ordner(::open(QFile::encodeName(ziel_info.absolutePath()).constData(),
+                                     O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (ordner.fd < 0) return 2;
+    struct stat info_ziel;
+    if (::fstatat(ordner.fd, name.constData(), &info_ziel, AT_SYMLINK_NOFOLLOW) == 0) {
+        // Moved onto itself: the source is the target.
+        if (info_ziel.st_dev == info_quelle.st_dev && info_ziel.st_ino == info_quelle.st_ino) return 0;
+        if (!S_ISREG(info_ziel.st_mode)) return 2;
+    }
+    if (::renameat(AT_FDCWD, quellname.constData(), ordner.fd, name.constData()) == 0) return 0;
+
+    // Another file system (or a source folder without write right): a
+    // copy under a new name in the folder, renamed onto the target when it
+    // is complete.
+    const int quell_fd = ::open(quellname.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (quell_fd < 0) return 1;
+    QFile ein;
+    if (!ein.open(quell_fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return 1;
+    QByteArray temp;
+    int temp_fd = -1;
+    for (int versuch = 0; versuch < 100 && temp_fd < 0; ++versuch) {
+        temp = "." + name + "." + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        temp_fd = ::openat(ordner.fd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (temp_fd < 0 && errno != EEXIST) break;
+    }
+    if (temp_fd < 0) return 2;
+    QFile aus;
+    if (!aus.open(temp_fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::unlinkat(ordner.fd, temp.constData(), 0);
+        return 2;
+    }
+    int ergebnis = kopiere_inhalt(ein, aus, still, false);
+    if (ergebnis == 0 && ::renameat(ordner.fd, temp.constData(), ordner.fd, name.constData()) != 0) ergebnis = 2;
+    if (ergebnis != 0) {
+        ::unlinkat(ordner.fd, temp.constData(), 0);
+        return ergebnis;
+    }
     return loesche_datei(quelle) == 0 ? 0 : 3;
 }
 

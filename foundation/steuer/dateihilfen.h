@@ -14,8 +14,12 @@ class CQString;
 // close fails; an incomplete target is removed. A copy onto the source
 // itself changes nothing and gives 0.
 int kopiere_qdatei(const CQString& quelle, const CQString& ziel, bool still, bool ohne_bom);
-// Copy, then delete the source only when the copy is complete (0); 3 when
-// the source cannot be deleted; otherwise the copy's result.
+// Renames the source onto the target; across file systems copies it to a
+// new name in the target's folder, renames that onto the target when it is
+// complete and then deletes the source (3 when that fails). Links are
+// refused: a source that is no plain file gives 1, a target folder that is
+// a link or a target that is no plain file gives 2. Otherwise the copy's
+// result; a failed copy leaves nothing in the folder.
 int verschiebe_datei(const CQString& quelle, const CQString& ziel, bool still);
 // 0 deleted, 1 not.
 int loesche_datei(const CQString& datei);

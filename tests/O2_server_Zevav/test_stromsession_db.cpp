@@ -1,10 +1,13 @@
 // Sessions on an electricity database (SQLite and MariaDB): a session's end
 // releases the record locks its user holds, unless another session of the
-// user still lives; each session gets its database session.
+// user still lives; the start releases the locks of earlier runs; each
+// session gets its database session.
 
 #include "O2_server_Zevav/cdatapump.h"
 
 #include "tests/zevav/db/strom_datenbanktest.h"
+#include "foundation/db/cdbdatenstruktur.h"
+#include "foundation/db/cdbtabelle.h"
 #include "foundation/einstellungen/anmeldung.h"
 #include "users/anmeldung/anmeldung_server.h"
 #include "zevav/db/netz_persistenz.h"
@@ -96,6 +99,33 @@ TEST_P(StromSessionDb, SessionendeGibtDieSperrenDesAnwendersFrei)
     EXPECT_EQ(gesperrt(edbt_netze), "");
     EXPECT_TRUE(fpumpe->fsessions.empty());
     (void)bernd;
+}
+
+TEST_P(StromSessionDb, StartGibtDieSperrenFruehererLaeufeFrei)
+{
+    if (!fbereit) return;
+    // A session row with its global lock, as a killed run leaves it.
+    CIDataBase* db = gib_zevav_datenbank();
+    ASSERT_NE(db, nullptr);
+    int nummer = 0;
+    ASSERT_TRUE(db->make_session(nummer, CQString("anna")));
+    const CDBDatenstruktur* struktur = db->gib_datenstruktur();
+    const CDBTabelle* sitzungen = struktur->gib_tabelle(ei_t_session);
+    QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
+    q.prepare(QStringLiteral("UPDATE %1 SET %2='X' WHERE %3=?")
+                  .arg(struktur->gib_tabellenname(ei_t_session), sitzungen->gib_spaltenname(ei_d_b_selock),
+                       sitzungen->gib_spaltenname(ei_d_i_serid)));
+    q.addBindValue(nummer);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    ASSERT_EQ(db->gib_global_lock(), QStringLiteral("anna"));
+
+    CDataPump::gib_sperren_frueherer_laeufe_frei();
+    EXPECT_EQ(gesperrt(edbt_stoe), "");
+    EXPECT_EQ(gesperrt(edbt_netze), "");
+    EXPECT_EQ(db->gib_global_lock(), QString());
+    // A second start finds nothing to release.
+    CDataPump::gib_sperren_frueherer_laeufe_frei();
+    EXPECT_EQ(gesperrt(edbt_stoe), "");
 }
 
 TEST_P(StromSessionDb, DatenbanksessionJeSession)

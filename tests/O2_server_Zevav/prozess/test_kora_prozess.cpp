@@ -1,8 +1,8 @@
 // kora_server as a process: its start from a control file on temporary
 // SQLite databases, a call of the test service on loopback with the test
 // session, logins, a fault read, locked and written by two desktops through
-// the generated stubs, the end by SIGTERM and what the next start finds;
-// and the ways a start fails.
+// the generated stubs, the end by SIGTERM or SIGKILL and what the next start
+// finds; and the ways a start fails.
 #include "o2_login.grpc.pb.h"
 #include "o2_session.grpc.pb.h"
 #include "o2_test.grpc.pb.h"
@@ -42,6 +42,7 @@
 #include <csignal>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -161,6 +162,8 @@ TEST(KoraProzess, InstallationSchreibtDieServiceform)
     EXPECT_EQ(registry.value(QStringLiteral("arbeitsverzeichnis")).toString(), QDir(verz.qpfad()).canonicalPath());
 }
 
+class CKoraKlient;
+
 // A server folder: the user-management and the electricity database made by
 // the program's own set-up, the control file, the database settings and the
 // statistics definitions. The users "anna" and "bernd" (group 7, read
@@ -269,6 +272,10 @@ protected:
         QSqlDatabase::removeDatabase(name);
         return ergebnis;
     }
+
+    // A new start in which the fault is free and bernd takes its lock (after
+    // zuerst with his logged-on client); ended by SIGTERM, which frees it.
+    void bernd_sperrt_im_neuen_start(const std::function<void(CKoraKlient&)>& zuerst = {});
 
     orvesta::test::CBVTestMiscDaten fmisc;
     orvesta::test::CBoxSchliesser fboxen;
@@ -405,6 +412,26 @@ grpc::Status sage_hallo(const std::string& ziel, const std::string* session_id, 
     return status;
 }
 
+void KoraServer::bernd_sperrt_im_neuen_start(const std::function<void(CKoraKlient&)>& zuerst)
+{
+    CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
+    ASSERT_TRUE(kora.ist_gestartet());
+    const QString ziel = warte_auf_bereitschaft(kora);
+    ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
+    EXPECT_EQ(sperre_der_stoerung().section(QLatin1Char('/'), 0, 0), QStringLiteral("NULL"));
+    CKoraKlient bernd(ziel);
+    ASSERT_TRUE(bernd.melde_an("bernd", "Kennwort-Bernd").ok());
+    if (zuerst) zuerst(bernd);
+    o2_zevav::MLockStoerungAntwort frei;
+    ASSERT_TRUE(bernd.sperre(fstoerung_id, frei).ok());
+    EXPECT_FALSE(frei.islocked());
+    EXPECT_EQ(frei.errmsg(), "");
+    EXPECT_EQ(sperre_der_stoerung(), QStringLiteral("X/bernd"));
+    kora.signal(SIGTERM);
+    EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
+    EXPECT_EQ(sperre_der_stoerung().section(QLatin1Char('/'), 0, 0), QStringLiteral("NULL"));
+}
+
 TEST_F(KoraServer, StartetAntwortetUndEndetMitSigterm)
 {
     const std::string testsession = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
@@ -522,24 +549,31 @@ TEST_F(KoraServer, StoerungLesenSperrenSchreibenUndNachDemNeustart)
     }
     EXPECT_EQ(sperre_der_stoerung().section(QLatin1Char('/'), 0, 0), QStringLiteral("NULL"));
 
-    CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
-    ASSERT_TRUE(kora.ist_gestartet());
-    const QString ziel = warte_auf_bereitschaft(kora);
-    ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
-    CKoraKlient bernd(ziel);
-    ASSERT_TRUE(bernd.melde_an("bernd", "Kennwort-Bernd").ok());
-    o2_zevav::CStoerungAntwort geladen;
-    ASSERT_TRUE(bernd.gib(fstoerung_id, geladen).ok());
-    EXPECT_EQ(geladen.st().fbemerkung(), "zweite Fassung");
-    EXPECT_EQ(geladen.nummer(), "ST-1");
-    o2_zevav::MLockStoerungAntwort frei;
-    ASSERT_TRUE(bernd.sperre(fstoerung_id, frei).ok());
-    EXPECT_FALSE(frei.islocked());
-    EXPECT_EQ(frei.errmsg(), "");
-    EXPECT_EQ(sperre_der_stoerung(), QStringLiteral("X/bernd"));
-    kora.signal(SIGTERM);
-    EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
-    EXPECT_EQ(sperre_der_stoerung().section(QLatin1Char('/'), 0, 0), QStringLiteral("NULL"));
+    bernd_sperrt_im_neuen_start([&](CKoraKlient& bernd) {
+        o2_zevav::CStoerungAntwort geladen;
+        ASSERT_TRUE(bernd.gib(fstoerung_id, geladen).ok());
+        EXPECT_EQ(geladen.st().fbemerkung(), "zweite Fassung");
+        EXPECT_EQ(geladen.nummer(), "ST-1");
+    });
+}
+
+TEST_F(KoraServer, SperreEinesGetoetetenLaufsGehtBeimNeustart)
+{
+    {
+        CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
+        ASSERT_TRUE(kora.ist_gestartet());
+        const QString ziel = warte_auf_bereitschaft(kora);
+        ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
+        CKoraKlient anna(ziel);
+        ASSERT_TRUE(anna.melde_an("anna", "Kennwort-Anna").ok());
+        o2_zevav::MLockStoerungAntwort gesperrt;
+        ASSERT_TRUE(anna.sperre(fstoerung_id, gesperrt).ok());
+        ASSERT_FALSE(gesperrt.islocked());
+        kora.signal(SIGKILL);
+        EXPECT_EQ(kora.warte_auf_ende(30000), -1);
+    }
+    ASSERT_EQ(sperre_der_stoerung(), QStringLiteral("X/anna"));
+    bernd_sperrt_im_neuen_start();
 }
 
 TEST_F(KoraServer, OhneTlsNurAufLoopback)
@@ -549,6 +583,28 @@ TEST_F(KoraServer, OhneTlsNurAufLoopback)
     ASSERT_TRUE(kora.ist_gestartet());
     EXPECT_EQ(kora.warte_auf_ende(), 1);
     EXPECT_TRUE(kora.fehler().contains(QStringLiteral("0.0.0.0 ist keine lokale Adresse"))) << kora.fehler().toStdString();
+}
+
+// The address is refused on the server thread, after it has loaded and
+// used its database connections: the program ends only after the thread,
+// so that no connection goes while the program is torn down. The end races
+// with the thread: many starts side by side.
+TEST_F(KoraServer, AbgelehnterStartNachDemServerthreadEndetImmerMitFehler)
+{
+    schreibe_einstellungen("OV2-Mask = 0.0.0.0\nOV2-Port = 0\n");
+    constexpr int RUNDEN = 4;
+    constexpr int NEBENEINANDER = 16;
+    for (int runde = 0; runde < RUNDEN; ++runde) {
+        std::vector<std::unique_ptr<CKoraProzess>> starts;
+        for (int i = 0; i < NEBENEINANDER; ++i)
+            starts.push_back(std::make_unique<CKoraProzess>(fverz.qpfad(), QStringList{QStringLiteral("-console")}));
+        for (const auto& kora : starts) {
+            ASSERT_TRUE(kora->ist_gestartet());
+            EXPECT_EQ(kora->warte_auf_ende(), 1) << kora->fehler().toStdString();
+            EXPECT_TRUE(kora->fehler().contains(QStringLiteral("0.0.0.0 ist keine lokale Adresse")))
+                << kora->fehler().toStdString();
+        }
+    }
 }
 
 TEST_F(KoraServer, FehlgeschlageneStartsEndenMitFehler)

@@ -9,12 +9,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <string>
 
 using orvesta::test::lese_datei;
@@ -64,6 +68,20 @@ private:
     void (*falt_signal)(int) = nullptr;
 };
 
+dev_t geraet(const std::string& pfad)
+{
+    struct stat info {};
+    ::stat(pfad.c_str(), &info);
+    return info.st_dev;
+}
+
+ino_t inode(const std::string& pfad)
+{
+    struct stat info {};
+    ::stat(pfad.c_str(), &info);
+    return info.st_ino;
+}
+
 QStringList temp_kopien()
 {
     return QDir(QDir::tempPath()).entryList({"ZEL_tmpbasis_*"}, QDir::Files);
@@ -105,19 +123,25 @@ TEST_F(Dateihilfen, KopierenMitFehlercodes)
 
 TEST_F(Dateihilfen, VerschiebenLoeschtDieQuelleErstNachVollstaendigerKopie)
 {
-    schreibe_datei(fverz.pfad("quelle.bin"), muster_inhalt(200000));
+    // From another file system the move copies.
+    QTemporaryDir fremd(QStringLiteral("/dev/shm/orv_dateihilfen_XXXXXX"));
+    if (!fremd.isValid() || geraet(fremd.path().toStdString()) == geraet(fverz.pfad("")))
+        GTEST_SKIP() << "kein zweites Dateisystem unter /dev/shm";
+    const std::string quelle = fremd.filePath(QStringLiteral("quelle.bin")).toStdString();
+    schreibe_datei(quelle, muster_inhalt(200000));
     {
         Dateigrenze grenze(100000);
-        EXPECT_EQ(verschiebe_datei(q(fverz.pfad("quelle.bin")), q(fverz.pfad("ziel.bin")), true), 2);
-        EXPECT_EQ(kopiere_qdatei(q(fverz.pfad("quelle.bin")), q(fverz.pfad("kopie.bin")), true, false), 2);
+        EXPECT_EQ(verschiebe_datei(q(quelle), q(fverz.pfad("ziel.bin")), true), 2);
+        EXPECT_EQ(kopiere_qdatei(q(quelle), q(fverz.pfad("kopie.bin")), true, false), 2);
     }
-    EXPECT_EQ(lese_datei(fverz.pfad("quelle.bin")), muster_inhalt(200000));
-    EXPECT_FALSE(existiert(fverz.pfad("ziel.bin")));
-    EXPECT_FALSE(existiert(fverz.pfad("kopie.bin")));
+    EXPECT_EQ(lese_datei(quelle), muster_inhalt(200000));
+    // Nothing is left behind, not even the unfinished copy under its own name.
+    EXPECT_TRUE(QDir(fverz.qpfad()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
-    EXPECT_EQ(verschiebe_datei(q(fverz.pfad("quelle.bin")), q(fverz.pfad("ziel.bin")), true), 0);
-    EXPECT_FALSE(existiert(fverz.pfad("quelle.bin")));
+    EXPECT_EQ(verschiebe_datei(q(quelle), q(fverz.pfad("ziel.bin")), true), 0);
+    EXPECT_FALSE(existiert(quelle));
     EXPECT_EQ(lese_datei(fverz.pfad("ziel.bin")), muster_inhalt(200000));
+    EXPECT_EQ(QDir(fverz.qpfad()).entryList(QDir::Files | QDir::Hidden), QStringList({"ziel.bin"}));
 
     // A readable source that cannot be deleted.
     EXPECT_EQ(verschiebe_datei(q("/proc/self/status"), q(fverz.pfad("status.txt")), true), 3);
@@ -126,6 +150,73 @@ TEST_F(Dateihilfen, VerschiebenLoeschtDieQuelleErstNachVollstaendigerKopie)
 
     EXPECT_EQ(loesche_datei(q(fverz.pfad("ziel.bin"))), 0);
     EXPECT_EQ(loesche_datei(q(fverz.pfad("ziel.bin"))), 1);
+}
+
+TEST_F(Dateihilfen, VerschiebenImDateisystemBenenntUm)
+{
+    schreibe_datei(fverz.pfad("quelle.bin"), muster_inhalt(200000));
+    schreibe_datei(fverz.pfad("ziel.bin"), "alt");
+    const ino_t knoten = inode(fverz.pfad("quelle.bin"));
+    {
+        // No byte is written: the limit on file sizes plays no part.
+        Dateigrenze grenze(100000);
+        EXPECT_EQ(verschiebe_datei(q(fverz.pfad("quelle.bin")), q(fverz.pfad("ziel.bin")), true), 0);
+    }
+    EXPECT_FALSE(existiert(fverz.pfad("quelle.bin")));
+    EXPECT_EQ(inode(fverz.pfad("ziel.bin")), knoten);
+    EXPECT_EQ(lese_datei(fverz.pfad("ziel.bin")), muster_inhalt(200000));
+}
+
+// A link in the way is refused; nothing outside the target folder changes
+// and the source stays.
+TEST_F(Dateihilfen, VerschiebenFolgtKeinenLinks)
+{
+    const auto verlinke = [](const std::string& ziel, const std::string& link) {
+        ASSERT_EQ(::symlink(ziel.c_str(), link.c_str()), 0) << link;
+    };
+    struct Fall {
+        const char* name;
+        std::function<void(const std::string& fall, const std::string& draussen)> lege_an;
+        int ergebnis;
+    } faelle[] = {
+        {"ziel_ist_link",
+         [&](const std::string& f, const std::string& d) {
+             QDir().mkpath(QString::fromStdString(f + "/verarbeitet"));
+             verlinke(d + "/opfer.txt", f + "/verarbeitet/a.xml");
+         },
+         2},
+        {"ziel_ist_link_ins_leere",
+         [&](const std::string& f, const std::string& d) {
+             QDir().mkpath(QString::fromStdString(f + "/verarbeitet"));
+             verlinke(d + "/neu.txt", f + "/verarbeitet/a.xml");
+         },
+         2},
+        {"ordner_ist_link", [&](const std::string& f, const std::string& d) { verlinke(d, f + "/verarbeitet"); }, 2},
+        {"quelle_ist_link",
+         [&](const std::string& f, const std::string& d) {
+             QDir().mkpath(QString::fromStdString(f + "/verarbeitet"));
+             QFile::remove(QString::fromStdString(f + "/a.xml"));
+             verlinke(d + "/opfer.txt", f + "/a.xml");
+         },
+         1},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const std::string f = fverz.pfad(fall.name);
+        const std::string draussen = fverz.pfad(std::string(fall.name) + "_draussen");
+        QDir().mkpath(QString::fromStdString(draussen));
+        QDir().mkpath(QString::fromStdString(f));
+        schreibe_datei(draussen + "/opfer.txt", "fremd");
+        schreibe_datei(f + "/a.xml", "<Stoerungsdaten/>");
+        fall.lege_an(f, draussen);
+        if (HasFatalFailure()) return;
+
+        EXPECT_EQ(verschiebe_datei(q(f + "/a.xml"), q(f + "/verarbeitet/a.xml"), true), fall.ergebnis);
+        EXPECT_EQ(QDir(QString::fromStdString(draussen)).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({"opfer.txt"}));
+        EXPECT_EQ(lese_datei(draussen + "/opfer.txt"), "fremd");
+        EXPECT_TRUE(QFileInfo(QString::fromStdString(f + "/a.xml")).exists());
+    }
 }
 
 TEST_F(Dateihilfen, Pfadteile)

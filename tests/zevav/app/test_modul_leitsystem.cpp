@@ -203,3 +203,39 @@ TEST_F(LeitsystemImportTest, StufenUndFehlerorteWerdenVorbereitet)
     EXPECT_EQ(st->gib_userletzteaenderung(), QStringLiteral("x"));
     EXPECT_TRUE(verarbeitet("s.xml"));
 }
+
+// A planted link never makes the move write outside the import folder: the
+// file stays for the next run and the failure is reported.
+TEST_F(LeitsystemImportTest, LinksImZielWerdenNichtBeschrieben)
+{
+    for (const bool ordner_ist_link : {false, true}) {
+        SCOPED_TRACE(ordner_ist_link);
+        gib_leitsystem_importfehler().clear();
+        QTemporaryDir draussen;
+        const QString opfer = draussen.filePath(QStringLiteral("opfer.xml"));
+        {
+            QFile f(opfer);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("fremd");
+        }
+        const QString ordner = ftemp.filePath(QStringLiteral("verarbeitet"));
+        if (ordner_ist_link) {
+            ASSERT_TRUE(QDir(ordner).removeRecursively());
+            ASSERT_TRUE(QFile::link(draussen.path(), ordner));
+        } else {
+            ASSERT_TRUE(QFile::link(opfer, ordner + QStringLiteral("/a.xml")));
+        }
+        importiere(lege_an({{"a.xml", {}}}));
+        EXPECT_TRUE(wartet("a.xml"));
+        EXPECT_EQ(QDir(draussen.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"opfer.xml"}));
+        QFile f(opfer);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("fremd"));
+        EXPECT_TRUE(gib_leitsystem_importfehler().contains(
+            QStringLiteral("Fehler beim Kopieren der Datei %1").arg(ftemp.filePath(QStringLiteral("a.xml")))))
+            << gib_leitsystem_importfehler().toStdString();
+        QFile::remove(ordner);
+        QDir(ordner).removeRecursively();
+        QDir(ftemp.path()).mkdir(QStringLiteral("verarbeitet"));
+    }
+}
