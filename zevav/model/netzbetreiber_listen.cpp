@@ -142,8 +142,11 @@ void CNetzBetreiberData::importiere_netzbetreiber_datei(const CQString& pfad)
 {
     namen().clear();
     betreiber().clear();
-    // No list installed: the table stays empty, which is no error.
-    if (pfad.isEmpty()) return;
+    // No list installed: an empty list, which is no error.
+    if (pfad.isEmpty()) {
+        schliesse_einlesen_ab();
+        return;
+    }
     CQIODatei datei(pfad);
     if (!datei.oeffne(true, false, true, false, false))
         throw CQFehler(E_FATALER_FEHLER, CInfoBasis::klassen_id(), CQString("importiere_netzbetreiber"),

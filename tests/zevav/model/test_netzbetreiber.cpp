@@ -242,6 +242,8 @@ TEST_F(Netzbetreiber, OhneInstallierteListeKeinFehler)
     EXPECT_NO_THROW(CNetzBetreiberData::importiere_netzbetreiber_datei(CQString()));
     EXPECT_TRUE(CNetzBetreiberData::namen().empty());
     EXPECT_TRUE(CNetzBetreiberData::betreiber().empty());
+    // The earlier list's operators are no longer offered.
+    EXPECT_TRUE(CNetzBetreiberData::aktive_namen().empty());
 }
 
 TEST_F(Netzbetreiber, DateiwahlAusDerInstallation)
