@@ -17,10 +17,6 @@
 
 namespace {
 
-// The voltage groups the server's text selection needs at least.
-const char* const STATISTIK = "[Spannungsgruppe]\nHochspannung;HS;11111;HS;HS;\nMittelspannung;MS;11111;MS;MS;\n"
-                              "Niederspannung;NS;11111;NS;NS;\n";
-
 bool schreibe(const QString& pfad, const QByteArray& inhalt)
 {
     QSaveFile datei(pfad);
@@ -108,9 +104,7 @@ QString richte_datenordner_ein(const SDatenordner& o, const QString& anwender, c
     const bool ok = schreibe(o.server() + QStringLiteral("/steuer_kora_server.txt"), steuerdatei(o, anwender, true)) &&
                     schreibe(o.server() + QStringLiteral("/einstellungen_db.inf"),
                              "[Server]\nOV2-Mask = 127.0.0.1\nOV2-Port = 0\n") &&
-                    schreibe(o.server() + QStringLiteral("/vdn_statistik.inf"), STATISTIK) &&
                     schreibe(o.desktop() + QStringLiteral("/orvesta_steuer.dat"), steuerdatei(o, anwender, false)) &&
-                    schreibe(o.desktop() + QStringLiteral("/vdn_statistik.inf"), STATISTIK) &&
                     schreibe(o.fertig_marke(), "1\n");
     return ok ? QString() : QStringLiteral("Steuerdateien in %1 nicht geschrieben").arg(o.ordner);
 }

@@ -117,10 +117,11 @@ public:
     // Reads "network_operator.inf" (customer version 23),
     // "netzbetreiber_oesterreich.inf" (Austrian capture modes) or
     // "vdn_netzbetreiber.inf" from the installation folders into the
-    // tables. Throws CQFehler (FATALER FEHLER) when the file cannot be
+    // tables. No such file installed leaves the tables empty without an
+    // error. Throws CQFehler (FATALER FEHLER) when the file cannot be
     // opened; the name and record tables are empty then.
     static void importiere_netzbetreiber();
-    // The same from a given path (empty: the error above).
+    // The same from a given path (empty: no list, the tables emptied).
     static void importiere_netzbetreiber_datei(const CQString& pfad);
     // Completion of every filling of the tables (file or database): the
     // active names, the network module's operator maps and the operator

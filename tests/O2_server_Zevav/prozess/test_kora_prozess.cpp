@@ -27,6 +27,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -54,11 +56,12 @@ const char* const STATISTIK = "[Spannungsgruppe]\nHochspannung;HS;11111;HS;HS;\n
 class CKoraProzess {
 public:
     CKoraProzess(const QString& ordner, const QStringList& argumente,
-                 const QProcessEnvironment& umgebung = QProcessEnvironment::systemEnvironment())
+                 const QProcessEnvironment& umgebung = QProcessEnvironment::systemEnvironment(),
+                 const QString& programm = QStringLiteral(KORA_SERVER_PROGRAMM))
     {
         fprozess.setProcessEnvironment(umgebung);
         fprozess.setWorkingDirectory(ordner);
-        fprozess.setProgram(QStringLiteral(KORA_SERVER_PROGRAMM));
+        fprozess.setProgram(programm);
         fprozess.setArguments(argumente);
         fprozess.start();
         fgestartet = fprozess.waitForStarted(10000);
@@ -607,8 +610,31 @@ TEST_F(KoraServer, AbgelehnterStartNachDemServerthreadEndetImmerMitFehler)
     }
 }
 
+// The program in an installation of its own below ordner whose support
+// folder lacks the file name: its path.
+QString installation_ohne(const QString& ordner, const QString& name)
+{
+    const QFileInfo programm(QStringLiteral(KORA_SERVER_PROGRAMM));
+    const QString quelle = programm.absolutePath() + QStringLiteral("/..");
+    const QString ziel = ordner + QStringLiteral("/installation");
+    QDir().mkpath(ziel + QStringLiteral("/bin"));
+    QDir().mkpath(ziel + QStringLiteral("/share/orvesta/support"));
+    QFile::link(QDir(quelle + QStringLiteral("/lib")).absolutePath(), ziel + QStringLiteral("/lib"));
+    QFile::link(QDir(quelle + QStringLiteral("/share/orvesta/support_ruzurovade")).absolutePath(),
+                ziel + QStringLiteral("/share/orvesta/support_ruzurovade"));
+    const QDir support(quelle + QStringLiteral("/share/orvesta/support"));
+    for (const QString& datei : support.entryList(QDir::Files))
+        if (datei != name) QFile::copy(support.filePath(datei), ziel + QStringLiteral("/share/orvesta/support/") + datei);
+    const QString kopie = ziel + QStringLiteral("/bin/") + programm.fileName();
+    QFile::copy(programm.absoluteFilePath(), kopie);
+    QFile::setPermissions(kopie, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return kopie;
+}
+
 TEST_F(KoraServer, FehlgeschlageneStartsEndenMitFehler)
 {
+    // Without the installed catalogue, so that the removed one is missing.
+    const QString ohne_statistik = installation_ohne(fverz.qpfad(QStringLiteral("ohne")), QStringLiteral("vdn_statistik.inf"));
     const std::string bv = fbv_name;
     struct Fall {
         std::function<void()> aendere;
@@ -632,7 +658,8 @@ TEST_F(KoraServer, FehlgeschlageneStartsEndenMitFehler)
         schreibe_steuerdatei(fstrom_name);
         schreibe_datei(fverz.pfad("vdn_statistik.inf"), STATISTIK);
         f.aendere();
-        CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
+        CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")}, QProcessEnvironment::systemEnvironment(),
+                          ohne_statistik);
         ASSERT_TRUE(kora.ist_gestartet());
         EXPECT_EQ(kora.warte_auf_ende(), 1) << f.meldung;
         EXPECT_TRUE(kora.fehler().contains(QString::fromUtf8(f.meldung))) << kora.fehler().toStdString();

@@ -246,3 +246,36 @@ TEST_F(LeseAlleTest, VerkettungVonUnterkatalogenIstBegrenzt)
     EXPECT_EQ(finde_infobasis(namen[5])->eintraege().size(), 20u);
     EXPECT_EQ(log.zaehle(QStringLiteral("Unterkataloge nicht eingebunden")), 1);
 }
+
+TEST_F(LeseAlleTest, DerInstallierteKatalogWirdGanzGelesen)
+{
+    const size_t vorher = gib_infobasis_liste().size();
+    lese_alle(CQString(QString::fromStdString(orvesta::test::quellpfad("support/vdn_statistik.inf"))));
+    EXPECT_EQ(log.zeilen.size(), 0u) << (log.zeilen.empty() ? std::string() : log.zeilen.front().first.toStdString());
+    // Every section names a built-in catalogue: no misspelt one is made.
+    EXPECT_EQ(gib_infobasis_liste().size(), vorher);
+    for (const char* name : gib_eingebaute_infobasis_namen())
+        EXPECT_TRUE(gib_eingebaute_infobasis(name).ist_geladen()) << name;
+    const struct {
+        const char* katalog;
+        std::vector<const char*> codes;
+    } stichproben[] = {
+        {"Spannungsgruppe", {"HS", "MS", "NS"}},
+        {"Stoerungsanlass_B_2006", {"00", "2F", "58", "64", "89", "97", "G9"}},
+        {"Stoerungsanlass_A", {"10", "G0"}},
+        {"Stoerungsauswirkung", {"11", "56", "97", "98"}},
+        {"Fehlerart", {"11", "40", "91"}},
+        {"Fehlerursache", {"00", "70", "90"}},
+        {"Fehlerort_A", {"000", "03H", "V00", "H00", "910", "940", "945", "955", "970"}},
+        {"Fehlerort_B", {"010", "920", "951", "952", "960"}},
+        {"Ausfallart", {"0", "1", "2", "4", "5", "6", "7", "8", "9", "U", "F"}},
+        {"Hoehere Gewalt", {"0", "1", "2", "3", "4", "9"}},
+        {"Rueckwirkung aus nicht betrachtetem Netz", {"0", "7", "A", "M", "N", "K"}},
+        {"Netzart", {"1", "2", "3"}},
+        {"Sternpunktbehandlung", {"3"}},
+        {"Erfassung selbsterloeschender Erdschluesse", {"1", "2", "3"}},
+    };
+    for (const auto& s : stichproben)
+        for (const char* code : s.codes)
+            EXPECT_TRUE(gib_eingebaute_infobasis(s.katalog).existiert_code(CQString(code), true)) << s.katalog << " " << code;
+}

@@ -233,6 +233,19 @@ TEST_F(Netzbetreiber, FehlendeDateiWirftUndLeertNamen)
     EXPECT_FALSE(CNetzBetreiberData::ist_eingelesen());
 }
 
+TEST_F(Netzbetreiber, OhneInstallierteListeKeinFehler)
+{
+    lies("12;N;Erst\n");
+    installation();
+    // No list in the installation: an empty table, nothing thrown.
+    EXPECT_NO_THROW(CNetzBetreiberData::importiere_netzbetreiber());
+    EXPECT_NO_THROW(CNetzBetreiberData::importiere_netzbetreiber_datei(CQString()));
+    EXPECT_TRUE(CNetzBetreiberData::namen().empty());
+    EXPECT_TRUE(CNetzBetreiberData::betreiber().empty());
+    // The earlier list's operators are no longer offered.
+    EXPECT_TRUE(CNetzBetreiberData::aktive_namen().empty());
+}
+
 TEST_F(Netzbetreiber, DateiwahlAusDerInstallation)
 {
     const std::string support = installation();

@@ -13,6 +13,7 @@
 #include "foundation/steuer/verzeichnisse.h"
 #include "tests/support/testhilfen.h"
 #include "tests/zevav/programm/prozesslauf.h"
+#include "tests/zevav/programm/startfenster.h"
 #include "tests/users/db/bv_testdatenbank.h"
 #include "users/anmeldung/anmeldedienste_bv.h"
 #include "users/anmeldung/cuserman.h"
@@ -193,6 +194,7 @@ protected:
             ausgabe += QString::fromLocal8Bit(fserver.readAll());
         }
         ASSERT_TRUE(treffer.hasMatch()) << ausgabe.toStdString();
+        fserverausgabe = ausgabe;
         ASSERT_TRUE(schreibe_serveradresse(ordner(), treffer.captured(1).toUInt()).isEmpty());
 
         // The description files of the repository, as the program finds its own.
@@ -228,9 +230,19 @@ protected:
         fverwaltung = std::make_unique<CBenutzerVerwaltung>(true, nullptr, CQString("usermanager"));
     }
 
+    // The folders where a start may leave its "fehler.txt".
+    QStringList fehlerdateien() const
+    {
+        QStringList da;
+        for (const QString& ordner : {ordner().server(), ordner().desktop(), fverz.qpfad()})
+            if (QFileInfo::exists(ordner + QStringLiteral("/fehler.txt"))) da << ordner + QStringLiteral("/fehler.txt");
+        return da;
+    }
+
     std::optional<orvesta::test::CBVMeldungen> fmeldungen;
     orvesta::test::CBoxSchliesser fboxen;
     QProcess fserver;
+    QString fserverausgabe;
     QString fvorher;
     std::unique_ptr<CBenutzerVerwaltung> fverwaltung;
 };
@@ -252,6 +264,45 @@ TEST_F(ErststartAnmeldung, AdministratorMeldetSichAnUndAndereNicht)
         EXPECT_EQ(CUserMan::gib_b_admin(), f.angemeldet) << f.kennwort.toStdString();
     }
     fverwaltung.reset();
+}
+
+// A line of a start-up log that reports a failure.
+bool ist_fehlerzeile(const QString& zeile)
+{
+    static const QRegularExpression fehler(
+        QStringLiteral("\\b(Fehler|FEHLER)\\b|nicht zum Lesen|nicht gefunden|nicht vorhanden|ACHTUNG|\\[ERROR\\]"));
+    return fehler.match(zeile).hasMatch();
+}
+
+QStringList fehlerzeilen(const QString& text)
+{
+    QStringList zeilen;
+    for (const QString& z : text.split(QLatin1Char('\n')))
+        if (ist_fehlerzeile(z)) zeilen << z;
+    return zeilen;
+}
+
+TEST_F(ErststartAnmeldung, DatenladenOhneFehlerzeileUndOhneFehlerdatei)
+{
+    setze_anwender(CQString(gib_benutzername()));
+    anmelden(KENNWORT, false);
+    ASSERT_TRUE(fverwaltung->ist_verbunden()) << fmeldungen->texte.join('|').toStdString();
+    // The start's load in its window "Orvesta - Initialisierung".
+    const orvesta::test::SStartfenster fenster = orvesta::test::lade_im_startfenster();
+    const QString& protokoll = fenster.protokoll;
+    const bool offen = fenster.offen;
+    EXPECT_TRUE(protokoll.contains(QStringLiteral("Einlesen Regelwerk Störungsdaten..."))) << protokoll.toStdString();
+    EXPECT_EQ(fehlerzeilen(protokoll), QStringList()) << protokoll.toStdString();
+    // Kept open only when it reported an error.
+    EXPECT_FALSE(offen) << protokoll.toStdString();
+    EXPECT_EQ(fehlerzeilen(fserverausgabe), QStringList()) << fserverausgabe.toStdString();
+    // The server's own log of its data load.
+    const QString serverlog = QString::fromStdString(orvesta::test::lese_datei((ordner().server() + "/kora_server.log").toStdString()));
+    EXPECT_TRUE(serverlog.contains(QStringLiteral("Regelwerk Störungsdaten eingelesen"))) << serverlog.toStdString();
+    for (const char* schritt : {"Textauswahl", "Netzbereiberliste", "Netzbetreiber", "Regelwerk", "Kann Datei"})
+        for (const QString& zeile : fehlerzeilen(serverlog))
+            EXPECT_FALSE(zeile.contains(QLatin1String(schritt))) << zeile.toStdString();
+    EXPECT_EQ(fehlerdateien(), QStringList());
 }
 
 TEST_F(ErststartAnmeldung, HauptfensterNachDerAnmeldung)
