@@ -87,7 +87,8 @@ protected:
     static QDateTime zeitwert(int id, const char* spalte)
     {
         QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT %1 FROM ux_stoerungen WHERE stid=%2").arg(QLatin1String(spalte)).arg(id)));
+        EXPECT_TRUE(q.exec(
+            QStringLiteral("SELECT %1 FROM ux_stoerungen WHERE stid=%2").arg(QLatin1String(spalte)).arg(id)));
         return q.next() ? CIDataBase::gib_sql_datetime(q.value(0)) : QDateTime();
     }
 
