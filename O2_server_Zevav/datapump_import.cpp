@@ -1,9 +1,12 @@
 // The data pump's part of the XML import: networks and faults that the
 // client parsed arrive one record per call and go to the database only; a
-// later read brings them into memory.
+// later read brings them into memory. A fault is written only with the
+// session's write right on the network it is stored under and on the one
+// it goes to; its creator stays the stored one.
 #include "O2_server_Zevav/cdatapump.h"
 #include "O2_server_Zevav/datapump_hilfen.h"
 
+#include "users/rechte/caclright.h"
 #include "zevav/db/netz_persistenz.h"
 #include "zevav/db/stoerung_zugriff.h"
 #include "zevav/model/cggdatensatz.h"
@@ -31,6 +34,7 @@ bool CDataPump::importXMLInitStoer(const o2_zevav::MImportXMLInitStoerAnfrage& a
 {
     const auto st = datapump::baue_stoerung(anfrage.stoer().b(), anfrage.stoer().st());
     st->setze_iddatenbank(-1);
+    datapump::stemple_neue_stoerung(*st);
     // The write right is that of the fault's network.
     if (const auto netz = netz_fuer_stoerung(*st))
         st->setze_gg(netz);
@@ -54,7 +58,17 @@ bool CDataPump::importXMLStoer(const o2_zevav::MImportXMLStoerAnfrage& anfrage,
     auto netz = std::make_shared<CGGDatensatzBasis>();
     basis_aus_message(*netz, anfrage.ggb());
     st->setze_netz(netz);
-    const CQString fehler = CImport::o2_server_SchreibeStoerung(*st, false, anfrage.dbid(), true);
+    CQString fehler;
+    CImport::SStoerungszeile zeile;
+    if (!CImport::lies_stoerungszeile(anfrage.dbid(), zeile)) {
+        fehler = CQString(QStringLiteral("Stoerungsdatensatz mit id %1 nicht gefunden").arg(anfrage.dbid()));
+    } else if (!o2_server_bdarf_sschreiben(zeile.netz_id) || !o2_server_bdarf_sschreiben(netz->fiddatenbank)) {
+        fehler = datapump::keine_schreibberechtigung(*st);
+    } else {
+        st->setze_userersteaenderung(zeile.ersteller);
+        st->setze_zeitersteaenderung(zeile.erstellt);
+        fehler = CImport::o2_server_SchreibeStoerung(*st, false, anfrage.dbid(), true);
+    }
     if (!fehler.isEmpty()) {
         antwort.set_errmsg(utf8(fehler));
         qDebug().noquote() << "CDataPump::importXMLStoer():" << fehler;

@@ -43,16 +43,9 @@ QString schluesseltext(const CSchluessel& k)
     return QString::fromStdString(text.str());
 }
 
-// Stored networks are sent only to a session that may read them; a record
-// without database id holds nothing of the database.
-bool darf_senden(const CGGDatensatzBasis& netz)
-{
-    return netz.fiddatenbank < 0 || o2_server_bdarf_lesen(netz.fiddatenbank);
-}
-
 bool sende_netz(const CNetzZeiger& netz, o2_zevav::MNetzAntwort& antwort)
 {
-    if (!darf_senden(*netz)) {
+    if (!datapump::darf_senden(*netz)) {
         qDebug().noquote() << "CDataPump: keine Leseberechtigung für Netz" << netz->fiddatenbank;
         return false;
     }
@@ -65,6 +58,10 @@ CQString netz_lies_fehler() { return CQString(QStringLiteral("Fehler beim Lesen 
 }  // namespace
 
 namespace datapump {
+
+bool darf_netz_senden(int netz_id) { return netz_id < 0 || o2_server_bdarf_lesen(netz_id); }
+
+bool darf_senden(const CGGDatensatzBasis& netz) { return darf_netz_senden(netz.fiddatenbank); }
 
 std::shared_ptr<CGGDatensatz> baue_netz(const o2_zevav::MCGGDatensatzBasis& b, const o2_zevav::MCGGDatensatz& gg,
                                         bool mit_id)
@@ -128,7 +125,7 @@ bool CDataPump::gib_datensatz_basis(const o2_zevav::MGibDatensatzBasisAnfrage& a
                                     o2_zevav::MGibDatensatzBasisAntwort& antwort)
 {
     const CNetzZeiger netz = finde_netz_linear(schluessel_aus(anfrage.schluessel()));
-    if (netz && darf_senden(*netz)) {
+    if (netz && datapump::darf_senden(*netz)) {
         antwort.set_found(true);
         basis_in_message(*netz, *antwort.mutable_b());
     } else {

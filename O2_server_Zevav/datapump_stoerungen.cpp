@@ -1,10 +1,13 @@
 // The data pump's fault operations: reading faults from memory and the
 // database, their locks, creating, saving, deleting and re-reading the
-// supply interruptions. The database layer checks the session's right and
-// the lock holder; a failed save leaves the fault in memory as it was.
+// supply interruptions. A fault goes out only to a session that may read
+// its network; the database layer checks the session's write right and the
+// lock holder; a failed save leaves the fault in memory as it was. Who
+// created and who changed a fault, and when, is the server's word.
 #include "O2_server_Zevav/cdatapump.h"
 #include "O2_server_Zevav/datapump_hilfen.h"
 
+#include "foundation/gui/covmisc.h"
 #include "users/rechte/caclright.h"
 #include "zevav/db/client_aufruf.h"
 #include "zevav/db/netz_lesen.h"
@@ -17,6 +20,7 @@
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/netznachricht.h"
 
+#include <QDateTime>
 #include <QDebug>
 
 #include <memory>
@@ -45,15 +49,19 @@ private:
     o2_zevav::MCStoerung fst;
 };
 
-// Overwrites the fault from the request and writes it; the fault keeps its
-// old content when the write fails.
+// Overwrites the fault from the request, all but its creator, and writes
+// it; the fault keeps its old content when the write fails.
 template <class FSchreibe>
 CQString ueberschreibe_und_schreibe(CStoerung& stoerung, const o2_zevav::MCSt_base& b,
                                     const o2_zevav::MCStoerung& st, FSchreibe&& schreibe)
 {
     const CStoerungsStand vorher(stoerung);
+    const CQString ersteller = stoerung.gib_userersteaenderung();
+    const CZeitVDN erstellt = stoerung.gib_zeitersteaenderung();
     stoerung.lese_aus_nachricht(b);
     stoerung.lese_aus_nachricht(st);
+    stoerung.setze_userersteaenderung(ersteller);
+    stoerung.setze_zeitersteaenderung(erstellt);
     CQString fehler;
     try {
         fehler = schreibe(stoerung);
@@ -108,6 +116,25 @@ std::unique_ptr<CStoerung> baue_stoerung(const o2_zevav::MCSt_base& b, const o2_
     return std::unique_ptr<CStoerung>(CImport::stoerung_aus_nachricht(b, st));
 }
 
+int netz_id_der_stoerung(const CStoerung& stoerung)
+{
+    const auto netz = stoerung.gib_gg();
+    return netz ? netz->fiddatenbank : stoerung.gib_netzid();
+}
+
+bool darf_senden(const CStoerung& stoerung) { return darf_netz_senden(netz_id_der_stoerung(stoerung)); }
+
+CQString keine_schreibberechtigung(const CStoerung& stoerung)
+{
+    return CQString(QStringLiteral("Keine Schreibberechtigung für Störung %1").arg(stoerung.gib_o()));
+}
+
+void stemple_neue_stoerung(CStoerung& stoerung)
+{
+    stoerung.setze_userersteaenderung(gib_anwender());
+    stoerung.setze_zeitersteaenderung(CZeitVDN(QDateTime::currentDateTime()));
+}
+
 }  // namespace datapump
 
 CNetzZeiger CDataPump::netz_fuer_stoerung(const CSt_base& stoerung)
@@ -131,6 +158,10 @@ bool CDataPump::stoerung(const o2_zevav::CStoerungAnfrage& anfrage, o2_zevav::CS
     const CStoerung* st = finde_stoerung(anfrage.stid());
     if (!st)
         return false;
+    if (!datapump::darf_senden(*st)) {
+        qDebug() << "CDataPump: keine Leseberechtigung für Störung" << anfrage.stid();
+        return false;
+    }
     antwort.set_stid(st->gib_iddatenbank());
     antwort.set_nummer(utf8(st->gib_o()));
     st->schreibe_in_nachricht(*antwort.mutable_b());
@@ -141,7 +172,7 @@ bool CDataPump::stoerung(const o2_zevav::CStoerungAnfrage& anfrage, o2_zevav::CS
 }
 
 bool CDataPump::verknuepfe_stoerung_mit_gg(const o2_zevav::MVerknuepfeStoeAnfrage& anfrage,
-                                           o2_zevav::MVerknuepfeStoeAntwort&)
+                                           o2_zevav::MVerknuepfeStoeAntwort& antwort)
 {
     CSchluessel sschluessel;
     sschluessel.lese_aus_nachricht(anfrage.sschluessel());
@@ -152,6 +183,14 @@ bool CDataPump::verknuepfe_stoerung_mit_gg(const o2_zevav::MVerknuepfeStoeAnfrag
     }
     CSchluessel nschluessel;
     nschluessel.lese_aus_nachricht(anfrage.nschluessel());
+    // A move: the fault's write right on the network it leaves and on the
+    // one it joins (a network not loaded has no id and no right).
+    const CNetzZeiger ziel = finde_netz(nschluessel);
+    if (!o2_server_bdarf_sschreiben(datapump::netz_id_der_stoerung(*st)) ||
+        !o2_server_bdarf_sschreiben(ziel ? ziel->fiddatenbank : -1)) {
+        antwort.set_errmsg(utf8(datapump::keine_schreibberechtigung(*st)));
+        return true;
+    }
     st->verknuepfe_stoerung_mit_gg(nschluessel);
     melde_stoerung_geaendert(st);
     return true;
@@ -165,6 +204,10 @@ bool CDataPump::gib_vorhandene_stoerung(const o2_zevav::MGibVorhStoerAnfrage& an
     const auto netz = finde_netz_linear(nschluessel);
     if (!netz) {
         qDebug() << "CDataPump::gib_vorhandene_stoerung(): Netz nicht gefunden anhand Schluessel";
+        return true;
+    }
+    if (!datapump::darf_senden(*netz)) {
+        qDebug().noquote() << "CDataPump: keine Leseberechtigung für Netz" << netz->fiddatenbank;
         return true;
     }
     const CStoerung* ausser = nullptr;
@@ -198,6 +241,14 @@ bool CDataPump::LeseEineStoerung(const o2_zevav::MLeseEineStoerungAnfrage& anfra
     CZeitVDN zeit;
     if (anfrage.has_zeitletzteaenderung())
         zeit.lese_message(anfrage.zeitletzteaenderung());
+    // The read right on the row's network comes before the read and its lock.
+    CImport::SStoerungszeile zeile;
+    if (CImport::lies_stoerungszeile(anfrage.dbid(), zeile) && !datapump::darf_netz_senden(zeile.netz_id)) {
+        qDebug() << "CDataPump: keine Leseberechtigung für Störung" << anfrage.dbid();
+        antwort.set_errmsg(utf8(CQString(QStringLiteral("Keine Leseberechtigung für Störung %1").arg(anfrage.dbid()))));
+        antwort.set_ok(false);
+        return false;
+    }
     bool gelockt = false;
     bool geaendert = false;
     CStoerung* st = nullptr;
@@ -258,6 +309,7 @@ bool CDataPump::neueStoerung(const o2_zevav::MNeueStoeAnfrage& anfrage, o2_zevav
     std::unique_ptr<CStoerung> st = datapump::baue_stoerung(anfrage.b(), anfrage.st());
     // The new row gets its id from the database, whatever the client sent.
     st->setze_iddatenbank(-1);
+    datapump::stemple_neue_stoerung(*st);
     // The write right is that of the fault's network.
     const CNetzZeiger netz = netz_fuer_stoerung(*st);
     if (netz)
@@ -289,9 +341,10 @@ bool CDataPump::SchreibeStoerung(const o2_zevav::MSchreibeStoeAnfrage& anfrage,
         // Nothing to write without a stored fault: said, not an empty success.
         fehler = nicht_gefunden("SchreibeStoerung", id);
     } else if (CStoerung* st = finde_stoerung(id)) {
+        // Editor and change time are the session's and the server clock's,
+        // whatever the request says or asks to keep.
         fehler = ueberschreibe_und_schreibe(*st, anfrage.b(), anfrage.st(), [&](CStoerung& s) {
-            return CImport::o2_server_SchreibeStoerung(s, anfrage.strukturupdate(), anfrage.stiddb(),
-                                                       anfrage.unlock());
+            return CImport::o2_server_SchreibeStoerung(s, false, anfrage.stiddb(), anfrage.unlock());
         });
         melde_stoerung_geaendert(st);
     } else {

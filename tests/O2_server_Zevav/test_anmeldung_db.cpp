@@ -12,6 +12,8 @@
 
 #include <QSqlQuery>
 
+#include <tuple>
+
 using namespace orvesta::test;
 
 namespace {
@@ -41,8 +43,18 @@ protected:
                                  SNutzer{3, "bernd", "R", 8, "b1"}})
             lege_an(n);
         CAclRight::leere_liste();
-        CAclRight::neues_recht(1, 5, 7, 0, 3);
-        CAclRight::neues_recht(2, 5, 8, 0, 0);
+        // The rights rows as the administration writes them: the server
+        // reads the table at every question.
+        for (const auto& [id, gruppe, kennung] :
+             {std::tuple<int, int, const char*>{1, 7, "W"}, {2, 8, "R"}})
+            ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5,%6) VALUES (?,?,?,?,?)")
+                                     .arg(fdb->bv()->gib_tabellenname(e_t_access),
+                                          fdb->bv()->gib_spaltenname(e_t_access, e_ac_r_id),
+                                          fdb->bv()->gib_spaltenname(e_t_access, e_ac_g_ggid),
+                                          fdb->bv()->gib_spaltenname(e_t_access, e_ac_g_netid),
+                                          fdb->bv()->gib_spaltenname(e_t_access, e_ac_e_typ),
+                                          fdb->bv()->gib_spaltenname(e_t_access, e_ac_s_rigth)),
+                                 {id, gruppe, 5, 0, QString::fromLatin1(kennung)}));
     }
     void TearDown() override
     {

@@ -18,6 +18,7 @@
 
 #include <list>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <shared_mutex>
 
@@ -506,15 +507,62 @@ int32_t CAclRight::aclright_ngruppe_vorhanden(int32_t grp_id)
     return 0;
 }
 
+namespace {
+
+// The rows of the group, of one network when netz_id is given and of one
+// sector when sektor is given, in table order. With a user-management
+// database they are read from the table at every question, so that a right
+// changed or taken away beside the server counts at once; without one the
+// list answers. A failed read gives no row (or the rows before a row that
+// cannot be read).
+std::vector<CAclRight> rechte_zeilen(int32_t grp_id, const int32_t* netz_id, const int32_t* sektor)
+{
+    std::vector<CAclRight> zeilen;
+    CBVTabelle t(e_t_access);
+    if (!t.hat_datenbank()) {
+        std::shared_lock<std::shared_mutex> s(liste().sperre);
+        for (const CAclRight& r : liste().eintraege)
+            if (r.gib_grp_id() == grp_id && (!netz_id || r.gib_netz_id() == *netz_id) &&
+                (!sektor || r.gib_typ() == *sektor))
+                zeilen.push_back(r);
+        return zeilen;
+    }
+    CQString sql = select_teil(t);
+    if (sql.isEmpty() || !t.hat_verbindung()) return zeilen;
+    CSqlFelder werte;
+    werte.binde(QVariant(grp_id));
+    QString bedingung = QStringLiteral("(%1=?)").arg(t.spalte(e_ac_g_ggid));
+    if (netz_id) {
+        werte.binde(QVariant(*netz_id));
+        bedingung += QStringLiteral(" AND (%1=?)").arg(t.spalte(e_ac_g_netid));
+    }
+    if (sektor) bedingung += QStringLiteral(" AND ") + sektor_bedingung(t.spalte(e_ac_e_typ), *sektor, werte);
+    sql += CQString(QStringLiteral(" WHERE %1;").arg(bedingung));
+    CSqlAbfrage abfrage(sql, werte, t.db());
+    if (!abfrage.isActive()) {
+        zeige_sql_fehler(abfrage, sql, werte, CAclRight::klassen_id(), CQString("rechte_zeilen"), t.name());
+        return zeilen;
+    }
+    int anzahl = 0;
+    int nr = 0;
+    bool weiter = true;
+    while (weiter) {
+        bool ok = true;
+        std::unique_ptr<CAclRight> r(CAclRight::lese_record(abfrage, nullptr, weiter, ok, anzahl, nr));
+        if (!weiter || !ok || !r) break;
+        zeilen.push_back(*r);
+    }
+    return zeilen;
+}
+
+}  // namespace
+
 int32_t o2_server_gib_netz_recht(int32_t netz_id, int32_t grp_id)
 {
     const int32_t sektor = erlaubter_sektor(gib_sitzungsrechte());
     if (sektor < 0) return ACL_KEIN;
-    std::shared_lock<std::shared_mutex> s(liste().sperre);
-    for (const CAclRight& r : liste().eintraege)
-        if (r.gib_netz_id() == netz_id && r.gib_grp_id() == grp_id && r.gib_typ() == sektor)
-            return r.gib_acright();
-    return ACL_KEIN;
+    const std::vector<CAclRight> zeilen = rechte_zeilen(grp_id, &netz_id, &sektor);
+    return zeilen.empty() ? ACL_KEIN : zeilen.front().gib_acright();
 }
 
 bool o2_server_bdarf_lesen(int32_t netz_id)
@@ -523,13 +571,10 @@ bool o2_server_bdarf_lesen(int32_t netz_id)
     const int32_t sektor = erlaubter_sektor(wer);
     if (sektor < 0) return false;
     if (rechte_flags(wer.recht_stufe).read) return true;
-    std::shared_lock<std::shared_mutex> s(liste().sperre);
-    for (const CAclRight& r : liste().eintraege) {
-        if (r.gib_typ() != sektor || r.gib_grp_id() != wer.gruppen_id) continue;
-        if (r.gib_netz_id() == netz_id || (r.gib_typ() == 1 && netz_id == ACL_KEIN))
-            return erlaubt_lesen(r.gib_acright());
-    }
-    return false;
+    // Gas without a network: the first gas row of the group.
+    const bool jedes_netz = sektor == 1 && netz_id == ACL_KEIN;
+    const std::vector<CAclRight> zeilen = rechte_zeilen(wer.gruppen_id, jedes_netz ? nullptr : &netz_id, &sektor);
+    return !zeilen.empty() && erlaubt_lesen(zeilen.front().gib_acright());
 }
 
 namespace {
@@ -541,18 +586,9 @@ bool server_schreiben(int32_t netz_id, bool netze, const char* name)
     if (sektor < 0) return false;
     const SRechteFlags f = rechte_flags(wer.recht_stufe);
     if (f.write || (netze ? f.wnetz : f.wstoe)) return true;
-    bool antwort = false;
-    {
-        std::shared_lock<std::shared_mutex> s(liste().sperre);
-        for (const CAclRight& r : liste().eintraege) {
-            if (r.gib_typ() == sektor && r.gib_netz_id() == netz_id &&
-                r.gib_grp_id() == wer.gruppen_id) {
-                const int32_t a = r.gib_acright();
-                antwort = a == 3 || a == (netze ? 2 : 1);
-                break;
-            }
-        }
-    }
+    const std::vector<CAclRight> zeilen = rechte_zeilen(wer.gruppen_id, &netz_id, &sektor);
+    const int32_t a = zeilen.empty() ? ACL_KEIN : zeilen.front().gib_acright();
+    const bool antwort = a == 3 || a == (netze ? 2 : 1);
     qDebug() << name << static_cast<unsigned>(netz_id) << " gruppenid " << wer.gruppen_id
              << "session user id"
              << lies_sessionwert(QStringLiteral("CAclUser/meine_user_id")).toInt();
@@ -573,11 +609,7 @@ bool o2_server_bdarf_sschreiben(int32_t netz_id)
 
 int32_t o2_server_aclright_ngruppe_vorhanden(int32_t grp_id)
 {
-    std::shared_lock<std::shared_mutex> s(liste().sperre);
-    int32_t anzahl = 0;
-    for (const CAclRight& r : liste().eintraege)
-        if (r.gib_grp_id() == grp_id) ++anzahl;
-    return anzahl;
+    return static_cast<int32_t>(rechte_zeilen(grp_id, nullptr, nullptr).size());
 }
 
 // ---------------------------------------------------------------------------

@@ -3,11 +3,13 @@
 // questions of the sectors and the operations that write, copy and delete
 // rights rows.
 //
-// Inside kora_server the questions are answered from the rights list for
-// the authenticated user of the call in progress (group and right level as
-// the server knows them from its own tables, never from values the client
-// sent); in OrvestaQt every question goes to the server through the
-// registered CRechteAnfragen. Without them every question says no.
+// Inside kora_server the questions are answered from the rights table,
+// read at every question, for the authenticated user of the call in
+// progress (group and right level as the server knows them from its own
+// tables, never from values the client sent); without user-management
+// database from the rights list. In OrvestaQt every question goes to the
+// server through the registered CRechteAnfragen. Without them every
+// question says no.
 #pragma once
 
 #include "foundation/steuer/cobjekt.h"
@@ -106,7 +108,8 @@ private:
     int32_t acright = ACL_KEIN;
 };
 
-// Answers of the session service for the server's handlers, from the list.
+// Answers of the session service for the server's handlers, from the
+// table at every question (the list without user-management database).
 int32_t o2_server_gib_netz_recht(int32_t netz_id, int32_t grp_id);
 bool o2_server_bdarf_lesen(int32_t netz_id);
 bool o2_server_bdarf_nschreiben(int32_t netz_id);

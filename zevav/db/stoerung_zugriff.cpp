@@ -324,6 +324,30 @@ int gibStoerungID(const CQString& nummer, const CSchluessel& schluessel)
     return privatGibStoerungID(sql, gib_schluessel_label(nummer, schluessel), felder);
 }
 
+bool lies_stoerungszeile(int dbid, SStoerungszeile& zeile)
+{
+    CCDataBase* v = CIDataBase::gib_datenbank();
+    if (!v || dbid < 0)
+        return false;
+    CSqlFelder felder;
+    felder.binde(QVariant(dbid));
+    const CQString sql(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5=?;")
+                           .arg(qspalte(edbs_netzid), qspalte(edbs_crenam), qspalte(edbs_credat), tabelle(),
+                                qspalte(edbs_stid)));
+    CSqlAbfrage abfrage(sql, felder, v);
+    if (!abfrage.isActive()) {
+        CIDataBase::melde_sql_fehler(abfrage, sql, felder, cidatabase_klasse(), CQString("lies_stoerungszeile"),
+                                     tabelle());
+        return false;
+    }
+    if (!abfrage.next())
+        return false;
+    zeile.netz_id = CIDataBase::gib_sql_int_minus1(abfrage.value(0));
+    zeile.ersteller = CIDataBase::gib_sql_string(abfrage.value(1));
+    zeile.erstellt = CIDataBase::gib_sql_zeit(abfrage.value(2));
+    return true;
+}
+
 // ---- creating, saving and deleting
 
 CQString o2_client_neueStoerung(CStoerung& stoerung)

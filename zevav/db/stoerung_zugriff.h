@@ -38,6 +38,15 @@ bool ist_stoerung_vorhanden(const CQString& nummer, unsigned int jahr);
 int gibStoerungID(const CStoerung& stoerung);
 int gibStoerungID(const CQString& nummer, const CSchluessel& schluessel);
 
+// What the stored row of a fault says of its network and its creation.
+struct SStoerungszeile {
+    int netz_id = -1;
+    CQString ersteller;
+    CZeitVDN erstellt;
+};
+// False when the fault has no row or the statement fails.
+bool lies_stoerungszeile(int dbid, SStoerungszeile& zeile);
+
 // The key condition on the fault table (year, number unless mit_nummer is
 // false, operator, network number, the voltage group's code when given),
 // its values bound into felder; columns qualified with the table name.

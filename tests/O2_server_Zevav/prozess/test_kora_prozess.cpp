@@ -170,8 +170,9 @@ class CKoraKlient;
 // A server folder: the user-management and the electricity database made by
 // the program's own set-up, the control file, the database settings and the
 // statistics definitions. The users "anna" and "bernd" (group 7, read
-// right, passwords "Kennwort-Anna" and "Kennwort-Bernd") may write the faults of the one network
-// through their group's right on it; the network has one fault.
+// right, passwords "Kennwort-Anna" and "Kennwort-Bernd") and "carla"
+// (group 7, no global right, "Kennwort-Carla") may write the faults of the
+// one network through their group's right on it; the network has one fault.
 class KoraServer : public orvesta::test::ImTempVerzeichnis {
 protected:
     void SetUp() override
@@ -240,20 +241,41 @@ protected:
     void lege_anwender_an(const orvesta::test::CBVTestDatenbank& bv)
     {
         const auto spalte = [&](unsigned tabelle, unsigned s) { return bv.bv()->gib_spaltenname(tabelle, s); };
-        for (const auto& [id, name, kennwort] : {std::tuple<int, const char*, const char*>{1, "anna", "Kennwort-Anna"},
-                                                 {2, "bernd", "Kennwort-Bernd"}})
+        for (const auto& [id, name, kennwort, recht] :
+             {std::tuple<int, const char*, const char*, const char*>{1, "anna", "Kennwort-Anna", "R"},
+              {2, "bernd", "Kennwort-Bernd", "R"},
+              {3, "carla", "Kennwort-Carla", "D"}})
             ASSERT_TRUE(bv.sql(QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5,%6,%7) VALUES (?,?,?,?,?,?)")
                                    .arg(bv.bv()->gib_tabellenname(e_t_user), spalte(e_t_user, e_us_r_id),
                                         spalte(e_t_user, e_us_s_username), spalte(e_t_user, e_us_s_right),
                                         spalte(e_t_user, e_us_g_ggid), spalte(e_t_user, e_us_s_kennwort),
                                         spalte(e_t_user, e_us_b_zevav)),
-                               {id, QString::fromLatin1(name), QStringLiteral("R"), 7,
+                               {id, QString::fromLatin1(name), QString::fromLatin1(recht), 7,
                                 QString(erzeuge_kennwort_hash(CQString(kennwort))), QStringLiteral("1")}));
         ASSERT_TRUE(bv.sql(QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5,%6) VALUES (?,?,?,?,?)")
                                .arg(bv.bv()->gib_tabellenname(e_t_access), spalte(e_t_access, e_ac_r_id),
                                     spalte(e_t_access, e_ac_g_ggid), spalte(e_t_access, e_ac_g_netid),
                                     spalte(e_t_access, e_ac_e_typ), spalte(e_t_access, e_ac_s_rigth)),
                            {1, 7, fnetz_id, 0, QStringLiteral("W")}));
+        frechte_tabelle = bv.bv()->gib_tabellenname(e_t_access);
+        frecht_spalte = spalte(e_t_access, e_ac_s_rigth);
+    }
+    // A statement on the user-management database beside the running
+    // server, as the desktop's administration writes the rights table.
+    bool aendere_bv(const QString& sql) const
+    {
+        const QString name = QStringLiteral("prozess_verwaltung");
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(QString::fromStdString(fbv_name));
+            EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
+            QSqlQuery q(db);
+            ok = q.exec(sql);
+            EXPECT_TRUE(ok) << q.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return ok;
     }
     // The lock columns of the fault's row, "sperre/namelock", read beside
     // the program.
@@ -284,6 +306,8 @@ protected:
     orvesta::test::CBoxSchliesser fboxen;
     std::string fbv_name;
     std::string fstrom_name;
+    QString frechte_tabelle;
+    QString frecht_spalte;
     int fnetz_id = -1;
     int fstoerung_id = -1;
 };
@@ -577,6 +601,50 @@ TEST_F(KoraServer, SperreEinesGetoetetenLaufsGehtBeimNeustart)
     }
     ASSERT_EQ(sperre_der_stoerung(), QStringLiteral("X/anna"));
     bernd_sperrt_im_neuen_start();
+}
+
+// A user without a global right works on the network's faults only while
+// his group's row in the rights table allows it: a row changed or deleted
+// beside the running server counts at the next call, in the same session
+// and in a new one.
+TEST_F(KoraServer, NetzrechtAusDerTabelleBeiJedemAufruf)
+{
+    CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
+    ASSERT_TRUE(kora.ist_gestartet());
+    const QString ziel = warte_auf_bereitschaft(kora);
+    ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
+    CKoraKlient carla(ziel);
+    ASSERT_TRUE(carla.melde_an("carla", "Kennwort-Carla").ok());
+    o2_zevav::MLeseEineStoerungAntwort gelesen;
+    ASSERT_TRUE(carla.lese(fstoerung_id, gelesen).ok());
+    ASSERT_TRUE(gelesen.ok()) << gelesen.errmsg();
+    EXPECT_TRUE(gelesen.stoer().st().fschreibrechte());
+
+    // Read only from now on: no lock.
+    ASSERT_TRUE(aendere_bv(QStringLiteral("UPDATE %1 SET %2='R'").arg(frechte_tabelle, frecht_spalte)));
+    o2_zevav::MLeseEineStoerungAntwort nur_lesen;
+    ASSERT_TRUE(carla.lese(fstoerung_id, nur_lesen).ok());
+    ASSERT_TRUE(nur_lesen.ok()) << nur_lesen.errmsg();
+    EXPECT_FALSE(nur_lesen.stoer().st().fschreibrechte());
+    o2_zevav::MLockStoerungAntwort gesperrt;
+    ASSERT_TRUE(carla.sperre(fstoerung_id, gesperrt).ok());
+    EXPECT_FALSE(gesperrt.errmsg().empty());
+    EXPECT_EQ(sperre_der_stoerung().section(QLatin1Char('/'), 0, 0), QStringLiteral("NULL"));
+
+    // Taken away: nothing of the fault any more.
+    ASSERT_TRUE(aendere_bv(QStringLiteral("DELETE FROM %1").arg(frechte_tabelle)));
+    CKoraKlient neu(ziel);
+    ASSERT_TRUE(neu.melde_an("carla", "Kennwort-Carla").ok());
+    for (CKoraKlient* k : {&carla, &neu}) {
+        o2_zevav::MLeseEineStoerungAntwort keine;
+        EXPECT_EQ(k->lese(fstoerung_id, keine).error_code(), grpc::StatusCode::CANCELLED);
+        EXPECT_FALSE(keine.has_stoer());
+        o2_zevav::CStoerungAntwort auch_keine;
+        EXPECT_EQ(k->gib(fstoerung_id, auch_keine).error_code(), grpc::StatusCode::CANCELLED);
+        EXPECT_FALSE(auch_keine.has_st());
+    }
+    kora.signal(SIGTERM);
+    EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
 }
 
 TEST_F(KoraServer, OhneTlsNurAufLoopback)

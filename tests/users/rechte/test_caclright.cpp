@@ -489,6 +489,47 @@ TEST_P(RechteDb, EntzogenesRechtEndetSofort)
     EXPECT_FALSE(CAclRight::bdarf_lesen(10));
 }
 
+// A network right that the desktop's administration changes or takes away
+// in the table counts at the server's next question, without the rights
+// being read again.
+TEST_P(RechteDb, GeaendertesNetzrechtZaehltBeiDerNaechstenFrage)
+{
+    if (!baue()) GTEST_SKIP() << "keine Datenbank";
+    recht(1, 9, 100, 0, "W");
+    benutzer(6, 9, "netzler", "D");
+    CSessionVars::gib_instanz().setze_modus_wert(1);
+    ASSERT_TRUE(CAclRight::netz_rechte_einlesen(nullptr));
+    server_sitzung(6);
+    setze_app_modus(0);
+    SAntworten a = frage(100);
+    EXPECT_TRUE(a.lesen && a.netz && a.stoer);
+
+    const struct {
+        const char* aenderung;
+        SAntworten erwartet;
+        int32_t recht;
+        int32_t zeilen;
+    } faelle[] = {
+        {"UPDATE %1 SET ac_right='R' WHERE ac_id=1", {true, false, false}, 0, 1},
+        {"UPDATE %1 SET ac_right='S' WHERE ac_id=1", {true, false, true}, 1, 1},
+        {"DELETE FROM %1 WHERE ac_id=1", {false, false, false}, ACL_KEIN, 0},
+        {"INSERT INTO %1 (ac_id, ac_ggid, ac_netid, ac_typ, ac_right) VALUES (2, 9, 100, NULL, 'N')",
+         {true, true, false}, 2, 1},
+    };
+    for (const auto& f : faelle) {
+        sql(QString::fromLatin1(f.aenderung).arg(tab("access")));
+        a = frage(100);
+        EXPECT_EQ(a.lesen, f.erwartet.lesen) << f.aenderung;
+        EXPECT_EQ(a.netz, f.erwartet.netz) << f.aenderung;
+        EXPECT_EQ(a.stoer, f.erwartet.stoer) << f.aenderung;
+        EXPECT_EQ(CAclRight::gib_netz_recht(100, 9), f.recht) << f.aenderung;
+        EXPECT_EQ(CAclRight::aclright_ngruppe_vorhanden(9), f.zeilen) << f.aenderung;
+    }
+    // The list read at the start is no longer what answers.
+    EXPECT_EQ(CAclRight::gib_rechteliste().size(), 1u);
+    EXPECT_EQ(CAclRight::gib_rechteliste()[0].gib_acright(), 3);
+}
+
 TEST_P(RechteDb, NetzLoeschenNimmtAuchZeilenOhneSektor)
 {
     if (!baue()) GTEST_SKIP() << "keine Datenbank";
