@@ -154,14 +154,12 @@ bool CDataPump::login(const o2_login::MLoginAnfrage& anfrage, o2_login::MLoginAn
         const CQString fehler = o2_server_gib_meine_daten_login(CQString(session->fanwender), gruppe, recht, gespeichert);
         if (!fehler.isEmpty()) warnung(QStringLiteral("login(): Fehler: ") + fehler);
         info(QStringLiteral("login(): gruppendid %1 acright %2").arg(gruppe).arg(rechtbuchstabe(recht)));
-        if (gespeichert != user_id)
-            info(QStringLiteral("login(): User id %1 passt nicht zum Anwender der Session (%2)")
-                     .arg(user_id)
-                     .arg(gespeichert));
         // Group and rights from the table into the session (and so into the
-        // reply's changes), login mark and host: only for the session's own
-        // user.
-        ok = o2_server_login(user_id, hostname);
+        // reply's changes), login mark and host: for the stored id of the
+        // session's user, whatever id the request names.
+        ok = o2_server_login(gespeichert, hostname);
+        if (gespeichert != user_id)
+            info(QStringLiteral("login(): User id geändert von %1 auf %2").arg(user_id).arg(gespeichert));
         // makeSession wrote the same values already: the reply carries them
         // all the same, the client takes its rights from it.
         if (ok)

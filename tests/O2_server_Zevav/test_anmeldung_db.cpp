@@ -3,6 +3,7 @@
 // rights questions answered for the calling session's own group.
 
 #include "tests/O2_server_Zevav/server_testhilfen.h"
+#include "tests/users/db/bv_logsammler.h"
 #include "tests/users/db/bv_testdatenbank.h"
 
 #include "foundation/db/cqkrypt.h"
@@ -150,11 +151,38 @@ TEST_P(AnmeldungDb, LoginGibtDieRechteDerTabelleZurueck)
     EXPECT_TRUE(werte["CUserMan/b_write"].boolval()) << a.DebugString();
     EXPECT_FALSE(werte["CUserMan/b_admin"].boolval());
     EXPECT_EQ(session(id)->fhost, QStringLiteral("pc-9"));
+}
 
-    // Another user's id from this session: refused.
-    o2_login::MLoginAntwort fremd;
-    ASSERT_TRUE(login(id, 2, fremd).ok());
-    EXPECT_FALSE(fremd.login_ok());
+TEST_P(AnmeldungDb, LoginMitFremderUserIdNimmtDieGespeicherte)
+{
+    struct SFall {
+        int user_id;
+        bool geaendert;
+    } faelle[] = {{1, false}, {2, true}, {99, true}, {-1, true}};
+    for (const SFall& f : faelle) {
+        ASSERT_TRUE(fdb->sql(QStringLiteral("UPDATE %1 SET %2=NULL").arg(tabelle(), spalte(e_us_b_lock))));
+        const std::string id = anmelden("meier", "geheim");
+        ASSERT_FALSE(id.empty());
+        CBVLogSammler log;
+        o2_login::MLoginAntwort a;
+        ASSERT_TRUE(login(id, f.user_id, a).ok());
+        EXPECT_TRUE(a.login_ok()) << f.user_id;
+        const CSessionDaten* s = session(id);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->fanwender_id, 1) << f.user_id;
+        EXPECT_EQ(s->fhost, QStringLiteral("pc-9"));
+        EXPECT_EQ(s->gib_sessionvar("CUserMan/my_right").toInt(), 3);
+        EXPECT_EQ(log.enthaelt(QStringLiteral("login(): User id geändert von %1 auf 1").arg(f.user_id), 600),
+                  f.geaendert)
+            << log.alles().toStdString();
+        // The login mark is the stored user's, never the named one's.
+        const auto zeilen = fdb->zeilen(QStringLiteral("SELECT %1,%2 FROM %3 ORDER BY %1")
+                                            .arg(spalte(e_us_r_id), spalte(e_us_b_lock), tabelle()));
+        ASSERT_EQ(zeilen.size(), 3u);
+        EXPECT_EQ(zeilen[0][1], QStringLiteral("X")) << f.user_id;
+        EXPECT_EQ(zeilen[1][1], QStringLiteral("NULL")) << f.user_id;
+        EXPECT_EQ(zeilen[2][1], QStringLiteral("NULL")) << f.user_id;
+    }
 }
 
 TEST_P(AnmeldungDb, RechtefragenFuerDieGruppeDerEigenenSession)

@@ -9,6 +9,8 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/netzliste.h"
 
+#include "foundation/steuer/cqfehler.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,15 +137,21 @@ TEST_F(DataPumpSuche, StoerungNachSchluesselGanzGleichUndErste)
 TEST_F(DataPumpSuche, NetzLinearNimmtDasErsteMitJahrBetreiberNummerSpannung)
 {
     const CNetzZeiger erstes = netz(schluessel("N1", 2), 10);
-    const CNetzZeiger zweites = netz(schluessel("N1", 3), 11);
-    ASSERT_TRUE(erstes && zweites);
+    ASSERT_TRUE(erstes);
+    // Differing only in the star point, the second network is the first one
+    // to the key index: it is in the list only.
+    EXPECT_THROW(CGGDatensaetze::neuesNetz(schluessel("N1", 3)), CQFehler);
+    auto zweites = std::make_shared<CGGDatensatz>();
+    zweites->schluessel = schluessel("N1", 3);
+    zweites->fiddatenbank = 11;
+    gib_netzliste().push_back(zweites);
 
     // Equal in all fields to the second, but the first matches the looser
     // test earlier in the list.
     EXPECT_EQ(fpumpe.finde_netz_linear(schluessel("N1", 3)), erstes);
-    // The key index holds the second under its own key.
-    EXPECT_EQ(fpumpe.finde_netz(schluessel("N1", 3)), zweites);
-    // Not in the key index: the linear lookup.
+    // The key index holds the first for every key equal in year, operator,
+    // number and voltage group.
+    EXPECT_EQ(fpumpe.finde_netz(schluessel("N1", 3)), erstes);
     EXPECT_EQ(fpumpe.finde_netz(schluessel("N1", 5)), erstes);
     EXPECT_EQ(fpumpe.finde_netz_linear(schluessel("N1", 2, 2023)), nullptr);
     EXPECT_EQ(fpumpe.finde_netz(schluessel("N2")), nullptr);
@@ -152,6 +160,8 @@ TEST_F(DataPumpSuche, NetzLinearNimmtDasErsteMitJahrBetreiberNummerSpannung)
     EXPECT_EQ(fpumpe.finde_netz_linear(schluessel("N2")), spaeter);
     CGGDatensaetze::entferne_netz(erstes);
     EXPECT_EQ(fpumpe.finde_netz_linear(schluessel("N1", 2)), zweites);
+    // Not in the key index: the linear lookup.
+    EXPECT_EQ(fpumpe.finde_netz(schluessel("N1", 2)), zweites);
 }
 
 TEST_F(DataPumpSuche, NetzNachIdDasLetzteAuchMitSpaeterGesetzterId)

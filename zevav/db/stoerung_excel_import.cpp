@@ -32,7 +32,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -84,16 +83,8 @@ void fensterzeile(CCBaseLog* fenster, int stufe, int typ, const QString& text)
         melde(typ, ZEILEN, text, nullptr);
 }
 
+// A fault's identity: its network's key, then its number.
 using Schluessel = std::pair<CSchluessel, CQString>;
-struct SSchluesselKleiner {
-    bool operator()(const Schluessel& a, const Schluessel& b) const
-    {
-        const CSchluessel& x = a.first;
-        const CSchluessel& y = b.first;
-        return std::tie(x.jahr, x.evunummer, x.netz_nr, x.spgruppe, a.second) <
-               std::tie(y.jahr, y.evunummer, y.netz_nr, y.spgruppe, b.second);
-    }
-};
 
 // The objects of one row that its columns are written into.
 struct SZeile {
@@ -513,7 +504,7 @@ std::pair<int, int> importiere_excel(const CQString& datei, CQLogBase* log, CCBa
 
     int gelesen = 0;
     int ueberlesen = 0;
-    std::map<Schluessel, CStoerung*, SSchluesselKleiner> dieser_lauf;
+    std::map<Schluessel, CStoerung*> dieser_lauf;
     std::set<CStoerung*> beruehrt;
     const auto fehler = [&](const QString& text) { melde(3, ZEILEN, text, log); };
 

@@ -53,7 +53,14 @@ bool CSchluessel::passt_zu(const CSchluessel& other) const
 
 bool CSchluessel::operator==(const CSchluessel& other) const { return teile(*this) == teile(other); }
 
-bool CSchluessel::operator<(const CSchluessel& other) const { return teile(*this) < teile(other); }
+bool CSchluessel::operator<(const CSchluessel& other) const
+{
+    // The greater part first.
+    if (spgruppe != other.spgruppe) return static_cast<int>(spgruppe) > static_cast<int>(other.spgruppe);
+    if (evunummer != other.evunummer) return other.evunummer < evunummer;
+    if (netz_nr != other.netz_nr) return other.netz_nr < netz_nr;
+    return other.jahr < jahr;
+}
 
 // ---- VDN codes ----
 

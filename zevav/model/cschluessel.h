@@ -47,8 +47,9 @@ public:
     // Equal in all eight parts (the bound fields do not count).
     bool operator==(const CSchluessel& other) const;
     bool operator!=(const CSchluessel& other) const { return !(*this == other); }
-    // Orders by year, operator number, network number, then voltage group,
-    // star point, network type, earth wire and earth-fault capture.
+    // Orders by voltage group, operator number, network number and year,
+    // the greater first (texts in code-unit order). Keys equal in these four
+    // are equivalent, whatever the other parts hold.
     bool operator<(const CSchluessel& other) const;
 
     void setze_netz_nr(const CQString& nummer) { netz_nr = nummer; }

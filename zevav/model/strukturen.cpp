@@ -17,21 +17,11 @@ namespace {
 
 CQString tr(const char* text) { return CQString(QCoreApplication::translate("QObject", text)); }
 
-// The index compares voltage group, operator number, network-area number
-// and year; nothing else of the key.
-struct SIndexVergleich {
-    bool operator()(const CSchluessel& a, const CSchluessel& b) const
-    {
-        if (a.spgruppe != b.spgruppe) return a.spgruppe < b.spgruppe;
-        if (a.evunummer != b.evunummer) return a.evunummer < b.evunummer;
-        if (a.netz_nr != b.netz_nr) return a.netz_nr < b.netz_nr;
-        return a.jahr < b.jahr;
-    }
-};
-
 struct SSammlung {
     CStrukturListe liste;
-    std::map<CSchluessel, CStruktur*, SIndexVergleich> index;
+    // By the key's order: voltage group, operator number, network-area
+    // number and year; nothing else of the key.
+    std::map<CSchluessel, CStruktur*> index;
     std::set<uint32_t> jahre;
     int aufschub = 0;
 

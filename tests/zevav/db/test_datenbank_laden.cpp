@@ -17,7 +17,9 @@
 #include "zevav/db/netz_persistenz.h"
 #include "zevav/db/netzfilter.h"
 #include "zevav/db/regionen_db.h"
+#include "zevav/db/stoerung_speichern.h"
 #include "zevav/model/cinfobasis.h"
+#include "zevav/model/cstoerung.h"
 #include "zevav/model/netzliste.h"
 #include "zevav/model/regionen.h"
 #include "zevav/model/registrierung_strom.h"
@@ -27,6 +29,7 @@
 #include <QTextDocumentFragment>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -498,6 +501,59 @@ TEST_P(DatenbankLaden, SpeichernSchreibtNetzeDesSpeichers)
     CImport::ExpDB(&log);
     EXPECT_GT(n->fiddatenbank, 0);
     EXPECT_EQ(lese_test_zeilen(qdb(), QStringLiteral("SELECT netzid FROM %1").arg(tabelle(edbt_netze))).size(), 1u);
+}
+
+TEST_P(DatenbankLaden, NetzeEinerNummerBleibenJeSpannungsgruppeGetrennt)
+{
+    // One operator, number and year in three voltage groups with their own
+    // star points, each with a stored fault of the same number.
+    const int gruppen[] = {0, 1, 2};
+    const auto schluessel_von = [](int gruppe, int sternpunkt) {
+        CSchluessel k = schluessel("N", 1);
+        k.spgruppe = static_cast<ESpannungsgruppe>(gruppe);
+        k.sternpunkt = static_cast<ESternpunkt>(sternpunkt);
+        return k;
+    };
+    for (int g : gruppen) {
+        auto n = CGGDatensaetze::neuesNetz(schluessel_von(g, g + 1));
+        ASSERT_TRUE(n);
+        n->fschema = 1;
+        ASSERT_EQ(CImport::schreibeNeuesNetz(n, false), CQString());
+        auto* st = new CStoerung(0, 2);
+        st->setze_schluessel(n->schluessel);
+        st->setze_gg(n);
+        st->setze_o(CQString("S1"));
+        st->setze_ta(CZeitVDN(5, 3, 2024, 6, 7, 8, 0));
+        gib_alle_stoerungen().push_back(st);
+        ASSERT_EQ(CImport::speichereNeueStoerungPrivat(*st, false, true), CQString());
+    }
+    leere_speicher();
+
+    TestLog log;
+    bool als_fehler = false;
+    CImport::ImportDB(&log, als_fehler);
+    EXPECT_TRUE(log.ist_fehlerfrei()) << log.zeilen.join('\n').toStdString();
+    ASSERT_EQ(gib_netzliste().size(), 3u);
+    EXPECT_EQ(gib_netz_index().size(), 3u);
+    ASSERT_EQ(gib_alle_stoerungen().size(), 3u);
+    for (int g : gruppen) {
+        // Found by the key of its group, whatever the star point asked.
+        const auto netz = gib_netz_zu_schluessel(schluessel_von(g, 4));
+        ASSERT_TRUE(netz) << g;
+        EXPECT_EQ(static_cast<int>(netz->schluessel.spgruppe), g);
+        EXPECT_EQ(static_cast<int>(netz->schluessel.sternpunkt), g + 1);
+        EXPECT_EQ(std::count_if(gib_alle_stoerungen().begin(), gib_alle_stoerungen().end(),
+                                [&](const CStoerung* st) { return st->gib_gg().get() == netz.get(); }),
+                  1)
+            << g;
+    }
+
+    // Saved again: still one row each.
+    TestLog speichern;
+    CImport::ExpDB(&speichern);
+    EXPECT_EQ(lese_test_zeilen(qdb(), QStringLiteral("SELECT netzid FROM %1").arg(tabelle(edbt_netze))).size(), 3u);
+    EXPECT_EQ(lese_test_zeilen(qdb(), QStringLiteral("SELECT stid FROM %1").arg(tabelle(e_t_stoerungen))).size(),
+              3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, DatenbankLaden,

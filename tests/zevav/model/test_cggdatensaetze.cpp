@@ -233,7 +233,7 @@ TEST_F(SammlungTest, AktualisiereFelderBautDieIndizesNeu)
 
     CGGDatensaetze::aktualisiere_felder();
     EXPECT_EQ(gib_jahre(), std::set<uint32_t>({2020, 2021}));
-    EXPECT_EQ(gib_alle_netze(), CVollnetzVektor({a, b}));
+    EXPECT_EQ(gib_alle_netze(), CVollnetzVektor({b, a}));
     ASSERT_EQ(gib_virtnetz_index().size(), 1u);
     EXPECT_EQ(gib_virtuelles_netz(a->schluessel, CQString("V1")), v);
 }

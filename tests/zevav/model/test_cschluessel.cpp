@@ -163,7 +163,7 @@ TEST_F(SchluesselTest, NurJahrGesetztPasstZuJedemNetzDesJahres)
     EXPECT_TRUE(nur_jahr.passt_zu(b));
 }
 
-TEST_F(SchluesselTest, VergleichUndOrdnung)
+TEST_F(SchluesselTest, VergleichUndKopie)
 {
     const CSchluessel a = schluessel(2, 2, "100", "7", 1, 0, 1, 2020);
     CSchluessel b = a;
@@ -175,14 +175,60 @@ TEST_F(SchluesselTest, VergleichUndOrdnung)
     EXPECT_EQ(kopie.gib_eingabe(0), &feld);
     b.erdseil = E_ERDSEIL_2;
     EXPECT_TRUE(a != b);
-    EXPECT_TRUE(a < b || b < a);
+}
+
+TEST_F(SchluesselTest, OrdnungNachSpannungEvuNetzJahrDasGroessereZuerst)
+{
+    const CSchluessel basis = schluessel(2, 2, "100", "7", 1, 0, 1, 2022);
+    Feld feld;
+    const auto mit = [&basis](auto aendern) {
+        CSchluessel s = basis;
+        aendern(s);
+        return s;
+    };
+    struct Fall {
+        const char* name;
+        CSchluessel anderer;
+        int ordnung;  // -1: anderer < basis, 0: equivalent, 1: basis < anderer
+    } faelle[] = {
+        {"gleich", basis, 0},
+        {"sternpunkt", mit([](CSchluessel& s) { s.sternpunkt = E_STERNPUNKT_GESAMT; }), 0},
+        {"netzart", mit([](CSchluessel& s) { s.netzart = E_NETZART_KABEL; }), 0},
+        {"erdseil", mit([](CSchluessel& s) { s.erdseil = E_ERDSEIL_3; }), 0},
+        {"erdschluss", mit([](CSchluessel& s) { s.erdschluss = E_ERDSCHLUSS_KEINE; }), 0},
+        {"eingabe", mit([&feld](CSchluessel& s) { s.setze_eingabe(2, &feld); }), 0},
+        {"jahr 2023", mit([](CSchluessel& s) { s.jahr = 2023; }), -1},
+        {"jahr 2021", mit([](CSchluessel& s) { s.jahr = 2021; }), 1},
+        {"jahr 0", mit([](CSchluessel& s) { s.jahr = 0; }), 1},
+        {"netz 8", mit([](CSchluessel& s) { s.netz_nr = CQString("8"); }), -1},
+        // texts as texts: "10" before "7" ascending, so after it here
+        {"netz 10", mit([](CSchluessel& s) { s.netz_nr = CQString("10"); }), 1},
+        {"netz leer", mit([](CSchluessel& s) { s.netz_nr = CQString(); }), 1},
+        {"evu 100a", mit([](CSchluessel& s) { s.evunummer = CQString("100a"); }), -1},
+        {"evu 100A", mit([](CSchluessel& s) { s.evunummer = CQString("100A"); }), -1},
+        {"evu 099 neueres jahr", schluessel(2, 2, "099", "7", 1, 0, 1, 2030), 1},
+        {"spannung 3 kleineres jahr", schluessel(3, 2, "000", "1", 1, 0, 1, 1990), -1},
+        {"spannung 0", schluessel(0, 2, "100", "7", 1, 0, 1, 2022), 1},
+        {"spannung ungesetzt", schluessel(NG, 2, "100", "7", 1, 0, 1, 2022), -1},
+        {"spannung negativ", schluessel(-1, 2, "100", "7", 1, 0, 1, 2022), 1},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(f.anderer < basis, f.ordnung < 0) << f.name;
+        EXPECT_EQ(basis < f.anderer, f.ordnung > 0) << f.name;
+    }
+
+    // An ordered map runs from the highest key down; equivalent keys share
+    // one entry, which keeps the key inserted first.
     std::map<CSchluessel, int> index;
-    index[schluessel(2, 2, "100", "7", 1, 0, 1, 2021)] = 1;
-    index[a] = 2;
-    index[b] = 3;
-    index[a] = 4;
-    EXPECT_EQ(index.size(), 3u);
-    EXPECT_EQ(index.begin()->first.jahr, 2020u);
+    index[schluessel(2, 2, "100", "7", 1, 0, 1, 2022)] = 1;
+    index[schluessel(2, 2, "100", "7", 1, 0, 1, 2023)] = 2;
+    index[schluessel(0, 2, "100", "7", 1, 0, 1, 2030)] = 3;
+    index[schluessel(2, 3, "100", "7", 2, 2, 2, 2023)] = 4;
+    ASSERT_EQ(index.size(), 3u);
+    std::vector<int> werte;
+    for (const auto& [k, w] : index) werte.push_back(w);
+    EXPECT_EQ(werte, (std::vector<int>{4, 1, 3}));
+    EXPECT_EQ(index.begin()->first.sternpunkt, static_cast<ESternpunkt>(2));
 }
 
 TEST_F(SchluesselTest, SchreibeGibtJahrBlankNetznummer)

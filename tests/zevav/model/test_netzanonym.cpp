@@ -101,12 +101,12 @@ TEST_F(NetzAnonym, NetzeEinerKlasseWerdenSummiert)
     EXPECT_EQ(fsammlung.anonym(datei(), 2020, false), CQString());
     const std::string t = text();
     EXPECT_EQ(alle(t, "Berichtsjahr"), (std::vector<std::string>{"2020"}));
-    // Key order: operator number first, then the rest of the key.
-    EXPECT_EQ(alle(t, "Netzbetreibernummer"), (std::vector<std::string>{"9996", "9997", "9998", "9998", "9998"}));
-    EXPECT_EQ(alle(t, "Netznummer"), (std::vector<std::string>{"7_32_2", "0_3", "0_3", "1_31_2", "1_32_2"}));
+    // Key order: voltage group first, then operator number, the greater first.
+    EXPECT_EQ(alle(t, "Netzbetreibernummer"), (std::vector<std::string>{"9996", "9998", "9998", "9998", "9997"}));
+    EXPECT_EQ(alle(t, "Netznummer"), (std::vector<std::string>{"7_32_2", "1_32_2", "1_31_2", "0_3", "0_3"}));
     // 5 + 7 customers of the two operators; the nominal voltage is not summed.
-    EXPECT_EQ(alle(t, "Letztverbraucher"), (std::vector<std::string>{"100", "12"}));
-    EXPECT_EQ(alle(t, "Nennspannung"), (std::vector<std::string>{"380,000", "0,400", "0,400", "10,000", "10,000"}));
+    EXPECT_EQ(alle(t, "Letztverbraucher"), (std::vector<std::string>{"12", "100"}));
+    EXPECT_EQ(alle(t, "Nennspannung"), (std::vector<std::string>{"380,000", "10,000", "10,000", "0,400", "0,400"}));
     EXPECT_EQ(fsammler.zaehle(QStringLiteral("Anonymisieren in ") + datei() + QStringLiteral(": 5 Netz(e)")), 1);
     EXPECT_EQ(gib_dezimal_trennzeichen(), ',');
 

@@ -50,8 +50,8 @@ protected:
 
 TEST_F(NetzeDesJahresPruefen, AuswahlBetreiberUndAbbruchBeimErstenBefund)
 {
-    // Key order: operator number first.
-    netze = {neu("10000", "OA1", E_SCHEMA_OE_A, false), neu("10001", "A1", E_SCHEMA_FNN_A, true),
+    // Key order: the greater operator number first.
+    netze = {neu("10009", "OA1", E_SCHEMA_OE_A, false), neu("10001", "A1", E_SCHEMA_FNN_A, true),
              neu("10001", "O1", 99999999u, true), neu("10002", "A2", E_SCHEMA_FNN_A, true),
              neu("10001", "ALT", E_SCHEMA_FNN_A, false, 2019)};
     struct SFall {

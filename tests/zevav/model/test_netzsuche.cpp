@@ -151,8 +151,8 @@ TEST_F(SucheTest, NachJahrBetreiberUndSpannung)
     EXPECT_EQ(gib_netze_jahr_betreiber_art(2021, CQString("100"), 2), CVollnetzVektor({ms_a}));
     EXPECT_TRUE(gib_netze_jahr_betreiber_art(2021, CQString("100"), 3).empty());
     EXPECT_EQ(gib_netze_jahr_betreiber_gruppe(2021, CQString("100"), 0), CVollnetzVektor({ns}));
-    // Key order: year, operator, number.
-    EXPECT_EQ(gib_alle_netze(), CVollnetzVektor({hs, ms_a, ns, ms_b}));
+    // Key order: voltage group, operator, number, year, the greater first.
+    EXPECT_EQ(gib_alle_netze(), CVollnetzVektor({hs, ms_a, ms_b, ns}));
 }
 
 TEST_F(SucheTest, SortierteSichten)

@@ -85,7 +85,8 @@ TEST_F(StatistiklaufTest, FaultsOfCheckStatusZeroOrTwoAreNotLoaded)
     fall(n).setze_pruefstatus_vdn(2);
     CStoerung& andere = fall(netz("2"));
     lade_stoerungen();
-    EXPECT_EQ(gib_auswertungs_stoerungen(), (std::vector<CStoerung*>{&ok, &andere}));
+    // Networks in key order: number 2 first.
+    EXPECT_EQ(gib_auswertungs_stoerungen(), (std::vector<CStoerung*>{&andere, &ok}));
 
     AbbrechbaresLog log;
     log.fabgebrochen = true;

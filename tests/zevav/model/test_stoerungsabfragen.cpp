@@ -76,7 +76,8 @@ TEST_F(StoerungsAbfragenTest, StoerungenMitAnlass)
     stoerung(alt, "G5");
     CStoerung* g6 = stoerung(a, "G6");
     const std::set<CQString> codes{CQString("G5"), CQString("G6"), CQString("G9")};
-    EXPECT_EQ(CStoerungen::gib_stoerungen_mit_anlass(2022, CQString(""), codes), (Liste{g5, g6, g9}));
+    // The networks in key order: operator 200 first.
+    EXPECT_EQ(CStoerungen::gib_stoerungen_mit_anlass(2022, CQString(""), codes), (Liste{g9, g5, g6}));
     EXPECT_EQ(CStoerungen::gib_stoerungen_mit_anlass(2022, CQString("100"), codes), (Liste{g5, g6}));
     EXPECT_EQ(CStoerungen::gib_stoerungen_mit_anlass(2022, CQString("300"), codes), Liste{});
     EXPECT_EQ(CStoerungen::gib_stoerungen_mit_anlass(2022, CQString(""), {}), Liste{});
