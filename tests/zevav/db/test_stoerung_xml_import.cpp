@@ -407,7 +407,8 @@ protected:
         CListenDatenbank::TearDown();
     }
 
-    // Every row of the fault tables, in key order.
+    // Every row of the fault tables, in key order; the stamps of the save
+    // are the clock's and left out.
     static QStringList zeilen()
     {
         QStringList alle;
@@ -416,8 +417,11 @@ protected:
             EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(CIDataBase::gib_tabellenname(t))));
             while (q.next()) {
                 QStringList werte;
-                for (int i = 0; i < q.record().count(); ++i)
-                    werte << q.value(i).toString();
+                for (int i = 0; i < q.record().count(); ++i) {
+                    const QString name = q.record().fieldName(i).toLower();
+                    werte << (name == QLatin1String("aenderung") || name == QLatin1String("credat") ? QString()
+                                                                                                   : q.value(i).toString());
+                }
                 alle << werte.join('|');
             }
         }
