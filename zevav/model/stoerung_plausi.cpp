@@ -10,14 +10,11 @@
 
 std::map<int, bool> CStoerung::pruefe_plausibilitaet(CQString& meldungen, bool flag)
 {
-    const SStoerungDienste& dienste = gib_stoerung_dienste();
+    // Without a network no check runs and nothing is recorded.
     if (fgg) {
         plausi_vdn(*this, meldungen, flag);
         for (int klasse : {1, 2, 3})
             if (ist_in_steuerliste(klasse)) plausi_zusatz(klasse, *this, meldungen);
-    } else {
-        for (int klasse : {0, 1, 2, 3}) fpruefstatus_vek[klasse] = true;
-        setze_pruefstatus(1, true);
     }
     if (!ist_worker_thread_aktiv()) {
         if (fansicht) fansicht->zeige_pruefergebnis(fpruefstatus_vek);
