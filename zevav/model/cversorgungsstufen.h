@@ -157,9 +157,8 @@ public:
     bool ist_werte_leer() const;
 
     // Checks a stage of an Austrian-scheme fault against the network's
-    // customer classes; appends the messages of the rules that fire. The
-    // total of interrupted customers follows the class counts. True when no
-    // rule fired.
+    // customer classes; appends the messages of the rules that fire and
+    // changes nothing. True when no rule fired.
     bool pruefe_oe(CQString& text);
 
     // Weight of the stage's customers for a counting kind (1, 0.5 or 0).

@@ -71,20 +71,16 @@ bool CVu_base::pruefe_oe(CQString& text)
             ok = false;
         }
     }
+    // The check only reports: the stage's customers stay as entered.
     const int64_t r = c[0] + c[1] + c[2];
     const int64_t k = c[3] + c[4] + c[5] + c[6] + c[7];
-    // A check never changes a write-protected fault.
-    const bool aenderbar = !st->ist_schreibgeschuetzt();
-    if (r == k) {
-        if (aenderbar) setze_anz_unterbr_kunden(r >= 0 && r < 99999999 ? static_cast<uint32_t>(r) : 99999999u, true);
-    } else {
+    if (r != k) {
         melde("K02", {QString::number(r), QString::number(k), QString::number(nr)});
         ok = false;
     }
     if (!ist_summe_kunden_0_erlaubt() && (r < 1 || k < 1)) {
         melde("V01", {QString::number(nr)});
         ok = false;
-        if (aenderbar) setze_anz_unterbr_kunden(0, true);
     }
     return ok;
 }
