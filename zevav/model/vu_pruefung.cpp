@@ -10,6 +10,7 @@
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/stromglobal.h"
+#include "zevav/model/vu_auswahl.h"
 
 #include <QStringList>
 
@@ -37,7 +38,7 @@ CQString gib_stoerungsregel_meldung(int art, const CQString& code, const QString
     return CQString(fuelle_platzhalter(CStoerungen::gib_regel(art, code, true, true), werte));
 }
 
-bool CVu_base::pruefe_oe(CQString& text)
+bool CVu_base::pruefe_oe(CQString& text, const vu_auswahl::CStufenplaetze* plaetze)
 {
     const CStoerung* st = gib_stoerung();
     auto* stufe = dynamic_cast<CVersorgungsstufen*>(this);
@@ -58,7 +59,7 @@ bool CVu_base::pruefe_oe(CQString& text)
     }
 
     bool ok = true;
-    const int nr = gib_stufennummer();
+    const int nr = plaetze ? plaetze->gib_nummer(*this) : gib_stufennummer();
     const std::vector<int32_t> matrix = netz->gib_komponenten_gesamt();
     int64_t c[CVersorgungsstufen::ANZAHL_KLASSEN];
     for (int i = 0; i < CVersorgungsstufen::ANZAHL_KLASSEN; ++i) {

@@ -1,6 +1,10 @@
 #include "tests/zevav/model/vu_summen_testhilfe.h"
 
+#include "zevav/model/vu_auswahl.h"
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -52,6 +56,48 @@ TEST_F(VuZeitenTest, PausesAndNetDuration)
         EXPECT_EQ(st.gib_unterbrechungspausen(0, 0), f.pausen) << f.was;
         EXPECT_EQ(st.gib_vu_gesamtdauer(0, 0), f.netto) << f.was;
         EXPECT_EQ(st.gib_vu_beginn(0, 0), um("10:00")) << f.was;
+    }
+}
+
+// The pause map by its definition, every stage against every other.
+vu_auswahl::Pausen pausen_paarweise(const vu_auswahl::Stufenauswahl& s)
+{
+    vu_auswahl::Pausen pausen;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const CZeitVDN& e = s[i]->gib_ende_direkt();
+        bool offen = false;
+        CZeitVDN naechster;
+        for (size_t j = 0; j < s.size(); ++j) {
+            if (j == i) continue;
+            const CZeitVDN& b = s[j]->gib_beginn_direkt();
+            const bool laeuft = !(e < b) && e < s[j]->gib_ende_direkt();
+            if (laeuft || (j > i && s[j]->gib_ende_direkt() == e)) {
+                offen = false;
+                break;
+            }
+            if (e < b && (!offen || b < naechster)) {
+                naechster = b;
+                offen = true;
+            }
+        }
+        if (offen) pausen[e] = naechster;
+    }
+    return pausen;
+}
+
+// Stages on a coarse clock, so that begins and ends meet, nest, coincide
+// and run backwards.
+TEST_F(VuZeitenTest, PausesAsEveryPairOfStagesGivesThem)
+{
+    std::mt19937 zufall(17);
+    const char* const uhr[] = {"10:00", "10:10", "10:20", "10:30", "10:40", "10:50", "11:00"};
+    std::uniform_int_distribution<int> zeit(0, 6);
+    std::uniform_int_distribution<int> anzahl(1, 8);
+    for (int fall_nr = 0; fall_nr < 400; ++fall_nr) {
+        CStoerung& st = fall();
+        vu_auswahl::Stufenauswahl s;
+        for (int n = anzahl(zufall); n > 0; --n) s.push_back(&vu(st, uhr[zeit(zufall)], uhr[zeit(zufall)]));
+        EXPECT_EQ(vu_auswahl::gib_pausen(s), pausen_paarweise(s)) << fall_nr;
     }
 }
 
