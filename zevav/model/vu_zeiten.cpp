@@ -69,8 +69,47 @@ void spaetestes_ende(const Stufenauswahl& s, CZeitVDN& ende)
         if (ende.ist_ungueltig() || ende < vu->gib_ende_direkt()) ende = vu->gib_ende_direkt();
 }
 
+namespace {
+
+// Every stage against every other: without allocations, for few stages.
+Pausen pausen_paarweise(const Stufenauswahl& s)
+{
+    Pausen pausen;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const CZeitVDN& e = s[i]->gib_ende_direkt();
+        CZeitVDN kandidat;
+        bool offen = false;
+        for (size_t j = 0; j < s.size(); ++j) {
+            if (j == i) continue;
+            const CZeitVDN& bj = s[j]->gib_beginn_direkt();
+            const CZeitVDN& ej = s[j]->gib_ende_direkt();
+            if (!(e < bj) && e < ej) {
+                offen = false;
+                break;
+            }
+            // Of stages ending together only the last in list order opens a pause.
+            if (ej == e && j > i) {
+                offen = false;
+                break;
+            }
+            if (e < bj && (!offen || bj < kandidat)) {
+                kandidat = bj;
+                offen = true;
+            }
+        }
+        if (offen) pausen[e] = kandidat;
+    }
+    return pausen;
+}
+
+// Up to this many stages the pairs are cheaper than the sort.
+constexpr size_t PAARWEISE_BIS = 16;
+
+}  // namespace
+
 Pausen gib_pausen(const Stufenauswahl& s)
 {
+    if (s.size() <= PAARWEISE_BIS) return pausen_paarweise(s);
     // The stages by begin, and the latest end of each leading run of them.
     std::vector<size_t> nach_beginn(s.size());
     std::iota(nach_beginn.begin(), nach_beginn.end(), size_t{0});

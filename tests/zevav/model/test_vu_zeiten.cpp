@@ -86,17 +86,22 @@ vu_auswahl::Pausen pausen_paarweise(const vu_auswahl::Stufenauswahl& s)
 }
 
 // Stages on a coarse clock, so that begins and ends meet, nest, coincide
-// and run backwards.
+// and run backwards; few stages and more than the pairs are compared for.
 TEST_F(VuZeitenTest, PausesAsEveryPairOfStagesGivesThem)
 {
     std::mt19937 zufall(17);
-    const char* const uhr[] = {"10:00", "10:10", "10:20", "10:30", "10:40", "10:50", "11:00"};
-    std::uniform_int_distribution<int> zeit(0, 6);
-    std::uniform_int_distribution<int> anzahl(1, 8);
+    std::uniform_int_distribution<int> anzahl(1, 40);
     for (int fall_nr = 0; fall_nr < 400; ++fall_nr) {
         CStoerung& st = fall();
         vu_auswahl::Stufenauswahl s;
-        for (int n = anzahl(zufall); n > 0; --n) s.push_back(&vu(st, uhr[zeit(zufall)], uhr[zeit(zufall)]));
+        const int n = anzahl(zufall);
+        // Ten-minute steps from 10:00, about two per stage.
+        std::uniform_int_distribution<int> schritt(0, 2 * n + 4);
+        const auto uhr = [&] {
+            const int minuten = 600 + 10 * schritt(zufall);
+            return QString::asprintf("%02d:%02d", minuten / 60, minuten % 60).toStdString();
+        };
+        for (int i = 0; i < n; ++i) s.push_back(&vu(st, uhr().c_str(), uhr().c_str()));
         EXPECT_EQ(vu_auswahl::gib_pausen(s), pausen_paarweise(s)) << fall_nr;
     }
 }
