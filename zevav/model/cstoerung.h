@@ -923,6 +923,8 @@ protected:
 private:
     void setze_kundenvorgaben();
     void loesche_unterdatensaetze();
+    // The run of pruefe_plausibilitaet without the copy of its result.
+    void fuehre_plausibilitaet_aus(CQString& meldungen, bool flag);
 };
 
 // Every fault held in memory, in the order added (not owned). Inside the

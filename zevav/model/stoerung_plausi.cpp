@@ -10,6 +10,12 @@
 
 std::map<int, bool> CStoerung::pruefe_plausibilitaet(CQString& meldungen, bool flag)
 {
+    fuehre_plausibilitaet_aus(meldungen, flag);
+    return fpruefstatus_vek;
+}
+
+void CStoerung::fuehre_plausibilitaet_aus(CQString& meldungen, bool flag)
+{
     // Without a network no check runs and nothing is recorded.
     if (fgg) {
         plausi_vdn(*this, meldungen, flag);
@@ -20,7 +26,6 @@ std::map<int, bool> CStoerung::pruefe_plausibilitaet(CQString& meldungen, bool f
         if (fansicht) fansicht->zeige_pruefergebnis(fpruefstatus_vek);
         if (fbeobachter) fbeobachter->zeige_pruefergebnis(fpruefstatus_vek);
     }
-    return fpruefstatus_vek;
 }
 
 bool CStoerung::pruefe_plausibilitaet_begrenzt(CQString& meldungen)
@@ -29,7 +34,7 @@ bool CStoerung::pruefe_plausibilitaet_begrenzt(CQString& meldungen)
     const bool erlaubt = fpruefungstiefe <= 9;
     if (erlaubt) {
         try {
-            pruefe_plausibilitaet(meldungen, false);
+            fuehre_plausibilitaet_aus(meldungen, false);
         } catch (...) {
             --fpruefungstiefe;
             throw;
