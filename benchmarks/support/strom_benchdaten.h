@@ -65,8 +65,8 @@ inline CZeitVDN zeit_plus(CZeitVDN zeit, int minuten)
 }
 
 // A medium-voltage fault of the network with two locations and three
-// stages, appended to the faults in memory.
-inline CStoerung* erzeuge_stoerung(const std::shared_ptr<CGGDatensatz>& netz, int i)
+// stages (or anzahl_stufen), appended to the faults in memory.
+inline CStoerung* erzeuge_stoerung(const std::shared_ptr<CGGDatensatz>& netz, int i, int anzahl_stufen = 3)
 {
     auto* st = new CStoerung(static_cast<int>(netz->fschema), static_cast<int>(netz->schluessel.spgruppe));
     st->setze_schluessel(netz->schluessel);
@@ -96,7 +96,7 @@ inline CStoerung* erzeuge_stoerung(const std::shared_ptr<CGGDatensatz>& netz, in
         fe->setze_uwsw_kenn(CQString(QStringLiteral("UW%1").arg(i % 50)));
         fe->setze_betriebsmittelname_teil1(CQString(QStringLiteral("Kabel K%1").arg(i % 300)));
     }
-    for (int s = 0; s < 3; ++s) {
+    for (int s = 0; s < anzahl_stufen; ++s) {
         CVersorgungsstufen* vu = st->neue_versorgungsstufe(true);
         vu->setze_vutyp(0);
         vu->setze_beginn_direkt(zeit_plus(beginn, 2 + s * 20));
@@ -113,8 +113,16 @@ inline CStoerung* erzeuge_stoerung(const std::shared_ptr<CGGDatensatz>& netz, in
 
 // The program's first start in a temporary working folder: application,
 // settings, the database opened and its tables made (access mode 1, user
-// "bench" with every right). Empty on success, else what failed.
+// "bench" with every right). Empty on success, else what failed; done once
+// per program, later calls give the first one's result.
+inline QString starte_bench_datenbank_einmal(const char* programm);
 inline QString starte_bench_datenbank(const char* programm)
+{
+    static const QString ergebnis = starte_bench_datenbank_einmal(programm);
+    return ergebnis;
+}
+
+inline QString starte_bench_datenbank_einmal(const char* programm)
 {
     static int argc = 1;
     static QByteArray name(programm);
@@ -163,8 +171,16 @@ inline QString starte_bench_datenbank(const char* programm)
 }
 
 // The session of the user "bench" as the server has it after the login (the
-// global lock of a bulk write is held on its row); empty on success.
+// global lock of a bulk write is held on its row); empty on success. Made
+// once per program.
+inline QString lege_sitzung_an_einmal();
 inline QString lege_sitzung_an()
+{
+    static const QString ergebnis = lege_sitzung_an_einmal();
+    return ergebnis;
+}
+
+inline QString lege_sitzung_an_einmal()
 {
     CIDataBase* db = gib_zevav_datenbank();
     int sitzung = 0;
@@ -181,8 +197,18 @@ inline QString lege_sitzung_an()
     return gesetzt ? QString() : QStringLiteral("session not taken");
 }
 
-// The networks of the year, made and saved; empty on success.
+// The networks of the year, made and saved once per program; empty on
+// success.
+inline QString lege_netze_an_einmal(std::vector<std::shared_ptr<CGGDatensatz>>& netze);
 inline QString lege_netze_an(std::vector<std::shared_ptr<CGGDatensatz>>& netze)
+{
+    static std::vector<std::shared_ptr<CGGDatensatz>> gemacht;
+    static const QString ergebnis = lege_netze_an_einmal(gemacht);
+    netze = gemacht;
+    return ergebnis;
+}
+
+inline QString lege_netze_an_einmal(std::vector<std::shared_ptr<CGGDatensatz>>& netze)
 {
     for (int n = 1; n <= NETZE; ++n) {
         CSchluessel k;

@@ -18,14 +18,16 @@ namespace {
     throw CQFehler(E_EINGABEFEHLER, nullptr, CQString(methode), CQString(text));
 }
 
-void pruefe(QDataStream& datei, int64_t n, const char* methode)
+[[noreturn]] void zu_kurz(const char* methode)
 {
-    if (n < 0 || rest(datei) < n)
-        eingabefehler(methode, QCoreApplication::translate("QObject", "Datei endet vor dem Ende des Eintrags"));
+    eingabefehler(methode, QCoreApplication::translate("QObject", "Datei endet vor dem Ende des Eintrags"));
 }
 
+// After a read: a read past the end is a file that ends too early. The
+// stream tells it itself, so the device's size is not asked for each field.
 void pruefe_status(QDataStream& datei, const char* methode)
 {
+    if (datei.status() == QDataStream::ReadPastEnd) zu_kurz(methode);
     if (datei.status() != QDataStream::Ok)
         eingabefehler(methode, QCoreApplication::translate("QObject", "Datei kann nicht gelesen werden"));
 }
@@ -50,7 +52,6 @@ void vorbereite(QDataStream& datei)
 template <class T>
 T lies_zahl(QDataStream& datei, const char* methode)
 {
-    pruefe(datei, static_cast<int64_t>(sizeof(T)), methode);
     T wert{};
     datei >> wert;
     pruefe_status(datei, methode);
@@ -66,10 +67,10 @@ QByteArray lies_bytes(QDataStream& datei, int32_t n, int32_t hoechstens, const c
 {
     if (n < 0 || n > hoechstens)
         eingabefehler(methode, QCoreApplication::translate("QObject", "Unzulässige Textlänge %1").arg(n));
-    pruefe(datei, n, methode);
+    // n is bounded by hoechstens: the buffer is made before the read shows
+    // whether the file holds that much.
     QByteArray bytes(n, '\0');
-    if (n > 0 && datei.readRawData(bytes.data(), n) != n)
-        eingabefehler(methode, QCoreApplication::translate("QObject", "Datei endet vor dem Ende des Eintrags"));
+    if (n > 0 && datei.readRawData(bytes.data(), n) != n) zu_kurz(methode);
     return bytes;
 }
 

@@ -481,9 +481,8 @@ public:
     int zaehle_vdnrelevante_stufen(int k) const;
 
     // Plausibility run: with a linked network plausi_vdn and the classes 1
-    // to 3 switched on for the program; without one every class passes and
-    // the status becomes "Ok". Views are told unless a worker thread
-    // exists.
+    // to 3 switched on for the program; without one no check runs and
+    // nothing is recorded. Views are told unless a worker thread exists.
     std::map<int, bool> pruefe_plausibilitaet(CQString& meldungen, bool flag);
     // At most nine nested runs; false when refused.
     bool pruefe_plausibilitaet_begrenzt(CQString& meldungen);
@@ -924,6 +923,8 @@ protected:
 private:
     void setze_kundenvorgaben();
     void loesche_unterdatensaetze();
+    // The run of pruefe_plausibilitaet without the copy of its result.
+    void fuehre_plausibilitaet_aus(CQString& meldungen, bool flag);
 };
 
 // Every fault held in memory, in the order added (not owned). Inside the

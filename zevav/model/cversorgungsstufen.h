@@ -20,6 +20,10 @@ class MCVu_base;
 class MCVersorgungsstufen;
 }  // namespace o2_zevav
 
+namespace vu_auswahl {
+class CStufenplaetze;
+}  // namespace vu_auswahl
+
 class CVersorgungsstufen;
 
 // Duration classes of the statistics: 0 more than 1 s, 1 at most 60 s, 2
@@ -157,10 +161,10 @@ public:
     bool ist_werte_leer() const;
 
     // Checks a stage of an Austrian-scheme fault against the network's
-    // customer classes; appends the messages of the rules that fire. The
-    // total of interrupted customers follows the class counts. True when no
-    // rule fired.
-    bool pruefe_oe(CQString& text);
+    // customer classes; appends the messages of the rules that fire and
+    // changes nothing. True when no rule fired. The stage number of the
+    // messages comes from plaetze when given.
+    bool pruefe_oe(CQString& text, const vu_auswahl::CStufenplaetze* plaetze = nullptr);
 
     // Weight of the stage's customers for a counting kind (1, 0.5 or 0).
     double gib_gewichtung(int zaehlart) const;

@@ -6,6 +6,7 @@
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/stromglobal.h"
+#include "zevav/model/vu_auswahl.h"
 
 #include <vector>
 
@@ -162,12 +163,13 @@ void pruefe_a_stufen(SPlausiA& p)
     const bool oe = st.ist_erfassungsmodus_2_oder_3();
     // A cleared value re-checks the fault from within; the list stays.
     const std::vector<CVersorgungsstufen*> stufen = st.gib_versorgungsstufen();
+    const vu_auswahl::CStufenplaetze plaetze(st);
     for (CVersorgungsstufen* vu : stufen) {
         if (!vu) continue;
         vu->setze_status(true);
         if (vu->ist_vdnrelevant()) {
             keine_relevante_stufe = false;
-            SStufe s{p, *vu, {QString::number(vu->gib_stufennummer())}, grenze, oe};
+            SStufe s{p, *vu, {QString::number(plaetze.gib_nummer(*vu))}, grenze, oe};
             pruefe_zeiten(s);
             if (p.niederspannung_schluessel)
                 pruefe_niederspannung(s);
@@ -177,7 +179,7 @@ void pruefe_a_stufen(SPlausiA& p)
                 pruefe_schema_a_werte(s, leistungserfassung);
             pruefe_abschluss(s, fruehester_beginn);
         }
-        if (p.modus == 2 && !vu->pruefe_oe(p.text)) {
+        if (p.modus == 2 && !vu->pruefe_oe(p.text, &plaetze)) {
             p.ergebnis = false;
             vu->setze_status(false);
         }

@@ -4,11 +4,14 @@
 
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cstoerungen.h"
+#include "zevav/model/vu_auswahl.h"
 
 #include "foundation/steuer/cqstring.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class CInfoBasis;
 class CStoerung;
@@ -74,6 +77,14 @@ struct SPlausiB {
         return fms_obergrenze;
     }
 
+    // The places of the fault's stages, found at their first use in the run
+    // (the rules change no stage's times).
+    const vu_auswahl::CStufenplaetze& stufenplaetze()
+    {
+        if (!fstufenplaetze) fstufenplaetze = std::make_unique<vu_auswahl::CStufenplaetze>(stoerung);
+        return *fstufenplaetze;
+    }
+
     // The text of a stage number; the last one is kept (the stage rules of
     // one stage ask for the same number in turn).
     const QString& nummer_text(unsigned nummer)
@@ -106,6 +117,7 @@ private:
     QStringList fanlassgruppen;
     const CInfoBasis* fausfallarten = nullptr;
     const CInfoBasis* fursachen = nullptr;
+    std::unique_ptr<vu_auswahl::CStufenplaetze> fstufenplaetze;
 };
 
 // Fault-level rules before the stage loop.

@@ -28,7 +28,7 @@ bool gegeben_nicht_0(uint32_t wert) { return wert != NG && wert != 0; }
 // What the rules of one stage name: its number and the voltage limit.
 struct SStufe {
     SStufe(SPlausiB& p, const CVersorgungsstufen& v)
-        : nr(p.nummer_text(vu_auswahl::sortiert_position(p.stoerung, v))), grenze(p.ms_obergrenze())
+        : nr(p.nummer_text(p.stufenplaetze().gib_position(v))), grenze(p.ms_obergrenze())
     {
     }
     QString nr;
@@ -291,7 +291,7 @@ void pruefe_b_stufe_reihenfolge_oe_abschluss(SPlausiB& p, CVersorgungsstufen& v,
         }
     }
 
-    if (oe && !v.pruefe_oe(p.text)) p.ergebnis = false;
+    if (oe && !v.pruefe_oe(p.text, &p.stufenplaetze())) p.ergebnis = false;
     if (!ok) {
         p.ergebnis = false;
         v.setze_status(false);

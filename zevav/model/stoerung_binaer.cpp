@@ -151,7 +151,7 @@ CStoerung::CStoerung(QDataStream& datei, unsigned version) : CStoerung()
     fursache = lies_int32(datei, LESEN);
     lies_int32(datei, LESEN);
     setze_hr(lies_int32(datei, LESEN));
-    lies_int32(datei, LESEN);
+    setze_hg(lies_int32(datei, LESEN));
     setze_o(lies_text(datei));
     fta = lies_zeit(datei);
 

@@ -10,20 +10,22 @@
 
 std::map<int, bool> CStoerung::pruefe_plausibilitaet(CQString& meldungen, bool flag)
 {
-    const SStoerungDienste& dienste = gib_stoerung_dienste();
+    fuehre_plausibilitaet_aus(meldungen, flag);
+    return fpruefstatus_vek;
+}
+
+void CStoerung::fuehre_plausibilitaet_aus(CQString& meldungen, bool flag)
+{
+    // Without a network no check runs and nothing is recorded.
     if (fgg) {
         plausi_vdn(*this, meldungen, flag);
         for (int klasse : {1, 2, 3})
             if (ist_in_steuerliste(klasse)) plausi_zusatz(klasse, *this, meldungen);
-    } else {
-        for (int klasse : {0, 1, 2, 3}) fpruefstatus_vek[klasse] = true;
-        setze_pruefstatus(1, true);
     }
     if (!ist_worker_thread_aktiv()) {
         if (fansicht) fansicht->zeige_pruefergebnis(fpruefstatus_vek);
         if (fbeobachter) fbeobachter->zeige_pruefergebnis(fpruefstatus_vek);
     }
-    return fpruefstatus_vek;
 }
 
 bool CStoerung::pruefe_plausibilitaet_begrenzt(CQString& meldungen)
@@ -32,7 +34,7 @@ bool CStoerung::pruefe_plausibilitaet_begrenzt(CQString& meldungen)
     const bool erlaubt = fpruefungstiefe <= 9;
     if (erlaubt) {
         try {
-            pruefe_plausibilitaet(meldungen, false);
+            fuehre_plausibilitaet_aus(meldungen, false);
         } catch (...) {
             --fpruefungstiefe;
             throw;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 class CStoerung;
@@ -60,10 +61,27 @@ bool ist_ausgewaehlt(const CVu_base& vu, CDauerpruefung& dauer, int auswahl, boo
 // the begin.
 unsigned sekunden_oder_ng(const CZeitVDN& beginn, const CZeitVDN& ende);
 
-// CStoerung::gib_versorgungsstufe_sortiert_position without building the
-// sorted list: 1-based, 0 when not a stage of the fault, 0xFFFFFFFF without
-// stages.
-unsigned sortiert_position(const CStoerung& st, const CVersorgungsstufen& v);
+// The places of a fault's stages in CStoerung::gib_versorgungsstufen_sortiert,
+// found by one sort: for a loop over the stages in which no stage's times
+// change.
+class CStufenplaetze {
+public:
+    explicit CStufenplaetze(const CStoerung& st);
+    // As CStoerung::gib_versorgungsstufe_sortiert_position: 1-based, 0 when
+    // not a stage of the fault, 0xFFFFFFFF without stages.
+    unsigned gib_position(const CVu_base& v) const;
+    // As CVu_base::gib_stufennummer: a stage with the begin and end of the
+    // stage numbered before it has none (0), nor has a stage of another fault.
+    int gib_nummer(const CVu_base& v) const;
+
+private:
+    struct SPlatz {
+        unsigned position;
+        int nummer;
+    };
+    std::unordered_map<const CVu_base*, SPlatz> fplaetze;
+    bool fleer = true;
+};
 
 // ---- times over a selection of stages (valid times, in list order) ----
 using Stufenauswahl = std::vector<const CVu_base*>;

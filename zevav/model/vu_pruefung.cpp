@@ -10,6 +10,7 @@
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/stromglobal.h"
+#include "zevav/model/vu_auswahl.h"
 
 #include <QStringList>
 
@@ -37,7 +38,7 @@ CQString gib_stoerungsregel_meldung(int art, const CQString& code, const QString
     return CQString(fuelle_platzhalter(CStoerungen::gib_regel(art, code, true, true), werte));
 }
 
-bool CVu_base::pruefe_oe(CQString& text)
+bool CVu_base::pruefe_oe(CQString& text, const vu_auswahl::CStufenplaetze* plaetze)
 {
     const CStoerung* st = gib_stoerung();
     auto* stufe = dynamic_cast<CVersorgungsstufen*>(this);
@@ -58,7 +59,7 @@ bool CVu_base::pruefe_oe(CQString& text)
     }
 
     bool ok = true;
-    const int nr = gib_stufennummer();
+    const int nr = plaetze ? plaetze->gib_nummer(*this) : gib_stufennummer();
     const std::vector<int32_t> matrix = netz->gib_komponenten_gesamt();
     int64_t c[CVersorgungsstufen::ANZAHL_KLASSEN];
     for (int i = 0; i < CVersorgungsstufen::ANZAHL_KLASSEN; ++i) {
@@ -71,20 +72,16 @@ bool CVu_base::pruefe_oe(CQString& text)
             ok = false;
         }
     }
+    // The check only reports: the stage's customers stay as entered.
     const int64_t r = c[0] + c[1] + c[2];
     const int64_t k = c[3] + c[4] + c[5] + c[6] + c[7];
-    // A check never changes a write-protected fault.
-    const bool aenderbar = !st->ist_schreibgeschuetzt();
-    if (r == k) {
-        if (aenderbar) setze_anz_unterbr_kunden(r >= 0 && r < 99999999 ? static_cast<uint32_t>(r) : 99999999u, true);
-    } else {
+    if (r != k) {
         melde("K02", {QString::number(r), QString::number(k), QString::number(nr)});
         ok = false;
     }
     if (!ist_summe_kunden_0_erlaubt() && (r < 1 || k < 1)) {
         melde("V01", {QString::number(nr)});
         ok = false;
-        if (aenderbar) setze_anz_unterbr_kunden(0, true);
     }
     return ok;
 }

@@ -468,16 +468,7 @@ void CVu_base::setze_anz_unterbr_stationen(uint32_t anzahl, bool ohne_pruefung)
 int CVu_base::gib_stufennummer() const
 {
     const CStoerung* st = gib_stoerung();
-    if (!st) return 0;
-    int nr = 0;
-    const CVersorgungsstufen* vorige = nullptr;
-    for (const CVersorgungsstufen* v : st->gib_versorgungsstufen_sortiert()) {
-        if (vorige && v->fbeginn == vorige->fbeginn && v->fende == vorige->fende) continue;
-        ++nr;
-        if (v == this) return nr;
-        vorige = v;
-    }
-    return 0;
+    return st ? vu_auswahl::CStufenplaetze(*st).gib_nummer(*this) : 0;
 }
 
 CVersorgungsstufen* CVu_base::gib_vorherige_stufe() const

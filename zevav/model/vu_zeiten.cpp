@@ -4,8 +4,11 @@
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/vu_auswahl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
+#include <vector>
 
 namespace vu_auswahl {
 
@@ -66,7 +69,10 @@ void spaetestes_ende(const Stufenauswahl& s, CZeitVDN& ende)
         if (ende.ist_ungueltig() || ende < vu->gib_ende_direkt()) ende = vu->gib_ende_direkt();
 }
 
-Pausen gib_pausen(const Stufenauswahl& s)
+namespace {
+
+// Every stage against every other: without allocations, for few stages.
+Pausen pausen_paarweise(const Stufenauswahl& s)
 {
     Pausen pausen;
     for (size_t i = 0; i < s.size(); ++i) {
@@ -96,6 +102,48 @@ Pausen gib_pausen(const Stufenauswahl& s)
     return pausen;
 }
 
+// Up to this many stages the pairs are cheaper than the sort.
+constexpr size_t PAARWEISE_BIS = 16;
+
+}  // namespace
+
+Pausen gib_pausen(const Stufenauswahl& s)
+{
+    if (s.size() <= PAARWEISE_BIS) return pausen_paarweise(s);
+    // The stages by begin, and the latest end of each leading run of them.
+    std::vector<size_t> nach_beginn(s.size());
+    std::iota(nach_beginn.begin(), nach_beginn.end(), size_t{0});
+    std::stable_sort(nach_beginn.begin(), nach_beginn.end(),
+                     [&s](size_t a, size_t b) { return s[a]->gib_beginn_direkt() < s[b]->gib_beginn_direkt(); });
+    std::vector<CZeitVDN> beginne;
+    std::vector<CZeitVDN> spaetestes_ende_bis;
+    beginne.reserve(s.size());
+    spaetestes_ende_bis.reserve(s.size());
+    for (size_t i : nach_beginn) {
+        beginne.push_back(s[i]->gib_beginn_direkt());
+        const CZeitVDN& ende = s[i]->gib_ende_direkt();
+        spaetestes_ende_bis.push_back(spaetestes_ende_bis.empty() || spaetestes_ende_bis.back() < ende
+                                          ? ende
+                                          : spaetestes_ende_bis.back());
+    }
+    // Of stages ending together only the last in list order opens a pause.
+    std::map<CZeitVDN, size_t> letzte_mit_ende;
+    for (size_t i = 0; i < s.size(); ++i) letzte_mit_ende[s[i]->gib_ende_direkt()] = i;
+
+    Pausen pausen;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const CZeitVDN& e = s[i]->gib_ende_direkt();
+        if (letzte_mit_ende[e] != i) continue;
+        // Stages begun by e; one of them still running closes no gap.
+        size_t naechste = static_cast<size_t>(std::upper_bound(beginne.begin(), beginne.end(), e) - beginne.begin());
+        if (naechste > 0 && e < spaetestes_ende_bis[naechste - 1]) continue;
+        // The first begin after e of another stage.
+        if (naechste < s.size() && nach_beginn[naechste] == i) ++naechste;
+        if (naechste < s.size()) pausen[e] = beginne[naechste];
+    }
+    return pausen;
+}
+
 int64_t pausen_sekunden(const Pausen& pausen)
 {
     int64_t summe = 0;
@@ -112,31 +160,36 @@ CZeitVDN netto(CZeitVDN ende, const Pausen& pausen)
     return ende;
 }
 
-// The stage's place in CStoerung::gib_versorgungsstufen_sortiert (by begin,
-// then end, equal times in stored order), counted without sorting: as
-// gib_versorgungsstufe_sortiert_position.
-unsigned sortiert_position(const CStoerung& st, const CVersorgungsstufen& v)
+CStufenplaetze::CStufenplaetze(const CStoerung& st)
 {
-    const auto vor = [](const CVersorgungsstufen& a, const CVersorgungsstufen& b) {
-        if (a.gib_beginn_direkt() < b.gib_beginn_direkt()) return true;
-        if (b.gib_beginn_direkt() < a.gib_beginn_direkt()) return false;
-        return a.gib_ende_direkt() < b.gib_ende_direkt();
-    };
-    unsigned vorher = 0;
-    bool belegt = false;
-    bool gefunden = false;
-    for (const CVersorgungsstufen* w : st.gib_versorgungsstufen()) {
-        if (!w) continue;
-        belegt = true;
-        if (w == &v && !gefunden) {
-            gefunden = true;
-            continue;
-        }
-        // Equal ones before the stage's first entry stay before it.
-        if (vor(*w, v) || (!gefunden && !vor(v, *w))) ++vorher;
+    const std::vector<CVersorgungsstufen*> sortiert = st.gib_versorgungsstufen_sortiert();
+    fleer = sortiert.empty();
+    fplaetze.reserve(sortiert.size());
+    int nummer = 0;
+    const CVersorgungsstufen* gezaehlt = nullptr;
+    for (size_t i = 0; i < sortiert.size(); ++i) {
+        const CVersorgungsstufen* v = sortiert[i];
+        const bool wie_gezaehlt = gezaehlt && v->gib_beginn_direkt() == gezaehlt->gib_beginn_direkt() &&
+                                  v->gib_ende_direkt() == gezaehlt->gib_ende_direkt();
+        if (!wie_gezaehlt) gezaehlt = v;
+        const SPlatz platz{static_cast<unsigned>(i + 1), wie_gezaehlt ? 0 : ++nummer};
+        // A stage listed twice keeps its first place and first number.
+        const auto neu = fplaetze.emplace(v, platz);
+        if (!neu.second && neu.first->second.nummer == 0) neu.first->second.nummer = platz.nummer;
     }
-    if (!belegt) return 0xFFFFFFFFu;
-    return gefunden ? vorher + 1 : 0;
+}
+
+unsigned CStufenplaetze::gib_position(const CVu_base& v) const
+{
+    if (fleer) return 0xFFFFFFFFu;
+    const auto it = fplaetze.find(&v);
+    return it == fplaetze.end() ? 0 : it->second.position;
+}
+
+int CStufenplaetze::gib_nummer(const CVu_base& v) const
+{
+    const auto it = fplaetze.find(&v);
+    return it == fplaetze.end() ? 0 : it->second.nummer;
 }
 
 }  // namespace vu_auswahl

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 using plausi_b_rahmen_test::m;
@@ -374,6 +376,54 @@ TEST_F(PlausiBStufeTest, AStageFailingOnlyTheAustrianCheckKeepsItsStatus)
     EXPECT_FALSE(pruefe(st));
     EXPECT_EQ(QString(ftext), m("OE1", {}, 'o'));
     EXPECT_TRUE(v.ist_status());
+}
+
+}  // namespace
+
+namespace {
+
+class PlausiBVieleStufen : public PlausiBRahmenBasis {
+protected:
+    // Seconds of the fastest of three checks of a medium-voltage fault with
+    // n ten-minute stages.
+    double sekunden(int modus, uint32_t schema, int n)
+    {
+        CStoerung& st = fall(modus, 2, 2023, schema);
+        for (int i = 0; i < n; ++i) {
+            CVersorgungsstufen& v = *st.neue_versorgungsstufe(true);
+            CZeitVDN beginn(1, 2, 2023, 10, 0, 0, 0);
+            beginn.addiere_sekunden(60 * (n - i));
+            CZeitVDN ende = beginn;
+            ende.addiere_sekunden(600);
+            v.setze_beginn_direkt(beginn);
+            v.setze_ende_direkt(ende);
+            v.setze_unterbr_scheinleistung_direkt(1);
+            v.setze_anz_unterbr_kunden_direkt(10);
+        }
+        double beste = 0.0;
+        for (int lauf = 0; lauf < 3; ++lauf) {
+            CQString text("");
+            const auto anfang = std::chrono::steady_clock::now();
+            plausi_vdn(st, text, false);
+            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+            if (lauf == 0 || s < beste) beste = s;
+        }
+        return beste;
+    }
+};
+
+// The rules name each stage by its place in begin order and measure the
+// gaps between stages: a check of every scheme grows linearly with the
+// stages.
+TEST_F(PlausiBVieleStufen, CheckTimeGrowsLinearlyWithTheStages)
+{
+    for (int modus : {0, 1, 2, 3}) {
+        const uint32_t schema = static_cast<uint32_t>(modus);
+        const double klein = sekunden(modus, schema, 1000);
+        const double gross = sekunden(modus, schema, 4000);
+        // Linear gives 4, quadratic 16.
+        EXPECT_LT(gross / klein, 8.0) << modus << ": " << klein << " s for 1000 stages, " << gross << " s for 4000";
+    }
 }
 
 }  // namespace

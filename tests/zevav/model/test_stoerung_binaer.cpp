@@ -201,7 +201,7 @@ QByteArray alter_satz(unsigned version, int anlass, const char* nummer = "F1", i
 TEST_F(StoerungBinaerTest, ExportedFaultsReadBackWithLocationsAndStages)
 {
     stoerung("F1");
-    stoerung("F2", 6);
+    stoerung("F2", 6)->setze_hg(3);
     const QByteArray vorher = satz_bytes(*gib_alle_stoerungen()[0]);
     EXPECT_EQ(exportiere(CQString(fpfad)), 1);
     const QByteArray datei = lies(fpfad);
@@ -216,6 +216,9 @@ TEST_F(StoerungBinaerTest, ExportedFaultsReadBackWithLocationsAndStages)
     EXPECT_EQ(satz_bytes(s), vorher);
     EXPECT_EQ(s.gib_o(), QStringLiteral("F1"));
     EXPECT_EQ(gib_alle_stoerungen()[1]->gib_o(), QStringLiteral("F2"));
+    // The force-majeure code comes back with the record.
+    EXPECT_EQ(gib_alle_stoerungen()[1]->gib_hg(), 3);
+    EXPECT_TRUE(gib_alle_stoerungen()[1]->ist_hoehere_gewalt_direkt());
     EXPECT_EQ(s.gib_schluessel(), fnetz->schluessel);
     EXPECT_EQ(s.gib_iddatenbank(), 5);
     EXPECT_EQ(s.gib_ta(), CZeitVDN(3, 4, 2020, 5, 6, 7, 0));
@@ -275,7 +278,7 @@ TEST_F(StoerungBinaerTest, EveryVersionReadsItsFields)
         const CStoerung& s = *alle[0];
         EXPECT_EQ(s.gib_bemerkung(), QStringLiteral("Bem"));
         EXPECT_EQ(s.gib_o(), QStringLiteral("F1"));
-        EXPECT_EQ(s.gib_hg(), 0);
+        EXPECT_EQ(s.gib_hg(), 3);
         EXPECT_EQ(s.gib_ta(), CZeitVDN(3, 4, 2020, 5, 6, 7, 0));
         EXPECT_EQ(s.gib_iddatenbank(), version >= 9 ? 12 : -1);
         EXPECT_EQ(s.gib_zeitersteaenderung().gib_jahr(), version >= 3 ? 2019 : 0);
@@ -288,7 +291,9 @@ TEST_F(StoerungBinaerTest, EveryVersionReadsItsFields)
         if (version >= 12) {
             EXPECT_EQ(s.gib_vu_gruppiert_nach_stationen(), 2u);
         }
-        EXPECT_EQ(s.ist_hoehere_gewalt_direkt(), version >= 13);
+        // The code sets the flag; from version 13 the flag byte follows.
+        EXPECT_TRUE(s.ist_hoehere_gewalt_direkt());
+        EXPECT_EQ(s.ist_texthg_mod(), version >= 13);
         // Capture mode 1 without a set interruption: not a planned cause.
         EXPECT_EQ(s.gib_unterbrechung(), 0);
         loesche_alle();

@@ -54,20 +54,29 @@ protected:
     std::vector<int> flaeufe;
 };
 
-TEST_F(PlausiTest, WithoutNetworkEveryClassPasses)
+// No check runs without a network: the fault stays unchecked and keeps
+// what earlier runs recorded.
+TEST_F(PlausiTest, WithoutNetworkNothingIsRecorded)
 {
     CStoerung st(1, 2);
     ueberlappend(st);
     Ansicht a;
     st.setze_ansicht(&a);
+    const std::map<int, bool> vorher = st.gib_pruefstatus_vek();
     CQString m;
     const std::map<int, bool> e = st.pruefe_plausibilitaet(m, true);
-    for (int k : {0, 1, 2, 3}) EXPECT_TRUE(e.at(k)) << k;
-    EXPECT_EQ(e, st.gib_pruefstatus_vek());
-    EXPECT_EQ(st.gib_pruefstatus_vdn(), 1);
+    EXPECT_EQ(e, vorher);
+    EXPECT_EQ(st.gib_pruefstatus_vek(), vorher);
+    EXPECT_EQ(st.gib_pruefstatus_vdn(), 0);
+    EXPECT_EQ(gib_pruefstatus_text(st.gib_pruefstatus_vdn()), QStringLiteral("Ungeprüft"));
     EXPECT_TRUE(m.isEmpty());
     ASSERT_EQ(a.ergebnisse.size(), 1u);
     EXPECT_EQ(a.ergebnisse[0], e);
+
+    st.gib_pruefstatus_vek() = {{0, false}, {2, true}};
+    st.setze_pruefstatus(2, true);
+    EXPECT_EQ(st.pruefe_plausibilitaet(m, false), (std::map<int, bool>{{0, false}, {2, true}}));
+    EXPECT_EQ(st.gib_pruefstatus_vdn(), 2);
 }
 
 // Utility rules of customer version 24 and statistics rules fail on a
@@ -133,7 +142,7 @@ TEST_F(PlausiTest, ViewsNotToldWhileAWorkerExists)
         st.pruefe_plausibilitaet(m, false);
     }
     EXPECT_TRUE(a.ergebnisse.empty());
-    EXPECT_EQ(st.gib_pruefstatus_vdn(), 1);
+    EXPECT_EQ(st.gib_pruefstatus_vdn(), 0);
 }
 
 // Each run ends by telling the observer, which starts the next run.

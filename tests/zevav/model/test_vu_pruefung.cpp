@@ -93,44 +93,39 @@ TEST_F(VuPruefungTest, TypeOneStageWithCustomersFrom2015)
     }
 }
 
-TEST_F(VuPruefungTest, ClassSumsSetTheCustomers)
+// The check reports only: the stage's customers stay as entered, on
+// writable and on write-protected faults.
+TEST_F(VuPruefungTest, ClassSumsAreCheckedWithoutChangingTheCustomers)
 {
     struct Fall {
         std::vector<int32_t> klassen;
         bool summe_0_erlaubt;
         bool ok;
-        uint32_t kunden;
         QString text;
     };
     const int32_t NG = 99999999;
     const Fall faelle[] = {
-        {{10, 5, 0, 3, 12, 0, 0, 0}, false, true, 15, ""},
-        {{10, 5, 0, 3, 10, 0, 0, 0}, false, false, 7, "K02 : regional 15 ungleich Komponenten 13, Stufe 1" + ENDE},
-        {{NG, NG, NG, NG, NG, NG, NG, NG}, false, false, 0, "V01 : keine Kunden in Stufe 1" + ENDE},
-        {{NG, NG, NG, NG, NG, NG, NG, NG}, true, true, 0, ""},
-        {{0, 0, 0, 4, 0, 0, 0, 0}, false, false, 0,
+        {{10, 5, 0, 3, 12, 0, 0, 0}, false, true, ""},
+        {{10, 5, 0, 3, 10, 0, 0, 0}, false, false, "K02 : regional 15 ungleich Komponenten 13, Stufe 1" + ENDE},
+        {{NG, NG, NG, NG, NG, NG, NG, NG}, false, false, "V01 : keine Kunden in Stufe 1" + ENDE},
+        {{NG, NG, NG, NG, NG, NG, NG, NG}, true, true, ""},
+        {{0, 0, 0, 4, 0, 0, 0, 0}, false, false,
          "K02 : regional 0 ungleich Komponenten 4, Stufe 1" + ENDE + "V01 : keine Kunden in Stufe 1" + ENDE},
     };
-    for (const Fall& f : faelle) {
-        setze_summe_kunden_0_erlaubt(f.summe_0_erlaubt);
-        CVersorgungsstufen& vu = oe_stufe(2016);
-        vu.setze_anz_unterbr_kunden_direkt(7);
-        klassen(vu, f.klassen);
-        CQString text("");
-        EXPECT_EQ(vu.pruefe_oe(text), f.ok) << f.text.toStdString();
-        EXPECT_EQ(text, f.text);
-        EXPECT_EQ(vu.gib_anz_unterbr_kunden_direkt(), f.kunden) << f.text.toStdString();
+    for (bool schreibbar : {true, false}) {
+        for (const Fall& f : faelle) {
+            setze_summe_kunden_0_erlaubt(f.summe_0_erlaubt);
+            CVersorgungsstufen& vu = oe_stufe(2016);
+            vu.gib_stoerung()->setze_schreibstatus(schreibbar);
+            vu.setze_anz_unterbr_kunden_direkt(7);
+            klassen(vu, f.klassen);
+            CQString text("");
+            EXPECT_EQ(vu.pruefe_oe(text), f.ok) << f.text.toStdString();
+            EXPECT_EQ(text, f.text);
+            EXPECT_EQ(vu.gib_anz_unterbr_kunden_direkt(), 7u) << schreibbar << " " << f.text.toStdString();
+        }
     }
     EXPECT_EQ(fpruefungen, 0);  // the check runs no fault check
-
-    // A write-protected fault keeps its count.
-    CVersorgungsstufen& geschuetzt = oe_stufe(2016);
-    geschuetzt.gib_stoerung()->setze_schreibstatus(false);
-    geschuetzt.setze_anz_unterbr_kunden_direkt(7);
-    klassen(geschuetzt, faelle[0].klassen);
-    CQString text("");
-    EXPECT_TRUE(geschuetzt.pruefe_oe(text));
-    EXPECT_EQ(geschuetzt.gib_anz_unterbr_kunden_direkt(), 7u);
 }
 
 TEST_F(VuPruefungTest, ClassCountAboveTheNetworkTotal)
@@ -139,10 +134,11 @@ TEST_F(VuPruefungTest, ClassCountAboveTheNetworkTotal)
     CVersorgungsstufen& vu = oe_stufe(2016, 6);
     stufe(*vu.gib_stoerung(), "01.02.2016 09:00:00", "01.02.2016 09:10:00");
     klassen(vu, {40, 0, 0, 18, 18, 4, 0, 0});
+    vu.setze_anz_unterbr_kunden_direkt(7);
     CQString text("");
     EXPECT_FALSE(vu.pruefe_oe(text));
     EXPECT_EQ(text, "K01 : 40 Kunden der Klasse regional städtisch über 30 des Netzes, Stufe 2" + ENDE);
-    EXPECT_EQ(vu.gib_anz_unterbr_kunden_direkt(), 40u);
+    EXPECT_EQ(vu.gib_anz_unterbr_kunden_direkt(), 7u);
 
     klassen(vu, {0, 0, 31, 0, 0, 0, 0, 19});
     text = CQString("");

@@ -314,7 +314,7 @@ TEST_F(VuSummenTest, StagesOfTwoFaultsAreClassedByTheirOwnFaultsSpan)
 
 // The place of a stage by begin, then end (equal times in stored order, a
 // missing time first) as the sorted list of the fault gives it.
-TEST_F(VuSummenTest, SortedPositionWithoutSorting)
+TEST_F(VuSummenTest, StagePlacesAsTheSortedListGivesThem)
 {
     const std::vector<std::vector<std::pair<const char*, const char*>>> faelle = {
         {{"10:00", "11:00"}},
@@ -334,20 +334,23 @@ TEST_F(VuSummenTest, SortedPositionWithoutSorting)
         }
         std::vector<unsigned> soll;
         std::vector<unsigned> ist;
+        const vu_auswahl::CStufenplaetze plaetze(st);
         for (const CVersorgungsstufen* v : stufen) {
             soll.push_back(st.gib_versorgungsstufe_sortiert_position(v));
-            ist.push_back(vu_auswahl::sortiert_position(st, *v));
+            ist.push_back(plaetze.gib_position(*v));
         }
         EXPECT_EQ(ist, soll) << i;
     }
     CStoerung& leer = fall();
     CStoerung& andere = fall();
     const CVersorgungsstufen& fremd = vu(andere, "10:00", "11:00");
-    EXPECT_EQ(vu_auswahl::sortiert_position(leer, fremd), 0xFFFFFFFFu);
-    EXPECT_EQ(vu_auswahl::sortiert_position(leer, fremd), leer.gib_versorgungsstufe_sortiert_position(&fremd));
+    EXPECT_EQ(vu_auswahl::CStufenplaetze(leer).gib_position(fremd), 0xFFFFFFFFu);
+    EXPECT_EQ(vu_auswahl::CStufenplaetze(leer).gib_position(fremd), leer.gib_versorgungsstufe_sortiert_position(&fremd));
     vu(leer, "09:00", "09:30");
-    EXPECT_EQ(vu_auswahl::sortiert_position(leer, fremd), 0u);
-    EXPECT_EQ(vu_auswahl::sortiert_position(andere, fremd), 1u);
+    EXPECT_EQ(vu_auswahl::CStufenplaetze(leer).gib_position(fremd), 0u);
+    EXPECT_EQ(vu_auswahl::CStufenplaetze(leer).gib_nummer(fremd), 0);
+    EXPECT_EQ(vu_auswahl::CStufenplaetze(andere).gib_position(fremd), 1u);
+    EXPECT_EQ(vu_auswahl::CStufenplaetze(andere).gib_nummer(fremd), 1);
 }
 
 TEST_F(VuSummenTest, CustomerMinutesByArea)

@@ -1,6 +1,10 @@
 #include "tests/zevav/model/vu_summen_testhilfe.h"
 
+#include "zevav/model/vu_auswahl.h"
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -52,6 +56,53 @@ TEST_F(VuZeitenTest, PausesAndNetDuration)
         EXPECT_EQ(st.gib_unterbrechungspausen(0, 0), f.pausen) << f.was;
         EXPECT_EQ(st.gib_vu_gesamtdauer(0, 0), f.netto) << f.was;
         EXPECT_EQ(st.gib_vu_beginn(0, 0), um("10:00")) << f.was;
+    }
+}
+
+// The pause map by its definition, every stage against every other.
+vu_auswahl::Pausen pausen_paarweise(const vu_auswahl::Stufenauswahl& s)
+{
+    vu_auswahl::Pausen pausen;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const CZeitVDN& e = s[i]->gib_ende_direkt();
+        bool offen = false;
+        CZeitVDN naechster;
+        for (size_t j = 0; j < s.size(); ++j) {
+            if (j == i) continue;
+            const CZeitVDN& b = s[j]->gib_beginn_direkt();
+            const bool laeuft = !(e < b) && e < s[j]->gib_ende_direkt();
+            if (laeuft || (j > i && s[j]->gib_ende_direkt() == e)) {
+                offen = false;
+                break;
+            }
+            if (e < b && (!offen || b < naechster)) {
+                naechster = b;
+                offen = true;
+            }
+        }
+        if (offen) pausen[e] = naechster;
+    }
+    return pausen;
+}
+
+// Stages on a coarse clock, so that begins and ends meet, nest, coincide
+// and run backwards; few stages and more than the pairs are compared for.
+TEST_F(VuZeitenTest, PausesAsEveryPairOfStagesGivesThem)
+{
+    std::mt19937 zufall(17);
+    std::uniform_int_distribution<int> anzahl(1, 40);
+    for (int fall_nr = 0; fall_nr < 400; ++fall_nr) {
+        CStoerung& st = fall();
+        vu_auswahl::Stufenauswahl s;
+        const int n = anzahl(zufall);
+        // Ten-minute steps from 10:00, about two per stage.
+        std::uniform_int_distribution<int> schritt(0, 2 * n + 4);
+        const auto uhr = [&] {
+            const int minuten = 600 + 10 * schritt(zufall);
+            return QString::asprintf("%02d:%02d", minuten / 60, minuten % 60).toStdString();
+        };
+        for (int i = 0; i < n; ++i) s.push_back(&vu(st, uhr().c_str(), uhr().c_str()));
+        EXPECT_EQ(vu_auswahl::gib_pausen(s), pausen_paarweise(s)) << fall_nr;
     }
 }
 
