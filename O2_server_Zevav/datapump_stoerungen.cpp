@@ -58,10 +58,18 @@ CQString ueberschreibe_und_schreibe(CStoerung& stoerung, const o2_zevav::MCSt_ba
     const CStoerungsStand vorher(stoerung);
     const CQString ersteller = stoerung.gib_userersteaenderung();
     const CZeitVDN erstellt = stoerung.gib_zeitersteaenderung();
+    // Network, key and row stay the stored ones: a fault changes its
+    // network only through the link call with its rights.
+    const CSchluessel schluessel = stoerung.gib_schluessel();
+    const int netzid = stoerung.gib_netzid();
+    const int id = stoerung.gib_iddatenbank();
     stoerung.lese_aus_nachricht(b);
     stoerung.lese_aus_nachricht(st);
     stoerung.setze_userersteaenderung(ersteller);
     stoerung.setze_zeitersteaenderung(erstellt);
+    stoerung.setze_schluessel(schluessel);
+    stoerung.setze_netzid(netzid);
+    stoerung.setze_iddatenbank(id);
     CQString fehler;
     try {
         fehler = schreibe(stoerung);

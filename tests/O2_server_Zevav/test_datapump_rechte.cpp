@@ -291,6 +291,49 @@ TEST_P(DataPumpRechte, ErstellerBearbeiterUndZeitenSindDieDesServers)
     }
 }
 
+// A save whose message names another network (key and network id) keeps
+// the fault where it is stored: only the link call moves it, with its rights.
+TEST_P(DataPumpRechte, SpeichernVerschiebtDieStoerungNicht)
+{
+    const auto n1 = netz("N1");
+    const auto n2 = netz("N2");
+    int id = -1;
+    {
+        CStoerung neu(0, 2);
+        neu.setze_schluessel(n1->schluessel);
+        neu.setze_o(CQString("S1"));
+        o2_zevav::MNeueStoeAnfrage anfrage;
+        setze_stoerung(anfrage, neu);
+        o2_zevav::MNeueStoeAntwort antwort;
+        ASSERT_TRUE(fpumpe.neueStoerung(anfrage, antwort));
+        ASSERT_TRUE(antwort.errmsg().empty()) << antwort.errmsg();
+        id = antwort.dbid();
+    }
+    const QString netzid = wert(id, "netzid");
+    leere_stoerungsliste();
+    o2_zevav::MLeseEineStoerungAnfrage lesen;
+    lesen.set_dbid(id);
+    lesen.set_setlock(true);
+    o2_zevav::MLeseEineStoerungAntwort gelesen;
+    ASSERT_TRUE(fpumpe.LeseEineStoerung(lesen, gelesen));
+    ASSERT_TRUE(gelesen.ok()) << gelesen.errmsg();
+
+    o2_zevav::MSchreibeStoeAnfrage anfrage;
+    *anfrage.mutable_b() = gelesen.stoer().b();
+    *anfrage.mutable_st() = gelesen.stoer().st();
+    n2->schluessel.schreibe_in_nachricht(*anfrage.mutable_b()->mutable_fschluessel());
+    anfrage.mutable_b()->set_netzid(n2->gib_iddatenbank());
+    anfrage.mutable_st()->set_fverursacher("gespeichert");
+    anfrage.set_stiddb(id);
+    o2_zevav::MSchreibeStoeAntwort antwort;
+    ASSERT_TRUE(fpumpe.SchreibeStoerung(anfrage, antwort));
+    EXPECT_EQ(antwort.errmsg(), "");
+    EXPECT_EQ(wert(id, "verursacher"), QStringLiteral("gespeichert"));
+    EXPECT_EQ(wert(id, "netzid"), netzid);
+    EXPECT_EQ(wert(id, "netz_nr"), n1->schluessel.netz_nr);
+    EXPECT_EQ(wert(id, "evunummer"), n1->schluessel.evunummer);
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken, DataPumpRechte,
                          ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB),
                          orvesta::test::zevav_art_name);
