@@ -108,10 +108,13 @@ bool layout_enthaelt(const QLayout* layout, const QWidget* w)
     return false;
 }
 
+// A window is in no layout of its parent; a main window's layout has no list
+// of items to look through.
 bool im_layout(const QWidget* w)
 {
     const QWidget* eltern = w->parentWidget();
-    return eltern && eltern->layout() && layout_enthaelt(eltern->layout(), w);
+    if (w->isWindow() || !eltern || qobject_cast<const QMainWindow*>(eltern)) return false;
+    return eltern->layout() && layout_enthaelt(eltern->layout(), w);
 }
 
 // A text control, or a widget that holds one (size grips, editors and the

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
@@ -200,6 +201,42 @@ TEST(Textplatz, MenuepfeileUndTexteVonWerkzeugknoepfen)
     SMenueknoepfe gewachsen;
     lass_texte_wachsen(&gewachsen.dialog);
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&gewachsen.dialog));
+}
+
+QStringList& qt_meldungen()
+{
+    static QStringList meldungen;
+    return meldungen;
+}
+
+void sammle_meldung(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    qt_meldungen() << text;
+}
+
+TEST(Textplatz, DialogEinesHauptfenstersOhneQtWarnung)
+{
+    // A dialog of the main window with controls at pixel positions, and the
+    // main window's own central widget.
+    QMainWindow fenster;
+    auto* mitte = new QWidget(&fenster);
+    (new QLabel(QString::fromUtf8(LANG), mitte))->setGeometry(QRect(10, 10, 40, 12));
+    fenster.setCentralWidget(mitte);
+    QDialog dialog(&fenster);
+    auto* text = new QLabel(QString::fromUtf8(LANG), &dialog);
+    text->setGeometry(QRect(10, 10, 40, 12));
+    lass_texte_wachsen(&fenster);
+    lass_texte_wachsen(&dialog);
+
+    qt_meldungen().clear();
+    const QtMessageHandler vorher = qInstallMessageHandler(sammle_meldung);
+    fenster.show();
+    dialog.show();
+    QApplication::processEvents();
+    qInstallMessageHandler(vorher);
+    EXPECT_FALSE(qt_meldungen().join('\n').contains(QStringLiteral("QMainWindowLayout")))
+        << qt_meldungen().join('\n').toStdString();
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&dialog));
 }
 
 }  // namespace
