@@ -43,6 +43,11 @@ QString text(const std::string& s) { return QString::fromUtf8(s.data(), static_c
 
 void info(const QString& zeile) { CQCat::gib_instanz()->info(CQString(zeile)); }
 void warnung(const QString& zeile) { CQCat::gib_instanz()->warn(CQString(zeile)); }
+// The session's header dump, at debug level.
+void protokolliere_sitzung(const CSessionDaten& session)
+{
+    CQCat::gib_instanz()->debug(CQString(session.gib_kopf_text().chopped(1)));
+}
 
 QString rechtbuchstabe(int recht)
 {
@@ -127,7 +132,7 @@ bool CDataPump::makeSession(const o2_session::MMakeSessionAnfrage& anfrage, o2_s
         if (!o2_server_nimm_sessionwert(session, schluessel, wert))
             qDebug() << "makeSession(): Sessionvariable" << schluessel << "vom Client nicht übernommen";
     }
-    session.gib_aus();
+    protokolliere_sitzung(session);
     info(sv.pruefe_kompatibilitaet());
     sv.setze_session_aktiv(true);
     return true;
@@ -168,7 +173,7 @@ bool CDataPump::login(const o2_login::MLoginAnfrage& anfrage, o2_login::MLoginAn
     }
     if (ok) session->fhost = hostname;
     antwort.set_login_ok(ok);
-    session->gib_aus();
+    protokolliere_sitzung(*session);
     return true;
 }
 
@@ -177,7 +182,7 @@ bool CDataPump::logoff(const o2_login::MLogoffAnfrage& anfrage, o2_login::MLogof
     const CSessionDaten* session = gib_aktuelle_session();
     info(QStringLiteral("logoff(): Session %1 User id: %2").arg(QString::fromLatin1(VERDECKT)).arg(anfrage.user_id()));
     if (session == nullptr) return true;
-    session->gib_aus();
+    protokolliere_sitzung(*session);
     if (mit_benutzerverwaltung() && anfrage.user_id() != -1 && anfrage.user_id() != session->fanwender_id)
         o2_server_logoff(anfrage.user_id());  // an administrator logs another user off
     info(QStringLiteral("logoff(): Session %1 wird entfernt").arg(QString::fromLatin1(VERDECKT)));

@@ -108,13 +108,19 @@ const CKbAuswahl& CSessionDaten::gib_kb_auswahl() const
     return fkb_auswahl;
 }
 
+QString CSessionDaten::gib_kopf_text() const
+{
+    return QStringLiteral("Anwender: %1\nUser id: %2\nHost: %3\nAnzahl steuervars: %4\nAnzahl sessionvars: %5\n")
+        .arg(fanwender)
+        .arg(fanwender_id)
+        .arg(fhost)
+        .arg(fsteuervars.size())
+        .arg(fsessionvars.size());
+}
+
 void CSessionDaten::gib_aus() const
 {
-    std::cout << "Anwender: " << fanwender.toStdString() << "\n"
-              << "User id: " << fanwender_id << "\n"
-              << "Host: " << fhost.toStdString() << "\n"
-              << "Anzahl steuervars: " << fsteuervars.size() << "\n"
-              << "Anzahl sessionvars: " << fsessionvars.size() << "\n";
+    std::cout << gib_kopf_text().toStdString();
     std::cout.flush();
 }
 

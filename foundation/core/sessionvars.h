@@ -53,6 +53,8 @@ public:
 
     // Header dump to standard output.
     void gib_aus() const;
+    // The lines of that dump.
+    QString gib_kopf_text() const;
     QString gib_steuervars_text() const;
     QString gib_sessionvars_text() const;
 

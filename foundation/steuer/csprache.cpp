@@ -2,6 +2,7 @@
 
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/dezimaltrennzeichen.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/sprachcode.h"
 #include "foundation/steuer/verzeichnisse.h"
 
@@ -48,16 +49,19 @@ bool existiert(const QString& pfad)
     return QFile::exists(pfad);
 }
 
-// Installs qt_<code>.qm and qtbase_<code>.qm of the translations folder
-// where they exist.
+// Installs qt_<code>.qm and qtbase_<code>.qm where they exist: from the
+// translations folder, else from the Qt installation's.
 void installiere_qt_uebersetzungen(const QString& ordner, const QString& code)
 {
     SSprachzustand& z = zustand();
+    const QString qt_ordner = gib_qt_uebersetzungs_dir().absolutePath();
     for (const char* stamm : {"qt_", "qtbase_"}) {
         const QString datei = QLatin1String(stamm) + code + QStringLiteral(".qm");
-        if (!existiert(ordner + QLatin1Char('/') + datei)) continue;
+        QString quelle = ordner;
+        if (!existiert(quelle + QLatin1Char('/') + datei)) quelle = qt_ordner;
+        if (!existiert(quelle + QLatin1Char('/') + datei)) continue;
         auto* uebersetzer = new QTranslator();
-        uebersetzer->load(datei, ordner);
+        uebersetzer->load(datei, quelle);
         QCoreApplication::installTranslator(uebersetzer);
         z.qt_uebersetzer.push_back(uebersetzer);
     }
@@ -263,4 +267,9 @@ void CSprache::lade_uebersetzungen(const CQString& code)
         z.uebersetzer_hook = new CQtUebersetzeInterface();
         z.sprachtabelle->setze_uebersetzer(z.uebersetzer_hook);
     }
+}
+
+void lade_eingestellte_sprache()
+{
+    CSprache::lade_uebersetzungen(gib_text_einstellung("/Privat/Sprache"));
 }

@@ -54,3 +54,8 @@ public:
     // an unsupported language changes nothing.
     static void lade_uebersetzungen(const CQString& code);
 };
+
+// Loads the translations of the language in "/Privat/Sprache" (the current
+// language while it is empty): what every program with a window does once
+// its settings are read.
+void lade_eingestellte_sprache();

@@ -25,6 +25,7 @@ struct SVerzeichnisse {
     CQString kunden;
     CQString arbeit;
     QString support_sprache;
+    QString qt_uebersetzungen;
 };
 
 SVerzeichnisse& werte()
@@ -171,6 +172,23 @@ QDir gib_uebersetzungs_dir()
     const QString qt = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
     if (!qt.isEmpty() && QFile::exists(qt + QStringLiteral("/orvesta_en.qm"))) return QDir(qt);
     return QDir(gib_orvesta_root().absolutePath() + QStringLiteral("/translations"));
+}
+
+QDir gib_qt_uebersetzungs_dir()
+{
+    SVerzeichnisse& w = werte();
+    {
+        std::lock_guard<std::mutex> sperre(w.sperre);
+        if (!w.qt_uebersetzungen.isEmpty()) return QDir(w.qt_uebersetzungen);
+    }
+    return QDir(QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+}
+
+void setze_qt_uebersetzungs_dir(const QString& pfad)
+{
+    SVerzeichnisse& w = werte();
+    std::lock_guard<std::mutex> sperre(w.sperre);
+    w.qt_uebersetzungen = pfad;
 }
 
 QDir gib_dokumente_dir()

@@ -49,6 +49,10 @@ QDir gib_beispiel_dir();
 // Qt's translations folder when it holds "orvesta_en.qm", else
 // root/translations.
 QDir gib_uebersetzungs_dir();
+// Qt's own translations (qt_, qtbase_) of the Qt installation; a folder set
+// with setze_qt_uebersetzungs_dir takes its place (empty: Qt's again).
+QDir gib_qt_uebersetzungs_dir();
+void setze_qt_uebersetzungs_dir(const QString& pfad);
 
 // The document folder: the one set by the program, else the user's
 // documents folder (looked up once).

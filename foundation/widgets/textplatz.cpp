@@ -1,6 +1,7 @@
 #include "foundation/widgets/textplatz.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,9 +17,11 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionToolButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -27,8 +30,55 @@ namespace {
 bool ist_textelement(const QWidget* w)
 {
     return qobject_cast<const QLabel*>(w) || qobject_cast<const QPushButton*>(w) ||
-           qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w) ||
-           qobject_cast<const QGroupBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+           qobject_cast<const QToolButton*>(w) || qobject_cast<const QCheckBox*>(w) ||
+           qobject_cast<const QRadioButton*>(w) || qobject_cast<const QGroupBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+// A tool button's text beside or under its icon, or alone (also when it has
+// neither icon nor arrow), plus its frame and menu arrow; (0, 0) when it
+// shows no text.
+QSize werkzeugknopf_bedarf(const QToolButton* t)
+{
+    if (t->text().isEmpty()) return QSize();
+    QStyleOptionToolButton option;
+    option.initFrom(t);
+    option.text = t->text();
+    option.icon = t->icon();
+    option.iconSize = t->iconSize();
+    option.arrowType = t->arrowType();
+    option.toolButtonStyle = t->toolButtonStyle();
+    QStyle* stil = t->style();
+    if (option.toolButtonStyle == Qt::ToolButtonFollowStyle)
+        option.toolButtonStyle =
+            static_cast<Qt::ToolButtonStyle>(stil->styleHint(QStyle::SH_ToolButtonStyle, &option, t));
+    const bool nur_text = option.toolButtonStyle == Qt::ToolButtonTextOnly ||
+                          (option.icon.isNull() && option.arrowType == Qt::NoArrow);
+    if (!nur_text && option.toolButtonStyle == Qt::ToolButtonIconOnly) return QSize();
+    option.subControls = QStyle::SC_ToolButton;
+    if (option.arrowType != Qt::NoArrow) option.features |= QStyleOptionToolButton::Arrow;
+    const bool menue = t->menu() || (t->defaultAction() && t->defaultAction()->menu());
+    if (menue) option.features |= QStyleOptionToolButton::HasMenu;
+    if (t->popupMode() == QToolButton::MenuButtonPopup) {
+        option.features |= QStyleOptionToolButton::MenuButtonPopup;
+        option.subControls |= QStyle::SC_ToolButtonMenu;
+    }
+    // The label's place: the button part inside the frame, without the menu
+    // arrow.
+    const int rahmen = stil->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, t);
+    QRect innen = stil->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, t)
+                      .adjusted(rahmen, rahmen, -rahmen, -rahmen);
+    if (menue && !(option.features & QStyleOptionToolButton::MenuButtonPopup))
+        innen.adjust(0, 0, -stil->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, t), 0);
+    QSize text = t->fontMetrics().size(Qt::TextShowMnemonic, t->text());
+    if (!nur_text) {
+        const QSize bild = option.iconSize;
+        if (option.toolButtonStyle == Qt::ToolButtonTextUnderIcon)
+            text = QSize(std::max(text.width(), bild.width()), text.height() + bild.height());
+        else
+            text = QSize(text.width() + bild.width() + 4, std::max(text.height(), bild.height()));
+    }
+    return text + (t->size() - innen.size());
 }
 
 // Widgets whose children are placed by the widget itself: none of them is
@@ -58,10 +108,13 @@ bool layout_enthaelt(const QLayout* layout, const QWidget* w)
     return false;
 }
 
+// A window is in no layout of its parent; a main window's layout has no list
+// of items to look through.
 bool im_layout(const QWidget* w)
 {
     const QWidget* eltern = w->parentWidget();
-    return eltern && eltern->layout() && layout_enthaelt(eltern->layout(), w);
+    if (w->isWindow() || !eltern || qobject_cast<const QMainWindow*>(eltern)) return false;
+    return eltern->layout() && layout_enthaelt(eltern->layout(), w);
 }
 
 // A text control, or a widget that holds one (size grips, editors and the
@@ -107,8 +160,11 @@ QSize textbedarf(const QWidget* w)
             text.rwidth() += p->iconSize().width() + 4;
             text.setHeight(std::max(text.height(), p->iconSize().height()));
         }
+        // The menu indicator is drawn inside the contents, beside the text.
+        if (p->menu()) text.rwidth() += p->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, p);
         return text + (p->size() - innen.size());
     }
+    if (auto* t = qobject_cast<const QToolButton*>(w)) return werkzeugknopf_bedarf(t);
     if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
         return static_cast<const QAbstractButton*>(w)->text().isEmpty() ? QSize() : w->sizeHint();
     if (auto* g = qobject_cast<const QGroupBox*>(w)) {

@@ -2,6 +2,7 @@
 // off, idle expiry, values a client may not push, the session dump.
 
 #include "tests/O2_server_Zevav/server_testhilfen.h"
+#include "tests/users/db/bv_logsammler.h"
 
 #include <thread>
 
@@ -131,6 +132,25 @@ TEST_F(Sessions, LoginLogoffUndDanachUnbekannt)
     ASSERT_TRUE(mache_session(id, "anna", "x").ok());
     EXPECT_TRUE(session(id)->fsessionvars.isEmpty());
     EXPECT_TRUE(frage_lesen(&id).ok());
+}
+
+TEST_F(Sessions, SessionkopfGehtInsProtokollNichtAufDieKonsole)
+{
+    CBVLogSammler protokoll;
+    CAusgabeRekorder ausgabe;
+    const std::string id = neue_session();
+    ASSERT_FALSE(id.empty());
+    o2_login::MLoginAntwort a;
+    ASSERT_TRUE(login(id, -1, a).ok());
+    ASSERT_TRUE(logoff(id, -1).ok());
+    EXPECT_EQ(ausgabe.text().find("Anwender:"), std::string::npos) << ausgabe.text();
+    EXPECT_EQ(ausgabe.text().find("Anzahl steuervars"), std::string::npos) << ausgabe.text();
+    // makeSession, login and logoff: one dump each, at debug level.
+    const QStringList kopf = protokoll.zeilen(700).filter(QStringLiteral("Anwender: anna\nUser id: -1\nHost: "));
+    ASSERT_EQ(kopf.size(), 3) << protokoll.alles().toStdString();
+    EXPECT_TRUE(kopf.at(1).startsWith(QStringLiteral("Anwender: anna\nUser id: -1\nHost: pc-2\nAnzahl steuervars: ")))
+        << kopf.at(1).toStdString();
+    EXPECT_TRUE(kopf.at(1).contains(QStringLiteral("\nAnzahl sessionvars: "))) << kopf.at(1).toStdString();
 }
 
 TEST_F(Sessions, LoginDruecktMetadatenOhneKennwortUndSessionId)

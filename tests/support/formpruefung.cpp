@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,8 +18,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionToolButton>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QtMath>
 
 #include <algorithm>
@@ -107,6 +110,52 @@ void pruefe_label(QStringList& liste, const QLabel* l)
     pruefe(liste, l, l->text(), braucht, innen);
 }
 
+// A tool button's text, when it shows one: beside or under its icon, or
+// alone (also when it has neither icon nor arrow). Its menu arrow takes its
+// width from the text's place: the menu part of a MenuButtonPopup, the
+// small arrow of the other popup modes.
+void pruefe_werkzeugknopf(QStringList& liste, const QToolButton* t)
+{
+    const QString text = ohne_kuerzel(t->text());
+    if (text.isEmpty()) return;
+    QStyleOptionToolButton option;
+    option.initFrom(t);
+    option.text = t->text();
+    option.icon = t->icon();
+    option.iconSize = t->iconSize();
+    option.arrowType = t->arrowType();
+    option.toolButtonStyle = t->toolButtonStyle();
+    if (option.toolButtonStyle == Qt::ToolButtonFollowStyle)
+        option.toolButtonStyle = static_cast<Qt::ToolButtonStyle>(t->style()->styleHint(QStyle::SH_ToolButtonStyle, &option, t));
+    option.subControls = QStyle::SC_ToolButton;
+    if (t->arrowType() != Qt::NoArrow) option.features |= QStyleOptionToolButton::Arrow;
+    const bool menue = t->menu() || (t->defaultAction() && t->defaultAction()->menu());
+    if (menue) option.features |= QStyleOptionToolButton::HasMenu;
+    if (t->popupMode() == QToolButton::MenuButtonPopup) {
+        option.features |= QStyleOptionToolButton::MenuButtonPopup;
+        option.subControls |= QStyle::SC_ToolButtonMenu;
+    }
+    const bool nur_text = option.toolButtonStyle == Qt::ToolButtonTextOnly ||
+                          (option.icon.isNull() && option.arrowType == Qt::NoArrow);
+    if (!nur_text && option.toolButtonStyle == Qt::ToolButtonIconOnly) return;
+
+    QStyle* stil = t->style();
+    const int rahmen = stil->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, t);
+    QRect platz = stil->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, t)
+                      .adjusted(rahmen, rahmen, -rahmen, -rahmen);
+    if (menue && !(option.features & QStyleOptionToolButton::MenuButtonPopup))
+        platz.adjust(0, 0, -stil->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, t), 0);
+    QSize braucht = textgroesse(t, text);
+    if (!nur_text) {
+        const QSize bild = option.iconSize;
+        if (option.toolButtonStyle == Qt::ToolButtonTextUnderIcon)
+            braucht = QSize(std::max(braucht.width(), bild.width()), braucht.height() + bild.height());
+        else
+            braucht = QSize(braucht.width() + bild.width() + 4, std::max(braucht.height(), bild.height()));
+    }
+    pruefe(liste, t, t->text(), braucht, platz);
+}
+
 void pruefe_knopf(QStringList& liste, const QAbstractButton* b)
 {
     const QString text = ohne_kuerzel(b->text());
@@ -121,13 +170,19 @@ void pruefe_knopf(QStringList& liste, const QAbstractButton* b)
         element = QStyle::SE_CheckBoxContents;
     else if (qobject_cast<const QRadioButton*>(b))
         element = QStyle::SE_RadioButtonContents;
-    else if (!qobject_cast<const QPushButton*>(b))
+    else if (auto* t = qobject_cast<const QToolButton*>(b)) {
+        pruefe_werkzeugknopf(liste, t);
+        return;
+    } else if (!qobject_cast<const QPushButton*>(b))
         return;
     if (auto* p = qobject_cast<const QPushButton*>(b)) {
         if (p->isFlat()) option.features |= QStyleOptionButton::Flat;
         if (p->menu()) option.features |= QStyleOptionButton::HasMenu;
     }
-    const QRect platz = b->style()->subElementRect(element, &option, b);
+    QRect platz = b->style()->subElementRect(element, &option, b);
+    // The menu indicator takes its width from the text's place.
+    if (option.features & QStyleOptionButton::HasMenu)
+        platz.adjust(0, 0, -b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, b), 0);
     QSize braucht = textgroesse(b, text);
     if (!b->icon().isNull()) braucht.rwidth() += b->iconSize().width() + 4;
     pruefe(liste, b, b->text(), braucht, platz);

@@ -208,8 +208,7 @@ int starte_orvestaqt(int argc, char** argv)
     pruefe_windows_version(false, false);
     if (gib_ovmisc_kundenversion() == 23) setze_einstellung_wert("/Orvesta/Erfassungsmodus", 1);
     setze_standort_region_verwendung(gib_int_einstellung("/Orvesta/Zevav/Verwendung_Standort_Region"));
-    const CQString sprache_einstellung = gib_text_einstellung("/Privat/Sprache");
-    if (CSprache::ist_sprache_unterstuetzt(sprache_einstellung)) CSprache::lade_uebersetzungen(sprache_einstellung);
+    lade_eingestellte_sprache();
 
     OrvestaQtMainWindow* fenster = OrvestaQtMainWindow::gib_instanz();
     if (!fenster) {

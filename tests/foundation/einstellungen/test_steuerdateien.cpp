@@ -2,13 +2,19 @@
 
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/shell/camisc.h"
+#include "foundation/steuer/csprache.h"
 #include "foundation/steuer/cvariablesteuer.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/umgebung.h"
 #include "foundation/steuer/verzeichnisse.h"
 #include "tests/support/testhilfen.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 
 #include <algorithm>
@@ -228,4 +234,24 @@ TEST_F(SteuerdateiTest, KundenversionAuchOhneSteuerdatei)
     EXPECT_FALSE(lese_steuerdatei(CQString("fehlt.dat")));
     EXPECT_NE(dynamic_cast<CVariableSteuer<unsigned int>*>(CVariableBasis::gib_steuervariable("/Orvesta/Kundenversion")),
               nullptr);
+}
+
+TEST(EingestellteSprache, QtsEigeneDialogeSprechenDeutsch)
+{
+    ASSERT_TRUE(QFile::exists(gib_qt_uebersetzungs_dir().filePath(QStringLiteral("qtbase_de.qm"))))
+        << "Qt's German translations are missing (qttranslations5-l10n)";
+    erzeuge_sprach_einstellung();
+    ASSERT_TRUE(setze_einstellung_wert("/Privat/Sprache", std::string("de")));
+    CSprache sprache(CQString("Orvesta"));
+    lade_eingestellte_sprache();
+
+    QDialogButtonBox knoepfe(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
+    EXPECT_EQ(knoepfe.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(knoepfe.button(QDialogButtonBox::Open)->text(), QString::fromUtf8("Öffnen"));
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* suchen = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    ASSERT_NE(suchen, nullptr);
+    EXPECT_EQ(suchen->text(), QStringLiteral("Suchen in:"));
+    if (CVariableBasis* v = CVariableBasis::gib_steuervariable("/Privat/Sprache")) v->setze_auf_defaultwert();
 }

@@ -141,7 +141,7 @@ const SEintrag katalog[] = {
     {"/Orvesta/Netzbenutzererfassung", T_EBOOL, "1", SERVER_ONLY, "", false},
     {"/Orvesta/Netzbenutzererfassung durch Leistung", T_EBOOL, "0", SERVER_ONLY, "", false},
     {"/Orvesta/Kundengenaueerfassung", T_EBOOL, "0", CLIENT_AND_SERVER, "", false},
-    {"/Orvesta/Unterbrocheneenergie", T_EBOOL, "1", SERVER_ONLY, "", false},
+    {"/Orvesta/Unterbrocheneenergie", T_EBOOL, "1", CLIENT_AND_SERVER, "", false},
     {"/Orvesta/detallierteBehandlungGVU", T_EBOOL, "1", CLIENT_AND_SERVER, "", false},
     {"/Orvesta/Versorgungsmodus", T_EBOOL, "1", SERVER_ONLY, "", false},
     {"/Orvesta/Erfassungsmodus", T_UNSIGNED, "1", CLIENT_AND_SERVER, "", false},

@@ -71,6 +71,8 @@ protected:
     {
         if (lrelease().isEmpty()) GTEST_SKIP() << "lrelease fehlt";
         CSprache sprache(CQString("Orvesta"));
+        // No translations of the Qt installation unless a test brings some.
+        setze_qt_uebersetzungs_dir(fverz.qpfad("qt"));
         ftabelle_vorher = gib_ci18n();
 
         // Start from German without any translator: an English program file
@@ -97,6 +99,7 @@ protected:
         EXPECT_EQ(gib_ci18n(), ftabelle_vorher);
         setze_sprache(CQString("de"));
         setze_orvesta_root(CQString());
+        setze_qt_uebersetzungs_dir(QString());
     }
 
     // A .qm file with the messages (context QObject).
@@ -212,6 +215,17 @@ TEST_F(Sprache, DeutschZweimalLaedtQtsUebersetzungenEinmal)
     CSprache::lade_uebersetzungen(CQString("de"));
     EXPECT_EQ(fzaehler.anzahl, 2);
     EXPECT_EQ(gib_ci18n(), ftabelle_vorher);
+}
+
+TEST_F(Sprache, QtsUebersetzungenSonstAusDerQtInstallation)
+{
+    qm("root/translations/qt_de.qm", {{"Qt-Probe", "qt-de"}});
+    qm("qt/qt_de.qm", {{"Qt-Probe", "installiert"}});
+    qm("qt/qtbase_de.qm", {{"Basis-Probe", "base-installiert"}});
+    CSprache::lade_uebersetzungen(CQString("de"));
+    EXPECT_EQ(fzaehler.anzahl, 2);
+    EXPECT_EQ(tr_text("Qt-Probe"), QStringLiteral("qt-de"));
+    EXPECT_EQ(tr_text("Basis-Probe"), QStringLiteral("base-installiert"));
 }
 
 TEST_F(Sprache, EnglischUndZurueckNachDeutsch)

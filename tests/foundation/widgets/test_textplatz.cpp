@@ -12,11 +12,16 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <memory>
 
@@ -128,6 +133,110 @@ TEST(Textplatz, SpaeterGesetzteTexteWachsenMit)
     lass_texte_wachsen(&neu.dialog);
     neu.rechts->setText(QString::fromUtf8(LANG));
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&neu.dialog));
+}
+
+// Menu buttons at fixed sizes: a push button as wide as its text and frame,
+// tool buttons that show their text.
+struct SMenueknoepfe {
+    SMenueknoepfe()
+    {
+        const QString text = QStringLiteral("Speichern als Text");
+        auto* zeile = new QHBoxLayout(&dialog);
+        // As wide as a push button without menu grows to its text.
+        QDialog probe;
+        auto* ohne = new QPushButton(text, &probe);
+        ohne->setFixedSize(30, 30);
+        (new QHBoxLayout(&probe))->addWidget(ohne);
+        lass_texte_wachsen(&probe);
+        probe.show();
+        QApplication::processEvents();
+
+        auto* knopf = new QPushButton(text, &dialog);
+        knopf->setObjectName(QStringLiteral("knopf"));
+        knopf->setMenu(new QMenu(knopf));
+        knopf->setFixedSize(ohne->minimumWidth(), ohne->minimumHeight());
+        zeile->addWidget(knopf);
+
+        QPixmap bild(16, 16);
+        bild.fill(Qt::red);
+        const struct {
+            const char* name;
+            Qt::ToolButtonStyle stil;
+            QToolButton::ToolButtonPopupMode modus;
+            bool menue;
+            bool icon;
+        } werkzeuge[] = {
+            {"ohne_icon_mit_menueteil", Qt::ToolButtonIconOnly, QToolButton::MenuButtonPopup, true, false},
+            {"nur_text_sofort", Qt::ToolButtonTextOnly, QToolButton::InstantPopup, true, false},
+            {"text_neben_icon", Qt::ToolButtonTextBesideIcon, QToolButton::DelayedPopup, false, true},
+            {"text_unter_icon", Qt::ToolButtonTextUnderIcon, QToolButton::DelayedPopup, false, true},
+            {"nur_icon", Qt::ToolButtonIconOnly, QToolButton::MenuButtonPopup, true, true},
+        };
+        for (const auto& w : werkzeuge) {
+            auto* t = new QToolButton(&dialog);
+            t->setObjectName(QString::fromLatin1(w.name));
+            t->setText(text);
+            t->setToolButtonStyle(w.stil);
+            t->setPopupMode(w.modus);
+            if (w.menue) t->setMenu(new QMenu(t));
+            if (w.icon) t->setIcon(QIcon(bild));
+            t->setFixedSize(20, 20);
+            zeile->addWidget(t);
+        }
+    }
+    QDialog dialog;
+};
+
+TEST(Textplatz, MenuepfeileUndTexteVonWerkzeugknoepfen)
+{
+    SMenueknoepfe form;
+    QStringList namen;
+    for (const QString& m : orvesta::test::abgeschnittene_texte(&form.dialog))
+        namen << m.section(QLatin1Char(' '), 0, 0);
+    namen.sort();
+    // An icon alone shows no text.
+    EXPECT_EQ(namen, QStringList({"knopf", "nur_text_sofort", "ohne_icon_mit_menueteil", "text_neben_icon",
+                                  "text_unter_icon"}));
+
+    SMenueknoepfe gewachsen;
+    lass_texte_wachsen(&gewachsen.dialog);
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&gewachsen.dialog));
+}
+
+QStringList& qt_meldungen()
+{
+    static QStringList meldungen;
+    return meldungen;
+}
+
+void sammle_meldung(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    qt_meldungen() << text;
+}
+
+TEST(Textplatz, DialogEinesHauptfenstersOhneQtWarnung)
+{
+    // A dialog of the main window with controls at pixel positions, and the
+    // main window's own central widget.
+    QMainWindow fenster;
+    auto* mitte = new QWidget(&fenster);
+    (new QLabel(QString::fromUtf8(LANG), mitte))->setGeometry(QRect(10, 10, 40, 12));
+    fenster.setCentralWidget(mitte);
+    QDialog dialog(&fenster);
+    auto* text = new QLabel(QString::fromUtf8(LANG), &dialog);
+    text->setGeometry(QRect(10, 10, 40, 12));
+    lass_texte_wachsen(&fenster);
+    lass_texte_wachsen(&dialog);
+
+    qt_meldungen().clear();
+    const QtMessageHandler vorher = qInstallMessageHandler(sammle_meldung);
+    fenster.show();
+    dialog.show();
+    QApplication::processEvents();
+    qInstallMessageHandler(vorher);
+    EXPECT_FALSE(qt_meldungen().join('\n').contains(QStringLiteral("QMainWindowLayout")))
+        << qt_meldungen().join('\n').toStdString();
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&dialog));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // small helpers of the electricity settings.
 #include "einstellungen_testhilfen.h"
 
+#include "foundation/core/sessionvars.h"
 #include "foundation/einstellungen/einstellungsform.h"
 #include "foundation/steuer/verzeichnisse.h"
 #include "foundation/widgets/ccombobox.h"
@@ -252,6 +253,32 @@ TEST_F(Eigenschaften, BestaetigenSpeichertMittelspannungUndSchliesst)
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(fdb_uebernommen, 2);
     EXPECT_FALSE(einstellung_ist_ja("/Privat/vuauto_anzeige_stufe"));
+}
+
+TEST_F(Eigenschaften, MittelspannungWirktAuchImClient)
+{
+    setze_kundenversion(0);
+    CSessionVars& sv = CSessionVars::gib_instanz();
+    const int modus = sv.gib_modus();
+    sv.setze_modus(false);
+    testing::internal::CaptureStdout();
+    for (const bool leistung : {false, true}) {
+        CZevavEinstellungen d;
+        d.show();
+        Ceinstellungen_mittelspannung* ms = d.gib_mittelspannungsseite();
+        ASSERT_NE(ms, nullptr);
+        (leistung ? ms->radioVUSt1 : ms->radioVUSt2)->setChecked(true);
+        d.gib_form().buttonOk->click();
+        EXPECT_EQ(einstellung_ist_ja("/Orvesta/Unterbrocheneenergie"), leistung);
+        // The next dialog shows what was stored.
+        CZevavEinstellungen wieder;
+        EXPECT_EQ(wieder.gib_mittelspannungsseite()->radioVUSt1->isChecked(), leistung);
+        EXPECT_EQ(wieder.gib_mittelspannungsseite()->radioVUSt2->isChecked(), !leistung);
+    }
+    const std::string ausgabe = testing::internal::GetCapturedStdout();
+    sv.setze_modus_wert(modus);
+    EXPECT_EQ(ausgabe.find("nicht erlaubt"), std::string::npos) << ausgabe;
+    if (CVariableBasis* v = CVariableBasis::gib_steuervariable("/Orvesta/Unterbrocheneenergie")) v->setze_auf_defaultwert();
 }
 
 TEST_F(Eigenschaften, Version6BleibtOffenWennDieNlsSeiteAblehnt)

@@ -330,4 +330,40 @@ TEST_F(ErststartAnmeldung, HauptfensterNachDerAnmeldung)
     EXPECT_TRUE(fenster->grab().save(bild)) << bild.toStdString();
 }
 
+QStringList& qt_warnungen()
+{
+    static QStringList warnungen;
+    return warnungen;
+}
+
+void sammle_warnung(QtMsgType typ, const QMessageLogContext&, const QString& text)
+{
+    // What the headless platform and a missing runtime folder say is not the
+    // program's.
+    if (typ == QtDebugMsg || typ == QtInfoMsg || text.contains(QStringLiteral("propagateSizeHints")) ||
+        text.startsWith(QStringLiteral("QStandardPaths:")))
+        return;
+    qt_warnungen() << text;
+}
+
+TEST_F(ErststartAnmeldung, StartOhneQtWarnungUndOhneBereichsmeldung)
+{
+    qt_warnungen().clear();
+    const QtMessageHandler vorher = qInstallMessageHandler(sammle_warnung);
+    testing::internal::CaptureStdout();
+    OrvestaQtMainWindow* fenster = OrvestaQtMainWindow::gib_instanz();
+    if (fenster) {
+        setze_anwender(CQString(gib_benutzername()));
+        setze_anmeldedialog_fabrik([](QWidget*) { return std::unique_ptr<CAnmeldeDialog>(new CTestAnmeldeDialog(KENNWORT, false)); });
+        fenster->show();
+        fenster->einrichten_nach_anmeldung();
+        QCoreApplication::processEvents();
+    }
+    const std::string ausgabe = testing::internal::GetCapturedStdout();
+    qInstallMessageHandler(vorher);
+    if (!fenster) GTEST_SKIP() << "Das Hauptfenster wird in diesem Stand noch nicht gebaut";
+    EXPECT_TRUE(qt_warnungen().isEmpty()) << qt_warnungen().join('\n').toStdString();
+    EXPECT_EQ(ausgabe.find("nicht erlaubt"), std::string::npos) << ausgabe;
+}
+
 }  // namespace
