@@ -13,6 +13,7 @@
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/steuer/cvariablebasis.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/kernvariablen.h"
 #include "foundation/widgets/ctablemodell.h"
@@ -81,6 +82,29 @@ int ja_nein(const char* schluessel)
     const EBool wert = gib_ebool_einstellung(schluessel);
     return wert == E_NICHT_GESETZT ? 0 : static_cast<int>(wert);
 }
+
+// A yes/no setting through its registered variable, found by name at the
+// first read (registered variables live as long as the program).
+class CJaNein {
+public:
+    explicit CJaNein(const char* schluessel) : fschluessel(schluessel) {}
+    int wert()
+    {
+        CVariableSteuer<EBool>* v = fvariable.load(std::memory_order_acquire);
+        if (!v) {
+            registriere();
+            v = dynamic_cast<CVariableSteuer<EBool>*>(CVariableBasis::gib_steuervariable(fschluessel));
+            if (!v) return 0;
+            fvariable.store(v, std::memory_order_release);
+        }
+        const EBool w = v->gib_wert();
+        return w == E_NICHT_GESETZT ? 0 : static_cast<int>(w);
+    }
+
+private:
+    const char* fschluessel;
+    std::atomic<CVariableSteuer<EBool>*> fvariable{nullptr};
+};
 
 template <class T>
 void setze(const char* schluessel, const T& wert)
@@ -241,20 +265,44 @@ bool ist_erfassungsmodus_at()
 }
 
 bool ist_datenbaum_bei_start() { return ja_nein("/Orvesta/Datenbaum_bei_Start") != 0; }
-bool ist_dso_auswertung() { return ja_nein("/Orvesta/DSO Auswertung") == 1; }
+bool ist_dso_auswertung()
+{
+    static CJaNein einstellung("/Orvesta/DSO Auswertung");
+    return einstellung.wert() == 1;
+}
 bool ist_hs_importanzeige() { return ja_nein("/Orvesta/HS Importanzeige") == 1; }
 bool ist_ms_importanzeige() { return ja_nein("/Orvesta/MS Importanzeige") == 1; }
 bool ist_ns_importanzeige() { return ja_nein("/Orvesta/NS Importanzeige") == 1; }
 bool ist_csv_aufl_kennzeichen() { return ja_nein("/Orvesta/CSV-Aufl. Kennzeichen") == 1; }
 bool ist_einlesen_vu() { return ja_nein("/Privat/Einlesen-VU") != 0; }
-bool ist_unterbrochene_energie() { return ja_nein("/Orvesta/Unterbrocheneenergie") == 1; }
-bool ist_netzbenutzererfassung_durch_leistung() { return ja_nein("/Orvesta/Netzbenutzererfassung durch Leistung") == 1; }
-bool ist_disqualgrenze_vustufe() { return ja_nein("/Orvesta/Disqualgrenze VUStufe") == 1; }
-bool ist_netzentgelt_bei_hg() { return ja_nein("/Orvesta/Zevav/netzentgeltberechnen_bei_HG") == 1; }
+bool ist_unterbrochene_energie()
+{
+    static CJaNein einstellung("/Orvesta/Unterbrocheneenergie");
+    return einstellung.wert() == 1;
+}
+bool ist_netzbenutzererfassung_durch_leistung()
+{
+    static CJaNein einstellung("/Orvesta/Netzbenutzererfassung durch Leistung");
+    return einstellung.wert() == 1;
+}
+bool ist_disqualgrenze_vustufe()
+{
+    static CJaNein einstellung("/Orvesta/Disqualgrenze VUStufe");
+    return einstellung.wert() == 1;
+}
+bool ist_netzentgelt_bei_hg()
+{
+    static CJaNein einstellung("/Orvesta/Zevav/netzentgeltberechnen_bei_HG");
+    return einstellung.wert() == 1;
+}
 bool ist_kundengenaue_erfassung() { return ja_nein("/Orvesta/Kundengenaueerfassung") == 1; }
 bool ist_detaillierte_gvu_behandlung() { return ja_nein("/Orvesta/detallierteBehandlungGVU") == 1; }
 bool ist_netze_virtuell_in_real() { return ja_nein("/Database/Netze_Virtuell_in_Real") != 0; }
-bool ist_versorgungsmodus() { return ja_nein("/Orvesta/Versorgungsmodus") == 1; }
+bool ist_versorgungsmodus()
+{
+    static CJaNein einstellung("/Orvesta/Versorgungsmodus");
+    return einstellung.wert() == 1;
+}
 void setze_versorgungsmodus(bool an) { setze("/Orvesta/Versorgungsmodus", an); }
 bool ist_netzbenutzererfassung() { return ja_nein("/Orvesta/Netzbenutzererfassung") == 1; }
 void setze_netzbenutzererfassung(bool an) { setze("/Orvesta/Netzbenutzererfassung", an); }

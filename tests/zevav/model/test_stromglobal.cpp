@@ -226,6 +226,33 @@ TEST_F(StromGlobal, VorgabenDerEinstellungen)
     setze_erfassungsjahr(jahr);
 }
 
+// The yes/no settings read through their registered variable follow every
+// change of the setting, from the next read on.
+TEST_F(StromGlobal, JaNeinEinstellungenFolgenJederAenderung)
+{
+    // Without server: the server's settings are set here.
+    CSessionVars::gib_instanz().setze_modus_wert(1);
+    struct Fall {
+        const char* schluessel;
+        bool (*lies)();
+    };
+    for (const Fall& f : {Fall{"/Orvesta/DSO Auswertung", ist_dso_auswertung},
+                          Fall{"/Orvesta/Unterbrocheneenergie", ist_unterbrochene_energie},
+                          Fall{"/Orvesta/Netzbenutzererfassung durch Leistung", ist_netzbenutzererfassung_durch_leistung},
+                          Fall{"/Orvesta/Disqualgrenze VUStufe", ist_disqualgrenze_vustufe},
+                          Fall{"/Orvesta/Zevav/netzentgeltberechnen_bei_HG", ist_netzentgelt_bei_hg},
+                          Fall{"/Orvesta/Versorgungsmodus", ist_versorgungsmodus}}) {
+        const EBool alt = gib_ebool_einstellung(f.schluessel);
+        EXPECT_EQ(f.lies(), alt == E_JA) << f.schluessel;
+        for (EBool wert : {E_JA, E_NEIN, E_JA, E_NEIN}) {
+            ASSERT_TRUE(setze_einstellung_wert(f.schluessel, wert)) << f.schluessel;
+            EXPECT_EQ(f.lies(), wert == E_JA) << f.schluessel << " " << wert;
+        }
+        setze_einstellung_wert(f.schluessel, alt);
+        EXPECT_EQ(f.lies(), alt == E_JA) << f.schluessel;
+    }
+}
+
 TEST_F(StromGlobal, EigeneKundenversionNur9Und79)
 {
     CSessionVars& sv = CSessionVars::gib_instanz();
