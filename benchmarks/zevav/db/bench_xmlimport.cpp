@@ -13,8 +13,9 @@
 // The counter peak_rss_mb is the process's memory peak (getrusage, set-up
 // included), import_rss_mb the resident memory at the fullest point of the
 // import (before each batch is saved; the set-up's freed pages were given
-// back) and import_heap_mb the heap the import holds there beyond what was
-// in use before it; parse_s,
+// back), import_heap_mb the heap the import holds there beyond what was in
+// use before it and import_sqlite_mb the part of it that SQLite holds (its
+// page cache, bounded while the global lock is held); parse_s,
 // save_s and free_s split the system path's last run (read; the batches'
 // save with the freeing of the faults stored and the closing of the export;
 // the rest of the clean-up); the tables are emptied before each run outside
@@ -68,6 +69,7 @@
 #include <QXmlStreamReader>
 
 #include <malloc.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -185,6 +187,7 @@ struct SImportLauf {
     double freigeben_s = 0.0;
     double rss_mb = 0.0;
     double heap_mb = 0.0;
+    double sqlite_mb = 0.0;
 };
 
 // The system path: the import job's save while the file is read (the
@@ -194,9 +197,12 @@ SImportLauf importiere(const SImportUmgebung& u)
 {
     SImportLauf lauf;
     const double heap_vorher = heap_mb();
+    const sqlite3_int64 sqlite_vorher = sqlite3_memory_used();
     const auto voll = [&] {
         lauf.rss_mb = std::max(lauf.rss_mb, rss_mb());
         lauf.heap_mb = std::max(lauf.heap_mb, heap_mb() - heap_vorher);
+        lauf.sqlite_mb = std::max(
+            lauf.sqlite_mb, static_cast<double>(sqlite3_memory_used() - sqlite_vorher) / (1024.0 * 1024.0));
     };
     const auto t0 = std::chrono::steady_clock::now();
     const bool ueberschreiben =
@@ -299,6 +305,7 @@ void XmlImportSQLite(benchmark::State& state)
     state.counters["peak_rss_mb"] = peak_rss_kb() / 1024.0;
     state.counters["import_rss_mb"] = letzter.rss_mb;
     state.counters["import_heap_mb"] = letzter.heap_mb;
+    state.counters["import_sqlite_mb"] = letzter.sqlite_mb;
 }
 
 }  // namespace
