@@ -16,18 +16,12 @@ bool ist_leer(const QVariant& wert) { return !wert.isValid() || wert.isNull(); }
 
 QString zwei(int wert) { return QString::number(wert).rightJustified(2, QLatin1Char('0')); }
 
-// ISO date, a blank, the ISO time of the parts (no milliseconds).
-QString iso_text(const QDateTime& zeit)
+// "yyyy-MM-dd HH:mm:ss" of valid parts of a year from 0 to 9999, written in
+// place: one per stored time.
+QString iso_text(int jahr, int monat, int tag, int stunde, int minute, int sekunde)
 {
-    const QDate datum = zeit.date();
-    const QTime uhrzeit = zeit.time();
-    const int jahr = datum.year();
-    if (!datum.isValid() || !uhrzeit.isValid() || jahr < 0 || jahr > 9999)
-        return datum.toString(Qt::ISODate) + QLatin1Char(' ') + uhrzeit.toString(Qt::ISODate);
-    // "yyyy-MM-dd HH:mm:ss" written in place: one per stored time.
     char text[20];
-    const int teile[] = {jahr / 100, jahr % 100, datum.month(), datum.day(),
-                         uhrzeit.hour(), uhrzeit.minute(), uhrzeit.second()};
+    const int teile[] = {jahr / 100, jahr % 100, monat, tag, stunde, minute, sekunde};
     const char trenner[] = {'\0', '-', '-', ' ', ':', ':'};
     int n = 0;
     for (int i = 0; i < 7; ++i) {
@@ -36,6 +30,17 @@ QString iso_text(const QDateTime& zeit)
         text[n++] = static_cast<char>('0' + teile[i] % 10);
     }
     return QString::fromLatin1(text, n);
+}
+
+// ISO date, a blank, the ISO time of the parts (no milliseconds).
+QString iso_text(const QDateTime& zeit)
+{
+    const QDate datum = zeit.date();
+    const QTime uhrzeit = zeit.time();
+    const int jahr = datum.year();
+    if (!datum.isValid() || !uhrzeit.isValid() || jahr < 0 || jahr > 9999)
+        return datum.toString(Qt::ISODate) + QLatin1Char(' ') + uhrzeit.toString(Qt::ISODate);
+    return iso_text(jahr, datum.month(), datum.day(), uhrzeit.hour(), uhrzeit.minute(), uhrzeit.second());
 }
 
 }  // namespace
@@ -214,6 +219,19 @@ CQString CCDataBase::maskiere_text(const CQString& text) const
 void CCDataBase::schreibe_feld_zeit(bool insert, CSqlFelder& felder, const CQString& spalte,
                                     const CZeitVDN& zeit, bool millisekunden) const
 {
+    // A time of a day without a change of offset is its parts: no
+    // conversion through the zone (one per stored time of a bulk save).
+    if (!zeit.ist_ungueltig() && ftyp != eMSSQL && !(ftyp == eOracle && millisekunden) &&
+        zeit.ist_eindeutige_ortszeit()) {
+        felder.haenge_spalte_an(spalte);
+        const QString wert = iso_text(zeit.gib_jahr(), zeit.gib_monat(), zeit.gib_tag(), zeit.gib_stunde(),
+                                      zeit.gib_minute(), zeit.gib_sekunde());
+        haenge_wert_an(insert, felder,
+                       CQString(ftyp == eOracle ? QStringLiteral("TO_DATE(?, 'YYYY-MM-DD HH24:MI:SS')")
+                                                : QStringLiteral("?")),
+                       QVariant(wert), CQString());
+        return;
+    }
     const QDateTime qzeit = zeit.ist_ungueltig() ? QDateTime() : zeit.gib_qdatetime();
     if (!qzeit.isValid()) {
         schreibe_feld_null(insert, felder, spalte);

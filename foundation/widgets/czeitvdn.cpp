@@ -273,6 +273,13 @@ QDateTime CZeitVDN::gib_qdatetime() const
     return QDateTime(datum, uhrzeit, Qt::LocalTime);
 }
 
+bool CZeitVDN::ist_eindeutige_ortszeit() const
+{
+    if (!QDate::isValid(fjahr, fmonat, ftag) || !QTime::isValid(fstunde, fminute, fsek, fmillisek))
+        return false;
+    return gib_mitternacht(pruefe_zone(), fjahr, fmonat, ftag).glatt;
+}
+
 bool CZeitVDN::utc_zu_ortszeit()
 {
     const QDate datum(fjahr, fmonat, ftag);

@@ -76,6 +76,10 @@ public:
 
     bool ist_ungueltig() const;
 
+    // True when the date and time are valid and the day has no change of
+    // the local offset: the local time then exists once, as written (and
+    // gib_qdatetime keeps its parts).
+    bool ist_eindeutige_ortszeit() const;
     // Local time; invalid parts give an invalid date-time.
     QDateTime gib_qdatetime() const;
     // Parts taken as UTC and replaced by local time; false (unchanged) when

@@ -13,6 +13,10 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <atomic>
+#include <string>
+#include <unordered_map>
+
 ORV_KLASSE_DEF(CStoerungen, CObjekt)
 
 namespace {
@@ -23,6 +27,13 @@ CRegeltabelle& regelwerk(int art)
 {
     static CRegeltabelle regelwerke[5];
     return regelwerke[art];
+}
+
+// Counts the changes of the sets: a thread's texts of an older state go.
+std::atomic<unsigned>& regelstand()
+{
+    static std::atomic<unsigned> stand{0};
+    return stand;
 }
 
 const char* satzname(int art)
@@ -57,6 +68,11 @@ void CStoerungen::importiere_regeln(const CQString& datei_1, const CQString& dat
     const std::unique_ptr<CQIODatei> d1 = oeffne_regeldatei(datei_1, klassen_id(), funktion);
     const std::unique_ptr<CQIODatei> d2 = oeffne_regeldatei(datei_2, klassen_id(), funktion);
     const std::unique_ptr<CQIODatei> d3 = oeffne_regeldatei(datei_3, klassen_id(), funktion);
+    ++regelstand();
+    // Also when a file fails half-way: the sets have changed.
+    struct SStand {
+        ~SStand() { ++regelstand(); }
+    } nachher;
     if (oesterreich) {
         regelwerk(E_REGELWERK_OA).clear();
         regelwerk(E_REGELWERK_OB).clear();
@@ -88,6 +104,36 @@ CQString CStoerungen::gib_regel(int art, const CQString& code, bool mit_zeilenen
     return CQString(text);
 }
 
+CQString CStoerungen::gib_regel(int art, const char* code, bool mit_zeilenende, bool mit_code)
+{
+    const CQString kode(QString::fromLatin1(code));
+    if (art < 0 || art > 4) return gib_regel(art, kode, mit_zeilenende, mit_code);
+    // The checks ask the same few rules for every fault: the texts made are
+    // kept per thread while the sets stay as they are.
+    struct SSpeicher {
+        unsigned stand = 0;
+        bool belegt = false;
+        std::unordered_map<std::string, CQString> texte[5][4];
+    };
+    thread_local SSpeicher sp;
+    const unsigned stand = regelstand().load();
+    if (!sp.belegt || sp.stand != stand) {
+        for (auto& je_art : sp.texte)
+            for (auto& t : je_art) t.clear();
+        sp.stand = stand;
+        sp.belegt = true;
+    }
+    auto& texte = sp.texte[art][(mit_zeilenende ? 2 : 0) + (mit_code ? 1 : 0)];
+    thread_local std::string schluessel;
+    schluessel.assign(code);
+    const auto it = texte.find(schluessel);
+    if (it != texte.end()) return it->second;
+    // A missing rule is logged at every request.
+    const CRegeltabelle& satz = regelwerk(art);
+    if (satz.find(kode) == satz.end()) return gib_regel(art, kode, mit_zeilenende, mit_code);
+    return texte.emplace(schluessel, gib_regel(art, kode, mit_zeilenende, mit_code)).first->second;
+}
+
 CQString CStoerungen::gib_regel(int art, int nummer)
 {
     return gib_regel(art, CQString(QString::number(nummer)), true, true);
@@ -115,25 +161,30 @@ bool CStoerungen::lade_regelwerke(CQLogBase* log)
 void CStoerungen::leere()
 {
     for (int art = 0; art < 5; ++art) regelwerk(art).clear();
+    ++regelstand();
 }
 
 QString fuelle_platzhalter(const QString& text, const QStringList& werte)
 {
-    if (werte.isEmpty() || !text.contains(QLatin1Char('%'))) return text;
+    if (werte.isEmpty()) return text;
+    int prozent = text.indexOf(QLatin1Char('%'));
+    if (prozent < 0) return text;
     QString ergebnis;
-    ergebnis.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar z = text.at(i);
-        if (z == QLatin1Char('%') && i + 1 < text.size()) {
-            const int n = text.at(i + 1).digitValue();
-            if (n >= 1 && n <= 9 && n <= werte.size()) {
-                ergebnis += werte.at(n - 1);
-                ++i;
-                continue;
-            }
+    ergebnis.reserve(text.size() + 16);
+    // The runs between placeholders are copied whole.
+    int von = 0;
+    while (prozent >= 0 && prozent + 1 < text.size()) {
+        const int n = text.at(prozent + 1).digitValue();
+        if (n >= 1 && n <= 9 && n <= werte.size()) {
+            ergebnis.append(text.constData() + von, prozent - von);
+            ergebnis += werte.at(n - 1);
+            von = prozent + 2;
+            prozent = text.indexOf(QLatin1Char('%'), von);
+        } else {
+            prozent = text.indexOf(QLatin1Char('%'), prozent + 1);
         }
-        ergebnis += z;
     }
+    ergebnis.append(text.constData() + von, text.size() - von);
     return ergebnis;
 }
 

@@ -42,6 +42,9 @@ public:
     // nothing appended; kind outside 0..4: nothing, no log); with
     // mit_zeilenende the four characters \n\n as literal text.
     static CQString gib_regel(int art, const CQString& code, bool mit_zeilenende, bool mit_code);
+    // The same for a code in Latin-1; the texts of rules found are kept per
+    // thread until the sets change.
+    static CQString gib_regel(int art, const char* code, bool mit_zeilenende, bool mit_code);
     static CQString gib_regel(int art, int nummer);
 
     // The start-up load from the installation folders, reported to log when

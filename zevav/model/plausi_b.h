@@ -44,8 +44,7 @@ struct SPlausiB {
     static QString regel(int art, const char* code, const QStringList& werte = {}, bool mit_zeilenende = true,
                          bool mit_code = true)
     {
-        return fuelle_platzhalter(
-            CStoerungen::gib_regel(art, CQString(QString::fromLatin1(code)), mit_zeilenende, mit_code), werte);
+        return fuelle_platzhalter(CStoerungen::gib_regel(art, code, mit_zeilenende, mit_code), werte);
     }
     // A fault-level rule: appends the message and clears the result.
     void melde(int art, const char* code, const QStringList& werte = {}, bool mit_zeilenende = true,

@@ -23,7 +23,7 @@ namespace {
 
 void melde(CQString& meldungen, const char* code, const QStringList& werte = {})
 {
-    meldungen += fuelle_platzhalter(CStoerungen::gib_regel(0, CQString(code), true, true), werte);
+    meldungen += fuelle_platzhalter(CStoerungen::gib_regel(0, code, true, true), werte);
 }
 
 // Every stage that begins before an earlier-beginning stage of the group

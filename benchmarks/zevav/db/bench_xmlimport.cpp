@@ -9,9 +9,13 @@
 // The file comes from the system's own writer (full own form) over 200
 // networks saved in a fresh SQLite database set up from the shipped table
 // description; ORVESTA_BENCH_STOERUNGEN sets the number of faults (default
-// 100 000). The counter peak_rss_mb is the process's memory peak
-// (getrusage, set-up included), import_rss_mb the resident memory at the
-// fullest point of the import (before each batch is saved); parse_s,
+// 100 000); the fault rules are loaded as at the start of the program.
+// The counter peak_rss_mb is the process's memory peak (getrusage, set-up
+// included), import_rss_mb the resident memory at the fullest point of the
+// import (before each batch is saved; the set-up's freed pages were given
+// back), import_heap_mb the heap the import holds there beyond what was in
+// use before it and import_sqlite_mb the part of it that SQLite holds (its
+// page cache, bounded while the global lock is held); parse_s,
 // save_s and free_s split the system path's last run (read; the batches'
 // save with the freeing of the faults stored and the closing of the export;
 // the rest of the clean-up); the tables are emptied before each run outside
@@ -46,6 +50,7 @@
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cschluessel.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/cstoerungen.h"
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/infobasis_einstellungen.h"
@@ -63,6 +68,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <malloc.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -83,6 +90,13 @@ int peak_rss_kb()
     rusage nutzung{};
     getrusage(RUSAGE_SELF, &nutzung);
     return static_cast<int>(nutzung.ru_maxrss);
+}
+
+// The heap in use now (what malloc has handed out and not got back).
+double heap_mb()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
 // The process's resident memory now (the peak of getrusage also holds the
@@ -112,6 +126,12 @@ SImportUmgebung& gib_umgebung()
         if (!e.fehler.isEmpty()) return e;
         e.fehler = lege_sitzung_an();
         if (!e.fehler.isEmpty()) return e;
+        // The fault rules, as the start loads them: the check's findings
+        // name their rules.
+        if (!CStoerungen::lade_regelwerke()) {
+            e.fehler = QStringLiteral("fault rules not loaded");
+            return e;
+        }
         std::vector<std::shared_ptr<CGGDatensatz>> netze;
         e.fehler = lege_netze_an(netze);
         if (!e.fehler.isEmpty()) return e;
@@ -140,6 +160,9 @@ SImportUmgebung& gib_umgebung()
         }
         if (!e.fehler.isEmpty()) return e;
         e.datei_mb = static_cast<double>(QFileInfo(e.datei).size()) / (1024.0 * 1024.0);
+        // The set-up's faults are gone: their pages go back to the system,
+        // so that the resident memory of the import is its own.
+        malloc_trim(0);
         return e;
     }();
     return u;
@@ -163,6 +186,8 @@ struct SImportLauf {
     double speichern_s = 0.0;
     double freigeben_s = 0.0;
     double rss_mb = 0.0;
+    double heap_mb = 0.0;
+    double sqlite_mb = 0.0;
 };
 
 // The system path: the import job's save while the file is read (the
@@ -171,6 +196,14 @@ struct SImportLauf {
 SImportLauf importiere(const SImportUmgebung& u)
 {
     SImportLauf lauf;
+    const double heap_vorher = heap_mb();
+    const sqlite3_int64 sqlite_vorher = sqlite3_memory_used();
+    const auto voll = [&] {
+        lauf.rss_mb = std::max(lauf.rss_mb, rss_mb());
+        lauf.heap_mb = std::max(lauf.heap_mb, heap_mb() - heap_vorher);
+        lauf.sqlite_mb = std::max(
+            lauf.sqlite_mb, static_cast<double>(sqlite3_memory_used() - sqlite_vorher) / (1024.0 * 1024.0));
+    };
     const auto t0 = std::chrono::steady_clock::now();
     const bool ueberschreiben =
         CImport::ist_import_ueberschreibend(gib_mode_stoerungs_import(), gib_amisc_kundenversion());
@@ -183,13 +216,14 @@ SImportLauf importiere(const SImportUmgebung& u)
         const CXmlParser::FStapelSenke senke = CXmlParser::gstapel_senke;
         CXmlParser::gstapel_senke = [&](const std::vector<CStoerung*>& teil) {
             const auto a = std::chrono::steady_clock::now();
-            lauf.rss_mb = std::max(lauf.rss_mb, rss_mb());
+            voll();
             senke(teil);
             speichern += std::chrono::steady_clock::now() - a;
         };
         SStoerungXmlLeseauftrag auftrag;
         auftrag.datei = u.datei;
         lesung = lies_stoerungen_xml(auftrag);
+        voll();
         const auto a = std::chrono::steady_clock::now();
         if (!stapel.beende())
             lauf.fehler = QStringLiteral("save failed");
@@ -270,6 +304,8 @@ void XmlImportSQLite(benchmark::State& state)
     state.counters["free_s"] = letzter.freigeben_s;
     state.counters["peak_rss_mb"] = peak_rss_kb() / 1024.0;
     state.counters["import_rss_mb"] = letzter.rss_mb;
+    state.counters["import_heap_mb"] = letzter.heap_mb;
+    state.counters["import_sqlite_mb"] = letzter.sqlite_mb;
 }
 
 }  // namespace

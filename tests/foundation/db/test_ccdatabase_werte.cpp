@@ -5,6 +5,7 @@
 #include "foundation/db/sqltexte.h"
 #include "foundation/widgets/czeitvdn.h"
 #include "tests/foundation/db/dbtesthilfen.h"
+#include "tests/foundation/widgets/zeithilfen.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +199,41 @@ TEST(Werte, ZeitTextWieQtsIsoForm)
             zeit.date().toString(Qt::ISODate) + QLatin1Char(' ') + zeit.time().toString(Qt::ISODate);
         EXPECT_EQ(f.gib_werteliste(), QVariantList({erwartet})) << erwartet;
     }
+}
+
+// The parts of a day without a change of offset are written as they are;
+// around the changes of the clock the value is the local date-time's.
+TEST(Werte, ZeitWieIhreOrtszeitAuchAmTagDerUmstellung)
+{
+    CBerlinerZeit berlin;
+    const CZeitVDN zeiten[] = {
+        CZeitVDN(5, 3, 2021, 7, 8, 9, 250), CZeitVDN(31, 12, 2024, 23, 59, 59, 0),
+        CZeitVDN(31, 3, 2024, 2, 30, 0, 0),  // in the spring gap
+        CZeitVDN(31, 3, 2024, 1, 59, 0, 0),  CZeitVDN(31, 3, 2024, 3, 0, 0, 0),
+        CZeitVDN(27, 10, 2024, 2, 30, 0, 0),  // the repeated hour
+        CZeitVDN(1, 1, 1, 0, 0, 0, 0),       CZeitVDN(31, 12, 3000, 12, 0, 0, 0),
+    };
+    int n = 0;
+    for (const char* treiber : {"QSQLITE", "QOCI8", "QTDS7"}) {
+        auto db = verbindung(treiber, qPrintable(QString("werte_zeit_tag_%1").arg(n++)));
+        for (const CZeitVDN& zeit : zeiten) {
+            for (bool ms : {false, true}) {
+                CSqlFelder ist;
+                CSqlFelder soll;
+                db->schreibe_feld_zeit(true, ist, CQString("z"), zeit, ms);
+                db->schreibe_feld_qdatetime(true, soll, CQString("z"), zeit.gib_qdatetime(), ms);
+                const std::string name = std::string(treiber) + " " + zeit.gib_qdatetime().toString().toStdString();
+                EXPECT_EQ(ist.werte(), soll.werte()) << name;
+                EXPECT_EQ(ist.gib_werteliste(), soll.gib_werteliste()) << name;
+            }
+        }
+    }
+    EXPECT_TRUE(CZeitVDN(30, 3, 2024, 2, 30, 0, 0).ist_eindeutige_ortszeit());
+    EXPECT_FALSE(CZeitVDN(31, 3, 2024, 12, 0, 0, 0).ist_eindeutige_ortszeit());
+    EXPECT_FALSE(CZeitVDN(27, 10, 2024, 12, 0, 0, 0).ist_eindeutige_ortszeit());
+    CZeitVDN dreissigster_februar;
+    dreissigster_februar.setze_werte(30, 2, 2024, 12, 0, 0, 0);
+    EXPECT_FALSE(dreissigster_februar.ist_eindeutige_ortszeit());
 }
 
 TEST(Werte, UngueltigeZeitWirdNull)

@@ -74,6 +74,27 @@ TEST_F(StoerungenRegelTest, MissingRulesNameTheirSetAndUnknownKindsLogNothing)
     EXPECT_EQ(fsammler.zeilen.size(), vorher);
 }
 
+TEST_F(StoerungenRegelTest, TextsByLatin1CodeFollowEveryNewLoad)
+{
+    CStoerungen::importiere_regeln(datei("a.inf", "R16;alt\n"), CQString(), CQString(), false);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(CStoerungen::gib_regel(0, "R16", true, true), QString("R16 : alt\\n\\n"));
+        EXPECT_EQ(CStoerungen::gib_regel(0, "R16", false, false), QString("alt"));
+    }
+    // A missing rule is logged at every request.
+    EXPECT_EQ(CStoerungen::gib_regel(1, "R16", false, true), QString("R16 : "));
+    EXPECT_EQ(CStoerungen::gib_regel(1, "R16", false, true), QString("R16 : "));
+    EXPECT_EQ(fsammler.zaehle("fregel B mit Nummer R16 nicht vorhanden! "), 2);
+
+    CStoerungen::importiere_regeln(datei("a2.inf", "R16;neu\n"), datei("b.inf", "R16;b\n"), CQString(), false);
+    EXPECT_EQ(CStoerungen::gib_regel(0, "R16", true, true), QString("R16 : neu\\n\\n"));
+    EXPECT_EQ(CStoerungen::gib_regel(1, "R16", false, true), QString("R16 : b"));
+    CStoerungen::leere();
+    EXPECT_EQ(CStoerungen::gib_regel(0, "R16", false, false), QString());
+    EXPECT_EQ(fsammler.zaehle("fregel A mit Nummer R16 nicht vorhanden! "), 1);
+    EXPECT_EQ(CStoerungen::gib_regel(7, "R16", false, true), QString("R16 : "));
+}
+
 TEST_F(StoerungenRegelTest, AustrianSetsAreFilledApart)
 {
     CStoerungen::importiere_regeln(datei("a.inf", "R1;a\n"), CQString(), CQString(), false);
@@ -131,6 +152,9 @@ TEST(Platzhalter, FilledInOnePass)
         {"%1 ohne Werte", {}, "%1 ohne Werte"},
         {"R47 : \\n\\n", {"x"}, "R47 : \\n\\n"},
         {"", {"x"}, ""},
+        {"%", {"x"}, "%"},
+        {"%%1%", {"x"}, "%x%"},
+        {"a%0b%1c%9", {"x"}, "a%0bxc%9"},
     };
     for (const Fall& f : faelle) EXPECT_EQ(fuelle_platzhalter(f.text, f.werte), QString(f.erwartet)) << f.text;
 }
