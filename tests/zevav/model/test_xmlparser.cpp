@@ -387,6 +387,7 @@ TEST_F(XmlParserTest, ZeileDesDatendienstesNurFuerNeueStoerung)
         {1, true, nullptr, 1, 17, 1},   // renamed: new
         {2, true, nullptr, 0, 55, 1},   // overwritten
         {3, true, nullptr, 0, 55, 1},   // merged
+        {5, true, nullptr, 0, 55, 1},   // supplemented
         {0, true, nullptr, 0, -2, 0},   // skipped as already present
         {1, false, "Tabellen gelockt", 1, -2, 0},
     };
@@ -426,9 +427,9 @@ TEST_F(XmlParserTest, ZeileDesDatendienstesNurFuerNeueStoerung)
         if (f.init_fehler) {
             EXPECT_EQ(zaehle(QString::fromUtf8(f.init_fehler)), 1);
         }
-        // The overwriting and merging faults took the stored one out of the
-        // loaded list.
-        if (f.modus == 2 || f.modus == 3) fvorhanden.clear();
+        // Overwriting, merging and supplementing took the stored fault out
+        // of the loaded list.
+        if (f.modus == 2 || f.modus == 3 || f.modus == 5) fvorhanden.clear();
     }
 }
 
