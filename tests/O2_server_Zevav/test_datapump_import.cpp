@@ -4,8 +4,15 @@
 
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
+#include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/stoerung_xmlimport.h"
+#include "zevav/model/xmlparser.h"
+
+#include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 using orvesta::test::CZevavTestDatenbank;
 
@@ -142,6 +149,115 @@ TEST_P(DataPumpImport, AbgelehnteSchritteAlsText)
     ASSERT_TRUE(fpumpe.importXMLStoer(zweiter, zweite));
     EXPECT_FALSE(zweite.errmsg().empty());
     EXPECT_EQ(wert(id, "nummer"), QStringLiteral("IMP3"));
+}
+
+// A client's XML import of one fault against the pump: the reader hands
+// the fault on through the two import steps as the server client sends
+// them. One row per fault number, holding the file's data, and no row for
+// a fault that was not stored as new.
+TEST_P(DataPumpImport, XmlImportEineZeileJeStoerungsnummer)
+{
+    SXmlImportDienste& dienste = gib_xml_import_dienste();
+    const SXmlImportDienste vorher = dienste;
+    struct SZurueck {
+        SXmlImportDienste& d;
+        SXmlImportDienste alt;
+        ~SZurueck()
+        {
+            d = alt;
+            setze_mode_stoerungs_import(0);
+            CXmlParser::leere_importierte_stoerungen();
+        }
+    } zurueck{dienste, vorher};
+    dienste.import_init_stoerung = [this](CSt_base& s, int) {
+        o2_zevav::MImportXMLInitStoerAnfrage a;
+        setze_stoerung(*a.mutable_stoer(), dynamic_cast<CStoerung&>(s));
+        o2_zevav::MImportXMLInitStoerAntwort antwort;
+        EXPECT_TRUE(fpumpe.importXMLInitStoer(a, antwort));
+        return std::make_pair(antwort.dbid(), CQString(QString::fromStdString(antwort.errmsg())));
+    };
+    dienste.import_stoerung = [this](int dbid, CSt_base& s, const CNetzZeiger& halter) {
+        o2_zevav::MImportXMLStoerAnfrage a;
+        a.set_dbid(dbid);
+        setze_stoerung(*a.mutable_stoer(), dynamic_cast<CStoerung&>(s));
+        basis_in_message(*halter, *a.mutable_ggb());
+        o2_zevav::MImportXMLStoerAntwort antwort;
+        EXPECT_TRUE(fpumpe.importXMLStoer(a, antwort));
+        return CQString(QString::fromStdString(antwort.errmsg()));
+    };
+
+    auto n = netz("N1");
+    n->setze_sschreibrechte(true);
+    auto ohne_recht = netz("N2");
+    ohne_recht->setze_sschreibrechte(false);
+    QTemporaryDir verz;
+    ASSERT_TRUE(verz.isValid());
+    const CQString datei(verz.filePath(QStringLiteral("stoerung.xml")));
+
+    const struct {
+        unsigned modus;
+        const char* netz;
+        bool gespeichert;  // a fault of that number is stored
+        const char* loeschen;  // "st_delete" of the file, or null
+        const char* umbenannt;  // the number the imported fault gets, or null
+        bool aus_datei;  // the stored row takes the file's data
+        int neue_zeilen;
+    } faelle[] = {
+        {1, "N1", false, nullptr, nullptr, false, 1},  // new
+        {1, "N1", true, nullptr, "Z", false, 1},       // renamed
+        {2, "N1", true, nullptr, nullptr, true, 0},    // overwritten
+        {3, "N1", true, nullptr, nullptr, true, 0},    // merged
+        {0, "N1", true, nullptr, nullptr, false, 0},   // skipped: already present
+        {2, "N1", true, "Ja", nullptr, false, 0},      // skipped: deletion not allowed
+        {1, "N2", false, nullptr, nullptr, false, 0},  // skipped: no write right
+    };
+    int lfd = 0;
+    for (const auto& f : faelle) {
+        const QString nummer = QStringLiteral("X-%1").arg(++lfd);
+        SCOPED_TRACE(nummer.toStdString());
+        int id = -1;
+        if (f.gespeichert) {
+            CStoerung* st = neue_stoerung(n, nummer.toUtf8().constData());
+            st->setze_bemerkung(CQString("alt"));
+            const bool behalten = false;
+            ASSERT_EQ(CImport::speichereNeueStoerungPrivat(*st, false, behalten), CQString());
+            id = st->gib_iddatenbank();
+            ASSERT_GT(id, 0);
+        }
+        const size_t zeilen = anzahl_stoerungen();
+        setze_mode_stoerungs_import(f.modus);
+        orvesta::test::schreibe_datei(
+            datei.toStdString(),
+            std::string("<VDN-Daten><Version>FNN-2020-01-Zel</Version><Stoerungsdaten><Berichtsjahr>2024"
+                        "</Berichtsjahr><Stoerung><Organisationsinformationen><Netzbetreibernummer_XN>10042"
+                        "</Netzbetreibernummer_XN><Netznummer_N>") +
+                f.netz + "</Netznummer_N><Stoerungsnummer_O>" + nummer.toStdString() +
+                "</Stoerungsnummer_O></Organisationsinformationen><Netzbeschreibung><Spannungsgruppe_XU>2"
+                "</Spannungsgruppe_XU></Netzbeschreibung>" +
+                (f.loeschen ? std::string("<st_delete>") + f.loeschen + "</st_delete>" : std::string()) +
+                "<Bemerkungen>aus Datei</Bemerkungen></Stoerung></Stoerungsdaten></VDN-Daten>\n");
+        SStoerungXmlLeseauftrag auftrag;
+        auftrag.datei = datei;
+        lies_stoerungen_xml(auftrag);
+        CXmlParser::leere_importierte_stoerungen();
+
+        EXPECT_EQ(anzahl_stoerungen(), zeilen + static_cast<size_t>(f.neue_zeilen));
+        const auto zaehle = [](const QString& bedingung) {
+            QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
+            EXPECT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM ux_stoerungen WHERE ") + bedingung) && q.next());
+            return q.value(0).toInt();
+        };
+        EXPECT_EQ(zaehle(QStringLiteral("nummer='%1'").arg(nummer)), f.gespeichert || f.neue_zeilen ? 1 : 0);
+        if (f.gespeichert) {
+            EXPECT_EQ(wert(id, "coment"), f.aus_datei ? QStringLiteral("aus Datei") : QStringLiteral("alt"));
+        }
+        if (f.neue_zeilen) {
+            const QString neu = f.umbenannt ? nummer + QLatin1String(f.umbenannt) : nummer;
+            EXPECT_EQ(zaehle(QStringLiteral("nummer='%1' AND coment='aus Datei'").arg(neu)), 1);
+        }
+        // Nothing is left without its number.
+        EXPECT_EQ(zaehle(QStringLiteral("nummer IS NULL OR nummer=''")), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, DataPumpImport,

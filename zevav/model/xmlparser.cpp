@@ -381,15 +381,9 @@ bool CXmlParser::beginne_stoerungselement()
         fstoerung->schluessel().jahr =
             fberichtsjahr != NICHT_GESETZT && fberichtsjahr > 0 ? static_cast<uint32_t>(fberichtsjahr) : 0u;
         fstoerung->setze_datengelesen(true);
-        // The id comes from the data service, never from the file.
+        // The id comes from the data service, never from the file: a new
+        // fault gets its row when it is handed on.
         fdbid = -1;
-        if (const auto& init = gib_xml_import_dienste().import_init_stoerung) {
-            const auto antwort = init(*fstoerung, fdbid);
-            fdbid = antwort.first;
-            if (!antwort.second.isEmpty())
-                protokolliere_meldung(E_FATALER_FEHLER, kurzausgabe_klasse(), CQString("startElement"),
-                                      antwort.second);
-        }
         fstoerung->setze_iddatenbank(fdbid);
     } else if (tagnr == kXml<xn("meldung")>) {
         if (fstoerung) fmeldung = fstoerung->gib_meldung();

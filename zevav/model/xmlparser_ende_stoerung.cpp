@@ -98,6 +98,8 @@ CNetzZeiger lade_datensatz_basis(const CSchluessel& k)
 int gib_iddatenbank_oder_status(CStoerung& s)
 {
     if (s.gib_iddatenbank() >= 0) return s.gib_iddatenbank();
+    // The data service gives a new fault its row only when it is handed on.
+    if (gib_xml_import_dienste().import_init_stoerung) return -1;
     CDatenInterface* di = gib_auswertungs_daten_interface();
     return di != nullptr ? di->gib_Dbid(&s) : -99;
 }
@@ -441,22 +443,30 @@ void CXmlParser::ende_stoerung()
     ++fzaehler;
     if (ffortschritt != nullptr) ffortschritt->setze_fortschritt(static_cast<unsigned>(std::max(fzaehler, 0)));
     if (fstoerung != nullptr) {
-        // Without an id of the data service a fault that overwrites or
-        // is merged into a stored one keeps that one's id.
-        if (fdbid >= 0) fstoerung->setze_iddatenbank(fdbid);
         const CNetzZeiger halter = fnetz ? fnetz : fstoerungsnetz;
-        if (halter) {
-            if (const auto& senden = gib_xml_import_dienste().import_stoerung) {
-                const CQString fehler = senden(fdbid, *fstoerung, halter);
-                if (!fehler.isEmpty()) {
-                    protokolliere_meldung(E_FATALER_FEHLER, kurzausgabe_klasse(), CQString(METHODE), fehler);
-                    // Refused: skipped, not imported.
-                    if (fimportiert) {
-                        zaehler() = zaehler_vorher;
-                        ++fanz_ueberlesen;
-                        if (fuebergeben) nimm_aus_importierten(fstoerung);
-                        fuebergeben = false;
-                    }
+        const SXmlImportDienste& dienste = gib_xml_import_dienste();
+        if (halter && dienste.import_stoerung) {
+            // Only a new fault gets a row of its own; one that overwrites, is
+            // merged into or supplements a stored fault goes into that one's.
+            fdbid = fstoerung->gib_iddatenbank();
+            CQString fehler;
+            if (fdbid < 0 && fuebergeben && dienste.import_init_stoerung) {
+                const auto antwort = dienste.import_init_stoerung(*fstoerung, fdbid);
+                fdbid = antwort.first;
+                fehler = antwort.second;
+                if (fehler.isEmpty()) fstoerung->setze_iddatenbank(fdbid);
+            }
+            // A fault kept out of the imported ones has no row to go to.
+            if (fehler.isEmpty() && (fdbid >= 0 || fuebergeben))
+                fehler = dienste.import_stoerung(fdbid, *fstoerung, halter);
+            if (!fehler.isEmpty()) {
+                protokolliere_meldung(E_FATALER_FEHLER, kurzausgabe_klasse(), CQString(METHODE), fehler);
+                // Refused: skipped, not imported.
+                if (fimportiert) {
+                    zaehler() = zaehler_vorher;
+                    ++fanz_ueberlesen;
+                    if (fuebergeben) nimm_aus_importierten(fstoerung);
+                    fuebergeben = false;
                 }
             }
         }

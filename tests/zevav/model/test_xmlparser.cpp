@@ -351,24 +351,86 @@ TEST_F(XmlParserTest, JaUndZeichenEntfernen)
     EXPECT_EQ(t, CQString("ab"));
 }
 
-TEST_F(XmlParserTest, OffeneStoerungBekommtIdDesDatendienstes)
+TEST_F(XmlParserTest, OffeneStoerungOhneIdDesDatendienstes)
 {
     int aufrufe = 0;
-    gib_xml_import_dienste().import_init_stoerung = [&](CSt_base&, int id) {
+    gib_xml_import_dienste().import_init_stoerung = [&](CSt_base&, int) {
         ++aufrufe;
-        EXPECT_EQ(id, -1);
         return std::make_pair(17, CQString());
     };
     CXmlParser p;
     CXmlParser::fanz_importiert = 5;
     EXPECT_FALSE(parse(p, "<VDN-Daten><Stoerungsdaten><Stoerung><Meldung>"));
     ASSERT_NE(p.gib_stoerung(), nullptr);
-    EXPECT_EQ(aufrufe, 1);
-    EXPECT_EQ(p.gib_stoerung()->gib_iddatenbank(), 17);
+    EXPECT_EQ(aufrufe, 0);
+    EXPECT_EQ(p.gib_stoerung()->gib_iddatenbank(), -1);
     EXPECT_EQ(p.gib_stoerung()->gib_userersteaenderung(), gib_infobasis_anwender());
     EXPECT_TRUE(p.gib_stoerung()->ist_datengelesen());
     EXPECT_FALSE(p.gib_stoerung()->ist_schreibgeschuetzt());
     EXPECT_EQ(CXmlParser::fanz_importiert, 0);
+}
+
+// The data service gives a row only to a fault handed on as new; one that
+// overwrites or is merged into the stored fault goes to that one's row, a
+// skipped one to none. A refused row leaves the fault skipped and unsent.
+TEST_F(XmlParserTest, ZeileDesDatendienstesNurFuerNeueStoerung)
+{
+    const struct {
+        int modus;
+        bool vorhanden;
+        const char* init_fehler;
+        int init_aufrufe;
+        int gesendet_an;  // -2: not sent
+        int importiert;
+    } faelle[] = {
+        {1, false, nullptr, 1, 17, 1},  // new
+        {1, true, nullptr, 1, 17, 1},   // renamed: new
+        {2, true, nullptr, 0, 55, 1},   // overwritten
+        {3, true, nullptr, 0, 55, 1},   // merged
+        {5, true, nullptr, 0, 55, 1},   // supplemented
+        {0, true, nullptr, 0, -2, 0},   // skipped as already present
+        {1, false, "Tabellen gelockt", 1, -2, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.modus << (f.vorhanden ? " vorhanden" : "")
+                                        << (f.init_fehler ? " abgewiesen" : ""));
+        CXmlParser::leere_importierte_stoerungen();
+        leere_netze();
+        for (CStoerung* s : fvorhanden) delete s;
+        fvorhanden.clear();
+        const auto n = netz();
+        if (f.vorhanden) vorhanden(n, "A", 55);
+        mit_status(f.vorhanden ? 55 : -1);
+        setze_mode_stoerungs_import(static_cast<unsigned>(f.modus));
+        int init_aufrufe = 0;
+        gib_xml_import_dienste().import_init_stoerung = [&](CSt_base& s, int id) {
+            ++init_aufrufe;
+            EXPECT_EQ(id, -1);
+            EXPECT_FALSE(s.gib_o().isEmpty());
+            return f.init_fehler ? std::make_pair(-1, CQString(f.init_fehler)) : std::make_pair(17, CQString());
+        };
+        int gesendet_an = -2;
+        gib_xml_import_dienste().import_stoerung = [&](int dbid, CSt_base& s, const CNetzZeiger&) {
+            EXPECT_EQ(gesendet_an, -2);
+            EXPECT_EQ(dynamic_cast<CStoerung&>(s).gib_iddatenbank(), dbid);
+            gesendet_an = dbid;
+            return CQString();
+        };
+        fsammler.zeilen.clear();
+        CXmlParser p;
+        ASSERT_TRUE(parse(p, datei_mit(satz("A", "<Bemerkungen>neu</Bemerkungen>"))));
+        EXPECT_EQ(init_aufrufe, f.init_aufrufe);
+        EXPECT_EQ(gesendet_an, f.gesendet_an);
+        EXPECT_EQ(CXmlParser::fanz_importiert, f.importiert);
+        EXPECT_EQ(CXmlParser::fanz_ueberlesen, 1 - f.importiert);
+        EXPECT_EQ(CXmlParser::gimportierte_stoerungen.size(), static_cast<size_t>(f.importiert));
+        if (f.init_fehler) {
+            EXPECT_EQ(zaehle(QString::fromUtf8(f.init_fehler)), 1);
+        }
+        // Overwriting, merging and supplementing took the stored fault out
+        // of the loaded list.
+        if (f.modus == 2 || f.modus == 3 || f.modus == 5) fvorhanden.clear();
+    }
 }
 
 TEST_F(XmlParserTest, OhneDatendienstKeineId)
