@@ -228,7 +228,8 @@ public:
     // Reads one stage record of the binary fault file of that layout
     // version. A length or a record that does not fit the rest of the input
     // throws CQFehler (EINGABEFEHLER). The stream is set to little-endian.
-    CVersorgungsstufen(CSt_base* eigentuemer, QDataStream& datei, unsigned version);
+    // The owner's check runs once at the end unless ohne_pruefung.
+    CVersorgungsstufen(CSt_base* eigentuemer, QDataStream& datei, unsigned version, bool ohne_pruefung = false);
     ~CVersorgungsstufen() override;
 
     // Protocol message: all 35 fields; texts as UTF-8.

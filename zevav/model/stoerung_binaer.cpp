@@ -164,10 +164,12 @@ CStoerung::CStoerung(QDataStream& datei, unsigned version) : CStoerung()
     for (int i = 0; i < 4; ++i) lies_uint32(datei, LESEN);
     const uint32_t stufen = lies_anzahl(datei);
     for (uint32_t i = 0; i < stufen; ++i) {
-        std::unique_ptr<CVersorgungsstufen> stufe(new CVersorgungsstufen(this, datei, version));
+        std::unique_ptr<CVersorgungsstufen> stufe(new CVersorgungsstufen(this, datei, version, true));
         fversorgungsstufen.push_back(stufe.get());
         stufe.release();
     }
+    // The stages' check, once over all of them.
+    if (stufen > 0) pruefe_nach_aenderung();
     lies_uint32(datei, LESEN);
 
     if (version >= 5) {

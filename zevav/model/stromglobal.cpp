@@ -295,7 +295,11 @@ bool ist_netzentgelt_bei_hg()
     static CJaNein einstellung("/Orvesta/Zevav/netzentgeltberechnen_bei_HG");
     return einstellung.wert() == 1;
 }
-bool ist_kundengenaue_erfassung() { return ja_nein("/Orvesta/Kundengenaueerfassung") == 1; }
+bool ist_kundengenaue_erfassung()
+{
+    static CJaNein einstellung("/Orvesta/Kundengenaueerfassung");
+    return einstellung.wert() == 1;
+}
 bool ist_detaillierte_gvu_behandlung() { return ja_nein("/Orvesta/detallierteBehandlungGVU") == 1; }
 bool ist_netze_virtuell_in_real() { return ja_nein("/Database/Netze_Virtuell_in_Real") != 0; }
 bool ist_versorgungsmodus()

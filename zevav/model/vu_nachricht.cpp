@@ -191,7 +191,8 @@ void CVu_base::schreibe_binaer(QDataStream& datei) const
     schreibe_byte(datei, fvdnrelevant ? 1 : 0);
 }
 
-CVersorgungsstufen::CVersorgungsstufen(CSt_base* eigentuemer, QDataStream& datei, unsigned version)
+CVersorgungsstufen::CVersorgungsstufen(CSt_base* eigentuemer, QDataStream& datei, unsigned version,
+                                       bool ohne_pruefung)
     : CVu_base(eigentuemer),
       fsttext(CQString(QString(QLatin1String("")))),
       fstkennung(fsttext),
@@ -205,16 +206,16 @@ CVersorgungsstufen::CVersorgungsstufen(CSt_base* eigentuemer, QDataStream& datei
 {
     using namespace binaerdatei;
     vorbereite(datei);
-    // Through the stage's setters: their rules apply and each change reruns
-    // the fault's check.
+    // Through the stage's setters so that their rules apply; the fault's
+    // check runs once when the whole record is read.
     const CZeitVDN beginn = lies_zeit(datei);
-    setze_beginn(beginn, false, false);
+    setze_beginn(beginn, true, false);
     const CZeitVDN ende = lies_zeit(datei);
-    setze_ende(ende, false);
-    setze_unterbr_wirkleistung(lies_double(datei, LESEN), false);
-    setze_unterbr_scheinleistung(lies_double(datei, LESEN), false);
-    setze_anz_unterbr_kunden(lies_uint32(datei, LESEN), false);
-    setze_anz_unterbr_stationen(lies_uint32(datei, LESEN), false);
+    setze_ende(ende, true);
+    setze_unterbr_wirkleistung(lies_double(datei, LESEN), true);
+    setze_unterbr_scheinleistung(lies_double(datei, LESEN), true);
+    setze_anz_unterbr_kunden(lies_uint32(datei, LESEN), true);
+    setze_anz_unterbr_stationen(lies_uint32(datei, LESEN), true);
     fausgef_mwmin = lies_double(datei, LESEN);
     fausgef_mvamin = lies_double(datei, LESEN);
     fausgef_kundenmin = lies_double(datei, LESEN);
@@ -226,7 +227,7 @@ CVersorgungsstufen::CVersorgungsstufen(CSt_base* eigentuemer, QDataStream& datei
     // customer counts.
     if (eigentuemer && !ist_kundengenaue_erfassung() && !eigentuemer->ist_erfassungsmodus_2_oder_3() &&
         eigentuemer->schluessel().gib_vdn_spannungsgruppe_text() != "0")
-        setze_anz_unterbr_kunden(99999999, false);
+        setze_anz_unterbr_kunden(99999999, true);
 
     if (version > 14)
         fvutyp = lies_int32(datei, LESEN);
@@ -236,4 +237,6 @@ CVersorgungsstufen::CVersorgungsstufen(CSt_base* eigentuemer, QDataStream& datei
         fvutyp = 0;
     fanz_unterbr_kunden_berechnet = version > 10 ? lies_flag(datei) : true;
     fvdnrelevant = version > 13 ? lies_flag(datei) : true;
+    if (ohne_pruefung) return;
+    if (CStoerung* st = gib_stoerung()) st->pruefe_nach_aenderung();
 }

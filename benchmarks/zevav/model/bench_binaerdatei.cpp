@@ -3,8 +3,9 @@
 // number): the system writes it with exportiere and reads every record back
 // with the record's reading constructor (the records are freed outside the
 // timed part). The bare limit writes the same fields from plain structs with
-// a bare QDataStream and reads them back into plain structs; the benchmark
-// fails unless both files hold the same bytes.
+// a bare QDataStream through the same QSaveFile commit and reads them back
+// into plain structs; the benchmark fails unless both files hold the same
+// bytes.
 #include "benchmarks/support/paarweise.h"
 #include "benchmarks/zevav/model/modell_stoerungen.h"
 
@@ -17,6 +18,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 #include <cstdint>
 #include <memory>
@@ -205,8 +207,10 @@ void bereite(QDataStream& d)
 
 bool schreibe_roh(const QString& pfad, const std::vector<SRohSatz>& saetze)
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    // The same safe write as the system's: a temporary file synced and
+    // renamed into place.
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly)) return false;
     QDataStream d(&datei);
     bereite(d);
     const QByteArray version("00015");
@@ -214,7 +218,7 @@ bool schreibe_roh(const QString& pfad, const std::vector<SRohSatz>& saetze)
     d.writeRawData(version.constData(), version.size());
     d << static_cast<qint32>(saetze.size());
     for (const SRohSatz& s : saetze) schreibe(d, s);
-    return d.status() == QDataStream::Ok && datei.flush();
+    return d.status() == QDataStream::Ok && datei.flush() && datei.commit();
 }
 
 bool lies_roh(const QString& pfad, std::vector<SRohSatz>& saetze)

@@ -9,6 +9,7 @@
 
 #include "foundation/einstellungen/ceinstellungen.h"
 #include "foundation/steuer/cqfehler.h"
+#include "foundation/steuer/einstellungswerte.h"
 
 #include <gtest/gtest.h>
 
@@ -755,3 +756,31 @@ TEST_F(AnonymBinaerTest, FailedWriteKeepsTheOldFile)
 }
 
 }  // namespace
+
+// A record read with its stages comes back with the fault's state as written:
+// the begin, the customer counts and the check state of a new fault.
+TEST_F(StoerungBinaerTest, RecordReadKeepsTheFaultStateOfItsStages)
+{
+    CStoerung& s = *stoerung("F1");
+    s.gib_versorgungsstufen()[0]->setze_anz_unterbr_kunden_direkt(12);
+    const QByteArray bytes = satz_bytes(s);
+    const EBool alt = gib_ebool_einstellung("/Orvesta/Kundengenaueerfassung");
+    for (bool kundengenau : {true, false}) {
+        SCOPED_TRACE(kundengenau);
+        setze_einstellung_wert("/Orvesta/Kundengenaueerfassung", kundengenau ? E_JA : E_NEIN);
+        QByteArray kopie = bytes;
+        QBuffer puffer(&kopie);
+        ASSERT_TRUE(puffer.open(QIODevice::ReadOnly));
+        QDataStream ein(&puffer);
+        const CStoerung gelesen(ein, 15);
+        EXPECT_TRUE(puffer.atEnd());
+        EXPECT_EQ(gelesen.gib_ta(), CZeitVDN(3, 4, 2020, 5, 6, 7, 0));
+        EXPECT_EQ(gelesen.gib_pruefstatus_vek(), CStoerung().gib_pruefstatus_vek());
+        EXPECT_EQ(gelesen.gib_pruefstatus_vdn(), 1);
+        ASSERT_EQ(gelesen.gib_versorgungsstufen().size(), 2u);
+        EXPECT_EQ(gelesen.gib_versorgungsstufen()[0]->gib_anz_unterbr_kunden_direkt(), kundengenau ? 12u : 99999999u);
+        EXPECT_EQ(gelesen.gib_versorgungsstufen()[1]->gib_ende_direkt(), CZeitVDN(3, 4, 2020, 7, 20, 0, 0));
+        if (kundengenau) EXPECT_EQ(satz_bytes(gelesen), bytes);
+    }
+    setze_einstellung_wert("/Orvesta/Kundengenaueerfassung", alt);
+}

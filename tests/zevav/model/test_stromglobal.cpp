@@ -241,7 +241,8 @@ TEST_F(StromGlobal, JaNeinEinstellungenFolgenJederAenderung)
                           Fall{"/Orvesta/Netzbenutzererfassung durch Leistung", ist_netzbenutzererfassung_durch_leistung},
                           Fall{"/Orvesta/Disqualgrenze VUStufe", ist_disqualgrenze_vustufe},
                           Fall{"/Orvesta/Zevav/netzentgeltberechnen_bei_HG", ist_netzentgelt_bei_hg},
-                          Fall{"/Orvesta/Versorgungsmodus", ist_versorgungsmodus}}) {
+                          Fall{"/Orvesta/Versorgungsmodus", ist_versorgungsmodus},
+                          Fall{"/Orvesta/Kundengenaueerfassung", ist_kundengenaue_erfassung}}) {
         const EBool alt = gib_ebool_einstellung(f.schluessel);
         EXPECT_EQ(f.lies(), alt == E_JA) << f.schluessel;
         for (EBool wert : {E_JA, E_NEIN, E_JA, E_NEIN}) {
