@@ -81,7 +81,7 @@ bool ist_steuervariable(const CVariableBasis* v)
 // ---------------------------------------------------------------------------
 // Construction
 
-CSteuerDaten::CSteuerDaten()
+CSteuerDaten::CSteuerDaten(const QString& datei)
 {
     // 1. keys of the compiled-in control variables
     for (const auto& eintrag : CVariableBasis::gib_steuervariablen()) {
@@ -103,7 +103,8 @@ CSteuerDaten::CSteuerDaten()
 
     // 3. files
     fprotokollpfad = CQString(suche_support_datei(QStringLiteral("steuer_data.sql"), true, false));
-    const QString pfad = suche_support_datei(QStringLiteral("steuer_data.sqlite"), true, false);
+    const QString pfad =
+        datei.isEmpty() ? suche_support_datei(QStringLiteral("steuer_data.sqlite"), true, false) : datei;
     const bool neu = pfad.isEmpty() || !QFileInfo::exists(pfad);
     const bool kunde9 = gib_amisc_kundenversion() == 9;
 
@@ -147,6 +148,38 @@ CSteuerDaten::CSteuerDaten()
 
     // 9.
     erzeuge_neue_variablen();
+}
+
+QString baue_steuerdaten_datei(const QString& datei)
+{
+    // Built beside the target and moved there when complete.
+    const QString neu = datei + QStringLiteral(".neu");
+    QFile::remove(neu);
+    const unsigned version = gib_amisc_kundenversion();
+    setze_amisc_kundenversion(9);
+    QString fehler;
+    {
+        CSteuerDaten daten(neu);
+        CCDataBase* verbindung = daten.gib_verbindung();
+        if (!verbindung || !verbindung->ist_offen()) {
+            fehler = tr_sd("Fehler beim Öffnen der DB: %1")
+                         .arg(verbindung ? QString(verbindung->gib_datenbankfehler()) : neu);
+        } else {
+            for (const QString& schluessel : daten.gib_registrierte_schluessel())
+                if (!schluessel.simplified().isEmpty() &&
+                    daten.gib_id(CQString(schluessel)) == static_cast<unsigned>(NICHT_GESETZT)) {
+                    fehler = tr_sd("Schlüssel '%1' fehlt in '%2'").arg(schluessel, neu);
+                    break;
+                }
+        }
+    }
+    setze_amisc_kundenversion(version);
+    if (fehler.isEmpty() && QFile::exists(datei) && !QFile::remove(datei))
+        fehler = tr_sd("'%1' nicht ersetzt").arg(datei);
+    if (fehler.isEmpty() && !QFile::rename(neu, datei))
+        fehler = tr_sd("'%1' nicht ersetzt").arg(datei);
+    if (!fehler.isEmpty()) QFile::remove(neu);
+    return fehler;
 }
 
 CSteuerDaten::~CSteuerDaten()

@@ -16,13 +16,19 @@ class CDBTabelle;
 class CQStringSteuer;
 class CVariableBasis;
 
+// Builds the store file of an installation at datei (replacing one there):
+// the table with a row for every registered control variable, made as the
+// start of customer version 9 makes them. "" on success, else the error text.
+QString baue_steuerdaten_datei(const QString& datei);
+
 class CSteuerDaten : public CObjekt {
 public:
     ORV_KLASSE
 
     // Opens (customer version 9: creates and maintains) the store and makes
-    // control variables of the rows flagged new (st_neu).
-    CSteuerDaten();
+    // control variables of the rows flagged new (st_neu). The store file is
+    // "steuer_data.sqlite" among the support files, or datei when given.
+    explicit CSteuerDaten(const QString& datei = QString());
     CSteuerDaten(const CSteuerDaten&) = delete;
     CSteuerDaten& operator=(const CSteuerDaten&) = delete;
     ~CSteuerDaten() override;

@@ -16,6 +16,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <log4cpp/Priority.hh>
+
 #include <memory>
 
 namespace {
@@ -410,4 +412,48 @@ TEST_F(SteuerDatenTest, ZerstoerungSchliesstDieVerbindung)
     CSteuerDaten zweite;
     ASSERT_NE(zweite.gib_verbindung(), nullptr);
     EXPECT_TRUE(zweite.gib_verbindung()->ist_offen());
+}
+
+TEST_F(SteuerDatenTest, GebauteDateiOeffnetOhneMeldungUndKenntAlleSchluessel)
+{
+    const QString datei = fverz.qpfad(QStringLiteral("steuer_data.sqlite"));
+    // A stale file at the target is replaced.
+    {
+        QFile alt(datei);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+    }
+    ASSERT_EQ(baue_steuerdaten_datei(datei), QString());
+    EXPECT_EQ(gib_amisc_kundenversion(), 0u);
+    EXPECT_FALSE(QFile::exists(datei + QStringLiteral(".neu")));
+    const std::string gebaut = orvesta::test::lese_datei(datei.toStdString());
+
+    // Opened as a start outside customer version 9 opens it.
+    std::vector<std::pair<int, std::string>> meldungen;
+    std::unique_ptr<CSteuerDaten> daten;
+    {
+        CLogSammler log("GebauteDatei");
+        daten = std::make_unique<CSteuerDaten>();
+        meldungen = log.zeilen();
+    }
+    for (const auto& m : meldungen) EXPECT_GT(m.first, log4cpp::Priority::WARN) << m.second;
+    ASSERT_NE(daten->gib_verbindung(), nullptr);
+    ASSERT_TRUE(daten->gib_verbindung()->ist_offen());
+    const QStringList schluessel = daten->gib_registrierte_schluessel();
+    ASSERT_TRUE(schluessel.contains(QStringLiteral("/Privat/Test/Passwort")));
+    for (const QString& k : schluessel) EXPECT_NE(daten->gib_id(CQString(k)), 99999999u) << k.toStdString();
+    QSqlQuery anzahl(daten->gib_verbindung()->gib_qsqldatabase());
+    ASSERT_TRUE(anzahl.exec(QStringLiteral("SELECT COUNT(*) FROM ux_steuerdaten")) && anzahl.next());
+    EXPECT_EQ(anzahl.value(0).toInt(), schluessel.size());
+    // Rows as the customer-version-9 start makes them.
+    const CQString gas("/Privat/Auswertung_Gas/AuswJob");
+    EXPECT_EQ(daten->gib_info(gas), QStringLiteral("Hilfe Gas"));
+    EXPECT_EQ(daten->gib_typ(gas), 0);
+    EXPECT_EQ(daten->gib_modus(gas), 1);
+    EXPECT_EQ(daten->gib_typ(CQString("/Privat/Test/Passwort")), 22);
+    EXPECT_TRUE(daten->ist_unsichtbar(CQString("/Privat/Geometrie/MainwindowHeight")));
+    EXPECT_EQ(daten->gib_kunde(CQString("/HUVANTO/Bereichsauswahl_1")), 24);
+    daten.reset();
+    // The start wrote nothing into it.
+    EXPECT_EQ(orvesta::test::lese_datei(datei.toStdString()), gebaut);
 }

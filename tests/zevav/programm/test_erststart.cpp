@@ -302,6 +302,14 @@ TEST_F(ErststartAnmeldung, DatenladenOhneFehlerzeileUndOhneFehlerdatei)
     for (const char* schritt : {"Textauswahl", "Netzbereiberliste", "Netzbetreiber", "Regelwerk", "Kann Datei"})
         for (const QString& zeile : fehlerzeilen(serverlog))
             EXPECT_FALSE(zeile.contains(QLatin1String(schritt))) << zeile.toStdString();
+    // Nor any other line of the server's log at error level or above.
+    static const QRegularExpression schwer(QStringLiteral("\\[(ERROR|CRIT|ALERT|FATAL|EMERG)\\]"));
+    QStringList schwere;
+    for (const QString& zeile : serverlog.split(QLatin1Char('\n')))
+        if (schwer.match(zeile).hasMatch()) schwere << zeile;
+    EXPECT_TRUE(schwere.isEmpty()) << schwere.join(QLatin1Char('\n')).toStdString();
+    // The control-data store of the installation is open.
+    EXPECT_TRUE(serverlog.contains(QStringLiteral("Verbindung zur Datenbank aufgebaut (Steuerdaten)"))) << serverlog.toStdString();
     EXPECT_EQ(fehlerdateien(), QStringList());
 }
 
