@@ -84,6 +84,17 @@ protected:
         return antwort.errmsg();
     }
 
+    // The fault read afresh from the database and locked by the session.
+    void lese_gesperrt(int id, o2_zevav::MLeseEineStoerungAntwort& gelesen)
+    {
+        leere_stoerungsliste();
+        o2_zevav::MLeseEineStoerungAnfrage lesen;
+        lesen.set_dbid(id);
+        lesen.set_setlock(true);
+        ASSERT_TRUE(fpumpe.LeseEineStoerung(lesen, gelesen));
+        ASSERT_TRUE(gelesen.ok()) << gelesen.errmsg();
+    }
+
     static QDateTime zeitwert(int id, const char* spalte)
     {
         QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
@@ -261,13 +272,8 @@ TEST_P(DataPumpRechte, ErstellerBearbeiterUndZeitenSindDieDesServers)
 
     // A save, with and without the structure update, by the lock holder.
     sql(QStringLiteral("UPDATE ux_stoerungen SET crenam='carla', credat=NULL WHERE stid=%1").arg(id));
-    leere_stoerungsliste();
-    o2_zevav::MLeseEineStoerungAnfrage lesen;
-    lesen.set_dbid(id);
-    lesen.set_setlock(true);
     o2_zevav::MLeseEineStoerungAntwort gelesen;
-    ASSERT_TRUE(fpumpe.LeseEineStoerung(lesen, gelesen));
-    ASSERT_TRUE(gelesen.ok()) << gelesen.errmsg();
+    ASSERT_NO_FATAL_FAILURE(lese_gesperrt(id, gelesen));
     EXPECT_EQ(wert(id, "namelock"), QStringLiteral("anna"));
     for (bool strukturupdate : {true, false}) {
         o2_zevav::MSchreibeStoeAnfrage anfrage;
@@ -310,13 +316,8 @@ TEST_P(DataPumpRechte, SpeichernVerschiebtDieStoerungNicht)
         id = antwort.dbid();
     }
     const QString netzid = wert(id, "netzid");
-    leere_stoerungsliste();
-    o2_zevav::MLeseEineStoerungAnfrage lesen;
-    lesen.set_dbid(id);
-    lesen.set_setlock(true);
     o2_zevav::MLeseEineStoerungAntwort gelesen;
-    ASSERT_TRUE(fpumpe.LeseEineStoerung(lesen, gelesen));
-    ASSERT_TRUE(gelesen.ok()) << gelesen.errmsg();
+    ASSERT_NO_FATAL_FAILURE(lese_gesperrt(id, gelesen));
 
     o2_zevav::MSchreibeStoeAnfrage anfrage;
     *anfrage.mutable_b() = gelesen.stoer().b();
