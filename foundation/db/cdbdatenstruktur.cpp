@@ -351,6 +351,14 @@ CDBTabelle* CDBDatenstruktur::gib_tabelle(unsigned int enumerator) const
     return i < 0 ? nullptr : fbeschreibungen[static_cast<size_t>(i)];
 }
 
+CDBTabelle* CDBDatenstruktur::finde_tabelle(unsigned int enumerator) const
+{
+    for (size_t i = 0; i < ftabellen.size(); ++i)
+        if (ftabellen[i] == enumerator)
+            return fbeschreibungen[i];
+    return nullptr;
+}
+
 std::pair<unsigned int, unsigned int> CDBDatenstruktur::suche_spalte(
     const QString& spaltenname) const
 {

@@ -68,6 +68,8 @@ public:
     CQString gib_tabellenname(unsigned int enumerator) const;
     // Null when the table is not there (logged).
     CDBTabelle* gib_tabelle(unsigned int enumerator) const;
+    // Null when the table is not there (not logged).
+    CDBTabelle* finde_tabelle(unsigned int enumerator) const;
     // (table, column) of the first table with a column of exactly that
     // database name; (99999999, 99999999) when none.
     std::pair<unsigned int, unsigned int> suche_spalte(const QString& spaltenname) const;

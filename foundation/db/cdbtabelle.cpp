@@ -214,6 +214,18 @@ int CDBTabelle::gib_groesse(unsigned int enumerator, int vorgabe) const
     return spalte->fgroesse;
 }
 
+bool CDBTabelle::gib_spaltenangaben(unsigned int enumerator, CQString& spaltenname,
+                                    unsigned int& datentyp, int& groesse) const
+{
+    const CSpalte* spalte = finde(enumerator, false);
+    if (!spalte)
+        return false;
+    spaltenname = spalte->fhat_spaltenname ? spalte->fspaltenname : CQString("?col dbcol?");
+    datentyp = spalte->fdatentyp;
+    groesse = spalte->fgroesse;
+    return true;
+}
+
 unsigned int CDBTabelle::erste_vom_typ(unsigned int code) const
 {
     for (const CSpalte& s : fspalten)

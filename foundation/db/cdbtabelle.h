@@ -82,6 +82,11 @@ public:
     CQString gib_datenbanktyp(unsigned int enumerator, const CQString& vorgabe) const;
     // vorgabe when the column is missing (logged) or the stored size is 0.
     int gib_groesse(unsigned int enumerator, int vorgabe) const;
+    // The column's name (as gib_spaltenname), type (as gib_datentyp) and
+    // stored size (0 when none) in one lookup; false, nothing set and nothing
+    // logged when the column is missing.
+    bool gib_spaltenangaben(unsigned int enumerator, CQString& spaltenname, unsigned int& datentyp,
+                            int& groesse) const;
 
     // First column of type r (record id) / g (row column); 99999999 if none.
     unsigned int gib_id_spalte() const;

@@ -23,8 +23,7 @@ CQString spaltenname(unsigned int tabelle, unsigned int spalte)
 {
     CIDataBase* db = gib_zevav_datenbank();
     CDBDatenstruktur* struktur = db ? db->gib_datenstruktur() : nullptr;
-    const CDBTabelle* beschreibung =
-        struktur && struktur->hat_tabelle(tabelle) ? struktur->gib_tabelle(tabelle) : nullptr;
+    const CDBTabelle* beschreibung = struktur ? struktur->finde_tabelle(tabelle) : nullptr;
     if (!beschreibung)
         return CQString("?");
     return beschreibung->gib_spaltenname(spalte);
@@ -40,16 +39,21 @@ void schreibe_text_tabelle(bool einfuegen, CSqlFelder& felder, unsigned int tabe
     CIDataBase* db = gib_zevav_datenbank();
     CCDataBase* verbindung = CIDataBase::gib_datenbank();
     CDBDatenstruktur* struktur = db ? db->gib_datenstruktur() : nullptr;
-    if (!verbindung || !struktur || !struktur->hat_tabelle(tabelle))
+    const CDBTabelle* beschreibung = struktur ? struktur->finde_tabelle(tabelle) : nullptr;
+    if (!verbindung || !beschreibung)
         return;
-    const CDBTabelle* beschreibung = struktur->gib_tabelle(tabelle);
-    if (!beschreibung)
+    CQString name;
+    unsigned int typ = kNichtGesetzt;
+    int groesse = 0;
+    if (!beschreibung->gib_spaltenangaben(spalte, name, typ, groesse)) {
+        // A missing column: logged as the single lookups log it.
+        CIDataBase::schreibe_feld_text(einfuegen, felder, beschreibung->gib_spaltenname(spalte),
+                                       beschreibung->gib_groesse(spalte, 0), text);
         return;
-    const unsigned int typ = beschreibung->gib_datentyp(spalte);
-    const int vorgabe = typ == kNichtGesetzt ? 0 : verbindung->gib_standardlaenge(typ);
-    const int breite = beschreibung->gib_groesse(spalte, vorgabe);
-    CIDataBase::schreibe_feld_text(einfuegen, felder, beschreibung->gib_spaltenname(spalte),
-                                   breite, text);
+    }
+    const int breite =
+        groesse != 0 ? groesse : (typ == kNichtGesetzt ? 0 : verbindung->gib_standardlaenge(typ));
+    CIDataBase::schreibe_feld_text(einfuegen, felder, name, breite, text);
 }
 
 // --- By column name
@@ -230,9 +234,9 @@ void schreibe_meldungsdaten(bool einfuegen, CSqlFelder& felder, const CStoerung&
 {
     CIDataBase* db = gib_zevav_datenbank();
     CDBDatenstruktur* struktur = db ? db->gib_datenstruktur() : nullptr;
-    if (!struktur || !CIDataBase::gib_datenbank() || !struktur->hat_tabelle(e_t_stoerungen))
+    const CDBTabelle* tabelle = struktur ? struktur->finde_tabelle(e_t_stoerungen) : nullptr;
+    if (!CIDataBase::gib_datenbank())
         return;
-    const CDBTabelle* tabelle = struktur->gib_tabelle(e_t_stoerungen);
     const CMeldung* meldung = stoerung.gib_meldung();
     if (!tabelle || !meldung)
         return;

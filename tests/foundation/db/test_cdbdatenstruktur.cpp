@@ -129,6 +129,7 @@ TEST_F(Beschreibung, ZeilenfehlerMitZeilennummerUndDatei)
 
     const CDBTabelle* b = s->gib_tabelle(2);
     ASSERT_NE(b, nullptr);
+    EXPECT_EQ(s->finde_tabelle(2), b);  // the second table, not the first
     EXPECT_EQ(b->gib_datenbanktyp(12, CQString("DOUBLE")), QString("DOUBLE PRECISION"));
     EXPECT_EQ(b->gib_groesse(12, 0), 0);
 
@@ -169,6 +170,7 @@ TEST_F(Beschreibung, DoppelteTabelleZweiBeschreibungen)
     EXPECT_EQ(s->gib_tabellenname(1), QString("erste"));
     const CDBTabelle* erste = s->gib_tabelle(1);
     ASSERT_NE(erste, nullptr);
+    EXPECT_EQ(s->finde_tabelle(1), erste);
     EXPECT_EQ(erste->gib_index(11, false), -1);
 }
 
@@ -177,6 +179,7 @@ TEST_F(Beschreibung, AbwesendeTabelle)
     orvesta::test::CLogSammler log;
     auto s = lies("versionsnummer;004\n");
     EXPECT_EQ(s->gib_tabellenname(7), QString("?tab?"));
+    EXPECT_EQ(s->finde_tabelle(7), nullptr);
     EXPECT_EQ(log_zeilen(log).filter("nicht in Tagliste").size(), 0);
     EXPECT_EQ(s->gib_tabelle(7), nullptr);
     EXPECT_EQ(s->gib_index(7), -1);

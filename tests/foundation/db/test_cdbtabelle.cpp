@@ -102,6 +102,38 @@ TEST_F(Tabelle, NamenUndRueckfallwerte)
     EXPECT_EQ(t.gib_spaltenname(101), QString("alt_name"));
 }
 
+// The joint lookup gives what the single ones give, and follows a change.
+TEST_F(Tabelle, SpaltenangabenWieDieEinzelabfragen)
+{
+    orvesta::test::CLogSammler log;
+    t.setze_spaltendaten(101, CQString("name"), CQString("VARCHAR"), CQString("40"));
+    t.setze_spaltendaten(104, CQString("wert"), CQString(""), CQString("0"));
+    t.neue_spalte(200, CQString("ohne_typ"));
+    for (unsigned int id : {100u, 101u, 104u, 110u, 200u}) {
+        CQString name;
+        unsigned int typ = 0;
+        int groesse = -1;
+        ASSERT_TRUE(t.gib_spaltenangaben(id, name, typ, groesse)) << id;
+        EXPECT_EQ(name, t.gib_spaltenname(id)) << id;
+        EXPECT_EQ(typ, t.gib_datentyp(id)) << id;
+        EXPECT_EQ(groesse, t.gib_groesse(id, 0)) << id;
+    }
+    EXPECT_EQ(log_zeilen(log).size(), 0);
+
+    t.setze_spaltenname(101, CQString("alt_name"));
+    CQString name;
+    unsigned int typ = 0;
+    int groesse = 0;
+    ASSERT_TRUE(t.gib_spaltenangaben(101, name, typ, groesse));
+    EXPECT_EQ(name, QString("alt_name"));
+    EXPECT_EQ(groesse, 40);
+
+    name = CQString("bleibt");
+    EXPECT_FALSE(t.gib_spaltenangaben(555, name, typ, groesse));
+    EXPECT_EQ(name, QString("bleibt"));
+    EXPECT_EQ(log_zeilen(log).size(), 0);
+}
+
 TEST_F(Tabelle, DoppelterEnumeratorErsterGewinnt)
 {
     t.neue_spalte(101, CQString("zweite"));
