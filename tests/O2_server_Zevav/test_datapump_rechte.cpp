@@ -46,11 +46,12 @@ protected:
     void recht(int netz_id, const char* kennung)
     {
         ASSERT_TRUE(fbv->sql(QStringLiteral("DELETE FROM ux_rechte WHERE gruppen_id=3 AND netz_id=%1").arg(netz_id)));
-        if (kennung)
+        if (kennung) {
             ASSERT_TRUE(fbv->sql(QStringLiteral("INSERT INTO ux_rechte (gruppen_id, netz_id, typ, recht) "
                                                 "VALUES (3, %1, 0, '%2')")
                                      .arg(netz_id)
                                      .arg(QLatin1String(kennung))));
+        }
     }
 
     o2_zevav::MLeseEineStoerungAntwort lese(int id)
