@@ -271,3 +271,15 @@ TEST_F(BnaZusatzeditor, BearbeitungDerFestenDateiGibtDenGelesenenSatz)
     EXPECT_EQ(s.Massnahmen, QStringLiteral("neu"));
     EXPECT_DOUBLE_EQ(s.Nichtverfuegbarkeit, 1.5);
 }
+
+TEST_F(BnaZusatzeditor, UnzugaenglicheDateiGibtEineFehlerzeile)
+{
+    orvesta::test::CLogMitschnitt log;
+    const CBNAZusatzdaten daten;
+    EXPECT_TRUE(daten.lese_BNADatei(pfad("fehlt.xml")).Betriebsnummer.isEmpty());
+    EXPECT_FALSE(daten.schreibe_BNADatei(pfad("fehlt/z.xml"), CBNAZusatzSatz()));
+    EXPECT_EQ(log.zeilen,
+              (QStringList{QStringLiteral("ERROR|BNA-Zusatzdatei '%1' kann nicht zum Lesen geöffnet werden").arg(pfad("fehlt.xml")),
+                           QStringLiteral("ERROR|BNA-Zusatzdatei '%1' kann nicht zum Schreiben geöffnet werden")
+                               .arg(pfad("fehlt/z.xml"))}));
+}
