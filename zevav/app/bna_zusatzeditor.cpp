@@ -275,7 +275,7 @@ bool CWiBNAZusatzdaten::pruefe_laenge(QTextEdit* feld, const std::optional<int>&
 
 void CWiBNAZusatzdaten::text_BNAKommentar_slot()
 {
-    if (pruefe_laenge(form.eBNAKommentar, gib_max_kommentar(), "Feld Kommentar"))
+    if (pruefe_laenge(form.eBNAKommentar, gib_max_kommentar(), QT_TR_NOOP("Feld Kommentar")))
         fsatz.Kommentar = CQString(form.eBNAKommentar->toPlainText());
     // A text that is too long keeps the write button off, so that the
     // comment held before is not written in its place.
@@ -284,7 +284,7 @@ void CWiBNAZusatzdaten::text_BNAKommentar_slot()
 
 void CWiBNAZusatzdaten::text_BNAMassnahmen_slot()
 {
-    if (pruefe_laenge(form.eBNAMassnahmen, gib_max_massnahmen(), "Feld Massnahmen"))
+    if (pruefe_laenge(form.eBNAMassnahmen, gib_max_massnahmen(), QT_TR_NOOP("Feld Massnahmen")))
         fsatz.Massnahmen = CQString(form.eBNAMassnahmen->toPlainText());
     aktu_schreibknopf();
 }
