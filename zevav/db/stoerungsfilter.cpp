@@ -11,9 +11,9 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/czeitvdn.h"
 #include "zevav/db/cidatabase.h"
+#include "zevav/model/filtereinstellungen.h"
 #include "zevav/model/stromglobal.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
 
@@ -53,16 +53,6 @@ CQString text(const char* schluessel)
 // The values of a selection: each followed by ";"; a last value without
 // its ";" counts as well.
 QStringList werte(const CQString& auswahl) { return CImport::gib_auswahl_eintraege(auswahl); }
-
-CQString netzbereich_text(unsigned nummer)
-{
-    switch (nummer) {
-    case 1: return CQString(QCoreApplication::translate("CStoerungsfilter", "Allgemein/RUSKEL"));
-    case 2: return CQString(QCoreApplication::translate("CStoerungsfilter", "Straßenbeleuchtung"));
-    case 3: return CQString(QCoreApplication::translate("CStoerungsfilter", "Kunden"));
-    default: return CQString();
-    }
-}
 
 class CFilterText {
 public:
@@ -387,7 +377,7 @@ CQString CFilterText::baue()
     };
     if (kunde == 20) {
         const unsigned bereich = zahl("/Privat/Filter/RUSKEL/Netzbereich");
-        ruskel(bereich != 0, netzbereich_text(bereich) + QLatin1Char(';'), edbs_ruskel_netzbereich);
+        ruskel(bereich != 0, gib_netzbereich_text(bereich) + QLatin1Char(';'), edbs_ruskel_netzbereich);
         ruskel(ist_filter_ruskel_meldestelle(), gib_filter_ruskel_meldestelleauswahl(),
                edbs_ruskel_meldestelle);
     } else if (kunde == 36) {

@@ -29,6 +29,7 @@
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/filtereinstellungen.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/netzliste.h"
 #include "zevav/model/stromglobal.h"
@@ -182,7 +183,7 @@ void ImpDBStoerung(CQLogBase* log)
     gesamt.start();
     const int version = gib_db_version();
     const int soll = static_cast<int>(gib_programm_dbversion());
-    bool mit_stoerungsfilter = ist_stoerungsfilter_gesetzt();
+    bool mit_stoerungsfilter = !ist_filter_neutral();
     bool mit_netzfilter = false;
     if (!ist_server_modus(CSessionVars::gib_instanz()))
         mit_netzfilter = !CUserMan::gib_b_read();
