@@ -30,6 +30,25 @@ bool ist_ausgewaehlt(const CQString& auswahl, const CQString& token)
     return false;
 }
 
+QStringList gib_eintraege(const CQString& auswahl)
+{
+    return auswahl.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+CQString entferne_eintrag(const CQString& auswahl, const CQString& eintrag)
+{
+    QString ergebnis;
+    for (const QString& teil : gib_eintraege(auswahl))
+        if (teil != eintrag)
+            ergebnis += teil + QLatin1Char(';');
+    return CQString(ergebnis);
+}
+
+CQString gib_textteil(const CQString& satz)
+{
+    return CQString(satz.section(QLatin1Char(';'), 1, 1));
+}
+
 std::optional<unsigned> gib_statusart(const SStatusknoepfe& k)
 {
     if (k.alle || (k.fehler && k.ok && k.formal_ok))

@@ -6,6 +6,8 @@
 
 #include "foundation/steuer/cqstring.h"
 
+#include <QStringList>
+
 #include <optional>
 #include <vector>
 
@@ -23,6 +25,15 @@ CQString schreibe_auswahl(const std::vector<CQString>& tokens);
 // one of the ";"-separated parts of the string equals it as a whole, so
 // "1" is not taken from "12;15;".
 bool ist_ausgewaehlt(const CQString& auswahl, const CQString& token);
+
+// The non-empty ";"-separated parts, in order.
+QStringList gib_eintraege(const CQString& auswahl);
+// The string without every entry equal to eintrag (whole entries only:
+// removing "1" from "11;1;" leaves "11;"); each entry followed by ";".
+CQString entferne_eintrag(const CQString& auswahl, const CQString& eintrag);
+// The text part of a key record "key;text": its second ";"-separated field,
+// empty when there is none.
+CQString gib_textteil(const CQString& satz);
 
 // ---- check status ("Statusart") ----
 

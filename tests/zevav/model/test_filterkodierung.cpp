@@ -30,6 +30,26 @@ TEST(Filterkodierung, AuswahlSchreibenUndLesen)
             << f.auswahl << " / " << f.token;
 }
 
+TEST(Filterkodierung, EintraegeEntfernenUndTextteil)
+{
+    const struct {
+        const char* auswahl;
+        const char* eintrag;
+        const char* rest;
+    } faelle[] = {
+        {"11;1;", "1", "11;"},       {"1;11;1;", "1", "11;"},  {"a;b;", "a", "b;"},
+        {"a;b;", "b", "a;"},         {"a;", "a", ""},          {"a;b;", "x", "a;b;"},
+        {"A;a;", "a", "A;"},         {"x;;y", "y", "x;"},      {"", "a", ""},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(entferne_eintrag(CQString(f.auswahl), CQString(f.eintrag)), CQString(f.rest)) << f.auswahl;
+    EXPECT_EQ(gib_eintraege(CQString(";a;;b;")), (QStringList{"a", "b"}));
+    EXPECT_EQ(gib_textteil(CQString("K17;Leitung Nord")), CQString("Leitung Nord"));
+    EXPECT_EQ(gib_textteil(CQString("K17;Leitung;Rest")), CQString("Leitung"));
+    EXPECT_TRUE(gib_textteil(CQString("K17")).isEmpty());
+    EXPECT_TRUE(gib_textteil(CQString()).isEmpty());
+}
+
 TEST(Filterkodierung, StatusknoepfeUndStatusart)
 {
     struct {
