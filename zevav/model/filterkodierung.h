@@ -71,6 +71,24 @@ struct SStationslisten {
     std::vector<SListeneintrag> isolierungen;  // "Isolierung": "_", letter, "_;"
     std::vector<SListeneintrag> lagen;         // "Lage": "__", letter, ";"
 };
+// ---- the entries of the selection lists ----
+
+enum class EFilterliste { anlass_a, anlass_b, auswirkung, fehlerart, fehlerort_a, fehlerort_b, spannung, ausfall };
+// The catalogue a list reads ("Stoerungsanlass_A_2006", ... "Fehlerort_B").
+const char* gib_katalogname(EFilterliste liste);
+// The entries a list offers in catalogue order, each with its token (key
+// and ";"): the text, for the fault locations the second text. Causes and
+// fault locations offer the entries without sub-entries (customer version
+// 2 also the causes "00" and, after scheme B, "50"); scheme-B fault
+// locations only valid scheme-B codes, except in customer version 23, which
+// does not split off the stations. zusatz: customer version 25 appends its
+// entries G5 to G9 to the scheme-B causes ("Stoerungsanlass_DE_B").
+std::vector<SListeneintrag> gib_listeneintraege(EFilterliste liste, const CInfoBasisInterface& katalog,
+                                                unsigned kundenversion,
+                                                const CInfoBasisInterface* zusatz = nullptr);
+// The same from the loaded catalogues; empty when the list's is missing.
+std::vector<SListeneintrag> gib_listeneintraege(EFilterliste liste, unsigned kundenversion);
+
 // From the children of the entries "Stationsfehler" and "Stationsfehler2"
 // (translated) of a scheme-B fault-location catalogue; insulations and
 // positions with an item text already listed (case-insensitive) once.
