@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -80,28 +79,28 @@ protected:
     QStringList fgesucht, fangelegt, fin_db_angelegt, fwerte, fgeschrieben, fmarkiert;
 };
 
-TEST_F(Bezugsnetz, BerichtsjahrBisZumLaufendenJahr)
+TEST_F(Bezugsnetz, BerichtsjahrHoechstens2014)
 {
-    const int heute = QDate::currentDate().year();
     const struct {
         int gespeichert, gezeigt;
-    } faelle[] = {{2016, 2016}, {heute, heute}, {heute + 3, heute}};
+    } faelle[] = {{2016, 2014}, {2014, 2014}, {2010, 2010}};
     for (const auto& f : faelle) {
         setze_wert("/Privat/Erfassungsjahr", std::to_string(f.gespeichert).c_str());
         CZevavEinstellungen d;
         CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
         ASSERT_NE(seite, nullptr);
-        EXPECT_EQ(seite->vNNjahr->maximum(), heute);
+        EXPECT_EQ(seite->vNNjahr->maximum(), 2014);
         EXPECT_EQ(seite->vNNjahr->value(), f.gezeigt) << f.gespeichert;
+        seite->vNNjahr->setValue(2030);
+        EXPECT_EQ(seite->vNNjahr->value(), 2014);
     }
-    EXPECT_EQ(gib_hoechstes_berichtsjahr(), heute);
 }
 
 TEST_F(Bezugsnetz, BetreiberwahlUndAnzeige)
 {
-    setze_wert("/Privat/Erfassungsjahr", "2020");
+    setze_wert("/Privat/Erfassungsjahr", "2012");
     setze_wert("/Orvesta/evu_zuletzt_verwendet", "200");
-    fnetze["2020/200/XUEV_NS_/0"] = {12.5, 340};
+    fnetze["2012/200/XUEV_NS_/0"] = {12.5, 340};
     CZevavEinstellungen d;
     CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
     ASSERT_EQ(seite->cNNevu->count(), 2);
@@ -124,7 +123,7 @@ TEST_F(Bezugsnetz, BetreiberwahlUndAnzeige)
 
 TEST_F(Bezugsnetz, JahrAusserhalbDesBereichsZeigtNichtNeu)
 {
-    setze_wert("/Privat/Erfassungsjahr", "2020");
+    setze_wert("/Privat/Erfassungsjahr", "2012");
     CZevavEinstellungen d;
     const int vorher = fgesucht.size();
     d.jahrgewaehlt_slot("1989");
@@ -137,8 +136,8 @@ TEST_F(Bezugsnetz, JahrAusserhalbDesBereichsZeigtNichtNeu)
 
 TEST_F(Bezugsnetz, OhneAenderungWirdNichtsGeschrieben)
 {
-    setze_wert("/Privat/Erfassungsjahr", "2020");
-    fnetze["2020/100/XUEV_NS_/0"] = {1.0, 5};
+    setze_wert("/Privat/Erfassungsjahr", "2012");
+    fnetze["2012/100/XUEV_NS_/0"] = {1.0, 5};
     CZevavEinstellungen d;
     ASSERT_TRUE(d.resultsSonst());
     EXPECT_TRUE(fwerte.isEmpty());
@@ -147,7 +146,7 @@ TEST_F(Bezugsnetz, OhneAenderungWirdNichtsGeschrieben)
 
 TEST_F(Bezugsnetz, VerwendetMitNullWertenSchreibtNichtsSonstMitNullen)
 {
-    setze_wert("/Privat/Erfassungsjahr", "2020");
+    setze_wert("/Privat/Erfassungsjahr", "2012");
     {
         CZevavEinstellungen d;
         CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
@@ -163,37 +162,37 @@ TEST_F(Bezugsnetz, VerwendetMitNullWertenSchreibtNichtsSonstMitNullen)
     CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
     seite->checkBoxNSBezVerwendung->setChecked(false);
     ASSERT_TRUE(d.resultsSonst());
-    EXPECT_EQ(fangelegt, QStringList("2020/100/XUEV_NS_/0/0/2"));
-    EXPECT_EQ(fin_db_angelegt, QStringList("2020/100/XUEV_NS_/0"));
-    EXPECT_EQ(fwerte, QStringList("2020/100/XUEV_NS_/0 E=0 K=0 V=0"));
-    EXPECT_EQ(fgeschrieben, QStringList("2020/100/XUEV_NS_/0"));
+    EXPECT_EQ(fangelegt, QStringList("2012/100/XUEV_NS_/0/0/2"));
+    EXPECT_EQ(fin_db_angelegt, QStringList("2012/100/XUEV_NS_/0"));
+    EXPECT_EQ(fwerte, QStringList("2012/100/XUEV_NS_/0 E=0 K=0 V=0"));
+    EXPECT_EQ(fgeschrieben, QStringList("2012/100/XUEV_NS_/0"));
     EXPECT_FALSE(einstellung_ist_ja("/Privat/Verwendung_NS_Bezugsnetz"));
 }
 
 TEST_F(Bezugsnetz, OhneDatenbankNurImSpeicherUndZuletztVerwendet)
 {
     setze_mit_datenbank(false);
-    setze_wert("/Privat/Erfassungsjahr", "2020");
+    setze_wert("/Privat/Erfassungsjahr", "2012");
     CZevavEinstellungen d;
     CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
     seite->cNNevu->setCurrentIndex(1);
-    seite->vNNjahr->setValue(2021);
+    seite->vNNjahr->setValue(2013);
     seite->vNANk->setValue(77);
     seite->vNAEn->setText("3.5");
     ASSERT_TRUE(d.resultsSonst());
-    EXPECT_EQ(fangelegt, QStringList("2021/200/XUEV_NS_/0/0/2"));
+    EXPECT_EQ(fangelegt, QStringList("2013/200/XUEV_NS_/0/0/2"));
     EXPECT_TRUE(fin_db_angelegt.isEmpty());
     EXPECT_TRUE(fgeschrieben.isEmpty());
-    EXPECT_EQ(fwerte, QStringList("2021/200/XUEV_NS_/0 E=3.5 K=77 V=1"));
-    EXPECT_EQ(fmarkiert, QStringList("2021/200/XUEV_NS_/0"));
-    EXPECT_EQ(gib_uint_einstellung("/Privat/Erfassungsjahr"), 2021u);
+    EXPECT_EQ(fwerte, QStringList("2013/200/XUEV_NS_/0 E=3.5 K=77 V=1"));
+    EXPECT_EQ(fmarkiert, QStringList("2013/200/XUEV_NS_/0"));
+    EXPECT_EQ(gib_uint_einstellung("/Privat/Erfassungsjahr"), 2013u);
     EXPECT_EQ(einstellung("/Orvesta/evu_zuletzt_verwendet"), "200");
 }
 
 TEST_F(Bezugsnetz, OhneAnlegerechtWirdNichtsAngelegt)
 {
     fdarf_anlegen = false;
-    setze_wert("/Privat/Erfassungsjahr", "2020");
+    setze_wert("/Privat/Erfassungsjahr", "2012");
     CZevavEinstellungen d;
     d.show();
     d.gib_netzbetreiberseite()->vNANk->setValue(10);
@@ -208,7 +207,7 @@ TEST_F(Bezugsnetz, OhneAnlegerechtWirdNichtsAngelegt)
 TEST_F(Bezugsnetz, LesefehlerBeendetDasSpeichernDesDialogs)
 {
     flesefehler = "kaputt";
-    setze_wert("/Privat/Erfassungsjahr", "2020");
+    setze_wert("/Privat/Erfassungsjahr", "2012");
     setze_wert("/Privat/vuauto_anzeige_stufe", "1");
     CZevavEinstellungen d;
     d.show();
