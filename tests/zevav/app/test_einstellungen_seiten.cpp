@@ -1,7 +1,7 @@
-// The medium-voltage page, the page of customer version 24 and the
-// network-operator page of the electricity settings dialog, and the form of
-// the new-site dialog: their forms, what the dialog loads into them and
-// stores from them, and which customer versions get them.
+// The medium-voltage page and the page of customer version 24 of the
+// electricity settings dialog, and the form of the new-site dialog: their
+// forms, what the dialog loads into them and stores from them, and which
+// customer versions get them.
 #include "einstellungen_testhilfen.h"
 
 #include "foundation/einstellungen/einstellungsform.h"
@@ -10,57 +10,27 @@
 #include "tests/support/formpruefung.h"
 #include "zevav/app/einstellungen_kundenseiten.h"
 #include "zevav/app/neuerstandort_form.h"
-#include "zevav/model/cschluessel.h"
-#include "zevav/model/netzbetreiber.h"
 #include "zevav/model/verantwortliche.h"
 
 #include <QCheckBox>
 #include <QDialog>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QToolButton>
-#include <QValidator>
-
-#include <map>
 
 namespace {
 
 using orvesta::test::CLogMitschnitt;
+using orvesta::test::naechster_fokus;
+using orvesta::test::speichere_bild;
+using orvesta::test::zeige_tab;
 using orvesta::test::einstellung;
 using orvesta::test::EinstellungenTest;
 using orvesta::test::pruefe_texte_passen;
 using orvesta::test::setze_wert;
-
-void speichere_bild(QWidget* w, const char* name)
-{
-    QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
-    const QString bild = QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/") + QString::fromLatin1(name);
-    EXPECT_TRUE(w->grab().save(bild)) << bild.toStdString();
-}
-
-// The next widget that the tab key reaches after w, leaving out w's parts.
-QWidget* naechster_fokus(QWidget* w)
-{
-    QWidget* n = w->nextInFocusChain();
-    while (n && n != w && (w->isAncestorOf(n) || !(n->focusPolicy() & Qt::TabFocus)))
-        n = n->nextInFocusChain();
-    return n;
-}
-
-// Shows the dialog with the tab of the page current.
-void zeige_tab(CZevavEinstellungen& d, QWidget* seite)
-{
-    auto* tabs = d.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
-    ASSERT_NE(tabs, nullptr);
-    for (int i = 0; i < tabs->count(); ++i)
-        if (tabs->widget(i)->isAncestorOf(seite)) tabs->setCurrentIndex(i);
-    d.show();
-}
 
 class Seiten : public EinstellungenTest {
 protected:
@@ -292,148 +262,6 @@ TEST_F(Seiten, HuvantoBild)
     zeige_tab(d, seite);
     pruefe_texte_passen(seite);
     speichere_bild(&d, "einstellungen_verantwortliche.png");
-}
-
-// --- Network operator
-
-class Netzbetreiberseite : public Seiten {
-protected:
-    void SetUp() override
-    {
-        Seiten::SetUp();
-        falte_betreiber = CNetzBetreiberData::aktive_namen();
-        CNetzBetreiberData::aktive_namen() = {{CQString("100"), CQString("Nord")}, {CQString("200"), CQString("Sued")}};
-        setze_kundenversion(25);
-        setze_mit_datenbank(false);
-        SBezugsnetzDienste& d = gib_bezugsnetz_dienste();
-        d.finde = [this](const CSchluessel& s, double& energie, double& kunden) {
-            const auto it = fnetze.find(QString("%1/%2").arg(s.jahr).arg(QString(s.evunummer)));
-            if (it == fnetze.end()) return false;
-            energie = it->second.first;
-            kunden = it->second.second;
-            return true;
-        };
-        d.lege_an = [this](const CSchluessel& s) { fangelegt << QString("%1/%2").arg(s.jahr).arg(QString(s.evunummer)); };
-        d.setze_werte = [this](const CSchluessel& s, const SBezugsnetzWerte& w) {
-            fwerte << QString("%1/%2 E=%3 K=%4").arg(s.jahr).arg(QString(s.evunummer)).arg(w.energie).arg(w.kunden);
-        };
-    }
-    void TearDown() override
-    {
-        CNetzBetreiberData::aktive_namen() = falte_betreiber;
-        Seiten::TearDown();
-    }
-    CNetzbetreiberMap falte_betreiber;
-    std::map<QString, std::pair<double, double>> fnetze;
-    QStringList fangelegt, fwerte;
-};
-
-TEST_F(Netzbetreiberseite, FormNamenTexteUndReihenfolge)
-{
-    CCnetzbetreiber seite(nullptr, CQString());
-    EXPECT_EQ(seite.objectName(), QString("ui_netzbetreiber"));
-    EXPECT_EQ(seite.windowTitle(), QString("ui_netzbetreiber"));
-    EXPECT_GE(seite.minimumWidth(), 500);
-    EXPECT_GE(seite.minimumHeight(), 150);
-    EXPECT_TRUE(seite.toolTip().contains("Netznummer: XUEV_NS_"));
-    EXPECT_TRUE(seite.toolTip().contains("ACHTUNG: Ab dem Erfassungsjahr 2015 wird das Niederspannungsbezugsnetz "
-                                         "nicht mehr verwendet!"));
-    EXPECT_EQ(seite.vNNjahr->minimum(), 1994);
-    EXPECT_EQ(seite.vNNjahr->maximum(), 2050);
-    EXPECT_EQ(seite.vNANk->maximum(), 99999999);
-    EXPECT_EQ(seite.lNNjahr->text(), QString("Berichtsjahr:"));
-    EXPECT_TRUE(seite.lNNjahr->font().bold());
-    EXPECT_FALSE(seite.AnzahlKunden->font().bold());
-    EXPECT_EQ(seite.AnzahlKunden->toolTip(), QString("nur Mittelspannung (wahlfrei)"));
-    EXPECT_EQ(seite.Energie->toolTip(), QString::fromUtf8("nur Hoch- und Höchstspannung"));
-    EXPECT_EQ(seite.EinheitEnergie->text(), QString("[GWh]"));
-    EXPECT_EQ(seite.Niederspannung->text(), QString("Niederspannung NS:"));
-    EXPECT_EQ(seite.GroupNSBezVerwendung->title(), QString("Verwendung NS-Bezugsnetz"));
-    EXPECT_EQ(seite.checkBoxNSBezVerwendung->parentWidget(), seite.GroupNSBezVerwendung);
-    EXPECT_EQ(naechster_fokus(seite.vNNjahr), seite.cNNevu);
-    EXPECT_EQ(naechster_fokus(seite.cNNevu), seite.vNANk);
-    EXPECT_EQ(naechster_fokus(seite.vNANk), seite.vNAEn);
-    pruefe_texte_passen(&seite);
-}
-
-TEST_F(Netzbetreiberseite, EnergiefeldNimmtNurErlaubteZahlen)
-{
-    CZevavEinstellungen d;
-    CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
-    ASSERT_NE(seite, nullptr);
-    EXPECT_EQ(seite->vNANk->maximum(), 99999998);
-    const QValidator* pruefer = seite->vNAEn->validator();
-    ASSERT_NE(pruefer, nullptr);
-    const struct {
-        const char* text;
-        bool angenommen;
-    } faelle[] = {{"12.5", true}, {"99999", true}, {"0.123456", true}, {"0.1234567", false}, {"100000", false}};
-    for (const auto& f : faelle) {
-        QString text = QString::fromLatin1(f.text);
-        int pos = text.size();
-        EXPECT_EQ(pruefer->validate(text, pos) == QValidator::Acceptable, f.angenommen) << f.text;
-    }
-}
-
-TEST_F(Netzbetreiberseite, JahrwechselZeigtNurDieWerteDesJahres)
-{
-    for (const bool verwendet : {true, false}) {
-        SCOPED_TRACE(verwendet);
-        fangelegt.clear();
-        fwerte.clear();
-        setze_wert("/Privat/Verwendung_NS_Bezugsnetz", verwendet ? "1" : "0");
-        setze_wert("/Privat/Erfassungsjahr", "2012");
-        fnetze["2012/100"] = {12.5, 340};
-        CZevavEinstellungen d;
-        CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
-        ASSERT_NE(seite, nullptr);
-        EXPECT_EQ(seite->vNANk->value(), 340);
-        EXPECT_TRUE(seite->netzStatus->isHidden());
-        seite->vNANk->setValue(341);
-
-        // Another year without a reference network: nothing of 2012 stays.
-        seite->vNNjahr->setValue(2013);
-        EXPECT_EQ(seite->vNANk->value(), 0);
-        EXPECT_EQ(seite->vNAEn->text(), QString("0."));
-        EXPECT_EQ(seite->netzStatus->isHidden(), !verwendet);
-        // Nor is the edit of 2012 written into 2013.
-        ASSERT_TRUE(d.resultsSonst());
-        EXPECT_TRUE(fangelegt.isEmpty()) << fangelegt.join(",").toStdString();
-        EXPECT_TRUE(fwerte.isEmpty()) << fwerte.join(",").toStdString();
-
-        // Back to 2012 the stored values show again; another operator has none.
-        seite->vNNjahr->setValue(2012);
-        EXPECT_EQ(seite->vNANk->value(), 340);
-        seite->cNNevu->setCurrentIndex(1);
-        d.netzbetreiber_slot(1);
-        EXPECT_EQ(seite->vNANk->value(), 0);
-        EXPECT_EQ(seite->vNAEn->text(), QString("0."));
-    }
-}
-
-TEST_F(Netzbetreiberseite, VerwendungAusOhneBetreiberWirdGespeichert)
-{
-    CNetzBetreiberData::aktive_namen().clear();
-    CZevavEinstellungen d;
-    CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
-    ASSERT_EQ(seite->cNNevu->count(), 0);
-    seite->checkBoxNSBezVerwendung->setChecked(false);
-    ASSERT_TRUE(d.resultsSonst());
-    EXPECT_FALSE(einstellung_ist_ja("/Privat/Verwendung_NS_Bezugsnetz"));
-    EXPECT_TRUE(fwerte.isEmpty());
-}
-
-TEST_F(Netzbetreiberseite, Bild)
-{
-    setze_wert("/Privat/Erfassungsjahr", "2012");
-    fnetze["2012/100"] = {12.5, 340};
-    CZevavEinstellungen d;
-    CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
-    ASSERT_NE(seite, nullptr);
-    EXPECT_EQ(seite->parentWidget()->objectName(), QString("netzbetreiber"));
-    zeige_tab(d, seite);
-    pruefe_texte_passen(seite);
-    speichere_bild(&d, "einstellungen_netzbetreiber.png");
 }
 
 // --- New site
