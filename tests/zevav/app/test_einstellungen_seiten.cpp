@@ -122,6 +122,35 @@ TEST_F(Seiten, SeitenNachKundenversion)
     }
 }
 
+TEST_F(Seiten, KundenversionswechselZeigtUndVerbirgtDieSeiten)
+{
+    setze_kundenversion(0);
+    CZevavEinstellungen d;
+    Ceinstellungen_mittelspannung* ms = d.gib_mittelspannungsseite();
+    ASSERT_NE(ms, nullptr);
+    setze_kundenversion(24);
+    d.zeige_seite(-1);
+    QStringList titel = tabtitel(d);
+    EXPECT_FALSE(titel.contains("Mittelspannung"));
+    EXPECT_TRUE(titel.contains("HUVANTO"));
+    EXPECT_TRUE(titel.contains("Netzbetreiber"));
+    Ceinstellungen_huvanto* huvanto = d.findChild<Ceinstellungen_huvanto*>();
+    ASSERT_NE(huvanto, nullptr);
+    // Back again: the pages made before are shown again, none is made twice.
+    setze_kundenversion(0);
+    d.zeige_seite(-1);
+    titel = tabtitel(d);
+    EXPECT_EQ(titel.indexOf("Mittelspannung"), 1);
+    EXPECT_FALSE(titel.contains("HUVANTO"));
+    EXPECT_FALSE(titel.contains("Netzbetreiber"));
+    EXPECT_EQ(d.gib_mittelspannungsseite(), ms);
+    setze_kundenversion(24);
+    d.zeige_seite(-1);
+    EXPECT_EQ(d.findChildren<Ceinstellungen_huvanto*>().size(), 1);
+    EXPECT_EQ(d.findChildren<CCnetzbetreiber*>().size(), 1);
+    EXPECT_EQ(d.findChildren<Ceinstellungen_mittelspannung*>().size(), 1);
+}
+
 TEST_F(Seiten, OhneMittelspannungsseiteBleibenDieWerte)
 {
     setze_kundenversion(24);
