@@ -135,8 +135,8 @@ CCnetzbetreiber::CCnetzbetreiber(QWidget* eltern, const CQString& name) : QWidge
     Energie->setToolTip(tr("nur Hoch- und Höchstspannung"));
     vNAEn = neu<QLineEdit>(this, "vNAEn");
     // At least 80 px, and room for the largest value with six decimals.
-    vNAEn->setMinimumSize(std::max(80, vNAEn->fontMetrics().horizontalAdvance(QStringLiteral("99999.999999")) + 12),
-                          20);
+    vNAEn->setFixedWidth(std::max(80, vNAEn->fontMetrics().horizontalAdvance(QStringLiteral("99999.999999")) + 12));
+    vNAEn->setMinimumHeight(20);
     EinheitEnergie = label("EinheitEnergie", tr("[GWh]"), false);
     EinheitEnergie->setMinimumWidth(50);
     netzStatus = label("netzStatus", tr("textLabel1"), false);
