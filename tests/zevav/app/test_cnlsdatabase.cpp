@@ -101,6 +101,13 @@ TEST_F(NlsSqlAuftrag, SchreibtNurBeiOffenerVerbindungUndInModusNull)
     EXPECT_EQ(gib_nls_datenbankobjekt()->gib_verbindung(), gib_nls_datenbank());
     schliesse_nls_datenbank();
     EXPECT_EQ(gib_nls_datenbankobjekt(), nullptr);
+
+    // A failed open leaves neither the earlier connection nor its object.
+    ASSERT_TRUE(oeffne_nls_datenbank());
+    setze_wert("/NLS_Database/DB-Name", QDir::current().absoluteFilePath("fehlt/nls.sqlite").toUtf8().constData());
+    EXPECT_FALSE(oeffne_nls_datenbank());
+    EXPECT_FALSE(ist_nls_datenbank_offen());
+    EXPECT_EQ(gib_nls_datenbankobjekt(), nullptr);
     CJobLog geschlossen;
     schreibe_nls_sql_befehle(&geschlossen, 0, CQString(TITEL));
     EXPECT_TRUE(geschlossen.zeilen.isEmpty());
