@@ -2,6 +2,7 @@
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
+#include "foundation/core/textwert.h"
 #include "foundation/einstellungen/einstellungsform.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/einstellungswerte.h"
@@ -300,7 +301,10 @@ bool CZevavEinstellungen::speichere_bezugsnetz()
     const int index = seite->cNNevu->currentIndex();
     if (index < 0 || index >= fnetzbetreiber.size()) fgeaendert = false;
     fbezugskunden = seite->vNANk->value();
-    const double energie = seite->vNAEn->text().toDouble();
+    // The field shows the program's decimal character.
+    bool zahl = false;
+    double energie = string_zu_double(seite->vNAEn->text().toStdString(), &zahl);
+    if (!zahl || energie == 99999999.0) energie = 0.0;
     if (fbezugskunden < 1 && energie <= 0 && seite->checkBoxNSBezVerwendung->isChecked()) fgeaendert = false;
     if (!fgeaendert) return true;
     fgeaendert = false;

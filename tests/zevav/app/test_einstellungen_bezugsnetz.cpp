@@ -5,6 +5,8 @@
 
 #include "foundation/core/cfehler.h"
 #include "foundation/einstellungen/einstellungsform.h"
+#include "foundation/steuer/dezimaltrennzeichen.h"
+#include "foundation/steuer/umgebung.h"
 #include "tests/support/formpruefung.h"
 #include "zevav/model/cschluessel.h"
 #include "zevav/model/netzbetreiber.h"
@@ -255,6 +257,24 @@ TEST_F(Bezugsnetz, FormNamenTexteUndReihenfolge)
     EXPECT_EQ(naechster_fokus(seite.cNNevu), seite.vNANk);
     EXPECT_EQ(naechster_fokus(seite.vNANk), seite.vNAEn);
     pruefe_texte_passen(&seite);
+}
+
+TEST_F(Bezugsnetz, EnergieMitDezimalkommaWirdUnveraendertGeschrieben)
+{
+    const char intern = gib_dezimal_trennzeichen();
+    const QChar vorher = setze_ausgabe_dezimalzeichen(QLatin1Char(','));
+    setze_wert("/Privat/Erfassungsjahr", "2012");
+    fnetze["2012/100/XUEV_NS_/0"] = {12.5, 340};
+    {
+        CZevavEinstellungen d;
+        CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
+        EXPECT_EQ(seite->vNAEn->text(), QString("12,500000"));
+        seite->vNANk->setValue(341);
+        ASSERT_TRUE(d.resultsSonst());
+    }
+    setze_ausgabe_dezimalzeichen(vorher);
+    setze_dezimal_trennzeichen(intern);
+    EXPECT_EQ(fwerte, QStringList("2012/100/XUEV_NS_/0 E=12.5 K=341 V=1"));
 }
 
 TEST_F(Bezugsnetz, EnergiefeldNimmtNurErlaubteZahlen)
