@@ -260,6 +260,10 @@ TEST_F(Seiten, HuvantoMailprofileLadenUndSpeichern)
     EXPECT_EQ(einstellung("/HUVANTO/smtp_ende"), "");
     EXPECT_EQ(einstellung("/HUVANTO/smtp_beginn_ext"), "SMTP;extern");
     EXPECT_EQ(einstellung("/HUVANTO/smtp_ende_ext"), "SMTP;ende@netz.at");
+    // The emptied profile shows the fallback when the tabs are built again.
+    d.zeige_seite(-1);
+    EXPECT_EQ(seite->smtp_ende->text(), QString("SMTP;stoerung@netz.at"));
+    EXPECT_EQ(seite->smtp_beginn_ext->text(), QString("SMTP;extern"));
 }
 
 TEST_F(Seiten, MapiProfilWirdGemeldet)

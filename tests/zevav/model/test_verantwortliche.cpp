@@ -50,6 +50,13 @@ TEST_F(Verantwortliche, JedeSpeicherfunktionSchreibtIhreEinstellung)
     }
 }
 
+TEST_F(Verantwortliche, NieGeschriebenIstJedesFeldLeer)
+{
+    for (int klasse = 0; klasse <= 4; ++klasse)
+        for (int feld = 1; feld <= 6; ++feld)
+            EXPECT_EQ(gib_verantwortlichen_vorgabe(klasse, feld), CQString("")) << klasse << "/" << feld;
+}
+
 TEST_F(Verantwortliche, KlasseUndFeldWaehlenDenWert)
 {
     speichere_auftragsverantwortlichen_ms(CQString("17"), CQString("Maier, Anna"), CQString("123"));
