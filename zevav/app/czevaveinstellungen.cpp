@@ -172,7 +172,7 @@ void CZevavEinstellungen::baue_seiten(bool erster_aufbau)
         if (!fmittelspannungsseite) {
             QWidget* c = nullptr;
             fcontainer_mittelspannung = neuer_container("vdn", c);
-            fmittelspannungsseite = new Ceinstellungen_mittelspannung(c, CQString("mittelspannung"));
+            fmittelspannungsseite = new Ceinstellungen_mittelspannung(c, CQString());
             static_cast<QGridLayout*>(c->layout())->addWidget(fmittelspannungsseite, 0, 0);
         }
         tabs->insertTab(position++, fcontainer_mittelspannung, tr_d("Mittelspannung"));
@@ -200,7 +200,7 @@ void CZevavEinstellungen::baue_seiten(bool erster_aufbau)
         if (!fhuvantoseite) {
             QWidget* c = nullptr;
             fcontainer_huvanto = neuer_container("huvanto", c);
-            fhuvantoseite = new Ceinstellungen_huvanto(c, CQString("huvanto"));
+            fhuvantoseite = new Ceinstellungen_huvanto(c, CQString());
             static_cast<QGridLayout*>(c->layout())->addWidget(fhuvantoseite, 0, 0);
         }
         tabs->insertTab(position++, fcontainer_huvanto, QStringLiteral("HUVANTO"));
@@ -208,6 +208,11 @@ void CZevavEinstellungen::baue_seiten(bool erster_aufbau)
         fhuvantoseite->smtp_beginn_ext->setText(gib_smtp_beginn_ext());
         fhuvantoseite->smtp_ende->setText(gib_smtp_ende());
         fhuvantoseite->smtp_ende_ext->setText(gib_smtp_ende_ext());
+        for (QLineEdit* feld : {fhuvantoseite->smtp_beginn, fhuvantoseite->smtp_ende, fhuvantoseite->smtp_beginn_ext,
+                                fhuvantoseite->smtp_ende_ext}) {
+            const QString hinweis = gib_mapi_hinweis(feld->text());
+            if (!hinweis.isEmpty()) CQCat::gib_instanz()->warn(CQString(hinweis));
+        }
     }
 
     if (ist_oesterreich_variante()) baue_netzbetreiberseite(position);

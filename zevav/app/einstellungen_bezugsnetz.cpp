@@ -2,9 +2,14 @@
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
+#include "foundation/core/textwert.h"
 #include "foundation/einstellungen/einstellungsform.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/einstellungswerte.h"
+#include "foundation/widgets/ccombobox.h"
+#include "foundation/widgets/cvalidatoren.h"
+#include "foundation/widgets/cwidget.h"
+#include "foundation/widgets/textplatz.h"
 #include "zevav/app/czevaveinstellungen.h"
 #include "zevav/app/einstellungen_intern.h"
 #include "zevav/model/cschluessel.h"
@@ -14,8 +19,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDate>
-#include <QDoubleValidator>
+#include <QFont>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,35 +82,97 @@ SBezugsnetzDienste& gib_bezugsnetz_dienste()
     return dienste;
 }
 
-int gib_hoechstes_berichtsjahr() { return QDate::currentDate().year(); }
+int gib_hoechstes_berichtsjahr() { return 2014; }
 
-CCnetzbetreiber::CCnetzbetreiber(QWidget* eltern, const CQString& name) : CWidget(eltern, name)
+CCnetzbetreiber::CCnetzbetreiber(QWidget* eltern, const CQString& name) : QWidget(eltern)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("CCnetzbetreiber", text); };
-    auto* g = new QGridLayout(this);
+    auto tr = [](const char* text) { return QCoreApplication::translate("ui_netzbetreiber", text); };
+    setObjectName(name.isEmpty() ? QStringLiteral("ui_netzbetreiber") : QString(name));
+    resize(552, 378);
+    setMinimumSize(500, 150);
+    setWindowTitle(tr("ui_netzbetreiber"));
+    setToolTip(tr("<html><head/><body><p><b>Niederspannungsbezugsnetz</b><br/>Netznummer: XUEV_NS_</p><p></p>"
+                  "<p>ACHTUNG: Ab dem Erfassungsjahr 2015 wird das Niederspannungsbezugsnetz nicht mehr "
+                  "verwendet!</p></body></html>"));
+    gridLayout_2 = new QGridLayout(this);
+    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
+    gridLayout_2->setSpacing(6);
+    gridLayout_2->setContentsMargins(11, 11, 11, 11);
+
+    auto label = [this](const char* name, const QString& text, bool fett) {
+        auto* l = neu<QLabel>(this, name);
+        l->setText(text);
+        QFont schrift = l->font();
+        schrift.setBold(fett);
+        l->setFont(schrift);
+        l->setMinimumHeight(20);
+        return l;
+    };
+    auto breite_80 = [](QWidget* w) {
+        w->setMinimumSize(80, 20);
+        w->setMaximumWidth(80);
+    };
+
+    lNNjahr = label("lNNjahr", tr("Berichtsjahr:"), true);
+    lNNjahr->setMinimumWidth(130);
+    lNNjahr->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     vNNjahr = neu<QSpinBox>(this, "vNNjahr");
-    vNNjahr->setRange(1990, 2100);
-    cNNevu = neu<QComboBox>(this, "cNNevu");
+    vNNjahr->setRange(1994, 2050);
+    breite_80(vNNjahr);
+    lNNevu = label("lNNevu", tr("Netzbetreiber:"), true);
+    lNNevu->setMinimumWidth(130);
+    cNNevu = new CComboBox(this, CQString("cNNevu"));
+    cNNevu->setMinimumSize(200, 20);
+    Niederspannung = label("Niederspannung", tr("Niederspannung NS:"), true);
+    AnzahlKunden = label("AnzahlKunden", tr("Anzahl Netzkunden:"), false);
+    AnzahlKunden->setToolTip(tr("nur Mittelspannung (wahlfrei)"));
     vNANk = neu<QSpinBox>(this, "vNANk");
-    vNANk->setRange(0, 999999999);
+    vNANk->setRange(0, 99999999);
+    vNANk->setSingleStep(1);
+    vNANk->setValue(0);
+    vNANk->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    breite_80(vNANk);
+    Energie = label("Energie", tr("Gesamtenergieabgabe:"), false);
+    Energie->setToolTip(tr("nur Hoch- und Höchstspannung"));
     vNAEn = neu<QLineEdit>(this, "vNAEn");
-    netzStatus = neu<QLabel>(this, "netzStatus");
-    netzStatus->hide();
-    checkBoxNSBezVerwendung = neu<QCheckBox>(this, "checkBoxNSBezVerwendung");
+    // At least 80 px, and room for the largest value with six decimals.
+    vNAEn->setFixedWidth(std::max(80, vNAEn->fontMetrics().horizontalAdvance(QStringLiteral("99999.999999")) + 12));
+    vNAEn->setMinimumHeight(20);
+    EinheitEnergie = label("EinheitEnergie", tr("[GWh]"), false);
+    EinheitEnergie->setMinimumWidth(50);
+    netzStatus = label("netzStatus", tr("textLabel1"), false);
+    GroupNSBezVerwendung = neu<QGroupBox>(this, "GroupNSBezVerwendung");
+    GroupNSBezVerwendung->setTitle(tr("Verwendung NS-Bezugsnetz"));
+    gridLayout = new QGridLayout(GroupNSBezVerwendung);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setSpacing(6);
+    gridLayout->setContentsMargins(11, 11, 11, 11);
+    checkBoxNSBezVerwendung = neu<QCheckBox>(GroupNSBezVerwendung, "checkBoxNSBezVerwendung");
     checkBoxNSBezVerwendung->setText(
         tr("Verwendung NS-Bezugsnetz (Es werden keine oder nicht alle Niederspannungsnetze erfasst)"));
-    g->addWidget(new QLabel(tr("Berichtsjahr:"), this), 0, 0);
+    gridLayout->addWidget(checkBoxNSBezVerwendung, 0, 0);
+
+    QGridLayout* g = gridLayout_2;
+    g->addWidget(lNNjahr, 0, 0);
     g->addWidget(vNNjahr, 0, 1);
-    g->addWidget(new QLabel(tr("Netzbetreiber:"), this), 1, 0);
-    g->addWidget(cNNevu, 1, 1);
-    g->addWidget(new QLabel(tr("Anzahl Netzkunden:"), this), 2, 0);
-    g->addWidget(vNANk, 2, 1);
-    g->addWidget(new QLabel(tr("Gesamtenergieabgabe:"), this), 3, 0);
-    g->addWidget(vNAEn, 3, 1);
-    g->addWidget(new QLabel(tr("[GWh]"), this), 3, 2);
-    g->addWidget(checkBoxNSBezVerwendung, 4, 0, 1, 3);
-    g->addWidget(netzStatus, 5, 0, 1, 3);
-    g->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 6, 0);
+    g->addItem(new QSpacerItem(336, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2, 1, 2);
+    g->addWidget(lNNevu, 1, 0);
+    g->addWidget(cNNevu, 1, 1, 1, 3);
+    g->addWidget(Niederspannung, 2, 0);
+    g->addWidget(AnzahlKunden, 3, 0);
+    g->addWidget(vNANk, 3, 1);
+    g->addItem(new QSpacerItem(16, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 3, 3);
+    g->addWidget(Energie, 4, 0);
+    g->addWidget(vNAEn, 4, 1);
+    g->addWidget(EinheitEnergie, 4, 2);
+    g->addWidget(netzStatus, 5, 0);
+    g->addItem(new QSpacerItem(20, 13, QSizePolicy::Minimum, QSizePolicy::Fixed), 6, 0);
+    g->addWidget(GroupNSBezVerwendung, 7, 0, 1, 4);
+    g->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), 8, 2);
+    QWidget::setTabOrder(vNNjahr, cNNevu);
+    QWidget::setTabOrder(cNNevu, vNANk);
+    QWidget::setTabOrder(vNANk, vNAEn);
+    lass_texte_wachsen(this);
 }
 
 void CZevavEinstellungen::baue_netzbetreiberseite(int& position)
@@ -114,10 +181,9 @@ void CZevavEinstellungen::baue_netzbetreiberseite(int& position)
     if (neu) {
         QWidget* c = nullptr;
         fcontainer_netzbetreiber = neuer_container("netzbetreiber", c);
-        fnetzbetreiberseite = new CCnetzbetreiber(c, CQString("netzbetreiber"));
+        fnetzbetreiberseite = new CCnetzbetreiber(c, CQString());
         static_cast<QGridLayout*>(c->layout())->addWidget(fnetzbetreiberseite, 0, 0);
-        fnetzbetreiberseite->vNAEn->setValidator(new QDoubleValidator(0, 99999, 6, fnetzbetreiberseite->vNAEn));
-        // The page offers report years up to the current one.
+        fnetzbetreiberseite->vNAEn->setValidator(new CDoubleValidator(0, 99999, 6, fnetzbetreiberseite->vNAEn));
         const int hoechstes = gib_hoechstes_berichtsjahr();
         fnetzbetreiberseite->vNNjahr->setMaximum(hoechstes);
         const int jahr = static_cast<int>(std::min<unsigned>(gib_uint_einstellung("/Privat/Erfassungsjahr"),
@@ -194,6 +260,12 @@ void CZevavEinstellungen::zeige_bezugsnetz()
         seite->vNANk->setValue(0);
         seite->vNAEn->setText(QStringLiteral("0."));
         fgeaendert = false;
+    } else if (!gefunden) {
+        // No values of another year or operator stay on the page.
+        seite->netzStatus->hide();
+        seite->vNANk->setValue(0);
+        seite->vNAEn->setText(QStringLiteral("0."));
+        fgeaendert = false;
     }
     flaedt = false;
 }
@@ -229,7 +301,10 @@ bool CZevavEinstellungen::speichere_bezugsnetz()
     const int index = seite->cNNevu->currentIndex();
     if (index < 0 || index >= fnetzbetreiber.size()) fgeaendert = false;
     fbezugskunden = seite->vNANk->value();
-    const double energie = seite->vNAEn->text().toDouble();
+    // The field shows the program's decimal character.
+    bool zahl = false;
+    double energie = string_zu_double(seite->vNAEn->text().toStdString(), &zahl);
+    if (!zahl || energie == 99999999.0) energie = 0.0;
     if (fbezugskunden < 1 && energie <= 0 && seite->checkBoxNSBezVerwendung->isChecked()) fgeaendert = false;
     if (!fgeaendert) return true;
     fgeaendert = false;

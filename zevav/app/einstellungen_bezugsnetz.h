@@ -5,27 +5,39 @@
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
-#include "foundation/widgets/cwidget.h"
+#include "foundation/widgets/ccombobox.h"
+
+#include <QWidget>
 
 #include <functional>
 
 class CSchluessel;
 class QCheckBox;
-class QComboBox;
+class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
 
-class CCnetzbetreiber : public CWidget {
+class CCnetzbetreiber : public QWidget {
     Q_OBJECT
 public:
     CCnetzbetreiber(QWidget* eltern = nullptr, const CQString& name = CQString());
 
+    QGridLayout* gridLayout_2 = nullptr;
+    QLabel* lNNjahr = nullptr;
     QSpinBox* vNNjahr = nullptr;
-    QComboBox* cNNevu = nullptr;
+    QLabel* lNNevu = nullptr;
+    CComboBox* cNNevu = nullptr;
+    QLabel* Niederspannung = nullptr;
+    QLabel* AnzahlKunden = nullptr;
     QSpinBox* vNANk = nullptr;
+    QLabel* Energie = nullptr;
     QLineEdit* vNAEn = nullptr;
+    QLabel* EinheitEnergie = nullptr;
     QLabel* netzStatus = nullptr;
+    QGroupBox* GroupNSBezVerwendung = nullptr;
+    QGridLayout* gridLayout = nullptr;
     QCheckBox* checkBoxNSBezVerwendung = nullptr;
 };
 
@@ -66,5 +78,6 @@ struct SBezugsnetzDienste {
 };
 SBezugsnetzDienste& gib_bezugsnetz_dienste();
 
-// Largest report year the page offers: the current year.
+// Largest report year the page offers: 2014 (the reference network is not
+// used from report year 2015 on).
 int gib_hoechstes_berichtsjahr();

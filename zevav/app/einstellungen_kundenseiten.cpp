@@ -1,6 +1,8 @@
 #include "zevav/app/einstellungen_kundenseiten.h"
 
+#include "foundation/widgets/textplatz.h"
 #include "zevav/app/einstellungen_intern.h"
+#include "zevav/model/verantwortliche.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -248,34 +250,139 @@ Ceinstellungen_vdnauswertung::Ceinstellungen_vdnauswertung(QWidget* eltern, cons
 Ceinstellungen_mittelspannung::Ceinstellungen_mittelspannung(QWidget* eltern, const CQString& name)
     : CWidget(eltern, name)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("einstellungen_mittelspannung", text); };
-    auto* g = new QGridLayout(this);
+    auto tr = [](const char* text) {
+        return QCoreApplication::translate("ui_einstellungen_mittelspannung", text);
+    };
+    if (objectName().isEmpty()) setObjectName(QStringLiteral("ui_einstellungen_mittelspannung"));
+    resize(654, 275);
+    setWindowTitle(tr("Mittelspannung"));
+    gridLayout = new QGridLayout(this);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setSpacing(6);
+    gridLayout->setContentsMargins(11, 11, 11, 11);
     buttonGVUSt = neu<QGroupBox>(this, "buttonGVUSt");
-    auto* gruppe = new QGridLayout(buttonGVUSt);
+    gridLayout1 = new QGridLayout(buttonGVUSt);
+    gridLayout1->setObjectName(QStringLiteral("gridLayout1"));
+    gridLayout1->setSpacing(6);
+    gridLayout1->setContentsMargins(11, 11, 11, 11);
     radioVUSt1 = neu<QRadioButton>(buttonGVUSt, "radioVUSt1");
     radioVUSt1->setText(tr("Erfassung der unterbrochenen MVA"));
     radioVUSt2 = neu<QRadioButton>(buttonGVUSt, "radioVUSt2");
     radioVUSt2->setText(tr("Erfassung der Anzahl der unterbrochenen Stationen"));
-    gruppe->addWidget(radioVUSt1, 0, 0);
-    gruppe->addWidget(radioVUSt2, 1, 0);
+    radioVUSt2->setToolTip(tr("Berechnung der unterbrochenen MVA"));
     xMSKunde = neu<QCheckBox>(this, "xMSKunde");
     xMSKunde->setText(tr("Erfassung der unterbrochenen Kunden"));
-    g->addWidget(buttonGVUSt, 0, 0);
-    g->addWidget(xMSKunde, 1, 0);
-    g->addItem(new QSpacerItem(20, 50, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
+    for (QWidget* w : {static_cast<QWidget*>(radioVUSt1), static_cast<QWidget*>(radioVUSt2),
+                       static_cast<QWidget*>(xMSKunde)})
+        w->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    gridLayout1->addWidget(radioVUSt1, 0, 0);
+    gridLayout1->addWidget(radioVUSt2, 1, 0);
+    gridLayout->addWidget(buttonGVUSt, 0, 0);
+    gridLayout->addWidget(xMSKunde, 1, 0);
+    gridLayout->addItem(new QSpacerItem(20, 220, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
 }
 
-Ceinstellungen_huvanto::Ceinstellungen_huvanto(QWidget* eltern, const CQString& name)
-    : CWidget(eltern, name)
+Ceinstellungen_huvanto::Ceinstellungen_huvanto(QWidget* eltern, const CQString& name) : QWidget(eltern)
 {
-    auto* g = new QGridLayout(this);
-    QLineEdit** felder[] = {&smtp_beginn, &smtp_beginn_ext, &smtp_ende, &smtp_ende_ext};
-    const char* namen[] = {"smtp_beginn", "smtp_beginn_ext", "smtp_ende", "smtp_ende_ext"};
-    for (int i = 0; i < 4; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(namen[i]), this);
-        *felder[i] = neues_feld(this, namen[i], 256);
-        g->addWidget(label, i, 0);
-        g->addWidget(*felder[i], i, 1);
+    auto tr = [](const char* text) { return QCoreApplication::translate("ui_einstellungen_huvanto", text); };
+    setObjectName(name.isEmpty() ? QStringLiteral("ui_einstellungen_huvanto") : QString(name));
+    resize(538, 377);
+    setWindowTitle(tr("HUVANTO"));
+    auto rahmen = [](QGridLayout* g, const char* name) {
+        g->setObjectName(QString::fromLatin1(name));
+        g->setSpacing(6);
+        g->setContentsMargins(11, 11, 11, 11);
+        return g;
+    };
+    gridLayout_2 = rahmen(new QGridLayout(this), "gridLayout_2");
+
+    auto schalter = [&](QGroupBox*& gruppe, const char* gruppenname, const char* layoutname, QCheckBox*& box,
+                        const char* boxname, const QString& titel, const QString& text, int zeile) {
+        gruppe = neu<QGroupBox>(this, gruppenname);
+        gruppe->setTitle(titel);
+        QGridLayout* g = rahmen(new QGridLayout(gruppe), layoutname);
+        box = neu<QCheckBox>(gruppe, boxname);
+        box->setText(text);
+        box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        g->addWidget(box, 0, 0);
+        gridLayout_2->addWidget(gruppe, zeile, 0);
+    };
+    schalter(groupVorgabeVerantwortlicher, "groupVorgabeVerantwortlicher", "_2", cBVorgabeVerantwortlicher,
+             "cBVorgabeVerantwortlicher", tr("Verantwortlicher/Prozessverantwortlicher"),
+             tr("Zuletzt verwendeter Verantwortlicher/Prozessverantwortlicher als Vorgabe"), 0);
+    schalter(groupKontierung_mit_Filter, "groupKontierung_mit_Filter", "_3", cBKontierung_mit_Filter,
+             "cBKontierung_mit_Filter", tr("Kontierung mit Filterfunktion"),
+             tr("Kontierung mit Filterfunktion verwenden (neue Version)"), 1);
+
+    gridLayout = new QGridLayout();
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setSpacing(6);
+    struct SMailgruppe {
+        QGroupBox** gruppe;
+        const char* gruppenname;
+        const char* titel;
+        const char* layoutname;
+        QLabel** label;
+        const char* labelname;
+        QLineEdit** feld;
+        const char* feldname;
+    } const gruppen[] = {
+        {&mapimail_presse, "mapimail_presse", QT_TRANSLATE_NOOP("ui_einstellungen_huvanto", "SMTP-Mail Störungsbeginn"),
+         "gridLayout4", &profilename_lab_presse, "profilename_lab_presse", &smtp_beginn, "smtp_beginn"},
+        {&mapimail_dulvem, "mapimail_dulvem", QT_TRANSLATE_NOOP("ui_einstellungen_huvanto", "SMTP-Mail Störungsende"),
+         "gridLayout1", &profilename_lab_dulvem, "profilename_lab_dulvem", &smtp_ende, "smtp_ende"},
+        {&mapimail_presse_2, "mapimail_presse_2",
+         QT_TRANSLATE_NOOP("ui_einstellungen_huvanto", "SMTP-Mail Störungsbeginn extern"), "gridLayout2",
+         &profilename_lab_presse_2, "profilename_lab_presse_2", &smtp_beginn_ext, "smtp_beginn_ext"},
+        {&mapimail_dulvem_2, "mapimail_dulvem_2",
+         QT_TRANSLATE_NOOP("ui_einstellungen_huvanto", "SMTP-Mail Störungsende  extern"), "gridLayout3",
+         &profilename_lab_dulvem_2, "profilename_lab_dulvem_2", &smtp_ende_ext, "smtp_ende_ext"},
+    };
+    int zeile = 0;
+    for (const SMailgruppe& m : gruppen) {
+        QGroupBox* gruppe = neu<QGroupBox>(this, m.gruppenname);
+        gruppe->setTitle(tr(m.titel));
+        QGridLayout* g = rahmen(new QGridLayout(gruppe), m.layoutname);
+        QLabel* label = neu<QLabel>(gruppe, m.labelname);
+        label->setText(tr("SMTP:"));
+        label->setMinimumWidth(50);
+        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        QLineEdit* feld = neues_feld(gruppe, m.feldname, 256);
+        feld->setAlignment(Qt::AlignLeft);
+        feld->setToolTip(tr("Profilname für MAPI Mail (i.a. Outlook)"));
+        g->addWidget(label, 0, 0);
+        g->addWidget(feld, 0, 1);
+        gridLayout->addWidget(gruppe, zeile++, 0);
+        *m.gruppe = gruppe;
+        *m.label = label;
+        *m.feld = feld;
     }
-    g->addItem(new QSpacerItem(20, 50, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
+    gridLayout_2->addLayout(gridLayout, 2, 0);
+    gridLayout_2->addItem(new QSpacerItem(20, 80, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0);
+    lass_texte_wachsen(this);
+
+    // Connected first: a stored state other than off is written back at once.
+    connect(cBVorgabeVerantwortlicher, &QCheckBox::toggled, this, [this](bool) { SlotVorgabeVerantwortlicher(); });
+    connect(cBKontierung_mit_Filter, &QCheckBox::toggled, this, [this](bool) { SlotKontierung_mit_Filter(); });
+    cBVorgabeVerantwortlicher->setChecked(gib_vorgabe_verantwortlicher());
+    cBKontierung_mit_Filter->setChecked(gib_kontierung_mit_filter());
+}
+
+void Ceinstellungen_huvanto::SlotVorgabeVerantwortlicher()
+{
+    setze_vorgabe_verantwortlicher(cBVorgabeVerantwortlicher->isChecked());
+}
+
+void Ceinstellungen_huvanto::SlotKontierung_mit_Filter()
+{
+    setze_kontierung_mit_filter(cBKontierung_mit_Filter->isChecked());
+}
+
+QString gib_mapi_hinweis(const QString& profil)
+{
+    if (profil.isEmpty() || profil.startsWith(QLatin1String("SMTP;"))) return QString();
+    return QCoreApplication::translate("Ceinstellungen_huvanto",
+                                       "Mail-Profil '%1' ist ein MAPI-Profil: MAPI gibt es auf diesem System "
+                                       "nicht, Mails werden nur über SMTP-Profile (\"SMTP;...\") versandt.")
+        .arg(profil);
 }

@@ -90,26 +90,53 @@ public:
     Ui_einstellungen_vdnauswertung ui_einstellungen_vdnauswertung;
 };
 
-// The medium-voltage page and the page of customer version 24: the widgets
-// the dialog reads and writes.
+// The medium-voltage page: how the supply interruptions of a fault are
+// captured at medium voltage. The dialog reads and writes its widgets.
 class Ceinstellungen_mittelspannung : public CWidget {
     Q_OBJECT
 public:
     Ceinstellungen_mittelspannung(QWidget* eltern = nullptr, const CQString& name = CQString());
 
+    QGridLayout* gridLayout = nullptr;
     QGroupBox* buttonGVUSt = nullptr;
+    QGridLayout* gridLayout1 = nullptr;
     class QRadioButton* radioVUSt1 = nullptr;
     class QRadioButton* radioVUSt2 = nullptr;
     QCheckBox* xMSKunde = nullptr;
 };
 
-class Ceinstellungen_huvanto : public CWidget {
+// The page of customer version 24: the responsible-person default and the
+// cost-assignment switch (written at once) and the four fault-mail profiles
+// (read and written by the dialog).
+class Ceinstellungen_huvanto : public QWidget {
     Q_OBJECT
 public:
     Ceinstellungen_huvanto(QWidget* eltern = nullptr, const CQString& name = CQString());
 
+    QGridLayout* gridLayout_2 = nullptr;
+    QGroupBox* groupVorgabeVerantwortlicher = nullptr;
+    QCheckBox* cBVorgabeVerantwortlicher = nullptr;
+    QGroupBox* groupKontierung_mit_Filter = nullptr;
+    QCheckBox* cBKontierung_mit_Filter = nullptr;
+    QGridLayout* gridLayout = nullptr;
+    QGroupBox* mapimail_presse = nullptr;
+    QLabel* profilename_lab_presse = nullptr;
     QLineEdit* smtp_beginn = nullptr;
-    QLineEdit* smtp_beginn_ext = nullptr;
+    QGroupBox* mapimail_dulvem = nullptr;
+    QLabel* profilename_lab_dulvem = nullptr;
     QLineEdit* smtp_ende = nullptr;
+    QGroupBox* mapimail_presse_2 = nullptr;
+    QLabel* profilename_lab_presse_2 = nullptr;
+    QLineEdit* smtp_beginn_ext = nullptr;
+    QGroupBox* mapimail_dulvem_2 = nullptr;
+    QLabel* profilename_lab_dulvem_2 = nullptr;
     QLineEdit* smtp_ende_ext = nullptr;
+
+public slots:
+    void SlotVorgabeVerantwortlicher();
+    void SlotKontierung_mit_Filter();
 };
+
+// Mail goes out through SMTP profiles ("SMTP;..."); for any other (MAPI)
+// profile the text that says so, empty for an SMTP or empty profile.
+QString gib_mapi_hinweis(const QString& profil);

@@ -1,5 +1,7 @@
 #include "zevav/app/einstellungen_nls.h"
 
+#include "zevav/app/cnlsdatabase.h"
+
 #include "foundation/core/fangen.h"
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cqkrypt.h"
@@ -25,6 +27,17 @@ namespace {
 
 std::unique_ptr<CCDataBase> gverbindung;
 int gsql_debug = 0;
+
+// The connection goes first, then the object that marks it.
+void verwirf_verbindung()
+{
+    CNLSDataBase* objekt = gib_nls_datenbankobjekt();
+    gverbindung.reset();
+    if (!objekt) return;
+    objekt->loese_verbindung();
+    setze_nls_datenbankobjekt(nullptr);
+    delete objekt;
+}
 
 QString tr_nls(const char* text) { return QCoreApplication::translate("ui_nlsdatabase", text); }
 QString tr_seite(const char* text) { return QCoreApplication::translate("CDbNLSsetting", text); }
@@ -254,7 +267,7 @@ void CDbNLSsetting::sqldebug_slot(int) { setze_nls_sql_debug(ui_nlsdatabase.sSQL
 bool oeffne_nls_datenbank()
 {
     CWartecursor cursor;
-    gverbindung.reset();
+    verwirf_verbindung();
 
     const CQString treiber = gib_text_einstellung("/NLS_Database/DB-Treiber");
     const int typ = gib_datenbanktyp(treiber);
@@ -278,6 +291,7 @@ bool oeffne_nls_datenbank()
     }
     gverbindung = std::move(verbindung);
     CQCat::gib_instanz()->info(CQString(tr_seite("Verbindung zur NSL-Datenbank aufgebaut")));
+    setze_nls_datenbankobjekt(new CNLSDataBase(gverbindung.get()));
     return true;
 }
 
@@ -285,7 +299,7 @@ void schliesse_nls_datenbank()
 {
     if (!gverbindung) return;
     gverbindung->schliesse_datenbank();
-    gverbindung.reset();
+    verwirf_verbindung();
 }
 
 bool ist_nls_datenbank_offen() { return gverbindung && gverbindung->ist_offen(); }

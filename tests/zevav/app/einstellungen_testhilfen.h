@@ -18,6 +18,7 @@
 #include "zevav/model/stromglobal.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -171,5 +172,34 @@ public:
 private:
     log4cpp::CLogInterfaceAppender* fappender;
 };
+
+#ifdef ORVESTA_TEST_ARTEFAKTE
+// Saves a picture of the widget among the test artefacts.
+inline void speichere_bild(QWidget* w, const char* name)
+{
+    QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
+    const QString bild = QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/") + QString::fromLatin1(name);
+    EXPECT_TRUE(w->grab().save(bild)) << bild.toStdString();
+}
+#endif
+
+// The next widget that the tab key reaches after w, leaving out w's parts.
+inline QWidget* naechster_fokus(QWidget* w)
+{
+    QWidget* n = w->nextInFocusChain();
+    while (n && n != w && (w->isAncestorOf(n) || !(n->focusPolicy() & Qt::TabFocus)))
+        n = n->nextInFocusChain();
+    return n;
+}
+
+// Shows the dialog with the tab of the page current.
+inline void zeige_tab(CZevavEinstellungen& d, QWidget* seite)
+{
+    auto* tabs = d.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    ASSERT_NE(tabs, nullptr);
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->isAncestorOf(seite)) tabs->setCurrentIndex(i);
+    d.show();
+}
 
 }  // namespace orvesta::test

@@ -1,20 +1,24 @@
-// The low-voltage reference network on the network-operator page of the
-// Austrian variants: the report years offered, the operator choice, what is
-// shown, and when confirming creates or writes the network.
+// The network-operator page of the Austrian variants and its low-voltage
+// reference network: the form, the report years offered, the operator
+// choice, what is shown, and when confirming creates or writes the network.
 #include "einstellungen_testhilfen.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/einstellungen/einstellungsform.h"
+#include "foundation/steuer/dezimaltrennzeichen.h"
+#include "foundation/steuer/umgebung.h"
+#include "tests/support/formpruefung.h"
 #include "zevav/model/cschluessel.h"
 #include "zevav/model/netzbetreiber.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QValidator>
 
 #include <map>
 
@@ -23,7 +27,11 @@ namespace {
 using orvesta::test::CKnopfAntwort;
 using orvesta::test::einstellung;
 using orvesta::test::EinstellungenTest;
+using orvesta::test::naechster_fokus;
+using orvesta::test::pruefe_texte_passen;
 using orvesta::test::setze_wert;
+using orvesta::test::speichere_bild;
+using orvesta::test::zeige_tab;
 
 QString schluessel_text(const CSchluessel& s)
 {
@@ -80,28 +88,28 @@ protected:
     QStringList fgesucht, fangelegt, fin_db_angelegt, fwerte, fgeschrieben, fmarkiert;
 };
 
-TEST_F(Bezugsnetz, BerichtsjahrBisZumLaufendenJahr)
+TEST_F(Bezugsnetz, BerichtsjahrHoechstens2014)
 {
-    const int heute = QDate::currentDate().year();
     const struct {
         int gespeichert, gezeigt;
-    } faelle[] = {{2016, 2016}, {heute, heute}, {heute + 3, heute}};
+    } faelle[] = {{2016, 2014}, {2014, 2014}, {2010, 2010}};
     for (const auto& f : faelle) {
         setze_wert("/Privat/Erfassungsjahr", std::to_string(f.gespeichert).c_str());
         CZevavEinstellungen d;
         CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
         ASSERT_NE(seite, nullptr);
-        EXPECT_EQ(seite->vNNjahr->maximum(), heute);
+        EXPECT_EQ(seite->vNNjahr->maximum(), 2014);
         EXPECT_EQ(seite->vNNjahr->value(), f.gezeigt) << f.gespeichert;
+        seite->vNNjahr->setValue(2030);
+        EXPECT_EQ(seite->vNNjahr->value(), 2014);
     }
-    EXPECT_EQ(gib_hoechstes_berichtsjahr(), heute);
 }
 
 TEST_F(Bezugsnetz, BetreiberwahlUndAnzeige)
 {
-    setze_wert("/Privat/Erfassungsjahr", "2020");
+    setze_wert("/Privat/Erfassungsjahr", "2012");
     setze_wert("/Orvesta/evu_zuletzt_verwendet", "200");
-    fnetze["2020/200/XUEV_NS_/0"] = {12.5, 340};
+    fnetze["2012/200/XUEV_NS_/0"] = {12.5, 340};
     CZevavEinstellungen d;
     CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
     ASSERT_EQ(seite->cNNevu->count(), 2);
@@ -124,7 +132,7 @@ TEST_F(Bezugsnetz, BetreiberwahlUndAnzeige)
 
 TEST_F(Bezugsnetz, JahrAusserhalbDesBereichsZeigtNichtNeu)
 {
-    setze_wert("/Privat/Erfassungsjahr", "2020");
+    setze_wert("/Privat/Erfassungsjahr", "2012");
     CZevavEinstellungen d;
     const int vorher = fgesucht.size();
     d.jahrgewaehlt_slot("1989");
@@ -137,8 +145,8 @@ TEST_F(Bezugsnetz, JahrAusserhalbDesBereichsZeigtNichtNeu)
 
 TEST_F(Bezugsnetz, OhneAenderungWirdNichtsGeschrieben)
 {
-    setze_wert("/Privat/Erfassungsjahr", "2020");
-    fnetze["2020/100/XUEV_NS_/0"] = {1.0, 5};
+    setze_wert("/Privat/Erfassungsjahr", "2012");
+    fnetze["2012/100/XUEV_NS_/0"] = {1.0, 5};
     CZevavEinstellungen d;
     ASSERT_TRUE(d.resultsSonst());
     EXPECT_TRUE(fwerte.isEmpty());
@@ -147,7 +155,7 @@ TEST_F(Bezugsnetz, OhneAenderungWirdNichtsGeschrieben)
 
 TEST_F(Bezugsnetz, VerwendetMitNullWertenSchreibtNichtsSonstMitNullen)
 {
-    setze_wert("/Privat/Erfassungsjahr", "2020");
+    setze_wert("/Privat/Erfassungsjahr", "2012");
     {
         CZevavEinstellungen d;
         CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
@@ -163,37 +171,37 @@ TEST_F(Bezugsnetz, VerwendetMitNullWertenSchreibtNichtsSonstMitNullen)
     CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
     seite->checkBoxNSBezVerwendung->setChecked(false);
     ASSERT_TRUE(d.resultsSonst());
-    EXPECT_EQ(fangelegt, QStringList("2020/100/XUEV_NS_/0/0/2"));
-    EXPECT_EQ(fin_db_angelegt, QStringList("2020/100/XUEV_NS_/0"));
-    EXPECT_EQ(fwerte, QStringList("2020/100/XUEV_NS_/0 E=0 K=0 V=0"));
-    EXPECT_EQ(fgeschrieben, QStringList("2020/100/XUEV_NS_/0"));
+    EXPECT_EQ(fangelegt, QStringList("2012/100/XUEV_NS_/0/0/2"));
+    EXPECT_EQ(fin_db_angelegt, QStringList("2012/100/XUEV_NS_/0"));
+    EXPECT_EQ(fwerte, QStringList("2012/100/XUEV_NS_/0 E=0 K=0 V=0"));
+    EXPECT_EQ(fgeschrieben, QStringList("2012/100/XUEV_NS_/0"));
     EXPECT_FALSE(einstellung_ist_ja("/Privat/Verwendung_NS_Bezugsnetz"));
 }
 
 TEST_F(Bezugsnetz, OhneDatenbankNurImSpeicherUndZuletztVerwendet)
 {
     setze_mit_datenbank(false);
-    setze_wert("/Privat/Erfassungsjahr", "2020");
+    setze_wert("/Privat/Erfassungsjahr", "2012");
     CZevavEinstellungen d;
     CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
     seite->cNNevu->setCurrentIndex(1);
-    seite->vNNjahr->setValue(2021);
+    seite->vNNjahr->setValue(2013);
     seite->vNANk->setValue(77);
     seite->vNAEn->setText("3.5");
     ASSERT_TRUE(d.resultsSonst());
-    EXPECT_EQ(fangelegt, QStringList("2021/200/XUEV_NS_/0/0/2"));
+    EXPECT_EQ(fangelegt, QStringList("2013/200/XUEV_NS_/0/0/2"));
     EXPECT_TRUE(fin_db_angelegt.isEmpty());
     EXPECT_TRUE(fgeschrieben.isEmpty());
-    EXPECT_EQ(fwerte, QStringList("2021/200/XUEV_NS_/0 E=3.5 K=77 V=1"));
-    EXPECT_EQ(fmarkiert, QStringList("2021/200/XUEV_NS_/0"));
-    EXPECT_EQ(gib_uint_einstellung("/Privat/Erfassungsjahr"), 2021u);
+    EXPECT_EQ(fwerte, QStringList("2013/200/XUEV_NS_/0 E=3.5 K=77 V=1"));
+    EXPECT_EQ(fmarkiert, QStringList("2013/200/XUEV_NS_/0"));
+    EXPECT_EQ(gib_uint_einstellung("/Privat/Erfassungsjahr"), 2013u);
     EXPECT_EQ(einstellung("/Orvesta/evu_zuletzt_verwendet"), "200");
 }
 
 TEST_F(Bezugsnetz, OhneAnlegerechtWirdNichtsAngelegt)
 {
     fdarf_anlegen = false;
-    setze_wert("/Privat/Erfassungsjahr", "2020");
+    setze_wert("/Privat/Erfassungsjahr", "2012");
     CZevavEinstellungen d;
     d.show();
     d.gib_netzbetreiberseite()->vNANk->setValue(10);
@@ -208,7 +216,7 @@ TEST_F(Bezugsnetz, OhneAnlegerechtWirdNichtsAngelegt)
 TEST_F(Bezugsnetz, LesefehlerBeendetDasSpeichernDesDialogs)
 {
     flesefehler = "kaputt";
-    setze_wert("/Privat/Erfassungsjahr", "2020");
+    setze_wert("/Privat/Erfassungsjahr", "2012");
     setze_wert("/Privat/vuauto_anzeige_stufe", "1");
     CZevavEinstellungen d;
     d.show();
@@ -221,6 +229,132 @@ TEST_F(Bezugsnetz, LesefehlerBeendetDasSpeichernDesDialogs)
     EXPECT_TRUE(fangelegt.isEmpty());
     // The later steps of the store are skipped.
     EXPECT_TRUE(einstellung_ist_ja("/Privat/vuauto_anzeige_stufe"));
+}
+
+TEST_F(Bezugsnetz, FormNamenTexteUndReihenfolge)
+{
+    CCnetzbetreiber seite(nullptr, CQString());
+    EXPECT_EQ(seite.objectName(), QString("ui_netzbetreiber"));
+    EXPECT_EQ(seite.windowTitle(), QString("ui_netzbetreiber"));
+    EXPECT_GE(seite.minimumWidth(), 500);
+    EXPECT_GE(seite.minimumHeight(), 150);
+    EXPECT_TRUE(seite.toolTip().contains("Netznummer: XUEV_NS_"));
+    EXPECT_TRUE(seite.toolTip().contains("ACHTUNG: Ab dem Erfassungsjahr 2015 wird das Niederspannungsbezugsnetz "
+                                         "nicht mehr verwendet!"));
+    EXPECT_EQ(seite.vNNjahr->minimum(), 1994);
+    EXPECT_EQ(seite.vNNjahr->maximum(), 2050);
+    EXPECT_EQ(seite.vNANk->maximum(), 99999999);
+    EXPECT_EQ(seite.lNNjahr->text(), QString("Berichtsjahr:"));
+    EXPECT_TRUE(seite.lNNjahr->font().bold());
+    EXPECT_FALSE(seite.AnzahlKunden->font().bold());
+    EXPECT_EQ(seite.AnzahlKunden->toolTip(), QString("nur Mittelspannung (wahlfrei)"));
+    EXPECT_EQ(seite.Energie->toolTip(), QString::fromUtf8("nur Hoch- und Höchstspannung"));
+    EXPECT_EQ(seite.EinheitEnergie->text(), QString("[GWh]"));
+    EXPECT_EQ(seite.Niederspannung->text(), QString("Niederspannung NS:"));
+    EXPECT_EQ(seite.GroupNSBezVerwendung->title(), QString("Verwendung NS-Bezugsnetz"));
+    EXPECT_EQ(seite.checkBoxNSBezVerwendung->parentWidget(), seite.GroupNSBezVerwendung);
+    EXPECT_EQ(naechster_fokus(seite.vNNjahr), seite.cNNevu);
+    EXPECT_EQ(naechster_fokus(seite.cNNevu), seite.vNANk);
+    EXPECT_EQ(naechster_fokus(seite.vNANk), seite.vNAEn);
+    pruefe_texte_passen(&seite);
+}
+
+TEST_F(Bezugsnetz, EnergieMitDezimalkommaWirdUnveraendertGeschrieben)
+{
+    const char intern = gib_dezimal_trennzeichen();
+    const QChar vorher = setze_ausgabe_dezimalzeichen(QLatin1Char(','));
+    setze_wert("/Privat/Erfassungsjahr", "2012");
+    fnetze["2012/100/XUEV_NS_/0"] = {12.5, 340};
+    {
+        CZevavEinstellungen d;
+        CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
+        EXPECT_EQ(seite->vNAEn->text(), QString("12,500000"));
+        seite->vNANk->setValue(341);
+        ASSERT_TRUE(d.resultsSonst());
+    }
+    setze_ausgabe_dezimalzeichen(vorher);
+    setze_dezimal_trennzeichen(intern);
+    EXPECT_EQ(fwerte, QStringList("2012/100/XUEV_NS_/0 E=12.5 K=341 V=1"));
+}
+
+TEST_F(Bezugsnetz, EnergiefeldNimmtNurErlaubteZahlen)
+{
+    CZevavEinstellungen d;
+    CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
+    ASSERT_NE(seite, nullptr);
+    EXPECT_EQ(seite->vNANk->maximum(), 99999998);
+    const QValidator* pruefer = seite->vNAEn->validator();
+    ASSERT_NE(pruefer, nullptr);
+    const struct {
+        const char* text;
+        bool angenommen;
+    } faelle[] = {{"12.5", true}, {"99999", true}, {"0.123456", true}, {"0.1234567", false}, {"100000", false}};
+    for (const auto& f : faelle) {
+        QString text = QString::fromLatin1(f.text);
+        int pos = text.size();
+        EXPECT_EQ(pruefer->validate(text, pos) == QValidator::Acceptable, f.angenommen) << f.text;
+    }
+}
+
+TEST_F(Bezugsnetz, JahrwechselZeigtNurDieWerteDesJahres)
+{
+    for (const bool verwendet : {true, false}) {
+        SCOPED_TRACE(verwendet);
+        fangelegt.clear();
+        fwerte.clear();
+        setze_wert("/Privat/Verwendung_NS_Bezugsnetz", verwendet ? "1" : "0");
+        setze_wert("/Privat/Erfassungsjahr", "2012");
+        fnetze["2012/100/XUEV_NS_/0"] = {12.5, 340};
+        CZevavEinstellungen d;
+        CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
+        ASSERT_NE(seite, nullptr);
+        EXPECT_EQ(seite->vNANk->value(), 340);
+        EXPECT_TRUE(seite->netzStatus->isHidden());
+        seite->vNANk->setValue(341);
+
+        // Another year without a reference network: nothing of 2012 stays.
+        seite->vNNjahr->setValue(2013);
+        EXPECT_EQ(seite->vNANk->value(), 0);
+        EXPECT_EQ(seite->vNAEn->text(), QString("0."));
+        EXPECT_EQ(seite->netzStatus->isHidden(), !verwendet);
+        // Nor is the edit of 2012 written into 2013.
+        ASSERT_TRUE(d.resultsSonst());
+        EXPECT_TRUE(fangelegt.isEmpty()) << fangelegt.join(",").toStdString();
+        EXPECT_TRUE(fwerte.isEmpty()) << fwerte.join(",").toStdString();
+
+        // Back to 2012 the stored values show again; another operator has none.
+        seite->vNNjahr->setValue(2012);
+        EXPECT_EQ(seite->vNANk->value(), 340);
+        seite->cNNevu->setCurrentIndex(1);
+        d.netzbetreiber_slot(1);
+        EXPECT_EQ(seite->vNANk->value(), 0);
+        EXPECT_EQ(seite->vNAEn->text(), QString("0."));
+    }
+}
+
+TEST_F(Bezugsnetz, VerwendungAusOhneBetreiberWirdGespeichert)
+{
+    CNetzBetreiberData::aktive_namen().clear();
+    CZevavEinstellungen d;
+    CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
+    ASSERT_EQ(seite->cNNevu->count(), 0);
+    seite->checkBoxNSBezVerwendung->setChecked(false);
+    ASSERT_TRUE(d.resultsSonst());
+    EXPECT_FALSE(einstellung_ist_ja("/Privat/Verwendung_NS_Bezugsnetz"));
+    EXPECT_TRUE(fwerte.isEmpty());
+}
+
+TEST_F(Bezugsnetz, Bild)
+{
+    setze_wert("/Privat/Erfassungsjahr", "2012");
+    fnetze["2012/100/XUEV_NS_/0"] = {12.5, 340};
+    CZevavEinstellungen d;
+    CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
+    ASSERT_NE(seite, nullptr);
+    EXPECT_EQ(seite->parentWidget()->objectName(), QString("netzbetreiber"));
+    zeige_tab(d, seite);
+    pruefe_texte_passen(seite);
+    speichere_bild(&d, "einstellungen_netzbetreiber.png");
 }
 
 }  // namespace
