@@ -52,6 +52,9 @@ public:
     QWidget* gib_wartungsreiter() const { return tab_wartung; }
     QPushButton* gib_markierknopf() const { return fmarkbutton; }
     QPushButton* gib_kopierknopf() const { return fcopybutton; }
+    // The window's own rights page in tabWidget; null when it has none.
+    QWidget* gib_rechteseite() const { return frechteseite; }
+    void setze_rechteseite(QWidget* seite) { frechteseite = seite; }
 
     CGruppenListe* gib_gruppenliste() const { return fgruppenliste; }
     CAnwenderListe* gib_anwenderliste() const { return fanwenderliste; }
@@ -121,6 +124,7 @@ private:
     bool ferstes_zeigen = true;
     int fanzahl_gelockt = 0;
     CVerwaltungsseite* fverwaltung[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+    QWidget* frechteseite = nullptr;
     CQTableView* flock_tabelle = nullptr;
     QStandardItemModel* flock_modell = nullptr;
     QSortFilterProxyModel* flock_proxy = nullptr;
