@@ -7,25 +7,36 @@
 
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/cqtableview.h"
+#include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "tests/support/formpruefung.h"
 #include "tests/users/verwaltung/verwaltung_testhilfen.h"
 #include "tests/zevav/app/verwaltung_testhilfen.h"
 #include "users/verwaltung/cbenutzerverwaltung.h"
 #include "zevav/app/cnetzrechte.h"
+#include "zevav/app/befehle1_dienste.h"
 #include "zevav/app/czevav_wartung.h"
+#include "zevav/app/zevav_anbindung.h"
+#include "zevav/model/registrierung_strom.h"
 #include "zevav/app/verwaltung_anbindung.h"
 #include "zevav/model/netzbetreiber.h"
 #include "zevav/model/stromglobal.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
+#include <QMessageBox>
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QItemSelectionModel>
+#include <QSpinBox>
 #include <QSqlTableModel>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 
 using namespace orvesta::test;
 
@@ -338,6 +349,92 @@ TEST_F(ZevavVerwaltung, NetzbetreibertabelleErzeugenUndZeigen)
     CNetzBetreiberData::namen().clear();
     CNetzBetreiberData::aktive_namen().clear();
     CNetzBetreiberData::betreiber().clear();
+}
+
+TEST_F(ZevavVerwaltung, RechtsklickBietetLockLoeschenAn)
+{
+    ASSERT_TRUE(sql(QStringLiteral(
+        "INSERT INTO t_stoe VALUES (11, 'X', 'bert', '2024-04-01 10:11:12', 2024, 'S1', '10042', 'N1', '5')")));
+    baue(0);
+    wartung()->tab_subwartung->setCurrentWidget(wartung()->tab_lock_stoe);
+    zeige_wartung();
+    CQTableView* stoerungen = wartung()->ftabelle_stoerungen;
+    ASSERT_EQ(stoerungen->model()->rowCount(), 1);
+    const QPoint stelle = stoerungen->visualRect(stoerungen->model()->index(0, 1)).center();
+    QTest::mousePress(stoerungen->viewport(), Qt::RightButton, Qt::NoModifier, stelle);
+    QTest::mouseRelease(stoerungen->viewport(), Qt::RightButton, Qt::NoModifier, stelle);
+    EXPECT_EQ(fverwaltung->gib_gewaehlte_locktabelle(), stoerungen);
+    QList<QAction*> aktionen;
+    for (QMenu* menue : stoerungen->findChildren<QMenu*>()) aktionen << menue->actions();
+    ASSERT_EQ(aktionen.size(), 1);
+    EXPECT_EQ(aktionen[0]->text(), QStringLiteral("Lock löschen"));
+    EXPECT_EQ(aktionen[0]->toolTip(), QStringLiteral("Lockeintrag Störung entfernen"));
+    EXPECT_EQ(aktionen[0]->statusTip(), QStringLiteral("Entfernen Lockeintrag"));
+}
+
+TEST_F(ZevavVerwaltung, DatenaktionenMitFrageUndDatei)
+{
+    CAdministrator admin(true, 2);
+    std::vector<int> geloescht;
+    std::vector<QString> importe;
+    SZevavVerwaltungAnbindung& a = gib_zevav_verwaltung_anbindung();
+    a.loesche_vadro_egebiete = [&geloescht](int jahr) { geloescht.push_back(jahr); };
+    a.importiere_oskil_gemeinden = [&importe](const CQString& datei) { importe.push_back(QStringLiteral("oskil:") + datei); };
+    a.importiere_vadro_gemeinden = [&importe](const CQString& datei) { importe.push_back(QStringLiteral("vadro:") + datei); };
+    const SBefehlsDienste alt = gib_befehlsdienste();
+    QStringList titel;
+    SBefehlsDienste d;
+    d.waehle_datei_lesen = [&titel](QWidget*, CQStringSteuer* verzeichnis, const QString& filter, const QString& t) {
+        titel << t + QLatin1Char('|') + filter;
+        verzeichnis->setze_qwert(CQString("/daten/gemeinden.csv"));
+        return QStringLiteral("/daten/gemeinden.csv");
+    };
+    setze_befehlsdienste(d);
+    baue(20);
+    const auto antworte = [](const QString& knopf) {
+        QTimer::singleShot(0, [knopf] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == knopf) b->click();
+        });
+    };
+    CBVLogSammler log;
+    wartung()->spinBoxLoeschJahr->setValue(2015);
+    antworte(QStringLiteral("Nein"));
+    fverwaltung->slotLoeschVadroEGebiete();
+    antworte(QStringLiteral("Ja"));
+    fverwaltung->slotLoeschVadroEGebiete();
+    wartung()->checkBoxLoeschAlle->setChecked(true);
+    antworte(QStringLiteral("Ja"));
+    fverwaltung->slotLoeschVadroEGebiete();
+    EXPECT_EQ(geloescht, std::vector<int>({2015, 0}));
+    EXPECT_TRUE(log.enthaelt(QStringLiteral("Alle Erdschlussgebiete des Jahres 2015 aus Datenbank werden gelöscht")));
+    EXPECT_TRUE(log.enthaelt(QStringLiteral("Alle Erdschlussgebiete aus Datenbank werden gelöscht")));
+
+    // Customer version 20: the municipalities of the other versions.
+    EXPECT_FALSE(wartung()->push_Gemeinden->isHidden());
+    fverwaltung->slotGemeinden();
+    EXPECT_EQ(importe, std::vector<QString>({"oskil:/daten/gemeinden.csv"}));
+    EXPECT_EQ(titel, QStringList({"CSV-Datei auswählen|Gemeinde (*.csv)"}));
+    EXPECT_EQ(gib_sv_privat_dirs_impvadroexcel().gib_qwert(), CQString("/daten/gemeinden.csv"));
+    EXPECT_TRUE(log.enthaelt(QStringLiteral("Importiere Gemeinden aus /daten/gemeinden.csv")));
+    setze_befehlsdienste(alt);
+    gib_sv_privat_dirs_impvadroexcel().setze_qwert(CQString());
+}
+
+TEST_F(ZevavVerwaltung, ModulErzeugtDieVerwaltung)
+{
+    const SZevavAnbindung alt = gib_zevav_anbindung();
+    registriere_zevav_verwaltung();
+    ASSERT_TRUE(static_cast<bool>(gib_zevav_anbindung().erzeuge_verwaltung));
+    setze_kundenversion(0);
+    ffenster = std::make_unique<CBenutzerVerwaltung>(true, nullptr, CQString("usermanager"));
+    CZevavVerwaltung* v = gib_zevav_anbindung().erzeuge_verwaltung(&fhaupt);
+    fverwaltung.reset(v);
+    ASSERT_NE(v->gib_wartung(), nullptr);
+    EXPECT_EQ(ffenster->gib_verwaltung(0), v);
+    gib_zevav_anbindung() = alt;
 }
 
 }  // namespace
