@@ -137,7 +137,8 @@ CQString gib_schluesseltext(int id)
 {
     if (id == -1) return CQString();
     if (id == -2) return CQString("???");
-    for (const auto& satz : *gib_servicegruppenliste())
+    const auto liste_jetzt = gib_servicegruppenliste();
+    for (const auto& satz : *liste_jetzt)
         if (satz->gib_id() == id) return satz->gib_kc();
     return CQString(QString::number(id));
 }
@@ -145,7 +146,8 @@ CQString gib_schluesseltext(int id)
 CQString gib_schaltleitung(int id)
 {
     if (id == -1) return CQString();
-    for (const auto& satz : *gib_servicegruppenliste())
+    const auto liste_jetzt = gib_servicegruppenliste();
+    for (const auto& satz : *liste_jetzt)
         if (satz->gib_id() == id) return satz->gib_schaltleitung();
     return CQString(QString::number(id));
 }
@@ -153,7 +155,8 @@ CQString gib_schaltleitung(int id)
 bool ist_bekanntes_kc(const CQString& name)
 {
     if (name.isEmpty()) return true;
-    for (const auto& satz : *gib_servicegruppenliste())
+    const auto liste_jetzt = gib_servicegruppenliste();
+    for (const auto& satz : *liste_jetzt)
         if (satz->gib_kc() == name) return true;
     return false;
 }
@@ -161,7 +164,8 @@ bool ist_bekanntes_kc(const CQString& name)
 int gib_gruppen_id_zu_kc(const CQString& name)
 {
     if (name.isEmpty()) return -1;
-    for (const auto& satz : *gib_servicegruppenliste())
+    const auto liste_jetzt = gib_servicegruppenliste();
+    for (const auto& satz : *liste_jetzt)
         if (satz->gib_kc() == name) return satz->gib_gruppen_id();
     return -1;
 }
@@ -170,7 +174,8 @@ QList<int> gib_gruppen_ids_zu_kc(const CQString& name)
 {
     QList<int> ids;
     if (name.isEmpty()) return ids;
-    for (const auto& satz : *gib_servicegruppenliste())
+    const auto liste_jetzt = gib_servicegruppenliste();
+    for (const auto& satz : *liste_jetzt)
         if (satz->gib_kc() == name) ids << satz->gib_gruppen_id();
     return ids;
 }
