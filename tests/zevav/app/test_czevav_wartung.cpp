@@ -106,17 +106,7 @@ protected:
         fw.fmodell_nb = fmodell;
     }
     QStringList ids() const { return spalte(QStringLiteral("SELECT id FROM ux_netzbetreiber ORDER BY id")); }
-    // Answers the next question box with the button of that text.
-    void antworte(const QString& knopf)
-    {
-        QTimer::singleShot(0, [knopf, this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) return;
-            ffragen << box->text();
-            for (QAbstractButton* b : box->buttons())
-                if (b->text() == knopf) b->click();
-        });
-    }
+    void antworte(const QString& knopf) { beantworte_frage(knopf, &ffragen); }
 
     CZevav_Wartung fw;
     QSqlTableModel* fmodell = nullptr;

@@ -391,14 +391,7 @@ TEST_F(ZevavVerwaltung, DatenaktionenMitFrageUndDatei)
     };
     setze_befehlsdienste(d);
     baue(20);
-    const auto antworte = [](const QString& knopf) {
-        QTimer::singleShot(0, [knopf] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) return;
-            for (QAbstractButton* b : box->buttons())
-                if (b->text() == knopf) b->click();
-        });
-    };
+    const auto antworte = [](const QString& knopf) { beantworte_frage(knopf); };
     CBVLogSammler log;
     wartung()->spinBoxLoeschJahr->setValue(2015);
     antworte(QStringLiteral("Nein"));

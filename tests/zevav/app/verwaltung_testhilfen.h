@@ -14,6 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
 namespace orvesta::test {
 
 inline const char* const kVerwaltungBeschreibung = R"(versionsnummer;004
@@ -89,6 +94,19 @@ private:
     bool fadmin;
     int fmodus;
 };
+
+// Answers the next question box with the button of that text; its text
+// goes into fragen when given.
+inline void beantworte_frage(const QString& knopf, QStringList* fragen = nullptr)
+{
+    QTimer::singleShot(0, [knopf, fragen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        if (fragen != nullptr) *fragen << box->text();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == knopf) b->click();
+    });
+}
 
 class VerwaltungsDatenbank : public ImTempVerzeichnis {
 protected:
