@@ -430,4 +430,38 @@ TEST_F(ZevavVerwaltung, ModulErzeugtDieVerwaltung)
     gib_zevav_anbindung() = alt;
 }
 
+TEST_F(ZevavVerwaltung, OhneDatenbankStricheUndGesperrteDaten)
+{
+    fdb.reset();
+    baue(0);
+    wartung()->tab_subwartung->setCurrentWidget(wartung()->tab_daten);
+    zeige_wartung();
+    for (QLabel* l : {wartung()->anz_lock_netz, wartung()->anz_lock_stoe, wartung()->anz_lock_schaden,
+                      wartung()->anz_lock_struktur, wartung()->anz_lock_region, wartung()->anz_lock_standort})
+        EXPECT_EQ(l->text(), QStringLiteral("-")) << l->objectName().toStdString();
+    EXPECT_FALSE(wartung()->tl_lock_netz->isEnabled());
+    fverwaltung->slotZevavChanged(wartung()->tab_subwartung->indexOf(wartung()->tab_daten));
+    EXPECT_FALSE(wartung()->tab_daten->isEnabled());
+}
+
+TEST_F(ZevavVerwaltung, NetzbetreibertabelleOhneRechtNurZumLesen)
+{
+    ASSERT_TRUE(sql(QStringLiteral("CREATE TABLE ux_netzbetreiber (id INT PRIMARY KEY, nummer VARCHAR(40), "
+                                   "name VARCHAR(80), bundesland VARCHAR(80), bnanummer VARCHAR(40), "
+                                   "bnanetznr VARCHAR(40), status VARCHAR(40))")));
+    ASSERT_TRUE(sql(QStringLiteral("INSERT INTO ux_netzbetreiber (id, nummer) VALUES (1, 'N1')")));
+    baue(0);
+    {
+        CAdministrator admin(false, 2);
+        fverwaltung->zeige_nb_tabelle();
+        ASSERT_NE(wartung()->fmodell_nb, nullptr);
+        EXPECT_EQ(wartung()->ftabelle_nb->editTriggers(), QAbstractItemView::NoEditTriggers);
+    }
+    CAdministrator admin(true, 2);
+    fverwaltung->zeige_nb_tabelle();
+    EXPECT_EQ(wartung()->ftabelle_nb->editTriggers(),
+              QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    EXPECT_EQ(wartung()->fmodell_nb->rowCount(), 1);
+}
+
 }  // namespace
