@@ -302,9 +302,11 @@ bool CDataPump::loescheLockStoerung(const o2_zevav::MLockStoerungAnfrage& anfrag
 {
     qDebug() << "CDataPump::loescheLockStoerung(): id =" << anfrage.dbid();
     CStoerung* st = finde_stoerung(anfrage.dbid());
-    // Without the record no row is touched.
-    const CQString fehler =
-        st ? CImport::o2_server_loescheLockStoerung(*st) : CQString(QStringLiteral("Störung nicht gefunden"));
+    // Without the record no row is touched; an administrator's removal
+    // needs only the row.
+    const CQString fehler = anfrage.verwaltung() ? CImport::o2_server_entferneLockStoerung(anfrage.dbid())
+                            : st ? CImport::o2_server_loescheLockStoerung(*st)
+                                 : CQString(QStringLiteral("Störung nicht gefunden"));
     antwort.set_errmsg(utf8(fehler));
     if (!fehler.isEmpty())
         qDebug().noquote() << "CDataPump::loescheLockStoerung(): errmsg=" << fehler;

@@ -2,6 +2,7 @@
 
 #include "zevav/app/cdockauswahl.h"
 #include "zevav/app/czevaveinstellungen.h"
+#include "zevav/app/czevavverwaltung.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/sessionvars.h"
@@ -132,6 +133,7 @@ void registriere_programmdienste()
     registriere_anmeldedienste_bv(erzeuge_kennwort_anmeldedialog);
     registriere_zevav_einstellungen();
     registriere_datendock();
+    registriere_zevav_verwaltung();
 }
 
 int starte_orvestaqt(int argc, char** argv)

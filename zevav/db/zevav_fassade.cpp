@@ -121,10 +121,12 @@ std::unique_ptr<o2_zevav::MLockStoerungAntwort> CUXZevavClient::lockStoerung(con
     return rufe_auf(*fstub, &Stub::lockStoerung, a, &sid, nullptr, ": ");
 }
 
-std::unique_ptr<o2_zevav::MLoescheLockStoerungAntwort> CUXZevavClient::loescheLockStoerung(const Id& sid, int dbid)
+std::unique_ptr<o2_zevav::MLoescheLockStoerungAntwort> CUXZevavClient::loescheLockStoerung(const Id& sid, int dbid,
+                                                                                     bool verwaltung)
 {
     o2_zevav::MLockStoerungAnfrage a;
     a.set_dbid(dbid);
+    a.set_verwaltung(verwaltung);
     return rufe_auf(*fstub, &Stub::loescheLockStoerung, a, &sid, nullptr, ": ");
 }
 
@@ -337,9 +339,9 @@ CQString CZevavFassade::lockStoerung(int dbid, bool& islocked, bool& modified)
     return text_aus(antwort->errmsg());
 }
 
-CQString CZevavFassade::loescheLockStoerung(int dbid)
+CQString CZevavFassade::loescheLockStoerung(int dbid, bool verwaltung)
 {
-    const auto antwort = fclient->loescheLockStoerung(sid(), dbid);
+    const auto antwort = fclient->loescheLockStoerung(sid(), dbid, verwaltung);
     return antwort ? text_aus(antwort->errmsg()) : CQString(KEINE_ANTWORT_VOM_SERVER);
 }
 

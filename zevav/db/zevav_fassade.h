@@ -37,7 +37,8 @@ public:
     bool LeseEineStoerung(int dbid, const CZeitVDN& letzte_aenderung, bool setlock, bool& islocked,
                           bool& modified, CStoerung*& stoerung, CQString& fehler);
     CQString lockStoerung(int dbid, bool& islocked, bool& modified);
-    CQString loescheLockStoerung(int dbid);
+    // verwaltung: an administrator removes another user's lock.
+    CQString loescheLockStoerung(int dbid, bool verwaltung = false);
     // A stored fault takes the id the server answers.
     CQString neueStoerung(CStoerung& stoerung);
     CQString SchreibeStoerung(const CStoerung& stoerung, bool strukturupdate, int stidDB, bool unlock);

@@ -259,6 +259,9 @@ protected:
                            {1, 7, fnetz_id, 0, QStringLiteral("W")}));
         frechte_tabelle = bv.bv()->gib_tabellenname(e_t_access);
         frecht_spalte = spalte(e_t_access, e_ac_s_rigth);
+        fanwender_recht = QStringLiteral("UPDATE %1 SET %2='%4' WHERE %3='%5'")
+                              .arg(bv.bv()->gib_tabellenname(e_t_user), spalte(e_t_user, e_us_s_right),
+                                   spalte(e_t_user, e_us_s_username));
     }
     // A statement on the user-management database beside the running
     // server, as the desktop's administration writes the rights table.
@@ -308,6 +311,8 @@ protected:
     std::string fstrom_name;
     QString frechte_tabelle;
     QString frecht_spalte;
+    // "UPDATE ... SET right='%4' WHERE name='%5'" on the user table.
+    QString fanwender_recht;
     int fnetz_id = -1;
     int fstoerung_id = -1;
 };
@@ -386,6 +391,15 @@ public:
         o2_zevav::MLockStoerungAnfrage anfrage;
         anfrage.set_dbid(id);
         return rufe(*fzevav, &o2_zevav::CUXZevavService::Stub::lockStoerung, anfrage, antwort);
+    }
+    // Releases the fault's lock; verwaltung: an administrator's removal of
+    // whoever's lock.
+    grpc::Status gib_frei(int id, bool verwaltung, o2_zevav::MLoescheLockStoerungAntwort& antwort)
+    {
+        o2_zevav::MLockStoerungAnfrage anfrage;
+        anfrage.set_dbid(id);
+        anfrage.set_verwaltung(verwaltung);
+        return rufe(*fzevav, &o2_zevav::CUXZevavService::Stub::loescheLockStoerung, anfrage, antwort);
     }
     // Saves the fault as the desktop sends it after a change.
     grpc::Status schreibe(const o2_zevav::MStoerung& stoerung, o2_zevav::MSchreibeStoeAntwort& antwort,
@@ -643,6 +657,41 @@ TEST_F(KoraServer, NetzrechtAusDerTabelleBeiJedemAufruf)
         EXPECT_EQ(k->gib(fstoerung_id, auch_keine).error_code(), grpc::StatusCode::CANCELLED);
         EXPECT_FALSE(auch_keine.has_st());
     }
+    kora.signal(SIGTERM);
+    EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
+}
+
+// Another user's lock goes only for an administrator by the server's user
+// table; without the administration request the holder's rule stays.
+TEST_F(KoraServer, FremdeSperreEntferntNurEinAdministrator)
+{
+    CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
+    ASSERT_TRUE(kora.ist_gestartet());
+    const QString ziel = warte_auf_bereitschaft(kora);
+    ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
+    CKoraKlient bernd(ziel);
+    ASSERT_TRUE(bernd.melde_an("bernd", "Kennwort-Bernd").ok());
+    o2_zevav::MLockStoerungAntwort gesperrt;
+    ASSERT_TRUE(bernd.sperre(fstoerung_id, gesperrt).ok());
+    ASSERT_EQ(sperre_der_stoerung(), QStringLiteral("X/bernd"));
+
+    CKoraKlient carla(ziel);
+    ASSERT_TRUE(carla.melde_an("carla", "Kennwort-Carla").ok());
+    o2_zevav::MLoescheLockStoerungAntwort abgelehnt;
+    ASSERT_TRUE(carla.gib_frei(fstoerung_id, true, abgelehnt).ok());
+    EXPECT_EQ(abgelehnt.errmsg(), "Funktion nur für Administratoren verfügbar.");
+    o2_zevav::MLoescheLockStoerungAntwort fremd;
+    ASSERT_TRUE(carla.gib_frei(fstoerung_id, false, fremd).ok());
+    EXPECT_NE(fremd.errmsg().find("gesperrt von bernd"), std::string::npos) << fremd.errmsg();
+    EXPECT_EQ(sperre_der_stoerung(), QStringLiteral("X/bernd"));
+
+    ASSERT_TRUE(aendere_bv(fanwender_recht.arg(QStringLiteral("A"), QStringLiteral("anna"))));
+    CKoraKlient anna(ziel);
+    ASSERT_TRUE(anna.melde_an("anna", "Kennwort-Anna").ok());
+    o2_zevav::MLoescheLockStoerungAntwort entfernt;
+    ASSERT_TRUE(anna.gib_frei(fstoerung_id, true, entfernt).ok());
+    EXPECT_EQ(entfernt.errmsg(), "");
+    EXPECT_EQ(sperre_der_stoerung(), QStringLiteral("NULL/anna"));
     kora.signal(SIGTERM);
     EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
 }

@@ -8,6 +8,7 @@
 #include "zevav/db/stoerung_zugriff.h"
 #include "zevav/db/zugriffsmodus.h"
 
+#include "foundation/einstellungen/anmeldung.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "tests/users/db/bv_logsammler.h"
 #include "tests/zevav/db/stoerung_zugriff_testhilfen.h"
@@ -313,6 +314,27 @@ TEST_P(StoerungZugriff, SperreFehlerfaelleUndRecht)
               CQString("Fehler beim Zugriff auf Stoerungsdaten"));
     EXPECT_TRUE(modifiziert);
     EXPECT_TRUE(log.enthaelt(QStringLiteral("lockStoerung: Fehler beim Zugriff auf Tabelle ux_stoerungen")));
+}
+
+TEST_P(StoerungZugriff, AdministratorEntferntFremdeSperre)
+{
+    const auto n = netz("N1");
+    const int id = stoerung(n, QStringLiteral("S4"))->gib_iddatenbank();
+    sperre_fuer(id, "bert");
+    const bool bv = mit_benutzerverwaltung();
+    setze_mit_benutzerverwaltung(true);
+    // The session's user by the user table: no administrator.
+    setze_sitzungsrechte_quelle([] { return SSitzungsrechte{7, 3}; });
+    EXPECT_EQ(CImport::o2_server_entferneLockStoerung(id), CQString("Funktion nur für Administratoren verfügbar."));
+    EXPECT_EQ(wert(id, "sperre"), QStringLiteral("X"));
+    EXPECT_EQ(wert(id, "namelock"), QStringLiteral("bert"));
+
+    setze_sitzungsrechte_quelle([] { return SSitzungsrechte{7, 5}; });
+    EXPECT_EQ(CImport::o2_server_entferneLockStoerung(id), CQString());
+    EXPECT_EQ(wert(id, "sperre"), QStringLiteral("NULL"));
+    EXPECT_EQ(wert(id, "namelock"), QStringLiteral("anna"));
+    setze_sitzungsrechte_quelle(FSitzungsrechte());
+    setze_mit_benutzerverwaltung(bv);
 }
 
 TEST_P(StoerungZugriff, AbgeschlosseneStoerung)
