@@ -1,0 +1,117 @@
+#include "tests/zevav/model/infobasis_testhilfe.h"
+#include "zevav/model/cinfobasis.h"
+#include "zevav/model/filterkodierung.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace filterkodierung;
+
+namespace {
+
+TEST(Filterkodierung, AuswahlSchreibenUndLesen)
+{
+    EXPECT_EQ(schreibe_auswahl({gib_token(CQString("12")), gib_token(CQString("15"))}), CQString("12;15;"));
+    EXPECT_TRUE(schreibe_auswahl({}).isEmpty());
+    struct {
+        const char* auswahl;
+        const char* token;
+        bool gewaehlt;
+    } const faelle[] = {
+        {"12;15;", "12;", true},  {"12;15;", "15;", true},  {"12;15;", "1;", false},
+        {"12;15;", "5;", false},  {"12;15", "15;", true},   {"", "1;", false},
+        {"A__;_L_;__1;", "A__;", true}, {"A__;_L_;__1;", "__1;", true}, {"A__;_L_;", "L;", false},
+        {"12;15;", "12", true},   {"12;15;", ";", false},   {"x' OR;", "x' OR;", true},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(ist_ausgewaehlt(CQString(f.auswahl), CQString(f.token)), f.gewaehlt)
+            << f.auswahl << " / " << f.token;
+}
+
+TEST(Filterkodierung, StatusknoepfeUndStatusart)
+{
+    struct {
+        SStatusknoepfe knoepfe;  // alle, fehler, formal OK, OK
+        int statusart;           // -1: not written
+    } const faelle[] = {
+        {{true, false, false, false}, 0}, {{true, true, false, true}, 0}, {{false, true, true, true}, 0},
+        {{false, true, false, false}, 1}, {{false, false, true, false}, 2}, {{false, false, false, true}, 3},
+        {{false, true, false, true}, 4},  {{false, false, true, true}, 5},  {{false, true, true, false}, 6},
+        {{false, false, false, false}, -1},
+    };
+    for (const auto& f : faelle) {
+        const auto art = gib_statusart(f.knoepfe);
+        EXPECT_EQ(art ? static_cast<int>(*art) : -1, f.statusart);
+        if (f.statusart > 0)
+            EXPECT_TRUE(gib_statusknoepfe(static_cast<unsigned>(f.statusart)) == f.knoepfe) << f.statusart;
+    }
+    EXPECT_TRUE(gib_statusknoepfe(0) == (SStatusknoepfe{true, false, false, false}));
+    EXPECT_TRUE(gib_statusknoepfe(5) == (SStatusknoepfe{false, false, true, true}));
+    EXPECT_TRUE(gib_statusknoepfe(7) == (SStatusknoepfe{true, false, false, false}));
+}
+
+TEST(Filterkodierung, DreiwegCodes)
+{
+    const EDreiweg gruppen[] = {EDreiweg::schaeden, EDreiweg::vu, EDreiweg::schaltversager,
+                                EDreiweg::vdn_relevant, EDreiweg::hoehere_gewalt};
+    const EDreiwegwahl wahlen[] = {EDreiwegwahl::kein_filter, EDreiwegwahl::ja, EDreiwegwahl::nein};
+    unsigned code = 0;
+    for (EDreiweg g : gruppen)
+        for (EDreiwegwahl w : wahlen) {
+            EXPECT_EQ(gib_dreiwegcode(g, w), code);
+            EXPECT_EQ(gib_dreiwegwahl(g, code), w) << code;
+            ++code;
+        }
+    EXPECT_EQ(gib_dreiwegwahl(EDreiweg::vu, 1u), EDreiwegwahl::kein_filter);
+    EXPECT_EQ(gib_dreiwegwahl(EDreiweg::hoehere_gewalt, 15u), EDreiwegwahl::kein_filter);
+    EXPECT_EQ(gib_dreiwegwahl(EDreiweg::schaeden, 3u), EDreiwegwahl::kein_filter);
+}
+
+void eintrag(CInfoBasis& k, const char* vater, const char* code, const char* text, const char* html)
+{
+    CInfoEintrag e;
+    e.fvater = CQString(vater);
+    e.fcode = CQString(code);
+    e.flangtext = CQString(QString::fromUtf8(text));
+    e.fkurztext = e.flangtext;
+    e.fhtmltext = CQString(QString::fromUtf8(html));
+    k.fuege_eintrag_an(e);
+}
+
+std::vector<std::string> als_texte(const std::vector<SListeneintrag>& liste)
+{
+    std::vector<std::string> t;
+    for (const SListeneintrag& e : liste)
+        t.push_back(e.text.toStdString() + " = " + e.token.toStdString());
+    return t;
+}
+
+TEST(Filterkodierung, StationslistenAusDemKatalog)
+{
+    CInfoBasis k(infobasis_test::neuer_name("Fehlerort_B"));
+    eintrag(k, "", "Stationsfehler", "Umspannwerk/Schaltanlage", "");
+    eintrag(k, "Stationsfehler", "#1", "Schaltanlage", "Schaltanlage&nbsp;(<b>20</b>)<br>");
+    eintrag(k, "#1", "#2", "Luft", "Schaltanlage&nbsp;(<b>20</b>)<br>Isolation:&nbsp;Luft&nbsp;(<b>L</b>)<br>");
+    eintrag(k, "#2", "20L1", "Sammelschiene  (20L1)", "");
+    eintrag(k, "#2", "20L2", "Trenner  (20L2)", "");
+    eintrag(k, "#1", "#3", "Gas", "(<b>20</b>)Isolation (<b>G</b>)");  // no positions: not offered
+    eintrag(k, "Stationsfehler", "#4", "Leer", "(<b>50</b>)");           // no insulations: not offered
+    eintrag(k, "", "Stationsfehler2", "Netzstation", "");
+    eintrag(k, "Stationsfehler2", "#5", "Ohne Kennung", "kein Fettdruck");
+    eintrag(k, "#5", "#6", "luft", "(<b>M</b>)Isolation (<b>L</b>)");
+    eintrag(k, "#6", "M0L1", "sammelschiene  (M0L1)", "");
+    eintrag(k, "#6", "M0L3", "Kabel ohne Klammer", "");
+    eintrag(k, "", "030", "Kabel", "");
+
+    const SStationslisten listen = gib_stationslisten(k);
+    EXPECT_EQ(als_texte(listen.stationen),
+              (std::vector<std::string>{"Schaltanlage (2) = 2__;", "Ohne Kennung () = __;"}));
+    EXPECT_EQ(als_texte(listen.isolierungen), (std::vector<std::string>{"Luft (L) = _L_;"}));
+    EXPECT_EQ(als_texte(listen.lagen), (std::vector<std::string>{"Sammelschiene  (1) = __1;",
+                                                                  "Trenner  (2) = __2;",
+                                                                  "Kabel ohne Klammer() = __;"}));
+}
+
+}  // namespace
