@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -486,6 +488,32 @@ TEST_F(StoerungsfilterTest, ZuruecksetzenAuchDerAusfallart)
     EXPECT_EQ(s.at("Spannungsart"), "0");
     EXPECT_EQ(s.at("Statusart"), "0");
     EXPECT_EQ(s.at("VU"), "3");
+}
+
+TEST_F(StoerungsfilterTest, KnoepfeSchliessenUndMeldenDemBesitzer)
+{
+    CStoerungsfilter& d = baue();
+    QSignalSpy geschlossen(&d, &CStoerungsfilter::geschlossen);
+    QSignalSpy abgleich(&d, &CStoerungsfilter::daten_abgleichen);
+    QStringList hilfeseiten;
+    CStoerungsfilter::setze_hilfe([&hilfeseiten](const CQString& seite) { hilfeseiten << seite; });
+    d.oeffne_filter();
+    QTest::mouseClick(d.ui.buttonHelp, Qt::LeftButton);
+    CStoerungsfilter::setze_hilfe(nullptr);
+    EXPECT_EQ(hilfeseiten, QStringList{QString()});
+    d.ui.buttonSave->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(geschlossen.count(), 1);
+    EXPECT_EQ(abgleich.count(), 0);
+    d.oeffne_filter();
+    d.ui.buttonFilter->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(geschlossen.count(), 2);
+    EXPECT_EQ(abgleich.count(), 1);
+    d.oeffne_filter();
+    d.ui.ButtonAbbruch->click();
+    EXPECT_EQ(geschlossen.count(), 3);
+    EXPECT_EQ(abgleich.count(), 1);
 }
 
 TEST_F(StoerungsfilterTest, StatusknoepfeBleibenStimmig)
