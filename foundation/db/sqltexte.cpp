@@ -48,6 +48,12 @@ bool CSqlFelder::ist_geheime_spalte(const CQString& spalte) const
     return fgeheime_spalten.contains(spalte);
 }
 
+void CSqlFelder::binde_alle(const CSqlFelder& andere)
+{
+    for (const SWert& w : andere.fgebunden)
+        fgebunden.append(w);
+}
+
 void CSqlFelder::binde(const QVariant& wert, const CQString& literal, bool geheim)
 {
     // A row statement binds a few dozen values: room for them at once.

@@ -49,6 +49,8 @@ public:
 
     // Adds a bound value; literal empty: derived from the value.
     void binde(const QVariant& wert, const CQString& literal = CQString(), bool geheim = false);
+    // Adds the bound values of andere after these, in their order.
+    void binde_alle(const CSqlFelder& andere);
     // The column of the last haenge_spalte_an is secret, or geheim is set.
     void binde_spaltenwert(const QVariant& wert, const CQString& literal);
 

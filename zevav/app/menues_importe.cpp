@@ -13,7 +13,7 @@
 #include "users/anmeldung/cuserman.h"
 #include "zevav/db/netzfilter.h"
 #include "zevav/db/stoerung_excel_import.h"
-#include "zevav/db/stoerungsliste_dienste.h"
+#include "zevav/model/filtereinstellungen.h"
 #include "zevav/model/stromglobal.h"
 
 #include <QFile>
@@ -62,7 +62,7 @@ void melde_fehler(const char* text, CFehlerBasis& fehler)
 
 bool CUX_Zevav::bestaetige_aktive_filter()
 {
-    if (!CImport::ist_stoerungsfilter_gesetzt() && !ist_netzfilter_aktiv(false)) return true;
+    if (ist_filter_neutral() && !ist_netzfilter_aktiv(false)) return true;
     const QString text = tr("Achtung: Netzfilter bzw. Störungsfilter sind aktiv.\nWenn Sie den Vorgang fortsetzen "
                             "werden möglicherweise nicht alle Daten erfasst.") +
                          QLatin1Char('\n') + tr("Soll der Vorgang fortgesetzt werden?");

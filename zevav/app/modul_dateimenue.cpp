@@ -9,7 +9,7 @@
 #include "foundation/shell/hauptfenster_dienste.h"
 #include "users/db/cbvdatabase.h"
 #include "zevav/db/netzfilter.h"
-#include "zevav/db/stoerungsliste_dienste.h"
+#include "zevav/model/filtereinstellungen.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/registrierung_strom.h"
 #include "zevav/model/stromglobal.h"
@@ -48,7 +48,7 @@ void CUX_Zevav::baue_dateimenue()
 
     if (mit_datenbank() && !scada) {
         fakt_Filter->setCheckable(true);
-        fakt_Filter->setChecked(CImport::ist_stoerungsfilter_gesetzt());
+        fakt_Filter->setChecked(!ist_filter_neutral());
         datei->addAction(fakt_Filter);
         fakt_NetzFilter->setCheckable(true);
         fakt_NetzFilter->setChecked(ist_netzfilter_aktiv(false));

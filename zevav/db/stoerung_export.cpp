@@ -17,6 +17,7 @@
 #include "zevav/db/stoerungsspalten.h"
 #include "zevav/db/transaktion.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/filtereinstellungen.h"
 #include "zevav/model/stromglobal.h"
 
 #include <QCoreApplication>
@@ -133,12 +134,6 @@ struct SGeschrieben {
 void setze_stoerungsliste_dienste(const SStoerungslisteDienste& d) { dienste() = d; }
 const SStoerungslisteDienste& gib_stoerungsliste_dienste() { return dienste(); }
 
-bool ist_stoerungsfilter_gesetzt()
-{
-    const auto& leer = dienste().ist_stoerungsfilter_leer;
-    return leer && !leer();
-}
-
 // One export run: ExpDBStoerung's steps, over one list or over parts.
 struct CStoerungsExport::SLauf {
     struct SZeile {
@@ -189,7 +184,7 @@ struct CStoerungsExport::SLauf {
 
     void beginne()
     {
-        nachschlagen = erzwingen || ist_netzfilter_aktiv(false) || ist_stoerungsfilter_gesetzt();
+        nachschlagen = erzwingen || ist_netzfilter_aktiv(false) || !ist_filter_neutral();
         if (!erzwingen && verbunden)
             sperre.nimm();
         // Outside the client the SQL writes of the whole export are one

@@ -1,5 +1,6 @@
 // The fault filter clause. Tables added by a criterion go to the table list
 // (" ,name"), the conditions behind " WHERE ( "; both are joined at the end.
+// Every value is a placeholder; the values follow in text order.
 #include "zevav/db/stoerungsfilter.h"
 #include "zevav/db/auswahlklauseln.h"
 #include "zevav/db/stoerungsspalten.h"
@@ -7,13 +8,14 @@
 
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/datenbanktyp.h"
+#include "foundation/db/sqltexte.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/czeitvdn.h"
 #include "zevav/db/cidatabase.h"
+#include "zevav/model/filtereinstellungen.h"
 #include "zevav/model/stromglobal.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
 
@@ -54,16 +56,6 @@ CQString text(const char* schluessel)
 // its ";" counts as well.
 QStringList werte(const CQString& auswahl) { return CImport::gib_auswahl_eintraege(auswahl); }
 
-CQString netzbereich_text(unsigned nummer)
-{
-    switch (nummer) {
-    case 1: return CQString(QCoreApplication::translate("CStoerungsfilter", "Allgemein/RUSKEL"));
-    case 2: return CQString(QCoreApplication::translate("CStoerungsfilter", "Straßenbeleuchtung"));
-    case 3: return CQString(QCoreApplication::translate("CStoerungsfilter", "Kunden"));
-    default: return CQString();
-    }
-}
-
 class CFilterText {
 public:
     CFilterText(int netzid, int zweig, int art, const QDateTime& jetzt)
@@ -71,7 +63,8 @@ public:
     {
     }
 
-    CQString baue();
+    // The text; its values are appended to werte.
+    CQString baue(CSqlFelder& werte);
 
 private:
     static CQString s(unsigned int id) { return CIDataBase::gib_spaltenname_stoe(id); }
@@ -83,13 +76,13 @@ private:
     }
 
     CQString liste(const CQString& spalte, const CQString& auswahl, const char* op = "=",
-                   bool bare = false) const
+                   bool bare = false)
     {
-        return gib_listenbedingung(spalte, auswahl, CQString(op), bare, fart);
+        return gib_listenbedingung(spalte, auswahl, CQString(op), bare, fwerte);
     }
-    CQString muster(const CQString& spalte, const CQString& auswahl) const
+    CQString muster(const CQString& spalte, const CQString& auswahl)
     {
-        return gib_musterbedingung(spalte, auswahl, fart);
+        return gib_musterbedingung(spalte, auswahl, fwerte, fart);
     }
 
     void fe_join(bool gruppiert)
@@ -127,15 +120,18 @@ private:
     void zeit();
     void status();
     void ja_nein(unsigned int spalte, unsigned wert, unsigned kein, unsigned ja);
-    CQString zweig_text(int zweig) const
+    // A UNION branch; its values go into werte.
+    CQString zweig_text(int zweig, CSqlFelder& werte) const
     {
-        return CFilterText(fnetzid, zweig, fart, fjetzt).baue();
+        return CFilterText(fnetzid, zweig, fart, fjetzt).baue(werte);
     }
+    CQString zeit_platzhalter(const CZeitVDN& zeit);
 
     int fnetzid;
     int fzweig;
     int fart;
     QDateTime fjetzt;
+    CSqlFelder fwerte;
     QString ftabellen;
     QString frest;
     bool fbedingung = false;
@@ -252,24 +248,34 @@ void CFilterText::zeit()
     } else {
         return;
     }
-    CCDataBase* verbindung = gib_zevav_datenbank() ? CIDataBase::gib_datenbank() : nullptr;
-    auto literal = [&](const CZeitVDN& zeit) {
-        if (verbindung)
-            return verbindung->gib_zeit_literal(zeit, fart);
-        return CQString(QLatin1Char('\'') +
-                        zeit.gib_qdatetime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
-                        QLatin1Char('\''));
-    };
-    const CQString start = literal(von);
-    if (start.isEmpty())
+    if (von.ist_ungueltig())
         return;
     und();
-    if (auswahlart == 2 && ist_filter_zukuenftige_stoerungen())
-        frest += QStringLiteral("(%1 < %2)").arg(start, s(edbs_TA));
-    else
-        frest += QStringLiteral("( %1 BETWEEN ").arg(s(edbs_TA)) +
-                 QStringLiteral("%1 AND %2)").arg(start, literal(bis));
+    if (auswahlart == 2 && ist_filter_zukuenftige_stoerungen()) {
+        frest += QStringLiteral("(%1 < %2)").arg(zeit_platzhalter(von), s(edbs_TA));
+    } else {
+        frest += QStringLiteral("( %1 BETWEEN ").arg(s(edbs_TA));
+        const CQString start = zeit_platzhalter(von);
+        frest += QStringLiteral("%1 AND %2)").arg(start, zeit_platzhalter(bis));
+    }
     fbedingung = true;
+}
+
+// The connection's own form of a bound time when it is of the kind asked
+// for; else the text "yyyy-MM-dd HH:mm:ss", through TO_DATE on Oracle.
+CQString CFilterText::zeit_platzhalter(const CZeitVDN& zeit)
+{
+    CCDataBase* verbindung = gib_zevav_datenbank() ? CIDataBase::gib_datenbank() : nullptr;
+    if (verbindung && verbindung->gib_typ() == fart) {
+        CSqlFelder feld;
+        verbindung->schreibe_feld_zeit(true, feld, CQString("z"), zeit, false);
+        if (feld.gib_anzahl() == 1) {
+            fwerte.binde(feld.gib_gebundene_werte().front().wert);
+            return CQString(feld.werte().mid(1));
+        }
+    }
+    fwerte.binde(QVariant(zeit.gib_qdatetime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+    return CQString(fart == eOracle ? QStringLiteral("TO_DATE(?, 'YYYY-MM-DD HH24:MI:SS')") : QStringLiteral("?"));
 }
 
 void CFilterText::status()
@@ -320,14 +326,15 @@ void CFilterText::ja_nein(unsigned int spalte, unsigned wert, unsigned kein, uns
     fbedingung = true;
 }
 
-CQString CFilterText::baue()
+CQString CFilterText::baue(CSqlFelder& werte)
 {
     unterdaten();
     if (!fbedingung)
         frest += QStringLiteral(" WHERE ( ");
     if (fnetzid != -1) {
         und();
-        frest += QStringLiteral("(%1=%2)").arg(s(edbs_netzid)).arg(fnetzid);
+        frest += QStringLiteral("(%1=?)").arg(s(edbs_netzid));
+        fwerte.binde(QVariant(fnetzid));
         fbedingung = true;
     }
     zeit();
@@ -387,7 +394,7 @@ CQString CFilterText::baue()
     };
     if (kunde == 20) {
         const unsigned bereich = zahl("/Privat/Filter/RUSKEL/Netzbereich");
-        ruskel(bereich != 0, netzbereich_text(bereich) + QLatin1Char(';'), edbs_ruskel_netzbereich);
+        ruskel(bereich != 0, gib_netzbereich_text(bereich) + QLatin1Char(';'), edbs_ruskel_netzbereich);
         ruskel(ist_filter_ruskel_meldestelle(), gib_filter_ruskel_meldestelleauswahl(),
                edbs_ruskel_meldestelle);
     } else if (kunde == 36) {
@@ -402,22 +409,27 @@ CQString CFilterText::baue()
 
     CQString ergebnis(ftabellen + frest);
     if (kunde == 5 && fzweig == 0) {
+        // A branch in place of the main text takes the place of its values.
+        const auto haenge_an = [&](int zweig, bool ersetzen) {
+            CSqlFelder zweigwerte;
+            const CQString text = zweig_text(zweig, zweigwerte);
+            if (ersetzen) {
+                fwerte.leere();
+                ergebnis = text;
+            } else {
+                ergebnis += QStringLiteral(" UNION ") + selectStoerung(CQString()) + text;
+            }
+            fwerte.binde_alle(zweigwerte);
+        };
         const bool cfehlerort = zahl("/Privat/Filter/CFehlerortart") == 1;
-        if (cfehlerort) {
-            if (leitung)
-                ergebnis += QStringLiteral(" UNION ") + selectStoerung(CQString()) + zweig_text(1);
-            else
-                ergebnis = zweig_text(1);
-        }
-        if (zahl("/Privat/Filter/SNameart") == 1) {
-            if (cfehlerort || leitung)
-                ergebnis += QStringLiteral(" UNION ") + selectStoerung(CQString()) + zweig_text(2);
-            else
-                ergebnis = zweig_text(2);
-        }
+        if (cfehlerort)
+            haenge_an(1, !leitung);
+        if (zahl("/Privat/Filter/SNameart") == 1)
+            haenge_an(2, !(cfehlerort || leitung));
     }
     if (fzweig == 0)
         ergebnis += QLatin1Char(';');
+    werte.binde_alle(fwerte);
     return ergebnis;
 }
 
@@ -433,44 +445,52 @@ CQString gib_sql_textliteral(const CQString& text, int datenbankart)
 }
 
 CQString gib_listenbedingung(const CQString& spalte, const CQString& auswahl,
-                             const CQString& operator_text, bool bare, int datenbankart)
+                             const CQString& operator_text, bool bare, CSqlFelder& gebunden)
 {
     QStringList terme;
     for (const QString& wert : werte(auswahl)) {
-        QString literal;
         if (bare) {
             bool ok = false;
             const qlonglong zahl = wert.trimmed().toLongLong(&ok);
             if (!ok)
                 continue;
-            literal = QString::number(zahl);
+            gebunden.binde(QVariant(zahl));
         } else {
-            literal = gib_sql_textliteral(CQString(wert), datenbankart);
+            gebunden.binde(QVariant(wert));
         }
-        terme << spalte + QLatin1Char(' ') + operator_text + QLatin1Char(' ') + literal;
+        terme << spalte + QLatin1Char(' ') + operator_text + QStringLiteral(" ?");
     }
     if (terme.isEmpty())
         return CQString("(1=0)");
     return CQString(QLatin1Char('(') + terme.join(QStringLiteral(" OR ")) + QLatin1Char(')'));
 }
 
-CQString gib_musterbedingung(const CQString& spalte, const CQString& auswahl, int datenbankart)
+CQString gib_musterbedingung(const CQString& spalte, const CQString& auswahl, CSqlFelder& gebunden,
+                             int datenbankart)
 {
+    // MySQL reads a backslash in a pattern as escape: doubled it stands for
+    // itself, as on the other kinds.
+    const bool mysql = wirksame_art(datenbankart) == eMySQL;
     QString codes;
-    for (const QString& code : werte(auswahl))
-        if (!code.contains(QLatin1Char('%')))
-            codes += code + QLatin1Char(';');
-    return gib_listenbedingung(spalte, CQString(codes), CQString("LIKE"), false, datenbankart);
+    for (QString code : werte(auswahl)) {
+        if (code.contains(QLatin1Char('%')))
+            continue;
+        if (mysql)
+            code.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        codes += code + QLatin1Char(';');
+    }
+    return gib_listenbedingung(spalte, CQString(codes), CQString("LIKE"), false, gebunden);
 }
 
-CQString whereStoerungsfilter(int netzid, int zweig)
+CQString whereStoerungsfilter(int netzid, int zweig, CSqlFelder& werte)
 {
-    return whereStoerungsfilter(netzid, zweig, kKeineAngabe, QDateTime::currentDateTime());
+    return whereStoerungsfilter(netzid, zweig, kKeineAngabe, QDateTime::currentDateTime(), werte);
 }
 
-CQString whereStoerungsfilter(int netzid, int zweig, int datenbankart, const QDateTime& jetzt)
+CQString whereStoerungsfilter(int netzid, int zweig, int datenbankart, const QDateTime& jetzt,
+                              CSqlFelder& werte)
 {
-    return CFilterText(netzid, zweig, wirksame_art(datenbankart), jetzt).baue();
+    return CFilterText(netzid, zweig, wirksame_art(datenbankart), jetzt).baue(werte);
 }
 
 }  // namespace CImport

@@ -1,7 +1,7 @@
 // Services of the electricity module and its administration that the fault
 // list load and export call; registered at start-up. An empty member is the
-// system without that service: no selection filter, nothing to refresh, no
-// derived fault state computed.
+// system without that service: nothing to refresh, no derived fault state
+// computed.
 #pragma once
 
 #include <functional>
@@ -11,8 +11,6 @@ class CStoerung;
 namespace CImport {
 
 struct SStoerungslisteDienste {
-    // The user's fault selection filter sets no criterion.
-    std::function<bool()> ist_stoerungsfilter_leer;
     // The network-rights page of the administration rebuilds its network
     // keys from the loaded networks.
     std::function<void()> aktualisiere_netzschluessel;
@@ -26,8 +24,5 @@ struct SStoerungslisteDienste {
 };
 void setze_stoerungsliste_dienste(const SStoerungslisteDienste& dienste);
 const SStoerungslisteDienste& gib_stoerungsliste_dienste();
-
-// Through the service: false without it.
-bool ist_stoerungsfilter_gesetzt();
 
 }  // namespace CImport

@@ -3,6 +3,7 @@
 #include "foundation/core/cfehler.h"
 #include "foundation/core/sessionvars.h"
 #include "foundation/db/ccdatabase.h"
+#include "foundation/db/sqltexte.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/widgethilfen.h"
 #include "foundation/steuer/cqcat.h"
@@ -29,6 +30,7 @@
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/filtereinstellungen.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/netzliste.h"
 #include "zevav/model/stromglobal.h"
@@ -182,7 +184,7 @@ void ImpDBStoerung(CQLogBase* log)
     gesamt.start();
     const int version = gib_db_version();
     const int soll = static_cast<int>(gib_programm_dbversion());
-    bool mit_stoerungsfilter = ist_stoerungsfilter_gesetzt();
+    bool mit_stoerungsfilter = !ist_filter_neutral();
     bool mit_netzfilter = false;
     if (!ist_server_modus(CSessionVars::gib_instanz()))
         mit_netzfilter = !CUserMan::gib_b_read();
@@ -227,14 +229,14 @@ void ImpDBStoerung(CQLogBase* log)
 
     bool lies_alles = true;
     int gesamtzahl = 0;
-    const auto lies = [&](const CQString& sql) {
+    const auto lies = [&](const CQString& sql, const CSqlFelder& werte) {
         uhr.start();
-        const int n = readStoerungloop(log, sql, &lies_alles, erwartet);
+        const int n = readStoerungloop(log, sql, werte, &lies_alles, erwartet);
         if (n > 0)
             gesamtzahl += n;
     };
-    const auto filtertext = [&] {
-        return gib_filterbedingung_ohne_rahmen(whereStoerungsfilter(-1, 0));
+    const auto filtertext = [&](CSqlFelder& werte) {
+        return gib_filterbedingung_ohne_rahmen(whereStoerungsfilter(-1, 0, werte));
     };
     const auto lies_ueber_hilfstabelle = [&] {
         info(tr("Störungsfilter nach %1 s abgeschlossen").arg(sekunden(uhr)));
@@ -259,7 +261,7 @@ void ImpDBStoerung(CQLogBase* log)
                           static_cast<uint32_t>(CIDataBase::gib_session_id())))})
                 : v->gib_anzahl_records(filter, false, CQString());
         }
-        lies(CQString(sql));
+        lies(CQString(sql), CSqlFelder());
     };
 
     if (mit_netzfilter && hilfstabellen) {
@@ -274,9 +276,10 @@ void ImpDBStoerung(CQLogBase* log)
                 ids.insert(id);
         }
         tabellen->insert_netzid(ids);
-        const CQString bedingung = mit_stoerungsfilter ? filtertext() : CQString();
+        CSqlFelder werte;
+        const CQString bedingung = mit_stoerungsfilter ? filtertext(werte) : CQString();
         jobzeile(log, tr("Stoerungen filtern ..."));
-        tabellen->stoerungs_filter(bedingung, true, nach_jahren && gib_kundenversion() == 27);
+        tabellen->stoerungs_filter(bedingung, werte, true, nach_jahren && gib_kundenversion() == 27);
         lies_ueber_hilfstabelle();
     } else if (mit_netzfilter) {
         uhr.start();
@@ -287,13 +290,14 @@ void ImpDBStoerung(CQLogBase* log)
                 continue;
             const int id = netz->gib_iddatenbank();
             QString sql = selectStoerung(CQString());
+            CSqlFelder werte;
             if (mit_stoerungsfilter)
-                sql += whereStoerungsfilter(id, 0);
+                sql += whereStoerungsfilter(id, 0, werte);
             else
                 sql += QStringLiteral(" WHERE (%1=%2);")
                            .arg(CIDataBase::gib_spaltenname_stoe(stoe_spalte::edbs_netzid))
                            .arg(id);
-            const int n = readStoerungloop(log, CQString(sql), &lies_alles, erwartet);
+            const int n = readStoerungloop(log, CQString(sql), werte, &lies_alles, erwartet);
             if (n < 0)
                 break;
             erwartet = 0;
@@ -301,14 +305,18 @@ void ImpDBStoerung(CQLogBase* log)
         }
     } else if (!mit_stoerungsfilter) {
         ende.setze(false);
-        lies(selectStoerung(CQString()) + CQString(";"));
+        lies(selectStoerung(CQString()) + CQString(";"), CSqlFelder());
     } else if (!hilfstabellen) {
         ende.setze(false);
-        lies(selectStoerung(CQString()) + whereStoerungsfilter(-1, 0));
+        CSqlFelder werte;
+        const CQString filter = whereStoerungsfilter(-1, 0, werte);
+        lies(selectStoerung(CQString()) + filter, werte);
     } else {
         ende.setze(true);
         jobzeile(log, tr("Stoerungen filtern ..."));
-        tabellen->stoerungs_filter(filtertext(), false, false);
+        CSqlFelder werte;
+        const CQString bedingung = filtertext(werte);
+        tabellen->stoerungs_filter(bedingung, werte, false, false);
         lies_ueber_hilfstabelle();
     }
 

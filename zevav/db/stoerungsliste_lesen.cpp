@@ -5,6 +5,7 @@
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/db/csqlabfrage.h"
+#include "foundation/db/sqltexte.h"
 #include "foundation/steuer/meldung.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/persistenz_register.h"
@@ -66,10 +67,13 @@ void buche(CUhr::time_point anfang)
     ++statistik.sql_anweisungen;
 }
 
-std::unique_ptr<CSqlAbfrage> fuehre_gezaehlt_aus(const CQString& sql)
+// Without values the statement runs as it is; with values prepared and bound.
+std::unique_ptr<CSqlAbfrage> fuehre_gezaehlt_aus(const CQString& sql, const CSqlFelder* werte = nullptr)
 {
     const CUhr::time_point anfang = CUhr::now();
-    auto abfrage = std::make_unique<CSqlAbfrage>(sql, CIDataBase::gib_datenbank(), true);
+    auto abfrage = werte && werte->gib_anzahl() > 0
+                       ? std::make_unique<CSqlAbfrage>(sql, *werte, CIDataBase::gib_datenbank(), true)
+                       : std::make_unique<CSqlAbfrage>(sql, CIDataBase::gib_datenbank(), true);
     buche(anfang);
     return abfrage;
 }
@@ -123,7 +127,7 @@ struct SSchleife {
 
 // The shared read loop; zeile handles one valid row.
 int lies_schleife(const SSchleife& art, const CQString& sql, int anzahl, CQLogBase* log,
-                  const std::function<EZeile(QSqlQuery&)>& zeile)
+                  const std::function<EZeile(QSqlQuery&)>& zeile, const CSqlFelder* werte = nullptr)
 {
     const bool sel = hat_auswahl();
     const bool gross = kennt_groesse();
@@ -134,12 +138,16 @@ int lies_schleife(const SSchleife& art, const CQString& sql, int anzahl, CQLogBa
         log->neue_textzeile(CQString(tr_liste(art.titel)), 0);
         log->setze_fortschritt(0);
     }
-    std::unique_ptr<CSqlAbfrage> abfrage = fuehre_gezaehlt_aus(sql);
+    std::unique_ptr<CSqlAbfrage> abfrage = fuehre_gezaehlt_aus(sql, werte);
     if (!abfrage->isActive()) {
         if (log)
             log->setze_fehler();
-        CIDataBase::melde_sql_fehler(*abfrage, sql, funktion_klasse(), CQString(art.name),
-                                     art.tabelle);
+        if (werte)
+            CIDataBase::melde_sql_fehler(*abfrage, sql, *werte, funktion_klasse(), CQString(art.name),
+                                         art.tabelle);
+        else
+            CIDataBase::melde_sql_fehler(*abfrage, sql, funktion_klasse(), CQString(art.name),
+                                         art.tabelle);
         return art.fehlerwert;
     }
     if (gross)
@@ -267,6 +275,12 @@ int lies_je_stoerung(CQLogBase* log, const char* name, unsigned int tabelle, con
 
 int readStoerungloop(CQLogBase* log, const CQString& sql, bool* lies_alles, int anzahl)
 {
+    return readStoerungloop(log, sql, CSqlFelder(), lies_alles, anzahl);
+}
+
+int readStoerungloop(CQLogBase* log, const CQString& sql, const CSqlFelder& werte, bool* lies_alles,
+                     int anzahl)
+{
     const bool basis = ist_auswertungsvariante();
     const SSchleife art{"readStoerungloop",
                         QT_TRANSLATE_NOOP("CImport", "Störungen abfragen  ..."),
@@ -304,7 +318,7 @@ int readStoerungloop(CQLogBase* log, const CQString& sql, bool* lies_alles, int 
             batchmeldung("readStoerungloop", fehler);
         }
         return gefunden ? EZeile::Gefunden : EZeile::Weiter;
-    });
+    }, &werte);
 }
 
 int readFEloop(const CQString& sql, int anzahl, CQLogBase* log)

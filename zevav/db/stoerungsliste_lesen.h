@@ -7,6 +7,7 @@
 #include "foundation/steuer/cqstring.h"
 
 class CQLogBase;
+class CSqlFelder;
 
 namespace CImport {
 
@@ -16,6 +17,9 @@ namespace CImport {
 // a selection flag of the database object set, nothing to read. The number
 // of rows read, -1 when the statement failed.
 int readStoerungloop(CQLogBase* log, const CQString& sql, bool* lies_alles, int anzahl);
+// The same with the values of the statement's placeholders bound in order.
+int readStoerungloop(CQLogBase* log, const CQString& sql, const CSqlFelder& werte, bool* lies_alles,
+                     int anzahl);
 
 // Sub-record rows attached to their faults; 0 when the statement failed.
 // An exception of unknown kind leaves readVUloop and readSchutzloop.

@@ -160,8 +160,8 @@ bool CDataBase::insert_netzid(const QSet<int>& netz_ids)
     return true;
 }
 
-bool CDataBase::stoerungs_filter(const CQString& bedingung, bool mit_netzfilter,
-                                 bool mit_jahresliste)
+bool CDataBase::stoerungs_filter(const CQString& bedingung, const CSqlFelder& bedingungswerte,
+                                 bool mit_netzfilter, bool mit_jahresliste)
 {
     CIDataBase* db = gib_zevav_datenbank();
     if (!db)
@@ -266,6 +266,9 @@ bool CDataBase::stoerungs_filter(const CQString& bedingung, bool mit_netzfilter,
         sql += CQString("( ") + rest + CQString(" )");
     }
     sql += CQString(";");
+    // The condition comes last: its values follow those of the frame.
+    if (!bedingung.isEmpty())
+        werte.binde_alle(bedingungswerte);
 
     if (!fuehre_aus(sql, werte, "stoerungs_filter", filter))
         return false;

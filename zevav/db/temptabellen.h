@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class CSqlFelder;
+
 class CDataBase : public QObject {
     Q_OBJECT
 public:
@@ -27,7 +29,8 @@ public:
     // Fills the fault filter table for the own session with the faults that
     // meet bedingung (SQL text of the caller, may name the fault-location
     // and interruption tables as " ,table" join markers).
-    bool stoerungs_filter(const CQString& bedingung, bool mit_netzfilter, bool mit_jahresliste);
+    bool stoerungs_filter(const CQString& bedingung, const CSqlFelder& bedingungswerte, bool mit_netzfilter,
+                          bool mit_jahresliste);
     // Network ids of a session's network filter rows; {-1} when the read
     // failed.
     QSet<int> o2_server_lese_netzid(int session_id);

@@ -1,6 +1,8 @@
 #include "zevav/model/filterkodierung.h"
 
+#include "zevav/model/cinfobasis.h"
 #include "zevav/model/cinfobasisinterface.h"
+#include "zevav/model/fortcodes.h"
 
 #include <QObject>
 #include <QStringList>
@@ -28,6 +30,25 @@ bool ist_ausgewaehlt(const CQString& auswahl, const CQString& token)
         if (teil == gesucht)
             return true;
     return false;
+}
+
+QStringList gib_eintraege(const CQString& auswahl)
+{
+    return auswahl.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+CQString entferne_eintrag(const CQString& auswahl, const CQString& eintrag)
+{
+    QString ergebnis;
+    for (const QString& teil : gib_eintraege(auswahl))
+        if (teil != eintrag)
+            ergebnis += teil + QLatin1Char(';');
+    return CQString(ergebnis);
+}
+
+CQString gib_textteil(const CQString& satz)
+{
+    return CQString(satz.section(QLatin1Char(';'), 1, 1));
 }
 
 std::optional<unsigned> gib_statusart(const SStatusknoepfe& k)
@@ -98,6 +119,60 @@ void haenge_einmal_an(std::vector<SListeneintrag>& liste, const QString& text, c
 }
 
 }  // namespace
+
+const char* gib_katalogname(EFilterliste liste)
+{
+    switch (liste) {
+    case EFilterliste::anlass_a: return "Stoerungsanlass_A_2006";
+    case EFilterliste::anlass_b: return "Stoerungsanlass_B";
+    case EFilterliste::auswirkung: return "Stoerungsauswirkung";
+    case EFilterliste::fehlerart: return "Fehlerart";
+    case EFilterliste::fehlerort_a: return "Fehlerort_A";
+    case EFilterliste::fehlerort_b: return "Fehlerort_B";
+    case EFilterliste::spannung: return "Spannungsgruppe";
+    case EFilterliste::ausfall: return "Ausfallart";
+    }
+    return "";
+}
+
+std::vector<SListeneintrag> gib_listeneintraege(EFilterliste liste, const CInfoBasisInterface& katalog,
+                                                unsigned kundenversion, const CInfoBasisInterface* zusatz)
+{
+    const bool zweiter_text = liste == EFilterliste::fehlerort_a || liste == EFilterliste::fehlerort_b;
+    const bool alle = liste == EFilterliste::auswirkung || liste == EFilterliste::fehlerart ||
+                      liste == EFilterliste::spannung || liste == EFilterliste::ausfall;
+    QStringList auch;
+    if (kundenversion == 2 && liste == EFilterliste::anlass_a)
+        auch = QStringList{QStringLiteral("00")};
+    else if (kundenversion == 2 && liste == EFilterliste::anlass_b)
+        auch = QStringList{QStringLiteral("00"), QStringLiteral("50")};
+    std::vector<SListeneintrag> eintraege;
+    const CInfoPaarListe paare = zweiter_text ? katalog.gib_alle_kurztext(true) : katalog.gib_alle_langtext(true);
+    for (const CInfoPaar& paar : paare) {
+        if (!alle && !katalog.existiert_code(paar.first, true) && !auch.contains(paar.first))
+            continue;
+        if (liste == EFilterliste::fehlerort_b && kundenversion != 23 &&
+            gib_vdn_fort_art(paar.first.toStdString()) == 99999999)
+            continue;
+        eintraege.push_back({paar.second, gib_token(paar.first)});
+    }
+    if (kundenversion == 25 && liste == EFilterliste::anlass_b && zusatz) {
+        const QStringList zusatzcodes{"G5", "G6", "G7", "G8", "G9"};
+        for (const CInfoPaar& paar : zusatz->gib_alle_langtext(true))
+            if (zusatzcodes.contains(paar.first))
+                eintraege.push_back({paar.second, gib_token(paar.first)});
+    }
+    return eintraege;
+}
+
+std::vector<SListeneintrag> gib_listeneintraege(EFilterliste liste, unsigned kundenversion)
+{
+    const CInfoBasis* katalog = finde_infobasis(CQString(gib_katalogname(liste)));
+    if (!katalog)
+        return {};
+    return gib_listeneintraege(liste, *katalog, kundenversion,
+                               finde_infobasis(CQString("Stoerungsanlass_DE_B")));
+}
 
 SStationslisten gib_stationslisten(const CInfoBasisInterface& katalog)
 {

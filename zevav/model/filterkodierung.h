@@ -6,6 +6,8 @@
 
 #include "foundation/steuer/cqstring.h"
 
+#include <QStringList>
+
 #include <optional>
 #include <vector>
 
@@ -23,6 +25,15 @@ CQString schreibe_auswahl(const std::vector<CQString>& tokens);
 // one of the ";"-separated parts of the string equals it as a whole, so
 // "1" is not taken from "12;15;".
 bool ist_ausgewaehlt(const CQString& auswahl, const CQString& token);
+
+// The non-empty ";"-separated parts, in order.
+QStringList gib_eintraege(const CQString& auswahl);
+// The string without every entry equal to eintrag (whole entries only:
+// removing "1" from "11;1;" leaves "11;"); each entry followed by ";".
+CQString entferne_eintrag(const CQString& auswahl, const CQString& eintrag);
+// The text part of a key record "key;text": its second ";"-separated field,
+// empty when there is none.
+CQString gib_textteil(const CQString& satz);
 
 // ---- check status ("Statusart") ----
 
@@ -60,6 +71,24 @@ struct SStationslisten {
     std::vector<SListeneintrag> isolierungen;  // "Isolierung": "_", letter, "_;"
     std::vector<SListeneintrag> lagen;         // "Lage": "__", letter, ";"
 };
+// ---- the entries of the selection lists ----
+
+enum class EFilterliste { anlass_a, anlass_b, auswirkung, fehlerart, fehlerort_a, fehlerort_b, spannung, ausfall };
+// The catalogue a list reads ("Stoerungsanlass_A_2006", ... "Fehlerort_B").
+const char* gib_katalogname(EFilterliste liste);
+// The entries a list offers in catalogue order, each with its token (key
+// and ";"): the text, for the fault locations the second text. Causes and
+// fault locations offer the entries without sub-entries (customer version
+// 2 also the causes "00" and, after scheme B, "50"); scheme-B fault
+// locations only valid scheme-B codes, except in customer version 23, which
+// does not split off the stations. zusatz: customer version 25 appends its
+// entries G5 to G9 to the scheme-B causes ("Stoerungsanlass_DE_B").
+std::vector<SListeneintrag> gib_listeneintraege(EFilterliste liste, const CInfoBasisInterface& katalog,
+                                                unsigned kundenversion,
+                                                const CInfoBasisInterface* zusatz = nullptr);
+// The same from the loaded catalogues; empty when the list's is missing.
+std::vector<SListeneintrag> gib_listeneintraege(EFilterliste liste, unsigned kundenversion);
+
 // From the children of the entries "Stationsfehler" and "Stationsfehler2"
 // (translated) of a scheme-B fault-location catalogue; insulations and
 // positions with an item text already listed (case-insensitive) once.

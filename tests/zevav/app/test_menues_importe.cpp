@@ -10,6 +10,7 @@
 #include "foundation/steuer/umgebung.h"
 #include "zevav/db/stoerung_excel_import.h"
 #include "zevav/db/stoerungsliste_dienste.h"
+#include "zevav/model/filtereinstellungen.h"
 #include "zevav/model/registrierung_strom.h"
 
 #include <QFile>
@@ -84,7 +85,7 @@ protected:
     void TearDown() override
     {
         gib_sv_privat_netzfilter_netzfilter_aktiv().setze_wert(E_NEIN);
-        CImport::setze_stoerungsliste_dienste({});
+        setze_statusart(0u);
         MenueModulTest::TearDown();
     }
 };
@@ -95,10 +96,8 @@ TEST_P(Filterwarnung, FragtNurBeiAktivemFilter)
 {
     const SFilterfall& f = GetParam();
     gib_sv_privat_netzfilter_netzfilter_aktiv().setze_wert(f.netzfilter ? E_JA : E_NEIN);
-    CImport::SStoerungslisteDienste dienste;
-    const bool leer = !f.stoerungsfilter;
-    dienste.ist_stoerungsfilter_leer = [leer] { return leer; };
-    CImport::setze_stoerungsliste_dienste(dienste);
+    setze_filter_aktiv(true);
+    setze_statusart(f.stoerungsfilter ? 1u : 0u);
     if (!f.frage) {
         EXPECT_TRUE(fmodul->bestaetige_aktive_filter());
         return;

@@ -2,6 +2,7 @@
 
 #include "foundation/einstellungen/anmeldung.h"
 #include "zevav/db/netzfilter.h"
+#include "zevav/model/filtereinstellungen.h"
 
 #include <QPointer>
 
@@ -161,4 +162,23 @@ TEST_F(DateimenueTest, NeuaufbauOhneReste)
     for (QAction* a : ffenster->fdatei->findChildren<QAction*>())
         if (a->isSeparator()) ++trenner;
     EXPECT_EQ(trenner, 1);
+}
+
+// The fault-filter command is checked while the stored selection filter
+// restricts the faults.
+TEST_F(DateimenueTest, StoerungsfilterBefehlZeigtEinschraenkung)
+{
+    setze_mit_datenbank(true);
+    setze_infobasis_kundenversion(17);
+    setze_filter_aktiv(true);
+    setze_statusart(1u);
+    CUX_Zevav& m = baue();
+    EXPECT_TRUE(m.fakt_Filter->isChecked());
+    setze_filter_aktiv(false);
+    m.baue_dateimenue();
+    EXPECT_FALSE(m.fakt_Filter->isChecked());
+    setze_filter_aktiv(true);
+    setze_statusart(0u);
+    m.baue_dateimenue();
+    EXPECT_FALSE(m.fakt_Filter->isChecked());
 }

@@ -1,4 +1,5 @@
 #include "foundation/db/datenbanktyp.h"
+#include "foundation/db/sqltexte.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "tests/zevav/db/zevav_testdatenbank.h"
@@ -135,15 +136,29 @@ protected:
             setze(schluessel, wert);
     }
     bool maria() const { return GetParam() == CZevavTestDatenbank::MariaDB; }
+    // A column value set through a bound statement (any text on every kind).
+    void setze_spalte(const char* tabelle, const char* spalte, const char* id, int wert_id,
+                      const QString& wert) const
+    {
+        QSqlQuery abfrage(fdb->verbindung()->gib_qsqldatabase());
+        ASSERT_TRUE(abfrage.prepare(QStringLiteral("UPDATE %1 SET %2=? WHERE %3=?")
+                                        .arg(QLatin1String(tabelle), QLatin1String(spalte), QLatin1String(id))));
+        abfrage.addBindValue(wert);
+        abfrage.addBindValue(wert_id);
+        ASSERT_TRUE(abfrage.exec()) << abfrage.lastError().text().toStdString();
+    }
 
-    // The faults that the statement with the clause finds.
-    std::set<int> finde(const CQString& klausel) const
+    // The faults that the statement with the clause finds, its values bound.
+    std::set<int> finde(const CQString& klausel, const CSqlFelder& werte) const
     {
         const QString sql = QStringLiteral("SELECT stoerungen.stid FROM stoerungen") + klausel;
         std::set<int> ids;
         QSqlQuery abfrage(fdb->verbindung()->gib_qsqldatabase());
-        EXPECT_TRUE(abfrage.exec(sql)) << sql.toStdString() << ": "
-                                       << abfrage.lastError().text().toStdString();
+        EXPECT_TRUE(abfrage.prepare(sql)) << sql.toStdString();
+        for (const QVariant& wert : werte.gib_werteliste())
+            abfrage.addBindValue(wert);
+        EXPECT_TRUE(abfrage.exec()) << sql.toStdString() << ": "
+                                    << abfrage.lastError().text().toStdString();
         while (abfrage.next())
             ids.insert(abfrage.value(0).toInt());
         return ids;
@@ -165,14 +180,23 @@ struct SFall {
     int zweig;
     CEinstellungen einstellungen;
     const char* text;  // nullptr: not compared
+    const char* werte;  // the bound values, "|" between them
     std::set<int> ids;
 };
+
+std::string als_text(const CSqlFelder& werte)
+{
+    QStringList t;
+    for (const QVariant& w : werte.gib_werteliste())
+        t << w.toString();
+    return t.join(QLatin1Char('|')).toStdString();
+}
 
 TEST_P(Stoerungsfilter, TexteUndTreffer)
 {
     const SFall faelle[] = {
-        {"nur Netz", 0, 7, 0, {}, " WHERE ( (netzid=7));", {1, 3}},
-        {"keine Bedingung", 0, -1, 0, {}, " WHERE ( (1=1));", {1, 2, 3}},
+        {"nur Netz", 0, 7, 0, {}, " WHERE ( (netzid=?));", "7", {1, 3}},
+        {"keine Bedingung", 0, -1, 0, {}, " WHERE ( (1=1));", "", {1, 2, 3}},
         {"Fehlerort und Ausfall",
          0,
          -1,
@@ -182,15 +206,17 @@ TEST_P(Stoerungsfilter, TexteUndTreffer)
           {"/Privat/Filter/Fehlerortauswahl B", "C1;"},
           {"/Privat/Filter/Ausfallart", 1u},
           {"/Privat/Filter/Ausfallauswahl", "2;"}},
-         " ,fehlerorte WHERE ( (stoerungen.stid=fehlerorte.stid) AND (FE LIKE 'A_' OR FE LIKE 'C1')"
-         " AND (RAB LIKE '2'));",
+         " ,fehlerorte WHERE ( (stoerungen.stid=fehlerorte.stid) AND (FE LIKE ? OR FE LIKE ?)"
+         " AND (RAB LIKE ?));",
+         "A_|C1|2",
          {1}},
         {"Fenster im Januar mit Zukunft",
          0,
          -1,
          0,
          {{"/Privat/Filter/Auswahlart", 2u}},
-         " WHERE ( ('2023-10-01 00:00:00' < TA));",
+         " WHERE ( (? < TA));",
+         "2023-10-01 00:00:00",
          {3}},
         {"fester Bereich",
          0,
@@ -199,16 +225,17 @@ TEST_P(Stoerungsfilter, TexteUndTreffer)
          {{"/Privat/Filter/Auswahlart", 1u},
           {"/Privat/Filter/Zeitbereich von", "01.01.2023 00:00:00"},
           {"/Privat/Filter/Zeitbereich bis", "31.12.2023 23:59:59"}},
-         " WHERE ( ( TA BETWEEN '2023-01-01 00:00:00' AND '2023-12-31 23:59:59'));",
+         " WHERE ( ( TA BETWEEN ? AND ?));",
+         "2023-01-01 00:00:00|2023-12-31 23:59:59",
          {1, 2}},
         {"nicht abgeschlossen", 0, -1, 0, {{"/Privat/Filter/Statusart", 6u}},
-         " WHERE (  ( (closed = '0') OR closed IS NULL ) );", {2, 3}},
+         " WHERE (  ( (closed = ?) OR closed IS NULL ) );", "0", {2, 3}},
         {"Status 2 oder abgeschlossen", 0, -1, 0, {{"/Privat/Filter/Statusart", 4u}},
-         " WHERE (  ( (pstatus = 2) OR (closed = '1') ) );", {1}},
+         " WHERE (  ( (pstatus = ?) OR (closed = ?) ) );", "2|1", {1}},
         {"keine hoehere Gewalt", 0, -1, 0, {{"/Privat/Filter/Hoehere Gewalt", 14u}},
-         " WHERE (  ( (hoeheregewalt = '0') OR (hoeheregewalt IS NULL ) ) );", {1, 2}},
+         " WHERE (  ( (hoeheregewalt = ?) OR (hoeheregewalt IS NULL ) ) );", "0", {1, 2}},
         {"hoehere Gewalt", 0, -1, 0, {{"/Privat/Filter/Hoehere Gewalt", 13u}},
-         " WHERE ( (hoeheregewalt >= '1'));", {3}},
+         " WHERE ( (hoeheregewalt >= ?));", "1", {3}},
         {"Versorgungsunterbrechung und Spannung",
          0,
          7,
@@ -216,17 +243,19 @@ TEST_P(Stoerungsfilter, TexteUndTreffer)
          {{"/Privat/Filter/VU", 4u},
           {"/Privat/Filter/Spannungsart", 1u},
           {"/Privat/Filter/Spannungauswahl", "2;3"}},
-         " WHERE ( (netzid=7) AND (XU = '2' OR XU = '3') AND (RE = '1'));",
+         " WHERE ( (netzid=?) AND (XU = ? OR XU = ?) AND (RE = ?));",
+         "7|2|3|1",
          {1}},
         {"Schaeden", 0, -1, 0, {{"/Privat/Filter/Schaeden", 2u}},
-         " ,fehlerorte WHERE ( (stoerungen.stid=fehlerorte.stid) AND (EI = '0'));", {2}},
+         " ,fehlerorte WHERE ( (stoerungen.stid=fehlerorte.stid) AND (EI = ?));", "0", {2}},
         {"Kunde 5 nur Station",
          5,
          -1,
          0,
          {{"/Privat/Filter/SNameart", 1u}, {"/Privat/Filter/SNameauswahl", "ST1;"}},
          " ,versorgungsunterbrechungen WHERE ( (stoerungen.stid=versorgungsunterbrechungen.stid)"
-         " AND (statid = 'ST1'));",
+         " AND (statid = ?));",
+         "ST1",
          {1}},
         {"Station nach Fehlerort-Kriterium",
          5,
@@ -236,7 +265,8 @@ TEST_P(Stoerungsfilter, TexteUndTreffer)
           {"/Privat/Filter/SNameart", 1u},
           {"/Privat/Filter/SNameauswahl", "ST1;"}},
          " ,fehlerorte ,versorgungsunterbrechungen WHERE ( (stoerungen.stid=fehlerorte.stid) AND "
-         "(EI = '1') AND (stoerungen.stid=versorgungsunterbrechungen.stid) AND (statid = 'ST1'))",
+         "(EI = ?) AND (stoerungen.stid=versorgungsunterbrechungen.stid) AND (statid = ?))",
+         "1|ST1",
          {1}},
         {"Kunde 20 Gemeinde und Ort gruppiert",
          20,
@@ -246,13 +276,14 @@ TEST_P(Stoerungsfilter, TexteUndTreffer)
           {"/Privat/Filter/RUSKEL/Gemeindeauswahl", "Dorf;"},
           {"/Privat/Filter/RUSKEL/Ort", 1u},
           {"/Privat/Filter/RUSKEL/Ortauswahl", "U_;"}},
-         " ,fehlerorte WHERE ( (stoerungen.stid=fehlerorte.stid) AND ( (stkabk LIKE 'Dorf') OR "
-         "(stknam LIKE 'Dorf') OR (ort LIKE 'Dorf') ) AND ( (uwsw LIKE 'U_') OR (strasse LIKE 'U_') OR "
-         "(ort LIKE 'U_') ));",
+         " ,fehlerorte WHERE ( (stoerungen.stid=fehlerorte.stid) AND ( (stkabk LIKE ?) OR "
+         "(stknam LIKE ?) OR (ort LIKE ?) ) AND ( (uwsw LIKE ?) OR (strasse LIKE ?) OR "
+         "(ort LIKE ?) ));",
+         "Dorf|Dorf|Dorf|U_|U_|U_",
          {1}},
         {"einziger Wert ohne Semikolon", 0, -1, 0,
          {{"/Privat/Filter/Spannungsart", 1u}, {"/Privat/Filter/Spannungauswahl", "rest"}},
-         " WHERE ( (XU = 'rest'));", {}},
+         " WHERE ( (XU = ?));", "rest", {}},
     };
     for (const SFall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -260,10 +291,12 @@ TEST_P(Stoerungsfilter, TexteUndTreffer)
         setze_kundenversion(fall.kunde);
         for (const auto& [schluessel, wert] : fall.einstellungen)
             setze(schluessel, wert);
-        const CQString text = CImport::whereStoerungsfilter(fall.netzid, fall.zweig, 99999999, kJanuar);
+        CSqlFelder werte;
+        const CQString text = CImport::whereStoerungsfilter(fall.netzid, fall.zweig, 99999999, kJanuar, werte);
         if (fall.text)
             EXPECT_EQ(text.toStdString(), fall.text);
-        EXPECT_EQ(finde(fall.zweig == 0 ? text : CQString(text + QLatin1Char(';'))), fall.ids);
+        EXPECT_EQ(als_text(werte), fall.werte);
+        EXPECT_EQ(finde(fall.zweig == 0 ? text : CQString(text + QLatin1Char(';')), werte), fall.ids);
     }
 }
 
@@ -274,34 +307,88 @@ TEST_P(Stoerungsfilter, UnionZweigeFuerKunde5)
     setze("/Privat/Filter/Leitung-Umspannungauswahl", "L1;");
     setze("/Privat/Filter/SNameart", 1u);
     setze("/Privat/Filter/SNameauswahl", "ST1;");
-    const CQString text = CImport::whereStoerungsfilter(-1, 0, 99999999, kJanuar);
+    CSqlFelder werte;
+    const CQString text = CImport::whereStoerungsfilter(-1, 0, 99999999, kJanuar, werte);
     const QString erwartet =
-        QStringLiteral(" WHERE ( (morbrinkeyleitung = 'L1')) UNION ") +
+        QStringLiteral(" WHERE ( (morbrinkeyleitung = ?)) UNION ") +
         CImport::selectStoerung(CQString()) +
         QStringLiteral(" ,versorgungsunterbrechungen WHERE ( (stoerungen.stid=versorgungsunterbrechungen.stid)"
-                       " AND (statid = 'ST1'));");
+                       " AND (statid = ?));");
     EXPECT_EQ(text.toStdString(), erwartet.toStdString());
+    EXPECT_EQ(als_text(werte), "L1|ST1");
     EXPECT_EQ(text.count(QLatin1Char(';')), 1);
+    // A branch in place of the main text brings only its own values.
+    setze("/Privat/Filter/Leitung-Umspannungart", 0u);
+    CSqlFelder nur_zweig;
+    nur_zweig.binde(QVariant(QStringLiteral("vorher")));
+    const CQString zweig = CImport::whereStoerungsfilter(7, 0, 99999999, kJanuar, nur_zweig);
+    EXPECT_EQ(als_text(nur_zweig), "vorher|ST1|7") << zweig.toStdString();
 }
 
-// A quote (and on MySQL a backslash) in a value stays inside its literal.
-TEST_P(Stoerungsfilter, AnfuehrungszeichenBrechenNichtAus)
+// Quotes and backslashes in the selected texts, the free texts of the
+// customer pages included, are values: compared as they are on every kind
+// and never part of the statement's text.
+TEST_P(Stoerungsfilter, TexteMitAnfuehrungszeichenUndBackslashSindWerte)
 {
-    for (const char* wert : {"x' OR '1'='1", "a\\' OR 1=1 -- "}) {
-        SCOPED_TRACE(wert);
-        setze("/Privat/Filter/Fehlerartart", 1u);
-        setze("/Privat/Filter/Fehlerartauswahl", QString::fromLatin1(wert) + QLatin1Char(';'));
-        const CQString text = CImport::whereStoerungsfilter(-1, 0, 99999999, kJanuar);
-        const std::set<int> erwartet =
-            QByteArray(wert).startsWith("x'") ? std::set<int>{3} : std::set<int>{};
-        EXPECT_EQ(finde(text), erwartet) << text.toStdString();
+    const QString schraeg = QString::fromUtf8("O'Brien\\Weg");
+    setze_spalte("stoerungen", "St_C", "stid", 1, QStringLiteral("a\\' OR 1=1 -- "));
+    setze_spalte("fehlerorte", "ort", "feid", 2, schraeg);
+    struct {
+        const char* name;
+        unsigned kunde;
+        CEinstellungen einstellungen;
+        QString wert;
+        std::set<int> ids;
+    } const faelle[] = {
+        {"Fehlerart mit Anfuehrungszeichen", 0,
+         {{"/Privat/Filter/Fehlerartart", 1u}, {"/Privat/Filter/Fehlerartauswahl", "x' OR '1'='1;"}},
+         QStringLiteral("x' OR '1'='1"), {3}},
+        {"Fehlerart mit Backslash", 0,
+         {{"/Privat/Filter/Fehlerartart", 1u}, {"/Privat/Filter/Fehlerartauswahl", "a\\' OR 1=1 -- ;"}},
+         QStringLiteral("a\\' OR 1=1 -- "), {1}},
+        {"Gemeinde frei", 20,
+         {{"/Privat/Filter/RUSKEL/Gemeinde", 1u}, {"/Privat/Filter/RUSKEL/Gemeindeauswahl", "O'Brien\\Weg;"}},
+         schraeg, {2}},
+        {"Ort frei Kunde 36", 36,
+         {{"/Privat/Filter/RUSKEL/Ort", 1u}, {"/Privat/Filter/RUSKEL/Ortauswahl", "Dorf;O'Brien\\Weg;"}},
+         schraeg, {1, 2}},
+        {"gewoehnlicher Wert", 36,
+         {{"/Privat/Filter/RUSKEL/Ort", 1u}, {"/Privat/Filter/RUSKEL/Ortauswahl", "Stadt;"}},
+         QString(), {}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        setze_vorgaben();
+        setze_kundenversion(fall.kunde);
+        for (const auto& [schluessel, wert] : fall.einstellungen)
+            setze(schluessel, wert);
+        CSqlFelder werte;
+        const CQString text = CImport::whereStoerungsfilter(-1, 0, 99999999, kJanuar, werte);
+        if (!fall.wert.isEmpty()) {
+            EXPECT_FALSE(text.contains(QLatin1Char('\''))) << text.toStdString();
+            EXPECT_TRUE(werte.gib_werteliste().contains(QVariant(fall.wert)) ||
+                        werte.gib_werteliste().contains(QVariant(QString(fall.wert).replace(
+                            QLatin1Char('\\'), QLatin1String("\\\\")))));
+        }
+        EXPECT_EQ(finde(text, werte), fall.ids) << text.toStdString();
     }
+}
+
+TEST_P(Stoerungsfilter, BedingungenBindenIhreWerte)
+{
+    CSqlFelder werte;
+    EXPECT_EQ(CImport::gib_listenbedingung(CQString("s"), CQString("1;x;2 ;"), CQString("="), true, werte),
+              CQString("(s = ? OR s = ?)"));
+    EXPECT_EQ(als_text(werte), "1|2");
+    CSqlFelder muster;
+    EXPECT_EQ(CImport::gib_musterbedingung(CQString("f"), CQString("A%;B_;"), muster), CQString("(f LIKE ?)"));
+    EXPECT_EQ(als_text(muster), "B_");
+    CSqlFelder keine;
+    EXPECT_EQ(CImport::gib_listenbedingung(CQString("s"), CQString("x;"), CQString("="), true, keine),
+              CQString("(1=0)"));
+    EXPECT_EQ(keine.gib_anzahl(), 0);
     EXPECT_EQ(CImport::gib_sql_textliteral(CQString("a\\'b"), eMySQL), CQString("'a\\\\''b'"));
     EXPECT_EQ(CImport::gib_sql_textliteral(CQString("a\\'b"), eOracle), CQString("'a\\''b'"));
-    EXPECT_EQ(CImport::gib_listenbedingung(CQString("s"), CQString("1;x;2 ;"), CQString("="), true),
-              CQString("(s = 1 OR s = 2)"));
-    EXPECT_EQ(CImport::gib_musterbedingung(CQString("f"), CQString("A%;B_;")),
-              CQString("(f LIKE 'B_')"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, Stoerungsfilter,
@@ -321,11 +408,15 @@ TEST(StoerungsfilterDialekte, DatumsliteraleJeDatenbankart)
     setze("/Privat/Filter/Auswahlart", 1u);
     setze("/Privat/Filter/Zeitbereich von", "02.03.2023 04:05:06");
     setze("/Privat/Filter/Zeitbereich bis", "31.12.2023 23:59:59");
-    EXPECT_EQ(CImport::whereStoerungsfilter(-1, 0, eOracle, kJanuar).toStdString(),
-              " WHERE ( ( TA BETWEEN TO_DATE('2023-03-02 04:05:06', 'YYYY-MM-DD HH24:MI:SS') AND "
-              "TO_DATE('2023-12-31 23:59:59', 'YYYY-MM-DD HH24:MI:SS')));");
-    EXPECT_EQ(CImport::whereStoerungsfilter(-1, 0, eAccess, kJanuar).toStdString(),
-              " WHERE ( ( TA BETWEEN #03/02/2023 04 : 05 : 06# AND #12/31/2023 23 : 59 : 59#));");
+    CSqlFelder oracle;
+    EXPECT_EQ(CImport::whereStoerungsfilter(-1, 0, eOracle, kJanuar, oracle).toStdString(),
+              " WHERE ( ( TA BETWEEN TO_DATE(?, 'YYYY-MM-DD HH24:MI:SS') AND "
+              "TO_DATE(?, 'YYYY-MM-DD HH24:MI:SS')));");
+    EXPECT_EQ(als_text(oracle), "2023-03-02 04:05:06|2023-12-31 23:59:59");
+    CSqlFelder access;
+    EXPECT_EQ(CImport::whereStoerungsfilter(-1, 0, eAccess, kJanuar, access).toStdString(),
+              " WHERE ( ( TA BETWEEN ? AND ?));");
+    EXPECT_EQ(als_text(access), "2023-03-02 04:05:06|2023-12-31 23:59:59");
     setze("/Privat/Filter/Auswahlart", 0u);
     setze("/Privat/Filter/Zeitbereich von", "01.01.2017 00:00:00");
     setze("/Privat/Filter/Zeitbereich bis", "01.01.2017 00:00:00");

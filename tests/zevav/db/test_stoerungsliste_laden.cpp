@@ -177,9 +177,6 @@ TEST_P(StoerungslisteLaden, StoerungsfilterBehaeltWerte)
                                .arg(fids["A2"])));
     setze_einstellung_wert("/Privat/Filter/Fehlerartart", 1u);
     setze_einstellung_wert("/Privat/Filter/Fehlerartauswahl", CQString("a WHERE (b;"));
-    CImport::SStoerungslisteDienste dienste;
-    dienste.ist_stoerungsfilter_leer = [] { return false; };
-    CImport::setze_stoerungsliste_dienste(dienste);
     CBVLogSammler protokoll;
     CLeseLog log;
     CImport::ImpDBStoerung(&log);
@@ -198,7 +195,6 @@ TEST_P(StoerungslisteLaden, AlteDatenbankversion)
         ++berechnet;
         s.setze_pruefstatus_vdn(1);
     };
-    dienste.ist_stoerungsfilter_leer = [] { return false; };
     CImport::setze_stoerungsliste_dienste(dienste);
 
     setze_mit_benutzerverwaltung(true);

@@ -2,6 +2,7 @@
 
 #include "tests/zevav/db/kerntabellen_testhilfen.h"
 
+#include "foundation/db/sqltexte.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "zevav/db/temptabellen.h"
 #include "zevav/model/registrierung_strom.h"
@@ -64,7 +65,7 @@ TEST(CDataBase, OhneDatenbankobjekt)
     CTreiber treiber("QMYSQL");
     CDataBase t;
     EXPECT_FALSE(t.insert_netzid({1}));
-    EXPECT_FALSE(t.stoerungs_filter(CQString(), true, false));
+    EXPECT_FALSE(t.stoerungs_filter(CQString(), CSqlFelder(), true, false));
     EXPECT_EQ(t.o2_server_lese_netzid(1), QSet<int>({-1}));
     EXPECT_TRUE(t.raeume_filtertabellen_auf(true));
 }
@@ -133,27 +134,27 @@ TEST_P(Temptabellen, StoerungsfilterMitNetzen)
     ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO t_tmp_stoe VALUES (7, 99), (8, 3)")));
     ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO t_tmp_netz VALUES (8, 12)")));
     ASSERT_TRUE(ft->insert_netzid({10, 11}));
-    EXPECT_TRUE(ft->stoerungs_filter(CQString(), true, false));
+    EXPECT_TRUE(ft->stoerungs_filter(CQString(), CSqlFelder(), true, false));
     // Earlier rows of the own session are gone, the other session's stay.
     EXPECT_EQ(filterzeilen(), std::vector<QStringList>({{"7", "1"}, {"7", "2"}, {"8", "3"}}));
     EXPECT_EQ(netzzeilen(), QStringList({"8:12"}));
 
     ASSERT_TRUE(ft->insert_netzid({10, 11}));
-    EXPECT_TRUE(ft->stoerungs_filter(CQString("(sjahr=2021)"), true, false));
+    EXPECT_TRUE(ft->stoerungs_filter(CQString("(sjahr=2021)"), CSqlFelder(), true, false));
     EXPECT_EQ(filterzeilen(), std::vector<QStringList>({{"7", "2"}, {"8", "3"}}));
 }
 
 TEST_P(Temptabellen, StoerungsfilterMitVerbundenerTabelle)
 {
     ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO t_fehl VALUES (1, 3), (2, 3)")));
-    EXPECT_TRUE(ft->stoerungs_filter(CQString("(t_fehl.fstid=t_stoe.stid) ,t_fehl"), false, false));
+    EXPECT_TRUE(ft->stoerungs_filter(CQString("(t_fehl.fstid=t_stoe.stid) ,t_fehl"), CSqlFelder(), false, false));
     EXPECT_EQ(filterzeilen(), std::vector<QStringList>({{"7", "3"}}));
 
     // A marker in other letter case stays in the condition and fails there.
     CBVLogSammler log;
-    EXPECT_FALSE(ft->stoerungs_filter(CQString("(t_fehl.fstid=t_stoe.stid) ,T_FEHL"), false, false));
+    EXPECT_FALSE(ft->stoerungs_filter(CQString("(t_fehl.fstid=t_stoe.stid) ,T_FEHL"), CSqlFelder(), false, false));
     // Nothing after WHERE.
-    EXPECT_FALSE(ft->stoerungs_filter(CQString(), false, false));
+    EXPECT_FALSE(ft->stoerungs_filter(CQString(), CSqlFelder(), false, false));
     EXPECT_TRUE(log.enthaelt("stoerungs_filter: Fehler beim Zugriff auf Tabelle t_tmp_stoe", 300));
 }
 
@@ -161,26 +162,32 @@ TEST_P(Temptabellen, StoerungsfilterNachJahren)
 {
     CBVLogSammler log;
     // Without the year list there is no filter by years.
-    EXPECT_FALSE(ft->stoerungs_filter(CQString(), true, true));
+    EXPECT_FALSE(ft->stoerungs_filter(CQString(), CSqlFelder(), true, true));
     QStringList jahre{"2020"};
     setze_netzfilter_jahre_dienst([&] { return jahre; });
     ASSERT_TRUE(ft->insert_netzid({10}));
     // Fault 3 is of 2020 too, but of network 12.
-    EXPECT_TRUE(ft->stoerungs_filter(CQString(), true, true));
+    EXPECT_TRUE(ft->stoerungs_filter(CQString(), CSqlFelder(), true, true));
     EXPECT_EQ(filterzeilen(), std::vector<QStringList>({{"7", "1"}}));
     // Only the session's networks count (network 12 is another session's).
     ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO t_tmp_netz VALUES (8, 12)")));
     ASSERT_TRUE(ft->insert_netzid({10, 12}));
-    EXPECT_TRUE(ft->stoerungs_filter(CQString("(snetzid=12)"), true, true));
+    EXPECT_TRUE(ft->stoerungs_filter(CQString("(snetzid=12)"), CSqlFelder(), true, true));
     EXPECT_EQ(filterzeilen(), std::vector<QStringList>({{"7", "3"}}));
     ASSERT_TRUE(ft->insert_netzid({10}));
-    EXPECT_TRUE(ft->stoerungs_filter(CQString("(snetzid=12)"), true, true));
+    EXPECT_TRUE(ft->stoerungs_filter(CQString("(snetzid=12)"), CSqlFelder(), true, true));
     EXPECT_TRUE(filterzeilen().empty());
+    // The condition's own values are bound after those of the frame.
+    ASSERT_TRUE(ft->insert_netzid({10, 12}));
+    CSqlFelder werte;
+    werte.binde(QVariant(12));
+    EXPECT_TRUE(ft->stoerungs_filter(CQString("(snetzid=?)"), werte, true, true));
+    EXPECT_EQ(filterzeilen(), std::vector<QStringList>({{"7", "3"}}));
 
     jahre = QStringList{"2020) OR (1=1"};
-    EXPECT_FALSE(ft->stoerungs_filter(CQString(), true, true));
+    EXPECT_FALSE(ft->stoerungs_filter(CQString(), CSqlFelder(), true, true));
     jahre = QStringList();
-    EXPECT_FALSE(ft->stoerungs_filter(CQString(), true, true));
+    EXPECT_FALSE(ft->stoerungs_filter(CQString(), CSqlFelder(), true, true));
 }
 
 TEST_P(Temptabellen, AufraeumenNurMitHilfstabellen)

@@ -30,6 +30,26 @@ TEST(Filterkodierung, AuswahlSchreibenUndLesen)
             << f.auswahl << " / " << f.token;
 }
 
+TEST(Filterkodierung, EintraegeEntfernenUndTextteil)
+{
+    const struct {
+        const char* auswahl;
+        const char* eintrag;
+        const char* rest;
+    } faelle[] = {
+        {"11;1;", "1", "11;"},       {"1;11;1;", "1", "11;"},  {"a;b;", "a", "b;"},
+        {"a;b;", "b", "a;"},         {"a;", "a", ""},          {"a;b;", "x", "a;b;"},
+        {"A;a;", "a", "A;"},         {"x;;y", "y", "x;"},      {"", "a", ""},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(entferne_eintrag(CQString(f.auswahl), CQString(f.eintrag)), CQString(f.rest)) << f.auswahl;
+    EXPECT_EQ(gib_eintraege(CQString(";a;;b;")), (QStringList{"a", "b"}));
+    EXPECT_EQ(gib_textteil(CQString("K17;Leitung Nord")), CQString("Leitung Nord"));
+    EXPECT_EQ(gib_textteil(CQString("K17;Leitung;Rest")), CQString("Leitung"));
+    EXPECT_TRUE(gib_textteil(CQString("K17")).isEmpty());
+    EXPECT_TRUE(gib_textteil(CQString()).isEmpty());
+}
+
 TEST(Filterkodierung, StatusknoepfeUndStatusart)
 {
     struct {
@@ -86,6 +106,62 @@ std::vector<std::string> als_texte(const std::vector<SListeneintrag>& liste)
     for (const SListeneintrag& e : liste)
         t.push_back(e.text.toStdString() + " = " + e.token.toStdString());
     return t;
+}
+
+std::vector<std::string> als_texte(const std::vector<SListeneintrag>& liste);
+
+void eintrag2(CInfoBasis& k, const char* vater, const char* code, const char* text, const char* text2)
+{
+    CInfoEintrag e;
+    e.fvater = CQString(vater);
+    e.fcode = CQString(code);
+    e.flangtext = CQString(QString::fromUtf8(text));
+    e.fkurztext = CQString(QString::fromUtf8(text2));
+    k.fuege_eintrag_an(e);
+}
+
+TEST(Filterkodierung, ListeneintraegeJeKriteriumUndKunde)
+{
+    CInfoBasis anlass(infobasis_test::neuer_name("Stoerungsanlass_B"));
+    eintrag2(anlass, "", "00", "Gruppe", "");
+    eintrag2(anlass, "00", "01", "Sturm", "");
+    eintrag2(anlass, "", "#1", "Leer", "");
+    eintrag2(anlass, "", "50", "Gruppe 50", "");
+    eintrag2(anlass, "50", "51", "Blitz", "");
+    CInfoBasis de_b(infobasis_test::neuer_name("Stoerungsanlass_DE_B"));
+    eintrag2(de_b, "", "G4", "nein", "");
+    eintrag2(de_b, "", "G5", "Dritte", "");
+    eintrag2(de_b, "", "G9", "Sonst", "");
+    const struct {
+        EFilterliste liste;
+        unsigned kunde;
+        std::vector<std::string> texte;
+    } faelle[] = {
+        {EFilterliste::anlass_b, 0, {"Sturm = 01;", "Leer = #1;", "Blitz = 51;"}},
+        {EFilterliste::anlass_b, 2, {"Gruppe = 00;", "Sturm = 01;", "Leer = #1;", "Gruppe 50 = 50;", "Blitz = 51;"}},
+        {EFilterliste::anlass_a, 2, {"Gruppe = 00;", "Sturm = 01;", "Leer = #1;", "Blitz = 51;"}},
+        {EFilterliste::anlass_b, 25, {"Sturm = 01;", "Leer = #1;", "Blitz = 51;", "Dritte = G5;", "Sonst = G9;"}},
+        {EFilterliste::auswirkung, 0,
+         {"Gruppe = 00;", "Sturm = 01;", "Leer = #1;", "Gruppe 50 = 50;", "Blitz = 51;"}},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(als_texte(gib_listeneintraege(f.liste, anlass, f.kunde, &de_b)), f.texte)
+            << static_cast<int>(f.liste) << " " << f.kunde;
+
+    CInfoBasis orte(infobasis_test::neuer_name("Fehlerort_B"));
+    eintrag2(orte, "", "000", "nicht bekannt  (000)", "unbekannt");
+    eintrag2(orte, "", "Stationsfehler", "Stationen", "Stationen");
+    eintrag2(orte, "Stationsfehler", "20L1", "Sammelschiene  (20L1)", "Schiene");
+    eintrag2(orte, "", "030", "Kabel  (030)", "Kabel");
+    eintrag2(orte, "030", "03A", "Papier  (03A)", "Papier");
+    EXPECT_EQ(als_texte(gib_listeneintraege(EFilterliste::fehlerort_b, orte, 0)),
+              (std::vector<std::string>{"unbekannt = 000;", "Papier = 03A;"}));
+    EXPECT_EQ(als_texte(gib_listeneintraege(EFilterliste::fehlerort_b, orte, 23)),
+              (std::vector<std::string>{"unbekannt = 000;", "Schiene = 20L1;", "Papier = 03A;"}));
+    EXPECT_EQ(als_texte(gib_listeneintraege(EFilterliste::fehlerort_a, orte, 0)),
+              (std::vector<std::string>{"unbekannt = 000;", "Schiene = 20L1;", "Papier = 03A;"}));
+    EXPECT_STREQ(gib_katalogname(EFilterliste::anlass_a), "Stoerungsanlass_A_2006");
+    EXPECT_STREQ(gib_katalogname(EFilterliste::ausfall), "Ausfallart");
 }
 
 TEST(Filterkodierung, StationslistenAusDemKatalog)
