@@ -1,5 +1,7 @@
 #include "zevav/app/cstoerungsfilter.h"
 
+#include "zevav/app/filter_kundenauswahl.h"
+
 #include "foundation/core/fangen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/camisc.h"
@@ -10,7 +12,6 @@
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/filtereinstellungen.h"
 #include "zevav/model/filterkodierung.h"
-#include "zevav/model/fortcodes.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/registrierung_strom.h"
 #include "zevav/model/stromglobal.h"
@@ -83,6 +84,7 @@ CStoerungsfilter::CStoerungsfilter(QWidget* eltern, const CQString& name) : CDia
     ui.tabWidget->setCurrentIndex(0);
 
     const unsigned kunde = gib_kundenversion();
+    fkundenauswahl = new CFilterKundenauswahl(this);
     baue_auswahltabellen();
     if (kunde != 5) entferne_seite(ui.tabWidget, ui.MORBRINPage);
     if (kunde != 20) entferne_seite(ui.tabWidget, ui.RUSKELPage);
@@ -95,6 +97,9 @@ CStoerungsfilter::CStoerungsfilter(QWidget* eltern, const CQString& name) : CDia
     fuelle_listen();
     zeige_schluesseltexte();
 
+    connect(ui.fLTGUWButton, &QPushButton::clicked, this, &CStoerungsfilter::morbrinleitung_slot);
+    connect(ui.fFEButton, &QPushButton::clicked, this, &CStoerungsfilter::morbrinbetriebsmittel_slot);
+    connect(ui.fSNameButton, &QPushButton::clicked, this, &CStoerungsfilter::morbrinstationSlot);
     connect(ui.ButtonAbbruch, &QPushButton::clicked, this, &CStoerungsfilter::AbbruchSlot);
     connect(ui.buttonSave, &QPushButton::clicked, this, &CStoerungsfilter::SaveSlot);
     connect(ui.buttonFilter, &QPushButton::clicked, this, &CStoerungsfilter::FilterSlot);
@@ -137,6 +142,8 @@ void CStoerungsfilter::baue_auswahltabellen()
         ftabellen[5] = ersetze_tabelle(ui.lVmeldungentableView, ui.lVmeldungenLayout, 2);
         ftabellen[6] = ersetze_tabelle(ui.lVOrttableView, ui.lVOrtLayout, 2);
     }
+    for (int art = 0; art < 7; ++art)
+        if (ftabellen[art]) fkundenauswahl->setze_tabelle(art, ftabellen[art], gib_tabellen_allebox(art));
 }
 
 CQTableView* CStoerungsfilter::ersetze_tabelle(QTableView* alt, QGridLayout* layout, int zeile)
@@ -337,37 +344,30 @@ void CStoerungsfilter::fuege_eintrag_an(EListe liste, const CQString& text, cons
     feintraege[liste].emplace_back(token, eintrag);
 }
 
+namespace {
+
+bool ist_leer(filterkodierung::EFilterliste liste)
+{
+    const CInfoBasis* katalog = finde_infobasis(CQString(filterkodierung::gib_katalogname(liste)));
+    return !katalog || katalog->eintraege().empty();
+}
+
+}  // namespace
+
 void CStoerungsfilter::fuelle_listen()
 {
+    using filterkodierung::EFilterliste;
     const unsigned kunde = gib_kundenversion();
-    // Entries without sub-entries, and the named ones.
-    const auto blaetter = [this](EListe liste, const char* katalog, const QStringList& auch) {
-        const CInfoBasis& basis = gib_eingebaute_infobasis(katalog);
-        for (const CInfoPaar& p : basis.gib_alle_langtext(true))
-            if (basis.existiert_code(p.first, true) || auch.contains(p.first))
-                fuege_eintrag_an(liste, p.second, filterkodierung::gib_token(p.first), false);
-        return !basis.eintraege().empty();
-    };
-    const auto alle = [this](EListe liste, const char* katalog) {
-        for (const CInfoPaar& p : gib_eingebaute_infobasis(katalog).gib_alle_langtext(true))
-            fuege_eintrag_an(liste, p.second, filterkodierung::gib_token(p.first), false);
-    };
-    const bool murvask = kunde == 2;
-    if (!blaetter(ANLASS_A, "Stoerungsanlass_A_2006", murvask ? QStringList{"00"} : QStringList()))
-        ui.groupBoxA_A->hide();
-    if (!blaetter(ANLASS_B, "Stoerungsanlass_B", murvask ? QStringList{"00", "50"} : QStringList()))
-        ui.groupBoxA_B->hide();
-    if (kunde == 25)
-        for (const CInfoPaar& p : gib_eingebaute_infobasis("Stoerungsanlass_DE_B").gib_alle_langtext(true))
-            for (const char* g : {"G5", "G6", "G7", "G8", "G9"})
-                if (p.first == QLatin1String(g))
-                    fuege_eintrag_an(ANLASS_B, p.second, filterkodierung::gib_token(p.first), false);
-    alle(AUSWIRKUNG, "Stoerungsauswirkung");
-    alle(FEHLERART, "Fehlerart");
-    alle(SPANNUNG, "Spannungsgruppe");
-    alle(AUSFALL, "Ausfallart");
-
-    if (gib_eingebaute_infobasis("Fehlerort_B").eintraege().empty()) {
+    const std::pair<EListe, EFilterliste> listen[] = {
+        {ANLASS_A, EFilterliste::anlass_a},     {ANLASS_B, EFilterliste::anlass_b},
+        {AUSWIRKUNG, EFilterliste::auswirkung}, {FEHLERART, EFilterliste::fehlerart},
+        {SPANNUNG, EFilterliste::spannung},     {AUSFALL, EFilterliste::ausfall}};
+    for (const auto& [liste, art] : listen)
+        for (const filterkodierung::SListeneintrag& e : filterkodierung::gib_listeneintraege(art, kunde))
+            fuege_eintrag_an(liste, e.text, e.token, false);
+    if (ist_leer(EFilterliste::anlass_a)) ui.groupBoxA_A->hide();
+    if (ist_leer(EFilterliste::anlass_b)) ui.groupBoxA_B->hide();
+    if (ist_leer(EFilterliste::fehlerort_b)) {
         ui.groupBoxFE_B->hide();
     } else if (kunde == 23) {
         for (QWidget* w : std::initializer_list<QWidget*>{ui.textLabelFE1, ui.textLabelFE2, ui.textLabelIso,
@@ -379,25 +379,21 @@ void CStoerungsfilter::fuelle_listen()
 
 void CStoerungsfilter::fuelle_fehlerortlisten()
 {
+    using filterkodierung::EFilterliste;
     for (EListe liste : {ORT_A, ORT_B, ORT_ST, ORT_ISO, ORT_LA}) {
         gib_liste(liste)->clear();
         feintraege[liste].clear();
     }
-    const CInfoBasis& a = gib_eingebaute_infobasis("Fehlerort_A");
-    for (const CInfoPaar& p : a.gib_alle_kurztext(true))
-        if (a.existiert_code(p.first, true)) fuege_eintrag_an(ORT_A, p.second, filterkodierung::gib_token(p.first), true);
-    if (a.eintraege().empty()) ui.groupBoxFE_A->hide();
-
-    const CInfoBasis& b = gib_eingebaute_infobasis("Fehlerort_B");
-    if (b.eintraege().empty()) return;
-    const bool ungeteilt = gib_kundenversion() == 23;
-    for (const CInfoPaar& p : b.gib_alle_kurztext(true)) {
-        if (!b.existiert_code(p.first, true)) continue;
-        if (!ungeteilt && gib_vdn_fort_art(p.first.toStdString()) == 99999999) continue;
-        fuege_eintrag_an(ORT_B, p.second, filterkodierung::gib_token(p.first), true);
-    }
-    if (ungeteilt) return;
-    const filterkodierung::SStationslisten stationen = filterkodierung::gib_stationslisten(b);
+    const unsigned kunde = gib_kundenversion();
+    for (const filterkodierung::SListeneintrag& e : filterkodierung::gib_listeneintraege(EFilterliste::fehlerort_a, kunde))
+        fuege_eintrag_an(ORT_A, e.text, e.token, true);
+    if (ist_leer(EFilterliste::fehlerort_a)) ui.groupBoxFE_A->hide();
+    if (ist_leer(EFilterliste::fehlerort_b)) return;
+    for (const filterkodierung::SListeneintrag& e : filterkodierung::gib_listeneintraege(EFilterliste::fehlerort_b, kunde))
+        fuege_eintrag_an(ORT_B, e.text, e.token, true);
+    if (kunde == 23) return;
+    const filterkodierung::SStationslisten stationen =
+        filterkodierung::gib_stationslisten(*finde_infobasis(CQString(filterkodierung::gib_katalogname(EFilterliste::fehlerort_b))));
     const std::pair<EListe, const std::vector<filterkodierung::SListeneintrag>*> teile[] = {
         {ORT_ST, &stationen.stationen}, {ORT_ISO, &stationen.isolierungen}, {ORT_LA, &stationen.lagen}};
     for (const auto& [liste, eintraege] : teile)
@@ -424,37 +420,28 @@ CQString CStoerungsfilter::gib_auswahl(std::initializer_list<EListe> listen) con
 
 void CStoerungsfilter::zeige_schluesseltexte()
 {
-    const auto textteil = [](const CQString& auswahl) { return auswahl.section(QLatin1Char(';'), 1, 1); };
-    ui.lineEditLTGUW->setText(textteil(gib_filter_leitung_umspannungauswahl()));
-    ui.lineEditFE->setText(textteil(gib_filter_cfehlerortauswahl()));
-    ui.lineEditSName->setText(textteil(gib_filter_snameauswahl()));
+    ui.lineEditLTGUW->setText(filterkodierung::gib_textteil(gib_filter_leitung_umspannungauswahl()));
+    ui.lineEditFE->setText(filterkodierung::gib_textteil(gib_filter_cfehlerortauswahl()));
+    ui.lineEditSName->setText(filterkodierung::gib_textteil(gib_filter_snameauswahl()));
 }
 
-// ---- pick tables
+// ---- customer pages
 
-CQString CStoerungsfilter::gib_tabellenauswahl(int art) const
+void CStoerungsfilter::aktualisiere_tabelle(int art) { fkundenauswahl->aktualisiere_tabelle(gib_auswahltabelle(art)); }
+
+void CStoerungsfilter::morbrinleitung_slot()
 {
-    switch (art) {
-    case 0:
-    case 5: return gib_filter_ruskel_meldestelleauswahl();
-    case 1: return gib_filter_ruskel_gemeindeauswahl();
-    case 2:
-    case 6: return gib_filter_ruskel_ortauswahl();
-    case 3: return gib_filter_ruskel_strasseauswahl();
-    case 4: return gib_filter_ruskel_organisationsauswahl();
-    default: return CQString();
-    }
+    fkundenauswahl->waehle_schluessel(EVuSchluesselart::leitung, ui.lineEditLTGUW);
 }
 
-void CStoerungsfilter::aktualisiere_tabelle(int art)
+void CStoerungsfilter::morbrinbetriebsmittel_slot()
 {
-    CQTableView* tabelle = gib_auswahltabelle(art);
-    if (!tabelle) return;
-    tabelle->loesche_alle_zeilen();
-    const QStringList teile = gib_tabellenauswahl(art).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString& teil : teile) tabelle->fuege_zeile_an({QVariant(teil)}, false, false);
-    if (teile.isEmpty())
-        if (QCheckBox* alle = gib_tabellen_allebox(art)) alle->setChecked(true);
+    fkundenauswahl->waehle_schluessel(EVuSchluesselart::fehlerort, ui.lineEditFE);
+}
+
+void CStoerungsfilter::morbrinstationSlot()
+{
+    fkundenauswahl->waehle_schluessel(EVuSchluesselart::station, ui.lineEditSName);
 }
 
 // ---- loading

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class CFilterKundenauswahl;
 class CQTableView;
 class QCloseEvent;
 class QCheckBox;
@@ -74,6 +75,9 @@ public slots:
     void slot_ausfallallecheckBox(bool an);
     void slot_auswirkungallecheckBox(bool an);
     void slot_fartallecheckBox(bool an);
+    void morbrinleitung_slot();
+    void morbrinbetriebsmittel_slot();
+    void morbrinstationSlot();
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -99,15 +103,13 @@ private:
     void lade_status();
     void lade_kundenseiten();
     void warne_unvollstaendig(const QString& fehlt, const QString& eingeschaltet);
-    // The pick table's rows from its selection string; an empty string
-    // checks its select-all box.
     void aktualisiere_tabelle(int art);
-    CQString gib_tabellenauswahl(int art) const;
     QCheckBox* gib_tabellen_allebox(int art) const;
     void status_einzeln();
 
     CEintraege feintraege[LISTEN];
     CQTableView* ftabellen[7] = {};
+    CFilterKundenauswahl* fkundenauswahl = nullptr;
     bool fgemerkt_aktiv = true;
     bool flaedt = false;
 };

@@ -12,10 +12,8 @@
 #include "foundation/shell/hauptfenster_dienste.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/widgets/pixmaps.h"
-#include "zevav/db/stoerungsliste_dienste.h"
 #include "zevav/model/cdateninterface.h"
 #include "zevav/model/cinfobasis.h"
-#include "zevav/model/filtereinstellungen.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/registrierung_strom.h"
 #include "zevav/model/stromglobal.h"
@@ -488,13 +486,6 @@ CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobj
     }
 
     setze_summe_kunden_0_erlaubt(gib_sv_orvesta_zevav_vu_summe_kunden_0_erlaubt().gib_wert() == E_JA);
-
-    // The fault lists read the fault selection filter only when it restricts something.
-    CImport::SStoerungslisteDienste listendienste = CImport::gib_stoerungsliste_dienste();
-    if (!listendienste.ist_stoerungsfilter_leer) {
-        listendienste.ist_stoerungsfilter_leer = [] { return ist_filter_neutral(); };
-        CImport::setze_stoerungsliste_dienste(listendienste);
-    }
 
     if (fmdi)
         connect(fmdi, SIGNAL(subWindowActivated(QMdiSubWindow*)), this, SLOT(SlotNeuesAktFenster(QMdiSubWindow*)));

@@ -5,6 +5,7 @@
 #include "tests/zevav/app/einstellungen_testhilfen.h"
 #include "tests/zevav/app/modul_fixture.h"
 #include "zevav/app/cstoerungsfilter.h"
+#include "zevav/app/filter_kundenauswahl.h"
 
 #include "foundation/shell/cqtableview.h"
 #include "foundation/shell/registrierung_anwendung.h"
@@ -514,6 +515,28 @@ TEST_F(StoerungsfilterTest, KnoepfeSchliessenUndMeldenDemBesitzer)
     d.ui.ButtonAbbruch->click();
     EXPECT_EQ(geschlossen.count(), 3);
     EXPECT_EQ(abgleich.count(), 1);
+}
+
+TEST_F(StoerungsfilterTest, MorbrinKnoepfeWaehlenDenSchluessel)
+{
+    std::vector<EVuSchluesselart> arten;
+    SFilterauswahlDienste dienste;
+    dienste.waehle_vu_schluessel = [&arten](QWidget*, EVuSchluesselart art) {
+        arten.push_back(art);
+        setze_einstellung_wert(pfad("SNameauswahl"), std::string("K9;Nordstation"));
+        return art == EVuSchluesselart::station;
+    };
+    setze_filterauswahl_dienste(dienste);
+    CStoerungsfilter& d = baue(5);
+    d.oeffne_filter();
+    d.ui.fLTGUWButton->click();
+    d.ui.fSNameButton->click();
+    setze_filterauswahl_dienste({});
+    EXPECT_EQ(arten, (std::vector<EVuSchluesselart>{EVuSchluesselart::leitung, EVuSchluesselart::station}));
+    EXPECT_EQ(d.ui.lineEditLTGUW->text(), QString());
+    EXPECT_EQ(d.ui.lineEditSName->text(), QStringLiteral("Nordstation"));
+    // Picking a key does not switch its filter on.
+    EXPECT_FALSE(d.ui.fSNamecheckBox->isChecked());
 }
 
 TEST_F(StoerungsfilterTest, StatusknoepfeBleibenStimmig)
