@@ -135,6 +135,10 @@ protected:
         for (const auto& [schluessel, wert] : vorgaben())
             setze(schluessel, wert);
     }
+    // The filter text of the customer version and settings (the others on
+    // their defaults), its values into werte.
+    static CQString filtertext(unsigned kunde, const CEinstellungen& einstellungen, int netzid, int zweig,
+                               CSqlFelder& werte);
     bool maria() const { return GetParam() == CZevavTestDatenbank::MariaDB; }
     // A column value set through a bound statement (any text on every kind).
     void setze_spalte(const char* tabelle, const char* spalte, const char* id, int wert_id,
@@ -172,6 +176,16 @@ protected:
 };
 
 const QDateTime kJanuar(QDate(2024, 1, 15), QTime(9, 30));
+
+CQString Stoerungsfilter::filtertext(unsigned kunde, const CEinstellungen& einstellungen, int netzid, int zweig,
+                                     CSqlFelder& werte)
+{
+    setze_vorgaben();
+    setze_kundenversion(kunde);
+    for (const auto& [schluessel, wert] : einstellungen)
+        setze(schluessel, wert);
+    return CImport::whereStoerungsfilter(netzid, zweig, 99999999, kJanuar, werte);
+}
 
 struct SFall {
     const char* name;
@@ -287,12 +301,8 @@ TEST_P(Stoerungsfilter, TexteUndTreffer)
     };
     for (const SFall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        setze_vorgaben();
-        setze_kundenversion(fall.kunde);
-        for (const auto& [schluessel, wert] : fall.einstellungen)
-            setze(schluessel, wert);
         CSqlFelder werte;
-        const CQString text = CImport::whereStoerungsfilter(fall.netzid, fall.zweig, 99999999, kJanuar, werte);
+        const CQString text = filtertext(fall.kunde, fall.einstellungen, fall.netzid, fall.zweig, werte);
         if (fall.text)
             EXPECT_EQ(text.toStdString(), fall.text);
         EXPECT_EQ(als_text(werte), fall.werte);
@@ -358,12 +368,8 @@ TEST_P(Stoerungsfilter, TexteMitAnfuehrungszeichenUndBackslashSindWerte)
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        setze_vorgaben();
-        setze_kundenversion(fall.kunde);
-        for (const auto& [schluessel, wert] : fall.einstellungen)
-            setze(schluessel, wert);
         CSqlFelder werte;
-        const CQString text = CImport::whereStoerungsfilter(-1, 0, 99999999, kJanuar, werte);
+        const CQString text = filtertext(fall.kunde, fall.einstellungen, -1, 0, werte);
         if (!fall.wert.isEmpty()) {
             EXPECT_FALSE(text.contains(QLatin1Char('\''))) << text.toStdString();
             EXPECT_TRUE(werte.gib_werteliste().contains(QVariant(fall.wert)) ||

@@ -89,17 +89,6 @@ TEST(Filterkodierung, DreiwegCodes)
     EXPECT_EQ(gib_dreiwegwahl(EDreiweg::schaeden, 3u), EDreiwegwahl::kein_filter);
 }
 
-void eintrag(CInfoBasis& k, const char* vater, const char* code, const char* text, const char* html)
-{
-    CInfoEintrag e;
-    e.fvater = CQString(vater);
-    e.fcode = CQString(code);
-    e.flangtext = CQString(QString::fromUtf8(text));
-    e.fkurztext = e.flangtext;
-    e.fhtmltext = CQString(QString::fromUtf8(html));
-    k.fuege_eintrag_an(e);
-}
-
 std::vector<std::string> als_texte(const std::vector<SListeneintrag>& liste)
 {
     std::vector<std::string> t;
@@ -108,30 +97,31 @@ std::vector<std::string> als_texte(const std::vector<SListeneintrag>& liste)
     return t;
 }
 
-std::vector<std::string> als_texte(const std::vector<SListeneintrag>& liste);
-
-void eintrag2(CInfoBasis& k, const char* vater, const char* code, const char* text, const char* text2)
+// An entry with its text, second text and third text.
+void eintrag(CInfoBasis& k, const char* vater, const char* code, const char* text, const char* text2,
+             const char* html = "")
 {
     CInfoEintrag e;
     e.fvater = CQString(vater);
     e.fcode = CQString(code);
     e.flangtext = CQString(QString::fromUtf8(text));
     e.fkurztext = CQString(QString::fromUtf8(text2));
+    e.fhtmltext = CQString(QString::fromUtf8(html));
     k.fuege_eintrag_an(e);
 }
 
 TEST(Filterkodierung, ListeneintraegeJeKriteriumUndKunde)
 {
     CInfoBasis anlass(infobasis_test::neuer_name("Stoerungsanlass_B"));
-    eintrag2(anlass, "", "00", "Gruppe", "");
-    eintrag2(anlass, "00", "01", "Sturm", "");
-    eintrag2(anlass, "", "#1", "Leer", "");
-    eintrag2(anlass, "", "50", "Gruppe 50", "");
-    eintrag2(anlass, "50", "51", "Blitz", "");
+    eintrag(anlass, "", "00", "Gruppe", "");
+    eintrag(anlass, "00", "01", "Sturm", "");
+    eintrag(anlass, "", "#1", "Leer", "");
+    eintrag(anlass, "", "50", "Gruppe 50", "");
+    eintrag(anlass, "50", "51", "Blitz", "");
     CInfoBasis de_b(infobasis_test::neuer_name("Stoerungsanlass_DE_B"));
-    eintrag2(de_b, "", "G4", "nein", "");
-    eintrag2(de_b, "", "G5", "Dritte", "");
-    eintrag2(de_b, "", "G9", "Sonst", "");
+    eintrag(de_b, "", "G4", "nein", "");
+    eintrag(de_b, "", "G5", "Dritte", "");
+    eintrag(de_b, "", "G9", "Sonst", "");
     const struct {
         EFilterliste liste;
         unsigned kunde;
@@ -149,11 +139,11 @@ TEST(Filterkodierung, ListeneintraegeJeKriteriumUndKunde)
             << static_cast<int>(f.liste) << " " << f.kunde;
 
     CInfoBasis orte(infobasis_test::neuer_name("Fehlerort_B"));
-    eintrag2(orte, "", "000", "nicht bekannt  (000)", "unbekannt");
-    eintrag2(orte, "", "Stationsfehler", "Stationen", "Stationen");
-    eintrag2(orte, "Stationsfehler", "20L1", "Sammelschiene  (20L1)", "Schiene");
-    eintrag2(orte, "", "030", "Kabel  (030)", "Kabel");
-    eintrag2(orte, "030", "03A", "Papier  (03A)", "Papier");
+    eintrag(orte, "", "000", "nicht bekannt  (000)", "unbekannt");
+    eintrag(orte, "", "Stationsfehler", "Stationen", "Stationen");
+    eintrag(orte, "Stationsfehler", "20L1", "Sammelschiene  (20L1)", "Schiene");
+    eintrag(orte, "", "030", "Kabel  (030)", "Kabel");
+    eintrag(orte, "030", "03A", "Papier  (03A)", "Papier");
     EXPECT_EQ(als_texte(gib_listeneintraege(EFilterliste::fehlerort_b, orte, 0)),
               (std::vector<std::string>{"unbekannt = 000;", "Papier = 03A;"}));
     EXPECT_EQ(als_texte(gib_listeneintraege(EFilterliste::fehlerort_b, orte, 23)),
@@ -167,19 +157,19 @@ TEST(Filterkodierung, ListeneintraegeJeKriteriumUndKunde)
 TEST(Filterkodierung, StationslistenAusDemKatalog)
 {
     CInfoBasis k(infobasis_test::neuer_name("Fehlerort_B"));
-    eintrag(k, "", "Stationsfehler", "Umspannwerk/Schaltanlage", "");
-    eintrag(k, "Stationsfehler", "#1", "Schaltanlage", "Schaltanlage&nbsp;(<b>20</b>)<br>");
-    eintrag(k, "#1", "#2", "Luft", "Schaltanlage&nbsp;(<b>20</b>)<br>Isolation:&nbsp;Luft&nbsp;(<b>L</b>)<br>");
-    eintrag(k, "#2", "20L1", "Sammelschiene  (20L1)", "");
-    eintrag(k, "#2", "20L2", "Trenner  (20L2)", "");
-    eintrag(k, "#1", "#3", "Gas", "(<b>20</b>)Isolation (<b>G</b>)");  // no positions: not offered
-    eintrag(k, "Stationsfehler", "#4", "Leer", "(<b>50</b>)");           // no insulations: not offered
-    eintrag(k, "", "Stationsfehler2", "Netzstation", "");
-    eintrag(k, "Stationsfehler2", "#5", "Ohne Kennung", "kein Fettdruck");
-    eintrag(k, "#5", "#6", "luft", "(<b>M</b>)Isolation (<b>L</b>)");
-    eintrag(k, "#6", "M0L1", "sammelschiene  (M0L1)", "");
-    eintrag(k, "#6", "M0L3", "Kabel ohne Klammer", "");
-    eintrag(k, "", "030", "Kabel", "");
+    eintrag(k, "", "Stationsfehler", "Umspannwerk/Schaltanlage", "Umspannwerk/Schaltanlage", "");
+    eintrag(k, "Stationsfehler", "#1", "Schaltanlage", "Schaltanlage", "Schaltanlage&nbsp;(<b>20</b>)<br>");
+    eintrag(k, "#1", "#2", "Luft", "Luft", "Schaltanlage&nbsp;(<b>20</b>)<br>Isolation:&nbsp;Luft&nbsp;(<b>L</b>)<br>");
+    eintrag(k, "#2", "20L1", "Sammelschiene  (20L1)", "Sammelschiene  (20L1)", "");
+    eintrag(k, "#2", "20L2", "Trenner  (20L2)", "Trenner  (20L2)", "");
+    eintrag(k, "#1", "#3", "Gas", "Gas", "(<b>20</b>)Isolation (<b>G</b>)");  // no positions: not offered
+    eintrag(k, "Stationsfehler", "#4", "Leer", "Leer", "(<b>50</b>)");           // no insulations: not offered
+    eintrag(k, "", "Stationsfehler2", "Netzstation", "Netzstation", "");
+    eintrag(k, "Stationsfehler2", "#5", "Ohne Kennung", "Ohne Kennung", "kein Fettdruck");
+    eintrag(k, "#5", "#6", "luft", "luft", "(<b>M</b>)Isolation (<b>L</b>)");
+    eintrag(k, "#6", "M0L1", "sammelschiene  (M0L1)", "sammelschiene  (M0L1)", "");
+    eintrag(k, "#6", "M0L3", "Kabel ohne Klammer", "Kabel ohne Klammer", "");
+    eintrag(k, "", "030", "Kabel", "Kabel", "");
 
     const SStationslisten listen = gib_stationslisten(k);
     EXPECT_EQ(als_texte(listen.stationen),
