@@ -1,12 +1,15 @@
 // The fault-list windows kept by the module, the configurable fault list and
-// the fault search, and the network filter with its state on the action.
+// the fault search, and the fault and network filters with their state on
+// the actions.
 #include "zevav/app/befehle2_anbindung.h"
+#include "zevav/app/cstoerungsfilter.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/fenster_hilfen.h"
 
 #include "zevav/db/netzfilter.h"
 #include "zevav/db/netzfilter_dialog.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/filtereinstellungen.h"
 
 #include "foundation/core/fangen.h"
 #include "foundation/gui/allgemeinhilfen.h"
@@ -15,6 +18,7 @@
 #include "foundation/steuer/einstellungswerte.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QDebug>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -155,6 +159,19 @@ void CUX_Zevav::SlotNetzFilterStatus()
     if (fakt_NetzFilter) fakt_NetzFilter->setChecked(ist_netzfilter_aktiv(false));
 }
 
-void CUX_Zevav::SlotFilter() { meldung_nicht_implementiert(QStringLiteral("Störungsfilter ")); }
+void CUX_Zevav::SlotFilter()
+{
+    // Built once on the main window and kept; each call reloads the stored criteria.
+    if (!fstoerungsfilter) {
+        fstoerungsfilter = new CStoerungsfilter(fhauptfenster ? static_cast<QWidget*>(fhauptfenster) : gib_hauptwidget(),
+                                                 CQString());
+        connect(fstoerungsfilter, &CStoerungsfilter::geschlossen, this, &CUX_Zevav::SlotFilterStatus);
+        connect(fstoerungsfilter, &CStoerungsfilter::daten_abgleichen, this, &CUX_Zevav::SlotDatenabgleich);
+    }
+    fstoerungsfilter->oeffne_filter();
+}
 
-void CUX_Zevav::SlotFilterStatus() { meldung_nicht_implementiert(QStringLiteral("Störungsfilter ")); }
+void CUX_Zevav::SlotFilterStatus()
+{
+    if (fakt_Filter) fakt_Filter->setChecked(!ist_filter_neutral());
+}

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QObject>
+#include <QPointer>
 
 #include <map>
 #include <memory>
@@ -28,6 +29,7 @@ class CRegion;
 class CSchaden;
 class CStandort;
 class CStoerung;
+class CStoerungsfilter;
 class CWorkThread;
 class CZevavEinstellungen;
 class CZevavVerwaltung;
@@ -320,6 +322,7 @@ public:
     CZevavVerwaltung* fverwaltung = nullptr;
     CWorkThread* fworkthread = nullptr;
     QAction* fakt_leitsystem_xml_import = nullptr;
+    QPointer<CStoerungsfilter> fstoerungsfilter;
 
     // File-menu actions (parent: the main window's "&Datei" menu).
     QAction* fakt_Eigenschaften = nullptr;

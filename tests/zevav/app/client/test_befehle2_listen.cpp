@@ -1,8 +1,8 @@
 // The fault-list windows, the configurable fault list and fault search, and
 // the filter commands.
-#include "tests/foundation/widgets/logsammler.h"
 #include "tests/zevav/app/client/befehle2_testhilfen.h"
 
+#include "zevav/app/cstoerungsfilter.h"
 #include "zevav/app/fenster_hilfen.h"
 
 #include "foundation/steuer/einstellungswerte.h"
@@ -154,15 +154,32 @@ TEST_F(Listenbefehle, NetzfilterZustandAufDerAktion)
     setze_einstellung_wert("/Privat/Netzfilter/Netzfilter aktiv", alt);
 }
 
-TEST_F(Listenbefehle, StoerungsfilterNennenDenselbenNamen)
+TEST_F(Listenbefehle, StoerungsfilterEinDialogUndSeinZustandAufDerAktion)
 {
-    CLogSammler log("befehle2_filter");
-    CZugriffsmodus zugriff(1);
+    const unsigned statusart = gib_uint_einstellung("/Privat/Filter/Statusart");
+    const bool aktiv = einstellung_ist_ja("/Privat/Filter/Filter aktiv");
+    setze_einstellung_wert("/Privat/Filter/Filter aktiv", true);
+    QAction aktion(nullptr);
+    aktion.setCheckable(true);
+    fmodul.fakt_Filter = &aktion;
     fmodul.SlotFilter();
+    const QList<CStoerungsfilter*> dialoge = fhaupt.findChildren<CStoerungsfilter*>();
+    ASSERT_EQ(dialoge.size(), 1);
+    CStoerungsfilter* dialog = dialoge.first();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->objectName(), QStringLiteral("Stoerungsfilter"));
+    fmodul.SlotFilter();
+    EXPECT_EQ(fhaupt.findChildren<CStoerungsfilter*>().size(), 1);
+    // Closing the dialog shows whether the stored filter restricts anything.
+    setze_einstellung_wert("/Privat/Filter/Statusart", 3u);
+    dialog->close();
+    EXPECT_TRUE(aktion.isChecked());
+    setze_einstellung_wert("/Privat/Filter/Statusart", 0u);
     fmodul.SlotFilterStatus();
-    ASSERT_EQ(log.zeilen().size(), 2u);
-    for (const auto& z : log.zeilen())
-        EXPECT_EQ(z.second, "NOT_IMPLEMENTED Störungsfilter  noch nicht implementiert");
+    EXPECT_FALSE(aktion.isChecked());
+    fmodul.fakt_Filter = nullptr;
+    setze_einstellung_wert("/Privat/Filter/Statusart", statusart);
+    setze_einstellung_wert("/Privat/Filter/Filter aktiv", aktiv);
 }
 
 }  // namespace
