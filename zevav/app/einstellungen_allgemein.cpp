@@ -11,6 +11,8 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/clineedit.h"
+#include "users/anmeldung/cacluser.h"
+#include "users/anmeldung/cuserman.h"
 #include "zevav/app/czevaveinstellungen.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/db/stoerung_abfragen.h"
@@ -654,6 +656,7 @@ void CAllgSsetting::bearbeiter_slot()
     }
     const SAktualisierung aktualisierung;
     if (gib_anwender().size() > 1) zeige_anwender(eAnwender, gib_anwender());
+    CUserMan::abspeichen_hostname(gib_meine_user_id(), CQString(QHostInfo::localHostName()));
 }
 
 void CAllgSsetting::textbearbeiter_slot()

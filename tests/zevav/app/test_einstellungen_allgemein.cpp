@@ -291,6 +291,34 @@ TEST_F(AllgemeineSeite, SchadenserfassungNurNachBestaetigung)
     EXPECT_EQ(ja_nein("/Orvesta/Vereinfachte Schadenserfassung"), 1);
 }
 
+// Without the electricity module the recoding is refused: the buttons go
+// back to the stored coding and the apply does not write it either.
+TEST_F(AllgemeineSeite, AbgelehnteUmkodierungStelltZurueck)
+{
+    setze_kundenversion(3);
+    CAllgSsetting s(nullptr, nullptr, CQString("new"));
+    ASSERT_TRUE(s.radioBehandlungGVU1->isChecked());
+    s.radioBehandlungGVU2->setChecked(true);
+    s.BehandlungGVU_slot();
+    EXPECT_TRUE(s.radioBehandlungGVU1->isChecked());
+    s.uebernehme_werte();
+    EXPECT_EQ(ja_nein("/Orvesta/detallierteBehandlungGVU"), 1);
+}
+
+TEST_F(AllgemeineSeite, DailyEventNurNachBestaetigung)
+{
+    setze_kundenversion(23);
+    setze_erfassungsmodus(0);
+    CAllgSsetting s(nullptr, nullptr, CQString("new"));
+    EXPECT_FALSE(s.buttonGroupTYVOK->isHidden());
+    EXPECT_TRUE(s.cErfassschema->isHidden());
+    EXPECT_EQ(gib_erfassungsmodus(), 1u);
+    CKnopfAntwort nein(QStringLiteral("Nein"));
+    s.checkBoxTYVOK_SCADA->setChecked(true);
+    EXPECT_FALSE(ist_tyvok_scada_only());
+    EXPECT_EQ(nein.gesehen.size(), 1);
+}
+
 TEST_F(AllgemeineSeite, IstReiterNullDesDialogsUndTextePassen)
 {
     setze_kundenversion(2);
