@@ -1,6 +1,7 @@
 #include "zevav/app/einstellungen_allgemein.h"
 
 #include "foundation/core/cstring.h"
+#include "foundation/core/sessionvars.h"
 #include "foundation/core/fangen.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/einstellungen/anmeldung.h"
@@ -105,6 +106,13 @@ bool ist_ja(QMessageBox::Icon art, QWidget* eltern, const QString& titel, const 
     frage.setEscapeButton(nein);
     frage.exec();
     return frage.clickedButton() == ja;
+}
+
+// False for a server-only setting in a client of the server.
+bool ist_erreichbar(const char* schluessel)
+{
+    const CVariableBasis* v = CVariableBasis::gib_steuervariable(schluessel);
+    return !v || !CSessionVars::gib_instanz().ist_client_modus() || v->gib_scope() != SERVER_ONLY;
 }
 
 QString hilfetext(const char* schluessel)
@@ -427,10 +435,28 @@ void CAllgSsetting::lade_werte()
         fmonetarisierungsfaktor->setze_text(CQString(QString::number(gib_monetarisierungsfaktor(0), 'g', 6)));
     }
 
-    (ist_versorgungsmodus_us() ? radioVUM1 : radioVUM2)->setChecked(true);
-    (ist_disqualgrenze_je_vustufe() ? radioDISQ1 : radioDISQ2)->setChecked(true);
-    (ist_netzbenutzererfassung_direkt() ? radioEUNB1 : radioEUNB2)->setChecked(true);
-    (ist_netzbenutzererfassung_durch_leistung() ? radioBUNB1 : radioBUNB2)->setChecked(true);
+    struct SWahl {
+        const char* schluessel;
+        bool (*lies)();
+        bool vorgabe;
+        QGroupBox* gruppe;
+        QRadioButton* ja;
+        QRadioButton* nein;
+    };
+    for (const SWahl& w :
+         {SWahl{"/Orvesta/Versorgungsmodus", ist_versorgungsmodus_us, true, buttonGVUM, radioVUM1, radioVUM2},
+          SWahl{"/Orvesta/Disqualgrenze VUStufe", ist_disqualgrenze_je_vustufe, false, buttonDISQ, radioDISQ1,
+                radioDISQ2},
+          SWahl{"/Orvesta/Netzbenutzererfassung", ist_netzbenutzererfassung_direkt, true, buttonGEUNB, radioEUNB1,
+                radioEUNB2},
+          SWahl{"/Orvesta/Netzbenutzererfassung durch Leistung", ist_netzbenutzererfassung_durch_leistung, false,
+                buttonGBUNB, radioBUNB1, radioBUNB2}}) {
+        // A client of the server can neither read nor write a server-only
+        // setting: its group shows the default and stays locked.
+        const bool erreichbar = ist_erreichbar(w.schluessel);
+        w.gruppe->setEnabled(erreichbar);
+        ((erreichbar ? w.lies() : w.vorgabe) ? w.ja : w.nein)->setChecked(true);
+    }
 
     baue_regelsaetze();
 

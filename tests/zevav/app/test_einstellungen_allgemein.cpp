@@ -319,6 +319,31 @@ TEST_F(AllgemeineSeite, DailyEventNurNachBestaetigung)
     EXPECT_EQ(nein.gesehen.size(), 1);
 }
 
+// A client of the server reaches no server-only setting: those groups show
+// the defaults, stay locked, and neither load nor apply touches them.
+TEST_F(AllgemeineSeite, ServerEinstellungenImClientGesperrt)
+{
+    setze_kundenversion(24);
+    setze_disqualgrenze_je_vustufe(true);
+    setze_netzbenutzererfassung_direkt(false);
+    CSessionVars::gib_instanz().setze_modus_wert(2);
+    testing::internal::CaptureStdout();
+    {
+        CAllgSsetting s(nullptr, nullptr, CQString("new"));
+        for (QGroupBox* g : {s.buttonGVUM, s.buttonDISQ, s.buttonGEUNB, s.buttonGBUNB})
+            EXPECT_FALSE(g->isEnabled()) << g->objectName().toStdString();
+        EXPECT_TRUE(s.radioDISQ2->isChecked());
+        EXPECT_TRUE(s.radioEUNB1->isChecked());
+        EXPECT_TRUE(s.buttonGroupSchadenserfassung->isEnabled());
+        s.uebernehme_werte();
+    }
+    const std::string ausgabe = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ausgabe.find("nicht erlaubt"), std::string::npos) << ausgabe;
+    CSessionVars::gib_instanz().setze_modus_wert(1);
+    EXPECT_TRUE(ist_disqualgrenze_je_vustufe());
+    EXPECT_FALSE(ist_netzbenutzererfassung_direkt());
+}
+
 TEST_F(AllgemeineSeite, IstReiterNullDesDialogsUndTextePassen)
 {
     setze_kundenversion(2);
