@@ -171,6 +171,7 @@ void setze_vereinfachte_schadenserfassung(const bool& an);
 void setze_tyvok_scada_only(const bool& an);
 // "/Orvesta/Monetarisierungsfaktor", stored unchanged.
 void setze_monetarisierungsfaktor(const double& faktor);
+// ---- further settings ----
 CQString gib_konfig_zevav_netzimport();
 CQString gib_csv_separator();
 CQString gib_csv_separator_kopie();
