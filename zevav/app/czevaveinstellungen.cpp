@@ -18,6 +18,7 @@
 #include "foundation/widgets/cwidget.h"
 #include "foundation/widgets/pixmaps.h"
 #include "zevav/app/cux_zevav.h"
+#include "zevav/app/einstellungen_allgemein.h"
 #include "zevav/app/einstellungen_bezugsnetz.h"
 #include "zevav/app/einstellungen_intern.h"
 #include "zevav/app/einstellungen_kundenseiten.h"
@@ -615,6 +616,7 @@ void CZevavEinstellungen::setze_anwender(const CQString& name, bool seite_auch)
 
 void registriere_zevav_einstellungen()
 {
+    registriere_allgemeine_seite();
     SZevavAnbindung& anbindung = gib_zevav_anbindung();
     anbindung.erzeuge_einstellungen = [](QWidget* eltern) {
         return new CZevavEinstellungen(eltern, CQString("eigenschaften"), true);

@@ -32,7 +32,7 @@ CQString gib_schema_text(uint32_t schema)
     case 3: return CQString("OE Schema B");
     case 4: return CQString("Schema I");
     case E_SCHEMA_NICHT_GESETZT: return tr("keine Angabe");
-    default: return CQString("??");
+    default: return CQString("?");
     }
 }
 

@@ -37,7 +37,7 @@ enum ENetzSchema : uint32_t {
 // Kind of a network object (fdatensatzart).
 enum EDatensatzart : int32_t { E_DATENSATZ_BASIS = 0, E_DATENSATZ_NETZ = 1, E_DATENSATZ_VIRTUELL = 2 };
 
-// "FNN Schema A" ... "Schema I", "keine Angabe" for 99999999, "??" otherwise.
+// "FNN Schema A" ... "Schema I", "keine Angabe" for 99999999, "?" otherwise.
 CQString gib_schema_text(uint32_t schema);
 
 // Network text of a key: mode 0 year, operator, voltage, number and

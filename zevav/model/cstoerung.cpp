@@ -86,7 +86,7 @@ void verknuepfe_alle_stoerungen()
 
 CStoerung::CStoerung()
 {
-    fvu_gruppiert_nach_stationen = ist_versorgungsmodus() ? 2 : 1;
+    fvu_gruppiert_nach_stationen = ist_versorgungsmodus_us() ? 2 : 1;
     fpruefstatus_vek = {{0, true}, {1, true}, {2, true}, {3, true}};
     fanlass1 = new CA_StAnlass(this);
     setze_kundenvorgaben();
@@ -94,7 +94,7 @@ CStoerung::CStoerung()
 
 CStoerung::CStoerung(const int& erfassungsmodus, const int& spgruppe) : CSt_base(erfassungsmodus, spgruppe)
 {
-    fvu_gruppiert_nach_stationen = ist_versorgungsmodus() ? 2 : 1;
+    fvu_gruppiert_nach_stationen = ist_versorgungsmodus_us() ? 2 : 1;
     fanlass1 = new CA_StAnlass(this);
     fbemerkung = leer();
     fkeine_plausi = leer();

@@ -103,7 +103,7 @@ CVersorgungsstufen::CVersorgungsstufen(CSt_base* eigentuemer)
     if (eigentuemer && eigentuemer->ist_erfassungsmodus_2_oder_3() && eigentuemer->gib_jahr() > 2014)
         fanz_unterbr_kunden_berechnet = false;
     else
-        fanz_unterbr_kunden_berechnet = !ist_netzbenutzererfassung();
+        fanz_unterbr_kunden_berechnet = !ist_netzbenutzererfassung_direkt();
 }
 
 CVersorgungsstufen::CVersorgungsstufen(CSt_base* eigentuemer, const CVersorgungsstufen& quelle,

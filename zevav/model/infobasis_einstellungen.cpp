@@ -121,7 +121,7 @@ bool ist_erfassungsmodus_i() { return gib_erfassungsmodus() == 4; }
 
 // ---- customer switches ----
 
-bool ist_kundenversion_mit_vereinfachter_schadenserfassung()
+bool ist_schadenserfassung_fest_aktiviert()
 {
     return ist_eine_von(gib_kundenversion(), {1, 5, 6, 20, 24, 25, 29});
 }
@@ -134,7 +134,7 @@ bool vereinfachte_schadenserfassung_gesetzt()
 
 bool ist_vereinfachte_schadenserfassung()
 {
-    return ist_kundenversion_mit_vereinfachter_schadenserfassung() ||
+    return ist_schadenserfassung_fest_aktiviert() ||
            vereinfachte_schadenserfassung_gesetzt();
 }
 
@@ -157,7 +157,7 @@ bool ist_berichtsjahr_gesperrt(int jahr)
 double gib_monetarisierungsfaktor(int jahr)
 {
     const unsigned kunde = gib_kundenversion();
-    if ((kunde != 1 && kunde != 2) || jahr == 0 || verwende_monetarisierungsfaktor()) {
+    if ((kunde != 1 && kunde != 2) || jahr == 0 || ist_allgemeiner_monetarisierungsfaktor()) {
         registriere_anwendung_einstellungen();
         return gib_double_einstellung(schluessel_monetarisierungsfaktor);
     }
@@ -170,7 +170,7 @@ double gib_monetarisierungsfaktor(int jahr)
     return faktor;
 }
 
-bool verwende_monetarisierungsfaktor()
+bool ist_allgemeiner_monetarisierungsfaktor()
 {
     registriere_anwendung_einstellungen();
     return einstellung_ist_ja(schluessel_verwende_faktor);
@@ -194,12 +194,12 @@ double gib_netzentgeltfaktor(int jahr, const CQString& evunummer)
 
 // ---- plausibility classes ----
 
-std::vector<int> gib_plausi_klassen()
+std::vector<int> gib_plausiklassen()
 {
     registriere_anwendung_einstellungen();
     const QStringList teile = QString(gib_text_einstellung(schluessel_plausi)).split(QLatin1Char(';'));
     const bool mit_3 = erlaubt_plausi_klasse_3();
-    std::vector<int> klassen;
+    std::vector<int> klassen{0};
     for (const QString& teil : teile) {
         bool ok = false;
         const int klasse = teil.toInt(&ok);
@@ -213,16 +213,28 @@ std::vector<int> gib_plausi_klassen()
 
 bool ist_in_steuerliste(int klasse)
 {
-    const std::vector<int> klassen = gib_plausi_klassen();
+    const std::vector<int> klassen = gib_plausiklassen();
     return std::find(klassen.begin(), klassen.end(), klasse) != klassen.end();
 }
 
-void setze_plausi_klasse(int klasse, bool an)
+void setze_plausiklasse(int klasse, bool an)
 {
     if (klasse == 0 || ist_in_steuerliste(klasse) == an) return;
     QString text;
-    for (int k : gib_plausi_klassen())
+    for (int k : gib_plausiklassen())
         if (k != klasse) text += QStringLiteral("%1;").arg(k);
     if (an) text += QString::number(klasse);
     setze_einstellung_wert(schluessel_plausi, CQString(text));
+}
+
+QString gib_plausiklassen_name(int klasse)
+{
+    switch (klasse) {
+    case 0: return QStringLiteral("FNN");
+    case 1: return QStringLiteral("EVU");
+    case 2: return QStringLiteral("Statistik");
+    case 3: return QStringLiteral("ZUVKENN");
+    case 4: return QStringLiteral("Schaden Warnungen");
+    default: return QString();
+    }
 }

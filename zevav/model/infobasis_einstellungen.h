@@ -49,7 +49,7 @@ bool ist_erfassungsmodus_i();  // 4
 
 // ---- customer switches ----
 // Customer versions 1, 5, 6, 20, 24, 25, 29.
-bool ist_kundenversion_mit_vereinfachter_schadenserfassung();
+bool ist_schadenserfassung_fest_aktiviert();
 // Those versions, else the setting "/Orvesta/Vereinfachte Schadenserfassung".
 bool ist_vereinfachte_schadenserfassung();
 bool vereinfachte_schadenserfassung_gesetzt();
@@ -68,7 +68,7 @@ bool ist_berichtsjahr_gesperrt(int jahr);
 // jahr (the smallest year's before all, 0 for an empty table).
 double gib_monetarisierungsfaktor(int jahr);
 // "/Orvesta/Zevav/verwende_monetarisierungsfaktor".
-bool verwende_monetarisierungsfaktor();
+bool ist_allgemeiner_monetarisierungsfaktor();
 // 0 for an unknown key.
 double gib_netzentgeltfaktor(const CQString& schluessel);
 // The table key of a (report year, operator number) pair: year, blank,
@@ -77,6 +77,14 @@ CQString gib_netzentgelt_schluessel(int jahr, const CQString& evunummer);
 double gib_netzentgeltfaktor(int jahr, const CQString& evunummer);
 
 // ---- plausibility classes ("/Orvesta/plausi_classes", "1;7;5") ----
-std::vector<int> gib_plausi_klassen();
+// Class 0, then the stored numbers in their order, each once; texts that
+// are no number are skipped, class 3 only while erlaubt_plausi_klasse_3.
+std::vector<int> gib_plausiklassen();
 bool ist_in_steuerliste(int klasse);
-void setze_plausi_klasse(int klasse, bool an);
+// Class 0 and a class already in the wanted state are left alone; else the
+// text is rebuilt from the classes in use without the class, each followed
+// by ";", and the class appended without one when switched on.
+void setze_plausiklasse(int klasse, bool an);
+// 0 "FNN", 1 "EVU", 2 "Statistik", 3 "ZUVKENN", 4 "Schaden Warnungen"; ""
+// for any other number.
+QString gib_plausiklassen_name(int klasse);

@@ -510,7 +510,7 @@ bool pruefe_netzstatistikregeln(const CNetzZeiger& netz, QString& text)
         while (texte.size() < 3) texte << QString();
         if (anzahl > 2) lauf.melde("Stat22", QStringList{QString::number(anzahl)} + texte);
     }
-    if (!ist_erfassungsmodus_at() && ist_detaillierte_gvu_behandlung()) {
+    if (!ist_erfassungsmodus_at() && ist_detaillierte_behandlung_gvu()) {
         const std::vector<CStoerung*> ursache79 = dz->gib_stoerungen(79);
         if (!ursache79.empty()) {
             const int jahr = static_cast<int>(kg.jahr);

@@ -149,7 +149,7 @@ void pruefe_gvu_und_dauer(SPlausiA& p)
     const std::string c = gib_vdn_stoerungsanlass(st.gib_anlass());
     if (c.size() > 1 && c[0] == 'G' && !keine_pruefung_gvu_g3()) {
         const char d = c[1];
-        if (ist_detaillierte_gvu_behandlung()) {
+        if (ist_detaillierte_behandlung_gvu()) {
             if (d == '3') p.melde(0, "R96");
         } else if (d >= '5' && d <= '9') {
             p.melde(0, "ZEL96");

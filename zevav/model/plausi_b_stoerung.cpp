@@ -159,7 +159,7 @@ void pruefe_b_beginn_ns_anlass_energie(SPlausiB& p)
     const std::string anlass = gib_vdn_stoerungsanlass(st.gib_anlass());
     if (anlass.size() > 1 && anlass[0] == 'G' && !keine_pruefung_gvu_g3()) {
         const char d = anlass[1];
-        if (ist_detaillierte_gvu_behandlung()) {
+        if (ist_detaillierte_behandlung_gvu()) {
             if (d == '3') p.melde(B, "R178");
         } else if (d >= '5' && d <= '9') {
             p.melde(B, "ZEL178");

@@ -352,7 +352,7 @@ unsigned vu_gruppierung(const CStoerung& s)
 {
     if (s.gib_erfassungsmodus() == 2 || s.gib_erfassungsmodus() == 3) return 2;
     const std::vector<CVersorgungsstufen*>& stufen = s.gib_versorgungsstufen();
-    if (stufen.size() <= 1) return ist_versorgungsmodus() ? 2 : 1;
+    if (stufen.size() <= 1) return ist_versorgungsmodus_us() ? 2 : 1;
     std::vector<const CVersorgungsstufen*> gueltig;
     for (const CVersorgungsstufen* v : stufen)
         if (!v->gib_beginn_direkt().ist_ungueltig() && !v->gib_ende_direkt().ist_ungueltig()) gueltig.push_back(v);

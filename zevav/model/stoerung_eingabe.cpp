@@ -182,7 +182,7 @@ void CStoerung::aktualisiere_auswahllisten()
     b.r2006 = ist_schema_2006();
     b.r2013 = gilt_modusregel(true);
     b.r2020 = ist_schema_2020();
-    b.gvu_detail = ist_detaillierte_gvu_behandlung();
+    b.gvu_detail = ist_detaillierte_behandlung_gvu();
     b.modus_2_3 = ::gib_erfassungsmodus() == 2 || ::gib_erfassungsmodus() == 3;
     if (const std::shared_ptr<CGGDatensatz> netz = gib_ggdatensatz()) {
         const int g = netz->schluessel.spgruppe;

@@ -61,7 +61,7 @@ void CStoerung::bestimme_vu_gruppierung()
     else if (fversorgungsstufen.size() > 1)
         fvu_gruppiert_nach_stationen = ueberlappen(fversorgungsstufen) ? 2 : 1;
     else
-        fvu_gruppiert_nach_stationen = ist_versorgungsmodus() ? 2 : 1;
+        fvu_gruppiert_nach_stationen = ist_versorgungsmodus_us() ? 2 : 1;
 }
 
 std::vector<int> CStoerung::gib_erlaubte_vutypen() const

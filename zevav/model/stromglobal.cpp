@@ -280,36 +280,55 @@ bool ist_unterbrochene_energie()
     static CJaNein einstellung("/Orvesta/Unterbrocheneenergie");
     return einstellung.wert() == 1;
 }
-bool ist_netzbenutzererfassung_durch_leistung()
-{
-    static CJaNein einstellung("/Orvesta/Netzbenutzererfassung durch Leistung");
-    return einstellung.wert() == 1;
-}
-bool ist_disqualgrenze_vustufe()
-{
-    static CJaNein einstellung("/Orvesta/Disqualgrenze VUStufe");
-    return einstellung.wert() == 1;
-}
-bool ist_netzentgelt_bei_hg()
-{
-    static CJaNein einstellung("/Orvesta/Zevav/netzentgeltberechnen_bei_HG");
-    return einstellung.wert() == 1;
-}
 bool ist_kundengenaue_erfassung()
 {
     static CJaNein einstellung("/Orvesta/Kundengenaueerfassung");
     return einstellung.wert() == 1;
 }
-bool ist_detaillierte_gvu_behandlung() { return ja_nein("/Orvesta/detallierteBehandlungGVU") == 1; }
 bool ist_netze_virtuell_in_real() { return ja_nein("/Database/Netze_Virtuell_in_Real") != 0; }
-bool ist_versorgungsmodus()
+// ---- general electricity settings ----
+bool ist_versorgungsmodus_us()
 {
     static CJaNein einstellung("/Orvesta/Versorgungsmodus");
     return einstellung.wert() == 1;
 }
-void setze_versorgungsmodus(bool an) { setze("/Orvesta/Versorgungsmodus", an); }
-bool ist_netzbenutzererfassung() { return ja_nein("/Orvesta/Netzbenutzererfassung") == 1; }
-void setze_netzbenutzererfassung(bool an) { setze("/Orvesta/Netzbenutzererfassung", an); }
+bool ist_netzbenutzererfassung_direkt() { return ja_nein("/Orvesta/Netzbenutzererfassung") == 1; }
+bool ist_netzbenutzererfassung_durch_leistung()
+{
+    static CJaNein einstellung("/Orvesta/Netzbenutzererfassung durch Leistung");
+    return einstellung.wert() == 1;
+}
+bool ist_disqualgrenze_je_vustufe()
+{
+    static CJaNein einstellung("/Orvesta/Disqualgrenze VUStufe");
+    return einstellung.wert() == 1;
+}
+bool ist_datenuebernahme_vom_anrufer() { return ja_nein("/Orvesta/Datenuebername_vom_Anrufer") == 1; }
+bool ist_detaillierte_behandlung_gvu() { return ja_nein("/Orvesta/detallierteBehandlungGVU") == 1; }
+bool ist_netzentgeltberechnung_bei_hg()
+{
+    static CJaNein einstellung("/Orvesta/Zevav/netzentgeltberechnen_bei_HG");
+    return einstellung.wert() == 1;
+}
+bool ist_tyvok_scada_only() { return ja_nein("/Privat/TYVOK_SCADA_only") == 1; }
+void setze_versorgungsmodus_us(const bool& an) { setze("/Orvesta/Versorgungsmodus", an); }
+void setze_netzbenutzererfassung_direkt(const bool& an) { setze("/Orvesta/Netzbenutzererfassung", an); }
+void setze_netzbenutzererfassung_durch_leistung(const bool& an)
+{
+    setze("/Orvesta/Netzbenutzererfassung durch Leistung", an);
+}
+void setze_disqualgrenze_je_vustufe(const bool& an) { setze("/Orvesta/Disqualgrenze VUStufe", an); }
+void setze_datenuebernahme_vom_anrufer(const bool& an) { setze("/Orvesta/Datenuebername_vom_Anrufer", an); }
+void setze_detaillierte_behandlung_gvu(const bool& an) { setze("/Orvesta/detallierteBehandlungGVU", an); }
+void setze_netzentgeltberechnung_bei_hg(const bool& an) { setze("/Orvesta/Zevav/netzentgeltberechnen_bei_HG", an); }
+void setze_allgemeiner_monetarisierungsfaktor(const bool& an)
+{
+    setze("/Orvesta/Zevav/verwende_monetarisierungsfaktor", an);
+}
+void setze_vereinfachte_schadenserfassung(const bool& an) { setze("/Orvesta/Vereinfachte Schadenserfassung", an); }
+void setze_tyvok_scada_only(const bool& an) { setze("/Privat/TYVOK_SCADA_only", an); }
+void setze_monetarisierungsfaktor(const double& faktor) { setze("/Orvesta/Monetarisierungsfaktor", faktor); }
+
 CQString gib_konfig_zevav_netzimport() { return text_wert("/Orvesta/KonfigZevavNetzimport"); }
 CQString gib_csv_separator() { return text_wert("/Orvesta/CSV-Seperator"); }
 CQString gib_csv_separator_kopie() { return gib_csv_separator(); }

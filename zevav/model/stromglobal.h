@@ -140,20 +140,38 @@ bool ist_netze_virtuell_in_real();
 bool ist_unterbrochene_energie();
 // "/Orvesta/Kundengenaueerfassung" is 1 (default 0).
 bool ist_kundengenaue_erfassung();
-// "/Orvesta/detallierteBehandlungGVU" is 1 (default 1).
-bool ist_detaillierte_gvu_behandlung();
+// ---- general electricity settings (yes/no: true exactly when 1) ----
 // "/Orvesta/Versorgungsmodus": stages grouped by stations (default yes).
-bool ist_versorgungsmodus();
-void setze_versorgungsmodus(bool an);
-// "/Orvesta/Netzbenutzererfassung durch Leistung" is 1 (default 0).
+bool ist_versorgungsmodus_us();
+// "/Orvesta/Netzbenutzererfassung": network users entered (default yes).
+bool ist_netzbenutzererfassung_direkt();
+// "/Orvesta/Netzbenutzererfassung durch Leistung" (default no).
 bool ist_netzbenutzererfassung_durch_leistung();
-// "/Orvesta/Disqualgrenze VUStufe" is 1 (default 0).
-bool ist_disqualgrenze_vustufe();
-// "/Orvesta/Zevav/netzentgeltberechnen_bei_HG" is 1 (default 0).
-bool ist_netzentgelt_bei_hg();
-// "/Orvesta/Netzbenutzererfassung" (default yes).
-bool ist_netzbenutzererfassung();
-void setze_netzbenutzererfassung(bool an);
+// "/Orvesta/Disqualgrenze VUStufe" (default no).
+bool ist_disqualgrenze_je_vustufe();
+// "/Orvesta/Datenuebername_vom_Anrufer" (default no).
+bool ist_datenuebernahme_vom_anrufer();
+// "/Orvesta/detallierteBehandlungGVU" (default yes).
+bool ist_detaillierte_behandlung_gvu();
+// "/Orvesta/Zevav/netzentgeltberechnen_bei_HG" (default no).
+bool ist_netzentgeltberechnung_bei_hg();
+// "/Privat/TYVOK_SCADA_only" (default no).
+bool ist_tyvok_scada_only();
+// ist_allgemeiner_monetarisierungsfaktor, gib_monetarisierungsfaktor and
+// ist_vereinfachte_schadenserfassung: infobasis_einstellungen.h.
+void setze_versorgungsmodus_us(const bool& an);
+void setze_netzbenutzererfassung_direkt(const bool& an);
+void setze_netzbenutzererfassung_durch_leistung(const bool& an);
+void setze_disqualgrenze_je_vustufe(const bool& an);
+void setze_datenuebernahme_vom_anrufer(const bool& an);
+void setze_detaillierte_behandlung_gvu(const bool& an);
+void setze_netzentgeltberechnung_bei_hg(const bool& an);
+void setze_allgemeiner_monetarisierungsfaktor(const bool& an);
+void setze_vereinfachte_schadenserfassung(const bool& an);
+void setze_tyvok_scada_only(const bool& an);
+// "/Orvesta/Monetarisierungsfaktor", stored unchanged.
+void setze_monetarisierungsfaktor(const double& faktor);
+// ---- further settings ----
 CQString gib_konfig_zevav_netzimport();
 CQString gib_csv_separator();
 CQString gib_csv_separator_kopie();

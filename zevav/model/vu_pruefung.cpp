@@ -100,7 +100,7 @@ double CVu_base::gib_netzentgeltverlust() const
 {
     const CStoerung* st = gib_stoerung();
     if (!st || !st->ist_vdnrelevant()) return 0.0;
-    if (st->ist_hoehere_gewalt() && !ist_netzentgelt_bei_hg()) return 0.0;
+    if (st->ist_hoehere_gewalt() && !ist_netzentgeltberechnung_bei_hg()) return 0.0;
     if (erster_fehlerort_ausgenommen(*st) || st->gib_anlass() == 49) return 0.0;
     if (!fvdnrelevant || (fvutyp != 0 && fvutyp != 1)) return 0.0;
     double wert = 0.0;

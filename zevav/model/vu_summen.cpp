@@ -376,7 +376,7 @@ int CStoerung::gib_anzahl_ausloesungen() const
 
 double CStoerung::gib_netzentgeltverlust() const
 {
-    if (ist_hoehere_gewalt() && !ist_netzentgelt_bei_hg()) return 0.0;
+    if (ist_hoehere_gewalt() && !ist_netzentgeltberechnung_bei_hg()) return 0.0;
     if (hat_rueckwirkungscode(gib_jahr() >= 2020) || fanlass == 49) return 0.0;
     if (!hat_vdnrelevante_vu(fversorgungsstufen)) return 0.0;
     const int jahr = static_cast<int>(gib_jahr());

@@ -153,7 +153,7 @@ bool einstellung_im_lauf(int SLauf::*wert, bool (*lies)())
     return lauf.*wert == 1;
 }
 
-bool ist_disqualgrenze_im_lauf() { return einstellung_im_lauf(&SLauf::nach_stufe, ist_disqualgrenze_vustufe); }
+bool ist_disqualgrenze_im_lauf() { return einstellung_im_lauf(&SLauf::nach_stufe, ist_disqualgrenze_je_vustufe); }
 
 }  // namespace
 

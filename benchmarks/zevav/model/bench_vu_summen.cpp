@@ -98,7 +98,7 @@ const SRoh& gib_roh(const std::vector<CStoerung*>& stoerungen)
             return static_cast<int64_t>(CZeitVDN::gib_differenz_sekunden(z, CZeitVDN(1, 1, 2000, 0, 0, 0, 0)));
         };
         SRoh r;
-        r.klasse_nach_stufe = ist_disqualgrenze_vustufe();
+        r.klasse_nach_stufe = ist_disqualgrenze_je_vustufe();
         if (ist_dso_auswertung()) r.fehler = QStringLiteral("the bare limit takes the DSO evaluation off");
         r.stoerungen.reserve(stoerungen.size());
         for (const CStoerung* st : stoerungen) {

@@ -52,7 +52,7 @@ protected:
         katalog("Fehlerort_A", {"010", "179", "910", "940", "945", "950", "951", "960"});
         katalog("Fehlerursache", {"1"});
         // Reading registers the settings.
-        ist_detaillierte_gvu_behandlung();
+        ist_detaillierte_behandlung_gvu();
         for (const char* s : {"/Orvesta/detallierteBehandlungGVU", "/Orvesta/Unterbrocheneenergie",
                               "/Orvesta/Netzbenutzererfassung durch Leistung"})
             feinstellungen[s] = gib_ebool_einstellung(s);

@@ -40,8 +40,8 @@ class StoerungTest : public verfeinerung_test::SitzungsTest {
 protected:
     // Server mode: the records read the settings' own values and the
     // customer version of the session store.
-    StoerungTest() : fdienste(gib_stoerung_dienste()), fversorgungsmodus(modus_0_und(ist_versorgungsmodus)),
-                     fnetzbenutzer(ist_netzbenutzererfassung())
+    StoerungTest() : fdienste(gib_stoerung_dienste()), fversorgungsmodus(modus_0_und(ist_versorgungsmodus_us)),
+                     fnetzbenutzer(ist_netzbenutzererfassung_direkt())
     {
         kunde(0);
         setze_nicht_variante_23(true);
@@ -57,8 +57,8 @@ protected:
         gib_stoerung_dienste() = fdienste;
         // The VDN check leaves the state of the last fault it saw.
         setze_programm_schreibgeschuetzt(false);
-        setze_versorgungsmodus(fversorgungsmodus);
-        setze_netzbenutzererfassung(fnetzbenutzer);
+        setze_versorgungsmodus_us(fversorgungsmodus);
+        setze_netzbenutzererfassung_direkt(fnetzbenutzer);
         gib_alle_stoerungsbasen().clear();
         gib_alle_stoerungen().clear();
     }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 using netz_test::NetzTest;
@@ -95,8 +96,10 @@ TEST_F(NetzTest, SchemaPraedikate)
         EXPECT_EQ(b.ist_schema_i(), f.i);
         EXPECT_EQ(b.ist_oe_schema(), f.oe);
     }
-    EXPECT_EQ(gib_schema_text(2), QString("OE Schema A"));
-    EXPECT_EQ(gib_schema_text(4), QString("Schema I"));
+    const std::pair<uint32_t, const char*> texte[] = {
+        {0, "FNN Schema A"}, {1, "FNN Schema B"}, {2, "OE Schema A"}, {3, "OE Schema B"},
+        {4, "Schema I"},     {99999999, "keine Angabe"}, {5, "?"},   {7, "?"}};
+    for (const auto& t : texte) EXPECT_EQ(gib_schema_text(t.first), QString(t.second)) << t.first;
 }
 
 TEST_F(NetzTest, SpannungsebenenNachGruppeJahrSchemaUndKunde)

@@ -95,10 +95,10 @@ TEST_F(StoerungTest, CustomerVersionTexts)
 
 TEST_F(StoerungTest, StageGroupingFollowsTheSetting)
 {
-    setze_versorgungsmodus(false);
+    setze_versorgungsmodus_us(false);
     EXPECT_EQ(CStoerung().gib_vu_gruppiert_nach_stationen(), 1u);
     EXPECT_EQ(CStoerung(1, 2).gib_vu_gruppiert_nach_stationen(), 1u);
-    setze_versorgungsmodus(true);
+    setze_versorgungsmodus_us(true);
     EXPECT_EQ(CStoerung().gib_vu_gruppiert_nach_stationen(), 2u);
     CStoerung st;
     st.setze_vu_gruppiert(false);

@@ -71,7 +71,7 @@ TEST_F(StufenTest, CustomerEstimateFlagByYearSchemeAndSetting)
     };
     for (const Fall& f : {Fall{2, 2015, false, false}, Fall{3, 2015, true, false}, Fall{2, 2014, true, false},
                           Fall{2, 2014, false, true}, Fall{1, 2020, true, false}, Fall{1, 2020, false, true}}) {
-        setze_netzbenutzererfassung(f.einstellung);
+        setze_netzbenutzererfassung_direkt(f.einstellung);
         CSt_base b(f.modus, 1);
         b.schluessel().jahr = f.jahr;
         CVersorgungsstufen vu(&b);

@@ -194,7 +194,7 @@ TEST_F(EinstellungenTest, KundenschalterNachVersion)
     for (unsigned v = 0; v <= 45; ++v) {
         kunde(v);
         const bool vereinfacht = v == 1 || v == 5 || v == 6 || v == 20 || v == 24 || v == 25 || v == 29;
-        EXPECT_EQ(ist_kundenversion_mit_vereinfachter_schadenserfassung(), vereinfacht) << v;
+        EXPECT_EQ(ist_schadenserfassung_fest_aktiviert(), vereinfacht) << v;
         EXPECT_EQ(ist_vereinfachte_schadenserfassung(), vereinfacht) << v;
         EXPECT_EQ(erlaubt_plausi_klasse_3(), !(v == 4 || (v >= 12 && v <= 15))) << v;
         EXPECT_EQ(keine_pruefung_gvu_g3(), v == 1 || v == 9) << v;
@@ -246,7 +246,7 @@ TEST_F(EinstellungenTest, Monetarisierungsfaktor)
     kunde(2);
     EXPECT_DOUBLE_EQ(gib_monetarisierungsfaktor(2015), 0.2);
     setze_einstellung_wert("/Orvesta/Zevav/verwende_monetarisierungsfaktor", true);
-    EXPECT_TRUE(verwende_monetarisierungsfaktor());
+    EXPECT_TRUE(ist_allgemeiner_monetarisierungsfaktor());
     EXPECT_DOUBLE_EQ(gib_monetarisierungsfaktor(2015), 0.19);
     setze_einstellung_wert("/Orvesta/Zevav/verwende_monetarisierungsfaktor", false);
     kunde(3);
@@ -273,10 +273,10 @@ TEST_F(EinstellungenTest, PlausiKlassenLesen)
     CSessionVars::gib_instanz().setze_modus_wert(1);
     setze_plausi(CQString("3;1;;x;1;7"));
     kunde(2);
-    EXPECT_EQ(text_von(gib_plausi_klassen()), QStringLiteral("3,1,7"));
+    EXPECT_EQ(text_von(gib_plausiklassen()), QStringLiteral("0,3,1,7"));
     EXPECT_TRUE(ist_in_steuerliste(3));
     kunde(12);
-    EXPECT_EQ(text_von(gib_plausi_klassen()), QStringLiteral("1,7"));
+    EXPECT_EQ(text_von(gib_plausiklassen()), QStringLiteral("0,1,7"));
     EXPECT_FALSE(ist_in_steuerliste(3));
     EXPECT_FALSE(ist_in_steuerliste(2));
 }
@@ -289,7 +289,7 @@ TEST_F(EinstellungenTest, PlausiKlassenImClient)
     kunde(2);
     setze_plausi(CQString("5;1"));
     EXPECT_EQ(plausi(), "5;1");
-    EXPECT_EQ(text_von(gib_plausi_klassen()), QStringLiteral("5,1"));
+    EXPECT_EQ(text_von(gib_plausiklassen()), QStringLiteral("0,5,1"));
     EXPECT_TRUE(ist_in_steuerliste(5));
 }
 
@@ -298,13 +298,50 @@ TEST_F(EinstellungenTest, PlausiKlassenSchalten)
     CSessionVars::gib_instanz().setze_modus_wert(1);
     kunde(2);
     setze_plausi(CQString("1;7"));
-    setze_plausi_klasse(5, true);
-    EXPECT_EQ(plausi(), "1;7;5");
-    setze_plausi_klasse(1, false);
-    EXPECT_EQ(plausi(), "7;5;");
+    setze_plausiklasse(5, true);
+    EXPECT_EQ(plausi(), "0;1;7;5");
+    setze_plausiklasse(1, false);
+    EXPECT_EQ(plausi(), "0;7;5;");
     // No change: already on, already off, class 0.
-    setze_plausi_klasse(7, true);
-    setze_plausi_klasse(1, false);
-    setze_plausi_klasse(0, true);
-    EXPECT_EQ(plausi(), "7;5;");
+    setze_plausiklasse(7, true);
+    setze_plausiklasse(1, false);
+    setze_plausiklasse(0, true);
+    EXPECT_EQ(plausi(), "0;7;5;");
+}
+
+// The stored text after switching one class, from a given stored text.
+TEST_F(EinstellungenTest, PlausiKlasseSchaltenTabelle)
+{
+    CSessionVars::gib_instanz().setze_modus_wert(1);
+    struct Fall {
+        unsigned kunde;
+        const char* vorher;
+        int klasse;
+        bool an;
+        const char* nachher;
+        bool in_gebrauch;
+    };
+    for (const Fall& f : {Fall{3, "2", 1, true, "0;2;1", true},
+                          Fall{3, "", 2, true, "0;2", true},
+                          Fall{3, "0;2", 2, false, "0;", false},
+                          Fall{3, "2", 0, false, "2", true},
+                          Fall{3, "", 0, true, "", true},
+                          Fall{13, "", 3, true, "0;3", false},
+                          Fall{13, "0;3", 3, true, "0;3", false},
+                          Fall{3, "x;4;4", 1, true, "0;4;1", true}}) {
+        kunde(f.kunde);
+        setze_plausi(CQString(f.vorher));
+        setze_plausiklasse(f.klasse, f.an);
+        EXPECT_EQ(plausi(), f.nachher) << f.vorher << " " << f.klasse;
+        EXPECT_EQ(ist_in_steuerliste(f.klasse), f.in_gebrauch) << f.vorher << " " << f.klasse;
+        EXPECT_TRUE(ist_in_steuerliste(0));
+    }
+}
+
+TEST_F(EinstellungenTest, PlausiKlassenNamen)
+{
+    const char* const namen[] = {"FNN", "EVU", "Statistik", "ZUVKENN", "Schaden Warnungen"};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(gib_plausiklassen_name(k).toStdString(), namen[k]);
+    EXPECT_TRUE(gib_plausiklassen_name(5).isEmpty());
+    EXPECT_TRUE(gib_plausiklassen_name(-1).isEmpty());
 }

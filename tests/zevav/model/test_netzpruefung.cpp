@@ -504,8 +504,8 @@ TEST_F(NetzpruefungTest, Kennzahlregeln)
 
 TEST_F(NetzpruefungTest, RegelwerkeNachPlausiklassen)
 {
-    const std::vector<int> vorher = gib_plausi_klassen();
-    for (int k : {1, 2, 3}) setze_plausi_klasse(k, false);
+    const std::vector<int> vorher = gib_plausiklassen();
+    for (int k : {1, 2, 3}) setze_plausiklasse(k, false);
     auto n = geladen(schluessel(1, "1", "1", 2020, 2, 2, 1), 1);
     n->addiere_vdn_schutzwert(4, 1);
     n->addiere_vdn_kabelisolierungwert(2, 900);
@@ -513,8 +513,8 @@ TEST_F(NetzpruefungTest, RegelwerkeNachPlausiklassen)
     std::map<int, bool> m = pruefe_netz_regelwerke(n, text);
     EXPECT_EQ(m.size(), 1u);
     EXPECT_FALSE(m.at(0));
-    setze_plausi_klasse(3, true);
-    setze_plausi_klasse(1, true);
+    setze_plausiklasse(3, true);
+    setze_plausiklasse(1, true);
     text.clear();
     m = pruefe_netz_regelwerke(n, text);
     EXPECT_FALSE(m.at(3));
@@ -525,5 +525,5 @@ TEST_F(NetzpruefungTest, RegelwerkeNachPlausiklassen)
     text.clear();
     EXPECT_EQ(pruefe_netz_regelwerke(n, text).count(3), 0u);
     kunde(0);
-    for (int k : {1, 2, 3}) setze_plausi_klasse(k, std::find(vorher.begin(), vorher.end(), k) != vorher.end());
+    for (int k : {1, 2, 3}) setze_plausiklasse(k, std::find(vorher.begin(), vorher.end(), k) != vorher.end());
 }

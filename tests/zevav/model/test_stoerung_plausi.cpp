@@ -23,7 +23,7 @@ struct Ansicht : CStoerungsAnsicht {
 
 class PlausiTest : public stoerung_test::StoerungTest {
 protected:
-    PlausiTest() : fklassen((gib_plausi_klassen(), gib_text_einstellung("/Orvesta/plausi_classes")))
+    PlausiTest() : fklassen((gib_plausiklassen(), gib_text_einstellung("/Orvesta/plausi_classes")))
     {
         CStoerungen::leere();
         CStoerungen::importiere_regeln(datei("a.inf", "S07;Stufe %1 ueberlappt\n"), CQString(), CQString(), false);

@@ -38,7 +38,7 @@ TEST_F(StoerungVuRegelnTest, GruppierungNachUeberlappung)
          {{"01.02.2023 10:00:00", nullptr}, {"01.02.2023 10:30:00", "01.02.2023 12:00:00"}},
          1},
     };
-    setze_versorgungsmodus(true);
+    setze_versorgungsmodus_us(true);
     for (const Fall& f : faelle) {
         CStoerung& st = stoerung(0, 2, 2023);
         for (const auto& z : f.zeiten) vu(st, z.first, z.second);
@@ -57,7 +57,7 @@ TEST_F(StoerungVuRegelnTest, GruppierungNachModusUndEinstellung)
     };
     for (const Fall& f : {Fall{0, 1, true, 2}, Fall{0, 1, false, 1}, Fall{0, 0, true, 2}, Fall{0, 0, false, 1},
                           Fall{3, 1, false, 2}, Fall{2, 2, false, 2}, Fall{1, 2, true, 1}, Fall{4, 1, false, 1}}) {
-        setze_versorgungsmodus(f.versorgungsmodus);
+        setze_versorgungsmodus_us(f.versorgungsmodus);
         CStoerung& st = stoerung(f.modus, 2, 2023);
         for (int i = 0; i < f.stufen; ++i) vu(st, "01.02.2023 10:00:00", "01.02.2023 10:10:00");
         if (f.stufen == 2) st.gib_versorgungsstufen()[1]->setze_beginn_direkt(CZeitVDN("01.02.2023 10:10:00"));

@@ -239,9 +239,9 @@ TEST_F(StromGlobal, JaNeinEinstellungenFolgenJederAenderung)
     for (const Fall& f : {Fall{"/Orvesta/DSO Auswertung", ist_dso_auswertung},
                           Fall{"/Orvesta/Unterbrocheneenergie", ist_unterbrochene_energie},
                           Fall{"/Orvesta/Netzbenutzererfassung durch Leistung", ist_netzbenutzererfassung_durch_leistung},
-                          Fall{"/Orvesta/Disqualgrenze VUStufe", ist_disqualgrenze_vustufe},
-                          Fall{"/Orvesta/Zevav/netzentgeltberechnen_bei_HG", ist_netzentgelt_bei_hg},
-                          Fall{"/Orvesta/Versorgungsmodus", ist_versorgungsmodus},
+                          Fall{"/Orvesta/Disqualgrenze VUStufe", ist_disqualgrenze_je_vustufe},
+                          Fall{"/Orvesta/Zevav/netzentgeltberechnen_bei_HG", ist_netzentgeltberechnung_bei_hg},
+                          Fall{"/Orvesta/Versorgungsmodus", ist_versorgungsmodus_us},
                           Fall{"/Orvesta/Kundengenaueerfassung", ist_kundengenaue_erfassung}}) {
         const EBool alt = gib_ebool_einstellung(f.schluessel);
         EXPECT_EQ(f.lies(), alt == E_JA) << f.schluessel;
@@ -287,4 +287,78 @@ TEST_F(StromGlobal, FlaggenDesStrommoduls)
     EXPECT_TRUE(ist_summe_kunden_0_erlaubt());
     setze_summe_kunden_0_erlaubt(false);
     EXPECT_FALSE(ist_summe_kunden_0_erlaubt());
+}
+
+namespace {
+
+struct SAllgemeineEinstellung {
+    const char* schluessel;
+    bool (*lies)();
+    void (*setze)(const bool&);
+    bool vorgabe;
+};
+
+// The general electricity settings with their readers, writers and the
+// value they read while the registered default is stored.
+const SAllgemeineEinstellung ALLGEMEINE_EINSTELLUNGEN[] = {
+    {"/Orvesta/Versorgungsmodus", ist_versorgungsmodus_us, setze_versorgungsmodus_us, true},
+    {"/Orvesta/Netzbenutzererfassung", ist_netzbenutzererfassung_direkt, setze_netzbenutzererfassung_direkt, true},
+    {"/Orvesta/Netzbenutzererfassung durch Leistung", ist_netzbenutzererfassung_durch_leistung,
+     setze_netzbenutzererfassung_durch_leistung, false},
+    {"/Orvesta/Disqualgrenze VUStufe", ist_disqualgrenze_je_vustufe, setze_disqualgrenze_je_vustufe, false},
+    {"/Orvesta/Datenuebername_vom_Anrufer", ist_datenuebernahme_vom_anrufer, setze_datenuebernahme_vom_anrufer,
+     false},
+    {"/Orvesta/detallierteBehandlungGVU", ist_detaillierte_behandlung_gvu, setze_detaillierte_behandlung_gvu, true},
+    {"/Orvesta/Zevav/netzentgeltberechnen_bei_HG", ist_netzentgeltberechnung_bei_hg,
+     setze_netzentgeltberechnung_bei_hg, false},
+    {"/Orvesta/Zevav/verwende_monetarisierungsfaktor", ist_allgemeiner_monetarisierungsfaktor,
+     setze_allgemeiner_monetarisierungsfaktor, false},
+    {"/Privat/TYVOK_SCADA_only", ist_tyvok_scada_only, setze_tyvok_scada_only, false},
+};
+
+std::string stored_text(const char* schluessel)
+{
+    std::string text;
+    CVariableBasis* v = CVariableBasis::gib_steuervariable(schluessel);
+    return v ? v->gib_wert_str(text) : std::string("<fehlt>");
+}
+
+}  // namespace
+
+TEST_F(StromGlobal, AllgemeineEinstellungenVorgabenUndSchreiber)
+{
+    CSessionVars::gib_instanz().setze_modus_wert(1);
+    ist_versorgungsmodus_us();  // registers the settings
+    for (const SAllgemeineEinstellung& e : ALLGEMEINE_EINSTELLUNGEN) {
+        CVariableBasis* v = CVariableBasis::gib_steuervariable(e.schluessel);
+        ASSERT_NE(v, nullptr) << e.schluessel;
+        const std::string alt = stored_text(e.schluessel);
+        std::string vorgabe;
+        v->setze_wert_str(v->gib_defaultwert_str(vorgabe), false);
+        EXPECT_EQ(e.lies(), e.vorgabe) << e.schluessel;
+        for (bool wert : {!e.vorgabe, e.vorgabe, true, false}) {
+            e.setze(wert);
+            EXPECT_EQ(gib_ebool_einstellung(e.schluessel), wert ? E_JA : E_NEIN) << e.schluessel;
+            EXPECT_EQ(e.lies(), wert) << e.schluessel;
+        }
+        v->setze_wert_str(alt, false);
+    }
+}
+
+TEST_F(StromGlobal, MonetarisierungsfaktorVorgabeUndSchreiber)
+{
+    CSessionVars::gib_instanz().setze_modus_wert(1);
+    CSessionVars::gib_instanz().setze_int(QStringLiteral("COVmisc/sn_skunden_version"), 3);
+    ist_versorgungsmodus_us();
+    CVariableBasis* v = CVariableBasis::gib_steuervariable("/Orvesta/Monetarisierungsfaktor");
+    ASSERT_NE(v, nullptr);
+    const std::string alt = stored_text("/Orvesta/Monetarisierungsfaktor");
+    std::string vorgabe;
+    v->setze_wert_str(v->gib_defaultwert_str(vorgabe), false);
+    EXPECT_DOUBLE_EQ(gib_monetarisierungsfaktor(2017), 0.19);
+    setze_monetarisierungsfaktor(0.27);
+    EXPECT_DOUBLE_EQ(gib_monetarisierungsfaktor(0), 0.27);
+    EXPECT_DOUBLE_EQ(gib_monetarisierungsfaktor(2017), 0.27);
+    v->setze_wert_str(alt, false);
+    CSessionVars::gib_instanz().setze_int(QStringLiteral("COVmisc/sn_skunden_version"), 0);
 }

@@ -1,0 +1,187 @@
+#include "zevav/app/auswahl_zusatz_plausi.h"
+
+#include "foundation/widgets/cled.h"
+#include "zevav/model/cstoerung.h"
+#include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/plausi_zusatz.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+
+#include <map>
+
+namespace {
+
+FPlausiAnzeige& plausi_anzeige()
+{
+    static FPlausiAnzeige haken;
+    return haken;
+}
+
+}  // namespace
+
+void setze_plausi_anzeige_haken(FPlausiAnzeige haken) { plausi_anzeige() = std::move(haken); }
+
+void Ui_Auswahl_Zusatz_Plausi::setupUi(QDialog* dialog)
+{
+    if (dialog->objectName().isEmpty()) dialog->setObjectName(QStringLiteral("ui_Auswahl_Zusatz_Plausi"));
+    dialog->resize(122, 64);
+    dialog->setSizeGripEnabled(false);
+    dialog->setModal(false);
+    gridLayout = new QGridLayout(dialog);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setSpacing(2);
+    gridLayout->setContentsMargins(0, 0, 2, 0);
+    CLed** leds[] = {&Led1, &Led2, &Led3};
+    QLabel** labels[] = {&L1, &L2, &L3};
+    QCheckBox** boxen[] = {&cB1, &cB2, &cB3};
+    for (int r = 0; r < 3; ++r) {
+        CLed* led = new CLed(dialog);
+        led->setObjectName(QStringLiteral("Led%1").arg(r + 1));
+        led->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        led->setMinimumHeight(20);
+        led->setze_farbe(QColor(255, 0, 0));
+        led->setze_dunkelfaktor(300);
+        auto* label = new QLabel(dialog);
+        label->setObjectName(QStringLiteral("L%1").arg(r + 1));
+        label->setTextFormat(Qt::RichText);
+        auto* box = new QCheckBox(dialog);
+        box->setObjectName(QStringLiteral("cB%1").arg(r + 1));
+        QFont fett = box->font();
+        fett.setWeight(75);
+        box->setFont(fett);
+        box->setLayoutDirection(Qt::RightToLeft);
+        gridLayout->addWidget(led, r, 0);
+        gridLayout->addWidget(label, r, 1);
+        gridLayout->addWidget(box, r, 2);
+        *leds[r] = led;
+        *labels[r] = label;
+        *boxen[r] = box;
+    }
+    retranslateUi(dialog);
+}
+
+void Ui_Auswahl_Zusatz_Plausi::retranslateUi(QDialog* dialog)
+{
+    auto tr = [](const char* text) { return QCoreApplication::translate("ui_Auswahl_Zusatz_Plausi", text); };
+    dialog->setWindowTitle(tr("Plausi"));
+    const char* const texte[] = {"<b><span style=\"font-size:8pt\">Zusatz1</span></b>",
+                                 "<b><span style=\"font-size:8pt\">Zusatz2</span></b>",
+                                 "<b><span style=\"font-size:8pt\">Zusatz3</span></b>"};
+    L1->setText(tr(texte[0]));
+    L2->setText(tr(texte[1]));
+    L3->setText(tr(texte[2]));
+}
+
+CAuswahl_Zusatz_Plausi::CAuswahl_Zusatz_Plausi(QWidget* eltern, const CQString& name)
+    : CDialog(eltern, name), feltern(eltern)
+{
+    fform.setupUi(this);
+    initialisiere();
+}
+
+CAuswahl_Zusatz_Plausi::~CAuswahl_Zusatz_Plausi() = default;
+
+void CAuswahl_Zusatz_Plausi::initialisiere()
+{
+    setWindowTitle(QStringLiteral("    "));
+    sperre_signale(true);
+    connect(fform.cB1, &QCheckBox::toggled, this, [this](bool) { Slot1(); });
+    connect(fform.cB2, &QCheckBox::toggled, this, [this](bool) { Slot2(); });
+    connect(fform.cB3, &QCheckBox::toggled, this, [this](bool) { Slot3(); });
+    sperre_signale(false);
+    for (QWidget* w : {static_cast<QWidget*>(fform.Led2), static_cast<QWidget*>(fform.L2),
+                       static_cast<QWidget*>(fform.cB2), static_cast<QWidget*>(fform.Led3),
+                       static_cast<QWidget*>(fform.L3), static_cast<QWidget*>(fform.cB3)})
+        w->hide();
+}
+
+void CAuswahl_Zusatz_Plausi::sperre_signale(bool an)
+{
+    for (QCheckBox* box : {fform.cB1, fform.cB2, fform.cB3}) box->blockSignals(an);
+}
+
+void CAuswahl_Zusatz_Plausi::setze_stoerung(CStoerung* stoerung)
+{
+    fstoerung = stoerung;
+    aktu_anzeige();
+}
+
+void CAuswahl_Zusatz_Plausi::aktu_anzeige()
+{
+    if (!fstoerung) return;
+    CLed* leds[] = {fform.Led1, fform.Led2, fform.Led3};
+    QLabel* labels[] = {fform.L1, fform.L2, fform.L3};
+    QCheckBox* boxen[] = {fform.cB1, fform.cB2, fform.cB3};
+    const std::map<int, bool> status = fstoerung->gib_pruefstatus_vek();
+    const QSignalBlocker sperre1(fform.cB1);
+    const QSignalBlocker sperre2(fform.cB2);
+    const QSignalBlocker sperre3(fform.cB3);
+    int zeile = 0;
+    for (const auto& eintrag : status) {
+        const int klasse = eintrag.first;
+        if (klasse == 0 || klasse == 4 || !ist_in_steuerliste(klasse)) continue;
+        if (zeile >= 3) break;
+        leds[zeile]->show();
+        labels[zeile]->show();
+        boxen[zeile]->show();
+        labels[zeile]->setText(gib_plausiklassen_name(klasse));
+        const bool an = fstoerung->ist_zusatzplausi_aktiv(klasse);
+        if (an)
+            leds[zeile]->setze_ok_farbe(eintrag.second);
+        else
+            leds[zeile]->setze_farbe(Qt::white);
+        boxen[zeile]->setChecked(an);
+        ++zeile;
+    }
+}
+
+void CAuswahl_Zusatz_Plausi::schalte_zeile(int zeile)
+{
+    sperre_signale(true);
+    QLabel* labels[] = {fform.L1, fform.L2, fform.L3};
+    QCheckBox* boxen[] = {fform.cB1, fform.cB2, fform.cB3};
+    if (fstoerung) {
+        const bool an = boxen[zeile]->isChecked();
+        const std::map<int, bool> status = fstoerung->gib_pruefstatus_vek();
+        for (const auto& eintrag : status) {
+            if (gib_plausiklassen_name(eintrag.first) != labels[zeile]->text()) continue;
+            CQString meldungen;
+            switch (eintrag.first) {
+            case 1:
+                fstoerung->setze_plausi_evu_aktiv(an);
+                plausi_evu(*fstoerung, meldungen);
+                break;
+            case 2:
+                fstoerung->setze_plausi_statistik_aktiv(an);
+                plausi_statistik(*fstoerung, meldungen);
+                break;
+            case 3:
+                fstoerung->setze_plausi_zuvkenn_aktiv(an);
+                plausi_zuvkenn(*fstoerung, meldungen);
+                break;
+            default: break;
+            }
+        }
+    }
+    if (plausi_anzeige()) plausi_anzeige()(feltern, 99999999);
+    aktu_anzeige();
+    sperre_signale(false);
+}
+
+void CAuswahl_Zusatz_Plausi::Slot1() { schalte_zeile(0); }
+void CAuswahl_Zusatz_Plausi::Slot2() { schalte_zeile(1); }
+void CAuswahl_Zusatz_Plausi::Slot3() { schalte_zeile(2); }
+void CAuswahl_Zusatz_Plausi::OkSlot() { close(); }
+
+void zeige_zusatzplausi_auswahl(QWidget* formular, CStoerung* stoerung)
+{
+    CAuswahl_Zusatz_Plausi dialog(formular, CQString());
+    dialog.move(QCursor::pos());
+    dialog.setze_stoerung(stoerung);
+    dialog.exec();
+}

@@ -1,0 +1,70 @@
+// The small dialog of the fault entry that shows, for one fault, a row per
+// offered additional plausibility class (lamp, name, switch); switching a
+// class re-runs its rules on the fault at once.
+#pragma once
+
+#include "foundation/widgets/cdialog.h"
+
+#include <functional>
+
+class CLed;
+class CStoerung;
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+
+class Ui_Auswahl_Zusatz_Plausi {
+public:
+    void setupUi(QDialog* dialog);
+    void retranslateUi(QDialog* dialog);
+
+    QGridLayout* gridLayout = nullptr;
+    CLed* Led1 = nullptr;
+    QLabel* L1 = nullptr;
+    QCheckBox* cB1 = nullptr;
+    CLed* Led2 = nullptr;
+    QLabel* L2 = nullptr;
+    QCheckBox* cB2 = nullptr;
+    CLed* Led3 = nullptr;
+    QLabel* L3 = nullptr;
+    QCheckBox* cB3 = nullptr;
+};
+
+class CAuswahl_Zusatz_Plausi : public CDialog {
+    Q_OBJECT
+public:
+    CAuswahl_Zusatz_Plausi(QWidget* eltern, const CQString& name);
+    ~CAuswahl_Zusatz_Plausi() override;
+
+    // Not owned.
+    void setze_stoerung(CStoerung* stoerung);
+    void sperre_signale(bool an);
+
+    Ui_Auswahl_Zusatz_Plausi& gib_form() { return fform; }
+
+public slots:
+    virtual void Slot1();
+    virtual void Slot2();
+    virtual void Slot3();
+    virtual void OkSlot();
+
+private:
+    void initialisiere();
+    void aktu_anzeige();
+    void schalte_zeile(int zeile);
+
+    Ui_Auswahl_Zusatz_Plausi fform;
+    CStoerung* fstoerung = nullptr;
+    QWidget* feltern;
+};
+
+// The fault entry form's refresh of its own plausibility display, called
+// after every switch with the dialog's parent and 99999999 (none). The form
+// registers it and ignores parents that are not its own kind; empty: no
+// form to refresh.
+using FPlausiAnzeige = std::function<void(QWidget* eltern, int status)>;
+void setze_plausi_anzeige_haken(FPlausiAnzeige haken);
+
+// The fault entry form's button: the dialog with the form as parent, at the
+// mouse cursor, for the shown fault, run modally.
+void zeige_zusatzplausi_auswahl(QWidget* formular, CStoerung* stoerung);
