@@ -9,13 +9,38 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 namespace {
 
 QString tr_sql(const char* text) { return QCoreApplication::translate("CCDataBase", text); }
 
 const char* const GEHEIM_LITERAL = "'****'";
+
+// The text of printf's "%#.6E" (exponential) or "%#.6f" in the C locale,
+// and the number it reads back as; -1 for a value not finite, of more than
+// 1e50 or a text that does not fit.
+int zahltext_sechs_stellen(double wert, bool exponential, char* puffer, std::size_t groesse,
+                           double& gelesen)
+{
+    if (!std::isfinite(wert) || std::fabs(wert) > 1e50)
+        return -1;
+    const std::to_chars_result r =
+        std::to_chars(puffer, puffer + groesse, wert,
+                      exponential ? std::chars_format::scientific : std::chars_format::fixed, 6);
+    if (r.ec != std::errc())
+        return -1;
+    const int laenge = static_cast<int>(r.ptr - puffer);
+    if (exponential)
+        for (char* c = puffer; c != r.ptr; ++c)
+            if (*c == 'e')
+                *c = 'E';
+    if (std::from_chars(puffer, r.ptr, gelesen).ec != std::errc())
+        return -1;
+    return laenge;
+}
 
 QString html_maskiert(const QString& text)
 {
@@ -260,8 +285,17 @@ void schreibe_feld_double(bool insert, CSqlFelder& felder, const CQString& spalt
     }
     setze_dezimal_trennzeichen('.');
     const int art = (wert != 0.0 && std::fabs(wert) < 0.001) ? 1 : 2;
-    const QString text = QString::fromStdString(ftoa(wert, 0, 6, art, 0.0, "0.0", 0, 0));
-    haenge_wert_an(insert, felder, platzhalter_text(), text.toDouble(), CQString(text));
+    char puffer[400];
+    double gebunden = 0.0;
+    const int laenge = zahltext_sechs_stellen(wert, art == 1, puffer, sizeof puffer, gebunden);
+    if (laenge < 0) {
+        // Not finite or too large: ftoa's replacement text and its value.
+        const QString text = QString::fromStdString(ftoa(wert, 0, 6, art, 0.0, "0.0", 0, 0));
+        haenge_wert_an(insert, felder, platzhalter_text(), text.toDouble(), CQString(text));
+        return;
+    }
+    haenge_wert_an(insert, felder, platzhalter_text(), gebunden,
+                   CQString(QString::fromLatin1(puffer, laenge)));
 }
 
 void schreibe_feld_uint(bool insert, CSqlFelder& felder, const CQString& spalte, unsigned int wert,

@@ -1,4 +1,5 @@
 #include "foundation/widgets/czeitvdn.h"
+#include "foundation/widgets/zonenbindung.h"
 
 #include "foundation/core/time/ckalender.h"
 #include "foundation/steuer/cqfehler.h"
@@ -12,6 +13,7 @@
 #include <ctime>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 ORV_KLASSE_DEF(CZeitVDN, CObjekt)
 
@@ -66,9 +68,17 @@ struct SZeitspeicher {
 };
 thread_local SZeitspeicher t_speicher;
 
+// Depth of the zone bindings of this thread and whether the zone was read
+// within them.
+thread_local int t_zonenbindung = 0;
+thread_local bool t_zone_gelesen = false;
+
 SZeitspeicher& pruefe_zone()
 {
     SZeitspeicher& sp = t_speicher;
+    if (t_zone_gelesen)
+        return sp;
+    t_zone_gelesen = t_zonenbindung > 0;
     const char* zone = std::getenv("TZ");
     const bool gesetzt = zone != nullptr;
     if (gesetzt == sp.zone_gesetzt && (!gesetzt || sp.zone == zone))
@@ -140,6 +150,14 @@ bool gib_msecs(SZeitspeicher& sp, const CZeitVDN& z, qint64& msecs)
 }
 
 }  // namespace
+
+CZonenbindung::CZonenbindung() { ++t_zonenbindung; }
+
+CZonenbindung::~CZonenbindung()
+{
+    if (--t_zonenbindung == 0)
+        t_zone_gelesen = false;
+}
 
 CVariableSteuer<unsigned int>& gib_sv_zeitformat()
 {
@@ -431,11 +449,14 @@ int vergleiche_teile(const CZeitVDN& a, const CZeitVDN& b)
 
 bool CZeitVDN::operator<(const CZeitVDN& andere) const
 {
-    const bool ungueltig = ist_ungueltig();
-    const bool andere_ungueltig = andere.ist_ungueltig();
+    // The most used comparison: the parts in place.
+    const bool ungueltig = fjahr <= 0 || fjahr > 3000;
+    const bool andere_ungueltig = andere.fjahr <= 0 || andere.fjahr > 3000;
     if (ungueltig || andere_ungueltig)
         return ungueltig && !andere_ungueltig;
-    return vergleiche_teile(*this, andere) < 0;
+    return std::tie(fjahr, fmonat, ftag, fstunde, fminute, fsek, fmillisek) <
+           std::tie(andere.fjahr, andere.fmonat, andere.ftag, andere.fstunde, andere.fminute, andere.fsek,
+                    andere.fmillisek);
 }
 
 bool CZeitVDN::operator>(const CZeitVDN& andere) const

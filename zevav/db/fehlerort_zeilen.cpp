@@ -288,8 +288,8 @@ CQString leseFEZeile(QSqlQuery& abfrage, bool& gefunden, CStoerung*& stoerung, b
 
 CQString insupFEPrivat(uint32_t stoerungsId, uint32_t laufnummer, CVDNFehlerort& fehlerort)
 {
-    CIDataBase* db = gib_zevav_datenbank();
-    CCDataBase* verbindung = db ? CIDataBase::gib_datenbank() : nullptr;
+    const CZeilenspalten quelle;
+    CCDataBase* verbindung = quelle.gib_verbindung();
     if (!verbindung)
         return CQString(tr_fe("Fehler beim Speichern in die Datenbank FE Störung ID %1: Datenbank "
                               "nicht verbunden!")

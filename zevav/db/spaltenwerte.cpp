@@ -18,28 +18,73 @@ namespace {
 constexpr unsigned int kNichtGesetzt = 99999999;
 constexpr unsigned int kStoerungsId = 150;  // edbs_stid
 
+thread_local CZeilenspalten* t_zeilenspalten = nullptr;
+
+const CDBTabelle* finde_beschreibung(CIDataBase* db, unsigned int tabelle)
+{
+    CDBDatenstruktur* struktur = db ? db->gib_datenstruktur() : nullptr;
+    return struktur ? struktur->finde_tabelle(tabelle) : nullptr;
+}
+
+const CDBTabelle* gib_beschreibung(unsigned int tabelle)
+{
+    if (const CZeilenspalten* z = CZeilenspalten::gib_aktuelle())
+        return z->gib_tabelle(tabelle);
+    return finde_beschreibung(gib_zevav_datenbank(), tabelle);
+}
+
+CCDataBase* gib_verbindung()
+{
+    if (const CZeilenspalten* z = CZeilenspalten::gib_aktuelle())
+        return z->gib_verbindung();
+    return CIDataBase::gib_datenbank();
+}
+
 // The column's name in its table; "?" when the table is not described.
 CQString spaltenname(unsigned int tabelle, unsigned int spalte)
 {
-    CIDataBase* db = gib_zevav_datenbank();
-    CDBDatenstruktur* struktur = db ? db->gib_datenstruktur() : nullptr;
-    const CDBTabelle* beschreibung = struktur ? struktur->finde_tabelle(tabelle) : nullptr;
+    const CDBTabelle* beschreibung = gib_beschreibung(tabelle);
     if (!beschreibung)
         return CQString("?");
     return beschreibung->gib_spaltenname(spalte);
 }
 
-bool mit_verbindung() { return gib_zevav_datenbank() && CIDataBase::gib_datenbank(); }
+bool mit_verbindung()
+{
+    if (const CZeilenspalten* z = CZeilenspalten::gib_aktuelle())
+        return z->gib_db() && z->gib_verbindung();
+    return gib_zevav_datenbank() && CIDataBase::gib_datenbank();
+}
 
 }  // namespace
+
+CZeilenspalten::CZeilenspalten()
+    : fdb(gib_zevav_datenbank()), fverbindung(fdb ? CIDataBase::gib_datenbank() : nullptr),
+      fvorher(t_zeilenspalten)
+{
+    t_zeilenspalten = this;
+}
+
+CZeilenspalten::~CZeilenspalten() { t_zeilenspalten = fvorher; }
+
+const CZeilenspalten* CZeilenspalten::gib_aktuelle() { return t_zeilenspalten; }
+
+const CDBTabelle* CZeilenspalten::gib_tabelle(unsigned int tabelle) const
+{
+    for (int i = 0; i < fanzahl; ++i)
+        if (ftabellen[i].tabelle == tabelle)
+            return ftabellen[i].beschreibung;
+    const CDBTabelle* beschreibung = finde_beschreibung(fdb, tabelle);
+    if (fanzahl < static_cast<int>(sizeof ftabellen / sizeof ftabellen[0]))
+        ftabellen[fanzahl++] = {tabelle, beschreibung};
+    return beschreibung;
+}
 
 void schreibe_text_tabelle(bool einfuegen, CSqlFelder& felder, unsigned int tabelle,
                            unsigned int spalte, const CQString& text)
 {
-    CIDataBase* db = gib_zevav_datenbank();
-    CCDataBase* verbindung = CIDataBase::gib_datenbank();
-    CDBDatenstruktur* struktur = db ? db->gib_datenstruktur() : nullptr;
-    const CDBTabelle* beschreibung = struktur ? struktur->finde_tabelle(tabelle) : nullptr;
+    CCDataBase* verbindung = gib_verbindung();
+    const CDBTabelle* beschreibung = gib_beschreibung(tabelle);
     if (!verbindung || !beschreibung)
         return;
     CQString name;
@@ -53,7 +98,7 @@ void schreibe_text_tabelle(bool einfuegen, CSqlFelder& felder, unsigned int tabe
     }
     const int breite =
         groesse != 0 ? groesse : (typ == kNichtGesetzt ? 0 : verbindung->gib_standardlaenge(typ));
-    CIDataBase::schreibe_feld_text(einfuegen, felder, name, breite, text);
+    verbindung->schreibe_feld_text(einfuegen, felder, name, breite, text);
 }
 
 // --- By column name
@@ -63,7 +108,7 @@ void schreibe_spalte_text(bool einfuegen, CSqlFelder& felder, const CQString& sp
 {
     if (!mit_verbindung())
         return;
-    CIDataBase::schreibe_feld_text(einfuegen, felder, spalte, breite, text);
+    gib_verbindung()->schreibe_feld_text(einfuegen, felder, spalte, breite, text);
 }
 
 void schreibe_spalte_text(bool einfuegen, CSqlFelder& felder, const CQString& spalte, int breite,
@@ -125,7 +170,7 @@ void schreibe_spalte_zeit(bool einfuegen, CSqlFelder& felder, const CQString& sp
         CIDataBase::schreibe_wert(einfuegen, felder, null_text());
         return;
     }
-    CIDataBase::schreibe_feld_zeit(einfuegen, felder, spalte, zeit, millisekunden);
+    gib_verbindung()->schreibe_feld_zeit(einfuegen, felder, spalte, zeit, millisekunden);
 }
 
 void schreibe_spalte_lock(bool einfuegen, CSqlFelder& felder, const CQString& spalte,

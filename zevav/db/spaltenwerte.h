@@ -8,11 +8,48 @@
 
 #include <string>
 
+class CCDataBase;
+class CDBTabelle;
+class CIDataBase;
 class CSqlFelder;
 class CStoerung;
 class CZeitVDN;
 
 namespace CImport {
+
+// While one lives on this thread, the builders below take the database
+// object, its connection and the table descriptions from it: looked up once
+// for the values of one row instead of per value. The column names, types
+// and sizes are still read from the description per value. Only for code
+// that changes neither the database object nor its table descriptions while
+// it lives; a nested one stands in for the outer one until it ends.
+class CZeilenspalten {
+public:
+    CZeilenspalten();
+    ~CZeilenspalten();
+    CZeilenspalten(const CZeilenspalten&) = delete;
+    CZeilenspalten& operator=(const CZeilenspalten&) = delete;
+
+    // The innermost one of this thread; null when none lives.
+    static const CZeilenspalten* gib_aktuelle();
+    CIDataBase* gib_db() const { return fdb; }
+    CCDataBase* gib_verbindung() const { return fverbindung; }
+    // The table's description, null when it has none.
+    const CDBTabelle* gib_tabelle(unsigned int tabelle) const;
+
+private:
+    struct STabelle {
+        unsigned int tabelle;
+        const CDBTabelle* beschreibung;
+    };
+
+    CIDataBase* fdb;
+    CCDataBase* fverbindung;
+    // The tables looked up so far.
+    mutable STabelle ftabellen[6] = {};
+    mutable int fanzahl = 0;
+    CZeilenspalten* fvorher;
+};
 
 // --- By table and column id (tables edbt_stoe, edbt_fehl, edbt_vu,
 // edbt_netze). text: NULL when empty, else cut to the column's width (its

@@ -475,7 +475,10 @@ CQString insupStoerungPrivat(bool einfuegen, int id, CStoerung& stoerung, bool s
         stoerung.setze_zeitletzteaenderung(CZeitVDN(QDateTime::currentDateTime()));
     }
     SBau bau{einfuegen, felder};
-    baue_spalten(bau, stoerung, sperren);
+    {
+        const CZeilenspalten quelle;
+        baue_spalten(bau, stoerung, sperren);
+    }
 
     // Long texts: an INSERT leaves an empty one out; where the connection
     // takes them in the row, a new row carries them itself.

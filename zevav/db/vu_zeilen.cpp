@@ -296,8 +296,8 @@ CQString leseVUZeile(QSqlQuery& abfrage, bool& gefunden, CStoerung*& stoerung, b
 CQString insupVUPrivat(CStoerung& stoerung, uint32_t stoerungsId, uint32_t laufnummer,
                        CVersorgungsstufen& stufe)
 {
-    CIDataBase* db = gib_zevav_datenbank();
-    CCDataBase* verbindung = db ? CIDataBase::gib_datenbank() : nullptr;
+    const CZeilenspalten quelle;
+    CCDataBase* verbindung = quelle.gib_verbindung();
     if (!verbindung)
         return CQString(tr_vu("Fehler beim Speichern in die Datenbank VU Störung ID %1: Datenbank "
                               "nicht verbunden!")

@@ -49,6 +49,10 @@ public:
     // Writes nothing.
     void ausgabe(std::ostream& os) const override;
 
+    // The record as a full fault; null for a base record.
+    virtual CStoerung* als_stoerung() { return nullptr; }
+    virtual const CStoerung* als_stoerung() const { return nullptr; }
+
     // Protocol message. Writing fills a fresh message; reading replaces the
     // carried members and rebuilds the base stages and base locations as
     // records owned by this one. Network link and id are not carried.

@@ -96,6 +96,8 @@ public:
     CSchluessel* gib_item_schluessel() override { return &fschluessel; }
     CQString gib_item_text() override { return fo; }
     int gib_item_id() override { return fiddatenbank; }
+    CStoerung* als_stoerung() override { return this; }
+    const CStoerung* als_stoerung() const override { return this; }
 
     // Protocol message of what the fault adds to its base record (the base
     // record goes first, through CSt_base). Writing fills a fresh message;

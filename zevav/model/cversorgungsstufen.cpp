@@ -84,7 +84,7 @@ CVu_base::~CVu_base() = default;
 
 void CVu_base::ausgabe(std::ostream&) const {}
 
-CStoerung* CVu_base::gib_stoerung() const { return dynamic_cast<CStoerung*>(feigentuemer); }
+CStoerung* CVu_base::gib_stoerung() const { return feigentuemer ? feigentuemer->als_stoerung() : nullptr; }
 
 // ---- CVersorgungsstufen ----
 

@@ -72,8 +72,11 @@ void pruefe_b_hoehere_gewalt_ausfallarten(SPlausiB& p)
         if (p.stoerung.gib_jahr() > 2007) pruefe_ausfallarten(p);
         if (gib_kundenversion() == 2 && p.ab_2006) pruefe_ursachenfelder(p);
     }
-    // The planned cause G0 is no cause group of its own from 2006 on.
-    if (ist_nicht_variante_23() && p.ab_2006) p.text.remove(QStringLiteral("G0,"), Qt::CaseSensitive);
+    // The planned cause G0 is no cause group of its own from 2006 on. The
+    // search first: remove sets up a matcher even when nothing is there.
+    const QString g0 = QStringLiteral("G0,");
+    if (ist_nicht_variante_23() && p.ab_2006 && p.text.contains(g0, Qt::CaseSensitive))
+        p.text.remove(g0, Qt::CaseSensitive);
 }
 
 void pruefe_b_spannungseinbruch(SPlausiB& p)

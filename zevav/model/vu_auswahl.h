@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/widgets/czeitvdn.h"
+#include "foundation/widgets/zonenbindung.h"
 
 #include <cstdint>
 #include <map>
@@ -32,6 +33,9 @@ public:
     ~CPruefLauf();
     CPruefLauf(const CPruefLauf&) = delete;
     CPruefLauf& operator=(const CPruefLauf&) = delete;
+
+private:
+    CZonenbindung fzone;
 };
 
 // ist_dso_auswertung, within a check run read once.
@@ -95,5 +99,36 @@ Pausen gib_pausen(const Stufenauswahl& s);
 int64_t pausen_sekunden(const Pausen& pausen);
 // The end moved back by the pauses; an invalid end stays invalid.
 CZeitVDN netto(CZeitVDN ende, const Pausen& pausen);
+
+// ---- the same for few stages, without allocations ----
+constexpr std::size_t WENIGE_STUFEN = 16;
+
+// A valid time's parts packed into one number that orders as CZeitVDN's
+// comparisons do; false for a time whose parts do not fit.
+bool gib_zeitschluessel(const CZeitVDN& zeit, int64_t& schluessel);
+
+// Up to WENIGE_STUFEN selected stages in list order with the keys of their
+// times.
+struct SWenigeStufen {
+    const CVu_base* s[WENIGE_STUFEN];
+    int64_t beginn[WENIGE_STUFEN];
+    int64_t ende[WENIGE_STUFEN];
+    int n = 0;
+};
+// The selection of ist_ausgewaehlt over stufen into w; false (w undefined)
+// when more than WENIGE_STUFEN are selected or a time has no key.
+bool waehle_wenige(const std::vector<CVersorgungsstufen*>& stufen, CDauerpruefung& dauer, int auswahl,
+                   bool mit_art_4, SWenigeStufen& w);
+
+// The pauses of gib_pausen for few stages, in no particular order.
+struct SWenigePausen {
+    struct SPause {
+        const CZeitVDN* ende;
+        const CZeitVDN* naechster_beginn;
+        int64_t naechster_schluessel;
+    } p[WENIGE_STUFEN];
+    int n = 0;
+};
+void gib_pausen(const SWenigeStufen& w, SWenigePausen& pausen);
 
 }  // namespace vu_auswahl

@@ -1,6 +1,7 @@
 // Sums of stage quantities of a fault: the weight of a selection, the sum
 // engine with its interruption periods, the splits by stage kind, the
 // minute sums and the network-charge loss.
+#include "foundation/widgets/zonenbindung.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
@@ -97,28 +98,180 @@ public:
         }
     }
 
+    bool ist_leer() const { return fstufen.empty(); }
+
 private:
     Stufenliste fstufen;
 };
+
+// The interruption periods: from the first begin and from every end of a
+// pause, in time order, each with the largest value of the stages begun in
+// it; summed in time order. Few periods on the keys of their times.
+class CWenigePerioden {
+public:
+    void fuege_ein(int64_t von)
+    {
+        int k = 0;
+        while (k < fn && fvon[k] < von) ++k;
+        if (k < fn && fvon[k] == von) return;
+        for (int m = fn; m > k; --m) fvon[m] = fvon[m - 1];
+        fvon[k] = von;
+        ++fn;
+    }
+    // The period a stage begun at beginn falls in: the last one from before
+    // it, else the first.
+    void nimm_hoechsten(int64_t beginn, double wert)
+    {
+        int k = fn - 1;
+        while (k > 0 && beginn < fvon[k]) --k;
+        fhoechst[k] = std::max(fhoechst[k], wert);
+    }
+    double summe() const
+    {
+        double ergebnis = 0.0;
+        for (int k = 0; k < fn; ++k)
+            if (fhoechst[k] != NGD) ergebnis += fhoechst[k];
+        return ergebnis;
+    }
+
+private:
+    int64_t fvon[vu_auswahl::WENIGE_STUFEN + 1];
+    double fhoechst[vu_auswahl::WENIGE_STUFEN + 1] = {};
+    int fn = 0;
+};
+
+class CVielePerioden {
+public:
+    void fuege_ein(const CZeitVDN& von) { fperioden.emplace(von, 0.0); }
+    void nimm_hoechsten(const CZeitVDN& beginn, double wert)
+    {
+        auto it = fperioden.upper_bound(beginn);
+        if (it != fperioden.begin()) --it;
+        it->second = std::max(it->second, wert);
+    }
+    double summe() const
+    {
+        double ergebnis = 0.0;
+        for (const auto& p : fperioden)
+            if (p.second != NGD) ergebnis += p.second;
+        return ergebnis;
+    }
+
+private:
+    std::map<CZeitVDN, double> fperioden;
+};
+
+// The pause map, or the few pauses.
+struct SPausenbeginne {
+    const CStoerung::Unterbrechungspausen* karte = nullptr;
+    const SWenigePausen* wenige = nullptr;
+};
+
+// The stages selected from a list: few in an array with their keys, else
+// (more, or a time without key) in a vector.
+struct SGewaehlte {
+    SWenigeStufen wenige;
+    std::vector<const CVersorgungsstufen*> viele;
+    bool sind_wenige = true;
+
+    template <class Passt>
+    void waehle(const Stufenliste& stufen, Passt passt)
+    {
+        for (const CVersorgungsstufen* vu : stufen) {
+            if (!vu || !passt(*vu)) continue;
+            if (sind_wenige) {
+                const int n = wenige.n;
+                if (n < static_cast<int>(WENIGE_STUFEN) &&
+                    gib_zeitschluessel(vu->gib_beginn_direkt(), wenige.beginn[n]) &&
+                    gib_zeitschluessel(vu->gib_ende_direkt(), wenige.ende[n])) {
+                    wenige.s[wenige.n++] = vu;
+                    continue;
+                }
+                for (int i = 0; i < n; ++i) viele.push_back(static_cast<const CVersorgungsstufen*>(wenige.s[i]));
+                sind_wenige = false;
+            }
+            viele.push_back(vu);
+        }
+    }
+    bool ist_leer() const { return sind_wenige ? wenige.n == 0 : viele.empty(); }
+};
+
+double periodensumme(const SGewaehlte& s, const SPausenbeginne& pausen, int menge, bool gruppiert)
+{
+    double summe = NGD;
+    double ergebnis = 0.0;
+    if (s.sind_wenige && pausen.wenige) {
+        const SWenigeStufen& w = s.wenige;
+        int64_t beginn = w.beginn[0];
+        for (int i = 1; i < w.n; ++i) beginn = std::min(beginn, w.beginn[i]);
+        CWenigePerioden perioden;
+        perioden.fuege_ein(beginn);
+        for (int i = 0; i < pausen.wenige->n; ++i) perioden.fuege_ein(pausen.wenige->p[i].naechster_schluessel);
+        for (int i = 0; i < w.n; ++i) {
+            const double v = mengenwert(menge, static_cast<const CVersorgungsstufen&>(*w.s[i]));
+            addiere(summe, v);
+            perioden.nimm_hoechsten(w.beginn[i], v);
+        }
+        ergebnis = perioden.summe();
+    } else {
+        std::vector<const CVersorgungsstufen*> alle = s.viele;
+        if (s.sind_wenige)
+            for (int i = 0; i < s.wenige.n; ++i) alle.push_back(static_cast<const CVersorgungsstufen*>(s.wenige.s[i]));
+        CZeitVDN beginn = alle.front()->gib_beginn_direkt();
+        for (const CVersorgungsstufen* vu : alle)
+            if (vu->gib_beginn_direkt() < beginn) beginn = vu->gib_beginn_direkt();
+        CVielePerioden perioden;
+        perioden.fuege_ein(beginn);
+        if (pausen.karte)
+            for (const auto& p : *pausen.karte) perioden.fuege_ein(p.second);
+        else
+            for (int i = 0; i < pausen.wenige->n; ++i) perioden.fuege_ein(*pausen.wenige->p[i].naechster_beginn);
+        for (const CVersorgungsstufen* vu : alle) {
+            const double v = mengenwert(menge, *vu);
+            addiere(summe, v);
+            perioden.nimm_hoechsten(vu->gib_beginn_direkt(), v);
+        }
+        ergebnis = perioden.summe();
+    }
+    if (gruppiert) return summe;
+    return ergebnis == 0.0 ? NGD : ergebnis;
+}
 
 double runde_anzahl(double wert) { return wert == NGD ? NGD : std::trunc(wert + 0.1); }
 unsigned als_anzahl(double wert) { return wert == NGD ? NG : static_cast<unsigned>(wert); }
 
 // The engine once with the given selection, or once per stage kind 1, 2
 // (and 3) summed with the pause map of the given selection.
+double summenwert(const CStoerung& st, int menge, const SPausenbeginne& pausen, bool gruppiert,
+                  CDauerpruefung& dauer_aussen, int dauerklasse, int auswahl, const Stufenliste& stufen,
+                  unsigned gebiet);
+
 double nach_arten(const CStoerung& st, int menge, int dauerklasse, int auswahl, const Stufenliste& stufen,
                   unsigned gebiet, bool ganzzahlig, bool art_3_bei_789, bool nur_mittelspannung)
 {
-    const CStoerung::Unterbrechungspausen pausen = st.gib_unterbrechungspausen(dauerklasse, auswahl);
+    const CZonenbindung zone;
+    // The pause map of the selection: few pauses without the map.
+    CDauerpruefung dauer(dauerklasse);
+    SWenigeStufen wenige;
+    SWenigePausen wenige_pausen;
+    CStoerung::Unterbrechungspausen karte;
+    SPausenbeginne pausen;
+    if (waehle_wenige(st.gib_versorgungsstufen(), dauer, auswahl, false, wenige)) {
+        gib_pausen(wenige, wenige_pausen);
+        pausen.wenige = &wenige_pausen;
+    } else {
+        karte = st.gib_unterbrechungspausen(dauerklasse, auswahl);
+        pausen.karte = &karte;
+    }
     const bool gruppiert = st.ist_vu_gruppiert();
     if (!st.teilt_vu_nach_arten(auswahl, nur_mittelspannung)) {
-        const double wert = st.gib_vu_summenwert(menge, pausen, gruppiert, dauerklasse, auswahl, stufen, gebiet);
+        const double wert = summenwert(st, menge, pausen, gruppiert, dauer, dauerklasse, auswahl, stufen, gebiet);
         return ganzzahlig ? runde_anzahl(wert) : wert;
     }
     const bool dritte = st.gilt_modusregel(true) && (art_3_bei_789 || !ist_auswahl_789(auswahl));
     double summe = 0.0;
     for (int art = 1; art <= (dritte ? 3 : 2); ++art) {
-        double teil = st.gib_vu_summenwert(menge, pausen, gruppiert, dauerklasse, art, stufen, gebiet);
+        double teil = summenwert(st, menge, pausen, gruppiert, dauer, dauerklasse, art, stufen, gebiet);
         if (ganzzahlig) teil = runde_anzahl(teil);
         if (teil != NGD) summe += teil;
     }
@@ -137,6 +290,7 @@ double direkte_summe(const CStoerung& st, const Stufenliste& stufen, int dauerkl
 {
     const double w = st.gib_gewichtung(auswahl);
     if (w == 0.0) return NGD;
+    const CZonenbindung zone;
     double summe = NGD;
     CDauerpruefung dauer(dauerklasse);
     for (const CVersorgungsstufen* vu : liste_oder_eigene(stufen, st)) {
@@ -185,48 +339,43 @@ double CStoerung::gib_gewichtung(int auswahl) const
     return hat_rueckwirkungscode(gib_jahr() >= 2020) ? 0.0 : 1.0;
 }
 
+namespace {
+
+// gib_vu_summenwert with the duration check of the caller's loop; a check
+// of its own where doubles are taken out.
+double summenwert(const CStoerung& st, int menge, const SPausenbeginne& pausen, bool gruppiert,
+                  CDauerpruefung& dauer_aussen, int dauerklasse, int auswahl, const Stufenliste& stufen,
+                  unsigned gebiet)
+{
+    const double w = st.gib_gewichtung(auswahl);
+    if (w == 0.0) return NGD;
+    CStationsdoppel doppel;
+    if (menge == 1 && ist_dso_auswertung_im_lauf()) doppel.nimm_aus(st.gib_versorgungsstufen());
+    const std::shared_ptr<CGGDatensatz> netz = st.gib_ggdatensatz();
+    if (netz && netz->gib_vdn_netzwert(E_VDN_NETZ_INDUSTRIENETZ) == 1.0 && ist_auswahl_789(auswahl)) return NGD;
+
+    // After the doubles are taken out: they count for no span.
+    CDauerpruefung dauer_eigen(dauerklasse);
+    CDauerpruefung& dauer = doppel.ist_leer() ? dauer_aussen : dauer_eigen;
+    SGewaehlte s;
+    s.waehle(liste_oder_eigene(stufen, st), [&](const CVersorgungsstufen& vu) {
+        return ist_ausgewaehlt(vu, dauer, auswahl, false) && passt_gebiet(vu, gebiet) && passt_netz(st, vu, auswahl);
+    });
+    if (s.ist_leer()) return NGD;
+    double ergebnis = periodensumme(s, pausen, menge, gruppiert);
+    if (ergebnis != NGD && w == 0.5) ergebnis *= 0.5;
+    return ergebnis;
+}
+
+}  // namespace
+
 double CStoerung::gib_vu_summenwert(int menge, const Unterbrechungspausen& pausen, bool gruppiert, int dauerklasse,
                                     int auswahl, const Stufenliste& stufen, unsigned gebiet) const
 {
-    const double w = gib_gewichtung(auswahl);
-    if (w == 0.0) return NGD;
-    CStationsdoppel doppel;
-    if (menge == 1 && ist_dso_auswertung_im_lauf()) doppel.nimm_aus(fversorgungsstufen);
-    const std::shared_ptr<CGGDatensatz> netz = gib_ggdatensatz();
-    if (netz && netz->gib_vdn_netzwert(E_VDN_NETZ_INDUSTRIENETZ) == 1.0 && ist_auswahl_789(auswahl)) return NGD;
-
-    std::vector<const CVersorgungsstufen*> s;
-    // After the doubles are taken out: they count for no span.
     CDauerpruefung dauer(dauerklasse);
-    for (const CVersorgungsstufen* vu : liste_oder_eigene(stufen, *this))
-        if (vu && ist_ausgewaehlt(*vu, dauer, auswahl, false) && passt_gebiet(*vu, gebiet) &&
-            passt_netz(*this, *vu, auswahl))
-            s.push_back(vu);
-    if (s.empty()) return NGD;
-    CZeitVDN beginn = s.front()->gib_beginn_direkt();
-    for (const CVersorgungsstufen* vu : s)
-        if (vu->gib_beginn_direkt() < beginn) beginn = vu->gib_beginn_direkt();
-
-    // Interruption periods, from the first begin and from every end of a pause.
-    std::map<CZeitVDN, double> perioden{{beginn, 0.0}};
-    for (const auto& p : pausen) perioden[p.second] = 0.0;
-    double summe = NGD;
-    for (const CVersorgungsstufen* vu : s) {
-        const double v = mengenwert(menge, *vu);
-        addiere(summe, v);
-        auto it = perioden.upper_bound(vu->gib_beginn_direkt());
-        if (it != perioden.begin()) --it;
-        it->second = std::max(it->second, v);
-    }
-    double ergebnis = summe;
-    if (!gruppiert) {
-        ergebnis = 0.0;
-        for (const auto& p : perioden)
-            if (p.second != NGD) ergebnis += p.second;
-        if (ergebnis == 0.0) ergebnis = NGD;
-    }
-    if (ergebnis != NGD && w == 0.5) ergebnis *= 0.5;
-    return ergebnis;
+    SPausenbeginne beginne;
+    beginne.karte = &pausen;
+    return summenwert(*this, menge, beginne, gruppiert, dauer, dauerklasse, auswahl, stufen, gebiet);
 }
 
 double CStoerung::gib_vu_wirkleistung(int dauerklasse, int auswahl) const

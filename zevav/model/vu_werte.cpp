@@ -179,7 +179,7 @@ bool CSt_base::ist_mva_erfassung() const
     const unsigned kunde = gib_kundenversion();
     if (kunde == 2 || kunde == 20) return true;
     const CVu_base* erste = nullptr;
-    if (const auto* st = dynamic_cast<const CStoerung*>(this)) {
+    if (const CStoerung* st = als_stoerung()) {
         if (!st->gib_versorgungsstufen().empty()) erste = st->gib_versorgungsstufen().front();
     } else if (!fbasevu.empty()) {
         erste = fbasevu.front();

@@ -1,5 +1,6 @@
 // Stage selection of a fault and the interruption times built on it: pause
 // map, begin, net end and net durations.
+#include "foundation/widgets/zonenbindung.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/vu_auswahl.h"
@@ -144,6 +145,60 @@ Pausen gib_pausen(const Stufenauswahl& s)
     return pausen;
 }
 
+bool gib_zeitschluessel(const CZeitVDN& zeit, int64_t& schluessel)
+{
+    const int jahr = zeit.gib_jahr(), monat = zeit.gib_monat(), tag = zeit.gib_tag(), stunde = zeit.gib_stunde(),
+              minute = zeit.gib_minute(), sekunde = zeit.gib_sekunde(), millisek = zeit.gib_millisek();
+    // Valid times have years 1 to 3000.
+    if (jahr <= 0 || jahr > 3000 || monat < 0 || monat > 15 || tag < 0 || tag > 31 || stunde < 0 || stunde > 31 ||
+        minute < 0 || minute > 63 || sekunde < 0 || sekunde > 63 || millisek < 0 || millisek > 1023)
+        return false;
+    schluessel = (((((int64_t(jahr) << 4 | monat) << 5 | tag) << 5 | stunde) << 6 | minute) << 6 | sekunde) << 10 |
+                 millisek;
+    return true;
+}
+
+bool waehle_wenige(const std::vector<CVersorgungsstufen*>& stufen, CDauerpruefung& dauer, int auswahl,
+                   bool mit_art_4, SWenigeStufen& w)
+{
+    w.n = 0;
+    for (const CVersorgungsstufen* vu : stufen) {
+        if (!vu || !ist_ausgewaehlt(*vu, dauer, auswahl, mit_art_4)) continue;
+        if (w.n == static_cast<int>(WENIGE_STUFEN) || !gib_zeitschluessel(vu->gib_beginn_direkt(), w.beginn[w.n]) ||
+            !gib_zeitschluessel(vu->gib_ende_direkt(), w.ende[w.n]))
+            return false;
+        w.s[w.n++] = vu;
+    }
+    return true;
+}
+
+void gib_pausen(const SWenigeStufen& w, SWenigePausen& pausen)
+{
+    // As pausen_paarweise, on the keys.
+    pausen.n = 0;
+    for (int i = 0; i < w.n; ++i) {
+        const int64_t e = w.ende[i];
+        int kandidat = -1;
+        for (int j = 0; j < w.n; ++j) {
+            if (j == i) continue;
+            const int64_t bj = w.beginn[j];
+            const int64_t ej = w.ende[j];
+            if (!(e < bj) && e < ej) {
+                kandidat = -1;
+                break;
+            }
+            if (ej == e && j > i) {
+                kandidat = -1;
+                break;
+            }
+            if (e < bj && (kandidat < 0 || bj < w.beginn[kandidat])) kandidat = j;
+        }
+        if (kandidat >= 0)
+            pausen.p[pausen.n++] = {&w.s[i]->gib_ende_direkt(), &w.s[kandidat]->gib_beginn_direkt(),
+                                    w.beginn[kandidat]};
+    }
+}
+
 int64_t pausen_sekunden(const Pausen& pausen)
 {
     int64_t summe = 0;
@@ -232,6 +287,28 @@ CZeitVDN CStoerung::gib_vu_ende_netto(int dauerklasse, int auswahl) const
 unsigned CStoerung::gib_vu_gesamtdauer(int dauerklasse, int auswahl) const
 {
     if (gib_gewichtung(auswahl) == 0.0) return NG;
+    const CZonenbindung zone;
+    CDauerpruefung dauer(dauerklasse);
+    SWenigeStufen w;
+    if (waehle_wenige(fversorgungsstufen, dauer, auswahl, false, w)) {
+        if (w.n == 0) return NG;
+        int erste = 0;
+        int letzte = 0;
+        for (int i = 1; i < w.n; ++i) {
+            if (w.beginn[i] < w.beginn[erste]) erste = i;
+            if (w.ende[letzte] < w.ende[i]) letzte = i;
+        }
+        SWenigePausen pausen;
+        gib_pausen(w, pausen);
+        int64_t pause = 0;
+        for (int i = 0; i < pausen.n; ++i) {
+            const int32_t d = CZeitVDN::gib_differenz_sekunden(*pausen.p[i].naechster_beginn, *pausen.p[i].ende);
+            if (d > 0 && d != static_cast<int32_t>(NG)) pause += d;
+        }
+        CZeitVDN netto_ende = w.s[letzte]->gib_ende_direkt();
+        netto_ende.addiere_sekunden(-static_cast<int>(pause));
+        return sekunden_oder_ng(w.s[erste]->gib_beginn_direkt(), netto_ende);
+    }
     const Stufenauswahl s = ausgewaehlte(fversorgungsstufen, dauerklasse, auswahl, false);
     CZeitVDN beginn;
     CZeitVDN ende;

@@ -2,6 +2,7 @@
 // repair.
 
 #include "foundation/core/cfehler.h"
+#include "foundation/core/zahlformat.h"
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqltexte.h"
 #include "foundation/steuer/dezimaltrennzeichen.h"
@@ -10,6 +11,9 @@
 
 #include <QSqlError>
 #include <QTextCodec>
+
+#include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +68,45 @@ TEST(Statementbau, FeldschreiberJeWert)
         EXPECT_EQ(f.werte(), QString(fall.gebunden ? ",?" : ",NULL"));
         EXPECT_EQ(f.gib_anzahl(), fall.gebunden ? 1 : 0);
         EXPECT_EQ(f.gib_anzeigetext(f.werte()), QString(",") + fall.gezeigt);
+    }
+}
+
+// The bound number is the one its shown text reads as, the text printf's
+// with six places (exponential below 0.001).
+TEST(Statementbau, DoubleGebundenWieGezeigt)
+{
+    const struct {
+        double wert;
+        const char* gezeigt;
+    } faelle[] = {
+        {0.1, "0.100000"},
+        {2.0000005, "2.000001"},
+        {1234.5678904999, "1234.567890"},
+        {-0.0004999996, "-4.999996E-04"},
+        {0.00099999995, "1.000000E-03"},
+        {1e-300, "1.000000E-300"},
+        {-0.0, "-0.000000"},
+        {123456789012.25, "123456789012.250000"},
+        {1e50, "100000000000000007629769841091887003294964970946560.000000"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.gezeigt);
+        CSqlFelder f;
+        schreibe_feld_double(true, f, CQString("c"), fall.wert);
+        EXPECT_EQ(f.gib_anzeigetext(f.werte()), QString(",") + fall.gezeigt);
+        ASSERT_EQ(f.gib_werteliste().size(), 1);
+        const double gebunden = f.gib_werteliste().at(0).toDouble();
+        EXPECT_EQ(gebunden, QString(fall.gezeigt).toDouble());
+        EXPECT_EQ(std::signbit(gebunden), std::signbit(fall.wert));
+    }
+    // Past 1e50 and not finite: bound as ftoa's replacement text reads.
+    for (const double wert : {2e50, std::numeric_limits<double>::infinity()}) {
+        CSqlFelder f;
+        schreibe_feld_double(true, f, CQString("c"), wert);
+        const QString text = QString::fromStdString(ftoa(wert, 0, 6, 2, 0.0, "0.0", 0, 0));
+        const double gebunden = f.gib_werteliste().at(0).toDouble();
+        const double erwartet = text.toDouble();
+        EXPECT_TRUE(gebunden == erwartet || (std::isnan(gebunden) && std::isnan(erwartet)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/steuer/cqfehler.h"
 #include "foundation/widgets/czeitvdn.h"
 #include "foundation/widgets/czeitvdn_protokoll.h"
+#include "foundation/widgets/zonenbindung.h"
 #include "tests/foundation/widgets/zeithilfen.h"
 #include "tests/support/testhilfen.h"
 
@@ -335,6 +336,27 @@ TEST(CZeitVDN, DifferenzSekundenFolgtDemZonenwechsel)
         CZeitVDN nacht = zeit(10, 3, 2024, 1, 30);
         nacht.addiere_sekunden(3600);
         EXPECT_EQ(voll(nacht), f.plus_stunde) << f.zone;
+    }
+}
+
+// Within a zone binding the times give what they give without one; once
+// the last binding ends, a change of the zone is taken.
+TEST(CZeitVDN, ZonenbindungFolgtDemZonenwechselDanach)
+{
+    const auto tag = [] { return CZeitVDN::gib_differenz_sekunden(zeit(10, 3, 2024, 12), zeit(9, 3, 2024, 12)); };
+    const struct {
+        const char* zone;
+        int32_t maerz;
+    } faelle[] = {{"Europe/Berlin", 86400}, {"America/New_York", 82800}, {"Europe/Berlin", 86400}};
+    for (const auto& f : faelle) {
+        CZeitzone z(f.zone);
+        const CZonenbindung aussen;
+        EXPECT_EQ(tag(), f.maerz) << f.zone;
+        {
+            const CZonenbindung innen;
+            EXPECT_EQ(tag(), f.maerz) << f.zone;
+        }
+        EXPECT_EQ(tag(), f.maerz) << f.zone;
     }
 }
 

@@ -2,10 +2,13 @@
 // UPDATE built with them run on SQLite and MariaDB, and the stored values
 // are read back.
 #include "foundation/db/cdbdaten.h"
+#include "foundation/db/cdbdatenstruktur.h"
+#include "foundation/db/cdbtabelle.h"
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqltexte.h"
 #include "foundation/widgets/czeitvdn.h"
 #include "tests/zevav/db/kerntabellen_testhilfen.h"
+#include "zevav/db/cidatabase.h"
 #include "zevav/db/spaltenwerte.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/meldungsdaten.h"
@@ -173,6 +176,36 @@ TEST_P(Spaltenwerte, MeldungsdatenOhneZweiteStoerungsId)
     EXPECT_EQ(wert("meld_name"), QStringLiteral("Meye"));
 }
 
+// Within a row's scope the builders give what they give without one, and
+// a column renamed in the description meanwhile is named as it is now.
+TEST_P(Spaltenwerte, ZeilenspaltenWieOhneUndMitGeaendertemNamen)
+{
+    const auto spalten = [] {
+        CSqlFelder f;
+        CImport::schreibe_stoe_text(true, f, kNummer, CQString("x"));
+        CImport::schreibe_stoe_double(true, f, kAusfall, 1.5);
+        CImport::schreibe_stoe_zeit(true, f, kTA, CZeitVDN(5, 3, 2024, 6, 7, 8, 0), false);
+        return f.gib_anzeigetext(f.spalten()) + QStringLiteral("|") + f.gib_anzeigetext(f.werte());
+    };
+    const QString ohne = spalten();
+    CDBTabelle* tabelle = gib_zevav_datenbank()->gib_datenstruktur()->finde_tabelle(edbt_stoe);
+    ASSERT_NE(tabelle, nullptr);
+    {
+        const CImport::CZeilenspalten quelle;
+        EXPECT_EQ(spalten(), ohne);
+        tabelle->setze_spaltenname(kNummer, CQString("nummer2"));
+        EXPECT_EQ(spalten(), QString(ohne).replace(QStringLiteral(",nummer,"), QStringLiteral(",nummer2,")));
+        {
+            const CImport::CZeilenspalten innen;
+            EXPECT_EQ(CImport::CZeilenspalten::gib_aktuelle(), &innen);
+        }
+        EXPECT_EQ(CImport::CZeilenspalten::gib_aktuelle(), &quelle);
+    }
+    EXPECT_EQ(CImport::CZeilenspalten::gib_aktuelle(), nullptr);
+    tabelle->setze_spaltenname(kNummer, CQString("nummer"));
+    EXPECT_EQ(spalten(), ohne);
+}
+
 TEST(SpaltenwerteOhneDatenbank, TexteHaengenNichtsAn)
 {
     CSqlFelder felder;
@@ -184,6 +217,14 @@ TEST(SpaltenwerteOhneDatenbank, TexteHaengenNichtsAn)
     // The other kinds name the column "?", so the statement fails.
     CImport::schreibe_stoe_bool(true, felder, kClosed, true);
     EXPECT_EQ(felder.spalten(), CQString(",?"));
+    // The same within a row's scope.
+    const CImport::CZeilenspalten quelle;
+    CSqlFelder im_bereich;
+    CImport::schreibe_stoe_text(true, im_bereich, kNummer, CQString("x"));
+    CImport::schreibe_stoe_zeit(true, im_bereich, kTA, CZeitVDN(5, 3, 2024, 6, 7, 8, 0), false);
+    CImport::schreibe_stoe_bool(true, im_bereich, kClosed, true);
+    EXPECT_EQ(im_bereich.spalten(), CQString(",?,?"));
+    EXPECT_EQ(im_bereich.werte(), CQString(",NULL,?"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, Spaltenwerte,

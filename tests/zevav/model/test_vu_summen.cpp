@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
+#include <string>
 #include <functional>
 
 namespace {
@@ -44,6 +46,46 @@ TEST_F(VuSummenTest, PeriodsTakeTheLargestValueAndPausesSeparateThem)
         for (const auto& s : f.stufen) vu(st, std::get<0>(s), std::get<1>(s), 0, std::get<2>(s));
         EXPECT_EQ(mw(st, false), f.perioden) << f.was;
         EXPECT_EQ(mw(st, true), f.gruppiert) << f.was;
+    }
+}
+
+// Up to 16 stages the sums and the net duration take arrays, beyond that
+// the maps; both give what the pause map and the engine give, and both
+// follow a changed stage time.
+TEST_F(VuSummenTest, FewAndManyStagesSumAndLastAlike)
+{
+    for (const int n : {3, 16, 17, 20}) {
+        CStoerung& st = fall();
+        // Runs of three overlapping stages with a pause after each run.
+        for (int k = 0; k < n; ++k) {
+            const int von = k * 10 + (k / 3) * 15;
+            char b[16], e[16];
+            std::snprintf(b, sizeof b, "%02d:%02d", 8 + von / 60, von % 60);
+            std::snprintf(e, sizeof e, "%02d:%02d", 8 + (von + 12) / 60, (von + 12) % 60);
+            vu(st, b, e, 0, k + 1.5).setze_unterbr_scheinleistung_direkt(k + 0.25);
+        }
+        const auto pruefe = [&](const char* was) {
+            SCOPED_TRACE(std::to_string(n) + " stages, " + was);
+            EXPECT_EQ(st.gib_vu_wirkleistung(0, 0), mw(st, false));
+            EXPECT_EQ(st.gib_vu_summe(0, 0),
+                      st.gib_vu_summenwert(1, st.gib_unterbrechungspausen(0, 0), false, 0, 0));
+            EXPECT_EQ(st.gib_vu_gesamtdauer(0, 0),
+                      vu_auswahl::sekunden_oder_ng(st.gib_vu_beginn(0, 0), st.gib_vu_ende_netto(0, 0)));
+        };
+        pruefe("as made");
+        const double vorher = st.gib_vu_wirkleistung(0, 0);
+        const unsigned dauer = st.gib_vu_gesamtdauer(0, 0);
+        // The last stage moved to overlap the one before: one pause less.
+        CVersorgungsstufen& letzte = *st.gib_versorgungsstufen().back();
+        CZeitVDN beginn = st.gib_versorgungsstufen()[static_cast<size_t>(n - 2)]->gib_beginn_direkt();
+        letzte.setze_beginn_direkt(beginn);
+        beginn.addiere_sekunden(60);
+        letzte.setze_ende_direkt(beginn);
+        pruefe("last stage moved");
+        EXPECT_NE(st.gib_vu_gesamtdauer(0, 0), dauer);
+        if (n % 3 == 1) {
+            EXPECT_NE(st.gib_vu_wirkleistung(0, 0), vorher);
+        }
     }
 }
 

@@ -1,0 +1,14 @@
+// Holds the local zone for a stretch of work on one thread.
+#pragma once
+
+// While one lives on this thread, the time computations of CZeitVDN read
+// the zone ("TZ") once, at their first use, instead of at every call. Only
+// for work that does not change "TZ" itself; nested ones share the first
+// reading. Another thread's change of "TZ" meanwhile is a data race anyway.
+class CZonenbindung {
+public:
+    CZonenbindung();
+    ~CZonenbindung();
+    CZonenbindung(const CZonenbindung&) = delete;
+    CZonenbindung& operator=(const CZonenbindung&) = delete;
+};
