@@ -11,6 +11,7 @@
 #include "users/rechte/caclright.h"
 #include "zevav/db/client_aufruf.h"
 #include "zevav/db/netz_lesen.h"
+#include "zevav/db/datensatzsperren.h"
 #include "zevav/db/stoerung_sperre.h"
 #include "zevav/db/stoerung_zugriff.h"
 #include "zevav/db/vu_zeilen.h"
@@ -303,8 +304,8 @@ bool CDataPump::loescheLockStoerung(const o2_zevav::MLockStoerungAnfrage& anfrag
     qDebug() << "CDataPump::loescheLockStoerung(): id =" << anfrage.dbid();
     CStoerung* st = finde_stoerung(anfrage.dbid());
     // Without the record no row is touched; an administrator's removal
-    // needs only the row.
-    const CQString fehler = anfrage.verwaltung() ? CImport::o2_server_entferneLockStoerung(anfrage.dbid())
+    // needs only the row, of the kind the request names.
+    const CQString fehler = anfrage.verwaltung() ? CImport::o2_server_entferneLock(anfrage.sperrart(), anfrage.dbid())
                             : st ? CImport::o2_server_loescheLockStoerung(*st)
                                  : CQString(QStringLiteral("Störung nicht gefunden"));
     antwort.set_errmsg(utf8(fehler));

@@ -3,6 +3,8 @@
 // the fault in memory after failed and successful writes.
 #include "tests/O2_server_Zevav/datapump_testhilfen.h"
 
+#include "foundation/einstellungen/anmeldung.h"
+#include "zevav/db/datensatzsperren.h"
 #include "zevav/model/cversorgungsstufen.h"
 
 #include <gtest/gtest.h>
@@ -376,6 +378,82 @@ TEST_P(DataPumpStoerungen, LoeschenUndVersorgungsunterbrechungenNeuLesen)
     ASSERT_TRUE(fpumpe.loescheStoerung(loesche, geloescht));
     EXPECT_FALSE(geloescht.has_errmsg()) << geloescht.errmsg();
     EXPECT_EQ(wert(id, "nummer"), QStringLiteral("-"));
+}
+
+// An administrator's removal of another user's lock, for each record kind
+// the request names: refused for a session that is no administrator by the
+// user table (the lock stays), done for one that is.
+TEST_P(DataPumpStoerungen, VerwaltungEntferntFremdeSperreJederSatzart)
+{
+    const auto n = netz("N1");
+    const int stid = stoerung(n, QStringLiteral("V1"))->gib_iddatenbank();
+    const int netzid = n->fiddatenbank;
+    const int rid = 77;
+    ASSERT_TRUE(sql(QStringLiteral("INSERT INTO ux_struktur (rid,jahr,evunummer,netz_nr,sperre,user_letzte_aenderung) "
+                                   "VALUES (%1,2024,'10042','N1','X','bert')")
+                        .arg(rid)));
+    const auto zeile = [](const QString& abfrage) {
+        QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
+        EXPECT_TRUE(q.exec(abfrage)) << abfrage.toStdString();
+        if (!q.next()) return QStringLiteral("-");
+        const auto w = [&](int i) { return q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString(); };
+        return w(0) + QLatin1Char('/') + w(1);
+    };
+    struct SFall {
+        EEntsperrart art;
+        int id;
+        QString sperren;
+        QString lesen;
+        const char* frei;  // lock/user after the removal
+    };
+    const SFall faelle[] = {
+        {EEntsperrart::stoerung, stid,
+         QStringLiteral("UPDATE ux_stoerungen SET sperre='X', namelock='bert' WHERE stid=%1").arg(stid),
+         QStringLiteral("SELECT sperre, namelock FROM ux_stoerungen WHERE stid=%1").arg(stid), "NULL/anna"},
+        {EEntsperrart::netz, netzid,
+         QStringLiteral("UPDATE ux_netze SET sperre='X', namelock='bert' WHERE netzid=%1").arg(netzid),
+         QStringLiteral("SELECT sperre, namelock FROM ux_netze WHERE netzid=%1").arg(netzid), "NULL/anna"},
+        {EEntsperrart::struktur, rid,
+         QStringLiteral("UPDATE ux_struktur SET sperre='X', user_letzte_aenderung='bert' WHERE rid=%1").arg(rid),
+         QStringLiteral("SELECT sperre, user_letzte_aenderung FROM ux_struktur WHERE rid=%1").arg(rid), "/NULL"},
+    };
+    struct SMitBenutzerverwaltung {
+        SMitBenutzerverwaltung() { setze_mit_benutzerverwaltung(true); }
+        ~SMitBenutzerverwaltung() { setze_mit_benutzerverwaltung(false); }
+    } bv;
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(int(fall.art));
+        ASSERT_TRUE(sql(fall.sperren));
+        o2_zevav::MLockStoerungAnfrage anfrage;
+        anfrage.set_dbid(fall.id);
+        anfrage.set_verwaltung(true);
+        anfrage.set_sperrart(int(fall.art));
+
+        frecht = 3;
+        o2_zevav::MLoescheLockStoerungAntwort abgelehnt;
+        ASSERT_TRUE(fpumpe.loescheLockStoerung(anfrage, abgelehnt));
+        EXPECT_EQ(abgelehnt.errmsg(), "Funktion nur für Administratoren verfügbar.");
+        EXPECT_EQ(zeile(fall.lesen), QStringLiteral("X/bert"));
+
+        frecht = 5;
+        o2_zevav::MLoescheLockStoerungAntwort entfernt;
+        ASSERT_TRUE(fpumpe.loescheLockStoerung(anfrage, entfernt));
+        EXPECT_EQ(entfernt.errmsg(), "");
+        EXPECT_EQ(zeile(fall.lesen), QString::fromUtf8(fall.frei));
+    }
+
+    // A kind the server does not know, or a negative id, removes nothing.
+    ASSERT_TRUE(sql(faelle[1].sperren));
+    for (const auto& [art, id] : {std::pair<int, int>{9, netzid}, {int(EEntsperrart::netz), -1}}) {
+        o2_zevav::MLockStoerungAnfrage anfrage;
+        anfrage.set_dbid(id);
+        anfrage.set_verwaltung(true);
+        anfrage.set_sperrart(art);
+        o2_zevav::MLoescheLockStoerungAntwort nichts;
+        ASSERT_TRUE(fpumpe.loescheLockStoerung(anfrage, nichts));
+        EXPECT_FALSE(nichts.errmsg().empty()) << art;
+    }
+    EXPECT_EQ(zeile(faelle[1].lesen), QStringLiteral("X/bert"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, DataPumpStoerungen,

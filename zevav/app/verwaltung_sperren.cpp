@@ -191,8 +191,11 @@ CQString entferne_sperre(ESperrart art, const CQString& id)
     if (!ist_zahl(id)) return CQString(tr("Ungültige ID '%1'").arg(id));
     const int zahl = id.trimmed().toInt();
     if (CImport::gib_zugriffsweg() == CImport::EZugriffsweg::client) {
-        if (art == ESperrart::stoerung) return CZevavFassade::gib_instanz().loescheLockStoerung(zahl, true);
-        return CQString(tr("Im Client des Servers nicht verfügbar."));
+        if (art == ESperrart::schaden) return CQString(tr("Im Client des Servers nicht verfügbar."));
+        const EEntsperrart satz = art == ESperrart::netz       ? EEntsperrart::netz
+                                  : art == ESperrart::struktur ? EEntsperrart::struktur
+                                                               : EEntsperrart::stoerung;
+        return CZevavFassade::gib_instanz().loescheLockStoerung(zahl, true, int(satz));
     }
     switch (art) {
     case ESperrart::netz:

@@ -40,7 +40,8 @@ CQString gib_artwort(ESperrart art);
 
 // Removes the lock of the record with that id (a decimal number) for a
 // server-verified administrator: in the server's client through the server
-// (faults only), otherwise on the connection. Empty on success, else why
+// (networks, structure data, faults; damages refused), otherwise on the
+// connection. Empty on success, else why
 // nothing was removed. An empty or non-numeric id removes nothing.
 CQString entferne_sperre(ESperrart art, const CQString& id);
 

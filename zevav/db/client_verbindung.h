@@ -113,7 +113,8 @@ public:
                                                                          const CZeitVDN& zeit, bool setlock);
     std::unique_ptr<o2_zevav::MLockStoerungAntwort> lockStoerung(const Id& sid, int dbid);
     std::unique_ptr<o2_zevav::MLoescheLockStoerungAntwort> loescheLockStoerung(const Id& sid, int dbid,
-                                                                            bool verwaltung = false);
+                                                                            bool verwaltung = false,
+                                                                            int sperrart = 0);
     std::unique_ptr<o2_zevav::MNeueStoeAntwort> neueStoerung(const Id& sid, const CStoerung& stoerung);
     std::unique_ptr<o2_zevav::MSchreibeStoeAntwort> SchreibeStoerung(const Id& sid, const CStoerung& stoerung,
                                                                      bool strukturupdate, int stidDB, bool unlock);

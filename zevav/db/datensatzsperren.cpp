@@ -1,6 +1,8 @@
 #include "zevav/db/datensatzsperren.h"
 
 #include "zevav/db/cidatabase.h"
+#include "zevav/db/stoerung_abfragen.h"
+#include "zevav/db/struktur_db.h"
 
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbtabelle.h"
@@ -8,9 +10,11 @@
 #include "foundation/db/sqltexte.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/widgets/czeitvdn.h"
+#include "users/db/cbvdatabase.h"
 #include "zevav/model/strom_datenstruktur.h"
 #include "zevav/model/stromglobal.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 
@@ -186,3 +190,34 @@ bool CountLocks(bool nur_eigene, int& netze, int& stoerungen, int& struktur, int
         return zaehle(n, nur_eigene, ziel);
     });
 }
+
+namespace CImport {
+
+CQString o2_server_entferneLock(int art, int dbid)
+{
+    const auto tr = [](const char* text) { return CQString(QCoreApplication::translate("CImport", text)); };
+    if (!ist_administrator())
+        return tr("Funktion nur für Administratoren verfügbar.");
+    if (!ist_datenbank_verbunden())
+        return tr("Datenbank NICHT verbunden !");
+    const CQString id(QString::number(dbid));
+    switch (art) {
+    case int(EEntsperrart::stoerung):
+        if (dbid < 0)
+            return tr("Störung nicht aus Datenbank gelesen !");
+        return DeleteLocks(false, ZEVAV_SPERRE_STOERUNGEN, id) ? CQString()
+                                                                : tr("Fehler beim Zugriff auf Stoerungsdaten");
+    case int(EEntsperrart::netz):
+        if (dbid < 0)
+            return CQString(tr("Ungültige ID '%1'").arg(id));
+        return DeleteLocks(false, ZEVAV_SPERRE_NETZE, id) ? CQString() : tr("Fehler beim SQL");
+    case int(EEntsperrart::struktur):
+        if (dbid < 0)
+            return CQString(tr("Ungültige ID '%1'").arg(id));
+        return entlockeStruktur(dbid);
+    default: break;
+    }
+    return CQString(tr("Unbekannte Satzart %1").arg(art));
+}
+
+}  // namespace CImport

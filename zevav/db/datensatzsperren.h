@@ -20,3 +20,16 @@ bool DeleteLocks(bool nur_eigene, unsigned int art, const CQString& id);
 // user administration). False when a statement failed.
 bool CountLocks(bool nur_eigene, int& netze, int& stoerungen, int& struktur, int& regionen,
                 int& standorte);
+
+// Record kinds of an administrator's lock removal, numbered as the server's
+// request message numbers them (0 also for requests that name none).
+enum class EEntsperrart : int { stoerung = 0, netz = 1, struktur = 2 };
+
+namespace CImport {
+
+// Clears the lock of the record of that kind and id, whoever holds it; only
+// for an administrator by the user table (in the server the session's).
+// Empty on success, else why nothing was removed.
+CQString o2_server_entferneLock(int art, int dbid);
+
+}  // namespace CImport

@@ -8,7 +8,6 @@
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqcat.h"
 #include "users/db/cbvdatabase.h"
-#include "zevav/db/datensatzsperren.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/stoerung_abfragen.h"
 #include "zevav/db/stoerung_speichern.h"
@@ -178,18 +177,6 @@ CQString o2_server_loescheLockStoerung(CStoerung& stoerung)
     if (gesperrt && halter != gib_anwender())
         return CQString(tr("Stoerungsdatensatz mit id %1 ist gesperrt von %2").arg(dbid).arg(halter));
     return lockStoerungPrivat(stoerung, false, true);
-}
-
-CQString o2_server_entferneLockStoerung(int dbid)
-{
-    if (!ist_administrator())
-        return CQString(tr("Funktion nur für Administratoren verfügbar."));
-    if (!ist_datenbank_verbunden())
-        return nicht_verbunden();
-    if (dbid < 0)
-        return CQString(tr("Störung nicht aus Datenbank gelesen !"));
-    return DeleteLocks(false, ZEVAV_SPERRE_STOERUNGEN, CQString(QString::number(dbid))) ? CQString()
-                                                                                          : zugriffsfehler();
 }
 
 CQString ist_stoerung_gelockt(int dbid)

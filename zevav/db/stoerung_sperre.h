@@ -32,9 +32,6 @@ CQString o2_client_loescheLockStoerung(CStoerung& stoerung);
 // Clears the lock of the record's row and sets its last-change user and
 // time back to the record's; refused while another user holds the lock.
 CQString o2_server_loescheLockStoerung(CStoerung& stoerung);
-// Clears the lock of the fault row with that id, whoever holds it; only
-// for an administrator by the user table (in the server the session's).
-CQString o2_server_entferneLockStoerung(int dbid);
 
 // The holder of the lock of the fault; empty when it is free (or without
 // database, or when the query fails).

@@ -122,11 +122,12 @@ std::unique_ptr<o2_zevav::MLockStoerungAntwort> CUXZevavClient::lockStoerung(con
 }
 
 std::unique_ptr<o2_zevav::MLoescheLockStoerungAntwort> CUXZevavClient::loescheLockStoerung(const Id& sid, int dbid,
-                                                                                     bool verwaltung)
+                                                                                     bool verwaltung, int sperrart)
 {
     o2_zevav::MLockStoerungAnfrage a;
     a.set_dbid(dbid);
     a.set_verwaltung(verwaltung);
+    a.set_sperrart(sperrart);
     return rufe_auf(*fstub, &Stub::loescheLockStoerung, a, &sid, nullptr, ": ");
 }
 
@@ -339,9 +340,9 @@ CQString CZevavFassade::lockStoerung(int dbid, bool& islocked, bool& modified)
     return text_aus(antwort->errmsg());
 }
 
-CQString CZevavFassade::loescheLockStoerung(int dbid, bool verwaltung)
+CQString CZevavFassade::loescheLockStoerung(int dbid, bool verwaltung, int sperrart)
 {
-    const auto antwort = fclient->loescheLockStoerung(sid(), dbid, verwaltung);
+    const auto antwort = fclient->loescheLockStoerung(sid(), dbid, verwaltung, sperrart);
     return antwort ? text_aus(antwort->errmsg()) : CQString(KEINE_ANTWORT_VOM_SERVER);
 }
 

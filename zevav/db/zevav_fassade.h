@@ -37,8 +37,9 @@ public:
     bool LeseEineStoerung(int dbid, const CZeitVDN& letzte_aenderung, bool setlock, bool& islocked,
                           bool& modified, CStoerung*& stoerung, CQString& fehler);
     CQString lockStoerung(int dbid, bool& islocked, bool& modified);
-    // verwaltung: an administrator removes another user's lock.
-    CQString loescheLockStoerung(int dbid, bool verwaltung = false);
+    // verwaltung: an administrator removes another user's lock, of the
+    // record kind sperrart (EEntsperrart: fault, network, structure record).
+    CQString loescheLockStoerung(int dbid, bool verwaltung = false, int sperrart = 0);
     // A stored fault takes the id the server answers.
     CQString neueStoerung(CStoerung& stoerung);
     CQString SchreibeStoerung(const CStoerung& stoerung, bool strukturupdate, int stidDB, bool unlock);

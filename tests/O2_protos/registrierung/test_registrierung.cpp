@@ -38,7 +38,7 @@ struct Schema {
 // called erg_all_anz instead of erg_all (four characters more), since
 // protobuf 3.21 refuses erg_all beside ergall; the length of o2_zevav.proto is
 // that of the file whose fields were checked against their tables.
-// MLockStoerungAnfrage field 2 verwaltung: 20 bytes.
+// MLockStoerungAnfrage field 2 verwaltung: 20 bytes, field 3 sperrart: 18.
 const std::vector<Schema>& schemas()
 {
     static const std::vector<Schema> s = {
@@ -47,7 +47,7 @@ const std::vector<Schema>& schemas()
         {"o2_zevav.proto", "o2_zevav", {"o2_util.proto", "o2_zevav_kb.proto"}, false, 51, 20, 9, 0,
          "CStoerungService", 12, 11940},
         {"o2_ux_zevav.proto", "o2_zevav", {"o2_zevav.proto", "o2_util.proto"}, false, 40, 1, 15 + 1, 0,
-         "CUXZevavService", 21, 4906 + 28 + 20},
+         "CUXZevavService", 21, 4906 + 28 + 20 + 18},
         {"o2_zevav_auswertung.proto", "o2_zevav", {"o2_util.proto"}, false, 19, 0, 0, 1,
          "ZevavAuswertungService", 1, 4494 + 4},
         {"o2_session_upd.proto", "o2_session", {}, false, 3, 0, 0, 2, "", 0, 476},

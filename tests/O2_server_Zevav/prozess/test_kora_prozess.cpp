@@ -18,6 +18,7 @@
 #include "users/anmeldung/anmeldung_server.h"
 #include "users/db/cbvdatabase.h"
 #include "zevav/db/datenbank_oeffnen.h"
+#include "zevav/db/datensatzsperren.h"
 #include "zevav/db/netz_persistenz.h"
 #include "zevav/db/stoerung_speichern.h"
 #include "zevav/model/cggdatensatz.h"
@@ -284,6 +285,13 @@ protected:
     // the program.
     QString sperre_der_stoerung() const
     {
+        return zwei_werte(QStringLiteral("SELECT sperre, namelock FROM ux_stoerungen WHERE stid=%1").arg(fstoerung_id));
+    }
+    // The two values of the statement's first row on the electricity
+    // database beside the program, "a/b" ("NULL" for null, "-" for no row);
+    // a statement without result gives "".
+    QString zwei_werte(const QString& sql) const
+    {
         const QString name = QStringLiteral("prozess_nachsehen");
         QString ergebnis;
         {
@@ -291,11 +299,9 @@ protected:
             db.setDatabaseName(QString::fromStdString(fstrom_name));
             EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
             QSqlQuery q(db);
-            EXPECT_TRUE(q.exec(QStringLiteral("SELECT sperre, namelock FROM ux_stoerungen WHERE stid=%1")
-                                   .arg(fstoerung_id)))
-                << q.lastError().text().toStdString();
+            EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
             const auto wert = [&](int i) { return q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString(); };
-            ergebnis = q.next() ? wert(0) + QLatin1Char('/') + wert(1) : QStringLiteral("-");
+            if (q.isSelect()) ergebnis = q.next() ? wert(0) + QLatin1Char('/') + wert(1) : QStringLiteral("-");
         }
         QSqlDatabase::removeDatabase(name);
         return ergebnis;
@@ -393,12 +399,14 @@ public:
         return rufe(*fzevav, &o2_zevav::CUXZevavService::Stub::lockStoerung, anfrage, antwort);
     }
     // Releases the fault's lock; verwaltung: an administrator's removal of
-    // whoever's lock.
-    grpc::Status gib_frei(int id, bool verwaltung, o2_zevav::MLoescheLockStoerungAntwort& antwort)
+    // whoever's lock on a record of the kind art.
+    grpc::Status gib_frei(int id, bool verwaltung, o2_zevav::MLoescheLockStoerungAntwort& antwort,
+                          EEntsperrart art = EEntsperrart::stoerung)
     {
         o2_zevav::MLockStoerungAnfrage anfrage;
         anfrage.set_dbid(id);
         anfrage.set_verwaltung(verwaltung);
+        anfrage.set_sperrart(int(art));
         return rufe(*fzevav, &o2_zevav::CUXZevavService::Stub::loescheLockStoerung, anfrage, antwort);
     }
     // Saves the fault as the desktop sends it after a change.
@@ -662,24 +670,49 @@ TEST_F(KoraServer, NetzrechtAusDerTabelleBeiJedemAufruf)
 }
 
 // Another user's lock goes only for an administrator by the server's user
-// table; without the administration request the holder's rule stays.
+// table, for each record kind; without the administration request the
+// holder's rule stays.
 TEST_F(KoraServer, FremdeSperreEntferntNurEinAdministrator)
 {
     CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
     ASSERT_TRUE(kora.ist_gestartet());
     const QString ziel = warte_auf_bereitschaft(kora);
     ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
+    // A network and a structure record that bernd's desktop left locked.
+    const int rid = 31;
+    zwei_werte(QStringLiteral("INSERT INTO ux_struktur (rid,jahr,evunummer,netz_nr,sperre,user_letzte_aenderung) "
+                              "VALUES (%1,2024,'10042','P1','X','bernd')")
+                   .arg(rid));
+    zwei_werte(QStringLiteral("UPDATE ux_netze SET sperre='X', namelock='bernd' WHERE netzid=%1").arg(fnetz_id));
     CKoraKlient bernd(ziel);
     ASSERT_TRUE(bernd.melde_an("bernd", "Kennwort-Bernd").ok());
     o2_zevav::MLockStoerungAntwort gesperrt;
     ASSERT_TRUE(bernd.sperre(fstoerung_id, gesperrt).ok());
     ASSERT_EQ(sperre_der_stoerung(), QStringLiteral("X/bernd"));
 
+    struct SFall {
+        EEntsperrart art;
+        int id;
+        QString lesen;
+        const char* frei;  // lock/user after the removal
+    };
+    const SFall faelle[] = {
+        {EEntsperrart::stoerung, fstoerung_id,
+         QStringLiteral("SELECT sperre, namelock FROM ux_stoerungen WHERE stid=%1").arg(fstoerung_id), "NULL/anna"},
+        {EEntsperrart::netz, fnetz_id,
+         QStringLiteral("SELECT sperre, namelock FROM ux_netze WHERE netzid=%1").arg(fnetz_id), "NULL/anna"},
+        {EEntsperrart::struktur, rid,
+         QStringLiteral("SELECT sperre, user_letzte_aenderung FROM ux_struktur WHERE rid=%1").arg(rid), "/NULL"},
+    };
     CKoraKlient carla(ziel);
     ASSERT_TRUE(carla.melde_an("carla", "Kennwort-Carla").ok());
-    o2_zevav::MLoescheLockStoerungAntwort abgelehnt;
-    ASSERT_TRUE(carla.gib_frei(fstoerung_id, true, abgelehnt).ok());
-    EXPECT_EQ(abgelehnt.errmsg(), "Funktion nur für Administratoren verfügbar.");
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(int(fall.art));
+        o2_zevav::MLoescheLockStoerungAntwort abgelehnt;
+        ASSERT_TRUE(carla.gib_frei(fall.id, true, abgelehnt, fall.art).ok());
+        EXPECT_EQ(abgelehnt.errmsg(), "Funktion nur für Administratoren verfügbar.");
+        EXPECT_EQ(zwei_werte(fall.lesen), QStringLiteral("X/bernd"));
+    }
     o2_zevav::MLoescheLockStoerungAntwort fremd;
     ASSERT_TRUE(carla.gib_frei(fstoerung_id, false, fremd).ok());
     EXPECT_NE(fremd.errmsg().find("gesperrt von bernd"), std::string::npos) << fremd.errmsg();
@@ -688,10 +721,13 @@ TEST_F(KoraServer, FremdeSperreEntferntNurEinAdministrator)
     ASSERT_TRUE(aendere_bv(fanwender_recht.arg(QStringLiteral("A"), QStringLiteral("anna"))));
     CKoraKlient anna(ziel);
     ASSERT_TRUE(anna.melde_an("anna", "Kennwort-Anna").ok());
-    o2_zevav::MLoescheLockStoerungAntwort entfernt;
-    ASSERT_TRUE(anna.gib_frei(fstoerung_id, true, entfernt).ok());
-    EXPECT_EQ(entfernt.errmsg(), "");
-    EXPECT_EQ(sperre_der_stoerung(), QStringLiteral("NULL/anna"));
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(int(fall.art));
+        o2_zevav::MLoescheLockStoerungAntwort entfernt;
+        ASSERT_TRUE(anna.gib_frei(fall.id, true, entfernt, fall.art).ok());
+        EXPECT_EQ(entfernt.errmsg(), "");
+        EXPECT_EQ(zwei_werte(fall.lesen), QString::fromUtf8(fall.frei));
+    }
     kora.signal(SIGTERM);
     EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
 }

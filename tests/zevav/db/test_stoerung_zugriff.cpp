@@ -3,6 +3,7 @@
 // the server paths (access mode 1), the fallbacks of a program without
 // mode (0) and the client paths without an answer from the server (2).
 
+#include "zevav/db/datensatzsperren.h"
 #include "zevav/db/stoerung_abfragen.h"
 #include "zevav/db/stoerung_sperre.h"
 #include "zevav/db/stoerung_zugriff.h"
@@ -325,12 +326,12 @@ TEST_P(StoerungZugriff, AdministratorEntferntFremdeSperre)
     setze_mit_benutzerverwaltung(true);
     // The session's user by the user table: no administrator.
     setze_sitzungsrechte_quelle([] { return SSitzungsrechte{7, 3}; });
-    EXPECT_EQ(CImport::o2_server_entferneLockStoerung(id), CQString("Funktion nur für Administratoren verfügbar."));
+    EXPECT_EQ(CImport::o2_server_entferneLock(int(EEntsperrart::stoerung), id), CQString("Funktion nur für Administratoren verfügbar."));
     EXPECT_EQ(wert(id, "sperre"), QStringLiteral("X"));
     EXPECT_EQ(wert(id, "namelock"), QStringLiteral("bert"));
 
     setze_sitzungsrechte_quelle([] { return SSitzungsrechte{7, 5}; });
-    EXPECT_EQ(CImport::o2_server_entferneLockStoerung(id), CQString());
+    EXPECT_EQ(CImport::o2_server_entferneLock(int(EEntsperrart::stoerung), id), CQString());
     EXPECT_EQ(wert(id, "sperre"), QStringLiteral("NULL"));
     EXPECT_EQ(wert(id, "namelock"), QStringLiteral("anna"));
     setze_sitzungsrechte_quelle(FSitzungsrechte());

@@ -1,11 +1,13 @@
-// Lock removal of the administration in the server's client: faults through
-// the server's administrator call, nothing on the connection.
+// Lock removal of the administration in the server's client: faults,
+// networks and structure data through the server's administrator call,
+// nothing on a connection.
 
 #include "zevav/app/verwaltung_sperren.h"
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/einstellungen/anmeldung.h"
 #include "tests/zevav/db/client/testdienste.h"
+#include "zevav/db/datensatzsperren.h"
 
 #include "o2_ux_zevav.pb.h"
 
@@ -35,33 +37,45 @@ protected:
     bool fadmin = false;
 };
 
-TEST_F(VerwaltungSperrenClient, StoerungUeberDenServer)
+// Each kind goes to the server's administrator call with its record kind;
+// the server's refusal comes back as the reason.
+TEST_F(VerwaltungSperrenClient, JedeSatzartUeberDenServer)
 {
     admin(true);
-    EXPECT_EQ(entferne_sperre(ESperrart::stoerung, CQString("43")), CQString());
-    ASSERT_EQ(dienste().anzahl("loescheLockStoerung"), 1);
-    const auto anfrage = dienste().letzte_anfrage<o2_zevav::MLockStoerungAnfrage>("loescheLockStoerung");
-    EXPECT_EQ(anfrage.dbid(), 43);
-    EXPECT_TRUE(anfrage.verwaltung());
+    const std::pair<ESperrart, EEntsperrart> arten[] = {{ESperrart::stoerung, EEntsperrart::stoerung},
+                                                       {ESperrart::netz, EEntsperrart::netz},
+                                                       {ESperrart::struktur, EEntsperrart::struktur}};
+    int aufrufe = 0;
+    for (const auto& [art, satz] : arten) {
+        SCOPED_TRACE(int(art));
+        dienste().antworte("loescheLockStoerung", o2_zevav::MLoescheLockStoerungAntwort());
+        EXPECT_EQ(entferne_sperre(art, CQString("43")), CQString());
+        ASSERT_EQ(dienste().anzahl("loescheLockStoerung"), ++aufrufe);
+        const auto anfrage = dienste().letzte_anfrage<o2_zevav::MLockStoerungAnfrage>("loescheLockStoerung");
+        EXPECT_EQ(anfrage.dbid(), 43);
+        EXPECT_TRUE(anfrage.verwaltung());
+        EXPECT_EQ(anfrage.sperrart(), int(satz));
 
-    o2_zevav::MLoescheLockStoerungAntwort nein;
-    nein.set_errmsg("Funktion nur für Administratoren verfügbar.");
-    dienste().antworte("loescheLockStoerung", nein);
-    EXPECT_EQ(entferne_sperre(ESperrart::stoerung, CQString("43")),
-              CQString("Funktion nur für Administratoren verfügbar."));
+        o2_zevav::MLoescheLockStoerungAntwort nein;
+        nein.set_errmsg("Funktion nur für Administratoren verfügbar.");
+        dienste().antworte("loescheLockStoerung", nein);
+        EXPECT_EQ(entferne_sperre(art, CQString("43")), CQString("Funktion nur für Administratoren verfügbar."));
+        ++aufrufe;
+    }
 }
 
-TEST_F(VerwaltungSperrenClient, OhneRechtUndOhneServeraufrufNichts)
+TEST_F(VerwaltungSperrenClient, OhneRechtOhneIdUndSchaedenOhneServeraufruf)
 {
     admin(false);
-    EXPECT_EQ(entferne_sperre(ESperrart::stoerung, CQString("43")),
-              CQString("Funktion nur für Administratoren verfügbar."));
+    for (ESperrart art : {ESperrart::stoerung, ESperrart::netz, ESperrart::struktur})
+        EXPECT_EQ(entferne_sperre(art, CQString("43")), CQString("Funktion nur für Administratoren verfügbar."));
     admin(true);
-    EXPECT_FALSE(entferne_sperre(ESperrart::stoerung, CQString()).isEmpty());
-    // Networks and structure data have no server call: refused, not done
-    // on the connection.
-    EXPECT_FALSE(entferne_sperre(ESperrart::netz, CQString("5")).isEmpty());
-    EXPECT_FALSE(entferne_sperre(ESperrart::struktur, CQString("5")).isEmpty());
+    for (ESperrart art : {ESperrart::stoerung, ESperrart::netz, ESperrart::struktur}) {
+        EXPECT_FALSE(entferne_sperre(art, CQString()).isEmpty());
+        EXPECT_FALSE(entferne_sperre(art, CQString("5a")).isEmpty());
+    }
+    // Damages have no server call: refused, not done on a connection.
+    EXPECT_FALSE(entferne_sperre(ESperrart::schaden, CQString("5")).isEmpty());
     EXPECT_EQ(dienste().anzahl("loescheLockStoerung"), 0);
 }
 
