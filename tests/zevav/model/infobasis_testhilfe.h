@@ -54,17 +54,20 @@ protected:
           fstatistik(CInfoBasis::gib_statistik_datei()),
           fred(CInfoBasis::gib_statistik_red_datei())
     {
-        for (CInfoBasis* k : gib_infobasis_liste()) fkataloge[k] = {k->gib_name(), k->gib_eintraege()};
+        for (CInfoBasis* k : gib_infobasis_liste())
+            fkataloge[k] = {k->gib_name(), k->ist_einzeln_gelesen(), k->gib_eintraege()};
         CInfoBasis::setze_statistik_red_datei(CQString());
     }
     ~InfoBasisTest() override
     {
         // Catalogues stay registered for the whole program: those the test
-        // filled or created are emptied back to what they held before.
+        // filled or created get back what they held before. One read on its
+        // own during the test keeps what it read: it is never read again.
         for (CInfoBasis* k : gib_infobasis_liste()) {
             const auto alt = fkataloge.find(k);
-            const bool bekannt = alt != fkataloge.end() && alt->second.first == k->gib_name();
-            k->setze_eintraege(bekannt ? alt->second.second : CInfoEintraege());
+            const bool bekannt = alt != fkataloge.end() && alt->second.name == k->gib_name();
+            if (k->ist_einzeln_gelesen() && !(bekannt && alt->second.einzeln_gelesen)) continue;
+            k->setze_eintraege(bekannt ? alt->second.eintraege : CInfoEintraege());
         }
         setze_erfassungsmodus(fmodus);
         CInfoBasis::setze_statistik_datei(fstatistik);
@@ -81,7 +84,12 @@ protected:
     unsigned fmodus;
     CQString fstatistik;
     CQString fred;
-    std::map<CInfoBasis*, std::pair<CQString, CInfoEintraege>> fkataloge;
+    struct SKatalog {
+        CQString name;
+        bool einzeln_gelesen;
+        CInfoEintraege eintraege;
+    };
+    std::map<CInfoBasis*, SKatalog> fkataloge;
 };
 
 // The eight texts of an entry as one line, for compact comparisons.
