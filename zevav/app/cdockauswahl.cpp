@@ -4,6 +4,7 @@
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/db/client_komponentenbaum.h"
 #include "zevav/model/registrierung_strom.h"
+#include "zevav/model/stromglobal.h"
 
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cvariablesteuer.h"
@@ -92,7 +93,7 @@ void CDockAuswahl::aktualisiere_baeume()
 void CDockAuswahl::pruefe_scada_modus()
 {
     if (gib_ovmisc_kundenversion() != 23) return;
-    if (gib_sv_privat_tyvok_scada_only().gib_wert() != E_JA) return;
+    if (!ist_tyvok_scada_only()) return;
     entferne_tab(ftabwidget, fnetzbaum);
     entferne_tab(ftabwidget, fstoerungsbaum);
 }

@@ -56,7 +56,7 @@ using einstellungen_intern::ist_eine_von;
 
 bool ist_kundenseiten_version(unsigned kv) { return ist_eine_von(kv, {1, 3, 5, 10, 16, 18, 31, 35}); }
 
-bool scada_only() { return gib_ovmisc_kundenversion() == 23 && einstellung_ist_ja("/Privat/TYVOK_SCADA_only"); }
+bool scada_only() { return gib_ovmisc_kundenversion() == 23 && ist_tyvok_scada_only(); }
 
 bool datenbank_offen()
 {
@@ -244,7 +244,7 @@ void CZevavEinstellungen::baue_seiten(bool erster_aufbau)
     }
 
     if (kv == 23) {
-        if (einstellung_ist_ja("/Privat/TYVOK_SCADA_only")) {
+        if (ist_tyvok_scada_only()) {
             for (QWidget* w : {form.tabexport, form.ImportPage}) entferne_tab(w);
             form.buttonverschiedenes1->hide();
             for (QWidget* w : {form.Auswertungen, form.DatumTA}) {

@@ -18,6 +18,7 @@
 #include "foundation/steuer/umgebung.h"
 
 #include "zevav/model/registrierung_strom.h"
+#include "zevav/model/stromglobal.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -86,7 +87,7 @@ void OrvestaQtMainWindow::wechsle_modus(int modus, bool anlauf)
         if (fzevav)
             connect(fzevav, &CUX_Zevav::prg_beenden_signal, this, &OrvestaQtMainWindow::SlotBeenden,
                     Qt::UniqueConnection);
-        if (gib_ovmisc_kundenversion() == 23 && gib_sv_privat_tyvok_scada_only().gib_wert() == E_JA && anlauf)
+        if (gib_ovmisc_kundenversion() == 23 && ist_tyvok_scada_only() && anlauf)
             setze_modusmenue_sichtbar(false);
     } else if (neu == 5) {
         starte_asset_simulation(true, anlauf);

@@ -53,7 +53,7 @@ SBedingungen ermittle_bedingungen()
     b.fe = ist_fnn_auswertung(true);
     b.zv = ist_eigene_kundenversion();
     b.adm = ist_administrator();
-    b.scada = b.kv == 23 && gib_sv_privat_tyvok_scada_only().gib_wert() == E_JA;
+    b.scada = b.kv == 23 && ist_tyvok_scada_only();
     b.db = mit_datenbank() && !b.scada;
     b.reg = verwendet_region();
     b.site = verwendet_standort() || b.reg;

@@ -6,6 +6,7 @@
 #include "zevav/db/cidatabase.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/registrierung_strom.h"
+#include "zevav/model/stromglobal.h"
 
 #include "foundation/db/ccdatabase.h"
 #include "foundation/gui/covmisc.h"
@@ -89,7 +90,7 @@ QString gib_zevav_systemverzeichnis()
 
 bool ist_scada_only()
 {
-    return gib_kundenversion() == 23u && gib_sv_privat_tyvok_scada_only().gib_wert() == E_JA;
+    return gib_kundenversion() == 23u && ist_tyvok_scada_only();
 }
 
 CUX_Zevav* erzeuge_zevav_modul(QMainWindow* hauptfenster, CMainWindowInterface* fensterobjekt,

@@ -6,18 +6,19 @@
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
+#include "zevav/db/servicegruppen.h"
 
 #include <functional>
 
 class CCBaseLog;
 class CIDataBase;
 
-// Readers of later layers that the load calls. An empty member is a service
-// that is absent: the load says so with an error line.
+// Readers that the load calls, most of them from later layers. An empty
+// member is a service that is absent: the load says so with an error line.
 struct SDatenbankLadeDienste {
     // Customer version 1: the master lists, each answering the number of
-    // records read (negative on failure).
-    std::function<int()> lese_gruppen;           // service groups ("Betroffene KCs")
+    // records read (negative on failure). The service groups are read here.
+    std::function<int()> lese_gruppen = ::lese_gruppen;  // service groups ("Betroffene KCs")
     std::function<int()> lese_gebiete;           // earth-fault areas
     std::function<int()> lese_gebietsservice;    // area services
     std::function<int()> lese_gemeinden;         // municipalities of customer version 1

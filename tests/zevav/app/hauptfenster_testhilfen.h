@@ -210,6 +210,11 @@ protected:
         qputenv("XDG_CONFIG_HOME", fkonfig.path().toLocal8Bit());
         fmodus = CSessionVars::gib_instanz().gib_modus();
         CSessionVars::gib_instanz().setze_modus_wert(2);
+        falt_hauptwidget = gib_hauptwidget();
+        falt_mdi = gib_mdi_bereich();
+        falt_statusleiste = gib_statusleiste();
+        falt_docklog = gib_docklog();
+        falt_protokollfenster = gib_protokollfenster();
         fenster = testfenster();
         // Other tests of the program register windows of their own.
         setze_hauptwidget(fenster);
@@ -227,6 +232,13 @@ protected:
         CSessionVars::gib_instanz().setze_bool(QStringLiteral("CUserMan/b_admin"), false);
         setze_mit_benutzerverwaltung(false);
         setze_modulrechte({});
+        // The window stays for the next test; later client-mode tests must
+        // not find it as the parent of their message boxes.
+        setze_hauptwidget(falt_hauptwidget);
+        setze_mdi_bereich(falt_mdi);
+        setze_statusleiste(falt_statusleiste);
+        setze_docklog(falt_docklog);
+        setze_protokollfenster(falt_protokollfenster);
         CSessionVars::gib_instanz().setze_modus_wert(fmodus);
     }
     void leere_fenster()
@@ -246,6 +258,11 @@ protected:
     OrvestaQtMainWindow* fenster = nullptr;
     QTemporaryDir fkonfig;
     int fmodus = 0;
+    QWidget* falt_hauptwidget = nullptr;
+    QMdiArea* falt_mdi = nullptr;
+    QStatusBar* falt_statusleiste = nullptr;
+    CDockLog* falt_docklog = nullptr;
+    QWidget* falt_protokollfenster = nullptr;
 };
 
 }  // namespace orvesta::test

@@ -17,6 +17,7 @@
 #include "zevav/db/netz_persistenz.h"
 #include "zevav/db/netzfilter.h"
 #include "zevav/db/regionen_db.h"
+#include "zevav/db/servicegruppen.h"
 #include "zevav/db/stoerung_speichern.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/cstoerung.h"
@@ -489,6 +490,35 @@ TEST_P(DatenbankLaden, KundenlistenUndSchaeden)
     EXPECT_TRUE(ohne.hat(QString::fromUtf8("Keine Schadensverwaltung: keine Schäden zu lesen")));
     EXPECT_TRUE(ohne.ist_fehlerfrei()) << ohne.zeilen.join('\n').toStdString();
     EXPECT_EQ(gib_netzliste().size(), 1u);
+}
+
+TEST_P(DatenbankLaden, KundenversionEinsLiestDieServicegruppen)
+{
+    netz(2024, "A");
+    leere_netze();
+    setze_infobasis_kundenversion(1);
+    fuehre_test_sql_aus(qdb(), QStringLiteral("DELETE FROM %1").arg(tabelle(edbt_vadro_service)));
+    fuehre_test_sql_aus(qdb(),
+                        QStringLiteral("INSERT INTO %1 (stid, ggid, servicegrp) VALUES (?, ?, ?)")
+                            .arg(tabelle(edbt_vadro_service)),
+                        {3, 7, QStringLiteral("Hafen")});
+    // The services the load starts with: only the others are absent.
+    setze_datenbank_lade_dienste({});
+
+    TestLog log;
+    bool als_fehler = false;
+    CImport::ImportDB(&log, als_fehler);
+    EXPECT_TRUE(log.hat(QStringLiteral("Datenbank eingelesen (1 Betroffene KC(s))")))
+        << log.zeilen.join('\n').toStdString();
+    EXPECT_FALSE(log.hat(QString::fromUtf8("Betroffene KCs einlesen ... Dienst nicht verfügbar.")));
+    const auto liste = gib_servicegruppenliste();
+    EXPECT_EQ(liste->size(), 1u);
+    if (liste->size() == 1u) {
+        EXPECT_EQ((*liste)[0]->gib_id(), 3);
+        EXPECT_EQ((*liste)[0]->gib_kc(), CQString("Hafen"));
+    }
+    loesche_servicegruppen();
+    fuehre_test_sql_aus(qdb(), QStringLiteral("DELETE FROM %1").arg(tabelle(edbt_vadro_service)));
 }
 
 TEST_P(DatenbankLaden, SpeichernSchreibtNetzeDesSpeichers)

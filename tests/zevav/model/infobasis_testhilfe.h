@@ -1,6 +1,7 @@
 // Shared helpers of the catalogue tests: a collector of log lines, a fixture
-// in a temporary folder that keeps the capture mode and the file names of
-// the catalogue unit, and catalogue names unique within the test program.
+// in a temporary folder that keeps the capture mode, the file names of the
+// catalogue unit and the entries of every catalogue, and catalogue names
+// unique within the test program.
 #pragma once
 
 #include "zevav/model/cinfobasis.h"
@@ -13,6 +14,7 @@
 
 #include <QString>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,10 +54,21 @@ protected:
           fstatistik(CInfoBasis::gib_statistik_datei()),
           fred(CInfoBasis::gib_statistik_red_datei())
     {
+        for (CInfoBasis* k : gib_infobasis_liste())
+            fkataloge[k] = {k->gib_name(), k->ist_einzeln_gelesen(), k->gib_eintraege()};
         CInfoBasis::setze_statistik_red_datei(CQString());
     }
     ~InfoBasisTest() override
     {
+        // Catalogues stay registered for the whole program: those the test
+        // filled or created get back what they held before. One read on its
+        // own during the test keeps what it read: it is never read again.
+        for (CInfoBasis* k : gib_infobasis_liste()) {
+            const auto alt = fkataloge.find(k);
+            const bool bekannt = alt != fkataloge.end() && alt->second.name == k->gib_name();
+            if (k->ist_einzeln_gelesen() && !(bekannt && alt->second.einzeln_gelesen)) continue;
+            k->setze_eintraege(bekannt ? alt->second.eintraege : CInfoEintraege());
+        }
         setze_erfassungsmodus(fmodus);
         CInfoBasis::setze_statistik_datei(fstatistik);
         CInfoBasis::setze_statistik_red_datei(fred);
@@ -71,6 +84,12 @@ protected:
     unsigned fmodus;
     CQString fstatistik;
     CQString fred;
+    struct SKatalog {
+        CQString name;
+        bool einzeln_gelesen;
+        CInfoEintraege eintraege;
+    };
+    std::map<CInfoBasis*, SKatalog> fkataloge;
 };
 
 // The eight texts of an entry as one line, for compact comparisons.

@@ -101,6 +101,9 @@ TEST(CVDNmiscTest, SetzeInstanzInstalliertDieRegister)
     static int eigenes = 1;
     static int fremdes = 2;
     static void* installiert = nullptr;
+    // The bundle made on first use reads the accesses set before it.
+    CVDNmisc* const frueher = CVDNmisc::gib_instanz();
+    CVDNmisc::setze_instanz(nullptr);
     setze_vdn_registerzugang(EVdnRegister::Stoerungen,
                              {[] { return static_cast<void*>(&eigenes); }, [](void* r) { installiert = r; }});
     CVDNmisc* vorher = CVDNmisc::gib_instanz();
@@ -116,6 +119,7 @@ TEST(CVDNmiscTest, SetzeInstanzInstalliertDieRegister)
     EXPECT_EQ(installiert, &fremdes);
     CVDNmisc::setze_instanz(vorher);
     setze_vdn_registerzugang(EVdnRegister::Stoerungen, {});
+    CVDNmisc::setze_instanz(frueher);
 }
 
 TEST(CDatenInterfaceTest, BasisAntwortetNeutral)

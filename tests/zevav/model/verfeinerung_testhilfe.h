@@ -45,12 +45,18 @@ class SitzungsTest : public infobasis_test::InfoBasisTest {
 protected:
     SitzungsTest() : falter_modus(CSessionVars::gib_instanz().gib_modus())
     {
+        // The server store (mode 1) and the client store (mode 2) each hold
+        // a customer version; tests switch between them.
+        CSessionVars::gib_instanz().setze_modus_wert(1);
+        falte_server_version = gib_kundenversion();
         CSessionVars::gib_instanz().setze_modus_wert(2);
         falte_version = gib_kundenversion();
         falter_flag = ist_nicht_variante_23();
     }
     ~SitzungsTest() override
     {
+        CSessionVars::gib_instanz().setze_modus_wert(1);
+        setze_infobasis_kundenversion(falte_server_version);
         CSessionVars::gib_instanz().setze_modus_wert(2);
         setze_infobasis_kundenversion(falte_version);
         setze_nicht_variante_23(falter_flag);
@@ -61,6 +67,7 @@ protected:
 
     int falter_modus;
     unsigned falte_version = 0;
+    unsigned falte_server_version = 0;
     bool falter_flag = true;
 };
 
