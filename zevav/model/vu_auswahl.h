@@ -47,6 +47,8 @@ bool ist_dso_auswertung_im_lauf();
 class CDauerpruefung {
 public:
     explicit CDauerpruefung(int dauerklasse) : fklasse(dauerklasse) {}
+    // False when a time of the stage is invalid or its end lies before its
+    // begin.
     bool ist_relevant(const CVu_base& vu);
 
 private:

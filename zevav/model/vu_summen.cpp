@@ -351,8 +351,10 @@ double summenwert(const CStoerung& st, int menge, const SPausenbeginne& pausen, 
     if (w == 0.0) return NGD;
     CStationsdoppel doppel;
     if (menge == 1 && ist_dso_auswertung_im_lauf()) doppel.nimm_aus(st.gib_versorgungsstufen());
-    const std::shared_ptr<CGGDatensatz> netz = st.gib_ggdatensatz();
-    if (netz && netz->gib_vdn_netzwert(E_VDN_NETZ_INDUSTRIENETZ) == 1.0 && ist_auswahl_789(auswahl)) return NGD;
+    if (ist_auswahl_789(auswahl)) {
+        const std::shared_ptr<CGGDatensatz> netz = st.gib_ggdatensatz();
+        if (netz && netz->gib_vdn_netzwert(E_VDN_NETZ_INDUSTRIENETZ) == 1.0) return NGD;
+    }
 
     // After the doubles are taken out: they count for no span.
     CDauerpruefung dauer_eigen(dauerklasse);

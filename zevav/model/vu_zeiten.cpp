@@ -47,8 +47,9 @@ bool ist_ausgewaehlt(const CVu_base& vu, int dauerklasse, int auswahl, bool mit_
 
 bool ist_ausgewaehlt(const CVu_base& vu, CDauerpruefung& dauer, int auswahl, bool mit_art_4)
 {
-    return vu.ist_vdnrelevant() && dauer.ist_relevant(vu) && zeiten_gueltig(vu) &&
-           passt_art(gib_art(vu), auswahl, mit_art_4);
+    // The kind first: it is the cheap test. ist_relevant holds only for
+    // valid times.
+    return vu.ist_vdnrelevant() && passt_art(gib_art(vu), auswahl, mit_art_4) && dauer.ist_relevant(vu);
 }
 
 unsigned sekunden_oder_ng(const CZeitVDN& beginn, const CZeitVDN& ende)
