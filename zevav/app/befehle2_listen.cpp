@@ -22,6 +22,7 @@
 #include <QDebug>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 namespace {
 
@@ -149,6 +150,17 @@ void CUX_Zevav::SlotStoeSuchen() { starte_liste(true); }
 
 void CUX_Zevav::SlotNetzFilter()
 {
+    // The filter reports its state and asks for the data again through the
+    // module; help and selection stay as registered.
+    SNetzfilterDialogDienste dienste = gib_netzfilter_dialog_dienste();
+    const QPointer<CUX_Zevav> modul(this);
+    dienste.netzfilter_status = [modul] {
+        if (modul) modul->SlotNetzFilterStatus();
+    };
+    dienste.datenabgleich = [modul] {
+        if (modul) modul->SlotDatenabgleich();
+    };
+    setze_netzfilter_dialog_dienste(dienste);
     // A non-modal sub-window of the MDI area, deleted when closed.
     auto* filter = new CNetzfilter(gib_hauptwidget(), CQString());
     filter->zeige_fenster();

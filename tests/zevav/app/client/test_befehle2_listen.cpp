@@ -4,6 +4,7 @@
 
 #include "zevav/app/cstoerungsfilter.h"
 #include "zevav/app/fenster_hilfen.h"
+#include "zevav/db/netzfilter_dialog.h"
 
 #include "foundation/steuer/einstellungswerte.h"
 
@@ -151,6 +152,28 @@ TEST_F(Listenbefehle, NetzfilterZustandAufDerAktion)
         EXPECT_EQ(aktion.isChecked(), an);
     }
     fmodul.fakt_NetzFilter = nullptr;
+    setze_einstellung_wert("/Privat/Netzfilter/Netzfilter aktiv", alt);
+}
+
+TEST_F(Listenbefehle, NetzfilterMeldetSeinenZustandBeimSchliessenAnDieAktion)
+{
+    const bool alt = einstellung_ist_ja("/Privat/Netzfilter/Netzfilter aktiv");
+    const SNetzfilterDialogDienste vorher = gib_netzfilter_dialog_dienste();
+    QAction aktion(nullptr);
+    aktion.setCheckable(true);
+    fmodul.fakt_NetzFilter = &aktion;
+    for (const bool an : {true, false}) {
+        aktion.setChecked(!an);
+        fmodul.SlotNetzFilter();
+        QList<CNetzfilter*> filter = fhaupt.findChildren<CNetzfilter*>();
+        ASSERT_FALSE(filter.isEmpty());
+        setze_einstellung_wert("/Privat/Netzfilter/Netzfilter aktiv", an);
+        filter.last()->close();
+        EXPECT_EQ(aktion.isChecked(), an);
+        for (CNetzfilter* f : filter) delete f;
+    }
+    fmodul.fakt_NetzFilter = nullptr;
+    setze_netzfilter_dialog_dienste(vorher);
     setze_einstellung_wert("/Privat/Netzfilter/Netzfilter aktiv", alt);
 }
 
