@@ -100,6 +100,7 @@ protected:
     CStoerungserfassungWidgetImpl* form()
     {
         fformen.push_back(std::make_unique<CStoerungserfassungWidgetImpl>(nullptr, CQString("CStoerungsfenster")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return fformen.back().get();
     }
 
