@@ -21,6 +21,18 @@ using erfassung_test::lebende_seiten;
 
 namespace {
 
+// The number of receivers of a text or click signal.
+class COffen : public QObject {
+public:
+    using QObject::receivers;
+};
+int verbindungen(QObject* sender)
+{
+    auto* offen = static_cast<COffen*>(sender);
+    return sender->inherits("QAbstractButton") ? offen->receivers(SIGNAL(clicked()))
+                                               : offen->receivers(SIGNAL(textChanged(QString)));
+}
+
 class Anzeige : public ErfassungTest {
 protected:
     Anzeige()
@@ -157,14 +169,13 @@ TEST_F(Anzeige, ErneutesZeigenErsetztSeitenOhneDoppelte)
         EXPECT_FALSE(f->ist_erstanzeige());
         EXPECT_EQ(reiter(f), erst) << "Kundenversion " << fall.kv;
         EXPECT_EQ(lebende_seiten(), seiten) << "Kundenversion " << fall.kv;
-        // Each connection made while showing exists once.
-        const auto einmal = [f](QLineEdit* edit, void (CStoerungserfassungWidgetImpl::*slot)()) {
-            const bool eine = QObject::disconnect(edit, &QLineEdit::textChanged, f, slot);
-            const bool zweite = QObject::disconnect(edit, &QLineEdit::textChanged, f, slot);
-            return eine && !zweite;
-        };
-        if (fall.kv == 6) EXPECT_TRUE(einmal(f->lineEditUW, &CStoerungserfassungWidgetImpl::SlotsuldrakUWtext));
-        if (fall.kv == 24) EXPECT_TRUE(einmal(f->lineEditkeyUW, &CStoerungserfassungWidgetImpl::SlothuvantoUWtext));
+        // The connections made while showing are not made twice.
+        for (QObject* sender : {static_cast<QObject*>(f->lineEditUW), static_cast<QObject*>(f->lineEditkeyUW),
+                                static_cast<QObject*>(f->lineEditkeyleitung), static_cast<QObject*>(f->fUWButton)}) {
+            const int vorher = verbindungen(sender);
+            zeige(f, s);
+            EXPECT_EQ(verbindungen(sender), vorher) << "Kundenversion " << fall.kv << " " << sender->objectName().toStdString();
+        }
     }
 }
 
