@@ -12,6 +12,7 @@
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/registrierung_strom.h"
 #include "zevav/model/stromglobal.h"
+#include "zevav/model/vdncodes.h"
 
 #include "foundation/core/sessionvars.h"
 
