@@ -104,9 +104,10 @@ TEST_F(Konstruktion, KopfJeKundenversion)
         for (const char* name : SCHALTBARE) {
             const bool soll = fall.gezeigt.count(name) != 0;
             EXPECT_EQ(!feld(f, name)->isHidden(), soll) << "Kundenversion " << fall.kv << ": " << name;
-            if (HERAUSNEHMBARE.count(name))
+            if (HERAUSNEHMBARE.count(name)) {
                 EXPECT_EQ(im_layout(f, feld(f, name)), soll || fall.bleibt_verborgen.count(name) != 0)
                     << "Kundenversion " << fall.kv << ": " << name;
+            }
         }
         ASSERT_EQ(f->ftabWidget->count(), 1) << fall.kv;
         EXPECT_EQ(f->ftabWidget->tabText(0), fall.bemerkung_titel) << fall.kv;
@@ -176,7 +177,9 @@ TEST_F(Konstruktion, StandortUndRegion)
         EXPECT_EQ(f->layout_top->indexOf(f->textNetzleitstelle) >= 0, fall.region) << fall.wert;
         EXPECT_EQ(!f->lineEditBetriebsstelle->isHidden(), fall.standort) << fall.wert;
         EXPECT_EQ(f->layout_top->indexOf(f->lineEditBetriebsstelle) >= 0, fall.standort) << fall.wert;
-        if (fall.region) EXPECT_EQ(f->fnetzleitstelleLabel->text(), QStringLiteral("Region"));
+        if (fall.region) {
+            EXPECT_EQ(f->fnetzleitstelleLabel->text(), QStringLiteral("Region"));
+        }
         if (fall.standort) {
             EXPECT_EQ(f->fbetriebsstelleLabel->text(), QStringLiteral("Standort"));
             EXPECT_FALSE(f->lineEditBetriebsstelle->isEnabled());
