@@ -359,6 +359,8 @@ CStoerungserfassungWidgetImpl::~CStoerungserfassungWidgetImpl()
         loese_stoerung();
     } catch (...) {
     }
+    // The fault outlives the form in the module's store.
+    loese_kopfverweise(fstoerung);
     entferne_seiten();
     delete fstoerungkopie;
     fstoerungkopie = nullptr;

@@ -165,6 +165,16 @@ void CStoerungserfassungWidgetImpl::entferne_seiten()
     }
 }
 
+void CStoerungserfassungWidgetImpl::loese_kopfverweise(CStoerung* astoerung)
+{
+    if (!astoerung) return;
+    if (astoerung->gib_bearbeiterform() == this) astoerung->setze_bearbeiterform(nullptr);
+    CSchluessel& schluessel = astoerung->schluessel();
+    for (CPopupAuswahl* a : {fspgsgrpAuswahl, netzartAuswahl, fsternpktAuswahl, feserfAuswahl})
+        for (int i = 0; i < CSchluessel::ANZAHL_EINGABEN; ++i)
+            if (schluessel.gib_eingabe(i) == a->gib_eingabe()) schluessel.setze_eingabe(i, nullptr);
+}
+
 CErfassungsseite* CStoerungserfassungWidgetImpl::fuege_seite_ein(const SErfassungsseiten::FSeite& hook,
                                                                   int index, const QString& titel,
                                                                   const QString& tip)
@@ -190,7 +200,7 @@ void CStoerungserfassungWidgetImpl::zeige_stoerung(CStoerung* astoerung, const b
         fletzterreiter = ftabWidget->currentIndex();
         ftabWidget->setCurrentIndex(0);
         entferne_seiten();
-        if (fstoerung != astoerung) fstoerung->setze_bearbeiterform(nullptr);
+        if (fstoerung != astoerung) loese_kopfverweise(fstoerung);
         fstoerung = nullptr;
     }
     feintrittseite = nullptr;

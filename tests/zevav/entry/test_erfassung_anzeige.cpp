@@ -237,6 +237,27 @@ TEST_F(Anzeige, DokumenteNurFuerGespeicherteStoerung)
     }
 }
 
+TEST_F(Anzeige, StoerungBehaeltKeineVerweiseAufDieForm)
+{
+    // A form that shows another fault and a form that is gone leave no
+    // references in the faults, which live on in the module's store.
+    CStoerung* erste = stoerung(1, 2, true);
+    CStoerung* zweite = stoerung(1, 2, true);
+    const auto ohne_verweise = [](CStoerung* s) {
+        for (int i = 0; i < CSchluessel::ANZAHL_EINGABEN; ++i)
+            if (s->schluessel().gib_eingabe(i)) return false;
+        return s->gib_bearbeiterform() == nullptr;
+    };
+    auto* f = form();
+    zeige(f, erste);
+    EXPECT_FALSE(ohne_verweise(erste));
+    zeige(f, zweite);
+    EXPECT_TRUE(ohne_verweise(erste));
+    EXPECT_FALSE(ohne_verweise(zweite));
+    fformen.clear();
+    EXPECT_TRUE(ohne_verweise(zweite));
+}
+
 TEST_F(Anzeige, OhneStoerungBleibtDieFormUnveraendert)
 {
     auto* f = form();
