@@ -7,6 +7,7 @@
 #include "foundation/core/fangen.h"
 #include "foundation/db/cqkrypt.h"
 #include "foundation/db/datenbanktyp.h"
+#include "foundation/db/dbdienste.h"
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/gui/ccmessagebox.h"
 #include "foundation/widgets/ccombobox.h"
@@ -63,6 +64,25 @@ public:
 
 private:
     CShellDienste* fvorher;
+};
+
+// Working without a database allowed by the configuration, every other
+// service as before.
+class COhneDatenbankErlaubt : public CDBDienste {
+public:
+    COhneDatenbankErlaubt() : falt(&gib_db_dienste()) { setze_db_dienste(this); }
+    ~COhneDatenbankErlaubt() override { setze_db_dienste(falt == this ? nullptr : falt); }
+    QVariant gib_settings_wert(const CQString& schluessel) override
+    {
+        return schluessel == QLatin1String("Zevav/ohneDatenbank") ? QVariant(true) : falt->gib_settings_wert(schluessel);
+    }
+    QVariant gib_einstellung(const CQString& schluessel, bool als_text) override
+    {
+        return falt->gib_einstellung(schluessel, als_text);
+    }
+
+private:
+    CDBDienste* falt;
 };
 
 // Answers every rich message box with "Nein" and counts them.
@@ -388,6 +408,39 @@ TEST_P(DbVerbindung, VerbindenUndTrennen)
     EXPECT_EQ(ui.bConnect->text(), QString("Datenbank verbinden"));
     EXPECT_TRUE(ui.eDB->isEnabled());
     EXPECT_FALSE(ui.clearTempButton->isEnabled());
+}
+
+TEST_P(DbVerbindung, DatenOhneDatenbankWerdenVorDemVerbindenGesichert)
+{
+    orvesta::test::CStromServermodus modus(5);
+    COhneDatenbankErlaubt erlaubt;
+    const int typ = gib_datenbanktyp(gib_text_einstellung("/Database/DB-Treiber"));
+    setze_wert("/Database/DB-Treiber", "NODB");
+    QStringList schritte;
+    bool gesichert = false;
+    auto& d = gib_dbstrom_dienste();
+    d.leere_arbeitsspeicher = [&]() { schritte << "leeren"; };
+    d.sichere_daten = [&]() {
+        schritte << "sichern";
+        return gesichert;
+    };
+    CDbStromsetting seite(nullptr, nullptr);
+    Ui_stromdatabase& ui = seite.ui_stromdatabase;
+    EXPECT_FALSE(ui.bConnect->isEnabled());
+    ASSERT_TRUE(waehle(seite, typ));
+    EXPECT_TRUE(schritte.isEmpty());
+    ui.xAutoTest->setChecked(true);
+    CMeldungen meldungen;
+    // Data that could not be saved are not emptied, nothing is connected.
+    ui.bConnect->click();
+    EXPECT_EQ(schritte, QStringList({"sichern"}));
+    EXPECT_FALSE(CImport::ist_datenbank_verbunden());
+    gesichert = true;
+    ui.bConnect->click();
+    EXPECT_EQ(schritte, QStringList({"sichern", "sichern", "leeren"}));
+    EXPECT_TRUE(CImport::ist_datenbank_verbunden()) << meldungen.texte.join('\n').toStdString();
+    ui.bConnect->click();
+    EXPECT_EQ(schritte, QStringList({"sichern", "sichern", "leeren", "leeren"}));
 }
 
 TEST_P(DbVerbindung, FehlendeAngabenVerbindenNicht)
