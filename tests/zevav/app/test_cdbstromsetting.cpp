@@ -12,6 +12,7 @@
 #include "foundation/gui/ccmessagebox.h"
 #include "foundation/widgets/ccombobox.h"
 #include "tests/support/formpruefung.h"
+#include "tests/zevav/app/fenster_testformen.h"
 #include "tests/users/db/bv_testdatenbank.h"
 #include "tests/zevav/db/strom_datenbanktest.h"
 #include "tests/zevav/db/strom_testeinstellungen.h"
@@ -401,6 +402,18 @@ TEST_P(DbVerbindung, VerbindenUndTrennen)
         EXPECT_TRUE(QFile::exists(gib_text_einstellung("/Database/DB-Name")));
     }
 
+    {
+        // An open data window: the question, closed without "Ja", keeps
+        // the connection and the data.
+        CNetzDat fenster;
+        const int boxen = fboxen.texte().size();
+        ui.bConnect->click();
+        ASSERT_EQ(fboxen.texte().size(), boxen + 1);
+        EXPECT_EQ(fboxen.texte().last(),
+                  QString::fromUtf8("Alle Fenster schliessen -- anschließend Arbeitsspeicher löschen ?"));
+        EXPECT_TRUE(CImport::ist_datenbank_verbunden());
+        EXPECT_EQ(fgeleert, 1);
+    }
     ui.bConnect->click();
     EXPECT_FALSE(CImport::ist_datenbank_verbunden());
     EXPECT_EQ(gib_zevav_datenbank(), nullptr);
@@ -441,6 +454,18 @@ TEST_P(DbVerbindung, DatenOhneDatenbankWerdenVorDemVerbindenGesichert)
     EXPECT_TRUE(CImport::ist_datenbank_verbunden()) << meldungen.texte.join('\n').toStdString();
     ui.bConnect->click();
     EXPECT_EQ(schritte, QStringList({"sichern", "sichern", "leeren", "leeren"}));
+}
+
+TEST_P(DbVerbindung, HoherSqlDebugLevelVerbindetOhneEinlesen)
+{
+    orvesta::test::CStromServermodus modus(5);
+    CDbStromsetting seite(nullptr, nullptr);
+    seite.ui_stromdatabase.xAutoTest->setChecked(true);
+    seite.ui_stromdatabase.sSQLdebug->setValue(3);
+    CMeldungen meldungen;
+    seite.ui_stromdatabase.bConnect->click();
+    EXPECT_TRUE(CImport::ist_datenbank_verbunden());
+    EXPECT_EQ(meldungen.texte, QStringList(QString::fromUtf8("SQL-Debug Level 3:\nDatenbank wird NICHT eingelesen !")));
 }
 
 TEST_P(DbVerbindung, FehlendeAngabenVerbindenNicht)
