@@ -512,11 +512,11 @@ bool CDbStromsetting::verbinde_datenbank()
                                tr_s("oder starten Sie Orvesta im Service-Modus !") + "<BR>");
             return abbruch(QString());
         }
-        if (!darf_tabellen_neu_anlegen() || !zugriff) {
-            const QString text = tr_s("Die Orvesta Tabellenstruktur hat sich geändert") + "<BR><BR>" +
-                                 tr_s("Funktion nur für Administratoren verfügbar.");
-            warnung(tr_s("Funktion nur für Administratoren verfügbar."));
-            kritisch(this, text);
+        if (!zugriff || !darf_tabellen_neu_anlegen()) {
+            const QString grund = !zugriff ? tr_s("Der Anwender besitzt keine Zugriffsrechte !!")
+                                           : tr_s("Funktion nur für Administratoren verfügbar.");
+            warnung(grund);
+            kritisch(this, tr_s("Die Orvesta Tabellenstruktur hat sich geändert") + "<BR><BR>" + grund);
             return abbruch(QString());
         }
         QPointer<CCMessageBox> box =

@@ -45,27 +45,7 @@ const char* const DB_EINSTELLUNGEN[] = {
     "/Database/Netze_Virtuell_in_Real", "/Database/temptable", "/Privat/Anwender", "/Orvesta/service_option",
 };
 
-// Records the critical boxes and warnings instead of showing them.
-class CMeldungen : public CShellDienste {
-public:
-    CMeldungen() : fvorher(&gib_shell_dienste()) { setze_shell_dienste(this); }
-    ~CMeldungen() override { setze_shell_dienste(fvorher); }
-    int melde_kritisch(QWidget*, const CQString&, const CQString& text, int, int) override
-    {
-        texte << QString(text);
-        return KNOPF_OK;
-    }
-    int melde_warnung(QWidget*, const CQString&, const CQString& text, int, int) override
-    {
-        texte << QString(text);
-        return KNOPF_OK;
-    }
-    void setze_wartecursor(bool, bool*) override {}
-    QStringList texte;
-
-private:
-    CShellDienste* fvorher;
-};
+using CMeldungen = orvesta::test::CBVMeldungen;
 
 // Working without a database allowed by the configuration, every other
 // service as before.
@@ -505,7 +485,7 @@ protected:
     }
 };
 
-TEST_P(DbStruktur, OhneServerAdministratorWirdNichtsNeuAngelegt)
+TEST_P(DbStruktur, NurEinServerAdministratorImServicemodusDarfNeuAnlegen)
 {
     baue_neuere_datenbank();
     const int vorher = versionen();
@@ -513,39 +493,39 @@ TEST_P(DbStruktur, OhneServerAdministratorWirdNichtsNeuAngelegt)
     orvesta::test::CBVTestDatenbank bv;
     ASSERT_TRUE(bv.ist_bereit()) << bv.gib_fehler().toStdString();
     setze_mit_benutzerverwaltung(true);
-    // Service mode from the command line, the user no administrator by the
-    // server's rights.
-    setze_service_flag(true);
-    orvesta::test::CStromServermodus modus(1);
-    const int gruppe = CUserMan::gib_meine_gruppenid();
-    CUserMan::setze_meine_gruppenid(1);
-    CDbStromsetting seite(nullptr, nullptr);
-    seite.ui_stromdatabase.xAutoTest->setChecked(true);
-    CMeldungen meldungen;
-    CFragenZaehler fragen;
-    seite.ui_stromdatabase.bConnect->click();
-    EXPECT_FALSE(CImport::ist_datenbank_verbunden());
-    EXPECT_EQ(fragen.anzahl, 0) << "no rebuild may be offered";
-    EXPECT_TRUE(meldungen.texte.join('\n').contains(QString::fromUtf8("Funktion nur für Administratoren verfügbar.")))
-        << meldungen.texte.join('\n').toStdString();
-    CUserMan::setze_meine_gruppenid(static_cast<unsigned>(gruppe));
-    EXPECT_EQ(versionen(), vorher);
-}
-
-TEST_P(DbStruktur, AusserhalbDesServicemodusWirdNichtsNeuAngelegt)
-{
-    baue_neuere_datenbank();
-    const int vorher = versionen();
-    orvesta::test::CStromServermodus modus(5);
-    CDbStromsetting seite(nullptr, nullptr);
-    seite.ui_stromdatabase.xAutoTest->setChecked(true);
-    CMeldungen meldungen;
-    CFragenZaehler fragen;
-    seite.ui_stromdatabase.bConnect->click();
-    EXPECT_FALSE(CImport::ist_datenbank_verbunden());
-    EXPECT_EQ(fragen.anzahl, 0);
-    EXPECT_TRUE(meldungen.texte.join('\n').contains(QString::fromUtf8("oder starten Sie Orvesta im Service-Modus !")));
-    EXPECT_EQ(versionen(), vorher);
+    struct Fall {
+        bool service;  // from the command line
+        int32_t recht;  // by the server's rights table
+        int sitzungsrecht;
+        int gruppe;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {false, 5, 5, 1, "oder starten Sie Orvesta im Service-Modus !"},
+        {true, 1, 1, 1, "Funktion nur für Administratoren verfügbar."},
+        // An administrator without access to the data.
+        {true, 5, 1, -1, "Der Anwender besitzt keine Zugriffsrechte !!"},
+    };
+    for (const Fall& f : faelle) {
+        setze_service_flag(f.service);
+        orvesta::test::CStromServermodus modus(f.recht);
+        const int gruppe = CUserMan::gib_meine_gruppenid();
+        const int recht = CUserMan::gib_my_right();
+        CUserMan::setze_meine_gruppenid(static_cast<unsigned>(f.gruppe));
+        CUserMan::setze_my_right(f.sitzungsrecht);
+        CDbStromsetting seite(nullptr, nullptr);
+        seite.ui_stromdatabase.xAutoTest->setChecked(true);
+        CMeldungen meldungen;
+        CFragenZaehler fragen;
+        seite.ui_stromdatabase.bConnect->click();
+        EXPECT_FALSE(CImport::ist_datenbank_verbunden()) << f.meldung;
+        EXPECT_EQ(fragen.anzahl, 0) << "no rebuild may be offered: " << f.meldung;
+        EXPECT_TRUE(meldungen.texte.join('\n').contains(QString::fromUtf8(f.meldung)))
+            << meldungen.texte.join('\n').toStdString();
+        CUserMan::setze_meine_gruppenid(static_cast<unsigned>(gruppe));
+        CUserMan::setze_my_right(recht);
+        EXPECT_EQ(versionen(), vorher) << f.meldung;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, DbVerbindung,
