@@ -331,7 +331,7 @@ void CDbStromsetting::setze_netze_virtuell_in_real(bool an)
 }
 void CDbStromsetting::setze_temptable(unsigned wert)
 {
-    setze_einstellung_wert("/Database/temptable", CQString(QString::number(wert)));
+    setze_einstellung_wert("/Database/temptable", wert);
 }
 
 void CDbStromsetting::SlotAutoTest(bool aon)

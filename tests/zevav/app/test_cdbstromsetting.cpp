@@ -318,6 +318,9 @@ TEST_F(DbSeite, OptionenWerdenGespeichert)
     EXPECT_EQ(einstellung_ist_ja("/Privat/DB-Verbindung"), ui.xAutocon->isChecked());
     ui.xAutocon->click();
     EXPECT_EQ(einstellung_ist_ja("/Privat/DB-Verbindung"), ui.xAutocon->isChecked());
+    ui.xTempTable->setEnabled(true);
+    ui.xTempTable->setValue(1);
+    EXPECT_EQ(gib_uint_einstellung("/Database/temptable"), 1u);
     ui.sSQLdebug->setValue(3);
     EXPECT_EQ(seite.gib_sql_debug_level(), 3);
     EXPECT_EQ(gib_sql_debug(), 3);
