@@ -3,10 +3,34 @@
 #include "evaluations/causwahltabelle.h"
 #include "foundation/shell/cqtableview.h"
 #include "foundation/steuer/cqcat.h"
+#include "zevav/model/cstoerung.h"
+
+#include <QCoreApplication>
+#include <QDebug>
 
 #include <QLineEdit>
 
 ORV_RECORD_FUNKTION(stoerungserfassung_klasse, "CStoerungserfassungWidgetImpl")
+
+namespace {
+QString tr_form(const char* text)
+{
+    return QCoreApplication::translate("CStoerungserfassungWidgetImpl", text);
+}
+}  // namespace
+
+QList<QStringList> einzelzeilen(const QStringList& liste)
+{
+    QList<QStringList> zeilen;
+    for (const QString& text : liste) zeilen << QStringList{text};
+    return zeilen;
+}
+
+SStationsdienste& gib_stationsdienste()
+{
+    static SStationsdienste dienste;
+    return dienste;
+}
 
 QString feldtext(const QLineEdit* feld) { return feld ? feld->text() : QString(); }
 
@@ -42,4 +66,51 @@ std::optional<QStringList> waehle_aus_liste(QWidget* eltern, const SAuswahlliste
 void melde_lesefehler(const CQString& fehler)
 {
     if (!fehler.isEmpty()) CQCat::gib_instanz()->error(fehler);
+}
+
+void quessa_uw_waehlen(CStoerung& stoerung, const SStationsfelder& felder, int spgruppe)
+{
+    const auto& quelle = gib_stationsdienste().quessa_uw_liste;
+    if (!quelle) return;
+    const QString uw = feldtext(felder.UW);
+    SAuswahlliste liste{tr_form("Umspannwerke"), {tr_form("Umspannwerk")},
+                        einzelzeilen(quelle(spgruppe)),
+                        [&uw](const QStringList& z) { return z.at(0) == uw; }, true};
+    const auto wahl = waehle_aus_liste(felder.form, liste);
+    if (!wahl) return;
+    const QString name = wahl->at(0);
+    qDebug().noquote() << QStringLiteral("Selected : key:%1:").arg(name);
+    stoerung.setze_suldrakuw(CQString(name));
+    stoerung.setze_morbrinleitung(CQString());
+    setze_felder(felder, {{felder.UW, name}, {felder.leitung, QString()}});
+}
+
+void quessa_abzweig_waehlen(CStoerung& stoerung, const SStationsfelder& felder, int spgruppe)
+{
+    const QString uw = feldtext(felder.UW);
+    const auto& quelle = gib_stationsdienste().quessa_abzweig_liste;
+    if (uw.isEmpty() || !quelle) return;
+    const bool mittelspannung = stoerung.ist_mittelspannung();
+    const QString leitung = feldtext(felder.leitung);
+    SAuswahlliste liste{mittelspannung ? tr_form("Abzweige") : tr_form("Leitungen"),
+                        {mittelspannung ? tr_form("Abzweig") : tr_form("Leitung")},
+                        einzelzeilen(quelle(spgruppe, CQString(uw))),
+                        [&leitung](const QStringList& z) { return z.at(0) == leitung; }, true};
+    const auto wahl = waehle_aus_liste(felder.form, liste);
+    if (!wahl) return;
+    const QString name = wahl->at(0);
+    qDebug().noquote() << QStringLiteral("Selected : key:%1:").arg(name);
+    stoerung.setze_morbrinleitung(CQString(name));
+    setze_felder(felder, {{felder.leitung, name}});
+}
+
+bool morbrin_leitung_waehlen(CStoerung& stoerung, const SStationsfelder& felder)
+{
+    const auto& generator = gib_stationsdienste().morbrin_leitung_waehlen;
+    if (!generator || !generator(felder.form, stoerung)) return false;
+    const QString schluessel = QString(stoerung.gib_morbrinkeyleitung());
+    setze_felder(felder, {{felder.leitung, QString(stoerung.gib_morbrinleitung())},
+                          {felder.keyleitung, schluessel}});
+    if (felder.leitung) felder.leitung->setToolTip(schluessel);
+    return true;
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+class CStoerung;
 class QLineEdit;
 class QWidget;
 
@@ -46,9 +47,38 @@ struct SAuswahlliste {
     bool sortiert = false;
 };
 
+// One one-column row per text.
+QList<QStringList> einzelzeilen(const QStringList& liste);
+
 // The chosen row's texts, one per heading (empty where there is none);
 // nothing for an empty list (no dialog) or a rejected dialog.
 std::optional<QStringList> waehle_aus_liste(QWidget* eltern, const SAuswahlliste& liste);
 
 // A reader's error text to the program log; nothing when empty.
 void melde_lesefehler(const CQString& fehler);
+
+// Services of later subsystems that some pickers use, registered by them.
+// Empty: the picker has nothing to offer and does nothing.
+struct SStationsdienste {
+    // Customer version 29: substation names of a voltage group, and the
+    // feeder names of a substation.
+    std::function<QStringList(int spgruppe)> quessa_uw_liste;
+    std::function<QStringList(int spgruppe, const CQString& uw)> quessa_abzweig_liste;
+    // Customer version 5: the supply-interruption generator in its
+    // line-choice mode, run modally; true when accepted (it wrote the line
+    // key and name into the fault).
+    std::function<bool(QWidget* form, CStoerung& stoerung)> morbrin_leitung_waehlen;
+    // Customer version 24: the installation-place list, run modally; true
+    // when accepted with the chosen number, name and feature-id text.
+    std::function<bool(QWidget* form, CStoerung& stoerung, QString& nummer, QString& name,
+                       QString& fid)>
+        einbauort_waehlen;
+};
+SStationsdienste& gib_stationsdienste();
+
+// Customer version 29: substation, then feeder or line, by name.
+void quessa_uw_waehlen(CStoerung& stoerung, const SStationsfelder& felder, int spgruppe);
+void quessa_abzweig_waehlen(CStoerung& stoerung, const SStationsfelder& felder, int spgruppe);
+// Customer version 5: the line through the generator; true when accepted
+// (the line fields then show the fault's line).
+bool morbrin_leitung_waehlen(CStoerung& stoerung, const SStationsfelder& felder);

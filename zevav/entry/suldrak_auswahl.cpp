@@ -92,13 +92,6 @@ QList<QStringList> paarzeilen(const QList<QPair<QString, QString>>& liste)
     return zeilen;
 }
 
-QList<QStringList> einzelzeilen(const QStringList& liste)
-{
-    QList<QStringList> zeilen;
-    for (const QString& text : liste) zeilen << QStringList{text};
-    return zeilen;
-}
-
 }  // namespace
 
 SSuldrakListen& gib_suldrak_listen()
