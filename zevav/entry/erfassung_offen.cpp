@@ -52,26 +52,6 @@ CStoerungserfassungWidgetImpl* CStoerungserfassungWidgetImpl::zeige_fenster() { 
 void CStoerungserfassungWidgetImpl::zeige_kopfdaten() {}
 void CStoerungserfassungWidgetImpl::setze_pruefknopf() {}
 
-// until erfassung_stationen.cpp
-void CStoerungserfassungWidgetImpl::morbrinleitung_slot() {}
-void CStoerungserfassungWidgetImpl::Slotmorbrinleitungtext() {}
-void CStoerungserfassungWidgetImpl::suldrakleitung_slot() {}
-void CStoerungserfassungWidgetImpl::Slotsuldrakleitungtext() {}
-void CStoerungserfassungWidgetImpl::Slotsuldrakkeyleitungtext() {}
-void CStoerungserfassungWidgetImpl::suldrakUW_slot() {}
-void CStoerungserfassungWidgetImpl::suldrakabzweig_slot() {}
-void CStoerungserfassungWidgetImpl::suldrakUWabzw_slot() {}
-void CStoerungserfassungWidgetImpl::suldraktrafostation_slot() {}
-void CStoerungserfassungWidgetImpl::SlotsuldrakUWtext() {}
-void CStoerungserfassungWidgetImpl::SlotsuldrakkeyUWtext() {}
-void CStoerungserfassungWidgetImpl::SlothuvantoUWtext() {}
-void CStoerungserfassungWidgetImpl::SlothuvantoLeitungtext() {}
-void CStoerungserfassungWidgetImpl::huvantoeinbauort_slot() {}
-void CStoerungserfassungWidgetImpl::huvantoUW_slot() {}
-void CStoerungserfassungWidgetImpl::huvantoabzweig_slot() {}
-void CStoerungserfassungWidgetImpl::equessa_uw_slot() {}
-void CStoerungserfassungWidgetImpl::equessa_abzweig_slot() {}
-
 // until erfassung_kopffelder.cpp
 void CStoerungserfassungWidgetImpl::Slotnetzbereichact(int aindex) { (void)aindex; }
 void CStoerungserfassungWidgetImpl::Slotmeldestelleact(int aindex) { (void)aindex; }

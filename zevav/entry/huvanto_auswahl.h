@@ -15,6 +15,23 @@
 class CStoerung;
 struct SStationsfelder;
 
+// The customer-24 pages as the station fields drive them; the pages made
+// through the form's page hooks implement them.
+class CHuvantoMailseite {
+public:
+    virtual ~CHuvantoMailseite() = default;
+    // Empties the municipality table.
+    virtual void loesche_gemeinden() = 0;
+    // Shows the network district of the current station again.
+    virtual void aktualisiere_bezirk() = 0;
+};
+class CHuvantoFehlerorte {
+public:
+    virtual ~CHuvantoFehlerorte() = default;
+    // Each customer fault-location item refreshes its station fields.
+    virtual void aktualisiere_station() = 0;
+};
+
 // Process-wide lists of (key, value); the value's sections are joined by
 // tabs.
 struct SHuvantoListen {
