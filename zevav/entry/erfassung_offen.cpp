@@ -47,11 +47,6 @@ void CStoerungserfassungWidgetImpl::Slotpruefdatum(bool avalid) { (void)avalid; 
 void CStoerungserfassungWidgetImpl::Slotuebernahmepruefdatum() {}
 void CStoerungserfassungWidgetImpl::clearpruefdatum_slot() {}
 
-// until erfassung_fenster.cpp
-CStoerungserfassungWidgetImpl* CStoerungserfassungWidgetImpl::zeige_fenster() { return this; }
-void CStoerungserfassungWidgetImpl::zeige_kopfdaten() {}
-void CStoerungserfassungWidgetImpl::setze_pruefknopf() {}
-
 // until erfassung_kopffelder.cpp
 void CStoerungserfassungWidgetImpl::Slotnetzbereichact(int aindex) { (void)aindex; }
 void CStoerungserfassungWidgetImpl::Slotmeldestelleact(int aindex) { (void)aindex; }
