@@ -47,16 +47,6 @@ void CStoerungserfassungWidgetImpl::Slotpruefdatum(bool avalid) { (void)avalid; 
 void CStoerungserfassungWidgetImpl::Slotuebernahmepruefdatum() {}
 void CStoerungserfassungWidgetImpl::clearpruefdatum_slot() {}
 
-// until erfassung_kopffelder.cpp
-void CStoerungserfassungWidgetImpl::Slotnetzbereichact(int aindex) { (void)aindex; }
-void CStoerungserfassungWidgetImpl::Slotmeldestelleact(int aindex) { (void)aindex; }
-void CStoerungserfassungWidgetImpl::Slotmeldestelletext() {}
-void CStoerungserfassungWidgetImpl::Slotbetriebsstelletext() {}
-void CStoerungserfassungWidgetImpl::bearbeiter_slot() {}
-void CStoerungserfassungWidgetImpl::SlotRedAuswahll() {}
-void CStoerungserfassungWidgetImpl::tabbarselected_slot() {}
-void CStoerungserfassungWidgetImpl::egebiet_geaendert_Slot() {}
-
 // until erfassung_meldung.cpp
 void CStoerungserfassungWidgetImpl::erzeugeStoer_slot() {}
 void CStoerungserfassungWidgetImpl::SlotMailbericht() {}

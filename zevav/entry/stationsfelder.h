@@ -73,6 +73,11 @@ struct SStationsdienste {
     std::function<bool(QWidget* form, CStoerung& stoerung, QString& nummer, QString& name,
                        QString& fid)>
         einbauort_waehlen;
+    // Customer version 1: the station data of an earth-fault area (medium or
+    // other voltage) are loaded, and loading them (an error text, empty on
+    // success).
+    std::function<bool(int id, bool mittelspannung)> vadro_ist_geladen;
+    std::function<CQString(int id, bool mittelspannung)> vadro_lese_daten;
 };
 SStationsdienste& gib_stationsdienste();
 
