@@ -6,6 +6,7 @@
 #include "evaluations/causwahltabelle.h"
 #include "foundation/db/ccdatabase.h"
 #include "foundation/shell/cqtableview.h"
+#include "tests/support/formpruefung.h"
 #include "tests/zevav/app/einstellungen_testhilfen.h"
 #include "zevav/app/einstellungen_nls.h"
 #include "zevav/entry/stationsfelder.h"
@@ -30,9 +31,9 @@ struct SGezeigteTabelle {
     QStringList markiert;       // column 0 of the selected rows
 };
 
-// Answers the next selection table: takes the displayed row whose column 0
-// is waehle (rejects the dialog when it is empty or absent) and records
-// what was shown. Without a table the record stays empty.
+// Answers the next selection table: checks that its texts fit, takes the
+// displayed row whose column 0 is waehle (rejects the dialog when it is
+// empty or absent) and records what was shown. Without a table the record stays empty.
 class CTabellenAntwort {
 public:
     explicit CTabellenAntwort(const QString& waehle = QString()) : fwaehle(waehle)
@@ -56,6 +57,7 @@ public:
             for (const QModelIndex& i : d->tableView->selectionModel()->selectedRows())
                 t.markiert << i.data().toString();
             gezeigt = t;
+            pruefe_texte_passen(d);
             if (ziel >= 0)
                 d->stations_itemSelected(m->index(ziel, 0));
             else
