@@ -65,6 +65,27 @@ QList<QStringList> tabellenzeilen(const QList<QPair<QString, QString>>& liste,
     return zeilen;
 }
 
+// The chosen station or installation place into the fault.
+void setze_station(CStoerung& stoerung, const QString& nummer, const QString& name, const QString& fid)
+{
+    stoerung.setze_suldrakkeyuw(CQString(nummer));
+    stoerung.setze_suldrakuw(CQString(name));
+    setze_fid(fid, [&stoerung](int id) { stoerung.setze_vadroideinsatz(id); });
+}
+
+// The feeder of the fault cleared, then the fields: the station shown, the
+// feeder emptied.
+void zeige_station_ohne_abzweig(CStoerung& stoerung, const SStationsfelder& felder,
+                                const QString& nummer, const QString& name)
+{
+    stoerung.setze_morbrinkeyleitung(CQString());
+    stoerung.setze_morbrinleitung(CQString());
+    setze_felder(felder, {{felder.UW, name},
+                          {felder.keyUW, nummer},
+                          {felder.keyleitung, QString()},
+                          {felder.leitung, QString()}});
+}
+
 void debug_auswahl(const QString& schluessel, const QString& name)
 {
     qDebug().noquote() << QStringLiteral("Selected : key:%1: lang:%2:").arg(schluessel, name);
@@ -158,19 +179,12 @@ void huvanto_uw_waehlen(CStoerung& stoerung, const SStationsfelder& felder,
     const QString nummer = wahl->at(0), name = wahl->at(2), bezirk = wahl->at(3);
     debug_auswahl(nummer, name);
 
-    stoerung.setze_suldrakkeyuw(CQString(nummer));
-    stoerung.setze_suldrakuw(CQString(name));
-    setze_fid(wahl->at(4), [&stoerung](int id) { stoerung.setze_vadroideinsatz(id); });
+    setze_station(stoerung, nummer, name, wahl->at(4));
     CVDNFehlerort* fehlerort = stoerung.gib_erster_fehlerort();
     if (!fehlerort) fehlerort = stoerung.neuer_fehlerort(true);
     if (fehlerort) fehlerort->setze_uwsw(CQString(bezirk));
     if (mittelspannung && fehlerorte_aktualisieren) fehlerorte_aktualisieren();
-    stoerung.setze_morbrinkeyleitung(CQString());
-    stoerung.setze_morbrinleitung(CQString());
-    setze_felder(felder, {{felder.UW, name},
-                          {felder.keyUW, nummer},
-                          {felder.keyleitung, QString()},
-                          {felder.leitung, QString()}});
+    zeige_station_ohne_abzweig(stoerung, felder, nummer, name);
 }
 
 void huvanto_abzweig_waehlen(CStoerung& stoerung, const SStationsfelder& felder, int spgruppe)
@@ -205,15 +219,8 @@ void huvanto_abzweig_waehlen(CStoerung& stoerung, const SStationsfelder& felder,
 void huvanto_einbauort_uebernehmen(CStoerung& stoerung, const SStationsfelder& felder,
                                    const QString& nummer, const QString& name, const QString& fid)
 {
-    stoerung.setze_suldrakkeyuw(CQString(nummer));
-    stoerung.setze_suldrakuw(CQString(name));
-    setze_fid(fid, [&stoerung](int id) { stoerung.setze_vadroideinsatz(id); });
-    stoerung.setze_morbrinkeyleitung(CQString());
-    stoerung.setze_morbrinleitung(CQString());
-    setze_felder(felder, {{felder.UW, name},
-                          {felder.keyUW, nummer},
-                          {felder.keyleitung, QString()},
-                          {felder.leitung, QString()}});
+    setze_station(stoerung, nummer, name, fid);
+    zeige_station_ohne_abzweig(stoerung, felder, nummer, name);
 }
 
 bool huvanto_uw_text(CStoerung& stoerung, const SStationsfelder& felder)
