@@ -1,6 +1,7 @@
 // The customer header fields of the fault entry form and the reaction to a
 // change of the current tab page.
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
+#include "zevav/entry/erfassung_intern.h"
 
 #include "evaluations/cpopupauswahl.h"
 #include "foundation/core/fangen.h"
@@ -14,17 +15,13 @@
 #include "zevav/model/stromglobal.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 
 namespace {
 
-QString tr_form(const char* text)
-{
-    return QCoreApplication::translate("CStoerungserfassungWidgetImpl", text);
-}
+using erfassung::tr_form;
 
 // Requester key of the reduced star-point choice.
 constexpr uint32_t REDUZIERTE_AUSWAHL = 65556;

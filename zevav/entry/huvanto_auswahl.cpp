@@ -1,4 +1,5 @@
 #include "zevav/entry/huvanto_auswahl.h"
+#include "zevav/entry/erfassung_intern.h"
 
 #include "foundation/core/fangen.h"
 #include "foundation/db/ccdatabase.h"
@@ -10,7 +11,6 @@
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/vdncodes.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QLineEdit>
 
@@ -18,10 +18,7 @@
 
 namespace {
 
-QString tr_form(const char* text)
-{
-    return QCoreApplication::translate("CStoerungserfassungWidgetImpl", text);
-}
+using erfassung::tr_form;
 
 const char* const FEHLER_STATIONEN = QT_TRANSLATE_NOOP(
     "CStoerungserfassungWidgetImpl", "Fehler beim Zugriff auf Umspannwerkssdaten (ORVESTA_STATIONEN)");

@@ -3,21 +3,15 @@
 #include "evaluations/causwahltabelle.h"
 #include "foundation/shell/cqtableview.h"
 #include "foundation/steuer/cqcat.h"
+#include "zevav/entry/erfassung_intern.h"
 #include "zevav/model/cstoerung.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-
 #include <QLineEdit>
 
-ORV_RECORD_FUNKTION(stoerungserfassung_klasse, "CStoerungserfassungWidgetImpl")
+using erfassung::tr_form;
 
-namespace {
-QString tr_form(const char* text)
-{
-    return QCoreApplication::translate("CStoerungserfassungWidgetImpl", text);
-}
-}  // namespace
+ORV_RECORD_FUNKTION(stoerungserfassung_klasse, "CStoerungserfassungWidgetImpl")
 
 QList<QStringList> einzelzeilen(const QStringList& liste)
 {

@@ -1,4 +1,5 @@
 #include "zevav/entry/suldrak_auswahl.h"
+#include "zevav/entry/erfassung_intern.h"
 
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/csqlabfrage.h"
@@ -11,16 +12,12 @@
 #include "zevav/entry/stationsfelder.h"
 #include "zevav/model/cstoerung.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QLineEdit>
 
 namespace {
 
-QString tr_form(const char* text)
-{
-    return QCoreApplication::translate("CStoerungserfassungWidgetImpl", text);
-}
+using erfassung::tr_form;
 
 struct SModus {
     const char* fehler;
