@@ -103,6 +103,33 @@ TEST_F(Fenster, ZeitenBenutzerUndPruefer)
     }
 }
 
+TEST_F(Fenster, KundenfelderDesKopfes)
+{
+    const struct {
+        unsigned kv;
+        const char* leitstelle;
+        QStringList kundentexte;
+    } faelle[] = {
+        // Without user administration the group is the login itself.
+        {3, "Mmuster", {"", "", ""}},
+        {39, nullptr, {"Bau 7", "Ort 8", "Art 9"}},
+        {0, nullptr, {"", "", ""}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.kv);
+        setze_kundenversion(fall.kv);
+        CStoerung* s = stoerung(0, 2, true);
+        s->setze_userersteaenderung(CQString("mmuster"));
+        s->setze_murvask_meldestelle(CQString("Bau 7"));
+        s->setze_murvask_kuppel(CQString("Ort 8"));
+        s->setze_murvask_ortung(CQString("Art 9"));
+        CStoerungserfassungWidgetImpl* f = zeige(s);
+        if (fall.leitstelle) EXPECT_EQ(f->textNetzleitstelle->text(), fall.leitstelle);
+        EXPECT_EQ(QStringList({f->lEBau->text(), f->lEStOrt->text(), f->lEStArt->text()}), fall.kundentexte);
+        EXPECT_EQ(f->feAnwender->currentText(), "mmuster");
+    }
+}
+
 TEST_F(Fenster, SternpunktUndErdschlussNurAusserhalbDesNormalmodus)
 {
     const struct {
