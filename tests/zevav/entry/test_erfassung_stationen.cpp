@@ -11,6 +11,7 @@
 #include "zevav/entry/huvanto_auswahl.h"
 #include "zevav/entry/suldrak_auswahl.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/cvdnfehlerort.h"
 
 #include <QPushButton>
 
@@ -151,6 +152,42 @@ TEST_F(ErfassungStationen, GemeindenErstBeimSichernEntfernt)
     form.zeige_stoerung(andere, &ohne_meldung);
     form.entferne_vorgemerkte_gemeinden();
     EXPECT_EQ(gemeinden(), QStringList({"17:Gamma", "18:Alpha"}));
+}
+
+TEST_F(ErfassungStationen, HuvantoStationUeberDenKnopf)
+{
+    CZevavTestDatenbank db(CZevavTestDatenbank::SQLite, QString(), false);
+    ASSERT_TRUE(db.ist_bereit()) << db.gib_fehler().toStdString();
+    ASSERT_TRUE(db.sql("CREATE TABLE ORVESTA_STATIONEN (num_statio VARCHAR(20), netzgemeinde VARCHAR(40), "
+                       "bez_statio VARCHAR(40), netzbezirk VARCHAR(40), G3E_FID INTEGER, art VARCHAR(20))"));
+    ASSERT_TRUE(db.sql("INSERT INTO ORVESTA_STATIONEN VALUES ('200','Gemeinde A','UW Nord','Bezirk 1',5001,"
+                       "'Umspannwerk')"));
+    ASSERT_TRUE(db.sql("CREATE TABLE ORVESTA_STOERUNGSGEMEINDEN (SID INTEGER, GEMEINDE VARCHAR(40))"));
+    ASSERT_TRUE(db.sql("INSERT INTO ORVESTA_STOERUNGSGEMEINDEN VALUES (17,'Alpha')"));
+    gib_huvanto_listen() = SHuvantoListen();
+    registriere_zevav_erfassung();
+
+    CStoerungserfassungWidgetImpl& form = zeige(24, 2, 17);
+    st().setze_suldrakkeyuw(CQString("100"));
+    st().setze_morbrinkeyleitung(CQString("A1"));
+    st().setze_vadroidegebiet(7001);
+    form.lineEditkeyleitung->setText("A1");
+    CTabellenAntwort antwort("200");
+    form.fUWButton->click();
+    ASSERT_TRUE(antwort.gezeigt);
+    EXPECT_EQ(QString(st().gib_suldrakkeyuw()), "200");
+    EXPECT_EQ(QString(st().gib_suldrakuw()), "UW Nord");
+    EXPECT_EQ(st().gib_vadroideinsatz(), 5001);
+    ASSERT_NE(st().gib_erster_fehlerort(), nullptr);
+    EXPECT_EQ(QString(st().gib_erster_fehlerort()->gib_uwsw()), "Bezirk 1");
+    // The emptied feeder number reached its slot; the new station number
+    // only marked the municipalities.
+    EXPECT_EQ(st().gib_vadroidegebiet(), -1);
+    EXPECT_TRUE(st().gib_morbrinkeyleitung().isEmpty());
+    EXPECT_EQ(db.zeilen("SELECT SID FROM ORVESTA_STOERUNGSGEMEINDEN").size(), 1u);
+    form.entferne_vorgemerkte_gemeinden();
+    EXPECT_TRUE(db.zeilen("SELECT SID FROM ORVESTA_STOERUNGSGEMEINDEN").empty());
+    gib_huvanto_listen() = SHuvantoListen();
 }
 
 TEST_F(ErfassungStationen, OhneDatenbankIdKeineVormerkung)
