@@ -5,6 +5,7 @@
 
 #include "zevav/entry/cstoerungserfassungwidget.h"
 #include "zevav/entry/erfassungsseiten.h"
+#include "zevav/entry/stationsfelder.h"
 #include "zevav/model/clistviewiteminterface.h"
 
 #include "foundation/gui/cqmdisubwindow.h"
@@ -80,6 +81,11 @@ public:
     bool ist_erstanzeige() const { return ferstanzeige; }
     CQMdiSubWindow* gib_subfenster() const { return fsubfenster; }
     CTabTextEdit* gib_bemerkungtab() const { return fbemerkungtab; }
+    // Customer version 24: deletes the stored municipalities that a changed
+    // station number made stale; the save path calls it before the pages store.
+    void entferne_vorgemerkte_gemeinden();
+    static CQString lese_zus_daten_suldrak(int modus, const CQString& text);
+    CQString lese_zus_daten_huvanto(int modus, const CQString& text);
 
 public slots:
     void blockiere_signale(bool ablockSignals) override;
@@ -158,6 +164,7 @@ private:
     void loese_kopfverweise(CStoerung* astoerung);
     // The occurrence page of the fault's capture rule (A or B), or null.
     CEintrittsseite* gib_regel_eintrittsseite() const;
+    SStationsfelder gib_stationsfelder();
 
     QPointer<CQMdiSubWindow> fsubfenster;
     CSpeicherLabel* fspeicherlabel = nullptr;
@@ -200,4 +207,6 @@ private:
     unsigned fstatuswert = 99999999;
     int fletzterreiter = 0;
     bool fladen = true;
+    // The fault whose stored municipalities are to go at the next save.
+    const CStoerung* fgemeinden_veraltet = nullptr;
 };

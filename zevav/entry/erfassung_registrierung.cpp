@@ -3,6 +3,7 @@
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 
 #include "zevav/app/zevav_anbindung.h"
+#include "zevav/entry/huvanto_auswahl.h"
 #include "zevav/model/cstoerung.h"
 
 namespace {
@@ -53,4 +54,5 @@ void registriere_zevav_erfassung()
     a.loese_stoerung_von_form = [](QWidget* form) {
         if (auto* f = als_form(form)) f->loese_stoerung();
     };
+    a.entferne_stoerungsgemeinden = [](int id) { entferne_stoerungsgemeinde(id, CQString()); };
 }
