@@ -169,10 +169,10 @@ CQString gib_neue_stoerungsnummer(int jahr, const CQString& evunummer, CQString&
     return letzte;
 }
 
-bool ist_stoerungsnummer_eindeutig(const CQString& nummer, int jahr, const CQString& evunummer)
+ENummerFrei pruefe_stoerungsnummer_frei(const CQString& nummer, int jahr, const CQString& evunummer)
 {
     if (!ist_datenbank_verbunden())
-        return false;
+        return ENummerFrei::fehler;
     QStringList bedingungen;
     CSqlFelder werte;
     bedingungen << gleich(edbs_jahr) << gleich(edbs_nummer);
@@ -186,18 +186,23 @@ bool ist_stoerungsnummer_eindeutig(const CQString& nummer, int jahr, const CQStr
                            .arg(spalte(edbs_nummer), tabelle(), bedingungen.join(QStringLiteral(" AND "))));
     CCDataBase* v = CIDataBase::gib_datenbank();
     if (!v)
-        return false;
+        return ENummerFrei::fehler;
     CSqlAbfrage abfrage(sql, werte, v, true);
     if (!abfrage.isActive()) {
         CIDataBase::melde_sql_fehler(abfrage, sql, werte, import_klasse(), CQString("ist_stoerungsnummer_eindeutig"),
                                      CQString(tabelle()));
-        return false;
+        return ENummerFrei::fehler;
     }
     if (abfrage.next()) {
         v->protokolliere_sql_zeile(abfrage, 1, false);
-        return false;
+        return ENummerFrei::vergeben;
     }
-    return true;
+    return ENummerFrei::frei;
+}
+
+bool ist_stoerungsnummer_eindeutig(const CQString& nummer, int jahr, const CQString& evunummer)
+{
+    return pruefe_stoerungsnummer_frei(nummer, jahr, evunummer) == ENummerFrei::frei;
 }
 
 }  // namespace CImport

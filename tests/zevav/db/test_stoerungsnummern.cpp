@@ -190,6 +190,10 @@ TEST_P(Stoerungsnummern, EindeutigImJahrUndBeimBetreiber)
     for (const Fall& f : faelle)
         EXPECT_EQ(CImport::ist_stoerungsnummer_eindeutig(CQString(f.nummer), f.jahr, CQString(f.evu)), f.eindeutig)
             << f.nummer << " " << f.jahr << " " << f.evu;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(CImport::pruefe_stoerungsnummer_frei(CQString(f.nummer), f.jahr, CQString(f.evu)),
+                  f.eindeutig ? CImport::ENummerFrei::frei : CImport::ENummerFrei::vergeben)
+            << f.nummer << " " << f.jahr << " " << f.evu;
 }
 
 TEST_P(Stoerungsnummern, OhneDatenbankKeinVorschlag)
@@ -203,6 +207,7 @@ TEST_P(Stoerungsnummern, OhneDatenbankKeinVorschlag)
     EXPECT_EQ(CImport::gib_neue_stoerungsnummer(2024, CQString(""), neu), CQString(""));
     EXPECT_EQ(neu, CQString(""));
     EXPECT_FALSE(CImport::ist_stoerungsnummer_eindeutig(CQString("00009"), 2024, CQString("")));
+    EXPECT_EQ(CImport::pruefe_stoerungsnummer_frei(CQString("00009"), 2024, CQString("")), CImport::ENummerFrei::fehler);
 }
 
 TEST_P(Stoerungsnummern, FehlgeschlageneAbfrageZaehltAbEinsUndNummerGiltAlsVergeben)
@@ -213,6 +218,7 @@ TEST_P(Stoerungsnummern, FehlgeschlageneAbfrageZaehltAbEinsUndNummerGiltAlsVerge
     EXPECT_EQ(v.letzte, CQString(""));
     EXPECT_EQ(v.neu, CQString("00001"));
     EXPECT_FALSE(CImport::ist_stoerungsnummer_eindeutig(CQString("00009"), 2024, CQString("")));
+    EXPECT_EQ(CImport::pruefe_stoerungsnummer_frei(CQString("00009"), 2024, CQString("")), CImport::ENummerFrei::fehler);
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, Stoerungsnummern,
