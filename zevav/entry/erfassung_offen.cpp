@@ -82,16 +82,3 @@ void CStoerungserfassungWidgetImpl::SlotRedAuswahll() {}
 void CStoerungserfassungWidgetImpl::tabbarselected_slot() {}
 void CStoerungserfassungWidgetImpl::egebiet_geaendert_Slot() {}
 
-// until erfassung_meldung.cpp
-void CStoerungserfassungWidgetImpl::erzeugeStoer_slot() {}
-void CStoerungserfassungWidgetImpl::SlotMailbericht() {}
-void CStoerungserfassungWidgetImpl::formularSlot() {}
-
-// until erfassung_berichte.cpp
-void CStoerungserfassungWidgetImpl::zeigestoerbericht_slot(bool absofort, CQString abetreff)
-{
-    (void)absofort;
-    (void)abetreff;
-}
-void CStoerungserfassungWidgetImpl::zeigeabschaltformular() {}
-void CStoerungserfassungWidgetImpl::zeigeabschaltformular_2() {}

@@ -51,7 +51,7 @@ void melde(const CQString& text)
 
 }  // namespace
 
-CIXmlBericht::CIXmlBericht(QWidget* eltern, const CQString& name, bool) : QObject(eltern), feltern(eltern), fname(name)
+CIXmlBericht::CIXmlBericht(QWidget* eltern, const CQString& name, bool) : feltern(eltern), fname(name)
 {
     if (!name.isEmpty()) setObjectName(name);
     if (gib_ovmisc_kundenversion() == 3) fbearbeiter = gib_text_einstellung("/Orvesta/Abteilungsbezeichnung");

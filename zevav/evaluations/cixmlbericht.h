@@ -21,7 +21,8 @@ using CBerichtParameter = std::map<CQString, CQString>;
 class CIXmlBericht : public QObject {
     Q_OBJECT
 public:
-    // The flag is not used. Customer version 3 takes
+    // The viewers become children of eltern; the generator itself belongs to
+    // its creator. The flag is not used. Customer version 3 takes
     // "/Orvesta/Abteilungsbezeichnung" as the reporting person.
     CIXmlBericht(QWidget* eltern, const CQString& name, bool flag = false);
     ~CIXmlBericht() override;
