@@ -2,6 +2,7 @@
 // refused mail attempts, the one-page switch.
 #include "evaluations/cgbrowser.h"
 
+#include "tests/support/formpruefung.h"
 #include "tests/support/testhilfen.h"
 #include "tests/users/db/bv_testdatenbank.h"
 
@@ -107,6 +108,7 @@ TEST_F(Browser, EinseitigEntferntDieZweiteSeite)
     EXPECT_FALSE(QFile::exists(fverz.qpfad(QStringLiteral(".s2.html"))));
     EXPECT_TRUE(d.gib_browser()->gib_ausgabedatei(true).isEmpty());
     EXPECT_EQ(d.objectName(), QString("Bericht"));
+    EXPECT_TRUE(pruefe_texte_passen(&d));
 }
 
 TEST_F(Browser, FusszeileNachArt)

@@ -11,6 +11,7 @@
 #include "zevav/model/netzbetreiber.h"
 #include "zevav/model/registrierung_strom.h"
 
+#include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/clineedit.h"
@@ -46,6 +47,7 @@ protected:
         CStromDatenbankTest::SetUp();
         if (!fbereit) return;
         CUserMan::setze_b_grant(true);
+        registriere_anwendung_einstellungen();
         setze_einstellung_wert("/Orvesta/evu_zuletzt_verwendet", "");
         setze_einstellung_wert("/Orvesta/netz_zuletzt_verwendet", "");
         setze_einstellung_wert("/Privat/verwende_juengstes_jahr", false);
