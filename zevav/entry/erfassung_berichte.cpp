@@ -56,6 +56,35 @@ void zeige_html_formular(const CQString& name, bool zweiseitig, const QString& s
     fenster->show();
 }
 
+// Work sheet 1 or 2 of customer version 27; the generator goes into ausgabe.
+void zeige_arbeitsnachweis(std::unique_ptr<QObject>& ausgabe, CStoerung* stoerung, int nummer)
+{
+    kopiere_kontrollkaestchen();
+    const QString n = QString::number(nummer);
+    auto bericht = std::make_unique<CIXmlBericht>(gib_hauptwidget(), CQString(QObject::tr("Arbeitsnachweis%1").arg(n)));
+    CIXmlBericht* b = bericht.get();
+    ausgabe = std::move(bericht);
+    b->erzeuge_arbeitsnachweis(stoerung, CQString(QStringLiteral("arbeitsbericht_zevav%1.xsl").arg(n)),
+                               CQString(QStringLiteral("Arbeitsnachweis Zevav %1").arg(n)));
+}
+
+// The page of the writer shown under the name; without the writer the
+// output is not there.
+void zeige_formular(const std::function<void(QTextStream&, CStoerung&)>& schreibe, const char* schreiber,
+                    CStoerung& stoerung, const CQString& name)
+{
+    if (!schreibe) {
+        meldung_nicht_implementiert(QString::fromLatin1(schreiber));
+        return;
+    }
+    QString text;
+    {
+        QTextStream seite(&text, QIODevice::WriteOnly | QIODevice::Text);
+        schreibe(seite, stoerung);
+    }
+    zeige_html_formular(name, false, text);
+}
+
 }  // namespace
 
 void CStoerungserfassungWidgetImpl::zeigestoerbericht_slot(bool absofort, CQString abetreff)
@@ -123,29 +152,15 @@ void CStoerungserfassungWidgetImpl::zeigeabschaltformular()
     case 3:
         if (CUX_Zevav* modul = gib_zevav_modul()) modul->oeffne_tickerfenster(fstoerung);
         return;
-    case 27: {
-        kopiere_kontrollkaestchen();
-        auto bericht = std::make_unique<CIXmlBericht>(gib_hauptwidget(), CQString(tr("Arbeitsnachweis1")));
-        CIXmlBericht* b = bericht.get();
-        fausgabe = std::move(bericht);
-        b->erzeuge_arbeitsnachweis(fstoerung, CQString("arbeitsbericht_zevav1.xsl"), CQString("Arbeitsnachweis Zevav 1"));
+    case 27:
+        zeige_arbeitsnachweis(fausgabe, fstoerung, 1);
         return;
-    }
     default:
         break;
     }
-    const auto& schreibe = gib_berichtsschreiber().schreibe_abschaltformular_html;
-    if (!schreibe) {
-        meldung_nicht_implementiert(QStringLiteral("schreibe_abschaltformular_html()"));
-        return;
-    }
-    QString text;
-    {
-        QTextStream seite(&text, QIODevice::WriteOnly | QIODevice::Text);
-        schreibe(seite, *fstoerung);
-    }
-    zeige_html_formular(CQString(gib_ovmisc_kundenversion() == 36 ? tr("Schaltformular") : tr("Abschaltformular")),
-                        false, text);
+    zeige_formular(gib_berichtsschreiber().schreibe_abschaltformular_html, "schreibe_abschaltformular_html()",
+                   *fstoerung,
+                   CQString(gib_ovmisc_kundenversion() == 36 ? tr("Schaltformular") : tr("Abschaltformular")));
 }
 
 void CStoerungserfassungWidgetImpl::zeigeabschaltformular_2()
@@ -153,22 +168,9 @@ void CStoerungserfassungWidgetImpl::zeigeabschaltformular_2()
     if (!fstoerung) return;
     uebernimm_texte();
     if (gib_ovmisc_kundenversion() == 27) {
-        kopiere_kontrollkaestchen();
-        auto bericht = std::make_unique<CIXmlBericht>(gib_hauptwidget(), CQString(tr("Arbeitsnachweis2")));
-        CIXmlBericht* b = bericht.get();
-        fausgabe = std::move(bericht);
-        b->erzeuge_arbeitsnachweis(fstoerung, CQString("arbeitsbericht_zevav2.xsl"), CQString("Arbeitsnachweis Zevav 2"));
+        zeige_arbeitsnachweis(fausgabe, fstoerung, 2);
         return;
     }
-    const auto& schreibe = gib_berichtsschreiber().schreibe_benachrichtigung_html;
-    if (!schreibe) {
-        meldung_nicht_implementiert(QStringLiteral("schreibe_benachrichtigung_html()"));
-        return;
-    }
-    QString text;
-    {
-        QTextStream seite(&text, QIODevice::WriteOnly | QIODevice::Text);
-        schreibe(seite, *fstoerung);
-    }
-    zeige_html_formular(CQString(tr("Benachrichtigung")), false, text);
+    zeige_formular(gib_berichtsschreiber().schreibe_benachrichtigung_html, "schreibe_benachrichtigung_html()",
+                   *fstoerung, CQString(tr("Benachrichtigung")));
 }
