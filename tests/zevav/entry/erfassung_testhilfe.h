@@ -12,6 +12,7 @@
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/registrierung_strom.h"
 #include "zevav/model/stromglobal.h"
+#include "zevav/model/vdncodes.h"
 
 #include "foundation/core/sessionvars.h"
 
@@ -100,6 +101,7 @@ protected:
     CStoerungserfassungWidgetImpl* form()
     {
         fformen.push_back(std::make_unique<CStoerungserfassungWidgetImpl>(nullptr, CQString("CStoerungsfenster")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return fformen.back().get();
     }
 
