@@ -159,6 +159,13 @@ CQString gib_neue_stoerungsnummer(int jahr, const CQString& evunummer, CQString&
 
 bool ist_stoerungsnummer_eindeutig(const CQString& nummer, int jahr, const CQString& evunummer)
 {
+    bool abgefragt = false;
+    return ist_stoerungsnummer_eindeutig(nummer, jahr, evunummer, abgefragt);
+}
+
+bool ist_stoerungsnummer_eindeutig(const CQString& nummer, int jahr, const CQString& evunummer, bool& abgefragt)
+{
+    abgefragt = false;
     if (!ist_datenbank_verbunden())
         return false;
     QStringList bedingungen;
@@ -181,6 +188,7 @@ bool ist_stoerungsnummer_eindeutig(const CQString& nummer, int jahr, const CQStr
                                      CQString(tabelle()));
         return false;
     }
+    abgefragt = true;
     if (abfrage.next()) {
         v->protokolliere_sql_zeile(abfrage, 1, false);
         return false;
