@@ -18,6 +18,7 @@
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/netzbetreiber.h"
 #include "zevav/model/netzliste.h"
+#include "zevav/model/registrierung_strom.h"
 #include "zevav/model/stoerungsliste.h"
 #include "zevav/model/stromglobal.h"
 #include "zevav/model/vdncodes.h"
@@ -67,18 +68,11 @@ CNetzZeiger nummernetz(const CNetzZeiger& netz)
     return netz;
 }
 
-// A loaded fault of the network's number, operator and year has the number
-// (case ignored).
+// A loaded fault of the key's network number, operator and year has the
+// number (case ignored).
 bool ist_stoerungsnummer_vergeben(const CSchluessel& schluessel, const CQString& nummer)
 {
-    for (const CStoerung* s : gib_alle_stoerungen()) {
-        if (!s) continue;
-        const CSchluessel& k = s->schluessel();
-        if (k.netz_nr == schluessel.netz_nr && k.evunummer == schluessel.evunummer && k.jahr == schluessel.jahr &&
-            QString::compare(s->gib_o(), nummer, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return gibt_stoerung(schluessel.netz_nr, schluessel.evunummer, schluessel.jahr, nummer);
 }
 
 // The report key of the year and operator.
@@ -179,7 +173,7 @@ void CNeueStoerungDialog::initialisiere()
     std::set<uint32_t> jahre;
     for (const CNetzZeiger& netz : gib_netzliste())
         if (netz) jahre.insert(netz->gib_schluessel_wert().jahr);
-    unsigned bevorzugt = gib_uint_einstellung("/Privat/Erfassungsjahr");
+    unsigned bevorzugt = gib_sv_privat_erfassungsjahr().gib_wert();
     if (einstellung_ist_ja("/Privat/verwende_juengstes_jahr") || !jahre.count(bevorzugt))
         bevorzugt = gib_letztes_jahr();
     for (uint32_t jahr : jahre) fform.fjahrCombo->addItem(QString::number(jahr));
@@ -664,7 +658,7 @@ void CNeueStoerungDialog::ok_clicked_slot()
         if (index < 0 || index >= static_cast<int>(fnetze.size()) || !fnetze[static_cast<std::size_t>(index)]) return;
         netz = fnetze[static_cast<std::size_t>(index)];
         const CSchluessel& s = netz->gib_schluessel_wert();
-        setze_einstellung_wert("/Privat/Erfassungsjahr", static_cast<unsigned>(s.jahr));
+        gib_sv_privat_erfassungsjahr().setze_wert(static_cast<unsigned>(s.jahr));
         setze_einstellung_wert("/Orvesta/evu_zuletzt_verwendet", s.evunummer);
         setze_einstellung_wert("/Orvesta/netz_zuletzt_verwendet", s.netz_nr);
         nummer = text.trimmed();
