@@ -78,9 +78,11 @@ protected:
     }
     ~NeueStoerungTest() override
     {
-        for (CStoerung* s : gib_alle_stoerungen())
-            if (std::find(feigene.begin(), feigene.end(), s) == feigene.end()) delete s;
+        // A record may leave the list when it is destroyed.
+        const std::vector<CStoerung*> alle = gib_alle_stoerungen();
         gib_alle_stoerungen().clear();
+        for (CStoerung* s : alle)
+            if (std::find(feigene.begin(), feigene.end(), s) == feigene.end()) delete s;
         feigene.clear();
         fbehalten.clear();
         CNetzBetreiberData::aktive_namen().clear();
@@ -435,6 +437,85 @@ TEST_F(NeueStoerungTest, ApostrophUndSemikolonWerdenEntfernt)
     EXPECT_EQ(d.gib_form().fstoerungsnmrEdit->text(), QString("ABC"));
     EXPECT_EQ(m.texte, std::vector<QString>({"Fehlerhaftes Zeichen: Das Zeichen ' kann nicht angenommen werden",
                                              "Fehlerhaftes Zeichen: Das Zeichen ; kann nicht angenommen werden"}));
+}
+
+TEST_F(NeueStoerungTest, KundenversionZeilen)
+{
+    netz(1, "10001", "N1", 2023);
+    struct Fall {
+        int version;
+        bool leitsystem, schaltversager, hsl;
+        const char* nummer_label;
+    };
+    const std::vector<Fall> faelle = {
+        {0, false, false, false, "Störungsnr."},
+        {3, true, false, false, "Störungsnr."},
+        {25, true, false, false, "Störungsnr."},
+        {2, false, true, false, "Störungsnr."},
+        {33, false, false, true, "HSL-Nr."},
+    };
+    for (const Fall& f : faelle) {
+        version(f.version);
+        CNeueStoerungDialog d;
+        Ui_CNeueStoerungDialog& ui = d.gib_form();
+        EXPECT_EQ(!ui.fleitsystemBox->isHidden(), f.leitsystem) << f.version;
+        EXPECT_EQ(d.ist_leitsystem_gewaehlt(), f.leitsystem) << f.version;
+        EXPECT_EQ(!ui.fSVBox->isHidden(), f.schaltversager) << f.version;
+        EXPECT_EQ(!ui.eHSLKat->isHidden(), f.hsl) << f.version;
+        EXPECT_EQ(ui.fstoerungnrLabel->text(), QString(f.nummer_label)) << f.version;
+        EXPECT_TRUE(ui.fKMBox->isHidden()) << f.version;
+        EXPECT_TRUE(ui.fstoerungsnmrEdit_Mo->isHidden()) << f.version;
+    }
+}
+
+TEST_F(NeueStoerungTest, SchaltversagerUndHslKategorie)
+{
+    netz(1, "10001", "N1", 2023);
+    for (bool an : {true, false}) {
+        version(2);
+        CNeueStoerungDialog d;
+        d.gib_form().fSVBox->setChecked(an);
+        d.gib_form().fstoerungsnmrEdit->setText(an ? QStringLiteral("SV-1") : QStringLiteral("SV-2"));
+        d.ok_clicked_slot();
+        CStoerung* neu = neuer_datensatz(d);
+        ASSERT_NE(neu, nullptr);
+        EXPECT_EQ(neu->ist_schaltversager(), an);
+        if (an) EXPECT_FALSE(neu->ist_vdnrelevant(false));
+    }
+    version(33);
+    CNeueStoerungDialog d;
+    d.gib_form().eHSLKat->setCurrentIndex(2);
+    d.gib_form().fstoerungsnmrEdit->setText(QStringLiteral("H-1"));
+    d.ok_clicked_slot();
+    CStoerung* neu = neuer_datensatz(d);
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->gib_kokrs_nr(), QString("AWE"));
+}
+
+TEST_F(NeueStoerungTest, Kopie110kVBeiVersion10BehaeltDieNummer)
+{
+    auto hs = netz(5, "10001", "N1", 2023);
+    netz(2, "10001", "N1", 2023);
+    netz(1, "10001", "ANDERS", 2023);
+    CStoerung* quelle = stoerung(hs, "HS-08");
+    for (bool zweite : {true, false}) {
+        version(10);
+        CNeueStoerungDialog d;
+        d.setze_kopiervorlage(quelle, zweite);
+        Ui_CNeueStoerungDialog& ui = d.gib_form();
+        EXPECT_EQ(!ui.fstoerungsnmrEdit_Mo->isHidden(), zweite);
+        EXPECT_EQ(ui.fstoerungsnmrEdit->isHidden(), zweite);
+        EXPECT_EQ(ui.fzuletztVerwendetText->isHidden(), zweite);
+        if (zweite) {
+            // The lowest voltage group of the network number is chosen.
+            EXPECT_EQ(ui.fnetzCombo->currentText(), QString("N1 (20 kV kompensiert) "));
+            EXPECT_EQ(ui.fstoerungsnmrEdit_Mo->text(), QString("HS-08"));
+        } else {
+            // Without the switch the copy is numbered in the 110 kV network.
+            EXPECT_EQ(ui.fnetzCombo->currentText(), QString("N1 (110 kV kompensiert) "));
+            EXPECT_EQ(ui.fstoerungsnmrEdit->text(), QString("HS-09"));
+        }
+    }
 }
 
 // ---- picker modes ----
