@@ -157,10 +157,17 @@ CQString gib_neue_stoerungsnummer(int jahr, const CQString& evunummer, CQString&
     return letzte;
 }
 
-ENummerFrei pruefe_stoerungsnummer_frei(const CQString& nummer, int jahr, const CQString& evunummer)
+bool ist_stoerungsnummer_eindeutig(const CQString& nummer, int jahr, const CQString& evunummer)
 {
+    bool abgefragt = false;
+    return ist_stoerungsnummer_eindeutig(nummer, jahr, evunummer, abgefragt);
+}
+
+bool ist_stoerungsnummer_eindeutig(const CQString& nummer, int jahr, const CQString& evunummer, bool& abgefragt)
+{
+    abgefragt = false;
     if (!ist_datenbank_verbunden())
-        return ENummerFrei::fehler;
+        return false;
     QStringList bedingungen;
     CSqlFelder werte;
     bedingungen << gleich(edbs_jahr) << gleich(edbs_nummer);
@@ -174,23 +181,19 @@ ENummerFrei pruefe_stoerungsnummer_frei(const CQString& nummer, int jahr, const 
                            .arg(spalte(edbs_nummer), tabelle(), bedingungen.join(QStringLiteral(" AND "))));
     CCDataBase* v = CIDataBase::gib_datenbank();
     if (!v)
-        return ENummerFrei::fehler;
+        return false;
     CSqlAbfrage abfrage(sql, werte, v, true);
     if (!abfrage.isActive()) {
         CIDataBase::melde_sql_fehler(abfrage, sql, werte, import_klasse(), CQString("ist_stoerungsnummer_eindeutig"),
                                      CQString(tabelle()));
-        return ENummerFrei::fehler;
+        return false;
     }
+    abgefragt = true;
     if (abfrage.next()) {
         v->protokolliere_sql_zeile(abfrage, 1, false);
-        return ENummerFrei::vergeben;
+        return false;
     }
-    return ENummerFrei::frei;
-}
-
-bool ist_stoerungsnummer_eindeutig(const CQString& nummer, int jahr, const CQString& evunummer)
-{
-    return pruefe_stoerungsnummer_frei(nummer, jahr, evunummer) == ENummerFrei::frei;
+    return true;
 }
 
 }  // namespace CImport

@@ -249,16 +249,15 @@ int CNeueMeldung::check()
         warnung("Störungsnummer", "Bitte geben Sie eine Störungsnummer ein !");
         ok = false;
     } else {
-        switch (CImport::pruefe_stoerungsnummer_frei(nummer, static_cast<int>(schluessel.jahr), schluessel.evunummer)) {
-        case CImport::ENummerFrei::frei: break;
-        case CImport::ENummerFrei::vergeben:
-            warnung("Störungsnummer", "Störungsnummer bereits vorhanden (Jahr) !");
-            ok = false;
-            break;
-        case CImport::ENummerFrei::fehler:
+        bool abgefragt = false;
+        const bool frei = CImport::ist_stoerungsnummer_eindeutig(nummer, static_cast<int>(schluessel.jahr),
+                                                                 schluessel.evunummer, abgefragt);
+        if (!abgefragt) {
             warnung("Störungsnummer", "Die Störungsnummer konnte nicht geprüft werden !");
             ok = false;
-            break;
+        } else if (!frei) {
+            warnung("Störungsnummer", "Störungsnummer bereits vorhanden (Jahr) !");
+            ok = false;
         }
     }
     if (!ok) return 0;

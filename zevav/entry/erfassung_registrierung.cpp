@@ -2,6 +2,7 @@
 
 #include "zevav/entry/cneuemeldung.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
+#include "zevav/entry/neuestoerung_dialog.h"
 
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/model/cstoerung.h"
@@ -55,4 +56,5 @@ void registriere_zevav_erfassung()
         if (auto* f = als_form(form)) f->loese_stoerung();
     };
     registriere_neue_meldung_dialog();
+    registriere_neue_stoerung_dialog();
 }

@@ -190,10 +190,13 @@ TEST_P(Stoerungsnummern, EindeutigImJahrUndBeimBetreiber)
     for (const Fall& f : faelle)
         EXPECT_EQ(CImport::ist_stoerungsnummer_eindeutig(CQString(f.nummer), f.jahr, CQString(f.evu)), f.eindeutig)
             << f.nummer << " " << f.jahr << " " << f.evu;
-    for (const Fall& f : faelle)
-        EXPECT_EQ(CImport::pruefe_stoerungsnummer_frei(CQString(f.nummer), f.jahr, CQString(f.evu)),
-                  f.eindeutig ? CImport::ENummerFrei::frei : CImport::ENummerFrei::vergeben)
+    for (const Fall& f : faelle) {
+        bool abgefragt = false;
+        EXPECT_EQ(CImport::ist_stoerungsnummer_eindeutig(CQString(f.nummer), f.jahr, CQString(f.evu), abgefragt),
+                  f.eindeutig)
             << f.nummer << " " << f.jahr << " " << f.evu;
+        EXPECT_TRUE(abgefragt);
+    }
 }
 
 TEST_P(Stoerungsnummern, OhneDatenbankKeinVorschlag)
@@ -207,7 +210,9 @@ TEST_P(Stoerungsnummern, OhneDatenbankKeinVorschlag)
     EXPECT_EQ(CImport::gib_neue_stoerungsnummer(2024, CQString(""), neu), CQString(""));
     EXPECT_EQ(neu, CQString(""));
     EXPECT_FALSE(CImport::ist_stoerungsnummer_eindeutig(CQString("00009"), 2024, CQString("")));
-    EXPECT_EQ(CImport::pruefe_stoerungsnummer_frei(CQString("00009"), 2024, CQString("")), CImport::ENummerFrei::fehler);
+    bool abgefragt = true;
+    CImport::ist_stoerungsnummer_eindeutig(CQString("00009"), 2024, CQString(""), abgefragt);
+    EXPECT_FALSE(abgefragt);
 }
 
 TEST_P(Stoerungsnummern, FehlgeschlageneAbfrageZaehltAbEinsUndNummerGiltAlsVergeben)
@@ -218,7 +223,9 @@ TEST_P(Stoerungsnummern, FehlgeschlageneAbfrageZaehltAbEinsUndNummerGiltAlsVerge
     EXPECT_EQ(v.letzte, CQString(""));
     EXPECT_EQ(v.neu, CQString("00001"));
     EXPECT_FALSE(CImport::ist_stoerungsnummer_eindeutig(CQString("00009"), 2024, CQString("")));
-    EXPECT_EQ(CImport::pruefe_stoerungsnummer_frei(CQString("00009"), 2024, CQString("")), CImport::ENummerFrei::fehler);
+    bool abgefragt = true;
+    CImport::ist_stoerungsnummer_eindeutig(CQString("00009"), 2024, CQString(""), abgefragt);
+    EXPECT_FALSE(abgefragt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, Stoerungsnummern,
