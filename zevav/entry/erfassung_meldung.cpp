@@ -17,12 +17,11 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/sprachcode.h"
 #include "foundation/steuer/verzeichnisse.h"
-
 #include "foundation/widgets/ccombobox.h"
 
 #include <QDir>
-#include <QTabWidget>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QTextStream>
 
 #include <algorithm>
