@@ -81,7 +81,11 @@ QString CGBrowser::gib_ausgabedatei(bool zweite_seite) const { return fdatei[zwe
 
 bool CGBrowser::schreibe_ausgabedatei(const QString& text, const CQString& name, bool zweite_seite)
 {
-    const QString basis = name.isEmpty() ? QStringLiteral("browser") : QString(name);
+    // The name stays a file name inside the output folder.
+    QString basis = name.isEmpty() ? QStringLiteral("browser") : QString(name);
+    for (QChar& z : basis)
+        if (!z.isLetterOrNumber() && z != QLatin1Char('-') && z != QLatin1Char('_') && z != QLatin1Char(' '))
+            z = QLatin1Char('_');
     const QString pfad = QDir(gib_ausgabeverzeichnis())
                              .filePath(QLatin1Char('.') + basis + (zweite_seite ? QStringLiteral("2") : QString()) +
                                        QStringLiteral(".html"));

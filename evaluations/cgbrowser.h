@@ -36,7 +36,8 @@ public:
     // Writes the page in UTF-8 to "." + name (".browser" without a name) +
     // "2" for the second page + ".html" in the output folder and shows the
     // first page; false with the message "Konnte Ausgabedatei '%1' nicht
-    // oeffnen." when the file cannot be written.
+    // oeffnen." when the file cannot be written. Characters of the name
+    // other than letters, digits, "-", "_" and blanks become "_".
     bool schreibe_ausgabedatei(const QString& text, const CQString& name, bool zweite_seite = false);
     // The file of the page (empty before one was written).
     QString gib_ausgabedatei(bool zweite_seite = false) const;

@@ -34,12 +34,13 @@ TEST_F(Browser, SchreibtSeitenInsAusgabeverzeichnis)
     };
     const Fall faelle[] = {{"stoerungsbericht", false, ".stoerungsbericht.html"},
                            {"stoerungsbericht", true, ".stoerungsbericht2.html"},
-                           {"", false, ".browser.html"}};
+                           {"", false, ".browser.html"},
+                           {"../Netz 20 kV/(ä)", false, ".___Netz 20 kV__ä_.html"}};
     for (const Fall& f : faelle) {
         CGBrowser b;
         b.setze_ausgabeverzeichnis(fverz.qpfad());
         ASSERT_TRUE(b.schreibe_ausgabedatei(QStringLiteral("<p>Störung ä</p>"), CQString(f.name), f.zweite));
-        EXPECT_EQ(b.gib_ausgabedatei(f.zweite), fverz.qpfad(QString::fromLatin1(f.datei)));
+        EXPECT_EQ(b.gib_ausgabedatei(f.zweite), fverz.qpfad(QString::fromUtf8(f.datei)));
         EXPECT_EQ(lese_datei(fverz.pfad(f.datei)), "<p>Störung ä</p>") << f.datei;
     }
 }
