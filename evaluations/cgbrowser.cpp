@@ -79,16 +79,20 @@ QString CGBrowser::gib_ausgabeverzeichnis() const
 
 QString CGBrowser::gib_ausgabedatei(bool zweite_seite) const { return fdatei[zweite_seite ? 1 : 0]; }
 
-bool CGBrowser::schreibe_ausgabedatei(const QString& text, const CQString& name, bool zweite_seite)
+QString CGBrowser::gib_dateipfad(const CQString& name, bool zweite_seite, const QString& endung) const
 {
     // The name stays a file name inside the output folder.
     QString basis = name.isEmpty() ? QStringLiteral("browser") : QString(name);
     for (QChar& z : basis)
         if (!z.isLetterOrNumber() && z != QLatin1Char('-') && z != QLatin1Char('_') && z != QLatin1Char(' '))
             z = QLatin1Char('_');
-    const QString pfad = QDir(gib_ausgabeverzeichnis())
-                             .filePath(QLatin1Char('.') + basis + (zweite_seite ? QStringLiteral("2") : QString()) +
-                                       QStringLiteral(".html"));
+    return QDir(gib_ausgabeverzeichnis())
+        .filePath(QLatin1Char('.') + basis + (zweite_seite ? QStringLiteral("2") : QString()) + endung);
+}
+
+bool CGBrowser::schreibe_ausgabedatei(const QString& text, const CQString& name, bool zweite_seite)
+{
+    const QString pfad = gib_dateipfad(name, zweite_seite);
     QFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         const CQString meldung(tr("Konnte Ausgabedatei '%1' nicht oeffnen.").arg(pfad));

@@ -39,6 +39,9 @@ public:
     // oeffnen." when the file cannot be written. Characters of the name
     // other than letters, digits, "-", "_" and blanks become "_".
     bool schreibe_ausgabedatei(const QString& text, const CQString& name, bool zweite_seite = false);
+    // The path of that file, with another ending when asked.
+    QString gib_dateipfad(const CQString& name, bool zweite_seite = false,
+                          const QString& endung = QStringLiteral(".html")) const;
     // The file of the page (empty before one was written).
     QString gib_ausgabedatei(bool zweite_seite = false) const;
     void entferne_zweite_seite();

@@ -127,7 +127,7 @@ bool CIXmlBericht::erzeuge_stoerungsbericht(CStoerung* stoerung, const CBerichtP
     auto* fenster = new CGBrowserDiag(feltern, CQString(name));
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     CGBrowser* browser = fenster->gib_browser();
-    const QString xml_datei = QDir(browser->gib_ausgabeverzeichnis()).filePath(QLatin1Char('.') + name + QStringLiteral(".xml"));
+    const QString xml_datei = browser->gib_dateipfad(CQString(name), false, QStringLiteral(".xml"));
     try {
         stoerung->exportiere_stoerung_xml(CQString(xml_datei), CQString(QFileInfo(vorlage).fileName()), false);
     } catch (CFehlerBasis& f) {
