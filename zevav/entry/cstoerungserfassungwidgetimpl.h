@@ -148,12 +148,14 @@ protected:
 private:
     // ---- building and removing the fault's pages ----
     void entferne_seiten();
-    void baue_seiten(bool hat_netz);
+    void baue_seiten();
     CErfassungsseite* fuege_seite_ein(const SErfassungsseiten::FSeite& hook, int index,
                                       const QString& titel, const QString& tip);
     void entferne_seite(QWidget* seite);
     // The customer station and line fields and their connections.
     void zeige_stationsfelder();
+    // Clears the fault's references to this form and to its pick lists.
+    void loese_kopfverweise(CStoerung* astoerung);
     // The occurrence page of the fault's capture rule (A or B), or null.
     CEintrittsseite* gib_regel_eintrittsseite() const;
 

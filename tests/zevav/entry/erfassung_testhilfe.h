@@ -62,7 +62,11 @@ public:
     struct SAufruf {
         bool edit_aktiv, box_aktiv, leeren;
     };
+    void setze_beginn(const CZeitVDN& azeit) override { fbeginn = azeit; }
+    void setze_ende_text(const CQString& atext) override { fende_text = atext; }
     std::vector<SAufruf> fhoehere_gewalt;
+    CZeitVDN fbeginn;
+    CQString fende_text;
 };
 
 class CTestUnterbrechungen : public CTestSeite<CUnterbrechungsseite> {

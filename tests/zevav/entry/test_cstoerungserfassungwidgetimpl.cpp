@@ -7,6 +7,7 @@
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/entry/erfassung_registrierung.h"
 
+#include "foundation/shell/camisc.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/ctextedit.h"
 
@@ -17,6 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 
 #include <set>
 
@@ -104,9 +109,10 @@ TEST_F(Konstruktion, KopfJeKundenversion)
         for (const char* name : SCHALTBARE) {
             const bool soll = fall.gezeigt.count(name) != 0;
             EXPECT_EQ(!feld(f, name)->isHidden(), soll) << "Kundenversion " << fall.kv << ": " << name;
-            if (HERAUSNEHMBARE.count(name))
+            if (HERAUSNEHMBARE.count(name)) {
                 EXPECT_EQ(im_layout(f, feld(f, name)), soll || fall.bleibt_verborgen.count(name) != 0)
                     << "Kundenversion " << fall.kv << ": " << name;
+            }
         }
         ASSERT_EQ(f->ftabWidget->count(), 1) << fall.kv;
         EXPECT_EQ(f->ftabWidget->tabText(0), fall.bemerkung_titel) << fall.kv;
@@ -176,7 +182,9 @@ TEST_F(Konstruktion, StandortUndRegion)
         EXPECT_EQ(f->layout_top->indexOf(f->textNetzleitstelle) >= 0, fall.region) << fall.wert;
         EXPECT_EQ(!f->lineEditBetriebsstelle->isHidden(), fall.standort) << fall.wert;
         EXPECT_EQ(f->layout_top->indexOf(f->lineEditBetriebsstelle) >= 0, fall.standort) << fall.wert;
-        if (fall.region) EXPECT_EQ(f->fnetzleitstelleLabel->text(), QStringLiteral("Region"));
+        if (fall.region) {
+            EXPECT_EQ(f->fnetzleitstelleLabel->text(), QStringLiteral("Region"));
+        }
         if (fall.standort) {
             EXPECT_EQ(f->fbetriebsstelleLabel->text(), QStringLiteral("Standort"));
             EXPECT_FALSE(f->lineEditBetriebsstelle->isEnabled());
@@ -219,6 +227,31 @@ TEST_F(Konstruktion, ModulhakenOeffnenDieForm)
     EXPECT_EQ(a.erzeuge_stoerungsform(nullptr, CQString("CStoerungsfenster"), nullptr, 0), nullptr);
     f.reset();
     gib_zevav_anbindung() = alt;
+}
+
+TEST_F(Konstruktion, FormImMdiBereichGehtMitIhremRahmen)
+{
+    kunde(0);
+    QMdiArea mdi;
+    QMdiArea* alter_bereich = gib_mdi_bereich();
+    setze_mdi_bereich(&mdi);
+    SZevavAnbindung alt = gib_zevav_anbindung();
+    registriere_zevav_erfassung();
+    CStoerung* s = stoerung(1, 2, true);
+    QPointer<QWidget> f = gib_zevav_anbindung().erzeuge_stoerungsform(&mdi, CQString("CStoerungsfenster"), s, 0);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(mdi.subWindowList().size(), 1);
+    EXPECT_EQ(mdi.subWindowList().front()->widget(), f.data());
+    EXPECT_NE(s->gib_bearbeiterform(), nullptr);
+
+    // Destroyed without closing (closing hands the fault back first).
+    delete f.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f);
+    EXPECT_TRUE(mdi.subWindowList().isEmpty());
+    EXPECT_EQ(s->gib_bearbeiterform(), nullptr);
+    gib_zevav_anbindung() = alt;
+    setze_mdi_bereich(alter_bereich);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "tests/zevav/app/fenster_testhilfen.h"
 
 #include "evaluations/cpopupauswahl.h"
+#include "zevav/model/cversorgungsstufen.h"
+
+#include "foundation/gui/allgemeinhilfen.h"
 
 #include <QLineEdit>
 
@@ -84,6 +87,38 @@ TEST_F(Auswahl, HoehereGewaltAufDerSeiteDerErfassungsregel)
         setze_stoerung_schreibschutz_global(false);
         f->aktualisiere_hoehere_gewalt();
         EXPECT_EQ(feintritte[0]->fhoehere_gewalt.size(), aufrufe + 1) << fall.jahr;
+    }
+}
+
+TEST_F(Auswahl, StufenzeitenNurBeiKunde11)
+{
+    const CZeitVDN beginn(1, 3, 2024, 10, 0, 0, 0);
+    const CZeitVDN ende(1, 3, 2024, 12, 30, 0, 0);
+    for (unsigned kv : {11u, 0u}) {
+        kunde(kv);
+        feintritte.clear();
+        auto* f = form();
+        CStoerung* s = stoerung(0, 2, true);
+        const CZeitVDN vorgabe = gib_vorgabedatum(2024);
+        s->setze_ta(vorgabe);
+        s->setze_schreibstatus(true);
+        zeige(f, s);
+        setze_stoerung_schreibschutz_global(false);
+        CVersorgungsstufen* stufe = s->neue_versorgungsstufe(true);
+        stufe->setze_beginn_direkt(beginn);
+        stufe->setze_ende_direkt(ende);
+        stufe->setze_vdnrelevant(true);
+        f->uebernimm_stufenzeiten();
+        ASSERT_EQ(feintritte.size(), 1u);
+        if (kv == 11) {
+            EXPECT_EQ(s->gib_ta(), beginn);
+            EXPECT_EQ(feintritte[0]->fbeginn, beginn);
+            EXPECT_EQ(s->gib_te(), ende);
+            EXPECT_EQ(feintritte[0]->fende_text, CQString(ende.gib_datum_zeit_text(true, false, false)));
+        } else {
+            EXPECT_EQ(s->gib_ta(), vorgabe);
+            EXPECT_TRUE(feintritte[0]->fende_text.isEmpty());
+        }
     }
 }
 
