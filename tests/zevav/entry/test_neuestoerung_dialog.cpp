@@ -104,6 +104,22 @@ protected:
         fbehalten.push_back(std::move(st));
         return feigene.back();
     }
+    // A loaded report of 2023 and operator 10001.
+    CStoerung* meldung(const char* nummer)
+    {
+        auto st = std::make_unique<CStoerung>(-1, 20);
+        CSchluessel s;
+        s.jahr = 2023;
+        s.evunummer = CQString("10001");
+        s.netz_nr = CQString("Meldung");
+        s.spgruppe = static_cast<ESpannungsgruppe>(20);
+        st->setze_schluessel(s);
+        st->setze_o(CQString(nummer));
+        gib_alle_stoerungen().push_back(st.get());
+        feigene.push_back(st.get());
+        fbehalten.push_back(std::move(st));
+        return feigene.back();
+    }
     static std::shared_ptr<CGGDatensatz> netz(int spg, const char* evu, const char* nr, uint32_t jahr,
                                               const char* beschr = "")
     {
@@ -365,18 +381,7 @@ TEST_F(NeueStoerungTest, VerschiebeInJahr)
 TEST_F(NeueStoerungTest, MeldungKopieren)
 {
     netz(1, "10001", "N1", 2023);
-    auto meldung = std::make_unique<CStoerung>(-1, 20);
-    CSchluessel s;
-    s.jahr = 2023;
-    s.evunummer = CQString("10001");
-    s.netz_nr = CQString("Meldung");
-    s.spgruppe = static_cast<ESpannungsgruppe>(20);
-    meldung->setze_schluessel(s);
-    meldung->setze_o(CQString("M1"));
-    gib_alle_stoerungen().push_back(meldung.get());
-    feigene.push_back(meldung.get());
-    CStoerung* quelle = meldung.get();
-    fbehalten.push_back(std::move(meldung));
+    CStoerung* quelle = meldung("M1");
 
     CNeueStoerungDialog d;
     d.setze_kopiervorlage(quelle, true);
@@ -409,14 +414,8 @@ TEST_F(NeueStoerungTest, MeldungsnummerUngeprueftIstNichtVorhanden)
 {
     // Database mode without a connection: the query cannot answer.
     netz(1, "10001", "N1", 2023);
-    auto meldung = std::make_unique<CStoerung>(-1, 20);
-    CSchluessel s;
-    s.jahr = 2023;
-    s.evunummer = CQString("10001");
-    s.netz_nr = CQString("Meldung");
-    meldung->setze_schluessel(s);
     CNeueStoerungDialog d;
-    d.setze_kopiervorlage(meldung.get(), true);
+    d.setze_kopiervorlage(meldung("M1"), true);
     setze_mit_datenbank(true);
     d.gib_form().fstoerungsnmrEdit->setText(QStringLiteral("M5"));
     Meldungen m;
