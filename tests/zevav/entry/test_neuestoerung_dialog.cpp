@@ -541,12 +541,40 @@ TEST_F(NeueStoerungTest, AuswahlmodusGibtJahrUndBetreiber)
     EXPECT_TRUE(gib_alle_stoerungen().empty());
 }
 
-TEST_F(NeueStoerungTest, ModulHakenSindBelegt)
+TEST_F(NeueStoerungTest, ModulHakenFuehrenDenDialogAus)
 {
+    auto n = netz(1, "10001", "N1", 2023);
+    CStoerung* quelle = stoerung(n, "Q-01");
     registriere_zevav_erfassung();
-    EXPECT_TRUE(static_cast<bool>(gib_datenbefehl_anbindung().neue_stoerung));
-    EXPECT_TRUE(static_cast<bool>(gib_datenbefehl_anbindung().kopiere_stoerung));
-    EXPECT_TRUE(static_cast<bool>(gib_zevav_anbindung().waehle_geplante_vu));
+    const SDatenbefehlAnbindung& a = gib_datenbefehl_anbindung();
+    ASSERT_TRUE(static_cast<bool>(a.neue_stoerung));
+    ASSERT_TRUE(static_cast<bool>(a.kopiere_stoerung));
+    ASSERT_TRUE(static_cast<bool>(gib_zevav_anbindung().waehle_geplante_vu));
+    // The modal dialog gets a number and its OK pressed.
+    QTimer bediener;
+    bediener.setInterval(5);
+    QObject::connect(&bediener, &QTimer::timeout, [] {
+        auto* d = qobject_cast<CNeueStoerungDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        if (d->gib_form().fstoerungsnmrEdit->text().isEmpty()) d->gib_form().fstoerungsnmrEdit->setText("H-1");
+        d->gib_form().pushButtonOk->click();
+    });
+    bediener.start();
+    const SNeueStoerungWahl neu = a.neue_stoerung(nullptr);
+    EXPECT_EQ(neu.ergebnis, 1);
+    ASSERT_NE(neu.stoerung, nullptr);
+    EXPECT_EQ(neu.stoerung->gib_o(), QString("H-1"));
+    const SNeueStoerungWahl kopie = a.kopiere_stoerung(nullptr, *quelle);
+    EXPECT_EQ(kopie.ergebnis, 1);
+    ASSERT_NE(kopie.stoerung, nullptr);
+    EXPECT_NE(kopie.stoerung, quelle);
+    // Numbered after the fault created last.
+    EXPECT_EQ(kopie.stoerung->gib_o(), QString("H-2"));
+    int jahr = 0;
+    CQString eintrag;
+    EXPECT_TRUE(gib_zevav_anbindung().waehle_geplante_vu(nullptr, CQString("Titel"), jahr, eintrag));
+    EXPECT_EQ(jahr, 2023);
+    EXPECT_EQ(eintrag, QString("10001"));
 }
 
 TEST(NeueStoerungSequenz, NurEinSqlNameKommtInDieAbfrage)
