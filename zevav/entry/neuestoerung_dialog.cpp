@@ -177,8 +177,13 @@ void CNeueStoerungDialog::initialisiere()
     if (einstellung_ist_ja("/Privat/verwende_juengstes_jahr") || !jahre.count(bevorzugt))
         bevorzugt = gib_letztes_jahr();
     for (uint32_t jahr : jahre) fform.fjahrCombo->addItem(QString::number(jahr));
-    // Without any network only the editor list is prepared.
-    if (jahre.empty()) return;
+    // Without any network only the editor list is prepared; the dialog can
+    // only be dismissed.
+    if (jahre.empty()) {
+        verstecke_kundenzeilen();
+        connect(fform.pushButton2, &QPushButton::clicked, this, &QDialog::close);
+        return;
+    }
 
     const uint32_t jahr = jahre.count(bevorzugt) ? bevorzugt : *jahre.rbegin();
     fform.fjahrCombo->setze_aktuellen_text(CQString(QString::number(jahr)));
@@ -210,15 +215,7 @@ void CNeueStoerungDialog::initialisiere()
     static const bool apostroph_erlaubt = true;
     nummer->setze_validator(new CStringValidator(false, true, nummer, nur_latin1, CQString(), apostroph_erlaubt));
 
-    fform.fleitsystemLabel->hide();
-    fform.fleitsystemBox->hide();
-    fform.fSVLabel->hide();
-    fform.fSVBox->hide();
-    fform.fKMLabel->hide();
-    fform.fKMBox->hide();
-    fform.fstoerungnrLabel_Mo->hide();
-    fform.fstoerungsnmrEdit_Mo->hide();
-    fform.eHSLKat->hide();
+    verstecke_kundenzeilen();
     switch (gib_ovmisc_kundenversion()) {
     case 3:
         fform.fleitsystemLabel->show();
@@ -258,6 +255,15 @@ void CNeueStoerungDialog::initialisiere()
 
     lies_sql_nummer();
     blockiere_signale(false);
+}
+
+void CNeueStoerungDialog::verstecke_kundenzeilen()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{fform.fleitsystemLabel, fform.fleitsystemBox, fform.fSVLabel,
+                                                      fform.fSVBox, fform.fKMLabel, fform.fKMBox,
+                                                      fform.fstoerungnrLabel_Mo, fform.fstoerungsnmrEdit_Mo,
+                                                      fform.eHSLKat})
+        w->hide();
 }
 
 void CNeueStoerungDialog::lies_sql_nummer()

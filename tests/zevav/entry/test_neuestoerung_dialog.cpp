@@ -190,6 +190,11 @@ TEST_F(NeueStoerungTest, OhneNetzeBleibtOkGesperrt)
     EXPECT_EQ(d.gib_form().fjahrCombo->count(), 0);
     EXPECT_FALSE(d.gib_form().pushButtonOk->isEnabled());
     EXPECT_FALSE(d.gib_form().fstoerungsnmrEdit->isEnabled());
+    EXPECT_TRUE(d.gib_form().fSVBox->isHidden());
+    // Cancel still ends it.
+    d.show();
+    d.gib_form().pushButton2->click();
+    EXPECT_FALSE(d.isVisible());
 }
 
 TEST_F(NeueStoerungTest, BetreiberwahlFuelltNetzeUndVirtuellesNetzIstMarkiert)
