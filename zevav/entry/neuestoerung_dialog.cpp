@@ -108,7 +108,8 @@ CZeitVDN gib_standard_beginn(unsigned jahr)
         return verschiebe_in_jahr(CZeitVDN(heute.day(), heute.month(), heute.year(), 0, 0, 0, 0), j);
     }
     default: {
-        const QDate datum = QDate::fromString(gib_text_einstellung("/Orvesta/Default-Datum"), QStringLiteral("dd.MM.yyyy"));
+        const QDate datum =
+            QDate::fromString(gib_text_einstellung("/Orvesta/Default-Datum"), QStringLiteral("dd.MM.yyyy"));
         if (!datum.isValid()) return CZeitVDN(1, 1, 2013, 0, 0, 0, 0);
         return CZeitVDN(datum.day(), datum.month(), datum.year(), 0, 0, 0, 0);
     }
@@ -619,8 +620,9 @@ void CNeueStoerungDialog::ok_clicked_slot()
         if (!gib_evunummer().isEmpty()) accept();
         return;
     }
-    const CQString text =
-        !fform.fstoerungsnmrEdit->isHidden() ? fform.fstoerungsnmrEdit->gib_text() : fform.fstoerungsnmrEdit_Mo->gib_text();
+    const CLineEdit* feld =
+        !fform.fstoerungsnmrEdit->isHidden() ? fform.fstoerungsnmrEdit : fform.fstoerungsnmrEdit_Mo;
+    const CQString text = feld->gib_text();
     // A number of blanks only is no number either.
     if (text.trimmed().isEmpty()) {
         warne(tr_dialog("Störungsnummer"), tr_dialog("Bitte geben Sie eine Störungsnummer ein!"));

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
@@ -89,7 +90,10 @@ protected:
         setze_mit_datenbank(false);
         version(0);
     }
-    static void version(int v) { CSessionVars::gib_instanz().setze_int(QStringLiteral("COVmisc/sn_skunden_version"), v); }
+    static void version(int v)
+    {
+        CSessionVars::gib_instanz().setze_int(QStringLiteral("COVmisc/sn_skunden_version"), v);
+    }
 
     // A loaded fault of the network with number and first capture.
     CStoerung* stoerung(const CNetzZeiger& netz, const char* nummer, int tag = 1)
@@ -358,7 +362,8 @@ TEST_F(NeueStoerungTest, StoerungKopierenInsNaechsteJahr)
     EXPECT_EQ(kopie->gib_netz(), neu_netz);
     EXPECT_EQ(kopie->gib_jahr(), 2021u);
     // 29 February has no day in 2021: the last day of February.
-    EXPECT_TRUE(kopie->gib_ta() == CZeitVDN(28, 2, 2021, 10, 30, 0, 0)) << kopie->gib_ta().gib_datum_text(false, true).toStdString();
+    EXPECT_TRUE(kopie->gib_ta() == CZeitVDN(28, 2, 2021, 10, 30, 0, 0))
+        << kopie->gib_ta().gib_datum_text(false, true).toStdString();
     ASSERT_EQ(kopie->gib_versorgungsstufen().size(), 1u);
     const CVersorgungsstufen* stufe = kopie->gib_versorgungsstufen().front();
     EXPECT_TRUE(stufe->gib_beginn_direkt() == CZeitVDN(28, 2, 2021, 10, 30, 0, 0));
@@ -381,6 +386,24 @@ TEST_F(NeueStoerungTest, VerschiebeInJahr)
         EXPECT_TRUE(verschiebe_in_jahr(faelle[i].first, jahre[i]) == faelle[i].second) << i;
     const CZeitVDN leer;
     EXPECT_TRUE(verschiebe_in_jahr(leer, 2021) == leer);
+}
+
+TEST_F(NeueStoerungTest, StandardbeginnNachEinstellung)
+{
+    const QDate heute = QDate::currentDate();
+    const int tag = heute.month() == 2 && heute.day() == 29 ? 28 : heute.day();
+    const std::vector<std::pair<unsigned, CZeitVDN>> faelle = {
+        {0u, CZeitVDN(1, 1, 2022, 0, 0, 0, 0)},
+        {1u, CZeitVDN(tag, heute.month(), 2022, 0, 0, 0, 0)},
+        {2u, CZeitVDN(15, 6, 2019, 0, 0, 0, 0)},
+    };
+    ASSERT_TRUE(setze_einstellung_wert("/Orvesta/Default-Datum", "15.06.2019"));
+    for (const auto& [art, beginn] : faelle) {
+        ASSERT_TRUE(setze_einstellung_wert("/Orvesta/Default-Wert Datum bei TA", art));
+        EXPECT_TRUE(gib_standard_beginn(2022) == beginn) << art;
+    }
+    setze_einstellung_wert("/Orvesta/Default-Wert Datum bei TA", 0u);
+    setze_einstellung_wert("/Orvesta/Default-Datum", "01.01.2013");
 }
 
 TEST_F(NeueStoerungTest, MeldungKopieren)
