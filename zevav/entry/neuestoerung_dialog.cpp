@@ -108,7 +108,8 @@ CZeitVDN gib_standard_beginn(unsigned jahr)
         return verschiebe_in_jahr(CZeitVDN(heute.day(), heute.month(), heute.year(), 0, 0, 0, 0), j);
     }
     default: {
-        const QDate datum = QDate::fromString(gib_text_einstellung("/Orvesta/Default-Datum"), QStringLiteral("dd.MM.yyyy"));
+        const QDate datum =
+            QDate::fromString(gib_text_einstellung("/Orvesta/Default-Datum"), QStringLiteral("dd.MM.yyyy"));
         if (!datum.isValid()) return CZeitVDN(1, 1, 2013, 0, 0, 0, 0);
         return CZeitVDN(datum.day(), datum.month(), datum.year(), 0, 0, 0, 0);
     }
@@ -177,8 +178,13 @@ void CNeueStoerungDialog::initialisiere()
     if (einstellung_ist_ja("/Privat/verwende_juengstes_jahr") || !jahre.count(bevorzugt))
         bevorzugt = gib_letztes_jahr();
     for (uint32_t jahr : jahre) fform.fjahrCombo->addItem(QString::number(jahr));
-    // Without any network only the editor list is prepared.
-    if (jahre.empty()) return;
+    // Without any network only the editor list is prepared; the dialog can
+    // only be dismissed.
+    if (jahre.empty()) {
+        verstecke_kundenzeilen();
+        connect(fform.pushButton2, &QPushButton::clicked, this, &QDialog::close);
+        return;
+    }
 
     const uint32_t jahr = jahre.count(bevorzugt) ? bevorzugt : *jahre.rbegin();
     fform.fjahrCombo->setze_aktuellen_text(CQString(QString::number(jahr)));
@@ -210,15 +216,7 @@ void CNeueStoerungDialog::initialisiere()
     static const bool apostroph_erlaubt = true;
     nummer->setze_validator(new CStringValidator(false, true, nummer, nur_latin1, CQString(), apostroph_erlaubt));
 
-    fform.fleitsystemLabel->hide();
-    fform.fleitsystemBox->hide();
-    fform.fSVLabel->hide();
-    fform.fSVBox->hide();
-    fform.fKMLabel->hide();
-    fform.fKMBox->hide();
-    fform.fstoerungnrLabel_Mo->hide();
-    fform.fstoerungsnmrEdit_Mo->hide();
-    fform.eHSLKat->hide();
+    verstecke_kundenzeilen();
     switch (gib_ovmisc_kundenversion()) {
     case 3:
         fform.fleitsystemLabel->show();
@@ -258,6 +256,15 @@ void CNeueStoerungDialog::initialisiere()
 
     lies_sql_nummer();
     blockiere_signale(false);
+}
+
+void CNeueStoerungDialog::verstecke_kundenzeilen()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{fform.fleitsystemLabel, fform.fleitsystemBox, fform.fSVLabel,
+                                                      fform.fSVBox, fform.fKMLabel, fform.fKMBox,
+                                                      fform.fstoerungnrLabel_Mo, fform.fstoerungsnmrEdit_Mo,
+                                                      fform.eHSLKat})
+        w->hide();
 }
 
 void CNeueStoerungDialog::lies_sql_nummer()
@@ -613,8 +620,9 @@ void CNeueStoerungDialog::ok_clicked_slot()
         if (!gib_evunummer().isEmpty()) accept();
         return;
     }
-    const CQString text =
-        !fform.fstoerungsnmrEdit->isHidden() ? fform.fstoerungsnmrEdit->gib_text() : fform.fstoerungsnmrEdit_Mo->gib_text();
+    const CLineEdit* feld =
+        !fform.fstoerungsnmrEdit->isHidden() ? fform.fstoerungsnmrEdit : fform.fstoerungsnmrEdit_Mo;
+    const CQString text = feld->gib_text();
     // A number of blanks only is no number either.
     if (text.trimmed().isEmpty()) {
         warne(tr_dialog("Störungsnummer"), tr_dialog("Bitte geben Sie eine Störungsnummer ein!"));

@@ -61,6 +61,8 @@ private:
     // Proposal and "Zuletzt verwendet" of the network's numbering network.
     void schlage_nummer_vor(const CNetzZeiger& netz, CQString& vorschlag, CQString& letzte) const;
     void verstecke_stoerungsfelder();
+    // The rows of the customer versions and the second number row.
+    void verstecke_kundenzeilen();
     void lies_sql_nummer();
     // A warning box with the dialog as parent and one "&Ok" button.
     void warne(const QString& titel, const QString& text);

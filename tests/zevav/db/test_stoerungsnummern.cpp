@@ -187,15 +187,13 @@ TEST_P(Stoerungsnummern, EindeutigImJahrUndBeimBetreiber)
         {"00004", 2023, "", true},      {"00005", 2024, "", true},       {"x'1", 2024, "", false},
         {"x' OR '1'='1", 2024, "", true},
     };
-    for (const Fall& f : faelle)
+    for (const Fall& f : faelle) {
         EXPECT_EQ(CImport::ist_stoerungsnummer_eindeutig(CQString(f.nummer), f.jahr, CQString(f.evu)), f.eindeutig)
             << f.nummer << " " << f.jahr << " " << f.evu;
-    for (const Fall& f : faelle) {
         bool abgefragt = false;
         EXPECT_EQ(CImport::ist_stoerungsnummer_eindeutig(CQString(f.nummer), f.jahr, CQString(f.evu), abgefragt),
-                  f.eindeutig)
-            << f.nummer << " " << f.jahr << " " << f.evu;
-        EXPECT_TRUE(abgefragt);
+                  f.eindeutig);
+        EXPECT_TRUE(abgefragt) << f.nummer;
     }
 }
 
@@ -223,6 +221,7 @@ TEST_P(Stoerungsnummern, FehlgeschlageneAbfrageZaehltAbEinsUndNummerGiltAlsVerge
     EXPECT_EQ(v.letzte, CQString(""));
     EXPECT_EQ(v.neu, CQString("00001"));
     EXPECT_FALSE(CImport::ist_stoerungsnummer_eindeutig(CQString("00009"), 2024, CQString("")));
+    // The failure is told apart from a number that is taken.
     bool abgefragt = true;
     CImport::ist_stoerungsnummer_eindeutig(CQString("00009"), 2024, CQString(""), abgefragt);
     EXPECT_FALSE(abgefragt);

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
@@ -89,7 +90,10 @@ protected:
         setze_mit_datenbank(false);
         version(0);
     }
-    static void version(int v) { CSessionVars::gib_instanz().setze_int(QStringLiteral("COVmisc/sn_skunden_version"), v); }
+    static void version(int v)
+    {
+        CSessionVars::gib_instanz().setze_int(QStringLiteral("COVmisc/sn_skunden_version"), v);
+    }
 
     // A loaded fault of the network with number and first capture.
     CStoerung* stoerung(const CNetzZeiger& netz, const char* nummer, int tag = 1)
@@ -99,6 +103,22 @@ protected:
         st->setze_gg(netz);
         st->setze_o(CQString(nummer));
         st->setze_zeitersteaenderung(CZeitVDN(tag, 3, 2023, 10, 0, 0, 0));
+        gib_alle_stoerungen().push_back(st.get());
+        feigene.push_back(st.get());
+        fbehalten.push_back(std::move(st));
+        return feigene.back();
+    }
+    // A loaded report of 2023 and operator 10001.
+    CStoerung* meldung(const char* nummer)
+    {
+        auto st = std::make_unique<CStoerung>(-1, 20);
+        CSchluessel s;
+        s.jahr = 2023;
+        s.evunummer = CQString("10001");
+        s.netz_nr = CQString("Meldung");
+        s.spgruppe = static_cast<ESpannungsgruppe>(20);
+        st->setze_schluessel(s);
+        st->setze_o(CQString(nummer));
         gib_alle_stoerungen().push_back(st.get());
         feigene.push_back(st.get());
         fbehalten.push_back(std::move(st));
@@ -174,6 +194,11 @@ TEST_F(NeueStoerungTest, OhneNetzeBleibtOkGesperrt)
     EXPECT_EQ(d.gib_form().fjahrCombo->count(), 0);
     EXPECT_FALSE(d.gib_form().pushButtonOk->isEnabled());
     EXPECT_FALSE(d.gib_form().fstoerungsnmrEdit->isEnabled());
+    EXPECT_TRUE(d.gib_form().fSVBox->isHidden());
+    // Cancel still ends it.
+    d.show();
+    d.gib_form().pushButton2->click();
+    EXPECT_FALSE(d.isVisible());
 }
 
 TEST_F(NeueStoerungTest, BetreiberwahlFuelltNetzeUndVirtuellesNetzIstMarkiert)
@@ -337,7 +362,8 @@ TEST_F(NeueStoerungTest, StoerungKopierenInsNaechsteJahr)
     EXPECT_EQ(kopie->gib_netz(), neu_netz);
     EXPECT_EQ(kopie->gib_jahr(), 2021u);
     // 29 February has no day in 2021: the last day of February.
-    EXPECT_TRUE(kopie->gib_ta() == CZeitVDN(28, 2, 2021, 10, 30, 0, 0)) << kopie->gib_ta().gib_datum_text(false, true).toStdString();
+    EXPECT_TRUE(kopie->gib_ta() == CZeitVDN(28, 2, 2021, 10, 30, 0, 0))
+        << kopie->gib_ta().gib_datum_text(false, true).toStdString();
     ASSERT_EQ(kopie->gib_versorgungsstufen().size(), 1u);
     const CVersorgungsstufen* stufe = kopie->gib_versorgungsstufen().front();
     EXPECT_TRUE(stufe->gib_beginn_direkt() == CZeitVDN(28, 2, 2021, 10, 30, 0, 0));
@@ -362,21 +388,28 @@ TEST_F(NeueStoerungTest, VerschiebeInJahr)
     EXPECT_TRUE(verschiebe_in_jahr(leer, 2021) == leer);
 }
 
+TEST_F(NeueStoerungTest, StandardbeginnNachEinstellung)
+{
+    const QDate heute = QDate::currentDate();
+    const int tag = heute.month() == 2 && heute.day() == 29 ? 28 : heute.day();
+    const std::vector<std::pair<unsigned, CZeitVDN>> faelle = {
+        {0u, CZeitVDN(1, 1, 2022, 0, 0, 0, 0)},
+        {1u, CZeitVDN(tag, heute.month(), 2022, 0, 0, 0, 0)},
+        {2u, CZeitVDN(15, 6, 2019, 0, 0, 0, 0)},
+    };
+    ASSERT_TRUE(setze_einstellung_wert("/Orvesta/Default-Datum", "15.06.2019"));
+    for (const auto& [art, beginn] : faelle) {
+        ASSERT_TRUE(setze_einstellung_wert("/Orvesta/Default-Wert Datum bei TA", art));
+        EXPECT_TRUE(gib_standard_beginn(2022) == beginn) << art;
+    }
+    setze_einstellung_wert("/Orvesta/Default-Wert Datum bei TA", 0u);
+    setze_einstellung_wert("/Orvesta/Default-Datum", "01.01.2013");
+}
+
 TEST_F(NeueStoerungTest, MeldungKopieren)
 {
     netz(1, "10001", "N1", 2023);
-    auto meldung = std::make_unique<CStoerung>(-1, 20);
-    CSchluessel s;
-    s.jahr = 2023;
-    s.evunummer = CQString("10001");
-    s.netz_nr = CQString("Meldung");
-    s.spgruppe = static_cast<ESpannungsgruppe>(20);
-    meldung->setze_schluessel(s);
-    meldung->setze_o(CQString("M1"));
-    gib_alle_stoerungen().push_back(meldung.get());
-    feigene.push_back(meldung.get());
-    CStoerung* quelle = meldung.get();
-    fbehalten.push_back(std::move(meldung));
+    CStoerung* quelle = meldung("M1");
 
     CNeueStoerungDialog d;
     d.setze_kopiervorlage(quelle, true);
@@ -409,14 +442,8 @@ TEST_F(NeueStoerungTest, MeldungsnummerUngeprueftIstNichtVorhanden)
 {
     // Database mode without a connection: the query cannot answer.
     netz(1, "10001", "N1", 2023);
-    auto meldung = std::make_unique<CStoerung>(-1, 20);
-    CSchluessel s;
-    s.jahr = 2023;
-    s.evunummer = CQString("10001");
-    s.netz_nr = CQString("Meldung");
-    meldung->setze_schluessel(s);
     CNeueStoerungDialog d;
-    d.setze_kopiervorlage(meldung.get(), true);
+    d.setze_kopiervorlage(meldung("M1"), true);
     setze_mit_datenbank(true);
     d.gib_form().fstoerungsnmrEdit->setText(QStringLiteral("M5"));
     Meldungen m;
@@ -542,12 +569,40 @@ TEST_F(NeueStoerungTest, AuswahlmodusGibtJahrUndBetreiber)
     EXPECT_TRUE(gib_alle_stoerungen().empty());
 }
 
-TEST_F(NeueStoerungTest, ModulHakenSindBelegt)
+TEST_F(NeueStoerungTest, ModulHakenFuehrenDenDialogAus)
 {
+    auto n = netz(1, "10001", "N1", 2023);
+    CStoerung* quelle = stoerung(n, "Q-01");
     registriere_zevav_erfassung();
-    EXPECT_TRUE(static_cast<bool>(gib_datenbefehl_anbindung().neue_stoerung));
-    EXPECT_TRUE(static_cast<bool>(gib_datenbefehl_anbindung().kopiere_stoerung));
-    EXPECT_TRUE(static_cast<bool>(gib_zevav_anbindung().waehle_geplante_vu));
+    const SDatenbefehlAnbindung& a = gib_datenbefehl_anbindung();
+    ASSERT_TRUE(static_cast<bool>(a.neue_stoerung));
+    ASSERT_TRUE(static_cast<bool>(a.kopiere_stoerung));
+    ASSERT_TRUE(static_cast<bool>(gib_zevav_anbindung().waehle_geplante_vu));
+    // The modal dialog gets a number and its OK pressed.
+    QTimer bediener;
+    bediener.setInterval(5);
+    QObject::connect(&bediener, &QTimer::timeout, [] {
+        auto* d = qobject_cast<CNeueStoerungDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        if (d->gib_form().fstoerungsnmrEdit->text().isEmpty()) d->gib_form().fstoerungsnmrEdit->setText("H-1");
+        d->gib_form().pushButtonOk->click();
+    });
+    bediener.start();
+    const SNeueStoerungWahl neu = a.neue_stoerung(nullptr);
+    EXPECT_EQ(neu.ergebnis, 1);
+    ASSERT_NE(neu.stoerung, nullptr);
+    EXPECT_EQ(neu.stoerung->gib_o(), QString("H-1"));
+    const SNeueStoerungWahl kopie = a.kopiere_stoerung(nullptr, *quelle);
+    EXPECT_EQ(kopie.ergebnis, 1);
+    ASSERT_NE(kopie.stoerung, nullptr);
+    EXPECT_NE(kopie.stoerung, quelle);
+    // Numbered after the fault created last.
+    EXPECT_EQ(kopie.stoerung->gib_o(), QString("H-2"));
+    int jahr = 0;
+    CQString eintrag;
+    EXPECT_TRUE(gib_zevav_anbindung().waehle_geplante_vu(nullptr, CQString("Titel"), jahr, eintrag));
+    EXPECT_EQ(jahr, 2023);
+    EXPECT_EQ(eintrag, QString("10001"));
 }
 
 TEST(NeueStoerungSequenz, NurEinSqlNameKommtInDieAbfrage)
