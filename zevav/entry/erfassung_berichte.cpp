@@ -1,6 +1,7 @@
 // The fault report, the switch-off forms and the work sheets of the form.
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/erfassung_berichte.h"
+#include "zevav/entry/erfassung_intern.h"
 
 #include "evaluations/cgbrowser.h"
 #include "zevav/app/cux_zevav.h"
@@ -42,7 +43,7 @@ void kopiere_kontrollkaestchen()
     const QString ziel = gib_arbeitsverzeichnis_dir().absolutePath() + QLatin1Char('/') + name;
     if (CSystemAllg::kopiere_datei(quelle.toStdString(), ziel.toStdString())) return;
     CQCat::gib_instanz()->error(
-        CQString(QObject::tr("Fehler beim Kopieren von '%1' nach '%2'").arg(quelle, ziel)));
+        CQString(erfassung::tr_form("Fehler beim Kopieren von '%1' nach '%2'").arg(quelle, ziel)));
     zeige_protokollfenster();
 }
 
@@ -61,7 +62,8 @@ void zeige_arbeitsnachweis(std::unique_ptr<QObject>& ausgabe, CStoerung* stoerun
 {
     kopiere_kontrollkaestchen();
     const QString n = QString::number(nummer);
-    auto bericht = std::make_unique<CIXmlBericht>(gib_hauptwidget(), CQString(QObject::tr("Arbeitsnachweis%1").arg(n)));
+    const CQString name(nummer == 1 ? erfassung::tr_form("Arbeitsnachweis1") : erfassung::tr_form("Arbeitsnachweis2"));
+    auto bericht = std::make_unique<CIXmlBericht>(gib_hauptwidget(), name);
     CIXmlBericht* b = bericht.get();
     ausgabe = std::move(bericht);
     b->erzeuge_arbeitsnachweis(stoerung, CQString(QStringLiteral("arbeitsbericht_zevav%1.xsl").arg(n)),

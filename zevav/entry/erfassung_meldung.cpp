@@ -2,6 +2,7 @@
 #include "zevav/entry/cneuemeldung.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/erfassung_berichte.h"
+#include "zevav/entry/erfassung_intern.h"
 
 #include "evaluations/cgbrowser.h"
 #include "zevav/app/cux_zevav.h"
@@ -33,8 +34,8 @@ const char* const NETZ_ZULETZT = "/Orvesta/netz_zuletzt_verwendet";
 
 void umwandlung_hinweis(QMessageBox::Icon art, const QString& text)
 {
-    QMessageBox box(art, QObject::tr("in Störung umwandeln"), text, QMessageBox::NoButton, gib_hauptwidget());
-    box.addButton(QObject::tr("&Ok"), QMessageBox::AcceptRole);
+    QMessageBox box(art, erfassung::tr_form("in Störung umwandeln"), text, QMessageBox::NoButton, gib_hauptwidget());
+    box.addButton(erfassung::tr_form("&Ok"), QMessageBox::AcceptRole);
     box.exec();
 }
 
