@@ -11,12 +11,10 @@
 #include "zevav/db/stoerungsspalten.h"
 #include "zevav/model/cschluessel.h"
 #include "zevav/model/infobasis_einstellungen.h"
-#include "zevav/model/stoerungsliste.h"
+#include "zevav/model/stoerungsnummer_vorschlag.h"
 #include "zevav/model/vdncodes.h"
 
 #include <QStringList>
-
-#include <functional>
 
 namespace CImport {
 
@@ -81,16 +79,6 @@ bool lies_nummern(const QStringList& bedingungen, const CSqlFelder& werte, QStri
 
 QString gleich(unsigned int id) { return QStringLiteral("(%1=?)").arg(spalte(id)); }
 
-// Counts the working number up until ist_vergeben says no; empty when the
-// digits at its end run out.
-CQString naechste_freie(const CQString& start, const std::function<bool(const CQString&)>& ist_vergeben)
-{
-    CQString kandidat = zaehle_nummer_hoch(start);
-    while (!kandidat.isEmpty() && ist_vergeben(kandidat))
-        kandidat = zaehle_nummer_hoch(kandidat);
-    return kandidat;
-}
-
 }  // namespace
 
 CQString gib_zuletzt_vergebene_stoerungsnummer(CSchluessel schluessel)
@@ -152,7 +140,7 @@ CQString gib_neue_stoerungsnummer(const CNetzZeiger& netz, CQString& neu)
     CQString start = letzte;
     if (letzte.isEmpty() || (version == 5 && !ist_ganzzahl(letzte)) || (version == 1 && ist_ausgenommen_v1(letzte)))
         start = CQString(QStringLiteral("00000"));
-    neu = naechste_freie(start, [&](const CQString& k) { return ist_stoerung_vorhanden(k, schluessel); });
+    neu = CQString(schlage_nummer_vor(start, [&](const QString& k) { return ist_stoerung_vorhanden(CQString(k), schluessel); }));
     return letzte;
 }
 
@@ -163,14 +151,21 @@ CQString gib_neue_stoerungsnummer(int jahr, const CQString& evunummer, CQString&
         return CQString(QString());
     const CQString letzte = gib_zuletzt_vergebene_stoerungsnummer(jahr, evunummer);
     const CQString start = letzte.isEmpty() ? CQString(QStringLiteral("00000")) : letzte;
-    neu = naechste_freie(start, [&](const CQString& k) {
-        return ist_stoerung_vorhanden(k, static_cast<unsigned int>(jahr));
-    });
+    neu = CQString(schlage_nummer_vor(start, [&](const QString& k) {
+        return ist_stoerung_vorhanden(CQString(k), static_cast<unsigned int>(jahr));
+    }));
     return letzte;
 }
 
 bool ist_stoerungsnummer_eindeutig(const CQString& nummer, int jahr, const CQString& evunummer)
 {
+    bool abgefragt = false;
+    return ist_stoerungsnummer_eindeutig(nummer, jahr, evunummer, abgefragt);
+}
+
+bool ist_stoerungsnummer_eindeutig(const CQString& nummer, int jahr, const CQString& evunummer, bool& abgefragt)
+{
+    abgefragt = false;
     if (!ist_datenbank_verbunden())
         return false;
     QStringList bedingungen;
@@ -193,6 +188,7 @@ bool ist_stoerungsnummer_eindeutig(const CQString& nummer, int jahr, const CQStr
                                      CQString(tabelle()));
         return false;
     }
+    abgefragt = true;
     if (abfrage.next()) {
         v->protokolliere_sql_zeile(abfrage, 1, false);
         return false;

@@ -29,5 +29,8 @@ CQString gib_neue_stoerungsnummer(int jahr, const CQString& evunummer, CQString&
 // No fault has the number in the year (of the operator when one is given);
 // false on failure (reported) or without the database.
 bool ist_stoerungsnummer_eindeutig(const CQString& nummer, int jahr, const CQString& evunummer);
+// The same; abgefragt tells whether the database answered (false without
+// the database or when the query failed: the result then says nothing).
+bool ist_stoerungsnummer_eindeutig(const CQString& nummer, int jahr, const CQString& evunummer, bool& abgefragt);
 
 }  // namespace CImport

@@ -47,16 +47,3 @@ void CStoerungserfassungWidgetImpl::Slotpruefdatum(bool avalid) { (void)avalid; 
 void CStoerungserfassungWidgetImpl::Slotuebernahmepruefdatum() {}
 void CStoerungserfassungWidgetImpl::clearpruefdatum_slot() {}
 
-// until erfassung_meldung.cpp
-void CStoerungserfassungWidgetImpl::erzeugeStoer_slot() {}
-void CStoerungserfassungWidgetImpl::SlotMailbericht() {}
-void CStoerungserfassungWidgetImpl::formularSlot() {}
-
-// until erfassung_berichte.cpp
-void CStoerungserfassungWidgetImpl::zeigestoerbericht_slot(bool absofort, CQString abetreff)
-{
-    (void)absofort;
-    (void)abetreff;
-}
-void CStoerungserfassungWidgetImpl::zeigeabschaltformular() {}
-void CStoerungserfassungWidgetImpl::zeigeabschaltformular_2() {}

@@ -1,6 +1,8 @@
 #include "zevav/entry/erfassung_registrierung.h"
 
+#include "zevav/entry/cneuemeldung.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
+#include "zevav/entry/neuestoerung_dialog.h"
 
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/entry/huvanto_auswahl.h"
@@ -55,4 +57,6 @@ void registriere_zevav_erfassung()
         if (auto* f = als_form(form)) f->loese_stoerung();
     };
     a.entferne_stoerungsgemeinden = [](int id) { entferne_stoerungsgemeinde(id, CQString()); };
+    registriere_neue_meldung_dialog();
+    registriere_neue_stoerung_dialog();
 }

@@ -3,6 +3,7 @@
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/netzbetreiber.h"
+#include "zevav/model/stoerungsnummer_vorschlag.h"
 #include "zevav/model/vdncodes.h"
 
 namespace {
@@ -36,28 +37,9 @@ CQString gib_letzte_netznummer(CSchluessel schluessel)
 
 CQString gib_neue_netznummer(const CSchluessel& schluessel)
 {
-    const CQString letzte = gib_letzte_netznummer(schluessel);
-    if (letzte.isEmpty()) return CQString("00001");
-    int ziffern = 0;
-    while (ziffern < letzte.size() && letzte.at(letzte.size() - 1 - ziffern).isDigit() &&
-           letzte.at(letzte.size() - 1 - ziffern).unicode() < 128)
-        ++ziffern;
-    if (ziffern == 0) return CQString("");
-    QString kandidat = letzte;
-    for (;;) {
-        int i = kandidat.size() - 1;
-        const int ende = kandidat.size() - ziffern;
-        for (; i >= ende; --i) {
-            const QChar z = kandidat.at(i);
-            if (z != QLatin1Char('9')) {
-                kandidat[i] = QChar(z.unicode() + 1);
-                break;
-            }
-            kandidat[i] = QLatin1Char('0');
-        }
-        if (i < ende) return CQString("");
-        if (ist_netznummer_frei(CQString(kandidat), schluessel, nullptr)) return CQString(kandidat);
-    }
+    return CQString(schlage_nummer_vor(gib_letzte_netznummer(schluessel), [&](const QString& k) {
+        return !ist_netznummer_frei(CQString(k), schluessel, nullptr);
+    }));
 }
 
 bool ist_netznummer_frei(const CQString& nummer, const CSchluessel& schluessel, const CNetzZeiger& ausser)

@@ -5,6 +5,7 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/plausi_vdn.h"
+#include "zevav/model/stoerungsnummer_vorschlag.h"
 #include "zevav/model/stromglobal.h"
 
 #include "foundation/core/cfehler.h"
@@ -239,34 +240,13 @@ CQString gib_letzte_nummer(const CGGDatensatzBasis* netz)
     return letzte ? letzte->gib_o() : CQString(QString());
 }
 
-CQString zaehle_nummer_hoch(const CQString& nummer)
-{
-    QString text = nummer;
-    int k = 0;
-    while (k < text.size() && text.at(text.size() - 1 - k).isDigit() &&
-           text.at(text.size() - 1 - k).unicode() < 128)
-        ++k;
-    if (k == 0) return CQString(QString());
-    for (int i = text.size() - 1; i >= text.size() - k; --i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('9')) {
-            text[i] = QChar(c.unicode() + 1);
-            return CQString(text);
-        }
-        text[i] = QLatin1Char('0');
-    }
-    return CQString(QString());
-}
+CQString zaehle_nummer_hoch(const CQString& nummer) { return CQString(zaehle_ziffern_hoch(nummer)); }
 
 CQString gib_naechste_nummer(const CGGDatensatzBasis* netz, const CQString& nummer)
 {
-    CQString start = nummer;
-    if (start.isEmpty()) start = gib_letzte_nummer(netz);
-    if (start.isEmpty()) return CQString(QString(QLatin1String("00001")));
-    CQString kandidat = zaehle_nummer_hoch(start);
-    // The candidates are finite: the counter ends with all digits 9.
-    while (!kandidat.isEmpty() && !ist_nummer_eindeutig(kandidat, netz, nullptr)) kandidat = zaehle_nummer_hoch(kandidat);
-    return kandidat;
+    const CQString start = nummer.isEmpty() ? gib_letzte_nummer(netz) : nummer;
+    return CQString(schlage_nummer_vor(
+        start, [netz](const QString& k) { return !ist_nummer_eindeutig(CQString(k), netz, nullptr); }));
 }
 
 std::pair<CQString, bool> erzeuge_eindeutige_nummer(const CGGDatensatzBasis* netz, const CStoerung& stoerung)

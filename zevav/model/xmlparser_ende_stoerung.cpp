@@ -13,6 +13,7 @@
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/plausi_vdn.h"
 #include "zevav/model/stoerungsliste.h"
+#include "zevav/model/stoerungsnummer_vorschlag.h"
 #include "zevav/model/vdncodes.h"
 
 #include "foundation/core/cfehler.h"
@@ -164,15 +165,9 @@ CQString CXmlParser::gib_neue_stoerungsnummer(bool& frei, const CNetzZeiger& net
     if (gib_kundenversion() == 29) {
         CQString n = stoerung.gib_o();
         if (n.size() < 3 || n.at(n.size() - 3) != QLatin1Char('V')) n += QStringLiteral("V00");
-        for (int versuch = 0; versuch < 100000; ++versuch) {
-            n = zaehle_nummer_hoch(n);
-            if (n.isEmpty()) return n;
-            if (ist_frei(n)) {
-                frei = true;
-                return n;
-            }
-        }
-        return CQString();
+        n = CQString(schlage_nummer_vor(n, [&](const QString& k) { return !ist_frei(CQString(k)); }));
+        frei = !n.isEmpty();
+        return n;
     }
     CQString n(stoerung.gib_o() + QLatin1Char('Z'));
     while (n.size() <= 100) {

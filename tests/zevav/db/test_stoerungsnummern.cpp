@@ -187,9 +187,14 @@ TEST_P(Stoerungsnummern, EindeutigImJahrUndBeimBetreiber)
         {"00004", 2023, "", true},      {"00005", 2024, "", true},       {"x'1", 2024, "", false},
         {"x' OR '1'='1", 2024, "", true},
     };
-    for (const Fall& f : faelle)
+    for (const Fall& f : faelle) {
         EXPECT_EQ(CImport::ist_stoerungsnummer_eindeutig(CQString(f.nummer), f.jahr, CQString(f.evu)), f.eindeutig)
             << f.nummer << " " << f.jahr << " " << f.evu;
+        bool abgefragt = false;
+        EXPECT_EQ(CImport::ist_stoerungsnummer_eindeutig(CQString(f.nummer), f.jahr, CQString(f.evu), abgefragt),
+                  f.eindeutig);
+        EXPECT_TRUE(abgefragt) << f.nummer;
+    }
 }
 
 TEST_P(Stoerungsnummern, OhneDatenbankKeinVorschlag)
@@ -203,6 +208,9 @@ TEST_P(Stoerungsnummern, OhneDatenbankKeinVorschlag)
     EXPECT_EQ(CImport::gib_neue_stoerungsnummer(2024, CQString(""), neu), CQString(""));
     EXPECT_EQ(neu, CQString(""));
     EXPECT_FALSE(CImport::ist_stoerungsnummer_eindeutig(CQString("00009"), 2024, CQString("")));
+    bool abgefragt = true;
+    CImport::ist_stoerungsnummer_eindeutig(CQString("00009"), 2024, CQString(""), abgefragt);
+    EXPECT_FALSE(abgefragt);
 }
 
 TEST_P(Stoerungsnummern, FehlgeschlageneAbfrageZaehltAbEinsUndNummerGiltAlsVergeben)
@@ -213,6 +221,10 @@ TEST_P(Stoerungsnummern, FehlgeschlageneAbfrageZaehltAbEinsUndNummerGiltAlsVerge
     EXPECT_EQ(v.letzte, CQString(""));
     EXPECT_EQ(v.neu, CQString("00001"));
     EXPECT_FALSE(CImport::ist_stoerungsnummer_eindeutig(CQString("00009"), 2024, CQString("")));
+    // The failure is told apart from a number that is taken.
+    bool abgefragt = true;
+    CImport::ist_stoerungsnummer_eindeutig(CQString("00009"), 2024, CQString(""), abgefragt);
+    EXPECT_FALSE(abgefragt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, Stoerungsnummern,

@@ -1,0 +1,196 @@
+// The XML/XSL report of a fault: template by record kind, title and
+// parameters in the HTML, the immediate mail, failures, the mail subject.
+#include "zevav/evaluations/cixmlbericht.h"
+
+#include "tests/support/testhilfen.h"
+#include "tests/users/db/bv_testdatenbank.h"
+#include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/cggdatensatz.h"
+#include "zevav/model/cstoerung.h"
+#include "zevav/model/infobasis_einstellungen.h"
+
+#include "foundation/core/sessionvars.h"
+#include "foundation/gui/covmisc.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <memory>
+
+using namespace orvesta::test;
+
+namespace {
+
+class XmlBericht : public ImTempVerzeichnis {
+protected:
+    XmlBericht() : fmodus(CSessionVars::gib_instanz().gib_modus()), falt(gib_arbeitsverzeichnis_dir().absolutePath())
+    {
+        CSessionVars::gib_instanz().setze_modus_wert(1);
+        leere_netze();
+        setze_arbeitsverzeichnis(CQString(fverz.qpfad()));
+        for (const char* name : {"stoerung.xsl", "meldung.xsl", "arbeitsbericht_zevav1.xsl"})
+            QFile::copy(QString::fromStdString(quellpfad(std::string("support/") + name)),
+                        fverz.qpfad(QString::fromLatin1(name)));
+    }
+    ~XmlBericht() override
+    {
+        setze_mail_oeffner({});
+        fstoerungen.clear();
+        leere_netze();
+        setze_kundenversion(0);
+        setze_infobasis_kundenversion(0);
+        setze_arbeitsverzeichnis(CQString(falt));
+        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
+    }
+
+    static CSchluessel schluessel(const char* nr)
+    {
+        CSchluessel k;
+        k.jahr = 2024;
+        k.evunummer = CQString("10042");
+        k.netz_nr = CQString(nr);
+        k.spgruppe = static_cast<ESpannungsgruppe>(2);
+        return k;
+    }
+    // A fault of network N1, or a report without a network.
+    CStoerung* stoerung(const char* nummer, bool mit_netz)
+    {
+        auto s = std::make_unique<CStoerung>(mit_netz ? 0 : -1, mit_netz ? 2 : 20);
+        CSchluessel k = schluessel(mit_netz ? "N1" : "Meldung");
+        if (!mit_netz) k.spgruppe = static_cast<ESpannungsgruppe>(20);
+        s->setze_schluessel(k);
+        if (mit_netz) s->setze_netz(CGGDatensaetze::neuesNetz(k));
+        s->setze_o(CQString(nummer));
+        fstoerungen.push_back(std::move(s));
+        return fstoerungen.back().get();
+    }
+    static std::string seite(CIXmlBericht& b)
+    {
+        return b.gib_fenster() ? lese_datei(b.gib_fenster()->gib_browser()->gib_ausgabedatei().toStdString())
+                               : std::string();
+    }
+
+    std::vector<std::unique_ptr<CStoerung>> fstoerungen;
+    CBoxSchliesser fboxen;
+
+private:
+    int fmodus;
+    QString falt;
+};
+
+TEST_F(XmlBericht, VorlageNachArtDesDatensatzes)
+{
+    struct Fall {
+        const char* nummer;
+        bool mit_netz;
+        const char* vorlage;
+        const char* ueberschrift;
+    };
+    const Fall faelle[] = {{"F1", true, "stoerung.xsl", "<h1>Störung F1</h1>"},
+                           {"M1", false, "meldung.xsl", "<h1>Meldung M1</h1>"}};
+    for (const Fall& f : faelle) {
+        CIXmlBericht b(nullptr, CQString("Bericht"));
+        b.setze_bearbeiter(CQString("anna"));
+        ASSERT_TRUE(b.erzeuge_stoerungsbericht(stoerung(f.nummer, f.mit_netz), CBerichtParameter(),
+                                               CQString(f.vorlage)));
+        const std::string html = seite(b);
+        EXPECT_NE(html.find(f.ueberschrift), std::string::npos) << html;
+        EXPECT_NE(html.find("<title>Störungsbericht</title>"), std::string::npos) << html;
+        EXPECT_NE(html.find("Bearbeiter: anna"), std::string::npos) << html;
+        EXPECT_NE(html.find("10042"), std::string::npos);
+        EXPECT_EQ(b.gib_fenster()->windowTitle(), QString("Störungsbericht"));
+        EXPECT_EQ(b.gib_fenster()->gib_browser()->gib_ausgabedatei(), fverz.qpfad(QStringLiteral(".Bericht.html")));
+        delete b.gib_fenster();
+    }
+    EXPECT_TRUE(fboxen.texte().isEmpty()) << fboxen.texte().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(XmlBericht, ArbeitsnachweisMitTitel)
+{
+    CIXmlBericht b(nullptr, CQString("Arbeitsnachweis1"));
+    ASSERT_TRUE(b.erzeuge_arbeitsnachweis(stoerung("F2", true), CQString("arbeitsbericht_zevav1.xsl"),
+                                          CQString("Arbeitsnachweis Zevav 1")));
+    const std::string html = seite(b);
+    EXPECT_NE(html.find("<h1>Arbeitsnachweis Zevav 1</h1>"), std::string::npos) << html;
+    EXPECT_NE(html.find("checkbox_aus.jpg"), std::string::npos);
+    EXPECT_NE(html.find("F2"), std::string::npos);
+    EXPECT_EQ(b.gib_fenster()->windowTitle(), QString("Arbeitsnachweis Zevav 1"));
+    delete b.gib_fenster();
+}
+
+TEST_F(XmlBericht, AutomatischeAktionSendetSofort)
+{
+    QList<QUrl> mails;
+    setze_mail_oeffner([&mails](const QUrl& u) {
+        mails << u;
+        return true;
+    });
+    CStoerung* s = stoerung("F3", true);
+    {
+        CIXmlBericht b(nullptr, CQString("Bericht"));
+        ASSERT_TRUE(b.erzeuge_stoerungsbericht(s, CBerichtParameter()));
+        delete b.gib_fenster();
+    }
+    EXPECT_TRUE(mails.isEmpty());
+    CIXmlBericht b(nullptr, CQString("Bericht"));
+    ASSERT_TRUE(b.erzeuge_stoerungsbericht(s, {{CQString("automatische_aktion"), CQString("senden_an")}}));
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_EQ(QUrlQuery(mails[0]).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+              QString("Bericht zur Störung F3 (Netz 20 kV)"));
+    delete b.gib_fenster();
+}
+
+TEST_F(XmlBericht, FehlendeOderFehlerhafteVorlage)
+{
+    schreibe_datei(fverz.pfad("kaputt.xsl"), "<xsl:stylesheet version=\"2.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+                                             "<xsl:template match=\"/\"><xsl:value-of select=\"(\"/></xsl:template>"
+                                             "</xsl:stylesheet>");
+    struct Fall {
+        const char* vorlage;
+        const char* meldung;
+    };
+    const Fall faelle[] = {{"gibtsnicht.xsl", "Konnte XSL-Vorlage 'gibtsnicht.xsl' nicht generieren."},
+                           {"kaputt.xsl", "Konnte XSL-Vorlage '"}};
+    for (const Fall& f : faelle) {
+        fboxen.leere();
+        CIXmlBericht b(nullptr, CQString("Bericht"));
+        EXPECT_FALSE(b.erzeuge_stoerungsbericht(stoerung("F4", true), CBerichtParameter(), CQString(f.vorlage)));
+        EXPECT_FALSE(b.gib_fenster());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(fboxen.texte().size(), 1) << f.vorlage;
+        EXPECT_TRUE(fboxen.texte()[0].startsWith(QString::fromUtf8(f.meldung))) << fboxen.texte()[0].toStdString();
+        fstoerungen.clear();
+        leere_netze();
+    }
+}
+
+TEST_F(XmlBericht, Mailbetreff)
+{
+    struct Fall {
+        unsigned kunde;
+        const char* kokrs;
+        bool mit_stoerung;
+        const char* betreff;
+    };
+    const Fall faelle[] = {
+        {0, "", true, "Bericht zur Störung F5 (Netz 20 kV)"},
+        {33, "A", true, "Bericht zur Störung F5_A (Netz 20 kV)"},
+        {33, "", true, "Bericht zur Störung F5 (Netz 20 kV)"},
+        {0, "A", true, "Bericht zur Störung F5 (Netz 20 kV)"},
+        {2, "", true, "Bericht zur Störung F5 (Fehlerart , Netz 20 kV)"},
+        {0, "", false, "Bericht zur Störung  (Netz UNBEKANNT)"},
+    };
+    for (const Fall& f : faelle) {
+        setze_kundenversion(f.kunde);
+        CStoerung* s = f.mit_stoerung ? stoerung("F5", true) : nullptr;
+        if (s) s->setze_kokrs_nr(CQString(f.kokrs));
+        EXPECT_EQ(CIXmlBericht::gib_mailbetreff(s), CQString(f.betreff)) << f.kunde << " " << f.kokrs;
+        fstoerungen.clear();
+        leere_netze();
+    }
+}
+
+}  // namespace

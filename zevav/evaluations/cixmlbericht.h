@@ -1,0 +1,57 @@
+// The XML/XSL report generator of a fault: writes the fault as XML beside
+// the viewer's pages, transforms it with an XSL template of the support
+// folders (XSLT 2.0) and shows the HTML in a report viewer; with the
+// parameter "automatische_aktion" = "senden_an" the report is mailed at once.
+#pragma once
+
+#include "evaluations/cgbrowser.h"
+
+#include "foundation/steuer/cqstring.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <map>
+
+class CStoerung;
+class QWidget;
+
+using CBerichtParameter = std::map<CQString, CQString>;
+
+class CIXmlBericht : public QObject {
+    Q_OBJECT
+public:
+    // The viewers become children of eltern; the generator itself belongs to
+    // its creator. The flag is not used. Customer version 3 takes
+    // "/Orvesta/Abteilungsbezeichnung" as the reporting person.
+    CIXmlBericht(QWidget* eltern, const CQString& name, bool flag = false);
+    ~CIXmlBericht() override;
+
+    void setze_bearbeiter(const CQString& name) { fbearbeiter = name; }
+    const CQString& gib_bearbeiter() const { return fbearbeiter; }
+
+    // An empty mail text takes the template "mailbody.txt", an empty title
+    // tr("Störungsbericht"). False when the template, the XML or the
+    // transformation failed (reported: "Konnte XSL-Vorlage '%1' nicht
+    // generieren.", "Konnte XML-Bericht '%1' nicht generieren.", "Fehler
+    // beim Export in %1").
+    bool erzeuge_stoerungsbericht(CStoerung* stoerung, const CBerichtParameter& parameter,
+                                  const CQString& xsl = CQString("stoerung.xsl"), const CQString& mailtext = CQString(),
+                                  const CQString& titel = CQString());
+    bool erzeuge_arbeitsnachweis(CStoerung* stoerung, const CQString& xsl, const CQString& titel);
+
+    // The viewer of the last report (it belongs to the parent widget).
+    CGBrowserDiag* gib_fenster() const { return ffenster; }
+    // The mail subject of the fault.
+    static CQString gib_mailbetreff(CStoerung* stoerung);
+    // The HTML of the XSL transformation of the XML file; empty with a
+    // message in fehler on failure. The parameters become XSL parameters.
+    static QString transformiere(const QString& xml_datei, const QString& xsl_datei,
+                                 const CBerichtParameter& parameter, QString& fehler);
+
+private:
+    QWidget* feltern = nullptr;
+    CQString fname;
+    CQString fbearbeiter;
+    QPointer<CGBrowserDiag> ffenster;
+};
