@@ -3,7 +3,7 @@
 // the lock counters and the maintenance actions.
 #pragma once
 
-#include "zevav/app/ui_stromdatabase.h"
+#include "zevav/app/stromdatabase_form.h"
 
 #include "foundation/steuer/cqstring.h"
 

@@ -1,4 +1,4 @@
-#include "zevav/app/ui_stromdatabase.h"
+#include "zevav/app/stromdatabase_form.h"
 
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/ccombobox.h"
