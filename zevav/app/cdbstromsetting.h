@@ -21,6 +21,12 @@ struct SDbStromDienste {
     // when connected.
     std::function<bool()> verbinde_schadensdatenbank;
     std::function<void()> trenne_schadensdatenbank;
+    // The module's steps; empty: the electricity module's own. Closes all
+    // windows and empties the data in memory.
+    std::function<void()> leere_arbeitsspeicher;
+    // Closes the windows without changes and writes the data in memory to
+    // their files; true when saved.
+    std::function<bool()> sichere_daten;
 };
 SDbStromDienste& gib_dbstrom_dienste();
 

@@ -17,6 +17,7 @@
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/cwidget.h"
 #include "foundation/widgets/pixmaps.h"
+#include "zevav/app/cdbstromsetting.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/einstellungen_allgemein.h"
 #include "zevav/app/einstellungen_bezugsnetz.h"
@@ -617,6 +618,7 @@ void CZevavEinstellungen::setze_anwender(const CQString& name, bool seite_auch)
 void registriere_zevav_einstellungen()
 {
     registriere_allgemeine_seite();
+    registriere_datenbankseite();
     SZevavAnbindung& anbindung = gib_zevav_anbindung();
     anbindung.erzeuge_einstellungen = [](QWidget* eltern) {
         return new CZevavEinstellungen(eltern, CQString("eigenschaften"), true);

@@ -133,6 +133,8 @@ bool verbinde_zevav()
     return offen;
 }
 
+}  // namespace
+
 void verbinde_kundendatenbanken()
 {
     SZevavVerbindungsDienste& d = gib_zevav_verbindungsdienste();
@@ -175,8 +177,6 @@ void verbinde_kundendatenbanken()
         }
     }
 }
-
-}  // namespace
 
 SZevavVerbindungsDienste& gib_zevav_verbindungsdienste()
 {

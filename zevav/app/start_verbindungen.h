@@ -32,6 +32,11 @@ struct SZevavVerbindungsDienste {
 
 SZevavVerbindungsDienste& gib_zevav_verbindungsdienste();
 
+// The customers' further databases beside the electricity database (MAXIMO,
+// the customer lists, VU stations, NSL); each failure is reported, none
+// ends the set-up.
+void verbinde_kundendatenbanken();
+
 // "/Privat/Baumtab" as the data tree's tab mode: 0 and 2 as they are,
 // every other value 1.
 int gib_baumtab_modus(unsigned baumtab);

@@ -122,7 +122,8 @@ void Ui_stromdatabase::setupUi(QWidget* seite)
     sSQLdebug = new QSpinBox(seite);
     sSQLdebug->setObjectName(QStringLiteral("sSQLdebug"));
     sSQLdebug->setRange(0, 999);
-    sSQLdebug->setMaximumSize(40, 16777215);
+    // 40 pixels, or what the font needs to show 999.
+    sSQLdebug->setMaximumSize(qMax(40, sSQLdebug->sizeHint().width()), 16777215);
     xAutoTest = neue_box(seite, "xAutoTest");
     textFilter = neues_label(seite, "textFilter");
     xTempTable = new QSpinBox(seite);
