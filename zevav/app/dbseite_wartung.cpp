@@ -36,6 +36,9 @@ SModulDienste standard_dienste()
     d.schliesse_fenster = [] {
         if (CUX_Zevav* modul = gib_zevav_modul()) modul->schliesse_datenfenster(false, 0);
     };
+    d.leere_arbeitsspeicher = [] {
+        if (CUX_Zevav* modul = gib_zevav_modul()) modul->verwerfe_alle_daten();
+    };
     d.aktualisiere_aktionen = [] {
         CUX_Zevav* modul = gib_zevav_modul();
         const auto& haken = gib_hauptfenster_haken().aktualisiere_aktionen;

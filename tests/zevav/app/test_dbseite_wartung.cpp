@@ -2,8 +2,12 @@
 
 #include "zevav/app/dbseite_wartung.h"
 
+#include "zevav/app/cdbstromsetting.h"
+
 #include "foundation/steuer/einstellungswerte.h"
 #include "tests/zevav/app/dbseite_testhilfen.h"
+#include "tests/zevav/db/zevav_basisbeschreibung.h"
+#include "zevav/db/datenbank_version.h"
 #include "zevav/app/dbseite_jobfenster.h"
 #include "zevav/app/dbseite_skripte.h"
 #include "zevav/app/einstellungen_pruefstatus.h"
@@ -107,6 +111,48 @@ TEST_P(DbSeiteWartung, TabellenNeuBrauchtZweiBestaetigungen)
     }
 }
 
+TEST_P(DbSeiteWartung, KnoepfeDerSeiteFuehrenZuIhrenAktionen)
+{
+    registriere_strom_einstellungen();
+    CAdministrator admin(true, 2);
+    CServiceModus service(true);
+    CDbStromsetting seite(nullptr, nullptr);
+    Ui_stromdatabase& ui = seite.ui_stromdatabase;
+    ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO t_sitzung (serid, seuser, selock) VALUES (1, 'bert', 'X')")));
+    struct SFall {
+        QPushButton* knopf;
+        QString erster_dialog;
+        CDialogFolge::FAktion antwort;
+    };
+    const SFall faelle[] = {
+        {ui.push_unlock, QString::fromUtf8("Lockeinträge bei Netzen"), nullptr},
+        {ui.push_globallock, QStringLiteral("-- globale Datenbank Locks --"), nullptr},
+        {ui.push_delete, QString::fromUtf8("Orvesta Zevav-Tabellen löschen und neu anlegen?"), nullptr},
+        {ui.clearButton, QString::fromUtf8("Orvesta Daten in Datenbank löschen?"), nullptr},
+        {ui.pruefButton, QString::fromUtf8("Störungen im Arbeitsspeicher: 0"), nullptr},
+        {ui.zeige_sql, QStringLiteral("SQL Befehle zum Erzeugen der Orvesta Tabellen"), schliesse_job()},
+        {ui.importherstellerButton, QString::fromUtf8("Schadenserfassung nicht verfügbar"), nullptr},
+    };
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(f.knopf->objectName().toStdString());
+        f.knopf->setEnabled(true);
+        f.knopf->show();
+        CDialogFolge dialoge({f.antwort});
+        f.knopf->click();
+        ASSERT_GE(dialoge.bilder().size(), 1u);
+        EXPECT_TRUE(dialoge.bilder()[0].text.contains(f.erster_dialog)) << dialoge.bilder()[0].text.toStdString();
+        EXPECT_EQ(anzahl("t_netze"), 2);
+        EXPECT_EQ(anzahl("t_stoe"), 1);
+    }
+    // The script's file dialog.
+    ui.AusfuehrenSQLButton->setEnabled(true);
+    ASSERT_TRUE(fdb->sql(QStringLiteral("UPDATE t_sitzung SET selock=NULL")));
+    CDialogFolge dialoge({nullptr});
+    ui.AusfuehrenSQLButton->click();
+    ASSERT_EQ(dialoge.bilder().size(), 1u);
+    EXPECT_EQ(dialoge.bilder()[0].titel, QString::fromUtf8("SQL-Script auswählen"));
+}
+
 TEST_P(DbSeiteWartung, DatenLoeschenNachJa)
 {
     CAdministrator admin(true, 2);
@@ -170,6 +216,26 @@ TEST_P(DbSeiteWartung, PruefungFolgtDemKnopfUndGibtDieEinstellungZurueck)
         EXPECT_EQ(einstellung_ist_ja(kAlle), f.vorher);
     }
 }
+
+class DbSeiteTabellenNeu : public CZevavBasisTest {};
+
+TEST_P(DbSeiteTabellenNeu, NachZweimalJaSindDieTabellenLeerWiederDa)
+{
+    ASSERT_TRUE(erzeuge_basistabellen(true, nullptr));
+    ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO t_netze (netzid, jahr) VALUES (1, 2024)")));
+    QWidget seite;
+    CDialogFolge dialoge({CDialogFolge::druecke("Ja"), CDialogFolge::druecke("Ja"), nullptr});
+    dbseite::baue_tabellen_neu(&seite, true);
+    ASSERT_EQ(dialoge.bilder().size(), 3u);
+    EXPECT_TRUE(dialoge.bilder()[1].text.contains(QStringLiteral("Sicherheitsnachfrage !")));
+    EXPECT_TRUE(dialoge.bilder()[2].text.startsWith(QString::fromUtf8("Tabellen gelöscht und neu angelegt")))
+        << dialoge.bilder()[2].text.toStdString();
+    EXPECT_EQ(fdb->zeilen(QStringLiteral("SELECT count(*) FROM t_netze")), std::vector<QStringList>({{"0"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, DbSeiteTabellenNeu,
+                         ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB),
+                         zevav_art_name);
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, DbSeiteWartung,
                          ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB),
