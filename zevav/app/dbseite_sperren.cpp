@@ -59,7 +59,8 @@ void zeige_lockanzahl(const SSperrAnzeige& a, bool aktiv)
 void zeige_globalen_lock(QLabel* warnung, QPushButton* knopf, bool aktiv)
 {
     CIDataBase* db = gib_zevav_datenbank();
-    const bool gesperrt = aktiv && db && !db->gib_global_lock().isEmpty();
+    // Without a connection the lock text names the missing connection.
+    const bool gesperrt = aktiv && db && pruefe_zevav_verbindung(false) && !db->gib_global_lock().isEmpty();
     if (warnung) warnung->setVisible(gesperrt);
     if (knopf) knopf->setEnabled(gesperrt);
 }

@@ -240,6 +240,12 @@ TEST_P(DbSeiteGlobalLock, AnzeigeFolgtDemLock)
     dbseite::zeige_globalen_lock(flabels[0], fknopf, false);
     EXPECT_FALSE(flabels[0]->isVisible());
     EXPECT_FALSE(fknopf->isEnabled());
+    // Not connected: neither warning nor button.
+    fdb->verbindung()->gib_qsqldatabase().close();
+    dbseite::zeige_globalen_lock(flabels[0], fknopf, true);
+    EXPECT_FALSE(flabels[0]->isVisible());
+    EXPECT_FALSE(fknopf->isEnabled());
+    ASSERT_TRUE(fdb->verbindung()->gib_qsqldatabase().open());
     ASSERT_TRUE(fdb->sql(QStringLiteral("UPDATE t_sitzung SET selock=NULL")));
     dbseite::zeige_globalen_lock(flabels[0], fknopf, true);
     EXPECT_FALSE(flabels[0]->isVisible());
