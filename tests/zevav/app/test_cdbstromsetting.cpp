@@ -451,6 +451,28 @@ TEST_P(DbVerbindung, HoherSqlDebugLevelVerbindetOhneEinlesen)
     EXPECT_EQ(meldungen.texte, QStringList(QString::fromUtf8("SQL-Debug Level 3:\nDatenbank wird NICHT eingelesen !")));
 }
 
+TEST_P(DbVerbindung, OhneGruppeUndRechtWirdGetrennt)
+{
+    orvesta::test::CBVTestDatenbank bv;
+    ASSERT_TRUE(bv.ist_bereit()) << bv.gib_fehler().toStdString();
+    setze_mit_benutzerverwaltung(true);
+    orvesta::test::CStromServermodus modus(5);
+    const int gruppe = CUserMan::gib_meine_gruppenid();
+    const int recht = CUserMan::gib_my_right();
+    CUserMan::setze_meine_gruppenid(static_cast<unsigned>(-1));
+    CUserMan::setze_my_right(1);
+    CDbStromsetting seite(nullptr, nullptr);
+    seite.ui_stromdatabase.xAutoTest->setChecked(true);
+    orvesta::test::CLogMitschnitt log;
+    CMeldungen meldungen;
+    seite.ui_stromdatabase.bConnect->click();
+    EXPECT_FALSE(CImport::ist_datenbank_verbunden());
+    EXPECT_TRUE(log.zeilen.contains("ERROR|Verbindung zur Datenbank abgebaut")) << log.zeilen.join('\n').toStdString();
+    EXPECT_EQ(seite.ui_stromdatabase.bConnect->text(), QString("Datenbank verbinden"));
+    CUserMan::setze_meine_gruppenid(static_cast<unsigned>(gruppe));
+    CUserMan::setze_my_right(recht);
+}
+
 TEST_P(DbVerbindung, FehlendeAngabenVerbindenNicht)
 {
     setze_wert("/Privat/Anwender", "");
