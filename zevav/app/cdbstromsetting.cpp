@@ -2,6 +2,7 @@
 
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/czevaveinstellungen.h"
+#include "zevav/app/dbseite_intern.h"
 #include "zevav/app/fenster_hilfen.h"
 #include "zevav/app/start_modul.h"
 #include "zevav/app/start_verbindungen.h"
@@ -57,17 +58,7 @@ int gespeicherte_art() { return gib_datenbanktyp(gib_text_einstellung("/Database
 
 bool darf_aendern(const char* schluessel) { return ist_einstellung_aenderbar(schluessel, ist_orvesta_admin()); }
 
-// Question with "Ja" and "Nein"; Escape means "Nein".
-bool frage_ja(QWidget* eltern, const QString& text, bool ja_vorgabe)
-{
-    QMessageBox box(QMessageBox::Question, gib_programmname(), text, QMessageBox::NoButton, eltern);
-    QPushButton* ja = box.addButton(tr_s("Ja"), QMessageBox::YesRole);
-    QPushButton* nein = box.addButton(tr_s("Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(ja_vorgabe ? ja : nein);
-    box.setEscapeButton(nein);
-    box.exec();
-    return box.clickedButton() == ja;
-}
+using dbseite::frage_ja;
 
 void hinweis(QWidget* eltern, const QString& titel, const QString& text)
 {

@@ -20,6 +20,9 @@ struct SSchadenSperren {
     std::function<void(CQTableView* ansicht, const CSpaltenTypen& typen)> liste;
     // Removes the lock of the damage id; false when the statement failed.
     std::function<bool(const CQString& id)> entferne;
+    // The current user's locks: count and removal; false on failure.
+    std::function<bool(int& anzahl)> zaehle_eigene;
+    std::function<bool()> entferne_eigene;
 };
 SSchadenSperren& gib_schadensperren();
 

@@ -1250,6 +1250,12 @@ void setze_verantwortlicher(int ebene, bool auftrag, const std::string& feld1,
     verantwortlicher_variable(ebene, auftrag).setze_wert(feld1 + '\t' + feld2 + '\t' + feld3);
 }
 
+CVariableSteuer<EBool>& gib_sv_privat_alle_stoerungen_updaten()
+{
+    static auto* variable = new CVariableSteuer<EBool>("/Privat/Alle_Stoerungen_Updaten", E_NEIN, "", "");
+    return *variable;
+}
+
 void registriere_strom_einstellungen()
 {
     static const bool fertig = [] {
@@ -1442,6 +1448,7 @@ void registriere_strom_einstellungen()
         gib_sv_privat_auswertung_konfiguration_region();
         gib_sv_privat_auswertung_konfiguration_standort();
         gib_sv_privat_auswertung_konfiguration_mittlanzahlvu();
+        gib_sv_privat_alle_stoerungen_updaten();
         return true;
     }();
     (void)fertig;

@@ -236,6 +236,7 @@ CQStringSteuer& gib_sv_privat_auswertung_konfiguration_spgeinbruchliste();  // "
 CQStringSteuer& gib_sv_privat_auswertung_konfiguration_region();  // "/Privat/Auswertung/Konfiguration/Region"
 CQStringSteuer& gib_sv_privat_auswertung_konfiguration_standort();  // "/Privat/Auswertung/Konfiguration/Standort"
 CQStringSteuer& gib_sv_privat_auswertung_konfiguration_mittlanzahlvu();  // "/Privat/Auswertung/Konfiguration/MittlAnzahlVU"
+CVariableSteuer<EBool>& gib_sv_privat_alle_stoerungen_updaten();  // "/Privat/Alle_Stoerungen_Updaten"
 
 // Path of the BNetzA additional-data file. A non-empty path without the
 // extension ".xml" (any case) gets it appended, and the lengthened path is

@@ -216,6 +216,7 @@ const SEintrag katalog[] = {
     {"/Privat/Auswertung/Konfiguration/Region", 4, true, "", CLIENT_AND_SERVER, "", false},
     {"/Privat/Auswertung/Konfiguration/Standort", 4, true, "", CLIENT_AND_SERVER, "", false},
     {"/Privat/Auswertung/Konfiguration/MittlAnzahlVU", 4, true, "", CLIENT_AND_SERVER, "", false},
+    {"/Privat/Alle_Stoerungen_Updaten", 5, false, "0", CLIENT_AND_SERVER, "", false},
 };
 
 template <class T>
@@ -267,7 +268,7 @@ std::string vergleiche_katalog(size_t vorher)
         if (q && q->ist_kennwort() != e.kennwort) fehler << e.schluessel << ": Kennwort\n";
     }
     const size_t anzahl = sizeof(katalog) / sizeof(katalog[0]);
-    if (anzahl != 189) fehler << "Katalog " << anzahl << "\n";
+    if (anzahl != 190) fehler << "Katalog " << anzahl << "\n";
     if (liste.size() - vorher != anzahl) fehler << "Anzahl " << liste.size() - vorher << "\n";
     return fehler.str();
 }

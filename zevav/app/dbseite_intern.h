@@ -1,0 +1,36 @@
+// Message boxes of the electricity database page's actions: the program
+// name as title, questions with "Ja" and "Nein".
+#pragma once
+
+#include "foundation/core/fangen.h"
+#include "foundation/steuer/cqstring.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace dbseite {
+
+inline QString tr(const char* text) { return QCoreApplication::translate("CDbStromsetting", text); }
+
+// True for "Ja"; Escape answers "Nein".
+inline bool frage_ja(QWidget* eltern, const QString& text, bool ja_standard)
+{
+    QMessageBox box(QMessageBox::Question, gib_programmname(), text, QMessageBox::NoButton, eltern);
+    QPushButton* ja = box.addButton(tr("Ja"), QMessageBox::YesRole);
+    QPushButton* nein = box.addButton(tr("Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(ja_standard ? ja : nein);
+    box.setEscapeButton(nein);
+    box.exec();
+    return box.clickedButton() == ja;
+}
+
+inline void melde(QWidget* eltern, QMessageBox::Icon symbol, const QString& text,
+                  const QString& titel = QString())
+{
+    QMessageBox box(symbol, titel.isEmpty() ? QString(gib_programmname()) : titel, text, QMessageBox::Ok,
+                    eltern);
+    box.exec();
+}
+
+}  // namespace dbseite
