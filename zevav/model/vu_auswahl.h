@@ -40,6 +40,8 @@ private:
 
 // ist_dso_auswertung, within a check run read once.
 bool ist_dso_auswertung_im_lauf();
+// ist_disqualgrenze_je_vustufe as the duration check reads it.
+bool ist_dauerklasse_je_stufe_im_lauf();
 
 // CVu_base::ist_dauer_relevant over the stages of one loop: the setting is
 // read once and the span of a fault's stages taken once per fault. Only for
@@ -132,5 +134,8 @@ struct SWenigePausen {
     int n = 0;
 };
 void gib_pausen(const SWenigeStufen& w, SWenigePausen& pausen);
+
+// CStoerung::gib_vu_gesamtdauer computed.
+unsigned gib_netto_dauer(const CStoerung& st, int dauerklasse, int auswahl);
 
 }  // namespace vu_auswahl

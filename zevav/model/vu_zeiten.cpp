@@ -285,13 +285,14 @@ CZeitVDN CStoerung::gib_vu_ende_netto(int dauerklasse, int auswahl) const
     return netto(ende, gib_pausen(s));
 }
 
-unsigned CStoerung::gib_vu_gesamtdauer(int dauerklasse, int auswahl) const
+unsigned vu_auswahl::gib_netto_dauer(const CStoerung& st, int dauerklasse, int auswahl)
 {
-    if (gib_gewichtung(auswahl) == 0.0) return NG;
+    if (st.gib_gewichtung(auswahl) == 0.0) return NG;
     const CZonenbindung zone;
+    const CStoerung::Stufenliste& stufen = st.gib_versorgungsstufen();
     CDauerpruefung dauer(dauerklasse);
     SWenigeStufen w;
-    if (waehle_wenige(fversorgungsstufen, dauer, auswahl, false, w)) {
+    if (waehle_wenige(stufen, dauer, auswahl, false, w)) {
         if (w.n == 0) return NG;
         int erste = 0;
         int letzte = 0;
@@ -310,7 +311,7 @@ unsigned CStoerung::gib_vu_gesamtdauer(int dauerklasse, int auswahl) const
         netto_ende.addiere_sekunden(-static_cast<int>(pause));
         return sekunden_oder_ng(w.s[erste]->gib_beginn_direkt(), netto_ende);
     }
-    const Stufenauswahl s = ausgewaehlte(fversorgungsstufen, dauerklasse, auswahl, false);
+    const Stufenauswahl s = ausgewaehlte(stufen, dauerklasse, auswahl, false);
     CZeitVDN beginn;
     CZeitVDN ende;
     fruehester_beginn(s, beginn);
