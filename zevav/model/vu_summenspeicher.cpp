@@ -53,21 +53,13 @@ struct SEingaben {
     }
 };
 
-// The seven parts of a time as one number (as gib_zeitschluessel packs
-// them), -1 for the empty time; false for parts that do not pack.
+// The time's key, -1 for the empty time; false for parts without a key.
 bool packe(const CZeitVDN& z, int64_t& wert)
 {
-    const int jahr = z.gib_jahr(), monat = z.gib_monat(), tag = z.gib_tag(), stunde = z.gib_stunde(),
-              minute = z.gib_minute(), sekunde = z.gib_sekunde(), millisek = z.gib_millisek();
-    const auto bis = [](int x, unsigned grenze) { return static_cast<unsigned>(x) <= grenze; };
-    if (jahr > 0 && jahr <= 3000 && bis(monat, 15) && bis(tag, 31) && bis(stunde, 31) && bis(minute, 63) &&
-        bis(sekunde, 63) && bis(millisek, 1023)) {
-        wert = (((((int64_t(jahr) << 4 | monat) << 5 | tag) << 5 | stunde) << 6 | minute) << 6 | sekunde) << 10 |
-               millisek;
-        return true;
-    }
+    if (vu_auswahl::gib_zeitschluessel(z, wert)) return true;
     wert = -1;
-    return (jahr | monat | tag | stunde | minute | sekunde | millisek) == 0;
+    return (z.gib_jahr() | z.gib_monat() | z.gib_tag() | z.gib_stunde() | z.gib_minute() | z.gib_sekunde() |
+            z.gib_millisek()) == 0;
 }
 
 bool ist_auswahl_789(int auswahl) { return auswahl == 7 || auswahl == 8 || auswahl == 9; }
@@ -111,19 +103,24 @@ bool nimm_eingaben(const CStoerung& st, int dauerklasse, int auswahl, SEingaben&
     return true;
 }
 
+// The mode rule where the kind split counts a third kind by it.
+int32_t dritte_art(const CStoerung& st, int auswahl, bool nur_mittelspannung)
+{
+    return st.teilt_vu_nach_arten(auswahl, nur_mittelspannung) && st.gilt_modusregel(true) ? 1 : 0;
+}
+
 // What a figure reads beyond the common inputs, as a number; -1 when it is
 // not kept. The powers are the entered ones under MVA capture only (else
 // estimated from the network record); the DSO evaluation takes duplicate
-// stations out of the MVA; the kind split counts a third kind by the mode
-// rule.
-int32_t gib_eigene_eingaben(const CStoerung& st, CVuSummenspeicher::EWert wert)
+// stations out of the MVA.
+int32_t gib_eigene_eingaben(const CStoerung& st, int auswahl, CVuSummenspeicher::EWert wert)
 {
     switch (wert) {
     case CVuSummenspeicher::SUMME:
         if (vu_auswahl::ist_dso_auswertung_im_lauf() || !st.ist_mva_erfassung()) return -1;
-        return st.gilt_modusregel(true) ? 1 : 0;
-    case CVuSummenspeicher::ANZAHL:
-    case CVuSummenspeicher::STATIONEN: return st.gilt_modusregel(true) ? 1 : 0;
+        return dritte_art(st, auswahl, false);
+    case CVuSummenspeicher::ANZAHL: return dritte_art(st, auswahl, true);
+    case CVuSummenspeicher::STATIONEN: return dritte_art(st, auswahl, false);
     case CVuSummenspeicher::WERT: return st.ist_mva_erfassung() ? 0 : -1;
     default: return 0;
     }
@@ -152,7 +149,7 @@ double CVuSummenspeicher::gib(const CStoerung& st, int dauerklasse, int auswahl,
 {
     SEingaben e;
     if (!nimm_eingaben(st, dauerklasse, auswahl, e)) return berechne(st, dauerklasse, auswahl);
-    const int32_t eigene = gib_eigene_eingaben(st, wert);
+    const int32_t eigene = gib_eigene_eingaben(st, auswahl, wert);
     if (eigene < 0 || fbelegt.test_and_set(std::memory_order_acquire)) return berechne(st, dauerklasse, auswahl);
     struct SFreigabe {
         std::atomic_flag& belegt;
