@@ -411,7 +411,10 @@ double vu_wert(const CStoerung& st, int dauerklasse, int auswahl, const Stufenli
 }
 
 // Over the own stages, for the store.
-double eigene_summe(const CStoerung& st, int dauerklasse, int auswahl) { return vu_summe(st, dauerklasse, auswahl, {}); }
+double eigene_summe(const CStoerung& st, int dauerklasse, int auswahl)
+{
+    return vu_summe(st, dauerklasse, auswahl, {});
+}
 double eigene_anzahl(const CStoerung& st, int dauerklasse, int auswahl)
 {
     return vu_anzahl(st, dauerklasse, auswahl, {}, CStoerung::KEIN_GEBIET);
@@ -432,7 +435,8 @@ double CStoerung::gib_vu_summe(int dauerklasse, int auswahl, const Stufenliste& 
 
 unsigned CStoerung::gib_vu_anzahl(int dauerklasse, int auswahl, const Stufenliste& stufen, unsigned gebiet) const
 {
-    if (!stufen.empty() || gebiet != KEIN_GEBIET) return als_anzahl(vu_anzahl(*this, dauerklasse, auswahl, stufen, gebiet));
+    if (!stufen.empty() || gebiet != KEIN_GEBIET)
+        return als_anzahl(vu_anzahl(*this, dauerklasse, auswahl, stufen, gebiet));
     return als_anzahl(fvu_summen.gib(*this, dauerklasse, auswahl, CVuSummenspeicher::ANZAHL, eigene_anzahl));
 }
 
