@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QTime>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <ctime>
@@ -65,8 +66,11 @@ struct SZeitspeicher {
     // The zone they were taken in ("TZ"); another zone forgets them.
     bool zone_gesetzt = false;
     std::string zone;
+    // The zone's reading as gib_zonenstand gives it; 0 not yet numbered.
+    uint64_t stand = 0;
 };
 thread_local SZeitspeicher t_speicher;
+std::atomic<uint64_t> g_zonenstaende{0};
 
 // Depth of the zone bindings of this thread and whether the zone was read
 // within them.
@@ -81,14 +85,18 @@ SZeitspeicher& pruefe_zone()
     t_zone_gelesen = t_zonenbindung > 0;
     const char* zone = std::getenv("TZ");
     const bool gesetzt = zone != nullptr;
-    if (gesetzt == sp.zone_gesetzt && (!gesetzt || sp.zone == zone))
+    if (gesetzt == sp.zone_gesetzt && (!gesetzt || sp.zone == zone)) {
+        if (sp.stand == 0)
+            sp.stand = ++g_zonenstaende;
         return sp;
+    }
     for (SOrtszeit& e : sp.ortszeiten)
         e.belegt = false;
     for (STag& t : sp.tage)
         t.belegt = false;
     sp.zone_gesetzt = gesetzt;
     sp.zone = gesetzt ? std::string(zone) : std::string();
+    sp.stand = ++g_zonenstaende;
     return sp;
 }
 
@@ -150,6 +158,8 @@ bool gib_msecs(SZeitspeicher& sp, const CZeitVDN& z, qint64& msecs)
 }
 
 }  // namespace
+
+uint64_t gib_zonenstand() { return pruefe_zone().stand; }
 
 CZonenbindung::CZonenbindung() { ++t_zonenbindung; }
 

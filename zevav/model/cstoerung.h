@@ -6,6 +6,7 @@
 
 #include "zevav/model/chistorieeintrag.h"
 #include "zevav/model/cst_base.h"
+#include "zevav/model/vu_summenspeicher.h"
 
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
@@ -928,6 +929,10 @@ protected:
     QString fzusatztext;
 
 private:
+    // gib_vu_summe, gib_vu_anzahl, gib_vu_stationen, gib_vu_wert and
+    // gib_vu_gesamtdauer over the own stages.
+    CVuSummenspeicher fvu_summen;
+
     void setze_kundenvorgaben();
     void loesche_unterdatensaetze();
     // The run of pruefe_plausibilitaet without the copy of its result.

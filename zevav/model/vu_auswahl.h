@@ -40,6 +40,8 @@ private:
 
 // ist_dso_auswertung, within a check run read once.
 bool ist_dso_auswertung_im_lauf();
+// ist_disqualgrenze_je_vustufe as the duration check reads it.
+bool ist_dauerklasse_je_stufe_im_lauf();
 
 // CVu_base::ist_dauer_relevant over the stages of one loop: the setting is
 // read once and the span of a fault's stages taken once per fault. Only for
@@ -107,7 +109,18 @@ constexpr std::size_t WENIGE_STUFEN = 16;
 
 // A valid time's parts packed into one number that orders as CZeitVDN's
 // comparisons do; false for a time whose parts do not fit.
-bool gib_zeitschluessel(const CZeitVDN& zeit, int64_t& schluessel);
+inline bool gib_zeitschluessel(const CZeitVDN& zeit, int64_t& schluessel)
+{
+    const int jahr = zeit.gib_jahr(), monat = zeit.gib_monat(), tag = zeit.gib_tag(), stunde = zeit.gib_stunde(),
+              minute = zeit.gib_minute(), sekunde = zeit.gib_sekunde(), millisek = zeit.gib_millisek();
+    // Valid times have years 1 to 3000.
+    if (jahr <= 0 || jahr > 3000 || monat < 0 || monat > 15 || tag < 0 || tag > 31 || stunde < 0 || stunde > 31 ||
+        minute < 0 || minute > 63 || sekunde < 0 || sekunde > 63 || millisek < 0 || millisek > 1023)
+        return false;
+    schluessel = (((((int64_t(jahr) << 4 | monat) << 5 | tag) << 5 | stunde) << 6 | minute) << 6 | sekunde) << 10 |
+                 millisek;
+    return true;
+}
 
 // Up to WENIGE_STUFEN selected stages in list order with the keys of their
 // times.
@@ -132,5 +145,8 @@ struct SWenigePausen {
     int n = 0;
 };
 void gib_pausen(const SWenigeStufen& w, SWenigePausen& pausen);
+
+// CStoerung::gib_vu_gesamtdauer computed.
+unsigned gib_netto_dauer(const CStoerung& st, int dauerklasse, int auswahl);
 
 }  // namespace vu_auswahl

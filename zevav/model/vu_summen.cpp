@@ -391,19 +391,63 @@ bool CStoerung::teilt_vu_nach_arten(int auswahl, bool nur_mittelspannung) const
            gib_jahr() > 2005 && (!nur_mittelspannung || ist_mittelspannung());
 }
 
+namespace {
+
+double vu_summe(const CStoerung& st, int dauerklasse, int auswahl, const Stufenliste& stufen)
+{
+    return nach_arten(st, 1, dauerklasse, auswahl, stufen, CStoerung::KEIN_GEBIET, false, true, false);
+}
+double vu_anzahl(const CStoerung& st, int dauerklasse, int auswahl, const Stufenliste& stufen, unsigned gebiet)
+{
+    return nach_arten(st, 2, dauerklasse, auswahl, stufen, gebiet, true, false, true);
+}
+double vu_stationen(const CStoerung& st, int dauerklasse, int auswahl)
+{
+    return nach_arten(st, 3, dauerklasse, auswahl, {}, CStoerung::KEIN_GEBIET, true, false, false);
+}
+double vu_wert(const CStoerung& st, int dauerklasse, int auswahl, const Stufenliste& stufen)
+{
+    return direkte_summe(st, stufen, dauerklasse, auswahl, mvamin, SDirekt());
+}
+
+// Over the own stages, for the store.
+double eigene_summe(const CStoerung& st, int dauerklasse, int auswahl)
+{
+    return vu_summe(st, dauerklasse, auswahl, {});
+}
+double eigene_anzahl(const CStoerung& st, int dauerklasse, int auswahl)
+{
+    return vu_anzahl(st, dauerklasse, auswahl, {}, CStoerung::KEIN_GEBIET);
+}
+double eigener_wert(const CStoerung& st, int dauerklasse, int auswahl) { return vu_wert(st, dauerklasse, auswahl, {}); }
+double eigene_dauer(const CStoerung& st, int dauerklasse, int auswahl)
+{
+    return gib_netto_dauer(st, dauerklasse, auswahl);
+}
+
+}  // namespace
+
 double CStoerung::gib_vu_summe(int dauerklasse, int auswahl, const Stufenliste& stufen) const
 {
-    return nach_arten(*this, 1, dauerklasse, auswahl, stufen, KEIN_GEBIET, false, true, false);
+    if (!stufen.empty()) return vu_summe(*this, dauerklasse, auswahl, stufen);
+    return fvu_summen.gib(*this, dauerklasse, auswahl, CVuSummenspeicher::SUMME, eigene_summe);
 }
 
 unsigned CStoerung::gib_vu_anzahl(int dauerklasse, int auswahl, const Stufenliste& stufen, unsigned gebiet) const
 {
-    return als_anzahl(nach_arten(*this, 2, dauerklasse, auswahl, stufen, gebiet, true, false, true));
+    if (!stufen.empty() || gebiet != KEIN_GEBIET)
+        return als_anzahl(vu_anzahl(*this, dauerklasse, auswahl, stufen, gebiet));
+    return als_anzahl(fvu_summen.gib(*this, dauerklasse, auswahl, CVuSummenspeicher::ANZAHL, eigene_anzahl));
 }
 
 unsigned CStoerung::gib_vu_stationen(int dauerklasse, int auswahl) const
 {
-    return als_anzahl(nach_arten(*this, 3, dauerklasse, auswahl, {}, KEIN_GEBIET, true, false, false));
+    return als_anzahl(fvu_summen.gib(*this, dauerklasse, auswahl, CVuSummenspeicher::STATIONEN, vu_stationen));
+}
+
+unsigned CStoerung::gib_vu_gesamtdauer(int dauerklasse, int auswahl) const
+{
+    return static_cast<unsigned>(fvu_summen.gib(*this, dauerklasse, auswahl, CVuSummenspeicher::DAUER, eigene_dauer));
 }
 
 double CStoerung::gib_vu_energie(const Stufenliste& stufen, int dauerklasse, int auswahl) const
@@ -421,7 +465,8 @@ double CStoerung::gib_vu_mwmin(int dauerklasse, int auswahl) const
 
 double CStoerung::gib_vu_wert(int dauerklasse, int auswahl, const Stufenliste& stufen) const
 {
-    return direkte_summe(*this, stufen, dauerklasse, auswahl, mvamin, SDirekt());
+    if (!stufen.empty()) return vu_wert(*this, dauerklasse, auswahl, stufen);
+    return fvu_summen.gib(*this, dauerklasse, auswahl, CVuSummenspeicher::WERT, eigener_wert);
 }
 
 double CStoerung::gib_vu_wert_gefiltert(int dauerklasse, int auswahl, const Stufenliste& stufen, unsigned gebiet) const

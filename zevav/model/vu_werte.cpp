@@ -158,6 +158,7 @@ bool ist_disqualgrenze_im_lauf() { return einstellung_im_lauf(&SLauf::nach_stufe
 }  // namespace
 
 bool vu_auswahl::ist_dso_auswertung_im_lauf() { return einstellung_im_lauf(&SLauf::dso, ist_dso_auswertung); }
+bool vu_auswahl::ist_dauerklasse_je_stufe_im_lauf() { return ist_disqualgrenze_im_lauf(); }
 
 bool ist_dauerklasse(uint32_t s, int klasse)
 {

@@ -146,19 +146,6 @@ Pausen gib_pausen(const Stufenauswahl& s)
     return pausen;
 }
 
-bool gib_zeitschluessel(const CZeitVDN& zeit, int64_t& schluessel)
-{
-    const int jahr = zeit.gib_jahr(), monat = zeit.gib_monat(), tag = zeit.gib_tag(), stunde = zeit.gib_stunde(),
-              minute = zeit.gib_minute(), sekunde = zeit.gib_sekunde(), millisek = zeit.gib_millisek();
-    // Valid times have years 1 to 3000.
-    if (jahr <= 0 || jahr > 3000 || monat < 0 || monat > 15 || tag < 0 || tag > 31 || stunde < 0 || stunde > 31 ||
-        minute < 0 || minute > 63 || sekunde < 0 || sekunde > 63 || millisek < 0 || millisek > 1023)
-        return false;
-    schluessel = (((((int64_t(jahr) << 4 | monat) << 5 | tag) << 5 | stunde) << 6 | minute) << 6 | sekunde) << 10 |
-                 millisek;
-    return true;
-}
-
 bool waehle_wenige(const std::vector<CVersorgungsstufen*>& stufen, CDauerpruefung& dauer, int auswahl,
                    bool mit_art_4, SWenigeStufen& w)
 {
@@ -285,13 +272,14 @@ CZeitVDN CStoerung::gib_vu_ende_netto(int dauerklasse, int auswahl) const
     return netto(ende, gib_pausen(s));
 }
 
-unsigned CStoerung::gib_vu_gesamtdauer(int dauerklasse, int auswahl) const
+unsigned vu_auswahl::gib_netto_dauer(const CStoerung& st, int dauerklasse, int auswahl)
 {
-    if (gib_gewichtung(auswahl) == 0.0) return NG;
+    if (st.gib_gewichtung(auswahl) == 0.0) return NG;
     const CZonenbindung zone;
+    const CStoerung::Stufenliste& stufen = st.gib_versorgungsstufen();
     CDauerpruefung dauer(dauerklasse);
     SWenigeStufen w;
-    if (waehle_wenige(fversorgungsstufen, dauer, auswahl, false, w)) {
+    if (waehle_wenige(stufen, dauer, auswahl, false, w)) {
         if (w.n == 0) return NG;
         int erste = 0;
         int letzte = 0;
@@ -310,7 +298,7 @@ unsigned CStoerung::gib_vu_gesamtdauer(int dauerklasse, int auswahl) const
         netto_ende.addiere_sekunden(-static_cast<int>(pause));
         return sekunden_oder_ng(w.s[erste]->gib_beginn_direkt(), netto_ende);
     }
-    const Stufenauswahl s = ausgewaehlte(fversorgungsstufen, dauerklasse, auswahl, false);
+    const Stufenauswahl s = ausgewaehlte(stufen, dauerklasse, auswahl, false);
     CZeitVDN beginn;
     CZeitVDN ende;
     fruehester_beginn(s, beginn);

@@ -1,0 +1,175 @@
+// The kept stage sums of a fault: the inputs of the figures copied into one
+// block, compared byte by byte on every call.
+#include "zevav/model/vu_summenspeicher.h"
+
+#include "foundation/widgets/czeitvdn.h"
+#include "foundation/widgets/zonenbindung.h"
+#include "zevav/model/cstoerung.h"
+#include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/vu_auswahl.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// Fields in an order without padding: the blocks compare by memcmp.
+struct SStufe {
+    double scheinleistung;
+    double mvamin;
+    int64_t beginn;
+    int64_t ende;
+    uint32_t kunden;
+    uint32_t stationen;
+    int32_t vutyp;
+    int32_t vdnrelevant;
+};
+static_assert(sizeof(SStufe) == 2 * sizeof(double) + 2 * sizeof(int64_t) + 4 * sizeof(int32_t),
+              "SStufe without padding");
+
+struct SKopf {
+    uint64_t zone;
+    int32_t dauerklasse;
+    int32_t auswahl;
+    int32_t stufen;
+    int32_t gruppiert;
+    int32_t jahr;
+    int32_t spgruppe;
+    int32_t klasse_je_stufe;
+    int32_t frei;
+};
+static_assert(sizeof(SKopf) == sizeof(uint64_t) + 8 * sizeof(int32_t), "SKopf without padding");
+
+constexpr int STUFEN = 8;
+
+struct SEingaben {
+    SKopf kopf;
+    SStufe stufen[STUFEN];
+
+    std::size_t laenge() const
+    {
+        return offsetof(SEingaben, stufen) + static_cast<std::size_t>(kopf.stufen) * sizeof(SStufe);
+    }
+};
+
+// The time's key, -1 for the empty time; false for parts without a key.
+bool packe(const CZeitVDN& z, int64_t& wert)
+{
+    if (vu_auswahl::gib_zeitschluessel(z, wert)) return true;
+    wert = -1;
+    return (z.gib_jahr() | z.gib_monat() | z.gib_tag() | z.gib_stunde() | z.gib_minute() | z.gib_sekunde() |
+            z.gib_millisek()) == 0;
+}
+
+bool ist_auswahl_789(int auswahl) { return auswahl == 7 || auswahl == 8 || auswahl == 9; }
+
+// The inputs every figure reads, in the case kept: no Austrian capture
+// scheme, no selection 7 to 9 (weights and the network's industry flag), at
+// most STUFEN stages, all of this fault. Beyond the stages: the grouping,
+// the year and the voltage group (the kind split), the duration-class
+// setting and the zone of the time computations.
+bool nimm_eingaben(const CStoerung& st, int dauerklasse, int auswahl, SEingaben& e)
+{
+    const std::vector<CVersorgungsstufen*>& stufen = st.gib_versorgungsstufen();
+    if (stufen.size() > static_cast<std::size_t>(STUFEN) || ist_auswahl_789(auswahl) ||
+        st.ist_erfassungsmodus_2_oder_3())
+        return false;
+    SKopf& k = e.kopf;
+    k.zone = gib_zonenstand();
+    k.dauerklasse = dauerklasse;
+    k.auswahl = auswahl;
+    k.stufen = static_cast<int32_t>(stufen.size());
+    k.gruppiert = static_cast<int32_t>(st.gib_vu_gruppiert_nach_stationen());
+    k.jahr = static_cast<int32_t>(st.gib_jahr());
+    k.spgruppe = static_cast<int32_t>(st.schluessel().spgruppe);
+    k.klasse_je_stufe = vu_auswahl::ist_dauerklasse_je_stufe_im_lauf() ? 1 : 0;
+    k.frei = 0;
+    // The owners first: the stages' memory is fetched side by side.
+    const CSt_base* eigen = &st;
+    for (const CVersorgungsstufen* vu : stufen)
+        if (!vu || vu->gib_eigentuemer() != eigen) return false;
+    for (std::size_t i = 0; i < stufen.size(); ++i) {
+        const CVersorgungsstufen* vu = stufen[i];
+        SStufe& s = e.stufen[i];
+        if (!packe(vu->gib_beginn_direkt(), s.beginn) || !packe(vu->gib_ende_direkt(), s.ende)) return false;
+        s.scheinleistung = vu->gib_unterbr_scheinleistung_direkt();
+        s.mvamin = vu->gib_ausgef_mvamin_direkt();
+        s.kunden = vu->gib_anz_unterbr_kunden_direkt();
+        s.stationen = vu->gib_anz_unterbr_stationen_direkt();
+        s.vutyp = vu->gib_vutyp();
+        s.vdnrelevant = vu->ist_vdnrelevant() ? 1 : 0;
+    }
+    return true;
+}
+
+// The mode rule where the kind split counts a third kind by it.
+int32_t dritte_art(const CStoerung& st, int auswahl, bool nur_mittelspannung)
+{
+    return st.teilt_vu_nach_arten(auswahl, nur_mittelspannung) && st.gilt_modusregel(true) ? 1 : 0;
+}
+
+// What a figure reads beyond the common inputs, as a number; -1 when it is
+// not kept. The powers are the entered ones under MVA capture only (else
+// estimated from the network record); the DSO evaluation takes duplicate
+// stations out of the MVA.
+int32_t gib_eigene_eingaben(const CStoerung& st, int auswahl, CVuSummenspeicher::EWert wert)
+{
+    switch (wert) {
+    case CVuSummenspeicher::SUMME:
+        if (vu_auswahl::ist_dso_auswertung_im_lauf() || !st.ist_mva_erfassung()) return -1;
+        return dritte_art(st, auswahl, false);
+    case CVuSummenspeicher::ANZAHL: return dritte_art(st, auswahl, true);
+    case CVuSummenspeicher::STATIONEN: return dritte_art(st, auswahl, false);
+    case CVuSummenspeicher::WERT: return st.ist_mva_erfassung() ? 0 : -1;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+struct CVuSummenspeicher::SEintrag {
+    SEingaben eingaben;
+    std::size_t laenge = 0;
+    unsigned vorhanden = 0;
+    double werte[ANZAHL_WERTE];
+    int32_t eigene[ANZAHL_WERTE];
+};
+
+CVuSummenspeicher::CVuSummenspeicher() = default;
+
+CVuSummenspeicher::CVuSummenspeicher(const CVuSummenspeicher&) {}
+
+CVuSummenspeicher& CVuSummenspeicher::operator=(const CVuSummenspeicher&) { return *this; }
+
+CVuSummenspeicher::~CVuSummenspeicher() = default;
+
+double CVuSummenspeicher::gib(const CStoerung& st, int dauerklasse, int auswahl, EWert wert,
+                              Berechnung berechne) const
+{
+    SEingaben e;
+    if (!nimm_eingaben(st, dauerklasse, auswahl, e)) return berechne(st, dauerklasse, auswahl);
+    const int32_t eigene = gib_eigene_eingaben(st, auswahl, wert);
+    if (eigene < 0 || fbelegt.test_and_set(std::memory_order_acquire)) return berechne(st, dauerklasse, auswahl);
+    struct SFreigabe {
+        std::atomic_flag& belegt;
+        ~SFreigabe() { belegt.clear(std::memory_order_release); }
+    } freigabe{fbelegt};
+    if (!feintrag) feintrag = std::make_unique<SEintrag>();
+    SEintrag& t = *feintrag;
+    const std::size_t laenge = e.laenge();
+    if (t.laenge != laenge || std::memcmp(&t.eingaben, &e, laenge) != 0) {
+        t.laenge = 0;
+        t.vorhanden = 0;
+        std::memcpy(&t.eingaben, &e, laenge);
+        t.laenge = laenge;
+    }
+    const unsigned bit = 1u << wert;
+    if (!(t.vorhanden & bit) || t.eigene[wert] != eigene) {
+        t.vorhanden &= ~bit;
+        t.werte[wert] = berechne(st, dauerklasse, auswahl);
+        t.eigene[wert] = eigene;
+        t.vorhanden |= bit;
+    }
+    return t.werte[wert];
+}
