@@ -226,7 +226,11 @@ std::vector<CStoerung*> gib_geplante_stoerungen(unsigned jahr, const CQString& n
     std::vector<CStoerung*> gefunden;
     for (const CNetzZeiger& netz : gib_netzliste()) {
         if (!netz || netz->gib_schluessel_wert().jahr != jahr) continue;
-        if (netz->gib_text(3, false) != netzeintrag && netz->gib_schluessel_wert().netz_nr != netzeintrag) continue;
+        // The picker names the operator; a network's text or number is taken too.
+        const CSchluessel& schluessel = netz->gib_schluessel_wert();
+        if (schluessel.evunummer != netzeintrag && netz->gib_text(3, false) != netzeintrag &&
+            schluessel.netz_nr != netzeintrag)
+            continue;
         for (CStoerung* s : netz->gib_eigene_stoerungen(CGGDatensatzBasis::ALLE_URSACHEN)) {
             const std::string anlass = s->gib_anlass_text();
             if (std::find(anlaesse.begin(), anlaesse.end(), anlass) != anlaesse.end() &&

@@ -166,6 +166,7 @@ TEST_F(Flags, GeplanteStoerungenNachAnlassJahrUndNetz)
     auto netz = std::make_shared<CGGDatensatz>();
     netz->gib_schluessel()->jahr = 2024;
     netz->gib_schluessel()->netz_nr = CQString("N1");
+    netz->gib_schluessel()->evunummer = CQString("4711");
     auto anderes_jahr = std::make_shared<CGGDatensatz>();
     anderes_jahr->gib_schluessel()->jahr = 2023;
     anderes_jahr->gib_schluessel()->netz_nr = CQString("N1");
@@ -191,6 +192,9 @@ TEST_F(Flags, GeplanteStoerungenNachAnlassJahrUndNetz)
     EXPECT_EQ(gib_geplante_stoerungen(2024, CQString("N1"), geplant), (std::vector<CStoerung*>{g5, g9}));
     EXPECT_EQ(gib_geplante_stoerungen(2024, netz->gib_text(3, false), {"G3"}), std::vector<CStoerung*>{g3});
     EXPECT_TRUE(gib_geplante_stoerungen(2024, CQString("N2"), geplant).empty());
+    // The new-fault dialog's picker hands back the operator number.
+    EXPECT_EQ(gib_geplante_stoerungen(2024, CQString("4711"), geplant), (std::vector<CStoerung*>{g5, g9}));
+    EXPECT_TRUE(gib_geplante_stoerungen(2024, CQString("471"), geplant).empty());
 
     // Every fault is written; a failed write does not stop the others.
     CLogSammler log("fenster_gvu");
