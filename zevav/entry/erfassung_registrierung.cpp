@@ -1,5 +1,56 @@
 #include "zevav/entry/erfassung_registrierung.h"
 
+#include "zevav/entry/cstoerungserfassungwidgetimpl.h"
+
+#include "zevav/app/zevav_anbindung.h"
+#include "zevav/model/cstoerung.h"
+
+namespace {
+
+CStoerungserfassungWidgetImpl* als_form(QWidget* form)
+{
+    return qobject_cast<CStoerungserfassungWidgetImpl*>(form);
+}
+
+}  // namespace
+
 void registriere_zevav_erfassung()
 {
+    SZevavAnbindung& a = gib_zevav_anbindung();
+    a.erzeuge_stoerungsform = [](QWidget* eltern, const CQString& name, CStoerung* stoerung, int) -> QWidget* {
+        if (!stoerung) return nullptr;
+        auto* form = new CStoerungserfassungWidgetImpl(eltern, name);
+        const bool ohne_meldung = false;
+        form->zeige_stoerung(stoerung, &ohne_meldung);
+        return form->zeige_fenster();
+    };
+    a.zeige_stoerung_in_form = [](QWidget* form, CStoerung* stoerung, int) {
+        if (auto* f = als_form(form)) {
+            const bool ohne_meldung = false;
+            f->zeige_stoerung(stoerung, &ohne_meldung);
+            f->zeige_fenster();
+        }
+    };
+    a.gib_formdatensatz = [](QWidget* form) {
+        SFormDatensatz d;
+        if (auto* f = als_form(form)) {
+            d.stoerung = f->gib_eigene_stoerung();
+            if (d.stoerung) d.netz = d.stoerung->gib_netz();
+            d.hat_datensatz = d.stoerung != nullptr;
+            d.in_bearbeitung = d.stoerung && !d.stoerung->ist_schreibgeschuetzt();
+        }
+        return d;
+    };
+    a.uebernimm_formwerte = [](QWidget* form) {
+        if (auto* f = als_form(form)) f->uebernimm_texte();
+    };
+    a.setze_bearbeitungsmodus = [](QWidget* form, int modus) {
+        if (auto* f = als_form(form)) {
+            bool ohne_meldung = false;
+            f->setze_schreibmodus(modus != 0, ohne_meldung);
+        }
+    };
+    a.loese_stoerung_von_form = [](QWidget* form) {
+        if (auto* f = als_form(form)) f->loese_stoerung();
+    };
 }

@@ -41,6 +41,7 @@ class MCStoerung;
 }  // namespace o2_zevav
 
 class CInfoBasis;
+class CListViewItemInterface;
 
 // The views attached to a fault (not owned): told of a new check status
 // and handed the outcome of each plausibility run.
@@ -451,6 +452,9 @@ public:
     CStoerungsAnsicht* gib_ansicht() const { return fansicht; }
     void setze_beobachter(CStoerungsBeobachter* beobachter) { fbeobachter = beobachter; }
     CStoerungsBeobachter* gib_beobachter() const { return fbeobachter; }
+    // The form that edits the fault (not owned, not copied); null for none.
+    void setze_bearbeiterform(CListViewItemInterface* form) { fbearbeiterform = form; }
+    CListViewItemInterface* gib_bearbeiterform() const { return fbearbeiterform; }
 
     // Outage duration of the location in whole minutes; 0 without
     // locations or duration. pruefen: a negative duration throws CFehler
@@ -524,6 +528,7 @@ protected:
     void setze_plausi_zeichen(int position, bool aktiv);
     CStoerungsAnsicht* fansicht = nullptr;
     CStoerungsBeobachter* fbeobachter = nullptr;
+    CListViewItemInterface* fbearbeiterform = nullptr;
 public:
 
     // ---- interruption times and sums over the stages ----
