@@ -5,48 +5,6 @@
 
 #include <QCloseEvent>
 
-// until erfassung_sperre.cpp
-bool CStoerungserfassungWidgetImpl::frage_uebernahme() { return false; }
-void CStoerungserfassungWidgetImpl::loese_stoerung() {}
-void CStoerungserfassungWidgetImpl::closeEvent(QCloseEvent* aevent) { QWidget::closeEvent(aevent); }
-
-// until erfassung_schreibmodus.cpp
-void CStoerungserfassungWidgetImpl::setze_schreibmodus(bool schreiben, bool& ohne_meldung)
-{
-    (void)schreiben;
-    (void)ohne_meldung;
-}
-void CStoerungserfassungWidgetImpl::Slotschreibberechtigung_toggled(bool atoggle) { (void)atoggle; }
-
-// until erfassung_sichern.cpp
-void CStoerungserfassungWidgetImpl::SlotSpeichern() {}
-void CStoerungserfassungWidgetImpl::SlotAutoSave() {}
-void CStoerungserfassungWidgetImpl::sichere_stoerung() {}
-bool CStoerungserfassungWidgetImpl::uebernimm_texte() { return !fstoerung || fstoerung->ist_schreibgeschuetzt(); }
-void CStoerungserfassungWidgetImpl::zeige_bemerkung() {}
-void CStoerungserfassungWidgetImpl::kommentar_geaendert_timer_slot() {}
-void CStoerungserfassungWidgetImpl::kommentar_geaendert_slot() {}
-void CStoerungserfassungWidgetImpl::SlotBauText() {}
-void CStoerungserfassungWidgetImpl::SlotStOrtText() {}
-void CStoerungserfassungWidgetImpl::SlotStArtText() {}
-void CStoerungserfassungWidgetImpl::SlotAuftragsnummerText() {}
-
-// until erfassung_abschluss.cpp
-void CStoerungserfassungWidgetImpl::SlotSperre_toggled(bool atoggle) { (void)atoggle; }
-void CStoerungserfassungWidgetImpl::SlotVDNrelevant() {}
-void CStoerungserfassungWidgetImpl::setze_vdnrelevant(bool& wert) { (void)wert; }
-void CStoerungserfassungWidgetImpl::blockiere_signale(bool ablockSignals) { (void)ablockSignals; }
-
-// until erfassung_pruefung.cpp
-void CStoerungserfassungWidgetImpl::zeige_pruefstatus(unsigned& astatus) { (void)astatus; }
-CQString CStoerungserfassungWidgetImpl::gib_pruefbericht() { return CQString(); }
-void CStoerungserfassungWidgetImpl::slot_pruefbericht() {}
-void CStoerungserfassungWidgetImpl::SlotTogglePlausi() {}
-void CStoerungserfassungWidgetImpl::Slotpruefer() {}
-void CStoerungserfassungWidgetImpl::Slotpruefdatum(bool avalid) { (void)avalid; }
-void CStoerungserfassungWidgetImpl::Slotuebernahmepruefdatum() {}
-void CStoerungserfassungWidgetImpl::clearpruefdatum_slot() {}
-
 // until erfassung_fenster.cpp
 CStoerungserfassungWidgetImpl* CStoerungserfassungWidgetImpl::zeige_fenster() { return this; }
 void CStoerungserfassungWidgetImpl::zeige_kopfdaten() {}

@@ -16,6 +16,7 @@
 #include "zevav/db/zevav_fassade.h"
 // #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/cggdatensatz.h"
 #include "zevav/model/netzliste.h"
 
 #include <QApplication>
@@ -118,7 +119,9 @@ TEST_F(ErfassungAmServer, BearbeitenSichernWiederOeffnenUndSperren)
 
     // The module's creation path: the server stores the new fault, locked
     // for this session.
-    const auto netz = CGGDatensaetze::neuesNetz(fschluessel);
+    // The network as the desktop holds it after reading it from the server.
+    const auto netz = std::make_shared<CGGDatensatz>();
+    netz->schluessel = fschluessel;
     netz->fiddatenbank = fnetz_id;
     CStoerung* st = neue_stoerung(fschluessel, netz);
     ASSERT_EQ(CImport::o2_client_neueStoerung(*st), CQString());
