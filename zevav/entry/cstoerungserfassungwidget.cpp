@@ -5,6 +5,7 @@
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/cdatumlineedit2.h"
 #include "foundation/widgets/cled.h"
+#include "foundation/widgets/textplatz.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -486,6 +487,7 @@ void CStoerungserfassungWidget::baue_form()
     QWidget::setTabOrder(fvdnrelevantCheck, fspgsgrpAuswahl);
 
     setze_texte();
+    lass_texte_wachsen(this);
 }
 
 void CStoerungserfassungWidget::setze_texte()

@@ -90,6 +90,8 @@ CStoerungserfassungWidgetImpl::CStoerungserfassungWidgetImpl(QWidget* parent, co
 
     fsubfenster = new CQMdiSubWindow(1, this);
     fspeicherlabel = new CSpeicherLabel(this, fschreibberechtigungtxtLabel, fschreibberCheck);
+    // The save control took the caption's place; the caption goes later.
+    fschreibberechtigungtxtLabel = nullptr;
 
     netzartAuswahl->setze_infobasis(finde_infobasis(CQString("Netzart")));
     fsternpktAuswahl->setze_infobasis(finde_infobasis(CQString("Sternpunktbehandlung")));

@@ -148,7 +148,7 @@ protected:
 private:
     // ---- building and removing the fault's pages ----
     void entferne_seiten();
-    void baue_seiten(bool hat_netz);
+    void baue_seiten();
     CErfassungsseite* fuege_seite_ein(const SErfassungsseiten::FSeite& hook, int index,
                                       const QString& titel, const QString& tip);
     void entferne_seite(QWidget* seite);

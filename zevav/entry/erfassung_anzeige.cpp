@@ -81,6 +81,38 @@ void fuelle_meldestelle(CComboBox* box, const CQString& wert, const QStringList&
     box->setze_aktuellen_text(wert);
 }
 
+// What decides the pages and captions of a fault.
+struct SArt {
+    unsigned kv;
+    bool hat_netz;
+    int modus;
+    bool normal;  // capture mode 0 or 2
+    bool oe;      // 2 or 3
+    bool vik;     // 4
+    bool ns, ms, hs;
+    bool schaltversager;
+    bool seite_a_erlaubt;
+};
+
+SArt gib_art(const CStoerung& s)
+{
+    SArt fall{};
+    fall.kv = gib_ovmisc_kundenversion();
+    fall.hat_netz = s.gib_netz() != nullptr;
+    fall.modus = s.gib_erfassungsmodus();
+    fall.normal = s.ist_erfassungsmodus_normal();
+    fall.oe = s.ist_erfassungsmodus_2_oder_3();
+    fall.vik = fall.modus == 4;
+    fall.ns = s.ist_niederspannung();
+    fall.ms = s.ist_mittelspannung();
+    fall.hs = s.ist_hochspannung();
+    fall.schaltversager = s.ist_schaltversager();
+    const unsigned kv = fall.kv;
+    fall.seite_a_erlaubt = fall.normal && kv != 2 && kv != 17 && kv != 20 && kv != 36 &&
+                           !(kv == 1 && s.gib_jahr() > 2020);
+    return fall;
+}
+
 }  // namespace
 
 void CStoerungserfassungWidgetImpl::entferne_seite(QWidget* seite)
@@ -174,32 +206,21 @@ void CStoerungserfassungWidgetImpl::zeige_stoerung(CStoerung* astoerung, const b
     fspgruppe = static_cast<unsigned>(fstoerung->schluessel().spgruppe);
     fstoerung->setze_start_mit_VU(!fstoerung->gib_versorgungsstufen().empty());
     fstoerung->gib_historie().clear();
+    const SArt fall = gib_art(*fstoerung);
 
-    const unsigned kv = gib_ovmisc_kundenversion();
-    const bool hat_netz = fstoerung->gib_netz() != nullptr;
-    const int modus = fstoerung->gib_erfassungsmodus();
-    const bool normal = fstoerung->ist_erfassungsmodus_normal();
-    const bool oe = fstoerung->ist_erfassungsmodus_2_oder_3();
-    const bool vik = modus == 4;
-    const bool ns = fstoerung->ist_niederspannung();
-    const bool ms = fstoerung->ist_mittelspannung();
-    const bool hs = fstoerung->ist_hochspannung();
-    const bool schaltversager = fstoerung->ist_schaltversager();
-    const bool seite_a_erlaubt = normal && kv != 2 && kv != 17 && kv != 20 && kv != 36 &&
-                                 !(kv == 1 && fstoerung->gib_jahr() > 2020);
     CSchluessel& schluessel = fstoerung->schluessel();
 
-    if (normal) {
+    if (fall.normal) {
         zeige({fsternpkttxtLabel, feserftxtLabel, fsternpktAuswahl, feserfAuswahl}, false);
     } else {
         schluessel.setze_eingabe(EINGABE_STERNPUNKT, fsternpktAuswahl->gib_eingabe());
         schluessel.setze_eingabe(EINGABE_ERDSCHLUSS, feserfAuswahl->gib_eingabe());
     }
 
-    switch (kv) {
+    switch (fall.kv) {
     case 20:
         fnetzbereichCombo->clear();
-        if (ns)
+        if (fall.ns)
             fnetzbereichCombo->addItems({tr_form("Allgemein/RUSKEL"), tr_form("Straßenbeleuchtung"), tr_form("Kunden")});
         else
             fnetzbereichCombo->addItems({tr_form("Allgemein/RUSKEL"), tr_form("Kunden")});
@@ -227,13 +248,13 @@ void CStoerungserfassungWidgetImpl::zeige_stoerung(CStoerung* astoerung, const b
         textNetzleitstelle->show();
         break;
     case 3:
-        if (ns) {
+        if (fall.ns) {
             fbetriebsstelleLabel->setText(tr_form("Ort"));
             zeige({fbetriebsstelleLabel, lineEditBetriebsstelle}, true);
             zeige({fabschaltformularButton, fabschaltformularButton_2, fmeldestelleLabel, fmeldestelleCombo}, false);
-        } else if (ms) {
+        } else if (fall.ms) {
             fmeldestelleLabel->setText(tr_form("Umspannanlage"));
-        } else if (hs) {
+        } else if (fall.hs) {
             fmeldestelleLabel->setText(tr_form("Leitungsgruppe"));
         }
         break;
@@ -245,10 +266,10 @@ void CStoerungserfassungWidgetImpl::zeige_stoerung(CStoerung* astoerung, const b
         fpruefLed,      fpruefstatustxtLabel, fpruefButton,     fspgsgpetxtLabel,     fspgsgrpAuswahl,
         fnetztxtLabel,  fnetznmrLabel,        fnetznameLabel,   netzarttxtLabel,      netzartAuswahl,
         fvdnrelevanttxtLabel, fvdnrelevantCheck};
-    zeige(netzfelder, hat_netz);
-    if (hat_netz) {
-        if (!normal) zeige({fsternpkttxtLabel, feserftxtLabel, fsternpktAuswahl, feserfAuswahl}, true);
-        if (kv == 27) {
+    zeige(netzfelder, fall.hat_netz);
+    if (fall.hat_netz) {
+        if (!fall.normal) zeige({fsternpkttxtLabel, feserftxtLabel, fsternpktAuswahl, feserfAuswahl}, true);
+        if (fall.kv == 27) {
             ferzStoeButton->hide();
             layout_led->removeWidget(ferzStoeButton);
         }
@@ -259,28 +280,28 @@ void CStoerungserfassungWidgetImpl::zeige_stoerung(CStoerung* astoerung, const b
     schluessel.setze_eingabe(EINGABE_NETZART, netzartAuswahl->gib_eingabe());
     fpruefLed->hide();
 
-    if (oe) {
+    if (fall.oe) {
         fpruefstatustxtLabel->setText(tr_form("OE Prüfstatus"));
-    } else if (vik) {
+    } else if (fall.vik) {
         fpruefstatustxtLabel->setText(tr_form("VIK Prüfstatus"));
     } else {
         fpruefstatustxtLabel->setText(tr_form("FNN Prüfstatus"));
-        if (modus == 0 && hs) {
+        if (fall.modus == 0 && fall.hs) {
             fpruefstatustxtLabel->setText(tr_form("BNetzA Prüfstatus"));
             fvdnrelevanttxtLabel->setText(tr_form("BNetzA-relevant"));
             zeige({netzarttxtLabel, netzartAuswahl}, false);
         }
     }
 
-    baue_seiten(hat_netz);
+    baue_seiten();
 
     fvdnrelevantCheck->setChecked(fstoerung->ist_vdnrelevant(true));
     fredauswahllisteCheck->setChecked(fstoerung->ist_reduzierte_auswahlliste());
     fbemerkungedit->setPlainText(fstoerung->gib_bemerkung());
 
     const CQString schluesseltext = fstoerung->gib_schluessel_text();
-    if (hat_netz)
-        setWindowTitle((schaltversager ? tr_form("Schaltversager %1") : tr_form("Störung %1")).arg(schluesseltext));
+    if (fall.hat_netz)
+        setWindowTitle((fall.schaltversager ? tr_form("Schaltversager %1") : tr_form("Störung %1")).arg(schluesseltext));
     else
         setWindowTitle(tr_form("Meldung %1").arg(schluesseltext));
 
@@ -298,7 +319,7 @@ void CStoerungserfassungWidgetImpl::zeige_stoerung(CStoerung* astoerung, const b
     zeige_kopfdaten();
     gib_pruefbericht();
 
-    if (hat_netz) {
+    if (fall.hat_netz) {
         if (fvucontainer) fvucontainer->fuelle_liste();
         aktualisiere_eintritt();
         aktualisiere_hoehere_gewalt();
@@ -307,7 +328,7 @@ void CStoerungserfassungWidgetImpl::zeige_stoerung(CStoerung* astoerung, const b
     bool ohne = ohne_meldung ? *ohne_meldung : false;
     setze_schreibmodus(!fstoerung->ist_schreibgeschuetzt(), ohne);
 
-    if ((kv == 10 || kv == 20) && !normal) SlotRedAuswahll();
+    if ((fall.kv == 10 || fall.kv == 20) && !fall.normal) SlotRedAuswahll();
 
     fladen = false;
     if (fdokumente) {
@@ -321,19 +342,10 @@ void CStoerungserfassungWidgetImpl::zeige_stoerung(CStoerung* astoerung, const b
     zeige_statusmeldung(CQString(), 99999999);
 }
 
-void CStoerungserfassungWidgetImpl::baue_seiten(bool hat_netz)
+void CStoerungserfassungWidgetImpl::baue_seiten()
 {
+    const SArt fall = gib_art(*fstoerung);
     const SErfassungsseiten& hooks = gib_erfassungsseiten();
-    const unsigned kv = gib_ovmisc_kundenversion();
-    const int modus = fstoerung->gib_erfassungsmodus();
-    const bool normal = fstoerung->ist_erfassungsmodus_normal();
-    const bool oe = fstoerung->ist_erfassungsmodus_2_oder_3();
-    const bool ns = fstoerung->ist_niederspannung();
-    const bool ms = fstoerung->ist_mittelspannung();
-    const bool hs = fstoerung->ist_hochspannung();
-    const bool schaltversager = fstoerung->ist_schaltversager();
-    const bool seite_a_erlaubt = normal && kv != 2 && kv != 17 && kv != 20 && kv != 36 &&
-                                 !(kv == 1 && fstoerung->gib_jahr() > 2020);
 
     const auto eintritt = [&](EEintrittsseite art, const QString& titel) -> CEintrittsseite* {
         if (!hooks.erzeuge_eintrittsseite) return nullptr;
@@ -357,7 +369,7 @@ void CStoerungserfassungWidgetImpl::baue_seiten(bool hat_netz)
     };
 
     int vu_index = 2;
-    if (schaltversager && hat_netz) {
+    if (fall.schaltversager && fall.hat_netz) {
         feintrittc = eintritt(EEintrittsseite::C, tr_form("Ereigniseintritt"));
         ffehlerortcontainer = fehlerorte(EFehlerortseite::Container, tr_form("Ereignisort"));
         zeige({fpruefstatustxtLabel, fpruefLed, exstatusBox, fpruefButton, fabschaltformularButton,
@@ -365,23 +377,23 @@ void CStoerungserfassungWidgetImpl::baue_seiten(bool hat_netz)
               false);
         const int dummy = ftabWidget->indexOf(dummyPage);
         if (dummy >= 0) ftabWidget->removeTab(dummy);
-    } else if (seite_a_erlaubt && hat_netz) {
+    } else if (fall.seite_a_erlaubt && fall.hat_netz) {
         feintritta = eintritt(EEintrittsseite::A, tr_form("Störungseintritt"));
-        if (kv == 1 || kv == 24) {
+        if (fall.kv == 1 || fall.kv == 24) {
             ffehlerortcontainer = fehlerorte(EFehlerortseite::Container, tr_form("Fehlerorte und Störungsverlauf"));
-        } else if (!(modus == 0 && hs)) {
+        } else if (!(fall.modus == 0 && fall.hs)) {
             if (!fstoerung->gib_erster_fehlerort()) fstoerung->neuer_fehlerort(false);
             ffehlerortea = fehlerorte(EFehlerortseite::SeiteA, tr_form("Fehlerorte und Störungsverlauf"));
         } else {
             vu_index = 1;
         }
-    } else if (hat_netz) {
-        if (kv == 23) zeige({fvdnrelevantCheck, fvdnrelevanttxtLabel}, false);
+    } else if (fall.hat_netz) {
+        if (fall.kv == 23) zeige({fvdnrelevantCheck, fvdnrelevanttxtLabel}, false);
         feintrittb = eintritt(EEintrittsseite::B, tr_form("Störungseintritt"));
         ffehlerortcontainer = fehlerorte(EFehlerortseite::Container, tr_form("Fehlerorte und Störungsverlauf"));
     }
 
-    if (hat_netz) {
+    if (fall.hat_netz) {
         fvuseite = new QWidget(ftabWidget);
         fvulayout = new QGridLayout(fvuseite);
         fvulayout->setObjectName(QStringLiteral("unterbrLayout"));
@@ -391,11 +403,11 @@ void CStoerungserfassungWidgetImpl::baue_seiten(bool hat_netz)
         fvulayout->setRowStretch(1, 1);
         QString titel = tr_form("Versorgungsunterbrechungen") + QLatin1Char(' ');
         if (gib_ebool_einstellung("/Privat/Zevav/Stoerungsmaske/Zeige_SpgEbene_in_VUTab") == E_JA)
-            titel += fstoerung->schluessel().gib_spannungsebene_text(true);
+            titel += gib_spannung_text_kv(static_cast<ESpannungsgruppe>(fspgruppe));
         if (hooks.erzeuge_unterbrechungen) {
-            const EUnterbrechungsmodus art = oe   ? EUnterbrechungsmodus::OE
-                                             : ns ? EUnterbrechungsmodus::NS
-                                             : ms ? EUnterbrechungsmodus::MS
+            const EUnterbrechungsmodus art = fall.oe   ? EUnterbrechungsmodus::OE
+                                             : fall.ns ? EUnterbrechungsmodus::NS
+                                             : fall.ms ? EUnterbrechungsmodus::MS
                                                   : EUnterbrechungsmodus::HS;
             fvucontainer = hooks.erzeuge_unterbrechungen(fvuseite, fvulayout, art, this);
             if (fvucontainer) {
@@ -404,7 +416,7 @@ void CStoerungserfassungWidgetImpl::baue_seiten(bool hat_netz)
             }
         }
         ftabWidget->insertTab(vu_index, fvuseite, titel);
-        if (schaltversager) {
+        if (fall.schaltversager) {
             ftabWidget->removeTab(ftabWidget->indexOf(fvuseite));
             const int bemerkung = ftabWidget->indexOf(fbemerkungtab);
             if (bemerkung >= 0) ftabWidget->removeTab(bemerkung);
@@ -417,11 +429,11 @@ void CStoerungserfassungWidgetImpl::baue_seiten(bool hat_netz)
         tab->setObjectName(QString::fromLatin1(name));
         return tab;
     };
-    if (kv == 2 || kv == 5 || kv == 6 || kv == 10) {
+    if (fall.kv == 2 || fall.kv == 5 || fall.kv == 6 || fall.kv == 10) {
         ftexttab2 = texttab("TabPage2");
         ftexttab2edit = ftexttab2->fedit;
         QString titel, tip;
-        switch (kv) {
+        switch (fall.kv) {
         case 5: titel = tr_form("Beschreibung"); tip = tr_form("verbale Störungsbeschreibung"); break;
         case 6: titel = tr_form("Bemerkung 2"); tip = tr_form("Bemerkung 2"); break;
         case 10: titel = tr_form("MAXIMO-Bemerkung"); tip = tr_form("Langtext für Aufrag aus MAXIMO"); break;
@@ -430,14 +442,14 @@ void CStoerungserfassungWidgetImpl::baue_seiten(bool hat_netz)
         const int index = ftabWidget->insertTab(4, ftexttab2, titel);
         ftabWidget->setTabToolTip(index, tip);
     }
-    if (kv == 1 || kv == 3 || kv == 5 || kv == 17) {
+    if (fall.kv == 1 || fall.kv == 3 || fall.kv == 5 || fall.kv == 17) {
         fleitsystemtab = texttab("TabLeit");
         fleitsystemedit = fleitsystemtab->fedit;
         QString titel = tr_form("Leitsystem");
         QString tip = tr_form("Meldetext aus Leitsystem");
-        if (kv == 5) {
+        if (fall.kv == 5) {
             titel = tip = tr_form("Ereignisliste");
-        } else if (kv == 17) {
+        } else if (fall.kv == 17) {
             titel = tr_form("NLSt");
             tip = tr_form("Schaltbericht aus dem NLSt-Rechner");
         }
@@ -445,7 +457,7 @@ void CStoerungserfassungWidgetImpl::baue_seiten(bool hat_netz)
         const QString tip_wert = gib_settings_wert(CQString("Zevav/TabLeitsystem/Tip")).toString();
         if (!label.isEmpty()) titel = label;
         if (!tip_wert.isEmpty()) tip = tip_wert;
-        const int index = ftabWidget->insertTab(kv == 5 ? 5 : 4, fleitsystemtab, titel);
+        const int index = ftabWidget->insertTab(fall.kv == 5 ? 5 : 4, fleitsystemtab, titel);
         ftabWidget->setTabToolTip(index, tip);
         const QString familie = gib_settings_wert(CQString("Zevav/TabLeitsystem/Font/Family")).toString();
         if (!familie.isEmpty()) {
@@ -455,31 +467,31 @@ void CStoerungserfassungWidgetImpl::baue_seiten(bool hat_netz)
             schrift.setPointSize(groesse > 0 ? groesse : 9);
             fleitsystemedit->setFont(schrift);
         }
-        if (kv != 5) fleitsystemedit->setPlainText(fstoerung->gib_leitsystem());
+        if (fall.kv != 5) fleitsystemedit->setPlainText(fstoerung->gib_leitsystem());
     }
-    if (kv == 2 && !schaltversager && ftexttab2edit) ftexttab2edit->setPlainText(fstoerung->gib_leitsystem());
+    if (fall.kv == 2 && !fall.schaltversager && ftexttab2edit) ftexttab2edit->setPlainText(fstoerung->gib_leitsystem());
 
-    if (kv == 1) {
+    if (fall.kv == 1) {
         fzusatzseite = fuege_seite_ein(hooks.erzeuge_zusatzseite, 0, tr_form("YOLT"), tr_form("V.ADRO Erweiterungen"));
         ftabWidget->setTabToolTip(ftabWidget->indexOf(fbemerkungtab), tr_form("Beschreibung / Ereignis / Mitteilung"));
     }
-    if (kv == 27 && mit_datenbank()) {
+    if (fall.kv == 27 && mit_datenbank()) {
         fereignisseite = fuege_seite_ein(hooks.erzeuge_ereignisseite, 0, tr_form("Ereignis"), tr_form("Weiterleitung"));
         if (fereignisseite) fereignisseite->gib_widget()->setObjectName(QStringLiteral("ereignisWidget"));
         fweiterleitungsseite =
             fuege_seite_ein(hooks.erzeuge_weiterleitungsseite, 1, tr_form("Weiterleitung"), tr_form("Weiterleitung"));
         if (fweiterleitungsseite) fweiterleitungsseite->gib_widget()->setObjectName(QStringLiteral("weiterleitungWidget"));
     }
-    if (kv == 2) {
+    if (fall.kv == 2) {
         fletzteAenderungtxtLabel->setText(tr_form("Letzterfasser"));
         fmeldestelleCombo->clear();
         fuelle_meldestelle(fmeldestelleCombo, fstoerung->gib_murvask_meldestelle(), gib_abteilungsliste());
-        if (!schaltversager && fstoerung->schluessel().spgruppe == 5)
+        if (!fall.schaltversager && fstoerung->schluessel().spgruppe == 5)
             ferdschlussseite = fuege_seite_ein(hooks.erzeuge_erdschlussseite, 3, tr_form("Erdschlusserfassung"),
                                                tr_form("Murvask Erweiterungen"));
         fhistorieseite = fuege_seite_ein(hooks.erzeuge_historie, 5, QStringLiteral("Historie"), tr_form("Historie"));
     }
-    if (kv == 20) {
+    if (fall.kv == 20) {
         fletzteAenderungtxtLabel->setText(tr_form("Letzterfasser"));
         QStringList gruppen;
         for (const CQString& name : gib_gruppennamen()) gruppen << name;
@@ -488,17 +500,17 @@ void CStoerungserfassungWidgetImpl::baue_seiten(bool hat_netz)
         if (fstoerung->gib_netzbereich().isEmpty()) fstoerung->setze_netzbereich(CQString(tr_form("Allgemein/RUSKEL")));
         fnetzbereichCombo->setze_aktuellen_text(fstoerung->gib_netzbereich());
     }
-    if (kv == 3) {
+    if (fall.kv == 3) {
         const CQString stelle = fstoerung->gib_droenmel_betriebsstelle();
-        if (ns) {
+        if (fall.ns) {
             lineEditBetriebsstelle->setText(stelle);
-        } else if (ms) {
+        } else if (fall.ms) {
             fmeldestelleCombo->setze_aktuellen_text(CQString(stelle.mid(3)));
-        } else if (hs) {
+        } else if (fall.hs) {
             fmeldestelleCombo->setze_aktuellen_text(stelle);
         }
     }
-    if (kv == 24) {
+    if (fall.kv == 24) {
         fmailseite = fuege_seite_ein(hooks.erzeuge_mailseite, 0, QStringLiteral("Mail Benachrichtigung"),
                                      tr_form("HUVANTO Erweiterungen"));
         if (fmailseite) fmailseite->gib_widget()->setObjectName(QStringLiteral("TabHUVANTO"));
@@ -507,29 +519,26 @@ void CStoerungserfassungWidgetImpl::baue_seiten(bool hat_netz)
         fsmartmeterseite =
             fuege_seite_ein(hooks.erzeuge_smartmeterseite, 5, QStringLiteral("Smart Meter VU"), tr_form("Smart Meter VU"));
     }
-    if (kv == 33) {
+    if (fall.kv == 33) {
         fmeldestelleCombo->setze_aktuellen_text(fstoerung->gib_kokrs_nr());
         fschutzcontainer =
             fuege_seite_ein(hooks.erzeuge_schutzzeiten, 3, tr_form("Schalt- und Schutzzeiten"), QString());
         if (fschutzcontainer) fschutzcontainer->gib_widget()->setObjectName(QStringLiteral("CSchutzContainerWidget"));
     }
-    if (modus == 4) {
+    if (fall.modus == 4) {
         feinbruchcontainer =
             fuege_seite_ein(hooks.erzeuge_spannungseinbrueche, 3, tr_form("Spannungseinbrüche"), QString());
         if (feinbruchcontainer) feinbruchcontainer->gib_widget()->setObjectName(QStringLiteral("CEinbruchContainerWidget"));
     }
-    if (oe) fvdnrelevanttxtLabel->setText(tr_form("OE-relevant"));
-    if (kv == 4) zeige({fvdnrelevanttxtLabel, fvdnrelevantCheck}, false);
+    if (fall.oe) fvdnrelevanttxtLabel->setText(tr_form("OE-relevant"));
+    if (fall.kv == 4) zeige({fvdnrelevanttxtLabel, fvdnrelevantCheck}, false);
 
     zeige_stationsfelder();
 }
 
 void CStoerungserfassungWidgetImpl::zeige_stationsfelder()
 {
-    const unsigned kv = gib_ovmisc_kundenversion();
-    const bool ns = fstoerung->ist_niederspannung();
-    const bool ms = fstoerung->ist_mittelspannung();
-    const bool hs = fstoerung->ist_hochspannung();
+    const SArt fall = gib_art(*fstoerung);
     const CQString keyuw = fstoerung->gib_suldrakkeyuw();
     const CQString uw = fstoerung->gib_suldrakuw();
     const CQString keyleitung = fstoerung->gib_morbrinkeyleitung();
@@ -553,7 +562,7 @@ void CStoerungserfassungWidgetImpl::zeige_stationsfelder()
             w->setEnabled(aktiv);
     };
 
-    switch (kv) {
+    switch (fall.kv) {
     case 5:
         blockiere_signale(true);
         lineEditleitung->setText(leitung);
@@ -562,7 +571,7 @@ void CStoerungserfassungWidgetImpl::zeige_stationsfelder()
         if (ftexttab2edit) ftexttab2edit->setPlainText(fstoerung->gib_bemerkung2());
         if (fleitsystemedit) fleitsystemedit->setPlainText(fstoerung->gib_bemerkung3());
         blockiere_signale(false);
-        if (ns) {
+        if (fall.ns) {
             if (fleitsystemtab) {
                 entferne_seite(fleitsystemtab);
                 fleitsystemtab = nullptr;
@@ -578,8 +587,8 @@ void CStoerungserfassungWidgetImpl::zeige_stationsfelder()
         verbinde_edit(lineEditleitung, &CStoerungserfassungWidgetImpl::Slotsuldrakleitungtext);
         verbinde_edit(lineEditUW, &CStoerungserfassungWidgetImpl::SlotsuldrakUWtext);
         verbinde_edit(lineEditkeyUW, &CStoerungserfassungWidgetImpl::SlotsuldrakkeyUWtext);
-        fUWButton->setText(tr_form(ns ? "Trafostation" : "Umspannwerk"));
-        if (hs) {
+        fUWButton->setText(tr_form(fall.ns ? "Trafostation" : "Umspannwerk"));
+        if (fall.hs) {
             verbinde_knopf(fleitungButton, &CStoerungserfassungWidgetImpl::suldrakleitung_slot);
             verbinde_edit(lineEditkeyleitung, &CStoerungserfassungWidgetImpl::Slotsuldrakkeyleitungtext);
             verbinde_knopf(fUWButton, &CStoerungserfassungWidgetImpl::suldrakUW_slot);
@@ -587,7 +596,7 @@ void CStoerungserfassungWidgetImpl::zeige_stationsfelder()
             lineEditkeyUW->hide();
             fleitungButton->setText(tr_form("Leitung"));
             fuelle_alle();
-        } else if (ms) {
+        } else if (fall.ms) {
             verbinde_knopf(fleitungButton, &CStoerungserfassungWidgetImpl::suldrakabzweig_slot);
             verbinde_knopf(fUWButton, &CStoerungserfassungWidgetImpl::suldrakUWabzw_slot);
             zeige({fUWButton, lineEditUW, fleitungButton, lineEditleitung}, true);
@@ -610,7 +619,7 @@ void CStoerungserfassungWidgetImpl::zeige_stationsfelder()
         }
         break;
     case 24:
-        fUWButton->setText(tr_form(ns ? "Einbauort" : "Umspannwerk"));
+        fUWButton->setText(tr_form(fall.ns ? "Einbauort" : "Umspannwerk"));
         fleitungButton->setText(tr_form("Abzweig"));
         zeige({fUWButton, lineEditkeyUW, lineEditUW, fleitungButton, lineEditkeyleitung, lineEditleitung}, true);
         fuelle_alle();
@@ -618,7 +627,7 @@ void CStoerungserfassungWidgetImpl::zeige_stationsfelder()
         if (keyuw.isEmpty()) leitung_aktiv(false);
         verbinde_edit(lineEditkeyUW, &CStoerungserfassungWidgetImpl::SlothuvantoUWtext);
         verbinde_edit(lineEditkeyleitung, &CStoerungserfassungWidgetImpl::SlothuvantoLeitungtext);
-        verbinde_knopf(fUWButton, ns ? &CStoerungserfassungWidgetImpl::huvantoeinbauort_slot
+        verbinde_knopf(fUWButton, fall.ns ? &CStoerungserfassungWidgetImpl::huvantoeinbauort_slot
                                      : &CStoerungserfassungWidgetImpl::huvantoUW_slot);
         verbinde_knopf(fleitungButton, &CStoerungserfassungWidgetImpl::huvantoabzweig_slot);
         break;
@@ -627,8 +636,8 @@ void CStoerungserfassungWidgetImpl::zeige_stationsfelder()
         if (ftexttab2) hebe_hervor(ftexttab2);
         break;
     case 29:
-        if (!ms && !hs) break;
-        fleitungButton->setText(tr_form(ms ? "Abzweig" : "Leitung"));
+        if (!fall.ms && !fall.hs) break;
+        fleitungButton->setText(tr_form(fall.ms ? "Abzweig" : "Leitung"));
         zeige({fUWButton, lineEditUW, fleitungButton, lineEditleitung}, true);
         fuelle_wenn(lineEditUW, uw);
         fuelle_wenn(lineEditleitung, leitung);
