@@ -29,6 +29,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -337,6 +338,30 @@ TEST_F(ErfassungSperre, AutoSicherungNurWennEingeschaltet)
         if (an) EXPECT_FALSE(timer->isActive());
         schliesse(form);
     }
+}
+
+// Discarded on close: the lock goes, the stored fault is read again, and
+// nothing of the change is sent.
+TEST_F(ErfassungSperre, VerworfenGibtFreiUndSchreibtNichts)
+{
+    CStoerungserfassungWidgetImpl* form = oeffne(stoerung(true));
+    form->gib_bemerkungtab()->fedit->setText(QStringLiteral("verworfen"));
+    QString frage;
+    QTimer::singleShot(0, [&frage] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                box->setProperty("bv_geschlossen", true);
+                frage = box->text();
+                box->button(QMessageBox::Discard)->click();
+            }
+    });
+    schliesse(form);
+    EXPECT_EQ(frage, QStringLiteral("Das Bearbeitungsfenster wird geschlossen."));
+    EXPECT_EQ(dienste().anzahl("loescheLockStoerung"), 1);
+    EXPECT_EQ(dienste().anzahl("LeseEineStoerung"), 1);
+    EXPECT_EQ(dienste().anzahl("SchreibeStoerung"), 0);
+    EXPECT_EQ(dienste().anzahl("SyncStoerung"), 0);
+    EXPECT_TRUE(fmdi->subWindowList().isEmpty());
 }
 
 }  // namespace
