@@ -1,5 +1,6 @@
 // Construction, wiring and destruction of the fault entry form.
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
+#include "zevav/entry/erfassung_intern.h"
 
 #include "evaluations/cpopupauswahl.h"
 #include "zevav/app/modul_einstellungen.h"
@@ -37,22 +38,9 @@ ORV_KLASSE_DEF(CStoerungserfassungWidgetImpl, CObjekt)
 
 namespace {
 
-QString tr_form(const char* text)
-{
-    return QCoreApplication::translate("CStoerungserfassungWidgetImpl", text, nullptr);
-}
-
-void hebe_hervor(QWidget* feld, const QColor& farbe)
-{
-    QPalette p = feld->palette();
-    p.setColor(QPalette::Base, farbe);
-    feld->setPalette(p);
-}
-
-void zeige(std::initializer_list<QWidget*> felder, bool sichtbar)
-{
-    for (QWidget* w : felder) w->setVisible(sichtbar);
-}
+using erfassung::hebe_hervor;
+using erfassung::tr_form;
+using erfassung::zeige;
 
 // Removes the hidden widgets from the layout (they stay children of the
 // form).
@@ -359,6 +347,8 @@ CStoerungserfassungWidgetImpl::~CStoerungserfassungWidgetImpl()
         loese_stoerung();
     } catch (...) {
     }
+    // The fault outlives the form in the module's store.
+    loese_kopfverweise(fstoerung);
     entferne_seiten();
     delete fstoerungkopie;
     fstoerungkopie = nullptr;

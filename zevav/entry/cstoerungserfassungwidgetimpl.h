@@ -154,6 +154,8 @@ private:
     void entferne_seite(QWidget* seite);
     // The customer station and line fields and their connections.
     void zeige_stationsfelder();
+    // Clears the fault's references to this form and to its pick lists.
+    void loese_kopfverweise(CStoerung* astoerung);
     // The occurrence page of the fault's capture rule (A or B), or null.
     CEintrittsseite* gib_regel_eintrittsseite() const;
     static CQString text_bearbeitet_von(const CQString& aname);

@@ -2,6 +2,7 @@
 // adjustments of the customer versions, the window title and the write
 // state.
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
+#include "zevav/entry/erfassung_intern.h"
 
 #include "evaluations/cpopupauswahl.h"
 #include "zevav/app/filter_kundenauswahl.h"
@@ -35,28 +36,15 @@
 
 namespace {
 
+using erfassung::hebe_hervor;
+using erfassung::tr_form;
+using erfassung::zeige;
+
 // Editor slots of the fault's key: the form's four pick lists.
 constexpr int EINGABE_SPANNUNGSGRUPPE = 0;
 constexpr int EINGABE_NETZART = 1;
 constexpr int EINGABE_STERNPUNKT = 2;
 constexpr int EINGABE_ERDSCHLUSS = 3;
-
-QString tr_form(const char* text)
-{
-    return QCoreApplication::translate("CStoerungserfassungWidgetImpl", text, nullptr);
-}
-
-void zeige(std::initializer_list<QWidget*> felder, bool sichtbar)
-{
-    for (QWidget* w : felder) w->setVisible(sichtbar);
-}
-
-void hebe_hervor(QWidget* feld)
-{
-    QPalette p = feld->palette();
-    p.setColor(QPalette::Base, gib_sv_farbe_nichtvdn().gib_qcolor());
-    feld->setPalette(p);
-}
 
 void fuelle_wenn(QLineEdit* edit, const CQString& text)
 {
@@ -165,6 +153,16 @@ void CStoerungserfassungWidgetImpl::entferne_seiten()
     }
 }
 
+void CStoerungserfassungWidgetImpl::loese_kopfverweise(CStoerung* astoerung)
+{
+    if (!astoerung) return;
+    if (astoerung->gib_bearbeiterform() == this) astoerung->setze_bearbeiterform(nullptr);
+    CSchluessel& schluessel = astoerung->schluessel();
+    for (CPopupAuswahl* a : {fspgsgrpAuswahl, netzartAuswahl, fsternpktAuswahl, feserfAuswahl})
+        for (int i = 0; i < CSchluessel::ANZAHL_EINGABEN; ++i)
+            if (schluessel.gib_eingabe(i) == a->gib_eingabe()) schluessel.setze_eingabe(i, nullptr);
+}
+
 CErfassungsseite* CStoerungserfassungWidgetImpl::fuege_seite_ein(const SErfassungsseiten::FSeite& hook,
                                                                   int index, const QString& titel,
                                                                   const QString& tip)
@@ -190,7 +188,7 @@ void CStoerungserfassungWidgetImpl::zeige_stoerung(CStoerung* astoerung, const b
         fletzterreiter = ftabWidget->currentIndex();
         ftabWidget->setCurrentIndex(0);
         entferne_seiten();
-        if (fstoerung != astoerung) fstoerung->setze_bearbeiterform(nullptr);
+        if (fstoerung != astoerung) loese_kopfverweise(fstoerung);
         fstoerung = nullptr;
     }
     feintrittseite = nullptr;

@@ -1,5 +1,6 @@
 // The header's key pick lists and the callbacks of the form's pages.
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
+#include "zevav/entry/erfassung_intern.h"
 
 #include "evaluations/cpopupauswahl.h"
 #include "zevav/model/cversorgungsstufen.h"
@@ -51,11 +52,8 @@ void CStoerungserfassungWidgetImpl::auswahl_geandert_slot(CPopupAuswahl* aauswah
                 CQString(QStringLiteral("CStoerungserfassungWidgetImpl.auswahl_geandert_slot line: %1").arg(2776)));
         }
     } catch (...) {
-        CQMessageBox::warning(aauswahl, CQString(QCoreApplication::translate("CStoerungserfassungWidgetImpl",
-                                                                             "Fehler in Auswahl")),
-                              CQString(QCoreApplication::translate("CStoerungserfassungWidgetImpl",
-                                                                   "%1 ist keine gültige Kennziffer!")
-                                           .arg(code)),
+        CQMessageBox::warning(aauswahl, CQString(erfassung::tr_form("Fehler in Auswahl")),
+                              CQString(erfassung::tr_form("%1 ist keine gültige Kennziffer!").arg(code)),
                               QMessageBox::Ok);
         aauswahl->leere();
         CQCat::gib_instanz()->error(

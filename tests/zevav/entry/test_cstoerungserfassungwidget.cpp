@@ -87,6 +87,10 @@ TEST(Stoerungserfassungsform, NachDemBauEinReiterUndPlatzhalter)
     EXPECT_EQ(f.fabschaltformularButton_2->shortcut(), QKeySequence(QStringLiteral("Alt+A")));
     EXPECT_TRUE(f.ferzStoeButton->shortcut().isEmpty());
     EXPECT_EQ(f.fpruefButton->text(), QStringLiteral("&Prüfbericht"));
+    int fett = 0;
+    for (QWidget* w : f.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->font().bold()) ++fett;
+    EXPECT_EQ(fett, 28);
     EXPECT_TRUE(f.fsperreLabel->font().bold());
     EXPECT_FALSE(f.fstoeridtLabel->font().bold());
     EXPECT_EQ(f.fpruefLed->property("color").value<QColor>(), QColor(255, 0, 0));

@@ -7,6 +7,7 @@
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/entry/erfassung_registrierung.h"
 
+#include "foundation/shell/camisc.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/ctextedit.h"
 
@@ -17,6 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 
 #include <set>
 
@@ -222,6 +227,31 @@ TEST_F(Konstruktion, ModulhakenOeffnenDieForm)
     EXPECT_EQ(a.erzeuge_stoerungsform(nullptr, CQString("CStoerungsfenster"), nullptr, 0), nullptr);
     f.reset();
     gib_zevav_anbindung() = alt;
+}
+
+TEST_F(Konstruktion, FormImMdiBereichGehtMitIhremRahmen)
+{
+    kunde(0);
+    QMdiArea mdi;
+    QMdiArea* alter_bereich = gib_mdi_bereich();
+    setze_mdi_bereich(&mdi);
+    SZevavAnbindung alt = gib_zevav_anbindung();
+    registriere_zevav_erfassung();
+    CStoerung* s = stoerung(1, 2, true);
+    QPointer<QWidget> f = gib_zevav_anbindung().erzeuge_stoerungsform(&mdi, CQString("CStoerungsfenster"), s, 0);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(mdi.subWindowList().size(), 1);
+    EXPECT_EQ(mdi.subWindowList().front()->widget(), f.data());
+    EXPECT_NE(s->gib_bearbeiterform(), nullptr);
+
+    // Destroyed without closing (closing hands the fault back first).
+    delete f.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f);
+    EXPECT_TRUE(mdi.subWindowList().isEmpty());
+    EXPECT_EQ(s->gib_bearbeiterform(), nullptr);
+    gib_zevav_anbindung() = alt;
+    setze_mdi_bereich(alter_bereich);
 }
 
 }  // namespace

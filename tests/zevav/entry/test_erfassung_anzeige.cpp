@@ -218,6 +218,46 @@ TEST_F(Anzeige, BemerkungUndMerkerAusDerStoerung)
     EXPECT_TRUE(f->fredauswahllisteCheck->isChecked());
 }
 
+TEST_F(Anzeige, DokumenteNurFuerGespeicherteStoerung)
+{
+    std::vector<erfassung_test::CTestSeite<CDokumentseite>*> seiten;
+    gib_erfassungsseiten().erzeuge_dokumentseite = [&seiten](QWidget* eltern, CErfassungsform*) {
+        seiten.push_back(new erfassung_test::CTestSeite<CDokumentseite>(eltern, "doku"));
+        return seiten.back();
+    };
+    for (int id : {-1, 4711}) {
+        seiten.clear();
+        auto* f = form();
+        CStoerung* s = stoerung(0, 2, true);
+        s->setze_iddatenbank(id);
+        zeige(f, s);
+        ASSERT_EQ(seiten.size(), 1u);
+        EXPECT_EQ(seiten[0]->fgezeigt, s) << id;
+        EXPECT_EQ(reiter(f).contains(QStringLiteral("Dokumente")), id != -1) << id;
+    }
+}
+
+TEST_F(Anzeige, StoerungBehaeltKeineVerweiseAufDieForm)
+{
+    // A form that shows another fault and a form that is gone leave no
+    // references in the faults, which live on in the module's store.
+    CStoerung* erste = stoerung(1, 2, true);
+    CStoerung* zweite = stoerung(1, 2, true);
+    const auto ohne_verweise = [](CStoerung* s) {
+        for (int i = 0; i < CSchluessel::ANZAHL_EINGABEN; ++i)
+            if (s->schluessel().gib_eingabe(i)) return false;
+        return s->gib_bearbeiterform() == nullptr;
+    };
+    auto* f = form();
+    zeige(f, erste);
+    EXPECT_FALSE(ohne_verweise(erste));
+    zeige(f, zweite);
+    EXPECT_TRUE(ohne_verweise(erste));
+    EXPECT_FALSE(ohne_verweise(zweite));
+    fformen.clear();
+    EXPECT_TRUE(ohne_verweise(zweite));
+}
+
 TEST_F(Anzeige, OhneStoerungBleibtDieFormUnveraendert)
 {
     auto* f = form();
@@ -225,6 +265,18 @@ TEST_F(Anzeige, OhneStoerungBleibtDieFormUnveraendert)
     f->zeige_stoerung(nullptr, nullptr);
     EXPECT_EQ(reiter(f), vorher);
     EXPECT_EQ(f->gib_stoerung(), nullptr);
+}
+
+TEST_F(Anzeige, TextePassenJeKundenversion)
+{
+    for (unsigned kv : {1u, 3u, 5u, 20u, 24u, 27u, 33u, 39u}) {
+        kunde(kv);
+        auto* f = form();
+        zeige(f, stoerung(1, 2, true));
+        QWidget* rahmen = f->gib_subfenster();
+        rahmen->resize(900, 820);
+        EXPECT_TRUE(orvesta::test::pruefe_texte_passen(rahmen)) << "Kundenversion " << kv;
+    }
 }
 
 TEST_F(Anzeige, TextePassenUndBild)
