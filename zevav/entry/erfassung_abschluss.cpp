@@ -1,6 +1,7 @@
 // The completion flag ("Bearbeitung abgeschlossen"), the FNN relevance and
 // the form's own signal block.
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
+#include "zevav/entry/erfassung_intern.h"
 
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cstoerung.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-QString tr_form(const char* text) { return QCoreApplication::translate("CStoerungserfassungWidgetImpl", text); }
+using erfassung::tr_form;
 
 }  // namespace
 

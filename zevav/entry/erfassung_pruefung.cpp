@@ -2,6 +2,7 @@
 // box, the check report, the switch-off of additional checks and the check
 // date of customer versions 1 and 5.
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
+#include "zevav/entry/erfassung_intern.h"
 
 #include "zevav/app/auswahl_zusatz_plausi.h"
 #include "zevav/db/einzelsaetze_db.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-QString tr_form(const char* text) { return QCoreApplication::translate("CStoerungserfassungWidgetImpl", text); }
+using erfassung::tr_form;
 
 const unsigned STATUS_AUS_STOERUNG = 99999999;
 

@@ -2,6 +2,7 @@
 // lock, leaving it by writing the fault with the lock released, and the
 // widgets, pages and auto-save timer brought in line with the state.
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
+#include "zevav/entry/erfassung_intern.h"
 
 #include "zevav/entry/stoerung_bearbeitung.h"
 
@@ -36,7 +37,7 @@
 
 namespace {
 
-QString tr_form(const char* text) { return QCoreApplication::translate("CStoerungserfassungWidgetImpl", text); }
+using erfassung::tr_form;
 
 void logge_fehler(const CQString& text)
 {

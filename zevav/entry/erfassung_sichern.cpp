@@ -1,6 +1,7 @@
 // Saving a fault while it stays in write mode (save button, auto-save) and
 // taking the form's texts over into the fault.
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
+#include "zevav/entry/erfassung_intern.h"
 
 #include "zevav/entry/stoerung_bearbeitung.h"
 
@@ -24,7 +25,7 @@
 
 namespace {
 
-QString tr_form(const char* text) { return QCoreApplication::translate("CStoerungserfassungWidgetImpl", text); }
+using erfassung::tr_form;
 
 CQString jetzt_text() { return CQString(QDateTime::currentDateTime().toString(Qt::SystemLocaleDate)); }
 

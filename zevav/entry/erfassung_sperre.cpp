@@ -1,6 +1,7 @@
 // The edit lock around the end of a form's life: taking over another
 // user's lock, detaching the fault from the form, and closing the form.
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
+#include "zevav/entry/erfassung_intern.h"
 
 #include "zevav/entry/stoerung_bearbeitung.h"
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-QString tr_form(const char* text) { return QCoreApplication::translate("CStoerungserfassungWidgetImpl", text); }
+using erfassung::tr_form;
 
 void logge_fehler(const CQString& text)
 {
