@@ -392,6 +392,11 @@ void setze_fensterkaskade_zurueck()
         QCoreApplication::postEvent(haupt, new CMainWindowEvent(0), Qt::NormalEventPriority);
 }
 
+void zaehle_fenster_ab()
+{
+    if (fenster().zaehler > 0) --fenster().zaehler;
+}
+
 // ---------------------------------------------------------------------------
 // Texts
 

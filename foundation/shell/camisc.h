@@ -128,6 +128,8 @@ bool ist_mdi_fenster_maximiert();
 // Places and shows a new MDI window in the cascade; flag unused.
 void positioniere_fenster(QWidget* fenster, bool flag = false);
 void setze_fensterkaskade_zurueck();
+// One cascaded window fewer (a form that closes).
+void zaehle_fenster_ab();
 
 CQString gib_qt_version();
 CQString gib_ja_nein_text(bool ja);

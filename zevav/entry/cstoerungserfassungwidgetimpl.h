@@ -165,6 +165,14 @@ private:
     // The occurrence page of the fault's capture rule (A or B), or null.
     CEintrittsseite* gib_regel_eintrittsseite() const;
     SStationsfelder gib_stationsfelder();
+    static CQString text_bearbeitet_von(const CQString& aname);
+    void beende_bearbeitung();
+    void verlasse_schreibmodus();
+    void gib_doppelte_bearbeitung_ab();
+    bool betrete_schreibmodus(bool& ohne_meldung);
+    void gleiche_schreibzustand_ab(bool hat_netz);
+    void zeige_abschluss();
+    void uebernimm_vdnrelevanz(bool wert);
 
     QPointer<CQMdiSubWindow> fsubfenster;
     CSpeicherLabel* fspeicherlabel = nullptr;

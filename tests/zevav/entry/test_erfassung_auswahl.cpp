@@ -102,6 +102,9 @@ TEST_F(Auswahl, StufenzeitenNurBeiKunde11)
         const CZeitVDN vorgabe = gib_vorgabedatum(2024);
         s->setze_ta(vorgabe);
         s->setze_schreibstatus(true);
+        // A fault shown in write state without a lock of this form gets the
+        // "already being edited" message.
+        orvesta::test::CMeldungsFaenger boxen;
         zeige(f, s);
         setze_stoerung_schreibschutz_global(false);
         CVersorgungsstufen* stufe = s->neue_versorgungsstufe(true);

@@ -1,0 +1,258 @@
+// The fault entry form against kora_server as a process: this test program
+// is the desktop (client mode, logged in as "anna"); the network comes from
+// an exchange file, the fault is created on the server, edited in the form,
+// saved, closed and opened again; a second desktop ("bernd") sees the lock.
+#include "tests/O2_server_Zevav/prozess/kora_testserver.h"
+
+#include "foundation/core/sessionvars.h"
+#include "foundation/gui/covmisc.h"
+#include "foundation/gui/cspeichern.h"
+#include "foundation/shell/camisc.h"
+#include "foundation/steuer/umgebung.h"
+#include "foundation/widgets/ctextedit.h"
+#include "tests/support/formpruefung.h"
+#include "zevav/db/anmelde_fassade.h"
+#include "zevav/db/austausch_import.h"
+#include "zevav/db/client_verbindung.h"
+#include "zevav/db/netz_persistenz.h"
+#include "zevav/db/stoerung_sperre.h"
+#include "zevav/db/stoerung_zugriff.h"
+#include "zevav/db/zevav_fassade.h"
+#include "zevav/entry/cstoerungserfassungwidgetimpl.h"
+#include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/cggdatensatz.h"
+#include "zevav/model/netzliste.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QPushButton>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+using orvesta::test::CKoraKlient;
+using orvesta::test::CKoraProzess;
+using orvesta::test::warte_auf_bereitschaft;
+
+// The network exchange file of the operator "0012": one medium-voltage
+// network "7" of 2024.
+const char* const NETZDATEI =
+    "<FNN-Daten><Version>FNN-2016-01-A</Version><Netzdaten><Berichtsjahr>2024</Berichtsjahr>"
+    "<Netz><Netzbetreibernummer>12</Netzbetreibernummer><Spannungsgruppe>2</Spannungsgruppe>"
+    "<Netzart>1</Netzart><Netznummer>7</Netznummer></Netz></Netzdaten></FNN-Daten>";
+
+// The server folder with the imported network; the fault comes later.
+class ErfassungAmServer : public orvesta::test::KoraServer {
+protected:
+    void lege_netz_und_stoerung_an() override
+    {
+        orvesta::test::CStromServermodus modus(5);
+        setze_mit_datenbank(true);
+        const std::string datei = fverz.pfad("netze.xml");
+        orvesta::test::schreibe_datei(datei, NETZDATEI);
+        CImport::ImpNetzVDN(nullptr, CQString(QString::fromStdString(datei)));
+        ASSERT_EQ(gib_netzliste().size(), 1u);
+        const auto netz = gib_netzliste().front();
+        if (netz->fiddatenbank <= 0) EXPECT_EQ(CImport::schreibeNeuesNetz(netz, false), CQString());
+        fnetz_id = netz->fiddatenbank;
+        fschluessel = netz->schluessel;
+        setze_mit_datenbank(false);
+        ASSERT_GT(fnetz_id, 0);
+    }
+    void SetUp() override
+    {
+        KoraServer::SetUp();
+        // Sessions without a call for a minute end.
+        schreibe_einstellungen("OV2-Mask = 127.0.0.1\nOV2-Port = 0\nOV2-Session-Leerlauf = 1\n");
+    }
+    CSchluessel fschluessel;
+};
+
+// This program as the desktop of the user at the server: client mode, the
+// connection to the address, logged in; logged off at the end.
+class CAnmeldung {
+public:
+    CAnmeldung(const QString& ziel, const char* anwender, const char* kennwort)
+        : fmodus(CSessionVars::gib_instanz().gib_modus())
+    {
+        CSessionVars::gib_instanz().setze_modus_wert(2);
+        QMap<QString, QString> e;
+        e.insert(QStringLiteral("OV2-Host"), ziel.section(QLatin1Char(':'), 0, 0));
+        e.insert(QStringLiteral("OV2-Port"), ziel.section(QLatin1Char(':'), 1, 1));
+        CClientVerbindung::setze_einstellungen_fuer_test(e);
+        CAnmeldeFassade& f = CAnmeldeFassade::gib_instanz();
+        CInitAntwort init;
+        if (!f.holeInit(CQString(anwender), init)) return;
+        fid = init.user_id;
+        bool ok = false;
+        fangemeldet = f.makeSession(CQString(anwender), fid, CQString("pc-form"), CQString(kennwort)) &&
+                      f.login(fid, CQString("pc-form"), ok) && ok;
+        setze_anwender(CQString(anwender));
+        setze_mit_datenbank(true);
+    }
+    ~CAnmeldung()
+    {
+        if (fangemeldet) CAnmeldeFassade::gib_instanz().logoff(-1);
+        setze_mit_datenbank(false);
+        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
+    }
+    bool ist_angemeldet() const { return fangemeldet; }
+
+private:
+    int fmodus;
+    int fid = -1;
+    bool fangemeldet = false;
+};
+
+// The fault as the new-fault dialog hands it to the module.
+CStoerung* neue_stoerung(const CSchluessel& schluessel, const std::shared_ptr<CGGDatensatzBasis>& netz)
+{
+    auto* st = new CStoerung(0, 2);
+    st->setze_schluessel(schluessel);
+    st->setze_gg(netz);
+    st->setze_o(CQString("E-1"));
+    st->setze_ta(CZeitVDN(5, 3, 2024, 6, 7, 8, 0));
+    st->setze_bemerkung(CQString("gemeldet"));
+    return st;
+}
+
+// The main window with its MDI area, as the module's forms find them.
+class CHauptfenster {
+public:
+    CHauptfenster()
+    {
+        fmdi = new QMdiArea(&fhaupt);
+        fhaupt.setCentralWidget(fmdi);
+        fhaupt.resize(1200, 900);
+        setze_hauptwidget(&fhaupt);
+        setze_mdi_bereich(fmdi);
+    }
+    ~CHauptfenster()
+    {
+        for (QMdiSubWindow* f : fmdi->subWindowList()) delete f;
+        setze_mdi_bereich(nullptr);
+        setze_hauptwidget(nullptr);
+    }
+    // A form for the fault, as the module opens one.
+    CStoerungserfassungWidgetImpl* oeffne(CStoerung* stoerung)
+    {
+        auto* form = new CStoerungserfassungWidgetImpl(fmdi, CQString("CStoerungsfenster"));
+        const bool ohne_meldung = true;
+        form->zeige_stoerung(stoerung, &ohne_meldung);
+        form->zeige_fenster();
+        return form;
+    }
+    QMainWindow fhaupt;
+    QMdiArea* fmdi = nullptr;
+};
+
+CTextEdit* bemerkung(CStoerungserfassungWidgetImpl& form) { return form.gib_bemerkungtab()->fedit; }
+
+TEST_F(ErfassungAmServer, BearbeitenSichernWiederOeffnenUndSperren)
+{
+    CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
+    ASSERT_TRUE(kora.ist_gestartet());
+    const QString ziel = warte_auf_bereitschaft(kora);
+    ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
+    CAnmeldung anna(ziel, "anna", "Kennwort-Anna");
+    ASSERT_TRUE(anna.ist_angemeldet());
+    CHauptfenster haupt;
+
+    // The module's creation path: the server stores the new fault, locked
+    // for this session; the module opens it for writing.
+    // The network as the desktop holds it after reading it from the server.
+    const auto netz = std::make_shared<CGGDatensatz>();
+    netz->schluessel = fschluessel;
+    netz->fiddatenbank = fnetz_id;
+    CStoerung* st = neue_stoerung(fschluessel, netz);
+    ASSERT_EQ(CImport::o2_client_neueStoerung(*st), CQString());
+    fstoerung_id = st->gib_iddatenbank();
+    ASSERT_GT(fstoerung_id, 0);
+    EXPECT_EQ(sperre_der_stoerung(), QStringLiteral("X/anna"));
+    st->setze_schreibschutz(false);
+    CStoerungserfassungWidgetImpl* form = haupt.oeffne(st);
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(form));
+    ASSERT_FALSE(st->ist_schreibgeschuetzt());
+    EXPECT_TRUE(form->fschreibberCheck->isChecked());
+
+    // Changed and saved: stored, the lock stays with the form.
+    bemerkung(*form)->setText(QStringLiteral("im Formular geändert"));
+    form->findChild<CSpeicherLabel*>()->fstoreButton->click();
+    const QString abfrage = QStringLiteral("SELECT coment, sperre FROM ux_stoerungen WHERE stid=%1").arg(fstoerung_id);
+    EXPECT_EQ(zwei_werte(abfrage), QStringLiteral("im Formular geändert/X"));
+    EXPECT_FALSE(st->ist_schreibgeschuetzt());
+
+    // A second desktop sees it locked: it reads it, but gets no lock.
+    CKoraKlient bernd(ziel);
+    ASSERT_TRUE(bernd.melde_an("bernd", "Kennwort-Bernd").ok());
+    o2_zevav::MLeseEineStoerungAntwort gelesen;
+    ASSERT_TRUE(bernd.lese(fstoerung_id, gelesen).ok());
+    EXPECT_TRUE(gelesen.islocked());
+    o2_zevav::MLockStoerungAntwort fremd;
+    ASSERT_TRUE(bernd.sperre(fstoerung_id, fremd).ok());
+    EXPECT_TRUE(fremd.islocked());
+
+    // Changed again and closed: the close question is answered with Save;
+    // written, the lock released.
+    bemerkung(*form)->setText(QStringLiteral("beim Schließen gesichert"));
+    fboxen.leere();
+    form->gib_subfenster()->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(fboxen.texte(), QStringList{QStringLiteral("Das Bearbeitungsfenster wird geschlossen.")});
+    EXPECT_EQ(zwei_werte(abfrage), QStringLiteral("beim Schließen gesichert/NULL"));
+    EXPECT_TRUE(haupt.fmdi->subWindowList().isEmpty());
+
+    // Opened again as the module reads it: the values saved, read-only,
+    // until write mode takes the lock again.
+    bool gelockt = false, geaendert = false;
+    CStoerung* wieder = nullptr;
+    CQString fehler;
+    ASSERT_TRUE(CZevavFassade::gib_instanz().LeseEineStoerung(fstoerung_id, CZeitVDN(), false, gelockt, geaendert,
+                                                              wieder, fehler));
+    ASSERT_NE(wieder, nullptr) << fehler.toStdString();
+    EXPECT_FALSE(gelockt);
+    wieder->setze_schreibschutz(true);
+    form = haupt.oeffne(wieder);
+    EXPECT_EQ(bemerkung(*form)->toPlainText(), QStringLiteral("beim Schließen gesichert"));
+    EXPECT_EQ(wieder->gib_o(), CQString("E-1"));
+    EXPECT_EQ(wieder->gib_ta(), CZeitVDN(5, 3, 2024, 6, 7, 8, 0));
+    EXPECT_FALSE(form->fschreibberCheck->isChecked());
+    form->fschreibberCheck->click();
+    EXPECT_FALSE(wieder->ist_schreibgeschuetzt());
+    EXPECT_EQ(zwei_werte(abfrage), QStringLiteral("beim Schließen gesichert/X"));
+    EXPECT_FALSE(bernd.sperre(fstoerung_id, fremd).ok() && !fremd.islocked());
+
+    const QString bild = QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/stoerungserfassung_schreibmodus.png");
+    QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
+    EXPECT_TRUE(form->grab().save(bild));
+
+    // Closed without the question: saved and released.
+    setze_einstellung_wert("/Orvesta/Abfrage_beim_Schliessen", false);
+    bemerkung(*form)->setText(QStringLiteral("ohne Frage gesichert"));
+    fboxen.leere();
+    form->gib_subfenster()->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fboxen.texte().isEmpty()) << fboxen.texte().join('|').toStdString();
+    EXPECT_EQ(zwei_werte(abfrage), QStringLiteral("ohne Frage gesichert/NULL"));
+    setze_einstellung_wert("/Orvesta/Abfrage_beim_Schliessen", true);
+
+    // A desktop that dies with the lock: the server ends its idle session
+    // and releases the lock.
+    ASSERT_TRUE(bernd.sperre(fstoerung_id, fremd).ok());
+    EXPECT_FALSE(fremd.islocked());
+    EXPECT_EQ(zwei_werte(abfrage), QStringLiteral("ohne Frage gesichert/X"));
+    QThread::sleep(62);
+    CKoraKlient carla(ziel);
+    ASSERT_TRUE(carla.melde_an("carla", "Kennwort-Carla").ok());
+    EXPECT_EQ(zwei_werte(abfrage), QStringLiteral("ohne Frage gesichert/NULL"));
+}
+
+}  // namespace
