@@ -49,7 +49,7 @@ public:
 
     // Inactive: the edit is read-only; the button stays usable unless
     // "/Allgemein/Popupauswahl_gesperrt_wenn_inaktiv" is set.
-    void setze_aktiv(bool aktiv);
+    Q_INVOKABLE void setze_aktiv(bool aktiv);
     bool ist_aktiv() const { return faktiv; }
     // Codes the list offers (empty: all).
     void beschraenke_auswahl(const CEingabeAuswahl& erlaubt);

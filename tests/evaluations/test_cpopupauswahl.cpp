@@ -3,6 +3,7 @@
 // requests of the records.
 #include "evaluations/cpopupauswahl.h"
 
+#include "foundation/gui/formularhilfen.h"
 #include "zevav/model/cinfobasis.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,19 @@ TEST_F(Popupauswahl, SperreSchreibschutzUndInaktiv)
             EXPECT_FALSE(a.gib_edit()->isReadOnly()) << fall.name;
         }
     }
+}
+
+// A form switches its inputs by name: the pick list answers like a field.
+TEST_F(Popupauswahl, FormularSchaltetDieAuswahlMit)
+{
+    QWidget formular;
+    auto* a = new CPopupAuswahl(&formular, CQString());
+    setze_eingaben_aktiv(&formular, false);
+    EXPECT_FALSE(a->ist_aktiv());
+    EXPECT_TRUE(a->gib_edit()->isReadOnly());
+    setze_eingaben_aktiv(&formular, true);
+    EXPECT_TRUE(a->ist_aktiv());
+    EXPECT_FALSE(a->gib_edit()->isReadOnly());
 }
 
 }  // namespace

@@ -210,8 +210,9 @@ void CUX_Zevav::oeffne_stoerungsfenster(CStoerung* stoerung, unsigned char modus
     if (stoerung && gib_ovmisc_kundenversion() == 10) CImport::ImpMAXIMOAuftragststatus(*stoerung);
     QWidget* form = a.erzeuge_stoerungsform(gib_modul_mdi(), CQString("CStoerungsfenster"), stoerung, modus);
     if (!form) return;
+    // Editing is asked for: mode 0 would end it, so it starts with 1.
     if (bearbeiten && stoerung && stoerung->ist_schreibgeschuetzt() && a.setze_bearbeitungsmodus)
-        a.setze_bearbeitungsmodus(form, modus);
+        a.setze_bearbeitungsmodus(form, modus == 0 ? 1 : modus);
     zeige_form(form);
 }
 

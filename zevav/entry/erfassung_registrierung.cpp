@@ -20,16 +20,19 @@ CStoerungserfassungWidgetImpl* als_form(QWidget* form)
 void registriere_zevav_erfassung()
 {
     SZevavAnbindung& a = gib_zevav_anbindung();
-    a.erzeuge_stoerungsform = [](QWidget* eltern, const CQString& name, CStoerung* stoerung, int) -> QWidget* {
+    // The module's mode is the form's "without message" flag: a new fault
+    // (mode 1) comes writable and is not reported as edited by another.
+    a.erzeuge_stoerungsform = [](QWidget* eltern, const CQString& name, CStoerung* stoerung,
+                                 int modus) -> QWidget* {
         if (!stoerung) return nullptr;
         auto* form = new CStoerungserfassungWidgetImpl(eltern, name);
-        const bool ohne_meldung = false;
+        const bool ohne_meldung = modus != 0;
         form->zeige_stoerung(stoerung, &ohne_meldung);
         return form->zeige_fenster();
     };
-    a.zeige_stoerung_in_form = [](QWidget* form, CStoerung* stoerung, int) {
+    a.zeige_stoerung_in_form = [](QWidget* form, CStoerung* stoerung, int modus) {
         if (auto* f = als_form(form)) {
-            const bool ohne_meldung = false;
+            const bool ohne_meldung = modus != 0;
             f->zeige_stoerung(stoerung, &ohne_meldung);
             f->zeige_fenster();
         }

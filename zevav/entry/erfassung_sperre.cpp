@@ -81,7 +81,9 @@ void CStoerungserfassungWidgetImpl::closeEvent(QCloseEvent* aevent)
             logge_fehler(antwort);
             if (!antwort.isEmpty()) logge_fehler(erfassung::gib_frei(*fstoerung));
         }
-        delete fstoerung;
+        // The module's store owns every fault it opens in a form (the data
+        // tree, the lists and the next/previous commands hold it): the
+        // form lets go of it and leaves it to the store.
         fstoerung = nullptr;
     }
     setze_stoerung(nullptr);

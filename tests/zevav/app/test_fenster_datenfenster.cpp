@@ -156,6 +156,14 @@ TEST_F(Datenfenster, BearbeitenSperrtNurEineSchreibgeschuetzteStoerung)
     EXPECT_EQ(anzahl("CStoerungserfassungWidgetImpl"), 2);
 }
 
+TEST_F(Datenfenster, BearbeitenMitModusNullBeginntDieBearbeitung)
+{
+    auto gesch = stoerung(false);
+    fmodul.oeffne_stoerungsfenster(gesch.get(), 0, true);
+    EXPECT_EQ(fformen.fschritte, (std::vector<std::string>{"stoerungsform 0", "bearbeite 1"}));
+    EXPECT_FALSE(gesch->ist_schreibgeschuetzt());
+}
+
 TEST_F(Datenfenster, NetzformNachArtDesDatensatzes)
 {
     struct Fremdnetz : CGGDatensatzBasis {};

@@ -2,6 +2,7 @@
 // the lock row, the site/region setting, the remark and documents tabs, the
 // module's hooks.
 #include "tests/zevav/entry/erfassung_testhilfe.h"
+#include "tests/zevav/app/fenster_testhilfen.h"
 
 #include "evaluations/cpopupauswahl.h"
 #include "zevav/app/zevav_anbindung.h"
@@ -252,6 +253,60 @@ TEST_F(Konstruktion, FormImMdiBereichGehtMitIhremRahmen)
     EXPECT_EQ(s->gib_bearbeiterform(), nullptr);
     gib_zevav_anbindung() = alt;
     setze_mdi_bereich(alter_bereich);
+}
+
+// The module's store owns the faults it opens: a closed form leaves the
+// fault alive and without references to the form.
+TEST_F(Konstruktion, GeschlosseneFormLaesstDieStoerungDemSpeicher)
+{
+    kunde(0);
+    QMdiArea mdi;
+    QMdiArea* alter_bereich = gib_mdi_bereich();
+    setze_mdi_bereich(&mdi);
+    SZevavAnbindung alt = gib_zevav_anbindung();
+    registriere_zevav_erfassung();
+    CStoerung* s = stoerung(1, 2, true);
+    QPointer<QWidget> f = gib_zevav_anbindung().erzeuge_stoerungsform(&mdi, CQString("CStoerungsfenster"), s, 0);
+    ASSERT_TRUE(f);
+    mdi.subWindowList().front()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f);
+    EXPECT_EQ(s->gib_bearbeiterform(), nullptr);
+    EXPECT_EQ(s->gib_o(), CQString("S-0815"));
+    // Opened again, as from the data tree.
+    f = gib_zevav_anbindung().erzeuge_stoerungsform(&mdi, CQString("CStoerungsfenster"), s, 0);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(gib_zevav_anbindung().gib_formdatensatz(f.data()).stoerung, s);
+    delete f.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gib_zevav_anbindung() = alt;
+    setze_mdi_bereich(alter_bereich);
+}
+
+// The module's mode: 1 (a new fault, writable) opens without the message
+// that another edits it; 0 reports a fault found in write state.
+TEST_F(Konstruktion, ModusDesModulsUnterdruecktDieMeldung)
+{
+    kunde(0);
+    SZevavAnbindung alt = gib_zevav_anbindung();
+    registriere_zevav_erfassung();
+    for (const int modus : {1, 0}) {
+        CStoerung* s = stoerung(0, 2, true);
+        s->setze_schreibschutz(false);
+        orvesta::test::CMeldungsFaenger boxen({"OK"});
+        std::unique_ptr<QWidget> f(
+            gib_zevav_anbindung().erzeuge_stoerungsform(nullptr, CQString("CStoerungsfenster"), s, modus));
+        ASSERT_NE(f, nullptr);
+        if (modus == 1) {
+            EXPECT_TRUE(boxen.fmeldungen.empty());
+            EXPECT_FALSE(s->ist_schreibgeschuetzt());
+        } else {
+            ASSERT_EQ(boxen.fmeldungen.size(), 1u);
+            EXPECT_TRUE(boxen.fmeldungen[0].text.startsWith(QStringLiteral("Die Störung wird bereits BEARBEITET von")));
+            EXPECT_TRUE(s->ist_schreibgeschuetzt());
+        }
+    }
+    gib_zevav_anbindung() = alt;
 }
 
 }  // namespace

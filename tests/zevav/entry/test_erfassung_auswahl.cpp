@@ -76,17 +76,17 @@ TEST_F(Auswahl, HoehereGewaltAufDerSeiteDerErfassungsregel)
         zeige(f, stoerung(0, 2, true, fall.jahr));
         ASSERT_EQ(feintritte.size(), 1u) << fall.jahr;
         EXPECT_EQ(feintritte[0]->fart, std::string("eintritt") + fall.seite) << fall.jahr;
-        ASSERT_FALSE(feintritte[0]->fhoehere_gewalt.empty()) << fall.jahr;
-        // Always applicable for this customer: the box is enabled.
-        EXPECT_TRUE(feintritte[0]->fhoehere_gewalt.back().box_aktiv) << fall.jahr;
-
+        // Shown read-only, the record layer is read-only: the page is left
+        // alone until it becomes writable.
         const size_t aufrufe = feintritte[0]->fhoehere_gewalt.size();
         setze_stoerung_schreibschutz_global(true);
         f->aktualisiere_hoehere_gewalt();
         EXPECT_EQ(feintritte[0]->fhoehere_gewalt.size(), aufrufe) << "read-only " << fall.jahr;
         setze_stoerung_schreibschutz_global(false);
         f->aktualisiere_hoehere_gewalt();
-        EXPECT_EQ(feintritte[0]->fhoehere_gewalt.size(), aufrufe + 1) << fall.jahr;
+        ASSERT_EQ(feintritte[0]->fhoehere_gewalt.size(), aufrufe + 1) << fall.jahr;
+        // Always applicable for this customer: the box is enabled.
+        EXPECT_TRUE(feintritte[0]->fhoehere_gewalt.back().box_aktiv) << fall.jahr;
     }
 }
 

@@ -44,22 +44,28 @@ protected:
     void TearDown() override
     {
         fform.reset();
+        fstoerungen.clear();
         gib_erfassungsseiten() = SErfassungsseiten();
         gib_zevav_anbindung() = SZevavAnbindung();
         gib_suldrak_listen() = SSuldrakListen();
         StationenTest::TearDown();
     }
-    CStoerungserfassungWidgetImpl& zeige(unsigned kundenversion, int spgruppe, int id = -1)
+    // schreibbar: shown in write state (the pickers' buttons work only then).
+    CStoerungserfassungWidgetImpl& zeige(unsigned kundenversion, int spgruppe, int id = -1, bool schreibbar = false)
     {
         setze_kundenversion(kundenversion);
         fform = std::make_unique<CStoerungserfassungWidgetImpl>(nullptr, CQString("Stoerung"));
         auto* st = new CStoerung(0, spgruppe);
         st->setze_iddatenbank(id);
+        if (schreibbar) st->setze_schreibschutz(false);
+        // The faults stay with the test, as with the module's store.
+        fstoerungen.emplace_back(st);
         const bool ohne_meldung = true;
         fform->zeige_stoerung(st, &ohne_meldung);
         return *fform;
     }
     CStoerung& st() { return *fform->gib_eigene_stoerung(); }
+    std::vector<std::unique_ptr<CStoerung>> fstoerungen;
     std::unique_ptr<CStoerungserfassungWidgetImpl> fform;
 };
 
@@ -98,7 +104,7 @@ TEST_F(ErfassungStationen, KnopfOeffnetDieSuldrakAuswahl)
 {
     fuehre_aus(oeffne_nls(), {"CREATE TABLE SULDRAK_abzweige (uw_name TEXT, abzweig_name TEXT)",
                               "INSERT INTO SULDRAK_abzweige VALUES ('Nordhafen','N1'),('Altstadt','A1')"});
-    CStoerungserfassungWidgetImpl& form = zeige(6, 6);
+    CStoerungserfassungWidgetImpl& form = zeige(6, 6, -1, true);
     form.lineEditkeyleitung->setText("L1");
     CTabellenAntwort antwort("Nordhafen");
     form.fUWButton->click();
@@ -167,7 +173,7 @@ TEST_F(ErfassungStationen, HuvantoStationUeberDenKnopf)
     gib_huvanto_listen() = SHuvantoListen();
     registriere_zevav_erfassung();
 
-    CStoerungserfassungWidgetImpl& form = zeige(24, 2, 17);
+    CStoerungserfassungWidgetImpl& form = zeige(24, 2, 17, true);
     st().setze_suldrakkeyuw(CQString("100"));
     st().setze_morbrinkeyleitung(CQString("A1"));
     st().setze_vadroidegebiet(7001);
