@@ -88,6 +88,7 @@ void CStoerungserfassungWidgetImpl::verlasse_schreibmodus()
     if (kv == 1 && (fstoerung->gib_unterbrechung_code() == "1" || fstoerung->gib_auswirkung() == 1 ||
                     fstoerung->gib_auswirkung() == 3))
         fstoerung->setze_te(CZeitVDN());
+    entferne_vorgemerkte_gemeinden();
     uebernimm_texte();
     if (!mit_datenbank()) {
         fstoerung->setze_zeitletzteaenderung(CZeitVDN(QDateTime::currentDateTime()));

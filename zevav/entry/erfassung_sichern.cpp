@@ -52,6 +52,9 @@ void CStoerungserfassungWidgetImpl::sichere_stoerung()
     // Without the lock the fault is not this form's to write.
     if (!fstoerung || fstoerung->ist_schreibgeschuetzt()) return;
     setze_wartecursor(true);
+    // Municipalities of a station changed since: they go with this save,
+    // before the pages store the new ones.
+    entferne_vorgemerkte_gemeinden();
     uebernimm_texte();
     const CQString anwender = gib_anwender();
     fstoerung->setze_userletzteaenderung(anwender);

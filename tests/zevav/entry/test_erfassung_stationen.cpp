@@ -4,6 +4,7 @@
 // municipalities alone until the save path asks for their removal.
 #include "stationen_testhilfen.h"
 
+#include "tests/zevav/app/fenster_testhilfen.h"
 #include "tests/zevav/db/zevav_testdatenbank.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
@@ -207,6 +208,23 @@ TEST_F(ErfassungStationen, OhneDatenbankIdKeineVormerkung)
         form.entferne_vorgemerkte_gemeinden();
     }
     EXPECT_EQ(entfernt, 0);
+}
+
+// Saving the fault removes the municipalities of the station it had.
+TEST_F(ErfassungStationen, SichernEntferntDieVorgemerktenGemeinden)
+{
+    CZevavTestDatenbank db(CZevavTestDatenbank::SQLite, QString(), false);
+    ASSERT_TRUE(db.ist_bereit()) << db.gib_fehler().toStdString();
+    ASSERT_TRUE(db.sql("CREATE TABLE ORVESTA_STOERUNGSGEMEINDEN (SID INTEGER, GEMEINDE VARCHAR(40))"));
+    ASSERT_TRUE(db.sql("INSERT INTO ORVESTA_STOERUNGSGEMEINDEN VALUES (17,'Alpha'),(18,'Alpha')"));
+    registriere_zevav_erfassung();
+    CStoerungserfassungWidgetImpl& form = zeige(24, 2, 17, true);
+    form.lineEditkeyUW->setText("200");
+    EXPECT_EQ(db.zeilen("SELECT SID FROM ORVESTA_STOERUNGSGEMEINDEN").size(), 2u);
+    // The write itself fails here (no server): the removal belongs to the save.
+    orvesta::test::CMeldungsFaenger boxen({"OK"});
+    form.sichere_stoerung();
+    EXPECT_EQ(db.zeilen("SELECT SID FROM ORVESTA_STOERUNGSGEMEINDEN"), std::vector<QStringList>({{"18"}}));
 }
 
 }  // namespace
