@@ -2,6 +2,7 @@
 // is the desktop (client mode, logged in as "anna"); the network comes from
 // an exchange file, the fault is created on the server, edited in the form,
 // saved, closed and opened again; a second desktop ("bernd") sees the lock.
+// The fault comes from the new-fault dialog, as the module's command makes it.
 #include "tests/O2_server_Zevav/prozess/kora_testserver.h"
 
 #include "foundation/core/sessionvars.h"
@@ -9,16 +10,22 @@
 #include "foundation/gui/cspeichern.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/umgebung.h"
+#include "foundation/widgets/ccombobox.h"
+#include "foundation/widgets/clineedit.h"
 #include "foundation/widgets/ctextedit.h"
 #include "tests/support/formpruefung.h"
 #include "zevav/db/anmelde_fassade.h"
 #include "zevav/db/austausch_import.h"
+#include "zevav/db/client_registrierung.h"
 #include "zevav/db/client_verbindung.h"
 #include "zevav/db/netz_persistenz.h"
 #include "zevav/db/stoerung_sperre.h"
 #include "zevav/db/stoerung_zugriff.h"
 #include "zevav/db/zevav_fassade.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
+#include "zevav/entry/neuestoerung_dialog.h"
+#include "zevav/entry/neuestoerung_form.h"
+#include "zevav/model/stoerungsliste.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/netzliste.h"
@@ -110,18 +117,6 @@ private:
     bool fangemeldet = false;
 };
 
-// The fault as the new-fault dialog hands it to the module.
-CStoerung* neue_stoerung(const CSchluessel& schluessel, const std::shared_ptr<CGGDatensatzBasis>& netz)
-{
-    auto* st = new CStoerung(0, 2);
-    st->setze_schluessel(schluessel);
-    st->setze_gg(netz);
-    st->setze_o(CQString("E-1"));
-    st->setze_ta(CZeitVDN(5, 3, 2024, 6, 7, 8, 0));
-    st->setze_bemerkung(CQString("gemeldet"));
-    return st;
-}
-
 // The main window with its MDI area, as the module's forms find them.
 class CHauptfenster {
 public:
@@ -162,15 +157,38 @@ TEST_F(ErfassungAmServer, BearbeitenSichernWiederOeffnenUndSperren)
     ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
     CAnmeldung anna(ziel, "anna", "Kennwort-Anna");
     ASSERT_TRUE(anna.ist_angemeldet());
+    // The desktop's services of the server (rights asked of it), as
+    // OrvestaQt registers them.
+    registriere_zevav_client();
+    // The faults stay with the store (here the test), after every form.
+    std::vector<std::unique_ptr<CStoerung>> gespeichert;
     CHauptfenster haupt;
 
-    // The module's creation path: the server stores the new fault, locked
-    // for this session; the module opens it for writing.
     // The network as the desktop holds it after reading it from the server.
     const auto netz = std::make_shared<CGGDatensatz>();
     netz->schluessel = fschluessel;
     netz->fiddatenbank = fnetz_id;
-    CStoerung* st = neue_stoerung(fschluessel, netz);
+    gib_netzliste().push_back(netz);
+    // The new-fault dialog offers the network and creates the fault.
+    CStoerung* st = nullptr;
+    {
+        CNeueStoerungDialog dialog(&haupt.fhaupt);
+        EXPECT_EQ(dialog.gib_form().fnbCombo->currentText().section(QLatin1Char(' '), 0, 0), QString(fschluessel.evunummer));
+        dialog.gib_form().fstoerungsnmrEdit->setText(QStringLiteral("E-1"));
+        dialog.ok_clicked_slot();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted) << fboxen.texte().join('|').toStdString();
+        st = dialog.gib_stoerung();
+    }
+    ASSERT_NE(st, nullptr);
+    gespeichert.emplace_back(st);
+    auto& alle = gib_alle_stoerungen();
+    alle.erase(std::remove(alle.begin(), alle.end(), st), alle.end());
+    EXPECT_EQ(st->gib_o(), CQString("E-1"));
+    EXPECT_EQ(st->gib_netz(), netz);
+    st->setze_ta(CZeitVDN(5, 3, 2024, 6, 7, 8, 0));
+    st->setze_bemerkung(CQString("gemeldet"));
+    // The module's creation path: the server stores the new fault, locked
+    // for this session; the module opens it for writing.
     ASSERT_EQ(CImport::o2_client_neueStoerung(*st), CQString());
     fstoerung_id = st->gib_iddatenbank();
     ASSERT_GT(fstoerung_id, 0);
@@ -217,6 +235,7 @@ TEST_F(ErfassungAmServer, BearbeitenSichernWiederOeffnenUndSperren)
     ASSERT_TRUE(CZevavFassade::gib_instanz().LeseEineStoerung(fstoerung_id, CZeitVDN(), false, gelockt, geaendert,
                                                               wieder, fehler));
     ASSERT_NE(wieder, nullptr) << fehler.toStdString();
+    gespeichert.emplace_back(wieder);
     EXPECT_FALSE(gelockt);
     wieder->setze_schreibschutz(true);
     form = haupt.oeffne(wieder);
@@ -253,6 +272,8 @@ TEST_F(ErfassungAmServer, BearbeitenSichernWiederOeffnenUndSperren)
     CKoraKlient carla(ziel);
     ASSERT_TRUE(carla.melde_an("carla", "Kennwort-Carla").ok());
     EXPECT_EQ(zwei_werte(abfrage), QStringLiteral("ohne Frage gesichert/NULL"));
+    auto& netze = gib_netzliste();
+    netze.erase(std::remove(netze.begin(), netze.end(), netz), netze.end());
 }
 
 }  // namespace
