@@ -91,6 +91,8 @@ void ersetze_widget(QWidget* alt, QWidget* neu)
     } else {
         delete layout->replaceWidget(alt, neu, Qt::FindChildrenRecursively);
     }
+    // Out of the layout it would stay drawn where it stood until deleted.
+    alt->hide();
     alt->deleteLater();
 }
 

@@ -113,8 +113,11 @@ TEST(Widgethilfen, ErsetzeWidgetVerschachteltUndOhneLayout)
     QPointer<QLabel> alt = new QLabel(&eltern);
     innen->addWidget(alt);
     auto* neu = new QLabel();
+    eltern.show();
     ersetze_widget(alt, neu);
     EXPECT_GE(innen->indexOf(neu), 0);
+    // Out of the layout, the old one is not drawn until it goes.
+    EXPECT_FALSE(alt->isVisible());
 
     QWidget ohne_layout;
     QPointer<QLabel> kind = new QLabel(&ohne_layout);
