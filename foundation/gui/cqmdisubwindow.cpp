@@ -24,7 +24,7 @@ CQMdiSubWindow::CQMdiSubWindow(int modus, QWidget* formular)
         connect(menue, SIGNAL(triggered(QAction*)), this, SLOT(SlotWinSysMenuTriggered(QAction*)));
 }
 
-CQMdiSubWindow::~CQMdiSubWindow() = default;
+CQMdiSubWindow::~CQMdiSubWindow() { emit rahmen_geht_signal(); }
 
 void CQMdiSubWindow::zeige(QWidget* formular)
 {

@@ -38,6 +38,8 @@ public:
 
 signals:
     void closeEvent_signal(CQMdiSubWindow* fenster);
+    // From the destructor, before the form inside goes with the frame.
+    void rahmen_geht_signal();
 
 public slots:
     void resizeEvent(QResizeEvent* ereignis) override;

@@ -77,6 +77,9 @@ CStoerungserfassungWidgetImpl::CStoerungserfassungWidgetImpl(QWidget* parent, co
     if (!uhr22_pfad.isEmpty()) uhr22 = QIcon(uhr22_pfad);
 
     fsubfenster = new CQMdiSubWindow(1, this);
+    // A frame that goes first takes the form with it: the form then leaves
+    // the frame alone.
+    connect(fsubfenster.data(), &CQMdiSubWindow::rahmen_geht_signal, this, [this] { fsubfenster = nullptr; });
     fspeicherlabel = new CSpeicherLabel(this, fschreibberechtigungtxtLabel, fschreibberCheck);
     // The save control took the caption's place; the caption goes later.
     fschreibberechtigungtxtLabel = nullptr;

@@ -363,7 +363,8 @@ protected:
 
 TEST_P(DbVerbindung, VerbindenUndTrennen)
 {
-    orvesta::test::CStromServermodus modus(5);
+    const int32_t alle_rechte = 5;
+    orvesta::test::CStromServermodus modus(alle_rechte);
     CDbStromsetting seite(nullptr, nullptr);
     Ui_stromdatabase& ui = seite.ui_stromdatabase;
     EXPECT_EQ(ui.ePass->text(), fpasswort);
@@ -408,7 +409,8 @@ TEST_P(DbVerbindung, VerbindenUndTrennen)
 
 TEST_P(DbVerbindung, DatenOhneDatenbankWerdenVorDemVerbindenGesichert)
 {
-    orvesta::test::CStromServermodus modus(5);
+    const int32_t alle_rechte = 5;
+    orvesta::test::CStromServermodus modus(alle_rechte);
     COhneDatenbankErlaubt erlaubt;
     const int typ = gib_datenbanktyp(gib_text_einstellung("/Database/DB-Treiber"));
     setze_wert("/Database/DB-Treiber", "NODB");
@@ -441,7 +443,8 @@ TEST_P(DbVerbindung, DatenOhneDatenbankWerdenVorDemVerbindenGesichert)
 
 TEST_P(DbVerbindung, HoherSqlDebugLevelVerbindetOhneEinlesen)
 {
-    orvesta::test::CStromServermodus modus(5);
+    const int32_t alle_rechte = 5;
+    orvesta::test::CStromServermodus modus(alle_rechte);
     CDbStromsetting seite(nullptr, nullptr);
     seite.ui_stromdatabase.xAutoTest->setChecked(true);
     seite.ui_stromdatabase.sSQLdebug->setValue(3);
@@ -456,7 +459,8 @@ TEST_P(DbVerbindung, OhneGruppeUndRechtWirdGetrennt)
     orvesta::test::CBVTestDatenbank bv;
     ASSERT_TRUE(bv.ist_bereit()) << bv.gib_fehler().toStdString();
     setze_mit_benutzerverwaltung(true);
-    orvesta::test::CStromServermodus modus(5);
+    const int32_t alle_rechte = 5;
+    orvesta::test::CStromServermodus modus(alle_rechte);
     const int gruppe = CUserMan::gib_meine_gruppenid();
     const int recht = CUserMan::gib_my_right();
     CUserMan::setze_meine_gruppenid(static_cast<unsigned>(-1));
@@ -489,7 +493,8 @@ protected:
     // Creates the tables through the page and records a newer version.
     void baue_neuere_datenbank()
     {
-        orvesta::test::CStromServermodus modus(5);
+        const int32_t alle_rechte = 5;
+        orvesta::test::CStromServermodus modus(alle_rechte);
         CDbStromsetting seite(nullptr, nullptr);
         seite.ui_stromdatabase.xAutoTest->setChecked(true);
         CMeldungen meldungen;

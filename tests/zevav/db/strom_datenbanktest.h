@@ -55,6 +55,8 @@ public:
         setze_infobasis_kundenversion(0);
         CSessionVars::gib_instanz().setze_modus_wert(fmodus);
     }
+    // The right is read at every check: a temporary would be gone by then.
+    explicit CStromServermodus(int32_t&&) = delete;
     CStromServermodus(const CStromServermodus&) = delete;
     CStromServermodus& operator=(const CStromServermodus&) = delete;
 

@@ -22,15 +22,19 @@ using erfassung_test::lebende_seiten;
 namespace {
 
 // The number of receivers of a text or click signal.
+// QObject::receivers is protected: reached through a member pointer taken
+// in a derived class, called on the sender itself (no downcast).
 class COffen : public QObject {
 public:
-    using QObject::receivers;
+    static int zaehle(const QObject* sender, const char* signal)
+    {
+        return (sender->*(&COffen::receivers))(signal);
+    }
 };
 int verbindungen(QObject* sender)
 {
-    auto* offen = static_cast<COffen*>(sender);
-    return sender->inherits("QAbstractButton") ? offen->receivers(SIGNAL(clicked()))
-                                               : offen->receivers(SIGNAL(textChanged(QString)));
+    return sender->inherits("QAbstractButton") ? COffen::zaehle(sender, SIGNAL(clicked()))
+                                               : COffen::zaehle(sender, SIGNAL(textChanged(QString)));
 }
 
 class Anzeige : public ErfassungTest {

@@ -23,14 +23,14 @@ using orvesta::test::CZevavTestDatenbank;
 using orvesta::test::fuehre_aus;
 
 // The customer-24 mail page, counting what the form asks of it.
-class CTestMailseite : public CErfassungsseite, public CHuvantoMailseite {
+// The page is its widget: the form owns it through the widget.
+class CTestMailseite : public QWidget, public CErfassungsseite, public CHuvantoMailseite {
 public:
-    explicit CTestMailseite(QWidget* eltern) : fwidget(new QWidget(eltern)) {}
-    QWidget* gib_widget() override { return fwidget; }
+    explicit CTestMailseite(QWidget* eltern) : QWidget(eltern) {}
+    QWidget* gib_widget() override { return this; }
     void zeige_stoerung(CStoerung*) override {}
     void loesche_gemeinden() override { ++geleert; }
     void aktualisiere_bezirk() override { ++bezirk; }
-    QWidget* fwidget;
     int geleert = 0;
     int bezirk = 0;
 };

@@ -59,7 +59,8 @@ class ErfassungAmServer : public orvesta::test::KoraServer {
 protected:
     void lege_netz_und_stoerung_an() override
     {
-        orvesta::test::CStromServermodus modus(5);
+        const int32_t alle_rechte = 5;
+        orvesta::test::CStromServermodus modus(alle_rechte);
         setze_mit_datenbank(true);
         const std::string datei = fverz.pfad("netze.xml");
         orvesta::test::schreibe_datei(datei, NETZDATEI);
