@@ -58,6 +58,7 @@ public:
     void zeige_stoerung(CStoerung* astoerung) override { fstoerung = astoerung; }
     void setze_vergleich(CStoerung* astoerung, CStoerung* akopie) override;
     void aktualisiere() override { zeige_historie(); }
+    void sichere_historie(CStoerung* astoerung, CStoerung* akopie) override { schreibe_historie(astoerung, akopie); }
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;

@@ -228,4 +228,59 @@ TEST_F(HistorieImFormular, KundenversionZweiZeigtDieSeite)
     }
 }
 
+// A history page that records what the form asks of it.
+class CProtokollseite : public erfassung_test::CTestSeite<CErfassungsseite>, public CReiterseite {
+public:
+    using CTestSeite::CTestSeite;
+    void setze_vergleich(CStoerung* astoerung, CStoerung* akopie) override
+    {
+        (void)astoerung;
+        fkopie = akopie;
+    }
+    void sichere_historie(CStoerung* astoerung, CStoerung* akopie) override
+    {
+        fgesichert.push_back({astoerung, akopie});
+        fvorgemerkt = astoerung->gib_historie_vorgemerkt().size();
+    }
+    CStoerung* fkopie = nullptr;
+    std::vector<std::pair<CStoerung*, CStoerung*>> fgesichert;
+    size_t fvorgemerkt = 0;
+};
+
+TEST_F(HistorieImFormular, NachDemSichernSchreibtDieSeiteUndDieKopieWirdNeu)
+{
+    kunde(2);
+    CProtokollseite* seite = nullptr;
+    gib_erfassungsseiten().erzeuge_historie = [&seite](QWidget* eltern, CErfassungsform*) {
+        seite = new CProtokollseite(eltern, "historie");
+        return seite;
+    };
+    auto* f = form();
+    CStoerung* s = stoerung(0, 2, true);
+    const bool ohne = false;
+    f->zeige_stoerung(s, &ohne);
+    ASSERT_NE(seite, nullptr);
+    const int index = f->ftabWidget->indexOf(seite);
+    f->ftabWidget->setCurrentIndex(index);
+    CStoerung* alte_kopie = seite->fkopie;
+    ASSERT_NE(alte_kopie, nullptr);
+
+    s->setze_ta(CZeitVDN(QDateTime(QDate(2024, 3, 5), QTime(11, 30))));
+    CHistorieEintrag eintrag;
+    eintrag.fattribut = CQString("Stoerung abgeschlossen");
+    s->gib_historie_vorgemerkt().push_back(eintrag);
+    f->sichere_historie();
+    ASSERT_EQ(seite->fgesichert.size(), 1u);
+    EXPECT_EQ(seite->fgesichert[0].first, s);
+    EXPECT_EQ(seite->fgesichert[0].second, alte_kopie);
+    EXPECT_EQ(seite->fvorgemerkt, 1u);
+    EXPECT_TRUE(s->gib_historie_vorgemerkt().empty());
+
+    // The new copy holds the saved state: the next display compares with it.
+    f->ftabWidget->setCurrentIndex(0);
+    f->ftabWidget->setCurrentIndex(index);
+    ASSERT_NE(seite->fkopie, nullptr);
+    EXPECT_TRUE(seite->fkopie->gib_ta() == s->gib_ta());
+}
+
 }  // namespace
