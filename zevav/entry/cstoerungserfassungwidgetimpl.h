@@ -84,6 +84,9 @@ public:
     // Customer version 24: deletes the stored municipalities that a changed
     // station number made stale; the save path calls it before the pages store.
     void entferne_vorgemerkte_gemeinden();
+    // Customer version 2, after a save: the history page writes the changes,
+    // then the copy is taken anew and the noted changes are emptied.
+    void sichere_historie();
     static CQString lese_zus_daten_suldrak(int modus, const CQString& text);
     CQString lese_zus_daten_huvanto(int modus, const CQString& text);
 

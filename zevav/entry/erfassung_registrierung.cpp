@@ -5,6 +5,7 @@
 #include "zevav/entry/neuestoerung_dialog.h"
 
 #include "zevav/app/zevav_anbindung.h"
+#include "zevav/entry/historie_widget.h"
 #include "zevav/entry/huvanto_auswahl.h"
 #include "zevav/model/cstoerung.h"
 
@@ -62,4 +63,5 @@ void registriere_zevav_erfassung()
     a.entferne_stoerungsgemeinden = [](int id) { entferne_stoerungsgemeinde(id, CQString()); };
     registriere_neue_meldung_dialog();
     registriere_neue_stoerung_dialog();
+    registriere_historienseite();
 }

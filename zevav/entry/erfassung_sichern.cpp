@@ -3,6 +3,7 @@
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/erfassung_intern.h"
 
+#include "zevav/entry/reiterseiten.h"
 #include "zevav/entry/stoerung_bearbeitung.h"
 
 #include "zevav/model/cstoerung.h"
@@ -65,11 +66,23 @@ void CStoerungserfassungWidgetImpl::sichere_stoerung()
         fmodDatumLabel->setText(jetzt.toString(Qt::SystemLocaleDate));
     const CQString fehler = erfassung::schreibe(*fstoerung, false);
     setze_wartecursor(false);
-    if (fehler.isEmpty()) return;
+    if (fehler.isEmpty()) {
+        sichere_historie();
+        return;
+    }
     CQCat::gib_instanz()->error(fehler);
     CQCat::gib_instanz()->error(CQString(QStringLiteral("SlotAutoSave::") + tr_form("Fehler beim Schreiben in DB")));
     zeige_protokollfenster();
     CQMessageBox::critical(this, gib_programmname(), CQString(tr_form("Fehler beim Schreiben in DB")), QMessageBox::Ok);
+}
+
+void CStoerungserfassungWidgetImpl::sichere_historie()
+{
+    if (!fstoerung || !fhistorieseite || gib_ovmisc_kundenversion() != 2) return;
+    if (auto* r = dynamic_cast<CReiterseite*>(fhistorieseite)) r->sichere_historie(fstoerung, fstoerungkopie);
+    delete fstoerungkopie;
+    fstoerungkopie = new CStoerung(*fstoerung);
+    fstoerung->gib_historie_vorgemerkt().clear();
 }
 
 bool CStoerungserfassungWidgetImpl::uebernimm_texte()

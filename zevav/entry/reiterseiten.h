@@ -27,6 +27,13 @@ public:
         (void)astoerung;
         (void)akopie;
     }
+    // History: writes the fault's changes since the copy, after the fault
+    // was saved.
+    virtual void sichere_historie(CStoerung* astoerung, CStoerung* akopie)
+    {
+        (void)astoerung;
+        (void)akopie;
+    }
     // Protection times: active while its page is the current one.
     virtual void aktiviere(bool aaktiv) { (void)aaktiv; }
     // Interruptions: the Austrian-scheme head row of the current list mode,
