@@ -36,7 +36,7 @@ protected:
     ~EintrittC() override
     {
         for (auto& [k, eintraege] : fkataloge) k->setze_eintraege(eintraege);
-        setze_vorgabedatum_text(fvorgabe);
+        setze_einstellung_wert("/Orvesta/Default-Datum", fvorgabe);
     }
 
     void katalog(const char* name, const std::vector<const char*>& codes)
