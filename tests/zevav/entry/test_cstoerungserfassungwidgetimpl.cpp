@@ -230,16 +230,38 @@ TEST_F(Konstruktion, ModulhakenOeffnenDieForm)
     gib_zevav_anbindung() = alt;
 }
 
+// The module's hooks registered and an MDI area as the module's, both put
+// back when it goes.
+class CModulBereich {
+public:
+    CModulBereich() : falter_bereich(gib_mdi_bereich()), falt(gib_zevav_anbindung())
+    {
+        setze_mdi_bereich(&fmdi);
+        registriere_zevav_erfassung();
+    }
+    ~CModulBereich()
+    {
+        gib_zevav_anbindung() = falt;
+        setze_mdi_bereich(falter_bereich);
+    }
+    QPointer<QWidget> oeffne(CStoerung* s)
+    {
+        return gib_zevav_anbindung().erzeuge_stoerungsform(&fmdi, CQString("CStoerungsfenster"), s, 0);
+    }
+    QMdiArea fmdi;
+
+private:
+    QMdiArea* falter_bereich;
+    SZevavAnbindung falt;
+};
+
 TEST_F(Konstruktion, FormImMdiBereichGehtMitIhremRahmen)
 {
     kunde(0);
-    QMdiArea mdi;
-    QMdiArea* alter_bereich = gib_mdi_bereich();
-    setze_mdi_bereich(&mdi);
-    SZevavAnbindung alt = gib_zevav_anbindung();
-    registriere_zevav_erfassung();
+    CModulBereich bereich;
+    QMdiArea& mdi = bereich.fmdi;
     CStoerung* s = stoerung(1, 2, true);
-    QPointer<QWidget> f = gib_zevav_anbindung().erzeuge_stoerungsform(&mdi, CQString("CStoerungsfenster"), s, 0);
+    QPointer<QWidget> f = bereich.oeffne(s);
     ASSERT_TRUE(f);
     ASSERT_EQ(mdi.subWindowList().size(), 1);
     EXPECT_EQ(mdi.subWindowList().front()->widget(), f.data());
@@ -251,8 +273,6 @@ TEST_F(Konstruktion, FormImMdiBereichGehtMitIhremRahmen)
     EXPECT_FALSE(f);
     EXPECT_TRUE(mdi.subWindowList().isEmpty());
     EXPECT_EQ(s->gib_bearbeiterform(), nullptr);
-    gib_zevav_anbindung() = alt;
-    setze_mdi_bereich(alter_bereich);
 }
 
 // The module's store owns the faults it opens: a closed form leaves the
@@ -260,13 +280,10 @@ TEST_F(Konstruktion, FormImMdiBereichGehtMitIhremRahmen)
 TEST_F(Konstruktion, GeschlosseneFormLaesstDieStoerungDemSpeicher)
 {
     kunde(0);
-    QMdiArea mdi;
-    QMdiArea* alter_bereich = gib_mdi_bereich();
-    setze_mdi_bereich(&mdi);
-    SZevavAnbindung alt = gib_zevav_anbindung();
-    registriere_zevav_erfassung();
+    CModulBereich bereich;
+    QMdiArea& mdi = bereich.fmdi;
     CStoerung* s = stoerung(1, 2, true);
-    QPointer<QWidget> f = gib_zevav_anbindung().erzeuge_stoerungsform(&mdi, CQString("CStoerungsfenster"), s, 0);
+    QPointer<QWidget> f = bereich.oeffne(s);
     ASSERT_TRUE(f);
     mdi.subWindowList().front()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -274,13 +291,11 @@ TEST_F(Konstruktion, GeschlosseneFormLaesstDieStoerungDemSpeicher)
     EXPECT_EQ(s->gib_bearbeiterform(), nullptr);
     EXPECT_EQ(s->gib_o(), CQString("S-0815"));
     // Opened again, as from the data tree.
-    f = gib_zevav_anbindung().erzeuge_stoerungsform(&mdi, CQString("CStoerungsfenster"), s, 0);
+    f = bereich.oeffne(s);
     ASSERT_TRUE(f);
     EXPECT_EQ(gib_zevav_anbindung().gib_formdatensatz(f.data()).stoerung, s);
     delete f.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    gib_zevav_anbindung() = alt;
-    setze_mdi_bereich(alter_bereich);
 }
 
 // The module's mode: 1 (a new fault, writable) opens without the message
