@@ -88,11 +88,9 @@ void CStoerungseintrittC::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 
 void registriere_eintrittsseite_c()
 {
-    gib_erfassungsseiten().erzeuge_eintrittsseite = [](QWidget* eltern, EEintrittsseite art,
-                                                       CErfassungsform* aform) -> CEintrittsseite* {
-        if (art != EEintrittsseite::C) return nullptr;
+    registriere_eintrittsseite(EEintrittsseite::C, [](QWidget* eltern, CErfassungsform* aform) -> CEintrittsseite* {
         auto* seite = new CStoerungseintrittC(eltern, CQString("fviewStoereintritt"));
         seite->ferfassungsform = aform;
         return seite;
-    };
+    });
 }

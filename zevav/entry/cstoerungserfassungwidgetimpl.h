@@ -167,6 +167,8 @@ private:
     void loese_kopfverweise(CStoerung* astoerung);
     // The occurrence page of the fault's capture rule (A or B), or null.
     CEintrittsseite* gib_regel_eintrittsseite() const;
+    // Every page the hooks made for the shown fault.
+    std::vector<CErfassungsseite*> gib_seiten() const;
     SStationsfelder gib_stationsfelder();
     static CQString text_bearbeitet_von(const CQString& aname);
     void beende_bearbeitung();

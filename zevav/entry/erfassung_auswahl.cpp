@@ -63,6 +63,17 @@ void CStoerungserfassungWidgetImpl::auswahl_geandert_slot(CPopupAuswahl* aauswah
     blockiere_signale(false);
 }
 
+std::vector<CErfassungsseite*> CStoerungserfassungWidgetImpl::gib_seiten() const
+{
+    std::vector<CErfassungsseite*> seiten;
+    for (CErfassungsseite* s : std::initializer_list<CErfassungsseite*>{
+             feintritta, feintrittb, feintrittc, ffehlerortcontainer, ffehlerortea, fauftragcontainer,
+             fschutzcontainer, feinbruchcontainer, fvucontainer, fdokumente, fereignisseite, fweiterleitungsseite,
+             fhistorieseite, ferdschlussseite, fsmartmeterseite, fmailseite, fzusatzseite})
+        if (s) seiten.push_back(s);
+    return seiten;
+}
+
 CEintrittsseite* CStoerungserfassungWidgetImpl::gib_regel_eintrittsseite() const
 {
     const unsigned kv = gib_ovmisc_kundenversion();

@@ -142,6 +142,8 @@ void CStoerungserfassungWidgetImpl::tabbarselected_slot()
             fbemerkungedit->setPlainText(fstoerung->gib_bemerkung());
         }
     }
+    for (CEintrittsseite* eintritt : {feintritta, feintrittb})
+        if (ist_seite(eintritt, seite)) eintritt->tab_gewaehlt();
     if (CReiterseite* r = reiter(fsmartmeterseite); r && ist_seite(fsmartmeterseite, seite)) r->aktualisiere();
     if (CReiterseite* r = reiter(fhistorieseite); r && ist_seite(fhistorieseite, seite)) {
         r->setze_vergleich(fstoerung, fstoerungkopie);

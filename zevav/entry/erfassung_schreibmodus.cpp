@@ -234,6 +234,7 @@ void CStoerungserfassungWidgetImpl::gleiche_schreibzustand_ab(bool hat_netz)
     const bool geschlossen = fstoerung->ist_closed();
     zeige_kopfdaten();
     setze_eingaben_aktiv(this, schreibbar);
+    for (CErfassungsseite* seite : gib_seiten()) seite->setze_editierbar(schreibbar);
     aktualisiere_hoehere_gewalt();
     {
         const QSignalBlocker sperre(fschreibberCheck);

@@ -8,6 +8,7 @@
 
 #include "foundation/steuer/cqstring.h"
 
+#include <array>
 #include <functional>
 
 class CStoerung;
@@ -47,6 +48,10 @@ public:
     virtual QWidget* gib_widget() = 0;
     // Shows the fault (not owned); called once after the page is made.
     virtual void zeige_stoerung(CStoerung* astoerung) = 0;
+    // The fault's edit state changed (true: the user may edit it now). The
+    // form also switches every input below it; a page keeps the state so
+    // that its slots write nothing into a read-only fault.
+    virtual void setze_editierbar(bool aeditierbar) { (void)aeditierbar; }
 };
 
 // Occurrence pages A, B and C.
@@ -60,6 +65,8 @@ public:
     // Page A: the begin-time edit and the end-time label.
     virtual void setze_beginn(const CZeitVDN& azeit) { (void)azeit; }
     virtual void setze_ende_text(const CQString& atext) { (void)atext; }
+    // Pages A and B: their tab became the current one.
+    virtual void tab_gewaehlt() {}
 };
 
 // Fault-location container (and fault-location page A).
@@ -89,6 +96,8 @@ enum class EFehlerortseite { Container, SeiteA };
 // List mode of the interruption page.
 enum class EUnterbrechungsmodus { NS, MS, HS, OE };
 
+using FEintrittsseite = std::function<CEintrittsseite*(QWidget* eltern, CErfassungsform* form)>;
+
 struct SErfassungsseiten {
     using FSeite = std::function<CErfassungsseite*(QWidget* eltern, CErfassungsform* form)>;
 
@@ -111,6 +120,12 @@ struct SErfassungsseiten {
     FSeite erzeuge_mailseite;           // mail notification (24)
     FSeite erzeuge_smartmeterseite;     // smart-meter interruptions (24)
     std::function<CDokumentseite*(QWidget* eltern, CErfassungsform* form)> erzeuge_dokumentseite;
+    // What registriere_eintrittsseite keeps, by kind (A, B, C).
+    std::array<FEintrittsseite, 3> eintrittsseiten;
 };
 
 SErfassungsseiten& gib_erfassungsseiten();
+
+// Occurrence pages A, B and C are registered each on its own; the first
+// registration makes erzeuge_eintrittsseite serve every registered kind.
+void registriere_eintrittsseite(EEintrittsseite art, FEintrittsseite erzeuge);

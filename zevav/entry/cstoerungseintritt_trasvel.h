@@ -1,0 +1,19 @@
+// Customer occurrence page (customer version 10, pages A and B): the customer's
+// extra occurrence fields, written straight into the fault.
+#pragma once
+
+#include "foundation/widgets/cwidget.h"
+
+class CStoerung;
+
+class CStoerungseintritt_Trasvel : public CWidget {
+    Q_OBJECT
+public:
+    CStoerungseintritt_Trasvel(QWidget* eltern, const CQString& name);
+
+    // Shows the fault (not owned); null changes nothing.
+    virtual void setze_stoerung(CStoerung* astoerung);
+
+protected:
+    CStoerung* fstoerung = nullptr;
+};
