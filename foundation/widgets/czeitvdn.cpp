@@ -15,6 +15,8 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <unistd.h>
+#include <vector>
 
 ORV_KLASSE_DEF(CZeitVDN, CObjekt)
 
@@ -68,6 +70,12 @@ struct SZeitspeicher {
     std::string zone;
     // The zone's reading as gib_zonenstand gives it; 0 not yet numbered.
     uint64_t stand = 0;
+    // The environment's entries when "TZ" was last read: while the array and
+    // every entry are the same, "TZ" is (setenv, putenv and unsetenv put new
+    // entries or move them; setenv never frees the strings it made). A
+    // string given to putenv and changed in place afterwards is not seen.
+    char** umgebung = nullptr;
+    std::vector<char*> eintraege;
 };
 thread_local SZeitspeicher t_speicher;
 std::atomic<uint64_t> g_zonenstaende{0};
@@ -83,6 +91,17 @@ SZeitspeicher& pruefe_zone()
     if (t_zone_gelesen)
         return sp;
     t_zone_gelesen = t_zonenbindung > 0;
+    if (sp.stand != 0 && environ && environ == sp.umgebung) {
+        std::size_t n = 0;
+        const std::size_t gemerkt = sp.eintraege.size();
+        while (n < gemerkt && environ[n] == sp.eintraege[n]) ++n;
+        if (n == gemerkt && !environ[n])
+            return sp;
+    }
+    sp.umgebung = environ;
+    sp.eintraege.clear();
+    for (char** e = environ; e && *e; ++e)
+        sp.eintraege.push_back(*e);
     const char* zone = std::getenv("TZ");
     const bool gesetzt = zone != nullptr;
     if (gesetzt == sp.zone_gesetzt && (!gesetzt || sp.zone == zone)) {

@@ -24,8 +24,8 @@ int gib_art(const CVu_base& vu);
 // with mit_art_4), any other none.
 bool passt_art(int art, int auswahl, bool mit_art_4);
 bool zeiten_gueltig(const CVu_base& vu);
-// While a check of a fault runs (a nested run shares it) neither the settings
-// nor the zone change: the duration-class setting is read once, and the
+// While a check of a fault or an evaluation over faults runs (a nested run
+// shares it) neither the settings nor the zone change: the duration-class setting is read once, and the
 // seconds between stage times already measured are remembered by the times.
 class CPruefLauf {
 public:

@@ -22,6 +22,7 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/stromglobal.h"
+#include "zevav/model/vu_auswahl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -283,8 +284,11 @@ SSummen summen_roh(const SRoh& roh)
 
 // ---- the system ----
 
+// One evaluation run over the faults, as the key figures take it: the
+// settings and the zone read once.
 SSummen summen_system(const std::vector<CStoerung*>& stoerungen)
 {
+    const vu_auswahl::CPruefLauf lauf;
     SSummen s;
     for (const CStoerung* st : stoerungen)
         s.addiere(st->gib_vu_summe(0, 0), st->gib_vu_anzahl(0, 0), st->gib_vu_stationen(0, 0), st->gib_vu_wert(0, 0),

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -358,6 +360,54 @@ TEST(CZeitVDN, ZonenbindungFolgtDemZonenwechselDanach)
         }
         EXPECT_EQ(tag(), f.maerz) << f.zone;
     }
+}
+
+// The zone is read again only when the environment changed; each way of
+// changing "TZ" is seen, also one that leaves the environment as long as it
+// was (another variable removed, then "TZ" added).
+TEST(CZeitVDN, ZonenwechselJederArtWirdGesehen)
+{
+    const auto tag = [] { return CZeitVDN::gib_differenz_sekunden(zeit(10, 3, 2024, 12), zeit(9, 3, 2024, 12)); };
+    std::optional<std::string> vorher;
+    if (const char* alt = std::getenv("TZ")) vorher = std::string(alt);
+    const auto wiederherstellen = [&vorher] {
+        if (vorher)
+            setenv("TZ", vorher->c_str(), 1);
+        else
+            unsetenv("TZ");
+        unsetenv("ORVESTA_TEST_PLATZHALTER");
+        tzset();
+    };
+    const struct {
+        const char* schritt;
+        std::function<void()> aendere;
+        int32_t maerz;
+    } schritte[] = {
+        {"setenv New York", [] { setenv("TZ", "America/New_York", 1); }, 82800},
+        {"setenv Berlin", [] { setenv("TZ", "Europe/Berlin", 1); }, 86400},
+        {"putenv New York", [] { putenv(const_cast<char*>("TZ=America/New_York")); }, 82800},
+        {"unsetenv", [] { unsetenv("TZ"); setenv("ORVESTA_TEST_PLATZHALTER", "1", 1); }, 0},
+        {"anderes weg, TZ dazu",
+         [] {
+             unsetenv("ORVESTA_TEST_PLATZHALTER");
+             setenv("TZ", "America/New_York", 1);
+         },
+         82800},
+    };
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    EXPECT_EQ(tag(), 86400);
+    uint64_t stand = gib_zonenstand();
+    EXPECT_EQ(gib_zonenstand(), stand);
+    for (const auto& s : schritte) {
+        s.aendere();
+        tzset();
+        EXPECT_NE(gib_zonenstand(), stand) << s.schritt;
+        stand = gib_zonenstand();
+        // 0: the system's own zone, whatever it is.
+        if (s.maerz != 0) EXPECT_EQ(tag(), s.maerz) << s.schritt;
+    }
+    wiederherstellen();
 }
 
 TEST(CZeitVDN, AddiereSekunden)
