@@ -13,6 +13,7 @@
 #include "zevav/model/netzliste.h"
 #include "zevav/model/stromglobal.h"
 
+#include "foundation/core/cfehler.h"
 #include "foundation/db/cdbdaten.h"
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/covmisc.h"
@@ -235,6 +236,9 @@ void CEreignis_widget::setze_stoerung(CStoerung* astoerung)
 
             lade_netzbetreiber();
         }
+    } catch (CFehlerBasis& fehler) {
+        // The page stays as far as it was filled.
+        fehler.melde(true);
     } catch (...) {
     }
     blockiere_signale(false);
@@ -294,7 +298,10 @@ void CEreignis_widget::lade_netzbetreiber()
 
 // ---- marking and taking values ----
 
-void CEreignis_widget::markiere(CComboBox* box, bool leer) { setze_basisfarbe(box, leer ? pflichtfarbe() : QColor(Qt::white)); }
+void CEreignis_widget::markiere(CComboBox* box, bool leer)
+{
+    setze_basisfarbe(box, leer ? pflichtfarbe() : QColor(Qt::white));
+}
 
 void CEreignis_widget::markiere_block(const SBlock& b, const CQString& plz, const CQString& ort,
                                       const CQString& ortsteil, const CQString& strasse)
@@ -316,53 +323,24 @@ void CEreignis_widget::uebernimm(CComboBox* box, unsigned int spalte, const CQSt
 
 // ---- text fields ----
 
-void CEreignis_widget::Meldungserfasser_slot()
+void CEreignis_widget::schreibe_eingabe(unsigned int spalte, const CQString& text)
 {
-    if (!darf_schreiben()) return;
-    schreibe(e_ss_s_meld_erfasser, form.fMErfasser->gib_text());
+    if (darf_schreiben()) schreibe(spalte, text);
 }
 
-void CEreignis_widget::MName_slot()
-{
-    if (!darf_schreiben()) return;
-    schreibe(e_ss_s_meld_name, form.fMName->gib_text());
-}
-
-void CEreignis_widget::SName_slot()
-{
-    if (!darf_schreiben()) return;
-    schreibe(e_ss_s_stoer_name, form.fSName->gib_text());
-}
-
-void CEreignis_widget::MHausnummer_slot()
-{
-    if (!darf_schreiben()) return;
-    schreibe(e_ss_s_meld_hausnr, form.fMHausnummer->gib_text());
-}
-
-void CEreignis_widget::SHausnummer_slot()
-{
-    if (!darf_schreiben()) return;
-    schreibe(e_ss_s_stoer_hausnr, form.fSHausnummer->gib_text());
-}
-
-void CEreignis_widget::MTelefon_slot()
-{
-    if (!darf_schreiben()) return;
-    schreibe(e_ss_s_meld_telefon, form.fMTelefon->gib_text());
-}
+void CEreignis_widget::Meldungserfasser_slot() { schreibe_eingabe(e_ss_s_meld_erfasser, form.fMErfasser->gib_text()); }
+void CEreignis_widget::MName_slot() { schreibe_eingabe(e_ss_s_meld_name, form.fMName->gib_text()); }
+void CEreignis_widget::SName_slot() { schreibe_eingabe(e_ss_s_stoer_name, form.fSName->gib_text()); }
+void CEreignis_widget::MHausnummer_slot() { schreibe_eingabe(e_ss_s_meld_hausnr, form.fMHausnummer->gib_text()); }
+void CEreignis_widget::SHausnummer_slot() { schreibe_eingabe(e_ss_s_stoer_hausnr, form.fSHausnummer->gib_text()); }
+void CEreignis_widget::MTelefon_slot() { schreibe_eingabe(e_ss_s_meld_telefon, form.fMTelefon->gib_text()); }
 
 void CEreignis_widget::Meldungstext_slot()
 {
-    if (!darf_schreiben()) return;
-    schreibe(e_ss_s_meld_text, CQString(form.fMeldungstext->toPlainText()));
+    schreibe_eingabe(e_ss_s_meld_text, CQString(form.fMeldungstext->toPlainText()));
 }
 
-void CEreignis_widget::InhaltMeldung_slot()
-{
-    if (!darf_schreiben()) return;
-    schreibe(e_ss_s_meld_inhalt, text_von(form.eInhaltMeldung));
-}
+void CEreignis_widget::InhaltMeldung_slot() { schreibe_eingabe(e_ss_s_meld_inhalt, text_von(form.eInhaltMeldung)); }
 
 // ---- report time ----
 
@@ -474,59 +452,25 @@ void CEreignis_widget::netzbetreiber_slot(int aidx)
 
 // ---- address boxes ----
 
-void CEreignis_widget::MStrasse_slot()
+void CEreignis_widget::adressslot(void (CEreignis_widget::*schritt)(const SBlock&), bool anrufer_block)
 {
     if (!darf_schreiben()) return;
-    strasse_geaendert(anrufer());
+    // The fault location's place, district and postcode change the boxes in
+    // the loading state; the caller's with signals open.
+    const bool laden = !anrufer_block && schritt != &CEreignis_widget::strasse_geaendert;
+    if (laden) blockiere_signale(true);
+    (this->*schritt)(anrufer_block ? anrufer() : stoerungsort());
+    if (laden) blockiere_signale(false);
 }
 
-void CEreignis_widget::SStrasse_slot()
-{
-    if (!darf_schreiben()) return;
-    strasse_geaendert(stoerungsort());
-}
-
-void CEreignis_widget::MOrt_slot()
-{
-    if (!darf_schreiben()) return;
-    ort_geaendert(anrufer());
-}
-
-void CEreignis_widget::SOrt_slot()
-{
-    if (!darf_schreiben()) return;
-    blockiere_signale(true);
-    ort_geaendert(stoerungsort());
-    blockiere_signale(false);
-}
-
-void CEreignis_widget::MOrtsteil_slot()
-{
-    if (!darf_schreiben()) return;
-    ortsteil_geaendert(anrufer());
-}
-
-void CEreignis_widget::SOrtsteil_slot()
-{
-    if (!darf_schreiben()) return;
-    blockiere_signale(true);
-    ortsteil_geaendert(stoerungsort());
-    blockiere_signale(false);
-}
-
-void CEreignis_widget::MPLZ_slot()
-{
-    if (!darf_schreiben()) return;
-    plz_geaendert(anrufer());
-}
-
-void CEreignis_widget::SPLZ_slot()
-{
-    if (!darf_schreiben()) return;
-    blockiere_signale(true);
-    plz_geaendert(stoerungsort());
-    blockiere_signale(false);
-}
+void CEreignis_widget::MStrasse_slot() { adressslot(&CEreignis_widget::strasse_geaendert, true); }
+void CEreignis_widget::SStrasse_slot() { adressslot(&CEreignis_widget::strasse_geaendert, false); }
+void CEreignis_widget::MOrt_slot() { adressslot(&CEreignis_widget::ort_geaendert, true); }
+void CEreignis_widget::SOrt_slot() { adressslot(&CEreignis_widget::ort_geaendert, false); }
+void CEreignis_widget::MOrtsteil_slot() { adressslot(&CEreignis_widget::ortsteil_geaendert, true); }
+void CEreignis_widget::SOrtsteil_slot() { adressslot(&CEreignis_widget::ortsteil_geaendert, false); }
+void CEreignis_widget::MPLZ_slot() { adressslot(&CEreignis_widget::plz_geaendert, true); }
+void CEreignis_widget::SPLZ_slot() { adressslot(&CEreignis_widget::plz_geaendert, false); }
 
 void CEreignis_widget::strasse_geaendert(const SBlock& b)
 {

@@ -84,6 +84,9 @@ private:
     bool darf_schreiben() const;
     CMeldung* meldung() const;
     void schreibe(unsigned int spalte, const CQString& text);
+    // The guarded write of an input's text.
+    void schreibe_eingabe(unsigned int spalte, const CQString& text);
+    void adressslot(void (CEreignis_widget::*schritt)(const SBlock&), bool anrufer_block);
     CQString lies(unsigned int spalte) const;
     void lade_block(const SBlock& b, CCDataBase* db, CQString plz, const CQString& ort, const CQString& ortsteil,
                     const CQString& strasse);

@@ -65,9 +65,11 @@ std::optional<QStringList> lies(CCDataBase* db, const char* spalte, std::initial
     const CWarteZeiger warten;
     QSqlQuery* q = CImport::fuehre_aus(db, CQString(sql), felder);
     if (!q || !q->isActive()) {
-        CQCat::gib_instanz()->error(CQString(QStringLiteral("SQL-Fehler: %1").arg(q ? q->lastError().text() : QString())));
-        CQCat::gib_instanz()->error(CQString(
-            QStringLiteral("strassenverzeichnis::%1: Fehler beim Zugriff auf Tabelle ux_strassen").arg(QLatin1String(methode))));
+        const QString fehler = q ? q->lastError().text() : QString();
+        CQCat::gib_instanz()->error(CQString(QStringLiteral("SQL-Fehler: %1").arg(fehler)));
+        CQCat::gib_instanz()->error(
+            CQString(QStringLiteral("strassenverzeichnis::%1: Fehler beim Zugriff auf Tabelle ux_strassen")
+                         .arg(QLatin1String(methode))));
         return std::nullopt;
     }
     QStringList werte;
