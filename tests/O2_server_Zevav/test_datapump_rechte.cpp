@@ -336,6 +336,53 @@ TEST_P(DataPumpRechte, SpeichernVerschiebtDieStoerungNicht)
     EXPECT_EQ(wert(id, "evunummer"), n1->schluessel.evunummer);
 }
 
+// A save whose key names another operator with the same network number:
+// refused without the write right on the stored network; with it the fault
+// keeps its stored operator, also when the user may write faults of the
+// other operator's network.
+TEST_P(DataPumpRechte, SpeichernWechseltDenNetzbetreiberNicht)
+{
+    const auto n1 = netz("N1");
+    CSchluessel anderer = schluessel("N1");
+    anderer.evunummer = CQString("20001");
+    const auto fremd = CGGDatensaetze::neuesNetz(anderer);
+    ASSERT_EQ(CImport::schreibeNeuesNetz(fremd, false), CQString());
+    const int id = stoerung(n1, QStringLiteral("B1"))->gib_iddatenbank();
+    als_gruppe_3();
+    recht(fremd->fiddatenbank, "S");
+
+    const struct {
+        const char* recht;
+        bool geschrieben;
+    } faelle[] = {{nullptr, false}, {"R", false}, {"S", true}};
+    for (const auto& f : faelle) {
+        const std::string fall = f.recht ? f.recht : "-";
+        recht(n1->fiddatenbank, f.recht);
+        o2_zevav::MLockStoerungAnfrage sperre;
+        sperre.set_dbid(id);
+        o2_zevav::MLockStoerungAntwort gesperrt;
+        ASSERT_TRUE(fpumpe.lockStoerung(sperre, gesperrt));
+        const CStoerung* im_speicher = fpumpe.finde_stoerung(id);
+        ASSERT_TRUE(im_speicher);
+        o2_zevav::MSchreibeStoeAnfrage anfrage;
+        setze_stoerung(anfrage, *im_speicher);
+        CSchluessel k = im_speicher->gib_schluessel();
+        k.evunummer = CQString("20001");
+        k.schreibe_in_nachricht(*anfrage.mutable_b()->mutable_fschluessel());
+        anfrage.mutable_st()->set_fverursacher("verschoben");
+        anfrage.set_stiddb(id);
+        anfrage.set_unlock(true);
+        o2_zevav::MSchreibeStoeAntwort antwort;
+        ASSERT_TRUE(fpumpe.SchreibeStoerung(anfrage, antwort));
+        EXPECT_EQ(antwort.errmsg().empty(), f.geschrieben) << fall << " " << antwort.errmsg();
+        EXPECT_EQ(wert(id, "verursacher"), f.geschrieben ? QStringLiteral("verschoben") : QStringLiteral("NULL"))
+            << fall;
+        EXPECT_EQ(wert(id, "evunummer"), QStringLiteral("10042")) << fall;
+        EXPECT_EQ(wert(id, "netzid"), QString::number(n1->fiddatenbank)) << fall;
+        EXPECT_EQ(fpumpe.finde_stoerung(id)->gib_schluessel().evunummer, CQString("10042")) << fall;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken, DataPumpRechte,
                          ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB),
                          orvesta::test::zevav_art_name);
