@@ -4,6 +4,7 @@
 #include "zevav/entry/cstoerungseintrittc.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/neuestoerung_dialog.h"
+#include "zevav/entry/weiterleitung_widget.h"
 
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/entry/historie_widget.h"
@@ -66,4 +67,5 @@ void registriere_zevav_erfassung()
     registriere_neue_stoerung_dialog();
     registriere_historienseite();
     registriere_eintrittsseite_c();
+    registriere_weiterleitungsseite();
 }
