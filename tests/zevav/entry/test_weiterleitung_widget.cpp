@@ -542,7 +542,7 @@ TEST_F(Weiterleitung, FormZeigtDenReiterNurBeiKunde27MitDatenbank)
         unsigned kv;
         bool datenbank;
         bool reiter;
-    } faelle[] = {{27, true, true}, {27, false, false}, {0, true, false}};
+    } faelle[] = {{27, true, true}, {27, false, false}, {0, true, false}, {2, true, false}, {24, true, false}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.kv) + (f.datenbank ? " mit Datenbank" : " ohne Datenbank"));
         kunde(f.kv);
