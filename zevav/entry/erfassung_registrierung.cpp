@@ -5,6 +5,7 @@
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/ereignis_widget.h"
 #include "zevav/entry/neuestoerung_dialog.h"
+#include "zevav/entry/weiterleitung_widget.h"
 
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/entry/historie_widget.h"
@@ -68,4 +69,5 @@ void registriere_zevav_erfassung()
     registriere_historienseite();
     registriere_eintrittsseite_c();
     registriere_ereignisseite();
+    registriere_weiterleitungsseite();
 }

@@ -1,0 +1,108 @@
+// Form of the forwarding page: nine forwarding rows (caption, name field,
+// name list, time, take-over and clear button) and three closing times.
+#pragma once
+
+class CComboBox;
+class CDatumLineEdit2;
+class CLineEdit;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QSpacerItem;
+class QWidget;
+
+class ui_Weiterleitung {
+public:
+    void setupUi(QWidget* seite);
+    void retranslateUi(QWidget* seite);
+
+    // In the order of creation.
+    QGridLayout* gridLayout = nullptr;
+    QSpacerItem* spacer_rechts = nullptr;
+    QFrame* line27 = nullptr;
+    QGridLayout* gridLayout1 = nullptr;
+    QLabel* Lum2 = nullptr;
+    QPushButton* fan6C = nullptr;
+    QLabel* Lum3 = nullptr;
+    QPushButton* fan4pB = nullptr;
+    QLabel* Lum6 = nullptr;
+    CLineEdit* fan5 = nullptr;
+    CDatumLineEdit2* fum3 = nullptr;
+    QLabel* Lum4 = nullptr;
+    QPushButton* fan3pB = nullptr;
+    QPushButton* fan2C = nullptr;
+    QLabel* Lum8 = nullptr;
+    CDatumLineEdit2* fum8 = nullptr;
+    QLabel* Lum5 = nullptr;
+    CDatumLineEdit2* fum2 = nullptr;
+    QPushButton* fan5pB = nullptr;
+    QPushButton* fan8pB = nullptr;
+    QLabel* textLabel9 = nullptr;
+    QPushButton* fan1C = nullptr;
+    QPushButton* fan6pB = nullptr;
+    QGridLayout* gridLayout2 = nullptr;
+    CComboBox* ean9 = nullptr;
+    CLineEdit* fan9 = nullptr;
+    CDatumLineEdit2* fum7 = nullptr;
+    QPushButton* fan9pB = nullptr;
+    QGridLayout* gridLayout3 = nullptr;
+    CLineEdit* fan4 = nullptr;
+    CComboBox* ean4 = nullptr;
+    QGridLayout* gridLayout4 = nullptr;
+    CLineEdit* fan3 = nullptr;
+    CComboBox* ean3 = nullptr;
+    CLineEdit* fan6 = nullptr;
+    QPushButton* fan4C = nullptr;
+    QLabel* Lum1 = nullptr;
+    CLineEdit* fan7 = nullptr;
+    QGridLayout* gridLayout5 = nullptr;
+    CComboBox* ean1 = nullptr;
+    CLineEdit* fan1 = nullptr;
+    QLabel* Lum9 = nullptr;
+    CDatumLineEdit2* fum1 = nullptr;
+    QLabel* textLabel1 = nullptr;
+    CDatumLineEdit2* fum9 = nullptr;
+    QLabel* Lum7 = nullptr;
+    QLabel* textLabel7 = nullptr;
+    QLabel* textLabel6 = nullptr;
+    QPushButton* fan3C = nullptr;
+    CDatumLineEdit2* fum6 = nullptr;
+    QPushButton* fan5C = nullptr;
+    QLabel* textLabel3 = nullptr;
+    CDatumLineEdit2* fum4 = nullptr;
+    CDatumLineEdit2* fum5 = nullptr;
+    QPushButton* fan1pB = nullptr;
+    QPushButton* fan9C = nullptr;
+    QGridLayout* gridLayout6 = nullptr;
+    CComboBox* ean8 = nullptr;
+    CLineEdit* fan8 = nullptr;
+    QPushButton* fan7pB = nullptr;
+    QPushButton* fan7C = nullptr;
+    QLabel* textLabel8 = nullptr;
+    QLabel* textLabel2 = nullptr;
+    QGridLayout* gridLayout7 = nullptr;
+    CComboBox* ean2 = nullptr;
+    CLineEdit* fan2 = nullptr;
+    QPushButton* fan8C = nullptr;
+    QLabel* textLabel5 = nullptr;
+    QPushButton* fan2pB = nullptr;
+    QLabel* textLabel4 = nullptr;
+    QSpacerItem* spacer_unten = nullptr;
+    QGridLayout* gridLayout8 = nullptr;
+    QPushButton* farbeit_erledigtC = nullptr;
+    QPushButton* fabgeschlossenpB = nullptr;
+    CDatumLineEdit2* farbeit_erledigt = nullptr;
+    QLabel* Larbeit_erledigt = nullptr;
+    QPushButton* farbeit_erledigtpB = nullptr;
+    CDatumLineEdit2* fgefahrenabwehr = nullptr;
+    QLabel* Labgeschlossen = nullptr;
+    QPushButton* fgefahrenabwehrpB = nullptr;
+    QLabel* Lgefahrenabwehr = nullptr;
+    QSpacerItem* spacer_abschluss0 = nullptr;
+    QSpacerItem* spacer_abschluss2 = nullptr;
+    CDatumLineEdit2* fabgeschlossen = nullptr;
+    QSpacerItem* spacer_abschluss1 = nullptr;
+    QPushButton* fgefahrenabwehrC = nullptr;
+    QPushButton* fabgeschlossenC = nullptr;
+};
