@@ -529,12 +529,14 @@ void CStoerungseintrittA::anmerkung_changed_slot()
 
 void CStoerungseintrittA::hoehereGewaltChanged_slot(bool avalid)
 {
-    if (!ist_editierbar()) {
+    const bool v = avalid && form.fkatastropheCheck->isChecked();
+    // Force majeure goes on only where it is admissible, whatever switched
+    // the box.
+    if (!ist_editierbar() || (v && !fstoerung->ist_hoehere_gewalt_zulaessig())) {
         const QSignalBlocker sperre(form.fkatastropheCheck);
         form.fkatastropheCheck->setChecked(fstoerung && fstoerung->ist_hoehere_gewalt());
         return;
     }
-    const bool v = avalid && form.fkatastropheCheck->isChecked();
     fstoerung->setze_hoehere_gewalt_mod(v);
     aktualisiere_hg_text(v, true, false);
     CQString meldungen;

@@ -10,17 +10,21 @@
 #include "zevav/entry/cstoerungseintritt_saltrevin.h"
 #include "zevav/entry/cstoerungseintritt_trasvel.h"
 
+#include "evaluations/causwahltabelle.h"
 #include "evaluations/cpopupauswahl.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/netzbetreiber.h"
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/shell/ccombobutton.h"
 #include "foundation/shell/cqmenu.h"
+#include "foundation/shell/cqtableview.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/clineedit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGridLayout>
@@ -28,7 +32,9 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <functional>
 
@@ -76,7 +82,7 @@ protected:
     EintrittA() : fbv(mit_benutzerverwaltung()), fadmin(CSessionVars::gib_instanz().gib_bool(admin_schluessel()))
     {
         kunde(0);
-        const std::vector<const char*> anlaesse = {"10", "20", "40", "90", "96"};
+        const std::vector<const char*> anlaesse = {"10", "20", "40", "90", "96", "G9"};
         for (const char* k : {"Stoerungsanlass_B", "Stoerungsanlass_A", "Stoerungsanlass_A_2006",
                               "Stoerungsanlass_B_2006"})
             katalog(k, anlaesse);
@@ -485,6 +491,81 @@ TEST_F(EintrittA, PlzPraefixBeiEinerEingabeEinmal)
     waehle(p->form.fHGAuswahl, "9");
     p->setze_stoerung(s, nullptr);
     EXPECT_EQ(QString(s->gib_naturkatastrophe()), QStringLiteral("12345 Talheim:Sturm"));
+}
+
+TEST_F(EintrittA, HoehereGewaltNurWoZulaessig)
+{
+    // Cause 40 admits no force majeure; the form disables the box, the slot
+    // refuses as well.
+    CStoerung* s = fall(0, 2010, "40");
+    auto p = seite(s);
+    p->form.fkatastropheCheck->setChecked(true);
+    EXPECT_FALSE(s->ist_hoehere_gewalt_direkt());
+    EXPECT_FALSE(s->ist_texthg_mod());
+    EXPECT_FALSE(p->form.fkatastropheCheck->isChecked());
+
+    // Switching it off stays possible.
+    s->setze_hoehere_gewalt(true);
+    p->setze_stoerung(s, nullptr);
+    EXPECT_TRUE(p->form.fkatastropheCheck->isChecked());
+    p->form.fkatastropheCheck->setChecked(false);
+    EXPECT_FALSE(s->ist_hoehere_gewalt_direkt());
+}
+
+TEST_F(EintrittA, NetzbetreiberAuswahl)
+{
+    CNetzbetreiberMap& namen = CNetzBetreiberData::namen();
+    const CNetzbetreiberMap alt = namen;
+    namen = {{CQString("10042"), CQString("Eigenes Werk")},
+             {CQString("4711"), CQString("Stadtwerke Talheim")},
+             {CQString("0815"), CQString("Überlandwerk")}};
+    CStoerung* s = fall(0, 2024, "96", 58);
+    s->setze_hr_nb(CQString("altes Werk"), true);
+    auto p = seite(s);
+
+    QStringList nummern;
+    bool alt_markiert = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<CAuswahlTabelle*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->objectName(), QStringLiteral("Netzbetreiberauswahl"));
+        QAbstractItemModel* m = d->tableView->model();
+        int waehlen = -1;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QString nr = m->index(r, 0).data().toString();
+            nummern << nr;
+            if (nr == QStringLiteral("altes Werk")) alt_markiert = d->tableView->selectionModel()->isRowSelected(r, {});
+            if (nr == QStringLiteral("4711")) waehlen = r;
+        }
+        ASSERT_GE(waehlen, 0);
+        d->stations_itemSelected(m->index(waehlen, 0));
+    });
+    p->button_betaetigt(0);
+    namen = alt;
+
+    nummern.sort();
+    EXPECT_EQ(nummern, (QStringList{QStringLiteral("0815"), QStringLiteral("4711"), QStringLiteral("altes Werk")}));
+    EXPECT_TRUE(alt_markiert);
+    EXPECT_EQ(QString(s->gib_hr_NB()), QStringLiteral("4711"));
+    EXPECT_TRUE(p->form.HR_NBL->text().startsWith(QStringLiteral("4711")));
+}
+
+TEST_F(EintrittA, Kunde24SchaltetVdnRelevanzBeiAnlass90Ab)
+{
+    kunde(24);
+    registriere_eintrittsseite_a();
+    CStoerung* s = fall(0, 2024, "10");
+    s->setze_vdnrelevant(true);
+    auto* f = form();
+    const bool ohne = true;
+    f->zeige_stoerung(s, &ohne);
+    auto* p = f->findChild<CStoerungseintrittA*>(QStringLiteral("fviewStoereintritt"));
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->ist_editierbar());
+    EXPECT_TRUE(s->ist_vdnrelevant());
+    waehle(p->form.fstoeranlassAuswahl, "G9");
+    EXPECT_TRUE(s->ist_anlass_90());
+    EXPECT_FALSE(s->ist_vdnrelevant());
 }
 
 TEST_F(EintrittA, KundenseitenNachKundenversion)
