@@ -443,6 +443,24 @@ TEST_F(EintrittA, NetzbetreiberDerRueckwirkung)
     }
 }
 
+TEST_F(EintrittA, LoeschmenueDesNetzbetreiberknopfs)
+{
+    CStoerung* s = fall(0, 2024, "96", 58);
+    s->setze_hr_nb(CQString("0815"), true);
+    auto p = seite(s);
+    p->rm_NBbuttonSlot(p->gib_nbbutton());
+    auto* menue = p->gib_nbbutton()->findChild<CQMenu*>();
+    ASSERT_NE(menue, nullptr);
+    ASSERT_EQ(menue->actions().size(), 1);
+    QAction* loeschen = menue->actions().front();
+    EXPECT_EQ(loeschen->text(), QStringLiteral("Löschen"));
+    EXPECT_EQ(loeschen->toolTip(), QStringLiteral("Lösche ausgewählten Netzbetreiber"));
+    loeschen->trigger();
+    EXPECT_TRUE(s->gib_hr_NB().isEmpty());
+    EXPECT_TRUE(p->form.HR_NBL->text().isEmpty());
+    menue->close();
+}
+
 TEST_F(EintrittA, KraftwerkLoeschtDenRueckwirkungscodeNurBeiEinerAenderung)
 {
     CStoerung* s = fall(0, 2024, "10", 28);
