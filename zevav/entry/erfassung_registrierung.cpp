@@ -1,6 +1,7 @@
 #include "zevav/entry/erfassung_registrierung.h"
 
 #include "zevav/entry/cneuemeldung.h"
+#include "zevav/entry/cstoerungseintritta.h"
 #include "zevav/entry/cstoerungseintrittc.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/ereignis_widget.h"
@@ -67,6 +68,7 @@ void registriere_zevav_erfassung()
     registriere_neue_meldung_dialog();
     registriere_neue_stoerung_dialog();
     registriere_historienseite();
+    registriere_eintrittsseite_a();
     registriere_eintrittsseite_c();
     registriere_ereignisseite();
     registriere_weiterleitungsseite();
