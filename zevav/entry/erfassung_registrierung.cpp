@@ -2,6 +2,7 @@
 
 #include "zevav/entry/cneuemeldung.h"
 #include "zevav/entry/cstoerungseintrittc.h"
+#include "zevav/entry/czobrelwartewidgetimpl.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/neuestoerung_dialog.h"
 
@@ -66,4 +67,5 @@ void registriere_zevav_erfassung()
     registriere_neue_stoerung_dialog();
     registriere_historienseite();
     registriere_eintrittsseite_c();
+    registriere_wartenmodus();
 }
