@@ -358,7 +358,12 @@ bool CZOBRELWarteWidgetImpl::nimm_zur_bearbeitung()
     floeschen = false;
     const bool geschlossen = schliesse_fenster();
     blockiere_signale(false);
-    if (!geschlossen) setze_eingaben_aktiv(this, false);
+    if (!geschlossen) {
+        // Still open (entries missing): it only shows the fault now and
+        // closes like any read-only window.
+        floeschen = true;
+        setze_eingaben_aktiv(this, false);
+    }
     auto* fenster = new CZOBRELWarteWidgetImpl(gib_mdi_bereich(), CQString("CKurzmeldungsfenster"));
     fenster->zeige_stoerung(stoerung, neu);
     fenster->zeige_fenster();

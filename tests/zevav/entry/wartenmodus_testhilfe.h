@@ -4,6 +4,8 @@
 
 #include "zevav/entry/czobrelwartewidgetimpl.h"
 
+#include "foundation/gui/cqmdisubwindow.h"
+
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cstoerung.h"
 
