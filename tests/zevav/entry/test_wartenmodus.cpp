@@ -7,6 +7,8 @@
 
 #include "zevav/entry/wartenmodus_bemerkung.h"
 
+#include "zevav/app/zevav_anbindung.h"
+
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/ccombobox.h"
@@ -513,6 +515,121 @@ TEST_F(Wartenmodus, OhneStoerungBleibtDasFensterLeer)
     f.zeige_stoerung(nullptr, true);
     EXPECT_EQ(f.gib_stoerung(), nullptr);
     EXPECT_EQ(f.form.fstoernmrt->text(), QStringLiteral("1110200351735153720-W"));
+}
+
+}  // namespace
+
+namespace {
+
+// The cause typed into its pick list goes into the fault; the last missing
+// entry enables both continue buttons.
+TEST_F(Wartenmodus, AnlassAusDerAuswahlInDieStoerung)
+{
+    CStoerung* st = stoerung();
+    CZOBRELWarteWidgetImpl* f = fhaupt.oeffne(st, true);
+    fuelle_pflicht(*f);
+    st->setze_anlass("", true);
+    f->plausi_slot();
+    ASSERT_FALSE(f->form.fWarteButton->isEnabled());
+    f->form.fanlassAuswahl->gib_edit()->setText(QStringLiteral("Q7"));
+    f->auswahl_geandert_slot(f->form.fanlassAuswahl);
+    EXPECT_EQ(st->gib_anlass_text(), "Q7");
+    EXPECT_TRUE(f->form.fWarteButton->isEnabled());
+    EXPECT_TRUE(f->form.fstoerungButton->isEnabled());
+    // Any other sender changes nothing.
+    CPopupAuswahl fremd(nullptr, CQString());
+    fremd.gib_edit()->setText(QStringLiteral("X1"));
+    f->auswahl_geandert_slot(&fremd);
+    EXPECT_EQ(st->gib_anlass_text(), "Q7");
+}
+
+// The current-time button: only for this year's faults open for editing;
+// it puts the present time into the begin.
+TEST_F(Wartenmodus, AktuelleZeitNurImLaufendenJahr)
+{
+    const int jahr = QDate::currentDate().year();
+    const struct {
+        int berichtsjahr;
+        bool schreibgeschuetzt;
+        bool aktiv;
+    } faelle[] = {{jahr, false, true}, {jahr - 1, false, false}, {jahr, true, false}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.berichtsjahr << " " << fall.schreibgeschuetzt);
+        CStoerung* st = stoerung();
+        CSchluessel k = st->gib_schluessel();
+        k.jahr = static_cast<uint32_t>(fall.berichtsjahr);
+        st->setze_schluessel(k);
+        st->setze_schreibschutz(fall.schreibgeschuetzt);
+        CZOBRELWarteWidgetImpl* f = fhaupt.oeffne(st, !fall.schreibgeschuetzt);
+        EXPECT_EQ(f->form.aktzeitButton->isEnabled(), fall.aktiv);
+        if (fall.aktiv) {
+            const QDateTime vorher = QDateTime::currentDateTime().addSecs(-61);
+            f->form.aktzeitButton->click();
+            const QDateTime ta = st->gib_ta().gib_qdatetime();
+            EXPECT_TRUE(ta.isValid());
+            EXPECT_GE(ta, vorher);
+            EXPECT_LE(ta, QDateTime::currentDateTime());
+            EXPECT_TRUE(f->pruefe_ta());
+        }
+        f->blockiere_signale(true);
+        delete f->gib_subfenster();
+    }
+}
+
+// "Weiter" while an entry is missing (as after a lock conflict): the
+// message, and the window stays open with the fault unsaved.
+TEST_F(Wartenmodus, WeiterMitFehlenderAngabeBleibtOffen)
+{
+    zaehle_loeschungen();
+    CStoerung* st = stoerung();
+    CZOBRELWarteWidgetImpl* f = fhaupt.oeffne(st, true);
+    fuelle_pflicht(*f);
+    f->form.fanlage->clear();
+    fboxen.leere();
+    f->warte_slot();
+    verarbeite();
+    EXPECT_EQ(fboxen.texte(), QStringList{QStringLiteral("Fehlende Pflichtangabe: Ort der Störung\n"
+                                                         "Bitte ergänzen Sie die fehlende Angabe")});
+    EXPECT_EQ(fhaupt.fenster().size(), 1u);
+    EXPECT_FALSE(st->ist_schreibgeschuetzt());
+    EXPECT_TRUE(floeschungen.empty());
+    // The frame then closes only with every entry (or through "Abbrechen").
+    fboxen.leere();
+    f->gib_subfenster()->close();
+    verarbeite();
+    EXPECT_EQ(fboxen.texte().size(), 1);
+    EXPECT_EQ(fhaupt.fenster().size(), 1u);
+    f->form.fanlage->setText(QStringLiteral("UW Nord"));
+    f->gib_subfenster()->close();
+    verarbeite();
+    EXPECT_TRUE(fhaupt.fenster().empty());
+    EXPECT_TRUE(st->ist_schreibgeschuetzt());
+    EXPECT_TRUE(floeschungen.empty());
+}
+
+// The module's hook makes the window for kind 25; its data 1 marks a new
+// fault.
+TEST_F(Wartenmodus, ModulOeffnetDasFensterFuerArt25)
+{
+    const auto alt = gib_zevav_anbindung().erzeuge_kurzmeldungsform;
+    registriere_wartenmodus();
+    const auto& erzeuge = gib_zevav_anbindung().erzeuge_kurzmeldungsform;
+    ASSERT_TRUE(erzeuge);
+    for (int daten : {1, 0}) {
+        SCOPED_TRACE(daten);
+        CStoerung* st = stoerung();
+        st->setze_ta(CZeitVDN(5, 3, 2024, 6, 7, 0, 0));
+        QWidget* w = erzeuge(fhaupt.fmdi, CQString("CKurzmeldungsfenster"), 25, st, QVariant(daten));
+        auto* f = qobject_cast<CZOBRELWarteWidgetImpl*>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->gib_stoerung(), st);
+        EXPECT_NE(f->gib_subfenster(), nullptr);
+        EXPECT_EQ(st->gib_ta().gib_qdatetime().isValid(), daten == 0);
+        f->blockiere_signale(true);
+        delete f->gib_subfenster();
+    }
+    EXPECT_EQ(erzeuge(fhaupt.fmdi, CQString("CKurzmeldungsfenster"), 25, nullptr, QVariant(1)), nullptr);
+    gib_zevav_anbindung().erzeuge_kurzmeldungsform = alt;
 }
 
 }  // namespace
