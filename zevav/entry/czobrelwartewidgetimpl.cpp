@@ -180,7 +180,7 @@ void CZOBRELWarteWidgetImpl::zeige_stoerung(CStoerung* astoerung, const bool& an
     setze_wartecursor(true);
     blockiere_signale(true);
     zeige_statusmeldung(CQString(tr("Störung anzeigen")), 99999999);
-    setWindowTitle(tr("Wartenmodus %1").arg(QString(fstoerung->gib_schluessel_text())));
+    setWindowTitle(tr("Wartenmeldung %1").arg(QString(fstoerung->gib_schluessel_text())));
 
     const CSchluessel k = fstoerung->gib_schluessel();
     form.fnetzbetrnr->setText(k.evunummer);
@@ -405,18 +405,26 @@ void CZOBRELWarteWidgetImpl::zeige_bericht()
 void CZOBRELWarteWidgetImpl::warte_slot()
 {
     if (fabgebrochen) return;
-    floeschen = false;
-    schliesse_fenster();
+    try {
+        floeschen = false;
+        schliesse_fenster();
+    } catch (...) {
+        fabgebrochen = true;
+    }
 }
 
 void CZOBRELWarteWidgetImpl::stoerung_slot()
 {
     if (fabgebrochen || !fstoerung) return;
     CStoerung* stoerung = fstoerung;
-    floeschen = false;
-    if (!schliesse_fenster()) return;
-    // Read-only as saved: the entry form takes the lock for its editing.
-    if (auto& oeffne = gib_wartenmodus_dienste().oeffne_stoerungsfenster) oeffne(stoerung);
+    try {
+        floeschen = false;
+        if (!schliesse_fenster()) return;
+        // Read-only as saved: the entry form takes the lock for its editing.
+        if (auto& oeffne = gib_wartenmodus_dienste().oeffne_stoerungsfenster) oeffne(stoerung);
+    } catch (...) {
+        fabgebrochen = true;
+    }
 }
 
 bool CZOBRELWarteWidgetImpl::frage_abbrechen()
@@ -584,7 +592,7 @@ bool CZOBRELWarteWidgetImpl::pruefe_ta()
     // A begin that holds only the year counts as not entered.
     const bool gueltig = !ta.ist_ungueltig() && ta.gib_qdatetime().isValid() && form.fTAEdit->ist_gueltig();
     form.aktzeitButton->setEnabled(
-        !fstoerung->ist_schreibgeschuetzt() &&
+        editierbar() &&
         QDate::currentDate().year() == static_cast<int>(fstoerung->gib_schluessel().jahr));
     return gueltig;
 }

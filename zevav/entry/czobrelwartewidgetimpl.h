@@ -47,7 +47,6 @@ public:
     void zeige_stoerung(CStoerung* astoerung, const bool& aneu);
     // Puts the window into a new MDI sub-window and shows it.
     void zeige_fenster();
-    void blockiere_signale(bool ablockieren);
     void verbinde_signale();
     // Mandatory check with message; when it passes the remark is stored and
     // the report "kurzmeldung.xsl" shown.
@@ -69,6 +68,8 @@ public:
     ui_zobrelwartewidget form;
 
 public slots:
+    // While set, closing does not save.
+    void blockiere_signale(bool ablockieren);
     void warte_slot();
     void auswahl_geandert_slot(CPopupAuswahl* aauswahl);
     void schreibberechtigung_toggled(bool atoggle, const bool& aneu = false);

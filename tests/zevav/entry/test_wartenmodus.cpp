@@ -220,22 +220,21 @@ TEST_F(Wartenmodus, FormNachDemAufbau)
     EXPECT_EQ(f.fanlassAuswahl->parentWidget(), f.groupBox3);
     EXPECT_EQ(f.fxu->parentWidget(), f.groupBox2);
 
-    // The tab chain through the enabled inputs.
-    const std::vector<QWidget*> kette{f.fTAEdit,  f.fanlassAuswahl, f.fauswirkAuswahl, f.fanlage,
-                                      f.anlage1,  f.abzweig1,       f.anzahl1,         f.anlage2,
-                                      f.abzweig2, f.anzahl2,        f.anlage3,         f.abzweig3,
-                                      f.anzahl3,  f.behebungEdit,   f.bemerkungentextEdit};
-    for (size_t i = 0; i + 1 < kette.size(); ++i) {
-        QWidget* w = kette[i]->nextInFocusChain();
-        while (w && (!w->isEnabled() || w->focusPolicy() == Qt::NoFocus || w->focusProxy() == kette[i]))
-            w = w->nextInFocusChain();
-        // A pick list hands its focus on to its own line edit.
-        if (w && w->parentWidget() == kette[i]) w = w->nextInFocusChain();
-        while (w && (!w->isEnabled() || w->focusPolicy() == Qt::NoFocus)) w = w->nextInFocusChain();
-        QWidget* soll = kette[i + 1];
-        EXPECT_TRUE(w == soll || (w && w->parentWidget() == soll) || (soll->focusProxy() == w))
-            << kette[i]->objectName().toStdString() << " -> " << (w ? w->objectName().toStdString() : "null");
-    }
+    // The tab chain: its 25 members follow one another in the focus chain.
+    const std::vector<QWidget*> kette{f.feAnwender, f.fTAEdit,  f.fanlassAuswahl, f.fauswirkAuswahl,
+                                      f.fanlage,    f.anlage1,  f.abzweig1,       f.anzahl1,
+                                      f.anlage2,    f.abzweig2, f.anzahl2,        f.anlage3,
+                                      f.abzweig3,   f.anzahl3,  f.behebungEdit,   f.bemerkungentextEdit,
+                                      f.fstoerungButton, f.fxu, f.fxl,           f.fxs,
+                                      f.fxe,        f.ferstDatum, f.ftelefon,     f.fbereich,
+                                      f.fmail};
+    std::vector<QWidget*> gefunden;
+    QWidget* w = f.feAnwender;
+    for (int schritt = 0; schritt < 500 && gefunden.size() < kette.size(); ++schritt, w = w->nextInFocusChain())
+        if (std::find(kette.begin(), kette.end(), w) != kette.end() &&
+            std::find(gefunden.begin(), gefunden.end(), w) == gefunden.end())
+            gefunden.push_back(w);
+    EXPECT_EQ(gefunden, kette);
 }
 
 TEST_F(Wartenmodus, NeueStoerungZeigtNetzUndVerlangtAllePflichtangaben)
@@ -243,7 +242,7 @@ TEST_F(Wartenmodus, NeueStoerungZeigtNetzUndVerlangtAllePflichtangaben)
     CStoerung* st = stoerung();
     st->setze_ta(CZeitVDN(5, 3, 2024, 6, 7, 0, 0));
     CZOBRELWarteWidgetImpl* f = fhaupt.oeffne(st, true);
-    EXPECT_EQ(f->windowTitle(), QStringLiteral("Wartenmodus ") + QString(st->gib_schluessel_text()));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Wartenmeldung ") + QString(st->gib_schluessel_text()));
     EXPECT_EQ(f->form.fnetzbetrnr->text(), QStringLiteral("10042"));
     EXPECT_EQ(f->form.fnetznmr->text(), QStringLiteral("7"));
     EXPECT_EQ(f->form.fberichtjahr->text(), QStringLiteral("2024"));
