@@ -173,7 +173,8 @@ void CZOBRELWarteWidgetImpl::verbinde_signale()
 void CZOBRELWarteWidgetImpl::zeige_stoerung(CStoerung* astoerung, const bool& aneu)
 {
     if (!astoerung) {
-        CQCat::gib_instanz()->fatal(CQString(QStringLiteral("CZOBRELWarteWidgetImpl:: astoerung == NULL \t\tline:%1").arg(252)));
+        CQCat::gib_instanz()->fatal(
+            CQString(QStringLiteral("CZOBRELWarteWidgetImpl:: astoerung == NULL \t\tline:%1").arg(252)));
         return;
     }
     fstoerung = astoerung;

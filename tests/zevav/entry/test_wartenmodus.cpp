@@ -3,6 +3,7 @@
 // the effect field by capture mode and the ways out of the window.
 #include "tests/zevav/entry/erfassung_testhilfe.h"
 #include "tests/zevav/entry/wartenmodus_testhilfe.h"
+#include "tests/foundation/widgets/logsammler.h"
 #include "tests/support/formpruefung.h"
 
 #include "zevav/entry/wartenmodus_bemerkung.h"
@@ -13,6 +14,8 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/ccombobox.h"
 #include "evaluations/cpopupauswahl.h"
+
+#include <log4cpp/Priority.hh>
 
 #include <QDir>
 #include <QSettings>
@@ -510,9 +513,13 @@ TEST_F(Wartenmodus, SchreibgeschuetzteStoerungNurAnzeigen)
 
 TEST_F(Wartenmodus, OhneStoerungBleibtDasFensterLeer)
 {
+    CLogSammler log("wartenmodus_null");
     CZOBRELWarteWidgetImpl f(nullptr, CQString());
     f.zeige_stoerung(nullptr, true);
     EXPECT_EQ(f.gib_stoerung(), nullptr);
+    const std::pair<int, std::string> zeile{log4cpp::Priority::FATAL,
+                                            "CZOBRELWarteWidgetImpl:: astoerung == NULL \t\tline:252"};
+    EXPECT_NE(std::find(log.zeilen().begin(), log.zeilen().end(), zeile), log.zeilen().end());
     EXPECT_EQ(f.form.fstoernmrt->text(), QStringLiteral("1110200351735153720-W"));
 }
 

@@ -119,7 +119,8 @@ TEST_F(WartenmodusAmServer, NeueStoerungGesichertUndFremdeSperreBleibt)
     verarbeite();
     EXPECT_TRUE(haupt.fenster().empty());
     const QString gesichert = zeile(id);
-    EXPECT_TRUE(gesichert.contains(QStringLiteral("Ort der Störung:\nUW Nord, Abzweig 3\n"))) << gesichert.toStdString();
+    EXPECT_TRUE(gesichert.contains(QStringLiteral("Ort der Störung:\nUW Nord, Abzweig 3\n")))
+        << gesichert.toStdString();
     EXPECT_TRUE(gesichert.contains(QStringLiteral("\n\nStörungsbericht:\nKabelfehler\n"))) << gesichert.toStdString();
     EXPECT_TRUE(gesichert.endsWith(QStringLiteral("/NULL"))) << gesichert.toStdString();
     EXPECT_TRUE(st->ist_schreibgeschuetzt());
