@@ -4,6 +4,7 @@
 #include "zevav/entry/cstoerungseintritta.h"
 #include "zevav/entry/cstoerungseintrittc.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
+#include "zevav/entry/czobrelwartewidgetimpl.h"
 #include "zevav/entry/ereignis_widget.h"
 #include "zevav/entry/neuestoerung_dialog.h"
 #include "zevav/entry/weiterleitung_widget.h"
@@ -72,4 +73,5 @@ void registriere_zevav_erfassung()
     registriere_eintrittsseite_c();
     registriere_ereignisseite();
     registriere_weiterleitungsseite();
+    registriere_wartenmodus();
 }

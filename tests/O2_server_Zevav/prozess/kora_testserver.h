@@ -269,7 +269,7 @@ protected:
 };
 
 // Waits for the server's listening address; empty when it does not come.
-QString warte_auf_bereitschaft(CKoraProzess& kora)
+inline QString warte_auf_bereitschaft(CKoraProzess& kora)
 {
     return kora.warte_auf(QRegularExpression(QStringLiteral("gRPC-Server bereit auf (\\S+:\\d+)\n")));
 }
