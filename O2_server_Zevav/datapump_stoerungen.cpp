@@ -8,6 +8,7 @@
 #include "O2_server_Zevav/datapump_hilfen.h"
 
 #include "foundation/gui/covmisc.h"
+#include "users/db/cbvdatabase.h"
 #include "users/rechte/caclright.h"
 #include "zevav/db/client_aufruf.h"
 #include "zevav/db/netz_lesen.h"
@@ -64,8 +65,12 @@ CQString ueberschreibe_und_schreibe(CStoerung& stoerung, const o2_zevav::MCSt_ba
     const CSchluessel schluessel = stoerung.gib_schluessel();
     const int netzid = stoerung.gib_netzid();
     const int id = stoerung.gib_iddatenbank();
+    // Only an administrator changes the use in the Q-element.
+    const bool hg_verwendet = stoerung.ist_hg_verwendet();
     stoerung.lese_aus_nachricht(b);
     stoerung.lese_aus_nachricht(st);
+    if (!ist_administrator())
+        stoerung.setze_hg_verwendet(hg_verwendet);
     stoerung.setze_userersteaenderung(ersteller);
     stoerung.setze_zeitersteaenderung(erstellt);
     stoerung.setze_schluessel(schluessel);
@@ -140,6 +145,10 @@ CQString keine_schreibberechtigung(const CStoerung& stoerung)
 
 void stemple_neue_stoerung(CStoerung& stoerung)
 {
+    // A new fault of a user who is not an administrator counts in the
+    // Q-element, as every new fault does.
+    if (!ist_administrator())
+        stoerung.setze_hg_verwendet(true);
     stoerung.setze_userersteaenderung(gib_anwender());
     stoerung.setze_zeitersteaenderung(CZeitVDN(QDateTime::currentDateTime()));
 }

@@ -7,6 +7,8 @@
 #include "tests/O2_server_Zevav/datapump_testhilfen.h"
 #include "tests/users/db/bv_testdatenbank.h"
 
+#include "foundation/einstellungen/anmeldung.h"
+#include "foundation/gui/covmisc.h"
 #include "users/rechte/caclright.h"
 
 #include <gtest/gtest.h>
@@ -380,6 +382,54 @@ TEST_P(DataPumpRechte, SpeichernWechseltDenNetzbetreiberNicht)
         EXPECT_EQ(wert(id, "evunummer"), QStringLiteral("10042")) << fall;
         EXPECT_EQ(wert(id, "netzid"), QString::number(n1->fiddatenbank)) << fall;
         EXPECT_EQ(fpumpe.finde_stoerung(id)->gib_schluessel().evunummer, CQString("10042")) << fall;
+    }
+}
+
+// The use in the Q-element (stored in customer version 1) is changed only by
+// an administrator; another user's save keeps the stored flag, whatever the
+// request says.
+TEST_P(DataPumpRechte, NurAdministratorAendertQElementVerwendung)
+{
+    const unsigned kunde = gib_ovmisc_kundenversion();
+    setze_kundenversion(1);
+    struct SZurueck {
+        unsigned k;
+        SZurueck(unsigned kunde) : k(kunde) { setze_mit_benutzerverwaltung(true); }
+        ~SZurueck()
+        {
+            setze_kundenversion(k);
+            setze_mit_benutzerverwaltung(false);
+        }
+    } zurueck{kunde};
+    const auto n1 = netz("N1");
+    const int id = stoerung(n1, QStringLiteral("Q1"))->gib_iddatenbank();
+    recht(n1->fiddatenbank, "S");
+    const struct {
+        int stufe;
+        bool gespeichert;
+    } faelle[] = {{ACL_KEIN, true}, {5, false}};
+    for (const auto& f : faelle) {
+        setze_sitzungsrechte_quelle([stufe = f.stufe] { return SSitzungsrechte{3, stufe}; });
+        o2_zevav::MLockStoerungAnfrage sperre;
+        sperre.set_dbid(id);
+        o2_zevav::MLockStoerungAntwort gesperrt;
+        ASSERT_TRUE(fpumpe.lockStoerung(sperre, gesperrt));
+        const CStoerung* im_speicher = fpumpe.finde_stoerung(id);
+        ASSERT_TRUE(im_speicher);
+        ASSERT_TRUE(im_speicher->ist_hg_verwendet()) << f.stufe;
+        o2_zevav::MSchreibeStoeAnfrage anfrage;
+        setze_stoerung(anfrage, *im_speicher);
+        anfrage.mutable_st()->set_fhg_verwendet(false);
+        anfrage.set_stiddb(id);
+        anfrage.set_unlock(true);
+        o2_zevav::MSchreibeStoeAntwort antwort;
+        ASSERT_TRUE(fpumpe.SchreibeStoerung(anfrage, antwort));
+        EXPECT_EQ(antwort.errmsg(), "") << f.stufe;
+        EXPECT_EQ(fpumpe.finde_stoerung(id)->ist_hg_verwendet(), f.gespeichert) << f.stufe;
+        leere_stoerungsliste();
+        const o2_zevav::MLeseEineStoerungAntwort gelesen = lese(id);
+        ASSERT_TRUE(gelesen.ok()) << gelesen.errmsg();
+        EXPECT_EQ(gelesen.stoer().st().fhg_verwendet(), f.gespeichert) << f.stufe;
     }
 }
 
