@@ -31,6 +31,8 @@ QLabel* beschriftung(QWidget* seite, const char* name, bool fett)
         label->setFont(schrift);
     }
     label->setWordWrap(false);
+    // Never lower than its text (two-line labels among one-line rows).
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     return label;
 }
 

@@ -91,6 +91,8 @@ void CStoerungseintritt_MurvaskForm::setupUi(QWidget* seite)
     QWidget::setTabOrder(FehlMurvaskcheckBox, lineEditAnmerkungFehlbedienung);
 
     retranslateUi(seite);
+    // The two lines at full font height.
+    fholdingLabel_1->setMinimumHeight(2 * fholdingLabel_1->fontMetrics().height());
     QMetaObject::connectSlotsByName(seite);
 }
 
