@@ -6,6 +6,7 @@
 #include "tests/support/formpruefung.h"
 #include "tests/zevav/entry/erfassung_testhilfe.h"
 
+#include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/czeitvdn.h"
 
@@ -24,11 +25,12 @@ inline CZeitVDN zeit(int tag, int monat, int jahr, int stunde, int minute, int s
 class KundeneintrittTest : public erfassung_test::ErfassungTest {
 protected:
     KundeneintrittTest()
-        : fvorgabe(gib_text_einstellung("/Orvesta/Default-Datum")),
+        : fvorgabe((gib_vorgabedatum(2000), gib_text_einstellung("/Orvesta/Default-Datum"))),
           fvorgabe_art(gib_uint_einstellung("/Orvesta/Default-Wert Datum bei TA"))
     {
-        setze_einstellung_wert("/Orvesta/Default-Datum", "01.01.2000 00:00");
+        merke_vorgabedatum(CZeitVDN(1, 1, 2000, 0, 0, 0, 0));
         setze_einstellung_wert("/Orvesta/Default-Wert Datum bei TA", 0u);
+        EXPECT_EQ(gib_text_einstellung("/Orvesta/Default-Datum"), QStringLiteral("01.01.2000 00:00"));
         feltern.resize(800, 400);
     }
     ~KundeneintrittTest() override
