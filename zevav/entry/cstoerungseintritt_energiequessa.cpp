@@ -1,5 +1,6 @@
 #include "zevav/entry/cstoerungseintritt_energiequessa.h"
 
+#include "zevav/entry/erfassung_intern.h"
 #include "zevav/entry/kundeneintritt_hilfen.h"
 
 #include "zevav/db/kunden_nachschlagelisten.h"
@@ -14,6 +15,7 @@
 
 #include <initializer_list>
 
+using erfassung::zeige;
 using kundeneintritt::darf_schreiben;
 
 namespace {
@@ -38,11 +40,6 @@ void fuelle_mit_leerem(CComboBox* box, const QList<CQString>& namen)
 CQString oder_unbekannt(const CQString& text)
 {
     return text.isEmpty() ? CQString(kUnbekannt) : text;
-}
-
-void zeige(std::initializer_list<QWidget*> felder, bool sichtbar)
-{
-    for (QWidget* w : felder) w->setVisible(sichtbar);
 }
 
 // Fault types with earth-fault location and times: the first five of the

@@ -1,5 +1,6 @@
 #include "zevav/entry/cstoerungseintritt_murvask.h"
 
+#include "zevav/entry/erfassung_intern.h"
 #include "zevav/entry/kundeneintritt_hilfen.h"
 
 #include "zevav/model/cstoerung.h"
@@ -10,14 +11,10 @@
 
 #include <initializer_list>
 
+using erfassung::zeige;
 using kundeneintritt::darf_schreiben;
 
 namespace {
-
-void zeige(std::initializer_list<QWidget*> felder, bool sichtbar)
-{
-    for (QWidget* w : felder) w->setVisible(sichtbar);
-}
 
 // Yes box ticked exactly for 1, then the no box exactly for 0.
 void zeige_antwort(QCheckBox* ja, QCheckBox* nein, int wert)

@@ -1,5 +1,6 @@
 #include "zevav/entry/cstoerungseintritt_plondrek.h"
 
+#include "zevav/entry/erfassung_intern.h"
 #include "zevav/entry/kundeneintritt_hilfen.h"
 
 #include "zevav/db/kunden_nachschlagelisten.h"
@@ -16,16 +17,12 @@
 
 #include <initializer_list>
 
+using erfassung::zeige;
 using kundeneintritt::darf_schreiben;
 
 namespace {
 
 enum EListe { kVerantwortlicher = 0, kBekanntgabeDurch = 1, kSchaltkommandostelle = 4 };
-
-void zeige(std::initializer_list<QWidget*> felder, bool sichtbar)
-{
-    for (QWidget* w : felder) w->setVisible(sichtbar);
-}
 
 QString tr_seite(const char* text)
 {

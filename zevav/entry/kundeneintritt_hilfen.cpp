@@ -4,8 +4,11 @@
 
 #include "foundation/steuer/cqcat.h"
 #include "foundation/widgets/ccolor.h"
+#include "foundation/widgets/ccombobox.h"
+#include "foundation/widgets/cdatumlineedit2.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 namespace kundeneintritt {
 
@@ -34,6 +37,30 @@ QLabel* beschriftung(QWidget* seite, const char* name, bool fett)
     // Never lower than its text (two-line labels among one-line rows).
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     return label;
+}
+
+CComboBox* auswahl(QWidget* seite, const char* name, int breite)
+{
+    auto* box = new CComboBox(seite, CQString(name));
+    box->setEditable(false);
+    box->setMinimumSize(breite, 0);
+    return box;
+}
+
+QLineEdit* eingabe(QWidget* seite, const char* name, int breite)
+{
+    auto* feld = new QLineEdit(seite);
+    feld->setObjectName(QString::fromLatin1(name));
+    feld->setMinimumSize(breite, 0);
+    return feld;
+}
+
+CDatumLineEdit2* datumsfeld(QWidget* seite, const char* name, int breite)
+{
+    auto* feld = new CDatumLineEdit2(seite, CQString());
+    feld->setObjectName(QString::fromLatin1(name));
+    feld->setMinimumSize(breite, 0);
+    return feld;
 }
 
 QString zahl_text(double wert)

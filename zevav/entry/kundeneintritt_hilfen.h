@@ -7,8 +7,11 @@
 
 #include <QColor>
 
+class CComboBox;
+class CDatumLineEdit2;
 class CStoerung;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace kundeneintritt {
@@ -20,6 +23,11 @@ void melde_ohne_stoerung(const char* klasse, int zeile);
 bool darf_schreiben(const CStoerung* stoerung, bool ladend);
 // A label named name, optionally bold, that does not wrap.
 QLabel* beschriftung(QWidget* seite, const char* name, bool fett);
+// A pick list that is not editable, a line edit and a date field of at
+// least that width.
+CComboBox* auswahl(QWidget* seite, const char* name, int breite = 160);
+QLineEdit* eingabe(QWidget* seite, const char* name, int breite = 160);
+CDatumLineEdit2* datumsfeld(QWidget* seite, const char* name, int breite = 140);
 // The number as "%1" with 'g' and six significant digits; empty for the
 // not-set value 99999999.
 QString zahl_text(double wert);

@@ -9,21 +9,10 @@
 #include <QSpacerItem>
 #include <QWidget>
 
-namespace {
-
-QLineEdit* eingabe(QWidget* seite, const char* name)
-{
-    auto* feld = new QLineEdit(seite);
-    feld->setObjectName(QString::fromLatin1(name));
-    feld->setMinimumSize(100, 0);
-    return feld;
-}
-
-}  // namespace
-
 void CStoerungseintritt_DROENMELForm::setupUi(QWidget* seite)
 {
     using kundeneintritt::beschriftung;
+    using kundeneintritt::eingabe;
     if (seite->objectName().isEmpty()) seite->setObjectName(QStringLiteral("CStoerungseintritt_DROENMEL"));
     seite->resize(360, 110);
 
@@ -34,15 +23,15 @@ void CStoerungseintritt_DROENMELForm::setupUi(QWidget* seite)
 
     fAWELabel = beschriftung(seite, "fAWELabel", false);
     gridLayout->addWidget(fAWELabel, 0, 0);
-    fAWELineEdit = eingabe(seite, "fAWELineEdit");
+    fAWELineEdit = eingabe(seite, "fAWELineEdit", 100);
     gridLayout->addWidget(fAWELineEdit, 0, 1);
     fausloesungenLabel = beschriftung(seite, "fausloesungenLabel", false);
     gridLayout->addWidget(fausloesungenLabel, 1, 0);
-    fausloesungenLineEdit = eingabe(seite, "fausloesungenLineEdit");
+    fausloesungenLineEdit = eingabe(seite, "fausloesungenLineEdit", 100);
     gridLayout->addWidget(fausloesungenLineEdit, 1, 1);
     ffehlerimpLabel = beschriftung(seite, "ffehlerimpLabel", false);
     gridLayout->addWidget(ffehlerimpLabel, 2, 0);
-    ffehlerimpLineEdit = eingabe(seite, "ffehlerimpLineEdit");
+    ffehlerimpLineEdit = eingabe(seite, "ffehlerimpLineEdit", 100);
     gridLayout->addWidget(ffehlerimpLineEdit, 2, 1);
     fehlerimpOhmLabel = beschriftung(seite, "fehlerimpOhmLabel", false);
     gridLayout->addWidget(fehlerimpOhmLabel, 2, 2);

@@ -14,21 +14,7 @@
 
 namespace {
 
-CComboBox* auswahl(QWidget* seite, const char* name)
-{
-    auto* box = new CComboBox(seite, CQString(name));
-    box->setEditable(false);
-    box->setMinimumSize(160, 0);
-    return box;
-}
 
-CDatumLineEdit2* zeitfeld(QWidget* seite, const char* name)
-{
-    auto* feld = new CDatumLineEdit2(seite, CQString());
-    feld->setObjectName(QString::fromLatin1(name));
-    feld->setMinimumSize(90, 0);
-    return feld;
-}
 
 QCheckBox* box(QWidget* seite, const char* name)
 {
@@ -42,6 +28,8 @@ QCheckBox* box(QWidget* seite, const char* name)
 void CStoerungseintritt_EnergieQuessaForm::setupUi(QWidget* seite)
 {
     using kundeneintritt::beschriftung;
+    using kundeneintritt::auswahl;
+    using kundeneintritt::datumsfeld;
     if (seite->objectName().isEmpty()) seite->setObjectName(QStringLiteral("CStoerungseintritt_EnergieQuessa"));
     seite->resize(700, 190);
 
@@ -70,12 +58,12 @@ void CStoerungseintritt_EnergieQuessaForm::setupUi(QWidget* seite)
     gridLayout_2->addWidget(cBerdschlussortung, 2, 1);
     Ldauer2 = beschriftung(seite, "Ldauer2", true);
     gridLayout_2->addWidget(Ldauer2, 3, 0);
-    fdauerEdit2 = zeitfeld(seite, "fdauerEdit2");
+    fdauerEdit2 = datumsfeld(seite, "fdauerEdit2", 90);
     fdauerEdit2->setze_kalender(true);
     gridLayout_2->addWidget(fdauerEdit2, 3, 1);
     Lerdschlussdauer2 = beschriftung(seite, "Lerdschlussdauer2", true);
     gridLayout_2->addWidget(Lerdschlussdauer2, 4, 0);
-    ferdschlussdauerEdit2 = zeitfeld(seite, "ferdschlussdauerEdit2");
+    ferdschlussdauerEdit2 = datumsfeld(seite, "ferdschlussdauerEdit2", 90);
     gridLayout_2->addWidget(ferdschlussdauerEdit2, 4, 1);
 
     Lnetztrennung = beschriftung(seite, "Lnetztrennung", true);

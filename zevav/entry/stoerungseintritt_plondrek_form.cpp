@@ -12,29 +12,11 @@
 #include <QSpacerItem>
 #include <QWidget>
 
-namespace {
-
-CComboBox* auswahl(QWidget* seite, const char* name)
-{
-    auto* box = new CComboBox(seite, CQString(name));
-    box->setEditable(false);
-    box->setMinimumSize(160, 0);
-    return box;
-}
-
-QLineEdit* eingabe(QWidget* seite, const char* name)
-{
-    auto* feld = new QLineEdit(seite);
-    feld->setObjectName(QString::fromLatin1(name));
-    feld->setMinimumSize(160, 0);
-    return feld;
-}
-
-}  // namespace
-
 void CStoerungseintritt_PLONDREKForm::setupUi(QWidget* seite)
 {
     using kundeneintritt::beschriftung;
+    using kundeneintritt::auswahl;
+    using kundeneintritt::eingabe;
     if (seite->objectName().isEmpty()) seite->setObjectName(QStringLiteral("CStoerungseintritt_PLONDREK"));
     seite->resize(760, 110);
 

@@ -13,13 +13,6 @@
 
 namespace {
 
-CDatumLineEdit2* datumsfeld(QWidget* seite, const char* name)
-{
-    auto* feld = new CDatumLineEdit2(seite, CQString());
-    feld->setObjectName(QString::fromLatin1(name));
-    feld->setMinimumSize(140, 0);
-    return feld;
-}
 
 QTextEdit* textfeld(QWidget* seite, const char* name)
 {
@@ -36,6 +29,7 @@ QTextEdit* textfeld(QWidget* seite, const char* name)
 void CStoerungseintritt_SaltrevinForm::setupUi(QWidget* seite)
 {
     using kundeneintritt::beschriftung;
+    using kundeneintritt::datumsfeld;
     if (seite->objectName().isEmpty()) seite->setObjectName(QStringLiteral("CStoerungseintritt_Saltrevin"));
     seite->resize(420, 300);
 

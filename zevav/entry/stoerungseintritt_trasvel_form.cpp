@@ -9,21 +9,10 @@
 #include <QSpacerItem>
 #include <QWidget>
 
-namespace {
-
-QLineEdit* eingabe(QWidget* seite, const char* name)
-{
-    auto* feld = new QLineEdit(seite);
-    feld->setObjectName(QString::fromLatin1(name));
-    feld->setMinimumSize(160, 0);
-    return feld;
-}
-
-}  // namespace
-
 void CStoerungseintritt_TrasvelForm::setupUi(QWidget* seite)
 {
     using kundeneintritt::beschriftung;
+    using kundeneintritt::eingabe;
     if (seite->objectName().isEmpty()) seite->setObjectName(QStringLiteral("CStoerungseintritt_Trasvel"));
     seite->resize(420, 140);
 
