@@ -15,7 +15,8 @@ public:
 
     // Shows the fault (not owned); null changes nothing.
     virtual void setze_stoerung(CStoerung* astoerung);
-    // After a change of the fault cause.
+    // Mode, visibility and values from the fault shown; again after each
+    // change of the fault cause (aktualisiere_nach_anlass does the same).
     virtual void aktualisiere_anzeige();
     virtual void aktualisiere_nach_anlass();
     CStoerung* gib_stoerung() const { return fstoerung; }

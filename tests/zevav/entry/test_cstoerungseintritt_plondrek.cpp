@@ -104,7 +104,7 @@ TEST_F(Plondrek, OhneDatumWirdDasVorgabedatumGezeigtUndGespeichert)
     } faelle[] = {
         {0, kGeplant, QDate(2024, 1, 1)},
         {0, kFehlbedienung, QDate(2024, 1, 1)},
-        {1, kGeplant, QDate(2024, heute.month(), heute.month() == 2 && heute.day() == 29 ? 29 : heute.day())},
+        {1, kGeplant, QDate(2024, heute.month(), heute.day())},  // 2024 has 29 February
         {2, kFehlbedienung, QDate(2023, 11, 7)},
     };
     for (const Fall& f : faelle) {
