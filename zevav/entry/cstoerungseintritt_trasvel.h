@@ -2,6 +2,8 @@
 // extra occurrence fields, written straight into the fault.
 #pragma once
 
+#include "zevav/entry/stoerungseintritt_trasvel_form.h"
+
 #include "foundation/widgets/cwidget.h"
 
 class CStoerung;
@@ -13,7 +15,19 @@ public:
 
     // Shows the fault (not owned); null changes nothing.
     virtual void setze_stoerung(CStoerung* astoerung);
+    CStoerung* gib_stoerung() const { return fstoerung; }
+
+    CStoerungseintritt_TrasvelForm form;
+
+public slots:
+    virtual void ausgefmwSlot();
+    virtual void auftragstextSlot();
+    virtual void auftragsartSlot();
 
 protected:
+    void richte_ein();
+
     CStoerung* fstoerung = nullptr;
+    // True while setze_stoerung fills the widgets: the slots write nothing.
+    bool fladend = false;
 };
