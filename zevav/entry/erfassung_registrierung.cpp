@@ -1,6 +1,7 @@
 #include "zevav/entry/erfassung_registrierung.h"
 
 #include "zevav/entry/cneuemeldung.h"
+#include "zevav/entry/cstoerungseintrittb.h"
 #include "zevav/entry/cstoerungseintrittc.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/neuestoerung_dialog.h"
@@ -65,5 +66,6 @@ void registriere_zevav_erfassung()
     registriere_neue_meldung_dialog();
     registriere_neue_stoerung_dialog();
     registriere_historienseite();
+    registriere_eintrittsseite_b();
     registriere_eintrittsseite_c();
 }
