@@ -625,7 +625,7 @@ void CStoerungseintrittB::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
     if (!ist_editierbar()) {
         blockiere_signale(true);
         // A read-only fault keeps its key; the pick list shows it again.
-        if (aauswahl == form.fstoeranlassAuswahl) aauswahl->setze_text(als_cq(fstoerung->gib_anlass_text()));
+        aauswahl->setze_text(gib_gespeicherten_code(aauswahl));
         blockiere_signale(false);
         return;
     }
@@ -667,7 +667,7 @@ void CStoerungseintrittB::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
         } else if (aauswahl == form.fHGAuswahl) {
             if (!s.ist_hoehere_gewalt_zulaessig() && !code.isEmpty() && code != QLatin1String("0")) {
                 // Force majeure is not admissible for this fault.
-                aauswahl->setze_text(als_cq(s.gib_hg_code()));
+                aauswahl->setze_text(gib_gespeicherten_code(aauswahl));
             } else {
                 s.setze_hg_code(text, false);
                 s.setze_texthg_mod(true);
@@ -751,6 +751,21 @@ void CStoerungseintrittB::leere_bekanntgabe()
     fstoerung->setze_murvask_bekanntgabe(CZeitVDN(), false);
     form.fmurvask_zeitpunktEdit2->setze_jahresanfang();
     form.cmurvask_bekanntgabe->setCurrentIndex(2 < form.cmurvask_bekanntgabe->count() ? 2 : -1);
+}
+
+CQString CStoerungseintrittB::gib_gespeicherten_code(CPopupAuswahl* aauswahl) const
+{
+    const CStoerung& s = *fstoerung;
+    std::string code;
+    if (aauswahl == form.fstoeranlassAuswahl) code = s.gib_anlass_text();
+    else if (aauswahl == form.fstoeranlassAuswahlEDFS) code = s.gib_anlass_edfs();
+    else if (aauswahl == form.fstoerauswirkBAuswahl) code = s.gib_auswirkung_code();
+    else if (aauswahl == form.ffehlerartCAuswahl) code = s.gib_fehlerart_code();
+    else if (aauswahl == form.fversorgunsuntREAuswahl) code = s.gib_unterbrechung_code();
+    else if (aauswahl == form.feinbruchUEAuswahl) code = s.gib_spannungseinbruch_code();
+    else if (aauswahl == form.frueckwirkAuswahl) code = s.gib_hr_code();
+    else if (aauswahl == form.fHGAuswahl) code = s.gib_hg_code();
+    return als_cq(code);
 }
 
 // ---- force majeure ----

@@ -107,6 +107,8 @@ private:
     void lade_werte();
     void lade_kundenfelder();
     void anlass_geaendert(const CQString& acode);
+    // The fault's key of that pick list.
+    CQString gib_gespeicherten_code(CPopupAuswahl* aauswahl) const;
     void aktualisiere_hg_text(bool a, bool b);
     bool setze_hr_knopftext();
     bool ist_netzbetreiber_hr_editierbar() const;

@@ -686,6 +686,8 @@ TEST_F(EintrittB, SchreibgeschuetzteStoerungNimmtNichtsAn)
         p->setze_versorgungsunterbrechung(false);
         p->deleteNBSlot();
         EXPECT_EQ(abbild(*s), vorher);
+        EXPECT_EQ(p->form.fstoeranlassAuswahl->gib_code(), QStringLiteral("10"));
+        EXPECT_EQ(p->form.fstoerauswirkBAuswahl->gib_code(), QStringLiteral("22"));
         EXPECT_TRUE(p->tab_gewaehlt_pruefen());
     }
 }
