@@ -257,6 +257,12 @@ void CStoerungseintrittB::blockiere_signale(bool ablock)
         d->blockiere_signale(ablock);
 }
 
+CErfassungsform* CStoerungseintrittB::gib_erfassungsform() const
+{
+    if (ferfassungsform) return ferfassungsform;
+    return fform;
+}
+
 bool CStoerungseintrittB::ist_editierbar() const
 {
     return feditierbar && fstoerung && !fstoerung->ist_schreibgeschuetzt();
@@ -642,7 +648,7 @@ void CStoerungseintrittB::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
         } else if (aauswahl == form.fstoerauswirkBAuswahl) {
             s.setze_auswirkung_code(text, false);
             verwalte_eingabe_stoerungsbeginn(true);
-            if (fform) fform->aktualisiere_eintritt();
+            if (CErfassungsform* f = gib_erfassungsform()) f->aktualisiere_eintritt();
         } else if (aauswahl == form.ffehlerartCAuswahl) {
             const bool war_erdschluss = s.gib_fehlerart() == 6;
             s.setze_fehlerart_code(text, false);
@@ -742,7 +748,7 @@ void CStoerungseintrittB::anlass_geaendert(const CQString& acode)
         if (klasse == QLatin1String("EDFS_G")) zeige({form.fstoeranlassAuswahlEDFS, form.fstoerklassEDFSLabel}, true);
         s.setze_anlass_edfs(als_std(form.fstoeranlassAuswahlEDFS->gib_code()));
     }
-    if (fform) fform->aktualisiere_eintritt();
+    if (CErfassungsform* f = gib_erfassungsform()) f->aktualisiere_eintritt();
 }
 
 void CStoerungseintrittB::leere_bekanntgabe()
@@ -1072,11 +1078,11 @@ void CStoerungseintrittB::setze_versorgungsunterbrechung(bool aunterbrechung)
 
 void CStoerungseintrittB::pruefe_vdn_relevanz()
 {
-    if (!eintritt_logik::schaltet_vdn_relevanz_ab(gib_ovmisc_kundenversion(), fstoerung->ist_anlass_90()) ||
-        !ferfassungsform)
+    CErfassungsform* f = gib_erfassungsform();
+    if (!f || !eintritt_logik::schaltet_vdn_relevanz_ab(gib_ovmisc_kundenversion(), fstoerung->ist_anlass_90()))
         return;
     bool aus = false;
-    ferfassungsform->setze_vdnrelevant(aus);
+    f->setze_vdnrelevant(aus);
 }
 
 void registriere_eintrittsseite_b()

@@ -124,6 +124,8 @@ private:
     void kommentar_zaehlen();
     void schreibe_erdschluss(QLineEdit* aedit, void (CStoerung::*asetze)(const double&));
     void setze_naturkat_text(const CQString& atext);
+    // The form the page calls back (made through the hook or handed over).
+    CErfassungsform* gib_erfassungsform() const;
     // The network operator's number of the fault's key.
     QString gib_eigener_netzbetreiber() const;
 

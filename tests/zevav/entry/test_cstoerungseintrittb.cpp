@@ -242,7 +242,7 @@ protected:
 // Every value of the fault the page can show or write.
 QStringList abbild(const CStoerung& s)
 {
-    const auto z = [](const CZeitVDN& t) { return QString::fromStdString(t.gib_datum_zeit_text(false, true, true)); };
+    const auto z = [](const CZeitVDN& t) { return QString::fromStdString(t.gib_datum_zeit_text(true, false, true)); };
     const auto d = [](double w) { return QString::number(w, 'g', 10); };
     return {z(s.gib_ta()),
             z(s.gib_te()),
@@ -646,6 +646,97 @@ TEST_F(EintrittB, HoehereGewaltNurWoZulaessig)
         p->form.lineEditNaturkat->setText(QStringLiteral("Orkan"));
         EXPECT_EQ(s->gib_naturkatastrophe(), f.zulaessig ? QStringLiteral("Orkan") : QString());
     }
+}
+
+TEST_F(EintrittB, PlzPraefixNurEinmalUndNurVorText)
+{
+    kunde(1);
+    struct Fall {
+        const char* text;
+        const char* gezeigt;
+    } faelle[] = {{"Sturm", "12345 Musterort:Sturm"},
+                  {"12345 Musterort:Sturm", "12345 Musterort:Sturm"},
+                  {"", ""}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        CStoerung* s = fall();
+        s->setze_anlass("10", true);
+        s->setze_hg(1);
+        s->setze_naturkatastrophe(CQString(f.text));
+        CVDNFehlerort* fe = s->neuer_fehlerort(true);
+        fe->setze_plz(CQString("12345"));
+        fe->setze_gemeinde(CQString("Musterort"));
+        auto p = seite(s);
+        ASSERT_TRUE(s->ist_hoehere_gewalt());
+        EXPECT_EQ(p->form.fHGtextEdit->toPlainText(), QString::fromUtf8(f.gezeigt));
+        EXPECT_EQ(s->gib_naturkatastrophe(), QString::fromUtf8(f.text));
+        p->setze_stoerung(s, nullptr);
+        EXPECT_EQ(p->form.fHGtextEdit->toPlainText(), QString::fromUtf8(f.gezeigt));
+    }
+}
+
+TEST_F(EintrittB, HoehereGewaltVonDerForm)
+{
+    CStoerung* s = fall(1, 2, 2005);
+    s->setze_anlass("10", true);
+    s->setze_hg(1);
+    s->setze_naturkatastrophe(CQString("Sturm"));
+    auto p = seite(s);
+    p->setze_hoehere_gewalt(true, true, false);
+    EXPECT_TRUE(p->form.lineEditNaturkat->isEnabled());
+    EXPECT_TRUE(p->form.fkatastropheCheck->isEnabled());
+    p->setze_hoehere_gewalt(false, false, true);
+    EXPECT_FALSE(p->form.lineEditNaturkat->isEnabled());
+    EXPECT_FALSE(p->form.fkatastropheCheck->isEnabled());
+    EXPECT_TRUE(p->form.lineEditNaturkat->text().isEmpty());
+
+    // A read-only page stays closed whatever the form asks.
+    p->setze_editierbar(false);
+    p->setze_hoehere_gewalt(true, true, false);
+    EXPECT_FALSE(p->form.lineEditNaturkat->isEnabled());
+    EXPECT_FALSE(p->form.fkatastropheCheck->isEnabled());
+    EXPECT_FALSE(p->form.fHGtextEdit->isEnabled());
+}
+
+// The entry form's side as the page sees it, recording its calls.
+class CFormProtokoll : public CErfassungsform {
+public:
+    CStoerung* gib_formstoerung() const override { return nullptr; }
+    bool ist_ladend() const override { return false; }
+    void blockiere_signale(bool) override {}
+    void setze_vdnrelevant(bool& wert) override { aufrufe << QStringLiteral("vdnrelevant %1").arg(wert); }
+    void setze_unterbrechung_vorhanden(bool&) override {}
+    void uebernimm_stufenzeiten() override {}
+    void aktualisiere_eintritt() override { aufrufe << QStringLiteral("eintritt"); }
+    void aktualisiere_hoehere_gewalt() override {}
+    void zeige_bemerkung() override {}
+    QStringList aufrufe;
+};
+
+TEST_F(EintrittB, RueckrufeAnDieForm)
+{
+    kunde(24);
+    registriere_eintrittsseite_b();
+    CFormProtokoll protokoll;
+    CStoerung* s = fall();
+    s->setze_anlass("G9", true);
+    ASSERT_TRUE(s->ist_anlass_90());
+    std::unique_ptr<CEintrittsseite> p(
+        gib_erfassungsseiten().erzeuge_eintrittsseite(nullptr, EEintrittsseite::B, &protokoll));
+    ASSERT_NE(p, nullptr);
+    p->zeige_stoerung(s);
+    // Showing the fault switches nothing off.
+    EXPECT_TRUE(protokoll.aufrufe.isEmpty());
+    EXPECT_TRUE(s->ist_vdnrelevant());
+
+    auto* b = dynamic_cast<CStoerungseintrittB*>(p.get());
+    ASSERT_NE(b, nullptr);
+    waehle(b->form.fstoerauswirkBAuswahl, "21");
+    EXPECT_EQ(protokoll.aufrufe, QStringList{"eintritt"});
+    protokoll.aufrufe.clear();
+    waehle(b->form.fstoeranlassAuswahl, "10");
+    waehle(b->form.fstoeranlassAuswahl, "G9");
+    EXPECT_EQ(protokoll.aufrufe, (QStringList{"eintritt", "vdnrelevant 0", "eintritt"}));
 }
 
 TEST_F(EintrittB, SchreibgeschuetzteStoerungNimmtNichtsAn)
