@@ -575,8 +575,9 @@ bool CStoerungseintrittB::tab_gewaehlt_pruefen()
 void CStoerungseintrittB::datetime_changed_slot(bool aisvalid)
 {
     if (fladend || !ist_editierbar()) return;
-    // An invalid begin is refused: the fault keeps its begin.
-    if (!aisvalid) return;
+    // An invalid begin is refused, and a locked one is not taken: the fault
+    // keeps its begin.
+    if (!aisvalid || !form.ftimeEdit2->isEnabled()) return;
     blockiere_signale(true);
     const CZeitVDN beginn = form.ftimeEdit2->gib_zeit();
     fstoerung->setze_ta(beginn);
@@ -870,7 +871,7 @@ bool CStoerungseintrittB::setze_hr_knopftext()
     if (!s.ist_erfassungsmodus_2_oder_3()) return s.ist_anlass_44_oder_86();
     const CVDNFehlerort* ort = s.gib_fehlerort_nr(1);
     if (!ort) return false;
-    const int art = ort->gib_leitungsart();
+    const int art = ort->gib_ltg();
     const char* text = nullptr;
     if (art == 25 || art == 26) text = "Netzbetreiber HR";
     else if (art == 27) text = "Netzbetreiber/Kunde HR";
@@ -885,7 +886,7 @@ bool CStoerungseintrittB::ist_netzbetreiber_hr_editierbar() const
     if (!ist_editierbar()) return false;
     if (fstoerung->ist_erfassungsmodus_2_oder_3()) {
         const CVDNFehlerort* ort = fstoerung->gib_fehlerort_nr(1);
-        const int art = ort ? ort->gib_leitungsart() : NICHT_GESETZT;
+        const int art = ort ? ort->gib_ltg() : NICHT_GESETZT;
         return art == 27 || art == 28;
     }
     return fstoerung->ist_schema_i();

@@ -14,6 +14,7 @@
 #include "zevav/entry/cstoerungseintritt_saltrevin.h"
 #include "zevav/entry/cstoerungseintritt_trasvel.h"
 #include "zevav/entry/eintritt_b_hilfen.h"
+#include "zevav/entry/eintritt_logik.h"
 #include "zevav/entry/stoerungseintritt_b_form.h"
 
 #include "evaluations/cpopupauswahl.h"
@@ -33,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -464,6 +466,65 @@ TEST_F(EintrittB, SichtbarkeitNachJahrUndModus)
     }
 }
 
+TEST_F(EintrittB, FelderNachKundenversion)
+{
+    const QStringList taetigkeiten = eintritt_logik::gib_taetigkeitsliste_ms();
+    eintritt_logik::gib_taetigkeitsliste_ms() = QStringList{"Freischalten", "Messen"};
+    struct Fall {
+        const char* name;
+        unsigned kv;
+        int modus, spgruppe;
+        std::function<void(CStoerungseintrittB&, CStoerung&)> pruefe;
+    } faelle[] = {
+        {"kv 0", 0, 1, 2,
+         [](CStoerungseintrittB& p, CStoerung&) {
+             EXPECT_TRUE(p.form.fmurvask_eintreffenEdit2->isHidden());
+             EXPECT_TRUE(p.form.cmurvask_bekanntgabe->isHidden());
+             EXPECT_TRUE(p.form.ftaetigkeitcomboBox->isHidden());
+             EXPECT_TRUE(p.form.fanzMAspinBox->isHidden());
+         }},
+        {"kv 20", 20, 1, 2,
+         [](CStoerungseintrittB& p, CStoerung&) {
+             EXPECT_EQ(p.form.fmurvask_eintreffenLabel2->text(), QStringLiteral("Meldungseingang"));
+             EXPECT_FALSE(p.form.fmurvask_eintreffenEdit2->isHidden());
+             EXPECT_TRUE(p.form.fmurvask_eintreffen_vor_vucheckBox->isHidden());
+         }},
+        {"kv 1", 1, 1, 2,
+         [](CStoerungseintrittB& p, CStoerung& s) {
+             EXPECT_FALSE(p.form.ftaetigkeitcomboBox->isHidden());
+             EXPECT_EQ(p.form.ftaetigkeitcomboBox->count(), 2);
+             EXPECT_EQ(p.form.ftaetigkeitcomboBox->currentText(), QStringLiteral("Messen"));
+             EXPECT_TRUE(p.form.faggregatcB->isChecked());
+             p.form.ftaetigkeitcomboBox->setCurrentIndex(0);
+             emit p.form.ftaetigkeitcomboBox->activated(0);
+             EXPECT_EQ(s.gib_bemerkung2(), QStringLiteral("Freischalten"));
+             p.form.faggregatcB->setChecked(false);
+             EXPECT_FALSE(s.ist_aggregateinsatz());
+         }},
+        // Low voltage, mode A: the begin is locked, effect and the other
+        // keys are not asked.
+        {"kv 2 niederspannung", 2, 0, 0,
+         [](CStoerungseintrittB& p, CStoerung& s) {
+             EXPECT_FALSE(p.form.ftimeEdit2->isEnabled());
+             EXPECT_TRUE(p.form.fstoerauswirkBAuswahl->isHidden());
+             EXPECT_TRUE(p.form.frueckwirkAuswahl->isHidden());
+             EXPECT_EQ(p.form.fstoeranlassAuswahl->gib_infobasis(), finde_infobasis(CQString("Stoerungsanlass_DE_A")));
+             p.form.ftimeEdit2->setDateTime(QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
+             EXPECT_EQ(s.gib_ta(), zeit(5, 3, 2024, 10, 11, 12));
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        kunde(f.kv);
+        CStoerung* s = fall(f.modus, f.spgruppe);
+        s->setze_bemerkung2(CQString("Messen"));
+        s->setze_aggregateinsatz(true);
+        auto p = seite(s);
+        f.pruefe(*p, *s);
+    }
+    eintritt_logik::gib_taetigkeitsliste_ms() = taetigkeiten;
+}
+
 TEST_F(EintrittB, AuswahlSchreibtInDieStoerung)
 {
     struct Fall {
@@ -834,6 +895,36 @@ TEST_F(EintrittB, NetzbetreiberAuswahl)
     const SNetzbetreiberAuswahl leer = gib_netzbetreiber_auswahl(QString(), QStringLiteral("10042"), namen);
     EXPECT_EQ(leer.eintraege.size(), 2u);
     EXPECT_TRUE(leer.vorauswahl.isEmpty());
+}
+
+TEST_F(EintrittB, NetzbetreiberHrNachFehlerortart)
+{
+    struct Fall {
+        int ltg;
+        const char* knopf;
+        bool editierbar;
+    } faelle[] = {{25, "Netzbetreiber HR", false},
+                  {26, "Netzbetreiber HR", false},
+                  {27, "Netzbetreiber/Kunde HR", true},
+                  {28, "Kraftwerk HR", true},
+                  {24, nullptr, false}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ltg);
+        CStoerung* s = fall(3);
+        s->setze_anlass("91", true);
+        ASSERT_TRUE(s->ist_anlass_kategorie_r());
+        s->neuer_fehlerort(true)->setze_ltg(f.ltg);
+        auto p = seite(s);
+        EXPECT_EQ(!p->form.HR_NBL->isHidden(), f.knopf != nullptr);
+        EXPECT_EQ(!p->gib_nbbutton()->isHidden(), f.knopf != nullptr);
+        if (!f.knopf) continue;
+        EXPECT_EQ(p->gib_nbbutton()->currentText(), QString::fromUtf8(f.knopf));
+        EXPECT_EQ(p->form.HR_NBL->isEnabled(), f.editierbar);
+        EXPECT_EQ(p->form.HR_NBL->signalsBlocked(), !f.editierbar);
+        if (!f.editierbar) continue;
+        p->form.HR_NBL->setText(QStringLiteral("4711"));
+        EXPECT_EQ(s->gib_hr_NB(), QStringLiteral("4711"));
+    }
 }
 
 TEST_F(EintrittB, NetzbetreiberLoeschenUndRechtsklick)
