@@ -38,7 +38,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -434,7 +433,8 @@ void CStoerungseintrittB::lade_werte()
         fang_melde(fehler);
     }
 
-    zeige({form.fKommentarEingabeZaehlerLabel, form.fKommentarLabel, form.fKommentarTextEdit}, eintritt_logik::ist_kommentar_sichtbar(jahr));
+    zeige({form.fKommentarEingabeZaehlerLabel, form.fKommentarLabel, form.fKommentarTextEdit},
+          eintritt_logik::ist_kommentar_sichtbar(jahr));
 }
 
 void CStoerungseintrittB::lade_kundenfelder()
@@ -682,7 +682,8 @@ void CStoerungseintrittB::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
             }
         } else {
             CQCat* kategorie = CQCat::erzeuge("Orvesta.CStoerungseintrittB");
-            kategorie->error(CQString(QStringLiteral("CStoerungseintrittB.auswahl_geandert_slot line: %1").arg(__LINE__)));
+            kategorie->error(
+                CQString(QStringLiteral("CStoerungseintrittB.auswahl_geandert_slot line: %1").arg(__LINE__)));
             delete kategorie;
         }
     } catch (CFehlerBasis& fehler) {
@@ -966,7 +967,10 @@ void CStoerungseintrittB::schreibe_erdschluss(QLineEdit* aedit, void (CStoerung:
     (fstoerung->*asetze)(ok ? wert : NICHT_GESETZT);
 }
 
-void CStoerungseintrittB::c40_dauer_eSlot() { schreibe_erdschluss(form.fc40_dauer_eEdit, &CStoerung::setze_c40_dauer_e); }
+void CStoerungseintrittB::c40_dauer_eSlot()
+{
+    schreibe_erdschluss(form.fc40_dauer_eEdit, &CStoerung::setze_c40_dauer_e);
+}
 void CStoerungseintrittB::c40_dauer_deSlot()
 {
     schreibe_erdschluss(form.fc40_dauer_deEdit, &CStoerung::setze_c40_dauer_de);

@@ -13,9 +13,7 @@
 
 #include <QString>
 
-#include <map>
 #include <memory>
-#include <vector>
 
 class CComboButton;
 class CInfoBasisInterface;

@@ -148,7 +148,8 @@ TEST(EintrittBForm, TabfolgeUndFirmenliste)
 
     // The default firm list has three entries; the third (empty) one is the
     // reset choice and must stay selectable.
-    for (const char* firma : {"Murvask", "Fremdfirma", "", "Vierte"}) f.cmurvask_bekanntgabe->fuege_eintrag_ein(CQString(firma));
+    for (const char* firma : {"Murvask", "Fremdfirma", "", "Vierte"})
+        f.cmurvask_bekanntgabe->fuege_eintrag_ein(CQString(firma));
     EXPECT_EQ(f.cmurvask_bekanntgabe->count(), 4);
     f.cmurvask_bekanntgabe->setCurrentIndex(2);
     EXPECT_EQ(f.cmurvask_bekanntgabe->currentIndex(), 2);
@@ -884,7 +885,9 @@ TEST_F(EintrittB, AnkunftUndBekanntgabeKunde2)
 TEST_F(EintrittB, NetzbetreiberAuswahl)
 {
     const std::map<CQString, CQString> namen = {
-        {CQString("10042"), CQString("Eigen")}, {CQString("2000"), CQString("Zwei")}, {CQString("3000"), CQString("Drei")}};
+        {CQString("10042"), CQString("Eigen")},
+        {CQString("2000"), CQString("Zwei")},
+        {CQString("3000"), CQString("Drei")}};
     const SNetzbetreiberAuswahl a = gib_netzbetreiber_auswahl(QStringLiteral("77"), QStringLiteral("10042"), namen);
     ASSERT_EQ(a.eintraege.size(), 3u);
     EXPECT_EQ(a.eintraege[0], (std::pair<QString, QString>{"77", "77"}));
