@@ -299,12 +299,15 @@ void CStoerungseintrittB::lade_werte()
     form.fstoeranlassAuswahl->setze_infobasis(s.gib_anlasskatalog());
 
     if (!modus_4) {
-        fauswirkung_ohne = erzeuge_katalog_ohne(katalog("Stoerungsauswirkung"), {QStringLiteral("97")});
-        ffehlerart_ohne = erzeuge_katalog_ohne(katalog("Fehlerart"), {QStringLiteral("81")});
+        // The pick lists take the new views before the old ones go.
+        auto auswirkung = erzeuge_katalog_ohne(katalog("Stoerungsauswirkung"), {QStringLiteral("97")});
+        auto fehlerart = erzeuge_katalog_ohne(katalog("Fehlerart"), {QStringLiteral("81")});
+        form.fstoerauswirkBAuswahl->setze_infobasis(auswirkung.get());
         form.fstoerauswirkBAuswahl->leere();
-        form.fstoerauswirkBAuswahl->setze_infobasis(fauswirkung_ohne.get());
+        form.ffehlerartCAuswahl->setze_infobasis(fehlerart.get());
         form.ffehlerartCAuswahl->leere();
-        form.ffehlerartCAuswahl->setze_infobasis(ffehlerart_ohne.get());
+        fauswirkung_ohne = std::move(auswirkung);
+        ffehlerart_ohne = std::move(fehlerart);
     } else {
         form.fstoerauswirkBAuswahl->setze_infobasis(katalog("Stoerungsauswirkung"));
         form.ffehlerartCAuswahl->setze_infobasis(katalog("Fehlerart"));
