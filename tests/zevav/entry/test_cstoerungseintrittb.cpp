@@ -819,9 +819,15 @@ TEST_F(EintrittB, SchreibgeschuetzteStoerungNimmtNichtsAn)
         auto p = seite(s);
         p->setze_editierbar(f.editierbar);
         if (!f.editierbar) {
-            EXPECT_FALSE(p->form.fstoeranlassAuswahl->isEnabled() && p->form.fstoeranlassAuswahl->ist_aktiv() &&
-                         p->form.lineEditAnmerkung->isEnabled() && p->form.fKommentarTextEdit->isEnabled());
-            EXPECT_FALSE(p->form.lineEditAnmerkung->isEnabled());
+            for (CPopupAuswahl* a : p->findChildren<CPopupAuswahl*>())
+                EXPECT_FALSE(a->ist_aktiv()) << a->objectName().toStdString();
+            for (QTextEdit* t : {p->form.fKommentarTextEdit, p->form.fHGtextEdit})
+                EXPECT_TRUE(t->isReadOnly() || !t->isEnabled()) << t->objectName().toStdString();
+            for (QWidget* w : std::initializer_list<QWidget*>{
+                     p->form.ftimeEdit2, p->form.fendeEdit2, p->form.lineEditAnmerkung, p->form.lineEditNaturkat,
+                     p->form.fc40_dauer_eEdit, p->form.fkatastropheCheck, p->form.cmurvask_bekanntgabe,
+                     p->form.fmurvask_eintreffenEdit2, p->form.HR_NBL, p->form.lineEditVerursacher, p->gib_nbbutton()})
+                EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
         }
         for (QWidget* w : p->findChildren<QWidget*>()) w->setEnabled(true);
 
