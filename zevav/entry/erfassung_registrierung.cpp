@@ -2,6 +2,7 @@
 
 #include "zevav/entry/cneuemeldung.h"
 #include "zevav/entry/cstoerungseintritta.h"
+#include "zevav/entry/cstoerungseintrittb.h"
 #include "zevav/entry/cstoerungseintrittc.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/czobrelwartewidgetimpl.h"
@@ -70,6 +71,7 @@ void registriere_zevav_erfassung()
     registriere_neue_stoerung_dialog();
     registriere_historienseite();
     registriere_eintrittsseite_a();
+    registriere_eintrittsseite_b();
     registriere_eintrittsseite_c();
     registriere_ereignisseite();
     registriere_weiterleitungsseite();
