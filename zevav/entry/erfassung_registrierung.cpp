@@ -1,5 +1,6 @@
 #include "zevav/entry/erfassung_registrierung.h"
 
+#include "zevav/entry/cmurvaskkurzmeldungwidgetimpl.h"
 #include "zevav/entry/cneuemeldung.h"
 #include "zevav/entry/cstoerungseintrittc.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
@@ -8,6 +9,7 @@
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/entry/historie_widget.h"
 #include "zevav/entry/huvanto_auswahl.h"
+#include "zevav/entry/murvask_erdschlusserfassung.h"
 #include "zevav/model/cstoerung.h"
 
 namespace {
@@ -66,4 +68,6 @@ void registriere_zevav_erfassung()
     registriere_neue_stoerung_dialog();
     registriere_historienseite();
     registriere_eintrittsseite_c();
+    registriere_kurzmeldung();
+    registriere_erdschlussseite();
 }
