@@ -304,6 +304,8 @@ void CMurvaskKurzmeldungWidgetImpl::zeige_stoerung(CStoerung* astoerung, const b
 
 void CMurvaskKurzmeldungWidgetImpl::zeige_fenster()
 {
+    // Handed over while the fault was shown: the successor is on screen.
+    if (fnachfolger || fmdisubwindow) return;
     auto* fenster = new CQMdiSubWindow(1, this);
     fmdisubwindow = fenster;
     // A frame that goes first takes the window with it.
@@ -415,6 +417,7 @@ bool CMurvaskKurzmeldungWidgetImpl::schalte_schreibberechtigung(bool atoggle, bo
                     close();
                 blockiere_signale(false);
                 auto* neu = new CMurvaskKurzmeldungWidgetImpl(gib_mdi_bereich(), CQString("CKurzmeldungsfenster"));
+                fnachfolger = neu;
                 neu->zeige_stoerung(stoerung, aneu);
                 neu->zeige_fenster();
                 return true;
@@ -721,6 +724,8 @@ void registriere_kurzmeldung()
         auto* fenster = new CMurvaskKurzmeldungWidgetImpl(eltern, name);
         const bool aneu = daten.toInt() == 1;
         fenster->zeige_stoerung(stoerung, aneu);
+        // A lock conflict hands the fault to a new window at once.
+        if (CMurvaskKurzmeldungWidgetImpl* neu = fenster->gib_nachfolger()) return neu;
         fenster->zeige_fenster();
         return fenster;
     });

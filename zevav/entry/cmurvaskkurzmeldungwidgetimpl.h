@@ -8,6 +8,7 @@
 
 #include "zevav/entry/kurzmeldung_form.h"
 
+#include "foundation/gui/cqmdisubwindow.h"
 #include "foundation/widgets/cwidget.h"
 #include "foundation/widgets/czeitvdn.h"
 
@@ -17,7 +18,6 @@
 
 class CMurvask_fe_ms;
 class CPopupAuswahl;
-class CQMdiSubWindow;
 class CStoerung;
 class CVDNFehlerort;
 class QCloseEvent;
@@ -44,6 +44,9 @@ public:
     CQMdiSubWindow* gib_subfenster() const { return fmdisubwindow; }
     // The window holds the fault's edit lock of this session.
     bool hat_sperre() const { return feigene_sperre; }
+    // After a lock conflict: the window that took the fault over (this one
+    // is closing).
+    CMurvaskKurzmeldungWidgetImpl* gib_nachfolger() const { return fnachfolger; }
 
     CMurvaskKurzmeldungForm form;
 
@@ -112,6 +115,7 @@ private:
     std::unique_ptr<CMurvask_fe_ms> ffe_ms;
     bool finitialisierung = false;
     bool feigene_sperre = false;
+    QPointer<CMurvaskKurzmeldungWidgetImpl> fnachfolger;
 };
 
 // Serves the short report window (customer window kind 2) to the module.
