@@ -16,6 +16,7 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/netzbetreiber.h"
+#include "zevav/model/stoerungscodes.h"
 #include "zevav/model/stromglobal.h"
 
 #include "foundation/core/cfehler.h"
@@ -477,8 +478,13 @@ void CMurvaskKurzmeldungWidgetImpl::auswahl_geandert_slot(CPopupAuswahl* aauswah
     try {
         if (aauswahl == form.fanlassAuswahl)
             fstoerung->setze_anlass(text, false);
-        else if (aauswahl == form.ffartAuswahl)
+        else if (aauswahl == form.ffartAuswahl) {
+            // The record takes an unknown code as "not set"; it is refused
+            // here instead, the stored type kept.
+            if (!text.empty() && gib_vdn_fehlerart(text) == EVDNFehlerart(NICHT_GESETZT))
+                throw CFehler(E_EINGABEFEHLER, "setze_fehlerart_code: " + text);
             fstoerung->setze_fehlerart_code(text, false);
+        }
         else
             CQCat::gib_instanz()->error(
                 CQString(QStringLiteral("CMurvaskKurzmeldungWidgetImpl::auswahl_geandert_slot line:%1").arg(430)));

@@ -2,8 +2,10 @@
 // a fault fills and writes back, the field slots, the edit state and the
 // registrations it leaves behind, and the short report template.
 #include "zevav/entry/cmurvaskkurzmeldungwidgetimpl.h"
+#include "zevav/entry/murvask_fe_ms.h"
 
 #include "tests/support/formpruefung.h"
+#include "tests/zevav/db/zevav_testdatenbank.h"
 #include "tests/support/testhilfen.h"
 #include "tests/users/db/bv_testdatenbank.h"
 #include "tests/zevav/entry/erfassung_testhilfe.h"
@@ -451,5 +453,104 @@ TEST_F(Kurzmeldung, VorlageZeigtDieKurzmeldung)
     EXPECT_TRUE(html.contains(QStringLiteral("00:15")));
     EXPECT_TRUE(html.contains(QStringLiteral("Altdorf")));
 }
+
+// An unknown code typed into a pick list is refused: warning, the pick
+// list emptied, the fault unchanged.
+TEST_F(Kurzmeldung, UnbekannteFehlerartWirdAbgewiesen)
+{
+    CStoerung* s = fault(true);
+    s->setze_fehlerart_code("11", true);
+    CMurvaskKurzmeldungWidgetImpl* w = oeffne(s);
+    CPopupAuswahl* a = w->form.ffartAuswahl;
+    a->gib_edit()->setText(QStringLiteral("47"));
+    w->auswahl_geandert_slot(a);
+    EXPECT_EQ(s->gib_fehlerart_code(), "11");
+    EXPECT_EQ(a->gib_code(), QString());
+    ASSERT_EQ(fboxen.texte().size(), 1) << fboxen.texte().join('|').toStdString();
+    EXPECT_EQ(fboxen.texte()[0], QStringLiteral("47 ist keine gültige Kennziffer!"));
+    EXPECT_EQ(fboxen.titel()[0], QStringLiteral("Fehler in Auswahl"));
+
+    a->gib_edit()->setText(QStringLiteral("40"));
+    w->auswahl_geandert_slot(a);
+    EXPECT_EQ(s->gib_fehlerart_code(), "40");
+    a->gib_edit()->clear();
+    w->auswahl_geandert_slot(a);
+    EXPECT_EQ(s->gib_fehlerart_code(), "");
+    EXPECT_EQ(fboxen.texte().size(), 1);
+}
+
+const char* const FE_MS[] = {
+    "CREATE TABLE murvask_fe_ms (netz VARCHAR(10), uw VARCHAR(40), stk_ab VARCHAR(20), stk_lang VARCHAR(60), "
+    "stat VARCHAR(20), stat_nam VARCHAR(40), sr VARCHAR(10))",
+    "INSERT INTO murvask_fe_ms VALUES ('7','UW Nord','B2',' Kabel Zwei ','','',''),"
+    "('7',' UW Nord ','A1','Kabel Eins','','',''),('7','UW Nord','A1','Kabel Eins','','',''),"
+    "('7','UW O''Brien','X','Freileitung','','',''),('8','UW Fremd','Z','Anderes Netz','','','')",
+};
+
+class KurzmeldungTabelle : public Kurzmeldung,
+                           public ::testing::WithParamInterface<orvesta::test::CZevavTestDatenbank::EArt> {
+protected:
+    void SetUp() override
+    {
+        fdb = std::make_unique<orvesta::test::CZevavTestDatenbank>(GetParam(), QString(), false);
+        if (GetParam() == orvesta::test::CZevavTestDatenbank::MariaDB && !fdb->ist_bereit())
+            GTEST_SKIP() << fdb->gib_fehler().toStdString();
+        ASSERT_TRUE(fdb->ist_bereit()) << fdb->gib_fehler().toStdString();
+        for (const char* sql : FE_MS) ASSERT_TRUE(fdb->sql(sql)) << sql;
+    }
+    void TearDown() override { fdb.reset(); }
+
+    orvesta::test::TempArbeitsverzeichnis fverz;
+    std::unique_ptr<orvesta::test::CZevavTestDatenbank> fdb;
+};
+
+// Lookups of the network's substations and circuits, the texts bound (a
+// quote in a substation name is data, not SQL).
+TEST_P(KurzmeldungTabelle, UmspannwerkeUndStromkreiseDesNetzes)
+{
+    const CMurvask_fe_ms fe(CQString("7"));
+    EXPECT_EQ(fe.gib_umspannwerke(), (QStringList{"UW Nord", "UW O'Brien"}));
+    EXPECT_EQ(fe.lese_stromkreise(CQString("UW Nord")), (QStringList{"A1", "B2"}));
+    EXPECT_EQ(fe.lese_stromkreise(CQString("UW O'Brien")), QStringList{"X"});
+    EXPECT_EQ(fe.lese_stromkreise(CQString("UW Fremd")), QStringList());
+    EXPECT_EQ(fe.gib_stknam(CQString("UW Nord"), CQString("B2")), CQString("Kabel Zwei"));
+    EXPECT_EQ(fe.gib_stknam(CQString("UW O'Brien"), CQString("X")), CQString("Freileitung"));
+    EXPECT_EQ(fe.gib_stknam(CQString("UW Nord"), CQString("Z")), CQString());
+    EXPECT_TRUE(CMurvask_fe_ms(CQString()).gib_umspannwerke().isEmpty());
+}
+
+// Choosing a substation stores it, refills the circuits and takes the
+// first circuit with its long name; showing the fault stores nothing.
+TEST_P(KurzmeldungTabelle, UmspannwerkWaehlenSpeichertErstenStromkreis)
+{
+    CStoerung* s = fault(true);
+    s->gib_erster_fehlerort()->setze_uwsw(CQString("UW Alt"));
+    s->gib_erster_fehlerort()->setze_stkabk(CQString("Q9"));
+    CMurvaskKurzmeldungWidgetImpl* w = oeffne(s);
+    const auto& f = w->form;
+    ASSERT_EQ(f.fUWcomboBox->count(), 2);
+    EXPECT_EQ(f.fUWcomboBox->currentText(), QStringLiteral("UW Alt"));
+    EXPECT_EQ(f.fstkrcomboBox->currentText(), QStringLiteral("Q9"));
+    EXPECT_EQ(s->gib_erster_fehlerort()->gib_uwsw(), CQString("UW Alt"));
+    EXPECT_EQ(s->gib_erster_fehlerort()->gib_stkabk(), CQString("Q9"));
+
+    f.fUWcomboBox->setCurrentIndex(0);
+    emit f.fUWcomboBox->activated(0);
+    CVDNFehlerort* fo = s->gib_erster_fehlerort();
+    EXPECT_EQ(fo->gib_uwsw(), CQString("UW Nord"));
+    ASSERT_EQ(f.fstkrcomboBox->count(), 2);
+    EXPECT_EQ(fo->gib_stkabk(), CQString("A1"));
+    EXPECT_EQ(fo->gib_stknam(), CQString("Kabel Eins"));
+
+    f.fstkrcomboBox->setCurrentIndex(1);
+    emit f.fstkrcomboBox->activated(1);
+    EXPECT_EQ(fo->gib_stkabk(), CQString("B2"));
+    EXPECT_EQ(fo->gib_stknam(), CQString("Kabel Zwei"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, KurzmeldungTabelle,
+                         ::testing::Values(orvesta::test::CZevavTestDatenbank::SQLite,
+                                           orvesta::test::CZevavTestDatenbank::MariaDB),
+                         orvesta::test::zevav_art_name);
 
 }  // namespace
