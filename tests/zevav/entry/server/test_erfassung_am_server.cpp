@@ -22,9 +22,11 @@
 #include "zevav/db/stoerung_sperre.h"
 #include "zevav/db/stoerung_zugriff.h"
 #include "zevav/db/zevav_fassade.h"
+#include "zevav/entry/cmurvaskkurzmeldungwidgetimpl.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/neuestoerung_dialog.h"
 #include "zevav/entry/neuestoerung_form.h"
+#include "zevav/app/zevav_anbindung.h"
 #include "zevav/model/stoerungsliste.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
@@ -38,7 +40,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QTextEdit>
 #include <QThread>
+#include <QTimeEdit>
 #include <QTimer>
 
 namespace {
@@ -275,6 +279,89 @@ TEST_F(ErfassungAmServer, BearbeitenSichernWiederOeffnenUndSperren)
     EXPECT_EQ(zwei_werte(abfrage), QStringLiteral("ohne Frage gesichert/NULL"));
     auto& netze = gib_netzliste();
     netze.erase(std::remove(netze.begin(), netze.end(), netz), netze.end());
+}
+
+// The short report window of customer version 2 on a new fault: the server
+// stores it locked for this session; edited and closed, the fault is
+// written and released; read again from the server it shows what was
+// entered, and a read-only view takes no lock.
+TEST_F(ErfassungAmServer, KurzmeldungSchreibtBeimSchliessenUndGibtFrei)
+{
+    orvesta::test::schreibe_datei(fverz.pfad("steuer_kora_server.txt"),
+                   "! kora_server im Test\n[Server]\ndebuglevel = 1\n[Orvesta]\nKundenversion = 2\n"
+                   "[Privat]\nBVDB-Verbindung = 1\n[BV-DB]\nDB-Treiber = QSQLITE\nDB-Name = " + fbv_name +
+                       "\n[Database]\nDB-Treiber = QSQLITE\nDB-Name = " + fstrom_name + "\n");
+    const unsigned version = gib_kundenversion_basis();
+    setze_kundenversion_basis(2);
+    CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
+    ASSERT_TRUE(kora.ist_gestartet());
+    const QString ziel = warte_auf_bereitschaft(kora);
+    ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
+    CAnmeldung anna(ziel, "anna", "Kennwort-Anna");
+    ASSERT_TRUE(anna.ist_angemeldet());
+    registriere_zevav_client();
+    registriere_kurzmeldung();
+    std::vector<std::unique_ptr<CStoerung>> gespeichert;
+    CHauptfenster haupt;
+
+    const auto netz = std::make_shared<CGGDatensatz>();
+    netz->schluessel = fschluessel;
+    netz->fiddatenbank = fnetz_id;
+    auto* st = new CStoerung(0, fschluessel.spgruppe);
+    gespeichert.emplace_back(st);
+    st->setze_schluessel(fschluessel);
+    st->setze_gg(netz);
+    st->setze_o(CQString("K-1"));
+    st->setze_ta(CZeitVDN(5, 3, 2024, 23, 30, 0, 0));
+    st->neuer_fehlerort(true);
+    ASSERT_EQ(CImport::o2_client_neueStoerung(*st), CQString());
+    fstoerung_id = st->gib_iddatenbank();
+    ASSERT_GT(fstoerung_id, 0);
+    EXPECT_EQ(sperre_der_stoerung(), QStringLiteral("X/anna"));
+    st->setze_schreibschutz(false);
+    st->setze_schreibrechte(true);
+
+    const auto& erzeuge = gib_zevav_anbindung().erzeuge_kurzmeldungsform;
+    auto* w = qobject_cast<CMurvaskKurzmeldungWidgetImpl*>(
+        erzeuge(haupt.fmdi, CQString("CKurzmeldungsfenster"), 2, st, QVariant(1)));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->form.fschreibberCheck->isChecked());
+    w->form.fbetriebsmittel->setText(QStringLiteral("Muffe"));
+    w->form.fanzahlstat->setText(QStringLiteral("12"));
+    w->form.fwv1timeEdit->setTime(QTime(0, 15));
+    w->form.bemerkungentextEdit->setPlainText(QStringLiteral("Bagger"));
+    fboxen.leere();
+    w->gib_subfenster()->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(haupt.fmdi->subWindowList().isEmpty());
+    EXPECT_TRUE(fboxen.texte().isEmpty()) << fboxen.texte().join('|').toStdString();
+    EXPECT_EQ(sperre_der_stoerung().section(QLatin1Char('/'), 0, 0), QStringLiteral("NULL"));
+    EXPECT_TRUE(st->ist_schreibgeschuetzt());
+
+    bool gelockt = false, geaendert = false;
+    CStoerung* wieder = nullptr;
+    CQString fehler;
+    ASSERT_TRUE(CZevavFassade::gib_instanz().LeseEineStoerung(fstoerung_id, CZeitVDN(), false, gelockt, geaendert,
+                                                              wieder, fehler));
+    ASSERT_NE(wieder, nullptr) << fehler.toStdString();
+    gespeichert.emplace_back(wieder);
+    EXPECT_EQ(wieder->gib_vadrofomess(), CQString("Muffe"));
+    EXPECT_EQ(wieder->gib_anzahl_awe(), 12u);
+    EXPECT_EQ(wieder->gib_km_vuende1(), CZeitVDN(6, 3, 2024, 0, 15, 0, 0));
+    EXPECT_EQ(wieder->gib_bemerkung3(), CQString("Bagger"));
+    wieder->setze_schreibschutz(true);
+    auto* v = qobject_cast<CMurvaskKurzmeldungWidgetImpl*>(
+        erzeuge(haupt.fmdi, CQString("CKurzmeldungsfenster"), 2, wieder, QVariant(0)));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->form.fbetriebsmittel->text(), QStringLiteral("Muffe"));
+    EXPECT_EQ(v->form.fwv1timeEdit->time(), QTime(0, 15));
+    EXPECT_FALSE(v->form.fschreibberCheck->isChecked());
+    v->gib_subfenster()->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(sperre_der_stoerung().section(QLatin1Char('/'), 0, 0), QStringLiteral("NULL"));
+    setze_kundenversion_basis(version);
 }
 
 }  // namespace
