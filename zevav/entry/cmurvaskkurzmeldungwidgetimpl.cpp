@@ -229,7 +229,11 @@ void CMurvaskKurzmeldungWidgetImpl::zeige_stoerung(CStoerung* astoerung, const b
 
     form.funternehmen->setText(gib_kundenname(2));
     form.fleitstelle->setText(gib_anwender_telefon(fstoerung->gib_userletzteaenderung()));
-    form.fregionalzentrumcomboBox->setze_aktuellen_text(fstoerung->gib_droenmel_betriebsstelle());
+    // No centre: the blank first item (renaming it would lose it).
+    if (fstoerung->gib_droenmel_betriebsstelle().trimmed().isEmpty())
+        form.fregionalzentrumcomboBox->setCurrentIndex(0);
+    else
+        form.fregionalzentrumcomboBox->setze_aktuellen_text(fstoerung->gib_droenmel_betriebsstelle());
     form.fbearbeiter->setText(fstoerung->gib_userersteaenderung());
     form.fdatum->setText(fstoerung->gib_zeitersteaenderung().gib_qdatetime().date().toString(QStringLiteral("dd.MM.yyyy")));
     form.ftimeEdit2->setze_wert(fstoerung->gib_ta().gib_qdatetime());
@@ -498,7 +502,8 @@ void CMurvaskKurzmeldungWidgetImpl::auswahl_geandert_slot(CPopupAuswahl* aauswah
 void CMurvaskKurzmeldungWidgetImpl::regionalzentrum_slot()
 {
     if (!darf_schreiben()) return;
-    fstoerung->setze_droenmel_betriebsstelle(CQString(form.fregionalzentrumcomboBox->currentText()));
+    // The blank item clears the centre.
+    fstoerung->setze_droenmel_betriebsstelle(CQString(form.fregionalzentrumcomboBox->currentText().trimmed()));
 }
 
 void CMurvaskKurzmeldungWidgetImpl::time_changed_slot()

@@ -218,6 +218,8 @@ TEST_F(Kurzmeldung, SchreibgeschuetzteStoerungWirdNichtVeraendert)
     EXPECT_EQ(s->gib_km_vubeginn(), zeit(1, 3, 2024, 23, 40));
     EXPECT_EQ(s->gib_km_vuende1(), zeit(9, 3, 2024, 7, 0));
     EXPECT_FALSE(f.fschreibberCheck->isChecked());
+    EXPECT_EQ(f.fregionalzentrumcomboBox->currentIndex(), 0);
+    EXPECT_EQ(f.fregionalzentrumcomboBox->itemText(0), QStringLiteral(" "));
     EXPECT_FALSE(f.fuwbemerkung->isEnabled());
     EXPECT_FALSE(f.fwv1timeEdit->isEnabled());
     EXPECT_TRUE(f.fberichtButton->isEnabled());
@@ -310,6 +312,10 @@ TEST_F(Kurzmeldung, FelderSchreibenInDieStoerung)
     f.fregionalzentrumcomboBox->setCurrentIndex(1);
     emit f.fregionalzentrumcomboBox->activated(1);
     EXPECT_EQ(s->gib_droenmel_betriebsstelle(), CQString("Nord"));
+    f.fregionalzentrumcomboBox->setCurrentIndex(0);
+    emit f.fregionalzentrumcomboBox->activated(0);
+    EXPECT_EQ(s->gib_droenmel_betriebsstelle(), CQString());
+    EXPECT_EQ(f.fregionalzentrumcomboBox->itemText(0), QStringLiteral(" "));
 
     // The report question: one box always follows the other.
     f.MeldungJacheckBox->click();
