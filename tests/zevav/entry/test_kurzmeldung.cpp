@@ -10,6 +10,7 @@
 #include "tests/users/db/bv_testdatenbank.h"
 #include "tests/zevav/entry/erfassung_testhilfe.h"
 
+#include "evaluations/cgbrowser.h"
 #include "evaluations/cpopupauswahl.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/evaluations/cixmlbericht.h"
@@ -21,9 +22,11 @@
 #include "foundation/gui/cqmdisubwindow.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/umgebung.h"
+#include "foundation/steuer/verzeichnisse.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/cdatumlineedit2.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -558,5 +561,33 @@ INSTANTIATE_TEST_SUITE_P(Datenbanken, KurzmeldungTabelle,
                          ::testing::Values(orvesta::test::CZevavTestDatenbank::SQLite,
                                            orvesta::test::CZevavTestDatenbank::MariaDB),
                          orvesta::test::zevav_art_name);
+
+// The report button builds the report of the fault in memory with the
+// short report template, in a viewer on the main widget.
+TEST_F(Kurzmeldung, BerichtMitDerKurzmeldungsvorlage)
+{
+    orvesta::test::TempArbeitsverzeichnis verz;
+    const QString alt_arbeit = gib_arbeitsverzeichnis_dir().absolutePath();
+    const QString alt_root = gib_orvesta_root().absolutePath();
+    setze_arbeitsverzeichnis(CQString(verz.qpfad()));
+    setze_orvesta_root(CQString(verz.qpfad(QStringLiteral("programm"))));
+    QDir().mkpath(verz.qpfad(QStringLiteral("programm/support")));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(orvesta::test::quellpfad("support/kurzmeldung.xsl")),
+                            verz.qpfad(QStringLiteral("kurzmeldung.xsl"))));
+    CStoerung* s = fault(true);
+    CMurvaskKurzmeldungWidgetImpl* w = oeffne(s);
+    w->form.fgemeinde->setText(QStringLiteral("Ungespeichert"));
+    w->form.fberichtButton->click();
+    std::vector<CGBrowserDiag*> offen;
+    for (QWidget* x : QApplication::allWidgets())
+        if (auto* d = qobject_cast<CGBrowserDiag*>(x)) offen.push_back(d);
+    ASSERT_EQ(offen.size(), 1u) << fboxen.texte().join('|').toStdString();
+    EXPECT_EQ(offen[0]->parentWidget(), &fhaupt);
+    const std::string html = orvesta::test::lese_datei(offen[0]->gib_browser()->gib_ausgabedatei().toStdString());
+    EXPECT_NE(html.find("Kurzmeldung S-0815"), std::string::npos) << html;
+    delete offen[0];
+    setze_orvesta_root(CQString(alt_root));
+    setze_arbeitsverzeichnis(CQString(alt_arbeit));
+}
 
 }  // namespace
