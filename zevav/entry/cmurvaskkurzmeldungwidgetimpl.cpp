@@ -304,7 +304,7 @@ void CMurvaskKurzmeldungWidgetImpl::zeige_stoerung(CStoerung* astoerung, const b
         schreibberechtigung_toggled(editierbar, aneu);
     }
     finitialisierung = false;
-    blockSignals(false);
+    blockSignals(fsignale_blockiert);
 }
 
 void CMurvaskKurzmeldungWidgetImpl::zeige_fenster()
