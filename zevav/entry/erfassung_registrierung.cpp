@@ -1,5 +1,6 @@
 #include "zevav/entry/erfassung_registrierung.h"
 
+#include "zevav/entry/cmurvaskkurzmeldungwidgetimpl.h"
 #include "zevav/entry/cneuemeldung.h"
 #include "zevav/entry/cstoerungseintritta.h"
 #include "zevav/entry/cstoerungseintrittb.h"
@@ -13,6 +14,7 @@
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/entry/historie_widget.h"
 #include "zevav/entry/huvanto_auswahl.h"
+#include "zevav/entry/murvask_erdschlusserfassung.h"
 #include "zevav/model/cstoerung.h"
 
 namespace {
@@ -76,4 +78,6 @@ void registriere_zevav_erfassung()
     registriere_ereignisseite();
     registriere_weiterleitungsseite();
     registriere_wartenmodus();
+    registriere_kurzmeldung();
+    registriere_erdschlussseite();
 }

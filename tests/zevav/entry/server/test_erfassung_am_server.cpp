@@ -22,9 +22,11 @@
 #include "zevav/db/stoerung_sperre.h"
 #include "zevav/db/stoerung_zugriff.h"
 #include "zevav/db/zevav_fassade.h"
+#include "zevav/entry/cmurvaskkurzmeldungwidgetimpl.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/neuestoerung_dialog.h"
 #include "zevav/entry/neuestoerung_form.h"
+#include "zevav/app/zevav_anbindung.h"
 #include "zevav/model/stoerungsliste.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
@@ -38,7 +40,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QTextEdit>
 #include <QThread>
+#include <QTimeEdit>
 #include <QTimer>
 
 namespace {
@@ -53,6 +57,8 @@ const char* const NETZDATEI =
     "<FNN-Daten><Version>FNN-2016-01-A</Version><Netzdaten><Berichtsjahr>2024</Berichtsjahr>"
     "<Netz><Netzbetreibernummer>12</Netzbetreibernummer><Spannungsgruppe>2</Spannungsgruppe>"
     "<Netzart>1</Netzart><Netznummer>7</Netznummer></Netz></Netzdaten></FNN-Daten>";
+
+class CHauptfenster;
 
 // The server folder with the imported network; the fault comes later.
 class ErfassungAmServer : public orvesta::test::KoraServer {
@@ -79,6 +85,9 @@ protected:
         // Sessions without a call for a minute end.
         schreibe_einstellungen("OV2-Mask = 127.0.0.1\nOV2-Port = 0\nOV2-Session-Leerlauf = 1\n");
     }
+    // The short report window on a second new fault (below).
+    void pruefe_kurzmeldung(CHauptfenster& haupt, const std::shared_ptr<CGGDatensatz>& netz,
+                            std::vector<std::unique_ptr<CStoerung>>& gespeichert);
     CSchluessel fschluessel;
 };
 
@@ -147,6 +156,72 @@ public:
     QMainWindow fhaupt;
     QMdiArea* fmdi = nullptr;
 };
+
+// The short report window on a second new fault: the server stores it
+// locked for this session; edited and closed, the fault is written and
+// released; read again from the server it shows what was entered, and a
+// read-only view takes no lock.
+void ErfassungAmServer::pruefe_kurzmeldung(CHauptfenster& haupt, const std::shared_ptr<CGGDatensatz>& netz,
+                                           std::vector<std::unique_ptr<CStoerung>>& gespeichert)
+{
+    registriere_kurzmeldung();
+    auto* st = new CStoerung(0, netz->schluessel.spgruppe);
+    gespeichert.emplace_back(st);
+    st->setze_schluessel(netz->schluessel);
+    st->setze_gg(netz);
+    st->setze_o(CQString("K-1"));
+    st->setze_ta(CZeitVDN(5, 3, 2024, 23, 30, 0, 0));
+    st->neuer_fehlerort(true);
+    ASSERT_EQ(CImport::o2_client_neueStoerung(*st), CQString());
+    const int id = st->gib_iddatenbank();
+    ASSERT_GT(id, 0);
+    const QString sperre = QStringLiteral("SELECT sperre, namelock FROM ux_stoerungen WHERE stid=%1").arg(id);
+    EXPECT_EQ(zwei_werte(sperre), QStringLiteral("X/anna"));
+    st->setze_schreibschutz(false);
+    st->setze_schreibrechte(true);
+
+    const auto& erzeuge = gib_zevav_anbindung().erzeuge_kurzmeldungsform;
+    auto* w = qobject_cast<CMurvaskKurzmeldungWidgetImpl*>(
+        erzeuge(haupt.fmdi, CQString("CKurzmeldungsfenster"), 2, st, QVariant(1)));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->form.fschreibberCheck->isChecked());
+    w->form.fbetriebsmittel->setText(QStringLiteral("Muffe"));
+    w->form.fanzahlstat->setText(QStringLiteral("12"));
+    w->form.fwv1timeEdit->setTime(QTime(0, 15));
+    w->form.bemerkungentextEdit->setPlainText(QStringLiteral("Bagger"));
+    fboxen.leere();
+    w->gib_subfenster()->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(haupt.fmdi->subWindowList().isEmpty());
+    EXPECT_TRUE(fboxen.texte().isEmpty()) << fboxen.texte().join('|').toStdString();
+    EXPECT_EQ(zwei_werte(sperre).section(QLatin1Char('/'), 0, 0), QStringLiteral("NULL"));
+    EXPECT_TRUE(st->ist_schreibgeschuetzt());
+
+    bool gelockt = false, geaendert = false;
+    CStoerung* wieder = nullptr;
+    CQString fehler;
+    ASSERT_TRUE(CZevavFassade::gib_instanz().LeseEineStoerung(id, CZeitVDN(), false, gelockt, geaendert, wieder,
+                                                              fehler));
+    ASSERT_NE(wieder, nullptr) << fehler.toStdString();
+    gespeichert.emplace_back(wieder);
+    EXPECT_FALSE(gelockt);
+    EXPECT_EQ(wieder->gib_vadrofomess(), CQString("Muffe"));
+    EXPECT_EQ(wieder->gib_anzahl_awe(), 12u);
+    EXPECT_EQ(wieder->gib_km_vuende1(), CZeitVDN(6, 3, 2024, 0, 15, 0, 0));
+    EXPECT_EQ(wieder->gib_bemerkung3(), CQString("Bagger"));
+    wieder->setze_schreibschutz(true);
+    auto* v = qobject_cast<CMurvaskKurzmeldungWidgetImpl*>(
+        erzeuge(haupt.fmdi, CQString("CKurzmeldungsfenster"), 2, wieder, QVariant(0)));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->form.fbetriebsmittel->text(), QStringLiteral("Muffe"));
+    EXPECT_EQ(v->form.fwv1timeEdit->time(), QTime(0, 15));
+    EXPECT_FALSE(v->form.fschreibberCheck->isChecked());
+    v->gib_subfenster()->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(zwei_werte(sperre).section(QLatin1Char('/'), 0, 0), QStringLiteral("NULL"));
+}
 
 CTextEdit* bemerkung(CStoerungserfassungWidgetImpl& form) { return form.gib_bemerkungtab()->fedit; }
 
@@ -263,6 +338,8 @@ TEST_F(ErfassungAmServer, BearbeitenSichernWiederOeffnenUndSperren)
     EXPECT_TRUE(fboxen.texte().isEmpty()) << fboxen.texte().join('|').toStdString();
     EXPECT_EQ(zwei_werte(abfrage), QStringLiteral("ohne Frage gesichert/NULL"));
     setze_einstellung_wert("/Orvesta/Abfrage_beim_Schliessen", true);
+
+    pruefe_kurzmeldung(haupt, netz, gespeichert);
 
     // A desktop that dies with the lock: the server ends its idle session
     // and releases the lock.
