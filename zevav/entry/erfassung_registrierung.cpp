@@ -3,7 +3,9 @@
 #include "zevav/entry/cneuemeldung.h"
 #include "zevav/entry/cstoerungseintrittc.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
+#include "zevav/entry/droenmel_ticker.h"
 #include "zevav/entry/neuestoerung_dialog.h"
+#include "zevav/entry/schaltstelle_tab.h"
 
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/entry/historie_widget.h"
@@ -66,4 +68,6 @@ void registriere_zevav_erfassung()
     registriere_neue_stoerung_dialog();
     registriere_historienseite();
     registriere_eintrittsseite_c();
+    registriere_ticker();
+    registriere_schaltstellenseite();
 }
