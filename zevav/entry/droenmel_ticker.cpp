@@ -252,7 +252,8 @@ CQString CDROENMELTickerWidgetImpl::gib_dulvem_vu_alarm(double& leistung, double
 
 void CDROENMELTickerWidgetImpl::presseanfragen_slot()
 {
-    if (finitialisierung || !fstoerung) return;
+    // A read-only fault keeps its remark; the text still goes into the ticker.
+    if (finitialisierung || !fstoerung || fstoerung->ist_schreibgeschuetzt()) return;
     fstoerung->setze_bemerkung2(CQString(form.fpresseanfragentextEdit->toPlainText()));
 }
 

@@ -143,6 +143,9 @@ void CDROENMELTickerWidget::setupUi(QWidget* fenster)
     QWidget::setTabOrder(fpresseanfragentextEdit, fbearbeiter);
 
     retranslateUi(fenster);
+    // Labels of two or three lines need the height of their text.
+    for (QLabel* label : {orteLabel, UWtextLabel_4_3_2, UWtextLabel_4_2})
+        label->setMinimumHeight(label->sizeHint().height() + 4);
 }
 
 void CDROENMELTickerWidget::retranslateUi(QWidget* fenster)

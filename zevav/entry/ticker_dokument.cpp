@@ -78,6 +78,8 @@ QString gib_ticker_dateiname(const QString& titel)
     name.remove(QLatin1Char('\\'));
     // Removing one ".." may join two dots into a new one.
     while (name.contains(QStringLiteral(".."))) name.remove(QStringLiteral(".."));
+    // A trailing dot would form ".." with the ending.
+    while (name.trimmed().endsWith(QLatin1Char('.'))) name = name.trimmed().chopped(1);
     name = name.trimmed();
     if (name.isEmpty()) return QString();
     return name + QStringLiteral(".html");

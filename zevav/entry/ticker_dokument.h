@@ -29,8 +29,8 @@ CQString als_itemliste(const QString& text);
 QByteArray schreibe_ticker_xml(const CTickerTags& tags, bool mit_vorlage);
 
 // The file name of a stored ticker: the title without path separators and
-// without "..", followed by ".html"; empty when nothing of the title is
-// left.
+// without "..", trailing dots and blanks, followed by ".html"; empty when
+// nothing of the title is left.
 QString gib_ticker_dateiname(const QString& titel);
 // The full path in the ticker directory; empty when the name is empty or
 // would leave the directory.
