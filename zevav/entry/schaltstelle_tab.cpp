@@ -343,8 +343,10 @@ void CTabVADRO_OBREKT::SlotAusfall()
     double wert = NICHT_GESETZT;
     const CQString text = form.vausfall->gib_text();
     if (!text.isEmpty()) {
+        // The edit shows the decimal comma: both separators are taken.
         bool ok = false;
-        const double zahl = text.toDouble(&ok);
+        double zahl = text.toDouble(&ok);
+        if (!ok) zahl = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
         if (ok) wert = zahl;
     }
     fstoerung->setze_vadroausfall(wert);
