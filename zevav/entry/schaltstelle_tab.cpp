@@ -154,13 +154,11 @@ void CTabVADRO_OBREKT::setze_schreibmodus(bool aschreibbar)
     fschreibbar = aschreibbar;
     form.vschaltl->setze_aktiv(false);
     form.vbearbeiter->setze_aktiv(false);
-    if (!aschreibbar) {
-        for (const SFlagge& f : FLAGGEN) (form.*f.box)->setEnabled(false);
-        for (QWidget* w : std::initializer_list<QWidget*>{form.cegebiet, form.ceinsatz, form.cgebietsservice,
-                                                          form.cmitarbeiter, form.vfomess, form.vueber, form.vausfall})
-            w->setEnabled(false);
-        return;
-    }
+    for (const SFlagge& f : FLAGGEN) (form.*f.box)->setEnabled(aschreibbar);
+    for (QWidget* w : std::initializer_list<QWidget*>{form.cegebiet, form.ceinsatz, form.cgebietsservice,
+                                                      form.cmitarbeiter, form.vfomess, form.vueber, form.vausfall})
+        w->setEnabled(aschreibbar);
+    if (!aschreibbar) return;
     const bool ueber = form.checkUeber->isChecked();
     form.vueber->setze_aktiv(ueber);
     if (form.vueber->gib_text().isEmpty()) form.vueber->setze_pflicht(ueber);

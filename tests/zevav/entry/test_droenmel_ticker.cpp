@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -315,6 +316,31 @@ TEST_F(Ticker, MailDieNichtUebergebenWirdIstGemeldet)
     EXPECT_EQ(fmails.size(), 1);
     ASSERT_FALSE(boxen.texte.isEmpty());
     EXPECT_TRUE(boxen.texte.last().startsWith(QStringLiteral("Mailversand fehlgeschlagen"))) << boxen.texte.join('|').toStdString();
+}
+
+TEST_F(Ticker, BerichtZeigtDieSeiteOhneMailWennNichtZuSenden)
+{
+    for (const char* code : {"1", "0"}) {
+        CStoerung* s = fall(E_SPG_20KV);
+        s->setze_unterbrechung_code(code, true);
+        const bool nein = s->gib_unterbrechung_code() == "0";
+        CDROENMELTickerWidgetImpl& t = zeige(s);
+        t.form.fmassnahmen->setText(QStringLiteral("Freischaltung"));
+        const QWidgetList vorher = QApplication::topLevelWidgets();
+        t.bericht_slot();
+        CGBrowserDiag* ansicht = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!vorher.contains(w)) ansicht = qobject_cast<CGBrowserDiag*>(w);
+        ASSERT_NE(ansicht, nullptr) << code;
+        EXPECT_TRUE(ansicht->isVisible());
+        EXPECT_TRUE(ansicht->gib_browser()->toPlainText().contains(QStringLiteral("Freischaltung")));
+        auto* mail = ansicht->findChild<QPushButton*>(QStringLiteral("mailButton"));
+        ASSERT_NE(mail, nullptr);
+        EXPECT_EQ(mail->isHidden(), nein) << code;
+        EXPECT_TRUE(fmails.isEmpty());
+        EXPECT_TRUE(html_dateien().isEmpty());
+        delete ansicht;
+    }
 }
 
 TEST_F(Ticker, NullStoerungLaesstFormular)

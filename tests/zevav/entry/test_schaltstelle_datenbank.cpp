@@ -3,18 +3,22 @@
 // and earth-fault areas, all read with bound values.
 #include "tests/zevav/db/strom_datenbanktest.h"
 
+#include "zevav/entry/droenmel_ticker.h"
 #include "zevav/entry/schaltstelle_listen.h"
 #include "zevav/entry/schaltstelle_tab.h"
 #include "zevav/entry/ticker_dokument.h"
 
 #include "zevav/db/tabellenzeilen_db.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
 
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqltexte.h"
 #include "foundation/widgets/ccombobox.h"
+
+#include <QLabel>
 
 #include <memory>
 
@@ -148,6 +152,47 @@ TEST_P(KundenTabellen, GebietsserviceMitarbeiterUndErdschlussgebiete)
     tab.form.cegebiet->setCurrentIndex(1);
     tab.SlotEgebiet();
     EXPECT_EQ(s.gib_droenmel_betriebsstelle(), QStringLiteral("Nord"));
+}
+
+struct SAlarmfensterfall {
+    double leistung;  // of the one stage
+    int minuten;      // its duration
+    bool alarm;
+};
+
+TEST_P(KundenTabellen, TickerZeigtDulvemAlarmNurUeberDenSchwellen)
+{
+    if (!fbereit) return;
+    sql(QStringLiteral("CREATE TABLE dulvem_alarmmeldung (id INTEGER, leistung DOUBLE PRECISION, "
+                       "dauer DOUBLE PRECISION, meldung VARCHAR(200));"));
+    sql(QStringLiteral("INSERT INTO dulvem_alarmmeldung VALUES (?, ?, ?, ?);"), {1, 10, 15, QStringLiteral("Alarm %1 MW")});
+    sql(QStringLiteral("INSERT INTO dulvem_alarmmeldung VALUES (?, ?, ?, ?);"), {2, 0, 0, QStringLiteral("ab %2 min")});
+    const SAlarmfensterfall faelle[] = {
+        {12, 20, true}, {10, 20, false}, {12, 15, false}, {99999999, 20, false},
+    };
+    for (const SAlarmfensterfall& f : faelle) {
+        CStoerung s(1, E_SPG_110KV);
+        CSchluessel k = s.gib_schluessel();
+        k.evunummer = CQString("7332");
+        s.setze_schluessel(k);
+        CVersorgungsstufen* vu = s.neue_versorgungsstufe(true);
+        vu->setze_vdnrelevant(true);
+        const QDateTime beginn(QDate(2024, 5, 2), QTime(8, 0));
+        vu->setze_beginn_direkt(CZeitVDN(beginn));
+        vu->setze_ende_direkt(CZeitVDN(beginn.addSecs(f.minuten * 60)));
+        vu->setze_unterbr_wirkleistung_direkt(f.leistung);
+        CDROENMELTickerWidgetImpl t(nullptr, CQString("CKurzmeldungsfenster"));
+        t.zeige_stoerung(&s);
+        EXPECT_EQ(t.ist_dulvem_alarm(), f.alarm) << f.leistung << " " << f.minuten;
+        EXPECT_EQ(!t.form.fDULVEMmeldungstext->isHidden(), f.alarm) << f.leistung << " " << f.minuten;
+        const CTickerTags tags = t.erzeuge_tags();
+        const auto it = tags.find(CQString("meldung_dulvem_vu_alarm"));
+        EXPECT_EQ(it != tags.end(), f.alarm);
+        if (f.alarm) {
+            EXPECT_EQ(t.form.fDULVEMmeldungstext->text(), QStringLiteral("Alarm 10 MW\nab 15 min"));
+            EXPECT_EQ(it->second, QStringLiteral("Alarm 10 MW ab 15 min"));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, KundenTabellen,

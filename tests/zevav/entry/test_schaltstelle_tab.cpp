@@ -310,6 +310,32 @@ TEST_F(Schaltstelle, ImFormularAlsErsterReiter)
     auto* tab = qobject_cast<CTabVADRO_OBREKT*>(f->ftabWidget->widget(0));
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->form.vbearbeiter->text(), QString(s->gib_userersteaenderung()));
+    EXPECT_TRUE(tab->form.checkL1->isEnabled());
+    tab->form.checkL1->click();
+    EXPECT_TRUE(s->ist_vadrol1());
+
+    // A fault this user may not write: the new tab is read-only.
+    CStoerung* gesperrt = fall();
+    gesperrt->setze_schreibschutz(true);
+    f->zeige_stoerung(gesperrt, &ohne);
+    tab = qobject_cast<CTabVADRO_OBREKT*>(f->ftabWidget->widget(0));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(tab->form.checkL1->isEnabled());
+    tab->SlotL1();
+    tab->form.checkL2->setChecked(true);
+    tab->SlotL2();
+    EXPECT_FALSE(gesperrt->ist_vadrol2());
+}
+
+TEST_F(Schaltstelle, WiederSchreibbarGibtEingabenFrei)
+{
+    CTabVADRO_OBREKT& t = zeige(fall());
+    t.setze_editierbar(false);
+    t.setze_editierbar(true);
+    EXPECT_TRUE(t.form.checkL1->isEnabled());
+    EXPECT_TRUE(t.form.ceinsatz->isEnabled());
+    EXPECT_FALSE(t.form.vueber->isEnabled());  // over-reach box not ticked
+    EXPECT_FALSE(t.form.vschaltl->isEnabled());
 }
 
 TEST_F(Schaltstelle, TextePassenUndBildschirmfoto)
