@@ -88,7 +88,8 @@ bool speichere_seite(const QString& html, const QString& pfad, QString& fehler)
 
 }  // namespace
 
-bool fuehre_tickerlauf_aus(QWidget* eltern, const CTickerTags& tags, const CQString& betreff, const CQString& name)
+bool fuehre_tickerlauf_aus(QWidget* eltern, const CTickerTags& tags, const CQString& betreff, const CQString& name,
+                           QString* afehler)
 {
     QString fehler;
     const QString html = transformiere_ticker(tags, fehler);
@@ -100,7 +101,10 @@ bool fuehre_tickerlauf_aus(QWidget* eltern, const CTickerTags& tags, const CQStr
         if (fehler.isEmpty()) return true;
     }
     if (!fehler.isEmpty()) {
-        melde_fehler(eltern, fehler);
+        if (afehler)
+            *afehler = fehler;
+        else
+            melde_fehler(eltern, fehler);
         return false;
     }
     auto* fenster = new CGBrowserDiag(eltern, name);
@@ -326,8 +330,9 @@ void CDROENMELTickerWidgetImpl::senden_slot()
                                QLatin1Char('\n') + tr("Der Ticker wird weder veröffentlicht noch gemailt."));
         return;
     }
-    if (!fuehre_tickerlauf_aus(this, tags, CQString(), CQString(tr("Ticker")))) {
-        CQCat::gib_instanz()->error(CQString(tr("Der Ticker wird weder veröffentlicht noch gemailt.")));
+    QString fehler;
+    if (!fuehre_tickerlauf_aus(this, tags, CQString(), CQString(tr("Ticker")), &fehler)) {
+        melde_fehler(this, fehler + QLatin1Char('\n') + tr("Der Ticker wird weder veröffentlicht noch gemailt."));
         return;
     }
 

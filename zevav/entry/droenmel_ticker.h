@@ -61,9 +61,10 @@ private:
 // One run of the ticker document through "tickerbericht.xsl": by
 // "automatische_aktion" stored under "speicherort" ("kopieren"), mailed
 // ("senden_an_presse", "senden_an_dulvem") or, without it, shown. False
-// when the run could not be done; the reason has been shown.
+// when the run could not be done; the reason has been shown, or, when the
+// document could not be made or stored and fehler is given, is left there.
 bool fuehre_tickerlauf_aus(QWidget* eltern, const CTickerTags& tags, const CQString& betreff,
-                           const CQString& name);
+                           const CQString& name, QString* fehler = nullptr);
 
 // Serves customer window 3 (the ticker) through the module's hook.
 void registriere_ticker();

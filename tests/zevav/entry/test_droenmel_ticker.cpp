@@ -273,7 +273,9 @@ TEST_F(Ticker, SpeicherfehlerBeendetDasSenden)
     EXPECT_FALSE(t.gib_mailtimer()->isActive());
     EXPECT_FALSE(t.ist_mailversand_aktiv());
     ASSERT_FALSE(boxen.texte.isEmpty());
+    ASSERT_EQ(boxen.texte.size(), 1) << boxen.texte.join('|').toStdString();
     EXPECT_TRUE(boxen.texte.last().contains(QStringLiteral("fehlt/noch"))) << boxen.texte.join('|').toStdString();
+    EXPECT_TRUE(boxen.texte.last().endsWith(QStringLiteral("Der Ticker wird weder veröffentlicht noch gemailt.")));
 }
 
 TEST_F(Ticker, DulvemMailNachDemTimerUndBisDahinKeinSchliessen)
@@ -403,6 +405,12 @@ TEST_F(Ticker, SkriptNurAusDemSupportordnerMitDemVerzeichnisAlsArgument)
     lege_skript_an(support);
     zeige(fall(E_SPG_20KV)).senden_slot();
     EXPECT_EQ(aufruf(support), QDir(fordner.path()).path() + QLatin1Char('|'));
+
+    // A ticker that could not be stored is not published either.
+    QFile::remove(support + QStringLiteral("/aufruf.txt"));
+    setze_einstellung_wert("/Orvesta/Ticker", CQString(fordner.path() + QStringLiteral("/fehlt")));
+    zeige(fall(E_SPG_20KV)).senden_slot();
+    EXPECT_TRUE(aufruf(support).isEmpty());
 }
 
 }  // namespace
