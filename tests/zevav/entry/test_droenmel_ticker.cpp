@@ -8,6 +8,7 @@
 #include "zevav/entry/droenmel_ticker.h"
 
 #include "evaluations/cgbrowser.h"
+#include "zevav/app/zevav_anbindung.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
 
@@ -343,6 +344,23 @@ TEST_F(Ticker, BerichtZeigtDieSeiteOhneMailWennNichtZuSenden)
         EXPECT_TRUE(html_dateien().isEmpty());
         delete ansicht;
     }
+}
+
+TEST_F(Ticker, ModulOeffnetDenTickerAlsKundenfensterDrei)
+{
+    SZevavAnbindung& a = gib_zevav_anbindung();
+    const auto vorher = a.erzeuge_kurzmeldungsform;
+    registriere_ticker();
+    ASSERT_TRUE(a.erzeuge_kurzmeldungsform);
+    CStoerung* s = fall(E_SPG_20KV);
+    s->setze_bemerkung2(CQString("Anfrage"));
+    std::unique_ptr<QWidget> w(a.erzeuge_kurzmeldungsform(nullptr, CQString("CKurzmeldungsfenster"), 3, s, QVariant()));
+    auto* t = qobject_cast<CDROENMELTickerWidgetImpl*>(w.get());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->objectName(), QStringLiteral("CKurzmeldungsfenster"));
+    EXPECT_FALSE(t->isVisible());
+    EXPECT_EQ(t->form.fpresseanfragentextEdit->toPlainText(), QStringLiteral("Anfrage"));
+    a.erzeuge_kurzmeldungsform = vorher;
 }
 
 TEST_F(Ticker, NullStoerungLaesstFormular)
