@@ -41,7 +41,10 @@ constexpr double NICHT_GESETZT = 99999999.0;
 const char* const AKTION = "automatische_aktion";
 const char* const VORLAGE = "tickerbericht.xsl";
 
-QString zahl(double wert) { return QString::number(wert, 'g', 6); }
+QString zahl(double wert)
+{
+    return QString::number(wert, 'g', 6);
+}
 
 CQString fehlerarttext(const CStoerung& s)
 {
@@ -118,8 +121,9 @@ bool fuehre_tickerlauf_aus(QWidget* eltern, const CTickerTags& tags, const CQStr
     if (art == CQString("senden_an_presse") || art == CQString("senden_an_dulvem")) {
         const bool ok = browser->sende_mail();
         delete fenster;
-        if (!ok) CQMessageBox::warning(eltern, gib_programmname(),
-                                       CQString(CGBrowser::tr("Mailversand fehlgeschlagen: %1").arg(QString(betreff))));
+        if (!ok)
+            CQMessageBox::warning(eltern, gib_programmname(),
+                                  CQString(CGBrowser::tr("Mailversand fehlgeschlagen: %1").arg(QString(betreff))));
         return ok;
     }
     const auto senden_an = tags.find(CQString("senden_an"));
@@ -273,7 +277,10 @@ CQString CDROENMELTickerWidgetImpl::gib_ticker_titel() const
                              netz ? QString(netz->gib_beschreibung()) : QString(), QString(fehlerarttext(*fstoerung))));
 }
 
-QDir CDROENMELTickerWidgetImpl::gib_tickerverzeichnis() const { return CZevavEinstellungen::gib_ticker_verzeichnis(); }
+QDir CDROENMELTickerWidgetImpl::gib_tickerverzeichnis() const
+{
+    return CZevavEinstellungen::gib_ticker_verzeichnis();
+}
 
 CTickerTags CDROENMELTickerWidgetImpl::erzeuge_tags()
 {
@@ -295,7 +302,8 @@ CTickerTags CDROENMELTickerWidgetImpl::erzeuge_tags()
     if (fdulvem_alarm) {
         double leistung = 0;
         double dauer = 0;
-        setze("meldung_dulvem_vu_alarm", QString(gib_dulvem_vu_alarm(leistung, dauer)).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        setze("meldung_dulvem_vu_alarm",
+              QString(gib_dulvem_vu_alarm(leistung, dauer)).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     }
     setze("orte", form.fortetextEdit->toPlainText());
     setze("presseanfragen", als_itemliste(form.fpresseanfragentextEdit->toPlainText()));
@@ -319,10 +327,11 @@ void CDROENMELTickerWidgetImpl::senden_slot()
     CTickerTags tags = erzeuge_tags();
     tags[CQString(AKTION)] = CQString("kopieren");
     if (gib_uint_einstellung("/Privat/MethodeXmlBericht") == 3)
-        CQMessageBox::critical(this, gib_programmname(),
-                               CQString(tr("Fehlerhafte Angabe der Berichtsmethode!\nBerichtsmethode muß 'Qt WebEngine' "
-                                           "bzw. 'java + saxon.jar' sein\nEinzustellen unter "
-                                           "Eigenschaften->Reiter Verschiedenes")));
+        CQMessageBox::critical(
+            this, gib_programmname(),
+            CQString(tr("Fehlerhafte Angabe der Berichtsmethode!\nBerichtsmethode muß 'Qt WebEngine' "
+                        "bzw. 'java + saxon.jar' sein\nEinzustellen unter "
+                        "Eigenschaften->Reiter Verschiedenes")));
     const QDir verzeichnis = gib_tickerverzeichnis();
     const CQString titel = gib_ticker_titel();
     if (gib_ticker_pfad(verzeichnis, titel).isEmpty()) {
@@ -339,11 +348,13 @@ void CDROENMELTickerWidgetImpl::senden_slot()
     const QString skript = suche_webscript();
     if (!skript.isEmpty()) {
         const SBefehl befehl = gib_webscript_befehl(skript, verzeichnis);
-        CProzess prozess(this, tr("Webverzeichnis aktualisieren"), tr("Bitte warten ! Webverzeichnis wird aktualisiert"));
+        CProzess prozess(this, tr("Webverzeichnis aktualisieren"),
+                         tr("Bitte warten ! Webverzeichnis wird aktualisiert"));
         prozess.setze_programm(befehl.programm);
         for (const QString& argument : befehl.argumente) prozess.haenge_argument_an(argument);
         prozess.setze_zeitlimit(120);
-        CQCat::gib_instanz()->debug(CQString(befehl.programm + QLatin1Char(' ') + befehl.argumente.join(QLatin1Char(' '))));
+        CQCat::gib_instanz()->debug(
+            CQString(befehl.programm + QLatin1Char(' ') + befehl.argumente.join(QLatin1Char(' '))));
         if (prozess.work()) CQCat::gib_instanz()->info(CQString(tr("Webverzeichnis wurde aktualisiert")));
     }
     setze_wartecursor(false);
@@ -380,10 +391,11 @@ void CDROENMELTickerWidgetImpl::closeEvent(QCloseEvent* ereignis)
         CWidget::closeEvent(ereignis);
         return;
     }
-    const QString text = tr("Das Fenster kann jetzt nicht geschlossen werden!") + QStringLiteral("\n") + tr("Ursache:") +
-                         QStringLiteral("\n") + tr("Der Mailversand an den Presse-Verteiler ist noch aktiv!") +
-                         QStringLiteral("\n\n") + tr("Beenden Sie das 'Senden'-Fenster Ihres Mail-Clients.") +
-                         QStringLiteral("\n") + tr("Danach wiederholen Sie bitte den Vorgang.");
+    const QString text = tr("Das Fenster kann jetzt nicht geschlossen werden!") + QStringLiteral("\n") +
+                         tr("Ursache:") + QStringLiteral("\n") +
+                         tr("Der Mailversand an den Presse-Verteiler ist noch aktiv!") + QStringLiteral("\n\n") +
+                         tr("Beenden Sie das 'Senden'-Fenster Ihres Mail-Clients.") + QStringLiteral("\n") +
+                         tr("Danach wiederholen Sie bitte den Vorgang.");
     CQCat::gib_instanz()->warn(CQString(text));
     CQMessageBox::warning(gib_hauptwidget(), gib_programmname(), CQString(text));
     ereignis->ignore();
@@ -391,10 +403,10 @@ void CDROENMELTickerWidgetImpl::closeEvent(QCloseEvent* ereignis)
 
 void registriere_ticker()
 {
-    registriere_kundenfenster(3, [](QWidget* eltern, const CQString& name, CStoerung* stoerung,
-                                    const QVariant&) -> QWidget* {
-        auto* fenster = new CDROENMELTickerWidgetImpl(eltern, name);
-        fenster->zeige_stoerung(stoerung);
-        return fenster;
-    });
+    registriere_kundenfenster(
+        3, [](QWidget* eltern, const CQString& name, CStoerung* stoerung, const QVariant&) -> QWidget* {
+            auto* fenster = new CDROENMELTickerWidgetImpl(eltern, name);
+            fenster->zeige_stoerung(stoerung);
+            return fenster;
+        });
 }

@@ -63,8 +63,8 @@ private:
 // ("senden_an_presse", "senden_an_dulvem") or, without it, shown. False
 // when the run could not be done; the reason has been shown, or, when the
 // document could not be made or stored and fehler is given, is left there.
-bool fuehre_tickerlauf_aus(QWidget* eltern, const CTickerTags& tags, const CQString& betreff,
-                           const CQString& name, QString* fehler = nullptr);
+bool fuehre_tickerlauf_aus(QWidget* eltern, const CTickerTags& tags, const CQString& betreff, const CQString& name,
+                           QString* fehler = nullptr);
 
 // Serves customer window 3 (the ticker) through the module's hook.
 void registriere_ticker();

@@ -75,10 +75,11 @@ void ui_VADRO_OBREKT::setupUi(QWidget* seite)
     cegebiet = liste(seite, "cegebiet", false);
     fausfallLabel = fett(seite, "fausfallLabel");
     vausfall = zeile(seite, "vausfall", 50);
-    const std::pair<QLabel*, QWidget*> zeilen[] = {{fschaltlLabel, vschaltl},       {fbearbeiterLabel, vbearbeiter},
-                                                   {feinsatzLabel, ceinsatz},       {fgebietsserviceLabel, cgebietsservice},
-                                                   {fmitarbeiterLabel, cmitarbeiter}, {fegebietLabel, cegebiet},
-                                                   {fausfallLabel, vausfall}};
+    const std::pair<QLabel*, QWidget*> zeilen[] = {
+        {fschaltlLabel, vschaltl},         {fbearbeiterLabel, vbearbeiter},
+        {feinsatzLabel, ceinsatz},         {fgebietsserviceLabel, cgebietsservice},
+        {fmitarbeiterLabel, cmitarbeiter}, {fegebietLabel, cegebiet},
+        {fausfallLabel, vausfall}};
     int z = 0;
     for (const auto& [label, feld] : zeilen) {
         gridLayout->addWidget(label, z, 0);
@@ -133,10 +134,18 @@ void ui_VADRO_OBREKT::setupUi(QWidget* seite)
     gridLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), z, 0);
     gridLayout->setColumnStretch(1, 1);
 
-    QWidget* reihe[] = {vschaltl,          vbearbeiter,  ceinsatz,     cmitarbeiter, cegebiet,       vausfall,
-                        checkL1,           checkL2,      checkL3,      checkM,       checkAUS,       checkTT1,
-                        checkZwang,        checkUeber,   vueber,       vfomess,      checkUSAusl,    checkDiffSchutz,
-                        checkSS_Schutz,    checkErflProbesch, checkBuchholz, checkUeberstrTrafo, checkKUTstung};
+    QWidget* reihe[] = {vschaltl,       vbearbeiter,
+                        ceinsatz,       cmitarbeiter,
+                        cegebiet,       vausfall,
+                        checkL1,        checkL2,
+                        checkL3,        checkM,
+                        checkAUS,       checkTT1,
+                        checkZwang,     checkUeber,
+                        vueber,         vfomess,
+                        checkUSAusl,    checkDiffSchutz,
+                        checkSS_Schutz, checkErflProbesch,
+                        checkBuchholz,  checkUeberstrTrafo,
+                        checkKUTstung};
     for (size_t i = 1; i < std::size(reihe); ++i) QWidget::setTabOrder(reihe[i - 1], reihe[i]);
 
     retranslateUi(seite);

@@ -19,17 +19,23 @@ namespace {
 
 // Column enumerators of the three tables.
 enum : unsigned {
-    edbe_stid = 430, edbe_jahr = 431, edbe_nummer = 432, edbe_egebiet = 433, edbe_netz_nr = 434,
-    edbc_stid = 452, edbc_servicegrp = 453, edbc_gservice = 454,
-    edbk_gservice = 457, edbk_worker = 458,
+    edbe_stid = 430,
+    edbe_jahr = 431,
+    edbe_nummer = 432,
+    edbe_egebiet = 433,
+    edbe_netz_nr = 434,
+    edbc_stid = 452,
+    edbc_servicegrp = 453,
+    edbc_gservice = 454,
+    edbk_gservice = 457,
+    edbk_worker = 458,
 };
 
 // Rows of "SELECT <spalten> FROM <table> WHERE <bedingung> ORDER BY <first
 // column>" with the values bound; empty when the table is not described,
 // a name is not a plain SQL name or the query fails (reported).
 std::vector<QVariantList> lies(unsigned tabelle, std::initializer_list<unsigned> spalten,
-                               std::initializer_list<unsigned> bedingung, const CSqlFelder& werte,
-                               const char* funktion)
+                               std::initializer_list<unsigned> bedingung, const CSqlFelder& werte, const char* funktion)
 {
     std::vector<QVariantList> zeilen;
     const CImport::STabellenzugang z = CImport::gib_tabellenzugang(tabelle);
@@ -64,7 +70,10 @@ CSqlFelder gebunden(std::initializer_list<QVariant> werte)
     return felder;
 }
 
-QString text(const QVariant& wert) { return wert.isNull() ? QString() : wert.toString().trimmed(); }
+QString text(const QVariant& wert)
+{
+    return wert.isNull() ? QString() : wert.toString().trimmed();
+}
 
 }  // namespace
 
@@ -114,9 +123,9 @@ int gib_gservice_id(const CQString& kc_text, const CQString& gservice)
 std::vector<SErdschlussgebiet> gib_egebiete(int jahr, const CQString& netz_nr)
 {
     std::vector<SErdschlussgebiet> gebiete;
-    for (const QVariantList& z : lies(edbt_vadro_egebiet, {edbe_stid, edbe_nummer, edbe_egebiet},
-                                      {edbe_jahr, edbe_netz_nr},
-                                      gebunden({QVariant(jahr), QVariant(QString(netz_nr))}), "gib_egebiete"))
+    for (const QVariantList& z :
+         lies(edbt_vadro_egebiet, {edbe_stid, edbe_nummer, edbe_egebiet}, {edbe_jahr, edbe_netz_nr},
+              gebunden({QVariant(jahr), QVariant(QString(netz_nr))}), "gib_egebiete"))
         gebiete.push_back({CQString(text(z[1])), CQString(text(z[2]))});
     return gebiete;
 }

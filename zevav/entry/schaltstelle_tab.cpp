@@ -138,8 +138,7 @@ void CTabVADRO_OBREKT::setze_stoerung(CStoerung* astoerung)
         form.vueber->loesche_text();
     if (s.gib_vadroideinsatz() != -1) {
         QString text = gib_schluesseltext(s.gib_vadroideinsatz());
-        if (ist_benutzer_admin())
-            text += SL + QString(gib_schaltleitung(s.gib_vadroideinsatz())) + QLatin1Char(')');
+        if (ist_benutzer_admin()) text += SL + QString(gib_schaltleitung(s.gib_vadroideinsatz())) + QLatin1Char(')');
         form.ceinsatz->setze_aktuellen_text(CQString(text));
     }
     fuelle_gebietsservice();
@@ -263,8 +262,7 @@ void CTabVADRO_OBREKT::fuelle_egebiete()
         const QString text = QString(g.nummer) + QLatin1Char(' ') + QString(g.bezeichnung);
         if (gesehen.insert(text).second) gebiete.emplace_back(text, g.bezeichnung);
     }
-    std::stable_sort(gebiete.begin(), gebiete.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(gebiete.begin(), gebiete.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [text, bezeichnung] : gebiete) {
         form.cegebiet->addItem(text);
         fegebiet_werte << bezeichnung;
@@ -294,10 +292,10 @@ void CTabVADRO_OBREKT::pruefe()
     fstoerung->pruefe_plausibilitaet(meldungen, false);
 }
 
-#define ORV_FLAGGENSLOT(SLOT, BOX, SETZE)                                  \
-    void CTabVADRO_OBREKT::SLOT()                                          \
-    {                                                                      \
-        if (darf_schreiben()) fstoerung->SETZE(form.BOX->isChecked());     \
+#define ORV_FLAGGENSLOT(SLOT, BOX, SETZE)                              \
+    void CTabVADRO_OBREKT::SLOT()                                      \
+    {                                                                  \
+        if (darf_schreiben()) fstoerung->SETZE(form.BOX->isChecked()); \
     }
 ORV_FLAGGENSLOT(SlotL1, checkL1, setze_vadrol1)
 ORV_FLAGGENSLOT(SlotL2, checkL2, setze_vadrol2)

@@ -25,7 +25,10 @@ namespace {
 const QString ITEM = QStringLiteral("<item>");
 constexpr double NICHT_GESETZT = 99999999.0;
 
-bool ist_gesetzt(double wert) { return wert != NICHT_GESETZT; }
+bool ist_gesetzt(double wert)
+{
+    return wert != NICHT_GESETZT;
+}
 
 }  // namespace
 
@@ -122,7 +125,7 @@ SDulvemAlarm gib_dulvem_vu_alarm(double& leistung, double& dauer)
     setze_wartecursor(true);
     // Oracle names the text column "text".
     const CQString sql(db->gib_typ() == 3 ? "SELECT leistung, dauer, text FROM dulvem_alarmmeldung"
-                                           : "SELECT leistung, dauer, meldung FROM dulvem_alarmmeldung;");
+                                          : "SELECT leistung, dauer, meldung FROM dulvem_alarmmeldung;");
     CSqlAbfrage abfrage(sql, db);
     if (!abfrage.isActive()) {
         CIDataBase::melde_sql_fehler(abfrage, sql, cidatabase_klasse(), CQString("gib_dulvem_vu_alarm"),

@@ -58,7 +58,8 @@ private:
 class Ticker : public erfassung_test::ErfassungTest {
 protected:
     Ticker()
-        : fverzeichnis((gib_sv_orvesta_ticker(), gib_text_einstellung("/Orvesta/Ticker"))), farbeit(gib_arbeitsverzeichnis_dir().absolutePath()),
+        : fverzeichnis((gib_sv_orvesta_ticker(), gib_text_einstellung("/Orvesta/Ticker"))),
+          farbeit(gib_arbeitsverzeichnis_dir().absolutePath()),
           fwurzel(gib_orvesta_root().absolutePath())
     {
         setze_arbeitsverzeichnis(CQString(farbeitsordner.path()));
@@ -108,10 +109,7 @@ protected:
         return *ffenster;
     }
 
-    QStringList html_dateien() const
-    {
-        return QDir(fordner.path()).entryList({QStringLiteral("*.html")}, QDir::Files);
-    }
+    QStringList html_dateien() const { return QDir(fordner.path()).entryList({QStringLiteral("*.html")}, QDir::Files); }
 
     QTemporaryDir fordner;
     QTemporaryDir farbeitsordner;
@@ -175,8 +173,10 @@ TEST_F(Ticker, LeistungJeSpannungsebene)
         s->setze_ausgef_zevav(f.strom);
         CDROENMELTickerWidgetImpl& t = zeige(s);
         if (f.mw) EXPECT_EQ(t.form.fleistungMW->text(), QString::fromLatin1(f.mw)) << f.gruppe;
-        if (f.mva_leer) EXPECT_TRUE(t.form.fleistungMVA->text().isEmpty()) << f.gruppe;
-        else EXPECT_NE(t.form.fleistungMVA->text(), QStringLiteral("fleistungMVA")) << f.gruppe;
+        if (f.mva_leer)
+            EXPECT_TRUE(t.form.fleistungMVA->text().isEmpty()) << f.gruppe;
+        else
+            EXPECT_NE(t.form.fleistungMVA->text(), QStringLiteral("fleistungMVA")) << f.gruppe;
     }
 }
 
@@ -318,7 +318,8 @@ TEST_F(Ticker, MailDieNichtUebergebenWirdIstGemeldet)
     zeige(s).senden_slot();
     EXPECT_EQ(fmails.size(), 1);
     ASSERT_FALSE(boxen.texte.isEmpty());
-    EXPECT_TRUE(boxen.texte.last().startsWith(QStringLiteral("Mailversand fehlgeschlagen"))) << boxen.texte.join('|').toStdString();
+    EXPECT_TRUE(boxen.texte.last().startsWith(QStringLiteral("Mailversand fehlgeschlagen")))
+        << boxen.texte.join('|').toStdString();
 }
 
 TEST_F(Ticker, BerichtZeigtDieSeiteOhneMailWennNichtZuSenden)

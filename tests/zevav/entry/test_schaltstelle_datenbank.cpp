@@ -53,7 +53,8 @@ protected:
         }
         QSqlQuery* q = CImport::fuehre_aus(
             z.verbindung,
-            CQString(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);").arg(z.name, spalten.join(','), fragen.join(','))),
+            CQString(
+                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);").arg(z.name, spalten.join(','), fragen.join(','))),
             felder);
         ASSERT_TRUE(q && q->isActive());
     }
@@ -62,7 +63,8 @@ protected:
 TEST_P(KundenTabellen, AlarmtexteMitSchwellenDerErstenZeile)
 {
     if (!fbereit) return;
-    sql(QStringLiteral("CREATE TABLE dulvem_alarmmeldung (id INTEGER, leistung DOUBLE PRECISION, "
+    sql(
+        QStringLiteral("CREATE TABLE dulvem_alarmmeldung (id INTEGER, leistung DOUBLE PRECISION, "
                        "dauer DOUBLE PRECISION, meldung VARCHAR(200));"));
     double leistung = -1, dauer = -1;
     SDulvemAlarm leer = gib_dulvem_vu_alarm(leistung, dauer);
@@ -120,10 +122,18 @@ TEST_P(KundenTabellen, GebietsserviceMitarbeiterUndErdschlussgebiete)
     zeile(edbt_vadro_gmitarbeiter, {{456, 2}, {457, QStringLiteral("GS West")}, {458, QStringLiteral("Albers")}});
     zeile(edbt_vadro_gmitarbeiter, {{456, 3}, {457, QStringLiteral("GS West")}, {458, QStringLiteral("Zander")}});
     zeile(edbt_vadro_gmitarbeiter, {{456, 4}, {457, QStringLiteral("GS West")}, {458, QStringLiteral("")}});
-    zeile(edbt_vadro_egebiet, {{430, 1}, {431, 2024}, {432, QStringLiteral("2")}, {433, QStringLiteral("Ost")}, {434, QStringLiteral("7")}});
-    zeile(edbt_vadro_egebiet, {{430, 2}, {431, 2024}, {432, QStringLiteral("1")}, {433, QStringLiteral("Nord")}, {434, QStringLiteral("7")}});
-    zeile(edbt_vadro_egebiet, {{430, 3}, {431, 2024}, {432, QStringLiteral("2")}, {433, QStringLiteral("Ost")}, {434, QStringLiteral("7")}});
-    zeile(edbt_vadro_egebiet, {{430, 4}, {431, 2023}, {432, QStringLiteral("9")}, {433, QStringLiteral("Alt")}, {434, QStringLiteral("7")}});
+    zeile(
+        edbt_vadro_egebiet,
+        {{430, 1}, {431, 2024}, {432, QStringLiteral("2")}, {433, QStringLiteral("Ost")}, {434, QStringLiteral("7")}});
+    zeile(
+        edbt_vadro_egebiet,
+        {{430, 2}, {431, 2024}, {432, QStringLiteral("1")}, {433, QStringLiteral("Nord")}, {434, QStringLiteral("7")}});
+    zeile(
+        edbt_vadro_egebiet,
+        {{430, 3}, {431, 2024}, {432, QStringLiteral("2")}, {433, QStringLiteral("Ost")}, {434, QStringLiteral("7")}});
+    zeile(
+        edbt_vadro_egebiet,
+        {{430, 4}, {431, 2023}, {432, QStringLiteral("9")}, {433, QStringLiteral("Alt")}, {434, QStringLiteral("7")}});
 
     EXPECT_EQ(gib_gservice(CQString("KC O'Hafen")), (QStringList{"GS Mitte", "GS West"}));
     EXPECT_TRUE(gib_gservice(CQString("")).isEmpty());
@@ -163,12 +173,17 @@ struct SAlarmfensterfall {
 TEST_P(KundenTabellen, TickerZeigtDulvemAlarmNurUeberDenSchwellen)
 {
     if (!fbereit) return;
-    sql(QStringLiteral("CREATE TABLE dulvem_alarmmeldung (id INTEGER, leistung DOUBLE PRECISION, "
+    sql(
+        QStringLiteral("CREATE TABLE dulvem_alarmmeldung (id INTEGER, leistung DOUBLE PRECISION, "
                        "dauer DOUBLE PRECISION, meldung VARCHAR(200));"));
-    sql(QStringLiteral("INSERT INTO dulvem_alarmmeldung VALUES (?, ?, ?, ?);"), {1, 10, 15, QStringLiteral("Alarm %1 MW")});
+    sql(QStringLiteral("INSERT INTO dulvem_alarmmeldung VALUES (?, ?, ?, ?);"),
+        {1, 10, 15, QStringLiteral("Alarm %1 MW")});
     sql(QStringLiteral("INSERT INTO dulvem_alarmmeldung VALUES (?, ?, ?, ?);"), {2, 0, 0, QStringLiteral("ab %2 min")});
     const SAlarmfensterfall faelle[] = {
-        {12, 20, true}, {10, 20, false}, {12, 15, false}, {99999999, 20, false},
+        {12, 20, true},
+        {10, 20, false},
+        {12, 15, false},
+        {99999999, 20, false},
     };
     for (const SAlarmfensterfall& f : faelle) {
         CStoerung s(1, E_SPG_110KV);
@@ -196,7 +211,6 @@ TEST_P(KundenTabellen, TickerZeigtDulvemAlarmNurUeberDenSchwellen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, KundenTabellen,
-                         ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB),
-                         zevav_art_name);
+                         ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB), zevav_art_name);
 
 }  // namespace

@@ -140,19 +140,16 @@ TEST_F(Schaltstelle, TexteLadenUndZahlOhneWertLeer)
 struct STextfall {
     CLineEdit* ui_VADRO_OBREKT::*edit;
     const char* eingabe;
-    const char* text;      // expected member text (for the text edits)
-    double zahl;           // expected failure value (for vausfall)
+    const char* text;  // expected member text (for the text edits)
+    double zahl;       // expected failure value (for vausfall)
 };
 
 TEST_F(Schaltstelle, EingabenSchreibenUndLassenSichLeeren)
 {
     const STextfall faelle[] = {
-        {&ui_VADRO_OBREKT::vueber, "Feld 7", "Feld 7", 0},
-        {&ui_VADRO_OBREKT::vueber, "", "", 0},
-        {&ui_VADRO_OBREKT::vfomess, "FO: 2 km", "FO: 2 km", 0},
-        {&ui_VADRO_OBREKT::vfomess, "", "", 0},
-        {&ui_VADRO_OBREKT::vausfall, "5.3", nullptr, 5.3},
-        {&ui_VADRO_OBREKT::vausfall, "5,3", nullptr, 5.3},
+        {&ui_VADRO_OBREKT::vueber, "Feld 7", "Feld 7", 0},      {&ui_VADRO_OBREKT::vueber, "", "", 0},
+        {&ui_VADRO_OBREKT::vfomess, "FO: 2 km", "FO: 2 km", 0}, {&ui_VADRO_OBREKT::vfomess, "", "", 0},
+        {&ui_VADRO_OBREKT::vausfall, "5.3", nullptr, 5.3},      {&ui_VADRO_OBREKT::vausfall, "5,3", nullptr, 5.3},
         {&ui_VADRO_OBREKT::vausfall, "", nullptr, 99999999.0},
     };
     for (const STextfall& f : faelle) {
@@ -163,8 +160,10 @@ TEST_F(Schaltstelle, EingabenSchreibenUndLassenSichLeeren)
         CTabVADRO_OBREKT& t = zeige(s);
         (t.form.*f.edit)->setText(QStringLiteral("x"));
         (t.form.*f.edit)->setText(QString::fromUtf8(f.eingabe));
-        if (f.edit == &ui_VADRO_OBREKT::vueber) EXPECT_EQ(s->gib_vadrouebergriff(), QString::fromUtf8(f.text)) << f.eingabe;
-        if (f.edit == &ui_VADRO_OBREKT::vfomess) EXPECT_EQ(s->gib_vadrofomess(), QString::fromUtf8(f.text)) << f.eingabe;
+        if (f.edit == &ui_VADRO_OBREKT::vueber)
+            EXPECT_EQ(s->gib_vadrouebergriff(), QString::fromUtf8(f.text)) << f.eingabe;
+        if (f.edit == &ui_VADRO_OBREKT::vfomess)
+            EXPECT_EQ(s->gib_vadrofomess(), QString::fromUtf8(f.text)) << f.eingabe;
         if (f.edit == &ui_VADRO_OBREKT::vausfall) EXPECT_DOUBLE_EQ(s->gib_vadroausfall(), f.zahl) << f.eingabe;
     }
 }
@@ -275,9 +274,8 @@ TEST_F(Schaltstelle, KundencenterJeBenutzer)
     CUserMan::setze_b_admin(true);
     CStoerung* a = fall();
     CTabVADRO_OBREKT& ta = zeige(a);
-    EXPECT_EQ(eintraege(ta.form.ceinsatz),
-              (QStringList{"", "KC Hafen  (SL:SL Nord)", "KC Berg  (SL:SL Sued)", "KC Hafen  (SL:SL Sued)",
-                           "keine Angabe  (SL:SL Nord)"}));
+    EXPECT_EQ(eintraege(ta.form.ceinsatz), (QStringList{"", "KC Hafen  (SL:SL Nord)", "KC Berg  (SL:SL Sued)",
+                                                        "KC Hafen  (SL:SL Sued)", "keine Angabe  (SL:SL Nord)"}));
     ta.form.ceinsatz->setCurrentIndex(3);
     ta.SlotService();
     EXPECT_EQ(a->gib_vadroideinsatz(), 3);

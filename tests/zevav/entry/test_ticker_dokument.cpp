@@ -30,7 +30,8 @@ TEST(TickerDokument, ItemListeJeZeilenende)
         {"eins\n", "eins<item>"},
         {"a\n\nb", "a<item><item>b"},
     };
-    for (const SItemfall& f : faelle) EXPECT_EQ(QString(als_itemliste(QString::fromUtf8(f.text))), f.erwartet) << f.text;
+    for (const SItemfall& f : faelle)
+        EXPECT_EQ(QString(als_itemliste(QString::fromUtf8(f.text))), f.erwartet) << f.text;
 }
 
 // The children of Stoerungsdaten: name -> text, or the item texts joined by "|".
@@ -65,10 +66,14 @@ TEST(TickerDokument, ElementeInNamensfolgeMitItems)
     tags[CQString("presseanfragen")] = als_itemliste(QStringLiteral("nur eine"));
     tags[CQString("bereich")] = CQString("Nord & <Süd>");
     const auto f = felder(schreibe_ticker_xml(tags, false));
-    const std::vector<std::pair<QString, QString>> erwartet{
-        {"bereich", "Nord & <Süd>"}, {"besonderheiten", "[a]|[b]"}, {"fehlerort", "[]"},
-        {"leistungMVA", "12"},       {"leistungMW", "3.5507"},      {"leitung", ""},
-        {"presseanfragen", "[nur eine]"}, {"von", "9:05"}};
+    const std::vector<std::pair<QString, QString>> erwartet{{"bereich", "Nord & <Süd>"},
+                                                            {"besonderheiten", "[a]|[b]"},
+                                                            {"fehlerort", "[]"},
+                                                            {"leistungMVA", "12"},
+                                                            {"leistungMW", "3.5507"},
+                                                            {"leitung", ""},
+                                                            {"presseanfragen", "[nur eine]"},
+                                                            {"von", "9:05"}};
     EXPECT_EQ(f, erwartet);
 }
 
@@ -126,14 +131,14 @@ TEST(TickerDokument, AlarmNurUeberBeidenSchwellenUndNieAufUngesetztem)
 {
     const SAlarmfall faelle[] = {
         {10, 30, 5, 20, true},
-        {5, 30, 5, 20, false},          // power equal
-        {10, 20, 5, 20, false},         // duration equal
+        {5, 30, 5, 20, false},   // power equal
+        {10, 20, 5, 20, false},  // duration equal
         {4, 30, 5, 20, false},
         {10, 19, 5, 20, false},
-        {0.1, 0.1, 0, 0, true},         // empty table: thresholds 0
+        {0.1, 0.1, 0, 0, true},  // empty table: thresholds 0
         {0, 1, 0, 0, false},
-        {99999999, 30, 5, 20, false},   // power not determinable
-        {10, 99999999, 5, 20, false},   // duration not determinable
+        {99999999, 30, 5, 20, false},  // power not determinable
+        {10, 99999999, 5, 20, false},  // duration not determinable
         {99999999, 99999999, 0, 0, false},
     };
     for (const SAlarmfall& f : faelle)
