@@ -110,7 +110,8 @@ bool fuehre_tickerlauf_aus(QWidget* eltern, const CTickerTags& tags, const CQStr
             melde_fehler(eltern, fehler);
         return false;
     }
-    auto* fenster = new CGBrowserDiag(eltern, name);
+    // The viewer outlives the ticker window that asked for it.
+    auto* fenster = new CGBrowserDiag(gib_hauptwidget(), name);
     CGBrowser* browser = fenster->gib_browser();
     browser->setze_betreff(betreff);
     browser->setze_mailtext(CQString());
