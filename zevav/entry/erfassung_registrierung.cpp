@@ -7,14 +7,16 @@
 #include "zevav/entry/cstoerungseintrittc.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/czobrelwartewidgetimpl.h"
+#include "zevav/entry/droenmel_ticker.h"
 #include "zevav/entry/ereignis_widget.h"
-#include "zevav/entry/neuestoerung_dialog.h"
-#include "zevav/entry/weiterleitung_widget.h"
-
-#include "zevav/app/zevav_anbindung.h"
 #include "zevav/entry/historie_widget.h"
 #include "zevav/entry/huvanto_auswahl.h"
 #include "zevav/entry/murvask_erdschlusserfassung.h"
+#include "zevav/entry/neuestoerung_dialog.h"
+#include "zevav/entry/schaltstelle_tab.h"
+#include "zevav/entry/weiterleitung_widget.h"
+
+#include "zevav/app/zevav_anbindung.h"
 #include "zevav/model/cstoerung.h"
 
 namespace {
@@ -80,4 +82,6 @@ void registriere_zevav_erfassung()
     registriere_wartenmodus();
     registriere_kurzmeldung();
     registriere_erdschlussseite();
+    registriere_ticker();
+    registriere_schaltstellenseite();
 }
