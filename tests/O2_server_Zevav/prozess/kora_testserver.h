@@ -43,6 +43,7 @@
 #include <functional>
 #include <csignal>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -142,11 +143,12 @@ protected:
         schreibe_steuerdatei(fstrom_name);
         schreibe_einstellungen("OV2-Mask = 127.0.0.1\nOV2-Port = 0\n");
     }
-    void schreibe_steuerdatei(const std::string& strom)
+    void schreibe_steuerdatei(const std::string& strom, unsigned kundenversion = 0)
     {
         schreibe_datei(fverz.pfad("steuer_kora_server.txt"),
-                       "! kora_server im Test\n[Server]\ndebuglevel = 1\n[Orvesta]\nKundenversion = 0\n"
-                       "[Privat]\nBVDB-Verbindung = 1\n[BV-DB]\nDB-Treiber = QSQLITE\nDB-Name = "
+                       "! kora_server im Test\n[Server]\ndebuglevel = 1\n[Orvesta]\nKundenversion = "
+                           + std::to_string(kundenversion)
+                           + "\n[Privat]\nBVDB-Verbindung = 1\n[BV-DB]\nDB-Treiber = QSQLITE\nDB-Name = "
                            + fbv_name + "\n[Database]\nDB-Treiber = QSQLITE\nDB-Name = " + strom + "\n");
     }
     void schreibe_einstellungen(const std::string& werte)

@@ -3,6 +3,7 @@
 // an exchange file, the fault is created on the server, edited in the form,
 // saved, closed and opened again; a second desktop ("bernd") sees the lock.
 // The fault comes from the new-fault dialog, as the module's command makes it.
+// The short report window runs with server and desktop in customer version 2.
 #include "tests/O2_server_Zevav/prozess/kora_testserver.h"
 
 #include "foundation/core/sessionvars.h"
@@ -45,6 +46,8 @@
 #include <QTimeEdit>
 #include <QTimer>
 
+#include <csignal>
+
 namespace {
 
 using orvesta::test::CKoraKlient;
@@ -85,10 +88,53 @@ protected:
         // Sessions without a call for a minute end.
         schreibe_einstellungen("OV2-Mask = 127.0.0.1\nOV2-Port = 0\nOV2-Session-Leerlauf = 1\n");
     }
-    // The short report window on a second new fault (below).
+    // The short report window on a new fault (below).
     void pruefe_kurzmeldung(CHauptfenster& haupt, const std::shared_ptr<CGGDatensatz>& netz,
                             std::vector<std::unique_ptr<CStoerung>>& gespeichert);
     CSchluessel fschluessel;
+    // The id of the short report's fault.
+    int fkurzmeldung_id = -1;
+};
+
+// The server in customer version 2.
+class KurzmeldungAmServer : public ErfassungAmServer {
+protected:
+    void SetUp() override
+    {
+        ErfassungAmServer::SetUp();
+        if (HasFatalFailure()) return;
+        schreibe_steuerdatei(fstrom_name, 2);
+    }
+};
+
+// The desktop in a customer version for the scope, set before it logs on
+// (client mode), as the program sets it at its start.
+class CDesktopKundenversion {
+public:
+    explicit CDesktopKundenversion(unsigned version)
+        : fmodus(CSessionVars::gib_instanz().gib_modus()), faktiv(CSessionVars::gib_instanz().gib_session_aktiv()),
+          fversion(gib_ovmisc_kundenversion()), fbasis(gib_kundenversion_basis())
+    {
+        CSessionVars::gib_instanz().setze_modus_wert(2);
+        setze_kundenversion_basis(version);
+    }
+    ~CDesktopKundenversion()
+    {
+        CSessionVars& sv = CSessionVars::gib_instanz();
+        // The sessions are over: nothing goes to a server.
+        sv.setze_session_aktiv(false);
+        sv.setze_modus_wert(2);
+        setze_kundenversion_basis(fbasis);
+        setze_kundenversion(fversion);
+        sv.setze_session_aktiv(faktiv);
+        sv.setze_modus_wert(fmodus);
+    }
+
+private:
+    int fmodus;
+    bool faktiv;
+    unsigned fversion;
+    unsigned fbasis;
 };
 
 // This program as the desktop of the user at the server: client mode, the
@@ -157,7 +203,7 @@ public:
     QMdiArea* fmdi = nullptr;
 };
 
-// The short report window on a second new fault: the server stores it
+// The short report window on a new fault: the server stores it
 // locked for this session; edited and closed, the fault is written and
 // released; read again from the server it shows what was entered, and a
 // read-only view takes no lock.
@@ -175,6 +221,7 @@ void ErfassungAmServer::pruefe_kurzmeldung(CHauptfenster& haupt, const std::shar
     ASSERT_EQ(CImport::o2_client_neueStoerung(*st), CQString());
     const int id = st->gib_iddatenbank();
     ASSERT_GT(id, 0);
+    fkurzmeldung_id = id;
     const QString sperre = QStringLiteral("SELECT sperre, namelock FROM ux_stoerungen WHERE stid=%1").arg(id);
     EXPECT_EQ(zwei_werte(sperre), QStringLiteral("X/anna"));
     st->setze_schreibschutz(false);
@@ -339,8 +386,6 @@ TEST_F(ErfassungAmServer, BearbeitenSichernWiederOeffnenUndSperren)
     EXPECT_EQ(zwei_werte(abfrage), QStringLiteral("ohne Frage gesichert/NULL"));
     setze_einstellung_wert("/Orvesta/Abfrage_beim_Schliessen", true);
 
-    pruefe_kurzmeldung(haupt, netz, gespeichert);
-
     // A desktop that dies with the lock: the server ends its idle session
     // and releases the lock.
     ASSERT_TRUE(bernd.sperre(fstoerung_id, fremd).ok());
@@ -350,6 +395,73 @@ TEST_F(ErfassungAmServer, BearbeitenSichernWiederOeffnenUndSperren)
     CKoraKlient carla(ziel);
     ASSERT_TRUE(carla.melde_an("carla", "Kennwort-Carla").ok());
     EXPECT_EQ(zwei_werte(abfrage), QStringLiteral("ohne Frage gesichert/NULL"));
+    auto& netze = gib_netzliste();
+    netze.erase(std::remove(netze.begin(), netze.end(), netz), netze.end());
+}
+
+// Server and desktop in customer version 2 (the server takes the session's
+// version, which the desktop sends when it logs on): the short report's
+// members are in the fault's row and come back from a new server process
+// that reads them from the database.
+TEST_F(KurzmeldungAmServer, SpaltenDerKundenversionImDatensatz)
+{
+    CDesktopKundenversion kunde(2);
+    std::vector<std::unique_ptr<CStoerung>> gespeichert;
+    const auto netz = std::make_shared<CGGDatensatz>();
+    netz->schluessel = fschluessel;
+    netz->fiddatenbank = fnetz_id;
+    gib_netzliste().push_back(netz);
+    QString ziel;
+    {
+        CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
+        ASSERT_TRUE(kora.ist_gestartet());
+        ziel = warte_auf_bereitschaft(kora);
+        ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
+        // The desktop's connection is made once per process (ctest starts
+        // every test in a process of its own).
+        QMap<QString, QString> e;
+        e.insert(QStringLiteral("OV2-Host"), ziel.section(QLatin1Char(':'), 0, 0));
+        e.insert(QStringLiteral("OV2-Port"), ziel.section(QLatin1Char(':'), 1, 1));
+        CClientVerbindung::setze_einstellungen_fuer_test(e);
+        if (QString::number(CClientVerbindung::gib_instanz().gib_ziel().port) != ziel.section(QLatin1Char(':'), 1, 1))
+            GTEST_SKIP() << "Verbindung schon zu einem anderen Server: Test allein starten";
+        {
+            CAnmeldung anna(ziel, "anna", "Kennwort-Anna");
+            ASSERT_TRUE(anna.ist_angemeldet());
+            registriere_zevav_client();
+            CHauptfenster haupt;
+            pruefe_kurzmeldung(haupt, netz, gespeichert);
+        }
+        kora.signal(SIGTERM);
+        EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
+    }
+    ASSERT_GT(fkurzmeldung_id, 0);
+    const QString zeile = QStringLiteral("SELECT %1 FROM ux_stoerungen WHERE stid=%2");
+    EXPECT_EQ(zwei_werte(zeile.arg(QStringLiteral("km_bm, km_anzstat")).arg(fkurzmeldung_id)),
+              QStringLiteral("Muffe/12"));
+    EXPECT_EQ(zwei_werte(zeile.arg(QStringLiteral("km_bemerkung, km_vuende1")).arg(fkurzmeldung_id)),
+              QStringLiteral("Bagger/2024-03-06 00:15:00"));
+
+    // A new server process on the same address: the fault only in the
+    // database.
+    schreibe_einstellungen("OV2-Mask = 127.0.0.1\nOV2-Port = " + ziel.section(QLatin1Char(':'), 1, 1).toStdString() +
+                           "\n");
+    CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
+    ASSERT_TRUE(kora.ist_gestartet());
+    ASSERT_EQ(warte_auf_bereitschaft(kora), ziel) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
+    CAnmeldung anna(ziel, "anna", "Kennwort-Anna");
+    ASSERT_TRUE(anna.ist_angemeldet());
+    bool gelockt = false, geaendert = false;
+    CStoerung* wieder = nullptr;
+    CQString fehler;
+    ASSERT_TRUE(CZevavFassade::gib_instanz().LeseEineStoerung(fkurzmeldung_id, CZeitVDN(), false, gelockt, geaendert,
+                                                              wieder, fehler));
+    ASSERT_NE(wieder, nullptr) << fehler.toStdString();
+    gespeichert.emplace_back(wieder);
+    EXPECT_EQ(wieder->gib_vadrofomess(), CQString("Muffe"));
+    EXPECT_EQ(wieder->gib_anzahl_awe(), 12u);
+    EXPECT_EQ(wieder->gib_km_vuende1(), CZeitVDN(6, 3, 2024, 0, 15, 0, 0));
+    EXPECT_EQ(wieder->gib_bemerkung3(), CQString("Bagger"));
     auto& netze = gib_netzliste();
     netze.erase(std::remove(netze.begin(), netze.end(), netz), netze.end());
 }
