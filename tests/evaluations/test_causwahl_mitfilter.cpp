@@ -211,6 +211,30 @@ TEST(AuswahlMitFilter, OkOhneSchluesselSchliesstOhneNeuenEintrag)
     EXPECT_EQ(d.gib_auswahl(), (CTextMap{{CQString("X"), CQString("x")}}));
 }
 
+TEST(AuswahlMitFilter, TrennzeileUndFixzeilen)
+{
+    const auto fixzeilen = [](const CAuswahl_mitFilter& d) {
+        return static_cast<const CSortFilterProxyModel*>(d.form.tabelle->model())->gib_fixzeilen();
+    };
+    CAuswahl_mitFilter d(nullptr, CQString("t"));
+    d.setze_daten(betreiber());
+    EXPECT_EQ(fixzeilen(d), 0);
+    EXPECT_FALSE(spalte(d).contains(QString()));
+    d.setze_vorauswahl({{CQString("A1"), CQString("Berlin Nord")}, {CQString("C3"), CQString("berlin süd")},
+                        {CQString("Q"), CQString("nicht angeboten")}});
+    EXPECT_EQ(fixzeilen(d), 4);
+    // Red rows whatever the filter, and never a second time below.
+    d.zeige_spalte(1);
+    d.form.filterE->setText(QStringLiteral("berlin"));
+    EXPECT_EQ(spalte(d), (QStringList{"A1", "C3", "Q", ""}));
+
+    // Normal mode: a click on the separator closes with an empty key.
+    beim_zeigen([](CAuswahl_mitFilter& dlg) { klicke(dlg, 3); });
+    EXPECT_EQ(d.exec(), 1);
+    EXPECT_TRUE(d.gib_schluessel().isEmpty());
+    EXPECT_FALSE(d.ist_abgebrochen());
+}
+
 TEST(AuswahlMitFilter, RoteListeBleibtBeimSortierenOben)
 {
     CAuswahl_mitFilter d(nullptr, CQString("t"));
@@ -341,6 +365,16 @@ TEST(AuswahlMitFilter, EinspaltigerModus)
     // The rows entered the list: a refill keeps them.
     p.zeige_tabelle();
     EXPECT_EQ(spalte(p), (QStringList{"eins", "zwei"}));
+
+    // Integers added row by row sort as numbers, the filled texts do not.
+    CAuswahl_mitFilter z(nullptr, CQString("t"));
+    z.fuege_zeile_an({10}, false);
+    z.fuege_zeile_an({2}, false);
+    z.form.tabelle->sortByColumn(0, Qt::AscendingOrder);
+    EXPECT_EQ(spalte(z), (QStringList{"2", "10"}));
+    z.zeige_tabelle();
+    z.form.tabelle->sortByColumn(0, Qt::AscendingOrder);
+    EXPECT_EQ(spalte(z), (QStringList{"10", "2"}));
 
     // Back to two columns after a list: the texts are shown again.
     d.setze_daten(betreiber());
