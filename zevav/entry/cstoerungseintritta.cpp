@@ -5,7 +5,7 @@
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/eintritt_logik.h"
 
-#include "evaluations/causwahltabelle.h"
+#include "evaluations/causwahl_mitfilter.h"
 #include "evaluations/cpopupauswahl.h"
 #include "users/verwaltung/benannte_bilder.h"
 #include "zevav/model/cggdatensaetze.h"
@@ -429,24 +429,18 @@ void CStoerungseintrittA::button_betaetigt(int kennung)
 {
     (void)kennung;
     if (!ist_editierbar()) return;
-    const CQString eigene = fstoerung->gib_schluessel().evunummer;
-    const CQString gespeichert = fstoerung->gib_hr_NB();
-    const QStringList gewaehlt = gespeichert.split(QLatin1Char(';'));
+    const SNetzbetreiberAuswahl auswahl = gib_netzbetreiber_auswahl(
+        fstoerung->gib_hr_NB(), fstoerung->gib_schluessel().evunummer, CNetzBetreiberData::namen());
 
-    CAuswahlTabelle dialog(2, this);
-    dialog.setObjectName(QStringLiteral("Netzbetreiberauswahl"));
-    dialog.setze_eintrag(0, CQString(tr_a("Nummer")), 100);
-    dialog.setze_eintrag(1, CQString(tr_a("Netzbetreibername")), 400);
-    if (!gespeichert.isEmpty() && gib_vdnmisc_text(gespeichert, true).isEmpty())
-        dialog.fuege_zeile_an({QVariant(QString(gespeichert)), QVariant(QString(gespeichert))}, true);
-    for (const auto& [nummer, name] : CNetzBetreiberData::namen()) {
-        if (nummer == eigene) continue;
-        const bool markiert = gewaehlt.contains(nummer, Qt::CaseInsensitive);
-        dialog.fuege_zeile_an({QVariant(QString(nummer)), QVariant(QString(name))}, markiert);
-    }
-    dialog.passe_tabelle_an();
-    if (!dialog.zeige_modal()) return;
-    const CQString nummer = dialog.gib_spalte(0);
+    CAuswahl_mitFilter dialog(this, CQString("Netzbetreiberauswahl"), true);
+    dialog.zeige_spalte(1);
+    dialog.zeige_filter(false);
+    dialog.setze_ueberschrift(CQString(tr_a("Nummer")), 0, 100);
+    dialog.setze_ueberschrift(CQString(tr_a("Netzbetreibername")), 1, 400);
+    dialog.setze_vorauswahl(auswahl.vorauswahl);
+    dialog.setze_daten(auswahl.eintraege);
+    dialog.exec();
+    const CQString nummer = dialog.gib_schluessel();
     if (nummer.isEmpty() || !ist_editierbar()) return;
     fstoerung->setze_hr_nb(nummer, false);
     const QSignalBlocker sperre(form.HR_NBL);

@@ -10,6 +10,7 @@
 #include "zevav/entry/eintritt_b_hilfen.h"
 #include "zevav/entry/eintritt_logik.h"
 
+#include "evaluations/causwahl_mitfilter.h"
 #include "evaluations/cpopupauswahl.h"
 #include "users/db/cbvdatabase.h"
 #include "users/verwaltung/benannte_bilder.h"
@@ -920,11 +921,19 @@ void CStoerungseintrittB::starte_auswahl(unsigned anummer)
 {
     (void)anummer;
     if (!ist_editierbar()) return;
-    const SNetzbetreiberAuswahl auswahl =
-        gib_netzbetreiber_auswahl(fstoerung->gib_hr_NB(), gib_eigener_netzbetreiber(), CNetzBetreiberData::namen());
-    const QStringList gewaehlt = waehle_netzbetreiber(this, auswahl);
-    if (gewaehlt.isEmpty() || !ist_editierbar()) return;
-    const CQString wert(gewaehlt.join(QLatin1Char(';')));
+    const eintritt_logik::SNetzbetreiberAuswahl auswahl = eintritt_logik::gib_netzbetreiber_auswahl(
+        fstoerung->gib_hr_NB(), gib_eigener_netzbetreiber(), CNetzBetreiberData::namen());
+
+    CAuswahl_mitFilter dialog(this, CQString("Netzbetreiberauswahl"), true);
+    dialog.zeige_spalte(1);
+    dialog.zeige_filter(false);
+    dialog.setze_ueberschrift(CQString(tr_b("Nummer")), 0, 100);
+    dialog.setze_ueberschrift(CQString(tr_b("Netzbetreibername")), 1, 400);
+    dialog.setze_vorauswahl(auswahl.vorauswahl);
+    dialog.setze_daten(auswahl.eintraege);
+    dialog.exec();
+    const CQString wert = dialog.gib_schluessel();
+    if (wert.isEmpty() || !ist_editierbar()) return;
     fstoerung->setze_hr_nb(wert, false);
     const QSignalBlocker sperre(form.HR_NBL);
     form.HR_NBL->setze_text(fstoerung->gib_hr_nb_text());

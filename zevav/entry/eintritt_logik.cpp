@@ -1,5 +1,6 @@
 #include "zevav/entry/eintritt_logik.h"
 
+#include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
 
@@ -105,6 +106,25 @@ bool ist_hr_nb_editierbar_a(bool schreibgeschuetzt, int modus, bool hat_fehleror
     if (!hat_fehlerort) return false;
     if (modus == 2 || modus == 3) return fltg == 27 || fltg == 28;
     return fltg == 58 || fltg == 28;
+}
+
+SNetzbetreiberAuswahl gib_netzbetreiber_auswahl(const QString& gespeichert, const QString& eigener,
+                                                const std::map<CQString, CQString>& namen)
+{
+    SNetzbetreiberAuswahl a;
+    QStringList nummern;
+    for (const QString& teil : gespeichert.split(QLatin1Char(';'))) nummern << teil.trimmed();
+    const CQString wert(gespeichert.trimmed());
+    if (!wert.isEmpty() && gib_vdnmisc_text(wert, true).isEmpty()) {
+        a.eintraege[wert] = wert;
+        a.vorauswahl[wert] = wert;
+    }
+    for (const auto& [nummer, name] : namen) {
+        if (nummer == eigener) continue;
+        a.eintraege[nummer] = name;
+        if (nummern.contains(nummer, Qt::CaseInsensitive)) a.vorauswahl[nummer] = name;
+    }
+    return a;
 }
 
 std::string gib_edfs_klasse(const std::string& anlass)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <string>
 
 class CStoerung;
@@ -73,6 +74,18 @@ bool ist_hr_nb_pflicht(int modus, unsigned jahr);
 QString gib_hr_knopftext_a(int fltg, bool modus_2_oder_3);
 // Page A: HR_NBL may be edited (fault writable, first location present).
 bool ist_hr_nb_editierbar_a(bool schreibgeschuetzt, int modus, bool hat_fehlerort, int fltg);
+
+// Entries (number to name) and preselection of the operator selection for
+// the stored HR value (numbers separated by ";"): a stored value the
+// operator list does not know is an entry of its own (number and name the
+// value) and preselected; then every operator but the fault's own one,
+// preselected when its number is one of the stored ones (any case).
+struct SNetzbetreiberAuswahl {
+    std::map<CQString, CQString> eintraege;
+    std::map<CQString, CQString> vorauswahl;
+};
+SNetzbetreiberAuswahl gib_netzbetreiber_auswahl(const QString& gespeichert, const QString& eigener,
+                                                const std::map<CQString, CQString>& namen);
 
 // ---- EDFS classes (customer version 33) ----
 // "EDFS_A" .. "EDFS_F" for the mapped cause keys, "EDFS_G" for any other.

@@ -10,7 +10,7 @@
 #include "zevav/entry/cstoerungseintritt_saltrevin.h"
 #include "zevav/entry/cstoerungseintritt_trasvel.h"
 
-#include "evaluations/causwahltabelle.h"
+#include "evaluations/causwahl_mitfilter.h"
 #include "evaluations/cpopupauswahl.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/cvdnfehlerort.h"
@@ -28,11 +28,13 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -544,19 +546,23 @@ TEST_F(EintrittA, NetzbetreiberAuswahl)
     QStringList nummern;
     bool alt_markiert = false;
     QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<CAuswahlTabelle*>(QApplication::activeModalWidget());
+        auto* d = qobject_cast<CAuswahl_mitFilter*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->objectName(), QStringLiteral("Netzbetreiberauswahl"));
-        QAbstractItemModel* m = d->tableView->model();
+        EXPECT_FALSE(d->form.filtergB->isVisible());
+        QTableView* t = d->form.tabelle;
+        QAbstractItemModel* m = t->model();
         int waehlen = -1;
         for (int r = 0; r < m->rowCount(); ++r) {
             const QString nr = m->index(r, 0).data().toString();
+            if (nr.isEmpty()) continue;  // separator below the preselection
             nummern << nr;
-            if (nr == QStringLiteral("altes Werk")) alt_markiert = d->tableView->selectionModel()->isRowSelected(r, {});
+            if (nr == QStringLiteral("altes Werk")) alt_markiert = d->gib_auswahl().count(CQString(nr)) == 1;
             if (nr == QStringLiteral("4711")) waehlen = r;
         }
         ASSERT_GE(waehlen, 0);
-        d->stations_itemSelected(m->index(waehlen, 0));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          t->visualRect(m->index(waehlen, 0)).center());
     });
     p->button_betaetigt(0);
     namen = alt;

@@ -17,9 +17,11 @@
 #include "zevav/entry/eintritt_logik.h"
 #include "zevav/entry/stoerungseintritt_b_form.h"
 
+#include "evaluations/causwahl_mitfilter.h"
 #include "evaluations/cpopupauswahl.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/cvdnmisc.h"
 #include "zevav/model/netzbetreiber.h"
 
 #include "foundation/shell/ccombobutton.h"
@@ -29,6 +31,11 @@
 #include "foundation/widgets/clineedit.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QTimer>
+#include <QTest>
+#include <QTableView>
+#include <QApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
@@ -890,20 +897,102 @@ TEST_F(EintrittB, AnkunftUndBekanntgabeKunde2)
 
 TEST_F(EintrittB, NetzbetreiberAuswahl)
 {
-    const std::map<CQString, CQString> namen = {
-        {CQString("10042"), CQString("Eigen")},
-        {CQString("2000"), CQString("Zwei")},
-        {CQString("3000"), CQString("Drei")}};
-    const SNetzbetreiberAuswahl a = gib_netzbetreiber_auswahl(QStringLiteral("77"), QStringLiteral("10042"), namen);
-    ASSERT_EQ(a.eintraege.size(), 3u);
-    EXPECT_EQ(a.eintraege[0], (std::pair<QString, QString>{"77", "77"}));
-    EXPECT_EQ(a.eintraege[1].first, QStringLiteral("2000"));
-    EXPECT_EQ(a.eintraege[2].first, QStringLiteral("3000"));
-    EXPECT_EQ(a.vorauswahl, QStringList{"77"});
+    using eintritt_logik::gib_netzbetreiber_auswahl;
+    using Map = std::map<CQString, CQString>;
+    const Map namen = {{CQString("10042"), CQString("Eigen")},
+                       {CQString("2000"), CQString("Zwei")},
+                       {CQString("3000"), CQString("Drei")},
+                       {CQString("ab1"), CQString("Klein")}};
+    const Map andere = {{CQString("2000"), CQString("Zwei")},
+                        {CQString("3000"), CQString("Drei")},
+                        {CQString("ab1"), CQString("Klein")}};
+    const struct {
+        const char* gespeichert;
+        Map eintraege;
+        Map vorauswahl;
+    } faelle[] = {
+        {"", andere, {}},
+        // Unknown as a whole: an entry of its own; its known parts preselected too.
+        {"77;3000", [&] { Map m = andere; m[CQString("77;3000")] = CQString("77;3000"); return m; }(),
+         {{CQString("77;3000"), CQString("77;3000")}, {CQString("3000"), CQString("Drei")}}},
+        // A known number.
+        {"ab1", andere, {{CQString("ab1"), CQString("Klein")}}},
+        // The catalogue does not know it in this case; the list compares
+        // without regard to case.
+        {"AB1", [&] { Map m = andere; m[CQString("AB1")] = CQString("AB1"); return m; }(),
+         {{CQString("AB1"), CQString("AB1")}, {CQString("ab1"), CQString("Klein")}}},
+        // The own operator is never offered, even when stored.
+        {"10042", andere, {}},
+    };
+    CVDNmisc* katalog = CVDNmisc::gib_instanz();
+    const CNetzbetreiberMap* alt = katalog->gib_netzbetreiber_namen();
+    katalog->setze_netzbetreiber_namen(&namen);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gespeichert);
+        const auto a = gib_netzbetreiber_auswahl(QString::fromUtf8(f.gespeichert), QStringLiteral("10042"), namen);
+        EXPECT_EQ(a.eintraege, f.eintraege);
+        EXPECT_EQ(a.vorauswahl, f.vorauswahl);
+    }
+    katalog->setze_netzbetreiber_namen(alt);
+}
 
-    const SNetzbetreiberAuswahl leer = gib_netzbetreiber_auswahl(QString(), QStringLiteral("10042"), namen);
-    EXPECT_EQ(leer.eintraege.size(), 2u);
-    EXPECT_TRUE(leer.vorauswahl.isEmpty());
+TEST_F(EintrittB, NetzbetreiberAuswahlImDialog)
+{
+    CNetzbetreiberMap& namen = CNetzBetreiberData::namen();
+    const CNetzbetreiberMap alt = namen;
+    namen = {{CQString("2000"), CQString("Zwei")}, {CQString("3000"), CQString("Drei")}};
+    CVDNmisc* katalog = CVDNmisc::gib_instanz();
+    const CNetzbetreiberMap* katalog_alt = katalog->gib_netzbetreiber_namen();
+    katalog->setze_netzbetreiber_namen(&namen);
+    CStoerung* s = fall(4);
+    s->setze_anlass("96", true);
+    s->setze_hr_nb(CQString("2000"), true);
+    auto p = seite(s);
+
+    // Cancelled: the stored operator stays.
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<CAuswahl_mitFilter*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->form.AbbruchButton->click();
+    });
+    p->starte_auswahl(0);
+    EXPECT_EQ(QString(s->gib_hr_NB()), QStringLiteral("2000"));
+
+    QStringList zeilen;
+    QString rot;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<CAuswahl_mitFilter*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->objectName(), QStringLiteral("Netzbetreiberauswahl"));
+        EXPECT_FALSE(d->form.filtergB->isVisible());
+        QTableView* t = d->form.tabelle;
+        for (int r = 0; r < t->model()->rowCount(); ++r) zeilen << t->model()->index(r, 0).data().toString();
+        if (d->gib_auswahl().size() == 1) rot = d->gib_auswahl().begin()->second;
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          t->visualRect(t->model()->index(2, 0)).center());
+    });
+    p->starte_auswahl(0);
+    // The stored operator in red on top, the separator, then the others.
+    EXPECT_EQ(zeilen, (QStringList{"2000", "", "3000"}));
+    EXPECT_EQ(rot, QStringLiteral("Zwei"));
+    EXPECT_EQ(QString(s->gib_hr_NB()), QStringLiteral("3000"));
+    EXPECT_EQ(p->form.HR_NBL->text(), QStringLiteral("3000 Drei"));
+
+    // Read-only: no dialog at all.
+    s->setze_schreibstatus(false);
+    bool geoeffnet = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            geoeffnet = true;
+            w->close();
+        }
+    });
+    p->starte_auswahl(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(geoeffnet);
+    EXPECT_EQ(QString(s->gib_hr_NB()), QStringLiteral("3000"));
+    katalog->setze_netzbetreiber_namen(katalog_alt);
+    namen = alt;
 }
 
 TEST_F(EintrittB, NetzbetreiberHrNachFehlerortart)
