@@ -1,8 +1,8 @@
 #include "zevav/entry/ereignis_widget.h"
 
 #include "zevav/entry/cstoerungserfassungwidget.h"
-#include "zevav/entry/strassenverzeichnis.h"
 
+#include "evaluations/cfunktionenkastuv.h"
 #include "users/rechte/cmitarbeiter.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/db/cidatabase.h"
@@ -68,6 +68,14 @@ CCDataBase* verbindung()
 void fuelle(CComboBox* box, const QStringList& eintraege, const CQString& aktuell)
 {
     fuelle_combobox(box, eintraege, aktuell, true, true);
+}
+
+// The directory's set in its order.
+QStringList liste(const std::set<CQString>& werte)
+{
+    QStringList ergebnis;
+    for (const CQString& w : werte) ergebnis << w;
+    return ergebnis;
 }
 
 CQString text_von(const CComboBox* box) { return CQString(box->currentText()); }
@@ -248,14 +256,14 @@ void CEreignis_widget::lade_block(const SBlock& b, CCDataBase* db, CQString plz,
                                   const CQString& ortsteil, const CQString& strasse)
 {
     if (plz.size() != 5) plz = CQString();
-    fuelle(b.plz, strassenverzeichnis::gib_plz(db), plz);
-    fuelle(b.ort, strassenverzeichnis::gib_orte(db, plz), ort);
+    fuelle(b.plz, liste(CFunktionenKastuv::gib_plz(db)), plz);
+    fuelle(b.ort, liste(CFunktionenKastuv::gib_orte(db, plz)), ort);
     if (!plz.isEmpty() || !ort.isEmpty())
-        fuelle(b.ortsteil, strassenverzeichnis::gib_ortteile(db, plz, ort), ortsteil);
+        fuelle(b.ortsteil, liste(CFunktionenKastuv::gib_ortteile(db, plz, ort)), ortsteil);
     else
         fuelle(b.ortsteil, QStringList(), ortsteil);
     if (!plz.isEmpty() || !ort.isEmpty() || !ortsteil.isEmpty())
-        fuelle(b.strasse, strassenverzeichnis::gib_strassen(db, plz, ort, ortsteil), strasse);
+        fuelle(b.strasse, liste(CFunktionenKastuv::gib_strassen(db, plz, ort, ortsteil)), strasse);
     else
         fuelle(b.strasse, QStringList(), strasse);
     markiere_block(b, plz, ort, ortsteil, strasse);
@@ -481,7 +489,7 @@ void CEreignis_widget::strasse_geaendert(const SBlock& b)
     const CQString strasse = text_von(b.strasse);
     schreibe(b.spalte_strasse, strasse);
     if (plz.isEmpty()) {
-        const CQString gefunden = strassenverzeichnis::gib_plz_aus_strasse(db, strasse);
+        const CQString gefunden = CFunktionenKastuv::gib_plz_aus_strasse(db, strasse);
         if (!gefunden.isEmpty()) {
             uebernimm(b.plz, b.spalte_plz, gefunden);
             plz = gefunden;
@@ -497,16 +505,16 @@ void CEreignis_widget::ort_geaendert(const SBlock& b)
     const CQString ort = text_von(b.ort);
     CQString ortsteil = text_von(b.ortsteil);
     schreibe(b.spalte_ort, ort);
-    if (plz.isEmpty() || !strassenverzeichnis::pruefe_plz_aus_ort(db, ort, plz)) {
-        const CQString gefunden = strassenverzeichnis::gib_plz_aus_ort(db, ort);
+    if (plz.isEmpty() || !CFunktionenKastuv::pruefe_plz_aus_ort(db, ort, plz)) {
+        const CQString gefunden = CFunktionenKastuv::gib_plz_aus_ort(db, ort);
         if (!gefunden.isEmpty()) uebernimm(b.plz, b.spalte_plz, gefunden);
         plz = gefunden;
     }
-    const QStringList teile = strassenverzeichnis::gib_ortteile(db, plz, ort);
+    const QStringList teile = liste(CFunktionenKastuv::gib_ortteile(db, plz, ort));
     if (teile.size() == 1) {
         ortsteil = CQString(teile.first());
         if (plz.isEmpty()) {
-            const CQString gefunden = strassenverzeichnis::gib_plz_aus_ortsteil(db, ortsteil);
+            const CQString gefunden = CFunktionenKastuv::gib_plz_aus_ortsteil(db, ortsteil);
             if (!gefunden.isEmpty()) {
                 uebernimm(b.plz, b.spalte_plz, gefunden);
                 plz = gefunden;
@@ -515,7 +523,7 @@ void CEreignis_widget::ort_geaendert(const SBlock& b)
     }
     fuelle(b.ortsteil, teile, ortsteil);
     schreibe(b.spalte_ortsteil, ortsteil);
-    fuelle(b.strasse, strassenverzeichnis::gib_strassen(db, plz, ort, ortsteil), text_von(b.strasse));
+    fuelle(b.strasse, liste(CFunktionenKastuv::gib_strassen(db, plz, ort, ortsteil)), text_von(b.strasse));
     // Both blocks store the street their box goes on showing.
     schreibe(b.spalte_strasse, text_von(b.strasse));
     markiere(b.plz, plz.isEmpty());
@@ -532,18 +540,18 @@ void CEreignis_widget::ortsteil_geaendert(const SBlock& b)
     const CQString ortsteil = text_von(b.ortsteil);
     schreibe(b.spalte_ortsteil, ortsteil);
     if (ort.isEmpty()) {
-        const CQString gefunden = strassenverzeichnis::gib_ort_aus_ortsteil(db, ortsteil);
+        const CQString gefunden = CFunktionenKastuv::gib_ort_aus_ortsteil(db, ortsteil);
         if (!gefunden.isEmpty()) {
             uebernimm(b.ort, b.spalte_ort, gefunden);
             ort = gefunden;
         }
     }
-    if (plz.isEmpty() || !strassenverzeichnis::pruefe_plz_aus_ortsteil(db, ortsteil, plz)) {
-        const CQString gefunden = strassenverzeichnis::gib_plz_aus_ortsteil(db, ortsteil);
+    if (plz.isEmpty() || !CFunktionenKastuv::pruefe_plz_aus_ortsteil(db, ortsteil, plz)) {
+        const CQString gefunden = CFunktionenKastuv::gib_plz_aus_ortsteil(db, ortsteil);
         if (!gefunden.isEmpty()) uebernimm(b.plz, b.spalte_plz, gefunden);
         plz = gefunden;
     }
-    fuelle(b.strasse, strassenverzeichnis::gib_strassen(db, plz, ort, ortsteil), text_von(b.strasse));
+    fuelle(b.strasse, liste(CFunktionenKastuv::gib_strassen(db, plz, ort, ortsteil)), text_von(b.strasse));
     schreibe(b.spalte_strasse, text_von(b.strasse));
     markiere(b.plz, plz.isEmpty());
     markiere(b.ort, ort.isEmpty());
@@ -558,17 +566,17 @@ void CEreignis_widget::plz_geaendert(const SBlock& b)
     schreibe(b.spalte_plz, plz);
     // A postcode the directory lacks changes nothing else: the other boxes
     // keep what they show. The empty postcode offers the whole directory.
-    if (!plz.isEmpty() && !strassenverzeichnis::pruefe_plz(db, plz)) return;
+    if (!plz.isEmpty() && !CFunktionenKastuv::pruefe_plz(db, plz)) return;
     if (b.anrufer && plz.isEmpty()) return;
-    const QStringList orte = strassenverzeichnis::gib_orte(db, plz);
+    const QStringList orte = liste(CFunktionenKastuv::gib_orte(db, plz));
     const CQString ort = orte.size() == 1 ? CQString(orte.first()) : CQString();
     fuelle(b.ort, orte, ort);
     schreibe(b.spalte_ort, ort);
-    const QStringList teile = strassenverzeichnis::gib_ortteile(db, plz, ort);
+    const QStringList teile = liste(CFunktionenKastuv::gib_ortteile(db, plz, ort));
     const CQString ortsteil = teile.size() == 1 ? CQString(teile.first()) : CQString();
     fuelle(b.ortsteil, teile, ortsteil);
     schreibe(b.spalte_ortsteil, ortsteil);
-    const QStringList strassen = strassenverzeichnis::gib_strassen(db, plz, ort, CQString());
+    const QStringList strassen = liste(CFunktionenKastuv::gib_strassen(db, plz, ort, CQString()));
     schreibe(b.spalte_strasse, CQString());
     fuelle(b.strasse, strassen, CQString());
     markiere(b.plz, plz.isEmpty());

@@ -5,9 +5,9 @@
 #include "tests/support/formpruefung.h"
 #include "tests/zevav/db/strom_datenbanktest.h"
 
+#include "evaluations/cfunktionenkastuv.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/ereignis_widget.h"
-#include "zevav/entry/strassenverzeichnis.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/meldungsdaten.h"
@@ -698,12 +698,17 @@ TEST_P(Adressfelder, Verzeichnisabfragen)
 {
     if (!fbereit) return;
     CCDataBase* db = gib_zevav_datenbank()->gib_verbindung();
-    namespace v = strassenverzeichnis;
-    EXPECT_EQ(v::gib_orte(db, CQString("54290")), QStringList({"Trier", "Trierweiler"}));
-    EXPECT_EQ(v::gib_orte(db, CQString()).size(), 4);
-    EXPECT_EQ(v::gib_ortteile(db, CQString("10115"), CQString()), QStringList({"Mitte"}));
-    EXPECT_EQ(v::gib_ortteile(db, CQString("54290"), CQString("Trier")), QStringList({"Kürenz", "Mitte"}));
-    EXPECT_EQ(v::gib_strassen(db, CQString("54290"), CQString("Trier"), CQString()),
+    using v = CFunktionenKastuv;
+    const auto l = [](const std::set<CQString>& m) {
+        QStringList liste;
+        for (const CQString& w : m) liste << w;
+        return liste;
+    };
+    EXPECT_EQ(l(v::gib_orte(db, CQString("54290"))), QStringList({"Trier", "Trierweiler"}));
+    EXPECT_EQ(l(v::gib_orte(db, CQString())).size(), 4);
+    EXPECT_EQ(l(v::gib_ortteile(db, CQString("10115"), CQString())), QStringList({"Mitte"}));
+    EXPECT_EQ(l(v::gib_ortteile(db, CQString("54290"), CQString("Trier"))), QStringList({"Kürenz", "Mitte"}));
+    EXPECT_EQ(l(v::gib_strassen(db, CQString("54290"), CQString("Trier"), CQString())),
               QStringList({"", "Domänenstraße", "Hauptmarkt"}));
     EXPECT_EQ(v::gib_ort_aus_ortsteil(db, CQString("Mitte")), CQString());
     EXPECT_EQ(v::gib_ort_aus_ortsteil(db, CQString("Altstadt")), CQString("München"));
@@ -715,8 +720,8 @@ TEST_P(Adressfelder, Verzeichnisabfragen)
     EXPECT_FALSE(v::pruefe_plz(db, CQString()));
     EXPECT_FALSE(v::pruefe_plz(db, CQString("' OR '1'='1")));
     // Input is bound, never part of the statement.
-    EXPECT_EQ(v::gib_orte(db, CQString("x' OR '1'='1")), QStringList());
-    EXPECT_EQ(v::gib_strassen(nullptr, CQString(), CQString(), CQString()), QStringList({""}));
+    EXPECT_EQ(l(v::gib_orte(db, CQString("x' OR '1'='1"))), QStringList());
+    EXPECT_EQ(l(v::gib_strassen(nullptr, CQString(), CQString(), CQString())), QStringList({""}));
 }
 
 TEST_P(Adressfelder, StrasseLiefertDiePostleitzahl)
