@@ -59,8 +59,15 @@ protected:
         ASSERT_TRUE(q.isActive()) << werte.join("|").toStdString();
     }
 
+    // The look-ups read fixed table names in the one shared MariaDB test
+    // database: tests in parallel processes take turns, each holding the
+    // lock while its connection lives.
     void weg(CCDataBase* db)
     {
+        if (GetParam() == eMySQL) {
+            CSqlAbfrage sperre(CQString("SELECT GET_LOCK('orvesta_test_kastuv', 120)"), db);
+            ASSERT_TRUE(sperre.next() && sperre.value(0).toInt() == 1) << "no lock on the shared tables";
+        }
         CSqlAbfrage(CQString("DROP TABLE IF EXISTS ux_strassen"), db);
         CSqlAbfrage(CQString("DROP TABLE IF EXISTS ux_anlagen"), db);
     }
