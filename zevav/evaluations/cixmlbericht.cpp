@@ -129,7 +129,9 @@ bool CIXmlBericht::erzeuge_stoerungsbericht(CStoerung* stoerung, const CBerichtP
     CGBrowser* browser = fenster->gib_browser();
     const QString xml_datei = browser->gib_dateipfad(CQString(name), false, QStringLiteral(".xml"));
     try {
-        stoerung->exportiere_stoerung_xml(CQString(xml_datei), CQString(QFileInfo(vorlage).fileName()), false);
+        // The report writes the fault in the own form (with the customer
+        // elements), not in the FNN exchange form.
+        stoerung->exportiere_stoerung_xml(CQString(xml_datei), CQString(QFileInfo(vorlage).fileName()), true);
     } catch (CFehlerBasis& f) {
         f.melde(false);
         delete fenster;

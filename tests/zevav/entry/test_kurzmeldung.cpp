@@ -562,8 +562,9 @@ INSTANTIATE_TEST_SUITE_P(Datenbanken, KurzmeldungTabelle,
                                            orvesta::test::CZevavTestDatenbank::MariaDB),
                          orvesta::test::zevav_art_name);
 
-// The report button builds the report of the fault in memory with the
-// short report template, in a viewer on the main widget.
+// The report button builds the report of the fault in memory (in the own
+// form, with the customer fields) with the short report template, in a
+// viewer on the main widget.
 TEST_F(Kurzmeldung, BerichtMitDerKurzmeldungsvorlage)
 {
     orvesta::test::TempArbeitsverzeichnis verz;
@@ -585,6 +586,8 @@ TEST_F(Kurzmeldung, BerichtMitDerKurzmeldungsvorlage)
     EXPECT_EQ(offen[0]->parentWidget(), &fhaupt);
     const std::string html = orvesta::test::lese_datei(offen[0]->gib_browser()->gib_ausgabedatei().toStdString());
     EXPECT_NE(html.find("Kurzmeldung S-0815"), std::string::npos) << html;
+    // The short report's own fields reach the report, unsaved ones too.
+    EXPECT_NE(html.find("Ungespeichert"), std::string::npos) << html;
     delete offen[0];
     setze_orvesta_root(CQString(alt_root));
     setze_arbeitsverzeichnis(CQString(alt_arbeit));

@@ -120,6 +120,7 @@ inline CStoerung* neue_stoerung(int modus = 0, int spgruppe = 2)
     netz->fiddatenbank = 5;
     netz->fnschreibrechte = true;
     netz->fsschreibrechte = true;
+    netz->setze_schema(0);
     auto* st = new CStoerung(modus, spgruppe);
     CSchluessel k = st->gib_schluessel();
     k.jahr = 2024;
