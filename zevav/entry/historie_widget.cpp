@@ -133,8 +133,9 @@ void CHistorie_widget::lese_historie()
     bool gelesen = false;
     const CQString fehler = CImport::leseHistorie(fstoerung->gib_iddatenbank(), gelesene, gelesen);
     if (!fehler.isEmpty()) {
-        CQCat::gib_instanz()->error(CQString(tr_seite("Fehler beim Lesen der Historie aus der Datenbank")));
-        CQCat::gib_instanz()->error(fehler);
+        const CQString text(tr_seite("Fehler beim Lesen der Historie aus der Datenbank"));
+        CQCat::gib_instanz()->error(text);
+        if (fehler != text) CQCat::gib_instanz()->error(fehler);
         return;
     }
     if (!gelesen) return;
