@@ -69,6 +69,11 @@ public:
     bool neueStoerung(const o2_zevav::MNeueStoeAnfrage& anfrage, o2_zevav::MNeueStoeAntwort& antwort);
     bool SchreibeStoerung(const o2_zevav::MSchreibeStoeAnfrage& anfrage, o2_zevav::MSchreibeStoeAntwort& antwort);
     bool SyncStoerung(const o2_zevav::MSyncStoeAnfrage& anfrage, o2_zevav::MSyncStoeAntwort& antwort);
+    // A fault's change history: date and user of written entries are the
+    // server's, the rights those on the fault's stored network.
+    bool schreibeHistorie(const o2_zevav::MSchreibeHistorieAnfrage& anfrage,
+                          o2_zevav::MSchreibeHistorieAntwort& antwort);
+    bool leseHistorie(const o2_zevav::MLeseHistorieAnfrage& anfrage, o2_zevav::MLeseHistorieAntwort& antwort);
     bool loescheStoerung(const o2_zevav::MLoescheStoerungAnfrage& anfrage,
                          o2_zevav::MLoescheStoerungAntwort& antwort);
     bool readVU(const o2_zevav::MReadVUAnfrage& anfrage, o2_zevav::MReadVUAntwort& antwort);

@@ -1,6 +1,6 @@
 // The data pump's fault operations: reading faults from memory and the
 // database, their locks, creating, saving, deleting and re-reading the
-// supply interruptions. A fault goes out only to a session that may read
+// supply interruptions, and their change history. A fault goes out only to a session that may read
 // its network; the database layer checks the session's write right and the
 // lock holder; a failed save leaves the fault in memory as it was. Who
 // created and who changed a fault, and when, is the server's word.
@@ -13,6 +13,7 @@
 #include "zevav/db/client_aufruf.h"
 #include "zevav/db/netz_lesen.h"
 #include "zevav/db/datensatzsperren.h"
+#include "zevav/db/historie_db.h"
 #include "zevav/db/stoerung_sperre.h"
 #include "zevav/db/stoerung_zugriff.h"
 #include "zevav/db/vu_zeilen.h"
@@ -389,6 +390,46 @@ bool CDataPump::SyncStoerung(const o2_zevav::MSyncStoeAnfrage& anfrage, o2_zevav
         fehler = CQString(QStringLiteral("CDataPump::SyncStoerung(): Störung nicht gefunden"));
     }
     antwort.set_errmsg(utf8(fehler));
+    return true;
+}
+
+bool CDataPump::schreibeHistorie(const o2_zevav::MSchreibeHistorieAnfrage& anfrage,
+                                 o2_zevav::MSchreibeHistorieAntwort& antwort)
+{
+    qDebug() << "CDataPump::schreibeHistorie(): stid =" << anfrage.stid() << "Einträge" << anfrage.eintraege_size();
+    // Only what changed, from the request; date and user are stamped here.
+    std::vector<CHistorieEintrag> eintraege;
+    for (const o2_zevav::MHistorieEintrag& n : anfrage.eintraege()) {
+        CHistorieEintrag e;
+        e.fattribut = text(n.attr());
+        e.falter_wert = text(n.alt());
+        e.fneuer_wert = text(n.neu());
+        eintraege.push_back(e);
+    }
+    const CQString fehler = CImport::o2_server_schreibeHistorie(anfrage.stid(), eintraege);
+    if (!fehler.isEmpty())
+        qDebug().noquote() << "CDataPump::schreibeHistorie(): errmsg=" << fehler;
+    antwort.set_errmsg(utf8(fehler));
+    return true;
+}
+
+bool CDataPump::leseHistorie(const o2_zevav::MLeseHistorieAnfrage& anfrage, o2_zevav::MLeseHistorieAntwort& antwort)
+{
+    qDebug() << "CDataPump::leseHistorie(): stid =" << anfrage.stid();
+    std::vector<CHistorieEintrag> eintraege;
+    bool gelesen = false;
+    const CQString fehler = CImport::o2_server_leseHistorie(anfrage.stid(), eintraege, gelesen);
+    antwort.set_errmsg(utf8(fehler));
+    if (!fehler.isEmpty())
+        return true;
+    for (const CHistorieEintrag& e : eintraege) {
+        o2_zevav::MHistorieEintrag* n = antwort.add_eintraege();
+        n->set_datum(utf8(e.fdatum));
+        n->set_user(utf8(e.fanwender));
+        n->set_attr(utf8(e.fattribut));
+        n->set_alt(utf8(e.falter_wert));
+        n->set_neu(utf8(e.fneuer_wert));
+    }
     return true;
 }
 

@@ -139,6 +139,8 @@ ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, loescheLockStoerung, MLockStoerungAnf
 ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, neueStoerung, MNeueStoeAnfrage, MNeueStoeAntwort, Session, neueStoerung)
 ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, SchreibeStoerung, MSchreibeStoeAnfrage, MSchreibeStoeAntwort, Session, SchreibeStoerung)
 ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, SyncStoerung, MSyncStoeAnfrage, MSyncStoeAntwort, Session, SyncStoerung)
+ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, schreibeHistorie, MSchreibeHistorieAnfrage, MSchreibeHistorieAntwort, Session, schreibeHistorie)
+ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, leseHistorie, MLeseHistorieAnfrage, MLeseHistorieAntwort, Session, leseHistorie)
 ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, loescheStoerung, MLoescheStoerungAnfrage, MLoescheStoerungAntwort, Session, loescheStoerung)
 ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, readVU, MReadVUAnfrage, MReadVUAntwort, Session, readVU)
 ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, neuesNetzPrivat, MNeuesNetzAnfrage, MNeuesNetzAntwort, Session, neuesNetzPrivat)

@@ -84,6 +84,8 @@ public:
     ORV_RPC(o2_zevav, neueStoerung, MNeueStoeAnfrage, MNeueStoeAntwort)
     ORV_RPC(o2_zevav, SchreibeStoerung, MSchreibeStoeAnfrage, MSchreibeStoeAntwort)
     ORV_RPC(o2_zevav, SyncStoerung, MSyncStoeAnfrage, MSyncStoeAntwort)
+    ORV_RPC(o2_zevav, schreibeHistorie, MSchreibeHistorieAnfrage, MSchreibeHistorieAntwort)
+    ORV_RPC(o2_zevav, leseHistorie, MLeseHistorieAnfrage, MLeseHistorieAntwort)
     ORV_RPC(o2_zevav, loescheStoerung, MLoescheStoerungAnfrage, MLoescheStoerungAntwort)
     ORV_RPC(o2_zevav, readVU, MReadVUAnfrage, MReadVUAntwort)
     ORV_RPC(o2_zevav, neuesNetzPrivat, MNeuesNetzAnfrage, MNeuesNetzAntwort)

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 class CGGDatensatzBasis;
 class CSchluessel;
@@ -21,6 +22,7 @@ class CSteuerVarClient;
 class CStoerung;
 class CVariableBasis;
 class CZeitVDN;
+struct CHistorieEintrag;
 
 // Where and how the client connects, from the keys of einstellungen_db.inf:
 // "OV2-Host" (default 127.0.0.1), "OV2-Port" (default 50061; not a decimal
@@ -119,6 +121,9 @@ public:
     std::unique_ptr<o2_zevav::MSchreibeStoeAntwort> SchreibeStoerung(const Id& sid, const CStoerung& stoerung,
                                                                      bool strukturupdate, int stidDB, bool unlock);
     std::unique_ptr<o2_zevav::MSyncStoeAntwort> SyncStoerung(const Id& sid, const CStoerung& stoerung);
+    std::unique_ptr<o2_zevav::MSchreibeHistorieAntwort> schreibeHistorie(
+        const Id& sid, int stid, const std::vector<CHistorieEintrag>& eintraege);
+    std::unique_ptr<o2_zevav::MLeseHistorieAntwort> leseHistorie(const Id& sid, int stid);
     std::unique_ptr<o2_zevav::MLoescheStoerungAntwort> loescheStoerung(const Id& sid, int dbid, const CZeitVDN& zeit,
                                                                        bool mitlockmechanismus);
     std::unique_ptr<o2_zevav::MReadVUAntwort> readVU(const Id& sid, const CStoerung& stoerung);

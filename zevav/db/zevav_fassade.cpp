@@ -4,8 +4,10 @@
 #include "zevav/db/client_verbindung.h"
 
 #include "zevav/model/cggdatensatz.h"
+#include "zevav/model/chistorieeintrag.h"
 #include "zevav/model/cschluessel.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/nachrichtentext.h"
 #include "zevav/model/netznachricht.h"
 
 #include "foundation/widgets/czeitvdn.h"
@@ -156,6 +158,28 @@ std::unique_ptr<o2_zevav::MSyncStoeAntwort> CUXZevavClient::SyncStoerung(const I
     o2_zevav::MSyncStoeAnfrage a;
     schreibe_stoerung(stoerung, *a.mutable_b(), *a.mutable_st());
     return rufe_auf(*fstub, &Stub::SyncStoerung, a, &sid, "SyncStoerung(): ", " : ");
+}
+
+std::unique_ptr<o2_zevav::MSchreibeHistorieAntwort> CUXZevavClient::schreibeHistorie(
+    const Id& sid, int stid, const std::vector<CHistorieEintrag>& eintraege)
+{
+    o2_zevav::MSchreibeHistorieAnfrage a;
+    a.set_stid(stid);
+    // Date and user are the server's.
+    for (const CHistorieEintrag& e : eintraege) {
+        o2_zevav::MHistorieEintrag* n = a.add_eintraege();
+        n->set_attr(nachricht_utf8(e.fattribut));
+        n->set_alt(nachricht_utf8(e.falter_wert));
+        n->set_neu(nachricht_utf8(e.fneuer_wert));
+    }
+    return rufe_auf(*fstub, &Stub::schreibeHistorie, a, &sid, "schreibeHistorie(): ", ": ");
+}
+
+std::unique_ptr<o2_zevav::MLeseHistorieAntwort> CUXZevavClient::leseHistorie(const Id& sid, int stid)
+{
+    o2_zevav::MLeseHistorieAnfrage a;
+    a.set_stid(stid);
+    return rufe_auf(*fstub, &Stub::leseHistorie, a, &sid, "leseHistorie(): ", ": ");
 }
 
 std::unique_ptr<o2_zevav::MLoescheStoerungAntwort> CUXZevavClient::loescheStoerung(const Id& sid, int dbid,
@@ -366,6 +390,32 @@ CQString CZevavFassade::SyncStoerung(const CStoerung& stoerung)
 {
     const auto antwort = fclient->SyncStoerung(sid(), stoerung);
     return antwort ? text_aus(antwort->errmsg()) : CQString(KEINE_ANTWORT_VOM_SERVER);
+}
+
+CQString CZevavFassade::schreibeHistorie(int stid, const std::vector<CHistorieEintrag>& eintraege)
+{
+    const auto antwort = fclient->schreibeHistorie(sid(), stid, eintraege);
+    return antwort ? text_aus(antwort->errmsg()) : CQString(KEINE_ANTWORT_VOM_SERVER);
+}
+
+CQString CZevavFassade::leseHistorie(int stid, std::vector<CHistorieEintrag>& eintraege, bool& gelesen)
+{
+    gelesen = false;
+    const auto antwort = fclient->leseHistorie(sid(), stid);
+    if (!antwort) return CQString(KEINE_ANTWORT_VOM_SERVER);
+    if (!antwort->errmsg().empty()) return text_aus(antwort->errmsg());
+    eintraege.clear();
+    for (const o2_zevav::MHistorieEintrag& n : antwort->eintraege()) {
+        CHistorieEintrag e;
+        e.fdatum = text_aus(n.datum());
+        e.fanwender = text_aus(n.user());
+        e.fattribut = text_aus(n.attr());
+        e.falter_wert = text_aus(n.alt());
+        e.fneuer_wert = text_aus(n.neu());
+        eintraege.push_back(e);
+    }
+    gelesen = true;
+    return CQString();
 }
 
 bool CZevavFassade::loescheStoerung(int dbid, const CZeitVDN& letzte_aenderung, bool mitlockmechanismus,

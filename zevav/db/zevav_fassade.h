@@ -8,12 +8,14 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 class CGGDatensatzBasis;
 class CSchluessel;
 class CStoerung;
 class CUXZevavClient;
 class CZeitVDN;
+struct CHistorieEintrag;
 
 // Result text of a wrapper whose call got no answer.
 inline constexpr const char* KEINE_ANTWORT_VOM_SERVER = "Keine Antwort vom Server";
@@ -44,6 +46,10 @@ public:
     CQString neueStoerung(CStoerung& stoerung);
     CQString SchreibeStoerung(const CStoerung& stoerung, bool strukturupdate, int stidDB, bool unlock);
     CQString SyncStoerung(const CStoerung& stoerung);
+    // The server stamps date and user of the entries; gelesen: an answer
+    // without error came.
+    CQString schreibeHistorie(int stid, const std::vector<CHistorieEintrag>& eintraege);
+    CQString leseHistorie(int stid, std::vector<CHistorieEintrag>& eintraege, bool& gelesen);
     bool loescheStoerung(int dbid, const CZeitVDN& letzte_aenderung, bool mitlockmechanismus,
                          CQString& fehler);
     bool readVU(const CStoerung& stoerung, CQString& fehler);

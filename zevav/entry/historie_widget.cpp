@@ -1,15 +1,11 @@
 #include "zevav/entry/historie_widget.h"
 
-#include "zevav/db/cidatabase.h"
-#include "zevav/db/tabellenzeilen_db.h"
+#include "zevav/db/historie_db.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/stoerung_vergleich.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
-#include "foundation/db/ccdatabase.h"
-#include "foundation/db/cdbtabelle.h"
-#include "foundation/db/sqltexte.h"
 #include "foundation/shell/cqtableview.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/widgets/zeittexte.h"
@@ -22,7 +18,6 @@
 #include <QMetaObject>
 #include <QSortFilterProxyModel>
 #include <QSpacerItem>
-#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -31,17 +26,6 @@
 namespace {
 
 QString tr_seite(const char* text) { return QCoreApplication::translate("CHistorie_widget", text); }
-
-// Column ids of the history table.
-enum : unsigned int {
-    hi_r_id = 930,
-    hi_i_stid = 931,
-    hi_s_datum = 932,
-    hi_s_user = 933,
-    hi_s_attr = 934,
-    hi_s_alt = 935,
-    hi_s_neu = 936,
-};
 
 // The fault's pending changes, rebuilt from the comparison with the copy.
 // An error of the comparison is reported; the rows made so far count.
@@ -145,38 +129,18 @@ void CHistorie_widget::setze_vergleich(CStoerung* astoerung, CStoerung* akopie)
 void CHistorie_widget::lese_historie()
 {
     if (!fstoerung) return;
-    const CImport::STabellenzugang zugang = CImport::gib_tabellenzugang(e_t_historie);
-    if (!zugang.ist_da()) return;
-    const CDBTabelle& t = *zugang.tabelle;
-    CSqlFelder felder;
-    felder.binde(fstoerung->gib_iddatenbank());
-    QStringList spalten;
-    for (unsigned int spalte : {hi_s_datum, hi_s_user, hi_s_attr, hi_s_alt, hi_s_neu})
-        spalten << t.gib_spaltenname(spalte);
-    const CQString sql(QStringLiteral("SELECT ") + spalten.join(QLatin1Char(',')) +
-                       QStringLiteral(" FROM %1 ").arg(zugang.name) +
-                       QStringLiteral(" WHERE %1=?;").arg(t.gib_spaltenname(hi_i_stid)));
-    QSqlQuery* abfrage = CImport::fuehre_aus(zugang.verbindung, sql, felder);
-    if (!abfrage || !abfrage->isActive()) {
-        CQCat::gib_instanz()->error(CQString(tr_seite("Fehler beim Lesen der Historie aus der Datenbank")));
-        if (abfrage)
-            CIDataBase::melde_sql_fehler(*abfrage, sql, felder, kurzausgabe_klasse(), CQString("lese_historie"),
-                                         zugang.name);
+    std::vector<CHistorieEintrag> gelesene;
+    bool gelesen = false;
+    const CQString fehler = CImport::leseHistorie(fstoerung->gib_iddatenbank(), gelesene, gelesen);
+    if (!fehler.isEmpty()) {
+        const CQString text(tr_seite("Fehler beim Lesen der Historie aus der Datenbank"));
+        CQCat::gib_instanz()->error(text);
+        if (fehler != text) CQCat::gib_instanz()->error(fehler);
         return;
     }
+    if (!gelesen) return;
     feintraege.clear();
-    while (abfrage->next()) {
-        CIDataBase::protokolliere_sql_zeile(*abfrage, 6, false);
-        if (!abfrage->isValid()) continue;
-        CHistorieEintrag e;
-        e.fdatum = CIDataBase::gib_sql_wert(abfrage->value(0));
-        e.fanwender = CIDataBase::gib_sql_wert(abfrage->value(1));
-        e.fattribut = CIDataBase::gib_sql_wert(abfrage->value(2));
-        e.falter_wert = CIDataBase::gib_sql_wert(abfrage->value(3));
-        e.fneuer_wert = CIDataBase::gib_sql_wert(abfrage->value(4));
-        feintraege.append(e);
-    }
-    abfrage->finish();
+    for (const CHistorieEintrag& e : gelesene) feintraege.append(e);
 }
 
 void CHistorie_widget::zeige_historie()
@@ -215,45 +179,13 @@ void CHistorie_widget::zeige_historie()
 void CHistorie_widget::schreibe_historie(CStoerung* astoerung, CStoerung* akopie)
 {
     if (!astoerung || !akopie) return;
-    const CImport::STabellenzugang zugang = CImport::gib_tabellenzugang(e_t_historie);
-    if (!zugang.ist_da()) return;
-    const CDBTabelle& t = *zugang.tabelle;
     const std::vector<CHistorieEintrag> liste = gib_aenderungen(*astoerung, akopie);
-    const CQString id_spalte = t.gib_spaltenname(hi_r_id);
-    QStringList spalten;
-    for (unsigned int spalte : {hi_i_stid, hi_s_datum, hi_s_user, hi_s_attr, hi_s_alt, hi_s_neu})
-        spalten << t.gib_spaltenname(spalte);
-    for (const CHistorieEintrag& e : liste) {
-        int id = -1;
-        bool einfuegen = false;
-        const CQString fehler = zugang.verbindung->NeuerDatensatz(zugang.name, id_spalte, id, einfuegen);
-        if (!fehler.isEmpty()) {
-            CQCat::gib_instanz()->error(fehler);
-            return;
-        }
-        CSqlFelder felder;
-        if (einfuegen) felder.binde(id);
-        felder.binde(astoerung->gib_iddatenbank());
-        for (const CQString& text : {e.fdatum, e.fanwender, e.fattribut, e.falter_wert, e.fneuer_wert})
-            felder.binde(QString(text));
-        CQString sql;
-        if (einfuegen) {
-            sql = CQString(QStringLiteral("INSERT INTO %1 (%2,%3) VALUES (?,?,?,?,?,?,?);")
-                               .arg(zugang.name, id_spalte, spalten.join(QLatin1Char(','))));
-        } else {
-            felder.binde(id);
-            sql = CQString(QStringLiteral("UPDATE %1 SET %2=? WHERE %3=?;")
-                               .arg(zugang.name, spalten.join(QStringLiteral("=?,")), id_spalte));
-        }
-        QSqlQuery* abfrage = CImport::fuehre_aus(zugang.verbindung, sql, felder);
-        if (abfrage && abfrage->isActive()) continue;
-        CQCat::gib_instanz()->error(
-            CQString(tr_seite("Historie mit ID %1 konnte nicht in die DB gespeichert werden").arg(id)));
-        if (abfrage)
-            CIDataBase::melde_sql_fehler(*abfrage, sql, felder, kurzausgabe_klasse(), CQString("schreibe_historie"),
-                                         zugang.name);
-        zeige_protokollfenster();
-    }
+    if (liste.empty()) return;
+    // All entries of the save or none; date and user are the writer's.
+    const CQString fehler = CImport::schreibeHistorie(astoerung->gib_iddatenbank(), liste);
+    if (fehler.isEmpty()) return;
+    CQCat::gib_instanz()->error(fehler);
+    zeige_protokollfenster();
 }
 
 void registriere_historienseite()

@@ -1,6 +1,7 @@
 // The history page of the fault entry form: the fault's recorded attribute
 // changes read from the history table, followed by the changes made since
 // the last save (dark red); writing those changes when the fault is saved.
+// In the client the server reads and writes the table.
 #pragma once
 
 #include "zevav/entry/erfassungsseiten.h"
@@ -46,7 +47,8 @@ public:
     void zeige_historie();
     // The fault's stored entries from the history table.
     void lese_historie();
-    // Writes the fault's pending changes into the history table.
+    // Writes the fault's pending changes into the history table, all or
+    // none; a failure is logged and shows the log window.
     static void schreibe_historie(CStoerung* astoerung, CStoerung* akopie);
 
     const ui_Historie& gib_form() const { return fform; }

@@ -2,7 +2,7 @@
 // newest first), pending changes after them (dark red), writing them back,
 // and the page the entry form makes in customer version 2.
 #include "tests/support/formpruefung.h"
-#include "tests/zevav/db/strom_datenbanktest.h"
+#include "tests/zevav/db/stoerung_zugriff_testhilfen.h"
 #include "tests/zevav/entry/erfassung_testhilfe.h"
 
 #include "zevav/db/tabellenzeilen_db.h"
@@ -50,16 +50,19 @@ std::vector<SZeile> zeilen(const CHistorie_widget& seite)
     return ergebnis;
 }
 
-class Historie : public CStromDatenbankTest {
+class Historie : public CStoerungZugriffTest {
 protected:
-    Historie() : CStromDatenbankTest("orv_historie") {}
+    Historie() : CStoerungZugriffTest("orv_historie") {}
 
     void SetUp() override
     {
-        CStromDatenbankTest::SetUp();
+        CStoerungZugriffTest::SetUp();
         if (!fbereit) return;
-        fstoerung = std::make_unique<CStoerung>(0, 2);
-        fstoerung->setze_iddatenbank(4711);
+        // A stored fault: the rights are those of its stored network.
+        const CStoerung* gespeichert = stoerung(netz("N1"), QStringLiteral("H1"));
+        fid = gespeichert->gib_iddatenbank();
+        fstoerung = std::make_unique<CStoerung>(*gespeichert);
+        fstoerung->setze_iddatenbank(fid);
         fstoerung->setze_ta(CZeitVDN(QDateTime(QDate(2024, 3, 5), QTime(10, 0))));
         fkopie = std::make_unique<CStoerung>(*fstoerung);
     }
@@ -68,7 +71,7 @@ protected:
         fseite.reset();
         fkopie.reset();
         fstoerung.reset();
-        CStromDatenbankTest::TearDown();
+        CStoerungZugriffTest::TearDown();
     }
 
     // One stored row of the fault stid.
@@ -98,6 +101,7 @@ protected:
         return *fseite;
     }
 
+    int fid = -1;
     std::unique_ptr<CStoerung> fstoerung;
     std::unique_ptr<CStoerung> fkopie;
     std::unique_ptr<CHistorie_widget> fseite;
@@ -106,10 +110,10 @@ protected:
 TEST_P(Historie, GespeicherteZeilenSchwarzNeuesteZuerst)
 {
     if (!fbereit) return;
-    lege_an(1, 4711, "2024-03-05T10:15:00", "anna", "Störungsbeginn TA", "a", "b");
-    lege_an(2, 4711, "06.03.2024 08:00:00", "bert", "Bemerkung", "O'Brien's", "neu");
-    lege_an(3, 4712, "2024-03-07T09:00:00", "carl", "fremd", "x", "y");
-    lege_an(4, 4711, "2024-03-01T07:30:00", "dora", "Netz", "", "z");
+    lege_an(1, fid, "2024-03-05T10:15:00", "anna", "Störungsbeginn TA", "a", "b");
+    lege_an(2, fid, "06.03.2024 08:00:00", "bert", "Bemerkung", "O'Brien's", "neu");
+    lege_an(3, fid + 1, "2024-03-07T09:00:00", "carl", "fremd", "x", "y");
+    lege_an(4, fid, "2024-03-01T07:30:00", "dora", "Netz", "", "z");
 
     const std::vector<SZeile> z = zeilen(zeige());
     ASSERT_EQ(z.size(), 3u);
@@ -141,7 +145,7 @@ TEST_P(Historie, GespeicherteZeilenSchwarzNeuesteZuerst)
 TEST_P(Historie, AenderungVorgemerktDannGeschriebenUndGelesen)
 {
     if (!fbereit) return;
-    lege_an(1, 4711, "2024-03-05T10:15:00", "anna", "Bemerkung", "a", "b");
+    lege_an(1, fid, "2024-03-05T10:15:00", "anna", "Bemerkung", "a", "b");
     fstoerung->setze_ta(CZeitVDN(QDateTime(QDate(2024, 3, 5), QTime(11, 30))));
 
     std::vector<SZeile> z = zeilen(zeige());
@@ -169,7 +173,7 @@ TEST_P(Historie, AenderungVorgemerktDannGeschriebenUndGelesen)
 TEST_P(Historie, OhneKopieOderOhneDatenbankNichts)
 {
     if (!fbereit) return;
-    lege_an(1, 4711, "2024-03-05T10:15:00", "anna", "Bemerkung", "a", "b");
+    lege_an(1, fid, "2024-03-05T10:15:00", "anna", "Bemerkung", "a", "b");
     CHistorie_widget seite(nullptr, CQString());
     seite.setze_stoerung(fstoerung.get());
     seite.zeige_historie();
@@ -187,7 +191,8 @@ TEST_P(Historie, OhneKopieOderOhneDatenbankNichts)
     EXPECT_EQ(neu.gib_datenmodell()->rowCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Datenbanken, Historie, ::testing::Values(CZevavTestDatenbank::SQLite), zevav_art_name);
+INSTANTIATE_TEST_SUITE_P(Datenbanken, Historie,
+                         ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB), zevav_art_name);
 
 class HistorieImFormular : public erfassung_test::ErfassungTest {};
 

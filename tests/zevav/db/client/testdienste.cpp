@@ -37,6 +37,8 @@ public:
     TEST_RPC(o2_zevav, neueStoerung, MNeueStoeAnfrage, MNeueStoeAntwort)
     TEST_RPC(o2_zevav, SchreibeStoerung, MSchreibeStoeAnfrage, MSchreibeStoeAntwort)
     TEST_RPC(o2_zevav, SyncStoerung, MSyncStoeAnfrage, MSyncStoeAntwort)
+    TEST_RPC(o2_zevav, schreibeHistorie, MSchreibeHistorieAnfrage, MSchreibeHistorieAntwort)
+    TEST_RPC(o2_zevav, leseHistorie, MLeseHistorieAnfrage, MLeseHistorieAntwort)
     TEST_RPC(o2_zevav, loescheStoerung, MLoescheStoerungAnfrage, MLoescheStoerungAntwort)
     TEST_RPC(o2_zevav, readVU, MReadVUAnfrage, MReadVUAntwort)
     TEST_RPC(o2_zevav, neuesNetzPrivat, MNeuesNetzAnfrage, MNeuesNetzAntwort)
