@@ -94,6 +94,11 @@ void ui_SchutzHead::retranslateUi(QWidget* kopf)
     LAWE->setToolTip(QString());
     LAnregung->setText(tr_kopf("    Anregung\nL1      L2      L3      0  "));
     LHandaus->setText(tr_kopf("Hand\n aus"));
+    // Captions of several lines keep room for each line.
+    for (QLabel* l : {Lnr, Lbegin, Lend, LUmspannanlage, LFeld, LSchutzart, LLSaus, LAWE, LAnregung, LHandaus}) {
+        const int zeilen = l->text().count(QLatin1Char('\n')) + 1;
+        l->setMinimumHeight(zeilen * (l->fontMetrics().lineSpacing() + 1));
+    }
 }
 
 CSchutzHead::CSchutzHead(QWidget* eltern, const CQString&) : QWidget(eltern)
@@ -122,6 +127,8 @@ CSchutzContainerWidget::CSchutzContainerWidget(QWidget* eltern, const CQString& 
 {
     fgitter = new QGridLayout(this);
     fkopf = new CSchutzHead(this, CQString("CSchutzHead"));
+    // The head keeps the height its captions need.
+    fkopf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     fgitter->addWidget(fkopf, 0, 0);
     connect(fkopf, &CSchutzHead::neuer_schutz_signal, this, &CSchutzContainerWidget::neuer_schutz_slot);
 

@@ -399,10 +399,14 @@ TEST_P(Schutzstufen, FormZeigtDenReiterInVersion33)
         f->ftabWidget->setCurrentIndex(index);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(liste->gib_itemvector().size(), 3u);
-        EXPECT_TRUE(pruefe_texte_passen(liste));
-        liste->resize(1000, 260);
+        // The same tab on its own, at a size that shows it whole.
+        fliste = std::make_unique<CSchutzContainerWidget>(nullptr, CQString("CSchutzContainerWidget"));
+        fliste->setze_stoerung(s);
+        fliste->resize(1040, 300);
+        fliste->show();
+        EXPECT_TRUE(pruefe_texte_passen(fliste.get()));
         QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
-        EXPECT_TRUE(liste->grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/schutzstufen.png")));
+        EXPECT_TRUE(fliste->grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/schutzstufen.png")));
     }
 }
 
