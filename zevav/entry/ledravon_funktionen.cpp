@@ -1,0 +1,115 @@
+#include "zevav/entry/ledravon_funktionen.h"
+
+#include "zevav/entry/stationsfelder.h"
+
+#include "zevav/db/cidatabase.h"
+#include "zevav/model/schutz.h"
+
+#include "foundation/core/fangen.h"
+#include "foundation/db/ccdatabase.h"
+#include "foundation/db/csqlabfrage.h"
+#include "foundation/db/sqltexte.h"
+#include "foundation/widgets/ccombobox.h"
+
+#include <set>
+
+namespace {
+
+const char* const TABELLE = "ledravon_stationen_felder";
+
+struct SStationen {
+    bool gelesen = false;
+    QStringList liste;
+};
+
+SStationen& stationen()
+{
+    static SStationen s;
+    return s;
+}
+
+// The field numbers that count: first character "2", "4" or "8".
+const char* const FELDBEDINGUNG = "SUBSTR(feldnummer,1,1) IN (?,?,?)";
+
+void binde_feldnummern(CSqlFelder& werte)
+{
+    for (const char* z : {"2", "4", "8"}) werte.binde(QString(QLatin1String(z)));
+}
+
+// Every row's trimmed texts of the columns; false when the query did not
+// run (reported).
+bool lies(const CQString& sql, const CSqlFelder& werte, int spalten, const char* funktion,
+          std::set<QString>& ergebnis, bool verbinde)
+{
+    CCDataBase* db = CIDataBase::gib_datenbank();
+    if (!db) return false;
+    setze_wartecursor(true);
+    CSqlAbfrage abfrage(sql, werte, db, true);
+    if (!abfrage.isActive()) {
+        CIDataBase::melde_sql_fehler(abfrage, sql, werte, stoerungserfassung_klasse(), CQString(funktion),
+                                     CQString(TABELLE));
+        setze_wartecursor(false);
+        return false;
+    }
+    while (abfrage.next()) {
+        if (!abfrage.isValid()) continue;
+        QStringList teile;
+        for (int i = 0; i < spalten; ++i) teile << QString(db->gib_text(abfrage.value(i))).trimmed();
+        const QString text = verbinde ? teile.join(QLatin1Char('/')) : teile.value(0);
+        if (!teile.value(0).isEmpty()) ergebnis.insert(text);
+    }
+    setze_wartecursor(false);
+    return true;
+}
+
+}  // namespace
+
+QStringList CLEDRAVON_FUNKTIONEN::gib_stationen()
+{
+    SStationen& s = stationen();
+    if (s.gelesen) return s.liste;
+    CSqlFelder werte;
+    binde_feldnummern(werte);
+    const CQString sql(QStringLiteral("SELECT DISTINCT station FROM %1 WHERE %2")
+                           .arg(QLatin1String(TABELLE), QLatin1String(FELDBEDINGUNG)));
+    std::set<QString> namen;
+    if (!lies(sql, werte, 1, "gib_stationen", namen, false)) return {};
+    s.liste = QStringList{QString()};
+    for (const QString& n : namen) s.liste << n;
+    s.gelesen = true;
+    return s.liste;
+}
+
+QStringList CLEDRAVON_FUNKTIONEN::gib_felder(const CQString& station)
+{
+    CSqlFelder werte;
+    werte.binde(QString(station));
+    binde_feldnummern(werte);
+    const CQString sql(QStringLiteral("SELECT feldnummer,feldbezeichnung FROM %1 WHERE TRIM(station) = ? AND %2")
+                           .arg(QLatin1String(TABELLE), QLatin1String(FELDBEDINGUNG)));
+    std::set<QString> felder;
+    lies(sql, werte, 2, "gib_felder", felder, true);
+    QStringList liste;
+    for (const QString& f : felder) liste << f;
+    return liste;
+}
+
+QStringList CLEDRAVON_FUNKTIONEN::gib_schutzarten()
+{
+    QStringList texte;
+    for (int art = 0; art <= 6; ++art) texte << gib_schutzart_text(art);
+    return texte;
+}
+
+void CLEDRAVON_FUNKTIONEN::fuelle_auswahl(CComboBox* box, const QStringList& texte, const CQString& aktuell,
+                                          bool fehlende_hinzufuegen, bool leeren)
+{
+    if (!box) return;
+    if (leeren) box->clear();
+    box->addItems(texte);
+    if (fehlende_hinzufuegen && box->findText(aktuell, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        box->addItem(aktuell);
+    box->setze_aktuellen_text(aktuell);
+}
+
+void CLEDRAVON_FUNKTIONEN::vergiss_stationen() { stationen() = SStationen(); }
