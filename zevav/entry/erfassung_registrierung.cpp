@@ -14,6 +14,7 @@
 #include "zevav/entry/murvask_erdschlusserfassung.h"
 #include "zevav/entry/neuestoerung_dialog.h"
 #include "zevav/entry/schaltstelle_tab.h"
+#include "zevav/entry/spannungseinbrueche.h"
 #include "zevav/entry/weiterleitung_widget.h"
 
 #include "zevav/app/zevav_anbindung.h"
@@ -84,4 +85,5 @@ void registriere_zevav_erfassung()
     registriere_erdschlussseite();
     registriere_ticker();
     registriere_schaltstellenseite();
+    registriere_spannungseinbrueche();
 }
