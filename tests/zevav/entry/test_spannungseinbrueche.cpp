@@ -12,6 +12,7 @@
 #include "zevav/model/spannungseinbruch.h"
 
 #include "foundation/db/cdbtabelle.h"
+#include "foundation/db/sqltexte.h"
 #include "foundation/widgets/cdatumlineedit2.h"
 
 #include <QDir>
@@ -417,5 +418,109 @@ TEST_F(Einbrueche, SeiteImFormularMitDreiEinbruechen)
     QDir().mkpath(ablage);
     EXPECT_TRUE(l.grab().save(ablage + QStringLiteral("/spannungseinbrueche.png")));
 }
+
+}  // namespace
+
+namespace {
+
+using orvesta::test::CStoerungZugriffTest;
+using orvesta::test::CZevavTestDatenbank;
+using orvesta::test::zevav_art_name;
+
+// Removing rows of a stored fault: a stored dip leaves its table row at
+// once, a new one touches no row, rows of other faults stay.
+class EinbruchDatenbank : public CStoerungZugriffTest {
+protected:
+    EinbruchDatenbank() : CStoerungZugriffTest("orv_einbruch") {}
+
+    void SetUp() override
+    {
+        CStoerungZugriffTest::SetUp();
+        if (!fbereit) return;
+        const CStoerung* gespeichert = stoerung(netz("N1"), QStringLiteral("E1"));
+        fid = gespeichert->gib_iddatenbank();
+        fstoerung = std::make_unique<CStoerung>(*gespeichert);
+        fstoerung->setze_iddatenbank(fid);
+        fstoerung->setze_ta(CZeitVDN(QDateTime(QDate(2024, 3, 5), QTime(6, 0))));
+        fstoerung->setze_schreibschutz(false);
+        // A desktop with its own database: no server write rights apply.
+        fmodus = CSessionVars::gib_instanz().gib_modus();
+        CSessionVars::gib_instanz().setze_modus_wert(0);
+    }
+    void TearDown() override
+    {
+        if (fbereit) CSessionVars::gib_instanz().setze_modus_wert(fmodus);
+        fliste.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fstoerung.reset();
+        CStoerungZugriffTest::TearDown();
+    }
+
+    static void lege_an(int rid, int stid)
+    {
+        const CImport::STabellenzugang z = CImport::gib_tabellenzugang(CSpannungseinbruch::TABELLE);
+        ASSERT_TRUE(z.ist_da());
+        CSqlFelder felder;
+        felder.binde(QVariant(rid));
+        felder.binde(QVariant(stid));
+        const CQString sql(QStringLiteral("INSERT INTO %1 (%2,%3) VALUES (?,?);")
+                               .arg(z.name, z.tabelle->gib_spaltenname(CSpannungseinbruch::SPALTE_ID),
+                                    z.tabelle->gib_spaltenname(CSpannungseinbruch::SPALTE_STOERUNG_ID)));
+        QSqlQuery* q = CImport::fuehre_aus(z.verbindung, sql, felder);
+        ASSERT_TRUE(q && q->isActive());
+    }
+
+    // The (rid, stid) rows of the table, by rid.
+    static std::vector<std::pair<int, int>> zeilen()
+    {
+        const CImport::STabellenzugang z = CImport::gib_tabellenzugang(CSpannungseinbruch::TABELLE);
+        const QString rid = z.tabelle->gib_spaltenname(CSpannungseinbruch::SPALTE_ID);
+        const QString stid = z.tabelle->gib_spaltenname(CSpannungseinbruch::SPALTE_STOERUNG_ID);
+        QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT %1,%2 FROM %3 ORDER BY %1").arg(rid, stid, z.name)));
+        std::vector<std::pair<int, int>> ergebnis;
+        while (q.next()) ergebnis.emplace_back(q.value(0).toInt(), q.value(1).toInt());
+        return ergebnis;
+    }
+
+    CSpannungseinbruch* einbruch(int rid, int stunde)
+    {
+        CSpannungseinbruch* e = fstoerung->neuer_spgeinbruch();
+        e->initialisiere(CZeitVDN(QDateTime(QDate(2024, 3, 5), QTime(stunde, 0))));
+        e->setze_uint(CSpannungseinbruch::SPALTE_ID, rid);
+        return e;
+    }
+
+    int fid = -1;
+    int fmodus = 1;
+    std::unique_ptr<CStoerung> fstoerung;
+    std::unique_ptr<CEinbruchContainerWidget> fliste;
+};
+
+TEST_P(EinbruchDatenbank, EntfernenLoeschtNurDieGespeicherteZeile)
+{
+    if (!fbereit) return;
+    lege_an(1, fid);
+    lege_an(2, fid);
+    lege_an(3, fid + 1000);
+    einbruch(1, 7);
+    einbruch(2, 8);
+    einbruch(-1, 9);
+    fliste = std::make_unique<CEinbruchContainerWidget>(nullptr, CQString(), Qt::WindowFlags());
+    fliste->setze_stoerung(fstoerung.get());
+    ASSERT_EQ(fliste->gib_itemvector().size(), 3u);
+
+    // Never stored: no row goes.
+    fliste->entferne_item_slot(fliste->gib_itemvector()[2]);
+    EXPECT_EQ(zeilen(), (std::vector<std::pair<int, int>>{{1, fid}, {2, fid}, {3, fid + 1000}}));
+    // Stored: exactly the row of the fault and the record's id.
+    fliste->entferne_item_slot(fliste->gib_itemvector()[1]);
+    EXPECT_EQ(zeilen(), (std::vector<std::pair<int, int>>{{1, fid}, {3, fid + 1000}}));
+    ASSERT_EQ(fstoerung->gib_spannungseinbrueche().size(), 1u);
+    EXPECT_EQ(fstoerung->gib_spannungseinbrueche().front()->gib_uint(CSpannungseinbruch::SPALTE_ID, true), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, EinbruchDatenbank,
+                         ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB), zevav_art_name);
 
 }  // namespace
