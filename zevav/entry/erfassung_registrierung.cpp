@@ -15,6 +15,7 @@
 #include "zevav/entry/neuestoerung_dialog.h"
 #include "zevav/entry/schaltstelle_tab.h"
 #include "zevav/entry/schutz_container.h"
+#include "zevav/entry/spannungseinbrueche.h"
 #include "zevav/entry/weiterleitung_widget.h"
 
 #include "zevav/app/zevav_anbindung.h"
@@ -86,4 +87,5 @@ void registriere_zevav_erfassung()
     registriere_erdschlussseite();
     registriere_ticker();
     registriere_schaltstellenseite();
+    registriere_spannungseinbrueche();
 }
