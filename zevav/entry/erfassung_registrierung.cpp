@@ -14,6 +14,7 @@
 #include "zevav/entry/murvask_erdschlusserfassung.h"
 #include "zevav/entry/neuestoerung_dialog.h"
 #include "zevav/entry/schaltstelle_tab.h"
+#include "zevav/entry/smartmeter_vu.h"
 #include "zevav/entry/weiterleitung_widget.h"
 
 #include "zevav/app/zevav_anbindung.h"
@@ -74,6 +75,7 @@ void registriere_zevav_erfassung()
     registriere_neue_meldung_dialog();
     registriere_neue_stoerung_dialog();
     registriere_historienseite();
+    registriere_smartmeterseite();
     registriere_eintrittsseite_a();
     registriere_eintrittsseite_b();
     registriere_eintrittsseite_c();
