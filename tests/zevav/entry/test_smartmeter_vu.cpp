@@ -265,3 +265,27 @@ TEST(SmartMeterListe, TextUndZahlen)
 }
 
 }  // namespace
+
+namespace {
+
+// Saving a new fault assigns the stages of its list.
+TEST_P(SmartMeter, SpeichernOrdnetDieListeZu)
+{
+    if (!fbereit) return;
+    lege_an(1, 0, zeit(5, 6, 0), zeit(5, 7, 0), "GP1");
+    lege_an(2, 0, zeit(5, 6, 0), zeit(5, 7, 0), "GP2");
+    lege_an(3, 0, zeit(5, 6, 0), zeit(5, 7, 0), "GP3");
+    setze_kundenversion(24);
+    CImport::registriere_smartmeter_zuordnung();
+    CStoerung* neu = neue_stoerung(fnetz, "S3");
+    neu->setze_smartmeter_vu_liste({3, 1});
+    const bool behalten = false;
+    EXPECT_EQ(CImport::speichereNeueStoerungPrivat(*neu, false, behalten), CQString());
+    CImport::setze_smartmeter_zuordnung({});
+    ASSERT_GT(neu->gib_iddatenbank(), 0);
+    EXPECT_EQ(nummern(CImport::lese_smartmeter_vu(neu->gib_iddatenbank(), 0, {}, {}, CQString())),
+              (std::vector<int>{1, 3}));
+    EXPECT_EQ(nummern(CImport::lese_smartmeter_vu(0, 2024, {}, {}, CQString())), (std::vector<int>{2}));
+}
+
+}  // namespace
