@@ -2,6 +2,7 @@
 // chooser selects, assigning and freeing them, and the page that shows them.
 #include "tests/support/formpruefung.h"
 #include "tests/zevav/db/stoerung_zugriff_testhilfen.h"
+#include "tests/zevav/entry/erfassung_testhilfe.h"
 
 #include "zevav/db/abfragehilfen.h"
 #include "zevav/db/smartmeter_db.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QTabWidget>
 
 #include <memory>
 
@@ -286,6 +288,46 @@ TEST_P(SmartMeter, SpeichernOrdnetDieListeZu)
     EXPECT_EQ(nummern(CImport::lese_smartmeter_vu(neu->gib_iddatenbank(), 0, {}, {}, CQString())),
               (std::vector<int>{1, 3}));
     EXPECT_EQ(nummern(CImport::lese_smartmeter_vu(0, 2024, {}, {}, CQString())), (std::vector<int>{2}));
+}
+
+}  // namespace
+
+namespace {
+
+class SmartMeterImFormular : public erfassung_test::ErfassungTest {};
+
+// Customer version 24 only; a read-only fault leaves both buttons off.
+TEST_F(SmartMeterImFormular, KundenversionVierundzwanzigZeigtDieSeite)
+{
+    registriere_smartmeterseite();
+    for (unsigned kv : {0u, 24u}) {
+        kunde(kv);
+        auto* f = form();
+        CStoerung* s = stoerung(0, 2, true);
+        s->setze_schreibschutz(true);
+        const bool ohne = false;
+        f->zeige_stoerung(s, &ohne);
+        CSmartMeterVU* seite = nullptr;
+        int index = -1;
+        for (int i = 0; i < f->ftabWidget->count(); ++i)
+            if (auto* p = qobject_cast<CSmartMeterVU*>(f->ftabWidget->widget(i))) {
+                seite = p;
+                index = i;
+            }
+        if (kv != 24) {
+            EXPECT_EQ(seite, nullptr);
+            continue;
+        }
+        ASSERT_NE(seite, nullptr);
+        EXPECT_EQ(f->ftabWidget->tabText(index), QString("Smart Meter VU"));
+        EXPECT_EQ(f->ftabWidget->tabToolTip(index), QString("Smart Meter VU"));
+        f->ftabWidget->setCurrentIndex(0);
+        f->ftabWidget->setCurrentIndex(index);
+        EXPECT_FALSE(seite->gib_form().VersorgungSMButton->isEnabled());
+        EXPECT_FALSE(seite->gib_form().LoescheAlleSMButton->isEnabled());
+        EXPECT_FALSE(seite->ist_editierbar());
+        EXPECT_EQ(seite->gib_form().AnzL->text(), QStringLiteral("0"));
+    }
 }
 
 }  // namespace
