@@ -15,6 +15,7 @@
 #include "zevav/entry/neuestoerung_dialog.h"
 #include "zevav/entry/schaltstelle_tab.h"
 #include "zevav/entry/schutz_container.h"
+#include "zevav/entry/smartmeter_vu.h"
 #include "zevav/entry/spannungseinbrueche.h"
 #include "zevav/entry/weiterleitung_widget.h"
 
@@ -77,6 +78,7 @@ void registriere_zevav_erfassung()
     registriere_neue_stoerung_dialog();
     registriere_historienseite();
     registriere_schutzstufen();
+    registriere_smartmeterseite();
     registriere_eintrittsseite_a();
     registriere_eintrittsseite_b();
     registriere_eintrittsseite_c();

@@ -123,6 +123,9 @@ public:
     std::vector<CSpannungseinbruch*>& gib_spannungseinbrueche() { return fspannungseinbrueche; }
     size_t gib_anzahl_auftraege() const { return fauftraege.size(); }
     std::vector<int>& gib_smartmeter_vu_ids() { return fsmartmeter_vu_ids; }
+    const std::vector<int>& gib_smartmeter_vu_liste() const { return fsmartmeter_vu_ids; }
+    void setze_smartmeter_vu_liste(const std::vector<int>& aliste) { fsmartmeter_vu_ids = aliste; }
+    void loesche_smartmeter_vu_liste() { fsmartmeter_vu_ids.clear(); }
     std::vector<CHistorieEintrag>& gib_historie() { return fhistorie; }
     std::vector<CHistorieEintrag>& gib_historie_vorgemerkt() { return fhistorie_vorgemerkt; }
     // The first cause, owned by the fault; never null.
