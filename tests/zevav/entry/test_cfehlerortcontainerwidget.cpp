@@ -15,6 +15,7 @@
 
 #include "foundation/core/fangen.h"
 #include "foundation/gui/covmisc.h"
+#include "foundation/shell/camisc.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/cdatumlineedit.h"
 #include "foundation/widgets/clineedit.h"
@@ -44,7 +45,7 @@ public:
 
 class Fehlerorte : public ErfassungTest {
 protected:
-    Fehlerorte() : fkv(gib_ovmisc_kundenversion()), fitems(gib_fehlerort_items()), fshell(&gib_shell_dienste())
+    Fehlerorte() : fkv(gib_ovmisc_kundenversion()), fitems(gib_fehlerort_items()), fshell(app_shell())
     {
         setze_shell_dienste(&fmeldungen);
         version(0);
@@ -58,6 +59,14 @@ protected:
         setze_stoerung_schreibschutz_global(false);
         setze_kundenversion(fkv);
         setze_shell_dienste(fshell);
+    }
+
+    // The program's services, registered first so that putting them back
+    // leaves the same state as any later registration would.
+    static CShellDienste* app_shell()
+    {
+        registriere_shell_dienste();
+        return &gib_shell_dienste();
     }
 
     static void version(unsigned kv)
