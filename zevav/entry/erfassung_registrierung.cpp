@@ -8,6 +8,7 @@
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/czobrelwartewidgetimpl.h"
 #include "zevav/entry/droenmel_ticker.h"
+#include "zevav/entry/cfehlerortcontainerwidget.h"
 #include "zevav/entry/ereignis_widget.h"
 #include "zevav/entry/historie_widget.h"
 #include "zevav/entry/huvanto_auswahl.h"
@@ -82,6 +83,7 @@ void registriere_zevav_erfassung()
     registriere_eintrittsseite_a();
     registriere_eintrittsseite_b();
     registriere_eintrittsseite_c();
+    registriere_fehlerortcontainer();
     registriere_ereignisseite();
     registriere_weiterleitungsseite();
     registriere_wartenmodus();
