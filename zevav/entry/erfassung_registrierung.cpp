@@ -1,5 +1,6 @@
 #include "zevav/entry/erfassung_registrierung.h"
 
+#include "zevav/entry/cfehlerortcontainerwidget.h"
 #include "zevav/entry/cmurvaskkurzmeldungwidgetimpl.h"
 #include "zevav/entry/cneuemeldung.h"
 #include "zevav/entry/cstoerungseintritta.h"
@@ -8,7 +9,6 @@
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/czobrelwartewidgetimpl.h"
 #include "zevav/entry/droenmel_ticker.h"
-#include "zevav/entry/cfehlerortcontainerwidget.h"
 #include "zevav/entry/ereignis_widget.h"
 #include "zevav/entry/historie_widget.h"
 #include "zevav/entry/huvanto_auswahl.h"
