@@ -24,7 +24,8 @@ public:
 
 struct SFehlerortItems {
     // The customer item for a record, made with the container's list widget
-    // as parent; null: none for this record. The container owns it.
+    // as parent; null: none for this record. The item is its own widget
+    // (gib_widget returns it); the container owns it through the widget.
     std::function<CFehlerortKundenitem*(QWidget* eltern, CFehlerorteItemB* item, CVDNFehlerort* fehlerort)>
         erzeuge_kundenitem;
     // The place text of a linked damage; false when the damage is not found.

@@ -416,10 +416,11 @@ TEST_F(Fehlerorte, SchadenstextAusDemSchadensmodul)
 
 TEST_F(Fehlerorte, KundenitemNebenJedemStandarditem)
 {
-    struct Kunde : CFehlerortKundenitem {
-        explicit Kunde(QWidget* eltern) : w(new QLabel(eltern)) {}
-        QWidget* gib_widget() override { return w; }
-        void setze_nummer(int n) override { w->setText(QString::number(n)); }
+    // A customer item is its own widget, owned through it.
+    struct Kunde : QLabel, CFehlerortKundenitem {
+        explicit Kunde(QWidget* eltern) : QLabel(eltern), w(this) {}
+        QWidget* gib_widget() override { return this; }
+        void setze_nummer(int n) override { setText(QString::number(n)); }
         void setze_bearbeitbar(bool b) override { bearbeitbar = b; }
         QLabel* w;
         bool bearbeitbar = true;
