@@ -11,6 +11,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 using kundeneintritt::darf_schreiben;
 
@@ -83,7 +84,7 @@ void CStoerungseintritt_DROENMEL::setze_stoerung(CStoerung* astoerung)
         return;
     }
     fstoerung = astoerung;
-    kundeneintritt::CLaden laden(fladend);
+    const QScopedValueRollback<bool> laden(fladend, true);
     const double impedanz = fstoerung->gib_fortimpedanz();
     const unsigned awe = fstoerung->gib_anzahl_awe_eingabe();
     const unsigned ausloesungen = fstoerung->gib_anzahl_ausloesungen_eingabe();

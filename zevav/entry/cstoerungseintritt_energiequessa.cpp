@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 #include <initializer_list>
 
@@ -89,7 +90,7 @@ void CStoerungseintritt_EnergieQuessa::setze_stoerung(CStoerung* astoerung)
         return;
     }
     fstoerung = astoerung;
-    kundeneintritt::CLaden laden(fladend);
+    const QScopedValueRollback<bool> laden(fladend, true);
 
     fuelle(form.cBpersonenbeteidigung, {"Unbekannt", "Ja", "Nein"});
     form.cBpersonenbeteidigung->setze_aktuellen_text(oder_unbekannt(fstoerung->gib_vadrouebergriff()));

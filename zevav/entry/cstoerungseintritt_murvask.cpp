@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include <initializer_list>
 
@@ -73,7 +74,7 @@ void CStoerungseintritt_Murvask::setze_stoerung(CStoerung* astoerung)
         return;
     }
     fstoerung = astoerung;
-    kundeneintritt::CLaden laden(fladend);
+    const QScopedValueRollback<bool> laden(fladend, true);
     zeige_antwort(form.fholding2checkBoxJa, form.fholding2checkBoxNein, fstoerung->gib_murvask_meldung());
     zeige_antwort(form.fholding1checkBoxJa, form.fholding1checkBoxNein, fstoerung->gib_murvask_zwangslage());
     if (fstoerung->ist_anlass_kategorie_m()) {

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include <initializer_list>
 
@@ -74,7 +75,7 @@ void CStoerungseintritt_PLONDREK::setze_stoerung(CStoerung* astoerung)
     }
     fstoerung = astoerung;
     {
-        kundeneintritt::CLaden laden(fladend);
+        const QScopedValueRollback<bool> laden(fladend, true);
         CPLONDREK_FUNKTIONEN::fuelle_combobox(form.fmeldung_durchcomboBox,
                                               CPLONDREK_FUNKTIONEN::gib_liste(kBekanntgabeDurch),
                                               fstoerung->gib_vadromitarbeiter(), true, true);
@@ -104,7 +105,7 @@ void CStoerungseintritt_PLONDREK::aktualisiere_anzeige()
         bekanntgabe ? fstoerung->gib_murvask_bekanntgabe() : fstoerung->gib_murvask_eintreffen();
     const bool ohne_datum = gespeichert.ist_ungueltig();
     {
-        kundeneintritt::CLaden laden(fladend);
+        const QScopedValueRollback<bool> laden(fladend, true);
         const bool stellen = bekanntgabe && !fstoerung->ist_niederspannung();
         form.fmeldung_amLabel->setText(bekanntgabe ? tr_seite("Bekanntgabe am") : tr_seite("Meldung am"));
         zeige({form.fmeldung_amLabel, form.fmeldung_amEdit, form.fmeldung_durchLabel}, true);

@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QTextEdit>
+#include <QScopedValueRollback>
 
 using kundeneintritt::darf_schreiben;
 
@@ -55,7 +56,7 @@ void CStoerungseintritt_Saltrevin::setze_stoerung(CStoerung* astoerung)
         return;
     }
     fstoerung = astoerung;
-    kundeneintritt::CLaden laden(fladend);
+    const QScopedValueRollback<bool> laden(fladend, true);
 
     // The time rows follow the fault shown now.
     const bool mit_zeiten = !fstoerung->ist_hochspannung();

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 using kundeneintritt::darf_schreiben;
 
@@ -40,7 +41,7 @@ void CStoerungseintritt_Trasvel::setze_stoerung(CStoerung* astoerung)
         return;
     }
     fstoerung = astoerung;
-    kundeneintritt::CLaden laden(fladend);
+    const QScopedValueRollback<bool> laden(fladend, true);
     form.fausgefMWLineEdit->setText(kundeneintritt::zahl_text(fstoerung->gib_moausgefmw()));
     form.fAuftragstextLineEdit->setText(fstoerung->gib_motext());
     form.fAuftragsartLineEdit->setText(fstoerung->gib_moart());

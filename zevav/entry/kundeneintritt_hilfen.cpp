@@ -7,6 +7,7 @@
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/cdatumlineedit2.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -67,6 +68,13 @@ QString zahl_text(double wert)
 {
     if (wert == 99999999.0) return QString();
     return QStringLiteral("%1").arg(wert, 0, 'g', 6);
+}
+
+QCheckBox* kontrollkasten(QWidget* seite, const char* name)
+{
+    auto* b = new QCheckBox(seite);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
 }
 
 QColor farbe_nicht_vdn()

@@ -9,6 +9,7 @@
 
 class CComboBox;
 class CDatumLineEdit2;
+class QCheckBox;
 class CStoerung;
 class QLabel;
 class QLineEdit;
@@ -28,23 +29,13 @@ QLabel* beschriftung(QWidget* seite, const char* name, bool fett);
 CComboBox* auswahl(QWidget* seite, const char* name, int breite = 160);
 QLineEdit* eingabe(QWidget* seite, const char* name, int breite = 160);
 CDatumLineEdit2* datumsfeld(QWidget* seite, const char* name, int breite = 140);
+// A check box named name.
+QCheckBox* kontrollkasten(QWidget* seite, const char* name);
 // The number as "%1" with 'g' and six significant digits; empty for the
 // not-set value 99999999.
 QString zahl_text(double wert);
 // "/Privat/Farbe_nichtVDN".
 QColor farbe_nicht_vdn();
 
-// Sets a flag for its lifetime (the page is filling its widgets).
-class CLaden {
-public:
-    explicit CLaden(bool& flag) : fflag(flag), falt(flag) { fflag = true; }
-    ~CLaden() { fflag = falt; }
-    CLaden(const CLaden&) = delete;
-    CLaden& operator=(const CLaden&) = delete;
-
-private:
-    bool& fflag;
-    bool falt;
-};
 
 }  // namespace kundeneintritt

@@ -12,21 +12,9 @@
 #include <QSpacerItem>
 #include <QWidget>
 
-namespace {
-
-
-
-QCheckBox* box(QWidget* seite, const char* name)
-{
-    auto* b = new QCheckBox(seite);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-}  // namespace
-
 void CStoerungseintritt_EnergieQuessaForm::setupUi(QWidget* seite)
 {
+    const auto box = kundeneintritt::kontrollkasten;
     using kundeneintritt::beschriftung;
     using kundeneintritt::auswahl;
     using kundeneintritt::datumsfeld;

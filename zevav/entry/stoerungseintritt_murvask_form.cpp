@@ -10,19 +10,9 @@
 #include <QSpacerItem>
 #include <QWidget>
 
-namespace {
-
-QCheckBox* box(QWidget* seite, const char* name)
-{
-    auto* b = new QCheckBox(seite);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-}  // namespace
-
 void CStoerungseintritt_MurvaskForm::setupUi(QWidget* seite)
 {
+    const auto box = kundeneintritt::kontrollkasten;
     using kundeneintritt::beschriftung;
     if (seite->objectName().isEmpty()) seite->setObjectName(QStringLiteral("CStoerungseintritt_Murvask"));
     seite->resize(700, 200);
