@@ -119,6 +119,14 @@ CFehlerortKundenitem* CFehlerortContainerWidget::gib_kundenitem(CFehlerorteItemB
     return it == fkundenitems.end() ? nullptr : it->second;
 }
 
+std::vector<CFehlerortKundenitem*> CFehlerortContainerWidget::gib_kundenitems() const
+{
+    std::vector<CFehlerortKundenitem*> kunden;
+    for (CFehlerorteItemB* item : fitems)
+        if (CFehlerortKundenitem* k = gib_kundenitem(item)) kunden.push_back(k);
+    return kunden;
+}
+
 void CFehlerortContainerWidget::setze_stoerung(CStoerung* astoerung)
 {
     if (!astoerung) {
@@ -163,8 +171,12 @@ void CFehlerortContainerWidget::erzeuge_fehlerort_item(CVDNFehlerort* fehlerort)
     finnenlayout->addWidget(item);
     if (fschaden_dauer_verbergen) item->verberge_schaden_und_dauer();
     CFehlerortKundenitem* kunde = nullptr;
-    const SFehlerortItems& hooks = gib_fehlerort_items();
-    if (hooks.erzeuge_kundenitem) kunde = hooks.erzeuge_kundenitem(finnen, item, fehlerort);
+    if (fstoerung) {
+        const std::optional<EKundenitem> art = waehle_kundenitem(gib_ovmisc_kundenversion(), *fstoerung);
+        const SKundenitemArt* herstellung = art ? gib_kundenitem_art(*art) : nullptr;
+        if (herstellung) kunde = herstellung->erzeuge(finnen, ferfassung);
+    }
+    if (kunde) kunde->setze_fehlerort(fehlerort);
     item->setze_fehlerort(fehlerort, ferfassung, kunde);
     if (kunde) {
         fkundenitems[item] = kunde;

@@ -74,6 +74,7 @@ public:
     void zeige_stoerung(CStoerung* astoerung) override { setze_stoerung(astoerung); }
     void setze_editierbar(bool aeditierbar) override { setze_bearbeitbar(aeditierbar); }
     void aktualisiere_eintraege() override { aktualisiere_items(); }
+    std::vector<CFehlerortKundenitem*> gib_kundenitems() const override;
 
 public slots:
     void neuer_fehlerort_slot();

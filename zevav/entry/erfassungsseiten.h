@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class CStoerung;
 class CZeitVDN;
@@ -70,10 +71,14 @@ public:
 };
 
 // Fault-location container (and fault-location page A).
+class CFehlerortKundenitem;
+
 class CFehlerortseite : public CErfassungsseite {
 public:
     // Refreshes the items after a change of the occurrence data.
     virtual void aktualisiere_eintraege() {}
+    // The customer items beside the standard items, in list order.
+    virtual std::vector<CFehlerortKundenitem*> gib_kundenitems() const { return {}; }
 };
 
 // The supply-interruption list on the form's interruption page.

@@ -7,27 +7,83 @@
 #include "foundation/steuer/cqstring.h"
 
 #include <functional>
+#include <optional>
 
+class CComboBox;
+class CErfassungsform;
 class CFehlerorteItemB;
 class CStoerung;
 class CVDNFehlerort;
 class QWidget;
 
-// A customer item shown beside the standard item of the same record.
+// The customer item classes a fault location can get beside its standard item.
+enum class EKundenitem {
+    murvask,
+    ns_murvask,
+    ledravon,
+    ruskel,
+    ns_ruskel,
+    plondrek,
+    ns_plondrek,
+    vadro,
+    ns_vadro,
+    huvanto,
+    droenmel,
+    morbrin,
+    grevtal,
+    ns_grevtal,
+    pravoly
+};
+
+// A customer item shown beside the standard item of the same record. The item
+// is its own widget (gib_widget returns it); the container owns it through the
+// widget. The refresh calls are made only on the classes that have them; the
+// defaults do nothing.
 class CFehlerortKundenitem {
 public:
     virtual ~CFehlerortKundenitem() = default;
     virtual QWidget* gib_widget() = 0;
+    // Binds the record (not owned) and fills the item; once, right after
+    // construction. Filling writes nothing into the record.
+    virtual void setze_fehlerort(CVDNFehlerort* fehlerort) = 0;
     virtual void setze_nummer(int anr) { (void)anr; }
+    // False: the fault is read-only; the item's slots write nothing.
     virtual void setze_bearbeitbar(bool abearbeitbar) { (void)abearbeitbar; }
+    // The record's fault-location code changed in the standard item, or the
+    // form changed what the item shows (HUVANTO).
+    virtual void aktualisiere() {}
+    // The record's cause changed in the standard item (Murvask).
+    virtual void setze_strategie_vorgabe() {}
+    // The strategy box the container enables and colours (Murvask medium
+    // voltage); null for the other classes.
+    virtual CComboBox* gib_strategiebox() { return nullptr; }
+    // The fault-location tab was selected, its substation lists loaded (Vadro).
+    virtual void zeige_uw() {}
+    // The fault's earth-fault area changed on the customer's fault tab (Vadro).
+    virtual void fegebietexternSlot() {}
 };
 
+// How one customer item class is made. Registered by the class's own code.
+struct SKundenitemArt {
+    // The item, made with the container's inner widget as parent; form may be
+    // null (a container without its entry form).
+    std::function<CFehlerortKundenitem*(QWidget* eltern, CErfassungsform* form)> erzeuge;
+    // Runs once when a fault is bound, before its items are built (the
+    // class's look-up lists); an error text, empty when all went well. Empty
+    // hook: nothing to prepare.
+    std::function<CQString(CStoerung& stoerung, CErfassungsform* form)> vorbereiten;
+};
+
+void registriere_kundenitem(EKundenitem art, SKundenitemArt herstellung);
+void entferne_kundenitem_registrierung(EKundenitem art);
+// Null while the class is not registered.
+const SKundenitemArt* gib_kundenitem_art(EKundenitem art);
+
+// The customer item class a fault gets under a customer version; none: only
+// standard items.
+std::optional<EKundenitem> waehle_kundenitem(unsigned kundenversion, const CStoerung& stoerung);
+
 struct SFehlerortItems {
-    // The customer item for a record, made with the container's list widget
-    // as parent; null: none for this record. The item is its own widget
-    // (gib_widget returns it); the container owns it through the widget.
-    std::function<CFehlerortKundenitem*(QWidget* eltern, CFehlerorteItemB* item, CVDNFehlerort* fehlerort)>
-        erzeuge_kundenitem;
     // The place text of a linked damage; false when the damage is not found.
     std::function<bool(const CStoerung& stoerung, const CQString& nummer, CQString& text)> gib_schadenort_text;
     // Releases the damage's link to the fault; an error text, empty on

@@ -420,19 +420,27 @@ TEST_F(Fehlerorte, KundenitemNebenJedemStandarditem)
     struct Kunde : QLabel, CFehlerortKundenitem {
         explicit Kunde(QWidget* eltern) : QLabel(eltern), w(this) {}
         QWidget* gib_widget() override { return this; }
+        void setze_fehlerort(CVDNFehlerort* f) override { fehlerort = f; }
         void setze_nummer(int n) override { setText(QString::number(n)); }
         void setze_bearbeitbar(bool b) override { bearbeitbar = b; }
         QLabel* w;
         bool bearbeitbar = true;
+        CVDNFehlerort* fehlerort = nullptr;
     };
     std::vector<Kunde*> gebaut;
-    gib_fehlerort_items().erzeuge_kundenitem = [&](QWidget* eltern, CFehlerorteItemB*, CVDNFehlerort*) {
+    SKundenitemArt art;
+    art.erzeuge = [&](QWidget* eltern, CErfassungsform*) {
         gebaut.push_back(new Kunde(eltern));
         return gebaut.back();
     };
-    CFehlerortContainerWidget* c = container(fall(1, 2, {"010", "203"}));
+    registriere_kundenitem(EKundenitem::ledravon, art);
+    version(33);
+    CStoerung* s = fall(1, 2, {"010", "203"});
+    CFehlerortContainerWidget* c = container(s);
+    entferne_kundenitem_registrierung(EKundenitem::ledravon);
     ASSERT_EQ(gebaut.size(), 2u);
     EXPECT_EQ(c->gib_kundenitem(c->gib_itemvector()[1]), gebaut[1]);
+    EXPECT_EQ(gebaut[1]->fehlerort, s->gib_fehlerorte()[1]);
     EXPECT_EQ(gebaut[1]->w->text(), QStringLiteral("2"));
     c->setze_editierbar(false);
     EXPECT_FALSE(gebaut[0]->bearbeitbar);
