@@ -72,7 +72,7 @@ std::pair<double, int> mittlere_dauer(const CStoerungsmenge& stoerungen, const C
                                       int auswahl, int dauerklasse, const Groesse& menge, const Groesse& minuten,
                                       bool ohne_gewicht_0)
 {
-    const vu_auswahl::CPruefLauf lauf;
+    const vu_auswahl::CLeselauf lauf;
     double mengen = 0.0;
     double dauer = 0.0;
     int n = 0;
@@ -233,7 +233,7 @@ std::pair<double, int> gib_dauer_stationen(const CStoerungsmenge& stoerungen, co
 double gib_mittlere_unterbrechungsdauer(const CStoerungsmenge& stoerungen, const CZeitVDN& von, const CZeitVDN& bis,
                                         int auswahl, int dauerklasse)
 {
-    const vu_auswahl::CPruefLauf lauf;
+    const vu_auswahl::CLeselauf lauf;
     double summe = 0.0;
     int n = 0;
     for (const CSt_base* st : stoerungen) {

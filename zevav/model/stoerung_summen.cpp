@@ -22,7 +22,7 @@ template <typename T>
 std::pair<T, int> summiere(const CStoerungsmenge& stoerungen, const CZeitVDN& von, const CZeitVDN& bis, int auswahl,
                            int dauerklasse, const Wertfunktion<T>& wert, const std::function<bool(T)>& weglassen)
 {
-    const vu_auswahl::CPruefLauf lauf;
+    const vu_auswahl::CLeselauf lauf;
     std::pair<T, int> ergebnis{T(0), 0};
     for (const CSt_base* element : stoerungen) {
         if (!element) continue;

@@ -38,6 +38,24 @@ private:
     CZonenbindung fzone;
 };
 
+// An evaluation over faults that only reads them, a check run besides:
+// nothing of the faults changes while it runs, so the kept sums of a fault
+// are compared with its inputs once per run (nested runs share it).
+class CLeselauf {
+public:
+    CLeselauf();
+    ~CLeselauf();
+    CLeselauf(const CLeselauf&) = delete;
+    CLeselauf& operator=(const CLeselauf&) = delete;
+
+private:
+    CPruefLauf flauf;
+};
+
+// The number of this thread's running read-only evaluation, unique in the
+// process; 0 outside one.
+uint64_t gib_leselauf();
+
 // ist_dso_auswertung, within a check run read once.
 bool ist_dso_auswertung_im_lauf();
 // ist_disqualgrenze_je_vustufe as the duration check reads it.

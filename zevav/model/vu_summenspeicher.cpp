@@ -126,14 +126,35 @@ int32_t gib_eigene_eingaben(const CStoerung& st, int auswahl, CVuSummenspeicher:
     }
 }
 
+// All figures' own inputs at once, as gib_eigene_eingaben gives each.
+void gib_alle_eigenen_eingaben(const CStoerung& st, int auswahl, int32_t* eigene)
+{
+    const bool mva = st.ist_mva_erfassung();
+    const int32_t dritte = dritte_art(st, auswahl, false);
+    eigene[CVuSummenspeicher::SUMME] = vu_auswahl::ist_dso_auswertung_im_lauf() || !mva ? -1 : dritte;
+    eigene[CVuSummenspeicher::ANZAHL] = dritte_art(st, auswahl, true);
+    eigene[CVuSummenspeicher::STATIONEN] = dritte;
+    eigene[CVuSummenspeicher::WERT] = mva ? 0 : -1;
+    eigene[CVuSummenspeicher::DAUER] = 0;
+}
+
 }  // namespace
 
+// What a call inside a read-only run reads comes first, in one cache line.
 struct CVuSummenspeicher::SEintrag {
-    SEingaben eingaben;
-    std::size_t laenge = 0;
+    // The read-only run in which the inputs were last compared (0: none),
+    // and the figures kept or computed in that run.
+    uint64_t lauf = 0;
+    unsigned im_lauf = 0;
     unsigned vorhanden = 0;
     double werte[ANZAHL_WERTE];
+    // The figures' own inputs as taken once in that run.
+    int32_t eigene_im_lauf[ANZAHL_WERTE];
+    int32_t dauerklasse = 0;
+    int32_t auswahl = 0;
     int32_t eigene[ANZAHL_WERTE];
+    std::size_t laenge = 0;
+    SEingaben eingaben;
 };
 
 CVuSummenspeicher::CVuSummenspeicher() = default;
@@ -147,29 +168,54 @@ CVuSummenspeicher::~CVuSummenspeicher() = default;
 double CVuSummenspeicher::gib(const CStoerung& st, int dauerklasse, int auswahl, EWert wert,
                               Berechnung berechne) const
 {
-    SEingaben e;
-    if (!nimm_eingaben(st, dauerklasse, auswahl, e)) return berechne(st, dauerklasse, auswahl);
-    const int32_t eigene = gib_eigene_eingaben(st, auswahl, wert);
-    if (eigene < 0 || fbelegt.test_and_set(std::memory_order_acquire)) return berechne(st, dauerklasse, auswahl);
-    struct SFreigabe {
+    if (fbelegt.test_and_set(std::memory_order_acquire)) return berechne(st, dauerklasse, auswahl);
+    const struct SFreigabe {
         std::atomic_flag& belegt;
         ~SFreigabe() { belegt.clear(std::memory_order_release); }
     } freigabe{fbelegt};
-    if (!feintrag) feintrag = std::make_unique<SEintrag>();
-    SEintrag& t = *feintrag;
-    const std::size_t laenge = e.laenge();
-    if (t.laenge != laenge || std::memcmp(&t.eingaben, &e, laenge) != 0) {
-        t.laenge = 0;
-        t.vorhanden = 0;
-        std::memcpy(&t.eingaben, &e, laenge);
-        t.laenge = laenge;
-    }
     const unsigned bit = 1u << wert;
+    // Inside a read-only run the inputs compared once stay as they were.
+    const uint64_t lauf = vu_auswahl::gib_leselauf();
+    bool verglichen = false;
+    if (lauf != 0 && feintrag) {
+        const SEintrag& t = *feintrag;
+        if (t.lauf == lauf && t.dauerklasse == dauerklasse && t.auswahl == auswahl) {
+            if (t.im_lauf & bit) return t.werte[wert];
+            verglichen = true;
+        }
+    }
+    if (!verglichen) {
+        SEingaben e;
+        if (!nimm_eingaben(st, dauerklasse, auswahl, e)) return berechne(st, dauerklasse, auswahl);
+        if (!feintrag) feintrag = std::make_unique<SEintrag>();
+        SEintrag& t = *feintrag;
+        const std::size_t laenge = e.laenge();
+        if (t.laenge != laenge || std::memcmp(&t.eingaben, &e, laenge) != 0) {
+            t.laenge = 0;
+            t.vorhanden = 0;
+            t.lauf = 0;
+            t.im_lauf = 0;
+            std::memcpy(&t.eingaben, &e, laenge);
+            t.laenge = laenge;
+            t.dauerklasse = dauerklasse;
+            t.auswahl = auswahl;
+        }
+        if (lauf != 0 && t.lauf != lauf) {
+            t.lauf = lauf;
+            t.im_lauf = 0;
+            gib_alle_eigenen_eingaben(st, auswahl, t.eigene_im_lauf);
+        }
+    }
+    SEintrag& t = *feintrag;
+    const int32_t eigene = lauf != 0 ? t.eigene_im_lauf[wert] : gib_eigene_eingaben(st, auswahl, wert);
+    if (eigene < 0) return berechne(st, dauerklasse, auswahl);
     if (!(t.vorhanden & bit) || t.eigene[wert] != eigene) {
         t.vorhanden &= ~bit;
+        t.im_lauf &= ~bit;
         t.werte[wert] = berechne(st, dauerklasse, auswahl);
         t.eigene[wert] = eigene;
         t.vorhanden |= bit;
     }
+    if (lauf != 0) t.im_lauf |= bit;
     return t.werte[wert];
 }

@@ -14,6 +14,7 @@
 #include "zevav/model/vu_auswahl.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -243,6 +244,31 @@ vu_auswahl::CPruefLauf::CPruefLauf()
 }
 
 vu_auswahl::CPruefLauf::~CPruefLauf() { --t_lauf.tiefe; }
+
+namespace {
+
+struct SLeselauf {
+    int tiefe = 0;
+    uint64_t nummer = 0;
+};
+thread_local SLeselauf t_leselauf;
+std::atomic<uint64_t> g_leselaeufe{0};
+
+}  // namespace
+
+vu_auswahl::CLeselauf::CLeselauf()
+{
+    SLeselauf& lauf = t_leselauf;
+    if (lauf.tiefe++ == 0) lauf.nummer = g_leselaeufe.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+vu_auswahl::CLeselauf::~CLeselauf()
+{
+    SLeselauf& lauf = t_leselauf;
+    if (--lauf.tiefe == 0) lauf.nummer = 0;
+}
+
+uint64_t vu_auswahl::gib_leselauf() { return t_leselauf.nummer; }
 
 bool vu_auswahl::CDauerpruefung::ist_relevant(const CVu_base& vu)
 {

@@ -284,11 +284,11 @@ SSummen summen_roh(const SRoh& roh)
 
 // ---- the system ----
 
-// One evaluation run over the faults, as the key figures take it: the
-// settings and the zone read once.
+// One read-only evaluation run over the faults, as the key figures take it:
+// the settings and the zone read once, each fault's inputs compared once.
 SSummen summen_system(const std::vector<CStoerung*>& stoerungen)
 {
-    const vu_auswahl::CPruefLauf lauf;
+    const vu_auswahl::CLeselauf lauf;
     SSummen s;
     for (const CStoerung* st : stoerungen)
         s.addiere(st->gib_vu_summe(0, 0), st->gib_vu_anzahl(0, 0), st->gib_vu_stationen(0, 0), st->gib_vu_wert(0, 0),

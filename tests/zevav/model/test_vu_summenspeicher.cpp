@@ -1,5 +1,6 @@
 #include "tests/zevav/model/vu_summen_testhilfe.h"
 #include "foundation/widgets/czeitvdn.h"
+#include "zevav/model/vu_auswahl.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,44 @@ TEST_F(VuSummenspeicherTest, SelectionsAndClassesAlternate)
     }
     EXPECT_NE(figuren(st, 1), figuren(st, 3));
     EXPECT_NE(st.gib_vu_wert(1, 0), st.gib_vu_wert(0, 0));
+}
+
+// A read-only evaluation compares a fault's inputs once: selections and
+// classes still alternate within it, and a change made between two runs is
+// seen by the next one (and outside any run).
+TEST_F(VuSummenspeicherTest, ReadOnlyRunsSeeChangesBetweenThem)
+{
+    CStoerung& st = vier_stufen();
+    const auto keine = [](CStoerung&) {};
+    const SFiguren vorher = figuren(st);
+    {
+        const vu_auswahl::CLeselauf lauf;
+        for (int runde = 0; runde < 2; ++runde) {
+            for (int auswahl : {0, 1, 2}) {
+                SCOPED_TRACE(auswahl);
+                EXPECT_EQ(figuren(st, auswahl), zwilling(keine, auswahl));
+            }
+            const vu_auswahl::CLeselauf innen;
+            EXPECT_EQ(figuren(st), vorher);
+        }
+        EXPECT_NE(vu_auswahl::gib_leselauf(), 0u);
+    }
+    EXPECT_EQ(vu_auswahl::gib_leselauf(), 0u);
+    const auto aendere = [](CStoerung& f) { nr(f, 1).setze_unterbr_scheinleistung_direkt(7); };
+    const SFiguren erwartet = zwilling(aendere);
+    ASSERT_NE(erwartet, vorher);
+    aendere(st);
+    {
+        const vu_auswahl::CLeselauf lauf;
+        EXPECT_EQ(figuren(st), erwartet);
+        EXPECT_EQ(figuren(st), erwartet);
+    }
+    nr(st, 1).setze_unterbr_scheinleistung_direkt(3);
+    EXPECT_EQ(figuren(st), vorher);
+    {
+        const vu_auswahl::CLeselauf lauf;
+        EXPECT_EQ(figuren(st), vorher);
+    }
 }
 
 // Across a change of the clock the net duration depends on the zone.
