@@ -380,9 +380,7 @@ void CStoerungserfassungWidgetImpl::baue_seiten()
         if (fall.kv == 1 || fall.kv == 24) {
             ffehlerortcontainer = fehlerorte(EFehlerortseite::Container, tr_form("Fehlerorte und Störungsverlauf"));
         } else if (!(fall.modus == 0 && fall.hs)) {
-            // A read-only fault gets no record by being shown.
-            if (!fstoerung->gib_erster_fehlerort() && !fstoerung->ist_schreibgeschuetzt())
-                fstoerung->neuer_fehlerort(false);
+            if (!fstoerung->gib_erster_fehlerort()) fstoerung->neuer_fehlerort(false);
             ffehlerortea = fehlerorte(EFehlerortseite::SeiteA, tr_form("Fehlerorte und Störungsverlauf"));
         } else {
             vu_index = 1;

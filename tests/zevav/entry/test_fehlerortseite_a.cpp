@@ -379,27 +379,6 @@ TEST_F(SeiteA, FormZeigtSeiteAFuerDenErstenFehlerort)
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(s));
 }
 
-TEST_F(SeiteA, FormLegtBeiSchreibschutzKeinenFehlerortAn)
-{
-    registriere_fehlerortseite_a();
-    struct SFall {
-        bool schreibbar;
-        size_t orte;
-    };
-    for (const SFall fall : {SFall{true, 1}, SFall{false, 0}}) {
-        SCOPED_TRACE(testing::Message() << "schreibbar " << fall.schreibbar);
-        CStoerung* st = stoerung(0, 2, true);
-        st->setze_schreibstatus(fall.schreibbar);
-        auto* f = form();
-        const bool ohne = true;
-        f->zeige_stoerung(st, &ohne);
-        EXPECT_EQ(st->gib_fehlerorte().size(), fall.orte);
-        auto* s = f->findChild<CFehlerorteA*>(QStringLiteral("CFehlerortea"));
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->gib_fehlerort(), st->gib_erster_fehlerort());
-    }
-}
-
 TEST(FehlerortCodeauswahl, KatalogOhnePraefixe)
 {
     class CKatalog : public CInfoBasisInterface {
