@@ -339,6 +339,26 @@ TEST_F(Schadensliste, OhneSchadensmodulNichtsUndEinHinweis)
     EXPECT_EQ(dialog<CSchadensliste>()->gib_tabelle()->model()->rowCount(), 0);
 }
 
+TEST_F(Schadensliste, OhneFehlerortGeschiehtNichts)
+{
+    fmodul.schaeden = {schaden(1, "A-1")};
+    fmodul.neu = schaden(2, "N-1");
+    auto* a = new CFOSchadensliste(nullptr, nullptr, CQString("test"));
+    fdialoge.push_back(a);
+    auto* l = new CSchadensliste(nullptr, nullptr, CQString("test"));
+    fdialoge.push_back(l);
+    EXPECT_EQ(a->gib_tabelle()->model()->rowCount(), 0);
+    EXPECT_EQ(l->gib_tabelle()->model()->rowCount(), 0);
+    a->maske_slot();
+    a->loescheVerknuefung_slot();
+    a->neuerSchaden_mitVorblegung_slot();
+    a->verknuef_slot();
+    l->verknuepf_slot();
+    EXPECT_TRUE(fmodul.masken.empty());
+    EXPECT_TRUE(fmodul.vorbelegungen.empty());
+    EXPECT_TRUE(fmodul.eintraege.empty());
+}
+
 TEST_F(Schadensliste, StandarditemOeffnetSchadenauswahl)
 {
     registriere_schadensdialoge();

@@ -336,6 +336,26 @@ TEST_F(SeiteA, StationsauswahlBeiKunde5)
     EXPECT_EQ(s->fform.fbetriebsmittelEdit->text(), QStringLiteral("ST-12"));
 }
 
+TEST_F(SeiteA, OhneFehlerortSchreibenDieSlotsNichts)
+{
+    for (unsigned kv : {29u, 5u, 43u}) {
+        version(kv);
+        CFehlerorteA s(nullptr, CQString("CFehlerorteA"));
+        s.fform.fbetriebsmittelEdit->setText(QStringLiteral("X"));
+        s.fform.ftextlineEdit->setText(QStringLiteral("Y"));
+        s.auswahl_geandert(s.fform.fehlerortAuswahl);
+        s.betriebsmittel_id_slot();
+        s.betriebsmittel_slot();
+        s.morbrinbetriebsmittel_slot();
+        s.kabeltyp_slot();
+        s.schadenerfassung_slot();
+        EXPECT_TRUE(s.gib_schadenstext().isEmpty());
+        s.zeige_stoerung(nullptr);
+        EXPECT_EQ(s.gib_fehlerort(), nullptr);
+    }
+    EXPECT_TRUE(fmeldungen.warnungen.isEmpty());
+}
+
 TEST_F(SeiteA, SeitePasstUndBild)
 {
     version(29);
