@@ -16,6 +16,7 @@
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/clineedit.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -220,8 +221,21 @@ void CFehlerorteA::setze_rahmen(bool gerahmt)
     fform.fschadentextLabel->setFrameShadow(gerahmt ? QFrame::Sunken : QFrame::Plain);
 }
 
+void CFehlerorteA::closeEvent(QCloseEvent* event)
+{
+    loese_eingabe();
+    CWidget::closeEvent(event);
+}
+
+void CFehlerorteA::loese_eingabe()
+{
+    if (ffehlerort && ffehlerort->feingabe_fehlerort == fform.fehlerortAuswahl->gib_eingabe())
+        ffehlerort->feingabe_fehlerort = nullptr;
+}
+
 void CFehlerorteA::setze_fehlerort(CVDNFehlerort* fehlerort, CErfassungsform* form)
 {
+    loese_eingabe();
     ffehlerort = fehlerort;
     ferfassung = form;
     if (!ffehlerort) {

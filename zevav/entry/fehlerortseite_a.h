@@ -20,6 +20,7 @@ class CStoerung;
 class CVDNFehlerort;
 class QGridLayout;
 class QHBoxLayout;
+class QCloseEvent;
 class QLabel;
 class QPushButton;
 
@@ -73,7 +74,12 @@ public slots:
     virtual void morbrinbetriebsmittel_slot();
     virtual void kabeltyp_slot();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // The record forgets the page's pick list.
+    void loese_eingabe();
     CStoerung* gib_stoerung() const;
     // Bound, not filling, and open for writing.
     bool darf_schreiben() const;

@@ -140,6 +140,10 @@ TEST_F(SeiteA, BindenZeigtUndSchreibtNichts)
         EXPECT_EQ(fo->gib_netzgrp(), CQString("NA2XS2Y"));
         EXPECT_EQ(fo->gib_schadenkennung_code(), schaden);
         EXPECT_EQ(fo->feingabe_fehlerort, s->fform.fehlerortAuswahl->gib_eingabe());
+        // Closed, the page's pick list is no longer the record's.
+        s->show();
+        s->close();
+        EXPECT_EQ(fo->feingabe_fehlerort, nullptr);
         EXPECT_EQ(fform.fhoehere_gewalt, 0);
         const bool kennung = kv == 29;
         EXPECT_EQ(s->fform.fbetriebsmittelEdit->isVisibleTo(s), kennung);
