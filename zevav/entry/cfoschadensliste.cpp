@@ -250,9 +250,25 @@ bool darf_schaeden_verknuepfen(const CVDNFehlerort* fehlerort)
 
 void registriere_schadensdialoge()
 {
-    gib_fehlerort_items().zeige_schadensliste = [](CVDNFehlerort* fehlerort, QWidget* eltern) {
+    SFehlerortItems& items = gib_fehlerort_items();
+    items.zeige_schadensliste = [](CVDNFehlerort* fehlerort, QWidget* eltern) {
         auto* dialog = new CFOSchadensliste(fehlerort, eltern, CQString("FoSchadensliste"));
         dialog->exec();
+    };
+    // The item's damage text and the container's release of a removed
+    // location's links, through the same damage look-ups as the dialogs.
+    items.gib_schadenort_text = [](const CStoerung& stoerung, const CQString& nummer, CQString& text) {
+        const SFehlerortItems& hooks = gib_fehlerort_items();
+        if (!hooks.finde_schaden) return false;
+        const std::optional<SSchaden> s = hooks.finde_schaden(stoerung, nummer);
+        if (s) text = s->ort;
+        return s.has_value();
+    };
+    items.loese_schaden = [](const CStoerung& stoerung, const CQString& nummer) {
+        const SFehlerortItems& hooks = gib_fehlerort_items();
+        if (!hooks.finde_schaden || !hat_schadendatenbank() || !hooks.loesche_stoerungseintrag) return CQString();
+        const std::optional<SSchaden> s = hooks.finde_schaden(stoerung, nummer);
+        return s ? hooks.loesche_stoerungseintrag(*s) : CQString();
     };
 }
 

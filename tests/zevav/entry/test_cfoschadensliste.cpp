@@ -381,6 +381,34 @@ TEST_F(Schadensliste, StandarditemOeffnetSchadenauswahl)
     EXPECT_EQ(item.fschadentextLabel->text(), QStringLiteral("Ort A-1"));
 }
 
+TEST_F(Schadensliste, TextUndFreigabeUeberDieSchadenhooks)
+{
+    registriere_schadensdialoge();
+    // The stand-in's own text and release hooks are replaced by the
+    // registration; both now go through finde_schaden.
+    fmodul.schaeden = {schaden(1, "A-1", "S-0815")};
+    const SFehlerortItems& h = gib_fehlerort_items();
+    CQString text;
+    EXPECT_TRUE(h.gib_schadenort_text(*fst, CQString("A-1"), text));
+    EXPECT_EQ(text, CQString("Ort A-1"));
+    EXPECT_FALSE(h.gib_schadenort_text(*fst, CQString("A-"), text));
+    struct SFall {
+        const char* nummer;
+        bool datenbank;
+        const char* fehler;
+        size_t loeschungen;
+    };
+    for (const SFall& f : {SFall{"A-1", true, "", 1}, SFall{"A-1", true, "Fehler beim Löschen", 1},
+                           SFall{"A-1", false, "", 0}, SFall{"Z-9", true, "", 0}}) {
+        SCOPED_TRACE(testing::Message() << f.nummer << " " << f.datenbank << " " << f.fehler);
+        fmodul.loeschungen.clear();
+        fmodul.datenbank = f.datenbank;
+        fmodul.fehler = CQString(f.fehler);
+        EXPECT_EQ(h.loese_schaden(*fst, CQString(f.nummer)), CQString(f.fehler));
+        EXPECT_EQ(fmodul.loeschungen.size(), f.loeschungen);
+    }
+}
+
 TEST_F(Schadensliste, DialogePassenUndBild)
 {
     fmodul.schaeden = {schaden(1, "2024-0001", "S-0815"), schaden(2, "2024-0002"), schaden(3, "2024-0003")};
