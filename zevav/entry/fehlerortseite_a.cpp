@@ -91,10 +91,6 @@ void CFehlerorteAForm::setupUi(QWidget* seite)
     fehlerortAuswahl->setObjectName(QStringLiteral("fehlerortAuswahl"));
     fehlerortAuswahl->setFixedWidth(400);
     fehlerortAuswahl->setSizePolicy(fehlerortAuswahl->sizePolicy().horizontalPolicy(), QSizePolicy::Minimum);
-    gridLayout1 = new QGridLayout();
-    gridLayout1->setObjectName(QStringLiteral("gridLayout1"));
-    gridLayout1->setSpacing(6);
-    gridLayout1->setContentsMargins(11, 11, 11, 11);
     gridLayout->addWidget(fehlerortAuswahl, 0, 1, 1, 2);
     gridLayout->addItem(new QSpacerItem(280, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 3);
 

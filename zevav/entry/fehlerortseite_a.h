@@ -32,7 +32,6 @@ public:
     QGridLayout* gridLayout = nullptr;
     QLabel* textLabel1 = nullptr;
     CPopupAuswahl* fehlerortAuswahl = nullptr;
-    QGridLayout* gridLayout1 = nullptr;
     QHBoxLayout* hboxLayout = nullptr;
     QPushButton* fbetriebsmittelButton = nullptr;
     CLineEdit* fbetriebsmittelEdit = nullptr;

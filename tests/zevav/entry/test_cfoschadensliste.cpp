@@ -158,6 +158,18 @@ TEST_F(Schadensliste, VerknuepfenHaengtGenauEinmalAn)
     EXPECT_EQ(fmodul.eintraege[1].id, 3u);
 }
 
+TEST_F(Schadensliste, OhneSchadendatenbankAendertSichNurDieListe)
+{
+    fmodul.datenbank = false;
+    fmodul.schaeden = {schaden(1, "A-1")};
+    auto* d = dialog<CSchadensliste>();
+    waehle(d->gib_tabelle(), {0});
+    d->verknuepf_slot();
+    EXPECT_EQ(liste(), QStringList{"A-1"});
+    EXPECT_TRUE(fmodul.eintraege.empty());
+    EXPECT_TRUE(fmodul.schaeden[0].stoerungsnummer.isEmpty());
+}
+
 TEST_F(Schadensliste, ZweiGewaehlteZeilenVerknuepfenNurDieErste)
 {
     fmodul.schaeden = {schaden(1, "C-3"), schaden(2, "A-1"), schaden(3, "B-2")};
