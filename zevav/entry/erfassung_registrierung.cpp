@@ -1,6 +1,7 @@
 #include "zevav/entry/erfassung_registrierung.h"
 
 #include "zevav/entry/cfehlerortcontainerwidget.h"
+#include "zevav/entry/cfoschadensliste.h"
 #include "zevav/entry/cmurvaskkurzmeldungwidgetimpl.h"
 #include "zevav/entry/cneuemeldung.h"
 #include "zevav/entry/cstoerungseintritta.h"
@@ -10,6 +11,7 @@
 #include "zevav/entry/czobrelwartewidgetimpl.h"
 #include "zevav/entry/droenmel_ticker.h"
 #include "zevav/entry/ereignis_widget.h"
+#include "zevav/entry/fehlerortseite_a.h"
 #include "zevav/entry/historie_widget.h"
 #include "zevav/entry/huvanto_auswahl.h"
 #include "zevav/entry/murvask_erdschlusserfassung.h"
@@ -84,6 +86,8 @@ void registriere_zevav_erfassung()
     registriere_eintrittsseite_b();
     registriere_eintrittsseite_c();
     registriere_fehlerortcontainer();
+    registriere_fehlerortseite_a();
+    registriere_schadensdialoge();
     registriere_ereignisseite();
     registriere_weiterleitungsseite();
     registriere_wartenmodus();

@@ -5,9 +5,11 @@
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
+#include "foundation/widgets/czeitvdn.h"
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class CComboBox;
 class CErfassungsform;
@@ -91,6 +93,41 @@ struct SFehlerortItems {
     std::function<CQString(const CStoerung& stoerung, const CQString& nummer)> loese_schaden;
     // Runs the damage list of a record modally.
     std::function<void(CVDNFehlerort* fehlerort, QWidget* eltern)> zeige_schadensliste;
+
+    // ---- what the damage-link dialogs ask of the damage module ----
+    // One damage as the dialogs show and address it.
+    struct SSchaden {
+        unsigned id = 0;            // key of the damage's row in the damage table
+        CQString nummer;            // damage number, unique per network
+        CZeitVDN datum;             // damage date and time
+        CQString komponente;        // component id (attribute 5)
+        CQString ort;               // location text
+        CQString stoerungsnummer;   // fault number (attribute 61); empty: not linked
+        bool kennung_vollstaendig = false; // key complete and number not empty
+    };
+    // The first damage with the fault's operator number, network number and
+    // year and exactly this number; none when there is none.
+    std::function<std::optional<SSchaden>(const CStoerung& stoerung, const CQString& nummer)> finde_schaden;
+    // The damages whose key fits the key of the fault's network, in the
+    // module's order; empty without network or with an incomplete key.
+    std::function<std::vector<SSchaden>(const CStoerung& stoerung)> gib_schaeden_zum_netz;
+    // The damage database is connected; without it only the record's
+    // damage-number list changes.
+    std::function<bool()> hat_schadendatenbank;
+    // Sets the damage's fault number and writes it into its row; an error
+    // text, empty on success.
+    std::function<CQString(const SSchaden& schaden, const CQString& stoerungsnummer)> trage_stoerung_ein;
+    // Empties the damage's fault number and sets its column to NULL; an
+    // error text, empty on success.
+    std::function<CQString(const SSchaden& schaden)> loesche_stoerungseintrag;
+    // Opens (or focuses) the damage's form and selects it in the tree.
+    std::function<void(const SSchaden& schaden)> zeige_schadenmaske;
+    // Runs the new-damage dialog for the record (prefilled from it when
+    // mit_vorbelegung); the new damage, none when cancelled or not stored.
+    std::function<std::optional<SSchaden>(CVDNFehlerort& fehlerort, bool mit_vorbelegung, QWidget* eltern)>
+        erzeuge_schaden;
+    // Rebuilds the damage tree (gib_schadensbaum) from all damages.
+    std::function<void(QWidget* baum)> baue_schadensbaum_neu;
 };
 
 SFehlerortItems& gib_fehlerort_items();
