@@ -23,7 +23,13 @@ void zerlege_eintrag(const QString& eintrag, CQString& kennung, CQString& name)
     name = CQString(teile.value(1));
 }
 
-QString kennung_von(const QString& eintrag) { return eintrag.section(QLatin1Char('\t'), 0, 0); }
+// Position of the entry whose identifier equals the text exactly; -1 for none.
+int finde_kennung(const QStringList& liste, const QString& kennung)
+{
+    for (int i = 0; i < liste.size(); ++i)
+        if (liste.at(i).section(QLatin1Char('\t'), 0, 0) == kennung) return i;
+    return -1;
+}
 
 QLineEdit* feld(QWidget* item, const char* name, int min, int max)
 {
@@ -186,15 +192,14 @@ void CStationsitem_bolvenk::lade_uwBox()
         form.fuwButton->setMenu(fuwmenue);
     }
     if (darf_waehlen()) form.fuwButton->setEnabled(fanz_uw > 0);
-    const QString aktuell = form.fuwEdit->text();
-    bool da = false;
-    for (const QString& e : fuwliste) da = da || kennung_von(e) == aktuell;
-    if (!da) {
-        if (fuwliste.isEmpty()) fuwkennung = fuwname = CQString();
-        else zerlege_eintrag(fuwliste.first(), fuwkennung, fuwname);
-        form.fuwEdit->setText(fuwkennung);
-        form.fuwnameEdit->setText(fuwname);
-    }
+    // The identifier shown stays when the list has it, with the list's
+    // name; otherwise the first entry (or nothing) replaces it.
+    const int da = finde_kennung(fuwliste, form.fuwEdit->text());
+    if (da >= 0) zerlege_eintrag(fuwliste.at(da), fuwkennung, fuwname);
+    else if (fuwliste.isEmpty()) fuwkennung = fuwname = CQString();
+    else zerlege_eintrag(fuwliste.first(), fuwkennung, fuwname);
+    form.fuwEdit->setText(fuwkennung);
+    form.fuwnameEdit->setText(fuwname);
     lade_abgBox();
 }
 
@@ -211,15 +216,14 @@ void CStationsitem_bolvenk::lade_abgBox()
         form.fabgButton->setMenu(fabgmenue);
     }
     if (darf_waehlen()) form.fabgButton->setEnabled(fanz_abg > 0);
-    const QString aktuell = form.fabgEdit->text();
-    bool da = false;
-    for (const QString& e : fabgliste) da = da || kennung_von(e) == aktuell;
-    if (!da) {
-        if (fabgliste.isEmpty()) fabgkennung = fabgname = CQString();
-        else zerlege_eintrag(fabgliste.first(), fabgkennung, fabgname);
-        form.fabgEdit->setText(fabgkennung);
-        form.fabgnameEdit->setText(fabgname);
-    }
+    // The identifier shown stays when the list has it, with the list's
+    // name; otherwise the first entry (or nothing) replaces it.
+    const int da = finde_kennung(fabgliste, form.fabgEdit->text());
+    if (da >= 0) zerlege_eintrag(fabgliste.at(da), fabgkennung, fabgname);
+    else if (fabgliste.isEmpty()) fabgkennung = fabgname = CQString();
+    else zerlege_eintrag(fabgliste.first(), fabgkennung, fabgname);
+    form.fabgEdit->setText(fabgkennung);
+    form.fabgnameEdit->setText(fabgname);
     emit wert_geandert_signal();
 }
 
