@@ -29,7 +29,8 @@ TEST_P(GrevtalFunktionen, ListenMitLeeremEintragGetrimmtEinmaligNachCodeeinheite
                {"B1", "8", "Fremdnetz", "F1", "L1", "St 1", "F1", "00000"},
                {"B2", "7", "Fremdbetreiber", "F2", "L1", "St 1", "F2", "00000"}});
     gemeinden({{"B1", "7", "Berg", "G1", "Oben", "01001"},
-               {"B1", "7", "Berg ", "G1", " Unten", "01002"},
+               {"B1", "7", "Berg", "G1", " Oben ", "01002"},
+               {"B1", "7", " Berg", "G1", "Unten", "01003"},
                {"B1", "7", "Au", "G2", "Au", "02001"},
                {"B1", "8", "Fremd", "G3", "X", "0"}});
     struct Fall {
