@@ -49,7 +49,7 @@ CLineEdit* eingabe(QWidget* eltern, const char* name)
 
 }  // namespace
 
-CFehlerorteItem_grevtal::CFehlerorteItem_grevtal(QWidget* eltern) : CWidget(eltern, CQString(), Qt::WindowFlags())
+CFehlerorteItem_grevtal::CFehlerorteItem_grevtal(QWidget* eltern) : CGrevtalItem(eltern)
 {
     baue_form();
     grevtal::faerbe_box(cuwBox);
@@ -138,14 +138,8 @@ void CFehlerorteItem_grevtal::languageChange()
     Lauftragsnummer->setText(tr("SAP Auftragsnummer"));
 }
 
-bool CFehlerorteItem_grevtal::darf_schreiben() const
+void CFehlerorteItem_grevtal::setze_eingaben(bool an)
 {
-    return ffehlerort && !ffuellt && fbearbeitbar && grevtal::fehler_offen(fstoerung);
-}
-
-void CFehlerorteItem_grevtal::setze_eingaben()
-{
-    const bool an = fbearbeitbar && grevtal::fehler_offen(fstoerung);
     for (QWidget* w : std::initializer_list<QWidget*>{cuwBox, cleitungBox, cstation1Box, cstation2Box})
         w->setEnabled(an);
     ffoEdit->setze_aktiv(an);
@@ -174,10 +168,7 @@ bool CFehlerorteItem_grevtal::lade_stationBoxen()
 
 void CFehlerorteItem_grevtal::setze_fehlerort(CVDNFehlerort* afehlerort)
 {
-    ffehlerort = afehlerort;
-    fstoerung = afehlerort ? afehlerort->gib_stoerung() : nullptr;
-    setze_eingaben();
-    if (!ffehlerort || !fstoerung) return;
+    if (!binde(afehlerort)) return;
     // Showing the record writes nothing into it.
     const QScopedValueRollback<bool> fuellen(ffuellt, true);
     try {
@@ -197,18 +188,6 @@ void CFehlerorteItem_grevtal::setze_fehlerort(CVDNFehlerort* afehlerort)
     } catch (CFehlerBasis& fehler) {
         fang_element(fehler, "CFehlerorteItem_grevtal", __LINE__);
     }
-}
-
-void CFehlerorteItem_grevtal::setze_nummer(int anr)
-{
-    fnummer = anr;
-    fnrLabel->setText(QStringLiteral("%1").arg(anr));
-}
-
-void CFehlerorteItem_grevtal::setze_bearbeitbar(bool abearbeitbar)
-{
-    fbearbeitbar = abearbeitbar;
-    setze_eingaben();
 }
 
 void CFehlerorteItem_grevtal::cuwSlot(int)

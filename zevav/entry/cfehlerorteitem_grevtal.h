@@ -4,40 +4,26 @@
 // order number, each written into the fault-location record at once.
 #pragma once
 
-#include "zevav/entry/fehlerort_items.h"
-
-#include "foundation/widgets/cwidget.h"
+#include "zevav/entry/grevtal_hilfen.h"
 
 class CComboBox;
 class CLineEdit;
-class CStoerung;
-class CVDNFehlerort;
 class QFrame;
 class QGridLayout;
 class QLabel;
 
-class CFehlerorteItem_grevtal : public CWidget, public CFehlerortKundenitem {
+class CFehlerorteItem_grevtal : public CGrevtalItem {
     Q_OBJECT
 public:
     explicit CFehlerorteItem_grevtal(QWidget* eltern);
     ~CFehlerorteItem_grevtal() override;
 
-    QWidget* gib_widget() override { return this; }
     // Binds the record (not owned) and fills the boxes; writes nothing.
     void setze_fehlerort(CVDNFehlerort* afehlerort) override;
-    void setze_nummer(int anr) override;
-    // False, or a read-only fault: inputs off, the slots write nothing.
-    void setze_bearbeitbar(bool abearbeitbar) override;
-
-    CVDNFehlerort* gib_fehlerort() const { return ffehlerort; }
-    int gib_nummer() const { return fnummer; }
-    const CQString& gib_bnetza_nr() const { return fbnetza_nr; }
-    const CQString& gib_netz_nr() const { return fnetz_nr; }
 
     // The form, by object name.
     QGridLayout* gridLayout_2 = nullptr;
     QGridLayout* gridLayout = nullptr;
-    QLabel* fnrLabel = nullptr;
     QFrame* line1 = nullptr;
     QLabel* fuwLabel = nullptr;
     CComboBox* cuwBox = nullptr;
@@ -63,16 +49,11 @@ public slots:
 private:
     void baue_form();
     void languageChange();
-    bool darf_schreiben() const;
-    void setze_eingaben();
+    void setze_eingaben(bool an) override;
     bool lade_uwBox();
     bool lade_leitungBox();
     bool lade_stationBoxen();
 
-    CStoerung* fstoerung = nullptr;
-    CVDNFehlerort* ffehlerort = nullptr;
-    CQString fbnetza_nr;
-    CQString fnetz_nr;
     CQString fuw_kz;
     CQString fuw;
     CQString fleitung;
@@ -80,9 +61,6 @@ private:
     CQString fstation2;
     CQString ffotext;
     CQString fauftragsnummer;
-    int fnummer = 0;
-    bool fbearbeitbar = true;
-    bool ffuellt = false;
 };
 
 // Registers the customer items of customer versions 17 and 44.

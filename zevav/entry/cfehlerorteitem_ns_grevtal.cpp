@@ -55,7 +55,7 @@ std::function<QStringList(int jahr)>& gib_gemeinden_des_jahres()
 CFehlerorteItem_ns_grevtal::CFehlerorteItem_ns_grevtal(QWidget* eltern) : CFehlerorteItem_ns_grevtal(eltern, true) {}
 
 CFehlerorteItem_ns_grevtal::CFehlerorteItem_ns_grevtal(QWidget* eltern, bool mit_texten)
-    : CWidget(eltern, CQString(), Qt::WindowFlags()), fmit_texten(mit_texten)
+    : CGrevtalItem(eltern), fmit_texten(mit_texten)
 {
     baue_form();
     grevtal::faerbe_box(cgemeindeBox);
@@ -142,14 +142,8 @@ void CFehlerorteItem_ns_grevtal::languageChange()
     Lauftragsnummer->setText(tr("SAP Auftragsnummer"));
 }
 
-bool CFehlerorteItem_ns_grevtal::darf_schreiben() const
+void CFehlerorteItem_ns_grevtal::setze_eingaben(bool an)
 {
-    return ffehlerort && !ffuellt && fbearbeitbar && grevtal::fehler_offen(fstoerung);
-}
-
-void CFehlerorteItem_ns_grevtal::setze_eingaben()
-{
-    const bool an = fbearbeitbar && grevtal::fehler_offen(fstoerung);
     cgemeindeBox->setEnabled(an);
     cortBox->setEnabled(an);
     for (CLineEdit* e : {fstrasseEdit, ffoEdit, fauftragsnummerEdit})
@@ -168,10 +162,7 @@ bool CFehlerorteItem_ns_grevtal::lade_cortBox()
 
 void CFehlerorteItem_ns_grevtal::setze_fehlerort(CVDNFehlerort* afehlerort)
 {
-    ffehlerort = afehlerort;
-    fstoerung = afehlerort ? afehlerort->gib_stoerung() : nullptr;
-    setze_eingaben();
-    if (!ffehlerort || !fstoerung) return;
+    if (!binde(afehlerort)) return;
     const QScopedValueRollback<bool> fuellen(ffuellt, true);
     try {
         grevtal::lies_netzschluessel(*fstoerung, fbnetza_nr, fnetz_nr);
@@ -181,26 +172,15 @@ void CFehlerorteItem_ns_grevtal::setze_fehlerort(CVDNFehlerort* afehlerort)
         fort = ffehlerort->gib_ort();
         if (lade_cortBox()) LPLZ->setText(ffehlerort->gib_plz());
         fstrasse = ffehlerort->gib_strasse();
+        if (!fmit_texten) return;
         fstrasseEdit->setze_text(fstrasse);
         ffotext = ffehlerort->gib_stkabk();
         ffoEdit->setze_text(ffotext);
         fauftragsnummer = ffehlerort->gib_meldnum();
         fauftragsnummerEdit->setze_text(fauftragsnummer);
     } catch (CFehlerBasis& fehler) {
-        fang_element(fehler, "CFehlerorteItem_ns_grevtal", __LINE__);
+        fang_element(fehler, fmit_texten ? "CFehlerorteItem_ns_grevtal" : "CFehlerorteItem_pravoly", __LINE__);
     }
-}
-
-void CFehlerorteItem_ns_grevtal::setze_nummer(int anr)
-{
-    fnummer = anr;
-    fnrLabel->setText(QStringLiteral("%1").arg(anr));
-}
-
-void CFehlerorteItem_ns_grevtal::setze_bearbeitbar(bool abearbeitbar)
-{
-    fbearbeitbar = abearbeitbar;
-    setze_eingaben();
 }
 
 void CFehlerorteItem_ns_grevtal::cgemeindeSlot(int)
@@ -282,24 +262,4 @@ bool CFehlerorteItem_pravoly::lade_cgemeindeBox()
     // An empty first entry, so that a municipality can be cleared and one
     // that is not in the list is not shown as another.
     return grevtal::fuelle_box(cgemeindeBox, namen, fgemeinde);
-}
-
-void CFehlerorteItem_pravoly::setze_fehlerort(CVDNFehlerort* afehlerort)
-{
-    ffehlerort = afehlerort;
-    fstoerung = afehlerort ? afehlerort->gib_stoerung() : nullptr;
-    setze_eingaben();
-    if (!ffehlerort || !fstoerung) return;
-    const QScopedValueRollback<bool> fuellen(ffuellt, true);
-    try {
-        grevtal::lies_netzschluessel(*fstoerung, fbnetza_nr, fnetz_nr);
-        fgemeindeschluessel = ffehlerort->gib_gemeindeschluessel();
-        fgemeinde = ffehlerort->gib_gemeinde();
-        lade_cgemeindeBox();
-        fort = ffehlerort->gib_ort();
-        if (lade_cortBox()) LPLZ->setText(ffehlerort->gib_plz());
-        fstrasse = ffehlerort->gib_strasse();
-    } catch (CFehlerBasis& fehler) {
-        fang_element(fehler, "CFehlerorteItem_pravoly", __LINE__);
-    }
 }

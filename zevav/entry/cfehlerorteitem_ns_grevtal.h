@@ -6,9 +6,7 @@
 // customer's table). Every choice is written into the record at once.
 #pragma once
 
-#include "zevav/entry/fehlerort_items.h"
-
-#include "foundation/widgets/cwidget.h"
+#include "zevav/entry/grevtal_hilfen.h"
 
 #include <QStringList>
 
@@ -16,8 +14,6 @@
 
 class CComboBox;
 class CLineEdit;
-class CStoerung;
-class CVDNFehlerort;
 class QFrame;
 class QGridLayout;
 class QLabel;
@@ -27,26 +23,18 @@ class QLabel;
 // the regional lists; empty: no master list (no municipalities offered).
 std::function<QStringList(int jahr)>& gib_gemeinden_des_jahres();
 
-class CFehlerorteItem_ns_grevtal : public CWidget, public CFehlerortKundenitem {
+class CFehlerorteItem_ns_grevtal : public CGrevtalItem {
     Q_OBJECT
 public:
     explicit CFehlerorteItem_ns_grevtal(QWidget* eltern);
     ~CFehlerorteItem_ns_grevtal() override;
 
-    QWidget* gib_widget() override { return this; }
     // Binds the record (not owned) and fills the boxes; writes nothing.
     void setze_fehlerort(CVDNFehlerort* afehlerort) override;
-    void setze_nummer(int anr) override;
-    // False, or a read-only fault: inputs off, the slots write nothing.
-    void setze_bearbeitbar(bool abearbeitbar) override;
-
-    CVDNFehlerort* gib_fehlerort() const { return ffehlerort; }
-    int gib_nummer() const { return fnummer; }
 
     // The form, by object name.
     QGridLayout* gridLayout_2 = nullptr;
     QGridLayout* gridLayout = nullptr;
-    QLabel* fnrLabel = nullptr;
     QFrame* line1 = nullptr;
     QLabel* Lgemeinde = nullptr;
     QLabel* LPLZ = nullptr;
@@ -73,13 +61,8 @@ protected:
 
     virtual bool lade_cgemeindeBox();
     bool lade_cortBox();
-    bool darf_schreiben() const;
-    void setze_eingaben();
+    void setze_eingaben(bool an) override;
 
-    CStoerung* fstoerung = nullptr;
-    CVDNFehlerort* ffehlerort = nullptr;
-    CQString fbnetza_nr;
-    CQString fnetz_nr;
     CQString fgemeindeschluessel;
     CQString fgemeinde;
     CQString fort;
@@ -87,9 +70,6 @@ protected:
     CQString fstrasse;
     CQString ffotext;
     CQString fauftragsnummer;
-    int fnummer = 0;
-    bool fbearbeitbar = true;
-    bool ffuellt = false;
     bool fmit_texten = true;
 
 private:
@@ -102,8 +82,6 @@ class CFehlerorteItem_pravoly : public CFehlerorteItem_ns_grevtal {
 public:
     explicit CFehlerorteItem_pravoly(QWidget* eltern);
     ~CFehlerorteItem_pravoly() override;
-
-    void setze_fehlerort(CVDNFehlerort* afehlerort) override;
 
     CComboBox* cstrasseBox = nullptr;
 

@@ -3,11 +3,14 @@
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/cvdnfehlerort.h"
 
 #include "foundation/widgets/ccolor.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/clineedit.h"
 #include "foundation/widgets/guihilfen.h"
+
+#include <QLabel>
 
 namespace grevtal {
 
@@ -35,6 +38,38 @@ void faerbe_edit(QLineEdit* edit)
     if (auto* c = qobject_cast<CLineEdit*>(edit)) c->setze_normalfarbe(gib_sv_farbe_nichtvdn().gib_qcolor());
 }
 
-bool fehler_offen(const CStoerung* stoerung) { return !stoerung || !stoerung->ist_schreibgeschuetzt(); }
-
 }  // namespace grevtal
+
+CGrevtalItem::CGrevtalItem(QWidget* eltern) : CWidget(eltern, CQString(), Qt::WindowFlags()) {}
+
+CGrevtalItem::~CGrevtalItem() = default;
+
+void CGrevtalItem::setze_nummer(int anr)
+{
+    fnummer = anr;
+    fnrLabel->setText(QStringLiteral("%1").arg(anr));
+}
+
+void CGrevtalItem::setze_bearbeitbar(bool abearbeitbar)
+{
+    fbearbeitbar = abearbeitbar;
+    schalte_eingaben();
+}
+
+bool CGrevtalItem::binde(CVDNFehlerort* afehlerort)
+{
+    ffehlerort = afehlerort;
+    fstoerung = afehlerort ? afehlerort->gib_stoerung() : nullptr;
+    schalte_eingaben();
+    return ffehlerort && fstoerung;
+}
+
+bool CGrevtalItem::darf_schreiben() const
+{
+    return ffehlerort && !ffuellt && fbearbeitbar && (!fstoerung || !fstoerung->ist_schreibgeschuetzt());
+}
+
+void CGrevtalItem::schalte_eingaben()
+{
+    setze_eingaben(fbearbeitbar && (!fstoerung || !fstoerung->ist_schreibgeschuetzt()));
+}
