@@ -1,6 +1,7 @@
 #include "zevav/entry/erfassung_registrierung.h"
 
 #include "zevav/entry/cfehlerortcontainerwidget.h"
+#include "zevav/entry/cfehlerorteitem_grevtal.h"
 #include "zevav/entry/cfoschadensliste.h"
 #include "zevav/entry/cmurvaskkurzmeldungwidgetimpl.h"
 #include "zevav/entry/cneuemeldung.h"
@@ -88,6 +89,7 @@ void registriere_zevav_erfassung()
     registriere_fehlerortcontainer();
     registriere_fehlerortseite_a();
     registriere_schadensdialoge();
+    registriere_fehlerortitems_grevtal();
     registriere_ereignisseite();
     registriere_weiterleitungsseite();
     registriere_wartenmodus();
