@@ -1,0 +1,27 @@
+// Shared pieces of the customer fault-location items: their boxes tinted as
+// fields outside the FNN format, the number label and line, the write test.
+#pragma once
+
+#include <QStringList>
+
+class CComboBox;
+class CVDNFehlerort;
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace fehlerortitem {
+
+// Not editable, between the two widths, in the colour of fields outside the
+// FNN format.
+CComboBox* auswahl(QWidget* item, const char* name, int min_breite, int max_breite);
+// The plain vertical line "line1".
+QFrame* senkrechte_linie(QWidget* item);
+// "fnrLabel", empty, at least 16 pixels wide.
+QLabel* nummernfeld(QWidget* item);
+// Clears the box and adds the texts without item data.
+void fuelle(CComboBox* box, const QStringList& texte);
+// The record's fault is not open for editing.
+bool ist_schreibgeschuetzt(const CVDNFehlerort* fehlerort);
+
+}  // namespace fehlerortitem
