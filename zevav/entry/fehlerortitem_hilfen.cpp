@@ -6,10 +6,13 @@
 #include "zevav/model/cvdnfehlerort.h"
 
 #include "foundation/widgets/ccombobox.h"
+#include "foundation/widgets/clineedit.h"
 #include "foundation/widgets/guihilfen.h"
 
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
+#include <QSpacerItem>
 
 namespace fehlerortitem {
 
@@ -35,6 +38,35 @@ QLabel* nummernfeld(QWidget* item)
     QLabel* l = kundeneintritt::beschriftung(item, "fnrLabel", false);
     l->setMinimumWidth(16);
     return l;
+}
+
+QGridLayout* rahmen(QWidget* item, const char* name, int zeilen, int nummer_zeilen, QLabel*& nummer,
+                    QFrame*& linie)
+{
+    auto* aussen = new QGridLayout(item);
+    aussen->setObjectName(QString::fromLatin1(name));
+    aussen->setContentsMargins(0, 2, 2, 2);
+    aussen->setSpacing(4);
+    aussen->addItem(new QSpacerItem(16, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 0);
+    nummer = nummernfeld(item);
+    aussen->addWidget(nummer, 0, 1, nummer_zeilen, 1);
+    linie = senkrechte_linie(item);
+    aussen->addWidget(linie, 0, 2, zeilen, 1);
+    return aussen;
+}
+
+void schliesse_rahmen(QGridLayout* aussen, QGridLayout* felder, int zeilen)
+{
+    aussen->addLayout(felder, 0, 3, zeilen, 1);
+    aussen->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 4);
+}
+
+CLineEdit* freitext(QWidget* item, const char* name)
+{
+    auto* feld = new CLineEdit(item);
+    feld->setObjectName(QString::fromLatin1(name));
+    feld->setze_normalfarbe(kundeneintritt::farbe_nicht_vdn());
+    return feld;
 }
 
 void fuelle(CComboBox* box, const QStringList& texte)

@@ -5,8 +5,10 @@
 #include <QStringList>
 
 class CComboBox;
+class CLineEdit;
 class CVDNFehlerort;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QWidget;
 
@@ -19,6 +21,15 @@ CComboBox* auswahl(QWidget* item, const char* name, int min_breite, int max_brei
 QFrame* senkrechte_linie(QWidget* item);
 // "fnrLabel", empty, at least 16 pixels wide.
 QLabel* nummernfeld(QWidget* item);
+// The outer grid of an item: a 16-pixel gap, "fnrLabel" (over nummer_zeilen
+// rows) and "line1" over all rows; the fields' grid is placed by
+// schliesse_rahmen.
+QGridLayout* rahmen(QWidget* item, const char* name, int zeilen, int nummer_zeilen, QLabel*& nummer,
+                    QFrame*& linie);
+// The fields' grid in column 3, a stretching gap to its right.
+void schliesse_rahmen(QGridLayout* aussen, QGridLayout* felder, int zeilen);
+// A free-text field in the colour of fields outside the FNN format.
+CLineEdit* freitext(QWidget* item, const char* name);
 // Clears the box and adds the texts without item data.
 void fuelle(CComboBox* box, const QStringList& texte);
 // The record's fault is not open for editing.

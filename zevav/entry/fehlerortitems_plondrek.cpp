@@ -59,15 +59,7 @@ void zeige_wert(CComboBox* b, const CQString& wert)
 CFehlerorteItem_plondrek::CFehlerorteItem_plondrek(QWidget* eltern) : CWidget(eltern, CQString(), Qt::WindowFlags())
 {
     if (objectName().isEmpty()) setObjectName(QStringLiteral("CFehlerorteItem_plondrek"));
-    gridLayout = new QGridLayout(this);
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setContentsMargins(0, 2, 2, 2);
-    gridLayout->setSpacing(4);
-    gridLayout->addItem(new QSpacerItem(16, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 0);
-    fnrLabel = fehlerortitem::nummernfeld(this);
-    gridLayout->addWidget(fnrLabel, 0, 1);
-    line1 = fehlerortitem::senkrechte_linie(this);
-    gridLayout->addWidget(line1, 0, 2, 3, 1);
+    gridLayout = fehlerortitem::rahmen(this, "gridLayout", 3, 1, fnrLabel, line1);
 
     gridLayout1 = new QGridLayout();
     gridLayout1->setObjectName(QStringLiteral("gridLayout1"));
@@ -101,8 +93,7 @@ CFehlerorteItem_plondrek::CFehlerorteItem_plondrek(QWidget* eltern) : CWidget(el
     gridLayout1->addWidget(cortsteil2Box, 2, 3);
     gridLayout1->addWidget(fundstationLabel, 2, 4);
     gridLayout1->addWidget(cbereich2Box, 2, 5);
-    gridLayout->addLayout(gridLayout1, 0, 3, 3, 1);
-    gridLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 4);
+    fehlerortitem::schliesse_rahmen(gridLayout, gridLayout1, 3);
 
     QWidget::setTabOrder(cuwBox, cabgangBox);
     QWidget::setTabOrder(cabgangBox, cortsteil1Box);
@@ -408,15 +399,7 @@ CFehlerorteItem_ns_plondrek::CFehlerorteItem_ns_plondrek(QWidget* eltern)
     : CWidget(eltern, CQString(), Qt::WindowFlags())
 {
     if (objectName().isEmpty()) setObjectName(QStringLiteral("CFehlerorteItem_ns_plondrek"));
-    gridLayout_2 = new QGridLayout(this);
-    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
-    gridLayout_2->setContentsMargins(0, 2, 2, 2);
-    gridLayout_2->setSpacing(4);
-    gridLayout_2->addItem(new QSpacerItem(16, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 0);
-    fnrLabel = fehlerortitem::nummernfeld(this);
-    gridLayout_2->addWidget(fnrLabel, 0, 1);
-    line1 = fehlerortitem::senkrechte_linie(this);
-    gridLayout_2->addWidget(line1, 0, 2, 3, 1);
+    gridLayout_2 = fehlerortitem::rahmen(this, "gridLayout_2", 3, 1, fnrLabel, line1);
 
     gridLayout = new QGridLayout();
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
@@ -426,13 +409,9 @@ CFehlerorteItem_ns_plondrek::CFehlerorteItem_ns_plondrek(QWidget* eltern)
     fstrasseLabel = beschriftung(this, "fstrasseLabel", false);
     cstrasseBox = fehlerortitem::auswahl(this, "cstrasseBox", 160, 32767);
     fangabenLabel = beschriftung(this, "fangabenLabel", false);
-    fangabenEdit = new CLineEdit(this);
-    fangabenEdit->setObjectName(QStringLiteral("fangabenEdit"));
-    fangabenEdit->setze_normalfarbe(kundeneintritt::farbe_nicht_vdn());
+    fangabenEdit = fehlerortitem::freitext(this, "fangabenEdit");
     fausfallbereicheLabel = beschriftung(this, "fausfallbereicheLabel", false);
-    fausfallbereicheEdit = new CLineEdit(this);
-    fausfallbereicheEdit->setObjectName(QStringLiteral("fausfallbereicheEdit"));
-    fausfallbereicheEdit->setze_normalfarbe(kundeneintritt::farbe_nicht_vdn());
+    fausfallbereicheEdit = fehlerortitem::freitext(this, "fausfallbereicheEdit");
     gridLayout->addWidget(fortsteilLabel_2, 0, 0);
     gridLayout->addWidget(cortsteilBox, 0, 1);
     gridLayout->addItem(new QSpacerItem(16, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 2);
@@ -442,8 +421,7 @@ CFehlerorteItem_ns_plondrek::CFehlerorteItem_ns_plondrek(QWidget* eltern)
     gridLayout->addWidget(fangabenEdit, 1, 1, 1, 4);
     gridLayout->addWidget(fausfallbereicheLabel, 2, 0);
     gridLayout->addWidget(fausfallbereicheEdit, 2, 1, 1, 4);
-    gridLayout_2->addLayout(gridLayout, 0, 3, 3, 1);
-    gridLayout_2->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 4);
+    fehlerortitem::schliesse_rahmen(gridLayout_2, gridLayout, 3);
     languageChange();
 
     connect(cortsteilBox, QOverload<int>::of(&QComboBox::activated), this,

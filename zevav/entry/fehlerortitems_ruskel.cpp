@@ -25,8 +25,6 @@ namespace {
 
 using fehlerortitem::fuelle;
 using fehlerortitem::ist_schreibgeschuetzt;
-using fehlerortitem::nummernfeld;
-using fehlerortitem::senkrechte_linie;
 using kundeneintritt::beschriftung;
 
 CComboBox* box(QWidget* item, const char* name, int min_breite, int max_breite)
@@ -61,15 +59,7 @@ bool teile_ortsteil(const CQString& text, CQString& ortsteil, CQString& gemeinde
 CFehlerorteItem_ruskel::CFehlerorteItem_ruskel(QWidget* eltern) : CWidget(eltern, CQString(), Qt::WindowFlags())
 {
     if (objectName().isEmpty()) setObjectName(QStringLiteral("CFehlerorteItem_ruskel"));
-    gridLayout = new QGridLayout(this);
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setContentsMargins(0, 2, 2, 2);
-    gridLayout->setSpacing(4);
-    gridLayout->addItem(new QSpacerItem(16, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 0);
-    fnrLabel = nummernfeld(this);
-    gridLayout->addWidget(fnrLabel, 0, 1, 2, 1);
-    line1 = senkrechte_linie(this);
-    gridLayout->addWidget(line1, 0, 2, 3, 1);
+    gridLayout = fehlerortitem::rahmen(this, "gridLayout", 3, 2, fnrLabel, line1);
 
     gridLayout1 = new QGridLayout();
     gridLayout1->setObjectName(QStringLiteral("gridLayout1"));
@@ -77,7 +67,10 @@ CFehlerorteItem_ruskel::CFehlerorteItem_ruskel(QWidget* eltern) : CWidget(eltern
     fuwLabel = beschriftung(this, "fuwLabel", false);
     cuwBox = box(this, "cuwBox", 160, 250);
     fabgangLabel = beschriftung(this, "fabgangLabel", false);
+    // 45 pixels, wider only as far as its numbers need.
     cabgangBox = box(this, "cabgangBox", 45, 250);
+    cabgangBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cabgangBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     fgemeinde1Label = beschriftung(this, "fgemeinde1Label", false);
     cgemeinde1Box = box(this, "cgemeinde1Box", 160, 250);
     fortsteil1Label = beschriftung(this, "fortsteil1Label", false);
@@ -100,8 +93,8 @@ CFehlerorteItem_ruskel::CFehlerorteItem_ruskel(QWidget* eltern) : CWidget(eltern
     for (int z = 0; z < 3; ++z)
         for (int s = 0; s < 6; ++s)
             if (zeilen[z][s]) gridLayout1->addWidget(const_cast<QWidget*>(zeilen[z][s]), z, s);
-    gridLayout->addLayout(gridLayout1, 0, 3, 3, 1);
-    gridLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 4);
+    gridLayout1->setAlignment(cabgangBox, Qt::AlignLeft);
+    fehlerortitem::schliesse_rahmen(gridLayout, gridLayout1, 3);
 
     QWidget::setTabOrder(cuwBox, cabgangBox);
     QWidget::setTabOrder(cabgangBox, cgemeinde1Box);
@@ -480,15 +473,7 @@ CFehlerorteItem_ns_ruskel::CFehlerorteItem_ns_ruskel(QWidget* eltern)
     : CWidget(eltern, CQString(), Qt::WindowFlags())
 {
     if (objectName().isEmpty()) setObjectName(QStringLiteral("CFehlerorteItem_ns_ruskel"));
-    gridLayout = new QGridLayout(this);
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setContentsMargins(0, 2, 2, 2);
-    gridLayout->setSpacing(4);
-    gridLayout->addItem(new QSpacerItem(16, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 0);
-    fnrLabel = nummernfeld(this);
-    gridLayout->addWidget(fnrLabel, 0, 1);
-    line1 = senkrechte_linie(this);
-    gridLayout->addWidget(line1, 0, 2, 4, 1);
+    gridLayout = fehlerortitem::rahmen(this, "gridLayout", 4, 1, fnrLabel, line1);
 
     gridLayout1 = new QGridLayout();
     gridLayout1->setObjectName(QStringLiteral("gridLayout1"));
@@ -500,13 +485,9 @@ CFehlerorteItem_ns_ruskel::CFehlerorteItem_ns_ruskel(QWidget* eltern)
     fstrasseLabel = beschriftung(this, "fstrasseLabel", false);
     cstrasseBox = box(this, "cstrasseBox", 160, 32767);
     fangabenLabel = beschriftung(this, "fangabenLabel", false);
-    fangabenEdit = new CLineEdit(this);
-    fangabenEdit->setObjectName(QStringLiteral("fangabenEdit"));
-    fangabenEdit->setze_normalfarbe(kundeneintritt::farbe_nicht_vdn());
+    fangabenEdit = fehlerortitem::freitext(this, "fangabenEdit");
     fausfallbereicheLabel = beschriftung(this, "fausfallbereicheLabel", false);
-    fausfallbereicheEdit = new CLineEdit(this);
-    fausfallbereicheEdit->setObjectName(QStringLiteral("fausfallbereicheEdit"));
-    fausfallbereicheEdit->setze_normalfarbe(kundeneintritt::farbe_nicht_vdn());
+    fausfallbereicheEdit = fehlerortitem::freitext(this, "fausfallbereicheEdit");
     gridLayout1->addWidget(fgemeindeLabel, 0, 0);
     gridLayout1->addWidget(cgemeindeBox, 0, 1);
     gridLayout1->addItem(new QSpacerItem(16, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 2);
@@ -518,8 +499,7 @@ CFehlerorteItem_ns_ruskel::CFehlerorteItem_ns_ruskel(QWidget* eltern)
     gridLayout1->addWidget(fangabenEdit, 2, 1, 1, 4);
     gridLayout1->addWidget(fausfallbereicheLabel, 3, 0);
     gridLayout1->addWidget(fausfallbereicheEdit, 3, 1, 1, 4);
-    gridLayout->addLayout(gridLayout1, 0, 3, 4, 1);
-    gridLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 4);
+    fehlerortitem::schliesse_rahmen(gridLayout, gridLayout1, 4);
 
     QWidget::setTabOrder(cgemeindeBox, cortsteilBox);
     QWidget::setTabOrder(cortsteilBox, cstrasseBox);

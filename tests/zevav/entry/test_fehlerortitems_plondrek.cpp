@@ -379,6 +379,21 @@ TEST_P(Plondrek, SchreibgeschuetztNimmtKeineEingabe)
     }
 }
 
+TEST_P(Plondrek, OhneDatensatzTunDieSlotsNichts)
+{
+    if (!fbereit) return;
+    item<CFehlerorteItem_plondrek>(nullptr);
+    item<CFehlerorteItem_ns_plondrek>(nullptr);
+    for (auto& w : fitems) {
+        for (CComboBox* b : w->findChildren<CComboBox*>()) {
+            b->addItem(QStringLiteral("Nord"));
+            emit b->activated(0);
+        }
+        for (CLineEdit* e : w->findChildren<CLineEdit*>()) e->setText(QStringLiteral("x"));
+    }
+    EXPECT_EQ(static_cast<CFehlerorteItem_plondrek*>(fitems[0].get())->gib_fehlerort(), nullptr);
+}
+
 TEST_P(Plondrek, FormenPassenUndBilder)
 {
     if (!fbereit) return;

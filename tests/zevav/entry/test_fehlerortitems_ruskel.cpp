@@ -550,6 +550,21 @@ TEST_P(Ruskel, SchreibgeschuetztNimmtKeineEingabe)
     }
 }
 
+TEST_P(Ruskel, OhneDatensatzTunDieSlotsNichts)
+{
+    if (!fbereit) return;
+    fitems.push_back(std::make_unique<CFehlerorteItem_ruskel>(nullptr));
+    fitems.push_back(std::make_unique<CFehlerorteItem_ns_ruskel>(nullptr));
+    for (auto& w : fitems) {
+        for (CComboBox* b : w->findChildren<CComboBox*>()) {
+            b->addItem(QStringLiteral("1010001 Kirche A"));
+            emit b->activated(0);
+        }
+        for (CLineEdit* e : w->findChildren<CLineEdit*>()) e->setText(QStringLiteral("x"));
+    }
+    EXPECT_EQ(static_cast<CFehlerorteItem_ruskel*>(fitems[0].get())->gib_fehlerort(), nullptr);
+}
+
 TEST_P(Ruskel, FormenPassenUndBilder)
 {
     if (!fbereit) return;
