@@ -169,12 +169,10 @@ void CFehlerorteItem_ruskel::setze_fehlerort(CVDNFehlerort* afehlerort)
         zeige(cabgangBox, false, ffehlerort->gib_netzgrp());
         zeige(cgemeinde1Box, ladegemeinde1Box(), ffehlerort->gib_stkabk());
         zeige(cortsteil1Box, ladeortsteil1Box(), ffehlerort->gib_ort());
-        const CQString station1(ffehlerort->gib_betriebsmittelname() + QLatin1Char(' ') + ffehlerort->gib_zwischenstat());
-        zeige(cstation1Box, ladestation1Box(), station1);
+        zeige(cstation1Box, ladestation1Box(), gespeicherte_station(true));
         zeige(cgemeinde2Box, ladegemeinde2Box(), ffehlerort->gib_stknam());
         zeige(cortsteil2Box, ladeortsteil2Box(), ffehlerort->gib_strasse());
-        const CQString station2(ffehlerort->gib_betriebsmittelkenn() + QLatin1Char(' ') + ffehlerort->gib_undstat());
-        zeige(cstation2Box, ladestation2Box(), station2);
+        zeige(cstation2Box, ladestation2Box(), gespeicherte_station(false));
     } catch (CFehlerBasis& fehler) {
         fang_element(fehler, "CFehlerorteItem_ruskel", __LINE__);
     }
@@ -290,20 +288,21 @@ bool CFehlerorteItem_ruskel::ladeortsteil2Box()
     return lade_ortsteile(cgemeinde2Box, cortsteil2Box, 2, ffehlerort ? ffehlerort->gib_strasse() : CQString());
 }
 
+CQString CFehlerorteItem_ruskel::gespeicherte_station(bool erste) const
+{
+    if (!ffehlerort) return CQString();
+    if (erste) return CQString(ffehlerort->gib_betriebsmittelname() + QLatin1Char(' ') + ffehlerort->gib_zwischenstat());
+    return CQString(ffehlerort->gib_betriebsmittelkenn() + QLatin1Char(' ') + ffehlerort->gib_undstat());
+}
+
 bool CFehlerorteItem_ruskel::ladestation1Box()
 {
-    const CQString wert = ffehlerort ? CQString(ffehlerort->gib_betriebsmittelname() + QLatin1Char(' ') +
-                                                ffehlerort->gib_zwischenstat())
-                                     : CQString();
-    return lade_stationen(cgemeinde1Box, cortsteil1Box, cstation1Box, 1, wert);
+    return lade_stationen(cgemeinde1Box, cortsteil1Box, cstation1Box, 1, gespeicherte_station(true));
 }
 
 bool CFehlerorteItem_ruskel::ladestation2Box()
 {
-    const CQString wert = ffehlerort ? CQString(ffehlerort->gib_betriebsmittelkenn() + QLatin1Char(' ') +
-                                                ffehlerort->gib_undstat())
-                                     : CQString();
-    return lade_stationen(cgemeinde2Box, cortsteil2Box, cstation2Box, 2, wert);
+    return lade_stationen(cgemeinde2Box, cortsteil2Box, cstation2Box, 2, gespeicherte_station(false));
 }
 
 void CFehlerorteItem_ruskel::cuwSlot(int)
@@ -387,8 +386,7 @@ void CFehlerorteItem_ruskel::cstation1Slot(int)
     if (!darf_schreiben()) return;
     CQString kenn;
     CQString name;
-    const CQString gespeichert(ffehlerort->gib_betriebsmittelname() + QLatin1Char(' ') + ffehlerort->gib_zwischenstat());
-    if (!station_gewaehlt(CQString(cstation1Box->currentText()), gespeichert, kenn, name)) return;
+    if (!station_gewaehlt(CQString(cstation1Box->currentText()), gespeicherte_station(true), kenn, name)) return;
     ffehlerort->setze_betriebsmittelname(kenn);
     ffehlerort->setze_zwischenstat(name);
 }
@@ -424,8 +422,7 @@ void CFehlerorteItem_ruskel::cstation2Slot()
     if (!darf_schreiben()) return;
     CQString kenn;
     CQString name;
-    const CQString gespeichert(ffehlerort->gib_betriebsmittelkenn() + QLatin1Char(' ') + ffehlerort->gib_undstat());
-    if (!station_gewaehlt(CQString(cstation2Box->currentText()), gespeichert, kenn, name)) return;
+    if (!station_gewaehlt(CQString(cstation2Box->currentText()), gespeicherte_station(false), kenn, name)) return;
     ffehlerort->setze_betriebsmittelkenn(kenn);
     ffehlerort->setze_undstat(name);
 }

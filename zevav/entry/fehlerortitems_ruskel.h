@@ -96,6 +96,9 @@ private:
     // Districts of the all-districts list: false when the text is none.
     bool ortsteil_gewaehlt(CComboBox* gemeinde, CComboBox* ortsteil, int satz, CQString& ortsteil_text,
                            CQString& gemeinde_text);
+    // The record's first or second station as key, blank, name; empty
+    // without a record.
+    CQString gespeicherte_station(bool erste) const;
     // A picked station entry as key and name; false when it changes nothing.
     bool station_gewaehlt(const CQString& text, const CQString& gespeichert, CQString& kenn, CQString& name) const;
 

@@ -125,8 +125,9 @@ CQString CRUSKEL_fe::lese_uw_daten()
             while (datei.lese_zeile(zeile, zaehler, true, MAX_ZEILENLAENGE, zu_lang)) {
                 teile.lese_zeile(zeile, true);
                 if (teile.gib_anzahl() != 1) {
-                    CQCat::gib_instanz()->warn(CQString(
-                        QStringLiteral("UW-Daten: Zeile %1 mit %2 Feldern übergangen").arg(zaehler).arg(teile.gib_anzahl())));
+                    CQCat::gib_instanz()->warn(CQString(QStringLiteral("UW-Daten: Zeile %1 mit %2 Feldern übergangen")
+                                                            .arg(zaehler)
+                                                            .arg(teile.gib_anzahl())));
                     continue;
                 }
                 const CQString name = teile.gib_element(0);

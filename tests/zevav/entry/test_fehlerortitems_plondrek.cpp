@@ -213,7 +213,9 @@ TEST_P(Plondrek, MittelspannungZeigtDenDatensatzOhneZuSchreiben)
         EXPECT_EQ(eintraege(i->cabgangBox), f.abgang_eintraege);
         EXPECT_EQ(eintraege(i->cortsteil1Box), f.ortsteil_eintraege);
         EXPECT_EQ(eintraege(i->cbereich1Box), f.bereich_eintraege);
-        if (!f.ortsteil_eintraege.isEmpty()) EXPECT_EQ(i->cortsteil1Box->currentText(), QString::fromUtf8(f.ortsteil));
+        if (!f.ortsteil_eintraege.isEmpty()) {
+            EXPECT_EQ(i->cortsteil1Box->currentText(), QString::fromUtf8(f.ortsteil));
+        }
         EXPECT_EQ(fo->gib_uwsw(), CQString(f.uw));
         EXPECT_EQ(fo->gib_netzgrp(), CQString("A2"));
         EXPECT_EQ(fo->gib_ort(), CQString(f.ortsteil));
