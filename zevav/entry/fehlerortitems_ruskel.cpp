@@ -291,8 +291,9 @@ bool CFehlerorteItem_ruskel::ladeortsteil2Box()
 CQString CFehlerorteItem_ruskel::gespeicherte_station(bool erste) const
 {
     if (!ffehlerort) return CQString();
-    if (erste) return CQString(ffehlerort->gib_betriebsmittelname() + QLatin1Char(' ') + ffehlerort->gib_zwischenstat());
-    return CQString(ffehlerort->gib_betriebsmittelkenn() + QLatin1Char(' ') + ffehlerort->gib_undstat());
+    const CVDNFehlerort& fo = *ffehlerort;
+    if (erste) return CQString(fo.gib_betriebsmittelname() + QLatin1Char(' ') + fo.gib_zwischenstat());
+    return CQString(fo.gib_betriebsmittelkenn() + QLatin1Char(' ') + fo.gib_undstat());
 }
 
 bool CFehlerorteItem_ruskel::ladestation1Box()
