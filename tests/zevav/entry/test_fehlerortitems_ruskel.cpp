@@ -8,6 +8,7 @@
 #include "zevav/entry/ruskel_fe.h"
 
 #include "tests/support/formpruefung.h"
+#include "tests/users/db/bv_logsammler.h"
 #include "tests/zevav/db/strom_datenbanktest.h"
 
 #include "zevav/app/start_modul.h"
@@ -180,8 +181,11 @@ TEST_P(Ruskel, UwDateiSortiertOhneDoppelteUndKommentare)
 {
     if (!fbereit) return;
     uw_datei("Nord\n! Kommentar\nAlt ! mit Rest\nNord\nZwei\tNamen\n!\n\n   \nMitte\n");
+    CBVLogSammler log;
     CRUSKEL_fe::lese_uw_daten();
     EXPECT_EQ(CRUSKEL_fe::gib_uw_liste(), (QStringList{"", "Alt", "Mitte", "Nord"}));
+    // The line with two names is reported.
+    EXPECT_TRUE(log.enthaelt(QStringLiteral("Zeile 5"), 400)) << log.alles().toStdString();
 }
 
 TEST_P(Ruskel, UwDateiFehlendOderKeineDateiGibtNurDenLeereneintrag)
@@ -191,8 +195,13 @@ TEST_P(Ruskel, UwDateiFehlendOderKeineDateiGibtNurDenLeereneintrag)
     CRUSKEL_fe::lese_uw_daten();
     ASSERT_EQ(CRUSKEL_fe::gib_uw_liste().size(), 2);
     QFile::remove(CRUSKEL_fe::gib_uw_datei());
+    CBVLogSammler log;
     CRUSKEL_fe::lese_uw_daten();
     EXPECT_EQ(CRUSKEL_fe::gib_uw_liste(), QStringList{""});
+    EXPECT_TRUE(log.enthaelt(QStringLiteral("Datei kann nicht geöffnet werden (UW-Daten): ") +
+                                 CRUSKEL_fe::gib_uw_datei(),
+                             300))
+        << log.alles().toStdString();
     // A folder of that name is no file.
     QDir().mkpath(CRUSKEL_fe::gib_uw_datei());
     CRUSKEL_fe::lese_uw_daten();
