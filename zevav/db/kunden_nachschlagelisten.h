@@ -27,4 +27,26 @@ public:
     // asked and no text equals it, then selects the current text.
     static void fuelle_combobox(CComboBox* box, const QList<CQString>& texte, const CQString& aktuell,
                                 bool ergaenzen, bool leeren);
+
+    // Network lookups of the fault locations. Values are bound; each list
+    // begins with the empty entry, which is all a failed query (reported)
+    // leaves; an id is 0 when none is found.
+    // The distinct trimmed streets of the district, ascending.
+    static QList<CQString> gib_strassen(const CQString& ortsteil);
+    // NIS_ID of the substation; 0 for an empty name without a query.
+    static unsigned gib_ID_uw(const CQString& name);
+    // NIS_ID of the substation's feeder; 0 for id 0 or an empty name
+    // without a query.
+    static unsigned gib_ID_abgang(unsigned uw_id, const CQString& name);
+    // The substation's feeders in ascending order of LFD_NR.
+    static QList<CQString> gib_abgaenge(unsigned uw_id);
+    // The distinct districts of the substation's areas (BEREICH) or
+    // stations (STATION), narrowed to the feeder when its id is not 0.
+    static QList<CQString> gib_ortsteile(unsigned uw_id, unsigned abgang_id);
+    static QList<CQString> gib_ortsteile_aus_stationen(unsigned uw_id, unsigned abgang_id);
+    // The distinct areas of the substation, narrowed to the feeder when its
+    // id is not 0 and to the district when it is not empty.
+    static QList<CQString> gib_bereiche(unsigned uw_id, unsigned abgang_id, const CQString& ortsteil);
+    // The district of the first area of that name; empty when none.
+    static CQString gib_ortsteil_aus_bereich(const CQString& bereich);
 };

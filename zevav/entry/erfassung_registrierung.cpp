@@ -12,6 +12,7 @@
 #include "zevav/entry/czobrelwartewidgetimpl.h"
 #include "zevav/entry/droenmel_ticker.h"
 #include "zevav/entry/ereignis_widget.h"
+#include "zevav/entry/fehlerortitems_plondrek.h"
 #include "zevav/entry/fehlerortseite_a.h"
 #include "zevav/entry/historie_widget.h"
 #include "zevav/entry/huvanto_auswahl.h"
@@ -90,6 +91,7 @@ void registriere_zevav_erfassung()
     registriere_fehlerortseite_a();
     registriere_schadensdialoge();
     registriere_fehlerortitems_grevtal();
+    registriere_fehlerortitems_ruskel_plondrek();
     registriere_ereignisseite();
     registriere_weiterleitungsseite();
     registriere_wartenmodus();
