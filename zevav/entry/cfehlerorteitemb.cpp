@@ -232,6 +232,7 @@ void CFehlerorteItemB::baue_form()
     fbetriebsmittelEdit = eingabe(this, "fbetriebsmittelEdit");
     fbetriebsmittelEdit->setToolTip(tr("Betriebsmittel-ID"));
     fbetriebsmittelEdit->setMinimumWidth(80);
+    fbetriebsmittelEdit->setMaximumWidth(100);
     ftextlineEdit = eingabe(this, "ftextlineEdit");
     ftextlineEdit->setToolTip(tr("Betriebsmittelname"));
     ltgtypLabel = label(this, "ltgtypLabel", tr("Leitungstyp"));
@@ -578,15 +579,41 @@ void CFehlerorteItemB::auswahl_geaendert(CPopupAuswahl* aauswahl)
             if (sv) {
                 ffehlerort->setze_betriebsstelle(k);
             } else {
-                ffehlerort->setze_ursache_code(latin1(k));
+                // An emptied cause is not set (the code table would keep
+                // a marker of its own).
+                if (k.isEmpty())
+                    ffehlerort->setze_ursache(99999999);
+                else
+                    ffehlerort->setze_ursache_code(latin1(k));
                 if (kv == 2 && fkundenitem) fkundenitem->setze_strategie_vorgabe();
             }
         }
     } catch (CFehlerBasis& fehler) {
-        fang_element(fehler, "CFehlerorteItemB", __LINE__, [aauswahl] { aauswahl->setze_text(CQString()); });
+        // The field shows what the record kept, not an empty text that
+        // would look like a cleared value.
+        fang_element(fehler, "CFehlerorteItemB", __LINE__, [this, aauswahl] { zeige_gespeichert(aauswahl); });
     }
     pruefe_begrenzt();
     setze_ladevorgang(false);
+}
+
+void CFehlerorteItemB::zeige_gespeichert(CPopupAuswahl* aauswahl)
+{
+    CQString text;
+    try {
+        if (aauswahl == ffehlerortAuswahl)
+            text = aus_latin1(ffehlerort->gib_vdn_code());
+        else if (aauswahl == ffehlerortAuswahlEDFS)
+            text = aus_latin1(ffehlerort->gib_edfs_code());
+        else if (aauswahl == fausfallartAuswahl)
+            text = aus_latin1(ffehlerort->gib_ausfallart_code());
+        else if (aauswahl == fursacheAuswahl)
+            text = aus_latin1(ffehlerort->gib_ursache_code());
+    } catch (CFehlerBasis& fehler) {
+        fang_element(fehler, "CFehlerorteItemB", __LINE__);
+        text = CQString();
+    }
+    aauswahl->setze_text(text);
 }
 
 void CFehlerorteItemB::pruefe_betriebsmittelEdit()

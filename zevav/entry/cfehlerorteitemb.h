@@ -124,6 +124,8 @@ private:
     // writing into the record).
     void aktualisiere_kabeltyp(const CQString& code, bool schreiben);
     void loese_eingaben();
+    // After a refused choice the field shows the record's value again.
+    void zeige_gespeichert(CPopupAuswahl* aauswahl);
     CStoerung* gib_stoerung() const;
     // Bound, loaded and open for writing.
     bool darf_schreiben() const;
