@@ -78,11 +78,13 @@ bool CWintrosk_Funktionen::ist_kabeltyp_vorhanden(const CQString& ebene, const C
     CSqlFelder werte;
     werte.binde(als_wert(ebene));
     werte.binde(als_wert(gib_isolierung(code)));
-    werte.binde(als_wert(kabeltyp));
+    werte.binde(als_wert(kabeltyp.trimmed()));
     setze_wartecursor(true);
+    // The list offers the types trimmed: a type taken from it must be found
+    // again.
     const auto abfrage =
-        frage(CQString("SELECT kabeltyp FROM ux_kabeltyp WHERE spgebene = ? AND art = ? AND kabeltyp = ?"), werte,
-              "gib_kabeltypen_liste");
+        frage(CQString("SELECT kabeltyp FROM ux_kabeltyp WHERE spgebene = ? AND art = ? AND TRIM(kabeltyp) = ?"),
+              werte, "gib_kabeltypen_liste");
     const bool da = abfrage && abfrage->next();
     setze_wartecursor(false);
     return da;

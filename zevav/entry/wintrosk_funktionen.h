@@ -22,7 +22,8 @@ public:
     // The non-empty cable types (trimmed) of the level and the code's class,
     // in result order, repeats kept; empty when the query fails (reported).
     static std::vector<CQString> gib_kabeltypen_liste(const CQString& ebene, const CQString& code);
-    // A row with that level, the code's class and that cable type exists.
+    // A row with that level, the code's class and that cable type (both
+    // trimmed) exists.
     static bool ist_kabeltyp_vorhanden(const CQString& ebene, const CQString& code, const CQString& kabeltyp);
     // Clears the box when asked, adds the texts, adds the current text when
     // asked and no entry equals it, then selects it.
