@@ -199,7 +199,8 @@ protected:
         version(0);
         gib_fehlerort_items() = SFehlerortItems();
         const std::vector<const char*> codes{"010", "040", "0401", "090", "179", "203", "3KA", "501",
-                                             "873", "940", "945", "950", "955", "970", "03F", "3E1"};
+                                             "873", "940", "945", "950", "955", "970", "03F", "3E1",
+                                             "V00", "H00", "#M1"};
         for (const char* k : {"Fehlerort_A", "Fehlerort_B", "Fehlerort_I"}) katalog(k, codes);
         katalog("Ausfallart", {"0", "1", "2"});
         katalog("Fehlerursache", {"11", "20"});
@@ -348,8 +349,14 @@ TEST_F(FehlerortItem, AufbauNachKundenversion)
         EXPECT_EQ(!i->fursacheAuswahl->isHidden(), f.ursache_da) << f.kv;
         EXPECT_EQ(i->fhtextLabel->text(), QStringLiteral("[h:mm]"));
     }
+    version(24);
+    CFehlerorteItemB* linie = item(fall(1, 2, "010"));
+    EXPECT_NE(linie->abschlussline->palette().color(linie->abschlussline->backgroundRole()),
+              linie->palette().color(linie->backgroundRole()));
     version(41);
-    EXPECT_EQ(item(fall(1, 2, "010"))->fbetriebsmittelButton->text(), QStringLiteral("Station/Leitung"));
+    CFehlerorteItemB* station = item(fall(1, 2, "010"));
+    EXPECT_EQ(station->fbetriebsmittelButton->text(), QStringLiteral("Station/Leitung"));
+    EXPECT_EQ(station->fbetriebsmittelEdit->size(), QSize(220, 28));
     EXPECT_EQ(item(fall(1, 5, "010"))->fbetriebsmittelButton->text(), QStringLiteral("Schlüssel/Klartext"));
 }
 
@@ -693,6 +700,26 @@ TEST_F(FehlerortItem, ImContainerMitAusschluessen)
     for (const QString& c : codes)
         for (const char* weg : {"179", "873", "950", "3E", "03F"})
             EXPECT_FALSE(c.startsWith(QLatin1String(weg))) << c.toStdString();
+}
+
+TEST_F(FehlerortItem, ModusINiederspannungNachNetzwert8)
+{
+    // Group codes only in group mode: the list is asked without groups.
+    struct Fall {
+        double wert_8;
+        bool v00;
+    };
+    for (const Fall& f : {Fall{99999999.0, true}, Fall{1.0, false}, Fall{2.0, true}}) {
+        CStoerung* s = stoerung(4, 0, true);
+        s->setze_schreibstatus(true);
+        s->neuer_fehlerort(true);
+        if (f.wert_8 != 99999999.0) s->gib_ggdatensatz()->addiere_vdn_netzwert(8, f.wert_8);
+        const QStringList codes = angebot(item(s)->ffehlerortAuswahl);
+        EXPECT_EQ(codes.contains("V00"), f.v00) << f.wert_8;
+        EXPECT_EQ(codes.contains("H00"), f.v00) << f.wert_8;
+        EXPECT_FALSE(codes.contains("503"));
+        EXPECT_TRUE(codes.contains("501"));
+    }
 }
 
 TEST_F(FehlerortItem, FormPasstUnterKundenversionen)
