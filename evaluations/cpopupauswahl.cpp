@@ -84,7 +84,8 @@ void CPopupAuswahl::aktualisiere_farbe()
     const CQString code = gib_code();
     const bool bekannt = code.isEmpty() || (finfobasis && finfobasis->existiert_code(code, false));
     QPalette p = fedit->palette();
-    p.setColor(QPalette::Base, bekannt ? gib_sv_farbe_nichtvdn().gib_qcolor() : gib_sv_farbe_pflichteintrag().gib_qcolor());
+    const CColor& farbe = bekannt ? gib_sv_farbe_nichtvdn() : gib_sv_farbe_pflichteintrag();
+    p.setColor(QPalette::Base, farbe.gib_qcolor());
     fedit->setPalette(p);
 }
 

@@ -18,6 +18,7 @@ class CPopupAuswahl;
 class CStoerung;
 class CVDNFehlerort;
 class CZeitLineEdit;
+class QCloseEvent;
 class QFrame;
 class QGridLayout;
 class QLabel;

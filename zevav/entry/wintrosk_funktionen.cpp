@@ -61,8 +61,8 @@ std::vector<CQString> CWintrosk_Funktionen::gib_kabeltypen_liste(const CQString&
     werte.binde(als_wert(ebene));
     werte.binde(als_wert(gib_isolierung(code)));
     setze_wartecursor(true);
-    const auto abfrage =
-        frage(CQString("SELECT kabeltyp FROM ux_kabeltyp WHERE spgebene = ? AND art = ?"), werte, "gib_kabeltypen_liste");
+    const auto abfrage = frage(CQString("SELECT kabeltyp FROM ux_kabeltyp WHERE spgebene = ? AND art = ?"), werte,
+                               "gib_kabeltypen_liste");
     while (abfrage && abfrage->next()) {
         if (!abfrage->isValid()) continue;
         const CQString typ = CIDataBase::gib_sql_wert(abfrage->value(0));
