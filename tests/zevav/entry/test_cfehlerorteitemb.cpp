@@ -192,6 +192,21 @@ struct CZaehlKunde : QWidget, CFehlerortKundenitem {
     int vorgaben = 0;
 };
 
+// An entry form that counts the refreshes the item asks for.
+struct CZaehlForm : CErfassungsform {
+    CStoerung* gib_formstoerung() const override { return nullptr; }
+    bool ist_ladend() const override { return false; }
+    void blockiere_signale(bool) override {}
+    void setze_vdnrelevant(bool&) override {}
+    void setze_unterbrechung_vorhanden(bool&) override {}
+    void uebernimm_stufenzeiten() override {}
+    void aktualisiere_eintritt() override { ++eintritt; }
+    void aktualisiere_hoehere_gewalt() override { ++hoehere_gewalt; }
+    void zeige_bemerkung() override {}
+    int eintritt = 0;
+    int hoehere_gewalt = 0;
+};
+
 class FehlerortItem : public ErfassungTest {
 protected:
     FehlerortItem() : fkv(gib_ovmisc_kundenversion()), fitems(gib_fehlerort_items())
@@ -506,6 +521,42 @@ TEST_F(FehlerortItem, KundenitemErfaehrtCodeUndUrsache)
     s->setze_schaltversager(true);
     waehle(item(s, &kunde)->fursacheAuswahl, "B1");
     EXPECT_EQ(kunde.vorgaben, 0);
+}
+
+TEST_F(FehlerortItem, CodewahlFrischtDieFormAuf)
+{
+    CStoerung* s = fall(1, 2, "010");
+    CZaehlForm form;
+    fliste.push_back(std::make_unique<CFehlerorteItemB>(nullptr));
+    CFehlerorteItemB* i = fliste.back().get();
+    i->setze_fehlerort(s->gib_fehlerorte()[0], &form, nullptr);
+    waehle(i->fausfallartAuswahl, "1");
+    waehle(i->fursacheAuswahl, "20");
+    EXPECT_EQ(form.eintritt, 0);
+    waehle(i->ffehlerortAuswahl, "203");
+    EXPECT_EQ(form.eintritt, 1);
+    EXPECT_EQ(form.hoehere_gewalt, 1);
+}
+
+TEST_F(FehlerortItem, KundenitemImContainerErfaehrtDenCode)
+{
+    std::vector<CZaehlKunde*> gebaut;
+    SKundenitemArt art;
+    art.erzeuge = [&gebaut](QWidget* eltern, CErfassungsform*) {
+        gebaut.push_back(new CZaehlKunde);
+        gebaut.back()->setParent(eltern);
+        return gebaut.back();
+    };
+    registriere_kundenitem(EKundenitem::huvanto, art);
+    version(24);
+    CStoerung* s = fall(1, 2, "010");
+    fcontainer.push_back(std::make_unique<CFehlerortContainerWidget>(nullptr, CQString("CFehlerortContainerWidget")));
+    fcontainer.back()->setze_stoerung(s);
+    entferne_kundenitem_registrierung(EKundenitem::huvanto);
+    ASSERT_EQ(gebaut.size(), 1u);
+    ASSERT_EQ(fcontainer.back()->gib_kundenitems().size(), 1u);
+    waehle(fcontainer.back()->gib_itemvector()[0]->ffehlerortAuswahl, "203");
+    EXPECT_EQ(gebaut[0]->aktualisiert, 1);
 }
 
 TEST_F(FehlerortItem, EdfsInKundenversion33)
