@@ -2,6 +2,7 @@
 
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/infobasis_einstellungen.h"
 
 #include "foundation/gui/covmisc.h"
@@ -151,4 +152,10 @@ QStringList gib_fehlerort_ausschluesse(const SFehlerortLage& lage)
         rueckwirkung();
     }
     return ohne;
+}
+
+bool ist_schadenfrei(const CFe_base& fehlerort, const CStoerung& stoerung)
+{
+    return fehlerort.ist_fehlerort_000() || fehlerort.ist_fehlerort_900() ||
+           fehlerort.ist_schadenfrei_code(stoerung.gib_jahr() >= 2020);
 }

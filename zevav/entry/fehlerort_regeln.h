@@ -9,6 +9,7 @@
 
 #include <map>
 
+class CFe_base;
 class CStoerung;
 
 // What the rules ask of the item's fault and settings.
@@ -67,3 +68,8 @@ SFehlerortAnsicht gib_fehlerort_ansicht(const SFehlerortLage& lage);
 
 // The beginnings of the codes the fault-location list leaves out.
 QStringList gib_fehlerort_ausschluesse(const SFehlerortLage& lage);
+
+// The record's code records no damage: "000", "900" or a damage-free code
+// of the fault's year (the rules from 2020 for report years from 2020).
+// The container then answers the damage question with "Nein".
+bool ist_schadenfrei(const CFe_base& fehlerort, const CStoerung& stoerung);

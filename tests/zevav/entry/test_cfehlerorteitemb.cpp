@@ -180,6 +180,23 @@ TEST(FehlerortRegeln, SchadenfreieCodesNachDenRegelnAb2020)
     }
 }
 
+TEST_F(ErfassungTest, SchadenfreiNachCodeUndBerichtsjahr)
+{
+    struct Fall {
+        const char* code;
+        unsigned jahr;
+        bool frei;
+    };
+    for (const Fall& f : {Fall{"000", 2019, true}, Fall{"900", 2024, true}, Fall{"945", 2024, true},
+                          Fall{"945", 2019, false}, Fall{"950", 2019, true}, Fall{"950", 2020, false},
+                          Fall{"940", 2020, true}, Fall{"010", 2024, false}, Fall{"910", 2024, false}}) {
+        CStoerung* s = stoerung(1, 2, true, f.jahr);
+        CVDNFehlerort* fo = s->neuer_fehlerort(true);
+        fo->setze_vdn_code(f.code, true);
+        EXPECT_EQ(ist_schadenfrei(*fo, *s), f.frei) << f.code << " " << f.jahr;
+    }
+}
+
 // ---- the item ----
 
 // A customer item beside the standard item that counts the refresh calls.
