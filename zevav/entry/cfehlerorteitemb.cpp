@@ -351,8 +351,9 @@ void CFehlerorteItemB::setze_fehlerort(CVDNFehlerort* fehlerort, CErfassungsform
     CStoerung* st = gib_stoerung();
     const bool sv = st && st->ist_schaltversager();
     SFehlerortLage lage;
-    if (st) lage = gib_fehlerort_lage(*st);
-    else {
+    if (st) {
+        lage = gib_fehlerort_lage(*st);
+    } else {
         lage.kundenversion = gib_ovmisc_kundenversion();
         lage.katalog_kundenversion = gib_kundenversion();
     }
