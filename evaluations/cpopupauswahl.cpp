@@ -3,12 +3,14 @@
 #include "zevav/model/cinfobasisinterface.h"
 
 #include "foundation/steuer/cqcat.h"
+#include "foundation/widgets/ccolor.h"
 #include "foundation/steuer/einstellungswerte.h"
 
 #include <QAction>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -43,8 +45,48 @@ void CPopupAuswahl::ausgabe(std::ostream& os) const
 
 void CPopupAuswahl::setze_infobasis(CInfoBasisInterface* infobasis)
 {
+    setze_infobasis_ohne(infobasis, QStringList());
+}
+
+void CPopupAuswahl::setze_infobasis_ohne(CInfoBasisInterface* infobasis, const QStringList& ohne)
+{
     finfobasis = infobasis;
+    fohne = ohne;
     aktualisiere_tooltip();
+    aktualisiere_farbe();
+}
+
+CInfoPaarListe CPopupAuswahl::gib_angebot() const
+{
+    CInfoPaarListe angebot;
+    if (!finfobasis) return angebot;
+    for (const CInfoPaar& paar : finfobasis->gib_alle_langtext(false)) {
+        if (!ferlaubt.empty() && ferlaubt.count(paar.first) == 0) continue;
+        bool weg = false;
+        for (const QString& anfang : fohne)
+            if (!anfang.isEmpty() && QString(paar.first).startsWith(anfang, Qt::CaseSensitive)) weg = true;
+        if (!weg) angebot.push_back(paar);
+    }
+    return angebot;
+}
+
+bool CPopupAuswahl::markiere_nichtVDN()
+{
+    fnicht_vdn = true;
+    aktualisiere_farbe();
+    const CQString code = gib_code();
+    return code.isEmpty() || (finfobasis && finfobasis->existiert_code(code, false));
+}
+
+void CPopupAuswahl::aktualisiere_farbe()
+{
+    if (!fnicht_vdn) return;
+    const CQString code = gib_code();
+    const bool bekannt = code.isEmpty() || (finfobasis && finfobasis->existiert_code(code, false));
+    QPalette p = fedit->palette();
+    const CColor& farbe = bekannt ? gib_sv_farbe_nichtvdn() : gib_sv_farbe_pflichteintrag();
+    p.setColor(QPalette::Base, farbe.gib_qcolor());
+    fedit->setPalette(p);
 }
 
 CQString CPopupAuswahl::gib_code() const
@@ -96,8 +138,7 @@ void CPopupAuswahl::zeige_liste()
 {
     if (!finfobasis || fgesperrt || fschreibgeschuetzt) return;
     QMenu menue(this);
-    for (const CInfoPaar& paar : finfobasis->gib_alle_langtext(false)) {
-        if (!ferlaubt.empty() && ferlaubt.count(paar.first) == 0) continue;
+    for (const CInfoPaar& paar : gib_angebot()) {
         QAction* aktion = menue.addAction(paar.second);
         aktion->setData(QString(paar.first));
     }
@@ -111,6 +152,7 @@ void CPopupAuswahl::edit_fertig()
     if (code == fletzter) return;
     fletzter = code;
     aktualisiere_tooltip();
+    aktualisiere_farbe();
     emit auswahl_geandert_signal(this);
 }
 
@@ -122,6 +164,7 @@ void CPopupAuswahl::setze_code(const CQString& code, bool melden)
     }
     fletzter = gib_code();
     aktualisiere_tooltip();
+    aktualisiere_farbe();
     if (melden) emit auswahl_geandert_signal(this);
 }
 

@@ -8,6 +8,9 @@
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/cwidget.h"
 #include "zevav/model/ceingabeinterface.h"
+#include "zevav/model/cinfobasisinterface.h"
+
+#include <QStringList>
 
 #include <iosfwd>
 
@@ -28,7 +31,16 @@ public:
 
     // The catalogue whose codes the field offers (not owned; may be null).
     void setze_infobasis(CInfoBasisInterface* infobasis);
+    // As setze_infobasis; codes beginning with one of the texts (exactly)
+    // are left out of the list the field offers.
+    void setze_infobasis_ohne(CInfoBasisInterface* infobasis, const QStringList& ohne);
     CInfoBasisInterface* gib_infobasis() const { return finfobasis; }
+    // (code, long text) the list offers, in catalogue order.
+    CInfoPaarListe gib_angebot() const;
+    // Marks the field as outside the FNN format ("/Privat/Farbe_nichtVDN"),
+    // kept on later changes; a non-empty code the catalogue does not know
+    // gets the mandatory-entry colour. True when the code is empty or known.
+    bool markiere_nichtVDN();
 
     // The code shown, trimmed; empty when the field is empty.
     CQString gib_code() const;
@@ -87,6 +99,7 @@ private:
     void setze_code(const CQString& code, bool melden);
     void aktualisiere_tooltip();
     void aktualisiere_zustand();
+    void aktualisiere_farbe();
 
     QGridLayout* flayout = nullptr;
     QLineEdit* fedit = nullptr;
@@ -94,6 +107,8 @@ private:
     CInfoBasisInterface* finfobasis = nullptr;
     CEingabe feingabe;
     CEingabeAuswahl ferlaubt;
+    QStringList fohne;
+    bool fnicht_vdn = false;
     CQString fletzter;
     bool ffrei = false;
     bool ffest = false;

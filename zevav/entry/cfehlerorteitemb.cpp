@@ -3,12 +3,17 @@
 #include "zevav/entry/cfedauerberechnen.h"
 #include "zevav/entry/erfassungsseiten.h"
 #include "zevav/entry/fehlerort_items.h"
+#include "zevav/entry/fehlerort_regeln.h"
+#include "zevav/entry/murvask_gb_ms.h"
+#include "zevav/entry/wintrosk_funktionen.h"
 
+#include "evaluations/causwahltabelle.h"
 #include "evaluations/cpopupauswahl.h"
 #include "users/verwaltung/benannte_bilder.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/infobasis_einstellungen.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
@@ -19,7 +24,10 @@
 #include "foundation/widgets/cdatumlineedit.h"
 #include "foundation/widgets/clineedit.h"
 #include "foundation/widgets/guihilfen.h"
+#include "foundation/widgets/zeittexte.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -27,7 +35,10 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpacerItem>
+#include <QVariant>
+#include <QVector>
 
 #include <initializer_list>
 #include <memory>
@@ -65,6 +76,11 @@ std::string latin1(const CQString& text)
 CQString aus_latin1(const std::string& text)
 {
     return CQString(QString::fromLatin1(text.c_str(), static_cast<int>(text.size())));
+}
+
+QString item_tr(const char* text)
+{
+    return QCoreApplication::translate("CFehlerorteItemB", text);
 }
 
 CPopupAuswahl* pickliste(QWidget* eltern, const char* name)
@@ -105,6 +121,12 @@ SFehlerortItems& gib_fehlerort_items()
     return items;
 }
 
+FStationsauswahl& gib_fehlerort_stationsauswahl()
+{
+    static FStationsauswahl auswahl;
+    return auswahl;
+}
+
 CFehlerorteItemB::CFehlerorteItemB(QWidget* parent) : CWidget(parent, CQString())
 {
     baue_form();
@@ -116,7 +138,15 @@ CFehlerorteItemB::CFehlerorteItemB(QWidget* parent) : CWidget(parent, CQString()
     fschaedencheckBox->addItem(farbicon(Qt::white), tr("Nein"));
     fschaedencheckBox->addItem(farbicon(Qt::white), tr("Ja"));
     fschaedencheckBox->setCurrentIndex(0);
-    if (gib_ovmisc_kundenversion() != 5) fbetriebsmittelButton->setToolTip(tr("Button ohne Funktion"));
+
+    const SFehlerortAufbau aufbau = gib_fehlerort_aufbau(gib_ovmisc_kundenversion());
+    if (aufbau.knopftext) fbetriebsmittelButton->setText(item_tr(aufbau.knopftext));
+    if (aufbau.knopftooltip) fbetriebsmittelButton->setToolTip(item_tr(aufbau.knopftooltip));
+    for (const QString& name : aufbau.verborgen)
+        if (QWidget* w = findChild<QWidget*>(name)) w->hide();
+    if (aufbau.farbige_abschlusslinie)
+        setze_hintergrundfarbe(abschlussline, palette().color(backgroundRole()).darker(130));
+    fhtextLabel->setText(gib_dauer_format_text());
 
     for (CPopupAuswahl* p : {ffehlerortAuswahl, ffehlerortAuswahlEDFS, fausfallartAuswahl, fursacheAuswahl})
         connect(p, &CPopupAuswahl::auswahl_geandert_signal, this, &CFehlerorteItemB::auswahl_geaendert);
@@ -126,12 +156,18 @@ CFehlerorteItemB::CFehlerorteItemB(QWidget* parent) : CWidget(parent, CQString()
     connect(ftextlineEdit, &QLineEdit::editingFinished, this, &CFehlerorteItemB::betriebsmittelkennung_slot);
     connect(fausdauerEdit, &CLineEdit::text_changed_signal, this, &CFehlerorteItemB::ausdauerChanged_slot);
     connect(fschadenerfassungButton, &QPushButton::clicked, this, &CFehlerorteItemB::schadenerfassung_slot);
+    connect(fgbetriebsmittelButton, &QPushButton::clicked, this, &CFehlerorteItemB::gBetriebsmittelButtonSlot);
     connect(buttonEDBerechnen, &QPushButton::clicked, this, &CFehlerorteItemB::AusdauerBerechnenSlot);
     connect(fdeleteButton, &QPushButton::clicked, this, &CFehlerorteItemB::entferne_item);
     connect(fschaedencheckBox, QOverload<int>::of(&QComboBox::activated), this,
             &CFehlerorteItemB::schadenChangedSlot);
     connect(fltgtypEdit, &QLineEdit::textChanged, this, &CFehlerorteItemB::ltgtypTextSlot);
     connect(fstklaengelEdit, &QLineEdit::textChanged, this, &CFehlerorteItemB::ltglaengeTextSlot);
+    if (aufbau.stationsauswahl)
+        connect(fbetriebsmittelButton, &QPushButton::clicked, this, &CFehlerorteItemB::morbrinbetriebsmittel_slot);
+    fwaehle_betriebsmittel = [this](const Betriebsmittelzeilen& zeilen, const CQString& aktuell, CQString& gewaehlt) {
+        return waehle_betriebsmittel_im_dialog(zeilen, aktuell, gewaehlt);
+    };
     setze_ladevorgang(false);
 }
 
@@ -178,7 +214,7 @@ void CFehlerorteItemB::baue_form()
     fausdauertextLabel = label(this, "fausdauertextLabel", tr("Aus-Dauer ED"));
     fausdauerEdit = new CZeitLineEdit(this, CQString("fausdauerEdit"));
     fausdauerEdit->setObjectName(QStringLiteral("fausdauerEdit"));
-    fausdauerEdit->setMinimumWidth(80);
+    fausdauerEdit->setFixedWidth(80);
     fhtextLabel = label(this, "fhtextLabel", QStringLiteral("[h:mm]"));
     fehlerorttextLabelEDFS = label(this, "fehlerorttextLabelEDFS", tr("Fehlerort EDFS"));
     ffehlerortAuswahlEDFS = pickliste(this, "ffehlerortAuswahlEDFS");
@@ -196,6 +232,7 @@ void CFehlerorteItemB::baue_form()
     fbetriebsmittelEdit = eingabe(this, "fbetriebsmittelEdit");
     fbetriebsmittelEdit->setToolTip(tr("Betriebsmittel-ID"));
     fbetriebsmittelEdit->setMinimumWidth(80);
+    fbetriebsmittelEdit->setMaximumWidth(100);
     ftextlineEdit = eingabe(this, "ftextlineEdit");
     ftextlineEdit->setToolTip(tr("Betriebsmittelname"));
     ltgtypLabel = label(this, "ltgtypLabel", tr("Leitungstyp"));
@@ -270,6 +307,22 @@ bool CFehlerorteItemB::darf_schreiben() const
     return !(st && st->ist_schreibgeschuetzt()) && !ist_stoerung_schreibschutz_global();
 }
 
+void CFehlerorteItemB::closeEvent(QCloseEvent* event)
+{
+    loese_eingaben();
+    CWidget::closeEvent(event);
+}
+
+void CFehlerorteItemB::loese_eingaben()
+{
+    if (!ffehlerort) return;
+    for (CEingabeInterface** eingabe :
+         {&ffehlerort->feingabe_fehlerort, &ffehlerort->feingabe_ausfallart, &ffehlerort->feingabe_fehlerursache,
+          &ffehlerort->feingabe_ereignisursache, &ffehlerort->feingabe_betriebsstelle})
+        for (CPopupAuswahl* p : {ffehlerortAuswahl, fausfallartAuswahl, fursacheAuswahl})
+            if (*eingabe == p->gib_eingabe()) *eingabe = nullptr;
+}
+
 void CFehlerorteItemB::verberge_nummer()
 {
     fnrLabel->hide();
@@ -286,6 +339,7 @@ void CFehlerorteItemB::verberge_schaden_und_dauer()
 void CFehlerorteItemB::setze_fehlerort(CVDNFehlerort* fehlerort, CErfassungsform* erfassung,
                                        CFehlerortKundenitem* kundenitem)
 {
+    loese_eingaben();
     ferfassung = erfassung;
     fkundenitem = kundenitem;
     ffehlerort = fehlerort;
@@ -296,11 +350,42 @@ void CFehlerorteItemB::setze_fehlerort(CVDNFehlerort* fehlerort, CErfassungsform
     setze_ladevorgang(true);
     CStoerung* st = gib_stoerung();
     const bool sv = st && st->ist_schaltversager();
-    const unsigned kv = gib_ovmisc_kundenversion();
-    zeige({fehlerorttextLabelEDFS, ffehlerortAuswahlEDFS, ltgtypLabel, fltgtypEdit, stklaengeLabel, fstklaengelEdit,
-           kabeltypLabel, fkabeltypCB},
-          false);
-    if (kv == 1) zeige({ltgtypLabel, fltgtypEdit, stklaengeLabel, fstklaengelEdit}, true);
+    SFehlerortLage lage;
+    if (st) {
+        lage = gib_fehlerort_lage(*st);
+    } else {
+        lage.kundenversion = gib_ovmisc_kundenversion();
+        lage.katalog_kundenversion = gib_kundenversion();
+    }
+    const SFehlerortAnsicht ansicht = gib_fehlerort_ansicht(lage);
+    for (const auto& feld : ansicht.sichtbar)
+        if (QWidget* w = findChild<QWidget*>(feld.first)) w->setVisible(feld.second);
+    if (ansicht.ursache_nicht_vdn) fursacheAuswahl->markiere_nichtVDN();
+    if (ansicht.fehlerort_katalog_a) {
+        ffehlerortAuswahl->setze_infobasis(finde_infobasis(CQString("Fehlerort_A")));
+        ffehlerort->feingabe_fehlerort = ffehlerortAuswahl->gib_eingabe();
+    }
+    if (ansicht.kabeltyp) {
+        connect(fkabeltypCB, &QComboBox::editTextChanged, this, &CFehlerorteItemB::kabeltyp_slot,
+                Qt::UniqueConnection);
+        connect(fkabeltypCB, QOverload<int>::of(&QComboBox::activated), this, &CFehlerorteItemB::kabeltyp_slot,
+                Qt::UniqueConnection);
+    }
+    if (ansicht.station_leitung) {
+        fbetriebsmittelButton->setText(QStringLiteral("Station/Leitung"));
+        fbetriebsmittelEdit->setFixedSize(220, 28);
+    }
+    if (ansicht.edfs) {
+        ffehlerortAuswahlEDFS->setze_infobasis(finde_infobasis(CQString("Fehlerort EDFS")));
+        ffehlerortAuswahlEDFS->setze_text(aus_latin1(ffehlerort->gib_edfs_code()));
+        bool braucht = false;
+        try {
+            braucht = ffehlerort->braucht_edfs_code();
+        } catch (CFehlerBasis& fehler) {
+            fang_element(fehler, "CFehlerorteItemB", __LINE__);
+        }
+        zeige({fehlerorttextLabelEDFS, ffehlerortAuswahlEDFS}, braucht);
+    }
     fschadentextLabel->setText(gib_schadenstext());
     setze_schadensrahmen();
     for (CLineEdit* e : {fbetriebsmittelEdit, ftextlineEdit}) {
@@ -310,18 +395,19 @@ void CFehlerorteItemB::setze_fehlerort(CVDNFehlerort* fehlerort, CErfassungsform
     if (sv) {
         fausfallartAuswahl->setze_infobasis(finde_infobasis(CQString("Ereignisursache")));
         fursacheAuswahl->setze_infobasis(finde_infobasis(CQString("Betriebsstelle")));
+        ffehlerort->feingabe_ereignisursache = fausfallartAuswahl->gib_eingabe();
+        ffehlerort->feingabe_betriebsstelle = fursacheAuswahl->gib_eingabe();
         fdeleteButton->setIcon(gib_icon_minicrossdisabled());
         fdeleteButton->setEnabled(false);
-        zeige({fehlerorttextLabel, ffehlerortAuswahl, fbetriebsmittelButton, fbetriebsmittelEdit, fausdauertextLabel,
-               fausdauerEdit, fhtextLabel, buttonEDBerechnen, fschaedentextLabel, fschaedencheckBox},
-              false);
         fausfallarttextLabel->setText(tr("Ereignisursache"));
         fursachetextLabel->setText(tr("Zuständige Betriebsstelle"));
     } else {
-        zeige({fgbetriebsmittelButton, fgbetriebsmittelEdit}, false);
-        ffehlerortAuswahl->setze_infobasis(ffehlerort->gib_fehlerort_katalog());
+        ffehlerortAuswahl->setze_infobasis_ohne(ffehlerort->gib_fehlerort_katalog(), gib_fehlerort_ausschluesse(lage));
+        ffehlerort->feingabe_fehlerort = ffehlerortAuswahl->gib_eingabe();
         fausfallartAuswahl->setze_infobasis(finde_infobasis(CQString("Ausfallart")));
         fursacheAuswahl->setze_infobasis(finde_infobasis(CQString("Fehlerursache")));
+        ffehlerort->feingabe_ausfallart = fausfallartAuswahl->gib_eingabe();
+        ffehlerort->feingabe_fehlerursache = fursacheAuswahl->gib_eingabe();
     }
     lade_werte();
     setze_ladevorgang(false);
@@ -331,23 +417,32 @@ void CFehlerorteItemB::lade_werte()
 {
     CStoerung* st = gib_stoerung();
     const bool sv = st && st->ist_schaltversager();
+    const unsigned kv = gib_ovmisc_kundenversion();
     const auto schadenindex = [this] {
         const unsigned s = ffehlerort->gib_schaden();
         return s == 0 ? 1 : s == 1 ? 2 : 0;
     };
     fschaedencheckBox->setCurrentIndex(schadenindex());
     try {
+        CQString a, b, c;
+        if (sv) {
+            a = ffehlerort->gib_betriebsmittel();
+            b = ffehlerort->gib_ereignisursache();
+            c = ffehlerort->gib_betriebsstelle();
+        } else {
+            a = aus_latin1(ffehlerort->gib_vdn_code());
+            b = aus_latin1(ffehlerort->gib_ausfallart_code());
+            c = aus_latin1(ffehlerort->gib_ursache_code());
+        }
         ftextlineEdit->setze_text(ffehlerort->gib_betriebsmittelname());
         ftextlineEdit->setCursorPosition(0);
-        if (sv) {
-            fgbetriebsmittelEdit->setze_text(ffehlerort->gib_betriebsmittel());
-            fausfallartAuswahl->setze_text(ffehlerort->gib_ereignisursache());
-            fursacheAuswahl->setze_text(ffehlerort->gib_betriebsstelle());
-        } else {
-            ffehlerortAuswahl->setze_text(aus_latin1(ffehlerort->gib_vdn_code()));
-            fausfallartAuswahl->setze_text(aus_latin1(ffehlerort->gib_ausfallart_code()));
-            fursacheAuswahl->setze_text(aus_latin1(ffehlerort->gib_ursache_code()));
-        }
+        if (kv == 5) ftextlineEdit->setToolTip(ffehlerort->gib_betriebsmittelkenn());
+        if (sv)
+            fgbetriebsmittelEdit->setze_text(a);
+        else
+            ffehlerortAuswahl->setze_text(a);
+        fausfallartAuswahl->setze_text(b);
+        fursacheAuswahl->setze_text(c);
         if (!fschaden_dauer_verborgen) {
             fausdauerEdit->setze_stunden(ffehlerort->gib_ausdauer());
             fschaedencheckBox->setCurrentIndex(schadenindex());
@@ -355,13 +450,36 @@ void CFehlerorteItemB::lade_werte()
         fbetriebsmittelEdit->setze_text(ffehlerort->gib_betriebsmittelkenn());
         fbetriebsmittelEdit->setToolTip(QStringLiteral("Betriebsmittel-ID: %1").arg(ffehlerort->gib_betriebsmittelkenn()));
         fbetriebsmittelEdit->setCursorPosition(0);
-        if (gib_ovmisc_kundenversion() == 1) {
+        if (kv == 1) {
             fltgtypEdit->setze_text(ffehlerort->gib_ltgtyp());
             fstklaengelEdit->setze_text(ffehlerort->gib_ltglaenge());
+        } else if (kv == 43) {
+            aktualisiere_kabeltyp(a, false);
         }
     } catch (CFehlerBasis& fehler) {
         fang_element(fehler, "CFehlerorteItemB", __LINE__);
     }
+}
+
+void CFehlerorteItemB::aktualisiere_kabeltyp(const CQString& code, bool schreiben)
+{
+    if (code.size() <= 2) return;
+    if (code.at(0) != QLatin1Char('3')) {
+        zeige({kabeltypLabel, fkabeltypCB}, false);
+        // Loading leaves the record as it is.
+        if (schreiben) ffehlerort->setze_netzgrp(CQString(QLatin1String("")));
+        return;
+    }
+    const CStoerung* st = gib_stoerung();
+    const CQString ebene(st && st->ist_hochspannung() ? "HS" : "MS");
+    CQString aktuell = ffehlerort->gib_netzgrp();
+    if (!CWintrosk_Funktionen::ist_kabeltyp_vorhanden(ebene, code, aktuell)) aktuell = CQString();
+    {
+        const QSignalBlocker sperre(fkabeltypCB);
+        CWintrosk_Funktionen::fuelle_combobox(fkabeltypCB, CWintrosk_Funktionen::gib_kabeltypen_liste(ebene, code),
+                                              aktuell, true, true);
+    }
+    zeige({kabeltypLabel, fkabeltypCB}, true);
 }
 
 void CFehlerorteItemB::setze_schadensrahmen()
@@ -428,34 +546,75 @@ void CFehlerorteItemB::auswahl_geaendert(CPopupAuswahl* aauswahl)
     if (!darf_schreiben() || !aauswahl) return;
     CStoerung* st = gib_stoerung();
     const bool sv = st && st->ist_schaltversager();
+    const unsigned kv = gib_ovmisc_kundenversion();
     setze_ladevorgang(true);
     const CQString k = aauswahl->gib_code();
-    bool code_geaendert = false;
     try {
         if (aauswahl == ffehlerortAuswahl) {
             ffehlerort->setze_vdn_code(latin1(k), false);
-            code_geaendert = true;
+            if (ferfassung) {
+                ferfassung->aktualisiere_eintritt();
+                ferfassung->aktualisiere_hoehere_gewalt();
+            }
+            if (kv == 24) {
+                if (fkundenitem) fkundenitem->aktualisiere();
+            } else if (kv == 43) {
+                aktualisiere_kabeltyp(k, true);
+            } else if (kv == 33) {
+                zeige({fehlerorttextLabelEDFS, ffehlerortAuswahlEDFS}, false);
+                const std::string schluessel = CFe_base::gib_edfs_schluessel(latin1(k));
+                if (!schluessel.empty())
+                    ffehlerortAuswahlEDFS->setze_text(aus_latin1(schluessel));
+                else
+                    zeige({fehlerorttextLabelEDFS, ffehlerortAuswahlEDFS}, true);
+                ffehlerort->setze_edfs_code(ffehlerortAuswahlEDFS->gib_code());
+            }
         } else if (aauswahl == ffehlerortAuswahlEDFS) {
-            ffehlerort->setze_edfs_code(k);
+            ffehlerort->setze_edfs_code(ffehlerortAuswahlEDFS->gib_code());
         } else if (aauswahl == fausfallartAuswahl) {
             if (sv)
                 ffehlerort->setze_ereignisursache(k);
             else
                 ffehlerort->setze_ausfallart_code(latin1(k), false);
         } else if (aauswahl == fursacheAuswahl) {
-            if (sv)
+            if (sv) {
                 ffehlerort->setze_betriebsstelle(k);
-            else
-                ffehlerort->setze_ursache_code(latin1(k));
+            } else {
+                // An emptied cause is not set (the code table would keep
+                // a marker of its own).
+                if (k.isEmpty())
+                    ffehlerort->setze_ursache(99999999);
+                else
+                    ffehlerort->setze_ursache_code(latin1(k));
+                if (kv == 2 && fkundenitem) fkundenitem->setze_strategie_vorgabe();
+            }
         }
     } catch (CFehlerBasis& fehler) {
-        fang_element(fehler, "CFehlerorteItemB", __LINE__, [aauswahl] { aauswahl->setze_text(CQString()); });
+        // The field shows what the record kept, not an empty text that
+        // would look like a cleared value.
+        fang_element(fehler, "CFehlerorteItemB", __LINE__, [this, aauswahl] { zeige_gespeichert(aauswahl); });
     }
     pruefe_begrenzt();
     setze_ladevorgang(false);
-    // The form refreshes the pages that depend on the code (this item's
-    // container among them) after the item has finished writing.
-    if (code_geaendert && ferfassung) ferfassung->aktualisiere_eintritt();
+}
+
+void CFehlerorteItemB::zeige_gespeichert(CPopupAuswahl* aauswahl)
+{
+    CQString text;
+    try {
+        if (aauswahl == ffehlerortAuswahl)
+            text = aus_latin1(ffehlerort->gib_vdn_code());
+        else if (aauswahl == ffehlerortAuswahlEDFS)
+            text = aus_latin1(ffehlerort->gib_edfs_code());
+        else if (aauswahl == fausfallartAuswahl)
+            text = aus_latin1(ffehlerort->gib_ausfallart_code());
+        else if (aauswahl == fursacheAuswahl)
+            text = aus_latin1(ffehlerort->gib_ursache_code());
+    } catch (CFehlerBasis& fehler) {
+        fang_element(fehler, "CFehlerorteItemB", __LINE__);
+        text = CQString();
+    }
+    aauswahl->setze_text(text);
 }
 
 void CFehlerorteItemB::pruefe_betriebsmittelEdit()
@@ -500,6 +659,58 @@ void CFehlerorteItemB::betriebsmittelkennung_slot()
         ffehlerort->setze_betriebsmittelkenn(CQString());
         ftextlineEdit->setToolTip(QString());
     }
+}
+
+void CFehlerorteItemB::morbrinbetriebsmittel_slot()
+{
+    if (!darf_schreiben()) return;
+    const FStationsauswahl& auswahl = gib_fehlerort_stationsauswahl();
+    if (!auswahl) {
+        QMessageBox::information(this, gib_programmname(), tr("noch nicht implementiert"));
+        return;
+    }
+    if (!auswahl(ffehlerort, this)) return;
+    // The item may have been unbound or locked while the dialog ran.
+    if (!ffehlerort) return;
+    setze_ladevorgang(true);
+    const CQString kenn = ffehlerort->gib_betriebsmittelkenn();
+    fbetriebsmittelEdit->setze_text(kenn);
+    if (!kenn.isEmpty()) fbetriebsmittelEdit->setToolTip(kenn);
+    ftextlineEdit->setze_text(ffehlerort->gib_betriebsmittelname());
+    ftextlineEdit->setToolTip(kenn);
+    setze_ladevorgang(false);
+}
+
+bool CFehlerorteItemB::waehle_betriebsmittel_im_dialog(const Betriebsmittelzeilen& zeilen, const CQString& aktuell,
+                                                       CQString& gewaehlt)
+{
+    CAuswahlTabelle dialog(2, this);
+    dialog.setWindowTitle(tr("Gestörtes Betriebsmittel"));
+    dialog.setze_eintrag(0, CQString(tr("Kennung")), -1);
+    dialog.setze_eintrag(1, CQString(tr("Name")), -1);
+    for (const auto& zeile : zeilen)
+        dialog.fuege_zeile_an(QVector<QVariant>{QString(zeile.first), QString(zeile.second)}, zeile.first == aktuell);
+    dialog.passe_tabelle_an();
+    if (!dialog.zeige_modal()) return false;
+    gewaehlt = dialog.gib_spalte(0);
+    return true;
+}
+
+void CFehlerorteItemB::gBetriebsmittelButtonSlot()
+{
+    if (!darf_schreiben()) return;
+    Betriebsmittelzeilen zeilen;
+    for (const QString& eintrag : gib_gestoerte_betriebsmittel()) {
+        const int tab = eintrag.indexOf(QLatin1Char('\t'));
+        zeilen.emplace_back(CQString(tab < 0 ? eintrag : eintrag.left(tab)),
+                            CQString(tab < 0 ? QString() : eintrag.mid(tab + 1)));
+    }
+    CQString wert;
+    if (!fwaehle_betriebsmittel || !fwaehle_betriebsmittel(zeilen, fgbetriebsmittelEdit->gib_text(), wert)) return;
+    ffehlerort->setze_betriebsmittel(wert);
+    const QSignalBlocker sperre(this);
+    const QSignalBlocker sperre_edit(fgbetriebsmittelEdit);
+    fgbetriebsmittelEdit->setze_text(wert);
 }
 
 void CFehlerorteItemB::ausdauerChanged_slot(bool avalid)
@@ -587,6 +798,12 @@ void CFehlerorteItemB::ltglaengeTextSlot()
 {
     if (!darf_schreiben()) return;
     ffehlerort->setze_ltglaenge(fstklaengelEdit->gib_text());
+}
+
+void CFehlerorteItemB::kabeltyp_slot()
+{
+    if (!darf_schreiben()) return;
+    ffehlerort->setze_netzgrp(CQString(fkabeltypCB->currentText()));
 }
 
 CQString CFehlerorteItemB::gib_schadenstext() const

@@ -75,8 +75,12 @@ public:
     bool ist_fehlerort_955() const;
     bool ist_fehlerort_960() const;
     bool ist_fehlerort_970() const;
-    // Whether the code calls for an additional EDFS code.
+    // Whether the code calls for an additional EDFS code: not for the
+    // empty code nor for a code that derives its EDFS key itself.
     bool braucht_edfs_code() const;
+    // The EDFS key a code derives by itself ("EDFS_OL", "EDFS_C", ...);
+    // empty when the user chooses it.
+    static std::string gib_edfs_schluessel(const std::string& code);
     std::string gib_edfs_code() const { return fFE_st_edfs; }
     void setze_edfs_code(const CQString& code);
     // The catalogue of the fault's codes; null without owning fault.
@@ -131,6 +135,10 @@ public:
     bool ist_fehlerort_gueltig() const;
     bool ist_fehlerort_900er() const;
     bool ist_fehlerort_900_940_bis_970() const;
+    // The codes that record no damage: 940, 945, 951, 952, 955, 960, 970
+    // under the rules from 2020 (ab_2020), else 940, 950, 951, 952, 960,
+    // 970; customer version 23 by the catalogue code's second character.
+    bool ist_schadenfrei_code(bool ab_2020) const;
     // Codes excepted from the interruption counts; ab_2020 from report year
     // 2020.
     bool ist_fehlerort_ausgenommen(bool ab_2020) const;

@@ -8,6 +8,8 @@
 #include "zevav/model/fe_hilfen.h"
 #include "zevav/model/fortcodes.h"
 
+#include <initializer_list>
+
 using namespace fe_hilfen;
 
 namespace {
@@ -177,19 +179,36 @@ bool CFe_base::ist_fehlerort_970() const
 bool CFe_base::braucht_edfs_code() const
 {
     const std::string c = gib_vdn_code();
-    if (c.empty()) return false;
-    static const char* const OHNE[] = {"010", "03A", "03B", "03C", "03D", "03E", "03F", "03G", "03H", "000",
-                                       "900", "910", "920", "940", "945", "950", "955", "960"};
-    for (const char* o : OHNE)
-        if (c == o) return false;
-    if (c.size() < 2) return true;
-    const std::string p = c.substr(0, 2);
-    if (c.size() >= 3 && (p == "20" || p == "50" || p == "60" || p == "73" || p == "17") &&
-        std::string("137ABCDE").find(c[2]) != std::string::npos)
-        return false;
-    for (const char* o : {"M0", "K0", "K3", "G0", "G3", "E0", "E3", "T7"})
-        if (p == o) return false;
-    return true;
+    return !c.empty() && gib_edfs_schluessel(c).empty();
+}
+
+std::string CFe_base::gib_edfs_schluessel(const std::string& c)
+{
+    struct SZeile {
+        const char* schluessel;
+        std::initializer_list<const char*> codes;
+    };
+    static const SZeile ZEILEN[] = {
+        {"EDFS_OL", {"010"}},
+        {"EDFS_C", {"03A", "03B", "03C", "03E", "03F", "03G", "03H", "03D"}},
+        {"EDFS_PT", {"203", "503", "603", "733", "173"}},
+        {"EDFS_IT", {"20D", "50D", "60D", "73D", "17D", "20E", "50E", "60E", "73E", "17E"}},
+        {"EDFS_CB", {"20A", "50A", "60A", "73A", "17A"}},
+        {"EDFS_CE", {"910", "920"}},
+        {"EDFS_BB", {"201", "501", "601", "731", "171"}},
+        {"EDFS_AE", {"207", "507", "607", "737", "177"}},
+        {"EDFS_DE", {"20B", "50B", "60B", "73B", "17B", "20C", "50C", "60C", "73C", "17C"}},
+        {"EDFS_OT", {"000", "900", "940", "945", "950", "955", "960"}},
+    };
+    for (const SZeile& z : ZEILEN)
+        for (const char* code : z.codes)
+            if (c == code) return z.schluessel;
+    // The two-character beginnings of the other codes.
+    const std::string anfang = c.substr(0, 2);
+    if (c.size() >= 2)
+        for (const char* a : {"M0", "K0", "K3", "G0", "G3", "E0", "E3", "T7"})
+            if (anfang == a) return "EDFS_OT";
+    return std::string();
 }
 
 void CFe_base::setze_edfs_code(const CQString& code)

@@ -273,6 +273,17 @@ bool CFe_base::ist_fehlerort_900_940_bis_970() const
     return eins_von(fltg, {19, 24, 57, 25, 58, 26, 27, 56, 28});
 }
 
+bool CFe_base::ist_schadenfrei_code(bool ab_2020) const
+{
+    if (variante_23()) {
+        const char z2 = zeichen_an(gib_katalogcode(), 1);
+        return z2 == '4' || z2 == '5' || z2 == '6';
+    }
+    const int32_t art = gib_vdn_fort_art(gib_vdn_grundcode());
+    if (ab_2020) return eins_von(art, {24, 57, 26, 27, 58, 28, 56});
+    return eins_von(art, {24, 25, 26, 27, 28, 56});
+}
+
 bool CFe_base::ist_fehlerort_ausgenommen(bool ab_2020) const
 {
     if (variante_23()) {

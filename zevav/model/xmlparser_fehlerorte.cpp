@@ -91,34 +91,6 @@ constexpr std::pair<int, size_t> GANZZAHLFELDER[] = {
     {kXml<xn("fe_anz_ausloesungen")>, 1},
 };
 
-// EDFS class of a fault-location code (customer version 33); empty when
-// the code is in none of the classes.
-const char* edfs_klasse(const std::string& code)
-{
-    static const struct {
-        const char* klasse;
-        const char* codes[10];
-    } KLASSEN[] = {
-        {"EDFS_OL", {"010"}},
-        {"EDFS_C", {"03A", "03B", "03C", "03D", "03E", "03F", "03G", "03H"}},
-        {"EDFS_PT", {"203", "503", "603", "733", "173"}},
-        {"EDFS_IT", {"20D", "50D", "60D", "73D", "17D", "20E", "50E", "60E", "73E", "17E"}},
-        {"EDFS_CB", {"20A", "50A", "60A", "73A", "17A"}},
-        {"EDFS_CE", {"910", "920"}},
-        {"EDFS_BB", {"201", "501", "601", "731", "171"}},
-        {"EDFS_AE", {"207", "507", "607", "737", "177"}},
-        {"EDFS_DE", {"20B", "50B", "60B", "73B", "17B", "20C", "50C", "60C", "73C", "17C"}},
-        {"EDFS_OT", {"000", "900", "940", "945", "950", "955", "960"}},
-    };
-    for (const auto& k : KLASSEN)
-        for (const char* c : k.codes)
-            if (c != nullptr && code == c) return k.klasse;
-    static const char* const OT_ANFAENGE[] = {"M0", "K0", "K3", "G0", "G3", "E0", "E3", "T7"};
-    for (const char* anfang : OT_ANFAENGE)
-        if (code.compare(0, 2, anfang) == 0) return "EDFS_OT";
-    return "";
-}
-
 bool ist_niederspannung(const CStoerung* st) { return st != nullptr && st->ist_niederspannung(); }
 
 }  // namespace
@@ -137,8 +109,8 @@ void CXmlParser::lese_fehlerortdaten(const CQString& text)
             fo.setze_vdn_code(wert.latin1(), true);
             if (kunde() == 41 && fstoerung) fo.setze_betriebsmittelname(fstoerung->gib_bemerkung());
             if (kunde() == 33) {
-                const char* klasse = edfs_klasse(wert.latin1());
-                if (*klasse != '\0') fo.setze_edfs_code(CQString(klasse));
+                const std::string klasse = CFe_base::gib_edfs_schluessel(wert.latin1());
+                if (!klasse.empty()) fo.setze_edfs_code(CQString(QString::fromLatin1(klasse.c_str())));
             }
         } else if (tagnr == kXml<xn("fehlerort_e_leitungsinformationen")>) {
             fo.setze_vdn_code(wert.latin1(), true);

@@ -1,0 +1,105 @@
+#include "zevav/entry/wintrosk_funktionen.h"
+
+#include "zevav/db/cidatabase.h"
+
+#include "foundation/core/fangen.h"
+#include "foundation/db/ccdatabase.h"
+#include "foundation/db/csqlabfrage.h"
+#include "foundation/db/sqltexte.h"
+#include "foundation/widgets/ccombobox.h"
+
+#include <memory>
+
+ORV_KLASSE_DEF(CWintrosk_Funktionen, CObjekt)
+
+namespace {
+
+const char* const TABELLE = "ux_kabeltyp";
+
+// An empty text is bound as an empty text, never as NULL.
+QVariant als_wert(const CQString& text)
+{
+    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(QString(text));
+}
+
+// The query, run; null without database. A failed query is reported under
+// the operation's name and gives null too.
+std::unique_ptr<CSqlAbfrage> frage(const CQString& sql, const CSqlFelder& werte, const char* funktion)
+{
+    CCDataBase* db = CIDataBase::gib_datenbank();
+    if (!db) return nullptr;
+    auto abfrage = std::make_unique<CSqlAbfrage>(sql, werte, db, true);
+    if (!abfrage->isActive()) {
+        CIDataBase::melde_sql_fehler(*abfrage, sql, werte, CWintrosk_Funktionen::klassen_id(), CQString(funktion),
+                                     CQString(TABELLE));
+        return nullptr;
+    }
+    return abfrage;
+}
+
+}  // namespace
+
+CQString CWintrosk_Funktionen::gib_isolierung(const CQString& code)
+{
+    if (code.size() <= 2) return CQString();
+    switch (code.at(1).unicode()) {
+    case 'K':
+    case 'U': return CQString("Kunststoff");
+    case 'P':
+    case 'V': return CQString("PVC");
+    case 'M':
+    case 'W': return CQString("Masse");
+    case 'G': return CQString("Gas");
+    default: return CQString();
+    }
+}
+
+std::vector<CQString> CWintrosk_Funktionen::gib_kabeltypen_liste(const CQString& ebene, const CQString& code)
+{
+    std::vector<CQString> liste;
+    CSqlFelder werte;
+    werte.binde(als_wert(ebene));
+    werte.binde(als_wert(gib_isolierung(code)));
+    setze_wartecursor(true);
+    const auto abfrage = frage(CQString("SELECT kabeltyp FROM ux_kabeltyp WHERE spgebene = ? AND art = ?"), werte,
+                               "gib_kabeltypen_liste");
+    while (abfrage && abfrage->next()) {
+        if (!abfrage->isValid()) continue;
+        const CQString typ = CIDataBase::gib_sql_wert(abfrage->value(0));
+        if (typ.isEmpty()) continue;
+        liste.emplace_back(typ.trimmed());
+    }
+    setze_wartecursor(false);
+    return liste;
+}
+
+bool CWintrosk_Funktionen::ist_kabeltyp_vorhanden(const CQString& ebene, const CQString& code, const CQString& kabeltyp)
+{
+    CSqlFelder werte;
+    werte.binde(als_wert(ebene));
+    werte.binde(als_wert(gib_isolierung(code)));
+    werte.binde(als_wert(kabeltyp.trimmed()));
+    setze_wartecursor(true);
+    // The list offers the types trimmed: a type taken from it must be found
+    // again.
+    const auto abfrage =
+        frage(CQString("SELECT kabeltyp FROM ux_kabeltyp WHERE spgebene = ? AND art = ? AND TRIM(kabeltyp) = ?"),
+              werte, "gib_kabeltypen_liste");
+    const bool da = abfrage && abfrage->next();
+    setze_wartecursor(false);
+    return da;
+}
+
+void CWintrosk_Funktionen::fuelle_combobox(CComboBox* box, const std::vector<CQString>& liste, const CQString& aktuell,
+                                           bool fehlende_hinzufuegen, bool leeren)
+{
+    if (!box) return;
+    if (leeren) box->clear();
+    bool gefunden = false;
+    for (const CQString& text : liste) {
+        box->addItem(text);
+        if (text == aktuell) gefunden = true;
+    }
+    if (fehlende_hinzufuegen && !gefunden) box->addItem(aktuell);
+    box->setze_aktuellen_text(aktuell);
+}

@@ -1,0 +1,32 @@
+// Cable types of customer version 43 from the customer table ux_kabeltyp
+// (columns kabeltyp, spgebene, art), chosen by voltage level and the
+// insulation class of the equipment code. Every query binds its values,
+// shows the wait cursor and reads the table afresh.
+#pragma once
+
+#include "foundation/steuer/cobjekt.h"
+#include "foundation/steuer/cqstring.h"
+
+#include <vector>
+
+class CComboBox;
+
+class CWintrosk_Funktionen : public CObjekt {
+public:
+    ORV_KLASSE
+
+    // The insulation class of the code's second character: K/U
+    // "Kunststoff", P/V "PVC", M/W "Masse", G "Gas"; empty for any other
+    // character and for codes of at most two characters.
+    static CQString gib_isolierung(const CQString& code);
+    // The non-empty cable types (trimmed) of the level and the code's class,
+    // in result order, repeats kept; empty when the query fails (reported).
+    static std::vector<CQString> gib_kabeltypen_liste(const CQString& ebene, const CQString& code);
+    // A row with that level, the code's class and that cable type (both
+    // trimmed) exists.
+    static bool ist_kabeltyp_vorhanden(const CQString& ebene, const CQString& code, const CQString& kabeltyp);
+    // Clears the box when asked, adds the texts, adds the current text when
+    // asked and no entry equals it, then selects it.
+    static void fuelle_combobox(CComboBox* box, const std::vector<CQString>& liste, const CQString& aktuell,
+                                bool fehlende_hinzufuegen, bool leeren);
+};
