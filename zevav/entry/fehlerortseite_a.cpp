@@ -1,5 +1,6 @@
 #include "zevav/entry/fehlerortseite_a.h"
 
+#include "zevav/entry/cfehlerorteitemb.h"
 #include "zevav/entry/cfoschadensliste.h"
 #include "zevav/entry/fehlerort_codeauswahl.h"
 #include "zevav/entry/fehlerort_items.h"
@@ -143,11 +144,6 @@ void CFehlerorteAForm::retranslateUi(QWidget* seite)
 
 // ---- page ----
 
-FStationsauswahl& gib_stationsauswahl()
-{
-    static FStationsauswahl auswahl;
-    return auswahl;
-}
 
 CFehlerorteA::CFehlerorteA(QWidget* parent, const CQString& name) : CWidget(parent, name)
 {
@@ -346,7 +342,7 @@ void CFehlerorteA::morbrinbetriebsmittel_slot()
         return;
     }
     if (!darf_schreiben()) return;
-    const FStationsauswahl& auswahl = gib_stationsauswahl();
+    const FStationsauswahl& auswahl = gib_fehlerort_stationsauswahl();
     if (!auswahl) {
         melde_warnung(this, gib_programmname(),
                       CQString(tr("Die Stationsauswahl des Versorgungsunterbrechungs-Generators ist nicht "
@@ -354,7 +350,7 @@ void CFehlerorteA::morbrinbetriebsmittel_slot()
                       KNOPF_OK, KNOPF_OK);
         return;
     }
-    if (!auswahl(*ffehlerort, this)) return;
+    if (!auswahl(ffehlerort, this) || !ffehlerort) return;
     const QSignalBlocker sperre(this);
     const CQString kennung = ffehlerort->gib_betriebsmittelkenn();
     fform.fbetriebsmittelEdit->setze_text(kennung);

@@ -91,12 +91,6 @@ private:
     bool fladen = false;
 };
 
-// The station chooser of the supply-interruption generator (customer
-// version 5): writes the chosen station's identifier and name into the
-// record and answers true when the user took one. Registered by the
-// generator; empty while there is none.
-using FStationsauswahl = std::function<bool(CVDNFehlerort& fehlerort, QWidget* eltern)>;
-FStationsauswahl& gib_stationsauswahl();
 
 // Serves fault-location page A through the entry form's page hook.
 void registriere_fehlerortseite_a();

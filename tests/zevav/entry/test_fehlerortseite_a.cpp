@@ -3,6 +3,7 @@
 // the damage summary and flag, read-only faults and the page inside the
 // entry form.
 #include "zevav/entry/fehlerortseite_a.h"
+#include "zevav/entry/cfehlerorteitemb.h"
 #include "zevav/entry/cfoschadensliste.h"
 #include "zevav/entry/fehlerort_codeauswahl.h"
 
@@ -62,7 +63,7 @@ protected:
     {
         fseiten.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        gib_stationsauswahl() = FStationsauswahl();
+        gib_fehlerort_stationsauswahl() = FStationsauswahl();
         setze_stoerung_schreibschutz_global(false);
         setze_kundenversion(fkv);
         setze_shell_dienste(fshell);
@@ -325,10 +326,10 @@ TEST_F(SeiteA, StationsauswahlBeiKunde5)
     EXPECT_EQ(fmeldungen.warnungen.size(), 1);
     EXPECT_EQ(fo->gib_betriebsmittelname(), CQString("alt"));
     bool nehmen = false;
-    gib_stationsauswahl() = [&nehmen](CVDNFehlerort& f, QWidget*) {
+    gib_fehlerort_stationsauswahl() = [&nehmen](CVDNFehlerort* f, QWidget*) {
         if (!nehmen) return false;
-        f.setze_betriebsmittelkenn(CQString("ST-12"));
-        f.setze_betriebsmittelname(CQString("Station Mitte"));
+        f->setze_betriebsmittelkenn(CQString("ST-12"));
+        f->setze_betriebsmittelname(CQString("Station Mitte"));
         return true;
     };
     s->fform.fbetriebsmittelButton->click();
