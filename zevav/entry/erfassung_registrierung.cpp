@@ -1,6 +1,8 @@
 #include "zevav/entry/erfassung_registrierung.h"
 
 #include "zevav/entry/cfehlerortcontainerwidget.h"
+#include "zevav/entry/cfehlerorteitem_ledravon.h"
+#include "zevav/entry/cfehlerorteitem_murvask.h"
 #include "zevav/entry/cmurvaskkurzmeldungwidgetimpl.h"
 #include "zevav/entry/cneuemeldung.h"
 #include "zevav/entry/cstoerungseintritta.h"
@@ -84,6 +86,8 @@ void registriere_zevav_erfassung()
     registriere_eintrittsseite_b();
     registriere_eintrittsseite_c();
     registriere_fehlerortcontainer();
+    registriere_fehlerortitems_murvask();
+    registriere_fehlerortitems_ledravon();
     registriere_ereignisseite();
     registriere_weiterleitungsseite();
     registriere_wartenmodus();
