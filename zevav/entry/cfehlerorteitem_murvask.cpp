@@ -22,7 +22,6 @@
 #include "foundation/widgets/cvalidatoren.h"
 #include "foundation/widgets/guihilfen.h"
 
-#include <QAbstractItemModel>
 #include <QAction>
 #include <QCheckBox>
 #include <QDebug>
@@ -262,7 +261,6 @@ void CFehlerorteItem_murvask::setze_aktiv(bool aaktiv)
     cuwswBox->setEnabled(offen);
     csrBox->setEnabled(offen);
     fstrategieBox->setEnabled(offen);
-    fstationslistepB->setEnabled(aaktiv);
     for (CLineEdit* e : {fnetzgrpEdit, fstkabkEdit, fstkbezeichnungEdit, fzwischenstatEdit, fundstatEdit})
         e->setEnabled(offen);
 }
@@ -562,11 +560,12 @@ void CFehlerorteItem_murvask::setze_versorgungsstufe(CVersorgungsstufen* astufe)
         cuwswBox->setEditable(false);
         for (CLineEdit* e : {fstkabkEdit, fstkbezeichnungEdit, fzwischenstatEdit, fundstatEdit}) e->setReadOnly(true);
         const CQString kenn = astufe ? astufe->gib_stkennung() : CQString();
+        // A station derived from the fault only preselects substation and
+        // circuit; the stage's own code stays as it is.
         CQString stat = kenn, uw, stkabk;
-        if (stat.isEmpty()) {
+        if (stat.isEmpty() && !suche_station_in_versorgungsstufen(stat)) {
             CQString fuw, fstk;
-            if (suche_station_in_versorgungsstufen(stat)) {
-            } else if (suche_station_in_fehlerorten(stat, fuw, fstk) && stat.isEmpty()) {
+            if (suche_station_in_fehlerorten(stat, fuw, fstk) && stat.isEmpty()) {
                 uw = fuw;
                 stkabk = fstk;
             }

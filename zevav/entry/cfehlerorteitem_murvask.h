@@ -8,12 +8,13 @@
 
 #include "zevav/entry/fehlerort_items.h"
 
+#include "evaluations/causwahltabelle.h"
+
 #include "foundation/widgets/cwidget.h"
 
 #include <QPointer>
 #include <QStringList>
 
-#include "evaluations/causwahltabelle.h"
 class CComboBox;
 class CLineEdit;
 class CMurvask_fe_ms;

@@ -182,7 +182,6 @@ void CFehlerorteItem_ns_murvask::setze_fehlerort(CVDNFehlerort* afehlerort)
                 zeige(cteilortBox, fuelle_teilorte(), afehlerort->gib_gemeinde());
                 fortskuerzel->setText(afehlerort->gib_gemeindeschluessel());
                 const bool strasse = fuelle_strassen();
-                fladen = true;
                 zeige(cstrasseBox, strasse, afehlerort->gib_strasse());
             }
         } catch (CFehlerBasis& fehler) {
