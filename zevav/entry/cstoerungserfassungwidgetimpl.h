@@ -90,13 +90,13 @@ public:
     // then the copy is taken anew and the noted changes are emptied.
     void sichere_historie();
     static CQString lese_zus_daten_suldrak(int modus, const CQString& text);
+    CQString lese_zus_daten_huvanto(int modus, const CQString& text);
     // Customer version 2: the lookup objects the fault-location container
     // made for the shown fault. The form owns them: a new one frees the old.
     void setze_fe_ms(CMurvask_fe_ms* afe_ms);
     CMurvask_fe_ms* gib_fe_ms() const { return ffe_ms.get(); }
     void setze_fe_ns(CMurvask_fe_ns* afe_ns);
     CMurvask_fe_ns* gib_fe_ns() const { return ffe_ns.get(); }
-    CQString lese_zus_daten_huvanto(int modus, const CQString& text);
 
 public slots:
     void blockiere_signale(bool ablockSignals) override;

@@ -8,11 +8,15 @@
 #include "zevav/entry/auswahl_feldstromkreis.h"
 #include "zevav/entry/cfehlerortcontainerwidget.h"
 #include "zevav/entry/cfehlerorteitem_ledravon.h"
+#include "zevav/entry/cfehlerorteitem_murvask.h"
+#include "zevav/entry/cfehlerorteitem_ns_murvask.h"
 #include "zevav/entry/ledravon_funktionen.h"
 
 #include "tests/support/formpruefung.h"
 
 #include "zevav/model/schutz.h"
+
+#include "foundation/widgets/clineedit.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -344,5 +348,36 @@ TEST_P(Ledravon, ImContainerBeiKundenversion33)
 INSTANTIATE_TEST_SUITE_P(Datenbanken, Ledravon,
                          ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB),
                          zevav_art_name);
+
+}  // namespace
+
+namespace {
+
+// Slots that run before a record is bound change nothing and do not crash.
+TEST(FehlerortitemsOhneFehlerort, SlotsVorDemBindenTunNichts)
+{
+    CFehlerorteItem_ledravon l(nullptr);
+    for (int z = 1; z <= 4; ++z) l.gib_stationsbox(z)->addItem(QStringLiteral("X"));
+    l.UA1Slot(0);
+    l.Feld4Slot(0);
+    l.setze_bearbeitbar(false);
+    l.setze_bearbeitbar(true);
+    CFehlerorteItem_ns_murvask n(nullptr);
+    n.cortBox->setEditText(QStringLiteral("Ort"));
+    n.cteilortSlot(0);
+    n.cstrasseSlot(0);
+    n.fortskuerzel->setText(QStringLiteral("K"));
+    CFehlerorteItem_murvask m(nullptr);
+    m.cuwswBox->setEditText(QStringLiteral("UW"));
+    m.fstkabkEdit->setText(QStringLiteral("A"));
+    m.fzwischenstatEdit->setText(QStringLiteral("S"));
+    m.cstkbezeichnungSlot(0);
+    m.czwischenstatSlot(0);
+    m.bundstatSlot();
+    m.fstkabkButtonSlot();
+    m.fnetzgrpButtonSlot();
+    m.setze_strategie_vorgabe();
+    EXPECT_EQ(m.gib_auswahl(), nullptr);
+}
 
 }  // namespace
