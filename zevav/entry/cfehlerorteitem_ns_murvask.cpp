@@ -156,9 +156,9 @@ bool CFehlerorteItem_ns_murvask::fuelle_strassen()
     const bool vorher = fladen;
     fladen = true;
     const CQString wert = ffehlerort ? ffehlerort->gib_strasse() : CQString();
-    const QStringList liste =
-        ffe_ns ? ffe_ns->gib_strassenliste(netz(), CQString(cortBox->currentText()), CQString(cteilortBox->currentText()))
-               : QStringList{QString()};
+    const QStringList liste = ffe_ns ? ffe_ns->gib_strassenliste(netz(), CQString(cortBox->currentText()),
+                                                                 CQString(cteilortBox->currentText()))
+                                     : QStringList{QString()};
     const bool gefunden = fuelle(cstrasseBox, liste, wert);
     fladen = vorher;
     return gefunden;

@@ -53,7 +53,8 @@ QStringList sortiert(const std::set<QString>& texte)
 
 // The condition "netz = ? AND TRIM(a) = ? ..." with its values bound. The
 // lists hand out trimmed texts, so the columns are compared trimmed.
-QString bedingung(CSqlFelder& werte, const CQString& netz, std::initializer_list<std::pair<const char*, CQString>> spalten)
+QString bedingung(CSqlFelder& werte, const CQString& netz,
+                  std::initializer_list<std::pair<const char*, CQString>> spalten)
 {
     werte.binde(QString(netz));
     QString sql = QStringLiteral(" FROM murvask_fe_ms WHERE netz = ?");
@@ -183,7 +184,8 @@ const QStringList& CMurvask_fe_ms::gib_stat_popliste(const CQString& uw, const C
 {
     fstat_popliste.clear();
     CSqlFelder werte;
-    const QString sql = QStringLiteral("SELECT stat,stat_nam") + bedingung(werte, fnetz, {{"uw", uw}, {"stk_ab", stk_ab}});
+    const QString sql =
+        QStringLiteral("SELECT stat,stat_nam") + bedingung(werte, fnetz, {{"uw", uw}, {"stk_ab", stk_ab}});
     std::set<QString> eintraege;
     lies(sql, werte, "gib_stat_popliste", [&](const CSqlAbfrage& a, CCDataBase& db) {
         eintraege.insert(text(a, db, 0) + QLatin1Char('\t') + text(a, db, 1));

@@ -67,7 +67,8 @@ public:
                 zeilen << k;
                 if (k == fschluessel) treffer = r;
             }
-            for (const QModelIndex& i : d->tableView->selectionModel()->selectedRows(0)) markiert << i.data().toString();
+            for (const QModelIndex& i : d->tableView->selectionModel()->selectedRows(0))
+                markiert << i.data().toString();
             if (fschluessel.isEmpty() || treffer < 0)
                 d->AbbruchSlot();
             else

@@ -54,7 +54,8 @@ QString viele(const char* uw, int kreise, int stationen)
     for (int i = 2; i <= kreise; ++i)
         werte << QStringLiteral("('7','%1','S%2','Kreis S%2','','','1','G%2')").arg(QLatin1String(uw), nr(i));
     for (int j = 1; j <= stationen; ++j)
-        werte << QStringLiteral("('7','%1','S01','Kreis S01','V-%2','Stat V-%2','1','G01')").arg(QLatin1String(uw), nr(j));
+        werte << QStringLiteral("('7','%1','S01','Kreis S01','V-%2','Stat V-%2','1','G01')")
+                     .arg(QLatin1String(uw), nr(j));
     return QStringLiteral("INSERT INTO murvask_fe_ms VALUES ") + werte.join(QLatin1Char(','));
 }
 
