@@ -395,6 +395,14 @@ TEST_P(Murvask, UmspannwerkAusAnderemFehlerortWirdNurGezeigt)
     i->cuwswBox->activated(i->cuwswBox->currentIndex());
     EXPECT_EQ(erster->gib_uwsw(), CQString("UW O'Brien"));
 
+    // Else a stage's known station gives its substation.
+    CStoerung* v = fall(2);
+    v->neue_versorgungsstufe(true)->setze_stkennung(CQString("K-9"));
+    v->neue_versorgungsstufe(true)->setze_stkennung(CQString("W-4"));
+    CFehlerorteItem_murvask* k = item(v->gib_erster_fehlerort());
+    EXPECT_EQ(k->cuwswBox->currentText(), QString("UW O'Brien"));
+    EXPECT_EQ(v->gib_erster_fehlerort()->gib_uwsw(), CQString());
+
     // A write-protected fault derives nothing.
     CStoerung* g = fall(2);
     g->neuer_fehlerort(true)->setze_uwsw(CQString("UW Nord"));
