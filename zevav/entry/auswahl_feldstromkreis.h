@@ -12,22 +12,27 @@ public:
     void setupUi(QDialog* dialog);
     void retranslateUi(QDialog* dialog);
 
-    QGroupBox* groupBox = nullptr;
+    QGroupBox* Auswahl = nullptr;
     QRadioButton* rFeld = nullptr;
     QRadioButton* rStromkreis = nullptr;
     QPushButton* bNNOk = nullptr;
 };
 
 class CAuswahl_FeldStromkreis : public CDialog {
+    Q_OBJECT
 public:
     CAuswahl_FeldStromkreis(QWidget* eltern, const CQString& name);
     ~CAuswahl_FeldStromkreis() override;
 
-    // True when "Feld" was chosen with "Übernehmen"; false otherwise.
-    bool gib_feld_gewaehlt() const { return ffeld; }
+    // False when "Stromkreis" was checked at "Übernehmen". A dialog closed
+    // without "Übernehmen" answers "Feld": the caller keeps the whole text.
+    bool ist_feld() const { return ffeld; }
 
     ui_Auswahl_FeldStromkreis form;
 
+public slots:
+    virtual void OkSlot();
+
 private:
-    bool ffeld = false;
+    bool ffeld = true;
 };

@@ -1,6 +1,8 @@
 // Construction, wiring and destruction of the fault entry form.
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/erfassung_intern.h"
+#include "zevav/entry/murvask_fe_ms.h"
+#include "zevav/entry/murvask_fe_ns.h"
 
 #include "evaluations/cpopupauswahl.h"
 #include "zevav/app/modul_einstellungen.h"
@@ -360,6 +362,16 @@ CStoerungserfassungWidgetImpl::~CStoerungserfassungWidgetImpl()
 void CStoerungserfassungWidgetImpl::ausgabe(std::ostream& os) const
 {
     (void)os;
+}
+
+void CStoerungserfassungWidgetImpl::setze_fe_ms(CMurvask_fe_ms* afe_ms)
+{
+    if (ffe_ms.get() != afe_ms) ffe_ms.reset(afe_ms);
+}
+
+void CStoerungserfassungWidgetImpl::setze_fe_ns(CMurvask_fe_ns* afe_ns)
+{
+    if (ffe_ns.get() != afe_ns) ffe_ns.reset(afe_ns);
 }
 
 void CStoerungserfassungWidgetImpl::signale_freigeben()

@@ -20,6 +20,8 @@
 #include <vector>
 
 class CComboBox;
+class CMurvask_fe_ms;
+class CMurvask_fe_ns;
 class CPopupAuswahl;
 class CSpeicherLabel;
 class CStoerung;
@@ -89,6 +91,12 @@ public:
     void sichere_historie();
     static CQString lese_zus_daten_suldrak(int modus, const CQString& text);
     CQString lese_zus_daten_huvanto(int modus, const CQString& text);
+    // Customer version 2: the lookup objects the fault-location container
+    // made for the shown fault. The form owns them: a new one frees the old.
+    void setze_fe_ms(CMurvask_fe_ms* afe_ms);
+    CMurvask_fe_ms* gib_fe_ms() const { return ffe_ms.get(); }
+    void setze_fe_ns(CMurvask_fe_ns* afe_ns);
+    CMurvask_fe_ns* gib_fe_ns() const { return ffe_ns.get(); }
 
 public slots:
     void blockiere_signale(bool ablockSignals) override;
@@ -215,6 +223,8 @@ private:
     std::vector<bool> fpruefergebnisse;
     CComboBox* fformularcombo = nullptr;
     std::unique_ptr<QObject> fausgabe;
+    std::unique_ptr<CMurvask_fe_ms> ffe_ms;
+    std::unique_ptr<CMurvask_fe_ns> ffe_ns;
     bool fsignaleblockiert = false;
     bool ferstanzeige = true;
     unsigned fstatuswert = 99999999;

@@ -2,6 +2,8 @@
 
 #include "zevav/entry/cfehlerortcontainerwidget.h"
 #include "zevav/entry/cfehlerorteitem_grevtal.h"
+#include "zevav/entry/cfehlerorteitem_ledravon.h"
+#include "zevav/entry/cfehlerorteitem_murvask.h"
 #include "zevav/entry/cfoschadensliste.h"
 #include "zevav/entry/cmurvaskkurzmeldungwidgetimpl.h"
 #include "zevav/entry/cneuemeldung.h"
@@ -92,6 +94,8 @@ void registriere_zevav_erfassung()
     registriere_schadensdialoge();
     registriere_fehlerortitems_grevtal();
     registriere_fehlerortitems_ruskel_plondrek();
+    registriere_fehlerortitems_murvask();
+    registriere_fehlerortitems_ledravon();
     registriere_ereignisseite();
     registriere_weiterleitungsseite();
     registriere_wartenmodus();

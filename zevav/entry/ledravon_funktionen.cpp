@@ -28,8 +28,14 @@ SStationen& stationen()
     return s;
 }
 
-// The field numbers that count: first character "2", "4" or "8".
-const char* const FELDBEDINGUNG = "SUBSTR(feldnummer,1,1) IN (?,?,?)";
+// The field numbers that count: first character "2", "4" or "8", taken
+// with the connection's substring function.
+QString feldbedingung()
+{
+    CCDataBase* db = CIDataBase::gib_datenbank();
+    const QString funktion = db ? QString(db->gib_substr_funktion()) : QStringLiteral("SUBSTR");
+    return QStringLiteral("%1(feldnummer,1,1) IN (?,?,?)").arg(funktion);
+}
 
 void binde_feldnummern(CSqlFelder& werte)
 {
@@ -70,8 +76,8 @@ QStringList CLEDRAVON_FUNKTIONEN::gib_stationen()
     if (s.gelesen) return s.liste;
     CSqlFelder werte;
     binde_feldnummern(werte);
-    const CQString sql(QStringLiteral("SELECT DISTINCT station FROM %1 WHERE %2")
-                           .arg(QLatin1String(TABELLE), QLatin1String(FELDBEDINGUNG)));
+    const CQString sql(QStringLiteral("SELECT DISTINCT stationsname FROM %1 WHERE %2")
+                           .arg(QLatin1String(TABELLE), feldbedingung()));
     std::set<QString> namen;
     if (!lies(sql, werte, 1, "gib_stationen", namen, false)) return {};
     s.liste = QStringList{QString()};
@@ -85,8 +91,10 @@ QStringList CLEDRAVON_FUNKTIONEN::gib_felder(const CQString& station)
     CSqlFelder werte;
     werte.binde(QString(station));
     binde_feldnummern(werte);
-    const CQString sql(QStringLiteral("SELECT feldnummer,feldbezeichnung FROM %1 WHERE TRIM(station) = ? AND %2")
-                           .arg(QLatin1String(TABELLE), QLatin1String(FELDBEDINGUNG)));
+    // The names were handed out trimmed: compare with the trimmed column.
+    const CQString sql(
+        QStringLiteral("SELECT feldnummer,feldbezeichnung FROM %1 WHERE TRIM(stationsname) = ? AND %2")
+            .arg(QLatin1String(TABELLE), feldbedingung()));
     std::set<QString> felder;
     lies(sql, werte, 2, "gib_felder", felder, true);
     QStringList liste;

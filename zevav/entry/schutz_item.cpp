@@ -313,7 +313,7 @@ void CSchutzItem::Feld_slot(int aindex)
         CAuswahl_FeldStromkreis frage(gib_hauptwidget(),
                                       CQString(QCoreApplication::translate("CSchutzItem", "Auswahl Feld/Stromkreis")));
         frage.exec();
-        feld = frage.gib_feld_gewaehlt();
+        feld = frage.ist_feld();
     }
     // The row may have been made read-only while the question was open.
     if (!darf_schreiben()) return;

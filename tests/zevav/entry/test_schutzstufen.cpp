@@ -117,7 +117,7 @@ protected:
         CStoerungZugriffTest::SetUp();
         if (!fbereit) return;
         CLEDRAVON_FUNKTIONEN::vergiss_stationen();
-        sql(QStringLiteral("CREATE TABLE ledravon_stationen_felder (station VARCHAR(40), feldnummer VARCHAR(10), "
+        sql(QStringLiteral("CREATE TABLE ledravon_stationen_felder (stationsname VARCHAR(40), feldnummer VARCHAR(10), "
                            "feldbezeichnung VARCHAR(40))"));
         const char* zeilen[][3] = {
             {"Nordwerk ", "2", "Trafo 1"}, {"Nordwerk", "41", " Abgang/Ost"}, {"Nordwerk", "3", "Kuppel"},
