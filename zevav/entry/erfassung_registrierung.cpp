@@ -10,6 +10,7 @@
 #include "zevav/entry/czobrelwartewidgetimpl.h"
 #include "zevav/entry/droenmel_ticker.h"
 #include "zevav/entry/ereignis_widget.h"
+#include "zevav/entry/fehlerortitems_huvanto_morbrin_droenmel.h"
 #include "zevav/entry/historie_widget.h"
 #include "zevav/entry/huvanto_auswahl.h"
 #include "zevav/entry/murvask_erdschlusserfassung.h"
@@ -84,6 +85,7 @@ void registriere_zevav_erfassung()
     registriere_eintrittsseite_b();
     registriere_eintrittsseite_c();
     registriere_fehlerortcontainer();
+    registriere_fehlerortitems_huvanto_morbrin_droenmel();
     registriere_ereignisseite();
     registriere_weiterleitungsseite();
     registriere_wartenmodus();
