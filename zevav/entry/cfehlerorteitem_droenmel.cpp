@@ -187,6 +187,8 @@ void CFehlerorteItem_droenmel::baue_form()
     AnzahlAuslEdit = zahlfeld(schutz, "AnzahlAuslEdit", 30);
     fimpedanzAWELabel = beschriftung(schutz, "fimpedanzAWELabel", false);
     fimpedanzEdit = zahlfeld(schutz, "fimpedanzEdit", 80);
+    // The impedance is shown and read with a decimal point.
+    fimpedanzEdit->setze_dezimalpunkt_lassen(true);
     gridLayout5->addWidget(AnzahlAWELabel, 0, 0);
     gridLayout5->addWidget(AnzahlAWEEdit, 0, 1);
     gridLayout5->addItem(new QSpacerItem(12, 10, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 2);
@@ -406,10 +408,13 @@ void CFehlerorteItem_droenmel::fuelle_leitung(const CQString& a, const CQString&
         p = Cdroenmel::ist_leitungsgruppe(l, a);
         if (p) Cdroenmel::fuelle_combobox(ffeldname12Combo, Cdroenmel::gib_leitungen(l, a), b, true, true);
     }
-    Cdroenmel::fuelle_combobox(ffeldname2Combo, g, c, true, true);
+    // With the group's substations appended, a missing value is added
+    // after them, so that it is listed once.
+    Cdroenmel::fuelle_combobox(ffeldname2Combo, g, c, !p, true);
     if (p) {
         Cdroenmel::fuelle_combobox(ffeldname2Combo, Cdroenmel::gib_umspannanlagen_leitungsgruppe(l, a), c, false,
                                    false);
+        if (!c.isEmpty() && !ffeldname2Combo->enthaelt_text(c)) ffeldname2Combo->fuege_eintrag_ein(c, -1);
         ffeldname2Combo->setze_aktuellen_text(c);
     }
     if (!c.isEmpty()) {

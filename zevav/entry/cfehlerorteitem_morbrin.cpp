@@ -129,7 +129,10 @@ void CFehlerorteItem_morbrin::baue_form()
         *anzahlen[i] = new QSpinBox(LSchalterBox);
         (*anzahlen[i])->setObjectName(QString::fromLatin1("anzahl" + n));
         (*anzahlen[i])->setRange(0, 99);
-        (*anzahlen[i])->setMaximumWidth(100);
+        (*anzahlen[i])->setMinimumWidth(50);
+        // Qt writes the value into the edit only at its first change.
+        (*anzahlen[i])->setValue(1);
+        (*anzahlen[i])->setValue(0);
         gridLayout_2->addWidget(*nummern[i], i + 1, 0);
         gridLayout_2->addWidget(*anlagen[i], i + 1, 1);
         gridLayout_2->addWidget(*abzweige[i], i + 1, 2);
