@@ -417,7 +417,7 @@ void CFehlerorteItem_huvanto::zeige(bool beim_laden)
         } else {
             // The feeder's area is a default the user's refresh takes over;
             // showing the record takes nothing over.
-            if (!beim_laden && ist_gesetzt(f) && a.isEmpty() && c.isEmpty() && ist_schreibbar()) {
+            if (!beim_laden && f > 0 && ist_gesetzt(f) && a.isEmpty() && c.isEmpty() && ist_schreibbar()) {
                 const QPair<CQString, CQString> bereich = CHUVANTO_fe::gib_versorgungsbereich(static_cast<unsigned>(f));
                 a = bereich.first;
                 c = bereich.second;

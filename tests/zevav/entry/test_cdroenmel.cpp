@@ -89,6 +89,13 @@ TEST_P(DroenmelNetz, SapNummerUndGebundeneWerte)
     EXPECT_FALSE(Cdroenmel::ist_leitungsgruppe(5, angriff));
     EXPECT_EQ(Cdroenmel::gib_abgaenge_umspannanlage(2, angriff), QStringList{""});
     EXPECT_EQ(Cdroenmel::gib_leitungsgruppen_umspannanlage(angriff), QStringList{});
+    for (const QStringList& liste :
+         {Cdroenmel::gib_schaltstationen(2, angriff), Cdroenmel::gib_abgaenge_schaltstation(2, angriff),
+          Cdroenmel::gib_leitungen(5, angriff), Cdroenmel::gib_umspannanlagen_leitungsgruppe(5, angriff)})
+        EXPECT_LE(liste.size(), 1);
+    EXPECT_FALSE(Cdroenmel::ist_schaltstation(2, angriff));
+    EXPECT_FALSE(Cdroenmel::ist_umspannanlage_leitung(5, angriff));
+    EXPECT_EQ(Cdroenmel::gib_umspannanlagen(CQString("20kV' OR '1'='1")), QStringList{""});
     EXPECT_EQ(fdb->zeilen("SELECT COUNT(*) FROM droenmel_stat").front().front(), QStringLiteral("3"));
 }
 

@@ -292,6 +292,23 @@ TEST_F(DroenmelItem, SchreibgeschuetzterFehlerNimmtKeineEingabe)
     }
 }
 
+TEST_F(DroenmelItem, OhneDatensatzTutKeinSlotEtwas)
+{
+    CFehlerorteItem_droenmel i(nullptr);
+    i.ffeldname1Combo->setEditText(QStringLiteral("Nord"));
+    i.fstat1Combo->setEditText(QStringLiteral("Stat 1"));
+    i.AnzahlAWEEdit->setText(QStringLiteral("3"));
+    i.fimpedanzEdit->setText(QStringLiteral("1.5"));
+    for (void (CFehlerorteItem_droenmel::*slot)() :
+         {&CFehlerorteItem_droenmel::feldnamen1Slot, &CFehlerorteItem_droenmel::feldnamen2Slot,
+          &CFehlerorteItem_droenmel::feldnamen12Slot, &CFehlerorteItem_droenmel::feldnamen22Slot,
+          &CFehlerorteItem_droenmel::netzgruppeSlot, &CFehlerorteItem_droenmel::stat2Slot,
+          &CFehlerorteItem_droenmel::zwStationSlot, &CFehlerorteItem_droenmel::L1Slot,
+          &CFehlerorteItem_droenmel::GereralanregungSlot})
+        (i.*slot)();
+    EXPECT_TRUE(i.fSAPstat2Label->text().startsWith(QStringLiteral("SAP-Nr")));
+}
+
 TEST_F(DroenmelItem, FormPasstUndImContainer)
 {
     for (int spgruppe : {0, 2, 5}) {

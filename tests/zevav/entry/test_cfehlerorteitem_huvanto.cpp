@@ -389,6 +389,23 @@ TEST_F(Huvanto, SpannfeldAuswahl)
     EXPECT_FALSE(keine.gezeigt);
 }
 
+TEST_F(Huvanto, OhneDatensatzTutKeinSlotEtwas)
+{
+    CFehlerorteItem_huvanto i(nullptr);
+    i.aktualisiere();
+    i.netzbezirkSlot(0);
+    i.netzgemeindeSlot(0);
+    i.versorgungsbereichSlot(0);
+    i.stromkreisSlot();
+    i.mastSlot(0);
+    i.leitungsnrSlot();
+    i.spannfeldSlot();
+    i.fltgnrEdit->setText(QStringLiteral("12"));
+    i.fzusatztextEdit->setText(QStringLiteral("x"));
+    EXPECT_EQ(i.gib_fehlerortart(), 0);
+    EXPECT_FALSE(i.fuelle_masten());
+}
+
 TEST_F(Huvanto, FormPasstUndImContainer)
 {
     CStoerung* s = fall(2, {"010", "030"});

@@ -153,6 +153,24 @@ TEST_F(Morbrin, SchreibgeschuetzterFehlerNimmtKeineEingabe)
     }
 }
 
+TEST_F(Morbrin, OhneDatensatzTutKeinSlotEtwas)
+{
+    int gefragt = 0;
+    gib_morbrin_schalterwahl() = [&](QWidget*, CVDNFehlerort*, QPair<CQString, CQString>&) {
+        ++gefragt;
+        return true;
+    };
+    CFehlerorteItem_morbrin i(nullptr);
+    i.anlage1->setText(QStringLiteral("x"));
+    i.AnzahlAWEEdit->setText(QStringLiteral("3"));
+    i.fimpedanzEdit->setText(QStringLiteral("1"));
+    i.anzahl1->setValue(4);
+    i.abzweig1Slot();
+    i.L1Slot();
+    i.NSlot();
+    EXPECT_EQ(gefragt, 0);
+}
+
 TEST_F(Morbrin, FormPasstUndImContainer)
 {
     for (int spgruppe : {0, 2, 5}) {

@@ -114,6 +114,8 @@ TEST_P(HuvantoGis, GemeindenUndStromkreise)
     EXPECT_EQ(CHUVANTO_fe::gib_stromkreisliste(), (QStringList{"", "SK1", "SK2"}));
     EXPECT_TRUE(CHUVANTO_fe::lese_stromkreise(CQString("VB1"), 20));
     EXPECT_EQ(CHUVANTO_fe::gib_stromkreisliste(), (QStringList{"", "SK20"}));
+    EXPECT_TRUE(CHUVANTO_fe::lese_stromkreise(CQString("VB1' OR '1'='1"), 2));
+    EXPECT_EQ(CHUVANTO_fe::gib_stromkreisliste(), QStringList{""});
     ASSERT_TRUE(fdb->sql("DROP TABLE ORVESTA_VERSORGUNGSNETZ"));
     // An empty area reads nothing.
     EXPECT_TRUE(CHUVANTO_fe::lese_stromkreise(CQString(), 2));
