@@ -1,6 +1,7 @@
 #include "zevav/entry/cfehlerorteitem_droenmel.h"
 
 #include "zevav/entry/cdroenmel.h"
+#include "zevav/entry/fehlerortitem_hilfen.h"
 #include "zevav/entry/kundeneintritt_hilfen.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
@@ -20,7 +21,6 @@
 #include <QSpacerItem>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -40,21 +40,6 @@ CLineEdit* zahlfeld(QWidget* eltern, const char* name, int breite)
     e->setObjectName(QString::fromLatin1(name));
     e->setMinimumWidth(breite);
     return e;
-}
-
-// An unsigned decimal number; 99999999 for an empty text or one that is
-// none.
-int32_t anzahl_wert(const QString& text)
-{
-    bool ok = false;
-    const uint wert = text.toUInt(&ok, 10);
-    if (!ok || wert > static_cast<uint>(std::numeric_limits<int32_t>::max())) return NICHT_GESETZT;
-    return static_cast<int32_t>(wert);
-}
-
-QString anzahl_text(int32_t wert)
-{
-    return wert == NICHT_GESETZT ? QString() : QString::number(static_cast<uint32_t>(wert));
 }
 
 }  // namespace
@@ -274,9 +259,7 @@ void CFehlerorteItem_droenmel::blockiere(std::initializer_list<CComboBox*> boxen
 
 bool CFehlerorteItem_droenmel::darf_schreiben() const
 {
-    if (!ffehlerort || fladen || !fbearbeitbar) return false;
-    const CStoerung* st = ffehlerort->gib_stoerung();
-    return !st || !st->ist_schreibgeschuetzt();
+    return !fladen && fehlerortitem::ist_aenderbar(ffehlerort, fbearbeitbar);
 }
 
 int CFehlerorteItem_droenmel::spgruppe() const
@@ -318,8 +301,8 @@ void CFehlerorteItem_droenmel::setze_fehlerort(CVDNFehlerort* afehlerort)
             fmodus = EModus::Leitung;
             fuelle_leitung(a, b, c, d);
         }
-        AnzahlAWEEdit->setze_text(CQString(anzahl_text(ffehlerort->gib_int0())));
-        AnzahlAuslEdit->setze_text(CQString(anzahl_text(ffehlerort->gib_int1())));
+        AnzahlAWEEdit->setze_text(CQString(fehlerortitem::anzahl_text(ffehlerort->gib_int0())));
+        AnzahlAuslEdit->setze_text(CQString(fehlerortitem::anzahl_text(ffehlerort->gib_int1())));
         const double impedanz = ffehlerort->gib_impedanz();
         fimpedanzEdit->setze_text(
             CQString(impedanz == 99999999.0 ? QString() : QString::number(impedanz, 'g', 6)));
@@ -439,8 +422,7 @@ void CFehlerorteItem_droenmel::setze_nummer(int anr)
 void CFehlerorteItem_droenmel::setze_bearbeitbar(bool abearbeitbar)
 {
     fbearbeitbar = abearbeitbar;
-    const CStoerung* st = ffehlerort ? ffehlerort->gib_stoerung() : nullptr;
-    const bool aktiv = abearbeitbar && !(st && st->ist_schreibgeschuetzt());
+    const bool aktiv = fehlerortitem::ist_aenderbar(ffehlerort, abearbeitbar);
     for (CComboBox* b : comboboxen()) b->setEnabled(aktiv);
     schutz->setEnabled(aktiv);
     if (fzwStationEdit) fzwStationEdit->setEnabled(aktiv);
@@ -568,12 +550,12 @@ void CFehlerorteItem_droenmel::stat3Slot() { stat_slot(3); }
 
 void CFehlerorteItem_droenmel::AnzahlAWESlot()
 {
-    if (darf_schreiben()) ffehlerort->setze_int0(anzahl_wert(AnzahlAWEEdit->gib_text()));
+    if (darf_schreiben()) ffehlerort->setze_int0(fehlerortitem::anzahl_wert(AnzahlAWEEdit->gib_text()));
 }
 
 void CFehlerorteItem_droenmel::AnzahlAuslSlot()
 {
-    if (darf_schreiben()) ffehlerort->setze_int1(anzahl_wert(AnzahlAuslEdit->gib_text()));
+    if (darf_schreiben()) ffehlerort->setze_int1(fehlerortitem::anzahl_wert(AnzahlAuslEdit->gib_text()));
 }
 
 void CFehlerorteItem_droenmel::fimpedanzSlot()

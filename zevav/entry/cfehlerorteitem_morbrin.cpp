@@ -1,5 +1,6 @@
 #include "zevav/entry/cfehlerorteitem_morbrin.h"
 
+#include "zevav/entry/fehlerortitem_hilfen.h"
 #include "zevav/entry/kundeneintritt_hilfen.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
@@ -18,7 +19,6 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-#include <limits>
 
 namespace {
 
@@ -30,16 +30,6 @@ QLineEdit* feld(QWidget* eltern, const char* name, int max_breite)
     e->setObjectName(QString::fromLatin1(name));
     if (max_breite > 0) e->setMaximumWidth(max_breite);
     return e;
-}
-
-// An unsigned decimal number; 99999999 for an empty text or one that is
-// none.
-int32_t anzahl_wert(const QString& text)
-{
-    bool ok = false;
-    const uint wert = text.toUInt(&ok, 10);
-    if (!ok || wert > static_cast<uint>(std::numeric_limits<int32_t>::max())) return NICHT_GESETZT;
-    return static_cast<int32_t>(wert);
 }
 
 }  // namespace
@@ -201,9 +191,7 @@ void CFehlerorteItem_morbrin::languageChange()
 
 bool CFehlerorteItem_morbrin::darf_schreiben() const
 {
-    if (!ffehlerort || fladen || !fbearbeitbar) return false;
-    const CStoerung* st = ffehlerort->gib_stoerung();
-    return !st || !st->ist_schreibgeschuetzt();
+    return !fladen && fehlerortitem::ist_aenderbar(ffehlerort, fbearbeitbar);
 }
 
 void CFehlerorteItem_morbrin::setze_fehlerort(CVDNFehlerort* afehlerort)
@@ -213,7 +201,7 @@ void CFehlerorteItem_morbrin::setze_fehlerort(CVDNFehlerort* afehlerort)
     // Filling shows the record and writes nothing back.
     QScopedValueRollback<bool> laden(fladen, true);
     const int32_t awe = ffehlerort->gib_int0();
-    AnzahlAWEEdit->setText(awe == NICHT_GESETZT ? QString() : QString::number(static_cast<uint32_t>(awe)));
+    AnzahlAWEEdit->setText(fehlerortitem::anzahl_text(awe));
     fimpedanzEdit->setText(kundeneintritt::zahl_text(ffehlerort->gib_impedanz()));
     checkL1->setChecked(ffehlerort->ist_phase_l1());
     checkL2->setChecked(ffehlerort->ist_phase_l2());
@@ -241,8 +229,7 @@ void CFehlerorteItem_morbrin::setze_nummer(int anr)
 void CFehlerorteItem_morbrin::setze_bearbeitbar(bool abearbeitbar)
 {
     fbearbeitbar = abearbeitbar;
-    const CStoerung* st = ffehlerort ? ffehlerort->gib_stoerung() : nullptr;
-    const bool aktiv = abearbeitbar && !(st && st->ist_schreibgeschuetzt());
+    const bool aktiv = fehlerortitem::ist_aenderbar(ffehlerort, abearbeitbar);
     LSchalterBox->setEnabled(aktiv);
     SchutzBox->setEnabled(aktiv);
 }
@@ -269,7 +256,7 @@ void CFehlerorteItem_morbrin::NSlot()
 
 void CFehlerorteItem_morbrin::AnzahlAWESlot()
 {
-    if (darf_schreiben()) ffehlerort->setze_int0(anzahl_wert(AnzahlAWEEdit->text()));
+    if (darf_schreiben()) ffehlerort->setze_int0(fehlerortitem::anzahl_wert(AnzahlAWEEdit->text()));
 }
 
 void CFehlerorteItem_morbrin::fimpedanzSlot()
