@@ -49,7 +49,11 @@ CFehlerorteItem_droenmel::CFehlerorteItem_droenmel(QWidget* parent) : CWidget(pa
     baue_form();
     const QColor farbe = kundeneintritt::farbe_nicht_vdn();
     for (CComboBox* b : comboboxen()) setze_basisfarbe(b, farbe);
-    for (CLineEdit* e : {AnzahlAWEEdit, AnzahlAuslEdit, fimpedanzEdit}) setze_hintergrundfarbe(e, farbe);
+    // The normal-state colour, which the edit keeps as its text changes.
+    for (CLineEdit* e : {AnzahlAWEEdit, AnzahlAuslEdit, fimpedanzEdit}) {
+        e->setze_normalfarbe(farbe);
+        setze_hintergrundfarbe(e, farbe);
+    }
 
     auto verbinde = [this](CComboBox* b, void (CFehlerorteItem_droenmel::*slot)()) {
         connect(b, QOverload<int>::of(&QComboBox::activated), this, slot);

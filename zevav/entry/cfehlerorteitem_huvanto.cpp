@@ -116,7 +116,11 @@ CFehlerorteItem_huvanto::CFehlerorteItem_huvanto(QWidget* parent) : CWidget(pare
     const QColor farbe = kundeneintritt::farbe_nicht_vdn();
     for (CComboBox* b : {cnetzbezirkBox, cnetzgemeindeBox, cversorgungBox, cstromkreisBox, fmastBox})
         setze_basisfarbe(b, farbe);
-    for (CLineEdit* e : {fltgnrEdit, fzusatztextEdit}) setze_hintergrundfarbe(e, farbe);
+    // The normal-state colour, which the edit keeps as its text changes.
+    for (CLineEdit* e : {fltgnrEdit, fzusatztextEdit}) {
+        e->setze_normalfarbe(farbe);
+        setze_hintergrundfarbe(e, farbe);
+    }
 
     connect(cnetzbezirkBox, QOverload<int>::of(&QComboBox::activated), this,
             &CFehlerorteItem_huvanto::netzbezirkSlot);

@@ -185,6 +185,8 @@ TEST_F(Huvanto, NummerTippen)
         i->fltgnrEdit->setText(QString::fromUtf8(t.text));
         EXPECT_EQ(QString(f->gib_stkabk()), QString::fromUtf8(t.gespeichert)) << t.text;
     }
+    // Fields outside the FNN format keep their tint with a text.
+    EXPECT_EQ(i->fltgnrEdit->palette().color(i->fltgnrEdit->backgroundRole()), QColor(187, 238, 239));
     i->fzusatztextEdit->setText(QStringLiteral("Baum"));
     EXPECT_EQ(QString(f->gib_zwischenstat()), QStringLiteral("Baum"));
     i->fzusatztextEdit->clear();
