@@ -7,6 +7,8 @@
 #include "zevav/model/cvdnfehlerort.h"
 
 #include "evaluations/causwahltabelle.h"
+#include "foundation/core/cfehler.h"
+#include "foundation/steuer/cqcat.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/clineedit.h"
 #include "foundation/widgets/guihilfen.h"
@@ -298,7 +300,16 @@ void CFehlerorteItem_huvanto::setze_bearbeitbar(bool abearbeitbar)
 
 int CFehlerorteItem_huvanto::gib_fehlerortart() const
 {
-    return ffehlerort ? CHUVANTO_fe::gib_fe_typ(*ffehlerort) : 0;
+    if (!ffehlerort) return 0;
+    try {
+        return CHUVANTO_fe::gib_fe_typ(*ffehlerort);
+    } catch (CFehlerBasis& fehler) {
+        // A code the catalogue does not know: no GIS element.
+        CQCat::gib_instanz()->debug(
+            CQString(QStringLiteral("Exception in CFehlerorteItem_huvanto. line:%1").arg(__LINE__)));
+        fehler.melde(false);
+        return 0;
+    }
 }
 
 bool CFehlerorteItem_huvanto::fuelle_netzbezirke()

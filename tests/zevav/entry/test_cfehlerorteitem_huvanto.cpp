@@ -391,6 +391,19 @@ TEST_F(Huvanto, SpannfeldAuswahl)
     EXPECT_FALSE(keine.gezeigt);
 }
 
+TEST_F(Huvanto, UnbekannterCodeIstKeinElement)
+{
+    CStoerung* s = fall(2, {"010"});
+    CVDNFehlerort* f = s->gib_erster_fehlerort();
+    f->setze_ltg(99999999);
+    f->setze_t1(4711);
+    EXPECT_ANY_THROW(f->gib_fe_typ());
+    CFehlerorteItem_huvanto* i = huvanto(f);
+    EXPECT_EQ(i->gib_fehlerortart(), 0);
+    i->show();
+    EXPECT_FALSE(i->fltgnrEdit->isVisible());
+}
+
 TEST_F(Huvanto, OhneDatensatzTutKeinSlotEtwas)
 {
     CFehlerorteItem_huvanto i(nullptr);
