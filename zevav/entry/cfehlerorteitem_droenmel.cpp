@@ -1,7 +1,7 @@
 #include "zevav/entry/cfehlerorteitem_droenmel.h"
 
 #include "zevav/entry/cdroenmel.h"
-#include "zevav/entry/fehlerortitem_hilfen.h"
+#include "zevav/entry/kundenitem_werte.h"
 #include "zevav/entry/kundeneintritt_hilfen.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
@@ -263,7 +263,7 @@ void CFehlerorteItem_droenmel::blockiere(std::initializer_list<CComboBox*> boxen
 
 bool CFehlerorteItem_droenmel::darf_schreiben() const
 {
-    return !fladen && fehlerortitem::ist_aenderbar(ffehlerort, fbearbeitbar);
+    return !fladen && kundenitem::ist_aenderbar(ffehlerort, fbearbeitbar);
 }
 
 int CFehlerorteItem_droenmel::spgruppe() const
@@ -305,8 +305,8 @@ void CFehlerorteItem_droenmel::setze_fehlerort(CVDNFehlerort* afehlerort)
             fmodus = EModus::Leitung;
             fuelle_leitung(a, b, c, d);
         }
-        AnzahlAWEEdit->setze_text(CQString(fehlerortitem::anzahl_text(ffehlerort->gib_int0())));
-        AnzahlAuslEdit->setze_text(CQString(fehlerortitem::anzahl_text(ffehlerort->gib_int1())));
+        AnzahlAWEEdit->setze_text(CQString(kundenitem::anzahl_text(ffehlerort->gib_int0())));
+        AnzahlAuslEdit->setze_text(CQString(kundenitem::anzahl_text(ffehlerort->gib_int1())));
         const double impedanz = ffehlerort->gib_impedanz();
         fimpedanzEdit->setze_text(
             CQString(impedanz == 99999999.0 ? QString() : QString::number(impedanz, 'g', 6)));
@@ -426,7 +426,7 @@ void CFehlerorteItem_droenmel::setze_nummer(int anr)
 void CFehlerorteItem_droenmel::setze_bearbeitbar(bool abearbeitbar)
 {
     fbearbeitbar = abearbeitbar;
-    const bool aktiv = fehlerortitem::ist_aenderbar(ffehlerort, abearbeitbar);
+    const bool aktiv = kundenitem::ist_aenderbar(ffehlerort, abearbeitbar);
     for (CComboBox* b : comboboxen()) b->setEnabled(aktiv);
     schutz->setEnabled(aktiv);
     if (fzwStationEdit) fzwStationEdit->setEnabled(aktiv);
@@ -554,12 +554,12 @@ void CFehlerorteItem_droenmel::stat3Slot() { stat_slot(3); }
 
 void CFehlerorteItem_droenmel::AnzahlAWESlot()
 {
-    if (darf_schreiben()) ffehlerort->setze_int0(fehlerortitem::anzahl_wert(AnzahlAWEEdit->gib_text()));
+    if (darf_schreiben()) ffehlerort->setze_int0(kundenitem::anzahl_wert(AnzahlAWEEdit->gib_text()));
 }
 
 void CFehlerorteItem_droenmel::AnzahlAuslSlot()
 {
-    if (darf_schreiben()) ffehlerort->setze_int1(fehlerortitem::anzahl_wert(AnzahlAuslEdit->gib_text()));
+    if (darf_schreiben()) ffehlerort->setze_int1(kundenitem::anzahl_wert(AnzahlAuslEdit->gib_text()));
 }
 
 void CFehlerorteItem_droenmel::fimpedanzSlot()

@@ -1,7 +1,7 @@
 #include "zevav/entry/cfehlerorteitem_huvanto.h"
 
 #include "zevav/entry/chuvanto_fe.h"
-#include "zevav/entry/fehlerortitem_hilfen.h"
+#include "zevav/entry/kundenitem_werte.h"
 #include "zevav/entry/kundeneintritt_hilfen.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
@@ -260,7 +260,7 @@ void CFehlerorteItem_huvanto::languageChange()
 
 bool CFehlerorteItem_huvanto::ist_schreibbar() const
 {
-    return fehlerortitem::ist_aenderbar(ffehlerort, fbearbeitbar);
+    return kundenitem::ist_aenderbar(ffehlerort, fbearbeitbar);
 }
 
 bool CFehlerorteItem_huvanto::darf_schreiben() const { return !fladen && ist_schreibbar(); }

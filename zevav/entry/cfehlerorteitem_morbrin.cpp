@@ -1,6 +1,6 @@
 #include "zevav/entry/cfehlerorteitem_morbrin.h"
 
-#include "zevav/entry/fehlerortitem_hilfen.h"
+#include "zevav/entry/kundenitem_werte.h"
 #include "zevav/entry/kundeneintritt_hilfen.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
@@ -191,7 +191,7 @@ void CFehlerorteItem_morbrin::languageChange()
 
 bool CFehlerorteItem_morbrin::darf_schreiben() const
 {
-    return !fladen && fehlerortitem::ist_aenderbar(ffehlerort, fbearbeitbar);
+    return !fladen && kundenitem::ist_aenderbar(ffehlerort, fbearbeitbar);
 }
 
 void CFehlerorteItem_morbrin::setze_fehlerort(CVDNFehlerort* afehlerort)
@@ -201,7 +201,7 @@ void CFehlerorteItem_morbrin::setze_fehlerort(CVDNFehlerort* afehlerort)
     // Filling shows the record and writes nothing back.
     QScopedValueRollback<bool> laden(fladen, true);
     const int32_t awe = ffehlerort->gib_int0();
-    AnzahlAWEEdit->setText(fehlerortitem::anzahl_text(awe));
+    AnzahlAWEEdit->setText(kundenitem::anzahl_text(awe));
     fimpedanzEdit->setText(kundeneintritt::zahl_text(ffehlerort->gib_impedanz()));
     checkL1->setChecked(ffehlerort->ist_phase_l1());
     checkL2->setChecked(ffehlerort->ist_phase_l2());
@@ -229,7 +229,7 @@ void CFehlerorteItem_morbrin::setze_nummer(int anr)
 void CFehlerorteItem_morbrin::setze_bearbeitbar(bool abearbeitbar)
 {
     fbearbeitbar = abearbeitbar;
-    const bool aktiv = fehlerortitem::ist_aenderbar(ffehlerort, abearbeitbar);
+    const bool aktiv = kundenitem::ist_aenderbar(ffehlerort, abearbeitbar);
     LSchalterBox->setEnabled(aktiv);
     SchutzBox->setEnabled(aktiv);
 }
@@ -256,7 +256,7 @@ void CFehlerorteItem_morbrin::NSlot()
 
 void CFehlerorteItem_morbrin::AnzahlAWESlot()
 {
-    if (darf_schreiben()) ffehlerort->setze_int0(fehlerortitem::anzahl_wert(AnzahlAWEEdit->text()));
+    if (darf_schreiben()) ffehlerort->setze_int0(kundenitem::anzahl_wert(AnzahlAWEEdit->text()));
 }
 
 void CFehlerorteItem_morbrin::fimpedanzSlot()

@@ -60,7 +60,7 @@ const std::initializer_list<const char*> GIS = {
     "INSERT INTO ORVESTA_SPANNFELDER VALUES ('120',1,2),('120',3,4),('120',5,0)",
 };
 
-class Huvanto : public orvesta::test::FehlerortitemTest {
+class HuvantoItem : public orvesta::test::FehlerortitemTest {
 protected:
     void SetUp() override
     {
@@ -92,7 +92,7 @@ protected:
     }
 };
 
-TEST_F(Huvanto, SichtbarkeitUndBeschriftungJeArt)
+TEST_F(HuvantoItem, SichtbarkeitUndBeschriftungJeArt)
 {
     struct SFall {
         const char* code;
@@ -129,7 +129,7 @@ TEST_F(Huvanto, SichtbarkeitUndBeschriftungJeArt)
     }
 }
 
-TEST_F(Huvanto, ZeigenSchreibtNichtsAktualisierenVerwirftUnbestaetigteNummer)
+TEST_F(HuvantoItem, ZeigenSchreibtNichtsAktualisierenVerwirftUnbestaetigteNummer)
 {
     // A number without district or area that the GIS does not confirm.
     CStoerung* s = fall(2, {"010"});
@@ -153,7 +153,7 @@ TEST_F(Huvanto, ZeigenSchreibtNichtsAktualisierenVerwirftUnbestaetigteNummer)
     EXPECT_EQ(eintraege(i->fmastBox), (QStringList{"", "3", "4"}));
 }
 
-TEST_F(Huvanto, BereichDesAbgangsNurBeimAktualisierenEinesBearbeitbarenFehlers)
+TEST_F(HuvantoItem, BereichDesAbgangsNurBeimAktualisierenEinesBearbeitbarenFehlers)
 {
     for (bool schreibbar : {true, false}) {
         SCOPED_TRACE(schreibbar);
@@ -172,7 +172,7 @@ TEST_F(Huvanto, BereichDesAbgangsNurBeimAktualisierenEinesBearbeitbarenFehlers)
     }
 }
 
-TEST_F(Huvanto, NummerTippen)
+TEST_F(HuvantoItem, NummerTippen)
 {
     CStoerung* s = fall(2, {"010"});
     CVDNFehlerort* f = s->gib_erster_fehlerort();
@@ -193,7 +193,7 @@ TEST_F(Huvanto, NummerTippen)
     EXPECT_TRUE(f->gib_zwischenstat().isEmpty());
 }
 
-TEST_F(Huvanto, BezirkUndVersorgungsbereichWaehlen)
+TEST_F(HuvantoItem, BezirkUndVersorgungsbereichWaehlen)
 {
     CStoerung* s = fall(2, {"010"});
     CVDNFehlerort* f = s->gib_erster_fehlerort();
@@ -226,7 +226,7 @@ TEST_F(Huvanto, BezirkUndVersorgungsbereichWaehlen)
     EXPECT_EQ(QString(f->gib_betriebsmittelkenn()), QStringLiteral("SK2"));
 }
 
-TEST_F(Huvanto, MastUndBaujahr)
+TEST_F(HuvantoItem, MastUndBaujahr)
 {
     CStoerung* s = fall(2, {"010", "030"});
     CVDNFehlerort* leitung = s->gib_fehlerorte()[0];
@@ -250,7 +250,7 @@ TEST_F(Huvanto, MastUndBaujahr)
     }
 }
 
-TEST_F(Huvanto, SchreibgeschuetzterFehlerNimmtKeineEingabe)
+TEST_F(HuvantoItem, SchreibgeschuetzterFehlerNimmtKeineEingabe)
 {
     for (bool ueber_fehler : {true, false}) {
         SCOPED_TRACE(ueber_fehler);
@@ -279,7 +279,7 @@ TEST_F(Huvanto, SchreibgeschuetzterFehlerNimmtKeineEingabe)
     }
 }
 
-TEST_F(Huvanto, LeitungAusDerAuswahl)
+TEST_F(HuvantoItem, LeitungAusDerAuswahl)
 {
     CStoerung* s = fall(2, {"010"});
     CVDNFehlerort* f = s->gib_erster_fehlerort();
@@ -307,7 +307,7 @@ TEST_F(Huvanto, LeitungAusDerAuswahl)
     EXPECT_EQ(eintraege(i->fmastBox), (QStringList{"", "3", "4"}));
 }
 
-TEST_F(Huvanto, KabelStationUndVerteiler)
+TEST_F(HuvantoItem, KabelStationUndVerteiler)
 {
     // A cable row without a year keeps fint3 and leaves the year empty.
     CStoerung* s = fall(2, {"030", "E00"});
@@ -364,7 +364,7 @@ TEST_F(Huvanto, KabelStationUndVerteiler)
     }
 }
 
-TEST_F(Huvanto, SpannfeldAuswahl)
+TEST_F(HuvantoItem, SpannfeldAuswahl)
 {
     CStoerung* s = fall(2, {"010"});
     CVDNFehlerort* f = s->gib_erster_fehlerort();
@@ -391,7 +391,7 @@ TEST_F(Huvanto, SpannfeldAuswahl)
     EXPECT_FALSE(keine.gezeigt);
 }
 
-TEST_F(Huvanto, UnbekannterCodeIstKeinElement)
+TEST_F(HuvantoItem, UnbekannterCodeIstKeinElement)
 {
     CStoerung* s = fall(2, {"010"});
     CVDNFehlerort* f = s->gib_erster_fehlerort();
@@ -404,7 +404,7 @@ TEST_F(Huvanto, UnbekannterCodeIstKeinElement)
     EXPECT_FALSE(i->fltgnrEdit->isVisible());
 }
 
-TEST_F(Huvanto, OhneDatensatzTutKeinSlotEtwas)
+TEST_F(HuvantoItem, OhneDatensatzTutKeinSlotEtwas)
 {
     CFehlerorteItem_huvanto i(nullptr);
     i.aktualisiere();
@@ -421,7 +421,7 @@ TEST_F(Huvanto, OhneDatensatzTutKeinSlotEtwas)
     EXPECT_FALSE(i.fuelle_masten());
 }
 
-TEST_F(Huvanto, FormPasstUndImContainer)
+TEST_F(HuvantoItem, FormPasstUndImContainer)
 {
     CStoerung* s = fall(2, {"010", "030"});
     s->gib_fehlerorte()[0]->setze_uwsw(CQString("Nord"));
@@ -446,7 +446,7 @@ TEST_F(Huvanto, FormPasstUndImContainer)
 
 // The entry form: taking a substation refreshes the items of a
 // medium-voltage fault, which then drop a number the GIS does not confirm.
-TEST_F(Huvanto, UmspannwerkDerFormAktualisiertDieItems)
+TEST_F(HuvantoItem, UmspannwerkDerFormAktualisiertDieItems)
 {
     tabellen({"INSERT INTO ORVESTA_STATIONEN (num_statio, netzgemeinde, bez_statio, netzbezirk, G3E_FID, art) "
               "VALUES ('200','Adorf','UW Nord','Nord',5001,'Umspannwerk')",

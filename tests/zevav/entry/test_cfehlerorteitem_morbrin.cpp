@@ -14,7 +14,7 @@
 
 namespace {
 
-class Morbrin : public orvesta::test::FehlerortitemTest {
+class MorbrinItem : public orvesta::test::FehlerortitemTest {
 protected:
     void TearDown() override
     {
@@ -24,7 +24,7 @@ protected:
     CFehlerorteItem_morbrin* morbrin(CVDNFehlerort* f) { return item<CFehlerorteItem_morbrin>(f); }
 };
 
-TEST_F(Morbrin, ZeigtDenDatensatzOhneIhnZuAendern)
+TEST_F(MorbrinItem, ZeigtDenDatensatzOhneIhnZuAendern)
 {
     CStoerung* s = fall(2, {"010"});
     CVDNFehlerort* f = s->gib_erster_fehlerort();
@@ -56,7 +56,7 @@ TEST_F(Morbrin, ZeigtDenDatensatzOhneIhnZuAendern)
     EXPECT_EQ(i->fnrLabel->text(), QStringLiteral("4"));
 }
 
-TEST_F(Morbrin, FelderSchreibenInDenDatensatz)
+TEST_F(MorbrinItem, FelderSchreibenInDenDatensatz)
 {
     CStoerung* s = fall(2, {"010"});
     CVDNFehlerort* f = s->gib_erster_fehlerort();
@@ -93,7 +93,7 @@ TEST_F(Morbrin, FelderSchreibenInDenDatensatz)
     EXPECT_FALSE(f->ist_phase_l1());
 }
 
-TEST_F(Morbrin, SchalterAusDemGenerator)
+TEST_F(MorbrinItem, SchalterAusDemGenerator)
 {
     CStoerung* s = fall(2, {"010"});
     CVDNFehlerort* f = s->gib_erster_fehlerort();
@@ -124,7 +124,7 @@ TEST_F(Morbrin, SchalterAusDemGenerator)
     EXPECT_EQ(f->gib_int3(), 99999999);
 }
 
-TEST_F(Morbrin, SchreibgeschuetzterFehlerNimmtKeineEingabe)
+TEST_F(MorbrinItem, SchreibgeschuetzterFehlerNimmtKeineEingabe)
 {
     for (bool ueber_fehler : {true, false}) {
         SCOPED_TRACE(ueber_fehler);
@@ -153,7 +153,7 @@ TEST_F(Morbrin, SchreibgeschuetzterFehlerNimmtKeineEingabe)
     }
 }
 
-TEST_F(Morbrin, OhneDatensatzTutKeinSlotEtwas)
+TEST_F(MorbrinItem, OhneDatensatzTutKeinSlotEtwas)
 {
     int gefragt = 0;
     gib_morbrin_schalterwahl() = [&](QWidget*, CVDNFehlerort*, QPair<CQString, CQString>&) {
@@ -171,7 +171,7 @@ TEST_F(Morbrin, OhneDatensatzTutKeinSlotEtwas)
     EXPECT_EQ(gefragt, 0);
 }
 
-TEST_F(Morbrin, FormPasstUndImContainer)
+TEST_F(MorbrinItem, FormPasstUndImContainer)
 {
     for (int spgruppe : {0, 2, 5}) {
         CStoerung* s = fall(spgruppe, {"010", "030"});

@@ -1,4 +1,4 @@
-// Number texts of the customer fault-location items.
+// Count texts and the editable test of the customer fault-location items.
 #pragma once
 
 #include <QString>
@@ -7,7 +7,7 @@
 
 class CVDNFehlerort;
 
-namespace fehlerortitem {
+namespace kundenitem {
 
 // An unsigned decimal number that fits a 32-bit int; 99999999 (not given)
 // for an empty text or one that is none.
@@ -18,4 +18,4 @@ QString anzahl_text(int32_t wert);
 // has one) is open for editing.
 bool ist_aenderbar(const CVDNFehlerort* fehlerort, bool bearbeitbar);
 
-}  // namespace fehlerortitem
+}  // namespace kundenitem

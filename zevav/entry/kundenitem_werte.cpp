@@ -1,11 +1,11 @@
-#include "zevav/entry/fehlerortitem_hilfen.h"
+#include "zevav/entry/kundenitem_werte.h"
 
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
 
 #include <limits>
 
-namespace fehlerortitem {
+namespace kundenitem {
 
 int32_t anzahl_wert(const QString& text)
 {
@@ -27,4 +27,4 @@ bool ist_aenderbar(const CVDNFehlerort* fehlerort, bool bearbeitbar)
     return !st || !st->ist_schreibgeschuetzt();
 }
 
-}  // namespace fehlerortitem
+}  // namespace kundenitem
