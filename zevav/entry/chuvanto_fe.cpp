@@ -68,7 +68,7 @@ QStringList sortiert(const std::set<QString>& texte)
     return liste;
 }
 
-// A text that is a whole number, as a number; nullopt otherwise.
+// True when the text is a whole number, which goes into zahl.
 bool als_zahl(const CQString& text, qlonglong& zahl)
 {
     bool ok = false;
