@@ -14,6 +14,7 @@
 #include "zevav/entry/czobrelwartewidgetimpl.h"
 #include "zevav/entry/droenmel_ticker.h"
 #include "zevav/entry/ereignis_widget.h"
+#include "zevav/entry/fehlerortitems_huvanto_morbrin_droenmel.h"
 #include "zevav/entry/fehlerortitems_plondrek.h"
 #include "zevav/entry/fehlerortseite_a.h"
 #include "zevav/entry/historie_widget.h"
@@ -96,6 +97,7 @@ void registriere_zevav_erfassung()
     registriere_fehlerortitems_ruskel_plondrek();
     registriere_fehlerortitems_murvask();
     registriere_fehlerortitems_ledravon();
+    registriere_fehlerortitems_huvanto_morbrin_droenmel();
     registriere_ereignisseite();
     registriere_weiterleitungsseite();
     registriere_wartenmodus();

@@ -3,6 +3,7 @@
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 
 #include "zevav/app/zevav_anbindung.h"
+#include "zevav/entry/fehlerort_items.h"
 #include "zevav/entry/huvanto_auswahl.h"
 #include "zevav/entry/suldrak_auswahl.h"
 #include "zevav/model/cstoerung.h"
@@ -92,8 +93,8 @@ void CStoerungserfassungWidgetImpl::huvantoUW_slot()
 {
     if (!fstoerung) return;
     huvanto_uw_waehlen(*fstoerung, gib_stationsfelder(), [this] {
-        if (auto* orte = dynamic_cast<CHuvantoFehlerorte*>(ffehlerortcontainer))
-            orte->aktualisiere_station();
+        if (!ffehlerortcontainer) return;
+        for (CFehlerortKundenitem* item : ffehlerortcontainer->gib_kundenitems()) item->aktualisiere();
     });
 }
 

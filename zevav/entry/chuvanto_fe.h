@@ -1,0 +1,63 @@
+// Customer version 24: the GIS exchange tables (ORVESTA_*) in the
+// electricity database. Class-level lookups; list queries leave their
+// result in class-level lists that the caller reads right after the call.
+// Every text value is bound; a failed query is reported (class
+// "CHUVANTO_fe") and the operation returns its failure result.
+#pragma once
+
+#include "foundation/core/cbasis.h"
+#include "foundation/steuer/cqstring.h"
+
+#include <QList>
+#include <QPair>
+#include <QStringList>
+
+class CFe_base;
+class CSt_base;
+
+class CHUVANTO_fe : public CObjekt {
+public:
+    ORV_KLASSE
+
+    CHUVANTO_fe() = default;
+    ~CHUVANTO_fe() override;
+    void ausgabe(std::ostream& os) const override;
+
+    // Network districts, once per run: true at once while the list holds
+    // entries; a failed read leaves it empty, so the next call reads again.
+    static bool lese_bezirke();
+    static const QStringList& gib_bezirksliste();
+    // Municipalities of the district (all for an empty text).
+    static bool lese_gemeinden(const CQString& bezirk);
+    static const QStringList& gib_gemeindeliste();
+    // Supply areas, once per run.
+    static bool lese_versorgungsbereiche();
+    static const QStringList& gib_versorgungsbereichsliste();
+    // Circuits of the supply area at the voltage level (compared as text
+    // with xu); an empty area gives only the empty entry.
+    static bool lese_stromkreise(const CQString& versorgungsbereich, unsigned spannungsebene);
+    static const QStringList& gib_stromkreisliste();
+    // Supply area and circuit of the feeder; both empty when there is none.
+    static QPair<CQString, CQString> gib_versorgungsbereich(unsigned abgang_id);
+
+    // The GIS element type code of the fault location.
+    static int gib_fe_typ(const CFe_base& fehlerort);
+    // List form: the elements of the type in the area (bezirk: district and
+    // municipality, else supply area and circuit), narrowed by the number
+    // pattern; one line per element, each value followed by a tab. False
+    // without a second area text (list unchanged) or after a failure.
+    static bool lese_foelemente(const CSt_base& stoerung, int typ, const CQString& bereich1,
+                                const CQString& bereich2, const CQString& muster, bool bezirk);
+    // Existence form: the element number exists in the area (art 0:
+    // district, else supply area).
+    static bool lese_foelemente(int typ, const CQString& bereich, const CQString& nummer, int art);
+    static const QStringList& gib_foelementliste();
+    // Spans (from mast, to mast) and masts of the line, in the order read.
+    static bool lese_spannfelder(const CQString& leitung);
+    static const QList<QPair<int, int>>& gib_spannfelder();
+    static bool lese_maste(const CQString& leitung);
+    static const QList<int>& gib_maste();
+
+    // Empties every list (a new electricity database).
+    static void vergiss_listen();
+};
