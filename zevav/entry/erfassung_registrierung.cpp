@@ -1,6 +1,7 @@
 #include "zevav/entry/erfassung_registrierung.h"
 
 #include "zevav/entry/cfehlerortcontainerwidget.h"
+#include "zevav/entry/cfehlerorteitem_vadro.h"
 #include "zevav/entry/cmurvaskkurzmeldungwidgetimpl.h"
 #include "zevav/entry/cneuemeldung.h"
 #include "zevav/entry/cstoerungseintritta.h"
@@ -84,6 +85,7 @@ void registriere_zevav_erfassung()
     registriere_eintrittsseite_b();
     registriere_eintrittsseite_c();
     registriere_fehlerortcontainer();
+    registriere_fehlerortitems_vadro();
     registriere_ereignisseite();
     registriere_weiterleitungsseite();
     registriere_wartenmodus();
