@@ -268,23 +268,15 @@ void CFehlerorteItem_ns_vadro::cth_numTextSlot()
     pruefe();
 }
 
-void CFehlerorteItem_ns_vadro::schreibe_sapnummer(QLineEdit* feld, bool bf)
+void CFehlerorteItem_ns_vadro::fSAPBFMeldungsnummerSlot()
 {
-    if (fladen || !darf_schreiben()) return;
-    const QString nummer = sap_meldungsnummer(feld->text());
-    if (nummer != feld->text()) {
-        const QSignalBlocker sperre(feld);
-        feld->setText(nummer);
-    }
-    if (bf)
-        ffehlerort->setze_stkabk(CQString(nummer));
-    else
-        ffehlerort->setze_meldnum(CQString(nummer));
+    if (!fladen && darf_schreiben()) schreibe_sapnummer(form.fSAPBFMeldungsnummerEdit, *ffehlerort, true);
 }
 
-void CFehlerorteItem_ns_vadro::fSAPBFMeldungsnummerSlot() { schreibe_sapnummer(form.fSAPBFMeldungsnummerEdit, true); }
-
-void CFehlerorteItem_ns_vadro::fSAPBNMeldungsnummerSlot() { schreibe_sapnummer(form.fSAPBNMeldungsnummerEdit, false); }
+void CFehlerorteItem_ns_vadro::fSAPBNMeldungsnummerSlot()
+{
+    if (!fladen && darf_schreiben()) schreibe_sapnummer(form.fSAPBNMeldungsnummerEdit, *ffehlerort, false);
+}
 
 // ---- selections
 

@@ -84,7 +84,6 @@ private:
     void pruefe();
     CAuswahlTabelle* neue_auswahl(int spalten, const QString& titel);
     void waehle_station(bool nach_name);
-    void schreibe_sapnummer(QLineEdit* feld, bool bf);
     void aktualisiere_eingaben();
 
     CVDNFehlerort* ffehlerort = nullptr;

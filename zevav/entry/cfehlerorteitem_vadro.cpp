@@ -72,6 +72,19 @@ QString sap_meldungsnummer(const QString& text)
     return ziffern;
 }
 
+void schreibe_sapnummer(QLineEdit* feld, CVDNFehlerort& fehlerort, bool bf)
+{
+    const QString nummer = sap_meldungsnummer(feld->text());
+    if (nummer != feld->text()) {
+        const QSignalBlocker sperre(feld);
+        feld->setText(nummer);
+    }
+    if (bf)
+        fehlerort.setze_stkabk(CQString(nummer));
+    else
+        fehlerort.setze_meldnum(CQString(nummer));
+}
+
 CFehlerorteItem_vadro::CFehlerorteItem_vadro(QWidget* eltern) : CWidget(eltern, CQString(), Qt::WindowFlags())
 {
     form.setupUi(this);
@@ -835,23 +848,15 @@ void CFehlerorteItem_vadro::fspgTextSlot()
     pruefe();
 }
 
-void CFehlerorteItem_vadro::schreibe_sapnummer(QLineEdit* feld, bool bf)
+void CFehlerorteItem_vadro::fSAPBNMeldungsnummerSlot()
 {
-    if (fladen || !darf_schreiben()) return;
-    const QString nummer = sap_meldungsnummer(feld->text());
-    if (nummer != feld->text()) {
-        const QSignalBlocker sperre(feld);
-        feld->setText(nummer);
-    }
-    if (bf)
-        ffehlerort->setze_stkabk(CQString(nummer));
-    else
-        ffehlerort->setze_meldnum(CQString(nummer));
+    if (!fladen && darf_schreiben()) schreibe_sapnummer(form.fSAPBNMeldungsnummerEdit, *ffehlerort, false);
 }
 
-void CFehlerorteItem_vadro::fSAPBNMeldungsnummerSlot() { schreibe_sapnummer(form.fSAPBNMeldungsnummerEdit, false); }
-
-void CFehlerorteItem_vadro::fSAPBFMeldungsnummerSlot() { schreibe_sapnummer(form.fSAPBFMeldungsnummerEdit, true); }
+void CFehlerorteItem_vadro::fSAPBFMeldungsnummerSlot()
+{
+    if (!fladen && darf_schreiben()) schreibe_sapnummer(form.fSAPBFMeldungsnummerEdit, *ffehlerort, true);
+}
 
 // ---- protection data
 

@@ -134,7 +134,6 @@ private:
     void setze_ortsdaten(const CQString& kennung);
     void uebernimm_stkbez(int idd);
     void waehle_uw(bool nach_kennung);
-    void schreibe_sapnummer(QLineEdit* feld, bool bf);
     void aktualisiere_eingaben();
     CAuswahlTabelle* neue_auswahl(int spalten);
     QList<QWidget*> eingaben() const;
@@ -159,6 +158,9 @@ private:
 // An SAP notification number as typed: the leading run of decimal digits
 // among the first 12 characters.
 QString sap_meldungsnummer(const QString& text);
+// Cuts the field to its SAP number and writes that into the record's BF
+// (fstkabk) or BN/2S number (fmeldnum).
+void schreibe_sapnummer(QLineEdit* feld, CVDNFehlerort& fehlerort, bool bf);
 
 // Registers the Vadro item classes (medium and other levels, low voltage)
 // with the fault-location container and the entry form's station services.
