@@ -181,6 +181,12 @@ TEST_P(VadroNsStationen, GemeindenOrtsteileUndStationen)
     CVADRO_fe::loesche_ortsteile();
     EXPECT_EQ(CVADRO_fe::gib_stationen(CQString("Dorf"), CQString("Oberdorf")).size(), 5u);
     EXPECT_EQ(karte(CVADRO_fe::gib_stationen(CQString("Dorf' OR '1'='1"), CQString())), QStringList({"="}));
+    EXPECT_EQ(CVADRO_fe::gib_ortsteile(CQString("Dorf' OR '1'='1")), QStringList({""}));
+    // A district whose name is an injection text is found as itself.
+    ns({"KC Nord", "Dorf", "x' OR '1'='1", "Boese", "T8"});
+    ASSERT_TRUE(CVADRO_fe::gib_ortsteile(CQString("Dorf")).contains("x' OR '1'='1"));
+    EXPECT_EQ(karte(CVADRO_fe::gib_stationen(CQString("Dorf"), CQString("x' OR '1'='1"))),
+              QStringList({"=", "T8=Boese"}));
 
     const struct {
         const char *nummer, *ortsteil, *gemeinde, *plz, *gs;
