@@ -471,6 +471,10 @@ void CStoerungserfassungWidgetImpl::baue_seiten()
 
     if (fall.kv == 1) {
         fzusatzseite = fuege_seite_ein(hooks.erzeuge_zusatzseite, 0, tr_form("YOLT"), tr_form("V.ADRO Erweiterungen"));
+        // The tab's earth-fault area reaches the fault-location items.
+        QWidget* zusatz = fzusatzseite ? fzusatzseite->gib_widget() : nullptr;
+        if (zusatz && zusatz->metaObject()->indexOfSignal("egebiet_geaendert_signal()") >= 0)
+            connect(zusatz, SIGNAL(egebiet_geaendert_signal()), this, SLOT(egebiet_geaendert_Slot()));
         ftabWidget->setTabToolTip(ftabWidget->indexOf(fbemerkungtab), tr_form("Beschreibung / Ereignis / Mitteilung"));
     }
     if (fall.kv == 27 && mit_datenbank()) {

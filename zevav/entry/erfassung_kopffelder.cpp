@@ -9,6 +9,7 @@
 #include "foundation/steuer/cqcat.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/ctextedit.h"
+#include "zevav/entry/fehlerort_items.h"
 #include "zevav/entry/reiterseiten.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/cstoerung.h"
@@ -179,13 +180,14 @@ void CStoerungserfassungWidgetImpl::tabbarselected_slot()
                 return;
             }
         }
-        if (CReiterseite* r = reiter(ffehlerortcontainer)) r->aktualisiere_stationen();
+        for (CFehlerortKundenitem* item : ffehlerortcontainer->gib_kundenitems()) item->zeige_uw();
     }
 }
 
 void CStoerungserfassungWidgetImpl::egebiet_geaendert_Slot()
 {
     if (gib_ovmisc_kundenversion() != 1 || !fstoerung || !ffehlerortcontainer) return;
-    ffehlerortcontainer->aktualisiere_eintraege();
-    fstoerung->pruefe_vdn();
+    for (CFehlerortKundenitem* item : ffehlerortcontainer->gib_kundenitems()) item->fegebietexternSlot();
+    CQString meldungen;
+    fstoerung->pruefe_plausibilitaet(meldungen, false);
 }

@@ -4,6 +4,7 @@
 #include "zevav/entry/cfehlerorteitem_grevtal.h"
 #include "zevav/entry/cfehlerorteitem_ledravon.h"
 #include "zevav/entry/cfehlerorteitem_murvask.h"
+#include "zevav/entry/cfehlerorteitem_vadro.h"
 #include "zevav/entry/cfoschadensliste.h"
 #include "zevav/entry/cmurvaskkurzmeldungwidgetimpl.h"
 #include "zevav/entry/cneuemeldung.h"
@@ -98,6 +99,7 @@ void registriere_zevav_erfassung()
     registriere_fehlerortitems_murvask();
     registriere_fehlerortitems_ledravon();
     registriere_fehlerortitems_huvanto_morbrin_droenmel();
+    registriere_fehlerortitems_vadro();
     registriere_ereignisseite();
     registriere_weiterleitungsseite();
     registriere_wartenmodus();

@@ -1,0 +1,228 @@
+#include "zevav/entry/vadro_stationen.h"
+
+#include "zevav/entry/vadro_abfrage.h"
+
+#include "zevav/db/cidatabase.h"
+#include "zevav/db/servicegruppen.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+
+#include <optional>
+#include <set>
+
+ORV_KLASSE_DEF(CVadro_stationen, CObjekt)
+
+namespace {
+
+// Columns of the two transformer tables.
+enum : unsigned int {
+    edbmstr_kc = 475,
+    edbmstr_uw = 476,
+    edbmstr_uwkenn = 477,
+    edbmstr_egebiet = 478,
+    edbmstr_spg = 479,
+    edbmstr_skr = 480,
+    edbmstr_gemeindeschluessel = 481,
+    edbmstr_gemeinde = 482,
+    edbmstr_tsname = 483,
+    edbmstr_tsnummer = 484,
+    edbmstr_plz = 492,
+    edbhstr_kc = 494,
+    edbhstr_uw = 495,
+    edbhstr_uwkenn = 496,
+    edbhstr_spg = 498,
+    edbhstr_skr = 499,
+};
+
+struct SDaten {
+    int ms_geladen = -1;
+    int hs_geladen = -1;
+    CQString kundencenter;
+    std::map<QString, QString> ms_umspannwerke;
+    std::map<QString, QString> hs_umspannwerke;
+    QString letztes_uw_egebiet;
+    QString letztes_uw_stkbez;
+    // The level belongs to the remembered substation: the same name stands
+    // for different circuits in the two tables. None: any level.
+    std::optional<bool> letztes_stkbez_ms;
+    QStringList egebiete;
+    QList<QPair<QString, QString>> stromkreise;
+    QStringList stationen;
+};
+
+SDaten& daten()
+{
+    static SDaten d;
+    return d;
+}
+
+QString tr_text(const char* text) { return QCoreApplication::translate("CVadro_stationen", text); }
+
+std::map<QString, QString>& tabelle(bool ms) { return ms ? daten().ms_umspannwerke : daten().hs_umspannwerke; }
+
+// The lists of the remembered substations go with them, so that an empty
+// name finds no list of another substation.
+void vergiss_letzte_uw()
+{
+    SDaten& d = daten();
+    d.letztes_uw_egebiet.clear();
+    d.egebiete.clear();
+    d.letztes_uw_stkbez.clear();
+    d.letztes_stkbez_ms.reset();
+    d.stromkreise.clear();
+}
+
+}  // namespace
+
+int& CVadro_stationen::ms_geladen() { return daten().ms_geladen; }
+
+int& CVadro_stationen::hs_geladen() { return daten().hs_geladen; }
+
+const CQString& CVadro_stationen::gib_kundencenter() { return daten().kundencenter; }
+
+bool CVadro_stationen::ist_geladen(int kundencenter_id, bool mittelspannung)
+{
+    return kundencenter_id == (mittelspannung ? daten().ms_geladen : daten().hs_geladen);
+}
+
+void CVadro_stationen::loesche_ms_trafodaten()
+{
+    daten().ms_umspannwerke.clear();
+    vergiss_letzte_uw();
+}
+
+void CVadro_stationen::loesche_hs_trafodaten()
+{
+    daten().hs_umspannwerke.clear();
+    vergiss_letzte_uw();
+}
+
+CQString CVadro_stationen::lese_daten(int kundencenter_id, bool mittelspannung)
+{
+    if (kundencenter_id == -1 || ist_geladen(kundencenter_id, mittelspannung)) return CQString();
+    SDaten& d = daten();
+    d.kundencenter = gib_schluesseltext(kundencenter_id);
+    if (mittelspannung) {
+        d.ms_geladen = -1;
+        loesche_ms_trafodaten();
+    } else {
+        d.hs_geladen = -1;
+        loesche_hs_trafodaten();
+    }
+    const vadro::CTabellennamen n(mittelspannung ? edbt_vadro_ms_trafo : edbt_vadro_hs_trafo);
+    const QString kc = n.spalte(mittelspannung ? edbmstr_kc : edbhstr_kc);
+    const QString uw = n.spalte(mittelspannung ? edbmstr_uw : edbhstr_uw);
+    const QString kenn = n.spalte(mittelspannung ? edbmstr_uwkenn : edbhstr_uwkenn);
+    const QString sql = QStringLiteral("SELECT %1, %2, %3, COUNT(*) FROM %4 WHERE %1 = ? GROUP BY %1, %3, %2")
+                            .arg(kc, uw, kenn, n.tabelle());
+    std::map<QString, QString>& karte = tabelle(mittelspannung);
+    const bool ok = vadro::frage(klassen_id(), "lese_daten", n, sql, {QString(d.kundencenter)}, 4,
+                                 [&karte](const QSqlQuery& q) {
+                                     const QString code = vadro::wert(q, 2);
+                                     if (!code.isEmpty()) karte[code] = vadro::wert(q, 1);
+                                 });
+    if (!ok) {
+        karte.clear();
+        return CQString(tr_text("lese_daten: Fehler beim Zugriff auf Trafodaten"));
+    }
+    (mittelspannung ? d.ms_geladen : d.hs_geladen) = kundencenter_id;
+    return CQString();
+}
+
+const std::map<QString, QString>& CVadro_stationen::gib_uw_tabelle_ms() { return daten().ms_umspannwerke; }
+
+const std::map<QString, QString>& CVadro_stationen::gib_uw_tabelle() { return daten().hs_umspannwerke; }
+
+CQString CVadro_stationen::gib_uw_zu_kennung(const CQString& kennung, bool mittelspannung)
+{
+    const std::map<QString, QString>& karte = tabelle(mittelspannung);
+    const auto it = karte.find(kennung);
+    return it == karte.end() ? CQString() : CQString(it->second);
+}
+
+CQString CVadro_stationen::gib_kennung_zu_uw(const CQString& uw, bool mittelspannung)
+{
+    for (const auto& [code, name] : tabelle(mittelspannung))
+        if (name == uw) return CQString(code);
+    return CQString();
+}
+
+const QStringList& CVadro_stationen::gib_egebiet_liste(const CQString& uw)
+{
+    SDaten& d = daten();
+    if (d.letztes_uw_egebiet == uw) return d.egebiete;
+    d.letztes_uw_egebiet = uw;
+    d.egebiete.clear();
+    const vadro::CTabellennamen n(edbt_vadro_ms_trafo);
+    const QString gebiet = n.spalte(edbmstr_egebiet);
+    const QString sql = QStringLiteral("SELECT %1, COUNT(*) FROM %2 WHERE %3 = ? AND %4 = ? GROUP BY %1")
+                            .arg(gebiet, n.tabelle(), n.spalte(edbmstr_kc), n.spalte(edbmstr_uw));
+    std::set<QString> gebiete;
+    vadro::frage(klassen_id(), "gib_egebiet_liste", n, sql, {QString(d.kundencenter), QString(uw)}, 2,
+                 [&gebiete](const QSqlQuery& q) {
+                     const QString g = vadro::wert(q, 0);
+                     if (!g.isEmpty()) gebiete.insert(g);
+                 });
+    for (const QString& g : gebiete) d.egebiete << g;
+    return d.egebiete;
+}
+
+const QList<QPair<QString, QString>>& CVadro_stationen::gib_stkbez_liste(const CQString& uw, bool mittelspannung)
+{
+    SDaten& d = daten();
+    if (d.letztes_uw_stkbez == uw && (!d.letztes_stkbez_ms || *d.letztes_stkbez_ms == mittelspannung))
+        return d.stromkreise;
+    d.letztes_uw_stkbez = uw;
+    d.letztes_stkbez_ms = mittelspannung;
+    d.stromkreise.clear();
+    const vadro::CTabellennamen n(mittelspannung ? edbt_vadro_ms_trafo : edbt_vadro_hs_trafo);
+    const QString skr = n.spalte(mittelspannung ? edbmstr_skr : edbhstr_skr);
+    const QString spg = n.spalte(mittelspannung ? edbmstr_spg : edbhstr_spg);
+    const QString sql = QStringLiteral("SELECT %1, %2, COUNT(*) FROM %3 WHERE %4 = ? GROUP BY %1, %2")
+                            .arg(skr, spg, n.tabelle(), n.spalte(mittelspannung ? edbmstr_uw : edbhstr_uw));
+    std::set<std::pair<QString, QString>> paare;
+    vadro::frage(klassen_id(), "gib_stkbez_liste", n, sql, {QString(uw)}, 2, [&paare](const QSqlQuery& q) {
+        const QString kreis = vadro::wert(q, 0);
+        const QString spannung = vadro::wert(q, 1);
+        if (!kreis.isEmpty() && !spannung.isEmpty()) paare.insert({kreis, spannung});
+    });
+    for (const auto& [kreis, spannung] : paare) d.stromkreise << qMakePair(kreis, spannung);
+    return d.stromkreise;
+}
+
+const QStringList& CVadro_stationen::gib_stat_popliste(const CQString& uw, const CQString& skr, bool mittelspannung)
+{
+    SDaten& d = daten();
+    d.stationen.clear();
+    if (!mittelspannung) return d.stationen;
+    const vadro::CTabellennamen n(edbt_vadro_ms_trafo);
+    const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? AND %5 = ?")
+                            .arg(n.spalte(edbmstr_tsname), n.spalte(edbmstr_tsnummer), n.tabelle(),
+                                 n.spalte(edbmstr_uw), n.spalte(edbmstr_skr));
+    std::set<QString> eintraege;
+    vadro::frage(klassen_id(), "gib_stat_popliste", n, sql, {QString(uw), QString(skr)}, 1,
+                 [&eintraege](const QSqlQuery& q) {
+                     eintraege.insert(vadro::wert(q, 0) + QLatin1Char('\t') + vadro::wert(q, 1));
+                 });
+    for (const QString& e : eintraege) d.stationen << e;
+    return d.stationen;
+}
+
+CStationsgemeinde CVadro_stationen::gib_station_gemeinde(const CQString& tsnummer)
+{
+    CStationsgemeinde ort;
+    const vadro::CTabellennamen n(edbt_vadro_ms_trafo);
+    const QString sql = QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ?")
+                            .arg(n.spalte(edbmstr_plz), n.spalte(edbmstr_gemeindeschluessel),
+                                 n.spalte(edbmstr_gemeinde), n.tabelle(), n.spalte(edbmstr_tsnummer));
+    bool gefunden = false;
+    vadro::frage(klassen_id(), "gib_uwnam", n, sql, {QString(tsnummer)}, 3, [&](const QSqlQuery& q) {
+        if (gefunden) return;
+        gefunden = true;
+        ort.fplz = CQString(vadro::wert(q, 0, true));
+        ort.fgemeindeschluessel = CQString(vadro::wert(q, 1, true));
+        ort.fgemeinde = CQString(vadro::wert(q, 2, true));
+    });
+    return ort;
+}

@@ -1,0 +1,68 @@
+// Substations, circuits, earth-fault areas and stations of one customer
+// centre from the customer's transformer tables (medium voltage: table
+// edbt_vadro_ms_trafo, other levels: edbt_vadro_hs_trafo), named through the
+// electricity table description. Class-level operations on process-wide
+// lists; every compared value is bound, a failing query is reported and
+// gives the empty result.
+#pragma once
+
+#include "foundation/core/cbasis.h"
+#include "foundation/steuer/cqstring.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <ostream>
+
+// Place data of a station: postcode, municipality key, municipality.
+struct CStationsgemeinde {
+    CQString fplz;
+    CQString fgemeindeschluessel;
+    CQString fgemeinde;
+};
+
+class CVadro_stationen : public CObjekt {
+public:
+    ORV_KLASSE
+
+    void ausgabe(std::ostream& os) const override { (void)os; }
+
+    // Loads the substation map of the customer centre (service-group id)
+    // for the level; nothing for -1 or when that map is loaded already.
+    // Empty on success, else "lese_daten: Fehler beim Zugriff auf
+    // Trafodaten" (the map stays empty and unloaded).
+    static CQString lese_daten(int kundencenter_id, bool mittelspannung);
+    static bool ist_geladen(int kundencenter_id, bool mittelspannung);
+    // Empty the map of the level and forget the last substations asked for.
+    static void loesche_ms_trafodaten();
+    static void loesche_hs_trafodaten();
+    // Id of the centre whose map is loaded, -1 for none; the imports set it
+    // back to -1 so that the next lese_daten reads again.
+    static int& ms_geladen();
+    static int& hs_geladen();
+    // Name of the centre whose map lese_daten read last.
+    static const CQString& gib_kundencenter();
+
+    // Substation code to name, by code.
+    static const std::map<QString, QString>& gib_uw_tabelle_ms();
+    static const std::map<QString, QString>& gib_uw_tabelle();
+    // The name of the code; empty when it is not in the map of the level.
+    static CQString gib_uw_zu_kennung(const CQString& kennung, bool mittelspannung);
+    // The first code (in code order) whose name equals the name exactly.
+    static CQString gib_kennung_zu_uw(const CQString& uw, bool mittelspannung);
+
+    // The earth-fault areas of the substation in the centre, each once,
+    // ascending; read again only for another substation.
+    static const QStringList& gib_egebiet_liste(const CQString& uw);
+    // Pairs (circuit, voltage) of the substation, each once, ascending; read
+    // again only for another substation or level.
+    static const QList<QPair<QString, QString>>& gib_stkbez_liste(const CQString& uw, bool mittelspannung);
+    // "station name<TAB>station number" of the substation and circuit, each
+    // once, ascending; always empty for the other levels.
+    static const QStringList& gib_stat_popliste(const CQString& uw, const CQString& skr, bool mittelspannung);
+    // Place data of the first medium-voltage row of the station number.
+    static CStationsgemeinde gib_station_gemeinde(const CQString& tsnummer);
+};
