@@ -2,6 +2,7 @@
 
 #include "zevav/entry/cfedauerberechnen.h"
 #include "zevav/entry/erfassungsseiten.h"
+#include "zevav/entry/fehlerort_codeauswahl.h"
 #include "zevav/entry/fehlerort_items.h"
 #include "zevav/entry/fehlerort_regeln.h"
 #include "zevav/entry/murvask_gb_ms.h"
@@ -66,16 +67,6 @@ QIcon farbicon(const QColor& farbe)
     QPixmap p(22, 22);
     p.fill(farbe);
     return QIcon(p);
-}
-
-std::string latin1(const CQString& text)
-{
-    return text.toLatin1().toStdString();
-}
-
-CQString aus_latin1(const std::string& text)
-{
-    return CQString(QString::fromLatin1(text.c_str(), static_cast<int>(text.size())));
 }
 
 QString item_tr(const char* text)
@@ -551,7 +542,7 @@ void CFehlerorteItemB::auswahl_geaendert(CPopupAuswahl* aauswahl)
     const CQString k = aauswahl->gib_code();
     try {
         if (aauswahl == ffehlerortAuswahl) {
-            ffehlerort->setze_vdn_code(latin1(k), false);
+            ffehlerort->setze_vdn_code(als_latin1(k), false);
             if (ferfassung) {
                 ferfassung->aktualisiere_eintritt();
                 ferfassung->aktualisiere_hoehere_gewalt();
@@ -562,7 +553,7 @@ void CFehlerorteItemB::auswahl_geaendert(CPopupAuswahl* aauswahl)
                 aktualisiere_kabeltyp(k, true);
             } else if (kv == 33) {
                 zeige({fehlerorttextLabelEDFS, ffehlerortAuswahlEDFS}, false);
-                const std::string schluessel = CFe_base::gib_edfs_schluessel(latin1(k));
+                const std::string schluessel = CFe_base::gib_edfs_schluessel(als_latin1(k));
                 if (!schluessel.empty())
                     ffehlerortAuswahlEDFS->setze_text(aus_latin1(schluessel));
                 else
@@ -575,7 +566,7 @@ void CFehlerorteItemB::auswahl_geaendert(CPopupAuswahl* aauswahl)
             if (sv)
                 ffehlerort->setze_ereignisursache(k);
             else
-                ffehlerort->setze_ausfallart_code(latin1(k), false);
+                ffehlerort->setze_ausfallart_code(als_latin1(k), false);
         } else if (aauswahl == fursacheAuswahl) {
             if (sv) {
                 ffehlerort->setze_betriebsstelle(k);
@@ -585,7 +576,7 @@ void CFehlerorteItemB::auswahl_geaendert(CPopupAuswahl* aauswahl)
                 if (k.isEmpty())
                     ffehlerort->setze_ursache(99999999);
                 else
-                    ffehlerort->setze_ursache_code(latin1(k));
+                    ffehlerort->setze_ursache_code(als_latin1(k));
                 if (kv == 2 && fkundenitem) fkundenitem->setze_strategie_vorgabe();
             }
         }

@@ -238,13 +238,12 @@ void CFehlerorteA::setze_fehlerort(CVDNFehlerort* fehlerort, CErfassungsform* fo
     CStoerung* st = gib_stoerung();
     const QStringList ohne = st ? gib_ausgeschlossene_fehlerortpraefixe(*st) : QStringList();
     CInfoBasis* katalog = ffehlerort->gib_fehlerort_katalog();
-    fkatalog = katalog ? std::make_unique<CInfoBasisOhne>(katalog, ohne) : nullptr;
-    fform.fehlerortAuswahl->setze_infobasis(fkatalog.get());
+    fform.fehlerortAuswahl->setze_infobasis_ohne(katalog, ohne);
     ffehlerort->feingabe_fehlerort = fform.fehlerortAuswahl->gib_eingabe();
 
     const unsigned kv = gib_ovmisc_kundenversion();
     try {
-        if (fkatalog) fform.fehlerortAuswahl->setze_text(aus_latin1(ffehlerort->gib_vdn_code()));
+        if (katalog) fform.fehlerortAuswahl->setze_text(aus_latin1(ffehlerort->gib_vdn_code()));
         if (kv == 29) {
             fform.fbetriebsmittelEdit->setze_text(ffehlerort->gib_betriebsmittelkenn());
             fform.fbetriebsmittelEdit->setToolTip(

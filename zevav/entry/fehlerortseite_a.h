@@ -13,7 +13,6 @@
 
 class CComboBox;
 class CErfassungsform;
-class CInfoBasisOhne;
 class CLineEdit;
 class CPopupAuswahl;
 class CStoerung;
@@ -86,7 +85,6 @@ private:
 
     CErfassungsform* ferfassung = nullptr;
     CVDNFehlerort* ffehlerort = nullptr;
-    std::unique_ptr<CInfoBasisOhne> fkatalog;
     bool feditierbar = true;
     bool fladen = false;
 };

@@ -102,9 +102,7 @@ protected:
     static QStringList menue_codes(const CFehlerorteA& s)
     {
         QStringList codes;
-        const CInfoBasisInterface* k = s.fform.fehlerortAuswahl->gib_infobasis();
-        if (k)
-            for (const CInfoPaar& p : k->gib_alle_langtext(false)) codes << p.first;
+        for (const CInfoPaar& p : s.fform.fehlerortAuswahl->gib_angebot()) codes << p.first;
         return codes;
     }
 
@@ -402,34 +400,6 @@ TEST_F(SeiteA, FormZeigtSeiteAFuerDenErstenFehlerort)
     f->resize(1100, 800);
     f->show();
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(s));
-}
-
-TEST(FehlerortCodeauswahl, KatalogOhnePraefixe)
-{
-    class CKatalog : public CInfoBasisInterface {
-    public:
-        CQString gib_htmltext(const CQString& c) const override { return c; }
-        CQString gib_langtext(const CQString& c) const override { return c; }
-        CQString gib_kurztext(const CQString& c) const override { return c; }
-        CInfoPaarListe gib_kinder_langtext(const CQString&) const override { return liste(); }
-        CInfoPaarListe gib_alle_langtext(bool) const override { return liste(); }
-        CInfoPaarListe gib_kinder_kurztext(const CQString&) const override { return liste(); }
-        CInfoPaarListe gib_alle_kurztext(bool) const override { return liste(); }
-        bool existiert_code(const CQString&, bool) const override { return true; }
-        static CInfoPaarListe liste()
-        {
-            CInfoPaarListe l;
-            for (const char* c : {"945", "9450", "950", "095", "955", "940"}) l.push_back({CQString(c), CQString(c)});
-            return l;
-        }
-    } katalog;
-    const CInfoBasisOhne ohne(&katalog, {QStringLiteral("945"), QStringLiteral("955")});
-    QStringList codes;
-    for (const CInfoPaar& p : ohne.gib_alle_langtext(false)) codes << p.first;
-    EXPECT_EQ(codes, (QStringList{"950", "095", "940"}));
-    EXPECT_EQ(ohne.gib_kinder_kurztext(CQString()).size(), 3u);
-    EXPECT_TRUE(ohne.existiert_code(CQString("945"), true));
-    EXPECT_EQ(ohne.gib_langtext(CQString("955")), CQString("955"));
 }
 
 }  // namespace
