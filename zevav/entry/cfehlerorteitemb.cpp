@@ -454,23 +454,9 @@ void CFehlerorteItemB::lade_werte()
 
 void CFehlerorteItemB::aktualisiere_kabeltyp(const CQString& code, bool schreiben)
 {
-    if (code.size() <= 2) return;
-    if (code.at(0) != QLatin1Char('3')) {
-        zeige({kabeltypLabel, fkabeltypCB}, false);
-        // Loading leaves the record as it is.
-        if (schreiben) ffehlerort->setze_netzgrp(CQString(QLatin1String("")));
-        return;
-    }
     const CStoerung* st = gib_stoerung();
     const CQString ebene(st && st->ist_hochspannung() ? "HS" : "MS");
-    CQString aktuell = ffehlerort->gib_netzgrp();
-    if (!CWintrosk_Funktionen::ist_kabeltyp_vorhanden(ebene, code, aktuell)) aktuell = CQString();
-    {
-        const QSignalBlocker sperre(fkabeltypCB);
-        CWintrosk_Funktionen::fuelle_combobox(fkabeltypCB, CWintrosk_Funktionen::gib_kabeltypen_liste(ebene, code),
-                                              aktuell, true, true);
-    }
-    zeige({kabeltypLabel, fkabeltypCB}, true);
+    aktualisiere_kabeltypen(kabeltypLabel, fkabeltypCB, *ffehlerort, ebene, code, schreiben);
 }
 
 void CFehlerorteItemB::setze_schadensrahmen()

@@ -4,6 +4,7 @@
 #include "zevav/entry/cfoschadensliste.h"
 #include "zevav/entry/fehlerort_codeauswahl.h"
 #include "zevav/entry/fehlerort_items.h"
+#include "zevav/entry/wintrosk_funktionen.h"
 
 #include "evaluations/cpopupauswahl.h"
 #include "zevav/model/cinfobasis.h"
@@ -251,6 +252,10 @@ void CFehlerorteA::setze_fehlerort(CVDNFehlerort* fehlerort, CErfassungsform* fo
             fform.ftextlineEdit->setze_text(ffehlerort->gib_betriebsmittelname());
         } else if (kv == 5) {
             fform.ftextlineEdit->setze_text(ffehlerort->gib_betriebsmittelname());
+        } else if (kv == 43) {
+            // Binding leaves the record's cable type as it is.
+            aktualisiere_kabeltypen(fform.kabeltypLabel, fform.fkabeltypCB, *ffehlerort, CQString("NS"),
+                                    aus_latin1(ffehlerort->gib_vdn_code()), false);
         }
     } catch (CFehlerBasis& fehler) {
         fang_element(fehler, "CFehlerorteA", __LINE__);
@@ -291,6 +296,8 @@ void CFehlerorteA::auswahl_geandert(CPopupAuswahl* aauswahl)
     } catch (CFehlerBasis& fehler) {
         fang_element(fehler, "CFehlerorteA", __LINE__, [aauswahl] { aauswahl->setze_text(CQString()); });
     }
+    if (gib_ovmisc_kundenversion() == 43)
+        aktualisiere_kabeltypen(fform.kabeltypLabel, fform.fkabeltypCB, *ffehlerort, CQString("NS"), code, true);
 }
 
 void CFehlerorteA::schadenerfassung_slot()

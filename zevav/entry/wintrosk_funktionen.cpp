@@ -1,12 +1,16 @@
 #include "zevav/entry/wintrosk_funktionen.h"
 
 #include "zevav/db/cidatabase.h"
+#include "zevav/model/cvdnfehlerort.h"
 
 #include "foundation/core/fangen.h"
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqltexte.h"
 #include "foundation/widgets/ccombobox.h"
+
+#include <QSignalBlocker>
+#include <QWidget>
 
 #include <memory>
 
@@ -102,4 +106,25 @@ void CWintrosk_Funktionen::fuelle_combobox(CComboBox* box, const std::vector<CQS
     }
     if (fehlende_hinzufuegen && !gefunden) box->addItem(aktuell);
     box->setze_aktuellen_text(aktuell);
+}
+
+void aktualisiere_kabeltypen(QWidget* label, CComboBox* box, CVDNFehlerort& fehlerort, const CQString& ebene,
+                             const CQString& code, bool schreiben)
+{
+    if (code.size() <= 2) return;
+    if (code.at(0) != QLatin1Char('3')) {
+        label->setVisible(false);
+        box->setVisible(false);
+        if (schreiben) fehlerort.setze_netzgrp(CQString(QLatin1String("")));
+        return;
+    }
+    CQString aktuell = fehlerort.gib_netzgrp();
+    if (!CWintrosk_Funktionen::ist_kabeltyp_vorhanden(ebene, code, aktuell)) aktuell = CQString();
+    {
+        const QSignalBlocker sperre(box);
+        CWintrosk_Funktionen::fuelle_combobox(box, CWintrosk_Funktionen::gib_kabeltypen_liste(ebene, code), aktuell,
+                                              true, true);
+    }
+    label->setVisible(true);
+    box->setVisible(true);
 }

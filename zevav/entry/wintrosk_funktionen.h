@@ -10,6 +10,8 @@
 #include <vector>
 
 class CComboBox;
+class CVDNFehlerort;
+class QWidget;
 
 class CWintrosk_Funktionen : public CObjekt {
 public:
@@ -30,3 +32,12 @@ public:
     static void fuelle_combobox(CComboBox* box, const std::vector<CQString>& liste, const CQString& aktuell,
                                 bool fehlende_hinzufuegen, bool leeren);
 };
+
+// The cable-type row of a fault-location form for the record's component
+// code: nothing for codes of at most two characters; for a code beginning
+// with "3" the box holds the level's valid cable types and the record's own
+// (selected; an unknown one shows empty, the record keeps it), label and box
+// shown; any other code hides them and, when schreiben (a code the user
+// chose), empties the record's cable type.
+void aktualisiere_kabeltypen(QWidget* label, CComboBox* box, CVDNFehlerort& fehlerort, const CQString& ebene,
+                             const CQString& code, bool schreiben);

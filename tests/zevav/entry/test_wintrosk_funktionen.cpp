@@ -4,6 +4,7 @@
 #include "tests/zevav/db/stoerung_zugriff_testhilfen.h"
 
 #include "zevav/entry/cfehlerorteitemb.h"
+#include "zevav/entry/fehlerortseite_a.h"
 #include "zevav/entry/murvask_gb_ms.h"
 #include "zevav/entry/wintrosk_funktionen.h"
 
@@ -66,6 +67,7 @@ protected:
         const char* zeilen[][3] = {
             {"NA2XS2Y", "MS", "Kunststoff"}, {" N2XS2Y ", "MS", "Kunststoff"}, {"NA2XS2Y", "MS", "Kunststoff"},
             {"HS-K", "HS", "Kunststoff"},    {"NYY", "MS", "PVC"},             {"ohne", "MS", ""},
+            {"NAYY", "NS", "PVC"},
         };
         for (const auto& z : zeilen)
             sql(QStringLiteral("INSERT INTO ux_kabeltyp VALUES ('%1','%2','%3')")
@@ -201,6 +203,38 @@ TEST_P(KabelUndBetriebsmittel, KabeltypImItemDerKundenversion43)
     fst->schluessel().spgruppe = static_cast<ESpannungsgruppe>(5);
     CFehlerorteItemB* h = item("3UA", "HS-K");
     EXPECT_EQ(eintraege(h->fkabeltypCB), QStringList{"HS-K"});
+}
+
+// Page A asks for the low-voltage types; binding keeps the record's type,
+// a chosen code of another kind empties it.
+TEST_P(KabelUndBetriebsmittel, KabeltypAufSeiteADerKundenversion43)
+{
+    ASSERT_TRUE(fbereit);
+    setze_kundenversion(43);
+    CVDNFehlerort* fo = fst->neuer_fehlerort(true);
+    fo->setze_vdn_code("3PA", true);
+    fo->setze_netzgrp(CQString("NYY"));
+    CFehlerorteA seite(nullptr, CQString("CFehlerorteA"));
+    seite.setze_fehlerort(fo, nullptr);
+    EXPECT_FALSE(seite.fform.fkabeltypCB->isHidden());
+    EXPECT_EQ(eintraege(seite.fform.fkabeltypCB), (QStringList{"NAYY", ""}));
+    EXPECT_EQ(seite.fform.fkabeltypCB->currentText(), QString());
+    EXPECT_EQ(fo->gib_netzgrp(), CQString("NYY"));
+    seite.fform.fkabeltypCB->setCurrentIndex(0);
+    emit seite.fform.fkabeltypCB->activated(0);
+    EXPECT_EQ(fo->gib_netzgrp(), CQString("NAYY"));
+    waehle(seite.fform.fehlerortAuswahl, "1AX");
+    EXPECT_TRUE(seite.fform.fkabeltypCB->isHidden());
+    EXPECT_TRUE(fo->gib_netzgrp().isEmpty());
+
+    // Bound to a record of another kind: hidden, the type kept.
+    CVDNFehlerort* anderer = fst->neuer_fehlerort(true);
+    anderer->setze_vdn_code("1AX", true);
+    anderer->setze_netzgrp(CQString("NYY"));
+    CFehlerorteA zweite(nullptr, CQString("CFehlerorteA"));
+    zweite.setze_fehlerort(anderer, nullptr);
+    EXPECT_TRUE(zweite.fform.fkabeltypCB->isHidden());
+    EXPECT_EQ(anderer->gib_netzgrp(), CQString("NYY"));
 }
 
 TEST_P(KabelUndBetriebsmittel, GestoerteBetriebsmittelAusDerKundentabelle)
