@@ -41,6 +41,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 
@@ -788,14 +789,28 @@ CQString CFehlerorteItemB::gib_schadenstext() const
     if (!ffehlerort) return CQString();
     const CStoerung* st = gib_stoerung();
     const SFehlerortItems& items = gib_fehlerort_items();
+    // Under scheme C a damage names the place of its fault location (from 1).
+    const bool schema_c = st && items.ist_erfassungsschema_c && items.ist_erfassungsschema_c() && items.finde_schaden;
+    unsigned platz = 1;
+    if (schema_c) {
+        const std::vector<CVDNFehlerort*>& orte = st->gib_fehlerorte();
+        const auto it = std::find(orte.begin(), orte.end(), ffehlerort);
+        if (it != orte.end()) platz = static_cast<unsigned>(it - orte.begin()) + 1;
+    }
     QStringList teile;
     for (const QString& nr : ffehlerort->gib_schaedennr()) {
         if (nr.isEmpty()) continue;
         CQString text;
-        if (st && items.gib_schadenort_text && items.gib_schadenort_text(*st, CQString(nr), text))
-            teile << text;
-        else
+        if (!st || !items.gib_schadenort_text || !items.gib_schadenort_text(*st, CQString(nr), text)) {
             teile << tr("Schaden '%1' nicht vorhanden").arg(nr);
+            continue;
+        }
+        if (schema_c) {
+            const std::optional<SFehlerortItems::SSchaden> schaden = items.finde_schaden(*st, CQString(nr));
+            if (schaden && schaden->fo_nummer != platz)
+                text = CQString(QString(text) + QStringLiteral("(Achtung:FO Nr. falsch)"));
+        }
+        teile << text;
     }
     return CQString(teile.join(QStringLiteral("; ")));
 }

@@ -104,6 +104,7 @@ struct SFehlerortItems {
         CQString ort;               // location text
         CQString stoerungsnummer;   // fault number (attribute 61); empty: not linked
         bool kennung_vollstaendig = false; // key complete and number not empty
+        unsigned fo_nummer = 0;     // the fault location it names, from 1 (0: none)
     };
     // The first damage with the fault's operator number, network number and
     // year and exactly this number; none when there is none.
@@ -111,6 +112,8 @@ struct SFehlerortItems {
     // The damages whose key fits the key of the fault's network, in the
     // module's order; empty without network or with an incomplete key.
     std::function<std::vector<SSchaden>(const CStoerung& stoerung)> gib_schaeden_zum_netz;
+    // Damages are captured by scheme C (each names its fault location).
+    std::function<bool()> ist_erfassungsschema_c;
     // The damage database is connected; without it only the record's
     // damage-number list changes.
     std::function<bool()> hat_schadendatenbank;

@@ -28,6 +28,9 @@
 #include <QScrollArea>
 #include <QTabWidget>
 
+#include <map>
+#include <optional>
+
 using erfassung_test::ErfassungTest;
 
 namespace {
@@ -412,6 +415,35 @@ TEST_F(Fehlerorte, SchadenstextAusDemSchadensmodul)
     };
     CFehlerorteItemB* i = container(s)->gib_itemvector()[0];
     EXPECT_EQ(i->fschadentextLabel->text(), QStringLiteral("Muffe Nord; Schaden '12' nicht vorhanden"));
+}
+
+// Under capture scheme C a damage that names another fault location is
+// marked; in order, the second location's damage naming place 2 is not.
+TEST_F(Fehlerorte, SchadenDesSchemasCMitFalscherFehlerortnummer)
+{
+    CStoerung* s = fall(1, 2, {"010", "203"});
+    s->gib_fehlerorte()[0]->fuege_schadennr_hinzu(CQString("11"));
+    s->gib_fehlerorte()[1]->fuege_schadennr_hinzu(CQString("12"));
+    s->gib_fehlerorte()[1]->fuege_schadennr_hinzu(CQString("13"));
+    SFehlerortItems& hooks = gib_fehlerort_items();
+    const std::map<QString, unsigned> platz{{"11", 2}, {"12", 2}, {"13", 1}};
+    hooks.gib_schadenort_text = [](const CStoerung&, const CQString& nr, CQString& text) {
+        text = CQString(QStringLiteral("Ort ") + nr);
+        return true;
+    };
+    hooks.finde_schaden = [&platz](const CStoerung&, const CQString& nr) {
+        SFehlerortItems::SSchaden d;
+        d.nummer = nr;
+        d.fo_nummer = platz.at(nr);
+        return std::optional<SFehlerortItems::SSchaden>(d);
+    };
+    bool schema_c = true;
+    hooks.ist_erfassungsschema_c = [&schema_c] { return schema_c; };
+    CFehlerortContainerWidget* c = container(s);
+    EXPECT_EQ(c->gib_itemvector()[0]->gib_schadenstext(), CQString("Ort 11(Achtung:FO Nr. falsch)"));
+    EXPECT_EQ(c->gib_itemvector()[1]->gib_schadenstext(), CQString("Ort 12; Ort 13(Achtung:FO Nr. falsch)"));
+    schema_c = false;
+    EXPECT_EQ(c->gib_itemvector()[0]->gib_schadenstext(), CQString("Ort 11"));
 }
 
 TEST_F(Fehlerorte, KundenitemNebenJedemStandarditem)
