@@ -195,8 +195,9 @@ void loesche_spannungseinbrueche(CSpannungseinbruch& einbruch)
         loesche_unterzeile(kEinbruch, id, stoerung);
         return;
     }
-    // Never stored, or of a fault never stored: no row to delete.
-    if (id == -1 || !stoerung || stoerung->gib_iddatenbank() < 0)
+    // Never stored (no id, or the unset marker), or of a fault never
+    // stored: no row to delete.
+    if (id < 0 || id == 99999999 || !stoerung || stoerung->gib_iddatenbank() < 0)
         return;
     const CQString fehler = o2_client_loesche_spannungseinbruch(stoerung->gib_iddatenbank(), id);
     if (!fehler.isEmpty())
@@ -212,7 +213,7 @@ CQString o2_server_loesche_spannungseinbruch(int stid, int rid)
 {
     if (!gib_zevav_datenbank())
         return CQString(tr_satz("Datenbank NICHT verbunden !"));
-    if (rid < 0)
+    if (rid < 0 || rid == 99999999)
         return CQString();
     // The rights are those on the network of the fault's stored row.
     SStoerungszeile zeile;
