@@ -74,6 +74,15 @@ public:
     bool schreibeHistorie(const o2_zevav::MSchreibeHistorieAnfrage& anfrage,
                           o2_zevav::MSchreibeHistorieAntwort& antwort);
     bool leseHistorie(const o2_zevav::MLeseHistorieAnfrage& anfrage, o2_zevav::MLeseHistorieAntwort& antwort);
+    // A stored voltage dip and the smart-meter stages of a fault: the rights
+    // those on the fault's stored network.
+    bool loescheSpannungseinbruch(const o2_zevav::MLoescheSpannungseinbruchAnfrage& anfrage,
+                                  o2_zevav::MLoescheSpannungseinbruchAntwort& antwort);
+    bool leseSmartMeterVU(const o2_zevav::MLeseSmartMeterVUAnfrage& anfrage, o2_zevav::MLeseSmartMeterVUAntwort& antwort);
+    bool schreibeSmartMeterVUId(const o2_zevav::MSmartMeterVUIdAnfrage& anfrage,
+                                o2_zevav::MSmartMeterVUIdAntwort& antwort);
+    bool entferneSmartMeterVUId(const o2_zevav::MSmartMeterVUIdAnfrage& anfrage,
+                                o2_zevav::MSmartMeterVUIdAntwort& antwort);
     bool loescheStoerung(const o2_zevav::MLoescheStoerungAnfrage& anfrage,
                          o2_zevav::MLoescheStoerungAntwort& antwort);
     bool readVU(const o2_zevav::MReadVUAnfrage& anfrage, o2_zevav::MReadVUAntwort& antwort);

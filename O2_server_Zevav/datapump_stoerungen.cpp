@@ -14,6 +14,8 @@
 #include "zevav/db/netz_lesen.h"
 #include "zevav/db/datensatzsperren.h"
 #include "zevav/db/historie_db.h"
+#include "zevav/db/einzelsaetze_db.h"
+#include "zevav/db/smartmeter_db.h"
 #include "zevav/db/stoerung_sperre.h"
 #include "zevav/db/stoerung_zugriff.h"
 #include "zevav/db/vu_zeilen.h"
@@ -430,6 +432,46 @@ bool CDataPump::leseHistorie(const o2_zevav::MLeseHistorieAnfrage& anfrage, o2_z
         n->set_alt(utf8(e.falter_wert));
         n->set_neu(utf8(e.fneuer_wert));
     }
+    return true;
+}
+
+bool CDataPump::loescheSpannungseinbruch(const o2_zevav::MLoescheSpannungseinbruchAnfrage& anfrage,
+                                         o2_zevav::MLoescheSpannungseinbruchAntwort& antwort)
+{
+    qDebug() << "CDataPump::loescheSpannungseinbruch(): stid =" << anfrage.stid() << "rid =" << anfrage.rid();
+    antwort.set_errmsg(utf8(CImport::o2_server_loesche_spannungseinbruch(anfrage.stid(), anfrage.rid())));
+    return true;
+}
+
+bool CDataPump::leseSmartMeterVU(const o2_zevav::MLeseSmartMeterVUAnfrage& anfrage,
+                                 o2_zevav::MLeseSmartMeterVUAntwort& antwort)
+{
+    qDebug() << "CDataPump::leseSmartMeterVU(): stid =" << anfrage.stid();
+    CZeitVDN von, bis;
+    if (anfrage.has_von()) von.lese_message(anfrage.von());
+    if (anfrage.has_bis()) bis.lese_message(anfrage.bis());
+    std::vector<CSmartMeterVUSatz> saetze;
+    const CQString fehler =
+        CImport::o2_server_lese_smartmeter_vu(anfrage.stid(), anfrage.jahr(), von, bis, text(anfrage.liste()), saetze);
+    antwort.set_errmsg(utf8(fehler));
+    if (!fehler.isEmpty()) return true;
+    for (const CSmartMeterVUSatz& s : saetze) CImport::schreibe_smartmeter_nachricht(s, *antwort.add_saetze());
+    return true;
+}
+
+bool CDataPump::schreibeSmartMeterVUId(const o2_zevav::MSmartMeterVUIdAnfrage& anfrage,
+                                       o2_zevav::MSmartMeterVUIdAntwort& antwort)
+{
+    qDebug() << "CDataPump::schreibeSmartMeterVUId(): smvuid =" << anfrage.smvuid() << "stid =" << anfrage.stid();
+    antwort.set_errmsg(utf8(CImport::o2_server_schreibe_SmartMeterVUId(anfrage.smvuid(), anfrage.stid())));
+    return true;
+}
+
+bool CDataPump::entferneSmartMeterVUId(const o2_zevav::MSmartMeterVUIdAnfrage& anfrage,
+                                       o2_zevav::MSmartMeterVUIdAntwort& antwort)
+{
+    qDebug() << "CDataPump::entferneSmartMeterVUId(): smvuid =" << anfrage.smvuid() << "stid =" << anfrage.stid();
+    antwort.set_errmsg(utf8(CImport::o2_server_entferne_SmartMeterVUId(anfrage.smvuid(), anfrage.stid())));
     return true;
 }
 

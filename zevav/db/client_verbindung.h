@@ -124,6 +124,14 @@ public:
     std::unique_ptr<o2_zevav::MSchreibeHistorieAntwort> schreibeHistorie(
         const Id& sid, int stid, const std::vector<CHistorieEintrag>& eintraege);
     std::unique_ptr<o2_zevav::MLeseHistorieAntwort> leseHistorie(const Id& sid, int stid);
+    std::unique_ptr<o2_zevav::MLoescheSpannungseinbruchAntwort> loescheSpannungseinbruch(const Id& sid, int stid,
+                                                                                         int rid);
+    std::unique_ptr<o2_zevav::MLeseSmartMeterVUAntwort> leseSmartMeterVU(const Id& sid, int stid, int jahr,
+                                                                         const CZeitVDN& von, const CZeitVDN& bis,
+                                                                         const QString& liste);
+    // entfernen: frees the stage, else assigns it.
+    std::unique_ptr<o2_zevav::MSmartMeterVUIdAntwort> setzeSmartMeterVUId(const Id& sid, int smvuid, int stid,
+                                                                          bool entfernen);
     std::unique_ptr<o2_zevav::MLoescheStoerungAntwort> loescheStoerung(const Id& sid, int dbid, const CZeitVDN& zeit,
                                                                        bool mitlockmechanismus);
     std::unique_ptr<o2_zevav::MReadVUAntwort> readVU(const Id& sid, const CStoerung& stoerung);

@@ -11,6 +11,7 @@
 #include "zevav/db/transaktion.h"
 #include "zevav/db/stoerung_sperre.h"
 #include "zevav/db/zeilensperre.h"
+#include "zevav/db/zevav_fassade.h"
 #include "zevav/db/zugriffsmodus.h"
 
 #include "foundation/core/cfehler.h"
@@ -59,19 +60,13 @@ struct SUnterzeile {
     const char* meldung;
 };
 
-void loesche_unterzeile(const SUnterzeile& art, int id, CStoerung* stoerung)
+// Deletes the record's row while the fault is free or held by the session
+// user; the error text (logged), empty when deleted or already gone.
+CQString loesche_unterzeile_sql(const SUnterzeile& art, int id, int stoerungs_id)
 {
-    if (!gib_zevav_datenbank() || id == -1 || !stoerung)
-        return;
     const CImport::STabellenzugang zugang = CImport::gib_tabellenzugang(art.tabelle);
     if (!zugang.ist_da())
-        return;
-    const CQString recht = CImport::pruefe_stoerungsrecht(*stoerung);
-    if (!recht.isEmpty()) {
-        CQCat::gib_instanz()->error(recht);
-        return;
-    }
-    const int stoerungs_id = stoerung->gib_iddatenbank();
+        return CQString();
     const SZeilensperre sperre = CImport::gib_stoerungssperre();
     CSqlFelder felder;
     felder.binde(QVariant(stoerungs_id));
@@ -88,19 +83,35 @@ void loesche_unterzeile(const SUnterzeile& art, int id, CStoerung* stoerung)
                        bedingung + QStringLiteral(");"));
     QSqlQuery* abfrage = CImport::fuehre_aus(zugang.verbindung, sql, felder);
     if (!ist_gelaufen(abfrage)) {
-        CQCat::gib_instanz()->error(CQString(tr_satz(art.meldung)));
+        const CQString text(tr_satz(art.meldung));
+        CQCat::gib_instanz()->error(text);
         melde(abfrage, sql, felder, art.funktion, zugang.name);
-        return;
+        return text;
     }
     if (abfrage->numRowsAffected() > 0)
-        return;
+        return CQString();
     // Nothing deleted: a row already gone is fine, a foreign lock is told.
     const CQString fehler =
         pruefe_zeile_nach_update(sperre, stoerungs_id, {gib_anwender()},
                                  tr_satz("Stoerungsdatensatz mit id %1 nicht gefunden"),
                                  tr_satz("Stoerungsdatensatz mit id %1 ist gesperrt von %2"), CQString());
-    if (!fehler.isEmpty())
-        CQCat::gib_instanz()->error(CQString(tr_satz(art.meldung) + QStringLiteral(": ") + fehler));
+    if (fehler.isEmpty())
+        return CQString();
+    const CQString text(tr_satz(art.meldung) + QStringLiteral(": ") + fehler);
+    CQCat::gib_instanz()->error(text);
+    return text;
+}
+
+void loesche_unterzeile(const SUnterzeile& art, int id, CStoerung* stoerung)
+{
+    if (!gib_zevav_datenbank() || id == -1 || !stoerung)
+        return;
+    const CQString recht = CImport::pruefe_stoerungsrecht(*stoerung);
+    if (!recht.isEmpty()) {
+        CQCat::gib_instanz()->error(recht);
+        return;
+    }
+    loesche_unterzeile_sql(art, id, stoerung->gib_iddatenbank());
 }
 
 const SUnterzeile kAuftrag{e_t_auftraege, CImport::ei_at_i_rid, CImport::ei_at_i_storid, "loesche_auftrag",
@@ -178,7 +189,39 @@ void loesche_schutz(CSchutz& schutz)
 
 void loesche_spannungseinbrueche(CSpannungseinbruch& einbruch)
 {
-    loesche_unterzeile(kEinbruch, einbruch.gib_daten().gib_int(se_i_rid, true), einbruch.gib_stoerung());
+    const int id = einbruch.gib_daten().gib_int(se_i_rid, true);
+    CStoerung* stoerung = einbruch.gib_stoerung();
+    if (gib_zugriffsweg() != EZugriffsweg::client) {
+        loesche_unterzeile(kEinbruch, id, stoerung);
+        return;
+    }
+    // Never stored (no id, or the unset marker), or of a fault never
+    // stored: no row to delete.
+    if (id < 0 || id == 99999999 || !stoerung || stoerung->gib_iddatenbank() < 0)
+        return;
+    const CQString fehler = o2_client_loesche_spannungseinbruch(stoerung->gib_iddatenbank(), id);
+    if (!fehler.isEmpty())
+        CQCat::gib_instanz()->error(fehler);
+}
+
+CQString o2_client_loesche_spannungseinbruch(int stid, int rid)
+{
+    return nur_im_client([&] { return CZevavFassade::gib_instanz().loescheSpannungseinbruch(stid, rid); });
+}
+
+CQString o2_server_loesche_spannungseinbruch(int stid, int rid)
+{
+    if (!gib_zevav_datenbank())
+        return CQString(tr_satz("Datenbank NICHT verbunden !"));
+    if (rid < 0 || rid == 99999999)
+        return CQString();
+    // The rights are those on the network of the fault's stored row.
+    SStoerungszeile zeile;
+    if (stid < 0 || !lies_stoerungszeile(stid, zeile))
+        return CQString(tr_satz("Stoerungsdatensatz mit id %1 nicht gefunden").arg(stid));
+    if (!o2_server_bdarf_sschreiben(zeile.netz_id))
+        return CQString(tr_satz("Keine Schreibberechtigung für Störung mit ID %1").arg(stid));
+    return loesche_unterzeile_sql(kEinbruch, rid, stid);
 }
 
 int gib_int_wert(int tabelle, int spalte, int schluesselspalte, int wert)

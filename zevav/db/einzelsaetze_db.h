@@ -31,6 +31,12 @@ void schreibe_auftragstatus(CStoerung& stoerung);
 void loesche_auftrag(CAuftrag& auftrag);
 void loesche_schutz(CSchutz& schutz);
 void loesche_spannungseinbrueche(CSpannungseinbruch& einbruch);
+// The dip rid of the stored fault stid. Client: the server deletes it.
+// Server: with the write right on the network of the fault's stored row,
+// while the fault is free or held by the session user. Empty when deleted
+// or already gone; the error text otherwise.
+CQString o2_client_loesche_spannungseinbruch(int stid, int rid);
+CQString o2_server_loesche_spannungseinbruch(int stid, int rid);
 
 // The column's value (NULL as 0) in the first row whose key column holds
 // the value; -1 when there is none or the statement fails.

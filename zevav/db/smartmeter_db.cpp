@@ -2,14 +2,19 @@
 
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/stoerung_speichern.h"
+#include "zevav/db/stoerung_zugriff.h"
 #include "zevav/db/tabellenzeilen_db.h"
+#include "zevav/db/zevav_fassade.h"
 #include "zevav/db/zugriffsmodus.h"
+
+#include "o2_ux_zevav.pb.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/db/sqltexte.h"
 #include "foundation/steuer/cqcat.h"
+#include "users/rechte/caclright.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -45,18 +50,22 @@ enum : unsigned int {
     vsm_s_na_fid = 976,
 };
 
-// The SQL runs only where the database is this process's own.
-bool auf_datenbank()
+const char* const FEHLER_SCHREIBEN = "Fehler beim Schreiben der StörungsID in Tabelle UX_VERSORGU_SM !";
+const char* const FEHLER_ENTFERNEN = "Fehler beim Entfernen der StörungsID in Tabelle UX_VERSORGU_SM !";
+const char* const FEHLER_LESEN = "Fehler beim Lesen der Tabelle UX_VERSORGU_SM !";
+
+// False (logged) in a program that never set its access mode.
+bool modus_gesetzt()
 {
-    switch (gib_zugriffsweg()) {
-    case EZugriffsweg::server: return true;
-    case EZugriffsweg::client:
-        CQCat::gib_instanz()->error(CQString(tr("Smart Meter VU: im Client nicht verfügbar")));
-        return false;
-    case EZugriffsweg::keiner: break;
-    }
+    if (gib_zugriffsweg() != EZugriffsweg::keiner) return true;
     CQCat::gib_instanz()->error(gib_text_modus_nicht_gesetzt());
     return false;
+}
+
+// Logs a failure the server answered.
+void melde_antwort(const CQString& fehler)
+{
+    if (!fehler.isEmpty()) CQCat::gib_instanz()->error(fehler);
 }
 
 QDateTime auf_minute(const CZeitVDN& zeit)
@@ -88,15 +97,16 @@ std::vector<int> lies_smartmeter_liste(const CQString& text)
     return zahlen;
 }
 
-std::vector<CSmartMeterVUSatz> lese_smartmeter_vu(int stid, int jahr, const CZeitVDN& von, const CZeitVDN& bis,
-                                                  const CQString& liste)
+namespace {
+
+// The statement on this process's connection; false (saetze empty) when it
+// fails.
+bool lese_sql(int stid, int jahr, const CZeitVDN& von, const CZeitVDN& bis, const std::vector<int>& nummern,
+              std::vector<CSmartMeterVUSatz>& saetze)
 {
-    std::vector<CSmartMeterVUSatz> saetze;
-    const std::vector<int> nummern = lies_smartmeter_liste(liste);
-    if (stid < -1 || (stid == -1 && nummern.empty())) return saetze;
-    if (!auf_datenbank()) return saetze;
+    saetze.clear();
     const STabellenzugang zugang = gib_tabellenzugang(e_t_versorgu_sm);
-    if (!zugang.ist_da()) return saetze;
+    if (!zugang.ist_da()) return true;
     const CDBTabelle& t = *zugang.tabelle;
     const std::vector<unsigned int> spalten{vsm_r_smvuid,   vsm_i_stid,     vsm_u_beginn, vsm_u_ende,
                                             vsm_s_bezirk,   vsm_s_gemeinde, vsm_s_uw_nr,  vsm_s_uwabz_nr,
@@ -128,7 +138,7 @@ std::vector<CSmartMeterVUSatz> lese_smartmeter_vu(int stid, int jahr, const CZei
         if (abfrage)
             CIDataBase::melde_sql_fehler(*abfrage, sql, felder, kurzausgabe_klasse(), CQString("lese_smartmeter_vu"),
                                          zugang.name);
-        return saetze;
+        return false;
     }
     const bool zeitfenster = stid == 0 && !von.ist_ungueltig() && !bis.ist_ungueltig();
     while (abfrage->next()) {
@@ -153,6 +163,80 @@ std::vector<CSmartMeterVUSatz> lese_smartmeter_vu(int stid, int jahr, const CZei
         saetze.push_back(s);
     }
     abfrage->finish();
+    return true;
+}
+
+bool schreibe_sql(int smvuid, int stid)
+{
+    const STabellenzugang zugang = gib_tabellenzugang(e_t_versorgu_sm);
+    if (!zugang.ist_da()) return false;
+    const CDBTabelle& t = *zugang.tabelle;
+    const QString st_spalte = t.gib_spaltenname(vsm_i_stid);
+    // A stage of another fault is not taken over.
+    CSqlFelder felder;
+    felder.binde(stid);
+    felder.binde(smvuid);
+    felder.binde(stid);
+    const CQString sql(QStringLiteral("UPDATE %1 SET %2=? WHERE %3=? AND (%2 IS NULL OR %2=?);")
+                           .arg(zugang.name, st_spalte, t.gib_spaltenname(vsm_r_smvuid)));
+    QSqlQuery* abfrage = fuehre_aus(zugang.verbindung, sql, felder);
+    if (abfrage && abfrage->isActive() && abfrage->numRowsAffected() > 0) return true;
+    CQCat::gib_instanz()->error(CQString(tr(FEHLER_SCHREIBEN)));
+    if (abfrage && !abfrage->isActive())
+        CIDataBase::melde_sql_fehler(*abfrage, sql, felder, kurzausgabe_klasse(), CQString("schreibe_SmartMeterVUId"),
+                                     zugang.name);
+    return false;
+}
+
+bool entferne_sql(int smvuid, int stid)
+{
+    const STabellenzugang zugang = gib_tabellenzugang(e_t_versorgu_sm);
+    if (!zugang.ist_da()) return false;
+    const CDBTabelle& t = *zugang.tabelle;
+    const QString st_spalte = t.gib_spaltenname(vsm_i_stid);
+    CSqlFelder felder;
+    felder.binde(stid);
+    QString sql = QStringLiteral("UPDATE %1 SET %2=NULL WHERE %2=?").arg(zugang.name, st_spalte);
+    if (smvuid > 0) {
+        sql += QStringLiteral(" AND %1=?").arg(t.gib_spaltenname(vsm_r_smvuid));
+        felder.binde(smvuid);
+    }
+    sql += QLatin1Char(';');
+    QSqlQuery* abfrage = fuehre_aus(zugang.verbindung, CQString(sql), felder);
+    if (abfrage && abfrage->isActive()) return true;
+    if (abfrage)
+        CIDataBase::melde_sql_fehler(*abfrage, CQString(sql), felder, kurzausgabe_klasse(),
+                                     CQString("entferne_SmartMeterVUId"), zugang.name);
+    return false;
+}
+
+// The network of the fault's stored row, or the refusal.
+CQString pruefe_recht(int stid, bool schreiben)
+{
+    SStoerungszeile zeile;
+    if (stid <= 0 || !lies_stoerungszeile(stid, zeile))
+        return CQString(tr("Störung mit ID %1 nicht gefunden").arg(stid));
+    if (schreiben ? o2_server_bdarf_sschreiben(zeile.netz_id) : o2_server_bdarf_lesen(zeile.netz_id))
+        return CQString();
+    return CQString((schreiben ? tr("Keine Schreibberechtigung für Störung mit ID %1")
+                               : tr("Keine Leseberechtigung für Störung mit ID %1"))
+                        .arg(stid));
+}
+
+}  // namespace
+
+std::vector<CSmartMeterVUSatz> lese_smartmeter_vu(int stid, int jahr, const CZeitVDN& von, const CZeitVDN& bis,
+                                                  const CQString& liste)
+{
+    std::vector<CSmartMeterVUSatz> saetze;
+    const std::vector<int> nummern = lies_smartmeter_liste(liste);
+    if (stid < -1 || (stid == -1 && nummern.empty())) return saetze;
+    if (!modus_gesetzt()) return saetze;
+    if (gib_zugriffsweg() == EZugriffsweg::client) {
+        melde_antwort(CZevavFassade::gib_instanz().leseSmartMeterVU(stid, jahr, von, bis, liste, saetze));
+        return saetze;
+    }
+    lese_sql(stid, jahr, von, bis, nummern, saetze);
     return saetze;
 }
 
@@ -185,48 +269,93 @@ int gib_SmartMeterVUSumLV(int stid, const CQString& liste)
 
 bool schreibe_SmartMeterVUId(int smvuid, int stid)
 {
-    if (stid <= 0 || !auf_datenbank()) return false;
-    const STabellenzugang zugang = gib_tabellenzugang(e_t_versorgu_sm);
-    if (!zugang.ist_da()) return false;
-    const CDBTabelle& t = *zugang.tabelle;
-    const QString st_spalte = t.gib_spaltenname(vsm_i_stid);
-    // A stage of another fault is not taken over.
-    CSqlFelder felder;
-    felder.binde(stid);
-    felder.binde(smvuid);
-    felder.binde(stid);
-    const CQString sql(QStringLiteral("UPDATE %1 SET %2=? WHERE %3=? AND (%2 IS NULL OR %2=?);")
-                           .arg(zugang.name, st_spalte, t.gib_spaltenname(vsm_r_smvuid)));
-    QSqlQuery* abfrage = fuehre_aus(zugang.verbindung, sql, felder);
-    if (abfrage && abfrage->isActive() && abfrage->numRowsAffected() > 0) return true;
-    CQCat::gib_instanz()->error(CQString(tr("Fehler beim Schreiben der StörungsID in Tabelle UX_VERSORGU_SM !")));
-    if (abfrage && !abfrage->isActive())
-        CIDataBase::melde_sql_fehler(*abfrage, sql, felder, kurzausgabe_klasse(), CQString("schreibe_SmartMeterVUId"),
-                                     zugang.name);
-    return false;
+    if (stid <= 0 || !modus_gesetzt()) return false;
+    if (gib_zugriffsweg() != EZugriffsweg::client) return schreibe_sql(smvuid, stid);
+    const CQString fehler = CZevavFassade::gib_instanz().schreibeSmartMeterVUId(smvuid, stid);
+    melde_antwort(fehler);
+    return fehler.isEmpty();
 }
 
 bool entferne_SmartMeterVUId(int smvuid, int stid)
 {
-    if (stid <= 0 || !auf_datenbank()) return false;
-    const STabellenzugang zugang = gib_tabellenzugang(e_t_versorgu_sm);
-    if (!zugang.ist_da()) return false;
-    const CDBTabelle& t = *zugang.tabelle;
-    const QString st_spalte = t.gib_spaltenname(vsm_i_stid);
-    CSqlFelder felder;
-    felder.binde(stid);
-    QString sql = QStringLiteral("UPDATE %1 SET %2=NULL WHERE %2=?").arg(zugang.name, st_spalte);
-    if (smvuid > 0) {
-        sql += QStringLiteral(" AND %1=?").arg(t.gib_spaltenname(vsm_r_smvuid));
-        felder.binde(smvuid);
+    if (stid <= 0 || !modus_gesetzt()) return false;
+    if (gib_zugriffsweg() != EZugriffsweg::client) return entferne_sql(smvuid, stid);
+    const CQString fehler = CZevavFassade::gib_instanz().entferneSmartMeterVUId(smvuid, stid);
+    melde_antwort(fehler);
+    return fehler.isEmpty();
+}
+
+CQString o2_server_lese_smartmeter_vu(int stid, int jahr, const CZeitVDN& von, const CZeitVDN& bis,
+                                      const CQString& liste, std::vector<CSmartMeterVUSatz>& saetze)
+{
+    saetze.clear();
+    const std::vector<int> nummern = lies_smartmeter_liste(liste);
+    if (stid < -1 || (stid == -1 && nummern.empty())) return CQString();
+    if (stid > 0) {
+        const CQString recht = pruefe_recht(stid, false);
+        if (!recht.isEmpty()) return recht;
     }
-    sql += QLatin1Char(';');
-    QSqlQuery* abfrage = fuehre_aus(zugang.verbindung, CQString(sql), felder);
-    if (abfrage && abfrage->isActive()) return true;
-    if (abfrage)
-        CIDataBase::melde_sql_fehler(*abfrage, CQString(sql), felder, kurzausgabe_klasse(),
-                                     CQString("entferne_SmartMeterVUId"), zugang.name);
-    return false;
+    return lese_sql(stid, jahr, von, bis, nummern, saetze) ? CQString() : CQString(tr(FEHLER_LESEN));
+}
+
+CQString o2_server_schreibe_SmartMeterVUId(int smvuid, int stid)
+{
+    const CQString recht = pruefe_recht(stid, true);
+    if (!recht.isEmpty()) return recht;
+    return schreibe_sql(smvuid, stid) ? CQString() : CQString(tr(FEHLER_SCHREIBEN));
+}
+
+CQString o2_server_entferne_SmartMeterVUId(int smvuid, int stid)
+{
+    const CQString recht = pruefe_recht(stid, true);
+    if (!recht.isEmpty()) return recht;
+    return entferne_sql(smvuid, stid) ? CQString() : CQString(tr(FEHLER_ENTFERNEN));
+}
+
+void schreibe_smartmeter_nachricht(const CSmartMeterVUSatz& s, o2_zevav::MSmartMeterVU& n)
+{
+    n.set_smvuid(s.smvuid);
+    n.set_stid(s.stid);
+    n.set_jahr(s.jahr);
+    s.beginn.schreibe_message(*n.mutable_beginn());
+    s.ende.schreibe_message(*n.mutable_ende());
+    const auto u = [](const CQString& t) { return QString(t).toStdString(); };
+    n.set_bezirk(u(s.bezirk));
+    n.set_gemeinde(u(s.gemeinde));
+    n.set_dauer(u(s.dauer));
+    n.set_serialnr(u(s.serialnr));
+    n.set_gpart(u(s.gpart));
+    n.set_bezeichnung(u(s.bezeichnung));
+    n.set_uw_nr(u(s.uw_nr));
+    n.set_uwabz_nr(u(s.uwabz_nr));
+    n.set_ts_nr(u(s.ts_nr));
+    n.set_tsabz_nr(u(s.tsabz_nr));
+    n.set_equnr(u(s.equnr));
+    n.set_na_fid(u(s.na_fid));
+}
+
+CSmartMeterVUSatz lies_smartmeter_nachricht(const o2_zevav::MSmartMeterVU& n)
+{
+    const auto t = [](const std::string& u) { return CQString(QString::fromStdString(u)); };
+    CSmartMeterVUSatz s;
+    s.smvuid = n.smvuid();
+    s.stid = n.stid();
+    s.jahr = n.jahr();
+    if (n.has_beginn()) s.beginn.lese_message(n.beginn());
+    if (n.has_ende()) s.ende.lese_message(n.ende());
+    s.bezirk = t(n.bezirk());
+    s.gemeinde = t(n.gemeinde());
+    s.dauer = t(n.dauer());
+    s.serialnr = t(n.serialnr());
+    s.gpart = t(n.gpart());
+    s.bezeichnung = t(n.bezeichnung());
+    s.uw_nr = t(n.uw_nr());
+    s.uwabz_nr = t(n.uwabz_nr());
+    s.ts_nr = t(n.ts_nr());
+    s.tsabz_nr = t(n.tsabz_nr());
+    s.equnr = t(n.equnr());
+    s.na_fid = t(n.na_fid());
+    return s;
 }
 
 void registriere_smartmeter_zuordnung()
@@ -234,7 +363,7 @@ void registriere_smartmeter_zuordnung()
     setze_smartmeter_zuordnung([](int smvuid, int stid) {
         return schreibe_SmartMeterVUId(smvuid, stid)
                    ? CQString()
-                   : CQString(tr("Fehler beim Schreiben der StörungsID in Tabelle UX_VERSORGU_SM !"));
+                   : CQString(tr(FEHLER_SCHREIBEN));
     });
 }
 

@@ -2,14 +2,17 @@
 // stages of a fault or of a list of stage numbers, the free stages of a
 // report year, their earliest begin, latest end and number of business
 // partners, and assigning or freeing them. The SQL runs on the database
-// connection (inside the server); the client has no server call for them
-// yet, so there every operation fails without touching the database.
+// connection (inside the server); in the client the server runs it.
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
 
 #include <vector>
+
+namespace o2_zevav {
+class MSmartMeterVU;
+}
 
 struct CSmartMeterVUSatz {
     int smvuid = -1;
@@ -45,6 +48,18 @@ int gib_SmartMeterVUSumLV(int stid, const CQString& liste);
 bool schreibe_SmartMeterVUId(int smvuid, int stid);
 // Frees the fault's stage smvuid, or every stage of the fault for 0.
 bool entferne_SmartMeterVUId(int smvuid, int stid);
+
+// The server's side of the calls: reading a fault's stages needs the read
+// right, assigning and freeing the write right on the network of the
+// fault's stored row. Empty on success, the error text otherwise.
+CQString o2_server_lese_smartmeter_vu(int stid, int jahr, const CZeitVDN& von, const CZeitVDN& bis,
+                                      const CQString& liste, std::vector<CSmartMeterVUSatz>& saetze);
+CQString o2_server_schreibe_SmartMeterVUId(int smvuid, int stid);
+CQString o2_server_entferne_SmartMeterVUId(int smvuid, int stid);
+
+// A stage as message and back.
+void schreibe_smartmeter_nachricht(const CSmartMeterVUSatz& s, o2_zevav::MSmartMeterVU& n);
+CSmartMeterVUSatz lies_smartmeter_nachricht(const o2_zevav::MSmartMeterVU& n);
 
 // Lets saving a new fault assign its listed stages through
 // schreibe_SmartMeterVUId.

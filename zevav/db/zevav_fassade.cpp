@@ -2,6 +2,7 @@
 
 #include "zevav/db/client_aufruf.h"
 #include "zevav/db/client_verbindung.h"
+#include "zevav/db/smartmeter_db.h"
 
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/chistorieeintrag.h"
@@ -180,6 +181,40 @@ std::unique_ptr<o2_zevav::MLeseHistorieAntwort> CUXZevavClient::leseHistorie(con
     o2_zevav::MLeseHistorieAnfrage a;
     a.set_stid(stid);
     return rufe_auf(*fstub, &Stub::leseHistorie, a, &sid, "leseHistorie(): ", ": ");
+}
+
+std::unique_ptr<o2_zevav::MLoescheSpannungseinbruchAntwort> CUXZevavClient::loescheSpannungseinbruch(const Id& sid,
+                                                                                                     int stid, int rid)
+{
+    o2_zevav::MLoescheSpannungseinbruchAnfrage a;
+    a.set_stid(stid);
+    a.set_rid(rid);
+    return rufe_auf(*fstub, &Stub::loescheSpannungseinbruch, a, &sid, "loescheSpannungseinbruch(): ", ": ");
+}
+
+std::unique_ptr<o2_zevav::MLeseSmartMeterVUAntwort> CUXZevavClient::leseSmartMeterVU(const Id& sid, int stid, int jahr,
+                                                                                     const CZeitVDN& von,
+                                                                                     const CZeitVDN& bis,
+                                                                                     const QString& liste)
+{
+    o2_zevav::MLeseSmartMeterVUAnfrage a;
+    a.set_stid(stid);
+    a.set_jahr(jahr);
+    von.schreibe_message(*a.mutable_von());
+    bis.schreibe_message(*a.mutable_bis());
+    a.set_liste(nachricht_utf8(liste));
+    return rufe_auf(*fstub, &Stub::leseSmartMeterVU, a, &sid, "leseSmartMeterVU(): ", ": ");
+}
+
+std::unique_ptr<o2_zevav::MSmartMeterVUIdAntwort> CUXZevavClient::setzeSmartMeterVUId(const Id& sid, int smvuid,
+                                                                                      int stid, bool entfernen)
+{
+    o2_zevav::MSmartMeterVUIdAnfrage a;
+    a.set_smvuid(smvuid);
+    a.set_stid(stid);
+    if (entfernen)
+        return rufe_auf(*fstub, &Stub::entferneSmartMeterVUId, a, &sid, "entferneSmartMeterVUId(): ", ": ");
+    return rufe_auf(*fstub, &Stub::schreibeSmartMeterVUId, a, &sid, "schreibeSmartMeterVUId(): ", ": ");
 }
 
 std::unique_ptr<o2_zevav::MLoescheStoerungAntwort> CUXZevavClient::loescheStoerung(const Id& sid, int dbid,
@@ -416,6 +451,35 @@ CQString CZevavFassade::leseHistorie(int stid, std::vector<CHistorieEintrag>& ei
     }
     gelesen = true;
     return CQString();
+}
+
+CQString CZevavFassade::loescheSpannungseinbruch(int stid, int rid)
+{
+    const auto antwort = fclient->loescheSpannungseinbruch(sid(), stid, rid);
+    return antwort ? text_aus(antwort->errmsg()) : CQString(KEINE_ANTWORT_VOM_SERVER);
+}
+
+CQString CZevavFassade::leseSmartMeterVU(int stid, int jahr, const CZeitVDN& von, const CZeitVDN& bis,
+                                         const CQString& liste, std::vector<CSmartMeterVUSatz>& saetze)
+{
+    saetze.clear();
+    const auto antwort = fclient->leseSmartMeterVU(sid(), stid, jahr, von, bis, liste);
+    if (!antwort) return CQString(KEINE_ANTWORT_VOM_SERVER);
+    if (!antwort->errmsg().empty()) return text_aus(antwort->errmsg());
+    for (const o2_zevav::MSmartMeterVU& n : antwort->saetze()) saetze.push_back(CImport::lies_smartmeter_nachricht(n));
+    return CQString();
+}
+
+CQString CZevavFassade::schreibeSmartMeterVUId(int smvuid, int stid)
+{
+    const auto antwort = fclient->setzeSmartMeterVUId(sid(), smvuid, stid, false);
+    return antwort ? text_aus(antwort->errmsg()) : CQString(KEINE_ANTWORT_VOM_SERVER);
+}
+
+CQString CZevavFassade::entferneSmartMeterVUId(int smvuid, int stid)
+{
+    const auto antwort = fclient->setzeSmartMeterVUId(sid(), smvuid, stid, true);
+    return antwort ? text_aus(antwort->errmsg()) : CQString(KEINE_ANTWORT_VOM_SERVER);
 }
 
 bool CZevavFassade::loescheStoerung(int dbid, const CZeitVDN& letzte_aenderung, bool mitlockmechanismus,

@@ -16,6 +16,7 @@ class CStoerung;
 class CUXZevavClient;
 class CZeitVDN;
 struct CHistorieEintrag;
+struct CSmartMeterVUSatz;
 
 // Result text of a wrapper whose call got no answer.
 inline constexpr const char* KEINE_ANTWORT_VOM_SERVER = "Keine Antwort vom Server";
@@ -50,6 +51,12 @@ public:
     // without error came.
     CQString schreibeHistorie(int stid, const std::vector<CHistorieEintrag>& eintraege);
     CQString leseHistorie(int stid, std::vector<CHistorieEintrag>& eintraege, bool& gelesen);
+    CQString loescheSpannungseinbruch(int stid, int rid);
+    // The stages as lese_smartmeter_vu selects them; empty text on success.
+    CQString leseSmartMeterVU(int stid, int jahr, const CZeitVDN& von, const CZeitVDN& bis, const CQString& liste,
+                              std::vector<CSmartMeterVUSatz>& saetze);
+    CQString schreibeSmartMeterVUId(int smvuid, int stid);
+    CQString entferneSmartMeterVUId(int smvuid, int stid);
     bool loescheStoerung(int dbid, const CZeitVDN& letzte_aenderung, bool mitlockmechanismus,
                          CQString& fehler);
     bool readVU(const CStoerung& stoerung, CQString& fehler);

@@ -12,6 +12,7 @@
 #include "foundation/core/fangen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqcat.h"
+#include "foundation/widgets/ccolor.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/cdatumlineedit.h"
 #include "foundation/widgets/cpushbutton.h"
@@ -28,6 +29,35 @@
 #include <ostream>
 
 ORV_KLASSE_DEF(CFehlerortContainerWidget, CObjekt)
+
+namespace {
+
+// What of the standard item its customer item stands in for.
+enum class ETrimmung { nichts, nummer, nummer_und_betriebsmittel };
+
+ETrimmung gib_trimmung(EKundenitem art)
+{
+    switch (art) {
+    case EKundenitem::murvask:
+    case EKundenitem::ns_murvask:
+    case EKundenitem::droenmel:
+    case EKundenitem::morbrin: return ETrimmung::nummer;
+    case EKundenitem::ruskel:
+    case EKundenitem::ns_ruskel:
+    case EKundenitem::grevtal:
+    case EKundenitem::ns_grevtal:
+    case EKundenitem::plondrek:
+    case EKundenitem::ns_plondrek:
+    case EKundenitem::huvanto:
+    case EKundenitem::vadro:
+    case EKundenitem::ns_vadro: return ETrimmung::nummer_und_betriebsmittel;
+    case EKundenitem::ledravon:
+    case EKundenitem::pravoly: break;
+    }
+    return ETrimmung::nichts;
+}
+
+}  // namespace
 
 CFehlerortHeader::CFehlerortHeader(QWidget* parent) : QWidget(parent)
 {
@@ -119,6 +149,11 @@ CFehlerortKundenitem* CFehlerortContainerWidget::gib_kundenitem(CFehlerorteItemB
     return it == fkundenitems.end() ? nullptr : it->second;
 }
 
+CKundenitemMap CFehlerortContainerWidget::gib_item_map(EKundenitem art) const
+{
+    return fkundenart == art ? fkundenitems : CKundenitemMap();
+}
+
 std::vector<CFehlerortKundenitem*> CFehlerortContainerWidget::gib_kundenitems() const
 {
     std::vector<CFehlerortKundenitem*> kunden;
@@ -135,10 +170,13 @@ void CFehlerortContainerWidget::setze_stoerung(CStoerung* astoerung)
     }
     if (fstoerung) return;
     fstoerung = astoerung;
+    waehle_kundenklasse();
+    const unsigned kv = gib_ovmisc_kundenversion();
     const int modus = fstoerung->gib_erfassungsmodus();
     const bool ns = fstoerung->ist_niederspannung();
-    fschaden_dauer_verbergen = (modus == 1 || modus == 3) && ns;
-    if (ns && gib_ovmisc_kundenversion() != 2 && modus != 4) {
+    // Murvask items always show damage and duration.
+    fschaden_dauer_verbergen = (modus == 1 || modus == 3) && ns && kv != 2;
+    if (ns && kv != 2 && modus != 4) {
         fheader->fneuerFehlerortButton->setze_aktiv(false);
         fheader->fneuerFehlerortButton->setze_fest(true);
         fheader->fneuerFehlerortButton->hide();
@@ -149,7 +187,41 @@ void CFehlerortContainerWidget::setze_stoerung(CStoerung* astoerung)
         fheader->fneuerFehlerortButton->hide();
         fheader->fersterFehlerortButton->hide();
     }
+    // The class's look-ups; it may add records to the fault.
+    if (fkundenart && fherstellung.vorbereiten) {
+        CQString fehler;
+        try {
+            fehler = fherstellung.vorbereiten(*fstoerung, ferfassung);
+        } catch (CFehlerBasis& ausnahme) {
+            fang_element(ausnahme, "CFehlerortContainerWidget", __LINE__);
+        }
+        if (!fehler.isEmpty()) CQCat::gib_instanz()->error(fehler);
+    }
     lade_fehlerorte();
+}
+
+void CFehlerortContainerWidget::waehle_kundenklasse()
+{
+    fkundenart.reset();
+    fherstellung = SKundenitemArt();
+    const std::optional<EKundenitem> art = waehle_kundenitem(gib_ovmisc_kundenversion(), *fstoerung);
+    const SKundenitemArt* herstellung = art ? gib_kundenitem_art(*art) : nullptr;
+    // A class that is not registered: standard items only.
+    if (!herstellung) return;
+    fkundenart = art;
+    fherstellung = *herstellung;
+}
+
+void CFehlerortContainerWidget::trimme_standarditem(CFehlerorteItemB* item) const
+{
+    if (!fkundenart) return;
+    const ETrimmung trimmung = gib_trimmung(*fkundenart);
+    if (trimmung == ETrimmung::nichts) return;
+    item->verberge_nummer();
+    if (trimmung != ETrimmung::nummer_und_betriebsmittel) return;
+    item->fbetriebsmittelButton->hide();
+    item->fbetriebsmittelEdit->hide();
+    item->ftextlineEdit->hide();
 }
 
 void CFehlerortContainerWidget::lade_fehlerorte()
@@ -166,27 +238,33 @@ void CFehlerortContainerWidget::lade_fehlerorte()
 
 void CFehlerortContainerWidget::erzeuge_fehlerort_item(CVDNFehlerort* fehlerort)
 {
-    auto* item = new CFehlerorteItemB(finnen);
-    item->show();
-    finnenlayout->addWidget(item);
-    if (fschaden_dauer_verbergen) item->verberge_schaden_und_dauer();
     CFehlerortKundenitem* kunde = nullptr;
-    if (fstoerung) {
-        const std::optional<EKundenitem> art = waehle_kundenitem(gib_ovmisc_kundenversion(), *fstoerung);
-        const SKundenitemArt* herstellung = art ? gib_kundenitem_art(*art) : nullptr;
-        if (herstellung) kunde = herstellung->erzeuge(finnen, ferfassung);
+    if (fkundenart && fherstellung.erzeuge) kunde = fherstellung.erzeuge(finnen, ferfassung);
+    const bool kunde_unten = kunde && fkundenart == EKundenitem::huvanto;
+    auto* item = new CFehlerorteItemB(finnen);
+    if (kunde_unten) {
+        item->abschlussline->hide();
+        item->show();
+        finnenlayout->addWidget(item);
     }
-    if (kunde) kunde->setze_fehlerort(fehlerort);
-    item->setze_fehlerort(fehlerort, ferfassung, kunde);
     if (kunde) {
-        fkundenitems[item] = kunde;
+        // Before the standard item's record: the item reads what the
+        // customer item shows.
+        kunde->setze_fehlerort(fehlerort);
         kunde->gib_widget()->show();
         finnenlayout->addWidget(kunde->gib_widget());
     }
-    if (!fbearbeitbar) {
-        item->setze_bearbeitbar(false);
-        if (kunde) kunde->setze_bearbeitbar(false);
+    if (!kunde_unten) {
+        item->show();
+        finnenlayout->addWidget(item);
     }
+    if (kunde) trimme_standarditem(item);
+    if (fschaden_dauer_verbergen) item->verberge_schaden_und_dauer();
+    item->setze_fehlerort(fehlerort, ferfassung, kunde);
+    if (kunde) fkundenitems[item] = kunde;
+    const bool offen = fbearbeitbar && !(fstoerung && fstoerung->ist_schreibgeschuetzt());
+    if (kunde && !offen) kunde->setze_bearbeitbar(false);
+    if (!fbearbeitbar) item->setze_bearbeitbar(false);
     connect(item, &CFehlerorteItemB::entferne_item_signal, this, &CFehlerortContainerWidget::entferne_item_slot);
     fitems.push_back(item);
     finnenlayout->removeItem(fspacer);
@@ -378,6 +456,22 @@ void CFehlerortContainerWidget::aktualisiere_items()
             else
                 erzwinge_schaden(1, "0");
         }
+    }
+    aktualisiere_strategieboxen();
+}
+
+void CFehlerortContainerWidget::aktualisiere_strategieboxen()
+{
+    if (gib_ovmisc_kundenversion() != 2 || !fstoerung) return;
+    // A read-only fault keeps its boxes as the items set them.
+    if (fstoerung->ist_schreibgeschuetzt() || !fbearbeitbar || fstoerung->ist_niederspannung()) return;
+    const bool kategorie = fstoerung->pruefe_anlass_kategorie();
+    for (CFehlerorteItemB* item : fitems) {
+        CFehlerortKundenitem* k = gib_kundenitem(item);
+        CComboBox* box = k ? k->gib_strategiebox() : nullptr;
+        if (!box) continue;
+        box->setEnabled(!kategorie);
+        setze_hintergrundfarbe(box, kategorie ? QColor(174, 173, 213) : gib_sv_farbe_nichtvdn().gib_qcolor());
     }
 }
 

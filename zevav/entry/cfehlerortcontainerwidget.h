@@ -5,11 +5,13 @@
 #pragma once
 
 #include "zevav/entry/erfassungsseiten.h"
+#include "zevav/entry/fehlerort_items.h"
 
 #include "foundation/steuer/cobjekt.h"
 #include "foundation/widgets/cwidget.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 class CFehlerorteItemB;
@@ -23,6 +25,9 @@ class QGridLayout;
 class QScrollArea;
 class QSpacerItem;
 class QVBoxLayout;
+
+// Standard item -> the customer item built for the same record.
+using CKundenitemMap = std::map<CFehlerorteItemB*, CFehlerortKundenitem*>;
 
 class CFehlerortHeader : public QWidget {
     Q_OBJECT
@@ -65,6 +70,11 @@ public:
     void entferne_fehlerort_widget(CFehlerorteItemB* aitem);
     CFehlerortHeader* gib_header() const { return fheader; }
     CFehlerortKundenitem* gib_kundenitem(CFehlerorteItemB* item) const;
+    // The customer item class in use, fixed when the fault is bound; none:
+    // standard items only.
+    std::optional<EKundenitem> gib_kundenitem_klasse() const { return fkundenart; }
+    // The map of the class; empty unless it is the class in use.
+    CKundenitemMap gib_item_map(EKundenitem art) const;
     // The place (from 1) the user picks to become the first; 0 cancels.
     // Replaceable so that the choice can be made without a modal dialog.
     std::function<int(const std::vector<CQString>& codes)> fwaehle_ersten;
@@ -81,10 +91,28 @@ public slots:
     void erster_fehlerort_slot();
     void entferne_item_slot(CFehlerorteItemB* aitem);
     std::vector<CFehlerorteItemB*> gib_itemvector() const { return fitems; }
+    CKundenitemMap gib_item_murvaskmap() const { return gib_item_map(EKundenitem::murvask); }
+    CKundenitemMap gib_item_ns_murvaskmap() const { return gib_item_map(EKundenitem::ns_murvask); }
+    CKundenitemMap gib_item_ledravonmap() const { return gib_item_map(EKundenitem::ledravon); }
+    CKundenitemMap gib_item_ruskelmap() const { return gib_item_map(EKundenitem::ruskel); }
+    CKundenitemMap gib_item_ns_ruskelmap() const { return gib_item_map(EKundenitem::ns_ruskel); }
+    CKundenitemMap gib_item_plondrekmap() const { return gib_item_map(EKundenitem::plondrek); }
+    CKundenitemMap gib_item_ns_plondrekmap() const { return gib_item_map(EKundenitem::ns_plondrek); }
+    CKundenitemMap gib_item_vadromap() const { return gib_item_map(EKundenitem::vadro); }
+    CKundenitemMap gib_item_ns_vadromap() const { return gib_item_map(EKundenitem::ns_vadro); }
+    CKundenitemMap gib_item_huvantomap() const { return gib_item_map(EKundenitem::huvanto); }
+    CKundenitemMap gib_item_droenmelmap() const { return gib_item_map(EKundenitem::droenmel); }
+    CKundenitemMap gib_item_morbrinmap() const { return gib_item_map(EKundenitem::morbrin); }
+    CKundenitemMap gib_item_grevtalmap() const { return gib_item_map(EKundenitem::grevtal); }
+    CKundenitemMap gib_item_ns_grevtalmap() const { return gib_item_map(EKundenitem::ns_grevtal); }
+    CKundenitemMap gib_item_pravolymap() const { return gib_item_map(EKundenitem::pravoly); }
     virtual void languageChange();
 
 private:
     int waehle_ersten_im_dialog(const std::vector<CQString>& codes);
+    void waehle_kundenklasse();
+    void trimme_standarditem(CFehlerorteItemB* item) const;
+    void aktualisiere_strategieboxen();
 
     QGridLayout* flayout = nullptr;
     CFehlerortHeader* fheader = nullptr;
@@ -94,7 +122,9 @@ private:
     QSpacerItem* fspacer = nullptr;
     CStoerung* fstoerung = nullptr;
     std::vector<CFehlerorteItemB*> fitems;
-    std::map<CFehlerorteItemB*, CFehlerortKundenitem*> fkundenitems;
+    CKundenitemMap fkundenitems;
+    std::optional<EKundenitem> fkundenart;
+    SKundenitemArt fherstellung;
     QWidget* feltern = nullptr;
     CErfassungsform* ferfassung = nullptr;
     bool fschaden_dauer_verbergen = false;

@@ -46,8 +46,8 @@ const std::vector<Schema>& schemas()
         {"o2_zevav_kb.proto", "o2_zevav", {"o2_util.proto"}, false, 7, 1, 2, 0, "", 0, 621},
         {"o2_zevav.proto", "o2_zevav", {"o2_util.proto", "o2_zevav_kb.proto"}, false, 51, 20, 9, 0,
          "CStoerungService", 12, 11940},
-        {"o2_ux_zevav.proto", "o2_zevav", {"o2_zevav.proto", "o2_util.proto"}, false, 45, 1, 15 + 1, 0,
-         "CUXZevavService", 23, 4906 + 28 + 20 + 18 + 523},
+        {"o2_ux_zevav.proto", "o2_zevav", {"o2_zevav.proto", "o2_util.proto"}, false, 52, 1, 15 + 1, 0,
+         "CUXZevavService", 27, 4906 + 28 + 20 + 18 + 523 + 1176},
         {"o2_zevav_auswertung.proto", "o2_zevav", {"o2_util.proto"}, false, 19, 0, 0, 1,
          "ZevavAuswertungService", 1, 4494 + 4},
         {"o2_session_upd.proto", "o2_session", {}, false, 3, 0, 0, 2, "", 0, 476},
@@ -141,9 +141,9 @@ TEST(Registrierung, JedeSchemadateiIstBeimStartBekannt)
         nachrichten += z.nachrichten;
     }
     EXPECT_EQ(schemas().size(), 10u);
-    EXPECT_EQ(nachrichten, 170);
+    EXPECT_EQ(nachrichten, 177);
     EXPECT_EQ(dienste, 7);
-    EXPECT_EQ(rpcs, 57);
+    EXPECT_EQ(rpcs, 61);
 }
 
 TEST(Registrierung, TypenNachPaketNichtNachDateiname)
@@ -222,6 +222,11 @@ const std::vector<Dienst>& dienste()
           {"SyncStoerung", "o2_zevav.MSyncStoeAnfrage", "o2_zevav.MSyncStoeAntwort"},
           {"schreibeHistorie", "o2_zevav.MSchreibeHistorieAnfrage", "o2_zevav.MSchreibeHistorieAntwort"},
           {"leseHistorie", "o2_zevav.MLeseHistorieAnfrage", "o2_zevav.MLeseHistorieAntwort"},
+          {"loescheSpannungseinbruch", "o2_zevav.MLoescheSpannungseinbruchAnfrage",
+           "o2_zevav.MLoescheSpannungseinbruchAntwort"},
+          {"leseSmartMeterVU", "o2_zevav.MLeseSmartMeterVUAnfrage", "o2_zevav.MLeseSmartMeterVUAntwort"},
+          {"schreibeSmartMeterVUId", "o2_zevav.MSmartMeterVUIdAnfrage", "o2_zevav.MSmartMeterVUIdAntwort"},
+          {"entferneSmartMeterVUId", "o2_zevav.MSmartMeterVUIdAnfrage", "o2_zevav.MSmartMeterVUIdAntwort"},
           {"loescheStoerung", "o2_zevav.MLoescheStoerungAnfrage", "o2_zevav.MLoescheStoerungAntwort"},
           {"readVU", "o2_zevav.MReadVUAnfrage", "o2_zevav.MReadVUAntwort"},
           {"neuesNetzPrivat", "o2_zevav.MNeuesNetzAnfrage", "o2_zevav.MNeuesNetzAntwort"},
@@ -286,7 +291,7 @@ TEST(Registrierung, DiensteUndIhreRpcs)
         }
         summe += d.rpcs.size();
     }
-    EXPECT_EQ(summe, 57u);
+    EXPECT_EQ(summe, 61u);
 }
 
 }  // namespace
