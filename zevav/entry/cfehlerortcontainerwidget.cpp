@@ -468,7 +468,7 @@ void CFehlerortContainerWidget::aktualisiere_strategieboxen()
     const bool kategorie = fstoerung->pruefe_anlass_kategorie();
     for (CFehlerorteItemB* item : fitems) {
         CFehlerortKundenitem* k = gib_kundenitem(item);
-        CComboBox* box = k ? k->gib_strategiebox() : nullptr;
+        QWidget* box = k ? k->gib_strategiebox() : nullptr;
         if (!box) continue;
         box->setEnabled(!kategorie);
         setze_hintergrundfarbe(box, kategorie ? QColor(174, 173, 213) : gib_sv_farbe_nichtvdn().gib_qcolor());

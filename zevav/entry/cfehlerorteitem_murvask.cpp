@@ -638,6 +638,11 @@ void CFehlerorteItem_murvask::setze_stoerung(CStoerung* astoerung)
     faktualisierung = false;
 }
 
+QWidget* CFehlerorteItem_murvask::gib_strategiebox()
+{
+    return fstrategieBox;
+}
+
 void CFehlerorteItem_murvask::setze_strategie_vorgabe()
 {
     if (!darf_schreiben()) return;

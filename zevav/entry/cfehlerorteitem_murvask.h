@@ -44,8 +44,8 @@ public:
     void setze_nummer(int anr) override;
     void setze_bearbeitbar(bool abearbeitbar) override { setze_aktiv(abearbeitbar); }
     void setze_strategie_vorgabe() override;
-    // The strategy box is a check box; the hook's combo box does not fit it.
-    CComboBox* gib_strategiebox() override { return nullptr; }
+    // "fstrategieBox", which the container enables and colours.
+    QWidget* gib_strategiebox() override;
 
     // The fault's edit state: false disables every input and the slots
     // write nothing.

@@ -11,7 +11,6 @@
 #include <optional>
 #include <vector>
 
-class CComboBox;
 class CErfassungsform;
 class CFehlerorteItemB;
 class CStoerung;
@@ -58,7 +57,7 @@ public:
     virtual void setze_strategie_vorgabe() {}
     // The strategy box the container enables and colours (Murvask medium
     // voltage); null for the other classes.
-    virtual CComboBox* gib_strategiebox() { return nullptr; }
+    virtual QWidget* gib_strategiebox() { return nullptr; }
     // The fault-location tab was selected, its substation lists loaded (Vadro).
     virtual void zeige_uw() {}
     // The fault's earth-fault area changed on the customer's fault tab (Vadro).

@@ -13,6 +13,7 @@
 
 #include "tests/support/formpruefung.h"
 
+#include "zevav/model/ca_stanlass.h"
 #include "zevav/model/cversorgungsstufen.h"
 
 #include "foundation/shell/camisc.h"
@@ -576,6 +577,30 @@ TEST_P(Murvask, ImContainerBeiKundenversion2)
         else
             EXPECT_FALSE(dynamic_cast<CFehlerorteItem_murvask*>(items[0])->cuwswBox->isEnabled());
     }
+    entferne_kundenitem_registrierung(EKundenitem::murvask);
+    entferne_kundenitem_registrierung(EKundenitem::ns_murvask);
+}
+
+// The container disables and colours the item's strategy box while the
+// fault's cause is of the special category.
+TEST_P(Murvask, ContainerSperrtDieStrategieboxNachAnlasskategorie)
+{
+    registriere_fehlerortitems_murvask();
+    CStoerung* s = fall(2);
+    s->gib_anlass1()->setze_anlass(45);
+    ASSERT_TRUE(s->pruefe_anlass_kategorie());
+    auto* c = behalte(new CFehlerortContainerWidget(nullptr, CQString("CFehlerortContainerWidget")));
+    c->setze_stoerung(s);
+    c->setze_editierbar(true);
+    const std::vector<CFehlerortKundenitem*> items = c->gib_kundenitems();
+    ASSERT_EQ(items.size(), 1u);
+    auto* ms = dynamic_cast<CFehlerorteItem_murvask*>(items[0]);
+    ASSERT_NE(ms, nullptr);
+    EXPECT_EQ(ms->gib_strategiebox(), ms->gib_strategie_checkbox());
+    EXPECT_FALSE(ms->gib_strategie_checkbox()->isEnabled());
+    s->gib_anlass1()->setze_anlass(10);
+    c->aktualisiere_eintraege();
+    EXPECT_TRUE(ms->gib_strategie_checkbox()->isEnabled());
     entferne_kundenitem_registrierung(EKundenitem::murvask);
     entferne_kundenitem_registrierung(EKundenitem::ns_murvask);
 }
