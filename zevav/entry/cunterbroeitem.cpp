@@ -287,7 +287,7 @@ void CUnterbrOEItem::aktualisiere(bool nach_eingabe)
         aktiviere_feld(form.funtrNKlineEdit, true);
         form.funtrNKEingCheck->hide();
     }
-    pruefe_kundenfeld();
+    pruefe_kundenfeld(nach_eingabe);
     form.funtrNKlineEdit->setze_text(CQString(gib_anzahl_text(v->gib_anz_unterbr_kunden_geregelt())));
 
     for (CLineEdit* e : {form.fstatlineEdit, form.fstkennungEdit, form.fsttextEdit}) e->faerbe_hintergrund(nicht_vdn_farbe());
@@ -436,8 +436,13 @@ void CUnterbrOEItem::msmstrafoChanged_slot(bool avalid)
         emit wert_geandert_signal();
         return;
     }
-    pruefe_kundenfeld();
-    aufteilung_geaendert(nullptr, QString());
+    pruefe_kundenfeld(true);
+    // The split decides the count; without a stored split the row still
+    // shows the new type and tells the list.
+    if (!aufteilung_geaendert(nullptr, QString())) {
+        aktualisiere(true);
+        emit wert_geandert_signal();
+    }
 }
 
 void CUnterbrOEItem::unterbrocheneEnergie_geaendert_slot(bool avalid)
@@ -490,7 +495,7 @@ bool CUnterbrOEItem::aufteilung_geaendert(CLineEdit* edit, const QString& text)
     const SAufteilung a = berechne_aufteilung(felder, ausloeser, text, gib_jahr());
     schreibe_aufteilung(*fversorgungsstufe, a);
     if (a.nur_loeschen >= 0) {
-        pruefe_kundenfeld();
+        pruefe_kundenfeld(true);
         return false;
     }
     for (int i = 0; i < ANZAHL_AUFTEILUNG; ++i) {
@@ -508,20 +513,20 @@ bool CUnterbrOEItem::aufteilung_geaendert(CLineEdit* edit, const QString& text)
     return true;
 }
 
-bool CUnterbrOEItem::pruefe_kundenfeld()
+bool CUnterbrOEItem::pruefe_kundenfeld(bool schreiben)
 {
     if (!fversorgungsstufe || ist_hoechstspannung()) return true;
-    const bool eingebbar = ist_netzbenutzer_eingebbar(*fversorgungsstufe, gib_jahr());
+    CVersorgungsstufen* v = fversorgungsstufe;
+    // A transformer stage has no network users to type: its count is 0.
+    const bool eingebbar = ist_netzbenutzer_eingebbar(*v, gib_jahr()) && !v->ist_vutyp_ms_hs();
     if (eingebbar)
         aktiviere_feld(form.funtrNKlineEdit, true);
     else
         form.funtrNKlineEdit->setEnabled(false);
-    // The count of a transformer stage is 0; set after the user's edits
-    // only, never by loading the stage.
-    const bool laden = faktualisierung && !fnach_eingabe;
-    if (!eingebbar && !laden && ist_editierbar() && fversorgungsstufe->ist_vutyp_ms_hs() &&
-        fversorgungsstufe->gib_anz_unterbr_kunden_geregelt() != 0) {
-        fversorgungsstufe->setze_anz_unterbr_kunden(0, false);
+    // Set after the user's edits only, never by loading the stage.
+    if (schreiben && !eingebbar && ist_editierbar() && v->ist_vutyp_ms_hs() &&
+        v->gib_anz_unterbr_kunden_geregelt() != 0) {
+        v->setze_anz_unterbr_kunden(0, false);
         if (!faktualisierung) {
             aktualisiere(true);
             emit wert_geandert_signal();

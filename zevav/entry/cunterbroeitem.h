@@ -99,8 +99,9 @@ public:
     // The split after a change of the edit (null: none) to text; true
     // when the split was stored.
     bool aufteilung_geaendert(CLineEdit* edit, const QString& text);
-    // Whether the network-user edit may be typed into.
-    bool pruefe_kundenfeld();
+    // Whether the network-user edit may be typed into; with schreiben (after
+    // a user's edit) a transformer stage's count becomes 0.
+    bool pruefe_kundenfeld(bool schreiben = false);
     void zeige_aufteilung(bool zeigen);
 
 private:

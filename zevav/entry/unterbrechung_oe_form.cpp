@@ -254,6 +254,8 @@ void CUnterbrOEItemForm::retranslateUi(QWidget* zeile)
     frt_k_gLabel->setText(tr("Gewerbe"));
     frt_k_lLabel->setText(tr("Landwirtschaft"));
     frt_k_sLabel->setText(tr("Sonstige"));
+    // Room for the wrapped label on one line, so that it is never cut.
+    frt_k_eLabel->setMinimumWidth(frt_k_eLabel->fontMetrics().horizontalAdvance(frt_k_eLabel->text()) + 4);
 }
 
 std::array<CLineEdit*, 8> CUnterbrOEItemForm::aufteilung_edits() const
