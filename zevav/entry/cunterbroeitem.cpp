@@ -13,6 +13,7 @@
 #include "zevav/model/netzbetreiber.h"
 #include "zevav/model/stromglobal.h"
 
+#include "foundation/core/fangen.h"
 #include "foundation/einstellungen/einstellungsoptionen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/gui/formularhilfen.h"
@@ -264,9 +265,14 @@ void CUnterbrOEItem::aktualisiere(bool nach_eingabe)
         if (!ende.ist_ungueltig() && ende > v->gib_beginn_direkt()) uebernimm_ende();
     }
 
-    const bool ohne_bezug = (fstoerung && fstoerung->ist_erfassungsmodus_passend()) || kundenversion() == 24;
-    form.fbeginDatumEdit2->setze_wert(v->gib_beginn_direkt(), ohne_bezug || !fstoerung ? CZeitVDN() : fstoerung->gib_ta(),
-                                      true);
+    // The begin's lower bound is the fault's begin; a stored stage that
+    // begins earlier still shows its own begin.
+    const bool ohne_bezug =
+        !fstoerung || fstoerung->ist_erfassungsmodus_passend() || kundenversion() == 24;
+    CZeitVDN bezug = ohne_bezug ? CZeitVDN() : fstoerung->gib_ta();
+    if (!bezug.ist_ungueltig() && !v->gib_beginn_direkt().ist_ungueltig() && v->gib_beginn_direkt() < bezug)
+        bezug = v->gib_beginn_direkt();
+    form.fbeginDatumEdit2->setze_wert(v->gib_beginn_direkt(), bezug, true);
     form.fendeDatumEdit2->setze_wert(v->gib_ende_direkt(), v->gib_beginn_direkt(), false);
     form.fstatlineEdit->hide();
     zeige_stationszeile();
@@ -706,8 +712,10 @@ void CUnterbrOEItem::stat_auswahlSlot()
 {
     if (!ist_editierbar()) return;
     const auto& generator = gib_unterbrechungsdienste().zeige_generator;
-    // Without the generator there is nothing to choose from.
-    if (!generator) return;
+    if (!generator) {
+        melde_warnung(this, gib_programmname(), CQString(tr_oe("Die Stationsauswahl ist nicht verfügbar.")));
+        return;
+    }
     if (generator(this, fstoerung, fversorgungsstufe, nullptr, true, false) > 0) lese_werte_neu();
 }
 

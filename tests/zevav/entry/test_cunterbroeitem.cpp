@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -440,6 +441,65 @@ TEST_F(UnterbrechungOE, StationszeileUndSchaltauftragNachKunde)
     box->setCurrentIndex(0);
     z->schaltauftragSlot();
     EXPECT_EQ(v->gib_int1(), 0);
+}
+
+TEST_F(UnterbrechungOE, StufeVorDemStoerungsbeginnZeigtIhrenBeginn)
+{
+    // Capture mode 3: the fault's begin bounds the stage's begin.
+    CVersorgungsstufen* v = stufe(2, 2015, 3);
+    v->gib_stoerung()->setze_ta(zeit(1, 10, 30));
+    v->setze_beginn_direkt(zeit(1, 10, 0));
+    CUnterbrOEItem* z = zeile(v);
+    EXPECT_EQ(CZeitVDN(z->form.fbeginDatumEdit2->gib_qdatetime()), zeit(1, 10, 0));
+    EXPECT_EQ(v->gib_beginn_direkt(), zeit(1, 10, 0));
+    EXPECT_EQ(z->form.fvudauer_anz->text(), QStringLiteral("1:30"));
+}
+
+TEST_F(UnterbrechungOE, StationsauswahlUeberDenGenerator)
+{
+    kunde(25);
+    SUnterbrechungsDienste& d = gib_unterbrechungsdienste();
+    const SUnterbrechungsDienste alt = d;
+    CVersorgungsstufen* v = stufe(2, 2015);
+    CUnterbrOEItem* z = zeile(v);
+
+    // Without the generator: a message, nothing changes.
+    d.zeige_generator = nullptr;
+    QString meldung;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) meldung = box->text();
+            w->close();
+        }
+    });
+    z->form.fstkennungButton->click();
+    EXPECT_EQ(meldung, QStringLiteral("Die Stationsauswahl ist nicht verfügbar."));
+    EXPECT_EQ(QString(v->gib_stkennung()), QString());
+
+    struct {
+        QWidget* eltern = nullptr;
+        CVersorgungsstufen* stufe = nullptr;
+        bool erstes = false, zweites = true;
+    } aufruf;
+    d.zeige_generator = [&](QWidget* eltern, CStoerung*, CVersorgungsstufen* stufe, QWidget*, bool erstes,
+                            bool zweites) {
+        aufruf = {eltern, stufe, erstes, zweites};
+        stufe->setze_stkennung(CQString("ST-1"));
+        stufe->setze_sttext(CQString("Nord"));
+        return 1;
+    };
+    z->form.fstkennungButton->click();
+    EXPECT_EQ(aufruf.eltern, z);
+    EXPECT_EQ(aufruf.stufe, v);
+    EXPECT_TRUE(aufruf.erstes);
+    EXPECT_FALSE(aufruf.zweites);
+    EXPECT_EQ(z->form.fstkennungEdit->text(), QStringLiteral("ST-1"));
+    EXPECT_EQ(z->form.fsttextEdit->text(), QStringLiteral("Nord"));
+
+    // Typed texts go into the stage as they are.
+    z->form.fsttextEdit->setText(QStringLiteral("Süd"));
+    EXPECT_EQ(QString(v->gib_sttext()), QStringLiteral("Süd"));
+    d = alt;
 }
 
 TEST_F(UnterbrechungOE, ZeileWieDieListeSieMacht)
