@@ -525,7 +525,8 @@ bool CUnterbrOEItem::pruefe_kundenfeld(bool schreiben)
     CVersorgungsstufen* v = fversorgungsstufe;
     // A transformer stage has no network users to type: its count is 0.
     const bool eingebbar = ist_netzbenutzer_eingebbar(*v, gib_jahr()) && !v->ist_vutyp_ms_hs();
-    if (eingebbar)
+    // An estimated count is not typed either.
+    if (eingebbar && !v->ist_anz_unterbr_kunden_berechnet())
         aktiviere_feld(form.funtrNKlineEdit, true);
     else
         form.funtrNKlineEdit->setEnabled(false);

@@ -502,6 +502,20 @@ TEST_F(UnterbrechungOE, StationsauswahlUeberDenGenerator)
     d = alt;
 }
 
+TEST_F(UnterbrechungOE, GeschaetzteNetzbenutzerWerdenNichtGetippt)
+{
+    CVersorgungsstufen* v = stufe(2, 2014);
+    v->setze_anz_unterbr_kunden_berechnet(true);
+    CUnterbrOEItem* z = zeile(v);
+    EXPECT_TRUE(z->form.funtrNKEingCheck->isChecked());
+    EXPECT_FALSE(z->form.funtrNKlineEdit->isEnabled());
+    // Unticked: the count is typed, the box goes.
+    z->form.funtrNKEingCheck->setChecked(false);
+    EXPECT_FALSE(v->ist_anz_unterbr_kunden_berechnet());
+    EXPECT_TRUE(z->form.funtrNKlineEdit->isEnabled());
+    EXPECT_FALSE(sichtbar(z->form.funtrNKEingCheck, z));
+}
+
 TEST_F(UnterbrechungOE, ZeileWieDieListeSieMacht)
 {
     registriere_unterbrechungszeile_oe();
