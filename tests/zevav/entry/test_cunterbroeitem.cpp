@@ -516,6 +516,14 @@ TEST_F(UnterbrechungOE, GeschaetzteNetzbenutzerWerdenNichtGetippt)
     EXPECT_FALSE(sichtbar(z->form.funtrNKEingCheck, z));
 }
 
+TEST_F(UnterbrechungOE, KundenpruefungNachVersion)
+{
+    for (unsigned v : {0u, 1u, 2u, 5u, 20u, 24u, 25u}) {
+        kunde(v);
+        EXPECT_EQ(CUnterbrOEItem::ist_kundenpruefung_aktiv(), v == 1 || v == 2 || v == 20 || v == 24) << v;
+    }
+}
+
 TEST_F(UnterbrechungOE, ZeileWieDieListeSieMacht)
 {
     registriere_unterbrechungszeile_oe();

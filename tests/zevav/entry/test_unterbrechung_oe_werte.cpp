@@ -2,6 +2,8 @@
 // the network users, the operator list, the texts and the duration.
 #include "zevav/entry/unterbrechung_oe_werte.h"
 
+#include "tests/zevav/entry/zeitzone_testhilfe.h"
+
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
 
@@ -166,28 +168,7 @@ TEST(UnterbrechungOeWerte, TexteDerZahlen)
     EXPECT_EQ(gib_anzahl_text(4711u), QStringLiteral("4711"));
 }
 
-// The zone of the process for one test, restored afterwards.
-class Zone {
-public:
-    explicit Zone(const char* zone)
-    {
-        const char* alt = std::getenv("TZ");
-        fhatte = alt != nullptr;
-        if (alt) fvorher = alt;
-        setenv("TZ", zone, 1);
-    }
-    ~Zone()
-    {
-        if (fhatte)
-            setenv("TZ", fvorher.c_str(), 1);
-        else
-            unsetenv("TZ");
-    }
-
-private:
-    bool fhatte = false;
-    std::string fvorher;
-};
+using erfassung_test::Zone;
 
 TEST(UnterbrechungOeWerte, DauerUeberMitternachtUndZeitumstellung)
 {
