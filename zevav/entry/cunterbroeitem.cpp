@@ -280,8 +280,9 @@ void CUnterbrOEItem::aktualisiere(bool nach_eingabe)
     if (ist_mittelspannung()) form.fmsmstrafoCheck->setChecked(v->ist_vutyp_ms_hs());
     form.fvdnrelCheck->setChecked(v->ist_vdnrelevant());
     form.funtrEnergieLineEdit->setze_text(CQString(unterbrechung_oe::gib_zahl_text(v->gib_energie())));
-    form.funtrSrMWLineEdit->setze_text(CQString(
-        unterbrechung_oe::gib_zahl_text(ist_mittelspannung() ? v->gib_unterbr_scheinleistung() : v->gib_unterbr_wirkleistung_direkt())));
+    const double leistung =
+        ist_mittelspannung() ? v->gib_unterbr_scheinleistung() : v->gib_unterbr_wirkleistung_direkt();
+    form.funtrSrMWLineEdit->setze_text(CQString(unterbrechung_oe::gib_zahl_text(leistung)));
     form.funtrStatlineEdit->setze_text(CQString(gib_anzahl_text(v->gib_anz_unterbr_stationen_direkt())));
 
     form.funtrNKlineEdit->setze_pflicht(true);
@@ -296,7 +297,8 @@ void CUnterbrOEItem::aktualisiere(bool nach_eingabe)
     pruefe_kundenfeld(nach_eingabe);
     form.funtrNKlineEdit->setze_text(CQString(gib_anzahl_text(v->gib_anz_unterbr_kunden_geregelt())));
 
-    for (CLineEdit* e : {form.fstatlineEdit, form.fstkennungEdit, form.fsttextEdit}) e->faerbe_hintergrund(nicht_vdn_farbe());
+    for (CLineEdit* e : {form.fstatlineEdit, form.fstkennungEdit, form.fsttextEdit})
+        e->faerbe_hintergrund(nicht_vdn_farbe());
 
     if (v->ist_vutyp_ms_hs()) {
         zeige_aufteilung(false);
@@ -726,7 +728,8 @@ void CUnterbrOEItem::lade_schaltauftraege()
 {
     form.fschaltauftragcomboBox->clear();
     if (!fstoerung) return;
-    for (const CQString& nummer : fstoerung->gib_auftragsnummern()) form.fschaltauftragcomboBox->fuege_eintrag_ein(nummer);
+    for (const CQString& nummer : fstoerung->gib_auftragsnummern())
+        form.fschaltauftragcomboBox->fuege_eintrag_ein(nummer);
 }
 
 void CUnterbrOEItem::schaltauftragSlot()

@@ -516,6 +516,25 @@ TEST_F(UnterbrechungOE, GeschaetzteNetzbenutzerWerdenNichtGetippt)
     EXPECT_FALSE(sichtbar(z->form.funtrNKEingCheck, z));
 }
 
+TEST_F(UnterbrechungOE, RelevanzUndTrafoflagSchreiben)
+{
+    CVersorgungsstufen* v = stufe(2, 2015);
+    CUnterbrOEItem* z = zeile(v);
+    ASSERT_TRUE(z->form.fvdnrelCheck->isChecked());
+    fgeaendert = 0;
+    z->form.fvdnrelCheck->setChecked(false);
+    EXPECT_FALSE(v->ist_vdnrelevant());
+    z->form.fvdnrelCheck->setChecked(true);
+    EXPECT_TRUE(v->ist_vdnrelevant());
+    EXPECT_EQ(fgeaendert, 2);
+    // Loading a stage that is not relevant shows it and writes nothing.
+    v->setze_vdnrelevant(false);
+    z->lese_werte_neu();
+    EXPECT_FALSE(z->form.fvdnrelCheck->isChecked());
+    EXPECT_FALSE(v->ist_vdnrelevant());
+    EXPECT_EQ(fgeaendert, 2);
+}
+
 TEST_F(UnterbrechungOE, KundenpruefungNachVersion)
 {
     for (unsigned v : {0u, 1u, 2u, 5u, 20u, 24u, 25u}) {

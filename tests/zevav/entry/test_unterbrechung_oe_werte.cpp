@@ -124,7 +124,9 @@ TEST(UnterbrechungOeWerte, NetzbenutzerNurBis2014OhneAufteilungEingebbar)
 TEST(UnterbrechungOeWerte, NetzbetreiberAnzeigeUndAuswahl)
 {
     const std::map<CQString, CQString> katalog{
-        {CQString("2000"), CQString("Zwei")}, {CQString("3000"), CQString("Drei")}, {CQString("10042"), CQString("Eigen")}};
+        {CQString("2000"), CQString("Zwei")},
+        {CQString("3000"), CQString("Drei")},
+        {CQString("10042"), CQString("Eigen")}};
     const auto name = [&](const QString& nr) {
         const auto it = katalog.find(CQString(nr));
         return it == katalog.end() ? nr : QString(it->second);
@@ -139,7 +141,8 @@ TEST(UnterbrechungOeWerte, NetzbetreiberAnzeigeUndAuswahl)
     }
 
     // The own operator is never offered, also when it is stored.
-    const SNetzbetreiberAngebot a = gib_netzbetreiber_angebot(QStringLiteral("10042;3000"), QStringLiteral("10042"), katalog);
+    const SNetzbetreiberAngebot a =
+        gib_netzbetreiber_angebot(QStringLiteral("10042;3000"), QStringLiteral("10042"), katalog);
     EXPECT_EQ(a.eintraege.size(), 2u);
     EXPECT_EQ(a.eintraege.count(CQString("10042")), 0u);
     ASSERT_EQ(a.vorauswahl.size(), 1u);
