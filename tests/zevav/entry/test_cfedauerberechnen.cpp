@@ -1,6 +1,7 @@
 #include "zevav/entry/cfedauerberechnen.h"
 
 #include "tests/support/formpruefung.h"
+#include "tests/zevav/entry/zeitzone_testhilfe.h"
 #include "tests/zevav/model/netz_testhilfe.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
@@ -25,28 +26,7 @@ namespace {
 
 constexpr double NG = 99999999.0;
 
-// The zone of the process for one test, restored afterwards.
-class Zone {
-public:
-    explicit Zone(const char* zone)
-    {
-        const char* alt = std::getenv("TZ");
-        fhatte = alt != nullptr;
-        if (alt) fvorher = alt;
-        setenv("TZ", zone, 1);
-    }
-    ~Zone()
-    {
-        if (fhatte)
-            setenv("TZ", fvorher.c_str(), 1);
-        else
-            unsetenv("TZ");
-    }
-
-private:
-    bool fhatte = false;
-    std::string fvorher;
-};
+using erfassung_test::Zone;
 
 // A fault of report year 2019 with one fault location.
 struct Stoerungsfall {

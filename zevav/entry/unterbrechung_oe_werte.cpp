@@ -1,0 +1,148 @@
+#include "zevav/entry/unterbrechung_oe_werte.h"
+
+#include "zevav/model/cversorgungsstufen.h"
+
+
+namespace unterbrechung_oe {
+
+namespace {
+
+using FSetzer = void (CVersorgungsstufen::*)(int32_t);
+
+// The stage's own setters, which keep its rule for a not-set count.
+constexpr FSetzer setzer[ANZAHL_AUFTEILUNG] = {
+    &CVersorgungsstufen::setze_rt_r_s, &CVersorgungsstufen::setze_rt_r_i, &CVersorgungsstufen::setze_rt_r_l,
+    &CVersorgungsstufen::setze_rt_k_e, &CVersorgungsstufen::setze_rt_k_h, &CVersorgungsstufen::setze_rt_k_g,
+    &CVersorgungsstufen::setze_rt_k_l, &CVersorgungsstufen::setze_rt_k_s};
+
+}  // namespace
+
+SAufteilung berechne_aufteilung(const std::array<SAufteilungsfeld, ANZAHL_AUFTEILUNG>& felder, int ausloeser,
+                                const QString& text, unsigned jahr)
+{
+    SAufteilung a;
+    a.werte.fill(-1);
+    a.null_ergaenzen.fill(false);
+    const bool mit_feld = ausloeser >= 0 && ausloeser < ANZAHL_AUFTEILUNG;
+    const bool gueltig = !mit_feld || felder[ausloeser].gueltig;
+    const bool geleert = mit_feld && text.trimmed().isEmpty();
+    if (gueltig && jahr < 2015 && text.isEmpty()) {
+        a.nur_loeschen = mit_feld ? ausloeser : ANZAHL_AUFTEILUNG;
+        return a;
+    }
+    if (gueltig) {
+        a.werte.fill(0);
+        for (int i = 0; i < ANZAHL_AUFTEILUNG; ++i)
+            if (i != ausloeser && !felder[i].gueltig) a.null_ergaenzen[i] = true;
+    }
+    for (int i = 0; i < ANZAHL_AUFTEILUNG; ++i) {
+        if (i == ausloeser && geleert) continue;
+        if (!felder[i].gueltig && !a.null_ergaenzen[i]) continue;
+        bool ok = false;
+        const int wert = felder[i].text.toInt(&ok, 10);
+        if (ok && wert >= 0) a.werte[i] = wert;
+    }
+    for (int i = 0; i < ANZAHL_AUFTEILUNG; ++i) {
+        if (a.werte[i] < 0) continue;
+        (i < ANZAHL_REGIONAL ? a.summe_regional : a.summe_komponenten) += a.werte[i];
+    }
+    // An emptied edit: not set in the stage, 0 in its sum.
+    if (geleert) a.werte[ausloeser] = NICHT_GESETZT;
+    if (a.summe_regional == a.summe_komponenten && a.summe_regional < NICHT_GESETZT) {
+        a.netzbenutzer = static_cast<uint32_t>(a.summe_regional);
+    }
+    return a;
+}
+
+void schreibe_aufteilung(CVersorgungsstufen& stufe, const SAufteilung& a)
+{
+    if (a.nur_loeschen >= 0) {
+        if (a.nur_loeschen < ANZAHL_AUFTEILUNG) (stufe.*setzer[a.nur_loeschen])(NICHT_GESETZT);
+        return;
+    }
+    for (int i = 0; i < ANZAHL_AUFTEILUNG; ++i)
+        if (a.werte[i] >= 0) (stufe.*setzer[i])(a.werte[i]);
+    stufe.berechne_rt_minuten();
+}
+
+bool ist_netzbenutzer_eingebbar(const CVersorgungsstufen& stufe, unsigned jahr)
+{
+    if (jahr > 2014) return false;
+    for (int i = 0; i < ANZAHL_AUFTEILUNG; ++i)
+        if (stufe.gib_kundenklasse(i) != NICHT_GESETZT) return false;
+    return true;
+}
+
+QStringList zerlege_netzbetreiber(const QString& gespeichert)
+{
+    return gespeichert.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+QString gib_netzbetreiber_anzeige(const QString& gespeichert, const std::function<QString(const QString&)>& name)
+{
+    QStringList namen;
+    for (const QString& nummer : zerlege_netzbetreiber(gespeichert)) namen << (name ? name(nummer) : nummer);
+    return namen.join(QStringLiteral("; "));
+}
+
+SNetzbetreiberAngebot gib_netzbetreiber_angebot(const QString& gespeichert, const QString& eigener,
+                                                const std::map<CQString, CQString>& katalog)
+{
+    SNetzbetreiberAngebot a;
+    const QStringList aktuell = zerlege_netzbetreiber(gespeichert);
+    for (const auto& [nummer, name] : katalog) {
+        if (QString(nummer) == eigener) continue;
+        a.eintraege[nummer] = name;
+        if (aktuell.contains(nummer)) a.vorauswahl[nummer] = name;
+    }
+    return a;
+}
+
+QString verbinde_nummern(const std::map<CQString, CQString>& gewaehlt)
+{
+    QStringList teile;
+    for (const auto& eintrag : gewaehlt) teile << eintrag.first;
+    return teile.join(QLatin1Char(';'));
+}
+
+QString verbinde_namen(const std::map<CQString, CQString>& gewaehlt)
+{
+    QStringList teile;
+    for (const auto& eintrag : gewaehlt) teile << eintrag.second;
+    return teile.join(QStringLiteral("; "));
+}
+
+QString gib_schaltauftrag_text(int32_t int1)
+{
+    return int1 < 10 ? QString::number(int1) : QStringLiteral("0");
+}
+
+QString gib_zahl_text(double wert)
+{
+    if (wert == 99999999.0) return QString();
+    return QString::number(wert, 'g', 6);
+}
+
+QString gib_anzahl_text(uint32_t wert)
+{
+    if (wert == static_cast<uint32_t>(NICHT_GESETZT)) return QString();
+    return QString::number(wert);
+}
+
+double gib_dauer_stunden(const CVu_base& stufe)
+{
+    const CZeitVDN& b = stufe.gib_beginn_direkt();
+    const CZeitVDN& e = stufe.gib_ende_direkt();
+    if (b.ist_ungueltig() || e.ist_ungueltig() || !(e > b)) return 99999999.0;
+    return stufe.gib_dauer_sekunden() / 3600.0;
+}
+
+void loesche_ausfallminuten(CVu_base& stufe)
+{
+    stufe.setze_ausgef_mwmin(99999999.0);
+    stufe.setze_ausgef_mvamin(99999999.0);
+    stufe.setze_ausgef_kundenmin(99999999.0);
+    stufe.setze_ausgef_stationenmin(99999999.0);
+}
+
+}  // namespace unterbrechung_oe
