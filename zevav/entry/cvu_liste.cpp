@@ -29,6 +29,7 @@
 #include <QShortcut>
 #include <QStandardItemModel>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -153,9 +154,11 @@ void CVU_liste::setze_spalten()
     fmodell->setHeaderData(0, Qt::Horizontal, QString());
     int spalte = 1;
     for (const SVuSpalte& s : spalten) {
-        if (s.breite >= 0) fspaltenkopf->resizeSection(spalte, s.breite);
         fmodell->setHeaderData(spalte, Qt::Horizontal, s.kopf);
         if (!s.tooltip.isEmpty()) fmodell->setHeaderData(spalte, Qt::Horizontal, s.tooltip, Qt::ToolTipRole);
+        // A width is a minimum: the section grows to its header text.
+        if (s.breite >= 0)
+            fspaltenkopf->resizeSection(spalte, std::max(s.breite, fspaltenkopf->sectionSizeHint(spalte)));
         ++spalte;
     }
     fmodell->setColumnCount(anzahl);

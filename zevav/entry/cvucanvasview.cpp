@@ -24,6 +24,7 @@
 #include <QIcon>
 #include <QMdiArea>
 #include <QPen>
+#include <QRect>
 
 #include <algorithm>
 
@@ -268,6 +269,12 @@ void CVUCanvasView::languageChange()
     fueberschrift->setText(tr("Graphische Darstellung der VU-Stufen\n") + tr("Horzontale Achse: Zeitachse") +
                            QLatin1Char('\t') + tr("Vertikale Achse: Ausfall") + QLatin1Char(' ') + einheit +
                            QLatin1Char('\n'));
+    // The heading's last line break counts as a line of its own.
+    const QRect rahmen = fueberschrift->fontMetrics().boundingRect(QRect(0, 0, 4000, 4000),
+                                                                   Qt::AlignLeft | Qt::TextExpandTabs,
+                                                                   fueberschrift->text());
+    fueberschrift->setMinimumSize(rahmen.width() + 2 * fueberschrift->margin() + 4,
+                                  rahmen.height() + 2 * fueberschrift->margin() + 2);
     auto zelle = [](const QString& farbe, const char* raum) {
         return QStringLiteral("<td bgcolor=\"%1\">").arg(farbe) + QLatin1String(raum) + QStringLiteral("</td>");
     };

@@ -135,9 +135,12 @@ TEST_F(VuListe, SpaltenMittelspannung)
     EXPECT_EQ(l->gib_spaltenanzahl(), 10);
     EXPECT_EQ(l->gib_spalte_beginn(), 3);
     EXPECT_TRUE(l->gib_tabelle()->isColumnHidden(0));
-    // Widths are minimums: a section grows to the header's least width.
-    EXPECT_EQ(l->gib_tabelle()->horizontalHeader()->sectionSize(1),
-              std::max(25, l->gib_tabelle()->horizontalHeader()->minimumSectionSize()));
+    // Widths are minimums: a section grows to its header text.
+    QHeaderView* k = l->gib_tabelle()->horizontalHeader();
+    for (int c : {1, 2, 5, 6, 7}) {
+        EXPECT_GE(k->sectionSize(c), k->sectionSizeHint(c)) << c;
+        EXPECT_GE(k->sectionSize(c), c == 1 ? 25 : c == 5 ? 75 : 40) << c;
+    }
     EXPECT_EQ(l->gib_modell()->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(),
               QStringLiteral("Reihenfolge sortiert nach VU-Beginn und -Ende"));
 }
@@ -459,7 +462,7 @@ TEST_F(VuListe, HooksUndAnsicht)
     CStoerung* s = fall();
     s->gib_versorgungsstufen()[0]->setze_unterbr_scheinleistung_direkt(2.5);
     fhost = std::make_unique<QWidget>();
-    fhost->resize(900, 200);
+    fhost->resize(1150, 200);
     QWidget* w = gib_unterbrechungsdienste().erzeuge_vu_liste(fhost.get(), CQString("VU-Liste"), s, nullptr, nullptr);
     auto* l = qobject_cast<CVU_liste*>(w);
     ASSERT_NE(l, nullptr);
