@@ -240,8 +240,12 @@ CVersorgungsstufen* CVU_liste::gib_stufe_der_zeile(int proxyzeile) const
     const QModelIndex q = fproxy->mapToSource(fproxy->index(proxyzeile, 0));
     if (!q.isValid()) return nullptr;
     const auto it = fzeilenstufen.find(static_cast<unsigned>(q.row()));
-    // Every stage of the map is one of the fault's CVersorgungsstufen.
-    return it == fzeilenstufen.end() ? nullptr : static_cast<CVersorgungsstufen*>(it->second);
+    if (it == fzeilenstufen.end()) return nullptr;
+    // Every stage of the map was one of the fault's CVersorgungsstufen; a
+    // list that was not rebuilt may still show one the fault has removed.
+    auto* v = static_cast<CVersorgungsstufen*>(it->second);
+    const unsigned pos = fstoerung->gib_versorgungsstufe_position(v);
+    return pos == 0 || pos == 0xFFFFFFFFu ? nullptr : v;
 }
 
 std::vector<CVersorgungsstufen*> CVU_liste::gib_markierte_stufen() const
@@ -474,9 +478,9 @@ void CVU_liste::oeffne_stufenmaske(const QModelIndex& index)
     fauswahl.clear();
     const QModelIndex q = fproxy->mapToSource(index);
     if (!q.isValid()) return;
-    const auto it = fzeilenstufen.find(static_cast<unsigned>(q.row()));
-    if (it == fzeilenstufen.end()) return;
-    oeffne_dialog(static_cast<CVersorgungsstufen*>(it->second), tr("Versorgungsstufe modifizieren"));
+    CVersorgungsstufen* v = gib_stufe_der_zeile(index.row());
+    if (!v) return;
+    oeffne_dialog(v, tr("Versorgungsstufe modifizieren"));
 }
 
 void CVU_liste::MaskeVUStufe()

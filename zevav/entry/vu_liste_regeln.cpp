@@ -345,23 +345,37 @@ void spalten_hs(std::vector<SVuSpalte>& s, const CStoerung& st, unsigned kv)
     }
 }
 
-bool ist_ganzzahl(const QVariant& v) { return v.userType() == QMetaType::Int; }
-bool ist_vorzeichenlos(const QVariant& v) { return v.userType() == QMetaType::UInt; }
-bool ist_reell(const QVariant& v) { return v.userType() == QMetaType::Double || v.userType() == QMetaType::Float; }
-bool ist_text(const QVariant& v) { return v.userType() == QMetaType::QString; }
+// The kind of a cell as the comparison tells them apart.
+enum EArt : unsigned char { GANZ, VORZEICHENLOS, REELL, DATUM, ZEIT, DATUMZEIT, SONST };
 
-bool text_kleiner(const QVariant& l, const QVariant& r) { return QString::localeAwareCompare(l.toString(), r.toString()) < 0; }
+EArt art_von(const QVariant& v)
+{
+    switch (v.userType()) {
+    case QMetaType::Int: return GANZ;
+    case QMetaType::UInt: return VORZEICHENLOS;
+    case QMetaType::Double:
+    case QMetaType::Float: return REELL;
+    case QMetaType::QDate: return DATUM;
+    case QMetaType::QTime: return ZEIT;
+    case QMetaType::QDateTime: return DATUMZEIT;
+    default: return SONST;
+    }
+}
 
 // Leading decimal digits from position i; false when there are none or
 // they overflow an int.
 bool lies_ziffern(const QString& t, int& i, int& wert)
 {
     const int anfang = i;
-    while (i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) ++i;
+    int64_t summe = 0;
+    while (i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
+        summe = summe * 10 + (t[i].unicode() - '0');
+        if (summe > 2147483647) return false;
+        ++i;
+    }
     if (i == anfang) return false;
-    bool ok = false;
-    wert = t.mid(anfang, i - anfang).toInt(&ok);
-    return ok;
+    wert = static_cast<int>(summe);
+    return true;
 }
 
 // Two digits 00 to 59 at position i.
@@ -375,39 +389,65 @@ bool lies_sechziger(const QString& t, int& i, int& wert)
     return true;
 }
 
+// What the comparison reads of one cell, read once. The conversions to
+// numbers are made only when a numeric cell is compared with it.
 struct SSchluessel {
+    EArt art = SONST;
+    bool text = false;
     bool dauer = false;
     int h = 0, m = 0, s = 0;
+    int als_int = 0;
+    unsigned als_uint = 0;
+    double als_double = 0;
+    QString als_text;
 };
-
-bool dauer_kleiner(const SSchluessel& l, const SSchluessel& r)
-{
-    if (l.h != r.h) return l.h < r.h;
-    if (l.m != r.m) return l.m < r.m;
-    return l.s < r.s;
-}
-
-// The comparison with the duration parts of both sides already read.
-bool kleiner_mit(const QVariant& l, const QVariant& r, const SSchluessel& kl, const SSchluessel& kr)
-{
-    if (ist_ganzzahl(l)) return l.toInt() < r.toInt();
-    if (ist_vorzeichenlos(l)) return l.toUInt() < r.toUInt();
-    if (ist_reell(l)) return r.toDouble() > l.toDouble();
-    switch (l.userType()) {
-    case QMetaType::QDate: return l.toDate() < r.toDate();
-    case QMetaType::QTime: return l.toTime() < r.toTime();
-    case QMetaType::QDateTime: return l.toDateTime() < r.toDateTime();
-    default: break;
-    }
-    if (ist_text(l) && ist_text(r) && kl.dauer && kr.dauer) return dauer_kleiner(kl, kr);
-    return text_kleiner(l, r);
-}
 
 SSchluessel schluessel(const QVariant& v, bool mit_sekunden)
 {
     SSchluessel k;
-    if (ist_text(v)) k.dauer = lies_vu_dauer(v.toString(), mit_sekunden, k.h, k.m, k.s);
+    k.art = art_von(v);
+    k.text = v.userType() == QMetaType::QString;
+    if (k.text) {
+        k.als_text = v.toString();
+        k.dauer = lies_vu_dauer(k.als_text, mit_sekunden, k.h, k.m, k.s);
+    } else {
+        k.als_text = v.toString();
+    }
     return k;
+}
+
+void mit_zahlen(SSchluessel& k, const QVariant& v)
+{
+    k.als_int = v.toInt();
+    k.als_uint = v.toUInt();
+    k.als_double = v.toDouble();
+}
+
+// Locale-aware; an empty text sorts before every other.
+bool text_kleiner(const QString& l, const QString& r)
+{
+    if (l.isEmpty() || r.isEmpty()) return l.isEmpty() && !r.isEmpty();
+    return QString::localeAwareCompare(l, r) < 0;
+}
+
+// The kind of the left cell decides, the right one is converted to it.
+bool kleiner_mit(const QVariant& l, const QVariant& r, const SSchluessel& kl, const SSchluessel& kr)
+{
+    switch (kl.art) {
+    case GANZ: return kl.als_int < kr.als_int;
+    case VORZEICHENLOS: return kl.als_uint < kr.als_uint;
+    case REELL: return kr.als_double > kl.als_double;
+    case DATUM: return l.toDate() < r.toDate();
+    case ZEIT: return l.toTime() < r.toTime();
+    case DATUMZEIT: return l.toDateTime() < r.toDateTime();
+    case SONST: break;
+    }
+    if (kl.text && kr.text && kl.dauer && kr.dauer) {
+        if (kl.h != kr.h) return kl.h < kr.h;
+        if (kl.m != kr.m) return kl.m < kr.m;
+        return kl.s < kr.s;
+    }
+    return text_kleiner(kl.als_text, kr.als_text);
 }
 
 }  // namespace
@@ -509,20 +549,36 @@ bool lies_vu_dauer(const QString& t, bool mit_sekunden, int& stunden, int& minut
 
 bool vu_zelle_kleiner(const QVariant& l, const QVariant& r, bool mit_sekunden)
 {
-    return kleiner_mit(l, r, schluessel(l, mit_sekunden), schluessel(r, mit_sekunden));
+    SSchluessel kl = schluessel(l, mit_sekunden);
+    SSchluessel kr = schluessel(r, mit_sekunden);
+    if (kl.art <= REELL) {
+        mit_zahlen(kl, l);
+        mit_zahlen(kr, r);
+    }
+    return kleiner_mit(l, r, kl, kr);
 }
 
 std::vector<int> gib_vu_sortierfolge(const std::vector<QVariant>& zellen, bool absteigend, bool mit_sekunden)
 {
     std::vector<SSchluessel> k;
     k.reserve(zellen.size());
-    for (const QVariant& v : zellen) k.push_back(schluessel(v, mit_sekunden));
+    bool zahlen = false;
+    for (const QVariant& v : zellen) {
+        k.push_back(schluessel(v, mit_sekunden));
+        zahlen = zahlen || k.back().art <= REELL;
+    }
+    if (zahlen)
+        for (size_t i = 0; i < zellen.size(); ++i) mit_zahlen(k[i], zellen[i]);
     std::vector<int> folge(zellen.size());
     std::iota(folge.begin(), folge.end(), 0);
-    std::stable_sort(folge.begin(), folge.end(), [&](int a, int b) {
-        if (absteigend) return kleiner_mit(zellen[b], zellen[a], k[b], k[a]);
-        return kleiner_mit(zellen[a], zellen[b], k[a], k[b]);
-    });
+    const auto kleiner = [&](int a, int b) {
+        const size_t x = static_cast<size_t>(a), y = static_cast<size_t>(b);
+        return kleiner_mit(zellen[x], zellen[y], k[x], k[y]);
+    };
+    if (absteigend)
+        std::stable_sort(folge.begin(), folge.end(), [&](int a, int b) { return kleiner(b, a); });
+    else
+        std::stable_sort(folge.begin(), folge.end(), kleiner);
     return folge;
 }
 

@@ -354,6 +354,30 @@ TEST_F(VuListe, AktualisiereSchreibgeschuetztUndFremd)
     EXPECT_EQ(l->gib_markierte_stufen().front(), dritte) << "reselected after the rebuild";
 }
 
+// A list that was not rebuilt (write-protected fault) never hands out a
+// stage the fault has removed meanwhile.
+TEST_F(VuListe, EntfernteStufeNichtMehrErreichbar)
+{
+    CStoerung* s = fall();
+    s->setze_schreibstatus(false);
+    CVU_liste* l = liste(s);
+    int aufrufe = 0;
+    gib_unterbrechungsdienste().zeige_stufendialog = [&](QWidget*, const QString&, CStoerung*, CVersorgungsstufen*,
+                                                         QWidget*, QWidget*, bool) {
+        ++aufrufe;
+        return true;
+    };
+    s->entferne_versorgungsstufe(l->gib_stufe_der_zeile(0), true);
+    l->aktualisiere(nullptr);
+    ASSERT_EQ(l->gib_proxy()->rowCount(), 3);
+    EXPECT_EQ(l->gib_stufe_der_zeile(0), nullptr);
+    l->activatedSelected(l->gib_proxy()->index(0, 1));
+    markiere(l, 0);
+    l->MaskeVUStufe();
+    EXPECT_EQ(aufrufe, 0);
+    EXPECT_NE(l->gib_stufe_der_zeile(1), nullptr);
+}
+
 // Double click and "Maske" reach the dialog hook with the row's stage;
 // without the hook a message says so.
 TEST_F(VuListe, EinzelstufendialogUeberHook)
