@@ -505,10 +505,13 @@ void CVU_liste::setze_musterwerte(bool ueberschreiben)
         return;
     }
     dialog(this, tr("Alle Versorgungsstufen modifizieren"), fstoerung, &muster, fcontainer, ferfassung, false);
-    // The dialog's time boxes are not reachable through its hook: the
-    // pattern carries no times.
-    muster.setze_beginn_direkt(CZeitVDN());
-    muster.setze_ende_direkt(CZeitVDN());
+    // The pattern carries times only when the user asked for them.
+    const SVuListeAnbindung& a = gib_vu_liste_anbindung();
+    if (a.gib_ohne_endzeit && a.gib_ohne_endzeit()) muster.setze_ende_direkt(CZeitVDN());
+    if (!a.gib_mit_zeiten || !a.gib_mit_zeiten()) {
+        muster.setze_beginn_direkt(CZeitVDN());
+        muster.setze_ende_direkt(CZeitVDN());
+    }
     if (!frage(tr("Markierte Stufe(n) modifizieren?"))) {
         AuswahlBeenden();
         return;

@@ -38,8 +38,13 @@ protected:
 // the container: the container's page re-reads its values when its list
 // mode is of the kind given, and (medium voltage) the form refreshes its
 // occurrence page B. Empty: nothing is refreshed.
+// The single-stage dialog's two time boxes as they stood when it last
+// closed ("Zeiten übernehmen", "Endzeit NICHT übernehmen"); empty: not
+// ticked, so pattern values carry no times.
 struct SVuListeAnbindung {
     std::function<void(QWidget* container, QWidget* form, EUnterbrechungsmodus erwartet)> melde_aenderung;
+    std::function<bool()> gib_mit_zeiten;
+    std::function<bool()> gib_ohne_endzeit;
 };
 SVuListeAnbindung& gib_vu_liste_anbindung();
 

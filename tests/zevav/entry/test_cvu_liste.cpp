@@ -446,6 +446,36 @@ TEST_F(VuListe, Musterwerte)
     }
 }
 
+// With "Zeiten übernehmen" the pattern's begin reaches the stages; with
+// "Endzeit NICHT übernehmen" as well, no end does.
+TEST_F(VuListe, MusterwerteMitZeiten)
+{
+    kunde(1);
+    for (const bool ohne_ende : {false, true}) {
+        SCOPED_TRACE(ohne_ende ? "without end" : "with end");
+        CStoerung* s = fall();
+        CVU_liste* l = liste(s);
+        const CZeitVDN beginn("05.03.2010 09:10:00"), ende("05.03.2010 23:00:00");
+        gib_unterbrechungsdienste().zeige_stufendialog = [&](QWidget*, const QString&, CStoerung*,
+                                                             CVersorgungsstufen* v, QWidget*, QWidget*, bool) {
+            v->setze_beginn_direkt(beginn);
+            v->setze_ende_direkt(ende);
+            return true;
+        };
+        gib_vu_liste_anbindung().gib_mit_zeiten = [] { return true; };
+        gib_vu_liste_anbindung().gib_ohne_endzeit = [ohne_ende] { return ohne_ende; };
+        CVersorgungsstufen* a = l->gib_stufe_der_zeile(0);
+        const CZeitVDN a_ende = a->gib_ende_direkt();
+        markiere(l, 0);
+        markiere(l, 1);
+        std::unique_ptr<QMenu> m(l->erzeuge_kontextmenue());
+        antworte(QStringLiteral("Ja"));
+        l->VADRO_Werte1();
+        EXPECT_TRUE(a->gib_beginn_direkt() == beginn);
+        EXPECT_TRUE(a->gib_ende_direkt() == (ohne_ende ? a_ende : ende));
+    }
+}
+
 TEST_F(VuListe, KopierenNachSortierung)
 {
     CStoerung* s = fall();
