@@ -196,7 +196,7 @@ void CAmisc::kopiere_auswahl(QAbstractItemView* ansicht, QAbstractItemModel* mod
     for (int z = 0; z < zeilen; ++z) {
         bool zeile_geschrieben = false;
         for (int s = 0; s < spalten; ++s) {
-            if (!auswahl->isSelected(modell->index(z, s))) continue;
+            if (!auswahl->isSelected(quelle->index(z, s))) continue;
             if (!zeile_geschrieben && mit_zeilenkopf) {
                 text += modell->headerData(z, Qt::Vertical, Qt::DisplayRole).toString();
                 zeile_geschrieben = true;
