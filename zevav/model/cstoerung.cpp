@@ -253,7 +253,7 @@ bool CStoerung::pruefe_anlass_kategorie() const { return fanlass1 && fanlass1->i
 QStringList CStoerung::gib_schaltauftraege() const
 {
     QStringList liste;
-    if (!pruefe_anlass_kategorie() && !ist_anlass_90()) return liste;
+    if (!fanlass1 || (!pruefe_anlass_kategorie() && !ist_anlass_90())) return liste;
     liste << QString();
     for (const CAuftrag* a : fauftraege)
         if (a && QString(a->gib_art()) != QLatin1String("3")) liste << QString::number(a->gib_nummer());

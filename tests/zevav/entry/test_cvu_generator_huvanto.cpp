@@ -579,6 +579,28 @@ TEST_P(HuvantoDialog, MarkierteStationenWerdenStufen)
     EXPECT_EQ(QString(gib_sv_privat_auto_vu_ende_huvanto().gib_qwert()), QStringLiteral("05.03.2024 12:00:00"));
 }
 
+TEST_P(HuvantoDialog, SchaltauftragDerStoerungInDieStufe)
+{
+    CStoerung* ohne = ms_stoerung();
+    EXPECT_TRUE(dialog(ohne, vh::QUELLE_GIS).gib_form().fschaltauftragcomboBox->isHidden());
+    CStoerung* s = ms_stoerung();
+    s->setze_anlass_nr(90);
+    CVU_generator_huvanto& d = dialog(s, vh::QUELLE_GIS);
+    CComboBox* box = d.gib_form().fschaltauftragcomboBox;
+    EXPECT_FALSE(box->isHidden());
+    ASSERT_EQ(box->count(), 1);
+    EXPECT_TRUE(box->itemText(0).isEmpty());
+    // The chosen order's number goes into every new stage.
+    box->fuege_eintrag_ein(CQString("4"), -1);
+    box->setCurrentIndex(1);
+    emit box->activated(1);
+    zeiten(d, "05.03.2024 10:00:00", "05.03.2024 12:00:00");
+    markiere(d, "3120");
+    uebernehmen(d);
+    ASSERT_EQ(s->gib_versorgungsstufen().size(), 1u);
+    EXPECT_EQ(s->gib_versorgungsstufen()[0]->gib_int1(), 4);
+}
+
 TEST_P(HuvantoDialog, UngueltigeZeitenLassenKeineUebernahmeZu)
 {
     CStoerung* s = ms_stoerung();
