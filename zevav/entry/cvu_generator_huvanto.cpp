@@ -263,6 +263,15 @@ void CVU_generator_huvanto::setze_stoerung(CStoerung* stoerung)
     fendeDatumEdit2->setze_jahr_text(CQString(QString::number(fstoerung->gib_jahr())));
     fendeDatumEdit2->setze_wert(ende, beginn, false);
 
+    if (fstoerung->ist_schreibgeschuetzt()) {
+        // The stations can be looked at; nothing that would go into a
+        // stage can be entered.
+        fbeginDatumEdit2->setze_aktiv(false);
+        fendeDatumEdit2->setze_aktiv(false);
+        f.fgesNBlineEdit->setze_aktiv(false);
+        f.fberNBCheck->setEnabled(false);
+        f.fschaltauftragcomboBox->setEnabled(false);
+    }
     sperre_signale(false);
     lese_stationen(6);
 }

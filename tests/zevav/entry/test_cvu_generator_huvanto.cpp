@@ -623,6 +623,12 @@ TEST_P(HuvantoDialog, SchreibgeschuetzteStoerungUebernimmtNichts)
     s->setze_schreibstatus(false);
     CVU_generator_huvanto& d = dialog(s, vh::QUELLE_GIS);
     EXPECT_TRUE(d.gib_form().pokButton->isHidden());
+    for (QWidget* w : std::initializer_list<QWidget*>{d.gib_beginn_edit(), d.gib_ende_edit(),
+                                                      d.gib_form().fgesNBlineEdit, d.gib_form().fberNBCheck,
+                                                      d.gib_form().fschaltauftragcomboBox})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    // The stations stay visible.
+    EXPECT_EQ(spalte(d, 0), (QStringList{"1201", "3120"}));
     zeiten(d, "05.03.2024 10:00:00", "05.03.2024 12:00:00");
     markiere(d, "1201");
     uebernehmen(d);
