@@ -613,17 +613,12 @@ void CVU_generator_huvanto::uebernehmen_slot()
     }
     int uebersprungen = 0;
     for (int zeile : markiert) {
-        if (fquelle == vu_huvanto::QUELLE_NLS) {
-            const QStringList werte = gib_zeilenwerte(zeile);
-            CZeitVDN b;
-            CZeitVDN e;
-            // An interruption of the protocol is one stage: one taken
-            // already, or one without readable times, is not added.
-            if (!vu_huvanto::lies_nls_zeiten(werte, b, e) ||
-                vu_huvanto::ist_vergeben(werte, *fstoerung, vu_huvanto::QUELLE_NLS)) {
-                ++uebersprungen;
-                continue;
-            }
+        // An interruption of the protocol is one stage: one taken already,
+        // one without readable times or one before the fault is not added.
+        if (fquelle == vu_huvanto::QUELLE_NLS &&
+            !vu_huvanto::ist_nls_uebernehmbar(gib_zeilenwerte(zeile), *fstoerung)) {
+            ++uebersprungen;
+            continue;
         }
         ++fanzahl_neue_vu;
         fvu = fstoerung->neue_versorgungsstufe(false);
@@ -631,8 +626,8 @@ void CVU_generator_huvanto::uebernehmen_slot()
         uebernehme_zeile(zeile);
     }
     if (uebersprungen > 0)
-        meldung(this, tr("%1 markierte Zeile(n) nicht übernommen: Unterbrechung schon erfasst oder Zeiten nicht "
-                         "lesbar.")
+        meldung(this, tr("%1 markierte Zeile(n) nicht übernommen: Unterbrechung schon erfasst, Zeiten nicht lesbar "
+                         "oder Beginn vor dem Störungsbeginn.")
                           .arg(uebersprungen));
     if (fneue_vu.empty()) return;
     vu_huvanto::setze_netzbenutzer(fneue_vu, fstoerung->ist_niederspannung(), f.fberNBCheck->isChecked(),

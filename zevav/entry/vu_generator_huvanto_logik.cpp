@@ -201,6 +201,15 @@ bool ist_vergeben(const QStringList& werte, const CStoerung& stoerung, int quell
     return false;
 }
 
+bool ist_nls_uebernehmbar(const QStringList& werte, const CStoerung& stoerung)
+{
+    CZeitVDN beginn;
+    CZeitVDN ende;
+    if (!lies_nls_zeiten(werte, beginn, ende) || ist_vergeben(werte, stoerung, QUELLE_NLS)) return false;
+    const CZeitVDN& ta = stoerung.gib_ta();
+    return stoerung.ist_erfassungsmodus_normal() || ta.ist_ungueltig() || !(beginn < ta);
+}
+
 int gib_leistungsspalte(int quelle) { return quelle == QUELLE_NLS ? 5 : 2; }
 
 double gib_summe_inst_leistung(const QStringList& leistungen)

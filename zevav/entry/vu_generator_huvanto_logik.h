@@ -70,6 +70,11 @@ bool behalte_nls_zeile(const QStringList& werte, bool nur_ueber_3_minuten, unsig
 // number for a low-voltage fault, else the station number).
 bool ist_vergeben(const QStringList& werte, const CStoerung& stoerung, int quelle);
 
+// An NLS row becomes a stage: its times are readable, no stage of the
+// fault carries its interruption id, and outside the normal capture modes
+// it does not begin before the fault.
+bool ist_nls_uebernehmbar(const QStringList& werte, const CStoerung& stoerung);
+
 // Column of the installed power: 2, or 5 for the NLS protocol.
 int gib_leistungsspalte(int quelle);
 // The summed installed power in MVA of the power texts (kVA) that are

@@ -320,6 +320,35 @@ TEST_F(HuvantoLogik, VergebenNachKennungOderNlsNummer)
     EXPECT_FALSE(vh::ist_vergeben({"HA-9", "HA-1"}, *ns, vh::QUELLE_GIS));
 }
 
+TEST_F(HuvantoLogik, NlsZeileWirdStufeNurEinmalUndNichtVorDerStoerung)
+{
+    struct SFall {
+        int modus;
+        const char* ta;
+        const char* beginn;
+        bool uebernehmbar;
+    };
+    const SFall faelle[] = {
+        {1, "05.03.2024 07:00:00", "05.03.2024 07:04:09", true},
+        {1, "05.03.2024 07:04:09", "05.03.2024 07:04:09", true},
+        {1, "05.03.2024 08:00:00", "05.03.2024 07:04:09", false},
+        // Under a normal capture mode the fault's begin follows its stages.
+        {0, "05.03.2024 08:00:00", "05.03.2024 07:04:09", true},
+        {1, "", "05.03.2024 07:04:09", true},
+        {1, "05.03.2024 07:00:00", "", false},
+    };
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.modus << " " << f.ta << " " << f.beginn);
+        CStoerung* s = stoerung(f.modus, 2);
+        if (*f.ta) s->setze_ta(CZeitVDN(f.ta));
+        QStringList zeile = nlszeile("0", "");
+        zeile[1] = QString::fromLatin1(f.beginn);
+        EXPECT_EQ(vh::ist_nls_uebernehmbar(zeile, *s), f.uebernehmbar);
+        s->neue_versorgungsstufe(false)->setze_int2(88);
+        EXPECT_FALSE(vh::ist_nls_uebernehmbar(zeile, *s));
+    }
+}
+
 // ---- the dialog on a GIS database ----
 
 const char* const GIS[] = {
@@ -711,6 +740,7 @@ TEST_P(HuvantoDialog, NlsProtokollMitDreiMinutenRegel)
               QStringLiteral("11\t05.03.2024 07:04:09\t05.03.2024 07:07:09"));
 
     CStoerung* s = ms_stoerung();
+    s->setze_ta(CZeitVDN("05.03.2024 07:00:00"));
     CVU_generator_huvanto& d = dialog(s, vh::QUELLE_NLS);
     const CVuGeneratorHuvantoForm& f = d.gib_form();
     EXPECT_EQ(koepfe(d).mid(9, 3), (QStringList{"MS-MS", "OE", "G3EFID"}));
