@@ -495,8 +495,9 @@ TEST_P(HuvantoDialog, StationenDesBezirksMitSpaltenUndFormtexten)
     const QString ablage = QStringLiteral(ORVESTA_TEST_ARTEFAKTE);
     QDir().mkpath(ablage);
     d.show();
-    if (GetParam() == CZevavTestDatenbank::SQLite)
+    if (GetParam() == CZevavTestDatenbank::SQLite) {
         EXPECT_TRUE(d.grab().save(ablage + QStringLiteral("/vu_generator_huvanto.png")));
+    }
 }
 
 TEST_P(HuvantoDialog, MusterUndEingeschleusteFiltertexte)
@@ -685,6 +686,10 @@ TEST_P(HuvantoDialog, StationsauswahlFuelltDieStufeMitIhrenZeiten)
     v->setze_ende(CZeitVDN("05.03.2024 11:00:43"), false);
     CVU_generator_huvanto d(nullptr, CQString("CVU_generator_huvanto"), true, Qt::WindowFlags(), vh::QUELLE_GIS);
     d.setze_vu(v);
+    // Opening writes nothing into the stage.
+    EXPECT_EQ(QString(v->gib_stkennung()), QStringLiteral("3120"));
+    EXPECT_EQ(v->gib_unterbr_scheinleistung_direkt(), NG);
+    EXPECT_EQ(v->gib_beginn_direkt(), CZeitVDN("05.03.2024 10:00:17"));
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Auswahl Station"));
     EXPECT_TRUE(d.gib_form().pokButton->isHidden());
     EXPECT_EQ(d.gib_form().itemValue->text(), QStringLiteral("1"));
