@@ -529,6 +529,23 @@ TEST_P(HuvantoDialog, MusterUndEingeschleusteFiltertexte)
     EXPECT_EQ(spalte(d, 0), (QStringList{"1201", "3120"}));
 }
 
+TEST_P(HuvantoDialog, FehlgeschlageneAbfrageLaesstDieTabelleLeer)
+{
+    ASSERT_TRUE(fdb->sql(QStringLiteral("DROP TABLE ORVESTA_STATIONEN")));
+    ASSERT_TRUE(fdb->sql(QStringLiteral("DROP TABLE ORVESTA_VU_NLS")));
+    CStoerung* s = ms_stoerung();
+    EXPECT_TRUE(spalte(dialog(s, vh::QUELLE_GIS), 0).isEmpty());
+    EXPECT_FALSE(CHUVANTO_fe::lese_vu_nls());
+    CVU_generator_huvanto& d = dialog(s, vh::QUELLE_NLS);
+    EXPECT_TRUE(spalte(d, 0).isEmpty());
+    {
+        orvesta::test::CKnopfAntwort antwort;
+        uebernehmen(d);
+        EXPECT_EQ(antwort.gesehen.size(), 1);
+    }
+    EXPECT_TRUE(s->gib_versorgungsstufen().empty());
+}
+
 TEST_P(HuvantoDialog, VersorgungsbereichDesAbgangsUndStromkreise)
 {
     CStoerung* s = ms_stoerung();
