@@ -738,6 +738,7 @@ TEST_P(HuvantoDialog, HausanschluesseBeiNiederspannung)
                                                       f.BerNBLabel, f.fberNBCheck})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_FALSE(f.pfilternButton->isHidden());
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&d));
     EXPECT_EQ(spalte(d, 1), QStringList{"HA-9"});
     EXPECT_TRUE(d.gib_tabelle()->isColumnHidden(3));
     EXPECT_TRUE(d.gib_tabelle()->isColumnHidden(4));
@@ -770,6 +771,7 @@ TEST_P(HuvantoDialog, NlsProtokollMitDreiMinutenRegel)
     EXPECT_TRUE(f.groupBox2->isHidden());
     EXPECT_FALSE(f.fVU3MinCheck->isHidden());
     EXPECT_TRUE(f.HinweistextLabel->isHidden());
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&d));
     // 2023 is before the report year.
     EXPECT_EQ(spalte(d, 0), (QStringList{"11", "12"}));
     f.fVU3MinCheck->click();
