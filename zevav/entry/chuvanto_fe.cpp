@@ -9,6 +9,9 @@
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqltexte.h"
+#include "foundation/widgets/czeitvdn.h"
+
+#include <QDateTime>
 
 #include <functional>
 #include <ostream>
@@ -385,6 +388,28 @@ bool CHUVANTO_fe::lese_foelemente(int typ, const CQString& bereich, const CQStri
 }
 
 const QStringList& CHUVANTO_fe::gib_foelementliste() { return listen().foelemente; }
+
+bool CHUVANTO_fe::lese_vu_nls()
+{
+    QStringList& liste = listen().foelemente;
+    liste.clear();
+    auto zeit = [](const QVariant& wert) {
+        const QDateTime z = wert.toDateTime();
+        return z.isValid() ? QString::fromStdString(CZeitVDN(z).gib_datum_zeit_text(true, true, false)) : QString();
+    };
+    std::set<QString> zeilen;
+    if (!lies(QStringLiteral("SELECT nls_vuid, beginn, ende, statid, statnam, sr, anzkunden, bezirk, gemeinde, "
+                             "msmstrafo, veorelevant, g3e_fid, RT_R_S, RT_R_I, RT_R_L, RT_K_E, RT_K_H, RT_K_G, "
+                             "RT_K_L, RT_K_S FROM ORVESTA_VU_NLS;"),
+              CSqlFelder(), "lese_vu_nls", "ORVESTA_VU_NLS", 20, [&](const QSqlQuery& q) {
+                  QStringList werte;
+                  for (int i = 0; i < 20; ++i) werte << (i == 1 || i == 2 ? zeit(q.value(i)) : text(q.value(i)));
+                  zeilen.insert(werte.join(QLatin1Char('\t')));
+              }))
+        return false;
+    liste = sortiert(zeilen);
+    return true;
+}
 
 bool CHUVANTO_fe::lese_spannfelder(const CQString& leitung)
 {

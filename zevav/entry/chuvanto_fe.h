@@ -52,6 +52,10 @@ public:
     // district, else supply area).
     static bool lese_foelemente(int typ, const CQString& bereich, const CQString& nummer, int art);
     static const QStringList& gib_foelementliste();
+    // The control system's outage protocol (ORVESTA_VU_NLS) into the same
+    // list: one line per row, the values joined by tabs, begin and end as
+    // "dd.MM.yyyy hh:mm:ss".
+    static bool lese_vu_nls();
     // Spans (from mast, to mast) and masts of the line, in the order read.
     static bool lese_spannfelder(const CQString& leitung);
     static const QList<QPair<int, int>>& gib_spannfelder();

@@ -13,6 +13,7 @@
 #include "zevav/entry/cstoerungseintrittc.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/cunterbroeitem.h"
+#include "zevav/entry/cvu_generator_huvanto.h"
 #include "zevav/entry/cvu_liste.h"
 #include "zevav/entry/czobrelwartewidgetimpl.h"
 #include "zevav/entry/droenmel_ticker.h"
@@ -112,4 +113,5 @@ void registriere_zevav_erfassung()
     registriere_spannungseinbrueche();
     registriere_unterbrechungszeile_oe();
     registriere_vu_liste();
+    registriere_generator_huvanto();
 }

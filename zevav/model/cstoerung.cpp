@@ -250,6 +250,16 @@ CStoerung::~CStoerung()
 
 bool CStoerung::pruefe_anlass_kategorie() const { return fanlass1 && fanlass1->ist_geplant(); }
 
+QStringList CStoerung::gib_schaltauftraege() const
+{
+    QStringList liste;
+    if (!fanlass1 || (!pruefe_anlass_kategorie() && !ist_anlass_90())) return liste;
+    liste << QString();
+    for (const CAuftrag* a : fauftraege)
+        if (a && QString(a->gib_art()) != QLatin1String("3")) liste << QString::number(a->gib_nummer());
+    return liste;
+}
+
 void CStoerung::loesche_unterdatensaetze()
 {
     const std::vector<CVDNFehlerort*> fe = ffehlerorte;

@@ -122,6 +122,9 @@ public:
     const std::vector<CSpannungseinbruch*>& gib_spannungseinbrueche() const { return fspannungseinbrueche; }
     std::vector<CSpannungseinbruch*>& gib_spannungseinbrueche() { return fspannungseinbrueche; }
     size_t gib_anzahl_auftraege() const { return fauftraege.size(); }
+    // For a planned cause (or cause 90): an empty entry, then the number of
+    // every job order whose kind is not "3", in list order; else empty.
+    QStringList gib_schaltauftraege() const;
     std::vector<int>& gib_smartmeter_vu_ids() { return fsmartmeter_vu_ids; }
     const std::vector<int>& gib_smartmeter_vu_liste() const { return fsmartmeter_vu_ids; }
     void setze_smartmeter_vu_liste(const std::vector<int>& aliste) { fsmartmeter_vu_ids = aliste; }
