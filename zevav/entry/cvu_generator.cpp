@@ -298,7 +298,7 @@ void CVU_generator::setze_stoerung(CStoerung* astoerung)
         form.itemLabel->show();
         form.itemValue->show();
     }
-    if (fstoerung && fzeitfilter && !fauswahl_station) {
+    if (fstoerung && fzeitfilter) {
         const SZeitraum z = schlage_zeiten_vor(*fstoerung, gib_sv_privat_auto_vu_beginn().gib_qwert(),
                                                gib_sv_privat_auto_vu_ende().gib_qwert());
         beginn = z.beginn;

@@ -528,7 +528,7 @@ protected:
         ASSERT_TRUE(q.exec("INSERT INTO VU_DATA VALUES ('2024-06-05T08:20:00', '2024-06-05T09:30:00', '300', '', "
                            "'SPAET', 'L3', 2)"));
     }
-    void TearDown() override { fdb.reset(); }
+    void TearDown() override { loesche_verbindung(fdb.release()); }
 
     int anzahl_zeilen()
     {
