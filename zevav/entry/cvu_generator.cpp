@@ -12,6 +12,7 @@
 #include "foundation/shell/cqtableview.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/steuer/verzeichnisse.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/cdatumlineedit.h"
 #include "foundation/widgets/cdatumlineedit2.h"
@@ -20,6 +21,7 @@
 #include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMessageBox>
@@ -162,6 +164,8 @@ void CVU_generator::init_dialog()
     if (gib_ovmisc_kundenversion() == 10) form.groupBox2->hide();
     form.fawdate->hide();
     form.faktTime->hide();
+    form.fawdate->setIcon(QIcon(suche_support_datei(QStringLiteral("common_kal_16.png"), true, false)));
+    form.faktTime->setIcon(QIcon(suche_support_datei(QStringLiteral("common_uhr_16.png"), true, false)));
     form.fawdate->setText(QString());
     form.faktTime->setText(QString());
 }

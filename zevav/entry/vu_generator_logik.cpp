@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QSet>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -664,6 +665,31 @@ SZeilenergebnis uebernehme_zeile(CStoerung& st, CVersorgungsstufen& vu, const SZ
     return erg;
 }
 
+namespace {
+
+// Station identifier, station text, begin and end of a stage as the
+// control-system table writes them.
+QString stufenschluessel(const QString& kennung, const QString& text, const QString& beginn, const QString& ende)
+{
+    return kennung + QChar(0x1f) + text + QChar(0x1f) + beginn + QChar(0x1f) + ende;
+}
+
+QString stufenschluessel(const CVersorgungsstufen& vu)
+{
+    return stufenschluessel(vu.gib_stkennung(), vu.gib_sttext(), zeittext(vu.gib_beginn_direkt()),
+                            zeittext(vu.gib_ende_direkt()));
+}
+
+QString zeilenschluessel(const SZeile& z, const SSpalten& s, unsigned kundenversion)
+{
+    const QString n = ohne_trenner(zelle(z, s.statnam), s.trenner);
+    const QString i = ohne_trenner(zelle(z, s.statid), s.trenner);
+    const bool kv5 = kundenversion == 5;
+    return stufenschluessel(kv5 ? i : n, kv5 ? n : i, zelle(z, s.beginn), zelle(z, s.ende));
+}
+
+}  // namespace
+
 SErzeugt erzeuge_stufen(CStoerung& st, const std::vector<SZeile>& zeilen, const std::vector<int>& markiert,
                         const SUebernahme& u, CZeitVDN beginn, CZeitVDN ende)
 {
@@ -671,10 +697,17 @@ SErzeugt erzeuge_stufen(CStoerung& st, const std::vector<SZeile>& zeilen, const 
     std::vector<int> reihen = markiert;
     std::sort(reihen.begin(), reihen.end());
     reihen.erase(std::unique(reihen.begin(), reihen.end()), reihen.end());
+    // The control-system rows the fault's stages stand for, kept up to date
+    // while stages are added.
+    QSet<QString> vergeben;
+    if (u.leitsystem)
+        for (const CVersorgungsstufen* vu : st.gib_versorgungsstufen()) vergeben.insert(stufenschluessel(*vu));
     for (int r : reihen) {
         if (r < 0 || r >= static_cast<int>(zeilen.size())) continue;
         const SZeile& z = zeilen[static_cast<size_t>(r)];
-        if (ist_zeile_vergeben(st, z, u.spalten, u.leitsystem, u.kundenversion)) {
+        const bool schon = u.leitsystem ? vergeben.contains(zeilenschluessel(z, u.spalten, u.kundenversion))
+                                        : ist_zeile_vergeben(st, z, u.spalten, false, u.kundenversion);
+        if (schon) {
             e.vergeben.push_back(r);
             continue;
         }
@@ -684,6 +717,10 @@ SErzeugt erzeuge_stufen(CStoerung& st, const std::vector<SZeile>& zeilen, const 
             st.entferne_versorgungsstufe(vu, true);
             e.abgelehnt.push_back(r);
             continue;
+        }
+        if (u.leitsystem) {
+            vergeben.insert(stufenschluessel(*vu));
+            if (erg.zweite) vergeben.insert(stufenschluessel(*erg.zweite));
         }
         e.stufen.push_back(vu);
         e.alle += erg.zweite ? 2 : 1;
