@@ -121,6 +121,7 @@ void CVU_generator::init_dialog()
     fproxymodell = new QSortFilterProxyModel(this);
     fproxymodell->setSourceModel(fmodell);
     fproxymodell->setDynamicSortFilter(false);
+    fproxymodell->setSortRole(Qt::UserRole);
     ftabelle = new CQTableView(this, 0);
     ftabelle->setObjectName(QStringLiteral("ftabelle"));
     ftabelle->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -419,12 +420,15 @@ void CVU_generator::filtern_slot() { lese_stationen(); }
 
 void CVU_generator::zeige_zeile(const SZeile& zeile, bool vergeben)
 {
-    QList<QVariant> werte;
-    for (size_t i = 0; i < zeile.size(); ++i) {
+    QList<QVariant> texte;
+    for (const CQString& t : zeile) texte << QVariant(QString(t));
+    const int r = ftabelle->fuege_zeile_an(texte, false, vergeben);
+    // Shown as text, sorted by value.
+    for (size_t i = 0; i < zeile.size() && static_cast<int>(i) < fmodell->columnCount(); ++i) {
         const auto it = fspalten.typen.find(static_cast<int>(i));
-        werte << als_zellwert(zeile[i], it == fspalten.typen.end() ? 0 : it->second);
+        fmodell->setData(fmodell->index(r, static_cast<int>(i)),
+                         als_zellwert(zeile[i], it == fspalten.typen.end() ? 0 : it->second), Qt::UserRole);
     }
-    ftabelle->fuege_zeile_an(werte, false, vergeben);
     fzeilen.push_back(zeile);
 }
 

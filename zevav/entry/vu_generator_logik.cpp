@@ -119,8 +119,18 @@ void setze_bauwerk(CVersorgungsstufen& vu, const SZeile& z, const SUebernahme& u
     vu.setze_droenmel_station_text(t);
 }
 
+// In a batch the stage's begin is stored plainly; the fault's begin follows
+// once, through the last stage of the batch (erzeuge_stufen).
+void setze_stufenbeginn(CVu_base& vu, const CZeitVDN& zeit, bool stapel)
+{
+    if (stapel)
+        vu.setze_beginn_direkt(zeit);
+    else
+        vu.setze_beginn(zeit, true, false);
+}
+
 void nach_rollen(CStoerung& st, CVersorgungsstufen& vu, const SZeile& z, const SUebernahme& u, CZeitVDN& beginn,
-                 CZeitVDN& ende, SZeilenergebnis& erg)
+                 CZeitVDN& ende, SZeilenergebnis& erg, bool stapel)
 {
     const SSpalten& s = u.spalten;
     const bool nieder = st.ist_niederspannung();
@@ -132,7 +142,7 @@ void nach_rollen(CStoerung& st, CVersorgungsstufen& vu, const SZeile& z, const S
         lies_zeit(getrimmt(z, s.beginn), beginn);
         lies_zeit(getrimmt(z, s.ende), ende);
     }
-    vu.setze_beginn(beginn, true, false);
+    setze_stufenbeginn(vu, beginn, stapel);
     vu.setze_ende(ende, true);
 
     double p1 = NGD;
@@ -235,7 +245,7 @@ int murvask_typ(const QString& kennung, unsigned jahr)
 }
 
 void nach_spalten(CStoerung& st, CVersorgungsstufen& vu, const SZeile& z, const SUebernahme& u,
-                  const CZeitVDN& beginn, const CZeitVDN& ende, SZeilenergebnis& erg)
+                  const CZeitVDN& beginn, const CZeitVDN& ende, SZeilenergebnis& erg, bool stapel)
 {
     const unsigned kv = u.kundenversion;
     int typ_kv2 = -1;
@@ -249,7 +259,7 @@ void nach_spalten(CStoerung& st, CVersorgungsstufen& vu, const SZeile& z, const 
     double p = NGD;
     double w = 0.0;
     if (lies_dezimal(QString(zelle(z, 2)), w)) p = (kv == 10 || kv == 20 || kv == 36) ? w * 0.001 : w;
-    vu.setze_beginn(beginn, true, false);
+    setze_stufenbeginn(vu, beginn, stapel);
     vu.setze_ende(ende, true);
     if (st.ist_mittelspannung())
         vu.setze_unterbr_scheinleistung(p, true);
@@ -654,15 +664,25 @@ bool ist_zeile_vergeben(const CStoerung& st, const SZeile& zeile, const SSpalten
 
 // ---- rows into stages ----
 
-SZeilenergebnis uebernehme_zeile(CStoerung& st, CVersorgungsstufen& vu, const SZeile& zeile, const SUebernahme& u,
-                                 CZeitVDN& beginn, CZeitVDN& ende)
+namespace {
+
+SZeilenergebnis uebernehme(CStoerung& st, CVersorgungsstufen& vu, const SZeile& zeile, const SUebernahme& u,
+                           CZeitVDN& beginn, CZeitVDN& ende, bool stapel)
 {
     SZeilenergebnis erg;
     if (u.nach_rollen)
-        nach_rollen(st, vu, zeile, u, beginn, ende, erg);
+        nach_rollen(st, vu, zeile, u, beginn, ende, erg, stapel);
     else
-        nach_spalten(st, vu, zeile, u, beginn, ende, erg);
+        nach_spalten(st, vu, zeile, u, beginn, ende, erg, stapel);
     return erg;
+}
+
+}  // namespace
+
+SZeilenergebnis uebernehme_zeile(CStoerung& st, CVersorgungsstufen& vu, const SZeile& zeile, const SUebernahme& u,
+                                 CZeitVDN& beginn, CZeitVDN& ende)
+{
+    return uebernehme(st, vu, zeile, u, beginn, ende, false);
 }
 
 namespace {
@@ -705,25 +725,32 @@ SErzeugt erzeuge_stufen(CStoerung& st, const std::vector<SZeile>& zeilen, const 
     for (int r : reihen) {
         if (r < 0 || r >= static_cast<int>(zeilen.size())) continue;
         const SZeile& z = zeilen[static_cast<size_t>(r)];
-        const bool schon = u.leitsystem ? vergeben.contains(zeilenschluessel(z, u.spalten, u.kundenversion))
+        const QString schluessel = u.leitsystem ? zeilenschluessel(z, u.spalten, u.kundenversion) : QString();
+        const bool schon = u.leitsystem ? vergeben.contains(schluessel)
                                         : ist_zeile_vergeben(st, z, u.spalten, false, u.kundenversion);
         if (schon) {
             e.vergeben.push_back(r);
             continue;
         }
         CVersorgungsstufen* vu = st.neue_versorgungsstufe(true);
-        const SZeilenergebnis erg = uebernehme_zeile(st, *vu, z, u, beginn, ende);
+        const SZeilenergebnis erg = uebernehme(st, *vu, z, u, beginn, ende, true);
         if (erg.abgelehnt) {
             st.entferne_versorgungsstufe(vu, true);
             e.abgelehnt.push_back(r);
             continue;
         }
-        if (u.leitsystem) {
-            vergeben.insert(stufenschluessel(*vu));
-            if (erg.zweite) vergeben.insert(stufenschluessel(*erg.zweite));
-        }
+        // The row now has its stage (the second stage has the same station
+        // and times).
+        if (u.leitsystem) vergeben.insert(schluessel);
         e.stufen.push_back(vu);
         e.alle += erg.zweite ? 2 : 1;
+    }
+    // The fault's begin follows the new stages as after one call per stage:
+    // the last stage's begin against the earliest of all.
+    if (!e.stufen.empty()) {
+        if (st.gib_ta().ist_ungueltig()) e.stufen.front()->setze_beginn(e.stufen.front()->gib_beginn_direkt(), true, false);
+        CVersorgungsstufen* letzte = e.stufen.back();
+        letzte->setze_beginn(letzte->gib_beginn_direkt(), true, false);
     }
     return e;
 }

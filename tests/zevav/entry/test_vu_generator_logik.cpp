@@ -315,6 +315,30 @@ TEST_F(VuGeneratorLogik, KeineStufeDoppelt)
     EXPECT_EQ(s->gib_versorgungsstufen().size(), 2u);
 }
 
+// The batch gives the fault the begin that one row after the other gives.
+TEST_F(VuGeneratorLogik, StoerungsbeginnWieZeileFuerZeile)
+{
+    const SUebernahme u = leitsystem({"BEGINN", "ENDE", "RN2", "RT", "STATNAM", "STATID"});
+    const std::vector<SZeile> zeilen{
+        zeile({"05.03.2020 08:30:00", "05.03.2020 09:00:00", "400", "", "A", "L1"}),
+        zeile({"05.03.2020 07:20:00", "05.03.2020 09:30:00", "300", "", "B", "L2"}),
+        zeile({"05.03.2020 07:50:00", "05.03.2020 09:30:00", "300", "", "C", "L3"}),
+    };
+    for (const CZeitVDN& ta : {CZeitVDN(5, 3, 2020, 8, 0, 0, 0), CZeitVDN(5, 3, 2020, 7, 0, 0, 0), CZeitVDN()}) {
+        CStoerung* stapel = fall(0, 2, 2020);
+        CStoerung* einzeln = fall(0, 2, 2020);
+        stapel->setze_ta(ta);
+        einzeln->setze_ta(ta);
+        erzeuge_stufen(*stapel, zeilen, {0, 1, 2}, u, CZeitVDN(), CZeitVDN());
+        for (const SZeile& z : zeilen) {
+            CZeitVDN b, e;
+            uebernehme_zeile(*einzeln, *einzeln->neue_versorgungsstufe(true), z, u, b, e);
+        }
+        EXPECT_EQ(stapel->gib_ta(), einzeln->gib_ta()) << ta.gib_datum_zeit_text(true, true, false);
+        EXPECT_EQ(stapel->gib_versorgungsstufen().size(), 3u);
+    }
+}
+
 TEST_F(VuGeneratorLogik, SpaltenAusSelect)
 {
     SSpalten s;
