@@ -34,9 +34,10 @@ constexpr int JAHRESFENSTER = 30585600;
 
 QString tr(const char* text) { return QCoreApplication::translate("CVU_generator", text); }
 
-CQString zelle(const SZeile& z, int spalte)
+const CQString& zelle(const SZeile& z, int spalte)
 {
-    if (spalte < 0 || spalte >= static_cast<int>(z.size())) return CQString();
+    static const CQString leer;
+    if (spalte < 0 || spalte >= static_cast<int>(z.size())) return leer;
     return z[static_cast<size_t>(spalte)];
 }
 
