@@ -278,6 +278,26 @@ TEST_F(VuGenerator, DauerUndUebernahmeknopf)
     EXPECT_DOUBLE_EQ(d.form.fvudauer_anz->gib_stunden(), 1.0);
 }
 
+// The clock button: the end now, the begin five hours before.
+TEST_F(VuGenerator, AktuelleZeit)
+{
+    CStoerung* s = fall();
+    CVU_generator d(nullptr, CQString("CVU_generator"), true, Qt::WindowFlags(), false, true);
+    d.setze_stoerung(s);
+    CZeitVDN vorher;
+    vorher.setze_jetzt();
+    vorher.setze_millisek(0);
+    d.form.faktTime->click();
+    CZeitVDN nachher;
+    nachher.setze_jetzt();
+    const CZeitVDN ende = d.gib_zeit_ende();
+    const CZeitVDN beginn = d.gib_zeit_beginn();
+    // The edits keep the precision of the program's time format.
+    EXPECT_LT(CZeitVDN::gib_differenz_sekunden(vorher, ende), 60);
+    EXPECT_FALSE(nachher < ende);
+    EXPECT_EQ(CZeitVDN::gib_differenz_sekunden(ende, beginn), 18000);
+}
+
 TEST_F(VuGenerator, OhneStoerungUndFehlenderStoerung)
 {
     CVU_generator d(nullptr, CQString("CVU_generator"), true, Qt::WindowFlags(), true, true);
