@@ -587,7 +587,7 @@ void CVU_generator::uebernehmen_slot()
         const SErzeugt e = erzeuge_stufen(*fstoerung, fzeilen, markiert, gib_uebernahme(), fzeit_beginn, fzeit_ende);
         for (CVersorgungsstufen* v : e.stufen) fneue_vu.push_back(v);
         fanzahl_neue_vu = static_cast<int>(e.stufen.size());
-        if (!e.abgelehnt.empty())
+        for (size_t i = 0; i < e.abgelehnt.size(); ++i)
             QMessageBox::critical(this, tr_gen("Autom. Versorgungsstufen"),
                                   tr_gen("Versorgungsstufe kann nicht übernommen werden!\nDie Stationskennung muß "
                                          "mit >K-<,>N-< oder >W-< beginnen!"),
