@@ -15,6 +15,7 @@
 #include "zevav/entry/cunterbroeitem.h"
 #include "zevav/entry/cvu_generator_huvanto.h"
 #include "zevav/entry/cvu_liste.h"
+#include "zevav/entry/cvu_generator.h"
 #include "zevav/entry/czobrelwartewidgetimpl.h"
 #include "zevav/entry/droenmel_ticker.h"
 #include "zevav/entry/ereignis_widget.h"
@@ -114,4 +115,5 @@ void registriere_zevav_erfassung()
     registriere_unterbrechungszeile_oe();
     registriere_vu_liste();
     registriere_generator_huvanto();
+    registriere_vu_generator();
 }

@@ -554,6 +554,8 @@ public:
     // Earliest begin / latest end less the pauses; invalid when none.
     CZeitVDN gib_vu_beginn(int dauerklasse, int auswahl) const;
     CZeitVDN gib_vu_ende_netto(int dauerklasse, int auswahl) const;
+    // Latest end, pauses not taken off; invalid when none.
+    CZeitVDN gib_vu_ende(int dauerklasse, int auswahl) const;
     // Net interruption in seconds.
     unsigned gib_vu_gesamtdauer(int dauerklasse, int auswahl) const;
     // The same from begin and end of the caller's stages (kind 4 taken for

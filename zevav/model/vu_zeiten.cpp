@@ -272,6 +272,13 @@ CZeitVDN CStoerung::gib_vu_ende_netto(int dauerklasse, int auswahl) const
     return netto(ende, gib_pausen(s));
 }
 
+CZeitVDN CStoerung::gib_vu_ende(int dauerklasse, int auswahl) const
+{
+    CZeitVDN ende;
+    spaetestes_ende(ausgewaehlte(fversorgungsstufen, dauerklasse, auswahl, false), ende);
+    return ende;
+}
+
 unsigned vu_auswahl::gib_netto_dauer(const CStoerung& st, int dauerklasse, int auswahl)
 {
     if (st.gib_gewichtung(auswahl) == 0.0) return NG;

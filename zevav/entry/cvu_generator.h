@@ -1,0 +1,151 @@
+// The stage generator dialog: stations of the control-system interruption
+// list (or a customer's station table) are marked and each becomes a new
+// stage of the fault; in its selection modes the dialog picks one station,
+// line, fault location or feeder for a field of the fault, a fault location
+// or a stage, or, without fault, for a filter setting.
+#pragma once
+
+#include "zevav/entry/vu_generator_form.h"
+#include "zevav/entry/vu_generator_logik.h"
+
+#include "foundation/core/cbasis.h"
+#include "foundation/widgets/cdialog.h"
+
+#include <QModelIndex>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class CCDataBase;
+class CDatumLineEdit2;
+class CFe_base;
+class CQTableView;
+class CStoerung;
+class CVersorgungsstufen;
+class CVu_base;
+class QSortFilterProxyModel;
+class QStandardItemModel;
+
+// Where the control-system stations come from: the open connection (null
+// when none) and the two statements with their column map.
+struct SVuQuelle {
+    CCDataBase* db = nullptr;
+    CQString select_status;
+    CQString select_hv;
+    vu_generator::SSpaltenzuordnung spalten;
+};
+// The connection of "vu_stationen.inf" unless replaced.
+std::function<SVuQuelle()>& gib_vu_quelle();
+
+class CVU_generator : public CDialog {
+    Q_OBJECT
+public:
+    ORV_NUR_RECORD
+
+    CVU_generator(QWidget* eltern, const CQString& name, bool modal, Qt::WindowFlags flags,
+                  const bool& aohne_stoerung, const bool& anis);
+    ~CVU_generator() override;
+
+    void setze_stoerungswidget(QWidget* form) { fstoerungswidget = form; }
+    void setze_stoerung(CStoerung* astoerung);
+    void setze_versorgungsstufe(CVu_base* avu);
+    void setze_fehlerort(CFe_base* afehlerort);
+    void setze_abzweig(CFe_base* afehlerort);
+    void setze_leitung_umspannung_auswahl();
+    void setze_netzstation_auswahl();
+    void setze_fehlerort_modus() { fauswahl_fehlerort = true; }
+    void setze_abzweig_modus() { fauswahl_abzweig = true; }
+
+    const std::pair<CQString, CQString>& gib_abzweig() const { return fabzweig; }
+    const std::vector<CVu_base*>& gib_neue_vu() const { return fneue_vu; }
+    // The station mode wrote a station into its stage.
+    bool ist_stufe_geschrieben() const { return fstufe_geschrieben; }
+
+    // The rows of the station table (source rows, table order before any
+    // sorting) and its column model.
+    const std::vector<vu_generator::SZeile>& gib_zeilen() const { return fzeilen; }
+    const vu_generator::SSpalten& gib_spalten() const { return fspalten; }
+    CQTableView* gib_tabelle() const { return ftabelle; }
+    CDatumLineEdit2* gib_beginn_edit() const { return fbeginn_edit; }
+    CDatumLineEdit2* gib_ende_edit() const { return fende_edit; }
+
+    CVuGeneratorForm form;
+
+signals:
+    void neueVersorgung_signal();
+
+public slots:
+    virtual void cuwswSlot(int index);
+    virtual void cstkabkSlot(int index);
+    virtual void zeita_geaendert_slot(bool avalid);
+    virtual void zeite_geaendert_slot(bool avalid);
+    CZeitVDN gib_zeit_beginn();
+    CZeitVDN gib_zeit_ende();
+    int gib_anzahl_neue_vu() { return fanzahl_neue_vu; }
+    virtual void stat_auswahlCB();
+    CQString gib_filterteil(CQString afilter, unsigned int apos);
+
+protected slots:
+    void tabrowSelected(const QModelIndex& index);
+    void uebernehmen_slot();
+    void filtern_slot();
+    void awdateSlot();
+    void aktTimeeSlot();
+
+private:
+    void init_dialog();
+    void richte_tabelle_ein();
+    void lese_stationen(int = 0);
+    void setze_datumsfelder(CZeitVDN beginn, CZeitVDN ende);
+    void berechne_dauer();
+    void blockiere_signale(bool an);
+    bool fuelle_uwsw_liste(const CQString& auswahl);
+    bool fuelle_stkabk_liste(const CQString& auswahl);
+    void speichere_stationsauswahl(const CQString& text);
+    void speichere_leitungauswahl(const CQString& text);
+    void speichere_fehlerortauswahl(const CQString& text);
+    void speichere_zeiten();
+    bool ist_auswahlmodus() const;
+    // Source rows that intersect the selection, ascending.
+    std::vector<int> gib_markierte_zeilen() const;
+    vu_generator::SUebernahme gib_uebernahme() const;
+    void zeige_zeile(const vu_generator::SZeile& zeile, bool vergeben);
+    void pruefe_stoerung();
+
+    CQTableView* ftabelle = nullptr;
+    QStandardItemModel* fmodell = nullptr;
+    QSortFilterProxyModel* fproxymodell = nullptr;
+    CStoerung* fstoerung = nullptr;
+    QWidget* fstoerungswidget = nullptr;
+    bool fsignale_blockiert = false;
+    bool fbeginn_gueltig = false;
+    bool fende_gueltig = false;
+    bool fauswahl_leitung = false;
+    bool fauswahl_netzstation = false;
+    bool fauswahl_fehlerort = false;
+    bool fauswahl_abzweig = false;
+    bool fauswahl_station = false;
+    bool fzeitfilter = false;
+    bool fohne_stoerung = false;
+    bool fkundenansicht = false;
+    bool fleitsystem = false;
+    bool fdatum_mit_sekunden = false;
+    bool fhv_abfrage = false;
+    vu_generator::SSpalten fspalten;
+    std::vector<vu_generator::SZeile> fzeilen;
+    std::pair<CQString, CQString> fabzweig;
+    CZeitVDN fzeit_beginn;
+    CZeitVDN fzeit_ende;
+    int fanzahl_neue_vu = 0;
+    std::vector<CVu_base*> fneue_vu;
+    CFe_base* ffehlerort = nullptr;
+    CVu_base* fvu = nullptr;
+    CDatumLineEdit2* fbeginn_edit = nullptr;
+    CDatumLineEdit2* fende_edit = nullptr;
+    bool fstufe_geschrieben = false;
+};
+
+// Registers the dialog as the stage generator service of the
+// supply-interruption page and its rows.
+void registriere_vu_generator();
