@@ -26,6 +26,7 @@
 #include "zevav/entry/schutz_container.h"
 #include "zevav/entry/smartmeter_vu.h"
 #include "zevav/entry/spannungseinbrueche.h"
+#include "zevav/entry/unterbrechungszeilen_ns_hs.h"
 #include "zevav/entry/weiterleitung_widget.h"
 
 #include "zevav/app/zevav_anbindung.h"
@@ -108,4 +109,5 @@ void registriere_zevav_erfassung()
     registriere_ticker();
     registriere_schaltstellenseite();
     registriere_spannungseinbrueche();
+    registriere_unterbrechungszeilen_ns_hs();
 }
