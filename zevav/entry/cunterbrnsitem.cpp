@@ -334,13 +334,12 @@ void CUnterbrNSItem::zeige_bezirk_gemeinde()
     if (CStoerung* st = fstufe->gib_stoerung(); st && form.fschaltauftragcomboBox->isVisibleTo(this))
         form.fschaltauftragcomboBox->setze_aktuellen_text(CQString(vu_zeile::schaltauftrag_text(fstufe->gib_int1())));
     CHUVANTO_fe::lese_bezirke();
-    const QStringList bezirke = CHUVANTO_fe::gib_bezirksliste();
-    QStringList gemeinden = CHUVANTO_fe::gib_gemeindeliste();
-    fuelle(form.cBstat1, bezirke, fstufe->gib_uw());
-    if (gemeinden.isEmpty() && !fstufe->gib_uw().isEmpty()) {
-        CHUVANTO_fe::lese_gemeinden(fstufe->gib_uw());
+    fuelle(form.cBstat1, CHUVANTO_fe::gib_bezirksliste(), fstufe->gib_uw());
+    // The municipalities of the stage's own district, not those another row
+    // loaded last.
+    QStringList gemeinden;
+    if (!fstufe->gib_uw().isEmpty() && CHUVANTO_fe::lese_gemeinden(fstufe->gib_uw()))
         gemeinden = CHUVANTO_fe::gib_gemeindeliste();
-    }
     fuelle(form.cBstat2, gemeinden, fstufe->gib_gemeinde());
 }
 
