@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -427,6 +428,69 @@ TEST_F(UnterbrechungZeilen, NsSchaltauftragUndBezirk)
     zeile.form.fschaltauftragcomboBox->setCurrentIndex(zeile.form.fschaltauftragcomboBox->count() - 1);
     emit zeile.form.fschaltauftragcomboBox->activated(zeile.form.fschaltauftragcomboBox->currentIndex());
     EXPECT_EQ(v->gib_int1(), 3);
+}
+
+// Where the capture mode does not fit, a stage cannot begin before the
+// fault; where it fits, the begin has no such bound.
+TEST_F(UnterbrechungZeilen, BeginnNichtVorDerStoerung)
+{
+    struct Fall {
+        int modus;
+        const char* erwartet;
+    };
+    for (const Fall& f : {Fall{1, "05.03.2024 09:00:00"}, Fall{0, "05.03.2024 08:00:00"}}) {
+        SCOPED_TRACE(testing::Message() << "modus " << f.modus);
+        for (int spgruppe : {0, 5}) {
+            CVersorgungsstufen* v = stufe(f.modus, spgruppe);
+            v->setze_beginn_direkt(zeit("05.03.2024 10:00:00"));
+            v->setze_ende_direkt(zeit("05.03.2024 10:30:00"));
+            std::unique_ptr<QWidget> zeile;
+            CDatumLineEdit2* beginn = nullptr;
+            if (spgruppe == 0) {
+                auto* ns = new CUnterbrNSItem(nullptr, CQString("UnterbrechungNS"));
+                ns->setze_unterbrechung(v, false, nullptr);
+                beginn = ns->form.fbeginDatumEdit2;
+                zeile.reset(ns);
+            } else {
+                auto* hs = new CUnterbrHSItem(nullptr, CQString("UnterbrechungHS"));
+                hs->setze_unterbrechung(v, false, nullptr);
+                beginn = hs->form.fbeginDatumEdit2;
+                zeile.reset(hs);
+            }
+            beginn->setDateTime(QDateTime(QDate(2024, 3, 5), QTime(8, 0)));
+            EXPECT_EQ(v->gib_beginn_direkt(), zeit(f.erwartet));
+            EXPECT_FALSE(v->gib_beginn_direkt() < v->gib_stoerung()->gib_ta() && f.modus == 1);
+        }
+    }
+}
+
+// Customer version 5: the station selection runs the generator for this
+// one stage and shows what it wrote.
+TEST_F(UnterbrechungZeilen, NsStationsauswahlUeberDenGenerator)
+{
+    kunde(5);
+    SUnterbrechungsDienste& dienste = gib_unterbrechungsdienste();
+    const auto vorher = dienste.zeige_generator;
+    CVersorgungsstufen* gesehen = nullptr;
+    dienste.zeige_generator = [&](QWidget*, CStoerung*, CVersorgungsstufen* stufe, QWidget*, bool erstes,
+                                  bool zweites) {
+        gesehen = stufe;
+        EXPECT_FALSE(erstes);
+        EXPECT_TRUE(zweites);
+        stufe->setze_sttext(CQString("ONS 12"));
+        return 1;
+    };
+    CVersorgungsstufen* v = stufe(1, 0);
+    CUnterbrNSItem zeile(nullptr, CQString("UnterbrechungNS"));
+    zeile.setze_unterbrechung(v, false, nullptr);
+    QSignalSpy geaendert(&zeile, &CUnterbrNSItem::wert_geandert_signal);
+    zeile.form.fstkennungButton->click();
+    dienste.zeige_generator = vorher;
+    EXPECT_EQ(gesehen, v);
+    EXPECT_EQ(zeile.form.fstkennungEdit->text(), QStringLiteral("ONS 12"));
+    EXPECT_EQ(geaendert.count(), 1);
+    zeile.form.fstkennungEdit->setText(QStringLiteral("ONS 13"));
+    EXPECT_EQ(v->gib_sttext(), CQString("ONS 13"));
 }
 
 TEST_F(UnterbrechungZeilen, NsFormUndBild)
