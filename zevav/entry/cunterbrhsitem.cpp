@@ -517,7 +517,10 @@ void CUnterbrHSItem::instsr_text_geaendert()
 {
     if (!darf_schreiben()) return;
     const CQString text = form.finstsrEdit->gib_text();
-    if (vu_zeile::lies_wert(text, true) != NGD) fversorgungsstufe->setze_gemeinde(text);
+    // An emptied field clears the value; a text that is no number is not
+    // taken.
+    if (text.trimmed().isEmpty()) fversorgungsstufe->setze_gemeinde(CQString());
+    else if (vu_zeile::lies_wert(text, true) != NGD) fversorgungsstufe->setze_gemeinde(text);
 }
 
 void CUnterbrHSItem::VUartSlot()

@@ -8,6 +8,7 @@
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/vutyptexte.h"
 
 #include "foundation/einstellungen/einstellungsoptionen.h"
 #include "foundation/widgets/ccombobox.h"
@@ -249,6 +250,7 @@ TEST_F(UnterbrechungZeilen, NsSichtbareFelderJeKundenversion)
         zeile.setze_unterbrechung(v, false, nullptr);
         EXPECT_EQ(sichtbar(&zeile, felder), f.erwartet);
         EXPECT_FALSE(zeile.form.fvudauer_anz->isEnabled());
+        EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&zeile));
     }
 }
 
@@ -562,6 +564,7 @@ TEST_F(UnterbrechungZeilen, HsSichtbareFelderJeKundenversion)
         zeile.setze_unterbrechung(v, false, nullptr);
         EXPECT_EQ(sichtbar(&zeile, felder), f.erwartet);
         EXPECT_FALSE(zeile.form.fvudauer_anz->isEnabled());
+        EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&zeile));
     }
 }
 
@@ -664,6 +667,12 @@ TEST_F(UnterbrechungZeilen, HsAnzeigenSchreibtNichtsUndZeitenMitSekunden)
     EXPECT_EQ(v->gib_gemeinde(), CQString("40"));
     zeile.form.finstsrEdit->setText(QStringLiteral("x"));
     EXPECT_EQ(v->gib_gemeinde(), CQString("40"));
+    zeile.form.finstsrEdit->setText(QString());
+    EXPECT_TRUE(v->gib_gemeinde().isEmpty());
+    zeile.form.fspgEdit->setText(QStringLiteral("110"));
+    EXPECT_EQ(v->gib_double0(), 110.0);
+    zeile.form.fspgEdit->setText(QString());
+    EXPECT_EQ(v->gib_double0(), NGD);
 
     // A begin with the automatic end on: end = begin for an unset end.
     zeile.form.fbeginDatumEdit2->setDateTime(QDateTime(QDate(2024, 3, 5), QTime(11, 0)));
@@ -700,6 +709,27 @@ TEST_F(UnterbrechungZeilen, HsSchreibgeschuetztNimmtNichts)
         EXPECT_TRUE(v->ist_vdnrelevant());
         EXPECT_EQ(entfernt.count(), 0);
     }
+}
+
+// A chosen stage type is stored; a generating plant is never VDN-relevant.
+TEST_F(UnterbrechungZeilen, HsStufentyp)
+{
+    // Capture mode 4 offers the feeding plant (type 3) for high voltage.
+    CVersorgungsstufen* v = stufe(4, 5);
+    CStoerung* s = v->gib_stoerung();
+    CUnterbrHSItem zeile(nullptr, CQString("UnterbrechungHS"));
+    zeile.setze_unterbrechung(v, false, nullptr);
+    CComboBox* box = zeile.form.fVUartcomboBox;
+    ASSERT_TRUE(box->isVisibleTo(&zeile));
+    EXPECT_EQ(box->currentText(), QString(gib_vutyp_name(v->gib_vutyp(), s->gib_spannungsebene(), 4)));
+    const int erzeuger = box->findText(QString(gib_vutyp_name(3, s->gib_spannungsebene(), 4)));
+    ASSERT_GE(erzeuger, 0);
+    ASSERT_TRUE(v->ist_vdnrelevant());
+    box->setCurrentIndex(erzeuger);
+    emit box->activated(erzeuger);
+    EXPECT_EQ(v->gib_vutyp(), 3);
+    EXPECT_FALSE(v->ist_vdnrelevant());
+    EXPECT_FALSE(zeile.form.fvdnrelCheck->isChecked());
 }
 
 TEST_F(UnterbrechungZeilen, HsFormUndBild)
