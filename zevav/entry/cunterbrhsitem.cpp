@@ -2,6 +2,7 @@
 
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/murvask_fe_ms.h"
+#include "zevav/entry/unterbrechung_zeilenhilfen.h"
 #include "zevav/entry/unterbrechung_zeilenwerte.h"
 
 #include "zevav/model/cggdatensatz.h"
@@ -35,24 +36,14 @@
 
 namespace {
 
+using vu_zeile::einstellung_anzeige;
+using vu_zeile::nicht_fnn;
+using vu_zeile::setze_text;
 using vu_zeile::NGD;
 
 unsigned kv() { return gib_ovmisc_kundenversion(); }
 
 QColor farbe_nicht_fnn() { return gib_sv_farbe_nichtvdn().gib_qcolor(); }
-
-void nicht_fnn(QWidget* w) { setze_hintergrundfarbe(w, farbe_nicht_fnn()); }
-
-QString einstellung_anzeige(const char* schluessel)
-{
-    registriere_anwendung_einstellungen();
-    return vu_zeile::anzeigetext(gib_text_einstellung(schluessel));
-}
-
-void setze_text(QLineEdit* edit, const QString& text)
-{
-    if (edit->text() != text) edit->setText(text);
-}
 
 // The transformer-type catalogue of customer version 1 is not loaded in
 // this program: every type counts as not relevant, as a type missing from
@@ -229,24 +220,7 @@ void CUnterbrHSItem::lese_werte_neu()
     blockiere(true);
     CStoerung* st = vu->gib_stoerung();
 
-    if (st) {
-        const CQString jahr(QString::number(st->gib_jahr()));
-        for (CDatumLineEdit2* edit : {form.fbeginDatumEdit2, form.fendeDatumEdit2}) {
-            edit->setze_jahr_text(jahr);
-            edit->setze_jahrpruefung(true, false);
-        }
-    }
-    // The shown times are the stage's own: a bound that the stored value
-    // lies before is left off rather than show another time.
-    const CZeitVDN beginn = vu->gib_beginn_direkt();
-    const CZeitVDN ende = vu->gib_ende_direkt();
-    CZeitVDN grenze;
-    if (st && !st->ist_erfassungsmodus_passend() && !st->gib_ta().ist_ungueltig() &&
-        (beginn.ist_ungueltig() || !(beginn < st->gib_ta())))
-        grenze = st->gib_ta();
-    form.fbeginDatumEdit2->setze_wert(beginn, grenze, true);
-    const bool ende_davor = !ende.ist_ungueltig() && !beginn.ist_ungueltig() && ende < beginn;
-    form.fendeDatumEdit2->setze_wert(ende, ende_davor ? CZeitVDN() : beginn, false);
+    vu_zeile::zeige_zeiten(form.fbeginDatumEdit2, form.fendeDatumEdit2, *fversorgungsstufe);
 
     form.funtrWirklineEdit->setze_text(CQString(vu_zeile::wert_text(vu->gib_unterbr_wirkleistung_direkt())));
     form.funtrwmmintextLabel->setText(vu_zeile::wert_text(vu->gib_ausgef_mwmin()));
@@ -339,9 +313,7 @@ void CUnterbrHSItem::begin_geaendert_slot(bool avalid)
         emit wert_geandert_signal();
         return;
     }
-    CZeitVDN beginn;
-    beginn.setze_qdatetime(form.fbeginDatumEdit2->gib_qdatetime());
-    vu_zeile::setze_neuen_beginn(*fversorgungsstufe, beginn, ist_auto_vu_ende());
+    vu_zeile::nimm_beginn(form.fbeginDatumEdit2, *fversorgungsstufe, ist_auto_vu_ende());
     nach_aenderung();
 }
 
@@ -349,11 +321,8 @@ void CUnterbrHSItem::ende_geaendert_slot(bool avalid)
 {
     (void)avalid;
     if (!darf_schreiben()) return;
-    CZeitVDN ende;
-    ende.setze_qdatetime(form.fendeDatumEdit2->gib_qdatetime());
-    const CZeitVDN& beginn = fversorgungsstufe->gib_beginn_direkt();
-    if (!ende.ist_ungueltig() && !beginn.ist_ungueltig() && ende < beginn) return;
-    vu_zeile::setze_neues_ende(*fversorgungsstufe, ende);
+    // An end before the begin is not taken (the edit cannot show it).
+    if (!vu_zeile::nimm_ende(form.fendeDatumEdit2, *fversorgungsstufe)) return;
     nach_aenderung();
 }
 

@@ -1,6 +1,7 @@
 #include "zevav/entry/cunterbrnsitem.h"
 
 #include "zevav/entry/chuvanto_fe.h"
+#include "zevav/entry/unterbrechung_zeilenhilfen.h"
 #include "zevav/entry/unterbrechung_zeilenwerte.h"
 
 #include "zevav/model/cggdatensatz.h"
@@ -37,24 +38,12 @@
 
 namespace {
 
+using vu_zeile::einstellung_anzeige;
+using vu_zeile::nicht_fnn;
+using vu_zeile::setze_text;
 using vu_zeile::NG;
 
 unsigned kv() { return gib_ovmisc_kundenversion(); }
-
-QColor farbe_nicht_fnn() { return gib_sv_farbe_nichtvdn().gib_qcolor(); }
-
-void nicht_fnn(QWidget* w) { setze_hintergrundfarbe(w, farbe_nicht_fnn()); }
-
-QString einstellung_anzeige(const char* schluessel)
-{
-    registriere_anwendung_einstellungen();
-    return vu_zeile::anzeigetext(gib_text_einstellung(schluessel));
-}
-
-void setze_text(QLineEdit* edit, const QString& text)
-{
-    if (edit->text() != text) edit->setText(text);
-}
 
 void fuelle(QComboBox* box, const QStringList& liste, const CQString& aktuell)
 {
@@ -264,24 +253,7 @@ void CUnterbrNSItem::lese_werte_neu()
     blockiere(true);
     CStoerung* st = fstufe->gib_stoerung();
 
-    if (st) {
-        const CQString jahr(QString::number(st->gib_jahr()));
-        for (CDatumLineEdit2* edit : {form.fbeginDatumEdit2, form.fendeDatumEdit2}) {
-            edit->setze_jahr_text(jahr);
-            edit->setze_jahrpruefung(true, false);
-        }
-    }
-    // The shown times are the stage's own: a bound that the stored value
-    // lies before is left off rather than show another time.
-    const CZeitVDN beginn = fstufe->gib_beginn_direkt();
-    const CZeitVDN ende = fstufe->gib_ende_direkt();
-    CZeitVDN grenze;
-    if (st && !st->ist_erfassungsmodus_passend() && !st->gib_ta().ist_ungueltig() &&
-        (beginn.ist_ungueltig() || !(beginn < st->gib_ta())))
-        grenze = st->gib_ta();
-    form.fbeginDatumEdit2->setze_wert(beginn, grenze, true);
-    const bool ende_davor = !ende.ist_ungueltig() && !beginn.ist_ungueltig() && ende < beginn;
-    form.fendeDatumEdit2->setze_wert(ende, ende_davor ? CZeitVDN() : beginn, false);
+    vu_zeile::zeige_zeiten(form.fbeginDatumEdit2, form.fendeDatumEdit2, *fstufe);
 
     form.funtrNKlineEdit->setze_text(CQString(vu_zeile::anzahl_text(fstufe->gib_anz_unterbr_kunden_geregelt())));
     form.fvdnrelCheck->setChecked(fstufe->ist_vdnrelevant());
@@ -408,9 +380,7 @@ void CUnterbrNSItem::begin_geaendert_slot(bool avalid)
         emit wert_geandert_signal();
         return;
     }
-    CZeitVDN beginn;
-    beginn.setze_qdatetime(form.fbeginDatumEdit2->gib_qdatetime());
-    vu_zeile::setze_neuen_beginn(*fstufe, beginn, ist_auto_vu_ende());
+    vu_zeile::nimm_beginn(form.fbeginDatumEdit2, *fstufe, ist_auto_vu_ende());
     nach_aenderung();
 }
 
@@ -418,12 +388,8 @@ void CUnterbrNSItem::ende_geaendert_slot(bool avalid)
 {
     (void)avalid;
     if (!darf_schreiben()) return;
-    CZeitVDN ende;
-    ende.setze_qdatetime(form.fendeDatumEdit2->gib_qdatetime());
     // An end before the begin is not taken (the edit cannot show it).
-    const CZeitVDN& beginn = fstufe->gib_beginn_direkt();
-    if (!ende.ist_ungueltig() && !beginn.ist_ungueltig() && ende < beginn) return;
-    vu_zeile::setze_neues_ende(*fstufe, ende);
+    if (!vu_zeile::nimm_ende(form.fendeDatumEdit2, *fstufe)) return;
     nach_aenderung();
 }
 
