@@ -2,6 +2,7 @@
 #include "zevav/entry/cunterbrnsitem.h"
 #include "zevav/entry/unterbrechung_zeilenwerte.h"
 
+#include "tests/foundation/widgets/zeithilfen.h"
 #include "tests/support/formpruefung.h"
 #include "tests/zevav/entry/erfassung_testhilfe.h"
 
@@ -366,6 +367,27 @@ TEST_F(UnterbrechungZeilen, NsZeitenUndTexte)
 
     zeile.form.fvdnrelCheck->setChecked(false);
     EXPECT_FALSE(v->ist_vdnrelevant());
+}
+
+// With the time format in seconds the row shows and stores seconds; the
+// customer minutes follow the exact duration.
+TEST_F(UnterbrechungZeilen, NsZeitenMitSekunden)
+{
+    CZeitformat format(1);
+    CVersorgungsstufen* v = stufe(1, 0);
+    v->setze_beginn_direkt(zeit("05.03.2024 10:00:15"));
+    v->setze_ende_direkt(zeit("05.03.2024 10:30:45"));
+    v->setze_anz_unterbr_kunden_direkt(4);
+    CUnterbrNSItem zeile(nullptr, CQString("UnterbrechungNS"));
+    zeile.setze_unterbrechung(v, false, nullptr);
+    EXPECT_EQ(zeile.form.fbeginDatumEdit2->dateTime().time(), QTime(10, 0, 15));
+    EXPECT_EQ(zeile.form.fendeDatumEdit2->dateTime().time(), QTime(10, 30, 45));
+    EXPECT_EQ(zeile.form.funtrKmintextLabel->text(), QStringLiteral("122"));
+    zeile.form.fendeDatumEdit2->setDateTime(QDateTime(QDate(2024, 3, 5), QTime(10, 45, 30)));
+    EXPECT_EQ(v->gib_ende_direkt(), zeit("05.03.2024 10:45:30"));
+    EXPECT_EQ(v->gib_beginn_direkt(), zeit("05.03.2024 10:00:15"));
+    EXPECT_EQ(zeile.form.funtrKmintextLabel->text(), QStringLiteral("181"));
+    EXPECT_DOUBLE_EQ(v->gib_stoerung()->gib_vu_wert_gefiltert(0, 0), 181.0);
 }
 
 // A read-only fault and a row made not editable take no edit.
