@@ -335,7 +335,7 @@ void CUnterbrNSItem::lade_schaltauftraege()
     CStoerung* st = fstufe ? fstufe->gib_stoerung() : nullptr;
     form.fschaltauftragcomboBox->clear();
     if (!st) return;
-    for (const QString& text : vu_zeile::schaltauftraege(*st)) form.fschaltauftragcomboBox->addItem(text);
+    for (const CQString& text : st->gib_auftragsnummern()) form.fschaltauftragcomboBox->addItem(text);
 }
 
 void CUnterbrNSItem::sperre_werte()

@@ -1,6 +1,5 @@
 #include "zevav/entry/unterbrechung_zeilenwerte.h"
 
-#include "zevav/model/auftrag.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
 
@@ -84,16 +83,6 @@ QString anzeigetext(const QString& wert)
 void pruefe(CVu_base& stufe)
 {
     if (CStoerung* st = stufe.gib_stoerung()) st->pruefe_nach_aenderung();
-}
-
-QStringList schaltauftraege(CStoerung& stoerung)
-{
-    QStringList liste{QString()};
-    for (const CAuftrag* auftrag : stoerung.gib_auftraege()) {
-        if (!auftrag || auftrag->gib_status() == 3) continue;
-        liste << QString::number(auftrag->gib_nummer());
-    }
-    return liste;
 }
 
 QString schaltauftrag_text(int32_t nummer)

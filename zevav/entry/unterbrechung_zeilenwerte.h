@@ -1,16 +1,14 @@
 // What the supply-interruption rows share without widgets: the texts of
 // counts and values (99999999 shown empty), reading them back from an edit,
 // the rule for a changed begin, the stored outage minutes reset, the
-// duration in hours, the display text of a label setting and the switching
-// orders a stage may refer to.
+// duration in hours, the display text of a label setting and the text of a
+// switching-order number.
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
 
-class CStoerung;
 class CVu_base;
 class CZeitVDN;
 
@@ -56,9 +54,6 @@ QString anzeigetext(const QString& wert);
 // The fault's plausibility check with its messages discarded.
 void pruefe(CVu_base& stufe);
 
-// Switching orders of a fault: an empty entry, then the running number of
-// every job order whose status is not 3, in list order.
-QStringList schaltauftraege(CStoerung& stoerung);
 // Text of a stage's switching-order number: 0 to 9 as they are, anything
 // else (99999999 included) "0".
 QString schaltauftrag_text(int32_t nummer);
