@@ -1,5 +1,6 @@
 #include "zevav/entry/cunterbrhsitem.h"
 
+#include "evaluations/causwahltabelle.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/murvask_fe_ms.h"
 #include "zevav/entry/unterbrechung_zeilenhilfen.h"
@@ -394,12 +395,17 @@ bool CUnterbrHSItem::lade_trafomenue(const QString& text)
     const CQString uw = text.isEmpty() ? fversorgungsstufe->gib_stkennung() : CQString(form.fstkennungBox->currentText());
     const QStringList liste = fe->gib_stk_popliste(uw);
     fanz_trafos = liste.size();
-    ftrafomenue->clear();
     bool gefunden = false;
+    for (const QString& eintrag : liste)
+        if (eintrag.section(QLatin1Char('\t'), 1, 1) == text) gefunden = true;
+    // More than 15 designations are chosen from a table (fsttextButtonSlot).
+    if (fanz_trafos > 15) {
+        form.fsttextButton->setMenu(nullptr);
+        return gefunden;
+    }
+    ftrafomenue->clear();
     for (int i = 0; i < liste.size(); ++i) {
-        const QString lang = liste.at(i).section(QLatin1Char('\t'), 1, 1);
-        if (lang == text) gefunden = true;
-        QAction* eintrag = ftrafomenue->addAction(lang);
+        QAction* eintrag = ftrafomenue->addAction(liste.at(i).section(QLatin1Char('\t'), 1, 1));
         connect(eintrag, &QAction::triggered, this, [this, i] { ctrafobezeichnungSlot(i); });
     }
     form.fsttextButton->setMenu(ftrafomenue);
@@ -420,8 +426,26 @@ void CUnterbrHSItem::ctrafobezeichnungSlot(int idd)
 
 void CUnterbrHSItem::fsttextButtonSlot()
 {
-    // The designations are offered in the button's menu, however many the
-    // substation has.
+    // Up to 15 designations the button carries the menu.
+    if (fanz_trafos <= 15 || !darf_schreiben()) return;
+    auto* erfassung = qobject_cast<CStoerungserfassungWidgetImpl*>(ferfassung);
+    CMurvask_fe_ms* fe = erfassung ? erfassung->gib_fe_ms() : nullptr;
+    if (!fe) return;
+    CAuswahlTabelle tabelle(1, this);
+    tabelle.setWindowTitle(tr("Trafoauswahl"));
+    tabelle.setze_eintrag(0, CQString(tr("Trafobezeichung")), -1);
+    const QString aktuell = form.fsttextEdit->text();
+    for (const QString& eintrag : fe->gib_stk_popliste(CQString(form.fstkennungBox->currentText()))) {
+        const QString lang = eintrag.section(QLatin1Char('\t'), 1, 1);
+        tabelle.fuege_zeile_an(QVector<QVariant>{lang}, lang == aktuell);
+    }
+    tabelle.passe_tabelle_an();
+    if (!tabelle.zeige_modal() || !darf_schreiben()) return;
+    const CQString text = tabelle.gib_spalte(0);
+    fversorgungsstufe->setze_sttext(text);
+    form.fsttextEdit->blockSignals(true);
+    form.fsttextEdit->setText(text);
+    form.fsttextEdit->blockSignals(false);
 }
 
 void CUnterbrHSItem::cuwswSlot(int index)

@@ -158,6 +158,44 @@ TEST_P(ZeilenMurvask, UmspannwerkUndTrafobezeichnung)
     EXPECT_EQ(zeile->gib_trafomenue()->actions().at(0)->text(), QStringLiteral("Freileitung"));
 }
 
+// From 16 designations on the button has no menu and offers them in a
+// table; 15 still come as a menu.
+TEST_P(ZeilenMurvask, VieleTrafobezeichnungenInDerTabelle)
+{
+    QStringList werte;
+    for (int i = 1; i <= 16; ++i)
+        werte << QStringLiteral("('7','UW Viel','S%1','Kreis %1','K','K','1',''),('7','UW Grenze','S%1','Kreis %1','K','K','1','')")
+                     .arg(i, 2, 10, QLatin1Char('0'));
+    ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO murvask_fe_ms VALUES ") + werte.join(QLatin1Char(','))));
+    ASSERT_TRUE(fdb->sql(QStringLiteral("DELETE FROM murvask_fe_ms WHERE uw = 'UW Grenze' AND stk_ab = 'S16'")));
+    CStoerungserfassungWidgetImpl* f = form();
+    f->setze_fe_ms(new CMurvask_fe_ms(CQString("7")));
+
+    CVersorgungsstufen* grenze = stufe(5);
+    grenze->setze_stkennung(CQString("UW Grenze"));
+    CUnterbrHSItem* g = behalte(new CUnterbrHSItem(nullptr, CQString("UnterbrechungHS")));
+    g->setze_unterbrechung(grenze, false, f);
+    EXPECT_EQ(g->gib_anzahl_trafos(), 15);
+    EXPECT_EQ(g->form.fsttextButton->menu(), g->gib_trafomenue());
+    EXPECT_EQ(g->gib_trafomenue()->actions().size(), 15);
+
+    CVersorgungsstufen* v = stufe(5);
+    v->setze_stkennung(CQString("UW Viel"));
+    v->setze_sttext(CQString("Kreis 03"));
+    CUnterbrHSItem* zeile = behalte(new CUnterbrHSItem(nullptr, CQString("UnterbrechungHS")));
+    zeile->setze_unterbrechung(v, false, f);
+    EXPECT_EQ(zeile->gib_anzahl_trafos(), 16);
+    EXPECT_EQ(zeile->form.fsttextButton->menu(), nullptr);
+    fehlerortitem_test::CAuswahlAntwort antwort(QStringLiteral("Kreis 12"));
+    zeile->form.fsttextButton->click();
+    EXPECT_EQ(antwort.gefragt, 1);
+    EXPECT_EQ(antwort.titel, QStringLiteral("Trafoauswahl"));
+    EXPECT_EQ(antwort.zeilen.size(), 16);
+    EXPECT_EQ(antwort.markiert, QStringList{QStringLiteral("Kreis 03")});
+    EXPECT_EQ(v->gib_sttext(), CQString("Kreis 12"));
+    EXPECT_EQ(zeile->form.fsttextEdit->text(), QStringLiteral("Kreis 12"));
+}
+
 TEST_P(ZeilenMurvask, InjektionstextImUmspannwerk)
 {
     CStoerungserfassungWidgetImpl* f = form();
