@@ -30,6 +30,7 @@
 #include "zevav/entry/schutz_container.h"
 #include "zevav/entry/smartmeter_vu.h"
 #include "zevav/entry/spannungseinbrueche.h"
+#include "zevav/entry/unterbrechungszeilen_ns_hs.h"
 #include "zevav/entry/weiterleitung_widget.h"
 
 #include "zevav/app/zevav_anbindung.h"
@@ -116,4 +117,5 @@ void registriere_zevav_erfassung()
     registriere_vu_liste();
     registriere_generator_huvanto();
     registriere_vu_generator();
+    registriere_unterbrechungszeilen_ns_hs();
 }

@@ -1,0 +1,33 @@
+// Widget pieces the supply-interruption rows share: the begin and end edits
+// filled from a stage and read back into it, the not-FNN background, the
+// display text of a label setting and a text set only when it differs.
+#pragma once
+
+#include <QString>
+
+class CDatumLineEdit2;
+class CVu_base;
+class QLineEdit;
+class QWidget;
+
+namespace vu_zeile {
+
+// Shows the stage's own begin and end (report year and year check of the
+// fault). Where the capture mode does not fit, the begin's bound is the
+// fault's begin; the end's bound is the begin. A bound that the stored
+// value lies before is left off, so that the edit never shows another time.
+void zeige_zeiten(CDatumLineEdit2* beginn_edit, CDatumLineEdit2* ende_edit, const CVu_base& stufe);
+// The begin of the edit into the stage (setze_neuen_beginn).
+void nimm_beginn(const CDatumLineEdit2* edit, CVu_base& stufe, bool auto_ende);
+// The end of the edit into the stage (setze_neues_ende); false and nothing
+// stored for an end before the begin.
+bool nimm_ende(const CDatumLineEdit2* edit, CVu_base& stufe);
+
+// Background in the colour of "/Privat/Farbe_nichtVDN".
+void nicht_fnn(QWidget* widget);
+// The display text of the label setting (anzeigetext of its value).
+QString einstellung_anzeige(const char* schluessel);
+// Sets the text only when it differs, so that the cursor stays.
+void setze_text(QLineEdit* edit, const QString& text);
+
+}  // namespace vu_zeile
