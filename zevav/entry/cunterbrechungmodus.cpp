@@ -403,6 +403,17 @@ void CUnterbrechungModus::refreshVersorgung_slot()
     if (fcontainer && fcontainer->ist_listenansicht()) {
         aktualisiere_liste();
     } else {
+        // Rows whose stage the fault no longer holds point at a deleted
+        // stage: they are closed before the rows are matched by stage.
+        for (auto it = fitems.begin(); it != fitems.end();) {
+            if (hat_stufe(*fstoerung, (*it)->gib_versorgungsstufe())) {
+                ++it;
+                continue;
+            }
+            if (QWidget* w = (*it)->gib_widget()) w->close();
+            delete *it;
+            it = fitems.erase(it);
+        }
         for (CVersorgungsstufen* s : fstoerung->gib_versorgungsstufen()) {
             const auto it = std::find_if(fitems.begin(), fitems.end(),
                                          [s](const CUnterbrechungItem* i) { return i->gib_versorgungsstufe() == s; });

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QSpacerItem>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int STANDARD = -1;
@@ -57,6 +59,18 @@ void schliesse_ab(QGridLayout* grid, int spalte, int breite)
 void setze_dauer_tip(QLabel* label, const QString& format)
 {
     label->setToolTip(format + QLatin1Char(' ') + gib_dauer_format_text());
+}
+
+// The head's minimum height, at least what its titles need.
+void halte_hoehe(QWidget* kopf, QGridLayout* grid, int hoehe)
+{
+    // Every line of a title at the font's full height.
+    for (QLabel* l : kopf->findChildren<QLabel*>()) {
+        const int zeilen = l->text().count(QLatin1Char('\n')) + 1;
+        l->setMinimumHeight(std::max(l->minimumHeight(), l->fontMetrics().height() * zeilen));
+    }
+    grid->invalidate();
+    kopf->setMinimumSize(1, std::max(hoehe, grid->sizeHint().height()));
 }
 
 constexpr int FIX = QSizePolicy::Fixed;
@@ -115,6 +129,7 @@ CUnterbrMSHead::CUnterbrMSHead(QWidget* eltern, const CQString& name) : CWidget(
     vuartLabel->setText(tr("Unterbr.\nTyp"));
     fstattextLabel->setText(tr("Station"));
     Label_service->setText(tr("Service"));
+    halte_hoehe(this, gridLayout, 50);
 }
 
 void CUnterbrMSHead::setze_unterbrechung(CVersorgungsstufen* aunterbrechung, bool aleistungsbezogen, bool akundengeau)
@@ -149,6 +164,7 @@ void CUnterbrMSHead::setze_unterbrechung(CVersorgungsstufen* aunterbrechung, boo
         entferne(fstattextLabel);
     }
     if (kv == 23) Label_service->show();
+    halte_hoehe(this, gridLayout, 50);
 }
 
 // ---- low voltage ----
@@ -185,6 +201,7 @@ CUnterbrNSHead::CUnterbrNSHead(QWidget* eltern, const CQString& name) : CWidget(
     vuartLabel->setText(tr("LV oder\nWeiterverteiler"));
     fstattextLabel->setText(tr("Station"));
     fthnumtextLabel->setText(tr("TS-Nummer"));
+    halte_hoehe(this, gridLayout, 50);
 }
 
 void CUnterbrNSHead::setze_stoerung(CStoerung* astoerung)
@@ -216,6 +233,7 @@ void CUnterbrNSHead::setze_stoerung(CStoerung* astoerung)
     schaltauftragtextLabel->hide();
     if (kv == 24 && astoerung->pruefe_anlass_kategorie()) schaltauftragtextLabel->show();
     vuartLabel->setVisible(astoerung->gilt_modusregel(false) || astoerung->ist_schema_i());
+    halte_hoehe(this, gridLayout, 50);
 }
 
 // ---- high voltage ----
@@ -260,6 +278,8 @@ CUnterbrHSHead::CUnterbrHSHead(CStoerung* astoerung, QWidget* eltern, const CQSt
         break;
     default: entferne(vudauertextLabel); break;
     }
+    halte_hoehe(this, gridLayout, 0);
+    setMinimumWidth(0);
 }
 
 // ---- Austrian scheme ----
@@ -302,6 +322,7 @@ CUnterbrOEHead::CUnterbrOEHead(QWidget* eltern, const CQString& name) : CWidget(
     untrstattextLabel->setText(tr("Unterbr.\nUmspann-\nstationen"));
     mmstrafotextLabel->setText(tr("MS-MS\nTrafo"));
     fstattextLabel->setText(tr("Station"));
+    halte_hoehe(this, gridLayout, 60);
 }
 
 void CUnterbrOEHead::setze_unterbrechung(CVersorgungsstufen* astufe, CStoerung* astoerung)
@@ -329,4 +350,5 @@ void CUnterbrOEHead::setze_unterbrechung(CVersorgungsstufen* astufe, CStoerung* 
             if (s && !s->ist_anz_unterbr_kunden_berechnet()) weg = true;
     }
     if (weg) funtrNKEingLabel->hide();
+    halte_hoehe(this, gridLayout, 60);
 }
