@@ -16,6 +16,7 @@
 
 #include "zevav/model/auftrag.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/stromglobal.h"
 
@@ -23,6 +24,7 @@
 #include "foundation/einstellungen/einstellungsoptionen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/einstellungswerte.h"
+#include "foundation/widgets/clineedit.h"
 
 #include <gtest/gtest.h>
 
@@ -524,6 +526,29 @@ TEST_F(Unterbrechungsseite, SeiteAllein)
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&seite));
     EXPECT_TRUE(seite.form.textdLabel->text().endsWith(QStringLiteral("[h:mm]")));
     EXPECT_TRUE(seite.form.neuVersorgButton->text().startsWith(QStringLiteral("Neue Versorgungsstufe (")));
+}
+
+// Customer version 3: the lost current shown from the fault is not written
+// back rounded; a typed value is stored and gives the non-delivered power.
+TEST_F(Unterbrechungsseite, AusgefallenerStrom)
+{
+    kunde(3);
+    CStoerung* s = fall(1, 1);
+    s->neuer_fehlerort(true)->setze_uwsw(CQString("UW Nord"));
+    s->setze_ausgef_zevav(123.456789);
+    CVU_Widget seite(nullptr, CQString("CVU_Widget"));
+    seite.setze_stoerung(s);
+    EXPECT_FALSE(seite.form.fausgefstromLineEdit->isHidden());
+    EXPECT_EQ(seite.form.fausgefstromLineEdit->text(), QStringLiteral("123.457"));
+    EXPECT_DOUBLE_EQ(s->gib_ausgef_zevav(), 123.456789);
+    seite.form.fausgefstromLineEdit->setText(QStringLiteral("100"));
+    EXPECT_DOUBLE_EQ(s->gib_ausgef_zevav(), 100.0);
+    EXPECT_EQ(seite.form.fNGLtextLabel->text(), QStringLiteral("1.78401"));
+    // Read-only: typing stores nothing.
+    s->setze_schreibstatus(false);
+    seite.form.fausgefstromLineEdit->setText(QStringLiteral("50"));
+    EXPECT_DOUBLE_EQ(s->gib_ausgef_zevav(), 100.0);
+    kunde(0);
 }
 
 // The dialog of one stage: the row only, the end box, its closing, and
