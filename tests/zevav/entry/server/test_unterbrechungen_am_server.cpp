@@ -88,6 +88,14 @@ TEST_F(UnterbrechungenAmServer, StufenDerSeiteGesichertUndGelesen)
     ASSERT_TRUE(kora.ist_gestartet());
     const QString ziel = warte_auf_bereitschaft(kora);
     ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
+    // The desktop's connection is made once per process (ctest starts
+    // every test in a process of its own).
+    QMap<QString, QString> e;
+    e.insert(QStringLiteral("OV2-Host"), ziel.section(QLatin1Char(':'), 0, 0));
+    e.insert(QStringLiteral("OV2-Port"), ziel.section(QLatin1Char(':'), 1, 1));
+    CClientVerbindung::setze_einstellungen_fuer_test(e);
+    if (QString::number(CClientVerbindung::gib_instanz().gib_ziel().port) != ziel.section(QLatin1Char(':'), 1, 1))
+        GTEST_SKIP() << "Verbindung schon zu einem anderen Server: Test allein starten";
     CAnmeldung anna(ziel, "anna", "Kennwort-Anna");
     ASSERT_TRUE(anna.ist_angemeldet());
     registriere_zevav_client();
