@@ -354,7 +354,6 @@ void CUnterbrechungModus::neue_unterbrechung_slot()
         // The stage may have been removed in the dialog.
         if (angenommen && gib_kundenversion() == 2 && hat_stufe(*fstoerung, stufe))
             stufe->protokolliere_neu_oder_entfernt(true);
-        aktualisiere_liste();
     }
     nummeriere_items();
 }
@@ -385,8 +384,8 @@ void CUnterbrechungModus::neue_unterbrechung_kunden_slot()
     if (!liste) {
         erzeuge_item(stufe, true);
     } else {
+        // The dialog's closing refreshes the list.
         zeige_dialog(stufe);
-        aktualisiere_liste();
     }
     nummeriere_items();
 }

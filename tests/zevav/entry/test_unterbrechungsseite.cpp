@@ -597,6 +597,14 @@ TEST_F(Unterbrechungsseite, ListeNeueStufeImDialog)
 {
     registriere_unterbrechungsseite();
     setze_anzahl_vu_in_liste(0);
+    QWidget* liste = nullptr;
+    std::vector<CVersorgungsstufen*> gewaehlt;
+    gib_unterbrechungsdienste().erzeuge_vu_liste = [&liste](QWidget* eltern, const CQString&, CStoerung*, QWidget*,
+                                                            QWidget*) { return liste = new QLabel(eltern); };
+    gib_unterbrechungsdienste().aktualisiere_vu_liste = [&](QWidget* l, CVersorgungsstufen* auswahl) {
+        EXPECT_EQ(l, liste);
+        gewaehlt.push_back(auswahl);
+    };
     CStoerung* s = fall(1, 2);
     SSeite& p = zeige(s);
     bool gezeigt = false;
@@ -609,8 +617,10 @@ TEST_F(Unterbrechungsseite, ListeNeueStufeImDialog)
     });
     p.modus->neue_unterbrechung_slot();
     EXPECT_TRUE(gezeigt);
-    EXPECT_EQ(s->gib_versorgungsstufen().size(), 1u);
+    ASSERT_EQ(s->gib_versorgungsstufen().size(), 1u);
     EXPECT_EQ(p.modus->anzahl_items(), 0);
+    // The dialog's closing selected the new stage in the list.
+    EXPECT_EQ(gewaehlt, (std::vector<CVersorgungsstufen*>{s->gib_versorgungsstufen()[0]}));
 }
 
 // A read-only fault's dialog shows only the close button and its row is
