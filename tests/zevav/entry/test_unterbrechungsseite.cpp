@@ -18,9 +18,12 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/netzxml_element.h"
 #include "zevav/model/stromglobal.h"
 
 #include "foundation/core/fangen.h"
+#include "foundation/db/cdbdatenstruktur.h"
+#include "foundation/db/cdbtabelle.h"
 #include "foundation/einstellungen/einstellungsoptionen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/einstellungswerte.h"
@@ -38,6 +41,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -427,6 +431,44 @@ TEST_F(Unterbrechungsseite, GeneratorUndGrafik)
     EXPECT_TRUE(gis);
     EXPECT_EQ(p.modus->anzahl_items(), 2);
     EXPECT_EQ(aufrufe, 2);
+}
+
+// Reported times of the job orders (a job-order table of the four columns
+// read); any order of kind 4 cancels all, the first order of a number wins.
+TEST_F(Unterbrechungsseite, RueckgemeldeteZeiten)
+{
+    CDBDatenstruktur struktur(CQString(), CQString(), nullptr);
+    CDBTabelle* t = struktur.neue_tabelle(CAuftrag::TABELLE, CQString("ux_auftraege"));
+    for (const auto& [spalte, name, typ] : {std::tuple<unsigned, const char*, const char*>{802, "art", "s"},
+                                            {804, "anum", "i"}, {819, "beginn3", "v"}, {823, "ende3", "v"}}) {
+        t->neue_spalte(spalte, CQString(name));
+        t->setze_datentyp(spalte, QString::fromLatin1(typ));
+    }
+    const SNetzXmlDienste vorher = gib_netzxml_dienste();
+    SNetzXmlDienste d = vorher;
+    d.datenstruktur = [&struktur] { return &struktur; };
+    setze_netzxml_dienste(d);
+    for (bool mit_art_4 : {false, true}) {
+        SCOPED_TRACE(mit_art_4);
+        CStoerung* s = fall(1, 2);
+        CVersorgungsstufen* v = stufe(s, 8, 10);
+        v->setze_int1(1);
+        const CZeitVDN alt_beginn = v->gib_beginn_direkt(), alt_ende = v->gib_ende_direkt();
+        const CZeitVDN beginn(2, 2, 2024, 12, 0, 0, 0), ende(2, 2, 2024, 13, 0, 0, 0);
+        for (int i = 0; i < 2; ++i) {
+            CAuftrag* a = s->neuer_auftrag();
+            a->setze_int(CAuftrag::SPALTE_NUMMER, 1);
+            a->setze_zeit(819, i == 0 ? beginn : ende);
+            a->setze_zeit(823, ende);
+            a->setze_string(CAuftrag::SPALTE_ART, CQString(mit_art_4 && i == 1 ? "4" : "1"));
+        }
+        ASSERT_EQ(s->gib_auftraege()[0]->gib_zeit(819), beginn);
+        SSeite& p = zeige(s);
+        p.modus->gib_vu_widget()->rueckmeldung_slot();
+        EXPECT_EQ(v->gib_beginn_direkt(), mit_art_4 ? alt_beginn : beginn);
+        EXPECT_EQ(v->gib_ende_direkt(), mit_art_4 ? alt_ende : ende);
+    }
+    setze_netzxml_dienste(vorher);
 }
 
 TEST_F(Unterbrechungsseite, SeiteTexteUndBild)
