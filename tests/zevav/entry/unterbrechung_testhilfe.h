@@ -103,13 +103,13 @@ inline void CTestItem::setze_editierbar(bool editierbar) { fzeile->aktiviere(edi
 inline void CTestItem::lese_werte_neu() { fzeile->lies(); }
 
 // Registers the stand-in row for every kind; the rows made are recorded.
-// The destructor takes the registrations back.
+// The destructor puts the registrations found back.
 class CTestZeilen {
 public:
     CTestZeilen()
     {
-        for (EUnterbrechungsmodus art :
-             {EUnterbrechungsmodus::NS, EUnterbrechungsmodus::MS, EUnterbrechungsmodus::HS, EUnterbrechungsmodus::OE}) {
+        for (EUnterbrechungsmodus art : arten()) {
+            fvorher.push_back(gib_unterbrechungszeile(art));
             const char* name = art == EUnterbrechungsmodus::NS   ? "UnterbrechungNS"
                                : art == EUnterbrechungsmodus::MS ? "UnterbrechungMS"
                                : art == EUnterbrechungsmodus::HS ? "UnterbrechungHS"
@@ -124,14 +124,21 @@ public:
     }
     ~CTestZeilen()
     {
-        for (EUnterbrechungsmodus art :
-             {EUnterbrechungsmodus::NS, EUnterbrechungsmodus::MS, EUnterbrechungsmodus::HS, EUnterbrechungsmodus::OE})
-            registriere_unterbrechungszeile(art, FUnterbrechungszeile());
+        for (size_t i = 0; i < arten().size(); ++i) registriere_unterbrechungszeile(arten()[i], fvorher[i]);
     }
     CTestZeilen(const CTestZeilen&) = delete;
     CTestZeilen& operator=(const CTestZeilen&) = delete;
 
     std::vector<CTestZeile*> fzeilen;
+
+private:
+    static const std::vector<EUnterbrechungsmodus>& arten()
+    {
+        static const std::vector<EUnterbrechungsmodus> a{EUnterbrechungsmodus::NS, EUnterbrechungsmodus::MS,
+                                                         EUnterbrechungsmodus::HS, EUnterbrechungsmodus::OE};
+        return a;
+    }
+    std::vector<FUnterbrechungszeile> fvorher;
 };
 
 }  // namespace unterbrechung_test
