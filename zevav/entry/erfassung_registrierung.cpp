@@ -12,6 +12,7 @@
 #include "zevav/entry/cstoerungseintrittb.h"
 #include "zevav/entry/cstoerungseintrittc.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
+#include "zevav/entry/cunterbrechungmodus.h"
 #include "zevav/entry/cunterbroeitem.h"
 #include "zevav/entry/cvu_generator.h"
 #include "zevav/entry/cvu_generator_huvanto.h"
@@ -118,4 +119,5 @@ void registriere_zevav_erfassung()
     registriere_generator_huvanto();
     registriere_vu_generator();
     registriere_unterbrechungszeilen_ns_hs();
+    registriere_unterbrechungsseite();
 }
