@@ -1,6 +1,7 @@
 #include "zevav/entry/cunterbrechungmodus.h"
 
 #include "zevav/entry/cunterbr_einzel.h"
+#include "zevav/entry/cvu_liste.h"
 #include "zevav/entry/cvu_widget.h"
 #include "zevav/entry/unterbrechung_item.h"
 #include "zevav/entry/unterbrechung_koepfe.h"
@@ -199,6 +200,7 @@ int CUnterbrechungModus::setze_editierbar(bool aeditierbar)
 {
     feditierbar = aeditierbar;
     if (fseite) fseite->setze_editierbar(aeditierbar);
+    if (fliste) QMetaObject::invokeMethod(fliste, "setze_editierbar", Q_ARG(bool, aeditierbar));
     for (CUnterbrechungItem* item : fitems) item->setze_editierbar(aeditierbar);
     return static_cast<int>(fitems.size());
 }
@@ -492,9 +494,40 @@ void CUnterbrechungModusHS::setze_stoerung(CStoerung* astoerung, CVersorgungsstu
 
 // ---- registration ----
 
+namespace {
+
+bool ist_art(const CUnterbrechungModus* m, EUnterbrechungsmodus art)
+{
+    switch (art) {
+    case EUnterbrechungsmodus::NS: return dynamic_cast<const CUnterbrechungModusNS*>(m) != nullptr;
+    case EUnterbrechungsmodus::MS: return dynamic_cast<const CUnterbrechungModusMS*>(m) != nullptr;
+    case EUnterbrechungsmodus::HS: return dynamic_cast<const CUnterbrechungModusHS*>(m) != nullptr;
+    case EUnterbrechungsmodus::OE: return dynamic_cast<const CUnterbrechungModusOE*>(m) != nullptr;
+    }
+    return false;
+}
+
+// The stage list tells the page of its changes; the form's occurrence pages
+// follow a medium-voltage fault's stages.
+void melde_listenaenderung(QWidget* container, QWidget* form, EUnterbrechungsmodus erwartet)
+{
+    auto* c = qobject_cast<CUnterbrechContainerWidget*>(container);
+    CUnterbrechungModus* m = c ? c->gib_modus() : nullptr;
+    if (!m || !ist_art(m, erwartet)) return;
+    if (CVU_Widget* seite = m->gib_vu_widget()) seite->lese_werte_neu();
+    if (erwartet != EUnterbrechungsmodus::MS) return;
+    if (auto* f = dynamic_cast<CErfassungsform*>(form)) f->aktualisiere_eintritt();
+}
+
+}  // namespace
+
 void registriere_unterbrechungsseite()
 {
     registriere_stufendialog();
+    SVuListeAnbindung& liste = gib_vu_liste_anbindung();
+    liste.melde_aenderung = melde_listenaenderung;
+    liste.gib_mit_zeiten = [] { return CUnterbr_Einzel::ist_mit_zeiten(); };
+    liste.gib_ohne_endzeit = [] { return CUnterbr_Einzel::ist_ohne_endzeit(); };
     gib_erfassungsseiten().erzeuge_unterbrechungen = [](QWidget* seite, QGridLayout* layout, EUnterbrechungsmodus art,
                                                         CErfassungsform* form) -> CUnterbrechungsseite* {
         CStoerung* st = form ? form->gib_formstoerung() : nullptr;

@@ -61,7 +61,7 @@ public:
     // that is not the fault's ends the call.
     void aktualisiere(CVersorgungsstufen* stufe);
     // The page's edit state; false switches the writing actions off.
-    void setze_editierbar(bool editierbar) { feditierbar = editierbar; }
+    Q_INVOKABLE void setze_editierbar(bool editierbar) { feditierbar = editierbar; }
     bool ist_editierbar() const;
 
     // Read by tests.

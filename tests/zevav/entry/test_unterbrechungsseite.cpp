@@ -5,6 +5,7 @@
 // dialog, and the tab inside the fault entry form.
 #include "zevav/entry/cunterbr_einzel.h"
 #include "zevav/entry/cunterbrechungmodus.h"
+#include "zevav/entry/cvu_liste.h"
 #include "zevav/entry/cvu_widget.h"
 #include "zevav/entry/unterbrechung_koepfe.h"
 #include "zevav/entry/vu_seitenwerte.h"
@@ -220,6 +221,34 @@ TEST_F(Unterbrechungsseite, ZeilenOderListeNachEinstellung)
     SSeite& p = zeige(s);
     EXPECT_EQ(p.modus->gib_vu_liste(), nullptr);
     EXPECT_EQ(p.modus->gib_vu_widget()->form.ftvatextLabel->text(), vu_seite::zeit_text(s->gib_vu_beginn(0, 0)));
+}
+
+// The real stage list on the page: its changes reach the page of the
+// matching list mode only, and the page's edit state reaches the list.
+TEST_F(Unterbrechungsseite, StufenlisteMeldetAenderungenAnDieSeite)
+{
+    const SVuListeAnbindung anbindung = gib_vu_liste_anbindung();
+    registriere_vu_liste();
+    registriere_unterbrechungsseite();
+    setze_anzahl_vu_in_liste(0);
+    CStoerung* s = fall(1, 2);
+    CVersorgungsstufen* v = stufe(s, 8, 10);
+    stufe(s, 9, 10);
+    SSeite& p = zeige(s);
+    auto* liste = qobject_cast<CVU_liste*>(p.modus->gib_vu_liste());
+    ASSERT_NE(liste, nullptr);
+    QLabel* beginn = p.modus->gib_vu_widget()->form.ftvatextLabel;
+    const QString vorher = beginn->text();
+    v->setze_beginn_direkt(CZeitVDN(2, 2, 2024, 7, 30, 0, 0));
+    gib_vu_liste_anbindung().melde_aenderung(p.container, nullptr, EUnterbrechungsmodus::HS);
+    EXPECT_EQ(beginn->text(), vorher);
+    gib_vu_liste_anbindung().melde_aenderung(p.container, nullptr, EUnterbrechungsmodus::MS);
+    EXPECT_EQ(beginn->text(), vu_seite::zeit_text(s->gib_vu_beginn(0, 0)));
+    EXPECT_NE(beginn->text(), vorher);
+    EXPECT_TRUE(liste->ist_editierbar());
+    p.container->setze_editierbar(false);
+    EXPECT_FALSE(liste->ist_editierbar());
+    gib_vu_liste_anbindung() = anbindung;
 }
 
 // A new stage starts and ends at the fault's begin, the next at the end
