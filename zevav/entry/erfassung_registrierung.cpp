@@ -12,6 +12,7 @@
 #include "zevav/entry/cstoerungseintrittb.h"
 #include "zevav/entry/cstoerungseintrittc.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
+#include "zevav/entry/cunterbrmsitem.h"
 #include "zevav/entry/czobrelwartewidgetimpl.h"
 #include "zevav/entry/droenmel_ticker.h"
 #include "zevav/entry/ereignis_widget.h"
@@ -108,4 +109,5 @@ void registriere_zevav_erfassung()
     registriere_ticker();
     registriere_schaltstellenseite();
     registriere_spannungseinbrueche();
+    registriere_unterbrechung_ms();
 }
