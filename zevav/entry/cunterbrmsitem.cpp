@@ -141,6 +141,9 @@ void CUnterbrMSItem::richte_ein()
     f.funtrStatlineEdit->setze_validator(fanzahl_validator);
     fleistung_validator = new CDoubleValidator(this);
     f.funtrSrLineEdit->setze_validator(fleistung_validator);
+    // A typed point stays: the validator reads a comma only under a locale
+    // with the decimal comma.
+    f.funtrSrLineEdit->setze_dezimalpunkt_lassen(true);
     fspg_validator = new QDoubleValidator(this);
     f.fspgEdit->setValidator(fspg_validator);
 
@@ -306,10 +309,16 @@ void CUnterbrMSItem::richte_ein()
         if (v != 17) f.fstkennungEdit->setMinimumWidth(200);
         f.fsttextLabel->setText(anzeige("/Orvesta/Zevav/VU/statnam_ms", "Ausgef.\nLeitung"));
     }
+    // Labels with a configured text keep room for all its lines.
+    for (QLabel* l : {f.fstkennungLabel, f.fsttextLabel}) {
+        const int zeilen = l->text().count(QLatin1Char('\n')) + 1;
+        l->setMinimumHeight(qMax(l->sizeHint().height(), zeilen * l->fontMetrics().height()));
+    }
     // Customer version 2 keeps its own station fields in the sub-row.
     if (v == 2) {
         stationsfelder_weg(f.fstkennungLabel);
         f.fstkennungButton->hide();
+        f.fvudauer_anz->show();
     }
 
     if (v == 23) {

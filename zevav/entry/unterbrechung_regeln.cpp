@@ -35,8 +35,16 @@ double lies_leistung(const QString& text, bool gueltig)
 
 double lies_zahl(const QString& text)
 {
+    const QString t = text.trimmed();
     bool ok = false;
-    const double wert = CQString(text.trimmed()).toDouble(&ok);
+    double wert = CQString(t).toDouble(&ok);
+    // The number edits turn a typed point into a comma: one comma is the
+    // decimal separator whatever the system locale.
+    if (!ok && t.count(QLatin1Char(',')) == 1 && !t.contains(QLatin1Char('.'))) {
+        QString punkt = t;
+        punkt.replace(QLatin1Char(','), QLatin1Char('.'));
+        wert = CQString(punkt).toDouble(&ok);
+    }
     return ok ? wert : NICHT_GESETZT_WERT;
 }
 

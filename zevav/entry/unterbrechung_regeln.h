@@ -31,8 +31,8 @@ uint32_t lies_anzahl(const QString& text, bool gueltig);
 // A power above 0 when valid and it converts (C format, then the system
 // locale); else 99999999.
 double lies_leistung(const QString& text, bool gueltig);
-// Any number (C format, then the system locale); 99999999 when it does not
-// convert.
+// Any number (C format, then the system locale, then with one comma as the
+// decimal separator); 99999999 when it does not convert.
 double lies_zahl(const QString& text);
 
 // Hours from begin to end when both are set and the end is later; else
