@@ -375,7 +375,8 @@ void CUnterbrMSItem_Murvask::uebernimm_station(const QString& kennung, const QSt
     stkennungE->setText(kennung);
     sttextE->setText(name);
     if (!leistung.isEmpty()) {
-        const double wert = CQString(leistung).toDouble();
+        double wert = R::lies_zahl(leistung);
+        if (wert == R::NICHT_GESETZT_WERT) wert = 0.0;
         if (wert != fstufe->gib_unterbr_scheinleistung()) fstufe->setze_unterbr_scheinleistung(wert, false);
     }
     fstufe->setze_anz_unterbr_stationen(1, false);
