@@ -2,6 +2,7 @@
 
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/cunterbrmsitem_murvask.h"
+#include "zevav/entry/ruskel_fe.h"
 #include "zevav/entry/unterbrechung_regeln.h"
 
 #include "users/verwaltung/benannte_bilder.h"
@@ -682,8 +683,25 @@ void CUnterbrMSItem::stkennung_text_geandert()
         pruefe();
         break;
     case 28: fstufe->setze_sttext(text); break;
-    default: fstufe->setze_stkennung(text); break;
+    default:
+        fstufe->setze_stkennung(text);
+        if (kv() == 20) schlage_station_nach(text);
+        break;
     }
+}
+
+void CUnterbrMSItem::schlage_station_nach(const CQString& kennung)
+{
+    if (kennung.size() != 7) return;
+    const CStationsdaten station = CRUSKEL_fe::gib_stationsname(kennung);
+    if (station.fname.isEmpty()) return;
+    fstufe->setze_sttext(station.fname);
+    setze_still(form.fsttextEdit, station.fname);
+    const CStoerung* st = stoerung();
+    fstufe->setze_vutyp(st && st->gib_jahr() < 2006 ? 0 : (station.fkundenstation ? 1 : 0));
+    const bool ohne = station.fleistung == R::NICHT_GESETZT_WERT;
+    fstufe->setze_unterbr_scheinleistung(ohne ? R::NICHT_GESETZT_WERT : station.fleistung * 0.001, true);
+    lese_werte_neu();
 }
 
 void CUnterbrMSItem::sttext_text_geandert()

@@ -104,6 +104,8 @@ private:
     // The fault's plausibility run; its messages are dropped.
     void pruefe();
     CStoerung* stoerung() const;
+    // Customer version 20: name, type and power of a 7-character station key.
+    void schlage_station_nach(const CQString& kennung);
 
     CVersorgungsstufen* fstufe = nullptr;
     CUnterbrechungItemMS* fitem = nullptr;

@@ -1,0 +1,142 @@
+// The station look-up of the medium-voltage row in customer version 20:
+// a 7-character key takes name, type and power of the active station; the
+// key is bound, so injection texts find nothing.
+#include "zevav/entry/cunterbrmsitem.h"
+#include "zevav/entry/ruskel_fe.h"
+
+#include "tests/zevav/db/strom_datenbanktest.h"
+
+#include "zevav/model/cggdatensatz.h"
+#include "zevav/model/cstoerung.h"
+#include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/infobasis_einstellungen.h"
+
+#include "foundation/db/csqlabfrage.h"
+#include "foundation/db/sqltexte.h"
+#include "foundation/widgets/clineedit.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include <memory>
+
+namespace {
+
+using namespace orvesta::test;
+
+class UnterbrMSItemStation : public CStromDatenbankTest {
+protected:
+    UnterbrMSItemStation() : CStromDatenbankTest("orv_vu_ms") {}
+
+    void SetUp() override
+    {
+        CStromDatenbankTest::SetUp();
+        if (!fbereit) return;
+        setze_infobasis_kundenversion(20);
+        sql("DROP TABLE IF EXISTS Qarvel_station");
+        sql("CREATE TABLE Qarvel_station (sum_nennlstg DOUBLE PRECISION, station VARCHAR(10), "
+            "statd_ext_name VARCHAR(10), statd_name VARCHAR(40), statd_kz_aktiv VARCHAR(1), versorgung VARCHAR(40), "
+            "bereit_leist DOUBLE PRECISION)");
+        struct St {
+            const char* kenn;
+            const char* name;
+            const char* aktiv;
+            const char* versorgung;
+            QVariant leistung;
+        };
+        for (const St& s : {St{"1010001", " Kirche ", "A", "Kunde Nord", 630.0},
+                            St{"1010002", "Schule", "I", "Netz", 400.0},
+                            St{"1010003", "Feld", "A", "Netz", QVariant()}}) {
+            sql("INSERT INTO Qarvel_station VALUES (0, '', ?, ?, ?, ?, ?)",
+                {QString::fromUtf8(s.kenn), QString::fromUtf8(s.name), QString::fromUtf8(s.aktiv),
+                 QString::fromUtf8(s.versorgung), s.leistung});
+        }
+    }
+
+    void TearDown() override
+    {
+        fzeilen.clear();
+        fitems.clear();
+        fstoerungen.clear();
+        CStromDatenbankTest::TearDown();
+    }
+
+    void sql(const QString& text, const QVariantList& werte = {})
+    {
+        CSqlFelder felder;
+        for (const QVariant& w : werte) felder.binde(w);
+        CSqlAbfrage q(CQString(text), felder, CIDataBase::gib_datenbank());
+        ASSERT_TRUE(q.isActive()) << text.toStdString() << ": " << q.lastError().text().toStdString();
+    }
+
+    CUnterbrMSItem* zeile()
+    {
+        auto s = std::make_unique<CStoerung>(0, 2);
+        CSchluessel k = schluessel("7");
+        s->setze_schluessel(k);
+        auto netz = std::make_shared<CGGDatensatz>();
+        netz->schluessel = k;
+        s->setze_gg(netz);
+        s->setze_schreibstatus(true);
+        CVersorgungsstufen* v = s->neue_versorgungsstufe(true);
+        v->setze_beginn_direkt(CZeitVDN("05.03.2024 10:00:00"));
+        v->setze_ende_direkt(CZeitVDN("05.03.2024 11:00:00"));
+        v->setze_unterbr_scheinleistung_direkt(2.0);
+        auto z = std::make_unique<CUnterbrMSItem>(nullptr, CQString("UnterbrechungMS"));
+        z->setze_unterbrechung(v, true, false, false, nullptr);
+        fitems.emplace_back(z->gib_item());
+        fzeilen.push_back(std::move(z));
+        fstoerungen.push_back(std::move(s));
+        return fzeilen.back().get();
+    }
+
+    std::vector<std::unique_ptr<CUnterbrMSItem>> fzeilen;
+    std::vector<std::unique_ptr<CUnterbrechungItem>> fitems;
+    std::vector<std::unique_ptr<CStoerung>> fstoerungen;
+};
+
+TEST_P(UnterbrMSItemStation, SiebenstelligeKennungFindetStation)
+{
+    if (!fbereit) return;
+    struct Fall {
+        const char* kennung;
+        const char* name;
+        int32_t typ;
+        double sr;
+    };
+    const Fall faelle[] = {
+        {"1010001", "Kirche", 1, 0.63},  {"1010003", "Feld", 0, 99999999.0}, {"1010002", "", 0, 2.0},
+        {"101000", "", 0, 2.0},          {"10100011", "", 0, 2.0},           {"x' OR '1'='1", "", 0, 2.0},
+        {"1' OR 1", "", 0, 2.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.kennung);
+        CUnterbrMSItem* z = zeile();
+        CVersorgungsstufen* v = z->gib_versorgungsstufe();
+        v->setze_vutyp(0);
+        z->form.fstkennungEdit->setText(QString::fromUtf8(f.kennung));
+        EXPECT_EQ(QString(v->gib_stkennung()), QString::fromUtf8(f.kennung));
+        EXPECT_EQ(QString(v->gib_sttext()), QString::fromUtf8(f.name));
+        EXPECT_EQ(z->form.fsttextEdit->text(), QString::fromUtf8(f.name));
+        EXPECT_EQ(v->gib_vutyp(), f.typ);
+        EXPECT_DOUBLE_EQ(v->gib_unterbr_scheinleistung_direkt(), f.sr);
+        EXPECT_EQ(z->form.funtrSrLineEdit->text(),
+                  f.sr == 99999999.0 ? QString() : QString::number(f.sr, 'g', 6));
+    }
+}
+
+TEST_P(UnterbrMSItemStation, EinschleusungFindetNichts)
+{
+    if (!fbereit) return;
+    for (const char* text : {"x' OR '1'='1", "1010001' --", "'; DROP TABLE Qarvel_station; --"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(CRUSKEL_fe::gib_stationsname(CQString(text)).fname.isEmpty());
+    }
+    EXPECT_EQ(QString(CRUSKEL_fe::gib_stationsname(CQString("1010001")).fname), QStringLiteral("Kirche"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, UnterbrMSItemStation,
+                         ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB), zevav_art_name);
+
+}  // namespace
