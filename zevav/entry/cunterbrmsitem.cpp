@@ -3,8 +3,10 @@
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/cunterbrmsitem_murvask.h"
 #include "zevav/entry/ruskel_fe.h"
+#include "zevav/entry/wintrosk_funktionen.h"
 #include "zevav/entry/unterbrechung_regeln.h"
 
+#include "evaluations/causwahl_mitfilter.h"
 #include "users/verwaltung/benannte_bilder.h"
 #include "zevav/db/fremddatenbanken.h"
 #include "zevav/model/cggdatensatz.h"
@@ -36,10 +38,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <initializer_list>
 #include <map>
+#include <set>
 
 namespace R = unterbrechung_regeln;
 
@@ -871,11 +875,33 @@ void CUnterbrMSItem::stat_auswahlSlot()
 void CUnterbrMSItem::gemeinde_auswahlSlot()
 {
     if (!darf_schreiben()) return;
-    auto* box = new QMessageBox(QMessageBox::Information, gib_programmname(),
-                                tr_zeile("Die Gemeindeliste ist nicht verfügbar."), QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("keineGemeindeliste"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    const CStoerung* st = stoerung();
+    const int jahr = st ? static_cast<int>(st->gib_jahr()) : 0;
+    const std::set<CQString> liste = CWintrosk_Funktionen::gib_gemeindeliste(jahr, CQString(), CQString(), false);
+    QPointer<CAuswahl_mitFilter> dialog = new CAuswahl_mitFilter(this, CQString("Netzbetreiberauswahl"), true);
+    dialog->zeige_filter(false);
+    dialog->zeige_spalte(1);
+    dialog->setze_ueberschrift(CQString(tr_zeile("Gemeinde")), 0, 200);
+    dialog->setze_liste(liste);
+    dialog->resize(240, 400);
+    const int ergebnis = dialog->exec();
+    if (dialog && ergebnis == QDialog::Accepted) uebernimm_gemeinde(dialog->gib_schluessel());
+    delete dialog.data();
+}
+
+void CUnterbrMSItem::uebernimm_gemeinde(const CQString& gemeinde)
+{
+    if (!darf_schreiben() || gemeinde.isEmpty()) return;
+    const CStoerung* st = stoerung();
+    const int jahr = st ? static_cast<int>(st->gib_jahr()) : 0;
+    setze_still(form.gemeindelineEdit, gemeinde);
+    fstufe->setze_gemeinde(gemeinde);
+    const CQString schluessel = CWintrosk_Funktionen::gib_gemeindeschluessel(gemeinde);
+    setze_still(form.gemeindeschluessellineEdit, schluessel);
+    fstufe->setze_gemeindeschluessel(schluessel);
+    fstufe->setze_uw(CWintrosk_Funktionen::gib_amt(jahr, gemeinde));
+    fstufe->setze_abgang(CWintrosk_Funktionen::gib_gemeinde(jahr, gemeinde));
+    pruefe();
 }
 
 void registriere_unterbrechung_ms()

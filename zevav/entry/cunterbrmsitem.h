@@ -57,6 +57,9 @@ public:
     // Locks times, counts and power (stored minutes of a stage not new).
     void sperre_werte();
     void blockiere_signale(bool blockieren);
+    // Customer version 43: the chosen municipality with its key, office and
+    // district of the fault's year into the stage; an empty name does nothing.
+    void uebernimm_gemeinde(const CQString& gemeinde);
 
     CUnterbrMSItemForm form;
 

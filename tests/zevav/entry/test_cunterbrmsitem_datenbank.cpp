@@ -1,8 +1,10 @@
-// The station look-up of the medium-voltage row in customer version 20:
-// a 7-character key takes name, type and power of the active station; the
-// key is bound, so injection texts find nothing.
+// The look-ups of the medium-voltage row: the station of customer version
+// 20 (a 7-character key takes name, type and power of the active station)
+// and the municipality of customer version 43 (name, key, office,
+// district). Every value is bound, so injection texts find nothing.
 #include "zevav/entry/cunterbrmsitem.h"
 #include "zevav/entry/ruskel_fe.h"
+#include "zevav/entry/wintrosk_funktionen.h"
 
 #include "tests/zevav/db/strom_datenbanktest.h"
 
@@ -17,9 +19,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -52,6 +58,26 @@ protected:
                 {QString::fromUtf8(s.kenn), QString::fromUtf8(s.name), QString::fromUtf8(s.aktiv),
                  QString::fromUtf8(s.versorgung), s.leistung});
         }
+    }
+
+    void gemeinden()
+    {
+        sql("DROP TABLE IF EXISTS ux_gemeinden");
+        sql("CREATE TABLE ux_gemeinden (jahr INTEGER, gemeinde VARCHAR(40), gemeindeschluessel VARCHAR(20), "
+            "amt VARCHAR(40), kreis VARCHAR(40))");
+        struct G {
+            int jahr;
+            const char* name;
+            const char* schluessel;
+            const char* amt;
+            const char* kreis;
+        };
+        for (const G& g : {G{2024, " Adorf ", "", "Amt Ost", "Kreis A"}, G{2024, "Adorf", "01001", "Amt Ost", "Kreis A"},
+                           G{2024, "Bstadt", "01002", "Amt West", "Kreis B"}, G{2023, "Cdorf", "01003", "Amt Alt", "Kreis C"},
+                           G{2024, "", "01009", "Amt Ost", "Kreis A"}})
+            sql("INSERT INTO ux_gemeinden VALUES (?, ?, ?, ?, ?)",
+                {g.jahr, QString::fromUtf8(g.name), QString::fromUtf8(g.schluessel), QString::fromUtf8(g.amt),
+                 QString::fromUtf8(g.kreis)});
     }
 
     void TearDown() override
@@ -134,6 +160,62 @@ TEST_P(UnterbrMSItemStation, EinschleusungFindetNichts)
         EXPECT_TRUE(CRUSKEL_fe::gib_stationsname(CQString(text)).fname.isEmpty());
     }
     EXPECT_EQ(QString(CRUSKEL_fe::gib_stationsname(CQString("1010001")).fname), QStringLiteral("Kirche"));
+}
+
+TEST_P(UnterbrMSItemStation, GemeindenDesJahres)
+{
+    if (!fbereit) return;
+    gemeinden();
+    const std::set<CQString> namen = CWintrosk_Funktionen::gib_gemeindeliste(2024, CQString(), CQString(), false);
+    EXPECT_EQ(namen, (std::set<CQString>{CQString("Adorf"), CQString("Bstadt")}));
+    EXPECT_EQ(CWintrosk_Funktionen::gib_gemeindeliste(2024, CQString("Kreis B"), CQString(), false),
+              (std::set<CQString>{CQString("Bstadt")}));
+    EXPECT_EQ(CWintrosk_Funktionen::gib_gemeindeliste(2024, CQString(), CQString("Amt Ost"), true),
+              (std::set<CQString>{CQString("01001"), CQString("01009")}));
+    EXPECT_EQ(QString(CWintrosk_Funktionen::gib_gemeindeschluessel(CQString("Adorf"))), QStringLiteral("01001"));
+    EXPECT_EQ(QString(CWintrosk_Funktionen::gib_amt(2024, CQString("Bstadt"))), QStringLiteral("Amt West"));
+    EXPECT_EQ(QString(CWintrosk_Funktionen::gib_gemeinde(2024, CQString("Bstadt"))), QStringLiteral("Kreis B"));
+    EXPECT_TRUE(CWintrosk_Funktionen::gib_amt(2024, CQString("Cdorf")).isEmpty());
+    for (const char* text : {"x' OR '1'='1", "Adorf' --", "'; DROP TABLE ux_gemeinden; --"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(CWintrosk_Funktionen::gib_gemeindeliste(2024, CQString(text), CQString(), false).empty());
+        EXPECT_TRUE(CWintrosk_Funktionen::gib_gemeindeliste(2024, CQString(), CQString(text), false).empty());
+        EXPECT_TRUE(CWintrosk_Funktionen::gib_gemeindeschluessel(CQString(text)).isEmpty());
+        EXPECT_TRUE(CWintrosk_Funktionen::gib_amt(2024, CQString(text)).isEmpty());
+        EXPECT_TRUE(CWintrosk_Funktionen::gib_gemeinde(2024, CQString(text)).isEmpty());
+    }
+}
+
+TEST_P(UnterbrMSItemStation, GemeindeauswahlDerKundenversion43)
+{
+    if (!fbereit) return;
+    gemeinden();
+    setze_infobasis_kundenversion(43);
+    CUnterbrMSItem* z = zeile();
+    CVersorgungsstufen* v = z->gib_versorgungsstufe();
+    // Cancelling the list changes nothing.
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            EXPECT_EQ(d->objectName(), QStringLiteral("Netzbetreiberauswahl"));
+            d->reject();
+        }
+    });
+    z->gemeinde_auswahlSlot();
+    EXPECT_TRUE(v->gib_gemeinde().isEmpty());
+    z->uebernimm_gemeinde(CQString());
+    EXPECT_TRUE(v->gib_gemeinde().isEmpty());
+    z->uebernimm_gemeinde(CQString("Bstadt"));
+    EXPECT_EQ(QString(v->gib_gemeinde()), QStringLiteral("Bstadt"));
+    EXPECT_EQ(QString(v->gib_gemeindeschluessel()), QStringLiteral("01002"));
+    EXPECT_EQ(QString(v->gib_uw()), QStringLiteral("Amt West"));
+    EXPECT_EQ(QString(v->gib_abgang()), QStringLiteral("Kreis B"));
+    EXPECT_EQ(z->form.gemeindelineEdit->text(), QStringLiteral("Bstadt"));
+    EXPECT_EQ(z->form.gemeindeschluessellineEdit->text(), QStringLiteral("01002"));
+    // A read-only fault takes nothing.
+    CUnterbrMSItem* geschuetzt = zeile();
+    geschuetzt->aktiviere(false);
+    geschuetzt->uebernimm_gemeinde(CQString("Adorf"));
+    EXPECT_TRUE(geschuetzt->gib_versorgungsstufe()->gib_gemeinde().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, UnterbrMSItemStation,
