@@ -3,8 +3,8 @@
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/cunterbrmsitem_murvask.h"
 #include "zevav/entry/ruskel_fe.h"
-#include "zevav/entry/wintrosk_funktionen.h"
 #include "zevav/entry/unterbrechung_regeln.h"
+#include "zevav/entry/wintrosk_funktionen.h"
 
 #include "evaluations/causwahl_mitfilter.h"
 #include "users/verwaltung/benannte_bilder.h"
@@ -15,12 +15,12 @@
 #include "zevav/model/stromglobal.h"
 
 #include "foundation/core/cfehler.h"
+#include "foundation/core/fangen.h"
 #include "foundation/einstellungen/einstellungsoptionen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/gui/formularhilfen.h"
-#include "foundation/shell/widgethilfen.h"
-#include "foundation/core/fangen.h"
 #include "foundation/shell/einstellung.h"
+#include "foundation/shell/widgethilfen.h"
 #include "foundation/widgets/ccolor.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/cdatumlineedit.h"
@@ -286,9 +286,7 @@ void CUnterbrMSItem::richte_ein()
         knopf->setObjectName(QStringLiteral("gemeindeButton"));
         knopf->setMinimumSize(100, 20);
         knopf->setMaximumSize(qMax(100, knopf->sizeHint().width()), 20);
-        f.layoutVADRO2->replaceWidget(f.gemeindeLabel, knopf);
-        f.gemeindeLabel->hide();
-        f.gemeindeLabel->deleteLater();
+        ersetze_widget(f.gemeindeLabel, knopf);
         f.gemeindeLabel = nullptr;
         fgemeindeButton = knopf;
         connect(knopf, &QPushButton::clicked, this, &CUnterbrMSItem::gemeinde_auswahlSlot);
@@ -541,7 +539,8 @@ void CUnterbrMSItem::lese_werte_neu()
     if (fleistungsbezogen) {
         const bool stationen = v == 2 && st && !st->ist_gemeindeschluessel_angegeben();
         f.funtrStatlineEdit->setVisible(stationen);
-        if (stationen) f.funtrStatlineEdit->setze_text(CQString(R::anzahl_text(fstufe->gib_anz_unterbr_stationen_direkt())));
+        if (stationen)
+            f.funtrStatlineEdit->setze_text(CQString(R::anzahl_text(fstufe->gib_anz_unterbr_stationen_direkt())));
         f.fstattextLabel->hide();
         f.funtrSrLineEdit->show();
         f.fmvamintextLabel->show();

@@ -12,8 +12,8 @@
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/gui/formularhilfen.h"
-#include "foundation/widgets/clineedit.h"
 #include "foundation/widgets/ccombobox.h"
+#include "foundation/widgets/clineedit.h"
 #include "foundation/widgets/cpushbutton.h"
 
 #include <QCoreApplication>

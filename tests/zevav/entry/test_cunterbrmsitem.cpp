@@ -102,7 +102,9 @@ TEST_F(UnterbrMSItem, SichtbareFelderJeKundenversion)
           "gemeindelineEdit"},
          {"fstkennungButton", "fstatlineEdit", "fvudauer_anz", "groupBox"}},
         {2, {"groupBox", "fvudauer_anz"}, {"fstkennungEdit", "fsttextEdit", "fstkennungButton", "fstatlineEdit"}},
-        {3, {"fstkennungButton", "fstkennungEdit", "fsttextEdit", "fstatlineEdit"}, {"fvudauer_anz", "fstkennungLabel"}},
+        {3,
+         {"fstkennungButton", "fstkennungEdit", "fsttextEdit", "fstatlineEdit"},
+         {"fvudauer_anz", "fstkennungLabel"}},
         {10, {"fstkennungEdit", "fsttextEdit"}, {"fstatlineEdit", "fstkennungButton", "fvudauer_anz"}},
         {17, {"fstkennungLabel", "fegebietEdit", "fegebiettextLabel"}, {"fstkennungButton", "fstatlineEdit"}},
         {23, {"combo_service"}, {"fvdnrelCheck"}},
@@ -176,7 +178,8 @@ TEST_F(UnterbrMSItem, ZeitenBeimAnzeigen)
         zeile(v);
         EXPECT_EQ(sekunden(v->gib_beginn_direkt(), f.beginn_nachher), 0);
         EXPECT_EQ(sekunden(v->gib_ende_direkt(), f.ende_nachher), 0);
-        const bool geaendert = std::string(f.beginn) != f.beginn_nachher || !f.ende || std::string(f.ende) != f.ende_nachher;
+        const bool geaendert =
+            std::string(f.beginn) != f.beginn_nachher || !f.ende || std::string(f.ende) != f.ende_nachher;
         EXPECT_EQ(v->ist_ausgef_kundenmin_gesetzt(), !geaendert);
     }
 }
@@ -262,7 +265,9 @@ TEST_F(UnterbrMSItem, ZahlenSchreibenUndLoeschen)
             EXPECT_EQ(z->form.funtrNKlineEdit->text(), QString());
             EXPECT_EQ(zs->form.funtrStatlineEdit->text(), QString());
         }
-        if (f.leistung == NGW) EXPECT_EQ(z->form.funtrSrLineEdit->text(), QString());
+        if (f.leistung == NGW) {
+            EXPECT_EQ(z->form.funtrSrLineEdit->text(), QString());
+        }
     }
 }
 

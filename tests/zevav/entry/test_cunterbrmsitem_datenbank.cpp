@@ -72,9 +72,12 @@ protected:
             const char* amt;
             const char* kreis;
         };
-        for (const G& g : {G{2024, " Adorf ", "", "Amt Ost", "Kreis A"}, G{2024, "Adorf", "01001", "Amt Ost", "Kreis A"},
-                           G{2024, "Bstadt", "01002", "Amt West", "Kreis B"}, G{2023, "Cdorf", "01003", "Amt Alt", "Kreis C"},
-                           G{2024, "", "01009", "Amt Ost", "Kreis A"}})
+        const G zeilen[] = {{2024, " Adorf ", "", "Amt Ost", "Kreis A"},
+                            {2024, "Adorf", "01001", "Amt Ost", "Kreis A"},
+                            {2024, "Bstadt", "01002", "Amt West", "Kreis B"},
+                            {2023, "Cdorf", "01003", "Amt Alt", "Kreis C"},
+                            {2024, "", "01009", "Amt Ost", "Kreis A"}};
+        for (const G& g : zeilen)
             sql("INSERT INTO ux_gemeinden VALUES (?, ?, ?, ?, ?)",
                 {g.jahr, QString::fromUtf8(g.name), QString::fromUtf8(g.schluessel), QString::fromUtf8(g.amt),
                  QString::fromUtf8(g.kreis)});

@@ -89,8 +89,12 @@ TEST(UnterbrechungRegeln, ZeitkorrekturBeimAnzeigen)
         const R::SZeiten z = R::korrigiere_zeiten(t(f.stoerbeginn), f.passend, t(f.beginn), t(f.ende), f.auto_ende);
         EXPECT_EQ(z.beginn.ist_ungueltig(), f.beginn_neu == nullptr);
         EXPECT_EQ(z.ende.ist_ungueltig(), f.ende_neu == nullptr);
-        if (f.beginn_neu) EXPECT_EQ(CZeitVDN::gib_differenz_sekunden(z.beginn, t(f.beginn_neu)), 0);
-        if (f.ende_neu) EXPECT_EQ(CZeitVDN::gib_differenz_sekunden(z.ende, t(f.ende_neu)), 0);
+        if (f.beginn_neu) {
+            EXPECT_EQ(CZeitVDN::gib_differenz_sekunden(z.beginn, t(f.beginn_neu)), 0);
+        }
+        if (f.ende_neu) {
+            EXPECT_EQ(CZeitVDN::gib_differenz_sekunden(z.ende, t(f.ende_neu)), 0);
+        }
         EXPECT_EQ(z.beginn_geaendert, f.beginn_neu && (!f.beginn || std::string(f.beginn) != f.beginn_neu));
         EXPECT_EQ(z.ende_geaendert, f.ende_neu && (!f.ende || std::string(f.ende) != f.ende_neu));
     }
