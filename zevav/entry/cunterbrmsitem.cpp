@@ -473,8 +473,10 @@ void CUnterbrMSItem::lese_werte_neu()
     const R::SZeiten z = R::korrigiere_zeiten(stoerbeginn, passend, fstufe->gib_beginn_direkt(),
                                               fstufe->gib_ende_direkt(), ist_auto_vu_ende());
     if (schreiben && z.beginn_geaendert) fstufe->setze_beginn(z.beginn, false, false);
-    const CZeitVDN beginn = schreiben ? fstufe->gib_beginn_direkt() : z.beginn;
-    if (passend)
+    const CZeitVDN beginn = fstufe->gib_beginn_direkt();
+    // A read-only stage is shown as stored, without the bounds that would
+    // move it.
+    if (passend || !schreiben)
         f.fbeginDatumEdit2->setze_wert(beginn, CZeitVDN(), true);
     else
         f.fbeginDatumEdit2->setze_wert(beginn, stoerbeginn, true);
@@ -482,8 +484,8 @@ void CUnterbrMSItem::lese_werte_neu()
         fstufe->setze_ende(z.ende, false);
         fstufe->loesche_ausfallminuten();
     }
-    const CZeitVDN ende = schreiben ? fstufe->gib_ende_direkt() : z.ende;
-    f.fendeDatumEdit2->setze_wert(ende, beginn, false);
+    const CZeitVDN ende = fstufe->gib_ende_direkt();
+    f.fendeDatumEdit2->setze_wert(ende, schreiben ? beginn : CZeitVDN(), false);
 
     // station fields
     switch (v) {
@@ -591,6 +593,13 @@ void CUnterbrMSItem::lese_werte_neu()
     default: faerbe(f.fstatlineEdit, nicht_fnn()); break;
     }
     if (funterzeile) funterzeile->lese_werte_neu();
+    // The form learns whether any stage is VDN-relevant and takes the stage
+    // times over (it writes the fault, so only when that may be written).
+    if (auto* erfassung = dynamic_cast<CErfassungsform*>(fstoeerf)) {
+        bool relevant = st && st->zaehle_vdnrelevante_stufen(0) > 0;
+        erfassung->setze_unterbrechung_vorhanden(relevant);
+        if (schreiben) erfassung->uebernimm_stufenzeiten();
+    }
     blockiere_signale(false);
 }
 

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTime>
 
 #include <map>
 #include <memory>
@@ -195,6 +196,8 @@ TEST_F(UnterbrMSItem, SchreibgeschuetztSchreibtNichts)
     EXPECT_EQ(sekunden(v->gib_beginn_direkt(), "05.03.2024 09:00:10"), 0);
     EXPECT_EQ(sekunden(v->gib_ende_direkt(), "05.03.2024 08:00:00"), 0);
     EXPECT_FALSE(z->ist_editierbar());
+    EXPECT_EQ(z->form.fbeginDatumEdit2->gib_qdatetime().time(), QTime(9, 0));
+    EXPECT_EQ(z->form.fendeDatumEdit2->gib_qdatetime().time(), QTime(8, 0));
     for (QWidget* w : std::initializer_list<QWidget*>{z->form.funtrNKlineEdit, z->form.funtrSrLineEdit,
                                                       z->form.fbeginDatumEdit2, z->form.fendeDatumEdit2,
                                                       z->form.fvdnrelCheck, z->form.fdeleteButton,
@@ -480,6 +483,45 @@ TEST_F(UnterbrMSItem, RegistrierteZeile)
                      [&gesendet](CUnterbrechungItem* i) { gesendet = i; });
     static_cast<CUnterbrMSItem*>(item->gib_widget())->form.fdeleteButton->click();
     EXPECT_EQ(gesendet, item.get());
+}
+
+// What the row tells the form: whether a stage is VDN-relevant, and the
+// stage times to take over (not for a read-only fault).
+class CFormAttrappe : public QWidget, public CErfassungsform {
+public:
+    CStoerung* gib_formstoerung() const override { return nullptr; }
+    bool ist_ladend() const override { return false; }
+    void blockiere_signale(bool) override {}
+    void setze_vdnrelevant(bool&) override {}
+    void setze_unterbrechung_vorhanden(bool& avorhanden) override { fvorhanden.push_back(avorhanden); }
+    void uebernimm_stufenzeiten() override { ++fuebernahmen; }
+    void aktualisiere_eintritt() override {}
+    void aktualisiere_hoehere_gewalt() override {}
+    void zeige_bemerkung() override {}
+    std::vector<bool> fvorhanden;
+    int fuebernahmen = 0;
+};
+
+TEST_F(UnterbrMSItem, FormErfaehrtRelevanzUndZeiten)
+{
+    kunde(0);
+    CFormAttrappe form;
+    CVersorgungsstufen* v = stufe();
+    v->setze_vdnrelevant(true);
+    CUnterbrMSItem* z = zeile(v, true, true, false, &form);
+    ASSERT_FALSE(form.fvorhanden.empty());
+    EXPECT_TRUE(form.fvorhanden.back());
+    const int vorher = form.fuebernahmen;
+    EXPECT_GT(vorher, 0);
+    z->form.fvdnrelCheck->setChecked(false);
+    EXPECT_FALSE(form.fvorhanden.back());
+    EXPECT_GT(form.fuebernahmen, vorher);
+    CFormAttrappe geschuetzt;
+    CVersorgungsstufen* g = stufe();
+    g->gib_stoerung()->setze_schreibstatus(false);
+    zeile(g, true, true, false, &geschuetzt);
+    EXPECT_FALSE(geschuetzt.fvorhanden.empty());
+    EXPECT_EQ(geschuetzt.fuebernahmen, 0);
 }
 
 TEST_F(UnterbrMSItem, OhneStufeKeineBindung)
