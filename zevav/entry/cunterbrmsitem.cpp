@@ -4,6 +4,7 @@
 #include "zevav/entry/cunterbrmsitem_murvask.h"
 #include "zevav/entry/ruskel_fe.h"
 #include "zevav/entry/unterbrechung_regeln.h"
+#include "zevav/entry/vadro_stationen.h"
 #include "zevav/entry/wintrosk_funktionen.h"
 
 #include "evaluations/causwahl_mitfilter.h"
@@ -783,35 +784,54 @@ void CUnterbrMSItem::branche_geandert()
 void CUnterbrMSItem::trafotypSlot()
 {
     if (!darf_schreiben()) return;
-    fstufe->setze_trafotyp(CQString(form.ftrafotypcomboBox->currentText()));
+    const CQString typ(form.ftrafotypcomboBox->currentText());
+    fstufe->setze_trafotyp(typ);
+    if (!CVadro_stationen::ist_trafotyp_vdnrelevant(typ)) nicht_relevant();
 }
 
 void CUnterbrMSItem::thtypSlot()
 {
     if (!darf_schreiben()) return;
-    fstufe->setze_ts_typ(CQString(form.ftstypcomboBox->currentText()));
+    const CQString typ(form.ftstypcomboBox->currentText());
+    fstufe->setze_ts_typ(typ);
+    if (!CVadro_stationen::ist_stationstyp_vdnrelevant(typ)) nicht_relevant();
 }
+
+void CUnterbrMSItem::nicht_relevant()
+{
+    fstufe->setze_vdnrelevant(false);
+    const bool alt = form.fvdnrelCheck->blockSignals(true);
+    form.fvdnrelCheck->setChecked(false);
+    form.fvdnrelCheck->blockSignals(alt);
+    pruefe();
+}
+
+namespace {
+
+void lade_typen(CComboBox* box, const std::map<CQString, bool>& typen, const CQString& aktuell)
+{
+    const bool alt = box->blockSignals(true);
+    box->clear();
+    box->fuege_eintrag_ein(CQString());
+    for (const auto& t : typen) box->fuege_eintrag_ein(t.first);
+    box->setze_aktuellen_text(aktuell);
+    box->blockSignals(alt);
+}
+
+}  // namespace
 
 void CUnterbrMSItem::lade_trafotypComboBox()
 {
     if (!fstufe) return;
-    CComboBox* box = form.ftrafotypcomboBox;
-    const bool alt = box->blockSignals(true);
-    box->clear();
-    box->fuege_eintrag_ein(CQString());
-    box->setze_aktuellen_text(fstufe->gib_trafotyp());
-    box->blockSignals(alt);
+    CVadro_stationen::lese_trafotypen();
+    lade_typen(form.ftrafotypcomboBox, CVadro_stationen::gib_trafotypen(), fstufe->gib_trafotyp());
 }
 
 void CUnterbrMSItem::lade_stationstypComboBox()
 {
     if (!fstufe) return;
-    CComboBox* box = form.ftstypcomboBox;
-    const bool alt = box->blockSignals(true);
-    box->clear();
-    box->fuege_eintrag_ein(CQString());
-    box->setze_aktuellen_text(fstufe->gib_ts_typ());
-    box->blockSignals(alt);
+    CVadro_stationen::lese_stationstypen();
+    lade_typen(form.ftstypcomboBox, CVadro_stationen::gib_stationstypen(), fstufe->gib_ts_typ());
 }
 
 void CUnterbrMSItem::spg_text_geaendert()

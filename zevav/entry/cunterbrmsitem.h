@@ -109,6 +109,8 @@ private:
     CStoerung* stoerung() const;
     // Customer version 20: name, type and power of a 7-character station key.
     void schlage_station_nach(const CQString& kennung);
+    // The stage stops being VDN-relevant (a type that is not).
+    void nicht_relevant();
 
     CVersorgungsstufen* fstufe = nullptr;
     CUnterbrechungItemMS* fitem = nullptr;

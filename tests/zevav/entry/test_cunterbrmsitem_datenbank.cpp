@@ -4,6 +4,7 @@
 // district). Every value is bound, so injection texts find nothing.
 #include "zevav/entry/cunterbrmsitem.h"
 #include "zevav/entry/ruskel_fe.h"
+#include "zevav/entry/vadro_stationen.h"
 #include "zevav/entry/wintrosk_funktionen.h"
 
 #include "tests/zevav/db/strom_datenbanktest.h"
@@ -15,11 +16,13 @@
 
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqltexte.h"
+#include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/clineedit.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTimer>
@@ -219,6 +222,47 @@ TEST_P(UnterbrMSItemStation, GemeindeauswahlDerKundenversion43)
     geschuetzt->aktiviere(false);
     geschuetzt->uebernimm_gemeinde(CQString("Adorf"));
     EXPECT_TRUE(geschuetzt->gib_versorgungsstufe()->gib_gemeinde().isEmpty());
+}
+
+// Customer version 1: the type boxes offer the tables' types; a type that
+// is not VDN-relevant (or not in the table) clears the stage's relevance.
+TEST_P(UnterbrMSItemStation, TypenDerKundenversion1)
+{
+    if (!fbereit) return;
+    CVadro_stationen::vergiss_typen();
+    sql("DROP TABLE IF EXISTS ux_trafotyp");
+    sql("DROP TABLE IF EXISTS ux_stationstyp");
+    sql("CREATE TABLE ux_trafotyp (id INTEGER, trafotyp VARCHAR(20), vdnrelevant INTEGER)");
+    sql("CREATE TABLE ux_stationstyp (id INTEGER, stationstyp VARCHAR(20), vdnrelevant INTEGER)");
+    sql("INSERT INTO ux_trafotyp VALUES (1, 'ONT', 1), (2, 'EST', 0), (3, ' Alt ', NULL), (4, '', 1), (5, 'D11', 11)");
+    sql("INSERT INTO ux_stationstyp VALUES (1, 'Kompakt', 1), (2, 'Mast', 0)");
+    setze_infobasis_kundenversion(1);
+    CUnterbrMSItem* z = zeile();
+    CVersorgungsstufen* v = z->gib_versorgungsstufe();
+    CComboBox* box = z->form.ftrafotypcomboBox;
+    QStringList texte;
+    for (int i = 0; i < box->count(); ++i) texte << box->itemText(i);
+    EXPECT_EQ(texte, (QStringList{QString(), "Alt", "D11", "EST", "ONT"}));
+    EXPECT_TRUE(CVadro_stationen::ist_trafotyp_vdnrelevant(CQString("D11")));
+    EXPECT_FALSE(CVadro_stationen::ist_trafotyp_vdnrelevant(CQString("Alt")));
+    struct Fall {
+        CComboBox* box;
+        const char* typ;
+        bool relevant;
+    };
+    for (const Fall& f : {Fall{z->form.ftrafotypcomboBox, "ONT", true}, Fall{z->form.ftrafotypcomboBox, "EST", false},
+                          Fall{z->form.ftstypcomboBox, "Kompakt", true}, Fall{z->form.ftstypcomboBox, "Mast", false}}) {
+        SCOPED_TRACE(f.typ);
+        v->setze_vdnrelevant(true);
+        z->form.fvdnrelCheck->setChecked(true);
+        f.box->setCurrentIndex(f.box->findText(QString::fromLatin1(f.typ)));
+        emit f.box->activated(f.box->currentIndex());
+        EXPECT_EQ(v->ist_vdnrelevant(), f.relevant);
+        EXPECT_EQ(z->form.fvdnrelCheck->isChecked(), f.relevant);
+    }
+    EXPECT_EQ(QString(v->gib_trafotyp()), QStringLiteral("EST"));
+    EXPECT_EQ(QString(v->gib_ts_typ()), QStringLiteral("Mast"));
+    CVadro_stationen::vergiss_typen();
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, UnterbrMSItemStation,
