@@ -473,7 +473,10 @@ void CUnterbrMSItem::lese_werte_neu()
     const bool passend = !st || st->ist_erfassungsmodus_passend();
     const R::SZeiten z = R::korrigiere_zeiten(stoerbeginn, passend, fstufe->gib_beginn_direkt(),
                                               fstufe->gib_ende_direkt(), ist_auto_vu_ende());
-    if (schreiben && z.beginn_geaendert) fstufe->setze_beginn(z.beginn, false, false);
+    if (schreiben && z.beginn_geaendert) {
+        fstufe->setze_beginn(z.beginn, false, false);
+        fstufe->loesche_ausfallminuten();
+    }
     const CZeitVDN beginn = fstufe->gib_beginn_direkt();
     // A read-only stage is shown as stored, without the bounds that would
     // move it.

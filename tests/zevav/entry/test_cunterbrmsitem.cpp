@@ -167,6 +167,8 @@ TEST_F(UnterbrMSItem, ZeitenBeimAnzeigen)
         {"ende fehlt", 0, true, "05.03.2024 10:30:30", nullptr, "05.03.2024 10:30:30", "05.03.2024 10:30:30"},
         {"beginn vor stoerung, auto", 1, true, "05.03.2024 09:00:10", "05.03.2024 09:30:20", "05.03.2024 10:00:00",
          "05.03.2024 10:30:10"},
+        {"nur beginn angehoben", 1, false, "05.03.2024 09:00:10", "05.03.2024 10:30:20", "05.03.2024 10:00:00",
+         "05.03.2024 10:30:20"},
         {"beginn vor stoerung, modus passt", 0, true, "05.03.2024 09:00:10", "05.03.2024 09:30:20",
          "05.03.2024 09:00:10", "05.03.2024 09:30:20"},
     };
@@ -478,6 +480,12 @@ TEST_F(UnterbrMSItem, RegistrierteZeile)
     EXPECT_EQ(item->gib_widget()->parentWidget(), &bereich);
     item->setze_nummer(3);
     EXPECT_EQ(static_cast<CUnterbrMSItem*>(item->gib_widget())->form.fnrtextLabel->text(), QStringLiteral("3"));
+    // The list mode connects the two signals by signature.
+    QObject empfaenger;
+    EXPECT_TRUE(QObject::connect(item->gib_widget(), SIGNAL(entferne_item_signal(CUnterbrechungItem*)), &empfaenger,
+                                 SLOT(deleteLater())));
+    EXPECT_TRUE(QObject::connect(item->gib_widget(), SIGNAL(wert_geandert_signal()), &empfaenger, SLOT(deleteLater())));
+    QObject::disconnect(item->gib_widget(), nullptr, &empfaenger, nullptr);
     CUnterbrechungItem* gesendet = nullptr;
     QObject::connect(static_cast<CUnterbrMSItem*>(item->gib_widget()), &CUnterbrMSItem::entferne_item_signal,
                      [&gesendet](CUnterbrechungItem* i) { gesendet = i; });
