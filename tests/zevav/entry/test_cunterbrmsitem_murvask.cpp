@@ -186,6 +186,25 @@ TEST_F(UnterbrMSItemMurvask, SchreibgeschuetztAllesAus)
     EXPECT_EQ(v->gib_anz_unterbr_stationen_direkt(), 99999999u);
 }
 
+// The page's read-only switch reaches the sub-row through the row's adapter.
+TEST_F(UnterbrMSItemMurvask, NichtEditierbarUeberAdapter)
+{
+    CVersorgungsstufen* v = stufe();
+    CUnterbrMSItem* z = zeile(v);
+    CUnterbrMSItem_Murvask* u = z->gib_unterzeile();
+    z->gib_item()->setze_editierbar(false);
+    EXPECT_FALSE(u->NBNameE->isEnabled());
+    EXPECT_FALSE(u->fstnameButton->isEnabled());
+    u->NBNameE->setText(QStringLiteral("NB"));
+    u->trafoklasseE->setText(QStringLiteral("EST"));
+    EXPECT_EQ(QString(v->gib_droenmel_station_text()), QString());
+    EXPECT_TRUE(v->ist_vdnrelevant());
+    z->gib_item()->setze_editierbar(true);
+    EXPECT_TRUE(u->NBNameE->isEnabled());
+    u->NBNameE->setText(QStringLiteral("NB Ost"));
+    EXPECT_EQ(QString(v->gib_droenmel_station_text()), QStringLiteral("NB Ost"));
+}
+
 // "Übernehmen": station, name, power, one station and the type from the
 // identifier (only after 2005).
 TEST_F(UnterbrMSItemMurvask, StationUebernehmen)
