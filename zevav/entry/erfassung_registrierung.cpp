@@ -13,6 +13,7 @@
 #include "zevav/entry/cstoerungseintrittc.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/cunterbrechungmodus.h"
+#include "zevav/entry/cunterbrmsitem.h"
 #include "zevav/entry/cunterbroeitem.h"
 #include "zevav/entry/cvu_generator.h"
 #include "zevav/entry/cvu_generator_huvanto.h"
@@ -120,4 +121,5 @@ void registriere_zevav_erfassung()
     registriere_vu_generator();
     registriere_unterbrechungszeilen_ns_hs();
     registriere_unterbrechungsseite();
+    registriere_unterbrechung_ms();
 }

@@ -265,6 +265,30 @@ CQString CRUSKEL_fe::lese_station(int nr, const CQString& ortsteil_nr, bool nur_
     return CQString();
 }
 
+CStationsdaten CRUSKEL_fe::gib_stationsname(const CQString& kennung)
+{
+    CStationsdaten daten;
+    CCDataBase* db = CIDataBase::gib_datenbank();
+    if (!db) return daten;
+    const CQString sql("SELECT statd_ext_name, statd_name, statd_kz_aktiv, versorgung, bereit_leist FROM "
+                       "Qarvel_station WHERE statd_kz_aktiv = ? AND statd_ext_name = ?");
+    CSqlFelder werte;
+    werte.binde(QStringLiteral("A"));
+    werte.binde(QString(kennung));
+    CWarteCursor cursor;
+    CSqlAbfrage abfrage(sql, werte, db, true);
+    if (!fuehre_aus(abfrage, sql, werte, "gib_stationsname", "Qarvel_station")) return daten;
+    while (abfrage.next()) {
+        const QVariant leistung = abfrage.value(4);
+        bool ok = false;
+        const double wert = leistung.isNull() ? 0.0 : leistung.toDouble(&ok);
+        daten.fleistung = ok ? wert : 99999999.0;
+        daten.fkundenstation = QString(text(db, abfrage.value(3))).contains(QLatin1String("Kunde"));
+        daten.fname = text(db, abfrage.value(1));
+    }
+    return daten;
+}
+
 CRUSKEL_fe::Karte CRUSKEL_fe::gib_gemeinden(int nr)
 {
     return satz(nr).gemeinden;

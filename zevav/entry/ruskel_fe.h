@@ -14,6 +14,15 @@
 
 #include <map>
 
+// The active station of a key in Qarvel_station: its trimmed name (empty
+// when none is found), its power (bereit_leist, kVA; 99999999 when not
+// given) and whether it supplies a customer ("Kunde" in versorgung).
+struct CStationsdaten {
+    CQString fname;
+    double fleistung = 99999999.0;
+    bool fkundenstation = false;
+};
+
 class CRUSKEL_fe {
 public:
     // Name to number, in the string's own order: the empty name (number 0)
@@ -59,6 +68,10 @@ public:
     static void setze_ortsteile_zurueck(int satz);
     // The next station load of set 1 reads the database.
     static void vergiss_ortsteil1();
+
+    // The key is bound; with several rows the last one wins. A failed
+    // query is reported and gives the empty record.
+    static CStationsdaten gib_stationsname(const CQString& kennung);
 
     static QStringList gib_uw_liste();
     static QStringList gib_abgangsliste();

@@ -5,6 +5,11 @@
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/servicegruppen.h"
 
+#include "foundation/core/fangen.h"
+#include "foundation/db/ccdatabase.h"
+#include "foundation/db/csqlabfrage.h"
+#include "foundation/db/sqltexte.h"
+
 #include <QCoreApplication>
 #include <QSqlQuery>
 
@@ -49,6 +54,8 @@ struct SDaten {
     QStringList egebiete;
     QList<QPair<QString, QString>> stromkreise;
     QStringList stationen;
+    std::map<CQString, bool> trafotypen;
+    std::map<CQString, bool> stationstypen;
 };
 
 SDaten& daten()
@@ -73,7 +80,68 @@ void vergiss_letzte_uw()
     d.stromkreise.clear();
 }
 
+// One type table into the map; an error text on failure.
+CQString lese_typen(std::map<CQString, bool>& karte, const char* sql, const char* funktion, const char* tabelle,
+                    const char* fehler)
+{
+    if (!karte.empty()) return CQString();
+    CCDataBase* db = CIDataBase::gib_datenbank();
+    if (!db) return CQString(tr_text("%1: keine Verbindung zur Datenbank").arg(QLatin1String(funktion)));
+    const CSqlFelder werte;
+    setze_wartecursor(true);
+    CSqlAbfrage abfrage{CQString(sql), werte, db, true};
+    if (!abfrage.isActive()) {
+        CIDataBase::melde_sql_fehler(abfrage, CQString(sql), werte, CVadro_stationen::klassen_id(),
+                                     CQString(funktion), CQString(tabelle));
+        setze_wartecursor(false);
+        return CQString(tr_text(fehler));
+    }
+    while (abfrage.next()) {
+        if (!abfrage.isValid()) continue;
+        const CQString typ = CIDataBase::gib_sql_wert(abfrage.value(1)).trimmed();
+        if (typ.isEmpty()) continue;
+        const QVariant relevant = abfrage.value(2);
+        karte[typ] = !relevant.isNull() && relevant.toString().contains(QLatin1Char('1'));
+    }
+    setze_wartecursor(false);
+    return CQString();
+}
+
 }  // namespace
+
+CQString CVadro_stationen::lese_trafotypen()
+{
+    return lese_typen(daten().trafotypen, "SELECT id, trafotyp, vdnrelevant FROM ux_trafotyp", "lese_trafotypen",
+                      "ux_trafotyp", "lese_trafotypen: Fehler beim Zugriff auf Daten der Trafotypen");
+}
+
+CQString CVadro_stationen::lese_stationstypen()
+{
+    return lese_typen(daten().stationstypen, "SELECT id, stationstyp, vdnrelevant FROM ux_stationstyp",
+                      "lese_stationstypen", "ux_stationstyp",
+                      "lese_stationstypen: Fehler beim Zugriff auf Daten der Stationstypen");
+}
+
+void CVadro_stationen::vergiss_typen()
+{
+    daten().trafotypen.clear();
+    daten().stationstypen.clear();
+}
+
+const std::map<CQString, bool>& CVadro_stationen::gib_trafotypen() { return daten().trafotypen; }
+const std::map<CQString, bool>& CVadro_stationen::gib_stationstypen() { return daten().stationstypen; }
+
+bool CVadro_stationen::ist_trafotyp_vdnrelevant(const CQString& typ)
+{
+    const auto it = daten().trafotypen.find(typ);
+    return it != daten().trafotypen.end() && it->second;
+}
+
+bool CVadro_stationen::ist_stationstyp_vdnrelevant(const CQString& typ)
+{
+    const auto it = daten().stationstypen.find(typ);
+    return it != daten().stationstypen.end() && it->second;
+}
 
 int& CVadro_stationen::ms_geladen() { return daten().ms_geladen; }
 

@@ -65,4 +65,18 @@ public:
     static const QStringList& gib_stat_popliste(const CQString& uw, const CQString& skr, bool mittelspannung);
     // Place data of the first medium-voltage row of the station number.
     static CStationsgemeinde gib_station_gemeinde(const CQString& tsnummer);
+
+    // Transformer / station type to VDN relevance from ux_trafotyp /
+    // ux_stationstyp (id, type, vdnrelevant: NULL is false, else true when
+    // its text holds a "1"). Read only while the map is empty; empty on
+    // success, else an error text (the map stays as it was).
+    static CQString lese_trafotypen();
+    static CQString lese_stationstypen();
+    // Empties both type maps: the next read loads them again.
+    static void vergiss_typen();
+    static const std::map<CQString, bool>& gib_trafotypen();
+    static const std::map<CQString, bool>& gib_stationstypen();
+    // Only the loaded maps are asked; a type not in them is not relevant.
+    static bool ist_trafotyp_vdnrelevant(const CQString& typ);
+    static bool ist_stationstyp_vdnrelevant(const CQString& typ);
 };

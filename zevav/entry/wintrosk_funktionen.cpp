@@ -28,14 +28,15 @@ QVariant als_wert(const CQString& text)
 
 // The query, run; null without database. A failed query is reported under
 // the operation's name and gives null too.
-std::unique_ptr<CSqlAbfrage> frage(const CQString& sql, const CSqlFelder& werte, const char* funktion)
+std::unique_ptr<CSqlAbfrage> frage(const CQString& sql, const CSqlFelder& werte, const char* funktion,
+                                   const char* tabelle = TABELLE)
 {
     CCDataBase* db = CIDataBase::gib_datenbank();
     if (!db) return nullptr;
     auto abfrage = std::make_unique<CSqlAbfrage>(sql, werte, db, true);
     if (!abfrage->isActive()) {
         CIDataBase::melde_sql_fehler(*abfrage, sql, werte, CWintrosk_Funktionen::klassen_id(), CQString(funktion),
-                                     CQString(TABELLE));
+                                     CQString(tabelle));
         return nullptr;
     }
     return abfrage;
@@ -92,6 +93,79 @@ bool CWintrosk_Funktionen::ist_kabeltyp_vorhanden(const CQString& ebene, const C
     const bool da = abfrage && abfrage->next();
     setze_wartecursor(false);
     return da;
+}
+
+namespace {
+
+// The first non-empty trimmed value of column 0.
+CQString erster_wert(const CQString& sql, const CSqlFelder& werte, const char* funktion)
+{
+    setze_wartecursor(true);
+    CQString wert;
+    const auto abfrage = frage(sql, werte, funktion, "ux_gemeinden");
+    while (abfrage && abfrage->next()) {
+        if (!abfrage->isValid()) continue;
+        const CQString w = CIDataBase::gib_sql_wert(abfrage->value(0)).trimmed();
+        if (w.isEmpty()) continue;
+        wert = w;
+        break;
+    }
+    setze_wartecursor(false);
+    return wert;
+}
+
+}  // namespace
+
+std::set<CQString> CWintrosk_Funktionen::gib_gemeindeliste(int jahr, const CQString& kreis, const CQString& amt,
+                                                           bool schluessel)
+{
+    CQString sql(schluessel ? "SELECT gemeindeschluessel FROM ux_gemeinden WHERE jahr = ?"
+                            : "SELECT gemeinde FROM ux_gemeinden WHERE jahr = ?");
+    CSqlFelder werte;
+    werte.binde(jahr);
+    if (!kreis.isEmpty()) {
+        sql += CQString(" AND kreis = ?");
+        werte.binde(als_wert(kreis));
+    }
+    if (!amt.isEmpty()) {
+        sql += CQString(" AND amt = ?");
+        werte.binde(als_wert(amt));
+    }
+    std::set<CQString> liste;
+    setze_wartecursor(true);
+    const auto abfrage = frage(sql, werte, "gib_gemeindeliste", "ux_gemeinden");
+    while (abfrage && abfrage->next()) {
+        if (!abfrage->isValid()) continue;
+        const CQString w = CIDataBase::gib_sql_wert(abfrage->value(0)).trimmed();
+        if (!w.isEmpty()) liste.insert(w);
+    }
+    setze_wartecursor(false);
+    return liste;
+}
+
+CQString CWintrosk_Funktionen::gib_gemeindeschluessel(const CQString& gemeinde)
+{
+    CSqlFelder werte;
+    werte.binde(als_wert(gemeinde));
+    return erster_wert(CQString("SELECT gemeindeschluessel FROM ux_gemeinden WHERE gemeinde = ?"), werte,
+                       "gib_gemeindeschluessel");
+}
+
+CQString CWintrosk_Funktionen::gib_amt(int jahr, const CQString& gemeinde)
+{
+    CSqlFelder werte;
+    werte.binde(jahr);
+    werte.binde(als_wert(gemeinde));
+    return erster_wert(CQString("SELECT amt FROM ux_gemeinden WHERE jahr = ? AND gemeinde = ?"), werte, "gib_amt");
+}
+
+CQString CWintrosk_Funktionen::gib_gemeinde(int jahr, const CQString& gemeinde)
+{
+    CSqlFelder werte;
+    werte.binde(jahr);
+    werte.binde(als_wert(gemeinde));
+    return erster_wert(CQString("SELECT kreis FROM ux_gemeinden WHERE jahr = ? AND gemeinde = ?"), werte,
+                       "gib_gemeinde");
 }
 
 void CWintrosk_Funktionen::fuelle_combobox(CComboBox* box, const std::vector<CQString>& liste, const CQString& aktuell,

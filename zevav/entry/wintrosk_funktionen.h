@@ -7,6 +7,7 @@
 #include "foundation/steuer/cobjekt.h"
 #include "foundation/steuer/cqstring.h"
 
+#include <set>
 #include <vector>
 
 class CComboBox;
@@ -27,6 +28,17 @@ public:
     // A row with that level, the code's class and that cable type (both
     // trimmed) exists.
     static bool ist_kabeltyp_vorhanden(const CQString& ebene, const CQString& code, const CQString& kabeltyp);
+    // Municipalities of customer version 43 from ux_gemeinden (jahr,
+    // gemeinde, gemeindeschluessel, amt, kreis); every value bound, values
+    // trimmed, empty ones skipped. The names (or with schluessel the keys)
+    // of the year, narrowed to the district and office when they are given.
+    static std::set<CQString> gib_gemeindeliste(int jahr, const CQString& kreis, const CQString& amt,
+                                                bool schluessel);
+    // The first non-empty key of the municipality over all years.
+    static CQString gib_gemeindeschluessel(const CQString& gemeinde);
+    // The municipality's office / district in that year; empty when none.
+    static CQString gib_amt(int jahr, const CQString& gemeinde);
+    static CQString gib_gemeinde(int jahr, const CQString& gemeinde);
     // Clears the box when asked, adds the texts, adds the current text when
     // asked and no entry equals it, then selects it.
     static void fuelle_combobox(CComboBox* box, const std::vector<CQString>& liste, const CQString& aktuell,

@@ -87,6 +87,14 @@ public:
     bool ist_ausgef_mvamin_gesetzt() const { return !(fausgef_mvamin == 99999999.0); }
     bool ist_ausgef_kundenmin_gesetzt() const { return !(fausgef_kundenmin == 99999999.0); }
     bool ist_ausgef_stationenmin_gesetzt() const { return !(fausgef_stationenmin == 99999999.0); }
+    // Clears the four stored outage minutes, so that they are derived again.
+    void loesche_ausfallminuten()
+    {
+        fausgef_mwmin = 99999999.0;
+        fausgef_mvamin = 99999999.0;
+        fausgef_kundenmin = 99999999.0;
+        fausgef_stationenmin = 99999999.0;
+    }
     // Type 1, the stage type of medium and high voltage.
     bool ist_vutyp_ms_hs() const { return fvutyp == 1; }
     void setze_vutyp_0() { fvutyp = 0; }
