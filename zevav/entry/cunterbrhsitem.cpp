@@ -332,7 +332,7 @@ void CUnterbrHSItem::uwirkleistung_geaendert_slot(bool avalid)
     if (!darf_schreiben()) return;
     const double wert = vu_zeile::lies_wert(form.funtrWirklineEdit->gib_text(), avalid);
     fversorgungsstufe->setze_unterbr_wirkleistung(wert, false);
-    vu_zeile::loesche_ausfallminuten(*fversorgungsstufe);
+    fversorgungsstufe->loesche_ausfallminuten();
     nach_aenderung();
 }
 

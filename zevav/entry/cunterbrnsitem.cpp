@@ -398,7 +398,7 @@ void CUnterbrNSItem::anzausgefallenerKunden_geaendert_slot(bool avalid)
     if (!darf_schreiben()) return;
     const uint32_t anzahl = vu_zeile::lies_anzahl(form.funtrNKlineEdit->gib_text(), avalid);
     fstufe->setze_anz_unterbr_kunden(anzahl, false);
-    vu_zeile::loesche_ausfallminuten(*fstufe);
+    fstufe->loesche_ausfallminuten();
     nach_aenderung();
 }
 

@@ -276,14 +276,14 @@ void CUnterbrOEItem::aktualisiere(bool nach_eingabe)
     form.fendeDatumEdit2->setze_wert(v->gib_ende_direkt(), v->gib_beginn_direkt(), false);
     form.fstatlineEdit->hide();
     zeige_stationszeile();
-    form.fvudauer_anz->setze_stunden(gib_dauer_stunden(*v));
+    form.fvudauer_anz->setze_stunden(dauer_stunden(*v));
     if (ist_mittelspannung()) form.fmsmstrafoCheck->setChecked(v->ist_vutyp_ms_hs());
     form.fvdnrelCheck->setChecked(v->ist_vdnrelevant());
-    form.funtrEnergieLineEdit->setze_text(CQString(unterbrechung_oe::gib_zahl_text(v->gib_energie())));
+    form.funtrEnergieLineEdit->setze_text(CQString(unterbrechung_oe::wert_text(v->gib_energie())));
     const double leistung =
         ist_mittelspannung() ? v->gib_unterbr_scheinleistung() : v->gib_unterbr_wirkleistung_direkt();
-    form.funtrSrMWLineEdit->setze_text(CQString(unterbrechung_oe::gib_zahl_text(leistung)));
-    form.funtrStatlineEdit->setze_text(CQString(gib_anzahl_text(v->gib_anz_unterbr_stationen_direkt())));
+    form.funtrSrMWLineEdit->setze_text(CQString(unterbrechung_oe::wert_text(leistung)));
+    form.funtrStatlineEdit->setze_text(CQString(anzahl_text(v->gib_anz_unterbr_stationen_direkt())));
 
     form.funtrNKlineEdit->setze_pflicht(true);
     form.funtrNKlineEdit->setze_fehlerfarbe(pflichtfarbe());
@@ -295,7 +295,7 @@ void CUnterbrOEItem::aktualisiere(bool nach_eingabe)
         form.funtrNKEingCheck->hide();
     }
     pruefe_kundenfeld(nach_eingabe);
-    form.funtrNKlineEdit->setze_text(CQString(gib_anzahl_text(v->gib_anz_unterbr_kunden_geregelt())));
+    form.funtrNKlineEdit->setze_text(CQString(anzahl_text(v->gib_anz_unterbr_kunden_geregelt())));
 
     for (CLineEdit* e : {form.fstatlineEdit, form.fstkennungEdit, form.fsttextEdit})
         e->faerbe_hintergrund(nicht_vdn_farbe());
@@ -348,7 +348,7 @@ void CUnterbrOEItem::uebernimm_ende()
 {
     if (!ist_editierbar()) return;
     fversorgungsstufe->setze_ende(CZeitVDN(form.fendeDatumEdit2->gib_qdatetime()), false);
-    loesche_ausfallminuten(*fversorgungsstufe);
+    fversorgungsstufe->loesche_ausfallminuten();
     emit wert_geandert_signal();
 }
 
@@ -377,7 +377,7 @@ void CUnterbrOEItem::begin_geaendert_slot(bool avalid)
         } else {
             v->setze_beginn(beginn, false, false);
         }
-        loesche_ausfallminuten(*v);
+        v->loesche_ausfallminuten();
         v->berechne_rt_minuten();
         aktualisiere(true);
     }
@@ -390,7 +390,7 @@ void CUnterbrOEItem::ende_geaendert_slot(bool avalid)
     if (!ist_editierbar()) return;
     CVersorgungsstufen* v = fversorgungsstufe;
     v->setze_ende(CZeitVDN(form.fendeDatumEdit2->gib_qdatetime()), false);
-    loesche_ausfallminuten(*v);
+    v->loesche_ausfallminuten();
     v->berechne_rt_minuten();
     aktualisiere(true);
     emit wert_geandert_signal();
@@ -404,7 +404,7 @@ void CUnterbrOEItem::unterbrocheneSrMW_geaendert_slot(bool avalid)
         fversorgungsstufe->setze_unterbr_scheinleistung(wert, false);
     else
         fversorgungsstufe->setze_unterbr_wirkleistung(wert, false);
-    loesche_ausfallminuten(*fversorgungsstufe);
+    fversorgungsstufe->loesche_ausfallminuten();
     aktualisiere(true);
     emit wert_geandert_signal();
 }
@@ -681,7 +681,7 @@ void CUnterbrOEItem::zeige_stationszeile()
         form.fstkennungEdit->setze_text(v->gib_stkennung());
         form.fsttextEdit->setze_text(v->gib_sttext());
         if (kundenversion() == 24)
-            form.fschaltauftragcomboBox->setze_aktuellen_text(CQString(gib_schaltauftrag_text(v->gib_int1())));
+            form.fschaltauftragcomboBox->setze_aktuellen_text(CQString(schaltauftrag_text(v->gib_int1())));
         break;
     default: break;
     }

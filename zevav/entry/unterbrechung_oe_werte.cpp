@@ -112,37 +112,4 @@ QString verbinde_namen(const std::map<CQString, CQString>& gewaehlt)
     return teile.join(QStringLiteral("; "));
 }
 
-QString gib_schaltauftrag_text(int32_t int1)
-{
-    return int1 < 10 ? QString::number(int1) : QStringLiteral("0");
-}
-
-QString gib_zahl_text(double wert)
-{
-    if (wert == 99999999.0) return QString();
-    return QString::number(wert, 'g', 6);
-}
-
-QString gib_anzahl_text(uint32_t wert)
-{
-    if (wert == static_cast<uint32_t>(NICHT_GESETZT)) return QString();
-    return QString::number(wert);
-}
-
-double gib_dauer_stunden(const CVu_base& stufe)
-{
-    const CZeitVDN& b = stufe.gib_beginn_direkt();
-    const CZeitVDN& e = stufe.gib_ende_direkt();
-    if (b.ist_ungueltig() || e.ist_ungueltig() || !(e > b)) return 99999999.0;
-    return stufe.gib_dauer_sekunden() / 3600.0;
-}
-
-void loesche_ausfallminuten(CVu_base& stufe)
-{
-    stufe.setze_ausgef_mwmin(99999999.0);
-    stufe.setze_ausgef_mvamin(99999999.0);
-    stufe.setze_ausgef_kundenmin(99999999.0);
-    stufe.setze_ausgef_stationenmin(99999999.0);
-}
-
 }  // namespace unterbrechung_oe

@@ -3,6 +3,8 @@
 // list, the switching-order text and the texts of the stage's numbers.
 #pragma once
 
+#include "zevav/entry/unterbrechung_regeln.h"
+
 #include "foundation/steuer/cqstring.h"
 
 #include <QString>
@@ -73,15 +75,11 @@ QString verbinde_nummern(const std::map<CQString, CQString>& gewaehlt);
 QString verbinde_namen(const std::map<CQString, CQString>& gewaehlt);
 
 // ---- texts ----
-// The switching-order number shown: fint1 below 10, else "0".
-QString gib_schaltauftrag_text(int32_t int1);
-// General format with six significant digits; not set is empty.
-QString gib_zahl_text(double wert);
-QString gib_anzahl_text(uint32_t wert);
-// Hours from begin to end when both are valid and the end is later, else
-// 99999999.
-double gib_dauer_stunden(const CVu_base& stufe);
-// The four outage-minute values back to not set.
-void loesche_ausfallminuten(CVu_base& stufe);
+// The switching-order number, the numbers and the duration shown: the
+// shared row rules.
+using unterbrechung_regeln::anzahl_text;
+using unterbrechung_regeln::dauer_stunden;
+using unterbrechung_regeln::schaltauftrag_text;
+using unterbrechung_regeln::wert_text;
 
 }  // namespace unterbrechung_oe

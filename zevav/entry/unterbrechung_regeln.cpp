@@ -58,6 +58,18 @@ double dauer_stunden(const CVu_base& stufe)
     return s / 3600.0;
 }
 
+QString schaltauftrag_text(int32_t nummer)
+{
+    return nummer >= 0 && nummer < 10 ? QString::number(nummer) : QStringLiteral("0");
+}
+
+int32_t lies_schaltauftrag(const QString& text)
+{
+    bool ok = false;
+    const int zahl = text.trimmed().toInt(&ok, 10);
+    return ok ? zahl : 0;
+}
+
 SZeiten korrigiere_zeiten(const CZeitVDN& stoerbeginn, bool modus_passend, const CZeitVDN& beginn,
                           const CZeitVDN& ende, bool auto_ende)
 {

@@ -39,6 +39,12 @@ double lies_zahl(const QString& text);
 // 99999999.
 double dauer_stunden(const CVu_base& stufe);
 
+// The switching-order number as its box shows it: 0 to 9 as typed, any
+// other (unset, negative) "0".
+QString schaltauftrag_text(int32_t nummer);
+// The number of a switching-order text; 0 when it is none.
+int32_t lies_schaltauftrag(const QString& text);
+
 // Begin and end of a stage as it is shown. When the capture mode does not
 // fit, a begin before the fault's begin is raised to it. An end before the
 // begin (a not-set time counts as earlier than any set one) is raised to

@@ -158,17 +158,18 @@ TEST(UnterbrechungOeWerte, TexteDerZahlen)
     struct Fall {
         int32_t int1;
         const char* text;
-    } auftraege[] = {{7, "7"}, {0, "0"}, {9, "9"}, {10, "0"}, {12, "0"}, {NG, "0"}, {-3, "-3"}};
-    for (const Fall& f : auftraege) EXPECT_EQ(gib_schaltauftrag_text(f.int1), QString::fromLatin1(f.text)) << f.int1;
+    // A negative number is none ("0"), as in the other rows.
+    } auftraege[] = {{7, "7"}, {0, "0"}, {9, "9"}, {10, "0"}, {12, "0"}, {NG, "0"}, {-3, "0"}};
+    for (const Fall& f : auftraege) EXPECT_EQ(schaltauftrag_text(f.int1), QString::fromLatin1(f.text)) << f.int1;
 
     struct Zahl {
         double wert;
         const char* text;
     } zahlen[] = {{99999999.0, ""}, {0.0, "0"}, {2.5, "2.5"}, {1.23456789, "1.23457"}, {1234567.0, "1.23457e+06"}};
-    for (const Zahl& z : zahlen) EXPECT_EQ(gib_zahl_text(z.wert), QString::fromLatin1(z.text)) << z.wert;
-    EXPECT_EQ(gib_anzahl_text(99999999u), QString());
-    EXPECT_EQ(gib_anzahl_text(0u), QStringLiteral("0"));
-    EXPECT_EQ(gib_anzahl_text(4711u), QStringLiteral("4711"));
+    for (const Zahl& z : zahlen) EXPECT_EQ(wert_text(z.wert), QString::fromLatin1(z.text)) << z.wert;
+    EXPECT_EQ(anzahl_text(99999999u), QString());
+    EXPECT_EQ(anzahl_text(0u), QStringLiteral("0"));
+    EXPECT_EQ(anzahl_text(4711u), QStringLiteral("4711"));
 }
 
 using erfassung_test::Zone;
@@ -196,7 +197,7 @@ TEST(UnterbrechungOeWerte, DauerUeberMitternachtUndZeitumstellung)
         SCOPED_TRACE(f.beginn.toString() + QStringLiteral(" - ") + f.ende.toString());
         v->setze_beginn_direkt(CZeitVDN(f.beginn));
         v->setze_ende_direkt(f.ende.isValid() ? CZeitVDN(f.ende) : CZeitVDN());
-        EXPECT_DOUBLE_EQ(gib_dauer_stunden(*v), f.stunden);
+        EXPECT_DOUBLE_EQ(dauer_stunden(*v), f.stunden);
     }
 }
 
@@ -208,7 +209,7 @@ TEST(UnterbrechungOeWerte, AusfallminutenWerdenZurueckgesetzt)
     v->setze_ausgef_mvamin(2);
     v->setze_ausgef_kundenmin(3);
     v->setze_ausgef_stationenmin(4);
-    loesche_ausfallminuten(*v);
+    v->loesche_ausfallminuten();
     EXPECT_FALSE(v->ist_ausgef_mwmin_gesetzt());
     EXPECT_FALSE(v->ist_ausgef_mvamin_gesetzt());
     EXPECT_FALSE(v->ist_ausgef_kundenmin_gesetzt());
