@@ -241,11 +241,12 @@ CVersorgungsstufen* CVU_liste::gib_stufe_der_zeile(int proxyzeile) const
     if (!q.isValid()) return nullptr;
     const auto it = fzeilenstufen.find(static_cast<unsigned>(q.row()));
     if (it == fzeilenstufen.end()) return nullptr;
-    // Every stage of the map was one of the fault's CVersorgungsstufen; a
-    // list that was not rebuilt may still show one the fault has removed.
-    auto* v = static_cast<CVersorgungsstufen*>(it->second);
-    const unsigned pos = fstoerung->gib_versorgungsstufe_position(v);
-    return pos == 0 || pos == 0xFFFFFFFFu ? nullptr : v;
+    // A list that was not rebuilt may still show a stage the fault has
+    // removed: only live stages are compared with it.
+    const CVu_base* gezeigt = it->second;
+    for (CVersorgungsstufen* v : fstoerung->gib_versorgungsstufen())
+        if (static_cast<const CVu_base*>(v) == gezeigt) return v;
+    return nullptr;
 }
 
 std::vector<CVersorgungsstufen*> CVU_liste::gib_markierte_stufen() const

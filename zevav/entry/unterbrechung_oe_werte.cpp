@@ -2,20 +2,23 @@
 
 #include "zevav/model/cversorgungsstufen.h"
 
-
 namespace unterbrechung_oe {
 
-namespace {
-
-using FSetzer = void (CVersorgungsstufen::*)(int32_t);
-
-// The stage's own setters, which keep its rule for a not-set count.
-constexpr FSetzer setzer[ANZAHL_AUFTEILUNG] = {
-    &CVersorgungsstufen::setze_rt_r_s, &CVersorgungsstufen::setze_rt_r_i, &CVersorgungsstufen::setze_rt_r_l,
-    &CVersorgungsstufen::setze_rt_k_e, &CVersorgungsstufen::setze_rt_k_h, &CVersorgungsstufen::setze_rt_k_g,
-    &CVersorgungsstufen::setze_rt_k_l, &CVersorgungsstufen::setze_rt_k_s};
-
-}  // namespace
+void setze_aufteilungswert(CVersorgungsstufen& stufe, int klasse, int32_t wert)
+{
+    // The stage's own setters, which keep its rule for a not-set count.
+    switch (klasse) {
+    case 0: stufe.setze_rt_r_s(wert); break;
+    case 1: stufe.setze_rt_r_i(wert); break;
+    case 2: stufe.setze_rt_r_l(wert); break;
+    case 3: stufe.setze_rt_k_e(wert); break;
+    case 4: stufe.setze_rt_k_h(wert); break;
+    case 5: stufe.setze_rt_k_g(wert); break;
+    case 6: stufe.setze_rt_k_l(wert); break;
+    case 7: stufe.setze_rt_k_s(wert); break;
+    default: break;
+    }
+}
 
 SAufteilung berechne_aufteilung(const std::array<SAufteilungsfeld, ANZAHL_AUFTEILUNG>& felder, int ausloeser,
                                 const QString& text, unsigned jahr)
@@ -57,11 +60,11 @@ SAufteilung berechne_aufteilung(const std::array<SAufteilungsfeld, ANZAHL_AUFTEI
 void schreibe_aufteilung(CVersorgungsstufen& stufe, const SAufteilung& a)
 {
     if (a.nur_loeschen >= 0) {
-        if (a.nur_loeschen < ANZAHL_AUFTEILUNG) (stufe.*setzer[a.nur_loeschen])(NICHT_GESETZT);
+        setze_aufteilungswert(stufe, a.nur_loeschen, NICHT_GESETZT);
         return;
     }
     for (int i = 0; i < ANZAHL_AUFTEILUNG; ++i)
-        if (a.werte[i] >= 0) (stufe.*setzer[i])(a.werte[i]);
+        if (a.werte[i] >= 0) setze_aufteilungswert(stufe, i, a.werte[i]);
     stufe.berechne_rt_minuten();
 }
 

@@ -54,6 +54,9 @@ SAufteilung berechne_aufteilung(const std::array<SAufteilungsfeld, ANZAHL_AUFTEI
                                 const QString& text, unsigned jahr);
 // Stores the result into the stage and recomputes its class minutes.
 void schreibe_aufteilung(CVersorgungsstufen& stufe, const SAufteilung& a);
+// One count of the split into its member: 0 to 7 the classes r_s, r_i, r_l,
+// k_e, k_h, k_g, k_l, k_s; any other number nothing.
+void setze_aufteilungswert(CVersorgungsstufen& stufe, int klasse, int32_t wert);
 
 // The network-user count is typed (not derived from the split): report
 // year up to 2014 and no split value set.

@@ -1,5 +1,7 @@
 #include "zevav/entry/vu_generator_huvanto_logik.h"
 
+#include "zevav/entry/unterbrechung_oe_werte.h"
+
 #include "zevav/model/cst_base.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
@@ -37,14 +39,9 @@ void setze_feature_id(CVersorgungsstufen& stufe, const QString& text)
 
 void setze_klassen(CVersorgungsstufen& stufe, const QStringList& werte, int erste)
 {
-    using Setzer = void (CVersorgungsstufen::*)(int32_t);
-    static const Setzer setzer[] = {&CVersorgungsstufen::setze_rt_r_s, &CVersorgungsstufen::setze_rt_r_i,
-                                    &CVersorgungsstufen::setze_rt_r_l, &CVersorgungsstufen::setze_rt_k_e,
-                                    &CVersorgungsstufen::setze_rt_k_h, &CVersorgungsstufen::setze_rt_k_g,
-                                    &CVersorgungsstufen::setze_rt_k_l, &CVersorgungsstufen::setze_rt_k_s};
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < unterbrechung_oe::ANZAHL_AUFTEILUNG; ++k) {
         int n = 0;
-        if (lies_ganzzahl(werte.value(erste + k), n)) (stufe.*setzer[k])(n);
+        if (lies_ganzzahl(werte.value(erste + k), n)) unterbrechung_oe::setze_aufteilungswert(stufe, k, n);
     }
 }
 

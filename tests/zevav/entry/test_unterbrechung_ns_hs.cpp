@@ -1,5 +1,6 @@
 #include "zevav/entry/cunterbrhsitem.h"
 #include "zevav/entry/cunterbrnsitem.h"
+#include "zevav/entry/unterbrechung_item.h"
 #include "zevav/entry/unterbrechung_zeilenwerte.h"
 
 #include "tests/foundation/widgets/zeithilfen.h"
@@ -249,6 +250,8 @@ TEST_F(UnterbrechungZeilen, NsSichtbareFelderJeKundenversion)
         CVersorgungsstufen* v = stufe(1, 0);
         CUnterbrNSItem zeile(nullptr, CQString("UnterbrechungNS"));
         zeile.setze_unterbrechung(v, false, nullptr);
+        // No list mode owns the adapter here.
+        const std::unique_ptr<CUnterbrechungItem> adapter_zeile(zeile.gib_item());
         EXPECT_EQ(sichtbar(&zeile, felder), f.erwartet);
         EXPECT_FALSE(zeile.form.fvudauer_anz->isEnabled());
         EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&zeile));
@@ -273,6 +276,8 @@ TEST_F(UnterbrechungZeilen, NsAnzeigenSchreibtNichts)
         CUnterbrNSItem zeile(nullptr, CQString("UnterbrechungNS"));
         QSignalSpy geaendert(&zeile, &CUnterbrNSItem::wert_geandert_signal);
         zeile.setze_unterbrechung(v, false, nullptr);
+        // No list mode owns the adapter here.
+        const std::unique_ptr<CUnterbrechungItem> adapter_zeile(zeile.gib_item());
         zeile.lese_werte_neu();
         EXPECT_EQ(v->gib_beginn_direkt(), vorher.gib_beginn_direkt());
         EXPECT_EQ(v->gib_ende_direkt(), vorher.gib_ende_direkt());
@@ -299,6 +304,8 @@ TEST_F(UnterbrechungZeilen, NsKundenUndMinuten)
     v->setze_ende_direkt(zeit("05.03.2024 11:30:00"));
     CUnterbrNSItem zeile(nullptr, CQString("UnterbrechungNS"));
     zeile.setze_unterbrechung(v, false, nullptr);
+    // No list mode owns the adapter here.
+    const std::unique_ptr<CUnterbrechungItem> adapter_zeile(zeile.gib_item());
     QSignalSpy geaendert(&zeile, &CUnterbrNSItem::wert_geandert_signal);
 
     struct Fall {
@@ -334,6 +341,8 @@ TEST_F(UnterbrechungZeilen, NsKundenUndMinuten)
     w->setze_ende_direkt(zeit("05.03.2024 12:10:00"));
     CUnterbrNSItem zweite(nullptr, CQString("UnterbrechungNS"));
     zweite.setze_unterbrechung(w, true, nullptr);
+    // No list mode owns the adapter here.
+    const std::unique_ptr<CUnterbrechungItem> adapter_zweite(zweite.gib_item());
     zweite.form.funtrNKlineEdit->setText(QStringLiteral("6"));
     EXPECT_EQ(zweite.form.funtrKmintextLabel->text(), QStringLiteral("60"));
     EXPECT_DOUBLE_EQ(s->gib_vu_wert_gefiltert(0, 0), 360.0 + 60.0);
@@ -351,6 +360,8 @@ TEST_F(UnterbrechungZeilen, NsZeitenUndTexte)
     v->setze_ausgef_kundenmin(5.0);
     CUnterbrNSItem zeile(nullptr, CQString("UnterbrechungNS"));
     zeile.setze_unterbrechung(v, true, nullptr);
+    // No list mode owns the adapter here.
+    const std::unique_ptr<CUnterbrechungItem> adapter_zeile(zeile.gib_item());
     zeile.form.fbeginDatumEdit2->setDateTime(QDateTime(QDate(2024, 3, 5), QTime(11, 0)));
     EXPECT_EQ(v->gib_beginn_direkt(), zeit("05.03.2024 11:00:00"));
     EXPECT_EQ(v->gib_ende_direkt(), zeit("05.03.2024 11:30:45"));
@@ -380,6 +391,8 @@ TEST_F(UnterbrechungZeilen, NsZeitenMitSekunden)
     v->setze_anz_unterbr_kunden_direkt(4);
     CUnterbrNSItem zeile(nullptr, CQString("UnterbrechungNS"));
     zeile.setze_unterbrechung(v, false, nullptr);
+    // No list mode owns the adapter here.
+    const std::unique_ptr<CUnterbrechungItem> adapter_zeile(zeile.gib_item());
     EXPECT_EQ(zeile.form.fbeginDatumEdit2->dateTime().time(), QTime(10, 0, 15));
     EXPECT_EQ(zeile.form.fendeDatumEdit2->dateTime().time(), QTime(10, 30, 45));
     EXPECT_EQ(zeile.form.funtrKmintextLabel->text(), QStringLiteral("122"));
@@ -401,6 +414,8 @@ TEST_F(UnterbrechungZeilen, NsSchreibgeschuetztNimmtNichts)
         if (gesperrt) v->gib_stoerung()->setze_schreibstatus(false);
         CUnterbrNSItem zeile(nullptr, CQString("UnterbrechungNS"));
         zeile.setze_unterbrechung(v, false, nullptr);
+        // No list mode owns the adapter here.
+        const std::unique_ptr<CUnterbrechungItem> adapter_zeile(zeile.gib_item());
         if (!gesperrt) zeile.gib_item()->setze_editierbar(false);
         EXPECT_FALSE(zeile.ist_editierbar());
         for (QWidget* w : std::initializer_list<QWidget*>{zeile.form.funtrNKlineEdit, zeile.form.fbeginDatumEdit2,
@@ -440,6 +455,8 @@ TEST_F(UnterbrechungZeilen, NsSchaltauftragUndBezirk)
     v->setze_gemeinde(CQString("Gemeinde A"));
     CUnterbrNSItem zeile(nullptr, CQString("UnterbrechungNS"));
     zeile.setze_unterbrechung(v, false, nullptr);
+    // No list mode owns the adapter here.
+    const std::unique_ptr<CUnterbrechungItem> adapter_zeile(zeile.gib_item());
     EXPECT_EQ(zeile.form.cBstat1->currentText(), QStringLiteral("Bezirk' OR '1'='1"));
     EXPECT_EQ(zeile.form.cBstat2->currentText(), QStringLiteral("Gemeinde A"));
     EXPECT_EQ(v->gib_uw(), CQString("Bezirk' OR '1'='1"));
@@ -469,15 +486,19 @@ TEST_F(UnterbrechungZeilen, BeginnNichtVorDerStoerung)
             v->setze_beginn_direkt(zeit("05.03.2024 10:00:00"));
             v->setze_ende_direkt(zeit("05.03.2024 10:30:00"));
             std::unique_ptr<QWidget> zeile;
+            // No list mode owns the adapter here.
+            std::unique_ptr<CUnterbrechungItem> adapter;
             CDatumLineEdit2* beginn = nullptr;
             if (spgruppe == 0) {
                 auto* ns = new CUnterbrNSItem(nullptr, CQString("UnterbrechungNS"));
                 ns->setze_unterbrechung(v, false, nullptr);
+                adapter.reset(ns->gib_item());
                 beginn = ns->form.fbeginDatumEdit2;
                 zeile.reset(ns);
             } else {
                 auto* hs = new CUnterbrHSItem(nullptr, CQString("UnterbrechungHS"));
                 hs->setze_unterbrechung(v, false, nullptr);
+                adapter.reset(hs->gib_item());
                 beginn = hs->form.fbeginDatumEdit2;
                 zeile.reset(hs);
             }
@@ -507,6 +528,8 @@ TEST_F(UnterbrechungZeilen, NsStationsauswahlUeberDenGenerator)
     CVersorgungsstufen* v = stufe(1, 0);
     CUnterbrNSItem zeile(nullptr, CQString("UnterbrechungNS"));
     zeile.setze_unterbrechung(v, false, nullptr);
+    // No list mode owns the adapter here.
+    const std::unique_ptr<CUnterbrechungItem> adapter_zeile(zeile.gib_item());
     QSignalSpy geaendert(&zeile, &CUnterbrNSItem::wert_geandert_signal);
     zeile.form.fstkennungButton->click();
     dienste.zeige_generator = vorher;
@@ -526,6 +549,8 @@ TEST_F(UnterbrechungZeilen, NsFormUndBild)
     v->setze_stkennung(CQString("Station Nord"));
     CUnterbrNSItem zeile(nullptr, CQString("UnterbrechungNS"));
     zeile.setze_unterbrechung(v, false, nullptr);
+    // No list mode owns the adapter here.
+    const std::unique_ptr<CUnterbrechungItem> adapter_zeile(zeile.gib_item());
     zeile.setze_nummer(1);
     EXPECT_EQ(zeile.windowTitle(), QStringLiteral("CUnterbrNSItem"));
     EXPECT_EQ(zeile.objectName(), QStringLiteral("UnterbrechungNS"));
@@ -584,6 +609,8 @@ TEST_F(UnterbrechungZeilen, HsSichtbareFelderJeKundenversion)
         CVersorgungsstufen* v = stufe(1, 5);
         CUnterbrHSItem zeile(nullptr, CQString("UnterbrechungHS"));
         zeile.setze_unterbrechung(v, false, nullptr);
+        // No list mode owns the adapter here.
+        const std::unique_ptr<CUnterbrechungItem> adapter_zeile(zeile.gib_item());
         EXPECT_EQ(sichtbar(&zeile, felder), f.erwartet);
         EXPECT_FALSE(zeile.form.fvudauer_anz->isEnabled());
         EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&zeile));
@@ -611,6 +638,8 @@ TEST_F(UnterbrechungZeilen, HsModusUndJahr)
         CVersorgungsstufen* v = s->neue_versorgungsstufe(true);
         CUnterbrHSItem zeile(nullptr, CQString("UnterbrechungHS"));
         zeile.setze_unterbrechung(v, false, nullptr);
+        // No list mode owns the adapter here.
+        const std::unique_ptr<CUnterbrechungItem> adapter_zeile(zeile.gib_item());
         EXPECT_EQ(zeile.form.fVUartcomboBox->isVisibleTo(&zeile), f.typ);
         if (f.typ) EXPECT_GT(zeile.form.fVUartcomboBox->count(), 0);
         EXPECT_EQ(zeile.form.flastvorStoerungE->isVisibleTo(&zeile), f.werkslast);
@@ -637,6 +666,8 @@ TEST_F(UnterbrechungZeilen, HsLeistungUndMinuten)
     v->setze_ausgef_mwmin(12.0);
     CUnterbrHSItem zeile(nullptr, CQString("UnterbrechungHS"));
     zeile.setze_unterbrechung(v, false, nullptr);
+    // No list mode owns the adapter here.
+    const std::unique_ptr<CUnterbrechungItem> adapter_zeile(zeile.gib_item());
     EXPECT_EQ(zeile.form.funtrwmmintextLabel->text(), QStringLiteral("12"));
     EXPECT_EQ(v->gib_ausgef_mwmin_direkt(), 12.0);
 
@@ -674,6 +705,8 @@ TEST_F(UnterbrechungZeilen, HsAnzeigenSchreibtNichtsUndZeitenMitSekunden)
     const CVersorgungsstufen vorher(v->gib_eigentuemer(), *v);
     CUnterbrHSItem zeile(nullptr, CQString("UnterbrechungHS"));
     zeile.setze_unterbrechung(v, false, nullptr);
+    // No list mode owns the adapter here.
+    const std::unique_ptr<CUnterbrechungItem> adapter_zeile(zeile.gib_item());
     zeile.lese_werte_neu();
     EXPECT_TRUE(v->gib_ende_direkt().ist_ungueltig());
     EXPECT_EQ(v->gib_beginn_direkt(), vorher.gib_beginn_direkt());
@@ -713,6 +746,8 @@ TEST_F(UnterbrechungZeilen, HsSchreibgeschuetztNimmtNichts)
         if (gesperrt) v->gib_stoerung()->setze_schreibstatus(false);
         CUnterbrHSItem zeile(nullptr, CQString("UnterbrechungHS"));
         zeile.setze_unterbrechung(v, false, nullptr);
+        // No list mode owns the adapter here.
+        const std::unique_ptr<CUnterbrechungItem> adapter_zeile(zeile.gib_item());
         if (!gesperrt) zeile.gib_item()->setze_editierbar(false);
         for (QWidget* w : std::initializer_list<QWidget*>{zeile.form.funtrWirklineEdit, zeile.form.fbeginDatumEdit2,
                                                           zeile.form.fendeDatumEdit2, zeile.form.fstkennunglineEdit,
@@ -741,6 +776,8 @@ TEST_F(UnterbrechungZeilen, HsStufentyp)
     CStoerung* s = v->gib_stoerung();
     CUnterbrHSItem zeile(nullptr, CQString("UnterbrechungHS"));
     zeile.setze_unterbrechung(v, false, nullptr);
+    // No list mode owns the adapter here.
+    const std::unique_ptr<CUnterbrechungItem> adapter_zeile(zeile.gib_item());
     CComboBox* box = zeile.form.fVUartcomboBox;
     ASSERT_TRUE(box->isVisibleTo(&zeile));
     EXPECT_EQ(box->currentText(), QString(gib_vutyp_name(v->gib_vutyp(), s->gib_spannungsebene(), 4)));
@@ -763,6 +800,8 @@ TEST_F(UnterbrechungZeilen, HsFormUndBild)
     v->setze_stkennung(CQString("UW Süd"));
     CUnterbrHSItem zeile(nullptr, CQString("UnterbrechungHS"));
     zeile.setze_unterbrechung(v, false, nullptr);
+    // No list mode owns the adapter here.
+    const std::unique_ptr<CUnterbrechungItem> adapter_zeile(zeile.gib_item());
     zeile.setze_nummer(2);
     EXPECT_EQ(zeile.windowTitle(), QStringLiteral("CUnterbrHSItem"));
     EXPECT_EQ(zeile.form.fstkennungLabel->text(), QStringLiteral("Station"));

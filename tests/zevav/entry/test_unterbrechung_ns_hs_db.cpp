@@ -6,6 +6,7 @@
 #include "zevav/entry/cunterbrhsitem.h"
 #include "zevav/entry/cunterbrnsitem.h"
 #include "zevav/entry/murvask_fe_ms.h"
+#include "zevav/entry/unterbrechung_item.h"
 
 #include "tests/zevav/entry/fehlerortitem_testhilfe.h"
 
@@ -83,6 +84,8 @@ TEST_P(ZeilenHuvanto, BezirkUndGemeinde)
     ASSERT_TRUE(CHUVANTO_fe::lese_gemeinden(CQString("Süd")));
     CUnterbrNSItem* zeile = behalte(new CUnterbrNSItem(nullptr, CQString("UnterbrechungNS")));
     zeile->setze_unterbrechung(v, false, nullptr);
+    // No list mode owns the adapter here.
+    const std::unique_ptr<CUnterbrechungItem> adapter_zeile(zeile->gib_item());
     QStringList bezirke, gemeinden;
     for (int i = 0; i < zeile->form.cBstat1->count(); ++i) bezirke << zeile->form.cBstat1->itemText(i);
     for (int i = 0; i < zeile->form.cBstat2->count(); ++i) gemeinden << zeile->form.cBstat2->itemText(i);
@@ -113,6 +116,8 @@ TEST_P(ZeilenHuvanto, InjektionstextBleibtWert)
     v->setze_uw(CQString(INJEKTION));
     CUnterbrNSItem* zeile = behalte(new CUnterbrNSItem(nullptr, CQString("UnterbrechungNS")));
     zeile->setze_unterbrechung(v, false, nullptr);
+    // No list mode owns the adapter here.
+    const std::unique_ptr<CUnterbrechungItem> adapter_zeile(zeile->gib_item());
     EXPECT_EQ(zeile->form.cBstat1->currentText(), QString::fromLatin1(INJEKTION));
     // No municipality matches the text; only the empty entry is offered.
     EXPECT_LE(zeile->form.cBstat2->count(), 1);
@@ -140,6 +145,8 @@ TEST_P(ZeilenMurvask, UmspannwerkUndTrafobezeichnung)
     v->setze_stkennung(CQString("UW Nord"));
     CUnterbrHSItem* zeile = behalte(new CUnterbrHSItem(nullptr, CQString("UnterbrechungHS")));
     zeile->setze_unterbrechung(v, false, f);
+    // No list mode owns the adapter here.
+    const std::unique_ptr<CUnterbrechungItem> adapter_zeile(zeile->gib_item());
     EXPECT_GE(zeile->form.fstkennungBox->findText(QStringLiteral("UW O'Brien")), 0);
     EXPECT_EQ(zeile->form.fstkennungBox->currentText(), QStringLiteral("UW Nord"));
     EXPECT_EQ(zeile->form.fsttextButton->menu(), zeile->gib_trafomenue());
@@ -175,6 +182,8 @@ TEST_P(ZeilenMurvask, VieleTrafobezeichnungenInDerTabelle)
     grenze->setze_stkennung(CQString("UW Grenze"));
     CUnterbrHSItem* g = behalte(new CUnterbrHSItem(nullptr, CQString("UnterbrechungHS")));
     g->setze_unterbrechung(grenze, false, f);
+    // No list mode owns the adapter here.
+    const std::unique_ptr<CUnterbrechungItem> adapter_g(g->gib_item());
     EXPECT_EQ(g->gib_anzahl_trafos(), 15);
     EXPECT_EQ(g->form.fsttextButton->menu(), g->gib_trafomenue());
     EXPECT_EQ(g->gib_trafomenue()->actions().size(), 15);
@@ -184,6 +193,8 @@ TEST_P(ZeilenMurvask, VieleTrafobezeichnungenInDerTabelle)
     v->setze_sttext(CQString("Kreis 03"));
     CUnterbrHSItem* zeile = behalte(new CUnterbrHSItem(nullptr, CQString("UnterbrechungHS")));
     zeile->setze_unterbrechung(v, false, f);
+    // No list mode owns the adapter here.
+    const std::unique_ptr<CUnterbrechungItem> adapter_zeile(zeile->gib_item());
     EXPECT_EQ(zeile->gib_anzahl_trafos(), 16);
     EXPECT_EQ(zeile->form.fsttextButton->menu(), nullptr);
     fehlerortitem_test::CAuswahlAntwort antwort(QStringLiteral("Kreis 12"));
@@ -203,6 +214,8 @@ TEST_P(ZeilenMurvask, InjektionstextImUmspannwerk)
     CVersorgungsstufen* v = stufe(5);
     CUnterbrHSItem* zeile = behalte(new CUnterbrHSItem(nullptr, CQString("UnterbrechungHS")));
     zeile->setze_unterbrechung(v, false, f);
+    // No list mode owns the adapter here.
+    const std::unique_ptr<CUnterbrechungItem> adapter_zeile(zeile->gib_item());
     zeile->form.fstkennungBox->setEditText(QString::fromLatin1(INJEKTION));
     EXPECT_EQ(v->gib_stkennung(), CQString(INJEKTION));
     EXPECT_TRUE(zeile->gib_trafomenue()->actions().isEmpty());
