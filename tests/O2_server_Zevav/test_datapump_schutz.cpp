@@ -281,6 +281,37 @@ TEST_P(DataPumpSchutz, GesperrteStoerungBehaeltIhreStufen)
     EXPECT_EQ(fpumpe.finde_stoerung(id)->gib_schutz().size(), 2u);
 }
 
+TEST_P(DataPumpSchutz, FremdeZeilenIdUndWiederholtesSichernOhneIds)
+{
+    const auto a = vorlage();
+    const int id_a = neu(*a);
+    ASSERT_GT(id_a, 0);
+    const QString rid_a = zeilen("ux_schutzdaten", "rid", id_a).section(QLatin1Char('|'), 0, 0);
+    ASSERT_FALSE(rid_a.isEmpty());
+
+    // Another fault's stage names that row: it gets a row of its own.
+    auto b = vorlage();
+    b->setze_o(CQString("SZ2"));
+    b->gib_schutz_sortiert()[0]->setze_int(CSchutz::SPALTE_ID, rid_a.toInt());
+    b->gib_schutz_sortiert()[0]->setze_string(CSchutz::SPALTE_STATION, CQString("fremd"));
+    const int id_b = neu(*b);
+    ASSERT_GT(id_b, 0);
+    EXPECT_EQ(zeilen("ux_schutzdaten", "anlage", id_a), QStringLiteral("UW Nord|x' OR '1'='1"));
+    EXPECT_EQ(zeilen("ux_schutzdaten", "anlage", id_b).split(QLatin1Char('|')).size(), 2);
+    EXPECT_TRUE(zeilen("ux_schutzdaten", "anlage", id_b).contains(QStringLiteral("fremd")));
+
+    // The sender's record saved again without the ids the server gave:
+    // still two stages, not four.
+    a->setze_iddatenbank(id_a);
+    for (int mal = 0; mal < 2; ++mal) {
+        o2_zevav::MSchreibeStoeAnfrage anfrage;
+        setze_stoerung(anfrage, *a);
+        ASSERT_EQ(schreibe(anfrage), "");
+    }
+    EXPECT_EQ(zeilen("ux_schutzdaten", "anlage", id_a), QStringLiteral("UW Nord|x' OR '1'='1"));
+    EXPECT_EQ(zeilen("ux_spannungseinbrueche", "dauer", id_a), QStringLiteral("90"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken, DataPumpSchutz,
                          ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB),
                          orvesta::test::zevav_art_name);
