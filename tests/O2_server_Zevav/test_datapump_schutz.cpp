@@ -1,7 +1,8 @@
 // The data pump's fault save and read with protection stages and voltage
 // dips in the message, on SQLite and MariaDB: the rows are written with the
 // fault, changed and removed ones come back so, unset values stay unset,
-// and a row the description does not take is refused with nothing written.
+// and a row the description does not take is refused with nothing written,
+// by the save and by the import.
 #include "tests/O2_server_Zevav/datapump_testhilfen.h"
 
 #include "foundation/db/cdbtabelle.h"
@@ -252,6 +253,29 @@ TEST_P(DataPumpSchutz, FremdeOderUngueltigeZeileAbgelehntNichtsGeschrieben)
         EXPECT_NE(antwort.errmsg(), "");
         EXPECT_EQ(antwort.dbid(), -1);
         EXPECT_EQ(anzahl_stoerungen(), vorher);
+    }
+    // The import's two steps refuse such a row too.
+    {
+        o2_zevav::MCStoerung falsch = gut.st();
+        falsch.mutable_fschutz(0)->add_werte()->set_spalte(999999);
+        o2_zevav::MImportXMLInitStoerAnfrage init;
+        *init.mutable_stoer()->mutable_b() = gut.b();
+        *init.mutable_stoer()->mutable_st() = falsch;
+        const size_t vorher = anzahl_stoerungen();
+        o2_zevav::MImportXMLInitStoerAntwort init_antwort;
+        ASSERT_TRUE(fpumpe.importXMLInitStoer(init, init_antwort));
+        EXPECT_NE(init_antwort.errmsg(), "");
+        EXPECT_EQ(init_antwort.dbid(), -1);
+        EXPECT_EQ(anzahl_stoerungen(), vorher);
+        o2_zevav::MImportXMLStoerAnfrage import;
+        import.set_dbid(id);
+        *import.mutable_stoer()->mutable_b() = gut.b();
+        *import.mutable_stoer()->mutable_st() = falsch;
+        o2_zevav::MImportXMLStoerAntwort import_antwort;
+        ASSERT_TRUE(fpumpe.importXMLStoer(import, import_antwort));
+        EXPECT_NE(import_antwort.errmsg(), "");
+        EXPECT_EQ(wert(id, "nummer"), QStringLiteral("SZ1"));
+        EXPECT_EQ(zeilen("ux_schutzdaten", "anlage", id), QStringLiteral("UW Nord|x' OR '1'='1"));
     }
     // A flag is "1" or "0" only.
     {

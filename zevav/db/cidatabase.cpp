@@ -308,6 +308,8 @@ bool CIDataBase::lese_datenbeschreibung()
 bool CIDataBase::lese_datenbeschreibung_ohne_datenbank()
 {
     static CBeschreibungsnamen namen;
+    // Records laid out by it keep pointing at its tables: read once.
+    if (ohne_datenbank()) return true;
     try {
         auto neu = std::make_unique<CDBDatenstruktur>(CQString(ZEVAV_BESCHREIBUNGSDATEI),
                                                       CQString(ZEVAV_BESCHREIBUNGSVERSION), &namen);

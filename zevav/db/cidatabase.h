@@ -152,7 +152,8 @@ public:
     bool lese_datenbeschreibung();
     // The same description for a process that opens no database (a client
     // desktop), so that records laid out by it hold values; an open
-    // database's description comes first. False when it could not be read.
+    // database's description comes first. Read once; false when it could
+    // not be read.
     static bool lese_datenbeschreibung_ohne_datenbank();
 
     // --- Server session (client mode)

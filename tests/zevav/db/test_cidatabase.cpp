@@ -207,6 +207,11 @@ TEST_F(MitBeschreibung, FehlendeDateiGibtFalse)
 // description, completed the same way; an open database's comes first.
 TEST_F(MitBeschreibung, BeschreibungOhneDatenbank)
 {
+    // Not readable: false, nothing registered.
+    ASSERT_TRUE(QFile::remove(QLatin1String(ZEVAV_BESCHREIBUNGSDATEI)));
+    EXPECT_FALSE(CIDataBase::lese_datenbeschreibung_ohne_datenbank());
+
+    ASSERT_TRUE(orvesta::test::schreibe_zevav_beschreibung(QString::fromUtf8(kBeschreibung)));
     ASSERT_EQ(gib_db_datenstruktur(), fdb->db()->gib_datenstruktur());
     ASSERT_TRUE(CIDataBase::lese_datenbeschreibung_ohne_datenbank());
     EXPECT_EQ(gib_db_datenstruktur(), fdb->db()->gib_datenstruktur());
@@ -220,9 +225,8 @@ TEST_F(MitBeschreibung, BeschreibungOhneDatenbank)
     EXPECT_NE(gib_db_tabelle(e_t_texthg), nullptr);
     EXPECT_EQ(gib_db_tabelle(e_t_schutz), nullptr);
 
-    // Not readable: false, the one read before stays.
-    ASSERT_TRUE(QFile::remove(QLatin1String(ZEVAV_BESCHREIBUNGSDATEI)));
-    EXPECT_FALSE(CIDataBase::lese_datenbeschreibung_ohne_datenbank());
+    // Read once: the tables records point at stay.
+    EXPECT_TRUE(CIDataBase::lese_datenbeschreibung_ohne_datenbank());
     EXPECT_EQ(gib_db_tabelle(e_t_stoerungen), t);
     EXPECT_TRUE(fboxen.texte().isEmpty()) << fboxen.texte().join("|").toStdString();
 }
