@@ -12,6 +12,7 @@
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/netznachricht.h"
+#include "zevav/model/stoerungszeile_nachricht.h"
 
 #include <QDebug>
 
@@ -32,6 +33,13 @@ bool CDataPump::importXMLNetz(const o2_zevav::MImportXMLNetzAnfrage& anfrage,
 bool CDataPump::importXMLInitStoer(const o2_zevav::MImportXMLInitStoerAnfrage& anfrage,
                                    o2_zevav::MImportXMLInitStoerAntwort& antwort)
 {
+    // Rows the description here does not take: refused, nothing written.
+    const CQString zeilenfehler = pruefe_stoerungszeilen(anfrage.stoer().st());
+    if (!zeilenfehler.isEmpty()) {
+        antwort.set_errmsg(utf8(zeilenfehler));
+        antwort.set_dbid(-1);
+        return true;
+    }
     const auto st = datapump::baue_stoerung(anfrage.stoer().b(), anfrage.stoer().st());
     st->setze_iddatenbank(-1);
     datapump::stemple_neue_stoerung(*st);
@@ -52,6 +60,11 @@ bool CDataPump::importXMLInitStoer(const o2_zevav::MImportXMLInitStoerAnfrage& a
 bool CDataPump::importXMLStoer(const o2_zevav::MImportXMLStoerAnfrage& anfrage,
                                o2_zevav::MImportXMLStoerAntwort& antwort)
 {
+    const CQString zeilenfehler = pruefe_stoerungszeilen(anfrage.stoer().st());
+    if (!zeilenfehler.isEmpty()) {
+        antwort.set_errmsg(utf8(zeilenfehler));
+        return true;
+    }
     const auto st = datapump::baue_stoerung(anfrage.stoer().b(), anfrage.stoer().st());
     // The row of the first step, whatever id the fault part carries.
     st->setze_iddatenbank(anfrage.dbid());

@@ -21,6 +21,7 @@
 #include "zevav/db/vu_zeilen.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cggdatensatzbasis.h"
+#include "zevav/model/stoerungszeile_nachricht.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/netznachricht.h"
@@ -60,6 +61,10 @@ template <class FSchreibe>
 CQString ueberschreibe_und_schreibe(CStoerung& stoerung, const o2_zevav::MCSt_base& b,
                                     const o2_zevav::MCStoerung& st, FSchreibe&& schreibe)
 {
+    // Rows the description here does not take are refused, nothing written.
+    const CQString zeilenfehler = pruefe_stoerungszeilen(st);
+    if (!zeilenfehler.isEmpty())
+        return zeilenfehler;
     const CStoerungsStand vorher(stoerung);
     const CQString ersteller = stoerung.gib_userersteaenderung();
     const CZeitVDN erstellt = stoerung.gib_zeitersteaenderung();
@@ -329,6 +334,12 @@ bool CDataPump::loescheLockStoerung(const o2_zevav::MLockStoerungAnfrage& anfrag
 bool CDataPump::neueStoerung(const o2_zevav::MNeueStoeAnfrage& anfrage, o2_zevav::MNeueStoeAntwort& antwort)
 {
     qDebug() << "CDataPump::neueStoerung(): ";
+    const CQString zeilenfehler = pruefe_stoerungszeilen(anfrage.st());
+    if (!zeilenfehler.isEmpty()) {
+        antwort.set_errmsg(utf8(zeilenfehler));
+        antwort.set_dbid(-1);
+        return true;
+    }
     std::unique_ptr<CStoerung> st = datapump::baue_stoerung(anfrage.b(), anfrage.st());
     // The new row gets its id from the database, whatever the client sent.
     st->setze_iddatenbank(-1);

@@ -234,6 +234,10 @@ void CUX_Zevav::verbinde_datenbanken()
                 a.uebergib_schadensdatenbank(gib_schadensmodul());
             ::setze_wartecursor(false);
         }
+        // Without an open database (a client desktop) the records of the
+        // fault that are laid out by the description still need it.
+        const CIDataBase* db = gib_zevav_datenbank();
+        if (!db || !db->gib_datenstruktur()) CIDataBase::lese_datenbeschreibung_ohne_datenbank();
     }
 
     passe_menues_an();

@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -219,6 +220,73 @@ int CIDataBase::gib_anzahl_thread_verbindungen() const
     return static_cast<int>(fthread_verbindungen.size());
 }
 
+namespace {
+
+// Completes a description just read (e_t_stoerungen) and tells what is
+// missing in it.
+void vervollstaendige(CDBDatenstruktur* neu)
+{
+    // e_t_stoerungen receives the record-id column of edbt_stoe.
+    if (neu->hat_tabelle(e_t_stoerungen) && neu->hat_tabelle(edbt_stoe)) {
+        CDBTabelle* ziel = neu->gib_tabelle(e_t_stoerungen);
+        CDBTabelle* quelle = neu->gib_tabelle(edbt_stoe);
+        const unsigned int id = quelle ? quelle->gib_id_spalte() : kNichtGesetzt;
+        if (ziel && id != kNichtGesetzt && ziel->gib_index(id, false) < 0) {
+            ziel->neue_spalte(id, quelle->gib_tag(id));
+            ziel->setze_spaltenname(id, quelle->gib_spaltenname(id));
+            ziel->setze_datentyp(id, QStringLiteral("r"));
+        }
+    }
+
+    for (unsigned int tabelle : geforderte_tabellen(*neu)) {
+        if (neu->gib_tabelle(tabelle))
+            continue;
+        CQMessageBox::warning(
+            gib_hauptwidget(), CQString("Orvesta"),
+            CQString(QStringLiteral("ACHTUNG Datenbeschreibung für Tabelle '%1' fehlt in "
+                                    "Datei '%2'")
+                         .arg(QLatin1String(tabellen_enumname(tabelle)),
+                              QLatin1String(ZEVAV_BESCHREIBUNGSDATEI))));
+    }
+
+    const CQString hinweise = neu->gib_fehlertext();
+    if (!hinweise.isEmpty())
+        CQMessageBox::information(gib_hauptwidget(), CQString("Orvesta"), hinweise);
+}
+
+// The description of a process without an open database, and the names
+// its reader needs.
+class CBeschreibungsnamen final : public CEnumInterface {
+public:
+    void ausgabe(std::ostream&) const override {}
+    unsigned int gib_enumerator(const CQString& name) override
+    {
+        const unsigned int wert = gib_edb_enumerator(name);
+        return wert != kNichtGesetzt ? wert : gib_e_enumerator(name);
+    }
+};
+
+std::unique_ptr<CDBDatenstruktur>& ohne_datenbank()
+{
+    static std::unique_ptr<CDBDatenstruktur> struktur;
+    return struktur;
+}
+
+// Records laid out by the description find the open database's, else the
+// one read without a database.
+void melde_beschreibung_an()
+{
+    SNetzXmlDienste netz_dienste = gib_netzxml_dienste();
+    netz_dienste.datenstruktur = []() -> const CDBDatenstruktur* {
+        CIDataBase* db = gib_zevav_datenbank();
+        if (db && db->gib_datenstruktur()) return db->gib_datenstruktur();
+        return ohne_datenbank().get();
+    };
+    setze_netzxml_dienste(netz_dienste);
+}
+
+}  // namespace
+
 bool CIDataBase::lese_datenbeschreibung()
 {
     try {
@@ -226,39 +294,28 @@ bool CIDataBase::lese_datenbeschreibung()
                                          CQString(ZEVAV_BESCHREIBUNGSVERSION), this);
         delete fdatenstruktur;
         fdatenstruktur = neu;
-        SNetzXmlDienste netz_dienste = gib_netzxml_dienste();
-        netz_dienste.datenstruktur = []() -> const CDBDatenstruktur* {
-            CIDataBase* db = gib_zevav_datenbank();
-            return db ? db->gib_datenstruktur() : nullptr;
-        };
-        setze_netzxml_dienste(netz_dienste);
+        melde_beschreibung_an();
+        vervollstaendige(neu);
+        return true;
+    } catch (CFehlerBasis& fehler) {
+        fehler.melde(false);
+        return false;
+    } catch (...) {
+        return false;
+    }
+}
 
-        // e_t_stoerungen receives the record-id column of edbt_stoe.
-        if (neu->hat_tabelle(e_t_stoerungen) && neu->hat_tabelle(edbt_stoe)) {
-            CDBTabelle* ziel = neu->gib_tabelle(e_t_stoerungen);
-            CDBTabelle* quelle = neu->gib_tabelle(edbt_stoe);
-            const unsigned int id = quelle ? quelle->gib_id_spalte() : kNichtGesetzt;
-            if (ziel && id != kNichtGesetzt && ziel->gib_index(id, false) < 0) {
-                ziel->neue_spalte(id, quelle->gib_tag(id));
-                ziel->setze_spaltenname(id, quelle->gib_spaltenname(id));
-                ziel->setze_datentyp(id, QStringLiteral("r"));
-            }
-        }
-
-        for (unsigned int tabelle : geforderte_tabellen(*neu)) {
-            if (neu->gib_tabelle(tabelle))
-                continue;
-            CQMessageBox::warning(
-                gib_hauptwidget(), CQString("Orvesta"),
-                CQString(QStringLiteral("ACHTUNG Datenbeschreibung für Tabelle '%1' fehlt in "
-                                        "Datei '%2'")
-                             .arg(QLatin1String(tabellen_enumname(tabelle)),
-                                  QLatin1String(ZEVAV_BESCHREIBUNGSDATEI))));
-        }
-
-        const CQString hinweise = neu->gib_fehlertext();
-        if (!hinweise.isEmpty())
-            CQMessageBox::information(gib_hauptwidget(), CQString("Orvesta"), hinweise);
+bool CIDataBase::lese_datenbeschreibung_ohne_datenbank()
+{
+    static CBeschreibungsnamen namen;
+    // Records laid out by it keep pointing at its tables: read once.
+    if (ohne_datenbank()) return true;
+    try {
+        auto neu = std::make_unique<CDBDatenstruktur>(CQString(ZEVAV_BESCHREIBUNGSDATEI),
+                                                      CQString(ZEVAV_BESCHREIBUNGSVERSION), &namen);
+        vervollstaendige(neu.get());
+        ohne_datenbank() = std::move(neu);
+        melde_beschreibung_an();
         return true;
     } catch (CFehlerBasis& fehler) {
         fehler.melde(false);

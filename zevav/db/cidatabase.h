@@ -150,6 +150,11 @@ public:
     // warns about missing required tables. False only when an exception
     // escaped.
     bool lese_datenbeschreibung();
+    // The same description for a process that opens no database (a client
+    // desktop), so that records laid out by it hold values; an open
+    // database's description comes first. Read once; false when it could
+    // not be read.
+    static bool lese_datenbeschreibung_ohne_datenbank();
 
     // --- Server session (client mode)
     bool erzeuge_server_sitzung();

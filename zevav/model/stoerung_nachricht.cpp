@@ -5,6 +5,12 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/schutz.h"
+#include "zevav/model/spannungseinbruch.h"
+#include "zevav/model/stoerungszeile_nachricht.h"
+#include "zevav/model/strom_datenstruktur.h"
+
+#include "foundation/steuer/cqcat.h"
 
 #include "foundation/widgets/czeitvdn_protokoll.h"
 
@@ -192,7 +198,38 @@ void CStoerung::schreibe_in_nachricht(o2_zevav::MCStoerung& n) const
     n.set_freduzierte_auswahlliste(freduzierte_auswahlliste);
     n.set_fnetzbereich(nachricht_utf8(fnetzbereich));
     n.set_fhg_verwendet(fhg_verwendet);
+    // The rows travel only where the table is described: a receiver keeps
+    // its own rows otherwise.
+    if (gib_db_tabelle(CSchutz::TABELLE)) {
+        n.set_fschutz_gesendet(true);
+        for (const CSchutz* z : fschutz)
+            schreibe_zeile_in_nachricht(z->gib_daten(), CSchutz::TABELLE, *n.add_fschutz());
+    }
+    if (gib_db_tabelle(CSpannungseinbruch::TABELLE)) {
+        n.set_fspannungseinbrueche_gesendet(true);
+        for (const CSpannungseinbruch* e : fspannungseinbrueche)
+            schreibe_zeile_in_nachricht(e->gib_daten(), CSpannungseinbruch::TABELLE, *n.add_fspannungseinbrueche());
+    }
 }
+
+namespace {
+
+// The message's rows as new records of the fault, in place of the old ones.
+template <class T>
+void ersetze_zeilen(CStoerung* stoerung, std::vector<T*>& ziel,
+                    const google::protobuf::RepeatedPtrField<o2_zevav::MStoerungsZeile>& zeilen)
+{
+    std::vector<T*> neu;
+    for (const o2_zevav::MStoerungsZeile& z : zeilen) {
+        auto* zeile = new T(stoerung);
+        neu.push_back(zeile);
+        lies_zeile_aus_nachricht(z, T::TABELLE, zeile->gib_daten());
+    }
+    neu.swap(ziel);
+    for (T* alt : neu) delete alt;
+}
+
+}  // namespace
 
 void CStoerung::lese_aus_nachricht(const o2_zevav::MCStoerung& n)
 {
@@ -318,4 +355,15 @@ void CStoerung::lese_aus_nachricht(const o2_zevav::MCStoerung& n)
     fmostatus = nachricht_text(n.fmostatus());
     freduzierte_auswahlliste = n.freduzierte_auswahlliste();
     fnetzbereich = nachricht_text(n.fnetzbereich());
-    fhg_verwendet = n.fhg_verwendet();}
+    fhg_verwendet = n.fhg_verwendet();
+    const CQString zeilenfehler = pruefe_stoerungszeilen(n);
+    if (!zeilenfehler.isEmpty()) {
+        // A later save would lose the rows not taken: the fault stays
+        // read-only.
+        CQCat::gib_instanz()->error(zeilenfehler);
+        fschreibstatus = false;
+        return;
+    }
+    if (n.fschutz_gesendet()) ersetze_zeilen(this, fschutz, n.fschutz());
+    if (n.fspannungseinbrueche_gesendet()) ersetze_zeilen(this, fspannungseinbrueche, n.fspannungseinbrueche());
+}

@@ -203,6 +203,34 @@ TEST_F(MitBeschreibung, FehlendeDateiGibtFalse)
     EXPECT_FALSE(fdb->db()->lese_datenbeschreibung());
 }
 
+// A process without an open database (a client desktop) reads the same
+// description, completed the same way; an open database's comes first.
+TEST_F(MitBeschreibung, BeschreibungOhneDatenbank)
+{
+    // Not readable: false, nothing registered.
+    ASSERT_TRUE(QFile::remove(QLatin1String(ZEVAV_BESCHREIBUNGSDATEI)));
+    EXPECT_FALSE(CIDataBase::lese_datenbeschreibung_ohne_datenbank());
+
+    ASSERT_TRUE(orvesta::test::schreibe_zevav_beschreibung(QString::fromUtf8(kBeschreibung)));
+    ASSERT_EQ(gib_db_datenstruktur(), fdb->db()->gib_datenstruktur());
+    ASSERT_TRUE(CIDataBase::lese_datenbeschreibung_ohne_datenbank());
+    EXPECT_EQ(gib_db_datenstruktur(), fdb->db()->gib_datenstruktur());
+
+    fdb.reset();
+    ASSERT_EQ(gib_zevav_datenbank(), nullptr);
+    const CDBTabelle* t = gib_db_tabelle(e_t_stoerungen);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->gib_id_spalte(), 150u);
+    EXPECT_EQ(t->gib_spaltenname(150), CQString("stid"));
+    EXPECT_NE(gib_db_tabelle(e_t_texthg), nullptr);
+    EXPECT_EQ(gib_db_tabelle(e_t_schutz), nullptr);
+
+    // Read once: the tables records point at stay.
+    EXPECT_TRUE(CIDataBase::lese_datenbeschreibung_ohne_datenbank());
+    EXPECT_EQ(gib_db_tabelle(e_t_stoerungen), t);
+    EXPECT_TRUE(fboxen.texte().isEmpty()) << fboxen.texte().join("|").toStdString();
+}
+
 // --- Required table descriptions
 
 struct SPflichtFall {

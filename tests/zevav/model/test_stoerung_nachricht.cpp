@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using nachricht_test::fuelle_alle;
 using nachricht_test::leere_felder;
@@ -53,6 +54,21 @@ void lies(CStoerung& st, const o2_zevav::MStoerung& m)
     st.lese_aus_nachricht(m.st());
 }
 
+// The protection and dip rows need the table description; without one here
+// they are neither sent nor taken (their round trip is a server test).
+o2_zevav::MStoerung ohne_zeilen(o2_zevav::MStoerung m)
+{
+    o2_zevav::MCStoerung& st = *m.mutable_st();
+    st.clear_fschutz();
+    st.clear_fspannungseinbrueche();
+    st.clear_fschutz_gesendet();
+    st.clear_fspannungseinbrueche_gesendet();
+    return m;
+}
+
+const std::vector<std::string> ZEILENFELDER = {"st.fschutz", "st.fspannungseinbrueche", "st.fschutz_gesendet",
+                                               "st.fspannungseinbrueche_gesendet"};
+
 o2_zevav::MStoerung volle_nachricht()
 {
     o2_zevav::MStoerung m;
@@ -67,7 +83,7 @@ o2_zevav::MStoerung volle_nachricht()
     s.set_erdseil(1);
     s.set_erdschluss(1);
     s.set_jahr(2023);
-    return m;
+    return ohne_zeilen(m);
 }
 
 }  // namespace
@@ -80,7 +96,7 @@ TEST_F(StoerungNachrichtTest, EveryFieldSurvivesInItsOwnField)
     o2_zevav::MStoerung zurueck;
     schreibe(st, zurueck);
     EXPECT_EQ(unterschiede(hin, zurueck), "");
-    EXPECT_TRUE(leere_felder(zurueck).empty());
+    EXPECT_EQ(leere_felder(zurueck), ZEILENFELDER);
 
     ASSERT_EQ(st.gib_fehlerorte().size(), 2u);
     ASSERT_EQ(st.gib_versorgungsstufen().size(), 2u);
@@ -94,6 +110,35 @@ TEST_F(StoerungNachrichtTest, EveryFieldSurvivesInItsOwnField)
     EXPECT_EQ(st.gib_iddatenbank(), hin.st().fiddatenbank());
     EXPECT_EQ(st.gib_o(), QString::fromStdString(hin.b().fo()));
     EXPECT_EQ(st.gib_schluessel().jahr, 2023u);
+}
+
+// Rows that cannot be taken (here: no description of their table) are
+// refused; the fault keeps its rows and becomes read-only, so that a later
+// save cannot lose the stored ones.
+TEST_F(StoerungNachrichtTest, RowsNotTakenLeaveTheFaultReadOnly)
+{
+    o2_zevav::MStoerung m = volle_nachricht();
+    m.mutable_st()->set_fschreibstatus(true);
+    CStoerung st;
+    lies(st, m);
+    EXPECT_FALSE(st.ist_schreibgeschuetzt());
+
+    for (int art = 0; art < 2; ++art) {
+        SCOPED_TRACE(art);
+        o2_zevav::MStoerung mit = m;
+        o2_zevav::MStoerungsZeile* z =
+            art == 0 ? mit.mutable_st()->add_fschutz() : mit.mutable_st()->add_fspannungseinbrueche();
+        z->set_tabelle(art == 0 ? 25 : 26);
+        if (art == 0)
+            mit.mutable_st()->set_fschutz_gesendet(true);
+        else
+            mit.mutable_st()->set_fspannungseinbrueche_gesendet(true);
+        CStoerung ziel;
+        lies(ziel, mit);
+        EXPECT_TRUE(ziel.ist_schreibgeschuetzt());
+        EXPECT_TRUE(ziel.gib_schutz().empty());
+        EXPECT_TRUE(ziel.gib_spannungseinbrueche().empty());
+    }
 }
 
 // Not-set codes, ids, values and times arrive as they are.

@@ -1,0 +1,303 @@
+// A fault of customer version 33 with several fault locations, protection
+// stages and a voltage dip, entered on this desktop (a client without an
+// open database), saved through a kora_server process and read back from
+// it; a changed and a removed stage come back changed and removed.
+#include "tests/O2_server_Zevav/prozess/kora_testserver.h"
+
+#include "foundation/core/sessionvars.h"
+#include "foundation/db/cdbdatenstruktur.h"
+#include "foundation/db/cdbtabelle.h"
+#include "foundation/gui/covmisc.h"
+#include "foundation/shell/camisc.h"
+#include "zevav/db/anmelde_fassade.h"
+#include "zevav/db/austausch_import.h"
+#include "zevav/db/cidatabase.h"
+#include "zevav/db/client_registrierung.h"
+#include "zevav/db/client_verbindung.h"
+#include "zevav/db/stoerung_zugriff.h"
+#include "zevav/db/zevav_fassade.h"
+#include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/netzliste.h"
+#include "zevav/model/schutz.h"
+#include "zevav/model/spannungseinbruch.h"
+#include "zevav/model/strom_datenstruktur.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <csignal>
+
+namespace {
+
+using orvesta::test::CKoraProzess;
+using orvesta::test::warte_auf_bereitschaft;
+
+const char* const NETZDATEI =
+    "<FNN-Daten><Version>FNN-2016-01-A</Version><Netzdaten><Berichtsjahr>2024</Berichtsjahr>"
+    "<Netz><Netzbetreibernummer>12</Netzbetreibernummer><Spannungsgruppe>2</Spannungsgruppe>"
+    "<Netzart>1</Netzart><Netznummer>7</Netznummer></Netz></Netzdaten></FNN-Daten>";
+
+CZeitVDN zeit(int stunde, int minute) { return CZeitVDN(5, 3, 2024, stunde, minute, 0, 0); }
+
+class SchutzAmServer : public orvesta::test::KoraServer {
+protected:
+    void lege_netz_und_stoerung_an() override
+    {
+        const int32_t alle_rechte = 5;
+        orvesta::test::CStromServermodus modus(alle_rechte);
+        setze_mit_datenbank(true);
+        const std::string datei = fverz.pfad("netze.xml");
+        orvesta::test::schreibe_datei(datei, NETZDATEI);
+        CImport::ImpNetzVDN(nullptr, CQString(QString::fromStdString(datei)));
+        ASSERT_EQ(gib_netzliste().size(), 1u);
+        const auto netz = gib_netzliste().front();
+        if (netz->fiddatenbank <= 0) EXPECT_EQ(CImport::schreibeNeuesNetz(netz, false), CQString());
+        fnetz_id = netz->fiddatenbank;
+        fschluessel = netz->schluessel;
+        setze_mit_datenbank(false);
+        ASSERT_GT(fnetz_id, 0);
+    }
+    void SetUp() override
+    {
+        KoraServer::SetUp();
+        if (HasFatalFailure()) return;
+        schreibe_steuerdatei(fstrom_name, 33);
+    }
+    // "count/first value" of a query on the database beside the program.
+    QString abfrage(const QString& text) const
+    {
+        const QString name = QStringLiteral("prozess_strom_schutz");
+        QString ergebnis;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(QString::fromStdString(fstrom_name));
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(text)) << q.lastError().text().toStdString();
+            QStringList werte;
+            while (q.next()) werte << q.value(0).toString();
+            ergebnis = werte.join(QLatin1Char('|'));
+        }
+        QSqlDatabase::removeDatabase(name);
+        return ergebnis;
+    }
+    CSchluessel fschluessel;
+};
+
+// The installation (the source tree with its support folder) and the
+// application's misc data, as the desktop's start has them.
+class CInstallation final : public CDBMiscDaten {
+public:
+    CInstallation() : falte_wurzel(gib_orvesta_root().absolutePath())
+    {
+        setze_db_misc_daten(this);
+        setze_orvesta_root(CQString(
+            QDir(QString::fromStdString(orvesta::test::quellpfad("support")) + QStringLiteral("/..")).absolutePath()));
+    }
+    ~CInstallation() override
+    {
+        setze_orvesta_root(CQString(falte_wurzel));
+        setze_db_misc_daten(nullptr);
+    }
+    bool ist_oesterreich_variante() override { return false; }
+
+private:
+    QString falte_wurzel;
+};
+
+// The desktop in customer version 33 and client mode for the scope.
+class CDesktop {
+public:
+    CDesktop()
+        : fmodus(CSessionVars::gib_instanz().gib_modus()), faktiv(CSessionVars::gib_instanz().gib_session_aktiv()),
+          fversion(gib_ovmisc_kundenversion()), fbasis(gib_kundenversion_basis())
+    {
+        CSessionVars::gib_instanz().setze_modus_wert(2);
+        setze_kundenversion_basis(33);
+    }
+    ~CDesktop()
+    {
+        CSessionVars& sv = CSessionVars::gib_instanz();
+        sv.setze_session_aktiv(false);
+        sv.setze_modus_wert(2);
+        setze_kundenversion_basis(fbasis);
+        setze_kundenversion(fversion);
+        sv.setze_session_aktiv(faktiv);
+        sv.setze_modus_wert(fmodus);
+    }
+
+private:
+    int fmodus;
+    bool faktiv;
+    unsigned fversion;
+    unsigned fbasis;
+};
+
+class CAnmeldung {
+public:
+    CAnmeldung()
+    {
+        CAnmeldeFassade& f = CAnmeldeFassade::gib_instanz();
+        CInitAntwort init;
+        if (!f.holeInit(CQString("anna"), init)) return;
+        bool ok = false;
+        fangemeldet = f.makeSession(CQString("anna"), init.user_id, CQString("pc-schutz"), CQString("Kennwort-Anna")) &&
+                      f.login(init.user_id, CQString("pc-schutz"), ok) && ok;
+        setze_anwender(CQString("anna"));
+        setze_mit_datenbank(true);
+    }
+    ~CAnmeldung()
+    {
+        if (fangemeldet) CAnmeldeFassade::gib_instanz().logoff(-1);
+        setze_mit_datenbank(false);
+    }
+    bool ist_angemeldet() const { return fangemeldet; }
+
+private:
+    bool fangemeldet = false;
+};
+
+CStoerung* lies(int id, std::vector<std::unique_ptr<CStoerung>>& ablage)
+{
+    bool gelockt = false, geaendert = false;
+    CStoerung* st = nullptr;
+    CQString fehler;
+    EXPECT_TRUE(CZevavFassade::gib_instanz().LeseEineStoerung(id, CZeitVDN(), false, gelockt, geaendert, st, fehler))
+        << fehler.toStdString();
+    if (st) ablage.emplace_back(st);
+    return st;
+}
+
+struct SStufe {
+    const char* art;
+    const char* station;
+    const char* feld;
+    CZeitVDN beginn;
+    CZeitVDN ende;
+};
+
+void vergleiche_stufen(const std::vector<SStufe>& soll, const CStoerung& ist)
+{
+    const std::vector<CSchutz*> stufen = ist.gib_schutz_sortiert();
+    ASSERT_EQ(stufen.size(), soll.size());
+    for (size_t i = 0; i < soll.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "Stufe " << i);
+        EXPECT_EQ(stufen[i]->gib_string(CSchutz::SPALTE_ART), CQString(soll[i].art));
+        EXPECT_EQ(stufen[i]->gib_string(CSchutz::SPALTE_STATION), CQString(soll[i].station));
+        EXPECT_EQ(stufen[i]->gib_string(CSchutz::SPALTE_FELD), CQString(soll[i].feld));
+        EXPECT_EQ(stufen[i]->gib_zeit(CSchutz::SPALTE_BEGINN), soll[i].beginn);
+        EXPECT_EQ(stufen[i]->gib_zeit(CSchutz::SPALTE_ENDE), soll[i].ende);
+        EXPECT_GT(stufen[i]->gib_int(CSchutz::SPALTE_ID), 0);
+        EXPECT_EQ(stufen[i]->gib_int(CSchutz::SPALTE_STOERUNG_ID), ist.gib_iddatenbank());
+    }
+}
+
+TEST_F(SchutzAmServer, SchutzstufenUndEinbruchGespeichertUndGleichGelesen)
+{
+    CDesktop desktop;
+    // The desktop's start: no database here, the description from the
+    // installation's support file.
+    ASSERT_EQ(gib_zevav_datenbank(), nullptr);
+    const CInstallation installation;
+    ASSERT_TRUE(CIDataBase::lese_datenbeschreibung_ohne_datenbank());
+    ASSERT_NE(gib_db_tabelle(CSchutz::TABELLE), nullptr);
+    ASSERT_NE(gib_db_tabelle(CSpannungseinbruch::TABELLE), nullptr);
+
+    std::vector<std::unique_ptr<CStoerung>> ablage;
+    const auto netz = std::make_shared<CGGDatensatz>();
+    netz->schluessel = fschluessel;
+    netz->fiddatenbank = fnetz_id;
+    gib_netzliste().push_back(netz);
+
+    // Capture mode 4 carries the voltage dips.
+    auto* st = new CStoerung(4, fschluessel.spgruppe);
+    ablage.emplace_back(st);
+    st->setze_schluessel(fschluessel);
+    st->setze_gg(netz);
+    st->setze_o(CQString("S-33"));
+    st->setze_ta(zeit(6, 7));
+    for (const char* code : {"010", "203"}) {
+        CVDNFehlerort* fo = st->neuer_fehlerort(true);
+        fo->setze_vdn_code(code, true);
+        fo->setze_ursache_code("44");
+    }
+    std::vector<SStufe> stufen = {{"3", "UW Nord", "F1", zeit(6, 7), zeit(6, 9)},
+                                  {"6", "O'Brien; DROP TABLE ux_schutzdaten;--", "F2", zeit(6, 8), zeit(6, 8)}};
+    for (const SStufe& s : stufen) {
+        CSchutz* z = st->neuer_schutz();
+        z->initialisiere(s.beginn, CQString(s.station), CQString(s.feld));
+        z->setze_string(CSchutz::SPALTE_ART, CQString(s.art));
+        z->setze_zeit(CSchutz::SPALTE_ENDE, s.ende);
+    }
+    // A flag column of the description, set on the first stage.
+    const std::vector<unsigned> flaggen = gib_db_tabelle(CSchutz::TABELLE)->gib_ids_bool();
+    ASSERT_FALSE(flaggen.empty());
+    st->gib_schutz_sortiert()[0]->setze_bool(flaggen[0], true);
+    CSpannungseinbruch* einbruch = st->neuer_spgeinbruch();
+    einbruch->initialisiere(zeit(6, 10));
+    einbruch->setze_uint(CSpannungseinbruch::SPALTE_DAUER, 120);
+    einbruch->setze_double(CSpannungseinbruch::SPALTE_RESTSPANNUNG, 45.5);
+    einbruch->setze_string(CSpannungseinbruch::SPALTE_KOMMENTAR, CQString("kurz"));
+
+    CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
+    ASSERT_TRUE(kora.ist_gestartet());
+    const QString ziel = warte_auf_bereitschaft(kora);
+    ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
+    QMap<QString, QString> e;
+    e.insert(QStringLiteral("OV2-Host"), ziel.section(QLatin1Char(':'), 0, 0));
+    e.insert(QStringLiteral("OV2-Port"), ziel.section(QLatin1Char(':'), 1, 1));
+    CClientVerbindung::setze_einstellungen_fuer_test(e);
+    if (QString::number(CClientVerbindung::gib_instanz().gib_ziel().port) != ziel.section(QLatin1Char(':'), 1, 1))
+        GTEST_SKIP() << "Verbindung schon zu einem anderen Server: Test allein starten";
+    auto anna = std::make_unique<CAnmeldung>();
+    ASSERT_TRUE(anna->ist_angemeldet());
+    registriere_zevav_client();
+
+    ASSERT_EQ(CImport::o2_client_neueStoerung(*st), CQString());
+    const int id = st->gib_iddatenbank();
+    ASSERT_GT(id, 0);
+    const QString wo = QStringLiteral(" WHERE stid=%1 ORDER BY num").arg(id);
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT anlage FROM ux_schutzdaten") + wo),
+              QStringLiteral("UW Nord|O'Brien; DROP TABLE ux_schutzdaten;--"));
+
+    CStoerung* wieder = lies(id, ablage);
+    ASSERT_NE(wieder, nullptr);
+    EXPECT_EQ(wieder->gib_fehlerorte().size(), 2u);
+    vergleiche_stufen(stufen, *wieder);
+    ASSERT_EQ(wieder->gib_schutz_sortiert().size(), 2u);
+    EXPECT_TRUE(wieder->gib_schutz_sortiert()[0]->gib_bool(flaggen[0]));
+    EXPECT_FALSE(wieder->gib_schutz_sortiert()[1]->gib_bool(flaggen[0]));
+    ASSERT_EQ(wieder->gib_spannungseinbrueche().size(), 1u);
+    const CSpannungseinbruch& ew = *wieder->gib_spannungseinbrueche()[0];
+    EXPECT_EQ(ew.gib_beginn(), zeit(6, 10));
+    EXPECT_EQ(ew.gib_uint(CSpannungseinbruch::SPALTE_DAUER, true), 120);
+    EXPECT_DOUBLE_EQ(ew.gib_double(CSpannungseinbruch::SPALTE_RESTSPANNUNG, true), 45.5);
+    EXPECT_EQ(ew.gib_string(CSpannungseinbruch::SPALTE_KOMMENTAR), CQString("kurz"));
+    // Never set: stored as no value.
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT coalesce(werkslast, 'leer') FROM ux_spannungseinbrueche WHERE stid=%1")
+                          .arg(id)),
+              QStringLiteral("leer"));
+
+    // The first stage changed, the second removed, saved again.
+    CSchutz* erste = wieder->gib_schutz_sortiert()[0];
+    erste->setze_string(CSchutz::SPALTE_STATION, CQString("UW Süd"));
+    erste->setze_zeit(CSchutz::SPALTE_ENDE, zeit(7, 0));
+    wieder->entferne_schutz(wieder->gib_schutz_sortiert()[1]);
+    ASSERT_EQ(CZevavFassade::gib_instanz().SchreibeStoerung(*wieder, false, id, false), CQString());
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT anlage FROM ux_schutzdaten") + wo), QStringLiteral("UW Süd"));
+
+    CStoerung* dritte = lies(id, ablage);
+    ASSERT_NE(dritte, nullptr);
+    vergleiche_stufen({{"3", "UW Süd", "F1", zeit(6, 7), zeit(7, 0)}}, *dritte);
+    EXPECT_EQ(dritte->gib_spannungseinbrueche().size(), 1u);
+
+    anna.reset();
+    kora.signal(SIGTERM);
+    EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
+    auto& netze = gib_netzliste();
+    netze.erase(std::remove(netze.begin(), netze.end(), netz), netze.end());
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+// Rows of a fault's sub-record tables (protection records, voltage dips) in
+// the fault's protocol message: each row names its table and carries every
+// column of that table's description as (column identifier, text). Only the
+// columns of the receiving side's description of that table are taken.
+#pragma once
+
+#include "foundation/steuer/cqstring.h"
+
+class CDBDaten;
+
+namespace o2_zevav {
+class MCStoerung;
+class MStoerungsZeile;
+}  // namespace o2_zevav
+
+// Every column of the row's description with its value; a row without a
+// description writes the table id alone.
+void schreibe_zeile_in_nachricht(const CDBDaten& daten, unsigned tabelle, o2_zevav::MStoerungsZeile& n);
+
+// Fills daten, laid out by the description of that table, from the row. An
+// error text (daten unchanged) when the row names another table, the table
+// has no description here, a column is not in the table's description or
+// comes twice, or a value does not read as its column's kind (numbers,
+// flags "1"/"0", times yyyy-MM-ddThh:mm:ss.zzz or empty).
+CQString lies_zeile_aus_nachricht(const o2_zevav::MStoerungsZeile& n, unsigned tabelle, CDBDaten& daten);
+
+// The first error of the message's protection and dip rows; empty when
+// all can be taken.
+CQString pruefe_stoerungszeilen(const o2_zevav::MCStoerung& n);
