@@ -4,7 +4,7 @@
 // saved, closed and opened again; a second desktop ("bernd") sees the lock.
 // The fault comes from the new-fault dialog, as the module's command makes it.
 // The short report window runs with server and desktop in customer version 2.
-#include "tests/O2_server_Zevav/prozess/kora_testserver.h"
+#include "tests/zevav/entry/server/am_server_testhilfe.h"
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
@@ -50,48 +50,28 @@
 
 namespace {
 
+using entry_am_server::CDesktopKundenversion;
+
 using orvesta::test::CKoraKlient;
 using orvesta::test::CKoraProzess;
 using orvesta::test::warte_auf_bereitschaft;
 
 // The network exchange file of the operator "0012": one medium-voltage
 // network "7" of 2024.
-const char* const NETZDATEI =
-    "<FNN-Daten><Version>FNN-2016-01-A</Version><Netzdaten><Berichtsjahr>2024</Berichtsjahr>"
-    "<Netz><Netzbetreibernummer>12</Netzbetreibernummer><Spannungsgruppe>2</Spannungsgruppe>"
-    "<Netzart>1</Netzart><Netznummer>7</Netznummer></Netz></Netzdaten></FNN-Daten>";
-
 class CHauptfenster;
 
 // The server folder with the imported network; the fault comes later.
-class ErfassungAmServer : public orvesta::test::KoraServer {
+class ErfassungAmServer : public entry_am_server::NetzAmServer {
 protected:
-    void lege_netz_und_stoerung_an() override
-    {
-        const int32_t alle_rechte = 5;
-        orvesta::test::CStromServermodus modus(alle_rechte);
-        setze_mit_datenbank(true);
-        const std::string datei = fverz.pfad("netze.xml");
-        orvesta::test::schreibe_datei(datei, NETZDATEI);
-        CImport::ImpNetzVDN(nullptr, CQString(QString::fromStdString(datei)));
-        ASSERT_EQ(gib_netzliste().size(), 1u);
-        const auto netz = gib_netzliste().front();
-        if (netz->fiddatenbank <= 0) EXPECT_EQ(CImport::schreibeNeuesNetz(netz, false), CQString());
-        fnetz_id = netz->fiddatenbank;
-        fschluessel = netz->schluessel;
-        setze_mit_datenbank(false);
-        ASSERT_GT(fnetz_id, 0);
-    }
     void SetUp() override
     {
-        KoraServer::SetUp();
+        NetzAmServer::SetUp();
         // Sessions without a call for a minute end.
         schreibe_einstellungen("OV2-Mask = 127.0.0.1\nOV2-Port = 0\nOV2-Session-Leerlauf = 1\n");
     }
     // The short report window on a new fault (below).
     void pruefe_kurzmeldung(CHauptfenster& haupt, const std::shared_ptr<CGGDatensatz>& netz,
                             std::vector<std::unique_ptr<CStoerung>>& gespeichert);
-    CSchluessel fschluessel;
     // The id of the short report's fault.
     int fkurzmeldung_id = -1;
 };
@@ -105,36 +85,6 @@ protected:
         if (HasFatalFailure()) return;
         schreibe_steuerdatei(fstrom_name, 2);
     }
-};
-
-// The desktop in a customer version for the scope, set before it logs on
-// (client mode), as the program sets it at its start.
-class CDesktopKundenversion {
-public:
-    explicit CDesktopKundenversion(unsigned version)
-        : fmodus(CSessionVars::gib_instanz().gib_modus()), faktiv(CSessionVars::gib_instanz().gib_session_aktiv()),
-          fversion(gib_ovmisc_kundenversion()), fbasis(gib_kundenversion_basis())
-    {
-        CSessionVars::gib_instanz().setze_modus_wert(2);
-        setze_kundenversion_basis(version);
-    }
-    ~CDesktopKundenversion()
-    {
-        CSessionVars& sv = CSessionVars::gib_instanz();
-        // The sessions are over: nothing goes to a server.
-        sv.setze_session_aktiv(false);
-        sv.setze_modus_wert(2);
-        setze_kundenversion_basis(fbasis);
-        setze_kundenversion(fversion);
-        sv.setze_session_aktiv(faktiv);
-        sv.setze_modus_wert(fmodus);
-    }
-
-private:
-    int fmodus;
-    bool faktiv;
-    unsigned fversion;
-    unsigned fbasis;
 };
 
 // This program as the desktop of the user at the server: client mode, the

@@ -5,7 +5,7 @@
 // start the desktop deletes a stored voltage dip and assigns and frees
 // smart-meter stages through the server, and is refused once its group's
 // write right is gone.
-#include "tests/O2_server_Zevav/prozess/kora_testserver.h"
+#include "tests/zevav/entry/server/am_server_testhilfe.h"
 #include "tests/users/db/bv_logsammler.h"
 
 #include "foundation/core/sessionvars.h"
@@ -31,36 +31,19 @@
 
 namespace {
 
+using entry_am_server::CAnmeldung;
+using entry_am_server::CDesktopKundenversion;
+using entry_am_server::lies;
+
 using orvesta::test::CKoraProzess;
 using orvesta::test::warte_auf_bereitschaft;
 
 // One medium-voltage network "7" of 2024 of the operator "0012".
-const char* const NETZDATEI =
-    "<FNN-Daten><Version>FNN-2016-01-A</Version><Netzdaten><Berichtsjahr>2024</Berichtsjahr>"
-    "<Netz><Netzbetreibernummer>12</Netzbetreibernummer><Spannungsgruppe>2</Spannungsgruppe>"
-    "<Netzart>1</Netzart><Netznummer>7</Netznummer></Netz></Netzdaten></FNN-Daten>";
-
-class FehlerorteAmServer : public orvesta::test::KoraServer {
+class FehlerorteAmServer : public entry_am_server::NetzAmServer {
 protected:
-    void lege_netz_und_stoerung_an() override
-    {
-        const int32_t alle_rechte = 5;
-        orvesta::test::CStromServermodus modus(alle_rechte);
-        setze_mit_datenbank(true);
-        const std::string datei = fverz.pfad("netze.xml");
-        orvesta::test::schreibe_datei(datei, NETZDATEI);
-        CImport::ImpNetzVDN(nullptr, CQString(QString::fromStdString(datei)));
-        ASSERT_EQ(gib_netzliste().size(), 1u);
-        const auto netz = gib_netzliste().front();
-        if (netz->fiddatenbank <= 0) EXPECT_EQ(CImport::schreibeNeuesNetz(netz, false), CQString());
-        fnetz_id = netz->fiddatenbank;
-        fschluessel = netz->schluessel;
-        setze_mit_datenbank(false);
-        ASSERT_GT(fnetz_id, 0);
-    }
     void SetUp() override
     {
-        KoraServer::SetUp();
+        NetzAmServer::SetUp();
         if (HasFatalFailure()) return;
         schreibe_steuerdatei(fstrom_name, 33);
     }
@@ -90,72 +73,7 @@ protected:
         return zwei_werte(QStringLiteral("SELECT stid, 0 FROM UX_VERSORGU_SM WHERE smvuid=%1").arg(smvuid))
             .section(QLatin1Char('/'), 0, 0);
     }
-    CSchluessel fschluessel;
 };
-
-// The desktop in customer version 33 and client mode for the scope.
-class CDesktop {
-public:
-    explicit CDesktop(unsigned version)
-        : fmodus(CSessionVars::gib_instanz().gib_modus()), faktiv(CSessionVars::gib_instanz().gib_session_aktiv()),
-          fversion(gib_ovmisc_kundenversion()), fbasis(gib_kundenversion_basis())
-    {
-        CSessionVars::gib_instanz().setze_modus_wert(2);
-        setze_kundenversion_basis(version);
-    }
-    ~CDesktop()
-    {
-        CSessionVars& sv = CSessionVars::gib_instanz();
-        sv.setze_session_aktiv(false);
-        sv.setze_modus_wert(2);
-        setze_kundenversion_basis(fbasis);
-        setze_kundenversion(fversion);
-        sv.setze_session_aktiv(faktiv);
-        sv.setze_modus_wert(fmodus);
-    }
-
-private:
-    int fmodus;
-    bool faktiv;
-    unsigned fversion;
-    unsigned fbasis;
-};
-
-// Logged in at the server as the user; logged off at the end.
-class CAnmeldung {
-public:
-    CAnmeldung(const char* anwender, const char* kennwort)
-    {
-        CAnmeldeFassade& f = CAnmeldeFassade::gib_instanz();
-        CInitAntwort init;
-        if (!f.holeInit(CQString(anwender), init)) return;
-        bool ok = false;
-        fangemeldet = f.makeSession(CQString(anwender), init.user_id, CQString("pc-fehlerorte"), CQString(kennwort)) &&
-                      f.login(init.user_id, CQString("pc-fehlerorte"), ok) && ok;
-        setze_anwender(CQString(anwender));
-        setze_mit_datenbank(true);
-    }
-    ~CAnmeldung()
-    {
-        if (fangemeldet) CAnmeldeFassade::gib_instanz().logoff(-1);
-        setze_mit_datenbank(false);
-    }
-    bool ist_angemeldet() const { return fangemeldet; }
-
-private:
-    bool fangemeldet = false;
-};
-
-CStoerung* lies(int id, std::vector<std::unique_ptr<CStoerung>>& ablage)
-{
-    bool gelockt = false, geaendert = false;
-    CStoerung* st = nullptr;
-    CQString fehler;
-    EXPECT_TRUE(CZevavFassade::gib_instanz().LeseEineStoerung(id, CZeitVDN(), false, gelockt, geaendert, st, fehler))
-        << fehler.toStdString();
-    if (st) ablage.emplace_back(st);
-    return st;
-}
 
 // The fields the entry form writes, record by record.
 void vergleiche(const CStoerung& soll, const CStoerung& ist)
@@ -178,7 +96,7 @@ void vergleiche(const CStoerung& soll, const CStoerung& ist)
 
 TEST_F(FehlerorteAmServer, FehlerorteGespeichertUndGleichGelesen)
 {
-    CDesktop desktop(33);
+    CDesktopKundenversion desktop(33);
     std::vector<std::unique_ptr<CStoerung>> ablage;
     const auto netz = std::make_shared<CGGDatensatz>();
     netz->schluessel = fschluessel;
@@ -225,7 +143,7 @@ TEST_F(FehlerorteAmServer, FehlerorteGespeichertUndGleichGelesen)
         CClientVerbindung::setze_einstellungen_fuer_test(e);
         if (QString::number(CClientVerbindung::gib_instanz().gib_ziel().port) != ziel.section(QLatin1Char(':'), 1, 1))
             GTEST_SKIP() << "Verbindung schon zu einem anderen Server: Test allein starten";
-        CAnmeldung anna("anna", "Kennwort-Anna");
+        CAnmeldung anna("anna", "Kennwort-Anna", "pc-fehlerorte");
         ASSERT_TRUE(anna.ist_angemeldet());
         registriere_zevav_client();
 
@@ -260,7 +178,7 @@ TEST_F(FehlerorteAmServer, FehlerorteGespeichertUndGleichGelesen)
     for (int versuch = 0; versuch < 20 && !(anna && anna->ist_angemeldet()); ++versuch) {
         anna.reset();
         if (versuch) QThread::msleep(500);
-        anna = std::make_unique<CAnmeldung>("anna", "Kennwort-Anna");
+        anna = std::make_unique<CAnmeldung>("anna", "Kennwort-Anna", "pc-fehlerorte");
     }
     ASSERT_TRUE(anna->ist_angemeldet());
     CStoerung* gelesen = lies(id, ablage);

@@ -2,7 +2,7 @@
 // stages and a voltage dip, entered on this desktop (a client without an
 // open database), saved through a kora_server process and read back from
 // it; a changed and a removed stage come back changed and removed.
-#include "tests/O2_server_Zevav/prozess/kora_testserver.h"
+#include "tests/zevav/entry/server/am_server_testhilfe.h"
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/db/cdbdatenstruktur.h"
@@ -31,37 +31,20 @@
 
 namespace {
 
+using entry_am_server::CAnmeldung;
+using entry_am_server::CDesktopKundenversion;
+using entry_am_server::lies;
+
 using orvesta::test::CKoraProzess;
 using orvesta::test::warte_auf_bereitschaft;
 
-const char* const NETZDATEI =
-    "<FNN-Daten><Version>FNN-2016-01-A</Version><Netzdaten><Berichtsjahr>2024</Berichtsjahr>"
-    "<Netz><Netzbetreibernummer>12</Netzbetreibernummer><Spannungsgruppe>2</Spannungsgruppe>"
-    "<Netzart>1</Netzart><Netznummer>7</Netznummer></Netz></Netzdaten></FNN-Daten>";
-
 CZeitVDN zeit(int stunde, int minute) { return CZeitVDN(5, 3, 2024, stunde, minute, 0, 0); }
 
-class SchutzAmServer : public orvesta::test::KoraServer {
+class SchutzAmServer : public entry_am_server::NetzAmServer {
 protected:
-    void lege_netz_und_stoerung_an() override
-    {
-        const int32_t alle_rechte = 5;
-        orvesta::test::CStromServermodus modus(alle_rechte);
-        setze_mit_datenbank(true);
-        const std::string datei = fverz.pfad("netze.xml");
-        orvesta::test::schreibe_datei(datei, NETZDATEI);
-        CImport::ImpNetzVDN(nullptr, CQString(QString::fromStdString(datei)));
-        ASSERT_EQ(gib_netzliste().size(), 1u);
-        const auto netz = gib_netzliste().front();
-        if (netz->fiddatenbank <= 0) EXPECT_EQ(CImport::schreibeNeuesNetz(netz, false), CQString());
-        fnetz_id = netz->fiddatenbank;
-        fschluessel = netz->schluessel;
-        setze_mit_datenbank(false);
-        ASSERT_GT(fnetz_id, 0);
-    }
     void SetUp() override
     {
-        KoraServer::SetUp();
+        NetzAmServer::SetUp();
         if (HasFatalFailure()) return;
         schreibe_steuerdatei(fstrom_name, 33);
     }
@@ -83,7 +66,6 @@ protected:
         QSqlDatabase::removeDatabase(name);
         return ergebnis;
     }
-    CSchluessel fschluessel;
 };
 
 // The installation (the source tree with its support folder) and the
@@ -106,69 +88,6 @@ public:
 private:
     QString falte_wurzel;
 };
-
-// The desktop in customer version 33 and client mode for the scope.
-class CDesktop {
-public:
-    CDesktop()
-        : fmodus(CSessionVars::gib_instanz().gib_modus()), faktiv(CSessionVars::gib_instanz().gib_session_aktiv()),
-          fversion(gib_ovmisc_kundenversion()), fbasis(gib_kundenversion_basis())
-    {
-        CSessionVars::gib_instanz().setze_modus_wert(2);
-        setze_kundenversion_basis(33);
-    }
-    ~CDesktop()
-    {
-        CSessionVars& sv = CSessionVars::gib_instanz();
-        sv.setze_session_aktiv(false);
-        sv.setze_modus_wert(2);
-        setze_kundenversion_basis(fbasis);
-        setze_kundenversion(fversion);
-        sv.setze_session_aktiv(faktiv);
-        sv.setze_modus_wert(fmodus);
-    }
-
-private:
-    int fmodus;
-    bool faktiv;
-    unsigned fversion;
-    unsigned fbasis;
-};
-
-class CAnmeldung {
-public:
-    CAnmeldung()
-    {
-        CAnmeldeFassade& f = CAnmeldeFassade::gib_instanz();
-        CInitAntwort init;
-        if (!f.holeInit(CQString("anna"), init)) return;
-        bool ok = false;
-        fangemeldet = f.makeSession(CQString("anna"), init.user_id, CQString("pc-schutz"), CQString("Kennwort-Anna")) &&
-                      f.login(init.user_id, CQString("pc-schutz"), ok) && ok;
-        setze_anwender(CQString("anna"));
-        setze_mit_datenbank(true);
-    }
-    ~CAnmeldung()
-    {
-        if (fangemeldet) CAnmeldeFassade::gib_instanz().logoff(-1);
-        setze_mit_datenbank(false);
-    }
-    bool ist_angemeldet() const { return fangemeldet; }
-
-private:
-    bool fangemeldet = false;
-};
-
-CStoerung* lies(int id, std::vector<std::unique_ptr<CStoerung>>& ablage)
-{
-    bool gelockt = false, geaendert = false;
-    CStoerung* st = nullptr;
-    CQString fehler;
-    EXPECT_TRUE(CZevavFassade::gib_instanz().LeseEineStoerung(id, CZeitVDN(), false, gelockt, geaendert, st, fehler))
-        << fehler.toStdString();
-    if (st) ablage.emplace_back(st);
-    return st;
-}
 
 struct SStufe {
     const char* art;
@@ -196,7 +115,7 @@ void vergleiche_stufen(const std::vector<SStufe>& soll, const CStoerung& ist)
 
 TEST_F(SchutzAmServer, SchutzstufenUndEinbruchGespeichertUndGleichGelesen)
 {
-    CDesktop desktop;
+    CDesktopKundenversion desktop(33);
     // The desktop's start: no database here, the description from the
     // installation's support file.
     ASSERT_EQ(gib_zevav_datenbank(), nullptr);
@@ -251,7 +170,7 @@ TEST_F(SchutzAmServer, SchutzstufenUndEinbruchGespeichertUndGleichGelesen)
     CClientVerbindung::setze_einstellungen_fuer_test(e);
     if (QString::number(CClientVerbindung::gib_instanz().gib_ziel().port) != ziel.section(QLatin1Char(':'), 1, 1))
         GTEST_SKIP() << "Verbindung schon zu einem anderen Server: Test allein starten";
-    auto anna = std::make_unique<CAnmeldung>();
+    auto anna = std::make_unique<CAnmeldung>("anna", "Kennwort-Anna", "pc-schutz");
     ASSERT_TRUE(anna->ist_angemeldet());
     registriere_zevav_client();
 
