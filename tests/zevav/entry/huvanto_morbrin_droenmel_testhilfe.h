@@ -26,48 +26,6 @@
 
 namespace orvesta::test {
 
-// Answers the next selection table: takes the first displayed row whose
-// cell in the column equals the text (rejects the dialog when there is
-// none) and records what was shown.
-class CZeilenAntwort {
-public:
-    CZeilenAntwort(int spalte, const QString& wert) : fspalte(spalte), fwert(wert)
-    {
-        ftimer.setInterval(5);
-        QObject::connect(&ftimer, &QTimer::timeout, [this] {
-            auto* d = qobject_cast<CAuswahlTabelle*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible()) return;
-            ftimer.stop();
-            SGezeigteTabelle t;
-            t.titel = d->windowTitle();
-            const QAbstractItemModel* m = d->tableView->model();
-            for (int s = 0; s < m->columnCount(); ++s) t.koepfe << m->headerData(s, Qt::Horizontal).toString();
-            int ziel = -1;
-            for (int r = 0; r < m->rowCount(); ++r) {
-                QStringList z;
-                for (int s = 0; s < m->columnCount(); ++s) z << m->index(r, s).data().toString();
-                if (ziel < 0 && z.value(fspalte) == fwert) ziel = r;
-                t.zeilen << z;
-            }
-            for (const QModelIndex& i : d->tableView->selectionModel()->selectedRows())
-                t.markiert << i.data().toString();
-            gezeigt = t;
-            pruefe_texte_passen(d);
-            if (ziel >= 0)
-                d->stations_itemSelected(m->index(ziel, 0));
-            else
-                d->AbbruchButton->click();
-        });
-        ftimer.start();
-    }
-    std::optional<SGezeigteTabelle> gezeigt;
-
-private:
-    int fspalte;
-    QString fwert;
-    QTimer ftimer;
-};
-
 class FehlerortitemTest : public StationenTest {
 protected:
     void SetUp() override

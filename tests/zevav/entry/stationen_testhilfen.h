@@ -32,11 +32,12 @@ struct SGezeigteTabelle {
 };
 
 // Answers the next selection table: checks that its texts fit, takes the
-// displayed row whose column 0 is waehle (rejects the dialog when it is
-// empty or absent) and records what was shown. Without a table the record stays empty.
+// displayed row whose cell in the column (0 unless given) is waehle (rejects
+// the dialog when it is empty or absent) and records what was shown. Without
+// a table the record stays empty.
 class CTabellenAntwort {
 public:
-    explicit CTabellenAntwort(const QString& waehle = QString()) : fwaehle(waehle)
+    explicit CTabellenAntwort(const QString& waehle = QString(), int spalte = 0) : fwaehle(waehle), fspalte(spalte)
     {
         ftimer.setInterval(5);
         QObject::connect(&ftimer, &QTimer::timeout, [this] {
@@ -51,7 +52,7 @@ public:
             for (int r = 0; r < m->rowCount(); ++r) {
                 QStringList z;
                 for (int s = 0; s < m->columnCount(); ++s) z << m->index(r, s).data().toString();
-                if (!fwaehle.isEmpty() && z.value(0) == fwaehle) ziel = r;
+                if (!fwaehle.isEmpty() && z.value(fspalte) == fwaehle) ziel = r;
                 t.zeilen << z;
             }
             for (const QModelIndex& i : d->tableView->selectionModel()->selectedRows())
@@ -69,6 +70,7 @@ public:
 
 private:
     QString fwaehle;
+    int fspalte;
     QTimer ftimer;
 };
 

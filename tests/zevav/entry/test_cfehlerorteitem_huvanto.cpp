@@ -24,7 +24,6 @@
 namespace {
 
 using orvesta::test::CTabellenAntwort;
-using orvesta::test::CZeilenAntwort;
 
 const std::initializer_list<const char*> GIS = {
     "CREATE TABLE ORVESTA_NETZBEZIRKE (DESCRIPTION VARCHAR(40))",
@@ -288,7 +287,7 @@ TEST_F(HuvantoItem, LeitungAusDerAuswahl)
     f->setze_stkabk(CQString("120"));
     CFehlerorteItem_huvanto* i = huvanto(f);
     i->fltgnrEdit->setText(QStringLiteral("12"));
-    CZeilenAntwort antwort(4, QStringLiteral("120"));
+    CTabellenAntwort antwort(QStringLiteral("120"), 4);
     i->leitungsnrSlot();
     ASSERT_TRUE(antwort.gezeigt);
     EXPECT_EQ(antwort.gezeigt->titel, QStringLiteral("Auswahl Leitungen"));
@@ -317,7 +316,7 @@ TEST_F(HuvantoItem, KabelStationUndVerteiler)
     kabel->setze_int3(1985);
     CFehlerorteItem_huvanto* k = huvanto(kabel);
     k->fltgnrEdit->setText(QStringLiteral("500"));
-    CZeilenAntwort kabelwahl(4, QStringLiteral("500"));
+    CTabellenAntwort kabelwahl(QStringLiteral("500"), 4);
     k->leitungsnrSlot();
     ASSERT_TRUE(kabelwahl.gezeigt);
     EXPECT_EQ(kabelwahl.gezeigt->titel, QStringLiteral("Auswahl Kabel"));
@@ -336,7 +335,7 @@ TEST_F(HuvantoItem, KabelStationUndVerteiler)
     station->setze_betriebsmittelkenn(CQString("SK1"));
     CFehlerorteItem_huvanto* st = huvanto(station);
     st->cnetzbezirkBox->setze_aktuellen_text(CQString());
-    CZeilenAntwort stationswahl(2, QStringLiteral("301"));
+    CTabellenAntwort stationswahl(QStringLiteral("301"), 2);
     st->leitungsnrSlot();
     ASSERT_TRUE(stationswahl.gezeigt);
     EXPECT_EQ(stationswahl.gezeigt->titel, QStringLiteral("Auswahl Ortsnetzstation"));
@@ -353,7 +352,7 @@ TEST_F(HuvantoItem, KabelStationUndVerteiler)
         verteiler->setze_netzgrp(CQString("Adorf"));
         verteiler->setze_stkabk(CQString("55"));
         CFehlerorteItem_huvanto* vi = huvanto(verteiler);
-        CZeilenAntwort wahl(2, QStringLiteral("55"));
+        CTabellenAntwort wahl(QStringLiteral("55"), 2);
         vi->leitungsnrSlot();
         EXPECT_EQ(wahl.gezeigt.has_value(), spgruppe == 0);
         if (wahl.gezeigt) {
