@@ -14,7 +14,9 @@
 #include "zevav/model/stromglobal.h"
 #include "zevav/model/vdncodes.h"
 
+#include "foundation/core/fangen.h"
 #include "foundation/core/sessionvars.h"
+#include "foundation/shell/camisc.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +103,13 @@ protected:
     }
 
     static void kunde(unsigned version) { setze_infobasis_kundenversion(version); }
+    // The program's shell services, registered first so that putting them
+    // back leaves the same state as any later registration would.
+    static CShellDienste* app_shell()
+    {
+        registriere_shell_dienste();
+        return &gib_shell_dienste();
+    }
 
     CStoerungserfassungWidgetImpl* form()
     {

@@ -51,7 +51,7 @@ protected:
     Fehlerorte() : fkv(gib_ovmisc_kundenversion()), fitems(gib_fehlerort_items()), fshell(app_shell())
     {
         setze_shell_dienste(&fmeldungen);
-        version(0);
+        kunde(0);
         gib_fehlerort_items() = SFehlerortItems();
     }
     ~Fehlerorte() override
@@ -64,19 +64,6 @@ protected:
         setze_shell_dienste(fshell);
     }
 
-    // The program's services, registered first so that putting them back
-    // leaves the same state as any later registration would.
-    static CShellDienste* app_shell()
-    {
-        registriere_shell_dienste();
-        return &gib_shell_dienste();
-    }
-
-    static void version(unsigned kv)
-    {
-        kunde(kv);
-        setze_kundenversion(kv);
-    }
 
     // A writable fault with one record per code.
     CStoerung* fall(int modus, int spgruppe, std::initializer_list<const char*> codes)
@@ -246,7 +233,7 @@ TEST_F(Fehlerorte, KopfleisteNachSpannungModusUndKunde)
     };
     for (const Fall& f : {Fall{0, 0, 0, false}, Fall{1, 0, 0, false}, Fall{4, 0, 0, true}, Fall{0, 0, 2, true},
                           Fall{1, 2, 0, true}}) {
-        version(f.kv);
+        kunde(f.kv);
         CFehlerortContainerWidget* c = container(fall(f.modus, f.spgruppe, {"010"}));
         CFehlerortHeader* h = c->gib_header();
         EXPECT_EQ(!h->fneuerFehlerortButton->isHidden(), f.knoepfe) << f.modus << f.spgruppe << f.kv;
@@ -369,7 +356,7 @@ TEST_F(Fehlerorte, ItemLaedtUndSchreibtSeineFelder)
 
 TEST_F(Fehlerorte, KundeEinsNimmtNurGanzeZahlenAlsKennung)
 {
-    version(1);
+    kunde(1);
     CStoerung* s = fall(1, 2, {"010"});
     CVDNFehlerort* fo = s->gib_fehlerorte()[0];
     fo->setze_betriebsmittelkenn(CQString("12"));
@@ -466,7 +453,7 @@ TEST_F(Fehlerorte, KundenitemNebenJedemStandarditem)
         return gebaut.back();
     };
     registriere_kundenitem(EKundenitem::ledravon, art);
-    version(33);
+    kunde(33);
     CStoerung* s = fall(1, 2, {"010", "203"});
     CFehlerortContainerWidget* c = container(s);
     entferne_kundenitem_registrierung(EKundenitem::ledravon);

@@ -36,7 +36,6 @@ protected:
     Schadensliste() : fkv(gib_ovmisc_kundenversion()), fshell(app_shell())
     {
         setze_shell_dienste(&fmeldungen);
-        setze_kundenversion(0);
         kunde(0);
         fst = stoerung(1, 2, true);
         fst->setze_schreibstatus(true);
@@ -50,12 +49,6 @@ protected:
         setze_stoerung_schreibschutz_global(false);
         setze_kundenversion(fkv);
         setze_shell_dienste(fshell);
-    }
-
-    static CShellDienste* app_shell()
-    {
-        registriere_shell_dienste();
-        return &gib_shell_dienste();
     }
 
     template <class T>

@@ -93,7 +93,7 @@ class Kundenvarianten : public ErfassungTest {
 protected:
     Kundenvarianten() : fkv(gib_ovmisc_kundenversion()), fitems(gib_fehlerort_items())
     {
-        version(0);
+        kunde(0);
         gib_fehlerort_items() = SFehlerortItems();
     }
     ~Kundenvarianten() override
@@ -104,12 +104,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         gib_fehlerort_items() = fitems;
         setze_kundenversion(fkv);
-    }
-
-    static void version(unsigned kv)
-    {
-        kunde(kv);
-        setze_kundenversion(kv);
     }
 
     // Stand-ins for every class; vorbereiten as given.
@@ -212,7 +206,7 @@ TEST_F(Kundenvarianten, ReihenfolgeTrimmungUndNummernJeVariante)
                                   {K::ns_vadro, alles},  {K::ledravon, nichts},   {K::pravoly, nichts}};
     for (unsigned kv : {0u, 1u, 2u, 3u, 5u, 17u, 20u, 24u, 33u, 36u, 44u}) {
         for (int gruppe : {0, 2, 5}) {
-            version(kv);
+            kunde(kv);
             // What the standard item hides by itself under this version.
             std::map<QString, bool> selbst;
             {
@@ -260,7 +254,7 @@ TEST_F(Kundenvarianten, ReihenfolgeTrimmungUndNummernJeVariante)
 
 TEST_F(Kundenvarianten, OhneRegistrierteKlasseNurStandarditemsUngekuerzt)
 {
-    version(17);
+    kunde(17);
     CFehlerortContainerWidget* c = container(fall(4, 0, {"010", "203"}));
     EXPECT_FALSE(c->gib_kundenitem_klasse());
     EXPECT_TRUE(c->gib_kundenitems().empty());
@@ -273,10 +267,10 @@ TEST_F(Kundenvarianten, OhneRegistrierteKlasseNurStandarditemsUngekuerzt)
 TEST_F(Kundenvarianten, KlasseBleibtFuerDieLebensdauerDesContainers)
 {
     registriere_alle();
-    version(17);
+    kunde(17);
     CStoerung* s = fall(4, 0, {"010"});
     CFehlerortContainerWidget* c = container(s);
-    version(44);
+    kunde(44);
     c->neuer_fehlerort_slot();
     ASSERT_EQ(c->gib_itemvector().size(), 2u);
     EXPECT_EQ(kunde_von(*c, c->gib_itemvector()[1])->art, K::ns_grevtal);
@@ -293,7 +287,7 @@ TEST_F(Kundenvarianten, VorbereitungEinmalVorDemLesenDerFehlerorte)
         st.neuer_fehlerort(false)->setze_vdn_code("501", true);
         return CQString("Stationsliste nicht lesbar");
     });
-    version(3);
+    kunde(3);
     orvesta::test::CBVLogSammler log;
     CStoerung* s = fall(4, 2, {"010"});
     CFehlerortContainerWidget* c = container(s);
@@ -315,7 +309,7 @@ TEST_F(Kundenvarianten, EntfernenNimmtBeideWidgetsUndNummeriertBeideNeu)
 {
     registriere_alle();
     for (unsigned kv : {2u, 24u}) {
-        version(kv);
+        kunde(kv);
         CStoerung* s = fall(4, 2, {"010", "203", "501"});
         CFehlerortContainerWidget* c = container(s);
         c->setze_editierbar(true);
@@ -348,7 +342,7 @@ TEST_F(Kundenvarianten, EntfernenNimmtBeideWidgetsUndNummeriertBeideNeu)
 TEST_F(Kundenvarianten, NeuaufbauNachErstemFehlerortLeertUndFuelltDieMap)
 {
     registriere_alle();
-    version(33);
+    kunde(33);
     CStoerung* s = fall(4, 2, {"010", "203", "501"});
     CFehlerortContainerWidget* c = container(s);
     const std::vector<QPointer<CErsatzitem>> alt = fbeobachtung.gebaut;
@@ -368,7 +362,7 @@ TEST_F(Kundenvarianten, NeuaufbauNachErstemFehlerortLeertUndFuelltDieMap)
 TEST_F(Kundenvarianten, BearbeitbarErstAmKundenitemDannAmStandarditem)
 {
     registriere_alle();
-    version(20);
+    kunde(20);
     CStoerung* s = fall(4, 2, {"010", "203"});
     CFehlerortContainerWidget* c = container(s);
     c->setze_editierbar(true);
@@ -384,7 +378,7 @@ TEST_F(Kundenvarianten, BearbeitbarErstAmKundenitemDannAmStandarditem)
 TEST_F(Kundenvarianten, SchreibgeschuetzterFehlerGibtGesperrteKundenitems)
 {
     registriere_alle();
-    version(44);
+    kunde(44);
     CStoerung* s = fall(4, 2, {"010", "203"});
     s->setze_schreibstatus(false);
     CFehlerortContainerWidget* c = container(s);
@@ -402,7 +396,7 @@ TEST_F(Kundenvarianten, MurvaskZeigtSchadenUndDauerAuchInNiederspannungModusB)
 {
     registriere_alle();
     for (unsigned kv : {2u, 0u, 44u}) {
-        version(kv);
+        kunde(kv);
         CFehlerortContainerWidget* c = container(fall(1, 0, {"010"}));
         EXPECT_TRUE(c->gib_itemvector()[0]->fausdauerEdit->isHidden()) << kv;
         EXPECT_TRUE(c->gib_itemvector()[0]->fschaedencheckBox->isHidden()) << kv;
@@ -414,7 +408,7 @@ TEST_F(Kundenvarianten, MurvaskZeigtSchadenUndDauerAuchInNiederspannungModusB)
 TEST_F(Kundenvarianten, StrategieboxenNachAnlasskategorie)
 {
     registriere_alle();
-    version(2);
+    kunde(2);
     CStoerung* s = fall(4, 2, {"010", "203"});
     s->gib_anlass1()->setze_anlass(45);
     ASSERT_TRUE(s->pruefe_anlass_kategorie());
@@ -446,7 +440,7 @@ TEST_F(Kundenvarianten, StrategieboxenNachAnlasskategorie)
 TEST_F(Kundenvarianten, StrategieboxenNurInKundenversionZweiUndMittelspannung)
 {
     registriere_alle();
-    version(2);
+    kunde(2);
     CStoerung* s = fall(4, 0, {"010"});
     s->gib_anlass1()->setze_anlass(45);
     CFehlerortContainerWidget* c = container(s);
@@ -459,7 +453,7 @@ TEST_F(Kundenvarianten, StrategieboxenNurInKundenversionZweiUndMittelspannung)
 TEST_F(Kundenvarianten, ContainerMitKundenitemPasst)
 {
     registriere_alle();
-    version(44);
+    kunde(44);
     CFehlerortContainerWidget* c = container(fall(4, 2, {"010", "203"}));
     c->resize(900, 700);
     c->show();

@@ -57,7 +57,7 @@ protected:
     SeiteA() : fkv(gib_ovmisc_kundenversion()), fshell(app_shell())
     {
         setze_shell_dienste(&fmeldungen);
-        version(0);
+        kunde(0);
     }
     ~SeiteA() override
     {
@@ -69,17 +69,6 @@ protected:
         setze_shell_dienste(fshell);
     }
 
-    static CShellDienste* app_shell()
-    {
-        registriere_shell_dienste();
-        return &gib_shell_dienste();
-    }
-
-    static void version(unsigned kv)
-    {
-        kunde(kv);
-        setze_kundenversion(kv);
-    }
 
     // A writable medium-voltage fault of capture mode A with one record.
     CVDNFehlerort* fehlerort(const char* code = "203", unsigned jahr = 2024)
@@ -125,7 +114,7 @@ TEST_F(SeiteA, BindenZeigtUndSchreibtNichts)
 {
     for (unsigned kv : {0u, 29u, 5u, 43u}) {
         SCOPED_TRACE(testing::Message() << "kv " << kv);
-        version(kv);
+        kunde(kv);
         CVDNFehlerort* fo = fehlerort("501");
         fo->setze_betriebsmittelkenn(CQString("BM-1"));
         fo->setze_betriebsmittelname(CQString("Trafo Nord"));
@@ -217,7 +206,7 @@ TEST_F(SeiteA, CodewahlSchreibtUndLeerenLoescht)
 
 TEST_F(SeiteA, KennungUndNameBeiKunde29)
 {
-    version(29);
+    kunde(29);
     CVDNFehlerort* fo = fehlerort();
     CFehlerorteA* s = seite(fo);
     s->fform.fbetriebsmittelEdit->setText(QStringLiteral("4711"));
@@ -233,7 +222,7 @@ TEST_F(SeiteA, KennungUndNameBeiKunde29)
 
 TEST_F(SeiteA, SchreibgeschuetztSchreibtNichts)
 {
-    version(29);
+    kunde(29);
     for (int art = 0; art < 3; ++art) {
         SCOPED_TRACE(testing::Message() << "art " << art);
         CVDNFehlerort* fo = fehlerort("203");
@@ -315,7 +304,7 @@ TEST_F(SeiteA, NachDemSchadendialogKennungUndRahmen)
 
 TEST_F(SeiteA, StationsauswahlBeiKunde5)
 {
-    version(5);
+    kunde(5);
     CVDNFehlerort* fo = fehlerort();
     fo->setze_betriebsmittelname(CQString("alt"));
     CFehlerorteA* s = seite(fo);
@@ -342,7 +331,7 @@ TEST_F(SeiteA, StationsauswahlBeiKunde5)
 TEST_F(SeiteA, OhneFehlerortSchreibenDieSlotsNichts)
 {
     for (unsigned kv : {29u, 5u, 43u}) {
-        version(kv);
+        kunde(kv);
         CFehlerorteA s(nullptr, CQString("CFehlerorteA"));
         s.fform.fbetriebsmittelEdit->setText(QStringLiteral("X"));
         s.fform.ftextlineEdit->setText(QStringLiteral("Y"));
@@ -361,7 +350,7 @@ TEST_F(SeiteA, OhneFehlerortSchreibenDieSlotsNichts)
 
 TEST_F(SeiteA, SeitePasstUndBild)
 {
-    version(29);
+    kunde(29);
     fmodul.schaeden = {schaden(1, "2024-0001", "S-0815")};
     CVDNFehlerort* fo = fehlerort("501");
     fo->setze_betriebsmittelkenn(CQString("T-0815"));
