@@ -1,9 +1,15 @@
 // OrvestaQt: the desktop program.
 #include "zevav/app/programm_start.h"
+#include "zevav/entry/customer24/kunde24_registrierung.h"
 #include "zevav/entry/erfassung_registrierung.h"
+#include "zevav/entry/orders/auftraege_registrierung.h"
+#include "zevav/entry/reports/berichte_registrierung.h"
 
 int main(int argc, char** argv)
 {
     registriere_zevav_erfassung();
+    registriere_zevav_berichte();
+    registriere_zevav_auftraege();
+    registriere_zevav_kunde24();
     return starte_orvestaqt(argc, argv);
 }
