@@ -20,6 +20,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace vu_generator {
@@ -148,9 +149,9 @@ void nach_rollen(CStoerung& st, CVersorgungsstufen& vu, const SZeile& z, const S
 
     double p1 = NGD;
     double w = 0.0;
-    if (lies_dezimal(getrimmt(z, s.last >= 0 ? s.last : s.rn2), w)) p1 = nieder ? w : w * 0.001;
+    if (lies_dezimal(zelle(z, s.last >= 0 ? s.last : s.rn2), w)) p1 = nieder ? w : w * 0.001;
     double p2 = NGD;
-    if (lies_dezimal(getrimmt(z, s.rn3 >= 0 ? s.rn3 : s.rt), w)) p2 = (modus23 || kv == 25) ? w : w * 0.001;
+    if (lies_dezimal(zelle(z, s.rn3 >= 0 ? s.rn3 : s.rt), w)) p2 = (modus23 || kv == 25) ? w : w * 0.001;
 
     setze_bauwerk(vu, z, u);
 
@@ -701,12 +702,22 @@ QString stufenschluessel(const CVersorgungsstufen& vu)
                             zeittext(vu.gib_ende_direkt()));
 }
 
+// The same key from a row's cells, built in place (once per marked row).
 QString zeilenschluessel(const SZeile& z, const SSpalten& s, unsigned kundenversion)
 {
-    const QString n = ohne_trenner(zelle(z, s.statnam), s.trenner);
-    const QString i = ohne_trenner(zelle(z, s.statid), s.trenner);
+    const auto ohne = [&s](const CQString& text) {
+        return s.trenner.isEmpty() || text.isEmpty() ? QStringRef(&text) : text.midRef(s.trenner.size());
+    };
+    const QStringRef n = ohne(zelle(z, s.statnam));
+    const QStringRef i = ohne(zelle(z, s.statid));
     const bool kv5 = kundenversion == 5;
-    return stufenschluessel(kv5 ? i : n, kv5 ? n : i, zelle(z, s.beginn), zelle(z, s.ende));
+    const CQString& beginn = zelle(z, s.beginn);
+    const CQString& ende = zelle(z, s.ende);
+    QString k;
+    k.reserve(n.size() + i.size() + beginn.size() + ende.size() + 3);
+    k.append(kv5 ? i : n).append(QChar(0x1f)).append(kv5 ? n : i).append(QChar(0x1f));
+    k.append(beginn).append(QChar(0x1f)).append(ende);
+    return k;
 }
 
 }  // namespace
@@ -718,31 +729,43 @@ SErzeugt erzeuge_stufen(CStoerung& st, const std::vector<SZeile>& zeilen, const 
     std::vector<int> reihen = markiert;
     std::sort(reihen.begin(), reihen.end());
     reihen.erase(std::unique(reihen.begin(), reihen.end()), reihen.end());
+    e.stufen.reserve(reihen.size());
     // The control-system rows the fault's stages stand for, kept up to date
     // while stages are added.
     QSet<QString> vergeben;
+    if (u.leitsystem) vergeben.reserve(static_cast<int>(reihen.size() + st.gib_versorgungsstufen().size()));
     if (u.leitsystem)
         for (const CVersorgungsstufen* vu : st.gib_versorgungsstufen()) vergeben.insert(stufenschluessel(*vu));
+    // Numbered as one by one (after the highest number), counted here.
+    int32_t nr = st.gib_naechste_vu_nr();
     for (int r : reihen) {
         if (r < 0 || r >= static_cast<int>(zeilen.size())) continue;
         const SZeile& z = zeilen[static_cast<size_t>(r)];
-        const QString schluessel = u.leitsystem ? zeilenschluessel(z, u.spalten, u.kundenversion) : QString();
-        const bool schon = u.leitsystem ? vergeben.contains(schluessel)
-                                        : ist_zeile_vergeben(st, z, u.spalten, false, u.kundenversion);
+        // The row's key goes in at once (one look-up); a refused row takes
+        // it out again. The second stage of a row has the same station and
+        // times.
+        bool schon = false;
+        QSet<QString>::iterator eintrag;
+        if (u.leitsystem) {
+            const int vorher = vergeben.size();
+            eintrag = vergeben.insert(zeilenschluessel(z, u.spalten, u.kundenversion));
+            schon = vergeben.size() == vorher;
+        } else {
+            schon = ist_zeile_vergeben(st, z, u.spalten, false, u.kundenversion);
+        }
         if (schon) {
             e.vergeben.push_back(r);
             continue;
         }
-        CVersorgungsstufen* vu = st.neue_versorgungsstufe(true);
+        CVersorgungsstufen* vu = st.neue_versorgungsstufe(true, nr);
         const SZeilenergebnis erg = uebernehme(st, *vu, z, u, beginn, ende, true);
         if (erg.abgelehnt) {
+            if (u.leitsystem) vergeben.erase(eintrag);
             st.entferne_versorgungsstufe(vu, true);
             e.abgelehnt.push_back(r);
             continue;
         }
-        // The row now has its stage (the second stage has the same station
-        // and times).
-        if (u.leitsystem) vergeben.insert(schluessel);
+        nr = std::max(nr, erg.zweite ? erg.zweite->gib_nr() : nr) + 1;
         e.stufen.push_back(vu);
         e.alle += erg.zweite ? 2 : 1;
     }
@@ -825,12 +848,59 @@ CQString gib_filterteil(const CQString& filter, unsigned pos)
     return pos < static_cast<unsigned>(zeile.gib_anzahl()) ? zeile.gib_element(pos) : CQString();
 }
 
+namespace {
+
+// Digits with at most one decimal point (an optional sign before), read
+// exactly as the C notation reads them; false for every other text.
+bool lies_dezimal_einfach(const QStringRef& r, double& wert)
+{
+    char puffer[40];
+    const int n = r.size();
+    if (n >= static_cast<int>(sizeof puffer)) return false;
+    int i = 0;
+    bool negativ = false;
+    if (r.at(0) == QLatin1Char('+') || r.at(0) == QLatin1Char('-')) {
+        negativ = r.at(0) == QLatin1Char('-');
+        i = 1;
+    }
+    int laenge = 0, ziffern = 0;
+    bool punkt = false;
+    for (; i < n; ++i) {
+        const ushort c = r.at(i).unicode();
+        if (c >= '0' && c <= '9') {
+            ++ziffern;
+        } else if (c == '.' && !punkt) {
+            punkt = true;
+        } else {
+            return false;
+        }
+        puffer[laenge++] = static_cast<char>(c);
+    }
+    if (ziffern == 0) return false;
+    double w = 0.0;
+    const auto erg = std::from_chars(puffer, puffer + laenge, w);
+    if (erg.ec != std::errc() || erg.ptr != puffer + laenge || !std::isfinite(w)) return false;
+    wert = negativ ? -w : w;
+    return true;
+}
+
+}  // namespace
+
 bool lies_dezimal(const QString& text, double& wert)
 {
-    const CQString t(text.trimmed());
-    if (t.isEmpty()) return false;
+    // The C notation first (read in place), then the system's
+    // (CQString::toDouble), then with the decimal comma made a point.
+    const QStringRef r = QStringRef(&text).trimmed();
+    if (r.isEmpty()) return false;
+    if (lies_dezimal_einfach(r, wert)) return true;
     bool ok = false;
-    double w = t.toDouble(&ok);
+    double w = r.toDouble(&ok);
+    if (ok && std::isfinite(w)) {
+        wert = w;
+        return true;
+    }
+    const QString t = r.toString();
+    w = CQString(t).toDouble(&ok);
     if (!ok) w = CQString(QString(t).replace(QLatin1Char(','), QLatin1Char('.'))).toDouble(&ok);
     if (!ok || !std::isfinite(w)) return false;
     wert = w;

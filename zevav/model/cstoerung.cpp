@@ -365,14 +365,25 @@ CVDNFehlerort* CStoerung::neuer_fehlerort(bool ohne_pruefung)
 
 CVersorgungsstufen* CStoerung::neue_versorgungsstufe(bool ohne_pruefung)
 {
+    return neue_versorgungsstufe(ohne_pruefung, gib_naechste_vu_nr());
+}
+
+CVersorgungsstufen* CStoerung::neue_versorgungsstufe(bool ohne_pruefung, int32_t nr)
+{
     auto* vu = new CVersorgungsstufen(this);
     fversorgungsstufen.push_back(vu);
+    // The check sees the stage before it is numbered.
     if (!ohne_pruefung) pruefe_vdn();
+    vu->setze_nr(nr);
+    return vu;
+}
+
+int32_t CStoerung::gib_naechste_vu_nr() const
+{
     int32_t m = 0;
     for (const CVersorgungsstufen* v : fversorgungsstufen)
         if (v) m = std::max(m, v->gib_nr());
-    vu->setze_nr(m + 1);
-    return vu;
+    return m + 1;
 }
 
 void CStoerung::entferne_fehlerort(CVDNFehlerort* fehlerort, bool ohne_pruefung)

@@ -152,6 +152,11 @@ public:
     // re-check runs unless ohne_pruefung (a new stage is numbered after it).
     CVDNFehlerort* neuer_fehlerort(bool ohne_pruefung);
     CVersorgungsstufen* neue_versorgungsstufe(bool ohne_pruefung);
+    // The same with the number given: a batch takes gib_naechste_vu_nr once
+    // and counts on.
+    CVersorgungsstufen* neue_versorgungsstufe(bool ohne_pruefung, int32_t nr);
+    // The number the next new stage gets (after the highest one).
+    int32_t gib_naechste_vu_nr() const;
     // Removes and deletes the entry; the full check runs unless
     // ohne_pruefung. An entry that is not in the list throws CQFehler
     // (PROGRAMMIERFEHLER) and changes nothing.

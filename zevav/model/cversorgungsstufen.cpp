@@ -88,17 +88,26 @@ CStoerung* CVu_base::gib_stoerung() const { return feigentuemer ? feigentuemer->
 
 // ---- CVersorgungsstufen ----
 
+namespace {
+// The empty text of a new stage's fields, made once.
+const CQString& leer_einmal()
+{
+    static const CQString l = leer();
+    return l;
+}
+}  // namespace
+
 CVersorgungsstufen::CVersorgungsstufen(CSt_base* eigentuemer)
     : CVu_base(eigentuemer),
-      fsttext(leer()),
-      fstkennung(leer()),
-      fdroenmel_station_text(leer()),
-      fuw(leer()),
-      fabgang(leer()),
-      fgemeinde(leer()),
-      fkundenname(leer()),
-      fgemeindeschluessel(leer()),
-      fbetroffene_nb(leer())
+      fsttext(leer_einmal()),
+      fstkennung(leer_einmal()),
+      fdroenmel_station_text(leer_einmal()),
+      fuw(leer_einmal()),
+      fabgang(leer_einmal()),
+      fgemeinde(leer_einmal()),
+      fkundenname(leer_einmal()),
+      fgemeindeschluessel(leer_einmal()),
+      fbetroffene_nb(leer_einmal())
 {
     if (eigentuemer && eigentuemer->ist_erfassungsmodus_2_oder_3() && eigentuemer->gib_jahr() > 2014)
         fanz_unterbr_kunden_berechnet = false;

@@ -292,7 +292,12 @@ bool ist_versorgungsmodus_us()
     static CJaNein einstellung("/Orvesta/Versorgungsmodus");
     return einstellung.wert() == 1;
 }
-bool ist_netzbenutzererfassung_direkt() { return ja_nein("/Orvesta/Netzbenutzererfassung") == 1; }
+bool ist_netzbenutzererfassung_direkt()
+{
+    // Read for every new stage.
+    static CJaNein einstellung("/Orvesta/Netzbenutzererfassung");
+    return einstellung.wert() == 1;
+}
 bool ist_netzbenutzererfassung_durch_leistung()
 {
     static CJaNein einstellung("/Orvesta/Netzbenutzererfassung durch Leistung");

@@ -315,6 +315,65 @@ TEST_F(VuGeneratorLogik, KeineStufeDoppelt)
     EXPECT_EQ(s->gib_versorgungsstufen().size(), 2u);
 }
 
+// A batch numbers its stages as one call after the other: on from the
+// highest number the fault holds, a row's second stage counted, a refused
+// row leaving its number and its key free.
+TEST_F(VuGeneratorLogik, StapelNummeriertWieEinzeln)
+{
+    CStoerung* s = fall(0, 2, 2020);
+    s->neue_versorgungsstufe(true)->setze_nr(7);
+    s->neue_versorgungsstufe(true)->setze_nr(3);
+    const SUebernahme u = leitsystem({"BEGINN", "ENDE", "RN2", "RT", "STATNAM", "STATID"});
+    const std::vector<SZeile> zeilen{
+        zeile({"05.03.2020 08:10:00", "05.03.2020 09:00:00", "400", "", "A", "L1"}),
+        zeile({"05.03.2020 08:20:00", "05.03.2020 09:30:00", "300", "120", "B", "L2"}),
+        zeile({"05.03.2020 08:30:00", "05.03.2020 09:40:00", "200", "", "C", "L3"}),
+    };
+    const SErzeugt e = erzeuge_stufen(*s, zeilen, {0, 1, 2}, u, CZeitVDN(), CZeitVDN());
+    ASSERT_EQ(e.alle, 4);
+    std::vector<int> nummern;
+    for (const CVersorgungsstufen* vu : s->gib_versorgungsstufen()) nummern.push_back(vu->gib_nr());
+    EXPECT_EQ(nummern, (std::vector<int>{7, 3, 8, 9, 10, 11}));
+    EXPECT_EQ(s->gib_naechste_vu_nr(), 12);
+
+    // Customer version 2 refuses a station of unknown kind: no number used.
+    kunde(2);
+    CStoerung* k2 = fall(0, 2, 2013);
+    SUebernahme u2;
+    u2.kundenversion = 2;
+    const SErzeugt e2 =
+        erzeuge_stufen(*k2, {zeile({"X-1", "Nord", "0.4"}), zeile({"N-2", "Sued", "0.3"})}, {0, 1}, u2,
+                       CZeitVDN(5, 3, 2013, 8, 0, 0, 0), CZeitVDN(5, 3, 2013, 9, 0, 0, 0));
+    kunde(0);
+    EXPECT_EQ(e2.abgelehnt, std::vector<int>{0});
+    ASSERT_EQ(k2->gib_versorgungsstufen().size(), 1u);
+    EXPECT_EQ(k2->gib_versorgungsstufen().front()->gib_nr(), 1);
+}
+
+// Decimal texts: digits with a point read in place, every other form as the
+// system reads numbers (system notation, decimal comma).
+TEST_F(VuGeneratorLogik, DezimaltexteWieBisher)
+{
+    struct Fall {
+        const char* text;
+        bool gelesen;
+        double wert;
+    };
+    const Fall faelle[] = {
+        {"100.5     ", true, 100.5}, {"  -3", true, -3.0},  {"+2.25", true, 2.25},    {"5.", true, 5.0},
+        {".5", true, 0.5},           {"1,5", true, 1.5},    {"1e3", true, 1000.0},    {"0.1", true, 0.1},
+        {"", false, 0.0},            {"   ", false, 0.0},   {".", false, 0.0},        {"-", false, 0.0},
+        {"1.2.3", false, 0.0},       {"abc", false, 0.0},   {"1e400", false, 0.0},
+        {"123456789012345678901234567890123456789012345", true, 1.2345678901234568e44},
+    };
+    for (const Fall& f : faelle) {
+        double w = -1.0;
+        EXPECT_EQ(lies_dezimal(QString::fromLatin1(f.text), w), f.gelesen) << f.text;
+        if (f.gelesen) EXPECT_DOUBLE_EQ(w, f.wert) << f.text;
+        else EXPECT_EQ(w, -1.0) << f.text;
+    }
+}
+
 // The batch gives the fault the begin that one row after the other gives.
 TEST_F(VuGeneratorLogik, StoerungsbeginnWieZeileFuerZeile)
 {
