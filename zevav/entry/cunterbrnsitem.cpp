@@ -3,6 +3,9 @@
 #include "zevav/entry/chuvanto_fe.h"
 #include "zevav/entry/unterbrechung_zeilenhilfen.h"
 #include "zevav/entry/unterbrechung_zeilenwerte.h"
+#include "zevav/entry/wintrosk_funktionen.h"
+
+#include "evaluations/causwahl_mitfilter.h"
 
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cstoerung.h"
@@ -31,10 +34,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <climits>
 #include <list>
+#include <set>
 
 namespace {
 
@@ -156,10 +161,13 @@ void CUnterbrNSItem::richte_ein()
         form.fstatlineEdit->hide();
         break;
     case 43:
-        // The municipality is chosen from the yearly municipality list
-        // only; without that list the selection button stays hidden.
         form.fstatlineEdit->hide();
         form.fstnumEdit->hide();
+        form.fstkennungButton->setFixedSize(100, 20);
+        form.fstkennungButton->setText(tr("Gemeinde"));
+        form.fstkennungButton->setToolTip(tr("Auswahl einer Gemeinde"));
+        connect(form.fstkennungButton, &QPushButton::clicked, this, &CUnterbrNSItem::gemeinde_auswahlSlot);
+        form.fstkennungButton->show();
         form.fstkennungEdit->setFixedSize(80, 20);
         form.fstkennungEdit->show();
         form.fsttextschluesselEdit->show();
@@ -306,13 +314,24 @@ void CUnterbrNSItem::zeige_bezirk_gemeinde()
     if (CStoerung* st = fstufe->gib_stoerung(); st && form.fschaltauftragcomboBox->isVisibleTo(this))
         form.fschaltauftragcomboBox->setze_aktuellen_text(CQString(vu_zeile::schaltauftrag_text(fstufe->gib_int1())));
     CHUVANTO_fe::lese_bezirke();
-    fuelle(form.cBstat1, CHUVANTO_fe::gib_bezirksliste(), fstufe->gib_uw());
+    CQString bezirk = fstufe->gib_uw();
+    CQString gemeinde = fstufe->gib_gemeinde();
+    // A stage without district proposes those of the fault's operation
+    // place; they are stored when the user chooses them.
+    if (bezirk.isEmpty()) {
+        const CStoerung* st = fstufe->gib_stoerung();
+        const QPair<CQString, CQString> ort =
+            st ? CHUVANTO_fe::gib_netzbezirk_netzgemeinde(CQString(QString::number(st->gib_vadroideinsatz())))
+               : QPair<CQString, CQString>();
+        bezirk = ort.first;
+        gemeinde = ort.second;
+    }
+    fuelle(form.cBstat1, CHUVANTO_fe::gib_bezirksliste(), bezirk);
     // The municipalities of the stage's own district, not those another row
     // loaded last.
     QStringList gemeinden;
-    if (!fstufe->gib_uw().isEmpty() && CHUVANTO_fe::lese_gemeinden(fstufe->gib_uw()))
-        gemeinden = CHUVANTO_fe::gib_gemeindeliste();
-    fuelle(form.cBstat2, gemeinden, fstufe->gib_gemeinde());
+    if (!bezirk.isEmpty() && CHUVANTO_fe::lese_gemeinden(bezirk)) gemeinden = CHUVANTO_fe::gib_gemeindeliste();
+    fuelle(form.cBstat2, gemeinden, gemeinde);
 }
 
 void CUnterbrNSItem::setze_nummer(int anummer) { form.fnrtextLabel->setText(QString::number(anummer)); }
@@ -506,8 +525,33 @@ void CUnterbrNSItem::stat_auswahlSlot()
 
 void CUnterbrNSItem::gemeinde_auswahlSlot()
 {
-    // The yearly municipality list with its amt and kreis is not available
-    // here; the button that calls this slot is not shown.
+    if (!darf_schreiben()) return;
+    const CStoerung* st = fstufe->gib_stoerung();
+    const int jahr = st ? static_cast<int>(st->gib_jahr()) : 0;
+    const std::set<CQString> liste = CWintrosk_Funktionen::gib_gemeindeliste(jahr, CQString(), CQString(), false);
+    QPointer<CAuswahl_mitFilter> dialog = new CAuswahl_mitFilter(this, CQString("Netzbetreiberauswahl"), true);
+    dialog->zeige_filter(false);
+    dialog->zeige_spalte(1);
+    dialog->setze_ueberschrift(CQString(tr("Gemeinde")), 0, 200);
+    dialog->setze_liste(liste);
+    dialog->resize(240, 400);
+    const int ergebnis = dialog->exec();
+    if (dialog && ergebnis == QDialog::Accepted) uebernimm_gemeinde(dialog->gib_schluessel());
+    delete dialog.data();
+}
+
+void CUnterbrNSItem::uebernimm_gemeinde(const CQString& gemeinde)
+{
+    if (!darf_schreiben() || gemeinde.isEmpty()) return;
+    const CStoerung* st = fstufe->gib_stoerung();
+    const int jahr = st ? static_cast<int>(st->gib_jahr()) : 0;
+    setze_text(form.fsttextschluesselEdit, gemeinde);
+    fstufe->setze_gemeinde(gemeinde);
+    const CQString schluessel = CWintrosk_Funktionen::gib_gemeindeschluessel(gemeinde);
+    setze_text(form.fstkennungEdit, schluessel);
+    fstufe->setze_gemeindeschluessel(schluessel);
+    fstufe->setze_uw(CWintrosk_Funktionen::gib_amt(jahr, gemeinde));
+    fstufe->setze_abgang(CWintrosk_Funktionen::gib_gemeinde(jahr, gemeinde));
 }
 
 void registriere_unterbrechungszeile_ns()
