@@ -324,7 +324,7 @@ void CUnterbrNSItem::zeige_bezirk_gemeinde()
             st ? CHUVANTO_fe::gib_netzbezirk_netzgemeinde(CQString(QString::number(st->gib_vadroideinsatz())))
                : QPair<CQString, CQString>();
         bezirk = ort.first;
-        gemeinde = ort.second;
+        if (gemeinde.isEmpty()) gemeinde = ort.second;
     }
     fuelle(form.cBstat1, CHUVANTO_fe::gib_bezirksliste(), bezirk);
     // The municipalities of the stage's own district, not those another row
@@ -508,6 +508,8 @@ void CUnterbrNSItem::cBstat1Slot()
 void CUnterbrNSItem::cBstat2Slot()
 {
     if (!darf_schreiben()) return;
+    // A municipality of the proposed district takes the district too.
+    if (fstufe->gib_uw().isEmpty()) fstufe->setze_uw(CQString(form.cBstat1->currentText()));
     fstufe->setze_gemeinde(CQString(form.cBstat2->currentText()));
 }
 

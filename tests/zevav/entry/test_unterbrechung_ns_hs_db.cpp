@@ -181,8 +181,22 @@ TEST_P(ZeilenHuvanto, BezirkUndGemeindeDesEinsatzorts)
         EXPECT_EQ(QString(v->gib_gemeinde()), *f.uw ? QStringLiteral("Odorf") : QString());
         EXPECT_EQ(geaendert.count(), 0);
         if (*f.bezirk && !*f.uw) {
+            // Choosing another municipality of the proposed district takes
+            // both; a refresh then shows the choice, not the proposal.
+            const int andere = zeile->form.cBstat2->findText(QStringLiteral("Bdorf")) ==
+                                       zeile->form.cBstat2->currentIndex()
+                                   ? zeile->form.cBstat2->findText(QStringLiteral("Adorf"))
+                                   : zeile->form.cBstat2->findText(QStringLiteral("Bdorf"));
+            if (andere >= 0) {
+                zeile->form.cBstat2->setCurrentIndex(andere);
+                emit zeile->form.cBstat2->activated(andere);
+                const QString gewaehlt = zeile->form.cBstat2->itemText(andere);
+                EXPECT_EQ(QString(v->gib_uw()), QString::fromUtf8(f.bezirk));
+                EXPECT_EQ(QString(v->gib_gemeinde()), gewaehlt);
+                zeile->lese_werte_neu();
+                EXPECT_EQ(zeile->form.cBstat2->currentText(), gewaehlt);
+            }
             emit zeile->form.cBstat1->activated(zeile->form.cBstat1->currentIndex());
-            emit zeile->form.cBstat2->activated(zeile->form.cBstat2->findText(QString::fromUtf8(f.gemeinde)));
             EXPECT_EQ(QString(v->gib_uw()), QString::fromUtf8(f.bezirk));
         }
     }
