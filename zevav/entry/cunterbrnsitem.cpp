@@ -3,9 +3,6 @@
 #include "zevav/entry/chuvanto_fe.h"
 #include "zevav/entry/unterbrechung_zeilenhilfen.h"
 #include "zevav/entry/unterbrechung_zeilenwerte.h"
-#include "zevav/entry/wintrosk_funktionen.h"
-
-#include "evaluations/causwahl_mitfilter.h"
 
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cstoerung.h"
@@ -34,12 +31,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 
 #include <climits>
 #include <list>
-#include <set>
 
 namespace {
 
@@ -529,31 +524,16 @@ void CUnterbrNSItem::gemeinde_auswahlSlot()
 {
     if (!darf_schreiben()) return;
     const CStoerung* st = fstufe->gib_stoerung();
-    const int jahr = st ? static_cast<int>(st->gib_jahr()) : 0;
-    const std::set<CQString> liste = CWintrosk_Funktionen::gib_gemeindeliste(jahr, CQString(), CQString(), false);
-    QPointer<CAuswahl_mitFilter> dialog = new CAuswahl_mitFilter(this, CQString("Netzbetreiberauswahl"), true);
-    dialog->zeige_filter(false);
-    dialog->zeige_spalte(1);
-    dialog->setze_ueberschrift(CQString(tr("Gemeinde")), 0, 200);
-    dialog->setze_liste(liste);
-    dialog->resize(240, 400);
-    const int ergebnis = dialog->exec();
-    if (dialog && ergebnis == QDialog::Accepted) uebernimm_gemeinde(dialog->gib_schluessel());
-    delete dialog.data();
+    uebernimm_gemeinde(vu_zeile::waehle_gemeinde(this, st ? static_cast<int>(st->gib_jahr()) : 0, tr("Gemeinde")));
 }
 
 void CUnterbrNSItem::uebernimm_gemeinde(const CQString& gemeinde)
 {
     if (!darf_schreiben() || gemeinde.isEmpty()) return;
     const CStoerung* st = fstufe->gib_stoerung();
-    const int jahr = st ? static_cast<int>(st->gib_jahr()) : 0;
     setze_text(form.fsttextschluesselEdit, gemeinde);
-    fstufe->setze_gemeinde(gemeinde);
-    const CQString schluessel = CWintrosk_Funktionen::gib_gemeindeschluessel(gemeinde);
-    setze_text(form.fstkennungEdit, schluessel);
-    fstufe->setze_gemeindeschluessel(schluessel);
-    fstufe->setze_uw(CWintrosk_Funktionen::gib_amt(jahr, gemeinde));
-    fstufe->setze_abgang(CWintrosk_Funktionen::gib_gemeinde(jahr, gemeinde));
+    setze_text(form.fstkennungEdit,
+               vu_zeile::nimm_gemeinde(*fstufe, st ? static_cast<int>(st->gib_jahr()) : 0, gemeinde));
 }
 
 void registriere_unterbrechungszeile_ns()
