@@ -257,6 +257,28 @@ QPair<CQString, CQString> CHUVANTO_fe::gib_versorgungsbereich(unsigned abgang_id
     return ergebnis;
 }
 
+QPair<CQString, CQString> CHUVANTO_fe::gib_netzbezirk_netzgemeinde(const CQString& einsatzort_id)
+{
+    QPair<CQString, CQString> ergebnis;
+    qlonglong id = 0;
+    if (!als_zahl(einsatzort_id, id)) return ergebnis;
+    for (const char* tabelle : {"ORVESTA_STATIONEN", "ORVESTA_VERTEILER"}) {
+        CSqlFelder werte;
+        werte.binde(id);
+        bool gefunden = false;
+        const QString sql =
+            QStringLiteral("SELECT netzgemeinde, netzbezirk FROM %1 WHERE (g3e_fid = ?);").arg(QLatin1String(tabelle));
+        if (!lies(sql, werte, "gib_netzbezirk_netzgemeinde", tabelle, 2, [&](const QSqlQuery& q) {
+                if (gefunden) return;
+                gefunden = true;
+                ergebnis = {CQString(text(q.value(1))), CQString(text(q.value(0)))};
+            }))
+            return {};
+        if (gefunden) break;
+    }
+    return ergebnis;
+}
+
 int CHUVANTO_fe::gib_fe_typ(const CFe_base& fehlerort) { return fehlerort.gib_fe_typ(); }
 
 bool CHUVANTO_fe::lese_foelemente(const CSt_base& stoerung, int typ, const CQString& bereich1,

@@ -37,6 +37,10 @@ public:
     // with xu); an empty area gives only the empty entry.
     static bool lese_stromkreise(const CQString& versorgungsbereich, unsigned spannungsebene);
     static const QStringList& gib_stromkreisliste();
+    // Network district and municipality of the operation place (its GIS
+    // feature id as decimal text): a station, else a distribution box; both
+    // empty when neither knows it or the text is no number.
+    static QPair<CQString, CQString> gib_netzbezirk_netzgemeinde(const CQString& einsatzort_id);
     // Supply area and circuit of the feeder; both empty when there is none.
     static QPair<CQString, CQString> gib_versorgungsbereich(unsigned abgang_id);
 

@@ -5,6 +5,7 @@
 #include "zevav/entry/murvask_fe_ms.h"
 #include "zevav/entry/unterbrechung_zeilenhilfen.h"
 #include "zevav/entry/unterbrechung_zeilenwerte.h"
+#include "zevav/entry/vadro_stationen.h"
 
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cstoerung.h"
@@ -45,11 +46,6 @@ using vu_zeile::NGD;
 unsigned kv() { return gib_ovmisc_kundenversion(); }
 
 QColor farbe_nicht_fnn() { return gib_sv_farbe_nichtvdn().gib_qcolor(); }
-
-// The transformer-type catalogue of customer version 1 is not loaded in
-// this program: every type counts as not relevant, as a type missing from
-// the catalogue does.
-bool ist_trafotyp_vdnrelevant(const QString&) { return false; }
 
 void zeige(std::initializer_list<QWidget*> widgets, bool an)
 {
@@ -475,7 +471,7 @@ void CUnterbrHSItem::trafotypSlot()
     if (!darf_schreiben()) return;
     const QString typ = form.ftrafotypcomboBox->currentText();
     fversorgungsstufe->setze_trafotyp(CQString(typ));
-    if (!ist_trafotyp_vdnrelevant(typ)) {
+    if (!CVadro_stationen::ist_trafotyp_vdnrelevant(CQString(typ))) {
         fversorgungsstufe->setze_vdnrelevant(false);
         form.fvdnrelCheck->blockSignals(true);
         form.fvdnrelCheck->setChecked(false);
@@ -487,9 +483,12 @@ void CUnterbrHSItem::trafotypSlot()
 
 void CUnterbrHSItem::lade_trafotypComboBox()
 {
+    // The catalogue shared with the medium-voltage rows, read once.
+    CVadro_stationen::lese_trafotypen();
     const bool vorher = form.ftrafotypcomboBox->blockSignals(true);
     form.ftrafotypcomboBox->clear();
     form.ftrafotypcomboBox->addItem(QString());
+    for (const auto& typ : CVadro_stationen::gib_trafotypen()) form.ftrafotypcomboBox->addItem(typ.first);
     if (fversorgungsstufe) form.ftrafotypcomboBox->setze_aktuellen_text(fversorgungsstufe->gib_trafotyp());
     form.ftrafotypcomboBox->blockSignals(vorher);
 }

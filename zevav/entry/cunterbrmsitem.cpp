@@ -4,10 +4,9 @@
 #include "zevav/entry/cunterbrmsitem_murvask.h"
 #include "zevav/entry/ruskel_fe.h"
 #include "zevav/entry/unterbrechung_regeln.h"
+#include "zevav/entry/unterbrechung_zeilenhilfen.h"
 #include "zevav/entry/vadro_stationen.h"
-#include "zevav/entry/wintrosk_funktionen.h"
 
-#include "evaluations/causwahl_mitfilter.h"
 #include "users/verwaltung/benannte_bilder.h"
 #include "zevav/db/fremddatenbanken.h"
 #include "zevav/model/cggdatensatz.h"
@@ -39,7 +38,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 
 #include <initializer_list>
@@ -907,31 +905,17 @@ void CUnterbrMSItem::gemeinde_auswahlSlot()
 {
     if (!darf_schreiben()) return;
     const CStoerung* st = stoerung();
-    const int jahr = st ? static_cast<int>(st->gib_jahr()) : 0;
-    const std::set<CQString> liste = CWintrosk_Funktionen::gib_gemeindeliste(jahr, CQString(), CQString(), false);
-    QPointer<CAuswahl_mitFilter> dialog = new CAuswahl_mitFilter(this, CQString("Netzbetreiberauswahl"), true);
-    dialog->zeige_filter(false);
-    dialog->zeige_spalte(1);
-    dialog->setze_ueberschrift(CQString(tr_zeile("Gemeinde")), 0, 200);
-    dialog->setze_liste(liste);
-    dialog->resize(240, 400);
-    const int ergebnis = dialog->exec();
-    if (dialog && ergebnis == QDialog::Accepted) uebernimm_gemeinde(dialog->gib_schluessel());
-    delete dialog.data();
+    uebernimm_gemeinde(
+        vu_zeile::waehle_gemeinde(this, st ? static_cast<int>(st->gib_jahr()) : 0, tr_zeile("Gemeinde")));
 }
 
 void CUnterbrMSItem::uebernimm_gemeinde(const CQString& gemeinde)
 {
     if (!darf_schreiben() || gemeinde.isEmpty()) return;
     const CStoerung* st = stoerung();
-    const int jahr = st ? static_cast<int>(st->gib_jahr()) : 0;
     setze_still(form.gemeindelineEdit, gemeinde);
-    fstufe->setze_gemeinde(gemeinde);
-    const CQString schluessel = CWintrosk_Funktionen::gib_gemeindeschluessel(gemeinde);
-    setze_still(form.gemeindeschluessellineEdit, schluessel);
-    fstufe->setze_gemeindeschluessel(schluessel);
-    fstufe->setze_uw(CWintrosk_Funktionen::gib_amt(jahr, gemeinde));
-    fstufe->setze_abgang(CWintrosk_Funktionen::gib_gemeinde(jahr, gemeinde));
+    setze_still(form.gemeindeschluessellineEdit,
+                vu_zeile::nimm_gemeinde(*fstufe, st ? static_cast<int>(st->gib_jahr()) : 0, gemeinde));
     pruefe();
 }
 

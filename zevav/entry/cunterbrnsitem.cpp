@@ -156,10 +156,13 @@ void CUnterbrNSItem::richte_ein()
         form.fstatlineEdit->hide();
         break;
     case 43:
-        // The municipality is chosen from the yearly municipality list
-        // only; without that list the selection button stays hidden.
         form.fstatlineEdit->hide();
         form.fstnumEdit->hide();
+        form.fstkennungButton->setFixedSize(100, 20);
+        form.fstkennungButton->setText(tr("Gemeinde"));
+        form.fstkennungButton->setToolTip(tr("Auswahl einer Gemeinde"));
+        connect(form.fstkennungButton, &QPushButton::clicked, this, &CUnterbrNSItem::gemeinde_auswahlSlot);
+        form.fstkennungButton->show();
         form.fstkennungEdit->setFixedSize(80, 20);
         form.fstkennungEdit->show();
         form.fsttextschluesselEdit->show();
@@ -306,13 +309,24 @@ void CUnterbrNSItem::zeige_bezirk_gemeinde()
     if (CStoerung* st = fstufe->gib_stoerung(); st && form.fschaltauftragcomboBox->isVisibleTo(this))
         form.fschaltauftragcomboBox->setze_aktuellen_text(CQString(vu_zeile::schaltauftrag_text(fstufe->gib_int1())));
     CHUVANTO_fe::lese_bezirke();
-    fuelle(form.cBstat1, CHUVANTO_fe::gib_bezirksliste(), fstufe->gib_uw());
+    CQString bezirk = fstufe->gib_uw();
+    CQString gemeinde = fstufe->gib_gemeinde();
+    // A stage without district proposes those of the fault's operation
+    // place; they are stored when the user chooses them.
+    if (bezirk.isEmpty()) {
+        const CStoerung* st = fstufe->gib_stoerung();
+        const QPair<CQString, CQString> ort =
+            st ? CHUVANTO_fe::gib_netzbezirk_netzgemeinde(CQString(QString::number(st->gib_vadroideinsatz())))
+               : QPair<CQString, CQString>();
+        bezirk = ort.first;
+        if (gemeinde.isEmpty()) gemeinde = ort.second;
+    }
+    fuelle(form.cBstat1, CHUVANTO_fe::gib_bezirksliste(), bezirk);
     // The municipalities of the stage's own district, not those another row
     // loaded last.
     QStringList gemeinden;
-    if (!fstufe->gib_uw().isEmpty() && CHUVANTO_fe::lese_gemeinden(fstufe->gib_uw()))
-        gemeinden = CHUVANTO_fe::gib_gemeindeliste();
-    fuelle(form.cBstat2, gemeinden, fstufe->gib_gemeinde());
+    if (!bezirk.isEmpty() && CHUVANTO_fe::lese_gemeinden(bezirk)) gemeinden = CHUVANTO_fe::gib_gemeindeliste();
+    fuelle(form.cBstat2, gemeinden, gemeinde);
 }
 
 void CUnterbrNSItem::setze_nummer(int anummer) { form.fnrtextLabel->setText(QString::number(anummer)); }
@@ -489,6 +503,8 @@ void CUnterbrNSItem::cBstat1Slot()
 void CUnterbrNSItem::cBstat2Slot()
 {
     if (!darf_schreiben()) return;
+    // A municipality of the proposed district takes the district too.
+    if (fstufe->gib_uw().isEmpty()) fstufe->setze_uw(CQString(form.cBstat1->currentText()));
     fstufe->setze_gemeinde(CQString(form.cBstat2->currentText()));
 }
 
@@ -506,8 +522,18 @@ void CUnterbrNSItem::stat_auswahlSlot()
 
 void CUnterbrNSItem::gemeinde_auswahlSlot()
 {
-    // The yearly municipality list with its amt and kreis is not available
-    // here; the button that calls this slot is not shown.
+    if (!darf_schreiben()) return;
+    const CStoerung* st = fstufe->gib_stoerung();
+    uebernimm_gemeinde(vu_zeile::waehle_gemeinde(this, st ? static_cast<int>(st->gib_jahr()) : 0, tr("Gemeinde")));
+}
+
+void CUnterbrNSItem::uebernimm_gemeinde(const CQString& gemeinde)
+{
+    if (!darf_schreiben() || gemeinde.isEmpty()) return;
+    const CStoerung* st = fstufe->gib_stoerung();
+    setze_text(form.fsttextschluesselEdit, gemeinde);
+    setze_text(form.fstkennungEdit,
+               vu_zeile::nimm_gemeinde(*fstufe, st ? static_cast<int>(st->gib_jahr()) : 0, gemeinde));
 }
 
 void registriere_unterbrechungszeile_ns()

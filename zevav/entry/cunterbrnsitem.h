@@ -42,6 +42,9 @@ public:
     void lade_schaltauftraege();
     // Locks times, count and station edits.
     void sperre_werte();
+    // Customer version 43: the chosen municipality with its key, office and
+    // district of the fault's year; an empty name changes nothing.
+    void uebernimm_gemeinde(const CQString& gemeinde);
 
     bool ist_editierbar() const { return feditierbar; }
     CVersorgungsstufen* gib_versorgungsstufe() const { return fstufe; }

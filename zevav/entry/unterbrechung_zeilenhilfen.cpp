@@ -1,6 +1,9 @@
 #include "zevav/entry/unterbrechung_zeilenhilfen.h"
 
 #include "zevav/entry/unterbrechung_zeilenwerte.h"
+#include "zevav/entry/wintrosk_funktionen.h"
+
+#include "evaluations/causwahl_mitfilter.h"
 
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
@@ -12,6 +15,9 @@
 #include "foundation/widgets/guihilfen.h"
 
 #include <QLineEdit>
+#include <QPointer>
+
+#include <set>
 
 namespace vu_zeile {
 
@@ -64,6 +70,32 @@ QString einstellung_anzeige(const char* schluessel)
 void setze_text(QLineEdit* edit, const QString& text)
 {
     if (edit->text() != text) edit->setText(text);
+}
+
+CQString waehle_gemeinde(QWidget* eltern, int jahr, const QString& ueberschrift)
+{
+    const std::set<CQString> liste = CWintrosk_Funktionen::gib_gemeindeliste(jahr, CQString(), CQString(), false);
+    QPointer<CAuswahl_mitFilter> dialog = new CAuswahl_mitFilter(eltern, CQString("Netzbetreiberauswahl"), true);
+    dialog->zeige_filter(false);
+    dialog->zeige_spalte(1);
+    dialog->setze_ueberschrift(CQString(ueberschrift), 0, 200);
+    dialog->setze_liste(liste);
+    dialog->resize(240, 400);
+    const int ergebnis = dialog->exec();
+    CQString gewaehlt;
+    if (dialog && ergebnis == QDialog::Accepted) gewaehlt = dialog->gib_schluessel();
+    delete dialog.data();
+    return gewaehlt;
+}
+
+CQString nimm_gemeinde(CVersorgungsstufen& stufe, int jahr, const CQString& gemeinde)
+{
+    stufe.setze_gemeinde(gemeinde);
+    const CQString schluessel = CWintrosk_Funktionen::gib_gemeindeschluessel(gemeinde);
+    stufe.setze_gemeindeschluessel(schluessel);
+    stufe.setze_uw(CWintrosk_Funktionen::gib_amt(jahr, gemeinde));
+    stufe.setze_abgang(CWintrosk_Funktionen::gib_gemeinde(jahr, gemeinde));
+    return schluessel;
 }
 
 }  // namespace vu_zeile

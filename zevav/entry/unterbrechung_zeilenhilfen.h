@@ -1,11 +1,15 @@
 // Widget pieces the supply-interruption rows share: the begin and end edits
 // filled from a stage and read back into it, the not-FNN background, the
-// display text of a label setting and a text set only when it differs.
+// display text of a label setting, a text set only when it differs and the
+// municipality choice of customer version 43.
 #pragma once
+
+#include "foundation/steuer/cqstring.h"
 
 #include <QString>
 
 class CDatumLineEdit2;
+class CVersorgungsstufen;
 class CVu_base;
 class QLineEdit;
 class QWidget;
@@ -29,5 +33,13 @@ void nicht_fnn(QWidget* widget);
 QString einstellung_anzeige(const char* schluessel);
 // Sets the text only when it differs, so that the cursor stays.
 void setze_text(QLineEdit* edit, const QString& text);
+
+// Customer version 43: the municipality chosen from the names of the year
+// (dialog "Netzbetreiberauswahl" under the given heading); empty when
+// cancelled.
+CQString waehle_gemeinde(QWidget* eltern, int jahr, const QString& ueberschrift);
+// The municipality with its key, its office (fuw) and district (fabgang)
+// of the year into the stage; returns the key.
+CQString nimm_gemeinde(CVersorgungsstufen& stufe, int jahr, const CQString& gemeinde);
 
 }  // namespace vu_zeile

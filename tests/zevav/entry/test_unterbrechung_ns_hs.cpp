@@ -242,7 +242,7 @@ TEST_F(UnterbrechungZeilen, NsSichtbareFelderJeKundenversion)
         {28, {"fstkennungEdit", "fsttextEdit", "fvudauer_anz", "fvdnrelCheck"}},
         {36, {"fstkennungEdit", "fvdnrelCheck"}},
         {41, {"fstatlineEdit", "fvdnrelCheck"}},
-        {43, {"fstkennungEdit", "fsttextschluesselEdit", "fvudauer_anz", "fvdnrelCheck"}},
+        {43, {"fstkennungEdit", "fstkennungButton", "fsttextschluesselEdit", "fvudauer_anz", "fvdnrelCheck"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "version " << f.version);
