@@ -126,6 +126,27 @@ TEST_P(Murvask, LookupsDesNetzesMitGebundenenWerten)
     EXPECT_EQ(CMurvask_fe_ms(boese).gib_umspannwerke(), QStringList());
 }
 
+// The generator's station list: query order, duplicates kept, names and
+// sr values in step; the circuit is bound like any value.
+TEST_P(Murvask, StationslisteMitNamenUndLeistungInSchritt)
+{
+    CMurvask_fe_ms& fe = *ffe;
+    EXPECT_EQ(fe.gib_stat_liste(CQString("UW Nord"), CQString("A1")), (QStringList{"K-1", "K-2", "K-1"}));
+    EXPECT_EQ(fe.gib_statnam_liste(), (QStringList{"Station Eins", "Station Zwei", "Station Eins"}));
+    EXPECT_EQ(fe.gib_stat_sr_liste(), (QStringList{"630", "400", "630"}));
+    EXPECT_EQ(fe.gib_stat_liste(CQString("UW Nord"), CQString("B2")), (QStringList{"N-3"}));
+    EXPECT_EQ(fe.gib_stat_sr_liste(), (QStringList{"0"}));
+    EXPECT_EQ(fe.gib_stat_liste(CQString("UW O'Brien"), CQString("X")), (QStringList{"W-4"}));
+    EXPECT_EQ(fe.gib_statnam_liste(), (QStringList{"O'Hara"}));
+    EXPECT_TRUE(fe.gib_stat_liste(CQString("UW Nord"), CQString(INJEKTION)).isEmpty());
+    EXPECT_TRUE(fe.gib_statnam_liste().isEmpty());
+    const struct {
+        const char* stat;
+        int art;
+    } arten[] = {{"K-1", 1}, {"N-3", 0}, {"W-4", 2}, {"k-1", 99999999}, {"K", 99999999}, {"", 99999999}};
+    for (const auto& a : arten) EXPECT_EQ(CMurvask_fe_ms::gib_stationsart(CQString(a.stat)), a.art) << a.stat;
+}
+
 TEST_P(Murvask, ZeigenFuelltOhneZuSchreiben)
 {
     CStoerung* s = fall(2);
