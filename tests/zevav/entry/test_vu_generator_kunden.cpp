@@ -5,6 +5,7 @@
 #include "zevav/entry/cvu_generator.h"
 
 #include "tests/support/formpruefung.h"
+#include "tests/zevav/app/einstellungen_testhilfen.h"
 #include "tests/zevav/entry/erfassung_testhilfe.h"
 
 #include "zevav/entry/cfehlerorteitem_murvask.h"
@@ -360,8 +361,11 @@ TEST_F(VuGeneratorKunden, TrasvelAnlagenliste)
     }
     statement = CQString("SELECT UA FROM FEHLT WHERE NETZ = %1");
     {
+        orvesta::test::CLogMitschnitt log;
         auto d = dialog(mit_netz("TRV-O'Neil"));
         EXPECT_EQ(d->gib_tabelle()->gib_datenmodell()->rowCount(), 0);
+        EXPECT_EQ(log.zeilen.filter("gib_trasvel_anlagenliste: Fehler beim Zugriff auf Tabelle MAXIMO").size(), 1)
+            << log.zeilen.join("\n").toStdString();
     }
     q.finish();
     loesche_verbindung(db.release());
