@@ -16,6 +16,7 @@
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/registrierung_strom.h"
 
 #include "foundation/db/ccdatabase.h"
@@ -295,22 +296,34 @@ TEST_F(VuGeneratorKunden, UnterbrechungstypSpalteNurNach2005)
     }
 }
 
-// Station selection of a stage: the row of the stage's station is
-// preselected and a taken row is never left out.
-TEST_F(VuGeneratorKunden, StationsauswahlMarkiertGespeicherteStation)
+// Station selection of a stage and fault-location selection: the row of
+// the stored station or equipment is preselected and a taken row is never
+// left out; fault-location selection writes only the station cells.
+TEST_F(VuGeneratorKunden, AuswahlMarkiertGespeicherteZeile)
 {
-    kunde(20);
     gib_sv_privat_vuauto_anzeige_stufe().setze_wert(E_NEIN);
-    flisten.l0 = QStringList{"0010001", "0010002", "0010003"};
-    CStoerung* s = fall(2);
-    CVersorgungsstufen* v = stufe(s, "0010002", "", 9);
-    CVU_generator d(nullptr, CQString("CVU_generator"), true, Qt::WindowFlags(), false, true);
-    d.setze_versorgungsstufe(v);
-    ASSERT_EQ(d.gib_tabelle()->gib_datenmodell()->rowCount(), 3);
-    const QModelIndexList gewaehlt = d.gib_tabelle()->selectionModel()->selectedRows();
-    ASSERT_EQ(gewaehlt.size(), 1);
-    EXPECT_EQ(d.gib_tabelle()->model()->index(gewaehlt[0].row(), 0).data().toString(), QStringLiteral("0010002"));
-    EXPECT_TRUE(ist_hervorgehoben(d, 1));
+    for (const bool fehlerort : {false, true}) {
+        SCOPED_TRACE(fehlerort ? "Fehlerort" : "Station");
+        kunde(20);
+        flisten = {{"0010001", "0010002", "0010003"}, {"A", "B", "C"}, {"1", "2", "3"}, {"x", "y", "z"}, {}, {}, {},
+                   {}};
+        CStoerung* s = fall(2);
+        CVersorgungsstufen* v = stufe(s, fehlerort ? "" : "0010002", "", 9);
+        CVDNFehlerort* fo = s->neuer_fehlerort(true);
+        fo->setze_betriebsmittelkenn(CQString(fehlerort ? "0010002" : ""));
+        CVU_generator d(nullptr, CQString("CVU_generator"), true, Qt::WindowFlags(), false, true);
+        if (fehlerort)
+            d.setze_fehlerort(fo);
+        else
+            d.setze_versorgungsstufe(v);
+        ASSERT_EQ(d.gib_tabelle()->gib_datenmodell()->rowCount(), 3);
+        const QModelIndexList gewaehlt = d.gib_tabelle()->selectionModel()->selectedRows();
+        ASSERT_EQ(gewaehlt.size(), 1);
+        EXPECT_EQ(d.gib_tabelle()->model()->index(gewaehlt[0].row(), 0).data().toString(), QStringLiteral("0010002"));
+        EXPECT_FALSE(ist_hervorgehoben(d, 0));
+        EXPECT_TRUE(ist_hervorgehoben(d, 1));
+        EXPECT_EQ(zellen(d, 1), fehlerort ? QStringList({"0010002", "B", "", ""}) : QStringList({"0010002", "B", "2", "y"}));
+    }
 }
 
 // Version 10: the asset list of the fault's network key without its first
