@@ -35,6 +35,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -235,23 +236,57 @@ TEST_F(VuGeneratorKunden, ZeilenUndZellenJeKundenversion)
 // version 2: the two filter combos, filled from the item).
 TEST_F(VuGeneratorKunden, QuelleLiestNachDenTextenDesItems)
 {
-    kunde(2);
-    CStoerung* s = fall(2);
-    auto d = dialog(s);
-    ASSERT_NE(d->gib_item_murvask(), nullptr);
-    EXPECT_TRUE(d->form.groupBox2->isHidden());
-    EXPECT_FALSE(d->form.groupBox3->isHidden());
-    d->gib_item_murvask()->cuwswBox->addItem(QStringLiteral("UW O'Neil"));
-    d->gib_item_murvask()->cuwswBox->setCurrentText(QStringLiteral("UW O'Neil"));
-    d->gib_item_murvask()->fstkabkEdit->setText(QStringLiteral("K7"));
-    ffilter.clear();
-    d->stat_auswahlCB();
-    ASSERT_EQ(ffilter.size(), 1u);
-    EXPECT_EQ(ffilter[0].kundenversion, 2u);
-    EXPECT_EQ(ffilter[0].texte, QStringList({"UW O'Neil", "K7"}));
-    EXPECT_EQ(d->form.cuwswBox->count(), 1);
-    EXPECT_EQ(d->form.cuwswBox->currentText(), QStringLiteral("UW O'Neil"));
-    EXPECT_EQ(d->form.cstkabkBox->currentText(), QStringLiteral("K7"));
+    const auto waehle = [](CComboBox* box, const QString& text) {
+        box->addItem(text);
+        box->setCurrentIndex(box->count() - 1);
+    };
+    const struct {
+        unsigned kv;
+        int spgruppe;
+        std::function<void(CVU_generator&)> eingabe;
+        QStringList texte;
+    } faelle[] = {
+        {2, 2,
+         [&](CVU_generator& d) {
+             waehle(d.gib_item_murvask()->cuwswBox, QStringLiteral("UW O'Neil"));
+             d.gib_item_murvask()->fstkabkEdit->setText(QStringLiteral("K7"));
+         },
+         {"UW O'Neil", "K7"}},
+        {1, 2,
+         [](CVU_generator& d) {
+             d.gib_item_vadro()->form.fuwkennEdit->setText(QStringLiteral("N1"));
+             d.gib_item_vadro()->form.fstkbezeichnungEdit->setText(QStringLiteral("K'3"));
+         },
+         {"N1", "K'3"}},
+        {20, 2, [&](CVU_generator& d) { waehle(d.gib_item_ruskel()->cortsteil1Box, QStringLiteral("Mitte")); },
+         {"Mitte"}},
+        {36, 2,
+         [&](CVU_generator& d) {
+             waehle(d.gib_item_plondrek()->cuwBox, QStringLiteral("Nord"));
+             waehle(d.gib_item_plondrek()->cabgangBox, QStringLiteral("A2"));
+             waehle(d.gib_item_plondrek()->cortsteil1Box, QStringLiteral("Kern"));
+         },
+         {"Nord", "A2", "Kern"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.kv);
+        kunde(f.kv);
+        auto d = dialog(fall(f.spgruppe));
+        EXPECT_TRUE(d->form.groupBox2->isHidden());
+        EXPECT_FALSE(d->form.groupBox3->isHidden());
+        f.eingabe(*d);
+        ffilter.clear();
+        d->stat_auswahlCB();
+        ASSERT_EQ(ffilter.size(), 1u);
+        EXPECT_EQ(ffilter[0].kundenversion, f.kv);
+        EXPECT_EQ(ffilter[0].texte, f.texte);
+        EXPECT_TRUE(ffilter[0].mittelspannung);
+        if (f.kv == 2) {
+            EXPECT_EQ(d->form.cuwswBox->count(), 1);
+            EXPECT_EQ(d->form.cuwswBox->currentText(), QStringLiteral("UW O'Neil"));
+            EXPECT_EQ(d->form.cstkabkBox->currentText(), QStringLiteral("K7"));
+        }
+    }
 }
 
 // Versions 2, 20 and 36 take begin and end from the first stage whose
