@@ -276,8 +276,8 @@ void CPLONDREK_FUNKTIONEN::gib_stationsliste(const CQString& uw, const CQString&
     CSqlFelder werte;
     werte.binde(static_cast<qlonglong>(uw_id));
     werte.binde(static_cast<qlonglong>(abgang_id));
-    QString text = QStringLiteral(
-        "SELECT STATIONSNUMMER, STATIONSNAME, LEISTUNG, GRUPPIERUNG FROM STATION WHERE UW_SST_ID = ? AND ABGANG_ID = ?");
+    QString text = QStringLiteral("SELECT STATIONSNUMMER, STATIONSNAME, LEISTUNG, GRUPPIERUNG FROM STATION "
+                                  "WHERE UW_SST_ID = ? AND ABGANG_ID = ?");
     if (!ortsteil.isEmpty()) {
         text += QStringLiteral(" AND ORTSTEIL = ?");
         werte.binde(QString(ortsteil));

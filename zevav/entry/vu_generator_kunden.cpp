@@ -249,7 +249,8 @@ SKundenfilter CVU_generator::gib_kundenfilter() const
     f.mittelspannung = fstoerung && fstoerung->ist_mittelspannung();
     switch (f.kundenversion) {
     case 1:
-        if (fitem_vadro) f.texte << fitem_vadro->form.fuwkennEdit->text() << fitem_vadro->form.fstkbezeichnungEdit->text();
+        if (fitem_vadro)
+            f.texte << fitem_vadro->form.fuwkennEdit->text() << fitem_vadro->form.fstkbezeichnungEdit->text();
         break;
     case 2:
         f.texte << form.cuwswBox->currentText() << form.cstkabkBox->currentText();
@@ -471,8 +472,8 @@ bool CVU_generator::lese_kundenstationen()
     } else if (fauswahl_fehlerort || fauswahl_abzweig) {
         if (!fstoerung)
             gespeichert = gib_filterteil(gib_sv_privat_filter_cfehlerortauswahl().gib_qwert(), 0);
-        else if (ffehlerort)
-            if (const auto* fo = dynamic_cast<const CVDNFehlerort*>(ffehlerort)) gespeichert = fo->gib_betriebsmittelkenn();
+        else if (const auto* fo = dynamic_cast<const CVDNFehlerort*>(ffehlerort))
+            gespeichert = fo->gib_betriebsmittelkenn();
     } else if (fauswahl_station) {
         if (!fstoerung) {
             gespeichert = gib_filterteil(gib_sv_privat_filter_snameauswahl().gib_qwert(), 0);

@@ -185,8 +185,8 @@ TEST_P(Plondrek, StationslisteDesAbgangs)
         SCOPED_TRACE(std::string(f.uw) + "/" + f.abgang + "/" + f.ortsteil);
         QList<CQString> nummern{CQString("alt")}, namen{CQString("alt")}, leistungen{CQString("0")},
             gruppen{CQString("alt")};
-        F::gib_stationsliste(CQString(f.uw), CQString(f.abgang), CQString(QString::fromUtf8(f.ortsteil)), nummern, namen,
-                             leistungen, gruppen);
+        F::gib_stationsliste(CQString(f.uw), CQString(f.abgang), CQString(QString::fromUtf8(f.ortsteil)), nummern,
+                             namen, leistungen, gruppen);
         EXPECT_EQ(texte(nummern), f.nummern);
         EXPECT_EQ(texte(leistungen), f.leistungen);
         EXPECT_EQ(namen.size(), nummern.size());

@@ -154,7 +154,8 @@ TEST_P(VadroStationen, TrafosJeUmspannwerkUndStromkreis)
         sql(QStringLiteral("ALTER TABLE ux_hs_trafo ADD %1 VARCHAR(40)").arg(QLatin1String(s)));
     const QString ms_sql = QStringLiteral(
         "INSERT INTO ux_ms_trafo (kc, uw, uwkenn, egebiet, spg, skr, gemeindeschluessel, gemeinde, tsname, tsnummer, "
-        "tstyp, trafo, trafotyp, leistung, kundenname, kundennummer, branche) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        "tstyp, trafo, trafotyp, leistung, kundenname, kundennummer, branche) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     const QVariantList b{"KC Nord", "Nord", "N1", "E1", "20", "K'3", "0815", "Dorf", "TS B", "1002", "Turm", "T2",
                          "DT", "400", "Meier", "77", "Bau"};
     QVariantList a = b;

@@ -357,7 +357,8 @@ TEST_F(VuGeneratorKunden, AuswahlMarkiertGespeicherteZeile)
         EXPECT_EQ(d.gib_tabelle()->model()->index(gewaehlt[0].row(), 0).data().toString(), QStringLiteral("0010002"));
         EXPECT_FALSE(ist_hervorgehoben(d, 0));
         EXPECT_TRUE(ist_hervorgehoben(d, 1));
-        EXPECT_EQ(zellen(d, 1), fehlerort ? QStringList({"0010002", "B", "", ""}) : QStringList({"0010002", "B", "2", "y"}));
+        EXPECT_EQ(zellen(d, 1),
+                  fehlerort ? QStringList({"0010002", "B", "", ""}) : QStringList({"0010002", "B", "2", "y"}));
     }
 }
 
