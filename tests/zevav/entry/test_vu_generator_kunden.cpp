@@ -198,12 +198,12 @@ TEST_F(VuGeneratorKunden, ZeilenUndZellenJeKundenversion)
         {"Pelmora HS",
          1,
          5,
-         {{"T1", "T2"}, {"DT", "DT"}, {"40", "63"}, {"UW1", "UW1"}, {"110", "20"}, {"F1", "F2"}, {"", ""},
+         {{"T1", "T2"}, {"DT", "DT"}, {"40", "63"}, {"UW1", "UW1"}, {"", "20"}, {"F1", "F2"}, {"", ""},
           {{""}, {""}}},
          "",
          "20",
          {"Transformatorname", "Transformatortyp", "Inst. Leistung", "UW Kennung", "Spg.", "Skr./Feld"},
-         {"T1", "DT", "40", "UW1", "110", "F1"},
+         {"T1", "DT", "40", "UW1", "", "F1"},
          {"T2", "DT", "63", "UW1", "20", "F2"}},
     };
     for (const Fall& f : faelle) {
@@ -215,6 +215,8 @@ TEST_F(VuGeneratorKunden, ZeilenUndZellenJeKundenversion)
             CStoerung* s = fall(f.spgruppe);
             ASSERT_EQ(s->ist_mittelspannung(), f.spgruppe == 2);
             stufe(s, f.kennung, f.text, 9);
+            // A stage without station takes no row.
+            stufe(s, "", "", 11);
             auto d = dialog(s);
             EXPECT_EQ(koepfe(*d), f.koepfe);
             const int zeilen = d->gib_tabelle()->gib_datenmodell()->rowCount();
