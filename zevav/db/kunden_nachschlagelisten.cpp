@@ -254,6 +254,52 @@ QList<CQString> CPLONDREK_FUNKTIONEN::gib_bereiche(unsigned uw_id, unsigned abga
     return plondrek_menge(CQString(sql), werte, "gib_bereiche", "BEREICH");
 }
 
+bool CPLONDREK_FUNKTIONEN::ist_station_vorhanden(const CQString& name)
+{
+    CSqlFelder werte;
+    werte.binde(QString(name));
+    return plondrek_erster(CQString("SELECT STATIONSNAME FROM STATION WHERE STATIONSNAME = ?"), werte,
+                           "ist_station_vorhanden", "STATION")
+        .isValid();
+}
+
+void CPLONDREK_FUNKTIONEN::gib_stationsliste(const CQString& uw, const CQString& abgang, const CQString& ortsteil,
+                                             QList<CQString>& nummern, QList<CQString>& namen,
+                                             QList<CQString>& leistungen, QList<CQString>& gruppierungen)
+{
+    const unsigned uw_id = gib_ID_uw(uw);
+    if (uw_id == 0) return;
+    const unsigned abgang_id = gib_ID_abgang(uw_id, abgang);
+    if (abgang_id == 0) return;
+    CCDataBase* db = CIDataBase::gib_datenbank();
+    if (!db) return;
+    CSqlFelder werte;
+    werte.binde(static_cast<qlonglong>(uw_id));
+    werte.binde(static_cast<qlonglong>(abgang_id));
+    QString text = QStringLiteral("SELECT STATIONSNUMMER, STATIONSNAME, LEISTUNG, GRUPPIERUNG FROM STATION "
+                                  "WHERE UW_SST_ID = ? AND ABGANG_ID = ?");
+    if (!ortsteil.isEmpty()) {
+        text += QStringLiteral(" AND ORTSTEIL = ?");
+        werte.binde(QString(ortsteil));
+    }
+    const CQString sql(text);
+    setze_wartecursor(true, false);
+    CSqlAbfrage abfrage(sql, werte, db, true);
+    if (!plondrek_abfrage(abfrage, sql, werte, "gib_stationsliste", "STATION")) {
+        setze_wartecursor(false, false);
+        return;
+    }
+    while (abfrage.next()) {
+        CIDataBase::protokolliere_sql_zeile(abfrage, 4, false);
+        if (!abfrage.isValid()) continue;
+        nummern << CIDataBase::gib_sql_wert(abfrage.value(0));
+        namen << CIDataBase::gib_sql_wert(abfrage.value(1));
+        leistungen << CQString(abfrage.value(2).toString());
+        gruppierungen << CIDataBase::gib_sql_wert(abfrage.value(3));
+    }
+    setze_wartecursor(false, false);
+}
+
 CQString CPLONDREK_FUNKTIONEN::gib_ortsteil_aus_bereich(const CQString& bereich)
 {
     CSqlFelder werte;

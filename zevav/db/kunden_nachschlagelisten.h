@@ -49,4 +49,12 @@ public:
     static QList<CQString> gib_bereiche(unsigned uw_id, unsigned abgang_id, const CQString& ortsteil);
     // The district of the first area of that name; empty when none.
     static CQString gib_ortsteil_aus_bereich(const CQString& bereich);
+    // A station of that name exists; false after a failed query.
+    static bool ist_station_vorhanden(const CQString& name);
+    // Appends number, name, power and grouping of each station of the
+    // substation's feeder (and of the district when it is not empty) to the
+    // four lists, untrimmed; an unknown substation or feeder adds nothing.
+    static void gib_stationsliste(const CQString& uw, const CQString& abgang, const CQString& ortsteil,
+                                  QList<CQString>& nummern, QList<CQString>& namen, QList<CQString>& leistungen,
+                                  QList<CQString>& gruppierungen);
 };

@@ -163,6 +163,7 @@ void CVU_generator::init_dialog()
     form.groupBox2->setTitle(tr_gen("Stationsfilter"));
     form.groupBox3->hide();
     if (gib_ovmisc_kundenversion() == 10) form.groupBox2->hide();
+    richte_kundenitem_ein();
     form.fawdate->hide();
     form.faktTime->hide();
     form.fawdate->setIcon(QIcon(suche_support_datei(QStringLiteral("common_kal_16.png"), true, false)));
@@ -210,6 +211,7 @@ void CVU_generator::richte_tabelle_ein()
         ftabelle->setze_spalte(1, tr_gen("Bezeichung"), -1);
         ftabelle->setze_spalte(2, tr_gen("inst. Sr [kVA]"), -1);
     }
+    setze_kundenkoepfe();
     fspalten.typen.clear();
     fspalten.trenner = CQString();
     if (fleitsystem) {
@@ -303,7 +305,8 @@ void CVU_generator::setze_stoerung(CStoerung* astoerung)
         form.itemLabel->show();
         form.itemValue->show();
     }
-    if (fstoerung && fzeitfilter) {
+    const bool kundenvorgabe = fstoerung && setze_kundenvorgabe(beginn, ende);
+    if (!kundenvorgabe && fstoerung && fzeitfilter) {
         const SZeitraum z = schlage_zeiten_vor(*fstoerung, gib_sv_privat_auto_vu_beginn().gib_qwert(),
                                                gib_sv_privat_auto_vu_ende().gib_qwert());
         beginn = z.beginn;
@@ -313,7 +316,10 @@ void CVU_generator::setze_stoerung(CStoerung* astoerung)
     if (fstoerung && !fohne_stoerung && !fauswahl_leitung && !fauswahl_fehlerort && !fauswahl_abzweig)
         setze_datumsfelder(beginn, ende);
     blockiere_signale(false);
-    if (fauswahl_leitung)
+    const unsigned kv = gib_ovmisc_kundenversion();
+    if (kv == 16 || kv == 22)
+        lese_stationen();
+    else if (fauswahl_leitung)
         cuwswSlot(form.cuwswBox->currentIndex());
     else if (fleitsystem)
         lese_stationen();
@@ -378,23 +384,25 @@ CQString CVU_generator::gib_filterteil(CQString afilter, unsigned int apos)
 
 bool CVU_generator::fuelle_uwsw_liste(const CQString& auswahl)
 {
-    (void)auswahl;
     const bool alt = fsignale_blockiert;
     blockiere_signale(true);
     form.cuwswBox->clear();
+    bool gefunden = false;
+    fuelle_kunden_uwsw(auswahl, gefunden);
     blockiere_signale(alt);
-    return false;
+    return gefunden;
 }
 
 bool CVU_generator::fuelle_stkabk_liste(const CQString& auswahl)
 {
-    (void)auswahl;
     const bool alt = fsignale_blockiert;
     blockiere_signale(true);
     form.cstkabkBox->clear();
+    bool gefunden = false;
+    fuelle_kunden_stkabk(auswahl, gefunden);
     blockiere_signale(alt);
     if (!fsignale_blockiert) cstkabkSlot(0);
-    return false;
+    return gefunden;
 }
 
 void CVU_generator::cuwswSlot(int index)
@@ -409,10 +417,15 @@ void CVU_generator::cuwswSlot(int index)
 void CVU_generator::cstkabkSlot(int index)
 {
     (void)index;
+    zeige_kunden_stkbezeichnung();
     lese_stationen();
 }
 
-void CVU_generator::stat_auswahlCB() { lese_stationen(); }
+void CVU_generator::stat_auswahlCB()
+{
+    uebernimm_kundenitem_filter();
+    lese_stationen();
+}
 
 void CVU_generator::filtern_slot() { lese_stationen(); }
 
@@ -437,7 +450,10 @@ void CVU_generator::lese_stationen(int)
     ftabelle->loesche_alle_zeilen();
     fzeilen.clear();
     const unsigned kv = gib_ovmisc_kundenversion();
-    if (!fzeitfilter) return;
+    if (!fzeitfilter) {
+        lese_kundenstationen();
+        return;
+    }
     const SVuQuelle q = lies_quelle();
     if (kv == 41 || !q.db) return;
     const int spg = fstoerung ? static_cast<int>(fstoerung->gib_schluessel().spgruppe) : NG;

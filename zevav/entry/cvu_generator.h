@@ -11,7 +11,9 @@
 #include "foundation/core/cbasis.h"
 #include "foundation/widgets/cdialog.h"
 
+#include <QList>
 #include <QModelIndex>
+#include <QStringList>
 
 #include <functional>
 #include <utility>
@@ -19,6 +21,12 @@
 
 class CCDataBase;
 class CDatumLineEdit2;
+class CFehlerorteItem_murvask;
+class CFehlerorteItem_plondrek;
+class CFehlerorteItem_ruskel;
+class CFehlerorteItem_vadro;
+class CMurvask_fe_ms;
+class CStationsitem_bolvenk;
 class CFe_base;
 class CQTableView;
 class CStoerung;
@@ -37,6 +45,36 @@ struct SVuQuelle {
 };
 // The connection of "vu_stationen.inf" unless replaced.
 std::function<SVuQuelle()>& gib_vu_quelle();
+
+// Station lists of a customer source, one entry per row in step.
+struct SKundenstationen {
+    QStringList l0, l1, l2, l4, l5, l6, l7;
+    QList<QStringList> rest;
+};
+// What a customer source reads by: the version, the filter texts of the
+// customer item (in the order the source takes them), the voltage level
+// and, for customer version 2, the form's lookup.
+struct SKundenfilter {
+    unsigned kundenversion = 0;
+    QStringList texte;
+    bool mittelspannung = false;
+    CMurvask_fe_ms* fe_ms = nullptr;
+};
+// The customer station tables behind the generator: the stations of a
+// filter and whether a station is known to the customer's lookup.
+struct SKundenquelle {
+    std::function<void(const SKundenfilter&, SKundenstationen&)> stationen;
+    std::function<bool(const SKundenfilter&, const CQString&)> ist_bekannt;
+};
+// The customer lookups unless replaced.
+SKundenquelle& gib_kundenquelle();
+// The asset database of customer version 10 ("MAXIMO.inf") and its
+// SELECT-UA statement.
+struct SAnlagenquelle {
+    CCDataBase* db = nullptr;
+    CQString select_ua;
+};
+std::function<SAnlagenquelle()>& gib_anlagenquelle();
 
 class CVU_generator : public CDialog {
     Q_OBJECT
@@ -71,6 +109,13 @@ public:
     CDatumLineEdit2* gib_ende_edit() const { return fende_edit; }
 
     CVuGeneratorForm form;
+
+    // Customer station items (customer versions 1, 2, 20, 36, 16/22).
+    CFehlerorteItem_vadro* gib_item_vadro() const { return fitem_vadro; }
+    CFehlerorteItem_murvask* gib_item_murvask() const { return fitem_murvask; }
+    CFehlerorteItem_ruskel* gib_item_ruskel() const { return fitem_ruskel; }
+    CFehlerorteItem_plondrek* gib_item_plondrek() const { return fitem_plondrek; }
+    CStationsitem_bolvenk* gib_stationsitem() const { return fstationsitem; }
 
 signals:
     void neueVersorgung_signal();
@@ -144,6 +189,31 @@ private:
     CDatumLineEdit2* fbeginn_edit = nullptr;
     CDatumLineEdit2* fende_edit = nullptr;
     bool fstufe_geschrieben = false;
+
+    // ---- customer versions 1, 2, 10, 16/22, 20, 36 ----
+    // The customer item in groupBox3; true when the version has one.
+    bool richte_kundenitem_ein();
+    // Headers of the selection layout of the version.
+    void setze_kundenkoepfe();
+    // Preset of the bound fault; true when the version has one.
+    bool setze_kundenvorgabe(CZeitVDN& beginn, CZeitVDN& ende);
+    // Station query of the version outside generator mode; false when the
+    // version has no source here.
+    bool lese_kundenstationen();
+    void gib_trasvel_anlagenliste(QStringList& l0, QStringList& l1, QStringList& l2);
+    // Filter lists of customer version 2; false for other versions.
+    bool fuelle_kunden_uwsw(const CQString& auswahl, bool& gefunden);
+    bool fuelle_kunden_stkabk(const CQString& auswahl, bool& gefunden);
+    void zeige_kunden_stkbezeichnung();
+    void uebernimm_kundenitem_filter();
+    SKundenfilter gib_kundenfilter() const;
+    CMurvask_fe_ms* gib_murvask_fe_ms() const;
+    bool ist_kundenzeile_vergeben(const SKundenstationen& l, int i) const;
+    CFehlerorteItem_vadro* fitem_vadro = nullptr;
+    CFehlerorteItem_murvask* fitem_murvask = nullptr;
+    CFehlerorteItem_ruskel* fitem_ruskel = nullptr;
+    CFehlerorteItem_plondrek* fitem_plondrek = nullptr;
+    CStationsitem_bolvenk* fstationsitem = nullptr;
 };
 
 // Registers the dialog as the stage generator service of the

@@ -212,6 +212,37 @@ const QStringList& CMurvask_fe_ms::gib_sr_liste(const CQString& uw, const CQStri
     return fsr_liste;
 }
 
+const QStringList& CMurvask_fe_ms::gib_stat_liste(const CQString& uw, const CQString& stk_ab)
+{
+    fstat_popliste.clear();
+    fstatnam_liste.clear();
+    fstat_sr_liste.clear();
+    CSqlFelder werte;
+    const QString sql =
+        QStringLiteral("SELECT stat,stat_nam,sr") + bedingung(werte, fnetz, {{"uw", uw}, {"stk_ab", stk_ab}});
+    lies(sql, werte, "gib_stat_liste", [&](const CSqlAbfrage& a, CCDataBase& db) {
+        const QString stat = text(a, db, 0);
+        if (stat.isEmpty()) return;
+        bool ok = false;
+        const QVariant v = a.value(2);
+        double d = v.isNull() ? 0.0 : v.toString().trimmed().toDouble(&ok);
+        if (!ok) d = 0.0;
+        fstat_popliste << stat;
+        fstatnam_liste << text(a, db, 1);
+        fstat_sr_liste << sr_text(d);
+    });
+    return fstat_popliste;
+}
+
+int CMurvask_fe_ms::gib_stationsart(const CQString& stat)
+{
+    const QString t = stat;
+    if (t.startsWith(QLatin1String("K-"))) return 1;
+    if (t.startsWith(QLatin1String("N-"))) return 0;
+    if (t.startsWith(QLatin1String("W-"))) return 2;
+    return 99999999;
+}
+
 CQString CMurvask_fe_ms::gib_uwnam(const CQString& stat) const
 {
     return erster_wert(fnetz, "uw", "stat", stat, "gib_uwnam");

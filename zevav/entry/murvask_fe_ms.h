@@ -37,6 +37,14 @@ public:
     // The distinct sr values of the rows (a missing value counts as 0) in
     // ascending numeric order, each with six significant digits.
     const QStringList& gib_sr_liste(const CQString& uw, const CQString& stk_ab, const CQString& stat);
+    // The stations of substation and circuit in query order (duplicates
+    // kept, empty codes skipped); their names and sr values are kept in
+    // parallel lists.
+    const QStringList& gib_stat_liste(const CQString& uw, const CQString& stk_ab);
+    const QStringList& gib_statnam_liste() const { return fstatnam_liste; }
+    const QStringList& gib_stat_sr_liste() const { return fstat_sr_liste; }
+    // The station kind of a code: "K-" 1, "N-" 0, "W-" 2, else 99999999.
+    static int gib_stationsart(const CQString& stat);
 
     // The first row of the network with that station code / station name.
     CQString gib_uwnam(const CQString& stat) const;
@@ -63,4 +71,6 @@ private:
     QStringList fnetzgruppen;
     QStringList fstat_popliste;
     QStringList fsr_liste;
+    QStringList fstatnam_liste;
+    QStringList fstat_sr_liste;
 };

@@ -37,6 +37,10 @@ struct SListen {
     std::array<SSatz, 3> saetze;
     QStringList uw;
     QStringList abgaenge;
+    QStringList ortsteil_kennungen;
+    QStringList ortsteil_namen;
+    QStringList ortsteil_leistungen;
+    QStringList ortsteil_kunden;
 };
 
 SListen& listen()
@@ -368,6 +372,38 @@ void CRUSKEL_fe::vergiss_ortsteil1()
 {
     satz(1).liste_schluessel = CQString();
 }
+
+bool CRUSKEL_fe::ist_station(const CQString& kennung)
+{
+    if (QString(kennung).size() != 7) return false;
+    return !gib_stationsname(kennung).fname.isEmpty();
+}
+
+QStringList CRUSKEL_fe::lese_stationen_ortsteil(const CQString& ortsteil, bool nur_aktive)
+{
+    CWarteCursor cursor;
+    SListen& l = listen();
+    l.ortsteil_kennungen.clear();
+    l.ortsteil_namen.clear();
+    l.ortsteil_leistungen.clear();
+    l.ortsteil_kunden.clear();
+    lese_station(1, gib_ortsteil_nr(1, ortsteil), nur_aktive);
+    const QStringList eintraege = satz(1).liste;
+    for (const QString& e : eintraege) {
+        const QString kennung = e.left(7);
+        if (kennung.isEmpty()) continue;
+        const CStationsdaten d = gib_stationsname(CQString(kennung));
+        l.ortsteil_kennungen << kennung;
+        l.ortsteil_namen << QString(d.fname);
+        l.ortsteil_leistungen << QString::number(d.fleistung, 'g', 6);
+        l.ortsteil_kunden << (d.fkundenstation ? QStringLiteral("Ja") : QStringLiteral("Nein"));
+    }
+    return l.ortsteil_kennungen;
+}
+
+QStringList CRUSKEL_fe::gib_ortsteil_stationsnamen() { return listen().ortsteil_namen; }
+QStringList CRUSKEL_fe::gib_ortsteil_leistungen() { return listen().ortsteil_leistungen; }
+QStringList CRUSKEL_fe::gib_ortsteil_kundenstationen() { return listen().ortsteil_kunden; }
 
 QStringList CRUSKEL_fe::gib_uw_liste()
 {

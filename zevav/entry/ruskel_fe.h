@@ -73,6 +73,16 @@ public:
     // query is reported and gives the empty record.
     static CStationsdaten gib_stationsname(const CQString& kennung);
 
+    // A 7-character key of an active station with a name.
+    static bool ist_station(const CQString& kennung);
+    // The stations of a district entry of set 1 (only active ones when
+    // asked): their keys, and in parallel their names, powers and "Ja" /
+    // "Nein" for a customer station.
+    static QStringList lese_stationen_ortsteil(const CQString& ortsteil, bool nur_aktive);
+    static QStringList gib_ortsteil_stationsnamen();
+    static QStringList gib_ortsteil_leistungen();
+    static QStringList gib_ortsteil_kundenstationen();
+
     static QStringList gib_uw_liste();
     static QStringList gib_abgangsliste();
 

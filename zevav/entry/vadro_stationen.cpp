@@ -32,12 +32,22 @@ enum : unsigned int {
     edbmstr_gemeinde = 482,
     edbmstr_tsname = 483,
     edbmstr_tsnummer = 484,
+    edbmstr_tstyp = 485,
+    edbmstr_trafo = 486,
+    edbmstr_trafotyp = 487,
+    edbmstr_leistung = 488,
+    edbmstr_kundenname = 489,
+    edbmstr_kundennummer = 490,
+    edbmstr_branche = 491,
     edbmstr_plz = 492,
     edbhstr_kc = 494,
     edbhstr_uw = 495,
     edbhstr_uwkenn = 496,
     edbhstr_spg = 498,
     edbhstr_skr = 499,
+    edbhstr_trafo = 502,
+    edbhstr_trafotyp = 503,
+    edbhstr_leistung = 504,
 };
 
 struct SDaten {
@@ -54,6 +64,7 @@ struct SDaten {
     QStringList egebiete;
     QList<QPair<QString, QString>> stromkreise;
     QStringList stationen;
+    QStringList trafos;
     std::map<CQString, bool> trafotypen;
     std::map<CQString, bool> stationstypen;
 };
@@ -275,6 +286,40 @@ const QStringList& CVadro_stationen::gib_stat_popliste(const CQString& uw, const
                  });
     for (const QString& e : eintraege) d.stationen << e;
     return d.stationen;
+}
+
+const QStringList& CVadro_stationen::gib_trafos(const CQString& uwkenn, const CQString& skr, bool mittelspannung)
+{
+    SDaten& d = daten();
+    d.trafos.clear();
+    const vadro::CTabellennamen n(mittelspannung ? edbt_vadro_ms_trafo : edbt_vadro_hs_trafo);
+    const std::initializer_list<unsigned int> ms = {
+        edbmstr_tsname,  edbmstr_tsnummer, edbmstr_leistung, edbmstr_tstyp,      edbmstr_trafo,
+        edbmstr_trafotyp, edbmstr_gemeindeschluessel, edbmstr_gemeinde, edbmstr_uwkenn, edbmstr_egebiet,
+        edbmstr_spg,     edbmstr_skr,      edbmstr_kundenname, edbmstr_kundennummer, edbmstr_branche};
+    const std::initializer_list<unsigned int> hs = {edbhstr_trafo, edbhstr_trafotyp, edbhstr_leistung,
+                                                    edbhstr_uwkenn, edbhstr_spg,      edbhstr_skr};
+    QStringList spalten;
+    for (unsigned int s : mittelspannung ? ms : hs) spalten << n.spalte(s);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ?")
+                            .arg(spalten.join(QStringLiteral(", ")), n.tabelle(),
+                                 n.spalte(mittelspannung ? edbmstr_uwkenn : edbhstr_uwkenn),
+                                 n.spalte(mittelspannung ? edbmstr_skr : edbhstr_skr));
+    const int anzahl = spalten.size();
+    // The medium-voltage line ends with an empty sixteenth field.
+    const int felder = mittelspannung ? anzahl + 1 : anzahl;
+    std::set<QString> zeilen;
+    const bool ok = vadro::frage(klassen_id(), "gib_trafos", n, sql, {QString(uwkenn), QString(skr)}, anzahl,
+                                 [&](const QSqlQuery& q) {
+                                     QStringList werte;
+                                     for (int i = 0; i < anzahl; ++i) werte << vadro::wert(q, i);
+                                     while (werte.size() < felder) werte << QString();
+                                     zeilen.insert(werte.join(QLatin1Char('\t')));
+                                 });
+    if (!ok) return d.trafos;
+    d.trafos << QString();
+    for (const QString& z : zeilen) d.trafos << z;
+    return d.trafos;
 }
 
 CStationsgemeinde CVadro_stationen::gib_station_gemeinde(const CQString& tsnummer)

@@ -63,6 +63,14 @@ public:
     // "station name<TAB>station number" of the substation and circuit, each
     // once, ascending; always empty for the other levels.
     static const QStringList& gib_stat_popliste(const CQString& uw, const CQString& skr, bool mittelspannung);
+    // The transformers of substation code and circuit: an empty entry, then
+    // the distinct lines ascending, each the row's values joined by TAB
+    // (medium voltage: station name, number, power, station type,
+    // transformer, type, municipality key, municipality, substation code,
+    // area, voltage, circuit, customer name, number, branch and a closing
+    // TAB; other levels: transformer, type, power, substation code,
+    // voltage, circuit). Empty after a failed query.
+    static const QStringList& gib_trafos(const CQString& uwkenn, const CQString& skr, bool mittelspannung);
     // Place data of the first medium-voltage row of the station number.
     static CStationsgemeinde gib_station_gemeinde(const CQString& tsnummer);
 

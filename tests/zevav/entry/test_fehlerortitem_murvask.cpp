@@ -6,6 +6,7 @@
 #include "tests/zevav/entry/fehlerortitem_testhilfe.h"
 
 #include "zevav/entry/cfehlerortcontainerwidget.h"
+#include "zevav/entry/cvu_generator.h"
 #include "zevav/entry/cfehlerorteitem_murvask.h"
 #include "zevav/entry/cfehlerorteitem_ns_murvask.h"
 #include "zevav/entry/murvask_fe_ms.h"
@@ -18,6 +19,8 @@
 
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/cqmenu.h"
+#include "foundation/shell/cqtableview.h"
+#include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/clineedit.h"
 
 #include <QCheckBox>
@@ -124,6 +127,27 @@ TEST_P(Murvask, LookupsDesNetzesMitGebundenenWerten)
     EXPECT_FALSE(fe.exist_stat(boese));
     EXPECT_EQ(CMurvask_fe_ms::gib_statnam(boese, CQString("7")), CQString());
     EXPECT_EQ(CMurvask_fe_ms(boese).gib_umspannwerke(), QStringList());
+}
+
+// The generator's station list: query order, duplicates kept, names and
+// sr values in step; the circuit is bound like any value.
+TEST_P(Murvask, StationslisteMitNamenUndLeistungInSchritt)
+{
+    CMurvask_fe_ms& fe = *ffe;
+    EXPECT_EQ(fe.gib_stat_liste(CQString("UW Nord"), CQString("A1")), (QStringList{"K-1", "K-2", "K-1"}));
+    EXPECT_EQ(fe.gib_statnam_liste(), (QStringList{"Station Eins", "Station Zwei", "Station Eins"}));
+    EXPECT_EQ(fe.gib_stat_sr_liste(), (QStringList{"630", "400", "630"}));
+    EXPECT_EQ(fe.gib_stat_liste(CQString("UW Nord"), CQString("B2")), (QStringList{"N-3"}));
+    EXPECT_EQ(fe.gib_stat_sr_liste(), (QStringList{"0"}));
+    EXPECT_EQ(fe.gib_stat_liste(CQString("UW O'Brien"), CQString("X")), (QStringList{"W-4"}));
+    EXPECT_EQ(fe.gib_statnam_liste(), (QStringList{"O'Hara"}));
+    EXPECT_TRUE(fe.gib_stat_liste(CQString("UW Nord"), CQString(INJEKTION)).isEmpty());
+    EXPECT_TRUE(fe.gib_statnam_liste().isEmpty());
+    const struct {
+        const char* stat;
+        int art;
+    } arten[] = {{"K-1", 1}, {"N-3", 0}, {"W-4", 2}, {"k-1", 99999999}, {"K", 99999999}, {"", 99999999}};
+    for (const auto& a : arten) EXPECT_EQ(CMurvask_fe_ms::gib_stationsart(CQString(a.stat)), a.art) << a.stat;
 }
 
 TEST_P(Murvask, ZeigenFuelltOhneZuSchreiben)
@@ -494,6 +518,52 @@ TEST_P(Murvask, GeneratorUndVersorgungsstufe)
     // Nothing of the stage or the fault's records changed.
     EXPECT_EQ(vu->gib_stkennung(), CQString("K-2"));
     EXPECT_EQ(inhalt(*s->gib_erster_fehlerort()), inhalt(CVDNFehlerort(nullptr)));
+}
+
+// The stage generator of customer version 2 on the form's lookup: the
+// filter combos from the item and the lookup, the circuit name, the
+// stations of substation and circuit with their kinds, and begin and end
+// of the first stage whose station the lookup knows.
+TEST_P(Murvask, StationsgeneratorAufDemLookupDesFormulars)
+{
+    CStoerungserfassungWidgetImpl* f = form();
+    f->setze_fe_ms(new CMurvask_fe_ms(CQString("7")));
+    CStoerung* s = fall(2);
+    s->setze_ta(CZeitVDN(5, 3, 2024, 8, 0, 0, 0));
+    for (const char* kennung : {"X-1", "K-2"}) {
+        CVersorgungsstufen* vu = s->neue_versorgungsstufe(true);
+        vu->setze_stkennung(CQString(kennung));
+        const int stunde = kennung[0] == 'X' ? 9 : 10;
+        vu->setze_beginn(CZeitVDN(5, 3, 2024, stunde, 0, 0, 0), true, false);
+        vu->setze_ende(CZeitVDN(5, 3, 2024, stunde, 30, 0, 0), true);
+    }
+    CVU_generator d(nullptr, CQString("CVU_generator"), true, Qt::WindowFlags(), false, true);
+    d.setze_stoerungswidget(f);
+    d.setze_stoerung(s);
+    EXPECT_EQ(d.form.cuwswBox->currentText(), QStringLiteral("UW Nord"));
+    EXPECT_EQ(d.form.cstkabkBox->currentText(), QStringLiteral("A1"));
+    EXPECT_EQ(d.form.fstkbezeichnungEdit->text(), QStringLiteral("Kabel Eins"));
+    EXPECT_EQ(d.gib_zeit_beginn(), CZeitVDN(5, 3, 2024, 10, 0, 0, 0));
+    const auto zeilen = [&d] {
+        QStringList t;
+        const QAbstractItemModel* m = d.gib_tabelle()->gib_datenmodell();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            QStringList z;
+            for (int c = 0; c < m->columnCount(); ++c) z << m->index(r, c).data().toString();
+            t << z.join(QLatin1Char('|'));
+        }
+        t.sort();
+        return t;
+    };
+    EXPECT_EQ(zeilen(), (QStringList{"K-1|Station Eins|630|LV-Trafo", "K-1|Station Eins|630|LV-Trafo",
+                                     "K-2|Station Zwei|400|LV-Trafo"}));
+    // The substation's circuits, then the second circuit.
+    d.cuwswSlot(0);
+    EXPECT_EQ(eintraege(d.form.cstkabkBox), (QStringList{"A1", "B2"}));
+    d.form.cstkabkBox->setCurrentIndex(1);
+    d.cstkabkSlot(1);
+    EXPECT_EQ(d.form.fstkbezeichnungEdit->text(), QStringLiteral("Kabel Zwei"));
+    EXPECT_EQ(zeilen(), (QStringList{"N-3|Station Drei|0|ONS-Trafo"}));
 }
 
 TEST_P(Murvask, FormPasstUndBild)

@@ -159,6 +159,48 @@ TEST_P(Plondrek, NachschlagenMitIdsUndListen)
     EXPECT_EQ(texte(F::gib_strassen(CQString("Kern"))), (QStringList{"", "Bahnhofstr.", "Hauptstr."}));
 }
 
+// The generator's stations of substation, feeder and district: appended
+// to the lists in step, untrimmed; an unknown substation or feeder and a
+// failed query leave the lists as they were.
+TEST_P(Plondrek, StationslisteDesAbgangs)
+{
+    if (!fbereit) return;
+    using F = CPLONDREK_FUNKTIONEN;
+    sql("INSERT INTO STATION VALUES ('S2 ', 'Mühle', '250', 'H', 2, 11, 'Kern')");
+    sql("INSERT INTO STATION VALUES ('S3', 'Fremd', '1', 'X', 2, 10, 'Au')");
+    const struct {
+        const char* uw;
+        const char* abgang;
+        const char* ortsteil;
+        QStringList nummern;
+        QStringList leistungen;
+    } faelle[] = {
+        {"Nord", "A2", "", {"alt", "S1", "S2 "}, {"0", "400", "250"}},
+        {"Nord", "A2", "Kern", {"alt", "S2 "}, {"0", "250"}},
+        {"Nord", "A2", "x' OR '1'='1", {"alt"}, {"0"}},
+        {"Sued", "A2", "", {"alt"}, {"0"}},
+        {"Nord", "B1", "", {"alt"}, {"0"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.uw) + "/" + f.abgang + "/" + f.ortsteil);
+        QList<CQString> nummern{CQString("alt")}, namen{CQString("alt")}, leistungen{CQString("0")},
+            gruppen{CQString("alt")};
+        F::gib_stationsliste(CQString(f.uw), CQString(f.abgang), CQString(QString::fromUtf8(f.ortsteil)), nummern,
+                             namen, leistungen, gruppen);
+        EXPECT_EQ(texte(nummern), f.nummern);
+        EXPECT_EQ(texte(leistungen), f.leistungen);
+        EXPECT_EQ(namen.size(), nummern.size());
+        EXPECT_EQ(gruppen.size(), nummern.size());
+    }
+    EXPECT_TRUE(F::ist_station_vorhanden(CQString("Kirche")));
+    EXPECT_FALSE(F::ist_station_vorhanden(CQString("x' OR '1'='1")));
+    sql("DROP TABLE STATION");
+    QList<CQString> nummern, namen, leistungen, gruppen;
+    F::gib_stationsliste(CQString("Nord"), CQString("A2"), CQString(), nummern, namen, leistungen, gruppen);
+    EXPECT_TRUE(nummern.isEmpty());
+    EXPECT_FALSE(F::ist_station_vorhanden(CQString("Kirche")));
+}
+
 TEST_P(Plondrek, EinschleusungstexteUndFehlendeTabellen)
 {
     if (!fbereit) return;

@@ -261,6 +261,37 @@ TEST_P(Ruskel, GemeindenOrtsteileUndStationen)
     EXPECT_EQ(CRUSKEL_fe::gib_strassen_oder_stationen(0, CQString("101")), (QStringList{"", "Bahnweg", "Hauptstr."}));
 }
 
+// The generator's stations of a district entry: key, name, power and
+// customer flag in step; the key test wants seven characters of an active
+// station.
+TEST_P(Ruskel, StationenEinesOrtsteilsUndStationstest)
+{
+    if (!fbereit) return;
+    sql("ALTER TABLE Qarvel_station ADD versorgung VARCHAR(40)");
+    sql("ALTER TABLE Qarvel_station ADD bereit_leist VARCHAR(20)");
+    sql("UPDATE Qarvel_station SET versorgung = ?, bereit_leist = ? WHERE statd_ext_name = ?",
+        {QStringLiteral("Kunde Süd"), QStringLiteral("630"), QStringLiteral("1010001")});
+    CRUSKEL_fe::vergiss_ortsteil1();
+    CRUSKEL_fe::lese_gemeinde(1);
+    CRUSKEL_fe::gib_ortsteile(1, CQString("4"));
+    EXPECT_EQ(CRUSKEL_fe::lese_stationen_ortsteil(CQString("Mitte"), true), QStringList{"1010001"});
+    EXPECT_EQ(CRUSKEL_fe::gib_ortsteil_stationsnamen(), QStringList{"Kirche"});
+    EXPECT_EQ(CRUSKEL_fe::gib_ortsteil_leistungen(), QStringList{"630"});
+    EXPECT_EQ(CRUSKEL_fe::gib_ortsteil_kundenstationen(), QStringList{"Ja"});
+    CRUSKEL_fe::vergiss_ortsteil1();
+    EXPECT_EQ(CRUSKEL_fe::lese_stationen_ortsteil(CQString("Mitte"), false), (QStringList{"1010001", "1010002"}));
+    EXPECT_EQ(CRUSKEL_fe::gib_ortsteil_stationsnamen(), (QStringList{"Kirche", ""}));
+    EXPECT_EQ(CRUSKEL_fe::gib_ortsteil_kundenstationen(), (QStringList{"Ja", "Nein"}));
+    EXPECT_TRUE(CRUSKEL_fe::lese_stationen_ortsteil(CQString("Unbekannt"), true).isEmpty());
+    EXPECT_TRUE(CRUSKEL_fe::gib_ortsteil_stationsnamen().isEmpty());
+    const struct {
+        const char* kennung;
+        bool station;
+    } faelle[] = {{"1010001", true}, {"1010002", false}, {"101000", false}, {"10100011", false},
+                  {"x' OR '1'='1", false}};
+    for (const auto& f : faelle) EXPECT_EQ(CRUSKEL_fe::ist_station(CQString(f.kennung)), f.station) << f.kennung;
+}
+
 TEST_P(Ruskel, ZwischenspeicherUndZuruecksetzen)
 {
     if (!fbereit) return;

@@ -142,6 +142,50 @@ TEST_P(VadroStationen, GebieteKreiseUndStationenEinesUmspannwerks)
 
 using VadroNsStationen = CVadroDatenbankTest;
 
+// The generator's transformers of substation code and circuit: an empty
+// entry, then each distinct line once, ascending; the medium-voltage line
+// ends with an empty field. Both conditions are bound.
+TEST_P(VadroStationen, TrafosJeUmspannwerkUndStromkreis)
+{
+    if (!fbereit) return;
+    for (const char* s : {"tstyp", "trafo", "trafotyp", "leistung", "kundenname", "kundennummer", "branche"})
+        sql(QStringLiteral("ALTER TABLE ux_ms_trafo ADD %1 VARCHAR(40)").arg(QLatin1String(s)));
+    for (const char* s : {"gemeinde", "satyp", "trafo", "trafotyp", "leistung"})
+        sql(QStringLiteral("ALTER TABLE ux_hs_trafo ADD %1 VARCHAR(40)").arg(QLatin1String(s)));
+    const QString ms_sql = QStringLiteral(
+        "INSERT INTO ux_ms_trafo (kc, uw, uwkenn, egebiet, spg, skr, gemeindeschluessel, gemeinde, tsname, tsnummer, "
+        "tstyp, trafo, trafotyp, leistung, kundenname, kundennummer, branche) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    const QVariantList b{"KC Nord", "Nord", "N1", "E1", "20", "K'3", "0815", "Dorf", "TS B", "1002", "Turm", "T2",
+                         "DT", "400", "Meier", "77", "Bau"};
+    QVariantList a = b;
+    a[8] = QStringLiteral("TS A");
+    a[11] = QStringLiteral("T1");
+    sql(ms_sql, b);
+    sql(ms_sql, a);
+    sql(ms_sql, b);
+    QVariantList fremd = a;
+    fremd[5] = QStringLiteral("K4");
+    sql(ms_sql, fremd);
+    sql(QStringLiteral("INSERT INTO ux_hs_trafo (kc, uw, uwkenn, spg, skr, trafo, trafotyp, leistung) VALUES "
+                       "(?,?,?,?,?,?,?,?)"),
+        {"KC Nord", "Nord", "N1", "110", "F1", "TR1", "HT", "40"});
+    const auto zeile = [](const QVariantList& w) {
+        const QList<int> ordnung{8, 9, 13, 10, 11, 12, 6, 7, 2, 3, 4, 5, 14, 15, 16};
+        QStringList t;
+        for (int i : ordnung) t << w.at(i).toString();
+        return t.join(QLatin1Char('\t')) + QLatin1Char('\t');
+    };
+    EXPECT_EQ(CVadro_stationen::gib_trafos(CQString("N1"), CQString("K'3"), true),
+              (QStringList{QString(), zeile(a), zeile(b)}));
+    EXPECT_EQ(CVadro_stationen::gib_trafos(CQString("N1"), CQString("F1"), false),
+              (QStringList{QString(), QStringLiteral("TR1\tHT\t40\tN1\t110\tF1")}));
+    EXPECT_EQ(CVadro_stationen::gib_trafos(CQString("N1"), CQString("x' OR '1'='1"), true), QStringList{QString()});
+    sql("DROP TABLE ux_hs_trafo");
+    CLogMitschnitt log;
+    EXPECT_TRUE(CVadro_stationen::gib_trafos(CQString("N1"), CQString("F1"), false).isEmpty());
+}
+
 TEST_P(VadroNsStationen, GemeindenOrtsteileUndStationen)
 {
     if (!fbereit) return;
