@@ -116,6 +116,8 @@ CHUVANTO_EinsatzortAuswahl::CHUVANTO_EinsatzortAuswahl(QWidget* eltern, Qt::Wind
     fproxy->setSourceModel(fmodell);
     fproxy->setDynamicSortFilter(false);
     tableView->setModel(fproxy);
+    // Unsorted until a heading is clicked: rows keep the order read.
+    tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     tableView->setSortingEnabled(true);
 
     connect(cnetzbezirkBox, QOverload<int>::of(&QComboBox::activated), this,

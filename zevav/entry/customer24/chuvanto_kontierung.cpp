@@ -203,6 +203,8 @@ CHUVANTO_kontierung::CHUVANTO_kontierung(QWidget* eltern, const CQString& name, 
     fproxy->setSourceModel(fmodell);
     fproxy->setDynamicSortFilter(false);
     tabelle->setModel(fproxy);
+    // Unsorted until a heading is clicked: rows keep the order read.
+    tabelle->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     tabelle->setSortingEnabled(true);
     tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     setze_kontierungskoepfe(tabelle, fmodell,

@@ -178,6 +178,8 @@ CHUVANTO_kontierung_mf::CHUVANTO_kontierung_mf(QWidget* eltern, const CQString& 
     fproxy->setSourceModel(fmodell);
     fproxy->setDynamicSortFilter(false);
     tabelle->setModel(fproxy);
+    // Unsorted until a heading is clicked: rows keep the order read.
+    tabelle->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     tabelle->setSortingEnabled(true);
     setze_kontierungskoepfe(tabelle, fmodell,
                             {tr("Abrechnung Nr."), tr("Abrechnung Beschreibung"), tr("Nummer"),

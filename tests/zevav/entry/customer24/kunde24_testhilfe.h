@@ -10,6 +10,9 @@
 #include "zevav/entry/chuvanto_fe.h"
 #include "zevav/entry/customer24/huvanto_einsatzorte.h"
 #include "zevav/model/netzxml_element.h"
+#include "zevav/model/registrierung_strom.h"
+
+#include "foundation/steuer/cqstringsteuer.h"
 
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
@@ -137,6 +140,7 @@ protected:
     void SetUp() override
     {
         StationenTest::SetUp();
+        filter_zuruecksetzen();
         CHUVANTO_fe::vergiss_listen();
         huvanto_einsatzorte::vergiss_liste();
         fdb = std::make_unique<CZevavTestDatenbank>(GetParam(), QString(), false);
@@ -151,7 +155,18 @@ protected:
         CHUVANTO_fe::vergiss_listen();
         huvanto_einsatzorte::vergiss_liste();
         fdb.reset();
+        filter_zuruecksetzen();
         StationenTest::TearDown();
+    }
+    // The saved filter texts of the cost-accounting dialog at their defaults.
+    static void filter_zuruecksetzen()
+    {
+        for (CQStringSteuer* v : {&gib_sv_privat_kontierungsfilter_abrechungsnummer(),
+                                  &gib_sv_privat_kontierungsfilter_abrechungsbeschreibung(),
+                                  &gib_sv_privat_kontierungsfilter_nummer(),
+                                  &gib_sv_privat_kontierungsfilter_kontierungsbeschreibung(),
+                                  &gib_sv_privat_kontierungsfilter_verantwortlich()})
+            v->setze_auf_defaultwert();
     }
     bool sqlite() const { return GetParam() == CZevavTestDatenbank::SQLite; }
     // Saves the widget's picture under the test artefacts (once, SQLite).

@@ -251,6 +251,19 @@ TEST_P(Einsatzortauswahl, ElementInVersorgungsbereichUebernehmen)
     }
 }
 
+TEST_P(Einsatzortauswahl, ZeilenInDerFolgeDerListeBisZumKlickAufEinenKopf)
+{
+    ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO ORVESTA_STATIONEN VALUES "
+                                        "(3,'Alt','Zdorf','299','ONS 0','1','1','1989','VB1','SK2',12,'Trafostation')")));
+    auftrag("4", {{D::SPALTE_BEREICH, "VB1"}, {D::SPALTE_STROMKREIS, "SK2"}});
+    D& d = dialog();
+    // Ascending line text: "3" after "25".
+    EXPECT_EQ(spalte(d, 10), (QStringList{"22", "23", "25", "3"}));
+    EXPECT_EQ(d.tableView->horizontalHeader()->sortIndicatorSection(), -1);
+    d.tableView->sortByColumn(0, Qt::AscendingOrder);
+    EXPECT_EQ(spalte(d, 10).first(), "3");
+}
+
 TEST_P(Einsatzortauswahl, KlickNimmtDieAngeklickteZeileDerSortiertenTabelle)
 {
     auftrag("4", {{D::SPALTE_BEREICH, "VB1"}, {D::SPALTE_STROMKREIS, "SK2"}});
