@@ -30,8 +30,7 @@ int waehle_kontierung(QWidget* eltern, CStoerung& stoerung, bool mit_filter)
 
 void registriere_zevav_kunde24()
 {
-    SAuftragDienste& auftrag = gib_auftragdienste();
-    auftrag.gib_abrechnungsbeschreibung = &CHUVANTO_kontierung::gib_abrechnungsbeschreibung;
-    auftrag.waehle_arbeitsort = &waehle_arbeitsort;
-    auftrag.waehle_kontierung = &waehle_kontierung;
+    gib_auftragdienste().gib_abrechnungsbeschreibung = &CHUVANTO_kontierung::gib_abrechnungsbeschreibung;
+    gib_auftragdienste().waehle_arbeitsort = &waehle_arbeitsort;
+    gib_auftragdienste().waehle_kontierung = &waehle_kontierung;
 }

@@ -244,6 +244,10 @@ TEST_P(KontierungDialog, LeererKatalogUndFehlendeStoerung)
     ohne.setze_stoerung(nullptr);
     EXPECT_TRUE(kunde24_test::im_log(log, "CHUVANTO_kontierung:: astoerung == NULL \t\tline:89"));
     EXPECT_EQ(ohne.cBkostenrechnungskreis->count(), 0);
+    M ohne_filter(nullptr, CQString());
+    ohne_filter.setze_stoerung(nullptr);
+    EXPECT_TRUE(kunde24_test::im_log(log, "CHUVANTO_kontierung_mf:: astoerung == NULL \t\tline:95"));
+    EXPECT_EQ(ohne_filter.cBkontierungstyp->count(), 0);
     EXPECT_EQ(kunde24_test::sql_fehler(log), 0);
 }
 
