@@ -72,6 +72,13 @@ CQString vorgabe(const QStringList& liste, const char* enthaelt)
     return liste.isEmpty() ? CQString() : CQString(liste.first());
 }
 
+// Each column at its width, but never narrower than its heading.
+void ordne_spalten(QTableView* tabelle, const QList<int>& breiten)
+{
+    for (int s = 0; s < breiten.size(); ++s)
+        tabelle->setColumnWidth(s, qMax(breiten.at(s), tabelle->horizontalHeader()->sectionSizeHint(s)));
+}
+
 }  // namespace
 
 void fuelle_kontierungsbox(CComboBox* box, const QStringList& liste, const CQString& text)
@@ -99,8 +106,8 @@ void setze_kontierungskoepfe(QTableView* tabelle, QStandardItemModel* modell, co
     for (int s = 0; s < 8; ++s) {
         modell->setHeaderData(s, Qt::Horizontal, koepfe.value(s), Qt::EditRole);
         breiten << BREITEN[s];
-        tabelle->setColumnWidth(s, BREITEN[s]);
     }
+    ordne_spalten(tabelle, breiten);
     tabelle->setColumnHidden(7, true);
 }
 
@@ -109,10 +116,7 @@ void ordne_kontierungstabelle(QTableView* tabelle, const QList<int>& breiten)
     tabelle->show();
     const QAbstractItemModel* m = tabelle->model();
     for (int r = 0; r < m->rowCount(); ++r) tabelle->setRowHeight(r, 20);
-    for (int s = 0; s < breiten.size(); ++s) {
-        if (breiten.at(s) >= 0) tabelle->setColumnWidth(s, breiten.at(s));
-        else tabelle->resizeColumnToContents(s);
-    }
+    ordne_spalten(tabelle, breiten);
 }
 
 void ui_huvanto_kontierung::setupUi(QDialog* dialog)

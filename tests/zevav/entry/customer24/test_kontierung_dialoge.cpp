@@ -167,6 +167,12 @@ TEST_P(KontierungDialog, VorauswahlAusDerStoerung)
     EXPECT_EQ(eintraege(d.cBverantwortlicher), (QStringList{"", "", "Berg Anna", "O'Brien Sean"}));
     EXPECT_TRUE(d.tabelle->isColumnHidden(7));
     EXPECT_EQ(d.tabelle->horizontalHeader()->sortIndicatorSection(), -1);
+    // The given widths, widened where a heading needs more.
+    const int breiten[] = {100, 250, 80, 250, 130, 100, 100};
+    for (int s = 0; s < 7; ++s) {
+        EXPECT_GE(d.tabelle->columnWidth(s), breiten[s]) << s;
+        EXPECT_GE(d.tabelle->columnWidth(s), d.tabelle->horizontalHeader()->sectionSizeHint(s)) << s;
+    }
     EXPECT_EQ(d.gib_modell()->headerData(5, Qt::Horizontal).toString(), "Buchbar von");
     const int zeile = spalte(d.tabelle, 2).indexOf("0123");
     EXPECT_EQ(d.tabelle->model()->index(zeile, 5).data(Qt::EditRole).toDate(), QDate(2024, 1, 1));
