@@ -1,4 +1,4 @@
-// Pieces of the customer-24 dialog tests: a real electricity database
+// Helpers of the customer-24 dialog tests: a real electricity database
 // (SQLite or the MariaDB test server) with the cost-accounting catalogue
 // and the GIS tables, the GIS lists forgotten around each test, the log
 // collected, and the job-order columns of the place-of-work selection.
