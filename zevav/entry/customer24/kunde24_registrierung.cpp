@@ -1,5 +1,36 @@
 #include "zevav/entry/customer24/kunde24_registrierung.h"
 
+#include "zevav/entry/customer24/chuvanto_einsatzortauswahl.h"
+#include "zevav/entry/customer24/chuvanto_kontierung.h"
+#include "zevav/entry/customer24/chuvanto_kontierung_mf.h"
+#include "zevav/entry/orders/auftrag_dienste.h"
+
+namespace {
+
+int waehle_arbeitsort(QWidget* eltern, CAuftrag& auftrag)
+{
+    CHUVANTO_EinsatzortAuswahl dialog(eltern);
+    dialog.setze_auftrag(&auftrag);
+    return dialog.exec();
+}
+
+int waehle_kontierung(QWidget* eltern, CStoerung& stoerung, bool mit_filter)
+{
+    if (mit_filter) {
+        CHUVANTO_kontierung_mf dialog(eltern, CQString());
+        dialog.setze_stoerung(&stoerung);
+        return dialog.exec();
+    }
+    CHUVANTO_kontierung dialog(eltern, CQString());
+    dialog.setze_stoerung(&stoerung);
+    return dialog.exec();
+}
+
+}  // namespace
+
 void registriere_zevav_kunde24()
 {
+    gib_auftragdienste().gib_abrechnungsbeschreibung = &CHUVANTO_kontierung::gib_abrechnungsbeschreibung;
+    gib_auftragdienste().waehle_arbeitsort = &waehle_arbeitsort;
+    gib_auftragdienste().waehle_kontierung = &waehle_kontierung;
 }
