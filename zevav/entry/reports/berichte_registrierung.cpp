@@ -5,12 +5,20 @@
 #include "zevav/entry/reports/berichtsvorlagen.h"
 #include "zevav/entry/reports/cabschlussbericht_murvask_widget.h"
 #include "zevav/entry/reports/stoerbericht.h"
+#include "zevav/evaluations/mailtext_variablen.h"
 
 #include "foundation/steuer/cqstring.h"
 
 #include <QTextStream>
 
 namespace {
+
+CQString ersetze_mailzeile(CStoerung& stoerung, const CQString& zeile)
+{
+    setze_aktuelle_stoerung(&stoerung);
+    CQString ergebnis = zeile;
+    return ersetze_variablen(ergebnis, 1, false);
+}
 
 int zeige_abschlussbericht(QWidget* eltern, CStoerung& stoerung)
 {
@@ -23,6 +31,7 @@ int zeige_abschlussbericht(QWidget* eltern, CStoerung& stoerung)
 
 void registriere_zevav_berichte()
 {
+    gib_mailzeilen_ersetzung() = ersetze_mailzeile;
     SBerichtsschreiber& schreiber = gib_berichtsschreiber();
     schreiber.fuelle_formular = [](QTextStream& s, CStoerung& st, const QString& v) { schreibe_formular(s, st, CQString(v)); };
     schreiber.gib_dateiliste = [] { return gib_berichtsbilder(); };
