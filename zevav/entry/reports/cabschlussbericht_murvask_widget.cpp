@@ -125,7 +125,7 @@ void CAbschlussbericht_murvask_widget::falsch_slot() { done(0); }
 void CAbschlussbericht_murvask_widget::zeige_vu_umfang(CStoerung& stoerung)
 {
     fstoerung = &stoerung;
-    if (!stoerung.hat_vdnrelevante_vu({})) {
+    if (!stoerung.hat_vdnrelevante_vu(stoerung.gib_versorgungsstufen())) {
         gBmitVU->hide();
         return;
     }
