@@ -183,7 +183,9 @@ TEST_F(Stoerbericht, LayoutNachKundenversionUndSpannungsebene)
         EXPECT_TRUE(seiten.first.startsWith(QStringLiteral("<html><body>\n<h1>Kopf</h1>\n")));
         EXPECT_TRUE(seiten.first.endsWith(QStringLiteral("</body></html>\n")));
         // Customer version 2 writes no annex.
-        if (f.kv == 2 && f.spgruppe != 0) EXPECT_TRUE(seiten.second.isEmpty());
+        if (f.kv == 2 && f.spgruppe != 0) {
+            EXPECT_TRUE(seiten.second.isEmpty());
+        }
     }
 }
 
@@ -256,6 +258,22 @@ TEST_F(Stoerbericht, DroenmelNiederspannungAlterJahrgangWieAbgelegt)
     const auto seiten = bericht(*s);
     vergleiche_mit_datei(seiten.first, "droenmel_ns_2005_seite1.html");
     vergleiche_mit_datei(seiten.second, "droenmel_ns_2005_seite2.html");
+}
+
+// A stage whose power is not set adds nothing to its group's sum (the unset
+// mark is no value).
+TEST_F(Stoerbericht, DroenmelGruppensummeOhneUngesetztenWert)
+{
+    version(3);
+    CStoerung* s = stoerung(0, 6, true, 2005);
+    const CZeitVDN b = zeit(1, 1, 2005, 8, 0), e = zeit(1, 1, 2005, 9, 0);
+    stufe(s, b, e)->setze_unterbr_wirkleistung_direkt(12.5);
+    stufe(s, b, e)->setze_stkennung(CQString("ohne Leistung"));
+    const QString seite2 = bericht(*s).second;
+    EXPECT_TRUE(seite2.contains(QStringLiteral("<td width=\"6%\"  align=\"right\">2</td>\n"
+                                               "<td width=\"11%\" align=\"right\">12.5</td>\n"
+                                               "<td width=\"11%\" align=\"right\">750</td>")))
+        << seite2.toStdString();
 }
 
 TEST_F(Stoerbericht, DroenmelAusgefalleneOrteBrechenNach80ZeichenUm)
