@@ -7,6 +7,9 @@
 #include "zevav/entry/reports/berichtsformulare.h"
 #include "zevav/entry/reports/berichtsvorlagen.h"
 
+#include "evaluations/cgbrowser.h"
+
+#include <QApplication>
 #include <QFileInfo>
 
 using namespace dokumente_test;
@@ -127,6 +130,28 @@ TEST_F(Formulare, Iso88591VorlageWirdGelesen)
     datei(QStringLiteral("abschaltformular.html"), "<p>St\xF6rung</p>\n");
     CStoerung* s = stoerung(0, 2, true);
     EXPECT_EQ(schreibe(schreibe_abschaltformular, *s), QString::fromUtf8("<p>Störung</p>\n"));
+}
+
+// The form's command shows the registered writer's page in the viewer,
+// which writes it into the working directory.
+TEST_F(Formulare, FormZeigtDasAbschaltformularImBetrachter)
+{
+    version(0);
+    datei(QStringLiteral("abschaltformular.html"), "<html><body><p>Abschalten $zaehler</p></body></html>\n");
+    CStoerung* s = stoerung(0, 2, true);
+    CStoerungserfassungWidgetImpl* f = form();
+    const bool ohne = true;
+    f->zeige_stoerung(s, &ohne);
+    f->zeigeabschaltformular();
+    std::vector<CGBrowserDiag*> fenster;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* d = qobject_cast<CGBrowserDiag*>(w)) fenster.push_back(d);
+    ASSERT_EQ(fenster.size(), 1u);
+    EXPECT_EQ(fenster[0]->windowTitle(), QStringLiteral("Abschaltformular"));
+    const QString ausgabe = fenster[0]->gib_browser()->gib_ausgabedatei();
+    EXPECT_TRUE(ausgabe.startsWith(fverz.qpfad(QStringLiteral("arbeit/")))) << ausgabe.toStdString();
+    EXPECT_NE(orvesta::test::lese_datei(ausgabe.toStdString()).find("<p>Abschalten 1</p>"), std::string::npos);
+    delete fenster[0];
 }
 
 }  // namespace
