@@ -270,7 +270,7 @@ void tabellenkopf(QTextStream& s, const char* ortsspalte, const QStringList& wer
 QString wertkopf(const char* name) { return QStringLiteral("<th width=\"11%\" align=\"left\">%1</th>").arg(QLatin1String(name)); }
 
 // Stages in groups of equal begin and end, in the order of the sorted stages.
-template <class Gruppe, class Beginn, class Stufe, class Ende>
+template <class Beginn, class Stufe, class Ende>
 void gruppiere(const std::vector<CVersorgungsstufen*>& stufen, Beginn beginne, Stufe nimm, Ende beende)
 {
     const CVersorgungsstufen* vorige = nullptr;
@@ -332,7 +332,7 @@ void schreibe_vu_tabelle_droenmel(QTextStream& s, CStoerung& st)
     SGruppenseite gruppe;
     double gesamt1 = 0.0, gesamt2 = 0.0;
     const auto stufen = st.gib_versorgungsstufen_sortiert();
-    gruppiere<SGruppenseite>(
+    gruppiere(
         stufen, [&](const CVersorgungsstufen&) { gruppe = SGruppenseite(); },
         [&](const CVersorgungsstufen& vu) {
             gruppe.nimm_ort(vu, ms, true);
@@ -365,7 +365,7 @@ void schreibe_vu_tabelle_kundentrafo_droenmel(QTextStream& s, CStoerung& st)
 
     SGruppenseite netz, kunde;
     const char* zelle = "<td width=\"43%\" align=\"left\">";
-    gruppiere<SGruppenseite>(
+    gruppiere(
         st.gib_versorgungsstufen_sortiert(),
         [&](const CVersorgungsstufen&) {
             netz = SGruppenseite();
