@@ -25,6 +25,8 @@ struct SListen {
     QStringList bezirke, gemeinden, foelemente, versorgungsbereiche, stromkreise;
     QList<QPair<int, int>> spannfelder;
     QList<int> maste;
+    int bezirk_id = 0;
+    CQString bezirk;
 };
 
 SListen& listen()
@@ -277,6 +279,38 @@ QPair<CQString, CQString> CHUVANTO_fe::gib_netzbezirk_netzgemeinde(const CQStrin
         if (gefunden) break;
     }
     return ergebnis;
+}
+
+CQString CHUVANTO_fe::gib_bezirk(int g3e_fid)
+{
+    SListen& l = listen();
+    if (!l.bezirk.isEmpty() && l.bezirk_id == g3e_fid) return l.bezirk;
+    CQString bezirk;
+    CSqlFelder werte;
+    werte.binde(static_cast<qlonglong>(g3e_fid));
+    bool erste = true;
+    lies(QStringLiteral("SELECT netzbezirk FROM ORVESTA_STATIONEN WHERE (g3e_fid = ?);"), werte, "gib_bezirk",
+         "ORVESTA_STATIONEN", 1, [&](const QSqlQuery& q) {
+             if (!erste) return;
+             erste = false;
+             bezirk = CQString(text(q.value(0)));
+         });
+    if (!bezirk.isEmpty()) {
+        l.bezirk_id = g3e_fid;
+        l.bezirk = bezirk;
+    }
+    return bezirk;
+}
+
+CQString CHUVANTO_fe::gib_stoerungsgemeinden(int stoerung_id)
+{
+    QStringList gemeinden;
+    CSqlFelder werte;
+    werte.binde(static_cast<qlonglong>(stoerung_id));
+    lies(QStringLiteral("SELECT GEMEINDE FROM ORVESTA_STOERUNGSGEMEINDEN WHERE (SID = ?);"), werte,
+         "gib_stoerungsgemeinden", "ORVESTA_STOERUNGSGEMEINDEN", 1,
+         [&gemeinden](const QSqlQuery& q) { gemeinden << text(q.value(0)); });
+    return CQString(gemeinden.join(QStringLiteral(", ")));
 }
 
 int CHUVANTO_fe::gib_fe_typ(const CFe_base& fehlerort) { return fehlerort.gib_fe_typ(); }

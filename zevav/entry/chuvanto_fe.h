@@ -44,6 +44,12 @@ public:
     // Supply area and circuit of the feeder; both empty when there is none.
     static QPair<CQString, CQString> gib_versorgungsbereich(unsigned abgang_id);
 
+    // Network district of the station with the GIS id (empty when none);
+    // the last id with a non-empty district is answered from memory.
+    static CQString gib_bezirk(int g3e_fid);
+    // Municipalities of the stored fault, joined with ", ".
+    static CQString gib_stoerungsgemeinden(int stoerung_id);
+
     // The GIS element type code of the fault location.
     static int gib_fe_typ(const CFe_base& fehlerort);
     // List form: the elements of the type in the area (bezirk: district and

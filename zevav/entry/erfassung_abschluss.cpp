@@ -1,10 +1,12 @@
 // The completion flag ("Bearbeitung abgeschlossen"), the FNN relevance and
 // the form's own signal block.
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
+#include "zevav/entry/erfassung_berichte.h"
 #include "zevav/entry/erfassung_intern.h"
 
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/infobasis_einstellungen.h"
 
 #include "foundation/core/fangen.h"
 #include "foundation/gui/covmisc.h"
@@ -78,6 +80,15 @@ void CStoerungserfassungWidgetImpl::SlotSperre_toggled(bool atoggle)
         eintrag.falter_wert = CQString("Ja");
         eintrag.fneuer_wert = CQString("Nein");
         fstoerung->gib_historie_vorgemerkt().push_back(eintrag);
+    }
+    const auto& abschlussbericht = gib_berichtsschreiber().zeige_abschlussbericht;
+    if (atoggle && gib_kundenversion() == 2 && abschlussbericht) {
+        const int ergebnis = abschlussbericht(this, *fstoerung);
+        if (!fstoerung) return;
+        if (ergebnis != 1) {
+            zeige_abschluss();
+            return;
+        }
     }
     fstoerung->setze_closed(atoggle);
     if (atoggle) {

@@ -11,6 +11,7 @@
 class CStoerung;
 class QString;
 class QTextStream;
+class QWidget;
 
 struct SBerichtsschreiber {
     // Writes the fault report into the two pages, each page that is not
@@ -22,6 +23,9 @@ struct SBerichtsschreiber {
     std::function<void(QTextStream& seite, CStoerung& stoerung)> schreibe_benachrichtigung_html;
     // Fills the template's $-variables with the fault's values, line by line.
     std::function<void(QTextStream& seite, CStoerung& stoerung, const QString& vorlage)> fuelle_formular;
+    // Customer version 2: the closing report before the fault is marked as
+    // completed, run modally; 1 lets the form set the flag.
+    std::function<int(QWidget* eltern, CStoerung& stoerung)> zeige_abschlussbericht;
 };
 
 SBerichtsschreiber& gib_berichtsschreiber();

@@ -1,4 +1,5 @@
 #include "zevav/evaluations/cixmlbericht.h"
+#include "zevav/evaluations/mailtext_variablen.h"
 
 #include "evaluations/cgbrowser.h"
 #include "zevav/model/cstoerung.h"
@@ -156,8 +157,13 @@ bool CIXmlBericht::erzeuge_stoerungsbericht(CStoerung* stoerung, const CBerichtP
     }
     browser->setze_druckname(fbearbeiter);
     browser->setze_betreff(gib_mailbetreff(stoerung));
-    browser->setze_mailtext(mailtext.isEmpty() ? CQString(lese_support_datei(QStringLiteral("mailbody.txt"), true, true))
-                                               : mailtext);
+    QStringList mailzeilen = (mailtext.isEmpty() ? lese_support_datei(QStringLiteral("mailbody.txt"), true, true)
+                                                 : QString(mailtext))
+                                 .split(QLatin1Char('\n'));
+    if (gib_mailzeilen_ersetzung())
+        for (QString& zeile : mailzeilen)
+            if (!zeile.isEmpty()) zeile = gib_mailzeilen_ersetzung()(*stoerung, CQString(zeile));
+    browser->setze_mailtext(CQString(mailzeilen.join(QLatin1Char('\n'))));
     fenster->setWindowTitle(fenstertitel);
     ffenster = fenster;
     fenster->show();

@@ -12,6 +12,8 @@
 #include "foundation/widgets/czeitvdn.h"
 
 #include <QLatin1String>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -147,6 +149,10 @@ public:
     // Links of the open entry form, 0 to 11 (not owned).
     CEingabeInterface* gib_formular_link(int nr) const;
     void setze_formular_link(int nr, CEingabeInterface* link);
+    // The send-status display of the customer-24 send form (not owned);
+    // null when none is set or it is gone.
+    QObject* gib_sendestatus_anzeige() const { return fsendestatus_anzeige.data(); }
+    void setze_sendestatus_anzeige(QObject* anzeige) { fsendestatus_anzeige = anzeige; }
 
     // An empty location / stage owned by this fault, appended; the VDN
     // re-check runs unless ohne_pruefung (a new stage is numbered after it).
@@ -842,6 +848,7 @@ protected:
     std::map<int, bool> fpruefstatus_vek;
     std::pair<QStringList, QStringList> fdokumente;
     CMeldung* fmeldung = nullptr;
+    QPointer<QObject> fsendestatus_anzeige;
     CZeitVDN fte;
     bool ftexthg_mod = false;
     bool fb_delete = false;
