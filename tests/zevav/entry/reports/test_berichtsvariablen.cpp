@@ -169,6 +169,18 @@ TEST_F(VariablenTest, MailEmpfaengerAusDerEinstellung)
     setze_einstellung_wert("/Privat/MapiTo", alt);
 }
 
+TEST_F(VariablenTest, LogosWerdenAlsBerichtsbilderGemerkt)
+{
+    datei(QStringLiteral("doku"), QStringLiteral("logo.png"), "png");
+    fall();
+    gib_berichtsbilder().clear();
+    CQString zeile("<img src=\"$LOGO\"><img src=\"$LOGO\">");
+    ersetze_variablen(zeile, 0, true);
+    EXPECT_EQ(QString(zeile), QStringLiteral("<img src=\"./logo.png\"><img src=\"./logo.png\">"));
+    EXPECT_EQ(gib_berichtsbilder(), QStringList{QStringLiteral("./logo.png")});
+    EXPECT_EQ(wert("$LOGO2"), QStringLiteral("Logo_Datei_nicht_vorhanden"));
+}
+
 // ---- stages and fault locations ----
 
 TEST_F(VariablenTest, StufenInZeitfolgeNurInRumpfzeilen)
