@@ -76,7 +76,7 @@ SBerichtswert bemerkung_html(const CQString& text)
 
 CQString anzeigename(const CQString& login)
 {
-    const CQString name = gib_anwender_name(login);
+    const CQString name = gib_anwender_langname(login);
     return name.isEmpty() ? login : name;
 }
 

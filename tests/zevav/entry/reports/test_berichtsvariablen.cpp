@@ -127,11 +127,27 @@ INSTANTIATE_TEST_SUITE_P(
                       SWertfall{"$status", 0, "Ungeprüft"},
                       SWertfall{"$bearbeiter", 0, "meier"},
                       SWertfall{"$BETREFF", 0, "$BETREFF"},
+                      SWertfall{"$xu", 0, "2"},
+                      SWertfall{"$xu_kv", 0, " 20 kV"},
+                      SWertfall{"$xu_droenmel", 0, "<b> 20 kV</b>"},
                       SWertfall{"$zaehler", 0, "0"},
                       SWertfall{"$zaehler", 3, "3"},
                       SWertfall{"$Datum", 0, "$Datum ist unbekannt."},
                       SWertfall{"$datum ", 0, "$datum  ist unbekannt."}),
     [](const ::testing::TestParamInfo<SWertfall>& i) { return fallname(i.param.name, i.param.index); });
+
+TEST_F(VariablenTest, BearbeiterNachKundenversion)
+{
+    // Without the user-management database the display name is the login.
+    CStoerung* st = fall();
+    st->setze_userletzteaenderung(CQString("schulz"));
+    for (unsigned version : {0u, 2u, 20u, 25u}) {
+        kunde(version);
+        EXPECT_EQ(wert("$bearbeiter"), QStringLiteral("meier")) << version;
+        EXPECT_EQ(wert("$anwender_ersterfasst"), QStringLiteral("meier")) << version;
+        EXPECT_EQ(wert("$anwender_geaendert"), QStringLiteral("schulz")) << version;
+    }
+}
 
 TEST_F(VariablenTest, DatumUndUhrzeitDesBerichts)
 {
