@@ -26,23 +26,29 @@ QString mast(int32_t nummer) { return nummer == 0 || nummer == NG ? QString() : 
 bool zobrel_wert(const QString& name, const CStoerung& st, SBerichtswert& wert)
 {
     static const QSet<QString> NAMEN{
-        QStringLiteral("$zobrel_ort_stoerung"), QStringLiteral("$zobrel_stoerungsbehebung"),
+        QStringLiteral("$zobrel_ort_stoerung"),     QStringLiteral("$zobrel_stoerungsbehebung"),
         QStringLiteral("$zobrel_stoerungsbericht"), QStringLiteral("$zobrel_anlage_1"),
-        QStringLiteral("$zobrel_anlage_2"), QStringLiteral("$zobrel_anlage_3"),
-        QStringLiteral("$zobrel_abzweig_1"), QStringLiteral("$zobrel_abzweig_2"),
-        QStringLiteral("$zobrel_abzweig_3"), QStringLiteral("$zobrel_anzahl_1"),
-        QStringLiteral("$zobrel_anzahl_2"), QStringLiteral("$zobrel_anzahl_3")};
+        QStringLiteral("$zobrel_anlage_2"),         QStringLiteral("$zobrel_anlage_3"),
+        QStringLiteral("$zobrel_abzweig_1"),        QStringLiteral("$zobrel_abzweig_2"),
+        QStringLiteral("$zobrel_abzweig_3"),        QStringLiteral("$zobrel_anzahl_1"),
+        QStringLiteral("$zobrel_anzahl_2"),         QStringLiteral("$zobrel_anzahl_3")};
     if (!NAMEN.contains(name)) return false;
     wert = {};
     const std::unique_ptr<CZOBRELBerichtsdaten> anlage = erzeuge_stoerungsbericht_anlage(st);
     if (!anlage) return true;
     const int nr = name.right(1).toInt() - 1;
-    if (name == QLatin1String("$zobrel_ort_stoerung")) wert = text(anlage->ort);
-    else if (name == QLatin1String("$zobrel_stoerungsbehebung")) wert = text(anlage->behebung);
-    else if (name == QLatin1String("$zobrel_stoerungsbericht")) wert = text(anlage->bericht);
-    else if (name.startsWith(QLatin1String("$zobrel_anlage_"))) wert = text(anlage->anlage[nr]);
-    else if (name.startsWith(QLatin1String("$zobrel_abzweig_"))) wert = text(anlage->abzweig[nr]);
-    else wert = text(zahl_als_text(anlage->anzahl[nr]));
+    if (name == QLatin1String("$zobrel_ort_stoerung"))
+        wert = text(anlage->ort);
+    else if (name == QLatin1String("$zobrel_stoerungsbehebung"))
+        wert = text(anlage->behebung);
+    else if (name == QLatin1String("$zobrel_stoerungsbericht"))
+        wert = text(anlage->bericht);
+    else if (name.startsWith(QLatin1String("$zobrel_anlage_")))
+        wert = text(anlage->anlage[nr]);
+    else if (name.startsWith(QLatin1String("$zobrel_abzweig_")))
+        wert = text(anlage->abzweig[nr]);
+    else
+        wert = text(zahl_als_text(anlage->anzahl[nr]));
     return true;
 }
 
@@ -86,7 +92,8 @@ bool huvanto_wert(const QString& name, const CStoerung& st, SBerichtswert& wert)
             {QStringLiteral("$huvanto_fe_mast"), [](const CVDNFehlerort& f) { return mast(f.gib_int0()); }},
             {QStringLiteral("$huvanto_fe_1mast"), [](const CVDNFehlerort& f) { return mast(f.gib_int1()); }},
             {QStringLiteral("$huvanto_fe_2mast"), [](const CVDNFehlerort& f) { return mast(f.gib_int2()); }},
-            {QStringLiteral("$huvanto_fe_zusatz"), [](const CVDNFehlerort& f) { return QString(f.gib_zwischenstat()); }}};
+            {QStringLiteral("$huvanto_fe_zusatz"),
+             [](const CVDNFehlerort& f) { return QString(f.gib_zwischenstat()); }}};
         const auto eintrag = FEHLERORT.constFind(name);
         const CVDNFehlerort* f = st.gib_erster_fehlerort();
         if (eintrag == FEHLERORT.constEnd()) return false;
@@ -117,8 +124,7 @@ void fuege_kundenvariablen_hinzu(CVariablentabelle& t)
     };
 }
 
-bool gib_versionsvariable(unsigned version, const QString& name, const SVariablenkontext& kontext,
-                          SBerichtswert& wert)
+bool gib_versionsvariable(unsigned version, const QString& name, const SVariablenkontext& kontext, SBerichtswert& wert)
 {
     if (version == 25) return zobrel_wert(name, kontext.stoerung, wert);
     return version == 24 && huvanto_wert(name, kontext.stoerung, wert);

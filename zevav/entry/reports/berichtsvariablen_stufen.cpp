@@ -101,7 +101,6 @@ QString dauer(unsigned sekunden)
     return formatiere_dauer_hhmm(sekunden, gib_zeitformat() != 0);
 }
 
-
 // Aggregate entries over the whole fault (duration class 0).
 FBerichtsvariable summe(std::function<double(const CStoerung&)> wert, bool notation)
 {
@@ -123,9 +122,12 @@ FBerichtsvariable anzahl(std::function<double(const CStoerung&)> wert, bool nota
 void fuege_stufenvariablen_hinzu(CVariablentabelle& t)
 {
     // Fault location n.
-    t["$fort_betriebsmittelname"] = fo([](const CVDNFehlerort& f, const K&) { return QString(f.gib_betriebsmittelname()); });
-    t["$fort_betriebsmittelkenn"] = fo([](const CVDNFehlerort& f, const K&) { return QString(f.gib_betriebsmittelkenn()); });
-    t["$fort_lang"] = fo([](const CVDNFehlerort& f, const K& k) { return fehlerortkatalog(k.stoerung, f.gib_vdn_code()); });
+    t["$fort_betriebsmittelname"] =
+        fo([](const CVDNFehlerort& f, const K&) { return QString(f.gib_betriebsmittelname()); });
+    t["$fort_betriebsmittelkenn"] =
+        fo([](const CVDNFehlerort& f, const K&) { return QString(f.gib_betriebsmittelkenn()); });
+    t["$fort_lang"] =
+        fo([](const CVDNFehlerort& f, const K& k) { return fehlerortkatalog(k.stoerung, f.gib_vdn_code()); });
     t["$fort_kurz"] = fo([](const CVDNFehlerort& f, const K& k) {
         const QString kurz = text_zu_kennziffer(QStringLiteral("E"), QString::fromStdString(f.gib_vdn_code()));
         return kurz.isEmpty() ? fehlerortkatalog(k.stoerung, f.gib_vdn_code()) : kurz;
@@ -134,14 +136,15 @@ void fuege_stufenvariablen_hinzu(CVariablentabelle& t)
     t["$ausfallart_lang"] = fo([](const CVDNFehlerort& f, const K&) {
         return QString(katalogtext("Ausfallart", QString::fromStdString(f.gib_ausfallart_code())));
     });
-    t["$ausfallart"] = fo([](const CVDNFehlerort& f, const K&) { return QString::fromStdString(f.gib_ausfallart_code()); });
+    t["$ausfallart"] =
+        fo([](const CVDNFehlerort& f, const K&) { return QString::fromStdString(f.gib_ausfallart_code()); });
     t["$fehlerursache_lang"] = fo([](const CVDNFehlerort& f, const K&) {
         return QString(katalogtext("Fehlerursache", QString::fromStdString(f.gib_ursache_code())));
     });
-    t["$fehlerursache"] = fo([](const CVDNFehlerort& f, const K&) { return QString::fromStdString(f.gib_ursache_code()); });
-    t["$schaeden"] = fo([](const CVDNFehlerort& f, const K&) {
-        return QString(ja_nein(f.gib_schadenkennung_code() == "1"));
-    });
+    t["$fehlerursache"] =
+        fo([](const CVDNFehlerort& f, const K&) { return QString::fromStdString(f.gib_ursache_code()); });
+    t["$schaeden"] =
+        fo([](const CVDNFehlerort& f, const K&) { return QString(ja_nein(f.gib_schadenkennung_code() == "1")); });
     t["$ausdauer"] = fo([](const CVDNFehlerort& f, const K&) { return ausdauer(f.gib_ausdauer()); });
     t["$fort_uwsw"] = fo([](const CVDNFehlerort& f, const K&) { return QString(f.gib_uwsw()); });
     t["$fort_netzgrp"] = fo([](const CVDNFehlerort& f, const K&) { return QString(f.gib_netzgrp()); });
@@ -155,21 +158,26 @@ void fuege_stufenvariablen_hinzu(CVariablentabelle& t)
     // Stage n, in time order.
     t["$vu_sttext"] = vu([](const CVersorgungsstufen& s, const K&) { return QString(s.gib_sttext()); });
     t["$vu_stkennung"] = vu([](const CVersorgungsstufen& s, const K&) { return QString(s.gib_stkennung()); });
-    t["$vu_ortsteil"] = vu([](const CVersorgungsstufen& s, const K&) { return QString(s.gib_droenmel_station_text()); });
+    t["$vu_ortsteil"] =
+        vu([](const CVersorgungsstufen& s, const K&) { return QString(s.gib_droenmel_station_text()); });
     t["$vu_uw"] = vu([](const CVersorgungsstufen& s, const K&) { return QString(s.gib_uw()); });
     t["$vu_abgang"] = vu([](const CVersorgungsstufen& s, const K&) { return QString(s.gib_abgang()); });
-    t["$vu_beginn"] = vu([](const CVersorgungsstufen& s, const K&) { return QString(tageszeit(s.gib_beginn_direkt())); });
-    t["$vu_beginn_datum"] = vu([](const CVersorgungsstufen& s, const K&) { return QString(datum(s.gib_beginn_direkt())); });
+    t["$vu_beginn"] =
+        vu([](const CVersorgungsstufen& s, const K&) { return QString(tageszeit(s.gib_beginn_direkt())); });
+    t["$vu_beginn_datum"] =
+        vu([](const CVersorgungsstufen& s, const K&) { return QString(datum(s.gib_beginn_direkt())); });
     t["$vu_ende"] = vu([](const CVersorgungsstufen& s, const K&) { return QString(tageszeit(s.gib_ende_direkt())); });
     t["$vu_ende_datum"] = vu([](const CVersorgungsstufen& s, const K&) { return QString(datum(s.gib_ende_direkt())); });
     t["$vu_dauer"] = vu([](const CVersorgungsstufen& s, const K&) {
-        return dauer(static_cast<unsigned>(CZeitVDN::gib_differenz_sekunden(s.gib_ende_direkt(), s.gib_beginn_direkt())));
+        return dauer(
+            static_cast<unsigned>(CZeitVDN::gib_differenz_sekunden(s.gib_ende_direkt(), s.gib_beginn_direkt())));
     });
     t["$vu_unterb_kunden"] = vu([](const CVersorgungsstufen& s, const K& k) {
         return QString(ganz(static_cast<int>(s.gib_anz_unterbr_kunden_geregelt()), k.zahlform));
     });
     t["$vu_relevant"] = vu([](const CVersorgungsstufen& s, const K&) { return QString(ja_nein(s.ist_vdnrelevant())); });
-    t["$vu_energie"] = vu([](const CVersorgungsstufen& s, const K& k) { return QString(dezimal(s.gib_energie(), k.zahlform)); });
+    t["$vu_energie"] =
+        vu([](const CVersorgungsstufen& s, const K& k) { return QString(dezimal(s.gib_energie(), k.zahlform)); });
     t["$vu_unterb_kundenmin"] = vu([](const CVersorgungsstufen& s, const K&) {
         const double w = s.gib_ausgef_kundenmin();
         return w == NG ? QString() : QString::number(static_cast<long long>(w));
@@ -177,9 +185,8 @@ void fuege_stufenvariablen_hinzu(CVariablentabelle& t)
     t["$vu_unterb_sr"] = vu([](const CVersorgungsstufen& s, const K& k) {
         return QString(dezimal(s.gib_unterbr_scheinleistung(), k.zahlform));
     });
-    t["$vu_unterb_mvamin"] = vu([](const CVersorgungsstufen& s, const K& k) {
-        return QString(dezimal(s.gib_ausgef_mvamin(), k.zahlform));
-    });
+    t["$vu_unterb_mvamin"] =
+        vu([](const CVersorgungsstufen& s, const K& k) { return QString(dezimal(s.gib_ausgef_mvamin(), k.zahlform)); });
     t["$vu_unterb_stat"] = vu([](const CVersorgungsstufen& s, const K& k) {
         return QString(ganz(static_cast<int>(s.gib_anz_unterbr_stationen_direkt()), k.zahlform));
     });
@@ -190,9 +197,8 @@ void fuege_stufenvariablen_hinzu(CVariablentabelle& t)
     t["$vu_unterb_mw"] = vu([](const CVersorgungsstufen& s, const K& k) {
         return QString(dezimal(s.gib_unterbr_wirkleistung_direkt(), k.zahlform));
     });
-    t["$vu_unterb_mwmin"] = vu([](const CVersorgungsstufen& s, const K& k) {
-        return QString(dezimal(s.gib_ausgef_mwmin(), k.zahlform));
-    });
+    t["$vu_unterb_mwmin"] =
+        vu([](const CVersorgungsstufen& s, const K& k) { return QString(dezimal(s.gib_ausgef_mwmin(), k.zahlform)); });
 
     // Whole fault: times and sums over the stages.
     t["$vu_ausfallzeitbeginn"] = [](const K& k) { return text(lang(k.stoerung.gib_vu_beginn(0, 0))); };
@@ -209,8 +215,10 @@ void fuege_stufenvariablen_hinzu(CVariablentabelle& t)
     const struct {
         const char* name;
         int auswahl;
-    } KUNDEN[] = {{"$vu_sum_unterb_kunden", 1}, {"$vu_sum_unterb_ms_kunden", 2},
-                  {"$vu_sum_unterb_lvwv", 3},   {"$vu_sum_unterb_lvab", 4}};
+    } KUNDEN[] = {{"$vu_sum_unterb_kunden", 1},
+                  {"$vu_sum_unterb_ms_kunden", 2},
+                  {"$vu_sum_unterb_lvwv", 3},
+                  {"$vu_sum_unterb_lvab", 4}};
     for (const auto& e : KUNDEN) {
         const int a = e.auswahl;
         t[e.name] = anzahl([a](const CStoerung& st) { return static_cast<double>(st.gib_vu_anzahl(0, a)); }, false);
@@ -230,14 +238,14 @@ void fuege_stufenvariablen_hinzu(CVariablentabelle& t)
         const char* name;
         int auswahl;
         int art;  // 0 apparent power, 1 MVA-minutes, 2 active power, 3 MW-minutes
-    } SUMMEN[] = {{"$vu_sum_unterb_sr", 0, 0},          {"$vu_sum_unterb_sr_netz", 1, 0},
-                  {"$vu_sum_unterb_sr_kunden", 2, 0},   {"$vu_sum_unterb_ms_sr", 2, 0},
-                  {"$vu_sum_unterb_sr_wv", 3, 0},       {"$vu_sum_unterb_mvamin", 0, 1},
-                  {"$vu_sum_unterb_mvamin_netz", 1, 1}, {"$vu_sum_unterb_mvamin_kunden", 2, 1},
-                  {"$vu_sum_unterb_ms_mvamin", 2, 1},   {"$vu_sum_unterb_mvamin_wv", 3, 1},
-                  {"$vu_sum_unterb_mw", 0, 2},          {"$vu_sum_unterb_mw_netz", 1, 2},
-                  {"$vu_sum_unterb_mw_kunden", 2, 2},   {"$vu_sum_unterb_mw_wv", 3, 2},
-                  {"$vu_sum_unterb_mwmin", 0, 3},       {"$vu_sum_unterb_mwmin_netz", 1, 3},
+    } SUMMEN[] = {{"$vu_sum_unterb_sr", 0, 0},           {"$vu_sum_unterb_sr_netz", 1, 0},
+                  {"$vu_sum_unterb_sr_kunden", 2, 0},    {"$vu_sum_unterb_ms_sr", 2, 0},
+                  {"$vu_sum_unterb_sr_wv", 3, 0},        {"$vu_sum_unterb_mvamin", 0, 1},
+                  {"$vu_sum_unterb_mvamin_netz", 1, 1},  {"$vu_sum_unterb_mvamin_kunden", 2, 1},
+                  {"$vu_sum_unterb_ms_mvamin", 2, 1},    {"$vu_sum_unterb_mvamin_wv", 3, 1},
+                  {"$vu_sum_unterb_mw", 0, 2},           {"$vu_sum_unterb_mw_netz", 1, 2},
+                  {"$vu_sum_unterb_mw_kunden", 2, 2},    {"$vu_sum_unterb_mw_wv", 3, 2},
+                  {"$vu_sum_unterb_mwmin", 0, 3},        {"$vu_sum_unterb_mwmin_netz", 1, 3},
                   {"$vu_sum_unterb_mwmin_kunden", 2, 3}, {"$vu_sum_unterb_mwmin_wv", 3, 3}};
     for (const auto& e : SUMMEN) {
         const int a = e.auswahl;
@@ -245,23 +253,31 @@ void fuege_stufenvariablen_hinzu(CVariablentabelle& t)
         t[e.name] = summe(
             [a, art](const CStoerung& st) {
                 switch (art) {
-                case 0: return st.gib_vu_summe(0, a);
-                case 1: return st.gib_vu_wert(0, a);
-                case 2: return st.gib_vu_wirkleistung(0, a);
-                default: return st.gib_vu_mwmin(0, a);
+                    case 0:
+                        return st.gib_vu_summe(0, a);
+                    case 1:
+                        return st.gib_vu_wert(0, a);
+                    case 2:
+                        return st.gib_vu_wirkleistung(0, a);
+                    default:
+                        return st.gib_vu_mwmin(0, a);
                 }
             },
             true);
     }
-    t["$vu_sum_unterb_stat"] = anzahl([](const CStoerung& st) { return static_cast<double>(st.gib_vu_stationen(0, 0)); }, true);
-    t["$vu_sum_unterb_ms_stat"] = anzahl([](const CStoerung& st) { return static_cast<double>(st.gib_vu_stationen(0, 2)); }, true);
+    t["$vu_sum_unterb_stat"] =
+        anzahl([](const CStoerung& st) { return static_cast<double>(st.gib_vu_stationen(0, 0)); }, true);
+    t["$vu_sum_unterb_ms_stat"] =
+        anzahl([](const CStoerung& st) { return static_cast<double>(st.gib_vu_stationen(0, 2)); }, true);
 
     // Weekdays of interruption times.
     t["$wochentag_von_vu_beginn"] = [](const K& k) {
         const CVersorgungsstufen* s = k.stoerung.gib_versorgungsstufe_sortiert_nr(1);
         return text(s ? QString(wochentag(s->gib_beginn_direkt())) : QString());
     };
-    t["$wochentag_von_vu_ausfallzeitbeginn"] = [](const K& k) { return text(wochentag(k.stoerung.gib_vu_beginn(0, 0))); };
+    t["$wochentag_von_vu_ausfallzeitbeginn"] = [](const K& k) {
+        return text(wochentag(k.stoerung.gib_vu_beginn(0, 0)));
+    };
     t["$wochentag_von_vu_ende"] = [](const K& k) {
         const CVersorgungsstufen* s = k.stoerung.gib_versorgungsstufe_sortiert_nr(1);
         return text(s ? QString(wochentag(s->gib_ende_direkt())) : QString());

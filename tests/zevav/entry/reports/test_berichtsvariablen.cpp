@@ -149,6 +149,16 @@ TEST_F(VariablenTest, BearbeiterNachKundenversion)
     }
 }
 
+TEST_F(VariablenTest, NetznameDesNetzdatensatzes)
+{
+    CStoerung* st = fall();
+    st->gib_gg()->setze_beschreibung(CQString("Stadtnetz <Ost>"));
+    CQString zeile("<td>$netzname</td><td>$netznr</td>");
+    EXPECT_EQ(QString(ersetze_variablen(zeile, 0, true)), QStringLiteral("<td>Stadtnetz &lt;Ost&gt;</td><td>7</td>"));
+    setze_aktuelle_stoerung(stoerung(0, 2, false));
+    EXPECT_EQ(wert("$netzname"), QString());
+}
+
 TEST_F(VariablenTest, DatumUndUhrzeitDesBerichts)
 {
     fall();

@@ -36,8 +36,7 @@ TEST_P(VorlagenTest, WaehltDieErsteVorhandeneVariante)
     const SVorlagenfall& f = GetParam();
     for (const auto& d : f.dateien) datei(QLatin1String(d.first), QLatin1String(d.second));
     setze_aktuelle_stoerung(stoerung(f.modus, f.spgruppe, true));
-    const QString erwartet =
-        *f.ordner ? pfad(QLatin1String(f.ordner), QLatin1String(f.erwartet)) : QString();
+    const QString erwartet = *f.ordner ? pfad(QLatin1String(f.ordner), QLatin1String(f.erwartet)) : QString();
     EXPECT_EQ(QString(gib_berichtsvorlage(CQString("kopf"), f.nach_spannung, f.format)), erwartet);
     EXPECT_TRUE(flog.enthaelt(QStringLiteral("Bericht-html ") + erwartet)) << flog.alles().toStdString();
 }
@@ -46,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
     Reihenfolge, VorlagenTest,
     ::testing::Values(
         SVorlagenfall{"oe_vor_allem", 2, 2, 0, 1,
-                      {{"arbeit", "kopf_a_2004.html"}, {"root/support", "kopf_a_oe.html"}, {"arbeit", "kopf_a_oe.html"}},
+                      {{"arbeit", "kopf_a_2004.html"},
+                       {"root/support", "kopf_a_oe.html"},
+                       {"arbeit", "kopf_a_oe.html"}},
                       "arbeit", "kopf_a_oe.html"},
         // Austria clears the format flag: "_2004" outside, not the plain name.
         SVorlagenfall{"oe_ohne_format", 3, 2, 0, 1,
