@@ -204,6 +204,21 @@ INSTANTIATE_TEST_SUITE_P(
         SBlockfall{"wert_mit_klammer", 0, "$if_uw_bezirk[$stoernr]rest", "rest"}),
     [](const ::testing::TestParamInfo<SBlockfall>& i) { return std::string(i.param.name); });
 
+TEST_F(BerichteTest, StationstypenBehaltenDenDrittenTypblock)
+{
+    kunde(24);
+    // No line kind: station types 6 to 16 give type 4, others type 3.
+    for (int t1 : {6, 16, 5}) {
+        CStoerung* st = stoerung(0, 2, true);
+        CVDNFehlerort* fo = st->neuer_fehlerort(true);
+        fo->setze_ltg(99999999);
+        fo->setze_t1(t1);
+        setze_aktuelle_stoerung(st);
+        CQString zeile("$if_huvanto_fe_typ2[B]$if_huvanto_fe_typ3[C]$if_huvanto_fe_typ4[D]");
+        EXPECT_EQ(QString(ersetze_variablen(zeile, 1, true)), QStringLiteral("C")) << t1;
+    }
+}
+
 TEST_F(BerichteTest, SendestatusUndGeplanterAnlass)
 {
     kunde(24);
