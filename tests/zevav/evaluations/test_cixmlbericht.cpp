@@ -1,6 +1,7 @@
 // The XML/XSL report of a fault: template by record kind, title and
 // parameters in the HTML, the immediate mail, failures, the mail subject.
 #include "zevav/evaluations/cixmlbericht.h"
+#include "zevav/evaluations/mailtext_variablen.h"
 
 #include "tests/support/testhilfen.h"
 #include "tests/users/db/bv_testdatenbank.h"
@@ -118,6 +119,24 @@ TEST_F(XmlBericht, ArbeitsnachweisMitTitel)
     EXPECT_NE(html.find("checkbox_aus.jpg"), std::string::npos);
     EXPECT_NE(html.find("F2"), std::string::npos);
     EXPECT_EQ(b.gib_fenster()->windowTitle(), QString("Arbeitsnachweis Zevav 1"));
+    delete b.gib_fenster();
+}
+
+TEST_F(XmlBericht, MailtextZeilenweiseDurchDieErsetzung)
+{
+    CStoerung* s = stoerung("F4", true);
+    const FMailzeileErsetzen vorher = gib_mailzeilen_ersetzung();
+    QStringList gesehen;
+    gib_mailzeilen_ersetzung() = [&gesehen, s](CStoerung& st, const CQString& zeile) {
+        EXPECT_EQ(&st, s);
+        gesehen << zeile;
+        return CQString(QStringLiteral("<%1>").arg(zeile));
+    };
+    CIXmlBericht b(nullptr, CQString("Bericht"));
+    ASSERT_TRUE(b.erzeuge_stoerungsbericht(s, CBerichtParameter(), CQString(), CQString("Nr $stoernr\n\nGruss")));
+    gib_mailzeilen_ersetzung() = vorher;
+    EXPECT_EQ(gesehen, (QStringList{"Nr $stoernr", "Gruss"}));
+    EXPECT_EQ(QString(b.gib_fenster()->gib_browser()->gib_mailtext()), QStringLiteral("<Nr $stoernr>\n\n<Gruss>"));
     delete b.gib_fenster();
 }
 

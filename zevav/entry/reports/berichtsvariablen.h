@@ -34,7 +34,8 @@ void fuege_allgemeine_variablen_hinzu(CVariablentabelle& tabelle);
 void fuege_stufenvariablen_hinzu(CVariablentabelle& tabelle);
 void fuege_kundenvariablen_hinzu(CVariablentabelle& tabelle);
 // The entries that exist only under one customer version (25, 24); false
-// when the version has no entry for the name.
+// when the version has no entry for the name (customer version 24 then
+// answers with an empty text).
 bool gib_versionsvariable(unsigned version, const QString& name, const SVariablenkontext& kontext,
                           SBerichtswert& wert);
 

@@ -27,10 +27,7 @@ namespace {
 
 using K = SVariablenkontext;
 
-bool modus_1_oder_3(const CStoerung& st)
-{
-    return st.gib_erfassungsmodus() == 1 || st.gib_erfassungsmodus() == 3;
-}
+bool modus_1_oder_3(const CStoerung& st) { return st.gib_erfassungsmodus() == 1 || st.gib_erfassungsmodus() == 3; }
 
 // A code text of the key; a part that has no code gives an empty text.
 template <class F>
@@ -69,14 +66,11 @@ CQString gueltig_datum(const CZeitVDN& zeit) { return zeit.ist_ungueltig() ? CQS
 CQString gueltig_wochentag(const CZeitVDN& zeit) { return zeit.ist_ungueltig() ? CQString() : wochentag(zeit); }
 
 // Remark converted for HTML, line breaks as "<br>".
-SBerichtswert bemerkung_html(const CQString& text)
-{
-    return html(mit_umbruechen(CQHtml::ersetze_html_zeichen(text)));
-}
+SBerichtswert bemerkung_html(const CQString& text) { return html(mit_umbruechen(CQHtml::ersetze_html_zeichen(text))); }
 
 CQString anzeigename(const CQString& login)
 {
-    const CQString name = gib_anwender_name(login);
+    const CQString name = gib_anwender_langname(login);
     return name.isEmpty() ? login : name;
 }
 
@@ -137,7 +131,7 @@ void fuege_allgemeine_variablen_hinzu(CVariablentabelle& t)
     t["$evuname"] = [](const K& k) { return text(gib_katalogtext(k.stoerung.gib_schluessel().evunummer)); };
     t["$netzname"] = [](const K& k) {
         const auto netz = k.stoerung.gib_gg();
-        return text(netz ? QString(netz->gib_name()) : QString());
+        return text(netz ? QString(netz->gib_beschreibung()) : QString());
     };
     t["$netznr"] = [](const K& k) { return text(k.stoerung.gib_schluessel().netz_nr); };
     t["$xu"] = [](const K& k) { return text(spannungsgruppe_code(k.stoerung)); };
@@ -146,7 +140,9 @@ void fuege_allgemeine_variablen_hinzu(CVariablentabelle& t)
         return html(QStringLiteral("<b>") + spannungstext(k.stoerung).toHtmlEscaped() + QLatin1Char(' ') + tr("kV") +
                     QStringLiteral("</b>"));
     };
-    t["$xu_lang"] = [](const K& k) { return text(katalogtext("Spannungsgruppe_DE", spannungsgruppe_code(k.stoerung))); };
+    t["$xu_lang"] = [](const K& k) {
+        return text(katalogtext("Spannungsgruppe_DE", spannungsgruppe_code(k.stoerung)));
+    };
     t["$xu_spg"] = [](const K& k) { return text(spannungstext(k.stoerung)); };
     t["$xl"] = [](const K& k) {
         return text(code_text([&k] { return k.stoerung.gib_schluessel().gib_netzart_text(); }));
@@ -156,8 +152,9 @@ void fuege_allgemeine_variablen_hinzu(CVariablentabelle& t)
     };
     t["$xs"] = [](const K& k) { return text(modus_1_oder_3(k.stoerung) ? sternpunkt_code(k.stoerung) : QString()); };
     t["$xs_lang"] = [](const K& k) {
-        return text(modus_1_oder_3(k.stoerung) ? QString(katalogtext("Sternpunktbehandlung", sternpunkt_code(k.stoerung)))
-                                               : QString());
+        return text(modus_1_oder_3(k.stoerung)
+                        ? QString(katalogtext("Sternpunktbehandlung", sternpunkt_code(k.stoerung)))
+                        : QString());
     };
     t["$sternpunkt_tag"] = [](const K& k) {
         return tabellenzeile(modus_1_oder_3(k.stoerung), "Sternpunktb.", "<td>$xs</td>", "<td>$xs_lang</td>");
@@ -167,9 +164,9 @@ void fuege_allgemeine_variablen_hinzu(CVariablentabelle& t)
     };
     t["$xe"] = [](const K& k) { return text(modus_1_oder_3(k.stoerung) ? erdschluss_code(k.stoerung) : QString()); };
     t["$xe_lang"] = [](const K& k) {
-        return text(modus_1_oder_3(k.stoerung)
-                        ? QString(katalogtext("Erfassung selbsterloeschender Erdschluesse", erdschluss_code(k.stoerung)))
-                        : QString());
+        return text(modus_1_oder_3(k.stoerung) ? QString(katalogtext("Erfassung selbsterloeschender Erdschluesse",
+                                                                     erdschluss_code(k.stoerung)))
+                                               : QString());
     };
     t["$eserfassung_tag"] = [](const K& k) {
         return tabellenzeile(modus_1_oder_3(k.stoerung), "ES-Erfassung", "<td>$xe</td>", "<td>$xe_lang</td>");
@@ -216,7 +213,8 @@ void fuege_allgemeine_variablen_hinzu(CVariablentabelle& t)
     t["$relevant"] = [](const K& k) { return text(ja_nein(k.stoerung.ist_vdnrelevant(false))); };
     t["$vu_kenn"] = [](const K& k) { return text(QString::fromStdString(k.stoerung.gib_unterbrechung_code())); };
     t["$vu"] = [](const K& k) {
-        return text(katalogtext("Versorgungsunterbrechung", QString::fromStdString(k.stoerung.gib_unterbrechung_code())));
+        return text(
+            katalogtext("Versorgungsunterbrechung", QString::fromStdString(k.stoerung.gib_unterbrechung_code())));
     };
     t["$hr_lang"] = [](const K& k) {
         const QString code = code_text([&k] { return k.stoerung.gib_hr_code(); });
@@ -236,7 +234,9 @@ void fuege_allgemeine_variablen_hinzu(CVariablentabelle& t)
 
     // Remarks as HTML. The second remark of "$umlauf" is the fault's own
     // text: escaped, then its line breaks.
-    t["$umlauf"] = [](const K& k) { return html(mit_umbruechen(QString(k.stoerung.gib_bemerkung2()).toHtmlEscaped())); };
+    t["$umlauf"] = [](const K& k) {
+        return html(mit_umbruechen(QString(k.stoerung.gib_bemerkung2()).toHtmlEscaped()));
+    };
     t["$bemerkung"] = [](const K& k) { return bemerkung_html(k.stoerung.gib_bemerkung()); };
     t["$beschreibung"] = [](const K& k) { return bemerkung_html(k.stoerung.gib_bemerkung2()); };
     t["$ereignisliste"] = [](const K& k) { return bemerkung_html(k.stoerung.gib_bemerkung3()); };
@@ -256,8 +256,12 @@ void fuege_allgemeine_variablen_hinzu(CVariablentabelle& t)
         const unsigned v = gib_ovmisc_kundenversion();
         return text(v == 2 || v == 20 || v == 25 ? anzeigename(login) : login);
     };
-    t["$anwender_telefon"] = [](const K& k) { return text(gib_anwender_telefon(k.stoerung.gib_userletzteaenderung())); };
-    t["$anwender_telefax"] = [](const K& k) { return text(gib_anwender_telefax(k.stoerung.gib_userletzteaenderung())); };
+    t["$anwender_telefon"] = [](const K& k) {
+        return text(gib_anwender_telefon(k.stoerung.gib_userletzteaenderung()));
+    };
+    t["$anwender_telefax"] = [](const K& k) {
+        return text(gib_anwender_telefax(k.stoerung.gib_userletzteaenderung()));
+    };
     t["$anwender_email"] = [](const K& k) {
         return text(gib_anwender_emailadresse(k.stoerung.gib_userletzteaenderung()));
     };

@@ -8,7 +8,7 @@
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/cqcat.h"
-#include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/verzeichnisse.h"
 #include "foundation/widgets/czeitvdn.h"
 
@@ -23,12 +23,6 @@ CStoerung*& aktuelle_stoerung()
 {
     static CStoerung* stoerung = nullptr;
     return stoerung;
-}
-
-CQStringSteuer& gib_sv_privat_mapito()
-{
-    static auto* variable = new CQStringSteuer(CQString("/Privat/MapiTo"), "", CQString(""), false);
-    return *variable;
 }
 
 const CVariablentabelle& tabelle()
@@ -108,7 +102,7 @@ const CQString& gib_zeittext(const CZeitVDN& zeit)
 
 CQString zahl_als_text(int wert) { return CQString(QString::number(wert)); }
 
-CQString gib_mapi_empfaenger() { return gib_sv_privat_mapito().gib_qwert(); }
+CQString gib_mapi_empfaenger() { return gib_text_einstellung("/Privat/MapiTo"); }
 
 SBerichtswert gib_berichtswert(const CQString& name, int index, bool& bekannt)
 {

@@ -33,7 +33,11 @@ CQString gib_mapi_empfaenger();
 // fault location or stage (from 1), 0 where none applies.
 CQString gib_variablenwert(const CQString& name, int index);
 
-// Expands one template line in place and returns it.
+// Expands one template line in place and returns it. leer_als_nbsp marks
+// HTML output: text values of the fault are escaped there and empty values
+// become "&nbsp;". Under customer version 24 the conditional blocks of the
+// template line are decided first. Unknown words and unclosed blocks are
+// logged with the line.
 CQString& ersetze_variablen(CQString& zeile, int index, bool leer_als_nbsp);
 // A short template text expanded with index 0, empty values as "&nbsp;".
 CQString ersetze_variablen_text(const char* text);

@@ -36,8 +36,7 @@ TEST_P(VorlagenTest, WaehltDieErsteVorhandeneVariante)
     const SVorlagenfall& f = GetParam();
     for (const auto& d : f.dateien) datei(QLatin1String(d.first), QLatin1String(d.second));
     setze_aktuelle_stoerung(stoerung(f.modus, f.spgruppe, true));
-    const QString erwartet =
-        *f.ordner ? pfad(QLatin1String(f.ordner), QLatin1String(f.erwartet)) : QString();
+    const QString erwartet = *f.ordner ? pfad(QLatin1String(f.ordner), QLatin1String(f.erwartet)) : QString();
     EXPECT_EQ(QString(gib_berichtsvorlage(CQString("kopf"), f.nach_spannung, f.format)), erwartet);
     EXPECT_TRUE(flog.enthaelt(QStringLiteral("Bericht-html ") + erwartet)) << flog.alles().toStdString();
 }
@@ -46,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
     Reihenfolge, VorlagenTest,
     ::testing::Values(
         SVorlagenfall{"oe_vor_allem", 2, 2, 0, 1,
-                      {{"arbeit", "kopf_a_2004.html"}, {"root/support", "kopf_a_oe.html"}, {"arbeit", "kopf_a_oe.html"}},
+                      {{"arbeit", "kopf_a_2004.html"},
+                       {"root/support", "kopf_a_oe.html"},
+                       {"arbeit", "kopf_a_oe.html"}},
                       "arbeit", "kopf_a_oe.html"},
         // Austria clears the format flag: "_2004" outside, not the plain name.
         SVorlagenfall{"oe_ohne_format", 3, 2, 0, 1,
@@ -202,6 +203,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Values inserted into a block can not close it.
         SBlockfall{"wert_mit_klammer", 0, "$if_uw_bezirk[$stoernr]rest", "rest"}),
     [](const ::testing::TestParamInfo<SBlockfall>& i) { return std::string(i.param.name); });
+
+TEST_F(BerichteTest, StationstypenBehaltenDenDrittenTypblock)
+{
+    kunde(24);
+    // No line kind: station types 6 to 16 give type 4, others type 3.
+    for (int t1 : {6, 16, 5}) {
+        CStoerung* st = stoerung(0, 2, true);
+        CVDNFehlerort* fo = st->neuer_fehlerort(true);
+        fo->setze_ltg(99999999);
+        fo->setze_t1(t1);
+        setze_aktuelle_stoerung(st);
+        CQString zeile("$if_huvanto_fe_typ2[B]$if_huvanto_fe_typ3[C]$if_huvanto_fe_typ4[D]");
+        EXPECT_EQ(QString(ersetze_variablen(zeile, 1, true)), QStringLiteral("C")) << t1;
+    }
+}
 
 TEST_F(BerichteTest, SendestatusUndGeplanterAnlass)
 {
