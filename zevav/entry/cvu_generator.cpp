@@ -237,6 +237,7 @@ void CVU_generator::richte_tabelle_ein()
     } else {
         fspalten.anzahl = ftabelle->gib_spaltenzahl();
     }
+    if (kv == 5 || kv == 25) richte_tabelle_morbrin_zobrel_ein();
     for (int spalte : {fspalten.rn2, fspalten.last, fspalten.rn3, fspalten.rt, fspalten.rn4, fspalten.area,
                        fspalten.trafo, fspalten.relevant})
         if (spalte >= 0) ftabelle->setze_spaltenausrichtung(spalte, Qt::AlignHCenter);
@@ -303,7 +304,12 @@ void CVU_generator::setze_stoerung(CStoerung* astoerung)
         form.itemLabel->show();
         form.itemValue->show();
     }
-    if (fstoerung && fzeitfilter) {
+    const unsigned kv = gib_ovmisc_kundenversion();
+    if (kv == 5 && !fleitsystem) {
+        setze_morbrin_vorgabe(beginn, ende);
+    } else if (kv == 25 && !fleitsystem) {
+        setze_zobrel_vorgabe(beginn, ende);
+    } else if (fstoerung && fzeitfilter) {
         const SZeitraum z = schlage_zeiten_vor(*fstoerung, gib_sv_privat_auto_vu_beginn().gib_qwert(),
                                                gib_sv_privat_auto_vu_ende().gib_qwert());
         beginn = z.beginn;
@@ -378,23 +384,27 @@ CQString CVU_generator::gib_filterteil(CQString afilter, unsigned int apos)
 
 bool CVU_generator::fuelle_uwsw_liste(const CQString& auswahl)
 {
-    (void)auswahl;
+    const unsigned kv = gib_ovmisc_kundenversion();
     const bool alt = fsignale_blockiert;
     blockiere_signale(true);
     form.cuwswBox->clear();
+    bool gefunden = false;
+    if (kv == 5 || kv == 25) gefunden = fuelle_uwsw_morbrin_zobrel(auswahl);
     blockiere_signale(alt);
-    return false;
+    return gefunden;
 }
 
 bool CVU_generator::fuelle_stkabk_liste(const CQString& auswahl)
 {
-    (void)auswahl;
+    const unsigned kv = gib_ovmisc_kundenversion();
     const bool alt = fsignale_blockiert;
     blockiere_signale(true);
     form.cstkabkBox->clear();
+    bool gefunden = false;
+    if (kv == 5 || kv == 25) gefunden = fuelle_stkabk_morbrin_zobrel(auswahl);
     blockiere_signale(alt);
     if (!fsignale_blockiert) cstkabkSlot(0);
-    return false;
+    return gefunden;
 }
 
 void CVU_generator::cuwswSlot(int index)
@@ -437,6 +447,10 @@ void CVU_generator::lese_stationen(int)
     ftabelle->loesche_alle_zeilen();
     fzeilen.clear();
     const unsigned kv = gib_ovmisc_kundenversion();
+    if (!fzeitfilter && (kv == 5 || kv == 25)) {
+        lese_stationen_morbrin_zobrel();
+        return;
+    }
     if (!fzeitfilter) return;
     const SVuQuelle q = lies_quelle();
     if (kv == 41 || !q.db) return;
@@ -456,6 +470,7 @@ void CVU_generator::lese_stationen(int)
     }
     ftabelle->passe_spaltenbreiten_an(false);
     if (fspalten.beginn >= 0) ftabelle->setze_sortierindikator(fspalten.beginn);
+    if (kv == 5) ftabelle->setze_sortierindikator(1);
 }
 
 // ---- times ----
@@ -677,4 +692,5 @@ void registriere_vu_generator()
         if (stufe) return ergebnis == QDialog::Accepted && dialog.ist_stufe_geschrieben() ? 1 : 0;
         return dialog.gib_anzahl_neue_vu();
     };
+    registriere_morbrin_auswahl();
 }
