@@ -202,6 +202,11 @@ protected:
                                "('A2', 'Station B', %1, 'S-B', '400', '3', '0', '0', '0', '0', '0', '0', '0', '0'), "
                                "('A1', 'Station C', %1, 'S-C', '100', '1', '', '', '', '', '', '', '', '')")
                     .arg(n));
+            // A feeder field of the lines: stage 1 keyed like the line stage 1.
+            sql(QStringLiteral("INSERT INTO vstoe_unterbrechung1 VALUES ('L1', %1, 'Leitungsfeld')").arg(n));
+            sql(QStringLiteral("INSERT INTO vstoe_unterbrechung2 VALUES ('L1', 'T1', %1, 'Feld T1'), "
+                               "('L1', 'T2', %1, 'Feld T2')")
+                    .arg(n));
             sql(QStringLiteral("INSERT INTO vstoe_fehlerort1 VALUES ('F1', %1, 'Feld')").arg(n));
             sql(QStringLiteral("INSERT INTO vstoe_fehlerort2 VALUES ('F1', 'G1', %1, 'Gruppe')").arg(n));
             sql(QStringLiteral("INSERT INTO vstoe_fehlerort3 VALUES "
@@ -301,6 +306,33 @@ TEST_P(MorbrinGenerator, VorgabeJeModus)
         }
         if (f.modus == Station) {
             EXPECT_EQ(d.gib_zeit_beginn(), c->gib_beginn_direkt());
+        }
+        fdialog.reset();
+    }
+}
+
+// No stage the view knows: the fault's line (for low voltage first its
+// network station's line) gives the filter boxes.
+TEST_P(MorbrinGenerator, VorgabeAusDerLeitungDerStoerung)
+{
+    struct SFall {
+        int spgruppe;
+        const char* leitung;
+        const char* stkabk;
+    };
+    for (const SFall& f : {SFall{2, "T1", "Feld T1"}, SFall{0, "N-9", "Feld T2"}, SFall{2, "T9", ""}}) {
+        SCOPED_TRACE(f.leitung);
+        CStoerung* s = fall(f.spgruppe);
+        stufe(s, "S-X", 9);
+        s->setze_morbrinkeyleitung(CQString(f.leitung));
+        CVU_generator& d = dialog();
+        d.setze_stoerung(s);
+        EXPECT_EQ(d.gib_ansicht_morbrin()->gib_art(), 0);
+        if (f.stkabk[0]) {
+            EXPECT_EQ(d.form.cuwswBox->currentText(), QStringLiteral("Leitungsfeld"));
+            EXPECT_EQ(d.form.cstkabkBox->currentText(), QLatin1String(f.stkabk));
+        } else {
+            EXPECT_EQ(d.form.cuwswBox->currentIndex(), 0);
         }
         fdialog.reset();
     }
