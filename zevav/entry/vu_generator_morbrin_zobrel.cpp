@@ -26,6 +26,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace vu_generator;
 
 namespace {
@@ -105,11 +107,7 @@ void CVU_generator::setze_kundenspalten()
     fspalten.rn2 = 2;
     fspalten.rt = 3;
     fspalten.trafo = 4;
-    for (int i = 0; i < 5; ++i) {
-        fspalten.zusatz[i] = CQString();
-        ++fspalten.anzahl;
-    }
-    fspalten.zusatz.clear();
+    fspalten.anzahl = 5;
     const QStringList namen = QString(CZOBREL_view_vu::gib_zusatzspalten()).split(QLatin1Char(','), Qt::SkipEmptyParts);
     const SSpaltenzuordnung keine;
     for (const QString& name : namen) {
