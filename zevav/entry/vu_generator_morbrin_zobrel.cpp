@@ -355,8 +355,9 @@ CQString CVU_generator::gib_vorauswahl() const
 {
     const CQString leer;
     if (fauswahl_leitung)
-        return fstoerung ? fstoerung->gib_morbrinkeyleitung()
-                         : vu_generator::gib_filterteil(gib_sv_privat_filter_leitung_umspannungauswahl().gib_qwert(), 0);
+        return fstoerung
+                   ? fstoerung->gib_morbrinkeyleitung()
+                   : vu_generator::gib_filterteil(gib_sv_privat_filter_leitung_umspannungauswahl().gib_qwert(), 0);
     if (fauswahl_fehlerort || fauswahl_abzweig) {
         if (!fstoerung) return vu_generator::gib_filterteil(gib_sv_privat_filter_cfehlerortauswahl().gib_qwert(), 0);
         const auto* fo = dynamic_cast<const CVDNFehlerort*>(ffehlerort);

@@ -156,8 +156,9 @@ QList<CQString> CZOBREL_view_vu::gib_stufe2_liste(int32_t position)
     int32_t nr = 0;
     CSqlFelder werte;
     werte.binde(QString(eintrag(fstufe1_keys, position)));
-    QString sql = QStringLiteral("SELECT ORTSNETZ_NUMMER, ORTSNETZ_NAME, COUNT(*) FROM %1 WHERE BETRIEBSSTELLE_NAME = ?")
-                      .arg(QString(ftabelle));
+    QString sql =
+        QStringLiteral("SELECT ORTSNETZ_NUMMER, ORTSNETZ_NAME, COUNT(*) FROM %1 WHERE BETRIEBSSTELLE_NAME = ?")
+            .arg(QString(ftabelle));
     if (fnennspannung != -1) {
         sql += QStringLiteral(" AND %1 = ?").arg(QString(fspannungsspalte));
         werte.binde(fnennspannung);
@@ -334,7 +335,8 @@ CQString CZOBREL_view_vu::gib_station_datum(const CQString& schluesselspalte, co
     // Column names are written into the statement: identifiers only.
     static const QRegularExpression bezeichner(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!bezeichner.match(schluesselspalte).hasMatch() || !bezeichner.match(spalte).hasMatch()) {
-        CQCat::gib_instanz()->error(CQString(QStringLiteral("CZOBREL_view_vu::gib_station_datum: ungültiger Spaltenname")));
+        CQCat::gib_instanz()->error(
+            CQString(QStringLiteral("CZOBREL_view_vu::gib_station_datum: ungültiger Spaltenname")));
         return CQString();
     }
     CSqlFelder werte;

@@ -72,7 +72,8 @@ protected:
     {
         QStringList optional;
         for (int i = 0; i < 19; ++i) optional << QStringLiteral("'o%1'").arg(i);
-        sql(QStringLiteral("INSERT INTO ZOBREL_ANLAGEN VALUES (%1, %2)").arg(QString::fromUtf8(werte), optional.join(',')));
+        sql(QStringLiteral("INSERT INTO ZOBREL_ANLAGEN VALUES (%1, %2)")
+                .arg(QString::fromUtf8(werte), optional.join(',')));
     }
 };
 
@@ -222,7 +223,8 @@ TEST(ZobrelTitel, ZusatzspaltenUndUeberschriften)
         EXPECT_EQ(QString(CZOBREL_view_vu::gib_spaltentitel(CQString(name))), QString::fromUtf8(titel)) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Datenbanken, ZobrelView, ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB));
+INSTANTIATE_TEST_SUITE_P(Datenbanken, ZobrelView,
+                         ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB));
 
 // ---- MORBRIN ----
 
@@ -232,10 +234,12 @@ protected:
     {
         ViewTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        for (const QString& t : {QStringLiteral("vstoe_unterbrechung"), QStringLiteral("vstoe_fehlerort"), QStringLiteral("vstoe_ltg_umspannung")}) {
+        for (const QString& t : {QStringLiteral("vstoe_unterbrechung"), QStringLiteral("vstoe_fehlerort"),
+                                 QStringLiteral("vstoe_ltg_umspannung")}) {
             // Stage 1: key, spggrp, text; stage 2: key1, key, spggrp, text;
             // stage 3: key2, text, spggrp, key, power, customers, 8 values.
-            sql(QStringLiteral("CREATE TABLE %1 (`key` VARCHAR(20), spggrp INTEGER, name VARCHAR(40))").arg(t + QStringLiteral("1")));
+            sql(QStringLiteral("CREATE TABLE %1 (`key` VARCHAR(20), spggrp INTEGER, name VARCHAR(40))")
+                    .arg(t + QStringLiteral("1")));
             sql(QStringLiteral("CREATE TABLE %1 (key1 VARCHAR(20), `key` VARCHAR(20), spggrp INTEGER, "
                                "name VARCHAR(40))")
                     .arg(t + QStringLiteral("2")));
@@ -354,6 +358,7 @@ TEST_P(MorbrinView, FehlendeTabelleGibtLeereListen)
     EXPECT_EQ(QString(v.gib_stationsschluessel(0)), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Datenbanken, MorbrinView, ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB));
+INSTANTIATE_TEST_SUITE_P(Datenbanken, MorbrinView,
+                         ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB));
 
 }  // namespace

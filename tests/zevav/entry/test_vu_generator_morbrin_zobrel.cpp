@@ -179,8 +179,10 @@ protected:
         KundenGenerator::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         kunde(5);
-        for (const QString& t : {QStringLiteral("vstoe_unterbrechung"), QStringLiteral("vstoe_fehlerort"), QStringLiteral("vstoe_ltg_umspannung")}) {
-            sql(QStringLiteral("CREATE TABLE %1 (`key` VARCHAR(20), spggrp INTEGER, name VARCHAR(40))").arg(t + QStringLiteral("1")));
+        for (const QString& t : {QStringLiteral("vstoe_unterbrechung"), QStringLiteral("vstoe_fehlerort"),
+                                 QStringLiteral("vstoe_ltg_umspannung")}) {
+            sql(QStringLiteral("CREATE TABLE %1 (`key` VARCHAR(20), spggrp INTEGER, name VARCHAR(40))")
+                    .arg(t + QStringLiteral("1")));
             sql(QStringLiteral("CREATE TABLE %1 (key1 VARCHAR(20), `key` VARCHAR(20), spggrp INTEGER, "
                                "name VARCHAR(40))")
                     .arg(t + QStringLiteral("2")));
@@ -391,10 +393,20 @@ TEST_P(MorbrinGenerator, SpaltenUndZellenJeStoerung)
         QStringList station_a;
     };
     const SFall faelle[] = {
-        {"ohne Störung", false, 2, 2024, {"Stationskennung", "Stationsname", "inst. Sr [MVA]"}, {"Station A", "S-A", "1.25"}},
-        {"MS 2024", true, 2, 2024, QStringList{"Stationskennung", "Stationsname", "unterbr. Sr [MVA]", "Anzahl Kunden"} + rt,
+        {"ohne Störung",
+         false,
+         2,
+         2024,
+         {"Stationskennung", "Stationsname", "inst. Sr [MVA]"},
+         {"Station A", "S-A", "1.25"}},
+        {"MS 2024", true, 2, 2024,
+         QStringList{"Stationskennung", "Stationsname", "unterbr. Sr [MVA]", "Anzahl Kunden"} + rt,
          QStringList{"Station A", "S-A", "1.25", "7"} + rt_a},
-        {"MS 2014", true, 2, 2014, {"Stationskennung", "Stationsname", "unterbr. Sr [MVA]", "Anzahl Kunden"},
+        {"MS 2014",
+         true,
+         2,
+         2014,
+         {"Stationskennung", "Stationsname", "unterbr. Sr [MVA]", "Anzahl Kunden"},
          {"Station A", "S-A", "1.25", "7"}},
         {"NS 2024", true, 0, 2024, QStringList{"Kennung Abzweig", "Name Abzweig", "Anzahl Kunden"} + rt,
          QStringList{"Station A", "S-A", "7"} + rt_a},
@@ -501,7 +513,8 @@ TEST_P(MorbrinGenerator, StationsUndSchalterwahlDerFehlerortitems)
     gib_morbrin_schalterwahl() = alt_schalter;
 }
 
-INSTANTIATE_TEST_SUITE_P(Datenbanken, MorbrinGenerator, ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB));
+INSTANTIATE_TEST_SUITE_P(Datenbanken, MorbrinGenerator,
+                         ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB));
 
 // ---- customer version 25 ----
 
@@ -529,7 +542,8 @@ protected:
     {
         QStringList optional;
         for (int i = 0; i < 19; ++i) optional << QStringLiteral("'o%1'").arg(i);
-        sql(QStringLiteral("INSERT INTO ZOBREL_ANLAGEN VALUES (%1, %2)").arg(QString::fromUtf8(werte), optional.join(',')));
+        sql(QStringLiteral("INSERT INTO ZOBREL_ANLAGEN VALUES (%1, %2)")
+                .arg(QString::fromUtf8(werte), optional.join(',')));
     }
 };
 
@@ -600,7 +614,8 @@ TEST_P(ZobrelGenerator, ErzeugungsmodusErsteBekannteStufe)
     EXPECT_TRUE(d.grab().save(ablage + QStringLiteral("/vu_generator_kunde25.png")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Datenbanken, ZobrelGenerator, ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB));
+INSTANTIATE_TEST_SUITE_P(Datenbanken, ZobrelGenerator,
+                         ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB));
 
 // The headers of the customer-25 source by fault.
 class ZobrelKoepfe : public erfassung_test::ErfassungTest {};
