@@ -6,7 +6,6 @@
 
 #include "zevav/entry/cfehlerorteitem_morbrin.h"
 #include "zevav/entry/cfehlerorteitemb.h"
-#include "zevav/model/cschluessel.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
@@ -36,10 +35,8 @@ QString tr_kunde(const char* text) { return QCoreApplication::translate("CVU_gen
 
 const char* const RT_TITEL[] = {"RT_R_S", "RT_R_I", "RT_R_L", "RT_K_E", "RT_K_H", "RT_K_G", "RT_K_L", "RT_K_S"};
 
-int spannungsgruppe(const CStoerung* st)
-{
-    return static_cast<int>(st ? st->gib_schluessel().spgruppe : CSchluessel().spgruppe);
-}
+// The fault's voltage group; without fault -1, no voltage condition.
+int spannungsgruppe(const CStoerung* st) { return st ? static_cast<int>(st->gib_schluessel().spgruppe) : -1; }
 
 CVersorgungsstufen* als_stufe(CVu_base* vu) { return dynamic_cast<CVersorgungsstufen*>(vu); }
 
@@ -203,7 +200,7 @@ void CVU_generator::setze_morbrin_vorgabe(CZeitVDN& beginn, CZeitVDN& ende)
         ftabelle->verberge_spalte(2);
         ftabelle->setze_tooltip(CQString(tr_kunde("Station durch Anklicken übernehmen")));
     }
-    const int spg = fstoerung ? spannungsgruppe(fstoerung) : -1;
+    const int spg = spannungsgruppe(fstoerung);
     CQString key;
     const auto bekannt = [&](const CQString& k) { return !k.isEmpty() && ansicht->hat_schluessel(k); };
     // The first stage whose station the view knows gives the key and the

@@ -614,6 +614,26 @@ TEST_P(ZobrelGenerator, ErzeugungsmodusErsteBekannteStufe)
     EXPECT_TRUE(d.grab().save(ablage + QStringLiteral("/vu_generator_kunde25.png")));
 }
 
+// Without fault (the fault filter's station choice) every voltage is
+// listed, the stored choice is preselected and a click stores the new one.
+TEST_P(ZobrelGenerator, OhneStoerungAlleSpannungen)
+{
+    const CQString alt = gib_sv_privat_filter_snameauswahl().gib_qwert();
+    gib_sv_privat_filter_snameauswahl().setze_qwert(CQString("702;Au 2"));
+    CVU_generator& d = dialog(true);
+    d.setze_versorgungsstufe(nullptr);
+    EXPECT_EQ(d.gib_ansicht_zobrel()->gib_nennspannung(), -1);
+    QStringList stellen;
+    for (int i = 0; i < d.form.cuwswBox->count(); ++i) stellen << d.form.cuwswBox->itemText(i);
+    EXPECT_EQ(stellen, (QStringList{"", "Nord", "Süd"}));
+    EXPECT_EQ(sortiert(spalte(d, 0)), (QStringList{"501", "701", "702", "709", "801"}));
+    EXPECT_EQ(ausgewaehlt(d), QStringList{"702"});
+    klicke(d, zeile_von(d, "709"));
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(QString(gib_sv_privat_filter_snameauswahl().gib_qwert()), QStringLiteral("709;Au 9"));
+    gib_sv_privat_filter_snameauswahl().setze_qwert(alt);
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken, ZobrelGenerator,
                          ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB));
 
