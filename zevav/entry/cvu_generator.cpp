@@ -239,6 +239,7 @@ void CVU_generator::richte_tabelle_ein()
     } else {
         fspalten.anzahl = ftabelle->gib_spaltenzahl();
     }
+    if (kv == 5 || kv == 25) richte_tabelle_morbrin_zobrel_ein();
     for (int spalte : {fspalten.rn2, fspalten.last, fspalten.rn3, fspalten.rt, fspalten.rn4, fspalten.area,
                        fspalten.trafo, fspalten.relevant})
         if (spalte >= 0) ftabelle->setze_spaltenausrichtung(spalte, Qt::AlignHCenter);
@@ -305,7 +306,17 @@ void CVU_generator::setze_stoerung(CStoerung* astoerung)
         form.itemLabel->show();
         form.itemValue->show();
     }
-    const bool kundenvorgabe = fstoerung && setze_kundenvorgabe(beginn, ende);
+    const unsigned kv = gib_ovmisc_kundenversion();
+    bool kundenvorgabe = false;
+    if (kv == 5 && !fleitsystem) {
+        setze_morbrin_vorgabe(beginn, ende);
+        kundenvorgabe = true;
+    } else if (kv == 25 && !fleitsystem) {
+        setze_zobrel_vorgabe(beginn, ende);
+        kundenvorgabe = true;
+    } else {
+        kundenvorgabe = fstoerung && setze_kundenvorgabe(beginn, ende);
+    }
     if (!kundenvorgabe && fstoerung && fzeitfilter) {
         const SZeitraum z = schlage_zeiten_vor(*fstoerung, gib_sv_privat_auto_vu_beginn().gib_qwert(),
                                                gib_sv_privat_auto_vu_ende().gib_qwert());
@@ -316,7 +327,6 @@ void CVU_generator::setze_stoerung(CStoerung* astoerung)
     if (fstoerung && !fohne_stoerung && !fauswahl_leitung && !fauswahl_fehlerort && !fauswahl_abzweig)
         setze_datumsfelder(beginn, ende);
     blockiere_signale(false);
-    const unsigned kv = gib_ovmisc_kundenversion();
     if (kv == 16 || kv == 22)
         lese_stationen();
     else if (fauswahl_leitung)
@@ -384,22 +394,30 @@ CQString CVU_generator::gib_filterteil(CQString afilter, unsigned int apos)
 
 bool CVU_generator::fuelle_uwsw_liste(const CQString& auswahl)
 {
+    const unsigned kv = gib_ovmisc_kundenversion();
     const bool alt = fsignale_blockiert;
     blockiere_signale(true);
     form.cuwswBox->clear();
     bool gefunden = false;
-    fuelle_kunden_uwsw(auswahl, gefunden);
+    if (kv == 5 || kv == 25)
+        gefunden = fuelle_uwsw_morbrin_zobrel(auswahl);
+    else
+        fuelle_kunden_uwsw(auswahl, gefunden);
     blockiere_signale(alt);
     return gefunden;
 }
 
 bool CVU_generator::fuelle_stkabk_liste(const CQString& auswahl)
 {
+    const unsigned kv = gib_ovmisc_kundenversion();
     const bool alt = fsignale_blockiert;
     blockiere_signale(true);
     form.cstkabkBox->clear();
     bool gefunden = false;
-    fuelle_kunden_stkabk(auswahl, gefunden);
+    if (kv == 5 || kv == 25)
+        gefunden = fuelle_stkabk_morbrin_zobrel(auswahl);
+    else
+        fuelle_kunden_stkabk(auswahl, gefunden);
     blockiere_signale(alt);
     if (!fsignale_blockiert) cstkabkSlot(0);
     return gefunden;
@@ -451,7 +469,10 @@ void CVU_generator::lese_stationen(int)
     fzeilen.clear();
     const unsigned kv = gib_ovmisc_kundenversion();
     if (!fzeitfilter) {
-        lese_kundenstationen();
+        if (kv == 5 || kv == 25)
+            lese_stationen_morbrin_zobrel();
+        else
+            lese_kundenstationen();
         return;
     }
     const SVuQuelle q = lies_quelle();
@@ -472,6 +493,7 @@ void CVU_generator::lese_stationen(int)
     }
     ftabelle->passe_spaltenbreiten_an(false);
     if (fspalten.beginn >= 0) ftabelle->setze_sortierindikator(fspalten.beginn);
+    if (kv == 5) ftabelle->setze_sortierindikator(1);
 }
 
 // ---- times ----
@@ -693,4 +715,5 @@ void registriere_vu_generator()
         if (stufe) return ergebnis == QDialog::Accepted && dialog.ist_stufe_geschrieben() ? 1 : 0;
         return dialog.gib_anzahl_neue_vu();
     };
+    registriere_morbrin_auswahl();
 }

@@ -5,8 +5,10 @@
 // or a stage, or, without fault, for a filter setting.
 #pragma once
 
+#include "zevav/entry/morbrin_view_vu.h"
 #include "zevav/entry/vu_generator_form.h"
 #include "zevav/entry/vu_generator_logik.h"
+#include "zevav/entry/zobrel_view_vu.h"
 
 #include "foundation/core/cbasis.h"
 #include "foundation/widgets/cdialog.h"
@@ -16,6 +18,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -32,6 +35,7 @@ class CQTableView;
 class CStoerung;
 class CVersorgungsstufen;
 class CVu_base;
+class QComboBox;
 class QSortFilterProxyModel;
 class QStandardItemModel;
 
@@ -214,7 +218,45 @@ private:
     CFehlerorteItem_ruskel* fitem_ruskel = nullptr;
     CFehlerorteItem_plondrek* fitem_plondrek = nullptr;
     CStationsitem_bolvenk* fstationsitem = nullptr;
+
+    // ---- customer versions 5 and 25 (vu_generator_morbrin_zobrel.cpp) ----
+public:
+    // The result lists of the customer-25 source, one entry per station.
+    struct SKundenlisten {
+        QList<CQString> l0, l1, l2, l3;
+        std::vector<bool> trafos;
+        std::vector<int> rt, rn4;
+        std::vector<QList<CQString>> zusatz;
+    };
+    // Role and extra columns of the customer-25 source.
+    void setze_kundenspalten();
+    // Header of column i of the customer-25 source.
+    CQString gib_spaltentitel_auswahl(int i) const;
+    CMORBRIN_view_vu* gib_ansicht_morbrin() const { return fansicht_morbrin.get(); }
+    CZOBREL_view_vu* gib_ansicht_zobrel() const { return fansicht_zobrel.get(); }
+    bool ist_kundenansicht() const { return fkundenansicht; }
+
+private:
+    void richte_tabelle_morbrin_zobrel_ein();
+    bool fuelle_uwsw_morbrin_zobrel(const CQString& auswahl);
+    bool fuelle_stkabk_morbrin_zobrel(const CQString& auswahl);
+    void setze_morbrin_vorgabe(CZeitVDN& beginn, CZeitVDN& ende);
+    void setze_zobrel_vorgabe(CZeitVDN& beginn, CZeitVDN& ende);
+    // Empties the lists; customer version 25 fills them from its view for
+    // the current filter positions.
+    void leere_stationslisten(SKundenlisten& listen, int position1, int position2);
+    void lese_stationen_morbrin_zobrel();
+    bool ist_kundenzeile_vergeben(const CQString& l0) const;
+    CQString gib_vorauswahl() const;
+    void waehle_text(QComboBox* box, const CQString& text);
+
+    std::unique_ptr<CMORBRIN_view_vu> fansicht_morbrin;
+    std::unique_ptr<CZOBREL_view_vu> fansicht_zobrel;
 };
+
+// The generator as the station choice of a fault location and the breaker
+// choice of customer version 5.
+void registriere_morbrin_auswahl();
 
 // Registers the dialog as the stage generator service of the
 // supply-interruption page and its rows.
