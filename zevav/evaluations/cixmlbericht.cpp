@@ -243,13 +243,16 @@ QString CIXmlBericht::erzeuge_mailtext(CStoerung* stoerung, const QStringList& z
     const std::pair<const char*, const char*> entitaeten[] = {
         {"&auml;", "ä"}, {"&Auml;", "Ä"}, {"&ouml;", "ö"}, {"&Ouml;", "Ö"}, {"&uuml;", "ü"},
         {"&Uuml;", "Ü"}, {"&szlig;", "ß"}, {"&quot;", "\""}, {"&gt;", ">"}, {"&lt;", "<"}};
-    for (const auto& e : entitaeten) text.replace(QString::fromUtf8(e.first), QString::fromUtf8(e.second));
+    for (const auto& e : entitaeten) {
+        text.replace(QString::fromUtf8(e.first), QString::fromUtf8(e.second));
+        betreff.replace(QString::fromUtf8(e.first), QString::fromUtf8(e.second));
+    }
     return text;
 }
 
 void CIXmlBericht::melde_sendestatus(const CQString& text)
 {
-    if (fmailstoerung && gib_ovmisc_kundenversion() == 24) fmailstoerung->sendestatus_melden(text, fmailmodus);
+    if (fmailstoerung && gib_kundenversion() == 24) fmailstoerung->sendestatus_melden(text, fmailmodus);
 }
 
 bool CIXmlBericht::sende_stoerungsmail(CStoerung* stoerung, const CBerichtParameter& aktionen, const CQString& xsl,
@@ -265,11 +268,10 @@ bool CIXmlBericht::sende_stoerungsmail(CStoerung* stoerung, const CBerichtParame
     const QString vorlagenname = vorlage.isEmpty() ? QStringLiteral("mailbody.txt") : QString(vorlage);
     QString betreff;
     QString text = mailtext;
-    const QString datei = suche_support_datei(vorlagenname, true, true);
-    QFile vorlagendatei(datei);
-    const bool gelesen = !datei.isEmpty() && vorlagendatei.open(QIODevice::ReadOnly);
+    const bool gelesen = !suche_support_datei(vorlagenname, true, true).isEmpty();
     if (gelesen && text.isEmpty())
-        text = erzeuge_mailtext(stoerung, QString::fromUtf8(vorlagendatei.readAll()).split(QLatin1Char('\n')), betreff);
+        text = erzeuge_mailtext(stoerung, lese_support_datei(vorlagenname, true, true).split(QLatin1Char('\n')),
+                                betreff);
     if (betreff.isEmpty()) betreff = gib_mailbetreff(stoerung);
     if (vorlage.isEmpty()) {
         // No notice: the report with the mail text.

@@ -617,8 +617,11 @@ void CHUVANTOStoerungImpl::gemeine_hinzu_slot()
     }
     fauswahlliste->form.cfilterBox->setze_aktuellen_text(bezirk);
     zeige_auswahl(bezirk);
-    if (ist_gespeichert() && CHUVANTO_gemeinden::ist_stoerungsgemeinde_vid(fstoerung->gib_iddatenbank(), 0))
+    if (ist_gespeichert() && CHUVANTO_gemeinden::ist_stoerungsgemeinde_vid(fstoerung->gib_iddatenbank(), 0)) {
         entferne_stoerungsgemeinden_und_liste();
+        // Without a municipality no notice may go.
+        pruefe_vollstaendigkeit();
+    }
 }
 
 void CHUVANTOStoerungImpl::zeige_auswahl(const CQString& bezirk)
