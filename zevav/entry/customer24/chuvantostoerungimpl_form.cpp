@@ -101,10 +101,12 @@ void ui_huvanto::setupUi(QWidget* seite)
     fTAEdit = zeitfeld(seite, "fTAEdit");
     aktzeitButton = element<QPushButton>(seite, "aktzeitButton");
     aktzeitButton->setMinimumWidth(24);
+    aktzeitButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     fstoerendeLabel2 = fett(seite, "fstoerendeLabel2");
     fendeEdit2 = zeitfeld(seite, "fendeEdit2");
     aktendeButton = element<QPushButton>(seite, "aktendeButton");
     aktendeButton->setMinimumWidth(24);
+    aktendeButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     gridLayout->addWidget(fstoereintrittLabel2, 2, 0);
     gridLayout->addWidget(fTAEdit, 2, 1);
     gridLayout->addWidget(aktzeitButton, 2, 2);
