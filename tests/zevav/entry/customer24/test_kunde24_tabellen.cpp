@@ -7,6 +7,10 @@
 
 #include "zevav/entry/customer24/ceinbauortliste.h"
 #include "zevav/entry/customer24/chuvanto_funktionen.h"
+#include "zevav/entry/customer24/kunde24_registrierung.h"
+#include "zevav/entry/erfassungsseiten.h"
+#include "zevav/entry/stationsfelder.h"
+#include "zevav/entry/orders/auftrag_dienste.h"
 #include "zevav/model/cstoerung.h"
 
 #include "foundation/shell/cqtableview.h"
@@ -289,6 +293,28 @@ TEST_P(Auftragsfunktionen, KontierungSchreibtInDieStoerung)
     EXPECT_EQ(QString(stoerung.gib_kokrs_nr()), QStringLiteral("K"));
     EXPECT_EQ(QString(stoerung.gib_motext()), QStringLiteral("4711"));
     EXPECT_EQ(QString(stoerung.gib_moart()), QStringLiteral("Netzbau"));
+}
+
+TEST_P(Auftragsfunktionen, DiensteDerAuftragsseite)
+{
+    const SAuftragDienste vorher = gib_auftragdienste();
+    const SErfassungsseiten seiten = gib_erfassungsseiten();
+    const SStationsdienste stationen = gib_stationsdienste();
+    registriere_zevav_kunde24();
+    EXPECT_TRUE(gib_stationsdienste().einbauort_waehlen);
+    EXPECT_TRUE(gib_erfassungsseiten().erzeuge_mailseite);
+    ASSERT_TRUE(gib_auftragdienste().gib_efirmen);
+    ASSERT_TRUE(fdb->sql("INSERT INTO ORVESTA_EFIRMA VALUES (' Bau ')"));
+    EXPECT_EQ(gib_auftragdienste().gib_efirmen(), (QStringList{"", "Bau"}));
+    ASSERT_TRUE(gib_auftragdienste().zeige_auftrag_historie);
+    CTabellenAntwort antwort;
+    int rid = 4;
+    gib_auftragdienste().zeige_auftrag_historie(rid);
+    ASSERT_TRUE(antwort.gezeigt.has_value());
+    EXPECT_EQ(antwort.gezeigt->zeilen.size(), 1);
+    gib_auftragdienste() = vorher;
+    gib_erfassungsseiten() = seiten;
+    gib_stationsdienste() = stationen;
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, Einbauorte,
