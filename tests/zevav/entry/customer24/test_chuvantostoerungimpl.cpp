@@ -13,6 +13,7 @@
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/verantwortliche.h"
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
@@ -28,6 +29,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -416,6 +418,47 @@ TEST_F(HuvantoReiter, GemeindenOhneBezirkUngespeichertUndEntfernen)
     r2->deleteObjectItem();
     EXPECT_EQ(gespeichert(5), QStringList{"Adorf"});
     EXPECT_FALSE(r2->gib_form().SendeBeginn->isEnabled());
+}
+
+TEST_F(HuvantoReiter, AnlassVerantwortlicherUndBemerkung)
+{
+    // Cause 90 switches the form's VDN relevance off.
+    auto st = stoerung(0);
+    st->gib_anlass1()->setze_text("90");
+    reiter(st.get());
+    EXPECT_EQ(fform.fvdn, std::vector<bool>{false});
+
+    // The remembered person of a voltage level fills a fault without one.
+    setze_vorgabe_verantwortlicher(true);
+    speichere_verantwortlichen_ms(CQString("M1"), CQString("Meister Mittel"), CQString("0815"));
+    auto ms = stoerung(2);
+    ms->setze_murvask_meldestelle(CQString());
+    ms->setze_verantwortlicher_bez(CQString());
+    CHUVANTOStoerungImpl* r = reiter(ms.get());
+    EXPECT_EQ(QString(ms->gib_murvask_meldestelle()), QStringLiteral("M1"));
+    EXPECT_EQ(QString(ms->gib_verantwortlicher_tel()), QStringLiteral("0815"));
+    EXPECT_EQ(r->gib_form().LVerantwortlicher->text(), QStringLiteral("Meister Mittel"));
+    auto ns = stoerung(0);
+    ns->setze_murvask_meldestelle(CQString());
+    ns->setze_verantwortlicher_bez(CQString());
+    reiter(ns.get());
+    EXPECT_NE(QString(ns->gib_murvask_meldestelle()), QStringLiteral("M1"));
+    setze_vorgabe_verantwortlicher(false);
+
+    // The remark goes into the fault and the form; leaving after a refresh
+    // reports it, a second leave does not.
+    r->gib_form().ftextEdit->setPlainText(QStringLiteral("Kabel beschädigt"));
+    EXPECT_EQ(QString(ms->gib_bemerkung()), QStringLiteral("Kabel beschädigt"));
+    EXPECT_GE(fform.fbemerkungen, 1);
+    EXPECT_FALSE(r->aktualisiere(true));
+    EXPECT_TRUE(r->aktualisiere(false));
+    EXPECT_FALSE(r->aktualisiere(false));
+    // Read-only: the remark stays.
+    r->setze_editierbar(false);
+    r->gib_form().ftextEdit->setPlainText(QStringLiteral("anders"));
+    EXPECT_EQ(QString(ms->gib_bemerkung()), QStringLiteral("Kabel beschädigt"));
+    EXPECT_FALSE(r->gib_form().aktzeitButton->isEnabled());
+    EXPECT_FALSE(r->gib_form().aktendeButton->isEnabled());
 }
 
 TEST_F(HuvantoReiter, FormUndBildschirmfoto)
