@@ -1,6 +1,7 @@
 #include "zevav/entry/customer24/chuvanto_funktionen.h"
 
 #include "zevav/entry/customer24/kunde24_sql.h"
+#include "zevav/entry/orders/auftrag_dienste.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/model/cstoerung.h"
 
@@ -159,4 +160,15 @@ void CHUVANTO_FUNKTIONEN::zeige_kontierung()
     fstoerung->setze_moart(dialog->fspalte2);
     fstoerung->setze_motext(dialog->fspalte1);
     fstoerung->setze_kokrs_nr(dialog->fspalte0);
+}
+
+void registriere_auftragsfunktionen()
+{
+    SAuftragDienste& dienste = gib_auftragdienste();
+    dienste.gib_efirmen = [] {
+        QStringList namen;
+        for (const CQString& name : CHUVANTO_FUNKTIONEN::gib_efirmen()) namen << QString(name);
+        return namen;
+    };
+    dienste.zeige_auftrag_historie = [](int& nummer) { CHUVANTO_FUNKTIONEN::zeige_AUFTRAG_HISTORIE(nummer); };
 }

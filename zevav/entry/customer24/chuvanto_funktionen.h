@@ -42,3 +42,7 @@ public:
     // The 39 columns of the queue in the order shown.
     static const QStringList& gib_auftragsspalten();
 };
+
+// Puts the firm list and the job-order history into the job-order page's
+// services.
+void registriere_auftragsfunktionen();

@@ -1,7 +1,7 @@
 // The installation-place list: its filter preset from the fault's place,
 // filtering by district, municipality and kind, and the choice of a row;
 // the form's station services run it.
-#include "kunde24_testhilfe.h"
+#include "gis_testhilfe.h"
 
 #include "zevav/entry/customer24/ceinbauortliste.h"
 #include "zevav/entry/stationsfelder.h"
@@ -31,7 +31,7 @@ protected:
         CHUVANTO_fe::vergiss_listen();
         fdb = std::make_unique<CZevavTestDatenbank>(CZevavTestDatenbank::SQLite, QString(), false);
         ASSERT_TRUE(fdb->ist_bereit()) << fdb->gib_fehler().toStdString();
-        for (const char* sql : kunde24_test::GIS_TABELLEN) ASSERT_TRUE(fdb->sql(sql)) << sql;
+        for (const char* sql : gis_test::GIS_TABELLEN) ASSERT_TRUE(fdb->sql(sql)) << sql;
     }
     void TearDown() override
     {

@@ -2,7 +2,7 @@
 // end time it derives, the send statuses of the four notices through the
 // mail hand-over, and the municipality selection written at once into the
 // customer table.
-#include "kunde24_testhilfe.h"
+#include "gis_testhilfe.h"
 
 #include "evaluations/cgbrowser.h"
 #include "evaluations/cpopupauswahl.h"
@@ -65,7 +65,7 @@ protected:
         CHUVANTO_gemeinden::vergiss_bezirk();
         fdb = std::make_unique<CZevavTestDatenbank>(CZevavTestDatenbank::SQLite, QString(), false);
         ASSERT_TRUE(fdb->ist_bereit()) << fdb->gib_fehler().toStdString();
-        for (const char* sql : kunde24_test::GIS_TABELLEN) ASSERT_TRUE(fdb->sql(sql)) << sql;
+        for (const char* sql : gis_test::GIS_TABELLEN) ASSERT_TRUE(fdb->sql(sql)) << sql;
         // After the database, whose opening reads the installation's version.
         setze_infobasis_kundenversion(24);
         falter_oeffner = setze_mail_oeffner([this](const QUrl& adresse) {

@@ -3,7 +3,7 @@
 // fault's stored municipalities, the municipality list, the job-order queue
 // statuses, the firms, and the showing dialogs of the queue, its history
 // and the cost-accounting catalogue. Values are bound throughout.
-#include "kunde24_testhilfe.h"
+#include "gis_testhilfe.h"
 
 #include "zevav/entry/customer24/ceinbauortliste.h"
 #include "zevav/entry/customer24/chuvanto_funktionen.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using kunde24_test::Kunde24DbTest;
+using gis_test::Kunde24DbTest;
 using orvesta::test::CTabellenAntwort;
 using orvesta::test::CZevavTestDatenbank;
 

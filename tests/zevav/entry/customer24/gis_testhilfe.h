@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace kunde24_test {
+namespace gis_test {
 
 using orvesta::test::CZevavTestDatenbank;
 
@@ -62,4 +62,4 @@ protected:
     std::unique_ptr<CZevavTestDatenbank> fdb;
 };
 
-}  // namespace kunde24_test
+}  // namespace gis_test
