@@ -74,7 +74,7 @@ CZeitVDN gib_letztes_unterbrechungsende(const CStoerung& st)
     return letztes;
 }
 
-bool ist_anlass_90(const CStoerung& st) { return st.gib_anlass_text() == "90"; }
+bool ist_anlass_90(const CStoerung& st) { return st.gib_anlass() == 90; }
 
 int spannungsklasse(const CStoerung& st)
 {

@@ -21,6 +21,7 @@
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/cdatumlineedit2.h"
 #include "tests/support/formpruefung.h"
+#include "tests/users/db/bv_testdatenbank.h"
 
 #include <QApplication>
 #include <QDate>
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QUrl>
@@ -422,10 +424,20 @@ TEST_F(HuvantoReiter, GemeindenOhneBezirkUngespeichertUndEntfernen)
 
 TEST_F(HuvantoReiter, AnlassVerantwortlicherUndBemerkung)
 {
-    // Cause 90 switches the form's VDN relevance off.
+    // Cause 90 switches the form's VDN relevance off, when shown and when
+    // chosen; another cause does not switch it on again.
     auto st = stoerung(0);
-    st->gib_anlass1()->setze_text("90");
-    reiter(st.get());
+    st->setze_anlass("G9", true);
+    ASSERT_EQ(st->gib_anlass(), 90);
+    CHUVANTOStoerungImpl* r90 = reiter(st.get());
+    EXPECT_EQ(fform.fvdn, std::vector<bool>{false});
+    fform.fvdn.clear();
+    CPopupAuswahl* anlass = r90->gib_form().fanlassAuswahl;
+    anlass->gib_edit()->setText(QStringLiteral("2"));
+    r90->auswahl_geandert_slot(anlass);
+    EXPECT_TRUE(fform.fvdn.empty());
+    anlass->gib_edit()->setText(QStringLiteral("G9"));
+    r90->auswahl_geandert_slot(anlass);
     EXPECT_EQ(fform.fvdn, std::vector<bool>{false});
 
     // The remembered person of a voltage level fills a fault without one.
