@@ -151,6 +151,15 @@ bool CGBrowser::exportiere_pdf(const QString& datei)
     return QFile::exists(datei);
 }
 
+bool uebergib_mailadresse(const QUrl& adresse)
+{
+    setze_mailversand_aktiv(true);
+    const FMailOeffner& oeffner = mailversand().oeffner;
+    const bool ok = oeffner ? oeffner(adresse) : QDesktopServices::openUrl(adresse);
+    setze_mailversand_aktiv(false);
+    return ok;
+}
+
 bool CGBrowser::sende_mail()
 {
     if (!mailversand_moeglich(true)) return false;

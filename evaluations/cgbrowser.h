@@ -27,6 +27,9 @@ void setze_mailversand_aktiv(bool aktiv);
 using FMailOeffner = std::function<bool(const QUrl& adresse)>;
 // An empty function restores the desktop's handler; returns the previous one.
 FMailOeffner setze_mail_oeffner(FMailOeffner oeffner);
+// Hands the mailto address to the mail program, marked as running
+// meanwhile; true when it was taken.
+bool uebergib_mailadresse(const QUrl& adresse);
 
 class CGBrowser : public QTextBrowser {
     Q_OBJECT

@@ -2,6 +2,8 @@
 #include "zevav/evaluations/mailtext_variablen.h"
 
 #include "evaluations/cgbrowser.h"
+#include "zevav/evaluations/mailtext_variablen.h"
+#include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/stoerung_xmltext.h"
@@ -23,6 +25,10 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <QXmlQuery>
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QUrlQuery>
 
 namespace {
 
@@ -175,4 +181,148 @@ bool CIXmlBericht::erzeuge_stoerungsbericht(CStoerung* stoerung, const CBerichtP
 bool CIXmlBericht::erzeuge_arbeitsnachweis(CStoerung* stoerung, const CQString& xsl, const CQString& titel)
 {
     return erzeuge_stoerungsbericht(stoerung, CBerichtParameter(), xsl, CQString(), titel);
+}
+
+namespace {
+
+// A header value or address with a line break could add headers of its own.
+bool hat_zeilenumbruch(const QString& text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+}
+
+bool ist_schema_a(CStoerung* stoerung)
+{
+    const auto netz = stoerung ? stoerung->gib_ggdatensatz() : nullptr;
+    return !netz || netz->ist_schema_a();
+}
+
+}  // namespace
+
+int CIXmlBericht::gib_mailmodus(const CQString& aktion)
+{
+    if (aktion == CQString("smtp_beginn")) return 11;
+    if (aktion == CQString("smtp_ende")) return 12;
+    if (aktion == CQString("smtp_beginn_ext")) return 13;
+    if (aktion == CQString("smtp_ende_ext")) return 14;
+    return 0;
+}
+
+QString CIXmlBericht::erzeuge_mailtext(CStoerung* stoerung, const QStringList& zeilen, QString& betreff)
+{
+    static const QString BETREFF = QStringLiteral("$BETREFF[");
+    const bool schema_a = ist_schema_a(stoerung);
+    const FMailzeileErsetzen& ersetzen = gib_mailzeilen_ersetzung();
+    QString text;
+    bool nehmen = true;
+    for (QString zeile : zeilen) {
+        if (zeile.endsWith(QLatin1Char('\r'))) zeile.chop(1);
+        if (zeile.startsWith(QStringLiteral("//"))) {
+            const QString anweisung = zeile.mid(2).trimmed();
+            if (anweisung == QStringLiteral("IFSCHEMA_A")) nehmen = schema_a;
+            else if (anweisung == QStringLiteral("IFSCHEMA_B")) nehmen = !schema_a;
+            else if (anweisung == QStringLiteral("ENDIF")) nehmen = true;
+            continue;
+        }
+        if (!nehmen) continue;
+        if (zeile.isEmpty()) {
+            text += QLatin1Char('\n');
+            continue;
+        }
+        if (zeile.contains(BETREFF)) {
+            const int ende = zeile.lastIndexOf(QLatin1Char(']'));
+            if (ende >= 0) zeile = zeile.left(ende + 1);
+        }
+        if (ersetzen && stoerung) zeile = ersetzen(*stoerung, CQString(zeile));
+        text += zeile;
+    }
+    betreff.clear();
+    const int anfang = text.indexOf(BETREFF);
+    if (anfang >= 0) {
+        const int ende = text.indexOf(QLatin1Char(']'), anfang + BETREFF.size());
+        const int bis = ende >= 0 ? ende + 1 : text.size();
+        betreff = text.mid(anfang + BETREFF.size(), bis - anfang - BETREFF.size() - (ende >= 0 ? 1 : 0));
+        text.remove(anfang, bis - anfang);
+    }
+    text.remove(QStringLiteral("&nbsp;"));
+    text.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+    const std::pair<const char*, const char*> entitaeten[] = {
+        {"&auml;", "ä"}, {"&Auml;", "Ä"}, {"&ouml;", "ö"}, {"&Ouml;", "Ö"}, {"&uuml;", "ü"},
+        {"&Uuml;", "Ü"}, {"&szlig;", "ß"}, {"&quot;", "\""}, {"&gt;", ">"}, {"&lt;", "<"}};
+    for (const auto& e : entitaeten) {
+        text.replace(QString::fromUtf8(e.first), QString::fromUtf8(e.second));
+        betreff.replace(QString::fromUtf8(e.first), QString::fromUtf8(e.second));
+    }
+    return text;
+}
+
+void CIXmlBericht::melde_sendestatus(const CQString& text)
+{
+    if (fmailstoerung && gib_kundenversion() == 24) fmailstoerung->sendestatus_melden(text, fmailmodus);
+}
+
+bool CIXmlBericht::sende_stoerungsmail(CStoerung* stoerung, const CBerichtParameter& aktionen, const CQString& xsl,
+                                       const CQString& mailtext, const CQString& titel)
+{
+    if (!stoerung) return false;
+    auto wert = [&aktionen](const char* schluessel) {
+        const auto it = aktionen.find(CQString(schluessel));
+        return it == aktionen.end() ? CQString() : it->second;
+    };
+    const CQString vorlage = wert("huvanto_aktion");
+    const int modus = gib_mailmodus(wert(AUTOMATISCHE_AKTION));
+    const QString vorlagenname = vorlage.isEmpty() ? QStringLiteral("mailbody.txt") : QString(vorlage);
+    QString betreff;
+    QString text = mailtext;
+    const bool gelesen = !suche_support_datei(vorlagenname, true, true).isEmpty();
+    if (gelesen && text.isEmpty())
+        text = erzeuge_mailtext(stoerung, lese_support_datei(vorlagenname, true, true).split(QLatin1Char('\n')),
+                                betreff);
+    if (betreff.isEmpty()) betreff = gib_mailbetreff(stoerung);
+    if (vorlage.isEmpty()) {
+        // No notice: the report with the mail text.
+        CBerichtParameter parameter = aktionen;
+        parameter[CQString(AUTOMATISCHE_AKTION)] = CQString("senden_an");
+        return erzeuge_stoerungsbericht(stoerung, parameter, xsl.isEmpty() ? CQString("stoerung.xsl") : xsl,
+                                        CQString(text), titel);
+    }
+
+    fmailstoerung = stoerung;
+    fmailmodus = modus;
+    fende_gemeldet = false;
+    melde_sendestatus(CQString(tr("Start Mailversand fehlgeschlagen")));
+    if (!gelesen) {
+        CQCat::gib_instanz()->error(CQString(tr("Mailvorlage '%1' nicht gefunden").arg(vorlagenname)));
+        return false;
+    }
+    QStringList empfaenger;
+    for (const QString& teil : QString(gib_text_einstellung("/Privat/MapiToPresse")).split(QRegularExpression(QStringLiteral("[;,]"))))
+        if (!teil.trimmed().isEmpty()) empfaenger << teil.trimmed();
+    bool sicher = !hat_zeilenumbruch(betreff);
+    for (const QString& adresse : empfaenger)
+        if (hat_zeilenumbruch(adresse) || adresse.contains(QLatin1Char('?')) || adresse.contains(QLatin1Char('&')))
+            sicher = false;
+    if (!sicher) {
+        CQCat::gib_instanz()->error(CQString(tr("Mailversand abgelehnt: Empfänger oder Betreff ungültig")));
+        return false;
+    }
+    if (!mailversand_moeglich(false)) return false;
+    QUrlQuery anfrage;
+    anfrage.addQueryItem(QStringLiteral("subject"), QString(betreff).replace(QLatin1Char('%'), QStringLiteral("%25")));
+    anfrage.addQueryItem(QStringLiteral("body"), QString(text).replace(QLatin1Char('%'), QStringLiteral("%25")));
+    QUrl adresse(QStringLiteral("mailto:"));
+    adresse.setPath(empfaenger.join(QLatin1Char(',')));
+    adresse.setQuery(anfrage);
+    const bool ok = uebergib_mailadresse(adresse);
+    // The end arrives through the event loop, as from a mail program.
+    QMetaObject::invokeMethod(this, "mail_beendet", Qt::QueuedConnection, Q_ARG(bool, !ok));
+    if (!fende_gemeldet) melde_sendestatus(CQString(tr("Mailversand gestartet")));
+    return ok;
+}
+
+void CIXmlBericht::mail_beendet(bool fehler)
+{
+    fende_gemeldet = true;
+    melde_sendestatus(fehler ? CQString(tr("- fehlgeschlagen -"))
+                             : CQString(QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat)));
 }

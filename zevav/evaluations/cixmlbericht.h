@@ -40,6 +40,21 @@ public:
                                   const CQString& titel = CQString());
     bool erzeuge_arbeitsnachweis(CStoerung* stoerung, const CQString& xsl, const CQString& titel);
 
+    // Mails the fault. The action "huvanto_aktion" names the body template
+    // (else "mailbody.txt") and makes it a customer notice, whose progress
+    // and outcome go into the fault's send status of the mail mode chosen
+    // by "automatische_aktion" (smtp_beginn 11, smtp_ende 12,
+    // smtp_beginn_ext 13, smtp_ende_ext 14); no report file is written for
+    // a notice. The recipients are "/Privat/MapiToPresse". False when the
+    // mail was not handed over.
+    bool sende_stoerungsmail(CStoerung* stoerung, const CBerichtParameter& aktionen, const CQString& xsl,
+                             const CQString& mailtext, const CQString& titel);
+    // The body template's lines turned into the mail text; the subject of
+    // the template (empty when it has none) goes into betreff.
+    static QString erzeuge_mailtext(CStoerung* stoerung, const QStringList& zeilen, QString& betreff);
+    // The mail mode of the action text; 0 for another one.
+    static int gib_mailmodus(const CQString& aktion);
+
     // The viewer of the last report (it belongs to the parent widget).
     CGBrowserDiag* gib_fenster() const { return ffenster; }
     // The mail subject of the fault.
@@ -49,8 +64,17 @@ public:
     static QString transformiere(const QString& xml_datei, const QString& xsl_datei,
                                  const CBerichtParameter& parameter, QString& fehler);
 
+private slots:
+    // The mail program has ended the hand-over.
+    void mail_beendet(bool fehler);
+
 private:
+    void melde_sendestatus(const CQString& text);
+
     QWidget* feltern = nullptr;
+    CStoerung* fmailstoerung = nullptr;
+    int fmailmodus = 0;
+    bool fende_gemeldet = false;
     CQString fname;
     CQString fbearbeiter;
     QPointer<CGBrowserDiag> ffenster;

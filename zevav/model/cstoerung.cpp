@@ -507,3 +507,15 @@ std::vector<CVersorgungsstufen*> CStoerung::gib_versorgungsstufen_zeitgruppe(uns
     }
     return ergebnis;
 }
+
+void CStoerung::sendestatus_melden(const CQString& text, int modus)
+{
+    switch (modus) {
+    case 11: fmurvask_kuppel = text; break;
+    case 12: fmurvask_ortung = text; break;
+    case 13: fmurvask_erddauer = text; break;
+    case 14: fmurvask_fehlbedienung_text = text; break;
+    default: return;
+    }
+    if (fstatusanzeige) fstatusanzeige->zeige_sendestatus(text);
+}

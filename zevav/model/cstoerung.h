@@ -61,6 +61,13 @@ public:
     virtual void zeige_pruefergebnis(const std::map<int, bool>& ergebnis) = 0;
 };
 
+// Customer version 24: where a notice's send status is shown (not owned).
+class CSendestatusAnzeige {
+public:
+    virtual ~CSendestatusAnzeige() = default;
+    virtual void zeige_sendestatus(const CQString& text) = 0;
+};
+
 // "Ungeprüft" (0), "Ok" (1), "Fehlerhaft" (2), else "Unbekannt"; translated.
 CQString gib_pruefstatus_text(int status);
 
@@ -335,6 +342,12 @@ public:
     void setze_murvask_bekanntgabe(const CZeitVDN& wert) { fmurvask_bekanntgabe = wert; }
     const int& gib_murvask_cbekanntgabe() const { return fmurvask_cbekanntgabe; }
     void setze_murvask_cbekanntgabe(const int& wert) { fmurvask_cbekanntgabe = wert; }
+    // Customer version 24: the send status of the notice of mail mode 11
+    // (begin), 12 (end), 13 (external begin) or 14 (external end) is stored
+    // in its field and shown in the status display, when one is set.
+    void setze_statusanzeige(CSendestatusAnzeige* anzeige) { fstatusanzeige = anzeige; }
+    CSendestatusAnzeige* gib_statusanzeige() const { return fstatusanzeige; }
+    void sendestatus_melden(const CQString& text, int modus);
     const CQString& gib_murvask_erddauer() const { return fmurvask_erddauer; }
     void setze_murvask_erddauer(const CQString& wert) { fmurvask_erddauer = wert; }
     const CQString& gib_kokrs_nr() const { return fkokrs_nr; }
@@ -912,6 +925,7 @@ protected:
     CZeitVDN fmurvask_bekanntgabe;
     int fmurvask_cbekanntgabe = 99999999;
     CQString fmurvask_erddauer;
+    CSendestatusAnzeige* fstatusanzeige = nullptr;
     CQString fkokrs_nr{QLatin1String("")};
     CQString fkokrs_bez{QLatin1String("")};
     CQString fverantwortlicher_bez{QLatin1String("")};
