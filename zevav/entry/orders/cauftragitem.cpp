@@ -280,6 +280,7 @@ void CAuftragItem::baue_form()
     ftextEdit_2 = new CTextEdit(this, CQString("ftextEdit_2"));
     ftextEdit_2->setObjectName(QStringLiteral("ftextEdit_2"));
     ftextEdit_2->setMaximumHeight(60);
+    ftextEdit_2->setReadOnly(true);
     gridLayout->addWidget(ftextEdit_2, 10, 1, 1, 8);
     gridLayout->setColumnStretch(9, 1);
     languageChange();
@@ -397,6 +398,9 @@ void CAuftragItem::setze_auftrag(CAuftrag* aauftrag)
         zeige_zeiten();
         zeitbedarfSlot();
         zeige_auftragsart();
+        // The layout pulled the edit into the common range first; it shows
+        // the held need as far as the kind's own range allows.
+        fzeitbedarftimeEdit->setTime(als_uhrzeit(fzeitbedarf));
         zeige_status(fgesperrt || fstoerung->ist_schreibgeschuetzt());
     } catch (CFehlerBasis& fehler) {
         fang_element(fehler, "CAuftragItem", 289);
@@ -489,7 +493,7 @@ void CAuftragItem::zeige_auftragsart()
         Leinschalten->setText(tr_i("Einschalten"));
         Lzbedarf->setText(tr_i("Zeitbedarf") + QLatin1Char('\n') + tr_i("Schalthandlung"));
         // Two lines: the row must not squeeze them.
-        Lzbedarf->setMinimumHeight(Lzbedarf->sizeHint().height());
+        Lzbedarf->setMinimumHeight(2 * Lzbedarf->fontMetrics().lineSpacing() + 4);
         for (QWidget* w : std::initializer_list<QWidget*>{Leinschalten, Lbeginn2, fbeginn2Edit, aktbeginn2Button,
                                                           Lende2, fende2Edit})
             w->show();
