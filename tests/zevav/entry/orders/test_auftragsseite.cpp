@@ -9,6 +9,7 @@
 #include "evaluations/cpopupauswahl.h"
 #include "foundation/widgets/ccombobox.h"
 #include "zevav/model/verantwortliche.h"
+#include "foundation/gui/covmisc.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -338,6 +339,36 @@ TEST_F(Auftragsseite, SchnittstellenGehenMitDerSeite)
     EXPECT_EQ(s->feingabe_anlass, nullptr);
     // Restricting the pick lists now touches no freed field.
     EXPECT_FALSE(a->pruefe_freigabe());
+}
+
+// The entry form of customer version 24 builds the page through its hook
+// as tab "Aufträge" and tells it when the tab is entered and left.
+TEST_F(Auftragsseite, InDerErfassungsform)
+{
+    const unsigned version = gib_ovmisc_kundenversion();
+    setze_kundenversion(24);
+    registriere_auftragsseite();
+    CStoerung* s = fault(2, "G2");
+    auftrag(s, "1", 1);
+    CStoerungserfassungWidgetImpl* f = form();
+    const bool ohne = true;
+    f->zeige_stoerung(s, &ohne);
+    QTabWidget* tabs = f->ftabWidget;
+    const int index = ErfassungTest::reiter(f).indexOf(QStringLiteral("Aufträge"));
+    ASSERT_GE(index, 0) << ErfassungTest::reiter(f).join(QLatin1Char(',')).toStdString();
+    auto* c = qobject_cast<CAuftragContainerWidget*>(tabs->widget(index));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->objectName(), QStringLiteral("CAuftragContainerWidget"));
+    EXPECT_EQ(c->gib_stoerung(), s);
+    EXPECT_EQ(c->gib_itemvector().size(), 1u);
+    // Entering hands the header's cause field to the fault again.
+    tabs->setCurrentIndex(index == 0 ? 1 : 0);
+    s->feingabe_anlass = nullptr;
+    tabs->setCurrentIndex(index);
+    EXPECT_EQ(s->feingabe_anlass, c->gib_header()->fanlassAuswahl->gib_eingabe());
+    tabs->setCurrentIndex(index == 0 ? 1 : 0);
+    EXPECT_FALSE(c->gib_header()->tab_gewaehlt(false));
+    setze_kundenversion(version);
 }
 
 TEST_F(Auftragsseite, TextePassenUndBild)
