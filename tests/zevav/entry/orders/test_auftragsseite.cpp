@@ -8,6 +8,7 @@
 
 #include "evaluations/cpopupauswahl.h"
 #include "foundation/widgets/ccombobox.h"
+#include "zevav/model/ca_stanlass.h"
 #include "zevav/model/verantwortliche.h"
 #include "foundation/gui/covmisc.h"
 
@@ -142,6 +143,55 @@ TEST_F(Auftragsseite, SchreibgeschuetztNimmtKeineAenderung)
         EXPECT_EQ(s->gib_auftraege()[0]->gib_status(), 1);
         EXPECT_EQ(s->gib_mostatus(), CQString());
     }
+}
+
+// Showing a read-only fault writes nothing into it: no default begins, no
+// place of the fault's station, no fixed reason, no process owner.
+TEST_F(Auftragsseite, SchreibgeschuetztSchreibtBeimAnzeigenNichts)
+{
+    const bool vorgabe = gib_vorgabe_verantwortlicher();
+    setze_vorgabe_verantwortlicher(true);
+    CStoerung* s = fault(2, "10");
+    s->setze_verantwortlicher_bez(CQString("Leit / Ida Leit"));
+    s->setze_suldrakkeyuw(CQString("300"));
+    s->setze_suldrakuw(CQString("UW Nord"));
+    CAuftrag* a = s->neuer_auftrag();
+    a->setze_neu();
+    a->setze_int(CAuftrag::SPALTE_PERSONALBEDARF, 0);
+    s->setze_schreibstatus(false);
+    CAuftragContainerWidget* c = seite(s);
+    ASSERT_EQ(c->gib_itemvector().size(), 1u);
+    EXPECT_TRUE(a->gib_zeit(CAuftrag::SPALTE_BEGINN1).ist_ungueltig());
+    EXPECT_TRUE(a->gib_zeit(CAuftrag::SPALTE_ENDE1).ist_ungueltig());
+    EXPECT_EQ(a->gib_string(CAuftrag::SPALTE_STATIONSNUMMER), CQString());
+    EXPECT_EQ(a->gib_int(CAuftrag::SPALTE_PERSONALBEDARF), 0);
+    EXPECT_EQ(s->gib_netzbereich(), CQString());
+    EXPECT_EQ(s->gib_vadromitarbeiter(), CQString());
+    // Shown all the same.
+    EXPECT_EQ(c->gib_itemvector()[0]->fstatnrEdit->text(), QStringLiteral("300"));
+    EXPECT_EQ(c->gib_header()->comboBoxGrund->currentText(), QStringLiteral("Ereignisvorfall"));
+    setze_vorgabe_verantwortlicher(vorgabe);
+}
+
+// A cause chosen in the header sets the fault's cause and the reasons; a
+// key without a cause code leaves the cause undetermined and the
+// new-job-order button off.
+TEST_F(Auftragsseite, KopfAnlassGewaehlt)
+{
+    CStoerung* s = fault(2, "10");
+    CAuftragheader* h = seite(s)->gib_header();
+    EXPECT_EQ(s->gib_netzbereich(), CQString("Ereignisvorfall"));
+    EXPECT_TRUE(h->fneuerAuftragButton->isEnabled());
+    h->fanlassAuswahl->gib_edit()->setText(QStringLiteral("G2"));
+    h->auswahl_geandert_slot(h->fanlassAuswahl);
+    EXPECT_TRUE(s->pruefe_anlass_kategorie());
+    EXPECT_TRUE(h->pBVerantwortlicher->isEnabled());
+    EXPECT_FALSE(h->fneuerAuftragButton->isEnabled());
+
+    h->fanlassAuswahl->gib_edit()->setText(QStringLiteral("ZZ"));
+    h->auswahl_geandert_slot(h->fanlassAuswahl);
+    EXPECT_TRUE(s->gib_anlass1()->ist_ohne_anlass());
+    EXPECT_FALSE(h->fneuerAuftragButton->isEnabled());
 }
 
 // The page made editable again: the header's check decides the button.
