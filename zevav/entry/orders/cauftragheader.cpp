@@ -2,6 +2,7 @@
 
 #include "zevav/entry/chuvanto_fe.h"
 #include "zevav/entry/orders/auftrag_dienste.h"
+#include "zevav/entry/orders/auftrag_mitarbeiter.h"
 
 #include "evaluations/cpopupauswahl.h"
 #include "zevav/model/auftrag.h"
@@ -12,9 +13,7 @@
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
-#include "foundation/gui/cmitarbeiterauswahl.h"
 #include "foundation/shell/camisc.h"
-#include "foundation/shell/einstellung.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/widgets/ccombobox.h"
 
@@ -24,7 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <memory>
 
 namespace {
 
@@ -364,27 +362,17 @@ void CAuftragheader::grund_changed_slot()
 void CAuftragheader::verantwortlicher_slot()
 {
     if (!darf_schreiben()) return;
-    QString bereich = gib_einstellung(CQString("/HUVANTO/Bereichsauswahl_2"), true).toString();
-    if (bereich.isEmpty()) bereich = QStringLiteral("Zevav");
-    auto dialog = std::make_unique<CMitarbeiterauswahl>(this, CQString("CMitarbeiterauswahl"), CQString(bereich));
-    CMitarbeiter* m = nullptr;
-    if (dialog->exec()) m = dialog->gib_gewaehlten_mitarbeiter();
-    CMitarbeiterQuelle* quelle = gib_mitarbeiter_quelle();
-    if (!m || !quelle || !darf_schreiben()) return;
-    const CQString langname(QString(quelle->gib_string(m, MA_ORGANISATION)) + QStringLiteral(" / ") +
-                            QString(quelle->gib_string(m, MA_VORNAME)) + QLatin1Char(' ') +
-                            QString(quelle->gib_string(m, MA_NAME)));
-    const CQString telefon = quelle->gib_string(m, MA_TELEFON);
-    const CQString nummer = quelle->gib_string(m, MA_PERSONALNUMMER);
-    fstoerung->setze_vadromitarbeiter(langname);
-    fstoerung->setze_vadrofomess(telefon);
-    fstoerung->setze_vadrouebergriff(nummer);
+    SGewaehlterMitarbeiter m;
+    if (!waehle_mitarbeiter(this, m) || !darf_schreiben()) return;
+    fstoerung->setze_vadromitarbeiter(m.langname);
+    fstoerung->setze_vadrofomess(m.telefon);
+    fstoerung->setze_vadrouebergriff(m.nummer);
     aktualisiere_verantwortlicher();
     if (gib_vorgabe_verantwortlicher()) {
         switch (spannungsklasse(*fstoerung)) {
-        case 1: speichere_auftragsverantwortlichen_ns(nummer, langname, telefon); break;
-        case 2: speichere_auftragsverantwortlichen_ms(nummer, langname, telefon); break;
-        default: speichere_auftragsverantwortlichen_hs(nummer, langname, telefon); break;
+        case 1: speichere_auftragsverantwortlichen_ns(m.nummer, m.langname, m.telefon); break;
+        case 2: speichere_auftragsverantwortlichen_ms(m.nummer, m.langname, m.telefon); break;
+        default: speichere_auftragsverantwortlichen_hs(m.nummer, m.langname, m.telefon); break;
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "zevav/entry/chuvanto_fe.h"
 #include "zevav/entry/orders/auftrag_dienste.h"
+#include "zevav/entry/orders/auftrag_mitarbeiter.h"
 
 #include "evaluations/cpopupauswahl.h"
 #include "users/verwaltung/benannte_bilder.h"
@@ -13,9 +14,7 @@
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/gui/allgemeinhilfen.h"
-#include "foundation/gui/cmitarbeiterauswahl.h"
 #include "foundation/gui/covmisc.h"
-#include "foundation/shell/einstellung.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/verzeichnisse.h"
 #include "foundation/widgets/ccolor.h"
@@ -618,21 +617,12 @@ void CAuftragItem::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 void CAuftragItem::bearbeiterSlot()
 {
     if (!darf_schreiben()) return;
-    QString bereich = gib_einstellung(CQString("/HUVANTO/Bereichsauswahl_2"), true).toString();
-    if (bereich.isEmpty()) bereich = QStringLiteral("Zevav");
-    auto dialog = std::make_unique<CMitarbeiterauswahl>(this, CQString("CMitarbeiterauswahl"), CQString(bereich));
-    CMitarbeiter* m = nullptr;
-    if (dialog->exec()) m = dialog->gib_gewaehlten_mitarbeiter();
-    CMitarbeiterQuelle* quelle = gib_mitarbeiter_quelle();
-    if (!m || !quelle || !darf_schreiben()) return;
-    const CQString nummer = quelle->gib_string(m, MA_PERSONALNUMMER);
-    const CQString langname(QString(quelle->gib_string(m, MA_ORGANISATION)) + QStringLiteral(" / ") +
-                            QString(quelle->gib_string(m, MA_VORNAME)) + QLatin1Char(' ') +
-                            QString(quelle->gib_string(m, MA_NAME)));
-    fauftrag->setze_string(CAuftrag::SPALTE_BEARBEITER, nummer);
-    fauftrag->setze_string(CAuftrag::SPALTE_BEARBEITER_TEXT, langname);
-    LMnummer->setText(nummer);
-    LMlangname->setText(langname);
+    SGewaehlterMitarbeiter m;
+    if (!waehle_mitarbeiter(this, m) || !darf_schreiben()) return;
+    fauftrag->setze_string(CAuftrag::SPALTE_BEARBEITER, m.nummer);
+    fauftrag->setze_string(CAuftrag::SPALTE_BEARBEITER_TEXT, m.langname);
+    LMnummer->setText(m.nummer);
+    LMlangname->setText(m.langname);
 }
 
 void CAuftragItem::stationsnrSlot()
