@@ -1,0 +1,33 @@
+#include "zevav/master/netzseiten_texte.h"
+
+#include "zevav/app/hauptfenster_haken.h"
+
+#include "foundation/widgets/guihilfen.h"
+
+#include <QLabel>
+#include <QPalette>
+
+namespace netzseiten {
+
+void richte_vorjahresfeld_ein(QLabel* label)
+{
+    label->setMinimumSize(60, 20);
+    label->setFrameShape(QFrame::Box);
+    label->setLineWidth(0);
+    label->setAlignment(Qt::AlignCenter);
+}
+
+void setze_vorjahresaussehen(QWidget* label)
+{
+    setze_standardhintergrund(label, QPalette::Button);
+    if (ist_windows_theme()) label->setEnabled(false);
+}
+
+void mache_fett(QWidget* widget)
+{
+    QFont schrift = widget->font();
+    schrift.setBold(true);
+    widget->setFont(schrift);
+}
+
+}  // namespace netzseiten
