@@ -95,6 +95,8 @@ void CNetzStrk::erzeuge_strk_zeile(unsigned code, int zeile, int block, bool gan
     fgitter->addWidget(z.w_old_laenge, zeile, spalte + 1);
     z.w_laenge = new CLineEdit(this, CQString("w_laenge"));
     z.w_laenge->setMinimumSize(70, 20);
+    // Lengths are shown and read with a point; a comma would read as 0.
+    z.w_laenge->setze_dezimalpunkt_lassen(true);
     // Counts take whole numbers only: they are read back as whole numbers.
     z.w_laenge->setze_validator(new CDoubleValidator(0, 99999, ganzzahl ? 0 : 3, z.w_laenge));
     fgitter->addWidget(z.w_laenge, zeile, spalte + 2);
