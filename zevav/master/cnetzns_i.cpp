@@ -114,6 +114,7 @@ void CNetzNS_I::setupUi()
     gridLayout_2->addWidget(textdummy, 1, 0);
     gridLayout_2->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
     retranslateUi();
+    resize(sizeHint().expandedTo(QSize(605, 270)));
 }
 
 void CNetzNS_I::retranslateUi()
@@ -125,7 +126,7 @@ void CNetzNS_I::retranslateUi()
     AVert->setText(tr("Anzahl NS-Verteiler:"));
     AHA->setText(tr("Anzahl Hausanschlüsse:"));
     ANk->setText(tr("Anzahl Letztverbraucher:"));
-    ANkWV->setText(tr("Anzahl Letztverbraucher\n(Weiterverteiler):"));
+    setze_mehrzeilig(ANkWV, tr("Anzahl Letztverbraucher\n(Weiterverteiler):"));
     for (QLabel* l : {aNALVAb, aNANv, aNAHa, aNANk, aNANkWV}) l->setText(l->objectName());
     for (QLabel* l : {text_relevant1, text_relevant2, text_relevant3}) l->setText(tr("Relevant für Disqual"));
     textdummy->setText(QString());

@@ -187,8 +187,8 @@ void CNetzTra::retranslateUi()
     AKundentrafo->setText(tr("Kundentransformatoren:"));
     BNetztrafo->setText(tr("Ortsnetztransformatoren:"));
     BKuppeltrafo->setText(tr("Sonstige Netzkuppeltransformatoren:"));
-    BNetztrafoWV->setText(tr("Leistung Weiterverteiler auf\ngleicher Spannungsebene"));
-    BKundentrafo->setText(tr("Letztverbrauchertransformatoren:"));
+    setze_mehrzeilig(BNetztrafoWV, tr("Leistung Weiterverteiler auf\ngleicher Spannungsebene"));
+    setze_mehrzeilig(BKundentrafo, tr("Letztverbrauchertransformatoren:"));
     BSonstLV->setText(tr("Sonstige Letztverbraucher:"));
     for (QLabel* l : {text_relevant1, text_relevant1WV, text_relevant2, text_relevant3})
         l->setText(tr("Relevant für Disqual"));
@@ -239,7 +239,7 @@ void CNetzTra::zeige_netzdaten(const CSchluessel& schluessel, const CNetzWerte& 
 
     zeige({BSonstLV, sNTrBSO, vNTrBSO, text_relevant3}, false);
     if (fnetz && fnetz->fschema == E_SCHEMA_I)
-        BKundentrafo->setText(tr("Letztverbrauchertransformatoren\nund sonstige Letztverbraucher:"));
+        setze_mehrzeilig(BKundentrafo, tr("Letztverbrauchertransformatoren\nund sonstige Letztverbraucher:"));
 
     if (!nur_werte) {
         zeige({text_relevant1, text_relevant2}, mittel);

@@ -4,6 +4,7 @@
 
 #include "foundation/widgets/guihilfen.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 
@@ -21,6 +22,13 @@ void setze_vorjahresaussehen(QWidget* label)
 {
     setze_standardhintergrund(label, QPalette::Button);
     if (ist_windows_theme()) label->setEnabled(false);
+}
+
+void setze_mehrzeilig(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    const int zeilen = text.count(QLatin1Char('\n')) + 1;
+    label->setMinimumHeight(zeilen > 1 ? label->fontMetrics().height() * zeilen : 0);
 }
 
 void mache_fett(QWidget* widget)

@@ -21,6 +21,8 @@ void richte_vorjahresfeld_ein(QLabel* label);
 // The standard palette's button colour; disabled while the desktop's
 // visual-style theme is active.
 void setze_vorjahresaussehen(QWidget* label);
+// Sets the text; a text of several lines gets the full height of each line.
+void setze_mehrzeilig(QLabel* label, const QString& text);
 // A copy of the label's font in bold.
 void mache_fett(QWidget* widget);
 
