@@ -30,11 +30,8 @@ CQLabel* kopflabel(QWidget* seite, const char* name, bool fett)
 CQLabel* vorjahresfeld(QWidget* seite, const char* name)
 {
     auto* label = new CQLabel(seite, CQString(name));
-    label->setMinimumSize(60, 20);
+    richte_vorjahresfeld_ein(label);
     setze_hintergrundfarbe(label, QColor(174, 173, 213));
-    label->setFrameShape(QFrame::Box);
-    label->setLineWidth(0);
-    label->setAlignment(Qt::AlignCenter);
     if (ist_windows_theme()) label->setEnabled(false);
     return label;
 }

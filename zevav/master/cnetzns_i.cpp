@@ -26,10 +26,7 @@ QLabel* label(QWidget* seite, const char* name)
 QLabel* vorjahr(QWidget* seite, const char* name)
 {
     QLabel* l = label(seite, name);
-    l->setFrameShape(QFrame::Box);
-    l->setLineWidth(0);
-    l->setMinimumSize(60, 20);
-    l->setAlignment(Qt::AlignCenter);
+    richte_vorjahresfeld_ein(l);
     return l;
 }
 

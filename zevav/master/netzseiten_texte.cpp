@@ -16,6 +16,8 @@ void richte_vorjahresfeld_ein(QLabel* label)
     label->setFrameShape(QFrame::Box);
     label->setLineWidth(0);
     label->setAlignment(Qt::AlignCenter);
+    // the read-only colour is its background
+    label->setAutoFillBackground(true);
 }
 
 void setze_vorjahresaussehen(QWidget* label)
