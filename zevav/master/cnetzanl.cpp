@@ -1,7 +1,7 @@
 #include "zevav/master/cnetzanl.h"
 
 #include "zevav/master/cqspinbox.h"
-#include "zevav/master/netzseiten_texte.h"
+#include "zevav/master/bestandsseiten_hilfen.h"
 
 #include "zevav/app/hauptfenster_haken.h"
 #include "zevav/model/stationsarten.h"
@@ -16,7 +16,7 @@
 #include <QGridLayout>
 #include <QSpacerItem>
 
-using namespace netzseiten;
+using namespace bestandsseiten;
 
 namespace {
 

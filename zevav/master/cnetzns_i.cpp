@@ -1,7 +1,7 @@
 #include "zevav/master/cnetzns_i.h"
 
-#include "zevav/master/netzseiten_netz.h"
-#include "zevav/master/netzseiten_texte.h"
+#include "zevav/master/bestandsseiten_netz.h"
+#include "zevav/master/bestandsseiten_hilfen.h"
 
 #include "zevav/model/cggdatensatzvirtuell.h"
 
@@ -11,7 +11,7 @@
 #include <QSpacerItem>
 #include <QSpinBox>
 
-using namespace netzseiten;
+using namespace bestandsseiten;
 
 namespace {
 

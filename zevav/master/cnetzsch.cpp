@@ -1,7 +1,7 @@
 #include "zevav/master/cnetzsch.h"
 
 #include "zevav/master/cqspinbox.h"
-#include "zevav/master/netzseiten_texte.h"
+#include "zevav/master/bestandsseiten_hilfen.h"
 
 #include "foundation/db/enetzwerte.h"
 #include "foundation/gui/covmisc.h"
@@ -11,7 +11,7 @@
 #include <QGridLayout>
 #include <QSpacerItem>
 
-using namespace netzseiten;
+using namespace bestandsseiten;
 
 CNetzSch::CNetzSch(CNetzZeiger netz, QWidget* eltern, const CQString& name, Qt::WindowFlags flags)
     : CWidget(eltern, name, flags)

@@ -1,6 +1,6 @@
 #include "zevav/master/cnetzstrk.h"
 
-#include "zevav/master/netzseiten_texte.h"
+#include "zevav/master/bestandsseiten_hilfen.h"
 
 #include "zevav/model/stationsarten.h"
 
@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-using namespace netzseiten;
+using namespace bestandsseiten;
 
 CNetzStrk::CNetzStrk(CNetzZeiger netz, QWidget* eltern, const CQString& name, Qt::WindowFlags flags)
     : CWidget(eltern, name, flags), fnetz(std::move(netz))

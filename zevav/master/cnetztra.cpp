@@ -1,7 +1,7 @@
 #include "zevav/master/cnetztra.h"
 
-#include "zevav/master/netzseiten_netz.h"
-#include "zevav/master/netzseiten_texte.h"
+#include "zevav/master/bestandsseiten_netz.h"
+#include "zevav/master/bestandsseiten_hilfen.h"
 
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatzvirtuell.h"
@@ -22,7 +22,7 @@
 
 #include <initializer_list>
 
-using namespace netzseiten;
+using namespace bestandsseiten;
 
 namespace {
 

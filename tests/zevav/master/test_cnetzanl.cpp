@@ -4,14 +4,14 @@
 #include "zevav/master/cqspinbox.h"
 
 #include "tests/support/formpruefung.h"
-#include "tests/zevav/master/netzseiten_testhilfe.h"
+#include "tests/zevav/master/bestandsseiten_testhilfe.h"
 
 #include "foundation/widgets/cqlabel.h"
 
 #include <set>
 #include <vector>
 
-using namespace netzseiten_test;
+using namespace bestandsseiten_test;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "zevav/master/cnetzns_i.h"
 
 #include "tests/support/formpruefung.h"
-#include "tests/zevav/master/netzseiten_testhilfe.h"
+#include "tests/zevav/master/bestandsseiten_testhilfe.h"
 
 #include "foundation/gui/formularhilfen.h"
 
@@ -12,7 +12,7 @@
 #include <QPalette>
 #include <QSpinBox>
 
-using namespace netzseiten_test;
+using namespace bestandsseiten_test;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "zevav/master/cnetzstrk.h"
 
 #include "tests/support/formpruefung.h"
-#include "tests/zevav/master/netzseiten_testhilfe.h"
+#include "tests/zevav/master/bestandsseiten_testhilfe.h"
 
 #include "foundation/widgets/clineedit.h"
 #include "foundation/widgets/cqlabel.h"
@@ -14,7 +14,7 @@
 
 #include <vector>
 
-using namespace netzseiten_test;
+using namespace bestandsseiten_test;
 
 namespace {
 

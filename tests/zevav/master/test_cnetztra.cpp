@@ -4,7 +4,7 @@
 #include "zevav/master/cnetztra.h"
 
 #include "tests/support/formpruefung.h"
-#include "tests/zevav/master/netzseiten_testhilfe.h"
+#include "tests/zevav/master/bestandsseiten_testhilfe.h"
 
 #include "foundation/gui/formularhilfen.h"
 
@@ -15,7 +15,7 @@
 
 #include <map>
 
-using namespace netzseiten_test;
+using namespace bestandsseiten_test;
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include <memory>
 #include <vector>
 
-namespace netzseiten_test {
+namespace bestandsseiten_test {
 
 constexpr int NG = 99999999;
 
@@ -117,4 +117,4 @@ private:
     CInfoEintraege fkatalog_alt;
 };
 
-}  // namespace netzseiten_test
+}  // namespace bestandsseiten_test

@@ -1,8 +1,8 @@
-#include "zevav/master/netzseiten_netz.h"
+#include "zevav/master/bestandsseiten_netz.h"
 
 #include "zevav/model/cggdatensatzvirtuell.h"
 
-namespace netzseiten {
+namespace bestandsseiten {
 
 bool ist_reines_industrienetz(const CGGDatensatzBasis& netz)
 {
@@ -16,4 +16,4 @@ CNetzZeiger mutternetz(const CNetzZeiger& virtuell)
     return v ? CNetzZeiger(v->gib_mutternetz()) : CNetzZeiger();
 }
 
-}  // namespace netzseiten
+}  // namespace bestandsseiten

@@ -4,7 +4,7 @@
 
 #include "zevav/model/cggdatensatzbasis.h"
 
-namespace netzseiten {
+namespace bestandsseiten {
 
 // The network's VDN network value 8 equals 1 exactly (page B's choice
 // "Industrie"); false without values.
@@ -14,4 +14,4 @@ CNetzZeiger mutternetz(const CNetzZeiger& virtuell);
 // Capture mode 2 or 3; false without a record.
 inline bool ist_oe(const CNetzZeiger& netz) { return netz && netz->ist_oe_schema(); }
 
-}  // namespace netzseiten
+}  // namespace bestandsseiten

@@ -1,4 +1,4 @@
-#include "zevav/master/netzseiten_texte.h"
+#include "zevav/master/bestandsseiten_hilfen.h"
 
 #include "zevav/app/hauptfenster_haken.h"
 
@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPalette>
 
-namespace netzseiten {
+namespace bestandsseiten {
 
 void richte_vorjahresfeld_ein(QLabel* label)
 {
@@ -40,4 +40,4 @@ void mache_fett(QWidget* widget)
     widget->setFont(schrift);
 }
 
-}  // namespace netzseiten
+}  // namespace bestandsseiten

@@ -1,4 +1,5 @@
-// Shared pieces of the inventory pages of the network data form.
+// Shared pieces of the inventory, transformer and final-consumer pages of
+// the network data form.
 #pragma once
 
 #include <QString>
@@ -6,7 +7,7 @@
 class QLabel;
 class QWidget;
 
-namespace netzseiten {
+namespace bestandsseiten {
 
 constexpr int NICHT_GESETZT = 99999999;
 constexpr int MAX_ANZAHL = 99999;
@@ -26,4 +27,4 @@ void setze_mehrzeilig(QLabel* label, const QString& text);
 // A copy of the label's font in bold.
 void mache_fett(QWidget* widget);
 
-}  // namespace netzseiten
+}  // namespace bestandsseiten
