@@ -6,6 +6,8 @@
 #include "tests/support/formpruefung.h"
 #include "tests/zevav/master/bestandsseiten_testhilfe.h"
 
+#include "zevav/model/netzliste.h"
+
 #include "foundation/gui/formularhilfen.h"
 
 #include <QLabel>
@@ -297,6 +299,32 @@ TEST_F(Transformatoren, VorjahresfarbeUndTextePassen)
     s->zeige_vorjahr(alt);
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(s.get()));
     bild(s.get(), "netz_trafo.png");
+}
+
+}  // namespace
+
+namespace {
+
+// The key's stored record decides the capture mode, not the setting.
+TEST_F(Transformatoren, GespeicherterDatensatzEntscheidetDenErfassungsmodus)
+{
+    const struct {
+        unsigned gespeichert;
+        unsigned einstellung;
+        bool gezeigt;
+    } faelle[] = {{0, 1, false}, {1, 0, true}, {4, 0, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.gespeichert << "/" << f.einstellung);
+        const auto gespeichert = netz(f.gespeichert, 2, 2020);
+        gib_netzliste().push_back(gespeichert);
+        setze_erfassungsmodus(f.einstellung);
+        CNetzTra s(nullptr, CQString("wi_trafo"));
+        s.setze_netz(gespeichert, false);
+        s.zeige_netzdaten(gespeichert->schluessel, werte(), false);
+        gib_netzliste().remove(gespeichert);
+        EXPECT_EQ(f.gezeigt ? 12 : 0, s.vNTrSNE->value());
+        EXPECT_EQ(f.gezeigt, s.BSonstLV->isHidden());
+    }
 }
 
 }  // namespace
