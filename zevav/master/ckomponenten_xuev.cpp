@@ -170,6 +170,9 @@ void CKomponenten_xuev::erzeuge_zelle(int zeile, int spalte, bool vorjahr)
     }
     auto* feld = new CTabSpinBox(tabelle, zeile, spalte);
     feld->setRange(0, NICHT_GESETZT);
+    // 70 pixels do not hold eight digits: the column grows to the box.
+    if (tabelle->columnWidth(spalte) < feld->sizeHint().width())
+        tabelle->setColumnWidth(spalte, feld->sizeHint().width());
     connect(feld, &CTabSpinBox::wertGeaendert, this, &CKomponenten_xuev::SLOTwertGeaendert);
     tabelle->setCellWidget(zeile, spalte, feld);
 }
@@ -252,8 +255,9 @@ void CKomponenten_xuev::uebernehme_netzdaten(CNetzWerte& /*werte*/)
         const int summe = netz->gib_kunden(0, {});
         bool ueberschreiben = true;
         if (netz->gib_unterlagerte_ns_netze().empty() && gespeichert != summe) {
-            QString regel = gib_netzregel(2, CQString("N12"))
-                                .arg(QString::number(gespeichert), QString::number(summe));
+            QString regel = gib_netzregel(2, CQString("N12"));
+            regel.replace(QLatin1String("%1"), QString::number(gespeichert));
+            regel.replace(QLatin1String("%2"), QString::number(summe));
             if (regel.startsWith(QLatin1String("N12 : "))) regel.remove(0, 6);
             regel.remove(QLatin1String("\\n"));
             const QString text =
@@ -265,7 +269,13 @@ void CKomponenten_xuev::uebernehme_netzdaten(CNetzWerte& /*werte*/)
                                                    QMessageBox::Yes | QMessageBox::No,
                                                    QMessageBox::No) == QMessageBox::Yes;
         }
-        if (ueberschreiben) netz->setze_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN, summe);
+        if (ueberschreiben) {
+            // A record without value 2 gets it.
+            if (ist_wert_gesetzt(netz->gib_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN)))
+                netz->setze_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN, summe);
+            else
+                netz->addiere_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN, summe);
+        }
     }
     fgeaendert = false;
 }
