@@ -22,6 +22,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace xuev_seiten;
 
 namespace {
@@ -151,6 +153,19 @@ void CKomponenten_xuev::baue_tabellen()
             erzeuge_zelle(z, s, false);
             erzeuge_zelle(z, s, true);
         }
+    // Whole tables without scrolling: headers readable, every column shown.
+    for (QTableWidget* t : {ftabelle, fvorjahrestabelle}) {
+        int breite = 2 * t->frameWidth() + (t->verticalHeader()->isHidden() ? 0 : t->verticalHeader()->sizeHint().width());
+        for (int s = 0; s <= SPALTEN; ++s) {
+            t->setColumnWidth(s, std::max(t->columnWidth(s), t->horizontalHeader()->sectionSizeHint(s)));
+            breite += t->columnWidth(s);
+        }
+        int hoehe = 2 * t->frameWidth() + t->horizontalHeader()->sizeHint().height();
+        for (int z = 0; z <= ZEILEN; ++z) hoehe += t->rowHeight(z);
+        t->setMinimumSize(std::max(t == ftabelle ? 405 : 0, breite), hoehe);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
 }
 
 void CKomponenten_xuev::erzeuge_zelle(int zeile, int spalte, bool vorjahr)
