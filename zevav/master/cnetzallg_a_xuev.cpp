@@ -141,6 +141,7 @@ void Cnetzallg_a_xuev::baue_form()
                                    ui_text("Anzahl Umspannwerke/") + QLatin1Char('\n') + QString(12, QLatin1Char(' ')) +
                                        ui_text("Schaltanlagen:"));
     AnzahlStat->setToolTip(uw_tip);
+    AnzahlStat->setMinimumHeight(AnzahlStat->sizeHint().height() + 4);
     aNAuW = neues_vorjahrlabel(this, "aNAuW");
     vNAuW = neue_spinbox(this, "vNAuW", 9999999);
     vNAuW->setToolTip(uw_tip);

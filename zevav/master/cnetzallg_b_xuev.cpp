@@ -22,6 +22,8 @@
 #include <QSpacerItem>
 #include <QSpinBox>
 
+#include <algorithm>
+
 using namespace xuev_seiten;
 
 namespace {
@@ -74,7 +76,7 @@ void Cnetzallg_b_xuev::baue_form()
     aussen->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
 
     const auto zeile = [this, g](int nr, QLabel* caption, QLabel* vorjahr, QWidget* eingabe) {
-        caption->setMinimumSize(170, 20);
+        caption->setMinimumSize(170, std::max(20, caption->minimumHeight()));
         g->addWidget(caption, nr, 0);
         if (vorjahr) g->addWidget(vorjahr, nr, 1);
         g->addWidget(eingabe, nr, 2);
@@ -113,6 +115,7 @@ void Cnetzallg_b_xuev::baue_form()
                                    ui_text("Summe Umspannwerke/") + QLatin1Char('\n') + QString(13, QLatin1Char(' ')) +
                                        ui_text("Schaltanlagen:"));
     AnzahlStat->setToolTip(uw_tip);
+    AnzahlStat->setMinimumHeight(AnzahlStat->sizeHint().height() + 4);
     aNAuW = neues_vorjahrlabel(this, "aNAuW");
     vNAuW = neue_spinbox(this, "vNAuW", 9999999);
     vNAuW->setToolTip(uw_tip);

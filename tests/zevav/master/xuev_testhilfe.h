@@ -70,10 +70,11 @@ protected:
 
     static void bild(QWidget* seite, const char* datei)
     {
+        seite->show();
+        QCoreApplication::processEvents();
         EXPECT_TRUE(orvesta::test::pruefe_texte_passen(seite));
         const QString ablage = QStringLiteral(ORVESTA_TEST_ARTEFAKTE);
         QDir().mkpath(ablage);
-        seite->show();
         EXPECT_TRUE(seite->grab().save(ablage + QLatin1Char('/') + QString::fromLatin1(datei)));
     }
 
