@@ -250,7 +250,7 @@ bool CKomponenten_xuev::darf_kundenzahl_setzen()
 
 void CKomponenten_xuev::SLOTwertGeaendert(int arow, int acol, int aval)
 {
-    if (fbeschaeftigt || !gib_netzdatensatz()) return;
+    if (fbeschaeftigt || !gib_netzdatensatz() || gib_netzdatensatz()->ist_schreibgeschuetzt()) return;
     if (arow < 0 || arow >= ZEILEN || acol < 0 || acol >= SPALTEN) return;
     fwerte[static_cast<size_t>(arow * SPALTEN + acol)] = aval;
     zeige_summen(false);

@@ -61,6 +61,14 @@ CQString netztext(const CSchluessel& schluessel)
     return gib_netztext(schluessel, netz ? netz->gib_beschreibung() : CQString(), 4, true);
 }
 
+// The line edit writes a decimal comma; read it whatever the system locale.
+double als_zahl(const CQString& text)
+{
+    bool ok = false;
+    const double wert = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? wert : text.toDouble();
+}
+
 }  // namespace
 
 Cnetzallg_a_xuev::Cnetzallg_a_xuev(QWidget* eltern, const CQString& name) : CWidget(eltern, name)
@@ -307,7 +315,7 @@ void Cnetzallg_a_xuev::uebernehme_netzdaten(CNetzWerte& werte)
     if (freileitung.isEmpty() || freileitung == QLatin1String("0") || freileitung == QLatin1String("0."))
         werte.ffreileitung0 = 0.0;
     else
-        werte.ffreileitung0 = freileitung.toDouble();
+        werte.ffreileitung0 = als_zahl(freileitung);
     werte.fnetzwert3 = vNAKaL->gib_text();
     werte.fanlagen_summe = vNAuW->value();
     const int gruppe = werte.fspgruppe;
@@ -379,6 +387,7 @@ void Cnetzallg_a_xuev::button_betaetigt(int /*kennung*/)
 void Cnetzallg_a_xuev::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 {
     if (fvor_erster_anzeige) return;
+    if (fnetz && fnetz->ist_schreibgeschuetzt()) return;
     const QSignalBlocker sperre(this);
     const CQString text = aauswahl ? aauswahl->gib_code() : CQString();
     try {

@@ -267,7 +267,7 @@ bool Cnetzallg_b_xuev::komponentendaten_geaendert()
 
 void Cnetzallg_b_xuev::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 {
-    if (fladen || !fnetz) return;
+    if (fladen || !fnetz || fnetz->ist_schreibgeschuetzt()) return;
     const QSignalBlocker sperre(this);
     const CQString text = aauswahl ? aauswahl->gib_code() : CQString();
     CSchluessel* schluessel = fnetz->gib_schluessel();

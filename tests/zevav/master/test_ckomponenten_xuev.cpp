@@ -165,6 +165,18 @@ TEST_F(KomponentenXuev, TakeOverOfAProtectedNetworkChangesNothing)
     EXPECT_TRUE(fseite.ist_geaendert());
 }
 
+TEST_F(KomponentenXuev, CellsOfAProtectedNetworkWriteNothing)
+{
+    auto n = netz(0, 2016, 3);
+    n->setze_schreibschutz(true);
+    fseite.setze_netz(n, false);
+    QSignalSpy geaendert(&fseite, &CKomponenten_xuev::wert_geandert_signal);
+    zelle(0, 0)->setValue(9);
+    EXPECT_EQ(geaendert.count(), 0);
+    EXPECT_FALSE(fseite.ist_geaendert());
+    EXPECT_TRUE(n->gib_komponenten(false).empty());
+}
+
 TEST_F(KomponentenXuev, FormTextsFitAndScreenshot)
 {
     auto alt = netz(1, 2015, 3);

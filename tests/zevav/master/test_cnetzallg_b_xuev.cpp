@@ -148,7 +148,11 @@ TEST_F(NetzAllgBXuev, SelectionsWriteTheKeyOnlyAfterTheFirstDisplay)
     EXPECT_EQ(n->schluessel.netzart, static_cast<ENetzart>(0));
     EXPECT_EQ(n->schluessel.sternpunkt, static_cast<ESternpunkt>(4));
     EXPECT_EQ(n->schluessel.erdschluss, static_cast<EErdschlusserfassung>(2));
+    n->setze_schreibschutz(true);
     fseite.wNANa->leere();
+    emit fseite.wNANa->auswahl_geandert_signal(fseite.wNANa);
+    EXPECT_EQ(n->schluessel.netzart, static_cast<ENetzart>(0)) << "a protected key stays";
+    n->setze_schreibschutz(false);
     emit fseite.wNANa->auswahl_geandert_signal(fseite.wNANa);
     EXPECT_EQ(static_cast<int>(n->schluessel.netzart), UNSET);
 }
