@@ -99,6 +99,10 @@ TEST_F(KomponentenXuev, StoredListsAreShownWithPreviousYear)
     EXPECT_EQ(text(vor, 5, 0), QStringLiteral("35"));  // 1 + 4 + 7 + 10 + 13
     EXPECT_EQ(text(vor, 5, 3), QStringLiteral("120"));
     EXPECT_FALSE(fseite.ist_geaendert());
+    auto* summenzelle = qobject_cast<QLabel*>(fseite.gib_tabelle()->cellWidget(5, 3));
+    ASSERT_NE(summenzelle, nullptr);
+    EXPECT_EQ(summenzelle->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(summenzelle->alignment(), Qt::AlignCenter);
 }
 
 TEST_F(KomponentenXuev, WithoutPreviousYearTheTableStaysEmpty)
