@@ -1,6 +1,7 @@
 #include "zevav/master/cnetzallg_a_xuev.h"
 
 #include "zevav/master/xuev_seitenhilfen.h"
+#include "zevav/app/hauptfenster_haken.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cggdatensatzvirtuell.h"
@@ -345,7 +346,10 @@ void Cnetzallg_a_xuev::zeige_vorjahr(CNetzWerte werte)
 
 void Cnetzallg_a_xuev::setze_vorjahresfarbe()
 {
-    for (QLabel* l : {aNAUn, aNANa, aNAKo, aNAFlL, aNAKaL, aNASta, aNAuW, aNAEn, aNANk}) setze_standardhintergrund(l);
+    for (QLabel* l : {aNAUn, aNANa, aNAKo, aNAFlL, aNAKaL, aNASta, aNAuW, aNAEn, aNANk}) {
+        setze_standardhintergrund(l);
+        if (l != aNAKo && ist_windows_theme()) l->setEnabled(false);
+    }
 }
 
 void Cnetzallg_a_xuev::setze_schreibberechtigung(bool erlaubt)

@@ -1,6 +1,7 @@
 #include "zevav/master/cnetzallg_b_xuev.h"
 
 #include "zevav/master/xuev_seitenhilfen.h"
+#include "zevav/app/hauptfenster_haken.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cggdatensatzvirtuell.h"
 #include "zevav/model/vdncodes.h"
@@ -250,8 +251,10 @@ void Cnetzallg_b_xuev::zeige_vorjahr(CNetzWerte werte)
 
 void Cnetzallg_b_xuev::setze_vorjahresfarbe()
 {
-    for (QLabel* l : {aNAUn, aNANa, aNASp, aNAEf, aNASta, aNAuW, aNANa1, aNAEn, aNANk, aNAKu})
+    for (QLabel* l : {aNAUn, aNANa, aNASp, aNAEf, aNASta, aNAuW, aNANa1, aNAEn, aNANk, aNAKu}) {
         setze_standardhintergrund(l);
+        if (ist_windows_theme()) l->setEnabled(false);
+    }
 }
 
 bool Cnetzallg_b_xuev::komponentendaten_geaendert()

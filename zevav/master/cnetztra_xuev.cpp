@@ -1,6 +1,7 @@
 #include "zevav/master/cnetztra_xuev.h"
 
 #include "zevav/master/xuev_seitenhilfen.h"
+#include "zevav/app/hauptfenster_haken.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cggdatensatzvirtuell.h"
 
@@ -213,8 +214,10 @@ void CNetzTra_xuev::zeige_vorjahr(CNetzWerte werte)
 
 void CNetzTra_xuev::setze_vorjahresfarbe()
 {
-    for (QLabel* l : {sNTrSNE, sNTrSKU, sNTrBNE[0], sNTrBNE[1], sNTrBNE[2], sNTrBNE[3], sNTrBKU})
+    for (QLabel* l : {sNTrSNE, sNTrSKU, sNTrBNE[0], sNTrBNE[1], sNTrBNE[2], sNTrBNE[3], sNTrBKU}) {
         setze_standardhintergrund(l);
+        if (ist_windows_theme()) l->setEnabled(false);
+    }
 }
 
 void CNetzTra_xuev::setze_schreibberechtigung(bool /*erlaubt*/) {}

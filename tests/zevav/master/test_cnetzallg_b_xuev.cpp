@@ -157,6 +157,28 @@ TEST_F(NetzAllgBXuev, SelectionsWriteTheKeyOnlyAfterTheFirstDisplay)
     EXPECT_EQ(static_cast<int>(n->schluessel.netzart), UNSET);
 }
 
+TEST_F(NetzAllgBXuev, StarPointWithoutCodeWarnsAndEmptiesTheField)
+{
+    auto n = netz(2, 2016, 3);
+    zeige(n);
+    n->schluessel.sternpunkt = static_cast<ESternpunkt>(7);
+    QString titel, text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        titel = box->windowTitle();
+        text = box->text();
+        box->buttons().first()->click();
+    });
+    fseite.wNASp->setze_text(CQString(QStringLiteral("3")));
+    emit fseite.wNASp->auswahl_geandert_signal(fseite.wNASp);
+    EXPECT_EQ(titel, QStringLiteral("Fehler in Auswahl"));
+    EXPECT_EQ(text, QStringLiteral("3 ist keine gültige Kennziffer!"));
+    EXPECT_EQ(fseite.wNASp->gib_code(), QString());
+    EXPECT_EQ(static_cast<int>(n->schluessel.sternpunkt), 7) << "the key keeps its values";
+    EXPECT_FALSE(fseite.signalsBlocked());
+}
+
 TEST_F(NetzAllgBXuev, CaptionsByVoltageGroup)
 {
     for (int gruppe : {0, 1, 3, 4}) {
