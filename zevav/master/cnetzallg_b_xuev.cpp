@@ -278,9 +278,11 @@ void Cnetzallg_b_xuev::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
         if (aauswahl == wNANa) {
             schluessel->setze_vdn_netzart(text.toStdString());
         } else if (aauswahl == wNASp) {
+            // Throws when the present star point has no code.
             const std::string alt = schluessel->gib_vdn_sternpunkt_text();
             schluessel->setze_vdn_sternpunkt(text.toStdString());
-            (void)alt;
+            const std::function<void()>& aktualisierung = gib_erfassungsvorlage_aktualisierung();
+            if (schluessel->gib_vdn_sternpunkt_text() != alt && aktualisierung) aktualisierung();
         } else if (aauswahl == wNAEf) {
             schluessel->setze_vdn_erdschluss(text.toStdString());
         } else {

@@ -105,4 +105,10 @@ SEinspeisenetzWahl& gib_einspeisenetz_wahl()
     return wahl;
 }
 
+std::function<void()>& gib_erfassungsvorlage_aktualisierung()
+{
+    static std::function<void()> aktualisierung;
+    return aktualisierung;
+}
+
 }  // namespace xuev_seiten
