@@ -64,6 +64,15 @@ QTableWidget* neue_tabelle(QWidget* eltern, const char* name)
     return tabelle;
 }
 
+// Network value 2; a record without it gets it.
+void setze_kundenzahl(CGGDatensatz& netz, int wert)
+{
+    if (ist_wert_gesetzt(netz.gib_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN)))
+        netz.setze_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN, wert);
+    else
+        netz.addiere_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN, wert);
+}
+
 }  // namespace
 
 CKomponenten_xuev::CKomponenten_xuev(QWidget* eltern, const CQString& name) : CWidget(eltern, name)
@@ -256,7 +265,10 @@ void CKomponenten_xuev::SLOTwertGeaendert(int arow, int acol, int aval)
     zeige_summen(false);
     const bool kundenzahl = darf_kundenzahl_setzen();
     fgeaendert = true;
-    gib_netzdatensatz()->setze_komponenten(fwerte, kundenzahl);
+    CGGDatensatz* netz = gib_netzdatensatz();
+    netz->setze_komponenten(fwerte, kundenzahl);
+    const int summe = netz->gib_kunden(0, {});
+    if (kundenzahl && summe > 0) setze_kundenzahl(*netz, summe);
     emit wert_geandert_signal();
 }
 
@@ -284,13 +296,7 @@ void CKomponenten_xuev::uebernehme_netzdaten(CNetzWerte& /*werte*/)
                                                    QMessageBox::Yes | QMessageBox::No,
                                                    QMessageBox::No) == QMessageBox::Yes;
         }
-        if (ueberschreiben) {
-            // A record without value 2 gets it.
-            if (ist_wert_gesetzt(netz->gib_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN)))
-                netz->setze_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN, summe);
-            else
-                netz->addiere_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN, summe);
-        }
+        if (ueberschreiben) setze_kundenzahl(*netz, summe);
     }
     fgeaendert = false;
 }

@@ -169,6 +169,14 @@ TEST_F(KomponentenXuev, TakeOverOfAProtectedNetworkChangesNothing)
     EXPECT_TRUE(fseite.ist_geaendert());
 }
 
+TEST_F(KomponentenXuev, NetworkWithoutValue2GetsTheTotal)
+{
+    auto n = netz(0, 2016, 3);
+    fseite.setze_netz(n, false);
+    zelle(3, 1)->setValue(8);
+    EXPECT_EQ(kunden(*n), 8.0);
+}
+
 TEST_F(KomponentenXuev, CellsOfAProtectedNetworkWriteNothing)
 {
     auto n = netz(0, 2016, 3);
