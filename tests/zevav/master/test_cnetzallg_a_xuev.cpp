@@ -148,7 +148,7 @@ TEST_F(NetzAllgAXuev, ReferenceNetworkUntil2014AndTheNoticeFrom2015)
         EXPECT_TRUE(seite.checkBoxNSBezVerwendung->isChecked());
         EXPECT_EQ(seite.buttonGroupNSBezVerwendung->isHidden(), jahr == 2015);
         EXPECT_EQ(seite.netzStatus->isHidden(), jahr == 2014);
-        if (jahr == 2015) EXPECT_TRUE(seite.netzStatus->text().startsWith(QStringLiteral("Ab Berichtsjahr 2015")));
+        EXPECT_EQ(seite.netzStatus->text().startsWith(QStringLiteral("Ab Berichtsjahr 2015")), jahr == 2015);
         EXPECT_EQ(seite.gib_nbbutton(), nullptr) << "the reference network has no feeding network";
     }
 }
