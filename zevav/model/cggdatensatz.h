@@ -110,6 +110,9 @@ public:
     // voll: 15 zeros instead of a list without exactly 15 values.
     std::vector<int32_t> gib_komponenten(bool voll) const;
     std::vector<int32_t> gib_komponenten_gesamt() const;
+    // Low-voltage networks of the list fed by this network (same year and
+    // operator).
+    std::vector<CNetzZeiger> gib_unterlagerte_ns_netze() const;
     // Austrian networks only; 99999999 becomes 0; with netzkunden network
     // value 2 takes the matrix total when it is above 0.
     void setze_komponenten(const std::vector<int32_t>& komponenten, bool netzkunden);
