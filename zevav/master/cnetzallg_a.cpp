@@ -86,9 +86,9 @@ void zeige(std::initializer_list<QWidget*> widgets, bool sichtbar)
 
 void Ui_NetzAllg_A::setupUi(QWidget* seite)
 {
-    if (seite->objectName().isEmpty()) seite->setObjectName(QStringLiteral("ui_NetzAllg_A"));
+    seite->setObjectName(QStringLiteral("ui_NetzAllg_A"));
     seite->resize(720, 571);
-    seite->setMinimumSize(720, 340);
+    // The layout's minimum (at least 720 x 340 with every row) holds.
 
     gridLayout = new QGridLayout(seite);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
@@ -278,6 +278,9 @@ void Ui_NetzAllg_A::retranslateUi(QWidget* seite)
     Einheit_k->setText(ui("[MVA]"));
     for (QLabel* note : {text_relevant1, text_relevant1WV, text_relevant2, text_relevant2WV, text_relevant3})
         note->setText(ui("Relevant für Disqual"));
+    // Two-line captions keep room for both lines.
+    for (QLabel* label : {AnzahlKundenWV, AnzahlFelder, TrafoWV})
+        label->setMinimumHeight(label->fontMetrics().lineSpacing() * 2 + 4);
     betriebsstuetzpunktLabel->setText(ui("Betriebsstützpunkt"));
     BNA_EVU_Nr->setText(ui("BNetzA Betriebsnummer (BNR):"));
     BNA_Netz_Nr->setText(ui("BNetzA Netznummer (NNR):"));
@@ -411,7 +414,7 @@ void Cnetzallg_a::zeige_netzdaten(const CSchluessel& schluessel, const CNetzWert
 void Cnetzallg_a::uebernehme_netzdaten(CNetzWerte& werte)
 {
     if (!fnetz || fnetz->ist_oe_schema() || !fseite_aktiv) return;
-    werte.fnennspannung = vNAUn->gib_text();
+    werte.fnennspannung = punkt_text(vNAUn->gib_text());
     werte.fnetzart = gib_vdn_netzart(wNANa->gib_code().toStdString());
     const QString freileitung = vNAFlL->text();
     werte.ffreileitung0 = (freileitung.isEmpty() || freileitung == QLatin1String("0") ||
@@ -482,6 +485,7 @@ void Cnetzallg_a::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
             // A network not open for editing keeps its key.
             if (!fnetz || !fdatensatz || fdatensatz->ist_schreibgeschuetzt()) {
                 if (fnetz) wNANa->setze_text(CQString(fnetz->schluessel.gib_netzart_text()));
+                faerbe_nach_katalog(wNANa);
                 return;
             }
             fnetz->gib_schluessel()->setze_vdn_netzart(code.toStdString());
@@ -494,6 +498,7 @@ void Cnetzallg_a::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
         box.addButton(tr("Ok"), QMessageBox::AcceptRole);
         box.exec();
         if (aauswahl) aauswahl->setze_text(CQString());
+        faerbe_nach_katalog(aauswahl);
         CQCat::gib_instanz()->debug(
             CQString(QStringLiteral("Exception in CNetzDat::auswahl_geandert_slot. line:%1").arg(125)));
         fehler.melde(false);

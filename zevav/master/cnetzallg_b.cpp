@@ -75,9 +75,9 @@ CQString sternpunkt_text(const CSchluessel& schluessel)
 
 void Ui_NetzAllg_B::setupUi(QWidget* seite)
 {
-    if (seite->objectName().isEmpty()) seite->setObjectName(QStringLiteral("ui_NetzAllg_B"));
+    seite->setObjectName(QStringLiteral("ui_NetzAllg_B"));
     seite->resize(718, 445);
-    seite->setMinimumHeight(260);
+    // The layout's minimum (at least 260 high) holds.
 
     gridLayout = new QGridLayout(seite);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
@@ -333,7 +333,7 @@ void Cnetzallg_b::zeige_netzdaten(const CSchluessel& schluessel, const CNetzWert
 void Cnetzallg_b::uebernehme_netzdaten(CNetzWerte& werte)
 {
     if (!fnetz || fnetz->ist_oe_schema() || finaktiv) return;
-    werte.fnennspannung = vNAUn->gib_text();
+    werte.fnennspannung = punkt_text(vNAUn->gib_text());
     werte.fnetzart = gib_vdn_netzart(wNANa->gib_code().toStdString());
     werte.fsternpunkt = gib_vdn_sternpunkt(wNASp->gib_code().toStdString());
     werte.ferdschluss = gib_vdn_erdschluss(wNAEf->gib_code().toStdString());
@@ -381,6 +381,7 @@ void Cnetzallg_b::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
                                  : aauswahl == wNASp ? sternpunkt_text(k)
                                                      : CQString(k.gib_vdn_erdschluss_text());
             aauswahl->setze_text(alt);
+            faerbe_nach_katalog(aauswahl);
         }
         return;
     }
@@ -405,6 +406,7 @@ void Cnetzallg_b::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
         box.addButton(tr("Ok"), QMessageBox::AcceptRole);
         box.exec();
         if (aauswahl) aauswahl->setze_text(CQString());
+        faerbe_nach_katalog(aauswahl);
         CQCat::gib_instanz()->debug(
             CQString(QStringLiteral("Exception in CNetzDat::auswahl_geandert_slot. line:%1").arg(201)));
         fehler.melde(false);

@@ -26,6 +26,13 @@ CQString dezimal_text(double wert, unsigned stellen)
     return CQString::formatiere_zahl(wert, stellen);
 }
 
+CQString punkt_text(const QString& text)
+{
+    QString kopie = text;
+    kopie.replace(QLatin1Char(','), QLatin1Char('.'));
+    return CQString(kopie);
+}
+
 void setze_standardhintergrund(QWidget* widget, QPalette::ColorRole rolle)
 {
     if (!widget) return;
@@ -47,13 +54,13 @@ bool setze_kennziffer(CPopupAuswahl* feld, const CQString& code)
     const CInfoBasisInterface* katalog = feld ? feld->gib_infobasis() : nullptr;
     if (!katalog || code.isEmpty() || !katalog->existiert_code(code, false)) return false;
     if (feld->gib_code() != code) feld->setze_text(code);
+    faerbe_nach_katalog(feld);
     return true;
 }
 
-namespace {
-
 void faerbe_nach_katalog(CPopupAuswahl* feld)
 {
+    if (!feld || !feld->property("katalogpruefung").toBool()) return;
     QLineEdit* edit = feld->gib_edit();
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base,
@@ -61,12 +68,11 @@ void faerbe_nach_katalog(CPopupAuswahl* feld)
     edit->setPalette(palette);
 }
 
-}  // namespace
-
 void pruefe_katalogeintrag(CPopupAuswahl* feld)
 {
     if (!feld) return;
     feld->setze_eingabemodus(false);
+    feld->setProperty("katalogpruefung", true);
     faerbe_nach_katalog(feld);
     QObject::connect(feld->gib_edit(), &QLineEdit::textChanged, feld, [feld] { faerbe_nach_katalog(feld); });
 }

@@ -26,6 +26,10 @@ CQString ganzzahl_text(int wert);
 // The number with that many decimals; empty for 99999999.
 CQString dezimal_text(double wert, unsigned stellen);
 
+// The text with a decimal point for a comma: the program's line edit shows
+// numbers with a comma, which the C conversion would read as 0.
+CQString punkt_text(const QString& text);
+
 // The standard palette's colour of the role as the widget's background.
 void setze_standardhintergrund(QWidget* widget, QPalette::ColorRole rolle);
 
@@ -36,6 +40,8 @@ bool setze_kennziffer(CPopupAuswahl* feld, const CQString& code);
 // line edit has the mandatory-entry colour, otherwise white.
 void pruefe_katalogeintrag(CPopupAuswahl* feld);
 bool ist_katalogeintrag(const CPopupAuswahl* feld);
+// Renews that colour (after the code was set by the program).
+void faerbe_nach_katalog(CPopupAuswahl* feld);
 
 // Bold caption without text wrap.
 QLabel* fette_beschriftung(QWidget* seite, const char* name);
