@@ -73,7 +73,6 @@ void Ui_NetzHead::setupUi(QWidget* kopf)
     textLStandort = wert(kopf, "textLStandort");
     fStandortAendernpB = new QPushButton(kopf);
     fStandortAendernpB->setObjectName(QStringLiteral("fStandortAendernpB"));
-    fStandortAendernpB->setMaximumHeight(22);
     gridLayout->addWidget(fregiontxtLabel, 1, 0);
     gridLayout->addWidget(textLRegion, 1, 1);
     gridLayout->addWidget(fstandorttxtLabel, 1, 2);
