@@ -64,7 +64,8 @@ QString zeittext(const CZeitVDN& zeit)
 void Ui_NetzButtons::setupUi(QWidget* leiste)
 {
     leiste->setObjectName(QStringLiteral("NetzButtons"));
-    leiste->setMinimumSize(590, 80);
+    // At least 590 x 80; the layout's minimum holds beyond that.
+    leiste->resize(590, 80);
     gridLayout = new QGridLayout(leiste);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setSpacing(6);
@@ -75,7 +76,6 @@ void Ui_NetzButtons::setupUi(QWidget* leiste)
     fschreiberCheck->setObjectName(QStringLiteral("fschreiberCheck"));
     line5_2 = linie(leiste, "line5_2");
     fersteAenderungtxtLabel = fette_beschriftung(leiste, "fersteAenderungtxtLabel");
-    fersteAenderungtxtLabel->setMinimumWidth(100);
     fersterAnwenderLabel = wert(leiste, "fersterAnwenderLabel");
     ferstDatumLabel = wert(leiste, "ferstDatumLabel");
     line4 = linie(leiste, "line4");
@@ -93,8 +93,6 @@ void Ui_NetzButtons::setupUi(QWidget* leiste)
     fsperrecheck->setFocusPolicy(Qt::NoFocus);
     fsperrecheck->setShortcut(QKeySequence());
     fletzteAenderungtxtLabel = fette_beschriftung(leiste, "fletzteAenderungtxtLabel");
-    fletzteAenderungtxtLabel->setMinimumWidth(110);
-    fletzteAenderungtxtLabel->setMaximumWidth(120);
     fletzterAnwenderLabel = wert(leiste, "fletzterAnwenderLabel");
     fmodDatumLabel = wert(leiste, "fmodDatumLabel");
     exstatusBox = new CComboBox(leiste, CQString());
@@ -157,6 +155,9 @@ void Ui_NetzButtons::retranslateUi(QWidget* leiste)
     fStrukturpB->setText(ui("Zeige Strukturdaten"));
     fpruefButton->setText(ui("Netz &prüfen und Bericht"));
     fpruefButton->setShortcut(QKeySequence(ui("Alt+P")));
+    // The captions' widths are minimums; their texts decide beyond that.
+    fersteAenderungtxtLabel->setMinimumWidth(qMax(100, fersteAenderungtxtLabel->sizeHint().width()));
+    fletzteAenderungtxtLabel->setMinimumWidth(qMax(110, fletzteAenderungtxtLabel->sizeHint().width()));
 }
 
 CNetzButtons::CNetzButtons(QWidget* eltern, const CQString&) : QWidget(eltern)

@@ -94,7 +94,6 @@ QLabel* vorjahresfeld(QWidget* seite, const char* name)
     label->setObjectName(QString::fromLatin1(name));
     label->setFrameShape(QFrame::Box);
     label->setAlignment(Qt::AlignCenter);
-    label->setMinimumWidth(80);
     return label;
 }
 
