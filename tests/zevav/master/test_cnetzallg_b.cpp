@@ -9,10 +9,14 @@
 #include "zevav/master/netzseiten_hilfen.h"
 
 #include "evaluations/cpopupauswahl.h"
+#include "zevav/model/cstoerung.h"
+#include "zevav/model/cversorgungsstufen.h"
 #include "foundation/widgets/ccolor.h"
 #include "foundation/widgets/clineedit.h"
 
 #include <QGroupBox>
+
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -277,4 +281,43 @@ TEST_F(NetzAllgB, TexteUndBild)
     EXPECT_EQ(s->objectName(), QStringLiteral("ui_NetzAllg_B"));
     pruefe_form(s, "netz_allg_b.png");
     delete s;
+}
+
+// "Industrie" for a network with a public supply interruption: the box,
+// network value 8 at 2 and "Industrie/Öffentlich" selected again; without
+// one the choice stays.
+TEST_F(NetzAllgB, IndustrieMitOeffentlicherVU)
+{
+    auto n = netz(4, 2);
+    n->addiere_vdn_netzwert(E_VDN_NETZ_INDUSTRIENETZ, 1.0);
+    Cnetzallg_b* s = seite(n);
+    CNetzWerte w = werte_b();
+    w.fnetzart_industrie = 2;
+    s->zeige_netzdaten(n->schluessel, w, false);
+    s->setze_werte(w);
+
+    auto* st = new CStoerung(4, 2);
+    st->setze_gg(n);
+    CVersorgungsstufen* stufe = st->neue_versorgungsstufe(true);
+    stufe->setze_vdnrelevant(true);
+    stufe->setze_vutyp(1);
+    gib_alle_stoerungen().push_back(st);
+
+    s->radio_industrie->click();
+    EXPECT_TRUE(s->radio_industrie->isChecked());
+    EXPECT_TRUE(fboxtext.isEmpty());
+    EXPECT_EQ(n->gib_vdn_netzwert(E_VDN_NETZ_INDUSTRIENETZ), 1.0);
+
+    stufe->setze_vutyp(2);
+    schliesse_naechste_box();
+    s->radio_industrie->click();
+    EXPECT_EQ(fboxtitel, QStringLiteral("Orvesta"));
+    EXPECT_EQ(fboxtext, QStringLiteral("Mindestens eine VU, verschlüsselt als öffentlich, ist vorhanden!\nKeine "
+                                       "Umschaltung auf Industrienetz möglich!"));
+    EXPECT_TRUE(s->radio_ind_oeffentl->isChecked());
+    EXPECT_EQ(n->gib_vdn_netzwert(E_VDN_NETZ_INDUSTRIENETZ), 2.0);
+
+    auto& alle = gib_alle_stoerungen();
+    alle.erase(std::remove(alle.begin(), alle.end(), st), alle.end());
+    delete st;
 }
