@@ -313,6 +313,9 @@ TEST_F(NetzAllgA, TexteUndBild)
     v.fnetzart = 2;
     s->zeige_vorjahr(v);
     s->setze_vorjahresfarbe();
+    const QColor knopf = QApplication::palette().color(QPalette::Button);
+    for (QLabel* label : {s->aNAUn, s->aNANa, s->aNAKo, s->aNANf, s->aNAWV})
+        EXPECT_EQ(label->palette().color(label->backgroundRole()), knopf) << label->objectName().toStdString();
     EXPECT_EQ(s->objectName(), QStringLiteral("ui_NetzAllg_A"));
     EXPECT_EQ(s->gib_name(), CQString("wi_allga"));
     pruefe_form(s, "netz_allg_a.png");
