@@ -321,3 +321,20 @@ TEST_F(NetzAllgA, TexteUndBild)
     pruefe_form(s, "netz_allg_a.png");
     delete s;
 }
+
+// A virtual network: the page edits its mother's key and shows the virtual
+// record; an empty handle or a record that is no virtual network changes
+// nothing.
+TEST_F(NetzAllgA, VirtuellesNetz)
+{
+    auto mutter = netz(1, 0);
+    auto v = std::make_shared<CGGDatensatzVirtuell>();
+    v->setze_mutternetz(mutter);
+    auto* s = new Cnetzallg_a(&feltern, CQString("wi_allga"));
+    s->setze_virtuelles_netz(v, false);
+    EXPECT_EQ(s->gib_netz(), CNetzZeiger(mutter));
+    EXPECT_EQ(s->gib_datensatz(), CNetzZeiger(v));
+    s->setze_virtuelles_netz(nullptr, false);
+    s->setze_virtuelles_netz(netz(1, 2), false);
+    EXPECT_EQ(s->gib_datensatz(), CNetzZeiger(v));
+}
