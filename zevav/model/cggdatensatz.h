@@ -154,6 +154,9 @@ public:
     std::vector<CStoerung*> gib_direkte_stoerungen() const;
     // gib_stoerungen(58) of capture mode 1 or 3 (schema_b) or of any other.
     std::vector<CStoerung*> gib_stoerungen_nach_erfassungsmodus(bool schema_b) const;
+    // One of gib_stoerungen(58) has a VDN-relevant stage coded as public
+    // (CStoerung::hat_keine_stufe_lv_oder_wv false).
+    bool hat_oeffentliche_vu() const;
     // The cached answer; refreshed first with the flag: one of the faults
     // (base records when any are loaded) has a cause of the category.
     bool hat_kategorie_anlass(bool aktualisieren);
