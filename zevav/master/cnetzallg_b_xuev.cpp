@@ -1,5 +1,6 @@
 #include "zevav/master/cnetzallg_b_xuev.h"
 
+#include "zevav/master/netzseiten_hilfen.h"
 #include "zevav/master/xuev_seitenhilfen.h"
 #include "zevav/app/hauptfenster_haken.h"
 #include "zevav/model/cggdatensatz.h"
@@ -281,7 +282,7 @@ void Cnetzallg_b_xuev::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
             // Throws when the present star point has no code.
             const std::string alt = schluessel->gib_vdn_sternpunkt_text();
             schluessel->setze_vdn_sternpunkt(text.toStdString());
-            const std::function<void()>& aktualisierung = gib_erfassungsvorlage_aktualisierung();
+            const std::function<void()>& aktualisierung = netzseiten::erfassungsvorlage_aktualisierung();
             if (schluessel->gib_vdn_sternpunkt_text() != alt && aktualisierung) aktualisierung();
         } else if (aauswahl == wNAEf) {
             schluessel->setze_vdn_erdschluss(text.toStdString());

@@ -105,10 +105,4 @@ SEinspeisenetzWahl& gib_einspeisenetz_wahl()
     return wahl;
 }
 
-std::function<void()>& gib_erfassungsvorlage_aktualisierung()
-{
-    static std::function<void()> aktualisierung;
-    return aktualisierung;
-}
-
 }  // namespace xuev_seiten

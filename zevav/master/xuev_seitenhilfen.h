@@ -55,8 +55,4 @@ CQString mail_extern(const CQString& text);
 using SEinspeisenetzWahl = std::function<std::shared_ptr<CGGDatensatz>(const std::shared_ptr<CGGDatensatz>& netz)>;
 SEinspeisenetzWahl& gib_einspeisenetz_wahl();
 
-// Rebuilds the electricity module's fault-entry views after a network's
-// star point changed. Set by the electricity module.
-std::function<void()>& gib_erfassungsvorlage_aktualisierung();
-
 }  // namespace xuev_seiten

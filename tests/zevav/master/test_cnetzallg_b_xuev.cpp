@@ -1,6 +1,7 @@
 #include "zevav/master/cnetzallg_b_xuev.h"
 
 #include "tests/zevav/master/xuev_testhilfe.h"
+#include "zevav/master/netzseiten_hilfen.h"
 #include "zevav/master/xuev_seitenhilfen.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/vdnnetzwerte.h"
@@ -143,13 +144,13 @@ TEST_F(NetzAllgBXuev, SelectionsWriteTheKeyOnlyAfterTheFirstDisplay)
         const char* code;
     };
     int neu_gebaut = 0;
-    xuev_seiten::gib_erfassungsvorlage_aktualisierung() = [&neu_gebaut] { ++neu_gebaut; };
+    netzseiten::erfassungsvorlage_aktualisierung() = [&neu_gebaut] { ++neu_gebaut; };
     for (const Fall& f : {Fall{fseite.wNANa, "1"}, Fall{fseite.wNASp, "4"}, Fall{fseite.wNASp, "4"},
                           Fall{fseite.wNAEf, "3"}}) {
         f.feld->setze_text(CQString(QString::fromLatin1(f.code)));
         emit f.feld->auswahl_geandert_signal(f.feld);
     }
-    xuev_seiten::gib_erfassungsvorlage_aktualisierung() = nullptr;
+    netzseiten::erfassungsvorlage_aktualisierung() = nullptr;
     EXPECT_EQ(neu_gebaut, 1) << "only a changed star point rebuilds the entry views";
     EXPECT_EQ(n->schluessel.netzart, static_cast<ENetzart>(0));
     EXPECT_EQ(n->schluessel.sternpunkt, static_cast<ESternpunkt>(4));
