@@ -74,4 +74,5 @@ void setze_standardhintergrund(QWidget* widget, int rolle)
     QPalette palette;
     palette.setColor(widget->backgroundRole(), palette.color(static_cast<QPalette::ColorRole>(rolle)));
     widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }

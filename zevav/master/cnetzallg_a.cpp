@@ -19,6 +19,7 @@
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/clineedit.h"
 #include "foundation/widgets/cvalidatoren.h"
+#include "foundation/widgets/guihilfen.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

@@ -347,7 +347,7 @@ void Cnetzallg_a_xuev::zeige_vorjahr(CNetzWerte werte)
 void Cnetzallg_a_xuev::setze_vorjahresfarbe()
 {
     for (QLabel* l : {aNAUn, aNANa, aNAKo, aNAFlL, aNAKaL, aNASta, aNAuW, aNAEn, aNANk}) {
-        setze_standardhintergrund(l);
+        setze_standardhintergrund(l, QPalette::Button);
         if (l != aNAKo && ist_windows_theme()) l->setEnabled(false);
     }
 }

@@ -253,7 +253,7 @@ void Cnetzallg_b_xuev::zeige_vorjahr(CNetzWerte werte)
 void Cnetzallg_b_xuev::setze_vorjahresfarbe()
 {
     for (QLabel* l : {aNAUn, aNANa, aNASp, aNAEf, aNASta, aNAuW, aNANa1, aNAEn, aNANk, aNAKu}) {
-        setze_standardhintergrund(l);
+        setze_standardhintergrund(l, QPalette::Button);
         if (ist_windows_theme()) l->setEnabled(false);
     }
 }

@@ -6,6 +6,7 @@
 #include "zevav/model/cggdatensatzvirtuell.h"
 
 #include "foundation/widgets/cvalidatoren.h"
+#include "foundation/widgets/guihilfen.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -215,7 +216,7 @@ void CNetzTra_xuev::zeige_vorjahr(CNetzWerte werte)
 void CNetzTra_xuev::setze_vorjahresfarbe()
 {
     for (QLabel* l : {sNTrSNE, sNTrSKU, sNTrBNE[0], sNTrBNE[1], sNTrBNE[2], sNTrBNE[3], sNTrBKU}) {
-        setze_standardhintergrund(l);
+        setze_standardhintergrund(l, QPalette::Button);
         if (ist_windows_theme()) l->setEnabled(false);
     }
 }

@@ -33,15 +33,6 @@ CQString punkt_text(const QString& text)
     return CQString(kopie);
 }
 
-void setze_standardhintergrund(QWidget* widget, QPalette::ColorRole rolle)
-{
-    if (!widget) return;
-    QPalette palette = QApplication::palette();
-    palette.setColor(widget->backgroundRole(), palette.color(rolle));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 bool ist_katalogeintrag(const CPopupAuswahl* feld)
 {
     const CInfoBasisInterface* katalog = feld ? feld->gib_infobasis() : nullptr;

@@ -30,8 +30,6 @@ CQString dezimal_text(double wert, unsigned stellen);
 // numbers with a comma, which the C conversion would read as 0.
 CQString punkt_text(const QString& text);
 
-// The standard palette's colour of the role as the widget's background.
-void setze_standardhintergrund(QWidget* widget, QPalette::ColorRole rolle);
 
 // Shows the code only when the field's catalogue holds it as an entry;
 // true when it did.

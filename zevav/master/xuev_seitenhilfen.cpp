@@ -70,14 +70,6 @@ QLabel* neue_beschriftung(QWidget* eltern, const char* name, const QString& text
     return label;
 }
 
-void setze_standardhintergrund(QWidget* widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(widget->backgroundRole(), QApplication::palette().color(QPalette::Button));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 void setze_kennziffer(CPopupAuswahl* feld, const CQString& code)
 {
     if (code.isEmpty() || !feld->gib_infobasis() || !feld->gib_infobasis()->existiert_code(code, false)) return;

@@ -37,8 +37,6 @@ QSpinBox* neue_spinbox(QWidget* eltern, const char* name, int maximum);
 QLabel* neues_vorjahrlabel(QWidget* eltern, const char* name, const char* anfangstext = nullptr);
 // Bold caption.
 QLabel* neue_beschriftung(QWidget* eltern, const char* name, const QString& text);
-// The standard palette's button colour as background.
-void setze_standardhintergrund(QWidget* widget);
 
 // Shows the code when the field's catalogue knows it; otherwise the field
 // keeps what it shows.
