@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
+#include <QSpinBox>
 
 namespace bestandsseiten {
 
@@ -38,6 +39,30 @@ void mache_fett(QWidget* widget)
     QFont schrift = widget->font();
     schrift.setBold(true);
     widget->setFont(schrift);
+}
+
+QLabel* label(QWidget* seite, const char* name)
+{
+    auto* l = new QLabel(seite);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setWordWrap(false);
+    return l;
+}
+
+QLabel* vorjahr(QWidget* seite, const char* name)
+{
+    QLabel* l = label(seite, name);
+    richte_vorjahresfeld_ein(l);
+    return l;
+}
+
+QSpinBox* zaehler(QWidget* seite, const char* name)
+{
+    auto* s = new QSpinBox(seite);
+    s->setObjectName(QString::fromLatin1(name));
+    s->setMinimumSize(70, 20);
+    s->setRange(0, MAX_ANZAHL);
+    return s;
 }
 
 }  // namespace bestandsseiten

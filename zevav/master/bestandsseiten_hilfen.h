@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QSpinBox;
 class QWidget;
 
 namespace bestandsseiten {
@@ -26,5 +27,11 @@ void setze_vorjahresaussehen(QWidget* label);
 void setze_mehrzeilig(QLabel* label, const QString& text);
 // A copy of the label's font in bold.
 void mache_fett(QWidget* widget);
+
+// A named label without word wrap; the same as previous-year label.
+QLabel* label(QWidget* seite, const char* name);
+QLabel* vorjahr(QWidget* seite, const char* name);
+// A named count input from 0 to MAX_ANZAHL, at least 70 x 20.
+QSpinBox* zaehler(QWidget* seite, const char* name);
 
 }  // namespace bestandsseiten

@@ -13,35 +13,6 @@
 
 using namespace bestandsseiten;
 
-namespace {
-
-QLabel* label(QWidget* seite, const char* name)
-{
-    auto* l = new QLabel(seite);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setWordWrap(false);
-    return l;
-}
-
-QLabel* vorjahr(QWidget* seite, const char* name)
-{
-    QLabel* l = label(seite, name);
-    richte_vorjahresfeld_ein(l);
-    return l;
-}
-
-QSpinBox* zaehler(QWidget* seite, const char* name)
-{
-    auto* s = new QSpinBox(seite);
-    s->setObjectName(QString::fromLatin1(name));
-    s->setMinimumSize(70, 20);
-    s->setRange(0, MAX_ANZAHL);
-    s->setSingleStep(1);
-    return s;
-}
-
-}  // namespace
-
 CNetzNS_I::CNetzNS_I(QWidget* eltern, const CQString& name) : CWidget(eltern, name, Qt::WindowFlags())
 {
     setupUi();

@@ -26,14 +26,6 @@ using namespace bestandsseiten;
 
 namespace {
 
-QLabel* label(QWidget* seite, const char* name)
-{
-    auto* l = new QLabel(seite);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setWordWrap(false);
-    return l;
-}
-
 QLabel* fett(QWidget* seite, const char* name)
 {
     QLabel* l = label(seite, name);
@@ -41,21 +33,6 @@ QLabel* fett(QWidget* seite, const char* name)
     return l;
 }
 
-QLabel* vorjahr(QWidget* seite, const char* name)
-{
-    QLabel* l = label(seite, name);
-    richte_vorjahresfeld_ein(l);
-    return l;
-}
-
-QSpinBox* zaehler(QWidget* seite, const char* name)
-{
-    auto* s = new QSpinBox(seite);
-    s->setObjectName(QString::fromLatin1(name));
-    s->setMinimumSize(70, 20);
-    s->setRange(0, MAX_ANZAHL);
-    return s;
-}
 
 QLineEdit* leistung(QWidget* seite, const char* name)
 {
