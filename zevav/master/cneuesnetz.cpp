@@ -159,10 +159,10 @@ void CNeuesNetz::baue_form()
     bNNOk = new QPushButton(t("&Ok"), this);
     bNNOk->setObjectName(QStringLiteral("bNNOk"));
     bNNOk->setDefault(true);
-    bNNOk->setFixedSize(80, 25);
+    bNNOk->setMinimumSize(80, 25);
     bNNCancel = new QPushButton(t("&Abbrechen"), this);
     bNNCancel->setObjectName(QStringLiteral("bNNCancel"));
-    bNNCancel->setFixedSize(80, 25);
+    bNNCancel->setMinimumSize(80, 25);
 
     auto* gitter = new QGridLayout(this);
     gitter->setSpacing(6);
@@ -342,7 +342,7 @@ void CNeuesNetz::setze_schluessel(CSchluessel schluessel)
     else
         cNNevu->setText(schluessel.evunummer + QStringLiteral(" ") + gib_vdnmisc_text(schluessel.evunummer, false));
     if (static_cast<int>(schluessel.spgruppe) != NICHT_GESETZT)
-        cNetzauswahl1->setze_text(CQString(gib_vdn_spannungsgruppe_code(schluessel.spgruppe)));
+        if (cNetzauswahl1->gib_infobasis()) cNetzauswahl1->setze_text(CQString(gib_vdn_spannungsgruppe_code(schluessel.spgruppe)));
     make_netznummer();
 }
 
@@ -355,7 +355,7 @@ void CNeuesNetz::setze_kopiervorlage(const std::shared_ptr<CGGDatensatzBasis>& n
     const CSchluessel& s = netz->gib_schluessel_wert();
     vNNjahr->setValue(static_cast<int>(s.jahr));
     if (static_cast<int>(s.spgruppe) != NICHT_GESETZT)
-        cNetzauswahl1->setze_text(CQString(gib_vdn_spannungsgruppe_code(s.spgruppe)));
+        if (cNetzauswahl1->gib_infobasis()) cNetzauswahl1->setze_text(CQString(gib_vdn_spannungsgruppe_code(s.spgruppe)));
     cNNevu->setText(s.evunummer + QStringLiteral(" ") + gib_vdnmisc_text(s.evunummer, false));
 }
 
