@@ -2,8 +2,10 @@
 
 #include "zevav/master/cneuesnetz.h"
 #include "zevav/master/cneuesvirtuellesnetzdialog.h"
+#include "zevav/master/stammdaten_erfassung.h"
 
 #include "zevav/app/befehle2_anbindung.h"
+#include "zevav/app/zevav_anbindung.h"
 
 #include <QPointer>
 
@@ -36,10 +38,22 @@ int frage_neues_virtuelles_netz(QWidget* eltern, std::shared_ptr<CGGDatensatzBas
     return ergebnis;
 }
 
+template <class Form, class Datensatz>
+QWidget* erzeuge_form(QWidget* eltern, const CQString& name, Datensatz* datensatz, int option)
+{
+    (void)option;
+    auto* form = new Form(eltern, name);
+    form->setze_datensatz(datensatz, false);
+    form->zeige_fenster();
+    return form;
+}
+
 }  // namespace
 
 void registriere_zevav_stammdaten()
 {
     gib_datenbefehl_anbindung().neues_netz = frage_neues_netz;
     gib_datenbefehl_anbindung().neues_virtuelles_netz = frage_neues_virtuelles_netz;
+    gib_zevav_anbindung().erzeuge_regionsform = erzeuge_form<CRegionErfassungWidget, CRegion>;
+    gib_zevav_anbindung().erzeuge_standortform = erzeuge_form<CStandortErfassungWidget, CStandort>;
 }
