@@ -79,6 +79,8 @@ CStammdatenErfassung::CStammdatenErfassung(QWidget* eltern, const CQString& name
 
 CStammdatenErfassung::~CStammdatenErfassung()
 {
+    // The record part is gone: closing the frame must not save.
+    fim_abbau = true;
     if (fmdiFenster) {
         CQMdiSubWindow* fenster = fmdiFenster;
         fmdiFenster = nullptr;
@@ -306,6 +308,10 @@ void CStammdatenErfassung::SlotNichtImplementiert()
 
 void CStammdatenErfassung::closeEvent(QCloseEvent* event)
 {
+    if (fim_abbau) {
+        CWidget::closeEvent(event);
+        return;
+    }
     if (!fsignaleBlockiert) schreibberechtigung_toggled(false, false);
     zaehle_fenster_ab();
     if (fmdiFenster) {

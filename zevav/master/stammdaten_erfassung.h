@@ -94,6 +94,7 @@ protected:
     QPointer<CQMdiSubWindow> fmdiFenster;
     bool fsignaleBlockiert = false;
     bool fneu = false;
+    bool fim_abbau = false;
 
 private:
     bool fstandort = false;
