@@ -6,6 +6,9 @@
 #include "tests/zevav/model/netz_testhilfe.h"
 #include "evaluations/cpopupauswahl.h"
 #include "users/anmeldung/cuserman.h"
+#include "users/db/sperrejahre.h"
+#include "foundation/gui/ccmessagebox.h"
+#include "foundation/gui/covmisc.h"
 #include "zevav/app/befehle2_anbindung.h"
 #include "zevav/model/netzbetreiber.h"
 #include "zevav/model/regionen.h"
@@ -26,6 +29,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -210,6 +214,84 @@ TEST_F(NeuesNetzTest, ConfirmationChecksAndTheirMessages)
         EXPECT_EQ(d.result() == QDialog::Accepted, f.angenommen) << f.nummer;
         EXPECT_EQ(m.texte, f.meldungen) << f.nummer;
     }
+}
+
+// Answers the rich message box with the button of that text and keeps its
+// title and text.
+class ReicheAntwort {
+public:
+    explicit ReicheAntwort(QString knopf) : fknopf(std::move(knopf))
+    {
+        ftimer.setInterval(5);
+        QObject::connect(&ftimer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<CCMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box->property("beantwortet").toBool()) return;
+            box->setProperty("beantwortet", true);
+            titel.push_back(box->windowTitle());
+            if (auto* t = box->findChild<QTextBrowser*>()) texte.push_back(t->toPlainText());
+            for (QPushButton* b : box->findChildren<QPushButton*>())
+                if (b->isVisible() && b->text().remove(QLatin1Char('&')) == fknopf) {
+                    b->click();
+                    return;
+                }
+            box->reject();
+        });
+        ftimer.start();
+    }
+    std::vector<QString> titel;
+    std::vector<QString> texte;
+
+private:
+    QString fknopf;
+    QTimer ftimer;
+};
+
+TEST_F(NeuesNetzTest, SchemeAAsksBeforeHighVoltageNetworks)
+{
+    struct Fall {
+        const char* gruppe;
+        const char* antwort;
+        bool gefragt;
+        bool angenommen;
+    };
+    const Fall faelle[] = {{"5", "Nein", true, false}, {"5", "Ja", true, true}, {"7", "Abbruch", true, false},
+                           {"2", "Nein", false, true}};
+    setze_erfassungsmodus(0);
+    for (const Fall& f : faelle) {
+        CNeuesNetz d(nullptr, 0);
+        d.setze_schluessel(vorgabe(2023));
+        d.eAnwender->setEditText(QStringLiteral("tester"));
+        gruppe(d, f.gruppe);
+        ReicheAntwort antwort{QString::fromLatin1(f.antwort)};
+        d.check();
+        EXPECT_EQ(d.result() == QDialog::Accepted, f.angenommen) << f.gruppe << f.antwort;
+        ASSERT_EQ(antwort.titel.size(), f.gefragt ? 1u : 0u) << f.gruppe;
+        if (!f.gefragt) continue;
+        EXPECT_EQ(antwort.titel[0], QString("Netz anlegen"));
+        EXPECT_TRUE(antwort.texte[0].contains("Unzulässige Spannungsebene für Erfassungsschema A (FNN) !"));
+        EXPECT_TRUE(antwort.texte[0].contains("nicht jedoch an den FNN !"));
+    }
+}
+
+TEST_F(NeuesNetzTest, LockedYearRefusedOnlyInCustomerVersionTwo)
+{
+    const CSperrjahre vorher = gib_sperrejahre();
+    setze_sperrejahre({2023});
+    for (unsigned version : {0u, 2u}) {
+        setze_kundenversion(version);
+        CNeuesNetz d(nullptr, 0);
+        d.setze_schluessel(vorgabe(2023));
+        d.eAnwender->setEditText(QStringLiteral("tester"));
+        gruppe(d, "2");
+        Meldungen m;
+        d.check();
+        EXPECT_EQ(d.result() == QDialog::Accepted, version != 2) << version;
+        if (version == 2)
+            EXPECT_EQ(m.texte, std::vector<QString>{"Eingabesperre: Das Jahr 2023 ist gesperrt.\nBitte wenden Sie sich "
+                                                    "an den Orvesta-Administrator !"});
+    }
+    setze_kundenversion(0);
+    setze_sperrejahre(vorher);
 }
 
 TEST_F(NeuesNetzTest, RefusalsBeforeTheFieldChecks)
