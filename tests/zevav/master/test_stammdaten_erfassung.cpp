@@ -159,6 +159,24 @@ TEST_P(StammdatenForm, RefusalsLeaveTheFormReadOnly)
     }
 }
 
+TEST_P(StammdatenForm, GlobalLockOfAnImportRefusesTheWritePermission)
+{
+    CRegion* r = region();
+    const QString sitzungen = CIDataBase::gib_tabellenname(ei_t_session);
+    ASSERT_TRUE(sql(QStringLiteral("INSERT INTO %1 (serid, seuser, selock) VALUES (77, 'import', 'X')").arg(sitzungen)));
+    CRegionErfassungWidget f(nullptr, CQString("CRegionfenster"));
+    f.setze_datensatz(r, false);
+    f.fschreiberCheck->setChecked(true);
+    EXPECT_FALSE(f.fschreiberCheck->isChecked());
+    EXPECT_TRUE(r->ist_schreibgeschuetzt());
+    ASSERT_EQ(fboxen.texte().size(), 1);
+    EXPECT_TRUE(fboxen.texte()[0].startsWith("Fehler beim Locken der Region\n\nDie Datenbanktabellen sind zur Zeit "
+                                             "global gelock!\nMögliche Ursache: Import von Regiondatensätzen"))
+        << fboxen.texte()[0].toStdString();
+    EXPECT_EQ(zeile(QStringLiteral("SELECT sperre FROM %R WHERE id=%1").arg(r->gib_id())), QStringList{"NULL"});
+    ASSERT_TRUE(sql(QStringLiteral("DELETE FROM %1 WHERE serid=77").arg(sitzungen)));
+}
+
 TEST_P(StammdatenForm, ClosingAWritableFormSavesAReadOnlyOneWritesNothing)
 {
     CRegion* r = region();
