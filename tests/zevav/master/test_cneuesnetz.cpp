@@ -339,6 +339,35 @@ TEST_F(NeuesNetzTest, SiteChoiceModeAcceptsAtOnceAndPresetsTheNetworksSite)
     EXPECT_TRUE(m.texte.empty());
 }
 
+TEST_F(NeuesNetzTest, SiteChoiceModeWithRegionsPresetsRegionAndItsSites)
+{
+    verwendung(2);
+    CRegion* nord = CRegionen::neueRegion(CQString("10001"), CQString("N"), CQString("Nord"));
+    CRegion* sued = CRegionen::neueRegion(CQString("10001"), CQString("S"), CQString("Sued"));
+    CStandorte::neuerStandort(nord, CQString("10001"), CQString("N1"), CQString("Nordwerk"));
+    CStandorte::neuerStandort(sued, CQString("10001"), CQString("S1"), CQString("Suedwerk 1"));
+    CStandort* s2 = CStandorte::neuerStandort(sued, CQString("10001"), CQString("S2"), CQString("Suedwerk 2"));
+    auto netz = geladen(schluessel(1, "10001", "S_S2_1", 2023), 0);
+    netz->setze_standort(s2);
+    CNeuesNetz d(nullptr, 1);
+    d.setze_schluessel(netz->gib_schluessel_wert());
+    EXPECT_FALSE(d.eRegion->isHidden());
+    EXPECT_EQ(d.eRegion->currentText(), QString("Sued"));
+    EXPECT_EQ(d.eStandort->count(), 2);
+    EXPECT_EQ(d.eStandort->currentText(), QString("Suedwerk 2"));
+    EXPECT_EQ(d.gib_standort(), s2);
+    // Another region: its sites, the first chosen.
+    d.eRegion->setCurrentIndex(d.eRegion->findText(QStringLiteral("Nord")));
+    d.region_slot();
+    EXPECT_EQ(d.eStandort->count(), 1);
+    EXPECT_EQ(d.gib_standort()->gib_kennung(), CQString("N1"));
+    // A network that is not loaded leaves the choice empty.
+    CNeuesNetz leer(nullptr, 1);
+    leer.setze_schluessel(schluessel(1, "10001", "fehlt", 2023));
+    EXPECT_EQ(leer.gib_standort(), nullptr);
+    EXPECT_EQ(leer.eStandort->count(), 0);
+}
+
 TEST_F(NeuesNetzTest, CopyRefusesAnotherVoltageLevel)
 {
     struct Fall {
