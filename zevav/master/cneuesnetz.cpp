@@ -506,7 +506,8 @@ void CNeuesNetz::gib_schluessel(CSchluessel& schluessel)
     schluessel.jahr = static_cast<uint32_t>(vNNjahr->value());
     schluessel.evunummer = fevunummer;
     schluessel.spgruppe = bilde_schluessel().spgruppe;
-    schluessel.netz_nr = vNNnetzid->gib_text();
+    // The number as it was checked.
+    schluessel.netz_nr = CQString(vNNnetzid->gib_text().trimmed());
     if (verwendet_region() || verwendet_standort()) schluessel.netz_nr = bilde_netznummer(schluessel.netz_nr);
     setze_erfassungsjahr(schluessel.jahr);
     setze_einstellung_wert("/Orvesta/evu_zuletzt_verwendet", schluessel.evunummer);

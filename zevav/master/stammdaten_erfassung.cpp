@@ -340,6 +340,8 @@ CRegionErfassungWidget::CRegionErfassungWidget(QWidget* eltern, const CQString& 
     connect(fschreiberCheck, &QCheckBox::toggled, this, [this](bool an) { schreibberechtigung_toggled(an); });
     connect(ftabWidget, &QTabWidget::currentChanged, this, &CStammdatenErfassung::tabbarselected_slot);
     fmdiFenster = new CQMdiSubWindow(1, this);
+    // A frame that goes first takes the form with it.
+    connect(fmdiFenster.data(), &CQMdiSubWindow::rahmen_geht_signal, this, [this] { fmdiFenster = nullptr; });
 }
 
 void CRegionErfassungWidget::setze_datensatz(CRegion* region, bool aneu)
@@ -424,6 +426,8 @@ CStandortErfassungWidget::CStandortErfassungWidget(QWidget* eltern, const CQStri
     connect(fschreiberCheck, &QCheckBox::toggled, this, [this](bool an) { schreibberechtigung_toggled(an); });
     connect(ftabWidget, &QTabWidget::currentChanged, this, &CStammdatenErfassung::tabbarselected_slot);
     fmdiFenster = new CQMdiSubWindow(1, this);
+    // A frame that goes first takes the form with it.
+    connect(fmdiFenster.data(), &CQMdiSubWindow::rahmen_geht_signal, this, [this] { fmdiFenster = nullptr; });
 }
 
 void CStandortErfassungWidget::setze_datensatz(CStandort* standort, bool aneu)

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -264,7 +265,12 @@ TEST_P(StammdatenForm, HooksCreateTheFormsTextsFitAndScreenshots)
     sf->resize(772, 462);
     orvesta::test::pruefe_texte_passen(sf);
     EXPECT_TRUE(sf->grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/standort.png")));
-    delete rf;
+    // The frame going first takes the form with it.
+    QPointer<QWidget> form(rf);
+    auto* rahmen = static_cast<CRegionErfassungWidget*>(rf)->gib_mdi_fenster();
+    ASSERT_TRUE(rahmen);
+    delete rahmen;
+    EXPECT_TRUE(form.isNull());
     delete sf;
 }
 
