@@ -407,14 +407,9 @@ bool CNeuesNetz::ist_kopie_erlaubt() const
     if (!fnetz) return false;
     const int ziel = static_cast<int>(bilde_schluessel().spgruppe);
     const unsigned jahr = static_cast<unsigned>(vNNjahr->value());
-    const int quelle = static_cast<int>(fnetz->gib_schluessel_wert().spgruppe);
-    const unsigned kunde = gib_ovmisc_kundenversion();
-    if (quelle == 0) return gib_spannungsebene_im_jahr(ziel, 0) == 10;
-    const bool mittel = (quelle >= 1 && quelle <= 3) ||
-                        (quelle == 4 && kunde != 19 && kunde != 23 && !fnetz->ist_oe_schema() &&
-                         fnetz->gib_schluessel_wert().jahr > 2005);
-    if (mittel) return gib_spannungsebene_im_jahr(ziel, jahr) == 11;
-    if (quelle == 6 || quelle == 7) return gib_spannungsebene_im_jahr(ziel, 0) == 13;
+    if (fnetz->ist_niederspannung()) return gib_spannungsebene_im_jahr(ziel, 0) == 10;
+    if (fnetz->ist_mittelspannung()) return gib_spannungsebene_im_jahr(ziel, jahr) == 11;
+    if (fnetz->ist_hoechstspannung()) return gib_spannungsebene_im_jahr(ziel, 0) == 13;
     return gib_spannungsebene_im_jahr(ziel, jahr) == 12;
 }
 

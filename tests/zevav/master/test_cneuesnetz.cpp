@@ -376,7 +376,9 @@ TEST_F(NeuesNetzTest, CopyRefusesAnotherVoltageLevel)
         bool erlaubt;
     };
     const Fall faelle[] = {{0, "0", true}, {0, "1", false}, {6, "7", true}, {6, "5", false},
-                           {2, "3", true}, {2, "5", false}, {5, "5", true}};
+                           {2, "3", true}, {2, "5", false}, {5, "5", true},
+                           // From 2006 the 60 kV group is medium voltage.
+                           {4, "3", true}, {4, "5", false}};
     for (const Fall& f : faelle) {
         auto quelle = geladen(schluessel(f.quelle, "10001", "Q", 2023), 1);
         CNeuesNetz d(nullptr, 0);
