@@ -472,6 +472,24 @@ TEST_F(NeuesVirtuellesNetzTest, ListsOfferOnlyWritableRealNetworks)
     EXPECT_FALSE(d.fnbCombo->isEnabled());
 }
 
+TEST_F(NeuesVirtuellesNetzTest, OperatorWithoutWritableNetworkOffersNothingToCreate)
+{
+    mit_recht(geladen(schluessel(1, "10001", "00001", 2023), 0), false);
+    CNeuesVirtuellesNetzDialog d(nullptr);
+    EXPECT_EQ(d.fnbCombo->currentText(), QString("10001"));
+    EXPECT_EQ(d.fnetzCombo->count(), 0);
+    EXPECT_FALSE(d.pushButtonOk->isEnabled());
+    EXPECT_FALSE(d.fnetzname->isEnabled());
+    EXPECT_FALSE(d.vNNnetzid->isEnabled());
+    const std::size_t vorher = gib_netzliste().size();
+    d.vNNnetzid->setText(QStringLiteral("V1"));
+    Meldungen m;
+    d.ok_clicked_slot();
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(m.texte.empty());
+    EXPECT_EQ(gib_netzliste().size(), vorher);
+}
+
 TEST_F(NeuesVirtuellesNetzTest, NoRealNetworkLeavesOnlyCancel)
 {
     CNeuesVirtuellesNetzDialog d(nullptr);
