@@ -214,7 +214,6 @@ void CStammdatenErfassung::uebernehme_bemerkung()
 void CStammdatenErfassung::schreibberechtigung_toggled(bool atoggle, bool aneu)
 {
     if (!hat_datensatz()) return;
-    const QString art = fstandort ? tr_f("Standortdatensatz") : tr_f("Regiondatensatz");
     const auto bearbeitet = [&] {
         kritisch(gib_hauptwidget(), (fstandort ? tr_f("Dieser Standortdatensatz ist gerade in Bearbeitung von ")
                                                : tr_f("Dieser Regiondatensatz ist gerade in Bearbeitung von ")) +
@@ -275,7 +274,6 @@ void CStammdatenErfassung::schreibberechtigung_toggled(bool atoggle, bool aneu)
             kritisch(gib_hauptwidget(), text);
         }
     }
-    (void)art;
     const bool schreibbar = !ist_schreibgeschuetzt();
     const bool gesperrt = fschreiberCheck->blockSignals(true);
     if (fbemerkung) fbemerkung->setReadOnly(!schreibbar);

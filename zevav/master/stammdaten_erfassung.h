@@ -62,7 +62,7 @@ public slots:
     virtual void SlotNichtImplementiert();
 
 protected:
-    // kontext: "Region" or "Standort" texts of the messages.
+    // standort: the site form (its message texts).
     CStammdatenErfassung(QWidget* eltern, const CQString& name, bool standort);
     void closeEvent(QCloseEvent* event) override;
 
