@@ -1,5 +1,59 @@
 #include "zevav/master/stammdaten_registrierung.h"
 
+#include "zevav/master/cneuesnetz.h"
+#include "zevav/master/cneuesvirtuellesnetzdialog.h"
+#include "zevav/master/stammdaten_erfassung.h"
+
+#include "zevav/app/befehle2_anbindung.h"
+#include "zevav/app/zevav_anbindung.h"
+
+#include <QPointer>
+
+namespace {
+
+SNeuesNetzWahl frage_neues_netz(QWidget* eltern, const CSchluessel& vorgabe)
+{
+    SNeuesNetzWahl wahl;
+    QPointer<CNeuesNetz> dialog = new CNeuesNetz(eltern, 0);
+    dialog->setze_schluessel(vorgabe);
+    wahl.ergebnis = dialog->exec();
+    if (dialog && wahl.ergebnis != 0) {
+        wahl.schluessel = vorgabe;
+        dialog->gib_schluessel(wahl.schluessel);
+        wahl.netz_nr_zusammengesetzt = dialog->bilde_netznummer(wahl.schluessel.netz_nr);
+        wahl.standort = dialog->gib_standort();
+    }
+    if (dialog) dialog->deleteLater();
+    return wahl;
+}
+
+int frage_neues_virtuelles_netz(QWidget* eltern, std::shared_ptr<CGGDatensatzBasis>& netz)
+{
+    QPointer<CNeuesVirtuellesNetzDialog> dialog = new CNeuesVirtuellesNetzDialog(eltern);
+    const int ergebnis = dialog->exec();
+    if (dialog) {
+        netz = dialog->gib_virtuelles_netz();
+        dialog->deleteLater();
+    }
+    return ergebnis;
+}
+
+template <class Form, class Datensatz>
+QWidget* erzeuge_form(QWidget* eltern, const CQString& name, Datensatz* datensatz, int option)
+{
+    (void)option;
+    auto* form = new Form(eltern, name);
+    form->setze_datensatz(datensatz, false);
+    form->zeige_fenster();
+    return form;
+}
+
+}  // namespace
+
 void registriere_zevav_stammdaten()
 {
+    gib_datenbefehl_anbindung().neues_netz = frage_neues_netz;
+    gib_datenbefehl_anbindung().neues_virtuelles_netz = frage_neues_virtuelles_netz;
+    gib_zevav_anbindung().erzeuge_regionsform = erzeuge_form<CRegionErfassungWidget, CRegion>;
+    gib_zevav_anbindung().erzeuge_standortform = erzeuge_form<CStandortErfassungWidget, CStandort>;
 }

@@ -86,7 +86,15 @@ TEST_F(Registrierung, NetzeUeberDenServer)
     dienste().scheitere("istNetzVorhanden");
     EXPECT_FALSE(gib_netz_server_dienste().ist_netz_vorhanden(k).has_value());
     EXPECT_NE(gib_netz_server_dienste().hole_netz_via_schluessel(k), nullptr);
+    // Found: the server's record; not found: none.
+    o2_zevav::MGibDatensatzBasisAntwort basis;
+    basis.set_found(true);
+    basis.mutable_b()->set_fiddatenbank(4);
+    dienste().antworte("gib_datensatz_basis", basis);
     EXPECT_NE(gib_netz_server_dienste().gib_datensatz_basis(k), nullptr);
+    basis.set_found(false);
+    dienste().antworte("gib_datensatz_basis", basis);
+    EXPECT_EQ(gib_netz_server_dienste().gib_datensatz_basis(k), nullptr);
 
     auto netz = std::make_shared<CGGDatensatz>();
     netz->schluessel = k;
