@@ -1,5 +1,6 @@
 #include "zevav/master/stammdaten_registrierung.h"
 
+#include "zevav/master/cnetzhead.h"
 #include "zevav/master/cneuesnetz.h"
 #include "zevav/master/cneuesvirtuellesnetzdialog.h"
 #include "zevav/master/stammdaten_erfassung.h"
@@ -25,6 +26,19 @@ SNeuesNetzWahl frage_neues_netz(QWidget* eltern, const CSchluessel& vorgabe)
     }
     if (dialog) dialog->deleteLater();
     return wahl;
+}
+
+// The new-network dialog in its site mode, for the network header.
+bool waehle_standort(QWidget* eltern, const CSchluessel& schluessel, CStandort*& standort)
+{
+    QPointer<CNeuesNetz> dialog = new CNeuesNetz(eltern, 1);
+    dialog->setze_schluessel(schluessel);
+    const bool ok = dialog->exec() != 0;
+    if (dialog) {
+        if (ok) standort = dialog->gib_standort();
+        dialog->deleteLater();
+    }
+    return ok && dialog;
 }
 
 int frage_neues_virtuelles_netz(QWidget* eltern, std::shared_ptr<CGGDatensatzBasis>& netz)
@@ -54,6 +68,7 @@ void registriere_zevav_stammdaten()
 {
     gib_datenbefehl_anbindung().neues_netz = frage_neues_netz;
     gib_datenbefehl_anbindung().neues_virtuelles_netz = frage_neues_virtuelles_netz;
+    netzkopf_standortwahl() = waehle_standort;
     gib_zevav_anbindung().erzeuge_regionsform = erzeuge_form<CRegionErfassungWidget, CRegion>;
     gib_zevav_anbindung().erzeuge_standortform = erzeuge_form<CStandortErfassungWidget, CStandort>;
 }

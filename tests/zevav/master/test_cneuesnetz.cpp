@@ -1,4 +1,5 @@
 #include "zevav/master/cneuesnetz.h"
+#include "zevav/master/cnetzhead.h"
 #include "zevav/master/cneuesvirtuellesnetzdialog.h"
 #include "zevav/master/stammdaten_registrierung.h"
 
@@ -366,6 +367,33 @@ TEST_F(NeuesNetzTest, SiteChoiceModeWithRegionsPresetsRegionAndItsSites)
     leer.setze_schluessel(schluessel(1, "10001", "fehlt", 2023));
     EXPECT_EQ(leer.gib_standort(), nullptr);
     EXPECT_EQ(leer.eStandort->count(), 0);
+}
+
+// The network header's site change runs the dialog in its site mode: the
+// site chosen there becomes the network's.
+TEST_F(NeuesNetzTest, HeaderSiteChangeRunsTheSiteMode)
+{
+    verwendung(1);
+    CStandort* w1 = CStandorte::neuerStandort(nullptr, CQString("10001"), CQString("W1"), CQString("Werk 1"));
+    CStandort* w2 = CStandorte::neuerStandort(nullptr, CQString("10001"), CQString("W2"), CQString("Werk 2"));
+    auto netz = geladen(schluessel(1, "10001", "W1_3", 2023), 0);
+    netz->setze_standort(w1);
+    netz->setze_schreibschutz(false);
+    registriere_zevav_stammdaten();
+    ASSERT_TRUE(netzkopf_standortwahl());
+    CNetzHead kopf(nullptr, CQString("netzhead"));
+    kopf.setze_netz(netz, false);
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<CNeuesNetz*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        EXPECT_TRUE(d->vNNnetzid->isHidden());
+        d->eStandort->setCurrentIndex(d->eStandort->findText(QStringLiteral("Werk 2")));
+        d->standort_slot();
+        d->bNNOk->click();
+    });
+    kopf.StandortAendernSlot();
+    EXPECT_EQ(netz->gib_standort(), w2);
+    netzkopf_standortwahl() = nullptr;
 }
 
 TEST_F(NeuesNetzTest, CopyRefusesAnotherVoltageLevel)
