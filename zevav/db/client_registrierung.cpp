@@ -72,8 +72,12 @@ void registriere_zevav_client()
     netz_server.hole_netz_via_schluessel = [](const CSchluessel& schluessel) {
         return CDatenFassade::gib_instanz().holeNetzViaSchluessel(schluessel);
     };
-    netz_server.gib_datensatz_basis = [](const CSchluessel& schluessel) {
-        return CDatenFassade::gib_instanz().gib_datensatz_basis(schluessel);
+    netz_server.gib_datensatz_basis = [](const CSchluessel& schluessel) -> CNetzZeiger {
+        CNetzZeiger basis = CDatenFassade::gib_instanz().gib_datensatz_basis(schluessel);
+        // The facade hands a record as constructed for a key the server
+        // does not know; for the network record that is none.
+        if (basis && basis->gib_iddatenbank() < 0) return nullptr;
+        return basis;
     };
     setze_netz_server_dienste(netz_server);
 

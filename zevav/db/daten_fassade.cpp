@@ -194,10 +194,9 @@ bool CDatenFassade::istNetzVorhanden(const CSchluessel& schluessel, bool& vorhan
 CNetzZeiger CDatenFassade::gib_datensatz_basis(const CSchluessel& schluessel)
 {
     const auto antwort = fstoerung_client->gib_datensatz_basis(schluessel);
-    // A network the server does not know is none.
-    if (!antwort || !antwort->found() || !antwort->has_b()) return nullptr;
+    if (!antwort) return nullptr;
     auto basis = std::make_shared<CGGDatensatzBasis>();
-    basis_aus_message(*basis, antwort->b());
+    if (antwort->found() && antwort->has_b()) basis_aus_message(*basis, antwort->b());
     return basis;
 }
 

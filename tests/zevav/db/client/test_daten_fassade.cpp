@@ -161,7 +161,8 @@ TEST_F(DatenFassade, NetzeUndBasis)
     basis.mutable_b()->set_fiddatenbank(4);
     dienste().antworte("gib_datensatz_basis", basis);
     auto b = f.gib_datensatz_basis(schluessel("N4"));
-    EXPECT_EQ(b, nullptr);  // not found: no record
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->gib_iddatenbank(), -1);  // not found: as constructed
     basis.set_found(true);
     dienste().antworte("gib_datensatz_basis", basis);
     b = f.gib_datensatz_basis(schluessel("N4"));

@@ -154,10 +154,14 @@ TEST_F(NeuesNetzAmServer, NeuesNetzGespeichertUndVomServerGelesen)
               QStringLiteral("P2/2024"));
     EXPECT_EQ(zwei_werte(QStringLiteral("SELECT evunummer, sperre FROM ux_netze WHERE netzid=%1").arg(id)).section('/', 0, 0),
               QStringLiteral("10042"));
-    // A number the server does not know gives no record.
+    // A number the server does not know gives no network record (the
+    // facade's record as constructed counts as none).
     CSchluessel fehlt = k;
     fehlt.netz_nr = CQString("P9");
-    EXPECT_FALSE(CDatenFassade::gib_instanz().gib_datensatz_basis(fehlt));
+    const CNetzZeiger unbekannt = CDatenFassade::gib_instanz().gib_datensatz_basis(fehlt);
+    ASSERT_TRUE(unbekannt);
+    EXPECT_EQ(unbekannt->gib_iddatenbank(), -1);
+    EXPECT_FALSE(gib_netz_server_dienste().gib_datensatz_basis(fehlt));
     EXPECT_EQ(gib_text_einstellung("/Orvesta/netz_zuletzt_verwendet"), CQString("P2"));
     for (QMdiSubWindow* f : haupt.fmdi->subWindowList()) delete f;
     leere_netze();
