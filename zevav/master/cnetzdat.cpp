@@ -23,6 +23,7 @@
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/einstellung.h"
 #include "foundation/steuer/cqcat.h"
+#include "foundation/widgets/cled.h"
 #include "foundation/widgets/ctextedit.h"
 
 #include <QAbstractButton>
@@ -31,6 +32,7 @@
 #include <QDateTime>
 #include <QFrame>
 #include <QGridLayout>
+#include <QListWidget>
 #include <QLocale>
 #include <QMdiArea>
 #include <QPushButton>
@@ -267,9 +269,44 @@ CQString CNetzDat::pruefe_netz()
     if (!fnetzbasis->ist_schreibgeschuetzt()) lese_formular();
     QString text;
     const std::map<int, bool> ergebnis = pruefe_netz_regelwerke(fnetz ? CNetzZeiger(fnetz) : fnetzbasis, text);
-    (void)ergebnis;
-    (void)REGELWERKE;
+    zeige_pruefergebnis(ergebnis);
     return CQString(text);
+}
+
+void CNetzDat::zeige_pruefergebnis(const std::map<int, bool>& ergebnis)
+{
+    if (!fbuttons) return;
+    auto* liste = fbuttons->findChild<QListWidget*>(QStringLiteral("exstatusBox"));
+    if (liste) {
+        liste->clear();
+        liste->show();
+    }
+    QWidget* sperre = fbuttons->findChild<QWidget*>(QStringLiteral("fsperreLabel"));
+    const int h = sperre ? std::min(sperre->maximumHeight(), 69) : 21;
+    const int kante = std::max(h - 5, 1);
+    CLed led(nullptr, CQString("dummyLed"));
+    led.resize(kante, kante);
+    led.setMaximumSize(kante, kante);
+    led.setze_dunkelfaktor(300);
+    const auto eintrag = [&](int regelwerk, bool bestanden) {
+        if (!liste || regelwerk < 1 || regelwerk > 4) return;
+        led.setze_ok_farbe(bestanden);
+        liste->addItem(new QListWidgetItem(QIcon(led.grab()), tr(REGELWERKE[regelwerk])));
+    };
+    bool gesamt = false;
+    int gezaehlt = 0;
+    for (const auto& [regelwerk, bestanden] : ergebnis) {
+        if (regelwerk == 0) {
+            gesamt = bestanden;
+            continue;
+        }
+        ++gezaehlt;
+        if (!bestanden) eintrag(regelwerk, false);
+    }
+    for (const auto& [regelwerk, bestanden] : ergebnis)
+        if (regelwerk != 0 && bestanden) eintrag(regelwerk, true);
+    if (liste && gezaehlt == 0) liste->hide();
+    if (auto* pruef = fbuttons->findChild<CLed*>(QStringLiteral("fpruefLed"))) pruef->setze_ok_farbe(gesamt);
 }
 
 void CNetzDat::slot_pruefbericht()

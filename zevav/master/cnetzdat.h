@@ -13,6 +13,7 @@
 
 #include <QPointer>
 
+#include <map>
 #include <memory>
 
 class CGGDatensatz;
@@ -96,6 +97,8 @@ protected:
 
 private:
     void baue_seiten();
+    // The rule-set list and LED of the buttons bar: failed sets first.
+    void zeige_pruefergebnis(const std::map<int, bool>& ergebnis);
     void setze_mailadresse(const QString& text, bool intern);
     void schalte_schreibzustand();
     void haken_weg();
