@@ -2,6 +2,7 @@
 
 #include "zevav/master/bna_nummern.h"
 #include "zevav/master/netzwerte_umsetzung.h"
+#include "zevav/app/cnetzrechte.h"
 #include "zevav/app/cqtabwidget.h"
 #include "zevav/db/datenbank_laden.h"
 #include "zevav/db/netz_zugriff.h"
@@ -16,6 +17,8 @@
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
+#include "foundation/einstellungen/anmeldung.h"
+#include "users/rechte/caclright.h"
 #include "foundation/steuer/meldung.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/gui/cqmdisubwindow.h"
@@ -94,7 +97,13 @@ void CNetzDat::baue_seiten()
     fbemerkungen->setObjectName(QStringLiteral("tabparbem"));
     fbemerkungstext = fbemerkungen->fedit;
     ftabs->addTab(fbemerkungen, tr("Bemerkungen"));
-    frechteseite = false;
+    frechteseite = mit_benutzerverwaltung() && mit_datenbank() && CAclRight::darf_rechte_verwalten();
+    if (frechteseite) {
+        frechte = new CNetzRechte(ftabs, CQString("rechte"), false);
+        frechte->setObjectName(QStringLiteral("rechte"));
+        ftabs->addTab(frechte, tr("Rechte"));
+        frechte->aktualisiere();
+    }
 
     ftabs->setCurrentIndex(0);
     fhoehe = fbuttons_hoehe + fnetzhead_hoehe + fseiten_hoehe;
@@ -157,10 +166,18 @@ void CNetzDat::zeige_virtuelles_netz(const std::shared_ptr<CGGDatensatzVirtuell>
     pruefe_netz();
     {
         const QSignalBlocker sperre(ftabs);
-        while (ftabs->count() > 0) ftabs->removeTab(0);
+        for (int i = ftabs->count() - 1; i >= 0; --i)
+            if (ftabs->widget(i) != frechte) ftabs->removeTab(i);
     }
-    setMinimumSize(0, fhoehe_min);
-    setMaximumSize(fbreite, fhoehe_min);
+    int id = fnetzbasis ? fnetzbasis->fiddatenbank : -1;
+    if (id != -1 && frechte && fvirtuellesnetz)
+        frechte->zeige_netzrechte(id, fvirtuellesnetz->schluessel);
+    else
+        id = -1;
+    if (id == -1) {
+        setMinimumSize(0, fhoehe_min);
+        setMaximumSize(fbreite, fhoehe_min);
+    }
     // Without a lock the first call only switches the form read-only.
     if (!nur_aktualisieren) {
         fnetzbasis->setze_schreibschutz(true);
@@ -188,6 +205,8 @@ void CNetzDat::fuelle_seiten(const CSchluessel& schluessel, bool nur_aktualisier
     (void)nur_aktualisieren;
     const CNetzWerte werte = lese_netzwerte(schluessel);
     (void)werte;
+    const int id = fnetzbasis ? fnetzbasis->fiddatenbank : -1;
+    if (id != -1 && frechte) frechte->zeige_netzrechte(id, schluessel);
     if (!fnetzbasis || !fnetzbasis->ist_oe_schema()) richte_bna_felder_ein();
     CSchluessel vorjahr = schluessel;
     vorjahr.jahr = schluessel.jahr > 0 ? schluessel.jahr - 1 : 0;
@@ -458,6 +477,7 @@ void CNetzDat::schalte_schreibzustand()
 {
     const bool editierbar = fnetzbasis && !fnetzbasis->ist_schreibgeschuetzt();
     if (ftabs) setze_eingaben_aktiv(ftabs, editierbar);
+    if (frechte) frechte->setze_netzverwaltung_schreibberechtigung(editierbar);
     if (fnetzhead) setze_eingaben_aktiv(fnetzhead, editierbar);
 }
 
@@ -682,6 +702,16 @@ void CNetzDat::slot_vorjahreswerte()
                 uebernimm_komponenten(fnetz->fkomponenten, vorjahr_voll->fkomponenten, mischen), true);
     }
     fuelle_seiten(k, true);
+    if (frechte && vorjahresnetz && vorjahresnetz != fnetzbasis) {
+        if (kopiere_netzrechte(*vorjahresnetz, *fnetzbasis)) {
+            frechte->zeige_netzrechte(fnetzbasis->fiddatenbank, k);
+        } else {
+            CQCat::gib_instanz()->error(CQString(tr("Fehler beim Kopieren der Netzrechte")));
+            zeige_protokollfenster();
+            CQMessageBox::critical(this, CQString(tr("Netz kopieren")),
+                                   CQString(tr("Beim Kopieren der Netzrechte sind Fehler aufgetreten !")));
+        }
+    }
 }
 
 void CNetzDat::tabbarselected_slot() {}

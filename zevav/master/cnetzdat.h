@@ -18,6 +18,7 @@
 
 class CGGDatensatz;
 class CGGDatensatzVirtuell;
+class CNetzRechte;
 class CQTabWidget;
 class CTabTextEdit;
 class QAbstractButton;
@@ -133,5 +134,6 @@ private:
     QWidget* fallg_a = nullptr;
     QWidget* fallg_b = nullptr;
     CTabTextEdit* fbemerkungen = nullptr;
+    CNetzRechte* frechte = nullptr;
     QTextEdit* fbemerkungstext = nullptr;
 };

@@ -67,6 +67,8 @@ TEST_F(NetzFormTest, OeffnenTitelBemerkungUndBild)
     ASSERT_NE(form->gib_tabs(), nullptr);
     EXPECT_EQ(form->gib_tabs()->objectName(), QStringLiteral("vex2"));
     EXPECT_EQ(form->gib_tabs()->tabText(0), QStringLiteral("Bemerkungen"));
+    // No rights page without user administration and database.
+    EXPECT_EQ(form->gib_tabs()->count(), 1);
     ASSERT_NE(form->gib_mdifenster(), nullptr);
     EXPECT_TRUE(haupt.fmdi->subWindowList().contains(form->gib_mdifenster()));
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(form));
