@@ -4,6 +4,7 @@
 #include "zevav/master/netzwerte_umsetzung.h"
 #include "zevav/app/cnetzrechte.h"
 #include "zevav/app/cqtabwidget.h"
+#include "zevav/db/daten_fassade.h"
 #include "zevav/db/datenbank_laden.h"
 #include "zevav/db/netz_zugriff.h"
 #include "zevav/db/zevav_fassade.h"
@@ -16,6 +17,7 @@
 #include "zevav/model/stromglobal.h"
 
 #include "foundation/core/cfehler.h"
+#include "foundation/core/sessionvars.h"
 #include "foundation/core/fangen.h"
 #include "foundation/einstellungen/anmeldung.h"
 #include "users/rechte/caclright.h"
@@ -25,6 +27,7 @@
 #include "foundation/gui/formularhilfen.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/einstellung.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/widgets/cled.h"
 #include "foundation/widgets/ctextedit.h"
@@ -335,10 +338,10 @@ void CNetzDat::slot_pruefbericht()
 
 void CNetzDat::SlotSpeichern()
 {
-    if (!fnetzbasis) return;
-    // Collected and checked before the one save; the server checks right
-    // and lock.
-    if (!fnetzbasis->ist_schreibgeschuetzt()) pruefe_netz();
+    // Only an editable form saves; the server checks right and lock again.
+    if (!fnetzbasis || fnetzbasis->ist_schreibgeschuetzt()) return;
+    // Collected and checked before the one save.
+    pruefe_netz();
     const CQString fehler = CImport::SchreibeNetz(fnetzbasis, false, false);
     if (!fehler.isEmpty()) {
         CQCat::gib_instanz()->error(fehler);
@@ -347,10 +350,22 @@ void CNetzDat::SlotSpeichern()
         CQMessageBox::critical(this, gib_programmname(), CQString(tr("Fehler beim Schreiben in DB")));
         return;
     }
+    uebernimm_aenderungsstempel();
     CQCat::gib_instanz()->info(
         CQString(tr("%1 Speichern Netz: %2")
                      .arg(QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat),
                           fnetzbasis->gib_text(3, false))));
+}
+
+void CNetzDat::uebernimm_aenderungsstempel()
+{
+    // The server stamps the saved row; the record takes the stamp, so that
+    // the next reading with lock does not count the own save as a change.
+    if (!CSessionVars::gib_instanz().ist_client_modus() || !fnetzbasis || fnetzbasis->fiddatenbank < 0) return;
+    if (auto gespeichert = CDatenFassade::gib_instanz().holeNetz(fnetzbasis->fiddatenbank)) {
+        fnetzbasis->setze_zeitletzteaenderung(gespeichert->fzeitletzteaenderung);
+        fnetzbasis->setze_userletzteaenderung(gespeichert->fuserletzteaenderung);
+    }
 }
 
 QAbstractButton* CNetzDat::gib_schreiber_check() const
@@ -396,6 +411,7 @@ void CNetzDat::Slotschreibberechtigung_toggled(bool an)
             fnetzbasis->setze_schreibschutz(true);
             const CQString fehler = CImport::SchreibeNetz(fnetzbasis, false, true);
             if (fehler.isEmpty()) {
+                uebernimm_aenderungsstempel();
                 setze_titel();
                 fnetz_gesperrt = false;
             } else {
@@ -418,8 +434,11 @@ void CNetzDat::Slotschreibberechtigung_toggled(bool an)
         return;
     }
 
+    // A lock the form still holds (its release failed) is its own: asking
+    // again would be refused and lose it.
+    const bool schon_gesperrt = fnetz_gesperrt;
     CQString name = gib_anwender();
-    fordere_schreibberechtigung_an(fnetzbasis->fiddatenbank, fnetz_gesperrt, name);
+    if (!schon_gesperrt) fordere_schreibberechtigung_an(fnetzbasis->fiddatenbank, fnetz_gesperrt, name);
     if (!fnetz_gesperrt) {
         CQMessageBox::critical(gib_hauptwidget(), CQString(tr("Fehler")),
                                CQString(tr("Das Netz wird bereits bearbeitet von '%1' !").arg(name)));
@@ -439,7 +458,7 @@ void CNetzDat::Slotschreibberechtigung_toggled(bool an)
         haken_weg();
         return;
     }
-    if (mit_datenbank()) {
+    if (mit_datenbank() && !schon_gesperrt) {
         bool islocked = false;
         bool modified = false;
         const CQString fehler =
@@ -467,10 +486,15 @@ void CNetzDat::Slotschreibberechtigung_toggled(bool an)
     if (!fnetzbasis->ist_schreibgeschuetzt()) {
         const CSchluessel& k = fnetzbasis->schluessel;
         setze_erfassungsjahr(k.jahr);
-        setze_einstellung(CQString("/Orvesta/evu_zuletzt_verwendet"), k.evunummer);
-        setze_einstellung(CQString("/Orvesta/netz_zuletzt_verwendet"), k.netz_nr);
+        setze_einstellung_wert("/Orvesta/evu_zuletzt_verwendet", k.evunummer);
+        setze_netz_zuletzt_verwendet(k.netz_nr);
     }
     schalte_schreibzustand();
+}
+
+void setze_netz_zuletzt_verwendet(const CQString& text)
+{
+    setze_einstellung_wert("/Orvesta/netz_zuletzt_verwendet", text);
 }
 
 void CNetzDat::schalte_schreibzustand()

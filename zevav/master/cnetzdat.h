@@ -27,6 +27,9 @@ class QComboBox;
 class QResizeEvent;
 class QTextEdit;
 
+// Stores the text as the setting "/Orvesta/netz_zuletzt_verwendet".
+void setze_netz_zuletzt_verwendet(const CQString& text);
+
 class CNetzDat : public CWidget {
     Q_OBJECT
 public:
@@ -103,6 +106,7 @@ private:
     void setze_mailadresse(const QString& text, bool intern);
     void schalte_schreibzustand();
     void haken_weg();
+    void uebernimm_aenderungsstempel();
     CSchluessel schluessel_aus_kopf() const;
     void setze_strukturdaten_button();
 

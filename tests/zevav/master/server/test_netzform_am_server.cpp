@@ -20,6 +20,8 @@
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/netzliste.h"
 #include "zevav/model/stromglobal.h"
+#include "zevav/db/netz_zugriff.h"
+#include "foundation/steuer/einstellungswerte.h"
 
 #include <QDir>
 #include <QTextEdit>
@@ -117,6 +119,15 @@ TEST_F(NetzformAmServer, BearbeitenSichernWiederOeffnenUndSperre)
     EXPECT_FALSE(antwort.trylock_success());
     EXPECT_EQ(antwort.namelock(), "anna");
     EXPECT_FALSE(form->gib_bemerkungstext()->isReadOnly());
+    // The key of the network edited last.
+    EXPECT_EQ(gib_erfassungsjahr(), netz->schluessel.jahr);
+    EXPECT_EQ(gib_text_einstellung("/Orvesta/evu_zuletzt_verwendet"), netz->schluessel.evunummer);
+    EXPECT_EQ(gib_text_einstellung("/Orvesta/netz_zuletzt_verwendet"), netz->schluessel.netz_nr);
+    // Checking again keeps the form's own lock.
+    form->Slotschreibberechtigung_toggled(true);
+    EXPECT_TRUE(boxen.texte().isEmpty()) << boxen.texte().join('|').toStdString();
+    EXPECT_TRUE(form->ist_netz_gesperrt());
+    EXPECT_FALSE(netz->ist_schreibgeschuetzt());
 
     // Values and comment changed, saved once: stored, the lock stays.
     CNetzWerte w = lese_netzwerte(netz.get(), netz->schluessel);
@@ -144,6 +155,12 @@ TEST_F(NetzformAmServer, BearbeitenSichernWiederOeffnenUndSperre)
     EXPECT_FALSE(form->ist_netz_gesperrt());
     EXPECT_TRUE(netz->ist_schreibgeschuetzt());
     EXPECT_TRUE(form->gib_bemerkungstext()->isReadOnly());
+    // Editing again in the same form: its own save is no change by others.
+    form->Slotschreibberechtigung_toggled(true);
+    EXPECT_TRUE(boxen.texte().isEmpty()) << boxen.texte().join('|').toStdString();
+    EXPECT_TRUE(form->ist_netz_gesperrt());
+    form->Slotschreibberechtigung_toggled(false);
+    EXPECT_FALSE(form->ist_netz_gesperrt());
     form->gib_mdifenster()->close();
     verarbeite();
     EXPECT_TRUE(haupt.fmdi->subWindowList().isEmpty());
@@ -173,11 +190,13 @@ TEST_F(NetzformAmServer, BearbeitenSichernWiederOeffnenUndSperre)
     EXPECT_FALSE(form->ist_netz_gesperrt());
     EXPECT_TRUE(wieder->ist_schreibgeschuetzt());
 
-    // A save without the lock is refused by the server and reported.
+    // A read-only form does not save; a save without the lock is refused
+    // by the server.
     boxen.leere();
     wieder->fkommentar = CQString("ohne Sperre");
     form->SlotSpeichern();
-    EXPECT_EQ(boxen.texte(), QStringList{QStringLiteral("Fehler beim Schreiben in DB")});
+    EXPECT_TRUE(boxen.texte().isEmpty()) << boxen.texte().join('|').toStdString();
+    EXPECT_FALSE(CImport::SchreibeNetz(wieder, false, false).isEmpty());
     auto gespeichert = CDatenFassade::gib_instanz().holeNetz(fnetz_id);
     ASSERT_NE(gespeichert, nullptr);
     EXPECT_EQ(gespeichert->fkommentar, CQString("beim Freigeben gesichert"));
