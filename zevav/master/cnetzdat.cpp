@@ -29,6 +29,8 @@
 #include "foundation/shell/einstellung.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/cqhtml.h"
+#include "evaluations/cgbrowser.h"
 #include "foundation/widgets/cled.h"
 #include "foundation/widgets/ctextedit.h"
 
@@ -333,7 +335,15 @@ void CNetzDat::zeige_pruefergebnis(const std::map<int, bool>& ergebnis)
 
 void CNetzDat::slot_pruefbericht()
 {
-    pruefe_netz();
+    const CQString text = pruefe_netz();
+    if (text.isEmpty()) return;
+    const QString seite = QStringLiteral("<center><h1>") + tr("Prüfbericht Netz") + QStringLiteral("</h1></center>") +
+                          CQHtml::ersetze_html_zeichen(text);
+    auto* dialog = new CGBrowserDiag(this, CQString(tr("Bericht")));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->schreibe_ausgabedatei(seite, CQString("pruefbericht"));
+    dialog->setWindowTitle(tr("Prüfbericht Netz"));
+    dialog->show();
 }
 
 void CNetzDat::SlotSpeichern()
