@@ -609,7 +609,8 @@ void CNetzDat::richte_bna_felder_ein()
         const QSignalBlocker s2(netz);
         netz->setCurrentText(fnetz->fBNA_NetzNr);
     }
-    if (!fnetzbasis->ist_schreibgeschuetzt() && zeigen != fnetz->fBNA_EVUNr && ist_gueltige_bna_nummer(zeigen))
+    if (!fnetzbasis->ist_schreibgeschuetzt() && !zeigen.isEmpty() && zeigen != fnetz->fBNA_EVUNr &&
+        ist_gueltige_bna_nummer(zeigen))
         fnetz->fBNA_EVUNr = zeigen;
 }
 
