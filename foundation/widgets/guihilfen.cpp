@@ -67,3 +67,11 @@ void setze_basisfarbe(QWidget* widget, const QColor& farbe)
     palette.setColor(QPalette::Active, QPalette::Base, farbe);
     widget->setPalette(palette);
 }
+
+void setze_standardhintergrund(QWidget* widget, int rolle)
+{
+    if (!widget) return;
+    QPalette palette;
+    palette.setColor(widget->backgroundRole(), palette.color(static_cast<QPalette::ColorRole>(rolle)));
+    widget->setPalette(palette);
+}

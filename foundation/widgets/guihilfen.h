@@ -21,3 +21,6 @@ std::function<void()> setze_signalton_ausgabe(std::function<void()> ausgabe);
 void setze_hintergrundfarbe(QWidget* widget, const QColor& farbe);
 // A fresh default palette whose active Base colour is the given one.
 void setze_basisfarbe(QWidget* widget, const QColor& farbe);
+// A fresh default palette whose colour for the widget's background role is
+// the default palette's colour of the role (the read-only look of a label).
+void setze_standardhintergrund(QWidget* widget, int rolle);

@@ -506,3 +506,66 @@ bool CHUVANTO_fe::lese_maste(const CQString& leitung)
 const QList<int>& CHUVANTO_fe::gib_maste() { return listen().maste; }
 
 void CHUVANTO_fe::vergiss_listen() { listen() = SListen(); }
+
+QStringList CHUVANTO_fe::lese_auftragsgruende(unsigned spannungsgruppe, int art)
+{
+    const QString fest = QStringLiteral("Ereignisvorfall");
+    if (art == 1) return {fest};
+    if (art == 0) return {};
+    CSqlFelder werte;
+    werte.binde(QString::number(spannungsgruppe));
+    QStringList gruende;
+    if (!lies(QStringLiteral("SELECT xu, grund FROM ORVESTA_AUFTRAGSGRUND WHERE (xu = ?);"), werte,
+              "lese_auftragsgruende", "ORVESTA_AUFTRAGSGRUND", 2, [&](const QSqlQuery& q) {
+                  const QString grund = text(q.value(1));
+                  if (!grund.isEmpty() && grund != fest) gruende << grund;
+              }))
+        return {};
+    return gruende;
+}
+
+namespace {
+
+bool ermittle_ort(const char* tabelle, const char* kontext, int g3e_fid, CHUVANTO_fe::SOrt& ort, bool verteiler)
+{
+    ort = CHUVANTO_fe::SOrt();
+    CSqlFelder werte;
+    werte.binde(g3e_fid);
+    bool gefunden = false;
+    QString art;
+    const QString sql = QStringLiteral("SELECT art, versorgungsbereich, stromkreis, netzbezirk, netzgemeinde, g3e_fno "
+                                       "FROM %1 WHERE (g3e_fid = ?);")
+                            .arg(QString::fromLatin1(tabelle));
+    lies(sql, werte, kontext, tabelle, 6, [&](const QSqlQuery& q) {
+        if (gefunden) return;
+        gefunden = true;
+        art = text(q.value(0));
+        ort.versorgungsbereich = CQString(text(q.value(1)));
+        ort.stromkreis = CQString(text(q.value(2)));
+        ort.netzbezirk = CQString(text(q.value(3)));
+        ort.netzgemeinde = CQString(text(q.value(4)));
+        ort.g3e_fno = q.value(5).toInt();
+    });
+    if (!gefunden) return false;
+    static const char* const arten[] = {"Umspannwerk", "Schalthaus",   "Schaltstation", "Trafostation",
+                                        "Mast",        "Schaltanlage", "NS-Verteiler"};
+    if (verteiler) {
+        ort.art = CQString("7");
+    } else {
+        for (int i = 0; i < 7; ++i)
+            if (art == QLatin1String(arten[i])) ort.art = CQString(QString::number(i + 1));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CHUVANTO_fe::ermittle_info_station(int g3e_fid, SOrt& ort)
+{
+    return ermittle_ort("ORVESTA_STATIONEN", "ermittle_info_station", g3e_fid, ort, false);
+}
+
+bool CHUVANTO_fe::ermittle_info_verteiler(int g3e_fid, SOrt& ort)
+{
+    return ermittle_ort("ORVESTA_VERTEILER", "ermittle_info_verteiler", g3e_fid, ort, true);
+}

@@ -74,4 +74,21 @@ public:
 
     // Empties every list (a new electricity database).
     static void vergiss_listen();
+
+    // Job-order reasons of the voltage group: art 1 the single reason
+    // "Ereignisvorfall", art 0 none, any other art the table's reasons of
+    // the group (without "Ereignisvorfall") in the order read; empty after a
+    // failure.
+    static QStringList lese_auftragsgruende(unsigned spannungsgruppe, int art);
+    // The place of a GIS element for a job order.
+    struct SOrt {
+        CQString art;  // place-of-work kind code "1" to "7", or empty
+        CQString versorgungsbereich, stromkreis, netzbezirk, netzgemeinde;
+        int g3e_fno = 0;
+    };
+    // The station (kind by its art) or distribution cabinet (always "7")
+    // with the feature id; false (all empty, number 0) when there is none or
+    // the query failed.
+    static bool ermittle_info_station(int g3e_fid, SOrt& ort);
+    static bool ermittle_info_verteiler(int g3e_fid, SOrt& ort);
 };

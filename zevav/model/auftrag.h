@@ -29,17 +29,30 @@ public:
     static constexpr unsigned SPALTE_EINSATZORT = 803;
     static constexpr unsigned SPALTE_NUMMER = 804;
     static constexpr unsigned SPALTE_BEARBEITER = 805;
+    static constexpr unsigned SPALTE_BEARBEITER_TEXT = 806;
+    static constexpr unsigned SPALTE_NOTIZ = 807;
     static constexpr unsigned SPALTE_BEZIRK = 808;
+    static constexpr unsigned SPALTE_GEMEINDE = 809;
     static constexpr unsigned SPALTE_SCHALTNUMMER = 810;
     static constexpr unsigned SPALTE_ERSTELLER = 811;
     static constexpr unsigned SPALTE_STATIONSNUMMER = 812;
+    static constexpr unsigned SPALTE_STATIONSTEXT = 813;
+    static constexpr unsigned SPALTE_HINWEIS = 814;
     static constexpr unsigned SPALTE_PERSONALBEDARF = 815;
     static constexpr unsigned SPALTE_BEGINN1 = 817;
     static constexpr unsigned SPALTE_BEGINN2 = 818;
+    static constexpr unsigned SPALTE_GEMELDET_AUS = 819;
     static constexpr unsigned SPALTE_ENDE1 = 820;
     static constexpr unsigned SPALTE_ENDE2 = 822;
+    static constexpr unsigned SPALTE_GEMELDET_EIN = 823;
+    static constexpr unsigned SPALTE_GIS_ID = 824;
     static constexpr unsigned SPALTE_STATUS = 825;
+    static constexpr unsigned SPALTE_GRUPPENNUMMER = 827;
+    static constexpr unsigned SPALTE_GIS_FNO = 828;
     static constexpr unsigned SPALTE_ERSTELLT = 830;
+    static constexpr unsigned SPALTE_VERSORGUNGSBEREICH = 831;
+    static constexpr unsigned SPALTE_STROMKREIS = 832;
+    static constexpr unsigned SPALTE_KUNDEN = 846;
 
     // Reason numbers of the entry constraints set by pruefe_freigabe.
     static constexpr unsigned GRUND_ART_PFLICHT = 100;

@@ -268,6 +268,21 @@ std::vector<int32_t> CGGDatensatz::gib_komponenten_gesamt() const
     return summe;
 }
 
+std::vector<CNetzZeiger> CGGDatensatz::gib_unterlagerte_ns_netze() const
+{
+    std::vector<CNetzZeiger> netze;
+    for (const CNetzZeiger& eintrag : gib_netzliste()) {
+        const auto* ns = dynamic_cast<const CGGDatensatz*>(eintrag.get());
+        if (!ns || ns == this || !ns->ist_niederspannung()) continue;
+        if (ns->schluessel.jahr != schluessel.jahr || ns->schluessel.evunummer != schluessel.evunummer) continue;
+        if (ns->fkeyeinspeisenetz.spgruppe != schluessel.spgruppe ||
+            ns->fkeyeinspeisenetz.netz_nr != schluessel.netz_nr)
+            continue;
+        netze.push_back(eintrag);
+    }
+    return netze;
+}
+
 void CGGDatensatz::setze_komponenten(const std::vector<int32_t>& komponenten, bool netzkunden)
 {
     if (!ist_oe_schema()) return;

@@ -110,6 +110,9 @@ public:
     // voll: 15 zeros instead of a list without exactly 15 values.
     std::vector<int32_t> gib_komponenten(bool voll) const;
     std::vector<int32_t> gib_komponenten_gesamt() const;
+    // Low-voltage networks of the list fed by this network (same year and
+    // operator).
+    std::vector<CNetzZeiger> gib_unterlagerte_ns_netze() const;
     // Austrian networks only; 99999999 becomes 0; with netzkunden network
     // value 2 takes the matrix total when it is above 0.
     void setze_komponenten(const std::vector<int32_t>& komponenten, bool netzkunden);
@@ -151,6 +154,9 @@ public:
     std::vector<CStoerung*> gib_direkte_stoerungen() const;
     // gib_stoerungen(58) of capture mode 1 or 3 (schema_b) or of any other.
     std::vector<CStoerung*> gib_stoerungen_nach_erfassungsmodus(bool schema_b) const;
+    // One of gib_stoerungen(58) has a VDN-relevant stage coded as public
+    // (CStoerung::hat_keine_stufe_lv_oder_wv false).
+    bool hat_oeffentliche_vu() const;
     // The cached answer; refreshed first with the flag: one of the faults
     // (base records when any are loaded) has a cause of the category.
     bool hat_kategorie_anlass(bool aktualisieren);

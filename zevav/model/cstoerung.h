@@ -114,8 +114,9 @@ public:
     // record goes first, through CSt_base). Writing fills a fresh message;
     // reading replaces the carried members, destroys the fault locations
     // and stages and rebuilds them from the message with this fault as
-    // owner. Orders, protection operations, voltage dips, history, form
-    // links and the other members the message has no field for stay.
+    // owner. Job orders, protection records and voltage dips travel where
+    // their table is described; history, form links and the other members
+    // the message has no field for stay.
     using CSt_base::lese_aus_nachricht;
     using CSt_base::schreibe_in_nachricht;
     void schreibe_in_nachricht(o2_zevav::MCStoerung& nachricht) const;

@@ -155,6 +155,13 @@ std::vector<CStoerung*> CGGDatensatz::gib_direkte_stoerungen() const
         ALLE_URSACHEN);
 }
 
+bool CGGDatensatz::hat_oeffentliche_vu() const
+{
+    for (const CStoerung* st : gib_stoerungen(ALLE_URSACHEN))
+        if (st && !st->hat_keine_stufe_lv_oder_wv()) return true;
+    return false;
+}
+
 std::vector<CStoerung*> CGGDatensatz::gib_stoerungen_nach_erfassungsmodus(bool schema_b) const
 {
     std::vector<CStoerung*> ergebnis;

@@ -1,5 +1,6 @@
 // The fault record to and from its protocol message pair MCSt_base and
 // MCStoerung.
+#include "zevav/model/auftrag.h"
 #include "zevav/model/ca_stanlass.h"
 #include "zevav/model/cst_base.h"
 #include "zevav/model/cstoerung.h"
@@ -210,6 +211,11 @@ void CStoerung::schreibe_in_nachricht(o2_zevav::MCStoerung& n) const
         for (const CSpannungseinbruch* e : fspannungseinbrueche)
             schreibe_zeile_in_nachricht(e->gib_daten(), CSpannungseinbruch::TABELLE, *n.add_fspannungseinbrueche());
     }
+    if (gib_db_tabelle(CAuftrag::TABELLE)) {
+        n.set_fauftraege_gesendet(true);
+        for (const CAuftrag* a : fauftraege)
+            schreibe_zeile_in_nachricht(a->gib_daten(), CAuftrag::TABELLE, *n.add_fauftraege());
+    }
 }
 
 namespace {
@@ -366,4 +372,5 @@ void CStoerung::lese_aus_nachricht(const o2_zevav::MCStoerung& n)
     }
     if (n.fschutz_gesendet()) ersetze_zeilen(this, fschutz, n.fschutz());
     if (n.fspannungseinbrueche_gesendet()) ersetze_zeilen(this, fspannungseinbrueche, n.fspannungseinbrueche());
+    if (n.fauftraege_gesendet()) ersetze_zeilen(this, fauftraege, n.fauftraege());
 }

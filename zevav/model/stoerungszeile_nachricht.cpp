@@ -1,5 +1,6 @@
 #include "zevav/model/stoerungszeile_nachricht.h"
 
+#include "zevav/model/auftrag.h"
 #include "zevav/model/schutz.h"
 #include "zevav/model/spannungseinbruch.h"
 #include "zevav/model/strom_datenstruktur.h"
@@ -188,6 +189,10 @@ CQString pruefe_stoerungszeilen(const o2_zevav::MCStoerung& n)
         const CQString f = pruefe_zeilen(n.fschutz(), CSchutz::TABELLE);
         if (!f.isEmpty()) return f;
     }
-    if (n.fspannungseinbrueche_gesendet()) return pruefe_zeilen(n.fspannungseinbrueche(), CSpannungseinbruch::TABELLE);
+    if (n.fspannungseinbrueche_gesendet()) {
+        const CQString f = pruefe_zeilen(n.fspannungseinbrueche(), CSpannungseinbruch::TABELLE);
+        if (!f.isEmpty()) return f;
+    }
+    if (n.fauftraege_gesendet()) return pruefe_zeilen(n.fauftraege(), CAuftrag::TABELLE);
     return CQString();
 }

@@ -40,14 +40,15 @@ struct Schema {
 // that of the file whose fields were checked against their tables.
 // MLockStoerungAnfrage field 2 verwaltung: 20 bytes, field 3 sperrart: 18.
 // The fault's protection and voltage-dip rows (MCStoerung fields 110 to 113,
-// MStoerungsZeile with its value message) add two messages and 316 bytes.
+// MStoerungsZeile with its value message) add two messages and 316 bytes;
+// the job-order rows (fields 114 and 115) 76 bytes.
 const std::vector<Schema>& schemas()
 {
     static const std::vector<Schema> s = {
         {"o2_util.proto", "o2_zevav", {"google/protobuf/timestamp.proto"}, false, 9, 0, 0, 1, "", 0, 922},
         {"o2_zevav_kb.proto", "o2_zevav", {"o2_util.proto"}, false, 7, 1, 2, 0, "", 0, 621},
         {"o2_zevav.proto", "o2_zevav", {"o2_util.proto", "o2_zevav_kb.proto"}, false, 51 + 2, 20, 9, 0,
-         "CStoerungService", 12, 11940 + 316},
+         "CStoerungService", 12, 11940 + 316 + 76},
         {"o2_ux_zevav.proto", "o2_zevav", {"o2_zevav.proto", "o2_util.proto"}, false, 52, 1, 15 + 1, 0,
          "CUXZevavService", 27, 4906 + 28 + 20 + 18 + 523 + 1176},
         {"o2_zevav_auswertung.proto", "o2_zevav", {"o2_util.proto"}, false, 19, 0, 0, 1,

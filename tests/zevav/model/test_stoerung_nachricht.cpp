@@ -63,11 +63,14 @@ o2_zevav::MStoerung ohne_zeilen(o2_zevav::MStoerung m)
     st.clear_fspannungseinbrueche();
     st.clear_fschutz_gesendet();
     st.clear_fspannungseinbrueche_gesendet();
+    st.clear_fauftraege();
+    st.clear_fauftraege_gesendet();
     return m;
 }
 
-const std::vector<std::string> ZEILENFELDER = {"st.fschutz", "st.fspannungseinbrueche", "st.fschutz_gesendet",
-                                               "st.fspannungseinbrueche_gesendet"};
+const std::vector<std::string> ZEILENFELDER = {"st.fschutz",          "st.fspannungseinbrueche",
+                                               "st.fschutz_gesendet", "st.fspannungseinbrueche_gesendet",
+                                               "st.fauftraege",       "st.fauftraege_gesendet"};
 
 o2_zevav::MStoerung volle_nachricht()
 {
@@ -123,21 +126,26 @@ TEST_F(StoerungNachrichtTest, RowsNotTakenLeaveTheFaultReadOnly)
     lies(st, m);
     EXPECT_FALSE(st.ist_schreibgeschuetzt());
 
-    for (int art = 0; art < 2; ++art) {
+    for (int art = 0; art < 3; ++art) {
         SCOPED_TRACE(art);
         o2_zevav::MStoerung mit = m;
+        o2_zevav::MCStoerung& n = *mit.mutable_st();
         o2_zevav::MStoerungsZeile* z =
-            art == 0 ? mit.mutable_st()->add_fschutz() : mit.mutable_st()->add_fspannungseinbrueche();
-        z->set_tabelle(art == 0 ? 25 : 26);
+            art == 0 ? n.add_fschutz() : art == 1 ? n.add_fspannungseinbrueche() : n.add_fauftraege();
+        z->set_tabelle(art == 0 ? 25 : art == 1 ? 26 : 20);
         if (art == 0)
-            mit.mutable_st()->set_fschutz_gesendet(true);
+            n.set_fschutz_gesendet(true);
+        else if (art == 1)
+            n.set_fspannungseinbrueche_gesendet(true);
         else
-            mit.mutable_st()->set_fspannungseinbrueche_gesendet(true);
+            n.set_fauftraege_gesendet(true);
         CStoerung ziel;
+        CAuftrag* eigener = ziel.neuer_auftrag();
         lies(ziel, mit);
         EXPECT_TRUE(ziel.ist_schreibgeschuetzt());
         EXPECT_TRUE(ziel.gib_schutz().empty());
         EXPECT_TRUE(ziel.gib_spannungseinbrueche().empty());
+        EXPECT_EQ(ziel.gib_auftraege(), (std::vector<CAuftrag*>{eigener}));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "zevav/entry/customer24/chuvanto_einsatzortauswahl.h"
 
 #include "zevav/entry/chuvanto_fe.h"
+#include "zevav/entry/customer24/auswahltabelle.h"
 #include "zevav/entry/customer24/huvanto_einsatzorte.h"
 #include "zevav/model/auftrag.h"
 #include "zevav/model/cinfobasis.h"
@@ -105,20 +106,9 @@ CHUVANTO_EinsatzortAuswahl::CHUVANTO_EinsatzortAuswahl(QWidget* eltern, Qt::Wind
     : CDialog(eltern, CQString(), flags)
 {
     setupUi(this);
-    tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     fhorizontal = tableView->horizontalHeader();
     fvertikal = tableView->verticalHeader();
-    fhorizontal->setStretchLastSection(false);
-    fhorizontal->setSectionResizeMode(QHeaderView::Interactive);
-    fvertikal->setSectionResizeMode(QHeaderView::Fixed);
-    fmodell = new QStandardItemModel(0, fspalten, this);
-    fproxy = new QSortFilterProxyModel(this);
-    fproxy->setSourceModel(fmodell);
-    fproxy->setDynamicSortFilter(false);
-    tableView->setModel(fproxy);
-    // Unsorted until a heading is clicked: rows keep the order read.
-    tableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    tableView->setSortingEnabled(true);
+    richte_auswahltabelle_ein(tableView, fspalten, this, fmodell, fproxy);
 
     connect(cnetzbezirkBox, QOverload<int>::of(&QComboBox::activated), this,
             &CHUVANTO_EinsatzortAuswahl::netzbezirkSlot);

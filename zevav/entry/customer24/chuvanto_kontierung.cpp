@@ -1,5 +1,6 @@
 #include "zevav/entry/customer24/chuvanto_kontierung.h"
 
+#include "zevav/entry/customer24/auswahltabelle.h"
 #include "zevav/model/cstoerung.h"
 
 #include "foundation/steuer/cqcat.h"
@@ -199,18 +200,7 @@ CHUVANTO_kontierung::CHUVANTO_kontierung(QWidget* eltern, const CQString& name, 
 
     fhorizontal = tabelle->horizontalHeader();
     fvertikal = tabelle->verticalHeader();
-    fhorizontal->setStretchLastSection(false);
-    fhorizontal->setSectionResizeMode(QHeaderView::Interactive);
-    fvertikal->setSectionResizeMode(QHeaderView::Fixed);
-    fmodell = new QStandardItemModel(0, fspalten, this);
-    fproxy = new QSortFilterProxyModel(this);
-    fproxy->setSourceModel(fmodell);
-    fproxy->setDynamicSortFilter(false);
-    tabelle->setModel(fproxy);
-    // Unsorted until a heading is clicked: rows keep the order read.
-    tabelle->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    tabelle->setSortingEnabled(true);
-    tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    richte_auswahltabelle_ein(tabelle, fspalten, this, fmodell, fproxy);
     setze_kontierungskoepfe(tabelle, fmodell,
                             {tr("Abrechnung Nr."), tr("Abrechnung Beschreibung"), tr("Nummer"),
                              tr("Kontierungsbeschreibung"), tr("Verantwortlich"), tr("Buchbar von"),

@@ -1,5 +1,6 @@
 #include "zevav/entry/customer24/chuvanto_kontierung_mf.h"
 
+#include "zevav/entry/customer24/auswahltabelle.h"
 #include "zevav/entry/customer24/chuvanto_kontierung.h"
 #include "zevav/entry/customer24/kontierung_abfragen.h"
 #include "zevav/model/cstoerung.h"
@@ -170,24 +171,13 @@ CHUVANTO_kontierung_mf::CHUVANTO_kontierung_mf(QWidget* eltern, const CQString& 
 
     fhorizontal = tabelle->horizontalHeader();
     fvertikal = tabelle->verticalHeader();
-    fhorizontal->setStretchLastSection(false);
-    fhorizontal->setSectionResizeMode(QHeaderView::Interactive);
-    fvertikal->setSectionResizeMode(QHeaderView::Fixed);
-    fmodell = new QStandardItemModel(0, fspalten, this);
-    fproxy = new QSortFilterProxyModel(this);
-    fproxy->setSourceModel(fmodell);
-    fproxy->setDynamicSortFilter(false);
-    tabelle->setModel(fproxy);
-    // Unsorted until a heading is clicked: rows keep the order read.
-    tabelle->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    tabelle->setSortingEnabled(true);
+    richte_auswahltabelle_ein(tabelle, fspalten, this, fmodell, fproxy);
     setze_kontierungskoepfe(tabelle, fmodell,
                             {tr("Abrechnung Nr."), tr("Abrechnung Beschreibung"), tr("Nummer"),
                              tr("Kontierungsbeschreibung"), tr("Verantwortlich"), tr("Buchbar von"),
                              tr("Buchbar bis"), tr("KOKRS_NR")},
                             fbreiten);
     tabelle->setToolTip(tr("Kontierungsnummer durch Anklicken übernehmen"));
-    tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
 }
 
 CHUVANTO_kontierung_mf::~CHUVANTO_kontierung_mf() = default;

@@ -2,6 +2,9 @@
 
 #include "zevav/entry/customer24/ceinbauortliste.h"
 #include "zevav/entry/customer24/huvanto_gemeinden.h"
+#include "zevav/entry/cstoerungserfassungwidgetimpl.h"
+#include "zevav/entry/orders/cauftragcontainerwidget.h"
+#include "zevav/entry/orders/cauftragheader.h"
 #include "zevav/entry/stoerung_bearbeitung.h"
 #include "zevav/evaluations/cixmlbericht.h"
 #include "zevav/model/cggdatensatz.h"
@@ -449,8 +452,12 @@ void CHUVANTOStoerungImpl::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 
 void CHUVANTOStoerungImpl::aktualisiere_auftragsknoepfe()
 {
-    // The job-order header lives in the form's job-order container, which
-    // this tab cannot reach until that header is there to call.
+    // The job-order header lives in the job-order container of the entry
+    // form this tab belongs to.
+    auto* form = dynamic_cast<CStoerungserfassungWidgetImpl*>(fformular);
+    if (!form) return;
+    auto* container = form->findChild<CAuftragContainerWidget*>(QStringLiteral("CAuftragContainerWidget"));
+    if (container && container->gib_header()) container->gib_header()->aktualisiere_knoepfe();
 }
 
 void CHUVANTOStoerungImpl::verantwortlicher_slot()

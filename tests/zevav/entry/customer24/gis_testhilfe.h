@@ -6,6 +6,7 @@
 #include "tests/zevav/entry/stationen_testhilfen.h"
 #include "zevav/entry/chuvanto_fe.h"
 #include "zevav/entry/customer24/huvanto_gemeinden.h"
+#include "foundation/shell/camisc.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,9 @@ protected:
     void SetUp() override
     {
         StationenTest::SetUp();
+        // The program's shell services (wait cursor, message boxes), not the
+        // empty defaults.
+        registriere_shell_dienste();
         CHUVANTO_fe::vergiss_listen();
         CHUVANTO_gemeinden::vergiss_bezirk();
         fdb = std::make_unique<CZevavTestDatenbank>(GetParam(), QString(), false);
