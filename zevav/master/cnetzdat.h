@@ -18,7 +18,21 @@
 
 class CGGDatensatz;
 class CGGDatensatzVirtuell;
+class CKomponenten_xuev;
+class CNetzAnl;
+class CNetzButtons;
+class CNetzHead;
+class CNetzNS_I;
 class CNetzRechte;
+class CNetzSch;
+class CNetzStrk;
+class CNetzTra;
+class CNetzTra_xuev;
+class CPopupAuswahl;
+class Cnetzallg_a;
+class Cnetzallg_a_xuev;
+class Cnetzallg_b;
+class Cnetzallg_b_xuev;
 class CQTabWidget;
 class CTabTextEdit;
 class QAbstractButton;
@@ -49,6 +63,8 @@ public:
     // ---- used by the form's own steps ----
     void fuelle_seiten(const CSchluessel& schluessel, bool nur_aktualisieren);
     void setze_titel();
+    void aktualisiere_summen();
+    void markiere_vorjahresfelder();
     void lese_formular();
     CQString pruefe_netz();
     // The values of the key: of the record shown when it is that key's
@@ -67,6 +83,13 @@ public:
     void richte_bna_felder_ein();
     void fuelle_bna_netznummern();
 
+    // ---- pages ----
+    CNetzButtons* gib_buttons() const { return fbuttons; }
+    CNetzHead* gib_kopf() const { return fnetzhead; }
+    Cnetzallg_b* gib_allgemein_b() const { return fallg_b; }
+    CNetzStrk* gib_leitungen() const { return fleitungen; }
+    CNetzAnl* gib_stationen() const { return fstationen; }
+
     // ---- state ----
     const CNetzZeiger& gib_netzbasis() const { return fnetzbasis; }
     const std::shared_ptr<CGGDatensatz>& gib_netz() const { return fnetz; }
@@ -80,6 +103,7 @@ public:
     QAbstractButton* gib_schreiber_check() const;
 
 public slots:
+    void auswahl_geandert_slot(CPopupAuswahl* auswahl);
     void Slotschreibberechtigung_toggled(bool an);
     void slot_neuernetzname(const QString& text);
     void slot_neuerbetriebsstuetzpunkt(const QString& text);
@@ -91,6 +115,7 @@ public slots:
     void slot_BNA_NetzNr_a();
     void slot_vorjahreswerte();
     void slot_pruefbericht();
+    void slot_komponentendaten();
     void SlotSpeichern();
     virtual void SlotExit();
     virtual void tabbarselected_slot();
@@ -131,12 +156,22 @@ private:
     int fseiten_hoehe = 100;
     int fallgemein_hoehe = 0;
     int ftrafo_hoehe = 0;
-    QWidget* fbuttons = nullptr;
-    QWidget* fnetzhead = nullptr;
+    CNetzButtons* fbuttons = nullptr;
+    CNetzHead* fnetzhead = nullptr;
     CQTabWidget* ftabs = nullptr;
     QWidget* ftabdummy = nullptr;
-    QWidget* fallg_a = nullptr;
-    QWidget* fallg_b = nullptr;
+    Cnetzallg_b* fallg_b = nullptr;
+    Cnetzallg_a* fallg_a = nullptr;
+    Cnetzallg_a_xuev* fallg_a_xuev = nullptr;
+    Cnetzallg_b_xuev* fallg_b_xuev = nullptr;
+    CKomponenten_xuev* fkomponenten_xuev = nullptr;
+    CNetzStrk* fleitungen = nullptr;
+    CNetzAnl* fstationen = nullptr;
+    CNetzAnl* fanlagen = nullptr;
+    CNetzSch* fschaltgeraete = nullptr;
+    CNetzTra* ftrafos = nullptr;
+    CNetzNS_I* fletztverbraucher = nullptr;
+    CNetzTra_xuev* ftrafos_xuev = nullptr;
     CTabTextEdit* fbemerkungen = nullptr;
     CNetzRechte* frechte = nullptr;
     QTextEdit* fbemerkungstext = nullptr;

@@ -6,6 +6,13 @@
 #include "zevav/master/netzform_registrierung.h"
 #include "zevav/master/netzwerte_umsetzung.h"
 #include "zevav/model/cggdatensatzvirtuell.h"
+#include "zevav/model/netzbetreiber.h"
+#include "zevav/master/cnetzallg_b.h"
+#include "zevav/master/cnetzbuttons.h"
+#include "zevav/master/cnetzhead.h"
+#include "evaluations/cpopupauswahl.h"
+#include <QPushButton>
+#include "foundation/widgets/ccombobox.h"
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
@@ -66,9 +73,12 @@ TEST_F(NetzFormTest, OeffnenTitelBemerkungUndBild)
     EXPECT_EQ(form->gib_bemerkungstext()->toPlainText(), QStringLiteral("Ringnetz Nord"));
     ASSERT_NE(form->gib_tabs(), nullptr);
     EXPECT_EQ(form->gib_tabs()->objectName(), QStringLiteral("vex2"));
-    EXPECT_EQ(form->gib_tabs()->tabText(0), QStringLiteral("Bemerkungen"));
-    // No rights page without user administration and database.
-    EXPECT_EQ(form->gib_tabs()->count(), 1);
+    // Scheme B, medium voltage, 2010: the full form; no rights page without
+    // user administration and database.
+    QStringList reiter;
+    for (int i = 0; i < form->gib_tabs()->count(); ++i) reiter << form->gib_tabs()->tabText(i);
+    EXPECT_EQ(reiter, (QStringList{"Allgemein", "Freileitungen+Kabel", "Stationen", "Umspannwerke/Schaltanlagen",
+                                   "Schaltgeräte", "Transformatoren", "Bemerkungen"}));
     ASSERT_NE(form->gib_mdifenster(), nullptr);
     EXPECT_TRUE(haupt.fmdi->subWindowList().contains(form->gib_mdifenster()));
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(form));
@@ -156,6 +166,7 @@ TEST_F(NetzFormTest, VorjahreswerteUebernehmen)
     netz->setze_vdn_kabelisolierungwert(0, 0);
     netz->addiere_vdn_kabelisolierungwert(1, 2.0);
     netz->setze_vdn_kabelisolierungwert(1, 2.0);
+    form->fuelle_seiten(netz->schluessel, true);
     boxen.antworte(QStringLiteral("Mischen"));
     form->slot_vorjahreswerte();
     ASSERT_EQ(boxen.texte().size(), 1);
@@ -169,6 +180,7 @@ TEST_F(NetzFormTest, VorjahreswerteUebernehmen)
     boxen.leere();
     boxen.antworte(QStringLiteral("Abbrechen"));
     netz->setze_vdn_kabelisolierungwert(0, 0);
+    form->fuelle_seiten(netz->schluessel, true);
     form->slot_vorjahreswerte();
     EXPECT_EQ(boxen.texte().size(), 1);
     EXPECT_EQ(netz->gib_vdn_kabelisolierungwert(0), 0);
@@ -229,4 +241,188 @@ TEST_F(NetzFormTest, LeseFormularUebernimmtBemerkung)
     EXPECT_EQ(netz->fkommentar, CQString("neu"));
     // Values no page shows keep the record's.
     EXPECT_EQ(netz->gib_vdn_kabelisolierungwert(2), 3.25);
+}
+
+// The pages kept by capture scheme, voltage group and year; every page
+// shown is photographed and its texts fit.
+TEST_F(NetzFormTest, SeitenauswahlJeSchemaUndBilder)
+{
+    struct Fall {
+        uint32_t schema;
+        int spgruppe;
+        QStringList reiter;
+    };
+    const std::vector<Fall> faelle = {
+        {0, 2, {"Allgemein", "Bemerkungen"}},
+        {1, 0, {"Allgemein", "Bemerkungen"}},
+        {1, 5,
+         {"Allgemein", "Freileitungen+Kabel", "Umspannwerke/Schaltanlagen", "Schaltgeräte", "Transformatoren",
+          "Bemerkungen"}},
+        {4, 0,
+         {"Allgemein", "Freileitungen+Kabel", "NS-Schaltanlagen", "Schaltgeräte", "Letztverbraucher", "Bemerkungen"}},
+        {2, 2, {"Allgemein", "Komponenten der Verwendung", "Transformatoren", "Bemerkungen"}},
+        {2, 0, {"Allgemein", "Komponenten der Verwendung", "Bemerkungen"}},
+        {3, 2,
+         {"Allgemein", "Komponenten der Verwendung", "Freileitungen+Kabel", "Stationen", "Umspannwerke/Schaltanlagen",
+          "Schaltgeräte", "Transformatoren", "Bemerkungen"}},
+    };
+    QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(QStringLiteral("Schema %1, Spannungsgruppe %2").arg(f.schema).arg(f.spgruppe).toStdString());
+        CMdiHaupt haupt;
+        auto netz = im_speicher(f.schema, f.spgruppe, 2010);
+        CNetzDat* form = haupt.oeffne(netz);
+        ASSERT_NE(form, nullptr);
+        QStringList reiter;
+        for (int i = 0; i < form->gib_tabs()->count(); ++i) reiter << form->gib_tabs()->tabText(i);
+        EXPECT_EQ(reiter, f.reiter);
+        EXPECT_EQ(form->ist_nur_allgemein(), f.reiter.size() <= 4 && f.schema != 3);
+        EXPECT_TRUE(orvesta::test::pruefe_texte_passen(form));
+        for (int i = 0; i < form->gib_tabs()->count(); ++i) {
+            form->gib_tabs()->setCurrentIndex(i);
+            verarbeite();
+            const QString name = form->gib_tabs()->widget(i)->objectName();
+            EXPECT_TRUE(form->grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/netzdaten_%1.png").arg(name)));
+        }
+        gib_netzliste().clear();
+    }
+}
+
+// The pages show the record's values and hand them back unchanged.
+TEST_F(NetzFormTest, SeitenZeigenUndGebenWerteZurueck)
+{
+    CMdiHaupt haupt;
+    auto netz = im_speicher(1, 2, 2010);
+    netz->addiere_vdn_kabelisolierungwert(2, 3.25);
+    netz->addiere_vdn_freileitungwert(0, 1.5);
+    netz->addiere_vdn_stationstypwert(15, 4);
+    netz->addiere_vdn_stationstypwert(13, 3);
+    netz->addiere_vdn_feldwert(1, 15, 2);
+    netz->addiere_vdn_trennschalterwert(1, 6);
+    netz->addiere_vdn_netzwert(0, 20);
+    netz->addiere_vdn_scheinleistungwert(5, 12.5);
+    const CNetzWerte vorher = lese_netzwerte(netz.get(), netz->schluessel);
+    CNetzDat* form = haupt.oeffne(netz);
+    ASSERT_NE(form, nullptr);
+    netz->setze_schreibschutz(false);
+    form->lese_formular();
+    const CNetzWerte nachher = lese_netzwerte(netz.get(), netz->schluessel);
+    EXPECT_EQ(nachher.fkabel2, 3.25);
+    EXPECT_EQ(nachher.ffreileitung0, 1.5);
+    // Unset counts are shown as 0 and come back as 0.
+    EXPECT_EQ(nachher.fstationen, (std::array<int, 8>{4, 3, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(nachher.fstationen_summe, 7);
+    EXPECT_EQ(nachher.fstationsfelder[0], 2);
+    EXPECT_EQ(nachher.ftrennschalter1, 6);
+    EXPECT_EQ(nachher.fnennspannung, vorher.fnennspannung);
+    EXPECT_EQ(nachher.fleistung, vorher.fleistung);
+    EXPECT_FALSE(form->ist_netzentgelt_geaendert());
+}
+
+// The next network shown keeps none of the values of the one before.
+TEST_F(NetzFormTest, NaechstesNetzOhneAlteWerte)
+{
+    CMdiHaupt haupt;
+    auto erstes = im_speicher(1, 2, 2010);
+    erstes->addiere_vdn_kabelisolierungwert(2, 3.25);
+    erstes->fkommentar = CQString("erstes");
+    CNetzDat* a = haupt.oeffne(erstes);
+    ASSERT_NE(a, nullptr);
+    auto zweites = im_speicher(1, 2, 2011);
+    zweites->schluessel.netz_nr = CQString("8");
+    CNetzDat* b = haupt.oeffne(zweites);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->gib_bemerkungstext()->toPlainText().isEmpty());
+    zweites->setze_schreibschutz(false);
+    b->lese_formular();
+    EXPECT_EQ(zweites->gib_vdn_kabelisolierungwert(2), 0);
+    EXPECT_EQ(erstes->gib_vdn_kabelisolierungwert(2), 3.25);
+}
+
+// BNetzA numbers on page B: the operator's assigned number holds, the
+// standard network number, malformed numbers are not stored, read-only
+// changes nothing.
+TEST_F(NetzFormTest, BnaNummernAufSeiteB)
+{
+    CMdiHaupt haupt;
+    CBoxAntworten boxen;
+    auto& tabelle = CNetzBetreiberData::betreiber();
+    tabelle[CQString("0012")] = std::make_shared<CNetzBetreiberData>(
+        CQString("0012"), CQString("Stadtwerke"), CQString(), CQString(), CQString(), CQString(), CQString(),
+        CQString(), CQString("10001234"), CQString());
+    auto netz = im_speicher(1, 2, 2010);
+    netz->fBNA_NetzNr = CQString("3");
+    CNetzDat* form = haupt.oeffne(netz);
+    ASSERT_NE(form, nullptr);
+    QComboBox* bnr = form->gib_bna_betriebsnummer_feld();
+    QComboBox* nnr = form->gib_bna_netznummer_feld();
+    ASSERT_NE(bnr, nullptr);
+    EXPECT_EQ(bnr, static_cast<QComboBox*>(form->gib_allgemein_b()->cNABNA_EVU));
+
+    // Read-only: typing changes nothing.
+    bnr->setEditText(QStringLiteral("10005555"));
+    EXPECT_TRUE(netz->fBNA_EVUNr.isEmpty());
+
+    // Editable: the assigned number is taken, the operator without network
+    // numbers gives the standard number.
+    netz->setze_schreibschutz(false);
+    form->fuelle_seiten(netz->schluessel, true);
+    EXPECT_EQ(netz->fBNA_EVUNr, CQString("10001234"));
+    EXPECT_EQ(netz->fBNA_NetzNr, CQString("1"));
+    bnr->setEditText(QStringLiteral("10009999"));
+    EXPECT_EQ(boxen.texte(),
+              QStringList{QStringLiteral("Betriebsnummer '10009999' ist dem Netzbetreiber '0012' nicht zugeordnet !")});
+    EXPECT_EQ(netz->fBNA_EVUNr, CQString("10001234"));
+    EXPECT_EQ(bnr->currentText(), QStringLiteral("10001234"));
+
+    // An operator not in the data: any well-formed number, "1" the standard.
+    tabelle.erase(CQString("0012"));
+    boxen.leere();
+    bnr->setEditText(QStringLiteral("10005555"));
+    EXPECT_EQ(netz->fBNA_EVUNr, CQString("10005555"));
+    bnr->setEditText(QStringLiteral("1000/55"));
+    EXPECT_EQ(netz->fBNA_EVUNr, CQString("10005555"));
+    nnr->setEditText(QStringLiteral("2"));
+    EXPECT_EQ(boxen.texte(),
+              QStringList{QStringLiteral("Netznummer '2' ist nicht die Standard BNetzA Netznummer (=1) !")});
+    EXPECT_EQ(netz->fBNA_NetzNr, CQString("2"));
+    // Refilling makes no second connection: one box per entry.
+    form->fuelle_seiten(netz->schluessel, true);
+    boxen.leere();
+    nnr->setEditText(QStringLiteral("4"));
+    EXPECT_EQ(boxen.texte().size(), 1);
+}
+
+TEST_F(NetzFormTest, StrukturdatenKnopfAbJahr2013)
+{
+    CMdiHaupt haupt;
+    auto alt = im_speicher(1, 2, 2010);
+    CNetzDat* a = haupt.oeffne(alt);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->gib_buttons()->fStrukturpB->isHidden());
+    auto neu = im_speicher(1, 2, 2014);
+    CNetzDat* b = haupt.oeffne(neu);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->gib_buttons()->fStrukturpB->isHidden());
+    EXPECT_EQ(b->gib_buttons()->fStrukturpB->text(), QStringLiteral("Erzeuge Strukturdaten"));
+}
+
+// The head's voltage-group pick list writes the key at once; an invalid
+// code is refused with a warning and the pick list emptied.
+TEST_F(NetzFormTest, SpannungsgruppeAusDemKopf)
+{
+    CMdiHaupt haupt;
+    CBoxAntworten boxen;
+    auto netz = im_speicher(1, 2, 2010);
+    CNetzDat* form = haupt.oeffne(netz);
+    ASSERT_NE(form, nullptr);
+    CPopupAuswahl* auswahl = form->gib_kopf()->wNASg;
+    auswahl->setze_text(CQString("3"));
+    form->auswahl_geandert_slot(auswahl);
+    EXPECT_EQ(static_cast<int>(netz->schluessel.spgruppe), 3);
+    auswahl->setze_text(CQString("Q"));
+    form->auswahl_geandert_slot(auswahl);
+    EXPECT_EQ(boxen.texte(), QStringList{QStringLiteral("Q ist keine gültige Kennziffer!")});
+    EXPECT_EQ(static_cast<int>(netz->schluessel.spgruppe), 3);
+    EXPECT_TRUE(auswahl->gib_code().isEmpty());
 }

@@ -15,7 +15,15 @@
 #include "zevav/db/client_registrierung.h"
 #include "zevav/db/client_verbindung.h"
 #include "zevav/db/daten_fassade.h"
+#include "zevav/master/cnetzallg_b.h"
+#include "zevav/master/cnetzanl.h"
+#include "zevav/master/cnetzbuttons.h"
+#include "foundation/gui/cspeichern.h"
+#include "zevav/master/cnetzstrk.h"
+#include "foundation/widgets/clineedit.h"
+#include "zevav/master/cqspinbox.h"
 #include "zevav/master/netzform_registrierung.h"
+#include "zevav/app/cqtabwidget.h"
 #include "zevav/master/netzwerte_umsetzung.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/netzliste.h"
@@ -23,7 +31,10 @@
 #include "zevav/db/netz_zugriff.h"
 #include "foundation/steuer/einstellungswerte.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -110,10 +121,12 @@ TEST_F(NetzformAmServer, BearbeitenSichernWiederOeffnenUndSperre)
     EXPECT_FALSE(form->ist_netz_gesperrt());
 
     // Editing starts: the server's lock is the form's.
-    form->Slotschreibberechtigung_toggled(true);
+    form->gib_schreiber_check()->click();
     EXPECT_TRUE(boxen.texte().isEmpty()) << boxen.texte().join('|').toStdString();
     EXPECT_TRUE(form->ist_netz_gesperrt());
     EXPECT_FALSE(netz->ist_schreibgeschuetzt());
+    EXPECT_TRUE(form->gib_schreiber_check()->isChecked());
+    EXPECT_TRUE(form->gib_schreiber_check()->isEnabled());
     o2_zevav::MSchreibbNetzAntwort antwort;
     ASSERT_TRUE(bernd.sperre_netz(fnetz_id, antwort).ok());
     EXPECT_FALSE(antwort.trylock_success());
@@ -129,15 +142,16 @@ TEST_F(NetzformAmServer, BearbeitenSichernWiederOeffnenUndSperre)
     EXPECT_TRUE(form->ist_netz_gesperrt());
     EXPECT_FALSE(netz->ist_schreibgeschuetzt());
 
-    // Values and comment changed, saved once: stored, the lock stays.
-    CNetzWerte w = lese_netzwerte(netz.get(), netz->schluessel);
-    w.fkabel0 = 12.5;
-    w.ffreileitung0 = 3.25;
-    w.fstationen[0] = 4;
-    w.fenergie = CQString("7.5");
-    form->schreibe_netzwerte(netz->schluessel, w, netz);
+    // Pages filled and the comment changed, saved once: stored, the lock
+    // stays.
+    ASSERT_GE(form->gib_tabs()->indexOf(form->gib_leitungen()), 0);
+    ASSERT_GE(form->gib_tabs()->indexOf(form->gib_stationen()), 0);
+    form->gib_leitungen()->gib_zeile(11)->w_laenge->setText(QStringLiteral("12.5"));
+    form->gib_leitungen()->gib_zeile(9)->w_laenge->setText(QStringLiteral("3.25"));
+    form->gib_stationen()->gib_zeile(15)->w_anzahl->setValue(4);
+    form->gib_allgemein_b()->vNAUn->setText(QStringLiteral("20"));
     form->gib_bemerkungstext()->setPlainText(QStringLiteral("gesichert"));
-    form->SlotSpeichern();
+    form->gib_buttons()->fspeichern->fstoreButton->click();
     EXPECT_TRUE(boxen.texte().isEmpty()) << boxen.texte().join('|').toStdString();
     {
         auto gespeichert = CDatenFassade::gib_instanz().holeNetz(fnetz_id);
@@ -150,16 +164,16 @@ TEST_F(NetzformAmServer, BearbeitenSichernWiederOeffnenUndSperre)
 
     // Editing ends: collected, saved with release.
     form->gib_bemerkungstext()->setPlainText(QStringLiteral("beim Freigeben gesichert"));
-    form->Slotschreibberechtigung_toggled(false);
+    form->gib_schreiber_check()->click();
     EXPECT_TRUE(boxen.texte().isEmpty()) << boxen.texte().join('|').toStdString();
     EXPECT_FALSE(form->ist_netz_gesperrt());
     EXPECT_TRUE(netz->ist_schreibgeschuetzt());
     EXPECT_TRUE(form->gib_bemerkungstext()->isReadOnly());
     // Editing again in the same form: its own save is no change by others.
-    form->Slotschreibberechtigung_toggled(true);
+    form->gib_schreiber_check()->click();
     EXPECT_TRUE(boxen.texte().isEmpty()) << boxen.texte().join('|').toStdString();
     EXPECT_TRUE(form->ist_netz_gesperrt());
-    form->Slotschreibberechtigung_toggled(false);
+    form->gib_schreiber_check()->click();
     EXPECT_FALSE(form->ist_netz_gesperrt());
     form->gib_mdifenster()->close();
     verarbeite();
@@ -172,7 +186,8 @@ TEST_F(NetzformAmServer, BearbeitenSichernWiederOeffnenUndSperre)
     EXPECT_EQ(z.fkabel0, 12.5);
     EXPECT_EQ(z.ffreileitung0, 3.25);
     EXPECT_EQ(z.fstationen[0], 4);
-    EXPECT_EQ(z.fenergie, CQString("7.500000"));
+    EXPECT_EQ(z.fnennspannung, CQString("20.000"));
+    EXPECT_EQ(z.fstationen_summe, 4);
     form = haupt.oeffne(wieder);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->gib_bemerkungstext()->toPlainText(), QStringLiteral("beim Freigeben gesichert"));
@@ -185,10 +200,11 @@ TEST_F(NetzformAmServer, BearbeitenSichernWiederOeffnenUndSperre)
     EXPECT_TRUE(antwort.trylock_success()) << antwort.errmsg();
 
     // Now anna is refused with bernd's name and stays read-only.
-    form->Slotschreibberechtigung_toggled(true);
+    form->gib_schreiber_check()->click();
     EXPECT_EQ(boxen.texte(), QStringList{QStringLiteral("Das Netz wird bereits bearbeitet von 'bernd' !")});
     EXPECT_FALSE(form->ist_netz_gesperrt());
     EXPECT_TRUE(wieder->ist_schreibgeschuetzt());
+    EXPECT_FALSE(form->gib_schreiber_check()->isChecked());
 
     // A read-only form does not save; a save without the lock is refused
     // by the server.
