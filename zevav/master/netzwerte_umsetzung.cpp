@@ -309,6 +309,8 @@ CQString als_nulltext(const CQString& text)
 
 CNetzWerte vorjahr_zur_anzeige(CNetzWerte w)
 {
+    // Without a previous year's record its key values are unset, not codes.
+    if (w.fjahr.isEmpty()) w.fsternpunkt = w.fnetzart = w.ferdseil = w.ferdschluss = NETZWERT_NICHT_GESETZT;
     if (w.fnetzart != NETZWERT_NICHT_GESETZT) ++w.fnetzart;
     if (w.ferdschluss != NETZWERT_NICHT_GESETZT) ++w.ferdschluss;
     return w;

@@ -46,7 +46,7 @@ bool kunden_beibehalten(const CGGDatensatzBasis& netz, bool ms_netz_beinhaltet_n
 CQString als_nulltext(const CQString& text);
 
 // Previous-year display: network type and earth-fault capture plus 1
-// unless unset.
+// unless unset; without a record (no year) the four key values are unset.
 CNetzWerte vorjahr_zur_anzeige(CNetzWerte werte);
 
 // Any inventory value present (lines and cables not 0, whole numbers from

@@ -281,7 +281,10 @@ TEST_F(NetzFormTest, SeitenauswahlJeSchemaUndBilder)
         for (int i = 0; i < form->gib_tabs()->count(); ++i) {
             form->gib_tabs()->setCurrentIndex(i);
             verarbeite();
-            const QString name = form->gib_tabs()->widget(i)->objectName();
+            QWidget* seite = form->gib_tabs()->widget(i);
+            auto* mit_namen = qobject_cast<CWidget*>(seite);
+            const QString name = mit_namen && !mit_namen->gib_name().isEmpty() ? QString(mit_namen->gib_name())
+                                                                                : seite->objectName();
             EXPECT_TRUE(form->grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/netzdaten_%1.png").arg(name)));
         }
         gib_netzliste().clear();

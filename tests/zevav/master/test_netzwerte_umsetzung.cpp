@@ -334,11 +334,17 @@ TEST(NetzWerteUmsetzung, HilfenFuerTexteUndVorjahr)
     EXPECT_EQ(als_nulltext(CQString("0")), CQString("0."));
     EXPECT_EQ(als_nulltext(CQString("1.5")), CQString("1.5"));
     CNetzWerte w;
+    w.fjahr = CQString("2009");
     w.fnetzart = 2;
     w.ferdschluss = 99999999;
     const CNetzWerte v = vorjahr_zur_anzeige(w);
     EXPECT_EQ(v.fnetzart, 3);
     EXPECT_EQ(v.ferdschluss, 99999999);
+    // No previous year's record: no code is shown.
+    const CNetzWerte ohne = vorjahr_zur_anzeige(CNetzWerte());
+    EXPECT_EQ(ohne.fnetzart, 99999999);
+    EXPECT_EQ(ohne.ferdschluss, 99999999);
+    EXPECT_EQ(ohne.fsternpunkt, 99999999);
 }
 
 TEST(NetzWerteUmsetzung, QuantitativeDaten)
