@@ -310,7 +310,10 @@ void CNetzDat::zeige_fenster()
 {
     if (!fmdifenster) return;
     const bool maximiert = ist_mdi_fenster_maximiert();
-    if (!maximiert) resize(QSize(fbreite, fhoehe).expandedTo(minimumSizeHint()));
+    if (!maximiert) {
+        const bool oe = fnetzbasis && fnetzbasis->ist_oe_schema();
+        resize(oe ? QSize(fbreite + 25, fhoehe).expandedTo(minimumSizeHint()) : minimumSizeHint().expandedTo(size()));
+    }
     fmdifenster->zeige(this);
     if (ftabs) ftabs->setCurrentIndex(0);
 }
