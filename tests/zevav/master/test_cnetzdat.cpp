@@ -429,3 +429,27 @@ TEST_F(NetzFormTest, SpannungsgruppeAusDemKopf)
     EXPECT_EQ(static_cast<int>(netz->schluessel.spgruppe), 3);
     EXPECT_TRUE(auswahl->gib_code().isEmpty());
 }
+
+// Refilling keeps the page set; a virtual network's form collects only the
+// name from the head.
+TEST_F(NetzFormTest, NachfuellenBehaeltSeitenVirtuellNurName)
+{
+    CMdiHaupt haupt;
+    auto netz = im_speicher(1, 2, 2010);
+    CNetzDat* form = haupt.oeffne(netz);
+    ASSERT_NE(form, nullptr);
+    const int seiten = form->gib_tabs()->count();
+    netz->schluessel.spgruppe = static_cast<ESpannungsgruppe>(0);
+    form->zeige_netz(netz, true);
+    EXPECT_EQ(form->gib_tabs()->count(), seiten);
+
+    auto v = std::make_shared<CGGDatensatzVirtuell>(netz->schluessel, CQString("V1"), CQString("alt"));
+    v->setze_mutternetz(netz);
+    CNetzDat* vform = haupt.oeffne(v, true);
+    ASSERT_NE(vform, nullptr);
+    netz->addiere_vdn_kabelisolierungwert(2, 3.25);
+    vform->gib_kopf()->fnetznamev->setText(QStringLiteral("neu"));
+    vform->lese_formular();
+    EXPECT_EQ(v->fbeschr, CQString("neu"));
+    EXPECT_EQ(netz->gib_vdn_kabelisolierungwert(2), 3.25);
+}
