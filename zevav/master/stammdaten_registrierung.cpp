@@ -3,6 +3,7 @@
 #include "zevav/master/cnetzhead.h"
 #include "zevav/master/cneuesnetz.h"
 #include "zevav/master/cneuesvirtuellesnetzdialog.h"
+#include "zevav/master/netzform_registrierung.h"
 #include "zevav/master/stammdaten_erfassung.h"
 
 #include "zevav/app/befehle2_anbindung.h"
@@ -71,4 +72,5 @@ void registriere_zevav_stammdaten()
     netzkopf_standortwahl() = waehle_standort;
     gib_zevav_anbindung().erzeuge_regionsform = erzeuge_form<CRegionErfassungWidget, CRegion>;
     gib_zevav_anbindung().erzeuge_standortform = erzeuge_form<CStandortErfassungWidget, CStandort>;
+    registriere_netzform();
 }

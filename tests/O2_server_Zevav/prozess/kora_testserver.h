@@ -368,6 +368,14 @@ public:
         *anfrage.mutable_st() = stoerung.st();
         return rufe(*fzevav, &o2_zevav::CUXZevavService::Stub::SchreibeStoerung, anfrage, antwort);
     }
+    // Asks for a network's editing lock (taken when free).
+    grpc::Status sperre_netz(int id, o2_zevav::MSchreibbNetzAntwort& antwort)
+    {
+        o2_zevav::MSchreibbNetzAnfrage anfrage;
+        anfrage.set_modus(true);
+        anfrage.set_dbid(id);
+        return rufe(*fzevav, &o2_zevav::CUXZevavService::Stub::schreibberechtigungNetz, anfrage, antwort);
+    }
 
 private:
     void fuelle(grpc::ClientContext& k, bool mit_session) const
