@@ -6,7 +6,9 @@
 #include "users/rechte/caclright.h"
 #include "zevav/db/netz_persistenz.h"
 #include "zevav/db/netze_kopieren.h"
+#include "zevav/app/befehle2_anbindung.h"
 #include "zevav/master/netze_kopieren.h"
+#include "zevav/master/stammdaten_registrierung.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/netzliste.h"
 
@@ -242,3 +244,13 @@ INSTANTIATE_TEST_SUITE_P(Datenbanken, NetzeKopieren,
                          });
 
 }  // namespace
+
+TEST(NetzeKopierenBefehl, RegisteredBehindTheCopyCommand)
+{
+    auto& anbindung = gib_datenbefehl_anbindung();
+    const auto vorher = anbindung.kopiere_netze;
+    anbindung.kopiere_netze = nullptr;
+    registriere_zevav_stammdaten();
+    EXPECT_TRUE(static_cast<bool>(anbindung.kopiere_netze));
+    anbindung.kopiere_netze = vorher;
+}
