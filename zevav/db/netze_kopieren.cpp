@@ -19,6 +19,7 @@
 #include "users/rechte/caclright.h"
 
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -58,6 +59,19 @@ bool darf_lesen(const CGGDatensatzBasis& netz)
     return o2_server_bdarf_lesen(netz.fiddatenbank);
 }
 
+// The loaded full network of the key (year, operator, group, number).
+std::shared_ptr<CGGDatensatz> geladen(const CSchluessel& k)
+{
+    for (const CNetzZeiger& netz : gib_netzliste()) {
+        auto voll = std::dynamic_pointer_cast<CGGDatensatz>(netz);
+        if (!voll) continue;
+        const CSchluessel& n = voll->gib_schluessel_wert();
+        if (n.jahr == k.jahr && n.evunummer == k.evunummer && n.spgruppe == k.spgruppe && n.netz_nr == k.netz_nr)
+            return voll;
+    }
+    return nullptr;
+}
+
 // Client: the loaded networks take the stored copies of the full networks
 // of the year before.
 void hole_kopien(unsigned zieljahr)
@@ -72,7 +86,7 @@ void hole_kopien(unsigned zieljahr)
     for (const CSchluessel& ziel : ziele) {
         const std::shared_ptr<CGGDatensatz> kopie = CDatenFassade::gib_instanz().holeNetzViaSchluessel(ziel);
         if (!kopie) continue;
-        if (const std::shared_ptr<CGGDatensatz> vorhanden = gib_netz_zu_schluessel(ziel))
+        if (const std::shared_ptr<CGGDatensatz> vorhanden = geladen(ziel))
             *vorhanden = *kopie;
         else
             gib_netzliste().push_back(kopie);
@@ -154,12 +168,19 @@ SNetzKopie o2_server_kopiere_netze_ins_jahr(unsigned zieljahr, bool ueberschreib
     jetzt.setze_jetzt();
 
     CTransaktion transaktion(verbindung);
-    if (!transaktion.ist_offen()) {
+    // The rights live in the user-management database: their copies go
+    // into a transaction of their own there, committed after the networks.
+    const CBVTabelle rechte_tabelle(e_t_access);
+    CCDataBase* bv = rechte_tabelle.hat_datenbank() ? rechte_tabelle.db() : nullptr;
+    std::optional<CTransaktion> rechte_transaktion;
+    if (bv && bv != verbindung) rechte_transaktion.emplace(bv);
+    if (!transaktion.ist_offen() || (rechte_transaktion && !rechte_transaktion->ist_offen())) {
         e.fehler = CQString("Fehler beim Schreiben in DB");
         return e;
     }
     auto scheitere = [&](const CQString& text) {
         transaktion.verwirf();
+        if (rechte_transaktion) rechte_transaktion->verwirf();
         SNetzKopie f;
         f.fehler = text;
         f.gefunden = e.gefunden;
@@ -191,7 +212,7 @@ SNetzKopie o2_server_kopiere_netze_ins_jahr(unsigned zieljahr, bool ueberschreib
         ziel.jahr = zieljahr;
         const CQString zieltext = text_ziel(ziel);
         const int ziel_id = gibNetzID(ziel);
-        std::shared_ptr<CGGDatensatz> vorhanden = gib_netz_zu_schluessel(ziel);
+        std::shared_ptr<CGGDatensatz> vorhanden = geladen(ziel);
         if (ziel_id >= 0 || vorhanden) {
             e.zeilen.push_back(CQString(ziel_id >= 0 ? "Das Netz %1 ist bereits in Datenbank vorhanden !"
                                                      : "Das Netz %1 ist bereits vorhanden !")
@@ -264,6 +285,10 @@ SNetzKopie o2_server_kopiere_netze_ins_jahr(unsigned zieljahr, bool ueberschreib
         neue.push_back(std::move(neu));
     }
     if (!transaktion.bestaetige()) return scheitere(CQString("Fehler beim Schreiben in DB"));
+    // The networks are stored; rights that cannot be committed leave them
+    // without rights rather than rights for rows that do not exist.
+    if (rechte_transaktion && !rechte_transaktion->bestaetige())
+        e.fehler = CQString("Fehler beim Kopieren der Netzrechte");
 
     // Only now the loaded networks take the copies.
     for (SNeu& neu : neue) {

@@ -53,7 +53,7 @@ SNetzKopie CopyNetz(CQLogBase* log, unsigned zieljahr, bool ueberschreiben)
     for (const CQString& text : kopie.zeilen) zeile(text);
     if (log) log->setze_fortschritt(static_cast<unsigned>(kopie.gefunden));
     zeile(CQString("..."));
-    if (!kopie.fehler.isEmpty()) {
+    if (!kopie.fehler.isEmpty() && kopie.kopiert == 0) {
         // Nothing was stored: the target year is as it was.
         eintrag(E_SYNTAXFEHLER, kopie.fehler);
         eintrag(E_SYNTAXFEHLER, CQString("Fehler beim Schreiben in DB"));
@@ -61,6 +61,8 @@ SNetzKopie CopyNetz(CQLogBase* log, unsigned zieljahr, bool ueberschreiben)
         setze_wartecursor(false);
         return kopie;
     }
+    // Stored networks whose rights could not be committed.
+    if (!kopie.fehler.isEmpty()) eintrag(E_SYNTAXFEHLER, kopie.fehler);
     eintrag(E_INFO, CQString("%1 Netz(e) von %2 nach %3 kopiert").arg(kopie.kopiert).arg(quelljahr).arg(zieljahr));
     if (kopie.virtuell_kopiert > 0)
         eintrag(E_INFO, CQString("%1 virtuelle(s) Netz(e) von %2 nach %3 kopiert")

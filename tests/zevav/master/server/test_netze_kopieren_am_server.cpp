@@ -66,6 +66,23 @@ protected:
         return werte.join(QLatin1Char('|'));
     }
 
+    // Rows of the rights table (the base gives P1 one).
+    int rechte_zeilen() const
+    {
+        const QString name = QStringLiteral("prozess_rechte");
+        int n = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(QString::fromStdString(fbv_name));
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(frechte_tabelle)));
+            if (q.next()) n = q.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return n;
+    }
+
     // Starts the server and logs the user on from this desktop.
     bool verbinde(CKoraProzess& kora, const char* anwender, const char* kennwort)
     {
@@ -102,6 +119,17 @@ TEST_F(NetzeKopierenAmServer, CopiesEqualNetworksAndReportsTheOneOpenForEditing)
     ASSERT_TRUE(verbinde(kora, "anna", "Kennwort-Anna"));
     // R1 is open for editing by bernd, locked while the server runs.
     zwei_werte(QStringLiteral("UPDATE ux_netze SET sperre='X', namelock='bernd' WHERE netz_nr='R1'"));
+    // The desktop has P1 loaded.
+    const auto p1 = std::make_shared<CGGDatensatz>();
+    p1->schluessel.jahr = 2024;
+    p1->schluessel.evunummer = CQString("10042");
+    p1->schluessel.netz_nr = CQString("P1");
+    p1->schluessel.spgruppe = static_cast<ESpannungsgruppe>(2);
+    p1->schluessel.netzart = static_cast<ENetzart>(2);
+    p1->schluessel.sternpunkt = E_STERNPUNKT_NICHT_GESETZT;
+    p1->schluessel.erdschluss = static_cast<EErdschlusserfassung>(1);
+    p1->fiddatenbank = fnetz_id;
+    gib_netzliste().push_back(p1);
 
     const SNetzKopie kopie = CopyNetz(nullptr, 2025, false);
 
@@ -111,6 +139,14 @@ TEST_F(NetzeKopierenAmServer, CopiesEqualNetworksAndReportsTheOneOpenForEditing)
     EXPECT_EQ(kopie.uebersprungen, 1);
     EXPECT_EQ(jahr(2025), QStringLiteral("P1:|Q1:Netz Q1"));
     EXPECT_EQ(jahr(2024), QStringLiteral("P1:|Q1:Netz Q1|R1:Netz R1"));
+    // The desktop loaded the copy of P1 with its own id.
+    std::shared_ptr<CGGDatensatzBasis> p1_2025;
+    for (const auto& n : gib_netzliste())
+        if (n && n->gib_schluessel_wert().jahr == 2025u && n->gib_schluessel_wert().netz_nr == CQString("P1")) p1_2025 = n;
+    ASSERT_TRUE(p1_2025);
+    EXPECT_GT(p1_2025->fiddatenbank, fnetz_id);
+    // P1's rights row came along.
+    EXPECT_EQ(rechte_zeilen(), 2);
     bool bearbeitet = false;
     for (const CQString& z : kopie.zeilen) bearbeitet = bearbeitet || z.contains(QStringLiteral("R1"));
     EXPECT_TRUE(bearbeitet);
@@ -156,6 +192,8 @@ TEST_F(NetzeKopierenAmServer, AFailureInTheMiddleLeavesTheTargetYearAsItWas)
     EXPECT_TRUE(kopie.fehler.contains(QStringLiteral("Fehler beim Kopieren des Netzes"))) << kopie.fehler.toStdString();
     EXPECT_EQ(kopie.kopiert, 0);
     EXPECT_EQ(jahr(2025), QString());
+    // No rights for rows that were never stored.
+    EXPECT_EQ(rechte_zeilen(), 1);
 }
 
 }  // namespace
