@@ -1,5 +1,6 @@
 // Copying the networks of the year before into a report year, on SQLite and
 // MariaDB in server mode: one transaction, skipped networks reported.
+#include "tests/zevav/db/job_testlog.h"
 #include "tests/zevav/db/netz_testtabelle.h"
 #include "tests/zevav/db/strom_datenbanktest.h"
 #include "tests/zevav/db/zevav_testdatenbank.h"
@@ -195,6 +196,30 @@ TEST_P(NetzeKopieren, AFailureInTheMiddleLeavesTheTargetYearAsItWas)
         fdb->sql(QStringLiteral("DROP TRIGGER nein_INSERT"));
         fdb->sql(QStringLiteral("DROP TRIGGER nein_UPDATE"));
     }
+}
+
+TEST_P(NetzeKopieren, LogGetsEveryStepAndTheClosingCounts)
+{
+    gespeichert("A", 2023);
+    auto b = gespeichert("B", 2023);
+    ASSERT_TRUE(fdb->sql(QStringLiteral("UPDATE netze SET nlock = 'X', namelock = 'bert' WHERE netzid = %1")
+                             .arg(b->fiddatenbank)));
+    CJobTestLog log;
+    const SNetzKopie kopie = CopyNetz(&log, 2024, false);
+    ASSERT_EQ(kopie.fehler, CQString());
+    QStringList texte;
+    for (const auto& z : log.zeilen) texte << z.text;
+    const auto hat = [&texte](const QString& teil) {
+        for (const QString& t : texte)
+            if (t.contains(teil)) return true;
+        return false;
+    };
+    ASSERT_FALSE(texte.isEmpty());
+    EXPECT_EQ(texte.first(), QStringLiteral("Kopiere 2 Netz(e) von 2023 nach 2024"));
+    EXPECT_TRUE(hat(QStringLiteral("wird gerade bearbeitet und kann daher nicht kopiert werden !")));
+    EXPECT_TRUE(hat(QStringLiteral("1 Netz(e) von 2023 nach 2024 kopiert")));
+    EXPECT_TRUE(hat(QStringLiteral("1 Netz(e) nicht kopiert")));
+    EXPECT_TRUE(log.ist_offen_halten());
 }
 
 struct SAbbruch {
