@@ -100,6 +100,7 @@ public:
     bool neuesNetzPrivat(const o2_zevav::MNeuesNetzAnfrage& anfrage, o2_zevav::MNeuesNetzAntwort& antwort);
     bool SchreibeNetzPrivat(const o2_zevav::MSchreibeNetzAnfrage& anfrage, o2_zevav::MSchreibeNetzAntwort& antwort);
     bool loescheNetz(const o2_zevav::MLoescheNetzAnfrage& anfrage, o2_zevav::MLoescheNetzAntwort& antwort);
+    bool kopiereNetze(const o2_zevav::MKopiereNetzeAnfrage& anfrage, o2_zevav::MKopiereNetzeAntwort& antwort);
     bool schreibberechtigungNetz(const o2_zevav::MSchreibbNetzAnfrage& anfrage,
                                  o2_zevav::MSchreibbNetzAntwort& antwort);
 

@@ -15,6 +15,7 @@
 #include "zevav/db/netz_lesen.h"
 #include "zevav/db/netz_persistenz.h"
 #include "zevav/db/netz_zugriff.h"
+#include "zevav/db/netze_kopieren.h"
 #include "zevav/db/transaktion.h"
 #include "zevav/db/zeilensperre.h"
 #include "zevav/model/cggdatensatz.h"
@@ -302,5 +303,18 @@ bool CDataPump::schreibberechtigungNetz(const o2_zevav::MSchreibbNetzAnfrage& an
     antwort.set_found(gefunden);
     if (!fehler.isEmpty())
         antwort.set_errmsg(utf8(fehler));
+    return true;
+}
+
+bool CDataPump::kopiereNetze(const o2_zevav::MKopiereNetzeAnfrage& anfrage, o2_zevav::MKopiereNetzeAntwort& antwort)
+{
+    const SNetzKopie kopie = CImport::o2_server_kopiere_netze_ins_jahr(anfrage.zieljahr(), anfrage.ueberschreiben());
+    if (!kopie.fehler.isEmpty()) antwort.set_errmsg(utf8(kopie.fehler));
+    antwort.set_gefunden(kopie.gefunden);
+    antwort.set_virtuell_gefunden(kopie.virtuell_gefunden);
+    antwort.set_kopiert(kopie.kopiert);
+    antwort.set_virtuell_kopiert(kopie.virtuell_kopiert);
+    antwort.set_uebersprungen(kopie.uebersprungen);
+    for (const CQString& zeile : kopie.zeilen) antwort.add_zeilen(utf8(zeile));
     return true;
 }

@@ -133,6 +133,7 @@ ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, neuesNetz, MNeuesNetzAnfrage, MNeuesN
 ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, SchreibeNetzPrivat, MSchreibeNetzAnfrage, MSchreibeNetzAntwort, Session, SchreibeNetzPrivat)
 ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, loescheNetz, MLoescheNetzAnfrage, MLoescheNetzAntwort, Session, loescheNetz)
 ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, schreibberechtigungNetz, MSchreibbNetzAnfrage, MSchreibbNetzAntwort, Session, schreibberechtigungNetz)
+ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, kopiereNetze, MKopiereNetzeAnfrage, MKopiereNetzeAntwort, Session, kopiereNetze)
 ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, LeseEineStoerung, MLeseEineStoerungAnfrage, MLeseEineStoerungAntwort, Session, LeseEineStoerung)
 ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, lockStoerung, MLockStoerungAnfrage, MLockStoerungAntwort, Session, lockStoerung)
 ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, loescheLockStoerung, MLockStoerungAnfrage, MLoescheLockStoerungAntwort, Session, loescheLockStoerung)

@@ -78,6 +78,7 @@ public:
     ORV_RPC(o2_zevav, SchreibeNetzPrivat, MSchreibeNetzAnfrage, MSchreibeNetzAntwort)
     ORV_RPC(o2_zevav, loescheNetz, MLoescheNetzAnfrage, MLoescheNetzAntwort)
     ORV_RPC(o2_zevav, schreibberechtigungNetz, MSchreibbNetzAnfrage, MSchreibbNetzAntwort)
+    ORV_RPC(o2_zevav, kopiereNetze, MKopiereNetzeAnfrage, MKopiereNetzeAntwort)
     ORV_RPC(o2_zevav, LeseEineStoerung, MLeseEineStoerungAnfrage, MLeseEineStoerungAntwort)
     ORV_RPC(o2_zevav, lockStoerung, MLockStoerungAnfrage, MLockStoerungAntwort)
     ORV_RPC(o2_zevav, loescheLockStoerung, MLockStoerungAnfrage, MLoescheLockStoerungAntwort)

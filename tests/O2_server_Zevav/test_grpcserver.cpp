@@ -199,7 +199,7 @@ TEST_F(Dienste, AlleMethodenPfadeMitIhrerPruefung)
             ++anzahl;
         }
     }
-    EXPECT_EQ(anzahl, 62);
+    EXPECT_EQ(anzahl, 63);
     EXPECT_TRUE(fpumpe->fsessions.empty());
 }
 

@@ -53,6 +53,10 @@ struct SDatenbefehlAnbindung {
     // The new virtual-network dialog: its result and the record.
     std::function<int(QWidget* eltern, std::shared_ptr<CGGDatensatzBasis>& netz)> neues_virtuelles_netz;
 
+    // Copies the networks of the year before into a report year the user
+    // chooses (reports its own outcome).
+    std::function<void(QWidget* eltern)> kopiere_netze;
+
     // The check dialog run modally with the job kind (0, 2, 4).
     std::function<void(QWidget* eltern, int art)> pruefbericht;
 

@@ -139,4 +139,14 @@ void CUX_Zevav::SlotNetzdatenLoeschen(bool amitstoerungen)
 
 void CUX_Zevav::SlotVorjahrNetzDaten() { meldung_nicht_implementiert(QStringLiteral("SlotVorjahrNetzDaten")); }
 
-void CUX_Zevav::SlotKopiereNetzDaten() { meldung_nicht_implementiert(QStringLiteral("SlotKopiereNetzDaten()")); }
+void CUX_Zevav::SlotKopiereNetzDaten()
+{
+    const auto& kopiere = gib_datenbefehl_anbindung().kopiere_netze;
+    if (!kopiere) {
+        meldung_nicht_implementiert(QStringLiteral("SlotKopiereNetzDaten()"));
+        return;
+    }
+    if (!pruefe_db_verbunden(true) || !darf_netze_anlegen()) return;
+    kopiere(gib_hauptwidget());
+    aktualisiere_datenbaum();
+}

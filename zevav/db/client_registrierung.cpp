@@ -5,6 +5,7 @@
 #include "zevav/db/client_verbindung.h"
 #include "zevav/db/daten_fassade.h"
 #include "zevav/db/netz_persistenz.h"
+#include "zevav/db/netze_kopieren.h"
 #include "zevav/db/vu_zeilen.h"
 #include "zevav/db/zevav_fassade.h"
 
@@ -103,6 +104,9 @@ void registriere_zevav_client()
         return netz && CZevavFassade::gib_instanz().SchreibeNetzPrivat(*netz, strukturupdate, unlock, fehler);
     };
     setze_netz_client_dienste(netz_client);
+    setze_netz_kopie_dienst({[](unsigned zieljahr, bool ueberschreiben, SNetzKopie& ergebnis) {
+        return CZevavFassade::gib_instanz().kopiereNetze(zieljahr, ueberschreiben, ergebnis);
+    }});
 
     CImport::SVuDienste vu = CImport::gib_vu_dienste();
     vu.client_readVU = [](int dbid, CQString& fehlertext) {

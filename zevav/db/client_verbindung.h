@@ -107,6 +107,7 @@ public:
     std::unique_ptr<o2_zevav::MNeuesNetzAntwort> neuesNetz(const Id& sid, const CGGDatensatzBasis& netz);
     std::unique_ptr<o2_zevav::MSchreibeNetzAntwort> SchreibeNetzPrivat(const Id& sid, const CGGDatensatzBasis& netz,
                                                                        bool strukturupdate, bool unlock);
+    std::unique_ptr<o2_zevav::MKopiereNetzeAntwort> kopiereNetze(const Id& sid, unsigned zieljahr, bool ueberschreiben);
     std::unique_ptr<o2_zevav::MLoescheNetzAntwort> loescheNetz(const Id& sid, bool mitstoerungen,
                                                                bool mitlockmechanismus, const CGGDatensatzBasis& netz);
     std::unique_ptr<o2_zevav::MSchreibbNetzAntwort> schreibberechtigungNetz(const Id& sid, int dbid, bool modus,

@@ -2,6 +2,7 @@
 
 #include "zevav/db/client_aufruf.h"
 #include "zevav/db/client_verbindung.h"
+#include "zevav/db/netze_kopieren.h"
 #include "zevav/db/smartmeter_db.h"
 
 #include "zevav/model/cggdatensatz.h"
@@ -93,6 +94,15 @@ std::unique_ptr<o2_zevav::MLoescheNetzAntwort> CUXZevavClient::loescheNetz(const
     a.set_mitlockmechanismus(mitlockmechanismus);
     a.set_ist_oesterreich(netz.ist_oe_schema());
     return rufe_auf(*fstub, &Stub::loescheNetz, a, &sid, "loescheNetz(): ", ": ");
+}
+
+std::unique_ptr<o2_zevav::MKopiereNetzeAntwort> CUXZevavClient::kopiereNetze(const Id& sid, unsigned zieljahr,
+                                                                             bool ueberschreiben)
+{
+    o2_zevav::MKopiereNetzeAnfrage a;
+    a.set_zieljahr(zieljahr);
+    a.set_ueberschreiben(ueberschreiben);
+    return rufe_auf(*fstub, &Stub::kopiereNetze, a, &sid, "kopiereNetze(): ", ": ");
 }
 
 std::unique_ptr<o2_zevav::MSchreibbNetzAntwort> CUXZevavClient::schreibberechtigungNetz(const Id& sid, int dbid,
@@ -356,6 +366,21 @@ bool CZevavFassade::loescheNetz(bool mitstoerungen, bool mitlockmechanismus, con
                                 CQString& fehler)
 {
     return uebernimm_fehler(fclient->loescheNetz(sid(), mitstoerungen, mitlockmechanismus, netz), fehler);
+}
+
+bool CZevavFassade::kopiereNetze(unsigned zieljahr, bool ueberschreiben, SNetzKopie& ergebnis)
+{
+    const auto antwort = fclient->kopiereNetze(sid(), zieljahr, ueberschreiben);
+    if (!antwort) return false;
+    ergebnis.fehler = antwort->has_errmsg() ? text_aus(antwort->errmsg()) : CQString();
+    ergebnis.gefunden = antwort->gefunden();
+    ergebnis.virtuell_gefunden = antwort->virtuell_gefunden();
+    ergebnis.kopiert = antwort->kopiert();
+    ergebnis.virtuell_kopiert = antwort->virtuell_kopiert();
+    ergebnis.uebersprungen = antwort->uebersprungen();
+    ergebnis.zeilen.clear();
+    for (const std::string& zeile : antwort->zeilen()) ergebnis.zeilen.push_back(text_aus(zeile));
+    return true;
 }
 
 bool CZevavFassade::schreibberechtigungNetz(int dbid, bool modus, bool& lock, bool& trylock_success,

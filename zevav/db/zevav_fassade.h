@@ -17,6 +17,7 @@ class CUXZevavClient;
 class CZeitVDN;
 struct CHistorieEintrag;
 struct CSmartMeterVUSatz;
+struct SNetzKopie;
 
 // Result text of a wrapper whose call got no answer.
 inline constexpr const char* KEINE_ANTWORT_VOM_SERVER = "Keine Antwort vom Server";
@@ -34,6 +35,8 @@ public:
     bool SchreibeNetzPrivat(const CGGDatensatzBasis& netz, bool strukturupdate, bool unlock, CQString& fehler);
     bool loescheNetz(bool mitstoerungen, bool mitlockmechanismus, const CGGDatensatzBasis& netz,
                      CQString& fehler);
+    // The copy of the year before into zieljahr, as the server ran it.
+    bool kopiereNetze(unsigned zieljahr, bool ueberschreiben, SNetzKopie& ergebnis);
     bool schreibberechtigungNetz(int dbid, bool modus, bool& lock, bool& trylock_success,
                                  CQString& namelock, CQString& meldung);
     // stoerung: a new record owned by the caller, or null.

@@ -3,6 +3,7 @@
 #include "zevav/master/cnetzhead.h"
 #include "zevav/master/cneuesnetz.h"
 #include "zevav/master/cneuesvirtuellesnetzdialog.h"
+#include "zevav/master/netze_kopieren.h"
 #include "zevav/master/netzform_registrierung.h"
 #include "zevav/master/stammdaten_erfassung.h"
 
@@ -72,5 +73,6 @@ void registriere_zevav_stammdaten()
     netzkopf_standortwahl() = waehle_standort;
     gib_zevav_anbindung().erzeuge_regionsform = erzeuge_form<CRegionErfassungWidget, CRegion>;
     gib_zevav_anbindung().erzeuge_standortform = erzeuge_form<CStandortErfassungWidget, CStandort>;
+    gib_datenbefehl_anbindung().kopiere_netze = &kopiere_netze_befehl;
     registriere_netzform();
 }

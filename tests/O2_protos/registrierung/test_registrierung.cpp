@@ -41,7 +41,9 @@ struct Schema {
 // MLockStoerungAnfrage field 2 verwaltung: 20 bytes, field 3 sperrart: 18.
 // The fault's protection and voltage-dip rows (MCStoerung fields 110 to 113,
 // MStoerungsZeile with its value message) add two messages and 316 bytes;
-// the job-order rows (fields 114 and 115) 76 bytes.
+// the job-order rows (fields 114 and 115) 76 bytes. Copying networks into
+// another report year (kopiereNetze with its request and answer) adds two
+// messages, one optional field, one call and 332 bytes.
 const std::vector<Schema>& schemas()
 {
     static const std::vector<Schema> s = {
@@ -49,8 +51,8 @@ const std::vector<Schema>& schemas()
         {"o2_zevav_kb.proto", "o2_zevav", {"o2_util.proto"}, false, 7, 1, 2, 0, "", 0, 621},
         {"o2_zevav.proto", "o2_zevav", {"o2_util.proto", "o2_zevav_kb.proto"}, false, 51 + 2, 20, 9, 0,
          "CStoerungService", 12, 11940 + 316 + 76},
-        {"o2_ux_zevav.proto", "o2_zevav", {"o2_zevav.proto", "o2_util.proto"}, false, 52, 1, 15 + 1, 0,
-         "CUXZevavService", 27, 4906 + 28 + 20 + 18 + 523 + 1176},
+        {"o2_ux_zevav.proto", "o2_zevav", {"o2_zevav.proto", "o2_util.proto"}, false, 52 + 2, 1, 15 + 1 + 1, 0,
+         "CUXZevavService", 27 + 1, 4906 + 28 + 20 + 18 + 523 + 1176 + 332},
         {"o2_zevav_auswertung.proto", "o2_zevav", {"o2_util.proto"}, false, 19, 0, 0, 1,
          "ZevavAuswertungService", 1, 4494 + 4},
         {"o2_session_upd.proto", "o2_session", {}, false, 3, 0, 0, 2, "", 0, 476},
@@ -144,9 +146,9 @@ TEST(Registrierung, JedeSchemadateiIstBeimStartBekannt)
         nachrichten += z.nachrichten;
     }
     EXPECT_EQ(schemas().size(), 10u);
-    EXPECT_EQ(nachrichten, 179);
+    EXPECT_EQ(nachrichten, 181);
     EXPECT_EQ(dienste, 7);
-    EXPECT_EQ(rpcs, 61);
+    EXPECT_EQ(rpcs, 62);
 }
 
 TEST(Registrierung, TypenNachPaketNichtNachDateiname)
@@ -217,6 +219,7 @@ const std::vector<Dienst>& dienste()
           {"SchreibeNetzPrivat", "o2_zevav.MSchreibeNetzAnfrage", "o2_zevav.MSchreibeNetzAntwort"},
           {"loescheNetz", "o2_zevav.MLoescheNetzAnfrage", "o2_zevav.MLoescheNetzAntwort"},
           {"schreibberechtigungNetz", "o2_zevav.MSchreibbNetzAnfrage", "o2_zevav.MSchreibbNetzAntwort"},
+          {"kopiereNetze", "o2_zevav.MKopiereNetzeAnfrage", "o2_zevav.MKopiereNetzeAntwort"},
           {"LeseEineStoerung", "o2_zevav.MLeseEineStoerungAnfrage", "o2_zevav.MLeseEineStoerungAntwort"},
           {"lockStoerung", "o2_zevav.MLockStoerungAnfrage", "o2_zevav.MLockStoerungAntwort"},
           {"loescheLockStoerung", "o2_zevav.MLockStoerungAnfrage", "o2_zevav.MLoescheLockStoerungAntwort"},
@@ -294,7 +297,7 @@ TEST(Registrierung, DiensteUndIhreRpcs)
         }
         summe += d.rpcs.size();
     }
-    EXPECT_EQ(summe, 61u);
+    EXPECT_EQ(summe, 62u);
 }
 
 }  // namespace
