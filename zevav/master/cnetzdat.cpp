@@ -99,9 +99,12 @@ CNetzDat::CNetzDat(QWidget* eltern, const CQString& name) : CWidget(eltern, name
 CNetzDat::~CNetzDat()
 {
     if (fmdifenster) {
+        // The frame goes with the next event round (it may be the one
+        // deleting this form now); the form leaves it.
         CQMdiSubWindow* fenster = fmdifenster;
         fmdifenster = nullptr;
-        fenster->schliesse();
+        fenster->hide();
+        fenster->deleteLater();
     }
 }
 
@@ -1177,9 +1180,12 @@ void CNetzDat::closeEvent(QCloseEvent* ereignis)
         fnetzentgelt_geaendert = false;
     }
     if (fmdifenster) {
+        // The frame goes with the next event round (it may be the one
+        // deleting this form now); the form leaves it.
         CQMdiSubWindow* fenster = fmdifenster;
         fmdifenster = nullptr;
-        fenster->schliesse();
+        fenster->hide();
+        fenster->deleteLater();
     }
     zaehle_fenster_ab();
     ereignis->accept();

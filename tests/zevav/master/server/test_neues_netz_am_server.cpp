@@ -163,7 +163,6 @@ TEST_F(NeuesNetzAmServer, NeuesNetzGespeichertUndVomServerGelesen)
     EXPECT_EQ(unbekannt->gib_iddatenbank(), -1);
     EXPECT_FALSE(gib_netz_server_dienste().gib_datensatz_basis(fehlt));
     EXPECT_EQ(gib_text_einstellung("/Orvesta/netz_zuletzt_verwendet"), CQString("P2"));
-    for (QMdiSubWindow* f : haupt.fmdi->subWindowList()) delete f;
     leere_netze();
 }
 
