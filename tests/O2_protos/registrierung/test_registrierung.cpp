@@ -41,16 +41,18 @@ struct Schema {
 // MLockStoerungAnfrage field 2 verwaltung: 20 bytes, field 3 sperrart: 18.
 // The fault's protection and voltage-dip rows (MCStoerung fields 110 to 113,
 // MStoerungsZeile with its value message) add two messages and 316 bytes;
-// the job-order rows (fields 114 and 115) 76 bytes.
+// the job-order rows (fields 114 and 115) 76 bytes. The ids of the stored
+// rows (MStoerungsZeilenIds) add a message and 90 bytes, their field in the
+// three save answers 153 bytes.
 const std::vector<Schema>& schemas()
 {
     static const std::vector<Schema> s = {
         {"o2_util.proto", "o2_zevav", {"google/protobuf/timestamp.proto"}, false, 9, 0, 0, 1, "", 0, 922},
         {"o2_zevav_kb.proto", "o2_zevav", {"o2_util.proto"}, false, 7, 1, 2, 0, "", 0, 621},
-        {"o2_zevav.proto", "o2_zevav", {"o2_util.proto", "o2_zevav_kb.proto"}, false, 51 + 2, 20, 9, 0,
-         "CStoerungService", 12, 11940 + 316 + 76},
+        {"o2_zevav.proto", "o2_zevav", {"o2_util.proto", "o2_zevav_kb.proto"}, false, 51 + 2 + 1, 20, 9, 0,
+         "CStoerungService", 12, 11940 + 316 + 76 + 90},
         {"o2_ux_zevav.proto", "o2_zevav", {"o2_zevav.proto", "o2_util.proto"}, false, 52, 1, 15 + 1, 0,
-         "CUXZevavService", 27, 4906 + 28 + 20 + 18 + 523 + 1176},
+         "CUXZevavService", 27, 4906 + 28 + 20 + 18 + 523 + 1176 + 153},
         {"o2_zevav_auswertung.proto", "o2_zevav", {"o2_util.proto"}, false, 19, 0, 0, 1,
          "ZevavAuswertungService", 1, 4494 + 4},
         {"o2_session_upd.proto", "o2_session", {}, false, 3, 0, 0, 2, "", 0, 476},
@@ -144,7 +146,7 @@ TEST(Registrierung, JedeSchemadateiIstBeimStartBekannt)
         nachrichten += z.nachrichten;
     }
     EXPECT_EQ(schemas().size(), 10u);
-    EXPECT_EQ(nachrichten, 179);
+    EXPECT_EQ(nachrichten, 180);
     EXPECT_EQ(dienste, 7);
     EXPECT_EQ(rpcs, 61);
 }
