@@ -357,6 +357,7 @@ bool CDataPump::neueStoerung(const o2_zevav::MNeueStoeAnfrage& anfrage, o2_zevav
     }
     const int id = st->gib_iddatenbank();
     antwort.set_dbid(id);
+    schreibe_zeilen_ids(*st, anfrage.st(), *antwort.mutable_zeilen_ids());
     // Kept in memory under its network; a later read refreshes this record.
     if (netz && id >= 0) {
         gib_alle_stoerungen().push_back(st.release());
@@ -380,6 +381,8 @@ bool CDataPump::SchreibeStoerung(const o2_zevav::MSchreibeStoeAnfrage& anfrage,
         fehler = ueberschreibe_und_schreibe(*st, anfrage.b(), anfrage.st(), [&](CStoerung& s) {
             return CImport::o2_server_SchreibeStoerung(s, false, anfrage.stiddb(), anfrage.unlock());
         });
+        if (fehler.isEmpty())
+            schreibe_zeilen_ids(*st, anfrage.st(), *antwort.mutable_zeilen_ids());
         melde_stoerung_geaendert(st);
     } else {
         fehler = CQString(QStringLiteral("CDataPump::SchreibeStoerung(): Störung nicht gefunden"));
@@ -398,6 +401,8 @@ bool CDataPump::SyncStoerung(const o2_zevav::MSyncStoeAnfrage& anfrage, o2_zevav
     } else if (CStoerung* st = finde_stoerung(id)) {
         fehler = ueberschreibe_und_schreibe(*st, anfrage.b(), anfrage.st(),
                                             [](CStoerung& s) { return CImport::o2_server_SyncStoerung(s); });
+        if (fehler.isEmpty())
+            schreibe_zeilen_ids(*st, anfrage.st(), *antwort.mutable_zeilen_ids());
         melde_stoerung_geaendert(st);
     } else {
         fehler = CQString(QStringLiteral("CDataPump::SyncStoerung(): Störung nicht gefunden"));

@@ -11,6 +11,7 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/nachrichtentext.h"
 #include "zevav/model/netznachricht.h"
+#include "zevav/model/stoerungszeile_nachricht.h"
 
 #include "foundation/widgets/czeitvdn.h"
 
@@ -435,21 +436,29 @@ CQString CZevavFassade::neueStoerung(CStoerung& stoerung)
     const auto antwort = fclient->neueStoerung(sid(), stoerung);
     if (!antwort) return CQString(KEINE_ANTWORT_VOM_SERVER);
     // The server names the id it stored the fault under.
-    if (antwort->errmsg().empty() && antwort->has_dbid() && antwort->dbid() >= 0)
+    if (antwort->errmsg().empty() && antwort->has_dbid() && antwort->dbid() >= 0) {
         stoerung.setze_iddatenbank(antwort->dbid());
+        uebernimm_zeilen_ids(antwort->zeilen_ids(), stoerung);
+    }
     return text_aus(antwort->errmsg());
 }
 
-CQString CZevavFassade::SchreibeStoerung(const CStoerung& stoerung, bool strukturupdate, int stidDB, bool unlock)
+CQString CZevavFassade::SchreibeStoerung(CStoerung& stoerung, bool strukturupdate, int stidDB, bool unlock)
 {
     const auto antwort = fclient->SchreibeStoerung(sid(), stoerung, strukturupdate, stidDB, unlock);
-    return antwort ? text_aus(antwort->errmsg()) : CQString(KEINE_ANTWORT_VOM_SERVER);
+    if (!antwort) return CQString(KEINE_ANTWORT_VOM_SERVER);
+    // The rows keep the ids the server stored them under: the next save
+    // updates them instead of writing them anew.
+    if (antwort->errmsg().empty()) uebernimm_zeilen_ids(antwort->zeilen_ids(), stoerung);
+    return text_aus(antwort->errmsg());
 }
 
-CQString CZevavFassade::SyncStoerung(const CStoerung& stoerung)
+CQString CZevavFassade::SyncStoerung(CStoerung& stoerung)
 {
     const auto antwort = fclient->SyncStoerung(sid(), stoerung);
-    return antwort ? text_aus(antwort->errmsg()) : CQString(KEINE_ANTWORT_VOM_SERVER);
+    if (!antwort) return CQString(KEINE_ANTWORT_VOM_SERVER);
+    if (antwort->errmsg().empty()) uebernimm_zeilen_ids(antwort->zeilen_ids(), stoerung);
+    return text_aus(antwort->errmsg());
 }
 
 CQString CZevavFassade::schreibeHistorie(int stid, const std::vector<CHistorieEintrag>& eintraege)

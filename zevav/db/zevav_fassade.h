@@ -46,10 +46,12 @@ public:
     // verwaltung: an administrator removes another user's lock, of the
     // record kind sperrart (EEntsperrart: fault, network, structure record).
     CQString loescheLockStoerung(int dbid, bool verwaltung = false, int sperrart = 0);
-    // A stored fault takes the id the server answers.
+    // A stored fault takes the id the server answers. After each save
+    // without error its protection, dip and job-order rows take the ids the
+    // server stored them under.
     CQString neueStoerung(CStoerung& stoerung);
-    CQString SchreibeStoerung(const CStoerung& stoerung, bool strukturupdate, int stidDB, bool unlock);
-    CQString SyncStoerung(const CStoerung& stoerung);
+    CQString SchreibeStoerung(CStoerung& stoerung, bool strukturupdate, int stidDB, bool unlock);
+    CQString SyncStoerung(CStoerung& stoerung);
     // The server stamps date and user of the entries; gelesen: an answer
     // without error came.
     CQString schreibeHistorie(int stid, const std::vector<CHistorieEintrag>& eintraege);

@@ -1,6 +1,7 @@
 #include "zevav/model/stoerungszeile_nachricht.h"
 
 #include "zevav/model/auftrag.h"
+#include "zevav/model/cstoerung.h"
 #include "zevav/model/schutz.h"
 #include "zevav/model/spannungseinbruch.h"
 #include "zevav/model/strom_datenstruktur.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -195,4 +197,39 @@ CQString pruefe_stoerungszeilen(const o2_zevav::MCStoerung& n)
     }
     if (n.fauftraege_gesendet()) return pruefe_zeilen(n.fauftraege(), CAuftrag::TABELLE);
     return CQString();
+}
+
+namespace {
+
+template <class T>
+void schreibe_ids(const std::vector<T*>& zeilen, unsigned spalte, google::protobuf::RepeatedField<int32_t>& ids)
+{
+    for (const T* z : zeilen) ids.Add(z->gib_daten().gib_int(spalte, true));
+}
+
+template <class T>
+void uebernimm_ids(const google::protobuf::RepeatedField<int32_t>& ids, unsigned spalte, std::vector<T*>& zeilen)
+{
+    if (zeilen.empty() || static_cast<size_t>(ids.size()) != zeilen.size()) return;
+    for (size_t i = 0; i < zeilen.size(); ++i) zeilen[i]->gib_daten().setze_int(spalte, ids.Get(static_cast<int>(i)));
+}
+
+}  // namespace
+
+void schreibe_zeilen_ids(CStoerung& stoerung, const o2_zevav::MCStoerung& gesendet,
+                         o2_zevav::MStoerungsZeilenIds& ids)
+{
+    if (gesendet.fschutz_gesendet()) schreibe_ids(stoerung.gib_schutz(), CSchutz::SPALTE_ID, *ids.mutable_fschutz());
+    if (gesendet.fspannungseinbrueche_gesendet())
+        schreibe_ids(stoerung.gib_spannungseinbrueche(), CSpannungseinbruch::SPALTE_ID,
+                     *ids.mutable_fspannungseinbrueche());
+    if (gesendet.fauftraege_gesendet())
+        schreibe_ids(stoerung.gib_auftraege(), CAuftrag::SPALTE_ID, *ids.mutable_fauftraege());
+}
+
+void uebernimm_zeilen_ids(const o2_zevav::MStoerungsZeilenIds& ids, CStoerung& stoerung)
+{
+    uebernimm_ids(ids.fschutz(), CSchutz::SPALTE_ID, stoerung.gib_schutz());
+    uebernimm_ids(ids.fspannungseinbrueche(), CSpannungseinbruch::SPALTE_ID, stoerung.gib_spannungseinbrueche());
+    uebernimm_ids(ids.fauftraege(), CAuftrag::SPALTE_ID, stoerung.gib_auftraege());
 }

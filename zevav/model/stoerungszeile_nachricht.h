@@ -7,10 +7,12 @@
 #include "foundation/steuer/cqstring.h"
 
 class CDBDaten;
+class CStoerung;
 
 namespace o2_zevav {
 class MCStoerung;
 class MStoerungsZeile;
+class MStoerungsZeilenIds;
 }  // namespace o2_zevav
 
 // Every column of the row's description with its value; a row without a
@@ -27,3 +29,13 @@ CQString lies_zeile_aus_nachricht(const o2_zevav::MStoerungsZeile& n, unsigned t
 // The first error of the message's protection and dip rows; empty when
 // all can be taken.
 CQString pruefe_stoerungszeilen(const o2_zevav::MCStoerung& n);
+
+// The ids of the fault's rows, in their order, for each table whose rows
+// the message carried; the others stay empty.
+void schreibe_zeilen_ids(CStoerung& stoerung, const o2_zevav::MCStoerung& gesendet,
+                         o2_zevav::MStoerungsZeilenIds& ids);
+
+// Sets the ids into the fault's rows in place, row by row, for each table
+// whose list holds as many ids as the fault has rows there; the rows of any
+// other table (an answer without ids, e.g. from an older server) keep theirs.
+void uebernimm_zeilen_ids(const o2_zevav::MStoerungsZeilenIds& ids, CStoerung& stoerung);

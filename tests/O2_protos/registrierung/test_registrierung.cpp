@@ -43,16 +43,18 @@ struct Schema {
 // MStoerungsZeile with its value message) add two messages and 316 bytes;
 // the job-order rows (fields 114 and 115) 76 bytes. Copying networks into
 // another report year (kopiereNetze with its request and answer) adds two
-// messages, one optional field, one call and 332 bytes.
+// messages, one optional field, one call and 332 bytes. The ids of the
+// stored rows (MStoerungsZeilenIds) add a message and 90 bytes, their field
+// in the three save answers 153 bytes.
 const std::vector<Schema>& schemas()
 {
     static const std::vector<Schema> s = {
         {"o2_util.proto", "o2_zevav", {"google/protobuf/timestamp.proto"}, false, 9, 0, 0, 1, "", 0, 922},
         {"o2_zevav_kb.proto", "o2_zevav", {"o2_util.proto"}, false, 7, 1, 2, 0, "", 0, 621},
-        {"o2_zevav.proto", "o2_zevav", {"o2_util.proto", "o2_zevav_kb.proto"}, false, 51 + 2, 20, 9, 0,
-         "CStoerungService", 12, 11940 + 316 + 76},
+        {"o2_zevav.proto", "o2_zevav", {"o2_util.proto", "o2_zevav_kb.proto"}, false, 51 + 2 + 1, 20, 9, 0,
+         "CStoerungService", 12, 11940 + 316 + 76 + 90},
         {"o2_ux_zevav.proto", "o2_zevav", {"o2_zevav.proto", "o2_util.proto"}, false, 52 + 2, 1, 15 + 1 + 1, 0,
-         "CUXZevavService", 27 + 1, 4906 + 28 + 20 + 18 + 523 + 1176 + 332},
+         "CUXZevavService", 27 + 1, 4906 + 28 + 20 + 18 + 523 + 1176 + 332 + 153},
         {"o2_zevav_auswertung.proto", "o2_zevav", {"o2_util.proto"}, false, 19, 0, 0, 1,
          "ZevavAuswertungService", 1, 4494 + 4},
         {"o2_session_upd.proto", "o2_session", {}, false, 3, 0, 0, 2, "", 0, 476},
@@ -146,7 +148,7 @@ TEST(Registrierung, JedeSchemadateiIstBeimStartBekannt)
         nachrichten += z.nachrichten;
     }
     EXPECT_EQ(schemas().size(), 10u);
-    EXPECT_EQ(nachrichten, 181);
+    EXPECT_EQ(nachrichten, 182);
     EXPECT_EQ(dienste, 7);
     EXPECT_EQ(rpcs, 62);
 }
