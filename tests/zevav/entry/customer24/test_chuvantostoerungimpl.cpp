@@ -79,6 +79,7 @@ protected:
     {
         fseiten.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fstoerungen.clear();
         setze_mail_oeffner(falter_oeffner);
         fdb.reset();
         CHUVANTO_fe::vergiss_listen();
@@ -88,9 +89,13 @@ protected:
         StationenTest::TearDown();
     }
 
+    // The fixture keeps the faults until after the tabs, as the module's
+    // store outlives the entry form's pages.
+    using CStoerungVerweis = std::unique_ptr<CStoerung, void (*)(CStoerung*)>;
+
     // An editable stored fault of this year with every field the begin
     // notices need except the municipality; scheme A (modus 0) or B (1).
-    std::unique_ptr<CStoerung> stoerung(int spgruppe, int modus = 0)
+    CStoerungVerweis stoerung(int spgruppe, int modus = 0)
     {
         auto st = std::make_unique<CStoerung>(modus, spgruppe);
         CSchluessel k = st->gib_schluessel();
@@ -109,7 +114,8 @@ protected:
         netz->fschema = static_cast<uint32_t>(modus);
         netz->setze_betriebsstuetzpunkt(CQString("intern@netz.example#extern@presse.example"));
         st->setze_gg(netz);
-        return st;
+        fstoerungen.push_back(std::move(st));
+        return CStoerungVerweis(fstoerungen.back().get(), [](CStoerung*) {});
     }
     CHUVANTOStoerungImpl* reiter(CStoerung* st)
     {
@@ -158,6 +164,7 @@ protected:
     }
 
     std::unique_ptr<CZevavTestDatenbank> fdb;
+    std::vector<std::unique_ptr<CStoerung>> fstoerungen;
     std::vector<std::unique_ptr<CHUVANTOStoerungImpl>> fseiten;
     CTestForm fform;
     QList<QUrl> fmails;
