@@ -4,10 +4,13 @@
 #pragma once
 
 #include "tests/O2_server_Zevav/prozess/kora_testserver.h"
+#include "tests/support/testhilfen.h"
 
 #include "foundation/core/sessionvars.h"
+#include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/camisc.h"
+#include "foundation/steuer/verzeichnisse.h"
 #include "zevav/db/anmelde_fassade.h"
 #include "zevav/db/austausch_import.h"
 #include "zevav/db/zevav_fassade.h"
@@ -15,6 +18,12 @@
 #include "zevav/model/cschluessel.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/netzliste.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -47,7 +56,47 @@ protected:
         setze_mit_datenbank(false);
         ASSERT_GT(fnetz_id, 0);
     }
+    // The values of the first column of a query on the electricity
+    // database beside the program, joined by "|".
+    QString abfrage(const QString& text) const
+    {
+        const QString name = QStringLiteral("prozess_strom_abfrage");
+        QString ergebnis;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(QString::fromStdString(fstrom_name));
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(text)) << q.lastError().text().toStdString();
+            QStringList werte;
+            while (q.next()) werte << q.value(0).toString();
+            ergebnis = werte.join(QLatin1Char('|'));
+        }
+        QSqlDatabase::removeDatabase(name);
+        return ergebnis;
+    }
     CSchluessel fschluessel;
+};
+
+// The installation (the source tree with its support folder), as the
+// desktop's start has it.
+class CInstallation final : public CDBMiscDaten {
+public:
+    CInstallation() : falte_wurzel(gib_orvesta_root().absolutePath())
+    {
+        setze_db_misc_daten(this);
+        setze_orvesta_root(CQString(
+            QDir(QString::fromStdString(orvesta::test::quellpfad("support")) + QStringLiteral("/..")).absolutePath()));
+    }
+    ~CInstallation() override
+    {
+        setze_orvesta_root(CQString(falte_wurzel));
+        setze_db_misc_daten(nullptr);
+    }
+    bool ist_oesterreich_variante() override { return false; }
+
+private:
+    QString falte_wurzel;
 };
 
 // The desktop in a customer version for the scope, set before it logs on

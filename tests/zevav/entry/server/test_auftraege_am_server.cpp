@@ -29,6 +29,7 @@
 namespace {
 
 using entry_am_server::CAnmeldung;
+using entry_am_server::CInstallation;
 using entry_am_server::CDesktopKundenversion;
 using entry_am_server::lies;
 
@@ -43,45 +44,6 @@ protected:
         if (HasFatalFailure()) return;
         schreibe_steuerdatei(fstrom_name, 24);
     }
-    // The values of the first column, joined by "|".
-    QString abfrage(const QString& text) const
-    {
-        const QString name = QStringLiteral("prozess_strom_auftraege");
-        QString ergebnis;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(QString::fromStdString(fstrom_name));
-            EXPECT_TRUE(db.open());
-            QSqlQuery q(db);
-            EXPECT_TRUE(q.exec(text)) << q.lastError().text().toStdString();
-            QStringList werte;
-            while (q.next()) werte << q.value(0).toString();
-            ergebnis = werte.join(QLatin1Char('|'));
-        }
-        QSqlDatabase::removeDatabase(name);
-        return ergebnis;
-    }
-};
-
-// The installation (the source tree with its support folder), as the
-// desktop's start has it.
-class CInstallation final : public CDBMiscDaten {
-public:
-    CInstallation() : falte_wurzel(gib_orvesta_root().absolutePath())
-    {
-        setze_db_misc_daten(this);
-        setze_orvesta_root(CQString(
-            QDir(QString::fromStdString(orvesta::test::quellpfad("support")) + QStringLiteral("/..")).absolutePath()));
-    }
-    ~CInstallation() override
-    {
-        setze_orvesta_root(CQString(falte_wurzel));
-        setze_db_misc_daten(nullptr);
-    }
-    bool ist_oesterreich_variante() override { return false; }
-
-private:
-    QString falte_wurzel;
 };
 
 // Answers the next question box with the button of the text as soon as it

@@ -32,6 +32,7 @@
 namespace {
 
 using entry_am_server::CAnmeldung;
+using entry_am_server::CInstallation;
 using entry_am_server::CDesktopKundenversion;
 using entry_am_server::lies;
 
@@ -48,45 +49,6 @@ protected:
         if (HasFatalFailure()) return;
         schreibe_steuerdatei(fstrom_name, 33);
     }
-    // "count/first value" of a query on the database beside the program.
-    QString abfrage(const QString& text) const
-    {
-        const QString name = QStringLiteral("prozess_strom_schutz");
-        QString ergebnis;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(QString::fromStdString(fstrom_name));
-            EXPECT_TRUE(db.open());
-            QSqlQuery q(db);
-            EXPECT_TRUE(q.exec(text)) << q.lastError().text().toStdString();
-            QStringList werte;
-            while (q.next()) werte << q.value(0).toString();
-            ergebnis = werte.join(QLatin1Char('|'));
-        }
-        QSqlDatabase::removeDatabase(name);
-        return ergebnis;
-    }
-};
-
-// The installation (the source tree with its support folder) and the
-// application's misc data, as the desktop's start has them.
-class CInstallation final : public CDBMiscDaten {
-public:
-    CInstallation() : falte_wurzel(gib_orvesta_root().absolutePath())
-    {
-        setze_db_misc_daten(this);
-        setze_orvesta_root(CQString(
-            QDir(QString::fromStdString(orvesta::test::quellpfad("support")) + QStringLiteral("/..")).absolutePath()));
-    }
-    ~CInstallation() override
-    {
-        setze_orvesta_root(CQString(falte_wurzel));
-        setze_db_misc_daten(nullptr);
-    }
-    bool ist_oesterreich_variante() override { return false; }
-
-private:
-    QString falte_wurzel;
 };
 
 struct SStufe {
