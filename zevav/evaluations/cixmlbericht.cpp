@@ -3,6 +3,7 @@
 
 #include "evaluations/cgbrowser.h"
 #include "zevav/evaluations/mailtext_variablen.h"
+#include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/infobasis_einstellungen.h"
@@ -181,6 +182,61 @@ bool CIXmlBericht::erzeuge_stoerungsbericht(CStoerung* stoerung, const CBerichtP
 bool CIXmlBericht::erzeuge_arbeitsnachweis(CStoerung* stoerung, const CQString& xsl, const CQString& titel)
 {
     return erzeuge_stoerungsbericht(stoerung, CBerichtParameter(), xsl, CQString(), titel);
+}
+
+bool CIXmlBericht::erzeuge_netzbericht(const CNetzZeiger& netz)
+{
+    const auto voll = std::dynamic_pointer_cast<CGGDatensatz>(netz);
+    if (!voll) return false;
+    static const QString XSL = QStringLiteral("netz.xsl");
+    const QString vorlage = suche_support_datei(XSL, true, true);
+    if (vorlage.isEmpty()) {
+        melde(CQString(tr("Konnte XSL-Vorlage '%1' nicht generieren.").arg(XSL, 0, QLatin1Char(' '))));
+        return false;
+    }
+    const CQString titel(tr("Bericht zum Netz %1").arg(QString(voll->gib_text(0, false)), 0, QLatin1Char(' ')));
+    const CQString name("netzbericht");
+
+    auto* fenster = new CGBrowserDiag(feltern, fname.isEmpty() ? name : fname);
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    CGBrowser* browser = fenster->gib_browser();
+    const QString xml_datei = browser->gib_dateipfad(name, false, QStringLiteral(".xml"));
+    bool geschrieben = false;
+    try {
+        CGGDatensaetze sammlung;
+        geschrieben = sammlung.exportiere_netz_xml(voll, CQString(xml_datei), CQString(QFileInfo(vorlage).fileName()), true);
+    } catch (CFehlerBasis& f) {
+        f.melde(false);
+        CQCat::gib_instanz()->error(CQString(tr("Fehler beim Export in %1").arg(xml_datei, 0, QLatin1Char(' '))));
+    }
+    if (!geschrieben) {
+        delete fenster;
+        melde(CQString(tr("Konnte XML-Bericht '%1' nicht generieren.").arg(xml_datei, 0, QLatin1Char(' '))));
+        return false;
+    }
+
+    CBerichtParameter parameter;
+    parameter.emplace(CQString("titel"), titel);
+    parameter.emplace(CQString("bearbeiter"), fbearbeiter);
+    QString fehler;
+    const QString html = transformiere(xml_datei, vorlage, parameter, fehler);
+    if (!fehler.isEmpty()) {
+        delete fenster;
+        melde(CQString(fehler));
+        return false;
+    }
+    if (!browser->schreibe_ausgabedatei(html, name)) {
+        delete fenster;
+        melde(CQString(tr("Fehler beim Export in %1").arg(browser->gib_ausgabeverzeichnis())));
+        return false;
+    }
+    browser->setze_druckname(fbearbeiter);
+    browser->setze_betreff(fname.isEmpty() ? titel : fname);
+    browser->setze_mailtext(titel);
+    fenster->setWindowTitle(tr("Netzbericht"));
+    ffenster = fenster;
+    fenster->show();
+    return true;
 }
 
 namespace {

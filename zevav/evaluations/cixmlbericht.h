@@ -6,6 +6,8 @@
 
 #include "evaluations/cgbrowser.h"
 
+#include "zevav/model/cggdatensatzbasis.h"
+
 #include "foundation/steuer/cqstring.h"
 
 #include <QObject>
@@ -39,6 +41,14 @@ public:
                                   const CQString& xsl = CQString("stoerung.xsl"), const CQString& mailtext = CQString(),
                                   const CQString& titel = CQString());
     bool erzeuge_arbeitsnachweis(CStoerung* stoerung, const CQString& xsl, const CQString& titel);
+
+    // The network report "Netzbericht": the network in the full exchange
+    // form transformed with "netz.xsl", titled tr("Bericht zum Netz %1"),
+    // which is also the mail text. False for a virtual or missing network
+    // and when the template, the XML or the transformation failed (reported
+    // as for the fault report).
+    bool erzeuge_netzbericht(const CNetzZeiger& netz);
+    bool zeige_netzbericht(const CNetzZeiger& netz) { return erzeuge_netzbericht(netz); }
 
     // Mails the fault. The action "huvanto_aktion" names the body template
     // (else "mailbody.txt") and makes it a customer notice, whose progress

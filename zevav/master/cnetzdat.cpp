@@ -16,6 +16,7 @@
 #include "zevav/master/cnetztra_xuev.h"
 #include "zevav/master/netzwerte_umsetzung.h"
 #include "zevav/app/cnetzrechte.h"
+#include "zevav/evaluations/cixmlbericht.h"
 #include "zevav/app/cqtabwidget.h"
 #include "zevav/db/daten_fassade.h"
 #include "zevav/db/datenbank_laden.h"
@@ -178,6 +179,7 @@ void CNetzDat::baue_seiten()
 
     connect(fbuttons->fschreiberCheck, &QCheckBox::toggled, this, &CNetzDat::Slotschreibberechtigung_toggled);
     connect(fbuttons->fvorjahrButton, &QPushButton::released, this, &CNetzDat::slot_vorjahreswerte);
+    connect(fbuttons->fnetzberichtButton, &QPushButton::released, this, &CNetzDat::slot_netzbericht);
     connect(fbuttons->fpruefButton, &QPushButton::released, this, &CNetzDat::slot_pruefbericht);
     if (fbuttons->fspeichern) connect(fbuttons->fspeichern, &CSpeicherLabel::clicked, this, &CNetzDat::SlotSpeichern);
     connect(fnetzhead->fnetzname, &QLineEdit::textChanged, this, &CNetzDat::slot_neuernetzname);
@@ -661,6 +663,15 @@ void CNetzDat::slot_pruefbericht()
     dialog->schreibe_ausgabedatei(seite, CQString("pruefbericht"));
     dialog->setWindowTitle(tr("Prüfbericht Netz"));
     dialog->show();
+}
+
+void CNetzDat::slot_netzbericht()
+{
+    if (fvirtuell || !fnetz) return;
+    if (fnetzbasis && !fnetzbasis->ist_schreibgeschuetzt()) lese_formular();
+    // The viewer belongs to the main widget and outlives the generator.
+    CIXmlBericht bericht(gib_hauptwidget(), CQString(tr("Bericht")));
+    bericht.zeige_netzbericht(fnetz);
 }
 
 void CNetzDat::SlotSpeichern()

@@ -115,6 +115,7 @@ public slots:
     void slot_BNA_NetzNr_a();
     void slot_vorjahreswerte();
     void slot_pruefbericht();
+    void slot_netzbericht();
     void slot_komponentendaten();
     void SlotSpeichern();
     virtual void SlotExit();

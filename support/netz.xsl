@@ -1,0 +1,56 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<!-- Network report: the network's own values, then one table per data
+     block (general data, components, equipment, remarks). Parameters:
+     titel, bearbeiter. -->
+<xsl:stylesheet version="2.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+  <xsl:output method="html" encoding="UTF-8" indent="yes"/>
+  <xsl:param name="titel" select="'Netzbericht'"/>
+  <xsl:param name="bearbeiter" select="''"/>
+
+  <xsl:template match="/">
+    <xsl:variable name="netz" select="(//Netz | //Virtuelles_Netz)[1]"/>
+    <html>
+      <head>
+        <meta http-equiv="Content-Type" content="text/html; charset=utf-8"/>
+        <title><xsl:value-of select="$titel"/></title>
+      </head>
+      <body>
+        <h1><xsl:value-of select="$titel"/></h1>
+        <p>
+          <xsl:value-of select="concat('Berichtsjahr ', (//Berichtsjahr)[1])"/>
+          <xsl:if test="$bearbeiter != ''">
+            <xsl:value-of select="concat(' - Bearbeiter: ', $bearbeiter)"/>
+          </xsl:if>
+        </p>
+        <xsl:if test="$netz/*[not(*) and normalize-space(.) != '']">
+          <table border="1" cellspacing="0" cellpadding="2">
+            <xsl:apply-templates select="$netz/*[not(*) and normalize-space(.) != '']" mode="zeile"/>
+          </table>
+        </xsl:if>
+        <xsl:apply-templates select="$netz/*[*]" mode="abschnitt"/>
+      </body>
+    </html>
+  </xsl:template>
+
+  <xsl:template match="*" mode="abschnitt">
+    <h2><xsl:value-of select="translate(local-name(), '_', ' ')"/></h2>
+    <table border="1" cellspacing="0" cellpadding="2">
+      <xsl:apply-templates select="*" mode="zeile"/>
+    </table>
+  </xsl:template>
+
+  <xsl:template match="*" mode="zeile">
+    <tr>
+      <td><xsl:value-of select="translate(local-name(), '_', ' ')"/></td>
+      <td>
+        <xsl:choose>
+          <xsl:when test="*"><xsl:value-of select="string-join(*/normalize-space(.), '; ')"/></xsl:when>
+          <xsl:otherwise><xsl:value-of select="."/></xsl:otherwise>
+        </xsl:choose>
+        <xsl:if test="@label != '' and @label != string(.)">
+          <xsl:value-of select="concat(' (', @label, ')')"/>
+        </xsl:if>
+      </td>
+    </tr>
+  </xsl:template>
+</xsl:stylesheet>
