@@ -305,8 +305,8 @@ CQString erzeugeNetz(const CNetzZeiger& netz)
 CQString SchreibeNetz(const CNetzZeiger& netz, bool strukturupdate, bool unlock)
 {
     const CQString fehler = schreibeNetz(netz, strukturupdate, unlock);
-    // The client has no connection of its own: the server stores them.
-    if (!fehler.isEmpty() || !netz || !netz->ist_oe_schema() || ist_client_modus(CSessionVars::gib_instanz()))
+    // Stored where the network is: a client's go with it to the server.
+    if (!fehler.isEmpty() || !netz || !netz->ist_oe_schema() || !ist_server_modus(CSessionVars::gib_instanz()))
         return fehler;
     if (const auto* voll = dynamic_cast<const CGGDatensatz*>(netz.get()))
         schreibe_komponenten(voll->fiddatenbank, voll->gib_komponenten(false));
