@@ -184,8 +184,9 @@ bool CDataPump::neuesNetzPrivat(const o2_zevav::MNeuesNetzAnfrage& anfrage, o2_z
 bool CDataPump::SchreibeNetzPrivat(const o2_zevav::MSchreibeNetzAnfrage& anfrage,
                                    o2_zevav::MSchreibeNetzAntwort& antwort)
 {
-    const CQString fehler = CImport::o2_server_SchreibeNetzPrivat(datapump::baue_netz(anfrage.b(), anfrage.gg(), true),
-                                                                  anfrage.strukturupdate(), anfrage.unlock());
+    // With an Austrian network's component values.
+    const CQString fehler = CImport::SchreibeNetz(datapump::baue_netz(anfrage.b(), anfrage.gg(), true),
+                                                  anfrage.strukturupdate(), anfrage.unlock());
     if (!fehler.isEmpty())
         antwort.set_errmsg(utf8(fehler));
     return true;

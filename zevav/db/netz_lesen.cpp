@@ -15,7 +15,9 @@
 #include "zevav/db/netzfilter.h"
 #include "zevav/db/schadennummern.h"
 #include "zevav/db/stoerung_abfragen.h"
+#include "zevav/db/struktur_db.h"
 #include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/cggdatensatz.h"
 #include "zevav/model/stromglobal.h"
 #include "zevav/model/vdncodes.h"
 
@@ -56,6 +58,18 @@ QString bedingung(int dbid, const CSchluessel& k, CSqlFelder& felder)
         return text + QStringLiteral(");");
     felder.binde(QVariant(QString::fromStdString(gib_vdn_spannungsgruppe_code(k.spgruppe))));
     return text + QStringLiteral("AND (%1=?));").arg(spalte(edbn_XU));
+}
+
+// A network read again carries its stored component values, as the load
+// gives them; one without a component row keeps what it has.
+void lies_komponenten_nach(CGGDatensatzBasis& netz)
+{
+    auto* voll = dynamic_cast<CGGDatensatz*>(&netz);
+    if (!voll || !ist_oesterreich_variante() || netz.schluessel.jahr <= 2013u)
+        return;
+    const std::vector<int32_t> werte = CImport::lese_komponenten(netz.fiddatenbank);
+    if (werte.size() >= static_cast<size_t>(CGGDatensatz::ANZAHL_KOMPONENTEN))
+        voll->setze_komponenten(werte, false);
 }
 
 }  // namespace
@@ -137,6 +151,8 @@ CQString o2_server_LeseNetz(int dbid, const CSchluessel& schluessel, const CZeit
             }
             return fehler;
         }
+        if (gelesen && aktuell)
+            lies_komponenten_nach(*aktuell);
         if (gelesen && ++genommen == 1 && aktuell) {
             // The lock of the user himself does not count as held.
             islocked = gesperrt && aktuell->fuserletzteaenderung != anwender;

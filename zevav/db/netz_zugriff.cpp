@@ -12,6 +12,7 @@
 #include "foundation/steuer/cqcat.h"
 #include "users/bvsetting/cprotokollitem.h"
 #include "zevav/db/cidatabase.h"
+#include "zevav/db/einzelsaetze_db.h"
 #include "zevav/db/netz_persistenz.h"
 #include "zevav/db/netzfilter.h"
 #include "zevav/db/schadennummern.h"
@@ -37,12 +38,6 @@ KlassenId klasse() { return cidatabase_klasse(); }
 
 CQString spalte(unsigned int id) { return CIDataBase::gib_spaltenname_netze(id); }
 CQString tabelle() { return CIDataBase::gib_tabellenname(edbt_netze); }
-
-SNetzKomponentenDienste& komponenten_dienste()
-{
-    static SNetzKomponentenDienste dienste;
-    return dienste;
-}
 
 CQString netztext(const CGGDatensatzBasis& netz)
 {
@@ -88,11 +83,6 @@ void gib_sperre_frei(int netzid)
 }
 
 }  // namespace
-
-void setze_netz_komponenten_dienste(const SNetzKomponentenDienste& dienste)
-{
-    komponenten_dienste() = dienste;
-}
 
 namespace CImport {
 
@@ -315,18 +305,11 @@ CQString erzeugeNetz(const CNetzZeiger& netz)
 CQString SchreibeNetz(const CNetzZeiger& netz, bool strukturupdate, bool unlock)
 {
     const CQString fehler = schreibeNetz(netz, strukturupdate, unlock);
-    if (!fehler.isEmpty() || !netz || !netz->ist_oe_schema())
+    // Stored where the network is: a client's go with it to the server.
+    if (!fehler.isEmpty() || !netz || !netz->ist_oe_schema() || !ist_server_modus(CSessionVars::gib_instanz()))
         return fehler;
-    const auto* voll = dynamic_cast<const CGGDatensatz*>(netz.get());
-    if (!voll)
-        return fehler;
-    const auto& dienst = komponenten_dienste().schreibe_komponenten;
-    const CQString ergebnis =
-        dienst ? dienst(voll->fiddatenbank, voll->gib_komponenten(false))
-               : CQString(tr_netz("keine Komponentenablage"));
-    if (!ergebnis.isEmpty())
-        CQCat::gib_instanz()->warn(
-            CQString(tr_netz("Komponenten von Netz %1 nicht gespeichert: %2").arg(netztext(*voll), ergebnis)));
+    if (const auto* voll = dynamic_cast<const CGGDatensatz*>(netz.get()))
+        schreibe_komponenten(voll->fiddatenbank, voll->gib_komponenten(false));
     return fehler;
 }
 

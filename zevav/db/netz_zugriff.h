@@ -8,19 +8,9 @@
 
 #include "foundation/steuer/cqstring.h"
 
-#include <cstdint>
-#include <functional>
-#include <vector>
 
 class CSchluessel;
 class CZeitVDN;
-
-// The component store of the master-data layer, registered by it; without
-// it the components of an Austrian network are not stored (logged).
-struct SNetzKomponentenDienste {
-    std::function<CQString(int netzid, const std::vector<int32_t>& komponenten)> schreibe_komponenten;
-};
-void setze_netz_komponenten_dienste(const SNetzKomponentenDienste& dienste);
 
 namespace CImport {
 
@@ -50,7 +40,8 @@ CQString o2_client_LeseNetz(const CSchluessel& schluessel, const CZeitVDN& zeit,
 CQString loescheNetz(const CNetzZeiger& netz);
 // A real network is stored locked, a virtual one free; protocol entry.
 CQString erzeugeNetz(const CNetzZeiger& netz);
-// Saves the network; an Austrian full network's components afterwards.
+// Saves the network; an Austrian full network's components afterwards
+// (in a client the server stores them with the network).
 CQString SchreibeNetz(const CNetzZeiger& netz, bool strukturupdate, bool unlock);
 
 }  // namespace CImport

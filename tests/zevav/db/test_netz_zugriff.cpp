@@ -258,6 +258,55 @@ TEST_P(NetzZugriff, ErzeugenSperrtNurReale)
     EXPECT_EQ(sperre(real->fiddatenbank).value(0), QStringLiteral("NULL"));
 }
 
+// An Austrian full network's component values go with its save, one row
+// per network; the server's read gives them back and the delete takes them.
+TEST_P(NetzZugriff, SchreibenMitKomponenten)
+{
+    setze_kundenversion(5);
+    const auto komponenten = [](int id) {
+        return zeilen(QStringLiteral("SELECT k00, k01, k42 FROM ux_netz_komponenten WHERE nid=%1").arg(id));
+    };
+    std::vector<int32_t> werte(15);
+    for (int i = 0; i < 15; ++i)
+        werte[i] = 10 + i;
+    struct SFall {
+        const char* nr;
+        uint32_t schema;
+        size_t anzahl;
+        bool mit_zeile;
+    };
+    for (const SFall& f : {SFall{"OE", 3, 15, true}, SFall{"OE2", 2, 16, true}, SFall{"KURZ", 3, 14, false},
+                           SFall{"DE", 1, 15, false}}) {
+        auto netz = gespeichert(f.nr);
+        netz->fschema = f.schema;
+        netz->fkomponenten.assign(f.anzahl, 7);
+        std::copy(werte.begin(), werte.begin() + std::min<size_t>(15, f.anzahl), netz->fkomponenten.begin());
+        ASSERT_EQ(CImport::SchreibeNetz(netz, false, true), CQString()) << f.nr;
+        const std::vector<QStringList> erwartet =
+            f.mit_zeile ? std::vector<QStringList>{{"10", "11", "24"}} : std::vector<QStringList>{};
+        EXPECT_EQ(komponenten(netz->fiddatenbank), erwartet) << f.nr;
+    }
+
+    auto netz = std::dynamic_pointer_cast<CGGDatensatz>(gib_netzdaten_zu_schluessel(schluessel("OE")));
+    ASSERT_NE(netz, nullptr);
+    werte[1] = 99999999;
+    werte[14] = 5;
+    netz->fkomponenten = werte;
+    ASSERT_EQ(CImport::SchreibeNetz(netz, false, true), CQString());
+    EXPECT_EQ(komponenten(netz->fiddatenbank), (std::vector<QStringList>{{"10", "NULL", "5"}}));
+
+    // Read again, the record carries what is stored, not what it held.
+    netz->fkomponenten.assign(15, 1);
+    bool gesperrt = false;
+    bool geaendert = false;
+    ASSERT_EQ(lies(netz->schluessel, false, gesperrt, geaendert), CQString());
+    werte[1] = 0;
+    EXPECT_EQ(netz->gib_komponenten(false), werte);
+
+    ASSERT_EQ(CImport::loescheNetz(netz), CQString());
+    EXPECT_TRUE(komponenten(netz->fiddatenbank).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken, NetzZugriff,
                          ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB),
                          zevav_art_name);
