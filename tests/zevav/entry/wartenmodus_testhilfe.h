@@ -2,6 +2,7 @@
 // area, message boxes answered by a button text, and new faults of 2024.
 #pragma once
 
+#include "tests/support/boxantworten.h"
 #include "zevav/entry/czobrelwartewidgetimpl.h"
 
 #include "foundation/gui/cqmdisubwindow.h"
@@ -29,45 +30,7 @@
 
 namespace wartenmodus_test {
 
-// Answers every message box shown while it lives: the button with the
-// text when there is one, else Ok; the texts are kept.
-class CBoxAntworten {
-public:
-    CBoxAntworten()
-    {
-        QObject::connect(&ftimer, &QTimer::timeout, [this]() {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(w);
-                if (!box || !box->isVisible() || box->property("wt_beantwortet").toBool()) continue;
-                box->setProperty("wt_beantwortet", true);
-                ftexte << box->text();
-                ftitel << box->windowTitle();
-                QAbstractButton* knopf = nullptr;
-                for (QAbstractButton* b : box->buttons())
-                    if (!fknopf.isEmpty() && b->text() == fknopf) knopf = b;
-                if (knopf)
-                    knopf->click();
-                else
-                    box->done(QMessageBox::Ok);
-            }
-        });
-        ftimer.start(5);
-    }
-    void antworte(const QString& knopf) { fknopf = knopf; }
-    void leere()
-    {
-        ftexte.clear();
-        ftitel.clear();
-    }
-    const QStringList& texte() const { return ftexte; }
-    const QStringList& titel() const { return ftitel; }
-
-private:
-    QTimer ftimer;
-    QString fknopf;
-    QStringList ftexte;
-    QStringList ftitel;
-};
+using orvesta::test::CBoxAntworten;
 
 class CMdiHaupt {
 public:

@@ -2,6 +2,7 @@
 // message boxes answered by a button text, networks of the store.
 #pragma once
 
+#include "tests/support/boxantworten.h"
 #include "zevav/master/cnetzdat.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/model/cggdatensatz.h"
@@ -23,45 +24,7 @@
 
 namespace netzform_test {
 
-// Answers every message box shown while it lives: the button with the
-// text when there is one, else Ok; the texts are kept.
-class CBoxAntworten {
-public:
-    CBoxAntworten()
-    {
-        QObject::connect(&ftimer, &QTimer::timeout, [this]() {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(w);
-                if (!box || !box->isVisible() || box->property("nf_beantwortet").toBool()) continue;
-                box->setProperty("nf_beantwortet", true);
-                ftexte << box->text();
-                ftitel << box->windowTitle();
-                QAbstractButton* knopf = nullptr;
-                for (QAbstractButton* b : box->buttons())
-                    if (!fknopf.isEmpty() && b->text() == fknopf) knopf = b;
-                if (knopf)
-                    knopf->click();
-                else
-                    box->done(QMessageBox::Ok);
-            }
-        });
-        ftimer.start(5);
-    }
-    void antworte(const QString& knopf) { fknopf = knopf; }
-    void leere()
-    {
-        ftexte.clear();
-        ftitel.clear();
-    }
-    const QStringList& texte() const { return ftexte; }
-    const QStringList& titel() const { return ftitel; }
-
-private:
-    QTimer ftimer;
-    QString fknopf;
-    QStringList ftexte;
-    QStringList ftitel;
-};
+using orvesta::test::CBoxAntworten;
 
 inline void verarbeite()
 {

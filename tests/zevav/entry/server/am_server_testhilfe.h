@@ -13,6 +13,7 @@
 #include "foundation/steuer/verzeichnisse.h"
 #include "zevav/db/anmelde_fassade.h"
 #include "zevav/db/austausch_import.h"
+#include "zevav/db/client_verbindung.h"
 #include "zevav/db/zevav_fassade.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cschluessel.h"
@@ -20,6 +21,7 @@
 #include "zevav/model/netzliste.h"
 
 #include <QDir>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -157,6 +159,38 @@ public:
 
 private:
     bool fangemeldet = false;
+};
+
+// This program as the user's desktop at the server at the address
+// ("host:port"): client mode, the connection, logged in from the machine;
+// logged off and the mode put back at the end.
+class CDesktopAnmeldung {
+public:
+    CDesktopAnmeldung(const QString& ziel, const char* anwender, const char* kennwort, const char* rechner)
+        : fverbindung(ziel), fanmeldung(anwender, kennwort, rechner)
+    {
+    }
+    CDesktopAnmeldung(const CDesktopAnmeldung&) = delete;
+    CDesktopAnmeldung& operator=(const CDesktopAnmeldung&) = delete;
+    bool ist_angemeldet() const { return fanmeldung.ist_angemeldet(); }
+
+private:
+    // Client mode and the connection; the mode goes back after the logoff
+    // (members go in reverse order).
+    struct SVerbindung {
+        explicit SVerbindung(const QString& ziel) : fmodus(CSessionVars::gib_instanz().gib_modus())
+        {
+            CSessionVars::gib_instanz().setze_modus_wert(2);
+            QMap<QString, QString> e;
+            e.insert(QStringLiteral("OV2-Host"), ziel.section(QLatin1Char(':'), 0, 0));
+            e.insert(QStringLiteral("OV2-Port"), ziel.section(QLatin1Char(':'), 1, 1));
+            CClientVerbindung::setze_einstellungen_fuer_test(e);
+        }
+        ~SVerbindung() { CSessionVars::gib_instanz().setze_modus_wert(fmodus); }
+        int fmodus;
+    };
+    SVerbindung fverbindung;
+    CAnmeldung fanmeldung;
 };
 
 // The fault as the server gives it; kept in ablage.

@@ -5,6 +5,7 @@
 // reopened from the server the values are the same; "bernd" sees the lock,
 // and a save without the lock is refused by the server.
 #include "tests/O2_server_Zevav/prozess/kora_testserver.h"
+#include "tests/zevav/entry/server/am_server_testhilfe.h"
 #include "tests/zevav/master/netzform_testhilfe.h"
 
 #include "foundation/core/sessionvars.h"
@@ -47,40 +48,6 @@ using orvesta::test::CKoraKlient;
 using orvesta::test::CKoraProzess;
 using orvesta::test::warte_auf_bereitschaft;
 
-// This program as the desktop of the user at the server: client mode, the
-// connection to the address, logged in; logged off at the end.
-class CAnmeldung {
-public:
-    CAnmeldung(const QString& ziel, const char* anwender, const char* kennwort)
-        : fmodus(CSessionVars::gib_instanz().gib_modus())
-    {
-        CSessionVars::gib_instanz().setze_modus_wert(2);
-        QMap<QString, QString> e;
-        e.insert(QStringLiteral("OV2-Host"), ziel.section(QLatin1Char(':'), 0, 0));
-        e.insert(QStringLiteral("OV2-Port"), ziel.section(QLatin1Char(':'), 1, 1));
-        CClientVerbindung::setze_einstellungen_fuer_test(e);
-        CAnmeldeFassade& f = CAnmeldeFassade::gib_instanz();
-        CInitAntwort init;
-        if (!f.holeInit(CQString(anwender), init)) return;
-        bool ok = false;
-        fangemeldet = f.makeSession(CQString(anwender), init.user_id, CQString("pc-netz"), CQString(kennwort)) &&
-                      f.login(init.user_id, CQString("pc-netz"), ok) && ok;
-        setze_anwender(CQString(anwender));
-        setze_mit_datenbank(true);
-    }
-    ~CAnmeldung()
-    {
-        if (fangemeldet) CAnmeldeFassade::gib_instanz().logoff(-1);
-        setze_mit_datenbank(false);
-        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
-    }
-    bool ist_angemeldet() const { return fangemeldet; }
-
-private:
-    int fmodus;
-    bool fangemeldet = false;
-};
-
 class NetzformAmServer : public orvesta::test::KoraServer {};
 
 // The network as the desktop reads it from the server, in its store.
@@ -102,7 +69,7 @@ TEST_F(NetzformAmServer, BearbeitenSichernWiederOeffnenUndSperre)
     ASSERT_TRUE(kora.ist_gestartet());
     const QString ziel = warte_auf_bereitschaft(kora);
     ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
-    CAnmeldung anna(ziel, "anna", "Kennwort-Anna");
+    entry_am_server::CDesktopAnmeldung anna(ziel, "anna", "Kennwort-Anna", "pc-netz");
     ASSERT_TRUE(anna.ist_angemeldet());
     registriere_zevav_client();
     gib_zevav_anbindung().erzeuge_netzform = nullptr;

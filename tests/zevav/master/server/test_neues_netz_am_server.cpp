@@ -2,6 +2,7 @@
 // anna's desktop in client mode; the module's command runs the new-network
 // dialog, the server stores the network, and it is read back from there.
 #include "tests/O2_server_Zevav/prozess/kora_testserver.h"
+#include "tests/zevav/entry/server/am_server_testhilfe.h"
 #include "tests/zevav/app/modul_testhilfen.h"
 
 #include "zevav/master/cneuesnetz.h"
@@ -39,38 +40,6 @@ namespace {
 using orvesta::test::CKoraProzess;
 using orvesta::test::warte_auf_bereitschaft;
 
-// This program as anna's desktop at the server; logged off at the end.
-class CAnmeldungAnna {
-public:
-    explicit CAnmeldungAnna(const QString& ziel) : fmodus(CSessionVars::gib_instanz().gib_modus())
-    {
-        CSessionVars::gib_instanz().setze_modus_wert(2);
-        QMap<QString, QString> e;
-        e.insert(QStringLiteral("OV2-Host"), ziel.section(QLatin1Char(':'), 0, 0));
-        e.insert(QStringLiteral("OV2-Port"), ziel.section(QLatin1Char(':'), 1, 1));
-        CClientVerbindung::setze_einstellungen_fuer_test(e);
-        CAnmeldeFassade& f = CAnmeldeFassade::gib_instanz();
-        CInitAntwort init;
-        if (!f.holeInit(CQString("anna"), init)) return;
-        bool ok = false;
-        fangemeldet = f.makeSession(CQString("anna"), init.user_id, CQString("pc-netz"), CQString("Kennwort-Anna")) &&
-                      f.login(init.user_id, CQString("pc-netz"), ok) && ok;
-        setze_anwender(CQString("anna"));
-        setze_mit_datenbank(true);
-    }
-    ~CAnmeldungAnna()
-    {
-        if (fangemeldet) CAnmeldeFassade::gib_instanz().logoff(-1);
-        setze_mit_datenbank(false);
-        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
-    }
-    bool ist_angemeldet() const { return fangemeldet; }
-
-private:
-    int fmodus;
-    bool fangemeldet = false;
-};
-
 class NeuesNetzAmServer : public orvesta::test::KoraServer {};
 
 TEST_F(NeuesNetzAmServer, NeuesNetzGespeichertUndVomServerGelesen)
@@ -87,7 +56,7 @@ TEST_F(NeuesNetzAmServer, NeuesNetzGespeichertUndVomServerGelesen)
     CClientVerbindung::setze_einstellungen_fuer_test(e);
     if (QString::number(CClientVerbindung::gib_instanz().gib_ziel().port) != ziel.section(QLatin1Char(':'), 1, 1))
         GTEST_SKIP() << "Verbindung schon zu einem anderen Server: Test allein starten";
-    CAnmeldungAnna anna(ziel);
+    entry_am_server::CDesktopAnmeldung anna(ziel, "anna", "Kennwort-Anna", "pc-netz");
     ASSERT_TRUE(anna.ist_angemeldet());
     registriere_zevav_client();
     registriere_strom_einstellungen();
