@@ -1,6 +1,6 @@
 #include "zevav/entry/cfehlerorteitem_droenmel.h"
 
-#include "zevav/entry/cdroenmel.h"
+#include "zevav/master/imports/cdroenmel.h"
 #include "zevav/entry/kundenitem_werte.h"
 #include "zevav/entry/kundeneintritt_hilfen.h"
 #include "zevav/model/cstoerung.h"

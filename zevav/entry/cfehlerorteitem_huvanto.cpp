@@ -1,6 +1,6 @@
 #include "zevav/entry/cfehlerorteitem_huvanto.h"
 
-#include "zevav/entry/chuvanto_fe.h"
+#include "zevav/master/imports/chuvanto_fe.h"
 #include "zevav/entry/kundenitem_werte.h"
 #include "zevav/entry/kundeneintritt_hilfen.h"
 #include "zevav/model/cstoerung.h"

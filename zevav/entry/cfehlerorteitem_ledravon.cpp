@@ -2,7 +2,7 @@
 
 #include "zevav/entry/auswahl_feldstromkreis.h"
 #include "zevav/entry/kundeneintritt_hilfen.h"
-#include "zevav/entry/ledravon_funktionen.h"
+#include "zevav/master/lookups/ledravon_funktionen.h"
 
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"

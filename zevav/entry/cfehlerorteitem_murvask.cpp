@@ -3,8 +3,8 @@
 #include "zevav/entry/cfehlerorteitem_ns_murvask.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/kundeneintritt_hilfen.h"
-#include "zevav/entry/murvask_fe_ms.h"
-#include "zevav/entry/murvask_fe_ns.h"
+#include "zevav/master/lookups/murvask_fe_ms.h"
+#include "zevav/master/lookups/murvask_fe_ns.h"
 
 #include "evaluations/causwahltabelle.h"
 #include "zevav/model/cggdatensatzbasis.h"

@@ -1,6 +1,6 @@
 #include "zevav/entry/cfehlerorteitem_ns_grevtal.h"
 
-#include "zevav/entry/grevtal_funktionen.h"
+#include "zevav/master/lookups/grevtal_funktionen.h"
 #include "zevav/entry/grevtal_hilfen.h"
 
 #include "zevav/model/cstoerung.h"

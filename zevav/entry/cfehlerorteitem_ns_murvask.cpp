@@ -1,7 +1,7 @@
 #include "zevav/entry/cfehlerorteitem_ns_murvask.h"
 
 #include "zevav/entry/kundeneintritt_hilfen.h"
-#include "zevav/entry/murvask_fe_ns.h"
+#include "zevav/master/lookups/murvask_fe_ns.h"
 
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cstoerung.h"

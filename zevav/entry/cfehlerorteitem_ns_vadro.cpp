@@ -1,7 +1,7 @@
 #include "zevav/entry/cfehlerorteitem_ns_vadro.h"
 
 #include "zevav/entry/cfehlerorteitem_vadro.h"
-#include "zevav/entry/vadro_fe.h"
+#include "zevav/master/lookups/vadro_fe.h"
 
 #include "evaluations/causwahltabelle.h"
 #include "zevav/db/servicegruppen.h"

@@ -4,7 +4,7 @@
 #include "zevav/entry/kundeneintritt_hilfen.h"
 #include "zevav/entry/schaltstelle_listen.h"
 #include "zevav/entry/stationsfelder.h"
-#include "zevav/entry/vadro_stationen.h"
+#include "zevav/master/imports/vadro_stationen.h"
 
 #include "evaluations/causwahltabelle.h"
 #include "zevav/model/cstoerung.h"

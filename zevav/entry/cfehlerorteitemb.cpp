@@ -5,8 +5,8 @@
 #include "zevav/entry/fehlerort_codeauswahl.h"
 #include "zevav/entry/fehlerort_items.h"
 #include "zevav/entry/fehlerort_regeln.h"
-#include "zevav/entry/murvask_gb_ms.h"
-#include "zevav/entry/wintrosk_funktionen.h"
+#include "zevav/master/lookups/murvask_gb_ms.h"
+#include "zevav/master/lookups/wintrosk_funktionen.h"
 
 #include "evaluations/causwahltabelle.h"
 #include "evaluations/cpopupauswahl.h"

@@ -1,7 +1,7 @@
 #include "zevav/entry/cmurvaskkurzmeldungwidgetimpl.h"
 
 #include "zevav/entry/kundenfenster.h"
-#include "zevav/entry/murvask_fe_ms.h"
+#include "zevav/master/lookups/murvask_fe_ms.h"
 #include "zevav/entry/stoerung_bearbeitung.h"
 
 #include "evaluations/cpopupauswahl.h"

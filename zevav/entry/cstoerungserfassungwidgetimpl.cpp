@@ -1,8 +1,8 @@
 // Construction, wiring and destruction of the fault entry form.
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/erfassung_intern.h"
-#include "zevav/entry/murvask_fe_ms.h"
-#include "zevav/entry/murvask_fe_ns.h"
+#include "zevav/master/lookups/murvask_fe_ms.h"
+#include "zevav/master/lookups/murvask_fe_ns.h"
 
 #include "evaluations/cpopupauswahl.h"
 #include "zevav/app/modul_einstellungen.h"

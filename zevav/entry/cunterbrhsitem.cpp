@@ -2,10 +2,10 @@
 
 #include "evaluations/causwahltabelle.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
-#include "zevav/entry/murvask_fe_ms.h"
+#include "zevav/master/lookups/murvask_fe_ms.h"
 #include "zevav/entry/unterbrechung_zeilenhilfen.h"
 #include "zevav/entry/unterbrechung_zeilenwerte.h"
-#include "zevav/entry/vadro_stationen.h"
+#include "zevav/master/imports/vadro_stationen.h"
 
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cstoerung.h"

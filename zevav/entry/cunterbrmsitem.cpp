@@ -2,10 +2,10 @@
 
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/cunterbrmsitem_murvask.h"
-#include "zevav/entry/ruskel_fe.h"
+#include "zevav/master/lookups/ruskel_fe.h"
 #include "zevav/entry/unterbrechung_regeln.h"
 #include "zevav/entry/unterbrechung_zeilenhilfen.h"
-#include "zevav/entry/vadro_stationen.h"
+#include "zevav/master/imports/vadro_stationen.h"
 
 #include "users/verwaltung/benannte_bilder.h"
 #include "zevav/db/fremddatenbanken.h"

@@ -1,6 +1,6 @@
 #include "zevav/entry/cunterbrnsitem.h"
 
-#include "zevav/entry/chuvanto_fe.h"
+#include "zevav/master/imports/chuvanto_fe.h"
 #include "zevav/entry/unterbrechung_zeilenhilfen.h"
 #include "zevav/entry/unterbrechung_zeilenwerte.h"
 

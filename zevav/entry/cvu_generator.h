@@ -5,10 +5,10 @@
 // or a stage, or, without fault, for a filter setting.
 #pragma once
 
-#include "zevav/entry/morbrin_view_vu.h"
+#include "zevav/master/lookups/morbrin_view_vu.h"
 #include "zevav/entry/vu_generator_form.h"
 #include "zevav/entry/vu_generator_logik.h"
-#include "zevav/entry/zobrel_view_vu.h"
+#include "zevav/master/lookups/zobrel_view_vu.h"
 
 #include "foundation/core/cbasis.h"
 #include "foundation/widgets/cdialog.h"

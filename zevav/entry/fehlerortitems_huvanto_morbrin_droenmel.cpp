@@ -1,10 +1,10 @@
 #include "zevav/entry/fehlerortitems_huvanto_morbrin_droenmel.h"
 
-#include "zevav/entry/cdroenmel.h"
+#include "zevav/master/imports/cdroenmel.h"
 #include "zevav/entry/cfehlerorteitem_droenmel.h"
 #include "zevav/entry/cfehlerorteitem_huvanto.h"
 #include "zevav/entry/cfehlerorteitem_morbrin.h"
-#include "zevav/entry/chuvanto_fe.h"
+#include "zevav/master/imports/chuvanto_fe.h"
 #include "zevav/entry/fehlerort_items.h"
 #include "zevav/model/cstoerung.h"
 

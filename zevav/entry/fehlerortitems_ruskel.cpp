@@ -2,7 +2,7 @@
 
 #include "zevav/entry/fehlerortitem_hilfen.h"
 #include "zevav/entry/kundeneintritt_hilfen.h"
-#include "zevav/entry/ruskel_fe.h"
+#include "zevav/master/lookups/ruskel_fe.h"
 
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"

@@ -4,7 +4,7 @@
 #include "zevav/entry/cfoschadensliste.h"
 #include "zevav/entry/fehlerort_codeauswahl.h"
 #include "zevav/entry/fehlerort_items.h"
-#include "zevav/entry/wintrosk_funktionen.h"
+#include "zevav/master/lookups/wintrosk_funktionen.h"
 
 #include "evaluations/cpopupauswahl.h"
 #include "zevav/model/cinfobasis.h"

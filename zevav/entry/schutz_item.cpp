@@ -1,7 +1,7 @@
 #include "zevav/entry/schutz_item.h"
 
 #include "zevav/entry/auswahl_feldstromkreis.h"
-#include "zevav/entry/ledravon_funktionen.h"
+#include "zevav/master/lookups/ledravon_funktionen.h"
 
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/schutz.h"

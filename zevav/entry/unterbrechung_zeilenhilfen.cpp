@@ -1,7 +1,7 @@
 #include "zevav/entry/unterbrechung_zeilenhilfen.h"
 
 #include "zevav/entry/unterbrechung_zeilenwerte.h"
-#include "zevav/entry/wintrosk_funktionen.h"
+#include "zevav/master/lookups/wintrosk_funktionen.h"
 
 #include "evaluations/causwahl_mitfilter.h"
 

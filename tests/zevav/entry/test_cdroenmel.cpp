@@ -5,7 +5,7 @@
 #include "stationen_testhilfen.h"
 
 #include "tests/zevav/db/zevav_testdatenbank.h"
-#include "zevav/entry/cdroenmel.h"
+#include "zevav/master/imports/cdroenmel.h"
 #include "zevav/entry/fehlerortitems_huvanto_morbrin_droenmel.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"

@@ -4,7 +4,7 @@
 // span dialogs, the item in the container and in the entry form.
 #include "huvanto_morbrin_droenmel_testhilfe.h"
 
-#include "zevav/entry/chuvanto_fe.h"
+#include "zevav/master/imports/chuvanto_fe.h"
 #include "zevav/entry/cfehlerorteitem_huvanto.h"
 #include "zevav/entry/cfehlerorteitemb.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"

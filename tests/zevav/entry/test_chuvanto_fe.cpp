@@ -5,7 +5,7 @@
 #include "stationen_testhilfen.h"
 
 #include "tests/zevav/db/zevav_testdatenbank.h"
-#include "zevav/entry/chuvanto_fe.h"
+#include "zevav/master/imports/chuvanto_fe.h"
 #include "zevav/model/cstoerung.h"
 
 namespace {

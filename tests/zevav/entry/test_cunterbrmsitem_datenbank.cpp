@@ -3,9 +3,9 @@
 // and the municipality of customer version 43 (name, key, office,
 // district). Every value is bound, so injection texts find nothing.
 #include "zevav/entry/cunterbrmsitem.h"
-#include "zevav/entry/ruskel_fe.h"
-#include "zevav/entry/vadro_stationen.h"
-#include "zevav/entry/wintrosk_funktionen.h"
+#include "zevav/master/lookups/ruskel_fe.h"
+#include "zevav/master/imports/vadro_stationen.h"
+#include "zevav/master/lookups/wintrosk_funktionen.h"
 
 #include "tests/zevav/db/strom_datenbanktest.h"
 

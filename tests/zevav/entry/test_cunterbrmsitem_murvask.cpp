@@ -2,7 +2,7 @@
 
 #include "zevav/entry/cfehlerorteitem_murvask.h"
 #include "zevav/entry/cunterbrmsitem.h"
-#include "zevav/entry/murvask_fe_ms.h"
+#include "zevav/master/lookups/murvask_fe_ms.h"
 
 #include "tests/support/formpruefung.h"
 #include "tests/zevav/entry/erfassung_testhilfe.h"

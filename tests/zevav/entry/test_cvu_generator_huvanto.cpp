@@ -7,7 +7,7 @@
 
 #include "tests/support/formpruefung.h"
 #include "tests/zevav/db/zevav_testdatenbank.h"
-#include "zevav/entry/chuvanto_fe.h"
+#include "zevav/master/imports/chuvanto_fe.h"
 #include "zevav/entry/cvu_generator_huvanto.h"
 #include "zevav/entry/unterbrechung_item.h"
 #include "zevav/entry/vu_generator_huvanto_logik.h"

@@ -10,7 +10,7 @@
 #include "zevav/entry/cfehlerorteitem_ledravon.h"
 #include "zevav/entry/cfehlerorteitem_murvask.h"
 #include "zevav/entry/cfehlerorteitem_ns_murvask.h"
-#include "zevav/entry/ledravon_funktionen.h"
+#include "zevav/master/lookups/ledravon_funktionen.h"
 
 #include "tests/support/formpruefung.h"
 

@@ -9,8 +9,8 @@
 #include "zevav/entry/cvu_generator.h"
 #include "zevav/entry/cfehlerorteitem_murvask.h"
 #include "zevav/entry/cfehlerorteitem_ns_murvask.h"
-#include "zevav/entry/murvask_fe_ms.h"
-#include "zevav/entry/murvask_fe_ns.h"
+#include "zevav/master/lookups/murvask_fe_ms.h"
+#include "zevav/master/lookups/murvask_fe_ns.h"
 
 #include "tests/support/formpruefung.h"
 

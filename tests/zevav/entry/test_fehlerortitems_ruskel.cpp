@@ -5,7 +5,7 @@
 #include "zevav/entry/cfehlerortcontainerwidget.h"
 #include "zevav/entry/fehlerortitems_plondrek.h"
 #include "zevav/entry/fehlerortitems_ruskel.h"
-#include "zevav/entry/ruskel_fe.h"
+#include "zevav/master/lookups/ruskel_fe.h"
 
 #include "tests/support/formpruefung.h"
 #include "tests/users/db/bv_logsammler.h"

@@ -1,7 +1,7 @@
 // Municipality and station look-ups of customer versions 17 and 44: lists
 // with the empty entry first, trimmed, distinct and in code-unit order; the
 // first non-empty single value; the network filter; bound values.
-#include "zevav/entry/grevtal_funktionen.h"
+#include "zevav/master/lookups/grevtal_funktionen.h"
 
 #include "tests/zevav/entry/grevtal_testhilfe.h"
 

@@ -2,7 +2,7 @@
 // a fault fills and writes back, the field slots, the edit state and the
 // registrations it leaves behind, and the short report template.
 #include "zevav/entry/cmurvaskkurzmeldungwidgetimpl.h"
-#include "zevav/entry/murvask_fe_ms.h"
+#include "zevav/master/lookups/murvask_fe_ms.h"
 
 #include "tests/support/formpruefung.h"
 #include "tests/zevav/db/zevav_testdatenbank.h"

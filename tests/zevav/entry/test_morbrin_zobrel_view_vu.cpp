@@ -2,8 +2,8 @@
 // ZOBREL installations (two filter stages with the all-entry, the
 // installation list, the single lookups) and the MORBRIN interruption
 // views (three stages per view kind, stage 3 reversed, per-item values).
-#include "zevav/entry/morbrin_view_vu.h"
-#include "zevav/entry/zobrel_view_vu.h"
+#include "zevav/master/lookups/morbrin_view_vu.h"
+#include "zevav/master/lookups/zobrel_view_vu.h"
 
 #include "tests/support/testhilfen.h"
 #include "tests/zevav/db/zevav_testdatenbank.h"

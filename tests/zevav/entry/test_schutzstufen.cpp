@@ -7,7 +7,7 @@
 #include "tests/zevav/entry/erfassung_testhilfe.h"
 
 #include "zevav/entry/auswahl_feldstromkreis.h"
-#include "zevav/entry/ledravon_funktionen.h"
+#include "zevav/master/lookups/ledravon_funktionen.h"
 #include "zevav/entry/schutz_container.h"
 #include "zevav/entry/schutz_item.h"
 

@@ -5,13 +5,13 @@
 // and circuit designations of customer version 2, and texts that try to
 // leave their value reaching them only as values.
 #include "evaluations/causwahl_mitfilter.h"
-#include "zevav/entry/chuvanto_fe.h"
+#include "zevav/master/imports/chuvanto_fe.h"
 #include "zevav/entry/cunterbrhsitem.h"
 #include "zevav/entry/cunterbrmsitem.h"
 #include "zevav/entry/cunterbrnsitem.h"
-#include "zevav/entry/murvask_fe_ms.h"
+#include "zevav/master/lookups/murvask_fe_ms.h"
 #include "zevav/entry/unterbrechung_item.h"
-#include "zevav/entry/vadro_stationen.h"
+#include "zevav/master/imports/vadro_stationen.h"
 
 #include "tests/support/formpruefung.h"
 #include "tests/zevav/entry/fehlerortitem_testhilfe.h"

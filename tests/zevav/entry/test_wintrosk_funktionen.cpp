@@ -5,8 +5,8 @@
 
 #include "zevav/entry/cfehlerorteitemb.h"
 #include "zevav/entry/fehlerortseite_a.h"
-#include "zevav/entry/murvask_gb_ms.h"
-#include "zevav/entry/wintrosk_funktionen.h"
+#include "zevav/master/lookups/murvask_gb_ms.h"
+#include "zevav/master/lookups/wintrosk_funktionen.h"
 
 #include "evaluations/cpopupauswahl.h"
 #include "zevav/model/cstoerung.h"

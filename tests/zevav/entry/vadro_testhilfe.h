@@ -9,8 +9,8 @@
 #include "tests/zevav/db/strom_datenbanktest.h"
 
 #include "zevav/db/servicegruppen.h"
-#include "zevav/entry/vadro_fe.h"
-#include "zevav/entry/vadro_stationen.h"
+#include "zevav/master/lookups/vadro_fe.h"
+#include "zevav/master/imports/vadro_stationen.h"
 
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqltexte.h"

@@ -1,6 +1,6 @@
 #include "zevav/entry/customer24/ceinbauortliste.h"
 
-#include "zevav/entry/chuvanto_fe.h"
+#include "zevav/master/imports/chuvanto_fe.h"
 #include "zevav/entry/customer24/kunde24_sql.h"
 #include "zevav/entry/stationsfelder.h"
 #include "zevav/model/cstoerung.h"

@@ -1,6 +1,6 @@
 #include "zevav/entry/customer24/chuvanto_einsatzortauswahl.h"
 
-#include "zevav/entry/chuvanto_fe.h"
+#include "zevav/master/imports/chuvanto_fe.h"
 #include "zevav/entry/customer24/auswahltabelle.h"
 #include "zevav/entry/customer24/huvanto_einsatzorte.h"
 #include "zevav/model/auftrag.h"

@@ -1,6 +1,6 @@
 #include "zevav/entry/orders/cauftragheader.h"
 
-#include "zevav/entry/chuvanto_fe.h"
+#include "zevav/master/imports/chuvanto_fe.h"
 #include "zevav/entry/orders/auftrag_dienste.h"
 #include "zevav/entry/orders/auftrag_mitarbeiter.h"
 

@@ -3,7 +3,7 @@
 #include "zevav/entry/reports/berichtsvariablen.h"
 #include "zevav/entry/reports/berichtsvorlagen.h"
 
-#include "zevav/entry/chuvanto_fe.h"
+#include "zevav/master/imports/chuvanto_fe.h"
 #include "zevav/entry/wartenmodus_bemerkung.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"

@@ -1,6 +1,6 @@
 #include "zevav/entry/reports/berichtsvorlagen.h"
 
-#include "zevav/entry/chuvanto_fe.h"
+#include "zevav/master/imports/chuvanto_fe.h"
 #include "zevav/entry/reports/berichtsvariablen.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"

@@ -1,7 +1,7 @@
 // Report layouts of customer version 2 for medium- and high-voltage faults.
 #include "zevav/entry/reports/stoerbericht.h"
 
-#include "zevav/entry/murvask_fe_ms.h"
+#include "zevav/master/lookups/murvask_fe_ms.h"
 #include "zevav/entry/reports/berichtsvorlagen.h"
 #include "zevav/entry/reports/stoerbericht_intern.h"
 #include "zevav/model/ca_stanlass.h"

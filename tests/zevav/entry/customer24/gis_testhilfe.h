@@ -4,7 +4,7 @@
 
 #include "tests/zevav/db/zevav_testdatenbank.h"
 #include "tests/zevav/entry/stationen_testhilfen.h"
-#include "zevav/entry/chuvanto_fe.h"
+#include "zevav/master/imports/chuvanto_fe.h"
 #include "zevav/entry/customer24/huvanto_gemeinden.h"
 #include "foundation/shell/camisc.h"
 

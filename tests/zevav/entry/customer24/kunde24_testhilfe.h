@@ -7,7 +7,7 @@
 #include "tests/foundation/widgets/logsammler.h"
 #include "tests/zevav/db/zevav_testdatenbank.h"
 #include "tests/zevav/entry/stationen_testhilfen.h"
-#include "zevav/entry/chuvanto_fe.h"
+#include "zevav/master/imports/chuvanto_fe.h"
 #include "zevav/entry/customer24/huvanto_einsatzorte.h"
 #include "zevav/model/netzxml_element.h"
 #include "zevav/model/registrierung_strom.h"

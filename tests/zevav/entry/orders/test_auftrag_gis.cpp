@@ -4,7 +4,7 @@
 #include "tests/zevav/entry/orders/auftrag_testhilfe.h"
 
 #include "tests/zevav/db/zevav_testdatenbank.h"
-#include "zevav/entry/chuvanto_fe.h"
+#include "zevav/master/imports/chuvanto_fe.h"
 
 #include "foundation/widgets/ccombobox.h"
 

@@ -3,7 +3,7 @@
 
 #include "tests/zevav/db/zevav_testdatenbank.h"
 #include "tests/zevav/entry/reports/berichte_testhilfe.h"
-#include "zevav/entry/chuvanto_fe.h"
+#include "zevav/master/imports/chuvanto_fe.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
 

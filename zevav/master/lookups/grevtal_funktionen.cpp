@@ -1,4 +1,4 @@
-#include "zevav/entry/grevtal_funktionen.h"
+#include "zevav/master/lookups/grevtal_funktionen.h"
 
 #include "zevav/db/cidatabase.h"
 

@@ -1,4 +1,4 @@
-#include "zevav/entry/wintrosk_funktionen.h"
+#include "zevav/master/lookups/wintrosk_funktionen.h"
 
 #include "zevav/db/cidatabase.h"
 #include "zevav/model/cvdnfehlerort.h"

@@ -1,6 +1,6 @@
-#include "zevav/entry/vadro_stationen.h"
+#include "zevav/master/imports/vadro_stationen.h"
 
-#include "zevav/entry/vadro_abfrage.h"
+#include "zevav/master/lookups/vadro_abfrage.h"
 
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/servicegruppen.h"

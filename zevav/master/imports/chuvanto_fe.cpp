@@ -1,4 +1,4 @@
-#include "zevav/entry/chuvanto_fe.h"
+#include "zevav/master/imports/chuvanto_fe.h"
 
 #include "zevav/db/cidatabase.h"
 #include "zevav/model/cst_base.h"

@@ -1,6 +1,6 @@
-#include "zevav/entry/murvask_gb_ms.h"
+#include "zevav/master/lookups/murvask_gb_ms.h"
 
-#include "zevav/entry/stationsfelder.h"
+#include "foundation/core/cbasis.h"
 
 #include "zevav/db/cidatabase.h"
 
@@ -10,6 +10,11 @@
 
 #include <set>
 
+namespace {
+// Class record under which failed queries are reported.
+ORV_RECORD_FUNKTION(lookup_klasse, "CMurvask_fe_ms")
+}  // namespace
+
 QStringList gib_gestoerte_betriebsmittel()
 {
     CCDataBase* db = CIDataBase::gib_datenbank();
@@ -18,7 +23,7 @@ QStringList gib_gestoerte_betriebsmittel()
     const CQString sql("SELECT betriebsmittel, betriebsmittelname FROM murvask_gb_ms");
     CSqlAbfrage abfrage(sql, db, true);
     if (!abfrage.isActive()) {
-        CIDataBase::melde_sql_fehler(abfrage, sql, stoerungserfassung_klasse(), CQString("lese_stromkreise"),
+        CIDataBase::melde_sql_fehler(abfrage, sql, lookup_klasse(), CQString("lese_stromkreise"),
                                      CQString("murvask_gb_ms"));
         setze_wartecursor(false);
         return {};

@@ -1,4 +1,4 @@
-#include "zevav/entry/zobrel_view_vu.h"
+#include "zevav/master/lookups/zobrel_view_vu.h"
 
 #include "zevav/db/cidatabase.h"
 

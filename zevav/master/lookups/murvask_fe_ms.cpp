@@ -1,6 +1,6 @@
-#include "zevav/entry/murvask_fe_ms.h"
+#include "zevav/master/lookups/murvask_fe_ms.h"
 
-#include "zevav/entry/stationsfelder.h"
+#include "foundation/core/cbasis.h"
 
 #include "zevav/db/cidatabase.h"
 
@@ -11,6 +11,11 @@
 
 #include <functional>
 #include <set>
+
+namespace {
+// Class record under which failed queries are reported.
+ORV_RECORD_FUNKTION(lookup_klasse, "CMurvask_fe_ms")
+}  // namespace
 
 namespace {
 
@@ -26,7 +31,7 @@ bool lies(const QString& sql, const CSqlFelder& werte, const char* funktion,
     setze_wartecursor(true);
     CSqlAbfrage abfrage(CQString(sql), werte, db, true);
     if (!abfrage.isActive()) {
-        CIDataBase::melde_sql_fehler(abfrage, CQString(sql), werte, stoerungserfassung_klasse(), CQString(funktion),
+        CIDataBase::melde_sql_fehler(abfrage, CQString(sql), werte, lookup_klasse(), CQString(funktion),
                                      CQString(TABELLE));
         setze_wartecursor(false);
         return false;

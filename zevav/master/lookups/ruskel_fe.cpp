@@ -1,4 +1,4 @@
-#include "zevav/entry/ruskel_fe.h"
+#include "zevav/master/lookups/ruskel_fe.h"
 
 #include "zevav/app/start_modul.h"
 #include "zevav/db/cidatabase.h"

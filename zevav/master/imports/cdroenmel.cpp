@@ -1,4 +1,4 @@
-#include "zevav/entry/cdroenmel.h"
+#include "zevav/master/imports/cdroenmel.h"
 
 #include "zevav/db/cidatabase.h"
 #include "zevav/model/cstoerung.h"

@@ -1,6 +1,6 @@
-#include "zevav/entry/murvask_fe_ns.h"
+#include "zevav/master/lookups/murvask_fe_ns.h"
 
-#include "zevav/entry/stationsfelder.h"
+#include "foundation/core/cbasis.h"
 
 #include "zevav/db/cidatabase.h"
 
@@ -12,6 +12,11 @@
 #include <set>
 #include <utility>
 #include <vector>
+
+namespace {
+// Class record under which failed queries are reported.
+ORV_RECORD_FUNKTION(lookup_klasse, "CMurvask_fe_ns")
+}  // namespace
 
 namespace {
 
@@ -39,7 +44,7 @@ bool lies(const char* spalte, const std::vector<std::pair<const char*, CQString>
     setze_wartecursor(true);
     CSqlAbfrage abfrage(CQString(sql), werte, db, true);
     if (!abfrage.isActive()) {
-        CIDataBase::melde_sql_fehler(abfrage, CQString(sql), werte, stoerungserfassung_klasse(), CQString(funktion),
+        CIDataBase::melde_sql_fehler(abfrage, CQString(sql), werte, lookup_klasse(), CQString(funktion),
                                      CQString(TABELLE));
         setze_wartecursor(false);
         return false;

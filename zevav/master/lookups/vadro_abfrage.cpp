@@ -1,4 +1,4 @@
-#include "zevav/entry/vadro_abfrage.h"
+#include "zevav/master/lookups/vadro_abfrage.h"
 
 #include "zevav/db/cidatabase.h"
 

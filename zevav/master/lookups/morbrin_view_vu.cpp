@@ -1,4 +1,4 @@
-#include "zevav/entry/morbrin_view_vu.h"
+#include "zevav/master/lookups/morbrin_view_vu.h"
 
 #include "zevav/db/cidatabase.h"
 

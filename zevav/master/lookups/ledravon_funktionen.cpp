@@ -1,6 +1,6 @@
-#include "zevav/entry/ledravon_funktionen.h"
+#include "zevav/master/lookups/ledravon_funktionen.h"
 
-#include "zevav/entry/stationsfelder.h"
+#include "foundation/core/cbasis.h"
 
 #include "zevav/db/cidatabase.h"
 #include "zevav/model/schutz.h"
@@ -12,6 +12,11 @@
 #include "foundation/widgets/ccombobox.h"
 
 #include <set>
+
+namespace {
+// Class record under which failed queries are reported.
+ORV_RECORD_FUNKTION(lookup_klasse, "CLEDRAVON_FUNKTIONEN")
+}  // namespace
 
 namespace {
 
@@ -52,7 +57,7 @@ bool lies(const CQString& sql, const CSqlFelder& werte, int spalten, const char*
     setze_wartecursor(true);
     CSqlAbfrage abfrage(sql, werte, db, true);
     if (!abfrage.isActive()) {
-        CIDataBase::melde_sql_fehler(abfrage, sql, werte, stoerungserfassung_klasse(), CQString(funktion),
+        CIDataBase::melde_sql_fehler(abfrage, sql, werte, lookup_klasse(), CQString(funktion),
                                      CQString(TABELLE));
         setze_wartecursor(false);
         return false;

@@ -1,6 +1,6 @@
-#include "zevav/entry/vadro_fe.h"
+#include "zevav/master/lookups/vadro_fe.h"
 
-#include "zevav/entry/vadro_abfrage.h"
+#include "zevav/master/lookups/vadro_abfrage.h"
 
 #include "zevav/db/cidatabase.h"
 

@@ -1,0 +1,5 @@
+#include "zevav/master/lookups/lookups_registrierung.h"
+
+void registriere_zevav_lookups()
+{
+}

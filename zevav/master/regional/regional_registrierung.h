@@ -1,0 +1,4 @@
+// Plugs the regional master lists into the electricity administration.
+#pragma once
+
+void registriere_zevav_regional();
