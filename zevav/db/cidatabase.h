@@ -283,6 +283,9 @@ public:
     // Counting form: whether a document row of the fault exists.
     CQString read_from_db(const CStoerung* stoerung, bool& hat_dokumente);
     CQString delete_table_db(const CStoerung* stoerung, unsigned int tabelle);
+    // Deletes the document files and rows of a fault (the document service
+    // registers it; its problems go to the log). Without it only the rows go.
+    static std::function<CQString(CStoerung& stoerung)>& dokumente_loeschen_dienst();
     CQString speichere_dokumente(CStoerung* stoerung);
     CQString lese_dokumente(CStoerung* stoerung);
     CQString loesche_stoerung_in_allen_tabellen(const CStoerung* stoerung);

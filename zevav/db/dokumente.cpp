@@ -230,8 +230,16 @@ CQString CIDataBase::lese_dokumente(CStoerung* stoerung)
 // column; in other tables the fault's record id may name unrelated rows.
 CQString CIDataBase::loesche_stoerung_in_allen_tabellen(const CStoerung* stoerung)
 {
+    if (const auto& dienst = dokumente_loeschen_dienst(); dienst && stoerung)
+        return dienst(const_cast<CStoerung&>(*stoerung));
     CCDataBase* v = gib_verbindung();
     if (!ist_offen(v))
         return CQString(kNichtVerbunden);
     return delete_table_db(stoerung, ei_t_documents);
+}
+
+std::function<CQString(CStoerung& stoerung)>& CIDataBase::dokumente_loeschen_dienst()
+{
+    static std::function<CQString(CStoerung&)> dienst;
+    return dienst;
 }

@@ -19,6 +19,7 @@
 #include "zevav/entry/cvu_generator_huvanto.h"
 #include "zevav/entry/cvu_liste.h"
 #include "zevav/entry/czobrelwartewidgetimpl.h"
+#include "zevav/entry/dokumentseite.h"
 #include "zevav/entry/droenmel_ticker.h"
 #include "zevav/entry/ereignis_widget.h"
 #include "zevav/entry/fehlerortitems_huvanto_morbrin_droenmel.h"
@@ -95,6 +96,7 @@ void registriere_zevav_erfassung()
     registriere_historienseite();
     registriere_schutzstufen();
     registriere_smartmeterseite();
+    registriere_dokumentseite();
     registriere_eintrittsseite_a();
     registriere_eintrittsseite_b();
     registriere_eintrittsseite_c();

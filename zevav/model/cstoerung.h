@@ -148,6 +148,8 @@ public:
     std::map<int, bool>& gib_pruefstatus_vek() { return fpruefstatus_vek; }
     const std::map<int, bool>& gib_pruefstatus_vek() const { return fpruefstatus_vek; }
     std::pair<QStringList, QStringList>& gib_dokumente() { return fdokumente; }
+    // The name list holds at least one document.
+    bool hat_dokumente() const { return !fdokumente.first.isEmpty(); }
     // The message record, owned by the fault: one under customer version
     // 27 (a copy of a fault gets its own copy), else none.
     CMeldung* gib_meldung() const { return fmeldung; }

@@ -1,6 +1,7 @@
 // Variables of fault location n, of stage n and of the whole fault's
 // interruptions.
 #include "zevav/entry/reports/berichtsvariablen.h"
+#include "zevav/master/imports/cmisc.h"
 
 #include "zevav/db/cidatabase.h"
 #include "zevav/model/cinfobasis.h"
@@ -51,23 +52,10 @@ QString fehlerortkatalog(const CStoerung& st, const std::string& code)
     return katalogtext(st.ist_erfassungsmodus_normal() ? "Fehlerort_A" : "Fehlerort_B", QString::fromStdString(code));
 }
 
-// The text of the code-text table for code type and code; empty when the
-// table is missing or has no row.
+// The installation's own text of code type and code; empty when none.
 QString text_zu_kennziffer(const QString& typ, const QString& kennziffer)
 {
-    CCDataBase* db = CIDataBase::gib_datenbank();
-    if (!db) return QString();
-    CSqlFelder werte;
-    werte.binde(typ);
-    werte.binde(kennziffer);
-    CSqlAbfrage abfrage(
-        CQString("SELECT text_zu_kennziffer FROM ux_zevav_code_texte WHERE (ktyp = ?) AND (kennziffer = ?);"), werte,
-        db, true);
-    if (!abfrage.isActive()) {
-        CQCat::gib_instanz()->debug(CQString("ux_zevav_code_texte nicht lesbar"));
-        return QString();
-    }
-    return abfrage.next() ? QString(CIDataBase::gib_sql_wert(abfrage.value(0))).trimmed() : QString();
+    return QString(Cmisc::gib_text_zu_kennziffer(CQString(typ), CQString(kennziffer)));
 }
 
 QString ausdauer(double stunden)

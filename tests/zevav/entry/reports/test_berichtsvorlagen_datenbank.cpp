@@ -6,6 +6,7 @@
 #include "zevav/master/imports/chuvanto_fe.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/stromglobal.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,11 @@ TEST_P(BerichteDatenbank, GemeindenDesFalls)
 TEST_P(BerichteDatenbank, FehlerortKurztextAusDerCodetabelle)
 {
     kunde(0);
+    // The code texts are read only where the data are kept in a database.
+    setze_mit_datenbank(true);
+    struct SZurueck {
+        ~SZurueck() { setze_mit_datenbank(false); }
+    } zurueck;
     CStoerung* st = fall(5, 77);
     CVDNFehlerort* fo = st->neuer_fehlerort(true);
     fo->setze_ltg(2);
