@@ -6,21 +6,12 @@
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/db/csqlabfrage.h"
-#include "foundation/db/sqlname.h"
 #include "foundation/db/sqltexte.h"
 
 namespace vadro {
 
-namespace {
-
-// A name of the description that is no plain SQL name never enters a
-// statement: the placeholder makes the statement fail and be reported.
-QString geprueft(const QString& name) { return ist_sql_name(name) ? name : QStringLiteral("?"); }
-
-}  // namespace
-
 CTabellennamen::CTabellennamen(unsigned int tabelle)
-    : fnummer(tabelle), ftabelle(geprueft(CIDataBase::gib_tabellenname(tabelle)))
+    : fnummer(tabelle), ftabelle(CIDataBase::gib_tabellenname(tabelle))
 {
 }
 
@@ -30,7 +21,7 @@ QString CTabellennamen::spalte(unsigned int enumerator) const
     CDBDatenstruktur* struktur = db ? db->gib_datenstruktur() : nullptr;
     if (!struktur || !struktur->hat_tabelle(fnummer)) return QStringLiteral("?");
     const CDBTabelle* t = struktur->gib_tabelle(fnummer);
-    return t ? geprueft(t->gib_spaltenname(enumerator)) : QStringLiteral("?");
+    return t ? QString(t->gib_spaltenname(enumerator)) : QStringLiteral("?");
 }
 
 bool frage(KlassenId klasse, const char* funktion, const CTabellennamen& namen, const QString& sql,

@@ -214,3 +214,46 @@ INSTANTIATE_TEST_SUITE_P(Datenbanken, VadroKundencenter,
                          ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB));
 
 }  // namespace
+
+namespace {
+
+// Table and column names of the description that are no plain SQL names
+// never enter a statement (the description keeps only plain names): the
+// query fails and is reported, nothing is found, even where the text would
+// make valid SQL.
+TEST(VadroBeschreibungsnamen, UnzulaessigeNamenWerdenNichtEingesetzt)
+{
+    orvesta::test::TempArbeitsverzeichnis verzeichnis;
+    CBVTestMiscDaten misc;
+    CBoxSchliesser boxen;
+    struct SFall {
+        const char* tabelle;
+        const char* spalte;
+    };
+    for (const SFall& f : {SFall{"ux_gservice", "gservice"}, SFall{"ux_gservice g", "gservice"},
+                           SFall{"ux_gservice", "gservice FROM ux_gservice --"}}) {
+        SCOPED_TRACE(f.tabelle + std::string(" / ") + f.spalte);
+        const QString beschreibung =
+            QStringLiteral("versionsnummer;004\n"
+                           "edbt_allg;t_allg;edba_stid;r;ID;stid\n"
+                           "edbt_stoe;t_stoe;edbs_stid;r;ID;stid\n"
+                           "edbt_netze;t_netze;edbn_netzid;r;ID;netzid\n"
+                           "edbt_vadro_gservice;%1;edbc_stid;r;ID;stid\n"
+                           "edbt_vadro_gservice;;edbc_servicegrp;s;Servicegrp;servicegrp;;80\n"
+                           "edbt_vadro_gservice;;edbc_gservice;s;Gservice;%2;;80\n")
+                .arg(QLatin1String(f.tabelle), QLatin1String(f.spalte));
+        CZevavTestDatenbank db(CZevavTestDatenbank::SQLite, beschreibung, true);
+        ASSERT_TRUE(db.ist_bereit()) << db.gib_fehler().toStdString();
+        ASSERT_TRUE(db.sql("CREATE TABLE ux_gservice (stid INTEGER, servicegrp VARCHAR(80), gservice VARCHAR(80))"));
+        ASSERT_TRUE(db.sql("INSERT INTO ux_gservice VALUES (1, 'KC', 'GS West')"));
+        const bool zulaessig = QString::fromUtf8(f.tabelle) == QLatin1String("ux_gservice") &&
+                               QString::fromUtf8(f.spalte) == QLatin1String("gservice");
+        CBVLogSammler log;
+        EXPECT_EQ(CVadro_stationen::gib_gservice(CQString("KC")),
+                  zulaessig ? QStringList{"GS West"} : QStringList());
+        EXPECT_EQ(log.enthaelt(QStringLiteral("gib_gservice: Fehler beim Zugriff auf Tabelle"), 300), !zulaessig)
+            << log.alles().toStdString();
+    }
+}
+
+}  // namespace
