@@ -8,6 +8,7 @@
 
 #include "tests/support/formpruefung.h"
 #include "tests/support/testhilfen.h"
+#include "tests/users/db/bv_logsammler.h"
 #include "tests/zevav/db/zevav_testdatenbank.h"
 
 #include "zevav/app/filter_kundenauswahl.h"
@@ -388,6 +389,33 @@ TEST_P(RuskelOrte, LeistungenDerOrtsteilstationen)
     EXPECT_TRUE(keine.fname.isEmpty());
     EXPECT_EQ(keine.fleistung, 0.0);
     EXPECT_FALSE(keine.fkundenstation);
+}
+
+// Without the place tables: each read reported once, the maps hold only the
+// empty entry, a failed street list is empty and stays so for its district
+// without reading again; the dialog shows the empty entries alone.
+TEST_P(RuskelOrte, FehlendeTabellenGebenLeereListen)
+{
+    for (const char* t : {"lokation_ort", "lokation_ortsteil", "lokation_strasse"})
+        sql(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
+    orvesta::test::CBVLogSammler log;
+    const auto d = dialog(3);
+    EXPECT_EQ(eintraege(d->form.cgemeindeBox), QStringList{""});
+    EXPECT_EQ(eintraege(d->form.cortsteilBox), QStringList{""});
+    EXPECT_EQ(namen(CRUSKEL_fe::gib_gemeinden(0)), QStringList{""});
+    EXPECT_EQ(QString(CRUSKEL_fe::gib_gemeinde_nr(0, CQString())), QStringLiteral("0"));
+    for (const char* t : {"lese_gemeinde: Fehler beim Zugriff auf Tabelle lokation_ort",
+                          "lese_ortsteile: Fehler beim Zugriff auf Tabelle lokation_ortsteil"})
+        EXPECT_TRUE(log.enthaelt(QLatin1String(t), 300)) << t << "\n" << log.alles().toStdString();
+    EXPECT_TRUE(CRUSKEL_fe::gib_strassen_oder_stationen(0, CQString("101")).isEmpty());
+    const int fehler = log.zeilen(300).size();
+    EXPECT_TRUE(log.enthaelt(QStringLiteral("lese_station: Fehler beim Zugriff auf Tabelle lokation_strasse"), 300));
+    sql("CREATE TABLE lokation_strasse (ort INTEGER, ortsteil INTEGER, str_name VARCHAR(60))");
+    sql("INSERT INTO lokation_strasse VALUES (0, 101, 'Hauptstr.')");
+    EXPECT_TRUE(CRUSKEL_fe::gib_strassen_oder_stationen(0, CQString("101")).isEmpty());
+    EXPECT_EQ(log.zeilen(300).size(), fehler);
+    EXPECT_EQ(CRUSKEL_fe::gib_strassen_oder_stationen(0, CQString("102")), QStringList{""});
+    EXPECT_EQ(CRUSKEL_fe::gib_strassen_oder_stationen(0, CQString("101")), (QStringList{"", "Hauptstr."}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, RuskelOrte,
