@@ -1,5 +1,7 @@
 #include "zevav/entry/eintritt_logik.h"
 
+#include "zevav/master/imports/vadro_stationen.h"
+
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
@@ -163,16 +165,8 @@ bool schaltet_vdn_relevanz_ab(unsigned kundenversion, bool anlass_90) { return k
 
 bool darf_hg_verwendet_aendern() { return ist_administrator(); }
 
-QStringList& gib_taetigkeitsliste_ns()
-{
-    static QStringList liste;
-    return liste;
-}
+QStringList& gib_taetigkeitsliste_ns() { return CVadro_stationen::ftaetigkeiten_ns(); }
 
-QStringList& gib_taetigkeitsliste_ms()
-{
-    static QStringList liste;
-    return liste;
-}
+QStringList& gib_taetigkeitsliste_ms() { return CVadro_stationen::ftaetigkeiten_ms(); }
 
 }  // namespace eintritt_logik

@@ -1,5 +1,7 @@
 #include "zevav/entry/schaltstelle_listen.h"
 
+#include "zevav/master/imports/vadro_stationen.h"
+
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/tabellenzeilen_db.h"
 
@@ -27,8 +29,6 @@ enum : unsigned {
     edbc_stid = 452,
     edbc_servicegrp = 453,
     edbc_gservice = 454,
-    edbk_gservice = 457,
-    edbk_worker = 458,
 };
 
 // Rows of "SELECT <spalten> FROM <table> WHERE <bedingung> ORDER BY <first
@@ -77,28 +77,9 @@ QString text(const QVariant& wert)
 
 }  // namespace
 
-QStringList gib_gservice(const CQString& kc)
-{
-    QStringList namen;
-    if (kc.isEmpty()) return namen;
-    for (const QVariantList& z : lies(edbt_vadro_gservice, {edbc_gservice}, {edbc_servicegrp},
-                                      gebunden({QVariant(QString(kc))}), "gib_gservice"))
-        namen << text(z[0]);
-    std::sort(namen.begin(), namen.end());
-    return namen;
-}
+QStringList gib_gservice(const CQString& kc) { return CVadro_stationen::gib_gservice(kc); }
 
-QStringList gib_mitarbeiter(const CQString& gservice)
-{
-    std::set<QString> namen;
-    if (gservice.isEmpty()) return QStringList();
-    for (const QVariantList& z : lies(edbt_vadro_gmitarbeiter, {edbk_worker}, {edbk_gservice},
-                                      gebunden({QVariant(QString(gservice))}), "gib_mitarbeiter")) {
-        const QString name = text(z[0]);
-        if (!name.isEmpty()) namen.insert(name);
-    }
-    return QStringList(namen.begin(), namen.end());
-}
+QStringList gib_mitarbeiter(const CQString& gservice) { return CVadro_stationen::gib_mitarbeiter(gservice); }
 
 CQString gib_gservicetext(int id)
 {

@@ -1,6 +1,7 @@
 #include "zevav/entry/customer24/chuvanto_kontierung.h"
 
 #include "zevav/entry/customer24/auswahltabelle.h"
+#include "zevav/master/imports/chuvanto_fe.h"
 #include "zevav/model/cstoerung.h"
 
 #include "foundation/steuer/cqcat.h"
@@ -84,9 +85,9 @@ void ordne_spalten(QTableView* tabelle, const QList<int>& breiten)
 
 void fuelle_kontierungsbox(CComboBox* box, const QStringList& liste, const CQString& text)
 {
-    std::list<CQString> eintraege;
-    for (const QString& t : liste) eintraege.push_back(CQString(t));
-    fuelle_combobox(box, eintraege, text, true, true);
+    std::vector<CQString> eintraege;
+    for (const QString& t : liste) eintraege.emplace_back(t);
+    CHUVANTO_fe::fuelle_combobox(box, eintraege, text, true, true);
 }
 
 void haenge_kontierungszeile_an(QStandardItemModel* modell, const SKontierungszeile& z)

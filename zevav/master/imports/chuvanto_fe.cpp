@@ -9,6 +9,7 @@
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqltexte.h"
+#include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/czeitvdn.h"
 
 #include <QDateTime>
@@ -568,4 +569,28 @@ bool CHUVANTO_fe::ermittle_info_station(int g3e_fid, SOrt& ort)
 bool CHUVANTO_fe::ermittle_info_verteiler(int g3e_fid, SOrt& ort)
 {
     return ermittle_ort("ORVESTA_VERTEILER", "ermittle_info_verteiler", g3e_fid, ort, true);
+}
+
+void CHUVANTO_fe::fuelle_combobox(QComboBox* box, const std::vector<CQString>& liste, const CQString& aktuell,
+                                  bool ergaenzen, bool leeren)
+{
+    if (!box) return;
+    if (leeren) box->clear();
+    bool gefunden = !ergaenzen;
+    for (const CQString& eintrag : liste) {
+        box->addItem(eintrag, QVariant());
+        if (eintrag == aktuell) gefunden = true;
+    }
+    if (!gefunden) box->addItem(aktuell, QVariant());
+    if (auto* c = qobject_cast<CComboBox*>(box)) {
+        c->setze_aktuellen_text(aktuell);
+        return;
+    }
+    const int index = box->findText(aktuell, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+    else if (box->isEditable())
+        box->setEditText(aktuell);
+    else if (box->currentIndex() >= 0)
+        box->setItemText(box->currentIndex(), aktuell);
 }

@@ -12,7 +12,10 @@
 #include <QPair>
 #include <QStringList>
 
+#include <vector>
+
 class CFe_base;
+class QComboBox;
 class CSt_base;
 
 class CHUVANTO_fe : public CObjekt {
@@ -74,6 +77,15 @@ public:
 
     // Empties every list (a new electricity database).
     static void vergiss_listen();
+
+    // Fills the box (emptied first when leeren) with the entries in order,
+    // each with empty item data; when ergaenzen and no entry equals the
+    // current text, the current text follows as a last item. Then the first
+    // item with exactly the current text becomes current; without one an
+    // editable box shows it as edit text and a fixed box renames its
+    // current item.
+    static void fuelle_combobox(QComboBox* box, const std::vector<CQString>& liste, const CQString& aktuell,
+                                bool ergaenzen, bool leeren);
 
     // Job-order reasons of the voltage group: art 1 the single reason
     // "Ereignisvorfall", art 0 none, any other art the table's reasons of

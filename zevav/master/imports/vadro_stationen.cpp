@@ -48,6 +48,10 @@ enum : unsigned int {
     edbhstr_trafo = 502,
     edbhstr_trafotyp = 503,
     edbhstr_leistung = 504,
+    edbc_servicegrp = 453,
+    edbc_gservice = 454,
+    edbk_gservice = 457,
+    edbk_worker = 458,
 };
 
 struct SDaten {
@@ -65,6 +69,10 @@ struct SDaten {
     QList<QPair<QString, QString>> stromkreise;
     QStringList stationen;
     QStringList trafos;
+    QStringList mitarbeiter;
+    QStringList gservices;
+    QStringList taetigkeiten_ns;
+    QStringList taetigkeiten_ms;
     std::map<CQString, bool> trafotypen;
     std::map<CQString, bool> stationstypen;
 };
@@ -108,6 +116,7 @@ CQString lese_typen(std::map<CQString, bool>& karte, const char* sql, const char
         return CQString(tr_text(fehler));
     }
     while (abfrage.next()) {
+        CIDataBase::protokolliere_sql_zeile(abfrage, 2, false);
         if (!abfrage.isValid()) continue;
         const CQString typ = CIDataBase::gib_sql_wert(abfrage.value(1)).trimmed();
         if (typ.isEmpty()) continue;
@@ -119,6 +128,44 @@ CQString lese_typen(std::map<CQString, bool>& karte, const char* sql, const char
 }
 
 }  // namespace
+
+CQString CVadro_stationen::lese_taetigkeiten()
+{
+    SDaten& d = daten();
+    if (!d.taetigkeiten_ns.isEmpty()) return CQString();
+    CCDataBase* db = CIDataBase::gib_datenbank();
+    if (!db) return CQString(tr_text("lese_taetigkeiten: Fehler: Datenbank ist nicht verbunden!"));
+    const CQString sql("SELECT id, taetigkeit, spg FROM ux_taetigkeit");
+    const CSqlFelder werte;
+    setze_wartecursor(true);
+    CSqlAbfrage abfrage{sql, werte, db, true};
+    if (!abfrage.isActive()) {
+        CIDataBase::melde_sql_fehler(abfrage, sql, werte, klassen_id(), CQString("lese_taetigkeiten"),
+                                     CQString("ux_taetigkeit"));
+        setze_wartecursor(false);
+        return CQString(tr_text("lese_taetigkeiten: Fehler beim Zugriff auf Daten der Tätigkeiten"));
+    }
+    std::set<QString> ns;
+    std::set<QString> ms;
+    while (abfrage.next()) {
+        CIDataBase::protokolliere_sql_zeile(abfrage, 2, false);
+        if (!abfrage.isValid()) continue;
+        const QString taetigkeit = QString(CIDataBase::gib_sql_wert(abfrage.value(1))).trimmed();
+        if (taetigkeit.isEmpty()) continue;
+        const QString spg = CIDataBase::gib_sql_wert(abfrage.value(2));
+        if (spg.contains(QLatin1String("NS"))) ns.insert(taetigkeit);
+        if (spg.contains(QLatin1String("MS"))) ms.insert(taetigkeit);
+    }
+    d.taetigkeiten_ns = QStringList{QString()};
+    d.taetigkeiten_ms = QStringList{QString()};
+    for (const QString& t : ns) d.taetigkeiten_ns << t;
+    for (const QString& t : ms) d.taetigkeiten_ms << t;
+    setze_wartecursor(false);
+    return CQString();
+}
+
+QStringList& CVadro_stationen::ftaetigkeiten_ns() { return daten().taetigkeiten_ns; }
+QStringList& CVadro_stationen::ftaetigkeiten_ms() { return daten().taetigkeiten_ms; }
 
 CQString CVadro_stationen::lese_trafotypen()
 {
@@ -338,4 +385,80 @@ CStationsgemeinde CVadro_stationen::gib_station_gemeinde(const CQString& tsnumme
         ort.fgemeinde = CQString(vadro::wert(q, 2, true));
     });
     return ort;
+}
+
+namespace {
+
+// The trimmed value of the first row of "SELECT spalte FROM MV WHERE kc = ?
+// AND bedingung = ?" for the centre of the last lese_daten; gefunden tells
+// whether there was a row.
+QString erster_wert_im_kundencenter(const char* funktion, unsigned int spalte, unsigned int bedingung,
+                                    const CQString& wert, bool* gefunden = nullptr)
+{
+    const vadro::CTabellennamen n(edbt_vadro_ms_trafo);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ?")
+                            .arg(n.spalte(spalte), n.tabelle(), n.spalte(edbmstr_kc), n.spalte(bedingung));
+    QString ergebnis;
+    bool erste = true;
+    vadro::frage(CVadro_stationen::klassen_id(), funktion, n, sql,
+                 {QString(daten().kundencenter), QString(wert)}, 1, [&](const QSqlQuery& q) {
+                     if (!erste) return;
+                     erste = false;
+                     ergebnis = vadro::wert(q, 0);
+                 });
+    if (gefunden) *gefunden = !erste;
+    return ergebnis;
+}
+
+}  // namespace
+
+CQString CVadro_stationen::gib_uwnam(const CQString& skr)
+{
+    return CQString(erster_wert_im_kundencenter("gib_uwnam", edbmstr_uw, edbmstr_skr, skr));
+}
+
+CQString CVadro_stationen::gib_stkabk(const CQString& skr, bool mittelspannung)
+{
+    if (!mittelspannung) return CQString();
+    return CQString(erster_wert_im_kundencenter("gib_stkabk", edbmstr_tsname, edbmstr_skr, skr));
+}
+
+bool CVadro_stationen::exist_stat(const CQString& tsname)
+{
+    bool gefunden = false;
+    erster_wert_im_kundencenter("exist_stat", edbmstr_tsname, edbmstr_tsname, tsname, &gefunden);
+    return gefunden;
+}
+
+const QStringList& CVadro_stationen::gib_mitarbeiter(const CQString& gservice)
+{
+    SDaten& d = daten();
+    d.mitarbeiter.clear();
+    if (gservice.isEmpty()) return d.mitarbeiter;
+    const vadro::CTabellennamen n(edbt_vadro_gmitarbeiter);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                            .arg(n.spalte(edbk_worker), n.tabelle(), n.spalte(edbk_gservice));
+    std::set<QString> namen;
+    vadro::frage(klassen_id(), "gib_mitarbeiter", n, sql, {QString(gservice)}, 1, [&namen](const QSqlQuery& q) {
+        const QString name = vadro::wert(q, 0);
+        if (!name.isEmpty()) namen.insert(name);
+    });
+    for (const QString& name : namen) d.mitarbeiter << name;
+    return d.mitarbeiter;
+}
+
+const QStringList& CVadro_stationen::gib_gservice(const CQString& servicegrp)
+{
+    SDaten& d = daten();
+    d.gservices.clear();
+    if (servicegrp.isEmpty()) return d.gservices;
+    const vadro::CTabellennamen n(edbt_vadro_gservice);
+    const QString spalte = n.spalte(edbc_gservice);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1")
+                            .arg(spalte, n.tabelle(), n.spalte(edbc_servicegrp));
+    QStringList gefunden;
+    const bool ok = vadro::frage(klassen_id(), "gib_gservice", n, sql, {QString(servicegrp)}, 1,
+                                 [&gefunden](const QSqlQuery& q) { gefunden << vadro::wert(q, 0); });
+    if (ok) d.gservices = gefunden;
+    return d.gservices;
 }

@@ -73,6 +73,29 @@ public:
     static const QStringList& gib_trafos(const CQString& uwkenn, const CQString& skr, bool mittelspannung);
     // Place data of the first medium-voltage row of the station number.
     static CStationsgemeinde gib_station_gemeinde(const CQString& tsnummer);
+    // The substation of the circuit in the centre of the last lese_daten
+    // (medium-voltage table); empty when none.
+    static CQString gib_uwnam(const CQString& skr);
+    // The first station name of the circuit in that centre; always empty
+    // for the other levels.
+    static CQString gib_stkabk(const CQString& skr, bool mittelspannung);
+    // The station name is one of that centre's.
+    static bool exist_stat(const CQString& tsname);
+    // Staff of the area service, each once, ascending, empty names passed
+    // over; an empty service gives the empty list without reading.
+    static const QStringList& gib_mitarbeiter(const CQString& gservice);
+    // Area services of the service group, ordered by name, duplicates
+    // kept; an empty group gives the empty list without reading.
+    static const QStringList& gib_gservice(const CQString& servicegrp);
+
+    // The activities of ux_taetigkeit (id, taetigkeit, spg), once per run:
+    // an empty entry, then the distinct activities whose spg holds "NS"
+    // (low voltage) or "MS" (medium voltage), ascending. Empty on success,
+    // else an error text (both lists stay empty and the next call reads
+    // again).
+    static CQString lese_taetigkeiten();
+    static QStringList& ftaetigkeiten_ns();
+    static QStringList& ftaetigkeiten_ms();
 
     // Transformer / station type to VDN relevance from ux_trafotyp /
     // ux_stationstyp (id, type, vdnrelevant: NULL is false, else true when

@@ -187,6 +187,9 @@ CQString CRUSKEL_fe::lese_ortsteile(int nr, const CQString& gemeinde_nr)
     // No number (a name not in the map): no districts, never those of the
     // last load.
     if (!gemeinde_nr.isEmpty() && gemeinde_nr == s.ortsteil_schluessel) return CQString();
+    // The map no longer belongs to the key: the next gib_ortsteile of the
+    // key reads again.
+    s.ortsteil_schluessel = CQString();
     s.ortsteile.clear();
     s.ortsteile[CQString()] = 0;
     CCDataBase* db = CIDataBase::gib_datenbank();
@@ -223,6 +226,7 @@ CQString CRUSKEL_fe::lese_station(int nr, const CQString& ortsteil_nr, bool nur_
 {
     SSatz& s = satz(nr);
     if (!ortsteil_nr.isEmpty() && ortsteil_nr == s.liste_schluessel) return CQString();
+    s.liste_schluessel = CQString();
     s.liste.clear();
     CCDataBase* db = CIDataBase::gib_datenbank();
     if (!db) return CQString();
@@ -283,10 +287,9 @@ CStationsdaten CRUSKEL_fe::gib_stationsname(const CQString& kennung)
     CSqlAbfrage abfrage(sql, werte, db, true);
     if (!fuehre_aus(abfrage, sql, werte, "gib_stationsname", "Qarvel_station")) return daten;
     while (abfrage.next()) {
-        const QVariant leistung = abfrage.value(4);
-        bool ok = false;
-        const double wert = leistung.isNull() ? 0.0 : leistung.toDouble(&ok);
-        daten.fleistung = ok ? wert : 99999999.0;
+        CIDataBase::protokolliere_sql_zeile(abfrage, 5, false);
+        if (!abfrage.isValid()) continue;
+        daten.fleistung = db->gib_double_roh(abfrage.value(4));
         daten.fkundenstation = QString(text(db, abfrage.value(3))).contains(QLatin1String("Kunde"));
         daten.fname = text(db, abfrage.value(1));
     }
@@ -395,7 +398,9 @@ QStringList CRUSKEL_fe::lese_stationen_ortsteil(const CQString& ortsteil, bool n
         const CStationsdaten d = gib_stationsname(CQString(kennung));
         l.ortsteil_kennungen << kennung;
         l.ortsteil_namen << QString(d.fname);
-        l.ortsteil_leistungen << QString::number(d.fleistung, 'g', 6);
+        // A station without a power counts 0 in the generator's list.
+        const double leistung = d.fleistung == CStationsdaten::NICHT_GESETZT ? 0.0 : d.fleistung;
+        l.ortsteil_leistungen << QStringLiteral("%1").arg(leistung);
         l.ortsteil_kunden << (d.fkundenstation ? QStringLiteral("Ja") : QStringLiteral("Nein"));
     }
     return l.ortsteil_kennungen;

@@ -15,11 +15,13 @@
 #include <map>
 
 // The active station of a key in Qarvel_station: its trimmed name (empty
-// when none is found), its power (bereit_leist, kVA; 99999999 when not
-// given) and whether it supplies a customer ("Kunde" in versorgung).
+// when none is found), its power (bereit_leist, kVA; NICHT_GESETZT for a
+// station whose power is not given, 0 when no station is found) and whether
+// it supplies a customer ("Kunde" in versorgung).
 struct CStationsdaten {
+    static constexpr double NICHT_GESETZT = 99999999.0;
     CQString fname;
-    double fleistung = 99999999.0;
+    double fleistung = 0.0;
     bool fkundenstation = false;
 };
 
@@ -42,6 +44,7 @@ public:
     static CQString lese_gemeinde(int satz);
     // The set's district map for the municipality number, unless the number
     // is the set's district key; "0": every district as name ".." municipality.
+    // A load empties the key, which gib_ortsteile then sets.
     static CQString lese_ortsteile(int satz, const CQString& gemeinde_nr);
     // Set 0: the streets of the district; sets 1, 2: the stations whose key
     // begins with the district number, as "key name flag"; unless the
