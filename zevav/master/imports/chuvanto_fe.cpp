@@ -6,6 +6,7 @@
 #include "zevav/model/vdncodes.h"
 
 #include "zevav/db/netzfilter.h"
+#include "zevav/db/smartmeter_db.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
@@ -16,6 +17,7 @@
 #include "foundation/db/sqltexte.h"
 #include "foundation/widgets/czeitvdn.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <functional>
@@ -809,6 +811,55 @@ std::vector<CSchluessel> CHUVANTO_fe::gib_NetzeND()
              netze.push_back(schluessel);
          });
     return netze;
+}
+
+namespace {
+
+int als_stoerungsid(uint32_t id) { return id == 0xFFFFFFFFu ? -1 : static_cast<int>(id); }
+
+// The year-only date 0 stands for no window.
+CZeitVDN als_fenster(const CZeitVDN& zeit) { return zeit == CZeitVDN(0) ? CZeitVDN() : zeit; }
+
+CQString als_liste(const QByteArray& liste) { return CQString(QString::fromLatin1(liste)); }
+
+}  // namespace
+
+std::vector<CSmartMeterVUSatz> CHUVANTO_fe::gib_stoerungenND(uint32_t stoerung_id, unsigned jahr, CZeitVDN von,
+                                                             CZeitVDN bis, QByteArray liste)
+{
+    return CImport::lese_smartmeter_vu(als_stoerungsid(stoerung_id), static_cast<int>(jahr), als_fenster(von),
+                                       als_fenster(bis), als_liste(liste));
+}
+
+CZeitVDN CHUVANTO_fe::gib_SmartMeterVUBeginn(uint32_t stoerung_id, QByteArray liste)
+{
+    return CImport::gib_smartmeter_vu_beginn(als_stoerungsid(stoerung_id), als_liste(liste));
+}
+
+CZeitVDN CHUVANTO_fe::gib_SmartMeterVUEnde(uint32_t stoerung_id, QByteArray liste)
+{
+    return CImport::gib_smartmeter_vu_ende(als_stoerungsid(stoerung_id), als_liste(liste));
+}
+
+int CHUVANTO_fe::gib_SmartMeterVUSumLV(uint32_t stoerung_id, QByteArray liste)
+{
+    return CImport::gib_SmartMeterVUSumLV(als_stoerungsid(stoerung_id), als_liste(liste));
+}
+
+bool CHUVANTO_fe::schreibe_SmartMeterVUId(uint32_t smvuid, uint32_t stoerung_id)
+{
+    if (CImport::schreibe_SmartMeterVUId(static_cast<int>(smvuid), als_stoerungsid(stoerung_id))) return true;
+    melde_kritisch(gib_hauptwidget(), gib_programmname(),
+                   CQString(QCoreApplication::translate("CHUVANTO_fe",
+                                                        "Fehler beim Schreiben der StörungsID in Tabelle "
+                                                        "UX_VERSORGU_SM !")));
+    return false;
+}
+
+bool CHUVANTO_fe::entferne_SmartMeterVUId(int smvuid, uint32_t stoerung_id)
+{
+    CImport::entferne_SmartMeterVUId(smvuid > 0 ? smvuid : 0, als_stoerungsid(stoerung_id));
+    return true;
 }
 
 namespace {

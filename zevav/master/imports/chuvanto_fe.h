@@ -22,6 +22,7 @@
 class CFe_base;
 class CQTableView;
 class CSt_base;
+struct CSmartMeterVUSatz;
 
 // One row of UX_STOERUNGEN_ND (faults not yet documented).
 struct CStoerungNDSatz {
@@ -148,6 +149,25 @@ public:
     // The table's distinct network keys; a row whose voltage-group code is
     // none is left out (logged).
     static std::vector<CSchluessel> gib_NetzeND();
+
+    // Smart-meter interruptions (UX_VERSORGU_SM) through the electricity
+    // layer's reader. Fault id all ones: those of the id list ("7, 9");
+    // 0: the unassigned ones of the year, within the window when both window
+    // dates differ from the year-only date 0 (no window); any other: those
+    // of the fault.
+    static std::vector<CSmartMeterVUSatz> gib_stoerungenND(uint32_t stoerung_id, unsigned jahr, CZeitVDN von,
+                                                           CZeitVDN bis, QByteArray liste);
+    // Earliest begin, latest end and number of distinct business partners
+    // of the fault's interruptions (all ones: of the id list).
+    static CZeitVDN gib_SmartMeterVUBeginn(uint32_t stoerung_id, QByteArray liste);
+    static CZeitVDN gib_SmartMeterVUEnde(uint32_t stoerung_id, QByteArray liste);
+    static int gib_SmartMeterVUSumLV(uint32_t stoerung_id, QByteArray liste);
+    // Assigns the interruption to the fault; a failure is also shown to
+    // the user.
+    static bool schreibe_SmartMeterVUId(uint32_t smvuid, uint32_t stoerung_id);
+    // Releases the fault's interruption, all of them for an id of 0 or
+    // less; a failure is only logged.
+    static bool entferne_SmartMeterVUId(int smvuid, uint32_t stoerung_id);
     // The place of a GIS element for a job order.
     struct SOrt {
         CQString art;  // place-of-work kind code "1" to "7", or empty
