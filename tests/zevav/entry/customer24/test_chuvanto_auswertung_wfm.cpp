@@ -147,7 +147,8 @@ TEST_P(AuftragsAuswertung, FilternNachDenDreiStati)
         QStringList queue_ids;
     };
     const SFall faelle[] = {
-        {"", "", "", {"10", "20", "30", "40", "50"}},
+        {"", "", "", {"10", "20", "30", "40", "50", "60"}},
+        {"of%", "", "", {"60"}},
         {"", "", "alt", {"20", "50"}},
         {"offen", "", "neu", {"30"}},
         {"offen", "B1", "neu", {"30"}},
@@ -156,6 +157,8 @@ TEST_P(AuftragsAuswertung, FilternNachDenDreiStati)
         {"O'Neil", "", "", {"50"}},
         {"Zu", "B2", "", {}},
     };
+    // A status with wildcards matches only itself.
+    ASSERT_TRUE(fdb->sql("INSERT INTO ORVESTA_AUFTRAG (QUEUE_ID, AUFTRAGSSTATUS) VALUES (60, 'of%')"));
     auto* fenster = new Chuvanto_auswertung_wfm(nullptr, CQString());
     ui_huvanto_auswertung_wfm& f = fenster->gib_form();
     CWAuswahlTabelle* t = fenster->gib_tabelle();

@@ -139,6 +139,9 @@ TEST_P(HuvantoTabellen, GemeindetabelleMitNummernUndFilter)
         {"Süd", {"1234", "012"}},
         {"O'Brien", {"007"}},
         {"Nord' OR '1'='1", {}},
+        // Wildcards are plain characters of a bound value.
+        {"N%", {}},
+        {"S_d", {}},
     };
     CQTableView ansicht(nullptr, 3);
     for (const SFall& f : faelle) {
@@ -189,6 +192,7 @@ TEST_P(HuvantoTabellen, GemeindenEinerStoerung)
     CHUVANTO_fe::entferne_stoerungsgemeinde(7, CQString("O'Bdorf"));
     EXPECT_EQ(QString(CHUVANTO_fe::gib_stoerungsgemeinden(7)), "Adorf");
     CHUVANTO_fe::entferne_stoerungsgemeinde(7, CQString("Adorf' OR '1'='1"));
+    CHUVANTO_fe::entferne_stoerungsgemeinde(7, CQString("%"));
     EXPECT_EQ(QString(CHUVANTO_fe::gib_stoerungsgemeinden(7)), "Adorf");
     CHUVANTO_fe::ergaenze_stoerungsgemeinde(7, nullptr, 5, CQString("Edorf"), CQString());
     CHUVANTO_fe::entferne_alle_stoerungsgemeinden(7);
@@ -270,6 +274,8 @@ TEST_P(HuvantoTabellen, ArbeitsortElementeNachArtUndGebiet)
         {9, "Nord", "Adorf", true, {"61"}},
         {0, "Nord", "Adorf", true, {"61"}},
         {2, "Nord' OR '1'='1", "Adorf", true, {}},
+        {2, "Nor_", "Adorf", true, {}},
+        {5, "%", "%", true, {}},
     };
     CStoerung stoerung(1, 2);
     for (const SFall& f : faelle) {
@@ -365,6 +371,8 @@ TEST_P(HuvantoTabellen, NochNichtDokumentierteStoerungen)
         {2024, "O'12", true, {}},
         {2022, "13", true, {"4"}},
         {0, "12' OR '1'='1", false, {}},
+        {0, "1%", false, {}},
+        {0, "1_", false, {}},
     };
     for (const SFall& f : faelle)
         EXPECT_EQ(ids(CHUVANTO_fe::gib_stoerungenND(f.jahr, CQString(f.netz), f.mehr_als_einer)), f.ids)
