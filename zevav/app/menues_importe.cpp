@@ -155,6 +155,16 @@ void CUX_Zevav::zeige_hinweis_nicht_implementiert()
 
 void CUX_Zevav::SlotNichtImplementiert() { zeige_hinweis_nicht_implementiert(); }
 
+void CUX_Zevav::SlotHUVANTO_WFM_AUFTRAG()
+{
+    const auto& zeige = gib_zevav_anbindung().zeige_auftragsauswertung;
+    if (!zeige) {
+        meldung_nicht_implementiert(QStringLiteral("SlotHUVANTO_WFM_AUFTRAG()"));
+        return;
+    }
+    zeige(gib_hauptwidget());
+}
+
 // Commands offered in the menus that give only their notice.
 #define NICHT_IMPLEMENTIERT(slot) \
     void CUX_Zevav::slot() { meldung_nicht_implementiert(QStringLiteral(#slot "()")); }
@@ -183,7 +193,6 @@ NICHT_IMPLEMENTIERT(SlotEVUdatenLoeschen)
 NICHT_IMPLEMENTIERT(SlotStoerungLoescheFehler)
 NICHT_IMPLEMENTIERT(SlotExcelImport)
 NICHT_IMPLEMENTIERT(Slot_DB_loeschen)
-NICHT_IMPLEMENTIERT(SlotHUVANTO_WFM_AUFTRAG)
 NICHT_IMPLEMENTIERT(SlotKabelAuswertungBaujahr)
 NICHT_IMPLEMENTIERT(SlotKabelAuswertungStoerungsmonat)
 NICHT_IMPLEMENTIERT(SlotSULDRAKNLSImport)

@@ -181,6 +181,8 @@ struct SZevavAnbindung {
     // The damage module takes an active damage form over: its actions, the
     // form's request to show a fault, the damage selected in its tree.
     std::function<void(QObject* schadensmodul, QWidget* form)> uebernimm_schadensform;
+    // Customer version 24: opens the order-queue window.
+    std::function<void(QWidget* eltern)> zeige_auftragsauswertung;
 
     // ---- end ----
 };

@@ -48,24 +48,7 @@ const QStringList& CHUVANTO_gemeinden::gib_netzbezirksliste()
 
 bool CHUVANTO_gemeinden::gib_gemeinden(const CQString& bezirk, CQTableView* ansicht)
 {
-    if (ansicht) ansicht->loesche_alle_zeilen();
-    CSqlFelder werte;
-    QString sql = QStringLiteral("SELECT VID, REGION, DESCRIPTION FROM ORVESTA_NETZGEMEINDEN");
-    if (bezirk == CQString("-1")) {
-        sql += QStringLiteral(" WHERE (VID < ?)");
-        werte.binde(10);
-    } else if (!bezirk.isEmpty()) {
-        sql += QStringLiteral(" WHERE (DESCRIPTION = ?)");
-        werte.binde(QString(bezirk));
-    }
-    sql += QLatin1Char(';');
-    const bool ok = kunde24::lies(sql, werte, art("gib_gemeinden", "ORVESTA_NETZGEMEINDEN", 3), [&](const QSqlQuery& q) {
-        if (!ansicht) return;
-        const QString nummer = QStringLiteral("%1").arg(q.value(0).toInt(), 3, 10, QLatin1Char('0'));
-        ansicht->fuege_zeile_an({nummer, kunde24::text(q.value(1)), kunde24::text(q.value(2))}, false, false);
-    });
-    if (ansicht) ansicht->passe_spaltenbreiten_an(false);
-    return ok;
+    return CHUVANTO_fe::gib_gemeinden(bezirk, ansicht);
 }
 
 CQString CHUVANTO_gemeinden::gib_bezirk(int g3e_fid)
@@ -91,17 +74,7 @@ void CHUVANTO_gemeinden::vergiss_bezirk() { merker() = SBezirkMerker(); }
 
 CQString CHUVANTO_gemeinden::gib_stoerungsgemeinden(int sid, CQTableView* ansicht)
 {
-    if (ansicht) ansicht->loesche_alle_zeilen();
-    CSqlFelder werte;
-    werte.binde(sid);
-    QStringList namen;
-    kunde24::lies(QStringLiteral("SELECT GEMEINDE FROM ORVESTA_STOERUNGSGEMEINDEN WHERE (SID = ?);"), werte,
-                  art("gib_stoerungsgemeinden", "ORVESTA_STOERUNGSGEMEINDEN", 1),
-                  [&](const QSqlQuery& q) { namen << kunde24::text(q.value(0)); });
-    if (!ansicht) return CQString(namen.join(QStringLiteral(", ")));
-    for (const QString& name : namen) ansicht->fuege_zeile_an({name}, false, false);
-    ansicht->setze_sortierindikator(0);
-    return CQString();
+    return CHUVANTO_fe::gib_stoerungsgemeinden(static_cast<unsigned>(sid), ansicht);
 }
 
 bool CHUVANTO_gemeinden::ergaenze_stoerungsgemeinde(int sid, CQTableView* liste, int vid, const CQString& name,
@@ -131,15 +104,7 @@ bool CHUVANTO_gemeinden::ergaenze_stoerungsgemeinde(int sid, CQTableView* liste,
 
 bool CHUVANTO_gemeinden::ist_stoerungsgemeinde_vid(int sid, int vid)
 {
-    CSqlFelder werte;
-    werte.binde(sid);
-    werte.binde(vid);
-    bool gefunden = false;
-    kunde24::lies(QStringLiteral("SELECT GEMEINDE FROM ORVESTA_STOERUNGSGEMEINDEN WHERE (SID = ?) AND "
-                                 "(GEMEINDE_VID = ?);"),
-                  werte, art("ORVESTA_STOERUNGSGEMEINDEN", "ORVESTA_STOERUNGSGEMEINDEN", 1),
-                  [&](const QSqlQuery&) { gefunden = true; });
-    return gefunden;
+    return CHUVANTO_fe::exist_stoerungsgemeinde(static_cast<unsigned>(sid), static_cast<unsigned>(vid));
 }
 
 bool CHUVANTO_gemeinden::entferne_stoerungsgemeinde(int sid, const CQString& name)

@@ -1,6 +1,7 @@
 #include "zevav/entry/customer24/kunde24_registrierung.h"
 
 #include "zevav/entry/customer24/ceinbauortliste.h"
+#include "zevav/entry/customer24/chuvanto_auswertung_wfm.h"
 #include "zevav/entry/customer24/chuvanto_einsatzortauswahl.h"
 #include "zevav/entry/customer24/chuvanto_funktionen.h"
 #include "zevav/entry/customer24/chuvanto_kontierung.h"
@@ -48,6 +49,7 @@ void registriere_zevav_kunde24()
     gib_auftragdienste().waehle_arbeitsort = &waehle_arbeitsort;
     gib_auftragdienste().waehle_kontierung = &waehle_kontierung;
     registriere_auftragsfunktionen();
+    registriere_auftragsauswertung();
     registriere_einbauortliste();
     registriere_huvanto_mailseite();
 }

@@ -5,13 +5,20 @@
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/vdncodes.h"
 
+#include "zevav/db/netzfilter.h"
+#include "zevav/db/smartmeter_db.h"
+
+#include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
+#include "foundation/shell/cqtableview.h"
+#include "foundation/steuer/cqcat.h"
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqltexte.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/czeitvdn.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <functional>
@@ -23,7 +30,7 @@ ORV_KLASSE_DEF(CHUVANTO_fe, CObjekt)
 namespace {
 
 struct SListen {
-    QStringList bezirke, gemeinden, foelemente, versorgungsbereiche, stromkreise;
+    QStringList bezirke, gemeinden, foelemente, versorgungsbereiche, stromkreise, auftragsgruende;
     QList<QPair<int, int>> spannfelder;
     QList<int> maste;
     int bezirk_id = 0;
@@ -303,15 +310,120 @@ CQString CHUVANTO_fe::gib_bezirk(int g3e_fid)
     return bezirk;
 }
 
-CQString CHUVANTO_fe::gib_stoerungsgemeinden(int stoerung_id)
+bool CHUVANTO_fe::gib_gemeinden(const CQString& filter, CQTableView* ansicht)
 {
+    if (ansicht) {
+        ansicht->setze_spaltenbreiten();
+        ansicht->loesche_alle_zeilen();
+    }
+    CSqlFelder werte;
+    QString sql = QStringLiteral("SELECT VID, REGION, DESCRIPTION FROM ORVESTA_NETZGEMEINDEN");
+    if (filter == CQString("-1")) {
+        sql += QStringLiteral(" WHERE (VID < 10)");
+    } else if (!filter.isEmpty()) {
+        sql += QStringLiteral(" WHERE (DESCRIPTION = ?)");
+        werte.binde(QString(filter));
+    }
+    sql += QLatin1Char(';');
+    const bool ok = lies(sql, werte, "gib_gemeinden", "ORVESTA_NETZGEMEINDEN", 3, [&](const QSqlQuery& q) {
+        if (!ansicht) return;
+        const qlonglong nummer = static_cast<qlonglong>(CQString(text(q.value(0))).toDouble());
+        ansicht->fuege_zeile_an({QStringLiteral("%1").arg(nummer, 3, 10, QLatin1Char('0')), text(q.value(1)),
+                                 text(q.value(2))},
+                                false, false);
+    });
+    if (ok && ansicht) ansicht->passe_spaltenbreiten_an(false);
+    return ok;
+}
+
+CQString CHUVANTO_fe::gib_stoerungsgemeinden(unsigned stoerung_id, CQTableView* ansicht)
+{
+    if (ansicht) ansicht->loesche_alle_zeilen();
     QStringList gemeinden;
     CSqlFelder werte;
     werte.binde(static_cast<qlonglong>(stoerung_id));
-    lies(QStringLiteral("SELECT GEMEINDE FROM ORVESTA_STOERUNGSGEMEINDEN WHERE (SID = ?);"), werte,
-         "gib_stoerungsgemeinden", "ORVESTA_STOERUNGSGEMEINDEN", 1,
-         [&gemeinden](const QSqlQuery& q) { gemeinden << text(q.value(0)); });
-    return CQString(gemeinden.join(QStringLiteral(", ")));
+    if (!lies(QStringLiteral("SELECT GEMEINDE FROM ORVESTA_STOERUNGSGEMEINDEN WHERE (SID = ?);"), werte,
+              "gib_stoerungsgemeinden", "ORVESTA_STOERUNGSGEMEINDEN", 1,
+              [&gemeinden](const QSqlQuery& q) { gemeinden << text(q.value(0)); }))
+        return CQString();
+    if (!ansicht) return CQString(gemeinden.join(QStringLiteral(", ")));
+    for (const QString& name : gemeinden) ansicht->fuege_zeile_an({name}, false, false);
+    ansicht->setze_sortierindikator(0);
+    return CQString();
+}
+
+bool CHUVANTO_fe::exist_stoerungsgemeinde(unsigned stoerung_id, unsigned gemeinde_vid)
+{
+    CCDataBase* db = CIDataBase::gib_datenbank();
+    if (!db) return false;
+    CSqlFelder werte;
+    werte.binde(static_cast<qlonglong>(stoerung_id));
+    werte.binde(static_cast<qlonglong>(gemeinde_vid));
+    const CQString sql("SELECT GEMEINDE_VID FROM ORVESTA_STOERUNGSGEMEINDEN WHERE ((SID = ?) AND (GEMEINDE_VID = ?));");
+    CSqlAbfrage abfrage(sql, werte, db, true);
+    if (!abfrage.isActive()) {
+        CIDataBase::melde_sql_fehler(abfrage, sql, werte, klassen_id(), CQString("ORVESTA_STOERUNGSGEMEINDEN"),
+                                     CQString("ORVESTA_STOERUNGSGEMEINDEN"));
+        setze_wartecursor(false);
+        return false;
+    }
+    return abfrage.next() && abfrage.isValid() && !abfrage.value(0).isNull();
+}
+
+void CHUVANTO_fe::ergaenze_stoerungsgemeinde(unsigned stoerung_id, CQTableView* ansicht, unsigned gemeinde_vid,
+                                             const CQString& gemeinde, const CQString& bezirk)
+{
+    CCDataBase* db = CIDataBase::gib_datenbank();
+    if (!db) return;
+    CSqlFelder werte;
+    werte.binde(static_cast<qlonglong>(stoerung_id));
+    werte.binde(QString(gemeinde));
+    bool vorhanden = false;
+    // Without an answer nothing is added: the name might be there already.
+    if (!lies(QStringLiteral("SELECT GEMEINDE FROM ORVESTA_STOERUNGSGEMEINDEN WHERE ((SID = ?) AND (GEMEINDE = ?));"),
+              werte, "gib_stoerungsgemeinden", "ORVESTA_STOERUNGSGEMEINDEN", 1,
+              [&vorhanden](const QSqlQuery& q) { vorhanden = vorhanden || !q.value(0).isNull(); }))
+        return;
+    if (vorhanden) return;
+    setze_wartecursor(true);
+    if (ansicht) ansicht->fuege_zeile_an({QString(gemeinde)}, false, false);
+    CSqlFelder neu;
+    neu.binde(static_cast<qlonglong>(stoerung_id));
+    neu.binde(static_cast<qlonglong>(gemeinde_vid));
+    neu.binde(QString(gemeinde));
+    neu.binde(QString(bezirk));
+    const CQString sql("INSERT INTO ORVESTA_STOERUNGSGEMEINDEN (SID, GEMEINDE_VID, GEMEINDE, BEZIRK) VALUES "
+                       "(?, ?, ?, ?);");
+    CSqlAbfrage abfrage(sql, neu, db);
+    if (!abfrage.isActive())
+        CIDataBase::melde_sql_fehler(abfrage, sql, neu, klassen_id(), CQString("ergaenze_stoerungsgemeinde"),
+                                     CQString("ORVESTA_STOERUNGSGEMEINDEN"));
+    setze_wartecursor(false);
+}
+
+void CHUVANTO_fe::entferne_stoerungsgemeinde(unsigned stoerung_id, const CQString& gemeinde)
+{
+    CCDataBase* db = CIDataBase::gib_datenbank();
+    if (!db) return;
+    setze_wartecursor(true);
+    CSqlFelder werte;
+    werte.binde(static_cast<qlonglong>(stoerung_id));
+    QString sql = QStringLiteral("DELETE FROM ORVESTA_STOERUNGSGEMEINDEN WHERE ((SID = ?)");
+    if (!gemeinde.isEmpty()) {
+        sql += QStringLiteral(" AND (GEMEINDE = ?)");
+        werte.binde(QString(gemeinde));
+    }
+    sql += QStringLiteral(");");
+    CSqlAbfrage abfrage(CQString(sql), werte, db);
+    if (!abfrage.isActive())
+        CIDataBase::melde_sql_fehler(abfrage, CQString(sql), werte, klassen_id(),
+                                     CQString("entferne_stoerungsgemeinde"), CQString("ORVESTA_STOERUNGSGEMEINDEN"));
+    setze_wartecursor(false);
+}
+
+void CHUVANTO_fe::entferne_alle_stoerungsgemeinden(int stoerung_id)
+{
+    entferne_stoerungsgemeinde(static_cast<unsigned>(stoerung_id), CQString());
 }
 
 int CHUVANTO_fe::gib_fe_typ(const CFe_base& fehlerort) { return fehlerort.gib_fe_typ(); }
@@ -508,21 +620,247 @@ const QList<int>& CHUVANTO_fe::gib_maste() { return listen().maste; }
 
 void CHUVANTO_fe::vergiss_listen() { listen() = SListen(); }
 
-QStringList CHUVANTO_fe::lese_auftragsgruende(unsigned spannungsgruppe, int art)
+const QStringList& CHUVANTO_fe::lese_auftragsgruende(unsigned spannungsgruppe, int art)
 {
+    QStringList& gruende = listen().auftragsgruende;
+    gruende.clear();
     const QString fest = QStringLiteral("Ereignisvorfall");
-    if (art == 1) return {fest};
-    if (art == 0) return {};
+    if (art == 1) {
+        gruende << fest;
+        return gruende;
+    }
+    if (art == 0) return gruende;
     CSqlFelder werte;
     werte.binde(QString::number(spannungsgruppe));
-    QStringList gruende;
-    if (!lies(QStringLiteral("SELECT xu, grund FROM ORVESTA_AUFTRAGSGRUND WHERE (xu = ?);"), werte,
-              "lese_auftragsgruende", "ORVESTA_AUFTRAGSGRUND", 2, [&](const QSqlQuery& q) {
-                  const QString grund = text(q.value(1));
-                  if (!grund.isEmpty() && grund != fest) gruende << grund;
-              }))
-        return {};
+    QStringList gelesen;
+    if (lies(QStringLiteral("SELECT  xu, grund FROM ORVESTA_AUFTRAGSGRUND WHERE (xu = ?);"), werte,
+             "lese_auftragsgruende", "ORVESTA_AUFTRAGSGRUND", 2, [&](const QSqlQuery& q) {
+                 const QString grund = text(q.value(1));
+                 if (!grund.isEmpty() && grund != fest) gelesen << grund;
+             }))
+        gruende = gelesen;
     return gruende;
+}
+
+QPair<int, CQString> CHUVANTO_fe::gib_kabeldaten(unsigned g3e_fid)
+{
+    QPair<int, CQString> ergebnis(0, CQString());
+    CSqlFelder werte;
+    werte.binde(static_cast<qlonglong>(g3e_fid));
+    bool erste = true;
+    lies(QStringLiteral("SELECT typ, inbetriebnahme FROM ORVESTA_LEITUNGEN WHERE ( (g3e_fid = ?));"), werte,
+         "gib_kabeldaten", "ORVESTA_LEITUNGEN", 2, [&](const QSqlQuery& q) {
+             if (!erste) return;
+             erste = false;
+             ergebnis = {CIDataBase::gib_sql_int(q.value(1)), CQString(text(q.value(0)))};
+         });
+    return ergebnis;
+}
+
+bool CHUVANTO_fe::lese_fonummern(const CSt_base& stoerung, int art, const CQString& bereich1,
+                                 const CQString& bereich2, bool bezirk)
+{
+    if (bereich2.isEmpty()) return false;
+    QStringList& liste = listen().foelemente;
+    liste.clear();
+    static const char* const stationsarten[] = {"Umspannwerk", "Schalthaus", "Schaltstation", "Trafostation"};
+    const bool station = art >= 1 && art <= 4;
+    const char* tabelle = "ORVESTA_SCHALTANLAGE";
+    const char* spalten = "g3e_fid, netzbezirk, netzgemeinde, num_schaltanlage, num_einbauort, versorgungsbereich, "
+                          "stromkreis, g3e_fno";
+    if (station) {
+        tabelle = "ORVESTA_STATIONEN";
+        spalten = "g3e_fid, netzbezirk, netzgemeinde, num_statio, bez_statio, leistung, kunden, inbetriebnahme, "
+                  "versorgungsbereich, stromkreis, g3e_fno";
+    } else if (art == 5) {
+        tabelle = "ORVESTA_MASTEN";
+        spalten = "g3e_fid, netzbezirk, netzgemeinde, mast_nr, bez_ltg, versorgungsbereich, stromkreis, g3e_fno";
+    } else if (art == 7) {
+        tabelle = "ORVESTA_VERTEILER";
+        spalten = "g3e_fid, netzbezirk, netzgemeinde, num_verteiler, bez_verteiler, versorgungsbereich, stromkreis, "
+                  "g3e_fno";
+    } else if (art == 8) {
+        tabelle = "ORVESTA_NETZANSCHLUESSE";
+        spalten = "g3e_fid, netzbezirk, netzgemeinde, num_anschluss, bez_anschluss, versorgungsbereich, stromkreis, "
+                  "g3e_fno";
+    }
+    CSqlFelder werte;
+    QString bedingung;
+    if (station) {
+        bedingung = QStringLiteral("(art = ?)");
+        werte.binde(QString::fromUtf8(stationsarten[art - 1]));
+    } else {
+        bedingung = QStringLiteral("(XU = ?)");
+        werte.binde(QString::fromStdString(gib_vdn_spannungsgruppe_code(stoerung.schluessel().spgruppe)));
+    }
+    bedingung += bezirk ? QStringLiteral(" AND (netzbezirk = ?) AND (netzgemeinde = ?)")
+                        : QStringLiteral(" AND (versorgungsbereich = ?) AND (stromkreis = ?)");
+    werte.binde(QString(bereich1));
+    werte.binde(QString(bereich2));
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3;").arg(QLatin1String(spalten), QLatin1String(tabelle), bedingung);
+    const int anzahl = station ? 11 : 8;
+    std::set<QString> zeilen;
+    if (!lies(sql, werte, "lese_fonummern", tabelle, anzahl, [&](const QSqlQuery& q) {
+            QString zeile;
+            for (int i = 0; i < anzahl; ++i) {
+                zeile += text(q.value(i));
+                if (i < 8 || i < anzahl - 1) zeile += QLatin1Char('\t');
+            }
+            zeilen.insert(zeile);
+        }))
+        return false;
+    liste = sortiert(zeilen);
+    return true;
+}
+
+namespace {
+
+// The trimmed text as a decimal number; false when it is none.
+bool als_jahr(const QVariant& wert, uint32_t& jahr)
+{
+    bool ok = false;
+    const uint32_t zahl = text(wert).toUInt(&ok, 10);
+    if (ok) jahr = zahl;
+    return ok;
+}
+
+uint32_t als_uint(const QVariant& wert) { return static_cast<uint32_t>(CIDataBase::gib_sql_int(wert)); }
+
+}  // namespace
+
+std::vector<CStoerungNDSatz> CHUVANTO_fe::gib_stoerungenND(unsigned jahr, CQString netz_nr, bool mehr_als_ein_kunde)
+{
+    QString sql = QStringLiteral(
+        "SELECT STNDID, JAHR, NETZID, EVUNUMMER, NETZ_NR, XU, TA, TE, KEYABZWEIG, ABZWEIG, KEYUW, UW, G3E_FID_UW, "
+        "G3E_FID_AB, DAUER, KUNDEN, KUNDENMINUTEN, KOMMENT FROM UX_STOERUNGEN_ND");
+    CSqlFelder werte;
+    bool bedingung = false;
+    const auto haenge_an = [&](const QString& teil) {
+        sql += bedingung ? QStringLiteral(" AND (") + teil + QLatin1Char(')')
+                         : QStringLiteral(" WHERE ((") + teil + QLatin1Char(')');
+        bedingung = true;
+    };
+    if (jahr != 0) {
+        haenge_an(QStringLiteral("JAHR = ?"));
+        werte.binde(QString::number(jahr));
+    }
+    if (!netz_nr.isEmpty()) {
+        haenge_an(QStringLiteral("NETZ_NR = ?"));
+        werte.binde(QString(netz_nr));
+    }
+    if (mehr_als_ein_kunde) haenge_an(QStringLiteral("KUNDEN > 1"));
+    if (bedingung) sql += QLatin1Char(')');
+    sql += QLatin1Char(';');
+    std::vector<CStoerungNDSatz> saetze;
+    lies(sql, werte, "gib_stoerungenND", "UX_STOERUNGEN_ND", 18, [&saetze](const QSqlQuery& q) {
+        CStoerungNDSatz s;
+        s.fstndid = als_uint(q.value(0));
+        als_jahr(q.value(1), s.fjahr);
+        s.fnetzid = als_uint(q.value(2));
+        s.fevunummer = CQString(text(q.value(3)));
+        s.fnetz_nr = CQString(text(q.value(4)));
+        s.fxu = CQString(text(q.value(5)));
+        s.fta = CIDataBase::gib_sql_zeit(q.value(6));
+        s.fte = CIDataBase::gib_sql_zeit(q.value(7));
+        s.fkeyabzweig = CQString(text(q.value(8)));
+        s.fabzweig = CQString(text(q.value(9)));
+        s.fkeyuw = CQString(text(q.value(10)));
+        s.fuw = CQString(text(q.value(11)));
+        s.fg3e_fid_uw = als_uint(q.value(12));
+        s.fg3e_fid_ab = als_uint(q.value(13));
+        s.fdauer = CIDataBase::gib_sql_wert(q.value(14));
+        s.fkunden = als_uint(q.value(15));
+        s.fkundenminuten = als_uint(q.value(16));
+        s.fkomment = CIDataBase::gib_sql_wert(q.value(17));
+        saetze.push_back(s);
+    });
+    return saetze;
+}
+
+std::vector<CQString> CHUVANTO_fe::gib_JahreND()
+{
+    std::vector<CQString> jahre;
+    const std::set<CQString> waehlbar = gib_filterjahre();
+    lies(QStringLiteral("SELECT DISTINCT JAHR FROM UX_STOERUNGEN_ND;"), CSqlFelder(), "gib_JahreND",
+         "UX_STOERUNGEN_ND", 1, [&](const QSqlQuery& q) {
+             const CQString jahr(text(q.value(0)));
+             if (!jahr.isEmpty() && waehlbar.count(jahr)) jahre.push_back(jahr);
+         });
+    return jahre;
+}
+
+std::vector<CSchluessel> CHUVANTO_fe::gib_NetzeND()
+{
+    std::vector<CSchluessel> netze;
+    lies(QStringLiteral("SELECT DISTINCT JAHR, EVUNUMMER, NETZ_NR, XU FROM UX_STOERUNGEN_ND;"), CSqlFelder(),
+         "gib_NetzeND", "UX_STOERUNGEN_ND", 4, [&netze](const QSqlQuery& q) {
+             CSchluessel schluessel;
+             uint32_t jahr = 0;
+             if (als_jahr(q.value(0), jahr)) schluessel.jahr = jahr;
+             schluessel.evunummer = CQString(text(q.value(1)));
+             schluessel.netz_nr = CQString(text(q.value(2)));
+             const QString xu = text(q.value(3));
+             try {
+                 schluessel.setze_vdn_spannungsgruppe(xu.toStdString());
+             } catch (CFehlerBasis&) {
+                 // A key with a wrong group would name another network.
+                 CQCat::gib_instanz()->warn(CQString(
+                     QStringLiteral("UX_STOERUNGEN_ND: %1 ist unzulaessige Kennung bei Spannungsgruppe").arg(xu)));
+                 return;
+             }
+             netze.push_back(schluessel);
+         });
+    return netze;
+}
+
+namespace {
+
+int als_stoerungsid(uint32_t id) { return id == 0xFFFFFFFFu ? -1 : static_cast<int>(id); }
+
+// The year-only date 0 stands for no window.
+CZeitVDN als_fenster(const CZeitVDN& zeit) { return zeit == CZeitVDN(0) ? CZeitVDN() : zeit; }
+
+CQString als_liste(const QByteArray& liste) { return CQString(QString::fromLatin1(liste)); }
+
+}  // namespace
+
+std::vector<CSmartMeterVUSatz> CHUVANTO_fe::gib_stoerungenND(uint32_t stoerung_id, unsigned jahr, CZeitVDN von,
+                                                             CZeitVDN bis, QByteArray liste)
+{
+    return CImport::lese_smartmeter_vu(als_stoerungsid(stoerung_id), static_cast<int>(jahr), als_fenster(von),
+                                       als_fenster(bis), als_liste(liste));
+}
+
+CZeitVDN CHUVANTO_fe::gib_SmartMeterVUBeginn(uint32_t stoerung_id, QByteArray liste)
+{
+    return CImport::gib_smartmeter_vu_beginn(als_stoerungsid(stoerung_id), als_liste(liste));
+}
+
+CZeitVDN CHUVANTO_fe::gib_SmartMeterVUEnde(uint32_t stoerung_id, QByteArray liste)
+{
+    return CImport::gib_smartmeter_vu_ende(als_stoerungsid(stoerung_id), als_liste(liste));
+}
+
+int CHUVANTO_fe::gib_SmartMeterVUSumLV(uint32_t stoerung_id, QByteArray liste)
+{
+    return CImport::gib_SmartMeterVUSumLV(als_stoerungsid(stoerung_id), als_liste(liste));
+}
+
+bool CHUVANTO_fe::schreibe_SmartMeterVUId(uint32_t smvuid, uint32_t stoerung_id)
+{
+    if (CImport::schreibe_SmartMeterVUId(static_cast<int>(smvuid), als_stoerungsid(stoerung_id))) return true;
+    melde_kritisch(gib_hauptwidget(), gib_programmname(),
+                   CQString(QCoreApplication::translate("CHUVANTO_fe",
+                                                        "Fehler beim Schreiben der StörungsID in Tabelle "
+                                                        "UX_VERSORGU_SM !")));
+    return false;
+}
+
+bool CHUVANTO_fe::entferne_SmartMeterVUId(int smvuid, uint32_t stoerung_id)
+{
+    CImport::entferne_SmartMeterVUId(smvuid > 0 ? smvuid : 0, als_stoerungsid(stoerung_id));
+    return true;
 }
 
 namespace {
@@ -563,7 +901,8 @@ bool ermittle_ort(const char* tabelle, const char* kontext, int g3e_fid, CHUVANT
 
 bool CHUVANTO_fe::ermittle_info_station(int g3e_fid, SOrt& ort)
 {
-    return ermittle_ort("ORVESTA_STATIONEN", "ermittle_info_station", g3e_fid, ort, false);
+    // This query reports under the distributor's name.
+    return ermittle_ort("ORVESTA_STATIONEN", "ermittle_info_verteiler", g3e_fid, ort, false);
 }
 
 bool CHUVANTO_fe::ermittle_info_verteiler(int g3e_fid, SOrt& ort)

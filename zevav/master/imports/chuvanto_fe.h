@@ -8,15 +8,45 @@
 #include "foundation/core/cbasis.h"
 #include "foundation/steuer/cqstring.h"
 
+#include "foundation/widgets/czeitvdn.h"
+#include "zevav/model/cschluessel.h"
+
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QStringList>
 
+#include <cstdint>
 #include <vector>
 
 class CFe_base;
+class CQTableView;
 class QComboBox;
 class CSt_base;
+struct CSmartMeterVUSatz;
+
+// One row of UX_STOERUNGEN_ND (faults not yet documented).
+struct CStoerungNDSatz {
+    uint32_t fstndid = 0;
+    uint32_t fjahr = 0;  // 0 when JAHR is no decimal number
+    uint32_t fnetzid = 0;
+    CQString fevunummer;
+    CQString fnetz_nr;
+    CQString fxu;
+    CZeitVDN fta;
+    CZeitVDN fte;
+    CQString fstoerungsnummer;  // not read; set by the list for a created fault
+    CQString fkeyabzweig;
+    CQString fabzweig;
+    CQString fkeyuw;
+    CQString fuw;
+    uint32_t fg3e_fid_uw = 0;
+    uint32_t fg3e_fid_ab = 0;
+    CQString fdauer;  // as delivered
+    uint32_t fkunden = 0;
+    uint32_t fkundenminuten = 0;
+    CQString fkomment;  // as delivered
+};
 
 class CHUVANTO_fe : public CObjekt {
 public:
@@ -50,8 +80,24 @@ public:
     // Network district of the station with the GIS id (empty when none);
     // the last id with a non-empty district is answered from memory.
     static CQString gib_bezirk(int g3e_fid);
-    // Municipalities of the stored fault, joined with ", ".
-    static CQString gib_stoerungsgemeinden(int stoerung_id);
+    // The municipality table into the view (emptied first): number (three
+    // digits at least), name, district; all rows for an empty filter, those
+    // numbered below 10 for "-1", else those of the district. False after a
+    // failure.
+    static bool gib_gemeinden(const CQString& filter, CQTableView* ansicht);
+
+    // Municipalities of the stored fault in the order read: with a view one
+    // row each (the result empty), else joined with ", ".
+    static CQString gib_stoerungsgemeinden(unsigned stoerung_id, CQTableView* ansicht = nullptr);
+    // The fault has a municipality with the id.
+    static bool exist_stoerungsgemeinde(unsigned stoerung_id, unsigned gemeinde_vid);
+    // Adds the municipality (a view row and a stored row) unless the fault
+    // has one of that name; nothing when that check fails.
+    static void ergaenze_stoerungsgemeinde(unsigned stoerung_id, CQTableView* ansicht, unsigned gemeinde_vid,
+                                           const CQString& gemeinde, const CQString& bezirk);
+    // Removes the fault's municipality of that name, all for an empty name.
+    static void entferne_stoerungsgemeinde(unsigned stoerung_id, const CQString& gemeinde);
+    static void entferne_alle_stoerungsgemeinden(int stoerung_id);
 
     // The GIS element type code of the fault location.
     static int gib_fe_typ(const CFe_base& fehlerort);
@@ -86,12 +132,51 @@ public:
     // current item.
     static void fuelle_combobox(QComboBox* box, const std::vector<CQString>& liste, const CQString& aktuell,
                                 bool ergaenzen, bool leeren);
+    // Commissioning year and type of the line section; (0, "") when none.
+    static QPair<int, CQString> gib_kabeldaten(unsigned g3e_fid);
 
     // Job-order reasons of the voltage group: art 1 the single reason
     // "Ereignisvorfall", art 0 none, any other art the table's reasons of
     // the group (without "Ereignisvorfall") in the order read; empty after a
-    // failure.
-    static QStringList lese_auftragsgruende(unsigned spannungsgruppe, int art);
+    // failure. The list lives until the next call.
+    static const QStringList& lese_auftragsgruende(unsigned spannungsgruppe, int art);
+
+    // Place-of-work elements of the kind (1 to 4 stations by art, 5 masts,
+    // 7 distributors, 8 house connections, any other switchgear) in the
+    // area into the element list: one line per element, the values
+    // tab-separated (eight-column lines end with a tab). False without a
+    // second area text (list unchanged) or after a failure.
+    static bool lese_fonummern(const CSt_base& stoerung, int art, const CQString& bereich1, const CQString& bereich2,
+                               bool bezirk);
+
+    // Faults not yet documented: year 0 any year, an empty network number
+    // any network, with mehr_als_ein_kunde only those with more than one
+    // customer; in the order read.
+    static std::vector<CStoerungNDSatz> gib_stoerungenND(unsigned jahr, CQString netz_nr, bool mehr_als_ein_kunde);
+    // The table's years that are selectable report years.
+    static std::vector<CQString> gib_JahreND();
+    // The table's distinct network keys; a row whose voltage-group code is
+    // none is left out (logged).
+    static std::vector<CSchluessel> gib_NetzeND();
+
+    // Smart-meter interruptions (UX_VERSORGU_SM) through the electricity
+    // layer's reader. Fault id all ones: those of the id list ("7, 9");
+    // 0: the unassigned ones of the year, within the window when both window
+    // dates differ from the year-only date 0 (no window); any other: those
+    // of the fault.
+    static std::vector<CSmartMeterVUSatz> gib_stoerungenND(uint32_t stoerung_id, unsigned jahr, CZeitVDN von,
+                                                           CZeitVDN bis, QByteArray liste);
+    // Earliest begin, latest end and number of distinct business partners
+    // of the fault's interruptions (all ones: of the id list).
+    static CZeitVDN gib_SmartMeterVUBeginn(uint32_t stoerung_id, QByteArray liste);
+    static CZeitVDN gib_SmartMeterVUEnde(uint32_t stoerung_id, QByteArray liste);
+    static int gib_SmartMeterVUSumLV(uint32_t stoerung_id, QByteArray liste);
+    // Assigns the interruption to the fault; a failure is also shown to
+    // the user.
+    static bool schreibe_SmartMeterVUId(uint32_t smvuid, uint32_t stoerung_id);
+    // Releases the fault's interruption, all of them for an id of 0 or
+    // less; a failure is only logged.
+    static bool entferne_SmartMeterVUId(int smvuid, uint32_t stoerung_id);
     // The place of a GIS element for a job order.
     struct SOrt {
         CQString art;  // place-of-work kind code "1" to "7", or empty

@@ -1,0 +1,215 @@
+#include "evaluations/cwauswahltabelle.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QItemSelection>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QSpacerItem>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace {
+QString tr_form(const char* text) { return QCoreApplication::translate("WAuswahlTabelle", text); }
+QString tr_klasse(const char* text) { return QCoreApplication::translate("CWAuswahlTabelle", text); }
+}  // namespace
+
+CWAuswahlTabelle::CWAuswahlTabelle(int spaltenzahl, QWidget* eltern, Qt::WindowFlags flags)
+    : CWidget(eltern, CQString(), flags), fspaltenzahl(qMax(0, spaltenzahl))
+{
+    if (objectName().isEmpty()) setObjectName(QStringLiteral("WAuswahlTabelle"));
+    resize(668, 400);
+    gridLayout = new QGridLayout(this);
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setSpacing(6);
+    gridLayout->setContentsMargins(11, 11, 11, 11);
+    tableView = new QTableView(this);
+    tableView->setObjectName(QStringLiteral("tableView"));
+    gridLayout->addWidget(tableView, 0, 0, 1, 3);
+    AbbruchButton = new QPushButton(this);
+    AbbruchButton->setObjectName(QStringLiteral("AbbruchButton"));
+    gridLayout->addWidget(AbbruchButton, 1, 0);
+    gridLayout->addItem(new QSpacerItem(366, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 1);
+    OkButton = new QPushButton(this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    gridLayout->addWidget(OkButton, 1, 2);
+    setWindowTitle(tr_form("Auswahl"));
+    AbbruchButton->setText(tr_form("Abbruch"));
+    OkButton->setText(tr_form("Übernehmen"));
+
+    setze_titel(CQString(tr_form("Auswahl")));
+    tableView->setToolTip(tr_klasse("Element durch Anklicken übernehmen"));
+    OkButton->hide();
+
+    tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    fkopf_h = tableView->horizontalHeader();
+    fkopf_v = tableView->verticalHeader();
+    fkopf_h->setStretchLastSection(false);
+    fkopf_h->setSectionResizeMode(QHeaderView::ResizeToContents);
+    fkopf_v->setSectionResizeMode(QHeaderView::Fixed);
+
+    fmodell = new QStandardItemModel(0, fspaltenzahl, this);
+    fproxy = new QSortFilterProxyModel(this);
+    fproxy->setDynamicSortFilter(false);
+    fproxy->setSourceModel(fmodell);
+    tableView->setModel(fproxy);
+    tableView->setSortingEnabled(true);
+
+    connect(tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CWAuswahlTabelle::SlotSelect);
+    connect(tableView, &QAbstractItemView::clicked, this, &CWAuswahlTabelle::stations_itemSelected);
+    connect(AbbruchButton, &QPushButton::clicked, this, &CWAuswahlTabelle::AbbruchSlot);
+    connect(OkButton, &QPushButton::clicked, this, &CWAuswahlTabelle::OkSlot);
+}
+
+CWAuswahlTabelle::~CWAuswahlTabelle() = default;
+
+void CWAuswahlTabelle::setze_titel(const CQString&) {}
+
+void CWAuswahlTabelle::setze_eintrag(int spalte, const CQString& titel, const int& breite)
+{
+    if (spalte < 0 || spalte >= fspaltenzahl) return;
+    fmodell->setHeaderData(spalte, Qt::Horizontal, QString(titel), Qt::EditRole);
+    fbreiten << breite;
+}
+
+void CWAuswahlTabelle::setze_tooltip(const CQString& text) { tableView->setToolTip(QString(text)); }
+
+void CWAuswahlTabelle::verstecke_spalte(int spalte) { tableView->hideColumn(spalte); }
+
+void CWAuswahlTabelle::setze_mehrfachauswahl()
+{
+    feinfachauswahl = false;
+    AbbruchButton->show();
+    OkButton->show();
+}
+
+void CWAuswahlTabelle::setze_max_markierbar(int anzahl) { fmax_markierbar = anzahl; }
+
+void CWAuswahlTabelle::zeige_abbruch() { AbbruchButton->show(); }
+
+void CWAuswahlTabelle::setze_abbruch_sichtbar(const bool& sichtbar) { AbbruchButton->setVisible(sichtbar); }
+
+void CWAuswahlTabelle::fuege_zeile_an(const QVector<QVariant>& werte, const bool& markieren)
+{
+    const int zeile = fmodell->rowCount();
+    fmodell->insertRow(zeile);
+    for (int i = 0; i < werte.size() && i < fspaltenzahl; ++i)
+        fmodell->setData(fmodell->index(zeile, i), werte[i], Qt::EditRole);
+    if (markieren) {
+        fmarkiert_spalte = 0;
+        fmarkiert_zeile = zeile;
+    }
+}
+
+void CWAuswahlTabelle::loesche_zeilen() { fmodell->removeRows(0, fmodell->rowCount()); }
+
+void CWAuswahlTabelle::passe_tabelle_an()
+{
+    tableView->show();
+    // The header's minimum follows the font and may lie above 20.
+    fkopf_v->setMinimumSectionSize(qMin(20, fkopf_v->minimumSectionSize()));
+    for (int r = 0; r < fproxy->rowCount(); ++r) tableView->setRowHeight(r, 20);
+    if (fmarkiert_zeile < 0 || fmarkiert_spalte < 0) return;
+    const QModelIndex quelle = fmodell->index(fmarkiert_zeile, fmarkiert_spalte);
+    if (!quelle.isValid()) return;
+    const QModelIndex ziel = fproxy->mapFromSource(quelle);
+    if (!ziel.isValid() || fspaltenzahl <= 0) return;
+    const QItemSelection zeile(fproxy->index(ziel.row(), 0), fproxy->index(ziel.row(), fspaltenzahl - 1));
+    tableView->selectionModel()->select(zeile, QItemSelectionModel::Select);
+    tableView->scrollTo(ziel, QAbstractItemView::EnsureVisible);
+}
+
+CQString* CWAuswahlTabelle::spaltentext(int spalte)
+{
+    CQString* texte[] = {&fspalte0, &fspalte1, &fspalte2, &fspalte3, &fspalte4, &fspalte5,
+                         &fspalte6, &fspalte7, &fspalte8, &fspalte9, &fspalte10};
+    return spalte >= 0 && spalte <= 10 ? texte[spalte] : nullptr;
+}
+
+QList<CQString>* CWAuswahlTabelle::werteliste(int spalte)
+{
+    QList<CQString>* listen[] = {&fwerte0, &fwerte1, &fwerte2, &fwerte3, &fwerte4, &fwerte5,
+                                 &fwerte6, &fwerte7, &fwerte8, &fwerte9, &fwerte10};
+    return spalte >= 0 && spalte <= 10 ? listen[spalte] : nullptr;
+}
+
+QString CWAuswahlTabelle::zelltext(int quellzeile, int spalte) const
+{
+    return fmodell->index(quellzeile, spalte).data(Qt::DisplayRole).toString();
+}
+
+bool CWAuswahlTabelle::pruefe_grenze() const
+{
+    if (fmax_markierbar == -1) return true;
+    const QItemSelection auswahl = fproxy->mapSelectionToSource(tableView->selectionModel()->selection());
+    int anzahl = 0;
+    for (int r = 0; r < fmodell->rowCount(); ++r) {
+        bool getroffen = false;
+        for (int s = 0; s < fspaltenzahl && !getroffen; ++s) getroffen = auswahl.contains(fmodell->index(r, s));
+        if (getroffen && ++anzahl > fmax_markierbar) return false;
+    }
+    return true;
+}
+
+void CWAuswahlTabelle::melde_grenze()
+{
+    QMessageBox box(QMessageBox::Information, tr_klasse("Auswahl"),
+                    tr_klasse("Nicht mehr als %1 Elemente markierbar!").arg(fmax_markierbar), QMessageBox::NoButton,
+                    this);
+    box.addButton(tr_klasse("Ok"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+void CWAuswahlTabelle::stations_itemSelected(const QModelIndex& index)
+{
+    if (!index.isValid()) return;
+    const int zeile = fproxy->mapToSource(fproxy->index(index.row(), 0)).row();
+    if (feinfachauswahl) {
+        for (int i = 0; i < fspaltenzahl && i <= 10; ++i) *spaltentext(i) = CQString(zelltext(zeile, i));
+        emit uebernehmen_signal();
+        return;
+    }
+    if (!pruefe_grenze()) {
+        melde_grenze();
+        tableView->clearSelection();
+    }
+}
+
+void CWAuswahlTabelle::SlotSelect(const QItemSelection& neu, const QItemSelection&)
+{
+    if (feinfachauswahl || fmax_markierbar == -1) return;
+    const QModelIndexList indizes = neu.indexes();
+    if (indizes.isEmpty() || !indizes.first().isValid()) return;
+    if (!pruefe_grenze()) {
+        melde_grenze();
+        tableView->clearSelection();
+    }
+}
+
+void CWAuswahlTabelle::OkSlot()
+{
+    const int n = fmodell->rowCount();
+    int m = 0;
+    QItemSelectionModel* auswahl = tableView->selectionModel();
+    for (int j = 0; j < n; ++j) {
+        if (!auswahl->isSelected(fproxy->index(j, 0))) continue;
+        ++m;
+        if (fmax_markierbar != -1 && m > fmax_markierbar) {
+            melde_grenze();
+            continue;
+        }
+        const int zeile = fproxy->mapToSource(fproxy->index(j, 0)).row();
+        fwerte0 << CQString(zelltext(zeile, 0));
+        fwerte1 << CQString(fspaltenzahl > 1 ? zelltext(zeile, 1) : QString());
+        for (int k = 2; k <= 10 && k < fspaltenzahl; ++k) *werteliste(k) << CQString(zelltext(zeile, k));
+    }
+    emit uebernehmen_signal();
+}
+
+void CWAuswahlTabelle::AbbruchSlot()
+{
+    for (int k = 0; k <= 10; ++k) werteliste(k)->clear();
+    emit abbruch_signal();
+}
