@@ -155,6 +155,23 @@ TEST_P(MurvaskNs, EinfuegenScheitertMitMeldung)
     pruefe_meldung("new_record", "murvask_fe_ns");
 }
 
+TEST_P(MurvaskNs, TabelleMitAutomatischemSchluessel)
+{
+    ASSERT_TRUE(sql(QStringLiteral("DROP TABLE murvask_fe_ns")));
+    const bool mariadb = GetParam() == CZevavTestDatenbank::MariaDB;
+    ASSERT_TRUE(sql(QStringLiteral("CREATE TABLE murvask_fe_ns (ID INTEGER NOT NULL %1, netz VARCHAR(10), "
+                                   "ort VARCHAR(40), teilort VARCHAR(40), strasse VARCHAR(40), kzort VARCHAR(10), "
+                                   "sta_ab VARCHAR(20), sta_lang VARCHAR(40), abgang VARCHAR(20), kvs VARCHAR(20))")
+                        .arg(mariadb ? QStringLiteral("AUTO_INCREMENT PRIMARY KEY")
+                                     : QStringLiteral("PRIMARY KEY AUTOINCREMENT"))));
+    CMurvask_fe_ns fe(CQString("7"));
+    const auto st = stoerung(0, {{"S1", "Station 1", "F1", "K1", "K2", "Adorf", "Ring"}});
+    EXPECT_EQ(fe.ergaenze_fehlerorte(*st), CQString());
+    const auto z = zeilen(QStringLiteral("SELECT netz, sta_ab, kvs, teilort FROM murvask_fe_ns ORDER BY ID"));
+    EXPECT_EQ(z, (std::vector<QStringList>{{"7", "S1", "K1", "NULL"}, {"7", "S1", "K2", "NULL"}}));
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT DISTINCT ID FROM murvask_fe_ns")).size(), 2u);
+}
+
 NACHSCHLAGE_DATENBANKEN(MurvaskNs);
 
 }  // namespace
