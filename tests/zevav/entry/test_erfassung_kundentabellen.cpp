@@ -1,6 +1,7 @@
-// The fault entry form of customer version 2 records the low-voltage
-// fault locations of a fault in the customer table only once it has saved
-// it.
+// The fault entry form on the customer tables: customer version 2 records
+// the low-voltage fault locations of a fault only once it has saved it;
+// customer version 36 fills its unit and reporting-office boxes from its
+// pick lists.
 #include "stationen_testhilfen.h"
 
 #include "tests/zevav/app/fenster_testhilfen.h"
@@ -15,7 +16,7 @@ namespace {
 
 using orvesta::test::CZevavTestDatenbank;
 
-class ErfassungMurvaskFehlerorte : public orvesta::test::StationenTest {
+class ErfassungKundentabellen : public orvesta::test::StationenTest {
 protected:
     void TearDown() override
     {
@@ -47,7 +48,7 @@ protected:
 
 // The save goes to a server that is not there: it fails, and the form
 // records nothing of the fault's locations.
-TEST_F(ErfassungMurvaskFehlerorte, GescheitertesSichernErgaenztNichts)
+TEST_F(ErfassungKundentabellen, GescheitertesSichernErgaenztNichts)
 {
     CZevavTestDatenbank db(CZevavTestDatenbank::SQLite, QString(), false);
     ASSERT_TRUE(db.ist_bereit()) << db.gib_fehler().toStdString();
@@ -64,6 +65,35 @@ TEST_F(ErfassungMurvaskFehlerorte, GescheitertesSichernErgaenztNichts)
     EXPECT_EQ(form.gib_fe_ns()->ergaenze_fehlerorte(st()), CQString());
     EXPECT_EQ(db.zeilen("SELECT netz, sta_ab, abgang, ort FROM murvask_fe_ns"),
               std::vector<QStringList>({{"7", "S1", "F1", "Adorf"}}));
+}
+
+TEST_F(ErfassungKundentabellen, PlondrekKopfboxenAusDenAuswahllisten)
+{
+    CZevavTestDatenbank db(CZevavTestDatenbank::SQLite, QString(), false);
+    ASSERT_TRUE(db.ist_bereit()) << db.gib_fehler().toStdString();
+    for (const char* t : {"ORGANISATIONSEINHEIT", "MELDENDE_STELLE"})
+        ASSERT_TRUE(db.sql(QStringLiteral("CREATE TABLE %1 (%1 VARCHAR(40), LFD_NR INTEGER)").arg(QLatin1String(t))));
+    ASSERT_TRUE(db.sql("INSERT INTO ORGANISATIONSEINHEIT VALUES ('Netz Süd',2),(' Netz Nord ',1)"));
+    ASSERT_TRUE(db.sql("INSERT INTO MELDENDE_STELLE VALUES ('Leitwarte',1)"));
+    registriere_zevav_erfassung();
+    setze_kundenversion(36);
+    fform = std::make_unique<CStoerungserfassungWidgetImpl>(nullptr, CQString("Stoerung"));
+    auto* s = new CStoerung(0, 2);
+    s->setze_netzbereich(CQString("Netz Süd"));
+    s->setze_murvask_meldestelle(CQString("Presse"));
+    fstoerungen.emplace_back(s);
+    const bool ohne_meldung = true;
+    fform->zeige_stoerung(s, &ohne_meldung);
+    const auto eintraege = [](const QComboBox* b) {
+        QStringList t;
+        for (int i = 0; i < b->count(); ++i) t << b->itemText(i);
+        return t;
+    };
+    EXPECT_EQ(eintraege(fform->fnetzbereichCombo), (QStringList{"", "Netz Nord", "Netz Süd"}));
+    EXPECT_EQ(fform->fnetzbereichCombo->currentText(), QStringLiteral("Netz Süd"));
+    // The stored office that the list lacks is added and shown.
+    EXPECT_EQ(eintraege(fform->fmeldestelleCombo), (QStringList{"", "Leitwarte", "Presse"}));
+    EXPECT_EQ(fform->fmeldestelleCombo->currentText(), QStringLiteral("Presse"));
 }
 
 }  // namespace
