@@ -90,7 +90,9 @@ CQString erster_wert(const CQString& netz, int spalte, std::initializer_list<std
 
 QString sr_text(double wert) { return QString::number(wert, 'g', 6); }
 
-QStringList& betriebsmittel() {
+// One equipment list for the whole program.
+QStringList& betriebsmittel()
+{
     static QStringList liste;
     return liste;
 }
