@@ -7,8 +7,6 @@
 
 #include <memory>
 
-class CStoerung;
-
 // What the window puts into the remark.
 struct SWartenbemerkung {
     CQString erstdatum;

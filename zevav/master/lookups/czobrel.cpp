@@ -14,9 +14,10 @@ const QString SCHALTER =
 const QString BEHEBUNG = QStringLiteral("Störung wurde behoben durch:");
 const QString BERICHT = QStringLiteral("Störungsbericht:");
 
-// Part n of the text split at the separator (exact, case-sensitive): part 0
-// before its first occurrence, part 1 up to the second, ...; a missing part
-// is empty, and without the separator part 0 is the whole text.
+// Section n of the text split at the separator (exact, case-sensitive):
+// section 0 before its first occurrence, section 1 up to the second, ...; a
+// missing section is empty, and without the separator section 0 is the
+// whole text.
 QString teil(const QString& text, const QString& trenner, int n)
 {
     int anfang = 0;
