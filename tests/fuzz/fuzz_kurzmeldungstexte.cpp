@@ -1,10 +1,12 @@
 // Texts the customer fault-entry windows take from outside: the remark that
-// the control-room window reads back by its headings, and the ticker title
-// that becomes a file name in the ticker directory.
+// the control-room window and the report templates read back by its
+// headings, and the ticker title that becomes a file name in the ticker
+// directory.
 #include "tests/fuzz/fuzzhilfe.h"
 
 #include "zevav/entry/ticker_dokument.h"
 #include "zevav/entry/wartenmodus_bemerkung.h"
+#include "zevav/master/lookups/czobrel.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     }
     const auto wieder = lese_wartenbemerkung(baue_wartenbemerkung(b));
     if (!wieder) __builtin_trap();
+
+    // The report parts as the template engine reads them: place and remedy
+    // never keep a line feed.
+    const auto bericht = Czobrel::lese_stoerungsbericht(text);
+    if (!bericht || bericht->ort_stoerung.contains(QLatin1Char('\n')) ||
+        bericht->stoerungsbehebung.contains(QLatin1Char('\n')))
+        __builtin_trap();
 
     // The file name never leaves the directory.
     const QString name = gib_ticker_dateiname(text);

@@ -691,7 +691,7 @@ void CMurvaskKurzmeldungWidgetImpl::fuelle_stromkreise()
 {
     form.fstkrcomboBox->clear();
     if (!ffe_ms) return;
-    form.fstkrcomboBox->addItems(ffe_ms->lese_stromkreise(CQString(form.fUWcomboBox->currentText())));
+    form.fstkrcomboBox->addItems(ffe_ms->gib_stk_liste(CQString(form.fUWcomboBox->currentText())));
 }
 
 void CMurvaskKurzmeldungWidgetImpl::cuwswSlot()

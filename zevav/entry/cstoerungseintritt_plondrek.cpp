@@ -3,7 +3,7 @@
 #include "zevav/entry/erfassung_intern.h"
 #include "zevav/entry/kundeneintritt_hilfen.h"
 
-#include "zevav/db/kunden_nachschlagelisten.h"
+#include "zevav/master/lookups/plondrek_funktionen.h"
 #include "zevav/model/cstoerung.h"
 
 #include "foundation/gui/allgemeinhilfen.h"

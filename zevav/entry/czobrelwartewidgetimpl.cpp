@@ -3,6 +3,7 @@
 #include "zevav/entry/kundenfenster.h"
 #include "zevav/entry/stoerung_bearbeitung.h"
 #include "zevav/entry/wartenmodus_bemerkung.h"
+#include "zevav/master/lookups/czobrel.h"
 
 #include "evaluations/cpopupauswahl.h"
 #include "users/anmeldung/anwenderabfragen.h"
@@ -540,7 +541,7 @@ void CZOBRELWarteWidgetImpl::schreibe_bemerkung()
 void CZOBRELWarteWidgetImpl::lese_bemerkung()
 {
     if (!fstoerung) return;
-    const std::unique_ptr<CZOBRELBerichtsdaten> d = erzeuge_stoerungsbericht_anlage(*fstoerung);
+    const std::unique_ptr<CStoerungsberichtTeile> d = Czobrel::lese_stoerungsbericht(*fstoerung);
     QLineEdit* anlagen[] = {form.anlage1, form.anlage2, form.anlage3};
     QLineEdit* abzweige[] = {form.abzweig1, form.abzweig2, form.abzweig3};
     QSpinBox* anzahlen[] = {form.anzahl1, form.anzahl2, form.anzahl3};
@@ -549,9 +550,9 @@ void CZOBRELWarteWidgetImpl::lese_bemerkung()
         abzweige[i]->setText(d->abzweig[i]);
         anzahlen[i]->setValue(d->anzahl[i]);
     }
-    form.fanlage->setText(d->ort);
-    form.behebungEdit->setText(d->behebung);
-    form.bemerkungentextEdit->setPlainText(d->bericht);
+    form.fanlage->setText(d->ort_stoerung);
+    form.behebungEdit->setText(d->stoerungsbehebung);
+    form.bemerkungentextEdit->setPlainText(d->stoerungsbericht);
 }
 
 bool CZOBRELWarteWidgetImpl::pruefe_pflichtangaben(const bool& mit_meldung)

@@ -5,7 +5,7 @@
 #include "zevav/entry/erfassung_intern.h"
 
 #include "evaluations/cpopupauswahl.h"
-#include "zevav/app/filter_kundenauswahl.h"
+#include "zevav/master/lookups/plondrek_funktionen.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/cschluessel.h"
 #include "zevav/model/cstoerung.h"
@@ -224,13 +224,10 @@ void CStoerungserfassungWidgetImpl::zeige_stoerung(CStoerung* astoerung, const b
             fnetzbereichCombo->addItems({tr_form("Allgemein/RUSKEL"), tr_form("Kunden")});
         break;
     case 36: {
-        const auto& werte = gib_filterauswahl_dienste().gib_spaltenwerte;
-        fnetzbereichCombo->clear();
-        if (werte) fnetzbereichCombo->addItems(werte(3));
-        fnetzbereichCombo->setze_aktuellen_text(fstoerung->gib_netzbereich());
-        fmeldestelleCombo->clear();
-        if (werte) fmeldestelleCombo->addItems(werte(2));
-        fmeldestelleCombo->setze_aktuellen_text(fstoerung->gib_murvask_meldestelle());
+        CPLONDREK_FUNKTIONEN::fuelle_combobox(fnetzbereichCombo, CPLONDREK_FUNKTIONEN::gib_liste(3),
+                                              fstoerung->gib_netzbereich(), true, true);
+        CPLONDREK_FUNKTIONEN::fuelle_combobox(fmeldestelleCombo, CPLONDREK_FUNKTIONEN::gib_liste(2),
+                                              fstoerung->gib_murvask_meldestelle(), true, true);
         if (!fstoerung->pruefe_anlass_kategorie()) zeige({fabschaltformularButton, fabschaltformularButton_2}, false);
         break;
     }

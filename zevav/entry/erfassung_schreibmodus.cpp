@@ -5,6 +5,7 @@
 #include "zevav/entry/erfassung_intern.h"
 
 #include "zevav/entry/stoerung_bearbeitung.h"
+#include "zevav/master/lookups/murvask_fe_ns.h"
 
 #include "evaluations/cpopupauswahl.h"
 #include "zevav/app/fenster_hilfen.h"
@@ -101,6 +102,7 @@ void CStoerungserfassungWidgetImpl::verlasse_schreibmodus()
     const CQString fehler = erfassung::schreibe(*fstoerung, true);
     setze_wartecursor(false);
     if (fehler.isEmpty()) {
+        if (ffe_ns && kv == 2) ffe_ns->ergaenze_fehlerorte(*fstoerung);
         fstoerung->setze_schreibschutz(true);
         zeige_kopfdaten();
         return;

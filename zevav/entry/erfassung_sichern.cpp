@@ -5,6 +5,7 @@
 
 #include "zevav/entry/reiterseiten.h"
 #include "zevav/entry/stoerung_bearbeitung.h"
+#include "zevav/master/lookups/murvask_fe_ns.h"
 
 #include "zevav/model/cstoerung.h"
 
@@ -67,6 +68,7 @@ void CStoerungserfassungWidgetImpl::sichere_stoerung()
     const CQString fehler = erfassung::schreibe(*fstoerung, false);
     setze_wartecursor(false);
     if (fehler.isEmpty()) {
+        if (ffe_ns && gib_ovmisc_kundenversion() == 2) ffe_ns->ergaenze_fehlerorte(*fstoerung);
         sichere_historie();
         return;
     }

@@ -4,7 +4,7 @@
 #include "zevav/entry/fehlerortitems_ruskel.h"
 #include "zevav/entry/kundeneintritt_hilfen.h"
 
-#include "zevav/db/kunden_nachschlagelisten.h"
+#include "zevav/master/lookups/plondrek_funktionen.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
 
@@ -26,14 +26,6 @@ using kundeneintritt::beschriftung;
 
 constexpr int LISTE_ORTSTEILE = 5;
 constexpr int LISTE_UMSPANNWERKE = 6;
-
-// The pick list with its empty entry first.
-QList<CQString> mit_leerem(const QList<CQString>& liste)
-{
-    QList<CQString> l{CQString()};
-    l += liste;
-    return l;
-}
 
 // Cleared, filled, the value shown (a value not in the list renames the
 // first entry).
@@ -192,7 +184,7 @@ unsigned CFehlerorteItem_plondrek::abgang_id(unsigned uw) const
 
 void CFehlerorteItem_plondrek::ladeuwBox()
 {
-    fuelle(cuwBox, mit_leerem(CPLONDREK_FUNKTIONEN::gib_liste(LISTE_UMSPANNWERKE)),
+    fuelle(cuwBox, CPLONDREK_FUNKTIONEN::gib_liste(LISTE_UMSPANNWERKE),
            ffehlerort ? ffehlerort->gib_uwsw() : CQString());
 }
 
@@ -213,7 +205,7 @@ void CFehlerorteItem_plondrek::ladeuwBox_autoVU()
         ladeuwBox();
         return;
     }
-    fuelle(cuwBox, mit_leerem(CPLONDREK_FUNKTIONEN::gib_liste(LISTE_UMSPANNWERKE)), erster->gib_uwsw());
+    fuelle(cuwBox, CPLONDREK_FUNKTIONEN::gib_liste(LISTE_UMSPANNWERKE), erster->gib_uwsw());
 }
 
 void CFehlerorteItem_plondrek::ladeabgangBox_autoVU()
@@ -473,7 +465,7 @@ void CFehlerorteItem_ns_plondrek::setze_fehlerort(CVDNFehlerort* afehlerort)
     try {
         const CQString ortsteil = ffehlerort->gib_ort();
         CPLONDREK_FUNKTIONEN::fuelle_combobox(cortsteilBox,
-                                              mit_leerem(CPLONDREK_FUNKTIONEN::gib_liste(LISTE_ORTSTEILE)), ortsteil,
+                                              CPLONDREK_FUNKTIONEN::gib_liste(LISTE_ORTSTEILE), ortsteil,
                                               true, true);
         const QList<CQString> strassen =
             ortsteil.isEmpty() ? QList<CQString>() : CPLONDREK_FUNKTIONEN::gib_strassen(ortsteil);

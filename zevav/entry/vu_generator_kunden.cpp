@@ -8,7 +8,7 @@
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/datenbank_oeffnen.h"
 #include "zevav/db/fremddatenbanken.h"
-#include "zevav/db/kunden_nachschlagelisten.h"
+#include "zevav/master/lookups/plondrek_funktionen.h"
 #include "zevav/entry/cfehlerorteitem_murvask.h"
 #include "zevav/entry/cfehlerorteitem_vadro.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"

@@ -1,6 +1,5 @@
 #include "zevav/entry/wartenmodus_bemerkung.h"
 
-#include "zevav/model/cstoerung.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -88,9 +87,4 @@ std::unique_ptr<CZOBRELBerichtsdaten> lese_wartenbemerkung(const QString& text)
     if (b.endsWith(QLatin1Char('\n'))) b.chop(1);
     d->bericht = CQString(b);
     return d;
-}
-
-std::unique_ptr<CZOBRELBerichtsdaten> erzeuge_stoerungsbericht_anlage(const CStoerung& stoerung)
-{
-    return lese_wartenbemerkung(stoerung.gib_bemerkung());
 }

@@ -7,8 +7,6 @@
 
 #include <memory>
 
-class CStoerung;
-
 // What the window puts into the remark.
 struct SWartenbemerkung {
     CQString erstdatum;
@@ -38,7 +36,6 @@ struct CZOBRELBerichtsdaten {
     int anzahl[3] = {0, 0, 0};
 };
 
-// Reads the fault's remark by its headings; the protection rows in the
+// Reads a remark by its headings, line by line; the protection rows in the
 // order found (at most three).
-std::unique_ptr<CZOBRELBerichtsdaten> erzeuge_stoerungsbericht_anlage(const CStoerung& stoerung);
 std::unique_ptr<CZOBRELBerichtsdaten> lese_wartenbemerkung(const QString& text);

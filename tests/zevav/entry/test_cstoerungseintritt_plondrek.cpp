@@ -150,17 +150,17 @@ TEST_F(Plondrek, FelderSchreibenNurDenModusDerUrsache)
     const CZeitVDN bekanntgabe = s->gib_murvask_bekanntgabe();
 
     u.fmeldung_durchcomboBox->addItem(QStringLiteral("Presse"));
-    u.fmeldung_durchcomboBox->setCurrentIndex(1);
-    emit u.fmeldung_durchcomboBox->activated(1);
+    u.fmeldung_durchcomboBox->setCurrentIndex(u.fmeldung_durchcomboBox->count() - 1);
+    emit u.fmeldung_durchcomboBox->activated(u.fmeldung_durchcomboBox->count() - 1);
     EXPECT_EQ(s->gib_vadromitarbeiter(), CQString("Presse"));
     EXPECT_EQ(s->gib_murvask_kuppel(), CQString("Frau Abel"));
     u.fschaltkommandostellecomboBox->addItem(QStringLiteral("SKS Süd"));
-    u.fschaltkommandostellecomboBox->setCurrentIndex(1);
-    emit u.fschaltkommandostellecomboBox->activated(1);
+    u.fschaltkommandostellecomboBox->setCurrentIndex(u.fschaltkommandostellecomboBox->count() - 1);
+    emit u.fschaltkommandostellecomboBox->activated(u.fschaltkommandostellecomboBox->count() - 1);
     EXPECT_EQ(s->gib_droenmel_betriebsstelle(), CQString("SKS Süd"));
     u.fverantwortlichercomboBox->addItem(QStringLiteral("Frau Christ"));
-    u.fverantwortlichercomboBox->setCurrentIndex(1);
-    emit u.fverantwortlichercomboBox->activated(1);
+    u.fverantwortlichercomboBox->setCurrentIndex(u.fverantwortlichercomboBox->count() - 1);
+    emit u.fverantwortlichercomboBox->activated(u.fverantwortlichercomboBox->count() - 1);
     EXPECT_EQ(s->gib_verantwortlicher_bez(), CQString("Frau Christ"));
 
     // The cause becomes an operating error: report mode, the announcement

@@ -7,7 +7,7 @@
 #include "tests/support/formpruefung.h"
 #include "tests/zevav/db/strom_datenbanktest.h"
 
-#include "zevav/db/kunden_nachschlagelisten.h"
+#include "zevav/master/lookups/plondrek_funktionen.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
 

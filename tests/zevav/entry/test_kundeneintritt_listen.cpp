@@ -9,6 +9,7 @@
 #include "tests/zevav/db/strom_datenbanktest.h"
 
 #include "zevav/db/kunden_nachschlagelisten.h"
+#include "zevav/master/lookups/plondrek_funktionen.h"
 
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqltexte.h"
@@ -197,10 +198,10 @@ TEST_P(Kundenlisten, PlondrekListenNachLaufenderNummer)
         SCOPED_TRACE(a.tabelle);
         const QString text = QStringLiteral("Eintrag %1").arg(a.art);
         nummeriert(a.tabelle, a.spalte, {{2, text + QStringLiteral(" b")}, {1, QStringLiteral("  ") + text}});
-        EXPECT_EQ(texte(CPLONDREK_FUNKTIONEN::gib_liste(a.art)), QStringList({text, text + QStringLiteral(" b")}));
+        EXPECT_EQ(texte(CPLONDREK_FUNKTIONEN::gib_liste(a.art)), QStringList({"", text, text + QStringLiteral(" b")}));
     }
-    EXPECT_TRUE(CPLONDREK_FUNKTIONEN::gib_liste(-1).isEmpty());
-    EXPECT_TRUE(CPLONDREK_FUNKTIONEN::gib_liste(7).isEmpty());
+    EXPECT_EQ(texte(CPLONDREK_FUNKTIONEN::gib_liste(-1)), QStringList{""});
+    EXPECT_EQ(texte(CPLONDREK_FUNKTIONEN::gib_liste(7)), QStringList{""});
 
     // A number given twice keeps the later row.
     nummeriert("BEKANNTGABE_DURCH", "BEKANNTGABE_DURCH",
@@ -211,22 +212,22 @@ TEST_P(Kundenlisten, PlondrekListenNachLaufenderNummer)
     s->setze_vadromitarbeiter(CQString("Bürger"));
     s->setze_droenmel_betriebsstelle(CQString("Eintrag 4 b"));
     p->setze_stoerung(s);
-    EXPECT_EQ(eintraege(p->form.fmeldung_durchcomboBox), QStringList({"Leitwarte", "Feuerwehr", "Presse", "Bürger"}));
+    EXPECT_EQ(eintraege(p->form.fmeldung_durchcomboBox), QStringList({"", "Leitwarte", "Feuerwehr", "Presse", "Bürger"}));
     EXPECT_EQ(p->form.fmeldung_durchcomboBox->currentText(), QStringLiteral("Bürger"));
-    EXPECT_EQ(eintraege(p->form.fschaltkommandostellecomboBox), QStringList({"Eintrag 4", "Eintrag 4 b"}));
+    EXPECT_EQ(eintraege(p->form.fschaltkommandostellecomboBox), QStringList({"", "Eintrag 4", "Eintrag 4 b"}));
     EXPECT_EQ(p->form.fschaltkommandostellecomboBox->currentText(), QStringLiteral("Eintrag 4 b"));
-    EXPECT_EQ(eintraege(p->form.fverantwortlichercomboBox), QStringList({"Eintrag 0", "Eintrag 0 b", ""}));
+    EXPECT_EQ(eintraege(p->form.fverantwortlichercomboBox), QStringList({"", "Eintrag 0", "Eintrag 0 b"}));
 
     // A low-voltage fault leaves the two station lists as they were.
     sql("DROP TABLE SCHALTKOMMANDOSTELLE");
     CStoerung* ns = stoerung(0);
     ns->setze_anlass_nr(47);
     p->setze_stoerung(ns);
-    EXPECT_EQ(eintraege(p->form.fschaltkommandostellecomboBox), QStringList({"Eintrag 4", "Eintrag 4 b"}));
-    EXPECT_EQ(eintraege(p->form.fmeldung_durchcomboBox), QStringList({"Leitwarte", "Feuerwehr", "Presse", ""}));
+    EXPECT_EQ(eintraege(p->form.fschaltkommandostellecomboBox), QStringList({"", "Eintrag 4", "Eintrag 4 b"}));
+    EXPECT_EQ(eintraege(p->form.fmeldung_durchcomboBox), QStringList({"", "Leitwarte", "Feuerwehr", "Presse"}));
     // Without the table only the fault's own text.
     p->setze_stoerung(s);
-    EXPECT_EQ(eintraege(p->form.fschaltkommandostellecomboBox), QStringList({"Eintrag 4 b"}));
+    EXPECT_EQ(eintraege(p->form.fschaltkommandostellecomboBox), QStringList({"", "Eintrag 4 b"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, Kundenlisten,

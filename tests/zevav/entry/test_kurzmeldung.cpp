@@ -517,11 +517,11 @@ protected:
 // quote in a substation name is data, not SQL).
 TEST_P(KurzmeldungTabelle, UmspannwerkeUndStromkreiseDesNetzes)
 {
-    const CMurvask_fe_ms fe(CQString("7"));
+    CMurvask_fe_ms fe(CQString("7"));
     EXPECT_EQ(fe.gib_umspannwerke(), (QStringList{"UW Nord", "UW O'Brien"}));
-    EXPECT_EQ(fe.lese_stromkreise(CQString("UW Nord")), (QStringList{"A1", "B2"}));
-    EXPECT_EQ(fe.lese_stromkreise(CQString("UW O'Brien")), QStringList{"X"});
-    EXPECT_EQ(fe.lese_stromkreise(CQString("UW Fremd")), QStringList());
+    EXPECT_EQ(fe.gib_stk_liste(CQString("UW Nord")), (QStringList{"A1", "B2"}));
+    EXPECT_EQ(fe.gib_stk_liste(CQString("UW O'Brien")), QStringList{"X"});
+    EXPECT_EQ(fe.gib_stk_liste(CQString("UW Fremd")), QStringList());
     EXPECT_EQ(fe.gib_stknam(CQString("UW Nord"), CQString("B2")), CQString("Kabel Zwei"));
     EXPECT_EQ(fe.gib_stknam(CQString("UW O'Brien"), CQString("X")), CQString("Freileitung"));
     EXPECT_EQ(fe.gib_stknam(CQString("UW Nord"), CQString("Z")), CQString());

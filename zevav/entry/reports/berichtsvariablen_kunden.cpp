@@ -4,7 +4,7 @@
 #include "zevav/entry/reports/berichtsvorlagen.h"
 
 #include "zevav/master/imports/chuvanto_fe.h"
-#include "zevav/entry/wartenmodus_bemerkung.h"
+#include "zevav/master/lookups/czobrel.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
 
@@ -34,15 +34,15 @@ bool zobrel_wert(const QString& name, const CStoerung& st, SBerichtswert& wert)
         QStringLiteral("$zobrel_anzahl_2"),         QStringLiteral("$zobrel_anzahl_3")};
     if (!NAMEN.contains(name)) return false;
     wert = {};
-    const std::unique_ptr<CZOBRELBerichtsdaten> anlage = erzeuge_stoerungsbericht_anlage(st);
+    const std::unique_ptr<CStoerungsberichtTeile> anlage = Czobrel::lese_stoerungsbericht(st);
     if (!anlage) return true;
     const int nr = name.right(1).toInt() - 1;
     if (name == QLatin1String("$zobrel_ort_stoerung"))
-        wert = text(anlage->ort);
+        wert = text(anlage->ort_stoerung);
     else if (name == QLatin1String("$zobrel_stoerungsbehebung"))
-        wert = text(anlage->behebung);
+        wert = text(anlage->stoerungsbehebung);
     else if (name == QLatin1String("$zobrel_stoerungsbericht"))
-        wert = text(anlage->bericht);
+        wert = text(anlage->stoerungsbericht);
     else if (name.startsWith(QLatin1String("$zobrel_anlage_")))
         wert = text(anlage->anlage[nr]);
     else if (name.startsWith(QLatin1String("$zobrel_abzweig_")))

@@ -4,7 +4,5 @@
 
 #include <QStringList>
 
-// Read afresh at every call with the wait cursor shown: one entry per
-// distinct row, identifier (trimmed), a TAB and name (trimmed), ascending;
-// empty when the query fails (reported).
+// A copy of CMurvask_fe_ms::gib_betriebsmittel_liste(), read afresh.
 QStringList gib_gestoerte_betriebsmittel();

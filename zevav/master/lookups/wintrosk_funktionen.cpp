@@ -104,6 +104,7 @@ CQString erster_wert(const CQString& sql, const CSqlFelder& werte, const char* f
     CQString wert;
     const auto abfrage = frage(sql, werte, funktion, "ux_gemeinden");
     while (abfrage && abfrage->next()) {
+        CIDataBase::protokolliere_sql_zeile(*abfrage, 1, false);
         if (!abfrage->isValid()) continue;
         const CQString w = CIDataBase::gib_sql_wert(abfrage->value(0)).trimmed();
         if (w.isEmpty()) continue;
@@ -116,31 +117,51 @@ CQString erster_wert(const CQString& sql, const CSqlFelder& werte, const char* f
 
 }  // namespace
 
-std::set<CQString> CWintrosk_Funktionen::gib_gemeindeliste(int jahr, const CQString& kreis, const CQString& amt,
-                                                           bool schluessel)
+namespace {
+
+// The distinct non-empty trimmed values of the column over the rows of the
+// year, narrowed by each named column whose value is not empty.
+std::set<CQString> menge(const char* spalte, int jahr,
+                         std::initializer_list<std::pair<const char*, CQString>> filter, const char* funktion)
 {
-    CQString sql(schluessel ? "SELECT gemeindeschluessel FROM ux_gemeinden WHERE jahr = ?"
-                            : "SELECT gemeinde FROM ux_gemeinden WHERE jahr = ?");
+    QString sql = QStringLiteral("SELECT %1 FROM ux_gemeinden WHERE jahr = ?").arg(QLatin1String(spalte));
     CSqlFelder werte;
     werte.binde(jahr);
-    if (!kreis.isEmpty()) {
-        sql += CQString(" AND kreis = ?");
-        werte.binde(als_wert(kreis));
-    }
-    if (!amt.isEmpty()) {
-        sql += CQString(" AND amt = ?");
-        werte.binde(als_wert(amt));
+    for (const auto& f : filter) {
+        if (f.second.isEmpty()) continue;
+        sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(f.first));
+        werte.binde(als_wert(f.second));
     }
     std::set<CQString> liste;
     setze_wartecursor(true);
-    const auto abfrage = frage(sql, werte, "gib_gemeindeliste", "ux_gemeinden");
+    const auto abfrage = frage(CQString(sql), werte, funktion, "ux_gemeinden");
     while (abfrage && abfrage->next()) {
+        CIDataBase::protokolliere_sql_zeile(*abfrage, 1, false);
         if (!abfrage->isValid()) continue;
         const CQString w = CIDataBase::gib_sql_wert(abfrage->value(0)).trimmed();
         if (!w.isEmpty()) liste.insert(w);
     }
     setze_wartecursor(false);
     return liste;
+}
+
+}  // namespace
+
+std::set<CQString> CWintrosk_Funktionen::gib_gemeindeliste(int jahr, const CQString& kreis, const CQString& amt,
+                                                           bool schluessel)
+{
+    return menge(schluessel ? "gemeindeschluessel" : "gemeinde", jahr, {{"kreis", kreis}, {"amt", amt}},
+                 "gib_gemeindeliste");
+}
+
+std::set<CQString> CWintrosk_Funktionen::gib_amtliste(int jahr, const CQString& kreis)
+{
+    return menge("amt", jahr, {{"kreis", kreis}}, "gib_amtliste");
+}
+
+std::set<CQString> CWintrosk_Funktionen::gib_kreisliste(int jahr, const CQString& amt)
+{
+    return menge("kreis", jahr, {{"amt", amt}}, "gib_kreisliste");
 }
 
 CQString CWintrosk_Funktionen::gib_gemeindeschluessel(const CQString& gemeinde)

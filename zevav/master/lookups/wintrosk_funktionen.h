@@ -34,6 +34,10 @@ public:
     // of the year, narrowed to the district and office when they are given.
     static std::set<CQString> gib_gemeindeliste(int jahr, const CQString& kreis, const CQString& amt,
                                                 bool schluessel);
+    // The offices of the year (narrowed to the district when it is given) /
+    // the districts of the year (narrowed to the office).
+    static std::set<CQString> gib_amtliste(int jahr, const CQString& kreis);
+    static std::set<CQString> gib_kreisliste(int jahr, const CQString& amt);
     // The first non-empty key of the municipality over all years.
     static CQString gib_gemeindeschluessel(const CQString& gemeinde);
     // The municipality's office / district in that year; empty when none.

@@ -77,8 +77,8 @@ bool lies(const QString& sql, const CSqlFelder& werte, const char* funktion, con
         return false;
     }
     while (abfrage.next()) {
-        if (!abfrage.isValid()) continue;
         CIDataBase::protokolliere_sql_zeile(abfrage, spalten, false);
+        if (!abfrage.isValid()) continue;
         zeile(abfrage);
     }
     return true;
