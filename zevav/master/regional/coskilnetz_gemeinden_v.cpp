@@ -76,18 +76,18 @@ COskilNetz_Gemeinden_V::COskilNetz_Gemeinden_V(QWidget* eltern, const CQString& 
     leistung->setDecimals(2);
 
     CLineEdit* jahr = gib_feld(e_vadrogem_i_jahr);
-    jahr->setMaximumSize(35, 20);
+    begrenze_feld(tabelle().jahr_spalte, 35, 20, QStringLiteral("2050"));
     jahr->setze_validator(jahre);
     CLineEdit* gemeinde = gib_feld(e_vadrogem_s_gemeinde);
     gemeinde->setObjectName(QStringLiteral("gemeinde"));
     gemeinde->setMinimumSize(100, 20);
     CLineEdit* schluessel = gib_feld(e_vadrogem_s_sap_tp);
     schluessel->setObjectName(QStringLiteral("iSAT_TP"));
-    schluessel->setMaximumSize(60, 20);
-    gib_feld(e_vadrogem_i_lv)->setMaximumSize(45, 20);
+    begrenze_feld(e_vadrogem_s_sap_tp, 60, 20, QStringLiteral("99999999"));
+    begrenze_feld(e_vadrogem_i_lv, 45, 20, QStringLiteral("99999.99"));
     gib_feld(e_vadrogem_i_lv)->setze_validator(anzahl);
     for (unsigned int s : {e_vadrogem_d_sr_on, e_vadrogem_d_sr_lv}) {
-        gib_feld(s)->setMaximumSize(45, 20);
+        begrenze_feld(s, 45, 20, QStringLiteral("99999.99"));
         gib_feld(s)->setze_validator(leistung);
     }
     gib_feld(e_vadrogem_s_amt)->setMinimumSize(85, 20);

@@ -82,7 +82,7 @@ CVADRO_Gemeinden_V::CVADRO_Gemeinden_V(QWidget* eltern, const CQString& name)
     anzahl->setBottom(0);
 
     CLineEdit* jahr = gib_feld(e_vadrogem_i_jahr);
-    jahr->setMaximumSize(35, 20);
+    begrenze_feld(tabelle().jahr_spalte, 35, 20, QStringLiteral("2050"));
     jahr->setze_validator(jahre);
     CLineEdit* gemeinde = gib_feld(e_vadrogem_s_gemeinde);
     gemeinde->setObjectName(QStringLiteral("gemeinde"));
@@ -91,14 +91,14 @@ CVADRO_Gemeinden_V::CVADRO_Gemeinden_V(QWidget* eltern, const CQString& name)
     sap_tp->setObjectName(QStringLiteral("iSAT_TP"));
     sap_tp->setMaxLength(80);
     for (unsigned int s : {e_vadrogem_d_sr_on, e_vadrogem_d_sr_lv, e_vadrogem_d_sr_wv, e_vadrogem_d_sr_wv_pl}) {
-        gib_feld(s)->setMaximumSize(45, 20);
+        begrenze_feld(s, 45, 20, QStringLiteral("99999.99"));
         gib_feld(s)->setze_validator(leistung);
     }
     CLineEdit* lv_pl = gib_feld(e_vadrogem_d_sr_lv_pl);
     lv_pl->setObjectName(QStringLiteral("iSrLVPl"));
-    lv_pl->setMaximumSize(45, 20);
+    begrenze_feld(e_vadrogem_d_sr_lv_pl, 45, 20, QStringLiteral("99999.99"));
     for (unsigned int s : {e_vadrogem_i_lv, e_vadrogem_i_anz_ontr, e_vadrogem_i_anz_lvtr, e_vadrogem_i_anz_wvtr}) {
-        gib_feld(s)->setMaximumSize(45, 20);
+        begrenze_feld(s, 45, 20, QStringLiteral("99999.99"));
         gib_feld(s)->setze_validator(anzahl);
     }
 

@@ -142,6 +142,11 @@ protected:
     // caller creates the fields' validators and sizes afterwards.
     void baue_seite(const std::vector<SEingabe>& eingaben, int knopfspalte,
                     const std::vector<SAnsichtsspalte>& ansicht);
+    // Limits the field to at most that size, but never below the width of
+    // the sample text (its widest value).
+    void begrenze_feld(unsigned int spalte, int breite, int hoehe, const QString& muster);
+    // Fixed column widths grow to the heading and the cells.
+    void passe_feste_breiten_an();
     // The remembered text of a column's field.
     CQString& gemerkt(unsigned int spalte);
     SEingabe* gib_eingabe(unsigned int spalte);
