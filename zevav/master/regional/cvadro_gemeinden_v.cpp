@@ -45,7 +45,7 @@ const SRegionalTabelle& CVADRO_Gemeinden_V::tabelle()
 }
 
 CVADRO_Gemeinden_V::CVADRO_Gemeinden_V(QWidget* eltern, const CQString& name)
-    : CRegionalListenSeite(eltern, name, tabelle(), kKontext)
+    : CRegionalListenSeiteMit(eltern, name, tabelle(), kKontext)
 {
     baue_seite({{"Jahr", 0, e_vadrogem_i_jahr, Zahl},
                 {"Gemeinde", 1, e_vadrogem_s_gemeinde, Text},
@@ -141,34 +141,6 @@ void CVADRO_Gemeinden_V::tabrowSelected(const QModelIndex&) { waehle_zeile_aus()
 void CVADRO_Gemeinden_V::aktiviere_addEntry() { pruefe_hinzufuegen(); }
 
 int CVADRO_Gemeinden_V::lies() { return lese_gemeinden(); }
-
-std::vector<CSpaltenwertDatensatz*> CVADRO_Gemeinden_V::gib_datensaetze() const
-{
-    const auto& liste = CVADRO_Gemeinden::gib_liste();
-    return std::vector<CSpaltenwertDatensatz*>(liste.begin(), liste.end());
-}
-
-CSpaltenwertDatensatz* CVADRO_Gemeinden_V::suche(int jahr, const CQString& schluessel) const
-{
-    return CVADRO_Gemeinden::suche(jahr, schluessel);
-}
-
-CSpaltenwertDatensatz* CVADRO_Gemeinden_V::neuer_datensatz()
-{
-    auto* satz = new CVADROGemeinde();
-    CVADRO_Gemeinden::fuege_hinzu(satz);
-    return satz;
-}
-
-bool CVADRO_Gemeinden_V::ist_vorhanden(const CQString& jahr, const CQString& schluessel)
-{
-    return ist_in_DB_vorhanden(jahr, schluessel);
-}
-
-CQString CVADRO_Gemeinden_V::schreibe(CSpaltenwertDatensatz* satz, unsigned int aktion)
-{
-    return db_aktion(static_cast<CVADROGemeinde*>(satz), aktion);
-}
 
 QString CVADRO_Gemeinden_V::text_frage_hinzufuegen() const
 {

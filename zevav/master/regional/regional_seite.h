@@ -202,3 +202,36 @@ protected:
     std::vector<SEingabe> feingaben;
     std::vector<SAnsichtsspalte> fspalten;
 };
+
+// The hooks that follow from a page's record class, its list and its own
+// static duplicate check and writer (Seite::ist_in_DB_vorhanden,
+// Seite::db_aktion).
+template <class Seite, class Satz, class Liste>
+class CRegionalListenSeiteMit : public CRegionalListenSeite {
+protected:
+    using CRegionalListenSeite::CRegionalListenSeite;
+
+    std::vector<CSpaltenwertDatensatz*> gib_datensaetze() const override
+    {
+        const auto& liste = Liste::gib_liste();
+        return std::vector<CSpaltenwertDatensatz*>(liste.begin(), liste.end());
+    }
+    CSpaltenwertDatensatz* suche(int jahr, const CQString& schluessel) const override
+    {
+        return Liste::suche(jahr, schluessel);
+    }
+    CSpaltenwertDatensatz* neuer_datensatz() override
+    {
+        auto* satz = new Satz();
+        Liste::fuege_hinzu(satz);
+        return satz;
+    }
+    bool ist_vorhanden(const CQString& jahr, const CQString& schluessel) override
+    {
+        return Seite::ist_in_DB_vorhanden(jahr, schluessel);
+    }
+    CQString schreibe(CSpaltenwertDatensatz* satz, unsigned int aktion) override
+    {
+        return Seite::db_aktion(static_cast<Satz*>(satz), aktion);
+    }
+};
