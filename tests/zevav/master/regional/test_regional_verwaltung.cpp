@@ -11,6 +11,7 @@
 #include "zevav/app/czevav_wartung.h"
 #include "zevav/app/czevavverwaltung.h"
 #include "zevav/app/verwaltung_anbindung.h"
+#include "zevav/db/datenbank_laden.h"
 #include "zevav/master/regional/coskilnetz_gemeinden_v.h"
 #include "zevav/master/regional/cvadro_gemeinden_v.h"
 #include "zevav/master/regional/cvadro_nc_v.h"
@@ -53,6 +54,7 @@ protected:
         registriere_anwendung_einstellungen();
         setze_einstellung_wert("/Privat/BVDB-Verbindung", false);
         fanbindung = gib_zevav_verwaltung_anbindung();
+        fladedienste = gib_datenbank_lade_dienste();
         registriere_zevav_regional();
         fmodus = CSessionVars::gib_instanz().gib_modus();
         CSessionVars::gib_instanz().setze_modus_wert(2);
@@ -64,6 +66,7 @@ protected:
         fverwaltung.reset();
         ffenster.reset();
         gib_zevav_verwaltung_anbindung() = fanbindung;
+        setze_datenbank_lade_dienste(fladedienste);
         CVADRO_Gemeinden::loesche_alle();
         COskilNetz_Gemeinden::loesche_alle();
         CVADRO_NCs::loesche_alle();
@@ -98,6 +101,7 @@ protected:
     CMeldeShell fshell;
     QMainWindow fhaupt;
     SZevavVerwaltungAnbindung fanbindung;
+    SDatenbankLadeDienste fladedienste;
     std::unique_ptr<CZevavTestDatenbank> fdb;
     std::unique_ptr<CBenutzerVerwaltung> ffenster;
     std::unique_ptr<CZevavVerwaltung> fverwaltung;
@@ -142,6 +146,28 @@ TEST_F(RegionalVerwaltung, OskilseiteUnterKundenversion43UndKopieAusDemVorjahr)
     fverwaltung->slotKopiereGemeinden();
     EXPECT_EQ(fdb->zeilen(QStringLiteral("SELECT gemeinde FROM ux_vadro_gemeinden WHERE jahr=2012 ORDER BY gemeinde")).size(),
               2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RegionalVerwaltung, DatenbankladenLiestDieRegionallisten)
+{
+    ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO ux_vadro_nc (rid, jahr, nc) VALUES (1, 2020, 'KC Nord')")));
+    ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO ux_vadro_gemeinden (id, jahr, gemeinde, sap_tp) VALUES "
+                                        "(1, 2011, 'Au', 'A1')")));
+    ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO ux_gservice (stid, servicegrp, gservice) VALUES (1, 'KC', 'GS')")));
+    const SDatenbankLadeDienste d = gib_datenbank_lade_dienste();
+    ASSERT_TRUE(d.lese_nc && d.lese_gemeinden && d.lese_gemeinden_43 && d.lese_gebietsservice && d.pruefe_nc_in_service);
+    EXPECT_EQ(d.lese_nc(), 1);
+    EXPECT_EQ(QString(d.pruefe_nc_in_service()), QStringLiteral("NC KC Nord aus Tabelle UX_SERVICE nicht gefunden.\n"));
+    EXPECT_EQ(d.lese_gemeinden_43(), 1);
+    EXPECT_EQ(d.lese_gebietsservice(), 1);
+    // Customer version 1 reads the municipalities of the known years only.
+    EXPECT_EQ(d.lese_gemeinden(), 0);
+    CGebietsservicen::loesche_alle();
+    CVADRO_NCs::loesche_alle();
 }
 
 }  // namespace
