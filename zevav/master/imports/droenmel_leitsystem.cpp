@@ -61,6 +61,9 @@ bool als_dauer(const QString& text, int& sekunden)
 
 bool als_zeit(const CQString& text, CZeitVDN& zeit)
 {
+    // The date-time type reads leniently: only digits and separators pass.
+    static const QRegularExpression ZEICHEN(QStringLiteral("^[0-9][0-9 .:/T-]*[0-9]$"));
+    if (!ZEICHEN.match(text).hasMatch()) return false;
     try {
         CZeitVDN z(text);
         if (z.ist_ungueltig() || !QDate::isValid(z.gib_jahr(), z.gib_monat(), z.gib_tag()) ||

@@ -25,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QRegularExpression>
 #include <QTime>
 #include <QFile>
 #include <QFileInfo>
@@ -62,6 +63,9 @@ private:
 
 bool als_zeit(const QString& text, CZeitVDN& zeit)
 {
+    // The date-time type reads leniently: only digits and separators pass.
+    static const QRegularExpression ZEICHEN(QStringLiteral("^[0-9][0-9 .:/T-]*[0-9]$"));
+    if (!ZEICHEN.match(text).hasMatch()) return false;
     try {
         CZeitVDN z{CQString(text)};
         if (z.ist_ungueltig() || !QDate::isValid(z.gib_jahr(), z.gib_monat(), z.gib_tag()) ||
