@@ -20,7 +20,16 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/formpruefung.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QDomDocument>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTextEdit>
+#include <QThread>
 #include <QFile>
 
 #include <map>
@@ -296,5 +305,35 @@ INSTANTIATE_TEST_SUITE_P(Datenbanken, SapImport,
                          testing::Values(orvesta::test::CZevavTestDatenbank::SQLite,
                                          orvesta::test::CZevavTestDatenbank::MariaDB),
                          orvesta::test::zevav_art_name);
+
+}  // namespace
+
+namespace {
+
+// The job in its log window: title, lines, the window kept open.
+TEST_P(SapImport, LogfensterDesJobs)
+{
+    registriere_zevav_imports();
+    schreibe(zeile({{0, "F-1"}}) + zeile({{0, "F-2"}, {4, "N9"}}));
+    QPointer<CImportThread> fenster = new CImportThread();
+    fenster->show();
+    fenster->sap_ns_stoerungen_einlesen(fcsv);
+    if (QThread* t = fenster->gib_thread()) t->wait();
+    QCoreApplication::sendPostedEvents(fenster, 0);
+    fenster->pruefe_thread();
+    QCoreApplication::sendPostedEvents(fenster, 0);
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Orvesta - SAP Niederspannungs-Störungen einlesen"));
+    const QString text = fenster->ftextview->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Import aus SAP-CSV-Störungsdatei: 1 Störung(en)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Netz N9 (2024) für Störung F-2 nicht gefunden."))) << text.toStdString();
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(zaehle(QStringLiteral("SELECT count(*) FROM ux_stoerungen")), 1);
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(fenster));
+    const QString ablage = QStringLiteral(ORVESTA_TEST_ARTEFAKTE);
+    QDir().mkpath(ablage);
+    EXPECT_TRUE(fenster->grab().save(ablage + QStringLiteral("/sap_import_log.png")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (fenster) delete fenster.data();
+}
 
 }  // namespace
