@@ -306,6 +306,17 @@ TEST_P(DroenmelXmlRundlauf, ExtrasGeschriebenUndGelesen)
     // The extras stand before the fault's own stage and location elements.
     EXPECT_LT(text.find("<vu_droenmel>"), text.find("<Versorgungsstufe>"));
     EXPECT_LT(text.find("<fe_droenmel>"), text.find("<Fehlerort>"));
+    {
+        // The same through a registered data interface of the base kind.
+        CDatenInterface schnittstelle;
+        setze_auswertungs_daten_interface_quelle([&schnittstelle] { return &schnittstelle; });
+        const CQString zweite(fverz.qpfad(QStringLiteral("schnittstelle.xml")));
+        EXPECT_EQ(exportiere_stoerungen_xml(zweite, 2024, CQString("10042"), 10, CQString(), nullptr), 1);
+        setze_auswertungs_daten_interface_quelle(FDatenInterfaceQuelle());
+        const std::string t2 = orvesta::test::lese_datei(zweite.toStdString());
+        EXPECT_NE(t2.find("<vuorte_droenmel>"), std::string::npos);
+        EXPECT_NE(t2.find("<statken1>1;2;</statken1>"), std::string::npos);
+    }
 
     std::vector<CStoerung*> alle;
     alle.swap(gib_alle_stoerungen());
