@@ -4,7 +4,11 @@
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/fenster_hilfen.h"
 
+#include "zevav/app/befehle1_dienste.h"
 #include "zevav/db/datenbank_oeffnen.h"
+#include "zevav/db/importstarter.h"
+#include "zevav/db/importthread.h"
+#include "zevav/model/registrierung_strom.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/stromglobal.h"
 
@@ -105,7 +109,19 @@ void CUX_Zevav::SlotKalvendraAbgleich() { meldung_nicht_implementiert(QStringLit
 
 void CUX_Zevav::SlotSAP_DROENMEL_Import()
 {
-    meldung_nicht_implementiert(QStringLiteral("SlotSAP_DROENMEL_Import()"));
+    if (!CImport::gib_vorgang(VORGANG_SAP_NS_STOERUNGEN)) {
+        meldung_nicht_implementiert(QStringLiteral("SlotSAP_DROENMEL_Import()"));
+        return;
+    }
+    const SBefehlsDienste& dienste = gib_befehlsdienste();
+    if (dienste.pruefe_datenbank && !dienste.pruefe_datenbank()) return;
+    if (!dienste.waehle_datei_lesen) return;
+    const CQString datei(dienste.waehle_datei_lesen(gib_hauptwidget(), &gib_sv_privat_dirs_impstoesapcsv(),
+                                                    QObject::tr("SAP-Störungsdaten (*.csv)"),
+                                                    QObject::tr("SAP Niederspannungs-Störungen auswählen")));
+    if (datei.isEmpty()) return;
+    starte_sap_ns_stoerungen_einlesen(datei);
+    aktualisiere_datenbaum();
 }
 
 bool CUX_Zevav::SlotDBeinlesen()

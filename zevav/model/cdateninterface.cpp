@@ -1,5 +1,9 @@
 #include "zevav/model/cdateninterface.h"
 
+#include "zevav/model/cstoerung.h"
+
+#include "foundation/widgets/cxmlschreiber.h"
+
 #include <utility>
 
 CDatenInterface::~CDatenInterface() = default;
@@ -47,9 +51,21 @@ CQString CDatenInterface::gib_vu_text(CSt_base*) { return CQString(); }
 
 int CDatenInterface::gib_Dbid(CSt_base*) { return -98; }
 
-void CDatenInterface::kunden_versorgungsunterbrechungen(CObjekt*, CSt_base*) {}
+void CDatenInterface::kunden_versorgungsunterbrechungen(CObjekt*, CSt_base* stoerung)
+{
+    const auto& dienst = gib_kunden_xml_dienste().versorgungsunterbrechungen;
+    const CStoerung* st = dynamic_cast<const CStoerung*>(stoerung);
+    CXmlSchreiber* schreiber = CXmlSchreiber::gib_aktuellen();
+    if (dienst && st && schreiber) dienst(*st, *schreiber);
+}
 
-void CDatenInterface::kunden_fehlerorte(CObjekt*, CSt_base*) {}
+void CDatenInterface::kunden_fehlerorte(CObjekt*, CSt_base* stoerung)
+{
+    const auto& dienst = gib_kunden_xml_dienste().fehlerorte;
+    const CStoerung* st = dynamic_cast<const CStoerung*>(stoerung);
+    CXmlSchreiber* schreiber = CXmlSchreiber::gib_aktuellen();
+    if (dienst && st && schreiber) dienst(*st, *schreiber);
+}
 
 QVariant CDatenInterface::gib_einstellung(const CQString&) { return QVariant(); }
 
@@ -76,4 +92,26 @@ CDatenInterface* gib_auswertungs_daten_interface()
 {
     const FDatenInterfaceQuelle& q = quelle();
     return q ? q() : nullptr;
+}
+
+SKundenXmlDienste& gib_kunden_xml_dienste()
+{
+    static auto* dienste = new SKundenXmlDienste();
+    return *dienste;
+}
+
+void schreibe_kunden_versorgungsunterbrechungen(const CStoerung& stoerung, CXmlSchreiber& schreiber)
+{
+    if (CDatenInterface* daten = gib_auswertungs_daten_interface())
+        daten->kunden_versorgungsunterbrechungen(nullptr, const_cast<CStoerung*>(&stoerung));
+    else if (const auto& dienst = gib_kunden_xml_dienste().versorgungsunterbrechungen)
+        dienst(stoerung, schreiber);
+}
+
+void schreibe_kunden_fehlerorte(const CStoerung& stoerung, CXmlSchreiber& schreiber)
+{
+    if (CDatenInterface* daten = gib_auswertungs_daten_interface())
+        daten->kunden_fehlerorte(nullptr, const_cast<CStoerung*>(&stoerung));
+    else if (const auto& dienst = gib_kunden_xml_dienste().fehlerorte)
+        dienst(stoerung, schreiber);
 }

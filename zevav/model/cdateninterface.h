@@ -14,7 +14,9 @@
 class CObjekt;
 class CQLogBase;
 class CSt_base;
+class CStoerung;
 class CVu_base;
+class CXmlSchreiber;
 
 class CDatenInterface {
 public:
@@ -74,3 +76,17 @@ private:
 using FDatenInterfaceQuelle = std::function<CDatenInterface*()>;
 void setze_auswertungs_daten_interface_quelle(FDatenInterfaceQuelle quelle);
 CDatenInterface* gib_auswertungs_daten_interface();
+
+// Customer additions to the fault XML: the interruption part and the
+// fault-location part of a fault, written into the writer given. Registered
+// by the customer library; empty: nothing is added. The base data interface
+// forwards its two customer operations here with the current writer.
+struct SKundenXmlDienste {
+    std::function<void(const CStoerung& stoerung, CXmlSchreiber& schreiber)> versorgungsunterbrechungen;
+    std::function<void(const CStoerung& stoerung, CXmlSchreiber& schreiber)> fehlerorte;
+};
+SKundenXmlDienste& gib_kunden_xml_dienste();
+// The fault XML writer's calls: through the registered data interface, or
+// straight to the additions when none is registered.
+void schreibe_kunden_versorgungsunterbrechungen(const CStoerung& stoerung, CXmlSchreiber& schreiber);
+void schreibe_kunden_fehlerorte(const CStoerung& stoerung, CXmlSchreiber& schreiber);

@@ -212,9 +212,7 @@ void schreibe_stoerung_fehlerorte(SStoerungXml& x)
         w.schreibe_element_int_wenn_wert(CQString("anz_fe"), static_cast<int>(liste.size()));
     // Droenmel's own location elements, written by its data interface
     // through the current writer.
-    if (x.eigenformat && gib_kundenversion() == 3)
-        if (CDatenInterface* daten = gib_auswertungs_daten_interface())
-            daten->kunden_fehlerorte(nullptr, const_cast<CStoerung*>(&st));
+    if (x.eigenformat && gib_kundenversion() == 3) schreibe_kunden_fehlerorte(st, w);
     const int modus = st.gib_erfassungsmodus();
     const bool mit_ausfall = modus == 1 || modus == 3 || modus == 4;
     int nummer = 1;
@@ -354,9 +352,7 @@ void schreibe_summen_ab_2006(SStoerungXml& x)
             d(w, "vu_sum_unterb_lvwvmin", st.gib_vu_wert_gefiltert(0, 3));
         }
     }
-    if (gib_kundenversion() == 3)
-        if (CDatenInterface* daten = gib_auswertungs_daten_interface())
-            daten->kunden_versorgungsunterbrechungen(nullptr, const_cast<CStoerung*>(&st));
+    if (gib_kundenversion() == 3) schreibe_kunden_versorgungsunterbrechungen(st, w);
     if (gib_kundenversion() == 2 && st.ist_mittelspannung()) {
         z(w, "vu_sum_unterb_ons_stationen", st.gib_vu_stationen(0, 1));
         z(w, "vu_sum_unterb_lv_stationen", st.gib_vu_stationen(0, 2));

@@ -13,6 +13,7 @@
 class CComboBox;
 class CSqlFelder;
 class CStoerung;
+class CXmlSchreiber;
 
 class Cdroenmel : public CObjekt {
 public:
@@ -79,4 +80,20 @@ public:
     // further section becomes a new fault location with the first one's
     // code and outage type.
     static void teile_fehlerorte(CStoerung& stoerung);
+
+    // The line belongs to the neighbouring operator 7332.
+    static bool ist_dulvem_netz(const CQString& leitung);
+    // A high-voltage fault of operator 7332 or on one of its lines.
+    static bool betrifft_dulvem_netz(const CStoerung& stoerung);
+    // The places of the supply stages (station text without a trailing
+    // time of day), each once, ascending, joined with ", ".
+    static CQString gib_vu_orte(const CStoerung& stoerung);
+    // The equipment names of the fault locations, each once, joined with "; ".
+    static CQString gib_betriebsmittelnamen(const CStoerung& stoerung);
+
+    // Fault XML extras: interruption groups, totals and places inside the
+    // open "Versorgungsunterbrechungen"; pairs of line sections inside the
+    // open "Fehlerorte_Stoerungsverlauf".
+    static void schreibe_vu_xml(const CStoerung& stoerung, CXmlSchreiber& schreiber);
+    static void schreibe_fe_xml(const CStoerung& stoerung, CXmlSchreiber& schreiber);
 };

@@ -1,12 +1,19 @@
 #include "zevav/master/imports/imports_registrierung.h"
 
+#include "zevav/master/imports/cdroenmel.h"
 #include "zevav/master/imports/cidocument.h"
 #include "zevav/master/imports/cmisc.h"
+#include "zevav/master/imports/droenmel_leit_dlg.h"
+#include "zevav/master/imports/droenmel_sap.h"
 #include "zevav/master/imports/vadro_stationen.h"
 
+#include "zevav/app/befehle2_anbindung.h"
 #include "zevav/app/dbseite_wartung.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/db/cidatabase.h"
+#include "zevav/db/importthread.h"
+#include "zevav/model/cdateninterface.h"
+#include "zevav/model/cstoerung.h"
 
 void registriere_zevav_imports()
 {
@@ -19,4 +26,21 @@ void registriere_zevav_imports()
     a.lese_taetigkeiten = &CVadro_stationen::lese_taetigkeiten;
     a.lese_trafotypen = &CVadro_stationen::lese_trafotypen;
     a.lese_stationstypen = &CVadro_stationen::lese_stationstypen;
+
+    SKundenXmlDienste& xml = gib_kunden_xml_dienste();
+    xml.versorgungsunterbrechungen = [](const CStoerung& st, CXmlSchreiber& w) { Cdroenmel::schreibe_vu_xml(st, w); };
+    xml.fehlerorte = [](const CStoerung& st, CXmlSchreiber& w) { Cdroenmel::schreibe_fe_xml(st, w); };
+
+    SDatenbefehlAnbindung& befehle = gib_datenbefehl_anbindung();
+    // The module frees the fault when the takeover did not complete.
+    befehle.leitsystem_uebernahme = [](QWidget* eltern, CStoerung& stoerung) {
+        Cdroenmel_leit_Thread dialog(eltern, CQString(), Qt::WindowFlags());
+        dialog.setze_stoerung_freigeben(false);
+        dialog.load_stoerung(&stoerung);
+        return dialog.exec();
+    };
+    befehle.uebernimm_leitsystemdaten = [](CStoerung& stoerung) { Cdroenmel_leit_dlg::datenuebernahme_alt(&stoerung); };
+
+    CImport::registriere_vorgang(VORGANG_SAP_NS_STOERUNGEN,
+                                 [](SVorgangsAufruf& a) { ImpStoerungSAP(a.log, a.datei); });
 }

@@ -4,6 +4,9 @@
 #include "tests/zevav/app/client/befehle2_testhilfen.h"
 
 #include "foundation/core/fangen.h"
+#include "zevav/app/befehle1_dienste.h"
+#include "zevav/db/importthread.h"
+#include "zevav/model/registrierung_strom.h"
 
 using namespace orvesta::test;
 
@@ -147,6 +150,36 @@ TEST_F(Abgleichbefehle, KundensystemeMeldenIhrFehlen)
     ASSERT_EQ(log.zeilen().size(), 1u);
     EXPECT_EQ(log.zeilen()[0].second, "NEVER_IMPLEMENTED SlotDBeinlesen()  nicht implementiert und nicht geplant");
     EXPECT_TRUE(boxen.fmeldungen.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// With the SAP import registered the command asks for the CSV file in the
+// SAP folder; a cancelled choice starts nothing and says nothing.
+TEST_F(Abgleichbefehle, SapImportFragtNachDerDatei)
+{
+    const CVorgangsFunktion vorher = CImport::gib_vorgang(VORGANG_SAP_NS_STOERUNGEN);
+    int gelaufen = 0;
+    CImport::registriere_vorgang(VORGANG_SAP_NS_STOERUNGEN, [&gelaufen](SVorgangsAufruf&) { ++gelaufen; });
+    SBefehlsDienste dienste;
+    dienste.pruefe_datenbank = [] { return true; };
+    CQStringSteuer* gefragt = nullptr;
+    dienste.waehle_datei_lesen = [&gefragt](QWidget*, CQStringSteuer* verzeichnis, const QString&, const QString&) {
+        gefragt = verzeichnis;
+        return QString();
+    };
+    setze_befehlsdienste(dienste);
+    CLogSammler log("befehle2_sap");
+    CMeldungsFaenger boxen;
+    fmodul.SlotSAP_DROENMEL_Import();
+    EXPECT_EQ(gefragt, &gib_sv_privat_dirs_impstoesapcsv());
+    EXPECT_EQ(gelaufen, 0);
+    EXPECT_TRUE(log.zeilen().empty());
+    EXPECT_TRUE(boxen.fmeldungen.empty());
+    setze_befehlsdienste({});
+    CImport::registriere_vorgang(VORGANG_SAP_NS_STOERUNGEN, vorher);
 }
 
 }  // namespace
