@@ -3,12 +3,25 @@
 #include "zevav/app/verwaltung_anbindung.h"
 #include "zevav/db/datenbank_laden.h"
 #include "zevav/master/regional/cgebietsservice.h"
+#include "zevav/master/regional/coskilnetz_gemeinden_v.h"
+#include "zevav/master/regional/cvadro_gemeinden_v.h"
+#include "zevav/master/regional/cvadro_nc_v.h"
+#include "zevav/master/regional/regional_pflege.h"
 #include "zevav/master/regional/regional_seite.h"
 #include "zevav/master/regional/regionale_datensaetze.h"
 
 void registriere_zevav_regional()
 {
     SZevavVerwaltungAnbindung& a = gib_zevav_verwaltung_anbindung();
+    a.erzeuge_vadro_gemeinden = [](QWidget* eltern, const CQString& name) -> QWidget* {
+        return new CVADRO_Gemeinden_V(eltern, name);
+    };
+    a.erzeuge_oskil_gemeinden = [](QWidget* eltern, const CQString& name) -> QWidget* {
+        return new COskilNetz_Gemeinden_V(eltern, name);
+    };
+    a.erzeuge_kundencenter = [](QWidget* eltern, const CQString& name) -> QWidget* {
+        return new CVADRO_NC_V(eltern, name);
+    };
     a.aktualisiere_seite = [](QWidget* seite) {
         if (auto* s = qobject_cast<CRegionalListenSeite*>(seite))
             s->aktualisiere_liste();
@@ -16,9 +29,17 @@ void registriere_zevav_regional()
             g->aktualisiere_liste();
     };
     a.lese_gebietsservice = [] { CGebietsservice::lese_gebietsservice(); };
+    a.lese_vadro_gemeinden = [] { CVADRO_Gemeinden_V::lese_gemeinden(); };
+    a.lese_nc = [] { CVADRO_NC_V::lese_nc(); };
+    a.lese_oskil_gemeinden = [] { COskilNetz_Gemeinden_V::lese_gemeinden(); };
+    a.kopiere_gemeinden = &KopiereGemeinden;
+    a.loesche_vadro_egebiete = &LoeschVadroEGebiete;
 
     SDatenbankLadeDienste d = gib_datenbank_lade_dienste();
     d.lese_gebietsservice = &CGebietsservice::lese_gebietsservice;
+    d.lese_gemeinden = &CVADRO_Gemeinden_V::lese_gemeinden;
+    d.lese_nc = &CVADRO_NC_V::lese_nc;
     d.pruefe_nc_in_service = &CVADRO_NCs::verknuepfe_services;
+    d.lese_gemeinden_43 = &COskilNetz_Gemeinden_V::lese_gemeinden;
     setze_datenbank_lade_dienste(d);
 }

@@ -99,7 +99,11 @@ unsigned int lese_uint(const QString& text)
 double lese_double(const QString& text)
 {
     bool ok = false;
-    const double wert = CQString(text.trimmed()).toDouble(&ok);
+    const QString getrimmt = text.trimmed();
+    double wert = CQString(getrimmt).toDouble(&ok);
+    // The fields turn a decimal point into a comma whatever the locale.
+    if (!ok && getrimmt.count(QLatin1Char(',')) == 1)
+        wert = CQString(QString(getrimmt).replace(QLatin1Char(','), QLatin1Char('.'))).toDouble(&ok);
     return ok ? wert : static_cast<double>(REGIONAL_NICHT_GESETZT);
 }
 
@@ -480,7 +484,12 @@ void CRegionalListenSeite::waehle_zeile_aus()
         {
             const QSignalBlocker sperre_jahr(jahr_feld);
             const QSignalBlocker sperre_schluessel(schluessel_feld);
-            for (SEingabe& e : feingaben) e.feld->setze_text(e.gemerkt);
+            // A field may write a number its own way (decimal comma): it
+            // remembers what it shows.
+            for (SEingabe& e : feingaben) {
+                e.feld->setze_text(e.gemerkt);
+                e.gemerkt = e.feld->gib_text();
+            }
         }
         bool ok = false;
         const int jahr = gemerkt(ftabelle.jahr_spalte).toInt(&ok);

@@ -125,6 +125,7 @@ protected:
     };
     // One edit field: label, grid column, the table column it edits.
     struct SEingabe {
+        SEingabe(const char* l, int r, unsigned int s, EArt a) : label(l), rasterspalte(r), spalte(s), art(a) {}
         const char* label;
         int rasterspalte;
         unsigned int spalte;
