@@ -80,6 +80,14 @@ double als_dezimal(const QString& text)
     return ok ? wert : 99999999.0;
 }
 
+// The pixel limits are minimums: a field keeps room for its widest value.
+void begrenze(QLineEdit* f, int breite, int hoehe, const QString& muster)
+{
+    const int text = f->fontMetrics().horizontalAdvance(muster) + 14;
+    f->setMaximumSize(qMax(breite, text), qMax(hoehe, f->sizeHint().height()));
+    f->setMinimumWidth(text);
+}
+
 QString als_text(double wert) { return QString::number(wert, 'g', 6); }
 
 int null_int(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
@@ -126,7 +134,7 @@ void CErdschlussGebiet_V::baue_formular()
         return f;
     };
     fjahr = feld(0, "Jahr", "");
-    fjahr->setMaximumSize(35, 20);
+    begrenze(fjahr, 35, 20, QStringLiteral("2050"));
     fjahr->setValidator(fjahr_validator);
     fnummer = feld(1, "Nummer", "iNummer");
     fnummer->setMaxLength(80);
@@ -155,7 +163,7 @@ void CErdschlussGebiet_V::baue_formular()
         if (laenge > 0) fnetznr->setMaxLength(laenge);
     }
     fanzlv = feld(4, "Anz. LV", "");
-    fanzlv->setMaximumSize(55, 20);
+    begrenze(fanzlv, 55, 20, QStringLiteral("999999"));
     fanzlv->setValidator(ganz);
     fsron = feld(5, "Sr ON-Tr.", "");
     fsrlv = feld(6, "Sr LV-Tr.", "");
@@ -167,7 +175,8 @@ void CErdschlussGebiet_V::baue_formular()
     fkabel = feld(11, "Kabell.", "");
     fltg = feld(12, "Ltg.l.", "");
     for (CLineEdit* f : {fsron, fsrlv, fsrwv, fsrlv_pl, fsrwv_pl, fkabel, fltg}) f->setValidator(dezimal);
-    for (CLineEdit* f : {fsron, fsrlv, fsrwv, fsrlv_pl, fsrwv_pl, fanzstat, fkabel, fltg}) f->setMaximumSize(45, 20);
+    for (CLineEdit* f : {fsron, fsrlv, fsrwv, fsrlv_pl, fsrwv_pl, fanzstat, fkabel, fltg})
+        begrenze(f, 45, 20, QStringLiteral("9999,99"));
     fhinzufuegen = new CPushButton(tr("Hinzufügen"), bearbeiten, CQString("hinzufuegen"));
     fhinzufuegen->setToolTip(tr("Neues Gebiet in der Datenbank anlegen"));
     faendern = new CPushButton(tr("&Ändern"), bearbeiten, CQString("aendern"));
@@ -374,6 +383,7 @@ void CErdschlussGebiet_V::zeige_gebiete()
             fg_ltg = CQString(als_text(g->gib_ltg()));
         }
         ftabelle->passe_spaltenbreiten_an(false);
+        ftabelle->resizeColumnsToContents();
         ftabelle->setze_sortierindikator(sp_jahr);
         if (!getroffen && !liste.empty()) ftabelle->waehle_zeile(0, true);
         if (!liste.empty()) tabrowSelected(QModelIndex());

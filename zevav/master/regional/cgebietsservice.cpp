@@ -190,6 +190,7 @@ void CGebietsservice::zeige_liste()
     }
     ftabelle->setze_sortierindikator(sp_kc);
     ftabelle->passe_spaltenbreiten_an(false);
+    ftabelle->resizeColumnsToContents();
     const bool mit_ids = gib_sql_debug() >= 1;
     ftabelle->setColumnHidden(sp_id, !mit_ids);
     ftabelle->setColumnHidden(sp_gid, !mit_ids);

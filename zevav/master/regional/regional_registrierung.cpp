@@ -9,6 +9,7 @@
 #include "zevav/master/regional/coskilnetz_gemeinden_v.h"
 #include "zevav/master/regional/cvadro_gemeinden_v.h"
 #include "zevav/master/regional/cvadro_nc_v.h"
+#include "zevav/master/regional/cvadro_pachtgesellschaften_v.h"
 #include "zevav/master/regional/regional_pflege.h"
 #include "zevav/master/regional/regional_seite.h"
 #include "zevav/master/regional/regionale_datensaetze.h"
@@ -33,6 +34,8 @@ void registriere_zevav_regional()
             g->aktualisiere_liste();
         else if (auto* e = qobject_cast<CErdschlussGebiet_V*>(seite))
             e->aktualisiere_liste();
+        else if (auto* p = qobject_cast<CVADRO_Pachtgesellschaften_V*>(seite))
+            p->aktualisiere_liste();
     };
     a.lese_gebietsservice = [] { CGebietsservice::lese_gebietsservice(); };
     a.lese_vadro_gemeinden = [] { CVADRO_Gemeinden_V::lese_gemeinden(); };
@@ -43,6 +46,9 @@ void registriere_zevav_regional()
     };
     a.erzeuge_gebietsservice = [](QWidget* eltern, const CQString& name) -> QWidget* {
         return new CGebietsservice(eltern, name);
+    };
+    a.erzeuge_pachtgesellschaften = [](QWidget* eltern, const CQString& name) -> QWidget* {
+        return new CVADRO_Pachtgesellschaften_V(eltern, name);
     };
     a.lese_erdschlussgebiete = [] { CErdschlussGebiet_V::lese_gebiete(); };
     // A file that cannot be opened is logged and reported; the program goes on.
