@@ -1,7 +1,10 @@
 #include "zevav/master/regional/cgebietsservicen.h"
 
 #include "foundation/db/ccdatabase.h"
+#include "foundation/core/cfehler.h"
 #include "foundation/db/csqlabfrage.h"
+#include "foundation/db/sqlname.h"
+#include "foundation/steuer/meldung.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/servicegruppen.h"
 #include "zevav/db/stoerung_abfragen.h"
@@ -88,6 +91,13 @@ int CGebietsservice::lese_gebietsservice()
     const CQString spalte_id = CIDataBase::gib_spaltenname_vadro_gservice(edbc_stid);
     const CQString spalte_kc = CIDataBase::gib_spaltenname_vadro_gservice(edbc_servicegrp);
     const CQString spalte_service = CIDataBase::gib_spaltenname_vadro_gservice(edbc_gservice);
+    for (const CQString& name : {tabelle, spalte_id, spalte_kc, spalte_service}) {
+        if (!ist_sql_name(name)) {
+            protokolliere_meldung(E_FATALER_FEHLER, gebietsservice_klasse(), CQString("lese_gebietsservice"),
+                                  CQString(QStringLiteral("Fehler beim Zugriff auf Tabelle %1").arg(tabelle)));
+            return 0;
+        }
+    }
     CQString sql(QStringLiteral("SELECT %1").arg(spalte_id));
     sql += CQString(QStringLiteral(",%1").arg(spalte_kc));
     sql += CQString(QStringLiteral(",%1").arg(spalte_service));

@@ -47,7 +47,7 @@ const SRegionalTabelle& COskilNetz_Gemeinden_V::tabelle()
 }
 
 COskilNetz_Gemeinden_V::COskilNetz_Gemeinden_V(QWidget* eltern, const CQString& name)
-    : CRegionalListenSeite(eltern, name, tabelle(), kKontext)
+    : CRegionalListenSeiteMit(eltern, name, tabelle(), kKontext)
 {
     baue_seite({{"Jahr", 0, e_vadrogem_i_jahr, Zahl},
                 {"Gemeinde", 1, e_vadrogem_s_gemeinde, Text},
@@ -76,18 +76,18 @@ COskilNetz_Gemeinden_V::COskilNetz_Gemeinden_V(QWidget* eltern, const CQString& 
     leistung->setDecimals(2);
 
     CLineEdit* jahr = gib_feld(e_vadrogem_i_jahr);
-    jahr->setMaximumSize(35, 20);
+    begrenze_feld(tabelle().jahr_spalte, 35, 20, QStringLiteral("2050"));
     jahr->setze_validator(jahre);
     CLineEdit* gemeinde = gib_feld(e_vadrogem_s_gemeinde);
     gemeinde->setObjectName(QStringLiteral("gemeinde"));
     gemeinde->setMinimumSize(100, 20);
     CLineEdit* schluessel = gib_feld(e_vadrogem_s_sap_tp);
     schluessel->setObjectName(QStringLiteral("iSAT_TP"));
-    schluessel->setMaximumSize(60, 20);
-    gib_feld(e_vadrogem_i_lv)->setMaximumSize(45, 20);
+    begrenze_feld(e_vadrogem_s_sap_tp, 60, 20, QStringLiteral("99999999"));
+    begrenze_feld(e_vadrogem_i_lv, 45, 20, QStringLiteral("99999.99"));
     gib_feld(e_vadrogem_i_lv)->setze_validator(anzahl);
     for (unsigned int s : {e_vadrogem_d_sr_on, e_vadrogem_d_sr_lv}) {
-        gib_feld(s)->setMaximumSize(45, 20);
+        begrenze_feld(s, 45, 20, QStringLiteral("99999.99"));
         gib_feld(s)->setze_validator(leistung);
     }
     gib_feld(e_vadrogem_s_amt)->setMinimumSize(85, 20);
@@ -133,34 +133,6 @@ void COskilNetz_Gemeinden_V::tabrowSelected(const QModelIndex&) { waehle_zeile_a
 void COskilNetz_Gemeinden_V::aktiviere_addEntry() { pruefe_hinzufuegen(); }
 
 int COskilNetz_Gemeinden_V::lies() { return lese_gemeinden(); }
-
-std::vector<CSpaltenwertDatensatz*> COskilNetz_Gemeinden_V::gib_datensaetze() const
-{
-    const auto& liste = COskilNetz_Gemeinden::gib_liste();
-    return std::vector<CSpaltenwertDatensatz*>(liste.begin(), liste.end());
-}
-
-CSpaltenwertDatensatz* COskilNetz_Gemeinden_V::suche(int jahr, const CQString& schluessel) const
-{
-    return COskilNetz_Gemeinden::suche(jahr, schluessel);
-}
-
-CSpaltenwertDatensatz* COskilNetz_Gemeinden_V::neuer_datensatz()
-{
-    auto* satz = new COskilNetzGemeinde();
-    COskilNetz_Gemeinden::fuege_hinzu(satz);
-    return satz;
-}
-
-bool COskilNetz_Gemeinden_V::ist_vorhanden(const CQString& jahr, const CQString& schluessel)
-{
-    return ist_in_DB_vorhanden(jahr, schluessel);
-}
-
-CQString COskilNetz_Gemeinden_V::schreibe(CSpaltenwertDatensatz* satz, unsigned int aktion)
-{
-    return db_aktion(static_cast<COskilNetzGemeinde*>(satz), aktion);
-}
 
 QString COskilNetz_Gemeinden_V::text_frage_hinzufuegen() const
 {

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "zevav/master/regional/regional_seite.h"
+#include "zevav/master/regional/regionale_datensaetze.h"
 
-class COskilNetzGemeinde;
 class QModelIndex;
 
-class COskilNetz_Gemeinden_V : public CRegionalListenSeite {
+class COskilNetz_Gemeinden_V : public CRegionalListenSeiteMit<COskilNetz_Gemeinden_V, COskilNetzGemeinde, COskilNetz_Gemeinden> {
     Q_OBJECT
 public:
     COskilNetz_Gemeinden_V(QWidget* eltern, const CQString& name);
@@ -37,11 +37,6 @@ protected slots:
 
 protected:
     int lies() override;
-    std::vector<CSpaltenwertDatensatz*> gib_datensaetze() const override;
-    CSpaltenwertDatensatz* suche(int jahr, const CQString& schluessel) const override;
-    CSpaltenwertDatensatz* neuer_datensatz() override;
-    bool ist_vorhanden(const CQString& jahr, const CQString& schluessel) override;
-    CQString schreibe(CSpaltenwertDatensatz* satz, unsigned int aktion) override;
     QString text_frage_hinzufuegen() const override;
     QString text_doppelt() const override;
     QString text_frage_loeschen(const QString& name, const QString& schluessel, int jahr) const override;

@@ -45,7 +45,7 @@ const SRegionalTabelle& CVADRO_Gemeinden_V::tabelle()
 }
 
 CVADRO_Gemeinden_V::CVADRO_Gemeinden_V(QWidget* eltern, const CQString& name)
-    : CRegionalListenSeite(eltern, name, tabelle(), kKontext)
+    : CRegionalListenSeiteMit(eltern, name, tabelle(), kKontext)
 {
     baue_seite({{"Jahr", 0, e_vadrogem_i_jahr, Zahl},
                 {"Gemeinde", 1, e_vadrogem_s_gemeinde, Text},
@@ -82,7 +82,7 @@ CVADRO_Gemeinden_V::CVADRO_Gemeinden_V(QWidget* eltern, const CQString& name)
     anzahl->setBottom(0);
 
     CLineEdit* jahr = gib_feld(e_vadrogem_i_jahr);
-    jahr->setMaximumSize(35, 20);
+    begrenze_feld(tabelle().jahr_spalte, 35, 20, QStringLiteral("2050"));
     jahr->setze_validator(jahre);
     CLineEdit* gemeinde = gib_feld(e_vadrogem_s_gemeinde);
     gemeinde->setObjectName(QStringLiteral("gemeinde"));
@@ -91,14 +91,14 @@ CVADRO_Gemeinden_V::CVADRO_Gemeinden_V(QWidget* eltern, const CQString& name)
     sap_tp->setObjectName(QStringLiteral("iSAT_TP"));
     sap_tp->setMaxLength(80);
     for (unsigned int s : {e_vadrogem_d_sr_on, e_vadrogem_d_sr_lv, e_vadrogem_d_sr_wv, e_vadrogem_d_sr_wv_pl}) {
-        gib_feld(s)->setMaximumSize(45, 20);
+        begrenze_feld(s, 45, 20, QStringLiteral("99999.99"));
         gib_feld(s)->setze_validator(leistung);
     }
     CLineEdit* lv_pl = gib_feld(e_vadrogem_d_sr_lv_pl);
     lv_pl->setObjectName(QStringLiteral("iSrLVPl"));
-    lv_pl->setMaximumSize(45, 20);
+    begrenze_feld(e_vadrogem_d_sr_lv_pl, 45, 20, QStringLiteral("99999.99"));
     for (unsigned int s : {e_vadrogem_i_lv, e_vadrogem_i_anz_ontr, e_vadrogem_i_anz_lvtr, e_vadrogem_i_anz_wvtr}) {
-        gib_feld(s)->setMaximumSize(45, 20);
+        begrenze_feld(s, 45, 20, QStringLiteral("99999.99"));
         gib_feld(s)->setze_validator(anzahl);
     }
 
@@ -141,34 +141,6 @@ void CVADRO_Gemeinden_V::tabrowSelected(const QModelIndex&) { waehle_zeile_aus()
 void CVADRO_Gemeinden_V::aktiviere_addEntry() { pruefe_hinzufuegen(); }
 
 int CVADRO_Gemeinden_V::lies() { return lese_gemeinden(); }
-
-std::vector<CSpaltenwertDatensatz*> CVADRO_Gemeinden_V::gib_datensaetze() const
-{
-    const auto& liste = CVADRO_Gemeinden::gib_liste();
-    return std::vector<CSpaltenwertDatensatz*>(liste.begin(), liste.end());
-}
-
-CSpaltenwertDatensatz* CVADRO_Gemeinden_V::suche(int jahr, const CQString& schluessel) const
-{
-    return CVADRO_Gemeinden::suche(jahr, schluessel);
-}
-
-CSpaltenwertDatensatz* CVADRO_Gemeinden_V::neuer_datensatz()
-{
-    auto* satz = new CVADROGemeinde();
-    CVADRO_Gemeinden::fuege_hinzu(satz);
-    return satz;
-}
-
-bool CVADRO_Gemeinden_V::ist_vorhanden(const CQString& jahr, const CQString& schluessel)
-{
-    return ist_in_DB_vorhanden(jahr, schluessel);
-}
-
-CQString CVADRO_Gemeinden_V::schreibe(CSpaltenwertDatensatz* satz, unsigned int aktion)
-{
-    return db_aktion(static_cast<CVADROGemeinde*>(satz), aktion);
-}
 
 QString CVADRO_Gemeinden_V::text_frage_hinzufuegen() const
 {

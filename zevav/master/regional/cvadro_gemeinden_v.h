@@ -4,11 +4,11 @@
 #pragma once
 
 #include "zevav/master/regional/regional_seite.h"
+#include "zevav/master/regional/regionale_datensaetze.h"
 
-class CVADROGemeinde;
 class QModelIndex;
 
-class CVADRO_Gemeinden_V : public CRegionalListenSeite {
+class CVADRO_Gemeinden_V : public CRegionalListenSeiteMit<CVADRO_Gemeinden_V, CVADROGemeinde, CVADRO_Gemeinden> {
     Q_OBJECT
 public:
     CVADRO_Gemeinden_V(QWidget* eltern, const CQString& name);
@@ -36,11 +36,6 @@ protected slots:
 
 protected:
     int lies() override;
-    std::vector<CSpaltenwertDatensatz*> gib_datensaetze() const override;
-    CSpaltenwertDatensatz* suche(int jahr, const CQString& schluessel) const override;
-    CSpaltenwertDatensatz* neuer_datensatz() override;
-    bool ist_vorhanden(const CQString& jahr, const CQString& schluessel) override;
-    CQString schreibe(CSpaltenwertDatensatz* satz, unsigned int aktion) override;
     QString text_frage_hinzufuegen() const override;
     QString text_doppelt() const override;
     QString text_frage_loeschen(const QString& name, const QString& schluessel, int jahr) const override;

@@ -46,7 +46,7 @@ const SRegionalTabelle& CVADRO_NC_V::tabelle()
 }
 
 CVADRO_NC_V::CVADRO_NC_V(QWidget* eltern, const CQString& name)
-    : CRegionalListenSeite(eltern, name, tabelle(), kKontext)
+    : CRegionalListenSeiteMit(eltern, name, tabelle(), kKontext)
 {
     baue_seite({{"Jahr", 0, e_vadronc_i_jahr, Zahl},
                 {"Kundencenter", 1, e_vadronc_s_nc, Text},
@@ -81,20 +81,20 @@ CVADRO_NC_V::CVADRO_NC_V(QWidget* eltern, const CQString& name)
     anzahl->setBottom(0);
 
     CLineEdit* jahr = gib_feld(e_vadronc_i_jahr);
-    jahr->setMaximumSize(35, 20);
+    begrenze_feld(tabelle().jahr_spalte, 35, 20, QStringLiteral("2050"));
     jahr->setze_validator(jahre);
     CLineEdit* nc = gib_feld(e_vadronc_s_nc);
     nc->setObjectName(QStringLiteral("nc"));
     nc->setMinimumSize(180, 20);
     for (unsigned int s : {e_vadronc_d_sr_on, e_vadronc_d_sr_lv, e_vadronc_d_sr_wv, e_vadronc_d_sr_lv_pl,
                            e_vadronc_d_sr_wv_pl}) {
-        gib_feld(s)->setMaximumSize(50, 20);
+        begrenze_feld(s, 50, 20, QStringLiteral("99999.99"));
         gib_feld(s)->setze_validator(leistung);
     }
     gib_feld(e_vadronc_d_sr_lv_pl)->setObjectName(QStringLiteral("iSrLVPl"));
-    gib_feld(e_vadronc_i_lv)->setMaximumSize(50, 20);
+    begrenze_feld(e_vadronc_i_lv, 50, 20, QStringLiteral("99999.99"));
     for (unsigned int s : {e_vadronc_i_anz_ontr, e_vadronc_i_anz_lvtr, e_vadronc_i_anz_wvtr})
-        gib_feld(s)->setMaximumSize(45, 20);
+        begrenze_feld(s, 45, 20, QStringLiteral("99999.99"));
     for (unsigned int s : {e_vadronc_i_lv, e_vadronc_i_anz_ontr, e_vadronc_i_anz_lvtr, e_vadronc_i_anz_wvtr})
         gib_feld(s)->setze_validator(anzahl);
 
@@ -220,34 +220,6 @@ void CVADRO_NC_V::aktiviere_addEntry()
 }
 
 int CVADRO_NC_V::lies() { return lese_nc(); }
-
-std::vector<CSpaltenwertDatensatz*> CVADRO_NC_V::gib_datensaetze() const
-{
-    const auto& liste = CVADRO_NCs::gib_liste();
-    return std::vector<CSpaltenwertDatensatz*>(liste.begin(), liste.end());
-}
-
-CSpaltenwertDatensatz* CVADRO_NC_V::suche(int jahr, const CQString& schluessel) const
-{
-    return CVADRO_NCs::suche(jahr, schluessel);
-}
-
-CSpaltenwertDatensatz* CVADRO_NC_V::neuer_datensatz()
-{
-    auto* satz = new CVADRONC();
-    CVADRO_NCs::fuege_hinzu(satz);
-    return satz;
-}
-
-bool CVADRO_NC_V::ist_vorhanden(const CQString& jahr, const CQString& schluessel)
-{
-    return ist_in_DB_vorhanden(jahr, schluessel);
-}
-
-CQString CVADRO_NC_V::schreibe(CSpaltenwertDatensatz* satz, unsigned int aktion)
-{
-    return db_aktion(static_cast<CVADRONC*>(satz), aktion);
-}
 
 QString CVADRO_NC_V::text_frage_hinzufuegen() const
 {

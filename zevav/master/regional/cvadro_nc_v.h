@@ -4,11 +4,11 @@
 #pragma once
 
 #include "zevav/master/regional/regional_seite.h"
+#include "zevav/master/regional/regionale_datensaetze.h"
 
-class CVADRONC;
 class QModelIndex;
 
-class CVADRO_NC_V : public CRegionalListenSeite {
+class CVADRO_NC_V : public CRegionalListenSeiteMit<CVADRO_NC_V, CVADRONC, CVADRO_NCs> {
     Q_OBJECT
 public:
     // Reads the list at once.
@@ -41,11 +41,6 @@ protected slots:
 
 protected:
     int lies() override;
-    std::vector<CSpaltenwertDatensatz*> gib_datensaetze() const override;
-    CSpaltenwertDatensatz* suche(int jahr, const CQString& schluessel) const override;
-    CSpaltenwertDatensatz* neuer_datensatz() override;
-    bool ist_vorhanden(const CQString& jahr, const CQString& schluessel) override;
-    CQString schreibe(CSpaltenwertDatensatz* satz, unsigned int aktion) override;
     QString text_frage_hinzufuegen() const override;
     QString text_doppelt() const override;
     QString text_frage_loeschen(const QString& name, const QString& schluessel, int jahr) const override;

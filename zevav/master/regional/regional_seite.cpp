@@ -28,6 +28,7 @@
 
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -337,6 +338,9 @@ void CRegionalListenSeite::baue_seite(const std::vector<SEingabe>& eingaben, int
         e.feld = new CLineEdit(fbearbeiten, CQString());
         label->setBuddy(e.feld);
         label->resize(label->sizeHint());
+        // Every line of a label of several lines gets the font's full height.
+        const int zeilen = static_cast<int>(QString(tr_s(e.label)).count(QLatin1Char('\n'))) + 1;
+        label->setMinimumSize(label->sizeHint().expandedTo(QSize(0, label->fontMetrics().height() * zeilen)));
         fbearbeiten_raster->addWidget(label, 0, e.rasterspalte);
         fbearbeiten_raster->addWidget(e.feld, 1, e.rasterspalte);
     }
@@ -368,8 +372,30 @@ void CRegionalListenSeite::baue_seite(const std::vector<SEingabe>& eingaben, int
     }
     fraster->addWidget(fansicht, 1, 0);
     fansicht->setze_spaltenbreiten();
+    passe_feste_breiten_an();
     fraster->setRowStretch(0, 0);
     fraster->setRowStretch(1, 1);
+}
+
+void CRegionalListenSeite::passe_feste_breiten_an()
+{
+    // The widths are minimums: a column is as wide as its heading and cells.
+    for (size_t i = 0; i < fspalten.size(); ++i) {
+        const int spalte = static_cast<int>(i);
+        if (fspalten[i].breite < 0) continue;
+        fansicht->resizeColumnToContents(spalte);
+        const int noetig = qMax(fansicht->horizontalHeader()->sectionSizeHint(spalte), fansicht->columnWidth(spalte));
+        fansicht->setColumnWidth(spalte, qMax(fspalten[i].breite, noetig));
+    }
+}
+
+void CRegionalListenSeite::begrenze_feld(unsigned int spalte, int breite, int hoehe, const QString& muster)
+{
+    CLineEdit* feld = gib_feld(spalte);
+    if (feld == nullptr) return;
+    // The size is a limit that still shows the widest value the field takes.
+    const int noetig = feld->fontMetrics().horizontalAdvance(muster) + 12;
+    feld->setMaximumSize(qMax(breite, noetig), qMax(hoehe, feld->minimumSizeHint().height()));
 }
 
 CLineEdit* CRegionalListenSeite::gib_feld(unsigned int spalte) const
@@ -446,7 +472,11 @@ void CRegionalListenSeite::aktualisiere_liste()
         fansicht->fuege_zeile_an(werte, treffer, false);
     }
     fansicht->passe_spaltenbreiten_an(false);
-    fansicht->setze_sortierindikator(gib_ansichtsspalte(ftabelle.jahr_spalte));
+    passe_feste_breiten_an();
+    const int jahr_spalte = gib_ansichtsspalte(ftabelle.jahr_spalte);
+    fansicht->setze_sortierindikator(jahr_spalte);
+    // The indicator sorts only when it moves: the new rows are sorted here.
+    fsortierung->sort(jahr_spalte, fansicht->horizontalHeader()->sortIndicatorOrder());
     if (faktuell == nullptr && !saetze.empty()) {
         faktuell = saetze.front();
         fansicht->waehle_zeile(0, true);

@@ -142,6 +142,11 @@ protected:
     // caller creates the fields' validators and sizes afterwards.
     void baue_seite(const std::vector<SEingabe>& eingaben, int knopfspalte,
                     const std::vector<SAnsichtsspalte>& ansicht);
+    // Limits the field to at most that size, but never below the width of
+    // the sample text (its widest value).
+    void begrenze_feld(unsigned int spalte, int breite, int hoehe, const QString& muster);
+    // Fixed column widths grow to the heading and the cells.
+    void passe_feste_breiten_an();
     // The remembered text of a column's field.
     CQString& gemerkt(unsigned int spalte);
     SEingabe* gib_eingabe(unsigned int spalte);
@@ -196,4 +201,37 @@ protected:
     CQMenu* fkontextmenue = nullptr;
     std::vector<SEingabe> feingaben;
     std::vector<SAnsichtsspalte> fspalten;
+};
+
+// The hooks that follow from a page's record class, its list and its own
+// static duplicate check and writer (Seite::ist_in_DB_vorhanden,
+// Seite::db_aktion).
+template <class Seite, class Satz, class Liste>
+class CRegionalListenSeiteMit : public CRegionalListenSeite {
+protected:
+    using CRegionalListenSeite::CRegionalListenSeite;
+
+    std::vector<CSpaltenwertDatensatz*> gib_datensaetze() const override
+    {
+        const auto& liste = Liste::gib_liste();
+        return std::vector<CSpaltenwertDatensatz*>(liste.begin(), liste.end());
+    }
+    CSpaltenwertDatensatz* suche(int jahr, const CQString& schluessel) const override
+    {
+        return Liste::suche(jahr, schluessel);
+    }
+    CSpaltenwertDatensatz* neuer_datensatz() override
+    {
+        auto* satz = new Satz();
+        Liste::fuege_hinzu(satz);
+        return satz;
+    }
+    bool ist_vorhanden(const CQString& jahr, const CQString& schluessel) override
+    {
+        return Seite::ist_in_DB_vorhanden(jahr, schluessel);
+    }
+    CQString schreibe(CSpaltenwertDatensatz* satz, unsigned int aktion) override
+    {
+        return Seite::db_aktion(static_cast<Satz*>(satz), aktion);
+    }
 };

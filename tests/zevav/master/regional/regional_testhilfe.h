@@ -103,6 +103,8 @@ protected:
             ASSERT_TRUE(fdb->verbindung()->pruefe_tabelle(struktur->gib_tabellenname(t), beschreibung, nullptr, nullptr))
                 << t;
         }
+        // Only the boxes of the test count.
+        fantworten.leere();
     }
     void TearDown() override
     {
