@@ -626,11 +626,8 @@ void CErdschlussGebiet_V::findEntries()
     }
 }
 
-void CErdschlussGebiet_V::changeSuchEGebiet(int /*index*/)
-{
-    // Nothing to do while the search box is empty or not.
-    (void)fsuch_egebiet->currentText().isEmpty();
-}
+// Choosing a name to search for does nothing yet: "&Suchen" starts the search.
+void CErdschlussGebiet_V::changeSuchEGebiet(int /*index*/) {}
 
 void CErdschlussGebiet_V::changeEGebiet(int /*index*/) { changeEGebiettext(); }
 

@@ -245,3 +245,27 @@ TEST(KennzahlenSummen, LeistungNachArtUndForm)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KennzahlenGewicht, HalbesGewichtZaehltHalbInZaehlerUndNenner)
+{
+    // Kind 8 weighs a planned fault (cause 45) 0.5. Stage p: 7 customers,
+    // 70 customer-min, weight 0.5; stage f of another fault: 10 customers,
+    // 200 customer-min, weight 1. Customer total 100, one whole year:
+    //   Hu = (3.5 + 10) / 100 = 0.135 (the half customers are not cut off)
+    //   Tu = (35 + 200) / (3.5 + 10) = 17.407407... (Tu = Qu / Hu)
+    auto geplant = stoerung(0, {{CZeitVDN(2, 2, 2021, 8, 0, 0, 0), 10, 7, 70, 0.7, 7, 0}});
+    geplant->setze_anlass_nr(45);
+    auto normal = stoerung(0, {{CZeitVDN(3, 2, 2021, 8, 0, 0, 0), 10, 10, 200, 1.0, 20, 0}});
+    ASSERT_DOUBLE_EQ(geplant->gib_versorgungsstufen()[0]->gib_gewichtung(8), 0.5);
+    const auto stufen = stufen_von({geplant.get(), normal.get()});
+    const rk::SRegeln regeln{rk::EFilter::reduziert, true};
+    EXPECT_DOUBLE_EQ(rk::gib_hu_lv(stufen, kJahresbeginn, kJahresende, 8, 0, 100, regeln).wert, 0.135);
+    EXPECT_DOUBLE_EQ(rk::gib_qu_lv(stufen, kJahresbeginn, kJahresende, 8, 0, 100, regeln).wert, 2.35);
+    EXPECT_NEAR(rk::gib_tu_lv(stufen, kJahresbeginn, kJahresende, 8, 0, regeln).wert, 17.407407407, 1e-8);
+    // Power: Tu_sr = (3.5 + 20) / (0.35 + 1.0).
+    EXPECT_NEAR(rk::gib_tu_sr(stufen, kJahresbeginn, kJahresende, 8, 0, regeln).wert, 23.5 / 1.35, 1e-9);
+}
+
+}  // namespace
