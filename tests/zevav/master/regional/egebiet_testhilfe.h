@@ -1,4 +1,4 @@
-// Shared pieces of the earth-fault area, import and lease-company tests: the
+// Shared helpers of the earth-fault area, import and lease-company tests: the
 // description of the regional tables, their CREATE statements (SQLite and
 // MariaDB alike), and report years held in memory (a loaded network with
 // one fault per year).
