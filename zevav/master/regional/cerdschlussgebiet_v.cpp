@@ -20,6 +20,7 @@
 #include "zevav/db/datenbank_oeffnen.h"
 #include "zevav/db/stoerung_abfragen.h"
 #include "zevav/db/transaktion.h"
+#include "zevav/master/regional/regional_formhilfen.h"
 #include "zevav/master/regional/regional_spalten.h"
 #include "zevav/master/regional/regionale_datensaetze.h"
 #include "zevav/model/cstoerungen.h"
@@ -55,14 +56,6 @@ bool namen_gueltig(const std::initializer_list<CQString>& namen)
     return true;
 }
 
-QGridLayout* neues_raster(QWidget* eltern)
-{
-    auto* raster = new QGridLayout(eltern);
-    raster->setSpacing(3);
-    raster->setContentsMargins(3, 3, 3, 3);
-    return raster;
-}
-
 unsigned int als_zahl(const QString& text)
 {
     bool ok = false;
@@ -78,14 +71,6 @@ double als_dezimal(const QString& text)
     double wert = CQString(text).toDouble(&ok);
     if (!ok) wert = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     return ok ? wert : 99999999.0;
-}
-
-// The pixel limits are minimums: a field keeps room for its widest value.
-void begrenze(QLineEdit* f, int breite, int hoehe, const QString& muster)
-{
-    const int text = f->fontMetrics().horizontalAdvance(muster) + 14;
-    f->setMaximumSize(qMax(breite, text), qMax(hoehe, f->sizeHint().height()));
-    f->setMinimumWidth(text);
 }
 
 QString als_text(double wert) { return QString::number(wert, 'g', 6); }
@@ -111,12 +96,12 @@ CErdschlussGebiet_V::~CErdschlussGebiet_V() = default;
 
 void CErdschlussGebiet_V::baue_formular()
 {
-    flayout = neues_raster(this);
+    flayout = rechteseite::neues_gitter(this);
     ftabs = new QTabWidget(this);
     flayout->addWidget(ftabs, 0, 0);
 
     auto* bearbeiten = new QWidget(ftabs);
-    QGridLayout* raster = neues_raster(bearbeiten);
+    QGridLayout* raster = rechteseite::neues_gitter(bearbeiten);
     fjahr_validator = new QIntValidator(2000, 2050, this);
     auto* ganz = new QIntValidator(this);
     ganz->setBottom(0);
@@ -134,7 +119,7 @@ void CErdschlussGebiet_V::baue_formular()
         return f;
     };
     fjahr = feld(0, "Jahr", "");
-    begrenze(fjahr, 35, 20, QStringLiteral("2050"));
+    regional::begrenze(fjahr, 35, 20, QStringLiteral("2050"));
     fjahr->setValidator(fjahr_validator);
     fnummer = feld(1, "Nummer", "iNummer");
     fnummer->setMaxLength(80);
@@ -163,7 +148,7 @@ void CErdschlussGebiet_V::baue_formular()
         if (laenge > 0) fnetznr->setMaxLength(laenge);
     }
     fanzlv = feld(4, "Anz. LV", "");
-    begrenze(fanzlv, 55, 20, QStringLiteral("999999"));
+    regional::begrenze(fanzlv, 55, 20, QStringLiteral("999999"));
     fanzlv->setValidator(ganz);
     fsron = feld(5, "Sr ON-Tr.", "");
     fsrlv = feld(6, "Sr LV-Tr.", "");
@@ -176,7 +161,7 @@ void CErdschlussGebiet_V::baue_formular()
     fltg = feld(12, "Ltg.l.", "");
     for (CLineEdit* f : {fsron, fsrlv, fsrwv, fsrlv_pl, fsrwv_pl, fkabel, fltg}) f->setValidator(dezimal);
     for (CLineEdit* f : {fsron, fsrlv, fsrwv, fsrlv_pl, fsrwv_pl, fanzstat, fkabel, fltg})
-        begrenze(f, 45, 20, QStringLiteral("9999,99"));
+        regional::begrenze(f, 45, 20, QStringLiteral("9999,99"));
     fhinzufuegen = new CPushButton(tr("Hinzufügen"), bearbeiten, CQString("hinzufuegen"));
     fhinzufuegen->setToolTip(tr("Neues Gebiet in der Datenbank anlegen"));
     faendern = new CPushButton(tr("&Ändern"), bearbeiten, CQString("aendern"));
@@ -189,7 +174,7 @@ void CErdschlussGebiet_V::baue_formular()
     ftabs->addTab(bearbeiten, tr("Bearbeiten"));
 
     auto* suchen = new QWidget(ftabs);
-    QGridLayout* sraster = neues_raster(suchen);
+    QGridLayout* sraster = rechteseite::neues_gitter(suchen);
     auto* l_such = new CQLabel(tr("E-Gebiet"), suchen);
     fsuch_egebiet = new CComboBox(true, suchen, CQString("egebiet"));
     fsuch_egebiet->setObjectName(QStringLiteral("egebiet"));

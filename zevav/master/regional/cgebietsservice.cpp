@@ -44,14 +44,6 @@ bool namen_gueltig()
            ist_sql_name(spalte(edbc_gservice));
 }
 
-QGridLayout* neues_raster(QWidget* eltern)
-{
-    auto* raster = new QGridLayout(eltern);
-    raster->setSpacing(3);
-    raster->setContentsMargins(3, 3, 3, 3);
-    return raster;
-}
-
 void melde_fehler(QWidget* seite, const QSqlQuery& abfrage, const CQString& sql, const CSqlFelder& werte,
                   const char* methode)
 {
@@ -78,12 +70,12 @@ CGebietsservice::~CGebietsservice() = default;
 
 void CGebietsservice::baue_formular()
 {
-    flayout = neues_raster(this);
+    flayout = rechteseite::neues_gitter(this);
     ftabs = new QTabWidget(this);
     flayout->addWidget(ftabs, 0, 0);
 
     auto* bearbeiten = new QWidget(ftabs);
-    QGridLayout* raster = neues_raster(bearbeiten);
+    QGridLayout* raster = rechteseite::neues_gitter(bearbeiten);
     auto* l_gruppe = new CQLabel(tr("Betroffenes KC"), bearbeiten);
     auto* l_service = new CQLabel(tr("Gebietsservice / SG"), bearbeiten);
     fgruppe = new CComboBox(false, bearbeiten, CQString("service_igruppe"));
@@ -110,7 +102,7 @@ void CGebietsservice::baue_formular()
     ftabs->addTab(bearbeiten, tr("Bearbeiten"));
 
     auto* suchen = new QWidget(ftabs);
-    QGridLayout* sraster = neues_raster(suchen);
+    QGridLayout* sraster = rechteseite::neues_gitter(suchen);
     fs_gruppe = new QCheckBox(tr("Betroffenes KC"), suchen);
     fs_service = new QCheckBox(tr("Gebietsservice / SG"), suchen);
     fs_gruppe_auswahl = new CComboBox(false, suchen, CQString("service_sgruppe"));

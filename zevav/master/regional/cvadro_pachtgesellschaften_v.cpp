@@ -19,6 +19,7 @@
 #include "zevav/db/transaktion.h"
 #include "zevav/master/regional/cvadro_gemeinden_v.h"
 #include "zevav/master/regional/regional_seite.h"
+#include "zevav/master/regional/regional_formhilfen.h"
 #include "zevav/master/regional/regional_spalten.h"
 #include "zevav/master/regional/regionale_datensaetze.h"
 
@@ -63,14 +64,6 @@ const SRegionalTabelle& pg_tabelle()
     return t;
 }
 
-QGridLayout* neues_raster(QWidget* eltern)
-{
-    auto* raster = new QGridLayout(eltern);
-    raster->setSpacing(3);
-    raster->setContentsMargins(3, 3, 3, 3);
-    return raster;
-}
-
 // Every row, through the selection model: also on a single-selection view.
 void waehle_alle(CQTableView* t)
 {
@@ -81,14 +74,6 @@ void waehle_alle(CQTableView* t)
     const QModelIndex oben = m->index(0, 0);
     const QModelIndex unten = m->index(qMax(0, zeilen - 1), qMax(0, spalten - 1));
     t->selectionModel()->select(QItemSelection(oben, unten), QItemSelectionModel::Select);
-}
-
-// The pixel limits are minimums: a field keeps room for its widest value.
-void begrenze(QLineEdit* f, int breite, int hoehe, const QString& muster)
-{
-    const int text = f->fontMetrics().horizontalAdvance(muster) + 14;
-    f->setMaximumSize(qMax(breite, text), qMax(hoehe, f->sizeHint().height()));
-    f->setMinimumWidth(text);
 }
 
 bool als_int(const QVariant& v, int& wert)
@@ -106,13 +91,13 @@ bool als_int(const QVariant& v, int& wert)
 CVADRO_Pachtgesellschaften_V::CVADRO_Pachtgesellschaften_V(QWidget* eltern, const CQString& name)
     : CWidget(eltern, name, Qt::WindowFlags())
 {
-    flayout = neues_raster(this);
+    flayout = rechteseite::neues_gitter(this);
     ftabs = new QTabWidget(this);
     auto* bearbeiten = new QWidget(ftabs);
-    QGridLayout* raster = neues_raster(bearbeiten);
+    QGridLayout* raster = rechteseite::neues_gitter(bearbeiten);
     auto* l_jahr = new CQLabel(tr("Jahr"), bearbeiten);
     fjahr = new CLineEdit(bearbeiten, CQString());
-    begrenze(fjahr, 35, 20, QStringLiteral("2050"));
+    regional::begrenze(fjahr, 35, 20, QStringLiteral("2050"));
     fjahr->setValidator(new QIntValidator(2000, 2050, this));
     auto* l_gemeinde = new CQLabel(tr("Gemeinde"), bearbeiten);
     fgemeinde = new CLineEdit(bearbeiten, CQString("gemeinde"));
