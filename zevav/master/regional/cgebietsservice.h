@@ -7,7 +7,16 @@
 
 #include <QList>
 
+class CComboBox;
+class CLineEdit;
+class CPushButton;
+class CQTableView;
+class QCheckBox;
+class QGridLayout;
 class QModelIndex;
+class QSortFilterProxyModel;
+class QStandardItemModel;
+class QTabWidget;
 
 class CGebietsservice : public CWidget {
     Q_OBJECT
@@ -17,6 +26,28 @@ public:
 
     // Refills both customer-centre boxes and redraws the table.
     void aktualisiere_liste();
+
+    int gib_aktuelle_id() const { return aktuelle_id; }
+    int gib_aktuelle_gid() const { return aktuelle_gid; }
+
+    enum ESpalte { sp_id, sp_gid, sp_kc, sp_service, sp_anzahl };
+
+    // Form widgets.
+    QGridLayout* flayout = nullptr;
+    QTabWidget* ftabs = nullptr;
+    CComboBox* fgruppe = nullptr;
+    CLineEdit* fservice = nullptr;
+    CPushButton* fhinzufuegen = nullptr;
+    CPushButton* floeschen = nullptr;
+    CPushButton* faendern = nullptr;
+    QCheckBox* fs_gruppe = nullptr;
+    QCheckBox* fs_service = nullptr;
+    CComboBox* fs_gruppe_auswahl = nullptr;
+    CLineEdit* fs_text = nullptr;
+    CPushButton* fsuchen = nullptr;
+    QStandardItemModel* fmodell = nullptr;
+    QSortFilterProxyModel* fsortierung = nullptr;
+    CQTableView* ftabelle = nullptr;
 
 public slots:
     virtual void changeService();
@@ -42,4 +73,7 @@ protected:
     int aktuelle_id = -1;
     int aktuelle_gid = -1;
     QList<int> kc_ids;
+
+private:
+    void baue_formular();
 };

@@ -1,14 +1,19 @@
 #include "zevav/master/regional/regional_registrierung.h"
 
+#include "foundation/core/cfehler.h"
+#include "foundation/core/fangen.h"
 #include "zevav/app/verwaltung_anbindung.h"
 #include "zevav/db/datenbank_laden.h"
+#include "zevav/master/regional/cerdschlussgebiet_v.h"
 #include "zevav/master/regional/cgebietsservice.h"
 #include "zevav/master/regional/coskilnetz_gemeinden_v.h"
 #include "zevav/master/regional/cvadro_gemeinden_v.h"
 #include "zevav/master/regional/cvadro_nc_v.h"
+#include "zevav/master/regional/cvadro_pachtgesellschaften_v.h"
 #include "zevav/master/regional/regional_pflege.h"
 #include "zevav/master/regional/regional_seite.h"
 #include "zevav/master/regional/regionale_datensaetze.h"
+#include "zevav/master/regional/regionale_importe.h"
 
 void registriere_zevav_regional()
 {
@@ -27,15 +32,44 @@ void registriere_zevav_regional()
             s->aktualisiere_liste();
         else if (auto* g = qobject_cast<CGebietsservice*>(seite))
             g->aktualisiere_liste();
+        else if (auto* e = qobject_cast<CErdschlussGebiet_V*>(seite))
+            e->aktualisiere_liste();
+        else if (auto* p = qobject_cast<CVADRO_Pachtgesellschaften_V*>(seite))
+            p->aktualisiere_liste();
     };
     a.lese_gebietsservice = [] { CGebietsservice::lese_gebietsservice(); };
     a.lese_vadro_gemeinden = [] { CVADRO_Gemeinden_V::lese_gemeinden(); };
     a.lese_nc = [] { CVADRO_NC_V::lese_nc(); };
     a.lese_oskil_gemeinden = [] { COskilNetz_Gemeinden_V::lese_gemeinden(); };
+    a.erzeuge_erdschlussgebiete = [](QWidget* eltern, const CQString& name) -> QWidget* {
+        return new CErdschlussGebiet_V(eltern, name);
+    };
+    a.erzeuge_gebietsservice = [](QWidget* eltern, const CQString& name) -> QWidget* {
+        return new CGebietsservice(eltern, name);
+    };
+    a.erzeuge_pachtgesellschaften = [](QWidget* eltern, const CQString& name) -> QWidget* {
+        return new CVADRO_Pachtgesellschaften_V(eltern, name);
+    };
+    a.lese_erdschlussgebiete = [] { CErdschlussGebiet_V::lese_gebiete(); };
+    // A file that cannot be opened is logged and reported; the program goes on.
+    const auto gefangen = [](void (*import)(const CQString&)) {
+        return [import](const CQString& datei) {
+            try {
+                import(datei);
+            } catch (CFehlerBasis& fehler) {
+                fang_protokolliere(fehler, CQString(QObject::tr("Fehler beim Import")));
+            }
+        };
+    };
+    a.importiere_vadro_egebiete = gefangen(&ImpVadroEGebiete);
+    a.importiere_vadro_gemeinden = gefangen(&ImpVADROGemeinden);
+    a.importiere_oskil_gemeinden = gefangen(&ImpGemeinden);
+    a.importiere_vadro_nc = gefangen(&ImpVADRONC);
     a.kopiere_gemeinden = &KopiereGemeinden;
     a.loesche_vadro_egebiete = &LoeschVadroEGebiete;
 
     SDatenbankLadeDienste d = gib_datenbank_lade_dienste();
+    d.lese_gebiete = &CErdschlussGebiet_V::lese_gebiete;
     d.lese_gebietsservice = &CGebietsservice::lese_gebietsservice;
     d.lese_gemeinden = &CVADRO_Gemeinden_V::lese_gemeinden;
     d.lese_nc = &CVADRO_NC_V::lese_nc;
