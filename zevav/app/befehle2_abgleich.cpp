@@ -101,8 +101,6 @@ void CUX_Zevav::SlotVadroGrevtalAbgleich()
 
 void CUX_Zevav::SlotSULDRAKAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotSULDRAKAbgleich()")); }
 
-void CUX_Zevav::SlotKalvendraAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotKalvendraAbgleich()")); }
-
 void CUX_Zevav::SlotSAP_DROENMEL_Import()
 {
     meldung_nicht_implementiert(QStringLiteral("SlotSAP_DROENMEL_Import()"));
