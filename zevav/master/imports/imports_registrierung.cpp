@@ -10,4 +10,5 @@ void registriere_zevav_imports()
     SZevavAnbindung& a = gib_zevav_anbindung();
     a.verbinde_nsl_datenbank = [] { return oeffne_nls_datenbank(); };
     a.lese_nls_daten = [] { CSULDRAK_funkt::lese_datenbeschreibung(); };
+    a.importiere_nls_stoerungen = [] { return CSULDRAK_funkt::importiere_nls_stoerungen(); };
 }

@@ -1,14 +1,21 @@
 // The control-system ("NLS") database of customer version 6: logical table
 // and column identifiers, their physical names from the description file
-// "nls_data.inf".
+// "nls_data.inf", and the transfer of the faults that the control system
+// offers into the electricity database, answered in its control table.
 #pragma once
 
 #include "foundation/core/cbasis.h"
 #include "foundation/steuer/cqstring.h"
 
+#include <QStringList>
+
 #include <map>
+#include <memory>
 #include <ostream>
 #include <set>
+
+class CGGDatensatzBasis;
+class CStoerung;
 
 class CSULDRAK_funkt : public CObjekt {
 public:
@@ -57,4 +64,24 @@ public:
         std::map<unsigned int, int> fzusatzwerte;
     };
     static const SBeschreibung& gib_beschreibung();
+
+    // ---- fault transfer (NLS connection, names from the description)
+
+    // Waiting control rows (status 'orvesta', editor set, no fault number);
+    // 0 / empty when not connected or on a failed statement.
+    static int gib_anzahl_einzulesende_stoerungen();
+    static QStringList gib_einzulesende_stoerungen();
+    // One waiting record into a saved fault, answered in its control row;
+    // the message, empty on success.
+    static CQString import_stoerung(const CQString& rec_num);
+    // The stages of the data record into the fault; empty when at least one
+    // was read.
+    static CQString import_vustufen(CStoerung& stoerung, unsigned int dsid);
+    static CQString export_stoerungsnummer(const CQString& rec_num, const CQString& nummer);
+    static CQString export_fehlermeldung(const CQString& rec_num, const CQString& text);
+    // The network record of the number and year: from memory, else from the
+    // electricity database; empty when none.
+    static std::shared_ptr<CGGDatensatzBasis> gib_datensatzbasis(const CQString& netz_nr, unsigned int jahr);
+    // Every waiting record; its messages, each after "\n".
+    static CQString importiere_nls_stoerungen();
 };
