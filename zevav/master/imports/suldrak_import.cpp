@@ -310,7 +310,7 @@ CQString CSULDRAK_funkt::import_stoerung(const CQString& rec_num)
         }
     }
     if (spg == 0 && st->pruefe_anlass_kategorie()) st->setze_vdnrelevant(false);
-    st->setze_unterbrechung_code("1", true);
+    st->setze_unterbrechung(1);
     const CQString stufen = import_vustufen(*st, static_cast<unsigned int>(wert_zahl(0)));
     if (!stufen.isEmpty()) {
         text = stufen + tr("Import VU fehlerhaft von Störung: %1").arg(st->gib_schluessel_text());

@@ -321,7 +321,7 @@ private:
     void fehlerorte(SBlockzustand& z, int anzahl, int zeile)
     {
         CStoerung& s = *z.stoerung;
-        for (CVDNFehlerort* fe : z.fehlerorte) s.entferne_fehlerort(fe, true);
+        // A further count starts a new list; the locations made stay.
         z.fehlerorte.clear();
         const bool schema_a = s.ist_erfassungsmodus_passend();
         if (schema_a && anzahl > 1)
