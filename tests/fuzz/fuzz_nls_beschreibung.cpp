@@ -21,7 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
             std::abort();
     for (const auto& [nummer, kennung] : b.fkennungen)
         if (CSULDRAK_funkt::gib_tagnummer(kennung) != nummer) std::abort();
-    for (unsigned spalte : b.fintspalten)
-        if (CSULDRAK_funkt::gib_spaltentyp(spalte) != 8u) std::abort();
+    // A column described again keeps the type sets of its earlier lines.
+    for (const auto* menge : {&b.fintspalten, &b.fdoublespalten, &b.fstringspalten})
+        for (unsigned spalte : *menge)
+            if (b.fspalten.count(spalte) == 0)
+                std::abort();
     return 0;
 }
