@@ -9,6 +9,7 @@
 #include "tests/zevav/db/stoerungsliste_testdatenbank.h"
 
 #include "zevav/app/einstellungen_nls.h"
+#include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/stromglobal.h"
 
@@ -221,6 +222,45 @@ TEST_P(SuldrakImport, LaufSpeichertUndAntwortetJeZeile)
     const QString zweiter = S::importiere_nls_stoerungen();
     EXPECT_EQ(zaehle(QStringLiteral("SELECT COUNT(*) FROM ux_stoerungen")), 2);
     EXPECT_EQ(zweiter.count(QLatin1Char('\n')), 3);
+}
+
+TEST_P(SuldrakImport, OrtstexteNachSpannungsgruppe)
+{
+    ASSERT_TRUE(fbereit);
+    CSchluessel k = schluessel(QStringLiteral("N0"));
+    k.spgruppe = static_cast<ESpannungsgruppe>(0);
+    auto ns = CGGDatensaetze::neuesNetz(k);
+    ASSERT_EQ(CImport::schreibeNeuesNetz(ns, false), CQString());
+    steuerzeile("1", "eva", "orvesta", QVariant());
+    datensatz(11, "1", "N0");
+    stufe(11, 4, 0.3);
+    steuerzeile("2", "eva", "orvesta", QVariant());
+    datensatz(12, "2", "N1");
+    stufe(12, 4, 0.3);
+    EXPECT_TRUE(S::importiere_nls_stoerungen().isEmpty());
+    struct Fall {
+        const char* rec;
+        const char* keyuw;
+        const char* uw;
+        const char* keyleitung;
+        const char* leitung;
+        double scheinleistung;
+    } faelle[] = {
+        {"1", "TK", "TN", "NS2", "", 99999999.0},
+        {"2", "", "UW Nord", "", "Abzweig 3", 0.3},
+    };
+    for (const Fall& f : faelle) {
+        CStoerung* st = nullptr;
+        for (CStoerung* s : gib_alle_stoerungen())
+            if (s->gib_kokrs_nr() == f.rec) st = s;
+        ASSERT_NE(st, nullptr) << f.rec;
+        EXPECT_EQ(QString(st->gib_suldrakkeyuw()), QString(f.keyuw)) << f.rec;
+        EXPECT_EQ(QString(st->gib_suldrakuw()), QString(f.uw)) << f.rec;
+        EXPECT_EQ(QString(st->gib_morbrinkeyleitung()), QString(f.keyleitung)) << f.rec;
+        EXPECT_EQ(QString(st->gib_morbrinleitung()), QString(f.leitung)) << f.rec;
+        ASSERT_EQ(st->gib_versorgungsstufen().size(), 1u);
+        EXPECT_DOUBLE_EQ(st->gib_versorgungsstufen()[0]->gib_unterbr_scheinleistung_direkt(), f.scheinleistung);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, SuldrakImport,

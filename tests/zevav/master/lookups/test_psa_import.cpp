@@ -19,6 +19,8 @@
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/stromglobal.h"
 
+#include "foundation/core/cfehler.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -298,6 +300,9 @@ TEST_P(PsaImport, AbgewieseneOderAbgebrocheneDateiLaesstAllesWieEsWar)
     EXPECT_EQ(nummern(), QStringList{"1"});
     EXPECT_EQ(flog.anzahl("Import abgebrochen"), 1);
     EXPECT_EQ(im_speicher(), 0);
+    // A file that cannot be opened is the system's error.
+    EXPECT_THROW(CKalvendra_Funktionen::importiere_PSAcommand(&flog, CQString(QDir::current().absoluteFilePath("fehlt"))),
+                 CFehler);
     // A file without blocks imports nothing and says so.
     CImportLog leer;
     CKalvendra_Funktionen::importiere_PSAcommand(&leer, CQString(schreibe("leer.xml", "<rows>\n</rows>\n")));
