@@ -230,6 +230,32 @@ TEST_P(PsaImport, BloeckeWerdenStoerungenFolgendeGleicheZusammengefuehrt)
     EXPECT_EQ(orte("5000"), QStringLiteral("940"));
 }
 
+TEST_P(PsaImport, StufennummernImZusammengefuehrtenBlock)
+{
+    ASSERT_TRUE(fbereit);
+    const QByteArray s1 = stufe(1, "05.03.2024 06:10:00", "05.03.2024 07:00:00", 5);
+    const QByteArray s1b = stufe(1, "05.03.2024 06:10:00", "05.03.2024 07:00:00", 9);
+    const QByteArray s2 = stufe(2, "05.03.2024 07:00:00", "05.03.2024 08:00:00", 6);
+    struct Fall {
+        const char* was;
+        QByteArray zweiter;
+        const char* stufen;
+    } faelle[] = {
+        // A stage number the fault has already changes nothing.
+        {"schon da", s1b, "5"},
+        {"neue", s2, "5,6"},
+        // 0 removes the relevant stages, a later one starts anew.
+        {"null", feld("anzvu", "0") + s1b, "9"},
+        {"kein zahl", feld("anzvu", "x") + feld("anzahlletztverbraucher", "7"), "5"},
+    };
+    int nr = 7000;
+    for (const Fall& f : faelle) {
+        const QByteArray nummer = QByteArray::number(++nr);
+        importiere(block(nummer.constData(), s1) + block(nummer.constData(), f.zweiter));
+        EXPECT_EQ(stufen(nummer.constData()), QString(f.stufen)) << f.was;
+    }
+}
+
 TEST_P(PsaImport, ZeilenfehlerUndFehlendesNetzLassenNurDenBlockAus)
 {
     ASSERT_TRUE(fbereit);
