@@ -88,7 +88,7 @@ void entferne_aus_speicher(CStoerung* s)
 // One run over a file.
 class CLauf {
 public:
-    CLauf(CCBaseLog* log) : flog(log), fmodus(gib_mode_stoerungs_import()) {}
+    explicit CLauf(CCBaseLog* log) : flog(log), fmodus(gib_mode_stoerungs_import()) {}
 
     // False when cancelled.
     bool importiere(const psa::SDatei& datei)
@@ -137,7 +137,12 @@ public:
         if (flog && flog->ist_abgebrochen()) return false;
         return export_.beende();
     }
-    const std::vector<CStoerung*>& gib_fertige() const { return ffertig; }
+    // The line of the last finished fault.
+    void letzte_gelesen()
+    {
+        if (fvorige)
+            info(tr("Störung %1 (Netz %2) geschrieben").arg(fvorige->gib_o(), fvorige->gib_schluessel_text()), flog);
+    }
 
 private:
     struct SBlockzustand {
@@ -465,14 +470,6 @@ private:
         fvorige = s;
     }
 
-public:
-    void letzte_gelesen()
-    {
-        if (fvorige)
-            info(tr("Störung %1 (Netz %2) geschrieben").arg(fvorige->gib_o(), fvorige->gib_schluessel_text()), flog);
-    }
-
-private:
     CCBaseLog* flog;
     unsigned fmodus;
     CStoerung* fvorige = nullptr;
