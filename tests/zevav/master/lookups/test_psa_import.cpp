@@ -230,6 +230,16 @@ TEST_P(PsaImport, BloeckeWerdenStoerungenFolgendeGleicheZusammengefuehrt)
     EXPECT_EQ(orte("5000"), QStringLiteral("940"));
 }
 
+TEST_P(PsaImport, GleicheNummerEinesAnderenNetzesWirdNichtZusammengefuehrt)
+{
+    ASSERT_TRUE(fbereit);
+    gespeichertes_netz(QStringLiteral("N2"));
+    importiere(block("4711", stufe(1, "05.03.2024 06:10:00", "05.03.2024 07:00:00", 5)) +
+               block("4711", stufe(1, "05.03.2024 06:10:00", "05.03.2024 07:00:00", 6), "N2"));
+    EXPECT_EQ(zaehle(QStringLiteral("SELECT COUNT(*) FROM ux_stoerungen WHERE nummer = '4711'")), 2);
+    EXPECT_EQ(flog.anzahl("Anzahl importierter Störungen: 2"), 1);
+}
+
 TEST_P(PsaImport, StufennummernImZusammengefuehrtenBlock)
 {
     ASSERT_TRUE(fbereit);
