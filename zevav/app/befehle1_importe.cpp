@@ -6,6 +6,8 @@
 #include "zevav/app/menues_dienste.h"
 #include "zevav/app/programm_batch.h"
 #include "zevav/app/zevav_anbindung.h"
+#include "zevav/db/importstarter.h"
+#include "zevav/db/importthread.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
@@ -143,6 +145,8 @@ const SImport STOERUNG_VDN{EArt::stoerungen, DB | SPERRE, "XML Störungsdaten au
                            &gib_sv_privat_dirs_impstoevdnxml, false};
 const SImport STOERUNG_EXCEL{EArt::stoerungen, DB | SPERRE, "Excel/CSV Störungsdaten auswählen",
                              "Störungsdaten (*.xls *.xlsx *.csv)", &gib_sv_privat_dirs_impstoevdnxml, false};
+const SImport STOERUNG_PSI{EArt::stoerungen, DB | RECHT | SPERRE, "PSIcommand Störungsdatei auswählen",
+                           "Störungsdaten (*.xml *.txt)", &gib_sv_privat_dirs_impstoevdnxml, false};
 const SImport NETZ_EXCEL{EArt::netze, DB | SPERRE, "Excel/CSV Netzdaten auswählen",
                          "Netzdaten (*.xls *.xlsx *.csv)", &gib_sv_privat_dirs_impstoevdnxml, false};
 
@@ -224,6 +228,19 @@ void CUX_Zevav::SlotImpStoerungenExcel()
 {
     const CQString datei = waehle_importdatei(*this, STOERUNG_EXCEL);
     if (!datei.isEmpty()) ImpStoerungenExcel(datei);
+}
+
+void CUX_Zevav::SlotKalvendraAbgleich()
+{
+    // The import is a job operation of a later layer.
+    if (!CImport::gib_vorgang(VORGANG_PSI_STOERUNGEN)) {
+        meldung_nicht_implementiert(QStringLiteral("SlotKalvendraAbgleich()"));
+        return;
+    }
+    const CQString datei = waehle_importdatei(*this, STOERUNG_PSI);
+    if (datei.isEmpty()) return;
+    starte_psi_stoerungen_einlesen(datei);
+    aktualisiere_datenbaum();
 }
 
 void CUX_Zevav::SlotImpNetzeExcel()

@@ -105,8 +105,6 @@ void CUX_Zevav::SlotVadroGrevtalAbgleich()
 
 void CUX_Zevav::SlotSULDRAKAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotSULDRAKAbgleich()")); }
 
-void CUX_Zevav::SlotKalvendraAbgleich() { meldung_nicht_implementiert(QStringLiteral("SlotKalvendraAbgleich()")); }
-
 void CUX_Zevav::SlotSAP_DROENMEL_Import()
 {
     if (!CImport::gib_vorgang(VORGANG_SAP_NS_STOERUNGEN)) {

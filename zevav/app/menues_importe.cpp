@@ -195,4 +195,16 @@ NICHT_IMPLEMENTIERT(SlotExcelImport)
 NICHT_IMPLEMENTIERT(Slot_DB_loeschen)
 NICHT_IMPLEMENTIERT(SlotKabelAuswertungBaujahr)
 NICHT_IMPLEMENTIERT(SlotKabelAuswertungStoerungsmonat)
-NICHT_IMPLEMENTIERT(SlotSULDRAKNLSImport)
+void CUX_Zevav::SlotSULDRAKNLSImport()
+{
+    const auto& importiere = gib_zevav_anbindung().importiere_nls_stoerungen;
+    if (!importiere) {
+        meldung_nicht_implementiert(QStringLiteral("SlotSULDRAKNLSImport()"));
+        return;
+    }
+    const CQString meldungen = importiere();
+    if (!meldungen.isEmpty()) CQCat::gib_instanz()->error(meldungen);
+    setzeStatus(meldungen.isEmpty() ? CQString(tr("NLS-Import ausgeführt"))
+                                    : CQString(tr("NLS-Import mit Fehlern (siehe Protokoll)")));
+    aktualisiere_datenbaum();
+}

@@ -104,6 +104,9 @@ struct SZevavAnbindung {
     // station type lists (each an error text, empty on success).
     std::function<bool()> verbinde_nsl_datenbank;
     std::function<void()> lese_nls_daten;
+    // The transfer of the NSL database's waiting faults: its messages,
+    // empty when every fault went through.
+    std::function<CQString()> importiere_nls_stoerungen;
     std::function<CQString()> lese_taetigkeiten;
     std::function<CQString()> lese_trafotypen;
     std::function<CQString()> lese_stationstypen;

@@ -169,15 +169,15 @@ void CFehlerorteItem_ledravon::setze_fehlerort(CVDNFehlerort* afehlerort)
         try {
             for (int z = 1; z <= 4; ++z) {
                 const QSignalBlocker sperre(gib_stationsbox(z));
-                CLEDRAVON_FUNKTIONEN::fuelle_auswahl(gib_stationsbox(z), CLEDRAVON_FUNKTIONEN::gib_stationen(),
-                                                     gib_station(z), true, true);
+                CLEDRAVON_FUNKTIONEN::fuelle_combobox(gib_stationsbox(z), CLEDRAVON_FUNKTIONEN::gib_stationen(),
+                                                      gib_station(z), true, true);
             }
             for (int z = 1; z <= 4; ++z) {
                 const CQString station = gib_station(z);
                 if (station.isEmpty()) continue;
                 const QSignalBlocker sperre(gib_feldbox(z));
-                CLEDRAVON_FUNKTIONEN::fuelle_auswahl(gib_feldbox(z), CLEDRAVON_FUNKTIONEN::gib_felder(station),
-                                                     gib_feld(z), true, true);
+                CLEDRAVON_FUNKTIONEN::fuelle_combobox(gib_feldbox(z), CLEDRAVON_FUNKTIONEN::gib_felder(station),
+                                                      gib_feld(z), true, true);
             }
         } catch (CFehlerBasis& fehler) {
             fang_element(fehler, KLASSE, __LINE__);
@@ -209,7 +209,7 @@ void CFehlerorteItem_ledravon::station_gewaehlt(int azeile)
         return;
     }
     setze_station(azeile, station);
-    CLEDRAVON_FUNKTIONEN::fuelle_auswahl(feldbox, CLEDRAVON_FUNKTIONEN::gib_felder(station), CQString(), true, true);
+    CLEDRAVON_FUNKTIONEN::fuelle_combobox(feldbox, CLEDRAVON_FUNKTIONEN::gib_felder(station), CQString(), true, true);
 }
 
 void CFehlerorteItem_ledravon::feld_gewaehlt(int azeile)
@@ -235,7 +235,7 @@ void CFehlerorteItem_ledravon::feld_gewaehlt(int azeile)
     }
     setze_feld(azeile, text);
     const CQString station = gib_station(azeile);
-    CLEDRAVON_FUNKTIONEN::fuelle_auswahl(feldbox, CLEDRAVON_FUNKTIONEN::gib_felder(station), text, true, true);
+    CLEDRAVON_FUNKTIONEN::fuelle_combobox(feldbox, CLEDRAVON_FUNKTIONEN::gib_felder(station), text, true, true);
     if (!fstoerung) return;
     CSchutz* schutz = fstoerung->gib_schutz(azeile);
     if (!schutz) schutz = fstoerung->neuer_schutz();

@@ -10,6 +10,7 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/registrierung_strom.h"
 #include "zevav/model/stromglobal.h"
+#include "zevav/master/lookups/ledravon_funktionen.h"
 
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/covmisc.h"
@@ -217,7 +218,7 @@ CStoerungserfassungWidgetImpl::CStoerungserfassungWidgetImpl(QWidget* parent, co
         fmeldestelleLabel->setText(tr_form("HSL-Kategorie"));
         hebe_hervor(fmeldestelleCombo, gib_sv_farbe_pflichteintrag().gib_qcolor());
         fmeldestelleCombo->setFixedWidth(60);
-        fmeldestelleCombo->addItems({QStringLiteral("A"), QStringLiteral("V"), QStringLiteral("AWE")});
+        fmeldestelleCombo->addItems(CLEDRAVON_FUNKTIONEN::gib_hsl_kategorien());
         fmeldestelleCombo->setze_aktuellen_text(CQString("A"));
         zeige({fmeldestelleLabel, fmeldestelleCombo}, true);
         bleibt_meldestelle = true;

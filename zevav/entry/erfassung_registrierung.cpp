@@ -33,10 +33,12 @@
 #include "zevav/entry/schutz_container.h"
 #include "zevav/entry/smartmeter_vu.h"
 #include "zevav/entry/spannungseinbrueche.h"
+#include "zevav/entry/stationsfelder.h"
 #include "zevav/entry/unterbrechungszeilen_ns_hs.h"
 #include "zevav/entry/weiterleitung_widget.h"
 
 #include "zevav/app/zevav_anbindung.h"
+#include "zevav/master/lookups/energie_quessa.h"
 #include "zevav/model/cstoerung.h"
 
 namespace {
@@ -124,4 +126,9 @@ void registriere_zevav_erfassung()
     registriere_unterbrechungszeilen_ns_hs();
     registriere_unterbrechungsseite();
     registriere_unterbrechung_ms();
+    SStationsdienste& stationen = gib_stationsdienste();
+    stationen.quessa_uw_liste = [](int spgruppe) { return CEnergie_Quessa::gib_uw_liste(spgruppe); };
+    stationen.quessa_abzweig_liste = [](int spgruppe, const CQString& uw) {
+        return CEnergie_Quessa::gib_abzweig_liste(spgruppe, uw);
+    };
 }

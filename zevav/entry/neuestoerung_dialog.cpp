@@ -22,6 +22,7 @@
 #include "zevav/model/stoerungsliste.h"
 #include "zevav/model/stromglobal.h"
 #include "zevav/model/vdncodes.h"
+#include "zevav/master/lookups/ledravon_funktionen.h"
 
 #include "foundation/core/fangen.h"
 #include "foundation/db/ccdatabase.h"
@@ -238,7 +239,7 @@ void CNeueStoerungDialog::initialisiere()
         fform.fstoerungnrLabel->setText(tr_dialog("HSL-Nr."));
         fform.eHSLKat->show();
         fform.eHSLKat->clear();
-        fform.eHSLKat->addItems({QStringLiteral("A"), QStringLiteral("V"), QStringLiteral("AWE")});
+        fform.eHSLKat->addItems(CLEDRAVON_FUNKTIONEN::gib_hsl_kategorien());
         fform.eHSLKat->setCurrentIndex(0);
         break;
     default: break;

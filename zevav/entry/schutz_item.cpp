@@ -183,14 +183,14 @@ void CSchutzItem::setze_schutz(CSchutz* aschutz)
 void CSchutzItem::fuelle()
 {
     const CQString station = fschutz->gib_string(CSchutz::SPALTE_STATION);
-    CLEDRAVON_FUNKTIONEN::fuelle_auswahl(form.cUABox, CLEDRAVON_FUNKTIONEN::gib_stationen(), station, true, true);
+    CLEDRAVON_FUNKTIONEN::fuelle_combobox(form.cUABox, CLEDRAVON_FUNKTIONEN::gib_stationen(), station, true, true);
     if (!station.isEmpty())
-        CLEDRAVON_FUNKTIONEN::fuelle_auswahl(form.cFeldBox, CLEDRAVON_FUNKTIONEN::gib_felder(station),
-                                             fschutz->gib_string(CSchutz::SPALTE_FELD), true, true);
+        CLEDRAVON_FUNKTIONEN::fuelle_combobox(form.cFeldBox, CLEDRAVON_FUNKTIONEN::gib_felder(station),
+                                              fschutz->gib_string(CSchutz::SPALTE_FELD), true, true);
 
     const int art = gib_schutzart(fschutz->gib_string(CSchutz::SPALTE_ART));
-    CLEDRAVON_FUNKTIONEN::fuelle_auswahl(form.fartcomboBox, CLEDRAVON_FUNKTIONEN::gib_schutzarten(),
-                                         CQString(gib_schutzart_text(art)), false, true);
+    CLEDRAVON_FUNKTIONEN::fuelle_combobox(form.fartcomboBox, CLEDRAVON_FUNKTIONEN::gib_schutzarten_kurz(),
+                                          CQString(gib_schutzart_text(art)), false, true);
 
     setze_nummer(fschutz->gib_nummer());
     for (const auto& [box, spalte] : flags(form)) box->setChecked(fschutz->gib_bool(spalte));
@@ -292,12 +292,12 @@ void CSchutzItem::UA_slot(int aindex)
     fschutz->setze_string(CSchutz::SPALTE_FELD, CQString());
     if (station.isEmpty()) {
         fschutz->setze_string(CSchutz::SPALTE_STATION, CQString());
-        CLEDRAVON_FUNKTIONEN::fuelle_auswahl(form.cFeldBox, QStringList(), CQString(), true, true);
+        CLEDRAVON_FUNKTIONEN::fuelle_combobox(form.cFeldBox, QStringList(), CQString(), true, true);
         return;
     }
     fschutz->setze_string(CSchutz::SPALTE_STATION, station);
-    CLEDRAVON_FUNKTIONEN::fuelle_auswahl(form.cFeldBox, CLEDRAVON_FUNKTIONEN::gib_felder(station), CQString(), true,
-                                         true);
+    CLEDRAVON_FUNKTIONEN::fuelle_combobox(form.cFeldBox, CLEDRAVON_FUNKTIONEN::gib_felder(station), CQString(), true,
+                                          true);
 }
 
 void CSchutzItem::Feld_slot(int aindex)
@@ -320,9 +320,9 @@ void CSchutzItem::Feld_slot(int aindex)
     const int strich = text.indexOf(QLatin1Char('/'));
     if (!feld && strich >= 0) text = CQString(text.mid(strich + 1));
     fschutz->setze_string(CSchutz::SPALTE_FELD, text);
-    CLEDRAVON_FUNKTIONEN::fuelle_auswahl(form.cFeldBox,
-                                         CLEDRAVON_FUNKTIONEN::gib_felder(CQString(form.cUABox->currentText())), text,
-                                         true, true);
+    CLEDRAVON_FUNKTIONEN::fuelle_combobox(form.cFeldBox,
+                                          CLEDRAVON_FUNKTIONEN::gib_felder(CQString(form.cUABox->currentText())), text,
+                                          true, true);
 }
 
 void CSchutzItem::setze_flag(unsigned spalte, bool wert)

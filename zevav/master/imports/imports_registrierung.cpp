@@ -5,10 +5,12 @@
 #include "zevav/master/imports/cmisc.h"
 #include "zevav/master/imports/droenmel_leit_dlg.h"
 #include "zevav/master/imports/droenmel_sap.h"
+#include "zevav/master/imports/suldrak_funkt.h"
 #include "zevav/master/imports/vadro_stationen.h"
 
 #include "zevav/app/befehle2_anbindung.h"
 #include "zevav/app/dbseite_wartung.h"
+#include "zevav/app/einstellungen_nls.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/importthread.h"
@@ -43,4 +45,7 @@ void registriere_zevav_imports()
 
     CImport::registriere_vorgang(VORGANG_SAP_NS_STOERUNGEN,
                                  [](SVorgangsAufruf& a) { ImpStoerungSAP(a.log, a.datei); });
+    a.verbinde_nsl_datenbank = [] { return oeffne_nls_datenbank(); };
+    a.lese_nls_daten = [] { CSULDRAK_funkt::lese_datenbeschreibung(); };
+    a.importiere_nls_stoerungen = [] { return CSULDRAK_funkt::importiere_nls_stoerungen(); };
 }

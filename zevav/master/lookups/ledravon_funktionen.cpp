@@ -13,10 +13,7 @@
 
 #include <set>
 
-namespace {
-// Class record under which failed queries are reported.
-ORV_RECORD_FUNKTION(lookup_klasse, "CLEDRAVON_FUNKTIONEN")
-}  // namespace
+ORV_KLASSE_DEF(CLEDRAVON_FUNKTIONEN, CObjekt)
 
 namespace {
 
@@ -57,12 +54,13 @@ bool lies(const CQString& sql, const CSqlFelder& werte, int spalten, const char*
     setze_wartecursor(true);
     CSqlAbfrage abfrage(sql, werte, db, true);
     if (!abfrage.isActive()) {
-        CIDataBase::melde_sql_fehler(abfrage, sql, werte, lookup_klasse(), CQString(funktion),
+        CIDataBase::melde_sql_fehler(abfrage, sql, werte, CLEDRAVON_FUNKTIONEN::klassen_id(), CQString(funktion),
                                      CQString(TABELLE));
         setze_wartecursor(false);
         return false;
     }
     while (abfrage.next()) {
+        CIDataBase::protokolliere_sql_zeile(abfrage, spalten, false);
         if (!abfrage.isValid()) continue;
         QStringList teile;
         for (int i = 0; i < spalten; ++i) teile << QString(db->gib_text(abfrage.value(i))).trimmed();
@@ -107,15 +105,29 @@ QStringList CLEDRAVON_FUNKTIONEN::gib_felder(const CQString& station)
     return liste;
 }
 
-QStringList CLEDRAVON_FUNKTIONEN::gib_schutzarten()
+QStringList CLEDRAVON_FUNKTIONEN::gib_schutzarten_kurz()
 {
     QStringList texte;
     for (int art = 0; art <= 6; ++art) texte << gib_schutzart_text(art);
     return texte;
 }
 
-void CLEDRAVON_FUNKTIONEN::fuelle_auswahl(CComboBox* box, const QStringList& texte, const CQString& aktuell,
-                                          bool fehlende_hinzufuegen, bool leeren)
+QStringList CLEDRAVON_FUNKTIONEN::gib_hsl_kategorien()
+{
+    return {QStringLiteral("A"), QStringLiteral("V"), QStringLiteral("AWE")};
+}
+
+CQString CLEDRAVON_FUNKTIONEN::gib_stoerungsnummer_ohne_kategorie(const CQString& nummer)
+{
+    for (const char* endung : {"_A", "_V", "_AWE", "_"}) {
+        const QLatin1String e(endung);
+        if (nummer.endsWith(e, Qt::CaseSensitive)) return CQString(nummer.left(nummer.size() - e.size()));
+    }
+    return nummer;
+}
+
+void CLEDRAVON_FUNKTIONEN::fuelle_combobox(CComboBox* box, const QStringList& texte, const CQString& aktuell,
+                                           bool fehlende_hinzufuegen, bool leeren)
 {
     if (!box) return;
     if (leeren) box->clear();

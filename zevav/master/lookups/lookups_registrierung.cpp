@@ -1,5 +1,6 @@
 #include "zevav/master/lookups/lookups_registrierung.h"
 
+#include "zevav/master/lookups/kalvendra_funktionen.h"
 #include "zevav/master/lookups/plondrek_funktionen.h"
 #include "zevav/master/lookups/ruskel_auswahl_ortsangabe.h"
 
@@ -8,6 +9,7 @@
 void registriere_zevav_lookups()
 {
     registriere_ruskel_ortsauswahl();
+    CKalvendra_Funktionen::registriere();
     // The fault filter offers the pick lists of customer version 36; the
     // other services of the filter stay as registered.
     SFilterauswahlDienste dienste = gib_filterauswahl_dienste();

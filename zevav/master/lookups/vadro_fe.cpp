@@ -85,6 +85,12 @@ QStringList erste_zeile(const char* funktion, bool ms, std::initializer_list<uns
 
 }  // namespace
 
+CVADRO_fe::CVADRO_fe()
+{
+    daten().letzte_gemeinde.clear();
+    daten().letzter_ortsteil.clear();
+}
+
 CQString CVADRO_fe::lese_gemeinde(const CQString& kundencenter)
 {
     lese_liste(daten().gemeinden, "lese_gemeinde", edbst_kc, edbst_gemeinde, kundencenter);

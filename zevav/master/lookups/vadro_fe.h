@@ -20,6 +20,9 @@ class CVADRO_fe : public CObjekt {
 public:
     ORV_KLASSE
 
+    // Forgets the texts of the last station read (the next one queries).
+    CVADRO_fe();
+
     void ausgabe(std::ostream& os) const override { (void)os; }
 
     // The list becomes the empty text and the distinct municipalities of
