@@ -87,7 +87,10 @@ protected:
     void lege_an(const char* tabelle, std::initializer_list<const char*> spalten)
     {
         sql(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(tabelle)));
-        QStringList def{QStringLiteral("stid INTEGER PRIMARY KEY")};
+        // the record creation of MariaDB lets the database count the key
+        QStringList def{GetParam() == CZevavTestDatenbank::MariaDB
+                            ? QStringLiteral("stid INTEGER NOT NULL AUTO_INCREMENT PRIMARY KEY")
+                            : QStringLiteral("stid INTEGER PRIMARY KEY")};
         for (const char* s : spalten) {
             QString name = QString::fromLatin1(s);
             const QString rest = name.section(QLatin1Char(' '), 1);
