@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLocale>
+#include <QThread>
 
 #include <set>
 
@@ -216,7 +217,7 @@ void CLauf::lauf()
     if (gib_zevav_datenbank() == nullptr) return;
     CCDataBase* db = CIDataBase::gib_datenbank();
     if (db == nullptr) return;
-    setze_wartecursor(true, false);
+    setze_wartecursor_im_gui(true);
     flog->setze_offen_halten();
     zeile(tr_i("Öffne %1").arg(fdatei));
     {
@@ -260,10 +261,20 @@ void CLauf::lauf()
         }
         ende();
     }
-    setze_wartecursor(false, false);
+    setze_wartecursor_im_gui(false);
 }
 
 }  // namespace
+
+void setze_wartecursor_im_gui(bool an)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    if (QThread::currentThread() == app->thread())
+        setze_wartecursor(an, false);
+    else
+        QMetaObject::invokeMethod(app, [an] { setze_wartecursor(an, false); }, Qt::QueuedConnection);
+}
 
 bool ist_kopfzeile(const QString& text)
 {

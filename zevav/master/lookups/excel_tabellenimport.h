@@ -65,6 +65,10 @@ struct SZellwert {
 std::vector<SZellwert> deute_zeile(const SBeschreibung& beschreibung, const QStringList& zellen,
                                    const std::vector<int>& laengen, QString* kc = nullptr);
 
+// The wait cursor from any thread: a worker's call is queued to the GUI
+// thread (never waiting for it).
+void setze_wartecursor_im_gui(bool an);
+
 // The import as a job operation; log must be given.
 void importiere(const SBeschreibung& beschreibung, CCBaseLog* log, const CQString& datei);
 

@@ -1,5 +1,6 @@
 // Fault import of customer version 33 from the rows of the current import
 // description: one new fault per row, built in memory only.
+#include "zevav/master/lookups/excel_tabellenimport.h"
 #include "zevav/master/lookups/ledravon_funktionen.h"
 #include "zevav/master/lookups/ledravon_zeile.h"
 
@@ -295,14 +296,14 @@ CStoerung* neue_stoerung(const CNetzZeiger& netz, const CQString& nummer)
 
 std::pair<int, int> CLEDRAVON_FUNKTIONEN::importiere_excel(const CQString& datei, CQLogBase* log, CCBaseLog* dialog)
 {
-    setze_wartecursor(true, false);
+    excel_tabellenimport::setze_wartecursor_im_gui(true);
     CImport::schreibe_importkopf(dialog, log, QUELLE, tr_l("Importiere Störungen aus %1").arg(datei),
                                  tr_l("Importieren aus Excel-Datei"));
     CImportConfig* cfg = CImport::gib_importbeschreibung();
     int gelesen = 0;
     int ueberlesen = 0;
     if (!cfg) {
-        setze_wartecursor(false, false);
+        excel_tabellenimport::setze_wartecursor_im_gui(false);
         return {0, 0};
     }
     std::map<std::pair<CSchluessel, CQString>, CStoerung*> dieser_lauf;
@@ -361,6 +362,6 @@ std::pair<int, int> CLEDRAVON_FUNKTIONEN::importiere_excel(const CQString& datei
     }
     cfg->schliessen();
     if (QWidget* haupt = gib_hauptwidget()) QCoreApplication::postEvent(haupt, new CMainWindowEvent(2));
-    setze_wartecursor(false, false);
+    excel_tabellenimport::setze_wartecursor_im_gui(false);
     return {gelesen, ueberlesen};
 }
