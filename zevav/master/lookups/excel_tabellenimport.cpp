@@ -9,6 +9,7 @@
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/db/csqlabfrage.h"
+#include "foundation/db/sqlname.h"
 #include "foundation/db/sqltexte.h"
 #include "foundation/gui/ccbaselog.h"
 #include "foundation/shell/cqexcel.h"
@@ -120,6 +121,17 @@ bool CLauf::schreibe(CCDataBase& db)
             if (laenge <= 0) laenge = db.gib_standardlaenge(t->gib_datentyp(s.bezeichner));
         }
         laengen.push_back(laenge);
+    }
+
+    // The names come from the description file: only plain SQL names go
+    // into the statements.
+    QStringList alle{tabelle, schluessel};
+    for (const CQString& n : namen) alle << n;
+    for (const QString& n : alle) {
+        if (ist_sql_name(n)) continue;
+        melde(FEHLER, tr_i("Ungültiger Name '%1' in der Tabellenbeschreibung").arg(n));
+        unveraendert(tabelle);
+        return false;
     }
 
     CTransaktion transaktion(&db);
