@@ -4,11 +4,10 @@
 
 #include "foundation/steuer/cqstring.h"
 
-#include <QObject>
 #include <QString>
+#include <QStringList>
 
-class Cmisc : public QObject {
-    Q_OBJECT
+class Cmisc {
 public:
     // The regulator's supply-interruption transaction as XML, written from
     // the workbook "bna_versorgungsunterbrechungen.xls" of the document

@@ -34,6 +34,8 @@ constexpr unsigned JAHR = 2006;
 constexpr int ERSTE_ZEILE = 6;
 constexpr int SPALTEN = 6;
 
+QString tr_m(const char* text) { return QCoreApplication::translate("Cmisc", text); }
+
 void info(const QString& text) { CQCat::gib_instanz()->info(CQString(text)); }
 void fehler(const QString& text) { CQCat::gib_instanz()->error(CQString(text)); }
 void warnung(const QString& text) { CQCat::gib_instanz()->warn(CQString(text)); }
@@ -246,8 +248,8 @@ void importiere(const CQString& mappe)
         for (std::size_t i = 0; i < gefuellt.size(); ++i) {
             if (i < ok.size() && ok[i]) continue;
             alle = false;
-            fehler(Cmisc::tr("Störung %1 kann NICHT in Datenbank angelegt werden: %2")
-                       .arg(gefuellt[i]->gib_schluessel_text(), Cmisc::tr("nicht gespeichert")));
+            fehler(tr_m("Störung %1 kann NICHT in Datenbank angelegt werden: %2")
+                       .arg(gefuellt[i]->gib_schluessel_text(), tr_m("nicht gespeichert")));
         }
         if (!alle || !speichern.beende()) gefuellt.clear();
     }
