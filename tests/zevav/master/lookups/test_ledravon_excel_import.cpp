@@ -166,6 +166,26 @@ TEST_P(LedravonExcelImport, WirkungOhneDauerUndEndeDesAusfalls)
     EXPECT_DOUBLE_EQ(w3->gib_fehlerorte()[0]->gib_ausdauer(), 99999999.0);
 }
 
+TEST_P(LedravonExcelImport, SchadenMitFGehtAnDenOrtDesVorigenFeldes)
+{
+    // ascending identifiers: edbf_EI+F (no location before it: the first),
+    // edbf_FE (first), edbf_FE+F (appends the second), edbs_Coment, edbs_Coment+
+    const char* beschreibung = "Jahr;edbs_jahr\nEVU;edbs_evunummer\nNetz;edbs_netz_nr\nNr;edbs_nummer\nXU;edbs_XU\n"
+                               "EI;edbf_EI+F\nFE;edbf_FE\nFE2;edbf_FE+F\nBem;edbs_Coment+\n";
+    const std::string kopf = "Jahr;EVU;Netz;Nr;XU;EI;FE;FE2;Bem\n";
+    const QString datei = schreibe_importdateien(fverz, "/Orvesta/KonfigStromimport", beschreibung,
+                                                 kopf + "2024;1;Netz A;E1;x;x;202;204;nur\n");
+    CImport::ImpStoerungExcel(&flog, CQString(datei));
+    CStoerung* e1 = im_speicher("00001", "E1");
+    ASSERT_NE(e1, nullptr) << flog.alles().toStdString();
+    ASSERT_EQ(e1->gib_fehlerorte().size(), 2u);
+    EXPECT_EQ(e1->gib_fehlerorte()[0]->gib_schaden(), 1u);
+    EXPECT_EQ(e1->gib_fehlerorte()[1]->gib_schaden(), 0u);
+    EXPECT_EQ(e1->gib_fehlerorte()[1]->gib_vdn_code(), "209");
+    // append mode on an empty remark: the text alone
+    EXPECT_EQ(QString(e1->gib_bemerkung()), QStringLiteral("nur"));
+}
+
 TEST_P(LedravonExcelImport, AbgewieseneDateiSpeichertNichts)
 {
     // the description lacks a key column: nothing is read or stored
