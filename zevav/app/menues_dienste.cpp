@@ -38,6 +38,7 @@ SMenueDienste echte_dienste()
     d.netzimport_xml = [](const CQString& datei) { return starte_netze_xml_einlesen(datei); };
     d.netzimport_excel = [](const CQString& datei) { starte_netze_excel_einlesen(datei); };
     d.stoerungsimport_xml = [](const CQString& datei) { return starte_stoerungen_xml_einlesen(datei); };
+    d.stoerungsimport_excel = [](const CQString& datei) { starte_stoerungen_excel_einlesen(datei); };
     return d;
 }
 
@@ -71,4 +72,5 @@ void setze_menue_dienste(const SMenueDienste& dienste)
     uebernimm(d.netzimport_xml, dienste.netzimport_xml, echt.netzimport_xml);
     uebernimm(d.netzimport_excel, dienste.netzimport_excel, echt.netzimport_excel);
     uebernimm(d.stoerungsimport_xml, dienste.stoerungsimport_xml, echt.stoerungsimport_xml);
+    uebernimm(d.stoerungsimport_excel, dienste.stoerungsimport_excel, echt.stoerungsimport_excel);
 }

@@ -34,6 +34,8 @@ struct SMenueDienste {
     std::function<bool(const CQString& datei)> netzimport_xml;
     std::function<void(const CQString& datei)> netzimport_excel;
     std::function<bool(const CQString& datei)> stoerungsimport_xml;
+    // The fault import from an Excel/CSV file through the import description.
+    std::function<void(const CQString& datei)> stoerungsimport_excel;
 };
 
 // The current services; members left empty in dienste get the real ones.

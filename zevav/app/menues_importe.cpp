@@ -141,8 +141,27 @@ bool CUX_Zevav::lies_importbeschreibung(bool netzimport, const CQString& datei, 
 
 void CUX_Zevav::ImpStoerungenExcel(const CQString& datei)
 {
-    (void)datei;
-    meldung_nicht_implementiert(QStringLiteral("ImpStoerungenExcel()"));
+    if (datei.isEmpty()) return;
+    // The faults it reads are saved like those of an exchange file.
+    if (gib_menue_dienste().ist_global_gesperrt()) {
+        CQCat::gib_instanz()->error(
+            CQString(tr("Kein Import möglich, die Datenbanktabellen sind zur Zeit global gelock!")));
+        return;
+    }
+    schliesse_datenfenster(true, STOERUNGSFENSTER);
+    leere_baum(fdock, NETZBAUM);
+    leere_baum(fdock, STOERUNGSBAUM);
+    sperre_bedienung(true);
+    try {
+        gib_menue_dienste().stoerungsimport_excel(datei);
+    } catch (CFehlerBasis& fehler) {
+        sperre_bedienung(false);
+        melde_fehler("Fehler beim Start des Imports", fehler);
+        return;
+    }
+    sperre_bedienung(false);
+    aktualisiere_datenbaum();
+    aktualisiere_toolbars();
 }
 
 void CUX_Zevav::zeige_hinweis_nicht_implementiert()

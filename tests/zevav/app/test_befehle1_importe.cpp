@@ -47,7 +47,7 @@ const SImportfall FAELLE[] = {
     {"SlotImpStoerungenVDN", false, true, false, "XML Störungsdaten auswählen", "Störungsdaten (*.xml)",
      &gib_sv_privat_dirs_impstoevdnxml, "stoerung", "stoerung"},
     {"SlotImpStoerungenExcel", false, true, false, "Excel/CSV Störungsdaten auswählen",
-     "Störungsdaten (*.xls *.xlsx *.csv)", &gib_sv_privat_dirs_impstoevdnxml, "", "stoerung"},
+     "Störungsdaten (*.xls *.xlsx *.csv)", &gib_sv_privat_dirs_impstoevdnxml, "stoerungexcel", "stoerung"},
     {"SlotImpNetzeExcel", false, true, false, "Excel/CSV Netzdaten auswählen", "Netzdaten (*.xls *.xlsx *.csv)",
      &gib_sv_privat_dirs_impstoevdnxml, "excel", "netz"},
 };
@@ -73,6 +73,7 @@ protected:
         m.netzimport_xml = merke("netz");
         m.netzimport_excel = [merke](const CQString& d) { merke("excel")(d); };
         m.stoerungsimport_xml = merke("stoerung");
+        m.stoerungsimport_excel = [merke](const CQString& d) { merke("stoerungexcel")(d); };
         setze_menue_dienste(m);
         SBefehlsDienste b;
         b.pruefe_datenbank = [this] {

@@ -44,6 +44,7 @@ protected:
         d.netzimport_xml = merke("netz");
         d.netzimport_excel = [merke](const CQString& datei) { merke("excel")(datei); };
         d.stoerungsimport_xml = merke("stoerung");
+        d.stoerungsimport_excel = [merke](const CQString& datei) { merke("stoerung_excel")(datei); };
         setze_menue_dienste(d);
         fdatei = fordner.filePath("import.xml");
         QFile f(fdatei);
@@ -180,6 +181,26 @@ TEST_F(ImportTest, StoerungsimportLeertBeideBaeumeUndLoeschtDieDatei)
     EXPECT_FALSE(QFile::exists(fdatei));
 }
 
+TEST_F(ImportTest, ExcelStoerungsimportStartetDenJobUndLaesstDieDatei)
+{
+    fmodul->ImpStoerungenExcel(CQString());
+    EXPECT_TRUE(fauftraege.isEmpty());
+    fmodul->ImpStoerungenExcel(CQString(fdatei));
+    EXPECT_EQ(fauftraege, QStringList{"stoerung_excel:" + fdatei});
+    EXPECT_EQ(fgeleert, (QList<int>{0, 1}));
+    EXPECT_TRUE(QFile::exists(fdatei));
+    // under another user's global lock nothing starts
+    fauftraege.clear();
+    fgeleert.clear();
+    fgesperrt = true;
+    CBVLogSammler log;
+    fmodul->ImpStoerungenExcel(CQString(fdatei));
+    EXPECT_TRUE(log.zeilen(300).contains(
+        QString::fromUtf8("Kein Import möglich, die Datenbanktabellen sind zur Zeit global gelock!")));
+    EXPECT_TRUE(fauftraege.isEmpty());
+    EXPECT_TRUE(fgeleert.isEmpty());
+}
+
 TEST_F(ImportTest, DateiEinesMisslungenenImportsBleibt)
 {
     CUserMan::setze_b_grant(true);
@@ -203,6 +224,7 @@ TEST_F(ImportTest, ProgrammfehlerBeimStartWirdProtokolliertUndGemeldet)
         {[this] { fmodul->importiere_netzdaten(CQString(fdatei), true); }, "Fehler beim Import"},
         {[this] { fmodul->importiere_stoerungsdaten(CQString(fdatei), true); }, "Fehler beim Start des Imports"},
         {[this] { fmodul->importiere_netze_excel(CQString(fdatei)); }, "Fehler beim Start des Imports"},
+        {[this] { fmodul->ImpStoerungenExcel(CQString(fdatei)); }, "Fehler beim Start des Imports"},
     };
     for (const auto& f : faelle) {
         fgemeldet = 0;
@@ -296,12 +318,6 @@ INSTANTIATE_TEST_SUITE_P(
                       SHinweis{"SlotExpStoerungenCSVSchemaC", "NEVER_IMPLEMENTED",
                                " nicht implementiert und nicht geplant"}));
 
-TEST_F(MenueModulTest, ExcelStoerungsimportGibtNurDenHinweis)
-{
-    CBVLogSammler log;
-    fmodul->ImpStoerungenExcel(CQString("stoerungen.xlsx"));
-    EXPECT_EQ(log.zeilen(600), QStringList{"NOT_IMPLEMENTED ImpStoerungenExcel() noch nicht implementiert"});
-}
 
 TEST_F(MenueModulTest, HinweisAufEinKostenlosesUpdate)
 {

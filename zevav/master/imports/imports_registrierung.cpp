@@ -11,8 +11,10 @@
 #include "zevav/app/befehle2_anbindung.h"
 #include "zevav/app/dbseite_wartung.h"
 #include "zevav/app/einstellungen_nls.h"
+#include "zevav/app/verwaltung_anbindung.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/db/cidatabase.h"
+#include "zevav/db/importstarter.h"
 #include "zevav/db/importthread.h"
 #include "zevav/model/cdateninterface.h"
 #include "zevav/model/cstoerung.h"
@@ -48,4 +50,18 @@ void registriere_zevav_imports()
     a.verbinde_nsl_datenbank = [] { return oeffne_nls_datenbank(); };
     a.lese_nls_daten = [] { CSULDRAK_funkt::lese_datenbeschreibung(); };
     a.importiere_nls_stoerungen = [] { return CSULDRAK_funkt::importiere_nls_stoerungen(); };
+
+    CImport::registriere_vorgang(VORGANG_VADRO_STROMKREISE,
+                                 [](SVorgangsAufruf& a) { CVadro_stationen::ImpVadroStromkreis(a.log, a.datei); });
+    CImport::registriere_vorgang(VORGANG_VADRO_MS_TRAFOS,
+                                 [](SVorgangsAufruf& a) { CVadro_stationen::ImpVadroMSTrafo(a.log, a.datei); });
+    CImport::registriere_vorgang(VORGANG_VADRO_HS_TRAFOS,
+                                 [](SVorgangsAufruf& a) { CVadro_stationen::ImpVadroHSTrafo(a.log, a.datei); });
+    CImport::registriere_vorgang(VORGANG_VADRO_GEBIETSSERVICE,
+                                 [](SVorgangsAufruf& a) { CVadro_stationen::ImpVadroMitarbeiter(a.log, a.datei); });
+    SZevavVerwaltungAnbindung& v = gib_zevav_verwaltung_anbindung();
+    v.importiere_vadro_stromkreisdaten = starte_vadro_stromkreise_importieren;
+    v.importiere_vadro_ms_trafodaten = starte_vadro_ms_trafos_importieren;
+    v.importiere_vadro_hs_trafodaten = starte_vadro_hs_trafos_importieren;
+    v.importiere_vadro_gebietsservice_mitarbeiter = starte_vadro_gebietsservice_importieren;
 }

@@ -24,6 +24,8 @@ struct CStationsgemeinde {
     CQString fgemeinde;
 };
 
+class CCBaseLog;
+
 class CVadro_stationen : public CObjekt {
 public:
     ORV_KLASSE
@@ -110,4 +112,12 @@ public:
     // Only the loaded maps are asked; a type not in them is not relevant.
     static bool ist_trafotyp_vdnrelevant(const CQString& typ);
     static bool ist_stationstyp_vdnrelevant(const CQString& typ);
+
+    // Jobs 18, 25, 27 and 19: the customer table replaced by the sheet
+    // "stromkreise", "MStrafo", "HStrafo" or "kundencenter" of the
+    // workbook (kept as it was when the import fails or is cancelled).
+    static void ImpVadroStromkreis(CCBaseLog* log, CQString datei);
+    static void ImpVadroMSTrafo(CCBaseLog* log, CQString datei);
+    static void ImpVadroHSTrafo(CCBaseLog* log, CQString datei);
+    static void ImpVadroMitarbeiter(CCBaseLog* log, CQString datei);
 };

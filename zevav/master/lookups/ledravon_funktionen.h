@@ -8,7 +8,11 @@
 
 #include <QStringList>
 
+#include <utility>
+
+class CCBaseLog;
 class CComboBox;
+class CQLogBase;
 
 class CLEDRAVON_FUNKTIONEN : public CObjekt {
 public:
@@ -33,4 +37,9 @@ public:
                                 bool fehlende_hinzufuegen, bool leeren);
     // Forgets the kept station list.
     static void vergiss_stationen();
+
+    // Fault import of the Excel job: every row of the current import
+    // description becomes one new fault in memory (nothing is written to
+    // the database here). (imported, skipped).
+    static std::pair<int, int> importiere_excel(const CQString& datei, CQLogBase* log, CCBaseLog* dialog);
 };

@@ -16,6 +16,8 @@
 #include <map>
 #include <ostream>
 
+class CCBaseLog;
+
 class CVADRO_fe : public CObjekt {
 public:
     ORV_KLASSE
@@ -50,4 +52,8 @@ public:
     static CQString gib_gemeinde(const CQString& tsnummer, bool ms);
     // (postcode, municipality key).
     static QPair<CQString, CQString> gib_PLZ_Gemeindeschluessel(const CQString& tsnummer, bool ms);
+
+    // Job 26: the station table replaced by the sheet "stationen" of the
+    // workbook (kept as it was when the import fails or is cancelled).
+    static void ImpVadroStat(CCBaseLog* log, const CQString& datei);
 };
