@@ -55,8 +55,12 @@ public:
     bool naechste(QByteArray& zeile)
     {
         if (!foffen || fzu_lang || fdatei.atEnd()) return false;
-        // readLine gives at most its argument less one byte.
-        zeile = fdatei.readLine(MAX_TEILUNG_ZEILENLAENGE + 2);
+        // One buffer for every line: readLine with a size allocates that
+        // size for each line. It gives at most its argument less one byte.
+        if (fpuffer.isEmpty()) fpuffer.resize(MAX_TEILUNG_ZEILENLAENGE + 2);
+        const qint64 gelesen = fdatei.readLine(fpuffer.data(), fpuffer.size());
+        if (gelesen < 0) return false;
+        zeile = QByteArray(fpuffer.constData(), static_cast<int>(gelesen));
         if (zeile.size() > MAX_TEILUNG_ZEILENLAENGE && !zeile.endsWith('\n')) {
             fzu_lang = true;
             return false;
@@ -68,6 +72,7 @@ public:
 
 private:
     QFile fdatei;
+    QByteArray fpuffer;
     bool foffen = false;
     bool fzu_lang = false;
 };
