@@ -305,8 +305,12 @@ int gibStoerungID(const CStoerung& stoerung)
     if (const auto netz = stoerung.gib_gg()) {
         felder.binde(QVariant(QString(stoerung.gib_o())));
         felder.binde(QVariant(netz->fiddatenbank));
-        const CQString sql(id_auswahl() + QStringLiteral("(%1=?) AND (%2=?);")
-                                              .arg(qspalte(edbs_nummer), qspalte(edbs_netzid)));
+        // SQLite without statistics takes the network's index and walks all
+        // faults of the network; the number is the selective column.
+        const CCDataBase* v = CIDataBase::gib_datenbank();
+        const QString netzspalte = (v && v->gib_typ() == eSQLite ? QStringLiteral("+") : QString()) +
+                                   QString(qspalte(edbs_netzid));
+        const CQString sql(id_auswahl() + QStringLiteral("(%1=?) AND (%2=?);").arg(qspalte(edbs_nummer), netzspalte));
         return privatGibStoerungID(
             sql, CQString(QStringLiteral("Netz-ID %1 Nummer %2").arg(netz->fiddatenbank).arg(stoerung.gib_o())),
             felder);
