@@ -2,10 +2,12 @@
 // commands: password, user administration, help, control data, page set-up.
 #include "zevav/app/hauptfenster_haken.h"
 #include "zevav/app/orvestaqtmainwindow.h"
+#include "users/verwaltung/cbenutzerverwaltung.h"
 
 #include "users/anmeldung/cacluser.h"
 #include "users/anmeldung/cuserman.h"
 #include "users/db/cbvdatabase.h"
+#include "users/verwaltung/cbenutzerverwaltung.h"
 
 #include "foundation/core/fangen.h"
 #include "foundation/core/sessionvars.h"
@@ -49,7 +51,16 @@ void OrvestaQtMainWindow::SlotKennwort()
     CQMessageBox::warning(gib_hauptwidget(), gib_programmname(), tr("Keine Verbingung zur Datenbank !"));
 }
 
-void OrvestaQtMainWindow::SlotBenutzerVwtg() { meldung_nicht_implementiert(QStringLiteral("Anwenderverwaltung")); }
+// The user administration window made at start-up, with the sectors'
+// pages (the electricity administration and its regional lists among them).
+void OrvestaQtMainWindow::SlotBenutzerVwtg()
+{
+    if (auto* verwaltung = qobject_cast<CBenutzerVerwaltung*>(fanwenderverwaltung)) {
+        verwaltung->zeige_fenster();
+        return;
+    }
+    meldung_nicht_implementiert(QStringLiteral("Anwenderverwaltung"));
+}
 
 void OrvestaQtMainWindow::SlotManual()
 {

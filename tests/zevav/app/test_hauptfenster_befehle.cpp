@@ -7,6 +7,7 @@
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/cseiteeinrichtenwidget.h"
 #include "foundation/steuer/gui/csteuerdatenwidget.h"
+#include "users/verwaltung/cbenutzerverwaltung.h"
 
 #include <QMenuBar>
 #include <QTest>
@@ -80,6 +81,20 @@ TEST_F(HauptfensterTest, AnwenderverwaltungMeldetNichtImplementiert)
     EXPECT_EQ(antworten.texte[0], QStringLiteral("Anwenderverwaltung noch nicht implementiert"));
     EXPECT_FALSE(log.zeilen.filter(QStringLiteral("NOT_IMPLEMENTED Anwenderverwaltung noch nicht implementiert")).isEmpty())
         << log.zeilen.join("|").toStdString();
+}
+
+TEST_F(HauptfensterTest, AnwenderverwaltungZeigtDasVerwaltungsfenster)
+{
+    CDialogAntworten antworten;
+    auto* verwaltung = new CBenutzerVerwaltung(true, fenster, CQString("usermanager"));
+    fenster->fanwenderverwaltung = verwaltung;
+    fenster->fakt_anwenderverwaltung->setEnabled(true);
+    fenster->fakt_anwenderverwaltung->trigger();
+    EXPECT_TRUE(verwaltung->isVisible());
+    // Without the user-management database the window says so itself.
+    EXPECT_FALSE(antworten.titel.contains(QStringLiteral("NOT_IMPLEMENTED"))) << antworten.texte.join("|").toStdString();
+    fenster->fanwenderverwaltung = nullptr;
+    delete verwaltung;
 }
 
 TEST_F(HauptfensterTest, KennwortOhneDatenbankWarnt)
