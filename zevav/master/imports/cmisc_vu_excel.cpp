@@ -9,6 +9,8 @@
 #include "zevav/db/netz_zugriff.h"
 #include "zevav/db/schadennummern.h"
 #include "zevav/db/stoerung_export.h"
+#include "zevav/db/stoerung_sperre.h"
+#include "zevav/db/stoerung_zugriff.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cstoerung.h"
@@ -334,8 +336,20 @@ void CLauf::uebernimm(const SZeile& z, int r, const CNetzZeiger& netz, CZOBREL_v
 void CLauf::speichere()
 {
     std::vector<CStoerung*> zu_speichern;
-    for (CStoerung* s : fstoerungen) {
+    for (CStoerung*& s : fstoerungen) {
         const CSchluessel& k = s->schluessel();
+        // A stored fault that another user edits is left alone.
+        if (mit_datenbank()) {
+            const int id = CImport::gibStoerungID(*s);
+            const CQString halter = id >= 0 ? CImport::ist_stoerung_gelockt(id) : CQString();
+            if (!halter.isEmpty() && halter != gib_anwender()) {
+                fehler(tr_m("Störung %1 wird gerade von %2 bearbeitet und wird nicht importiert")
+                           .arg(s->gib_schluessel_text(), QString(halter)));
+                delete s;
+                s = nullptr;
+                continue;
+            }
+        }
         // A loaded fault of the same number gives way to the imported one.
         if (CStoerung* alt = finde_stoerung(k.netz_nr, k.evunummer, k.jahr, s->gib_o())) {
             s->setze_iddatenbank(alt->gib_iddatenbank());

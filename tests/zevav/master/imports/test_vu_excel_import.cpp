@@ -8,6 +8,10 @@
 #include "tests/users/db/bv_logsammler.h"
 
 #include "zevav/master/imports/cmisc.h"
+#include "zevav/master/imports/imports_registrierung.h"
+
+#include "zevav/app/befehle1_dienste.h"
+#include "zevav/app/zevav_anbindung.h"
 
 #include "zevav/db/netz_zugriff.h"
 #include "zevav/db/schadennummern.h"
@@ -286,6 +290,17 @@ TEST_P(VuExcelImport, SpeichernMitStationstabelle)
     importiere(m);
     EXPECT_EQ(gespeichert(), (QStringList{"S_121_7", "S_122_1"})) << log.alles().toStdString();
     EXPECT_EQ(gib_alle_stoerungen().size(), 2u);
+
+    // one that another user holds is neither written nor replaced
+    CStoerung* gehalten = stoerung("02", "0390", 2022, "S_122_1");
+    QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE ux_stoerungen SET sperre='X', namelock='bert' WHERE nummer='S_122_1'")));
+    CBVLogSammler zweiter;
+    importiere(m);
+    EXPECT_TRUE(zweiter.enthaelt(QStringLiteral("wird gerade von bert bearbeitet"), 300)) << zweiter.alles().toStdString();
+    EXPECT_EQ(stoerung("02", "0390", 2022, "S_122_1"), gehalten);
+    EXPECT_EQ(gib_alle_stoerungen().size(), 2u);
+    EXPECT_EQ(gespeichert(), (QStringList{"S_121_7", "S_122_1"}));
 }
 
 TEST_P(VuExcelImport, LesefehlerSpeichertNichts)
@@ -302,6 +317,36 @@ TEST_P(VuExcelImport, LesefehlerSpeichertNichts)
     EXPECT_TRUE(gib_alle_stoerungen().empty());
     EXPECT_EQ(gespeichert(), QStringList());
     EXPECT_FALSE(CImport::istNetzVorhanden(schluessel_20kv(2021)));
+}
+
+TEST_P(VuExcelImport, BefehlWaehltMappeUndMarkiertStufen)
+{
+    setze_mit_datenbank(false);
+    registriere_zevav_imports();
+    const auto& befehl = gib_zevav_anbindung().importiere_vu_excel;
+    ASSERT_TRUE(befehl);
+    // a loaded fault whose stage is not relevant yet
+    auto* alt = new CStoerung(3, 2);
+    alt->setze_o(CQString("ALT"));
+    alt->neue_versorgungsstufe(true)->setze_vdnrelevant(false);
+    gib_alle_stoerungen().push_back(alt);
+
+    QString gewaehlt;
+    SBefehlsDienste d;
+    d.waehle_datei_lesen = [&](QWidget*, CQStringSteuer*, const QString&, const QString&) { return gewaehlt; };
+    setze_befehlsdienste(d);
+    {
+        CBVLogSammler log;
+        befehl();
+        EXPECT_FALSE(log.enthaelt(QStringLiteral("Starte Import"))) << "cancelled dialog";
+    }
+    gewaehlt = mappe({zeile("S_121_7", "20", "5", "7", "Nord 12", "01.02.2021 08:00", "01.02.2021 09:00")}, {});
+    befehl();
+    setze_befehlsdienste(SBefehlsDienste());
+    CStoerung* s = stoerung("02", "0390", 2021, "S_121_7");
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->gib_versorgungsstufen().at(0)->ist_vdnrelevant());
+    EXPECT_TRUE(alt->gib_versorgungsstufen().at(0)->ist_vdnrelevant());
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, VuExcelImport,
