@@ -98,11 +98,21 @@ public:
     }
     CQString lese_zelle(int zeile, int spalte) override
     {
-        if (fblatt == CQString("Tabelle1") && zeile == 3 && spalte == 10) ffehler = true;
+        if (fblatt == CQString(blatt()) && zeile == ort().first && spalte == ort().second) ffehler = true;
         return CQExcelDatei::lese_zelle(zeile, spalte);
     }
     bool ist_fehler() override { return ffehler || CQExcelDatei::ist_fehler(); }
     CQString gib_fehlertext() override { return ffehler ? CQString("kaputt") : CQExcelDatei::gib_fehlertext(); }
+    static QString& blatt()
+    {
+        static QString b;
+        return b;
+    }
+    static std::pair<int, int>& ort()
+    {
+        static std::pair<int, int> o;
+        return o;
+    }
 
 private:
     CQString fblatt;
@@ -307,6 +317,8 @@ TEST_P(VuExcelImport, LesefehlerSpeichertNichts)
 {
     setze_mit_datenbank(true);
     setze_excel_backend_fabrik([](int, bool, bool, bool) -> CQExcelBackend* { return new CKaputteZelle; });
+    CKaputteZelle::blatt() = QStringLiteral("Tabelle1");
+    CKaputteZelle::ort() = {3, 10};
     const QString m = mappe({zeile("S_121_7", "20", "5", "7", "Nord 12", "01.02.2021 08:00", "01.02.2021 09:00"),
                              zeile("S_121_8", "20", "5", "7", "Nord 12", "01.02.2021 08:00", "01.02.2021 09:00")},
                             {});
@@ -347,6 +359,26 @@ TEST_P(VuExcelImport, BefehlWaehltMappeUndMarkiertStufen)
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->gib_versorgungsstufen().at(0)->ist_vdnrelevant());
     EXPECT_TRUE(alt->gib_versorgungsstufen().at(0)->ist_vdnrelevant());
+}
+
+TEST_P(VuExcelImport, LesefehlerBeendetNurDieStationsliste)
+{
+    setze_mit_datenbank(false);
+    setze_excel_backend_fabrik([](int, bool, bool, bool) -> CQExcelBackend* { return new CKaputteZelle; });
+    CKaputteZelle::blatt() = QStringLiteral("idstationen");
+    CKaputteZelle::ort() = {2, 3};
+    const QString m = mappe({zeile("S_121_7", "20", "5", "7", "Nord 1", "01.02.2021 08:00", "01.02.2021 09:00"),
+                             zeile("S_121_7", "20", "5", "7", "Nord 2", "01.02.2021 08:00", "01.02.2021 09:00")},
+                            {{"Nord 1", "ST1", "", "2", "3"}, {"Nord 2", "ST2", "", "2", "3"}});
+    CBVLogSammler log;
+    importiere(m);
+    EXPECT_TRUE(log.zeilen(300).contains(QStringLiteral("Lesefehler in Zeile 2 Spalte 3"))) << log.alles().toStdString();
+    EXPECT_TRUE(log.zeilen(600).contains(QStringLiteral(" gelesene Stationen: 2")));
+    CStoerung* s = stoerung("02", "0390", 2021, "S_121_7");
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->gib_versorgungsstufen().size(), 2u);
+    EXPECT_EQ(QString(s->gib_versorgungsstufen()[0]->gib_stkennung()), QStringLiteral("ST1"));
+    EXPECT_EQ(QString(s->gib_versorgungsstufen()[1]->gib_stkennung()), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, VuExcelImport,
