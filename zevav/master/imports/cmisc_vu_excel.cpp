@@ -437,15 +437,19 @@ void CLauf::lauf(const CQString& mappe, const CQString& blatt)
                                           "Abzweig\tBeginn\tEnde\tErstellt_am"));
                     weiter = false;
                 }
+                int fehlerzeile = weiter ? 0 : 1;
                 for (int r = ERSTE_ZEILE; weiter; ++r) {
                     QStringList zellen;
                     if (!leser.zeile(r, SPALTEN, zellen)) {
                         weiter = false;
+                        fehlerzeile = r;
                         break;
                     }
                     if (zellen.first().isEmpty()) break;
                     zeilen.emplace_back(r, deute(zellen));
                 }
+                if (fehlerzeile > 0)
+                    fehler(tr_m("Datei %1, Blatt '%2', Zeile %3: nichts importiert").arg(mappe, blatt).arg(fehlerzeile));
             }
             ende();
             if (weiter) {

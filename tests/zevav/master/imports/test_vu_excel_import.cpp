@@ -265,6 +265,7 @@ TEST_P(VuExcelImport, LeereListeUndFalscheTabelle)
     importiere(mappe({zeile("S_121_7", "20", "5", "7", "Nord 12", "01.02.2021 08:00", "01.02.2021 09:00")}, {}, kopf));
     EXPECT_TRUE(log.zeilen(300).contains(QStringLiteral("Vermutlich falsche Datentabelle (A1='Nummer')")))
         << log.alles().toStdString();
+    EXPECT_TRUE(log.enthaelt(QStringLiteral("Blatt 'Tabelle1', Zeile 1: nichts importiert"), 300));
     EXPECT_FALSE(log.enthaelt(QStringLiteral("Stoerung(en) importiert")));
     EXPECT_TRUE(gib_alle_stoerungen().empty());
     EXPECT_EQ(gib_anzahl_netze(), 0u);
@@ -325,6 +326,7 @@ TEST_P(VuExcelImport, LesefehlerSpeichertNichts)
     CBVLogSammler log;
     importiere(m);
     EXPECT_TRUE(log.zeilen(300).contains(QStringLiteral("Lesefehler in Zeile 3 Spalte 10"))) << log.alles().toStdString();
+    EXPECT_TRUE(log.zeilen(300).contains(QStringLiteral("Datei %1, Blatt 'Tabelle1', Zeile 3: nichts importiert").arg(m)));
     EXPECT_FALSE(log.enthaelt(QStringLiteral("Versorgungsunterbrechung(en) eingelesen")));
     EXPECT_TRUE(gib_alle_stoerungen().empty());
     EXPECT_EQ(gespeichert(), QStringList());
