@@ -2,7 +2,8 @@
 // 0 the customer table rows (lines of tab-separated cells), 1 the
 // customer-version-33 fields ("identifier<TAB>value" lines), 2 the regulator
 // workbook (a heading line, then value lines), 3 the fixed networks rows,
-// 4 the regulator run over the rest as a workbook file.
+// 4 the regulator run over the rest as a workbook file, 5 the
+// supply-interruption rows and station-id rows.
 #include "tests/fuzz/fuzzhilfe.h"
 
 #include "zevav/master/imports/cmisc.h"
@@ -71,13 +72,25 @@ void netzzeilen(const QString& text)
     }
 }
 
+void vu_zeilen(const QString& text)
+{
+    for (const QStringList& z : zeilen(text)) {
+        const vu_excel::SZeile r = vu_excel::deute(z);
+        if (r.stationsnummer.isEmpty()) __builtin_trap();
+        bool anlass50 = false;
+        for (int modus = 0; modus < 4; ++modus) vu_excel::fehlerort_code(r.fehlerort, modus, anlass50);
+        vu_excel::anlass_code(r.anlass);
+        vu_excel::deute_kennung(z);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
     orvesta_fuzz::bereite_vor();
     if (groesse < 1) return 0;
-    const int art = daten[0] % 5;
+    const int art = daten[0] % 6;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(daten + 1), static_cast<int>(groesse - 1));
     try {
         switch (art) {
@@ -85,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         case 1: ledravon_felder(text); break;
         case 2: bna(text); break;
         case 3: netzzeilen(text); break;
+        case 5: vu_zeilen(text); break;
         default: {
             const QString mappe = orvesta_fuzz::schreibe_eingabe(daten + 1, groesse - 1, "eingabe.xlsx");
             bna_excel::schreibe(CQString(mappe), CQString(mappe + QStringLiteral(".xml")));

@@ -210,7 +210,16 @@ NICHT_IMPLEMENTIERT(SlotAnonymStoeBin)
 NICHT_IMPLEMENTIERT(SlotAnonymStoeVDN)
 NICHT_IMPLEMENTIERT(SlotEVUdatenLoeschen)
 NICHT_IMPLEMENTIERT(SlotStoerungLoescheFehler)
-NICHT_IMPLEMENTIERT(SlotExcelImport)
+void CUX_Zevav::SlotExcelImport()
+{
+    const auto& importiere = gib_zevav_anbindung().importiere_vu_excel;
+    if (!importiere) {
+        meldung_nicht_implementiert(QStringLiteral("SlotExcelImport()"));
+        return;
+    }
+    importiere();
+    aktualisiere_datenbaum();
+}
 NICHT_IMPLEMENTIERT(Slot_DB_loeschen)
 NICHT_IMPLEMENTIERT(SlotKabelAuswertungBaujahr)
 NICHT_IMPLEMENTIERT(SlotKabelAuswertungStoerungsmonat)

@@ -107,6 +107,9 @@ struct SZevavAnbindung {
     // The transfer of the NSL database's waiting faults: its messages,
     // empty when every fault went through.
     std::function<CQString()> importiere_nls_stoerungen;
+    // The supply-interruption import from a workbook, then every stage of
+    // the loaded faults marked relevant.
+    std::function<void()> importiere_vu_excel;
     std::function<CQString()> lese_taetigkeiten;
     std::function<CQString()> lese_trafotypen;
     std::function<CQString()> lese_stationstypen;

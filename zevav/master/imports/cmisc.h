@@ -38,6 +38,10 @@ public:
     // The text of code type and code in ux_zevav_code_texte; empty when
     // there is none.
     static CQString gib_text_zu_kennziffer(const CQString& typ, const CQString& kennziffer);
+    // One customer's supply interruptions from a workbook chosen in the file
+    // dialog (sheet "Tabelle1", station ids from "idstationen"): networks
+    // found or created, one fault per fault number, one stage per row.
+    static void importiere_vu_excel();
 };
 
 namespace bna_excel {
@@ -79,3 +83,48 @@ SUrsache ursache(int code);
 void importiere(const CQString& mappe);
 
 }  // namespace netzdatei
+
+namespace vu_excel {
+
+constexpr int KEIN_WERT = 99999999;
+
+// One row of the sheet "idstationen".
+struct CStationsKennung {
+    QString fstation;
+    QString fkennung;
+    QString fspannung;
+    double fleistung = KEIN_WERT;
+    int fkunden = KEIN_WERT;
+};
+CStationsKennung deute_kennung(const QStringList& zellen);
+
+// One row of the interruption sheet, from the cell texts of columns 1 to
+// 12 (trimmed).
+struct SZeile {
+    QString nummer;  // the full fault number
+    int jahr = 0;
+    QString spannung;
+    QString netz_nr;
+    QString fehlerort;
+    QString anlass;
+    QString stationsname;
+    QString stationsnummer;
+    QString abzweig;
+    QString beginn, ende, erstellt;
+};
+SZeile deute(const QStringList& zellen);
+// Second part of the fault number at "_"; below 1900 plus 1900.
+int berichtsjahr(const QString& nummer);
+// "01" ... "22" of the voltage texts 10 ... 220, else "00001".
+QString netznummer(const QString& spannung);
+// Name words and station number; "0" when no part converts.
+void zerlege_station(const QString& text, QString& name, QString& nummer);
+QString anlass_code(const QString& anlass);
+// The location code of the fault's capture mode; anlass50 when the code
+// also sets the cause to "50".
+QString fehlerort_code(const QString& code, int erfassungsmodus, bool& anlass50);
+
+// The run on the given workbook and interruption sheet.
+void importiere(const CQString& mappe, const CQString& blatt);
+
+}  // namespace vu_excel

@@ -50,6 +50,10 @@ void registriere_zevav_imports()
     a.verbinde_nsl_datenbank = [] { return oeffne_nls_datenbank(); };
     a.lese_nls_daten = [] { CSULDRAK_funkt::lese_datenbeschreibung(); };
     a.importiere_nls_stoerungen = [] { return CSULDRAK_funkt::importiere_nls_stoerungen(); };
+    a.importiere_vu_excel = [] {
+        Cmisc::importiere_vu_excel();
+        Cmisc::setze_vu_vdnrelevant();
+    };
 
     CImport::registriere_vorgang(VORGANG_VADRO_STROMKREISE,
                                  [](SVorgangsAufruf& a) { CVadro_stationen::ImpVadroStromkreis(a.log, a.datei); });
