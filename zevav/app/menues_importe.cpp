@@ -217,6 +217,9 @@ void CUX_Zevav::SlotExcelImport()
         meldung_nicht_implementiert(QStringLiteral("SlotExcelImport()"));
         return;
     }
+    // The import replaces loaded faults of the same number: no fault window
+    // may still show one.
+    schliesse_datenfenster(true, STOERUNGSFENSTER);
     importiere();
     aktualisiere_datenbaum();
 }

@@ -294,6 +294,20 @@ TEST_F(Datenfenster, SelektivesSchliessenMeldetJedeGesicherteStoerung)
     EXPECT_FALSE(s1->ist_schreibgeschuetzt());
 }
 
+TEST_F(Datenfenster, ExcelImportSchliesstDieStoerungsfensterVorher)
+{
+    // The import replaces loaded faults: no window may show one then.
+    auto s1 = stoerung(false);
+    form<CStoerungserfassungWidgetImpl>()->fstoerung = s1.get();
+    int offen_beim_import = -1;
+    gib_zevav_anbindung().importiere_vu_excel = [&] {
+        offen_beim_import = anzahl("CStoerungserfassungWidgetImpl");
+    };
+    fmodul.SlotExcelImport();
+    gib_zevav_anbindung().importiere_vu_excel = nullptr;
+    EXPECT_EQ(offen_beim_import, 0);
+}
+
 TEST_F(Datenfenster, SchliessenVerarbeitetAnstehendeEreignisse)
 {
     for (int art : {4, 2}) {
