@@ -176,7 +176,7 @@ void Cdroenmel::schreibe_vu_xml(const CStoerung& st, CXmlSchreiber& w)
     const CQString VU("Versorgungsunterbrechungen");
     const CQString GRUPPE("vu_droenmel");
 
-    // Part 1: groups of stages with the same begin and end.
+    // First: groups of stages with the same begin and end.
     STypgruppe typen[3];
     CZeitVDN beginn, ende;
     auto schreibe_gruppe = [&] {
@@ -227,7 +227,7 @@ void Cdroenmel::schreibe_vu_xml(const CStoerung& st, CXmlSchreiber& w)
     }
     if (!erste) schreibe_gruppe();
 
-    // Part 2: one total per stage type.
+    // Second: one total per stage type.
     for (int t = 0; t < 3; ++t) {
         const int auswahl = t + 1;
         double erster, zweiter;
@@ -251,7 +251,7 @@ void Cdroenmel::schreibe_vu_xml(const CStoerung& st, CXmlSchreiber& w)
         text(w, "typ", typtext(t, st));
     }
 
-    // Part 3: the places, in items of about 80 characters.
+    // Third: the places, in items of about 80 characters.
     if (st.ist_niederspannung()) return;
     const QString zeile = gib_vu_orte(st);
     if (zeile.isEmpty()) return;
