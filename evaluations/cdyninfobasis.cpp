@@ -148,7 +148,6 @@ CDynInfoBasis::Ergebnis CDynInfoBasis::lese(const CQString& dateiname)
 {
     QString pfad = suche_support_datei(dateiname, true, true);
     if (pfad.isEmpty()) pfad = dateiname;
-    CQIOZeileExcel::setze_trennzeichen(';');
     std::unique_ptr<CKatalogleser> leser;
     try {
         leser = std::make_unique<CKatalogleser>(CQString(pfad), "lese_datei");
