@@ -261,7 +261,7 @@ void CAuswahl_mitFilter::SlotEntfernen()
     if (!fdaten2.empty())
         frot2.erase(fschluessel);
     else if (!fdaten1.empty())
-        fdaten1.erase(fschluessel);
+        frot1.erase(fschluessel);
     zeige_tabelle();
 }
 

@@ -52,6 +52,13 @@ void CPopupAuswahl::setze_infobasis_ohne(CInfoBasisInterface* infobasis, const Q
 {
     finfobasis = infobasis;
     fohne = ohne;
+    // A code the new catalogue does not know is dropped without signal.
+    const CQString code = gib_code();
+    if (!code.isEmpty() && !(finfobasis && finfobasis->existiert_code(code, false))) {
+        const QSignalBlocker sperre(fedit);
+        fedit->clear();
+        fletzter.clear();
+    }
     aktualisiere_tooltip();
     aktualisiere_farbe();
 }

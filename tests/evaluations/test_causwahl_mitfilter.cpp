@@ -382,6 +382,30 @@ TEST(AuswahlMitFilter, EinspaltigerModus)
     EXPECT_EQ(spalte(d, 1).first(), "Berlin Nord");
 }
 
+// One column: Entfernen gives a red entry back to the offered rows and
+// leaves the offered entries alone.
+TEST(AuswahlMitFilter, EntfernenEinspaltigNimmtAusDerRotenListe)
+{
+    CAuswahl_mitFilter d(nullptr, CQString("t"));
+    d.setze_mehrfachauswahl(true);
+    d.setze_liste({CQString("Aue"), CQString("Bad Elster"), CQString("Zwickau")});
+    d.show();
+    klicke(d, 1);
+    d.form.MitnehmenButton->click();
+    EXPECT_EQ(spalte(d), (QStringList{"Bad Elster", "", "Aue", "Zwickau"}));
+    EXPECT_TRUE(ist_rot(d, 0));
+
+    klicke(d, 0);
+    d.form.EntfernenButton->click();
+    EXPECT_EQ(spalte(d), (QStringList{"Aue", "Bad Elster", "Zwickau"}));
+    EXPECT_FALSE(ist_rot(d, 1));
+
+    // Entfernen of an offered row removes nothing.
+    klicke(d, 2);
+    d.form.EntfernenButton->click();
+    EXPECT_EQ(spalte(d), (QStringList{"Aue", "Bad Elster", "Zwickau"}));
+}
+
 TEST(AuswahlMitFilter, FormUndTexte)
 {
     CAuswahl_mitFilter d(nullptr, CQString());

@@ -3,6 +3,8 @@
 // requests of the records.
 #include "evaluations/cpopupauswahl.h"
 
+#include "evaluations/cdyninfobasis.h"
+
 #include "foundation/gui/formularhilfen.h"
 #include "zevav/model/cinfobasis.h"
 
@@ -58,6 +60,58 @@ TEST_F(Popupauswahl, GesetzterTextOhneSignalEingabeMitSignal)
     fauswahl.leere();
     EXPECT_TRUE(fauswahl.gib_code().isEmpty());
     EXPECT_EQ(spion.count(), 1);
+}
+
+// A new catalogue drops a code it does not know, without signal; a code it
+// knows stays.
+TEST_F(Popupauswahl, NeuerKatalogVerwirftFremdeCodes)
+{
+    CDynInfoBasis andere(CQString("andere"));
+    andere.setze_eintraege({CInfoEintrag{CQString(), CQString("2"), CQString("Zwei")},
+                            CInfoEintrag{CQString(), CQString("X"), CQString("Iks")}});
+    QSignalSpy spion(&fauswahl, &CPopupAuswahl::auswahl_geandert_signal);
+    struct Fall {
+        const char* code;
+        CInfoBasisInterface* neu;
+        const char* bleibt;
+    };
+    const Fall faelle[] = {{"3", &andere, ""}, {"2", &andere, "2"}, {"1", &fkatalog, "1"}, {"1", nullptr, ""}};
+    for (const Fall& fall : faelle) {
+        fauswahl.setze_infobasis(&fkatalog);
+        fauswahl.setze_text(CQString(fall.code));
+        fauswahl.setze_infobasis(fall.neu);
+        EXPECT_EQ(fauswahl.gib_code(), QString::fromLatin1(fall.bleibt)) << fall.code;
+        EXPECT_EQ(fauswahl.gib_angebot().size(), fall.neu ? fall.neu->gib_alle_langtext(false).size() : 0u);
+    }
+    EXPECT_EQ(spion.count(), 0);
+    // Typing the dropped code again is a change.
+    fauswahl.setze_infobasis(&andere);
+    tippe("X");
+    EXPECT_EQ(spion.count(), 1);
+    EXPECT_EQ(fauswahl.gib_edit()->toolTip(), QStringLiteral("Iks"));
+}
+
+// Every operation is safe before a catalogue is attached.
+TEST(PopupauswahlOhneKatalog, NichtsStuerztAb)
+{
+    CPopupAuswahl a(nullptr, CQString());
+    QSignalSpy spion(&a, &CPopupAuswahl::auswahl_geandert_signal);
+    a.setze_text(CQString("1"));
+    a.Pflichteintrag(CQString("1"));
+    a.gib_eingabe()->setze_pflichteintrag(5, CQString("1"));
+    a.gib_eingabe()->setze_eingabemodus(false);
+    a.setze_eingabemodus(false);
+    a.setze_aktiv(false);
+    a.setze_aktiv(true);
+    a.gib_edit()->setText(QStringLiteral("7"));
+    emit a.gib_edit()->editingFinished();
+    EXPECT_FALSE(a.markiere_nichtVDN());
+    a.zeige_liste();
+    EXPECT_TRUE(a.gib_angebot().empty());
+    EXPECT_EQ(a.gib_code(), QStringLiteral("7"));
+    EXPECT_EQ(spion.count(), 1);
+    a.leere();
+    EXPECT_TRUE(a.gib_code().isEmpty());
 }
 
 TEST_F(Popupauswahl, PflichteintragNurAusDemKatalog)
