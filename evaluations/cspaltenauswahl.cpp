@@ -42,6 +42,15 @@ QString klein_geschrieben(const QString& text)
         .arg(text.toHtmlEscaped());
 }
 
+// An unknown key answers a text ("? nicht gefunden ?"), which is not "on".
+bool ist_eingeschaltet(const QVariant& wert)
+{
+    if (wert.type() == QVariant::Bool || wert.type() == QVariant::Int || wert.type() == QVariant::UInt)
+        return wert.toBool();
+    const QString text = wert.toString().trimmed().toLower();
+    return text == QLatin1String("true") || text == QLatin1String("1");
+}
+
 QPushButton* knopf(QWidget* eltern, const char* name, const QString& text)
 {
     auto* k = new QPushButton(text, eltern);
@@ -364,7 +373,7 @@ bool CSpaltenauswahl::zeige_modal()
     if (ftabellenmodus) {
         const int bis = fmit_variable ? 3 : 2;
         for (int s = 0; s <= bis; ++s) ftabelle->resizeColumnToContents(s);
-        if (gib_einstellung(CQString("/Privat/spaltenauswahl_native")).toBool())
+        if (ist_eingeschaltet(gib_einstellung(CQString("/Privat/spaltenauswahl_native"))))
             ftabelle->sortItems(0, Qt::AscendingOrder);
         if (!fbedeutungen) {
             ftabelle->setColumnHidden(fbedeutungsspalte, true);

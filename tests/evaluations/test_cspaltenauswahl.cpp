@@ -187,6 +187,8 @@ TEST(Spaltenauswahl, GibtAuswahlNachOkZurueck)
         QTimer::singleShot(0, d->OkButton, &QPushButton::click);
         EXPECT_TRUE(d->zeige_modal());
         EXPECT_EQ(d->gib_auswahl(), (QStringList{"Index", "Anzahl Störungen"})) << tabelle;
+        // Without the setting the rows keep the order they were added in.
+        if (tabelle) EXPECT_EQ(d->gib_tabelle()->item(0, 2)->text(), QStringLiteral("0003"));
     }
     auto d = baue();
     QTimer::singleShot(0, d->AbbruchButton, &QPushButton::click);
