@@ -606,10 +606,13 @@ void CSpaltenauswahl::SlotWeiter()
     buttonWeiter->setEnabled(false);
 }
 
-bool CSpaltenauswahl::schreibe_csv(const QString& pfad)
+bool CSpaltenauswahl::schreibe_csv(const QString& pfad, QString* fehler)
 {
     QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+    if (!ftabelle || !datei.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        if (fehler) *fehler = datei.errorString();
+        return false;
+    }
     QTextStream strom(&datei);
     strom.setCodec("UTF-8");
     strom.setGenerateByteOrderMark(true);
@@ -624,6 +627,7 @@ bool CSpaltenauswahl::schreibe_csv(const QString& pfad)
         strom << QStringLiteral(";%1;%2;;").arg(text, kopf) << '\n';
     }
     strom.flush();
+    if (fehler) *fehler = datei.errorString();
     return datei.error() == QFileDevice::NoError;
 }
 
@@ -631,11 +635,10 @@ void CSpaltenauswahl::SlotAdmin()
 {
     if (!ftabelle) return;
     const QString pfad = gib_arbeitsverzeichnis_global_dir().absolutePath() + QStringLiteral("/spalten.csv");
-    if (!schreibe_csv(pfad)) {
-        QFile datei(pfad);
-        datei.open(QIODevice::WriteOnly | QIODevice::Append);
+    QString fehler;
+    if (!schreibe_csv(pfad, &fehler)) {
         CQMessageBox::critical(this, CQString(tr_klasse("Spaltenbeschreibung")),
-                               CQString(tr_klasse("Datei kann nicht geöffnet werden %1: %2.").arg(pfad, datei.errorString())));
+                               CQString(tr_klasse("Datei kann nicht geöffnet werden %1: %2.").arg(pfad, fehler)));
         return;
     }
     CQMessageBox::warning(gib_hauptwidget(), gib_programmname(),

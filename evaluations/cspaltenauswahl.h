@@ -70,7 +70,8 @@ public:
     QStringList gib_auswahltexte() const;
     // Search and CSV export without their input dialogs.
     void suche(const QString& text);
-    bool schreibe_csv(const QString& pfad);
+    // The CSV template; false (with the file's error text) when it cannot be written.
+    bool schreibe_csv(const QString& pfad, QString* fehler = nullptr);
 
 public slots:
     void PlusSlot();

@@ -248,7 +248,9 @@ TEST(Spaltenauswahl, CsvVorlageInAnzeigereihenfolge)
     EXPECT_EQ(lese_datei(pfad.toStdString()),
               "\xef\xbb\xbf;0003;Anzahl\\nStörungen;;\n;0005;\"a;b\";;\n;0007;Index;;\n;0012;Dauer;;\n"
               ";0999;Fehlt;;\n");
-    EXPECT_FALSE(d->schreibe_csv(verz.qpfad(QStringLiteral("fehlt/spalten.csv"))));
+    QString fehler;
+    EXPECT_FALSE(d->schreibe_csv(verz.qpfad(QStringLiteral("fehlt/spalten.csv")), &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
 }
 
 // Customer version 9 shows the CSV button beside the search: one Ctrl+S.
