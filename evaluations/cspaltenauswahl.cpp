@@ -418,14 +418,19 @@ void CSpaltenauswahl::AlleSlot()
 {
     fauswahl_modell->removeRows(0, fauswahl_modell->rowCount());
     if (ftabellenmodus) {
+        // Two columns with the same heading: only the first is taken.
         for (int zeile = 0; zeile < ftabelle->rowCount(); ++zeile) {
+            const QString text = spaltentext(zeile);
+            if (ist_gewaehlt(text)) continue;
             faerbe_zeile(zeile, true);
-            haenge_an(spaltentext(zeile));
+            haenge_an(text);
         }
         return;
     }
-    for (int zeile = 0; zeile < falle_proxy->rowCount(); ++zeile)
-        haenge_an(falle_proxy->index(zeile, 0).data().toString());
+    for (int zeile = 0; zeile < falle_proxy->rowCount(); ++zeile) {
+        const QString text = falle_proxy->index(zeile, 0).data().toString();
+        if (!ist_gewaehlt(text)) haenge_an(text);
+    }
 }
 
 void CSpaltenauswahl::KeineSlot()

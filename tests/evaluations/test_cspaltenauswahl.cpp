@@ -177,6 +177,27 @@ TEST(Spaltenauswahl, KlickOhneAuswahlUebernimmt)
     EXPECT_FALSE(d->gib_auswahltexte().contains(QStringLiteral("Fehlt")));
 }
 
+// The caller maps texts back to columns: a heading is chosen at most once.
+TEST(Spaltenauswahl, GleicheUeberschriftNurEinmal)
+{
+    Kundenversion k(0);
+    for (const bool tabelle : {true, false}) {
+        auto d = baue(tabelle);
+        if (tabelle)
+            d->fuege_tabellenzeile_an(kAnfang, QStringLiteral("Dauer"), 40, QString(), QString(), false);
+        else
+            d->fuege_spalte_an({QStringLiteral("Dauer")}, false);
+        d->AlleSlot();
+        EXPECT_EQ(d->gib_auswahltexte(), (QStringList{"Anzahl Störungen", "Dauer", "Index", "Fehlt"})) << tabelle;
+        if (!tabelle) continue;
+        EXPECT_FALSE(markiert(*d, 4));
+        d->KeineSlot();
+        d->SlotTabcellDbClicked(4, 1);
+        d->SlotTabcellDbClicked(1, 1);
+        EXPECT_EQ(d->gib_auswahltexte(), QStringList{"Dauer"});
+    }
+}
+
 TEST(Spaltenauswahl, GibtAuswahlNachOkZurueck)
 {
     Kundenversion k(0);
