@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         fdb = std::make_unique<CZevavTestDatenbank>(GetParam(), QString::fromUtf8(kZevavBasisbeschreibung) +
-                                                                    QString::fromUtf8(regional_test::kRegionalbeschreibung));
+                                                                    QString::fromUtf8(regional_test::kRegionalBeschreibung));
         ASSERT_TRUE(fdb->ist_bereit()) << fdb->gib_fehler().toStdString();
         ASSERT_TRUE(fdb->sql(QString::fromUtf8(regional_test::kEgebietTabelle)));
     }

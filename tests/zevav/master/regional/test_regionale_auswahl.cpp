@@ -34,7 +34,7 @@ protected:
     {
         fdb = std::make_unique<CZevavTestDatenbank>(CZevavTestDatenbank::SQLite,
                                                     QString::fromUtf8(kZevavBasisbeschreibung) +
-                                                        QString::fromUtf8(regional_test::kRegionalbeschreibung));
+                                                        QString::fromUtf8(regional_test::kRegionalBeschreibung));
         ASSERT_TRUE(fdb->ist_bereit()) << fdb->gib_fehler().toStdString();
         loesche_servicegruppen();
         erzeuge_servicegruppe(7, 1, CQString("SL"), CQString("KC Nord"));
