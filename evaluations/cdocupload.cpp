@@ -129,7 +129,7 @@ void CDocUpload::baue_form()
     gridLayout->addWidget(linefileEdit, 0, 1, 1, 3);
     psearchButton = new QPushButton(this);
     psearchButton->setObjectName(QStringLiteral("psearchButton"));
-    psearchButton->setFixedWidth(100);
+    psearchButton->setMinimumWidth(100);
     gridLayout->addWidget(psearchButton, 0, 4);
     textdescLabel = new QLabel(this);
     textdescLabel->setObjectName(QStringLiteral("textdescLabel"));
@@ -141,11 +141,11 @@ void CDocUpload::baue_form()
     gridLayout->addItem(new QSpacerItem(430, 21, QSizePolicy::Expanding, QSizePolicy::Minimum), 4, 0, 1, 3);
     pokButton = new QPushButton(this);
     pokButton->setObjectName(QStringLiteral("pokButton"));
-    pokButton->setFixedWidth(100);
+    pokButton->setMinimumWidth(100);
     gridLayout->addWidget(pokButton, 4, 3);
     pbreakButton = new QPushButton(this);
     pbreakButton->setObjectName(QStringLiteral("pbreakButton"));
-    pbreakButton->setFixedWidth(100);
+    pbreakButton->setMinimumWidth(100);
     gridLayout->addWidget(pbreakButton, 4, 4);
     QWidget::setTabOrder(pokButton, pbreakButton);
 

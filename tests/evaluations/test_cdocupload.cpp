@@ -6,6 +6,7 @@
 #include "foundation/shell/cqtableview.h"
 #include "foundation/widgets/clineedit.h"
 #include "tests/support/boxantworten.h"
+#include "tests/support/formpruefung.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,18 @@ TEST_F(DocUpload, UebernehmenNurMitTextenUndOhneDoppelteBeschreibung)
         EXPECT_EQ(dialog.result() == QDialog::Accepted, f.angenommen) << f.beschreibung;
         EXPECT_EQ(fboxen.texte().isEmpty(), f.angenommen) << f.beschreibung;
     }
+}
+
+TEST_F(DocUpload, TextePassenUndBildschirmfoto)
+{
+    CDocUpload dialog(nullptr, nullptr);
+    dialog.setze_datei(CQString("/home/leitstelle/Dokumente/Stoerungsbericht_UW_Nord.pdf"));
+    dialog.setze_beschreibung(CQString("Störungsbericht Umspannwerk Nord"));
+    dialog.setze_modus(true);
+    dialog.show();
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&dialog));
+    QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
+    EXPECT_TRUE(dialog.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/dokument_upload.png")));
 }
 
 }  // namespace
