@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTest>
@@ -30,6 +34,50 @@ void beim_zeigen(std::function<void(CAuswahlTabelle&)> aktion)
         aktion(*dialog);
     });
 }
+
+QStringList texte(const QList<CQString>& liste)
+{
+    QStringList t;
+    for (const CQString& s : liste)
+        t << QString(s);
+    return t;
+}
+
+// Marks displayed rows (whole rows, added to the selection).
+void markiere(CAuswahlTabelle& d, std::initializer_list<int> zeilen)
+{
+    QAbstractItemModel* m = d.tableView->model();
+    for (int z : zeilen)
+        d.tableView->selectionModel()->select(m->index(z, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+// Answers every message box shown meanwhile with its first button and keeps
+// the texts of the last one. Its timers end with it.
+struct SBoxAntwort {
+    SBoxAntwort() { QTimer::singleShot(0, &fkontext, [this] { antworte(0); }); }
+    void antworte(int versuch)
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            if (versuch < 40)
+                QTimer::singleShot(25, &fkontext, [this, versuch] { antworte(versuch + 1); });
+            return;
+        }
+        ++anzahl;
+        titel = box->windowTitle();
+        text = box->text();
+        knoepfe.clear();
+        for (QAbstractButton* k : box->buttons())
+            knoepfe << k->text();
+        box->buttons().first()->click();
+        QTimer::singleShot(0, &fkontext, [this] { antworte(0); });
+    }
+    QObject fkontext;
+    int anzahl = 0;
+    QString titel, text;
+    QStringList knoepfe;
+};
 
 TEST(AuswahlTabelle, KlickAufZeileUebernimmtElfSpaltenUndSchliesst)
 {
@@ -110,8 +158,165 @@ TEST(AuswahlTabelle, KoepfeTitelUndTexte)
     EXPECT_EQ(modell->headerData(1, Qt::Horizontal).toString(), "Kennung\nTrafostation");
     EXPECT_EQ(modell->index(0, 2).data().toString(), "3");
     EXPECT_EQ(dialog.objectName(), "AuswahlTabelle");
+    EXPECT_EQ(dialog.AbbruchButton->text(), "Abbruch");
+    EXPECT_EQ(dialog.OkButton->text(), QString::fromUtf8("Übernehmen"));
     dialog.passe_tabelle_an();
-    orvesta::test::pruefe_texte_passen(&dialog);
+    dialog.show();
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&dialog));
+}
+
+TEST(AuswahlTabelle, GrundzustandUndMehrfachmodus)
+{
+    CAuswahlTabelle dialog(2, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "Stationsauswahl");
+    EXPECT_EQ(dialog.tableView->toolTip(), QString::fromUtf8("Station durch Anklicken übernehmen"));
+    EXPECT_TRUE(dialog.ist_einfachauswahl());
+    EXPECT_EQ(dialog.gib_max_markierbar(), -1);
+    EXPECT_EQ(dialog.gib_rueckgabespalte(), -1);
+    EXPECT_EQ(dialog.tableView->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(dialog.tableView->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(dialog.tableView->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(dialog.tableView->horizontalHeader()->stretchLastSection());
+    EXPECT_EQ(dialog.tableView->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_TRUE(dialog.fwerte.isEmpty());
+    EXPECT_TRUE(dialog.fwerte2.isEmpty());
+    dialog.show();
+    EXPECT_FALSE(dialog.OkButton->isVisible());
+    dialog.setze_mehrfachauswahl();
+    EXPECT_FALSE(dialog.ist_einfachauswahl());
+    EXPECT_EQ(dialog.tableView->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_TRUE(dialog.OkButton->isVisible());
+    EXPECT_TRUE(dialog.AbbruchButton->isVisible());
+}
+
+// Confirmation in multiple mode: which texts of the marked rows reach the
+// two lists, in the displayed order.
+TEST(AuswahlTabelle, UebernehmenFuelltDieListen)
+{
+    const struct SFall {
+        const char* was;
+        int spalten;
+        int rueckgabe;
+        bool absteigend;
+        std::vector<int> markiert;
+        QStringList werte, werte2;
+    } faelle[] = {
+        {"Spalten 0 und 1", 3, -1, false, {0, 2}, {"a0", "c0"}, {"a1", "c1"}},
+        {"einspaltig", 1, -1, false, {1}, {"b0"}, {""}},
+        {"Rückgabespalte", 6, 5, false, {0, 1}, {"a5", "b5"}, {}},
+        {"nichts markiert", 2, -1, false, {}, {}, {}},
+        {"sortiert", 2, -1, true, {0, 2}, {"c0", "a0"}, {"c1", "a1"}},
+    };
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        CAuswahlTabelle dialog(f.spalten, nullptr);
+        dialog.setze_mehrfachauswahl();
+        if (f.rueckgabe >= 0)
+            dialog.setze_rueckgabespalte(f.rueckgabe);
+        for (const char* v : {"a", "b", "c"})
+            dialog.fuege_zeile_an(zeile(f.spalten, QString::fromLatin1(v)), false);
+        if (f.absteigend)
+            dialog.tableView->sortByColumn(0, Qt::DescendingOrder);
+        const std::vector<int> markiert = f.markiert;
+        beim_zeigen([markiert](CAuswahlTabelle& d) {
+            for (int z : markiert)
+                markiere(d, {z});
+            d.OkButton->click();
+        });
+        EXPECT_TRUE(dialog.zeige_modal());
+        EXPECT_EQ(texte(dialog.fwerte), f.werte);
+        EXPECT_EQ(texte(dialog.fwerte2), f.werte2);
+        EXPECT_TRUE(dialog.fspalte0.isEmpty());
+    }
+}
+
+TEST(AuswahlTabelle, GrenzeDerMarkierbarenZeilen)
+{
+    CAuswahlTabelle dialog(2, nullptr);
+    dialog.setze_mehrfachauswahl();
+    dialog.setze_max_markierbar(2);
+    for (const char* v : {"a", "b", "c", "d"})
+        dialog.fuege_zeile_an(zeile(2, QString::fromLatin1(v)), false);
+    dialog.show();
+    markiere(dialog, {0, 1});
+    {
+        SBoxAntwort antwort;
+        markiere(dialog, {2});
+        EXPECT_EQ(antwort.anzahl, 1);
+        EXPECT_EQ(antwort.titel, "Auswahl");
+        EXPECT_EQ(antwort.text, "Nicht mehr als 2 Elemente markierbar!");
+        EXPECT_EQ(antwort.knoepfe, QStringList{"Ok"});
+    }
+    EXPECT_FALSE(dialog.tableView->selectionModel()->hasSelection());
+
+    // A click in multiple mode counts too and never takes a row over.
+    {
+        const QSignalBlocker still(dialog.tableView->selectionModel());
+        markiere(dialog, {0, 1, 2});
+    }
+    {
+        SBoxAntwort antwort;
+        dialog.stations_itemSelected(dialog.tableView->model()->index(2, 0));
+        EXPECT_EQ(antwort.anzahl, 1);
+    }
+    EXPECT_FALSE(dialog.tableView->selectionModel()->hasSelection());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.fspalte0.isEmpty());
+
+    // Rows beyond the limit at confirmation are skipped, one message each.
+    {
+        const QSignalBlocker still(dialog.tableView->selectionModel());
+        markiere(dialog, {0, 1, 2, 3});
+    }
+    {
+        SBoxAntwort antwort;
+        dialog.OkSlot();
+        EXPECT_EQ(antwort.anzahl, 2);
+    }
+    EXPECT_EQ(texte(dialog.fwerte), (QStringList{"a0", "b0"}));
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+
+    // In single-click mode marking never counts.
+    CAuswahlTabelle einfach(2, nullptr);
+    einfach.setze_max_markierbar(1);
+    for (const char* v : {"a", "b"})
+        einfach.fuege_zeile_an(zeile(2, QString::fromLatin1(v)), false);
+    markiere(einfach, {0, 1});
+    EXPECT_EQ(einfach.tableView->selectionModel()->selectedRows().size(), 2);
+}
+
+// The several-rows sequence of the forms: pre-marked rows, show, mark the
+// first of them, exec, take the list, clear.
+TEST(AuswahlTabelle, VorgemerkteZeilenBeimMehrfachmodus)
+{
+    CAuswahlTabelle dialog(1, nullptr);
+    dialog.setze_mehrfachauswahl();
+    dialog.setWindowTitle("Netze");
+    dialog.setze_eintrag(0, CQString("Netz"), -1);
+    for (int i = 0; i < 40; ++i)
+        dialog.fuege_zeile_an({QStringLiteral("n%1").arg(i, 2, 10, QLatin1Char('0'))}, i == 3 || i == 35);
+    dialog.tableView->resizeColumnsToContents();
+    dialog.show();
+    dialog.markiere_zeile(3);
+    dialog.markiere_zeile(-1);
+    dialog.markiere_zeile(40);
+    // Shown before exec: the dialog is not modal then.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        CAuswahlTabelle& d = dialog;
+        EXPECT_EQ(d.tableView->selectionModel()->selectedRows().size(), 2);
+        QApplication::processEvents();
+        const QRect zeile3 = d.tableView->visualRect(d.tableView->model()->index(3, 0));
+        EXPECT_TRUE(d.tableView->viewport()->rect().intersects(zeile3));
+        const QString ablage = QStringLiteral(ORVESTA_TEST_ARTEFAKTE);
+        QDir().mkpath(ablage);
+        EXPECT_TRUE(d.grab().save(ablage + QStringLiteral("/auswahltabelle.png")));
+        EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&d));
+        d.OkButton->click();
+    });
+    ASSERT_EQ(dialog.exec(), int(QDialog::Accepted));
+    EXPECT_EQ(texte(dialog.fwerte), (QStringList{"n03", "n35"}));
+    dialog.loesche_zeilen();
+    EXPECT_EQ(dialog.tableView->model()->rowCount(), 0);
 }
 
 }  // namespace

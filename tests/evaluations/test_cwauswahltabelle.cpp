@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMessageBox>
@@ -221,6 +222,31 @@ TEST(WAuswahlTabelle, MarkierteZeileErstBeimAnpassen)
     t.loesche_zeilen();
     t.passe_tabelle_an();
     EXPECT_FALSE(t.tableView->selectionModel()->hasSelection());
+}
+
+TEST(WAuswahlTabelle, BreitenNurVermerktAbbruchSchaltbar)
+{
+    CWAuswahlTabelle t(3, nullptr);
+    t.resize(500, 200);
+    t.setze_eintrag(0, CQString("Nr"), 300);
+    t.setze_eintrag(1, CQString("Name"), 40);
+    t.setze_eintrag(2, CQString("Bereich"), -1);
+    t.fuege_zeile_an({"1", "Mustermann, Erika", "Netzbetrieb Nord"}, false);
+    t.fuege_zeile_an({"2", "Beispiel, Max", "Leitstelle"}, true);
+    t.show();
+    t.passe_tabelle_an();
+    QApplication::processEvents();
+    // The columns fit their contents whatever width was given.
+    EXPECT_LT(t.tableView->columnWidth(0), 300);
+    EXPECT_GT(t.tableView->columnWidth(1), 40);
+    t.setze_abbruch_sichtbar(false);
+    EXPECT_FALSE(t.AbbruchButton->isVisible());
+    t.zeige_abbruch();
+    EXPECT_TRUE(t.AbbruchButton->isVisible());
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&t));
+    const QString ablage = QStringLiteral(ORVESTA_TEST_ARTEFAKTE);
+    QDir().mkpath(ablage);
+    EXPECT_TRUE(t.grab().save(ablage + QStringLiteral("/wauswahltabelle.png")));
 }
 
 }  // namespace
