@@ -187,6 +187,20 @@ TEST(AuswahlTabelle, GrundzustandUndMehrfachmodus)
     EXPECT_EQ(dialog.tableView->selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_TRUE(dialog.OkButton->isVisible());
     EXPECT_TRUE(dialog.AbbruchButton->isVisible());
+
+    // Click and Ctrl-click mark two rows; no click ends the dialog.
+    for (const char* v : {"a", "b", "c"})
+        dialog.fuege_zeile_an(zeile(2, QString::fromLatin1(v)), false);
+    const auto klick = [&dialog](int z, Qt::KeyboardModifiers tasten) {
+        const QRect zelle = dialog.tableView->visualRect(dialog.tableView->model()->index(z, 0));
+        QTest::mouseClick(dialog.tableView->viewport(), Qt::LeftButton, tasten, zelle.center());
+    };
+    klick(0, Qt::NoModifier);
+    klick(2, Qt::ControlModifier);
+    EXPECT_EQ(dialog.tableView->selectionModel()->selectedRows().size(), 2);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_TRUE(dialog.fspalte0.isEmpty());
 }
 
 // Confirmation in multiple mode: which texts of the marked rows reach the
