@@ -1,6 +1,7 @@
 #include "evaluations/causwahltabelle.h"
 
 #include "foundation/shell/cqtableview.h"
+#include "tests/evaluations/auswahltabelle_testhilfen.h"
 #include "tests/support/formpruefung.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +18,10 @@
 
 namespace {
 
-QVector<QVariant> zeile(int spalten, const QString& vorsilbe)
-{
-    QVector<QVariant> werte;
-    for (int i = 0; i < spalten; ++i)
-        werte << QStringLiteral("%1%2").arg(vorsilbe).arg(i);
-    return werte;
-}
+using orvesta::test::auswahlzeile;
+using orvesta::test::markiere_zeilen;
+using orvesta::test::SBoxAntwort;
+using orvesta::test::texte;
 
 // Runs aktion on the dialog once it is shown modally.
 void beim_zeigen(std::function<void(CAuswahlTabelle&)> aktion)
@@ -35,50 +33,6 @@ void beim_zeigen(std::function<void(CAuswahlTabelle&)> aktion)
     });
 }
 
-QStringList texte(const QList<CQString>& liste)
-{
-    QStringList t;
-    for (const CQString& s : liste)
-        t << QString(s);
-    return t;
-}
-
-// Marks displayed rows (whole rows, added to the selection).
-void markiere(CAuswahlTabelle& d, std::initializer_list<int> zeilen)
-{
-    QAbstractItemModel* m = d.tableView->model();
-    for (int z : zeilen)
-        d.tableView->selectionModel()->select(m->index(z, 0),
-                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
-}
-
-// Answers every message box shown meanwhile with its first button and keeps
-// the texts of the last one. Its timers end with it.
-struct SBoxAntwort {
-    SBoxAntwort() { QTimer::singleShot(0, &fkontext, [this] { antworte(0); }); }
-    void antworte(int versuch)
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) {
-            if (versuch < 40)
-                QTimer::singleShot(25, &fkontext, [this, versuch] { antworte(versuch + 1); });
-            return;
-        }
-        ++anzahl;
-        titel = box->windowTitle();
-        text = box->text();
-        knoepfe.clear();
-        for (QAbstractButton* k : box->buttons())
-            knoepfe << k->text();
-        box->buttons().first()->click();
-        QTimer::singleShot(0, &fkontext, [this] { antworte(0); });
-    }
-    QObject fkontext;
-    int anzahl = 0;
-    QString titel, text;
-    QStringList knoepfe;
-};
-
 TEST(AuswahlTabelle, KlickAufZeileUebernimmtElfSpaltenUndSchliesst)
 {
     const struct {
@@ -88,8 +42,8 @@ TEST(AuswahlTabelle, KlickAufZeileUebernimmtElfSpaltenUndSchliesst)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.spalten);
         CAuswahlTabelle dialog(f.spalten, nullptr);
-        dialog.fuege_zeile_an(zeile(f.spalten, "a"), false);
-        dialog.fuege_zeile_an(zeile(f.spalten, "b"), false);
+        dialog.fuege_zeile_an(auswahlzeile(f.spalten, "a"), false);
+        dialog.fuege_zeile_an(auswahlzeile(f.spalten, "b"), false);
         beim_zeigen([](CAuswahlTabelle& d) {
             const QRect zelle = d.tableView->visualRect(d.tableView->model()->index(1, 0));
             QTest::mouseClick(d.tableView->viewport(), Qt::LeftButton, Qt::NoModifier, zelle.center());
@@ -190,7 +144,7 @@ TEST(AuswahlTabelle, GrundzustandUndMehrfachmodus)
 
     // Click and Ctrl-click mark two rows; no click ends the dialog.
     for (const char* v : {"a", "b", "c"})
-        dialog.fuege_zeile_an(zeile(2, QString::fromLatin1(v)), false);
+        dialog.fuege_zeile_an(auswahlzeile(2, QString::fromLatin1(v)), false);
     const auto klick = [&dialog](int z, Qt::KeyboardModifiers tasten) {
         const QRect zelle = dialog.tableView->visualRect(dialog.tableView->model()->index(z, 0));
         QTest::mouseClick(dialog.tableView->viewport(), Qt::LeftButton, tasten, zelle.center());
@@ -228,13 +182,13 @@ TEST(AuswahlTabelle, UebernehmenFuelltDieListen)
         if (f.rueckgabe >= 0)
             dialog.setze_rueckgabespalte(f.rueckgabe);
         for (const char* v : {"a", "b", "c"})
-            dialog.fuege_zeile_an(zeile(f.spalten, QString::fromLatin1(v)), false);
+            dialog.fuege_zeile_an(auswahlzeile(f.spalten, QString::fromLatin1(v)), false);
         if (f.absteigend)
             dialog.tableView->sortByColumn(0, Qt::DescendingOrder);
         const std::vector<int> markiert = f.markiert;
         beim_zeigen([markiert](CAuswahlTabelle& d) {
             for (int z : markiert)
-                markiere(d, {z});
+                markiere_zeilen(d.tableView, {z});
             d.OkButton->click();
         });
         EXPECT_TRUE(dialog.zeige_modal());
@@ -250,12 +204,12 @@ TEST(AuswahlTabelle, GrenzeDerMarkierbarenZeilen)
     dialog.setze_mehrfachauswahl();
     dialog.setze_max_markierbar(2);
     for (const char* v : {"a", "b", "c", "d"})
-        dialog.fuege_zeile_an(zeile(2, QString::fromLatin1(v)), false);
+        dialog.fuege_zeile_an(auswahlzeile(2, QString::fromLatin1(v)), false);
     dialog.show();
-    markiere(dialog, {0, 1});
+    markiere_zeilen(dialog.tableView, {0, 1});
     {
         SBoxAntwort antwort;
-        markiere(dialog, {2});
+        markiere_zeilen(dialog.tableView, {2});
         EXPECT_EQ(antwort.anzahl, 1);
         EXPECT_EQ(antwort.titel, "Auswahl");
         EXPECT_EQ(antwort.text, "Nicht mehr als 2 Elemente markierbar!");
@@ -266,7 +220,7 @@ TEST(AuswahlTabelle, GrenzeDerMarkierbarenZeilen)
     // A click in multiple mode counts too and never takes a row over.
     {
         const QSignalBlocker still(dialog.tableView->selectionModel());
-        markiere(dialog, {0, 1, 2});
+        markiere_zeilen(dialog.tableView, {0, 1, 2});
     }
     {
         SBoxAntwort antwort;
@@ -280,7 +234,7 @@ TEST(AuswahlTabelle, GrenzeDerMarkierbarenZeilen)
     // Rows beyond the limit at confirmation are skipped, one message each.
     {
         const QSignalBlocker still(dialog.tableView->selectionModel());
-        markiere(dialog, {0, 1, 2, 3});
+        markiere_zeilen(dialog.tableView, {0, 1, 2, 3});
     }
     {
         SBoxAntwort antwort;
@@ -294,8 +248,8 @@ TEST(AuswahlTabelle, GrenzeDerMarkierbarenZeilen)
     CAuswahlTabelle einfach(2, nullptr);
     einfach.setze_max_markierbar(1);
     for (const char* v : {"a", "b"})
-        einfach.fuege_zeile_an(zeile(2, QString::fromLatin1(v)), false);
-    markiere(einfach, {0, 1});
+        einfach.fuege_zeile_an(auswahlzeile(2, QString::fromLatin1(v)), false);
+    markiere_zeilen(einfach.tableView, {0, 1});
     EXPECT_EQ(einfach.tableView->selectionModel()->selectedRows().size(), 2);
 }
 
