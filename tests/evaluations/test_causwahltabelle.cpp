@@ -119,6 +119,25 @@ TEST(AuswahlTabelle, KoepfeTitelUndTexte)
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&dialog));
 }
 
+// Recorded widths: pixels, the header's hint (-2), fit to contents (-1).
+TEST(AuswahlTabelle, SpaltenbreitenBeimAnpassen)
+{
+    CAuswahlTabelle dialog(3, nullptr);
+    dialog.setze_eintrag(0, CQString("Nr"), 120);
+    dialog.setze_eintrag(1, CQString("Kennung der Station"), -2);
+    dialog.setze_eintrag(2, CQString("B"), -1);
+    dialog.fuege_zeile_an({"1", "x", "ein recht langer Name einer Station"}, false);
+    dialog.show();
+    dialog.passe_tabelle_an();
+    QHeaderView* kopf = dialog.tableView->horizontalHeader();
+    EXPECT_EQ(dialog.tableView->columnWidth(0), 120);
+    EXPECT_EQ(dialog.tableView->columnWidth(1), kopf->sectionSizeHint(1));
+    const int angepasst = dialog.tableView->columnWidth(2);
+    EXPECT_GT(angepasst, kopf->sectionSizeHint(2));
+    dialog.tableView->resizeColumnToContents(2);
+    EXPECT_EQ(dialog.tableView->columnWidth(2), angepasst);
+}
+
 TEST(AuswahlTabelle, GrundzustandUndMehrfachmodus)
 {
     CAuswahlTabelle dialog(2, nullptr);
