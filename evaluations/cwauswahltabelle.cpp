@@ -1,10 +1,11 @@
 #include "evaluations/cwauswahltabelle.h"
 
+#include "evaluations/causwahltabelle.h"
+
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QItemSelection>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QSpacerItem>
@@ -140,26 +141,11 @@ QString CWAuswahlTabelle::zelltext(int quellzeile, int spalte) const
     return fmodell->index(quellzeile, spalte).data(Qt::DisplayRole).toString();
 }
 
-bool CWAuswahlTabelle::pruefe_grenze() const
+void CWAuswahlTabelle::pruefe_grenze_und_leere()
 {
-    if (fmax_markierbar == -1) return true;
-    const QItemSelection auswahl = fproxy->mapSelectionToSource(tableView->selectionModel()->selection());
-    int anzahl = 0;
-    for (int r = 0; r < fmodell->rowCount(); ++r) {
-        bool getroffen = false;
-        for (int s = 0; s < fspaltenzahl && !getroffen; ++s) getroffen = auswahl.contains(fmodell->index(r, s));
-        if (getroffen && ++anzahl > fmax_markierbar) return false;
-    }
-    return true;
-}
-
-void CWAuswahlTabelle::melde_grenze()
-{
-    QMessageBox box(QMessageBox::Information, tr_klasse("Auswahl"),
-                    tr_klasse("Nicht mehr als %1 Elemente markierbar!").arg(fmax_markierbar), QMessageBox::NoButton,
-                    this);
-    box.addButton(tr_klasse("Ok"), QMessageBox::AcceptRole);
-    box.exec();
+    if (ist_auswahl_in_grenze(tableView->selectionModel(), fproxy, fmax_markierbar)) return;
+    melde_auswahl_grenze(this, fmax_markierbar, "CWAuswahlTabelle");
+    tableView->clearSelection();
 }
 
 void CWAuswahlTabelle::stations_itemSelected(const QModelIndex& index)
@@ -171,10 +157,7 @@ void CWAuswahlTabelle::stations_itemSelected(const QModelIndex& index)
         emit uebernehmen_signal();
         return;
     }
-    if (!pruefe_grenze()) {
-        melde_grenze();
-        tableView->clearSelection();
-    }
+    pruefe_grenze_und_leere();
 }
 
 void CWAuswahlTabelle::SlotSelect(const QItemSelection& neu, const QItemSelection&)
@@ -182,10 +165,7 @@ void CWAuswahlTabelle::SlotSelect(const QItemSelection& neu, const QItemSelectio
     if (feinfachauswahl || fmax_markierbar == -1) return;
     const QModelIndexList indizes = neu.indexes();
     if (indizes.isEmpty() || !indizes.first().isValid()) return;
-    if (!pruefe_grenze()) {
-        melde_grenze();
-        tableView->clearSelection();
-    }
+    pruefe_grenze_und_leere();
 }
 
 void CWAuswahlTabelle::OkSlot()
@@ -197,7 +177,7 @@ void CWAuswahlTabelle::OkSlot()
         if (!auswahl->isSelected(fproxy->index(j, 0))) continue;
         ++m;
         if (fmax_markierbar != -1 && m > fmax_markierbar) {
-            melde_grenze();
+            melde_auswahl_grenze(this, fmax_markierbar, "CWAuswahlTabelle");
             continue;
         }
         const int zeile = fproxy->mapToSource(fproxy->index(j, 0)).row();

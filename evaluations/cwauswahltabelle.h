@@ -80,8 +80,8 @@ public slots:
 private:
     CQString* spaltentext(int spalte);
     QList<CQString>* werteliste(int spalte);
-    bool pruefe_grenze() const;
-    void melde_grenze();
+    // Limit message and cleared selection when too many rows are marked.
+    void pruefe_grenze_und_leere();
     QString zelltext(int quellzeile, int spalte) const;
 
     int fmax_markierbar = -1;

@@ -5,6 +5,7 @@
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/einstellungswerte.h"
+#include "tests/foundation/db/dbtesthilfen.h"
 #include "tests/support/testhilfen.h"
 #include "tests/users/db/bv_testdatenbank.h"
 #include "users/anmeldung/cacluser.h"
@@ -151,9 +152,14 @@ TEST_F(BasisVerwaltung, RechtereiterFrischtDieSeiteAuf)
     ASSERT_EQ(fdienste->aktualisiert.size(), 1u);
     EXPECT_EQ(fdienste->aktualisiert[0], strom.gib_rechte());
 
+    // Any other tab only writes the debug line with its text.
     fdienste->aktualisiert.clear();
+    orvesta::test::CLogSammler log;
     f.tabWidget->setCurrentIndex(0);
     EXPECT_TRUE(fdienste->aktualisiert.empty());
+    const QString zeile =
+        QStringLiteral("CBasisVerwaltung::slotBaseMainChanged:%1:").arg(f.tabWidget->tabText(0));
+    EXPECT_EQ(log.anzahl(zeile), 1) << log.alles().toStdString();
 }
 
 TEST_F(BasisVerwaltung, GruppeUndSchliessenErreichenDieObjekte)

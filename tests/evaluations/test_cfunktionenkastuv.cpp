@@ -321,6 +321,11 @@ void Kastuv::FehlerFaelle(CCDataBase* offen)
             CLogSammler log;
             EXPECT_TRUE(f.leer(d)) << f.operation;
             EXPECT_EQ(log.anzahl(kNichtVerbunden), 1) << f.operation << "\n" << log.alles().toStdString();
+            for (const auto& z : log.zeilen()) {
+                if (z.second.contains(kNichtVerbunden)) {
+                    EXPECT_EQ(z.first, 300) << "error level";
+                }
+            }
             EXPECT_FALSE(log.enthaelt(lesefehler)) << f.operation;
             EXPECT_TRUE(cursor_frei()) << f.operation;
         }

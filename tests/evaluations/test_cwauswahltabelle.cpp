@@ -1,10 +1,12 @@
 #include "evaluations/cwauswahltabelle.h"
 
+#include "tests/evaluations/auswahltabelle_testhilfen.h"
 #include "tests/support/formpruefung.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMessageBox>
@@ -18,52 +20,10 @@
 
 namespace {
 
-QVector<QVariant> zeile(int spalten, const QString& vorsilbe)
-{
-    QVector<QVariant> werte;
-    for (int i = 0; i < spalten; ++i) werte << QStringLiteral("%1%2").arg(vorsilbe).arg(i);
-    return werte;
-}
-
-QStringList texte(const QList<CQString>& liste)
-{
-    QStringList t;
-    for (const CQString& s : liste) t << QString(s);
-    return t;
-}
-
-// Marks the displayed rows (whole rows, added to the selection).
-void markiere(CWAuswahlTabelle& t, std::initializer_list<int> zeilen)
-{
-    QAbstractItemModel* m = t.tableView->model();
-    for (int z : zeilen)
-        t.tableView->selectionModel()->select(m->index(z, 0),
-                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
-}
-
-// Answers the next message box with its first button and keeps its text.
-struct SBoxAntwort {
-    SBoxAntwort()
-    {
-        QTimer::singleShot(0, [this] { antworte(0); });
-    }
-    void antworte(int versuch)
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            if (versuch < 40) QTimer::singleShot(25, [this, versuch] { antworte(versuch + 1); });
-            return;
-        }
-        ++anzahl;
-        titel = box->windowTitle();
-        text = box->text();
-        for (QAbstractButton* k : box->buttons()) knoepfe << k->text();
-        box->buttons().first()->click();
-    }
-    int anzahl = 0;
-    QString titel, text;
-    QStringList knoepfe;
-};
+using orvesta::test::auswahlzeile;
+using orvesta::test::markiere_zeilen;
+using orvesta::test::SBoxAntwort;
+using orvesta::test::texte;
 
 TEST(WAuswahlTabelle, KlickUebernimmtElfSpaltenUndMeldetEinmal)
 {
@@ -71,8 +31,8 @@ TEST(WAuswahlTabelle, KlickUebernimmtElfSpaltenUndMeldetEinmal)
         SCOPED_TRACE(spalten);
         CWAuswahlTabelle t(spalten, nullptr);
         QSignalSpy uebernommen(&t, &CWAuswahlTabelle::uebernehmen_signal);
-        t.fuege_zeile_an(zeile(spalten, "a"), false);
-        t.fuege_zeile_an(zeile(spalten, "b"), false);
+        t.fuege_zeile_an(auswahlzeile(spalten, "a"), false);
+        t.fuege_zeile_an(auswahlzeile(spalten, "b"), false);
         t.show();
         t.passe_tabelle_an();
         const QRect zelle = t.tableView->visualRect(t.tableView->model()->index(1, 0));
@@ -139,11 +99,11 @@ TEST(WAuswahlTabelle, MehrfachauswahlListenJeSpalte)
     t.show();
     EXPECT_TRUE(t.OkButton->isVisible());
     EXPECT_TRUE(t.AbbruchButton->isVisible());
-    for (const char* v : {"r", "s", "t"}) t.fuege_zeile_an(zeile(8, QString::fromLatin1(v)), false);
+    for (const char* v : {"r", "s", "t"}) t.fuege_zeile_an(auswahlzeile(8, QString::fromLatin1(v)), false);
     // Hidden columns deliver their texts too.
     t.verstecke_spalte(3);
     t.tableView->setSelectionMode(QAbstractItemView::MultiSelection);
-    markiere(t, {0, 2});
+    markiere_zeilen(t.tableView, {0, 2});
     QSignalSpy uebernommen(&t, &CWAuswahlTabelle::uebernehmen_signal);
     t.OkButton->click();
     EXPECT_EQ(uebernommen.count(), 1);
@@ -170,7 +130,7 @@ TEST(WAuswahlTabelle, EinspaltigGibtLeereZweiteSpalte)
     CWAuswahlTabelle t(1, nullptr);
     t.setze_mehrfachauswahl();
     t.fuege_zeile_an({"nur"}, false);
-    markiere(t, {0});
+    markiere_zeilen(t.tableView, {0});
     t.OkSlot();
     EXPECT_EQ(texte(t.fwerte0), QStringList{"nur"});
     EXPECT_EQ(texte(t.fwerte1), QStringList{""});
@@ -181,13 +141,13 @@ TEST(WAuswahlTabelle, GrenzeDerMarkierbarenZeilen)
     CWAuswahlTabelle t(2, nullptr);
     t.setze_mehrfachauswahl();
     t.setze_max_markierbar(2);
-    for (const char* v : {"a", "b", "c"}) t.fuege_zeile_an(zeile(2, QString::fromLatin1(v)), false);
+    for (const char* v : {"a", "b", "c"}) t.fuege_zeile_an(auswahlzeile(2, QString::fromLatin1(v)), false);
     t.show();
     t.tableView->setSelectionMode(QAbstractItemView::MultiSelection);
-    markiere(t, {0, 1});
+    markiere_zeilen(t.tableView, {0, 1});
     {
         SBoxAntwort antwort;
-        markiere(t, {2});
+        markiere_zeilen(t.tableView, {2});
         EXPECT_EQ(antwort.anzahl, 1);
         EXPECT_EQ(antwort.titel, "Auswahl");
         EXPECT_EQ(antwort.text, "Nicht mehr als 2 Elemente markierbar!");
@@ -197,9 +157,9 @@ TEST(WAuswahlTabelle, GrenzeDerMarkierbarenZeilen)
     // In single-click mode marking never counts.
     CWAuswahlTabelle einfach(2, nullptr);
     einfach.setze_max_markierbar(1);
-    for (const char* v : {"a", "b"}) einfach.fuege_zeile_an(zeile(2, QString::fromLatin1(v)), false);
+    for (const char* v : {"a", "b"}) einfach.fuege_zeile_an(auswahlzeile(2, QString::fromLatin1(v)), false);
     einfach.tableView->setSelectionMode(QAbstractItemView::MultiSelection);
-    markiere(einfach, {0, 1});
+    markiere_zeilen(einfach.tableView, {0, 1});
     EXPECT_EQ(einfach.tableView->selectionModel()->selectedRows().size(), 2);
 }
 
@@ -221,6 +181,31 @@ TEST(WAuswahlTabelle, MarkierteZeileErstBeimAnpassen)
     t.loesche_zeilen();
     t.passe_tabelle_an();
     EXPECT_FALSE(t.tableView->selectionModel()->hasSelection());
+}
+
+TEST(WAuswahlTabelle, BreitenNurVermerktAbbruchSchaltbar)
+{
+    CWAuswahlTabelle t(3, nullptr);
+    t.resize(500, 200);
+    t.setze_eintrag(0, CQString("Nr"), 300);
+    t.setze_eintrag(1, CQString("Name"), 40);
+    t.setze_eintrag(2, CQString("Bereich"), -1);
+    t.fuege_zeile_an({"1", "Mustermann, Erika", "Netzbetrieb Nord"}, false);
+    t.fuege_zeile_an({"2", "Beispiel, Max", "Leitstelle"}, true);
+    t.show();
+    t.passe_tabelle_an();
+    QApplication::processEvents();
+    // The columns fit their contents whatever width was given.
+    EXPECT_LT(t.tableView->columnWidth(0), 300);
+    EXPECT_GT(t.tableView->columnWidth(1), 40);
+    t.setze_abbruch_sichtbar(false);
+    EXPECT_FALSE(t.AbbruchButton->isVisible());
+    t.zeige_abbruch();
+    EXPECT_TRUE(t.AbbruchButton->isVisible());
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&t));
+    const QString ablage = QStringLiteral(ORVESTA_TEST_ARTEFAKTE);
+    QDir().mkpath(ablage);
+    EXPECT_TRUE(t.grab().save(ablage + QStringLiteral("/wauswahltabelle.png")));
 }
 
 }  // namespace
