@@ -19,7 +19,7 @@ namespace {
 
 const QPixmap& pfeil(const char* name)
 {
-    return *lade_pixmap(CQString(STANDARD_BILDORDNER), CQString(name), 0, 0, false);
+    return *lade_pixmap(CQString(STANDARD_BILDORDNER), CQString(name), 0, 0, true);
 }
 
 }  // namespace
@@ -79,7 +79,8 @@ void CSplitter::setze_symbol(QPushButton* knopf, const QPixmap& bild)
     if (!knopf)
         return;
     knopf->setIcon(QIcon(bild));
-    if (knopf->width() != bild.width())
+    // A picture that was not found leaves the button its own size.
+    if (!bild.isNull() && knopf->width() != bild.width())
         knopf->setFixedSize(bild.width(), bild.height());
 }
 
