@@ -150,7 +150,7 @@ CNetzauswahl::CNetzauswahl(QWidget* eltern, int spannungsklasse, const CQString&
     cspgauswahl->setze_infobasis(finde_infobasis(CQString("Spannungsgruppe")));
     cspgauswahl->setToolTip(tr_form("Auswahl Spannungsgruppe"));
     cspgauswahl->setze_eingabemodus(true);
-    cspgauswahl->beschraenke_auswahl(ferlaubt);
+    cspgauswahl->schraenke_ein(ferlaubt, true);
 
     // 4. Slots.
     connect(bOk, &QPushButton::clicked, this, &CNetzauswahl::check);
@@ -174,7 +174,7 @@ void CNetzauswahl::zeige_betreiber()
 
 CQString CNetzauswahl::gib_spannungscode() const
 {
-    const CQString code = cspgauswahl->gib_code();
+    const CQString code = cspgauswahl->gib_text();
     return ferlaubt.count(code) ? code : CQString();
 }
 

@@ -133,7 +133,7 @@ TEST_F(Fehlerorte, DreiFehlerorteInListenfolgeUndFreiraumZuletzt)
     QLayout* liste = scroll->widget()->layout();
     ASSERT_EQ(liste->count(), 4);
     EXPECT_NE(liste->itemAt(3)->spacerItem(), nullptr);
-    EXPECT_EQ(c->gib_itemvector()[1]->ffehlerortAuswahl->gib_code(), QStringLiteral("203"));
+    EXPECT_EQ(c->gib_itemvector()[1]->ffehlerortAuswahl->gib_text(), QStringLiteral("203"));
 }
 
 TEST_F(Fehlerorte, AlsErstenSetzenTauschtNurBeiGueltigerWahl)
