@@ -173,7 +173,14 @@ void CPopupAuswahl::haenge_an(CInfoBasisInterface* infobasis, const CQString& wu
 
     if (!flineEdit->text().isEmpty()) {
         if (pruefe_text(flineEdit->text()) == QValidator::Acceptable) {
-            pruefetext_slot();
+            // An unchanged code is not reported again: forms attach while
+            // they handle a report, and would be re-entered.
+            if (fschluessel == flineEdit->text()) {
+                const QSignalBlocker sperre(this);
+                pruefetext_slot();
+            } else {
+                pruefetext_slot();
+            }
         } else {
             const QSignalBlocker sperre(this);
             flineEdit->clear();
@@ -300,15 +307,21 @@ void CPopupAuswahl::setze_gesperrt(const bool& gesperrt, bool verbergen)
         fauswahlButton->setEnabled(!gesperrt);
         flineEdit->setze_aktiv(!gesperrt);
     }
+    // Hiding and restoring the value follow a rule, not an input: they are
+    // not reported, so the record keeps its value.
     if (gesperrt && verbergen && fuebernahme_erlaubt) {
         const CQString text = flineEdit->gib_text();
         if (!text.isEmpty()) {
             fgemerkter_text = text;
+            const QSignalBlocker sperre(this);
             flineEdit->clear();
         }
     }
     if (!gesperrt) {
-        if (!fgemerkter_text.isEmpty() && fuebernahme_erlaubt) flineEdit->setText(fgemerkter_text);
+        if (!fgemerkter_text.isEmpty() && fuebernahme_erlaubt) {
+            const QSignalBlocker sperre(this);
+            flineEdit->setText(fgemerkter_text);
+        }
         pruefe_anzeige();
     }
     if (fnicht_vdn) faerbe(nicht_vdn);

@@ -33,5 +33,12 @@ void CPopupAuswahlInterface::beschraenke_auswahl(const CEingabeAuswahl& erlaubt)
 
 void CPopupAuswahlInterface::setze_schreibschutz(const bool& fest)
 {
-    if (darf_weiterreichen()) ffeld->setze_fest(fest);
+    if (!darf_weiterreichen()) return;
+    ffeld->setze_fest(fest);
+    // A read-only record's field is locked; lifting the mark brings back the
+    // state the rules ask for.
+    if (fest)
+        ffeld->setze_gesperrt(true, false);
+    else
+        aktualisiere();
 }

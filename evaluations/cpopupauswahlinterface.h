@@ -1,6 +1,7 @@
 // Input-rule adapter of the pop-up selection field: passes the rules of the
 // record (lock, input mode, mandated value, restriction, fixed) on to its
-// field, and does nothing while field updates are switched off.
+// field, and does nothing while field updates are switched off. The record's
+// read-only mark fixes and locks the field.
 #pragma once
 
 #include "zevav/model/ceingabeinterface.h"

@@ -271,6 +271,7 @@ TEST_F(Popupauswahl, SperrenMitVerbergenUndEntsperren)
     EXPECT_FALSE(ffeld.ist_knopf_aktiv());
     ffeld.setze_gesperrt(false, true);
     EXPECT_EQ(ffeld.gib_text(), QStringLiteral("11"));
+    EXPECT_EQ(fspion.count(), 0) << "hiding and restoring by a rule is not reported";
     EXPECT_TRUE(ffeld.gib_edit()->isEnabled());
     EXPECT_TRUE(ffeld.ist_knopf_aktiv());
 
@@ -413,11 +414,12 @@ TEST_F(Popupauswahl, NeuerKatalogVergisstAlteCodes)
     ffeld.popup_activated_slot(3);
     EXPECT_EQ(ffeld.gib_text(), QStringLiteral("10"));
 
-    // A code the new catalogue knows is kept and reported.
+    // A code the new catalogue knows is kept; unchanged, it is not reported.
     fspion.clear();
     ffeld.setze_infobasis(&fzahlen);
     EXPECT_EQ(ffeld.gib_text(), QStringLiteral("10"));
-    EXPECT_EQ(fspion.count(), 1);
+    EXPECT_EQ(ffeld.gib_knopf()->text(), QStringLiteral("Kurz 10"));
+    EXPECT_EQ(fspion.count(), 0);
 }
 
 TEST_F(Popupauswahl, AdapterRuhtWaehrendFeldaktualisierungAus)

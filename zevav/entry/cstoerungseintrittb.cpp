@@ -136,8 +136,8 @@ void CStoerungseintrittB::initialisiere()
     form.frueckwirkAuswahl->setze_infobasis(katalog("Rueckwirkung aus nicht betrachtetem Netz"));
     form.fHGAuswahl->setze_infobasis(katalog("Hoehere Gewalt"));
     for (CPopupAuswahl* frei : {form.feinbruchUEAuswahl, form.fversorgunsuntREAuswahl}) {
-        frei->setze_eingabemodus(true);
-        frei->setze_fest(true);
+        frei->setze_eingabemodus(false);
+        frei->fixiere_eingabemodus(true);
     }
 
     form.ftimeEdit2->setze_pflichtfarbe(pflichtfarbe());

@@ -200,7 +200,7 @@ void CZOBRELWarteWidgetImpl::zeige_stoerung(CStoerung* astoerung, const bool& an
         form.fauswirkAuswahl->leere_auswahl();
         form.fauswirkAuswahl->setze_infobasis(finde_infobasis(CQString("Stoerungsauswirkung")));
         fstoerung->feingabe_auswirkung = form.fauswirkAuswahl->gib_eingabeinterface();
-        form.fauswirkAuswahl->setze_eingabemodus(true);
+        form.fauswirkAuswahl->setze_eingabemodus(false);
         form.fauswirkAuswahl->show();
         form.fauswirkLabel->show();
     } else {
@@ -208,7 +208,7 @@ void CZOBRELWarteWidgetImpl::zeige_stoerung(CStoerung* astoerung, const bool& an
         form.fauswirkLabel->hide();
     }
     fstoerung->feingabe_anlass = form.fanlassAuswahl->gib_eingabeinterface();
-    form.fanlassAuswahl->setze_eingabemodus(true);
+    form.fanlassAuswahl->setze_eingabemodus(false);
 
     const QDateTime erst = fstoerung->gib_zeitersteaenderung().gib_qdatetime();
     form.ferstDatum->setText(erst.isValid() ? QLocale::system().toString(erst, QLocale::ShortFormat) +

@@ -308,8 +308,8 @@ void CStoerungserfassungWidgetImpl::zeige_stoerung(CStoerung* astoerung, const b
 
     fspgsgrpAuswahl->setze_infobasis(finde_infobasis(CQString("Spannungsgruppe")));
     for (CPopupAuswahl* a : {fspgsgrpAuswahl, netzartAuswahl, fsternpktAuswahl, feserfAuswahl}) {
-        a->setze_eingabemodus(true);
-        a->setze_fest(true);
+        a->setze_eingabemodus(false);
+        a->fixiere_eingabemodus(true);
     }
     zeige_kopfdaten();
     gib_pruefbericht();

@@ -149,7 +149,7 @@ CNetzauswahl::CNetzauswahl(QWidget* eltern, int spannungsklasse, const CQString&
         ferlaubt = {CQString("5"), CQString("6"), CQString("7")};
     cspgauswahl->setze_infobasis(finde_infobasis(CQString("Spannungsgruppe")));
     cspgauswahl->setToolTip(tr_form("Auswahl Spannungsgruppe"));
-    cspgauswahl->setze_eingabemodus(true);
+    cspgauswahl->setze_eingabemodus(false);
     cspgauswahl->schraenke_ein(ferlaubt, true);
 
     // 4. Slots.

@@ -226,7 +226,7 @@ void CNeuesNetz::richte_modus0_ein()
     const char* katalog = zobrel && (modus == 0 || modus == 1 || modus == 4) ? "Spannungsgruppe_DE" : "Spannungsgruppe";
     cNetzauswahl1->setze_infobasis(finde_infobasis(CQString(katalog)));
     cNetzauswahl1->setToolTip(t("Auswahl Spannungsgruppe"));
-    cNetzauswahl1->setze_eingabemodus(true);
+    cNetzauswahl1->setze_eingabemodus(false);
 
     if (verwendet_region()) {
         lRegion->show();

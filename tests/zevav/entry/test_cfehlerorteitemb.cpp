@@ -428,8 +428,12 @@ TEST_F(FehlerortItem, UrsacheAusserhalbDesFnnFormats)
     const QColor nicht_vdn = gib_sv_farbe_nichtvdn().gib_qcolor();
     QLineEdit* e = i->fursacheAuswahl->gib_edit();
     EXPECT_EQ(e->palette().color(QPalette::Base), nicht_vdn);
-    waehle(i->fursacheAuswahl, "ZZ");
+    // A typed text that is no code shows the mandatory colour; leaving the
+    // field throws it away.
+    e->setText(QStringLiteral("ZZ"));
     EXPECT_EQ(e->palette().color(QPalette::Base), gib_sv_farbe_pflichteintrag().gib_qcolor());
+    emit e->editingFinished();
+    EXPECT_TRUE(e->text().isEmpty());
     waehle(i->fursacheAuswahl, "");
     EXPECT_EQ(e->palette().color(QPalette::Base), nicht_vdn);
     version(43);
@@ -472,6 +476,8 @@ TEST_F(FehlerortItem, UnbekannteAusfallartZeigtDenGespeichertenWert)
 
 TEST_F(FehlerortItem, SchaltversagerSchreibtEreignisursacheUndBetriebsstelle)
 {
+    katalog("Ereignisursache", {"E1"});
+    katalog("Betriebsstelle", {"B2"});
     CStoerung* s = fall(1, 2, "");
     s->setze_schaltversager(true);
     CFehlerorteItemB* i = item(s);

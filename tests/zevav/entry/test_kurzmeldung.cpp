@@ -471,8 +471,8 @@ TEST_F(Kurzmeldung, UnbekannteFehlerartWirdAbgewiesen)
     s->setze_fehlerart_code("11", true);
     CMurvaskKurzmeldungWidgetImpl* w = oeffne(s);
     CPopupAuswahl* a = w->form.ffartAuswahl;
+    // The field reports the typed code itself.
     a->gib_edit()->setText(QStringLiteral("47"));
-    w->auswahl_geandert_slot(a);
     EXPECT_EQ(s->gib_fehlerart_code(), "11");
     EXPECT_EQ(a->gib_text(), QString());
     ASSERT_EQ(fboxen.texte().size(), 1) << fboxen.texte().join('|').toStdString();

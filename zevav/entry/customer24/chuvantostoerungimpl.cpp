@@ -246,13 +246,13 @@ void CHUVANTOStoerungImpl::setze_stoerung(CStoerung* astoerung, CErfassungsform*
     fform.fanlassAuswahl->setze_infobasis(
         finde_infobasis(CQString(schema_a ? "Stoerungsanlass_A" : "Stoerungsanlass_B")));
     fstoerung->feingabe_anlass = fform.fanlassAuswahl->gib_eingabeinterface();
-    fform.fanlassAuswahl->setze_eingabemodus(true);
+    fform.fanlassAuswahl->setze_eingabemodus(false);
     fform.fstoerauswirkLabel->setVisible(!schema_a);
     fform.fstoerauswirkBAuswahl->setVisible(!schema_a);
     if (!schema_a) {
         fform.fstoerauswirkBAuswahl->setze_infobasis(finde_infobasis(CQString("Stoerungsauswirkung")));
         fstoerung->feingabe_auswirkung = fform.fstoerauswirkBAuswahl->gib_eingabeinterface();
-        fform.fstoerauswirkBAuswahl->setze_eingabemodus(true);
+        fform.fstoerauswirkBAuswahl->setze_eingabemodus(false);
     }
     setze_beginnfeld();
     setze_endezeit();

@@ -200,7 +200,7 @@ void CAuftragheader::setze_stoerung(CStoerung* astoerung)
         const char* katalog = fstoerung->ist_erfassungsmodus_normal() ? "Stoerungsanlass_A" : "Stoerungsanlass_B";
         fanlassAuswahl->setze_infobasis(finde_infobasis(CQString(katalog)));
         fstoerung->feingabe_anlass = fanlassAuswahl->gib_eingabeinterface();
-        fanlassAuswahl->setze_eingabemodus(true);
+        fanlassAuswahl->setze_eingabemodus(false);
         fuelle_grund();
 
         const SAuftragDienste& dienste = gib_auftragdienste();
