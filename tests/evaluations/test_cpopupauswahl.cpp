@@ -466,6 +466,25 @@ TEST_F(Popupauswahl, AdapterRuhtWaehrendFeldaktualisierungAus)
     EXPECT_TRUE(zweites.gib_edit()->isEnabled());
 }
 
+// A read-only record fixes and locks its fields; lifting the mark brings
+// back what the rules ask for.
+TEST_F(Popupauswahl, SchreibschutzSperrtDasFeld)
+{
+    ffeld.setze_infobasis(&fzahlen);
+    CPopupAuswahlInterface* regeln = ffeld.gib_eingabeinterface();
+    regeln->setze_schreibschutz(true);
+    EXPECT_FALSE(ffeld.gib_edit()->isEnabled());
+    EXPECT_FALSE(ffeld.ist_knopf_aktiv());
+    regeln->entferne_sperre(1);
+    EXPECT_FALSE(ffeld.gib_edit()->isEnabled()) << "an unlock request does not open it";
+    regeln->setze_schreibschutz(false);
+    EXPECT_TRUE(ffeld.gib_edit()->isEnabled());
+    regeln->setze_sperre(2);
+    regeln->setze_schreibschutz(true);
+    regeln->setze_schreibschutz(false);
+    EXPECT_FALSE(ffeld.gib_edit()->isEnabled()) << "the lock request still holds";
+}
+
 TEST(PopupauswahlAdapter, OhneFeldGeschiehtNichts)
 {
     CPopupAuswahlInterface regeln(nullptr);
