@@ -1,219 +1,483 @@
 #include "evaluations/cpopupauswahl.h"
 
-#include "zevav/model/cinfobasisinterface.h"
-
+#include "foundation/shell/cqmenu.h"
 #include "foundation/steuer/cqcat.h"
-#include "foundation/widgets/ccolor.h"
 #include "foundation/steuer/einstellungswerte.h"
+#include "foundation/widgets/ccolor.h"
+#include "foundation/widgets/clineedit.h"
+#include "foundation/widgets/cpushbutton.h"
+#include "foundation/widgets/guihilfen.h"
 
-#include <QAction>
 #include <QGridLayout>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPalette>
 #include <QSignalBlocker>
-#include <QToolButton>
 
 #include <ostream>
 
 ORV_KLASSE_DEF(CPopupAuswahl, CObjekt)
+ORV_KLASSE_DEF(CPopupAuswahl::CValidator, CObjekt)
+
+namespace {
+
+enum Farbe { weiss, pflicht, nicht_vdn };
+
+bool beginnt_mit_einem(const CQString& code, const std::set<CQString>& praefixe)
+{
+    for (const CQString& praefix : praefixe)
+        if (!praefix.isEmpty() && code.startsWith(praefix, Qt::CaseSensitive)) return true;
+    return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Validator
+
+CPopupAuswahl::CValidator::CValidator(const QList<CQString>& schluessel, CPopupAuswahl* feld)
+    : QValidator(feld), fschluessel(schluessel)
+{
+}
+
+CPopupAuswahl::CValidator::~CValidator() = default;
+
+void CPopupAuswahl::CValidator::ausgabe(std::ostream& os) const
+{
+    os << "CPopupAuswahl::CValidator " << fschluessel.size();
+}
+
+QValidator::State CPopupAuswahl::CValidator::validate(QString& text, int&) const
+{
+    State ergebnis = Invalid;
+    auto pruefe = [&](const QString& kandidat) {
+        if (kandidat.startsWith(text, Qt::CaseSensitive)) ergebnis = Intermediate;
+        return ergebnis == Intermediate && kandidat == text;
+    };
+    if (fmengenmodus) {
+        for (const CQString& kandidat : fmenge)
+            if (pruefe(kandidat)) return Acceptable;
+        return ergebnis;
+    }
+    for (const CQString& kandidat : fschluessel)
+        if (pruefe(kandidat)) return Acceptable;
+    if (ergebnis == Invalid && fsignalton) signalton();
+    return ergebnis;
+}
+
+QValidator::State CPopupAuswahl::CValidator::pruefe_still(const QString& text, int pos)
+{
+    fsignalton = false;
+    QString kopie = text;
+    const State ergebnis = validate(kopie, pos);
+    fsignalton = true;
+    return ergebnis;
+}
+
+void CPopupAuswahl::CValidator::setze_menge(const std::set<CQString>& menge)
+{
+    if (menge.empty()) {
+        fmengenmodus = false;
+        return;
+    }
+    fmengenmodus = true;
+    fmenge = menge;
+}
+
+// ---------------------------------------------------------------------------
+// Field
 
 CPopupAuswahl::CPopupAuswahl(QWidget* eltern, const CQString& name, Qt::WindowFlags flags)
-    : CWidget(eltern, name, flags), feingabe(*this)
+    : CWidget(eltern, name, flags),
+      fgesperrt_wenn_inaktiv(einstellung_ist_ja("/Allgemein/Popupauswahl_gesperrt_wenn_inaktiv"))
 {
     flayout = new QGridLayout(this);
     flayout->setContentsMargins(0, 0, 0, 0);
-    flayout->setSpacing(0);
-    fedit = new QLineEdit(this);
-    fedit->setObjectName(QStringLiteral("fauswahlEdit"));
-    fknopf = new QToolButton(this);
-    fknopf->setObjectName(QStringLiteral("fauswahlKnopf"));
-    fknopf->setText(QStringLiteral("..."));
-    fknopf->setFocusPolicy(Qt::NoFocus);
-    flayout->addWidget(fedit, 0, 0);
-    flayout->addWidget(fknopf, 0, 1);
-    connect(fedit, &QLineEdit::editingFinished, this, &CPopupAuswahl::edit_fertig);
-    connect(fknopf, &QToolButton::clicked, this, &CPopupAuswahl::zeige_liste);
+
+    flineEdit = new CLineEdit(this, CQString("flineEdit"));
+    flineEdit->setObjectName(QStringLiteral("flineEdit"));
+    // Codes keep their points.
+    flineEdit->setze_dezimalpunkt_lassen(true);
+    flineEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    flineEdit->setMinimumSize(80, 0);
+    flineEdit->setMaximumSize(80, 32767);
+    flayout->addWidget(flineEdit, 0, 0);
+
+    fauswahlButton = new CPushButton(this, CQString("fauswahlButton"));
+    fauswahlButton->setObjectName(QStringLiteral("fauswahlButton"));
+    QSizePolicy knopf_politik(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    knopf_politik.setHorizontalStretch(1);
+    fauswahlButton->setSizePolicy(knopf_politik);
+    fauswahlButton->setFocusPolicy(Qt::NoFocus);
+    flayout->addWidget(fauswahlButton, 0, 1);
+
+    connect(flineEdit, &QLineEdit::textChanged, this, &CPopupAuswahl::textChanged_slot);
+    connect(flineEdit, &QLineEdit::editingFinished, this, &CPopupAuswahl::edit_lostfocus_slot);
+    setFocusProxy(flineEdit);
+
+    fmenue = new CQMenu(this);
+    fauswahlButton->setMenu(fmenue);
+    connect(fmenue, &CQMenu::cactivated, this, &CPopupAuswahl::popup_activated_slot);
+
+    feingabeinterface = new CPopupAuswahlInterface(this);
 }
 
-CPopupAuswahl::~CPopupAuswahl() = default;
+CPopupAuswahl::~CPopupAuswahl()
+{
+    delete fmenue;
+    fmenue = nullptr;
+    delete feingabeinterface;
+    feingabeinterface = nullptr;
+}
 
 void CPopupAuswahl::ausgabe(std::ostream& os) const
 {
-    os << "CPopupAuswahl " << gib_code().toStdString();
+    os << "CPopupAuswahl " << gib_text().toStdString();
 }
 
 void CPopupAuswahl::setze_infobasis(CInfoBasisInterface* infobasis)
 {
-    setze_infobasis_ohne(infobasis, QStringList());
+    haenge_an(infobasis, CQString(), {});
 }
 
-void CPopupAuswahl::setze_infobasis_ohne(CInfoBasisInterface* infobasis, const QStringList& ohne)
+void CPopupAuswahl::setze_infobasis_unter(CInfoBasisInterface* infobasis, const CQString& wurzel)
+{
+    haenge_an(infobasis, wurzel, {});
+}
+
+void CPopupAuswahl::setze_infobasis_ohne(CInfoBasisInterface* infobasis, const std::set<CQString>& praefixe)
+{
+    haenge_an(infobasis, CQString(), praefixe);
+}
+
+void CPopupAuswahl::haenge_an(CInfoBasisInterface* infobasis, const CQString& wurzel,
+                              const std::set<CQString>& praefixe)
 {
     finfobasis = infobasis;
-    fohne = ohne;
-    // A code the new catalogue does not know is dropped without signal.
-    const CQString code = gib_code();
-    if (!code.isEmpty() && !(finfobasis && finfobasis->existiert_code(code, false))) {
-        const QSignalBlocker sperre(fedit);
-        fedit->clear();
-        fletzter.clear();
+    // A fresh menu and code list: no code of an earlier catalogue stays
+    // acceptable, and every id the button can show indexes the new list.
+    for (CQMenu* unter : fmenue->findChildren<CQMenu*>(QString(), Qt::FindDirectChildrenOnly))
+        unter->deleteLater();
+    ::leere_menue(fmenue);
+    fschluesselliste.clear();
+    if (fmenue_eingeschraenkt) {
+        fmenue_eingeschraenkt->deleteLater();
+        fmenue_eingeschraenkt = nullptr;
     }
-    aktualisiere_tooltip();
-    aktualisiere_farbe();
-}
+    fauswahlButton->setMenu(fmenue);
+    feingeschraenkt = false;
 
-CInfoPaarListe CPopupAuswahl::gib_angebot() const
-{
-    CInfoPaarListe angebot;
-    if (!finfobasis) return angebot;
-    for (const CInfoPaar& paar : finfobasis->gib_alle_langtext(false)) {
-        if (!ferlaubt.empty() && ferlaubt.count(paar.first) == 0) continue;
-        bool weg = false;
-        for (const QString& anfang : fohne)
-            if (!anfang.isEmpty() && QString(paar.first).startsWith(anfang, Qt::CaseSensitive)) weg = true;
-        if (!weg) angebot.push_back(paar);
+    if (finfobasis) baue_menue(fmenue, finfobasis->gib_kinder_langtext(wurzel), praefixe);
+
+    CValidator* alt = fvalidator;
+    fvalidator = new CValidator(fschluesselliste, this);
+    flineEdit->setze_validator(fvalidator);
+    delete alt;
+
+    if (!flineEdit->text().isEmpty()) {
+        if (pruefe_text(flineEdit->text()) == QValidator::Acceptable) {
+            // An unchanged code is not reported again: forms attach while
+            // they handle a report, and would be re-entered.
+            if (fschluessel == flineEdit->text()) {
+                const QSignalBlocker sperre(this);
+                pruefetext_slot();
+            } else {
+                pruefetext_slot();
+            }
+        } else {
+            const QSignalBlocker sperre(this);
+            flineEdit->clear();
+        }
     }
-    return angebot;
 }
 
-bool CPopupAuswahl::markiere_nichtVDN()
+void CPopupAuswahl::baue_menue(CQMenu* menue, const CInfoPaarListe& eintraege,
+                               const std::set<CQString>& praefixe)
 {
-    fnicht_vdn = true;
-    aktualisiere_farbe();
-    const CQString code = gib_code();
-    return code.isEmpty() || (finfobasis && finfobasis->existiert_code(code, false));
+    for (const CInfoPaar& eintrag : eintraege) {
+        if (beginnt_mit_einem(eintrag.first, praefixe)) continue;
+        const CInfoPaarListe unter = finfobasis->gib_kinder_langtext(eintrag.first);
+        if (!unter.empty()) {
+            auto* untermenue = new CQMenu(menue);
+            connect(untermenue, &CQMenu::cactivated, this, &CPopupAuswahl::popup_activated_slot);
+            fuege_eintrag_ein(menue, QString(eintrag.second), untermenue, fschluesselliste.size());
+            baue_menue(untermenue, unter, praefixe);
+        } else {
+            fuege_eintrag_ein(menue, QString(eintrag.second), fschluesselliste.size());
+            fschluesselliste.append(eintrag.first);
+        }
+    }
 }
 
-void CPopupAuswahl::aktualisiere_farbe()
+void CPopupAuswahl::baue_eingeschraenkt(CQMenu* menue, const CInfoPaarListe& eintraege,
+                                        const std::set<CQString>& menge)
 {
-    if (!fnicht_vdn) return;
-    const CQString code = gib_code();
-    const bool bekannt = code.isEmpty() || (finfobasis && finfobasis->existiert_code(code, false));
-    QPalette p = fedit->palette();
-    const CColor& farbe = bekannt ? gib_sv_farbe_nichtvdn() : gib_sv_farbe_pflichteintrag();
-    p.setColor(QPalette::Base, farbe.gib_qcolor());
-    fedit->setPalette(p);
+    for (const CInfoPaar& eintrag : eintraege) {
+        const CInfoPaarListe unter = finfobasis->gib_kinder_langtext(eintrag.first);
+        bool nehmen = menge.count(eintrag.first) != 0;
+        for (auto it = unter.begin(); !nehmen && it != unter.end(); ++it)
+            nehmen = menge.count(it->first) != 0;
+        if (!nehmen) continue;
+        if (!unter.empty()) {
+            auto* untermenue = new CQMenu(menue);
+            connect(untermenue, &CQMenu::cactivated, this, &CPopupAuswahl::popup_activated_slot);
+            fuege_eintrag_ein(menue, QString(eintrag.second), untermenue, fschluesselliste.size());
+            baue_eingeschraenkt(untermenue, unter, menge);
+        } else {
+            fuege_eintrag_ein(menue, QString(eintrag.second), fschluesselliste.size());
+            fschluesselliste.append(eintrag.first);
+        }
+    }
 }
 
-CQString CPopupAuswahl::gib_code() const
+void CPopupAuswahl::leere_menue()
 {
-    return CQString(fedit->text().trimmed());
+    ::leere_menue(fmenue);
+}
+
+QValidator::State CPopupAuswahl::pruefe_text(const QString& text)
+{
+    if (!fvalidator) return QValidator::Invalid;
+    return fvalidator->pruefe_still(text, text.size());
+}
+
+void CPopupAuswahl::faerbe(int art)
+{
+    switch (art) {
+    case pflicht:
+        flineEdit->faerbe_hintergrund(gib_sv_farbe_pflichteintrag().gib_qcolor());
+        break;
+    case nicht_vdn:
+        flineEdit->faerbe_hintergrund(gib_sv_farbe_nichtvdn().gib_qcolor());
+        break;
+    default:
+        flineEdit->faerbe_hintergrund(Qt::white);
+        break;
+    }
 }
 
 void CPopupAuswahl::setze_text(const CQString& code)
 {
     if (!finfobasis) {
-        CQCat::gib_instanz()->fatal("CPopupAuswahl: Es wurde keine InfoBasis uebergeben!");
+        CQCat::gib_instanz()->error("CPopupAuswahl: Es wurde keine InfoBasis uebergeben!");
         return;
     }
-    setze_code(code, false);
+    const QSignalBlocker sperre(this);
+    fschluessel = code;
+    if (flineEdit->text() != code) flineEdit->setText(code);
 }
 
-void CPopupAuswahl::leere()
+CQString CPopupAuswahl::gib_text() const
 {
-    setze_code(CQString(), false);
+    return flineEdit->gib_text();
 }
 
-void CPopupAuswahl::Pflichteintrag(const CQString& code)
+void CPopupAuswahl::leere_auswahl()
 {
-    if (!finfobasis || !finfobasis->existiert_code(code, false)) {
-        CQCat::gib_instanz()->error("Pflichteintrag: Text nicht vorhanden.");
-        return;
+    const QSignalBlocker sperre(this);
+    flineEdit->clear();
+    fschluessel.clear();
+    fgemerkter_text.clear();
+}
+
+void CPopupAuswahl::setze_beschreibung(const CQString& text)
+{
+    fbeschreibung = text;
+    fauswahlButton->setText(text);
+}
+
+bool CPopupAuswahl::setze_eingabemodus(const bool& pflichtmodus)
+{
+    setze_zurueck(true);
+    if (!feingabemodus_fest) fpflichtfeld = pflichtmodus;
+    return pruefe_anzeige();
+}
+
+void CPopupAuswahl::Pflichteintrag(const CQString& text)
+{
+    setze_zurueck(true);
+    if (text.isEmpty()) return;
+    const QSignalBlocker sperre(this);
+    if (uebernimm_schluessel(text))
+        setze_gesperrt(true, false);
+    else
+        CQCat::gib_instanz()->debug(CQString(QStringLiteral("Pflichteintrag: Text nicht vorhanden. ") + text));
+}
+
+void CPopupAuswahl::setze_gesperrt(const bool& gesperrt, bool verbergen)
+{
+    if (gesperrt || !ffest) {
+        fauswahlButton->setEnabled(!gesperrt);
+        flineEdit->setze_aktiv(!gesperrt);
     }
-    setze_code(code, false);
+    // Hiding and restoring the value follow a rule, not an input: they are
+    // not reported, so the record keeps its value.
+    if (gesperrt && verbergen && fuebernahme_erlaubt) {
+        const CQString text = flineEdit->gib_text();
+        if (!text.isEmpty()) {
+            fgemerkter_text = text;
+            const QSignalBlocker sperre(this);
+            flineEdit->clear();
+        }
+    }
+    if (!gesperrt) {
+        if (!fgemerkter_text.isEmpty() && fuebernahme_erlaubt) {
+            const QSignalBlocker sperre(this);
+            flineEdit->setText(fgemerkter_text);
+        }
+        pruefe_anzeige();
+    }
+    if (fnicht_vdn) faerbe(nicht_vdn);
 }
 
-void CPopupAuswahl::setze_eingabemodus(bool frei)
+void CPopupAuswahl::schraenke_ein(const std::set<CQString>& menge, bool zuruecksetzen)
 {
-    if (!ffest) ffrei = frei;
-    aktualisiere_zustand();
+    if (!fvalidator) return;
+    if (zuruecksetzen) setze_zurueck(false);
+    if (fmenue_eingeschraenkt) {
+        // The old menu may be the one whose choice led here.
+        fmenue_eingeschraenkt->deleteLater();
+        fmenue_eingeschraenkt = nullptr;
+    }
+    if (menge.empty()) {
+        feingeschraenkt = false;
+        if (!feingabemodus_fest) fpflichtfeld = false;
+        fauswahlButton->setMenu(fmenue);
+        fvalidator->setze_menge(menge);
+    } else {
+        feingeschraenkt = true;
+        if (!feingabemodus_fest) fpflichtfeld = true;
+        fvalidator->setze_menge(menge);
+        fmenue_eingeschraenkt = new CQMenu(this);
+        if (finfobasis) baue_eingeschraenkt(fmenue_eingeschraenkt, finfobasis->gib_kinder_langtext(CQString()), menge);
+        fauswahlButton->setMenu(fmenue_eingeschraenkt);
+        connect(fmenue_eingeschraenkt, &CQMenu::cactivated, this, &CPopupAuswahl::popup_activated_slot);
+        if (pruefe_text(flineEdit->text()) != QValidator::Acceptable) {
+            const QSignalBlocker sperre(this);
+            flineEdit->clear();
+        }
+    }
+    pruefe_anzeige();
+}
+
+void CPopupAuswahl::setze_zurueck(bool aufheben)
+{
+    if (!fschluessel.isEmpty()) fgemerkter_text = fschluessel;
+    if (!fnicht_vdn) faerbe(weiss);
+    if (!ffest) {
+        fauswahlButton->setEnabled(true);
+        flineEdit->setze_aktiv(true);
+    }
+    if (!feingabemodus_fest) fpflichtfeld = false;
+    if (aufheben && feingeschraenkt) schraenke_ein({}, false);
 }
 
 void CPopupAuswahl::setze_aktiv(bool aktiv)
 {
-    faktiv = aktiv;
-    aktualisiere_zustand();
+    fuebernahme_erlaubt = aktiv;
+    flineEdit->setze_aktiv(aktiv);
+    fauswahlButton->setEnabled(fgesperrt_wenn_inaktiv ? aktiv : true);
+    if (fnicht_vdn) faerbe(nicht_vdn);
 }
 
-void CPopupAuswahl::beschraenke_auswahl(const CEingabeAuswahl& erlaubt)
+bool CPopupAuswahl::ist_knopf_aktiv() const
 {
-    ferlaubt = erlaubt;
+    return fauswahlButton->isEnabled();
 }
 
-void CPopupAuswahl::zeige_liste()
+bool CPopupAuswahl::uebernimm_schluessel(CQString code)
 {
-    if (!finfobasis || fgesperrt || fschreibgeschuetzt) return;
-    QMenu menue(this);
-    for (const CInfoPaar& paar : gib_angebot()) {
-        QAction* aktion = menue.addAction(paar.second);
-        aktion->setData(QString(paar.first));
+    if (!fvalidator || pruefe_text(code) != QValidator::Acceptable) return false;
+    if (!fuebernahme_erlaubt) return false;
+    setze_knopf(finfobasis ? finfobasis->gib_kurztext(code) : CQString(),
+                finfobasis ? finfobasis->gib_htmltext(code) : CQString());
+    if (flineEdit->text() != code) flineEdit->setText(code);
+    return true;
+}
+
+void CPopupAuswahl::setze_knopf(const CQString& text, const CQString& hinweis)
+{
+    fauswahlButton->setText(text);
+    setToolTip(hinweis);
+}
+
+bool CPopupAuswahl::pruefe_anzeige()
+{
+    if (fnicht_vdn) return faerbe_nichtVDN();
+    if ((fpflichtfeld || feingeschraenkt) && pruefe_text(flineEdit->text()) != QValidator::Acceptable) {
+        faerbe(pflicht);
+        return false;
     }
-    QAction* gewaehlt = menue.exec(mapToGlobal(QPoint(0, height())));
-    if (gewaehlt) setze_code(CQString(gewaehlt->data().toString()), true);
+    faerbe(weiss);
+    return true;
 }
 
-void CPopupAuswahl::edit_fertig()
+bool CPopupAuswahl::faerbe_nichtVDN()
 {
-    const CQString code = gib_code();
-    if (code == fletzter) return;
-    fletzter = code;
-    aktualisiere_tooltip();
-    aktualisiere_farbe();
+    fnicht_vdn = true;
+    faerbe(nicht_vdn);
+    const QString text = flineEdit->text();
+    if (text.isEmpty()) return true;
+    if (pruefe_text(text) == QValidator::Acceptable) return true;
+    faerbe(pflicht);
+    return false;
+}
+
+void CPopupAuswahl::melde()
+{
+    // The take-over state comes back as it was, so an inactive field stays
+    // closed to menu choices after a report.
+    const bool vorher = fuebernahme_erlaubt;
+    fuebernahme_erlaubt = false;
     emit auswahl_geandert_signal(this);
+    fuebernahme_erlaubt = vorher;
 }
 
-void CPopupAuswahl::setze_code(const CQString& code, bool melden)
+void CPopupAuswahl::pruefetext_slot()
 {
-    {
-        const QSignalBlocker sperre(fedit);
-        fedit->setText(code);
+    const CQString text = flineEdit->gib_text();
+    if (!pruefe_anzeige()) {
+        if (fauswahlButton->text().isEmpty()) return;
+        if (flineEdit->isEnabled()) signalton();
+        setze_knopf(fbeschreibung, CQString());
+        flineEdit->clear();
+        fschluessel.clear();
+        melde();
+        return;
     }
-    fletzter = gib_code();
-    aktualisiere_tooltip();
-    aktualisiere_farbe();
-    if (melden) emit auswahl_geandert_signal(this);
+    if (finfobasis) setze_knopf(finfobasis->gib_kurztext(text), finfobasis->gib_htmltext(text));
+    fschluessel = text;
+    melde();
 }
 
-void CPopupAuswahl::aktualisiere_tooltip()
+void CPopupAuswahl::textChanged_slot(const QString&)
 {
-    const CQString code = gib_code();
-    fedit->setToolTip(finfobasis && !code.isEmpty() ? QString(finfobasis->gib_langtext(code)) : QString());
+    pruefetext_slot();
 }
 
-void CPopupAuswahl::aktualisiere_zustand()
+void CPopupAuswahl::popup_activated_slot(int id)
 {
-    const bool bedienbar = faktiv && !fgesperrt && !fschreibgeschuetzt;
-    fedit->setReadOnly(!bedienbar);
-    const bool knopf_gesperrt =
-        fgesperrt || fschreibgeschuetzt ||
-        (!faktiv && einstellung_ist_ja("/Allgemein/Popupauswahl_gesperrt_wenn_inaktiv"));
-    fknopf->setEnabled(!knopf_gesperrt);
+    if (finfobasis && id >= 0 && id < fschluesselliste.size()) {
+        uebernimm_schluessel(fschluesselliste.at(id));
+        return;
+    }
+    CQCat::gib_instanz()->error(CQString(QStringLiteral("CPopupAuswahl: ") + tr("Falsch initialisiert!")));
 }
 
-void CPopupAuswahl::CEingabe::sperre_feld(const bool& gesperrt)
+void CPopupAuswahl::edit_lostfocus_slot()
 {
-    ffeld.fgesperrt = gesperrt;
-    ffeld.aktualisiere_zustand();
+    if (pruefe_anzeige()) return;
+    setze_knopf(fbeschreibung, CQString());
+    flineEdit->clear();
 }
 
-void CPopupAuswahl::CEingabe::setze_eingabemodus(const bool& frei)
+void CPopupAuswahl::ersetze_widget(QWidget* neu, QWidget* alt, QGridLayout* layout)
 {
-    ffeld.setze_eingabemodus(frei);
-}
-
-void CPopupAuswahl::CEingabe::uebernimm_pflichteintrag(const CQString& eintrag)
-{
-    ffeld.Pflichteintrag(eintrag);
-}
-
-void CPopupAuswahl::CEingabe::beschraenke_auswahl(const CEingabeAuswahl& erlaubt)
-{
-    ffeld.beschraenke_auswahl(erlaubt);
-}
-
-void CPopupAuswahl::CEingabe::setze_schreibschutz(const bool& schreibgeschuetzt)
-{
-    ffeld.fschreibgeschuetzt = schreibgeschuetzt;
-    ffeld.aktualisiere_zustand();
+    if (!neu || !alt || !alt->parentWidget()) return;
+    QGridLayout* gitter = layout ? layout : qobject_cast<QGridLayout*>(alt->parentWidget()->layout());
+    if (!gitter) return;
+    const int index = gitter->indexOf(alt);
+    if (index < 0) return;
+    int zeile = 0, spalte = 0, zeilen = 1, spalten = 1;
+    gitter->getItemPosition(index, &zeile, &spalte, &zeilen, &spalten);
+    gitter->removeWidget(alt);
+    gitter->addWidget(neu, zeile, spalte, zeilen, spalten);
+    delete alt;
 }

@@ -109,6 +109,8 @@ void setze_eingaben_aktiv(QObject* eltern, bool aktiv)
     for (QWidget* w : widgets) {
         if (!behandelte_klassen().count(QString::fromLatin1(w->metaObject()->className())))
             continue;
+        // The pop-up field switches its own line edit and button.
+        if (w->parentWidget() && w->parentWidget()->inherits("CPopupAuswahl")) continue;
         schalte_widget(w, aktiv);
     }
 }

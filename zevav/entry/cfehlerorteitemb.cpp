@@ -312,7 +312,7 @@ void CFehlerorteItemB::loese_eingaben()
          {&ffehlerort->feingabe_fehlerort, &ffehlerort->feingabe_ausfallart, &ffehlerort->feingabe_fehlerursache,
           &ffehlerort->feingabe_ereignisursache, &ffehlerort->feingabe_betriebsstelle})
         for (CPopupAuswahl* p : {ffehlerortAuswahl, fausfallartAuswahl, fursacheAuswahl})
-            if (*eingabe == p->gib_eingabe()) *eingabe = nullptr;
+            if (*eingabe == p->gib_eingabeinterface()) *eingabe = nullptr;
 }
 
 void CFehlerorteItemB::verberge_nummer()
@@ -352,10 +352,10 @@ void CFehlerorteItemB::setze_fehlerort(CVDNFehlerort* fehlerort, CErfassungsform
     const SFehlerortAnsicht ansicht = gib_fehlerort_ansicht(lage);
     for (const auto& feld : ansicht.sichtbar)
         if (QWidget* w = findChild<QWidget*>(feld.first)) w->setVisible(feld.second);
-    if (ansicht.ursache_nicht_vdn) fursacheAuswahl->markiere_nichtVDN();
+    if (ansicht.ursache_nicht_vdn) fursacheAuswahl->faerbe_nichtVDN();
     if (ansicht.fehlerort_katalog_a) {
         ffehlerortAuswahl->setze_infobasis(finde_infobasis(CQString("Fehlerort_A")));
-        ffehlerort->feingabe_fehlerort = ffehlerortAuswahl->gib_eingabe();
+        ffehlerort->feingabe_fehlerort = ffehlerortAuswahl->gib_eingabeinterface();
     }
     if (ansicht.kabeltyp) {
         connect(fkabeltypCB, &QComboBox::editTextChanged, this, &CFehlerorteItemB::kabeltyp_slot,
@@ -387,19 +387,21 @@ void CFehlerorteItemB::setze_fehlerort(CVDNFehlerort* fehlerort, CErfassungsform
     if (sv) {
         fausfallartAuswahl->setze_infobasis(finde_infobasis(CQString("Ereignisursache")));
         fursacheAuswahl->setze_infobasis(finde_infobasis(CQString("Betriebsstelle")));
-        ffehlerort->feingabe_ereignisursache = fausfallartAuswahl->gib_eingabe();
-        ffehlerort->feingabe_betriebsstelle = fursacheAuswahl->gib_eingabe();
+        ffehlerort->feingabe_ereignisursache = fausfallartAuswahl->gib_eingabeinterface();
+        ffehlerort->feingabe_betriebsstelle = fursacheAuswahl->gib_eingabeinterface();
         fdeleteButton->setIcon(gib_icon_minicrossdisabled());
         fdeleteButton->setEnabled(false);
         fausfallarttextLabel->setText(tr("Ereignisursache"));
         fursachetextLabel->setText(tr("Zuständige Betriebsstelle"));
     } else {
-        ffehlerortAuswahl->setze_infobasis_ohne(ffehlerort->gib_fehlerort_katalog(), gib_fehlerort_ausschluesse(lage));
-        ffehlerort->feingabe_fehlerort = ffehlerortAuswahl->gib_eingabe();
+        const QStringList ohne = gib_fehlerort_ausschluesse(lage);
+        ffehlerortAuswahl->setze_infobasis_ohne(ffehlerort->gib_fehlerort_katalog(),
+                                                std::set<CQString>(ohne.begin(), ohne.end()));
+        ffehlerort->feingabe_fehlerort = ffehlerortAuswahl->gib_eingabeinterface();
         fausfallartAuswahl->setze_infobasis(finde_infobasis(CQString("Ausfallart")));
         fursacheAuswahl->setze_infobasis(finde_infobasis(CQString("Fehlerursache")));
-        ffehlerort->feingabe_ausfallart = fausfallartAuswahl->gib_eingabe();
-        ffehlerort->feingabe_fehlerursache = fursacheAuswahl->gib_eingabe();
+        ffehlerort->feingabe_ausfallart = fausfallartAuswahl->gib_eingabeinterface();
+        ffehlerort->feingabe_fehlerursache = fursacheAuswahl->gib_eingabeinterface();
     }
     lade_werte();
     setze_ladevorgang(false);
@@ -526,7 +528,7 @@ void CFehlerorteItemB::auswahl_geaendert(CPopupAuswahl* aauswahl)
     const bool sv = st && st->ist_schaltversager();
     const unsigned kv = gib_ovmisc_kundenversion();
     setze_ladevorgang(true);
-    const CQString k = aauswahl->gib_code();
+    const CQString k = aauswahl->gib_text();
     try {
         if (aauswahl == ffehlerortAuswahl) {
             ffehlerort->setze_vdn_code(als_latin1(k), false);
@@ -545,10 +547,10 @@ void CFehlerorteItemB::auswahl_geaendert(CPopupAuswahl* aauswahl)
                     ffehlerortAuswahlEDFS->setze_text(aus_latin1(schluessel));
                 else
                     zeige({fehlerorttextLabelEDFS, ffehlerortAuswahlEDFS}, true);
-                ffehlerort->setze_edfs_code(ffehlerortAuswahlEDFS->gib_code());
+                ffehlerort->setze_edfs_code(ffehlerortAuswahlEDFS->gib_text());
             }
         } else if (aauswahl == ffehlerortAuswahlEDFS) {
-            ffehlerort->setze_edfs_code(ffehlerortAuswahlEDFS->gib_code());
+            ffehlerort->setze_edfs_code(ffehlerortAuswahlEDFS->gib_text());
         } else if (aauswahl == fausfallartAuswahl) {
             if (sv)
                 ffehlerort->setze_ereignisursache(k);

@@ -123,8 +123,8 @@ CMurvaskKurzmeldungWidgetImpl::~CMurvaskKurzmeldungWidgetImpl()
     if (fstoerung) {
         // Only what this window registered: another window or the form may
         // have registered its own pick lists since.
-        if (fstoerung->feingabe_anlass == form.fanlassAuswahl->gib_eingabe()) fstoerung->feingabe_anlass = nullptr;
-        if (fstoerung->feingabe_fehlerart == form.ffartAuswahl->gib_eingabe())
+        if (fstoerung->feingabe_anlass == form.fanlassAuswahl->gib_eingabeinterface()) fstoerung->feingabe_anlass = nullptr;
+        if (fstoerung->feingabe_fehlerart == form.ffartAuswahl->gib_eingabeinterface())
             fstoerung->feingabe_fehlerart = nullptr;
         aktualisiere_listenfenster();
     }
@@ -224,8 +224,8 @@ void CMurvaskKurzmeldungWidgetImpl::zeige_stoerung(CStoerung* astoerung, const b
     zeige_statusmeldung(CQString(tr_fenster("Störung anzeigen")), 99999999);
     ferster_fehlerort = fstoerung->gib_erster_fehlerort();
     setWindowTitle(tr_fenster("Kurzmeldung %1").arg(QString(fstoerung->gib_schluessel_text())));
-    fstoerung->feingabe_anlass = form.fanlassAuswahl->gib_eingabe();
-    fstoerung->feingabe_fehlerart = form.ffartAuswahl->gib_eingabe();
+    fstoerung->feingabe_anlass = form.fanlassAuswahl->gib_eingabeinterface();
+    fstoerung->feingabe_fehlerart = form.ffartAuswahl->gib_eingabeinterface();
 
     form.funternehmen->setText(gib_kundenname(2));
     form.fleitstelle->setText(gib_anwender_telefon(fstoerung->gib_userletzteaenderung()));
@@ -477,7 +477,7 @@ void CMurvaskKurzmeldungWidgetImpl::auswahl_geandert_slot(CPopupAuswahl* aauswah
 {
     if (!aauswahl || !darf_schreiben()) return;
     blockSignals(true);
-    const CQString code = aauswahl->gib_code();
+    const CQString code = aauswahl->gib_text();
     const std::string text = code.isEmpty() ? std::string() : code.toUtf8().toStdString();
     try {
         if (aauswahl == form.fanlassAuswahl)

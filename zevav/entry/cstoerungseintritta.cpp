@@ -153,7 +153,7 @@ void CStoerungseintrittA::setze_stoerung(CStoerung* astoerung, CStoerungserfassu
     if (fstoerung->ist_niederspannung()) zeige({form.frueckwirktextLabel, form.frueckwirkAuswahl}, false);
     zeige({fnbbutton, form.HR_NBL}, false);
 
-    form.fstoeranlassAuswahl->leere();
+    form.fstoeranlassAuswahl->leere_auswahl();
     form.fstoeranlassAuswahl->setze_infobasis(fstoerung->gib_anlasskatalog());
 
     form.lineEditNaturkat->setze_fehlerfarbe(farbe_pflicht());
@@ -176,10 +176,10 @@ void CStoerungseintrittA::setze_stoerung(CStoerung* astoerung, CStoerungserfassu
         break;
     }
 
-    fstoerung->feingabe_anlass = form.fstoeranlassAuswahl->gib_eingabe();
-    fstoerung->feingabe_auswirkung = form.fstoerauswirkBAuswahl->gib_eingabe();
-    fstoerung->feingabe_rueckwirkung = form.frueckwirkAuswahl->gib_eingabe();
-    fstoerung->feingabe_hoehere_gewalt = form.fHGAuswahl->gib_eingabe();
+    fstoerung->feingabe_anlass = form.fstoeranlassAuswahl->gib_eingabeinterface();
+    fstoerung->feingabe_auswirkung = form.fstoerauswirkBAuswahl->gib_eingabeinterface();
+    fstoerung->feingabe_rueckwirkung = form.frueckwirkAuswahl->gib_eingabeinterface();
+    fstoerung->feingabe_hoehere_gewalt = form.fHGAuswahl->gib_eingabeinterface();
 
     if (modus23) {
         form.fnaturkattextLabel->setText(tr_a("Regional außergewöhnliches Ereignis"));
@@ -482,7 +482,7 @@ void CStoerungseintrittA::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 {
     if (!aauswahl || !ist_editierbar()) return;
     blockSignals(true);
-    const CQString code = aauswahl->gib_code();
+    const CQString code = aauswahl->gib_text();
     const std::string text = code.toUtf8().toStdString();
     try {
         if (aauswahl == form.fstoeranlassAuswahl) {

@@ -136,8 +136,8 @@ void CStoerungseintrittB::initialisiere()
     form.frueckwirkAuswahl->setze_infobasis(katalog("Rueckwirkung aus nicht betrachtetem Netz"));
     form.fHGAuswahl->setze_infobasis(katalog("Hoehere Gewalt"));
     for (CPopupAuswahl* frei : {form.feinbruchUEAuswahl, form.fversorgunsuntREAuswahl}) {
-        frei->setze_eingabemodus(true);
-        frei->setze_fest(true);
+        frei->setze_eingabemodus(false);
+        frei->fixiere_eingabemodus(true);
     }
 
     form.ftimeEdit2->setze_pflichtfarbe(pflichtfarbe());
@@ -296,7 +296,7 @@ void CStoerungseintrittB::lade_werte()
     const bool modus_4 = s.ist_schema_i();
     const unsigned kv = gib_ovmisc_kundenversion();
 
-    form.fstoeranlassAuswahl->leere();
+    form.fstoeranlassAuswahl->leere_auswahl();
     form.fstoeranlassAuswahl->setze_infobasis(s.gib_anlasskatalog());
 
     if (!modus_4) {
@@ -304,9 +304,9 @@ void CStoerungseintrittB::lade_werte()
         auto auswirkung = erzeuge_katalog_ohne(katalog("Stoerungsauswirkung"), {QStringLiteral("97")});
         auto fehlerart = erzeuge_katalog_ohne(katalog("Fehlerart"), {QStringLiteral("81")});
         form.fstoerauswirkBAuswahl->setze_infobasis(auswirkung.get());
-        form.fstoerauswirkBAuswahl->leere();
+        form.fstoerauswirkBAuswahl->leere_auswahl();
         form.ffehlerartCAuswahl->setze_infobasis(fehlerart.get());
-        form.ffehlerartCAuswahl->leere();
+        form.ffehlerartCAuswahl->leere_auswahl();
         fauswirkung_ohne = std::move(auswirkung);
         ffehlerart_ohne = std::move(fehlerart);
     } else {
@@ -372,7 +372,7 @@ void CStoerungseintrittB::lade_werte()
         form.ftimeEdit2->setze_aktiv(false);
         form.ftimeEdit2->setze_sperre_aktiv(true);
         if (kv == 1 || kv == 2 || kv == 17 || kv == 20 || kv == 36) {
-            form.fstoeranlassAuswahl->leere();
+            form.fstoeranlassAuswahl->leere_auswahl();
             form.fstoeranlassAuswahl->setze_infobasis(
                 katalog(jahr < 2006 ? "Stoerungsanlass_DE_2005_A" : "Stoerungsanlass_DE_A"));
             zeige({form.fstoereintrittLabel2, form.ftimeEdit2, form.fstoerauswirkLabel, form.fstoerauswirkBAuswahl,
@@ -382,13 +382,13 @@ void CStoerungseintrittB::lade_werte()
         }
     }
 
-    s.feingabe_anlass = form.fstoeranlassAuswahl->gib_eingabe();
-    s.feingabe_auswirkung = form.fstoerauswirkBAuswahl->gib_eingabe();
-    s.feingabe_fehlerart = form.ffehlerartCAuswahl->gib_eingabe();
-    s.feingabe_unterbrechung = form.fversorgunsuntREAuswahl->gib_eingabe();
-    s.feingabe_spannungseinbruch = form.feinbruchUEAuswahl->gib_eingabe();
-    s.feingabe_rueckwirkung = form.frueckwirkAuswahl->gib_eingabe();
-    s.feingabe_hoehere_gewalt = form.fHGAuswahl->gib_eingabe();
+    s.feingabe_anlass = form.fstoeranlassAuswahl->gib_eingabeinterface();
+    s.feingabe_auswirkung = form.fstoerauswirkBAuswahl->gib_eingabeinterface();
+    s.feingabe_fehlerart = form.ffehlerartCAuswahl->gib_eingabeinterface();
+    s.feingabe_unterbrechung = form.fversorgunsuntREAuswahl->gib_eingabeinterface();
+    s.feingabe_spannungseinbruch = form.feinbruchUEAuswahl->gib_eingabeinterface();
+    s.feingabe_rueckwirkung = form.frueckwirkAuswahl->gib_eingabeinterface();
+    s.feingabe_hoehere_gewalt = form.fHGAuswahl->gib_eingabeinterface();
 
     try {
         if (beginn_editierbar) form.ftimeEdit2->setze_wert(s.gib_ta().gib_qdatetime());
@@ -477,7 +477,7 @@ void CStoerungseintrittB::lade_kundenfelder()
     } else if (kv == 10) {
         if (ftrasvel) ftrasvel->setze_stoerung(&s);
     } else if (kv == 33) {
-        s.feingabe_anlass_edfs = form.fstoeranlassAuswahlEDFS->gib_eingabe();
+        s.feingabe_anlass_edfs = form.fstoeranlassAuswahlEDFS->gib_eingabeinterface();
         form.fstoeranlassAuswahlEDFS->setze_text(als_cq(s.gib_anlass_edfs()));
         if (!eintritt_logik::ist_edfs_anlass(s.gib_anlass_text()))
             zeige({form.fstoerklassEDFSLabel, form.fstoeranlassAuswahlEDFS}, true);
@@ -641,7 +641,7 @@ void CStoerungseintrittB::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
         return;
     }
     blockiere_signale(true);
-    const CQString code = aauswahl->gib_code();
+    const CQString code = aauswahl->gib_text();
     const std::string text = als_std(code);
     CStoerung& s = *fstoerung;
     try {
@@ -752,7 +752,7 @@ void CStoerungseintrittB::anlass_geaendert(const CQString& acode)
         const CQString klasse = als_cq(eintritt_logik::gib_edfs_klasse(als_std(acode)));
         form.fstoeranlassAuswahlEDFS->setze_text(klasse);
         if (klasse == QLatin1String("EDFS_G")) zeige({form.fstoeranlassAuswahlEDFS, form.fstoerklassEDFSLabel}, true);
-        s.setze_anlass_edfs(als_std(form.fstoeranlassAuswahlEDFS->gib_code()));
+        s.setze_anlass_edfs(als_std(form.fstoeranlassAuswahlEDFS->gib_text()));
     }
     if (CErfassungsform* f = gib_erfassungsform()) f->aktualisiere_eintritt();
 }

@@ -42,8 +42,8 @@ void CStoerungseintrittC::setze_stoerung(CStoerung* astoerung, CStoerungserfassu
     fform = aform;
     form.ftimeEdit2->setze_jahr_text(CQString(QString::number(fstoerung->gib_jahr())));
     form.ftimeEdit2->setze_jahrpruefung(true, true);
-    fstoerung->feingabe_ereignisart = form.fEreignisAuswahl->gib_eingabe();
-    fstoerung->feingabe_einsatz = form.fEinsatzAuswahl->gib_eingabe();
+    fstoerung->feingabe_ereignisart = form.fEreignisAuswahl->gib_eingabeinterface();
+    fstoerung->feingabe_einsatz = form.fEinsatzAuswahl->gib_eingabeinterface();
     try {
         const CQString ereignisart = CQString(QString::fromUtf8(fstoerung->gib_ereignisart().c_str()).trimmed());
         const CQString einsatz = CQString(QString::fromUtf8(fstoerung->gib_einsatz().c_str()).trimmed());
@@ -68,7 +68,7 @@ void CStoerungseintrittC::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 {
     if (!fstoerung || !aauswahl) return;
     blockSignals(true);
-    const CQString code = aauswahl->gib_code();
+    const CQString code = aauswahl->gib_text();
     const std::string text = code.isEmpty() ? std::string() : code.toUtf8().toStdString();
     try {
         if (aauswahl == form.fEreignisAuswahl)

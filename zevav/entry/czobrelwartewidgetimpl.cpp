@@ -114,8 +114,8 @@ CZOBRELWarteWidgetImpl::~CZOBRELWarteWidgetImpl()
 {
     if (!fabgebrochen && fstoerung) {
         // Only this window's own pick lists leave the fault.
-        if (fstoerung->feingabe_anlass == form.fanlassAuswahl->gib_eingabe()) fstoerung->feingabe_anlass = nullptr;
-        if (fstoerung->feingabe_auswirkung == form.fauswirkAuswahl->gib_eingabe())
+        if (fstoerung->feingabe_anlass == form.fanlassAuswahl->gib_eingabeinterface()) fstoerung->feingabe_anlass = nullptr;
+        if (fstoerung->feingabe_auswirkung == form.fauswirkAuswahl->gib_eingabeinterface())
             fstoerung->feingabe_auswirkung = nullptr;
         aktualisiere_listenfenster();
     }
@@ -192,23 +192,23 @@ void CZOBRELWarteWidgetImpl::zeige_stoerung(CStoerung* astoerung, const bool& an
     form.fxl->setText(QString::fromStdString(k.gib_netzart_text()));
 
     fmit_auswirkung = fstoerung->ist_erfassungsmodus_normal() || !fstoerung->ist_niederspannung();
-    form.fanlassAuswahl->leere();
+    form.fanlassAuswahl->leere_auswahl();
     form.fanlassAuswahl->setze_infobasis(fstoerung->gib_anlasskatalog());
     if (fmit_auswirkung) {
         form.fxs->setText(QString::fromStdString(k.gib_vdn_sternpunkt_text()));
         form.fxe->setText(QString::fromStdString(k.gib_vdn_erdschluss_text()));
-        form.fauswirkAuswahl->leere();
+        form.fauswirkAuswahl->leere_auswahl();
         form.fauswirkAuswahl->setze_infobasis(finde_infobasis(CQString("Stoerungsauswirkung")));
-        fstoerung->feingabe_auswirkung = form.fauswirkAuswahl->gib_eingabe();
-        form.fauswirkAuswahl->setze_eingabemodus(true);
+        fstoerung->feingabe_auswirkung = form.fauswirkAuswahl->gib_eingabeinterface();
+        form.fauswirkAuswahl->setze_eingabemodus(false);
         form.fauswirkAuswahl->show();
         form.fauswirkLabel->show();
     } else {
         form.fauswirkAuswahl->hide();
         form.fauswirkLabel->hide();
     }
-    fstoerung->feingabe_anlass = form.fanlassAuswahl->gib_eingabe();
-    form.fanlassAuswahl->setze_eingabemodus(true);
+    fstoerung->feingabe_anlass = form.fanlassAuswahl->gib_eingabeinterface();
+    form.fanlassAuswahl->setze_eingabemodus(false);
 
     const QDateTime erst = fstoerung->gib_zeitersteaenderung().gib_qdatetime();
     form.ferstDatum->setText(erst.isValid() ? QLocale::system().toString(erst, QLocale::ShortFormat) +
@@ -644,7 +644,7 @@ void CZOBRELWarteWidgetImpl::bearbeiter_slot()
 void CZOBRELWarteWidgetImpl::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 {
     if (fabgebrochen || !aauswahl || !editierbar()) return;
-    const CQString code = aauswahl->gib_code();
+    const CQString code = aauswahl->gib_text();
     try {
         if (aauswahl == form.fanlassAuswahl)
             fstoerung->setze_anlass(code.toUtf8().toStdString(), false);

@@ -160,7 +160,7 @@ void CStoerungserfassungWidgetImpl::loese_kopfverweise(CStoerung* astoerung)
     CSchluessel& schluessel = astoerung->schluessel();
     for (CPopupAuswahl* a : {fspgsgrpAuswahl, netzartAuswahl, fsternpktAuswahl, feserfAuswahl})
         for (int i = 0; i < CSchluessel::ANZAHL_EINGABEN; ++i)
-            if (schluessel.gib_eingabe(i) == a->gib_eingabe()) schluessel.setze_eingabe(i, nullptr);
+            if (schluessel.gib_eingabe(i) == a->gib_eingabeinterface()) schluessel.setze_eingabe(i, nullptr);
 }
 
 CErfassungsseite* CStoerungserfassungWidgetImpl::fuege_seite_ein(const SErfassungsseiten::FSeite& hook,
@@ -211,8 +211,8 @@ void CStoerungserfassungWidgetImpl::zeige_stoerung(CStoerung* astoerung, const b
     if (fall.normal) {
         zeige({fsternpkttxtLabel, feserftxtLabel, fsternpktAuswahl, feserfAuswahl}, false);
     } else {
-        schluessel.setze_eingabe(EINGABE_STERNPUNKT, fsternpktAuswahl->gib_eingabe());
-        schluessel.setze_eingabe(EINGABE_ERDSCHLUSS, feserfAuswahl->gib_eingabe());
+        schluessel.setze_eingabe(EINGABE_STERNPUNKT, fsternpktAuswahl->gib_eingabeinterface());
+        schluessel.setze_eingabe(EINGABE_ERDSCHLUSS, feserfAuswahl->gib_eingabeinterface());
     }
 
     switch (fall.kv) {
@@ -271,8 +271,8 @@ void CStoerungserfassungWidgetImpl::zeige_stoerung(CStoerung* astoerung, const b
     } else {
         zeige({fsternpkttxtLabel, feserftxtLabel, fsternpktAuswahl, feserfAuswahl}, false);
     }
-    schluessel.setze_eingabe(EINGABE_SPANNUNGSGRUPPE, fspgsgrpAuswahl->gib_eingabe());
-    schluessel.setze_eingabe(EINGABE_NETZART, netzartAuswahl->gib_eingabe());
+    schluessel.setze_eingabe(EINGABE_SPANNUNGSGRUPPE, fspgsgrpAuswahl->gib_eingabeinterface());
+    schluessel.setze_eingabe(EINGABE_NETZART, netzartAuswahl->gib_eingabeinterface());
     fpruefLed->hide();
 
     if (fall.oe) {
@@ -308,8 +308,8 @@ void CStoerungserfassungWidgetImpl::zeige_stoerung(CStoerung* astoerung, const b
 
     fspgsgrpAuswahl->setze_infobasis(finde_infobasis(CQString("Spannungsgruppe")));
     for (CPopupAuswahl* a : {fspgsgrpAuswahl, netzartAuswahl, fsternpktAuswahl, feserfAuswahl}) {
-        a->setze_eingabemodus(true);
-        a->setze_fest(true);
+        a->setze_eingabemodus(false);
+        a->fixiere_eingabemodus(true);
     }
     zeige_kopfdaten();
     gib_pruefbericht();

@@ -35,7 +35,7 @@ void pruefe_code(const std::string& code, F umwandlung)
 void CStoerungserfassungWidgetImpl::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 {
     blockiere_signale(true);
-    const CQString code = aauswahl ? aauswahl->gib_code() : CQString();
+    const CQString code = aauswahl ? aauswahl->gib_text() : CQString();
     const std::string text = code.toStdString();
     try {
         if (aauswahl == netzartAuswahl) {
@@ -55,7 +55,7 @@ void CStoerungserfassungWidgetImpl::auswahl_geandert_slot(CPopupAuswahl* aauswah
         CQMessageBox::warning(aauswahl, CQString(erfassung::tr_form("Fehler in Auswahl")),
                               CQString(erfassung::tr_form("%1 ist keine gültige Kennziffer!").arg(code)),
                               QMessageBox::Ok);
-        aauswahl->leere();
+        aauswahl->leere_auswahl();
         CQCat::gib_instanz()->error(
             CQString(QStringLiteral("Exception in CStoerungserfassungWidgetImpl. line:%1").arg(2784)));
         blockiere_signale(false);

@@ -112,7 +112,7 @@ void CStoerungserfassungWidgetImpl::SlotRedAuswahll()
         const CInfoBasis* katalog = finde_infobasis(CQString("Sternpunktbehandlung"));
         codes = katalog ? katalog->gib_red_codes() : CEingabeAuswahl();
     }
-    fsternpktAuswahl->gib_eingabe()->setze_auswahlbeschraenkung(REDUZIERTE_AUSWAHL, codes);
+    fsternpktAuswahl->gib_eingabeinterface()->setze_auswahlbeschraenkung(REDUZIERTE_AUSWAHL, codes);
 }
 
 void CStoerungserfassungWidgetImpl::tabbarselected_slot()

@@ -222,7 +222,7 @@ void CFehlerorteA::closeEvent(QCloseEvent* event)
 
 void CFehlerorteA::loese_eingabe()
 {
-    if (ffehlerort && ffehlerort->feingabe_fehlerort == fform.fehlerortAuswahl->gib_eingabe())
+    if (ffehlerort && ffehlerort->feingabe_fehlerort == fform.fehlerortAuswahl->gib_eingabeinterface())
         ffehlerort->feingabe_fehlerort = nullptr;
 }
 
@@ -239,8 +239,8 @@ void CFehlerorteA::setze_fehlerort(CVDNFehlerort* fehlerort, CErfassungsform* fo
     CStoerung* st = gib_stoerung();
     const QStringList ohne = st ? gib_ausgeschlossene_fehlerortpraefixe(*st) : QStringList();
     CInfoBasis* katalog = ffehlerort->gib_fehlerort_katalog();
-    fform.fehlerortAuswahl->setze_infobasis_ohne(katalog, ohne);
-    ffehlerort->feingabe_fehlerort = fform.fehlerortAuswahl->gib_eingabe();
+    fform.fehlerortAuswahl->setze_infobasis_ohne(katalog, std::set<CQString>(ohne.begin(), ohne.end()));
+    ffehlerort->feingabe_fehlerort = fform.fehlerortAuswahl->gib_eingabeinterface();
 
     const unsigned kv = gib_ovmisc_kundenversion();
     try {
@@ -289,7 +289,7 @@ void CFehlerorteA::auswahl_geandert(CPopupAuswahl* aauswahl)
         return;
     }
     if (!darf_schreiben() || aauswahl != fform.fehlerortAuswahl) return;
-    const CQString code = aauswahl->gib_code();
+    const CQString code = aauswahl->gib_text();
     try {
         ffehlerort->setze_vdn_code(als_latin1(code), false);
         if (ferfassung) ferfassung->aktualisiere_hoehere_gewalt();

@@ -75,7 +75,7 @@ CEingabe_HG::~CEingabe_HG() = default;
 
 void CEingabe_HG::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 {
-    if (aauswahl) fkennziffer = aauswahl->gib_code();
+    if (aauswahl) fkennziffer = aauswahl->gib_text();
 }
 
 void CEingabe_HG::OkSlot()

@@ -416,7 +416,7 @@ void Cnetzallg_a::uebernehme_netzdaten(CNetzWerte& werte)
 {
     if (!fnetz || fnetz->ist_oe_schema() || !fseite_aktiv) return;
     werte.fnennspannung = punkt_text(vNAUn->gib_text());
-    werte.fnetzart = gib_vdn_netzart(wNANa->gib_code().toStdString());
+    werte.fnetzart = gib_vdn_netzart(wNANa->gib_text().toStdString());
     const QString freileitung = vNAFlL->text();
     werte.ffreileitung0 = (freileitung.isEmpty() || freileitung == QLatin1String("0") ||
                            freileitung == QLatin1String("0."))
@@ -480,7 +480,7 @@ void Cnetzallg_a::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 {
     if (fvor_erster_anzeige) return;
     const QSignalBlocker sperre(this);
-    const CQString code = aauswahl ? aauswahl->gib_code() : CQString();
+    const CQString code = aauswahl ? aauswahl->gib_text() : CQString();
     try {
         if (aauswahl == wNANa) {
             // A network not open for editing keeps its key.

@@ -311,7 +311,7 @@ void Cnetzallg_a_xuev::uebernehme_netzdaten(CNetzWerte& werte)
 {
     if (!ist_schema_2_oder_3(fnetz.get()) || !fseite_aktiv) return;
     werte.fnennspannung = vNAUn->gib_text();
-    werte.fnetzart = static_cast<int>(gib_vdn_netzart(wNANa->gib_code().toStdString()));
+    werte.fnetzart = static_cast<int>(gib_vdn_netzart(wNANa->gib_text().toStdString()));
     const CQString freileitung = vNAFlL->gib_text();
     if (freileitung.isEmpty() || freileitung == QLatin1String("0") || freileitung == QLatin1String("0."))
         werte.ffreileitung0 = 0.0;
@@ -393,7 +393,7 @@ void Cnetzallg_a_xuev::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
     if (fvor_erster_anzeige) return;
     if (fnetz && fnetz->ist_schreibgeschuetzt()) return;
     const QSignalBlocker sperre(this);
-    const CQString text = aauswahl ? aauswahl->gib_code() : CQString();
+    const CQString text = aauswahl ? aauswahl->gib_text() : CQString();
     try {
         if (aauswahl == wNANa && fnetz) {
             fnetz->gib_schluessel()->setze_vdn_netzart(text.toStdString());

@@ -334,9 +334,9 @@ void Cnetzallg_b::uebernehme_netzdaten(CNetzWerte& werte)
 {
     if (!fnetz || fnetz->ist_oe_schema() || finaktiv) return;
     werte.fnennspannung = punkt_text(vNAUn->gib_text());
-    werte.fnetzart = gib_vdn_netzart(wNANa->gib_code().toStdString());
-    werte.fsternpunkt = gib_vdn_sternpunkt(wNASp->gib_code().toStdString());
-    werte.ferdschluss = gib_vdn_erdschluss(wNAEf->gib_code().toStdString());
+    werte.fnetzart = gib_vdn_netzart(wNANa->gib_text().toStdString());
+    werte.fsternpunkt = gib_vdn_sternpunkt(wNASp->gib_text().toStdString());
+    werte.ferdschluss = gib_vdn_erdschluss(wNAEf->gib_text().toStdString());
     if (fnetz->ist_schema_i()) {
         if (radio_industrie->isChecked()) werte.fnetzart_industrie = 1;
         if (radio_ind_oeffentl->isChecked()) werte.fnetzart_industrie = 2;
@@ -371,7 +371,7 @@ void Cnetzallg_b::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 {
     if (fladen) return;
     const QSignalBlocker sperre(this);
-    const CQString code = aauswahl ? aauswahl->gib_code() : CQString();
+    const CQString code = aauswahl ? aauswahl->gib_text() : CQString();
     // A network not open for editing keeps its key; the field shows it again.
     if (aauswahl && (aauswahl == wNANa || aauswahl == wNASp || aauswahl == wNAEf) &&
         (!fnetz || ist_schreibgeschuetzt())) {

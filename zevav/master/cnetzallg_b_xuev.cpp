@@ -224,9 +224,9 @@ void Cnetzallg_b_xuev::uebernehme_netzdaten(CNetzWerte& werte)
 {
     if (!ist_schema_2_oder_3(fnetz.get()) || finaktiv) return;
     werte.fnennspannung = vNAUn->gib_text();
-    werte.fnetzart = static_cast<int>(gib_vdn_netzart(wNANa->gib_code().toStdString()));
-    werte.fsternpunkt = static_cast<int>(gib_vdn_sternpunkt(wNASp->gib_code().toStdString()));
-    werte.ferdschluss = static_cast<int>(gib_vdn_erdschluss(wNAEf->gib_code().toStdString()));
+    werte.fnetzart = static_cast<int>(gib_vdn_netzart(wNANa->gib_text().toStdString()));
+    werte.fsternpunkt = static_cast<int>(gib_vdn_sternpunkt(wNASp->gib_text().toStdString()));
+    werte.ferdschluss = static_cast<int>(gib_vdn_erdschluss(wNAEf->gib_text().toStdString()));
     werte.fanzahl_netze = vNANa->value();
     werte.fkunden = vNANk->value();
     werte.fenergie = vNAEn->gib_text();
@@ -273,7 +273,7 @@ void Cnetzallg_b_xuev::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 {
     if (fladen || !fnetz || fnetz->ist_schreibgeschuetzt()) return;
     const QSignalBlocker sperre(this);
-    const CQString text = aauswahl ? aauswahl->gib_code() : CQString();
+    const CQString text = aauswahl ? aauswahl->gib_text() : CQString();
     CSchluessel* schluessel = fnetz->gib_schluessel();
     try {
         if (aauswahl == wNANa) {

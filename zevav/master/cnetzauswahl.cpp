@@ -149,8 +149,8 @@ CNetzauswahl::CNetzauswahl(QWidget* eltern, int spannungsklasse, const CQString&
         ferlaubt = {CQString("5"), CQString("6"), CQString("7")};
     cspgauswahl->setze_infobasis(finde_infobasis(CQString("Spannungsgruppe")));
     cspgauswahl->setToolTip(tr_form("Auswahl Spannungsgruppe"));
-    cspgauswahl->setze_eingabemodus(true);
-    cspgauswahl->beschraenke_auswahl(ferlaubt);
+    cspgauswahl->setze_eingabemodus(false);
+    cspgauswahl->schraenke_ein(ferlaubt, true);
 
     // 4. Slots.
     connect(bOk, &QPushButton::clicked, this, &CNetzauswahl::check);
@@ -174,7 +174,7 @@ void CNetzauswahl::zeige_betreiber()
 
 CQString CNetzauswahl::gib_spannungscode() const
 {
-    const CQString code = cspgauswahl->gib_code();
+    const CQString code = cspgauswahl->gib_text();
     return ferlaubt.count(code) ? code : CQString();
 }
 

@@ -486,7 +486,7 @@ CSchluessel CNetzDat::schluessel_aus_kopf() const
     k.netz_nr = CQString(fnetzhead->textLvNetz->text());
     k.spgruppe = fnetz->schluessel.spgruppe;
     try {
-        const CQString code = fnetzhead->wNASg->gib_code();
+        const CQString code = fnetzhead->wNASg->gib_text();
         if (!code.isEmpty()) k.spgruppe = gib_vdn_spannungsgruppe(code.toStdString());
     } catch (CFehlerBasis&) {
     }
@@ -1138,7 +1138,7 @@ void CNetzDat::auswahl_geandert_slot(CPopupAuswahl* auswahl)
 {
     if (fladen || !auswahl) return;
     const QSignalBlocker sperre(this);
-    const CQString code = auswahl->gib_code();
+    const CQString code = auswahl->gib_text();
     if (!fnetzhead || auswahl != fnetzhead->wNASg) {
         CQCat::gib_instanz()->error(CQString(QStringLiteral("CNetzDat::auswahl_geandert_slot line: %1").arg(1029)));
         return;

@@ -179,10 +179,10 @@ void CNetzHead::setze_netz(const CNetzZeiger& netz, bool)
     fist_virtuell = false;
     if (!fnetz) return;
     if (gib_kundenversion() == 25 && !fnetz->ist_oe_schema()) {
-        wNASg->leere();
+        wNASg->leere_auswahl();
         wNASg->setze_infobasis(&gib_eingebaute_infobasis("Spannungsgruppe_DE"));
     }
-    fnetz->setze_eingabe_interface1(wNASg->gib_eingabe());
+    fnetz->setze_eingabe_interface1(wNASg->gib_eingabeinterface());
 }
 
 void CNetzHead::setze_virtuelles_netz(const CNetzZeiger& netz, bool)

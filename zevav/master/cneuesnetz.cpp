@@ -226,7 +226,7 @@ void CNeuesNetz::richte_modus0_ein()
     const char* katalog = zobrel && (modus == 0 || modus == 1 || modus == 4) ? "Spannungsgruppe_DE" : "Spannungsgruppe";
     cNetzauswahl1->setze_infobasis(finde_infobasis(CQString(katalog)));
     cNetzauswahl1->setToolTip(t("Auswahl Spannungsgruppe"));
-    cNetzauswahl1->setze_eingabemodus(true);
+    cNetzauswahl1->setze_eingabemodus(false);
 
     if (verwendet_region()) {
         lRegion->show();
@@ -365,7 +365,7 @@ CSchluessel CNeuesNetz::bilde_schluessel() const
     s.jahr = static_cast<uint32_t>(vNNjahr->value());
     s.evunummer = fevunummer;
     s.spgruppe = static_cast<ESpannungsgruppe>(NICHT_GESETZT);
-    const CQString code = cNetzauswahl1->gib_code();
+    const CQString code = cNetzauswahl1->gib_text();
     if (!code.isEmpty()) s.spgruppe = gib_vdn_spannungsgruppe(code.toStdString());
     return s;
 }
@@ -460,7 +460,7 @@ int CNeuesNetz::check()
         return 0;
     }
     bool ok = true;
-    const CQString code = cNetzauswahl1->gib_code();
+    const CQString code = cNetzauswahl1->gib_text();
     if (code.isEmpty()) {
         warnung(this, t("Spannungsgruppe"), t("Bitte Spannungsgruppe auswählen !"));
         ok = false;

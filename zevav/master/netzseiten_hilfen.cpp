@@ -36,7 +36,7 @@ CQString punkt_text(const QString& text)
 bool ist_katalogeintrag(const CPopupAuswahl* feld)
 {
     const CInfoBasisInterface* katalog = feld ? feld->gib_infobasis() : nullptr;
-    const CQString code = feld ? feld->gib_code() : CQString();
+    const CQString code = feld ? feld->gib_text() : CQString();
     return katalog && !code.isEmpty() && katalog->existiert_code(code, false);
 }
 
@@ -44,7 +44,7 @@ bool setze_kennziffer(CPopupAuswahl* feld, const CQString& code)
 {
     const CInfoBasisInterface* katalog = feld ? feld->gib_infobasis() : nullptr;
     if (!katalog || code.isEmpty() || !katalog->existiert_code(code, false)) return false;
-    if (feld->gib_code() != code) feld->setze_text(code);
+    if (feld->gib_text() != code) feld->setze_text(code);
     faerbe_nach_katalog(feld);
     return true;
 }

@@ -82,7 +82,7 @@ CPopupAuswahl* neue_auswahl(QWidget* eltern, const char* name, const char* katal
     feld->setObjectName(QString::fromLatin1(name));
     if (katalog) {
         feld->setze_infobasis(finde_infobasis(CQString(QString::fromUtf8(katalog))));
-        feld->setze_eingabemodus(true);
+        feld->setze_eingabemodus(false);
     }
     return feld;
 }

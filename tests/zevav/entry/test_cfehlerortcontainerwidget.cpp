@@ -10,6 +10,7 @@
 #include "tests/zevav/entry/erfassung_testhilfe.h"
 
 #include "evaluations/cpopupauswahl.h"
+#include "zevav/model/cinfobasis.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
 
@@ -133,7 +134,7 @@ TEST_F(Fehlerorte, DreiFehlerorteInListenfolgeUndFreiraumZuletzt)
     QLayout* liste = scroll->widget()->layout();
     ASSERT_EQ(liste->count(), 4);
     EXPECT_NE(liste->itemAt(3)->spacerItem(), nullptr);
-    EXPECT_EQ(c->gib_itemvector()[1]->ffehlerortAuswahl->gib_code(), QStringLiteral("203"));
+    EXPECT_EQ(c->gib_itemvector()[1]->ffehlerortAuswahl->gib_text(), QStringLiteral("203"));
 }
 
 TEST_F(Fehlerorte, AlsErstenSetzenTauschtNurBeiGueltigerWahl)
@@ -317,6 +318,21 @@ TEST_F(Fehlerorte, ItemLaedtUndSchreibtSeineFelder)
 {
     CStoerung* s = fall(1, 2, {"010"});
     CVDNFehlerort* fo = s->gib_fehlerorte()[0];
+    // The location codes the test chooses, in the record's catalogue.
+    CInfoBasis* katalog = fo->gib_fehlerort_katalog();
+    ASSERT_NE(katalog, nullptr);
+    struct CKatalogZurueck {
+        CInfoBasis* k;
+        CInfoEintraege alt;
+        ~CKatalogZurueck() { k->setze_eintraege(alt); }
+    } zurueck{katalog, katalog->gib_eintraege()};
+    CInfoEintraege codes;
+    for (const char* code : {"010", "203"}) {
+        CInfoEintrag e;
+        e.fcode = e.flangtext = e.fkurztext = CQString(code);
+        codes.push_back(e);
+    }
+    katalog->setze_eintraege(codes);
     fo->setze_betriebsmittelname(CQString("Kabel 12"));
     fo->setze_betriebsmittelkenn(CQString("K12"));
     CFehlerortContainerWidget* c = container(s);

@@ -299,7 +299,7 @@ protected:
     static QStringList angebot(const CPopupAuswahl* p)
     {
         QStringList codes;
-        for (const CInfoPaar& paar : p->gib_angebot()) codes << paar.first;
+        for (const CQString& code : p->gib_schluesselliste()) codes << code;
         return codes;
     }
 
@@ -350,7 +350,7 @@ TEST_F(FehlerortItem, LadenSchreibtNichtsInDenFehlerort)
         CFehlerorteItemB* i = item(s);
         EXPECT_EQ(abbild(*fo), vorher) << f.kv << f.code;
         if (!f.sv) {
-            EXPECT_EQ(i->ffehlerortAuswahl->gib_code(), QString::fromLatin1(f.code));
+            EXPECT_EQ(i->ffehlerortAuswahl->gib_text(), QString::fromLatin1(f.code));
         }
         EXPECT_EQ(i->fschaedencheckBox->currentIndex(), 2) << f.kv;
     }
@@ -428,8 +428,12 @@ TEST_F(FehlerortItem, UrsacheAusserhalbDesFnnFormats)
     const QColor nicht_vdn = gib_sv_farbe_nichtvdn().gib_qcolor();
     QLineEdit* e = i->fursacheAuswahl->gib_edit();
     EXPECT_EQ(e->palette().color(QPalette::Base), nicht_vdn);
-    waehle(i->fursacheAuswahl, "ZZ");
+    // A typed text that is no code shows the mandatory colour; leaving the
+    // field throws it away.
+    e->setText(QStringLiteral("ZZ"));
     EXPECT_EQ(e->palette().color(QPalette::Base), gib_sv_farbe_pflichteintrag().gib_qcolor());
+    emit e->editingFinished();
+    EXPECT_TRUE(e->text().isEmpty());
     waehle(i->fursacheAuswahl, "");
     EXPECT_EQ(e->palette().color(QPalette::Base), nicht_vdn);
     version(43);
@@ -467,18 +471,20 @@ TEST_F(FehlerortItem, UnbekannteAusfallartZeigtDenGespeichertenWert)
     // The record refuses the text; the field shows what is stored.
     waehle(i->fausfallartAuswahl, "X");
     EXPECT_EQ(fo->gib_ausfallart_code(), "1");
-    EXPECT_EQ(i->fausfallartAuswahl->gib_code(), QStringLiteral("1"));
+    EXPECT_EQ(i->fausfallartAuswahl->gib_text(), QStringLiteral("1"));
 }
 
 TEST_F(FehlerortItem, SchaltversagerSchreibtEreignisursacheUndBetriebsstelle)
 {
+    katalog("Ereignisursache", {"E1"});
+    katalog("Betriebsstelle", {"B2"});
     CStoerung* s = fall(1, 2, "");
     s->setze_schaltversager(true);
     CFehlerorteItemB* i = item(s);
     CVDNFehlerort* fo = s->gib_fehlerorte()[0];
     EXPECT_EQ(i->fausfallartAuswahl->gib_infobasis(), finde_infobasis(CQString("Ereignisursache")));
-    EXPECT_EQ(fo->feingabe_ereignisursache, i->fausfallartAuswahl->gib_eingabe());
-    EXPECT_EQ(fo->feingabe_betriebsstelle, i->fursacheAuswahl->gib_eingabe());
+    EXPECT_EQ(fo->feingabe_ereignisursache, i->fausfallartAuswahl->gib_eingabeinterface());
+    EXPECT_EQ(fo->feingabe_betriebsstelle, i->fursacheAuswahl->gib_eingabeinterface());
     EXPECT_EQ(fo->feingabe_ausfallart, nullptr);
     waehle(i->fausfallartAuswahl, "E1");
     waehle(i->fursacheAuswahl, "B2");
@@ -709,9 +715,9 @@ TEST_F(FehlerortItem, GeschlossenesItemGibtSeineAuswahllistenZurueck)
     {
         CFehlerorteItemB i(nullptr);
         i.setze_fehlerort(fo, nullptr, nullptr);
-        EXPECT_EQ(fo->feingabe_fehlerort, i.ffehlerortAuswahl->gib_eingabe());
-        EXPECT_EQ(fo->feingabe_ausfallart, i.fausfallartAuswahl->gib_eingabe());
-        EXPECT_EQ(fo->feingabe_fehlerursache, i.fursacheAuswahl->gib_eingabe());
+        EXPECT_EQ(fo->feingabe_fehlerort, i.ffehlerortAuswahl->gib_eingabeinterface());
+        EXPECT_EQ(fo->feingabe_ausfallart, i.fausfallartAuswahl->gib_eingabeinterface());
+        EXPECT_EQ(fo->feingabe_fehlerursache, i.fursacheAuswahl->gib_eingabeinterface());
         i.close();
     }
     EXPECT_EQ(fo->feingabe_fehlerort, nullptr);
@@ -735,7 +741,7 @@ TEST_F(FehlerortItem, GeschlossenesItemGibtSeineAuswahllistenZurueck)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(zwei->gib_fehlerorte().size(), 1u);
     zwei->pruefe_plausibilitaet(meldungen, false);
-    EXPECT_EQ(bleibt->feingabe_fehlerort, c->gib_itemvector()[0]->ffehlerortAuswahl->gib_eingabe());
+    EXPECT_EQ(bleibt->feingabe_fehlerort, c->gib_itemvector()[0]->ffehlerortAuswahl->gib_eingabeinterface());
 }
 
 TEST_F(FehlerortItem, OhneFehlerortSchreibtKeinSlot)

@@ -231,15 +231,15 @@ TEST_F(EintrittA, ZeigtDieWerteDerStoerung)
     s->setze_verursacher(CQString("Bagger Meier"));
     s->setze_kommentar_ko(QStringLiteral("zwölf Zeichen"));
     auto p = seite(s);
-    EXPECT_EQ(p->form.fstoeranlassAuswahl->gib_code(), QStringLiteral("20"));
+    EXPECT_EQ(p->form.fstoeranlassAuswahl->gib_text(), QStringLiteral("20"));
     EXPECT_EQ(p->form.lineEditAnmerkung->text(), QStringLiteral("Anmerkung"));
     EXPECT_TRUE(sichtbar(p->form.lineEditVerursacher));
     EXPECT_EQ(p->form.lineEditVerursacher->text(), QStringLiteral("Bagger Meier"));
     EXPECT_EQ(p->form.fKommentarEingabeZaehlerLabel->text(), QStringLiteral("13/500"));
-    EXPECT_EQ(s->feingabe_anlass, p->form.fstoeranlassAuswahl->gib_eingabe());
-    EXPECT_EQ(s->feingabe_rueckwirkung, p->form.frueckwirkAuswahl->gib_eingabe());
-    EXPECT_EQ(s->feingabe_hoehere_gewalt, p->form.fHGAuswahl->gib_eingabe());
-    EXPECT_EQ(s->feingabe_auswirkung, p->form.fstoerauswirkBAuswahl->gib_eingabe());
+    EXPECT_EQ(s->feingabe_anlass, p->form.fstoeranlassAuswahl->gib_eingabeinterface());
+    EXPECT_EQ(s->feingabe_rueckwirkung, p->form.frueckwirkAuswahl->gib_eingabeinterface());
+    EXPECT_EQ(s->feingabe_hoehere_gewalt, p->form.fHGAuswahl->gib_eingabeinterface());
+    EXPECT_EQ(s->feingabe_auswirkung, p->form.fstoerauswirkBAuswahl->gib_eingabeinterface());
 }
 
 TEST_F(EintrittA, HoehereGewaltFelderNachModusUndJahr)

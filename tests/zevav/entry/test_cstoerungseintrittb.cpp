@@ -427,16 +427,16 @@ TEST_F(EintrittB, ZeigtDieWerte)
     CStoerung* s = fall();
     s->setze_kommentar_ko(QStringLiteral("Kommentar"));
     auto p = seite(s);
-    EXPECT_EQ(p->form.fstoeranlassAuswahl->gib_code(), QStringLiteral("30"));
-    EXPECT_EQ(p->form.fstoerauswirkBAuswahl->gib_code(), QStringLiteral("22"));
-    EXPECT_EQ(p->form.ffehlerartCAuswahl->gib_code(), QStringLiteral("11"));
-    EXPECT_EQ(p->form.fversorgunsuntREAuswahl->gib_code(), QStringLiteral("1"));
+    EXPECT_EQ(p->form.fstoeranlassAuswahl->gib_text(), QStringLiteral("30"));
+    EXPECT_EQ(p->form.fstoerauswirkBAuswahl->gib_text(), QStringLiteral("22"));
+    EXPECT_EQ(p->form.ffehlerartCAuswahl->gib_text(), QStringLiteral("11"));
+    EXPECT_EQ(p->form.fversorgunsuntREAuswahl->gib_text(), QStringLiteral("1"));
     EXPECT_EQ(p->form.ftimeEdit2->gib_qdatetime().date(), QDate(2024, 3, 5));
     EXPECT_EQ(p->form.fKommentarTextEdit->toPlainText(), QStringLiteral("Kommentar"));
     EXPECT_EQ(p->form.fKommentarEingabeZaehlerLabel->text(), QStringLiteral("9/500"));
-    EXPECT_EQ(s->feingabe_anlass, p->form.fstoeranlassAuswahl->gib_eingabe());
-    EXPECT_EQ(s->feingabe_unterbrechung, p->form.fversorgunsuntREAuswahl->gib_eingabe());
-    EXPECT_EQ(s->feingabe_hoehere_gewalt, p->form.fHGAuswahl->gib_eingabe());
+    EXPECT_EQ(s->feingabe_anlass, p->form.fstoeranlassAuswahl->gib_eingabeinterface());
+    EXPECT_EQ(s->feingabe_unterbrechung, p->form.fversorgunsuntREAuswahl->gib_eingabeinterface());
+    EXPECT_EQ(s->feingabe_hoehere_gewalt, p->form.fHGAuswahl->gib_eingabeinterface());
     // Mode B: no voltage dip; effect and fault type without the mode-I keys.
     EXPECT_TRUE(p->form.feinbruchUEAuswahl->isHidden());
     const auto codes = [](CPopupAuswahl* a) {
@@ -573,7 +573,7 @@ TEST_F(EintrittB, EdfsKlasseNachAnlass)
         s->setze_anlass("G4", true);
         auto p = seite(s);
         waehle(p->form.fstoeranlassAuswahl, f.anlass);
-        EXPECT_EQ(p->form.fstoeranlassAuswahlEDFS->gib_code(), QString::fromLatin1(f.klasse));
+        EXPECT_EQ(p->form.fstoeranlassAuswahlEDFS->gib_text(), QString::fromLatin1(f.klasse));
         EXPECT_EQ(s->gib_anlass_edfs(), f.klasse);
         EXPECT_EQ(!p->form.fstoeranlassAuswahlEDFS->isHidden(), f.liste_sichtbar);
         EXPECT_EQ(!p->form.fstoerklassEDFSLabel->isHidden(), f.liste_sichtbar);
@@ -827,7 +827,7 @@ TEST_F(EintrittB, SchreibgeschuetzteStoerungNimmtNichtsAn)
         p->setze_editierbar(f.editierbar);
         if (!f.editierbar) {
             for (CPopupAuswahl* a : p->findChildren<CPopupAuswahl*>())
-                EXPECT_FALSE(a->ist_aktiv()) << a->objectName().toStdString();
+                EXPECT_FALSE(a->gib_edit()->isEnabled()) << a->objectName().toStdString();
             for (QTextEdit* t : {p->form.fKommentarTextEdit, p->form.fHGtextEdit})
                 EXPECT_TRUE(t->isReadOnly() || !t->isEnabled()) << t->objectName().toStdString();
             for (QWidget* w : std::initializer_list<QWidget*>{
@@ -852,8 +852,8 @@ TEST_F(EintrittB, SchreibgeschuetzteStoerungNimmtNichtsAn)
         p->setze_versorgungsunterbrechung(false);
         p->deleteNBSlot();
         EXPECT_EQ(abbild(*s), vorher);
-        EXPECT_EQ(p->form.fstoeranlassAuswahl->gib_code(), QStringLiteral("10"));
-        EXPECT_EQ(p->form.fstoerauswirkBAuswahl->gib_code(), QStringLiteral("22"));
+        EXPECT_EQ(p->form.fstoeranlassAuswahl->gib_text(), QStringLiteral("10"));
+        EXPECT_EQ(p->form.fstoerauswirkBAuswahl->gib_text(), QStringLiteral("22"));
         EXPECT_TRUE(p->tab_gewaehlt_pruefen());
     }
 }
@@ -1058,7 +1058,7 @@ TEST_F(EintrittB, FormBautSeiteB)
     EXPECT_EQ(reiter->widget(0), p);
     EXPECT_EQ(reiter->tabText(0), QStringLiteral("Störungseintritt"));
     EXPECT_EQ(p->gib_stoerung(), s);
-    EXPECT_EQ(p->form.fstoeranlassAuswahl->gib_code(), QStringLiteral("30"));
+    EXPECT_EQ(p->form.fstoeranlassAuswahl->gib_text(), QStringLiteral("30"));
     reiter->setCurrentWidget(p);
 
     const QString ablage = QStringLiteral(ORVESTA_TEST_ARTEFAKTE);

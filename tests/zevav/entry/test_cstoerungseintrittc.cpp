@@ -81,15 +81,15 @@ TEST_F(EintrittC, LaedtDieStoerungOhneSieZuAendern)
     CStoerungseintrittC seite(nullptr, CQString("fviewStoereintritt"));
     seite.setze_stoerung(s, nullptr);
 
-    EXPECT_EQ(seite.form.fEreignisAuswahl->gib_code(), QStringLiteral("3"));
-    EXPECT_EQ(seite.form.fEinsatzAuswahl->gib_code(), QStringLiteral("1"));
+    EXPECT_EQ(seite.form.fEreignisAuswahl->gib_text(), QStringLiteral("3"));
+    EXPECT_EQ(seite.form.fEinsatzAuswahl->gib_text(), QStringLiteral("1"));
     EXPECT_EQ(seite.form.ftimeEdit2->gib_zeit(), zeit(5, 3, 2019, 10, 0));
     EXPECT_EQ(s->gib_ereignisart(), " 3 ");
     EXPECT_EQ(s->gib_einsatz(), "1");
     EXPECT_EQ(s->gib_ta(), zeit(5, 3, 2019, 10, 0));
     EXPECT_EQ(gib_text_einstellung("/Orvesta/Default-Datum"), QStringLiteral("05.03.2019 00:00"));
-    EXPECT_EQ(s->feingabe_ereignisart, seite.form.fEreignisAuswahl->gib_eingabe());
-    EXPECT_EQ(s->feingabe_einsatz, seite.form.fEinsatzAuswahl->gib_eingabe());
+    EXPECT_EQ(s->feingabe_ereignisart, seite.form.fEreignisAuswahl->gib_eingabeinterface());
+    EXPECT_EQ(s->feingabe_einsatz, seite.form.fEinsatzAuswahl->gib_eingabeinterface());
 }
 
 TEST_F(EintrittC, OhneStoerungBleibtDieSeiteLeer)
@@ -167,7 +167,7 @@ TEST_F(EintrittC, FormBautSeiteCFuerEinEreignis)
     EXPECT_EQ(reiter->widget(0), seite);
     EXPECT_EQ(reiter->tabText(0), QStringLiteral("Ereigniseintritt"));
     EXPECT_EQ(seite->gib_stoerung(), s);
-    EXPECT_EQ(seite->form.fEreignisAuswahl->gib_code(), QStringLiteral("3"));
+    EXPECT_EQ(seite->form.fEreignisAuswahl->gib_text(), QStringLiteral("3"));
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(seite));
 
     seite->resize(664, 158);

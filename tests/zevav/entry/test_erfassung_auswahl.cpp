@@ -60,7 +60,7 @@ TEST_F(Auswahl, UngueltigeKennzifferWirdAbgewiesen)
     ASSERT_EQ(boxen.fmeldungen.size(), 1u);
     EXPECT_EQ(boxen.fmeldungen[0].text, QStringLiteral("9 ist keine gültige Kennziffer!"));
     EXPECT_EQ(s->schluessel().netzart, vorher);
-    EXPECT_TRUE(f->netzartAuswahl->gib_code().isEmpty());
+    EXPECT_TRUE(f->netzartAuswahl->gib_text().isEmpty());
 }
 
 TEST_F(Auswahl, HoehereGewaltAufDerSeiteDerErfassungsregel)

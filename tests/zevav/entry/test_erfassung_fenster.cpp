@@ -143,7 +143,7 @@ TEST_F(Fenster, SternpunktUndErdschlussNurAusserhalbDesNormalmodus)
         s->schluessel().sternpunkt = E_STERNPUNKT_KOMPENSIERT;
         CStoerungserfassungWidgetImpl* f = zeige(s);
         if (!f->fsternpktAuswahl->gib_infobasis()) GTEST_SKIP() << "ohne Kataloge";
-        EXPECT_EQ(QString(f->fsternpktAuswahl->gib_code()), fall.gesetzt ? "2" : "");
+        EXPECT_EQ(QString(f->fsternpktAuswahl->gib_text()), fall.gesetzt ? "2" : "");
     }
 }
 

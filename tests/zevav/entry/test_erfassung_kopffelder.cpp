@@ -178,7 +178,7 @@ TEST_F(Kopffelder, ReduzierteAuswahllisteDesSternpunkts)
     CStoerung* s = stoerung(1, 2, true);
     CStoerungserfassungWidgetImpl* f = zeige(10, s);
     const auto beschraenkung = [f] {
-        return f->fsternpktAuswahl->gib_eingabe()->gib_auswahlbeschraenkungen().at(65556);
+        return f->fsternpktAuswahl->gib_eingabeinterface()->gib_auswahlbeschraenkungen().at(65556);
     };
     f->fredauswahllisteCheck->setChecked(true);
     EXPECT_TRUE(s->ist_reduzierte_auswahlliste());

@@ -91,7 +91,7 @@ protected:
     static QStringList menue_codes(const CFehlerorteA& s)
     {
         QStringList codes;
-        for (const CInfoPaar& p : s.fform.fehlerortAuswahl->gib_angebot()) codes << p.first;
+        for (const CQString& code : s.fform.fehlerortAuswahl->gib_schluesselliste()) codes << code;
         return codes;
     }
 
@@ -121,13 +121,13 @@ TEST_F(SeiteA, BindenZeigtUndSchreibtNichts)
         fo->setze_netzgrp(CQString("NA2XS2Y"));
         const std::string schaden = fo->gib_schadenkennung_code();
         CFehlerorteA* s = seite(fo);
-        EXPECT_EQ(s->fform.fehlerortAuswahl->gib_code(), QStringLiteral("501"));
+        EXPECT_EQ(s->fform.fehlerortAuswahl->gib_text(), QStringLiteral("501"));
         EXPECT_EQ(fo->gib_vdn_code(), "501");
         EXPECT_EQ(fo->gib_betriebsmittelkenn(), CQString("BM-1"));
         EXPECT_EQ(fo->gib_betriebsmittelname(), CQString("Trafo Nord"));
         EXPECT_EQ(fo->gib_netzgrp(), CQString("NA2XS2Y"));
         EXPECT_EQ(fo->gib_schadenkennung_code(), schaden);
-        EXPECT_EQ(fo->feingabe_fehlerort, s->fform.fehlerortAuswahl->gib_eingabe());
+        EXPECT_EQ(fo->feingabe_fehlerort, s->fform.fehlerortAuswahl->gib_eingabeinterface());
         // Closed, the page's pick list is no longer the record's.
         s->show();
         s->close();
@@ -194,7 +194,7 @@ TEST_F(SeiteA, CodewahlSchreibtUndLeerenLoescht)
     s->auswahl_geandert(s->fform.fehlerortAuswahl);
     EXPECT_EQ(fo->gib_vdn_code(), "501");
     EXPECT_EQ(fform.fhoehere_gewalt, 1);
-    s->fform.fehlerortAuswahl->leere();
+    s->fform.fehlerortAuswahl->leere_auswahl();
     s->auswahl_geandert(s->fform.fehlerortAuswahl);
     EXPECT_EQ(fo->gib_vdn_code(), "");
     EXPECT_EQ(fo->gib_t1(), 99999999);
@@ -378,7 +378,7 @@ TEST_F(SeiteA, FormZeigtSeiteAFuerDenErstenFehlerort)
     auto* s = f->findChild<CFehlerorteA*>(QStringLiteral("CFehlerortea"));
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->gib_fehlerort(), st->gib_erster_fehlerort());
-    EXPECT_EQ(s->fform.fehlerortAuswahl->gib_code(), QStringLiteral("203"));
+    EXPECT_EQ(s->fform.fehlerortAuswahl->gib_text(), QStringLiteral("203"));
     EXPECT_FALSE(s->ist_editierbar());
     auto* reiter = f->findChild<QTabWidget*>(QStringLiteral("ftabWidget"));
     ASSERT_NE(reiter, nullptr);

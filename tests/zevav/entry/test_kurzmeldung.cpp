@@ -406,12 +406,12 @@ TEST_F(Kurzmeldung, DestruktorEntferntNurEigeneRegistrierungen)
 {
     CStoerung* s = fault(false);
     CMurvaskKurzmeldungWidgetImpl* a = oeffne(s);
-    EXPECT_EQ(s->feingabe_anlass, a->form.fanlassAuswahl->gib_eingabe());
+    EXPECT_EQ(s->feingabe_anlass, a->form.fanlassAuswahl->gib_eingabeinterface());
     CMurvaskKurzmeldungWidgetImpl* b = oeffne(s);
-    EXPECT_EQ(s->feingabe_fehlerart, b->form.ffartAuswahl->gib_eingabe());
+    EXPECT_EQ(s->feingabe_fehlerart, b->form.ffartAuswahl->gib_eingabeinterface());
     schliesse(a);
-    EXPECT_EQ(s->feingabe_anlass, b->form.fanlassAuswahl->gib_eingabe());
-    EXPECT_EQ(s->feingabe_fehlerart, b->form.ffartAuswahl->gib_eingabe());
+    EXPECT_EQ(s->feingabe_anlass, b->form.fanlassAuswahl->gib_eingabeinterface());
+    EXPECT_EQ(s->feingabe_fehlerart, b->form.ffartAuswahl->gib_eingabeinterface());
     schliesse(b);
     EXPECT_EQ(s->feingabe_anlass, nullptr);
     EXPECT_EQ(s->feingabe_fehlerart, nullptr);
@@ -471,10 +471,10 @@ TEST_F(Kurzmeldung, UnbekannteFehlerartWirdAbgewiesen)
     s->setze_fehlerart_code("11", true);
     CMurvaskKurzmeldungWidgetImpl* w = oeffne(s);
     CPopupAuswahl* a = w->form.ffartAuswahl;
+    // The field reports the typed code itself.
     a->gib_edit()->setText(QStringLiteral("47"));
-    w->auswahl_geandert_slot(a);
     EXPECT_EQ(s->gib_fehlerart_code(), "11");
-    EXPECT_EQ(a->gib_code(), QString());
+    EXPECT_EQ(a->gib_text(), QString());
     ASSERT_EQ(fboxen.texte().size(), 1) << fboxen.texte().join('|').toStdString();
     EXPECT_EQ(fboxen.texte()[0], QStringLiteral("47 ist keine gültige Kennziffer!"));
     EXPECT_EQ(fboxen.titel()[0], QStringLiteral("Fehler in Auswahl"));

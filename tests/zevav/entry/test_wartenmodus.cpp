@@ -363,7 +363,7 @@ TEST_F(Wartenmodus, AuswirkungNachErfassungsmodusUndSpannung)
         EXPECT_EQ(!f->form.fauswirkLabel->isHidden(), fall.mit_auswirkung);
         EXPECT_EQ(f->form.fxe->text().isEmpty(), !fall.mit_auswirkung);
         EXPECT_EQ(st->feingabe_auswirkung != nullptr, fall.mit_auswirkung);
-        EXPECT_EQ(st->feingabe_anlass, f->form.fanlassAuswahl->gib_eingabe());
+        EXPECT_EQ(st->feingabe_anlass, f->form.fanlassAuswahl->gib_eingabeinterface());
         f->blockiere_signale(true);
         delete f->gib_subfenster();
         // The window's pick lists leave the fault with it.

@@ -80,7 +80,7 @@ TEST_F(NetzAllgA, WerteHinUndZurueck)
     s->zeige_netzdaten(n->schluessel, w, false);
     ASSERT_TRUE(s->ist_seite_aktiv());
     EXPECT_EQ(QString(s->vNAUn->text()).replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("0.400"));
-    EXPECT_EQ(s->wNANa->gib_code(), QStringLiteral("2"));  // the key's type 1
+    EXPECT_EQ(s->wNANa->gib_text(), QStringLiteral("2"));  // the key's type 1
     EXPECT_EQ(s->vNAKaL->text(), QStringLiteral("33.250"));
     EXPECT_EQ(CQString(s->vNAFlL->text()).toDouble(), 12.5);
     for (const SZahl& z : ZAHLEN) EXPECT_EQ((s->*z.eingabe)->value(), w.*z.feld) << (s->*z.eingabe)->objectName().toStdString();
@@ -288,7 +288,7 @@ TEST_F(NetzAllgA, NetzartInDenSchluessel)
     n->fschreibstatus = false;
     waehle(s->wNANa, "2");
     EXPECT_EQ(n->schluessel.netzart, E_NETZART_FREILEITUNG);
-    EXPECT_EQ(s->wNANa->gib_code(), QStringLiteral("1"));
+    EXPECT_EQ(s->wNANa->gib_text(), QStringLiteral("1"));
 }
 
 // The operating base is shown only under customer version 11, but kept

@@ -67,7 +67,7 @@ TEST_F(NetzAllgAXuev, ValuesAreShownAndReadBackByVoltageGroup)
         EXPECT_EQ(seite.vNAuW->value(), 2);
         EXPECT_EQ(seite.vNASta->value(), 30);
         EXPECT_EQ(seite.vNAHa->value(), 400);
-        EXPECT_EQ(seite.wNANa->gib_code(), QStringLiteral("3"));
+        EXPECT_EQ(seite.wNANa->gib_text(), QStringLiteral("3"));
         CNetzWerte aus;
         aus.fspgruppe = f.gruppe;
         seite.uebernehme_netzdaten(aus);

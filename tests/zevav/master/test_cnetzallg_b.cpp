@@ -65,9 +65,9 @@ TEST_F(NetzAllgB, WerteHinUndZurueck)
     Cnetzallg_b* s = seite(n);
     s->zeige_netzdaten(n->schluessel, werte_b(), false);
     ASSERT_TRUE(s->ist_seite_aktiv());
-    EXPECT_EQ(s->wNANa->gib_code(), QStringLiteral("2"));
-    EXPECT_EQ(s->wNASp->gib_code(), QStringLiteral("3"));
-    EXPECT_EQ(s->wNAEf->gib_code(), QStringLiteral("2"));
+    EXPECT_EQ(s->wNANa->gib_text(), QStringLiteral("2"));
+    EXPECT_EQ(s->wNASp->gib_text(), QStringLiteral("3"));
+    EXPECT_EQ(s->wNAEf->gib_text(), QStringLiteral("2"));
     EXPECT_EQ(s->vNANa->value(), 3);
     EXPECT_EQ(s->vNANk->value(), 4711);
     EXPECT_EQ(s->vNAEn->text(), QStringLiteral("12.345678"));
@@ -218,12 +218,12 @@ TEST_F(NetzAllgB, SternpunktOhneKennziffer)
     n->schluessel.sternpunkt = E_STERNPUNKT_1_2_4;
     Cnetzallg_b* s = seite(n);
     s->zeige_netzdaten(n->schluessel, werte_b(), false);
-    EXPECT_EQ(s->wNASp->gib_code(), QString());
+    EXPECT_EQ(s->wNASp->gib_text(), QString());
     schliesse_naechste_box();
     waehle(s->wNASp, "2");
     EXPECT_EQ(fboxtitel, QStringLiteral("Fehler in Auswahl"));
     EXPECT_EQ(fboxtext, QStringLiteral("2 ist keine gültige Kennziffer!"));
-    EXPECT_EQ(s->wNASp->gib_code(), QString());
+    EXPECT_EQ(s->wNASp->gib_text(), QString());
     EXPECT_EQ(n->schluessel.sternpunkt, E_STERNPUNKT_1_2_4);
 }
 
@@ -237,7 +237,7 @@ TEST_F(NetzAllgB, Schreibschutz)
     n->fschreibstatus = false;
     waehle(s->wNANa, "3");
     EXPECT_EQ(n->schluessel.netzart, E_NETZART_GEMISCHT);
-    EXPECT_EQ(s->wNANa->gib_code(), QStringLiteral("2"));
+    EXPECT_EQ(s->wNANa->gib_text(), QStringLiteral("2"));
 
     for (bool berechtigt : {false, true}) {
         s->setze_schreibberechtigung(berechtigt);

@@ -46,9 +46,9 @@ TEST_F(NetzAllgBXuev, ValuesAndKeyCodesAreShownAndReadBack)
     EXPECT_EQ(fseite.vNAUn->text(), QStringLiteral("20"));
     EXPECT_EQ(fseite.vNANa->value(), 3);
     EXPECT_EQ(fseite.vNANk->value(), 4711);
-    EXPECT_EQ(fseite.wNANa->gib_code(), QStringLiteral("3"));
-    EXPECT_EQ(fseite.wNASp->gib_code(), QStringLiteral("2"));
-    EXPECT_EQ(fseite.wNAEf->gib_code(), QStringLiteral("2"));
+    EXPECT_EQ(fseite.wNANa->gib_text(), QStringLiteral("3"));
+    EXPECT_EQ(fseite.wNASp->gib_text(), QStringLiteral("2"));
+    EXPECT_EQ(fseite.wNAEf->gib_text(), QStringLiteral("2"));
     EXPECT_EQ(fseite.fmail->text(), QStringLiteral("intern@x"));
     EXPECT_EQ(fseite.extfmail->text(), QStringLiteral("extern@y"));
 
@@ -156,7 +156,7 @@ TEST_F(NetzAllgBXuev, SelectionsWriteTheKeyOnlyAfterTheFirstDisplay)
     EXPECT_EQ(n->schluessel.sternpunkt, static_cast<ESternpunkt>(4));
     EXPECT_EQ(n->schluessel.erdschluss, static_cast<EErdschlusserfassung>(2));
     n->setze_schreibschutz(true);
-    fseite.wNANa->leere();
+    fseite.wNANa->leere_auswahl();
     emit fseite.wNANa->auswahl_geandert_signal(fseite.wNANa);
     EXPECT_EQ(n->schluessel.netzart, static_cast<ENetzart>(0)) << "a protected key stays";
     n->setze_schreibschutz(false);
@@ -181,7 +181,7 @@ TEST_F(NetzAllgBXuev, StarPointWithoutCodeWarnsAndEmptiesTheField)
     emit fseite.wNASp->auswahl_geandert_signal(fseite.wNASp);
     EXPECT_EQ(titel, QStringLiteral("Fehler in Auswahl"));
     EXPECT_EQ(text, QStringLiteral("3 ist keine gültige Kennziffer!"));
-    EXPECT_EQ(fseite.wNASp->gib_code(), QString());
+    EXPECT_EQ(fseite.wNASp->gib_text(), QString());
     EXPECT_EQ(static_cast<int>(n->schluessel.sternpunkt), 7) << "the key keeps its values";
     EXPECT_FALSE(fseite.signalsBlocked());
 }

@@ -427,7 +427,7 @@ TEST_F(NetzFormTest, SpannungsgruppeAusDemKopf)
     form->auswahl_geandert_slot(auswahl);
     EXPECT_EQ(boxen.texte(), QStringList{QStringLiteral("Q ist keine gültige Kennziffer!")});
     EXPECT_EQ(static_cast<int>(netz->schluessel.spgruppe), 3);
-    EXPECT_TRUE(auswahl->gib_code().isEmpty());
+    EXPECT_TRUE(auswahl->gib_text().isEmpty());
 }
 
 // Refilling keeps the page set; a virtual network's form collects only the

@@ -62,7 +62,7 @@ TEST_F(NetzKopf, Kopfdaten)
     EXPECT_EQ(k->textLvNetz->text(), QStringLiteral("12"));
     EXPECT_EQ(k->fnetzname->text(), QStringLiteral("Stadtnetz"));
     EXPECT_EQ(name.count(), 1);
-    EXPECT_EQ(k->wNASg->gib_code(), QStringLiteral("2"));
+    EXPECT_EQ(k->wNASg->gib_text(), QStringLiteral("2"));
     EXPECT_FALSE(k->fnetzidtLabel->isHidden());
     EXPECT_EQ(k->fnetzidtLabel->text(), QStringLiteral("77"));
     EXPECT_TRUE(k->fmutterId->isHidden());
@@ -104,7 +104,7 @@ TEST_F(NetzKopf, VirtuellesNetz)
     k->setze_schreibberechtigung(true);
     EXPECT_FALSE(k->fnetzname->isEnabled());
     EXPECT_TRUE(k->fnetznamev->isEnabled());
-    EXPECT_FALSE(k->wNASg->ist_aktiv());
+    EXPECT_FALSE(k->wNASg->gib_edit()->isEnabled());
 }
 
 // Customer version 25 offers the German voltage groups outside the
@@ -131,7 +131,7 @@ TEST_F(NetzKopf, SpannungsgruppeAmSchluessel)
 {
     auto n = netz(1, 2);
     auto* k = kopf(n);
-    EXPECT_EQ(n->schluessel.gib_eingabe(0), k->wNASg->gib_eingabe());
+    EXPECT_EQ(n->schluessel.gib_eingabe(0), k->wNASg->gib_eingabeinterface());
     n->setze_schreibschutz(true);
     EXPECT_FALSE(k->wNASg->gib_knopf()->isEnabled());
     n->setze_schreibschutz(false);

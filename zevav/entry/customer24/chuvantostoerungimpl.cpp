@@ -118,8 +118,8 @@ CHUVANTOStoerungImpl::CHUVANTOStoerungImpl(QWidget* eltern, const CQString& name
 CHUVANTOStoerungImpl::~CHUVANTOStoerungImpl()
 {
     if (fstoerung && !fdefekt) {
-        if (fstoerung->feingabe_anlass == fform.fanlassAuswahl->gib_eingabe()) fstoerung->feingabe_anlass = nullptr;
-        if (fstoerung->feingabe_auswirkung == fform.fstoerauswirkBAuswahl->gib_eingabe())
+        if (fstoerung->feingabe_anlass == fform.fanlassAuswahl->gib_eingabeinterface()) fstoerung->feingabe_anlass = nullptr;
+        if (fstoerung->feingabe_auswirkung == fform.fstoerauswirkBAuswahl->gib_eingabeinterface())
             fstoerung->feingabe_auswirkung = nullptr;
     }
     // The fault keeps no display of this tab.
@@ -245,14 +245,14 @@ void CHUVANTOStoerungImpl::setze_stoerung(CStoerung* astoerung, CErfassungsform*
     const bool schema_a = fstoerung->ist_erfassungsmodus_normal();
     fform.fanlassAuswahl->setze_infobasis(
         finde_infobasis(CQString(schema_a ? "Stoerungsanlass_A" : "Stoerungsanlass_B")));
-    fstoerung->feingabe_anlass = fform.fanlassAuswahl->gib_eingabe();
-    fform.fanlassAuswahl->setze_eingabemodus(true);
+    fstoerung->feingabe_anlass = fform.fanlassAuswahl->gib_eingabeinterface();
+    fform.fanlassAuswahl->setze_eingabemodus(false);
     fform.fstoerauswirkLabel->setVisible(!schema_a);
     fform.fstoerauswirkBAuswahl->setVisible(!schema_a);
     if (!schema_a) {
         fform.fstoerauswirkBAuswahl->setze_infobasis(finde_infobasis(CQString("Stoerungsauswirkung")));
-        fstoerung->feingabe_auswirkung = fform.fstoerauswirkBAuswahl->gib_eingabe();
-        fform.fstoerauswirkBAuswahl->setze_eingabemodus(true);
+        fstoerung->feingabe_auswirkung = fform.fstoerauswirkBAuswahl->gib_eingabeinterface();
+        fform.fstoerauswirkBAuswahl->setze_eingabemodus(false);
     }
     setze_beginnfeld();
     setze_endezeit();
@@ -291,10 +291,10 @@ bool CHUVANTOStoerungImpl::aktualisiere(bool anzeigen)
         setze_beginnfeld();
         setze_endezeit();
         const bool schema_a = fstoerung->ist_erfassungsmodus_normal();
-        fstoerung->feingabe_anlass = fform.fanlassAuswahl->gib_eingabe();
+        fstoerung->feingabe_anlass = fform.fanlassAuswahl->gib_eingabeinterface();
         fform.fanlassAuswahl->setze_text(CQString(QString::fromStdString(fstoerung->gib_anlass_text())));
         if (!schema_a) {
-            fstoerung->feingabe_auswirkung = fform.fstoerauswirkBAuswahl->gib_eingabe();
+            fstoerung->feingabe_auswirkung = fform.fstoerauswirkBAuswahl->gib_eingabeinterface();
             fform.fstoerauswirkBAuswahl->setze_text(
                 CQString(QString::fromStdString(fstoerung->gib_auswirkung_code())));
         }
@@ -422,7 +422,7 @@ void CHUVANTOStoerungImpl::aktuelleendezeit_slot()
 void CHUVANTOStoerungImpl::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 {
     if (fdefekt || !ist_editierbar() || !aauswahl) return;
-    const CQString code = aauswahl->gib_code();
+    const CQString code = aauswahl->gib_text();
     const std::string text = code.isEmpty() ? std::string() : code.toUtf8().toStdString();
     try {
         if (aauswahl == fform.fanlassAuswahl) {

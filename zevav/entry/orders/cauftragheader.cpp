@@ -77,7 +77,7 @@ CAuftragheader::CAuftragheader(QWidget* eltern, const CQString& name) : CWidget(
 CAuftragheader::~CAuftragheader()
 {
     // The fault outlives the page: it must not keep the field's interface.
-    if (fstoerung && fstoerung->feingabe_anlass == fanlassAuswahl->gib_eingabe()) fstoerung->feingabe_anlass = nullptr;
+    if (fstoerung && fstoerung->feingabe_anlass == fanlassAuswahl->gib_eingabeinterface()) fstoerung->feingabe_anlass = nullptr;
 }
 
 void CAuftragheader::baue_form()
@@ -199,8 +199,8 @@ void CAuftragheader::setze_stoerung(CStoerung* astoerung)
     try {
         const char* katalog = fstoerung->ist_erfassungsmodus_normal() ? "Stoerungsanlass_A" : "Stoerungsanlass_B";
         fanlassAuswahl->setze_infobasis(finde_infobasis(CQString(katalog)));
-        fstoerung->feingabe_anlass = fanlassAuswahl->gib_eingabe();
-        fanlassAuswahl->setze_eingabemodus(true);
+        fstoerung->feingabe_anlass = fanlassAuswahl->gib_eingabeinterface();
+        fanlassAuswahl->setze_eingabemodus(false);
         fuelle_grund();
 
         const SAuftragDienste& dienste = gib_auftragdienste();
@@ -293,7 +293,7 @@ bool CAuftragheader::tab_gewaehlt(bool aaktuell)
         if (fstoerung) {
             const bool alt = fsignale_blockiert;
             blockiere_signale(true);
-            fstoerung->feingabe_anlass = fanlassAuswahl->gib_eingabe();
+            fstoerung->feingabe_anlass = fanlassAuswahl->gib_eingabeinterface();
             fanlassAuswahl->setze_text(CQString(QString::fromStdString(fstoerung->gib_anlass_text())));
             blockiere_signale(alt);
         }
@@ -334,7 +334,7 @@ void CAuftragheader::neuerAuftrag()
 
 void CAuftragheader::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 {
-    const CQString code = aauswahl ? aauswahl->gib_code() : CQString();
+    const CQString code = aauswahl ? aauswahl->gib_text() : CQString();
     if (aauswahl != fanlassAuswahl) {
         CQCat::gib_instanz()->error(
             CQString(QStringLiteral("CAuftragheader.auswahl_geandert_slot line: %1").arg(__LINE__)));

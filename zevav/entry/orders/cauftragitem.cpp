@@ -128,8 +128,8 @@ CAuftragItem::~CAuftragItem()
     // The job order outlives the item: it must not keep the fields'
     // interfaces.
     if (!fauftrag) return;
-    if (fauftrag->gib_eingabe_art() == fauftragsartAuswahl->gib_eingabe()) fauftrag->setze_eingabe_art(nullptr);
-    if (fauftrag->gib_eingabe_einsatzort() == feinsatzortAuswahl->gib_eingabe())
+    if (fauftrag->gib_eingabe_art() == fauftragsartAuswahl->gib_eingabeinterface()) fauftrag->setze_eingabe_art(nullptr);
+    if (fauftrag->gib_eingabe_einsatzort() == feinsatzortAuswahl->gib_eingabeinterface())
         fauftrag->setze_eingabe_einsatzort(nullptr);
 }
 
@@ -369,8 +369,8 @@ void CAuftragItem::setze_auftrag(CAuftrag* aauftrag)
     if (!fstoerung->ist_niederspannung()) fanzahl_kunden->hide();
     fauftragsartAuswahl->setze_infobasis(finde_infobasis(CQString("Auftragsart")));
     feinsatzortAuswahl->setze_infobasis(finde_infobasis(CQString("Einsatzort")));
-    fauftrag->setze_eingabe_art(fauftragsartAuswahl->gib_eingabe());
-    fauftrag->setze_eingabe_einsatzort(feinsatzortAuswahl->gib_eingabe());
+    fauftrag->setze_eingabe_art(fauftragsartAuswahl->gib_eingabeinterface());
+    fauftrag->setze_eingabe_einsatzort(feinsatzortAuswahl->gib_eingabeinterface());
     blockiere_signale(true);
     try {
         fauftrag->pruefe_freigabe();
@@ -597,7 +597,7 @@ void CAuftragItem::entferne_item()
 void CAuftragItem::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 {
     if (!darf_schreiben() || !aauswahl) return;
-    const CQString code = aauswahl->gib_code();
+    const CQString code = aauswahl->gib_text();
     try {
         if (aauswahl == fauftragsartAuswahl) {
             fauftrag->setze_art(code);

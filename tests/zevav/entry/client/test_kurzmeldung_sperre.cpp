@@ -254,7 +254,7 @@ TEST_F(KurzmeldungSperre, FremdeSperreUebergibtAnNeuesFenster)
     EXPECT_EQ(neu->form.fbetriebsmittel->text(), QStringLiteral("von berta"));
     EXPECT_TRUE(fboxen.texte().contains(QStringLiteral("Die Störung wird bereits BEARBEITET von 'berta' !")))
         << fboxen.texte().join('|').toStdString();
-    EXPECT_EQ(st->feingabe_anlass, neu->form.fanlassAuswahl->gib_eingabe());
+    EXPECT_EQ(st->feingabe_anlass, neu->form.fanlassAuswahl->gib_eingabeinterface());
     schliesse_alle();
     EXPECT_EQ(dienste().anzahl("SchreibeStoerung"), 0);
 }

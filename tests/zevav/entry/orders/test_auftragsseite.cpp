@@ -369,7 +369,7 @@ TEST_F(Auftragsseite, ReiterwechselAnDenKopf)
     CReiterseite* r = c;
     EXPECT_FALSE(r->seite_aktiv(false));
     EXPECT_FALSE(r->seite_aktiv(true));
-    EXPECT_EQ(s->feingabe_anlass, c->gib_header()->fanlassAuswahl->gib_eingabe());
+    EXPECT_EQ(s->feingabe_anlass, c->gib_header()->fanlassAuswahl->gib_eingabeinterface());
     EXPECT_TRUE(r->seite_aktiv(false));
     EXPECT_FALSE(r->seite_aktiv(false));
 }
@@ -415,7 +415,7 @@ TEST_F(Auftragsseite, InDerErfassungsform)
     tabs->setCurrentIndex(index == 0 ? 1 : 0);
     s->feingabe_anlass = nullptr;
     tabs->setCurrentIndex(index);
-    EXPECT_EQ(s->feingabe_anlass, c->gib_header()->fanlassAuswahl->gib_eingabe());
+    EXPECT_EQ(s->feingabe_anlass, c->gib_header()->fanlassAuswahl->gib_eingabeinterface());
     tabs->setCurrentIndex(index == 0 ? 1 : 0);
     EXPECT_FALSE(c->gib_header()->tab_gewaehlt(false));
     setze_kundenversion(version);
