@@ -1,5 +1,6 @@
 #include "evaluations/cbasisauswertungen.h"
 
+#include "evaluations/auto/cbasisauswertkonf.h"
 #include "evaluations/cbasisawinterface.h"
 #include "foundation/gui/ccdateilog.h"
 #include "foundation/gui/covmisc.h"
@@ -41,6 +42,7 @@ CBasisAuswertungen::CBasisAuswertungen(QObject* parent, const CQString& name) : 
     fsnein = tr("N");
     fspace = QStringLiteral(" ");
     fdatumvalidator = new CDatumValidator(this, QStringLiteral("CDatumValidator"));
+    fdatumvalidator->setObjectName(QStringLiteral("CDatumValidator"));
     if (CBasisAWInterface* sektor = gib_aw_interface()) auswertespg = sektor->gib_code_alle_spannungen();
     if (!name.isEmpty()) registratur().append(this);
 }
