@@ -121,8 +121,6 @@ void CBasisAuswertungen::loesche_auswahl()
 void CBasisAuswertungen::setze_auswahl(CQString name, bool gewaehlt, int kennung, int art, CQString label,
                                        CQString tooltip)
 {
-    // Appending to a block whose lists are out of step would misalign it.
-    if (num_of_variation != name_variation_vector.size()) num_of_variation = name_variation_vector.size();
     name_variation_vector.append(name);
     label_variation_vector.append(label);
     ToolTip_variation_vector.append(tooltip);
@@ -277,7 +275,6 @@ void CBasisAuswertungen::loesche_auswahl_zwei()
 void CBasisAuswertungen::setze_auswahl_zwei(CQString name, bool gewaehlt, int kennung, int art, CQString label,
                                             CQString tooltip)
 {
-    if (num_of_settings != name_settings_vector.size()) num_of_settings = name_settings_vector.size();
     const bool monat = art == 11;
     if (monat) {
         label = name;
