@@ -1,23 +1,17 @@
 #include "evaluations/cbasisauswertungen.h"
 
 #include "evaluations/auto/cbasisauswertkonf.h"
+#include "evaluations/cbasisauswertungen_intern.h"
 #include "evaluations/cbasisawinterface.h"
 #include "foundation/gui/ccdateilog.h"
 #include "foundation/gui/covmisc.h"
-#include "foundation/steuer/cqcat.h"
 #include "foundation/widgets/cdatumvalidator.h"
-#include "foundation/widgets/zeittexte.h"
-#include "foundation/db/cdbtabelle.h"
-#include "o2_zevav_auswertung.pb.h"
-
-#include <QDate>
-#include <QDateTime>
-#include <QRegExp>
-#include <QTime>
 
 #include <algorithm>
 
 ORV_KLASSE_DEF(CBasisAuswertungen, CObjekt)
+
+using basisauswertung::im_bereich;
 
 namespace {
 
@@ -26,12 +20,6 @@ QList<CBasisAuswertungen*>& registratur()
 {
     static QList<CBasisAuswertungen*> liste;
     return liste;
-}
-
-template <typename T>
-bool im_bereich(const QVector<T>& v, int i, int anzahl)
-{
-    return i >= 0 && i < anzahl && i < v.size();
 }
 
 }  // namespace

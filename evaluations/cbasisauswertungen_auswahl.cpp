@@ -1,21 +1,18 @@
 // The variation and filter-setting blocks, matching helpers and search terms.
 #include "evaluations/cbasisauswertungen.h"
 
+#include "evaluations/cbasisauswertungen_intern.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/widgets/zeittexte.h"
 
 #include <QRegExp>
 
+using basisauswertung::im_bereich;
+
 namespace {
 
 constexpr int kSuchbegriff = 47;
-
-template <typename T>
-bool im_bereich(const QVector<T>& v, int i, int anzahl)
-{
-    return i >= 0 && i < anzahl && i < v.size();
-}
 
 // First index below anzahl whose identifier is kennung; -1 when none.
 int finde_kennung(const QVector<unsigned int>& kennungen, int anzahl, int kennung)

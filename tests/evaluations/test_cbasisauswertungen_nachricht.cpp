@@ -129,6 +129,28 @@ TEST(BasisAuswertungenNachricht, HinUndZurueckGibtGleicheFelder)
     EXPECT_EQ(antwort.anfrage().basis().erg_all_anz(), 2);
 }
 
+TEST(BasisAuswertungenNachricht, ErneutesSchreibenErsetztDieListen)
+{
+    // The server answers with the request it received, written again.
+    Auswertung client;
+    fuelle(client);
+    o2_zevav::MAuswertungAntwort antwort = antwort_aus(client);
+    Auswertung server;
+    server.rpcDeserialize(antwort);
+    server.name_vector = {"nur"};
+    server.num_of_colums = 1;
+    server.rpcSerialize(antwort.mutable_anfrage());
+    const o2_zevav::MBasisAuswertungen& b = antwort.anfrage().basis();
+    EXPECT_EQ(b.name_vector_size(), 1);
+    EXPECT_EQ(b.ergall_size(), 2);
+    EXPECT_EQ(b.name_settings_vector_size(), 2);
+    EXPECT_EQ(b.fehlermeldungen_size(), 2);
+    Auswertung zurueck;
+    zurueck.rpcDeserialize(antwort);
+    EXPECT_EQ(zurueck.name_vector, (QVector<CQString>{"nur"}));
+    EXPECT_EQ(zurueck.combo_settings_vector, client.combo_settings_vector);
+}
+
 TEST(BasisAuswertungenNachricht, SeqWirdNurGeschrieben)
 {
     Auswertung quelle;
