@@ -52,7 +52,8 @@ bool CBasisAuswertungen::uebernehme_konfiguration(CBasisAuswertKonf* konf)
     QVector<int> genommen;
     ergall.clear();
     for (int nummer : konf->gib_spalten()) {
-        const bool angeboten = std::any_of(alt.begin(), alt.end(), [&](const Ergebnis& e) { return e.first == nummer; });
+        const bool angeboten =
+            std::any_of(alt.begin(), alt.end(), [&](const Ergebnis& e) { return e.first == nummer; });
         if (!angeboten || genommen.contains(nummer)) continue;
         genommen.append(nummer);
         ergall.append(Ergebnis(nummer, true));
