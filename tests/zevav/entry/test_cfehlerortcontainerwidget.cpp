@@ -8,6 +8,7 @@
 
 #include "tests/support/formpruefung.h"
 #include "tests/zevav/entry/erfassung_testhilfe.h"
+#include "tests/zevav/model/katalog_testhilfe.h"
 
 #include "evaluations/cpopupauswahl.h"
 #include "zevav/model/cinfobasis.h"
@@ -319,20 +320,8 @@ TEST_F(Fehlerorte, ItemLaedtUndSchreibtSeineFelder)
     CStoerung* s = fall(1, 2, {"010"});
     CVDNFehlerort* fo = s->gib_fehlerorte()[0];
     // The location codes the test chooses, in the record's catalogue.
-    CInfoBasis* katalog = fo->gib_fehlerort_katalog();
-    ASSERT_NE(katalog, nullptr);
-    struct CKatalogZurueck {
-        CInfoBasis* k;
-        CInfoEintraege alt;
-        ~CKatalogZurueck() { k->setze_eintraege(alt); }
-    } zurueck{katalog, katalog->gib_eintraege()};
-    CInfoEintraege codes;
-    for (const char* code : {"010", "203"}) {
-        CInfoEintrag e;
-        e.fcode = e.flangtext = e.fkurztext = CQString(code);
-        codes.push_back(e);
-    }
-    katalog->setze_eintraege(codes);
+    katalog_test::KatalogCodes kataloge;
+    kataloge.setze(fo->gib_fehlerort_katalog(), {"010", "203"});
     fo->setze_betriebsmittelname(CQString("Kabel 12"));
     fo->setze_betriebsmittelkenn(CQString("K12"));
     CFehlerortContainerWidget* c = container(s);

@@ -9,6 +9,7 @@
 
 #include "tests/support/formpruefung.h"
 #include "tests/zevav/entry/erfassung_testhilfe.h"
+#include "tests/zevav/model/katalog_testhilfe.h"
 
 #include "evaluations/cpopupauswahl.h"
 #include "zevav/model/cinfobasis.h"
@@ -245,28 +246,13 @@ protected:
         fcontainer.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         gib_fehlerort_stationsauswahl() = FStationsauswahl();
-        for (auto& [k, eintraege] : fkataloge) k->setze_eintraege(eintraege);
         gib_fehlerort_items() = fitems;
         setze_stoerung_schreibschutz_global(false);
         setze_kundenversion(fkv);
     }
 
     // The catalogue with these codes for the test; put back at the end.
-    void katalog(const char* name, const std::vector<const char*>& codes)
-    {
-        CInfoBasis* k = finde_infobasis(CQString(name));
-        ASSERT_NE(k, nullptr) << name;
-        fkataloge.emplace_back(k, k->gib_eintraege());
-        CInfoEintraege liste;
-        for (const char* code : codes) {
-            CInfoEintrag e;
-            e.fcode = CQString(code);
-            e.flangtext = CQString(code);
-            e.fkurztext = CQString(code);
-            liste.push_back(e);
-        }
-        k->setze_eintraege(liste);
-    }
+    void katalog(const char* name, const std::vector<const char*>& codes) { fkataloge.setze(name, codes); }
 
     static void version(unsigned kv, unsigned katalog = 0)
     {
@@ -315,7 +301,7 @@ protected:
 
     unsigned fkv;
     SFehlerortItems fitems;
-    std::vector<std::pair<CInfoBasis*, CInfoEintraege>> fkataloge;
+    katalog_test::KatalogCodes fkataloge;
     std::vector<std::unique_ptr<CFehlerorteItemB>> fliste;
     std::vector<std::unique_ptr<CFehlerortContainerWidget>> fcontainer;
 };

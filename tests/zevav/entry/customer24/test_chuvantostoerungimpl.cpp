@@ -21,6 +21,7 @@
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/cdatumlineedit2.h"
 #include "tests/support/formpruefung.h"
+#include "tests/zevav/model/katalog_testhilfe.h"
 #include "tests/users/db/bv_testdatenbank.h"
 
 #include <QApplication>
@@ -433,6 +434,8 @@ TEST_F(HuvantoReiter, AnlassVerantwortlicherUndBemerkung)
 {
     // Cause 90 switches the form's VDN relevance off, when shown and when
     // chosen; another cause does not switch it on again.
+    katalog_test::KatalogCodes kataloge;
+    kataloge.setze("Stoerungsanlass_A", {"2", "G9"});
     auto st = stoerung(0);
     st->setze_anlass("G9", true);
     ASSERT_EQ(st->gib_anlass(), 90);
@@ -440,11 +443,10 @@ TEST_F(HuvantoReiter, AnlassVerantwortlicherUndBemerkung)
     EXPECT_EQ(fform.fvdn, std::vector<bool>{false});
     fform.fvdn.clear();
     CPopupAuswahl* anlass = r90->gib_form().fanlassAuswahl;
+    // The field reports a typed code itself.
     anlass->gib_edit()->setText(QStringLiteral("2"));
-    r90->auswahl_geandert_slot(anlass);
     EXPECT_TRUE(fform.fvdn.empty());
     anlass->gib_edit()->setText(QStringLiteral("G9"));
-    r90->auswahl_geandert_slot(anlass);
     EXPECT_EQ(fform.fvdn, std::vector<bool>{false});
 
     // The remembered person of a voltage level fills a fault without one.

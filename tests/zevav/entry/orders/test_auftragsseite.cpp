@@ -5,6 +5,7 @@
 #include "tests/zevav/entry/orders/auftrag_testhilfe.h"
 
 #include "tests/support/formpruefung.h"
+#include "tests/zevav/model/katalog_testhilfe.h"
 
 #include "evaluations/cpopupauswahl.h"
 #include "foundation/widgets/ccombobox.h"
@@ -178,6 +179,8 @@ TEST_F(Auftragsseite, SchreibgeschuetztSchreibtBeimAnzeigenNichts)
 // new-job-order button off.
 TEST_F(Auftragsseite, KopfAnlassGewaehlt)
 {
+    katalog_test::KatalogCodes kataloge;
+    kataloge.setze("Stoerungsanlass_A", {"10", "G2"});
     CStoerung* s = fault(2, "10");
     CAuftragheader* h = seite(s)->gib_header();
     EXPECT_EQ(s->gib_netzbereich(), CQString("Ereignisvorfall"));
