@@ -244,6 +244,24 @@ TEST_F(Einstellungen, ErsterTextInLeererEinstellungMeldetAenderung)
     EXPECT_EQ(setting.count(), 1);
 }
 
+TEST_F(Einstellungen, CodelisteSetztDenTextDesHakens)
+{
+    TestAuswertung a;
+    a.setze_auswahl_zwei(CQString("Ursache"), false, 1, 16, CQString("Ursachen"), CQString());
+    CBasisAuswertungEinstellungen panel;
+    panel.setze_auswertung(&a);
+    auto* haken = qobject_cast<QCheckBox*>(panel.gib_setting_spalte0()[0]);
+    auto* liste = qobject_cast<CPList*>(panel.gib_setting_spalte1()[0]);
+    ASSERT_TRUE(haken && liste);
+    EXPECT_EQ(haken->text(), QString());
+    QSignalSpy setting(&panel, &CBasisAuswertungEinstellungen::setting_geaendert_signal);
+    liste->setze_auswahlliste({QStringLiteral("B2;Sturm")});
+    emit liste->list_released_signal(liste);
+    EXPECT_EQ(haken->text(), QStringLiteral("B2;Sturm"));
+    EXPECT_EQ(a.gib_filterliste(0), (QStringList{"B2;Sturm", "Ursache"}));
+    EXPECT_EQ(setting.count(), 1);
+}
+
 TEST_F(Einstellungen, KnopfOhneLabelMeldetJedenKlick)
 {
     TestAuswertung a;
