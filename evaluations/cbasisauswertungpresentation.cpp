@@ -11,7 +11,7 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/ctable.h"
-#include "foundation/widgets/pixmaps.h"
+#include "users/verwaltung/benannte_bilder.h"
 #include "evaluations/auswertungskonfigurationszeile.h"
 #include "foundation/shell/widgethilfen.h"
 #include "foundation/steuer/cqcat.h"
@@ -41,7 +41,7 @@ CBasisAuswertungPresentation::CBasisAuswertungPresentation(CBasisAuswertungContr
         return;
 
     fsubfenster = new CQMdiSubWindow(1, this);
-    fsubfenster->setWindowIcon(gib_icon(CQString("math_matrix"), true));
+    fsubfenster->setWindowIcon(gib_icon(CQString("math_matrix")));
     // The frame may go first (it holds the window); forget it then.
     connect(fsubfenster.data(), &CQMdiSubWindow::rahmen_geht_signal, this, [this]() { fsubfenster = nullptr; });
 
@@ -53,7 +53,7 @@ CBasisAuswertungPresentation::CBasisAuswertungPresentation(CBasisAuswertungContr
         auto* k = new QPushButton(this);
         k->setObjectName(QLatin1String(objektname));
         if (icon)
-            k->setIcon(gib_icon(CQString(icon), true));
+            k->setIcon(gib_icon(CQString(icon)));
         return k;
     };
     fhelpButton = knopf("fhelpButton", "help");
@@ -411,5 +411,9 @@ void CBasisAuswertungPresentation::schliesse_subfenster()
     CQMdiSubWindow* fenster = fsubfenster;
     fsubfenster = nullptr;
     fenster->schliesse();
+    // The frame deletes itself when closed; the window belongs to the
+    // control and must outlive it (also where no MDI area took it out).
+    if (parentWidget() == fenster)
+        setParent(nullptr);
 }
 

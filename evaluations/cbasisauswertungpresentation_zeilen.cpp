@@ -5,10 +5,11 @@
 #include "evaluations/cbasisauswertungen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cvariablebasis.h"
+#include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/sprachcode.h"
 #include "foundation/widgets/ctable.h"
-#include "foundation/widgets/pixmaps.h"
+#include "users/verwaltung/benannte_bilder.h"
 #include "users/db/cbvdatabase.h"
 
 #include <QAction>
@@ -22,14 +23,22 @@ int gib_maskenanzahl()
 {
     const std::string schluessel("/Privat/Anzahl_Masken");
     CVariableBasis* variable = CVariableBasis::gib_steuervariable(schluessel);
-    if (!variable)
+    long long wert = 0;
+    if (auto* ganz = dynamic_cast<CVariableSteuer<int>*>(variable)) {
+        wert = ganz->gib_wert();
+    } else if (auto* vorzeichenlos = dynamic_cast<CVariableSteuer<unsigned>*>(variable)) {
+        wert = vorzeichenlos->gib_wert();
+    } else if (auto* text = dynamic_cast<CVariableSteuer<std::string>*>(variable)) {
+        bool ok = false;
+        wert = QString::fromStdString(text->gib_wert()).trimmed().toInt(&ok, 10);
+        if (!ok)
+            return 10;
+    } else {
         return 10;
-    bool ok = false;
-    std::string text;
-    const int wert = QString::fromStdString(variable->gib_wert_str(text)).trimmed().toInt(&ok, 10);
-    if (!ok || wert == 99999999)
+    }
+    if (wert == 99999999)
         return 10;
-    return wert;
+    return static_cast<int>(wert);
 }
 
 }  // namespace
@@ -102,13 +111,13 @@ QMenu* CBasisAuswertungPresentation::baue_kontextmenue()
     };
     QAction* loeschen = eintrag(QStringLiteral("loeschen"), fauswertung->gib_text_loeschen(),
                                 fauswertung->gib_tipp_loeschen());
-    loeschen->setIcon(gib_icon(CQString("minicross"), true));
+    loeschen->setIcon(gib_icon(CQString("minicross")));
     loeschen->setEnabled(darf_loeschen());
     connect(loeschen, &QAction::triggered, this, &CBasisAuswertungPresentation::deleteFromList);
     if (gib_ux_modus() == 0) {
         QAction* verschieben = eintrag(QStringLiteral("verschieben"), fauswertung->gib_text_verschieben(),
                                        umlaute_aus_kuerzeln(CQString("St#oerung in eine anderes Netz verschieben")));
-        verschieben->setIcon(gib_icon(CQString("netzcopy"), true));
+        verschieben->setIcon(gib_icon(CQString("netzcopy")));
         verschieben->setEnabled(ist_administrator_recht());
         connect(verschieben, &QAction::triggered, this, &CBasisAuswertungPresentation::moveFromList);
     }
