@@ -30,6 +30,9 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <QRegularExpression>
 #include <QHeaderView>
 #include <QFileInfo>
@@ -478,6 +481,48 @@ TEST_F(FensterTest, KopfklickUndDoppelklickWerdenWeitergegeben)
     ffenster->table_doubleclicked(2, 0, 1, QPoint());
     EXPECT_EQ(werte(kopf), QList<int>({1}));
     EXPECT_EQ(werte(zeile), QList<int>({3, 2}));
+}
+
+TEST_F(FensterTest, PanelbreiteNurMitScrollmodusUndEinmalProAuswertung)
+{
+    // Scroll mode off: neither the splitter nor the control's signal
+    // changes the width.
+    setze_einstellung_wert("/Privat/scrollen_auswertung", false);
+    binde();
+    ffenster->fsplitsignal(true);
+    ffenster->fcontrol_signal();
+    QTest::qWait(600);
+    EXPECT_EQ(ffenster->gib_einstellungen()->minimumWidth(), 0);
+    EXPECT_EQ(fauswertung->fbreite_einstellungen, 0);
+
+    setze_einstellung_wert("/Privat/scrollen_auswertung", true);
+    CBasisAuswertungControl control(nullptr, CQString(), false);
+    QWidget haupt;
+    auto* fenster = new CTestFenster(&control, &haupt);
+    fenster->setze_auswertung(fauswertung.get(), 12, false);
+    QScrollArea* bereich = fenster->gib_einstellungen()->fAuswertungEinstellungenView;
+    ASSERT_NE(bereich, nullptr);
+    QCoreApplication::processEvents();
+    fenster->fsplitsignal(false);
+    EXPECT_EQ(fenster->gib_einstellungen()->minimumWidth(), 0);
+    const int erwartet = bereich->widget()->width() + bereich->verticalScrollBar()->width() + 2 + 2 * gib_layout_rand();
+    fenster->fsplitsignal(true);
+    EXPECT_EQ(fenster->gib_einstellungen()->minimumWidth(), erwartet);
+    EXPECT_EQ(fauswertung->fbreite_einstellungen, erwartet);
+
+    // The same object keeps its width; another one measures its own.
+    fauswertung->fbreite_einstellungen = 333;
+    fenster->fensteraktiviert(fenster);
+    EXPECT_EQ(fenster->gib_einstellungen()->minimumWidth(), 333);
+    CTestAuswertung zweite;
+    fenster->setze_auswertung(&zweite, 12, false);
+    fenster->fcontrol_signal();
+    QTest::qWait(600);
+    EXPECT_EQ(zweite.fbreite_einstellungen, fenster->gib_einstellungen()->minimumWidth());
+    EXPECT_GT(zweite.fbreite_einstellungen, 10);
+    EXPECT_NE(zweite.fbreite_einstellungen, 333);
+    delete fenster;
+    setze_einstellung_wert("/Privat/scrollen_auswertung", false);
 }
 
 // ---------------------------------------------------------------------------
@@ -949,6 +994,18 @@ TEST_F(FensterTest, ExcelDialogSpeichertSektorEinstellungen)
     EXPECT_TRUE(gib_sektor_einstellung(CQString("unbekannt"), "ExcelSheet").isEmpty());
     for (const char* n : {"AuswJob", "AuswName", "ExcelSheet"})
         setze_sektor_einstellung(CQString("gas"), n, CQString());
+}
+
+TEST_F(FensterTest, ExcelDialogTexteUndBild)
+{
+    CExcelDialog d(nullptr, CQString("CExcelDialog"), true, Qt::WindowFlags(), CQString("zevav"));
+    d.bereite_vor(true);
+    d.fdateiEdit->setText(QStringLiteral("auswertejob.txt"));
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&d));
+    const QString ablage = QStringLiteral(ORVESTA_TEST_ARTEFAKTE);
+    QDir().mkpath(ablage);
+    d.show();
+    EXPECT_TRUE(d.grab().save(ablage + QStringLiteral("/excel_dialog.png")));
 }
 
 TEST_F(FensterTest, FormTexteUndBild)
