@@ -13,7 +13,7 @@ using Ergebnis = CBasisAuswertungen::Ergebnis;
 // An evaluation as its constructor leaves it: kinds appended, one build.
 class Auswertung : public CBasisAuswertungen {
 public:
-    explicit Auswertung(const std::vector<unsigned int>& nummern)
+    explicit Auswertung(const std::vector<unsigned int>& nummern) : CBasisAuswertungen(nullptr, CQString())
     {
         for (unsigned int n : nummern) ergall.append(Ergebnis(n, false));
         erg_all = ergall.size();
@@ -23,7 +23,7 @@ public:
     std::vector<bool> gemeldet;
 };
 
-std::vector<int> gruppen(const CBasisAuswertungen& a)
+std::vector<int> gruppen(CBasisAuswertungen& a)
 {
     std::vector<int> v;
     for (int i = 0; i < a.gib_anzahl_gruppierungen(); ++i) v.push_back(a.gib_gruppierung(i));
@@ -59,7 +59,7 @@ TEST(BasisAuswertungen, AktiveListeUndAnfangsreihenfolge)
     a.ergall = {Ergebnis(5, true), Ergebnis(3, false), Ergebnis(17, true)};
     a.baue_aktive_varianten();
     a.baue_aktive_varianten();
-    EXPECT_EQ(a.erg_typ, (QVector<unsigned int>{5, 17}));
+    EXPECT_EQ(a.erg_typ, (QVector<int>{5, 17}));
     EXPECT_EQ(a.gib_anzahl_aktive_ergebnisse(), 2);
     // The initial order stays, and the list does not grow with every call.
     EXPECT_EQ(a.ergall_base, (QVector<Ergebnis>{Ergebnis(3, false), Ergebnis(17, false), Ergebnis(5, false)}));
