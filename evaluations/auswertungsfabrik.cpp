@@ -50,9 +50,27 @@ std::unique_ptr<CBasisAuswertungen> erzeuge(uint32_t class_id, const SAuswertung
     return erzeuger(sitzung);
 }
 
-bool rechne(const o2_zevav::MAuswertungAnfrage&, const SAuswertungsSitzung&, o2_zevav::MAuswertungAntwort&)
+bool rechne(const o2_zevav::MAuswertungAnfrage& anfrage, const SAuswertungsSitzung& sitzung,
+            o2_zevav::MAuswertungAntwort& antwort)
 {
-    return false;
+    std::unique_ptr<CBasisAuswertungen> auswertung = erzeuge(anfrage.class_id(), sitzung);
+    if (!auswertung) return false;
+    o2_zevav::MAuswertungAntwort eingang;
+    *eingang.mutable_anfrage() = anfrage;
+    auswertung->rpcDeserialize(eingang);
+
+    struct SLauf {
+        explicit SLauf(const SAuswertungsSitzung& s) : vorher(laufende_sitzung) { laufende_sitzung = &s; }
+        ~SLauf() { laufende_sitzung = vorher; }
+        const SAuswertungsSitzung* vorher;
+    } lauf(sitzung);
+    auswertung->werte_aus(false);
+
+    o2_zevav::MAuswertungAnfrage& ergebnis = *antwort.mutable_anfrage();
+    ergebnis.Clear();
+    ergebnis.set_class_id(anfrage.class_id());
+    auswertung->rpcSerialize(&ergebnis);
+    return true;
 }
 
 const SAuswertungsSitzung* gib_laufende_sitzung() { return laufende_sitzung; }

@@ -59,5 +59,9 @@ public:
     CBasisAuswertungen* fauswertung = nullptr;
 
 private:
+    int gib_sortierbare_zeilen() const;
+
     bool fwechselfarben = true;
+    int fspalten = 0;
+    bool fsummenzeile = false;
 };
