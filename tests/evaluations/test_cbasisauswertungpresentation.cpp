@@ -174,6 +174,8 @@ public:
     bool frage_excel_ziel(const CQString& modus, CQString& mappe, CQString& blatt) override
     {
         ++excel_dialoge;
+        excel_vorschlag = mappe;
+        excel_blatt_vorschlag = blatt;
         if (echter_dialog)
             return CBasisAuswertungPresentation::frage_excel_ziel(modus, mappe, blatt);
         mappe = excel_mappe;
@@ -188,6 +190,8 @@ public:
     QStringList csv_vorschlaege;
     CQString csv_antwort;
     int excel_dialoge = 0;
+    CQString excel_vorschlag;
+    CQString excel_blatt_vorschlag;
     bool echter_dialog = false;
     CQString excel_mappe = CQString("/tmp/x.xlsx");
     CQString excel_blatt = CQString("Blatt");
@@ -806,6 +810,14 @@ TEST_F(FensterTest, CsvUnbeaufsichtigtInsArbeitsverzeichnisMitSicheremNamen)
         EXPECT_TRUE(a.kopf.isEmpty());
     }
     EXPECT_TRUE(ffenster->csv_vorschlaege.isEmpty());
+
+    // The last chosen file gives the directory of the next proposal.
+    QDir(fverz.qpfad()).mkpath(QStringLiteral("ablage"));
+    setze_sektor_einstellung(CQString("zevav"), "CsvDatei", CQString(fverz.qpfad("ablage/letzte.csv")));
+    fabstraktion->aufrufe.clear();
+    EXPECT_TRUE(ffenster->exportiere_csv(false));
+    ASSERT_EQ(fabstraktion->aufrufe.size(), 1u);
+    EXPECT_EQ(QFileInfo(fabstraktion->aufrufe[0].datei).absolutePath(), QDir(fverz.qpfad("ablage")).absolutePath());
 }
 
 TEST_F(FensterTest, CsvInteraktivFragtUndSchreibtKopf)
@@ -886,6 +898,11 @@ TEST_F(FensterTest, ExcelInteraktivOhneMappeFragtMitVorschlag)
     ffenster->excel_ok = false;
     EXPECT_FALSE(ffenster->exportiere_excel(true, CQString()));
     EXPECT_EQ(ffenster->excel_dialoge, 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^tab_\\d{8}_\\d{6}\\.xlsx$"))
+                    .match(ffenster->excel_vorschlag)
+                    .hasMatch())
+        << ffenster->excel_vorschlag.toStdString();
+    EXPECT_EQ(QString(ffenster->excel_blatt_vorschlag), QStringLiteral("Netz"));
     EXPECT_TRUE(fabstraktion->aufrufe.empty());
     ffenster->excel_ok = true;
     EXPECT_TRUE(ffenster->exportiere_excel(true, CQString()));
