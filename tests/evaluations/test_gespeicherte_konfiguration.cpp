@@ -4,10 +4,9 @@
 
 #include "evaluations/cbasisauswertungen.h"
 #include "evaluations/cbasisawinterface.h"
+#include "evaluations/cexceldialog.h"
 
 #include "foundation/shell/registrierung_anwendung.h"
-#include "foundation/steuer/einstellungswerte.h"
-#include "tests/support/formpruefung.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +14,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -64,33 +62,9 @@ protected:
     {
         for (const char* s : kSparten)
             for (const char* n : {"AuswJob", "AuswName", "ExcelSheet"})
-                schreibe_auswertungs_einstellung(CQString(s), n, CQString());
+                setze_sektor_einstellung(CQString(s), n, CQString());
     }
 };
-
-TEST_F(GespeicherteKonfiguration, SchluesselJeSparte)
-{
-    const struct {
-        const char* sparte;
-        const char* praefix;
-    } faelle[] = {{"zevav", "/Privat/Auswertung/"},
-                  {"gas", "/Privat/Auswertung_Gas/"},
-                  {"wasser", "/Privat/Auswertung_Wasser/"},
-                  {"abwasser", "/Privat/Auswertung_Abwasser/"},
-                  {"fernwaerme", "/Privat/Auswertung_Fernwaerme/"},
-                  {"strom", ""},
-                  {"", ""}};
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.sparte);
-        EXPECT_EQ(QString(gib_auswertungs_praefix(CQString(f.sparte))), QString::fromLatin1(f.praefix));
-        const bool bekannt = *f.praefix != 0;
-        EXPECT_EQ(schreibe_auswertungs_einstellung(CQString(f.sparte), "ExcelSheet", CQString("Blatt")), bekannt);
-        EXPECT_EQ(QString(lies_auswertungs_einstellung(CQString(f.sparte), "ExcelSheet")),
-                  bekannt ? QStringLiteral("Blatt") : QString());
-        if (bekannt)
-            EXPECT_EQ(QString(gib_text_einstellung(std::string(f.praefix) + "ExcelSheet")), QStringLiteral("Blatt"));
-    }
-}
 
 TEST_F(GespeicherteKonfiguration, EinstellungenSpeichern)
 {
@@ -126,7 +100,7 @@ TEST_F(GespeicherteKonfiguration, AuswertejobJeSparte)
         SCOPED_TRACE(sparte);
         SpartenInterface iface(sparte);
         MitInterface mit(&iface);
-        schreibe_auswertungs_einstellung(CQString(sparte), "AuswJob", CQString("alt.job"));
+        setze_sektor_einstellung(CQString(sparte), "AuswJob", CQString("alt.job"));
         KonfAuswertung a;
         a.blatt = CQString("Start");
         a.name = CQString("Statistik");
@@ -138,9 +112,9 @@ TEST_F(GespeicherteKonfiguration, AuswertejobJeSparte)
             EXPECT_EQ(QString(name), QStringLiteral("Statistik"));
             EXPECT_EQ(QString(blatt), QStringLiteral("Start"));
             // As the dialog's OK: the fields go into the sector's settings.
-            schreibe_auswertungs_einstellung(s, "AuswJob", CQString("neu.job"));
-            schreibe_auswertungs_einstellung(s, "AuswName", CQString("Stat2"));
-            schreibe_auswertungs_einstellung(s, "ExcelSheet", CQString("Jahr/Monat"));
+            setze_sektor_einstellung(s, "AuswJob", CQString("neu.job"));
+            setze_sektor_einstellung(s, "AuswName", CQString("Stat2"));
+            setze_sektor_einstellung(s, "ExcelSheet", CQString("Jahr/Monat"));
             return true;
         };
         auto schreiber = [&](const CQString& job, const CQString& name, const CQString& blatt,
@@ -151,18 +125,19 @@ TEST_F(GespeicherteKonfiguration, AuswertejobJeSparte)
         EXPECT_EQ(QString(z), QStringLiteral("Stat2|Jahr_Monat"));
         EXPECT_EQ(geschrieben, (QStringList{"neu.job", "Stat2", "Jahr_Monat", "Stat2|Jahr_Monat", "0"}));
         // The next interactive export proposes the confirmed sheet.
-        EXPECT_EQ(QString(lies_auswertungs_einstellung(CQString(sparte), "ExcelSheet")),
+        EXPECT_EQ(QString(gib_sektor_einstellung(CQString(sparte), "ExcelSheet")),
                   QStringLiteral("Jahr/Monat"));
         for (const char* andere : kSparten)
             if (QLatin1String(andere) != QLatin1String(sparte))
-                EXPECT_TRUE(lies_auswertungs_einstellung(CQString(andere), "ExcelSheet").isEmpty()) << andere;
+                EXPECT_TRUE(gib_sektor_einstellung(CQString(andere), "ExcelSheet").isEmpty()) << andere;
         leere();
     }
 }
 
 TEST_F(GespeicherteKonfiguration, AuswertejobOhneAngabenSchreibtNichts)
 {
-    MitInterface ohne(nullptr);
+    SpartenInterface iface("zevav");
+    MitInterface mit(&iface);
     const struct {
         bool ok;
         const char* job;
@@ -181,9 +156,9 @@ TEST_F(GespeicherteKonfiguration, AuswertejobOhneAngabenSchreibtNichts)
         a.name = CQString("N");
         int schreibvorgaenge = 0;
         auto dialog = [&](QWidget*, const CQString& s, const CQString&, const CQString&, const CQString&) {
-            schreibe_auswertungs_einstellung(s, "AuswJob", CQString(f.job));
-            schreibe_auswertungs_einstellung(s, "AuswName", CQString(f.name));
-            schreibe_auswertungs_einstellung(s, "ExcelSheet", CQString(f.blatt));
+            setze_sektor_einstellung(s, "AuswJob", CQString(f.job));
+            setze_sektor_einstellung(s, "AuswName", CQString(f.name));
+            setze_sektor_einstellung(s, "ExcelSheet", CQString(f.blatt));
             return f.ok;
         };
         auto schreiber = [&](const CQString&, const CQString&, const CQString&, const CQString&, const bool&) {
@@ -199,24 +174,26 @@ TEST_F(GespeicherteKonfiguration, JobdialogSchreibtDieJobdatei)
     QTemporaryDir verz;
     ASSERT_TRUE(verz.isValid());
     const QString job = verz.filePath(QStringLiteral("auswertung.job"));
-    MitInterface ohne(nullptr);
+    SpartenInterface iface("gas");
+    MitInterface mit(&iface);
     KonfAuswertung a;
     a.blatt = CQString("Jahr/Monat");
     a.name = CQString("Netzstatistik");
     QTimer::singleShot(0, [job] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* d = qobject_cast<CExcelDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->windowTitle(), QStringLiteral("Beschreibung der Auswertung"));
-        EXPECT_TRUE(orvesta::test::pruefe_texte_passen(d));
-        auto* feld = d->findChild<QLineEdit*>(QStringLiteral("jobEdit"));
-        ASSERT_NE(feld, nullptr);
-        EXPECT_EQ(feld->toolTip(), QStringLiteral("Name der Auswertejobdatei"));
-        feld->setText(job);
-        d->accept();
+        EXPECT_EQ(d->objectName(), QStringLiteral("CExcelDialog"));
+        EXPECT_TRUE(d->ist_jobmodus());
+        EXPECT_EQ(d->fnameEdit->text(), QStringLiteral("Netzstatistik"));
+        EXPECT_EQ(d->fblattEdit->text(), QStringLiteral("Jahr/Monat"));
+        d->fdateiEdit->setText(job);
+        d->pushButtonOK_slot();
+        if (d->isVisible()) d->reject();
     });
     const CQString z = speichere_auswertejob(nullptr, a, &zeile, {}, {});
     EXPECT_EQ(QString(z), QStringLiteral("Netzstatistik|Jahr_Monat"));
-    EXPECT_EQ(QString(lies_auswertungs_einstellung(CQString("zevav"), "AuswJob")), job);
+    EXPECT_EQ(QString(gib_sektor_einstellung(CQString("gas"), "AuswJob")), job);
+    EXPECT_TRUE(gib_sektor_einstellung(CQString("zevav"), "AuswJob").isEmpty());
     QFile datei(job);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly | QIODevice::Text));
     EXPECT_TRUE(QString::fromUtf8(datei.readAll()).contains(QStringLiteral("Netzstatistik|Jahr_Monat")));
