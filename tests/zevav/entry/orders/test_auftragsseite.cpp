@@ -180,13 +180,13 @@ TEST_F(Auftragsseite, SchreibgeschuetztSchreibtBeimAnzeigenNichts)
 TEST_F(Auftragsseite, KopfAnlassGewaehlt)
 {
     katalog_test::KatalogCodes kataloge;
-    kataloge.setze("Stoerungsanlass_A", {"10", "G2"});
+    // The field reports a typed code itself.
+    for (const char* k : {"Stoerungsanlass_A", "Stoerungsanlass_B"}) kataloge.setze(k, {"10", "G2"});
     CStoerung* s = fault(2, "10");
     CAuftragheader* h = seite(s)->gib_header();
     EXPECT_EQ(s->gib_netzbereich(), CQString("Ereignisvorfall"));
     EXPECT_TRUE(h->fneuerAuftragButton->isEnabled());
     h->fanlassAuswahl->gib_edit()->setText(QStringLiteral("G2"));
-    h->auswahl_geandert_slot(h->fanlassAuswahl);
     EXPECT_TRUE(s->pruefe_anlass_kategorie());
     EXPECT_TRUE(h->pBVerantwortlicher->isEnabled());
     EXPECT_FALSE(h->fneuerAuftragButton->isEnabled());
