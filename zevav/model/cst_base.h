@@ -95,6 +95,9 @@ public:
     // power: no; power without stations: yes), else the setting
     // "/Orvesta/Unterbrocheneenergie".
     bool ist_mva_erfassung() const;
+    // The same with the first stage's stations and power given (mit_erster),
+    // or without a first stage.
+    bool ist_mva_erfassung_bei(bool mit_erster, uint32_t stationen, double leistung) const;
 
     const std::vector<CVu_base*>& gib_basisvu() const { return fbasevu; }
     const std::vector<CFe_base*>& gib_basisfe() const { return fbasefe; }

@@ -41,6 +41,7 @@ void setze_abschnitt3(CQString& text, int nr, const CQString& wert)
 
 CVu_base::CVu_base(CSt_base* eigentuemer) : feigentuemer(eigentuemer)
 {
+    vu_auswahl::zaehle_stufenaenderung();
     if (eigentuemer && eigentuemer->ist_schema_i()) fvutyp = eigentuemer->ist_niederspannung() ? 4 : 1;
 }
 
@@ -60,6 +61,7 @@ CVu_base::CVu_base(CSt_base* eigentuemer, const CVu_base& quelle)
       fvdnrelevant(quelle.fvdnrelevant),
       feigentuemer(eigentuemer)
 {
+    vu_auswahl::zaehle_stufenaenderung();
 }
 
 CVu_base::CVu_base(Abbild, CSt_base* eigentuemer, const CVu_base& quelle)
@@ -73,6 +75,7 @@ CVu_base::CVu_base(Abbild, CSt_base* eigentuemer, const CVu_base& quelle)
       fvdnrelevant(quelle.fvdnrelevant),
       feigentuemer(eigentuemer)
 {
+    vu_auswahl::zaehle_stufenaenderung();
     fausgef_mwmin = quelle.gib_ausgef_mwmin();
     funterbr_scheinleistung = quelle.gib_unterbr_scheinleistung();
     fausgef_mvamin = quelle.gib_ausgef_mvamin();
@@ -80,7 +83,7 @@ CVu_base::CVu_base(Abbild, CSt_base* eigentuemer, const CVu_base& quelle)
     fausgef_stationenmin = quelle.gib_ausgef_stationenmin();
 }
 
-CVu_base::~CVu_base() = default;
+CVu_base::~CVu_base() { vu_auswahl::zaehle_stufenaenderung(); }
 
 void CVu_base::ausgabe(std::ostream&) const {}
 

@@ -26,6 +26,38 @@ class CStufenplaetze;
 
 class CVersorgungsstufen;
 
+namespace vu_auswahl {
+
+// The stand of all stages' values in the process: it grows with every store
+// into a value the stage sums read, with every stage made or removed and
+// with every change of a stage's owner.
+uint64_t gib_stufenstand();
+void zaehle_stufenaenderung();
+
+// A stage value the stage sums read: every store counts as a change.
+template <class T>
+class CStufenwert {
+public:
+    CStufenwert() : fwert() {}
+    CStufenwert(const T& wert) : fwert(wert) {}
+    CStufenwert(const CStufenwert&) = default;
+    CStufenwert& operator=(const CStufenwert& quelle) { return *this = quelle.fwert; }
+    CStufenwert& operator=(const T& wert)
+    {
+        zaehle_stufenaenderung();
+        fwert = wert;
+        return *this;
+    }
+    operator const T&() const { return fwert; }
+    const T& wert() const { return fwert; }
+    const T* operator->() const { return &fwert; }
+
+private:
+    T fwert;
+};
+
+}  // namespace vu_auswahl
+
 // Duration classes of the statistics: 0 more than 1 s, 1 at most 60 s, 2
 // more than 60 s, 3 at most 180 s, 4 more than 180 s, 5 at most 300 s, 6
 // more than 300 s; any other class holds for no duration.
@@ -51,7 +83,11 @@ public:
     void ausgabe(std::ostream& os) const override;
 
     CSt_base* gib_eigentuemer() const { return feigentuemer; }
-    void setze_eigentuemer(CSt_base* eigentuemer) { feigentuemer = eigentuemer; }
+    void setze_eigentuemer(CSt_base* eigentuemer)
+    {
+        vu_auswahl::zaehle_stufenaenderung();
+        feigentuemer = eigentuemer;
+    }
     // The owner when it is a full fault, else null.
     CStoerung* gib_stoerung() const;
 
@@ -207,18 +243,21 @@ public:
     void protokolliere_neu_oder_entfernt(bool neu) const;
 
 protected:
-    CZeitVDN fbeginn;
-    CZeitVDN fende;
+    vu_auswahl::CStufenwert<CZeitVDN> fbeginn;
+    vu_auswahl::CStufenwert<CZeitVDN> fende;
     double funterbr_wirkleistung = 99999999.0;
     double fausgef_mwmin = 99999999.0;
-    double funterbr_scheinleistung = 99999999.0;
-    double fausgef_mvamin = 99999999.0;
-    uint32_t fanz_unterbr_kunden = 99999999;
+    vu_auswahl::CStufenwert<double> funterbr_scheinleistung = 99999999.0;
+    vu_auswahl::CStufenwert<double> fausgef_mvamin = 99999999.0;
+    vu_auswahl::CStufenwert<uint32_t> fanz_unterbr_kunden = 99999999u;
     double fausgef_kundenmin = 99999999.0;
-    uint32_t fanz_unterbr_stationen = 99999999;
+    vu_auswahl::CStufenwert<uint32_t> fanz_unterbr_stationen = 99999999u;
     double fausgef_stationenmin = 99999999.0;
-    int32_t fvutyp = 0;
-    bool fvdnrelevant = true;
+    vu_auswahl::CStufenwert<int32_t> fvutyp = 0;
+    vu_auswahl::CStufenwert<bool> fvdnrelevant = true;
+
+private:
+    // Written through setze_eigentuemer only.
     CSt_base* feigentuemer = nullptr;
 };
 

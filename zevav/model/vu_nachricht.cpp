@@ -59,8 +59,8 @@ bool lies_flag(QDataStream& datei) { return binaerdatei::lies_byte(datei, LESEN)
 
 void CVu_base::nach_message(o2_zevav::MCVu_base& n) const
 {
-    fbeginn.schreibe_message(*n.mutable_fbeginn());
-    fende.schreibe_message(*n.mutable_fende());
+    fbeginn->schreibe_message(*n.mutable_fbeginn());
+    fende->schreibe_message(*n.mutable_fende());
     n.set_funterbr_wirkleistung(funterbr_wirkleistung);
     n.set_fausgef_mwmin(fausgef_mwmin);
     n.set_funterbr_scheinleistung(funterbr_scheinleistung);
@@ -75,8 +75,12 @@ void CVu_base::nach_message(o2_zevav::MCVu_base& n) const
 
 void CVu_base::von_message(const o2_zevav::MCVu_base& n)
 {
-    fbeginn.lese_message(n.fbeginn());
-    fende.lese_message(n.fende());
+    CZeitVDN zeit;
+    zeit.lese_message(n.fbeginn());
+    fbeginn = zeit;
+    zeit = CZeitVDN();
+    zeit.lese_message(n.fende());
+    fende = zeit;
     funterbr_wirkleistung = n.funterbr_wirkleistung();
     fausgef_mwmin = n.fausgef_mwmin();
     funterbr_scheinleistung = n.funterbr_scheinleistung();

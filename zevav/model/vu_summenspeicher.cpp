@@ -1,5 +1,6 @@
 // The kept stage sums of a fault: the inputs of the figures copied into one
-// block, compared byte by byte on every call.
+// block, compared byte by byte; the stages' part only when the stage stand
+// or the stage list differs from the one of the copy.
 #include "zevav/model/vu_summenspeicher.h"
 
 #include "foundation/widgets/czeitvdn.h"
@@ -69,13 +70,12 @@ bool ist_auswahl_789(int auswahl) { return auswahl == 7 || auswahl == 8 || auswa
 // most STUFEN stages, all of this fault. Beyond the stages: the grouping,
 // the year and the voltage group (the kind split), the duration-class
 // setting and the zone of the time computations.
-bool nimm_eingaben(const CStoerung& st, int dauerklasse, int auswahl, SEingaben& e)
+bool nimm_kopf(const CStoerung& st, int dauerklasse, int auswahl, SKopf& k)
 {
     const std::vector<CVersorgungsstufen*>& stufen = st.gib_versorgungsstufen();
     if (stufen.size() > static_cast<std::size_t>(STUFEN) || ist_auswahl_789(auswahl) ||
         st.ist_erfassungsmodus_2_oder_3())
         return false;
-    SKopf& k = e.kopf;
     k.zone = gib_zonenstand();
     k.dauerklasse = dauerklasse;
     k.auswahl = auswahl;
@@ -85,6 +85,13 @@ bool nimm_eingaben(const CStoerung& st, int dauerklasse, int auswahl, SEingaben&
     k.spgruppe = static_cast<int32_t>(st.schluessel().spgruppe);
     k.klasse_je_stufe = vu_auswahl::ist_dauerklasse_je_stufe_im_lauf() ? 1 : 0;
     k.frei = 0;
+    return true;
+}
+
+// The stages' part of the inputs, after nimm_kopf.
+bool nimm_stufen(const CStoerung& st, SEingaben& e)
+{
+    const std::vector<CVersorgungsstufen*>& stufen = st.gib_versorgungsstufen();
     // The owners first: the stages' memory is fetched side by side.
     const CSt_base* eigen = &st;
     for (const CVersorgungsstufen* vu : stufen)
@@ -109,27 +116,35 @@ int32_t dritte_art(const CStoerung& st, int auswahl, bool nur_mittelspannung)
     return st.teilt_vu_nach_arten(auswahl, nur_mittelspannung) && st.gilt_modusregel(true) ? 1 : 0;
 }
 
+// The capture of the entered powers, on the first stage as taken in e (its
+// values are the stage's while the inputs stay).
+bool ist_mva(const CStoerung& st, const SEingaben& e)
+{
+    if (e.kopf.stufen == 0) return st.ist_mva_erfassung_bei(false, 0, 0.0);
+    return st.ist_mva_erfassung_bei(true, e.stufen[0].stationen, e.stufen[0].scheinleistung);
+}
+
 // What a figure reads beyond the common inputs, as a number; -1 when it is
 // not kept. The powers are the entered ones under MVA capture only (else
 // estimated from the network record); the DSO evaluation takes duplicate
 // stations out of the MVA.
-int32_t gib_eigene_eingaben(const CStoerung& st, int auswahl, CVuSummenspeicher::EWert wert)
+int32_t gib_eigene_eingaben(const CStoerung& st, const SEingaben& e, int auswahl, CVuSummenspeicher::EWert wert)
 {
     switch (wert) {
     case CVuSummenspeicher::SUMME:
-        if (vu_auswahl::ist_dso_auswertung_im_lauf() || !st.ist_mva_erfassung()) return -1;
+        if (vu_auswahl::ist_dso_auswertung_im_lauf() || !ist_mva(st, e)) return -1;
         return dritte_art(st, auswahl, false);
     case CVuSummenspeicher::ANZAHL: return dritte_art(st, auswahl, true);
     case CVuSummenspeicher::STATIONEN: return dritte_art(st, auswahl, false);
-    case CVuSummenspeicher::WERT: return st.ist_mva_erfassung() ? 0 : -1;
+    case CVuSummenspeicher::WERT: return ist_mva(st, e) ? 0 : -1;
     default: return 0;
     }
 }
 
 // All figures' own inputs at once, as gib_eigene_eingaben gives each.
-void gib_alle_eigenen_eingaben(const CStoerung& st, int auswahl, int32_t* eigene)
+void gib_alle_eigenen_eingaben(const CStoerung& st, const SEingaben& e, int auswahl, int32_t* eigene)
 {
-    const bool mva = st.ist_mva_erfassung();
+    const bool mva = ist_mva(st, e);
     const int32_t dritte = dritte_art(st, auswahl, false);
     eigene[CVuSummenspeicher::SUMME] = vu_auswahl::ist_dso_auswertung_im_lauf() || !mva ? -1 : dritte;
     eigene[CVuSummenspeicher::ANZAHL] = dritte_art(st, auswahl, true);
@@ -140,7 +155,8 @@ void gib_alle_eigenen_eingaben(const CStoerung& st, int auswahl, int32_t* eigene
 
 }  // namespace
 
-// What a call inside a read-only run reads comes first, in one cache line.
+// What a call inside a read-only run reads comes first, in one pair of
+// cache lines; what the first call of a run compares in the next pair.
 struct CVuSummenspeicher::SEintrag {
     // The read-only run in which the inputs were last compared (0: none),
     // and the figures kept or computed in that run.
@@ -148,12 +164,17 @@ struct CVuSummenspeicher::SEintrag {
     unsigned im_lauf = 0;
     unsigned vorhanden = 0;
     double werte[ANZAHL_WERTE];
+    // The stages' stand and list when the inputs were taken (mit_stand):
+    // while both stay, the stages' part of the inputs stays.
+    uint64_t stufenstand = 0;
     // The figures' own inputs as taken once in that run.
     int32_t eigene_im_lauf[ANZAHL_WERTE];
     int32_t dauerklasse = 0;
     int32_t auswahl = 0;
-    int32_t eigene[ANZAHL_WERTE];
+    bool mit_stand = false;
     std::size_t laenge = 0;
+    int32_t eigene[ANZAHL_WERTE];
+    const CVersorgungsstufen* stufen[STUFEN];
     SEingaben eingaben;
 };
 
@@ -185,29 +206,44 @@ double CVuSummenspeicher::gib(const CStoerung& st, int dauerklasse, int auswahl,
         }
     }
     if (!verglichen) {
+        // Read before the stages: a change after it shows next time.
+        const uint64_t stand = vu_auswahl::gib_stufenstand();
         SEingaben e;
-        if (!nimm_eingaben(st, dauerklasse, auswahl, e)) return berechne(st, dauerklasse, auswahl);
-        if (!feintrag) feintrag = std::make_unique<SEintrag>();
-        SEintrag& t = *feintrag;
+        if (!nimm_kopf(st, dauerklasse, auswahl, e.kopf)) return berechne(st, dauerklasse, auswahl);
+        const std::vector<CVersorgungsstufen*>& stufen = st.gib_versorgungsstufen();
         const std::size_t laenge = e.laenge();
-        if (t.laenge != laenge || std::memcmp(&t.eingaben, &e, laenge) != 0) {
-            t.laenge = 0;
-            t.vorhanden = 0;
-            t.lauf = 0;
-            t.im_lauf = 0;
-            std::memcpy(&t.eingaben, &e, laenge);
-            t.laenge = laenge;
-            t.dauerklasse = dauerklasse;
-            t.auswahl = auswahl;
+        const std::size_t zeiger = stufen.size() * sizeof(CVersorgungsstufen*);
+        const bool stufen_wie_vorher =
+            feintrag && feintrag->mit_stand && feintrag->stufenstand == stand && feintrag->laenge == laenge &&
+            std::memcmp(&feintrag->eingaben.kopf, &e.kopf, sizeof(SKopf)) == 0 &&
+            (zeiger == 0 || std::memcmp(feintrag->stufen, stufen.data(), zeiger) == 0);
+        if (!stufen_wie_vorher) {
+            if (!nimm_stufen(st, e)) return berechne(st, dauerklasse, auswahl);
+            if (!feintrag) feintrag = std::make_unique<SEintrag>();
+            SEintrag& t = *feintrag;
+            if (t.laenge != laenge || std::memcmp(&t.eingaben, &e, laenge) != 0) {
+                t.laenge = 0;
+                t.vorhanden = 0;
+                t.lauf = 0;
+                t.im_lauf = 0;
+                std::memcpy(&t.eingaben, &e, laenge);
+                t.laenge = laenge;
+                t.dauerklasse = dauerklasse;
+                t.auswahl = auswahl;
+            }
+            t.mit_stand = true;
+            t.stufenstand = stand;
+            if (zeiger != 0) std::memcpy(t.stufen, stufen.data(), zeiger);
         }
+        SEintrag& t = *feintrag;
         if (lauf != 0 && t.lauf != lauf) {
             t.lauf = lauf;
             t.im_lauf = 0;
-            gib_alle_eigenen_eingaben(st, auswahl, t.eigene_im_lauf);
+            gib_alle_eigenen_eingaben(st, t.eingaben, auswahl, t.eigene_im_lauf);
         }
     }
     SEintrag& t = *feintrag;
-    const int32_t eigene = lauf != 0 ? t.eigene_im_lauf[wert] : gib_eigene_eingaben(st, auswahl, wert);
+    const int32_t eigene = lauf != 0 ? t.eigene_im_lauf[wert] : gib_eigene_eingaben(st, t.eingaben, auswahl, wert);
     if (eigene < 0) return berechne(st, dauerklasse, auswahl);
     if (!(t.vorhanden & bit) || t.eigene[wert] != eigene) {
         t.vorhanden &= ~bit;

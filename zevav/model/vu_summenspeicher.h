@@ -1,6 +1,7 @@
 // The stage sums of one fault, kept with an exact copy of everything they
 // were computed from: a call whose inputs differ in any part computes them
-// again, so no change needs to be announced.
+// again. The stages are read again only when the process's stage stand
+// (vu_auswahl::gib_stufenstand) or the fault's stage list has changed.
 #pragma once
 
 #include <atomic>

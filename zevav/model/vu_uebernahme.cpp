@@ -21,9 +21,9 @@ void CVu_base::uebernehme_werte(const CVersorgungsstufen& vorlage, bool uebersch
         return vorlage_gesetzt && (ueberschreiben || eigen_leer);
     };
     if (nimm(vorlage.fvutyp != 0, fvutyp == 0)) fvutyp = vorlage.fvutyp;
-    if (nimm(!vorlage.fbeginn.ist_ungueltig(), fbeginn.ist_ungueltig()))
+    if (nimm(!vorlage.fbeginn->ist_ungueltig(), fbeginn->ist_ungueltig()))
         setze_beginn(vorlage.fbeginn, true, ende_mitziehen());
-    if (nimm(!vorlage.fende.ist_ungueltig(), fende.ist_ungueltig())) setze_ende(vorlage.fende, false);
+    if (nimm(!vorlage.fende->ist_ungueltig(), fende->ist_ungueltig())) setze_ende(vorlage.fende, false);
 
     auto* stufe = dynamic_cast<CVersorgungsstufen*>(this);
     if (stufe) {

@@ -36,8 +36,8 @@ CQString zahl_u(uint32_t wert) { return historie::zahl(static_cast<long long>(we
 
 bool CVu_base::ist_gleich(const CVu_base& other) const
 {
-    if (fbeginn != other.fbeginn) return false;
-    if (fende != other.fende) return false;
+    if (fbeginn.wert() != other.fbeginn) return false;
+    if (fende.wert() != other.fende) return false;
     if (weicht_ab(funterbr_wirkleistung, other.funterbr_wirkleistung)) return false;
     const CStoerung* st = gib_stoerung();
     if (!st) return false;
@@ -93,9 +93,9 @@ void CVu_base::protokolliere_aenderungen(const CVu_base& vorher) const
 
     if (fvdnrelevant != vorher.fvdnrelevant)
         melde("%1:FNN-relevant", historie::ja_nein(vorher.fvdnrelevant), historie::ja_nein(fvdnrelevant));
-    if (!(fbeginn == vorher.fbeginn))
+    if (!(fbeginn.wert() == vorher.fbeginn))
         melde("%1:Beginn", historie::zeit_lang(vorher.fbeginn), historie::zeit_kurz(fbeginn));
-    if (!(fende == vorher.fende)) melde("%1:Ende", historie::zeit_lang(vorher.fende), historie::zeit_kurz(fende));
+    if (!(fende.wert() == vorher.fende)) melde("%1:Ende", historie::zeit_lang(vorher.fende), historie::zeit_kurz(fende));
     if (ebene == 0) {
         if (fanz_unterbr_kunden != vorher.fanz_unterbr_kunden)
             melde("%1:Anzahl unterbrochener LV", zahl_u(vorher.fanz_unterbr_kunden), zahl_u(fanz_unterbr_kunden));

@@ -177,20 +177,27 @@ bool ist_dauerklasse(uint32_t s, int klasse)
 
 bool CSt_base::ist_mva_erfassung() const
 {
-    if (ist_erfassungsmodus_2_oder_3()) return true;
-    const unsigned kunde = gib_kundenversion();
-    if (kunde == 2 || kunde == 20) return true;
     const CVu_base* erste = nullptr;
     if (const CStoerung* st = als_stoerung()) {
         if (!st->gib_versorgungsstufen().empty()) erste = st->gib_versorgungsstufen().front();
     } else if (!fbasevu.empty()) {
         erste = fbasevu.front();
     }
-    if (erste) {
-        const bool stationen = erste->gib_anz_unterbr_stationen_direkt() != NICHT_GESETZT_U;
-        const bool leistung = gesetzt(erste->gib_unterbr_scheinleistung_direkt());
-        if (stationen && !leistung) return false;
-        if (leistung && !stationen) return true;
+    if (!erste) return ist_mva_erfassung_bei(false, 0, 0.0);
+    return ist_mva_erfassung_bei(true, erste->gib_anz_unterbr_stationen_direkt(),
+                                 erste->gib_unterbr_scheinleistung_direkt());
+}
+
+bool CSt_base::ist_mva_erfassung_bei(bool mit_erster, uint32_t stationen, double leistung) const
+{
+    if (ist_erfassungsmodus_2_oder_3()) return true;
+    const unsigned kunde = gib_kundenversion();
+    if (kunde == 2 || kunde == 20) return true;
+    if (mit_erster) {
+        const bool mit_stationen = stationen != NICHT_GESETZT_U;
+        const bool mit_leistung = gesetzt(leistung);
+        if (mit_stationen && !mit_leistung) return false;
+        if (mit_leistung && !mit_stationen) return true;
     }
     return ist_unterbrochene_energie();
 }
@@ -269,6 +276,16 @@ vu_auswahl::CLeselauf::~CLeselauf()
 }
 
 uint64_t vu_auswahl::gib_leselauf() { return t_leselauf.nummer; }
+
+namespace {
+
+std::atomic<uint64_t> g_stufenstand{0};
+
+}  // namespace
+
+uint64_t vu_auswahl::gib_stufenstand() { return g_stufenstand.load(std::memory_order_acquire); }
+
+void vu_auswahl::zaehle_stufenaenderung() { g_stufenstand.fetch_add(1, std::memory_order_acq_rel); }
 
 bool vu_auswahl::CDauerpruefung::ist_relevant(const CVu_base& vu)
 {
@@ -427,7 +444,7 @@ void CVu_base::setze_beginn(const CZeitVDN& zeit, bool ohne_pruefung, bool ende_
         if (d < 0 || d == 99999999) d = 0;
         CZeitVDN ende = zeit;
         ende.addiere_sekunden(d);
-        ende.setze_millisek(fende.gib_millisek());
+        ende.setze_millisek(fende->gib_millisek());
         setze_ende(ende, false);
     }
     CStoerung* st = gib_stoerung();
@@ -513,13 +530,13 @@ CVersorgungsstufen* CVu_base::finde_gleiche_stufe() const
     const CStoerung* st = gib_stoerung();
     if (!st) return nullptr;
     for (CVersorgungsstufen* v : st->gib_versorgungsstufen())
-        if (v && v->fbeginn == fbeginn && v->fende == fende) return v;
+        if (v && v->fbeginn.wert() == fbeginn && v->fende.wert() == fende) return v;
     return nullptr;
 }
 
 bool CVu_base::ist_werte_leer() const
 {
-    return fbeginn.ist_ungueltig() && fende.ist_ungueltig() && !gesetzt(funterbr_wirkleistung) &&
+    return fbeginn->ist_ungueltig() && fende->ist_ungueltig() && !gesetzt(funterbr_wirkleistung) &&
            !gesetzt(funterbr_scheinleistung) && fanz_unterbr_kunden == NICHT_GESETZT_U &&
            fanz_unterbr_stationen == NICHT_GESETZT_U;
 }

@@ -2,10 +2,14 @@
 #include "foundation/widgets/czeitvdn.h"
 #include "zevav/model/vu_auswahl.h"
 
+#include "o2_zevav.pb.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <new>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -231,6 +235,126 @@ TEST_F(VuSummenspeicherTest, FiguresFollowTheZone)
         setenv("TZ", vorher_tz.c_str(), 1);
     else
         unsetenv("TZ");
+}
+
+// Between two read-only runs (and outside them) every way of changing what
+// the figures read is seen, whether it writes a stage, rebuilds one in its
+// place, swaps the list's entries or changes the fault or a setting only.
+// The spare is a stage of the fault outside its list, made before the
+// figures are first taken.
+TEST_F(VuSummenspeicherTest, FiguresFollowChangesBetweenRuns)
+{
+    using Ersatz = std::unique_ptr<CVersorgungsstufen>;
+    struct Fall {
+        const char* was;
+        std::function<void(VuSummenspeicherTest&, CStoerung&, Ersatz&)> aendere;
+    };
+    const auto zeit = [](const char* uhr) { return CZeitVDN((std::string("01.02.2016 ") + uhr).c_str()); };
+    const Fall faelle[] = {
+        {"begin by the checked setter, the end kept at its distance",
+         [&](auto&, CStoerung& st, Ersatz&) { nr(st, 0).setze_beginn(zeit("09:50:00"), true, true); }},
+        {"end by the checked setter", [&](auto&, CStoerung& st, Ersatz&) { nr(st, 1).setze_ende(zeit("11:40:00"), true); }},
+        {"pause closed", [&](auto&, CStoerung& st, Ersatz&) { nr(st, 2).setze_beginn_direkt(zeit("11:30:00")); }},
+        {"pause opened", [&](auto&, CStoerung& st, Ersatz&) { nr(st, 1).setze_beginn_direkt(zeit("11:10:00")); }},
+        {"span within a second",
+         [&](auto&, CStoerung& st, Ersatz&) {
+             for (CVersorgungsstufen* v : st.gib_versorgungsstufen()) {
+                 v->setze_beginn_direkt(zeit("10:00:00"));
+                 v->setze_ende_direkt(zeit("10:00:01"));
+             }
+         }},
+        {"MVA by the checked setter",
+         [](auto&, CStoerung& st, Ersatz&) { nr(st, 1).setze_unterbr_scheinleistung(4, true); }},
+        {"customers by the checked setter",
+         [](auto&, CStoerung& st, Ersatz&) { nr(st, 0).setze_anz_unterbr_kunden(55, true); }},
+        {"stations by the checked setter",
+         [](auto&, CStoerung& st, Ersatz&) { nr(st, 2).setze_anz_unterbr_stationen(6, true); }},
+        {"entered MVA-minutes cleared",
+         [](auto&, CStoerung& st, Ersatz&) { nr(st, 0).loesche_ausfallminuten(); }},
+        {"first stage without power: no MVA capture",
+         [](auto&, CStoerung& st, Ersatz&) { nr(st, 0).setze_unterbr_scheinleistung_direkt(NGD); }},
+        {"generating plant", [](auto&, CStoerung& st, Ersatz&) { nr(st, 0).setze_vutyp_3(); }},
+        {"not VDN-relevant", [](auto&, CStoerung& st, Ersatz&) { nr(st, 1).setze_vdnrelevant(false); }},
+        {"stage read from a message",
+         [](auto&, CStoerung& st, Ersatz& e) {
+             o2_zevav::MCVu_base m;
+             e->nach_message(m);
+             nr(st, 1).von_message(m);
+         }},
+        {"values taken from a template",
+         [](auto&, CStoerung& st, Ersatz& e) { nr(st, 2).uebernehme_werte(*e, true); }},
+        {"stage rebuilt in its place",
+         [](auto&, CStoerung& st, Ersatz& e) {
+             CVersorgungsstufen* v = st.gib_versorgungsstufen()[1];
+             v->~CVersorgungsstufen();
+             new (v) CVersorgungsstufen(&st, *e);
+         }},
+        {"list entry swapped for the spare",
+         [](auto&, CStoerung& st, Ersatz& e) {
+             CVersorgungsstufen*& platz = st.gib_versorgungsstufen()[1];
+             CVersorgungsstufen* alt = platz;
+             platz = e.release();
+             e.reset(alt);
+         }},
+        {"spare added", [](auto&, CStoerung& st, Ersatz& e) { st.gib_versorgungsstufen().push_back(e.release()); }},
+        {"stage taken out of the list",
+         [](auto&, CStoerung& st, Ersatz& e) {
+             e.reset(st.gib_versorgungsstufen().back());
+             st.gib_versorgungsstufen().pop_back();
+         }},
+        {"stage moved to another fault",
+         [](auto& t, CStoerung& st, Ersatz&) { nr(st, 0).setze_eigentuemer(&t.fall()); }},
+        {"grouped by stations", [](auto&, CStoerung& st, Ersatz&) { st.setze_vu_gruppiert(true); }},
+        {"duration class by stage",
+         [](auto& t, CStoerung&, Ersatz&) { t.einstellung("/Orvesta/Disqualgrenze VUStufe", true); }},
+    };
+    const auto grundeinstellung = [this] {
+        einstellung("/Orvesta/Disqualgrenze VUStufe", false);
+        einstellung("/Orvesta/DSO Auswertung", false);
+        einstellung("/Orvesta/Unterbrocheneenergie", true);
+    };
+    const auto mit_ersatz = [&](CStoerung& st) {
+        Ersatz e = std::make_unique<CVersorgungsstufen>(&st);
+        e->setze_beginn_direkt(zeit("13:00:00"));
+        e->setze_ende_direkt(zeit("13:40:00"));
+        e->setze_vutyp(2);
+        e->setze_unterbr_scheinleistung_direkt(9);
+        e->setze_anz_unterbr_kunden_direkt(90);
+        e->setze_anz_unterbr_stationen_direkt(8);
+        return e;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        grundeinstellung();
+        CStoerung& zwilling = vier_stufen();
+        nr(zwilling, 0).setze_ausgef_mvamin(12);
+        Ersatz ersatz_zwilling = mit_ersatz(zwilling);
+        f.aendere(*this, zwilling, ersatz_zwilling);
+        const SFiguren erwartet = figuren(zwilling);
+        grundeinstellung();
+
+        CStoerung& st = vier_stufen();
+        nr(st, 0).setze_ausgef_mvamin(12);
+        Ersatz ersatz = mit_ersatz(st);
+        SFiguren vorher;
+        {
+            const vu_auswahl::CLeselauf lauf;
+            vorher = figuren(st);
+        }
+        {
+            const vu_auswahl::CLeselauf lauf;
+            ASSERT_EQ(figuren(st), vorher);
+        }
+        ASSERT_EQ(figuren(st), vorher);
+        ASSERT_NE(erwartet, vorher);
+        f.aendere(*this, st, ersatz);
+        {
+            const vu_auswahl::CLeselauf lauf;
+            EXPECT_EQ(figuren(st), erwartet);
+            EXPECT_EQ(figuren(st), erwartet);
+        }
+        EXPECT_EQ(figuren(st), erwartet);
+    }
 }
 
 // Threads asking the same faults get what one thread gets.
