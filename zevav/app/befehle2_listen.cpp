@@ -5,6 +5,7 @@
 #include "zevav/app/cstoerungsfilter.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/fenster_hilfen.h"
+#include "zevav/app/netzfilter_auswahl.h"
 
 #include "zevav/db/netzfilter.h"
 #include "zevav/db/netzfilter_dialog.h"
@@ -151,8 +152,11 @@ void CUX_Zevav::SlotStoeSuchen() { starte_liste(true); }
 void CUX_Zevav::SlotNetzFilter()
 {
     // The filter reports its state and asks for the data again through the
-    // module; help and selection stay as registered.
+    // module; help stays as registered, the selection table unless another
+    // is registered.
     SNetzfilterDialogDienste dienste = gib_netzfilter_dialog_dienste();
+    if (!dienste.auswahl)
+        dienste.auswahl = &erzeuge_netzfilter_auswahl;
     const QPointer<CUX_Zevav> modul(this);
     dienste.netzfilter_status = [modul] {
         if (modul) modul->SlotNetzFilterStatus();
