@@ -150,9 +150,6 @@ protected:
     QMenu* baue_kontextmenue();
     // The abstraction of the bound evaluation's control, or null.
     CBasisAuswertungAbstraktion* gib_abstraktion() const;
-    // The sector's key prefix of the output settings ("/Privat/Auswertung/"
-    // ...), empty for an unknown sector.
-    static CQString gib_sektorschluessel(const CQString& modus);
     // One batch of the marked rows on the signal; true when rows were sent.
     bool sende_stapel(void (CBasisAuswertungPresentation::*signal)(int));
     void schliesse_subfenster();

@@ -16,10 +16,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
-#include <QMessageBox>
 
 namespace {
 
@@ -68,42 +66,23 @@ CQString gib_sicherer_dateiname(const CQString& name)
     return CQString(ergebnis);
 }
 
-CQString CBasisAuswertungPresentation::gib_sektorschluessel(const CQString& modus) { return gib_sektor_praefix(modus); }
-
 CQString CBasisAuswertungPresentation::waehle_csv_datei(const CQString& vorschlag, const CQString& modus)
 {
-    QString datei = QFileDialog::getSaveFileName(gib_hauptwidget(), tr("Dateiname für CSV-Datei vorgeben"), vorschlag,
-                                                 tr("CSV Datei (*.csv)"), nullptr,
-                                                 QFileDialog::DontConfirmOverwrite);
-    if (datei.isEmpty())
-        return CQString();
-    datei = QFileInfo(datei).absoluteFilePath();
-    if (!datei.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-        datei += QLatin1String(".csv");
-    if (QFileInfo::exists(datei)) {
-        const QMessageBox::StandardButton antwort = QMessageBox::question(
-            gib_hauptwidget(), gib_programmname(),
-            tr("Die Datei %1 ist bereits vorhanden !").arg(datei) + QLatin1Char('\n') + tr("Datei wird überschieben !"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (antwort != QMessageBox::Yes)
-            return CQString();
-    }
-    setze_sektor_einstellung(modus, "CsvDatei", CQString(datei));
-    return CQString(datei);
+    return CExcelDialog::waehle_csvdatei(false, vorschlag, modus);
 }
 
 bool CBasisAuswertungPresentation::frage_excel_ziel(const CQString& modus, CQString& mappe, CQString& blatt)
 {
     auto* dialog = new CExcelDialog(this, CQString("CExcelDialog"), true, Qt::WindowFlags(), modus);
-    dialog->setze_mappe(mappe);
-    dialog->setze_blatt(blatt);
-    dialog->bereite_vor(false);
-    const bool ok = dialog->exec() == QDialog::Accepted;
+    dialog->setze_exceldatei(mappe);
+    dialog->setze_blattname(blatt);
+    dialog->setze_jobmodus(false);
+    const bool ok = dialog->exec() == 1;
     delete dialog;
     if (!ok)
         return false;
-    mappe = gib_sektor_einstellung(modus, "ExcelBook");
-    blatt = gib_sektor_einstellung(modus, "ExcelSheet");
+    mappe = CExcelDialog::gib_excelbook_einstellung(modus);
+    blatt = CExcelDialog::gib_excelsheet_einstellung(modus);
     return !mappe.isEmpty() && !blatt.isEmpty();
 }
 
@@ -116,7 +95,7 @@ bool CBasisAuswertungPresentation::exportiere_csv(const bool& interaktiv)
         return true;
     const CQString modus = gib_sektorname();
     const CQString blatt = fauswertung->gib_blattname();
-    const CQString gespeichert = gib_sektor_einstellung(modus, "CsvDatei");
+    const CQString gespeichert = CExcelDialog::gib_csvdatei_einstellung(modus);
     CQString basis;
     if (gespeichert.isEmpty()) {
         basis = CQString(gib_arbeitsverzeichnis_dir().absolutePath());
@@ -166,13 +145,13 @@ bool CBasisAuswertungPresentation::exportiere_excel(const bool& interaktiv, cons
         return false;
     }
     bool fragen = interaktiv;
-    CQString blatt = interaktiv ? gib_sektor_einstellung(modus, "ExcelSheet") : blatt_wunsch;
+    CQString blatt = interaktiv ? CExcelDialog::gib_excelsheet_einstellung(modus) : blatt_wunsch;
     if (blatt.isEmpty()) {
         blatt = fauswertung->gib_blattname();
         fragen = true;
     }
     const CQString stempel = gib_zeitstempel();
-    CQString mappe = gib_sektor_einstellung(modus, "ExcelBook");
+    CQString mappe = CExcelDialog::gib_excelbook_einstellung(modus);
     if (mappe.isEmpty()) {
         mappe = CQString(QLatin1String("tab_") + stempel + QLatin1String(".xlsx"));
         fragen = true;

@@ -44,12 +44,12 @@ CQString speichere_auswertejob(QWidget* fenster, CBasisAuswertungen& auswertung,
     const CQString sparte = gib_aktuelle_sparte();
     CQString blatt = auswertung.gib_blattname();
     CQString name = auswertung.gib_auswertungsname();
-    CQString job = gib_sektor_einstellung(sparte, "AuswJob");
+    CQString job = CExcelDialog::gib_auswjob_einstellung(sparte);
     const Auswertejobdialog& zeige = dialog ? dialog : Auswertejobdialog(&zeige_auswertejobdialog);
     if (!zeige(fenster, sparte, job, name, blatt)) return CQString();
-    job = gib_sektor_einstellung(sparte, "AuswJob");
-    blatt = gib_sektor_einstellung(sparte, "ExcelSheet");
-    name = gib_sektor_einstellung(sparte, "AuswName");
+    job = CExcelDialog::gib_auswjob_einstellung(sparte);
+    blatt = CExcelDialog::gib_excelsheet_einstellung(sparte);
+    name = CExcelDialog::gib_auswname_einstellung(sparte);
     CQCat::gib_instanz()->debug(
         CQString(QStringLiteral("Auswertejob:%1: Auswertung:%2: Sheet:%3:").arg(job, name, blatt)));
     blatt.replace(QLatin1Char('/'), QLatin1Char('_'));
@@ -71,7 +71,7 @@ bool zeige_auswertejobdialog(QWidget* fenster, const CQString& sparte, const CQS
         new CExcelDialog(fenster, CQString("CExcelDialog"), true, Qt::WindowFlags(), sparte));
     dialog->setze_jobdatei(job);
     dialog->setze_auswertungsname(name);
-    dialog->setze_blatt(blatt);
-    dialog->bereite_vor(true);
-    return dialog->exec() == QDialog::Accepted;
+    dialog->setze_blattname(blatt);
+    dialog->setze_jobmodus(true);
+    return dialog->exec() == 1;
 }

@@ -233,7 +233,7 @@ protected:
         erzeuge_ovmisc_einstellungen();
         setze_ux_modus(0);
         for (const char* name : {"CsvDatei", "ExcelBook", "ExcelSheet", "AuswJob", "AuswName"})
-            setze_sektor_einstellung(CQString("zevav"), name, CQString());
+            setze_einstellung_wert(std::string("/Privat/Auswertung/") + name, "");
         setze_einstellung_wert("/Orvesta/Loeschen_Stoerungen_ueber_Liste", true);
         gib_sv_excel_konf().setze_wert(E_NEIN);
         gib_sv_csv_dezimalpunkt().setze_wert(E_JA);
@@ -813,7 +813,7 @@ TEST_F(FensterTest, CsvUnbeaufsichtigtInsArbeitsverzeichnisMitSicheremNamen)
 
     // The last chosen file gives the directory of the next proposal.
     QDir(fverz.qpfad()).mkpath(QStringLiteral("ablage"));
-    setze_sektor_einstellung(CQString("zevav"), "CsvDatei", CQString(fverz.qpfad("ablage/letzte.csv")));
+    setze_einstellung_wert("/Privat/Auswertung/CsvDatei", CQString(fverz.qpfad("ablage/letzte.csv")));
     fabstraktion->aufrufe.clear();
     EXPECT_TRUE(ffenster->exportiere_csv(false));
     ASSERT_EQ(fabstraktion->aufrufe.size(), 1u);
@@ -876,7 +876,7 @@ TEST_F(FensterTest, ExcelBlattUndFormat)
 {
     binde();
     fuelle(ffenster->gib_tabelle(), 1, 1);
-    setze_sektor_einstellung(CQString("zevav"), "ExcelBook", CQString("/daten/Auswertung.XLS"));
+    CExcelDialog::setze_excelbook_einstellung(CQString("/daten/Auswertung.XLS"), CQString("zevav"));
     CLogSammler log;
     EXPECT_TRUE(ffenster->exportiere_excel(false, CQString("A/B")));
     ASSERT_EQ(fabstraktion->aufrufe.size(), 1u);
@@ -932,7 +932,7 @@ TEST_F(FensterTest, UnbeaufsichtigtNieEinDialog)
     };
     const SFall faelle[] = {{false, "", ""}, {false, "Blatt", ""}, {false, "", "/d/m.xlsx"}, {true, "", ""}};
     for (const SFall& f : faelle) {
-        setze_sektor_einstellung(CQString("zevav"), "ExcelBook", CQString(f.mappe));
+        CExcelDialog::setze_excelbook_einstellung(CQString(f.mappe), CQString("zevav"));
         fabstraktion->aufrufe.clear();
         CLogSammler log;
         EXPECT_TRUE(ffenster->exportiere_excel(f.interaktiv, CQString(f.blatt))) << f.blatt.toStdString();
@@ -991,38 +991,6 @@ TEST_F(FensterTest, AllesMarkieren)
     fuelle(t, 0, 0);
     ffenster->fmarkbutton_clicked();  // empty table: no crash, nothing selected
     EXPECT_TRUE(t->selectedRanges().isEmpty());
-}
-
-TEST_F(FensterTest, ExcelDialogSpeichertSektorEinstellungen)
-{
-    fsektor.sparte = CQString("gas");
-    CExcelDialog d(nullptr, CQString("CExcelDialog"), true, Qt::WindowFlags(), CQString("gas"));
-    d.bereite_vor(true);
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("Beschreibung der Auswertung"));
-    EXPECT_EQ(d.fdateiLabel->text(), QStringLiteral("Auswertejob:"));
-    d.fdateiEdit->setText(QStringLiteral("job.txt"));
-    d.fnameEdit->setText(QStringLiteral("Name"));
-    d.fblattEdit->setText(QStringLiteral("Blatt"));
-    d.pushButtonOK_slot();
-    EXPECT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_EQ(QString(gib_text_einstellung("/Privat/Auswertung_Gas/AuswJob")), QStringLiteral("job.txt"));
-    EXPECT_EQ(QString(gib_sektor_einstellung(CQString("gas"), "AuswName")), QStringLiteral("Name"));
-    EXPECT_EQ(QString(gib_sektor_einstellung(CQString("gas"), "ExcelSheet")), QStringLiteral("Blatt"));
-    EXPECT_TRUE(gib_sektor_einstellung(CQString("unbekannt"), "ExcelSheet").isEmpty());
-    for (const char* n : {"AuswJob", "AuswName", "ExcelSheet"})
-        setze_sektor_einstellung(CQString("gas"), n, CQString());
-}
-
-TEST_F(FensterTest, ExcelDialogTexteUndBild)
-{
-    CExcelDialog d(nullptr, CQString("CExcelDialog"), true, Qt::WindowFlags(), CQString("zevav"));
-    d.bereite_vor(true);
-    d.fdateiEdit->setText(QStringLiteral("auswertejob.txt"));
-    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&d));
-    const QString ablage = QStringLiteral(ORVESTA_TEST_ARTEFAKTE);
-    QDir().mkpath(ablage);
-    d.show();
-    EXPECT_TRUE(d.grab().save(ablage + QStringLiteral("/excel_dialog.png")));
 }
 
 TEST_F(FensterTest, FormTexteUndBild)

@@ -5,6 +5,7 @@
 #include "evaluations/cbasisauswertungen.h"
 #include "evaluations/cbasisawinterface.h"
 #include "evaluations/cexceldialog.h"
+#include "tests/evaluations/dateidialog_antwort.h"
 
 #include "foundation/shell/registrierung_anwendung.h"
 
@@ -60,9 +61,11 @@ protected:
     void TearDown() override { leere(); }
     static void leere()
     {
-        for (const char* s : kSparten)
-            for (const char* n : {"AuswJob", "AuswName", "ExcelSheet"})
-                setze_sektor_einstellung(CQString(s), n, CQString());
+        for (const char* s : kSparten) {
+            CExcelDialog::setze_auswjob_einstellung(CQString(), CQString(s));
+            CExcelDialog::setze_auswname_einstellung(CQString(), CQString(s));
+            CExcelDialog::setze_excelsheet_einstellung(CQString(), CQString(s));
+        }
     }
 };
 
@@ -100,7 +103,7 @@ TEST_F(GespeicherteKonfiguration, AuswertejobJeSparte)
         SCOPED_TRACE(sparte);
         SpartenInterface iface(sparte);
         MitInterface mit(&iface);
-        setze_sektor_einstellung(CQString(sparte), "AuswJob", CQString("alt.job"));
+        CExcelDialog::setze_auswjob_einstellung(CQString("alt.job"), CQString(sparte));
         KonfAuswertung a;
         a.blatt = CQString("Start");
         a.name = CQString("Statistik");
@@ -112,9 +115,9 @@ TEST_F(GespeicherteKonfiguration, AuswertejobJeSparte)
             EXPECT_EQ(QString(name), QStringLiteral("Statistik"));
             EXPECT_EQ(QString(blatt), QStringLiteral("Start"));
             // As the dialog's OK: the fields go into the sector's settings.
-            setze_sektor_einstellung(s, "AuswJob", CQString("neu.job"));
-            setze_sektor_einstellung(s, "AuswName", CQString("Stat2"));
-            setze_sektor_einstellung(s, "ExcelSheet", CQString("Jahr/Monat"));
+            CExcelDialog::setze_auswjob_einstellung(CQString("neu.job"), s);
+            CExcelDialog::setze_auswname_einstellung(CQString("Stat2"), s);
+            CExcelDialog::setze_excelsheet_einstellung(CQString("Jahr/Monat"), s);
             return true;
         };
         auto schreiber = [&](const CQString& job, const CQString& name, const CQString& blatt,
@@ -125,11 +128,11 @@ TEST_F(GespeicherteKonfiguration, AuswertejobJeSparte)
         EXPECT_EQ(QString(z), QStringLiteral("Stat2|Jahr_Monat"));
         EXPECT_EQ(geschrieben, (QStringList{"neu.job", "Stat2", "Jahr_Monat", "Stat2|Jahr_Monat", "0"}));
         // The next interactive export proposes the confirmed sheet.
-        EXPECT_EQ(QString(gib_sektor_einstellung(CQString(sparte), "ExcelSheet")),
+        EXPECT_EQ(QString(CExcelDialog::gib_excelsheet_einstellung(CQString(sparte))),
                   QStringLiteral("Jahr/Monat"));
         for (const char* andere : kSparten)
             if (QLatin1String(andere) != QLatin1String(sparte))
-                EXPECT_TRUE(gib_sektor_einstellung(CQString(andere), "ExcelSheet").isEmpty()) << andere;
+                EXPECT_TRUE(CExcelDialog::gib_excelsheet_einstellung(CQString(andere)).isEmpty()) << andere;
         leere();
     }
 }
@@ -156,9 +159,9 @@ TEST_F(GespeicherteKonfiguration, AuswertejobOhneAngabenSchreibtNichts)
         a.name = CQString("N");
         int schreibvorgaenge = 0;
         auto dialog = [&](QWidget*, const CQString& s, const CQString&, const CQString&, const CQString&) {
-            setze_sektor_einstellung(s, "AuswJob", CQString(f.job));
-            setze_sektor_einstellung(s, "AuswName", CQString(f.name));
-            setze_sektor_einstellung(s, "ExcelSheet", CQString(f.blatt));
+            CExcelDialog::setze_auswjob_einstellung(CQString(f.job), s);
+            CExcelDialog::setze_auswname_einstellung(CQString(f.name), s);
+            CExcelDialog::setze_excelsheet_einstellung(CQString(f.blatt), s);
             return f.ok;
         };
         auto schreiber = [&](const CQString&, const CQString&, const CQString&, const CQString&, const bool&) {
@@ -173,27 +176,30 @@ TEST_F(GespeicherteKonfiguration, JobdialogSchreibtDieJobdatei)
 {
     QTemporaryDir verz;
     ASSERT_TRUE(verz.isValid());
-    const QString job = verz.filePath(QStringLiteral("auswertung.job"));
+    const QString job = verz.filePath(QStringLiteral("auswertung.inf"));
     SpartenInterface iface("gas");
     MitInterface mit(&iface);
     KonfAuswertung a;
     a.blatt = CQString("Jahr/Monat");
     a.name = CQString("Netzstatistik");
-    QTimer::singleShot(0, [job] {
+    // The job file is chosen with "Ändern" and given without its extension.
+    orvesta::test::CDateidialogAntwort dateidialog;
+    dateidialog.waehle(verz.filePath(QStringLiteral("auswertung")));
+    QTimer::singleShot(0, [] {
         auto* d = qobject_cast<CExcelDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->objectName(), QStringLiteral("CExcelDialog"));
-        EXPECT_TRUE(d->ist_jobmodus());
-        EXPECT_EQ(d->fnameEdit->text(), QStringLiteral("Netzstatistik"));
-        EXPECT_EQ(d->fblattEdit->text(), QStringLiteral("Jahr/Monat"));
-        d->fdateiEdit->setText(job);
-        d->pushButtonOK_slot();
+        EXPECT_EQ(d->gib_name(), QStringLiteral("CExcelDialog"));
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Beschreibung der Auswertung"));
+        EXPECT_EQ(d->lineAwname->text(), QStringLiteral("Netzstatistik"));
+        EXPECT_EQ(d->lineExcelLeaf->text(), QStringLiteral("Jahr/Monat"));
+        d->pushButtonAendern->click();
+        d->pushButtonOK->click();
         if (d->isVisible()) d->reject();
     });
     const CQString z = speichere_auswertejob(nullptr, a, &zeile, {}, {});
     EXPECT_EQ(QString(z), QStringLiteral("Netzstatistik|Jahr_Monat"));
-    EXPECT_EQ(QString(gib_sektor_einstellung(CQString("gas"), "AuswJob")), job);
-    EXPECT_TRUE(gib_sektor_einstellung(CQString("zevav"), "AuswJob").isEmpty());
+    EXPECT_EQ(QString(CExcelDialog::gib_auswjob_einstellung(CQString("gas"))), job);
+    EXPECT_TRUE(CExcelDialog::gib_auswjob_einstellung(CQString("zevav")).isEmpty());
     QFile datei(job);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly | QIODevice::Text));
     EXPECT_TRUE(QString::fromUtf8(datei.readAll()).contains(QStringLiteral("Netzstatistik|Jahr_Monat")));
