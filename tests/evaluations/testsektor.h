@@ -34,6 +34,7 @@ struct STestsektorHaken {
     std::atomic<int> gelesene_zeilen{0};  // rows read by the client
     std::atomic<bool> wirft{false};       // CQFehler when the first row is read
     std::atomic<int> gerechnet{0};        // server runs of werte_aus
+    std::atomic<bool> meldet_fehler{false};  // the server's run reports an error message
 };
 STestsektorHaken& testsektor_haken();
 void setze_testsektor_haken_zurueck();
