@@ -1,22 +1,17 @@
 #include "evaluations/cbasisauswertungen.h"
 
+#include "evaluations/auto/cbasisauswertkonf.h"
+#include "evaluations/cbasisauswertungen_intern.h"
 #include "evaluations/cbasisawinterface.h"
 #include "foundation/gui/ccdateilog.h"
 #include "foundation/gui/covmisc.h"
-#include "foundation/steuer/cqcat.h"
 #include "foundation/widgets/cdatumvalidator.h"
-#include "foundation/widgets/zeittexte.h"
-#include "foundation/db/cdbtabelle.h"
-#include "o2_zevav_auswertung.pb.h"
-
-#include <QDate>
-#include <QDateTime>
-#include <QRegExp>
-#include <QTime>
 
 #include <algorithm>
 
 ORV_KLASSE_DEF(CBasisAuswertungen, CObjekt)
+
+using basisauswertung::im_bereich;
 
 namespace {
 
@@ -27,12 +22,6 @@ QList<CBasisAuswertungen*>& registratur()
     return liste;
 }
 
-template <typename T>
-bool im_bereich(const QVector<T>& v, int i, int anzahl)
-{
-    return i >= 0 && i < anzahl && i < v.size();
-}
-
 }  // namespace
 
 CBasisAuswertungen::CBasisAuswertungen(QObject* parent, const CQString& name) : QObject(parent)
@@ -41,6 +30,7 @@ CBasisAuswertungen::CBasisAuswertungen(QObject* parent, const CQString& name) : 
     fsnein = tr("N");
     fspace = QStringLiteral(" ");
     fdatumvalidator = new CDatumValidator(this, QStringLiteral("CDatumValidator"));
+    fdatumvalidator->setObjectName(QStringLiteral("CDatumValidator"));
     if (CBasisAWInterface* sektor = gib_aw_interface()) auswertespg = sektor->gib_code_alle_spannungen();
     if (!name.isEmpty()) registratur().append(this);
 }

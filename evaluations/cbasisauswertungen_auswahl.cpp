@@ -1,21 +1,18 @@
 // The variation and filter-setting blocks, matching helpers and search terms.
 #include "evaluations/cbasisauswertungen.h"
 
+#include "evaluations/cbasisauswertungen_intern.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/widgets/zeittexte.h"
 
 #include <QRegExp>
 
+using basisauswertung::im_bereich;
+
 namespace {
 
 constexpr int kSuchbegriff = 47;
-
-template <typename T>
-bool im_bereich(const QVector<T>& v, int i, int anzahl)
-{
-    return i >= 0 && i < anzahl && i < v.size();
-}
 
 // First index below anzahl whose identifier is kennung; -1 when none.
 int finde_kennung(const QVector<unsigned int>& kennungen, int anzahl, int kennung)
@@ -121,8 +118,6 @@ void CBasisAuswertungen::loesche_auswahl()
 void CBasisAuswertungen::setze_auswahl(CQString name, bool gewaehlt, int kennung, int art, CQString label,
                                        CQString tooltip)
 {
-    // Appending to a block whose lists are out of step would misalign it.
-    if (num_of_variation != name_variation_vector.size()) num_of_variation = name_variation_vector.size();
     name_variation_vector.append(name);
     label_variation_vector.append(label);
     ToolTip_variation_vector.append(tooltip);
@@ -277,7 +272,6 @@ void CBasisAuswertungen::loesche_auswahl_zwei()
 void CBasisAuswertungen::setze_auswahl_zwei(CQString name, bool gewaehlt, int kennung, int art, CQString label,
                                             CQString tooltip)
 {
-    if (num_of_settings != name_settings_vector.size()) num_of_settings = name_settings_vector.size();
     const bool monat = art == 11;
     if (monat) {
         label = name;

@@ -180,6 +180,9 @@ void CBasisAuswertungen::rpcSerialize(o2_zevav::MAuswertungAnfrage* anfrage)
 {
     if (!anfrage) return;
     o2_zevav::MBasisAuswertungen* b = anfrage->mutable_basis();
+    // A request written before (the server writes its result into the
+    // request it received) must not keep its old list entries.
+    b->Clear();
     b->set_sauswertungsname(utf8(sauswertungsname));
     b->set_auswerteevu(utf8(auswerteevu));
     b->set_fsja(utf8(fsja));
