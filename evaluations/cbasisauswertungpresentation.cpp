@@ -11,10 +11,21 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/ctable.h"
-#include "foundation/widgets/pixmaps.h"
+#include "users/verwaltung/benannte_bilder.h"
+#include "evaluations/auswertungskonfigurationszeile.h"
+#include "foundation/shell/widgethilfen.h"
+#include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/gui/steuerdatendienste.h"
+#include "foundation/steuer/sprachcode.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QSpacerItem>
 
@@ -30,7 +41,9 @@ CBasisAuswertungPresentation::CBasisAuswertungPresentation(CBasisAuswertungContr
         return;
 
     fsubfenster = new CQMdiSubWindow(1, this);
-    fsubfenster->setWindowIcon(gib_icon(CQString("math_matrix"), true));
+    fsubfenster->setWindowIcon(gib_icon(CQString("math_matrix")));
+    // The frame may go first (it holds the window); forget it then.
+    connect(fsubfenster.data(), &CQMdiSubWindow::rahmen_geht_signal, this, [this]() { fsubfenster = nullptr; });
 
     fLayout = new QGridLayout(this);
     fLayout->setSpacing(gib_layout_abstand());
@@ -40,7 +53,7 @@ CBasisAuswertungPresentation::CBasisAuswertungPresentation(CBasisAuswertungContr
         auto* k = new QPushButton(this);
         k->setObjectName(QLatin1String(objektname));
         if (icon)
-            k->setIcon(gib_icon(CQString(icon), true));
+            k->setIcon(gib_icon(CQString(icon)));
         return k;
     };
     fhelpButton = knopf("fhelpButton", "help");
@@ -78,23 +91,154 @@ CBasisAuswertungPresentation::~CBasisAuswertungPresentation()
 {
     delete fEinstellungen;
     fEinstellungen = nullptr;
+    // Closing the frame here must not report a closed window to the control.
+    fcontrol = nullptr;
     schliesse_subfenster();
 }
 
-void CBasisAuswertungPresentation::baue_fenster_auf() {}
+QList<int>& gib_angebotene_auswertungen()
+{
+    static QList<int> liste;
+    return liste;
+}
+
+void CBasisAuswertungPresentation::baue_fenster_auf()
+{
+    if (!fLayout || ftabelle)
+        return;
+    ftabelle = new CTable(fsplitter);
+    ftabelle->setObjectName(QStringLiteral("ftabelle"));
+    ftabelle->setRowCount(0);
+    ftabelle->setColumnCount(0);
+    ftabelle->setze_nur_lesen(true);
+    ftabelle->setze_summenzeile(true, true);
+    ftabelle->setze_wechselfarben(true);
+    ftabelle->setze_groesse_anpassen(true);
+
+    ftypmap.clear();
+    if (CComboBox* combo = gib_auswertungscombo()) {
+        CBasisAWInterface* interface = gib_aw_interface();
+        const QList<int> typen = gib_angebotene_auswertungen();
+        for (int typ : typen) {
+            const CQString name = interface ? interface->gib_auswertungsname(typ) : CQString("?saw_name?");
+            ftypmap.insert(combo->count(), typ);
+            combo->addItem(name);
+        }
+    }
+    fsplitter->setze_seiten(fEinstellungen, ftabelle);
+
+    connect(fhelpButton, &QPushButton::clicked, this,
+            [this]() { gib_steuer_gui_dienste().zeige_hilfe(CQString(fhelpButton->objectName())); });
+    connect(fhelpButton, &QPushButton::clicked, this, &CBasisAuswertungPresentation::fhelpButton_clicked);
+    connect(fokButton, &QPushButton::clicked, this, &CBasisAuswertungPresentation::fokButton_clicked);
+    connect(frefreshButton, &QPushButton::clicked, this, &CBasisAuswertungPresentation::aktualisiere_slot);
+    connect(fmaskeButton, &QPushButton::clicked, this, &CBasisAuswertungPresentation::fmaskebutton_clicked);
+    connect(factionButton, &QPushButton::clicked, this, &CBasisAuswertungPresentation::factionbutton_clicked);
+    connect(fcopyButton, &QPushButton::clicked, this, &CBasisAuswertungPresentation::fcopybutton_clicked);
+    connect(fmarkButton, &QPushButton::clicked, this, &CBasisAuswertungPresentation::fmarkbutton_clicked);
+    connect(fconfigButton, &QPushButton::clicked, this, &CBasisAuswertungPresentation::fconfigbutton_slot);
+    connect(fsavesetButton, &QPushButton::clicked, this, &CBasisAuswertungPresentation::fsavesetbutton_slot);
+    connect(fcsvButton, &QPushButton::clicked, this, &CBasisAuswertungPresentation::fcsvbutton_slot);
+    connect(fexcelButton, &QPushButton::clicked, this, &CBasisAuswertungPresentation::fexcelbutton_slot);
+    connect(fprintButton, &QPushButton::clicked, this, &CBasisAuswertungPresentation::fprintbutton_slot);
+    if (fEinstellungen) {
+        if (fEinstellungen->fspaltenButton)
+            connect(fEinstellungen->fspaltenButton, &QPushButton::clicked, this,
+                    &CBasisAuswertungPresentation::fColButton1_clicked);
+        if (fEinstellungen->fauswertungCombo)
+            connect(fEinstellungen->fauswertungCombo, QOverload<int>::of(&QComboBox::activated), this,
+                    &CBasisAuswertungPresentation::auswertunggewaehlt_slot);
+        if (fEinstellungen->fjahrCombo)
+            connect(fEinstellungen->fjahrCombo, QOverload<int>::of(&QComboBox::activated), this,
+                    &CBasisAuswertungPresentation::jahrgewaehlt_slot);
+        if (fEinstellungen->fspgCombo)
+            connect(fEinstellungen->fspgCombo, QOverload<int>::of(&QComboBox::activated), this,
+                    &CBasisAuswertungPresentation::spggewaehlt_slot);
+        connect(fEinstellungen, &CBasisAuswertungEinstellungen::variation_geaendert_signal, this,
+                &CBasisAuswertungPresentation::differenzierung_geaendert);
+        connect(fEinstellungen, &CBasisAuswertungEinstellungen::setting_geaendert_signal, this,
+                &CBasisAuswertungPresentation::differenzierung_geaendert);
+    }
+    connect(ftabelle->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &CBasisAuswertungPresentation::tableHeaderClicked_slot);
+    connect(ftabelle, &QTableWidget::cellDoubleClicked, this, &CBasisAuswertungPresentation::table_cellDoubleClicked);
+    connect(ftabelle, &CTable::mouseRelease_signal, this, &CBasisAuswertungPresentation::table_mouseReleaseEvent);
+    if (fcontrol)
+        connect(fcontrol, &CBasisAuswertungControl::control_signal, this,
+                &CBasisAuswertungPresentation::fcontrol_signal);
+    connect(fsplitter, &CSplittWidget::leftWidgetHide_signal, this, &CBasisAuswertungPresentation::fsplitsignal);
+
+    fLayout->addWidget(fsplitter, 0, 0, 1, fbuttonspalte + 1);
+    languageChange();
+    if (fsubfenster) {
+        const QSize hinweis = minimumSizeHint();
+        fsubfenster->resize(qMax(740, hinweis.width()), qMax(700, hinweis.height()));
+    }
+}
 
 void CBasisAuswertungPresentation::setze_auswertung(CBasisAuswertungen* auswertung, int typ, bool automatisch)
 {
     fauswertung = auswertung;
     fauswertungstyp = typ;
     fautomatisch = automatisch;
+    if (!auswertung)
+        return;
+    if (fEinstellungen) {
+        fEinstellungen->setze_auswertung(auswertung);
+        if (fEinstellungen->settingBox) {
+            if (auswertung->zeige_einstellungen()) {
+                fEinstellungen->settingBox->show();
+                fEinstellungen->verstecke_jahr(auswertung->ohne_jahr());
+                fEinstellungen->verstecke_netzbetreiber(auswertung->ohne_netzbetreiber());
+                fEinstellungen->verstecke_spg(auswertung->ohne_spannungsgruppe());
+            } else {
+                fEinstellungen->settingBox->hide();
+            }
+        }
+        if (fEinstellungen->variBox)
+            fEinstellungen->variBox->setVisible(auswertung->zeige_variationen());
+    }
+    if (fconfigButton)
+        fconfigButton->setVisible(auswertung->zeige_konfiguration());
+    if (fmaskeButton) {
+        if (auswertung->mit_maske()) {
+            fmaskeButton->setText(auswertung->gib_text_maske());
+            fmaskeButton->setToolTip(auswertung->gib_tipp_maske());
+            fmaskeButton->show();
+        } else {
+            fmaskeButton->hide();
+        }
+    }
+    if (factionButton) {
+        if (auswertung->mit_aktion()) {
+            factionButton->setText(auswertung->gib_text_aktion());
+            factionButton->setToolTip(auswertung->gib_tipp_aktion());
+            factionButton->show();
+        } else {
+            factionButton->hide();
+        }
+    }
+    if (automatisch)
+        ferstes_zeigen = false;
+    if (ferstes_zeigen) {
+        ferstes_zeigen = false;
+        if (fsubfenster)
+            fsubfenster->zeige(this);
+        show();
+    }
+    if (fhelpButton)
+        fhelpButton->setObjectName(auswertung->gib_auswertungstypname(auswertung->gib_aktuelle_auswertung()));
+    setWindowTitle(auswertung->gib_titel());
 }
 
 void CBasisAuswertungPresentation::zeige_laufstatus(const int& status, const bool& veraltet)
 {
-    (void)veraltet;
-    if (frefreshButton)
-        frefreshButton->setText(gib_laufstatustext(status));
+    if (!frefreshButton)
+        return;
+    setze_vordergrundfarbe(frefreshButton, status == 0 && veraltet ? QColor(Qt::red) : QColor(Qt::black));
+    if (fEinstellungen)
+        fEinstellungen->setze_aktiv(status == 0);
+    frefreshButton->setText(gib_laufstatustext(status));
 }
 
 CQString CBasisAuswertungPresentation::gib_laufstatustext(int status)
@@ -108,61 +252,139 @@ CQString CBasisAuswertungPresentation::gib_laufstatustext(int status)
 
 void CBasisAuswertungPresentation::markiere_tabelle_veraltet() { differenzierung_geaendert(); }
 
-void CBasisAuswertungPresentation::passe_fensterbreite_an() {}
+void CBasisAuswertungPresentation::passe_fensterbreite_an()
+{
+    if (!fauswertung || !fEinstellungen || !einstellung_ist_ja("/Privat/scrollen_auswertung"))
+        return;
+    QScrollArea* bereich = fEinstellungen->fAuswertungEinstellungenView;
+    if (!bereich || !bereich->widget())
+        return;
+    int breite = bereich->widget()->width();
+    QScrollBar* leiste = bereich->verticalScrollBar();
+    if (breite <= 10 || !leiste)
+        return;
+    breite += leiste->width() + 2 + 2 * gib_layout_rand();
+    if (fauswertung->fbreite_einstellungen != 0)
+        breite = fauswertung->fbreite_einstellungen;
+    else
+        fauswertung->fbreite_einstellungen = breite;
+    fEinstellungen->setMinimumWidth(breite);
+}
 
-CQString CBasisAuswertungPresentation::gib_konfigurationszeile(const CQString&, const CQString&) { return CQString(); }
-
-bool CBasisAuswertungPresentation::exportiere_csv(const bool&) { return false; }
-
-bool CBasisAuswertungPresentation::exportiere_excel(const bool&, const CQString&) { return false; }
-
-QVector<int> CBasisAuswertungPresentation::gib_markierte_zeilen() const { return {}; }
+CQString CBasisAuswertungPresentation::gib_konfigurationszeile(const CQString& name, const CQString& sheet)
+{
+    return baue_konfigurationszeile(fauswertung, fauswertungstyp, name, sheet);
+}
 
 CComboBox* CBasisAuswertungPresentation::gib_auswertungscombo() const
 {
     return fEinstellungen ? fEinstellungen->fauswertungCombo : nullptr;
 }
 
-void CBasisAuswertungPresentation::fcopybutton_clicked() {}
-void CBasisAuswertungPresentation::fmarkbutton_clicked() {}
 void CBasisAuswertungPresentation::fhelpButton_clicked() {}
-void CBasisAuswertungPresentation::fmaskebutton_clicked() {}
+
 void CBasisAuswertungPresentation::factionbutton_clicked() { emit event_action_request(); }
+
 void CBasisAuswertungPresentation::fokButton_clicked() { close(); }
-void CBasisAuswertungPresentation::languageChange() {}
+
+void CBasisAuswertungPresentation::languageChange()
+{
+    setWindowTitle(fauswertung ? QString(fauswertung->gib_titel()) : tr("Auswertung"));
+    if (!fLayout)
+        return;
+    fhelpButton->setToolTip(tr("Online Hilfe"));
+    fsavesetButton->setToolTip(tr("Einstellungen speichern"));
+    fconfigButton->setToolTip(tr("Konfiguration für automatische Auswertung speichern"));
+    fmarkButton->setText(tr("Markiere alles"));
+    fmarkButton->setToolTip(tr("Markiere alles (Strg+A)"));
+    fmarkButton->setShortcut(QKeySequence(tr("Ctrl+A")));
+    fcopyButton->setToolTip(tr("Markierte Daten in Zwischenablage kopieren (Strg+C)"));
+    fcopyButton->setShortcut(QKeySequence(tr("Ctrl+C")));
+    fcsvButton->setText(tr("CSV"));
+    fcsvButton->setToolTip(tr("Tabellendaten in CSV-Datei exportieren"));
+    fexcelButton->setText(tr("Excel"));
+    fexcelButton->setToolTip(tr("Tabellendaten in Excel-Blatt exportieren"));
+    fprintButton->setToolTip(tr("Drucken der Tabellendaten"));
+    fokButton->setToolTip(umlaute_aus_kuerzeln(CQString("Schlie#ssen")));
+    zeige_laufstatus(0, false);
+}
+
 void CBasisAuswertungPresentation::tableHeaderClicked_slot(int asection) { emit tableHeaderClicked_signal(asection); }
-void CBasisAuswertungPresentation::differenzierung_geaendert() {}
-void CBasisAuswertungPresentation::jahrgewaehlt_slot(int) {}
-void CBasisAuswertungPresentation::spggewaehlt_slot(int) {}
-void CBasisAuswertungPresentation::aktualisiere_slot() {}
-void CBasisAuswertungPresentation::fcsvbutton_slot() { exportiere_csv(true); }
-void CBasisAuswertungPresentation::fexcelbutton_slot() { exportiere_excel(true, CQString()); }
-void CBasisAuswertungPresentation::fprintbutton_slot() {}
+
+void CBasisAuswertungPresentation::differenzierung_geaendert()
+{
+    for (QPushButton* knopf : {fcsvButton, fexcelButton, factionButton}) {
+        if (knopf)
+            knopf->setEnabled(false);
+    }
+    zeige_laufstatus(0, true);
+}
+
+void CBasisAuswertungPresentation::jahrgewaehlt_slot(int)
+{
+    differenzierung_geaendert();
+    if (!fauswertung || !fEinstellungen || !fEinstellungen->fjahrCombo)
+        return;
+    bool ok = false;
+    unsigned jahr = fEinstellungen->fjahrCombo->currentText().toUInt(&ok, 10);
+    if (!ok)
+        jahr = 0;
+    fauswertung->setze_jahr(jahr);
+    fEinstellungen->fuelle_netzbetreiber();
+    fEinstellungen->fuelle_spg();
+}
+
+void CBasisAuswertungPresentation::spggewaehlt_slot(int aidx)
+{
+    differenzierung_geaendert();
+    if (!fauswertung || !fEinstellungen)
+        return;
+    int wert = kNichtGesetzt;
+    const CComboBox* combo = fEinstellungen->fspgCombo;
+    if (aidx >= 0 && aidx < fEinstellungen->fspgNummern.size() && combo && aidx < combo->count() &&
+        !combo->itemText(aidx).isEmpty())
+        wert = fEinstellungen->fspgNummern.at(aidx);
+    fauswertung->auswertespg = wert;
+}
+
+void CBasisAuswertungPresentation::aktualisiere_slot()
+{
+    if (!frefreshButton)
+        return;
+    if (frefreshButton->text() == gib_laufstatustext(0)) {
+        if (fauswertung)
+            fauswertung->fabbruch = false;
+        emit tableaktualisieren_signal();
+        for (QPushButton* knopf : {fcsvButton, fexcelButton, factionButton})
+            knopf->setEnabled(true);
+        return;
+    }
+    CQCat::gib_instanz()->debug("Abbruch Auswertung");
+    if (fauswertung)
+        fauswertung->fabbruch = true;
+}
+
 void CBasisAuswertungPresentation::fsplitsignal(bool b)
 {
     if (b)
         passe_fensterbreite_an();
 }
-void CBasisAuswertungPresentation::fcontrol_signal() {}
+
+void CBasisAuswertungPresentation::fcontrol_signal()
+{
+    if (einstellung_ist_ja("/Privat/scrollen_auswertung"))
+        QTimer::singleShot(500, this, &CBasisAuswertungPresentation::slot_fensterbreite);
+}
+
 void CBasisAuswertungPresentation::slot_fensterbreite() { passe_fensterbreite_an(); }
+
 void CBasisAuswertungPresentation::fensteraktiviert(QWidget* w)
 {
     if (w == this)
         passe_fensterbreite_an();
 }
+
 void CBasisAuswertungPresentation::auswertunggewaehlt_slot(int aidx) { emit auswertung_signal(ftypmap.value(aidx, 0)); }
-void CBasisAuswertungPresentation::table_doubleclicked(int row, int, int button, const QPoint&)
-{
-    if (row >= 0 && button == 1)
-        emit event_in_zeile_signal(row);
-}
-void CBasisAuswertungPresentation::table_RMouseclicked(int, int, int, const QPoint&) {}
-void CBasisAuswertungPresentation::table_cellDoubleClicked(int arow, int) { emit event_in_zeile_signal(arow); }
-void CBasisAuswertungPresentation::table_mouseReleaseEvent() {}
-void CBasisAuswertungPresentation::deleteFromList() {}
-void CBasisAuswertungPresentation::moveFromList() {}
-void CBasisAuswertungPresentation::setHGFromList() {}
-void CBasisAuswertungPresentation::BearbeitungAbgeschlossenFromList() {}
 
 void CBasisAuswertungPresentation::closeEvent(QCloseEvent* event)
 {
@@ -174,13 +396,13 @@ void CBasisAuswertungPresentation::closeEvent(QCloseEvent* event)
 
 void CBasisAuswertungPresentation::focusInEvent(QFocusEvent* event) { QWidget::focusInEvent(event); }
 
-QMenu* CBasisAuswertungPresentation::baue_kontextmenue() { return nullptr; }
-
-CBasisAuswertungAbstraktion* CBasisAuswertungPresentation::gib_abstraktion() const { return nullptr; }
-
-CQString CBasisAuswertungPresentation::gib_sektorschluessel(const CQString&) { return CQString(); }
-
-bool CBasisAuswertungPresentation::sende_stapel(void (CBasisAuswertungPresentation::*)(int)) { return false; }
+CBasisAuswertungAbstraktion* CBasisAuswertungPresentation::gib_abstraktion() const
+{
+    if (!fauswertung)
+        return nullptr;
+    auto* control = qobject_cast<CBasisAuswertungControl*>(fauswertung->fsteuerung);
+    return control ? control->gib_abstraktion() : nullptr;
+}
 
 void CBasisAuswertungPresentation::schliesse_subfenster()
 {
@@ -189,20 +411,9 @@ void CBasisAuswertungPresentation::schliesse_subfenster()
     CQMdiSubWindow* fenster = fsubfenster;
     fsubfenster = nullptr;
     fenster->schliesse();
+    // The frame deletes itself when closed; the window belongs to the
+    // control and must outlive it (also where no MDI area took it out).
+    if (parentWidget() == fenster)
+        setParent(nullptr);
 }
 
-bool CZeilenStapel::nimm(int wert)
-{
-    (void)wert;
-    return false;
-}
-
-void CZeilenStapel::zuruecksetzen()
-{
-    fzeilen.clear();
-    ferwartet = 0;
-    foffen = false;
-    ffertig = false;
-}
-
-CQString gib_sicherer_dateiname(const CQString& name) { return name; }

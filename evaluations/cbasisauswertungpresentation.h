@@ -9,6 +9,7 @@
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/cwidget.h"
 
+#include <QList>
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
@@ -55,6 +56,8 @@ public:
     bool exportiere_csv(const bool& interaktiv);
     bool exportiere_excel(const bool& interaktiv, const CQString& blatt);
 
+    // The clipboard text of the selected cells (header line, then rows).
+    CQString gib_kopiertext() const;
     // The rows that lie in at least one selected range, ascending.
     QVector<int> gib_markierte_zeilen() const;
 
@@ -132,6 +135,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
+    // The CSV file the user accepts for the proposal (empty: cancelled).
+    virtual CQString waehle_csv_datei(const CQString& vorschlag, const CQString& modus);
+    // The Excel options dialog for workbook and sheet; false when cancelled
+    // or a field stays empty.
+    virtual bool frage_excel_ziel(const CQString& modus, CQString& mappe, CQString& blatt);
+    // Rights of the current user for the list actions.
+    virtual bool ist_administrator_recht();
+    bool darf_loeschen();
+    bool darf_verschieben();
+
     // The context menu of the marked rows (null when none is offered);
     // the caller owns it. Split from table_RMouseclicked for its tests.
     QMenu* baue_kontextmenue();
@@ -177,6 +190,11 @@ private:
     bool foffen = false;
     bool ffertig = false;
 };
+
+// The offered evaluation type numbers, in display order; the current
+// sector's evaluation base rebuilds it, the window fills its combo box from
+// it.
+QList<int>& gib_angebotene_auswertungen();
 
 // A file name part made safe: path separators and characters a file name
 // cannot hold become "_"; an empty or dot-only result becomes "_".
