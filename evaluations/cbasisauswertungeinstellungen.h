@@ -102,7 +102,13 @@ public slots:
 private:
     struct Art;
     void baue_zeilen(const Art& art);
+    // Rows the slots may touch: built by the last rebuild and still described.
     int zeilen_anzahl(const Art& art) const;
+    void geaendert_kind(bool settings);
+    void button_kind(bool settings, CPPushButton* knopf);
+    void combo_kind(bool settings, CPComboBox* combo);
+    void list_kind(bool settings, CPList* liste);
+    void edit_kind(bool settings, CPCLineEdit* edit);
 
     int fzeilen = 0;
     CBasisAuswertungen* fauswertung = nullptr;
