@@ -79,6 +79,7 @@ public:
     }
     bool mit_aktion() override { return fmit_aktionen; }
     void fuehre_aktion_aus() override { faufrufe.append({QStringLiteral("aktion"), 0}); }
+    CQString gib_text_aktion() override { return CQString("Prüfen"); }
     void auswertung_beendet() override { ++fbeendet; }
 
     // The values of row r (from 0) as the server's computation defines them.
