@@ -7,10 +7,14 @@
 
 #include "evaluations/auswertejob.h"
 #include "evaluations/auto/cbasisauswertkonf.h"
+#include "evaluations/cexceldialog.h"
 #include "foundation/gui/ccbaselog.h"
 #include "foundation/gui/ccdateilog.h"
 #include "foundation/gui/ccmessagebox.h"
 #include "foundation/shell/camisc.h"
+#include "foundation/shell/cqexcel.h"
+#include "foundation/shell/cqexceldatei.h"
+#include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/shell/widgethilfen.h"
 #include "foundation/widgets/ctable.h"
 #include "tests/evaluations/auswertungsserver.h"
@@ -114,6 +118,9 @@ protected:
         setze_mdi_bereich(fmdi);
         setze_auswertejob_log(nullptr);
         setze_auswertejob_weiter(false);
+        registriere_anwendung_einstellungen();
+        registriere_excel_ausgabe();
+        fmappe_vorher = gib_sektor_einstellung(CQString("zevav"), "ExcelBook");
     }
     void TearDown() override
     {
@@ -127,6 +134,7 @@ protected:
         setze_auswertejob_log(nullptr);
         setze_auswertejob_weiter(false);
         setze_testsektor_haken_zurueck();
+        setze_sektor_einstellung(CQString("zevav"), "ExcelBook", fmappe_vorher);
         if (ist_wartecursor_an()) setze_wartecursor(false, false);
     }
     // Evaluation and control bound to each other.
@@ -165,6 +173,7 @@ protected:
 
     CTestAWInterface fsektor;
     CBasisAWInterface* falter = nullptr;
+    CQString fmappe_vorher;
     QMdiArea* fmdi = nullptr;
     CTestAuswertung* fauswertung = nullptr;
     QPointer<CTestAuswertungControl> fcontrol;
@@ -359,6 +368,8 @@ TEST_F(AuswertungsLauf, AutomatischerLaufOhneDialog)
         SCOPED_TRACE(f.name);
         TearDown();
         SetUp();
+        const QString mappe = fverz.qpfad(QStringLiteral("auto_%1.xlsx").arg(f.zeilen));
+        ASSERT_TRUE(setze_sektor_einstellung(CQString("zevav"), "ExcelBook", CQString(mappe)));
         CJobLog joblog;
         if (f.abgebrochen) joblog.setze_abbruch();
         setze_auswertejob_log(&joblog);
@@ -382,6 +393,20 @@ TEST_F(AuswertungsLauf, AutomatischerLaufOhneDialog)
         EXPECT_EQ(fauswertung->fbeendet, 1);
         // Unattended runs keep no protocol file of their own.
         EXPECT_EQ(fauswertung->fprotokoll, nullptr);
+        // The table went to the configuration's sheet, empty or not.
+        std::vector<CQExcelDatei::CBlatt> blaetter;
+        QString fehler;
+        ASSERT_TRUE(CQExcelDatei::lese_mappe(mappe, blaetter, fehler)) << fehler.toStdString();
+        QStringList namen;
+        for (const auto& b : blaetter) {
+            namen << b.name;
+            if (b.name == QStringLiteral("Testkonf") && f.zeilen > 0) {
+                const auto zelle = b.zellen.find({2, 1});
+                ASSERT_NE(zelle, b.zellen.end());
+                EXPECT_EQ(zelle->second.wert.toString(), QStringLiteral("Netz 01"));
+            }
+        }
+        EXPECT_TRUE(namen.contains(QStringLiteral("Testkonf"))) << namen.join('|').toStdString();
         fauswertung->fkonfiguration = nullptr;
         setze_auswertejob_log(nullptr);
     }

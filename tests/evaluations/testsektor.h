@@ -145,6 +145,8 @@ public:
     CQString gib_auswertungsname(int typ) override;
     bool automatischer_aufbau() override { return faufbau; }
     bool rechnet_im_thread(int typ) override { return !fsynchron.contains(typ); }
+    // The output settings of the electricity keys serve the test sector.
+    CQString gib_spartenname() override { return CQString("zevav"); }
 
     bool faufbau = false;
     QSet<int> fsynchron;
