@@ -7,6 +7,7 @@
 
 #include "evaluations/auswertejob.h"
 #include "evaluations/auto/cbasisauswertkonf.h"
+#include "evaluations/cbasisauswertungeinstellungen.h"
 #include "evaluations/cexceldialog.h"
 #include "foundation/gui/ccbaselog.h"
 #include "foundation/gui/ccdateilog.h"
@@ -16,6 +17,7 @@
 #include "foundation/shell/cqexceldatei.h"
 #include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/shell/widgethilfen.h"
+#include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/ctable.h"
 #include "tests/evaluations/auswertungsserver.h"
 #include "tests/evaluations/testsektor.h"
@@ -540,6 +542,60 @@ TEST_F(AuswertungsLauf, ControlWaehrendDesLaufsGeloescht)
     EXPECT_LT(uhr.elapsed(), 1000);
     EXPECT_TRUE(fcontrol.isNull());
     EXPECT_FALSE(ist_wartecursor_an());
+}
+
+// The stored-configuration starter: the evaluation chosen in the panel's
+// combo box, with or without computing, with or without the panel.
+TEST_F(AuswertungsLauf, StartMitOptionenUndZeigen)
+{
+    gib_angebotene_auswertungen() = {kTestAuswertungTyp};
+    struct SFall {
+        const char* name;
+        bool mit_einstellungen;
+        bool berechnen;
+        bool panel_versteckt;
+        int signale;
+        int gerechnet;
+    };
+    const SFall faelle[] = {
+        {"mit Einstellungen, rechnet", true, true, false, 2, 1},
+        {"ohne Einstellungen, rechnet nicht", false, false, true, 1, 0},
+    };
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TearDown();
+        SetUp();
+        baue(false, 2);
+        QSignalSpy signale(fcontrol.data(), &CBasisAuswertungControl::control_signal);
+        ASSERT_TRUE(fcontrol->starte_mit_optionen(f.mit_einstellungen, f.berechnen));
+        ASSERT_TRUE(warte_auf_ende());
+        EXPECT_EQ(fcontrol->fstartmodus, f.berechnen ? 0 : 1);
+        EXPECT_EQ(testsektor_haken().gerechnet.load(), f.gerechnet);
+        EXPECT_TRUE(fenster()->isVisible());
+        EXPECT_EQ(fenster()->gib_einstellungen()->isHidden(), f.panel_versteckt);
+        EXPECT_EQ(fenster()->gib_auswertungscombo()->currentText(), QStringLiteral("Testauswertung"));
+        EXPECT_EQ(signale.count(), f.signale);
+        EXPECT_EQ(ist_veraltet(), !f.berechnen);
+    }
+    gib_angebotene_auswertungen().clear();
+
+    // zeige_und_starte: false when the start fails, the window then stays
+    // as it was.
+    TearDown();
+    SetUp();
+    fsektor.fsynchron.insert(kTestAuswertungTyp);
+    baue(false, 2);
+    testsektor_haken().wirft = true;
+    CBoxAntworten boxen;
+    QSignalSpy signale(fcontrol.data(), &CBasisAuswertungControl::control_signal);
+    EXPECT_FALSE(fcontrol->zeige_und_starte());
+    EXPECT_EQ(signale.count(), 0);
+    EXPECT_EQ(boxen.texte(), QStringList{QStringLiteral("Fehler bei der Auswertung.")});
+    testsektor_haken().wirft = false;
+    EXPECT_TRUE(fcontrol->zeige_und_starte());
+    EXPECT_EQ(signale.count(), 1);
+    EXPECT_TRUE(fenster()->isVisible());
+    EXPECT_EQ(tabelle()->rowCount(), 3);
 }
 
 }  // namespace
