@@ -314,6 +314,19 @@ TEST_F(AuswertungsLauf, FehlerImSynchronenStartMeldetUndLaesstDieTabelle)
     EXPECT_FALSE(ist_wartecursor_an());
 }
 
+// Unattended, the same error is only logged: nobody is there to answer.
+TEST_F(AuswertungsLauf, FehlerImSynchronenAutomatischenStartOhneDialog)
+{
+    fsektor.fsynchron.insert(kTestAuswertungTyp);
+    baue(true, 2);
+    testsektor_haken().wirft = true;
+    CBoxAntworten boxen;
+    EXPECT_FALSE(fcontrol->starte_auswertung(3));
+    QTest::qWait(30);
+    EXPECT_TRUE(boxen.texte().isEmpty());
+    EXPECT_FALSE(ist_wartecursor_an());
+}
+
 TEST_F(AuswertungsLauf, FehlerAufDemThreadWirdNurProtokolliert)
 {
     baue(false, 2);
@@ -526,6 +539,12 @@ TEST_F(AuswertungsLauf, AktualisierenUndSchliessenDesFensters)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(wahl.count(), 2);
     EXPECT_EQ(wahl.at(1).at(0).toInt(), -1);
+    // The window goes with its parent, the main MDI area, when that goes
+    // first: the control does not delete it a second time.
+    delete fenster();
+    EXPECT_EQ(fcontrol->gib_presentation(), nullptr);
+    delete fcontrol.data();
+    EXPECT_TRUE(fcontrol.isNull());
 }
 
 // The control goes while its computation runs (the evaluation owning it is
