@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -45,28 +46,6 @@
 using namespace orvesta::test;
 
 namespace {
-
-// The log of an automatic job: keeps its lines, its cancel request is set
-// by the test.
-class CJobLog : public CCBaseLog {
-public:
-    CJobLog() : CCBaseLog(nullptr) { melde_an_loggruppen(); }
-    ~CJobLog() override { verlasse_loggruppen(); }
-    void thread_beendet() override {}
-    void setze_fortschritt(const unsigned int&) override {}
-    void setze_gesamtschritte(const unsigned int&) override {}
-    void schreibe_zeile(const CQString& text, const int& level) override { zeilen.push_back({text, level}); }
-    void schreibe_titelzeile(const CQString&) override {}
-    void setze_titeldaten(const CQString&) override {}
-    void neue_textzeile(const CQString& text, int art) override { schreibe_zeile(text, art); }
-    bool enthaelt(const QString& teil) const
-    {
-        for (const auto& z : zeilen)
-            if (z.first.contains(teil)) return true;
-        return false;
-    }
-    std::vector<std::pair<QString, int>> zeilen;
-};
 
 // Closes every program message box (CCMessageBox) shown while it lives and
 // keeps its title line and text.
@@ -81,6 +60,7 @@ public:
                 box->setProperty("test_geschlossen", true);
                 ftitel << (box->ftitel ? box->ftitel->text() : QString());
                 fkoepfe << box->windowTitle();
+                ftexte << box->gib_form().ftextbroser->toPlainText();
                 box->close();
             }
         });
@@ -88,6 +68,7 @@ public:
     }
     QStringList ftitel;
     QStringList fkoepfe;
+    QStringList ftexte;
 
 private:
     QTimer ftimer;
@@ -348,6 +329,9 @@ TEST_F(AuswertungsLauf, FehlerImProtokollZeigtEsNachDemLauf)
     ASSERT_TRUE(warte_auf_ende());
     EXPECT_EQ(schliesser.ftitel, QStringList{QStringLiteral("Auswertung")});
     EXPECT_EQ(schliesser.fkoepfe, QStringList{QStringLiteral("Orvesta")});
+    // The box shows the run's protocol file.
+    ASSERT_EQ(schliesser.ftexte.size(), 1);
+    EXPECT_TRUE(schliesser.ftexte[0].contains(QStringLiteral("Netz 02 ohne Daten"))) << schliesser.ftexte[0].toStdString();
     // The table is shown after the box.
     ASSERT_NE(tabelle(), nullptr);
     EXPECT_EQ(tabelle()->rowCount(), 3);
@@ -385,7 +369,7 @@ TEST_F(AuswertungsLauf, AutomatischerLaufOhneDialog)
         SetUp();
         const QString mappe = fverz.qpfad(QStringLiteral("auto_%1.xlsx").arg(f.zeilen));
         ASSERT_TRUE(setze_sektor_einstellung(CQString("zevav"), "ExcelBook", CQString(mappe)));
-        CJobLog joblog;
+        CTestJobLog joblog;
         if (f.abgebrochen) joblog.setze_abbruch();
         setze_auswertejob_log(&joblog);
         baue(true, f.zeilen);
@@ -429,7 +413,7 @@ TEST_F(AuswertungsLauf, AutomatischerLaufOhneDialog)
 
 TEST_F(AuswertungsLauf, JobabbruchWirdInDieAuswertungUebernommen)
 {
-    CJobLog joblog;
+    CTestJobLog joblog;
     setze_auswertejob_log(&joblog);
     baue(true, 40);
     testsektor_haken().verzoegerung_ms = 50;

@@ -11,6 +11,7 @@
 #include "evaluations/cbasisauswertungpresentation.h"
 #include "evaluations/cbasisawinterface.h"
 #include "evaluations/cbauswthread.h"
+#include "foundation/gui/ccbaselog.h"
 
 #include <QPair>
 #include <QSet>
@@ -150,6 +151,28 @@ public:
 
     bool faufbau = false;
     QSet<int> fsynchron;
+};
+
+// The log of an automatic evaluation job: keeps its lines; a test sets its
+// cancel request with setze_abbruch.
+class CTestJobLog : public CCBaseLog {
+public:
+    CTestJobLog() : CCBaseLog(nullptr) { melde_an_loggruppen(); }
+    ~CTestJobLog() override { verlasse_loggruppen(); }
+    void thread_beendet() override {}
+    void setze_fortschritt(const unsigned int&) override {}
+    void setze_gesamtschritte(const unsigned int&) override {}
+    void schreibe_zeile(const CQString& text, const int& level) override { zeilen.append({text, level}); }
+    void schreibe_titelzeile(const CQString&) override {}
+    void setze_titeldaten(const CQString&) override {}
+    void neue_textzeile(const CQString& text, int art) override { schreibe_zeile(text, art); }
+    bool enthaelt(const QString& teil) const
+    {
+        for (const auto& z : zeilen)
+            if (z.first.contains(teil)) return true;
+        return false;
+    }
+    QVector<QPair<QString, int>> zeilen;
 };
 
 // Registers the test evaluation's maker with the framework's factory.
