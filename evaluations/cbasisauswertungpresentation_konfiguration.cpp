@@ -1,10 +1,33 @@
 // Saving the evaluation's choices and choosing its result columns.
 #include "evaluations/cbasisauswertungpresentation.h"
 
-void CBasisAuswertungPresentation::fsavesetbutton_slot() {}
+#include "evaluations/cbasisauswertungen.h"
+#include "evaluations/ergebnisspaltenwahl.h"
+#include "evaluations/gespeicherte_konfiguration.h"
 
-void CBasisAuswertungPresentation::fconfigbutton_slot() {}
+void CBasisAuswertungPresentation::fsavesetbutton_slot()
+{
+    if (!fauswertung) return;
+    speichere_einstellungen(*fauswertung, [this](const CQString& name, const CQString& blatt) {
+        return gib_konfigurationszeile(name, blatt);
+    });
+}
 
-void CBasisAuswertungPresentation::fColButton1_clicked() {}
+void CBasisAuswertungPresentation::fconfigbutton_slot()
+{
+    if (!fauswertung) return;
+    speichere_auswertejob(
+        this, *fauswertung,
+        [this](const CQString& name, const CQString& blatt) { return gib_konfigurationszeile(name, blatt); }, {},
+        {});
+}
 
+void CBasisAuswertungPresentation::fColButton1_clicked()
+{
+    if (!fauswertung) return;
+    if (waehle_ergebnisspalten(this, *fauswertung)) markiere_tabelle_veraltet();
+}
+
+// The check-list chooser needs the general selection-list dialog, which
+// this program does not have; the window does not offer it.
 void CBasisAuswertungPresentation::fColButton_clicked() {}

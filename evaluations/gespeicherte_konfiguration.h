@@ -10,15 +10,8 @@
 class CBasisAuswertungen;
 class QWidget;
 
-// Key prefix of a sector's output settings ("/Privat/Auswertung/" for
-// "zevav", "/Privat/Auswertung_Gas/" ...); empty for an unknown sector.
-CQString gib_auswertungs_praefix(const CQString& spartenname);
-// The sector of the current sector interface ("zevav" without one).
+// The sector of the current sector interface (empty without one).
 CQString gib_aktuelle_sparte();
-// Per-sector text settings "CsvDatei", "AuswJob", "ExcelBook", "ExcelSheet",
-// "AuswName"; an unknown sector reads empty and writes nothing.
-CQString lies_auswertungs_einstellung(const CQString& spartenname, const char* name);
-bool schreibe_auswertungs_einstellung(const CQString& spartenname, const char* name, const CQString& wert);
 
 // The configuration line of the evaluation for (name, sheet).
 using Konfigurationszeile = std::function<CQString(const CQString& name, const CQString& blatt)>;
@@ -41,6 +34,6 @@ CQString speichere_auswertejob(QWidget* fenster, CBasisAuswertungen& auswertung,
                                const Konfigurationszeile& zeile, const Auswertejobdialog& dialog,
                                const Auswertejobschreiber& schreiber);
 
-// The default job dialog ("Beschreibung der Auswertung").
+// The default job dialog: the Excel options dialog in job mode.
 bool zeige_auswertejobdialog(QWidget* fenster, const CQString& sparte, const CQString& job,
                              const CQString& name, const CQString& blatt);

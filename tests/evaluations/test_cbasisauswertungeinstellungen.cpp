@@ -9,6 +9,7 @@
 
 #include "foundation/shell/ccombobutton.h"
 #include "foundation/shell/registrierung_anwendung.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/ccombobox.h"
 #include "tests/support/formpruefung.h"
 
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTimer>
@@ -241,6 +243,24 @@ TEST_F(Einstellungen, ErsterTextInLeererEinstellungMeldetAenderung)
     edit->setText(QStringLiteral("Nord*"));
     emit edit->editingFinished();
     EXPECT_EQ(a.gib_filterliste(0), QStringList{QStringLiteral("Nord*")});
+    EXPECT_EQ(setting.count(), 1);
+}
+
+TEST_F(Einstellungen, CodelisteSetztDenTextDesHakens)
+{
+    TestAuswertung a;
+    a.setze_auswahl_zwei(CQString("Ursache"), false, 1, 16, CQString("Ursachen"), CQString());
+    CBasisAuswertungEinstellungen panel;
+    panel.setze_auswertung(&a);
+    auto* haken = qobject_cast<QCheckBox*>(panel.gib_setting_spalte0()[0]);
+    auto* liste = qobject_cast<CPList*>(panel.gib_setting_spalte1()[0]);
+    ASSERT_TRUE(haken && liste);
+    EXPECT_EQ(haken->text(), QString());
+    QSignalSpy setting(&panel, &CBasisAuswertungEinstellungen::setting_geaendert_signal);
+    liste->setze_auswahlliste({QStringLiteral("B2;Sturm")});
+    emit liste->list_released_signal(liste);
+    EXPECT_EQ(haken->text(), QStringLiteral("B2;Sturm"));
+    EXPECT_EQ(a.gib_filterliste(0), (QStringList{"B2;Sturm", "Ursache"}));
     EXPECT_EQ(setting.count(), 1);
 }
 
@@ -478,6 +498,44 @@ TEST_F(Einstellungen, NetzbetreiberdialogMitAlle)
     EXPECT_EQ(panel.fevuButton->currentText(), QStringLiteral("Alle"));
     EXPECT_EQ(QString(a.auswerteevu), QStringLiteral("Alle"));
     EXPECT_EQ(setting.count(), 1);
+}
+
+TEST_F(Einstellungen, GesperrteEintraegeUndTooltips)
+{
+    TestAuswertung a;
+    a.setze_auswahl_zwei(CQString("Frei"), true, 1, 0, CQString(), CQString("Tipp eins"));
+    a.setze_auswahl_zwei(CQString("Fest"), true, 2, 0, CQString(), CQString());
+    a.sperre_filter(2);
+    a.setze_auswahl(CQString("V"), false, 3, 0, CQString(), CQString());
+    a.markiere_variante(3);
+    CBasisAuswertungEinstellungen panel;
+    panel.setze_auswertung(&a);
+    EXPECT_TRUE(panel.gib_setting_spalte0()[0]->isEnabled());
+    EXPECT_EQ(panel.gib_setting_spalte0()[0]->toolTip(), QStringLiteral("Tipp eins"));
+    EXPECT_FALSE(panel.gib_setting_spalte0()[1]->isEnabled());
+    EXPECT_TRUE(panel.gib_setting_spalte0()[1]->toolTip().isEmpty());
+    EXPECT_FALSE(panel.gib_variation_spalte0()[0]->isEnabled());
+}
+
+TEST_F(Einstellungen, Scrollmodus)
+{
+    for (const bool scrollen : {false, true}) {
+        SCOPED_TRACE(scrollen);
+        ASSERT_TRUE(setze_einstellung_wert("/Privat/scrollen_auswertung", scrollen));
+        CBasisAuswertungEinstellungen panel;
+        setze_einstellung_wert("/Privat/scrollen_auswertung", false);
+        EXPECT_EQ(panel.ist_scrollmodus(), scrollen);
+        EXPECT_EQ(panel.fAuswertungEinstellungenView != nullptr, scrollen);
+        EXPECT_EQ(panel.scrollAreaWidgetContents != nullptr, scrollen);
+        QWidget* traeger = scrollen ? panel.scrollAreaWidgetContents : &panel;
+        EXPECT_EQ(panel.groupBox->parentWidget(), traeger);
+        EXPECT_EQ(panel.AuswertungEinstellungenLayout->parentWidget(), traeger);
+        if (scrollen) {
+            EXPECT_EQ(panel.fAuswertungEinstellungenView->objectName(), QStringLiteral("fAuswertungEinstellungenView"));
+            EXPECT_EQ(panel.fAuswertungEinstellungenView->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+            EXPECT_EQ(panel.fAuswertungEinstellungenView->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        }
+    }
 }
 
 TEST_F(Einstellungen, AktivUndVerstecken)
