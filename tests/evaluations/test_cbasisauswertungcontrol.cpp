@@ -22,6 +22,7 @@
 #include "tests/evaluations/auswertungsserver.h"
 #include "tests/evaluations/testsektor.h"
 #include "tests/support/boxantworten.h"
+#include "tests/support/formpruefung.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,7 @@ protected:
         registriere_anwendung_einstellungen();
         registriere_excel_ausgabe();
         fmappe_vorher = gib_sektor_einstellung(CQString("zevav"), "ExcelBook");
+        gib_angebotene_auswertungen() = {kTestAuswertungTyp};
     }
     void TearDown() override
     {
@@ -118,6 +120,7 @@ protected:
         setze_auswertejob_weiter(false);
         setze_testsektor_haken_zurueck();
         setze_sektor_einstellung(CQString("zevav"), "ExcelBook", fmappe_vorher);
+        gib_angebotene_auswertungen().clear();
         if (ist_wartecursor_an()) setze_wartecursor(false, false);
     }
     // Evaluation and control bound to each other.
@@ -189,7 +192,10 @@ TEST_F(AuswertungsLauf, LaufAufDemThreadFuelltDieTabelle)
     ASSERT_NE(fauswertung->fprotokoll, nullptr);
     EXPECT_FALSE(fauswertung->fprotokoll->ist_offen());
 
-    fenster()->resize(900, 500);
+    // Wide enough for the whole button row (the window's own size squeezes
+    // the refresh button while mask and action buttons show).
+    if (CQMdiSubWindow* sub = fenster()->gib_subfenster()) sub->resize(1200, 700);
+    pruefe_texte_passen(fenster());
     QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
     const QString bild = QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/auswertung_ergebnis.png");
     EXPECT_TRUE(fenster()->grab().save(bild)) << bild.toStdString();
@@ -551,7 +557,6 @@ TEST_F(AuswertungsLauf, ControlWaehrendDesLaufsGeloescht)
 // combo box, with or without computing, with or without the panel.
 TEST_F(AuswertungsLauf, StartMitOptionenUndZeigen)
 {
-    gib_angebotene_auswertungen() = {kTestAuswertungTyp};
     struct SFall {
         const char* name;
         bool mit_einstellungen;
@@ -580,7 +585,6 @@ TEST_F(AuswertungsLauf, StartMitOptionenUndZeigen)
         EXPECT_EQ(signale.count(), f.signale);
         EXPECT_EQ(ist_veraltet(), !f.berechnen);
     }
-    gib_angebotene_auswertungen().clear();
 
     // zeige_und_starte: false when the start fails, the window then stays
     // as it was.

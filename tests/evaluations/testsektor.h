@@ -19,6 +19,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <set>
 
 namespace orvesta::test {
 
@@ -63,6 +64,8 @@ public:
     CQString gib_ergebnisbedeutung(int i) override;
     CQString gib_aktive_ueberschrift(int a) override;
     CQString gib_blattname() override;
+    std::set<int> gib_jahre() override { return {2025, 2026}; }
+    void setze_jahr(unsigned int jahr) override { auswertejahr = static_cast<int>(jahr); }
 
     // Row actions, recorded as (action, value).
     bool mit_maske() override { return fmit_aktionen; }
