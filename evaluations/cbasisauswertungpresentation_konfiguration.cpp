@@ -5,6 +5,8 @@
 #include "evaluations/ergebnisspaltenwahl.h"
 #include "evaluations/gespeicherte_konfiguration.h"
 
+#include "foundation/gui/covmisc.h"
+
 void CBasisAuswertungPresentation::fsavesetbutton_slot()
 {
     if (!fauswertung) return;
@@ -28,6 +30,8 @@ void CBasisAuswertungPresentation::fColButton1_clicked()
     if (waehle_ergebnisspalten(this, *fauswertung)) markiere_tabelle_veraltet();
 }
 
-// The check-list chooser needs the general selection-list dialog, which
-// this program does not have; the window does not offer it.
-void CBasisAuswertungPresentation::fColButton_clicked() {}
+void CBasisAuswertungPresentation::fColButton_clicked()
+{
+    if (!fauswertung) return;
+    if (waehle_ergebnisspalten_liste(this, *fauswertung, gib_ovmisc_kundenversion())) markiere_tabelle_veraltet();
+}

@@ -1,9 +1,13 @@
 #include "evaluations/ergebnisspaltenwahl.h"
 
+#include "evaluations/cawauswahltable.h"
 #include "evaluations/cbasisauswertungen.h"
 #include "evaluations/cspaltenauswahl.h"
 
+#include "foundation/steuer/sprachcode.h"
+
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QSet>
 #include <QVector>
 
@@ -68,5 +72,47 @@ bool waehle_ergebnisspalten(QWidget* fenster, CBasisAuswertungen& auswertung)
     const QMap<QString, unsigned int> ids = fuelle_spaltenauswahl(dialog, auswertung);
     if (!dialog.zeige_modal()) return false;
     uebernimm_spaltenauswahl(auswertung, dialog.gib_auswahl(), ids);
+    return true;
+}
+
+QList<QPair<bool, QString>> gib_spalteneintraege(CBasisAuswertungen& auswertung)
+{
+    QList<QPair<bool, QString>> eintraege;
+    const int n = auswertung.gib_anzahl_ergebnisse();
+    for (int i = 0; i < n; ++i)
+        eintraege.append({auswertung.ist_ergebnis_aktiv(i), gib_ueberschriftschluessel(auswertung.gib_ergebnisueberschrift(i))});
+    return eintraege;
+}
+
+void uebernimm_spalteneintraege(CBasisAuswertungen& auswertung, const QList<QPair<bool, QString>>& eintraege)
+{
+    const int n = auswertung.gib_anzahl_ergebnisse();
+    for (int i = 0; i < n && i < eintraege.size(); ++i) auswertung.setze_ergebnis_aktiv(i, eintraege[i].first);
+    auswertung.baue_aktive_varianten();
+}
+
+bool waehle_ergebnisspalten_liste(QWidget* fenster, CBasisAuswertungen& auswertung, unsigned kundenversion)
+{
+    const auto eintraege = gib_spalteneintraege(auswertung);
+    const bool extra = kundenversion == 9 || kundenversion == 79;
+    CAwAuswahltable dialog(fenster, CQString(gib_spaltendialogname(auswertung)));
+    dialog.setWindowTitle(umlaute_aus_kuerzeln(CQString("Ergebnisspalten ausw#aehlen")));
+    dialog.setze_eintraege(eintraege, true);
+    if (extra) {
+        QStringList kz, variable, text;
+        for (int i = 0; i < eintraege.size(); ++i) {
+            kz << QStringLiteral("%1").arg(auswertung.gib_ergebnisnummer(i), 3, 10, QLatin1Char('0'));
+            variable << auswertung.gib_ergebnisvariable(i);
+            text << QString();
+        }
+        const auto tr = [](const char* t) { return QCoreApplication::translate("CBasisAuswertungPresentation", t); };
+        dialog.fuege_spalte_an(tr("KZ"), kz);
+        dialog.fuege_spalte_an(tr("Variable"), variable);
+        dialog.fuege_spalte_an(tr("Text"), text);
+    } else {
+        dialog.buttonHTML->hide();
+    }
+    if (dialog.exec() != QDialog::Accepted) return false;
+    uebernimm_spalteneintraege(auswertung, dialog.gib_eintraege());
     return true;
 }

@@ -2,7 +2,9 @@
 // column chooser; the result window's column button calls it.
 #pragma once
 
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,15 @@ QMap<QString, unsigned int> fuelle_spaltenauswahl(CSpaltenauswahl& dialog, CBasi
 // columns.
 void uebernimm_spaltenauswahl(CBasisAuswertungen& auswertung, const QStringList& auswahl,
                               const QMap<QString, unsigned int>& ids);
+// The check list of the columns: (chosen, heading key) per column index.
+QList<QPair<bool, QString>> gib_spalteneintraege(CBasisAuswertungen& auswertung);
+// Sets each column's chosen flag from the entry of its index and rebuilds
+// the active columns; the column order stays.
+void uebernimm_spalteneintraege(CBasisAuswertungen& auswertung, const QList<QPair<bool, QString>>& eintraege);
+// The check-list chooser; customer versions 9 and 79 also show id, variable
+// and an empty text column. True when the user confirmed.
+bool waehle_ergebnisspalten_liste(QWidget* fenster, CBasisAuswertungen& auswertung, unsigned kundenversion);
+
 // The whole choice with the modal chooser; true when the user confirmed (the
 // caller then marks the table out of date).
 bool waehle_ergebnisspalten(QWidget* fenster, CBasisAuswertungen& auswertung);

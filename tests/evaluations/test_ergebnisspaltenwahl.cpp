@@ -2,12 +2,18 @@
 // column choice and the chooser's dialog name.
 #include "evaluations/ergebnisspaltenwahl.h"
 
+#include "evaluations/cawauswahltable.h"
 #include "evaluations/cbasisauswertungen.h"
 #include "evaluations/cspaltenauswahl.h"
+
+#include "tests/support/formpruefung.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QMap>
 #include <QTimer>
 
@@ -33,6 +39,7 @@ public:
         return i >= 0 && i < ergall.size() ? CQString(fkopf.value(ergall[i].first)) : CQString("?");
     }
     CQString gib_auswertungstypname(int) override { return hilfe; }
+    CQString gib_ergebnisvariable(int i) override { return CQString(QStringLiteral("var%1").arg(i)); }
     QMap<int, QString> fkopf;
     CQString hilfe;
 };
@@ -106,6 +113,69 @@ TEST(Ergebnisspaltenwahl, NurBestaetigtWirdGeschrieben)
     });
     EXPECT_TRUE(waehle_ergebnisspalten(nullptr, a));
     EXPECT_EQ(a.gib_anzahl_aktive_ergebnisse(), 2);
+}
+
+QStringList spalte(QTableWidget* t, int s)
+{
+    QStringList texte;
+    for (int r = 0; r < t->rowCount(); ++r) texte << (t->item(r, s) ? t->item(r, s)->text() : QStringLiteral("-"));
+    return texte;
+}
+
+TEST(Ergebnisspaltenwahl, Haekchenliste)
+{
+    const struct {
+        unsigned kunde;
+        QStringList kopf;
+        QStringList kz;
+    } faelle[] = {
+        {9, {"", "KZ", "Variable", "Text"}, {"123", "005", "042"}},
+        {79, {"", "KZ", "Variable", "Text"}, {"123", "005", "042"}},
+        {1, {""}, {}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.kunde);
+        SpaltenAuswertung a({{123, "Anzahl\nNetze", true}, {5, "Dauer", false}, {42, "Kunden", true}});
+        a.hilfe = CQString("Netz - Liste");
+        QTimer::singleShot(0, [&f] {
+            auto* d = qobject_cast<CAwAuswahltable*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Ergebnisspalten auswählen"));
+            EXPECT_EQ(d->buttonHelp->objectName(), QStringLiteral("Netz__Liste"));
+            EXPECT_EQ(d->buttonHTML->isVisible(), !f.kz.isEmpty());
+            QStringList kopf;
+            for (int s = 0; s < d->ftabelle->columnCount(); ++s)
+                kopf << (d->ftabelle->horizontalHeaderItem(s) ? d->ftabelle->horizontalHeaderItem(s)->text() : QString());
+            EXPECT_EQ(kopf, f.kopf);
+            EXPECT_EQ(spalte(d->ftabelle, 0), (QStringList{"Anzahl Netze", "Dauer", "Kunden"}));
+            if (!f.kz.isEmpty()) {
+                EXPECT_EQ(spalte(d->ftabelle, 1), f.kz);
+                EXPECT_EQ(spalte(d->ftabelle, 2), (QStringList{"var0", "var1", "var2"}));
+                EXPECT_EQ(spalte(d->ftabelle, 3), (QStringList{"", "", ""}));
+            }
+            EXPECT_TRUE(orvesta::test::pruefe_texte_passen(d));
+            if (f.kunde == 9) {
+                const QString ablage = QStringLiteral(ORVESTA_TEST_ARTEFAKTE);
+                QDir().mkpath(ablage);
+                EXPECT_TRUE(d->grab().save(ablage + QStringLiteral("/ergebnisspalten_liste.png")));
+            }
+            d->ftabelle->item(0, 0)->setCheckState(Qt::Unchecked);
+            d->ftabelle->item(1, 0)->setCheckState(Qt::Checked);
+            d->buttonOk->click();
+        });
+        EXPECT_TRUE(waehle_ergebnisspalten_liste(nullptr, a, f.kunde));
+        EXPECT_EQ(a.ergall, (Liste{{123, false}, {5, true}, {42, true}}));
+        EXPECT_EQ(a.gib_anzahl_aktive_ergebnisse(), 2);
+    }
+    SpaltenAuswertung a({{1, "A", true}});
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<CAwAuswahltable*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->ftabelle->item(0, 0)->setCheckState(Qt::Unchecked);
+        d->buttonCancel->click();
+    });
+    EXPECT_FALSE(waehle_ergebnisspalten_liste(nullptr, a, 9));
+    EXPECT_EQ(a.ergall, (Liste{{1, true}}));
 }
 
 }  // namespace
