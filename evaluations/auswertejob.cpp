@@ -37,8 +37,3 @@ void setze_auswertejob_weiter(bool weiter)
 {
     job_weiter().store(weiter);
 }
-
-bool nimm_auswertejob_weiter()
-{
-    return job_weiter().exchange(false);
-}

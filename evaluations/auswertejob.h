@@ -1,7 +1,7 @@
 // The running automatic evaluation job as the framework sees it: the job's
 // log (null when none runs) and its continue flag. The job sets the log
 // when it starts and clears it when it ends; an evaluation that has
-// finished sets the flag, the job's poll takes it and starts the next
+// finished sets the flag; the job's poll clears it and starts the next
 // stored configuration.
 #pragma once
 
@@ -12,5 +12,3 @@ void setze_auswertejob_log(CCBaseLog* log);
 
 bool gib_auswertejob_weiter();
 void setze_auswertejob_weiter(bool weiter);
-// The flag, cleared in the same step (the job's poll).
-bool nimm_auswertejob_weiter();

@@ -17,7 +17,6 @@
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/ctable.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QThread>
 #include <QTimer>

@@ -1,5 +1,7 @@
 #include "evaluations/cbauswthread.h"
 
+#include "evaluations/cbasisauswertungcontrol.h"
+#include "evaluations/cbasisauswertungen.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/steuer/meldung.h"
@@ -56,6 +58,10 @@ void CBAuswThread::job_beendet()
         protokolliere_meldung(E_SYNTAXFEHLER, nullptr, CQString("CBAuswThread"),
                               CQString(tr("ACHTUNG - Es sind Fehler aufgetreten !")));
         signalton();
+    }
+    if (fjobtyp == AUSWJOB_TABELLE && fauswertung) {
+        if (auto* control = qobject_cast<CBasisAuswertungControl*>(fauswertung->fsteuerung))
+            control->zeige_ergebnis(0);
     }
 }
 

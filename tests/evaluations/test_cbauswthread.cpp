@@ -4,6 +4,7 @@
 #include "evaluations/cbauswthread.h"
 
 #include "foundation/widgets/guihilfen.h"
+#include "tests/evaluations/testsektor.h"
 #include "tests/support/formpruefung.h"
 
 #include <gtest/gtest.h>
@@ -119,16 +120,51 @@ TEST_F(AuswJobdialog, UnvorbereitetSchliesstSichOhneFehlerSelbst)
 TEST(AuswWorkThread, BehaeltLogJobtypUndAuswertungUndLaeuftLeer)
 {
     CBAuswThread dialog(nullptr, CQString(), false);
-    auto* auswertung = reinterpret_cast<CBasisAuswertungen*>(&dialog);  // only stored, never used
-    CBAuswWorkThread thread(&dialog, 5, auswertung);
+    CTestAuswertung auswertung;
+    CBAuswWorkThread thread(&dialog, AUSWJOB_TABELLE, &auswertung);
     EXPECT_EQ(thread.fausgabe, &dialog);
     EXPECT_EQ(thread.fjobtyp, 5);
-    EXPECT_EQ(thread.fauswertung, auswertung);
+    EXPECT_EQ(thread.fauswertung, &auswertung);
     EXPECT_EQ(thread.parent(), nullptr);
     thread.start();
     EXPECT_TRUE(thread.wait(5000));
     EXPECT_EQ(dialog.fauswertung, nullptr);
     EXPECT_EQ(dialog.fprotokoll, nullptr);
+    dialog.setze_auswertung(&auswertung);
+    EXPECT_EQ(dialog.fauswertung, &auswertung);
+}
+
+// The sector's job action (type 3) writes into the dialog; its error line
+// ends the job with the warning.
+TEST_F(AuswJobdialog, JobaktionDesSektorsImDialog)
+{
+    for (bool fehler : {false, true}) {
+        SCOPED_TRACE(fehler ? "mit Fehler" : "ohne Fehler");
+        CTestAuswertung auswertung;
+        auswertung.fjobfehler = fehler;
+        fdialog = new CTestAuswThread(nullptr, CQString(), false);
+        fdialog->setze_auswertung(&auswertung);
+        static_cast<CTestAuswThread*>(fdialog.data())->starte_job(AUSWJOB_AKTION, false, false);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return fdialog->gib_thread() == nullptr; }, 20000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fdialog->windowTitle(), QStringLiteral("Testjob 3"));
+        EXPECT_TRUE(text().contains(QStringLiteral("Netz 03 geprüft"))) << text().toStdString();
+        EXPECT_EQ(text().endsWith(QStringLiteral("- Vorgang beendet -")), !fehler) << text().toStdString();
+        EXPECT_EQ(text().contains(QStringLiteral("ACHTUNG - Es sind Fehler aufgetreten !")), fehler);
+        EXPECT_EQ(ftoene, fehler ? 1 : 0);
+        delete fdialog.data();
+    }
+}
+
+// A worker without evaluation returns at once.
+TEST(AuswWorkThread, OhneAuswertungNichts)
+{
+    CBAuswThread dialog(nullptr, CQString(), false);
+    CTestAuswWorkThread thread(&dialog, AUSWJOB_AKTION, nullptr);
+    thread.start();
+    EXPECT_TRUE(thread.wait(5000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog.ftextview->toPlainText().isEmpty());
 }
 
 }  // namespace

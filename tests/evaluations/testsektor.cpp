@@ -48,6 +48,7 @@ void setze_testsektor_haken_zurueck()
     h.gelesene_zeilen = 0;
     h.wirft = false;
     h.gerechnet = 0;
+    h.meldet_fehler = false;
 }
 
 CTestAuswertung::CTestAuswertung(QObject* eltern, const CQString& name) : CBasisAuswertungen(eltern, name)
@@ -117,6 +118,8 @@ bool CTestAuswertung::werte_aus(bool)
         if (!nur_gerade() || r % 2 == 0) ++zeilen;
     }
     num_of_rows = zeilen;
+    if (testsektor_haken().meldet_fehler)
+        fehlermeldungen.append({QStringLiteral("CTestAuswertung"), QStringLiteral("Netz 02 ohne Daten")});
     return true;
 }
 

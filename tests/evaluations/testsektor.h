@@ -11,6 +11,7 @@
 #include "evaluations/cbasisauswertungpresentation.h"
 #include "evaluations/cbasisawinterface.h"
 #include "evaluations/cbauswthread.h"
+#include "foundation/gui/ccbaselog.h"
 
 #include <QPair>
 #include <QSet>
@@ -18,6 +19,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <set>
 
 namespace orvesta::test {
 
@@ -34,6 +36,7 @@ struct STestsektorHaken {
     std::atomic<int> gelesene_zeilen{0};  // rows read by the client
     std::atomic<bool> wirft{false};       // CQFehler when the first row is read
     std::atomic<int> gerechnet{0};        // server runs of werte_aus
+    std::atomic<bool> meldet_fehler{false};  // the server's run reports an error message
 };
 STestsektorHaken& testsektor_haken();
 void setze_testsektor_haken_zurueck();
@@ -61,6 +64,8 @@ public:
     CQString gib_ergebnisbedeutung(int i) override;
     CQString gib_aktive_ueberschrift(int a) override;
     CQString gib_blattname() override;
+    std::set<int> gib_jahre() override { return {2025, 2026}; }
+    void setze_jahr(unsigned int jahr) override { auswertejahr = static_cast<int>(jahr); }
 
     // Row actions, recorded as (action, value).
     bool mit_maske() override { return fmit_aktionen; }
@@ -78,6 +83,7 @@ public:
     }
     bool mit_aktion() override { return fmit_aktionen; }
     void fuehre_aktion_aus() override { faufrufe.append({QStringLiteral("aktion"), 0}); }
+    CQString gib_text_aktion() override { return CQString("Prüfen"); }
     void auswertung_beendet() override { ++fbeendet; }
 
     // The values of row r (from 0) as the server's computation defines them.
@@ -143,9 +149,33 @@ public:
     CQString gib_auswertungsname(int typ) override;
     bool automatischer_aufbau() override { return faufbau; }
     bool rechnet_im_thread(int typ) override { return !fsynchron.contains(typ); }
+    // The output settings of the electricity keys serve the test sector.
+    CQString gib_spartenname() override { return CQString("zevav"); }
 
     bool faufbau = false;
     QSet<int> fsynchron;
+};
+
+// The log of an automatic evaluation job: keeps its lines; a test sets its
+// cancel request with setze_abbruch.
+class CTestJobLog : public CCBaseLog {
+public:
+    CTestJobLog() : CCBaseLog(nullptr) { melde_an_loggruppen(); }
+    ~CTestJobLog() override { verlasse_loggruppen(); }
+    void thread_beendet() override {}
+    void setze_fortschritt(const unsigned int&) override {}
+    void setze_gesamtschritte(const unsigned int&) override {}
+    void schreibe_zeile(const CQString& text, const int& level) override { zeilen.append({text, level}); }
+    void schreibe_titelzeile(const CQString&) override {}
+    void setze_titeldaten(const CQString&) override {}
+    void neue_textzeile(const CQString& text, int art) override { schreibe_zeile(text, art); }
+    bool enthaelt(const QString& teil) const
+    {
+        for (const auto& z : zeilen)
+            if (z.first.contains(teil)) return true;
+        return false;
+    }
+    QVector<QPair<QString, int>> zeilen;
 };
 
 // Registers the test evaluation's maker with the framework's factory.
