@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include <algorithm>
+
 CBasisAuswertungPresentation::CBasisAuswertungPresentation(CBasisAuswertungControl* control, QWidget* parent,
                                                            const CQString& name, Qt::WindowFlags fl)
     : CWidget(parent, name, fl), fcontrol(control)
@@ -229,6 +231,18 @@ void CBasisAuswertungPresentation::setze_auswertung(CBasisAuswertungen* auswertu
     if (fhelpButton)
         fhelpButton->setObjectName(auswertung->gib_auswertungstypname(auswertung->gib_aktuelle_auswertung()));
     setWindowTitle(auswertung->gib_titel());
+    passe_subfenster_an();
+}
+
+void CBasisAuswertungPresentation::passe_subfenster_an()
+{
+    if (!fsubfenster) return;
+    if (QLayout* l = layout()) l->activate();
+    const QSize noetig = minimumSizeHint();
+    const int breite = std::max(0, noetig.width() - width());
+    const int hoehe = std::max(0, noetig.height() - height());
+    if (breite > 0 || hoehe > 0)
+        fsubfenster->resize(fsubfenster->width() + breite, fsubfenster->height() + hoehe);
 }
 
 void CBasisAuswertungPresentation::zeige_laufstatus(const int& status, const bool& veraltet)

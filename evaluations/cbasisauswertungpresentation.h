@@ -153,6 +153,8 @@ protected:
     // One batch of the marked rows on the signal; true when rows were sent.
     bool sende_stapel(void (CBasisAuswertungPresentation::*signal)(int));
     void schliesse_subfenster();
+    // Grows the sub-window when the button row needs more room than it has.
+    void passe_subfenster_an();
 
     CSplittWidget* fsplitter = nullptr;
     CBasisAuswertungControl* fcontrol = nullptr;

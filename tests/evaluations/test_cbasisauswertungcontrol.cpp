@@ -104,7 +104,7 @@ protected:
         setze_auswertejob_weiter(false);
         registriere_anwendung_einstellungen();
         registriere_excel_ausgabe();
-        fmappe_vorher = gib_sektor_einstellung(CQString("zevav"), "ExcelBook");
+        fmappe_vorher = CExcelDialog::gib_excelbook_einstellung(CQString("zevav"));
         gib_angebotene_auswertungen() = {kTestAuswertungTyp};
     }
     void TearDown() override
@@ -119,7 +119,7 @@ protected:
         setze_auswertejob_log(nullptr);
         setze_auswertejob_weiter(false);
         setze_testsektor_haken_zurueck();
-        setze_sektor_einstellung(CQString("zevav"), "ExcelBook", fmappe_vorher);
+        CExcelDialog::setze_excelbook_einstellung(fmappe_vorher, CQString("zevav"));
         gib_angebotene_auswertungen().clear();
         if (ist_wartecursor_an()) setze_wartecursor(false, false);
     }
@@ -192,9 +192,6 @@ TEST_F(AuswertungsLauf, LaufAufDemThreadFuelltDieTabelle)
     ASSERT_NE(fauswertung->fprotokoll, nullptr);
     EXPECT_FALSE(fauswertung->fprotokoll->ist_offen());
 
-    // Wide enough for the whole button row (the window's own size squeezes
-    // the refresh button while mask and action buttons show).
-    if (CQMdiSubWindow* sub = fenster()->gib_subfenster()) sub->resize(1200, 700);
     pruefe_texte_passen(fenster());
     QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
     const QString bild = QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/auswertung_ergebnis.png");
@@ -374,7 +371,8 @@ TEST_F(AuswertungsLauf, AutomatischerLaufOhneDialog)
         TearDown();
         SetUp();
         const QString mappe = fverz.qpfad(QStringLiteral("auto_%1.xlsx").arg(f.zeilen));
-        ASSERT_TRUE(setze_sektor_einstellung(CQString("zevav"), "ExcelBook", CQString(mappe)));
+        CExcelDialog::setze_excelbook_einstellung(CQString(mappe), CQString("zevav"));
+        ASSERT_EQ(CExcelDialog::gib_excelbook_einstellung(CQString("zevav")), mappe);
         CTestJobLog joblog;
         if (f.abgebrochen) joblog.setze_abbruch();
         setze_auswertejob_log(&joblog);
