@@ -295,8 +295,13 @@ void CAwAuswahlliste::schreibe_excel(const CQString& datei)
             // The workbook's string cell keeps a leading zero by itself.
             excel->setze_zelle(r + 1, c + 1, CQString(quelle.data(Qt::DisplayRole).toString()));
         }
-    excel->speichern();
+    const bool gespeichert = excel->speichern();
     setze_wartecursor(false);
+    // A workbook that was not written is not reported as saved.
+    if (!gespeichert) {
+        abbrechen(tr("Fehler beim Erzeugen der Datei %1"));
+        return;
+    }
     excel->zeige_excel();
     if (!excel->schliessen(true, false)) {
         const QString text = excel->gib_fehlertext();

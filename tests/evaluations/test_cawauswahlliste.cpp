@@ -3,6 +3,7 @@
 #include "evaluations/cawauswahlliste.h"
 
 #include "foundation/shell/cqexcel.h"
+#include "foundation/shell/cqexceldatei.h"
 #include "foundation/shell/cqtableview.h"
 #include "tests/support/formpruefung.h"
 #include "tests/support/testhilfen.h"
@@ -257,7 +258,21 @@ TEST(CAwAuswahlliste, KopiertMarkierteZellen)
 
 class AuswahllisteExcel : public orvesta::test::ImTempVerzeichnis {
 protected:
-    void TearDown() override { CQExcel::setze_schnittstelle(1); }
+    void TearDown() override
+    {
+        CQExcel::setze_schnittstelle(1);
+        setze_excel_backend_fabrik(ExcelBackendFabrik());
+    }
+};
+
+// The workbook back end whose saving fails after the workbook was created.
+class OhneSpeichern : public CQExcelDatei {
+public:
+    using CQExcelDatei::CQExcelDatei;
+    bool speichern() override { return ++faufrufe == 1 && CQExcelDatei::speichern(); }
+
+private:
+    int faufrufe = 0;
 };
 
 TEST_F(AuswahllisteExcel, GanzeTabelleInAnsichtsreihenfolge)
@@ -287,18 +302,29 @@ TEST_F(AuswahllisteExcel, Fehlerfaelle)
 {
     const QString ordner = fverz.qpfad(QStringLiteral("ordner.xlsx"));
     const QString neu = fverz.qpfad(QStringLiteral("neu.xlsx"));
+    const QString xls = fverz.qpfad(QStringLiteral("liste.xls"));
+    const QString ungespeichert = fverz.qpfad(QStringLiteral("ungespeichert.xlsx"));
     const struct {
         const char* fall;
         QString datei;
         std::function<void()> vorher;
         QString beginn;
         bool bleibt_ordner;
+        QString ende;
     } faelle[] = {
         // A name that cannot be deleted (a folder): no workbook.
         {"nicht loeschbar", ordner, [&ordner] { QDir().mkpath(ordner); },
          QStringLiteral("Datei %1 kann nicht gelöscht werden! \n").arg(ordner), true},
         {"kein Excel", neu, [] { CQExcel::setze_schnittstelle(99); }, QStringLiteral("Fehler beim Verbinden mit Excel! \n"),
          false},
+        {"xls", xls, [] {}, QStringLiteral("Fehler beim Öffnen der Datei %1").arg(xls), false},
+        // Saving fails: reported, not logged as written.
+        {"nicht gespeichert", ungespeichert,
+         [] {
+             setze_excel_backend_fabrik(
+                 [](int modus, bool, bool, bool) -> CQExcelBackend* { return new OhneSpeichern(modus == 1); });
+         },
+         QString(), false, QStringLiteral("\nFehler beim Erzeugen der Datei %1").arg(ungespeichert)},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -312,9 +338,12 @@ TEST_F(AuswahllisteExcel, Fehlerfaelle)
         });
         d.schreibe_excel(CQString(f.datei));
         CQExcel::setze_schnittstelle(1);
+        setze_excel_backend_fabrik(ExcelBackendFabrik());
         EXPECT_TRUE(meldung.startsWith(f.beginn)) << meldung.toStdString();
+        EXPECT_TRUE(f.ende.isEmpty() || meldung.endsWith(f.ende)) << meldung.toStdString();
         EXPECT_EQ(QFileInfo(f.datei).isDir(), f.bleibt_ordner);
-        EXPECT_EQ(QFileInfo(f.datei).isFile(), false);
+        // Only the failed save leaves the workbook that was created empty.
+        EXPECT_EQ(QFileInfo(f.datei).isFile(), !f.ende.isEmpty());
     }
 }
 
