@@ -1,5 +1,6 @@
 // General selection-list dialog: one row per entry, optionally with a tick
-// box, and further columns of values; OK hands back the entries.
+// box, and further text columns; buttons tick all, untick all, write the
+// table as HTML, ask for help, cancel or accept.
 #pragma once
 
 #include "foundation/widgets/cdialog.h"
@@ -8,8 +9,10 @@
 #include <QPair>
 #include <QStringList>
 
+class CQTableView;
 class QPushButton;
-class QTableWidget;
+class QSortFilterProxyModel;
+class QStandardItemModel;
 
 class CAwAuswahltable : public CDialog {
     Q_OBJECT
@@ -21,15 +24,35 @@ public:
                     Qt::WindowFlags fl = Qt::WindowFlags());
     ~CAwAuswahltable() override;
 
-    void setze_eintraege(const QList<Eintrag>& eintraege, bool ankreuzbar);
-    // A further column: its heading and one value per entry.
-    void fuege_spalte_an(const QString& kopf, const QStringList& werte);
-    // The entries in row order with their current tick state.
-    QList<Eintrag> gib_eintraege() const;
+    // Appends one row per entry.
+    virtual void fuelle_liste(const QList<Eintrag>& eintraege, bool ankreuzbar);
+    // The entries in the order they were filled, whatever the table's sorting.
+    virtual QList<Eintrag> gib_liste() const;
+    virtual void setze_alle(bool angekreuzt);
+    // A further column: its heading and one value per row.
+    virtual void fuege_spalte_an(const CQString& kopf, const QStringList& werte);
+    // Ignored for a column the table does not have.
+    virtual void setze_spaltenueberschrift(int spalte, const CQString& kopf);
 
-    QTableWidget* ftabelle = nullptr;
+    CQTableView* gib_tabelle() const { return ftabelle; }
+    QStandardItemModel* gib_modell() const { return fmodell; }
+
     QPushButton* buttonHelp = nullptr;
+    QPushButton* buttonClear = nullptr;
+    QPushButton* buttonAll = nullptr;
     QPushButton* buttonHTML = nullptr;
-    QPushButton* buttonOk = nullptr;
-    QPushButton* buttonCancel = nullptr;
+    QPushButton* buttonQuit = nullptr;
+    QPushButton* buttonOK = nullptr;
+    QPushButton* fhtml_knopf = nullptr;
+
+public slots:
+    virtual void resetSlot();
+    virtual void allSlot();
+    virtual void HilfeSlot();
+    virtual void HTMLSlot();
+
+private:
+    CQTableView* ftabelle = nullptr;
+    QStandardItemModel* fmodell = nullptr;
+    QSortFilterProxyModel* fproxy = nullptr;
 };

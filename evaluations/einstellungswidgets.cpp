@@ -1,7 +1,7 @@
 #include "evaluations/einstellungswidgets.h"
 
 #include "evaluations/causwahl_mitfilter.h"
-#include "evaluations/causwahltabelle.h"
+#include "evaluations/cawauswahlliste.h"
 #include "evaluations/cbasisauswertungen.h"
 #include "evaluations/cbasisawinterface.h"
 
@@ -205,33 +205,25 @@ void CPList::list_released_slot()
         return;
     }
 
-    int breite = 310;
-    int spalten = 1;
-    if (ftyp == 16) spalten = 2;
-    if (ftyp == kSuchfelder) {
-        breite = 410;
-        if (mitSuchfeldern) spalten = 3;
-    }
-    auto* dialog = new CAuswahlTabelle(spalten, this, Qt::Dialog);
-    dialog->setObjectName(QStringLiteral("PopupView"));
-    dialog->setModal(true);
-    dialog->setze_tooltip(umlaute_aus_kuerzeln(CQString(kTooltip)));
+    const int breite = ftyp == kSuchfelder ? 410 : 310;
+    auto* dialog = new CAwAuswahlliste(this, CQString("PopupView"), true, Qt::Dialog);
+    dialog->setToolTip(umlaute_aus_kuerzeln(CQString(kTooltip)));
     if (ftyp == 16) {
         dialog->setWindowTitle(gezeigt);
-        dialog->setze_eintrag(0, CQString(tr("Code")), -1);
-        dialog->setze_eintrag(1, CQString(gezeigt), -1);
+        dialog->setze_spalte(0, CQString(tr("Code")), -1);
+        dialog->neue_spalte(CQString(gezeigt));
     } else if (ftyp == kSuchfelder) {
         dialog->setWindowTitle(tr("Liste mit Suchfeldern"));
         if (mitSuchfeldern) {
-            dialog->setze_eintrag(0, CQString(tr("Klasse")), -1);
-            dialog->setze_eintrag(1, CQString(tr("Suchfeld")), -1);
-            dialog->setze_eintrag(2, CQString(tr("Typ")), -1);
+            dialog->setze_spalte(0, CQString(tr("Klasse")), -1);
+            dialog->neue_spalte(CQString(tr("Suchfeld")));
+            dialog->neue_spalte(CQString(tr("Typ")));
         } else {
-            dialog->setze_eintrag(0, CQString(tr("Suchfeld")), -1);
+            dialog->setze_spalte(0, CQString(tr("Suchfeld")), -1);
         }
     } else {
         dialog->setWindowTitle(umlaute_aus_kuerzeln(CQString("Auswahl")));
-        dialog->setze_eintrag(0, umlaute_aus_kuerzeln(CQString("Auswahlfeld")), -1);
+        dialog->setze_spalte(0, umlaute_aus_kuerzeln(CQString("Auswahlfeld")), -1);
     }
     dialog->resize(std::max(breite, minimumSizeHint().width()), std::max(300, minimumSizeHint().height()));
 
@@ -240,24 +232,24 @@ void CPList::list_released_slot()
     int gewaehlt = -1;
     if (mitSuchfeldern) {
         for (const Suchfeld& f : suchfelder) {
-            const int zeile = dialog->fuege_zeile_an({f.klasse, f.label, f.typ}, false);
+            const int zeile = dialog->neue_zeile({f.klasse, f.label, f.typ}, false);
             if (f.label == aktuell) gewaehlt = zeile;
         }
     } else {
         for (const QString& t : texte) {
-            QVector<QVariant> werte{t};
+            QList<QVariant> werte{t};
             if (ftyp == 16) werte.append(t.section(QLatin1Char(';'), 1, 1));
-            const int zeile = dialog->fuege_zeile_an(werte, false);
+            const int zeile = dialog->neue_zeile(werte, false);
             if (t == aktuell) gewaehlt = zeile;
         }
     }
-    if (gewaehlt >= 0) dialog->markiere_zeile(gewaehlt);
+    if (gewaehlt >= 0) dialog->waehle_zeile(gewaehlt, true);
     dialog->show();
     dialog->move(ecke);
-    dialog->tableView->horizontalHeader()->setStretchLastSection(true);
-    if (dialog->zeige_modal()) {
+    dialog->setze_letzte_spalte_dehnen(true);
+    if (dialog->exec() == QDialog::Accepted) {
         hidePopup();
-        uebernimm(QVariant(QString(dialog->gib_spalte(mitSuchfeldern ? 1 : 0))));
+        uebernimm(dialog->gib_auswahl_wert(mitSuchfeldern ? 1 : 0));
     } else {
         hidePopup();
     }

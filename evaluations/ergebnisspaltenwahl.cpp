@@ -97,7 +97,7 @@ bool waehle_ergebnisspalten_liste(QWidget* fenster, CBasisAuswertungen& auswertu
     const bool extra = kundenversion == 9 || kundenversion == 79;
     CAwAuswahltable dialog(fenster, CQString(gib_spaltendialogname(auswertung)));
     dialog.setWindowTitle(umlaute_aus_kuerzeln(CQString("Ergebnisspalten ausw#aehlen")));
-    dialog.setze_eintraege(eintraege, true);
+    dialog.fuelle_liste(eintraege, true);
     if (extra) {
         QStringList kz, variable, text;
         for (int i = 0; i < eintraege.size(); ++i) {
@@ -106,13 +106,13 @@ bool waehle_ergebnisspalten_liste(QWidget* fenster, CBasisAuswertungen& auswertu
             text << QString();
         }
         const auto tr = [](const char* t) { return QCoreApplication::translate("CBasisAuswertungPresentation", t); };
-        dialog.fuege_spalte_an(tr("KZ"), kz);
-        dialog.fuege_spalte_an(tr("Variable"), variable);
-        dialog.fuege_spalte_an(tr("Text"), text);
+        dialog.fuege_spalte_an(CQString(tr("KZ")), kz);
+        dialog.fuege_spalte_an(CQString(tr("Variable")), variable);
+        dialog.fuege_spalte_an(CQString(tr("Text")), text);
     } else {
-        dialog.buttonHTML->hide();
+        dialog.fhtml_knopf->hide();
     }
     if (dialog.exec() != QDialog::Accepted) return false;
-    uebernimm_spalteneintraege(auswertung, dialog.gib_eintraege());
+    uebernimm_spalteneintraege(auswertung, dialog.gib_liste());
     return true;
 }

@@ -43,6 +43,8 @@ public:
     void setze_sortierindikator(int spalte);
     void loesche_alles();
     int gib_spaltenzahl() const { return fspaltenzahl; }
+    // Item-model row selected by setze_spaltenbreiten.
+    void setze_vorauswahl(int spalte, int zeile) { fauswahlspalte = spalte; fauswahlzeile = zeile; }
 
     // Item-model row of the new row.
     int fuege_zeile_an(const QList<QVariant>& werte, const bool& auswaehlen, const bool& hervorheben);

@@ -3,7 +3,7 @@
 #include "evaluations/einstellungswidgets.h"
 
 #include "evaluations/causwahl_mitfilter.h"
-#include "evaluations/causwahltabelle.h"
+#include "evaluations/cawauswahlliste.h"
 #include "evaluations/cbasisauswertungen.h"
 #include "evaluations/cbasisawinterface.h"
 
@@ -110,12 +110,19 @@ QStringList kopf(QAbstractItemModel* m)
     return texte;
 }
 
-void klicke_zeile(CAuswahlTabelle& d, const QString& text)
+void klicke_zelle(CAwAuswahlliste& d, int zeile, int spalte)
 {
-    QAbstractItemModel* m = d.tableView->model();
+    QTableView* t = d.gib_tabelle();
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      t->visualRect(t->model()->index(zeile, spalte)).center());
+}
+
+void klicke_zeile(CAwAuswahlliste& d, const QString& text)
+{
+    QAbstractItemModel* m = d.gib_tabelle()->model();
     for (int r = 0; r < m->rowCount(); ++r)
         if (m->index(r, 0).data().toString() == text) {
-            d.stations_itemSelected(m->index(r, 0));
+            klicke_zelle(d, r, 0);
             return;
         }
     ADD_FAILURE() << "keine Zeile " << text.toStdString();
@@ -225,11 +232,11 @@ TEST_F(Einstellungswidgets, AuswahllisteOhneDoppelteUndUebernahme)
     EXPECT_EQ(l.gib_wert(), QStringLiteral("Nord"));
     QSignalSpy s(&l, &CPList::list_released_signal);
     const QColor vorher = l.palette().color(QPalette::Text);
-    beim_zeigen<CAuswahlTabelle>([&l](CAuswahlTabelle& d) {
+    beim_zeigen<CAwAuswahlliste>([&l](CAwAuswahlliste& d) {
         EXPECT_EQ(d.objectName(), QStringLiteral("PopupView"));
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Auswahl"));
         EXPECT_EQ(l.palette().color(QPalette::Text), QColor(Qt::blue));
-        QAbstractItemModel* m = d.tableView->model();
+        QAbstractItemModel* m = d.gib_tabelle()->model();
         EXPECT_EQ(kopf(m), QStringList{QStringLiteral("Auswahlfeld")});
         EXPECT_EQ(spalte(m, 0), (QStringList{"Nord", "Ost West", "Sued"}));
         klicke_zeile(d, QStringLiteral("Sued"));
@@ -240,7 +247,7 @@ TEST_F(Einstellungswidgets, AuswahllisteOhneDoppelteUndUebernahme)
     EXPECT_EQ(s.count(), 1);
     EXPECT_EQ(l.palette().color(QPalette::Text), vorher);
 
-    beim_zeigen<CAuswahlTabelle>([](CAuswahlTabelle& d) { d.AbbruchButton->click(); });
+    beim_zeigen<CAwAuswahlliste>([](CAwAuswahlliste& d) { d.AbbruchButton->click(); });
     l.showPopup();
     EXPECT_EQ(l.gib_wert(), QStringLiteral("Sued"));
     EXPECT_EQ(s.count(), 1);
@@ -253,9 +260,9 @@ TEST_F(Einstellungswidgets, CodelisteBehaeltIhrenText)
     l.setze_text(CQString("Ursachen"));
     l.setze_auswahlliste({QString(), QStringLiteral("A1;Blitz"), QStringLiteral("B2;Sturm")});
     QSignalSpy s(&l, &CPList::list_released_signal);
-    beim_zeigen<CAuswahlTabelle>([](CAuswahlTabelle& d) {
+    beim_zeigen<CAwAuswahlliste>([](CAwAuswahlliste& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Ursachen"));
-        QAbstractItemModel* m = d.tableView->model();
+        QAbstractItemModel* m = d.gib_tabelle()->model();
         EXPECT_EQ(kopf(m), (QStringList{"Code", "Ursachen"}));
         EXPECT_EQ(spalte(m, 0), (QStringList{"", "A1;Blitz", "B2;Sturm"}));
         EXPECT_EQ(spalte(m, 1), (QStringList{"", "Blitz", "Sturm"}));
@@ -301,18 +308,18 @@ TEST_F(Einstellungswidgets, SuchfelderMitKlasseUndTyp)
     zeige_text(&l, QStringLiteral("Kennung"));
     l.setze_auswahlliste({QString(), QStringLiteral("Kennung")});
     QSignalSpy s(&l, &CPList::list_released_signal);
-    beim_zeigen<CAuswahlTabelle>([](CAuswahlTabelle& d) {
+    beim_zeigen<CAwAuswahlliste>([](CAwAuswahlliste& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Liste mit Suchfeldern"));
-        QAbstractItemModel* m = d.tableView->model();
+        QAbstractItemModel* m = d.gib_tabelle()->model();
         EXPECT_EQ(kopf(m), (QStringList{"Klasse", "Suchfeld", "Typ"}));
         EXPECT_EQ(spalte(m, 0), (QStringList{"Klasse10", "Klasse11", "Klasse12"}));
         EXPECT_EQ(spalte(m, 1), (QStringList{"Ort der Stoerung", "Kennung", "Dauer"}));
         EXPECT_EQ(spalte(m, 2), (QStringList{"Zeichenfolge", "Kennziffer", "Gleitkommazahl"}));
         // The shown text is preselected.
-        const QModelIndexList gewaehlt = d.tableView->selectionModel()->selectedRows();
+        const QModelIndexList gewaehlt = d.gib_tabelle()->selectionModel()->selectedRows();
         ASSERT_EQ(gewaehlt.size(), 1);
         EXPECT_EQ(gewaehlt.first().row(), 1);
-        d.stations_itemSelected(m->index(0, 2));
+        klicke_zelle(d, 0, 2);
     });
     l.showPopup();
     EXPECT_EQ(l.gib_wert(), QStringLiteral("Ort der Stoerung"));
@@ -324,8 +331,8 @@ TEST_F(Einstellungswidgets, SuchfeldlisteOhneKatalog)
     Breite b(1000);
     CPList l(nullptr, 99999999, nullptr);
     l.setze_auswahlliste({QStringLiteral("Ort")});
-    beim_zeigen<CAuswahlTabelle>([](CAuswahlTabelle& d) {
-        QAbstractItemModel* m = d.tableView->model();
+    beim_zeigen<CAwAuswahlliste>([](CAwAuswahlliste& d) {
+        QAbstractItemModel* m = d.gib_tabelle()->model();
         EXPECT_EQ(kopf(m), QStringList{QStringLiteral("Suchfeld")});
         EXPECT_EQ(spalte(m, 0), QStringList{QStringLiteral("Ort")});
         d.AbbruchButton->click();

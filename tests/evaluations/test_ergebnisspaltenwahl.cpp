@@ -13,7 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <QMap>
 #include <QTimer>
 
@@ -115,10 +115,10 @@ TEST(Ergebnisspaltenwahl, NurBestaetigtWirdGeschrieben)
     EXPECT_EQ(a.gib_anzahl_aktive_ergebnisse(), 2);
 }
 
-QStringList spalte(QTableWidget* t, int s)
+QStringList spalte(QStandardItemModel* m, int s)
 {
     QStringList texte;
-    for (int r = 0; r < t->rowCount(); ++r) texte << (t->item(r, s) ? t->item(r, s)->text() : QStringLiteral("-"));
+    for (int r = 0; r < m->rowCount(); ++r) texte << (m->item(r, s) ? m->item(r, s)->text() : QStringLiteral("-"));
     return texte;
 }
 
@@ -129,9 +129,9 @@ TEST(Ergebnisspaltenwahl, Haekchenliste)
         QStringList kopf;
         QStringList kz;
     } faelle[] = {
-        {9, {"", "KZ", "Variable", "Text"}, {"123", "005", "042"}},
-        {79, {"", "KZ", "Variable", "Text"}, {"123", "005", "042"}},
-        {1, {""}, {}},
+        {9, {"Ergebnisspalte", "KZ", "Variable", "Text"}, {"123", "005", "042"}},
+        {79, {"Ergebnisspalte", "KZ", "Variable", "Text"}, {"123", "005", "042"}},
+        {1, {"Ergebnisspalte"}, {}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.kunde);
@@ -144,14 +144,14 @@ TEST(Ergebnisspaltenwahl, Haekchenliste)
             EXPECT_EQ(d->buttonHelp->objectName(), QStringLiteral("Netz__Liste"));
             EXPECT_EQ(d->buttonHTML->isVisible(), !f.kz.isEmpty());
             QStringList kopf;
-            for (int s = 0; s < d->ftabelle->columnCount(); ++s)
-                kopf << (d->ftabelle->horizontalHeaderItem(s) ? d->ftabelle->horizontalHeaderItem(s)->text() : QString());
+            QStandardItemModel* m = d->gib_modell();
+            for (int s = 0; s < m->columnCount(); ++s) kopf << m->headerData(s, Qt::Horizontal).toString();
             EXPECT_EQ(kopf, f.kopf);
-            EXPECT_EQ(spalte(d->ftabelle, 0), (QStringList{"Anzahl Netze", "Dauer", "Kunden"}));
+            EXPECT_EQ(spalte(m, 0), (QStringList{"Anzahl Netze", "Dauer", "Kunden"}));
             if (!f.kz.isEmpty()) {
-                EXPECT_EQ(spalte(d->ftabelle, 1), f.kz);
-                EXPECT_EQ(spalte(d->ftabelle, 2), (QStringList{"var0", "var1", "var2"}));
-                EXPECT_EQ(spalte(d->ftabelle, 3), (QStringList{"", "", ""}));
+                EXPECT_EQ(spalte(m, 1), f.kz);
+                EXPECT_EQ(spalte(m, 2), (QStringList{"var0", "var1", "var2"}));
+                EXPECT_EQ(spalte(m, 3), (QStringList{"", "", ""}));
             }
             EXPECT_TRUE(orvesta::test::pruefe_texte_passen(d));
             if (f.kunde == 9) {
@@ -159,9 +159,9 @@ TEST(Ergebnisspaltenwahl, Haekchenliste)
                 QDir().mkpath(ablage);
                 EXPECT_TRUE(d->grab().save(ablage + QStringLiteral("/ergebnisspalten_liste.png")));
             }
-            d->ftabelle->item(0, 0)->setCheckState(Qt::Unchecked);
-            d->ftabelle->item(1, 0)->setCheckState(Qt::Checked);
-            d->buttonOk->click();
+            m->item(0, 0)->setCheckState(Qt::Unchecked);
+            m->item(1, 0)->setCheckState(Qt::Checked);
+            d->buttonOK->click();
         });
         EXPECT_TRUE(waehle_ergebnisspalten_liste(nullptr, a, f.kunde));
         EXPECT_EQ(a.ergall, (Liste{{123, false}, {5, true}, {42, true}}));
@@ -171,8 +171,8 @@ TEST(Ergebnisspaltenwahl, Haekchenliste)
     QTimer::singleShot(0, [] {
         auto* d = qobject_cast<CAwAuswahltable*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
-        d->ftabelle->item(0, 0)->setCheckState(Qt::Unchecked);
-        d->buttonCancel->click();
+        d->gib_modell()->item(0, 0)->setCheckState(Qt::Unchecked);
+        d->buttonQuit->click();
     });
     EXPECT_FALSE(waehle_ergebnisspalten_liste(nullptr, a, 9));
     EXPECT_EQ(a.ergall, (Liste{{1, true}}));
