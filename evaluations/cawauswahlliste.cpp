@@ -227,7 +227,9 @@ void CAwAuswahlliste::tabrowSelected(const QModelIndex& index)
     done(1);
 }
 
-void CAwAuswahlliste::AbbruchSlot() { done(1); }
+// Cancel ends with 0: a caller that checks the result must not take it for
+// a confirmed choice.
+void CAwAuswahlliste::AbbruchSlot() { done(0); }
 
 void CAwAuswahlliste::OkSlot()
 {

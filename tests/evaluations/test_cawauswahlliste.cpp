@@ -227,8 +227,8 @@ TEST(CAwAuswahlliste, MarkierenMitGrenze)
             EXPECT_TRUE(d.isVisible());
             d.AbbruchButton->click();
         });
-        // Abbruch: result 1 like OK, nothing chosen.
-        EXPECT_EQ(d.exec(), 1);
+        // Abbruch: result 0, nothing chosen.
+        EXPECT_EQ(d.exec(), 0);
         EXPECT_EQ(meldung, QStringLiteral("Nicht mehr als 2 Elemente markierbar!"));
         EXPECT_TRUE(leer);
         EXPECT_TRUE(d.gib_auswahl().isEmpty());
