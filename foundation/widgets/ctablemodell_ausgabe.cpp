@@ -284,8 +284,10 @@ void CTableModell::schreibe_csv(QTextStream& zevav, const QString& trenner,
     }
     zevav << felder.join(trenner) << '\n';
 
-    if (fanzahlReihen <= 0)
+    if (fanzahlReihen <= 0) {
+        zevav.flush();
         return;
+    }
     // Fields straight into the stream: no line is assembled first.
     for (const CReihe* reihe : freihen) {
         for (size_t c = 0; c < reihe->ftexte.size(); ++c) {
@@ -319,6 +321,8 @@ void CTableModell::schreibe_csv(QTextStream& zevav, const QString& trenner,
         }
         zevav << '\n';
     }
+    // Everything on the device when the call returns.
+    zevav.flush();
 }
 
 CQString CTableModell::speichereCsv(CQString dateiname) const
