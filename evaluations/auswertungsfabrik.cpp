@@ -55,9 +55,16 @@ bool rechne(const o2_zevav::MAuswertungAnfrage& anfrage, const SAuswertungsSitzu
 {
     std::unique_ptr<CBasisAuswertungen> auswertung = erzeuge(anfrage.class_id(), sitzung);
     if (!auswertung) return false;
-    o2_zevav::MAuswertungAntwort eingang;
-    *eingang.mutable_anfrage() = anfrage;
-    auswertung->rpcDeserialize(eingang);
+    {
+        // The request read in place, not copied (it can hold a whole table).
+        o2_zevav::MAuswertungAntwort eingang;
+        eingang.unsafe_arena_set_allocated_anfrage(const_cast<o2_zevav::MAuswertungAnfrage*>(&anfrage));
+        struct SFreigabe {
+            o2_zevav::MAuswertungAntwort& antwort;
+            ~SFreigabe() { antwort.unsafe_arena_release_anfrage(); }
+        } freigabe{eingang};
+        auswertung->rpcDeserialize(eingang);
+    }
 
     struct SLauf {
         explicit SLauf(const SAuswertungsSitzung& s) : vorher(laufende_sitzung) { laufende_sitzung = &s; }

@@ -113,6 +113,9 @@ bool CBasisAuswertungAbstraktion::fuelle_modell(const int&)
     CBasisAuswertungen& a = *fauswertung;
     a.b_fehler = false;
     a.fehlertext = CQString();
+    // The values of the last result are no input of the computation: they
+    // do not travel back to the server.
+    a.value_vector.clear();
 
     CServerAuswertungAdapter anfrage(a);
     const QString fehler = CAuswertungFassade::gib_instanz().erstelleAuswertung(anfrage);
@@ -120,9 +123,17 @@ bool CBasisAuswertungAbstraktion::fuelle_modell(const int&)
         CQCat::gib_instanz()->crit(CQString(fehler));
         return false;
     }
+    return uebernimm_ergebnis();
+}
 
+bool CBasisAuswertungAbstraktion::uebernimm_ergebnis()
+{
+    if (fauswertung == nullptr) return false;
+    CBasisAuswertungen& a = *fauswertung;
     const int zeilen = a.fabbruch.load() ? 0 : qMax(0, a.gib_anzahl_zeilen());
     const int spalten = qMax(0, a.gib_anzahl_spalten());
+    // Emptied first: each count change rebuilds every row.
+    fmodell.leere();
     fmodell.setzeAnzahlSpalten(spalten);
     fmodell.setzeAnzahlReihen(zeilen > 1 ? zeilen + 1 : zeilen);
     fspalten = spalten;
@@ -176,7 +187,7 @@ bool CBasisAuswertungAbstraktion::fuelle_modell(const int&)
             if (!a.ist_summenspalte(j)) continue;
             const int typ = static_cast<int>(a.gib_spaltentyp(j));
             if (typ != 6 && typ != 2) continue;
-            fmodell.bildeSumme(j, 'f', typ == 6 ? genauigkeit[static_cast<size_t>(j)] : 0);
+            fmodell.bildeSumme(j, 'f', genauigkeit[static_cast<size_t>(j)]);
         }
     }
 

@@ -58,6 +58,11 @@ public:
     CTableModell fmodell;
     CBasisAuswertungen* fauswertung = nullptr;
 
+protected:
+    // The model from the evaluation's computed rows (the part of
+    // fuelle_modell after the service call).
+    bool uebernimm_ergebnis();
+
 private:
     int gib_sortierbare_zeilen() const;
 

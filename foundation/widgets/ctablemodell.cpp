@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 ORV_KLASSE_DEF(CTableModell, CObjekt)
 ORV_KLASSE_DEF_NAME(CTableModell::CReihe, CObjekt, "CReihe")
@@ -309,8 +310,13 @@ void CTableModell::setWert(int reihe, int spalte, double wert, char format, int 
         melde_und_wirf(modell_kategorie(), "setWert",
                        QString("setWert: ") + tr("Falscher Typ. line %1").arg(__LINE__));
     CReihe* zeile = freihen[static_cast<size_t>(reihe)];
+    // Whole numbers without decimals take the faster integer form (same text).
+    const bool ganz = format == 'f' && genauigkeit == 0 && wert != 0.0 && std::fabs(wert) < 1e15 &&
+                      std::trunc(wert) == wert;
     zeile->ftexte[static_cast<size_t>(spalte)] =
-        wert == kein_wert ? CQString() : CQString(QString::number(wert, format, genauigkeit));
+        wert == kein_wert ? CQString()
+        : ganz            ? CQString(QString::number(static_cast<qlonglong>(wert)))
+                          : CQString(QString::number(wert, format, genauigkeit));
     zeile->setzeWert(spalte, wert);
 }
 

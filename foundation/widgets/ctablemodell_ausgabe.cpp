@@ -282,14 +282,34 @@ void CTableModell::schreibe_csv(QTextStream& zevav, const QString& trenner,
         text.remove(QLatin1Char('\r'));
         felder << csv_feld(text, trenner);
     }
-    zevav << felder.join(trenner) << Qt::endl;
+    zevav << felder.join(trenner) << '\n';
 
-    if (fanzahlReihen <= 0)
+    if (fanzahlReihen <= 0) {
+        zevav.flush();
         return;
+    }
+    // Fields straight into the stream: no line is assembled first.
     for (const CReihe* reihe : freihen) {
-        felder.clear();
         for (size_t c = 0; c < reihe->ftexte.size(); ++c) {
-            QString text = reihe->ftexte[c];
+            if (c > 0)
+                zevav << trenner;
+            const int typ = c < ftypen.size() ? ftypen[c] : 0;
+            const CQString& roh = reihe->ftexte[c];
+            // Most fields hold nothing to change or quote.
+            bool schlicht = true;
+            for (const QChar z : roh) {
+                if (z == QLatin1Char('\n') || z == QLatin1Char('\r') || z == QLatin1Char('"') ||
+                    (!trenner.isEmpty() && z == trennzeichen) ||
+                    (typ == edouble && dezimalkomma && z == QLatin1Char('.'))) {
+                    schlicht = false;
+                    break;
+                }
+            }
+            if (schlicht) {
+                zevav << static_cast<const QString&>(roh);
+                continue;
+            }
+            QString text = roh;
             text.replace(QLatin1Char('\n'), QLatin1Char(' '));
             text.replace(QLatin1Char('\r'), QLatin1Char(' '));
             const int t = c < ftypen.size() ? ftypen[c] : 0;
@@ -297,10 +317,12 @@ void CTableModell::schreibe_csv(QTextStream& zevav, const QString& trenner,
                 text.replace(QLatin1Char('.'), QLatin1Char(','));
             if (t == estring && !trenner.isEmpty())
                 text.replace(trennzeichen, QLatin1Char('_'));
-            felder << csv_feld(text, trenner);
+            zevav << csv_feld(text, trenner);
         }
-        zevav << felder.join(trenner) << Qt::endl;
+        zevav << '\n';
     }
+    // Everything on the device when the call returns.
+    zevav.flush();
 }
 
 CQString CTableModell::speichereCsv(CQString dateiname) const

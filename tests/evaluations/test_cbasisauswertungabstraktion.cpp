@@ -494,7 +494,7 @@ TEST_F(BasisAuswertungAbstraktion, ExcelErsetztDasBlattUndEntferntPlatzhalter)
     allein[0].zellen[{2, 2}].wert = QStringLiteral("alt");
     ASSERT_TRUE(CQExcelDatei::schreibe_mappe(datei, allein, fehler)) << fehler.toStdString();
     EXPECT_EQ(QString(fabstraktion.exportiere(text, false, CQString(), CQString("xlsx"), CQString(datei), CQString(),
-                                              false)),
+                                              true)),
               QString());
     EXPECT_EQ(blaetter(datei), QStringList{QStringLiteral("Ergebnis")});
     EXPECT_FALSE(blatt_text(datei, QStringLiteral("Ergebnis"), false).contains(QStringLiteral("alt")));

@@ -157,6 +157,21 @@ TEST_F(TableModell, WerteUndIhreTexte)
                             "setWert: Falscher Typ. line "));
 }
 
+TEST_F(TableModell, ZahlenOhneStellenWieDieGleitkommaform)
+{
+    CPruefModell modell;
+    modell.setzeAnzahlSpalten(1);
+    modell.setzeAnzahlReihen(1);
+    modell.setTyp(0, eint);
+    const double faelle[] = {0.0, -0.0, 1.0, -3.0, 2.5, -2.5, 0.4, 123456789012.0, -123456789012.0,
+                             1e15, -1e15, 1e16, 4503599627370497.0, 1e300};
+    for (const double wert : faelle) {
+        modell.setWert(0, 0, wert, 'f', 0);
+        EXPECT_EQ(QString(modell.gibText(0, 0)), QString::number(wert, 'f', 0)) << wert;
+        EXPECT_EQ(modell.gibWert(0, 0), wert);
+    }
+}
+
 TEST_F(TableModell, DatumUndZeitTexte)
 {
     CPruefModell modell;
