@@ -3,36 +3,14 @@
 #include "evaluations/cbasisauswertungen.h"
 
 #include "foundation/db/cdbtabelle.h"
-#include "foundation/steuer/cloginterface.h"
+#include "tests/support/logmitschnitt.h"
 
-#include <log4cpp/Category.hh>
-#include <log4cpp/PatternLayout.hh>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Lines written to the root log while it lives, as "PRIORITY|message".
-class LogMitschnitt : public log4cpp::CLogInterface {
-public:
-    LogMitschnitt() : fappender(new log4cpp::CLogInterfaceAppender("auswahl_test", this))
-    {
-        auto* layout = new log4cpp::PatternLayout();
-        layout->setConversionPattern("%m");
-        fappender->setLayout(layout);
-        log4cpp::Category::getRoot().addAppender(fappender);
-    }
-    ~LogMitschnitt() override { log4cpp::Category::getRoot().removeAppender(fappender); }
-    void schreibe_ereignis(const log4cpp::LoggingEvent& ereignis, const std::string&) override
-    {
-        zeilen << QString::fromStdString(log4cpp::Priority::getPriorityName(ereignis.priority)) +
-                      QLatin1Char('|') + QString::fromStdString(ereignis.message);
-    }
-    QStringList zeilen;
 
-private:
-    log4cpp::CLogInterfaceAppender* fappender;
-};
 
 class Auswertung : public CBasisAuswertungen {
 public:
@@ -160,7 +138,7 @@ TEST(BasisAuswertungenAuswahl, WertWaehlenUndWarnung)
     a.setze_auswahl_zwei(CQString("Netz"), false, 2, 4, CQString(), CQString());
     a.fuege_filtereintrag_an(CQString("Gepl.\nAusschaltung"), 2);
     a.fuege_filtereintrag_an(CQString("abc"), 2);
-    LogMitschnitt log;
+    orvesta::test::CLogMitschnitt log;
     // A filter entry matches with its line feeds read as blanks; a variation does not.
     a.waehle_filterwert(0, CQString("Gepl. Ausschaltung"));
     EXPECT_EQ(a.gib_filterwert(0), QStringLiteral("Gepl. Ausschaltung"));

@@ -11,6 +11,7 @@
 #include "foundation/steuer/cloginterface.h"
 #include "foundation/steuer/cvariablebasis.h"
 #include "foundation/steuer/einstellungswerte.h"
+#include "tests/support/logmitschnitt.h"
 #include "tests/support/testhilfen.h"
 #include "zevav/app/czevaveinstellungen.h"
 #include "zevav/app/einstellungen_bezugsnetz.h"
@@ -150,28 +151,6 @@ private:
     QTimer ftimer;
 };
 
-// Records "PRIORITY|message" of every line written to the root log while
-// it lives.
-class CLogMitschnitt : public log4cpp::CLogInterface {
-public:
-    CLogMitschnitt() : fappender(new log4cpp::CLogInterfaceAppender("einstellungen_test", this))
-    {
-        auto* layout = new log4cpp::PatternLayout();
-        layout->setConversionPattern("%m");
-        fappender->setLayout(layout);
-        log4cpp::Category::getRoot().addAppender(fappender);
-    }
-    ~CLogMitschnitt() override { log4cpp::Category::getRoot().removeAppender(fappender); }
-    void schreibe_ereignis(const log4cpp::LoggingEvent& ereignis, const std::string&) override
-    {
-        zeilen << QString::fromStdString(log4cpp::Priority::getPriorityName(ereignis.priority)) +
-                      QLatin1Char('|') + QString::fromStdString(ereignis.message);
-    }
-    QStringList zeilen;
-
-private:
-    log4cpp::CLogInterfaceAppender* fappender;
-};
 
 #ifdef ORVESTA_TEST_ARTEFAKTE
 // Saves a picture of the widget among the test artefacts.
