@@ -6,6 +6,7 @@
 #include "foundation/shell/cqexceldatei.h"
 #include "foundation/shell/cqtableview.h"
 #include "tests/support/formpruefung.h"
+#include "tests/support/modalantwort.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>
@@ -27,21 +28,7 @@
 
 namespace {
 
-// Runs aktion on the first modal widget of type D once it is shown.
-template <class D>
-void beim_zeigen(std::function<void(D&)> aktion)
-{
-    auto* zeitgeber = new QTimer;
-    zeitgeber->setInterval(5);
-    QObject::connect(zeitgeber, &QTimer::timeout, [zeitgeber, aktion] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!d) return;
-        zeitgeber->stop();
-        zeitgeber->deleteLater();
-        aktion(*d);
-    });
-    zeitgeber->start();
-}
+using orvesta::test::beim_zeigen;
 
 QStringList kopf(const CAwAuswahlliste& d)
 {

@@ -12,6 +12,7 @@
 #include "foundation/shell/cqtableview.h"
 #include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/cvariablesteuer.h"
+#include "tests/support/modalantwort.h"
 
 #include <gtest/gtest.h>
 
@@ -78,22 +79,11 @@ public:
     CDBTabelle ftabelle;
 };
 
-// Runs aktion on the modal dialog once it is shown.
+// Runs aktion on the modal dialog once it is shown and closes it after.
 template <class D>
 void beim_zeigen(std::function<void(D&)> aktion)
 {
-    // Polls until the dialog runs modally (it may process events before).
-    auto* zeitgeber = new QTimer;
-    zeitgeber->setInterval(5);
-    QObject::connect(zeitgeber, &QTimer::timeout, [zeitgeber, aktion] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!d) return;
-        zeitgeber->stop();
-        zeitgeber->deleteLater();
-        aktion(*d);
-        if (d->isVisible()) d->reject();
-    });
-    zeitgeber->start();
+    orvesta::test::beim_zeigen<D>(std::move(aktion), true);
 }
 
 QStringList spalte(QAbstractItemModel* m, int s)
