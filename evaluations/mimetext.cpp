@@ -58,18 +58,22 @@ QByteArray quoted_printable(const QByteArray& bytes)
         aus += zeile + "\r\n";
         zeile.clear();
     };
+    // A blank before a line end would be lost in transport: it is encoded,
+    // after a soft break when the line would grow too long.
+    auto schuetze_blank = [&]() {
+        if (!zeile.endsWith(' ') && !zeile.endsWith('\t')) return;
+        const char letztes = zeile.back();
+        zeile.chop(1);
+        if (zeile.size() + 3 > 76) zeile_ende(true);
+        zeile += '=';
+        zeile += hex[letztes >> 4];
+        zeile += hex[letztes & 0x0f];
+    };
     for (int i = 0; i < bytes.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(bytes[i]);
         if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
         if (c == '\n' || c == '\r') {
-            // A blank before a line end would be lost in transport.
-            if (!zeile.isEmpty() && (zeile.endsWith(' ') || zeile.endsWith('\t'))) {
-                const char letztes = zeile.back();
-                zeile.chop(1);
-                zeile += '=';
-                zeile += hex[letztes >> 4];
-                zeile += hex[letztes & 0x0f];
-            }
+            schuetze_blank();
             zeile_ende(false);
             continue;
         }
@@ -83,13 +87,7 @@ QByteArray quoted_printable(const QByteArray& bytes)
         zeile += stueck;
     }
     if (!zeile.isEmpty()) {
-        if (zeile.endsWith(' ') || zeile.endsWith('\t')) {
-            const char letztes = zeile.back();
-            zeile.chop(1);
-            zeile += '=';
-            zeile += hex[letztes >> 4];
-            zeile += hex[letztes & 0x0f];
-        }
+        schuetze_blank();
         aus += zeile + "\r\n";
     }
     return aus;

@@ -216,3 +216,26 @@ TEST(EmlMailNamen, AnlagenName)
     EXPECT_EQ(CEMLMail::gib_anlagenname(3, CQString("/tmp/.")), CQString("."));
     EXPECT_EQ(CEMLMail::gib_anlagenname(4, CQString("/tmp/")), CQString("Anlage_4"));
 }
+
+TEST(MimeText, QuotedPrintable)
+{
+    const QByteArray x74(74, 'x');
+    const std::vector<std::pair<QByteArray, QByteArray>> faelle = {
+        {"a = b", "a =3D b\r\n"},
+        {"zeile \r\nweiter\tx\n", "zeile=20\r\nweiter\tx\r\n"},
+        {"\xE4\x01", "=E4=01\r\n"},
+        {QByteArray(80, 'x'), QByteArray(75, 'x') + "=\r\n" + QByteArray(5, 'x') + "\r\n"},
+        {x74 + " ", x74 + "=\r\n=20\r\n"},
+    };
+    for (const auto& [ein, aus] : faelle) EXPECT_EQ(mime::quoted_printable(ein), aus) << ein.toStdString();
+}
+
+TEST(MimeText, KopfzeilenKodierung)
+{
+    EXPECT_EQ(mime::kodiere_kopf(QStringLiteral("Bericht 7")), QByteArray("Bericht 7"));
+    EXPECT_EQ(mime::kodiere_kopf(QStringLiteral("Störung")), QByteArray("=?utf-8?B?U3TDtnJ1bmc=?="));
+    EXPECT_EQ(mime::parameter_wert(QStringLiteral("a\"b.txt")), QByteArray("\"a\\\"b.txt\""));
+    // Long texts are folded into encoded words that never split a character.
+    const QByteArray lang = mime::kodiere_kopf(QString(40, QChar(0x00E4)));
+    for (const QByteArray& wort : lang.split('\n')) EXPECT_LE(wort.trimmed().size(), 75);
+}
