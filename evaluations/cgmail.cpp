@@ -178,15 +178,12 @@ void CGMail::sende_bericht()
     fremote_logo.clear();
     flokales_logo.clear();
     if (!fanlagen.isEmpty()) {
-        const QString support = suche_support_datei(QStringLiteral("remote_logo.txt"), true, false);
-        QFile f(support);
-        if (!support.isEmpty() && f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            const QString erste = QTextStream(&f).readLine();
-            if (!erste.isEmpty()) {
-                fremote_logo = CQString(erste);
-                flokales_logo = CQString(gib_logo_url(fbasisverzeichnis, false, false, true));
-                flogo_ersetzen = true;
-            }
+        const QString erste =
+            lese_support_datei(QStringLiteral("remote_logo.txt"), true, false).section(QLatin1Char('\n'), 0, 0);
+        if (!erste.isEmpty()) {
+            fremote_logo = CQString(erste);
+            flokales_logo = CQString(gib_logo_url(fbasisverzeichnis, false, false, true));
+            flogo_ersetzen = true;
         }
     }
     fhtmldatei = fberichtsdatei;

@@ -329,3 +329,30 @@ TEST_F(Mail, BerichtGehtMitPdfUndUmgeschriebenenLinks)
     EXPECT_EQ(zeilen[13], QStringLiteral("bericht.pdf"));
     EXPECT_TRUE(QFileInfo(fverz.qpfad(".bericht.pdf")).size() > 0);
 }
+
+TEST_F(Mail, EntferntesLogoErsetztDasLokale)
+{
+    setze("/Privat/MapiProfil", "Outlook");
+    setze("/Privat/MapiTo", "a@example.org");
+    schreibe_datei(fverz.pfad("logo.png"), "png");
+    schreibe_datei(fverz.pfad("a.txt"), "a");
+    schreibe_datei(fverz.pfad("remote_logo.txt"), "https://example.org/logo.png\r\nzweite\r\n");
+    for (const bool mit_anlagen : {true, false}) {
+        SCOPED_TRACE(mit_anlagen);
+        CGMail mail;
+        mail.setze_berichtsdatei(CQString(fverz.qpfad(".r.html")), false);
+        mail.setze_inhalt(CQString("<img src=\"./logo.png\">"));
+        mail.setze_html_teil(CQString(""));
+        if (mit_anlagen) mail.setze_anlagen({QStringLiteral("./logo.png"), QStringLiteral("a.txt")});
+        mail.sende_bericht();
+        EXPECT_FALSE(mail.gib_fehler()) << fboxen.texte().join("|").toStdString();
+        QFile html(fverz.qpfad(".r.html"));
+        ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+        EXPECT_EQ(html.readAll(), mit_anlagen ? QByteArray("<img src=\"https://example.org/logo.png\">\r\n")
+                                              : QByteArray("<img src=\"./logo.png\">\r\n"));
+        const QString datei = QTextCodec::codecForName("Windows-1252")->toUnicode(schnittstelle());
+        EXPECT_FALSE(datei.contains(QStringLiteral("logo.png"))) << datei.toStdString();
+        EXPECT_EQ(datei.contains(fverz.qpfad("a.txt")), mit_anlagen);
+        CGMail::setze_versand_beendet(true);
+    }
+}
