@@ -383,8 +383,9 @@ void CGMail::sende_mailSlot()
         setze_versand_beendet(true);
         zeige_versandfehler(CQString());
     }
-    if (fsmtp) emit mailrelay_signal();
+    // Set before the signal: its receivers read gib_fehler.
     ffehler = ffehler || !gestartet;
+    if (fsmtp) emit mailrelay_signal();
 }
 
 void CGMail::prozessfertig_slot()

@@ -260,12 +260,19 @@ TEST_F(Mail, FehlendesMailprogrammIstEinFehler)
 
 TEST_F(Mail, FehlgeschlagenerStartGibtDenWaechterFrei)
 {
-    setze("/Privat/MapiProfil", "Outlook");
     fstart_gelingt = false;
-    CGMail mail;
-    mail.sende_bericht();
-    EXPECT_TRUE(mail.gib_fehler());
-    EXPECT_TRUE(CGMail::pruefe_mailversand(false));
+    for (const char* profil : {"Outlook", "SMTP;host;25;user;absender@example.org"}) {
+        SCOPED_TRACE(profil);
+        setze("/Privat/MapiProfil", profil);
+        CGMail mail;
+        std::vector<bool> fehler_beim_signal;
+        QObject::connect(&mail, &CGMail::mailrelay_signal, [&]() { fehler_beim_signal.push_back(mail.gib_fehler()); });
+        mail.sende_bericht();
+        EXPECT_TRUE(mail.gib_fehler());
+        EXPECT_TRUE(CGMail::pruefe_mailversand(false));
+        // SMTP reports at once, and its receiver already sees the failure.
+        EXPECT_EQ(fehler_beim_signal, std::string(profil) == "Outlook" ? std::vector<bool>{} : std::vector<bool>{true});
+    }
 }
 
 TEST_F(Mail, WaechterLaesstJedenFuenftenVersuchDurch)
