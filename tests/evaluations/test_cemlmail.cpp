@@ -74,7 +74,7 @@ protected:
 
 TEST_F(EmlMail, NurTextIstEinTeiligUndQuotedPrintable)
 {
-    const QString text = QStringLiteral("Zeile mit Umlaut ä und = Zeichen\r\nzweite Zeile ") +
+    const QString text = QStringLiteral("Zeile mit Umlaut ä und =E4 Zeichen\r\nzweite Zeile ") +
                          QString(90, QLatin1Char('x'));
     CEMLMail mail(CQString("leitstelle@example.org"), CQString("netz@example.org"), CQString("Störung 7"),
                   CQString(text));
@@ -100,10 +100,11 @@ TEST_F(EmlMail, NurTextIstEinTeiligUndQuotedPrintable)
     EXPECT_EQ(teile[0].toObject().value("charset").toString(), QStringLiteral("iso-8859-1"));
     // The decoded text is the text itself (quoted-printable really applied;
     // the parser gives line ends as LF).
-    const QString erwartet = QStringLiteral("Zeile mit Umlaut ä und = Zeichen\nzweite Zeile ") +
+    const QString erwartet = QStringLiteral("Zeile mit Umlaut ä und =E4 Zeichen\nzweite Zeile ") +
                              QString(90, QLatin1Char('x')) + QStringLiteral("\n\n");
-    EXPECT_EQ(QString::fromLatin1(daten(teile[0].toObject())).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toStdString(),
-              erwartet.toStdString());
+    QString gelesen = QString::fromLatin1(daten(teile[0].toObject()));
+    gelesen.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(gelesen.toStdString(), erwartet.toStdString());
 }
 
 TEST_F(EmlMail, HtmlUndAnlagenWerdenGelesenWieGeschrieben)

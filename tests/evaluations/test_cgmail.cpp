@@ -79,7 +79,12 @@ protected:
         schreibe_datei(fverz.pfad(name.toStdString()), STANDIN);
         QFile::setPermissions(fverz.qpfad(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    void setze(const char* schluessel, const char* wert) { ASSERT_TRUE(setze_einstellung_wert(schluessel, wert)) << schluessel; }
+    void setze(const char* schluessel, const char* wert)
+    {
+        ASSERT_TRUE(setze_einstellung_wert(schluessel, wert)) << schluessel;
+    }
+    // The file as written in the language "de".
+    QString schnittstelle_text() { return QTextCodec::codecForName("Windows-1252")->toUnicode(schnittstelle()); }
     QByteArray schnittstelle()
     {
         QFile f(fverz.qpfad(".mapi.txt"));
@@ -125,7 +130,8 @@ TEST_F(Mail, SchnittstellendateiUndStart)
         {"Presse ohne Empfänger", 1, {{"/Privat/MapiProfilPresse", "Presse"}}, false, "B",
          "Presse\r\n\r\nB\r\n0\r\n0\r\n0\r\n0\r\n0\r\nTitel\r\n\r\n", false, {"%1/.mapi.txt", "-na"}},
         {"SMTP-Ende fällt auf den Beginn zurück", 12,
-         {{"/Privat/MapiToPresse", "p@example.org"}, {"/HUVANTO/smtp_beginn", "SMTP;host;25;user;absender@example.org"}},
+         {{"/Privat/MapiToPresse", "p@example.org"},
+          {"/HUVANTO/smtp_beginn", "SMTP;host;25;user;absender@example.org"}},
          false, "B",
          "SMTP;host;25;user;absender@example.org\r\n\r\nB\r\n1\r\np@example.org\r\n0\r\n0\r\n0\r\n0\r\nTitel\r\n\r\n",
          true, {"%1/.mapi.txt", "absender@example.org", "-na"}},
@@ -151,7 +157,7 @@ TEST_F(Mail, SchnittstellendateiUndStart)
         mail.sende_bericht();
         QCoreApplication::processEvents();
         EXPECT_FALSE(mail.gib_fehler()) << fboxen.texte().join("|").toStdString();
-        EXPECT_EQ(QTextCodec::codecForName("Windows-1252")->toUnicode(schnittstelle()), QString::fromUtf8(f.datei).arg(fverz.qpfad()));
+        EXPECT_EQ(schnittstelle_text(), QString::fromUtf8(f.datei).arg(fverz.qpfad()));
         ASSERT_EQ(fstarts.size(), 1u);
         EXPECT_EQ(fstarts[0].programm, f.smtp ? relay() : fverz.qpfad("MailBridge"));
         QStringList erwartet;
@@ -180,7 +186,7 @@ TEST_F(Mail, OhneTitelUndBetreffGiltDerProgrammname)
     CGMail mail;
     mail.sende_bericht();
     const QString erwartet = gib_programmname() + QStringLiteral(" Bericht");
-    const QStringList zeilen = QTextCodec::codecForName("Windows-1252")->toUnicode(schnittstelle()).split(QStringLiteral("\r\n"));
+    const QStringList zeilen = schnittstelle_text().split(QStringLiteral("\r\n"));
     ASSERT_GE(zeilen.size(), 9);
     EXPECT_EQ(zeilen[2], erwartet);
     EXPECT_EQ(zeilen[8], erwartet);
@@ -254,7 +260,8 @@ TEST_F(Mail, FehlendesMailprogrammIstEinFehler)
     EXPECT_TRUE(CGMail::pruefe_mailversand(false));
     QCoreApplication::processEvents();
     ASSERT_EQ(fboxen.texte().size(), 1);
-    EXPECT_TRUE(fboxen.texte()[0].contains(QStringLiteral("Beim Versuch eine Mail zu versenden sind Fehler aufgetreten!")));
+    EXPECT_TRUE(
+        fboxen.texte()[0].contains(QStringLiteral("Beim Versuch eine Mail zu versenden sind Fehler aufgetreten!")));
     EXPECT_TRUE(fboxen.texte()[0].contains(fverz.qpfad("MailBridge")));
 }
 
@@ -329,7 +336,7 @@ TEST_F(Mail, BerichtGehtMitPdfUndUmgeschriebenenLinks)
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     EXPECT_EQ(html.readAll(), QByteArray("<img src=\"./bild.png\"><a href=\"./bild.png\">x</a>\r\n"));
     const QStringList zeilen =
-        QTextCodec::codecForName("Windows-1252")->toUnicode(schnittstelle()).split(QStringLiteral("\r\n"));
+        schnittstelle_text().split(QStringLiteral("\r\n"));
     ASSERT_GE(zeilen.size(), 14);
     EXPECT_EQ(zeilen.mid(6, 7), (QStringList{"3", fverz.qpfad(".bericht.html"), bild, fverz.qpfad(".bericht.pdf"),
                                              "3", "bericht.html", "bild.png"}));
@@ -357,7 +364,7 @@ TEST_F(Mail, EntferntesLogoErsetztDasLokale)
         ASSERT_TRUE(html.open(QIODevice::ReadOnly));
         EXPECT_EQ(html.readAll(), mit_anlagen ? QByteArray("<img src=\"https://example.org/logo.png\">\r\n")
                                               : QByteArray("<img src=\"./logo.png\">\r\n"));
-        const QString datei = QTextCodec::codecForName("Windows-1252")->toUnicode(schnittstelle());
+        const QString datei = schnittstelle_text();
         EXPECT_FALSE(datei.contains(QStringLiteral("logo.png"))) << datei.toStdString();
         EXPECT_EQ(datei.contains(fverz.qpfad("a.txt")), mit_anlagen);
         CGMail::setze_versand_beendet(true);
