@@ -587,7 +587,7 @@ TEST_F(FensterTest, ListenaktionenPruefenRechtUndSchutzErneut)
     struct SFall {
         const char* name;
         std::function<void()> vorbereiten;
-        void (CBasisAuswertungPresentation::*slot)();
+        void (*slot)(CBasisAuswertungPresentation&);
         void (CBasisAuswertungPresentation::*signal)(int);
         bool erwartet;
     };
@@ -599,34 +599,34 @@ TEST_F(FensterTest, ListenaktionenPruefenRechtUndSchutzErneut)
     };
     using P = CBasisAuswertungPresentation;
     const SFall faelle[] = {
-        {"loeschen admin", [] {}, &P::deleteFromList, &P::event_rmb_zeile_signal, true},
-        {"loeschen jeder", [this] { ffenster->admin = false; }, &P::deleteFromList, &P::event_rmb_zeile_signal, true},
+        {"loeschen admin", [] {}, [](P& p) { p.deleteFromList(); }, &P::event_rmb_zeile_signal, true},
+        {"loeschen jeder", [this] { ffenster->admin = false; }, [](P& p) { p.deleteFromList(); }, &P::event_rmb_zeile_signal, true},
         {"loeschen gesperrt",
          [this] {
              ffenster->admin = false;
              setze_einstellung_wert("/Orvesta/Loeschen_Stoerungen_ueber_Liste", false);
          },
-         &P::deleteFromList, &P::event_rmb_zeile_signal, false},
-        {"loeschen nicht angeboten", [this] { fauswertung->loeschen = false; }, &P::deleteFromList,
+         [](P& p) { p.deleteFromList(); }, &P::event_rmb_zeile_signal, false},
+        {"loeschen nicht angeboten", [this] { fauswertung->loeschen = false; }, [](P& p) { p.deleteFromList(); },
          &P::event_rmb_zeile_signal, false},
-        {"verschieben admin", [] {}, &P::moveFromList, &P::event_move_zeile_signal, true},
-        {"verschieben kein admin", [this] { ffenster->admin = false; }, &P::moveFromList, &P::event_move_zeile_signal,
+        {"verschieben admin", [] {}, [](P& p) { p.moveFromList(); }, &P::event_move_zeile_signal, true},
+        {"verschieben kein admin", [this] { ffenster->admin = false; }, [](P& p) { p.moveFromList(); }, &P::event_move_zeile_signal,
          false},
-        {"verschieben gas", [] { setze_ux_modus(1); }, &P::moveFromList, &P::event_move_zeile_signal, false},
-        {"hoehere gewalt", [] {}, &P::setHGFromList, &P::event_setHG_zeile_signal, true},
-        {"hoehere gewalt nicht angeboten", [this] { fauswertung->hoehere_gewalt = false; }, &P::setHGFromList,
+        {"verschieben gas", [] { setze_ux_modus(1); }, [](P& p) { p.moveFromList(); }, &P::event_move_zeile_signal, false},
+        {"hoehere gewalt", [] {}, [](P& p) { p.setHGFromList(); }, &P::event_setHG_zeile_signal, true},
+        {"hoehere gewalt nicht angeboten", [this] { fauswertung->hoehere_gewalt = false; }, [](P& p) { p.setHGFromList(); },
          &P::event_setHG_zeile_signal, false},
-        {"abgeschlossen", [] {}, &P::BearbeitungAbgeschlossenFromList,
+        {"abgeschlossen", [] {}, [](P& p) { p.BearbeitungAbgeschlossenFromList(); },
          &P::event_BearbeitungAbgeschlossen_zeile_signal, true},
         {"abgeschlossen nicht angeboten", [this] { fauswertung->abgeschlossen = false; },
-         &P::BearbeitungAbgeschlossenFromList, &P::event_BearbeitungAbgeschlossen_zeile_signal, false},
+         [](P& p) { p.BearbeitungAbgeschlossenFromList(); }, &P::event_BearbeitungAbgeschlossen_zeile_signal, false},
     };
     for (const SFall& f : faelle) {
         reset();
         f.vorbereiten();
         QSignalSpy spy(ffenster, f.signal);
         markiere_zeilen(ffenster->gib_tabelle(), {1, 3});
-        (ffenster->*f.slot)();
+        f.slot(*ffenster);
         EXPECT_EQ(werte(spy), f.erwartet ? QList<int>({-2, 1, 3, -1}) : QList<int>()) << f.name;
         EXPECT_TRUE(ffenster->gib_tabelle()->selectedRanges().isEmpty()) << f.name;
     }
