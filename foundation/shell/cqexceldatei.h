@@ -73,10 +73,15 @@ public:
 
 private:
     CBlatt* aktuelles_blatt();
-    int finde_blatt(const QString& name) const;
-    bool pruefe_zelle(int zeile, int spalte);
-    bool fehler(const QString& text);
+    // Sheet names compare exactly unless told otherwise.
+    int finde_blatt(const QString& name, Qt::CaseSensitivity art = Qt::CaseSensitive) const;
+    bool pruefe_zelle(const char* schritt, int zeile, int spalte);
+    // A sheet name the file can hold and that no sheet but ausser has.
+    bool pruefe_neuen_namen(const char* schritt, const QString& name, int ausser);
+    // Keeps "schritt: text" and raises the error flag; false.
+    bool fehler(const char* schritt, const QString& text);
     void verschiebe_zeilen(int ab, int um);
+    void neue_mappe(const QString& datei, const QString& blatt);
 
     bool ftypisiert;
     bool fzeige_fehler = false;
@@ -86,5 +91,7 @@ private:
     QString fdatei;
     std::vector<CBlatt> fblaetter;
     int faktuell = -1;
+    // Text of the last failure (kept); flag of the last operation's failure.
     QString ffehler;
+    bool ffehlerflag = false;
 };
