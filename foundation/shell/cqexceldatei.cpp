@@ -593,7 +593,7 @@ bool CQExcelDatei::erzeuge_exceltabelle(const CQString& datei, const CQString& b
         fblaetter.clear();
         return false;
     }
-    return speichern();
+    return abspeichen();
 }
 
 bool CQExcelDatei::oeffne_mappe(const CQString& datei, const CQString& blatt)
@@ -667,7 +667,7 @@ bool CQExcelDatei::kopiere_blatt(const CQString& mappe, const CQString& blatt,
     return true;
 }
 
-bool CQExcelDatei::existiert_blatt(const CQString& blatt)
+bool CQExcelDatei::exist_blatt(const CQString& blatt)
 {
     ffehlerflag = false;
     const int i = foffen ? finde_blatt(blatt) : -1;
@@ -761,12 +761,12 @@ bool CQExcelDatei::setze_wert_var(int zeile, int spalte, const QVariant& wert)
     return true;
 }
 
-bool CQExcelDatei::setze_zelle(int zeile, int spalte, const CQString& text)
+bool CQExcelDatei::setze_wert(int zeile, int spalte, const CQString& text)
 {
     return setze_wert_var(zeile, spalte, QVariant(QString(text)));
 }
 
-bool CQExcelDatei::setze_zelle(int zeile, int spalte, int wert)
+bool CQExcelDatei::setze_wert(int zeile, int spalte, int wert)
 {
     // 99999999 is the program's "not set".
     if (wert == 99999999)
@@ -776,7 +776,7 @@ bool CQExcelDatei::setze_zelle(int zeile, int spalte, int wert)
     return setze_wert_var(zeile, spalte, QString::number(wert));
 }
 
-bool CQExcelDatei::setze_zelle(int zeile, int spalte, double wert, unsigned nachkommastellen)
+bool CQExcelDatei::setze_wert(int zeile, int spalte, double wert, unsigned nachkommastellen)
 {
     if (ftypisiert)
         return setze_wert_var(zeile, spalte, QVariant(wert));
@@ -900,7 +900,7 @@ bool CQExcelDatei::setze_formel(int zeile, int spalte, const CQString& formel)
 
 void CQExcelDatei::waehle_zelle_a1() { ffehlerflag = false; }
 
-bool CQExcelDatei::waehle_zelle(int zeile, int spalte)
+bool CQExcelDatei::select_cell(int zeile, int spalte)
 {
     if (!ftypisiert)
         return false;
@@ -924,7 +924,7 @@ bool CQExcelDatei::speichern_unter(const CQString& datei)
     return true;
 }
 
-bool CQExcelDatei::speichern()
+bool CQExcelDatei::abspeichen()
 {
     ffehlerflag = false;
     if (!foffen)
@@ -950,7 +950,7 @@ bool CQExcelDatei::schliessen(bool ohne_fragen, bool schliessen)
 
 void CQExcelDatei::zeige_excel() {}
 
-void CQExcelDatei::setze_fehlermeldungen(bool zeigen) { fzeige_fehler = zeigen; }
+void CQExcelDatei::setze_meldungen(bool zeigen) { fzeige_fehler = zeigen; }
 
 void CQExcelDatei::setze_sichtbar(bool sichtbar) { Q_UNUSED(sichtbar) }
 
@@ -1001,6 +1001,6 @@ QVariant CQExcelDatei::lese_zahlenformat(int zeile, int spalte)
 
 bool CQExcelDatei::ist_mappe_offen() { return foffen; }
 
-bool CQExcelDatei::ist_fehler() { return ffehlerflag; }
+bool CQExcelDatei::hat_fehler() { return ffehlerflag; }
 
 CQString CQExcelDatei::gib_fehlertext() { return CQString(ffehler); }

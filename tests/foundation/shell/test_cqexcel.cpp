@@ -122,10 +122,10 @@ TEST_F(ExcelTest, OhneBackendNeutraleAntworten)
     CQExcel::setze_schnittstelle(99);
     CQExcel excel(false, false, false);
     EXPECT_EQ(excel.gib_modus(), 99);
-    EXPECT_TRUE(excel.ist_fehler());
+    EXPECT_TRUE(excel.hat_fehler());
     EXPECT_TRUE(excel.gib_fehlertext().isEmpty());
     EXPECT_TRUE(excel.lese_zelle(1, 1).isEmpty());
-    EXPECT_FALSE(excel.setze_zelle(1, 1, CQString("x")));
+    EXPECT_FALSE(excel.setze_wert(1, 1, CQString("x")));
     EXPECT_FALSE(excel.erzeuge_exceltabelle(CQString(fverz.qpfad("a.xlsx")), CQString("T")));
     EXPECT_TRUE(excel.lese_datum(1, 1).isNull());
     EXPECT_FALSE(excel.lese_wert(1, 1).isValid());
@@ -136,13 +136,13 @@ TEST_F(ExcelTest, BackendStartfehlerLaesstFassadeOhneBackend)
 {
     struct Kaputt : CQExcelDatei {
         Kaputt() : CQExcelDatei(true) {}
-        bool ist_fehler() override { return true; }
+        bool hat_fehler() override { return true; }
         CQString gib_fehlertext() override { return CQString("Excel Instanz konnte nicht gestartet werden!"); }
     };
     setze_excel_backend_fabrik([](int, bool, bool, bool) -> CQExcelBackend* { return new Kaputt; });
     CQExcel excel(false, false, false, 1);
     EXPECT_EQ(excel.gib_modus(), 99);
-    EXPECT_TRUE(excel.ist_fehler());
+    EXPECT_TRUE(excel.hat_fehler());
     EXPECT_EQ(QString(excel.gib_fehlertext()), QString("Excel Instanz konnte nicht gestartet werden!"));
 }
 
@@ -151,20 +151,20 @@ TEST_F(ExcelTest, SchreibenUndLesenXlsx)
     const CQString datei(fverz.qpfad("mappe.xlsx"));
     {
         CQExcel excel(false, false, false, 1);
-        ASSERT_FALSE(excel.ist_fehler());
+        ASSERT_FALSE(excel.hat_fehler());
         EXPECT_FALSE(excel.ist_mappe_offen());
         ASSERT_TRUE(excel.erzeuge_exceltabelle(datei, CQString("Daten")));
         EXPECT_TRUE(excel.ist_mappe_offen());
-        EXPECT_TRUE(excel.setze_zelle(1, 1, CQString("Größe")));
-        EXPECT_TRUE(excel.setze_zelle(1, 2, 99999999));
-        EXPECT_TRUE(excel.setze_zelle(2, 1, 3.14159, 2u));
+        EXPECT_TRUE(excel.setze_wert(1, 1, CQString("Größe")));
+        EXPECT_TRUE(excel.setze_wert(1, 2, 99999999));
+        EXPECT_TRUE(excel.setze_wert(2, 1, 3.14159, 2u));
         EXPECT_TRUE(excel.setze_wert_var(2, 2, QVariant(QDate(2024, 3, 7))));
         EXPECT_TRUE(excel.setze_formel(3, 1, CQString("=A2*2")));
         EXPECT_TRUE(excel.setze_bereich(CQString("C1"), CQString("2.5"), CQString("0.00")));
         EXPECT_TRUE(excel.setze_bereich(CQString("D1"), CQString("3"), CQString()));
         EXPECT_TRUE(excel.neues_blatt(CQString("Zwei")));
-        EXPECT_TRUE(excel.setze_zelle(5, 3, CQString("unten")));
-        EXPECT_TRUE(excel.speichern());
+        EXPECT_TRUE(excel.setze_wert(5, 3, CQString("unten")));
+        EXPECT_TRUE(excel.abspeichen());
         EXPECT_TRUE(excel.schliessen(true, true));
         EXPECT_FALSE(excel.ist_mappe_offen());
     }
@@ -181,12 +181,12 @@ TEST_F(ExcelTest, SchreibenUndLesenXlsx)
     EXPECT_EQ(QString(excel.lese_zelle(1, 4)), QString("3"));
     EXPECT_EQ(excel.gib_anzahl_spalten(1), 1); // B1 is empty
     EXPECT_EQ(excel.gib_blattname(2), QString("Zwei"));
-    EXPECT_FALSE(excel.existiert_blatt(CQString("zwei")));
+    EXPECT_FALSE(excel.exist_blatt(CQString("zwei")));
     ASSERT_TRUE(excel.setze_blatt(CQString("Zwei")));
     EXPECT_EQ(QString(excel.lese_zelle(5, 3)), QString("unten"));
     EXPECT_EQ(excel.gib_blattname(0), QString("Zwei"));
     EXPECT_FALSE(excel.setze_blatt(CQString("Fehlt")));
-    EXPECT_TRUE(excel.ist_fehler());
+    EXPECT_TRUE(excel.hat_fehler());
 }
 
 TEST_F(ExcelTest, TextModusSchreibtTexte)
@@ -194,9 +194,9 @@ TEST_F(ExcelTest, TextModusSchreibtTexte)
     CQExcel excel(false, false, false, 0);
     ASSERT_EQ(excel.gib_modus(), 0);
     ASSERT_TRUE(excel.erzeuge_exceltabelle(CQString(fverz.qpfad("t.xlsx")), CQString("T")));
-    excel.setze_zelle(1, 1, 99999999);
-    excel.setze_zelle(1, 2, 42);
-    excel.setze_zelle(1, 3, 3.14159, 2u);
+    excel.setze_wert(1, 1, 99999999);
+    excel.setze_wert(1, 2, 42);
+    excel.setze_wert(1, 3, 3.14159, 2u);
     EXPECT_TRUE(excel.lese_zelle(1, 1).isEmpty());
     EXPECT_EQ(QString(excel.lese_zelle(1, 2)), QString("42"));
     EXPECT_EQ(QString(excel.lese_zelle(1, 3)), QString("3.14"));
@@ -204,7 +204,7 @@ TEST_F(ExcelTest, TextModusSchreibtTexte)
     EXPECT_FALSE(excel.lese_wert(1, 2).isValid());
     EXPECT_EQ(excel.gib_anzahl_spalten(1), 0);
     EXPECT_TRUE(excel.gib_blattname(0).isEmpty());
-    EXPECT_FALSE(excel.waehle_zelle(1, 1));
+    EXPECT_FALSE(excel.select_cell(1, 1));
 }
 
 TEST_F(ExcelTest, ZeilenEinfuegenLoeschenKopieren)
@@ -212,7 +212,7 @@ TEST_F(ExcelTest, ZeilenEinfuegenLoeschenKopieren)
     CQExcel excel(false, false, false, 1);
     ASSERT_TRUE(excel.erzeuge_exceltabelle(CQString(fverz.qpfad("z.xlsx")), CQString("T")));
     for (int z = 1; z <= 3; ++z)
-        excel.setze_zelle(z, 1, CQString(QString("z%1").arg(z)));
+        excel.setze_wert(z, 1, CQString(QString("z%1").arg(z)));
     ASSERT_TRUE(excel.zeile_einfuegen(2));
     EXPECT_TRUE(excel.lese_zelle(2, 1).isEmpty());
     EXPECT_EQ(QString(excel.lese_zelle(3, 1)), QString("z2"));
@@ -233,15 +233,15 @@ TEST_F(ExcelTest, KopiereBlattAusAndererMappe)
     {
         CQExcel excel(false, false, false, 1);
         ASSERT_TRUE(excel.erzeuge_exceltabelle(quelle, CQString("Vorlage")));
-        excel.setze_zelle(2, 2, CQString("kopiert"));
-        ASSERT_TRUE(excel.speichern());
+        excel.setze_wert(2, 2, CQString("kopiert"));
+        ASSERT_TRUE(excel.abspeichen());
     }
     CQExcel excel(false, false, false, 1);
     ASSERT_TRUE(excel.erzeuge_exceltabelle(CQString(fverz.qpfad("ziel.xlsx")), CQString("Haupt")));
     ASSERT_TRUE(excel.kopiere_blatt(quelle, CQString("Vorlage"), CQString("Neu")));
     EXPECT_EQ(QString(excel.lese_zelle(2, 2)), QString("kopiert"));
     EXPECT_TRUE(excel.loesche_blatt(CQString("Neu")));
-    EXPECT_FALSE(excel.existiert_blatt(CQString("Neu")));
+    EXPECT_FALSE(excel.exist_blatt(CQString("Neu")));
     // The last sheet goes after a placeholder was added.
     EXPECT_TRUE(excel.loesche_blatt(CQString("Haupt")));
     EXPECT_EQ(excel.gib_blattname(1), QString("dummy"));
@@ -275,7 +275,7 @@ TEST_F(ExcelTest, KaputteDateiMeldetFehler)
     EXPECT_FALSE(excel.oeffne_mappe(CQString(fverz.qpfad("kaputt.xlsx")), CQString()));
     EXPECT_FALSE(excel.oeffne_mappe(CQString(fverz.qpfad("kaputt.xls")), CQString()));
     EXPECT_FALSE(excel.oeffne_mappe(CQString(fverz.qpfad("fehlt.xlsx")), CQString()));
-    EXPECT_TRUE(excel.ist_fehler());
+    EXPECT_TRUE(excel.hat_fehler());
     EXPECT_FALSE(excel.gib_fehlertext().isEmpty());
     EXPECT_FALSE(excel.ist_mappe_offen());
 }
@@ -336,26 +336,26 @@ TEST_F(ExcelTest, FehlerGiltNurFuerDieLetzteOperation)
     CQExcel excel(false, false, false, 1);
     oeffne_zwei_blaetter(excel, fverz.qpfad("f.xlsx"));
     ASSERT_FALSE(excel.setze_blatt(CQString("Fehlt")));
-    ASSERT_TRUE(excel.ist_fehler());
+    ASSERT_TRUE(excel.hat_fehler());
     const QString text = excel.gib_fehlertext();
     EXPECT_TRUE(text.startsWith(QStringLiteral("setze_blatt: "))) << text.toStdString();
     // The next operation that works clears the flag; the text stays.
-    EXPECT_TRUE(excel.setze_zelle(1, 1, CQString("x")));
-    EXPECT_FALSE(excel.ist_fehler());
+    EXPECT_TRUE(excel.setze_wert(1, 1, CQString("x")));
+    EXPECT_FALSE(excel.hat_fehler());
     EXPECT_EQ(QString(excel.gib_fehlertext()), text);
-    EXPECT_FALSE(excel.setze_zelle(0, 1, CQString("x")));
-    EXPECT_TRUE(excel.ist_fehler());
+    EXPECT_FALSE(excel.setze_wert(0, 1, CQString("x")));
+    EXPECT_TRUE(excel.hat_fehler());
     EXPECT_EQ(QString(excel.lese_zelle(1, 1)), QString("x"));
-    EXPECT_FALSE(excel.ist_fehler());
+    EXPECT_FALSE(excel.hat_fehler());
     // A failure before closing does not fail the close.
     EXPECT_FALSE(excel.setze_formel(1, 0, CQString("=1")));
-    EXPECT_TRUE(excel.speichern());
+    EXPECT_TRUE(excel.abspeichen());
     EXPECT_TRUE(excel.schliessen(true, true));
-    EXPECT_FALSE(excel.ist_fehler());
+    EXPECT_FALSE(excel.hat_fehler());
     // A new facade starts clean.
     CQExcel neu(false, false, false, 1);
     EXPECT_EQ(neu.gib_modus(), 1);
-    EXPECT_FALSE(neu.ist_fehler());
+    EXPECT_FALSE(neu.hat_fehler());
 }
 
 TEST_F(ExcelTest, OhneMappeSchlagenOperationenFehlMitSchritt)
@@ -369,23 +369,23 @@ TEST_F(ExcelTest, OhneMappeSchlagenOperationenFehlMitSchritt)
         {"neues_blatt", [](CQExcel& e) { return e.neues_blatt(CQString("T")); }},
         {"loesche_blatt", [](CQExcel& e) { return e.loesche_blatt(CQString("T")); }},
         {"kopiere_blatt", [](CQExcel& e) { return e.kopiere_blatt(CQString(), CQString("T"), CQString("U")); }},
-        {"setze_wert_var", [](CQExcel& e) { return e.setze_zelle(1, 1, CQString("x")); }},
-        {"setze_wert_var", [](CQExcel& e) { return e.setze_zelle(1, 1, 5); }},
-        {"setze_wert_var", [](CQExcel& e) { return e.setze_zelle(1, 1, 2.5, 1u); }},
+        {"setze_wert_var", [](CQExcel& e) { return e.setze_wert(1, 1, CQString("x")); }},
+        {"setze_wert_var", [](CQExcel& e) { return e.setze_wert(1, 1, 5); }},
+        {"setze_wert_var", [](CQExcel& e) { return e.setze_wert(1, 1, 2.5, 1u); }},
         {"setze_bereich", [](CQExcel& e) { return e.setze_bereich(CQString("A1:B2"), CQString("1"), CQString()); }},
         {"setze_formel", [](CQExcel& e) { return e.setze_formel(1, 1, CQString("=1")); }},
         {"zeile_einfuegen", [](CQExcel& e) { return e.zeile_einfuegen(1); }},
         {"zeile_loeschen", [](CQExcel& e) { return e.zeile_loeschen(1); }},
         {"copy_paste", [](CQExcel& e) { return e.copy_paste(1, 1, 2, 3, false); }},
         {"kopiere_zeile", [](CQExcel& e) { return e.kopiere_zeile(1, 2, false); }},
-        {"select_cell", [](CQExcel& e) { return e.waehle_zelle(1, 1); }},
+        {"select_cell", [](CQExcel& e) { return e.select_cell(1, 1); }},
         {"speichern_unter", [&](CQExcel& e) { return e.speichern_unter(ziel); }},
-        {"abspeichen", [](CQExcel& e) { return e.speichern(); }},
+        {"abspeichen", [](CQExcel& e) { return e.abspeichen(); }},
     };
     for (const auto& fall : faelle) {
         CQExcel excel(false, false, false, 1);
         EXPECT_FALSE(fall.op(excel)) << fall.schritt;
-        EXPECT_TRUE(excel.ist_fehler()) << fall.schritt;
+        EXPECT_TRUE(excel.hat_fehler()) << fall.schritt;
         EXPECT_TRUE(QString(excel.gib_fehlertext()).startsWith(QString(fall.schritt) + ": "))
             << fall.schritt << " / " << QString(excel.gib_fehlertext()).toStdString();
     }
@@ -394,7 +394,7 @@ TEST_F(ExcelTest, OhneMappeSchlagenOperationenFehlMitSchritt)
     CQExcel excel(false, false, false, 1);
     ASSERT_FALSE(excel.setze_blatt(CQString("T")));
     EXPECT_TRUE(excel.schliessen(true, true));
-    EXPECT_FALSE(excel.ist_fehler());
+    EXPECT_FALSE(excel.hat_fehler());
     EXPECT_FALSE(excel.gib_fehlertext().isEmpty());
 }
 
@@ -407,14 +407,14 @@ TEST_F(ExcelTest, UnschreibbaresWirdSofortAbgelehnt)
     for (const char* name : {"a[b]", "a:b", "x/y", "w?", "s*", "b\\s", "'q", "q'", "", "tabelle",
                              "1234567890123456789012345678901x"}) {
         EXPECT_FALSE(excel.neues_blatt(CQString(name))) << name;
-        EXPECT_TRUE(excel.ist_fehler()) << name;
+        EXPECT_TRUE(excel.hat_fehler()) << name;
         EXPECT_FALSE(excel.kopiere_blatt(CQString(), CQString("Zwei"), CQString(name))) << name;
     }
     EXPECT_TRUE(excel.neues_blatt(CQString("1234567890123456789012345678901")));
-    EXPECT_FALSE(excel.setze_zelle(1, 1, CQString(QString(32768, QLatin1Char('x')))));
-    EXPECT_TRUE(excel.ist_fehler());
-    EXPECT_TRUE(excel.setze_zelle(1, 2, CQString(QString(32767, QLatin1Char('y')))));
-    ASSERT_TRUE(excel.speichern()) << QString(excel.gib_fehlertext()).toStdString();
+    EXPECT_FALSE(excel.setze_wert(1, 1, CQString(QString(32768, QLatin1Char('x')))));
+    EXPECT_TRUE(excel.hat_fehler());
+    EXPECT_TRUE(excel.setze_wert(1, 2, CQString(QString(32767, QLatin1Char('y')))));
+    ASSERT_TRUE(excel.abspeichen()) << QString(excel.gib_fehlertext()).toStdString();
 
     std::vector<CQExcelDatei::CBlatt> blaetter;
     QString fehler;
@@ -431,10 +431,10 @@ TEST_F(ExcelTest, ZeileOderSpalteNullSchreibtNichts)
     oeffne_zwei_blaetter(excel, fverz.qpfad("null.xlsx"));
     const std::pair<int, int> faelle[] = {{0, 1}, {1, 0}, {-1, 1}, {1, -3}, {1048577, 1}, {1, 16385}};
     for (const auto& f : faelle) {
-        EXPECT_FALSE(excel.setze_zelle(f.first, f.second, CQString("x"))) << f.first << "/" << f.second;
+        EXPECT_FALSE(excel.setze_wert(f.first, f.second, CQString("x"))) << f.first << "/" << f.second;
         EXPECT_FALSE(excel.setze_wert_var(f.first, f.second, QVariant(1.5))) << f.first << "/" << f.second;
         EXPECT_FALSE(excel.setze_formel(f.first, f.second, CQString("=1"))) << f.first << "/" << f.second;
-        EXPECT_TRUE(excel.ist_fehler());
+        EXPECT_TRUE(excel.hat_fehler());
     }
     EXPECT_FALSE(excel.setze_bereich(CQString("A0:B2"), CQString("1"), CQString()));
     EXPECT_FALSE(excel.copy_paste(1, 0, 2, 3, false));
@@ -452,12 +452,12 @@ TEST_F(ExcelTest, NichtGesetztSchreibtLeerenText)
         {
             CQExcel excel(false, false, false, modus);
             ASSERT_TRUE(excel.erzeuge_exceltabelle(CQString(pfad), CQString("T")));
-            ASSERT_TRUE(excel.setze_zelle(1, 1, CQString("alt")));
-            EXPECT_TRUE(excel.setze_zelle(1, 1, 99999999));
-            EXPECT_TRUE(excel.setze_zelle(1, 2, 42));
+            ASSERT_TRUE(excel.setze_wert(1, 1, CQString("alt")));
+            EXPECT_TRUE(excel.setze_wert(1, 1, 99999999));
+            EXPECT_TRUE(excel.setze_wert(1, 2, 42));
             EXPECT_TRUE(excel.lese_zelle(1, 1).isEmpty()) << modus;
             EXPECT_EQ(QString(excel.lese_zelle(1, 2)), QString("42"));
-            ASSERT_TRUE(excel.speichern());
+            ASSERT_TRUE(excel.abspeichen());
         }
         CQExcel excel(false, false, false, 1);
         ASSERT_TRUE(excel.oeffne_mappe(CQString(pfad), CQString("T")));
@@ -472,25 +472,25 @@ TEST_F(ExcelTest, BlaetterNachGenauemNamen)
 {
     CQExcel excel(false, false, false, 1);
     oeffne_zwei_blaetter(excel, fverz.qpfad("b.xlsx"));
-    EXPECT_FALSE(excel.existiert_blatt(CQString("tabelle")));
+    EXPECT_FALSE(excel.exist_blatt(CQString("tabelle")));
     EXPECT_FALSE(excel.setze_blatt(CQString("TABELLE")));
     EXPECT_FALSE(excel.loesche_blatt(CQString("zwei")));
     // A sheet found becomes the current one.
     EXPECT_EQ(excel.gib_blattname(0), QString("Tabelle"));
-    EXPECT_TRUE(excel.existiert_blatt(CQString("Zwei")));
+    EXPECT_TRUE(excel.exist_blatt(CQString("Zwei")));
     EXPECT_EQ(excel.gib_blattname(0), QString("Zwei"));
-    ASSERT_TRUE(excel.setze_zelle(1, 1, CQString("in Zwei")));
+    ASSERT_TRUE(excel.setze_wert(1, 1, CQString("in Zwei")));
 
     // Copy inside the workbook; a sheet of the target name is replaced.
     ASSERT_TRUE(excel.neues_blatt(CQString("Kopie")));
-    ASSERT_TRUE(excel.setze_zelle(1, 1, CQString("alt")));
+    ASSERT_TRUE(excel.setze_wert(1, 1, CQString("alt")));
     ASSERT_TRUE(excel.kopiere_blatt(CQString(), CQString("Zwei"), CQString("Kopie")));
     EXPECT_EQ(excel.gib_blattname(0), QString("Kopie"));
     EXPECT_EQ(QString(excel.lese_zelle(1, 1)), QString("in Zwei"));
     EXPECT_EQ(excel.gib_blattname(3), QString("Kopie"));
     EXPECT_TRUE(excel.gib_blattname(4).isEmpty());
     EXPECT_FALSE(excel.kopiere_blatt(CQString(), CQString("zwei"), CQString("Drei")));
-    EXPECT_FALSE(excel.existiert_blatt(CQString("Drei")));
+    EXPECT_FALSE(excel.exist_blatt(CQString("Drei")));
 }
 
 TEST_F(ExcelTest, LetztesBlattLoeschenLaesstPlatzhalter)
@@ -499,10 +499,10 @@ TEST_F(ExcelTest, LetztesBlattLoeschenLaesstPlatzhalter)
     ASSERT_TRUE(excel.oeffne_mappe(CQString(), CQString("Daten")));
     EXPECT_EQ(excel.gib_blattname(0), QString("Daten"));
     // No file yet: saving under its own name fails, under a new one works.
-    EXPECT_FALSE(excel.speichern());
+    EXPECT_FALSE(excel.abspeichen());
     const CQString pfad(fverz.qpfad("neu.xlsx"));
     ASSERT_TRUE(excel.speichern_unter(pfad));
-    EXPECT_TRUE(excel.speichern());
+    EXPECT_TRUE(excel.abspeichen());
 
     EXPECT_FALSE(excel.loesche_blatt(CQString("Fehlt")));
     EXPECT_EQ(excel.gib_blattname(1), QString("Daten"));
@@ -510,10 +510,10 @@ TEST_F(ExcelTest, LetztesBlattLoeschenLaesstPlatzhalter)
     ASSERT_TRUE(excel.loesche_blatt(CQString("Daten")));
     EXPECT_EQ(excel.gib_blattname(1), QString("dummy"));
     EXPECT_TRUE(excel.gib_blattname(2).isEmpty());
-    ASSERT_TRUE(excel.speichern());
+    ASSERT_TRUE(excel.abspeichen());
     CQExcel lesen(false, false, false, 1);
     ASSERT_TRUE(lesen.oeffne_mappe(pfad, CQString("dummy")));
-    EXPECT_FALSE(lesen.existiert_blatt(CQString("Daten")));
+    EXPECT_FALSE(lesen.exist_blatt(CQString("Daten")));
 }
 
 TEST_F(ExcelTest, AnzahlSpaltenBisZurErstenLuecke)
@@ -528,7 +528,7 @@ TEST_F(ExcelTest, AnzahlSpaltenBisZurErstenLuecke)
         CQExcel excel(false, false, false, 1);
         ASSERT_TRUE(excel.oeffne_mappe(CQString(), CQString()));
         for (int s : f.spalten)
-            excel.setze_zelle(7, s, CQString("v"));
+            excel.setze_wert(7, s, CQString("v"));
         EXPECT_EQ(excel.gib_anzahl_spalten(7), f.anzahl) << f.spalten.size();
     }
 }
@@ -567,9 +567,9 @@ TEST_F(ExcelTest, DatenUmDenNulltagUndSchalttage)
         for (const auto& f : faelle) {
             ++z;
             ASSERT_TRUE(excel.setze_wert_var(z, 1, QVariant(f.datum)));
-            ASSERT_TRUE(excel.setze_zelle(z, 2, CQString(QString::number(f.tag))));
+            ASSERT_TRUE(excel.setze_wert(z, 2, CQString(QString::number(f.tag))));
         }
-        ASSERT_TRUE(excel.speichern());
+        ASSERT_TRUE(excel.abspeichen());
     }
     CQExcel excel(false, false, false, 1);
     ASSERT_TRUE(excel.oeffne_mappe(pfad, CQString("T")));
