@@ -780,8 +780,11 @@ bool CQExcelDatei::setze_wert(int zeile, int spalte, double wert, unsigned nachk
 {
     if (ftypisiert)
         return setze_wert_var(zeile, spalte, QVariant(wert));
-    return setze_wert_var(zeile, spalte,
-                          QString::number(wert, 'f', static_cast<int>(qMin(nachkommastellen, 15u))));
+    // As the program's number texts: 99999999 is "not set", as a count of decimals 0.
+    if (wert == 99999999.0)
+        return setze_wert_var(zeile, spalte, QVariant(QString()));
+    const unsigned stellen = nachkommastellen == 99999999u ? 0u : qMin(nachkommastellen, 15u);
+    return setze_wert_var(zeile, spalte, QString::number(wert, 'f', static_cast<int>(stellen)));
 }
 
 bool CQExcelDatei::setze_bereich(const CQString& bereich, const CQString& wert,

@@ -200,6 +200,10 @@ TEST_F(ExcelTest, TextModusSchreibtTexte)
     EXPECT_TRUE(excel.lese_zelle(1, 1).isEmpty());
     EXPECT_EQ(QString(excel.lese_zelle(1, 2)), QString("42"));
     EXPECT_EQ(QString(excel.lese_zelle(1, 3)), QString("3.14"));
+    excel.setze_wert(2, 1, 99999999.0, 2u);
+    excel.setze_wert(2, 2, 2.7, 99999999u);
+    EXPECT_TRUE(excel.lese_zelle(2, 1).isEmpty());
+    EXPECT_EQ(QString(excel.lese_zelle(2, 2)), QString("3"));
     // The text mode answers these neutrally.
     EXPECT_FALSE(excel.lese_wert(1, 2).isValid());
     EXPECT_EQ(excel.gib_anzahl_spalten(1), 0);
