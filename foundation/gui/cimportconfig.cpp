@@ -171,7 +171,7 @@ bool CImportConfig::lies_ueberschriften(std::map<CQString, int32_t>& ueberschrif
 {
     if (fist_excel) {
         fexcel_zugriff = std::make_unique<CQExcel>(false, false, false);
-        if (fexcel_zugriff->ist_fehler()) {
+        if (fexcel_zugriff->hat_fehler()) {
             ffehlertext = CQString(tr_ic("Fehler beim Verbinden mit Excel"));
             kategorie()->error(ffehlertext);
             const CQString excel_text = fexcel_zugriff->gib_fehlertext();
@@ -191,7 +191,7 @@ bool CImportConfig::lies_ueberschriften(std::map<CQString, int32_t>& ueberschrif
         const int anzahl = fexcel_zugriff->gib_anzahl_spalten(fkopfzeile);
         for (int spalte = 1; spalte <= anzahl; ++spalte) {
             const CQString text = fexcel_zugriff->lese_zelle(fkopfzeile, spalte);
-            if (fexcel_zugriff->ist_fehler()) {
+            if (fexcel_zugriff->hat_fehler()) {
                 ffehlertext = CQString(
                     tr_ic("Lesefehler in Zeile %1 Spalte %2").arg(fkopfzeile).arg(spalte));
                 kategorie()->error(ffehlertext);
@@ -293,7 +293,7 @@ void CImportConfig::lese_zeile(int zeile)
         if (!fexcel_zugriff) return;
         for (const auto& eintrag : fspalten) {
             const CQString text = fexcel_zugriff->lese_zelle(zeile, eintrag.second);
-            if (fexcel_zugriff->ist_fehler()) {
+            if (fexcel_zugriff->hat_fehler()) {
                 kategorie()->error(CQString(
                     tr_ic("Lesefehler in Zeile %1 Spalte %2").arg(zeile).arg(eintrag.second)));
                 fzeilenwerte[eintrag.first] = CQString();

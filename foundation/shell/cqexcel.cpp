@@ -52,9 +52,9 @@ void CQExcel::starte(bool fehler_zeigen, bool sichtbar, bool com_init, int modus
         ffehlertext = CQString("Keine Excel-Schnittstelle verfügbar.");
         return;
     }
-    backend->setze_fehlermeldungen(fehler_zeigen);
+    backend->setze_meldungen(fehler_zeigen);
     backend->setze_sichtbar(sichtbar);
-    if (backend->ist_fehler()) {
+    if (backend->hat_fehler()) {
         ffehlertext = backend->gib_fehlertext();
         delete backend;
         return;
@@ -84,12 +84,12 @@ bool CQExcel::oeffne_mappe(const CQString& datei, const CQString& blatt)
 
 bool CQExcel::setze_blatt(const CQString& blatt) { return fbackend && fbackend->setze_blatt(blatt); }
 
-bool CQExcel::kopiere_blatt(const CQString& mappe, const CQString& blatt, const CQString& neuer_name)
+bool CQExcel::kopiere_blatt(const CQString& datei, const CQString& quellblatt, const CQString& zielblatt)
 {
-    return fbackend && fbackend->kopiere_blatt(mappe, blatt, neuer_name);
+    return fbackend && fbackend->kopiere_blatt(datei, quellblatt, zielblatt);
 }
 
-bool CQExcel::existiert_blatt(const CQString& blatt) { return fbackend && fbackend->existiert_blatt(blatt); }
+bool CQExcel::exist_blatt(const CQString& blatt) { return fbackend && fbackend->exist_blatt(blatt); }
 bool CQExcel::neues_blatt(const CQString& blatt) { return fbackend && fbackend->neues_blatt(blatt); }
 bool CQExcel::loesche_blatt(const CQString& blatt) { return fbackend && fbackend->loesche_blatt(blatt); }
 
@@ -98,20 +98,20 @@ CQString CQExcel::lese_zelle(const int& zeile, const int& spalte)
     return fbackend ? fbackend->lese_zelle(zeile, spalte) : CQString();
 }
 
-bool CQExcel::setze_zelle(const int& zeile, const int& spalte, const CQString& text)
+bool CQExcel::setze_wert(const int& zeile, const int& spalte, const CQString& text)
 {
-    return fbackend && fbackend->setze_zelle(zeile, spalte, text);
+    return fbackend && fbackend->setze_wert(zeile, spalte, text);
 }
 
-bool CQExcel::setze_zelle(const int& zeile, const int& spalte, const int& wert)
+bool CQExcel::setze_wert(const int& zeile, const int& spalte, const int& wert)
 {
-    return fbackend && fbackend->setze_zelle(zeile, spalte, wert);
+    return fbackend && fbackend->setze_wert(zeile, spalte, wert);
 }
 
-bool CQExcel::setze_zelle(const int& zeile, const int& spalte, const double& wert,
+bool CQExcel::setze_wert(const int& zeile, const int& spalte, const double& wert,
                           const unsigned& nachkommastellen)
 {
-    return fbackend && fbackend->setze_zelle(zeile, spalte, wert, nachkommastellen);
+    return fbackend && fbackend->setze_wert(zeile, spalte, wert, nachkommastellen);
 }
 
 bool CQExcel::setze_bereich(const CQString& bereich, const CQString& wert, const CQString& zahlenformat)
@@ -149,17 +149,17 @@ void CQExcel::waehle_zelle_a1()
         fbackend->waehle_zelle_a1();
 }
 
-bool CQExcel::waehle_zelle(const int& zeile, const int& spalte)
+bool CQExcel::select_cell(const int& zeile, const int& spalte)
 {
-    return fbackend && fbackend->waehle_zelle(zeile, spalte);
+    return fbackend && fbackend->select_cell(zeile, spalte);
 }
 
 bool CQExcel::speichern_unter(const CQString& datei) { return fbackend && fbackend->speichern_unter(datei); }
-bool CQExcel::speichern() { return fbackend && fbackend->speichern(); }
+bool CQExcel::abspeichen() { return fbackend && fbackend->abspeichen(); }
 
-bool CQExcel::schliessen(const bool& ohne_fragen, const bool& schliessen)
+bool CQExcel::schliessen(const bool& ohne_rueckfrage, const bool& beenden)
 {
-    return fbackend && fbackend->schliessen(ohne_fragen, schliessen);
+    return fbackend && fbackend->schliessen(ohne_rueckfrage, beenden);
 }
 
 void CQExcel::zeige_excel()
@@ -168,10 +168,10 @@ void CQExcel::zeige_excel()
         fbackend->zeige_excel();
 }
 
-void CQExcel::setze_fehlermeldungen(const bool& zeigen)
+void CQExcel::setze_meldungen(const bool& zeigen)
 {
     if (fbackend)
-        fbackend->setze_fehlermeldungen(zeigen);
+        fbackend->setze_meldungen(zeigen);
 }
 
 void CQExcel::setze_sichtbar(const bool& sichtbar)
@@ -255,7 +255,7 @@ QVariant CQExcel::lese_zahlenformat(const int& zeile, const int& spalte)
 }
 
 bool CQExcel::ist_mappe_offen() { return fbackend && fbackend->ist_mappe_offen(); }
-bool CQExcel::ist_fehler() { return fbackend ? fbackend->ist_fehler() : true; }
+bool CQExcel::hat_fehler() { return fbackend ? fbackend->hat_fehler() : true; }
 CQString CQExcel::gib_fehlertext() { return fbackend ? fbackend->gib_fehlertext() : ffehlertext; }
 
 namespace {
@@ -264,14 +264,14 @@ class CExcelAusgabeImpl : public CExcelAusgabe {
 public:
     bool schreibe_zelle(CQExcel& excel, int zeile, int spalte, const CQString& text) override
     {
-        return excel.setze_zelle(zeile, spalte, text);
+        return excel.setze_wert(zeile, spalte, text);
     }
     bool schreibe_zahl(CQExcel& excel, int zeile, int spalte, double zahl,
                        int nachkommastellen) override
     {
         if (nachkommastellen > 0) {
             const unsigned n = static_cast<unsigned>(nachkommastellen);
-            return excel.setze_zelle(zeile, spalte, zahl, n);
+            return excel.setze_wert(zeile, spalte, zahl, n);
         }
         return excel.setze_wert_var(zeile, spalte, QVariant(zahl));
     }

@@ -23,13 +23,13 @@ public:
     virtual bool setze_blatt(const CQString& blatt) = 0;
     virtual bool kopiere_blatt(const CQString& mappe, const CQString& blatt,
                                const CQString& neuer_name) = 0;
-    virtual bool existiert_blatt(const CQString& blatt) = 0;
+    virtual bool exist_blatt(const CQString& blatt) = 0;
     virtual bool neues_blatt(const CQString& blatt) = 0;
     virtual bool loesche_blatt(const CQString& blatt) = 0;
     virtual CQString lese_zelle(int zeile, int spalte) = 0;
-    virtual bool setze_zelle(int zeile, int spalte, const CQString& text) = 0;
-    virtual bool setze_zelle(int zeile, int spalte, int wert) = 0;
-    virtual bool setze_zelle(int zeile, int spalte, double wert, unsigned nachkommastellen) = 0;
+    virtual bool setze_wert(int zeile, int spalte, const CQString& text) = 0;
+    virtual bool setze_wert(int zeile, int spalte, int wert) = 0;
+    virtual bool setze_wert(int zeile, int spalte, double wert, unsigned nachkommastellen) = 0;
     virtual bool setze_bereich(const CQString& bereich, const CQString& wert,
                                const CQString& zahlenformat) = 0;
     virtual bool setze_wert_var(int zeile, int spalte, const QVariant& wert) = 0;
@@ -39,12 +39,12 @@ public:
     virtual bool copy_paste(int zeile, int von_spalte, int bis_spalte, int ziel, bool einfuegen) = 0;
     virtual bool setze_formel(int zeile, int spalte, const CQString& formel) = 0;
     virtual void waehle_zelle_a1() = 0;
-    virtual bool waehle_zelle(int zeile, int spalte) = 0;
+    virtual bool select_cell(int zeile, int spalte) = 0;
     virtual bool speichern_unter(const CQString& datei) = 0;
-    virtual bool speichern() = 0;
+    virtual bool abspeichen() = 0;
     virtual bool schliessen(bool ohne_fragen, bool schliessen) = 0;
     virtual void zeige_excel() = 0;
-    virtual void setze_fehlermeldungen(bool zeigen) = 0;
+    virtual void setze_meldungen(bool zeigen) = 0;
     virtual void setze_sichtbar(bool sichtbar) = 0;
     virtual int gib_anzahl_spalten(int zeile) = 0;
     // 0 or less: the current sheet.
@@ -52,7 +52,7 @@ public:
     virtual QVariant lese_wert(int zeile, int spalte) = 0;
     virtual QVariant lese_zahlenformat(int zeile, int spalte) = 0;
     virtual bool ist_mappe_offen() = 0;
-    virtual bool ist_fehler() = 0;
+    virtual bool hat_fehler() = 0;
     virtual CQString gib_fehlertext() = 0;
 };
 
@@ -81,16 +81,18 @@ public:
     bool erzeuge_exceltabelle(const CQString& datei, const CQString& blatt);
     bool oeffne_mappe(const CQString& datei, const CQString& blatt);
     bool setze_blatt(const CQString& blatt);
-    bool kopiere_blatt(const CQString& mappe, const CQString& blatt, const CQString& neuer_name);
-    bool existiert_blatt(const CQString& blatt);
+    // An empty datei: a sheet of the open workbook. A sheet named zielblatt is replaced.
+    bool kopiere_blatt(const CQString& datei, const CQString& quellblatt, const CQString& zielblatt);
+    // A sheet found becomes the current one.
+    bool exist_blatt(const CQString& blatt);
     bool neues_blatt(const CQString& blatt);
     bool loesche_blatt(const CQString& blatt);
     CQString lese_zelle(const int& zeile, const int& spalte);
-    bool setze_zelle(const int& zeile, const int& spalte, const CQString& text);
-    // Mode 0: 99999999 writes an empty text.
-    bool setze_zelle(const int& zeile, const int& spalte, const int& wert);
+    bool setze_wert(const int& zeile, const int& spalte, const CQString& text);
+    // 99999999 (not set) writes an empty text.
+    bool setze_wert(const int& zeile, const int& spalte, const int& wert);
     // Mode 0: text with a point and that many decimals; mode 1: the number.
-    bool setze_zelle(const int& zeile, const int& spalte, const double& wert,
+    bool setze_wert(const int& zeile, const int& spalte, const double& wert,
                      const unsigned& nachkommastellen);
     bool setze_bereich(const CQString& bereich, const CQString& wert, const CQString& zahlenformat);
     bool setze_wert_var(const int& zeile, const int& spalte, const QVariant& wert);
@@ -101,12 +103,12 @@ public:
                     const int& ziel, const bool& einfuegen);
     bool setze_formel(const int& zeile, const int& spalte, const CQString& formel);
     void waehle_zelle_a1();
-    bool waehle_zelle(const int& zeile, const int& spalte);
+    bool select_cell(const int& zeile, const int& spalte);
     bool speichern_unter(const CQString& datei);
-    bool speichern();
-    bool schliessen(const bool& ohne_fragen, const bool& schliessen);
+    bool abspeichen();
+    bool schliessen(const bool& ohne_rueckfrage, const bool& beenden);
     void zeige_excel();
-    void setze_fehlermeldungen(const bool& zeigen);
+    void setze_meldungen(const bool& zeigen);
     void setze_sichtbar(const bool& sichtbar);
     QDate lese_datum(const int& zeile, const int& spalte);
     QTime lese_zeit(const int& zeile, const int& spalte);
@@ -115,8 +117,29 @@ public:
     QVariant lese_wert(const int& zeile, const int& spalte);
     QVariant lese_zahlenformat(const int& zeile, const int& spalte);
     bool ist_mappe_offen();
-    bool ist_fehler();
+    // Whether the last operation failed; the text of the last failure stays.
+    bool hat_fehler();
     CQString gib_fehlertext();
+
+    // Older names of the operations above, kept until every caller uses those.
+    bool existiert_blatt(const CQString& blatt) { return exist_blatt(blatt); }
+    bool setze_zelle(const int& zeile, const int& spalte, const CQString& text)
+    {
+        return setze_wert(zeile, spalte, text);
+    }
+    bool setze_zelle(const int& zeile, const int& spalte, const int& wert)
+    {
+        return setze_wert(zeile, spalte, wert);
+    }
+    bool setze_zelle(const int& zeile, const int& spalte, const double& wert,
+                     const unsigned& nachkommastellen)
+    {
+        return setze_wert(zeile, spalte, wert, nachkommastellen);
+    }
+    bool waehle_zelle(const int& zeile, const int& spalte) { return select_cell(zeile, spalte); }
+    bool speichern() { return abspeichen(); }
+    void setze_fehlermeldungen(const bool& zeigen) { setze_meldungen(zeigen); }
+    bool ist_fehler() { return hat_fehler(); }
 
     // Date and time rules for cell texts (also used by the back ends).
     static QDate text_zu_datum(const QString& text);

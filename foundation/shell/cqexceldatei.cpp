@@ -507,9 +507,10 @@ bool CQExcelDatei::schreibe_mappe(const QString& datei, const std::vector<CBlatt
     return ok;
 }
 
-bool CQExcelDatei::fehler(const QString& text)
+bool CQExcelDatei::fehler(const char* schritt, const QString& text)
 {
-    ffehler = text;
+    ffehler = QString::fromLatin1(schritt) + QStringLiteral(": ") + text;
+    ffehlerflag = true;
     if (fzeige_fehler)
         CQCat::gib_instanz()->error(CQString(QStringLiteral("Excel: ") + text));
     return false;
@@ -522,61 +523,95 @@ CQExcelDatei::CBlatt* CQExcelDatei::aktuelles_blatt()
     return &fblaetter[static_cast<size_t>(faktuell)];
 }
 
-int CQExcelDatei::finde_blatt(const QString& name) const
+int CQExcelDatei::finde_blatt(const QString& name, Qt::CaseSensitivity art) const
 {
     for (size_t i = 0; i < fblaetter.size(); ++i)
-        if (fblaetter[i].name.compare(name, Qt::CaseInsensitive) == 0)
+        if (fblaetter[i].name.compare(name, art) == 0)
             return static_cast<int>(i);
     return -1;
 }
 
-bool CQExcelDatei::pruefe_zelle(int zeile, int spalte)
+bool CQExcelDatei::pruefe_zelle(const char* schritt, int zeile, int spalte)
 {
     if (aktuelles_blatt() == nullptr)
-        return fehler(QStringLiteral("Keine Excel-Mappe geöffnet."));
+        return fehler(schritt, QStringLiteral("Keine Excel-Mappe geöffnet."));
     if (zeile < 1 || spalte < 1 || zeile > 1048576 || spalte > 16384)
-        return fehler(QStringLiteral("Ungültige Zelle %1/%2.").arg(zeile).arg(spalte));
+        return fehler(schritt, QStringLiteral("Ungültige Zelle %1/%2.").arg(zeile).arg(spalte));
+    return true;
+}
+
+// A name the file can hold; Excel compares sheet names without case.
+bool CQExcelDatei::pruefe_neuen_namen(const char* schritt, const QString& name, int ausser)
+{
+    static const QRegularExpression verboten(QStringLiteral("[\\[\\]:*?/\\\\]"));
+    if (name.isEmpty() || name.size() > 31 || name.contains(verboten) || name.startsWith(QLatin1Char('\''))
+        || name.endsWith(QLatin1Char('\'')))
+        return fehler(schritt, QStringLiteral("Der Blattname '%1' ist ungültig.").arg(name));
+    const int vorhanden = finde_blatt(name, Qt::CaseInsensitive);
+    if (vorhanden >= 0 && vorhanden != ausser)
+        return fehler(schritt, QStringLiteral("Das Blatt '%1' ist bereits vorhanden.").arg(name));
     return true;
 }
 
 void CQExcelDatei::setze_vorlagendatei(const CQString& datei) { fvorlage = datei; }
 
+void CQExcelDatei::neue_mappe(const QString& datei, const QString& blatt)
+{
+    CBlatt neu;
+    neu.name = blatt.isEmpty() ? QStringLiteral("Tabelle1") : blatt;
+    fblaetter.assign(1, neu);
+    foffen = true;
+    faktuell = 0;
+    fgeaendert = false;
+    fdatei = datei.isEmpty() ? QString() : QFileInfo(datei).absoluteFilePath();
+}
+
 bool CQExcelDatei::erzeuge_exceltabelle(const CQString& datei, const CQString& blatt)
 {
+    ffehlerflag = false;
     QString vorlage = fvorlage;
     if (vorlage.isEmpty())
-        vorlage = suche_support_datei(QStringLiteral("leere_vorlage.xlt"), true, true);
+        vorlage = suche_support_datei(QStringLiteral("leere_vorlage.xlt"), true, false);
     std::vector<CBlatt> blaetter;
     if (!vorlage.isEmpty()) {
         QString text;
         if (!lese_mappe(vorlage, blaetter, text))
-            return fehler(text);
+            return fehler("erzeuge_exceltabelle", text);
     }
     if (blaetter.empty()) {
-        CBlatt neu;
-        neu.name = blatt.isEmpty() ? QStringLiteral("Tabelle1") : QString(blatt);
-        blaetter.push_back(neu);
+        if (!blatt.isEmpty() && !pruefe_neuen_namen("erzeuge_exceltabelle", blatt, -1))
+            return false;
+        neue_mappe(datei, blatt);
+    } else {
+        fblaetter = std::move(blaetter);
+        foffen = true;
+        faktuell = 0;
+        fdatei = QFileInfo(datei).absoluteFilePath();
     }
-    fblaetter = std::move(blaetter);
-    foffen = true;
-    faktuell = 0;
-    fdatei = QFileInfo(datei).absoluteFilePath();
     if (!blatt.isEmpty() && !setze_blatt(blatt)) {
         foffen = false;
         fblaetter.clear();
         return false;
     }
-    return speichern();
+    return abspeichen();
 }
 
 bool CQExcelDatei::oeffne_mappe(const CQString& datei, const CQString& blatt)
 {
+    ffehlerflag = false;
+    if (datei.isEmpty()) {
+        // A new workbook without a file; speichern_unter gives it one.
+        if (!blatt.isEmpty() && !pruefe_neuen_namen("oeffne_mappe", blatt, -1))
+            return false;
+        neue_mappe(QString(), blatt);
+        return true;
+    }
     std::vector<CBlatt> blaetter;
     QString text;
     if (!lese_mappe(datei, blaetter, text))
-        return fehler(text);
+        return fehler("oeffne_mappe", text);
     if (blaetter.empty())
-        return fehler(QStringLiteral("Die Datei '%1' enthält kein Blatt.").arg(datei));
+        return fehler("oeffne_mappe", QStringLiteral("Die Datei '%1' enthält kein Blatt.").arg(datei));
     fblaetter = std::move(blaetter);
     foffen = true;
     faktuell = 0;
@@ -589,11 +624,12 @@ bool CQExcelDatei::oeffne_mappe(const CQString& datei, const CQString& blatt)
 
 bool CQExcelDatei::setze_blatt(const CQString& blatt)
 {
+    ffehlerflag = false;
     if (!foffen)
-        return fehler(QStringLiteral("Keine Excel-Mappe geöffnet."));
+        return fehler("setze_blatt", QStringLiteral("Keine Excel-Mappe geöffnet."));
     const int i = finde_blatt(blatt);
     if (i < 0)
-        return fehler(QStringLiteral("Das Blatt '%1' ist nicht vorhanden.").arg(blatt));
+        return fehler("setze_blatt", QStringLiteral("Das Blatt '%1' ist nicht vorhanden.").arg(blatt));
     faktuell = i;
     return true;
 }
@@ -601,34 +637,53 @@ bool CQExcelDatei::setze_blatt(const CQString& blatt)
 bool CQExcelDatei::kopiere_blatt(const CQString& mappe, const CQString& blatt,
                                  const CQString& neuer_name)
 {
+    ffehlerflag = false;
     if (!foffen)
-        return fehler(QStringLiteral("Keine Excel-Mappe geöffnet."));
+        return fehler("kopiere_blatt", QStringLiteral("Keine Excel-Mappe geöffnet."));
     std::vector<CBlatt> andere;
-    QString text;
-    if (!lese_mappe(mappe, andere, text))
-        return fehler(text);
-    for (CBlatt& b : andere) {
-        if (b.name.compare(blatt, Qt::CaseInsensitive) != 0)
-            continue;
-        if (finde_blatt(neuer_name) >= 0)
-            return fehler(QStringLiteral("Das Blatt '%1' ist bereits vorhanden.").arg(neuer_name));
-        b.name = neuer_name;
-        fblaetter.push_back(std::move(b));
-        faktuell = static_cast<int>(fblaetter.size()) - 1;
-        fgeaendert = true;
-        return true;
+    if (mappe.isEmpty()) {
+        andere = fblaetter;
+    } else {
+        QString text;
+        if (!lese_mappe(mappe, andere, text))
+            return fehler("kopiere_blatt", text);
     }
-    return fehler(QStringLiteral("Das Blatt '%1' ist in '%2' nicht vorhanden.").arg(blatt, mappe));
+    auto quelle = std::find_if(andere.begin(), andere.end(),
+                               [&](const CBlatt& b) { return b.name == QString(blatt); });
+    if (quelle == andere.end())
+        return fehler("kopiere_blatt",
+                      QStringLiteral("Das Blatt '%1' ist in '%2' nicht vorhanden.").arg(blatt, mappe));
+    // A sheet of the target name is replaced.
+    const int alt = finde_blatt(neuer_name);
+    if (!pruefe_neuen_namen("kopiere_blatt", neuer_name, alt))
+        return false;
+    if (alt >= 0 && !loesche_blatt(neuer_name))
+        return false;
+    CBlatt kopie = *quelle;
+    kopie.name = neuer_name;
+    fblaetter.push_back(std::move(kopie));
+    faktuell = static_cast<int>(fblaetter.size()) - 1;
+    fgeaendert = true;
+    return true;
 }
 
-bool CQExcelDatei::existiert_blatt(const CQString& blatt) { return foffen && finde_blatt(blatt) >= 0; }
+bool CQExcelDatei::exist_blatt(const CQString& blatt)
+{
+    ffehlerflag = false;
+    const int i = foffen ? finde_blatt(blatt) : -1;
+    if (i < 0)
+        return false;
+    faktuell = i;
+    return true;
+}
 
 bool CQExcelDatei::neues_blatt(const CQString& blatt)
 {
+    ffehlerflag = false;
     if (!foffen)
-        return fehler(QStringLiteral("Keine Excel-Mappe geöffnet."));
-    if (blatt.isEmpty() || finde_blatt(blatt) >= 0)
-        return fehler(QStringLiteral("Das Blatt '%1' kann nicht angelegt werden.").arg(blatt));
+        return fehler("neues_blatt", QStringLiteral("Keine Excel-Mappe geöffnet."));
+    if (!pruefe_neuen_namen("neues_blatt", blatt, -1))
+        return false;
     CBlatt neu;
     neu.name = blatt;
     fblaetter.push_back(neu);
@@ -639,11 +694,15 @@ bool CQExcelDatei::neues_blatt(const CQString& blatt)
 
 bool CQExcelDatei::loesche_blatt(const CQString& blatt)
 {
-    const int i = foffen ? finde_blatt(blatt) : -1;
+    ffehlerflag = false;
+    if (!foffen)
+        return fehler("loesche_blatt", QStringLiteral("Keine Excel-Mappe geöffnet."));
+    // A workbook keeps at least one sheet: a placeholder comes first.
+    if (fblaetter.size() < 2 && !neues_blatt(CQString("dummy")))
+        return false;
+    const int i = finde_blatt(blatt);
     if (i < 0)
-        return fehler(QStringLiteral("Das Blatt '%1' ist nicht vorhanden.").arg(blatt));
-    if (fblaetter.size() < 2)
-        return fehler(QStringLiteral("Das letzte Blatt einer Mappe kann nicht gelöscht werden."));
+        return fehler("loesche_blatt", QStringLiteral("Das Blatt '%1' ist nicht vorhanden.").arg(blatt));
     fblaetter.erase(fblaetter.begin() + i);
     if (faktuell >= static_cast<int>(fblaetter.size()) || faktuell == i)
         faktuell = 0;
@@ -655,6 +714,7 @@ bool CQExcelDatei::loesche_blatt(const CQString& blatt)
 
 CQString CQExcelDatei::lese_zelle(int zeile, int spalte)
 {
+    ffehlerflag = false;
     CBlatt* b = aktuelles_blatt();
     if (b == nullptr)
         return CQString();
@@ -685,47 +745,62 @@ CQString CQExcelDatei::lese_zelle(int zeile, int spalte)
 
 bool CQExcelDatei::setze_wert_var(int zeile, int spalte, const QVariant& wert)
 {
-    if (!pruefe_zelle(zeile, spalte))
+    ffehlerflag = false;
+    if (!pruefe_zelle("setze_wert_var", zeile, spalte))
         return false;
+    const QVariant neu = ftypisiert ? wert : QVariant(wert.toString());
+    // Longer texts would make the whole workbook unwritable.
+    if (neu.type() == QVariant::String && neu.toString().size() > 32767)
+        return fehler("setze_wert_var",
+                      QStringLiteral("Der Text für die Zelle %1/%2 ist länger als 32767 Zeichen.")
+                          .arg(zeile).arg(spalte));
     CZelle& z = aktuelles_blatt()->zellen[{zeile, spalte}];
-    z.wert = ftypisiert ? wert : QVariant(wert.toString());
+    z.wert = neu;
     z.formel.clear();
     fgeaendert = true;
     return true;
 }
 
-bool CQExcelDatei::setze_zelle(int zeile, int spalte, const CQString& text)
+bool CQExcelDatei::setze_wert(int zeile, int spalte, const CQString& text)
 {
     return setze_wert_var(zeile, spalte, QVariant(QString(text)));
 }
 
-bool CQExcelDatei::setze_zelle(int zeile, int spalte, int wert)
+bool CQExcelDatei::setze_wert(int zeile, int spalte, int wert)
 {
+    // 99999999 is the program's "not set".
+    if (wert == 99999999)
+        return setze_wert_var(zeile, spalte, QVariant(QString()));
     if (ftypisiert)
         return setze_wert_var(zeile, spalte, QVariant(wert));
-    return setze_wert_var(zeile, spalte, wert == 99999999 ? QString() : QString::number(wert));
+    return setze_wert_var(zeile, spalte, QString::number(wert));
 }
 
-bool CQExcelDatei::setze_zelle(int zeile, int spalte, double wert, unsigned nachkommastellen)
+bool CQExcelDatei::setze_wert(int zeile, int spalte, double wert, unsigned nachkommastellen)
 {
     if (ftypisiert)
         return setze_wert_var(zeile, spalte, QVariant(wert));
-    return setze_wert_var(zeile, spalte,
-                          QString::number(wert, 'f', static_cast<int>(qMin(nachkommastellen, 15u))));
+    // As the program's number texts: 99999999 is "not set", as a count of decimals 0.
+    if (wert == 99999999.0)
+        return setze_wert_var(zeile, spalte, QVariant(QString()));
+    const unsigned stellen = nachkommastellen == 99999999u ? 0u : qMin(nachkommastellen, 15u);
+    return setze_wert_var(zeile, spalte, QString::number(wert, 'f', static_cast<int>(stellen)));
 }
 
 bool CQExcelDatei::setze_bereich(const CQString& bereich, const CQString& wert,
                                  const CQString& zahlenformat)
 {
+    ffehlerflag = false;
     const QStringList teile = QString(bereich).split(QLatin1Char(':'));
     int z1 = 0, s1 = 0, z2 = 0, s2 = 0;
     if (teile.size() > 2 || !lese_zellbezug(teile.first(), z1, s1)
         || !lese_zellbezug(teile.last(), z2, s2))
-        return fehler(QStringLiteral("Ungültiger Bereich '%1'.").arg(bereich));
-    if (!pruefe_zelle(qMax(z1, z2), qMax(s1, s2)))
+        return fehler("setze_bereich", QStringLiteral("Ungültiger Bereich '%1'.").arg(bereich));
+    if (!pruefe_zelle("setze_bereich", qMax(z1, z2), qMax(s1, s2)))
         return false;
-    const QString format = zahlenformat.isEmpty() && ftypisiert ? QStringLiteral("Standard")
-                                                                : QString(zahlenformat);
+    // Mode 0 leaves the format alone when none is given.
+    const bool mit_format = ftypisiert || !zahlenformat.isEmpty();
+    const QString format = zahlenformat.isEmpty() ? QStringLiteral("Standard") : QString(zahlenformat);
     for (int z = qMin(z1, z2); z <= qMax(z1, z2); ++z)
         for (int s = qMin(s1, s2); s <= qMax(s1, s2); ++s) {
             CZelle& c = aktuelles_blatt()->zellen[{z, s}];
@@ -733,7 +808,8 @@ bool CQExcelDatei::setze_bereich(const CQString& bereich, const CQString& wert,
             const double d = wert.toDouble(&ok);
             c.wert = ftypisiert && ok ? QVariant(d) : QVariant(QString(wert));
             c.formel.clear();
-            c.format = format;
+            if (mit_format)
+                c.format = format;
         }
     fgeaendert = true;
     return true;
@@ -754,7 +830,8 @@ void CQExcelDatei::verschiebe_zeilen(int ab, int um)
 
 bool CQExcelDatei::zeile_einfuegen(int zeile)
 {
-    if (!pruefe_zelle(zeile, 1))
+    ffehlerflag = false;
+    if (!pruefe_zelle("zeile_einfuegen", zeile, 1))
         return false;
     verschiebe_zeilen(zeile, 1);
     fgeaendert = true;
@@ -763,7 +840,8 @@ bool CQExcelDatei::zeile_einfuegen(int zeile)
 
 bool CQExcelDatei::zeile_loeschen(int zeile)
 {
-    if (!pruefe_zelle(zeile, 1))
+    ffehlerflag = false;
+    if (!pruefe_zelle("zeile_loeschen", zeile, 1))
         return false;
     CZellen& zellen = aktuelles_blatt()->zellen;
     for (auto it = zellen.begin(); it != zellen.end();)
@@ -775,9 +853,11 @@ bool CQExcelDatei::zeile_loeschen(int zeile)
 
 bool CQExcelDatei::copy_paste(int zeile, int von_spalte, int bis_spalte, int ziel, bool einfuegen)
 {
-    if (!pruefe_zelle(qMax(zeile, ziel), qMax(1, qMax(von_spalte, bis_spalte))) || von_spalte < 1
-        || bis_spalte < von_spalte)
-        return fehler(QStringLiteral("Ungültige Zeile oder Spalten."));
+    ffehlerflag = false;
+    if (!pruefe_zelle("copy_paste", qMax(zeile, ziel), qMax(1, qMax(von_spalte, bis_spalte))))
+        return false;
+    if (zeile < 1 || ziel < 1 || von_spalte < 1 || bis_spalte < von_spalte)
+        return fehler("copy_paste", QStringLiteral("Ungültige Zeile oder Spalten."));
     if (einfuegen) {
         verschiebe_zeilen(ziel, 1);
         if (zeile >= ziel)
@@ -797,8 +877,11 @@ bool CQExcelDatei::copy_paste(int zeile, int von_spalte, int bis_spalte, int zie
 
 bool CQExcelDatei::kopiere_zeile(int quelle, int ziel, bool einfuegen)
 {
-    if (!pruefe_zelle(qMax(quelle, ziel), 1))
+    ffehlerflag = false;
+    if (!pruefe_zelle("kopiere_zeile", qMax(quelle, ziel), 1))
         return false;
+    if (quelle < 1 || ziel < 1)
+        return fehler("kopiere_zeile", QStringLiteral("Ungültige Zeile."));
     int letzte = 0;
     for (const auto& e : aktuelles_blatt()->zellen)
         if (e.first.first == quelle || e.first.first == ziel)
@@ -808,7 +891,8 @@ bool CQExcelDatei::kopiere_zeile(int quelle, int ziel, bool einfuegen)
 
 bool CQExcelDatei::setze_formel(int zeile, int spalte, const CQString& formel)
 {
-    if (!pruefe_zelle(zeile, spalte))
+    ffehlerflag = false;
+    if (!pruefe_zelle("setze_formel", zeile, spalte))
         return false;
     CZelle& z = aktuelles_blatt()->zellen[{zeile, spalte}];
     z.formel = formel.startsWith(QLatin1Char('=')) ? QString(formel) : QStringLiteral("=") + formel;
@@ -817,41 +901,48 @@ bool CQExcelDatei::setze_formel(int zeile, int spalte, const CQString& formel)
     return true;
 }
 
-void CQExcelDatei::waehle_zelle_a1() {}
+void CQExcelDatei::waehle_zelle_a1() { ffehlerflag = false; }
 
-bool CQExcelDatei::waehle_zelle(int zeile, int spalte)
+bool CQExcelDatei::select_cell(int zeile, int spalte)
 {
-    return ftypisiert && pruefe_zelle(zeile, spalte);
+    if (!ftypisiert)
+        return false;
+    ffehlerflag = false;
+    return pruefe_zelle("select_cell", zeile, spalte);
 }
 
 bool CQExcelDatei::speichern_unter(const CQString& datei)
 {
+    ffehlerflag = false;
     if (!foffen)
-        return fehler(QStringLiteral("Keine Excel-Mappe geöffnet."));
+        return fehler("speichern_unter", QStringLiteral("Keine Excel-Mappe geöffnet."));
     if (QFileInfo(datei).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
-        return fehler(QStringLiteral("Die Datei '%1' kann nur im Format .xlsx geschrieben werden.")
-                          .arg(datei));
+        return fehler("speichern_unter",
+                      QStringLiteral("Die Datei '%1' kann nur im Format .xlsx geschrieben werden.").arg(datei));
     QString text;
     if (!schreibe_mappe(datei, fblaetter, text))
-        return fehler(text);
+        return fehler("speichern_unter", text);
     fdatei = QFileInfo(datei).absoluteFilePath();
     fgeaendert = false;
     return true;
 }
 
-bool CQExcelDatei::speichern()
+bool CQExcelDatei::abspeichen()
 {
+    ffehlerflag = false;
+    if (!foffen)
+        return fehler("abspeichen", QStringLiteral("Keine Excel-Mappe geöffnet."));
     if (fdatei.isEmpty())
-        return fehler(QStringLiteral("Die Mappe hat keinen Dateinamen."));
+        return fehler("abspeichen", QStringLiteral("Die Mappe hat keinen Dateinamen."));
     return speichern_unter(fdatei);
 }
 
 bool CQExcelDatei::schliessen(bool ohne_fragen, bool schliessen)
 {
     Q_UNUSED(ohne_fragen)
-    if (!foffen)
-        return fehler(QStringLiteral("Keine Excel-Mappe geöffnet."));
-    if (schliessen) {
+    ffehlerflag = false;
+    // Nothing open: nothing to end.
+    if (foffen && schliessen) {
         foffen = false;
         fblaetter.clear();
         faktuell = -1;
@@ -862,20 +953,20 @@ bool CQExcelDatei::schliessen(bool ohne_fragen, bool schliessen)
 
 void CQExcelDatei::zeige_excel() {}
 
-void CQExcelDatei::setze_fehlermeldungen(bool zeigen) { fzeige_fehler = zeigen; }
+void CQExcelDatei::setze_meldungen(bool zeigen) { fzeige_fehler = zeigen; }
 
 void CQExcelDatei::setze_sichtbar(bool sichtbar) { Q_UNUSED(sichtbar) }
 
 int CQExcelDatei::gib_anzahl_spalten(int zeile)
 {
-    CBlatt* b = ftypisiert ? aktuelles_blatt() : nullptr;
-    if (b == nullptr)
+    if (!ftypisiert || aktuelles_blatt() == nullptr)
         return 0;
-    int anzahl = 0;
-    for (const auto& e : b->zellen)
-        if (e.first.first == zeile && (e.second.wert.isValid() || !e.second.formel.isEmpty()))
-            anzahl = qMax(anzahl, e.first.second);
-    return anzahl;
+    ffehlerflag = false;
+    // The column before the first empty cell from column 2 on.
+    int spalte = 2;
+    while (spalte <= 16384 && !lese_zelle(zeile, spalte).isEmpty())
+        ++spalte;
+    return spalte - 1;
 }
 
 QString CQExcelDatei::gib_blattname(int nummer)
@@ -894,6 +985,7 @@ QVariant CQExcelDatei::lese_wert(int zeile, int spalte)
     CBlatt* b = ftypisiert ? aktuelles_blatt() : nullptr;
     if (b == nullptr)
         return QVariant();
+    ffehlerflag = false;
     const auto it = b->zellen.find({zeile, spalte});
     return it == b->zellen.end() ? QVariant() : it->second.wert;
 }
@@ -903,6 +995,7 @@ QVariant CQExcelDatei::lese_zahlenformat(int zeile, int spalte)
     CBlatt* b = ftypisiert ? aktuelles_blatt() : nullptr;
     if (b == nullptr)
         return QVariant();
+    ffehlerflag = false;
     const auto it = b->zellen.find({zeile, spalte});
     if (it == b->zellen.end() || it->second.format.isEmpty())
         return QStringLiteral("Standard");
@@ -911,6 +1004,6 @@ QVariant CQExcelDatei::lese_zahlenformat(int zeile, int spalte)
 
 bool CQExcelDatei::ist_mappe_offen() { return foffen; }
 
-bool CQExcelDatei::ist_fehler() { return !ffehler.isEmpty(); }
+bool CQExcelDatei::hat_fehler() { return ffehlerflag; }
 
 CQString CQExcelDatei::gib_fehlertext() { return CQString(ffehler); }

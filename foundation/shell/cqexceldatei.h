@@ -40,13 +40,13 @@ public:
     bool setze_blatt(const CQString& blatt) override;
     bool kopiere_blatt(const CQString& mappe, const CQString& blatt,
                        const CQString& neuer_name) override;
-    bool existiert_blatt(const CQString& blatt) override;
+    bool exist_blatt(const CQString& blatt) override;
     bool neues_blatt(const CQString& blatt) override;
     bool loesche_blatt(const CQString& blatt) override;
     CQString lese_zelle(int zeile, int spalte) override;
-    bool setze_zelle(int zeile, int spalte, const CQString& text) override;
-    bool setze_zelle(int zeile, int spalte, int wert) override;
-    bool setze_zelle(int zeile, int spalte, double wert, unsigned nachkommastellen) override;
+    bool setze_wert(int zeile, int spalte, const CQString& text) override;
+    bool setze_wert(int zeile, int spalte, int wert) override;
+    bool setze_wert(int zeile, int spalte, double wert, unsigned nachkommastellen) override;
     bool setze_bereich(const CQString& bereich, const CQString& wert,
                        const CQString& zahlenformat) override;
     bool setze_wert_var(int zeile, int spalte, const QVariant& wert) override;
@@ -56,27 +56,32 @@ public:
     bool copy_paste(int zeile, int von_spalte, int bis_spalte, int ziel, bool einfuegen) override;
     bool setze_formel(int zeile, int spalte, const CQString& formel) override;
     void waehle_zelle_a1() override;
-    bool waehle_zelle(int zeile, int spalte) override;
+    bool select_cell(int zeile, int spalte) override;
     bool speichern_unter(const CQString& datei) override;
-    bool speichern() override;
+    bool abspeichen() override;
     bool schliessen(bool ohne_fragen, bool schliessen) override;
     void zeige_excel() override;
-    void setze_fehlermeldungen(bool zeigen) override;
+    void setze_meldungen(bool zeigen) override;
     void setze_sichtbar(bool sichtbar) override;
     int gib_anzahl_spalten(int zeile) override;
     QString gib_blattname(int nummer) override;
     QVariant lese_wert(int zeile, int spalte) override;
     QVariant lese_zahlenformat(int zeile, int spalte) override;
     bool ist_mappe_offen() override;
-    bool ist_fehler() override;
+    bool hat_fehler() override;
     CQString gib_fehlertext() override;
 
 private:
     CBlatt* aktuelles_blatt();
-    int finde_blatt(const QString& name) const;
-    bool pruefe_zelle(int zeile, int spalte);
-    bool fehler(const QString& text);
+    // Sheet names compare exactly unless told otherwise.
+    int finde_blatt(const QString& name, Qt::CaseSensitivity art = Qt::CaseSensitive) const;
+    bool pruefe_zelle(const char* schritt, int zeile, int spalte);
+    // A sheet name the file can hold and that no sheet but ausser has.
+    bool pruefe_neuen_namen(const char* schritt, const QString& name, int ausser);
+    // Keeps "schritt: text" and raises the error flag; false.
+    bool fehler(const char* schritt, const QString& text);
     void verschiebe_zeilen(int ab, int um);
+    void neue_mappe(const QString& datei, const QString& blatt);
 
     bool ftypisiert;
     bool fzeige_fehler = false;
@@ -86,5 +91,7 @@ private:
     QString fdatei;
     std::vector<CBlatt> fblaetter;
     int faktuell = -1;
+    // Text of the last failure (kept); flag of the last operation's failure.
     QString ffehler;
+    bool ffehlerflag = false;
 };

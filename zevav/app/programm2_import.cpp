@@ -136,7 +136,7 @@ bool excel_kopf_enthaelt(const QString& datei, int zeile, const CQString& marke,
 {
     gelesen = false;
     CQExcel excel(false, false, false);
-    if (excel.ist_fehler()) {
+    if (excel.hat_fehler()) {
         fehler(QStringLiteral("Fehler beim Verbinden mit Excel"));
         fehler(excel.gib_fehlertext());
         return false;

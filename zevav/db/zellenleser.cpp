@@ -20,7 +20,7 @@ void melde(const char* text, unsigned int zeile, int spalte)
 bool lies(CQExcel& excel, unsigned int zeile, int spalte, CQString& text)
 {
     text = excel.lese_zelle(static_cast<int>(zeile), spalte);
-    if (!excel.ist_fehler())
+    if (!excel.hat_fehler())
         return true;
     melde(QT_TRANSLATE_NOOP("CImport", "Lesefehler in Zeile %1 Spalte %2"), zeile, spalte);
     text = CQString();

@@ -83,7 +83,7 @@ QString tr(const char* text) { return QCoreApplication::translate("QObject", tex
 
 CQExcel& excel() { return *zustand().excel; }
 
-void text(int zeile, int spalte, const QString& wert) { excel().setze_zelle(zeile, spalte, CQString(wert)); }
+void text(int zeile, int spalte, const QString& wert) { excel().setze_wert(zeile, spalte, CQString(wert)); }
 void zahl(int zeile, int spalte, double wert) { excel().setze_wert_var(zeile, spalte, QVariant(wert)); }
 void ganzzahl(int zeile, int spalte, int wert) { excel().setze_wert_var(zeile, spalte, QVariant(wert)); }
 void jahreszahl(int zeile, int spalte, unsigned wert) { excel().setze_wert_var(zeile, spalte, QVariant(wert)); }
@@ -411,7 +411,7 @@ void CECG_Export::schreibe_strukturblatt(unsigned jahr, const CQString& evunumme
     }
 
     jahreszahl(4, 7, jahr);
-    excel().waehle_zelle(10, 13);
+    excel().select_cell(10, 13);
 }
 
 CQString CECG_Export::erzeuge_vuv_exceldatei(const CQString& vorlage, const CQString& datei, unsigned jahr,
@@ -442,7 +442,7 @@ CQString CECG_Export::erzeuge_vuv_exceldatei(const CQString& vorlage, const CQSt
     temporaer.close();
 
     std::unique_ptr<CQExcel> mappe(new CQExcel(false, false, false));
-    if (mappe->ist_fehler()) return mappe->gib_fehlertext();
+    if (mappe->hat_fehler()) return mappe->gib_fehlertext();
     e.excel = mappe.get();
     struct SAbmelden {
         ~SAbmelden() { zustand().excel = nullptr; }
@@ -486,7 +486,7 @@ CQString CECG_Export::erzeuge_vuv_exceldatei(const CQString& vorlage, const CQSt
                  QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat) + QLatin1Char(' ') +
                  QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
         mappe->zeile_loeschen(e.vorlagenzeile);
-        mappe->waehle_zelle(4, 1);
+        mappe->select_cell(4, 1);
     }
 
     if (!mappe->setze_blatt(CQString(e.strukturblatt)))
@@ -504,7 +504,7 @@ CQString CECG_Export::erzeuge_vuv_exceldatei(const CQString& vorlage, const CQSt
             text(9, 5, katalog);
             ganzzahl(9, 13, ecg_ganzzahl());
             text(10, 13, name);
-            mappe->waehle_zelle(9, 13);
+            mappe->select_cell(9, 13);
         }
     }
 
@@ -520,10 +520,10 @@ CQString CECG_Export::erzeuge_vuv_exceldatei(const CQString& vorlage, const CQSt
             jahreszahl(4, 7, jahr);
             if (e.version >= V2010) text(8, 5, katalog);
         }
-        mappe->waehle_zelle(19, 4);
+        mappe->select_cell(19, 4);
     }
 
-    if (!mappe->speichern()) {
+    if (!mappe->abspeichen()) {
         const QString grund = mappe->gib_fehlertext();
         return CQString(tr("Konnte VUV-Exceldatei nicht speichern.") + (grund.isEmpty() ? QString() : QLatin1Char(' ') + grund));
     }

@@ -205,11 +205,11 @@ TEST_F(ImportConfigTest, ExcelZeilenUndLeereZeile)
     {
         CQExcel excel(false, false, false);
         ASSERT_TRUE(excel.erzeuge_exceltabelle(CQString(mappe), CQString("Tabelle1")));
-        excel.setze_zelle(1, 1, CQString("Nr"));
-        excel.setze_zelle(1, 2, CQString("Ort"));
-        excel.setze_zelle(2, 1, CQString(" 17 "));
-        excel.setze_zelle(2, 2, CQString("Bonn"));
-        excel.setze_zelle(3, 2, CQString("   "));
+        excel.setze_wert(1, 1, CQString("Nr"));
+        excel.setze_wert(1, 2, CQString("Ort"));
+        excel.setze_wert(2, 1, CQString(" 17 "));
+        excel.setze_wert(2, 2, CQString("Bonn"));
+        excel.setze_wert(3, 2, CQString("   "));
         ASSERT_TRUE(excel.speichern_unter(CQString(mappe)));
         excel.schliessen(true, true);
     }

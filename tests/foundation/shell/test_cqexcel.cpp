@@ -14,6 +14,7 @@
 #include <minizip/zip.h>
 #include <xlsxwriter.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -121,10 +122,10 @@ TEST_F(ExcelTest, OhneBackendNeutraleAntworten)
     CQExcel::setze_schnittstelle(99);
     CQExcel excel(false, false, false);
     EXPECT_EQ(excel.gib_modus(), 99);
-    EXPECT_TRUE(excel.ist_fehler());
+    EXPECT_TRUE(excel.hat_fehler());
     EXPECT_TRUE(excel.gib_fehlertext().isEmpty());
     EXPECT_TRUE(excel.lese_zelle(1, 1).isEmpty());
-    EXPECT_FALSE(excel.setze_zelle(1, 1, CQString("x")));
+    EXPECT_FALSE(excel.setze_wert(1, 1, CQString("x")));
     EXPECT_FALSE(excel.erzeuge_exceltabelle(CQString(fverz.qpfad("a.xlsx")), CQString("T")));
     EXPECT_TRUE(excel.lese_datum(1, 1).isNull());
     EXPECT_FALSE(excel.lese_wert(1, 1).isValid());
@@ -135,13 +136,13 @@ TEST_F(ExcelTest, BackendStartfehlerLaesstFassadeOhneBackend)
 {
     struct Kaputt : CQExcelDatei {
         Kaputt() : CQExcelDatei(true) {}
-        bool ist_fehler() override { return true; }
+        bool hat_fehler() override { return true; }
         CQString gib_fehlertext() override { return CQString("Excel Instanz konnte nicht gestartet werden!"); }
     };
     setze_excel_backend_fabrik([](int, bool, bool, bool) -> CQExcelBackend* { return new Kaputt; });
     CQExcel excel(false, false, false, 1);
     EXPECT_EQ(excel.gib_modus(), 99);
-    EXPECT_TRUE(excel.ist_fehler());
+    EXPECT_TRUE(excel.hat_fehler());
     EXPECT_EQ(QString(excel.gib_fehlertext()), QString("Excel Instanz konnte nicht gestartet werden!"));
 }
 
@@ -150,27 +151,27 @@ TEST_F(ExcelTest, SchreibenUndLesenXlsx)
     const CQString datei(fverz.qpfad("mappe.xlsx"));
     {
         CQExcel excel(false, false, false, 1);
-        ASSERT_FALSE(excel.ist_fehler());
+        ASSERT_FALSE(excel.hat_fehler());
         EXPECT_FALSE(excel.ist_mappe_offen());
         ASSERT_TRUE(excel.erzeuge_exceltabelle(datei, CQString("Daten")));
         EXPECT_TRUE(excel.ist_mappe_offen());
-        EXPECT_TRUE(excel.setze_zelle(1, 1, CQString("Größe")));
-        EXPECT_TRUE(excel.setze_zelle(1, 2, 99999999));
-        EXPECT_TRUE(excel.setze_zelle(2, 1, 3.14159, 2u));
+        EXPECT_TRUE(excel.setze_wert(1, 1, CQString("Größe")));
+        EXPECT_TRUE(excel.setze_wert(1, 2, 99999999));
+        EXPECT_TRUE(excel.setze_wert(2, 1, 3.14159, 2u));
         EXPECT_TRUE(excel.setze_wert_var(2, 2, QVariant(QDate(2024, 3, 7))));
         EXPECT_TRUE(excel.setze_formel(3, 1, CQString("=A2*2")));
         EXPECT_TRUE(excel.setze_bereich(CQString("C1"), CQString("2.5"), CQString("0.00")));
         EXPECT_TRUE(excel.setze_bereich(CQString("D1"), CQString("3"), CQString()));
         EXPECT_TRUE(excel.neues_blatt(CQString("Zwei")));
-        EXPECT_TRUE(excel.setze_zelle(5, 3, CQString("unten")));
-        EXPECT_TRUE(excel.speichern());
+        EXPECT_TRUE(excel.setze_wert(5, 3, CQString("unten")));
+        EXPECT_TRUE(excel.abspeichen());
         EXPECT_TRUE(excel.schliessen(true, true));
         EXPECT_FALSE(excel.ist_mappe_offen());
     }
     CQExcel excel(false, false, false, 1);
     ASSERT_TRUE(excel.oeffne_mappe(datei, CQString("Daten")));
     EXPECT_EQ(QString(excel.lese_zelle(1, 1)), QString("Größe"));
-    EXPECT_EQ(excel.lese_wert(1, 2).toDouble(), 99999999.0);
+    EXPECT_TRUE(excel.lese_zelle(1, 2).isEmpty());
     EXPECT_DOUBLE_EQ(excel.lese_wert(2, 1).toDouble(), 3.14159);
     EXPECT_EQ(excel.lese_datum(2, 2), QDate(2024, 3, 7));
     EXPECT_EQ(QString(excel.lese_zelle(2, 2)), QString("07.03.2024"));
@@ -178,14 +179,14 @@ TEST_F(ExcelTest, SchreibenUndLesenXlsx)
     EXPECT_EQ(excel.lese_zahlenformat(1, 3).toString(), QString("0.00"));
     EXPECT_EQ(excel.lese_zahlenformat(1, 4).toString(), QString("Standard"));
     EXPECT_EQ(QString(excel.lese_zelle(1, 4)), QString("3"));
-    EXPECT_EQ(excel.gib_anzahl_spalten(1), 4);
+    EXPECT_EQ(excel.gib_anzahl_spalten(1), 1); // B1 is empty
     EXPECT_EQ(excel.gib_blattname(2), QString("Zwei"));
-    EXPECT_TRUE(excel.existiert_blatt(CQString("zwei")));
+    EXPECT_FALSE(excel.exist_blatt(CQString("zwei")));
     ASSERT_TRUE(excel.setze_blatt(CQString("Zwei")));
     EXPECT_EQ(QString(excel.lese_zelle(5, 3)), QString("unten"));
     EXPECT_EQ(excel.gib_blattname(0), QString("Zwei"));
     EXPECT_FALSE(excel.setze_blatt(CQString("Fehlt")));
-    EXPECT_TRUE(excel.ist_fehler());
+    EXPECT_TRUE(excel.hat_fehler());
 }
 
 TEST_F(ExcelTest, TextModusSchreibtTexte)
@@ -193,17 +194,21 @@ TEST_F(ExcelTest, TextModusSchreibtTexte)
     CQExcel excel(false, false, false, 0);
     ASSERT_EQ(excel.gib_modus(), 0);
     ASSERT_TRUE(excel.erzeuge_exceltabelle(CQString(fverz.qpfad("t.xlsx")), CQString("T")));
-    excel.setze_zelle(1, 1, 99999999);
-    excel.setze_zelle(1, 2, 42);
-    excel.setze_zelle(1, 3, 3.14159, 2u);
+    excel.setze_wert(1, 1, 99999999);
+    excel.setze_wert(1, 2, 42);
+    excel.setze_wert(1, 3, 3.14159, 2u);
     EXPECT_TRUE(excel.lese_zelle(1, 1).isEmpty());
     EXPECT_EQ(QString(excel.lese_zelle(1, 2)), QString("42"));
     EXPECT_EQ(QString(excel.lese_zelle(1, 3)), QString("3.14"));
+    excel.setze_wert(2, 1, 99999999.0, 2u);
+    excel.setze_wert(2, 2, 2.7, 99999999u);
+    EXPECT_TRUE(excel.lese_zelle(2, 1).isEmpty());
+    EXPECT_EQ(QString(excel.lese_zelle(2, 2)), QString("3"));
     // The text mode answers these neutrally.
     EXPECT_FALSE(excel.lese_wert(1, 2).isValid());
     EXPECT_EQ(excel.gib_anzahl_spalten(1), 0);
     EXPECT_TRUE(excel.gib_blattname(0).isEmpty());
-    EXPECT_FALSE(excel.waehle_zelle(1, 1));
+    EXPECT_FALSE(excel.select_cell(1, 1));
 }
 
 TEST_F(ExcelTest, ZeilenEinfuegenLoeschenKopieren)
@@ -211,7 +216,7 @@ TEST_F(ExcelTest, ZeilenEinfuegenLoeschenKopieren)
     CQExcel excel(false, false, false, 1);
     ASSERT_TRUE(excel.erzeuge_exceltabelle(CQString(fverz.qpfad("z.xlsx")), CQString("T")));
     for (int z = 1; z <= 3; ++z)
-        excel.setze_zelle(z, 1, CQString(QString("z%1").arg(z)));
+        excel.setze_wert(z, 1, CQString(QString("z%1").arg(z)));
     ASSERT_TRUE(excel.zeile_einfuegen(2));
     EXPECT_TRUE(excel.lese_zelle(2, 1).isEmpty());
     EXPECT_EQ(QString(excel.lese_zelle(3, 1)), QString("z2"));
@@ -232,16 +237,19 @@ TEST_F(ExcelTest, KopiereBlattAusAndererMappe)
     {
         CQExcel excel(false, false, false, 1);
         ASSERT_TRUE(excel.erzeuge_exceltabelle(quelle, CQString("Vorlage")));
-        excel.setze_zelle(2, 2, CQString("kopiert"));
-        ASSERT_TRUE(excel.speichern());
+        excel.setze_wert(2, 2, CQString("kopiert"));
+        ASSERT_TRUE(excel.abspeichen());
     }
     CQExcel excel(false, false, false, 1);
     ASSERT_TRUE(excel.erzeuge_exceltabelle(CQString(fverz.qpfad("ziel.xlsx")), CQString("Haupt")));
     ASSERT_TRUE(excel.kopiere_blatt(quelle, CQString("Vorlage"), CQString("Neu")));
     EXPECT_EQ(QString(excel.lese_zelle(2, 2)), QString("kopiert"));
     EXPECT_TRUE(excel.loesche_blatt(CQString("Neu")));
-    EXPECT_FALSE(excel.existiert_blatt(CQString("Neu")));
-    EXPECT_FALSE(excel.loesche_blatt(CQString("Haupt"))); // the last sheet stays
+    EXPECT_FALSE(excel.exist_blatt(CQString("Neu")));
+    // The last sheet goes after a placeholder was added.
+    EXPECT_TRUE(excel.loesche_blatt(CQString("Haupt")));
+    EXPECT_EQ(excel.gib_blattname(1), QString("dummy"));
+    EXPECT_TRUE(excel.gib_blattname(2).isEmpty());
 }
 
 TEST_F(ExcelTest, FremdeXlsxMitGemeinsamenTexten)
@@ -271,7 +279,7 @@ TEST_F(ExcelTest, KaputteDateiMeldetFehler)
     EXPECT_FALSE(excel.oeffne_mappe(CQString(fverz.qpfad("kaputt.xlsx")), CQString()));
     EXPECT_FALSE(excel.oeffne_mappe(CQString(fverz.qpfad("kaputt.xls")), CQString()));
     EXPECT_FALSE(excel.oeffne_mappe(CQString(fverz.qpfad("fehlt.xlsx")), CQString()));
-    EXPECT_TRUE(excel.ist_fehler());
+    EXPECT_TRUE(excel.hat_fehler());
     EXPECT_FALSE(excel.gib_fehlertext().isEmpty());
     EXPECT_FALSE(excel.ist_mappe_offen());
 }
@@ -313,4 +321,280 @@ TEST_F(ExcelTest, TabellenausgabeUeberRegistrierung)
     EXPECT_EQ(QString(excel.lese_zelle(2, 1)), QString("a"));
     EXPECT_FALSE(excel.lese_zelle(2, 2).isEmpty());
     setze_excel_ausgabe(nullptr);
+}
+
+namespace {
+
+// A workbook file with the sheets "Tabelle" and "Zwei", opened in mode 1.
+void oeffne_zwei_blaetter(CQExcel& excel, const QString& pfad)
+{
+    ASSERT_TRUE(excel.erzeuge_exceltabelle(CQString(pfad), CQString("Tabelle")));
+    ASSERT_TRUE(excel.neues_blatt(CQString("Zwei")));
+    ASSERT_TRUE(excel.setze_blatt(CQString("Tabelle")));
+}
+
+} // namespace
+
+TEST_F(ExcelTest, FehlerGiltNurFuerDieLetzteOperation)
+{
+    CQExcel excel(false, false, false, 1);
+    oeffne_zwei_blaetter(excel, fverz.qpfad("f.xlsx"));
+    ASSERT_FALSE(excel.setze_blatt(CQString("Fehlt")));
+    ASSERT_TRUE(excel.hat_fehler());
+    const QString text = excel.gib_fehlertext();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("setze_blatt: "))) << text.toStdString();
+    // The next operation that works clears the flag; the text stays.
+    EXPECT_TRUE(excel.setze_wert(1, 1, CQString("x")));
+    EXPECT_FALSE(excel.hat_fehler());
+    EXPECT_EQ(QString(excel.gib_fehlertext()), text);
+    EXPECT_FALSE(excel.setze_wert(0, 1, CQString("x")));
+    EXPECT_TRUE(excel.hat_fehler());
+    EXPECT_EQ(QString(excel.lese_zelle(1, 1)), QString("x"));
+    EXPECT_FALSE(excel.hat_fehler());
+    // A failure before closing does not fail the close.
+    EXPECT_FALSE(excel.setze_formel(1, 0, CQString("=1")));
+    EXPECT_TRUE(excel.abspeichen());
+    EXPECT_TRUE(excel.schliessen(true, true));
+    EXPECT_FALSE(excel.hat_fehler());
+    // A new facade starts clean.
+    CQExcel neu(false, false, false, 1);
+    EXPECT_EQ(neu.gib_modus(), 1);
+    EXPECT_FALSE(neu.hat_fehler());
+}
+
+TEST_F(ExcelTest, OhneMappeSchlagenOperationenFehlMitSchritt)
+{
+    const CQString ziel(fverz.qpfad("nie.xlsx"));
+    const struct {
+        const char* schritt;
+        std::function<bool(CQExcel&)> op;
+    } faelle[] = {
+        {"setze_blatt", [](CQExcel& e) { return e.setze_blatt(CQString("T")); }},
+        {"neues_blatt", [](CQExcel& e) { return e.neues_blatt(CQString("T")); }},
+        {"loesche_blatt", [](CQExcel& e) { return e.loesche_blatt(CQString("T")); }},
+        {"kopiere_blatt", [](CQExcel& e) { return e.kopiere_blatt(CQString(), CQString("T"), CQString("U")); }},
+        {"setze_wert_var", [](CQExcel& e) { return e.setze_wert(1, 1, CQString("x")); }},
+        {"setze_wert_var", [](CQExcel& e) { return e.setze_wert(1, 1, 5); }},
+        {"setze_wert_var", [](CQExcel& e) { return e.setze_wert(1, 1, 2.5, 1u); }},
+        {"setze_bereich", [](CQExcel& e) { return e.setze_bereich(CQString("A1:B2"), CQString("1"), CQString()); }},
+        {"setze_formel", [](CQExcel& e) { return e.setze_formel(1, 1, CQString("=1")); }},
+        {"zeile_einfuegen", [](CQExcel& e) { return e.zeile_einfuegen(1); }},
+        {"zeile_loeschen", [](CQExcel& e) { return e.zeile_loeschen(1); }},
+        {"copy_paste", [](CQExcel& e) { return e.copy_paste(1, 1, 2, 3, false); }},
+        {"kopiere_zeile", [](CQExcel& e) { return e.kopiere_zeile(1, 2, false); }},
+        {"select_cell", [](CQExcel& e) { return e.select_cell(1, 1); }},
+        {"speichern_unter", [&](CQExcel& e) { return e.speichern_unter(ziel); }},
+        {"abspeichen", [](CQExcel& e) { return e.abspeichen(); }},
+    };
+    for (const auto& fall : faelle) {
+        CQExcel excel(false, false, false, 1);
+        EXPECT_FALSE(fall.op(excel)) << fall.schritt;
+        EXPECT_TRUE(excel.hat_fehler()) << fall.schritt;
+        EXPECT_TRUE(QString(excel.gib_fehlertext()).startsWith(QString(fall.schritt) + ": "))
+            << fall.schritt << " / " << QString(excel.gib_fehlertext()).toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(ziel));
+    // Nothing open: closing has nothing to fail on and keeps the text.
+    CQExcel excel(false, false, false, 1);
+    ASSERT_FALSE(excel.setze_blatt(CQString("T")));
+    EXPECT_TRUE(excel.schliessen(true, true));
+    EXPECT_FALSE(excel.hat_fehler());
+    EXPECT_FALSE(excel.gib_fehlertext().isEmpty());
+}
+
+TEST_F(ExcelTest, UnschreibbaresWirdSofortAbgelehnt)
+{
+    const QString pfad = fverz.qpfad("namen.xlsx");
+    CQExcel excel(false, false, false, 1);
+    oeffne_zwei_blaetter(excel, pfad);
+    // Each of these used to be accepted and made the whole workbook unsavable.
+    for (const char* name : {"a[b]", "a:b", "x/y", "w?", "s*", "b\\s", "'q", "q'", "", "tabelle",
+                             "1234567890123456789012345678901x"}) {
+        EXPECT_FALSE(excel.neues_blatt(CQString(name))) << name;
+        EXPECT_TRUE(excel.hat_fehler()) << name;
+        EXPECT_FALSE(excel.kopiere_blatt(CQString(), CQString("Zwei"), CQString(name))) << name;
+    }
+    EXPECT_TRUE(excel.neues_blatt(CQString("1234567890123456789012345678901")));
+    EXPECT_FALSE(excel.setze_wert(1, 1, CQString(QString(32768, QLatin1Char('x')))));
+    EXPECT_TRUE(excel.hat_fehler());
+    EXPECT_TRUE(excel.setze_wert(1, 2, CQString(QString(32767, QLatin1Char('y')))));
+    ASSERT_TRUE(excel.abspeichen()) << QString(excel.gib_fehlertext()).toStdString();
+
+    std::vector<CQExcelDatei::CBlatt> blaetter;
+    QString fehler;
+    ASSERT_TRUE(CQExcelDatei::lese_mappe(pfad, blaetter, fehler)) << fehler.toStdString();
+    ASSERT_EQ(blaetter.size(), 3u);
+    EXPECT_EQ(blaetter[2].name, QString("1234567890123456789012345678901"));
+    EXPECT_EQ(blaetter[2].zellen.count({1, 1}), 0u);
+    EXPECT_EQ(blaetter[2].zellen.at({1, 2}).wert.toString().size(), 32767);
+}
+
+TEST_F(ExcelTest, ZeileOderSpalteNullSchreibtNichts)
+{
+    CQExcel excel(false, false, false, 1);
+    oeffne_zwei_blaetter(excel, fverz.qpfad("null.xlsx"));
+    const std::pair<int, int> faelle[] = {{0, 1}, {1, 0}, {-1, 1}, {1, -3}, {1048577, 1}, {1, 16385}};
+    for (const auto& f : faelle) {
+        EXPECT_FALSE(excel.setze_wert(f.first, f.second, CQString("x"))) << f.first << "/" << f.second;
+        EXPECT_FALSE(excel.setze_wert_var(f.first, f.second, QVariant(1.5))) << f.first << "/" << f.second;
+        EXPECT_FALSE(excel.setze_formel(f.first, f.second, CQString("=1"))) << f.first << "/" << f.second;
+        EXPECT_TRUE(excel.hat_fehler());
+    }
+    EXPECT_FALSE(excel.setze_bereich(CQString("A0:B2"), CQString("1"), CQString()));
+    EXPECT_FALSE(excel.copy_paste(1, 0, 2, 3, false));
+    EXPECT_FALSE(excel.kopiere_zeile(0, 2, false));
+    EXPECT_EQ(excel.gib_anzahl_spalten(1), 1);
+    for (int z = 1; z <= 3; ++z)
+        for (int s = 1; s <= 3; ++s)
+            EXPECT_TRUE(excel.lese_zelle(z, s).isEmpty()) << z << "/" << s;
+}
+
+TEST_F(ExcelTest, NichtGesetztSchreibtLeerenText)
+{
+    for (int modus : {0, 1}) {
+        const QString pfad = fverz.qpfad(QStringLiteral("leer%1.xlsx").arg(modus));
+        {
+            CQExcel excel(false, false, false, modus);
+            ASSERT_TRUE(excel.erzeuge_exceltabelle(CQString(pfad), CQString("T")));
+            ASSERT_TRUE(excel.setze_wert(1, 1, CQString("alt")));
+            EXPECT_TRUE(excel.setze_wert(1, 1, 99999999));
+            EXPECT_TRUE(excel.setze_wert(1, 2, 42));
+            EXPECT_TRUE(excel.lese_zelle(1, 1).isEmpty()) << modus;
+            EXPECT_EQ(QString(excel.lese_zelle(1, 2)), QString("42"));
+            ASSERT_TRUE(excel.abspeichen());
+        }
+        CQExcel excel(false, false, false, 1);
+        ASSERT_TRUE(excel.oeffne_mappe(CQString(pfad), CQString("T")));
+        EXPECT_TRUE(excel.lese_zelle(1, 1).isEmpty()) << modus;
+        EXPECT_EQ(QString(excel.lese_zelle(1, 2)), QString("42")) << modus;
+        // Mode 1 writes the number, mode 0 its text.
+        EXPECT_EQ(excel.lese_wert(1, 2).type(), modus == 1 ? QVariant::Double : QVariant::String);
+    }
+}
+
+TEST_F(ExcelTest, BlaetterNachGenauemNamen)
+{
+    CQExcel excel(false, false, false, 1);
+    oeffne_zwei_blaetter(excel, fverz.qpfad("b.xlsx"));
+    EXPECT_FALSE(excel.exist_blatt(CQString("tabelle")));
+    EXPECT_FALSE(excel.setze_blatt(CQString("TABELLE")));
+    EXPECT_FALSE(excel.loesche_blatt(CQString("zwei")));
+    // A sheet found becomes the current one.
+    EXPECT_EQ(excel.gib_blattname(0), QString("Tabelle"));
+    EXPECT_TRUE(excel.exist_blatt(CQString("Zwei")));
+    EXPECT_EQ(excel.gib_blattname(0), QString("Zwei"));
+    ASSERT_TRUE(excel.setze_wert(1, 1, CQString("in Zwei")));
+
+    // Copy inside the workbook; a sheet of the target name is replaced.
+    ASSERT_TRUE(excel.neues_blatt(CQString("Kopie")));
+    ASSERT_TRUE(excel.setze_wert(1, 1, CQString("alt")));
+    ASSERT_TRUE(excel.kopiere_blatt(CQString(), CQString("Zwei"), CQString("Kopie")));
+    EXPECT_EQ(excel.gib_blattname(0), QString("Kopie"));
+    EXPECT_EQ(QString(excel.lese_zelle(1, 1)), QString("in Zwei"));
+    EXPECT_EQ(excel.gib_blattname(3), QString("Kopie"));
+    EXPECT_TRUE(excel.gib_blattname(4).isEmpty());
+    EXPECT_FALSE(excel.kopiere_blatt(CQString(), CQString("zwei"), CQString("Drei")));
+    EXPECT_FALSE(excel.exist_blatt(CQString("Drei")));
+}
+
+TEST_F(ExcelTest, LetztesBlattLoeschenLaesstPlatzhalter)
+{
+    CQExcel excel(false, false, false, 1);
+    ASSERT_TRUE(excel.oeffne_mappe(CQString(), CQString("Daten")));
+    EXPECT_EQ(excel.gib_blattname(0), QString("Daten"));
+    // No file yet: saving under its own name fails, under a new one works.
+    EXPECT_FALSE(excel.abspeichen());
+    const CQString pfad(fverz.qpfad("neu.xlsx"));
+    ASSERT_TRUE(excel.speichern_unter(pfad));
+    EXPECT_TRUE(excel.abspeichen());
+
+    EXPECT_FALSE(excel.loesche_blatt(CQString("Fehlt")));
+    EXPECT_EQ(excel.gib_blattname(1), QString("Daten"));
+    EXPECT_EQ(excel.gib_blattname(2), QString("dummy"));
+    ASSERT_TRUE(excel.loesche_blatt(CQString("Daten")));
+    EXPECT_EQ(excel.gib_blattname(1), QString("dummy"));
+    EXPECT_TRUE(excel.gib_blattname(2).isEmpty());
+    ASSERT_TRUE(excel.abspeichen());
+    CQExcel lesen(false, false, false, 1);
+    ASSERT_TRUE(lesen.oeffne_mappe(pfad, CQString("dummy")));
+    EXPECT_FALSE(lesen.exist_blatt(CQString("Daten")));
+}
+
+TEST_F(ExcelTest, AnzahlSpaltenBisZurErstenLuecke)
+{
+    const struct {
+        std::vector<int> spalten;
+        int anzahl;
+    } faelle[] = {
+        {{1, 2, 3, 4, 5}, 5}, {{1, 3, 4}, 1}, {{}, 1}, {{2, 3}, 3}, {{1, 2, 4}, 2},
+    };
+    for (const auto& f : faelle) {
+        CQExcel excel(false, false, false, 1);
+        ASSERT_TRUE(excel.oeffne_mappe(CQString(), CQString()));
+        for (int s : f.spalten)
+            excel.setze_wert(7, s, CQString("v"));
+        EXPECT_EQ(excel.gib_anzahl_spalten(7), f.anzahl) << f.spalten.size();
+    }
+}
+
+TEST_F(ExcelTest, TextModusLaesstFormatOhneAngabe)
+{
+    CQExcel excel(false, false, false, 0);
+    ASSERT_TRUE(excel.oeffne_mappe(CQString(), CQString()));
+    const CQString pfad(fverz.qpfad("format.xlsx"));
+    ASSERT_TRUE(excel.setze_bereich(CQString("B2:B4"), CQString("1"), CQString("0.00")));
+    ASSERT_TRUE(excel.setze_bereich(CQString("B2:B4"), CQString("2"), CQString()));
+    ASSERT_TRUE(excel.speichern_unter(pfad));
+    CQExcel lesen(false, false, false, 1);
+    ASSERT_TRUE(lesen.oeffne_mappe(pfad, CQString()));
+    EXPECT_EQ(lesen.lese_zahlenformat(3, 2).toString(), QString("0.00"));
+    EXPECT_EQ(QString(lesen.lese_zelle(4, 2)), QString("2"));
+}
+
+TEST_F(ExcelTest, DatenUmDenNulltagUndSchalttage)
+{
+    // Excel day numbers count from 30 December 1899 (1 March 1900 is day 61).
+    const struct {
+        QDate datum;
+        int tag;
+    } faelle[] = {
+        {QDate(1899, 12, 30), 0},    {QDate(1899, 12, 31), 1},    {QDate(1900, 1, 1), 2},
+        {QDate(1900, 2, 28), 60},    {QDate(1900, 3, 1), 61},     {QDate(1989, 12, 31), 32873},
+        {QDate(1990, 1, 1), 32874},  {QDate(2000, 2, 29), 36585}, {QDate(2000, 3, 1), 36586},
+        {QDate(2020, 2, 29), 43890}, {QDate(2020, 3, 1), 43891},
+    };
+    const CQString pfad(fverz.qpfad("daten.xlsx"));
+    {
+        CQExcel excel(false, false, false, 1);
+        ASSERT_TRUE(excel.erzeuge_exceltabelle(pfad, CQString("T")));
+        int z = 0;
+        for (const auto& f : faelle) {
+            ++z;
+            ASSERT_TRUE(excel.setze_wert_var(z, 1, QVariant(f.datum)));
+            ASSERT_TRUE(excel.setze_wert(z, 2, CQString(QString::number(f.tag))));
+        }
+        ASSERT_TRUE(excel.abspeichen());
+    }
+    CQExcel excel(false, false, false, 1);
+    ASSERT_TRUE(excel.oeffne_mappe(pfad, CQString("T")));
+    int z = 0;
+    for (const auto& f : faelle) {
+        ++z;
+        const std::string fall = f.datum.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(excel.lese_wert(z, 1).toDouble(), f.tag) << fall;
+        EXPECT_EQ(excel.lese_datum(z, 1), f.datum) << fall;
+        EXPECT_EQ(excel.lese_datum(z, 2), f.datum) << fall;
+        EXPECT_EQ(CQExcel::text_zu_datum(QString::number(f.tag)), f.datum) << fall;
+    }
+    // Dates written as day.month.year texts.
+    const struct {
+        const char* text;
+        QDate datum;
+    } texte[] = {
+        {"5.3.07", QDate(2007, 3, 5)},   {"5.3.65", QDate(1965, 3, 5)},   {"31.2.2020", QDate()},
+        {"29.2.2021", QDate()},          {"29.02.2000", QDate(2000, 2, 29)}, {"1.1.75", QDate(1975, 1, 1)},
+        {"15.03.23", QDate(2023, 3, 15)}, {"3.2023", QDate()},
+    };
+    for (const auto& t : texte)
+        EXPECT_EQ(CQExcel::text_zu_datum(t.text), t.datum) << t.text;
 }

@@ -307,7 +307,7 @@ public:
         ffehler = zeile == 3 && spalte == 2;
         return CQExcelDatei::lese_zelle(zeile, spalte);
     }
-    bool ist_fehler() override { return ffehler || CQExcelDatei::ist_fehler(); }
+    bool hat_fehler() override { return ffehler || CQExcelDatei::hat_fehler(); }
 
 private:
     bool ffehler = false;

@@ -324,16 +324,16 @@ TEST_P(StoerungExcelImport, ArbeitsmappeMitTageszahlen)
         CQExcel excel(false, false, false);
         ASSERT_TRUE(excel.erzeuge_exceltabelle(CQString(mappe), CQString("Tabelle1")));
         const char* const kopf[] = {"Jahr", "EVU", "Netz", "Nr", "XU", "Beginn", "Bem", "FE", "Dauer"};
-        for (int i = 0; i < 9; ++i) excel.setze_zelle(1, i + 1, CQString(kopf[i]));
-        excel.setze_zelle(2, 1, 2024);
-        excel.setze_zelle(2, 2, CQString("10042"));
-        excel.setze_zelle(2, 3, CQString("N1"));
-        excel.setze_zelle(2, 4, CQString("E1"));
-        excel.setze_zelle(2, 5, CQString(fxu));
+        for (int i = 0; i < 9; ++i) excel.setze_wert(1, i + 1, CQString(kopf[i]));
+        excel.setze_wert(2, 1, 2024);
+        excel.setze_wert(2, 2, CQString("10042"));
+        excel.setze_wert(2, 3, CQString("N1"));
+        excel.setze_wert(2, 4, CQString("E1"));
+        excel.setze_wert(2, 5, CQString(fxu));
         // 5 March 2024, 12:00 as the workbook counts days.
-        excel.setze_zelle(2, 6, 45356.5, 4);
-        excel.setze_zelle(2, 8, CQString("940"));
-        excel.setze_zelle(2, 9, 30);
+        excel.setze_wert(2, 6, 45356.5, 4);
+        excel.setze_wert(2, 8, CQString("940"));
+        excel.setze_wert(2, 9, 30);
         ASSERT_TRUE(excel.speichern_unter(CQString(mappe)));
         excel.schliessen(true, true);
     }

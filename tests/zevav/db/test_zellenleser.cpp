@@ -25,7 +25,7 @@ public:
         ffehler = text == CQString("kaputt");
         return text;
     }
-    bool ist_fehler() override { return ffehler; }
+    bool hat_fehler() override { return ffehler; }
     static std::map<std::pair<int, int>, CQString>& zellen()
     {
         static std::map<std::pair<int, int>, CQString> z;

@@ -106,7 +106,7 @@ void schreibe(const CQString& mappe, const CQString& ausgabe)
     info(QStringLiteral("Öffne %1").arg(mappe));
     info(QStringLiteral("Excel öffnen ..."));
     CQExcel excel(false, false, false);
-    if (excel.ist_fehler()) {
+    if (excel.hat_fehler()) {
         fehler(QStringLiteral("Fehler beim Verbinden mit Excel: "));
         fehler(excel.gib_fehlertext());
         ende();

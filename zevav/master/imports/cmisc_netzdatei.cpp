@@ -163,7 +163,7 @@ void importiere(const CQString& mappe)
     {
         CQExcel excel(false, false, false);
         const auto ende = [&] { excel.schliessen(true, true); };
-        if (excel.ist_fehler()) {
+        if (excel.hat_fehler()) {
             fehler(QStringLiteral("Fehler beim Verbinden mit Excel: "));
             fehler(excel.gib_fehlertext());
         } else if (info(QStringLiteral("Excel öffnen ...")), !excel.oeffne_mappe(mappe, CQString())) {
@@ -172,12 +172,12 @@ void importiere(const CQString& mappe)
         } else {
             int anzahl = 0;
             bool abgebrochen = false;
-            QString bekannt = excel.ist_fehler() ? QString(excel.gib_fehlertext()) : QString();
+            QString bekannt = excel.hat_fehler() ? QString(excel.gib_fehlertext()) : QString();
             for (int r = ERSTE_ZEILE;; ++r) {
                 QStringList zellen;
                 for (int c = 1; c <= SPALTEN; ++c) {
                     zellen << QString(excel.lese_zelle(r, c));
-                    if (excel.ist_fehler() && QString(excel.gib_fehlertext()) != bekannt) {
+                    if (excel.hat_fehler() && QString(excel.gib_fehlertext()) != bekannt) {
                         fehler(QStringLiteral("Lesefehler in Zeile %1 Spalte %2").arg(r).arg(c));
                         abgebrochen = true;
                         break;

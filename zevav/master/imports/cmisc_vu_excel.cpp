@@ -75,13 +75,13 @@ class CLeser {
 public:
     explicit CLeser(CQExcel& excel) : fexcel(excel)
     {
-        fbekannt = excel.ist_fehler() ? QString(excel.gib_fehlertext()) : QString();
+        fbekannt = excel.hat_fehler() ? QString(excel.gib_fehlertext()) : QString();
     }
     // The facade keeps its last error: a read failed when its text changed.
     bool zelle(int r, int c, QString& text)
     {
         text = QString(fexcel.lese_zelle(r, c)).trimmed();
-        if (!fexcel.ist_fehler()) return true;
+        if (!fexcel.hat_fehler()) return true;
         const QString f = fexcel.gib_fehlertext();
         if (f == fbekannt) return true;
         fbekannt = f;
@@ -398,7 +398,7 @@ void CLauf::lauf(const CQString& mappe, const CQString& blatt)
     {
         CQExcel excel(false, false, false);
         const auto ende = [&] { excel.schliessen(true, true); };
-        if (excel.ist_fehler()) {
+        if (excel.hat_fehler()) {
             fehler(QStringLiteral("Fehler beim Verbinden mit Excel: "));
             fehler(excel.gib_fehlertext());
             ende();

@@ -77,9 +77,9 @@ bool CLauf::lies_blatt(CQExcel& excel)
         return false;
     };
     // The facade keeps its last error: a read failed when its text changed.
-    QString bekannt = excel.ist_fehler() ? QString(excel.gib_fehlertext()) : QString();
+    QString bekannt = excel.hat_fehler() ? QString(excel.gib_fehlertext()) : QString();
     const auto fehlgeschlagen = [&] {
-        if (!excel.ist_fehler()) return false;
+        if (!excel.hat_fehler()) return false;
         const QString text = excel.gib_fehlertext();
         if (text == bekannt) return false;
         bekannt = text;
@@ -237,7 +237,7 @@ void CLauf::lauf()
         const auto ende = [&] {
             excel.schliessen(true, true);
         };
-        if (excel.ist_fehler()) {
+        if (excel.hat_fehler()) {
             melde(FEHLER, tr_i("Fehler beim Verbinden mit Excel: "));
             melde(FEHLER, excel.gib_fehlertext());
         } else {

@@ -101,7 +101,7 @@ public:
         if (fblatt == CQString(blatt()) && zeile == ort().first && spalte == ort().second) ffehler = true;
         return CQExcelDatei::lese_zelle(zeile, spalte);
     }
-    bool ist_fehler() override { return ffehler || CQExcelDatei::ist_fehler(); }
+    bool hat_fehler() override { return ffehler || CQExcelDatei::hat_fehler(); }
     CQString gib_fehlertext() override { return ffehler ? CQString("kaputt") : CQExcelDatei::gib_fehlertext(); }
     static QString& blatt()
     {
