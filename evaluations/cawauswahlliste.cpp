@@ -263,7 +263,7 @@ void CAwAuswahlliste::schreibe_excel(const CQString& datei)
         return;
     }
     auto excel = std::make_unique<CQExcel>(false, false, false);
-    if (excel->ist_fehler()) {
+    if (excel->hat_fehler()) {
         QMessageBox::critical(this, tr("Excel-Liste"),
                               tr("Fehler beim Verbinden mit Excel! ") + QLatin1Char('\n') +
                                   QString(excel->gib_fehlertext()));
@@ -283,7 +283,7 @@ void CAwAuswahlliste::schreibe_excel(const CQString& datei)
         return;
     }
     for (const char* leer : {"LEER", "dummy"})
-        if (excel->existiert_blatt(CQString(leer)))
+        if (excel->exist_blatt(CQString(leer)))
             excel->loesche_blatt(CQString(leer));
     if (!excel->setze_blatt(CQString("Tabelle"))) {
         abbrechen(tr("Fehler beim Erzeugen des Blattnamens von Datei %1"));
@@ -295,9 +295,9 @@ void CAwAuswahlliste::schreibe_excel(const CQString& datei)
         for (int c = 0; c < fmodell->columnCount(); ++c) {
             const QModelIndex quelle = fproxy->mapToSource(fproxy->index(r, c));
             // The workbook's string cell keeps a leading zero by itself.
-            excel->setze_zelle(r + 1, c + 1, CQString(quelle.data(Qt::DisplayRole).toString()));
+            excel->setze_wert(r + 1, c + 1, CQString(quelle.data(Qt::DisplayRole).toString()));
         }
-    const bool gespeichert = excel->speichern();
+    const bool gespeichert = excel->abspeichen();
     setze_wartecursor(false);
     // A workbook that was not written is not reported as saved.
     if (!gespeichert) {

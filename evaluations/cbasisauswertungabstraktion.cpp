@@ -267,20 +267,20 @@ void CBasisAuswertungAbstraktion::schreibe_kopfblock(const CQString& kopf, CQExc
     const QStringList variationen = a.num_of_variation > 0 ? variationseintraege(a) : QStringList();
 
     if (excel != nullptr) {
-        excel->setze_zelle(1, 1, CQString("Class"));
-        excel->setze_zelle(1, 2, name);
-        excel->setze_zelle(1, 5, CQString(jetzt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))));
-        excel->setze_zelle(2, 1, kopf);
-        excel->setze_zelle(3, 1, CQString(tr("EVU")));
-        excel->setze_zelle(3, 2, a.auswerteevu);
-        excel->setze_zelle(4, 1, CQString(tr("Jahr")));
-        excel->setze_zelle(4, 2, CQString(jahr));
-        excel->setze_zelle(5, 1, CQString(tr("Spannung")));
-        excel->setze_zelle(5, 2, spannung);
+        excel->setze_wert(1, 1, CQString("Class"));
+        excel->setze_wert(1, 2, name);
+        excel->setze_wert(1, 5, CQString(jetzt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"))));
+        excel->setze_wert(2, 1, kopf);
+        excel->setze_wert(3, 1, CQString(tr("EVU")));
+        excel->setze_wert(3, 2, a.auswerteevu);
+        excel->setze_wert(4, 1, CQString(tr("Jahr")));
+        excel->setze_wert(4, 2, CQString(jahr));
+        excel->setze_wert(5, 1, CQString(tr("Spannung")));
+        excel->setze_wert(5, 2, spannung);
         int zeile = 6;
         auto block = [&](const QString& titel, const QStringList& eintraege) {
-            excel->setze_zelle(zeile, 1, CQString(titel));
-            for (int k = 0; k < eintraege.size(); ++k) excel->setze_zelle(zeile, k + 2, CQString(eintraege[k]));
+            excel->setze_wert(zeile, 1, CQString(titel));
+            for (int k = 0; k < eintraege.size(); ++k) excel->setze_wert(zeile, k + 2, CQString(eintraege[k]));
             ++zeile;
         };
         if (a.num_of_settings > 0) block(tr("Settings"), filter);
@@ -321,28 +321,28 @@ CQString& CBasisAuswertungAbstraktion::exportiere(CQString& fehlertext, const bo
 
     if (format == QLatin1String("xlsx") || format == QLatin1String("xls")) {
         std::unique_ptr<CQExcel> excel = std::make_unique<CQExcel>(false, false, false);
-        if (excel->ist_fehler()) {
+        if (excel->hat_fehler()) {
             fehlertext = excel->gib_fehlertext();
             return fehlertext;
         }
         bool ok;
         if (QFileInfo::exists(datei)) {
             ok = excel->oeffne_mappe(datei, CQString());
-            if (ok && excel->existiert_blatt(blattname)) {
+            if (ok && excel->exist_blatt(blattname)) {
                 // The last sheet of a workbook cannot go: a placeholder first.
-                if (excel->gib_blattname(2).isEmpty() && !excel->existiert_blatt(CQString("dummy")))
+                if (excel->gib_blattname(2).isEmpty() && !excel->exist_blatt(CQString("dummy")))
                     ok = excel->neues_blatt(CQString("dummy"));
                 ok = ok && excel->loesche_blatt(blattname);
             }
-            ok = ok && excel->speichern();
+            ok = ok && excel->abspeichen();
         } else {
             ok = excel->erzeuge_exceltabelle(datei, CQString());
         }
         if (ok) {
-            if (!excel->existiert_blatt(blattname)) ok = excel->neues_blatt(blattname);
+            if (!excel->exist_blatt(blattname)) ok = excel->neues_blatt(blattname);
             for (const char* platzhalter : {"LEER", "dummy"}) {
                 const CQString name(platzhalter);
-                if (ok && name != blattname && excel->existiert_blatt(name)) ok = excel->loesche_blatt(name);
+                if (ok && name != blattname && excel->exist_blatt(name)) ok = excel->loesche_blatt(name);
             }
         }
         if (!ok) {
@@ -362,7 +362,7 @@ CQString& CBasisAuswertungAbstraktion::exportiere(CQString& fehlertext, const bo
         fmodell.schreibeExcel(*excel, transponiert, startzeile);
         CQCat::gib_instanz()->info(CQString(tr("Auswertung in Excel %1").arg(datei)));
 
-        const bool gespeichert = excel->speichern();
+        const bool gespeichert = excel->abspeichen();
         if (!gespeichert) {
             fehlertext = excel->gib_fehlertext();
             CQCat::gib_instanz()->error(fehlertext);

@@ -121,26 +121,6 @@ public:
     bool hat_fehler();
     CQString gib_fehlertext();
 
-    // Older names of the operations above, kept until every caller uses those.
-    bool existiert_blatt(const CQString& blatt) { return exist_blatt(blatt); }
-    bool setze_zelle(const int& zeile, const int& spalte, const CQString& text)
-    {
-        return setze_wert(zeile, spalte, text);
-    }
-    bool setze_zelle(const int& zeile, const int& spalte, const int& wert)
-    {
-        return setze_wert(zeile, spalte, wert);
-    }
-    bool setze_zelle(const int& zeile, const int& spalte, const double& wert,
-                     const unsigned& nachkommastellen)
-    {
-        return setze_wert(zeile, spalte, wert, nachkommastellen);
-    }
-    bool waehle_zelle(const int& zeile, const int& spalte) { return select_cell(zeile, spalte); }
-    bool speichern() { return abspeichen(); }
-    void setze_fehlermeldungen(const bool& zeigen) { setze_meldungen(zeigen); }
-    bool ist_fehler() { return hat_fehler(); }
-
     // Date and time rules for cell texts (also used by the back ends).
     static QDate text_zu_datum(const QString& text);
     static QTime text_zu_zeit(const QString& text);

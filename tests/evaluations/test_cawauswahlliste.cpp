@@ -256,7 +256,7 @@ protected:
 class OhneSpeichern : public CQExcelDatei {
 public:
     using CQExcelDatei::CQExcelDatei;
-    bool speichern() override { return ++faufrufe == 1 && CQExcelDatei::speichern(); }
+    bool abspeichen() override { return ++faufrufe == 1 && CQExcelDatei::abspeichen(); }
 
 private:
     int faufrufe = 0;
