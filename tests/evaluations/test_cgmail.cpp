@@ -3,6 +3,8 @@
 // files, and failures that must not end as success.
 #include "evaluations/cgmail.h"
 
+#include "foundation/steuer/umgebung.h"
+
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/gui/cprozess.h"
@@ -57,6 +59,10 @@ protected:
         setze_arbeitsverzeichnis(CQString(fverz.qpfad()));
         setze_orvesta_root(CQString(fverz.qpfad()));
         setze_sprache(CQString("de"));
+        // The program name the mail falls back to does not depend on
+        // which shell services earlier tests left.
+        falter_name = gib_anwendungsname();
+        setze_anwendungsname(CQString("Orvesta"));
         for (const char* s : SCHLUESSEL) setze(s, "");
         QDir(fverz.qpfad()).mkdir(QStringLiteral("RT32"));
         for (const QString& p : {QStringLiteral("MailBridge"), QStringLiteral("MailRelay"),
@@ -73,6 +79,7 @@ protected:
         CGMail::setze_versand_beendet(true);
         setze_orvesta_root(CQString());
         setze_arbeitsverzeichnis(CQString(falt));
+        setze_anwendungsname(falter_name);
     }
     void standin(const QString& name)
     {
@@ -99,6 +106,7 @@ protected:
 
     CBoxSchliesser fboxen;
     QString falt;
+    CQString falter_name;
     CGMail::FStarter falter_starter;
     std::vector<Start> fstarts;
     bool fstart_gelingt = true;
@@ -185,7 +193,7 @@ TEST_F(Mail, OhneTitelUndBetreffGiltDerProgrammname)
 {
     CGMail mail;
     mail.sende_bericht();
-    const QString erwartet = gib_programmname() + QStringLiteral(" Bericht");
+    const QString erwartet = QStringLiteral("Orvesta Bericht");
     const QStringList zeilen = schnittstelle_text().split(QStringLiteral("\r\n"));
     ASSERT_GE(zeilen.size(), 9);
     EXPECT_EQ(zeilen[2], erwartet);
