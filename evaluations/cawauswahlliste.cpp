@@ -175,6 +175,9 @@ void CAwAuswahlliste::setze_mehrfachauswahl(bool mit_ok)
 
 int CAwAuswahlliste::exec()
 {
+    // A list without rows still shows its defined columns.
+    if (!fmodell_gebaut)
+        baue_modell();
     if (ftabelle->horizontalHeader()->isSortIndicatorShown() && fsortierspalte >= 0)
         ftabelle->setze_sortierindikator(fsortierspalte);
     if (fvorauswahl_zeile >= 0) {

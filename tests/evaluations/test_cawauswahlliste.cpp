@@ -96,6 +96,22 @@ TEST(CAwAuswahlliste, SpaltenBisZurErstenZeile)
     EXPECT_EQ(d.gib_tabelle()->gib_spaltenbreiten(), (QList<int>{40, -1, -1}));
 }
 
+TEST(CAwAuswahlliste, OhneZeilenZeigtSieIhreSpalten)
+{
+    CAwAuswahlliste d;
+    d.setze_spalte(0, CQString("Kennziffer"), -1);
+    d.neue_spalte(CQString("Beschreibung"));
+    QStringList gezeigt;
+    beim_zeigen<CAwAuswahlliste>([&](CAwAuswahlliste& l) {
+        gezeigt = kopf(l);
+        l.reject();
+    });
+    EXPECT_EQ(d.exec(), 0);
+    EXPECT_EQ(gezeigt, (QStringList{"Kennziffer", "Beschreibung"}));
+    EXPECT_EQ(d.gib_spaltenanzahl(), 2);
+    EXPECT_EQ(d.gib_tabelle()->model()->rowCount(), 0);
+}
+
 TEST(CAwAuswahlliste, KlickUebernimmtZeileDerSortiertenAnsicht)
 {
     CAwAuswahlliste d;

@@ -155,7 +155,7 @@ public:
     bool BehandlungGVU1(int modus);
 
     // Appends the sections of the code directory to the selection list.
-    void fuelle_kennziffernverzeichnis(CAwAuswahlliste* liste);
+    static void fuelle_kennziffernverzeichnis(CAwAuswahlliste* liste);
 
     void passe_csv_exporte_an();
     void zeige_stoerungsliste_nach_laden();

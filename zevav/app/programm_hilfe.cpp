@@ -1,5 +1,6 @@
 #include "zevav/app/programm_hilfe.h"
 
+#include "evaluations/cawauswahlliste.h"
 #include "foundation/core/fangen.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/cfiledialog.h"
@@ -13,10 +14,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileInfo>
-#include <QHeaderView>
-#include <QTableWidget>
 #include <QUrlQuery>
-#include <QVBoxLayout>
 
 #include <map>
 
@@ -111,19 +109,18 @@ void zeige_kennziffernverzeichnis(QWidget* eltern, unsigned modus)
                                   CQString(tr_h("Modus: %1").arg(name) + tr_h("\nFunktion noch nicht realisiert.")));
         return;
     }
-    QDialog liste(eltern);
-    liste.setWindowTitle(tr_h("Kennziffernverzeichnis %1").arg(name));
+    // For looking codes up: rows are marked, not taken; the table can be saved.
+    CAwAuswahlliste liste(eltern, CQString(), false, Qt::WindowFlags());
+    liste.setze_uebernahme_bei_klick(false);
+    liste.sortierung_aus();
+    liste.zeige_abbruchknopf();
+    liste.zeige_excel_knopf();
+    liste.setze_mehrfachauswahl(false);
     liste.resize(600, 310);
-    auto* layout = new QVBoxLayout(&liste);
-    auto* tabelle = new QTableWidget(0, 2, &liste);
-    tabelle->setObjectName(QStringLiteral("kennziffern"));
-    tabelle->setHorizontalHeaderLabels({tr_h("Kennziffer"), tr_h("Beschreibung")});
-    tabelle->horizontalHeader()->setStretchLastSection(true);
-    tabelle->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    tabelle->setSortingEnabled(false);
-    tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    layout->addWidget(tabelle);
+    liste.setWindowTitle(tr_h("Kennziffernverzeichnis %1").arg(name));
+    liste.setze_spalte(0, CQString(tr_h("Kennziffer")), -1);
+    liste.neue_spalte(CQString(tr_h("Beschreibung")));
     const auto fueller = kennziffern_fueller().find(modus);
-    if (fueller != kennziffern_fueller().end() && fueller->second) fueller->second(*tabelle);
+    if (fueller != kennziffern_fueller().end() && fueller->second) fueller->second(liste);
     fuehre_aus(liste);
 }

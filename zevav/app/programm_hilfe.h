@@ -7,8 +7,8 @@
 
 #include <functional>
 
+class CAwAuswahlliste;
 class QDialog;
-class QTableWidget;
 class QWidget;
 
 // installation root + "/hilfe" ("_" + language unless empty or "de") +
@@ -33,7 +33,7 @@ int fuehre_dialog_aus(QDialog& dialog);
 
 // Fills the key-figure list of a sector (0 electricity, 1 gas); the
 // sector's module registers it. Without one the list stays empty.
-using FKennziffernFueller = std::function<void(QTableWidget&)>;
+using FKennziffernFueller = std::function<void(CAwAuswahlliste&)>;
 void setze_kennziffern_fueller(unsigned modus, FKennziffernFueller fueller);
 
 // The manual; a missing file is reported in a warning box.

@@ -1,5 +1,6 @@
 #include "zevav/app/programm_start.h"
 
+#include "zevav/app/auswahllisten_registrierung.h"
 #include "zevav/app/cdockauswahl.h"
 #include "zevav/app/czevaveinstellungen.h"
 #include "zevav/app/czevavverwaltung.h"
@@ -134,6 +135,7 @@ void registriere_programmdienste()
     registriere_zevav_einstellungen();
     registriere_datendock();
     registriere_zevav_verwaltung();
+    registriere_auswahllisten();
 }
 
 int starte_orvestaqt(int argc, char** argv)

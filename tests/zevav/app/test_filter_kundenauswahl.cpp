@@ -1,5 +1,11 @@
 #include "zevav/app/filter_kundenauswahl.h"
 
+#include "evaluations/cawauswahlliste.h"
+#include "tests/support/formpruefung.h"
+#include "tests/support/modalantwort.h"
+#include "zevav/app/auswahllisten_registrierung.h"
+#include "zevav/app/zevav_anbindung.h"
+
 #include "foundation/core/sessionvars.h"
 #include "foundation/shell/cqtableview.h"
 #include "foundation/steuer/cqstringsteuer.h"
@@ -11,10 +17,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <memory>
 
@@ -263,6 +271,66 @@ TEST_F(FilterKundenauswahl, SchluesselwahlZeigtDenTextteil)
     fauswahl->waehle_schluessel(EVuSchluesselart::leitung, &anzeige);
     EXPECT_EQ(anzeige.text(), QStringLiteral("Leitung Nord"));
     EXPECT_EQ(gib_filter_leitung_umspannungart(), 0u);  // picking does not switch the filter on
+}
+
+// The registered selection list: one column headed by the kind, a row per
+// candidate; the clicked row is added, a closed list adds nothing.
+TEST_F(FilterKundenauswahl, ListenwahlUebernimmtDieGeklickteZeile)
+{
+    const auto alter_haken = gib_zevav_anbindung().fuege_auswahlzeile_an;
+    SFilterauswahlDienste d;
+    d.gib_spaltenwerte = [](int) { return QStringList{"", "Zentrale", "Nord"}; };
+    setze_filterauswahl_dienste(d);
+    registriere_auswahllisten();
+    ASSERT_TRUE(gib_filterauswahl_dienste().gib_spaltenwerte);  // kept
+
+    const struct {
+        const char* klick;  // null: closed without a choice
+        const char* danach;
+    } faelle[] = {{"Nord", "Zentrale;Nord;"}, {"Zentrale", "Zentrale;"}, {nullptr, "Zentrale;"}};
+    bool bild = false;
+    for (const auto& f : faelle) {
+        setze_ruskel_organisationsauswahl(CQString("Zentrale;"));
+        fauswahl->aktualisiere_tabelle(ftabelle[4]);
+        QStringList kopf;
+        QStringList angeboten;
+        QString name;
+        QWidget* eltern = nullptr;
+        orvesta::test::beim_zeigen<CAwAuswahlliste>(
+            [&](CAwAuswahlliste& l) {
+                name = l.objectName();
+                eltern = l.parentWidget();
+                const QAbstractItemModel* m = l.gib_tabelle()->model();
+                for (int s = 0; s < m->columnCount(); ++s) kopf << m->headerData(s, Qt::Horizontal).toString();
+                for (int r = 0; r < m->rowCount(); ++r) angeboten << l.gib_wert(r, 0).toString();
+                if (!bild) {
+                    bild = true;
+                    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&l));
+                    const QString ablage = QStringLiteral(ORVESTA_TEST_ARTEFAKTE);
+                    QDir().mkpath(ablage);
+                    EXPECT_TRUE(l.grab().save(ablage + QStringLiteral("/filter_kundenauswahl_liste.png")));
+                }
+                if (!f.klick) {
+                    l.reject();
+                    return;
+                }
+                QTableView* t = l.gib_tabelle();
+                const int zeile = angeboten.indexOf(QString::fromLatin1(f.klick));
+                QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  t->visualRect(m->index(zeile, 0)).center());
+            },
+            true);
+        klicke_rechts(4, -1);
+        fauswahl->slot_menuEntry();
+        EXPECT_EQ(name, QStringLiteral("PopupView"));
+        EXPECT_EQ(eltern, &fdialog);
+        EXPECT_EQ(kopf, QStringList{QStringLiteral("Ergänzen Organisationseinheit")});
+        // The list shows the candidates sorted; the click takes the row seen.
+        EXPECT_EQ(angeboten, (QStringList{"", "Nord", "Zentrale"}));
+        EXPECT_EQ(gib_filter_ruskel_organisationsauswahl(), CQString(f.danach)) << f.danach;
+        EXPECT_EQ(zeilen(4).join(';') + ';', QString::fromLatin1(f.danach)) << f.danach;
+    }
+    gib_zevav_anbindung().fuege_auswahlzeile_an = alter_haken;
 }
 
 }  // namespace
