@@ -389,13 +389,15 @@ void CCMeldungWiz::changefile_slot()
 
 void CCMeldungWiz::pageselected_slot(int seite)
 {
+    // -1: the run ended and the wizard was reset; no page is shown.
+    if (!gib_seite_fuer(seite)) return;
     if (fabbruch) {
         // Queued: the first page is shown inside show(), before the run's
         // event loop exists; ending there would leave the wizard open.
         QMetaObject::invokeMethod(this, [this]() { done(0); }, Qt::QueuedConnection);
         return;
     }
-    if (gib_seite_fuer(seite)) seite_gezeigt(seite);
+    seite_gezeigt(seite);
 }
 
 void CCMeldungWiz::jahrgewaehlt_slot()

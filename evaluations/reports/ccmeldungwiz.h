@@ -79,6 +79,8 @@ protected:
     virtual void pruefe_fertig() {}
     virtual void netzauswahl_geaendert() {}
 
+    // Relabel these with setButtonText: the wizard puts the buttons' own
+    // texts back on every page change.
     QAbstractButton* fhilfe_button = nullptr;
     QAbstractButton* ffertig_button = nullptr;
     QAbstractButton* fweiter_button = nullptr;

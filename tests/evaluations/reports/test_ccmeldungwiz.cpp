@@ -5,6 +5,7 @@
 
 #include "evaluations/chilfesystem.h"
 #include "foundation/shell/camisc.h"
+#include "foundation/steuer/verzeichnisse.h"
 #include "foundation/widgets/ccombobox.h"
 #include "tests/evaluations/dateidialog_antwort.h"
 #include "tests/support/boxantworten.h"
@@ -25,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -545,6 +547,10 @@ TEST_F(MeldungWizTest, CancelledFileDialogAndCodesWithoutFileChangeNothing)
         dialog.waehle(QString());
         wiz.changefile_slot();
         EXPECT_EQ(dialog.anzahl(), (art == 0 || art == 1) ? 1 : 0);
+        // No year chosen yet: the title says so.
+        if (art == 1) {
+            EXPECT_EQ(dialog.titel().value(0), "Netzdaten Export -1 - Dateiname zum Speichern vorgeben");
+        }
         EXPECT_EQ(QString(wiz.gib_ausgabedatei()), pfad("vorschlag.xml"));
         EXPECT_FALSE(wiz.datei_bestaetigt());
         EXPECT_EQ(wiz.anzahl("merke_ausgabedatei"), 0);
@@ -717,12 +723,34 @@ TEST(MeldungWizLauf, FailedSetUpEndsTheRunWhenTheFirstPageShows)
     CTestWiz wiz(1);
     wiz.setze_abbruch(true);
     EXPECT_FALSE(wiz.ist_ok());
+    int beendet = 0;
+    QObject::connect(&wiz, &QDialog::finished, [&]() { ++beendet; });
     QElapsedTimer uhr;
     uhr.start();
     EXPECT_EQ(fuehre_aus(wiz), 0);
     EXPECT_LT(uhr.elapsed(), 4000);
+    QApplication::processEvents();
     EXPECT_FALSE(wiz.isVisible());
+    EXPECT_EQ(beendet, 1);
     EXPECT_TRUE(wiz.gezeigte_seiten.isEmpty());
+}
+
+TEST(MeldungWizForm, PictureComesFromTheSupportFolder)
+{
+    QTemporaryDir wurzel;
+    ASSERT_TRUE(wurzel.isValid());
+    ASSERT_TRUE(QDir(wurzel.path()).mkpath("support"));
+    QPixmap bild(40, 60);
+    bild.fill(Qt::darkGreen);
+    ASSERT_TRUE(bild.save(wurzel.filePath("support/assistent.png")));
+    const QString vorher = gib_orvesta_root().absolutePath();
+    setze_orvesta_root(CQString(wurzel.path()));
+    CTestWiz wiz(1);
+    wiz.setze_bild(CQString("assistent.png"));
+    setze_orvesta_root(CQString(vorher));
+    const QPixmap gesetzt = wiz.form().wizardPage1->pixmap(QWizard::WatermarkPixmap);
+    EXPECT_EQ(gesetzt.size(), QSize(40, 60));
+    EXPECT_TRUE(wiz.form().wizardPage3->pixmap(QWizard::WatermarkPixmap).isNull());
 }
 
 // --- Help ---
