@@ -587,7 +587,7 @@ TEST_F(MeldungWizTest, ExistingExcelFileIsTakenOnlyAfterYes)
 
 TEST_F(MeldungWizTest, RunResultsAreExact)
 {
-    enum Weg { ABBRECHEN, ESCAPE, FERTIG };
+    enum Weg { ABBRECHEN, ESCAPE, SCHLIESSEN, FERTIG };
     struct Fall {
         const char* name;
         Weg weg;
@@ -598,6 +598,7 @@ TEST_F(MeldungWizTest, RunResultsAreExact)
     const Fall faelle[] = {
         {"Cancel", ABBRECHEN, true, false, 0},
         {"Escape", ESCAPE, true, false, 0},
+        {"Window closed", SCHLIESSEN, true, false, 0},
         {"Finish while not ready", FERTIG, false, false, 0},
         {"Finish ready", FERTIG, true, false, 1},
         {"Finish without file page", FERTIG, false, true, 1},
@@ -622,6 +623,7 @@ TEST_F(MeldungWizTest, RunResultsAreExact)
                 QApplication::sendEvent(&wiz, &taste);
                 break;
             }
+            case SCHLIESSEN: wiz.close(); break;
             case FERTIG:
                 if (!f.ohne_datei) wiz.next();
                 wiz.fertig()->click();
