@@ -373,8 +373,10 @@ void CCMeldungWiz::changefile_slot()
     name = QFileInfo(name).absoluteFilePath();
     if (fart == 0 || fart == 11) {
         const QString klein = name.toLower();
+        // Without an Excel ending the name gets the one the workbook is
+        // written in (.xlsx; .xls can be read but not written).
         if (!klein.endsWith(QLatin1String(".xls")) && !klein.endsWith(QLatin1String(".xlsx")))
-            name += QLatin1String(".xls");
+            name += QLatin1String(".xlsx");
         if (QFileInfo::exists(name) &&
             !frage_ja(this, gib_programmname(),
                       tr("Die Datei %1 ist bereits vorhanden !").arg(name) + "<BR>" + tr("Überschreiben ?")))

@@ -497,10 +497,10 @@ TEST_F(MeldungWizTest, FileDialogPerCodeAndTheExcelExtension)
     setze_konfiguration(&konfiguration);
     const QString vuv = "Erhebungsblätter (*.xls *.xlsx)";
     const Fall faelle[] = {
-        {0, "vuv", "VUV Export 2022 - Dateiname zum Speichern vorgeben", vuv, "vuv.xls"},
+        {0, "vuv", "VUV Export 2022 - Dateiname zum Speichern vorgeben", vuv, "vuv.xlsx"},
         {0, "vuv.XLSX", "VUV Export 2022 - Dateiname zum Speichern vorgeben", vuv, "vuv.XLSX"},
         {11, "kennzahlen.XLS", "Dateiauswahl Dialog", "Excel Datei (*.xls *.xlsx)", "kennzahlen.XLS"},
-        {11, "kennzahlen.txt", "Dateiauswahl Dialog", "Excel Datei (*.xls *.xlsx)", "kennzahlen.txt.xls"},
+        {11, "kennzahlen.txt", "Dateiauswahl Dialog", "Excel Datei (*.xls *.xlsx)", "kennzahlen.txt.xlsx"},
         {1, "netze", "Netzdaten Export 2022 - Dateiname zum Speichern vorgeben", "Netzdaten (*.xml)", "netze"},
         {9, "netze.xml", "Netzdaten Export 2022 - Dateiname zum Speichern vorgeben", "Netzdaten (*.xml)",
          "netze.xml"},
@@ -560,7 +560,7 @@ TEST_F(MeldungWizTest, CancelledFileDialogAndCodesWithoutFileChangeNothing)
 
 TEST_F(MeldungWizTest, ExistingExcelFileIsTakenOnlyAfterYes)
 {
-    schreibe_datei(pfad("vuv.xls"));
+    schreibe_datei(pfad("vuv.xlsx"));
     const struct {
         QString antwort;
         bool genommen;
@@ -575,11 +575,11 @@ TEST_F(MeldungWizTest, ExistingExcelFileIsTakenOnlyAfterYes)
         wiz.changefile_slot();
         ASSERT_EQ(boxen.texte().size(), 1);
         EXPECT_EQ(boxen.texte().first(),
-                  QString("Die Datei %1 ist bereits vorhanden !<BR>Überschreiben ?").arg(pfad("vuv.xls")));
-        EXPECT_EQ(QString(wiz.gib_ausgabedatei()), f.genommen ? pfad("vuv.xls") : QString());
+                  QString("Die Datei %1 ist bereits vorhanden !<BR>Überschreiben ?").arg(pfad("vuv.xlsx")));
+        EXPECT_EQ(QString(wiz.gib_ausgabedatei()), f.genommen ? pfad("vuv.xlsx") : QString());
         EXPECT_EQ(wiz.datei_bestaetigt(), f.genommen);
         EXPECT_EQ(wiz.anzahl("pruefe_fertig"), f.genommen ? 1 : 0);
-        EXPECT_TRUE(QFileInfo::exists(pfad("vuv.xls")));
+        EXPECT_TRUE(QFileInfo::exists(pfad("vuv.xlsx")));
     }
 }
 
@@ -794,6 +794,7 @@ TEST(MeldungWizForm, TextsFitOnEveryPage)
     wiz.setze_jahre(jahre_von_bis(heute() - 6, heute() - 1), heute() - 6, heute() - 1);
     wiz.form().fEVUCombo->addItem("0815 Stadtwerke Musterstadt GmbH");
     wiz.zeige_netznr(true);
+    wiz.zeige_jahreingabe(true);
     wiz.zeige_alle_jahre(true);
     wiz.zeige_alle_netzbetreiber(true);
     wiz.zeige_meldung(CQString("Für den Netzbetreiber sind nicht alle Netze geprüft."), 2);
