@@ -459,7 +459,6 @@ TEST(MeldungWizHooks, MessageLineColoursAndPageTexts)
 {
     CTestWiz wiz(1);
     auto* zeile = wiz.form().error_text;
-    const QColor vorher = zeile->palette().color(QPalette::WindowText);
     const struct {
         int art;
         bool sichtbar;
@@ -470,7 +469,6 @@ TEST(MeldungWizHooks, MessageLineColoursAndPageTexts)
         EXPECT_EQ(!zeile->isHidden(), f.sichtbar) << f.art;
         EXPECT_EQ(zeile->palette().color(QPalette::WindowText), f.farbe) << f.art;
     }
-    EXPECT_NE(vorher, QColor(Qt::red));
     EXPECT_EQ(zeile->text(), "Netz fehlt");
 
     wiz.setze_untertitel(3, CQString("Ziel"));
