@@ -1,7 +1,7 @@
 // The document list of a record: what the holder sets comes back in display
 // order, removing after sorting deletes the row's own file, a list that may
 // not be changed offers only viewing and attaches nothing.
-#include "evaluations/cdocument.h"
+#include "evaluations/documents/cdocument.h"
 
 #include "foundation/shell/cqtableview.h"
 #include "tests/support/boxantworten.h"
@@ -71,19 +71,30 @@ TEST_F(Dokumentliste, EntfernenNachSortierungLoeschtDieDateiDerGewaehltenZeile)
     fliste.setze_dokumente(CQString("P_"), {"D000.pdf", "D001.pdf", "D002.pdf"}, {"c", "a", "b"});
     fliste.gib_tabelle()->sortByColumn(0, Qt::AscendingOrder);
     fliste.gib_tabelle()->selectRow(0);  // "a" = D001
+    // Asked first: "Nein" keeps file and row.
+    fboxen.antworte(QStringLiteral("Nein"));
+    fliste.DeleteDoc();
+    EXPECT_EQ(fboxen.texte(), QStringList({"Soll das Dokument 'a' gelöscht werden?"}));
+    EXPECT_TRUE(QFile::exists(fordner.filePath("P_D001.pdf")));
+    EXPECT_EQ(fliste.gib_dokumente().second, QStringList({"a", "b", "c"}));
+    EXPECT_EQ(geaendert, 0);
+
+    fboxen.leere();
+    fboxen.antworte(QStringLiteral("Ja"));
     fliste.DeleteDoc();
     EXPECT_FALSE(QFile::exists(fordner.filePath("P_D001.pdf")));
     EXPECT_TRUE(QFile::exists(fordner.filePath("P_D000.pdf")));
     EXPECT_EQ(fliste.gib_dokumente().second, QStringList({"b", "c"}));
     EXPECT_EQ(geaendert, 1);
-    EXPECT_TRUE(fboxen.texte().isEmpty());
+    EXPECT_EQ(fboxen.texte().size(), 1);
+    fboxen.leere();
 
     // A file that is gone already: the message, and the row goes all the same.
     ASSERT_TRUE(QFile::remove(fordner.filePath("P_D002.pdf")));
     fliste.gib_tabelle()->selectRow(0);  // "b" = D002
     fliste.DeleteDoc();
-    ASSERT_EQ(fboxen.texte().size(), 1);
-    EXPECT_TRUE(fboxen.texte().first().contains("nicht vorhanden")) << fboxen.texte().first().toStdString();
+    ASSERT_EQ(fboxen.texte().size(), 2);
+    EXPECT_TRUE(fboxen.texte().last().contains("nicht vorhanden")) << fboxen.texte().last().toStdString();
     EXPECT_EQ(fliste.gib_dokumente().second, QStringList({"c"}));
     EXPECT_EQ(geaendert, 2);
 }
@@ -96,6 +107,7 @@ TEST_F(Dokumentliste, NameAusDerDatenbankFuehrtNieAusDemOrdner)
     fliste.setze_dokumente(CQString(""), {flucht}, {"x"});
     fliste.gib_tabelle()->selectRow(0);
     EXPECT_EQ(QString(fliste.gib_gewaehlten_pfad()), QString());
+    fboxen.antworte(QStringLiteral("Ja"));
     fliste.DeleteDoc();
     EXPECT_TRUE(QFile::exists(draussen.filePath("wichtig.pdf")));
     fboxen.leere();
@@ -128,6 +140,27 @@ TEST_F(Dokumentliste, OhneBearbeitungNurAnzeigenUndKeinAnhang)
     fliste.slotDropFile({quelle.filePath("neu.pdf")}, false);
     EXPECT_EQ(fliste.gib_dokumente().first.size(), 1);
     EXPECT_EQ(QDir(fordner.path()).entryList(QDir::Files).size(), 0);
+    // Nor do removing and changing, called directly.
+    lege_an(fordner.filePath("P_D000.pdf"));
+    fliste.gib_tabelle()->selectRow(0);
+    fboxen.antworte(QStringLiteral("Ja"));
+    fliste.DeleteDoc();
+    fliste.EditDoc();
+    EXPECT_TRUE(QFile::exists(fordner.filePath("P_D000.pdf")));
+    EXPECT_EQ(fliste.gib_dokumente().first, QStringList({"D000.pdf"}));
+    EXPECT_TRUE(fboxen.texte().isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(Dokumentliste, OhneOrdnerWirdNichtsGeoeffnetOderGeloescht)
+{
+    fliste.setze_dokumentenordner(CQString());
+    fliste.setze_dokumente(CQString("P_"), {"D000.pdf"}, {"a"});
+    fliste.gib_tabelle()->selectRow(0);
+    EXPECT_EQ(QString(fliste.gib_gewaehlten_pfad()), QString());
+    fliste.ShowDoc();
+    ASSERT_EQ(fboxen.texte().size(), 1);
+    EXPECT_TRUE(fboxen.texte().first().contains("nicht vorhanden"));
 }
 
 TEST_F(Dokumentliste, AblegenSpeichertJedeBestaetigteDateiAbgebrocheneNicht)
@@ -171,7 +204,7 @@ TEST_F(Dokumentliste, TextePassenUndBildschirmfoto)
     fliste.show();
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&fliste));
     QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
-    EXPECT_TRUE(fliste.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/dokumente.png")));
+    EXPECT_TRUE(fliste.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/dokumentliste.png")));
 }
 
 }  // namespace
