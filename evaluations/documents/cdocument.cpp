@@ -68,9 +68,9 @@ CDocument::CDocument(QWidget* parent, const CQString& name) : CMWidget(parent, n
     tableView = new QTableView(this);
     tableView->setObjectName(QStringLiteral("tableView"));
     tableView->hide();
-    const int abstand = gib_layout_abstand();
-    gridLayout->setSpacing(abstand);
-    gridLayout->setContentsMargins(abstand, abstand, abstand, abstand);
+    const int rand = gib_layout_rand();
+    gridLayout->setSpacing(gib_layout_abstand());
+    gridLayout->setContentsMargins(rand, rand, rand, rand);
 
     fmodell = new QStandardItemModel(0, 2, this);
     fproxy = new QSortFilterProxyModel(this);

@@ -3,7 +3,9 @@
 // not be changed offers only viewing and attaches nothing.
 #include "evaluations/documents/cdocument.h"
 
+#include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/shell/cqtableview.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
 
@@ -16,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -194,6 +197,37 @@ TEST_F(Dokumentliste, AblegenSpeichertJedeBestaetigteDateiAbgebrocheneNicht)
     EXPECT_EQ(liste.second, QStringList({"Bericht.final", "drei"}));
     EXPECT_TRUE(QFile::exists(fordner.filePath("K_D000.pdf")));
     EXPECT_TRUE(QFile::exists(fordner.filePath("K_D000.txt")));
+}
+
+TEST_F(Dokumentliste, PdfGehtAlsEinzigesArgumentAnDenLeserOhneShell)
+{
+    // A reader that writes its arguments, one a line, into a file.
+    QTemporaryDir werkzeug;
+    const QString ausgabe = werkzeug.filePath("argumente.txt");
+    const QString leser = werkzeug.filePath("leser.sh");
+    {
+        QFile f(leser);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(ausgabe).toUtf8());
+    }
+    QFile::setPermissions(leser, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    erzeuge_allgemeine_einstellungen();
+    ASSERT_TRUE(setze_einstellung_wert("/Privat/pdfReader", CQString(leser)));
+
+    const QString name = QStringLiteral("P_D000 $(touch boese) ; x.PDF");
+    lege_an(fordner.filePath(name));
+    fliste.setze_dokumente(CQString("P_"), {name.mid(2)}, {"a"});
+    fliste.gib_tabelle()->selectRow(0);
+    fliste.ShowDoc();
+    QFile gelesen(ausgabe);
+    for (int i = 0; i < 200 && !gelesen.exists(); ++i) QTest::qWait(10);
+    QTest::qWait(50);
+    ASSERT_TRUE(gelesen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(gelesen.readAll()), fordner.filePath(name) + QLatin1Char('\n'));
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath("boese")));
+    EXPECT_FALSE(QFile::exists(fordner.filePath("boese")));
+    EXPECT_TRUE(fboxen.texte().isEmpty());
+    setze_einstellung_wert("/Privat/pdfReader", CQString());
 }
 
 TEST_F(Dokumentliste, TextePassenUndBildschirmfoto)
