@@ -15,11 +15,13 @@
 #include "users/db/cbvdatabase.h"
 #include "foundation/db/cdbtabelle.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTest>
 
 #include <algorithm>
 
@@ -258,12 +260,15 @@ TEST_P(ProtokollSeite, NeueEintraegeErstNachAktualisieren)
 TEST_P(ProtokollSeite, HaekchenSchaltetSeinFeld)
 {
     CProtokollTab tab(nullptr, CQString("protokoll"), true);
+    tab.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tab));
     for (int s = 0; s < CProtokollTab::SPALTEN; ++s) {
         SCOPED_TRACE(s);
         EXPECT_FALSE(tab.gib_filterbox(s)->isChecked());
         EXPECT_TRUE(tab.gib_filterfeld(s)->isEnabled());
         tab.gib_filterbox(s)->click();
         EXPECT_TRUE(tab.gib_filterfeld(s)->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), tab.gib_filterfeld(s));
         tab.gib_filterbox(s)->click();
         EXPECT_FALSE(tab.gib_filterfeld(s)->isEnabled());
     }
