@@ -1,6 +1,8 @@
 #include "users/bvsetting/cprotokollitem.h"
 
+#include "foundation/core/sessionvars.h"
 #include "foundation/db/ccdatabase.h"
+#include "foundation/einstellungen/anmeldung.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqlname.h"
@@ -9,10 +11,13 @@
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/umgebung.h"
+#include "users/anmeldung/anmeldedienste_bv.h"
 #include "users/db/cbvdatabase.h"
 
 #include <QCoreApplication>
 #include <QTime>
+
+#include <atomic>
 
 ORV_KLASSE_DEF(CProtokollItem, CObjekt)
 
@@ -54,7 +59,26 @@ bool gib_namen(CBVDataBase* db, SProtokollNamen& namen)
     return gueltig;
 }
 
+// Set while entries are skipped for want of a database, so that the
+// warning goes to the log once per outage.
+std::atomic<bool>& ohne_datenbank_gemeldet()
+{
+    static std::atomic<bool> gemeldet{false};
+    return gemeldet;
+}
+
 }  // namespace
+
+CQString gib_protokollanwender()
+{
+    CSessionVars& sv = CSessionVars::gib_instanz();
+    if (const QString* sitzung = sv.gib_sitzungsanwender()) return CQString(*sitzung);
+    // A server call without a session has no logged-in user.
+    if (sv.ist_server_modus()) return CQString();
+    if (sv.ist_client_modus() && mit_benutzerverwaltung()) return gib_geprueften_anwender();
+    // Nobody's login is checked here: the configured name is all there is.
+    return gib_anwender();
+}
 
 CQString gib_protokollaktion_text(int aktion)
 {
@@ -97,10 +121,15 @@ CProtokollItem::CProtokollItem(int aktion, const CQString& nummer, const CQStrin
                                const CQString& status)
 {
     if (!einstellung_ist_ja("/BV-DB/Protokollierung")) return;
+    // Without the database the entry is lost, but the protocol stays on for
+    // the time the database is open again.
     if (!gib_bv_datenbank()) {
-        setze_bv_protokollierung(false);
+        if (!ohne_datenbank_gemeldet().exchange(true))
+            CQCat::gib_instanz()->warn(
+                tr_pr("Protokoll: keine Benutzerdatenbank geöffnet, Einträge werden nicht geschrieben"));
         return;
     }
+    ohne_datenbank_gemeldet() = false;
     QDateTime jetzt = QDateTime::currentDateTime();
     jetzt.setTime(QTime(jetzt.time().hour(), jetzt.time().minute(), jetzt.time().second()));
     fdatum = jetzt;
@@ -108,7 +137,7 @@ CProtokollItem::CProtokollItem(int aktion, const CQString& nummer, const CQStrin
     faktion = gib_protokollaktion_text(aktion);
     fnummer = nummer;
     fnetz = netz;
-    fbenutzer = gib_anwender();
+    fbenutzer = gib_protokollanwender();
     fstatus = status;
     schreibe_protokoll(*this);
 }

@@ -14,15 +14,22 @@
 // Odoierung"; "Unbekannt" for any other number).
 CQString gib_protokollaktion_text(int aktion);
 
+// The user an entry records: inside the server the session's login, on the
+// desktop the user whose login the server checked (empty before one);
+// the configured "/Privat/Anwender" only where no login is checked at all
+// (no user management, or no server).
+CQString gib_protokollanwender();
+
 class CProtokollItem : public CObjekt {
 public:
     ORV_KLASSE
 
     // Empty entry (used by the reader); not stored.
     CProtokollItem();
-    // Logs the action at once when the protocol is on; with the protocol on
-    // but no user-management database the protocol is switched off. Callers
-    // never learn of a failure (it goes to the log).
+    // Logs the action at once when the protocol is on; while no
+    // user-management database is open nothing is written (a warning in the
+    // log) and the protocol stays on. Callers never learn of a failure (it
+    // goes to the log).
     CProtokollItem(int aktion, const CQString& nummer, const CQString& netz,
                    const CQString& status);
     ~CProtokollItem() override;

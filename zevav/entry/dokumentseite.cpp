@@ -3,6 +3,8 @@
 #include "zevav/entry/erfassungsseiten.h"
 #include "zevav/master/imports/cidocument.h"
 
+#include <QPushButton>
+
 namespace {
 
 class CIDokumentseite : public CIDocument, public CDokumentseite {
@@ -11,12 +13,21 @@ public:
 
     QWidget* gib_widget() override { return this; }
     void zeige_stoerung(CStoerung* astoerung) override { setze_stoerung(astoerung); }
+    // The list is editable while its add button is enabled.
+    void setze_editierbar(bool aeditierbar) override
+    {
+        feditierbar = aeditierbar;
+        if (auto* knopf = findChild<QPushButton*>(QStringLiteral("adddocButton"))) knopf->setEnabled(aeditierbar);
+    }
     // Problems of the store are logged by the list itself.
     CQString speichere_dokumente() override
     {
-        CIDocument::speichere_dokumente();
+        if (feditierbar) CIDocument::speichere_dokumente();
         return CQString();
     }
+
+private:
+    bool feditierbar = true;
 };
 
 }  // namespace

@@ -259,14 +259,6 @@ TEST_P(BvSkript, ProtokollSchreibenLesenUndLoeschen)
     setze_app_modus(99999999);
 }
 
-TEST_P(BvSkript, ProtokollOhneDatenbankSchaltetSichAb)
-{
-    trenne_bv_datenbank();
-    setze_einstellung_wert("/BV-DB/Protokollierung", true);
-    { CProtokollItem eintrag(1, CQString(), CQString("Netz"), CQString("Ok")); }
-    EXPECT_FALSE(einstellung_ist_ja("/BV-DB/Protokollierung"));
-}
-
 INSTANTIATE_TEST_SUITE_P(Datenbanken, BvSkript,
                          ::testing::Values(EDatenbank::SQLite, EDatenbank::MariaDB),
                          name_der_datenbank);

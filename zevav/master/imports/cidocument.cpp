@@ -1,6 +1,6 @@
 #include "zevav/master/imports/cidocument.h"
 
-#include "evaluations/cdocupload.h"
+#include "evaluations/documents/cdocupload.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/cstoerung.h"

@@ -5,7 +5,7 @@
 // and "_" in the document folder.
 #pragma once
 
-#include "evaluations/cdocument.h"
+#include "evaluations/documents/cdocument.h"
 
 class CStoerung;
 

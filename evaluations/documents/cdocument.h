@@ -54,6 +54,8 @@ signals:
 
 public slots:
     void add_doc();
+    // Removing and changing run only while the list is editable; removing
+    // asks before the file is deleted.
     void DeleteDoc();
     void ShowDoc();
     void EditDoc();

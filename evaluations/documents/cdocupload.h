@@ -14,16 +14,18 @@ class QLabel;
 class QPushButton;
 
 // Copies every file of ordner whose name begins with quell_prefix into
-// ziel_ordner (ordner when empty) under ziel_prefix + the rest of its name,
-// overwriting; one "Fehler beim Kopieren von '%1' nach '%2'<BR>" per
-// failure, empty when all went well.
+// ziel_ordner (ordner when empty) under ziel_prefix + the rest of its name;
+// an existing target or a new name leading out of the folder is not
+// written. One "Fehler beim Kopieren von '%1' nach '%2'<BR>" per failure,
+// empty when all went well or when ordner is empty (nothing copied).
 CQString kopiere_dokumente(const CQString& ordner, const CQString& quell_prefix, const CQString& ziel_prefix,
                            const CQString& ziel_ordner);
 // Deletes every file of ordner whose name begins with prefix (any case);
 // nothing for an empty folder; refused for an empty prefix.
 CQString loesche_dokumente(const CQString& ordner, const CQString& prefix);
-// The path of a document name inside the folder, or empty when the name
-// would lead out of it (separators, "..", a link pointing elsewhere).
+// The path of a document name inside the folder, or empty when the folder
+// is empty or the name would lead out of it (separators, "..", a link
+// pointing elsewhere).
 CQString gib_dokumentpfad(const CQString& ordner, const CQString& name);
 
 class CDocUpload : public QDialog {
@@ -44,6 +46,7 @@ public:
     bool gib_modus() const { return fuebernehmen; }
     // Copies the file of the file field into the folder under the next free
     // stored name (then in gib_datei); a temporary source is deleted after.
+    // Refused without a folder or with a prefix leading out of it.
     bool speichere_dokument(const bool* temporaer);
     void pruefe_eingaben();
 

@@ -1,9 +1,11 @@
 // The document list of a record: what the holder sets comes back in display
 // order, removing after sorting deletes the row's own file, a list that may
 // not be changed offers only viewing and attaches nothing.
-#include "evaluations/cdocument.h"
+#include "evaluations/documents/cdocument.h"
 
+#include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/shell/cqtableview.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
 
@@ -16,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -71,19 +74,30 @@ TEST_F(Dokumentliste, EntfernenNachSortierungLoeschtDieDateiDerGewaehltenZeile)
     fliste.setze_dokumente(CQString("P_"), {"D000.pdf", "D001.pdf", "D002.pdf"}, {"c", "a", "b"});
     fliste.gib_tabelle()->sortByColumn(0, Qt::AscendingOrder);
     fliste.gib_tabelle()->selectRow(0);  // "a" = D001
+    // Asked first: "Nein" keeps file and row.
+    fboxen.antworte(QStringLiteral("Nein"));
+    fliste.DeleteDoc();
+    EXPECT_EQ(fboxen.texte(), QStringList({"Soll das Dokument 'a' gelöscht werden?"}));
+    EXPECT_TRUE(QFile::exists(fordner.filePath("P_D001.pdf")));
+    EXPECT_EQ(fliste.gib_dokumente().second, QStringList({"a", "b", "c"}));
+    EXPECT_EQ(geaendert, 0);
+
+    fboxen.leere();
+    fboxen.antworte(QStringLiteral("Ja"));
     fliste.DeleteDoc();
     EXPECT_FALSE(QFile::exists(fordner.filePath("P_D001.pdf")));
     EXPECT_TRUE(QFile::exists(fordner.filePath("P_D000.pdf")));
     EXPECT_EQ(fliste.gib_dokumente().second, QStringList({"b", "c"}));
     EXPECT_EQ(geaendert, 1);
-    EXPECT_TRUE(fboxen.texte().isEmpty());
+    EXPECT_EQ(fboxen.texte().size(), 1);
+    fboxen.leere();
 
     // A file that is gone already: the message, and the row goes all the same.
     ASSERT_TRUE(QFile::remove(fordner.filePath("P_D002.pdf")));
     fliste.gib_tabelle()->selectRow(0);  // "b" = D002
     fliste.DeleteDoc();
-    ASSERT_EQ(fboxen.texte().size(), 1);
-    EXPECT_TRUE(fboxen.texte().first().contains("nicht vorhanden")) << fboxen.texte().first().toStdString();
+    ASSERT_EQ(fboxen.texte().size(), 2);
+    EXPECT_TRUE(fboxen.texte().last().contains("nicht vorhanden")) << fboxen.texte().last().toStdString();
     EXPECT_EQ(fliste.gib_dokumente().second, QStringList({"c"}));
     EXPECT_EQ(geaendert, 2);
 }
@@ -96,6 +110,7 @@ TEST_F(Dokumentliste, NameAusDerDatenbankFuehrtNieAusDemOrdner)
     fliste.setze_dokumente(CQString(""), {flucht}, {"x"});
     fliste.gib_tabelle()->selectRow(0);
     EXPECT_EQ(QString(fliste.gib_gewaehlten_pfad()), QString());
+    fboxen.antworte(QStringLiteral("Ja"));
     fliste.DeleteDoc();
     EXPECT_TRUE(QFile::exists(draussen.filePath("wichtig.pdf")));
     fboxen.leere();
@@ -128,6 +143,27 @@ TEST_F(Dokumentliste, OhneBearbeitungNurAnzeigenUndKeinAnhang)
     fliste.slotDropFile({quelle.filePath("neu.pdf")}, false);
     EXPECT_EQ(fliste.gib_dokumente().first.size(), 1);
     EXPECT_EQ(QDir(fordner.path()).entryList(QDir::Files).size(), 0);
+    // Nor do removing and changing, called directly.
+    lege_an(fordner.filePath("P_D000.pdf"));
+    fliste.gib_tabelle()->selectRow(0);
+    fboxen.antworte(QStringLiteral("Ja"));
+    fliste.DeleteDoc();
+    fliste.EditDoc();
+    EXPECT_TRUE(QFile::exists(fordner.filePath("P_D000.pdf")));
+    EXPECT_EQ(fliste.gib_dokumente().first, QStringList({"D000.pdf"}));
+    EXPECT_TRUE(fboxen.texte().isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(Dokumentliste, OhneOrdnerWirdNichtsGeoeffnetOderGeloescht)
+{
+    fliste.setze_dokumentenordner(CQString());
+    fliste.setze_dokumente(CQString("P_"), {"D000.pdf"}, {"a"});
+    fliste.gib_tabelle()->selectRow(0);
+    EXPECT_EQ(QString(fliste.gib_gewaehlten_pfad()), QString());
+    fliste.ShowDoc();
+    ASSERT_EQ(fboxen.texte().size(), 1);
+    EXPECT_TRUE(fboxen.texte().first().contains("nicht vorhanden"));
 }
 
 TEST_F(Dokumentliste, AblegenSpeichertJedeBestaetigteDateiAbgebrocheneNicht)
@@ -163,6 +199,37 @@ TEST_F(Dokumentliste, AblegenSpeichertJedeBestaetigteDateiAbgebrocheneNicht)
     EXPECT_TRUE(QFile::exists(fordner.filePath("K_D000.txt")));
 }
 
+TEST_F(Dokumentliste, PdfGehtAlsEinzigesArgumentAnDenLeserOhneShell)
+{
+    // A reader that writes its arguments, one a line, into a file.
+    QTemporaryDir werkzeug;
+    const QString ausgabe = werkzeug.filePath("argumente.txt");
+    const QString leser = werkzeug.filePath("leser.sh");
+    {
+        QFile f(leser);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(ausgabe).toUtf8());
+    }
+    QFile::setPermissions(leser, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    erzeuge_allgemeine_einstellungen();
+    ASSERT_TRUE(setze_einstellung_wert("/Privat/pdfReader", CQString(leser)));
+
+    const QString name = QStringLiteral("P_D000 $(touch boese) ; x.PDF");
+    lege_an(fordner.filePath(name));
+    fliste.setze_dokumente(CQString("P_"), {name.mid(2)}, {"a"});
+    fliste.gib_tabelle()->selectRow(0);
+    fliste.ShowDoc();
+    QFile gelesen(ausgabe);
+    for (int i = 0; i < 200 && !gelesen.exists(); ++i) QTest::qWait(10);
+    QTest::qWait(50);
+    ASSERT_TRUE(gelesen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(gelesen.readAll()), fordner.filePath(name) + QLatin1Char('\n'));
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath("boese")));
+    EXPECT_FALSE(QFile::exists(fordner.filePath("boese")));
+    EXPECT_TRUE(fboxen.texte().isEmpty());
+    setze_einstellung_wert("/Privat/pdfReader", CQString());
+}
+
 TEST_F(Dokumentliste, TextePassenUndBildschirmfoto)
 {
     fliste.setze_dokumente(CQString("2024_10042_2_7_12_"), {"D000.pdf", "D001.jpg"},
@@ -171,7 +238,7 @@ TEST_F(Dokumentliste, TextePassenUndBildschirmfoto)
     fliste.show();
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&fliste));
     QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
-    EXPECT_TRUE(fliste.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/dokumente.png")));
+    EXPECT_TRUE(fliste.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/dokumentliste.png")));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The document store: stored names per prefix and suffix with the smallest
 // free number, copying and deleting the files of a prefix, and paths that
 // never lead out of the folder.
-#include "evaluations/cdocupload.h"
+#include "evaluations/documents/cdocupload.h"
 
 #include "foundation/shell/cqtableview.h"
 #include "foundation/widgets/clineedit.h"
@@ -156,6 +156,60 @@ TEST_F(DocUpload, PfadeBleibenImOrdnerUndLinksNachAussenZaehlenNicht)
     EXPECT_TRUE(QFile::exists(draussen.filePath("geheim.txt")));
 }
 
+TEST_F(DocUpload, OhneOrdnerOderMitPrefixNachAussenWirdNichtsGespeichert)
+{
+    QTemporaryDir draussen;
+    const QString name_draussen = QDir(draussen.path()).dirName();
+    const struct {
+        const char* ordner;  // empty: no folder; "*": the test's folder
+        QString prefix;
+        const char* meldung;
+    } faelle[] = {
+        {"", QStringLiteral("AB_"), "Kein Dokumentenordner eingestellt"},
+        {"*", QStringLiteral("../") + name_draussen + QStringLiteral("/AB_"), "Fehler beim Öffnen von"},
+        {"*", QStringLiteral("..\\AB_"), "Fehler beim Öffnen von"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.prefix.toStdString());
+        CDocUpload::setze_dokumentenordner(CQString(*f.ordner ? fordner.path() : QString()));
+        fboxen.leere();
+        EXPECT_EQ(speichere(f.prefix, "bericht.pdf"), QString());
+        ASSERT_EQ(fboxen.texte().size(), 1);
+        EXPECT_TRUE(fboxen.texte().first().contains(QString::fromUtf8(f.meldung))) << fboxen.texte().first().toStdString();
+        EXPECT_TRUE(dateien(fordner.path()).isEmpty());
+        EXPECT_TRUE(dateien(draussen.path()).isEmpty());
+    }
+}
+
+TEST_F(DocUpload, KopierenUeberschreibtNichtsUndBleibtImZielordner)
+{
+    QTemporaryDir draussen;
+    lege_an(fordner.filePath("A_D000.pdf"), "neu");
+    lege_an(fordner.filePath("A_D001.pdf"), "zweites");
+    lege_an(fordner.filePath("B_D000.pdf"), "alt");
+    const CQString ordner(fordner.path());
+    QString text = kopiere_dokumente(ordner, CQString("A_"), CQString("B_"), CQString());
+    EXPECT_EQ(text, QStringLiteral("Fehler beim Kopieren von '%1' nach 'B_D000.pdf'<BR>").arg(fordner.filePath("A_D000.pdf")));
+    QFile alt(fordner.filePath("B_D000.pdf"));
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), QByteArray("alt"));
+    EXPECT_TRUE(QFile::exists(fordner.filePath("B_D001.pdf")));
+
+    // A target prefix with a separator writes nothing outside.
+    const CQString flucht(QStringLiteral("../") + QDir(draussen.path()).dirName() + QStringLiteral("/C_"));
+    text = kopiere_dokumente(ordner, CQString("A_"), flucht, CQString());
+    EXPECT_EQ(text.count(QStringLiteral("<BR>")), 2) << text.toStdString();
+    EXPECT_TRUE(dateien(draussen.path()).isEmpty());
+
+    // Without a folder nothing is copied (not from the working directory).
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(fordner.path()));
+    EXPECT_EQ(QString(kopiere_dokumente(CQString(), CQString("A_"), CQString("E_"), CQString())), QString());
+    EXPECT_FALSE(QFile::exists(fordner.filePath("E_D000.pdf")));
+    QDir::setCurrent(vorher);
+    EXPECT_EQ(QString(gib_dokumentpfad(CQString(), CQString("A_D000.pdf"))), QString());
+}
+
 TEST_F(DocUpload, UebernehmenNurMitTextenUndOhneDoppelteBeschreibung)
 {
     QStandardItemModel modell(0, 2);
@@ -197,7 +251,7 @@ TEST_F(DocUpload, TextePassenUndBildschirmfoto)
     dialog.show();
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&dialog));
     QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
-    EXPECT_TRUE(dialog.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/dokument_upload.png")));
+    EXPECT_TRUE(dialog.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/dokumentupload.png")));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "evaluations/cdocument.h"
+#include "evaluations/documents/cdocument.h"
 
-#include "evaluations/cdocupload.h"
+#include "evaluations/documents/cdocupload.h"
 
 #include "foundation/core/fangen.h"
 #include "foundation/gui/allgemeinhilfen.h"
@@ -68,9 +68,9 @@ CDocument::CDocument(QWidget* parent, const CQString& name) : CMWidget(parent, n
     tableView = new QTableView(this);
     tableView->setObjectName(QStringLiteral("tableView"));
     tableView->hide();
-    const int abstand = gib_layout_abstand();
-    gridLayout->setSpacing(abstand);
-    gridLayout->setContentsMargins(abstand, abstand, abstand, abstand);
+    const int rand = gib_layout_rand();
+    gridLayout->setSpacing(gib_layout_abstand());
+    gridLayout->setContentsMargins(rand, rand, rand, rand);
 
     fmodell = new QStandardItemModel(0, 2, this);
     fproxy = new QSortFilterProxyModel(this);
@@ -185,8 +185,20 @@ void CDocument::ShowDoc()
 
 void CDocument::DeleteDoc()
 {
+    if (!ist_editierbar()) return;
     const int zeile = gewaehlte_zeile();
     if (zeile < 0) return;
+    const QString beschreibung = fproxy->index(zeile, 0).data().toString();
+    // The file goes at once, whether the record is saved or not: ask first.
+    QMessageBox frage(QMessageBox::Question, gib_programmname(),
+                      tr("Soll das Dokument '%1' gelöscht werden?").arg(beschreibung), QMessageBox::NoButton,
+                      gib_hauptwidget());
+    QPushButton* ja = frage.addButton(tr("Ja"), QMessageBox::YesRole);
+    QPushButton* nein = frage.addButton(tr("Nein"), QMessageBox::NoRole);
+    frage.setDefaultButton(nein);
+    frage.setEscapeButton(nein);
+    frage.exec();
+    if (frage.clickedButton() != ja) return;
     const QString dokument = fproxy->index(zeile, fspalte_dokument).data().toString();
     const QString pfad = gib_dokumentpfad(fordner, CQString(dokument));
     const QString gezeigt = pfad.isEmpty() ? QString(fordner) + QLatin1Char('/') + dokument : pfad;
@@ -206,6 +218,7 @@ void CDocument::DeleteDoc()
 
 void CDocument::EditDoc()
 {
+    if (!ist_editierbar()) return;
     const int zeile = gewaehlte_zeile();
     if (zeile < 0) return;
     const QString beschreibung = fproxy->index(zeile, 0).data().toString();

@@ -1,4 +1,4 @@
-#include "evaluations/cdocupload.h"
+#include "evaluations/documents/cdocupload.h"
 
 #include "foundation/core/fangen.h"
 #include "foundation/shell/camisc.h"
@@ -43,7 +43,7 @@ QStringList dokumentdateien(const CQString& ordner, const CQString& prefix)
 CQString gib_dokumentpfad(const CQString& ordner, const CQString& name)
 {
     const QString n(name);
-    if (n.isEmpty() || n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')) || n == QLatin1String("..") ||
+    if (ordner.isEmpty() || n.isEmpty() || n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')) || n == QLatin1String("..") ||
         n == QLatin1String("."))
         return CQString();
     const QString pfad = QString(ordner) + QLatin1Char('/') + n;
@@ -59,13 +59,18 @@ CQString gib_dokumentpfad(const CQString& ordner, const CQString& name)
 CQString kopiere_dokumente(const CQString& ordner, const CQString& quell_prefix, const CQString& ziel_prefix,
                            const CQString& ziel_ordner)
 {
+    // Without a folder there is nothing to copy (the working directory is
+    // never taken instead).
+    if (ordner.isEmpty()) return CQString();
     QString fehler;
-    const QString ziel = ziel_ordner.isEmpty() ? QString(ordner) : QString(ziel_ordner);
+    const CQString ziel = ziel_ordner.isEmpty() ? ordner : ziel_ordner;
     for (const QString& name : dokumentdateien(ordner, quell_prefix)) {
         const QString quelle = QString(ordner) + QLatin1Char('/') + name;
         const QString neu = QString(ziel_prefix) + name.mid(quell_prefix.length());
-        const QString zielpfad = ziel + QLatin1Char('/') + neu;
-        if (QFileInfo(zielpfad).isSymLink() || kopiere_qdatei(CQString(quelle), CQString(zielpfad), false, false) != 0)
+        // The new name stays in the target folder and overwrites nothing.
+        const QString zielpfad = gib_dokumentpfad(ziel, CQString(neu));
+        if (zielpfad.isEmpty() || QFileInfo::exists(zielpfad) || QFileInfo(zielpfad).isSymLink() ||
+            kopiere_qdatei(CQString(quelle), CQString(zielpfad), false, false) != 0)
             fehler += QCoreApplication::translate("CDocUpload", "Fehler beim Kopieren von '%1' nach '%2'")
                           .arg(quelle, neu) +
                       QStringLiteral("<BR>");
@@ -213,6 +218,12 @@ void CDocUpload::upload_doc()
 bool CDocUpload::speichere_dokument(const bool* temporaer)
 {
     const QString quelle = linefileEdit->text();
+    if (ordner_der_klasse().isEmpty()) {
+        CQMessageBox::critical(gib_hauptwidget(), gib_programmname(),
+                               CQString(tr("Fehler beim Upload!") + QStringLiteral("<BR>") +
+                                        tr("Kein Dokumentenordner eingestellt")));
+        return false;
+    }
     const QString name = QFileInfo(quelle).fileName();
     const int punkt = name.lastIndexOf(QLatin1Char('.'));
     const QString endung = punkt < 0 ? QString() : name.mid(punkt + 1);
@@ -230,6 +241,13 @@ bool CDocUpload::speichere_dokument(const bool* temporaer)
         fdatei = CQString(QStringLiteral("D%1.%2").arg(n, breite, 10, QLatin1Char('0')).arg(endung));
         ziel = QString(ordner_der_klasse()) + QLatin1Char('/') + QString(fprefix) + QString(fdatei);
         if (!QFileInfo::exists(ziel) && !QFileInfo(ziel).isSymLink()) break;
+    }
+    // A prefix with a separator would lead out of the folder.
+    if (gib_dokumentpfad(ordner_der_klasse(), fprefix + fdatei).isEmpty()) {
+        CQMessageBox::critical(gib_hauptwidget(), gib_programmname(),
+                               CQString(tr("Fehler beim Upload!") + QStringLiteral("<BR>") +
+                                        tr("Fehler beim Öffnen von %1").arg(ziel)));
+        return false;
     }
     CQCat::gib_instanz()->debug(CQString("src:") + CQString(quelle) + CQString(" dst:") + CQString(ziel));
     const int ergebnis = kopiere_qdatei(CQString(quelle), CQString(ziel), false, false);
