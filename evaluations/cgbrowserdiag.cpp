@@ -187,7 +187,9 @@ CGBrowserDiag::CGBrowserDiag(QWidget* eltern, const CQString& name, bool spaet_p
     QStatusBar* leiste = fstatusleiste;
     auto zeige_link = [leiste](const QString& link) { leiste->showMessage(link); };
     for (CGBrowserEx* seite : {fbrowser->gib_seite1(), fbrowser->gib_seite2()})
-        if (seite) connect(seite, QOverload<const QString&>::of(&QTextBrowser::highlighted), this, zeige_link);
+        if (seite)
+            connect(seite, QOverload<const QUrl&>::of(&QTextBrowser::highlighted), this,
+                    [leiste](const QUrl& link) { leiste->showMessage(link.toString()); });
     if (CGBrowserWeb* webseite = fbrowser->gib_webseite()) {
         connect(webseite, &CGBrowserWeb::linkHovered, this, zeige_link);
         ffortschritt = new QProgressBar(this);

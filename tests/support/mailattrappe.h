@@ -6,6 +6,7 @@
 #include "evaluations/cgmail.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/gui/cprozess.h"
+#include "foundation/gui/cprozessthread.h"
 
 #include <QDir>
 #include <QFile>

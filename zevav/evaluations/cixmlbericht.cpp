@@ -198,6 +198,8 @@ bool CIXmlBericht::erzeuge_stoerungsbericht(CStoerung* stoerung, const CBerichtP
     }
     browser->setze_kopfzelle(fbearbeiter);
     browser->setze_betreff(gib_mailbetreff(stoerung));
+    // The mail's body comes from its title now (mailtext unused).
+    Q_UNUSED(mailtext);
     browser->setze_titel(fenstertitel);
     fenster->setWindowTitle(fenstertitel);
     ffenster = fenster;
