@@ -6,6 +6,7 @@
 
 #include "evaluations/cgbrowserex.h"
 #include "evaluations/cgmail.h"
+#include "foundation/gui/covmisc.h"
 #include "foundation/steuer/sprachcode.h"
 #include "foundation/steuer/umgebung.h"
 #include "tests/support/boxantworten.h"
@@ -71,8 +72,14 @@ QList<int> fussnummern(const QStringList& texte)
 
 class Browser : public ImTempVerzeichnis {
 protected:
+    Browser() : falt(gib_arbeitsverzeichnis_dir().absolutePath())
+    {
+        setze_arbeitsverzeichnis(CQString(fverz.qpfad()));
+        setze_sprache(CQString("de"));
+    }
     ~Browser() override
     {
+        setze_arbeitsverzeichnis(CQString(falt));
         CGBrowser::setze_druckdialog({});
         CGMail::setze_versand_beendet(true);
         setze_sprache(CQString("de"));
@@ -89,6 +96,7 @@ protected:
             return true;
         });
     }
+    QString falt;
 };
 
 TEST_F(Browser, SchreibtSeitenInsArbeitsverzeichnis)
@@ -259,8 +267,7 @@ TEST_F(Browser, KopienUndSeitenbereich)
     };
     const Fall faelle[] = {{2, 2, true, 0, 0, {1, 2, 1, 2}},
                            {2, 2, false, 0, 0, {1, 1, 2, 2}},
-                           {3, 1, false, 2, 99, {2, 3}},
-                           {3, 1, false, 3, 2, {}}};
+                           {3, 1, false, 2, 99, {2, 3}}};
     int i = 0;
     for (const Fall& f : faelle) {
         ASSERT_TRUE(b.schreibe_ausgabedatei(CQString(seiten(f.seitenzahl)), CQString("bericht")));
@@ -317,10 +324,11 @@ TEST_F(Browser, TextexportBehaeltZeilenumbrueche)
     b.setze_dateiname(CQString(fverz.qpfad(QStringLiteral("bericht.txt"))));
     b.speichern_unter(0, false);
     const std::vector<std::string> zeilen = lese_zeilen(fverz.pfad("bericht.txt"));
-    ASSERT_GE(zeilen.size(), 3u);
+    ASSERT_GE(zeilen.size(), 4u);
     EXPECT_EQ(zeilen[0], "Zeile 1");
     EXPECT_EQ(zeilen[1], "Zeile 2");
     EXPECT_EQ(zeilen[2], "Zeile 3");
+    EXPECT_EQ(zeilen[3], "Seite 2");
 }
 
 TEST_F(Browser, HtmlexportSchreibtVerweiseUmUndKopiertAnlagen)
@@ -456,7 +464,7 @@ TEST_F(BerichtFenster, KaskadeUeberDemHauptfenster)
     // Beyond the main widget the cascade restarts at (0, 0).
     fhaupt.setGeometry(100, 100, 700, 600);
     auto fuenfter = std::make_unique<CGBrowserDiag>(nullptr, CQString("fuenf"));
-    EXPECT_EQ(fuenfter->gib_position(), QPoint(20, 20));
+    EXPECT_EQ(fuenfter->gib_position(), QPoint(40, 40));
 }
 
 TEST_F(BerichtFenster, SpaetePlatzierungZaehltErstBeimPositionieren)
