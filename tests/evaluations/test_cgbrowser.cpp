@@ -116,11 +116,21 @@ TEST_F(Browser, SchreibtSeitenInsArbeitsverzeichnis)
         const QString html = QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
                                             "CHARSET=UTF-8\"></head><body><p>Störung ä</p></body></html>");
         ASSERT_TRUE(b.schreibe_ausgabedatei(CQString(html), CQString(f.name), f.zweite));
-        EXPECT_EQ(QString(b.gib_ausgabedatei()), fverz.qpfad(QString::fromUtf8(f.datei)));
+        EXPECT_EQ(QString(b.gib_ausgabedatei()), f.zweite ? QString() : fverz.qpfad(QString::fromUtf8(f.datei)));
         EXPECT_EQ(QString::fromStdString(lese_datei(fverz.pfad(f.datei))), html) << f.datei;
         CGBrowserEx* seite = f.zweite ? b.gib_seite2() : b.gib_seite1();
         EXPECT_TRUE(seite->toPlainText().contains(QStringLiteral("Störung ä"))) << f.datei;
     }
+}
+
+// The mail takes the output file as the report and page 2 as its second
+// part, so page 2 must not take page 1's place.
+TEST_F(Browser, ZweiteSeiteLaesstDieAusgabedateiDerErsten)
+{
+    CGBrowser b(nullptr, CQString("fbrowser"), true);
+    ASSERT_TRUE(b.schreibe_ausgabedatei(CQString("<p>eins</p>"), CQString("stoerungsbericht")));
+    ASSERT_TRUE(b.schreibe_ausgabedatei(CQString("<p>zwei</p>"), CQString("stoerungsbericht"), true));
+    EXPECT_EQ(QString(b.gib_ausgabedatei()), fverz.qpfad(QStringLiteral(".stoerungsbericht.html")));
 }
 
 TEST_F(Browser, NichtSchreibbareSeiteWirdProtokolliert)
