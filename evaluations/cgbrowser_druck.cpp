@@ -12,6 +12,7 @@
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqiodatei.h"
 #include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/verzeichnisse.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -324,7 +325,7 @@ void CGBrowser::speichern_unter(int format, const bool& zeigen)
         ziel = fdateiname;
     } else {
         CQStringSteuer* gemerkt = gib_qstring_steuer(CQString("/Privat/Dirs/ExpHTML"));
-        const QString pfad = gemerkt ? QString(gemerkt->gib_qwert()) : QString();
+        const QString pfad = gib_text_einstellung("/Privat/Dirs/ExpHTML");
         if (!pfad.isEmpty()) {
             const QFileInfo info(pfad);
             const QString alte = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix().toLower();
@@ -332,7 +333,7 @@ void CGBrowser::speichern_unter(int format, const bool& zeigen)
                 const QString ordner = info.isDir() ? pfad : info.path();
                 const QString neu = info.isDir() ? ordner + QStringLiteral("/bericht") + endung
                                                  : ordner + QLatin1Char('/') + info.completeBaseName() + endung;
-                gemerkt->setze_qwert(CQString(neu));
+                setze_einstellung_wert("/Privat/Dirs/ExpHTML", CQString(neu));
             }
         }
         ziel = CFileDialog::waehle_datei(this, gemerkt, tr("Berichte"), QStringLiteral("bericht"), endung,

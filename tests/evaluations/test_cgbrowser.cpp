@@ -9,6 +9,11 @@
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/sprachcode.h"
 #include "foundation/steuer/umgebung.h"
+#include "foundation/shell/einstellung.h"
+#include "foundation/shell/registrierung_anwendung.h"
+#include "foundation/steuer/einstellungswerte.h"
+#include "tests/evaluations/dateidialog_antwort.h"
+#include "tests/evaluations/kundenversion_testhilfe.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
 #include "tests/support/logmitschnitt.h"
@@ -363,6 +368,51 @@ TEST_F(Browser, HtmlexportSchreibtVerweiseUmUndKopiertAnlagen)
     EXPECT_EQ(lese_datei(fverz.pfad("ziel/plan.pdf")), "PLAN");
 }
 
+TEST_F(Browser, GemerkterExportpfadBekommtDieEndung)
+{
+    registriere_anwendung_einstellungen();
+    struct Fall {
+        const char* gemerkt;
+        const char* danach;
+    };
+    const Fall faelle[] = {{"x/bericht.pdf", "x/bericht.html"}, {"x/bericht.html", "x/bericht.html"}};
+    CGBrowser b(nullptr, CQString("fbrowser"), false);
+    ASSERT_TRUE(b.schreibe_ausgabedatei(CQString("<p>x</p>"), CQString("bericht")));
+    for (const Fall& f : faelle) {
+        ASSERT_TRUE(setze_einstellung_wert("/Privat/Dirs/ExpHTML", CQString(fverz.qpfad(f.gemerkt))));
+        CDateidialogAntwort dialog;
+        b.speichern_unter(1, false);
+        EXPECT_EQ(dialog.anzahl(), 1);
+        EXPECT_EQ(dialog.titel().value(0), QStringLiteral("Speichern unter"));
+        EXPECT_EQ(dialog.filter().value(0), QStringLiteral("Berichte (*.html)"));
+        EXPECT_EQ(QString(gib_text_einstellung("/Privat/Dirs/ExpHTML")).toStdString(), fverz.pfad(f.danach));
+    }
+    setze_einstellung_wert("/Privat/Dirs/ExpHTML", CQString());
+}
+
+TEST_F(Browser, SpeichernUeberschreibtNurNachFrage)
+{
+    registriere_anwendung_einstellungen();
+    schreibe_datei(fverz.pfad("alt.html"), "ALT");
+    CGBrowser b(nullptr, CQString("fbrowser"), false);
+    ASSERT_TRUE(b.schreibe_ausgabedatei(CQString("<p>neu</p>"), CQString("bericht")));
+    struct Fall {
+        const char* antwort;
+        bool ueberschrieben;
+    };
+    for (const Fall& f : {Fall{"Nein", false}, Fall{"Ja", true}}) {
+        CDateidialogAntwort dialog;
+        dialog.waehle(fverz.qpfad(QStringLiteral("alt")));
+        CBoxAntworten boxen;
+        boxen.antworte(QString::fromUtf8(f.antwort));
+        b.speichern_unter(1, false);
+        ASSERT_EQ(boxen.texte().size(), 1) << f.antwort;
+        EXPECT_TRUE(boxen.texte()[0].startsWith(QStringLiteral("Die Datei ")));
+        EXPECT_EQ(lese_datei(fverz.pfad("alt.html")) != "ALT", f.ueberschrieben) << f.antwort;
+    }
+    setze_einstellung_wert("/Privat/Dirs/ExpHTML", CQString());
+}
+
 TEST_F(Browser, PdfexportZweiseitig)
 {
     CGBrowser b(nullptr, CQString("fbrowser"), true);
@@ -432,6 +482,33 @@ TEST_F(BerichtFenster, AktionenNachSeitenzahl)
     zweiseitig.setze_einseitig();
     EXPECT_EQ(drucken->menu(), nullptr);
     EXPECT_EQ(zweiseitig.gib_browser()->gib_tabwidget()->count(), 1);
+}
+
+TEST_F(BerichtFenster, KundenvarianteZwanzigDrucktAuchMitAuswahl)
+{
+    std::unique_ptr<CGBrowserDiag> fenster;
+    {
+        KundenversionFuerTest kunde(20);
+        fenster = std::make_unique<CGBrowserDiag>(nullptr, CQString("bericht"), true);
+    }
+    CGBrowserDiag& d = *fenster;
+    auto* leiste = d.findChild<QToolBar*>(QStringLiteral("toolbar"));
+    const QStringList aktionen = texte(leiste->actions());
+    ASSERT_GE(aktionen.size(), 2);
+    EXPECT_EQ(aktionen.mid(0, 2), QStringList({"Drucken auf Defaultdrucker", "Drucken mit Auswahl ..."}));
+    EXPECT_EQ(texte(leiste->actions().at(1)->menu()->actions()), QStringList({"Drucken mit Auswahl"}));
+}
+
+TEST_F(BerichtFenster, FehlenderListendruckerDrucktNichts)
+{
+    registriere_anwendung_einstellungen();
+    bool gedruckt = false;
+    CGBrowser::setze_druckdialog([&gedruckt](QPrinter&, QWidget*) { return gedruckt = true; });
+    CGBrowserDiag d(nullptr, CQString("bericht"), true);
+    CBoxAntworten boxen;
+    d.drucke_auf_drucker(10);
+    EXPECT_FALSE(gedruckt);
+    EXPECT_EQ(boxen.texte().size(), 1);
 }
 
 TEST_F(BerichtFenster, MailAktionLaesstSichAusblenden)
