@@ -4,6 +4,8 @@
 // and the report window with its actions and cascade.
 #include "evaluations/cgbrowser.h"
 
+#include "evaluations/browseroeffner.h"
+
 #include "evaluations/cgbrowserex.h"
 #include "evaluations/cgmail.h"
 #include "foundation/gui/covmisc.h"
@@ -12,6 +14,7 @@
 #include "foundation/shell/einstellung.h"
 #include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/einstellungswerte.h"
+#include "foundation/steuer/registrierung.h"
 #include "tests/evaluations/dateidialog_antwort.h"
 #include "tests/evaluations/kundenversion_testhilfe.h"
 #include "tests/support/boxantworten.h"
@@ -24,11 +27,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QPrinter>
 #include <QTabWidget>
 #include <QTextCodec>
+#include <QThread>
 #include <QToolBar>
 #include <QUrl>
 
@@ -257,6 +262,21 @@ TEST_F(Browser, RahmendruckNummeriertBeideSeitenFortlaufend)
     }
 }
 
+TEST_F(Browser, KundenversionDreiZaehltSeiteZweiNeu)
+{
+    KundenversionFuerTest kunde(3);
+    CGBrowser b(nullptr, CQString("fbrowser"), true);
+    ASSERT_TRUE(b.schreibe_ausgabedatei(CQString(seiten(3)), CQString("bericht")));
+    ASSERT_TRUE(b.schreibe_ausgabedatei(CQString(seiten(2)), CQString("bericht"), true));
+    const QString pdf = fverz.qpfad(QStringLiteral("druck.pdf"));
+    drucke_in_pdf(pdf);
+    b.drucke(0);
+    const QStringList texte = pdf_seiten(pdf);
+    EXPECT_EQ(fussnummern(texte), QList<int>({1, 2, 3, 1, 2}));
+    ASSERT_EQ(texte.size(), 5);
+    EXPECT_TRUE(texte[4].contains(QStringLiteral("EVU-Seite: 2")));
+}
+
 TEST_F(Browser, LeereZweiteSeiteDrucktNurSeiteEins)
 {
     CGBrowser b(nullptr, CQString("fbrowser"), true);
@@ -435,6 +455,26 @@ TEST_F(Browser, MailWaehrendEinesVersandsWirdAbgelehnt)
     b.sende_mail();
     EXPECT_EQ(b.gib_mail(), nullptr);
     QCoreApplication::processEvents();
+}
+
+// The browser program gets the target as its one argument, never a shell.
+TEST_F(Browser, BrowserprogrammBekommtDasZielAlsEinArgument)
+{
+    registriere_foundation_einstellungen();
+    const QString programm = fverz.qpfad(QStringLiteral("browser"));
+    schreibe_datei(programm.toStdString(),
+                   "#!/bin/sh\nd=$(dirname \"$0\")\nprintf '%s\\n' \"$#\" \"$1\" > \"$d/aufruf.tmp\"\n"
+                   "mv \"$d/aufruf.tmp\" \"$d/aufruf.txt\"\n");
+    QFile::setPermissions(programm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(setze_einstellung_wert("/Privat/surfPane", CQString(programm)));
+    const QString ziel = QStringLiteral("https://example.org/?a=1&b=$(touch %1)").arg(fverz.qpfad("boese"));
+    EXPECT_TRUE(oeffne_mit_browser(ziel, true));
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!QFile::exists(fverz.qpfad("aufruf.txt")) && uhr.elapsed() < 5000) QThread::msleep(10);
+    setze_einstellung_wert("/Privat/surfPane", CQString());
+    EXPECT_EQ(lese_zeilen(fverz.pfad("aufruf.txt")), (std::vector<std::string>{"1", ziel.toStdString()}));
+    EXPECT_FALSE(QFile::exists(fverz.qpfad("boese")));
 }
 
 class BerichtFenster : public Browser {
