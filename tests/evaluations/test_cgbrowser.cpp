@@ -15,11 +15,13 @@
 #include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/registrierung.h"
+#include "foundation/steuer/verzeichnisse.h"
 #include "tests/evaluations/dateidialog_antwort.h"
 #include "tests/evaluations/kundenversion_testhilfe.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
 #include "tests/support/logmitschnitt.h"
+#include "tests/support/mailattrappe.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>
@@ -131,16 +133,6 @@ TEST_F(Browser, SchreibtSeitenInsArbeitsverzeichnis)
         CGBrowserEx* seite = f.zweite ? b.gib_seite2() : b.gib_seite1();
         EXPECT_TRUE(seite->toPlainText().contains(QStringLiteral("Störung ä"))) << f.datei;
     }
-}
-
-// The mail takes the output file as the report and page 2 as its second
-// part, so page 2 must not take page 1's place.
-TEST_F(Browser, ZweiteSeiteLaesstDieAusgabedateiDerErsten)
-{
-    CGBrowser b(nullptr, CQString("fbrowser"), true);
-    ASSERT_TRUE(b.schreibe_ausgabedatei(CQString("<p>eins</p>"), CQString("stoerungsbericht")));
-    ASSERT_TRUE(b.schreibe_ausgabedatei(CQString("<p>zwei</p>"), CQString("stoerungsbericht"), true));
-    EXPECT_EQ(QString(b.gib_ausgabedatei()), fverz.qpfad(QStringLiteral(".stoerungsbericht.html")));
 }
 
 TEST_F(Browser, NichtSchreibbareSeiteWirdProtokolliert)
@@ -444,6 +436,33 @@ TEST_F(Browser, PdfexportZweiseitig)
     const QString text = pdf_seiten(pdf).join(QLatin1Char(' '));
     EXPECT_TRUE(text.contains(QStringLiteral("Vorne")));
     EXPECT_TRUE(text.contains(QStringLiteral("Hinten")));
+}
+
+// The mail's report is page 1, its second part page 2.
+TEST_F(Browser, MailNimmtBeideSeiten)
+{
+    registriere_anwendung_einstellungen();
+    const QString wurzel = gib_orvesta_root().absolutePath();
+    setze_orvesta_root(CQString(fverz.qpfad()));
+    CBoxAntworten boxen;
+    {
+        CMailAttrappe mailer(fverz.qpfad());
+        CGBrowser b(nullptr, CQString("fbrowser"), true);
+        ASSERT_TRUE(b.schreibe_ausgabedatei(CQString("<p>Seite eins</p>"), CQString("stoerungsbericht")));
+        ASSERT_TRUE(b.schreibe_ausgabedatei(CQString("<p>Seite zwei</p>"), CQString("stoerungsbericht"), true));
+        b.setze_betreff(CQString("Störung 4711"));
+        b.sende_mail();
+        ASSERT_EQ(mailer.betreffe, QStringList{QStringLiteral("Störung 4711")});
+        ASSERT_NE(b.gib_mail(), nullptr);
+        EXPECT_FALSE(b.gib_mail()->gib_fehler());
+        QStringList anlagen;
+        for (const QString& zeile : mailer.schnittstellen[0].split(QStringLiteral("\r\n")))
+            if (zeile.startsWith(QLatin1Char('/')) && QFile::exists(zeile)) anlagen << zeile;
+        ASSERT_EQ(anlagen.size(), 2) << mailer.schnittstellen[0].toStdString();
+        EXPECT_NE(lese_datei(anlagen[0].toStdString()).find("Seite eins"), std::string::npos);
+        EXPECT_NE(lese_datei(anlagen[1].toStdString()).find("Seite zwei"), std::string::npos);
+    }
+    setze_orvesta_root(CQString(wurzel));
 }
 
 TEST_F(Browser, MailWaehrendEinesVersandsWirdAbgelehnt)
