@@ -153,7 +153,10 @@ void CGetHtml::updateDataReadProgress(qint64 gelesen, qint64 gesamt)
 {
     fletzte_daten.start();
     const qint64 grenze = std::numeric_limits<unsigned int>::max();
-    if (fgesamt == 0 && gesamt > 0) {
+    // Only the announced size of content counts (not that of a redirect).
+    const bool angekuendigt = fnetzantwort && ist_inhalt(fnetzantwort)
+                              && fnetzantwort->header(QNetworkRequest::ContentLengthHeader).isValid();
+    if (fgesamt == 0 && gesamt >= 0 && angekuendigt) {
         fgesamt = gesamt;
         if (flog) {
             flog->setze_gesamtschritte(static_cast<unsigned int>(std::min(gesamt, grenze)));

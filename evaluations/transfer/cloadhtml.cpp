@@ -43,6 +43,8 @@ CLoadHtml::~CLoadHtml() = default;
 
 void CLoadHtml::lade(const CQString& adresse, QByteArray* daten)
 {
+    // Modal from the first show on (exec does not make a shown window modal).
+    setWindowModality(Qt::ApplicationModal);
     show();
     starte_thread(new CLoadHThread(this, adresse, daten, fausfuehrlich, fziel, fpruefsumme));
     exec();

@@ -9,6 +9,7 @@
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
@@ -131,8 +132,10 @@ void CHttpsTestServer::incomingConnection(qintptr deskriptor)
         }
         const QByteArray antwort = fantwortgeber(anfrage);
         if (antwort.isEmpty()) return;
-        socket->write(antwort);
-        socket->disconnectFromHost();
+        QTimer::singleShot(fverzoegerung_ms, socket, [socket, antwort] {
+            socket->write(antwort);
+            socket->disconnectFromHost();
+        });
     });
     connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
     socket->startServerEncryption();

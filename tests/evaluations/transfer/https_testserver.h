@@ -49,6 +49,8 @@ public:
     // "https://127.0.0.1:<port>" + pfad.
     QString adresse(const QString& pfad = QString()) const;
     QList<SHttpAnfrage> anfragen() const;
+    // Answers are written this long after their request.
+    void setze_verzoegerung_ms(int ms) { fverzoegerung_ms = ms; }
     int anzahl_anfragen() const;
 
 protected:
@@ -59,6 +61,7 @@ private:
     SZertifikat fzertifikat;
     mutable QMutex fsperre;
     QList<SHttpAnfrage> fanfragen;
+    int fverzoegerung_ms = 0;
 };
 
 // Job log of the tests: records each line as plain text with its kind.
