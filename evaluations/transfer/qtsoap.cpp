@@ -378,7 +378,7 @@ void QtSoapHttpTransport::antwort_fertig()
     flaufend = nullptr;
     antwort->deleteLater();
 
-    const QByteArray daten = antwort->readAll();
+    const QByteArray daten = antwort->isOpen() ? antwort->readAll() : QByteArray();
     const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QString grund = antwort->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     const QNetworkReply::NetworkError fehler = antwort->error();

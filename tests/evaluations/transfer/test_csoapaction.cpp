@@ -325,3 +325,46 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SProxyFall>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+struct SAntwortRegel {
+    const char* name;
+    bool proxy;
+    int versuche;
+    const char* benutzer;
+    const char* kennwort;
+    bool weiter;
+    const char* fehlerzeile;  // "" none
+};
+
+class AnmeldeAntwort : public ::testing::TestWithParam<SAntwortRegel> {};
+
+TEST_P(AnmeldeAntwort, ErsteAnfrageMitZugangsdatenZweiteBeendet)
+{
+    const SAntwortRegel& fall = GetParam();
+    CTestJobLog log;
+    QAuthenticator auth;
+    int versuche = fall.versuche;
+    EXPECT_EQ(beantworte_anmeldung(fall.proxy, versuche, false, CQString(fall.benutzer), CQString(fall.kennwort),
+                                   &auth, &log),
+              fall.weiter);
+    EXPECT_EQ(versuche, fall.versuche + 1);
+    EXPECT_EQ(log.zeilen(2), *fall.fehlerzeile ? QStringList(QString::fromUtf8(fall.fehlerzeile)) : QStringList());
+    EXPECT_EQ(auth.user(), fall.weiter ? QString::fromUtf8(fall.benutzer) : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, AnmeldeAntwort,
+    ::testing::Values(
+        SAntwortRegel{"proxy_erste", true, 0, "anna", "pw", true, ""},
+        SAntwortRegel{"proxy_ohne_benutzer", true, 0, "", "", false,
+                      "Proxy-Server Authentification: fehlender Proxy Benutzername"},
+        SAntwortRegel{"proxy_zweite", true, 1, "anna", "pw", false,
+                      "Proxy-Server Authentification:  falsches Proxy Benutzerkennwort ?"},
+        SAntwortRegel{"proxy_zweite_ohne_kennwort", true, 1, "anna", "", false,
+                      "Proxy-Server Authentification:  fehlendes Proxy Benutzerkennwort ?"},
+        SAntwortRegel{"server_erste", false, 0, "meier", "pw", true, ""}),
+    [](const ::testing::TestParamInfo<SAntwortRegel>& info) { return std::string(info.param.name); });
+
+}  // namespace
