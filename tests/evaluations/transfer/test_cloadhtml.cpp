@@ -209,6 +209,19 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"Server Authentification: fehlender Benutzername !"}}),
     [](const ::testing::TestParamInfo<SAnmeldeFall>& info) { return std::string(info.param.name); });
 
+TEST_F(CGetHtmlTest, ProxyOhnePortSendetNichts)
+{
+    gib_sv_proxy_host().setze_wert("proxy.invalid");
+    CHttpsTestServer server([](const SHttpAnfrage&) { return http_antwort(200, "OK", "Version 5"); });
+    {
+        CGetHtml laden(&flog, CQString(server.adresse(QStringLiteral("/v"))), &fpuffer, false);
+        laden.starte_anfrage(laden.gib_start_url());
+    }
+    EXPECT_EQ(flog.zeilen(2), QStringList(QStringLiteral("Proxy-Port ist nicht gesetzt (Proxy-Server proxy.invalid)")));
+    EXPECT_EQ(server.anzahl_anfragen(), 0);
+    EXPECT_EQ(fpuffer, QByteArray("vorher"));
+}
+
 TEST_F(CGetHtmlTest, SslFehlerBeendenDenDownload)
 {
     CHttpsTestServer server([](const SHttpAnfrage&) { return http_antwort(200, "OK", "Version 5"); }, false);
