@@ -1,0 +1,12 @@
+#include "evaluations/transfer/dvgwzustand.h"
+
+CQString dvgw_proc_pfad;
+CQString dvgw_soap_pfad;
+CQString dvgw_benutzer;
+CQString dvgw_kennwort;
+CQString dvgw_erwarteter_fehlertext;
+bool dvgw_erwarteter_fehler_gemeldet = false;
+bool dvgw_abgebrochen = false;
+bool dvgw_fehler = false;
+
+const char* const DVGW_PORTAL_HOST = "datenerfassung.dvgw.de";
