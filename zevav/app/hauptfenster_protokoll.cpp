@@ -113,7 +113,7 @@ void OrvestaQtMainWindow::customEvent(QEvent* ereignis)
     }
 
     if (auto* auswertung = dynamic_cast<CBasisAuswertEvent*>(ereignis)) {
-        if (auswertung->gib_wert() > 0 && anbindung.setze_autoauswertung_fort)
-            anbindung.setze_autoauswertung_fort(auswertung->gib_wert());
+        if (auswertung->gib_schritt() > 0 && anbindung.setze_autoauswertung_fort)
+            anbindung.setze_autoauswertung_fort(auswertung->gib_schritt());
     }
 }
