@@ -107,7 +107,8 @@ void CBasisAuswertThread::thread_beendet()
                                                   : tr("Automatische Auswertung mit Fehlern beendet"));
     if (gib_batchlauf().ist_batch()) {
         neue_textzeile(schluss, 0);
-        if (!ist_fehlerfrei()) gib_batchlauf().markiere_fehler(true, QStringLiteral("CBasisAuswertThread::thread_beendet()"));
+        if (!ist_fehlerfrei())
+            gib_batchlauf().markiere_fehler(true, QStringLiteral("CBasisAuswertThread::thread_beendet()"));
         close();
     } else if (ist_fehlerfrei() && !ist_offen_halten()) {
         close();

@@ -142,7 +142,8 @@ int CCAutoAuswertWiz::gib_gewaehltes_jahr()
     bool ok = false;
     const int jahr = fform.fjahrCombo->currentText().toInt(&ok, 10);
     if (!ok) {
-        CQCat::gib_instanz()->error(CQString(tr_o("Fehler in %1").arg(QStringLiteral("CCAutoAuswertWiz::gib_gewaehltes_jahr"))));
+        CQCat::gib_instanz()->error(
+            CQString(tr_o("Fehler in %1").arg(QStringLiteral("CCAutoAuswertWiz::gib_gewaehltes_jahr"))));
         return -1;
     }
     return jahr;

@@ -180,7 +180,8 @@ TEST_F(AutoAuswertungSektor, ErgebnisseAufDenBlaetternDerMappe)
             EXPECT_EQ(zelle->second.wert.toString(), QStringLiteral("Netz 01"));
         }
     }
-    ASSERT_TRUE(zeilen.contains("Zwei") && zeilen.contains("Drei")) << QStringList(zeilen.keys()).join('|').toStdString();
+    ASSERT_TRUE(zeilen.contains("Zwei") && zeilen.contains("Drei"))
+        << QStringList(zeilen.keys()).join('|').toStdString();
     EXPECT_FALSE(zeilen.contains("Fremd"));
     // Header row plus the rows of each evaluation.
     EXPECT_EQ(zeilen.value("Drei") - zeilen.value("Zwei"), 1);

@@ -165,6 +165,13 @@ TEST_F(AutoAuswertWiz, JahrwechselVerwirftDiePruefung)
     EXPECT_EQ(w.gib_gewaehlten_netzbetreiber(), "10001");
     w.fEVUCombo->setCurrentIndex(-1);
     EXPECT_EQ(w.gib_gewaehlten_netzbetreiber(), "");
+    // A year text that is no number is no year.
+    w.fform.fjahrCombo->addItem("kein Jahr");
+    w.fform.fjahrCombo->setCurrentIndex(w.fform.fjahrCombo->count() - 1);
+    EXPECT_EQ(w.gib_gewaehltes_jahr(), -1);
+    w.jahrgewaehlt_slot("kein Jahr");
+    EXPECT_EQ(w.fjahr, 2023);
+    EXPECT_EQ(w.ffuellungen, 2);
 }
 
 TEST_F(AutoAuswertWiz, PruefungDerErstenSeite)
