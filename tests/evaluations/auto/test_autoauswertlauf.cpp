@@ -11,10 +11,12 @@
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/umgebung.h"
 #include "foundation/widgets/guihilfen.h"
+#include "tests/support/formpruefung.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -114,6 +116,12 @@ protected:
                 // The summary lines are posted to the dialog.
                 QCoreApplication::sendPostedEvents(d);
                 lauf.text = d->gib_form().ftextbroser->toPlainText();
+                if (fbild) {
+                    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(d));
+                    const QString ablage = QStringLiteral(ORVESTA_TEST_ARTEFAKTE);
+                    QDir().mkpath(ablage);
+                    EXPECT_TRUE(d->grab().save(ablage + QStringLiteral("/autoauswertlauf.png")));
+                }
                 lauf.selbst_geschlossen = false;
                 d->close();
             } else if (uhr.elapsed() > 10000) {
@@ -131,12 +139,14 @@ protected:
     CTestStart fstart;
     std::function<void()> falte_ausgabe;
     int ftoene = 0;
+    bool fbild = false;
 };
 
 int zaehle(const QString& text, const QString& teil) { return text.count(teil); }
 
 TEST_F(AutoAuswertLauf, ZweiAuswertungenNacheinander)
 {
+    fbild = true;
     const SLauf lauf = lasse_laufen(konfigurationen({"A", "B"}));
     EXPECT_EQ(fstart.faufrufe, (QStringList{"A 2024 10001 0 3", "B 2024 10001 0 3"}));
     const QString& t = lauf.text;
