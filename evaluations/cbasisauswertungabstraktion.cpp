@@ -1,6 +1,6 @@
 #include "evaluations/cbasisauswertungabstraktion.h"
 
-#include "evaluations/auswertejob.h"
+#include "evaluations/auto/cautoauswertlauf.h"
 #include "evaluations/cbasisauswertungen.h"
 #include "evaluations/cbasisawinterface.h"
 #include "evaluations/cserverauswertungadapter.h"
@@ -192,7 +192,7 @@ bool CBasisAuswertungAbstraktion::uebernimm_ergebnis()
     }
 
     // Into the running automatic job's log only, when one runs.
-    CQLogBase* auftragslog = gib_auswertejob_log();
+    CQLogBase* auftragslog = gib_autoauswertlauf().faktives_log.load();
     for (const auto& meldung : a.fehlermeldungen)
         protokolliere_meldung(E_EINGABEFEHLER, funktion_klasse(), CQString(meldung.first), CQString(meldung.second),
                               auftragslog, auftragslog != nullptr);

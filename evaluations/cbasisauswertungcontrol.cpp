@@ -1,6 +1,6 @@
 #include "evaluations/cbasisauswertungcontrol.h"
 
-#include "evaluations/auswertejob.h"
+#include "evaluations/auto/cautoauswertlauf.h"
 #include "evaluations/auto/cbasisauswertkonf.h"
 #include "evaluations/cbasisauswertungabstraktion.h"
 #include "evaluations/cbasisauswertungen.h"
@@ -241,7 +241,7 @@ void CBasisAuswertungControl::thread_beendet()
     zeige_ergebnis(fstartmodus);
     if (!fautomatisch) return;
 
-    CCBaseLog* joblog = gib_auswertejob_log();
+    CCBaseLog* joblog = gib_autoauswertlauf().faktives_log.load();
     if (fauswertung && fauswertung->fkonfiguration && fpresentation) {
         int zeilen = 0;
         int spalten = 0;
@@ -256,7 +256,7 @@ void CBasisAuswertungControl::thread_beendet()
         }
         fpresentation->exportiere_excel(false, fauswertung->fkonfiguration->gib_name());
     }
-    if (joblog && !joblog->gib_abbruch()) setze_auswertejob_weiter(true);
+    if (joblog && !joblog->gib_abbruch()) gib_autoauswertlauf().fweiter = true;
     fenster_geschlossen();
     if (fauswertung) fauswertung->auswertung_beendet();
 }
@@ -282,7 +282,7 @@ void CBasisAuswertungControl::starte_rechnung(const CQString& klasse, const int&
             fauswertung->fprotokoll->oeffne();
         }
     }
-    QThread* thread = erzeuge ? erzeuge(gib_auswertejob_log(), 5, fauswertung) : nullptr;
+    QThread* thread = erzeuge ? erzeuge(gib_autoauswertlauf().faktives_log.load(), 5, fauswertung) : nullptr;
     if (!thread) {
         ::setze_wartecursor(false);
         return;
@@ -348,7 +348,7 @@ void CBasisAuswertungControl::slot_timer()
 {
     debug_zeile(CQString("CBasisAuswertungControl::slot_timer"));
     if (!fthread) return;
-    CCBaseLog* joblog = gib_auswertejob_log();
+    CCBaseLog* joblog = gib_autoauswertlauf().faktives_log.load();
     if (joblog && joblog->gib_abbruch()) {
         debug_zeile(CQString("CBasisAuswertungControl->Abbrechen"));
         if (fauswertung) fauswertung->fabbruch = true;

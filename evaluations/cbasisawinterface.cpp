@@ -50,4 +50,8 @@ CQString CBasisAWInterface::gib_spartenname()
 int CBasisAWInterface::gib_code_alle_spannungen() { return 99999999; }
 
 CBasisAWInterface* gib_aw_interface() { return g_aktuell.load(); }
-void setze_aw_interface(CBasisAWInterface* interface) { g_aktuell.store(interface); }
+void setze_aw_interface(CBasisAWInterface* interface)
+{
+    g_aktuell.store(interface);
+    setze_auswertungsstart(interface);
+}

@@ -2,13 +2,14 @@
 // singleton current when its module starts; the last started sector wins.
 #pragma once
 
+#include "evaluations/auto/causwertungsstart.h"
 #include "foundation/steuer/cqstring.h"
 
 class CBasisAuswertKonf;
 
-class CBasisAWInterface {
+class CBasisAWInterface : public CAuswertungsStart {
 public:
-    virtual ~CBasisAWInterface();
+    ~CBasisAWInterface() override;
 
     virtual CQString gib_auswertungsname(int typ);
     virtual CQString gib_typname(int typ);
@@ -29,6 +30,7 @@ public:
     virtual int gib_code_alle_spannungen();
 };
 
-// The current interface, or null before a sector module has started.
+// The current interface, or null before a sector module has started;
+// installing it also makes it the automatic run's start.
 CBasisAWInterface* gib_aw_interface();
 void setze_aw_interface(CBasisAWInterface* interface);

@@ -1,5 +1,7 @@
 #include "evaluations/cexceldialog.h"
 
+#include "evaluations/auto/auswertungseinstellungen.h"
+
 #include "foundation/core/fangen.h"
 #include "foundation/steuer/einstellungswerte.h"
 
@@ -18,30 +20,11 @@
 
 namespace {
 
-// Section of the sector's settings; empty for a name that is none of the five.
-QString gib_abschnitt(const CQString& modus)
-{
-    const QString name = modus.toLower();
-    if (name == QLatin1String("zevav")) return QStringLiteral("/Privat/Auswertung");
-    if (name == QLatin1String("gas")) return QStringLiteral("/Privat/Auswertung_Gas");
-    if (name == QLatin1String("abwasser")) return QStringLiteral("/Privat/Auswertung_Abwasser");
-    if (name == QLatin1String("wasser")) return QStringLiteral("/Privat/Auswertung_Wasser");
-    if (name == QLatin1String("fernwaerme")) return QStringLiteral("/Privat/Auswertung_Fernwaerme");
-    return QString();
-}
-
-CQString lies(const CQString& modus, const char* art)
-{
-    const QString abschnitt = gib_abschnitt(modus);
-    if (abschnitt.isEmpty()) return CQString();
-    return gib_text_einstellung((abschnitt + QLatin1Char('/') + QLatin1String(art)).toStdString());
-}
+CQString lies(const CQString& modus, const char* art) { return lies_auswertungseinstellung(modus, art); }
 
 void schreibe(const CQString& wert, const CQString& modus, const char* art)
 {
-    const QString abschnitt = gib_abschnitt(modus);
-    if (abschnitt.isEmpty()) return;
-    setze_einstellung_wert((abschnitt + QLatin1Char('/') + QLatin1String(art)).toStdString(), wert);
+    schreibe_auswertungseinstellung(wert, modus, art);
 }
 
 QString tr_d(const char* text) { return QCoreApplication::translate("CExcelDialog", text); }

@@ -212,6 +212,7 @@ bool aktualisiere_jobdatei(const CQString& jobdatei, const CQString& name, const
                            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")));
     bool ergebnis = true;
     bool ersetzt = false;
+    bool blatt_vergeben = false;
     QStringList gesammelt;
 
     if (QFileInfo::exists(jobdatei)) {
@@ -244,17 +245,21 @@ bool aktualisiere_jobdatei(const CQString& jobdatei, const CQString& name, const
                         }
                         continue;
                     }
-                    if (eintrag_blatt == blatt) {
+                    // Deleting stores no sheet, so it cannot clash.
+                    if (!loeschen && eintrag_blatt == blatt) {
                         zeige_hinweis(CQString(
                             uebersetze("Blatt '%1' ist bereits in Auswertung '%2' angegeben !")
                                 .arg(eintrag_blatt, eintrag_name)));
                         ergebnis = false;
+                        blatt_vergeben = true;
                     }
                 }
             }
             gesammelt << text;
         }
         datei.schliesse();
+        // Two entries would write the same sheet: the file stays as it is.
+        if (blatt_vergeben) return false;
 
         const CQString sicherung(jobdatei + QStringLiteral("_bak"));
         setze_wartecursor(true);

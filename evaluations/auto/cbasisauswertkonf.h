@@ -76,9 +76,9 @@ void merke_konfiguration(CBasisAuswertKonf* konf);
 // Stores zeile as the entry of name in the job file (loeschen false) or
 // removes the entry (loeschen true). An earlier entry of the name is kept
 // as a "! " comment after a time stamp; the file as it was is copied to
-// "<job file>_bak" first. A sheet another entry already writes, and files
-// that cannot be read or written, are reported in a message box. True when
-// every step succeeded.
+// "<job file>_bak" first. A sheet another entry already writes is reported
+// in a message box and nothing is stored; files that cannot be read or
+// written are reported too. True when every step succeeded.
 bool aktualisiere_jobdatei(const CQString& jobdatei, const CQString& name, const CQString& blatt,
                            const CQString& zeile, const bool& loeschen);
 // The same operation under the name the result window uses.

@@ -4,7 +4,7 @@
 // export and the HTML rows.
 #include "evaluations/cbasisauswertungabstraktion.h"
 
-#include "evaluations/auswertejob.h"
+#include "evaluations/auto/cautoauswertlauf.h"
 #include "evaluations/cbasisawinterface.h"
 #include "tests/evaluations/auswertungsserver.h"
 #include "tests/evaluations/tabellenauswertung.h"
@@ -99,7 +99,7 @@ protected:
         CTabellenAuswertung::rechnung() = nullptr;
         setze_aw_interface(falter);
         gib_sv_csv_separator().setze_qwert(CQString(ftrenner));
-        setze_auswertejob_log(nullptr);
+        gib_autoauswertlauf().faktives_log = nullptr;
     }
 
     // The model's cell texts, row by row.
@@ -268,7 +268,7 @@ TEST_F(BasisAuswertungAbstraktion, FehlermeldungenInsProtokollOderNurInsJobLog)
         EXPECT_EQ(fehler, (std::vector<std::string>{"erste Meldung", "zweite Meldung"}));
     }
     CAuftragsLog job;
-    setze_auswertejob_log(&job);
+    gib_autoauswertlauf().faktives_log = &job;
     CLogSammler log("Orvesta.Test.Abstraktion");
     ASSERT_TRUE(fabstraktion.fuelle_modell(0));
     ASSERT_EQ(job.zeilen.size(), 2u);

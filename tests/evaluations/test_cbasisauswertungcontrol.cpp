@@ -5,7 +5,7 @@
 
 #include "evaluations/cbasisauswertungcontrol.h"
 
-#include "evaluations/auswertejob.h"
+#include "evaluations/auto/cautoauswertlauf.h"
 #include "evaluations/auto/cbasisauswertkonf.h"
 #include "evaluations/cbasisauswertungeinstellungen.h"
 #include "evaluations/cexceldialog.h"
@@ -100,8 +100,8 @@ protected:
         setze_aw_interface(&fsektor);
         fmdi = gib_test_mdi();
         setze_mdi_bereich(fmdi);
-        setze_auswertejob_log(nullptr);
-        setze_auswertejob_weiter(false);
+        gib_autoauswertlauf().faktives_log = nullptr;
+        gib_autoauswertlauf().fweiter = false;
         registriere_anwendung_einstellungen();
         registriere_excel_ausgabe();
         fmappe_vorher = CExcelDialog::gib_excelbook_einstellung(CQString("zevav"));
@@ -116,8 +116,8 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         setze_mdi_bereich(nullptr);
         setze_aw_interface(falter);
-        setze_auswertejob_log(nullptr);
-        setze_auswertejob_weiter(false);
+        gib_autoauswertlauf().faktives_log = nullptr;
+        gib_autoauswertlauf().fweiter = false;
         setze_testsektor_haken_zurueck();
         CExcelDialog::setze_excelbook_einstellung(fmappe_vorher, CQString("zevav"));
         gib_angebotene_auswertungen().clear();
@@ -375,7 +375,7 @@ TEST_F(AuswertungsLauf, AutomatischerLaufOhneDialog)
         ASSERT_EQ(CExcelDialog::gib_excelbook_einstellung(CQString("zevav")), mappe);
         CTestJobLog joblog;
         if (f.abgebrochen) joblog.setze_abbruch();
-        setze_auswertejob_log(&joblog);
+        gib_autoauswertlauf().faktives_log = &joblog;
         baue(true, f.zeilen);
         auto konf = std::make_unique<CBasisAuswertKonf>(1, CQString("Testkonf"), CQString("Testblatt"));
         fauswertung->fkonfiguration = konf.get();
@@ -390,7 +390,7 @@ TEST_F(AuswertungsLauf, AutomatischerLaufOhneDialog)
         EXPECT_TRUE(schliesser.ftitel.isEmpty());
         EXPECT_FALSE(fenster()->isVisible());
         EXPECT_EQ(joblog.enthaelt(QStringLiteral("ACHTUNG: Die Auswertung ergibt keine Ergebnisse!")), f.warnung);
-        EXPECT_EQ(gib_auswertejob_weiter(), f.weiter);
+        EXPECT_EQ(gib_autoauswertlauf().fweiter.load(), f.weiter);
         ASSERT_EQ(ende.count(), 1);
         EXPECT_EQ(ende.at(0).at(0).toInt(), -1);
         EXPECT_EQ(fauswertung->fbeendet, 1);
@@ -411,14 +411,14 @@ TEST_F(AuswertungsLauf, AutomatischerLaufOhneDialog)
         }
         EXPECT_TRUE(namen.contains(QStringLiteral("Testkonf"))) << namen.join('|').toStdString();
         fauswertung->fkonfiguration = nullptr;
-        setze_auswertejob_log(nullptr);
+        gib_autoauswertlauf().faktives_log = nullptr;
     }
 }
 
 TEST_F(AuswertungsLauf, JobabbruchWirdInDieAuswertungUebernommen)
 {
     CTestJobLog joblog;
-    setze_auswertejob_log(&joblog);
+    gib_autoauswertlauf().faktives_log = &joblog;
     baue(true, 40);
     testsektor_haken().verzoegerung_ms = 50;
     ASSERT_TRUE(fcontrol->starte_mit_optionen(false, true));
@@ -429,7 +429,7 @@ TEST_F(AuswertungsLauf, JobabbruchWirdInDieAuswertungUebernommen)
     ASSERT_TRUE(warte_auf_ende());
     EXPECT_LT(uhr.elapsed(), 1000);
     EXPECT_TRUE(fauswertung->fabbruch.load());
-    EXPECT_FALSE(gib_auswertejob_weiter());
+    EXPECT_FALSE(gib_autoauswertlauf().fweiter.load());
 }
 
 TEST_F(AuswertungsLauf, JobdialogMitTabellenjobZeigtDasErgebnis)

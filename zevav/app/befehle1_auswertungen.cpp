@@ -3,6 +3,7 @@
 // daily and concession reports, the BNetzA evaluations and the batch
 // evaluations. The evaluation objects themselves belong to later layers.
 #include "zevav/app/befehle1_dienste.h"
+#include "evaluations/auto/auswertungseinstellungen.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/modul_einstellungen.h"
 
@@ -172,7 +173,7 @@ void CUX_Zevav::starte_batch_auswertungen(int modus, const QString& name, const 
         meldung_nicht_implementiert(QStringLiteral("starte_batch_auswertungen()"));
         return;
     }
-    setze_einstellung_wert("/Privat/Auswertung/ExcelBook", excelbuch.toStdString());
+    setze_excelbook(CQString(excelbuch), CQString("zevav"));
     fuehre_aus(modus, name, datei);
 }
 

@@ -1,9 +1,16 @@
 #include "zevav/app/befehle1_dienste.h"
 
+#include "evaluations/auto/cbasisauswertkonf.h"
+#include "evaluations/auto/cbasisauswertthread.h"
+#include "foundation/gui/cbatchlauf.h"
 #include "foundation/shell/cfiledialog.h"
+#include "foundation/steuer/cqcat.h"
 #include "zevav/db/datenbank_oeffnen.h"
 #include "zevav/db/importstarter.h"
 #include "zevav/db/netz_excel_import.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -18,6 +25,21 @@ SBefehlsDienste echte_dienste()
     d.netzimport_binaer = [](const CQString& datei) { starte_netze_binaer_einlesen(datei); };
     d.stoerungsimport_binaer = [](const CQString& datei) { starte_stoerungen_binaer_einlesen(datei); };
     d.strukturimport_excel = [](const CQString& datei) { CImport::importiere_struktur_excel(datei); };
+    d.fuehre_batch_auswertungen_aus = [](int jahr, const QString& evu, const QString& datei) {
+        // Unattended: a job file that cannot be read is logged, not shown.
+        const QFileInfo info(datei);
+        if (!info.isFile() || !info.isReadable()) {
+            const QString text =
+                QCoreApplication::translate("QObject", "Kann Datei %1 nicht zum Lesen oeffnen !").arg(datei);
+            CQCat::gib_instanz()->error(CQString(text));
+            gib_batchlauf().markiere_fehler(true, text);
+            return;
+        }
+        einlesen(CQString(datei));
+        const QList<CBasisAuswertKonf*> konfigurationen = gib_geladene_konfigurationen();
+        gib_geladene_konfigurationen().clear();
+        starte_auto_auswertung(jahr, CQString(evu), konfigurationen);
+    };
     return d;
 }
 
@@ -56,7 +78,8 @@ void setze_befehlsdienste(const SBefehlsDienste& dienste)
     d.erzeuge_tagesbericht = dienste.erzeuge_tagesbericht;
     d.fuehre_konzession_aus = dienste.fuehre_konzession_aus;
     d.starte_bna_auswertung = dienste.starte_bna_auswertung;
-    d.fuehre_batch_auswertungen_aus = dienste.fuehre_batch_auswertungen_aus;
+    uebernimm(d.fuehre_batch_auswertungen_aus, dienste.fuehre_batch_auswertungen_aus,
+              echt.fuehre_batch_auswertungen_aus);
     d.fuehre_vuv_assistent_aus = dienste.fuehre_vuv_assistent_aus;
     d.schreibe_vuv_blaetter = dienste.schreibe_vuv_blaetter;
     d.zeige_bericht = dienste.zeige_bericht;

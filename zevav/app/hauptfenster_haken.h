@@ -5,9 +5,8 @@
 
 #include "zevav/app/start_modul.h"
 
+#include "evaluations/auto/cbasisauswertevent.h"
 #include "foundation/steuer/cqstring.h"
-
-#include <QEvent>
 
 #include <functional>
 
@@ -23,18 +22,6 @@ unsigned gib_aktueller_sektor();
 
 // Windows visual styles are active (false until the theme check says so).
 bool ist_windows_theme();
-
-// Event of the evaluation jobs (type 10007, shared: tell it by the class):
-// a value > 0 continues the series of automatic evaluations after that step.
-class CBasisAuswertEvent : public QEvent {
-public:
-    static constexpr int TYP = 10007;
-    explicit CBasisAuswertEvent(int wert) : QEvent(static_cast<QEvent::Type>(TYP)), fwert(wert) {}
-    int gib_wert() const { return fwert; }
-
-private:
-    int fwert;
-};
 
 struct SHauptfensterHaken {
     // Start of the electricity module; empty: erzeuge_zevav_modul.

@@ -6,6 +6,7 @@
 #include "zevav/db/client_komponentenbaum.h"
 #include "zevav/db/stoerung_xml_import.h"
 
+#include "evaluations/auto/cbasisauswertthread.h"
 #include "foundation/core/fangen.h"
 #include "foundation/gui/cdocklog.h"
 #include "foundation/shell/camisc.h"
@@ -113,7 +114,11 @@ void OrvestaQtMainWindow::customEvent(QEvent* ereignis)
     }
 
     if (auto* auswertung = dynamic_cast<CBasisAuswertEvent*>(ereignis)) {
-        if (auswertung->gib_wert() > 0 && anbindung.setze_autoauswertung_fort)
-            anbindung.setze_autoauswertung_fort(auswertung->gib_wert());
+        if (auswertung->gib_schritt() > 0) {
+            if (anbindung.setze_autoauswertung_fort)
+                anbindung.setze_autoauswertung_fort(auswertung->gib_schritt());
+            else
+                fuehre_auswertungsschritt_aus(auswertung->gib_schritt());
+        }
     }
 }

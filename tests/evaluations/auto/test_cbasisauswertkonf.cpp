@@ -320,11 +320,21 @@ TEST_F(AuswertKonfDatei, BlattSchonVergebenWirdGemeldet)
     ASSERT_EQ(fboxen.texte().size(), 2);
     EXPECT_EQ(fboxen.texte().at(0), QStringLiteral("Blatt 'Blatt' ist bereits in Auswertung 'A' angegeben !"));
     EXPECT_EQ(fboxen.texte().at(1), QStringLiteral("Blatt 'Blatt' ist bereits in Auswertung 'W' angegeben !"));
-    // The file is still written, the other lines unchanged.
+    // Nothing is stored: two entries would write the same sheet.
+    EXPECT_EQ(zeilen_von(datei), (QStringList{"1;A;Blatt;;20;;;;", "w;2020;2;W;Blatt;;20;;;;", "w;kurz"}));
+}
+
+TEST_F(AuswertKonfDatei, LoeschenKenntKeinenBlattkonflikt)
+{
+    // The delete call passes an empty sheet; an entry without sheet is no clash.
+    const QString datei = pfad("job.inf");
+    schreibe(datei, "1;A;Blatt;;20;;;;\n2;B;;;20;;;;\n");
+    EXPECT_TRUE(aktualisiere_jobdatei(CQString(datei), CQString("A"), CQString(), CQString(), true));
+    EXPECT_TRUE(fboxen.texte().isEmpty());
     const QStringList z = zeilen_von(datei);
-    ASSERT_EQ(z.size(), 5);
-    EXPECT_EQ(z[2], QStringLiteral("w;kurz"));
-    EXPECT_EQ(z[4], QStringLiteral("5;N;Blatt;;20;;;;"));
+    ASSERT_EQ(z.size(), 3);
+    EXPECT_EQ(z[1], QStringLiteral("! 1;A;Blatt;;20;;;;"));
+    EXPECT_EQ(z[2], QStringLiteral("2;B;;;20;;;;"));
 }
 
 TEST_F(AuswertKonfDatei, NichtLesbarOderNichtSchreibbar)

@@ -7,10 +7,14 @@
 #include "zevav/model/cstoerung.h"
 
 #include "foundation/core/fangen.h"
+#include "foundation/gui/cbatchlauf.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/einstellungswerte.h"
 
+#include "tests/support/boxantworten.h"
+
 #include <QMdiSubWindow>
+#include <QTest>
 #include <QPointer>
 
 using namespace orvesta::test;
@@ -215,6 +219,19 @@ TEST_F(AuswertungsBefehl, BatchAuswertungMerktDieArbeitsmappe)
     fmodul->starte_batch_auswertungen(2022, "10001", "/k/auswertung.inf", "/k/mappe.xlsx");
     EXPECT_EQ(aufruf, "2022 10001 /k/auswertung.inf");
     EXPECT_EQ(QString(gib_text_einstellung("/Privat/Auswertung/ExcelBook")), "/k/mappe.xlsx");
+}
+
+TEST_F(AuswertungsBefehl, BatchMitUnlesbarerJobdateiZeigtNichtsUndMarkiertDenFehler)
+{
+    // The real service: unattended, a missing job file opens no box.
+    setze_befehlsdienste({});
+    gib_batchlauf().markiere_fehler(false, QString());
+    orvesta::test::CBoxAntworten boxen;
+    fmodul->starte_batch_auswertungen(2022, "10001", "/k/fehlt.inf", "/k/mappe.xlsx");
+    QTest::qWait(30);
+    EXPECT_TRUE(boxen.texte().isEmpty()) << boxen.texte().join('|').toStdString();
+    EXPECT_TRUE(gib_batchlauf().hat_fehler());
+    gib_batchlauf().markiere_fehler(false, QString());
 }
 
 namespace {

@@ -5,6 +5,11 @@
 #include "zevav/db/client_komponentenbaum.h"
 #include "zevav/db/stoerung_xml_import.h"
 
+#include "evaluations/auto/causwertungsstart.h"
+#include "evaluations/auto/cautoauswertlauf.h"
+#include "evaluations/auto/cbasisauswertkonf.h"
+#include "foundation/core/fangen.h"
+#include "foundation/gui/ccbaselog.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/cqcat.h"
 
@@ -142,6 +147,48 @@ TEST_F(JobEreignisTest, AuswertungsserieNurMitPositivemSchritt)
 {
     for (int wert : {3, 0, -2, 1}) sende(CBasisAuswertEvent(wert));
     EXPECT_EQ(e.auswertungen, (std::vector<int>{3, 1}));
+}
+
+namespace {
+
+class CLaufLog : public CCBaseLog {
+public:
+    CLaufLog() : CCBaseLog(nullptr) {}
+    void thread_beendet() override {}
+};
+
+class CStartZaehler : public CAuswertungsStart {
+public:
+    bool starte_auswertung(CBasisAuswertKonf* konf, int, CQString, bool, const bool&, const bool&,
+                           const int&) override
+    {
+        namen << konf->gib_name();
+        delete konf;
+        return true;
+    }
+    QStringList namen;
+};
+
+}  // namespace
+
+TEST_F(JobEreignisTest, OhneHakenLaeuftDerSchrittDesLaufs)
+{
+    gib_hauptfenster_haken().setze_autoauswertung_fort = {};
+    CLaufLog log;
+    CStartZaehler start;
+    setze_auswertungsstart(&start);
+    CAutoAuswertLauf& lauf = gib_autoauswertlauf();
+    lauf.fkonfigurationen = {new CBasisAuswertKonf(1, CQString("A"), CQString("A"))};
+    lauf.flog = &log;
+    lauf.faktives_log = &log;
+    sende(CBasisAuswertEvent(1));
+    EXPECT_EQ(start.namen, QStringList{"A"});
+    EXPECT_EQ(lauf.fschritt, 2);
+    lauf.faktives_log = nullptr;
+    lauf.flog = nullptr;
+    lauf.fkonfigurationen.clear();
+    setze_auswertungsstart(nullptr);
+    setze_wartecursor(false);
 }
 
 TEST_F(JobEreignisTest, AndereEreignisseBleibenLiegen)
