@@ -516,7 +516,7 @@ void CGXmlBericht::prozessfertigSlot()
 const QStringList& CGXmlBericht::gib_methodenliste()
 {
     static QStringList liste;
-    liste = {tr("undefiniert"), QString(), QStringLiteral("Qt WebEngine"), QStringLiteral("Ext. Surfpane")};
+    liste = QStringList{tr("undefiniert"), QString(), QStringLiteral("Qt WebEngine"), QStringLiteral("Ext. Surfpane")};
     return liste;
 }
 

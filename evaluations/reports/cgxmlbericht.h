@@ -5,6 +5,7 @@
 // The view itself is never shown; it carries the files, viewers and mail.
 #pragma once
 
+#include "evaluations/cgbrowser.h"
 #include "evaluations/reports/xmlberichtvorlage.h"
 
 #include "foundation/steuer/cobjekt.h"
@@ -18,7 +19,6 @@
 #include <map>
 #include <memory>
 
-class CGBrowserDiag;
 class CGMail;
 
 // Directives of a report (key → value), e.g. "automatische_aktion".

@@ -9,6 +9,7 @@
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/gui/cprozess.h"
+#include "foundation/gui/cprozessthread.h"
 #include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/sprachcode.h"
@@ -108,8 +109,10 @@ protected:
     void TearDown() override
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QList<QPointer<QWidget>> fenster;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<CGBrowserDiag*>(w)) delete w;
+            if (qobject_cast<CGBrowserDiag*>(w)) fenster << w;
+        for (const QPointer<QWidget>& w : fenster) delete w.data();
         QApplication::processEvents();
         CGXmlBericht::setze_programmstarter(falter_starter);
         CGMail::setze_starter(falter_mailstarter);
@@ -248,6 +251,7 @@ TEST_F(XmlBericht, DirectivesChooseShowStoreOrMail)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         fmailstarts.clear();
+        CGMail::setze_versand_beendet(true);
         QFile::remove(fverz.qpfad("ab.html"));
         QPointer<CGXmlBericht> b = neue_ansicht();
         EXPECT_TRUE(b->zeige_bericht(CQString(fverz.qpfad("bericht.xsl")), CQString(xml(f.direktiven)), f.erzwungen));
@@ -295,7 +299,7 @@ TEST_F(XmlBericht, StoragePlaceStaysUnderTheOutputDirectoryAndIsNotOverwrittenUn
         if (f.antwort)
             beim_zeigen<QMessageBox>([&](QMessageBox& box) {
                 gefragt = true;
-                box.done(f.antwort);
+                box.button(QMessageBox::StandardButton(f.antwort))->click();
             });
         QPointer<CGXmlBericht> b = neue_ansicht();
         b->setze_ausgabeverzeichnis(CQString(fverz.qpfad("ausgabe")));
@@ -369,6 +373,7 @@ TEST_F(XmlBericht, EmptyReportIsReportedNotShownEmpty)
              "xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\"><xsl:template match=\"/\"/></xsl:stylesheet>");
     for (const QString& xsl : {fverz.qpfad("leer.xsl"), daten("kaputt.xsl")}) {
         SCOPED_TRACE(xsl.toStdString());
+        CGMail::setze_versand_beendet(true);
         CLogMitschnitt log;
         QPointer<CGXmlBericht> b = neue_ansicht();
         EXPECT_FALSE(b->zeige_bericht(CQString(xsl), CQString(xml("<automatische_aktion>senden_an</automatische_aktion>")), false));
@@ -403,6 +408,7 @@ TEST_F(XmlBericht, AutomaticMailTakesTheKindFromTheDirectives)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.art);
         fmailstarts.clear();
+        CGMail::setze_versand_beendet(true);
         QFile::remove(fverz.qpfad(".mapi.txt"));
         std::unique_ptr<CGXmlBericht> b(neue_ansicht());
         EXPECT_TRUE(b->fuehre_aktion_aus(CQString(fverz.qpfad(".bericht.html")), f.direktiven));
