@@ -93,6 +93,8 @@ CGXmlBericht::CGXmlBericht(QWidget* eltern, const CQString& name)
     : CWidget(eltern, name.isEmpty() ? CQString("CGXmlBericht") : name)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // Never shown, also not as a child of a shown parent.
+    hide();
     if (!name.isEmpty()) {
         setObjectName(name);
         ftitel = name;

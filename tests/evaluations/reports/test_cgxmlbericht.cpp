@@ -74,7 +74,7 @@ struct Start {
     QStringList argumente;
 };
 
-class XmlBericht : public ImTempVerzeichnis {
+class XmlBerichtAnsicht : public ImTempVerzeichnis {
 protected:
     void SetUp() override
     {
@@ -157,7 +157,7 @@ protected:
 
 }  // namespace
 
-TEST_F(XmlBericht, ConstructionSetsNamesDirectoriesAndAFreshProtocolPage)
+TEST_F(XmlBerichtAnsicht, ConstructionSetsNamesDirectoriesAndAFreshProtocolPage)
 {
     schreibe(fverz.qpfad(".fehler_GXmlBericht.html"), QStringLiteral("alter Inhalt"));
     struct Fall {
@@ -196,7 +196,7 @@ TEST_F(XmlBericht, ConstructionSetsNamesDirectoriesAndAFreshProtocolPage)
     EXPECT_TRUE(ist_methode_xml_bericht_2());
 }
 
-TEST_F(XmlBericht, TransformedReportMatchesTheKeptHtmlAndIsShownInTheViewer)
+TEST_F(XmlBerichtAnsicht, TransformedReportMatchesTheKeptHtmlAndIsShownInTheViewer)
 {
     QPointer<CGXmlBericht> b = neue_ansicht();
     ASSERT_TRUE(b->zeige_bericht(CQString(fverz.qpfad("bericht.xsl")), CQString(daten("bericht.xml")), false));
@@ -220,7 +220,7 @@ TEST_F(XmlBericht, TransformedReportMatchesTheKeptHtmlAndIsShownInTheViewer)
     delete b.data();
 }
 
-TEST_F(XmlBericht, DirectivesChooseShowStoreOrMail)
+TEST_F(XmlBerichtAnsicht, DirectivesChooseShowStoreOrMail)
 {
     struct Fall {
         const char* name;
@@ -273,7 +273,7 @@ TEST_F(XmlBericht, DirectivesChooseShowStoreOrMail)
     }
 }
 
-TEST_F(XmlBericht, StoragePlaceStaysUnderTheOutputDirectoryAndIsNotOverwrittenUnasked)
+TEST_F(XmlBerichtAnsicht, StoragePlaceStaysUnderTheOutputDirectoryAndIsNotOverwrittenUnasked)
 {
     schreibe(fverz.qpfad("ausgabe/da.html"), QStringLiteral("alt"));
     QDir().mkpath(fverz.qpfad("ausgabe/ordner"));
@@ -324,7 +324,7 @@ TEST_F(XmlBericht, StoragePlaceStaysUnderTheOutputDirectoryAndIsNotOverwrittenUn
     }
 }
 
-TEST_F(XmlBericht, PageMarginsComeFromTheStylesheetsOwnPageRule)
+TEST_F(XmlBerichtAnsicht, PageMarginsComeFromTheStylesheetsOwnPageRule)
 {
     setze_einstellung_wert("/Privat/Print/margin_top", 1.0);
     setze_einstellung_wert("/Privat/Print/margin_bot", 1.0);
@@ -365,7 +365,7 @@ TEST_F(XmlBericht, PageMarginsComeFromTheStylesheetsOwnPageRule)
     }
 }
 
-TEST_F(XmlBericht, EmptyReportIsReportedNotShownEmpty)
+TEST_F(XmlBerichtAnsicht, EmptyReportIsReportedNotShownEmpty)
 {
     // A stylesheet that produces nothing, and one that does not compile.
     schreibe(fverz.qpfad("leer.xsl"),
@@ -390,7 +390,7 @@ TEST_F(XmlBericht, EmptyReportIsReportedNotShownEmpty)
     }
 }
 
-TEST_F(XmlBericht, AutomaticMailTakesTheKindFromTheDirectives)
+TEST_F(XmlBerichtAnsicht, AutomaticMailTakesTheKindFromTheDirectives)
 {
     schreibe(fverz.qpfad(".bericht.html"), "<html><body>Bericht</body></html>");
     struct Fall {
@@ -426,7 +426,7 @@ TEST_F(XmlBericht, AutomaticMailTakesTheKindFromTheDirectives)
     }
 }
 
-TEST_F(XmlBericht, MailRelaySignalCarriesTheMailsOutcome)
+TEST_F(XmlBerichtAnsicht, MailRelaySignalCarriesTheMailsOutcome)
 {
     std::unique_ptr<CGXmlBericht> b(neue_ansicht());
     QSignalSpy spy(b.get(), &CGXmlBericht::mailrelay_signal);
@@ -440,7 +440,7 @@ TEST_F(XmlBericht, MailRelaySignalCarriesTheMailsOutcome)
     EXPECT_EQ(spy.at(0).at(0).toBool(), b->gib_mail()->gib_fehler());
 }
 
-TEST_F(XmlBericht, ExternalBrowserIsStartedWithoutAShell)
+TEST_F(XmlBerichtAnsicht, ExternalBrowserIsStartedWithoutAShell)
 {
     CGXmlBericht::setze_methode(3);
     struct Fall {
@@ -477,7 +477,7 @@ TEST_F(XmlBericht, ExternalBrowserIsStartedWithoutAShell)
     }
 }
 
-TEST_F(XmlBericht, MailFromTheExternalBrowserMethodCarriesTheStylesheet)
+TEST_F(XmlBerichtAnsicht, MailFromTheExternalBrowserMethodCarriesTheStylesheet)
 {
     CGXmlBericht::setze_methode(3);
     std::unique_ptr<CGXmlBericht> b(neue_ansicht());
@@ -491,7 +491,7 @@ TEST_F(XmlBericht, MailFromTheExternalBrowserMethodCarriesTheStylesheet)
     EXPECT_TRUE(schnittstelle.contains(fverz.qpfad("anlage.txt")));
 }
 
-TEST_F(XmlBericht, FilesAreOpenedWithTheDesktopHandlerAndFailuresEscapedOnTheProtocol)
+TEST_F(XmlBerichtAnsicht, FilesAreOpenedWithTheDesktopHandlerAndFailuresEscapedOnTheProtocol)
 {
     QPointer<CGXmlBericht> b = neue_ansicht();
     EXPECT_TRUE(b->zeige_html_extern(CQString(fverz.qpfad("x.html"))));
@@ -517,7 +517,7 @@ TEST_F(XmlBericht, FilesAreOpenedWithTheDesktopHandlerAndFailuresEscapedOnThePro
     delete c.data();
 }
 
-TEST_F(XmlBericht, FinishedProcessMovesTheEncodedFileName)
+TEST_F(XmlBerichtAnsicht, FinishedProcessMovesTheEncodedFileName)
 {
     schreibe(fverz.qpfad("Bericht%20%C3%BCber.html"), "<html><body>verschoben</body></html>");
     QPointer<CGXmlBericht> b = neue_ansicht();
