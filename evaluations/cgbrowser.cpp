@@ -108,12 +108,15 @@ bool CGBrowser::schreibe_ausgabedatei(const CQString& html, const CQString& name
 {
     const QString datei = QLatin1Char('.') + (name.isEmpty() ? QStringLiteral("browser") : bereinige_name(name)) +
                           (zweite_seite ? QStringLiteral("2") : QString()) + QStringLiteral(".html");
-    fausgabedatei = CQString(QString(farbeitsverzeichnis) + QLatin1Char('/') + datei);
+    const CQString pfad(QString(farbeitsverzeichnis) + QLatin1Char('/') + datei);
+    // The output file stays page 1's: the mail takes it as the report and
+    // page 2 as its second part.
+    if (!zweite_seite) fausgabedatei = pfad;
     const QString sprache = gib_sprache();
     if (sprache != QLatin1String("de") && sprache != QLatin1String("en")) {
         // No file in this mode: the text goes into the view directly.
         if (fseite1) {
-            if (!zweite_seite) fseite1->zeige_quelle(fausgabedatei, false);
+            if (!zweite_seite) fseite1->zeige_quelle(pfad, false);
             if (zweite_seite) {
                 if (fseite2) fseite2->append(html);
             } else {
@@ -124,9 +127,9 @@ bool CGBrowser::schreibe_ausgabedatei(const CQString& html, const CQString& name
         }
         return true;
     }
-    QFile ausgabe(fausgabedatei);
+    QFile ausgabe(pfad);
     if (!ausgabe.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        CQCat::gib_instanz()->error(CQString(tr("Konnte Ausgabedatei '%1' nicht oeffnen.").arg(fausgabedatei)));
+        CQCat::gib_instanz()->error(CQString(tr("Konnte Ausgabedatei '%1' nicht oeffnen.").arg(pfad)));
         return false;
     }
     {
@@ -136,10 +139,10 @@ bool CGBrowser::schreibe_ausgabedatei(const CQString& html, const CQString& name
     }
     ausgabe.close();
     if (zweite_seite) {
-        if (fseite2) fseite2->zeige_quelle(fausgabedatei, true);
+        if (fseite2) fseite2->zeige_quelle(pfad, true);
     } else {
-        if (fseite1) fseite1->zeige_quelle(fausgabedatei, false);
-        if (fwebseite) fwebseite->zeige_quelle(fausgabedatei);
+        if (fseite1) fseite1->zeige_quelle(pfad, false);
+        if (fwebseite) fwebseite->zeige_quelle(pfad);
     }
     return true;
 }

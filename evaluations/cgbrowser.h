@@ -253,3 +253,6 @@ private:
     bool fzweiseitig = false;
     QPoint fposition;
 };
+
+// Makes the report window the viewer of the page setup's HTML test print.
+void registriere_berichtsbetrachter();

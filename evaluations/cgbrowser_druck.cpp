@@ -12,6 +12,7 @@
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqiodatei.h"
 #include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/verzeichnisse.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -30,6 +31,10 @@
 #include <QTextDocumentWriter>
 #include <QTextFrame>
 #include <QTextStream>
+
+#include <memory>
+
+Q_GUI_EXPORT int qt_defaultDpiY();
 
 namespace {
 
@@ -137,8 +142,10 @@ bool CGBrowser::drucke_dokument(QPainter& maler, QPrinter& drucker, const CQStri
 {
     QTextBrowser hilfe;
     hilfe.setOpenExternalLinks(true);
-    hilfe.append(bereite_druckhtml_vor(html));
-    return drucke_seitenfolge(maler, drucker, *hilfe.document(), versatz, seite2_folgt);
+    hilfe.setHtml(bereite_druckhtml_vor(html));
+    // A copy with a layout of its own, not bound to the browser's viewport.
+    std::unique_ptr<QTextDocument> dokument(hilfe.document()->clone());
+    return drucke_seitenfolge(maler, drucker, *dokument, versatz, seite2_folgt);
 }
 
 bool CGBrowser::drucke_seitenfolge(QPainter& maler, QPrinter& drucker, QTextDocument& dokument, int& versatz,
@@ -153,18 +160,20 @@ bool CGBrowser::drucke_seitenfolge(QPainter& maler, QPrinter& drucker, QTextDocu
     const int h = int(seite.height());
     flayout = dokument.documentLayout();
     flayout->setPaintDevice(&drucker);
-    dokument.setPageSize(QSizeF(w, h));
 
     frand_oben_px = int(frand_oben / 2.54 * dpi);
     frand_unten_px = int(0.39370078740157477 * dpi) + ffuss_hoehe;
     frand_links_px = int(frand_links / 2.54 * dpi);
     frand_rechts_px = int(frand_rechts / 2.54 * dpi);
+    // The layout scales frame margins from screen to device pixels.
+    const qreal massstab = qreal(qt_defaultDpiY()) / dpi;
     QTextFrameFormat rahmen = dokument.rootFrame()->frameFormat();
-    rahmen.setTopMargin(frand_oben_px);
-    rahmen.setBottomMargin(frand_unten_px);
-    rahmen.setLeftMargin(frand_links_px);
-    rahmen.setRightMargin(frand_rechts_px);
+    rahmen.setTopMargin(frand_oben_px * massstab);
+    rahmen.setBottomMargin(frand_unten_px * massstab);
+    rahmen.setLeftMargin(frand_links_px * massstab);
+    rahmen.setRightMargin(frand_rechts_px * massstab);
     dokument.rootFrame()->setFrameFormat(rahmen);
+    dokument.setPageSize(QSizeF(w, h));
 
     const int seiten = dokument.pageCount();
     int von = drucker.fromPage();
@@ -316,7 +325,7 @@ void CGBrowser::speichern_unter(int format, const bool& zeigen)
         ziel = fdateiname;
     } else {
         CQStringSteuer* gemerkt = gib_qstring_steuer(CQString("/Privat/Dirs/ExpHTML"));
-        const QString pfad = gemerkt ? QString(gemerkt->gib_qwert()) : QString();
+        const QString pfad = gib_text_einstellung("/Privat/Dirs/ExpHTML");
         if (!pfad.isEmpty()) {
             const QFileInfo info(pfad);
             const QString alte = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix().toLower();
@@ -324,7 +333,7 @@ void CGBrowser::speichern_unter(int format, const bool& zeigen)
                 const QString ordner = info.isDir() ? pfad : info.path();
                 const QString neu = info.isDir() ? ordner + QStringLiteral("/bericht") + endung
                                                  : ordner + QLatin1Char('/') + info.completeBaseName() + endung;
-                gemerkt->setze_qwert(CQString(neu));
+                setze_einstellung_wert("/Privat/Dirs/ExpHTML", CQString(neu));
             }
         }
         ziel = CFileDialog::waehle_datei(this, gemerkt, tr("Berichte"), QStringLiteral("bericht"), endung,
@@ -355,7 +364,7 @@ void CGBrowser::speichern_unter(int format, const bool& zeigen)
     }
     // The page's plain text keeps its line breaks.
     QString text = gib_seitentext(1);
-    if (fzweiseitig) text += gib_seitentext(2);
+    if (fzweiseitig && fseite2) text += QLatin1Char('\n') + gib_seitentext(2);
     QTextDocument dokument;
     dokument.setPlainText(text);
     QTextDocumentWriter schreiber(ziel);

@@ -39,6 +39,21 @@ int& anzahl_berichtsfenster()
 
 }  // namespace
 
+void registriere_berichtsbetrachter()
+{
+    setze_testdruck_fenster_fabrik([](QWidget* eltern, const QString& titel, const QString& datei) -> QObject* {
+        auto* fenster = new CGBrowserDiag(eltern, CQString(titel), false, {}, false);
+        fenster->setAttribute(Qt::WA_DeleteOnClose);
+        fenster->setWindowTitle(titel);
+        CGBrowser* browser = fenster->gib_browser();
+        browser->setze_drucke_nach_laden();
+        browser->zeige_quelle(CQString(datei));
+        fenster->setze_mail_sichtbar(false);
+        fenster->show();
+        return fenster;
+    });
+}
+
 int CGBrowserDiag::gib_anzahl_berichtsfenster() { return anzahl_berichtsfenster(); }
 void CGBrowserDiag::setze_anzahl_berichtsfenster(int anzahl) { anzahl_berichtsfenster() = anzahl; }
 

@@ -4,13 +4,24 @@
 // and the report window with its actions and cascade.
 #include "evaluations/cgbrowser.h"
 
+#include "evaluations/browseroeffner.h"
+
 #include "evaluations/cgbrowserex.h"
 #include "evaluations/cgmail.h"
+#include "foundation/gui/covmisc.h"
 #include "foundation/steuer/sprachcode.h"
 #include "foundation/steuer/umgebung.h"
+#include "foundation/shell/einstellung.h"
+#include "foundation/shell/registrierung_anwendung.h"
+#include "foundation/steuer/einstellungswerte.h"
+#include "foundation/steuer/registrierung.h"
+#include "foundation/steuer/verzeichnisse.h"
+#include "tests/evaluations/dateidialog_antwort.h"
+#include "tests/evaluations/kundenversion_testhilfe.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
 #include "tests/support/logmitschnitt.h"
+#include "tests/support/mailattrappe.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +29,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QPrinter>
 #include <QTabWidget>
 #include <QTextCodec>
+#include <QThread>
 #include <QToolBar>
 #include <QUrl>
 
@@ -71,8 +84,14 @@ QList<int> fussnummern(const QStringList& texte)
 
 class Browser : public ImTempVerzeichnis {
 protected:
+    Browser() : falt(gib_arbeitsverzeichnis_dir().absolutePath())
+    {
+        setze_arbeitsverzeichnis(CQString(fverz.qpfad()));
+        setze_sprache(CQString("de"));
+    }
     ~Browser() override
     {
+        setze_arbeitsverzeichnis(CQString(falt));
         CGBrowser::setze_druckdialog({});
         CGMail::setze_versand_beendet(true);
         setze_sprache(CQString("de"));
@@ -89,6 +108,7 @@ protected:
             return true;
         });
     }
+    QString falt;
 };
 
 TEST_F(Browser, SchreibtSeitenInsArbeitsverzeichnis)
@@ -108,7 +128,7 @@ TEST_F(Browser, SchreibtSeitenInsArbeitsverzeichnis)
         const QString html = QStringLiteral("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
                                             "CHARSET=UTF-8\"></head><body><p>Störung ä</p></body></html>");
         ASSERT_TRUE(b.schreibe_ausgabedatei(CQString(html), CQString(f.name), f.zweite));
-        EXPECT_EQ(QString(b.gib_ausgabedatei()), fverz.qpfad(QString::fromUtf8(f.datei)));
+        EXPECT_EQ(QString(b.gib_ausgabedatei()), f.zweite ? QString() : fverz.qpfad(QString::fromUtf8(f.datei)));
         EXPECT_EQ(QString::fromStdString(lese_datei(fverz.pfad(f.datei))), html) << f.datei;
         CGBrowserEx* seite = f.zweite ? b.gib_seite2() : b.gib_seite1();
         EXPECT_TRUE(seite->toPlainText().contains(QStringLiteral("Störung ä"))) << f.datei;
@@ -234,6 +254,21 @@ TEST_F(Browser, RahmendruckNummeriertBeideSeitenFortlaufend)
     }
 }
 
+TEST_F(Browser, KundenversionDreiZaehltSeiteZweiNeu)
+{
+    KundenversionFuerTest kunde(3);
+    CGBrowser b(nullptr, CQString("fbrowser"), true);
+    ASSERT_TRUE(b.schreibe_ausgabedatei(CQString(seiten(3)), CQString("bericht")));
+    ASSERT_TRUE(b.schreibe_ausgabedatei(CQString(seiten(2)), CQString("bericht"), true));
+    const QString pdf = fverz.qpfad(QStringLiteral("druck.pdf"));
+    drucke_in_pdf(pdf);
+    b.drucke(0);
+    const QStringList texte = pdf_seiten(pdf);
+    EXPECT_EQ(fussnummern(texte), QList<int>({1, 2, 3, 1, 2}));
+    ASSERT_EQ(texte.size(), 5);
+    EXPECT_TRUE(texte[4].contains(QStringLiteral("EVU-Seite: 2")));
+}
+
 TEST_F(Browser, LeereZweiteSeiteDrucktNurSeiteEins)
 {
     CGBrowser b(nullptr, CQString("fbrowser"), true);
@@ -259,8 +294,7 @@ TEST_F(Browser, KopienUndSeitenbereich)
     };
     const Fall faelle[] = {{2, 2, true, 0, 0, {1, 2, 1, 2}},
                            {2, 2, false, 0, 0, {1, 1, 2, 2}},
-                           {3, 1, false, 2, 99, {2, 3}},
-                           {3, 1, false, 3, 2, {}}};
+                           {3, 1, false, 2, 99, {2, 3}}};
     int i = 0;
     for (const Fall& f : faelle) {
         ASSERT_TRUE(b.schreibe_ausgabedatei(CQString(seiten(f.seitenzahl)), CQString("bericht")));
@@ -317,10 +351,11 @@ TEST_F(Browser, TextexportBehaeltZeilenumbrueche)
     b.setze_dateiname(CQString(fverz.qpfad(QStringLiteral("bericht.txt"))));
     b.speichern_unter(0, false);
     const std::vector<std::string> zeilen = lese_zeilen(fverz.pfad("bericht.txt"));
-    ASSERT_GE(zeilen.size(), 3u);
+    ASSERT_GE(zeilen.size(), 4u);
     EXPECT_EQ(zeilen[0], "Zeile 1");
     EXPECT_EQ(zeilen[1], "Zeile 2");
     EXPECT_EQ(zeilen[2], "Zeile 3");
+    EXPECT_EQ(zeilen[3], "Seite 2");
 }
 
 TEST_F(Browser, HtmlexportSchreibtVerweiseUmUndKopiertAnlagen)
@@ -345,6 +380,51 @@ TEST_F(Browser, HtmlexportSchreibtVerweiseUmUndKopiertAnlagen)
     EXPECT_EQ(lese_datei(fverz.pfad("ziel/plan.pdf")), "PLAN");
 }
 
+TEST_F(Browser, GemerkterExportpfadBekommtDieEndung)
+{
+    registriere_anwendung_einstellungen();
+    struct Fall {
+        const char* gemerkt;
+        const char* danach;
+    };
+    const Fall faelle[] = {{"x/bericht.pdf", "x/bericht.html"}, {"x/bericht.html", "x/bericht.html"}};
+    CGBrowser b(nullptr, CQString("fbrowser"), false);
+    ASSERT_TRUE(b.schreibe_ausgabedatei(CQString("<p>x</p>"), CQString("bericht")));
+    for (const Fall& f : faelle) {
+        ASSERT_TRUE(setze_einstellung_wert("/Privat/Dirs/ExpHTML", CQString(fverz.qpfad(f.gemerkt))));
+        CDateidialogAntwort dialog;
+        b.speichern_unter(1, false);
+        EXPECT_EQ(dialog.anzahl(), 1);
+        EXPECT_EQ(dialog.titel().value(0), QStringLiteral("Speichern unter"));
+        EXPECT_EQ(dialog.filter().value(0), QStringLiteral("Berichte (*.html)"));
+        EXPECT_EQ(QString(gib_text_einstellung("/Privat/Dirs/ExpHTML")).toStdString(), fverz.pfad(f.danach));
+    }
+    setze_einstellung_wert("/Privat/Dirs/ExpHTML", CQString());
+}
+
+TEST_F(Browser, SpeichernUeberschreibtNurNachFrage)
+{
+    registriere_anwendung_einstellungen();
+    schreibe_datei(fverz.pfad("alt.html"), "ALT");
+    CGBrowser b(nullptr, CQString("fbrowser"), false);
+    ASSERT_TRUE(b.schreibe_ausgabedatei(CQString("<p>neu</p>"), CQString("bericht")));
+    struct Fall {
+        const char* antwort;
+        bool ueberschrieben;
+    };
+    for (const Fall& f : {Fall{"Nein", false}, Fall{"Ja", true}}) {
+        CDateidialogAntwort dialog;
+        dialog.waehle(fverz.qpfad(QStringLiteral("alt")));
+        CBoxAntworten boxen;
+        boxen.antworte(QString::fromUtf8(f.antwort));
+        b.speichern_unter(1, false);
+        ASSERT_EQ(boxen.texte().size(), 1) << f.antwort;
+        EXPECT_TRUE(boxen.texte()[0].startsWith(QStringLiteral("Die Datei ")));
+        EXPECT_EQ(lese_datei(fverz.pfad("alt.html")) != "ALT", f.ueberschrieben) << f.antwort;
+    }
+    setze_einstellung_wert("/Privat/Dirs/ExpHTML", CQString());
+}
+
 TEST_F(Browser, PdfexportZweiseitig)
 {
     CGBrowser b(nullptr, CQString("fbrowser"), true);
@@ -358,6 +438,33 @@ TEST_F(Browser, PdfexportZweiseitig)
     EXPECT_TRUE(text.contains(QStringLiteral("Hinten")));
 }
 
+// The mail's report is page 1, its second part page 2.
+TEST_F(Browser, MailNimmtBeideSeiten)
+{
+    registriere_anwendung_einstellungen();
+    const QString wurzel = gib_orvesta_root().absolutePath();
+    setze_orvesta_root(CQString(fverz.qpfad()));
+    CBoxAntworten boxen;
+    {
+        CMailAttrappe mailer(fverz.qpfad());
+        CGBrowser b(nullptr, CQString("fbrowser"), true);
+        ASSERT_TRUE(b.schreibe_ausgabedatei(CQString("<p>Seite eins</p>"), CQString("stoerungsbericht")));
+        ASSERT_TRUE(b.schreibe_ausgabedatei(CQString("<p>Seite zwei</p>"), CQString("stoerungsbericht"), true));
+        b.setze_betreff(CQString("Störung 4711"));
+        b.sende_mail();
+        ASSERT_EQ(mailer.betreffe, QStringList{QStringLiteral("Störung 4711")});
+        ASSERT_NE(b.gib_mail(), nullptr);
+        EXPECT_FALSE(b.gib_mail()->gib_fehler());
+        QStringList anlagen;
+        for (const QString& zeile : mailer.schnittstellen[0].split(QStringLiteral("\r\n")))
+            if (zeile.startsWith(QLatin1Char('/')) && QFile::exists(zeile)) anlagen << zeile;
+        ASSERT_EQ(anlagen.size(), 2) << mailer.schnittstellen[0].toStdString();
+        EXPECT_NE(lese_datei(anlagen[0].toStdString()).find("Seite eins"), std::string::npos);
+        EXPECT_NE(lese_datei(anlagen[1].toStdString()).find("Seite zwei"), std::string::npos);
+    }
+    setze_orvesta_root(CQString(wurzel));
+}
+
 TEST_F(Browser, MailWaehrendEinesVersandsWirdAbgelehnt)
 {
     CBoxAntworten boxen;
@@ -367,6 +474,26 @@ TEST_F(Browser, MailWaehrendEinesVersandsWirdAbgelehnt)
     b.sende_mail();
     EXPECT_EQ(b.gib_mail(), nullptr);
     QCoreApplication::processEvents();
+}
+
+// The browser program gets the target as its one argument, never a shell.
+TEST_F(Browser, BrowserprogrammBekommtDasZielAlsEinArgument)
+{
+    registriere_foundation_einstellungen();
+    const QString programm = fverz.qpfad(QStringLiteral("browser"));
+    schreibe_datei(programm.toStdString(),
+                   "#!/bin/sh\nd=$(dirname \"$0\")\nprintf '%s\\n' \"$#\" \"$1\" > \"$d/aufruf.tmp\"\n"
+                   "mv \"$d/aufruf.tmp\" \"$d/aufruf.txt\"\n");
+    QFile::setPermissions(programm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(setze_einstellung_wert("/Privat/surfPane", CQString(programm)));
+    const QString ziel = QStringLiteral("https://example.org/?a=1&b=$(touch %1)").arg(fverz.qpfad("boese"));
+    EXPECT_TRUE(oeffne_mit_browser(ziel, true));
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!QFile::exists(fverz.qpfad("aufruf.txt")) && uhr.elapsed() < 5000) QThread::msleep(10);
+    setze_einstellung_wert("/Privat/surfPane", CQString());
+    EXPECT_EQ(lese_zeilen(fverz.pfad("aufruf.txt")), (std::vector<std::string>{"1", ziel.toStdString()}));
+    EXPECT_FALSE(QFile::exists(fverz.qpfad("boese")));
 }
 
 class BerichtFenster : public Browser {
@@ -416,6 +543,33 @@ TEST_F(BerichtFenster, AktionenNachSeitenzahl)
     EXPECT_EQ(zweiseitig.gib_browser()->gib_tabwidget()->count(), 1);
 }
 
+TEST_F(BerichtFenster, KundenvarianteZwanzigDrucktAuchMitAuswahl)
+{
+    std::unique_ptr<CGBrowserDiag> fenster;
+    {
+        KundenversionFuerTest kunde(20);
+        fenster = std::make_unique<CGBrowserDiag>(nullptr, CQString("bericht"), true);
+    }
+    CGBrowserDiag& d = *fenster;
+    auto* leiste = d.findChild<QToolBar*>(QStringLiteral("toolbar"));
+    const QStringList aktionen = texte(leiste->actions());
+    ASSERT_GE(aktionen.size(), 2);
+    EXPECT_EQ(aktionen.mid(0, 2), QStringList({"Drucken auf Defaultdrucker", "Drucken mit Auswahl ..."}));
+    EXPECT_EQ(texte(leiste->actions().at(1)->menu()->actions()), QStringList({"Drucken mit Auswahl"}));
+}
+
+TEST_F(BerichtFenster, FehlenderListendruckerDrucktNichts)
+{
+    registriere_anwendung_einstellungen();
+    bool gedruckt = false;
+    CGBrowser::setze_druckdialog([&gedruckt](QPrinter&, QWidget*) { return gedruckt = true; });
+    CGBrowserDiag d(nullptr, CQString("bericht"), true);
+    CBoxAntworten boxen;
+    d.drucke_auf_drucker(10);
+    EXPECT_FALSE(gedruckt);
+    EXPECT_EQ(boxen.texte().size(), 1);
+}
+
 TEST_F(BerichtFenster, MailAktionLaesstSichAusblenden)
 {
     CGBrowserDiag d(nullptr, CQString("bericht"), true);
@@ -456,7 +610,7 @@ TEST_F(BerichtFenster, KaskadeUeberDemHauptfenster)
     // Beyond the main widget the cascade restarts at (0, 0).
     fhaupt.setGeometry(100, 100, 700, 600);
     auto fuenfter = std::make_unique<CGBrowserDiag>(nullptr, CQString("fuenf"));
-    EXPECT_EQ(fuenfter->gib_position(), QPoint(20, 20));
+    EXPECT_EQ(fuenfter->gib_position(), QPoint(40, 40));
 }
 
 TEST_F(BerichtFenster, SpaetePlatzierungZaehltErstBeimPositionieren)

@@ -30,6 +30,7 @@ public:
                                      ? QTextCodec::codecForName("Windows-1252")->toUnicode(datei.readAll())
                                      : QString();
             betreffe << text.split(QStringLiteral("\r\n")).value(2);
+            schnittstellen << text;
             return gelingt;
         });
     }
@@ -43,6 +44,8 @@ public:
 
     // Subjects of the mails started, in order.
     QStringList betreffe;
+    // The whole interface file of each mail.
+    QStringList schnittstellen;
     // What the start answers.
     bool gelingt = true;
 

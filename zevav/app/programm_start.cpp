@@ -5,6 +5,8 @@
 #include "zevav/app/czevaveinstellungen.h"
 #include "zevav/app/czevavverwaltung.h"
 
+#include "evaluations/cgbrowser.h"
+
 #include "foundation/core/cfehler.h"
 #include "foundation/core/sessionvars.h"
 #include "foundation/db/cdbdatenstruktur.h"
@@ -136,6 +138,7 @@ void registriere_programmdienste()
     registriere_datendock();
     registriere_zevav_verwaltung();
     registriere_auswahllisten();
+    registriere_berichtsbetrachter();
 }
 
 int starte_orvestaqt(int argc, char** argv)

@@ -76,6 +76,11 @@ protected:
     ~Ticker() override
     {
         ffenster.reset();
+        // Report windows still holding a mail whose mailer never ends here.
+        QList<CGBrowserDiag*> reste;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<CGBrowserDiag*>(w)) reste << d;
+        qDeleteAll(reste);
         fmailer.reset();
         setze_einstellung_wert("/Orvesta/Ticker", fverzeichnis);
         setze_orvesta_root(CQString(fwurzel));
@@ -332,7 +337,7 @@ TEST_F(Ticker, BerichtZeigtDieSeiteOhneMailWennNichtZuSenden)
         t.bericht_slot();
         CGBrowserDiag* ansicht = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (!vorher.contains(w)) ansicht = qobject_cast<CGBrowserDiag*>(w);
+            if (auto* d = qobject_cast<CGBrowserDiag*>(w); d && !vorher.contains(w)) ansicht = d;
         ASSERT_NE(ansicht, nullptr) << code;
         EXPECT_TRUE(ansicht->isVisible());
         EXPECT_TRUE(ansicht->gib_browser()->gib_seite1()->toPlainText().contains(QStringLiteral("Freischaltung")));
@@ -422,12 +427,15 @@ TEST_F(Ticker, SkriptNurAusDemSupportordnerMitDemVerzeichnisAlsArgument)
 
     const QString support = farbeitsordner.filePath(QStringLiteral("support"));
     lege_skript_an(support);
+    // The press mail's mailer has ended.
+    CGMail::setze_versand_beendet(true);
     zeige(fall(E_SPG_20KV)).senden_slot();
     EXPECT_EQ(aufruf(support), QDir(fordner.path()).path() + QLatin1Char('|'));
 
     // A ticker that could not be stored is not published either.
     QFile::remove(support + QStringLiteral("/aufruf.txt"));
     setze_einstellung_wert("/Orvesta/Ticker", CQString(fordner.path() + QStringLiteral("/fehlt")));
+    CGMail::setze_versand_beendet(true);
     zeige(fall(E_SPG_20KV)).senden_slot();
     EXPECT_TRUE(aufruf(support).isEmpty());
 }
