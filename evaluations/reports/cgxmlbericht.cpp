@@ -289,7 +289,7 @@ bool CGXmlBericht::zeige_bericht(const CQString& xsl, const CQString& xml, bool 
                 sende_browsermail(xsl);
                 return true;
             }
-            return starte_browser(xsl);
+            return starte_browser();
         }
     }
     if (!xsl.isEmpty() && QFileInfo(xsl).isReadable()) lies_seitenraender(xsl);
@@ -298,9 +298,8 @@ bool CGXmlBericht::zeige_bericht(const CQString& xsl, const CQString& xml, bool 
     return true;
 }
 
-bool CGXmlBericht::starte_browser(const QString& xsl)
+bool CGXmlBericht::starte_browser()
 {
-    Q_UNUSED(xsl);
     QString browser = gib_text_einstellung("/Privat/surfPane");
     const QString url = QUrl::fromLocalFile(fhtmldatei).toString();
     bool ok;

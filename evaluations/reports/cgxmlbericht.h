@@ -137,7 +137,7 @@ private:
     // The storage place as absolute file path under the output directory,
     // empty (logged) when refused or not confirmed for overwriting.
     QString pruefe_speicherort(const QString& html) const;
-    bool starte_browser(const QString& xsl);
+    bool starte_browser();
     void sende_browsermail(const QString& xsl);
     void melde_fehlerzeile(const QString& text);
 
