@@ -20,13 +20,11 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/verzeichnisse.h"
 
-#include <QAbstractMessageHandler>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
-#include <QXmlQuery>
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
@@ -69,22 +67,6 @@ namespace {
 
 const char* const AUTOMATISCHE_AKTION = "automatische_aktion";
 
-// Collects the transformation's errors.
-class CXslMeldungen : public QAbstractMessageHandler {
-public:
-    QString text;
-
-protected:
-    void handleMessage(QtMsgType typ, const QString& beschreibung, const QUrl& quelle,
-                       const QSourceLocation& ort) override
-    {
-        Q_UNUSED(quelle);
-        if (typ == QtDebugMsg || typ == QtWarningMsg) return;
-        if (!text.isEmpty()) text += QLatin1Char('\n');
-        text += QStringLiteral("%1 (%2:%3)").arg(beschreibung).arg(ort.line()).arg(ort.column());
-    }
-};
-
 void melde(const CQString& text)
 {
     CQCat::gib_instanz()->error(text);
@@ -93,9 +75,11 @@ void melde(const CQString& text)
 
 }  // namespace
 
-CIXmlBericht::CIXmlBericht(QWidget* eltern, const CQString& name, bool) : feltern(eltern), fname(name)
+CIXmlBericht::CIXmlBericht(QWidget* eltern, const CQString& name, bool)
+    : CGXmlBericht(eltern, name), feltern(eltern), fname(name)
 {
-    if (!name.isEmpty()) setObjectName(name);
+    // Its creators keep it on the stack or in their own pointers.
+    setAttribute(Qt::WA_DeleteOnClose, false);
     if (gib_ovmisc_kundenversion() == 3) fbearbeiter = gib_text_einstellung("/Orvesta/Abteilungsbezeichnung");
 }
 
@@ -124,34 +108,6 @@ CQString CIXmlBericht::gib_mailbetreff(CStoerung* stoerung)
     return CQString(tr("Bericht zur Störung %1 (Netz %2)")
                         .arg(nummer, 0, QLatin1Char(' '))
                         .arg(spannung, 0, QLatin1Char(' ')));
-}
-
-QString CIXmlBericht::transformiere(const QString& xml_datei, const QString& xsl_datei,
-                                    const CBerichtParameter& parameter, QString& fehler)
-{
-    fehler.clear();
-    QFile xml(xml_datei);
-    if (!xml.open(QIODevice::ReadOnly)) {
-        fehler = tr("Konnte XML-Bericht '%1' nicht generieren.").arg(xml_datei);
-        return QString();
-    }
-    CXslMeldungen meldungen;
-    QXmlQuery abfrage(QXmlQuery::XSLT20);
-    abfrage.setMessageHandler(&meldungen);
-    if (!abfrage.setFocus(&xml)) {
-        fehler = tr("Konnte XML-Bericht '%1' nicht generieren.").arg(xml_datei) + QLatin1Char('\n') + meldungen.text;
-        return QString();
-    }
-    // A null text would break the query: bind it as an empty one.
-    for (const auto& p : parameter)
-        abfrage.bindVariable(QString(p.first), QVariant(p.second.isNull() ? QStringLiteral("") : QString(p.second)));
-    abfrage.setQuery(QUrl::fromLocalFile(xsl_datei));
-    QString html;
-    if (!abfrage.isValid() || !abfrage.evaluateTo(&html)) {
-        fehler = tr("Konnte XSL-Vorlage '%1' nicht generieren.").arg(xsl_datei) + QLatin1Char('\n') + meldungen.text;
-        return QString();
-    }
-    return html;
 }
 
 bool CIXmlBericht::erzeuge_stoerungsbericht(CStoerung* stoerung, const CBerichtParameter& parameter,
@@ -284,15 +240,6 @@ bool ist_schema_a(CStoerung* stoerung)
 }
 
 }  // namespace
-
-int CIXmlBericht::gib_mailmodus(const CQString& aktion)
-{
-    if (aktion == CQString("smtp_beginn")) return 11;
-    if (aktion == CQString("smtp_ende")) return 12;
-    if (aktion == CQString("smtp_beginn_ext")) return 13;
-    if (aktion == CQString("smtp_ende_ext")) return 14;
-    return 0;
-}
 
 QString CIXmlBericht::erzeuge_mailtext(CStoerung* stoerung, const QStringList& zeilen, QString& betreff)
 {

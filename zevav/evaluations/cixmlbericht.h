@@ -5,18 +5,17 @@
 #pragma once
 
 #include "evaluations/cgbrowser.h"
+#include "evaluations/reports/cgxmlbericht.h"
 
 #include "zevav/model/cggdatensatzbasis.h"
 
 #include "foundation/steuer/cqstring.h"
 
-#include <QObject>
 #include <QPointer>
 
 class QUrl;
 
 #include <functional>
-#include <map>
 
 // Hands a mailto address to the mail program; true when it was taken.
 using FMailOeffner = std::function<bool(const QUrl& adresse)>;
@@ -27,13 +26,13 @@ bool uebergib_mailadresse(const QUrl& adresse);
 class CStoerung;
 class QWidget;
 
-using CBerichtParameter = std::map<CQString, CQString>;
+using CBerichtParameter = CBerichtDirektiven;
 
-class CIXmlBericht : public QObject {
+class CIXmlBericht : public CGXmlBericht {
     Q_OBJECT
 public:
     // The viewers become children of eltern; the generator itself belongs to
-    // its creator. The flag is not used. Customer version 3 takes
+    // its creator (it is not deleted when closed). The flag is not used. Customer version 3 takes
     // "/Orvesta/Abteilungsbezeichnung" as the reporting person.
     CIXmlBericht(QWidget* eltern, const CQString& name, bool flag = false);
     ~CIXmlBericht() override;
@@ -71,17 +70,11 @@ public:
     // The body template's lines turned into the mail text; the subject of
     // the template (empty when it has none) goes into betreff.
     static QString erzeuge_mailtext(CStoerung* stoerung, const QStringList& zeilen, QString& betreff);
-    // The mail mode of the action text; 0 for another one.
-    static int gib_mailmodus(const CQString& aktion);
 
     // The viewer of the last report (it belongs to the parent widget).
     CGBrowserDiag* gib_fenster() const { return ffenster; }
     // The mail subject of the fault.
     static CQString gib_mailbetreff(CStoerung* stoerung);
-    // The HTML of the XSL transformation of the XML file; empty with a
-    // message in fehler on failure. The parameters become XSL parameters.
-    static QString transformiere(const QString& xml_datei, const QString& xsl_datei,
-                                 const CBerichtParameter& parameter, QString& fehler);
 
 private slots:
     // The mail program has ended the hand-over.

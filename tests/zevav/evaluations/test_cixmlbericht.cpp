@@ -196,3 +196,18 @@ TEST_F(XmlBericht, Mailbetreff)
 }
 
 }  // namespace
+
+TEST_F(XmlBericht, AnsichtDesBerichtsGehoertIhremErzeuger)
+{
+    // Its creators keep it on the stack: closing must not delete it.
+    CIXmlBericht b(nullptr, CQString("Bericht"));
+    EXPECT_TRUE(b.ist_typ(CGXmlBericht::klassen_id()));
+    EXPECT_EQ(QString(b.gib_protokollseite()), fverz.qpfad(".fehler_GXmlBericht.html"));
+    bool geloescht = false;
+    QObject::connect(&b, &QObject::destroyed, [&geloescht] { geloescht = true; });
+    b.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(geloescht);
+    EXPECT_FALSE(b.isVisible());
+}
