@@ -154,9 +154,16 @@ bool CIXmlBericht::erzeuge_stoerungsbericht(CStoerung* stoerung, const CBerichtP
     }
     browser->setze_kopfzelle(fbearbeiter);
     browser->setze_betreff(gib_mailbetreff(stoerung));
-    // The mail's body comes from its title now (mailtext unused).
-    Q_UNUSED(mailtext);
-    browser->setze_titel(fenstertitel);
+    // The mail's body is its title: the given text or "mailbody.txt", each
+    // line through the fault's replacement; the window title without one.
+    QStringList mailzeilen = (mailtext.isEmpty() ? lese_support_datei(QStringLiteral("mailbody.txt"), true, true)
+                                                 : QString(mailtext))
+                                 .split(QLatin1Char('\n'));
+    if (gib_mailzeilen_ersetzung())
+        for (QString& zeile : mailzeilen)
+            if (!zeile.isEmpty()) zeile = gib_mailzeilen_ersetzung()(*stoerung, CQString(zeile));
+    const QString mailkoerper = mailzeilen.join(QLatin1Char('\n'));
+    browser->setze_titel(mailkoerper.trimmed().isEmpty() ? fenstertitel : CQString(mailkoerper));
     fenster->setWindowTitle(fenstertitel);
     ffenster = fenster;
     fenster->show();

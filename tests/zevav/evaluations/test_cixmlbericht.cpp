@@ -124,6 +124,25 @@ TEST_F(XmlBericht, ArbeitsnachweisMitTitel)
     delete b.gib_fenster();
 }
 
+TEST_F(XmlBericht, MailtextZeilenweiseDurchDieErsetzung)
+{
+    CStoerung* s = stoerung("F4", true);
+    const FMailzeileErsetzen vorher = gib_mailzeilen_ersetzung();
+    QStringList gesehen;
+    gib_mailzeilen_ersetzung() = [&gesehen, s](CStoerung& st, const CQString& zeile) {
+        EXPECT_EQ(&st, s);
+        gesehen << zeile;
+        return CQString(QStringLiteral("<%1>").arg(zeile));
+    };
+    CIXmlBericht b(nullptr, CQString("Bericht"));
+    ASSERT_TRUE(b.erzeuge_stoerungsbericht(s, CBerichtParameter(), CQString(), CQString("Nr $stoernr\n\nGruss")));
+    gib_mailzeilen_ersetzung() = vorher;
+    EXPECT_EQ(gesehen, (QStringList{"Nr $stoernr", "Gruss"}));
+    // The mail's body is the browser's title.
+    EXPECT_EQ(QString(b.gib_fenster()->gib_browser()->gib_titel()), QStringLiteral("<Nr $stoernr>\n\n<Gruss>"));
+    delete b.gib_fenster();
+}
+
 TEST_F(XmlBericht, AutomatischeAktionSendetSofort)
 {
     const QString wurzel = gib_orvesta_root().absolutePath();
