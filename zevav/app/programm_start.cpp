@@ -4,6 +4,7 @@
 #include "zevav/app/cdockauswahl.h"
 #include "zevav/app/czevaveinstellungen.h"
 #include "zevav/app/czevavverwaltung.h"
+#include "evaluations/reports/dtextedit.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/sessionvars.h"
@@ -136,6 +137,7 @@ void registriere_programmdienste()
     registriere_datendock();
     registriere_zevav_verwaltung();
     registriere_auswahllisten();
+    registriere_html_editor();
 }
 
 int starte_orvestaqt(int argc, char** argv)
