@@ -4,10 +4,13 @@
 #include "foundation/steuer/registrierung.h"
 #include "foundation/steuer/verzeichnisse.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QThread>
 #include <QXmlStreamReader>
 
 #include <freexl.h>
@@ -50,6 +53,19 @@ bool ist_datumsformat(const QString& format)
     return f.contains(QRegularExpression(QStringLiteral("[dDyYjJtT]")));
 }
 
+// A time of day without a date ("hh:mm:ss", "h:mm AM/PM"; not "[h]:mm"
+// durations, which may exceed a day).
+bool ist_zeitformat(const QString& format)
+{
+    if (format.compare(QLatin1String("Standard"), Qt::CaseInsensitive) == 0
+        || format.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0
+        || ist_datumsformat(format) || format.contains(QLatin1Char('[')))
+        return false;
+    QString f = format;
+    f.remove(QRegularExpression(QStringLiteral("\"[^\"]*\"")));
+    return f.contains(QRegularExpression(QStringLiteral("[hHsS]")));
+}
+
 double als_seriennummer(const QVariant& wert)
 {
     if (wert.type() == QVariant::Date)
@@ -58,6 +74,18 @@ double als_seriennummer(const QVariant& wert)
         return QTime(0, 0).msecsTo(wert.toTime()) / 86400000.0;
     const QDateTime zeit = wert.toDateTime();
     return excel_nulltag().daysTo(zeit.date()) + QTime(0, 0).msecsTo(zeit.time()) / 86400000.0;
+}
+
+// Mode 0's text of a value: dates as the cell shows them, so that they read
+// back as the same date.
+QString als_zelltext(const QVariant& wert)
+{
+    switch (wert.type()) {
+    case QVariant::Date: return wert.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case QVariant::DateTime: return wert.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    case QVariant::Time: return wert.toTime().toString(QStringLiteral("HH:mm:ss"));
+    default: return wert.toString();
+    }
 }
 
 QString zahl_text(double wert)
@@ -507,12 +535,23 @@ bool CQExcelDatei::schreibe_mappe(const QString& datei, const std::vector<CBlatt
     return ok;
 }
 
-bool CQExcelDatei::fehler(const char* schritt, const QString& text)
+bool CQExcelDatei::fehlt(const char* schritt, const QString& text)
 {
     ffehler = QString::fromLatin1(schritt) + QStringLiteral(": ") + text;
     ffehlerflag = true;
-    if (fzeige_fehler)
-        CQCat::gib_instanz()->error(CQString(QStringLiteral("Excel: ") + text));
+    return false;
+}
+
+bool CQExcelDatei::fehler(const char* schritt, const QString& text)
+{
+    fehlt(schritt, text);
+    // A box only where one can be shown: on the GUI thread of a GUI program.
+    QCoreApplication* anwendung = QCoreApplication::instance();
+    if (fzeige_fehler && qobject_cast<QApplication*>(anwendung) != nullptr
+        && QThread::currentThread() == anwendung->thread())
+        QMessageBox::critical(nullptr, QStringLiteral("ZEL Excel Interface !"), ffehler, QMessageBox::Ok);
+    else
+        CQCat::gib_instanz()->warn(CQString(QStringLiteral("Excel: ") + ffehler));
     return false;
 }
 
@@ -534,7 +573,7 @@ int CQExcelDatei::finde_blatt(const QString& name, Qt::CaseSensitivity art) cons
 bool CQExcelDatei::pruefe_zelle(const char* schritt, int zeile, int spalte)
 {
     if (aktuelles_blatt() == nullptr)
-        return fehler(schritt, QStringLiteral("Keine Excel-Mappe geöffnet."));
+        return fehlt(schritt, QStringLiteral("Keine Excel-Mappe geöffnet."));
     if (zeile < 1 || spalte < 1 || zeile > 1048576 || spalte > 16384)
         return fehler(schritt, QStringLiteral("Ungültige Zelle %1/%2.").arg(zeile).arg(spalte));
     return true;
@@ -588,6 +627,14 @@ bool CQExcelDatei::erzeuge_exceltabelle(const CQString& datei, const CQString& b
         faktuell = 0;
         fdatei = QFileInfo(datei).absoluteFilePath();
     }
+    // Mode 1 drops the template's placeholder sheets once the named one is there.
+    if (ftypisiert && !blatt.isEmpty() && finde_blatt(blatt) >= 0) {
+        for (const QString& platzhalter : {QStringLiteral("LEER"), QStringLiteral("dummy")}) {
+            const int i = finde_blatt(platzhalter);
+            if (i >= 0 && platzhalter != QString(blatt))
+                fblaetter.erase(fblaetter.begin() + i);
+        }
+    }
     if (!blatt.isEmpty() && !setze_blatt(blatt)) {
         foffen = false;
         fblaetter.clear();
@@ -626,10 +673,10 @@ bool CQExcelDatei::setze_blatt(const CQString& blatt)
 {
     ffehlerflag = false;
     if (!foffen)
-        return fehler("setze_blatt", QStringLiteral("Keine Excel-Mappe geöffnet."));
+        return fehlt("setze_blatt", QStringLiteral("Keine Excel-Mappe geöffnet."));
     const int i = finde_blatt(blatt);
     if (i < 0)
-        return fehler("setze_blatt", QStringLiteral("Das Blatt '%1' ist nicht vorhanden.").arg(blatt));
+        return fehlt("setze_blatt", QStringLiteral("Das Blatt '%1' ist nicht vorhanden.").arg(blatt));
     faktuell = i;
     return true;
 }
@@ -639,7 +686,7 @@ bool CQExcelDatei::kopiere_blatt(const CQString& mappe, const CQString& blatt,
 {
     ffehlerflag = false;
     if (!foffen)
-        return fehler("kopiere_blatt", QStringLiteral("Keine Excel-Mappe geöffnet."));
+        return fehlt("kopiere_blatt", QStringLiteral("Keine Excel-Mappe geöffnet."));
     std::vector<CBlatt> andere;
     if (mappe.isEmpty()) {
         andere = fblaetter;
@@ -651,7 +698,7 @@ bool CQExcelDatei::kopiere_blatt(const CQString& mappe, const CQString& blatt,
     auto quelle = std::find_if(andere.begin(), andere.end(),
                                [&](const CBlatt& b) { return b.name == QString(blatt); });
     if (quelle == andere.end())
-        return fehler("kopiere_blatt",
+        return fehlt("kopiere_blatt",
                       QStringLiteral("Das Blatt '%1' ist in '%2' nicht vorhanden.").arg(blatt, mappe));
     // A sheet of the target name is replaced.
     const int alt = finde_blatt(neuer_name);
@@ -681,7 +728,7 @@ bool CQExcelDatei::neues_blatt(const CQString& blatt)
 {
     ffehlerflag = false;
     if (!foffen)
-        return fehler("neues_blatt", QStringLiteral("Keine Excel-Mappe geöffnet."));
+        return fehlt("neues_blatt", QStringLiteral("Keine Excel-Mappe geöffnet."));
     if (!pruefe_neuen_namen("neues_blatt", blatt, -1))
         return false;
     CBlatt neu;
@@ -696,13 +743,13 @@ bool CQExcelDatei::loesche_blatt(const CQString& blatt)
 {
     ffehlerflag = false;
     if (!foffen)
-        return fehler("loesche_blatt", QStringLiteral("Keine Excel-Mappe geöffnet."));
+        return fehlt("loesche_blatt", QStringLiteral("Keine Excel-Mappe geöffnet."));
     // A workbook keeps at least one sheet: a placeholder comes first.
     if (fblaetter.size() < 2 && !neues_blatt(CQString("dummy")))
         return false;
     const int i = finde_blatt(blatt);
     if (i < 0)
-        return fehler("loesche_blatt", QStringLiteral("Das Blatt '%1' ist nicht vorhanden.").arg(blatt));
+        return fehlt("loesche_blatt", QStringLiteral("Das Blatt '%1' ist nicht vorhanden.").arg(blatt));
     fblaetter.erase(fblaetter.begin() + i);
     if (faktuell >= static_cast<int>(fblaetter.size()) || faktuell == i)
         faktuell = 0;
@@ -732,6 +779,10 @@ CQString CQExcelDatei::lese_zelle(int zeile, int spalte)
     case QVariant::Int:
     case QVariant::LongLong: {
         const double d = w.toDouble();
+        if (ist_zeitformat(it->second.format) && d >= 0 && d < 1) {
+            const qint64 sekunden = std::llround(d * 86400.0) % 86400;
+            return CQString(QTime(0, 0).addSecs(static_cast<int>(sekunden)).toString(QStringLiteral("HH:mm:ss")));
+        }
         if (ist_datumsformat(it->second.format)) {
             const QDateTime zeit = QDateTime(excel_nulltag(), QTime(0, 0))
                                        .addMSecs(static_cast<qint64>(std::llround(d * 86400000.0)));
@@ -748,7 +799,7 @@ bool CQExcelDatei::setze_wert_var(int zeile, int spalte, const QVariant& wert)
     ffehlerflag = false;
     if (!pruefe_zelle("setze_wert_var", zeile, spalte))
         return false;
-    const QVariant neu = ftypisiert ? wert : QVariant(wert.toString());
+    const QVariant neu = ftypisiert ? wert : QVariant(als_zelltext(wert));
     // Longer texts would make the whole workbook unwritable.
     if (neu.type() == QVariant::String && neu.toString().size() > 32767)
         return fehler("setze_wert_var",
@@ -915,7 +966,7 @@ bool CQExcelDatei::speichern_unter(const CQString& datei)
 {
     ffehlerflag = false;
     if (!foffen)
-        return fehler("speichern_unter", QStringLiteral("Keine Excel-Mappe geöffnet."));
+        return fehlt("speichern_unter", QStringLiteral("Keine Excel-Mappe geöffnet."));
     if (QFileInfo(datei).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
         return fehler("speichern_unter",
                       QStringLiteral("Die Datei '%1' kann nur im Format .xlsx geschrieben werden.").arg(datei));
@@ -931,7 +982,7 @@ bool CQExcelDatei::abspeichen()
 {
     ffehlerflag = false;
     if (!foffen)
-        return fehler("abspeichen", QStringLiteral("Keine Excel-Mappe geöffnet."));
+        return fehlt("abspeichen", QStringLiteral("Keine Excel-Mappe geöffnet."));
     if (fdatei.isEmpty())
         return fehler("abspeichen", QStringLiteral("Die Mappe hat keinen Dateinamen."));
     return speichern_unter(fdatei);

@@ -78,8 +78,11 @@ private:
     bool pruefe_zelle(const char* schritt, int zeile, int spalte);
     // A sheet name the file can hold and that no sheet but ausser has.
     bool pruefe_neuen_namen(const char* schritt, const QString& name, int ausser);
-    // Keeps "schritt: text" and raises the error flag; false.
+    // Keeps "schritt: text" and raises the error flag; false. fehler also
+    // reports it: in a message box when meldungen is on, else in the log.
     bool fehler(const char* schritt, const QString& text);
+    // A missing workbook or sheet: only kept, not reported.
+    bool fehlt(const char* schritt, const QString& text);
     void verschiebe_zeilen(int ab, int um);
     void neue_mappe(const QString& datei, const QString& blatt);
 
