@@ -174,7 +174,8 @@ QString attribut(const QXmlStreamReader& xml, const char* name)
     return QString();
 }
 
-bool lese_xlsx(const QString& datei, std::vector<CQExcelDatei::CBlatt>& blaetter, QString& fehler)
+bool lese_xlsx(const QString& datei, std::vector<CQExcelDatei::CBlatt>& blaetter, QString& fehler,
+               int& aktiv)
 {
     unzFile zip = unzOpen64(QFile::encodeName(datei).constData());
     if (zip == nullptr) {
@@ -205,6 +206,8 @@ bool lese_xlsx(const QString& datei, std::vector<CQExcelDatei::CBlatt>& blaetter
             xml.readNext();
             if (xml.isStartElement() && xml.name() == QLatin1String("sheet"))
                 blattliste.emplace_back(attribut(xml, "name"), attribut(xml, "id"));
+            else if (xml.isStartElement() && xml.name() == QLatin1String("workbookView"))
+                aktiv = attribut(xml, "activeTab").toInt();
         }
     }
     std::map<QString, QString> ziele;
@@ -449,9 +452,13 @@ CQExcelDatei::CQExcelDatei(bool typisiert) : ftypisiert(typisiert) {}
 
 CQExcelDatei::~CQExcelDatei() = default;
 
-bool CQExcelDatei::lese_mappe(const QString& datei, std::vector<CBlatt>& blaetter, QString& fehler)
+bool CQExcelDatei::lese_mappe(const QString& datei, std::vector<CBlatt>& blaetter, QString& fehler,
+                              int* aktiv)
 {
     blaetter.clear();
+    int aktives = 0;
+    if (aktiv)
+        *aktiv = 0;
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly)) {
         fehler = QStringLiteral("Die Datei '%1' kann nicht geöffnet werden: %2").arg(datei, f.errorString());
@@ -459,13 +466,17 @@ bool CQExcelDatei::lese_mappe(const QString& datei, std::vector<CBlatt>& blaette
     }
     const QByteArray kopf = f.read(4);
     f.close();
-    if (kopf.startsWith("PK"))
-        return lese_xlsx(datei, blaetter, fehler);
-    return lese_xls(datei, blaetter, fehler);
+    if (!kopf.startsWith("PK"))
+        return lese_xls(datei, blaetter, fehler);
+    if (!lese_xlsx(datei, blaetter, fehler, aktives))
+        return false;
+    if (aktiv && aktives >= 0 && aktives < static_cast<int>(blaetter.size()))
+        *aktiv = aktives;
+    return true;
 }
 
 bool CQExcelDatei::schreibe_mappe(const QString& datei, const std::vector<CBlatt>& blaetter,
-                                  QString& fehler)
+                                  QString& fehler, int aktiv)
 {
     lxw_workbook* mappe = workbook_new(QFile::encodeName(datei).constData());
     if (mappe == nullptr) {
@@ -492,6 +503,8 @@ bool CQExcelDatei::schreibe_mappe(const QString& datei, const std::vector<CBlatt
             ok = false;
             break;
         }
+        if (&blatt - blaetter.data() == aktiv)
+            worksheet_activate(ws);
         for (const auto& eintrag : blatt.zellen) {
             const lxw_row_t z = static_cast<lxw_row_t>(eintrag.first.first - 1);
             const lxw_col_t s = static_cast<lxw_col_t>(eintrag.first.second - 1);
@@ -600,7 +613,7 @@ void CQExcelDatei::neue_mappe(const QString& datei, const QString& blatt)
     neu.name = blatt.isEmpty() ? QStringLiteral("Tabelle1") : blatt;
     fblaetter.assign(1, neu);
     foffen = true;
-    faktuell = 0;
+    faktuell = faktiv = 0;
     fgeaendert = false;
     fdatei = datei.isEmpty() ? QString() : QFileInfo(datei).absoluteFilePath();
 }
@@ -612,9 +625,10 @@ bool CQExcelDatei::erzeuge_exceltabelle(const CQString& datei, const CQString& b
     if (vorlage.isEmpty())
         vorlage = suche_support_datei(QStringLiteral("leere_vorlage.xlt"), true, false);
     std::vector<CBlatt> blaetter;
+    int aktiv = 0;
     if (!vorlage.isEmpty()) {
         QString text;
-        if (!lese_mappe(vorlage, blaetter, text))
+        if (!lese_mappe(vorlage, blaetter, text, &aktiv))
             return fehler("erzeuge_exceltabelle", text);
     }
     if (blaetter.empty()) {
@@ -624,7 +638,7 @@ bool CQExcelDatei::erzeuge_exceltabelle(const CQString& datei, const CQString& b
     } else {
         fblaetter = std::move(blaetter);
         foffen = true;
-        faktuell = 0;
+        faktuell = faktiv = aktiv;
         fdatei = QFileInfo(datei).absoluteFilePath();
     }
     // Mode 1 drops the template's placeholder sheets once the named one is there.
@@ -632,7 +646,7 @@ bool CQExcelDatei::erzeuge_exceltabelle(const CQString& datei, const CQString& b
         for (const QString& platzhalter : {QStringLiteral("LEER"), QStringLiteral("dummy")}) {
             const int i = finde_blatt(platzhalter);
             if (i >= 0 && platzhalter != QString(blatt))
-                fblaetter.erase(fblaetter.begin() + i);
+                entferne_blatt(i);
         }
     }
     if (!blatt.isEmpty() && !setze_blatt(blatt)) {
@@ -655,13 +669,15 @@ bool CQExcelDatei::oeffne_mappe(const CQString& datei, const CQString& blatt)
     }
     std::vector<CBlatt> blaetter;
     QString text;
-    if (!lese_mappe(datei, blaetter, text))
+    int aktiv = 0;
+    if (!lese_mappe(datei, blaetter, text, &aktiv))
         return fehler("oeffne_mappe", text);
     if (blaetter.empty())
         return fehler("oeffne_mappe", QStringLiteral("Die Datei '%1' enthält kein Blatt.").arg(datei));
     fblaetter = std::move(blaetter);
     foffen = true;
-    faktuell = 0;
+    // Without a name the workbook's active sheet is the current one.
+    faktuell = faktiv = aktiv;
     fgeaendert = false;
     fdatei = QFileInfo(datei).absoluteFilePath();
     if (!blatt.isEmpty())
@@ -677,7 +693,7 @@ bool CQExcelDatei::setze_blatt(const CQString& blatt)
     const int i = finde_blatt(blatt);
     if (i < 0)
         return fehlt("setze_blatt", QStringLiteral("Das Blatt '%1' ist nicht vorhanden.").arg(blatt));
-    faktuell = i;
+    faktuell = faktiv = i;
     return true;
 }
 
@@ -709,7 +725,7 @@ bool CQExcelDatei::kopiere_blatt(const CQString& mappe, const CQString& blatt,
     CBlatt kopie = *quelle;
     kopie.name = neuer_name;
     fblaetter.push_back(std::move(kopie));
-    faktuell = static_cast<int>(fblaetter.size()) - 1;
+    faktuell = faktiv = static_cast<int>(fblaetter.size()) - 1;
     fgeaendert = true;
     return true;
 }
@@ -734,7 +750,7 @@ bool CQExcelDatei::neues_blatt(const CQString& blatt)
     CBlatt neu;
     neu.name = blatt;
     fblaetter.push_back(neu);
-    faktuell = static_cast<int>(fblaetter.size()) - 1;
+    faktuell = faktiv = static_cast<int>(fblaetter.size()) - 1;
     fgeaendert = true;
     return true;
 }
@@ -750,13 +766,20 @@ bool CQExcelDatei::loesche_blatt(const CQString& blatt)
     const int i = finde_blatt(blatt);
     if (i < 0)
         return fehlt("loesche_blatt", QStringLiteral("Das Blatt '%1' ist nicht vorhanden.").arg(blatt));
-    fblaetter.erase(fblaetter.begin() + i);
-    if (faktuell >= static_cast<int>(fblaetter.size()) || faktuell == i)
-        faktuell = 0;
-    else if (faktuell > i)
-        --faktuell;
+    entferne_blatt(i);
     fgeaendert = true;
     return true;
+}
+
+void CQExcelDatei::entferne_blatt(int i)
+{
+    fblaetter.erase(fblaetter.begin() + i);
+    for (int* nummer : {&faktuell, &faktiv}) {
+        if (*nummer > i)
+            --*nummer;
+        else if (*nummer == i || *nummer >= static_cast<int>(fblaetter.size()))
+            *nummer = 0;
+    }
 }
 
 CQString CQExcelDatei::lese_zelle(int zeile, int spalte)
@@ -971,7 +994,7 @@ bool CQExcelDatei::speichern_unter(const CQString& datei)
         return fehler("speichern_unter",
                       QStringLiteral("Die Datei '%1' kann nur im Format .xlsx geschrieben werden.").arg(datei));
     QString text;
-    if (!schreibe_mappe(datei, fblaetter, text))
+    if (!schreibe_mappe(datei, fblaetter, text, faktiv))
         return fehler("speichern_unter", text);
     fdatei = QFileInfo(datei).absoluteFilePath();
     fgeaendert = false;

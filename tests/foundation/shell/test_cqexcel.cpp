@@ -756,3 +756,55 @@ TEST_F(ExcelTest, ZeitformateLesenSichAlsUhrzeit)
     EXPECT_EQ(excel.lese_zeit(1, 1), QTime(23, 59, 59));
     EXPECT_EQ(excel.lese_zeit(2, 1), QTime(8, 30));
 }
+
+TEST_F(ExcelTest, GespeicherteMappeOeffnetMitDemAktiviertenBlatt)
+{
+    // Selecting activates; finding a sheet (exist_blatt) does not.
+    const struct {
+        const char* fall;
+        std::function<void(CQExcel&)> schritte;
+        const char* aktiv;
+    } faelle[] = {
+        {"setze_blatt", [](CQExcel& e) { e.setze_blatt(CQString("B")); }, "B"},
+        {"exist_blatt", [](CQExcel& e) { e.setze_blatt(CQString("B")); e.exist_blatt(CQString("C")); }, "B"},
+        {"neues_blatt", [](CQExcel& e) { e.neues_blatt(CQString("D")); }, "D"},
+        {"kopiere_blatt", [](CQExcel& e) { e.kopiere_blatt(CQString(), CQString("A"), CQString("K")); }, "K"},
+        {"aktives geloescht",
+         [](CQExcel& e) { e.setze_blatt(CQString("B")); e.loesche_blatt(CQString("B")); }, "A"},
+        {"davor geloescht",
+         [](CQExcel& e) { e.setze_blatt(CQString("C")); e.loesche_blatt(CQString("A")); }, "C"},
+    };
+    int n = 0;
+    for (const auto& f : faelle) {
+        const CQString pfad(fverz.qpfad(QStringLiteral("aktiv%1.xlsx").arg(++n)));
+        {
+            CQExcel excel(false, false, false, 1);
+            ASSERT_TRUE(excel.oeffne_mappe(CQString(), CQString("A")));
+            ASSERT_TRUE(excel.neues_blatt(CQString("B")));
+            ASSERT_TRUE(excel.neues_blatt(CQString("C")));
+            ASSERT_TRUE(excel.setze_blatt(CQString("A")));
+            f.schritte(excel);
+            ASSERT_TRUE(excel.speichern_unter(pfad)) << f.fall;
+        }
+        CQExcel excel(false, false, false, 1);
+        ASSERT_TRUE(excel.oeffne_mappe(pfad, CQString())) << f.fall;
+        EXPECT_EQ(excel.gib_blattname(0), QString(f.aktiv)) << f.fall;
+        // Saved again unchanged, it still opens there.
+        ASSERT_TRUE(excel.abspeichen());
+        CQExcel wieder(false, false, false, 1);
+        ASSERT_TRUE(wieder.oeffne_mappe(pfad, CQString()));
+        EXPECT_EQ(wieder.gib_blattname(0), QString(f.aktiv)) << f.fall;
+    }
+}
+
+TEST_F(ExcelTest, LoeschenEinesAnderenBlattesLaesstDasAktuelle)
+{
+    CQExcel excel(false, false, false, 1);
+    ASSERT_TRUE(excel.oeffne_mappe(CQString(), CQString("A")));
+    ASSERT_TRUE(excel.neues_blatt(CQString("B")));
+    ASSERT_TRUE(excel.neues_blatt(CQString("C")));
+    ASSERT_TRUE(excel.setze_wert(1, 1, CQString("in C")));
+    ASSERT_TRUE(excel.loesche_blatt(CQString("A")));
+    EXPECT_EQ(excel.gib_blattname(0), QString("C"));
+    EXPECT_EQ(QString(excel.lese_zelle(1, 1)), QString("in C"));
+}
