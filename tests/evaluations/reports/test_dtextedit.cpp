@@ -153,6 +153,7 @@ TEST_F(TextEditor, DirektHtmlMachtDasDokumentGeaendert)
         QString quelle;
         beim_zeigen<QDialog>([&](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), QString("Direkt HTML Editor"));
+            orvesta::test::pruefe_texte_passen(&d);
             QTextEdit* feld = d.findChild<QTextEdit*>();
             quelle = feld->toPlainText();
             if (f.neu) feld->setPlainText(QString::fromUtf8(f.neu));
