@@ -218,9 +218,11 @@ QTime CQExcel::text_zu_zeit(const QString& roh)
         const double anteil = text.toDouble(&ok);
         if (!ok || !std::isfinite(anteil))
             return QTime();
+        // The day fraction to the second: minutes alone would drop the
+        // seconds and turn 23:59:59 into midnight.
         const double tagesanteil = anteil - std::floor(anteil);
-        const int minuten = static_cast<int>(std::lround(tagesanteil * 24 * 60)) % (24 * 60);
-        return QTime(minuten / 60, minuten % 60);
+        const int sekunden = static_cast<int>(std::llround(tagesanteil * 86400) % 86400);
+        return QTime(0, 0).addSecs(sekunden);
     }
     if (text.size() == 4 || text.size() == 7)
         text.prepend(QLatin1Char('0'));

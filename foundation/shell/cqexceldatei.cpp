@@ -4,10 +4,13 @@
 #include "foundation/steuer/registrierung.h"
 #include "foundation/steuer/verzeichnisse.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QThread>
 #include <QXmlStreamReader>
 
 #include <freexl.h>
@@ -50,6 +53,19 @@ bool ist_datumsformat(const QString& format)
     return f.contains(QRegularExpression(QStringLiteral("[dDyYjJtT]")));
 }
 
+// A time of day without a date ("hh:mm:ss", "h:mm AM/PM"; not "[h]:mm"
+// durations, which may exceed a day).
+bool ist_zeitformat(const QString& format)
+{
+    if (format.compare(QLatin1String("Standard"), Qt::CaseInsensitive) == 0
+        || format.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0
+        || ist_datumsformat(format) || format.contains(QLatin1Char('[')))
+        return false;
+    QString f = format;
+    f.remove(QRegularExpression(QStringLiteral("\"[^\"]*\"")));
+    return f.contains(QRegularExpression(QStringLiteral("[hHsS]")));
+}
+
 double als_seriennummer(const QVariant& wert)
 {
     if (wert.type() == QVariant::Date)
@@ -58,6 +74,18 @@ double als_seriennummer(const QVariant& wert)
         return QTime(0, 0).msecsTo(wert.toTime()) / 86400000.0;
     const QDateTime zeit = wert.toDateTime();
     return excel_nulltag().daysTo(zeit.date()) + QTime(0, 0).msecsTo(zeit.time()) / 86400000.0;
+}
+
+// Mode 0's text of a value: dates as the cell shows them, so that they read
+// back as the same date.
+QString als_zelltext(const QVariant& wert)
+{
+    switch (wert.type()) {
+    case QVariant::Date: return wert.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case QVariant::DateTime: return wert.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    case QVariant::Time: return wert.toTime().toString(QStringLiteral("HH:mm:ss"));
+    default: return wert.toString();
+    }
 }
 
 QString zahl_text(double wert)
@@ -146,7 +174,8 @@ QString attribut(const QXmlStreamReader& xml, const char* name)
     return QString();
 }
 
-bool lese_xlsx(const QString& datei, std::vector<CQExcelDatei::CBlatt>& blaetter, QString& fehler)
+bool lese_xlsx(const QString& datei, std::vector<CQExcelDatei::CBlatt>& blaetter, QString& fehler,
+               int& aktiv)
 {
     unzFile zip = unzOpen64(QFile::encodeName(datei).constData());
     if (zip == nullptr) {
@@ -177,6 +206,8 @@ bool lese_xlsx(const QString& datei, std::vector<CQExcelDatei::CBlatt>& blaetter
             xml.readNext();
             if (xml.isStartElement() && xml.name() == QLatin1String("sheet"))
                 blattliste.emplace_back(attribut(xml, "name"), attribut(xml, "id"));
+            else if (xml.isStartElement() && xml.name() == QLatin1String("workbookView"))
+                aktiv = attribut(xml, "activeTab").toInt();
         }
     }
     std::map<QString, QString> ziele;
@@ -421,9 +452,13 @@ CQExcelDatei::CQExcelDatei(bool typisiert) : ftypisiert(typisiert) {}
 
 CQExcelDatei::~CQExcelDatei() = default;
 
-bool CQExcelDatei::lese_mappe(const QString& datei, std::vector<CBlatt>& blaetter, QString& fehler)
+bool CQExcelDatei::lese_mappe(const QString& datei, std::vector<CBlatt>& blaetter, QString& fehler,
+                              int* aktiv)
 {
     blaetter.clear();
+    int aktives = 0;
+    if (aktiv)
+        *aktiv = 0;
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly)) {
         fehler = QStringLiteral("Die Datei '%1' kann nicht geöffnet werden: %2").arg(datei, f.errorString());
@@ -431,13 +466,17 @@ bool CQExcelDatei::lese_mappe(const QString& datei, std::vector<CBlatt>& blaette
     }
     const QByteArray kopf = f.read(4);
     f.close();
-    if (kopf.startsWith("PK"))
-        return lese_xlsx(datei, blaetter, fehler);
-    return lese_xls(datei, blaetter, fehler);
+    if (!kopf.startsWith("PK"))
+        return lese_xls(datei, blaetter, fehler);
+    if (!lese_xlsx(datei, blaetter, fehler, aktives))
+        return false;
+    if (aktiv && aktives >= 0 && aktives < static_cast<int>(blaetter.size()))
+        *aktiv = aktives;
+    return true;
 }
 
 bool CQExcelDatei::schreibe_mappe(const QString& datei, const std::vector<CBlatt>& blaetter,
-                                  QString& fehler)
+                                  QString& fehler, int aktiv)
 {
     lxw_workbook* mappe = workbook_new(QFile::encodeName(datei).constData());
     if (mappe == nullptr) {
@@ -464,6 +503,8 @@ bool CQExcelDatei::schreibe_mappe(const QString& datei, const std::vector<CBlatt
             ok = false;
             break;
         }
+        if (&blatt - blaetter.data() == aktiv)
+            worksheet_activate(ws);
         for (const auto& eintrag : blatt.zellen) {
             const lxw_row_t z = static_cast<lxw_row_t>(eintrag.first.first - 1);
             const lxw_col_t s = static_cast<lxw_col_t>(eintrag.first.second - 1);
@@ -507,12 +548,23 @@ bool CQExcelDatei::schreibe_mappe(const QString& datei, const std::vector<CBlatt
     return ok;
 }
 
-bool CQExcelDatei::fehler(const char* schritt, const QString& text)
+bool CQExcelDatei::fehlt(const char* schritt, const QString& text)
 {
     ffehler = QString::fromLatin1(schritt) + QStringLiteral(": ") + text;
     ffehlerflag = true;
-    if (fzeige_fehler)
-        CQCat::gib_instanz()->error(CQString(QStringLiteral("Excel: ") + text));
+    return false;
+}
+
+bool CQExcelDatei::fehler(const char* schritt, const QString& text)
+{
+    fehlt(schritt, text);
+    // A box only where one can be shown: on the GUI thread of a GUI program.
+    QCoreApplication* anwendung = QCoreApplication::instance();
+    if (fzeige_fehler && qobject_cast<QApplication*>(anwendung) != nullptr
+        && QThread::currentThread() == anwendung->thread())
+        QMessageBox::critical(nullptr, QStringLiteral("ZEL Excel Interface !"), ffehler, QMessageBox::Ok);
+    else
+        CQCat::gib_instanz()->warn(CQString(QStringLiteral("Excel: ") + ffehler));
     return false;
 }
 
@@ -534,7 +586,7 @@ int CQExcelDatei::finde_blatt(const QString& name, Qt::CaseSensitivity art) cons
 bool CQExcelDatei::pruefe_zelle(const char* schritt, int zeile, int spalte)
 {
     if (aktuelles_blatt() == nullptr)
-        return fehler(schritt, QStringLiteral("Keine Excel-Mappe geöffnet."));
+        return fehlt(schritt, QStringLiteral("Keine Excel-Mappe geöffnet."));
     if (zeile < 1 || spalte < 1 || zeile > 1048576 || spalte > 16384)
         return fehler(schritt, QStringLiteral("Ungültige Zelle %1/%2.").arg(zeile).arg(spalte));
     return true;
@@ -561,7 +613,7 @@ void CQExcelDatei::neue_mappe(const QString& datei, const QString& blatt)
     neu.name = blatt.isEmpty() ? QStringLiteral("Tabelle1") : blatt;
     fblaetter.assign(1, neu);
     foffen = true;
-    faktuell = 0;
+    faktuell = faktiv = 0;
     fgeaendert = false;
     fdatei = datei.isEmpty() ? QString() : QFileInfo(datei).absoluteFilePath();
 }
@@ -573,9 +625,10 @@ bool CQExcelDatei::erzeuge_exceltabelle(const CQString& datei, const CQString& b
     if (vorlage.isEmpty())
         vorlage = suche_support_datei(QStringLiteral("leere_vorlage.xlt"), true, false);
     std::vector<CBlatt> blaetter;
+    int aktiv = 0;
     if (!vorlage.isEmpty()) {
         QString text;
-        if (!lese_mappe(vorlage, blaetter, text))
+        if (!lese_mappe(vorlage, blaetter, text, &aktiv))
             return fehler("erzeuge_exceltabelle", text);
     }
     if (blaetter.empty()) {
@@ -585,8 +638,16 @@ bool CQExcelDatei::erzeuge_exceltabelle(const CQString& datei, const CQString& b
     } else {
         fblaetter = std::move(blaetter);
         foffen = true;
-        faktuell = 0;
+        faktuell = faktiv = aktiv;
         fdatei = QFileInfo(datei).absoluteFilePath();
+    }
+    // Mode 1 drops the template's placeholder sheets once the named one is there.
+    if (ftypisiert && !blatt.isEmpty() && finde_blatt(blatt) >= 0) {
+        for (const QString& platzhalter : {QStringLiteral("LEER"), QStringLiteral("dummy")}) {
+            const int i = finde_blatt(platzhalter);
+            if (i >= 0 && platzhalter != QString(blatt))
+                entferne_blatt(i);
+        }
     }
     if (!blatt.isEmpty() && !setze_blatt(blatt)) {
         foffen = false;
@@ -608,13 +669,15 @@ bool CQExcelDatei::oeffne_mappe(const CQString& datei, const CQString& blatt)
     }
     std::vector<CBlatt> blaetter;
     QString text;
-    if (!lese_mappe(datei, blaetter, text))
+    int aktiv = 0;
+    if (!lese_mappe(datei, blaetter, text, &aktiv))
         return fehler("oeffne_mappe", text);
     if (blaetter.empty())
         return fehler("oeffne_mappe", QStringLiteral("Die Datei '%1' enthält kein Blatt.").arg(datei));
     fblaetter = std::move(blaetter);
     foffen = true;
-    faktuell = 0;
+    // Without a name the workbook's active sheet is the current one.
+    faktuell = faktiv = aktiv;
     fgeaendert = false;
     fdatei = QFileInfo(datei).absoluteFilePath();
     if (!blatt.isEmpty())
@@ -626,11 +689,11 @@ bool CQExcelDatei::setze_blatt(const CQString& blatt)
 {
     ffehlerflag = false;
     if (!foffen)
-        return fehler("setze_blatt", QStringLiteral("Keine Excel-Mappe geöffnet."));
+        return fehlt("setze_blatt", QStringLiteral("Keine Excel-Mappe geöffnet."));
     const int i = finde_blatt(blatt);
     if (i < 0)
-        return fehler("setze_blatt", QStringLiteral("Das Blatt '%1' ist nicht vorhanden.").arg(blatt));
-    faktuell = i;
+        return fehlt("setze_blatt", QStringLiteral("Das Blatt '%1' ist nicht vorhanden.").arg(blatt));
+    faktuell = faktiv = i;
     return true;
 }
 
@@ -639,7 +702,7 @@ bool CQExcelDatei::kopiere_blatt(const CQString& mappe, const CQString& blatt,
 {
     ffehlerflag = false;
     if (!foffen)
-        return fehler("kopiere_blatt", QStringLiteral("Keine Excel-Mappe geöffnet."));
+        return fehlt("kopiere_blatt", QStringLiteral("Keine Excel-Mappe geöffnet."));
     std::vector<CBlatt> andere;
     if (mappe.isEmpty()) {
         andere = fblaetter;
@@ -651,7 +714,7 @@ bool CQExcelDatei::kopiere_blatt(const CQString& mappe, const CQString& blatt,
     auto quelle = std::find_if(andere.begin(), andere.end(),
                                [&](const CBlatt& b) { return b.name == QString(blatt); });
     if (quelle == andere.end())
-        return fehler("kopiere_blatt",
+        return fehlt("kopiere_blatt",
                       QStringLiteral("Das Blatt '%1' ist in '%2' nicht vorhanden.").arg(blatt, mappe));
     // A sheet of the target name is replaced.
     const int alt = finde_blatt(neuer_name);
@@ -662,7 +725,7 @@ bool CQExcelDatei::kopiere_blatt(const CQString& mappe, const CQString& blatt,
     CBlatt kopie = *quelle;
     kopie.name = neuer_name;
     fblaetter.push_back(std::move(kopie));
-    faktuell = static_cast<int>(fblaetter.size()) - 1;
+    faktuell = faktiv = static_cast<int>(fblaetter.size()) - 1;
     fgeaendert = true;
     return true;
 }
@@ -681,13 +744,13 @@ bool CQExcelDatei::neues_blatt(const CQString& blatt)
 {
     ffehlerflag = false;
     if (!foffen)
-        return fehler("neues_blatt", QStringLiteral("Keine Excel-Mappe geöffnet."));
+        return fehlt("neues_blatt", QStringLiteral("Keine Excel-Mappe geöffnet."));
     if (!pruefe_neuen_namen("neues_blatt", blatt, -1))
         return false;
     CBlatt neu;
     neu.name = blatt;
     fblaetter.push_back(neu);
-    faktuell = static_cast<int>(fblaetter.size()) - 1;
+    faktuell = faktiv = static_cast<int>(fblaetter.size()) - 1;
     fgeaendert = true;
     return true;
 }
@@ -696,20 +759,27 @@ bool CQExcelDatei::loesche_blatt(const CQString& blatt)
 {
     ffehlerflag = false;
     if (!foffen)
-        return fehler("loesche_blatt", QStringLiteral("Keine Excel-Mappe geöffnet."));
+        return fehlt("loesche_blatt", QStringLiteral("Keine Excel-Mappe geöffnet."));
     // A workbook keeps at least one sheet: a placeholder comes first.
     if (fblaetter.size() < 2 && !neues_blatt(CQString("dummy")))
         return false;
     const int i = finde_blatt(blatt);
     if (i < 0)
-        return fehler("loesche_blatt", QStringLiteral("Das Blatt '%1' ist nicht vorhanden.").arg(blatt));
-    fblaetter.erase(fblaetter.begin() + i);
-    if (faktuell >= static_cast<int>(fblaetter.size()) || faktuell == i)
-        faktuell = 0;
-    else if (faktuell > i)
-        --faktuell;
+        return fehlt("loesche_blatt", QStringLiteral("Das Blatt '%1' ist nicht vorhanden.").arg(blatt));
+    entferne_blatt(i);
     fgeaendert = true;
     return true;
+}
+
+void CQExcelDatei::entferne_blatt(int i)
+{
+    fblaetter.erase(fblaetter.begin() + i);
+    for (int* nummer : {&faktuell, &faktiv}) {
+        if (*nummer > i)
+            --*nummer;
+        else if (*nummer == i || *nummer >= static_cast<int>(fblaetter.size()))
+            *nummer = 0;
+    }
 }
 
 CQString CQExcelDatei::lese_zelle(int zeile, int spalte)
@@ -732,6 +802,10 @@ CQString CQExcelDatei::lese_zelle(int zeile, int spalte)
     case QVariant::Int:
     case QVariant::LongLong: {
         const double d = w.toDouble();
+        if (ist_zeitformat(it->second.format) && d >= 0 && d < 1) {
+            const qint64 sekunden = std::llround(d * 86400.0) % 86400;
+            return CQString(QTime(0, 0).addSecs(static_cast<int>(sekunden)).toString(QStringLiteral("HH:mm:ss")));
+        }
         if (ist_datumsformat(it->second.format)) {
             const QDateTime zeit = QDateTime(excel_nulltag(), QTime(0, 0))
                                        .addMSecs(static_cast<qint64>(std::llround(d * 86400000.0)));
@@ -748,7 +822,7 @@ bool CQExcelDatei::setze_wert_var(int zeile, int spalte, const QVariant& wert)
     ffehlerflag = false;
     if (!pruefe_zelle("setze_wert_var", zeile, spalte))
         return false;
-    const QVariant neu = ftypisiert ? wert : QVariant(wert.toString());
+    const QVariant neu = ftypisiert ? wert : QVariant(als_zelltext(wert));
     // Longer texts would make the whole workbook unwritable.
     if (neu.type() == QVariant::String && neu.toString().size() > 32767)
         return fehler("setze_wert_var",
@@ -915,12 +989,12 @@ bool CQExcelDatei::speichern_unter(const CQString& datei)
 {
     ffehlerflag = false;
     if (!foffen)
-        return fehler("speichern_unter", QStringLiteral("Keine Excel-Mappe geöffnet."));
+        return fehlt("speichern_unter", QStringLiteral("Keine Excel-Mappe geöffnet."));
     if (QFileInfo(datei).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
         return fehler("speichern_unter",
                       QStringLiteral("Die Datei '%1' kann nur im Format .xlsx geschrieben werden.").arg(datei));
     QString text;
-    if (!schreibe_mappe(datei, fblaetter, text))
+    if (!schreibe_mappe(datei, fblaetter, text, faktiv))
         return fehler("speichern_unter", text);
     fdatei = QFileInfo(datei).absoluteFilePath();
     fgeaendert = false;
@@ -931,7 +1005,7 @@ bool CQExcelDatei::abspeichen()
 {
     ffehlerflag = false;
     if (!foffen)
-        return fehler("abspeichen", QStringLiteral("Keine Excel-Mappe geöffnet."));
+        return fehlt("abspeichen", QStringLiteral("Keine Excel-Mappe geöffnet."));
     if (fdatei.isEmpty())
         return fehler("abspeichen", QStringLiteral("Die Mappe hat keinen Dateinamen."));
     return speichern_unter(fdatei);

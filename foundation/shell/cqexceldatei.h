@@ -28,11 +28,13 @@ public:
     explicit CQExcelDatei(bool typisiert);
     ~CQExcelDatei() override;
 
-    // Reads an .xlsx or .xls file; false with the reason in fehler.
-    static bool lese_mappe(const QString& datei, std::vector<CBlatt>& blaetter, QString& fehler);
-    // Writes the sheets as .xlsx.
+    // Reads an .xlsx or .xls file; false with the reason in fehler. aktiv:
+    // the index of the workbook's active sheet (0 when it names none).
+    static bool lese_mappe(const QString& datei, std::vector<CBlatt>& blaetter, QString& fehler,
+                           int* aktiv = nullptr);
+    // Writes the sheets as .xlsx; the sheet of index aktiv is the active one.
     static bool schreibe_mappe(const QString& datei, const std::vector<CBlatt>& blaetter,
-                               QString& fehler);
+                               QString& fehler, int aktiv = 0);
 
     void setze_vorlagendatei(const CQString& datei) override;
     bool erzeuge_exceltabelle(const CQString& datei, const CQString& blatt) override;
@@ -78,9 +80,14 @@ private:
     bool pruefe_zelle(const char* schritt, int zeile, int spalte);
     // A sheet name the file can hold and that no sheet but ausser has.
     bool pruefe_neuen_namen(const char* schritt, const QString& name, int ausser);
-    // Keeps "schritt: text" and raises the error flag; false.
+    // Keeps "schritt: text" and raises the error flag; false. fehler also
+    // reports it: in a message box when meldungen is on, else in the log.
     bool fehler(const char* schritt, const QString& text);
+    // A missing workbook or sheet: only kept, not reported.
+    bool fehlt(const char* schritt, const QString& text);
     void verschiebe_zeilen(int ab, int um);
+    // Removes sheet i; the current and the active sheet follow.
+    void entferne_blatt(int i);
     void neue_mappe(const QString& datei, const QString& blatt);
 
     bool ftypisiert;
@@ -91,6 +98,9 @@ private:
     QString fdatei;
     std::vector<CBlatt> fblaetter;
     int faktuell = -1;
+    // The sheet the saved workbook opens with (activated by setze_blatt,
+    // neues_blatt and kopiere_blatt, not by exist_blatt).
+    int faktiv = 0;
     // Text of the last failure (kept); flag of the last operation's failure.
     QString ffehler;
     bool ffehlerflag = false;

@@ -4,6 +4,7 @@
 #include "zevav/app/cdockauswahl.h"
 #include "zevav/app/czevaveinstellungen.h"
 #include "zevav/app/czevavverwaltung.h"
+#include "evaluations/reports/dtextedit.h"
 
 #include "evaluations/cgbrowser.h"
 
@@ -139,6 +140,7 @@ void registriere_programmdienste()
     registriere_zevav_verwaltung();
     registriere_auswahllisten();
     registriere_berichtsbetrachter();
+    registriere_html_editor();
 }
 
 int starte_orvestaqt(int argc, char** argv)

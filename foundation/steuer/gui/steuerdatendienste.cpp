@@ -330,9 +330,24 @@ QIcon CSteuerGuiDienste::gib_icon_minicross()
     return QIcon();
 }
 
-bool CSteuerGuiDienste::bearbeite_html(QWidget*, const CQString&, CQString&)
+namespace {
+
+HtmlEditor& html_editor()
 {
-    return false;
+    static HtmlEditor editor;
+    return editor;
+}
+
+}  // namespace
+
+bool CSteuerGuiDienste::bearbeite_html(QWidget* eltern, const CQString& titel, CQString& html)
+{
+    return html_editor() ? html_editor()(eltern, titel, html) : false;
+}
+
+void setze_html_editor(HtmlEditor editor)
+{
+    html_editor() = std::move(editor);
 }
 
 void setze_steuer_gui_dienste(CSteuerGuiDienste* dienste)

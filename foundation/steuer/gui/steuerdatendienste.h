@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QVariant>
 
+#include <functional>
+
 class CCDataBase;
 class CDBDatenstruktur;
 class CDBTabelle;
@@ -130,12 +132,16 @@ public:
     virtual QIcon gib_konfigurationsbild();
     virtual QIcon gib_icon_minicross();
     // The HTML editor: true when the user accepted a changed document; html
-    // is the text to load and then the body of the result. Default: no
-    // editor (false, html unchanged).
+    // is the text to load and then the body of the result. Default: the
+    // editor set by setze_html_editor; without one false, html unchanged.
     virtual bool bearbeite_html(QWidget* eltern, const CQString& titel, CQString& html);
 };
 // Not owned; null puts the defaults back.
 void setze_steuer_gui_dienste(CSteuerGuiDienste* dienste);
+// The HTML editor of a later layer, called by the default bearbeite_html
+// with its arguments; empty: no editor.
+using HtmlEditor = std::function<bool(QWidget* eltern, const CQString& titel, CQString& html)>;
+void setze_html_editor(HtmlEditor editor);
 CSteuerGuiDienste& gib_steuer_gui_dienste();
 
 // Rights of the current user. Default: no right.

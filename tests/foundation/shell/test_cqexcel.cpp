@@ -2,11 +2,15 @@
 #include "foundation/shell/cqexceldatei.h"
 #include "foundation/widgets/ctablemodell.h"
 #include "foundation/widgets/excelausgabe.h"
+#include "tests/support/logmitschnitt.h"
+#include "tests/support/modalantwort.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/registrierung.h"
@@ -597,4 +601,210 @@ TEST_F(ExcelTest, DatenUmDenNulltagUndSchalttage)
     };
     for (const auto& t : texte)
         EXPECT_EQ(CQExcel::text_zu_datum(t.text), t.datum) << t.text;
+}
+
+TEST_F(ExcelTest, DatumUndZeitKommenInBeidenModiGleichZurueck)
+{
+    const QVariant werte[] = {
+        QVariant(QDate(2024, 3, 7)), QVariant(QDate(1990, 1, 1)), QVariant(QDate(1899, 12, 31)),
+        QVariant(QDateTime(QDate(2023, 3, 15), QTime(10, 0))), QVariant(QTime(8, 30)),
+        QVariant(QTime(23, 59, 59)),
+    };
+    for (int modus : {0, 1}) {
+        const CQString pfad(fverz.qpfad(QStringLiteral("zeiten%1.xlsx").arg(modus)));
+        {
+            CQExcel excel(false, false, false, modus);
+            ASSERT_TRUE(excel.erzeuge_exceltabelle(pfad, CQString("T")));
+            int z = 0;
+            for (const QVariant& w : werte)
+                ASSERT_TRUE(excel.setze_wert_var(++z, 1, w));
+            ASSERT_TRUE(excel.abspeichen());
+        }
+        CQExcel excel(false, false, false, modus);
+        ASSERT_TRUE(excel.oeffne_mappe(pfad, CQString("T")));
+        int z = 0;
+        for (const QVariant& w : werte) {
+            ++z;
+            const std::string fall = QString("%1 / %2").arg(modus).arg(w.toString()).toStdString();
+            if (w.type() == QVariant::Time)
+                EXPECT_EQ(excel.lese_zeit(z, 1), w.toTime()) << fall;
+            else
+                EXPECT_EQ(excel.lese_datum(z, 1), w.toDateTime().date()) << fall;
+        }
+    }
+}
+
+TEST_F(ExcelTest, VorlageVerliertPlatzhalterBlaetter)
+{
+    const QString vorlage = fverz.qpfad("vorlage.xlsx");
+    {
+        std::vector<CQExcelDatei::CBlatt> blaetter(3);
+        blaetter[0].name = "LEER";
+        blaetter[1].name = "Tabelle";
+        blaetter[1].zellen[{1, 1}].wert = QString("Kopf");
+        blaetter[2].name = "dummy";
+        QString fehler;
+        ASSERT_TRUE(CQExcelDatei::schreibe_mappe(vorlage, blaetter, fehler)) << fehler.toStdString();
+    }
+    const struct {
+        int modus;
+        const char* blatt;
+        bool ok;
+        QStringList danach;
+    } faelle[] = {
+        {1, "Tabelle", true, {"Tabelle"}},
+        {1, "", true, {"LEER", "Tabelle", "dummy"}},
+        {1, "LEER", true, {"LEER", "Tabelle"}},
+        {0, "Tabelle", true, {"LEER", "Tabelle", "dummy"}},
+        // A sheet the template lacks: failure, and no file is written.
+        {1, "Fehlt", false, {}},
+    };
+    int n = 0;
+    for (const auto& f : faelle) {
+        const CQString ziel(fverz.qpfad(QStringLiteral("aus%1.xlsx").arg(++n)));
+        CQExcel excel(false, false, false, f.modus);
+        excel.setze_vorlagendatei(CQString(vorlage));
+        EXPECT_EQ(excel.erzeuge_exceltabelle(ziel, CQString(f.blatt)), f.ok) << f.blatt;
+        std::vector<CQExcelDatei::CBlatt> gelesen;
+        QString fehler;
+        if (!f.ok) {
+            EXPECT_TRUE(excel.hat_fehler());
+            EXPECT_FALSE(QFile::exists(ziel));
+            continue;
+        }
+        ASSERT_TRUE(CQExcelDatei::lese_mappe(ziel, gelesen, fehler)) << fehler.toStdString();
+        QStringList namen;
+        for (const auto& b : gelesen) namen << b.name;
+        EXPECT_EQ(namen, f.danach) << f.modus << "/" << f.blatt;
+    }
+    // The template itself stays as it was.
+    std::vector<CQExcelDatei::CBlatt> gelesen;
+    QString fehler;
+    ASSERT_TRUE(CQExcelDatei::lese_mappe(vorlage, gelesen, fehler));
+    EXPECT_EQ(gelesen.size(), 3u);
+}
+
+TEST_F(ExcelTest, MeldungenZeigenFehlerImFensterSonstImLog)
+{
+    // Failures Excel itself would raise are reported; a missing sheet or
+    // workbook only leaves its text.
+    const struct {
+        const char* schritt;
+        std::function<bool(CQExcel&)> op;
+        bool gemeldet;
+    } faelle[] = {
+        {"setze_wert_var", [](CQExcel& e) { return e.setze_wert(0, 1, CQString("x")); }, true},
+        {"setze_bereich", [](CQExcel& e) { return e.setze_bereich(CQString("A:"), CQString("1"), CQString()); }, true},
+        {"neues_blatt", [](CQExcel& e) { return e.neues_blatt(CQString("a/b")); }, true},
+        {"setze_blatt", [](CQExcel& e) { return e.setze_blatt(CQString("Fehlt")); }, false},
+        {"loesche_blatt", [](CQExcel& e) { return e.loesche_blatt(CQString("Fehlt")); }, false},
+    };
+    for (bool meldungen : {false, true}) {
+        for (const auto& f : faelle) {
+            CQExcel excel(meldungen, false, false, 1);
+            ASSERT_TRUE(excel.oeffne_mappe(CQString(), CQString("T")));
+            ASSERT_TRUE(excel.neues_blatt(CQString("U")));
+            QString titel;
+            QString text;
+            if (meldungen && f.gemeldet)
+                orvesta::test::beim_zeigen<QMessageBox>([&](QMessageBox& m) {
+                    titel = m.windowTitle();
+                    text = m.text();
+                    m.accept();
+                });
+            orvesta::test::CLogMitschnitt log;
+            EXPECT_FALSE(f.op(excel)) << f.schritt;
+            const QString fehlertext = excel.gib_fehlertext();
+            EXPECT_TRUE(fehlertext.startsWith(QString(f.schritt) + ": ")) << fehlertext.toStdString();
+            const QStringList erwartet = f.gemeldet && !meldungen
+                                             ? QStringList{QStringLiteral("WARN|Excel: ") + fehlertext}
+                                             : QStringList();
+            EXPECT_EQ(log.zeilen, erwartet) << f.schritt << " " << meldungen;
+            EXPECT_EQ(titel, f.gemeldet && meldungen ? QString("ZEL Excel Interface !") : QString()) << f.schritt;
+            EXPECT_EQ(text, f.gemeldet && meldungen ? fehlertext : QString()) << f.schritt;
+        }
+    }
+}
+
+TEST_F(ExcelTest, ZeitformateLesenSichAlsUhrzeit)
+{
+    const struct {
+        const char* format;
+        double wert;
+        const char* text;
+    } faelle[] = {
+        {"hh:mm:ss", 0.999988425925926, "23:59:59"}, {"h:mm", 0.354166666666667, "08:30:00"},
+        {"h:mm AM/PM", 0.75, "18:00:00"},           {"Standard", 0.5, "0.5"},
+        {"[h]:mm:ss", 1.5, "1.5"},                  {"0.00", 0.25, "0.25"},
+        {"dd.mm.yyyy", 45358, "07.03.2024"},
+    };
+    const CQString pfad(fverz.qpfad("uhr.xlsx"));
+    {
+        CQExcel excel(false, false, false, 1);
+        ASSERT_TRUE(excel.erzeuge_exceltabelle(pfad, CQString("T")));
+        int z = 0;
+        for (const auto& f : faelle)
+            ASSERT_TRUE(excel.setze_bereich(CQString(QStringLiteral("A%1").arg(++z)),
+                                            CQString(QString::number(f.wert, 'g', 15)), CQString(f.format)));
+        ASSERT_TRUE(excel.abspeichen());
+    }
+    CQExcel excel(false, false, false, 1);
+    ASSERT_TRUE(excel.oeffne_mappe(pfad, CQString("T")));
+    int z = 0;
+    for (const auto& f : faelle)
+        EXPECT_EQ(QString(excel.lese_zelle(++z, 1)), QString(f.text)) << f.format;
+    EXPECT_EQ(excel.lese_zeit(1, 1), QTime(23, 59, 59));
+    EXPECT_EQ(excel.lese_zeit(2, 1), QTime(8, 30));
+}
+
+TEST_F(ExcelTest, GespeicherteMappeOeffnetMitDemAktiviertenBlatt)
+{
+    // Selecting activates; finding a sheet (exist_blatt) does not.
+    const struct {
+        const char* fall;
+        std::function<void(CQExcel&)> schritte;
+        const char* aktiv;
+    } faelle[] = {
+        {"setze_blatt", [](CQExcel& e) { e.setze_blatt(CQString("B")); }, "B"},
+        {"exist_blatt", [](CQExcel& e) { e.setze_blatt(CQString("B")); e.exist_blatt(CQString("C")); }, "B"},
+        {"neues_blatt", [](CQExcel& e) { e.neues_blatt(CQString("D")); }, "D"},
+        {"kopiere_blatt", [](CQExcel& e) { e.kopiere_blatt(CQString(), CQString("A"), CQString("K")); }, "K"},
+        {"aktives geloescht",
+         [](CQExcel& e) { e.setze_blatt(CQString("B")); e.loesche_blatt(CQString("B")); }, "A"},
+        {"davor geloescht",
+         [](CQExcel& e) { e.setze_blatt(CQString("C")); e.loesche_blatt(CQString("A")); }, "C"},
+    };
+    int n = 0;
+    for (const auto& f : faelle) {
+        const CQString pfad(fverz.qpfad(QStringLiteral("aktiv%1.xlsx").arg(++n)));
+        {
+            CQExcel excel(false, false, false, 1);
+            ASSERT_TRUE(excel.oeffne_mappe(CQString(), CQString("A")));
+            ASSERT_TRUE(excel.neues_blatt(CQString("B")));
+            ASSERT_TRUE(excel.neues_blatt(CQString("C")));
+            ASSERT_TRUE(excel.setze_blatt(CQString("A")));
+            f.schritte(excel);
+            ASSERT_TRUE(excel.speichern_unter(pfad)) << f.fall;
+        }
+        CQExcel excel(false, false, false, 1);
+        ASSERT_TRUE(excel.oeffne_mappe(pfad, CQString())) << f.fall;
+        EXPECT_EQ(excel.gib_blattname(0), QString(f.aktiv)) << f.fall;
+        // Saved again unchanged, it still opens there.
+        ASSERT_TRUE(excel.abspeichen());
+        CQExcel wieder(false, false, false, 1);
+        ASSERT_TRUE(wieder.oeffne_mappe(pfad, CQString()));
+        EXPECT_EQ(wieder.gib_blattname(0), QString(f.aktiv)) << f.fall;
+    }
+}
+
+TEST_F(ExcelTest, LoeschenEinesAnderenBlattesLaesstDasAktuelle)
+{
+    CQExcel excel(false, false, false, 1);
+    ASSERT_TRUE(excel.oeffne_mappe(CQString(), CQString("A")));
+    ASSERT_TRUE(excel.neues_blatt(CQString("B")));
+    ASSERT_TRUE(excel.neues_blatt(CQString("C")));
+    ASSERT_TRUE(excel.setze_wert(1, 1, CQString("in C")));
+    ASSERT_TRUE(excel.loesche_blatt(CQString("A")));
+    EXPECT_EQ(excel.gib_blattname(0), QString("C"));
+    EXPECT_EQ(QString(excel.lese_zelle(1, 1)), QString("in C"));
 }
