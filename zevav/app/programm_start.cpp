@@ -4,6 +4,7 @@
 #include "zevav/app/cdockauswahl.h"
 #include "zevav/app/czevaveinstellungen.h"
 #include "zevav/app/czevavverwaltung.h"
+#include "zevav/app/hilfe_anbindung.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/sessionvars.h"
@@ -136,6 +137,7 @@ void registriere_programmdienste()
     registriere_datendock();
     registriere_zevav_verwaltung();
     registriere_auswahllisten();
+    registriere_hilfesystem();
 }
 
 int starte_orvestaqt(int argc, char** argv)
@@ -234,6 +236,7 @@ int starte_orvestaqt(int argc, char** argv)
     try {
         for (int i = 0; i < 5; ++i) fenster->fstartflags[i] = runde.konvertierung[i];
         fenster->show();
+        richte_hilfe_ein();
         fenster->einrichten_nach_anmeldung();
         exitcode = laufe(fenster, erste.konsole, runde.nlsimport);
     } catch (CFehlerBasis& f) {
