@@ -1,246 +1,264 @@
 #include "evaluations/cgbrowser.h"
 
+#include "evaluations/cgbrowserex.h"
+#include "evaluations/cgbrowserweb.h"
+#include "evaluations/cgmail.h"
 #include "foundation/core/fangen.h"
+#include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/covmisc.h"
-#include "foundation/gui/drucke_dokument.h"
 #include "foundation/shell/camisc.h"
+#include "foundation/shell/einstellung.h"
 #include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/einstellungswerte.h"
+#include "foundation/steuer/sprachcode.h"
 
-#include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QHBoxLayout>
-#include <QMenu>
-#include <QPrinter>
-#include <QPushButton>
-#include <QTextDocument>
+#include <QFileInfo>
+#include <QTabWidget>
 #include <QTextStream>
 #include <QUrl>
-#include <QUrlQuery>
 #include <QVBoxLayout>
+
+ORV_KLASSE_DEF(CGBrowser, CObjekt)
 
 namespace {
 
-struct SMailversand {
-    bool aktiv = false;
-    int versuche = 0;
-    FMailOeffner oeffner;
-};
-
-SMailversand& mailversand()
+float lies_rand(const char* schluessel, float vorgabe)
 {
-    static SMailversand zustand;
-    return zustand;
+    bool ok = false;
+    const double wert = gib_einstellung(CQString(schluessel)).toDouble(&ok);
+    return ok ? static_cast<float>(wert) : vorgabe;
+}
+
+// The report name as a file name inside the working directory.
+QString bereinige_name(const CQString& name)
+{
+    QString basis = name;
+    for (QChar& z : basis)
+        if (!z.isLetterOrNumber() && z != QLatin1Char('-') && z != QLatin1Char('_') && z != QLatin1Char(' '))
+            z = QLatin1Char('_');
+    return basis;
 }
 
 }  // namespace
 
-bool mailversand_moeglich(bool warn)
+CGBrowser::CGBrowser(QWidget* eltern, const CQString& name, const bool& zweiseitig)
+    : CWidget(eltern, name, Qt::WindowFlags())
 {
-    SMailversand& m = mailversand();
-    if (!m.aktiv) return true;
-    if (++m.versuche >= 5) {
-        m.versuche = 0;
+    setAttribute(Qt::WA_DeleteOnClose);
+    frand_oben = lies_rand("/Privat/Print/margin_top", 1.0f);
+    frand_unten = lies_rand("/Privat/Print/margin_bot", 1.0f);
+    frand_links = lies_rand("/Privat/Print/margin_left", 0.8f);
+    frand_rechts = lies_rand("/Privat/Print/margin_right", 0.8f);
+    fzweiseitig = zweiseitig;
+    fwebansicht = !zweiseitig &&
+                  gib_einstellung(CQString("/Allgemein/HTML_Viewer_verwende_QWebEngineView")).toBool();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QWidget* seite = nullptr;
+    if (fwebansicht) {
+        fwebseite = new CGBrowserWeb(this);
+        connect(fwebseite, SIGNAL(pdfFertig()), this, SLOT(zeigePDFSlot()));
+        seite = fwebseite;
+    } else {
+        fseite1 = new CGBrowserEx(this);
+        connect(fseite1, &QTextBrowser::anchorClicked, this, &CGBrowser::anchorClickedSlot);
+        seite = fseite1;
+    }
+    if (zweiseitig) {
+        fseite2 = new CGBrowserEx(this);
+        fseite2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        ftabwidget = new QTabWidget(this);
+        ftabwidget->setObjectName(QStringLiteral("tabWidget2"));
+        ftabwidget->setGeometry(0, 25, 660, 420);
+        ftabwidget->addTab(seite, tr("Seite 1"));
+        ftabwidget->addTab(fseite2, tr("Seite 2"));
+        layout->addWidget(ftabwidget);
+        connect(fseite2, &QTextBrowser::anchorClicked, this, &CGBrowser::anchorClickedSlot2);
+    } else {
+        seite->show();
+        layout->addWidget(seite);
+    }
+    farbeitsverzeichnis = CQString(gib_arbeitsverzeichnis_dir().absolutePath());
+    seite->setFocus();
+}
+
+CGBrowser::~CGBrowser()
+{
+    delete fseite2;
+    fseite2 = nullptr;
+    delete fseite1;
+    fseite1 = nullptr;
+    delete fwebseite;
+    fwebseite = nullptr;
+}
+
+void CGBrowser::setze_seitenraender(float oben, float unten, float links, float rechts)
+{
+    frand_oben = oben;
+    frand_unten = unten;
+    frand_links = links;
+    frand_rechts = rechts;
+}
+
+bool CGBrowser::schreibe_ausgabedatei(const CQString& html, const CQString& name, const bool& zweite_seite)
+{
+    const QString datei = QLatin1Char('.') + (name.isEmpty() ? QStringLiteral("browser") : bereinige_name(name)) +
+                          (zweite_seite ? QStringLiteral("2") : QString()) + QStringLiteral(".html");
+    fausgabedatei = CQString(QString(farbeitsverzeichnis) + QLatin1Char('/') + datei);
+    const QString sprache = gib_sprache();
+    if (sprache != QLatin1String("de") && sprache != QLatin1String("en")) {
+        // No file in this mode: the text goes into the view directly.
+        if (fseite1) {
+            if (!zweite_seite) fseite1->zeige_quelle(fausgabedatei, false);
+            if (zweite_seite) {
+                if (fseite2) fseite2->append(html);
+            } else {
+                fseite1->append(html);
+            }
+        } else if (fwebseite && !zweite_seite) {
+            fwebseite->setHtml(html);
+        }
         return true;
     }
-    if (warn)
-        CQMessageBox::warning(gib_hauptwidget(), gib_programmname(),
-                              CQString(QObject::tr("Ein Mailversand ist bereits aktiv!") + QLatin1Char('\n') +
-                                       QObject::tr("Beenden Sie das 'Senden'-Fenster Ihres Mail-Clients.") +
-                                       QLatin1Char('\n') + QObject::tr("Danach wiederholen Sie bitte den Vorgang.")));
-    return false;
-}
-
-void setze_mailversand_aktiv(bool aktiv)
-{
-    mailversand().aktiv = aktiv;
-    if (!aktiv) mailversand().versuche = 0;
-}
-
-FMailOeffner setze_mail_oeffner(FMailOeffner oeffner)
-{
-    FMailOeffner alt = std::move(mailversand().oeffner);
-    mailversand().oeffner = std::move(oeffner);
-    return alt;
-}
-
-CGBrowser::CGBrowser(QWidget* eltern, const CQString& name) : QTextBrowser(eltern)
-{
-    if (!name.isEmpty()) setObjectName(name);
-    setOpenExternalLinks(true);
-}
-
-QString CGBrowser::gib_ausgabeverzeichnis() const
-{
-    return fverzeichnis.isEmpty() ? gib_arbeitsverzeichnis_dir().absolutePath() : fverzeichnis;
-}
-
-QString CGBrowser::gib_ausgabedatei(bool zweite_seite) const { return fdatei[zweite_seite ? 1 : 0]; }
-
-QString CGBrowser::gib_dateipfad(const CQString& name, bool zweite_seite, const QString& endung) const
-{
-    // The name stays a file name inside the output folder.
-    QString basis = name.isEmpty() ? QStringLiteral("browser") : QString(name);
-    for (QChar& z : basis)
-        if (!z.isLetterOrNumber() && z != QLatin1Char('-') && z != QLatin1Char('_') && z != QLatin1Char(' '))
-            z = QLatin1Char('_');
-    return QDir(gib_ausgabeverzeichnis())
-        .filePath(QLatin1Char('.') + basis + (zweite_seite ? QStringLiteral("2") : QString()) + endung);
-}
-
-bool CGBrowser::schreibe_ausgabedatei(const QString& text, const CQString& name, bool zweite_seite)
-{
-    const QString pfad = gib_dateipfad(name, zweite_seite);
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        const CQString meldung(tr("Konnte Ausgabedatei '%1' nicht oeffnen.").arg(pfad));
-        CQCat::gib_instanz()->error(meldung);
-        CQMessageBox::critical(this, gib_programmname(), meldung);
+    QFile ausgabe(fausgabedatei);
+    if (!ausgabe.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        CQCat::gib_instanz()->error(CQString(tr("Konnte Ausgabedatei '%1' nicht oeffnen.").arg(fausgabedatei)));
         return false;
     }
-    QTextStream aus(&datei);
-    aus.setCodec("UTF-8");
-    aus << text;
-    aus.flush();
-    datei.close();
-    fdatei[zweite_seite ? 1 : 0] = pfad;
-    if (!zweite_seite) setSource(QUrl::fromLocalFile(pfad));
+    {
+        QTextStream strom(&ausgabe);
+        if (html.contains(QLatin1String("charset=utf-8"), Qt::CaseInsensitive)) strom.setCodec("UTF-8");
+        strom << html;
+    }
+    ausgabe.close();
+    if (zweite_seite) {
+        if (fseite2) fseite2->zeige_quelle(fausgabedatei, true);
+    } else {
+        if (fseite1) fseite1->zeige_quelle(fausgabedatei, false);
+        if (fwebseite) fwebseite->zeige_quelle(fausgabedatei);
+    }
     return true;
 }
 
-void CGBrowser::entferne_zweite_seite()
+void CGBrowser::zeige_quelle(const CQString& quelle)
 {
-    if (!fdatei[1].isEmpty()) QFile::remove(fdatei[1]);
-    fdatei[1].clear();
-}
-
-QString CGBrowser::lies_seite(int seite) const
-{
-    QFile datei(fdatei[seite == 2 ? 1 : 0]);
-    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
-    QTextStream ein(&datei);
-    ein.setCodec("UTF-8");
-    return ein.readAll();
-}
-
-CQString CGBrowser::gib_fusszeile() const
-{
-    const QString anfang = fstoerungsmeldung ? tr("Störungsmeldung gedruckt am:") : tr("Bericht gedruckt am:");
-    QString zeile = anfang + QLatin1Char(' ') + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
-    if (!fdruckname.isEmpty()) zeile += QLatin1Char(' ') + QString(fdruckname);
-    return CQString(zeile);
-}
-
-void CGBrowser::drucke(int seite)
-{
-    QTextDocument dokument;
-    QString html = seite == 2 ? lies_seite(2) : lies_seite(1);
-    if (seite == 0 && !fdatei[1].isEmpty()) html += lies_seite(2);
-    dokument.setHtml(html);
-    drucke_dokument(&dokument, this, gib_fusszeile(), 0);
-}
-
-bool CGBrowser::exportiere_pdf(const QString& datei)
-{
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(datei);
-    document()->print(&drucker);
-    return QFile::exists(datei);
-}
-
-bool uebergib_mailadresse(const QUrl& adresse)
-{
-    setze_mailversand_aktiv(true);
-    const FMailOeffner& oeffner = mailversand().oeffner;
-    const bool ok = oeffner ? oeffner(adresse) : QDesktopServices::openUrl(adresse);
-    setze_mailversand_aktiv(false);
-    return ok;
-}
-
-bool CGBrowser::sende_mail()
-{
-    if (!mailversand_moeglich(true)) return false;
-    QString text = fmailtext.isEmpty() ? toPlainText() : QString(fmailtext);
-    QStringList dateien = fdateien;
-    if (!fdatei[0].isEmpty()) dateien.prepend(fdatei[0]);
-    if (!dateien.isEmpty()) text += QStringLiteral("\n\n") + dateien.join(QLatin1Char('\n'));
-    QUrlQuery anfrage;
-    anfrage.addQueryItem(QStringLiteral("subject"), QString(fbetreff));
-    anfrage.addQueryItem(QStringLiteral("body"), text);
-    QUrl adresse(QStringLiteral("mailto:"));
-    adresse.setQuery(anfrage);
-    setze_mailversand_aktiv(true);
-    const FMailOeffner& oeffner = mailversand().oeffner;
-    const bool ok = oeffner ? oeffner(adresse) : QDesktopServices::openUrl(adresse);
-    setze_mailversand_aktiv(false);
-    if (!ok) CQCat::gib_instanz()->error(CQString(tr("Mailversand fehlgeschlagen: %1").arg(QString(fbetreff))));
-    return ok;
-}
-
-CGBrowserDiag::CGBrowserDiag(QWidget* eltern, const CQString& name, bool, Qt::WindowFlags flags, bool zweiseitig)
-    : QDialog(eltern, flags), fzweiseitig(zweiseitig)
-{
-    if (!name.isEmpty()) setObjectName(name);
-    setWindowTitle(name);
-    resize(800, 700);
-    auto* layout = new QVBoxLayout(this);
-    fbrowser = new CGBrowser(this, CQString("CGBrowser"));
-    layout->addWidget(fbrowser);
-    auto* knoepfe = new QHBoxLayout();
-    fdrucken = new QPushButton(tr("Drucken"), this);
-    fdrucken->setObjectName(QStringLiteral("druckenButton"));
-    auto* speichern = new QPushButton(tr("Speichern"), this);
-    speichern->setObjectName(QStringLiteral("speichernButton"));
-    auto* pdf = new QPushButton(tr("PDF"), this);
-    pdf->setObjectName(QStringLiteral("pdfButton"));
-    auto* mail = new QPushButton(tr("Mail"), this);
-    mail->setObjectName(QStringLiteral("mailButton"));
-    auto* schliessen = new QPushButton(tr("Schließen"), this);
-    schliessen->setObjectName(QStringLiteral("schliessenButton"));
-    for (QPushButton* k : {fdrucken, speichern, pdf, mail}) knoepfe->addWidget(k);
-    knoepfe->addStretch();
-    knoepfe->addWidget(schliessen);
-    layout->addLayout(knoepfe);
-
-    if (zweiseitig) {
-        fdruckmenue = new QMenu(this);
-        fdruckmenue->addAction(tr("Drucken alles"), this, [this] { fbrowser->drucke(0); });
-        fdruckmenue->addAction(tr("Drucken Seite 1"), this, [this] { fbrowser->drucke(1); });
-        fdruckmenue->addAction(tr("Drucken Seite 2"), this, [this] { fbrowser->drucke(2); });
-        fdrucken->setMenu(fdruckmenue);
-    } else {
-        connect(fdrucken, &QPushButton::clicked, this, [this] { fbrowser->drucke(0); });
+    if (quelle.isEmpty()) {
+        fausgabedatei = CQString();
+        return;
     }
-    connect(speichern, &QPushButton::clicked, this, &CGBrowserDiag::speichere);
-    connect(pdf, &QPushButton::clicked, this, &CGBrowserDiag::speichere_pdf);
-    connect(mail, &QPushButton::clicked, this, [this] { fbrowser->sende_mail(); });
-    connect(schliessen, &QPushButton::clicked, this, &QDialog::accept);
+    if (fseite1) fseite1->zeige_quelle(quelle, false);
+    else if (fwebseite) fwebseite->zeige_quelle(quelle);
 }
 
-void CGBrowserDiag::einseitig()
+void CGBrowser::entferne_seite2()
 {
-    if (!fzweiseitig) return;
-    fzweiseitig = false;
-    fdrucken->setMenu(nullptr);
-    delete fdruckmenue;
-    fdruckmenue = nullptr;
-    connect(fdrucken, &QPushButton::clicked, this, [this] { fbrowser->drucke(0); });
-    fbrowser->entferne_zweite_seite();
+    if (ftabwidget && fseite2) ftabwidget->removeTab(1);
 }
 
-void CGBrowserDiag::speichere_pdf()
+void CGBrowser::setze_drucke_nach_laden()
 {
-    const QString datei = QFileDialog::getSaveFileName(this, windowTitle(), QString(), tr("PDF (*.pdf)"));
-    if (!datei.isEmpty()) fbrowser->exportiere_pdf(datei);
+    if (fwebseite) fwebseite->setze_drucke_nach_laden();
 }
 
-void CGBrowserDiag::speichere()
+void CGBrowser::vorwaerts()
 {
-    const QString datei = QFileDialog::getSaveFileName(this, windowTitle(), QString(), tr("HTML (*.html)"));
-    if (datei.isEmpty()) return;
-    QFile::remove(datei);
-    QFile::copy(fbrowser->gib_ausgabedatei(), datei);
+    if (fseite1) fseite1->forward();
+    else if (fwebseite) fwebseite->forward();
+}
+
+void CGBrowser::zurueck()
+{
+    if (fseite1) fseite1->backward();
+    else if (fwebseite) fwebseite->back();
+}
+
+void CGBrowser::startseite()
+{
+    if (fwebseite) fwebseite->zeige_quelle_neu();
+}
+
+void CGBrowser::neu_laden()
+{
+    if (fwebseite) fwebseite->reload();
+}
+
+void CGBrowser::sende_mail()
+{
+    if (!CGMail::pruefe_mailversand(true)) return;
+    starte_mail();
+}
+
+void CGBrowser::starte_mail()
+{
+    fmail = std::make_unique<CGMail>();
+    if (fausgabedatei.isEmpty()) {
+        if (fseite1) {
+            fmail->setze_berichtsdatei(fseite1->gib_quelle(), false);
+            fmail->setze_inhalt(CQString(fseite1->toHtml()));
+        } else if (fwebseite) {
+            fmail->setze_berichtsdatei(fwebseite->gib_quelle(), false);
+            fmail->setze_inhalt(fwebseite->gib_html());
+        }
+    } else {
+        fmail->setze_berichtsdatei(fausgabedatei, true);
+    }
+    fmail->setze_anlagen(fanlagen);
+    fmail->setze_link_modus(flink_modus);
+    fmail->setze_betreff(fbetreff);
+    fmail->setze_titel(ftitel);
+    if (fzweiseitig && fseite1 && fseite2) fmail->setze_html_teil(CQString(fseite2->toHtml()));
+    fmail->sende_bericht();
+}
+
+void CGBrowser::highlightedSlot(CQString) {}
+
+void CGBrowser::anchorClickedSlot(const QUrl& url)
+{
+    if (url.isEmpty() || !fseite1) return;
+    const QString titel = fseite1->documentTitle();
+    setWindowTitle(titel.isNull() ? url.toString() : titel);
+    fseite1->zeige_quelle(CQString(url.toString()), false);
+}
+
+void CGBrowser::anchorClickedSlot2(const QUrl& url)
+{
+    if (url.isEmpty() || !fseite2) return;
+    fseite2->zeige_quelle(CQString(url.toString()), false);
+}
+
+void CGBrowser::slotHandlePdfPrinted(QByteArray daten)
+{
+    if (daten.isEmpty() || fpdfanlage.isEmpty()) return;
+    QFile datei(fpdfanlage);
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    datei.write(daten);
+    datei.close();
+    fanlagen.append(fpdfanlage);
+    fpdfanlage = CQString();
+    starte_mail();
+}
+
+void CGBrowser::zeigePDFSlot()
+{
+    QString pfad = QString(farbeitsverzeichnis) + QStringLiteral("/.zeigePDF.pdf");
+    if (fwebseite) pfad = fwebseite->gib_pdfdatei();
+    if (oeffne_dokument(CQString(pfad))) return;
+    const CQString leser = gib_text_einstellung("/Privat/pdfReader");
+    if (leser.isEmpty()) {
+        CQMessageBox::information(gib_hauptwidget(), gib_programmname(),
+                                  CQString(tr("Kein PDF Viewer spezifiziert !") + QLatin1Char('\n') +
+                                           tr("Oder der PDF Viewer ist nicht mit der Endung 'pdf' verknüpft.") +
+                                           QLatin1Char('\n') + tr("Bitte verwenden Sie den Eigenschaften-Dialog.") +
+                                           QLatin1Char('\n')));
+    } else {
+        CQMessageBox::warning(gib_hauptwidget(), gib_programmname(),
+                              CQString(tr("Der PDF Viewer") + QStringLiteral("\n\n") + QString(leser) +
+                                       QStringLiteral("\n\n") + tr("konnte nicht gestartet werden !") +
+                                       QLatin1Char('\n') +
+                                       tr("Bitte prüfen Sie, ob das Programm am angegebenen Ort existiert.")));
+    }
 }

@@ -1,6 +1,5 @@
 #include "evaluations/cgmail.h"
 
-#include "evaluations/cgbrowser.h"
 #include "evaluations/mimetext.h"
 #include "foundation/core/fangen.h"
 #include "foundation/einstellungen/anmeldung.h"
@@ -33,6 +32,18 @@ CGMail::FStarter& starter()
 {
     static CGMail::FStarter s;
     return s;
+}
+
+// The process-wide mail-send guard.
+struct SVersandWache {
+    bool aktiv = false;
+    int zaehler = 0;
+};
+
+SVersandWache& versandwache()
+{
+    static SVersandWache wache;
+    return wache;
 }
 
 QString einstellung(const char* schluessel) { return gib_text_einstellung(schluessel); }
@@ -156,19 +167,26 @@ CGMail::FStarter CGMail::setze_starter(FStarter neu)
 
 bool CGMail::pruefe_mailversand(bool meldung)
 {
-    const bool frei = mailversand_moeglich(meldung);
-    if (!frei && meldung)
-        protokolliere(E_WARNUNG, "CGMail::pruefe_mailversand",
-                      tr("Ein Mailversand ist bereits aktiv!") + QLatin1Char('\n') +
-                          tr("Beenden Sie das 'Senden'-Fenster Ihres Mail-Clients.") + QLatin1Char('\n') +
-                          tr("Danach wiederholen Sie bitte den Vorgang."));
-    return frei;
+    SVersandWache& wache = versandwache();
+    if (!wache.aktiv) return true;
+    if (++wache.zaehler >= 5) {
+        wache.zaehler = 0;
+        return true;
+    }
+    if (meldung) {
+        const QString text = tr("Ein Mailversand ist bereits aktiv!") + QLatin1Char('\n') +
+                             tr("Beenden Sie das 'Senden'-Fenster Ihres Mail-Clients.") + QLatin1Char('\n') +
+                             tr("Danach wiederholen Sie bitte den Vorgang.");
+        protokolliere(E_WARNUNG, "CGMail::pruefe_mailversand", text);
+        CQMessageBox::warning(gib_hauptwidget(), gib_programmname(), CQString(text));
+    }
+    return false;
 }
 
 void CGMail::setze_versand_beendet(bool beendet)
 {
-    setze_mailversand_aktiv(false);  // resets the counter
-    if (!beendet) setze_mailversand_aktiv(true);
+    versandwache().zaehler = 0;
+    versandwache().aktiv = !beendet;
 }
 
 void CGMail::sende_bericht()

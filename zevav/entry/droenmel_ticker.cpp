@@ -3,6 +3,7 @@
 #include "zevav/entry/kundenfenster.h"
 
 #include "evaluations/cgbrowser.h"
+#include "evaluations/cgmail.h"
 #include "zevav/app/czevaveinstellungen.h"
 #include "zevav/evaluations/cixmlbericht.h"
 #include "zevav/model/cinfobasis.h"
@@ -114,22 +115,25 @@ bool fuehre_tickerlauf_aus(QWidget* eltern, const CTickerTags& tags, const CQStr
     auto* fenster = new CGBrowserDiag(gib_hauptwidget(), name);
     CGBrowser* browser = fenster->gib_browser();
     browser->setze_betreff(betreff);
-    browser->setze_mailtext(CQString());
     if (!fenster->schreibe_ausgabedatei(html, CQString("ticker"))) {
         delete fenster;
         return false;
     }
     if (art == CQString("senden_an_presse") || art == CQString("senden_an_dulvem")) {
-        const bool ok = browser->sende_mail();
-        delete fenster;
-        if (!ok)
+        browser->sende_mail();
+        CGMail* mail = browser->gib_mail();
+        if (!mail || mail->gib_fehler()) {
+            delete fenster;
             CQMessageBox::warning(eltern, gib_programmname(),
                                   CQString(CGBrowser::tr("Mailversand fehlgeschlagen: %1").arg(QString(betreff))));
-        return ok;
+            return false;
+        }
+        // The hidden window keeps the mail until the mailer has ended.
+        QObject::connect(mail, &CGMail::mailrelay_signal, fenster, &QObject::deleteLater);
+        return true;
     }
     const auto senden_an = tags.find(CQString("senden_an"));
-    if (senden_an != tags.end() && senden_an->second == CQString("nein"))
-        if (auto* mail = fenster->findChild<QPushButton*>(QStringLiteral("mailButton"))) mail->hide();
+    if (senden_an != tags.end() && senden_an->second == CQString("nein")) fenster->setze_mail_sichtbar(false);
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     fenster->setWindowTitle(CIXmlBericht::tr("Störungsbericht"));
     fenster->show();
@@ -324,7 +328,7 @@ void CDROENMELTickerWidgetImpl::bericht_slot()
 void CDROENMELTickerWidgetImpl::senden_slot()
 {
     if (!fstoerung) return;
-    if (!mailversand_moeglich(true)) return;
+    if (!CGMail::pruefe_mailversand(true)) return;
     CTickerTags tags = erzeuge_tags();
     tags[CQString(AKTION)] = CQString("kopieren");
     if (gib_uint_einstellung("/Privat/MethodeXmlBericht") == 3)
@@ -373,7 +377,7 @@ void CDROENMELTickerWidgetImpl::senden_slot()
 
 void CDROENMELTickerWidgetImpl::SlotMailTimer()
 {
-    if (!mailversand_moeglich(false)) {
+    if (!CGMail::pruefe_mailversand(false)) {
         zeige_statusmeldung(CQString(tr("Warten bis Mailversand beendet ist")), 2000);
         return;
     }

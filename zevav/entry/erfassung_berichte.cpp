@@ -4,6 +4,7 @@
 #include "zevav/entry/erfassung_intern.h"
 
 #include "evaluations/cgbrowser.h"
+#include "evaluations/cgmail.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/evaluations/cixmlbericht.h"
 #include "zevav/model/cstoerung.h"
@@ -121,21 +122,22 @@ void CStoerungserfassungWidgetImpl::zeigestoerbericht_slot(bool absofort, CQStri
         schreiber.schreibe_stoerbericht_html(seite1, seite2, *fstoerung);
     }
     CGBrowser* browser = fenster->gib_browser();
-    if (schreiber.gib_dateiliste) browser->setze_dateiliste(schreiber.gib_dateiliste());
-    browser->setze_stoerungsmeldung_druck(true);
-    browser->setze_druckname(person);
+    if (schreiber.gib_dateiliste) browser->setze_anlagen(schreiber.gib_dateiliste());
+    browser->setze_stoerungsmeldung();
+    browser->setze_kopfzelle(person);
     browser->setze_betreff(CIXmlBericht::gib_mailbetreff(fstoerung));
     const CQString ausgabe("stoerungsbericht");
     fenster->schreibe_ausgabedatei(text1, ausgabe);
     if (gib_ovmisc_kundenversion() != 2 || fstoerung->ist_niederspannung())
         fenster->schreibe_ausgabedatei(text2, ausgabe, true);
     else
-        fenster->einseitig();
+        fenster->setze_einseitig();
     if (absofort) {
-        fenster->show();
-        browser->setze_mailtext(CQString());
         browser->sende_mail();
-        delete fenster;
+        CGMail* mail = browser->gib_mail();
+        // The hidden window keeps the mail until the mailer has ended.
+        if (!mail || mail->gib_fehler()) delete fenster;
+        else QObject::connect(mail, &CGMail::mailrelay_signal, fenster, &QObject::deleteLater);
         return;
     }
     fenster->setAttribute(Qt::WA_DeleteOnClose);

@@ -5,6 +5,7 @@
 #include "zevav/entry/erfassung_intern.h"
 
 #include "evaluations/cgbrowser.h"
+#include "evaluations/cgmail.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/db/stoerung_zugriff.h"
 #include "zevav/evaluations/cixmlbericht.h"
@@ -135,7 +136,7 @@ void CStoerungserfassungWidgetImpl::erzeugeStoer_slot()
 
 void CStoerungserfassungWidgetImpl::SlotMailbericht()
 {
-    if (!mailversand_moeglich(true)) return;
+    if (!CGMail::pruefe_mailversand(true)) return;
     uebernimm_texte();
     zeigestoerbericht_slot(true, CIXmlBericht::gib_mailbetreff(fstoerung));
 }

@@ -2,6 +2,7 @@
 #include "zevav/evaluations/mailtext_variablen.h"
 
 #include "evaluations/cgbrowser.h"
+#include "evaluations/cgmail.h"
 #include "zevav/evaluations/mailtext_variablen.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
@@ -29,7 +30,40 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QDesktopServices>
 #include <QUrlQuery>
+
+namespace {
+
+FMailOeffner& mail_oeffner()
+{
+    static FMailOeffner oeffner;
+    return oeffner;
+}
+
+// The file of the report beside its page file in the working directory.
+QString gib_berichtsdatei(const QString& name, const QString& endung)
+{
+    QString basis = name.isEmpty() ? QStringLiteral("browser") : name;
+    for (QChar& z : basis)
+        if (!z.isLetterOrNumber() && z != QLatin1Char('-') && z != QLatin1Char('_') && z != QLatin1Char(' '))
+            z = QLatin1Char('_');
+    return gib_arbeitsverzeichnis_dir().absoluteFilePath(QLatin1Char('.') + basis + endung);
+}
+
+}  // namespace
+
+FMailOeffner setze_mail_oeffner(FMailOeffner oeffner)
+{
+    FMailOeffner alt = std::move(mail_oeffner());
+    mail_oeffner() = std::move(oeffner);
+    return alt;
+}
+
+bool uebergib_mailadresse(const QUrl& adresse)
+{
+    return mail_oeffner() ? mail_oeffner()(adresse) : QDesktopServices::openUrl(adresse);
+}
 
 namespace {
 
@@ -135,7 +169,7 @@ bool CIXmlBericht::erzeuge_stoerungsbericht(CStoerung* stoerung, const CBerichtP
     auto* fenster = new CGBrowserDiag(feltern, CQString(name));
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     CGBrowser* browser = fenster->gib_browser();
-    const QString xml_datei = browser->gib_dateipfad(CQString(name), false, QStringLiteral(".xml"));
+    const QString xml_datei = gib_berichtsdatei(name, QStringLiteral(".xml"));
     try {
         // The report writes the fault in the own form (with the customer
         // elements), not in the FNN exchange form.
@@ -159,18 +193,14 @@ bool CIXmlBericht::erzeuge_stoerungsbericht(CStoerung* stoerung, const CBerichtP
     }
     if (!browser->schreibe_ausgabedatei(html, CQString(name))) {
         delete fenster;
-        melde(CQString(tr("Fehler beim Export in %1").arg(browser->gib_ausgabeverzeichnis())));
+        melde(CQString(tr("Fehler beim Export in %1").arg(QString(browser->gib_arbeitsverzeichnis_pfad()))));
         return false;
     }
-    browser->setze_druckname(fbearbeiter);
+    browser->setze_kopfzelle(fbearbeiter);
     browser->setze_betreff(gib_mailbetreff(stoerung));
-    QStringList mailzeilen = (mailtext.isEmpty() ? lese_support_datei(QStringLiteral("mailbody.txt"), true, true)
-                                                 : QString(mailtext))
-                                 .split(QLatin1Char('\n'));
-    if (gib_mailzeilen_ersetzung())
-        for (QString& zeile : mailzeilen)
-            if (!zeile.isEmpty()) zeile = gib_mailzeilen_ersetzung()(*stoerung, CQString(zeile));
-    browser->setze_mailtext(CQString(mailzeilen.join(QLatin1Char('\n'))));
+    // The mail's body comes from its title now (mailtext unused).
+    Q_UNUSED(mailtext);
+    browser->setze_titel(fenstertitel);
     fenster->setWindowTitle(fenstertitel);
     ffenster = fenster;
     fenster->show();
@@ -200,7 +230,7 @@ bool CIXmlBericht::erzeuge_netzbericht(const CNetzZeiger& netz)
     auto* fenster = new CGBrowserDiag(feltern, fname.isEmpty() ? name : fname);
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     CGBrowser* browser = fenster->gib_browser();
-    const QString xml_datei = browser->gib_dateipfad(name, false, QStringLiteral(".xml"));
+    const QString xml_datei = gib_berichtsdatei(name, QStringLiteral(".xml"));
     bool geschrieben = false;
     try {
         CGGDatensaetze sammlung;
@@ -227,12 +257,12 @@ bool CIXmlBericht::erzeuge_netzbericht(const CNetzZeiger& netz)
     }
     if (!browser->schreibe_ausgabedatei(html, name)) {
         delete fenster;
-        melde(CQString(tr("Fehler beim Export in %1").arg(browser->gib_ausgabeverzeichnis())));
+        melde(CQString(tr("Fehler beim Export in %1").arg(QString(browser->gib_arbeitsverzeichnis_pfad()))));
         return false;
     }
-    browser->setze_druckname(fbearbeiter);
+    browser->setze_kopfzelle(fbearbeiter);
     browser->setze_betreff(fname.isEmpty() ? titel : fname);
-    browser->setze_mailtext(titel);
+    browser->setze_titel(titel);
     fenster->setWindowTitle(tr("Netzbericht"));
     ffenster = fenster;
     fenster->show();
@@ -362,7 +392,7 @@ bool CIXmlBericht::sende_stoerungsmail(CStoerung* stoerung, const CBerichtParame
         CQCat::gib_instanz()->error(CQString(tr("Mailversand abgelehnt: Empfänger oder Betreff ungültig")));
         return false;
     }
-    if (!mailversand_moeglich(false)) return false;
+    if (!CGMail::pruefe_mailversand(false)) return false;
     QUrlQuery anfrage;
     anfrage.addQueryItem(QStringLiteral("subject"), QString(betreff).replace(QLatin1Char('%'), QStringLiteral("%25")));
     anfrage.addQueryItem(QStringLiteral("body"), QString(text).replace(QLatin1Char('%'), QStringLiteral("%25")));

@@ -13,7 +13,16 @@
 #include <QObject>
 #include <QPointer>
 
+class QUrl;
+
+#include <functional>
 #include <map>
+
+// Hands a mailto address to the mail program; true when it was taken.
+using FMailOeffner = std::function<bool(const QUrl& adresse)>;
+// An empty function restores the desktop's handler; returns the previous one.
+FMailOeffner setze_mail_oeffner(FMailOeffner oeffner);
+bool uebergib_mailadresse(const QUrl& adresse);
 
 class CStoerung;
 class QWidget;

@@ -2,12 +2,14 @@
 // the shared record, its tag map, the send sequence (store, publish, press
 // mail, DULVEM mail after the timer) and its close guard.
 #include "tests/support/formpruefung.h"
+#include "tests/support/mailattrappe.h"
 #include "tests/support/testhilfen.h"
 #include "tests/zevav/entry/erfassung_testhilfe.h"
 
 #include "zevav/entry/droenmel_ticker.h"
 
 #include "evaluations/cgbrowser.h"
+#include "evaluations/cgbrowserex.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/cvdnfehlerort.h"
@@ -17,6 +19,7 @@
 #include "zevav/model/registrierung_strom.h"
 #include "foundation/steuer/verzeichnisse.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -68,17 +71,12 @@ protected:
         // An installation without a publishing script.
         setze_orvesta_root(CQString(farbeitsordner.path()));
         setze_einstellung_wert("/Orvesta/Ticker", CQString(fordner.path()));
-        fmailer_vorher = setze_mail_oeffner([this](const QUrl& adresse) {
-            fmails << QUrlQuery(adresse).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded);
-            return fmail_geht;
-        });
-        setze_mailversand_aktiv(false);
+        fmailer = std::make_unique<orvesta::test::CMailAttrappe>(farbeitsordner.path());
     }
     ~Ticker() override
     {
         ffenster.reset();
-        setze_mail_oeffner(fmailer_vorher);
-        setze_mailversand_aktiv(false);
+        fmailer.reset();
         setze_einstellung_wert("/Orvesta/Ticker", fverzeichnis);
         setze_orvesta_root(CQString(fwurzel));
         setze_arbeitsverzeichnis(CQString(farbeit));
@@ -116,9 +114,7 @@ protected:
     CQString fverzeichnis;
     QString farbeit;
     QString fwurzel;
-    FMailOeffner fmailer_vorher;
-    QStringList fmails;
-    bool fmail_geht = true;
+    std::unique_ptr<orvesta::test::CMailAttrappe> fmailer;
     std::unique_ptr<CDROENMELTickerWidgetImpl> ffenster;
 };
 
@@ -241,7 +237,7 @@ TEST_F(Ticker, SendenSpeichertUndMailtAnPresse)
     QFile seite(QDir(fordner.path()).filePath(html_dateien().first()));
     ASSERT_TRUE(seite.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(seite.readAll()).contains(QStringLiteral("Umspannwerk Nord")));
-    EXPECT_EQ(fmails, QStringList{t.gib_ticker_titel()});
+    EXPECT_EQ(fmailer->betreffe, QStringList{t.gib_ticker_titel()});
     // Not a DULVEM fault: no second mail, the window closes at once.
     EXPECT_FALSE(t.gib_mailtimer()->isActive());
     EXPECT_FALSE(t.ist_mailversand_aktiv());
@@ -256,7 +252,7 @@ TEST_F(Ticker, OhneStufenGespeichertAberNichtGemailt)
     Meldungen boxen;
     zeige(s).senden_slot();
     EXPECT_EQ(html_dateien().size(), 1);
-    EXPECT_TRUE(fmails.isEmpty());
+    EXPECT_TRUE(fmailer->betreffe.isEmpty());
 }
 
 TEST_F(Ticker, SpeicherfehlerBeendetDasSenden)
@@ -270,7 +266,7 @@ TEST_F(Ticker, SpeicherfehlerBeendetDasSenden)
     CDROENMELTickerWidgetImpl& t = zeige(s);
     Meldungen boxen;
     t.senden_slot();
-    EXPECT_TRUE(fmails.isEmpty());
+    EXPECT_TRUE(fmailer->betreffe.isEmpty());
     EXPECT_FALSE(t.gib_mailtimer()->isActive());
     EXPECT_FALSE(t.ist_mailversand_aktiv());
     ASSERT_FALSE(boxen.texte.isEmpty());
@@ -288,7 +284,7 @@ TEST_F(Ticker, DulvemMailNachDemTimerUndBisDahinKeinSchliessen)
     CDROENMELTickerWidgetImpl& t = zeige(s);
     Meldungen boxen;
     t.senden_slot();
-    ASSERT_EQ(fmails.size(), 1);
+    ASSERT_EQ(fmailer->betreffe.size(), 1);
     EXPECT_TRUE(t.gib_mailtimer()->isActive());
     EXPECT_EQ(t.gib_mailtimer()->interval(), 2000);
     EXPECT_TRUE(t.ist_mailversand_aktiv());
@@ -301,8 +297,10 @@ TEST_F(Ticker, DulvemMailNachDemTimerUndBisDahinKeinSchliessen)
 
     // Edits made while waiting reach the second mail's document.
     t.form.fmassnahmen->setText(QStringLiteral("Umschaltung"));
+    // The first mailer has ended.
+    CGMail::setze_versand_beendet(true);
     t.SlotMailTimer();
-    EXPECT_EQ(fmails.size(), 2);
+    EXPECT_EQ(fmailer->betreffe.size(), 2);
     EXPECT_FALSE(t.gib_mailtimer()->isActive());
     EXPECT_FALSE(t.ist_mailversand_aktiv());
     QCloseEvent nochmal;
@@ -312,11 +310,11 @@ TEST_F(Ticker, DulvemMailNachDemTimerUndBisDahinKeinSchliessen)
 
 TEST_F(Ticker, MailDieNichtUebergebenWirdIstGemeldet)
 {
-    fmail_geht = false;
+    fmailer->gelingt = false;
     CStoerung* s = fall(E_SPG_20KV);
     Meldungen boxen;
     zeige(s).senden_slot();
-    EXPECT_EQ(fmails.size(), 1);
+    EXPECT_EQ(fmailer->betreffe.size(), 1);
     ASSERT_FALSE(boxen.texte.isEmpty());
     EXPECT_TRUE(boxen.texte.last().startsWith(QStringLiteral("Mailversand fehlgeschlagen")))
         << boxen.texte.join('|').toStdString();
@@ -337,11 +335,13 @@ TEST_F(Ticker, BerichtZeigtDieSeiteOhneMailWennNichtZuSenden)
             if (!vorher.contains(w)) ansicht = qobject_cast<CGBrowserDiag*>(w);
         ASSERT_NE(ansicht, nullptr) << code;
         EXPECT_TRUE(ansicht->isVisible());
-        EXPECT_TRUE(ansicht->gib_browser()->toPlainText().contains(QStringLiteral("Freischaltung")));
-        auto* mail = ansicht->findChild<QPushButton*>(QStringLiteral("mailButton"));
+        EXPECT_TRUE(ansicht->gib_browser()->gib_seite1()->toPlainText().contains(QStringLiteral("Freischaltung")));
+        QAction* mail = nullptr;
+        for (QAction* a : ansicht->findChildren<QAction*>())
+            if (a->text() == QStringLiteral("Mailen")) mail = a;
         ASSERT_NE(mail, nullptr);
-        EXPECT_EQ(mail->isHidden(), nein) << code;
-        EXPECT_TRUE(fmails.isEmpty());
+        EXPECT_EQ(mail->isVisible(), !nein) << code;
+        EXPECT_TRUE(fmailer->betreffe.isEmpty());
         EXPECT_TRUE(html_dateien().isEmpty());
         delete ansicht;
     }
@@ -370,7 +370,7 @@ TEST_F(Ticker, NullStoerungLaesstFormular)
     t.zeige_stoerung(nullptr);
     EXPECT_EQ(t.form.fkriterium->text(), QStringLiteral("fkriterium"));
     t.senden_slot();
-    EXPECT_TRUE(fmails.isEmpty());
+    EXPECT_TRUE(fmailer->betreffe.isEmpty());
 }
 
 TEST_F(Ticker, TextePassenUndBildschirmfoto)

@@ -4,6 +4,7 @@
 #include "tests/zevav/entry/erfassung_testhilfe.h"
 
 #include "evaluations/cgbrowser.h"
+#include "tests/support/mailattrappe.h"
 #include "tests/support/testhilfen.h"
 #include "tests/users/db/bv_testdatenbank.h"
 #include "zevav/entry/erfassung_berichte.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTabWidget>
 #include <QTextStream>
 #include <QUrl>
 #include <QUrlQuery>
@@ -30,16 +32,11 @@ protected:
         setze_arbeitsverzeichnis(CQString(fverz.qpfad()));
         setze_orvesta_root(CQString(fverz.qpfad(QStringLiteral("programm"))));
         QDir().mkpath(fverz.qpfad(QStringLiteral("programm/support")));
-        setze_mail_oeffner([this](const QUrl& u) {
-            fmails << u;
-            return true;
-        });
     }
     ~Berichte() override
     {
         for (CGBrowserDiag* d : fenster()) delete d;
         gib_berichtsschreiber() = SBerichtsschreiber();
-        setze_mail_oeffner({});
         setze_orvesta_root(CQString(falt_root));
         setze_arbeitsverzeichnis(CQString(falt_arbeit));
     }
@@ -66,7 +63,7 @@ protected:
 
     TempArbeitsverzeichnis fverz;
     CBoxSchliesser fboxen;
-    QList<QUrl> fmails;
+    CMailAttrappe fmailer{fverz.qpfad(QStringLiteral("programm"))};
 
 private:
     QString falt_arbeit;
@@ -97,7 +94,7 @@ TEST_F(Berichte, XmlBerichtNachArtDesDatensatzes)
         EXPECT_EQ(offen[0]->windowTitle(), QString("Störungsbericht"));
         delete offen[0];
     }
-    EXPECT_TRUE(fmails.isEmpty());
+    EXPECT_TRUE(fmailer.betreffe.isEmpty());
 }
 
 TEST_F(Berichte, MailknopfSendetDenBerichtSofort)
@@ -105,9 +102,8 @@ TEST_F(Berichte, MailknopfSendetDenBerichtSofort)
     vorlagen({"stoerung.xsl", "meldung.xsl"});
     CStoerungserfassungWidgetImpl* form = zeige(stoerung(0, 2, true));
     form->mailButton->click();
-    ASSERT_EQ(fmails.size(), 1);
-    EXPECT_EQ(QUrlQuery(fmails[0]).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
-              QString("Bericht zur Störung S-0815 (Netz 20 kV)"));
+    ASSERT_EQ(fmailer.betreffe.size(), 1);
+    EXPECT_EQ(fmailer.betreffe[0], QString("Bericht zur Störung S-0815 (Netz 20 kV)"));
     ASSERT_EQ(fenster().size(), 1u);
     EXPECT_EQ(fenster()[0]->objectName(), QString("Bericht zur Störung S-0815 (Netz 20 kV)"));
 }
@@ -132,7 +128,8 @@ TEST_F(Berichte, HtmlBerichtOhneXslVorlage)
         form->zeigestoerbericht_slot();
         const auto offen = fenster();
         ASSERT_EQ(offen.size(), 1u) << f.kunde;
-        EXPECT_EQ(offen[0]->ist_zweiseitig(), f.zweiseitig) << f.kunde << " " << f.spgruppe;
+        EXPECT_EQ(offen[0]->gib_browser()->gib_tabwidget()->count(), f.zweiseitig ? 2 : 1)
+            << f.kunde << " " << f.spgruppe;
         EXPECT_EQ(offen[0]->gib_browser()->gib_ausgabedatei(), fverz.qpfad(QStringLiteral(".stoerungsbericht.html")));
         EXPECT_EQ(QFile::exists(fverz.qpfad(QStringLiteral(".stoerungsbericht2.html"))), f.zweiseitig);
         EXPECT_EQ(offen[0]->windowTitle(), QString("Störungsbericht"));
@@ -141,11 +138,13 @@ TEST_F(Berichte, HtmlBerichtOhneXslVorlage)
     }
     EXPECT_EQ(aufrufe.size(), 3u);
 
-    // At once: mailed, and the viewer goes.
+    // At once: mailed; the viewer stays hidden until the mailer has ended.
     kunde(0);
     zeige(stoerung(0, 2, true))->zeigestoerbericht_slot(true, CQString("Betreff"));
-    EXPECT_EQ(fmails.size(), 1);
-    EXPECT_TRUE(fenster().empty());
+    ASSERT_EQ(fmailer.betreffe.size(), 1);
+    EXPECT_EQ(fmailer.betreffe[0], QString("Bericht zur Störung S-0815 (Netz 20 kV)"));
+    ASSERT_EQ(fenster().size(), 1u);
+    EXPECT_FALSE(fenster()[0]->isVisible());
 }
 
 TEST_F(Berichte, ArbeitsnachweiseDesKunden27)

@@ -3,6 +3,8 @@
 #include "zevav/evaluations/cixmlbericht.h"
 #include "zevav/evaluations/mailtext_variablen.h"
 
+#include "foundation/steuer/verzeichnisse.h"
+#include "tests/support/mailattrappe.h"
 #include "tests/support/testhilfen.h"
 #include "tests/users/db/bv_testdatenbank.h"
 #include "zevav/model/cggdatensaetze.h"
@@ -122,31 +124,12 @@ TEST_F(XmlBericht, ArbeitsnachweisMitTitel)
     delete b.gib_fenster();
 }
 
-TEST_F(XmlBericht, MailtextZeilenweiseDurchDieErsetzung)
-{
-    CStoerung* s = stoerung("F4", true);
-    const FMailzeileErsetzen vorher = gib_mailzeilen_ersetzung();
-    QStringList gesehen;
-    gib_mailzeilen_ersetzung() = [&gesehen, s](CStoerung& st, const CQString& zeile) {
-        EXPECT_EQ(&st, s);
-        gesehen << zeile;
-        return CQString(QStringLiteral("<%1>").arg(zeile));
-    };
-    CIXmlBericht b(nullptr, CQString("Bericht"));
-    ASSERT_TRUE(b.erzeuge_stoerungsbericht(s, CBerichtParameter(), CQString(), CQString("Nr $stoernr\n\nGruss")));
-    gib_mailzeilen_ersetzung() = vorher;
-    EXPECT_EQ(gesehen, (QStringList{"Nr $stoernr", "Gruss"}));
-    EXPECT_EQ(QString(b.gib_fenster()->gib_browser()->gib_mailtext()), QStringLiteral("<Nr $stoernr>\n\n<Gruss>"));
-    delete b.gib_fenster();
-}
-
 TEST_F(XmlBericht, AutomatischeAktionSendetSofort)
 {
-    QList<QUrl> mails;
-    setze_mail_oeffner([&mails](const QUrl& u) {
-        mails << u;
-        return true;
-    });
+    const QString wurzel = gib_orvesta_root().absolutePath();
+    setze_orvesta_root(CQString(fverz.qpfad()));
+    CMailAttrappe mailer(fverz.qpfad());
+    const QStringList& mails = mailer.betreffe;
     CStoerung* s = stoerung("F3", true);
     {
         CIXmlBericht b(nullptr, CQString("Bericht"));
@@ -157,9 +140,9 @@ TEST_F(XmlBericht, AutomatischeAktionSendetSofort)
     CIXmlBericht b(nullptr, CQString("Bericht"));
     ASSERT_TRUE(b.erzeuge_stoerungsbericht(s, {{CQString("automatische_aktion"), CQString("senden_an")}}));
     ASSERT_EQ(mails.size(), 1);
-    EXPECT_EQ(QUrlQuery(mails[0]).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
-              QString("Bericht zur Störung F3 (Netz 20 kV)"));
+    EXPECT_EQ(mails[0], QString("Bericht zur Störung F3 (Netz 20 kV)"));
     delete b.gib_fenster();
+    setze_orvesta_root(CQString(wurzel));
 }
 
 TEST_F(XmlBericht, FehlendeOderFehlerhafteVorlage)

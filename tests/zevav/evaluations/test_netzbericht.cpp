@@ -77,7 +77,7 @@ TEST_F(Netzbericht, XmlUndHtmlEnthaltenDasNetz)
     EXPECT_NE(html.find("Berichtsjahr 2024"), std::string::npos) << html;
     EXPECT_EQ(html.find("<script"), std::string::npos);
     EXPECT_EQ(b.gib_fenster()->windowTitle(), QStringLiteral("Netzbericht"));
-    EXPECT_EQ(b.gib_fenster()->gib_browser()->gib_mailtext(), CQString(titel.c_str()));
+    EXPECT_EQ(b.gib_fenster()->gib_browser()->gib_titel(), CQString(titel.c_str()));
     EXPECT_TRUE(fboxen.texte().isEmpty()) << fboxen.texte().join(QLatin1Char('\n')).toStdString();
     delete b.gib_fenster();
 }
