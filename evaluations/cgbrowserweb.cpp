@@ -21,6 +21,7 @@
 #include <QTextEdit>
 #include <QTextStream>
 #include <QTimer>
+#include <QWebEngineCertificateError>
 #include <QWebEngineContextMenuData>
 #include <QWebEngineHistory>
 #include <QWebEngineProfile>
@@ -53,6 +54,20 @@ public:
     }
 };
 
+// Certificate errors are logged and never ignored.
+class CBerichtSeite : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    bool certificateError(const QWebEngineCertificateError& fehler) override
+    {
+        CQCat::gib_instanz()->error(CQString(QStringLiteral("SSL: %1 (%2)")
+                                                 .arg(fehler.errorDescription(), fehler.url().toString())));
+        return false;
+    }
+};
+
 CSeiteEinrichtenWidget* seiteneinrichtung()
 {
     return CAmisc::gib_instanz() ? CAmisc::gib_instanz()->gib_seiteneinrichtung() : nullptr;
@@ -71,7 +86,7 @@ CGBrowserWeb::CGBrowserWeb(QWidget* eltern) : QWebEngineView(eltern)
     // reaches other web pages of the program and the filter stays here.
     fprofil = new QWebEngineProfile(this);
     fprofil->setUrlRequestInterceptor(new CLokaleInhalte(fprofil));
-    setPage(new QWebEnginePage(fprofil, this));
+    setPage(new CBerichtSeite(fprofil, this));
     fseite = page();
     QWebEngineSettings* einstellungen = fseite->settings();
     einstellungen->setAttribute(QWebEngineSettings::JavascriptEnabled, false);

@@ -169,7 +169,8 @@ TEST_F(BrowserExFixture, SourceTextOfPathAndFileUrl)
 TEST_F(BrowserExFixture, ReportViewFitsAndIsPictured)
 {
     schreibe("bericht.html",
-             "<html><body><h2>Störungsbericht 2026-0142</h2>"
+             "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"></head>"
+             "<body><h2>Störungsbericht 2026-0142</h2>"
              "<table border=1 cellpadding=4><tr><th>Beginn</th><th>Ende</th><th>Netzgebiet</th></tr>"
              "<tr><td>12.03.2026 08:14</td><td>12.03.2026 09:02</td><td>Nord, 20 kV</td></tr></table>"
              "<p>Ursache: Kabelfehler nach Tiefbauarbeiten.</p></body></html>");

@@ -62,6 +62,9 @@ protected:
     {
         fansicht.reset();
         CAmisc::gib_instanz()->setze_seiteneinrichtung(nullptr);
+        feinrichtung.reset();
+        // Printers and windows that the page setup releases later.
+        QTest::qWait(20);
     }
 
     QString schreibe_bericht(const QString& name, const QString& rumpf)
