@@ -1,10 +1,11 @@
 #include "evaluations/cgbrowserex.h"
 
+#include "evaluations/browseroeffner.h"
+
 #include "foundation/core/fangen.h"
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/einstellungswerte.h"
-#include "foundation/widgets/urloeffner.h"
 
 #include <QDebug>
 #include <QDir>
@@ -14,13 +15,6 @@
 #include <QUrl>
 
 namespace {
-
-// Until the browser setting is honoured: web links to the desktop's browser,
-// files to their desktop handler.
-bool oeffne_mit_browser(const QString& ziel, bool ist_url)
-{
-    return ist_url ? oeffne_web_url(QUrl(ziel)) : oeffne_dokument(CQString(ziel));
-}
 
 bool ist_web_adresse(const QString& name)
 {

@@ -21,8 +21,10 @@
 #include <QTextEdit>
 #include <QTextStream>
 #include <QTimer>
+#include <QWebEngineCertificateError>
 #include <QWebEngineContextMenuData>
 #include <QWebEngineHistory>
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
@@ -52,6 +54,20 @@ public:
     }
 };
 
+// Certificate errors are logged and never ignored.
+class CBerichtSeite : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    bool certificateError(const QWebEngineCertificateError& fehler) override
+    {
+        CQCat::gib_instanz()->error(CQString(QStringLiteral("SSL: %1 (%2)")
+                                                 .arg(fehler.errorDescription(), fehler.url().toString())));
+        return false;
+    }
+};
+
 CSeiteEinrichtenWidget* seiteneinrichtung()
 {
     return CAmisc::gib_instanz() ? CAmisc::gib_instanz()->gib_seiteneinrichtung() : nullptr;
@@ -66,6 +82,11 @@ void warne(const QString& text)
 
 CGBrowserWeb::CGBrowserWeb(QWidget* eltern) : QWebEngineView(eltern)
 {
+    // An own profile without storage, so that nothing of a report view
+    // reaches other web pages of the program and the filter stays here.
+    fprofil = new QWebEngineProfile(this);
+    fprofil->setUrlRequestInterceptor(new CLokaleInhalte(fprofil));
+    setPage(new CBerichtSeite(fprofil, this));
     fseite = page();
     QWebEngineSettings* einstellungen = fseite->settings();
     einstellungen->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
@@ -73,7 +94,6 @@ CGBrowserWeb::CGBrowserWeb(QWidget* eltern) : QWebEngineView(eltern)
     einstellungen->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     einstellungen->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     einstellungen->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
-    fseite->setUrlRequestInterceptor(new CLokaleInhalte(fseite));
 
     connect(this, SIGNAL(loadProgress(int)), this, SLOT(setProgress(int)));
     connect(this, SIGNAL(loadFinished(bool)), this, SLOT(loadFinished(bool)));
@@ -83,7 +103,12 @@ CGBrowserWeb::CGBrowserWeb(QWidget* eltern) : QWebEngineView(eltern)
             &CGBrowserWeb::renderProcessTerminatedSlot);
 }
 
-CGBrowserWeb::~CGBrowserWeb() = default;
+CGBrowserWeb::~CGBrowserWeb()
+{
+    // The page goes before its profile.
+    delete fseite;
+    fseite = nullptr;
+}
 
 QPageLayout CGBrowserWeb::gib_seitenlayout()
 {
@@ -97,7 +122,9 @@ void CGBrowserWeb::zeige_quelle(const CQString& quelle)
     if (quelle.isEmpty()) return;
     const bool lokal = quelle.left(5) == QLatin1String("file:") && !quelle.contains(QLatin1Char('?')) &&
                        !quelle.contains(QLatin1Char('&'));
-    const QUrl url = lokal ? QUrl::fromLocalFile(quelle) : QUrl::fromUserInput(quelle);
+    // A "file:" name is already a URL; made into a file URL once more it
+    // would name a file "file:..." and never load.
+    const QUrl url = lokal ? QUrl(quelle, QUrl::TolerantMode) : QUrl::fromUserInput(quelle);
     fquelle = CQString(url.toLocalFile());
     if (fquelle.isEmpty()) fquelle = quelle;
     fhome_url = url;
@@ -271,6 +298,7 @@ void CGBrowserWeb::drucke_mit_dialog()
 
 void CGBrowserWeb::slotHandlePdfTmpPrinted(const QByteArray& daten)
 {
+    if (!fdrucker) return;  // the print ended meanwhile
     // Empty data ends the print as failed, so that later prints are not refused.
     if (daten.isEmpty()) {
         CQCat::gib_instanz()->error(CQString(tr("Die Seite konnte nicht als PDF aufbereitet werden.")));

@@ -19,6 +19,7 @@ class CPrinter;
 class QContextMenuEvent;
 class QMouseEvent;
 class QPrinter;
+class QWebEngineProfile;
 class QWheelEvent;
 
 class CGBrowserWeb : public QWebEngineView {
@@ -94,6 +95,7 @@ private:
     QString fhtml;
     CQString fpdfdatei;
     CQString fhtmldatei;
+    QWebEngineProfile* fprofil = nullptr;
     // The printer of a dialog print, owned until that print ends.
     std::unique_ptr<CPrinter> feigener_drucker;
 };

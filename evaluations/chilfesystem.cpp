@@ -9,7 +9,6 @@
 #include "foundation/steuer/verzeichnisse.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -100,7 +99,10 @@ CQString CHilfeSystem::gib_kontext_seite() const
         QWidget* aktiv = nullptr;
         if (fmdi_bereich && fmdi_bereich->activeSubWindow()) aktiv = fmdi_bereich->activeSubWindow()->widget();
         if (!aktiv) aktiv = QApplication::activeWindow();
-        if (aktiv) qDebug() << "Hilfe ohne Fokus:" << aktiv->metaObject()->className() << aktiv->objectName();
+        if (aktiv)
+            CQCat::gib_instanz()->debug(CQString(QStringLiteral("Hilfe ohne Fokus: %1 %2")
+                                                     .arg(QLatin1String(aktiv->metaObject()->className()),
+                                                          aktiv->objectName())));
         return CQString();
     }
     QString seite;
@@ -125,7 +127,7 @@ void CHilfeSystem::hilfe_slot(const CQString& seite)
         const QStringList argumente{QStringLiteral("-collectionFile"),
                                     fverzeichnis + fname + QStringLiteral(".qhc"),
                                     QStringLiteral("-enableRemoteControl")};
-        qDebug() << "Hilfe:" << fprogramm << argumente;
+        CQCat::gib_instanz()->debug(CQString(QStringLiteral("Hilfe: %1 %2").arg(fprogramm, argumente.join(QLatin1Char(' ')))));
         prozess->start(fprogramm, argumente, QIODevice::ReadWrite);
         if (!prozess->waitForStarted(30000)) {
             CQCat::gib_instanz()->error(CQString(
@@ -214,8 +216,8 @@ bool CHilfeSystem::lade_index()
         const QString schluessel = trenner < 0 ? zeile : zeile.left(trenner);
         const QString wert = trenner < 0 ? zeile : zeile.mid(trenner + 1);
         findex[CQString(schluessel)] = CQString(wert);
-        qDebug() << QStringLiteral("key:%1: val:%2: test:%3:")
-                        .arg(schluessel, wert, QString(findex[CQString(schluessel)]));
+        CQCat::gib_instanz()->debug(CQString(QStringLiteral("key:%1: val:%2: test:%3:")
+                                                 .arg(schluessel, wert, QString(findex[CQString(schluessel)]))));
     }
     const auto standard = findex.find(CQString("default"));
     if (standard != findex.end()) {

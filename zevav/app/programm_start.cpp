@@ -4,6 +4,7 @@
 #include "zevav/app/cdockauswahl.h"
 #include "zevav/app/czevaveinstellungen.h"
 #include "zevav/app/czevavverwaltung.h"
+#include "zevav/app/hilfe_anbindung.h"
 #include "evaluations/reports/dtextedit.h"
 
 #include "evaluations/cgbrowser.h"
@@ -141,6 +142,7 @@ void registriere_programmdienste()
     registriere_auswahllisten();
     registriere_berichtsbetrachter();
     registriere_html_editor();
+    registriere_hilfesystem();
 }
 
 int starte_orvestaqt(int argc, char** argv)
@@ -239,6 +241,7 @@ int starte_orvestaqt(int argc, char** argv)
     try {
         for (int i = 0; i < 5; ++i) fenster->fstartflags[i] = runde.konvertierung[i];
         fenster->show();
+        richte_hilfe_ein();
         fenster->einrichten_nach_anmeldung();
         exitcode = laufe(fenster, erste.konsole, runde.nlsimport);
     } catch (CFehlerBasis& f) {
