@@ -10,6 +10,7 @@
 #include "foundation/gui/covmisc.h"
 #include "users/db/cbvdatabase.h"
 #include "users/rechte/caclright.h"
+#include "zevav/db/cidatabase.h"
 #include "zevav/db/client_aufruf.h"
 #include "zevav/db/netz_lesen.h"
 #include "zevav/db/datensatzsperren.h"
@@ -107,6 +108,24 @@ void tausche_stufen_zurueck(CStoerung& stoerung, std::vector<CVersorgungsstufen*
 {
     loesche_stufen(stoerung.gib_versorgungsstufen());
     stoerung.gib_versorgungsstufen().swap(alte);
+}
+
+// The document rows of the fault with that id; false with the answer's
+// error set when they cannot be read.
+bool lies_dokumente(int id, std::pair<QStringList, QStringList>& dokumente,
+                    o2_zevav::MLeseEineStoerungAntwort& antwort)
+{
+    CIDataBase* db = gib_zevav_datenbank();
+    CStoerung stelle;
+    stelle.setze_iddatenbank(id);
+    const CQString fehler = db ? db->read_from_db(&stelle) : CQString("Datenbank NICHT verbunden !");
+    if (!fehler.isEmpty()) {
+        antwort.set_errmsg(utf8(fehler));
+        antwort.set_ok(false);
+        return false;
+    }
+    dokumente = stelle.gib_dokumente();
+    return true;
 }
 
 CQString nicht_gefunden(const char* operation, int id)
@@ -275,6 +294,11 @@ bool CDataPump::LeseEineStoerung(const o2_zevav::MLeseEineStoerungAnfrage& anfra
         antwort.set_ok(false);
         return false;
     }
+    // The documents first: a fault whose list cannot be read is not handed
+    // out (its next save would drop the list), and no lock is taken for it.
+    std::pair<QStringList, QStringList> dokumente;
+    if (!lies_dokumente(anfrage.dbid(), dokumente, antwort))
+        return false;
     bool gelockt = false;
     bool geaendert = false;
     CStoerung* st = nullptr;
@@ -288,6 +312,7 @@ bool CDataPump::LeseEineStoerung(const o2_zevav::MLeseEineStoerungAnfrage& anfra
         antwort.set_ok(false);
         return false;
     }
+    st->setze_dokumente(std::move(dokumente));
     antwort.set_ok(true);
     antwort.set_islocked(gelockt);
     antwort.set_modified(geaendert);
@@ -348,7 +373,7 @@ bool CDataPump::neueStoerung(const o2_zevav::MNeueStoeAnfrage& anfrage, o2_zevav
     const CNetzZeiger netz = netz_fuer_stoerung(*st);
     if (netz)
         st->setze_gg(netz);
-    const CQString fehler = CImport::o2_server_neueStoerung(*st, true);
+    const CQString fehler = CImport::o2_server_neueStoerung(*st, true, true);
     antwort.set_errmsg(utf8(fehler));
     if (!fehler.isEmpty()) {
         qDebug().noquote() << "CDataPump::neueStoerung(): errmsg=" << fehler;
@@ -379,7 +404,7 @@ bool CDataPump::SchreibeStoerung(const o2_zevav::MSchreibeStoeAnfrage& anfrage,
         // Editor and change time are the session's and the server clock's,
         // whatever the request says or asks to keep.
         fehler = ueberschreibe_und_schreibe(*st, anfrage.b(), anfrage.st(), [&](CStoerung& s) {
-            return CImport::o2_server_SchreibeStoerung(s, false, anfrage.stiddb(), anfrage.unlock());
+            return CImport::o2_server_SchreibeStoerung(s, false, anfrage.stiddb(), anfrage.unlock(), true);
         });
         if (fehler.isEmpty())
             schreibe_zeilen_ids(*st, anfrage.st(), *antwort.mutable_zeilen_ids());
@@ -400,7 +425,7 @@ bool CDataPump::SyncStoerung(const o2_zevav::MSyncStoeAnfrage& anfrage, o2_zevav
         fehler = nicht_gefunden("SyncStoerung", id);
     } else if (CStoerung* st = finde_stoerung(id)) {
         fehler = ueberschreibe_und_schreibe(*st, anfrage.b(), anfrage.st(),
-                                            [](CStoerung& s) { return CImport::o2_server_SyncStoerung(s); });
+                                            [](CStoerung& s) { return CImport::o2_server_SyncStoerung(s, true); });
         if (fehler.isEmpty())
             schreibe_zeilen_ids(*st, anfrage.st(), *antwort.mutable_zeilen_ids());
         melde_stoerung_geaendert(st);

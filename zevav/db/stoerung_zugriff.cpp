@@ -20,6 +20,7 @@
 #include "zevav/db/stoerung_speichern.h"
 #include "zevav/db/stoerung_sperre.h"
 #include "zevav/db/stoerungsspalten.h"
+#include "zevav/db/transaktion.h"
 #include "zevav/db/zevav_fassade.h"
 #include "zevav/db/zugriffsmodus.h"
 #include "zevav/model/cggdatensatzbasis.h"
@@ -374,23 +375,58 @@ CQString o2_client_loescheStoerung(int dbid, CZeitVDN zeit, bool mit_sperrpruefu
     return fehler;
 }
 
-CQString o2_server_neueStoerung(CStoerung& stoerung, bool sperren)
-{
-    CIDataBase* db = gib_zevav_datenbank();
-    if (db && !ist_exportmodus() && !db->gib_global_lock().isEmpty())
-        return CQString(tr("Störungs-Tabellen gelockt. Wiederholen Sie den Vorgang später"));
-    const bool aenderung_behalten = false;
-    const CQString fehler = speichereNeueStoerungPrivat(stoerung, sperren, aenderung_behalten);
-    protokolliere(stoerung, fehler, kStoerungNeu, kFehlerSchreiben);
-    return fehler;
-}
-
 namespace {
 
 CQString nicht_verbunden_beim_schreiben()
 {
     return CQString(tr("Fehler beim Schreiben in DB: Datenbank ist nicht verbunden !!"));
 }
+
+// The save and, when asked, the fault's documents: both stored or neither;
+// a failed part gives the fault its old id back.
+template <class FSpeichere>
+CQString speichere_mit_dokumenten(CStoerung& stoerung, bool mit_dokumenten, FSpeichere&& speichere)
+{
+    if (!mit_dokumenten)
+        return speichere();
+    CTransaktion transaktion(CIDataBase::gib_datenbank());
+    if (!transaktion.ist_offen())
+        return CQString(tr("Fehler beim Speichern in die Datenbank Störung %1: Transaktion nicht "
+                           "begonnen")
+                            .arg(stoerung.gib_schluessel_text()));
+    const int alte_id = stoerung.gib_iddatenbank();
+    CQString fehler = speichere();
+    if (fehler.isEmpty()) {
+        CIDataBase* db = gib_zevav_datenbank();
+        fehler = db ? db->save_documents_db(&stoerung, true) : nicht_verbunden_beim_schreiben();
+    }
+    if (fehler.isEmpty() && !transaktion.bestaetige())
+        fehler = CQString(tr("Fehler beim Speichern in die Datenbank Störung %1: Transaktion nicht "
+                             "abgeschlossen")
+                              .arg(stoerung.gib_schluessel_text()));
+    if (!fehler.isEmpty()) {
+        transaktion.verwirf();
+        stoerung.setze_iddatenbank(alte_id);
+    }
+    return fehler;
+}
+
+}  // namespace
+
+CQString o2_server_neueStoerung(CStoerung& stoerung, bool sperren, bool mit_dokumenten)
+{
+    CIDataBase* db = gib_zevav_datenbank();
+    if (db && !ist_exportmodus() && !db->gib_global_lock().isEmpty())
+        return CQString(tr("Störungs-Tabellen gelockt. Wiederholen Sie den Vorgang später"));
+    const bool aenderung_behalten = false;
+    const CQString fehler = speichere_mit_dokumenten(stoerung, mit_dokumenten, [&] {
+        return speichereNeueStoerungPrivat(stoerung, sperren, aenderung_behalten);
+    });
+    protokolliere(stoerung, fehler, kStoerungNeu, kFehlerSchreiben);
+    return fehler;
+}
+
+namespace {
 
 CQString speichere_im_server(CStoerung& stoerung, bool strukturupdate, int dbid, bool unlock)
 {
@@ -408,20 +444,23 @@ CQString speichere_im_server(CStoerung& stoerung, bool strukturupdate, int dbid,
 
 }  // namespace
 
-CQString o2_server_SchreibeStoerung(CStoerung& stoerung, bool strukturupdate, int dbid, bool unlock)
+CQString o2_server_SchreibeStoerung(CStoerung& stoerung, bool strukturupdate, int dbid, bool unlock,
+                                    bool mit_dokumenten)
 {
     if (!pruefe_zevav_verbindung(false))
         return nicht_verbunden_beim_schreiben();
-    const CQString fehler = speichere_im_server(stoerung, strukturupdate, dbid, unlock);
+    const CQString fehler = speichere_mit_dokumenten(
+        stoerung, mit_dokumenten, [&] { return speichere_im_server(stoerung, strukturupdate, dbid, unlock); });
     protokolliere(stoerung, fehler, kStoerungModifiziert, kFehlerSchreiben);
     return fehler;
 }
 
-CQString o2_server_SyncStoerung(CStoerung& stoerung)
+CQString o2_server_SyncStoerung(CStoerung& stoerung, bool mit_dokumenten)
 {
     if (!pruefe_zevav_verbindung(false))
         return nicht_verbunden_beim_schreiben();
-    return speichere_im_server(stoerung, false, -1, true);
+    return speichere_mit_dokumenten(stoerung, mit_dokumenten,
+                                    [&] { return speichere_im_server(stoerung, false, -1, true); });
 }
 
 CQString o2_server_loescheStoerung(int dbid, CZeitVDN zeit, bool mit_sperrpruefung)

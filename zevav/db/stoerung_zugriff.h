@@ -65,12 +65,16 @@ CQString o2_client_SchreibeStoerung(CStoerung& stoerung, bool strukturupdate, in
 CQString o2_client_loescheStoerung(int dbid, CZeitVDN zeit, bool mit_sperrpruefung);
 
 // Server paths (the service handlers call them under their mutex).
-CQString o2_server_neueStoerung(CStoerung& stoerung, bool sperren);
+// mit_dokumenten: the fault's document list replaces its rows of the
+// documents table in the fault's transaction (a client's save: the
+// desktop there has no database to store them itself).
+CQString o2_server_neueStoerung(CStoerung& stoerung, bool sperren, bool mit_dokumenten = false);
 // strukturupdate keeps the record's last-change user and time; dbid stands
 // in for a record without id; unlock releases the lock after the save.
-CQString o2_server_SchreibeStoerung(CStoerung& stoerung, bool strukturupdate, int dbid, bool unlock);
+CQString o2_server_SchreibeStoerung(CStoerung& stoerung, bool strukturupdate, int dbid, bool unlock,
+                                    bool mit_dokumenten = false);
 // Saves and releases; no protocol entry.
-CQString o2_server_SyncStoerung(CStoerung& stoerung);
+CQString o2_server_SyncStoerung(CStoerung& stoerung, bool mit_dokumenten = false);
 // Reads the fault of that id and deletes it; with mit_sperrpruefung only
 // after locking it (refused when it is locked or changed since zeit; the
 // lock taken here is released again when the delete fails). A fault locked

@@ -1,0 +1,163 @@
+// The data pump's fault save and read with the fault's documents, on SQLite
+// and MariaDB: the list a client sends replaces the fault's rows of the
+// documents table, the read hands them out with the fault, and when the
+// rows cannot be written the whole save is undone.
+#include "tests/O2_server_Zevav/datapump_testhilfen.h"
+
+#include "zevav/db/client_aufruf.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+using orvesta::test::CZevavTestDatenbank;
+
+namespace {
+
+using Dokumente = std::pair<QStringList, QStringList>;
+
+class DataPumpDokumente : public orvesta::test::CDataPumpTest {
+protected:
+    DataPumpDokumente() : CDataPumpTest("orv_pumpe_doku") {}
+
+    void SetUp() override
+    {
+        CDataPumpTest::SetUp();
+        if (!fbereit) return;
+        fnetz = netz("N1");
+    }
+
+    std::unique_ptr<CStoerung> vorlage(const Dokumente& dokumente) const
+    {
+        auto st = std::make_unique<CStoerung>(0, 2);
+        st->setze_schluessel(fnetz->schluessel);
+        st->setze_o(CQString("DK1"));
+        st->setze_ta(CZeitVDN(5, 3, 2024, 6, 7, 0, 0));
+        st->setze_dokumente(dokumente);
+        return st;
+    }
+
+    int neu(const CStoerung& st, std::string* fehler = nullptr)
+    {
+        o2_zevav::MNeueStoeAnfrage anfrage;
+        setze_stoerung(anfrage, st);
+        o2_zevav::MNeueStoeAntwort antwort;
+        EXPECT_TRUE(fpumpe.neueStoerung(anfrage, antwort));
+        if (fehler) *fehler = antwort.errmsg();
+        return antwort.dbid();
+    }
+
+    // The fault as the client gets it from the server's read; none when
+    // the read is refused (its text in fehler).
+    std::unique_ptr<CStoerung> lies(int id, std::string* fehler = nullptr, bool sperren = false)
+    {
+        o2_zevav::MLeseEineStoerungAnfrage anfrage;
+        anfrage.set_dbid(id);
+        anfrage.set_setlock(sperren);
+        o2_zevav::MLeseEineStoerungAntwort antwort;
+        const bool ok = fpumpe.LeseEineStoerung(anfrage, antwort);
+        if (fehler) *fehler = antwort.errmsg();
+        if (!ok || !antwort.ok()) return nullptr;
+        return std::unique_ptr<CStoerung>(CImport::stoerung_aus_nachricht(antwort.stoer().b(), antwort.stoer().st()));
+    }
+
+    std::string schreibe(const CStoerung& st)
+    {
+        o2_zevav::MSchreibeStoeAnfrage anfrage;
+        setze_stoerung(anfrage, st);
+        anfrage.set_unlock(true);
+        o2_zevav::MSchreibeStoeAntwort antwort;
+        EXPECT_TRUE(fpumpe.SchreibeStoerung(anfrage, antwort));
+        return antwort.errmsg();
+    }
+
+    // The fault's rows as "document/description", in the order written.
+    static QString zeilen(int id, const char* tabelle = "ux_dokumente")
+    {
+        QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT document, docdesc FROM %1 WHERE doevrid=%2 AND obtyp=1 "
+                                          "ORDER BY dorid")
+                               .arg(QLatin1String(tabelle))
+                               .arg(id)));
+        QStringList werte;
+        while (q.next()) werte << q.value(0).toString() + QLatin1Char('/') + q.value(1).toString();
+        return werte.join(QLatin1Char('|'));
+    }
+
+    CNetzZeiger fnetz;
+};
+
+TEST_P(DataPumpDokumente, ListeMitDerStoerungGeschriebenErsetztUndGelesen)
+{
+    const Dokumente zwei{{"DK1_plan.pdf", "DK1_x'y.jpg"}, {"Lageplan", "Foto ' OR '1'='1"}};
+    const auto st = vorlage(zwei);
+    std::string fehler;
+    const int id = neu(*st, &fehler);
+    ASSERT_EQ(fehler, "");
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(zeilen(id), QStringLiteral("DK1_plan.pdf/Lageplan|DK1_x'y.jpg/Foto ' OR '1'='1"));
+
+    vergiss_stoerungen();
+    auto gelesen = lies(id);
+    ASSERT_NE(gelesen, nullptr);
+    EXPECT_EQ(gelesen->gib_dokumente(), zwei);
+
+    const struct {
+        const char* fall;
+        Dokumente liste;
+        const char* zeilen;
+    } faelle[] = {
+        {"umgestellt und ergänzt",
+         {{"DK1_x'y.jpg", "DK1_plan.pdf", "DK1_neu.txt"}, {"Foto", "Lageplan", ""}},
+         "DK1_x'y.jpg/Foto|DK1_plan.pdf/Lageplan|DK1_neu.txt/"},
+        {"geleert", {{}, {}}, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        gelesen->setze_dokumente(f.liste);
+        ASSERT_EQ(schreibe(*gelesen), "");
+        EXPECT_EQ(zeilen(id), QLatin1String(f.zeilen));
+        vergiss_stoerungen();
+        gelesen = lies(id);
+        ASSERT_NE(gelesen, nullptr);
+        EXPECT_EQ(gelesen->gib_dokumente(), f.liste);
+    }
+}
+
+TEST_P(DataPumpDokumente, OhneDokumententabelleNichtsGeschriebenUndNichtGelesen)
+{
+    const auto st = vorlage({{"DK1_plan.pdf"}, {"Lageplan"}});
+    const int id = neu(*st);
+    ASSERT_GT(id, 0);
+    auto gelesen = lies(id);
+    ASSERT_NE(gelesen, nullptr);
+    const size_t stoerungen = anzahl_stoerungen();
+    // Free of the lock the new fault got, to see that none is taken.
+    sql(QStringLiteral("UPDATE ux_stoerungen SET sperre=NULL, namelock=NULL WHERE stid=%1").arg(id));
+    sql(QStringLiteral("ALTER TABLE ux_dokumente RENAME TO ux_dokumente_weg"));
+
+    // The fault's own row is not changed when its documents cannot be.
+    gelesen->setze_o(CQString("DK1-neu"));
+    gelesen->setze_dokumente({{"DK1_neu.pdf"}, {"neu"}});
+    EXPECT_NE(schreibe(*gelesen), "");
+    EXPECT_EQ(wert(id, "nummer"), QStringLiteral("DK1"));
+    EXPECT_EQ(fpumpe.finde_stoerung(id)->gib_o(), CQString("DK1"));
+    // A new fault is not stored without its documents.
+    std::string fehler;
+    EXPECT_EQ(neu(*vorlage({{"DK2.pdf"}, {""}}), &fehler), -1);
+    EXPECT_NE(fehler, "");
+    EXPECT_EQ(anzahl_stoerungen(), stoerungen);
+    // Nor is a fault handed out, or locked, whose list is unknown.
+    EXPECT_EQ(lies(id, &fehler, true), nullptr);
+    EXPECT_NE(fehler, "");
+    EXPECT_EQ(wert(id, "sperre"), QStringLiteral("NULL"));
+
+    sql(QStringLiteral("ALTER TABLE ux_dokumente_weg RENAME TO ux_dokumente"));
+    EXPECT_EQ(zeilen(id), QStringLiteral("DK1_plan.pdf/Lageplan"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, DataPumpDokumente,
+                         ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB),
+                         orvesta::test::zevav_art_name);
+
+}  // namespace
