@@ -2,6 +2,8 @@
 
 #include "foundation/gui/covmisc.h"
 #include "foundation/widgets/zeittexte.h"
+#include "zevav/model/cinfobasis.h"
+#include "zevav/model/schadensorte.h"
 
 #include <QObject>
 
@@ -19,6 +21,17 @@ CQString relevanz_text(const QString& anfang) {
     if (oesterreich())
         text += QStringLiteral("/OE");
     return text + QLatin1Char(' ') + QObject::tr("relevant");
+}
+
+// First damage location of each group (substation, network station,
+// cable, overhead line).
+constexpr unsigned int SCHADENSORT_GRUPPEN[] = {1, 6, 10, 13};
+
+// Text of the order-state key in the catalogue "Auftragsstatus"; empty when
+// the catalogue or the key is missing.
+CQString auftragsstatus_text(unsigned int status) {
+    const CInfoBasis* katalog = finde_infobasis(CQString("Auftragsstatus"));
+    return katalog ? katalog->gib_kurztext(CQString(QString::number(status))) : CQString();
 }
 
 }  // namespace
@@ -326,6 +339,12 @@ CQString gib_einstellungs_text(unsigned int einstellung) {
     default:
         if (einstellung >= 70 && einstellung <= 81)
             return gib_monatsname(einstellung - 69);
+        if (einstellung >= 84 && einstellung <= 87)
+            return gib_schadensort_gruppe_text(SCHADENSORT_GRUPPEN[einstellung - 84]);
+        if (einstellung >= 88 && einstellung <= 108)
+            return gib_schadensort_text(einstellung - 87);
+        if (einstellung >= 130 && einstellung <= 137)
+            return auftragsstatus_text(einstellung - 130);
         return QStringLiteral("?set?");
     }
 }
