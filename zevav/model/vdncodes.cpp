@@ -198,6 +198,20 @@ int gib_spannungsebene(const ESpannungsgruppe& gruppe, bool hs_ab_60kv)
     }
 }
 
+unsigned gib_spannungsebene_zu_gruppe(unsigned gruppe, int jahr)
+{
+    const unsigned kunde = gib_kundenversion();
+    switch (gruppe) {
+    case 0: case 10: return 10;
+    case 1: case 2: case 3: case 11: return 11;
+    case 4: return kunde != 19 && kunde != 23 && !ist_oesterreich_variante() && jahr > 2005 ? 11 : 12;
+    case 5: case 12: return 12;
+    case 6: return kunde == 23 ? 12 : 13;
+    case 7: case 13: return 13;
+    default: return 99999999;
+    }
+}
+
 bool ist_spannungsgruppe_bis_30kv(const ESpannungsgruppe& gruppe)
 {
     const int g = gruppe;

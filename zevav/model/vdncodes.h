@@ -90,6 +90,9 @@ double gib_nennspannung_kv(const ESpannungsgruppe& gruppe);
 // Level 10 (low) to 13 (extra-high); group 4 is high voltage only with the
 // flag; values without a level come back unchanged.
 int gib_spannungsebene(const ESpannungsgruppe& gruppe, bool hs_ab_60kv);
+// Voltage level 10 to 13 of a voltage group or level for a report year,
+// by customer version; 99999999 for a value without level.
+unsigned gib_spannungsebene_zu_gruppe(unsigned gruppe, int jahr);
 // Groups 0 to 3.
 bool ist_spannungsgruppe_bis_30kv(const ESpannungsgruppe& gruppe);
 
