@@ -8,9 +8,22 @@
 #include "zevav/model/netzbetreiber.h"
 #include "zevav/model/vdncodes.h"
 
+#include "zevav/db/bolvnek_stationen.h"
+#include "zevav/db/datenschnittstelle_hooks.h"
+#include "zevav/db/servicegruppen.h"
+#include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/stoerung_eintraege.h"
+
+#include "foundation/core/fangen.h"
+#include "foundation/shell/camisc.h"
+#include "foundation/shell/einstellung.h"
 #include "foundation/widgets/rechte.h"
+#include "foundation/widgets/zeittexte.h"
 
 namespace {
+
+// "/Orvesta/Zeitformat" not 0: durations with seconds.
+bool ist_zeitformat_mit_sekunden() { return gib_einstellung(CQString("/Orvesta/Zeitformat")).toUInt() != 0; }
 
 QVariant zahl(double wert) { return QVariant(wert_oder_null(wert)); }
 
@@ -113,7 +126,43 @@ void COVSDatenInterface::protokolliere(int art, const CQString& text, CObjekt* o
 
 // ---- fault values ----
 
-QVariant COVSDatenInterface::gib_stoerungsdatenwert(const CSt_base&, int) { return QVariant(); }
+QVariant COVSDatenInterface::gib_stoerungsdatenwert(const CSt_base& stoerung, int feld)
+{
+    const unsigned sekunden = stoerung.gib_vu_gesamtdauer(0, 0);
+    const bool dauer_gesetzt = sekunden != static_cast<unsigned>(CSt_base::NICHT_GESETZT);
+    switch (feld) {
+    case 124:
+        return dauer_gesetzt ? QVariant(QString(formatiere_dauer_hhmm(sekunden, ist_zeitformat_mit_sekunden())))
+                             : QVariant(QString());
+    case 230: return QVariant(dauer_gesetzt ? sekunden / 3600.0 : 99999999.0);
+    case 406: return QVariant(dauer_gesetzt ? sekunden / 60.0 : 99999999.0);
+    default: break;
+    }
+    const auto* st = dynamic_cast<const CStoerung*>(&stoerung);
+    if (!st) return QVariant();
+    switch (feld) {
+    case 109: return QVariant(QString(st->gib_userersteaenderung()));
+    case 111: return QVariant(QString(st->gib_userersteaenderung()));
+    case 112: return QVariant(QString(st->gib_userletzteaenderung()));
+    case 127: return QVariant(QString(gib_schluesseltext(st->gib_vadroideinsatz())));
+    case 128: return QVariant(QString(st->gib_droenmel_betriebsstelle()));
+    case 129: {
+        const int id = st->gib_vadroidgservice();
+        if (id == -1) return QVariant(QString());
+        if (id == -2) return QVariant(QStringLiteral("???"));
+        return QVariant(QString::number(id));
+    }
+    case 157: {
+        const auto& text = gib_stoerung_eintrag_dienste().bekanntgabe_text;
+        return QVariant(text ? QString(text(st->gib_murvask_cbekanntgabe())) : QString());
+    }
+    case 160: return QVariant(QString(st->gib_murvask_erddauer()));
+    case 324: return QVariant(QString());
+    case 400: return QVariant(QString(st->gib_userpruefung()));
+    case 491: return QVariant(QString(st->gib_hr_NB()));
+    default: return QVariant();
+    }
+}
 
 QVariant COVSDatenInterface::gib_stoerungswert(int feld)
 {
@@ -123,7 +172,43 @@ QVariant COVSDatenInterface::gib_stoerungswert(int feld)
 
 CQString COVSDatenInterface::gib_stoerungstext(int feld) { return als_text(gib_stoerungswert(feld)); }
 
-void COVSDatenInterface::setze_stoerungsdatenwert(CSt_base&, int, const QVariant&) {}
+void COVSDatenInterface::setze_stoerungsdatenwert(CSt_base& stoerung, int feld, const QVariant& wert)
+{
+    auto* st = dynamic_cast<CStoerung*>(&stoerung);
+    if (!st) return;
+    const CQString text(wert.toString());
+    switch (feld) {
+    case 127: {
+        if (text == CQString("???")) {
+            st->setze_vadroideinsatz(-2);
+            break;
+        }
+        const std::shared_ptr<const CServiceGruppenListe> liste = gib_servicegruppenliste();
+        if (!liste) break;
+        // The service group of the first-change user's user group (without
+        // the user administration the group name is the login).
+        const CQString benutzergruppe = st->gib_userersteaenderung();
+        int gruppe = -1;
+        for (const auto& e : *liste)
+            if (e && e->gib_schaltleitung() == benutzergruppe) {
+                gruppe = e->gib_gruppen_id();
+                break;
+            }
+        for (const auto& e : *liste)
+            if (e && e->gib_kc() == text && (gruppe == -1 || e->gib_gruppen_id() == gruppe)) {
+                st->setze_vadroideinsatz(e->gib_id());
+                break;
+            }
+        break;
+    }
+    case 128: st->setze_droenmel_betriebsstelle(text); break;
+    case 129:
+        if (text == CQString("???")) st->setze_vadroidgservice(-2);
+        break;
+    case 491: st->setze_hr_NB(text); break;
+    default: break;
+    }
+}
 
 void COVSDatenInterface::setze_stoerungswert(int feld, const QVariant& wert)
 {
@@ -137,7 +222,33 @@ void COVSDatenInterface::protokolliere_stoerung(int art, const CQString& text, C
 
 // ---- stage values ----
 
-QVariant COVSDatenInterface::gib_stufendatenwert(const CSt_base&, const CVu_base&, int) { return QVariant(); }
+QVariant COVSDatenInterface::gib_stufendatenwert(const CSt_base& stoerung, const CVu_base& stufe, int feld)
+{
+    if (feld == 124) {
+        const uint32_t sekunden = stufe.gib_dauer_sekunden();
+        if (sekunden == static_cast<uint32_t>(CSt_base::NICHT_GESETZT)) return QVariant(QString());
+        return QVariant(QString(formatiere_dauer_hhmm(sekunden, ist_zeitformat_mit_sekunden())));
+    }
+    if (feld < 225 || feld > 229) return QVariant();
+    const auto* vs = dynamic_cast<const CVersorgungsstufen*>(&stufe);
+    if (!vs) return QVariant();
+    CQString uw;
+    CQString abg;
+    const CQString extern_text = CBolvnek_stationen::zerlege_stationskennung(vs->gib_stkennung(), uw, abg);
+    if (feld == 225) return QVariant(QString(extern_text));
+    CBolvnek_stationen::setze_netz(stoerung.gib_schluessel().netz_nr);
+    CQString uw_name;
+    CQString abg_name;
+    CQString uw_id;
+    CQString abg_id;
+    const bool gefunden = CBolvnek_stationen::exist_stat(vs->gib_stkennung(), uw_id, uw_name, abg_id, abg_name);
+    switch (feld) {
+    case 226: return QVariant(QString(gefunden ? uw_id : uw));
+    case 227: return QVariant(QString(gefunden ? abg_id : abg));
+    case 228: return QVariant(QString(gefunden ? uw_name : CQString()));
+    default: return QVariant(QString(gefunden ? abg_name : CQString()));
+    }
+}
 
 QVariant COVSDatenInterface::gib_stufenwert(int feld)
 {
@@ -159,16 +270,21 @@ void COVSDatenInterface::setze_stufenwert(int feld, const QVariant& wert)
 
 // ---- services ----
 
-int COVSDatenInterface::gib_Dbid(CSt_base* stoerung) { return CDatenInterface::gib_Dbid(stoerung); }
-
-QVariant COVSDatenInterface::gib_einstellung(const CQString& schluessel)
+int COVSDatenInterface::gib_Dbid(CSt_base* stoerung)
 {
-    return CDatenInterface::gib_einstellung(schluessel);
+    auto* st = dynamic_cast<CStoerung*>(stoerung);
+    return st ? CImport::gib_Dbid(*st) : CDatenInterface::gib_Dbid(stoerung);
 }
 
-QVariant COVSDatenInterface::gib_settings_wert(const CQString& schluessel)
-{
-    return CDatenInterface::gib_settings_wert(schluessel);
-}
+QVariant COVSDatenInterface::gib_einstellung(const CQString& schluessel) { return ::gib_einstellung(schluessel); }
 
-CQString COVSDatenInterface::lese_vu_bei_bedarf(CSt_base* stoerung) { return CDatenInterface::lese_vu_bei_bedarf(stoerung); }
+QVariant COVSDatenInterface::gib_settings_wert(const CQString& schluessel) { return ::gib_settings_wert(schluessel); }
+
+CQString COVSDatenInterface::lese_vu_bei_bedarf(CSt_base* stoerung)
+{
+    auto* st = dynamic_cast<CStoerung*>(stoerung);
+    if (!st) return CQString();
+    const CQString text = CImport::lese_vu_bei_bedarf(*st);
+    if (!text.isEmpty()) zeige_protokollfenster();
+    return text;
+}
