@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QTranslator>
 
 #include <atomic>
 #include <memory>
@@ -139,6 +140,29 @@ TEST_F(Netzwerte, NamenInVariante23NachGruppe)
     EXPECT_EQ(gib_wertname(13), gib_leitungsart_text(13));
     EXPECT_EQ(gib_wertname(0), gib_netzwert_name(0));
     EXPECT_EQ(gib_wertname(77), gib_netzwert_name(77));
+}
+
+// Translates "Feld" in context QObject.
+class Felduebersetzer : public QTranslator {
+public:
+    QString translate(const char* kontext, const char* quelle, const char*, int) const override
+    {
+        return QLatin1String(kontext) == QLatin1String("QObject") && QLatin1String(quelle) == QLatin1String("Feld")
+                   ? QStringLiteral("Field")
+                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(Netzwerte, FeldWirdBeiJedemAufrufUebersetzt)
+{
+    setze_nicht_variante_23(false);
+    Felduebersetzer uebersetzer;
+    QCoreApplication::installTranslator(&uebersetzer);
+    const CQString uebersetzt = gib_wertname(43);
+    QCoreApplication::removeTranslator(&uebersetzer);
+    EXPECT_EQ(uebersetzt, CQString(QStringLiteral("Field ") + gib_stationsart_text(13)));
+    EXPECT_EQ(gib_wertname(43), CQString(QStringLiteral("Feld ") + gib_stationsart_text(13)));
 }
 
 // ---- values of a network ----
