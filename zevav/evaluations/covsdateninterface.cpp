@@ -14,6 +14,10 @@
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/stoerung_eintraege.h"
 
+#include "users/anmeldung/anwenderabfragen.h"
+#include "users/bvsetting/cprotokollitem.h"
+#include "users/rechte/caclgroup.h"
+
 #include "foundation/core/fangen.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/einstellung.h"
@@ -24,6 +28,14 @@ namespace {
 
 // "/Orvesta/Zeitformat" not 0: durations with seconds.
 bool ist_zeitformat_mit_sekunden() { return gib_einstellung(CQString("/Orvesta/Zeitformat")).toUInt() != 0; }
+
+// The user administration's name of a login; the login when it has none.
+CQString benutzername(const CQString& login)
+{
+    if (login.isEmpty()) return CQString();
+    const CQString name = gib_anwender_langname(login);
+    return name.isEmpty() ? login : name;
+}
 
 QVariant zahl(double wert) { return QVariant(wert_oder_null(wert)); }
 
@@ -48,6 +60,12 @@ QVariant gruppenwert(const CGGDatensatz& n, int32_t gruppe, int position)
 }
 
 }  // namespace
+
+SOVSRegionalDienste& gib_ovs_regional_dienste()
+{
+    static auto* dienste = new SOVSRegionalDienste();
+    return *dienste;
+}
 
 COVSDatenInterface::~COVSDatenInterface() = default;
 
@@ -121,7 +139,12 @@ CQString COVSDatenInterface::gib_text(int feld) { return als_text(gib_wert(feld)
 
 void COVSDatenInterface::protokolliere(int art, const CQString& text, CObjekt* objekt)
 {
-    CDatenInterface::protokolliere(art, text, objekt);
+    // The network handed in, else the current one.
+    const CGGDatensatzBasis* netz = dynamic_cast<const CGGDatensatzBasis*>(objekt);
+    const std::shared_ptr<CGGDatensatzBasis> aktuell = gib_netz();
+    if (!netz) netz = aktuell.get();
+    if (!netz) return;
+    CProtokollItem eintrag(art, CQString(), text, netz->gib_text(3, false));
 }
 
 // ---- fault values ----
@@ -141,16 +164,18 @@ QVariant COVSDatenInterface::gib_stoerungsdatenwert(const CSt_base& stoerung, in
     const auto* st = dynamic_cast<const CStoerung*>(&stoerung);
     if (!st) return QVariant();
     switch (feld) {
-    case 109: return QVariant(QString(st->gib_userersteaenderung()));
-    case 111: return QVariant(QString(st->gib_userersteaenderung()));
-    case 112: return QVariant(QString(st->gib_userletzteaenderung()));
+    case 109: return QVariant(QString(benutzername(st->gib_userersteaenderung())));
+    case 111: return QVariant(QString(gib_gruppe(st->gib_userersteaenderung())));
+    case 112: return QVariant(QString(benutzername(st->gib_userletzteaenderung())));
     case 127: return QVariant(QString(gib_schluesseltext(st->gib_vadroideinsatz())));
     case 128: return QVariant(QString(st->gib_droenmel_betriebsstelle()));
     case 129: {
         const int id = st->gib_vadroidgservice();
         if (id == -1) return QVariant(QString());
         if (id == -2) return QVariant(QStringLiteral("???"));
-        return QVariant(QString::number(id));
+        const auto& name = gib_ovs_regional_dienste().gebietsservice_name;
+        const CQString text = name ? name(id) : CQString();
+        return QVariant(text.isEmpty() ? QString::number(id) : QString(text));
     }
     case 157: {
         const auto& text = gib_stoerung_eintrag_dienste().bekanntgabe_text;
@@ -158,7 +183,7 @@ QVariant COVSDatenInterface::gib_stoerungsdatenwert(const CSt_base& stoerung, in
     }
     case 160: return QVariant(QString(st->gib_murvask_erddauer()));
     case 324: return QVariant(QString());
-    case 400: return QVariant(QString(st->gib_userpruefung()));
+    case 400: return QVariant(QString(benutzername(st->gib_userpruefung())));
     case 491: return QVariant(QString(st->gib_hr_NB()));
     default: return QVariant();
     }
@@ -185,9 +210,8 @@ void COVSDatenInterface::setze_stoerungsdatenwert(CSt_base& stoerung, int feld, 
         }
         const std::shared_ptr<const CServiceGruppenListe> liste = gib_servicegruppenliste();
         if (!liste) break;
-        // The service group of the first-change user's user group (without
-        // the user administration the group name is the login).
-        const CQString benutzergruppe = st->gib_userersteaenderung();
+        // The service group named as the first-change user's user group.
+        const CQString benutzergruppe = gib_gruppe(st->gib_userersteaenderung());
         int gruppe = -1;
         for (const auto& e : *liste)
             if (e && e->gib_schaltleitung() == benutzergruppe) {
@@ -202,9 +226,16 @@ void COVSDatenInterface::setze_stoerungsdatenwert(CSt_base& stoerung, int feld, 
         break;
     }
     case 128: st->setze_droenmel_betriebsstelle(text); break;
-    case 129:
-        if (text == CQString("???")) st->setze_vadroidgservice(-2);
+    case 129: {
+        if (text == CQString("???")) {
+            st->setze_vadroidgservice(-2);
+            break;
+        }
+        const auto& suche = gib_ovs_regional_dienste().gebietsservice_id;
+        const int id = suche ? suche(text) : -1;
+        if (id != -1) st->setze_vadroidgservice(id);
         break;
+    }
     case 491: st->setze_hr_NB(text); break;
     default: break;
     }
@@ -215,9 +246,12 @@ void COVSDatenInterface::setze_stoerungswert(int feld, const QVariant& wert)
     if (CSt_base* st = gib_stoerung()) setze_stoerungsdatenwert(*st, feld, wert);
 }
 
-void COVSDatenInterface::protokolliere_stoerung(int art, const CQString& text, CObjekt* objekt, const QVariant& daten)
+void COVSDatenInterface::protokolliere_stoerung(int art, const CQString& text, CObjekt*, const QVariant& daten)
 {
-    CDatenInterface::protokolliere_stoerung(art, text, objekt, daten);
+    if (!gib_stoerung()) return;
+    // daten: the second and third text.
+    const QStringList weitere = daten.toStringList();
+    CProtokollItem eintrag(art, text, CQString(weitere.value(0)), CQString(weitere.value(1)));
 }
 
 // ---- stage values ----
@@ -259,7 +293,20 @@ QVariant COVSDatenInterface::gib_stufenwert(int feld)
 
 CQString COVSDatenInterface::gib_stufentext(int feld) { return als_text(gib_stufenwert(feld)); }
 
-void COVSDatenInterface::setze_stufendatenwert(const CSt_base&, CVu_base&, int, const QVariant&) {}
+void COVSDatenInterface::setze_stufendatenwert(const CSt_base& stoerung, CVu_base& stufe, int feld, const QVariant& wert)
+{
+    if (feld != 404) return;
+    auto* vs = dynamic_cast<CVersorgungsstufen*>(&stufe);
+    if (!vs) return;
+    const CQString code(wert.toString());
+    CQString text = code;
+    const auto& name = gib_ovs_regional_dienste().erdschlussgebiet_name;
+    if (!code.isEmpty() && name) {
+        const CQString gefunden = name(stoerung.gib_jahr(), code);
+        if (!gefunden.isEmpty()) text = gefunden;
+    }
+    vs->setze_droenmel_station_text(text);
+}
 
 void COVSDatenInterface::setze_stufenwert(int feld, const QVariant& wert)
 {

@@ -9,6 +9,7 @@
 
 #include "zevav/model/cdateninterface.h"
 
+#include <functional>
 #include <memory>
 
 class CGGDatensatzBasis;
@@ -53,3 +54,16 @@ public:
     // Empty for an invalid or null value, else its text.
     static CQString als_text(const QVariant& wert);
 };
+
+// What the interface asks of the regional master data, registered by them;
+// unregistered: no area and no area service is known.
+struct SOVSRegionalDienste {
+    // The name of the earth-fault area of the year with the code; empty
+    // when there is none.
+    std::function<CQString(unsigned jahr, const CQString& code)> erdschlussgebiet_name;
+    // The name of the area service with the id; empty when there is none.
+    std::function<CQString(int id)> gebietsservice_name;
+    // The id of the first area service with the name; -1 when none.
+    std::function<int(const CQString& name)> gebietsservice_id;
+};
+SOVSRegionalDienste& gib_ovs_regional_dienste();

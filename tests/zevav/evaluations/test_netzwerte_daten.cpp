@@ -4,6 +4,7 @@
 #include "zevav/evaluations/covsdateninterface.h"
 #include "zevav/evaluations/katalog_netzwerte.h"
 
+#include "zevav/db/servicegruppen.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
@@ -33,6 +34,8 @@ protected:
     {
         setze_auswertungs_daten_interface_quelle(FDatenInterfaceQuelle());
         setze_nicht_variante_23(true);
+        gib_ovs_regional_dienste() = SOVSRegionalDienste();
+        loesche_servicegruppen();
     }
 
     // Schema B network: cables 2.5 (PE) and 1.5 (VPE), overhead line 3,
@@ -316,6 +319,60 @@ TEST_F(Netzwerte, StufeMitStationsbezugOhneStationszeile)
     fdaten.setze_stoerung(nullptr);
     EXPECT_FALSE(fdaten.gib_stufenwert(225).isValid());
     fdaten.setze_stufe(nullptr);
+}
+
+TEST_F(Netzwerte, EinsatzNurAusDerServicegruppeDesErstbearbeiters)
+{
+    // Without the user administration the user group is the login.
+    erzeuge_servicegruppe(1, 10, CQString("mm"), CQString("Nord"));
+    erzeuge_servicegruppe(2, 20, CQString("xx"), CQString("Sued"));
+    CStoerung st;
+    st.setze_userersteaenderung(CQString("mm"));
+    fdaten.setze_stoerung(&st);
+    fdaten.setze_stoerungswert(127, QVariant(QStringLiteral("Sued")));
+    EXPECT_EQ(st.gib_vadroideinsatz(), -1);
+    fdaten.setze_stoerungswert(127, QVariant(QStringLiteral("Nord")));
+    EXPECT_EQ(st.gib_vadroideinsatz(), 1);
+    EXPECT_EQ(fdaten.gib_stoerungstext(127), CQString("Nord"));
+    fdaten.setze_stoerung(nullptr);
+}
+
+TEST_F(Netzwerte, GebietsserviceUndErdschlussgebietUeberDieRegionalenDienste)
+{
+    CStoerung st;
+    st.schluessel().jahr = 2024;
+    CVersorgungsstufen stufe(&st);
+    fdaten.setze_stoerung(&st);
+    fdaten.setze_stufe(&stufe);
+    // Unregistered: the code itself, the id as number, no match.
+    fdaten.setze_stufenwert(404, QVariant(QStringLiteral("E1")));
+    EXPECT_EQ(stufe.gib_droenmel_station_text(), CQString("E1"));
+    fdaten.setze_stoerungswert(129, QVariant(QStringLiteral("Dienst")));
+    EXPECT_EQ(st.gib_vadroidgservice(), -1);
+
+    SOVSRegionalDienste& r = gib_ovs_regional_dienste();
+    r.erdschlussgebiet_name = [](unsigned jahr, const CQString& code) {
+        return jahr == 2024 && code == CQString("E1") ? CQString("Gebiet Eins") : CQString();
+    };
+    r.gebietsservice_name = [](int id) { return id == 7 ? CQString("Dienst") : CQString(); };
+    r.gebietsservice_id = [](const CQString& name) { return name == CQString("Dienst") ? 7 : -1; };
+    const struct {
+        const char* code;
+        const char* text;
+    } gebiete[] = {{"E1", "Gebiet Eins"}, {"E9", "E9"}, {"", ""}};
+    for (const auto& g : gebiete) {
+        fdaten.setze_stufenwert(404, QVariant(QString::fromUtf8(g.code)));
+        EXPECT_EQ(stufe.gib_droenmel_station_text(), CQString(g.text)) << g.code;
+    }
+    fdaten.setze_stoerungswert(129, QVariant(QStringLiteral("Dienst")));
+    EXPECT_EQ(st.gib_vadroidgservice(), 7);
+    EXPECT_EQ(fdaten.gib_stoerungstext(129), CQString("Dienst"));
+    fdaten.setze_stoerungswert(129, QVariant(QStringLiteral("Fremd")));
+    EXPECT_EQ(st.gib_vadroidgservice(), 7);
+    st.setze_vadroidgservice(8);
+    EXPECT_EQ(fdaten.gib_stoerungstext(129), CQString("8"));
+    fdaten.setze_stufe(nullptr);
+    fdaten.setze_stoerung(nullptr);
 }
 
 }  // namespace
