@@ -27,7 +27,7 @@
 
 namespace {
 
-class Netzwerte : public ::testing::Test {
+class NetzwerteDaten : public ::testing::Test {
 protected:
     void SetUp() override { setze_auswertungs_daten_interface_quelle([this] { return &fdaten; }); }
     void TearDown() override
@@ -64,7 +64,7 @@ protected:
 
 // ---- the table ----
 
-TEST_F(Netzwerte, JederSchluesselIstEindeutigUndTraegtSeinPraefix)
+TEST_F(NetzwerteDaten, JederSchluesselIstEindeutigUndTraegtSeinPraefix)
 {
     std::set<QString> gesehen;
     const std::set<uint32_t> luecken = {89, 92, 111};
@@ -97,7 +97,7 @@ struct SZeile {
     bool summierbar;
 };
 
-TEST_F(Netzwerte, AusgewaehlteZeilen)
+TEST_F(NetzwerteDaten, AusgewaehlteZeilen)
 {
     const SZeile faelle[] = {
         {77, NETZWERT_NICHT_IM_NETZ, 0, -1, true},  // outside the record
@@ -129,13 +129,13 @@ TEST_F(Netzwerte, AusgewaehlteZeilen)
     EXPECT_EQ(gib_netzwert_index(int32_t{-5}), 0);
 }
 
-TEST_F(Netzwerte, NamenAusserhalbVariante23SindDieNetzstatistik)
+TEST_F(NetzwerteDaten, NamenAusserhalbVariante23SindDieNetzstatistik)
 {
     setze_nicht_variante_23(true);
     for (uint32_t id : {0u, 3u, 27u, 42u, 12u, 120u}) EXPECT_EQ(gib_wertname(id), gib_netzwert_name(id)) << id;
 }
 
-TEST_F(Netzwerte, NamenInVariante23NachGruppe)
+TEST_F(NetzwerteDaten, NamenInVariante23NachGruppe)
 {
     setze_nicht_variante_23(false);
     EXPECT_EQ(gib_wertname(27), gib_stationsart_text(15));
@@ -157,7 +157,7 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-TEST_F(Netzwerte, FeldWirdBeiJedemAufrufUebersetzt)
+TEST_F(NetzwerteDaten, FeldWirdBeiJedemAufrufUebersetzt)
 {
     setze_nicht_variante_23(false);
     Felduebersetzer uebersetzer;
@@ -170,7 +170,7 @@ TEST_F(Netzwerte, FeldWirdBeiJedemAufrufUebersetzt)
 
 // ---- values of a network ----
 
-TEST_F(Netzwerte, WerteDesNetzes)
+TEST_F(NetzwerteDaten, WerteDesNetzes)
 {
     const auto n = fixture();
     struct {
@@ -200,7 +200,7 @@ TEST_F(Netzwerte, WerteDesNetzes)
     EXPECT_EQ(COVSDatenInterface::gib_netzdatenwert(*n, 88).toString(), QString("Nord"));
 }
 
-TEST_F(Netzwerte, NennspannungUndKabelsummeTeilenSichKeinenPlatz)
+TEST_F(NetzwerteDaten, NennspannungUndKabelsummeTeilenSichKeinenPlatz)
 {
     auto n = fixture();
     n->setze_vdn_netzwert(3, 11.0);
@@ -210,7 +210,7 @@ TEST_F(Netzwerte, NennspannungUndKabelsummeTeilenSichKeinenPlatz)
     EXPECT_DOUBLE_EQ(gib_netzwert_des_netzes(n, 3), 0.0);
 }
 
-TEST_F(Netzwerte, OhneWertKeinWert)
+TEST_F(NetzwerteDaten, OhneWertKeinWert)
 {
     const auto n = fixture();
     for (int id : {0, 57, 59, 94, 95, 96, 97, 101, 64, 77, 89, 120, -1}) {
@@ -229,14 +229,14 @@ TEST_F(Netzwerte, OhneWertKeinWert)
     EXPECT_FALSE(COVSDatenInterface::gib_netzdatenwert(basis, 12).isValid());
 }
 
-TEST_F(Netzwerte, OhneDatenInterfaceNull)
+TEST_F(NetzwerteDaten, OhneDatenInterfaceNull)
 {
     setze_auswertungs_daten_interface_quelle(FDatenInterfaceQuelle());
     EXPECT_DOUBLE_EQ(gib_netzwert_des_netzes(fixture(), 12), 0.0);
     EXPECT_DOUBLE_EQ(gib_netzwert_des_netzes(nullptr, 12), 0.0);
 }
 
-TEST_F(Netzwerte, DesNetzesLaesstDenAktuellenNetzdatensatz)
+TEST_F(NetzwerteDaten, DesNetzesLaesstDenAktuellenNetzdatensatz)
 {
     const auto aktuell = fixture();
     fdaten.setze_netz(aktuell);
@@ -247,7 +247,7 @@ TEST_F(Netzwerte, DesNetzesLaesstDenAktuellenNetzdatensatz)
     EXPECT_DOUBLE_EQ(fdaten.gib_wert(12).toDouble(), 2.5);
 }
 
-TEST_F(Netzwerte, ZweiThreadsUeberDemselbenNetz)
+TEST_F(NetzwerteDaten, ZweiThreadsUeberDemselbenNetz)
 {
     const auto n = fixture();
     std::atomic<int> fehler{0};
@@ -268,7 +268,7 @@ TEST_F(Netzwerte, ZweiThreadsUeberDemselbenNetz)
 
 // ---- fault and stage ----
 
-TEST_F(Netzwerte, FrischesInterfaceHatKeinenStoerungswert)
+TEST_F(NetzwerteDaten, FrischesInterfaceHatKeinenStoerungswert)
 {
     COVSDatenInterface frisch;
     EXPECT_FALSE(frisch.gib_stoerungswert(109).isValid());
@@ -278,7 +278,7 @@ TEST_F(Netzwerte, FrischesInterfaceHatKeinenStoerungswert)
     EXPECT_FALSE(frisch.unterstuetzt(2));
 }
 
-TEST_F(Netzwerte, StoerungswerteLesenUndSchreiben)
+TEST_F(NetzwerteDaten, StoerungswerteLesenUndSchreiben)
 {
     CStoerung st;
     st.setze_userersteaenderung(CQString("mm"));
@@ -302,7 +302,7 @@ TEST_F(Netzwerte, StoerungswerteLesenUndSchreiben)
     fdaten.setze_stoerung(nullptr);
 }
 
-TEST_F(Netzwerte, StufeMitStationsbezugOhneStationszeile)
+TEST_F(NetzwerteDaten, StufeMitStationsbezugOhneStationszeile)
 {
     CStoerung st;
     CVersorgungsstufen stufe(&st);
@@ -321,7 +321,7 @@ TEST_F(Netzwerte, StufeMitStationsbezugOhneStationszeile)
     fdaten.setze_stufe(nullptr);
 }
 
-TEST_F(Netzwerte, EinsatzNurAusDerServicegruppeDesErstbearbeiters)
+TEST_F(NetzwerteDaten, EinsatzNurAusDerServicegruppeDesErstbearbeiters)
 {
     // Without the user administration the user group is the login.
     erzeuge_servicegruppe(1, 10, CQString("mm"), CQString("Nord"));
@@ -337,7 +337,7 @@ TEST_F(Netzwerte, EinsatzNurAusDerServicegruppeDesErstbearbeiters)
     fdaten.setze_stoerung(nullptr);
 }
 
-TEST_F(Netzwerte, GebietsserviceUndErdschlussgebietUeberDieRegionalenDienste)
+TEST_F(NetzwerteDaten, GebietsserviceUndErdschlussgebietUeberDieRegionalenDienste)
 {
     CStoerung st;
     st.schluessel().jahr = 2024;
