@@ -4,6 +4,7 @@
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/modul_einstellungen.h"
 #include "zevav/app/zevav_anbindung.h"
+#include "zevav/evaluations/covsdateninterface.h"
 
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/gui/covmisc.h"
@@ -480,6 +481,8 @@ CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobj
         if (feinstellungen && anbindung.zeige_einstellungsseite) anbindung.zeige_einstellungsseite(feinstellungen, 0);
     }
 
+    if (!anbindung.erzeuge_auswertungs_daten_interface)
+        anbindung.erzeuge_auswertungs_daten_interface = [] { return new COVSDatenInterface(); };
     if (anbindung.erzeuge_auswertungs_daten_interface) {
         if (CDatenInterface* schnittstelle = anbindung.erzeuge_auswertungs_daten_interface())
             setze_auswertungs_daten_interface_quelle([schnittstelle] { return schnittstelle; });

@@ -4,8 +4,10 @@
 #include "foundation/core/fangen.h"
 #include "zevav/app/verwaltung_anbindung.h"
 #include "zevav/db/datenbank_laden.h"
+#include "zevav/evaluations/covsdateninterface.h"
 #include "zevav/master/regional/cerdschlussgebiet_v.h"
 #include "zevav/master/regional/cgebietsservice.h"
+#include "zevav/master/regional/cgebietsservicen.h"
 #include "zevav/master/regional/coskilnetz_gemeinden_v.h"
 #include "zevav/master/regional/cvadro_gemeinden_v.h"
 #include "zevav/master/regional/cvadro_nc_v.h"
@@ -76,4 +78,21 @@ void registriere_zevav_regional()
     d.pruefe_nc_in_service = &CVADRO_NCs::verknuepfe_services;
     d.lese_gemeinden_43 = &COskilNetz_Gemeinden_V::lese_gemeinden;
     setze_datenbank_lade_dienste(d);
+
+    SOVSRegionalDienste& r = gib_ovs_regional_dienste();
+    r.erdschlussgebiet_name = [](unsigned jahr, const CQString& code) {
+        for (const CErdschlussGebiete* g : CErdschlussGebiete::gib_gebiete_jahr(static_cast<int>(jahr)))
+            if (g && g->gib_nummer() == code) return g->gib_egebiet();
+        return CQString();
+    };
+    r.gebietsservice_name = [](int id) {
+        for (const auto& s : CGebietsservicen::gib_liste())
+            if (s && s->id == id) return s->gservice;
+        return CQString();
+    };
+    r.gebietsservice_id = [](const CQString& name) {
+        for (const auto& s : CGebietsservicen::gib_liste())
+            if (s && s->gservice == name) return s->id;
+        return -1;
+    };
 }
