@@ -1,5 +1,6 @@
 #include "zevav/model/cdateninterface.h"
 
+#include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cstoerung.h"
 
 #include "foundation/widgets/cxmlschreiber.h"
@@ -16,6 +17,12 @@ void CDatenInterface::setze_protokoll(std::shared_ptr<CQLogBase> protokoll)
 }
 
 std::shared_ptr<CQLogBase> CDatenInterface::gib_protokoll() { return fprotokoll; }
+
+void CDatenInterface::setze_netz(std::shared_ptr<CGGDatensatzBasis> netz) { fnetz = std::move(netz); }
+
+std::shared_ptr<CGGDatensatzBasis> CDatenInterface::gib_netz() { return fnetz; }
+
+QVariant CDatenInterface::gib_netzwert(const CGGDatensatzBasis&, int) const { return QVariant(0); }
 
 QVariant CDatenInterface::gib_wert(int) { return QVariant(0); }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class CGGDatensatzBasis;
 class CObjekt;
 class CQLogBase;
 class CSt_base;
@@ -29,6 +30,11 @@ public:
     virtual void setze_protokoll(std::shared_ptr<CQLogBase> protokoll);
     virtual std::shared_ptr<CQLogBase> gib_protokoll();
 
+    // The current network record (shared) and its values.
+    virtual void setze_netz(std::shared_ptr<CGGDatensatzBasis> netz);
+    virtual std::shared_ptr<CGGDatensatzBasis> gib_netz();
+    // A value of the given network; reads no current record.
+    virtual QVariant gib_netzwert(const CGGDatensatzBasis& netz, int feld) const;
     virtual QVariant gib_wert(int feld);
     virtual CQString gib_text(int feld);
     virtual void setze_wert(int feld, const QVariant& wert);
@@ -66,6 +72,7 @@ public:
 
 private:
     std::shared_ptr<CQLogBase> fprotokoll;
+    std::shared_ptr<CGGDatensatzBasis> fnetz;
     CSt_base* fstoerung = nullptr;
     CVu_base* fstufe = nullptr;
 };
