@@ -1,20 +1,218 @@
 #include "zevav/evaluations/katalog_fehlerorte.h"
 
+#include "zevav/evaluations/katalog_netzwerte.h"
+#include "zevav/evaluations/katalog_spannung.h"
+#include "zevav/model/betriebsmittel_pruefungen.h"
 #include "zevav/model/cggdatensatz.h"
+#include "zevav/model/cst_base.h"
 #include "zevav/model/cvdnfehlerort.h"
 
+#include <initializer_list>
+
 namespace {
+
 constexpr int kUngesetzt = 99999999;
+constexpr int kIsolierungLuft = 2;
+
+// Network values.
+constexpr int kEinfachleitung = 9;
+constexpr int kSummeKabel = 4;
+constexpr int kSonstigeKabel = 18;
+constexpr int kHausanschluesse = 6;
+constexpr int kVerteiler = 85;
+constexpr int kNetztransformator = 21;
+constexpr int kSummeOrtsnetzstationen = 25;
+constexpr int kSonstigeOrtsnetzstationen = 34;
+constexpr int kSchaltanlagenSonstige = 40;
+constexpr int kFelderUmspannung = 41;
+constexpr int kSonstigeStationsfelder = 49;
+constexpr int kSonstigeSchaltanlagenfelder = 54;
+
+// Cable equipment-kind number 3 to 11 -> network value.
+int kabel_grundgesamtheit(int art)
+{
+    switch (art) {
+    case 3: return kSummeKabel;
+    case 4: return 15;
+    case 5: return 12;
+    case 6: return 13;
+    case 7: return 11;
+    case 8: return 14;
+    case 9: return 16;
+    case 10: return 17;
+    case 11: return kSonstigeKabel;
+    default: return kUngesetzt;
+    }
+}
+
+// Local network station kind and insulation -> network value of the
+// stations (feld false) or their fields.
+int stations_grundgesamtheit(int art, int isolierung, bool feld)
+{
+    const bool luft = isolierung == kIsolierungLuft;
+    switch (art) {
+    case 15: return feld ? 42 : 27;
+    case 12: return feld ? (luft ? 43 : 44) : (luft ? 28 : 29);
+    case 9: return feld ? (luft ? 45 : 46) : (luft ? 30 : 31);
+    case 6: return feld ? (luft ? 47 : 48) : (luft ? 32 : 33);
+    case 16: return feld ? 49 : 34;
+    default: return kUngesetzt;
+    }
+}
+
+// Switchgear kind 0 to 5 -> network value of the installations or fields.
+int schaltanlagen_grundgesamtheit(int art, bool feld)
+{
+    switch (art) {
+    case 0: return feld ? 54 : 40;
+    case 1: return feld ? 50 : 36;
+    case 2: return feld ? 51 : 37;
+    case 3: return feld ? 52 : 38;
+    case 4: return feld ? 53 : 39;
+    case 5: return feld ? 113 : 112;
+    default: return kUngesetzt;
+    }
+}
+
+bool ist_schema_a(const CGGDatensatzBasis* netz) { return netz && netz->ist_schema_a(); }
+
+// Scheme B network: none of the named kinds above 0, the other kind above 0.
+bool nur_sonstige(const std::shared_ptr<CGGDatensatz>& netz, std::initializer_list<unsigned> benannte,
+                  unsigned sonstige)
+{
+    if (!netz || netz->ist_schema_a()) return false;
+    for (unsigned wert : benannte)
+        if (gib_netzwert_des_netzes(netz, wert) > 0) return false;
+    return gib_netzwert_des_netzes(netz, sonstige) > 0;
+}
+
 }  // namespace
 
-int gib_grundgesamtheit_id(const CFe_base&) { return kUngesetzt; }
-int gib_anlagen_grundgesamtheit_id(int) { return kUngesetzt; }
-int gib_feld_grundgesamtheit_id(int) { return kUngesetzt; }
-bool hat_nur_sonstige_kabel(const std::shared_ptr<CGGDatensatz>&) { return false; }
-bool hat_nur_sonstige_stationen(const std::shared_ptr<CGGDatensatz>&) { return false; }
-bool hat_nur_sonstige_schaltanlagen(const std::shared_ptr<CGGDatensatz>&) { return false; }
-bool hat_nur_sonstige_stationsfelder(const std::shared_ptr<CGGDatensatz>&) { return false; }
-bool hat_nur_sonstige_schaltanlagenfelder(const std::shared_ptr<CGGDatensatz>&) { return false; }
-bool pruefe_kabel_grundgesamtheit(const CFe_base&, std::shared_ptr<CGGDatensatz>) { return false; }
-bool pruefe_stations_grundgesamtheit(const CFe_base&, std::shared_ptr<CGGDatensatz>) { return false; }
-bool pruefe_schaltanlagen_grundgesamtheit(const CFe_base&, std::shared_ptr<CGGDatensatz>) { return false; }
+int gib_grundgesamtheit_id(const CFe_base& fehlerort)
+{
+    const CSt_base* stoerung = fehlerort.gib_eigentuemer();
+    const bool niederspannung =
+        stoerung && gib_spannungsebene(static_cast<int>(stoerung->schluessel().spgruppe), 0) == 10;
+    const bool schema_a = stoerung && ist_schema_a(stoerung->gib_netz_adresse());
+
+    if (fehlerort.ist_freileitung()) return kEinfachleitung;
+    if (fehlerort.ist_kabel()) return kabel_grundgesamtheit(fehlerort.gib_leitungsart());
+    if (fehlerort.ist_hausanschlussfehler()) return kHausanschluesse;
+    if (fehlerort.ist_verteilerfehler()) return kVerteiler;
+    if (fehlerort.ist_transformatorfehler()) return kNetztransformator;
+    if (fehlerort.ist_ortsnetzstation()) {
+        const bool feld = fehlerort.ist_feldfehler();
+        const int id =
+            stations_grundgesamtheit(fehlerort.gib_stationstyp(), fehlerort.gib_stationsisolierung(), feld);
+        if (!feld && schema_a) return kSummeOrtsnetzstationen;
+        return id;
+    }
+    if (!niederspannung && fehlerort.ist_schaltanlage()) {
+        if (schema_a) return kFelderUmspannung;
+        return schaltanlagen_grundgesamtheit(fehlerort.gib_stationstyp(), fehlerort.ist_feldfehler());
+    }
+    return kUngesetzt;
+}
+
+namespace {
+
+struct SStationsartWerte {
+    int anlagen;
+    int felder;
+};
+
+// Combined station kind code -> network values of installations and fields;
+// the codes without stated insulation count with the air-insulated ones.
+SStationsartWerte stationsart_werte(int stationsart)
+{
+    switch (stationsart) {
+    case 0: return {40, 54};
+    case 1: return {36, 50};
+    case 2: return {37, 51};
+    case 3: return {38, 52};
+    case 4: return {39, 53};
+    case 5: return {112, 113};
+    case 6:
+    case 7: return {32, 47};
+    case 8: return {33, 48};
+    case 9:
+    case 10: return {30, 45};
+    case 11: return {31, 46};
+    case 12:
+    case 13: return {28, 43};
+    case 14: return {29, 44};
+    case 15: return {27, 42};
+    case 16: return {34, 49};
+    case 20: return {35, kUngesetzt};
+    default: return {kUngesetzt, kUngesetzt};
+    }
+}
+
+}  // namespace
+
+int gib_anlagen_grundgesamtheit_id(int stationsart) { return stationsart_werte(stationsart).anlagen; }
+
+int gib_feld_grundgesamtheit_id(int stationsart) { return stationsart_werte(stationsart).felder; }
+
+bool hat_nur_sonstige_kabel(const std::shared_ptr<CGGDatensatz>& netz)
+{
+    return nur_sonstige(netz, {11, 12, 13, 14, 15, 16, 17}, kSonstigeKabel);
+}
+
+bool hat_nur_sonstige_stationen(const std::shared_ptr<CGGDatensatz>& netz)
+{
+    return nur_sonstige(netz, {27, 28, 29, 30, 31, 32, 33}, kSonstigeOrtsnetzstationen);
+}
+
+bool hat_nur_sonstige_schaltanlagen(const std::shared_ptr<CGGDatensatz>& netz)
+{
+    // Ring-cable units (112) are no named kind here.
+    return nur_sonstige(netz, {36, 37, 38, 39}, kSchaltanlagenSonstige);
+}
+
+bool hat_nur_sonstige_stationsfelder(const std::shared_ptr<CGGDatensatz>& netz)
+{
+    return nur_sonstige(netz, {42, 43, 44, 45, 46, 47, 48}, kSonstigeStationsfelder);
+}
+
+bool hat_nur_sonstige_schaltanlagenfelder(const std::shared_ptr<CGGDatensatz>& netz)
+{
+    return nur_sonstige(netz, {50, 51, 52, 53, 113}, kSonstigeSchaltanlagenfelder);
+}
+
+bool pruefe_kabel_grundgesamtheit(const CFe_base& fehlerort, std::shared_ptr<CGGDatensatz> netz)
+{
+    return gib_grundgesamtheit_id(fehlerort) != kSonstigeKabel && hat_nur_sonstige_kabel(netz);
+}
+
+namespace {
+
+// Fields at component 9, 10 or 11 are not checked against the population.
+bool ist_feld_ohne_pruefung(const CFe_base& fehlerort)
+{
+    return gib_komponente(fehlerort) == 9 || fehlerort.ist_feldfehler_element_10_11();
+}
+
+}  // namespace
+
+bool pruefe_stations_grundgesamtheit(const CFe_base& fehlerort, std::shared_ptr<CGGDatensatz> netz)
+{
+    const int id = gib_grundgesamtheit_id(fehlerort);
+    if (fehlerort.ist_feldfehler()) {
+        if (ist_feld_ohne_pruefung(fehlerort) || id == kSonstigeStationsfelder) return false;
+        return hat_nur_sonstige_stationsfelder(netz);
+    }
+    if (fehlerort.ist_transformatorfehler() || id == kSonstigeOrtsnetzstationen) return false;
+    return hat_nur_sonstige_stationen(netz);
+}
+
+bool pruefe_schaltanlagen_grundgesamtheit(const CFe_base& fehlerort, std::shared_ptr<CGGDatensatz> netz)
+{
+    const int id = gib_grundgesamtheit_id(fehlerort);
+    if (fehlerort.ist_feldfehler()) {
+        if (ist_feld_ohne_pruefung(fehlerort) || id == kSonstigeSchaltanlagenfelder) return false;
+        return hat_nur_sonstige_schaltanlagenfelder(netz);
+    }
+    if (fehlerort.ist_transformatorfehler() || id == kSchaltanlagenSonstige) return false;
+    return hat_nur_sonstige_schaltanlagen(netz);
+}
