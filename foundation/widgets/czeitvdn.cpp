@@ -200,6 +200,16 @@ bool ist_zeitformat_standard() { return gib_zeitformat() == 0; }
 bool ist_zeitformat_sekunden() { return gib_zeitformat() == 1; }
 bool ist_zeitformat_millisek() { return gib_zeitformat() == 2; }
 
+QString gib_zeitformat_einheit()
+{
+    switch (gib_zeitformat()) {
+    case 0: return QCoreApplication::translate("QObject", "[h:mm]");
+    case 1: return QCoreApplication::translate("QObject", "[h:mm:ss]");
+    case 2: return QCoreApplication::translate("QObject", "[h:mm:ss.zzz]");
+    default: return QStringLiteral("[h:mm]");
+    }
+}
+
 CZeitVDN::CZeitVDN() = default;
 
 CZeitVDN::CZeitVDN(const std::string& text) { setze_text(text); }

@@ -29,6 +29,9 @@ unsigned int gib_zeitformat();
 bool ist_zeitformat_standard();
 bool ist_zeitformat_sekunden();
 bool ist_zeitformat_millisek();
+// Unit of durations for the setting: "[h:mm]", "[h:mm:ss]", "[h:mm:ss.zzz]"
+// (translated); "[h:mm]" untranslated for any other value.
+QString gib_zeitformat_einheit();
 
 class CZeitVDN : public CObjekt {
 public:

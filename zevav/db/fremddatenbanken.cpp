@@ -335,6 +335,12 @@ void schliesse_vu_stationen_datenbank()
 }
 
 CCDataBase* gib_vu_verbindung() { return fvu_verbindung; }
+
+bool ist_modul_vu_stationen(const bool& verbunden)
+{
+    if (gib_ovmisc_kundenversion() == 41) return false;
+    return !verbunden || (fvu_verbindung && fvu_verbindung->ist_offen());
+}
 bool ist_vu_geteilt() { return fvu_geteilt; }
 const CQString& gib_vu_select_status() { return fvu_select_status; }
 const CQString& gib_vu_select_hv() { return fvu_select_hv; }

@@ -24,6 +24,9 @@ const CQString& gib_maximo_datenbankname();
 int oeffne_vu_stationen_datenbank();
 void schliesse_vu_stationen_datenbank();
 CCDataBase* gib_vu_verbindung();
+// The interrupted-stations module (every customer version but 41); with
+// verbunden, only while its database is connected.
+bool ist_modul_vu_stationen(const bool& verbunden);
 // The statements run on the electricity database's connection.
 bool ist_vu_geteilt();
 const CQString& gib_vu_select_status();
