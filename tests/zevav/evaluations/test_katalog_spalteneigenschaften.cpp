@@ -2,6 +2,8 @@
 // the key-figure properties and the search-column lists.
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
 
+#include "zevav/evaluations/katalog_wertspalten.h"
+
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/widgets/czeitvdn.h"
 #include "zevav/model/registrierung_strom.h"
@@ -80,6 +82,40 @@ TEST_F(KatalogSpalten, FormatcodesUndSummen)
         EXPECT_EQ(gib_wert_nachkommastellen(f.id), f.format) << f.id;
         EXPECT_EQ(ist_summenspalte_wert(f.id), f.summe) << f.id;
         EXPECT_EQ(gib_wertnummer(f.id), f.id);
+    }
+}
+
+// The properties agree with the column keys: statistics shares and related
+// values are never summed, reliability values are network values, the
+// fault-location list columns read a fault location.
+TEST_F(KatalogSpalten, EigenschaftenPassenZuDenSchluesseln)
+{
+    for (int id = 0; id <= WERTSPALTE_MAX; ++id) {
+        const QString schluessel = gib_spalten_schluessel(id);
+        if (schluessel.startsWith(QLatin1String("evals_")) &&
+            (schluessel.endsWith(QLatin1String("_p")) || schluessel.endsWith(QLatin1String("_b"))))
+            EXPECT_FALSE(ist_summenspalte_wert(id)) << schluessel.toStdString();
+        if (schluessel.startsWith(QLatin1String("evald_")) && gib_datensatzebene(id) != NG)
+            EXPECT_EQ(gib_datensatzebene(id), 3) << schluessel.toStdString();
+        if (schluessel.startsWith(QLatin1String("evall_f")) && gib_datensatzebene(id) != 1)
+            ADD_FAILURE() << "nicht Fehlerort: " << schluessel.toStdString() << " " << gib_datensatzebene(id);
+    }
+    struct Fall {
+        int id;
+        const char* schluessel;
+        int ebene;
+        int format;
+    };
+    const Fall faelle[] = {
+        {18, "?VAR?", NG, 0},  {53, "?VAR?", NG, 0},  {106, "?VAR?", 0, 0},
+        {165, "?VAR?", 0, 0},  {170, "?VAR?", 0, 0},  {242, "evals_einfachleitung", NG, 0},
+        {1001, "evall_fhuvantoktyp", 1, -1}, {1002, "evall_fhuvantokjahr", 1, 0},
+        {1003, "evall_fhuvantoktausch", 1, -1},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(QString(gib_spalten_schluessel(f.id)), QString::fromLatin1(f.schluessel)) << f.id;
+        EXPECT_EQ(gib_datensatzebene(f.id), f.ebene) << f.id;
+        EXPECT_EQ(gib_wert_nachkommastellen(f.id), f.format) << f.id;
     }
 }
 
