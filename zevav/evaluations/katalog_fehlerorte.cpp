@@ -45,77 +45,6 @@ int kabel_grundgesamtheit(int art)
     }
 }
 
-// Local network station kind and insulation -> network value of the
-// stations (feld false) or their fields.
-int stations_grundgesamtheit(int art, int isolierung, bool feld)
-{
-    const bool luft = isolierung == kIsolierungLuft;
-    switch (art) {
-    case 15: return feld ? 42 : 27;
-    case 12: return feld ? (luft ? 43 : 44) : (luft ? 28 : 29);
-    case 9: return feld ? (luft ? 45 : 46) : (luft ? 30 : 31);
-    case 6: return feld ? (luft ? 47 : 48) : (luft ? 32 : 33);
-    case 16: return feld ? 49 : 34;
-    default: return kUngesetzt;
-    }
-}
-
-// Switchgear kind 0 to 5 -> network value of the installations or fields.
-int schaltanlagen_grundgesamtheit(int art, bool feld)
-{
-    switch (art) {
-    case 0: return feld ? 54 : 40;
-    case 1: return feld ? 50 : 36;
-    case 2: return feld ? 51 : 37;
-    case 3: return feld ? 52 : 38;
-    case 4: return feld ? 53 : 39;
-    case 5: return feld ? 113 : 112;
-    default: return kUngesetzt;
-    }
-}
-
-bool ist_schema_a(const CGGDatensatzBasis* netz) { return netz && netz->ist_schema_a(); }
-
-// Scheme B network: none of the named kinds above 0, the other kind above 0.
-bool nur_sonstige(const std::shared_ptr<CGGDatensatz>& netz, std::initializer_list<unsigned> benannte,
-                  unsigned sonstige)
-{
-    if (!netz || netz->ist_schema_a()) return false;
-    for (unsigned wert : benannte)
-        if (gib_netzwert_des_netzes(netz, wert) > 0) return false;
-    return gib_netzwert_des_netzes(netz, sonstige) > 0;
-}
-
-}  // namespace
-
-int gib_grundgesamtheit_id(const CFe_base& fehlerort)
-{
-    const CSt_base* stoerung = fehlerort.gib_eigentuemer();
-    const bool niederspannung =
-        stoerung && gib_spannungsebene(static_cast<int>(stoerung->schluessel().spgruppe), 0) == 10;
-    const bool schema_a = stoerung && ist_schema_a(stoerung->gib_netz_adresse());
-
-    if (fehlerort.ist_freileitung()) return kEinfachleitung;
-    if (fehlerort.ist_kabel()) return kabel_grundgesamtheit(fehlerort.gib_leitungsart());
-    if (fehlerort.ist_hausanschlussfehler()) return kHausanschluesse;
-    if (fehlerort.ist_verteilerfehler()) return kVerteiler;
-    if (fehlerort.ist_transformatorfehler()) return kNetztransformator;
-    if (fehlerort.ist_ortsnetzstation()) {
-        const bool feld = fehlerort.ist_feldfehler();
-        const int id =
-            stations_grundgesamtheit(fehlerort.gib_stationstyp(), fehlerort.gib_stationsisolierung(), feld);
-        if (!feld && schema_a) return kSummeOrtsnetzstationen;
-        return id;
-    }
-    if (!niederspannung && fehlerort.ist_schaltanlage()) {
-        if (schema_a) return kFelderUmspannung;
-        return schaltanlagen_grundgesamtheit(fehlerort.gib_stationstyp(), fehlerort.ist_feldfehler());
-    }
-    return kUngesetzt;
-}
-
-namespace {
-
 struct SStationsartWerte {
     int anlagen;
     int felder;
@@ -148,7 +77,65 @@ SStationsartWerte stationsart_werte(int stationsart)
     }
 }
 
+// The combined station kind code of a local network station's kind and
+// insulation; 99999999 for a kind without one.
+int kombinierte_stationsart(int art, int isolierung)
+{
+    switch (art) {
+    case 6:
+    case 9:
+    case 12: return art + (isolierung == kIsolierungLuft ? 1 : 2);
+    case 15:
+    case 16: return art;
+    default: return kUngesetzt;
+    }
+}
+
+int werte_der_art(int stationsart, bool feld)
+{
+    const SStationsartWerte werte = stationsart_werte(stationsart);
+    return feld ? werte.felder : werte.anlagen;
+}
+
+bool ist_schema_a(const CGGDatensatzBasis* netz) { return netz && netz->ist_schema_a(); }
+
+// Scheme B network: none of the named kinds above 0, the other kind above 0.
+bool nur_sonstige(const std::shared_ptr<CGGDatensatz>& netz, std::initializer_list<unsigned> benannte,
+                  unsigned sonstige)
+{
+    if (!netz || netz->ist_schema_a()) return false;
+    for (unsigned wert : benannte)
+        if (gib_netzwert_des_netzes(netz, wert) > 0) return false;
+    return gib_netzwert_des_netzes(netz, sonstige) > 0;
+}
+
 }  // namespace
+
+int gib_grundgesamtheit_id(const CFe_base& fehlerort)
+{
+    const CSt_base* stoerung = fehlerort.gib_eigentuemer();
+    const bool niederspannung =
+        stoerung && gib_spannungsebene(static_cast<int>(stoerung->schluessel().spgruppe), 0) == 10;
+    const bool schema_a = stoerung && ist_schema_a(stoerung->gib_netz_adresse());
+
+    if (fehlerort.ist_freileitung()) return kEinfachleitung;
+    if (fehlerort.ist_kabel()) return kabel_grundgesamtheit(fehlerort.gib_leitungsart());
+    if (fehlerort.ist_hausanschlussfehler()) return kHausanschluesse;
+    if (fehlerort.ist_verteilerfehler()) return kVerteiler;
+    if (fehlerort.ist_transformatorfehler()) return kNetztransformator;
+    if (fehlerort.ist_ortsnetzstation()) {
+        const bool feld = fehlerort.ist_feldfehler();
+        if (!feld && schema_a) return kSummeOrtsnetzstationen;
+        return werte_der_art(kombinierte_stationsart(fehlerort.gib_stationstyp(), fehlerort.gib_stationsisolierung()),
+                             feld);
+    }
+    if (!niederspannung && fehlerort.ist_schaltanlage()) {
+        if (schema_a) return kFelderUmspannung;
+        const int art = fehlerort.gib_stationstyp();
+        return art >= 0 && art <= 5 ? werte_der_art(art, fehlerort.ist_feldfehler()) : kUngesetzt;
+    }
+    return kUngesetzt;
+}
 
 int gib_anlagen_grundgesamtheit_id(int stationsart) { return stationsart_werte(stationsart).anlagen; }
 
