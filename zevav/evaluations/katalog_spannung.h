@@ -10,6 +10,7 @@
 #include <vector>
 
 // The level of a group, a level unchanged; 99999999 for any other code.
+// Pass a key's ESpannungsgruppe as int: vdncodes.h has an overload on it.
 int gib_spannungsebene(int code, int jahr);
 // The lowest (niedrigste) or highest group of a level, a group unchanged;
 // 99999999 for any other code.
