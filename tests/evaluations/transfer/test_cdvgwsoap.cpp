@@ -26,33 +26,6 @@ const QByteArray kFehler =
     "<soap:Fault><faultcode>soap:Server</faultcode><faultstring>Kein Zugriff</faultstring></soap:Fault>"
     "</soap:Body></soap:Envelope>";
 
-QString text_von(CDvgwSoap& d) { return d.ftextview ? d.ftextview->toPlainText() : QString(); }
-
-// Calls schritt on the running job dialog every 20 ms until it returns
-// true; a dialog still open after 20 s is closed as a failure.
-void beim_dialog(std::function<bool(CDvgwSoap&)> schritt)
-{
-    auto* zeitgeber = new QTimer;
-    auto uhr = std::make_shared<QElapsedTimer>();
-    uhr->start();
-    QObject::connect(zeitgeber, &QTimer::timeout, [zeitgeber, schritt, uhr] {
-        auto* d = qobject_cast<CDvgwSoap*>(QApplication::activeModalWidget());
-        if (!d) return;
-        if (uhr->elapsed() > 20000) {
-            ADD_FAILURE() << "job dialog still open: " << text_von(*d).toStdString();
-            zeitgeber->deleteLater();
-            zeitgeber->stop();
-            if (!d->gib_thread()) d->close();
-            return;
-        }
-        if (schritt(*d)) {
-            zeitgeber->stop();
-            zeitgeber->deleteLater();
-        }
-    });
-    zeitgeber->start(20);
-}
-
 class CDvgwSoapTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -84,7 +57,7 @@ TEST_F(CDvgwSoapTest, ErfolgOhneAusfuehrlichSchliesstSichSelbst)
 {
     CHttpsTestServer server([](const SHttpAnfrage&) { return http_antwort(200, "OK", kAntwort); });
     bool gesehen = false;
-    beim_dialog([&](CDvgwSoap&) { return gesehen = true; });
+    beim_dialog<CDvgwSoap>([&](CDvgwSoap&) { return gesehen = true; });
     sende(server, 2, false);
     EXPECT_TRUE(gesehen);
     EXPECT_FALSE(CDvgwSoap::hatte_fehler());
@@ -101,7 +74,7 @@ TEST_F(CDvgwSoapTest, AusfuehrlichBleibtOffenUndZeigtDenLaufendenJob)
     server.setze_verzoegerung_ms(700);
     bool bild = false;
     QString ende;
-    beim_dialog([&](CDvgwSoap& d) {
+    beim_dialog<CDvgwSoap>([&](CDvgwSoap& d) {
         if (!bild && d.gib_thread() && text_von(d).contains(QStringLiteral("SOAPAction"))) {
             bild = true;
             EXPECT_TRUE(pruefe_texte_passen(&d));
@@ -126,7 +99,7 @@ TEST_F(CDvgwSoapTest, FehlerHaeltDenDialogOffenUndMeldetZentral)
     CHttpsTestServer server([](const SHttpAnfrage&) { return http_antwort(200, "OK", kFehler); });
     CLogMitschnitt mitschnitt;
     QString text;
-    beim_dialog([&](CDvgwSoap& d) {
+    beim_dialog<CDvgwSoap>([&](CDvgwSoap& d) {
         if (d.gib_thread() || !text_von(d).contains(QStringLiteral("Kein Zugriff"))) return false;
         text = text_von(d);
         d.close();
@@ -152,7 +125,7 @@ TEST_F(CDvgwSoapTest, AbbruchEndetBinnenEinerSekundeMitAbbruchzeile)
     QElapsedTimer seit_abbruch;
     qint64 dauer = -1;
     QString text;
-    beim_dialog([&](CDvgwSoap& d) {
+    beim_dialog<CDvgwSoap>([&](CDvgwSoap& d) {
         if (!seit_abbruch.isValid()) {
             if (server.anzahl_anfragen() == 0) return false;
             seit_abbruch.start();

@@ -239,30 +239,6 @@ TEST_F(CGetHtmlTest, SslFehlerBeendenDenDownload)
 // ---------------------------------------------------------------------------
 // The job dialog
 
-QString text_von(CLoadHtml& d) { return d.ftextview ? d.ftextview->toPlainText() : QString(); }
-
-void beim_dialog(std::function<bool(CLoadHtml&)> schritt)
-{
-    auto* zeitgeber = new QTimer;
-    auto uhr = std::make_shared<QElapsedTimer>();
-    uhr->start();
-    QObject::connect(zeitgeber, &QTimer::timeout, [zeitgeber, schritt, uhr] {
-        auto* d = qobject_cast<CLoadHtml*>(QApplication::activeModalWidget());
-        if (!d) return;
-        if (uhr->elapsed() > 20000) {
-            ADD_FAILURE() << "download dialog still open: " << text_von(*d).toStdString();
-            zeitgeber->stop();
-            zeitgeber->deleteLater();
-            if (!d->gib_thread()) d->close();
-            return;
-        }
-        if (schritt(*d)) {
-            zeitgeber->stop();
-            zeitgeber->deleteLater();
-        }
-    });
-    zeitgeber->start(20);
-}
 
 class CLoadHtmlTest : public CGetHtmlTest {};
 
@@ -275,7 +251,7 @@ TEST_F(CLoadHtmlTest, ErfolgSchliesstSichSelbstAusfuehrlichBleibtOffen)
     EXPECT_EQ(fpuffer, QByteArray("Version 5"));
 
     QString text;
-    beim_dialog([&](CLoadHtml& d) {
+    beim_dialog<CLoadHtml>([&](CLoadHtml& d) {
         if (d.gib_thread() || !text_von(d).contains(QStringLiteral("- Vorgang beendet -"))) return false;
         text = text_von(d);
         d.close();
@@ -292,7 +268,7 @@ TEST_F(CLoadHtmlTest, UpdatepruefungOhneBenutzerEndetMitFehler)
         return http_antwort(401, "Unauthorized", "nein", {{"WWW-Authenticate", "Basic realm=\"upd\""}});
     });
     QString text;
-    beim_dialog([&](CLoadHtml& d) {
+    beim_dialog<CLoadHtml>([&](CLoadHtml& d) {
         if (d.gib_thread() || !text_von(d).contains(QStringLiteral("Benutzername"))) return false;
         text = text_von(d);
         d.close();
@@ -310,7 +286,7 @@ TEST_F(CLoadHtmlTest, AbbruchOhneDownloadFehlerUndMitAbbruchzeile)
     QElapsedTimer seit_abbruch;
     qint64 dauer = -1;
     QString text;
-    beim_dialog([&](CLoadHtml& d) {
+    beim_dialog<CLoadHtml>([&](CLoadHtml& d) {
         if (!seit_abbruch.isValid()) {
             if (server.anzahl_anfragen() == 0) return false;
             seit_abbruch.start();

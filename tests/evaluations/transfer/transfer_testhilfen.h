@@ -9,9 +9,15 @@
 #include "foundation/steuer/cvariablebasis.h"
 #include "foundation/steuer/cvariablesteuer.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QTextEdit>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace orvesta::test {
@@ -43,6 +49,39 @@ inline void setze_transfer_zurueck()
     dvgw_kennwort = CQString();
     dvgw_erwarteter_fehlertext = CQString();
     dvgw_erwarteter_fehler_gemeldet = false;
+}
+
+// The text of a job dialog's log page.
+template <class TDialog>
+QString text_von(TDialog& d)
+{
+    return d.ftextview ? d.ftextview->toPlainText() : QString();
+}
+
+// Calls schritt on the running job dialog every 20 ms until it returns
+// true; a dialog still open after 20 s is closed as a failure.
+template <class TDialog>
+void beim_dialog(std::function<bool(TDialog&)> schritt)
+{
+    auto* zeitgeber = new QTimer;
+    auto uhr = std::make_shared<QElapsedTimer>();
+    uhr->start();
+    QObject::connect(zeitgeber, &QTimer::timeout, [zeitgeber, schritt, uhr] {
+        auto* d = qobject_cast<TDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        if (uhr->elapsed() > 20000) {
+            ADD_FAILURE() << "job dialog still open: " << text_von(*d).toStdString();
+            zeitgeber->stop();
+            zeitgeber->deleteLater();
+            if (!d->gib_thread()) d->close();
+            return;
+        }
+        if (schritt(*d)) {
+            zeitgeber->stop();
+            zeitgeber->deleteLater();
+        }
+    });
+    zeitgeber->start(20);
 }
 
 }  // namespace orvesta::test
