@@ -338,7 +338,7 @@ void CAuswertungen::fuelle_zeile()
     for (int i = 0; i < var_col; ++i) {
         const unsigned int id = i < var_typ.size() ? static_cast<unsigned int>(var_typ[i]) : 99999999u;
         switch (id) {
-        case 0: value_vector.append(QString::number(static_cast<double>(k.seq))); break;
+        case 0: value_vector.append(QString::number(static_cast<qlonglong>(k.seq))); break;
         case 1: value_vector.append(QString(k.evunummer)); break;
         case 2: value_vector.append(static_cast<int>(k.jahr)); break;
         case 3:
@@ -369,7 +369,7 @@ void CAuswertungen::fuelle_zeile()
             value_vector.append(QStringLiteral("%1_%2").arg(nummer, QString(gib_monatsname(static_cast<unsigned int>(m)))));
             break;
         }
-        case 35: value_vector.append(QString::number(static_cast<double>(zahl(id, k.upar1)))); break;
+        case 35: value_vector.append(QString::number(zahl(id, k.upar1))); break;
         case 40: value_vector.append(QString(k.region)); break;
         case 41: value_vector.append(QString(k.standort)); break;
         case 10:
