@@ -1,7 +1,10 @@
 #include "zevav/evaluations/causwertungen.h"
 
 #include "evaluations/cbasisauswertungcontrol.h"
+#include "evaluations/cbasisauswertungpresentation.h"
 #include "evaluations/spaltenbeschreibung.h"
+#include "foundation/core/sessionvars.h"
+#include "foundation/widgets/ctable.h"
 #include "foundation/widgets/zeittexte.h"
 #include "zevav/evaluations/katalog_typen.h"
 #include "zevav/evaluations/katalog_variablen.h"
@@ -120,8 +123,10 @@ int CAuswertungen::gib_gruppierungsformat(int i)
 void CAuswertungen::summiere_geaendert(bool b)
 {
     bildesummen = b;
-    // A client also hands the flag to the view's result table once the
-    // electricity view exists.
+    if (!CSessionVars::gib_instanz().ist_client_modus()) return;
+    auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung);
+    auto* fenster = control ? control->fpresentation.data() : nullptr;
+    if (CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr) tabelle->setze_summenzeile(b, true);
 }
 
 bool CAuswertungen::erste_zeile()

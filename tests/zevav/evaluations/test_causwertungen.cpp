@@ -4,6 +4,11 @@
 #include "zevav/evaluations/causwertungen.h"
 
 #include "evaluations/cbasisauswertungcontrol.h"
+#include "evaluations/cbasisauswertungeinstellungen.h"
+#include "evaluations/cbasisauswertungpresentation.h"
+#include "evaluations/widgets/csplittwidget.h"
+#include "foundation/core/sessionvars.h"
+#include "foundation/widgets/ctable.h"
 #include "tests/zevav/evaluations/qobject_uebersetzer.h"
 #include "zevav/evaluations/katalog_typen.h"
 #include "zevav/evaluations/katalog_variablen.h"
@@ -352,6 +357,44 @@ TEST(CAuswertungen, RegistriertVerbindetSteuerung)
     // One connection only, however often it registers.
     EXPECT_FALSE(QObject::disconnect(steuerung, &CBasisAuswertungControl::auswertung_signal, &a,
                                      &CAuswertungen::auswertung_slot));
+}
+
+// A usable view with its result table.
+class CTestFenster : public CBasisAuswertungPresentation {
+public:
+    CTestFenster(CBasisAuswertungControl* control, QWidget* eltern) : CBasisAuswertungPresentation(control, eltern)
+    {
+        fEinstellungen = new CBasisAuswertungEinstellungen(fsplitter, CQString("CBasisAuswertungEinstellungen"));
+        baue_fenster_auf();
+    }
+};
+
+TEST(CAuswertungen, SummenzeileNurAlsClientAnDieTabelle)
+{
+    const int alt_modus = CSessionVars::gib_instanz().gib_modus();
+    for (int modus : {0, 1, 2}) {
+        QWidget haupt;
+        CAuswertungen a(nullptr, CQString());
+        auto* control = new CBasisAuswertungControl(&a, QStringLiteral("c"), false);
+        a.setze_steuerung(control);
+        control->fpresentation = new CTestFenster(control, &haupt);
+        CTable* tabelle = control->fpresentation->gib_tabelle();
+        ASSERT_NE(tabelle, nullptr);
+        tabelle->setze_summenzeile(false, false);
+        CSessionVars::gib_instanz().setze_modus_wert(modus);
+        a.setze_summiere(true);
+        EXPECT_TRUE(a.bildesummen);
+        EXPECT_EQ(tabelle->gib_summenzeile(), modus == 2) << modus;
+        a.setze_summiere(false);
+        EXPECT_FALSE(a.bilde_summen());
+        EXPECT_FALSE(tabelle->gib_summenzeile());
+        delete control->fpresentation.data();
+    }
+    CSessionVars::gib_instanz().setze_modus_wert(2);
+    CAuswertungen ohne(nullptr, CQString());
+    ohne.setze_summiere(true);
+    EXPECT_TRUE(ohne.bildesummen);
+    CSessionVars::gib_instanz().setze_modus_wert(alt_modus);
 }
 
 }  // namespace
