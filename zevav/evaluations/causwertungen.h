@@ -1,0 +1,162 @@
+// The electricity evaluation object: hub of the evaluation window (it owns
+// the control and runs the method evaluations) and base of every
+// electricity evaluation (filters, key mask, result maps, search fields).
+#pragma once
+
+#include "evaluations/cbasisauswertungen.h"
+#include "foundation/steuer/cqstring.h"
+#include "foundation/widgets/czeitvdn.h"
+#include "zevav/evaluations/caschluessel.h"
+
+#include <QVariant>
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+class CGGDatensatz;
+class CSchaden;
+class CSchluessel;
+class CSt_base;
+class CStoerung;
+class CVDNFehlerort;
+class CVu_base;
+
+class CAuswertungen : public CBasisAuswertungen {
+    Q_OBJECT
+public:
+    ORV_KLASSE
+
+    static constexpr int32_t NICHT_GESETZT = 99999999;
+    // Number of method evaluations the hub can hold.
+    static constexpr int ANZAHL_METHODEN = 50;
+
+    using ErgebnisMap = std::map<CASchluessel, std::vector<double>>;
+    using FarbMap = std::map<CASchluessel, std::vector<int32_t>>;
+    using VariantMap = std::map<CASchluessel, std::vector<QVariant>>;
+
+    CAuswertungen(QObject* parent, const CQString& name);
+    ~CAuswertungen() override;
+
+    // Copies of the selection.
+    CQString gib_auswerteevu() const { return auswerteevu; }
+    int gib_auswertespg() const { return auswertespg; }
+
+    // Overrides of the shared base.
+    // Creates and starts the control, then runs method 0; false (and no
+    // control) when the control does not start.
+    bool starte_steuerung() override;
+    // Registers, then connects the control's choice to auswertung_slot.
+    void registriere() override;
+    void auswertung_beendet() override;
+    std::set<CQString> gib_evu_menge() override;
+    QMap<CQString, CQString> gib_evu_liste() override;
+    int gib_anzahl_sondereintraege() override;
+    std::set<int> gib_spannungsgruppen() override;
+    // Description of result column entry i; "???" outside 0..erg_all-1.
+    CQString gib_ergebnisbedeutung(int i) override;
+    // Own name, else the name of the current method.
+    CQString gib_auswertungsname() override;
+    // Name of the current method (sheet name of exports).
+    CQString gib_blattname() override;
+    // Value key of result column entry i; "???" outside.
+    CQString gib_ergebnisvariable(int i) override;
+    // Label / precision of the variation id of variation column i.
+    CQString gib_gruppierungsueberschrift(int i) override;
+    int gib_gruppierungsformat(int i) override;
+    // Sets bildesummen; a client also hands it to the view's result table.
+    void summiere_geaendert(bool b) override;
+    bool erste_zeile() override;
+    bool naechste_zeile() override;
+    CQString gib_titel() override;
+    void setze_auswahl_zwei(CQString name, bool gewaehlt, int kennung, int art, CQString label,
+                            CQString tooltip) override;
+    std::set<int> gib_jahre() override;
+    void setze_jahr(unsigned int jahr) override;
+    void baue_spalten() override;
+    bool hat_filter() override;
+    CQString gib_auswertungstypname(int typ) override;
+    void rpcSerialize(o2_zevav::MAuswertungAnfrage* anfrage) override;
+    void rpcDeserialize(const o2_zevav::MAuswertungAntwort& antwort) override;
+
+    // Own operations.
+    // Stores the method and loads the column descriptions once; true when
+    // they are loaded.
+    virtual bool setze_aktuelle_auswertung(int methode);
+    // fawschluessel := key, then ticks the matching variation entries.
+    virtual void setze_schluessel(const CASchluessel& schluessel);
+    virtual void setze_filterschluessel(const CASchluessel& schluessel);
+    virtual void setze_awschluessel(const CASchluessel& schluessel);
+    virtual CASchluessel gib_awschluessel();
+    virtual void setze_spannungs_gruppe(bool b);
+    virtual bool gib_spannungs_gruppe();
+    // Copies year, operator, voltage, keys and flags to another evaluation.
+    virtual void uebertrage_einstellungen(CAuswertungen* ziel);
+    virtual void setze_auswerteevu(const CQString& evu);
+    virtual void setze_auswertespg(int spg);
+    virtual bool pruefe_suchfilter_netz(CGGDatensatz* netz);
+    virtual CASchluessel bilde_auswertungsschluessel(CSchluessel netzschluessel, bool schema, bool& passt);
+    virtual CASchluessel pruefe_netz(CGGDatensatz* netz, bool& geeignet, bool melden);
+    virtual CASchluessel bilde_schluessel_ohne_spannung(const CSchluessel& netzschluessel, bool& passt);
+    virtual CASchluessel bilde_schluessel_datensatz(CGGDatensatz* datensatz, bool& passt);
+    virtual CASchluessel bilde_schluessel_ohne_jahr(const CSchluessel& netzschluessel, bool& passt);
+    virtual CASchluessel bilde_schluessel_aus_einstellungen(bool seq);
+    virtual bool set_stoerungs_filter();
+    virtual bool pruefe_stoerungsfilter(CStoerung* stoerung, CVDNFehlerort* fehlerort, CVu_base* stufe);
+    virtual bool pruefe_stoerungsfilter_basis(CSt_base* datensatz);
+    virtual bool set_schadens_filter();
+    virtual bool pruefe_schadensfilter(CSchaden* schaden);
+    virtual int zaehle_fehlerort(CVDNFehlerort* fehlerort, bool geplant, bool niederspannung, int wert_id);
+    virtual int zaehle_fehlerorte_basis(CSt_base* datensatz, bool nur_erster, int wert_id, int ortsart);
+    virtual int zaehle_fehlerorte(CStoerung* stoerung, bool nur_erster, int wert_id, int ortsart);
+    virtual int gib_stoerungswert_basis(CSt_base* datensatz, int wert_id);
+    virtual int gib_stoerungswert(CStoerung* stoerung, int wert_id);
+    virtual void beziehe_auf_bestand();
+    virtual bool berechne_prozente(int art);
+    virtual QObject* gib_control();
+    // Evaluation-specific action on the worker; none here.
+    void fuehre_aktion_aus() override;
+    // Fills value_vector from the current row of erg.
+    virtual void fuelle_zeile();
+
+    bool b_spannungs_gruppe = false;
+    bool b_nurrelevant = false;
+    bool b_nurnichtrelevant = false;
+    bool b_filter_sbegvon = false;
+    bool b_filter_sbegbis = false;
+    bool b_filter_intervall = false;
+    int32_t anlass_typ = NICHT_GESETZT;
+    CZeitVDN filter_sbegvon;
+    CZeitVDN filter_sbegbis;
+    CASchluessel fawschluessel;
+    CASchluessel filterschluessel;
+    ErgebnisMap erg;
+    FarbMap farb;
+    VariantMap ergv;
+    ErgebnisMap::iterator erg_it;
+    FarbMap::iterator farb_it;
+    VariantMap::iterator ergv_it;
+    bool b_filter_stoerung = false;
+    int32_t schwelle_stoerung = NICHT_GESETZT;
+    int32_t schwelle_vu = NICHT_GESETZT;
+    int32_t disqual_methode_in_ms = 123;
+    int32_t s_filter = NICHT_GESETZT;
+    CQString suchin;
+    int32_t i_filter = 0;
+    CQString suchbegriff;
+    CQString suchAnlass;
+    CQString suchHR;
+    CQString suchGemeinde;
+    CQString suchAmt;
+    CQString suchKreis;
+    CQString suchEGebiet;
+    CQString suchUW;
+    CQString suchAbzweig;
+    // The hub's evaluation per method, made on first use, not owned.
+    CAuswertungen* fmethoden[ANZAHL_METHODEN] = {};
+
+public slots:
+    // Runs the chosen method in the hub.
+    void auswertung_slot(int methode);
+};
