@@ -10,6 +10,8 @@
 
 #include <QSqlQuery>
 
+#include <functional>
+
 using orvesta::test::CZevavTestDatenbank;
 
 namespace {
@@ -61,10 +63,21 @@ protected:
         return std::unique_ptr<CStoerung>(CImport::stoerung_aus_nachricht(antwort.stoer().b(), antwort.stoer().st()));
     }
 
-    std::string schreibe(const CStoerung& st)
+    // The save (or the sync) of st, its request changed by aendere first.
+    std::string schreibe(const CStoerung& st, bool synchron = false,
+                         const std::function<void(o2_zevav::MCStoerung&)>& aendere = {})
     {
+        if (synchron) {
+            o2_zevav::MSyncStoeAnfrage anfrage;
+            setze_stoerung(anfrage, st);
+            if (aendere) aendere(*anfrage.mutable_st());
+            o2_zevav::MSyncStoeAntwort antwort;
+            EXPECT_TRUE(fpumpe.SyncStoerung(anfrage, antwort));
+            return antwort.errmsg();
+        }
         o2_zevav::MSchreibeStoeAnfrage anfrage;
         setze_stoerung(anfrage, st);
+        if (aendere) aendere(*anfrage.mutable_st());
         anfrage.set_unlock(true);
         o2_zevav::MSchreibeStoeAntwort antwort;
         EXPECT_TRUE(fpumpe.SchreibeStoerung(anfrage, antwort));
@@ -154,6 +167,79 @@ TEST_P(DataPumpDokumente, OhneDokumententabelleNichtsGeschriebenUndNichtGelesen)
 
     sql(QStringLiteral("ALTER TABLE ux_dokumente_weg RENAME TO ux_dokumente"));
     EXPECT_EQ(zeilen(id), QStringLiteral("DK1_plan.pdf/Lageplan"));
+}
+
+TEST_P(DataPumpDokumente, OhneGelieferteListeBleibenDieZeilen)
+{
+    // Stored and held in memory the way a network's load leaves it: its
+    // documents never read.
+    CStoerung* amserver = stoerung(fnetz, QStringLiteral("DK3"));
+    const int id = amserver->gib_iddatenbank();
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(sql(QStringLiteral("INSERT INTO ux_dokumente (dorid, doevrid, obtyp, document, docdesc) "
+                                   "VALUES (9001, %1, 1, 'DK3_alt.pdf', 'Altbestand'), "
+                                   "(9002, %1, 1, 'DK3_zwei.pdf', 'zwei')")
+                        .arg(id)));
+    const QString bestand = QStringLiteral("DK3_alt.pdf/Altbestand|DK3_zwei.pdf/zwei");
+
+    // The server's copy goes out without the lists, the read with them.
+    o2_zevav::CStoerungAnfrage frage;
+    frage.set_stid(id);
+    o2_zevav::CStoerungAntwort kopie;
+    ASSERT_TRUE(fpumpe.stoerung(frage, kopie));
+    EXPECT_FALSE(kopie.st().fdokumente_gesendet());
+    std::unique_ptr<CStoerung> geladen(CImport::stoerung_aus_nachricht(kopie.b(), kopie.st()));
+    EXPECT_FALSE(geladen->ist_dokumente_gelesen());
+    auto gelesen = lies(id);
+    ASSERT_NE(gelesen, nullptr);
+    EXPECT_TRUE(gelesen->ist_dokumente_gelesen());
+    EXPECT_EQ(gelesen->gib_dokumente(), Dokumente({"DK3_alt.pdf", "DK3_zwei.pdf"}, {"Altbestand", "zwei"}));
+    o2_zevav::MCStoerung zurueck;
+    gelesen->schreibe_in_nachricht(zurueck);
+    EXPECT_TRUE(zurueck.fdokumente_gesendet());
+    EXPECT_EQ(zurueck.fdokumente_first_size(), 2);
+
+    // A receiver keeps its lists when the message has none.
+    CStoerung empfaenger;
+    empfaenger.setze_iddatenbank(id);
+    empfaenger.setze_dokumente({{"eigen.pdf"}, {"eigen"}});
+    empfaenger.lese_aus_nachricht(kopie.st());
+    EXPECT_EQ(empfaenger.gib_dokumente(), Dokumente({"eigen.pdf"}, {"eigen"}));
+    EXPECT_TRUE(empfaenger.ist_dokumente_gelesen());
+
+    const auto ohne_listen = [](o2_zevav::MCStoerung& n) {
+        n.clear_fdokumente_gesendet();
+        n.clear_fdokumente_first();
+        n.clear_fdokumente_second();
+    };
+    const struct {
+        const char* fall;
+        CStoerung* st;
+        bool synchron;
+        std::function<void(o2_zevav::MCStoerung&)> aendere;
+    } faelle[] = {
+        {"vom Server kopiert, geschrieben", geladen.get(), false, {}},
+        {"vom Server kopiert, abgeglichen", geladen.get(), true, {}},
+        {"gelesen, Nachricht ohne Listen, geschrieben", gelesen.get(), false, ohne_listen},
+        {"gelesen, Nachricht ohne Listen, abgeglichen", gelesen.get(), true, ohne_listen},
+    };
+    int n = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const QString nummer = QStringLiteral("DK3-%1").arg(++n);
+        f.st->setze_o(CQString(nummer));
+        ASSERT_EQ(schreibe(*f.st, f.synchron, f.aendere), "");
+        EXPECT_EQ(wert(id, "nummer"), nummer);
+        EXPECT_EQ(zeilen(id), bestand);
+    }
+
+    // Once set, the list is the fault's: stored, and emptied.
+    geladen->setze_dokumente({{"DK3_neu.pdf"}, {"neu"}});
+    ASSERT_EQ(schreibe(*geladen), "");
+    EXPECT_EQ(zeilen(id), QStringLiteral("DK3_neu.pdf/neu"));
+    geladen->setze_dokumente({{}, {}});
+    ASSERT_EQ(schreibe(*geladen, true), "");
+    EXPECT_EQ(zeilen(id), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, DataPumpDokumente,
