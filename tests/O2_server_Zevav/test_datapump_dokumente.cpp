@@ -176,13 +176,32 @@ TEST_P(DataPumpDokumente, OhneGelieferteListeBleibenDieZeilen)
     CStoerung* amserver = stoerung(fnetz, QStringLiteral("DK3"));
     const int id = amserver->gib_iddatenbank();
     ASSERT_GT(id, 0);
-    ASSERT_TRUE(sql(QStringLiteral("INSERT INTO ux_dokumente (dorid, doevrid, obtyp, document, docdesc) "
-                                   "VALUES (9001, %1, 1, 'DK3_alt.pdf', 'Altbestand'), "
-                                   "(9002, %1, 1, 'DK3_zwei.pdf', 'zwei')")
-                        .arg(id)));
-    const QString bestand = QStringLiteral("DK3_alt.pdf/Altbestand|DK3_zwei.pdf/zwei");
+    const auto zeile = [id](int dorid, const char* dokument) {
+        return sql(QStringLiteral("INSERT INTO ux_dokumente (dorid, doevrid, obtyp, document, docdesc) "
+                                  "VALUES (%1, %2, 1, '%3', 'alt')")
+                       .arg(dorid)
+                       .arg(id)
+                       .arg(QLatin1String(dokument)));
+    };
+    ASSERT_TRUE(zeile(9001, "DK3_a.pdf"));
+    ASSERT_TRUE(zeile(9002, "DK3_b.pdf"));
 
-    // The server's copy goes out without the lists, the read with them.
+    // Each save writes the fault's values and leaves its rows.
+    int n = 0;
+    const auto speichere = [&](CStoerung& st, const std::function<void(o2_zevav::MCStoerung&)>& aendere,
+                               const QString& bestand) {
+        for (const bool synchron : {false, true}) {
+            SCOPED_TRACE(synchron ? "abgeglichen" : "geschrieben");
+            const QString nummer = QStringLiteral("DK3-%1").arg(++n);
+            st.setze_o(CQString(nummer));
+            ASSERT_EQ(schreibe(st, synchron, aendere), "");
+            EXPECT_EQ(wert(id, "nummer"), nummer);
+            EXPECT_EQ(zeilen(id), bestand);
+        }
+    };
+
+    // The server's copy goes out without the lists; a record made from it
+    // leaves the rows to the server, which has not read them either.
     o2_zevav::CStoerungAnfrage frage;
     frage.set_stid(id);
     o2_zevav::CStoerungAntwort kopie;
@@ -190,10 +209,17 @@ TEST_P(DataPumpDokumente, OhneGelieferteListeBleibenDieZeilen)
     EXPECT_FALSE(kopie.st().fdokumente_gesendet());
     std::unique_ptr<CStoerung> geladen(CImport::stoerung_aus_nachricht(kopie.b(), kopie.st()));
     EXPECT_FALSE(geladen->ist_dokumente_gelesen());
+    {
+        SCOPED_TRACE("vom Server kopiert");
+        speichere(*geladen, {}, QStringLiteral("DK3_a.pdf/alt|DK3_b.pdf/alt"));
+    }
+
+    // The read hands the lists out with the flag, and a record read so
+    // sends them back with it.
     auto gelesen = lies(id);
     ASSERT_NE(gelesen, nullptr);
     EXPECT_TRUE(gelesen->ist_dokumente_gelesen());
-    EXPECT_EQ(gelesen->gib_dokumente(), Dokumente({"DK3_alt.pdf", "DK3_zwei.pdf"}, {"Altbestand", "zwei"}));
+    EXPECT_EQ(gelesen->gib_dokumente(), Dokumente({"DK3_a.pdf", "DK3_b.pdf"}, {"alt", "alt"}));
     o2_zevav::MCStoerung zurueck;
     gelesen->schreibe_in_nachricht(zurueck);
     EXPECT_TRUE(zurueck.fdokumente_gesendet());
@@ -201,36 +227,24 @@ TEST_P(DataPumpDokumente, OhneGelieferteListeBleibenDieZeilen)
 
     // A receiver keeps its lists when the message has none.
     CStoerung empfaenger;
-    empfaenger.setze_iddatenbank(id);
     empfaenger.setze_dokumente({{"eigen.pdf"}, {"eigen"}});
     empfaenger.lese_aus_nachricht(kopie.st());
     EXPECT_EQ(empfaenger.gib_dokumente(), Dokumente({"eigen.pdf"}, {"eigen"}));
     EXPECT_TRUE(empfaenger.ist_dokumente_gelesen());
 
-    const auto ohne_listen = [](o2_zevav::MCStoerung& n) {
-        n.clear_fdokumente_gesendet();
-        n.clear_fdokumente_first();
-        n.clear_fdokumente_second();
-    };
-    const struct {
-        const char* fall;
-        CStoerung* st;
-        bool synchron;
-        std::function<void(o2_zevav::MCStoerung&)> aendere;
-    } faelle[] = {
-        {"vom Server kopiert, geschrieben", geladen.get(), false, {}},
-        {"vom Server kopiert, abgeglichen", geladen.get(), true, {}},
-        {"gelesen, Nachricht ohne Listen, geschrieben", gelesen.get(), false, ohne_listen},
-        {"gelesen, Nachricht ohne Listen, abgeglichen", gelesen.get(), true, ohne_listen},
-    };
-    int n = 0;
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.fall);
-        const QString nummer = QStringLiteral("DK3-%1").arg(++n);
-        f.st->setze_o(CQString(nummer));
-        ASSERT_EQ(schreibe(*f.st, f.synchron, f.aendere), "");
-        EXPECT_EQ(wert(id, "nummer"), nummer);
-        EXPECT_EQ(zeilen(id), bestand);
+    // A row added beside the server since its read stays when a message
+    // without the lists is saved.
+    ASSERT_TRUE(zeile(9003, "DK3_c.pdf"));
+    {
+        SCOPED_TRACE("Nachricht ohne Listen");
+        speichere(
+            *gelesen,
+            [](o2_zevav::MCStoerung& m) {
+                m.clear_fdokumente_gesendet();
+                m.clear_fdokumente_first();
+                m.clear_fdokumente_second();
+            },
+            QStringLiteral("DK3_a.pdf/alt|DK3_b.pdf/alt|DK3_c.pdf/alt"));
     }
 
     // Once set, the list is the fault's: stored, and emptied.

@@ -137,16 +137,19 @@ TEST_F(DokumenteAmServer, ListeUeberlebtSpeichernUndLesenAmServer)
               QStringLiteral("fremd.pdf"));
 
     // A record that never held the list (a copy of the fault in memory)
-    // saves its values and leaves the rows; once its list is set, that
-    // list is stored.
+    // saves its values and leaves the rows, also one added since the read;
+    // once its list is set, that list is stored.
     CStoerung kopie(*gelesen);
     kopie.setze_iddatenbank(id);
     ASSERT_FALSE(kopie.ist_dokumente_gelesen());
+    ASSERT_TRUE(strom_sql(QStringLiteral("INSERT INTO ux_dokumente (dorid, doevrid, obtyp, document, docdesc) "
+                                         "VALUES (9003, %1, 1, 'F-D1_neben.pdf', 'daneben')")
+                              .arg(id)));
     kopie.setze_o(CQString("D-1b"));
     ASSERT_EQ(CZevavFassade::gib_instanz().SchreibeStoerung(kopie, false, id, false), CQString());
     EXPECT_EQ(abfrage(QStringLiteral("SELECT nummer FROM ux_stoerungen WHERE stid=%1").arg(id)),
               QStringLiteral("D-1b"));
-    EXPECT_EQ(zeilen(id), QStringLiteral("F-D1_alt.pdf/Altbestand"));
+    EXPECT_EQ(zeilen(id), QStringLiteral("F-D1_alt.pdf/Altbestand|F-D1_neben.pdf/daneben"));
     kopie.setze_dokumente({{}, {}});
     ASSERT_EQ(CZevavFassade::gib_instanz().SchreibeStoerung(kopie, false, id, false), CQString());
     EXPECT_EQ(zeilen(id), QString());
