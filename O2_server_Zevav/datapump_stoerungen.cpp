@@ -37,10 +37,12 @@ namespace {
 using datapump::text;
 using datapump::utf8;
 
-// The fault's two messages, to put it back after a failed write.
+// The fault's two messages, to put it back after a failed write; its
+// document lists beside them, which travel only when known.
 class CStoerungsStand {
 public:
-    explicit CStoerungsStand(const CStoerung& stoerung)
+    explicit CStoerungsStand(CStoerung& stoerung)
+        : fdokumente(stoerung.gib_dokumente()), fdokumente_gelesen(stoerung.ist_dokumente_gelesen())
     {
         stoerung.schreibe_in_nachricht(fb);
         stoerung.schreibe_in_nachricht(fst);
@@ -49,11 +51,15 @@ public:
     {
         stoerung.lese_aus_nachricht(fb);
         stoerung.lese_aus_nachricht(fst);
+        stoerung.gib_dokumente() = fdokumente;
+        stoerung.setze_dokumente_gelesen(fdokumente_gelesen);
     }
 
 private:
     o2_zevav::MCSt_base fb;
     o2_zevav::MCStoerung fst;
+    std::pair<QStringList, QStringList> fdokumente;
+    bool fdokumente_gelesen;
 };
 
 // Overwrites the fault from the request, all but its creator, and writes
@@ -404,7 +410,8 @@ bool CDataPump::SchreibeStoerung(const o2_zevav::MSchreibeStoeAnfrage& anfrage,
         // Editor and change time are the session's and the server clock's,
         // whatever the request says or asks to keep.
         fehler = ueberschreibe_und_schreibe(*st, anfrage.b(), anfrage.st(), [&](CStoerung& s) {
-            return CImport::o2_server_SchreibeStoerung(s, false, anfrage.stiddb(), anfrage.unlock(), true);
+            return CImport::o2_server_SchreibeStoerung(s, false, anfrage.stiddb(), anfrage.unlock(),
+                                                       anfrage.st().fdokumente_gesendet());
         });
         if (fehler.isEmpty())
             schreibe_zeilen_ids(*st, anfrage.st(), *antwort.mutable_zeilen_ids());
@@ -424,8 +431,9 @@ bool CDataPump::SyncStoerung(const o2_zevav::MSyncStoeAnfrage& anfrage, o2_zevav
     if (id <= 0) {
         fehler = nicht_gefunden("SyncStoerung", id);
     } else if (CStoerung* st = finde_stoerung(id)) {
-        fehler = ueberschreibe_und_schreibe(*st, anfrage.b(), anfrage.st(),
-                                            [](CStoerung& s) { return CImport::o2_server_SyncStoerung(s, true); });
+        fehler = ueberschreibe_und_schreibe(*st, anfrage.b(), anfrage.st(), [&](CStoerung& s) {
+            return CImport::o2_server_SyncStoerung(s, anfrage.st().fdokumente_gesendet());
+        });
         if (fehler.isEmpty())
             schreibe_zeilen_ids(*st, anfrage.st(), *antwort.mutable_zeilen_ids());
         melde_stoerung_geaendert(st);

@@ -10,6 +10,8 @@
 
 #include <QSqlQuery>
 
+#include <functional>
+
 using orvesta::test::CZevavTestDatenbank;
 
 namespace {
@@ -61,10 +63,21 @@ protected:
         return std::unique_ptr<CStoerung>(CImport::stoerung_aus_nachricht(antwort.stoer().b(), antwort.stoer().st()));
     }
 
-    std::string schreibe(const CStoerung& st)
+    // The save (or the sync) of st, its request changed by aendere first.
+    std::string schreibe(const CStoerung& st, bool synchron = false,
+                         const std::function<void(o2_zevav::MCStoerung&)>& aendere = {})
     {
+        if (synchron) {
+            o2_zevav::MSyncStoeAnfrage anfrage;
+            setze_stoerung(anfrage, st);
+            if (aendere) aendere(*anfrage.mutable_st());
+            o2_zevav::MSyncStoeAntwort antwort;
+            EXPECT_TRUE(fpumpe.SyncStoerung(anfrage, antwort));
+            return antwort.errmsg();
+        }
         o2_zevav::MSchreibeStoeAnfrage anfrage;
         setze_stoerung(anfrage, st);
+        if (aendere) aendere(*anfrage.mutable_st());
         anfrage.set_unlock(true);
         o2_zevav::MSchreibeStoeAntwort antwort;
         EXPECT_TRUE(fpumpe.SchreibeStoerung(anfrage, antwort));
@@ -154,6 +167,93 @@ TEST_P(DataPumpDokumente, OhneDokumententabelleNichtsGeschriebenUndNichtGelesen)
 
     sql(QStringLiteral("ALTER TABLE ux_dokumente_weg RENAME TO ux_dokumente"));
     EXPECT_EQ(zeilen(id), QStringLiteral("DK1_plan.pdf/Lageplan"));
+}
+
+TEST_P(DataPumpDokumente, OhneGelieferteListeBleibenDieZeilen)
+{
+    // Stored and held in memory the way a network's load leaves it: its
+    // documents never read.
+    CStoerung* amserver = stoerung(fnetz, QStringLiteral("DK3"));
+    const int id = amserver->gib_iddatenbank();
+    ASSERT_GT(id, 0);
+    const auto zeile = [id](int dorid, const char* dokument) {
+        return sql(QStringLiteral("INSERT INTO ux_dokumente (dorid, doevrid, obtyp, document, docdesc) "
+                                  "VALUES (%1, %2, 1, '%3', 'alt')")
+                       .arg(dorid)
+                       .arg(id)
+                       .arg(QLatin1String(dokument)));
+    };
+    ASSERT_TRUE(zeile(9001, "DK3_a.pdf"));
+    ASSERT_TRUE(zeile(9002, "DK3_b.pdf"));
+
+    // Each save writes the fault's values and leaves its rows.
+    int n = 0;
+    const auto speichere = [&](CStoerung& st, const std::function<void(o2_zevav::MCStoerung&)>& aendere,
+                               const QString& bestand) {
+        for (const bool synchron : {false, true}) {
+            SCOPED_TRACE(synchron ? "abgeglichen" : "geschrieben");
+            const QString nummer = QStringLiteral("DK3-%1").arg(++n);
+            st.setze_o(CQString(nummer));
+            ASSERT_EQ(schreibe(st, synchron, aendere), "");
+            EXPECT_EQ(wert(id, "nummer"), nummer);
+            EXPECT_EQ(zeilen(id), bestand);
+        }
+    };
+
+    // The server's copy goes out without the lists; a record made from it
+    // leaves the rows to the server, which has not read them either.
+    o2_zevav::CStoerungAnfrage frage;
+    frage.set_stid(id);
+    o2_zevav::CStoerungAntwort kopie;
+    ASSERT_TRUE(fpumpe.stoerung(frage, kopie));
+    EXPECT_FALSE(kopie.st().fdokumente_gesendet());
+    std::unique_ptr<CStoerung> geladen(CImport::stoerung_aus_nachricht(kopie.b(), kopie.st()));
+    EXPECT_FALSE(geladen->ist_dokumente_gelesen());
+    {
+        SCOPED_TRACE("vom Server kopiert");
+        speichere(*geladen, {}, QStringLiteral("DK3_a.pdf/alt|DK3_b.pdf/alt"));
+    }
+
+    // The read hands the lists out with the flag, and a record read so
+    // sends them back with it.
+    auto gelesen = lies(id);
+    ASSERT_NE(gelesen, nullptr);
+    EXPECT_TRUE(gelesen->ist_dokumente_gelesen());
+    EXPECT_EQ(gelesen->gib_dokumente(), Dokumente({"DK3_a.pdf", "DK3_b.pdf"}, {"alt", "alt"}));
+    o2_zevav::MCStoerung zurueck;
+    gelesen->schreibe_in_nachricht(zurueck);
+    EXPECT_TRUE(zurueck.fdokumente_gesendet());
+    EXPECT_EQ(zurueck.fdokumente_first_size(), 2);
+
+    // A receiver keeps its lists when the message has none.
+    CStoerung empfaenger;
+    empfaenger.setze_dokumente({{"eigen.pdf"}, {"eigen"}});
+    empfaenger.lese_aus_nachricht(kopie.st());
+    EXPECT_EQ(empfaenger.gib_dokumente(), Dokumente({"eigen.pdf"}, {"eigen"}));
+    EXPECT_TRUE(empfaenger.ist_dokumente_gelesen());
+
+    // A row added beside the server since its read stays when a message
+    // without the lists is saved.
+    ASSERT_TRUE(zeile(9003, "DK3_c.pdf"));
+    {
+        SCOPED_TRACE("Nachricht ohne Listen");
+        speichere(
+            *gelesen,
+            [](o2_zevav::MCStoerung& m) {
+                m.clear_fdokumente_gesendet();
+                m.clear_fdokumente_first();
+                m.clear_fdokumente_second();
+            },
+            QStringLiteral("DK3_a.pdf/alt|DK3_b.pdf/alt|DK3_c.pdf/alt"));
+    }
+
+    // Once set, the list is the fault's: stored, and emptied.
+    geladen->setze_dokumente({{"DK3_neu.pdf"}, {"neu"}});
+    ASSERT_EQ(schreibe(*geladen), "");
+    EXPECT_EQ(zeilen(id), QStringLiteral("DK3_neu.pdf/neu"));
+    geladen->setze_dokumente({{}, {}});
+    ASSERT_EQ(schreibe(*geladen, true), "");
+    EXPECT_EQ(zeilen(id), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, DataPumpDokumente,

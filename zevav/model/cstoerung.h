@@ -150,6 +150,10 @@ public:
     std::pair<QStringList, QStringList>& gib_dokumente() { return fdokumente; }
     // The name list holds at least one document.
     bool hat_dokumente() const { return !fdokumente.first.isEmpty(); }
+    // The lists are the stored ones (read, set, or those of a fault not yet
+    // stored); only then do they travel in the message.
+    bool ist_dokumente_gelesen() const { return fdokumente_gelesen || gib_iddatenbank() < 0; }
+    void setze_dokumente_gelesen(bool wert) { fdokumente_gelesen = wert; }
     // The message record, owned by the fault: one under customer version
     // 27 (a copy of a fault gets its own copy), else none.
     CMeldung* gib_meldung() const { return fmeldung; }
@@ -863,6 +867,7 @@ protected:
     std::array<CEingabeInterface*, ANZAHL_FORMULAR_LINKS> fformular_links{};
     std::map<int, bool> fpruefstatus_vek;
     std::pair<QStringList, QStringList> fdokumente;
+    bool fdokumente_gelesen = false;
     CMeldung* fmeldung = nullptr;
     QPointer<QObject> fsendestatus_anzeige;
     CZeitVDN fte;

@@ -215,6 +215,7 @@ void CStoerung::setze_dokumente(std::pair<QStringList, QStringList> dokumente)
     for (int i = 0; i < dokumente.first.size(); ++i)
         zweite.append(i < dokumente.second.size() ? dokumente.second.at(i) : QString());
     fdokumente = std::make_pair(std::move(dokumente.first), std::move(zweite));
+    fdokumente_gelesen = true;
 }
 
 CQString CStoerung::gib_anlasskatalog_name() const

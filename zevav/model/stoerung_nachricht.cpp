@@ -127,8 +127,11 @@ void CStoerung::schreibe_in_nachricht(o2_zevav::MCStoerung& n) const
     n.set_fuserersteaenderung(nachricht_utf8(fuserersteaenderung));
     n.set_fuserpruefung(nachricht_utf8(fuserpruefung));
     n.set_fverursacher(nachricht_utf8(fverursacher));
-    for (const QString& dokument : fdokumente.first) n.add_fdokumente_first(nachricht_utf8(dokument));
-    for (const QString& dokument : fdokumente.second) n.add_fdokumente_second(nachricht_utf8(dokument));
+    if (ist_dokumente_gelesen()) {
+        n.set_fdokumente_gesendet(true);
+        for (const QString& dokument : fdokumente.first) n.add_fdokumente_first(nachricht_utf8(dokument));
+        for (const QString& dokument : fdokumente.second) n.add_fdokumente_second(nachricht_utf8(dokument));
+    }
     n.set_fbemerkung2(nachricht_utf8(fbemerkung2));
     n.set_fbemerkung3(nachricht_utf8(fbemerkung3));
     n.set_fmorbrinleitung(nachricht_utf8(fmorbrinleitung));
@@ -287,11 +290,14 @@ void CStoerung::lese_aus_nachricht(const o2_zevav::MCStoerung& n)
     fuserersteaenderung = nachricht_text(n.fuserersteaenderung());
     fuserpruefung = nachricht_text(n.fuserpruefung());
     fverursacher = nachricht_text(n.fverursacher());
-    QStringList erste;
-    QStringList zweite;
-    for (const std::string& dokument : n.fdokumente_first()) erste.append(QString::fromStdString(dokument));
-    for (const std::string& dokument : n.fdokumente_second()) zweite.append(QString::fromStdString(dokument));
-    fdokumente = {erste, zweite};
+    if (n.fdokumente_gesendet()) {
+        QStringList erste;
+        QStringList zweite;
+        for (const std::string& dokument : n.fdokumente_first()) erste.append(QString::fromStdString(dokument));
+        for (const std::string& dokument : n.fdokumente_second()) zweite.append(QString::fromStdString(dokument));
+        fdokumente = {erste, zweite};
+        fdokumente_gelesen = true;
+    }
     fbemerkung2 = nachricht_text(n.fbemerkung2());
     fbemerkung3 = nachricht_text(n.fbemerkung3());
     fmorbrinleitung = nachricht_text(n.fmorbrinleitung());

@@ -1,8 +1,8 @@
 // The document list of a fault entered on this desktop (a client without a
 // database of its own) and saved through a kora_server process: stored in
 // the documents table with the fault, replaced by a changed list, removed
-// by an empty one, kept when the save is refused, and read back from the
-// table with the fault.
+// by an empty one, kept when the save is refused or the record never held
+// the list, and read back from the table with the fault.
 #include "tests/zevav/entry/server/am_server_testhilfe.h"
 
 #include "zevav/db/client_registrierung.h"
@@ -135,6 +135,24 @@ TEST_F(DokumenteAmServer, ListeUeberlebtSpeichernUndLesenAmServer)
     ASSERT_TRUE(aendere_bv(QStringLiteral("UPDATE %1 SET %2='W'").arg(frechte_tabelle, frecht_spalte)));
     EXPECT_EQ(abfrage(QStringLiteral("SELECT document FROM ux_dokumente WHERE doevrid=%1 AND obtyp=2").arg(id)),
               QStringLiteral("fremd.pdf"));
+
+    // A record that never held the list (a copy of the fault in memory)
+    // saves its values and leaves the rows, also one added since the read;
+    // once its list is set, that list is stored.
+    CStoerung kopie(*gelesen);
+    kopie.setze_iddatenbank(id);
+    ASSERT_FALSE(kopie.ist_dokumente_gelesen());
+    ASSERT_TRUE(strom_sql(QStringLiteral("INSERT INTO ux_dokumente (dorid, doevrid, obtyp, document, docdesc) "
+                                         "VALUES (9003, %1, 1, 'F-D1_neben.pdf', 'daneben')")
+                              .arg(id)));
+    kopie.setze_o(CQString("D-1b"));
+    ASSERT_EQ(CZevavFassade::gib_instanz().SchreibeStoerung(kopie, false, id, false), CQString());
+    EXPECT_EQ(abfrage(QStringLiteral("SELECT nummer FROM ux_stoerungen WHERE stid=%1").arg(id)),
+              QStringLiteral("D-1b"));
+    EXPECT_EQ(zeilen(id), QStringLiteral("F-D1_alt.pdf/Altbestand|F-D1_neben.pdf/daneben"));
+    kopie.setze_dokumente({{}, {}});
+    ASSERT_EQ(CZevavFassade::gib_instanz().SchreibeStoerung(kopie, false, id, false), CQString());
+    EXPECT_EQ(zeilen(id), QString());
 
     kora.signal(SIGTERM);
     EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
