@@ -52,7 +52,7 @@ const std::vector<Schema>& schemas()
         {"o2_util.proto", "o2_zevav", {"google/protobuf/timestamp.proto"}, false, 9, 0, 0, 1, "", 0, 922},
         {"o2_zevav_kb.proto", "o2_zevav", {"o2_util.proto"}, false, 7, 1, 2, 0, "", 0, 621},
         {"o2_zevav.proto", "o2_zevav", {"o2_util.proto", "o2_zevav_kb.proto"}, false, 51 + 2 + 1, 20, 9, 0,
-         "CStoerungService", 12, 11940 + 316 + 76 + 90},
+         "CStoerungService", 12, 11940 + 316 + 76 + 90 + 29},
         {"o2_ux_zevav.proto", "o2_zevav", {"o2_zevav.proto", "o2_util.proto"}, false, 52 + 2, 1, 15 + 1 + 1, 0,
          "CUXZevavService", 27 + 1, 4906 + 28 + 20 + 18 + 523 + 1176 + 332 + 153},
         {"o2_zevav_auswertung.proto", "o2_zevav", {"o2_util.proto"}, false, 19, 0, 0, 1,
