@@ -67,6 +67,11 @@ CSoapAction::CSoapAction(CCBaseLog* log, const QtSoapMessage& nachricht, QByteAr
 
     const QString schema = QStringLiteral("https");
     QString host = QString::fromLatin1(DVGW_PORTAL_HOST);
+    if (!ftestsystem && host.isEmpty()) {
+        zeile(flog, tr("Der Rechner des DVGW-Dienstes ist in dieser Installation nicht festgelegt."), 2);
+        ffertig = true;
+        return;
+    }
     if (ftestsystem) {
         const QString basis = lies_steuertext(CQString("/DVGW/Soap_ent"));
         const int anfang = basis.indexOf(QLatin1String("https://"));

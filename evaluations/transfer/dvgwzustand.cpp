@@ -9,4 +9,9 @@ bool dvgw_erwarteter_fehler_gemeldet = false;
 bool dvgw_abgebrochen = false;
 bool dvgw_fehler = false;
 
-const char* const DVGW_PORTAL_HOST = "datenerfassung.dvgw.de";
+// The production host is a constant of the deployment (CMake option
+// ORVESTA_DVGW_PORTAL_HOST); empty: production requests are refused.
+#ifndef ORVESTA_DVGW_PORTAL_HOST
+#define ORVESTA_DVGW_PORTAL_HOST ""
+#endif
+const char* const DVGW_PORTAL_HOST = ORVESTA_DVGW_PORTAL_HOST;

@@ -283,6 +283,20 @@ TEST_F(CSoapActionTest, UngueltigeTestsystemadresseSendetNichts)
     EXPECT_EQ(server.anzahl_anfragen(), 0);
 }
 
+TEST_F(CSoapActionTest, OhneFestgelegtenProduktionsrechnerSendetNichts)
+{
+    // The test build fixes no production host: the request is refused with
+    // one error line before anything is sent, the credentials go nowhere.
+    ASSERT_STREQ(DVGW_PORTAL_HOST, "");
+    dvgw_benutzer = CQString("anna");
+    dvgw_kennwort = CQString("geheim");
+    CSoapAction aktion(&flog, anfrage(), &fantwort, false, false);
+    EXPECT_TRUE(aktion.ist_fertig());
+    EXPECT_EQ(flog.zeilen(2),
+              QStringList(QStringLiteral("Der Rechner des DVGW-Dienstes ist in dieser Installation nicht festgelegt.")));
+    EXPECT_FALSE(flog.text().contains(QStringLiteral("geheim")));
+}
+
 struct SProxyFall {
     const char* name;
     const char* host;
