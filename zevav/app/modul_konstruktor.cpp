@@ -481,8 +481,12 @@ CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobj
         if (feinstellungen && anbindung.zeige_einstellungsseite) anbindung.zeige_einstellungsseite(feinstellungen, 0);
     }
 
+    // One data interface for the process, however often the module is built.
     if (!anbindung.erzeuge_auswertungs_daten_interface)
-        anbindung.erzeuge_auswertungs_daten_interface = [] { return new COVSDatenInterface(); };
+        anbindung.erzeuge_auswertungs_daten_interface = []() -> CDatenInterface* {
+            static COVSDatenInterface schnittstelle;
+            return &schnittstelle;
+        };
     if (anbindung.erzeuge_auswertungs_daten_interface) {
         if (CDatenInterface* schnittstelle = anbindung.erzeuge_auswertungs_daten_interface())
             setze_auswertungs_daten_interface_quelle([schnittstelle] { return schnittstelle; });

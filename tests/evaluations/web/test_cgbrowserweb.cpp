@@ -10,12 +10,14 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWebEngineSettings>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -228,13 +230,15 @@ TEST_F(WebAnsicht, BusyPrintIsRefusedAndFailedPrintDoesNotBlock)
     ASSERT_TRUE(fansicht->ist_druck_aktiv());
     fansicht->drucke();
     fansicht->drucke_mit_dialog();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return meldungen.texte.size() >= 2; }, 2000));
-    EXPECT_EQ(meldungen.texte.at(0), QString("Es ist noch eine Druckausgabe aktiv.\n- Bitte warten -"));
-    EXPECT_EQ(meldungen.texte.at(1), QString("Es ist noch eine Druckausgabe aktiv.\n- Bitte warten -"));
-    // The first print goes on untouched.
+    // Both refusals and the first print's confirmation; the confirmation may
+    // come while a refusal box is still open, so the order is not fixed.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fansicht->ist_druck_aktiv(); }, WARTEN_MS));
     ASSERT_TRUE(QTest::qWaitFor([&] { return meldungen.texte.size() >= 3; }, 2000));
-    EXPECT_TRUE(meldungen.texte.at(2).startsWith("Druckauftrag auf"));
+    const QStringList erste = meldungen.texte.mid(0, 3);
+    EXPECT_EQ(erste.count(QString("Es ist noch eine Druckausgabe aktiv.\n- Bitte warten -")), 2)
+        << qPrintable(erste.join(" | "));
+    EXPECT_EQ(erste.filter(QRegularExpression("^Druckauftrag auf")).size(), 1) << qPrintable(erste.join(" | "));
+    // The first print goes on untouched.
     EXPECT_TRUE(lies(ausgabe).startsWith("%PDF"));
 
     // The engine delivers no data for a print: the print ends, the next one runs.
