@@ -333,7 +333,9 @@ TEST_P(Ereignis, MeldezeitGueltigUngueltigUndAktuell)
     seite.form.fMeldungszeitpunkt2pB->click();
     const QDateTime nachher = QDateTime::currentDateTime();
     const QDateTime ta = s->gib_ta().gib_qdatetime();
-    EXPECT_GE(ta, vorher.addMSecs(-vorher.time().msec()));
+    // Whole seconds from the system's seconds clock, which may lag the fine
+    // clock of "vorher" by a few milliseconds at a second's turn.
+    EXPECT_GE(ta, vorher.addMSecs(-vorher.time().msec()).addSecs(-1));
     EXPECT_LE(ta, nachher);
     const QDateTime meldezeit = daten(s).gib_zeit(MELD_ZEIT).gib_qdatetime();
     EXPECT_EQ(meldezeit, feld->gib_qdatetime());
