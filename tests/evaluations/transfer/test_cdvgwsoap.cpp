@@ -122,23 +122,9 @@ TEST_F(CDvgwSoapTest, FehlerHaeltDenDialogOffenUndMeldetZentral)
 TEST_F(CDvgwSoapTest, AbbruchEndetBinnenEinerSekundeMitAbbruchzeile)
 {
     CHttpsTestServer server([](const SHttpAnfrage&) { return QByteArray(); });
-    QElapsedTimer seit_abbruch;
     qint64 dauer = -1;
     QString text;
-    beim_dialog<CDvgwSoap>([&](CDvgwSoap& d) {
-        if (!seit_abbruch.isValid()) {
-            if (server.anzahl_anfragen() == 0) return false;
-            seit_abbruch.start();
-            d.abbrechen();
-            return false;
-        }
-        if (d.gib_thread()) return false;
-        if (dauer < 0) dauer = seit_abbruch.elapsed();
-        if (!text_von(d).contains(QStringLiteral("abgebrochen"))) return false;
-        text = text_von(d);
-        d.close();
-        return true;
-    });
+    beim_abbruch<CDvgwSoap>(server, dauer, text);
     sende(server, 1, false);
     EXPECT_GE(dauer, 0);
     EXPECT_LT(dauer, 1000);

@@ -84,4 +84,27 @@ void beim_dialog(std::function<bool(TDialog&)> schritt)
     zeitgeber->start(20);
 }
 
+// The cancel case of a job dialog: cancels once the server has the request,
+// then waits for the worker's end and the cancel line; dauer is the time from
+// the cancel to the worker's end, text the dialog's log.
+template <class TDialog, class TServer>
+void beim_abbruch(TServer& server, qint64& dauer, QString& text)
+{
+    auto seit_abbruch = std::make_shared<QElapsedTimer>();
+    beim_dialog<TDialog>([&server, &dauer, &text, seit_abbruch](TDialog& d) {
+        if (!seit_abbruch->isValid()) {
+            if (server.anzahl_anfragen() == 0) return false;
+            seit_abbruch->start();
+            d.abbrechen();
+            return false;
+        }
+        if (d.gib_thread()) return false;
+        if (dauer < 0) dauer = seit_abbruch->elapsed();
+        if (!text_von(d).contains(QStringLiteral("abgebrochen"))) return false;
+        text = text_von(d);
+        d.close();
+        return true;
+    });
+}
+
 }  // namespace orvesta::test
