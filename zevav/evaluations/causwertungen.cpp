@@ -78,16 +78,6 @@ void CAuswertungen::registriere()
 
 void CAuswertungen::auswertung_beendet() {}
 
-// Operator numbers of the networks of the year: none until the networks
-// are asked.
-std::set<CQString> CAuswertungen::gib_evu_menge() { return {}; }
-// Operator selections with their display texts: none yet.
-QMap<CQString, CQString> CAuswertungen::gib_evu_liste() { return {}; }
-// Regions of the operator file: none yet.
-int CAuswertungen::gib_anzahl_sondereintraege() { return 0; }
-// Voltage groups of the server or the networks in memory: none yet.
-std::set<int> CAuswertungen::gib_spannungsgruppen() { return {}; }
-
 CQString CAuswertungen::gib_ergebnisbedeutung(int i)
 {
     if (!im_bereich(i, erg_all) || i >= ergall.size()) return QStringLiteral("???");
@@ -151,16 +141,6 @@ bool CAuswertungen::naechste_zeile()
 
 CQString CAuswertungen::gib_titel() { return tr("Auswertung %1").arg(gib_auswertungsname(), 0, QChar(' ')); }
 
-void CAuswertungen::setze_auswahl_zwei(CQString name, bool gewaehlt, int kennung, int art, CQString label,
-                                       CQString tooltip)
-{
-    // Electricity pick lists are added to the entry here later.
-    CBasisAuswertungen::setze_auswahl_zwei(name, gewaehlt, kennung, art, label, tooltip);
-}
-
-// Years of the networks in memory: none until the networks are asked.
-std::set<int> CAuswertungen::gib_jahre() { return {}; }
-
 void CAuswertungen::setze_jahr(unsigned int jahr)
 {
     auswertejahr = static_cast<int>(jahr);
@@ -197,19 +177,9 @@ void CAuswertungen::baue_spalten()
     }
 }
 
-// Whether a SEQ setting is ticked: not yet read.
-bool CAuswertungen::hat_filter() { return false; }
-
 CQString CAuswertungen::gib_auswertungstypname(int typ)
 {
     return gib_auswerttyp_schluessel(static_cast<unsigned int>(typ));
-}
-
-// Writing and reading the electricity state follow the base for now.
-void CAuswertungen::rpcSerialize(o2_zevav::MAuswertungAnfrage* anfrage) { CBasisAuswertungen::rpcSerialize(anfrage); }
-void CAuswertungen::rpcDeserialize(const o2_zevav::MAuswertungAntwort& antwort)
-{
-    CBasisAuswertungen::rpcDeserialize(antwort);
 }
 
 bool CAuswertungen::setze_aktuelle_auswertung(int methode)
@@ -272,61 +242,6 @@ void CAuswertungen::setze_auswertespg(int spg)
     auswertespg = spg;
     filterschluessel.spgruppe = spg;
 }
-
-// Search filter on a network record: nothing passes until it is built.
-bool CAuswertungen::pruefe_suchfilter_netz(CGGDatensatz*) { return false; }
-
-// Key builders: they answer "does not pass" until the key rules are built.
-CASchluessel CAuswertungen::bilde_auswertungsschluessel(CSchluessel, bool, bool& passt)
-{
-    passt = false;
-    return CASchluessel();
-}
-
-CASchluessel CAuswertungen::pruefe_netz(CGGDatensatz*, bool& geeignet, bool)
-{
-    geeignet = false;
-    return CASchluessel();
-}
-
-CASchluessel CAuswertungen::bilde_schluessel_ohne_spannung(const CSchluessel&, bool& passt)
-{
-    passt = false;
-    return CASchluessel();
-}
-
-CASchluessel CAuswertungen::bilde_schluessel_datensatz(CGGDatensatz*, bool& passt)
-{
-    passt = false;
-    return CASchluessel();
-}
-
-CASchluessel CAuswertungen::bilde_schluessel_ohne_jahr(const CSchluessel&, bool& passt)
-{
-    passt = false;
-    return CASchluessel();
-}
-
-// Key from settings and variations: the empty key until it is built.
-CASchluessel CAuswertungen::bilde_schluessel_aus_einstellungen(bool) { return CASchluessel(); }
-
-// Fault filter from the settings: off until it is read.
-bool CAuswertungen::set_stoerungs_filter() { return b_filter_stoerung; }
-// Fault filter tests: nothing passes until the filter is built.
-bool CAuswertungen::pruefe_stoerungsfilter(CStoerung*, CVDNFehlerort*, CVu_base*) { return false; }
-bool CAuswertungen::pruefe_stoerungsfilter_basis(CSt_base*) { return false; }
-// Damage filter: inactive until it is read.
-bool CAuswertungen::set_schadens_filter() { return false; }
-bool CAuswertungen::pruefe_schadensfilter(CSchaden*) { return false; }
-// Fault-location counts and classification values: not counted yet.
-int CAuswertungen::zaehle_fehlerort(CVDNFehlerort*, bool, bool, int) { return 0; }
-int CAuswertungen::zaehle_fehlerorte_basis(CSt_base*, bool, int, int) { return 0; }
-int CAuswertungen::zaehle_fehlerorte(CStoerung*, bool, int, int) { return 0; }
-int CAuswertungen::gib_stoerungswert_basis(CSt_base*, int) { return -1; }
-int CAuswertungen::gib_stoerungswert(CStoerung*, int) { return -1; }
-// Relating to the population and percentages: not computed yet.
-void CAuswertungen::beziehe_auf_bestand() {}
-bool CAuswertungen::berechne_prozente(int) { return false; }
 
 QObject* CAuswertungen::gib_control() { return fsteuerung; }
 

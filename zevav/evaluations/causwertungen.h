@@ -95,18 +95,33 @@ public:
     virtual void uebertrage_einstellungen(CAuswertungen* ziel);
     virtual void setze_auswerteevu(const CQString& evu);
     virtual void setze_auswertespg(int spg);
-    virtual bool pruefe_suchfilter_netz(CGGDatensatz* netz);
+    virtual QObject* gib_control();
+    // Evaluation-specific action on the worker; none here.
+    void fuehre_aktion_aus() override;
+    // Fills value_vector from the current row of erg.
+    virtual void fuelle_zeile();
+    // The cancel flag of the running evaluation, set from the GUI thread.
+    bool ist_abgebrochen() const { return fabbruch.load(); }
+
+    // --- Keys of networks and settings, grid and variation values.
     virtual CASchluessel bilde_auswertungsschluessel(CSchluessel netzschluessel, bool schema, bool& passt);
     virtual CASchluessel pruefe_netz(CGGDatensatz* netz, bool& geeignet, bool melden);
     virtual CASchluessel bilde_schluessel_ohne_spannung(const CSchluessel& netzschluessel, bool& passt);
     virtual CASchluessel bilde_schluessel_datensatz(CGGDatensatz* datensatz, bool& passt);
     virtual CASchluessel bilde_schluessel_ohne_jahr(const CSchluessel& netzschluessel, bool& passt);
     virtual CASchluessel bilde_schluessel_aus_einstellungen(bool seq);
+    // --- end of keys.
+
+    // --- Fault, search and damage filters, interruption predicates.
+    virtual bool pruefe_suchfilter_netz(CGGDatensatz* netz);
     virtual bool set_stoerungs_filter();
     virtual bool pruefe_stoerungsfilter(CStoerung* stoerung, CVDNFehlerort* fehlerort, CVu_base* stufe);
     virtual bool pruefe_stoerungsfilter_basis(CSt_base* datensatz);
     virtual bool set_schadens_filter();
     virtual bool pruefe_schadensfilter(CSchaden* schaden);
+    // --- end of filters.
+
+    // --- Classification, counting, related values, state transfer, services.
     virtual int zaehle_fehlerort(CVDNFehlerort* fehlerort, bool geplant, bool niederspannung, int wert_id);
     virtual int zaehle_fehlerorte_basis(CSt_base* datensatz, bool nur_erster, int wert_id, int ortsart);
     virtual int zaehle_fehlerorte(CStoerung* stoerung, bool nur_erster, int wert_id, int ortsart);
@@ -114,11 +129,13 @@ public:
     virtual int gib_stoerungswert(CStoerung* stoerung, int wert_id);
     virtual void beziehe_auf_bestand();
     virtual bool berechne_prozente(int art);
-    virtual QObject* gib_control();
-    // Evaluation-specific action on the worker; none here.
-    void fuehre_aktion_aus() override;
-    // Fills value_vector from the current row of erg.
-    virtual void fuelle_zeile();
+    // --- end of counting.
+
+    // --- Pick lists, operator and year choices.
+    // --- end of choices.
+
+    // --- Switching, job threads and the factory.
+    // --- end of switching.
 
     bool b_spannungs_gruppe = false;
     bool b_nurrelevant = false;
