@@ -524,6 +524,30 @@ TEST_F(Filter, TextspaltenDerStoerung)
     }
 }
 
+// Columns read through the data interface and the network name, which
+// does not test while the fault has no network.
+TEST_F(Filter, SpaltenUeberDatenschnittstelleUndNetzname)
+{
+    auto st = stoerung();
+    st->setze_droenmel_betriebsstelle(CQString("BS Nord"));
+    suche(QStringLiteral("bs*"), 128);
+    EXPECT_TRUE(a.pruefe_stoerungsfilter(st.get(), nullptr, nullptr));
+    a.loesche_auswahl_zwei();
+    suche(QStringLiteral("xy*"), 128);
+    EXPECT_FALSE(a.pruefe_stoerungsfilter(st.get(), nullptr, nullptr));
+
+    a.loesche_auswahl_zwei();
+    suche(QStringLiteral("xy*"), 93);
+    EXPECT_TRUE(a.pruefe_stoerungsfilter(st.get(), nullptr, nullptr)) << "no network: no test";
+    auto netz = std::make_shared<CGGDatensatz>();
+    netz->gib_schluessel()->netz_nr = CQString("12345");
+    st->setze_gg(netz);
+    EXPECT_FALSE(a.pruefe_stoerungsfilter(st.get(), nullptr, nullptr));
+    a.loesche_auswahl_zwei();
+    suche(QStringLiteral("123*"), 93);
+    EXPECT_TRUE(a.pruefe_stoerungsfilter(st.get(), nullptr, nullptr));
+}
+
 TEST_F(Filter, JaNeinSpalten)
 {
     struct Fall {
