@@ -198,6 +198,18 @@ TEST_F(Filter, MonatSetztBeideGrenzen)
     }
 }
 
+TEST_F(Filter, SeqEinstellung)
+{
+    EXPECT_FALSE(a.hat_filter());
+    auswahl(0, QStringLiteral("SEQ"), false);
+    EXPECT_FALSE(a.hat_filter());
+    auswahl(0, QStringLiteral("SEQ"), true);
+    EXPECT_TRUE(a.hat_filter());
+    a.loesche_auswahl_zwei();
+    auswahl(1, QStringLiteral("andere"), true);
+    EXPECT_FALSE(a.hat_filter());
+}
+
 // ---- relevance, regions, substation and feeder ----
 
 TEST_F(Filter, RelevanzAuswahl)
