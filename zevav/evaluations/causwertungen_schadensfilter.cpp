@@ -40,10 +40,11 @@ bool CAuswertungen::pruefe_schadensfilter(CSchaden* schaden)
     bool ergebnis = false;
     if (b_filter && !suchin.isEmpty()) {
         const CDBTabelle* tabelle = gib_schadens_tabelle();
-        const unsigned int spalte = tabelle ? tabelle->suche_gui_name(suchin) : static_cast<unsigned int>(NICHT_GESETZT);
+        const unsigned int kein = static_cast<unsigned int>(NICHT_GESETZT);
+        const unsigned int spalte = tabelle ? tabelle->suche_gui_name(suchin) : kein;
         bool mit_wert = true;
         CQString wert;
-        if (spalte == static_cast<unsigned int>(NICHT_GESETZT)) {
+        if (spalte == kein) {
             if (suchin == QLatin1String("Netz Nummer")) {
                 const std::shared_ptr<CGGDatensatzBasis> netz = schaden->gib_netz();
                 if (netz) wert = netz->gib_schluessel_wert().netz_nr;

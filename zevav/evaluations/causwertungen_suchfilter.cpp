@@ -237,7 +237,8 @@ int CAuswertungen::pruefe_suchspalte(CStoerung* stoerung, CVDNFehlerort* fehlero
     case 111:
     case 112:
     case 128:
-        return als_ergebnis(passt(COVSDatenInterface::als_text(COVSDatenInterface::gib_stoerungsdatenwert(st, spalte))));
+        return als_ergebnis(
+            passt(COVSDatenInterface::als_text(COVSDatenInterface::gib_stoerungsdatenwert(st, spalte))));
     case 297:
     case 298: return als_ergebnis(paar(st.gib_morbrinkeyleitung(), st.gib_morbrinleitung(), spalte == 297));
     case 299:

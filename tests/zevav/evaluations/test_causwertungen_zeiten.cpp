@@ -36,12 +36,16 @@ TEST(CAuswertungenZeiten, Periodennummer)
         {kUnset, CZeitVDN(1, 1, 2021, 0, 0, 0, 0), -1}, {30, CZeitVDN(1, 1, 2021, 0, 0, 0, 0), -1},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(a.gib_periodennummer(f.typ, f.datum), f.nummer) << f.typ << " " << f.datum.gib_datum_zeit_text(true, true, false);
+        EXPECT_EQ(a.gib_periodennummer(f.typ, f.datum), f.nummer)
+            << f.typ << " " << f.datum.gib_datum_zeit_text(true, true, false);
 }
 
 class Unterbrechung : public ::testing::Test {
 protected:
-    Unterbrechung() : fmodus(CSessionVars::gib_instanz().gib_modus()) { CSessionVars::gib_instanz().setze_modus_wert(1); }
+    Unterbrechung() : fmodus(CSessionVars::gib_instanz().gib_modus())
+    {
+        CSessionVars::gib_instanz().setze_modus_wert(1);
+    }
     ~Unterbrechung() override { CSessionVars::gib_instanz().setze_modus_wert(fmodus); }
 
     // A fault with one stage of that many seconds (none for a negative
