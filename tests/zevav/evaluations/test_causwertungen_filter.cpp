@@ -5,6 +5,7 @@
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_wertspalten.h"
 #include "zevav/model/cggdatensatz.h"
+#include "zevav/model/cinfobasis.h"
 #include "zevav/model/cschaden.h"
 #include "zevav/model/cst_base.h"
 #include "zevav/model/cstoerung.h"
@@ -123,7 +124,9 @@ TEST_F(Filter, ZeitangabenVonUndBis)
             EXPECT_FALSE(von ? a.b_filter_sbegbis : a.b_filter_sbegvon);
             EXPECT_EQ(a.b_filter_stoerung, f.gesetzt);
             EXPECT_FALSE(a.b_fehler);
-            if (f.gesetzt) EXPECT_EQ(von ? a.filter_sbegvon : a.filter_sbegbis, f.grenze);
+            if (f.gesetzt) {
+                EXPECT_EQ(von ? a.filter_sbegvon : a.filter_sbegbis, f.grenze);
+            }
         }
     }
 }
@@ -258,6 +261,35 @@ TEST_F(Filter, RegionenNurAngehakt)
             EXPECT_EQ(QString(a.*f.ziel), an ? QStringLiteral("Nord (4711)") : QString());
         }
     }
+}
+
+TEST_F(Filter, AnlassUndRueckwirkungAusDemKatalog)
+{
+    // The planned meter change is offered beside the catalogue.
+    auswahl(144, QString::fromUtf8("Gepl. Ausschaltung, Zählerwechsel"));
+    EXPECT_TRUE(a.set_stoerungs_filter());
+    EXPECT_EQ(QString(a.suchAnlass), QStringLiteral("G4"));
+    a.loesche_auswahl_zwei();
+    auswahl(144, QString::fromUtf8("Gepl. Ausschaltung, Zählerwechsel"), false);
+    auswahl(144, QStringLiteral("gibt es nicht"));
+    EXPECT_FALSE(a.set_stoerungs_filter());
+    EXPECT_TRUE(a.suchAnlass.isEmpty());
+
+    CInfoBasis* katalog = finde_infobasis(CQString("Rueckwirkung aus nicht betrachtetem Netz"));
+    ASSERT_NE(katalog, nullptr);
+    const CInfoEintraege alt = katalog->gib_eintraege();
+    CInfoEintrag e;
+    e.fcode = CQString("2");
+    e.fkurztext = CQString("Nennspannung 20 kV");
+    katalog->fuege_eintrag_an(e);
+    for (const auto& f : {std::make_pair("20 kV", "2"), std::make_pair("30 kV", "")}) {
+        SCOPED_TRACE(f.first);
+        a.loesche_auswahl_zwei();
+        auswahl(158, QString::fromUtf8(f.first));
+        EXPECT_EQ(a.set_stoerungs_filter(), *f.second != 0);
+        EXPECT_EQ(QString(a.suchHR), QString::fromUtf8(f.second));
+    }
+    katalog->setze_eintraege(alt);
 }
 
 TEST(CAuswertungenGemeinde, SchluesselAusDerAuswahl)
