@@ -200,8 +200,7 @@ void CBNANetz::lese_berichtsdateien()
     }
     fgueltig = ok && (fkunden != 0 || fwert_ms_1 > 0 || fwert_ms_2 > 0);
 
-    static const ESpannungsgruppe gruppen[] = {static_cast<ESpannungsgruppe>(10), static_cast<ESpannungsgruppe>(11),
-                                               static_cast<ESpannungsgruppe>(12), static_cast<ESpannungsgruppe>(13)};
+    static const ESpannungsgruppe gruppen[] = {E_SPG_EBENE_NS, E_SPG_EBENE_MS, E_SPG_EBENE_HS, E_SPG_EBENE_HOES};
     for (int i = 0; i < 4; ++i) {
         if (i == 2 && !(fwert_hs_1 > 0 || fwert_hs_2 > 0)) continue;
         if (i == 3 && !(fwert_hoes_1 > 0 || fwert_hoes_2 > 0)) continue;
