@@ -292,6 +292,8 @@ void CBNANetz::ordne_stoerungen()
 
 void CBNANetz::lese_berichtete_stoerungen()
 {
+    // No name: the numbers named no file in the report folder.
+    if (fdateiname.isEmpty()) return;
     const QString text = QStringLiteral("XML-Datei %1 parsen (Störungen)").arg(fdateiname);
     qDebug().noquote() << text;
     protokolliere_meldung(E_INFO, CBNANetz::klassen_id(), CQString("lese_stoerungen"), CQString(text));

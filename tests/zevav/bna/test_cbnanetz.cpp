@@ -230,11 +230,12 @@ TEST_F(BnaNetz, HoehereGewaltTextWirdGekuerzt)
         EXPECT_EQ(s.fhoehere_gewalt.size(), behalte ? 251 : 250);
         EXPECT_EQ(s.fwarnung, !behalte);
         EXPECT_EQ(s.fmeldungen.size(), behalte ? 0 : 1);
-        if (!behalte)
+        if (!behalte) {
             EXPECT_TRUE(s.fmeldungen[0].startsWith(QStringLiteral("Warnung Störung ")) &&
                         s.fmeldungen[0].endsWith(QStringLiteral(": Text zur höheren Gewalt abgeschnitten (Länge 251). "
                                                                 "BNetzA erlaubt max. 250 Zeichen (Stand 20.11.13)")))
                 << s.fmeldungen[0].toStdString();
+        }
     }
 }
 
@@ -302,7 +303,9 @@ TEST_F(BnaNetz, DreiFormenDerNetzdatei)
             EXPECT_EQ(k.netz_nr, CQString("1"));
         }
         EXPECT_EQ(!n.fdatum.ist_ungueltig(), f.datum) << f.name;
-        if (f.datum) EXPECT_TRUE(n.fdatum == CZeitVDN(QDate(2024, 3, 15)));
+        if (f.datum) {
+            EXPECT_TRUE(n.fdatum == CZeitVDN(QDate(2024, 3, 15)));
+        }
     }
 }
 
@@ -361,10 +364,14 @@ TEST_F(BnaNetz, NummernVerlassenDenOrdnerNicht)
     gib_sv_privat_bna_ausgabeordner().setze_qwert(CQString(fordner.filePath("aus")));
     schreibe("b_1_daten.xml", netzdatei_ohne());
     ASSERT_TRUE(QFile::exists(fordner.filePath("aus/2023_a/../../b_1_daten.xml")));
-    const CBNANetz n(1, 2023, CQString("a/../../b"), CQString("1"));
+    orvesta::test::CLogMitschnitt log;
+    CBNANetz n(1, 2023, CQString("a/../../b"), CQString("1"));
     EXPECT_FALSE(n.fgueltig);
     EXPECT_EQ(n.fkunden, 0u);
     EXPECT_TRUE(n.fnetze.empty());
+    EXPECT_TRUE(n.fdateiname.isEmpty());
+    EXPECT_TRUE(gib_bna_stoerungen(n, false, false).empty());
+    EXPECT_TRUE(log.zeilen.filter(QStringLiteral("b_1_daten.xml")).isEmpty()) << log.zeilen.join("\n").toStdString();
 }
 
 const char* const UNTERBRECHUNGEN = R"(
