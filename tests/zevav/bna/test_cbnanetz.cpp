@@ -526,3 +526,43 @@ TEST_F(BnaNetz, JahreUndNetzkennungen)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BnaNetz, AnlassUndArtEinerStoerung)
+{
+    auto m = netz(3, "9", "9", 2023, "MS");
+    struct Fall {
+        int anlass;
+        bool hoehere_gewalt;
+        const char* kuerzel;
+        const char* art;
+    };
+    const Fall faelle[] = {
+        {5, false, "AE", "U"}, {15, false, "ED", "U"}, {42, false, "RWS", "U"},
+        {30, false, "ZBN", "U"}, {5, true, "HG", "U"},
+    };
+    for (const Fall& f : faelle) {
+        CStoerung* st = stoerung(m, "1", zeit(2023, 1, 1, 1, 0), 600, 0, 1.0);
+        st->setze_anlass_nr(f.anlass);
+        if (f.hoehere_gewalt) st->setze_hg(1);
+        EXPECT_EQ(gib_bna_anlass(*st), CQString(f.kuerzel)) << f.anlass;
+        EXPECT_EQ(gib_unterbrechungsart(*st), CQString(f.art)) << f.anlass;
+    }
+    // Planned causes: "ZW" for the cause "G4", else "S"; force majeure
+    // still wins.
+    int g4 = 0;
+    for (int anlass : {45, 46, 47, 48, 49, 75, 76, 77, 78, 79}) {
+        CStoerung* st = stoerung(m, "2", zeit(2023, 1, 1, 1, 0), 600, 0, 1.0);
+        st->setze_anlass_nr(anlass);
+        const bool ist_g4 = st->gib_anlass_text() == "G4";
+        g4 += ist_g4;
+        EXPECT_EQ(gib_bna_anlass(*st), CQString(ist_g4 ? "ZW" : "S")) << anlass;
+        EXPECT_EQ(gib_unterbrechungsart(*st), CQString("G")) << anlass;
+        st->setze_hg(1);
+        EXPECT_EQ(gib_bna_anlass(*st), CQString("HG")) << anlass;
+    }
+    EXPECT_EQ(g4, 1);
+}
+
+}  // namespace
