@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/shell/camisc.h"
+
 #include <QDateTime>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -216,6 +220,22 @@ TEST_F(BnaSchluessel, PfadBleibtImOrdner)
     EXPECT_EQ(gib_bna_pfad(CQString(""), CQString("2023_1_2_daten.xml")), CQString("/2023_1_2_daten.xml"));
     for (const char* name : {"", ".", "..", "2023_../x_2_daten.xml", "a\\b", "c:x", "2023_a/b_1_status.conf"})
         EXPECT_TRUE(gib_bna_pfad(CQString("/d"), CQString(name)).isEmpty()) << name;
+}
+
+TEST_F(BnaSchluessel, KommastellenAusDerKonfiguration)
+{
+    QSettings* alt = gib_konfiguration();
+    QTemporaryDir verzeichnis;
+    QSettings ohne(verzeichnis.filePath(QStringLiteral("ohne.conf")), QSettings::IniFormat);
+    setze_konfiguration(&ohne);
+    lade_bna_kommastellen();
+    EXPECT_EQ(gib_bna_kommastellen(), 0);
+    QSettings mit(verzeichnis.filePath(QStringLiteral("mit.conf")), QSettings::IniFormat);
+    mit.setValue(QStringLiteral("BNetzA/Zevav/BNetzA_Kommastellen"), QStringLiteral("3"));
+    setze_konfiguration(&mit);
+    lade_bna_kommastellen();
+    EXPECT_EQ(gib_bna_kommastellen(), 3);
+    setze_konfiguration(alt);
 }
 
 }  // namespace
