@@ -6,12 +6,12 @@
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
+#include "zevav/bna/cbnastoe.h"
 
 #include <memory>
 #include <vector>
 
 class CBNANetz;
-class CBNAStoe;
 class QIODevice;
 
 class BNAStructureParser {

@@ -6,12 +6,12 @@
 #include "foundation/core/cbasis.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
+#include "zevav/bna/cbnastoe.h"
 
 #include <array>
 #include <memory>
 #include <vector>
 
-class CBNAStoe;
 class CGGDatensatz;
 
 // Sums of one network per level and cause: the NS entries, then the MS
