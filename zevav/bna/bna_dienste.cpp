@@ -110,7 +110,9 @@ std::set<CQString> gib_bna_netzkennungen(int jahr, int modus)
         }
     } else if (modus == 4) {
         for (const CNetzZeiger& netz : gib_netzliste()) {
-            if (!netz || netz->gib_schluessel_wert().jahr != static_cast<uint32_t>(jahr)) continue;
+            // Full network records, as the network data take them.
+            if (!netz || netz->ist_virtuell() || netz->gib_schluessel_wert().jahr != static_cast<uint32_t>(jahr))
+                continue;
             if (netz->gib_BNA_EVUNr().isEmpty()) continue;
             kennungen.insert(CQString(netz->gib_BNA_EVUNr() + QLatin1Char('-') + netz->gib_BNA_NetzNr()));
         }
