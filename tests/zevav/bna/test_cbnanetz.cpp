@@ -566,3 +566,30 @@ TEST_F(BnaNetz, AnlassUndArtEinerStoerung)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BnaNetz, HoechstspannungOrdnetSichUnterHochspannungEin)
+{
+    auto hs = netz(5, "9", "9", 2023, "HS");
+    auto hoes = netz(6, "9", "9", 2023, "HoeS");
+    // 2 MVA, 1.5 MW: the products of these levels are MW minutes.
+    for (CStoerung* st : {stoerung(hoes, "1", zeit(2023, 1, 1, 1, 0), 600, 0, 2.0),
+                          stoerung(hs, "2", zeit(2023, 2, 1, 1, 0), 600, 0, 2.0),
+                          stoerung(hoes, "3", zeit(2023, 3, 1, 1, 0), 600, 0, 2.0)})
+        st->gib_versorgungsstufen().front()->setze_unterbr_wirkleistung_direkt(1.5);
+    CBNANetz n(0, 2023, CQString("9"), CQString("9"));
+    const auto liste = gib_bna_stoerungen(n, true, false);
+    ASSERT_EQ(liste.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(liste[static_cast<size_t>(i)]->fstoerung->gib_o(), CQString(QString::number(i + 1)));
+        // Extra-high voltage faults are reported as "HS".
+        EXPECT_EQ(liste[static_cast<size_t>(i)]->fnetzebene, CQString("HS"));
+        EXPECT_TRUE(liste[static_cast<size_t>(i)]->fhs);
+        EXPECT_FALSE(liste[static_cast<size_t>(i)]->fhoes);
+        EXPECT_DOUBLE_EQ(liste[static_cast<size_t>(i)]->fntrafo, 2.0);
+        EXPECT_NEAR(liste[static_cast<size_t>(i)]->fntrafo_produkt, 15.0, 1e-9);
+    }
+}
+
+}  // namespace
