@@ -9,7 +9,7 @@
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/infobasis_einstellungen.h"
 
-#include "foundation/steuer/einstellungswerte.h"
+#include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/widgets/czeitvdn.h"
 
 #include <algorithm>
@@ -113,7 +113,7 @@ void CAuswertungen::erzeuge_ergebniszeilen(int erste_gruppe, int letzte_gruppe, 
     const std::vector<int> sternpunkte = gib_sternpunkte(fawschluessel.sternpunkt);
     const std::vector<int> erdschluesse = gib_erdschlusswerte(fawschluessel.erdschluss);
     const bool standard = ist_nicht_variante_23();
-    const bool seq_space = gib_ebool_einstellung("/Privat/Auswertung/SEQ_Space") != E_NEIN;
+    const bool seq_space = ist_seq_space();
     const CASchluessel& f = fawschluessel;
 
     // The new row unless one matches it by wildcard.

@@ -136,7 +136,9 @@ TEST_F(Schluessel, VariationenOeffnenIhreBestandteile)
         EXPECT_EQ(a.var_typ[0], static_cast<int>(f.klasse));
         // Nothing else is opened.
         EXPECT_EQ(k.jahr, 0u);
-        if (f.klasse != 6) EXPECT_EQ(k.netzart, 3) << f.klasse;
+        if (f.klasse != 6) {
+            EXPECT_EQ(k.netzart, 3) << f.klasse;
+        }
     }
 }
 
@@ -399,7 +401,9 @@ TEST_F(Schluessel, SternpunktUndErdschlussfilter)
         const CASchluessel k = a.bilde_auswertungsschluessel(netzschluessel(2, "0100", "N", 2016, f.stern, f.erd), false, passt);
         EXPECT_EQ(passt, f.passt) << f.filter_stern << "/" << f.filter_erd << " " << f.stern << "/" << f.erd;
         EXPECT_EQ(k.sternpunkt, f.key_stern) << f.filter_stern << " " << f.stern;
-        if (f.passt) EXPECT_EQ(k.erdschluss, f.erd);
+        if (f.passt) {
+            EXPECT_EQ(k.erdschluss, f.erd);
+        }
     }
 }
 
