@@ -14,6 +14,7 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/netzbetreiber.h"
+#include "zevav/model/vdnnetzwerte.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/sessionvars.h"
@@ -28,6 +29,18 @@ constexpr int32_t NG = CAuswertungen::NICHT_GESETZT;
 
 bool text_gesetzt(const CQString& text) { return !text.isEmpty(); }
 bool zahl_gesetzt(int32_t wert) { return wert != NG; }
+
+// A master value that is there: above 0 and not the unset marker (an
+// unset value counts as missing, not as present).
+bool ist_vorhanden(double wert) { return wert > 0 && wert != NG; }
+
+// Customer count: network value 2, for schema I networks also the final
+// consumer feeders.
+bool hat_kundenzahl(const CGGDatensatz& netz)
+{
+    return ist_vorhanden(netz.gib_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN)) ||
+           (netz.ist_schema_i() && ist_vorhanden(netz.gib_vdn_netzwert(E_VDN_NETZ_LETZTVERBRAUCHERABGAENGE)));
+}
 
 // The disqualification evaluations that need master data of the network.
 bool ist_disqualifikation(int typ) { return typ == 7 || typ == 8 || typ == 19 || typ == 27; }
@@ -213,11 +226,10 @@ SNetzpruefung pruefe_netz_daten(CAuswertungen& a, CGGDatensatz& netz, bool& geei
 
     const int methode = a.disqual_methode_in_ms;
     if (g == 0 || methode == 122) {
-        geeignet = netz.hat_netzkunden();
+        geeignet = hat_kundenzahl(netz);
         r.grund = QStringLiteral("Fehlende Anzahl Kunden! Netz wird nicht ausgewertet");
     } else if (methode == 123) {
-        const double leistung = netz.gib_netztrafo_leistung();
-        geeignet = leistung > 0 && leistung != NG;
+        geeignet = ist_vorhanden(netz.gib_netztrafo_leistung());
         r.grund = QStringLiteral("Fehlende Trafoleistung! Netz wird nicht ausgewertet");
     } else if (methode == 124) {
         const int n = netz.gib_stationen_gesamt();

@@ -255,6 +255,18 @@ TEST_F(Schluessel, MethodeAusDerEinstellung)
     a.loesche_auswahl_zwei();
     einstellung(1, 0, CQString("Methode"), true, false);
     EXPECT_EQ(a.bilde_schluessel_aus_einstellungen(false).modus, 0) << "not ticked";
+
+    // The current selection counts only while the button is set.
+    for (bool knopf_an : {true, false}) {
+        a.loesche_auswahl_zwei();
+        einstellung(1, 4, CQString("Methode"), knopf_an);
+        a.buttname_settings_vector[0] = gib_einstellungs_text(42);
+        EXPECT_EQ(a.bilde_schluessel_aus_einstellungen(false).modus, knopf_an ? 4 : 0);
+        a.loesche_auswahl();
+        variation(26, CQString("Woche"), true, knopf_an);
+        a.buttname_variation_vector[0] = gib_variablen_text(27);
+        EXPECT_EQ(a.bilde_schluessel_aus_einstellungen(false).stime, knopf_an ? 27 : 26);
+    }
 }
 
 // ---- keys of networks ----
@@ -530,11 +542,18 @@ TEST_F(Netzpruefung, VorhandeneStammdatenGenuegen)
         EXPECT_TRUE(pruefe(n)) << methode;
     }
     EXPECT_TRUE(a.fehlermeldungen.isEmpty());
-    // An unset transformer power is a missing one.
+    // An unset value is a missing one.
     auto ohne = netz(3);
     ohne->setze_vdn_scheinleistungwert(5, 99999999.0);
+    ohne->setze_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN, 99999999.0);
     a.disqual_methode_in_ms = 123;
     EXPECT_FALSE(pruefe(ohne));
+    a.disqual_methode_in_ms = 122;
+    EXPECT_FALSE(pruefe(ohne));
+    EXPECT_EQ(meldungen(), (QStringList{QStringLiteral("Netz %1: Fehlende Trafoleistung! Netz wird nicht ausgewertet")
+                                            .arg(ohne->gib_text(3, false)),
+                                        QStringLiteral("Netz %1: Fehlende Anzahl Kunden! Netz wird nicht ausgewertet")
+                                            .arg(ohne->gib_text(3, false))}));
 }
 
 TEST_F(Netzpruefung, JahrUndMeldeschalter)
