@@ -87,6 +87,27 @@ protected:
     CAuswertungen a;
 };
 
+TEST_F(Schluessel, TestdatenLiegenImSpeicherUndWerdenGeleert)
+{
+    lade_alles();
+    EXPECT_EQ(gib_netzliste().size(), 6u);
+    EXPECT_EQ(::gib_jahre(), (std::set<uint32_t>{2016, 2017}));
+    ASSERT_EQ(gib_alle_stoerungen().size(), 6u);
+    for (CStoerung* st : fstoerungen) {
+        EXPECT_EQ(st->gib_fehlerorte().size(), 2u);
+        ASSERT_EQ(st->gib_versorgungsstufen().size(), 2u);
+        const CVersorgungsstufen& vu = *st->gib_versorgungsstufen()[1];
+        EXPECT_EQ(CZeitVDN::gib_differenz_sekunden(vu.gib_ende_direkt(), vu.gib_beginn_direkt()), 3600);
+        EXPECT_EQ(vu.gib_beginn_direkt().gib_jahr(), static_cast<int>(st->gib_schluessel().jahr));
+        EXPECT_EQ(st->gib_fehlerorte()[0]->gib_vdn_code(), "03C");
+    }
+    EXPECT_EQ(CNetzBetreiberData::gib_region(CQString("0300")), CQString("S"));
+    EXPECT_EQ(CNetzBetreiberData::gib_regionscode(CQString("Nord")), CQString("N"));
+    leere();
+    EXPECT_TRUE(gib_netzliste().empty());
+    EXPECT_TRUE(gib_alle_stoerungen().empty());
+}
+
 // ---- the key from settings and variations ----
 
 TEST_F(Schluessel, OhneEinstellungenTraegtDieMaskeDieAuswahl)
