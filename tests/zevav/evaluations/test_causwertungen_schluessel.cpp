@@ -14,9 +14,12 @@
 #include "zevav/model/regionen.h"
 #include "zevav/model/standorte.h"
 
+#include "foundation/core/cfehler.h"
 #include "foundation/steuer/meldung.h"
 
 #include <gtest/gtest.h>
+
+#include <QTextDocumentFragment>
 
 #include <functional>
 #include <set>
@@ -37,7 +40,11 @@ class Zeilen : public CQLogBase {
 public:
     QStringList zeilen;
     void setze_fortschritt(const unsigned int&) override {}
-    void schreibe_zeile(const CQString& text, const int&) override { zeilen << text; }
+    // As plain text (the lines come as coloured HTML).
+    void schreibe_zeile(const CQString& text, const int&) override
+    {
+        zeilen << QTextDocumentFragment::fromHtml(text).toPlainText();
+    }
     void setze_text(const CQString&) override {}
     void schreibe_titelzeile(const CQString&) override {}
     void setze_titeldaten(const CQString&) override {}
@@ -630,6 +637,17 @@ TEST_F(Netzpruefung, ClientMeldetSofortImProtokoll)
     EXPECT_TRUE(log.zeilen.isEmpty());
     a.setze_steuerung(nullptr);
     CSessionVars::gib_instanz().setze_modus_wert(1);
+}
+
+TEST_F(Netzpruefung, StoerungsmeldungMitSchluesseltext)
+{
+    lade_alles();
+    CStoerung& st = *fstoerungen.front();
+    Zeilen log;
+    a.melde_stoerung(&st, kurzausgabe_klasse(), CQString("zaehle"), CQString("ohne Fehlerort"));
+    ASSERT_EQ(log.zeilen.size(), 1);
+    EXPECT_EQ(log.zeilen[0], QStringLiteral("Störung %1: ohne Fehlerort").arg(st.gib_schluessel_text()))
+        << log.zeilen[0].toStdString();
 }
 
 // ---- cause copies and the network selection ----
