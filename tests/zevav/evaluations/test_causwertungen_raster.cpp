@@ -299,19 +299,23 @@ TEST_F(Raster, UrsachenzeilenNachAnlasstyp)
     struct Fall {
         int typ;
         int anlass_typ;
+        int modus;
         std::vector<int> upar;
     };
     const std::vector<Fall> faelle = {
-        {3, 5, {}},
-        {3, 10, {0, 1, 13, 53, 34, 50, 51, 52, 54, 55, 56}},
-        {4, 32, {701, 702, 703, 704, 705, 57}},
-        {4, 33, {800, 801, 802, 803, 804, 805, 806, 57}},
-        {9, 5, {0, 1, 13, 53, 34, 50, 51, 52, 54, 55, 56}},
+        {3, 5, 0, {}},
+        {3, 10, 0, {0, 1, 13, 53, 34, 50, 51, 52, 54, 55, 56}},
+        {4, 32, 0, {701, 702, 703, 704, 705, 57}},
+        {4, 33, 0, {800, 801, 802, 803, 804, 805, 806, 57}},
+        {9, 5, 0, {0, 1, 13, 53, 34, 50, 51, 52, 54, 55, 56}},
+        // The fault statistics take the classes of low voltage.
+        {9, 5, 2, {0, 1, 13, 53, 34, 41, 54, 55, 56}},
     };
     for (const Fall& f : faelle) {
         a.erg.clear();
         a.aktuelle_auswertung = f.typ;
         a.anlass_typ = f.anlass_typ;
+        a.fawschluessel.modus = f.modus;
         a.erzeuge_ergebniszeilen(NG, NG, false, false);
         std::set<int> upar;
         for (const auto& e : a.erg) upar.insert(e.first.upar);
