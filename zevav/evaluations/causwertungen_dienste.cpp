@@ -4,6 +4,7 @@
 #include "zevav/evaluations/causwertungen.h"
 
 #include "evaluations/cbasisauswertungcontrol.h"
+#include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/meldung.h"
@@ -55,6 +56,12 @@ std::set<int> CAuswertungen::gib_spannungsgruppen_lokal(CAuswertungen* auswertun
     werte.erase(NICHT_GESETZT);
     if (typ != 27) werte.insert(kAlleSpannungen);
     return werte;
+}
+
+std::set<int> CAuswertungen::gib_spannungsgruppen()
+{
+    if (CSessionVars::gib_instanz().ist_client_modus()) return gib_spannungsgruppen_client(this);
+    return gib_spannungsgruppen_lokal(this);
 }
 
 bool CAuswertungen::ist_regionsname(const CQString& text)

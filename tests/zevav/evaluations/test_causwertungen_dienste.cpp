@@ -97,6 +97,20 @@ TEST_F(Spannungsgruppen, AusDenNetzenImSpeicher)
     EXPECT_TRUE(CAuswertungen::gib_spannungsgruppen_lokal(nullptr).empty());
 }
 
+TEST_F(Spannungsgruppen, OhneServerAusDemSpeicher)
+{
+    netz(2022, E_SPG_20KV);
+    const int modus = CSessionVars::gib_instanz().gib_modus();
+    CSessionVars::gib_instanz().setze_modus_wert(1);
+    fauswertung.aktuelle_auswertung = 2;
+    fauswertung.auswertejahr = 2022;
+    EXPECT_EQ(fauswertung.gib_spannungsgruppen(), (std::set<int>{2, 11, 20}));
+    // A client without an answering server offers nothing.
+    CSessionVars::gib_instanz().setze_modus_wert(2);
+    EXPECT_TRUE(fauswertung.gib_spannungsgruppen().empty());
+    CSessionVars::gib_instanz().setze_modus_wert(modus);
+}
+
 TEST_F(Spannungsgruppen, Typ27NurHoechstspannungGibtNichts)
 {
     netz(2022, E_SPG_220KV);
