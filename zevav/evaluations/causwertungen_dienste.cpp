@@ -9,6 +9,7 @@
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/meldung.h"
 #include "zevav/db/zevav_fassade.h"
+#include "zevav/evaluations/caschluessel.h"
 #include "zevav/evaluations/katalog_spannung.h"
 #include "zevav/evaluations/katalog_typen.h"
 #include "zevav/model/cggdatensatzbasis.h"
@@ -103,5 +104,5 @@ void CAuswertungen::setze_netzauswahl_ausser_fnn(const std::vector<std::shared_p
                                                  bool keine_auswahl)
 {
     if (ist_fnn_auswertung(true)) return;
-    setze_auswertungsnetze(netze, keine_auswahl);
+    setze_netzauswahl(netze, keine_auswahl);
 }

@@ -9,6 +9,7 @@
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqcat.h"
+#include "zevav/evaluations/caschluessel.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/netzbetreiber.h"
 #include "zevav/model/netzliste.h"
@@ -202,7 +203,7 @@ protected:
     }
     ~Netzauswahl() override
     {
-        setze_auswertungsnetze({}, true);
+        setze_netzauswahl({}, true);
         setze_kundenversion(falt);
         CSessionVars::gib_instanz().setze_modus_wert(fmodus);
     }
@@ -215,19 +216,19 @@ TEST_F(Netzauswahl, AusserhalbDesFnnModus)
     const CNetzZeiger n = std::make_shared<CGGDatensatz>();
     setze_kundenversion(0);
     CAuswertungen::setze_netzauswahl_ausser_fnn({n}, false);
-    EXPECT_EQ(gib_auswertungsnetze(), std::vector<CNetzZeiger>{n});
-    EXPECT_FALSE(gib_auswertungsnetze_merker());
+    EXPECT_EQ(gib_netzauswahl(), std::vector<CNetzZeiger>{n});
+    EXPECT_FALSE(ist_keine_netzauswahl());
 
     for (unsigned fnn : {91u, 92u}) {
         setze_kundenversion(fnn);
         CAuswertungen::setze_netzauswahl_ausser_fnn({}, true);
-        EXPECT_EQ(gib_auswertungsnetze(), std::vector<CNetzZeiger>{n}) << fnn;
-        EXPECT_FALSE(gib_auswertungsnetze_merker()) << fnn;
+        EXPECT_EQ(gib_netzauswahl(), std::vector<CNetzZeiger>{n}) << fnn;
+        EXPECT_FALSE(ist_keine_netzauswahl()) << fnn;
     }
     setze_kundenversion(0);
     CAuswertungen::setze_netzauswahl_ausser_fnn({}, true);
-    EXPECT_TRUE(gib_auswertungsnetze().empty());
-    EXPECT_TRUE(gib_auswertungsnetze_merker());
+    EXPECT_TRUE(gib_netzauswahl().empty());
+    EXPECT_TRUE(ist_keine_netzauswahl());
 }
 
 }  // namespace
