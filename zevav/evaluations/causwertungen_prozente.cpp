@@ -82,13 +82,20 @@ bool passt_spannung(int32_t schluessel, int32_t gruppe, uint32_t jahr)
     return schluessel == gruppe;
 }
 
+// A text field of a row key: empty or "?" matches every network.
+bool passt_text(const CQString& schluessel, const CQString& netz)
+{
+    return schluessel.isEmpty() || schluessel == QStringLiteral("?") || schluessel == netz;
+}
+
 bool passt_netz(const CASchluessel& k, const CGGDatensatzBasis& netz)
 {
     const CSchluessel& n = netz.schluessel;
-    return (k.jahr == 0 || k.jahr == n.jahr) && (k.evunummer.isEmpty() || k.evunummer == n.evunummer) &&
-           (k.netz_nr.isEmpty() || k.netz_nr == n.netz_nr) && passt_spannung(k.spgruppe, n.spgruppe, n.jahr) &&
+    return (k.jahr == 0 || k.jahr == n.jahr) && passt_text(k.evunummer, n.evunummer) &&
+           passt_text(k.netz_nr, n.netz_nr) && passt_spannung(k.spgruppe, n.spgruppe, n.jahr) &&
            passt_zahl(k.netzart, n.netzart) && passt_zahl(k.sternpunkt, n.sternpunkt) &&
-           passt_zahl(k.erdschluss, n.erdschluss);
+           passt_zahl(k.erdschluss, n.erdschluss) && passt_text(k.region, netz.gib_regionname()) &&
+           passt_text(k.standort, netz.gib_standortname());
 }
 
 }  // namespace

@@ -179,9 +179,11 @@ protected:
         setze_auswertungs_daten_interface_quelle(nullptr);
     }
 
-    static void netz(uint32_t jahr, const char* evu, ESpannungsgruppe gruppe, double freileitung)
+    static void netz(uint32_t jahr, const char* evu, ESpannungsgruppe gruppe, double freileitung,
+                     const char* nummer = "")
     {
         auto n = std::make_shared<CGGDatensatz>();
+        n->schluessel.setze_netz_nr(CQString(nummer));
         n->setze_schema(0);
         n->schluessel.jahr = jahr;
         n->schluessel.evunummer = CQString(evu);
@@ -195,8 +197,8 @@ protected:
 
 TEST_F(BestandImSpeicher, SummeDerNetzeDesSchluessels)
 {
-    netz(2020, "10", E_SPG_20KV, 30);
-    netz(2020, "10", E_SPG_10KV, 20);
+    netz(2020, "10", E_SPG_20KV, 30, "N1");
+    netz(2020, "10", E_SPG_10KV, 20, "N2");
     netz(2020, "11", E_SPG_20KV, 50);
     netz(2019, "10", E_SPG_20KV, 70);
     CProzentAuswertung a;
@@ -206,6 +208,8 @@ TEST_F(BestandImSpeicher, SummeDerNetzeDesSchluessels)
         const char* evu;
         int32_t spgruppe;
         double erwartet;
+        const char* nummer = "";
+        const char* region = "";
     };
     const Fall faelle[] = {
         {"operator and year", 2020, "10", CAuswertungen::NICHT_GESETZT, 50},
@@ -215,10 +219,15 @@ TEST_F(BestandImSpeicher, SummeDerNetzeDesSchluessels)
         {"every operator", 2020, "", CAuswertungen::NICHT_GESETZT, 100},
         {"every year", 0, "10", E_SPG_20KV, 100},
         {"none", 2018, "10", CAuswertungen::NICHT_GESETZT, 0},
+        {"one network", 2020, "10", CAuswertungen::NICHT_GESETZT, 20, "N2"},
+        {"network of the settings", 2020, "10", CAuswertungen::NICHT_GESETZT, 50, "?"},
+        {"region the networks are not in", 2020, "10", CAuswertungen::NICHT_GESETZT, 0, "", "Nord"},
     };
     for (const Fall& f : faelle) {
         CASchluessel k = schluessel(f.jahr, f.evu);
         k.spgruppe = f.spgruppe;
+        k.netz_nr = CQString(f.nummer);
+        k.region = CQString(f.region);
         EXPECT_DOUBLE_EQ(a.gib_bestandswert(k, 9), f.erwartet) << f.name;
     }
 
