@@ -8,6 +8,7 @@
 #include "zevav/model/netzliste.h"
 
 #include <initializer_list>
+#include <map>
 
 namespace {
 
@@ -171,11 +172,16 @@ void CAuswertungen::beziehe_auf_bestand()
 {
     const int spalten = std::min(erg_col, static_cast<int>(erg_typ.size()));
     for (auto& [k, zeile] : erg) {
+        // Each network value once per row.
+        std::map<int, double> bestand;
         for (int c = 0; c < spalten && c < static_cast<int>(zeile.size()); ++c) {
             const int id = erg_typ[c];
             const int netzwert = netzwert_der_spalte(id);
             if (netzwert < 0) continue;
-            const double n = gib_bestandswert(k, static_cast<uint32_t>(netzwert));
+            auto it = bestand.find(netzwert);
+            if (it == bestand.end())
+                it = bestand.emplace(netzwert, gib_bestandswert(k, static_cast<uint32_t>(netzwert))).first;
+            const double n = it->second;
             const double f = n > 0 ? 100.0 / n : kOhneWert;
             double& e = zeile[static_cast<size_t>(c)];
             if (ist_bestandsspalte(id)) {
