@@ -7,8 +7,10 @@
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/netzliste.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -40,11 +42,10 @@ double zelle(const std::vector<double>& zeile, int spalte)
 }
 
 // The eight fields that tie a row to its reference row.
-bool gleiche_gruppe(const CASchluessel& a, const CASchluessel& b)
+using Gruppe = std::tuple<int32_t, int32_t, int32_t, QString, QString, int32_t, uint32_t, int32_t>;
+Gruppe gruppe_von(const CASchluessel& k)
 {
-    return a.spgruppe == b.spgruppe && a.sternpunkt == b.sternpunkt && a.erdschluss == b.erdschluss &&
-           a.evunummer == b.evunummer && a.netz_nr == b.netz_nr && a.netzart == b.netzart && a.jahr == b.jahr &&
-           a.modus == b.modus;
+    return Gruppe(k.spgruppe, k.sternpunkt, k.erdschluss, k.evunummer, k.netz_nr, k.netzart, k.jahr, k.modus);
 }
 
 // The network value a size or related column reads; -1 for other columns.
@@ -129,29 +130,29 @@ bool CAuswertungen::berechne_prozente(int art)
 
     // References are read from the counts, never from converted cells.
     const ErgebnisMap zaehlung = erg;
-    auto referenz_von = [&](const CASchluessel& k) -> const std::vector<double>* {
+    // The first reference row of each group, in row order.
+    const bool ist_art_1 = art == 1;
+    std::map<Gruppe, const std::vector<double>*> referenzen;
+    if (art != 0) {
         for (const auto& [rk, werte] : zaehlung) {
-            const bool ist_referenz = art == 1 ? rk.spar == QStringLiteral("009")
-                                               : rk.upar == (stochastisch ? 54 : 56);
-            if (!ist_referenz || !gleiche_gruppe(rk, k)) continue;
-            if (art == 1 && k.spar == QStringLiteral("009")) continue;
-            return &werte;
+            const bool ist_referenz = ist_art_1 ? rk.spar == QStringLiteral("009") : rk.upar == (stochastisch ? 54 : 56);
+            if (ist_referenz) referenzen.emplace(gruppe_von(rk), &werte);
         }
-        return nullptr;
-    };
+    }
     for (auto& [k, zeile] : erg) {
         const std::vector<double>* basis = nullptr;
         if (art == 0) {
             basis = &zaehlung.at(k);
         } else {
-            if (art == 1 && k.spar == QStringLiteral("009")) continue;
-            basis = referenz_von(k);
-            if (!basis) continue;
+            if (ist_art_1 && k.spar == QStringLiteral("009")) continue;
+            const auto it = referenzen.find(gruppe_von(k));
+            if (it == referenzen.end()) continue;
+            basis = it->second;
         }
         const std::vector<double>& original = zaehlung.at(k);
         for (int i : prozentspalten) {
             if (i >= static_cast<int>(zeile.size())) continue;
-            const double b = zelle(*basis, art == 1 ? i : r);
+            const double b = zelle(*basis, ist_art_1 ? i : r);
             zeile[static_cast<size_t>(i)] = prozent(zelle(original, i), b);
         }
     }
