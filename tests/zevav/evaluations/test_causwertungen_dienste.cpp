@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 #include <log4cpp/AppenderSkeleton.hh>
 #include <log4cpp/Category.hh>
 #include <log4cpp/Priority.hh>
@@ -119,8 +121,9 @@ TEST_F(Spannungsgruppen, Typ27NurHoechstspannungGibtNichts)
     EXPECT_TRUE(lokal(27, 2022).empty());
 }
 
-// The region table is copied at the first question, once for all threads.
-TEST(Regionen, NameAusDerTabelleBeimErstenAufruf)
+// The region table is copied at the first question, once for all threads;
+// run alone in a fresh process (below) so that no other test asked first.
+TEST(RegionenAllein, DISABLED_NameAusDerTabelleBeimErstenAufruf)
 {
     CNetzbetreiberMap& tabelle = CNetzBetreiberData::regionstexte();
     const CNetzbetreiberMap alt = tabelle;
@@ -150,6 +153,19 @@ TEST(Regionen, NameAusDerTabelleBeimErstenAufruf)
     EXPECT_FALSE(CAuswertungen::ist_auswerteevu_zugeordnet(&a));
     EXPECT_FALSE(CAuswertungen::ist_auswerteevu_zugeordnet(nullptr));
     tabelle = alt;
+}
+
+TEST(Regionen, NameAusDerTabelleBeimErstenAufruf)
+{
+    QProcess lauf;
+    lauf.setProcessChannelMode(QProcess::MergedChannels);
+    lauf.start(QStringLiteral("/proc/self/exe"),
+               {QStringLiteral("--gtest_filter=RegionenAllein.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(lauf.waitForFinished(60000));
+    const QString ausgabe = QString::fromUtf8(lauf.readAll());
+    EXPECT_EQ(lauf.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lauf.exitCode(), 0) << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains(QStringLiteral("[  PASSED  ] 1 test"))) << ausgabe.toStdString();
 }
 
 TEST(Auswertungsjobs, AktionNurMitAuswertung)
