@@ -7,8 +7,6 @@ std::set<CQString> CAuswertungen::gib_evu_menge() { return {}; }
 QMap<CQString, CQString> CAuswertungen::gib_evu_liste() { return {}; }
 // Regions of the operator file: none yet.
 int CAuswertungen::gib_anzahl_sondereintraege() { return 0; }
-// Voltage groups of the server or the networks in memory: none yet.
-std::set<int> CAuswertungen::gib_spannungsgruppen() { return {}; }
 
 void CAuswertungen::setze_auswahl_zwei(CQString name, bool gewaehlt, int kennung, int art, CQString label,
                                        CQString tooltip)
