@@ -14,6 +14,7 @@
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
 #include "zevav/evaluations/katalog_wertspalten.h"
 #include "zevav/model/cggdatensatzbasis.h"
+#include "zevav/model/strom_datenstruktur.h"
 
 #include <iterator>
 
@@ -43,11 +44,16 @@ CAuswertStoeliste::CAuswertStoeliste(QObject* parent, const CQString& name) : CA
 
     fkundenversion = static_cast<int>(gib_ovmisc_kundenversion());
 
+    // The open database's description, else the one registered for a
+    // process without database.
     fstoer_tabelle = nullptr;
-    if (fkundenversion == 27 && CIDataBase::ist_tabelle_beschrieben(kTabelleStoerungen)) {
-        CIDataBase* db = gib_zevav_datenbank();
-        CDBDatenstruktur* struktur = db ? db->gib_datenstruktur() : nullptr;
-        if (struktur) fstoer_tabelle = struktur->gib_tabelle(kTabelleStoerungen);
+    if (fkundenversion == 27) {
+        if (CIDataBase::ist_tabelle_beschrieben(kTabelleStoerungen)) {
+            CIDataBase* db = gib_zevav_datenbank();
+            CDBDatenstruktur* struktur = db ? db->gib_datenstruktur() : nullptr;
+            if (struktur) fstoer_tabelle = struktur->gib_tabelle(kTabelleStoerungen);
+        }
+        if (!fstoer_tabelle) fstoer_tabelle = gib_db_tabelle(kTabelleStoerungen);
     }
 
     ergall.clear();

@@ -186,7 +186,7 @@ public:
     int32_t u_plausi_start = U_PLAUSI_START;
     int32_t ioff_meld = IOFF_MELD;
     // Description of e_t_stoerungen, customer version 27 only; not owned.
-    CDBTabelle* fstoer_tabelle = nullptr;
+    const CDBTabelle* fstoer_tabelle = nullptr;
     std::shared_ptr<CGGDatensatzBasis> fzielnetz;
     int32_t fspgklasse = 0;
     // Customer version read at construction.

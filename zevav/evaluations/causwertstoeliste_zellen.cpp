@@ -3,8 +3,12 @@
 // the customer-class totals.
 #include "zevav/evaluations/causwertstoeliste.h"
 
+#include "foundation/db/cdbdaten.h"
+#include "foundation/db/cdbtabelle.h"
 #include "foundation/widgets/czeitvdn.h"
 #include "foundation/widgets/zeittexte.h"
+#include "foundation/steuer/cqcat.h"
+#include "zevav/db/cidatabase.h"
 #include "zevav/db/datenbank_oeffnen.h"
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
 #include "zevav/model/cdateninterface.h"
@@ -12,7 +16,10 @@
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/meldungsdaten.h"
 #include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/cvdnmisc.h"
+#include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/vdncodes.h"
 #include "zevav/model/vutyptexte.h"
 
@@ -378,6 +385,24 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
     case 467:
         if (!st->ist_vdnrelevant(false) || st->gib_pruefstatus_vdn() == 2) return {};
         return QVariant(st->gib_netzentgeltverlust());
+    case 389: {
+        CIDataBase* db = gib_zevav_datenbank();
+        if (!db) return jn(false);
+        bool hat = false;
+        const CQString fehler = db->read_from_db(st, hat);
+        if (!fehler.isEmpty()) CQCat::gib_instanz()->error(fehler);
+        return jn(fehler.isEmpty() && hat);
+    }
+    case 414: {
+        if (!netz || netz->gib_name().isEmpty()) return text(QString());
+        return text(CVDNmisc::gib_instanz()->gib_text(netz->gib_schluessel_wert().evunummer, true));
+    }
+    case 491: {
+        const CQString nummer = st->gib_hr_NB();
+        const CQString name = nummer.isEmpty() ? CQString() : CVDNmisc::gib_instanz()->gib_text(nummer, true);
+        return text(name.isEmpty() ? QString(nummer) : nummer + QStringLiteral(" ") + name);
+    }
+    case 561: return QVariant(gib_monetarisierungsfaktor(static_cast<int>(st->gib_jahr())));
     case 468: return jn(st->ist_aggregateinsatz());
     case 544: return jn(st->ist_hg_verwendet());
     case 566: return text(st->gib_verursacher());
@@ -566,7 +591,17 @@ QVariant CAuswertStoeliste::gib_zelle_status(int32_t id, CStoerung* st, const SS
 
 // ---- columns of the extra fault table ----
 
-QVariant CAuswertStoeliste::gib_zelle_zusatz(int32_t, CStoerung*)
+QVariant CAuswertStoeliste::gib_zelle_zusatz(int32_t id, CStoerung* st)
 {
-    return text(QString());
+    if (!fstoer_tabelle || !st->hat_meldung()) return text(QString());
+    const unsigned int spalte = static_cast<unsigned int>(id - ioff_meld);
+    const CDBDaten& daten = st->gib_meldung()->gib_daten();
+    switch (fstoer_tabelle->gib_datentyp(spalte)) {
+    case 21: {
+        const CZeitVDN zeit = daten.gib_zeit(spalte);
+        return gueltig(zeit) ? zeitzelle(zeit) : text(QString());
+    }
+    case 18: return text(daten.gib_string(spalte));
+    default: return text(QString());
+    }
 }

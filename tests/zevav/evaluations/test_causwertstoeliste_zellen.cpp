@@ -140,6 +140,12 @@ TEST(StoelisteZellen, TexteUndMerkerDerStoerung)
         {"Wochentag ungueltig", 422, nullptr, QVariant()},
         {"Wochentag", 422, [](CStoerung& s) { s.setze_ta(CZeitVDN(29, 12, 2026, 4, 0, 0, 0)); },
          QStringLiteral("Dienstag")},
+        {"Dokumente ohne Datenbank", 389, nullptr, N},
+        {"Einspeisender NB ohne Namen", 491, [](CStoerung& s) { s.setze_hr_nb(CQString("NB-9"), true); },
+         QStringLiteral("NB-9")},
+        {"Einspeisender NB leer", 491, nullptr, leerer_text()},
+        {"Netzbetreibername ohne Netz", 414, nullptr, leerer_text()},
+        {"Netzname ohne Netz", 93, nullptr, QVariant()},
         {"unbekannte Spalte", 3, nullptr, QVariant()},
     };
     pruefe(liste, faelle);
