@@ -10,6 +10,7 @@
 #include "foundation/steuer/cqcat.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/datenbank_oeffnen.h"
+#include "zevav/db/servicegruppen.h"
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
 #include "zevav/model/cdateninterface.h"
 #include "zevav/model/cggdatensatz.h"
@@ -308,6 +309,14 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
     case 125: return text(st->gib_bemerkung());
     case 337: return text(st->gib_bemerkung2());
     case 126: return text(st->gib_leitsystem());
+    case 127: {
+        const int einsatz = st->gib_vadroideinsatz();
+        if (einsatz == -1) return {};
+        return fkundenversion == 24 ? QVariant(einsatz) : text(gib_schluesseltext(einsatz));
+    }
+    case 128:
+        if (fkundenversion != 24) return text(st->gib_droenmel_betriebsstelle());
+        return st->gib_vadroidegebiet() == -1 ? QVariant() : QVariant(st->gib_vadroidegebiet());
     case 130: return text(st->gib_verantwortlicher_bez());
     case 131: return text(st->gib_verantwortlicher_tel());
     case 135: return QVariant(st->gib_vadroausfall());
@@ -403,6 +412,9 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
         return text(name.isEmpty() ? QString(nummer) : nummer + QStringLiteral(" ") + name);
     }
     case 561: return QVariant(gib_monetarisierungsfaktor(static_cast<int>(st->gib_jahr())));
+    case 411: return jn(static_cast<unsigned>(st->gib_rueckwirkung_spannungsgruppe(static_cast<int>(kUnbestimmt))) !=
+                        kUnbestimmt);
+    case 412: return jn(st->hat_initiierende_stoerung());
     case 468: return jn(st->ist_aggregateinsatz());
     case 544: return jn(st->ist_hg_verwendet());
     case 566: return text(st->gib_verursacher());

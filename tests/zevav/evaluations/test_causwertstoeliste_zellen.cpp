@@ -146,6 +146,9 @@ TEST(StoelisteZellen, TexteUndMerkerDerStoerung)
         {"Einspeisender NB leer", 491, nullptr, leerer_text()},
         {"Netzbetreibername ohne Netz", 414, nullptr, leerer_text()},
         {"Netzname ohne Netz", 93, nullptr, QVariant()},
+        {"Einsatz ohne Id", 127, nullptr, QVariant()},
+        {"Erdschlussgebiet ist Betriebsstelle", 128,
+         [](CStoerung& s) { s.setze_droenmel_betriebsstelle(CQString("BS Nord")); }, QStringLiteral("BS Nord")},
         {"unbekannte Spalte", 3, nullptr, QVariant()},
     };
     pruefe(liste, faelle);
@@ -234,6 +237,20 @@ TEST(StoelisteZellen, ErsterFehlerort)
          [](CStoerung& s) { fehlerort(s)->setze_zwischenstat(CQString("NS\tMS")); }, QStringLiteral("NS")},
     };
     pruefe(pelmora, tab);
+}
+
+TEST(StoelisteZellen, HuvantoZeigtIdsAlsZahlen)
+{
+    KundenversionNull kv;
+    kv.setze(24);
+    CAuswertStoeliste liste;
+    const std::vector<SZellFall> faelle = {
+        {"Einsatz-Id", 127, [](CStoerung& s) { s.setze_vadroideinsatz(17); }, 17},
+        {"Einsatz ohne Id", 127, [](CStoerung& s) { s.setze_vadroideinsatz(-1); }, QVariant()},
+        {"Gebiet-Id", 128, [](CStoerung& s) { s.setze_vadroidegebiet(5); }, 5},
+        {"Gebiet ohne Id", 128, [](CStoerung& s) { s.setze_vadroidegebiet(-1); }, QVariant()},
+    };
+    pruefe(liste, faelle);
 }
 
 TEST(StoelisteZellen, NurDieErsteStufe)
