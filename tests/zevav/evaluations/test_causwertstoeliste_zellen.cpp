@@ -274,6 +274,10 @@ TEST(StoelisteZellen, NurDieErsteStufe)
         {"laengste Dauer", 363, drei, QStringLiteral("1:30")},
         {"kuerzeste Dauer", 362, drei, QStringLiteral("0:30")},
         {"Dauer ohne Stufen", 363, nullptr, QStringLiteral("0:00")},
+        {"Stufendauer Text", 212, drei, QStringLiteral("0:30")},
+        {"Stufenbeginn", 210, drei, QDateTime(QDate(2025, 3, 10), QTime(8, 0))},
+        {"VU Beginn", 302, drei, QDateTime(QDate(2025, 3, 10), QTime(8, 0))},
+        {"VU Beginn ohne Stufen", 302, nullptr, QVariant()},
     };
     pruefe(liste, faelle);
 }
@@ -314,6 +318,47 @@ TEST(StoelisteZellen, NurFnnSpaltenSindNullBeiAndererNorm)
             EXPECT_EQ(liste.gib_zelle(id, st.get(), CASchluessel(), lauf).toDouble(), 0.0)
                 << "Norm " << norm << " Spalte " << id;
     }
+}
+
+TEST(StoelisteZellen, GewichteteSpaltenNachDerNorm)
+{
+    KundenversionNull kv;
+    CAuswertStoeliste liste;
+    // A planned fault (weighted 0.5 under the Q-Element) with one 10-minute
+    // stage of type 0 and 4 MVA.
+    auto st = stoerung();
+    st->setze_anlass_nr(45);
+    stufe(*st, 10, 4.0, 0, "ST");
+    ASSERT_TRUE(st->pruefe_anlass_kategorie());
+    SStoelisteLauf fnn;
+    SStoelisteLauf q_element;
+    q_element.kennzahl_norm = 8;
+    const double voll = liste.gib_zelle(306, st.get(), CASchluessel(), fnn).toDouble();
+    EXPECT_DOUBLE_EQ(voll, 4.0);
+    EXPECT_DOUBLE_EQ(liste.gib_zelle(306, st.get(), CASchluessel(), q_element).toDouble(), voll * 0.5);
+    // Not weighted: the plain sum of the selection.
+    EXPECT_DOUBLE_EQ(liste.gib_zelle(497, st.get(), CASchluessel(), q_element).toDouble(),
+                     liste.gib_zelle(497, st.get(), CASchluessel(), fnn).toDouble());
+}
+
+TEST(StoelisteZellen, KundenklassenUeberDieStufen)
+{
+    KundenversionNull kv;
+    CAuswertStoeliste liste;
+    auto st = stoerung();
+    CVersorgungsstufen* vu = stufe(*st, 10, 1.0, 0, "ST");
+    vu->setze_rt_r_s(7);
+    vu->setze_rt_r_s_min(70.0);
+    SStoelisteLauf lauf;
+    EXPECT_EQ(liste.gib_zelle(509, st.get(), CASchluessel(), lauf).toUInt(), 7u);
+    EXPECT_DOUBLE_EQ(liste.gib_zelle(517, st.get(), CASchluessel(), lauf).toDouble(), 70.0);
+    EXPECT_EQ(gib_stoerung_rt_r_s(st.get(), 4, 0), 7u);
+    EXPECT_EQ(gib_stoerung_rt_r_i(nullptr, 4, 0), 99999999u);
+    // A stage that fails the duration class (not more than 180 s) counts not.
+    auto kurz = stoerung();
+    stufe(*kurz, 2, 1.0, 0, "K")->setze_rt_r_s(5);
+    EXPECT_EQ(gib_stoerung_rt_r_s(kurz.get(), 4, 0) == 5u, false);
+    EXPECT_EQ(gib_stoerung_rt_r_s(kurz.get(), 0, 0), 5u);
 }
 
 }  // namespace
