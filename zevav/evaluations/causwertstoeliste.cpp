@@ -155,19 +155,19 @@ CQString CAuswertStoeliste::gib_ergall_schluessel(int i)
     return CQString();
 }
 
-CQString CAuswertStoeliste::gib_spaltenname(int i)
+CQString CAuswertStoeliste::gib_aktive_ueberschrift(int i)
 {
     if (!in_liste(i, erg_col, erg_typ.size())) return QStringLiteral("???");
     return gib_spaltenueberschrift_id(erg_typ[i]);
 }
 
-unsigned int CAuswertStoeliste::gib_spaltentyp(int i)
+int CAuswertStoeliste::gib_aktives_format(int i)
 {
     if (!in_liste(i, erg_col, erg_typ.size())) return 0;
-    return static_cast<unsigned int>(gib_spaltenformat_id(erg_typ[i]));
+    return gib_spaltenformat_id(erg_typ[i]);
 }
 
-bool CAuswertStoeliste::ist_summenspalte(int) { return true; }
+bool CAuswertStoeliste::ist_summierbar(int) { return true; }
 
 // ---- configuration ----
 
