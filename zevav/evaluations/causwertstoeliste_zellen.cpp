@@ -115,22 +115,70 @@ double minuten_der_klasse(CStoerung* stoerung, int menge, int dauerklasse, int a
 
 // ---- customer-class totals ----
 
-unsigned int gib_stoerung_rt_r_s(CStoerung* s, int d, int a, StoerungsStufen l) { return kunden_der_klasse(s, 5, d, a, l); }
-unsigned int gib_stoerung_rt_r_i(CStoerung* s, int d, int a, StoerungsStufen l) { return kunden_der_klasse(s, 6, d, a, l); }
-unsigned int gib_stoerung_rt_r_l(CStoerung* s, int d, int a, StoerungsStufen l) { return kunden_der_klasse(s, 7, d, a, l); }
-unsigned int gib_stoerung_rt_k_e(CStoerung* s, int d, int a, StoerungsStufen l) { return kunden_der_klasse(s, 8, d, a, l); }
-unsigned int gib_stoerung_rt_k_h(CStoerung* s, int d, int a, StoerungsStufen l) { return kunden_der_klasse(s, 9, d, a, l); }
-unsigned int gib_stoerung_rt_k_g(CStoerung* s, int d, int a, StoerungsStufen l) { return kunden_der_klasse(s, 10, d, a, l); }
-unsigned int gib_stoerung_rt_k_l(CStoerung* s, int d, int a, StoerungsStufen l) { return kunden_der_klasse(s, 11, d, a, l); }
-unsigned int gib_stoerung_rt_k_s(CStoerung* s, int d, int a, StoerungsStufen l) { return kunden_der_klasse(s, 12, d, a, l); }
-double gib_stoerung_rt_r_s_min(CStoerung* s, int d, int a, StoerungsStufen l) { return minuten_der_klasse(s, 5, d, a, l); }
-double gib_stoerung_rt_r_i_min(CStoerung* s, int d, int a, StoerungsStufen l) { return minuten_der_klasse(s, 6, d, a, l); }
-double gib_stoerung_rt_r_l_min(CStoerung* s, int d, int a, StoerungsStufen l) { return minuten_der_klasse(s, 7, d, a, l); }
-double gib_stoerung_rt_k_e_min(CStoerung* s, int d, int a, StoerungsStufen l) { return minuten_der_klasse(s, 8, d, a, l); }
-double gib_stoerung_rt_k_h_min(CStoerung* s, int d, int a, StoerungsStufen l) { return minuten_der_klasse(s, 9, d, a, l); }
-double gib_stoerung_rt_k_g_min(CStoerung* s, int d, int a, StoerungsStufen l) { return minuten_der_klasse(s, 10, d, a, l); }
-double gib_stoerung_rt_k_l_min(CStoerung* s, int d, int a, StoerungsStufen l) { return minuten_der_klasse(s, 11, d, a, l); }
-double gib_stoerung_rt_k_s_min(CStoerung* s, int d, int a, StoerungsStufen l) { return minuten_der_klasse(s, 12, d, a, l); }
+unsigned int gib_stoerung_rt_r_s(CStoerung* s, int d, int a, StoerungsStufen l)
+{
+    return kunden_der_klasse(s, 5, d, a, l);
+}
+unsigned int gib_stoerung_rt_r_i(CStoerung* s, int d, int a, StoerungsStufen l)
+{
+    return kunden_der_klasse(s, 6, d, a, l);
+}
+unsigned int gib_stoerung_rt_r_l(CStoerung* s, int d, int a, StoerungsStufen l)
+{
+    return kunden_der_klasse(s, 7, d, a, l);
+}
+unsigned int gib_stoerung_rt_k_e(CStoerung* s, int d, int a, StoerungsStufen l)
+{
+    return kunden_der_klasse(s, 8, d, a, l);
+}
+unsigned int gib_stoerung_rt_k_h(CStoerung* s, int d, int a, StoerungsStufen l)
+{
+    return kunden_der_klasse(s, 9, d, a, l);
+}
+unsigned int gib_stoerung_rt_k_g(CStoerung* s, int d, int a, StoerungsStufen l)
+{
+    return kunden_der_klasse(s, 10, d, a, l);
+}
+unsigned int gib_stoerung_rt_k_l(CStoerung* s, int d, int a, StoerungsStufen l)
+{
+    return kunden_der_klasse(s, 11, d, a, l);
+}
+unsigned int gib_stoerung_rt_k_s(CStoerung* s, int d, int a, StoerungsStufen l)
+{
+    return kunden_der_klasse(s, 12, d, a, l);
+}
+double gib_stoerung_rt_r_s_min(CStoerung* s, int d, int a, StoerungsStufen l)
+{
+    return minuten_der_klasse(s, 5, d, a, l);
+}
+double gib_stoerung_rt_r_i_min(CStoerung* s, int d, int a, StoerungsStufen l)
+{
+    return minuten_der_klasse(s, 6, d, a, l);
+}
+double gib_stoerung_rt_r_l_min(CStoerung* s, int d, int a, StoerungsStufen l)
+{
+    return minuten_der_klasse(s, 7, d, a, l);
+}
+double gib_stoerung_rt_k_e_min(CStoerung* s, int d, int a, StoerungsStufen l)
+{
+    return minuten_der_klasse(s, 8, d, a, l);
+}
+double gib_stoerung_rt_k_h_min(CStoerung* s, int d, int a, StoerungsStufen l)
+{
+    return minuten_der_klasse(s, 9, d, a, l);
+}
+double gib_stoerung_rt_k_g_min(CStoerung* s, int d, int a, StoerungsStufen l)
+{
+    return minuten_der_klasse(s, 10, d, a, l);
+}
+double gib_stoerung_rt_k_l_min(CStoerung* s, int d, int a, StoerungsStufen l)
+{
+    return minuten_der_klasse(s, 11, d, a, l);
+}
+double gib_stoerung_rt_k_s_min(CStoerung* s, int d, int a, StoerungsStufen l)
+{
+    return minuten_der_klasse(s, 12, d, a, l);
+}
 
 // ---- dispatch ----
 

@@ -25,8 +25,8 @@ public:
     explicit Umgebung(unsigned kundenversion, const QString& plausi = QString(), int standort_region = 0,
                       unsigned zeitformat = 0)
         : fregistriert((registriere_anwendung_einstellungen(), true)),
-          falt_modus(CSessionVars::gib_instanz().gib_modus()), falt_kv(gib_ovmisc_kundenversion()), falt_plausi(gib_text_einstellung("/Orvesta/plausi_classes")),
-          falt_zeitformat(gib_zeitformat())
+          falt_modus(CSessionVars::gib_instanz().gib_modus()), falt_kv(gib_ovmisc_kundenversion()),
+          falt_plausi(gib_text_einstellung("/Orvesta/plausi_classes")), falt_zeitformat(gib_zeitformat())
     {
         CSessionVars::gib_instanz().setze_modus_wert(1);
         setze_kundenversion(kundenversion);

@@ -163,7 +163,8 @@ TEST(StoelisteZellen, TexteUndMerkerDerStoerung)
 TEST(StoelisteZellen, FreitextWirdAlsHtmlMaskiert)
 {
     const std::pair<QVariant, QString> faelle[] = {
-        {QStringLiteral("Kabel <b>&</b> \"Muffe\""), QStringLiteral("Kabel &lt;b&gt;&amp;&lt;/b&gt; &quot;Muffe&quot;")},
+        {QStringLiteral("Kabel <b>&</b> \"Muffe\""),
+         QStringLiteral("Kabel &lt;b&gt;&amp;&lt;/b&gt; &quot;Muffe&quot;")},
         {QStringLiteral("<script>alert(1)</script>"), QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt;")},
         {QVariant(), QString()},
         {QVariant(12), QStringLiteral("12")},
