@@ -395,7 +395,7 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
     case 171: return text(st->gib_mostatus());
     case 172: return text(st->gib_motext());
     case 173: return text(st->gib_moart());
-    case 286: return fkundenversion == 24 ? QVariant() : text(st->gib_kokrs_nr());
+    case 286: return text(fkundenversion == 24 ? st->gib_kokrs_bez() : st->gib_kokrs_nr());
     case 459: return text(st->gib_kokrs_nr());
     case 297: return text(st->gib_morbrinkeyleitung());
     case 298: return text(st->gib_morbrinleitung());

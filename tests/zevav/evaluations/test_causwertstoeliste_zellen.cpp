@@ -130,6 +130,8 @@ TEST(StoelisteZellen, TexteUndMerkerDerStoerung)
          QStringLiteral(" ")},
         {"Kostenrechnungskreis", 459, [](CStoerung& s) { s.setze_kokrs_nr(CQString("KK7")); },
          QStringLiteral("KK7")},
+        {"Kostenrechnungskreis statt Auftrag", 286, [](CStoerung& s) { s.setze_kokrs_nr(CQString("KK7")); },
+         QStringLiteral("KK7")},
         {"Anzahl FE", 174,
          [](CStoerung& s) {
              fehlerort(s);
@@ -250,6 +252,12 @@ TEST(StoelisteZellen, HuvantoZeigtIdsAlsZahlen)
         {"Einsatz ohne Id", 127, [](CStoerung& s) { s.setze_vadroideinsatz(-1); }, QVariant()},
         {"Gebiet-Id", 128, [](CStoerung& s) { s.setze_vadroidegebiet(5); }, 5},
         {"Gebiet ohne Id", 128, [](CStoerung& s) { s.setze_vadroidegebiet(-1); }, QVariant()},
+        {"Auftragsbeschreibung", 286,
+         [](CStoerung& s) {
+             s.setze_kokrs_bez(CQString("Kabel tauschen"));
+             s.setze_kokrs_nr(CQString("KK1"));
+         },
+         QStringLiteral("Kabel tauschen")},
     };
     pruefe(liste, faelle);
 }
