@@ -449,6 +449,15 @@ TEST(StoelisteSpalten, KraftHoehererGewaltInDenVarianten)
         CAuswertStoeliste liste;
         EXPECT_EQ(liste.combo_settings_vector[7], f.werte) << f.kv;
     }
+    {
+        Umgebung oe(4);
+        CAuswertStoeliste liste;
+        EXPECT_EQ(liste.combo_settings_vector[0],
+                  (QStringList{QStringLiteral("FNN/OE relevant"), QStringLiteral("nicht FNN/OE relevant"),
+                               QStringLiteral("ZUVKenn relevant")}));
+        EXPECT_EQ(liste.combo_settings_vector[5][0], QStringLiteral("OE"));
+        EXPECT_EQ(liste.combo_settings_vector[2].size(), 6);
+    }
     Umgebung u(25);
     CAuswertStoeliste liste;
     EXPECT_EQ(liste.combo_settings_vector[7].size(), 7);
