@@ -10,6 +10,8 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/registrierung_strom.h"
+#include "foundation/steuer/einstellungswerte.h"
 
 #include <gtest/gtest.h>
 
@@ -368,6 +370,38 @@ TEST(StoelisteZellen, KundenklassenUeberDieStufen)
     stufe(*kurz, 2, 1.0, 0, "K")->setze_rt_r_s(5);
     EXPECT_EQ(gib_stoerung_rt_r_s(kurz.get(), 4, 0) == 5u, false);
     EXPECT_EQ(gib_stoerung_rt_r_s(kurz.get(), 0, 0), 5u);
+}
+
+TEST(StoelisteZellen, MillisekundenNurBeiOracleUndZeitformatZwei)
+{
+    KundenversionNull kv;
+    CAuswertStoeliste liste;
+    gib_sv_database_db_treiber();
+    const CQString alt_treiber = gib_text_einstellung("/Database/DB-Treiber");
+    struct SFall {
+        const char* treiber;
+        unsigned zeitformat;
+        bool als_text;
+    };
+    const SFall faelle[] = {{"QOCI", 2, true}, {"QOCI", 1, false}, {"QSQLITE", 2, false}, {"QMYSQL", 0, false}};
+    for (const SFall& f : faelle) {
+        setze_einstellung_wert("/Database/DB-Treiber", CQString(f.treiber));
+        gib_sv_zeitformat().setze_wert(f.zeitformat);
+        auto st = stoerung();
+        CZeitVDN beginn(29, 12, 2026, 4, 5, 6, 0);
+        beginn.setze_millisek(789);
+        st->setze_ta(beginn);
+        stufe(*st, 10, 1.0, 0, "ST");
+        for (int id : {99, 210}) {
+            const QVariant zelle = liste.gib_zelle(id, st.get(), CASchluessel(), SStoelisteLauf());
+            EXPECT_EQ(zelle.type() == QVariant::String, f.als_text) << f.treiber << " " << f.zeitformat << " " << id;
+            if (f.als_text && id == 99) EXPECT_TRUE(zelle.toString().endsWith(QStringLiteral("04:05:06.789")));
+        }
+        // Free of the rule: the change time stays a date-time.
+        EXPECT_EQ(liste.gib_zelle(113, st.get(), CASchluessel(), SStoelisteLauf()).type(), QVariant::DateTime);
+    }
+    setze_einstellung_wert("/Database/DB-Treiber", alt_treiber);
+    gib_sv_zeitformat().setze_wert(0u);
 }
 
 }  // namespace
