@@ -305,8 +305,9 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
     case 99: return zeit_geprueft(st->gib_ta(), true);
     case 422: {
         if (!gueltig(st->gib_ta())) return {};
-        static const char* const tage[] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag",
-                                           "Freitag", "Samstag", "Sonntag"};
+        static const char* const tage[] = {QT_TR_NOOP("Montag"),  QT_TR_NOOP("Dienstag"), QT_TR_NOOP("Mittwoch"),
+                                           QT_TR_NOOP("Donnerstag"), QT_TR_NOOP("Freitag"), QT_TR_NOOP("Samstag"),
+                                           QT_TR_NOOP("Sonntag")};
         const int tag = st->gib_ta().gib_qdatetime().date().dayOfWeek();
         if (tag < 1 || tag > 7) return {};
         return text(tr(tage[tag - 1]));
