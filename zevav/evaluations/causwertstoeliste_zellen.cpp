@@ -215,7 +215,9 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
     auto jn = [this](bool b) { return QVariant(QString(b ? fsja : fsnein)); };
     auto gewichtet = [st, norm](double wert) { return wert == kUnbestimmtD ? wert : wert * st->gib_gewichtung(norm); };
     auto nur_fnn = [norm](double wert) { return norm != 0 ? 0.0 : wert; };
-    std::shared_ptr<CGGDatensatz> netz = st->gib_ggdatensatz();
+    // Only a plain network data record names the network; other records
+    // leave those cells empty.
+    std::shared_ptr<CGGDatensatz> netz = std::dynamic_pointer_cast<CGGDatensatz>(st->gib_netz());
 
     switch (id) {
     // interruption quantities

@@ -7,6 +7,8 @@
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/widgets/czeitvdn.h"
+#include "zevav/model/cggdatensatz.h"
+#include "zevav/model/cggdatensatzvirtuell.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/cversorgungsstufen.h"
@@ -402,6 +404,28 @@ TEST(StoelisteZellen, MillisekundenNurBeiOracleUndZeitformatZwei)
     }
     setze_einstellung_wert("/Database/DB-Treiber", alt_treiber);
     gib_sv_zeitformat().setze_wert(0u);
+}
+
+TEST(StoelisteZellen, NetzspaltenNurAusDemNetzdatensatz)
+{
+    KundenversionNull kv;
+    CAuswertStoeliste liste;
+    const std::pair<uint32_t, const char*> schemata[] = {{0, "A"}, {1, "B"}, {2, "OA"}, {3, "OB"}, {4, "I"}};
+    for (const auto& f : schemata) {
+        auto netz = std::make_shared<CGGDatensatz>();
+        netz->schluessel.netz_nr = CQString("N-17");
+        netz->setze_schema(f.first);
+        auto st = stoerung();
+        st->setze_gg(netz);
+        EXPECT_EQ(liste.gib_zelle(86, st.get(), CASchluessel(), SStoelisteLauf()).toString(),
+                  QString::fromLatin1(f.second));
+        EXPECT_EQ(liste.gib_zelle(93, st.get(), CASchluessel(), SStoelisteLauf()).toString(), netz->gib_name());
+    }
+    auto virtuell = std::make_shared<CGGDatensatzVirtuell>();
+    auto st = stoerung();
+    st->setze_gg(virtuell);
+    for (int id : {86, 93})
+        EXPECT_TRUE(liste.gib_zelle(id, st.get(), CASchluessel(), SStoelisteLauf()).isNull()) << id;
 }
 
 }  // namespace
