@@ -103,6 +103,13 @@ bool ist_auswertungsklasse_registriert(int methode)
     return konstruktoren().konstruktoren.count(methode) > 0;
 }
 
+FAuswertungKonstruktor gib_auswertungskonstruktor(int methode)
+{
+    std::lock_guard<std::mutex> l(konstruktoren().sperre);
+    const auto it = konstruktoren().konstruktoren.find(methode);
+    return it == konstruktoren().konstruktoren.end() ? FAuswertungKonstruktor() : it->second;
+}
+
 CAuswertungen* erzeuge_auswertung(int methode)
 {
     FAuswertungKonstruktor konstruktor;

@@ -26,6 +26,8 @@ bool registriere_auswertungsklasse(int methode, FAuswertungKonstruktor konstrukt
 // Removes the maker again (tests).
 void entferne_auswertungsklasse(int methode);
 bool ist_auswertungsklasse_registriert(int methode);
+// The registered maker, empty when none.
+FAuswertungKonstruktor gib_auswertungskonstruktor(int methode);
 // A new object of the method, or null (no class for the number).
 CAuswertungen* erzeuge_auswertung(int methode);
 

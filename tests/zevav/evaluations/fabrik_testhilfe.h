@@ -1,0 +1,95 @@
+// Test evaluations registered by method number for the time of a test, and
+// the settings the evaluation start reads.
+#pragma once
+
+#include "evaluations/auto/cbasisauswertkonf.h"
+#include "foundation/core/sessionvars.h"
+#include "foundation/steuer/einstellungswerte.h"
+#include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/causwertungen.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace orvesta::test {
+
+// Counts what the start does to it.
+class CProbeAuswertung : public CAuswertungen {
+public:
+    explicit CProbeAuswertung(int methode) : CAuswertungen(nullptr, CQString()) { aktuelle_auswertung = methode; }
+    bool uebernehme_konfiguration(CBasisAuswertKonf* konf) override
+    {
+        ++konfigurationen;
+        konf_gegeben = konf != nullptr;
+        return CAuswertungen::uebernehme_konfiguration(konf);
+    }
+    void setze_schluessel(const CASchluessel& s) override
+    {
+        ++schluessel_gesetzt;
+        CAuswertungen::setze_schluessel(s);
+    }
+    void setze_spannungs_gruppe(bool b) override
+    {
+        ++gruppe_gesetzt;
+        CAuswertungen::setze_spannungs_gruppe(b);
+    }
+    int konfigurationen = 0;
+    bool konf_gegeben = false;
+    int schluessel_gesetzt = 0;
+    int gruppe_gesetzt = 0;
+};
+
+// Registers CProbeAuswertung for the methods; restores what was registered
+// before when it goes.
+class CProbeRegistrierung {
+public:
+    explicit CProbeRegistrierung(const std::vector<int>& methoden)
+    {
+        for (int m : methoden) {
+            fvorher[m] = gib_auswertungskonstruktor(m);
+            registriere_auswertungsklasse(m, [this, m] {
+                auto* a = new CProbeAuswertung(m);
+                ferzeugt.push_back(a);
+                return a;
+            });
+        }
+    }
+    ~CProbeRegistrierung()
+    {
+        for (auto& [m, k] : fvorher) {
+            if (k)
+                registriere_auswertungsklasse(m, k);
+            else
+                entferne_auswertungsklasse(m);
+        }
+    }
+    // The objects made, in order (not owned).
+    std::vector<CProbeAuswertung*> ferzeugt;
+
+private:
+    std::map<int, FAuswertungKonstruktor> fvorher;
+};
+
+// Sets yes/no settings for a test (server mode: written locally) and puts
+// them and the mode back.
+class CEinstellungen {
+public:
+    CEinstellungen() : fmodus(CSessionVars::gib_instanz().gib_modus()) { CSessionVars::gib_instanz().setze_modus_wert(1); }
+    ~CEinstellungen()
+    {
+        for (auto& [k, w] : falt) setze_einstellung_wert(k, w);
+        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
+    }
+    void setze(const std::string& schluessel, bool an)
+    {
+        if (!falt.count(schluessel)) falt[schluessel] = gib_ebool_einstellung(schluessel);
+        setze_einstellung_wert(schluessel, an ? E_JA : E_NEIN);
+    }
+
+private:
+    int fmodus;
+    std::map<std::string, EBool> falt;
+};
+
+}  // namespace orvesta::test
