@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -57,6 +58,15 @@ extern const QString kSplitMarke;
 CQString web_auswertung(const CQString& ordner, const CQString& basisname, const CQString& vorlage,
                         CQString sitzung, CBasisAuswertKonf* konfiguration, CQString& meldung, bool starten,
                         bool& fertig, bool ohne_ausgabe, const CQString& kopf, const QString& download_modus);
+
+// Makes the evaluation of a method number (null: no class); the owner is
+// the caller.
+using FAuswertungErzeuger = std::function<CAuswertungen*(int methode)>;
+// The same with another maker than the factory's.
+CQString web_auswertung_mit(const FAuswertungErzeuger& erzeuge, const CQString& ordner, const CQString& basisname,
+                            const CQString& vorlage, CQString sitzung, CBasisAuswertKonf* konfiguration,
+                            CQString& meldung, bool starten, bool& fertig, bool ohne_ausgabe, const CQString& kopf,
+                            const QString& download_modus);
 
 // True for a name that may become one path element below the export
 // folder.
