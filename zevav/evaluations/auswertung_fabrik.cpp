@@ -6,9 +6,8 @@
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/steuer/meldung.h"
-#include "evaluations/cbasisauswertungcontrol.h"
+#include "zevav/evaluations/causwertungcontrol.h"
 #include "zevav/evaluations/causwertungen.h"
-#include "zevav/model/netzbetreiber.h"
 #include "zevav/model/stromglobal.h"
 
 #include <QCoreApplication>
@@ -49,14 +48,6 @@ void verweigere(const CQString& text)
     auswertungsfehler_gemeldet() = true;
     // During an automatic run its log carries the line; no box then.
     if (!gib_autoauswertlauf().faktives_log.load()) zeige_warnung(tr_("Auswertungen"), text);
-}
-
-bool ist_regionsname(const CQString& text)
-{
-    if (text.isEmpty()) return false;
-    for (const auto& eintrag : CNetzBetreiberData::regionstexte())
-        if (eintrag.second == text) return true;
-    return false;
 }
 
 }  // namespace
@@ -132,7 +123,8 @@ CQString text_alle() { return CQString(QCoreApplication::translate("QObject", "A
 
 CQString bestimme_auswerteevu(const CQString& konfigurations_evu, const CQString& evu)
 {
-    if (ist_regionsname(konfigurations_evu) && (ist_regionsname(evu) || evu == text_alle()))
+    if (CAuswertungen::ist_regionsname(konfigurations_evu) &&
+        (CAuswertungen::ist_regionsname(evu) || evu == text_alle()))
         return konfigurations_evu;
     return evu;
 }
@@ -161,7 +153,7 @@ bool CAutoAuswert::fuehre_auswertung_aus(CBasisAuswertKonf* konfiguration, int j
     auswertung->fkonfiguration = konfiguration;
 
     const bool automatisch = !interaktiv && modus && *modus == 3;
-    auto* control = new CBasisAuswertungControl(gib_hauptwidget(), QStringLiteral("CAuswertungControl"), automatisch);
+    auto* control = new CAuswertungControl(gib_hauptwidget(), QStringLiteral("CAuswertungControl"), automatisch);
     control->setObjectName(QStringLiteral("CAuswertungControl"));
 
     auswertung->setze_steuerung(control);

@@ -1,13 +1,14 @@
 #include "zevav/evaluations/causwthread.h"
 
-#include "evaluations/cbasisauswertungcontrol.h"
 #include "evaluations/cbasisauswertungen.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqfehler.h"
+#include "zevav/evaluations/causwertungen.h"
 #include "zevav/evaluations/loesche_fehlerhafte_stoerungen.h"
 #include "zevav/evaluations/pruefe_alle_netze.h"
 #include "zevav/evaluations/pruefe_alle_stoerungen.h"
+#include "zevav/evaluations/pruefe_netzgrundgesamtheit_fehlerorte.h"
 
 CAuswWorkThread::CAuswWorkThread(CQLogBase* log, int jobtyp, CBasisAuswertungen* auswertung)
     : CBAuswWorkThread(log, jobtyp, auswertung)
@@ -24,12 +25,13 @@ void CAuswWorkThread::run()
         case AUSWJOB_LOESCHE_FEHLERHAFTE: auswertungsjob::loesche_fehlerhafte_stoerungen(fausgabe); break;
         case AUSWJOB_PRUEFE_NETZE: auswertungsjob::pruefe_alle_netze(fausgabe); break;
         case AUSWJOB_AKTION:
-            if (fauswertung) fauswertung->fuehre_aktion_aus();
+            CAuswertungen::fuehre_auswertungsaktion_aus(fausgabe, dynamic_cast<CAuswertungen*>(fauswertung));
+            break;
+        case AUSWJOB_PRUEFE_FEHLERORTE:
+            if (fausgabe) pruefe_netzgrundgesamtheit_fehlerorte(*fausgabe);
             break;
         case AUSWJOB_TABELLE:
-            if (!fauswertung) break;
-            if (auto* control = qobject_cast<CBasisAuswertungControl*>(fauswertung->fsteuerung))
-                control->berechne_tabelle(0);
+            CAuswertungen::starte_action_tabelle(fausgabe, dynamic_cast<CAuswertungen*>(fauswertung));
             break;
         default: break;
         }

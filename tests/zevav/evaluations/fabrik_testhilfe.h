@@ -4,9 +4,13 @@
 
 #include "evaluations/auto/cbasisauswertkonf.h"
 #include "foundation/core/sessionvars.h"
+#include "foundation/gui/ccbaselog.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/causwertungen.h"
+
+#include <QPair>
+#include <QVector>
 
 #include <map>
 #include <string>
@@ -90,6 +94,27 @@ public:
 private:
     int fmodus;
     std::map<std::string, EBool> falt;
+};
+
+// A job log keeping its lines.
+class CZeilenLog : public CCBaseLog {
+public:
+    CZeilenLog() : CCBaseLog(nullptr) { melde_an_loggruppen(); }
+    ~CZeilenLog() override { verlasse_loggruppen(); }
+    void thread_beendet() override {}
+    void setze_fortschritt(const unsigned int&) override {}
+    void setze_gesamtschritte(const unsigned int&) override {}
+    void schreibe_zeile(const CQString& text, const int& level) override { zeilen.append({text, level}); }
+    void schreibe_titelzeile(const CQString&) override {}
+    void setze_titeldaten(const CQString&) override {}
+    void neue_textzeile(const CQString& text, int art) override { schreibe_zeile(text, art); }
+    bool enthaelt(const QString& teil) const
+    {
+        for (const auto& z : zeilen)
+            if (z.first.contains(teil)) return true;
+        return false;
+    }
+    QVector<QPair<QString, int>> zeilen;
 };
 
 }  // namespace orvesta::test
