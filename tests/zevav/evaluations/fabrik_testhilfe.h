@@ -12,6 +12,7 @@
 #include <QPair>
 #include <QVector>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -75,32 +76,45 @@ private:
     std::map<int, FAuswertungKonstruktor> fvorher;
 };
 
-// Sets yes/no settings for a test (server mode: written locally) and puts
-// them and the mode back.
+// Sets settings for a test (server mode: written locally) and puts them
+// and the mode back.
 class CEinstellungen {
 public:
     CEinstellungen() : fmodus(CSessionVars::gib_instanz().gib_modus()) { CSessionVars::gib_instanz().setze_modus_wert(1); }
     ~CEinstellungen()
     {
-        for (auto& [k, w] : falt) setze_einstellung_wert(k, w);
+        for (auto it = fzurueck.rbegin(); it != fzurueck.rend(); ++it) (*it)();
         CSessionVars::gib_instanz().setze_modus_wert(fmodus);
     }
     void setze(const std::string& schluessel, bool an)
     {
-        if (!falt.count(schluessel)) falt[schluessel] = gib_ebool_einstellung(schluessel);
+        const EBool alt = gib_ebool_einstellung(schluessel);
+        fzurueck.push_back([schluessel, alt] { setze_einstellung_wert(schluessel, alt); });
         setze_einstellung_wert(schluessel, an ? E_JA : E_NEIN);
+    }
+    void setze_zahl(const std::string& schluessel, unsigned wert)
+    {
+        const unsigned alt = gib_uint_einstellung(schluessel);
+        fzurueck.push_back([schluessel, alt] { setze_einstellung_wert(schluessel, alt); });
+        setze_einstellung_wert(schluessel, wert);
+    }
+    void setze_text(const std::string& schluessel, const CQString& wert)
+    {
+        const CQString alt = gib_text_einstellung(schluessel);
+        fzurueck.push_back([schluessel, alt] { setze_einstellung_wert(schluessel, alt); });
+        setze_einstellung_wert(schluessel, wert);
     }
 
 private:
     int fmodus;
-    std::map<std::string, EBool> falt;
+    std::vector<std::function<void()>> fzurueck;
 };
 
 // A job log keeping its lines.
-class CZeilenLog : public CCBaseLog {
+class CStromJobLog : public CCBaseLog {
 public:
-    CZeilenLog() : CCBaseLog(nullptr) { melde_an_loggruppen(); }
-    ~CZeilenLog() override { verlasse_loggruppen(); }
+    CStromJobLog() : CCBaseLog(nullptr) { melde_an_loggruppen(); }
+    ~CStromJobLog() override { verlasse_loggruppen(); }
     void thread_beendet() override {}
     void setze_fortschritt(const unsigned int&) override {}
     void setze_gesamtschritte(const unsigned int&) override {}

@@ -19,7 +19,7 @@ using orvesta::test::CEinstellungen;
 using orvesta::test::CLogMitschnitt;
 using orvesta::test::CProbeAuswertung;
 using orvesta::test::CProbeRegistrierung;
-using orvesta::test::CZeilenLog;
+using orvesta::test::CStromJobLog;
 
 namespace {
 
@@ -92,6 +92,7 @@ class StartNachKonfiguration : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        fsektor = gib_aw_interface();
         aktiviere_zevav_auswertung();
         feinstellungen.setze("/Orvesta/DSO Auswertung", false);
         feinstellungen.setze("/Orvesta/AutomatischerAufbauAuswertungen", false);
@@ -99,6 +100,7 @@ protected:
     }
     void TearDown() override
     {
+        setze_aw_interface(fsektor);
         for (CProbeAuswertung* a : fprobe.ferzeugt) delete a;
         gib_autoauswertlauf().faktives_log = nullptr;
     }
@@ -111,6 +113,7 @@ protected:
         return CAutoAuswert::fuehre_auswertung_aus(konf, jahr, evu, interaktiv, &erstes, &zweites, &modus);
     }
 
+    CBasisAWInterface* fsektor = nullptr;
     CEinstellungen feinstellungen;
     CProbeRegistrierung fprobe{{2, 7, 25}};
 };
@@ -159,7 +162,7 @@ TEST_F(StartNachKonfiguration, DsoSperreNurFuerIhreMethoden)
 
 TEST_F(StartNachKonfiguration, WaehrendEinesLaufsKeineBoxNurDasProtokoll)
 {
-    CZeilenLog joblog;
+    CStromJobLog joblog;
     gib_autoauswertlauf().faktives_log = &joblog;
     CBoxAntworten boxen;
     CLogMitschnitt log;

@@ -23,6 +23,7 @@ class Umschaltung : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        fsektor = gib_aw_interface();
         aktiviere_zevav_auswertung();
         feinstellungen.setze("/Orvesta/DSO Auswertung", false);
         feinstellungen.setze("/Orvesta/AutomatischerAufbauAuswertungen", false);
@@ -32,6 +33,7 @@ protected:
     }
     void TearDown() override
     {
+        setze_aw_interface(fsektor);
         delete fhub.data();
         for (CProbeAuswertung* a : fprobe.ferzeugt) delete a;
     }
@@ -43,6 +45,7 @@ protected:
         return gezeigt();
     }
 
+    CBasisAWInterface* fsektor = nullptr;
     CEinstellungen feinstellungen;
     CProbeRegistrierung fprobe{{0, 1, 2, 5, 7, 10, 21, 25, 28}};
     QPointer<CAuswertungen> fhub;

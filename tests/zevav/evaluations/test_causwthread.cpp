@@ -113,7 +113,7 @@ TEST_F(AuswJob, OhneAuswertungEndetDieAktionSofort)
 
 TEST(CAuswWorkThread, SpeichertSeineWerte)
 {
-    orvesta::test::CZeilenLog log;
+    orvesta::test::CStromJobLog log;
     CAktionsAuswertung auswertung;
     CAuswWorkThread t(&log, 7, &auswertung);
     EXPECT_EQ(t.fjobtyp, 7);

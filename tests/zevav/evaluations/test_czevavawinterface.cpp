@@ -43,6 +43,7 @@ TEST(CZevavAWInterface, AlleSpannungen)
 
 TEST(CZevavAWInterface, AktivierenSetztImmerDieselbeInstanz)
 {
+    CBasisAWInterface* vorher = gib_aw_interface();
     aktiviere_zevav_auswertung();
     CZevavAWInterface* erste = gib_zevav_aw_interface();
     ASSERT_NE(erste, nullptr);
@@ -51,6 +52,7 @@ TEST(CZevavAWInterface, AktivierenSetztImmerDieselbeInstanz)
     setze_aw_interface(nullptr);
     aktiviere_zevav_auswertung();
     EXPECT_EQ(gib_aw_interface(), erste);
+    setze_aw_interface(vorher);
 }
 
 }  // namespace
