@@ -5,6 +5,7 @@
 #include "foundation/gui/covmisc.h"
 #include "foundation/gui/formularhilfen.h"
 #include "foundation/steuer/meldung.h"
+#include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/causwertungabstraktion.h"
 #include "zevav/evaluations/causwertungcontrol.h"
 #include "zevav/evaluations/causwertungen.h"
@@ -96,9 +97,6 @@ QString pruefe_datei(const QString& pfad)
     return QString();
 }
 
-// The factory's evaluation of the method number.
-CAuswertungen* erzeuge_fabrik(int) { return nullptr; }
-
 }  // namespace
 
 bool ist_gueltiger_exportname(const QString& name)
@@ -111,7 +109,7 @@ CQString web_auswertung(const CQString& ordner, const CQString& basisname, const
                         CQString sitzung, CBasisAuswertKonf* konfiguration, CQString& meldung, bool starten,
                         bool& fertig, bool ohne_ausgabe, const CQString& kopf, const QString& download_modus)
 {
-    return web_auswertung_mit(erzeuge_fabrik, ordner, basisname, vorlage, sitzung, konfiguration, meldung, starten,
+    return web_auswertung_mit(erzeuge_auswertung, ordner, basisname, vorlage, sitzung, konfiguration, meldung, starten,
                               fertig, ohne_ausgabe, kopf, download_modus);
 }
 
