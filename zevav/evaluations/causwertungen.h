@@ -110,6 +110,39 @@ public:
     virtual CASchluessel bilde_schluessel_datensatz(CGGDatensatz* datensatz, bool& passt);
     virtual CASchluessel bilde_schluessel_ohne_jahr(const CSchluessel& netzschluessel, bool& passt);
     virtual CASchluessel bilde_schluessel_aus_einstellungen(bool seq);
+    // Network test of the client (reasons logged at once) and of the local
+    // and server run (reasons collected in fehlermeldungen); melden 0 keeps
+    // the reasons back.
+    virtual CASchluessel pruefe_netz_auswertbar(CGGDatensatz* netz, bool& geeignet, int melden);
+    virtual CASchluessel pruefe_netz_auswertbar_sammeln(CGGDatensatz* netz, bool& geeignet, int melden);
+    // "Netz %1: %2" / "Störung %1: %2" as an error line of the log;
+    // kurzausgabe_klasse() writes the line without level or class prefix.
+    virtual void melde_netz(CGGDatensatz* netz, KlassenId klasse, const CQString& methode,
+                            const CQString& meldung);
+    virtual void melde_stoerung(CStoerung* stoerung, KlassenId klasse, const CQString& methode,
+                                const CQString& meldung);
+
+    // Creates the rows of every open combination in erg (varianten false)
+    // or ergv; existing rows are kept. The group bounds 99999999 take the
+    // defaults.
+    virtual void erzeuge_ergebniszeilen(int erste_gruppe, int letzte_gruppe, bool anlass, bool varianten);
+    // Base of a row's seq: the open components of maske weighted so that
+    // year, period, voltage, kind, star point and earth fault nest.
+    virtual uint64_t gib_seq_basis(const CASchluessel& maske, const CASchluessel& zeile);
+
+    // Variation values: write the value into the key and seq := basis +
+    // its position; false (key unchanged unless said) when the value has
+    // no row.
+    virtual bool setze_anlassklasse(uint64_t basis, CASchluessel& schluessel, int spgruppe, int anlass);
+    // position < 0: by code; else the 1-based position in the catalogue.
+    virtual bool setze_anlass_text(uint64_t basis, CASchluessel& schluessel, const CQString& code, int position);
+    virtual bool setze_anlass(uint64_t basis, CASchluessel& schluessel, int anlass);
+    virtual bool setze_upar1(uint64_t basis, CASchluessel& schluessel, int wert);
+    virtual bool setze_upar2(uint64_t basis, CASchluessel& schluessel, int wert);
+    virtual bool setze_upar3(uint64_t basis, CASchluessel& schluessel, int wert);
+    // Normalises the key's fault-location code in spar; may write "006" and
+    // still answer false.
+    virtual bool setze_fe_code(uint64_t basis, CASchluessel& schluessel);
     // --- end of keys.
 
     // --- Fault, search and damage filters, interruption predicates.
@@ -129,6 +162,33 @@ public:
     virtual int gib_stoerungswert(CStoerung* stoerung, int wert_id);
     virtual void beziehe_auf_bestand();
     virtual bool berechne_prozente(int art);
+    // 1 when the location counts for the network value and the network holds
+    // it above 0, 0 when it counts but the network holds none, -1 when the
+    // location does not count for it (or has no population value).
+    static int hat_grundgesamtheit(const std::shared_ptr<CGGDatensatz>& netz, const class CFe_base& fehlerort,
+                                   int wert_id);
+    // Voltage values offered for the evaluation: from the server, or from
+    // the networks in memory.
+    static std::set<int> gib_spannungsgruppen_client(CAuswertungen* auswertung);
+    static std::set<int> gib_spannungsgruppen_lokal(CAuswertungen* auswertung);
+    // The text names a region of the operator files' region table (a copy
+    // taken on the first call).
+    static bool ist_regionsname(const CQString& text);
+    // The evaluation is set to a region rather than to one operator.
+    static bool ist_auswerteevu_zugeordnet(CAuswertungen* auswertung);
+    // Worker jobs: the evaluation's own action; the table computation of
+    // its control. Nothing without an evaluation.
+    static void fuehre_auswertungsaktion_aus(class CQLogBase* log, CAuswertungen* auswertung);
+    static void starte_action_tabelle(class CQLogBase* log, CAuswertungen* auswertung);
+    // Sets the process-wide network selection unless in the FNN mode.
+    static void setze_netzauswahl_ausser_fnn(const std::vector<std::shared_ptr<class CGGDatensatzBasis>>& netze,
+                                             bool keine_auswahl);
+    // The network value summed over the networks in memory that the row key
+    // covers (0 when none); the size the related columns refer to.
+    virtual double gib_bestandswert(const CASchluessel& schluessel, uint32_t netzwert);
+    // Members of counting and percentages.
+    // Kind 2 percentages run only while this marker is 99999999.
+    int32_t fprozent_merker = 0;
     // --- end of counting.
 
     // --- Pick lists, operator and year choices.
