@@ -1,5 +1,6 @@
 #include "zevav/evaluations/caschluessel.h"
 
+#include "zevav/model/netzliste.h"
 #include "zevav/model/cschluessel.h"
 
 #include "o2_zevav_auswertung.pb.h"
@@ -137,3 +138,13 @@ void CASchluessel::rpcDeserialize(const o2_zevav::MCASchluessel& n)
     upar3 = n.upar3();
     spar = aus_utf8(n.spar());
 }
+
+// The network selection lives with the network records that read it.
+void setze_netzauswahl(const std::vector<std::shared_ptr<CGGDatensatzBasis>>& netze, bool keine_auswahl)
+{
+    setze_auswertungsnetze(netze, keine_auswahl);
+}
+
+const std::vector<std::shared_ptr<CGGDatensatzBasis>>& gib_netzauswahl() { return gib_auswertungsnetze(); }
+
+bool ist_keine_netzauswahl() { return gib_auswertungsnetze_merker(); }

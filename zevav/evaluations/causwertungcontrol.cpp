@@ -4,10 +4,7 @@
 #include "foundation/shell/camisc.h"
 #include "zevav/evaluations/causwertungabstraktion.h"
 #include "zevav/evaluations/causwertungpresentation.h"
-#if __has_include("zevav/evaluations/causwthread.h")
 #include "zevav/evaluations/causwthread.h"
-#define MIT_AUSWTHREAD 1
-#endif
 
 #include <QMdiArea>
 
@@ -25,12 +22,7 @@ void CAuswertungControl::Starten(const int& modus)
 {
     starte_rechnung(CQString("CAuswertungControl"), modus,
                     [](CQLogBase* ausgabe, int jobtyp, CBasisAuswertungen* auswertung) -> QThread* {
-#ifdef MIT_AUSWTHREAD
                         return new CAuswWorkThread(ausgabe, jobtyp, auswertung);
-#else
-                        (void)ausgabe; (void)jobtyp; (void)auswertung;
-                        return nullptr;
-#endif
                     });
 }
 

@@ -157,8 +157,6 @@ int CAuswertungen::gib_anzahl_sondereintraege()
     }
 }
 
-// Voltage groups of the server or the networks in memory: none yet.
-std::set<int> CAuswertungen::gib_spannungsgruppen() { return {}; }
 
 void CAuswertungen::setze_auswahl_zwei(CQString name, bool gewaehlt, int kennung, int art, CQString label,
                                        CQString tooltip)

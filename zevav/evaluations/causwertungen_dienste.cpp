@@ -4,10 +4,12 @@
 #include "zevav/evaluations/causwertungen.h"
 
 #include "evaluations/cbasisauswertungcontrol.h"
+#include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/meldung.h"
 #include "zevav/db/zevav_fassade.h"
+#include "zevav/evaluations/caschluessel.h"
 #include "zevav/evaluations/katalog_spannung.h"
 #include "zevav/evaluations/katalog_typen.h"
 #include "zevav/model/cggdatensatzbasis.h"
@@ -57,6 +59,12 @@ std::set<int> CAuswertungen::gib_spannungsgruppen_lokal(CAuswertungen* auswertun
     return werte;
 }
 
+std::set<int> CAuswertungen::gib_spannungsgruppen()
+{
+    if (CSessionVars::gib_instanz().ist_client_modus()) return gib_spannungsgruppen_client(this);
+    return gib_spannungsgruppen_lokal(this);
+}
+
 bool CAuswertungen::ist_regionsname(const CQString& text)
 {
     // Copied once, also when several threads ask first at the same time.
@@ -96,5 +104,5 @@ void CAuswertungen::setze_netzauswahl_ausser_fnn(const std::vector<std::shared_p
                                                  bool keine_auswahl)
 {
     if (ist_fnn_auswertung(true)) return;
-    setze_auswertungsnetze(netze, keine_auswahl);
+    setze_netzauswahl(netze, keine_auswahl);
 }

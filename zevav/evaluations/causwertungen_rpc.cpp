@@ -95,8 +95,9 @@ void CAuswertungen::rpcDeserialize(const o2_zevav::MAuswertungAntwort& antwort)
     anlass_typ = a.anlass_typ();
     filter_sbegvon = zeit_aus(a.filter_sbegvon());
     filter_sbegbis = zeit_aus(a.filter_sbegbis());
-    fawschluessel = schluessel_aus(a.fawschluessel());
-    filterschluessel = schluessel_aus(a.filterschluessel());
+    // An absent key is the empty key (all fields unset), not one of zeros.
+    fawschluessel = a.has_fawschluessel() ? schluessel_aus(a.fawschluessel()) : CASchluessel();
+    filterschluessel = a.has_filterschluessel() ? schluessel_aus(a.filterschluessel()) : CASchluessel();
 
     // Equal keys: the first entry stays.
     erg.clear();

@@ -48,15 +48,15 @@ void pruefe_alle_stoerungen(CQLogBase* log)
     uint32_t zeilen = 0;
     bool grenze_melden = true;
     for (CStoerung* stoerung : liste) {
+        if (stoerung && dienste.berechne_datenschnittstelle) dienste.berechne_datenschnittstelle(*stoerung);
         ++geprueft;
         log->setze_fortschritt(static_cast<unsigned>(geprueft));
         if (!stoerung) {
             ++ok;
             continue;
         }
-        if (dienste.berechne_datenschnittstelle) dienste.berechne_datenschnittstelle(*stoerung);
         CQString meldungen;
-        const std::map<int, bool> ergebnis = stoerung->pruefe_plausibilitaet(meldungen, false);
+        const std::map<int, bool> ergebnis = stoerung->pruefe_plausibilitaet(meldungen, true);
         bool ist_fehlerhaft = false;
         for (const auto& [klasse, bestanden] : ergebnis) {
             if (bestanden || klasse < 0 || klasse >= kKlassen || !aktiv[klasse]) continue;

@@ -5,9 +5,11 @@
 #include "foundation/gui/covmisc.h"
 #include "foundation/gui/formularhilfen.h"
 #include "foundation/steuer/meldung.h"
+#include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/causwertungabstraktion.h"
 #include "zevav/evaluations/causwertungcontrol.h"
 #include "zevav/evaluations/causwertungen.h"
+#include "zevav/model/stromglobal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -96,9 +98,6 @@ QString pruefe_datei(const QString& pfad)
     return QString();
 }
 
-// The factory's evaluation of the method number.
-CAuswertungen* erzeuge_fabrik(int) { return nullptr; }
-
 }  // namespace
 
 bool ist_gueltiger_exportname(const QString& name)
@@ -111,7 +110,7 @@ CQString web_auswertung(const CQString& ordner, const CQString& basisname, const
                         CQString sitzung, CBasisAuswertKonf* konfiguration, CQString& meldung, bool starten,
                         bool& fertig, bool ohne_ausgabe, const CQString& kopf, const QString& download_modus)
 {
-    return web_auswertung_mit(erzeuge_fabrik, ordner, basisname, vorlage, sitzung, konfiguration, meldung, starten,
+    return web_auswertung_mit(erzeuge_auswertung, ordner, basisname, vorlage, sitzung, konfiguration, meldung, starten,
                               fertig, ohne_ausgabe, kopf, download_modus);
 }
 
@@ -140,8 +139,7 @@ CQString web_auswertung_mit(const FAuswertungErzeuger& erzeuge, const CQString& 
         warnung("web_auswertung",
                 fehlerzeile(QStringLiteral("Sitzung '%1': Es ist bereits eine Auswertung (%2) aktiv! Auswertung wird "
                                            "abgebrochen.")
-                                .arg(s)
-                                .arg(name)));
+                                .arg(QString::number(s), name)));
         return CQString(
             fehlerzeile(QStringLiteral("Es ist bereits eine Auswertung (%1) aktiv! Auswertung wird abgebrochen.").arg(name)));
     }
@@ -153,11 +151,16 @@ CQString web_auswertung_mit(const FAuswertungErzeuger& erzeuge, const CQString& 
 
     const QString n = konfiguration->gib_name();
     const int m = konfiguration->gib_nummer();
+    // The web serves what a start by configuration serves, no more.
+    if (ist_dso_auswertung() && ist_dso_methode(m)) {
+        const QString t = tr("Auswertung '%1' ist nicht verfügbar, wenn Flag 'DSO-Auswertung' gesetzt ist!").arg(html(n));
+        warnung(kMethode, t);
+        return CQString(fehlerzeile(t));
+    }
     std::shared_ptr<CAuswertungen> e(erzeuge ? erzeuge(m) : nullptr);
     if (!e) {
         const QString t = tr("'%1' (%2) ist keine gültige Auswertungs-Methode!")
-                              .arg(html(n))
-                              .arg(static_cast<unsigned int>(m));
+                              .arg(html(n), QString::number(static_cast<unsigned int>(m)));
         warnung(kMethode, t);
         return CQString(fehlerzeile(t));
     }

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -119,6 +120,23 @@ TEST_F(ControlTest, StartenMitAnderemModusBeendetNurDenLauf)
         EXPECT_EQ(c->gib_startmodus(), modus);
         EXPECT_FALSE(c->gib_timer()->isActive());
     }
+}
+
+// On the server there is no work area: the run starts all the same, on the
+// worker, and the poll ends it.
+TEST_F(ControlTest, OhneFensterStartetDerLaufAufDemThread)
+{
+    setze_mdi_bereich(nullptr);
+    CFensterAuswertung a(0);
+    auto* c = new CAuswertungControl(&a, CQString("CAuswertungControl"), false);
+    a.setze_steuerung(c);
+    c->setze_auswertung(&a, 0);
+    c->Starten(0);
+    EXPECT_EQ(c->gib_startmodus(), 0);
+    ASSERT_NE(c->fthread, nullptr);
+    EXPECT_TRUE(c->gib_timer()->isActive());
+    EXPECT_TRUE(QTest::qWaitFor([c] { return c->fthread == nullptr; }, 20000));
+    EXPECT_FALSE(c->gib_timer()->isActive());
 }
 
 TEST_F(ControlTest, FensterMitEinstellungsseitePasstUndBild)

@@ -4,7 +4,9 @@
 #include "zevav/evaluations/web_auswertung.h"
 
 #include "evaluations/auto/cbasisauswertkonf.h"
+#include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "zevav/evaluations/causwertungen.h"
 #include "tests/zevav/evaluations/web_testauswertung.h"
 
@@ -37,6 +39,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(fverzeichnis.isValid());
+        fmodus = CSessionVars::gib_instanz().gib_modus();
         falt = gib_arbeitsverzeichnis_dir().absolutePath();
         setze_arbeitsverzeichnis(CQString(fverzeichnis.path()));
         CWebTestAuswertung::zustand().zuruecksetzen();
@@ -69,6 +72,7 @@ protected:
 
     QTemporaryDir fverzeichnis;
     QString falt;
+    int fmodus = 0;
     CBasisAuswertKonf fkonf{kWebTestMethode, CQString("Web <Test>"), CQString("Blatt")};
 };
 
@@ -106,6 +110,30 @@ TEST_F(WebAuswertungTest, UngueltigeMethodeMitMaskiertemNamen)
     CBasisAuswertKonf negativ(-1, CQString("n"), CQString());
     EXPECT_NE(rufe(QStringLiteral("3"), &negativ, true).zeilen.indexOf(QStringLiteral("(4294967295)")), -1);
     EXPECT_FALSE(QDir(pfad("/exporte")).exists());
+}
+
+// The DSO methods are refused on this road as on every start by
+// configuration while the setting is on.
+TEST_F(WebAuswertungTest, DsoMethodenNurOhneDsoEinstellung)
+{
+    CSessionVars::gib_instanz().setze_modus_wert(1);
+    const EBool alt = gib_ebool_einstellung("/Orvesta/DSO Auswertung");
+    ASSERT_TRUE(setze_einstellung_wert("/Orvesta/DSO Auswertung", E_JA));
+    for (int m : {25, 26, 31, 41}) {
+        CBasisAuswertKonf konf(m, CQString("BNA"), CQString());
+        const SAntwort a = rufe(QStringLiteral("2"), &konf, true);
+        EXPECT_EQ(a.zeilen, QStringLiteral("<tr><td class=\"error\">Auswertung 'BNA' ist nicht verfügbar, wenn Flag "
+                                           "'DSO-Auswertung' gesetzt ist!</td></tr>"))
+            << m;
+        EXPECT_FALSE(a.fertig);
+    }
+    // Other methods are not affected.
+    EXPECT_TRUE(rufe(QStringLiteral("2"), &fkonf, true).fertig);
+    ASSERT_TRUE(setze_einstellung_wert("/Orvesta/DSO Auswertung", E_NEIN));
+    CBasisAuswertKonf konf(25, CQString("BNA"), CQString());
+    EXPECT_NE(rufe(QStringLiteral("2"), &konf, true).zeilen.indexOf(QStringLiteral("keine gültige")), -1);
+    setze_einstellung_wert("/Orvesta/DSO Auswertung", alt);
+    CSessionVars::gib_instanz().setze_modus_wert(fmodus);
 }
 
 TEST_F(WebAuswertungTest, DateidownloadSchreibtBeideDateien)
