@@ -123,9 +123,15 @@ CQString text_alle() { return CQString(QCoreApplication::translate("QObject", "A
 
 CQString bestimme_auswerteevu(const CQString& konfigurations_evu, const CQString& evu)
 {
-    if (CAuswertungen::ist_regionsname(konfigurations_evu) &&
-        (CAuswertungen::ist_regionsname(evu) || evu == text_alle()))
-        return konfigurations_evu;
+    return bestimme_auswerteevu(konfigurations_evu, evu, &CAuswertungen::ist_regionsname);
+}
+
+CQString bestimme_auswerteevu(const CQString& konfigurations_evu, const CQString& evu,
+                              const std::function<bool(const CQString&)>& ist_region)
+{
+    // An empty operator text names no region.
+    if (konfigurations_evu.isEmpty() || !ist_region) return evu;
+    if (ist_region(konfigurations_evu) && (evu == text_alle() || ist_region(evu))) return konfigurations_evu;
     return evu;
 }
 

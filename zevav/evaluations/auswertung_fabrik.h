@@ -39,6 +39,9 @@ bool ist_dso_methode(int methode);
 // region when it names one and the caller asks for "Alle" or a region;
 // the caller's operator otherwise.
 CQString bestimme_auswerteevu(const CQString& konfigurations_evu, const CQString& evu);
+// The same with the region test given (CAuswertungen::ist_regionsname above).
+CQString bestimme_auswerteevu(const CQString& konfigurations_evu, const CQString& evu,
+                              const std::function<bool(const CQString&)>& ist_region);
 
 // The translation of "Alle" (all operators in operator lists).
 CQString text_alle();

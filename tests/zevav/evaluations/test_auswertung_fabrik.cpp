@@ -8,7 +8,6 @@
 #include "tests/zevav/evaluations/fabrik_testhilfe.h"
 #include "zevav/evaluations/causwertungcontrol.h"
 #include "zevav/evaluations/czevavawinterface.h"
-#include "zevav/model/netzbetreiber.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +21,6 @@ using orvesta::test::CProbeRegistrierung;
 using orvesta::test::CStromJobLog;
 
 namespace {
-
-// The region table as the region test first sees it.
-const bool regionen_gefuellt = [] {
-    CNetzBetreiberData::regionstexte()[CQString("RN")] = CQString("Region Nordtest");
-    CNetzBetreiberData::regionstexte()[CQString("RS")] = CQString("Region Suedtest");
-    return true;
-}();
 
 TEST(AuswertungFabrik, NurMethodenMitKlasseWerdenRegistriert)
 {
@@ -68,8 +60,8 @@ TEST(AuswertungFabrik, RegistrierteMethodeRechnetAuchDerServer)
 
 TEST(AuswertungFabrik, BetreiberDerKonfiguration)
 {
-    ASSERT_TRUE(regionen_gefuellt);
-    const CQString nord("Region Nordtest"), sued("Region Suedtest");
+    const CQString nord("Region Nord"), sued("Region Sued");
+    const auto ist_region = [&](const CQString& text) { return text == nord || text == sued; };
     struct Fall {
         CQString konfiguration;
         CQString argument;
@@ -84,7 +76,7 @@ TEST(AuswertungFabrik, BetreiberDerKonfiguration)
         {CQString(), sued, sued},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(bestimme_auswerteevu(f.konfiguration, f.argument), f.ergebnis)
+        EXPECT_EQ(bestimme_auswerteevu(f.konfiguration, f.argument, ist_region), f.ergebnis)
             << f.konfiguration.toStdString() << " / " << f.argument.toStdString();
 }
 
@@ -177,7 +169,6 @@ TEST_F(StartNachKonfiguration, WaehrendEinesLaufsKeineBoxNurDasProtokoll)
 TEST_F(StartNachKonfiguration, InteraktiverStartGibtAllesWeiter)
 {
     auto* konf = new CBasisAuswertKonf(2, CQString("Störungen West"), CQString("West"));
-    konf->setze_evu(CQString("Region Nordtest"));
     konf->setze_awmode(4);
     ASSERT_TRUE(starte(konf, true, false, 2021, text_alle()));
     ASSERT_EQ(fprobe.ferzeugt.size(), 1u);
@@ -187,7 +178,7 @@ TEST_F(StartNachKonfiguration, InteraktiverStartGibtAllesWeiter)
     EXPECT_TRUE(e->konf_gegeben);
     EXPECT_EQ(e->gib_auswertungsname(), CQString("Störungen West"));
     EXPECT_EQ(e->gib_jahr(), 2021);
-    EXPECT_EQ(e->gib_auswerteevu(), CQString("Region Nordtest"));
+    EXPECT_EQ(e->gib_auswerteevu(), text_alle());
     EXPECT_EQ(e->gib_modus(), 4);
     EXPECT_TRUE(e->ist_registriert());
     auto* control = dynamic_cast<CAuswertungControl*>(e->fsteuerung);

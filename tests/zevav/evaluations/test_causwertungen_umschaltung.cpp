@@ -5,6 +5,7 @@
 #include "tests/support/boxantworten.h"
 #include "tests/support/logmitschnitt.h"
 #include "tests/zevav/evaluations/fabrik_testhilfe.h"
+#include "zevav/evaluations/causwertungcontrol.h"
 #include "zevav/evaluations/czevavawinterface.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,33 @@ TEST_F(Umschaltung, DsoGesperrteMethodeZerstoertDasFensterNicht)
     ASSERT_NE(disqual, nullptr);
     EXPECT_NE(disqual, netz);
     EXPECT_EQ(fhub->gib_aktuelle_auswertung(), 7);
+}
+
+// The hub's start: its electricity control as Qt child, method 0 shown, the
+// control's choice reaching the switch.
+TEST_F(Umschaltung, StartDerSteuerungZeigtMethodeNull)
+{
+    CAuswertungen hub(nullptr, CQString());
+    ASSERT_TRUE(hub.starte_steuerung());
+    auto* control = dynamic_cast<CAuswertungControl*>(hub.fsteuerung);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->parent(), &hub);
+    EXPECT_EQ(control->objectName(), QStringLiteral("CAuswertungControl"));
+    EXPECT_EQ(hub.gib_aktuelle_auswertung(), 0);
+    ASSERT_EQ(fprobe.ferzeugt.size(), 1u);
+    EXPECT_EQ(control->gib_auswertung(), fprobe.ferzeugt[0]);
+    // Nothing computed while the evaluations are not built automatically.
+    EXPECT_EQ(control->gib_startmodus(), 1);
+
+    hub.registriere();
+    emit control->auswertung_signal(2);
+    EXPECT_EQ(hub.gib_aktuelle_auswertung(), 2);
+    ASSERT_EQ(fprobe.ferzeugt.size(), 2u);
+    EXPECT_EQ(control->gib_auswertung(), fprobe.ferzeugt[1]);
+    EXPECT_EQ(fprobe.ferzeugt[1]->konfigurationen, 1);
+    // The window's close (-1) changes nothing.
+    emit control->auswertung_signal(-1);
+    EXPECT_EQ(hub.gib_aktuelle_auswertung(), 2);
 }
 
 }  // namespace
