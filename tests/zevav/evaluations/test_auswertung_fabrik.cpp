@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <memory>
 
 using orvesta::test::CBoxAntworten;
@@ -189,6 +191,21 @@ TEST_F(StartNachKonfiguration, InteraktiverStartGibtAllesWeiter)
     EXPECT_EQ(control->fauswertungstyp, 2);
     // Nothing computed: the view opened with mode 1.
     EXPECT_EQ(control->gib_startmodus(), 1);
+}
+
+// An automatic job computes at once, whatever the second flag says.
+TEST_F(StartNachKonfiguration, AutomatischerStartRechnetSofort)
+{
+    auto* konf = new CBasisAuswertKonf(2, CQString("Job 1"), CQString("Blatt 1"));
+    ASSERT_TRUE(starte(konf, false, false));
+    ASSERT_EQ(fprobe.ferzeugt.size(), 1u);
+    CProbeAuswertung* e = fprobe.ferzeugt[0];
+    auto* control = dynamic_cast<CAuswertungControl*>(e->fsteuerung);
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(control->fautomatisch);
+    EXPECT_TRUE(e->ist_registriert());
+    EXPECT_EQ(control->gib_startmodus(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([control] { return control->gib_thread() == nullptr; }, 20000));
 }
 
 }  // namespace
