@@ -193,6 +193,34 @@ TEST_F(StartNachKonfiguration, InteraktiverStartGibtAllesWeiter)
     EXPECT_EQ(control->gib_startmodus(), 1);
 }
 
+// The automatic run hands its configurations over: a refused one is
+// deleted by the electricity start, a started one belongs to its evaluation.
+TEST_F(StartNachKonfiguration, AutomatischerLaufGibtDieKonfigurationAb)
+{
+    struct CZaehlKonf : CBasisAuswertKonf {
+        CZaehlKonf(int m, int& geloescht) : CBasisAuswertKonf(m, CQString("K"), CQString("B")), fgeloescht(geloescht) {}
+        ~CZaehlKonf() override { ++fgeloescht; }
+        int& fgeloescht;
+    };
+    CStromJobLog joblog;
+    gib_autoauswertlauf().faktives_log = &joblog;
+    int geloescht = 0;
+    CAuswertungsStart* start = gib_zevav_aw_interface();
+    EXPECT_FALSE(start->starte_auswertung(new CZaehlKonf(36, geloescht), 2020, text_alle(), false, true, true, 3));
+    EXPECT_EQ(geloescht, 1);
+    auto* gestartet = new CZaehlKonf(2, geloescht);
+    EXPECT_TRUE(start->starte_auswertung(gestartet, 2020, text_alle(), false, true, true, 3));
+    EXPECT_EQ(geloescht, 1);
+    ASSERT_EQ(fprobe.ferzeugt.size(), 1u);
+    EXPECT_EQ(fprobe.ferzeugt[0]->fkonfiguration, gestartet);
+    auto* control = dynamic_cast<CAuswertungControl*>(fprobe.ferzeugt[0]->fsteuerung);
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([control] { return control->gib_thread() == nullptr; }, 20000));
+    delete fprobe.ferzeugt[0];
+    fprobe.ferzeugt.clear();
+    EXPECT_EQ(geloescht, 2);
+}
+
 // An automatic job computes at once, whatever the second flag says.
 TEST_F(StartNachKonfiguration, AutomatischerStartRechnetSofort)
 {
