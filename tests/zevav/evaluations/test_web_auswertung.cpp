@@ -233,6 +233,22 @@ TEST_F(WebAuswertungTest, FehlerDerRechnungAlsZeilen)
     EXPECT_FALSE(QFile::exists(pfad("/exporte/F/B.html")));
 }
 
+TEST(CWebAuswertungen, EintragNurFuerEineFreieSitzung)
+{
+    CWebAuswertungen& karte = CWebAuswertungen::gib_instanz();
+    auto a = std::make_shared<CWebTestAuswertung>();
+    auto b = std::make_shared<CWebTestAuswertung>();
+    ASSERT_TRUE(karte.setze_wenn_frei(77, {a, CQString("a")}));
+    EXPECT_FALSE(karte.setze_wenn_frei(77, {b, CQString("b")}));
+    EXPECT_EQ(karte.gib(77).auswertung, a);
+    // Only its own run removes the entry.
+    karte.entferne(77, b.get());
+    EXPECT_EQ(karte.gib(77).auswertung, a);
+    karte.entferne(77, a.get());
+    EXPECT_EQ(karte.gib(77).auswertung, nullptr);
+    CWebTestAuswertung::zustand().zuruecksetzen();
+}
+
 // A run blocked inside its computation: asked, cancelled, then ended.
 TEST_F(WebAuswertungTest, LaufendeSitzungFragenUndAbbrechen)
 {
