@@ -7,6 +7,7 @@
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/einstellungswerte.h"
+#include "zevav/model/stromglobal.h"
 #include "zevav/evaluations/causwertungen.h"
 #include "tests/zevav/evaluations/web_testauswertung.h"
 
@@ -117,6 +118,8 @@ TEST_F(WebAuswertungTest, UngueltigeMethodeMitMaskiertemNamen)
 TEST_F(WebAuswertungTest, DsoMethodenNurOhneDsoEinstellung)
 {
     CSessionVars::gib_instanz().setze_modus_wert(1);
+    // The setting exists once it has been read.
+    (void)ist_dso_auswertung();
     const EBool alt = gib_ebool_einstellung("/Orvesta/DSO Auswertung");
     ASSERT_TRUE(setze_einstellung_wert("/Orvesta/DSO Auswertung", E_JA));
     for (int m : {25, 26, 31, 41}) {
