@@ -52,7 +52,8 @@ void loesche_fehlerhafte_stoerungen(CQLogBase* log, const FStoerungLoeschen& loe
 
         const CQString schluessel = stoerung->gib_schluessel_text();
         CQString grund;
-        if (stoerung->ist_schreibgeschuetzt())
+        // Locked by another user, or no write right on its network.
+        if (stoerung->ist_schreibgeschuetzt() || !stoerung->ist_schreibrechte())
             grund = CQString(tr("keine Schreibrechte"));
         else
             grund = loesche ? loesche(*stoerung) : CQString(tr("keine Schreibrechte"));

@@ -32,10 +32,10 @@ CWebAuswertungen::SEintrag CWebAuswertungen::gib(int sitzung) const
     return it == feintraege.end() ? SEintrag() : it->second;
 }
 
-void CWebAuswertungen::setze(int sitzung, const SEintrag& eintrag)
+bool CWebAuswertungen::setze_wenn_frei(int sitzung, const SEintrag& eintrag)
 {
     std::lock_guard<std::mutex> sperre(fmutex);
-    feintraege[sitzung] = eintrag;
+    return feintraege.emplace(sitzung, eintrag).second;
 }
 
 void CWebAuswertungen::entferne(int sitzung, const CAuswertungen* nur_wenn)
@@ -199,7 +199,13 @@ CQString web_auswertung_mit(const FAuswertungErzeuger& erzeuge, const CQString& 
         }
     }
 
-    karte.setze(s, {e, CQString(n)});
+    // A start of the same session that passed its checks at the same time
+    // is running already: this one does not run beside it.
+    if (!karte.setze_wenn_frei(s, {e, CQString(n)})) {
+        e->setze_steuerung(nullptr);
+        return CQString(fehlerzeile(
+            QStringLiteral("Es ist bereits eine Auswertung (%1) aktiv! Auswertung wird abgebrochen.").arg(html(n))));
+    }
     const QString kennung = gib_thread_text();
     info(tr("%1 %2: Starte Auswertung '%3'").arg(kennung, QString(sitzung), n));
 

@@ -31,7 +31,9 @@ public:
 
     // The running entry of the session; empty when none.
     SEintrag gib(int sitzung) const;
-    void setze(int sitzung, const SEintrag& eintrag);
+    // Enters the entry only while the session has none; false (map
+    // unchanged) when another run got there first.
+    bool setze_wenn_frei(int sitzung, const SEintrag& eintrag);
     // Removes the entry of the session; with nur_wenn set only while it is
     // still that evaluation's entry (a newer run keeps its own).
     void entferne(int sitzung, const CAuswertungen* nur_wenn = nullptr);

@@ -6,6 +6,7 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/meldung.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/infobasis_einstellungen.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,7 +43,10 @@ public:
 
 class PruefjobTest : public ::testing::Test {
 protected:
-    PruefjobTest() : fvorher(gib_alle_stoerungen()), fklassen(gib_text_einstellung("/Orvesta/plausi_classes"))
+    // Reading the classes first registers their setting.
+    PruefjobTest()
+        : fvorher(gib_alle_stoerungen()),
+          fklassen((gib_plausiklassen(), gib_text_einstellung("/Orvesta/plausi_classes")))
     {
         gib_alle_stoerungen().clear();
     }

@@ -214,18 +214,22 @@ TEST_F(LoeschjobTest, VerweigertUndSchreibgeschuetztBleiben)
     fremd->setze_schreibstatus(false);
     CStoerung* weg = fehlerhaft("W");
     vergiss(weg);
+    CStoerung* ohne_recht = fehlerhaft("R");
+    ohne_recht->setze_schreibrechte(false);
     QStringList geloescht;
     CZeilenLog log;
     auswertungsjob::loesche_fehlerhafte_stoerungen(&log, loeschen(geloescht, QStringLiteral("G")));
-    // The read-only fault never reaches the store's deletion.
+    // The read-only faults never reach the store's deletion.
     EXPECT_EQ(geloescht, (QStringList{"W"}));
-    EXPECT_EQ(gib_alle_stoerungen(), (std::vector<CStoerung*>{gesperrt, fremd}));
+    EXPECT_EQ(gib_alle_stoerungen(), (std::vector<CStoerung*>{gesperrt, fremd, ohne_recht}));
     EXPECT_EQ(log.fzeilen[1], QStringLiteral("Fehler beim Löschen der Störung '%1' gesperrt")
                                   .arg(gesperrt->gib_schluessel_text()));
     EXPECT_TRUE(log.fzeilen[2].startsWith(QStringLiteral("Fehler beim Löschen der Störung '%1' ")
                                               .arg(fremd->gib_schluessel_text())));
+    EXPECT_TRUE(log.fzeilen[4].startsWith(QStringLiteral("Fehler beim Löschen der Störung '%1' ")
+                                              .arg(ohne_recht->gib_schluessel_text())));
     EXPECT_EQ(log.fzeilen.mid(log.fzeilen.size() - 2),
-              (QStringList{"   geloeschte Störungen: 1", "   Fehler beim Löschen: 2"}));
+              (QStringList{"   geloeschte Störungen: 1", "   Fehler beim Löschen: 3"}));
 }
 
 TEST_F(LoeschjobTest, BestehtDieNeuePruefungBleibtSieOhneZeile)

@@ -7,6 +7,7 @@
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/einstellungswerte.h"
+#include "zevav/model/stromglobal.h"
 #include "zevav/evaluations/causwertungen.h"
 #include "tests/zevav/evaluations/web_testauswertung.h"
 
@@ -117,6 +118,8 @@ TEST_F(WebAuswertungTest, UngueltigeMethodeMitMaskiertemNamen)
 TEST_F(WebAuswertungTest, DsoMethodenNurOhneDsoEinstellung)
 {
     CSessionVars::gib_instanz().setze_modus_wert(1);
+    // The setting exists once it has been read.
+    (void)ist_dso_auswertung();
     const EBool alt = gib_ebool_einstellung("/Orvesta/DSO Auswertung");
     ASSERT_TRUE(setze_einstellung_wert("/Orvesta/DSO Auswertung", E_JA));
     for (int m : {25, 26, 31, 41}) {
@@ -231,6 +234,22 @@ TEST_F(WebAuswertungTest, FehlerDerRechnungAlsZeilen)
                                        "aufgetreten</td></tr><tr><td class=\"error\">kaputt &amp; weg</td></tr>"));
     EXPECT_EQ(CWebAuswertungen::gib_instanz().anzahl(), 0u);
     EXPECT_FALSE(QFile::exists(pfad("/exporte/F/B.html")));
+}
+
+TEST(CWebAuswertungen, EintragNurFuerEineFreieSitzung)
+{
+    CWebAuswertungen& karte = CWebAuswertungen::gib_instanz();
+    auto a = std::make_shared<CWebTestAuswertung>();
+    auto b = std::make_shared<CWebTestAuswertung>();
+    ASSERT_TRUE(karte.setze_wenn_frei(77, {a, CQString("a")}));
+    EXPECT_FALSE(karte.setze_wenn_frei(77, {b, CQString("b")}));
+    EXPECT_EQ(karte.gib(77).auswertung, a);
+    // Only its own run removes the entry.
+    karte.entferne(77, b.get());
+    EXPECT_EQ(karte.gib(77).auswertung, a);
+    karte.entferne(77, a.get());
+    EXPECT_EQ(karte.gib(77).auswertung, nullptr);
+    CWebTestAuswertung::zustand().zuruecksetzen();
 }
 
 // A run blocked inside its computation: asked, cancelled, then ended.
