@@ -220,6 +220,7 @@ bool CBNAAnsicht::werte_netze_aus()
             const auto [bnr, nnr] = zerlege_kennung(kennung);
             qDebug().noquote() << QStringLiteral("%1: %2 - %3").arg(jahr).arg(bnr, nnr);
             CBNANetz net(art, jahr, bnr, nnr);
+            fkennung_lauf = kennung;
             if (nimmt_netz(net)) werte_netz_aus(net);
         }
     }

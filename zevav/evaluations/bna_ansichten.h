@@ -131,6 +131,8 @@ public:
     // Year of the loop and number of the networks with rows in it so far.
     int fjahr_lauf = 0;
     int fnetznummer = 0;
+    // Identifier of the network handed to werte_netz_aus.
+    CQString fkennung_lauf;
 
 private:
     CQString fkonfigurationsschluessel;
