@@ -1,11 +1,13 @@
 // The shared part of the BNetzA views.
 #include "zevav/evaluations/bna_ansichten.h"
 
+#include "evaluations/auto/cbasisauswertkonf.h"
 #include "evaluations/spaltenbeschreibung.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "zevav/bna/bna_dienste.h"
 #include "zevav/bna/cbnanetz.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/czevavawinterface.h"
 #include "zevav/evaluations/katalog_netzwerte.h"
 #include "zevav/model/cggdatensaetze.h"
 
@@ -277,4 +279,12 @@ bool CBNAAnsicht::baue_zeile()
     if (ergv_it == ergv.end()) return false;
     for (const QVariant& wert : ergv_it->second) value_vector.append(wert);
     return true;
+}
+
+bool starte_bna_auswertung(const CQString& definition, int typ, bool zweiter_start)
+{
+    CBasisAuswertKonf* konfiguration = konf_from_string(definition);
+    if (!konfiguration) return false;
+    konfiguration->setze_nummer(typ);
+    return gib_zevav_aw_interface()->starte_auswertung(konfiguration, 0, text_alle(), true, true, zweiter_start, 3);
 }

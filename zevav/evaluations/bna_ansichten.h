@@ -137,3 +137,9 @@ public:
 private:
     CQString fkonfigurationsschluessel;
 };
+
+// Start of a BNetzA view from its configuration text (the module's BNetzA
+// menu): parsed, given the view's number, started for "Alle" with its
+// window and the first start; false when the text does not parse or the
+// start is refused.
+bool starte_bna_auswertung(const CQString& definition, int typ, bool zweiter_start);
