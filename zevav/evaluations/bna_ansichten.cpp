@@ -10,6 +10,8 @@
 #include "zevav/evaluations/czevavawinterface.h"
 #include "zevav/evaluations/katalog_netzwerte.h"
 #include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/cggdatensatzbasis.h"
+#include "zevav/model/netzliste.h"
 
 #include <QtDebug>
 
@@ -71,12 +73,23 @@ std::set<int> CBNAAnsicht::gib_jahresliste()
 
 std::set<CQString> CBNAAnsicht::gib_netzliste() { return gib_bna_netzkennungen(auswertejahr, gib_quellmodus()); }
 
+CQString CBNAAnsicht::gib_evu_name_zu_bna_nummer(const CQString& bna_nummer)
+{
+    for (const CNetzZeiger& netz : ::gib_netzliste()) {
+        if (!netz || netz->gib_BNA_EVUNr() != bna_nummer) continue;
+        const CQString& nummer = netz->gib_schluessel_wert().evunummer;
+        const CQString name = gib_vdnmisc_text(nummer, false);
+        return name.isEmpty() ? nummer : name;
+    }
+    return CQString();
+}
+
 QMap<CQString, CQString> CBNAAnsicht::gib_netznamen()
 {
     QMap<CQString, CQString> namen;
     for (const CQString& kennung : gib_netzliste()) {
         const CQString bnr = zerlege_kennung(kennung).first;
-        namen.insert(kennung, bnr.isEmpty() ? kennung : gib_betreibername_zu_bna_nummer(bnr));
+        namen.insert(kennung, bnr.isEmpty() ? kennung : gib_evu_name_zu_bna_nummer(bnr));
     }
     return namen;
 }

@@ -64,6 +64,10 @@ public:
     // Operator number (before the first "-") and network area number (the
     // second "-"-separated part) of an identifier.
     static std::pair<CQString, CQString> zerlege_kennung(const CQString& kennung);
+    // Catalogue name of the operator number of the first loaded network
+    // record with that BNetzA operator number (the number itself without a
+    // name); empty when no record has it.
+    static CQString gib_evu_name_zu_bna_nummer(const CQString& bna_nummer);
 
     // ---- headings ----
     // Heading of a column id: the stored override of the evaluation, the
@@ -128,7 +132,8 @@ public:
     int32_t fbna_spaltenstart = BNA_SPALTENSTART;
     // The run reads the report files (setting 129).
     bool fbna_xml = false;
-    // Year of the loop and number of the networks with rows in it so far.
+    // Year of the loop and number of the networks with rows in it so far
+    // (reset per year; a view counts by advancing it).
     int fjahr_lauf = 0;
     int fnetznummer = 0;
     // Identifier of the network handed to werte_netz_aus.

@@ -442,14 +442,19 @@ TEST_F(BnaNetzAnsicht, AuswahllistenAusDatenUndBerichtsdateien)
 {
     baue_netze();
     netz(0, "", "9", 2023, "OHNE");
+    netz(0, "55", "1", 2023, "U")->schluessel.evunummer = CQString("98765432");
     schreibe("2021_77_3_status.conf", "");
     schreibe("0_1_1_status.conf", "");
     CAuswertBNANetz a;
     a.setze_jahr(2023);
-    EXPECT_EQ(a.gib_netzliste(), (std::set<CQString>{CQString("1234-1"), CQString("1234-2")}));
+    EXPECT_EQ(a.gib_netzliste(), (std::set<CQString>{CQString("1234-1"), CQString("1234-2"), CQString("55-1")}));
     const QMap<CQString, CQString> namen = a.gib_netznamen();
-    ASSERT_EQ(namen.size(), 2);
-    EXPECT_EQ(namen.value(CQString("1234-1")), gib_betreibername_zu_bna_nummer(CQString("1234")));
+    ASSERT_EQ(namen.size(), 3);
+    // The operator number of the first record with the BNetzA number,
+    // without a catalogue name; none for an unknown BNetzA number.
+    EXPECT_EQ(namen.value(CQString("1234-1")), gib_vdnmisc_text(CQString("4711"), false));
+    EXPECT_EQ(namen.value(CQString("55-1")), CQString("98765432"));
+    EXPECT_EQ(CBNAAnsicht::gib_evu_name_zu_bna_nummer(CQString("999")), CQString());
     EXPECT_EQ(a.gib_anzahl_sondereintraege(), 0);
     // The report files: their years and identifiers.
     a.setze_filter_gewaehlt(index_der_einstellung(a, 129), true);
