@@ -14,6 +14,7 @@
 #include "zevav/model/vdncodes.h"
 #include "zevav/model/vdnnetzwerte.h"
 
+#include "evaluations/auswertungsfabrik.h"
 #include "evaluations/cbasisauswertungabstraktion.h"
 #include "evaluations/cbasisauswertungcontrol.h"
 #include "foundation/shell/camisc.h"
@@ -24,6 +25,7 @@
 #include <QMdiArea>
 #include <QTest>
 
+#include <memory>
 #include <vector>
 
 using bna_test::zeit;
@@ -497,6 +499,39 @@ TEST_F(BnaNetzAnsicht, FabrikErzeugtDieAnsichten)
     }
     // A text that does not parse starts nothing.
     EXPECT_FALSE(starte_bna_auswertung(CQString(), 25, true));
+}
+
+// The server's run of a view gives the rows of the local run.
+TEST_F(BnaNetzAnsicht, ServerRechnetDieselbenZeilen)
+{
+    baue_netze();
+    stoerung(ns1, "A", zeit(2023, 5, 2, 10, 0), 42 * 60, 17, 0.0);
+    for (int methode : {25, 31}) {
+        std::unique_ptr<CAuswertungen> lokal(erzeuge_auswertung(methode));
+        std::unique_ptr<CAuswertungen> client(erzeuge_auswertung(methode));
+        ASSERT_NE(lokal, nullptr);
+        for (CAuswertungen* a : {lokal.get(), client.get()}) {
+            a->setze_jahr(0);
+            a->setze_auswerteevu(CQString("Alle"));
+            a->setze_auswertespg(20);
+        }
+        auto& c = dynamic_cast<CBNAAnsicht&>(*client);
+        zeige_spalten(c, {5001, 5002, 5008, 5012});
+        zeige_spalten(dynamic_cast<CBNAAnsicht&>(*lokal), {5001, 5002, 5008, 5012});
+        ASSERT_TRUE(lokal->werte_aus(false)) << methode;
+        o2_zevav::MAuswertungAnfrage anfrage;
+        client->rpcSerialize(&anfrage);
+        anfrage.set_class_id(static_cast<uint32_t>(methode));
+        SAuswertungsSitzung sitzung;
+        sitzung.anwender = QStringLiteral("test");
+        o2_zevav::MAuswertungAntwort antwort;
+        ASSERT_TRUE(CAuswertungsfabrik::rechne(anfrage, sitzung, antwort)) << methode;
+        client->rpcDeserialize(antwort);
+        const std::vector<Zeile> erwartet = zeilen_von(dynamic_cast<CBNAAnsicht&>(*lokal));
+        ASSERT_FALSE(erwartet.empty()) << methode;
+        EXPECT_EQ(zeilen_von(c), erwartet) << methode;
+        EXPECT_EQ(c.var_typ, lokal->var_typ) << methode;
+    }
 }
 
 // Fills the table model from rows computed in this process.
