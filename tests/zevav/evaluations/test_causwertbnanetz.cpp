@@ -284,7 +284,7 @@ TEST_F(BnaNetzAnsicht, SpannungsfilterHaeltGruppeOderEbene)
         int spg;
         size_t zeilen;
     };
-    for (const Fall& f : {Fall{2, 1}, Fall{11, 1}, Fall{10, 1}, Fall{0, 1}, Fall{7, 0}, Fall{20, 3}}) {
+    for (const Fall& f : {Fall{2, 1}, Fall{11, 1}, Fall{10, 1}, Fall{0, 1}, Fall{7, 0}, Fall{20, 3}, Fall{99999999, 3}}) {
         CAuswertBNANetz a;
         waehle(a, 2023, "1234-1");
         a.setze_auswertespg(f.spg);
