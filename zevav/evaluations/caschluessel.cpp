@@ -1,5 +1,6 @@
 #include "zevav/evaluations/caschluessel.h"
 
+#include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cschluessel.h"
 
 #include "o2_zevav_auswertung.pb.h"
@@ -137,3 +138,29 @@ void CASchluessel::rpcDeserialize(const o2_zevav::MCASchluessel& n)
     upar3 = n.upar3();
     spar = aus_utf8(n.spar());
 }
+
+// The network selection of the running evaluation, one per thread.
+namespace {
+
+struct SNetzauswahl {
+    std::vector<std::shared_ptr<CGGDatensatzBasis>> netze;
+    bool keine_auswahl = true;
+};
+
+SNetzauswahl& netzauswahl()
+{
+    thread_local SNetzauswahl wert;
+    return wert;
+}
+
+}  // namespace
+
+void setze_netzauswahl(const std::vector<std::shared_ptr<CGGDatensatzBasis>>& netze, bool keine_auswahl)
+{
+    netzauswahl().netze = netze;
+    netzauswahl().keine_auswahl = keine_auswahl;
+}
+
+const std::vector<std::shared_ptr<CGGDatensatzBasis>>& gib_netzauswahl() { return netzauswahl().netze; }
+
+bool ist_keine_netzauswahl() { return netzauswahl().keine_auswahl; }

@@ -9,7 +9,10 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
+#include <vector>
 
+class CGGDatensatzBasis;
 class CSchluessel;
 
 namespace o2_zevav {
@@ -68,3 +71,11 @@ public:
     int32_t upar3 = NICHT_GESETZT;
     CQString spar;
 };
+
+// The network selection in force while an evaluation computes network key
+// figures over chosen networks. It is held per thread, so that evaluations
+// running side by side on server threads never see each other's choice.
+// At start the list is empty and keine_auswahl is set.
+void setze_netzauswahl(const std::vector<std::shared_ptr<CGGDatensatzBasis>>& netze, bool keine_auswahl);
+const std::vector<std::shared_ptr<CGGDatensatzBasis>>& gib_netzauswahl();
+bool ist_keine_netzauswahl();

@@ -110,6 +110,39 @@ public:
     virtual CASchluessel bilde_schluessel_datensatz(CGGDatensatz* datensatz, bool& passt);
     virtual CASchluessel bilde_schluessel_ohne_jahr(const CSchluessel& netzschluessel, bool& passt);
     virtual CASchluessel bilde_schluessel_aus_einstellungen(bool seq);
+    // Network test of the client (reasons logged at once) and of the local
+    // and server run (reasons collected in fehlermeldungen); melden 0 keeps
+    // the reasons back.
+    virtual CASchluessel pruefe_netz_auswertbar(CGGDatensatz* netz, bool& geeignet, int melden);
+    virtual CASchluessel pruefe_netz_auswertbar_sammeln(CGGDatensatz* netz, bool& geeignet, int melden);
+    // "Netz %1: %2" / "Störung %1: %2" as an error line of the log; an
+    // empty klasse writes the line without level or class prefix.
+    virtual void melde_netz(CGGDatensatz* netz, const CQString& klasse, const CQString& methode,
+                            const CQString& meldung);
+    virtual void melde_stoerung(CStoerung* stoerung, const CQString& klasse, const CQString& methode,
+                                const CQString& meldung);
+
+    // Creates the rows of every open combination in erg (varianten false)
+    // or ergv; existing rows are kept. The group bounds 99999999 take the
+    // defaults.
+    virtual void erzeuge_ergebniszeilen(int erste_gruppe, int letzte_gruppe, bool anlass, bool varianten);
+    // Base of a row's seq: the open components of maske weighted so that
+    // year, period, voltage, kind, star point and earth fault nest.
+    virtual uint64_t gib_seq_basis(const CASchluessel& maske, const CASchluessel& zeile);
+
+    // Variation values: write the value into the key and seq := basis +
+    // its position; false (key unchanged unless said) when the value has
+    // no row.
+    virtual bool setze_anlassklasse(uint64_t basis, CASchluessel& schluessel, int spgruppe, int anlass);
+    // position < 0: by code; else the 1-based position in the catalogue.
+    virtual bool setze_anlass_text(uint64_t basis, CASchluessel& schluessel, const CQString& code, int position);
+    virtual bool setze_anlass(uint64_t basis, CASchluessel& schluessel, int anlass);
+    virtual bool setze_upar1(uint64_t basis, CASchluessel& schluessel, int wert);
+    virtual bool setze_upar2(uint64_t basis, CASchluessel& schluessel, int wert);
+    virtual bool setze_upar3(uint64_t basis, CASchluessel& schluessel, int wert);
+    // Normalises the key's fault-location code in spar; may write "006" and
+    // still answer false.
+    virtual bool setze_fe_code(uint64_t basis, CASchluessel& schluessel);
     // --- end of keys.
 
     // --- Fault, search and damage filters, interruption predicates.

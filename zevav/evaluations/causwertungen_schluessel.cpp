@@ -35,3 +35,18 @@ CASchluessel CAuswertungen::bilde_schluessel_ohne_jahr(const CSchluessel&, bool&
 
 // Key from settings and variations: the empty key until it is built.
 CASchluessel CAuswertungen::bilde_schluessel_aus_einstellungen(bool) { return CASchluessel(); }
+
+CASchluessel CAuswertungen::pruefe_netz_auswertbar(CGGDatensatz*, bool& geeignet, int)
+{
+    geeignet = false;
+    return CASchluessel();
+}
+
+CASchluessel CAuswertungen::pruefe_netz_auswertbar_sammeln(CGGDatensatz*, bool& geeignet, int)
+{
+    geeignet = false;
+    return CASchluessel();
+}
+
+void CAuswertungen::melde_netz(CGGDatensatz*, const CQString&, const CQString&, const CQString&) {}
+void CAuswertungen::melde_stoerung(CStoerung*, const CQString&, const CQString&, const CQString&) {}

@@ -240,6 +240,8 @@ CStoerung::CStoerung(const CStoerung& other) : CSt_base(other)
         if (s) fspannungseinbrueche.push_back(new CSpannungseinbruch(this, *s));
 }
 
+CA_StAnlass CStoerung::gib_st_anlass() const { return *fanlass1; }
+
 CStoerung::~CStoerung()
 {
     // Every mode: a deleted fault must not stay behind in the list.

@@ -143,6 +143,8 @@ public:
     std::vector<CHistorieEintrag>& gib_historie_vorgemerkt() { return fhistorie_vorgemerkt; }
     // The first cause, owned by the fault; never null.
     CA_StAnlass* gib_anlass1() const { return fanlass1; }
+    // A copy of the first cause; changing it leaves the fault's own as it is.
+    CA_StAnlass gib_st_anlass() const;
     // The first cause is a planned one.
     bool pruefe_anlass_kategorie() const;
     std::map<int, bool>& gib_pruefstatus_vek() { return fpruefstatus_vek; }
