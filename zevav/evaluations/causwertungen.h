@@ -152,6 +152,41 @@ public:
     virtual bool pruefe_stoerungsfilter_basis(CSt_base* datensatz);
     virtual bool set_schadens_filter();
     virtual bool pruefe_schadensfilter(CSchaden* schaden);
+    // Municipality key of suchGemeinde: the text between its last "(" and
+    // the next ")"; empty without them.
+    CQString gib_gemeinde_schluessel() const;
+    // Value id of the first searchable column whose heading (line feeds as
+    // blanks) equals the name; 99999999 when none does.
+    static int32_t gib_suchspalte(const CQString& spaltenname);
+    // Column test of the search for s_filter: 1 match, 0 no match, -1 the
+    // column has no test.
+    int pruefe_suchspalte(CStoerung* stoerung, CVDNFehlerort* fehlerort, CVu_base* stufe);
+    // Search text of a search setting: prefix mode into i_filter, the rest
+    // into suchbegriff, b_filter on. An empty text changes nothing.
+    void lies_suchtext(const CQString& text);
+    // Time bound of setting i (class 45 or 46) when ticked and not empty;
+    // minutes before now set b_filter_intervall when intervall is given.
+    // An invalid entry sets b_fehler and fehlertext and is logged under
+    // methode.
+    void lies_zeitgrenze(int i, bool intervall, const char* methode);
+
+    // Period of a date: type 26 week, 27 month, 28 quarter, 29 half year,
+    // 39 day of the year; -1 for another type or an invalid date.
+    int gib_periodennummer(int periodentyp, CZeitVDN datum) const;
+    bool ist_unterbrechung_vdn(const CStoerung* stoerung) const;
+    bool ist_unterbrechung_basis(const CSt_base* datensatz) const;
+    bool ist_unterbrechung_ueber_3min(const CStoerung* stoerung) const;
+    bool ist_lange_unterbrechung(const CStoerung* stoerung) const;
+    bool ist_kurz_ohne_fehlerartklasse(const CStoerung* stoerung) const;
+    bool ist_stoerung_nach_dauer_und_art(const CStoerung* stoerung) const;
+    // Threshold code 0..6 of the first setting of that class; 99999999 when
+    // there is none or it is not ticked.
+    int32_t gib_schwellencode(unsigned int klasse);
+    void setze_schwelle_stoerung(unsigned int klasse);
+    void setze_schwelle_vu(unsigned int klasse);
+    // Duration d in seconds against a threshold code; 99999999 (no threshold
+    // chosen) lets every duration pass, any other unknown code none.
+    static bool passt_dauer_zur_schwelle(uint32_t dauer, int32_t code);
     // --- end of filters.
 
     // --- Classification, counting, related values, state transfer, services.

@@ -1,0 +1,164 @@
+#include "zevav/model/cschaden.h"
+
+#include "foundation/db/cdbdaten.h"
+#include "foundation/db/cdbdatenstruktur.h"
+#include "foundation/db/cdbtabelle.h"
+
+ORV_KLASSE_DEF(CSchaden, CObjekt)
+
+namespace {
+
+constexpr unsigned int TABELLE_SCHAEDEN = 0;
+constexpr unsigned int KEIN_WERT_U = 99999999u;
+
+// Data-type codes of the table description.
+enum : unsigned int {
+    TYP_BOOL = 1,
+    TYP_DOUBLE = 4,
+    TYP_ENUM = 5,
+    TYP_ZEILE = 6,
+    TYP_INT = 8,
+    TYP_LISTE = 11,
+    TYP_SATZID = 17,
+    TYP_STRING = 18,
+    TYP_ZEIT = 19,
+    TYP_DATUMZEIT = 20,
+    TYP_STATISTIKZEIT = 21,
+    TYP_LANGTEXT = 22,
+};
+
+}  // namespace
+
+bool CSchadenSchluessel::ist_vollstaendig() const
+{
+    return !schluessel.evunummer.isEmpty() && !schluessel.netz_nr.isEmpty() &&
+           schluessel.spgruppe != CSchaden::KEIN_WERT && schluessel.jahr != 0 && !nummer.isEmpty();
+}
+
+SSchadenDienste& gib_schaden_dienste()
+{
+    static SSchadenDienste dienste;
+    return dienste;
+}
+
+const CDBTabelle* gib_schadens_tabelle()
+{
+    const SSchadenDienste& dienste = gib_schaden_dienste();
+    const CDBDatenstruktur* struktur = dienste.datenstruktur ? dienste.datenstruktur() : nullptr;
+    if (!struktur || !struktur->hat_tabelle(TABELLE_SCHAEDEN)) return nullptr;
+    return struktur->gib_tabelle(TABELLE_SCHAEDEN);
+}
+
+CSchaden::CSchaden()
+{
+    fpruefergebnisse[0] = true;
+    fpruefergebnisse[4] = true;
+    if (const CDBTabelle* tabelle = gib_schadens_tabelle()) fdaten = std::make_unique<CDBDaten>(tabelle);
+    setze_uint(SPALTE_FO_NR, 0);
+    setze_string(SPALTE_IST_STOERUNG, CQString("0"));
+    setze_string(SPALTE_IST_FEHLERORT, CQString("0"));
+}
+
+CSchaden::CSchaden(const CSchadenSchluessel& schluessel) : CSchaden()
+{
+    fschluessel = schluessel;
+    fpruefstatus = 2;
+}
+
+CSchaden::~CSchaden() = default;
+
+void CSchaden::ausgabe(std::ostream&) const {}
+
+void CSchaden::setze_schluessel(const CSchadenSchluessel& schluessel) { fschluessel = schluessel; }
+
+void CSchaden::setze_bool(unsigned int id, const bool& wert)
+{
+    if (fdaten) fdaten->setze_bool(id, wert);
+}
+bool CSchaden::gib_bool(unsigned int id) const { return fdaten && fdaten->gib_bool(id); }
+
+void CSchaden::setze_double(unsigned int id, const double& wert)
+{
+    if (fdaten) fdaten->setze_double(id, wert);
+}
+double CSchaden::gib_double(unsigned int id) const { return fdaten ? fdaten->gib_double(id, true) : 99999999.0; }
+
+void CSchaden::setze_liste(unsigned int id, QStringList wert)
+{
+    if (fdaten) fdaten->setze_stringlist(id, wert);
+}
+QStringList CSchaden::gib_liste(unsigned int id) const { return fdaten ? fdaten->gib_stringlist(id) : QStringList(); }
+
+void CSchaden::setze_string(unsigned int id, CQString wert)
+{
+    if (fdaten) fdaten->setze_string(id, wert);
+}
+CQString CSchaden::gib_string(unsigned int id) const { return fdaten ? fdaten->gib_string(id) : CQString(); }
+
+// The damage's int kind is the description's enumerator kind, its unsigned
+// kind the description's int kind.
+void CSchaden::setze_int(unsigned int id, const int& wert)
+{
+    if (fdaten) fdaten->setze_enum(id, static_cast<unsigned int>(wert));
+}
+int CSchaden::gib_int(unsigned int id) const
+{
+    return fdaten ? static_cast<int>(fdaten->gib_enum(id)) : KEIN_WERT;
+}
+
+void CSchaden::setze_uint(unsigned int id, const unsigned& wert)
+{
+    if (fdaten) fdaten->setze_int(id, static_cast<int>(wert));
+}
+unsigned CSchaden::gib_uint(unsigned int id) const
+{
+    return fdaten ? static_cast<unsigned>(fdaten->gib_int(id, true)) : KEIN_WERT_U;
+}
+
+void CSchaden::setze_zeit(unsigned int id, const CZeitVDN& wert)
+{
+    if (fdaten) fdaten->setze_zeit(id, wert);
+}
+CZeitVDN CSchaden::gib_zeit(unsigned int id) const { return fdaten ? fdaten->gib_zeit(id) : CZeitVDN(); }
+
+CQString CSchaden::gib_spaltentext(unsigned int id) const
+{
+    if (id == SPALTE_KOMMENTAR) return fbemerkungen;
+    if (!fdaten || !fdaten->gib_tabelle()) return CQString();
+    switch (fdaten->gib_tabelle()->gib_datentyp(id)) {
+    case TYP_BOOL: return CQString(gib_bool(id) ? "1" : "0");
+    case TYP_DOUBLE: {
+        const double d = gib_double(id);
+        return d == 99999999.0 ? CQString() : CQString(QString::number(d));
+    }
+    case TYP_ENUM: {
+        const int i = gib_int(id);
+        return i == KEIN_WERT ? CQString() : CQString(QString::number(i));
+    }
+    case TYP_ZEILE:
+    case TYP_INT:
+    case TYP_SATZID: {
+        const unsigned u = gib_uint(id);
+        return u == KEIN_WERT_U ? CQString() : CQString(QString::number(u));
+    }
+    case TYP_LISTE: return CQString(gib_liste(id).join(QStringLiteral(", ")));
+    case TYP_STRING: return gib_string(id);
+    case TYP_ZEIT:
+    case TYP_DATUMZEIT:
+    case TYP_STATISTIKZEIT: {
+        const CZeitVDN z = gib_zeit(id);
+        return z.ist_ungueltig() ? CQString() : CQString(z.gib_datum_zeit_text(true, true, false));
+    }
+    default: return CQString();
+    }
+}
+
+void CSchaden::setze_pruefstatus(int status)
+{
+    fpruefstatus = status;
+    setze_int(SPALTE_PSTATUS, status);
+}
+
+QDate CSchaden::gib_datum() const { return fdatum.gib_qdatetime().date(); }
+
+QTime CSchaden::gib_uhrzeit() const { return fdatum.gib_qdatetime().time(); }
