@@ -51,44 +51,6 @@ struct SLabeltexte {
     }
 };
 
-// The duration class chosen in the filter setting of that id; unset when
-// the setting is missing or not ticked.
-int dauerklasse_aus_filter(CAuswertStoeliste& liste, unsigned id, const SLabeltexte& labels)
-{
-    for (int i = 0; i < liste.num_of_settings; ++i) {
-        if (liste.gib_filterkennung(i) != id) continue;
-        if (!liste.ist_filter_gewaehlt(i)) return NG;
-        int wert = 0;
-        return SLabeltexte::finde(labels.dauer, liste.gib_filtername(i, false), wert) ? wert : 0;
-    }
-    return NG;
-}
-
-// Period value of the begin time: 26 week, 27 month, 28 quarter, 29
-// half-year, 39 day; -1 for another variable or an invalid time.
-int32_t periodenwert(int32_t variable, const CZeitVDN& zeit)
-{
-    if (zeit.ist_ungueltig() || zeit.gib_jahr() <= 0 || zeit.gib_jahr() > 3000) return -1;
-    switch (variable) {
-    case 26: return zeit.gib_woche();
-    case 27: return zeit.gib_monat();
-    case 28: return (zeit.gib_monat() - 1) / 3 + 1;
-    case 29: return zeit.gib_monat() <= 6 ? 1 : 2;
-    case 39: return zeit.gib_tag_im_jahr();
-    default: return -1;
-    }
-}
-
-// Interruption code 1, or unset with a VDN-relevant stage.
-bool hat_unterbrechung(const CStoerung& st)
-{
-    if (st.gib_unterbrechung() == 1) return true;
-    if (st.gib_unterbrechung() != NG) return false;
-    for (const CVersorgungsstufen* stufe : st.gib_versorgungsstufen())
-        if (stufe && stufe->ist_vdnrelevant()) return true;
-    return false;
-}
-
 // Earth-fault types of the fault record.
 bool ist_erdschlussart(int fehlerart) { return (fehlerart >= 0 && fehlerart <= 4) || fehlerart == 6; }
 
@@ -97,9 +59,9 @@ bool ist_erdschlussart(int fehlerart) { return (fehlerart >= 0 && fehlerart <= 4
 bool CAuswertStoeliste::auswerten()
 {
     bildesummen = true;
+    setze_schwelle_stoerung(53);
+    setze_schwelle_vu(15);
     const SLabeltexte labels;
-    schwelle_stoerung = dauerklasse_aus_filter(*this, 53, labels);
-    schwelle_vu = dauerklasse_aus_filter(*this, 15, labels);
 
     SStoelisteLauf lauf;
     int& dauerklasse = lauf.dauerklasse;
@@ -212,7 +174,7 @@ bool CAuswertStoeliste::auswerten()
         if (gvu_filter != NG) {
             const bool geplant = st->pruefe_anlass_kategorie();
             const int code = st->gib_unterbrechung();
-            const bool unterbrechung = hat_unterbrechung(*st);
+            const bool unterbrechung = ist_unterbrechung_vdn(st);
             const bool ohne_code = code != 1 && code != NG;
             const bool erdschluss = ist_erdschlussart(st->gib_fehlerart());
             bool behalten = true;
@@ -223,17 +185,13 @@ bool CAuswertStoeliste::auswerten()
             case 67: behalten = !geplant && ohne_code; break;
             case 68: behalten = !geplant && unterbrechung && !erdschluss; break;
             case 69: behalten = !geplant && ohne_code && !erdschluss; break;
-            case 72: {
-                const unsigned dauer = st->gib_vu_gesamtdauer(0, 0);
-                behalten = !geplant && ((unterbrechung && dauer != static_cast<unsigned>(NG) && dauer > 180) || !erdschluss);
-                break;
-            }
+            case 72: behalten = !geplant && (ist_unterbrechung_ueber_3min(st) || !erdschluss); break;
             default: break;
             }
             if (!behalten) continue;
         }
         if (mit_filter && !pruefe_stoerungsfilter_basis(st)) continue;
-        if (fawschluessel.stime != NG) schluessel.stime = periodenwert(fawschluessel.stime, st->gib_ta());
+        if (fawschluessel.stime != NG) schluessel.stime = gib_periodennummer(fawschluessel.stime, st->gib_ta());
 
         if (schnittstelle) schnittstelle->setze_stoerung(st);
         std::vector<QVariant> zeile(static_cast<size_t>(erg_typ.size()));

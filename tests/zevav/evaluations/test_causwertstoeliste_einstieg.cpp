@@ -3,6 +3,7 @@
 #include "stoeliste_testhilfe.h"
 
 #include "evaluations/auto/cbasisauswertkonf.h"
+#include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
 
 #include "o2_zevav_auswertung.pb.h"
@@ -17,7 +18,18 @@ namespace {
 
 class StoelisteEinstieg : public ::testing::Test {
 protected:
-    void TearDown() override { setze_kundenversion(0); }
+    // The customer version is read from the session of a client.
+    void SetUp() override
+    {
+        fmodus = CSessionVars::gib_instanz().gib_modus();
+        CSessionVars::gib_instanz().setze_modus_wert(1);
+    }
+    void TearDown() override
+    {
+        setze_kundenversion(0);
+        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
+    }
+    int fmodus = 0;
     CFaelle ffaelle;
     CTestStoeliste fliste;
 };
