@@ -3,14 +3,24 @@
 #include "evaluations/cbasisauswertungcontrol.h"
 #include "evaluations/cbasisauswertungpresentation.h"
 #include "evaluations/spaltenbeschreibung.h"
+#include "foundation/core/fangen.h"
 #include "foundation/core/sessionvars.h"
+#include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/widgets/ctable.h"
 #include "foundation/widgets/zeittexte.h"
+#include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/katalog_typen.h"
 #include "zevav/evaluations/katalog_variablen.h"
 #include "zevav/evaluations/katalog_wertspalten.h"
 #include "zevav/model/cschluessel.h"
+#include "zevav/model/stromglobal.h"
 #include "zevav/model/vdncodes.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <initializer_list>
 
 ORV_KLASSE_DEF(CAuswertungen, CBasisAuswertungen)
 
@@ -310,6 +320,94 @@ void CAuswertungen::fuelle_zeile()
     for (double wert : erg_it->second) value_vector.append(QVariant(wert));
 }
 
-// Switching to the method's evaluation (made on first use in fmethoden)
-// comes with the evaluation switch.
-void CAuswertungen::auswertung_slot(int) {}
+namespace {
+
+// Methods the evaluation window runs (their objects are kept per hub).
+bool ist_umschaltbare_methode(int m)
+{
+    switch (m) {
+    case 0: case 1: case 2: case 5: case 7: case 10: case 17: case 18: case 21: case 28: return true;
+    default: return false;
+    }
+}
+
+bool ist_unter(int m, std::initializer_list<int> liste) { return std::find(liste.begin(), liste.end(), m) != liste.end(); }
+
+void zeige_methodenwarnung(const CQString& titel, const CQString& text)
+{
+    QMessageBox box(QMessageBox::Warning, titel, text, QMessageBox::NoButton, gib_hauptwidget());
+    QPushButton* ok = box.addButton(CAuswertungen::tr("Ok"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.exec();
+}
+
+}  // namespace
+
+void CAuswertungen::auswertung_slot(int methode)
+{
+    if (methode == -1 || methode == aktuelle_auswertung) return;
+    auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung);
+    if (!control) return;
+
+    // A blocked method is refused; the window and its evaluation stay.
+    if (ist_dso_auswertung() && ist_dso_methode(methode)) {
+        zeige_methodenwarnung(gib_programmname(),
+                              tr("Abbruch") + QStringLiteral("\n") +
+                                  tr("ACHTUNG: Auswertung nicht verfügbar, wenn Flag 'DSO-Auswertung' gesetzt ist."));
+        return;
+    }
+
+    if (!ist_umschaltbare_methode(methode) || methode >= ANZAHL_METHODEN) {
+        if (methode >= 0 && methode <= HOECHSTE_AUSWERTUNGSMETHODE && methode != 36) {
+            meldung_nicht_implementiert(QStringLiteral("Auswertung"));
+        } else {
+            zeige_methodenwarnung(tr("Auswertungen"), tr("'%1' ist keine gültige Auswertungs-Methode!")
+                                                          .arg(gib_sektor_auswertungsname(methode)));
+        }
+        return;
+    }
+    CAuswertungen*& zelle = fmethoden[methode];
+    if (!zelle) zelle = erzeuge_auswertung(methode);
+    if (!zelle) {
+        // No class of the method in this program.
+        meldung_nicht_implementiert(QStringLiteral("Auswertung"));
+        return;
+    }
+
+    // What the previous evaluation hands on.
+    auto* vorher = dynamic_cast<CAuswertungen*>(control->gib_auswertung());
+    const int alt = aktuelle_auswertung;
+    const bool mit_vorher = alt != NICHT_GESETZT && vorher;
+    CASchluessel schluessel;
+    bool gruppe = false;
+    CQString evu;
+    int spg = NICHT_GESETZT;
+    int jahr = 0;
+    bool mit_schluessel = false;
+    if (mit_vorher) {
+        if (!ist_unter(alt, {10, 21, 26, 29, 30, 31, 32, 33, 41})) gruppe = vorher->gib_spannungs_gruppe();
+        jahr = vorher->gib_jahr();
+        evu = vorher->gib_auswerteevu();
+        spg = vorher->gib_auswertespg();
+        if (!ist_unter(alt, {1, 10, 14, 16, 21, 32})) {
+            schluessel = vorher->gib_awschluessel();
+            mit_schluessel = true;
+        }
+    }
+
+    control->setze_auswertung(zelle, methode);
+    aktuelle_auswertung = methode;
+    CAuswertungen* neu = zelle;
+    neu->setze_steuerung(control);
+    if (mit_vorher) {
+        neu->setze_jahr(static_cast<unsigned int>(jahr));
+        neu->setze_auswerteevu(evu);
+        neu->setze_auswertespg(spg);
+        if (!ist_unter(methode, {10, 21, 26, 29, 30, 31, 32, 41})) neu->setze_spannungs_gruppe(gruppe);
+    }
+    if (mit_schluessel && !ist_unter(methode, {1, 7, 10, 14, 15, 16, 21, 25, 26, 27, 29, 30, 31, 32, 33, 39, 40,
+                                               41, 46, 50}))
+        neu->setze_schluessel(schluessel);
+    neu->uebernehme_konfiguration(nullptr);
+    control->starte_auswertung(1);
+}
