@@ -3,6 +3,7 @@
 // data dock.
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/modul_einstellungen.h"
+#include "zevav/app/stoeliste_registrierung.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/evaluations/covsdateninterface.h"
 
@@ -493,6 +494,7 @@ CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobj
     }
 
     setze_summe_kunden_0_erlaubt(gib_sv_orvesta_zevav_vu_summe_kunden_0_erlaubt().gib_wert() == E_JA);
+    registriere_stoeliste(this);
 
     if (fmdi)
         connect(fmdi, SIGNAL(subWindowActivated(QMdiSubWindow*)), this, SLOT(SlotNeuesAktFenster(QMdiSubWindow*)));

@@ -2,6 +2,7 @@
 // the module's commands, title, result rows, server conversion, the row
 // helpers of the actions and the customer-category totals of a fault.
 #include "zevav/evaluations/causwertstoeliste.h"
+#include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/stoeliste_anbindung.h"
 
 #include "evaluations/auto/cbasisauswertkonf.h"
@@ -20,7 +21,7 @@
 
 #include <QDebug>
 
-#include <cmath>
+#include <memory>
 
 SStoelisteAnbindung& gib_stoeliste_anbindung()
 {
@@ -187,3 +188,26 @@ CQString CAuswertStoeliste::gib_netzbetreiber_zeile(int zeile)
     return evu;
 }
 
+
+bool starte_stoerungsliste(const CQString& konfiguration, int modus, bool eigene_auswahl, bool zeigen, bool rechnen)
+{
+    std::unique_ptr<CBasisAuswertKonf> konf(konf_from_string(konfiguration));
+    if (!konf) return false;
+    konf->setze_nummer(1);
+    if (!eigene_auswahl) {
+        konf->setze_spg(20);
+        konf->setze_evu(CQString("Alle"));
+    }
+    konf->setze_awmode(modus);
+    const CQString evu = eigene_auswahl ? konf->gib_evu() : text_alle();
+    int startmodus = 3;
+    if (!CAutoAuswert::fuehre_auswertung_aus(konf.get(), 0, evu, true, &zeigen, &rechnen, &startmodus)) {
+        // A refused method leaves the configuration with the caller; a
+        // failed start has already handed it to the evaluation.
+        if (!ist_auswertungsklasse_registriert(1)) return false;
+        konf.release();
+        return false;
+    }
+    konf.release();
+    return true;
+}

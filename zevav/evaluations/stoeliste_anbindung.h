@@ -47,3 +47,11 @@ struct SStoelisteAnbindung {
 };
 
 SStoelisteAnbindung& gib_stoeliste_anbindung();
+
+// Starts the fault list from a configuration text: method 1, all voltage
+// groups and the operator "Alle" (eigene_auswahl: the configuration's
+// own operator and voltage group), in the mode (1 menu, 2 station list, 3
+// search). zeigen keeps the settings shown, rechnen computes at once. False
+// when the text is no configuration or the start is refused.
+bool starte_stoerungsliste(const CQString& konfiguration, int modus, bool eigene_auswahl, bool zeigen,
+                           bool rechnen);
