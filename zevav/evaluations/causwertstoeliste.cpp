@@ -10,11 +10,16 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/meldung.h"
 #include "zevav/db/cidatabase.h"
+#include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
 #include "zevav/evaluations/katalog_wertspalten.h"
 #include "zevav/model/cggdatensatzbasis.h"
 
+#include <iterator>
+
 ORV_KLASSE_DEF(CAuswertStoeliste, CAuswertungen)
+
+ORV_AUSWERTUNG_REGISTRIEREN(1, CAuswertStoeliste)
 
 namespace {
 
@@ -195,11 +200,13 @@ bool CAuswertStoeliste::erste_zeile()
 
 bool CAuswertStoeliste::naechste_zeile()
 {
-    if (num_of_rows < 0) return false;
+    // Without a first step (act_row 0) the cursor is not on the map.
+    if (num_of_rows < 0 || act_row < 1) return false;
     ++act_row;
     if (act_row > num_of_rows) return false;
+    // A row count above the map's size stops at its last entry.
+    if (ergv_it == ergv.end() || std::next(ergv_it) == ergv.end()) return false;
     ++ergv_it;
-    if (ergv_it == ergv.end()) return false;
     baue_zeile();
     return true;
 }
