@@ -1,6 +1,7 @@
 // The evaluation object as the part basis of the evaluation service's
 // request and answer.
 #include "evaluations/cbasisauswertungen.h"
+#include "evaluations/auswertungswert_nachricht.h"
 
 #include "o2_zevav_auswertung.pb.h"
 
@@ -175,6 +176,10 @@ int begrenze(int anzahl, std::initializer_list<int> laengen)
 }
 
 }  // namespace
+
+void schreibe_auswertungswert(const QVariant& wert, o2_zevav::MVariant& ziel) { schreibe_wert(wert, &ziel); }
+
+bool lese_auswertungswert(const o2_zevav::MVariant& quelle, QVariant& wert) { return lese_wert(quelle, wert); }
 
 void CBasisAuswertungen::rpcSerialize(o2_zevav::MAuswertungAnfrage* anfrage)
 {

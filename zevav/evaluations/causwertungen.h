@@ -197,6 +197,33 @@ public:
     virtual int gib_stoerungswert(CStoerung* stoerung, int wert_id);
     virtual void beziehe_auf_bestand();
     virtual bool berechne_prozente(int art);
+    // 1 when the location counts for the network value and the network holds
+    // it above 0, 0 when it counts but the network holds none, -1 when the
+    // location does not count for it (or has no population value).
+    static int hat_grundgesamtheit(const std::shared_ptr<CGGDatensatz>& netz, const class CFe_base& fehlerort,
+                                   int wert_id);
+    // Voltage values offered for the evaluation: from the server, or from
+    // the networks in memory.
+    static std::set<int> gib_spannungsgruppen_client(CAuswertungen* auswertung);
+    static std::set<int> gib_spannungsgruppen_lokal(CAuswertungen* auswertung);
+    // The text names a region of the operator files' region table (a copy
+    // taken on the first call).
+    static bool ist_regionsname(const CQString& text);
+    // The evaluation is set to a region rather than to one operator.
+    static bool ist_auswerteevu_zugeordnet(CAuswertungen* auswertung);
+    // Worker jobs: the evaluation's own action; the table computation of
+    // its control. Nothing without an evaluation.
+    static void fuehre_auswertungsaktion_aus(class CQLogBase* log, CAuswertungen* auswertung);
+    static void starte_action_tabelle(class CQLogBase* log, CAuswertungen* auswertung);
+    // Sets the process-wide network selection unless in the FNN mode.
+    static void setze_netzauswahl_ausser_fnn(const std::vector<std::shared_ptr<class CGGDatensatzBasis>>& netze,
+                                             bool keine_auswahl);
+    // The network value summed over the networks in memory that the row key
+    // covers (0 when none); the size the related columns refer to.
+    virtual double gib_bestandswert(const CASchluessel& schluessel, uint32_t netzwert);
+    // Members of counting and percentages.
+    // Kind 2 percentages run only while this marker is 99999999.
+    int32_t fprozent_merker = 0;
     // --- end of counting.
 
     // --- Pick lists, operator and year choices.
