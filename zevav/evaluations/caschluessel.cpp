@@ -1,6 +1,6 @@
 #include "zevav/evaluations/caschluessel.h"
 
-#include "zevav/model/cggdatensatzbasis.h"
+#include "zevav/model/netzliste.h"
 #include "zevav/model/cschluessel.h"
 
 #include "o2_zevav_auswertung.pb.h"
@@ -139,28 +139,12 @@ void CASchluessel::rpcDeserialize(const o2_zevav::MCASchluessel& n)
     spar = aus_utf8(n.spar());
 }
 
-// The network selection of the running evaluation, one per thread.
-namespace {
-
-struct SNetzauswahl {
-    std::vector<std::shared_ptr<CGGDatensatzBasis>> netze;
-    bool keine_auswahl = true;
-};
-
-SNetzauswahl& netzauswahl()
-{
-    thread_local SNetzauswahl wert;
-    return wert;
-}
-
-}  // namespace
-
+// The network selection lives with the network records that read it.
 void setze_netzauswahl(const std::vector<std::shared_ptr<CGGDatensatzBasis>>& netze, bool keine_auswahl)
 {
-    netzauswahl().netze = netze;
-    netzauswahl().keine_auswahl = keine_auswahl;
+    setze_auswertungsnetze(netze, keine_auswahl);
 }
 
-const std::vector<std::shared_ptr<CGGDatensatzBasis>>& gib_netzauswahl() { return netzauswahl().netze; }
+const std::vector<std::shared_ptr<CGGDatensatzBasis>>& gib_netzauswahl() { return gib_auswertungsnetze(); }
 
-bool ist_keine_netzauswahl() { return netzauswahl().keine_auswahl; }
+bool ist_keine_netzauswahl() { return gib_auswertungsnetze_merker(); }

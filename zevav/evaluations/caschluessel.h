@@ -73,9 +73,9 @@ public:
 };
 
 // The network selection in force while an evaluation computes network key
-// figures over chosen networks. It is held per thread, so that evaluations
-// running side by side on server threads never see each other's choice.
-// At start the list is empty and keine_auswahl is set.
+// figures over chosen networks (the store of setze_auswertungsnetze, one
+// per thread, so that evaluations on server threads never see each other's
+// choice).
 void setze_netzauswahl(const std::vector<std::shared_ptr<CGGDatensatzBasis>>& netze, bool keine_auswahl);
 const std::vector<std::shared_ptr<CGGDatensatzBasis>>& gib_netzauswahl();
 bool ist_keine_netzauswahl();

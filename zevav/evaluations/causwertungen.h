@@ -115,11 +115,11 @@ public:
     // the reasons back.
     virtual CASchluessel pruefe_netz_auswertbar(CGGDatensatz* netz, bool& geeignet, int melden);
     virtual CASchluessel pruefe_netz_auswertbar_sammeln(CGGDatensatz* netz, bool& geeignet, int melden);
-    // "Netz %1: %2" / "Störung %1: %2" as an error line of the log; an
-    // empty klasse writes the line without level or class prefix.
-    virtual void melde_netz(CGGDatensatz* netz, const CQString& klasse, const CQString& methode,
+    // "Netz %1: %2" / "Störung %1: %2" as an error line of the log;
+    // kurzausgabe_klasse() writes the line without level or class prefix.
+    virtual void melde_netz(CGGDatensatz* netz, KlassenId klasse, const CQString& methode,
                             const CQString& meldung);
-    virtual void melde_stoerung(CStoerung* stoerung, const CQString& klasse, const CQString& methode,
+    virtual void melde_stoerung(CStoerung* stoerung, KlassenId klasse, const CQString& methode,
                                 const CQString& meldung);
 
     // Creates the rows of every open combination in erg (varianten false)

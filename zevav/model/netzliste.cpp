@@ -11,9 +11,10 @@ struct SAuswertung {
     bool merker = false;
 };
 
+// One per thread: an evaluation sets and reads it on its own thread.
 SAuswertung& auswertung()
 {
-    static SAuswertung a;
+    thread_local SAuswertung a;
     return a;
 }
 

@@ -26,7 +26,7 @@ std::vector<std::shared_ptr<CGGDatensatz>> gib_netze_zu_betreiber(uint32_t jahr,
 std::vector<std::shared_ptr<CGGDatensatz>> gib_gespeiste_ns_netze(const CGGDatensatzBasis& netz);
 
 // ---- the running evaluation's networks and its flag (set by the DISQUAL
-// evaluations, read by the apparent-power rules) ----
+// evaluations, read by the apparent-power rules); held per thread ----
 void setze_auswertungsnetze(const std::vector<CNetzZeiger>& netze, bool merker);
 const std::vector<CNetzZeiger>& gib_auswertungsnetze();
 bool gib_auswertungsnetze_merker();
