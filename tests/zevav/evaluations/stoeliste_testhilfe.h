@@ -95,7 +95,7 @@ public:
 };
 
 // The rows of a built list as (key column texts..., value cells...).
-inline std::vector<std::vector<QVariant>> zeilen(CAuswertStoeliste& liste)
+inline std::vector<std::vector<QVariant>> zeilen_von(CAuswertStoeliste& liste)
 {
     std::vector<std::vector<QVariant>> z;
     for (bool ok = liste.erste_zeile(); ok; ok = liste.naechste_zeile())

@@ -25,7 +25,7 @@ protected:
     std::vector<QString> nummern()
     {
         std::vector<QString> n;
-        for (const auto& z : zeilen(fliste)) n.push_back(z.size() > 2 ? z[2].toString() : QString("?"));
+        for (const auto& z : zeilen_von(fliste)) n.push_back(z.size() > 2 ? z[2].toString() : QString("?"));
         return n;
     }
 
@@ -54,7 +54,7 @@ TEST_F(StoelisteListe, JedeStoerungEineZeileInSchluesselordnung)
     EXPECT_EQ(fliste.num_of_rows, 3);
     EXPECT_EQ(nummern(), (std::vector<QString>{"A-0", "A-1", "B-2"}));
     // Key columns year, network, number, then one cell per shown column.
-    const auto z = zeilen(fliste);
+    const auto z = zeilen_von(fliste);
     ASSERT_EQ(z.size(), 3u);
     EXPECT_EQ(z[0].size(), 3u + 2u);
     EXPECT_EQ(z[0][0].toInt(), 2024);
@@ -175,7 +175,7 @@ TEST_F(StoelisteListe, MonatAlsZeitschlitz)
     fliste.variationen({27, 9});
     ASSERT_TRUE(fliste.auswerten());
     std::vector<QString> monate;
-    for (const auto& z : zeilen(fliste)) monate.push_back(z[0].toString() + QLatin1Char('/') + z[1].toString());
+    for (const auto& z : zeilen_von(fliste)) monate.push_back(z[0].toString() + QLatin1Char('/') + z[1].toString());
     // Invalid begin: -1 sorts first.
     ASSERT_EQ(monate.size(), 3u);
     EXPECT_EQ(monate[1], QStringLiteral("03_März/m"));
