@@ -118,7 +118,7 @@ bool CAuswertStoeliste::auswerten()
     fawschluessel.upar = fawschluessel.upar1 = fawschluessel.upar2 = fawschluessel.upar3 = 0;
     fawschluessel.netz_nr = CQString("?");
     fawschluessel.spar = CQString("?");
-    if (!lauf.mit_evu && fawschluessel.evunummer == QLatin1String("Alle")) {
+    if (!lauf.mit_evu && (fawschluessel.evunummer == QLatin1String("Alle") || ist_regionsname(fawschluessel.evunummer))) {
         fawschluessel.evunummer = CQString();
         fuege_gruppierung_ein(1, -1);
     }
