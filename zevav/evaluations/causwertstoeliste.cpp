@@ -14,6 +14,7 @@
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
 #include "zevav/evaluations/katalog_wertspalten.h"
 #include "zevav/model/cggdatensatzbasis.h"
+#include "zevav/model/strom_datenstruktur.h"
 
 #include <iterator>
 
@@ -43,11 +44,16 @@ CAuswertStoeliste::CAuswertStoeliste(QObject* parent, const CQString& name) : CA
 
     fkundenversion = static_cast<int>(gib_ovmisc_kundenversion());
 
+    // The open database's description, else the one registered for a
+    // process without database.
     fstoer_tabelle = nullptr;
-    if (fkundenversion == 27 && CIDataBase::ist_tabelle_beschrieben(kTabelleStoerungen)) {
-        CIDataBase* db = gib_zevav_datenbank();
-        CDBDatenstruktur* struktur = db ? db->gib_datenstruktur() : nullptr;
-        if (struktur) fstoer_tabelle = struktur->gib_tabelle(kTabelleStoerungen);
+    if (fkundenversion == 27) {
+        if (CIDataBase::ist_tabelle_beschrieben(kTabelleStoerungen)) {
+            CIDataBase* db = gib_zevav_datenbank();
+            CDBDatenstruktur* struktur = db ? db->gib_datenstruktur() : nullptr;
+            if (struktur) fstoer_tabelle = struktur->gib_tabelle(kTabelleStoerungen);
+        }
+        if (!fstoer_tabelle) fstoer_tabelle = gib_db_tabelle(kTabelleStoerungen);
     }
 
     ergall.clear();
@@ -149,19 +155,19 @@ CQString CAuswertStoeliste::gib_ergall_schluessel(int i)
     return CQString();
 }
 
-CQString CAuswertStoeliste::gib_spaltenname(int i)
+CQString CAuswertStoeliste::gib_aktive_ueberschrift(int i)
 {
     if (!in_liste(i, erg_col, erg_typ.size())) return QStringLiteral("???");
     return gib_spaltenueberschrift_id(erg_typ[i]);
 }
 
-unsigned int CAuswertStoeliste::gib_spaltentyp(int i)
+int CAuswertStoeliste::gib_aktives_format(int i)
 {
     if (!in_liste(i, erg_col, erg_typ.size())) return 0;
-    return static_cast<unsigned int>(gib_spaltenformat_id(erg_typ[i]));
+    return gib_spaltenformat_id(erg_typ[i]);
 }
 
-bool CAuswertStoeliste::ist_summenspalte(int) { return true; }
+bool CAuswertStoeliste::ist_summierbar(int) { return true; }
 
 // ---- configuration ----
 

@@ -70,11 +70,13 @@ public:
     CQString gib_ergall_schluessel(int i);
     // Heading / format code of the shown column at position i of erg_typ;
     // "???" / 0 outside. Format codes: -2 date and time, -1 text, 0 whole
-    // number, n > 0 decimals (as unsigned in the framework's signature).
-    CQString gib_spaltenname(int i) override;
-    unsigned int gib_spaltentyp(int i) override;
-    // Every column takes part in sums.
-    bool ist_summenspalte(int i) override;
+    // number, n > 0 decimals. The column bookkeeping (baue_spalten) turns
+    // them into the table's headings and cell kinds, which the table reads
+    // through gib_spaltenname / gib_spaltentyp over all its columns.
+    CQString gib_aktive_ueberschrift(int i) override;
+    int gib_aktives_format(int i) override;
+    // Every shown column takes part in sums.
+    bool ist_summierbar(int i) override;
     // Heading and format code of a column id.
     CQString gib_spaltenueberschrift_id(int32_t id);
     int gib_spaltenformat_id(int32_t id);
@@ -186,7 +188,7 @@ public:
     int32_t u_plausi_start = U_PLAUSI_START;
     int32_t ioff_meld = IOFF_MELD;
     // Description of e_t_stoerungen, customer version 27 only; not owned.
-    CDBTabelle* fstoer_tabelle = nullptr;
+    const CDBTabelle* fstoer_tabelle = nullptr;
     std::shared_ptr<CGGDatensatzBasis> fzielnetz;
     int32_t fspgklasse = 0;
     // Customer version read at construction.

@@ -25,8 +25,8 @@ public:
     explicit Umgebung(unsigned kundenversion, const QString& plausi = QString(), int standort_region = 0,
                       unsigned zeitformat = 0)
         : fregistriert((registriere_anwendung_einstellungen(), true)),
-          falt_modus(CSessionVars::gib_instanz().gib_modus()), falt_kv(gib_ovmisc_kundenversion()), falt_plausi(gib_text_einstellung("/Orvesta/plausi_classes")),
-          falt_zeitformat(gib_zeitformat())
+          falt_modus(CSessionVars::gib_instanz().gib_modus()), falt_kv(gib_ovmisc_kundenversion()),
+          falt_plausi(gib_text_einstellung("/Orvesta/plausi_classes")), falt_zeitformat(gib_zeitformat())
     {
         CSessionVars::gib_instanz().setze_modus_wert(1);
         setze_kundenversion(kundenversion);
@@ -210,11 +210,11 @@ TEST(StoelisteSpalten, PositionenAusserhalbDerListen)
     EXPECT_EQ(liste.gib_ergall_name(liste.erg_all), QStringLiteral("???"));
     EXPECT_EQ(liste.gib_ergall_schluessel(-1), QStringLiteral("???"));
     EXPECT_EQ(liste.gib_ergall_schluessel(liste.erg_all), QStringLiteral("???"));
-    EXPECT_EQ(liste.gib_spaltenname(-1), QStringLiteral("???"));
-    EXPECT_EQ(liste.gib_spaltenname(liste.erg_col), QStringLiteral("???"));
-    EXPECT_EQ(liste.gib_spaltentyp(liste.erg_col), 0u);
-    EXPECT_EQ(liste.gib_spaltentyp(-1), 0u);
-    EXPECT_TRUE(liste.ist_summenspalte(0));
+    EXPECT_EQ(liste.gib_aktive_ueberschrift(-1), QStringLiteral("???"));
+    EXPECT_EQ(liste.gib_aktive_ueberschrift(liste.erg_col), QStringLiteral("???"));
+    EXPECT_EQ(liste.gib_aktives_format(liste.erg_col), 0);
+    EXPECT_EQ(liste.gib_aktives_format(-1), 0);
+    EXPECT_TRUE(liste.ist_summierbar(0));
 }
 
 TEST(StoelisteSpalten, StatusspaltenNachDenSchaltern)
@@ -284,9 +284,22 @@ TEST(StoelisteSpalten, FormatcodeDerGezeigtenSpalten)
     for (const SFormatFall& f : faelle) liste.erg_typ.append(f.id);
     liste.erg_col = liste.erg_typ.size();
     for (int i = 0; i < liste.erg_col; ++i)
-        EXPECT_EQ(static_cast<int>(liste.gib_spaltentyp(i)), faelle[i].format) << faelle[i].id;
-    EXPECT_EQ(liste.gib_spaltenname(5), QStringLiteral("?DB?"));
-    EXPECT_EQ(liste.gib_spaltenname(3), QStringLiteral("FNN-Status"));
+        EXPECT_EQ(liste.gib_aktives_format(i), faelle[i].format) << faelle[i].id;
+    EXPECT_EQ(liste.gib_aktive_ueberschrift(5), QStringLiteral("?DB?"));
+    EXPECT_EQ(liste.gib_aktive_ueberschrift(3), QStringLiteral("FNN-Status"));
+
+    // The result table reads headings and cell kinds over all its columns.
+    liste.var_col = 0;
+    liste.var_typ.clear();
+    liste.baue_spalten();
+    ASSERT_EQ(liste.gib_anzahl_spalten(), 6);
+    const unsigned arten[] = {16, 10, 2, 10, 10, 10};
+    for (int j = 0; j < 6; ++j) {
+        EXPECT_EQ(liste.gib_spaltentyp(j), arten[j]) << faelle[j].id;
+        EXPECT_EQ(liste.gib_spaltenname(j), liste.gib_aktive_ueberschrift(j)) << faelle[j].id;
+        EXPECT_TRUE(liste.ist_summenspalte(j));
+    }
+    EXPECT_EQ(liste.gib_spaltenname(0), QStringLiteral("Störungsbeginn"));
 }
 
 TEST(StoelisteSpalten, FehlertabellenspaltenAusDerBeschreibung)
@@ -316,11 +329,11 @@ TEST(StoelisteSpalten, FehlertabellenspaltenAusDerBeschreibung)
     liste.erg_typ.append(600 + 800);
     liste.erg_col = liste.erg_typ.size();
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(liste.gib_spaltenname(i), QString::fromUtf8(spalten[i].name));
-        EXPECT_EQ(static_cast<int>(liste.gib_spaltentyp(i)), spalten[i].format) << spalten[i].nr;
+        EXPECT_EQ(liste.gib_aktive_ueberschrift(i), QString::fromUtf8(spalten[i].name));
+        EXPECT_EQ(liste.gib_aktives_format(i), spalten[i].format) << spalten[i].nr;
     }
-    EXPECT_EQ(liste.gib_spaltenname(5), QStringLiteral("?gui?"));
-    EXPECT_EQ(static_cast<int>(liste.gib_spaltentyp(5)), -1);
+    EXPECT_EQ(liste.gib_aktive_ueberschrift(5), QStringLiteral("?gui?"));
+    EXPECT_EQ(liste.gib_aktives_format(5), -1);
     EXPECT_EQ(liste.gib_ergall_schluessel(position(liste, 1313)), QString());
     liste.fstoer_tabelle = nullptr;
 }
@@ -435,6 +448,15 @@ TEST(StoelisteSpalten, KraftHoehererGewaltInDenVarianten)
         Umgebung u(f.kv);
         CAuswertStoeliste liste;
         EXPECT_EQ(liste.combo_settings_vector[7], f.werte) << f.kv;
+    }
+    {
+        Umgebung oe(4);
+        CAuswertStoeliste liste;
+        EXPECT_EQ(liste.combo_settings_vector[0],
+                  (QStringList{QStringLiteral("FNN/OE relevant"), QStringLiteral("nicht FNN/OE relevant"),
+                               QStringLiteral("ZUVKenn relevant")}));
+        EXPECT_EQ(liste.combo_settings_vector[5][0], QStringLiteral("OE"));
+        EXPECT_EQ(liste.combo_settings_vector[2].size(), 6);
     }
     Umgebung u(25);
     CAuswertStoeliste liste;
