@@ -17,8 +17,10 @@
 #include "evaluations/auswertungsfabrik.h"
 #include "evaluations/cbasisauswertungabstraktion.h"
 #include "evaluations/cbasisauswertungcontrol.h"
+#include "foundation/core/sessionvars.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/widgets/ctable.h"
+#include "foundation/widgets/guihilfen.h"
 #include "tests/support/formpruefung.h"
 
 #include <QDir>
@@ -563,6 +565,7 @@ TEST_F(BnaNetzAnsicht, FensterZeigtZeilenUndMaskeSuchtNetz)
     auto* fenster = c->gib_auswertungspresentation();
     ASSERT_NE(fenster, nullptr);
     fenster->setze_auswertung(&a, 25, false);
+    if (QWidget* rahmen = fenster->parentWidget()) rahmen->resize(1520, 640);
     fenster->resize(1500, 600);
     fenster->show();
     // The rows computed here, as the server would send them.
@@ -580,7 +583,22 @@ TEST_F(BnaNetzAnsicht, FensterZeigtZeilenUndMaskeSuchtNetz)
     QDir().mkpath(ablage);
     EXPECT_TRUE(fenster->grab().save(ablage + QStringLiteral("/auswertung_bnanetz.png")));
     // The row's operator and network number find the record: no signal.
+    int signale = 0;
+    const auto vorher = setze_signalton_ausgabe([&signale] { ++signale; });
+    // Network data are fetched from the loaded list.
+    const int alter_modus = CSessionVars::gib_instanz().gib_modus();
+    CSessionVars::gib_instanz().setze_modus_wert(1);
     a.zeige_maske_zeile(0);
+    EXPECT_EQ(signale, 0);
+    // Without operator and network columns the selection "Alle" is looked
+    // up as operator number: no such network, the signal.
+    CAuswertBNANetz ohne;
+    waehle(ohne, 2023, "Alle");
+    ASSERT_TRUE(ohne.auswerten());
+    ohne.zeige_maske_zeile(0);
+    EXPECT_EQ(signale, 1);
+    CSessionVars::gib_instanz().setze_modus_wert(alter_modus);
+    setze_signalton_ausgabe(vorher);
     setze_mdi_bereich(nullptr);
 }
 
