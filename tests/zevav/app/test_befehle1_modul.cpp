@@ -121,6 +121,16 @@ TEST_F(ModulBefehl, ModulstartMachtStromauswertungenBereit)
     EXPECT_FALSE(d.starte_auswertungen(nullptr));
 }
 
+// The module start gives the BNetzA menu its start of the views; a
+// definition that does not parse starts nothing.
+TEST_F(ModulBefehl, ModulstartGibtDemBNetzAMenueDenStart)
+{
+    const SBefehlsDienste& d = gib_befehlsdienste();
+    ASSERT_TRUE(d.starte_bna_auswertung);
+    EXPECT_FALSE(d.starte_bna_auswertung(CQString(), 25, true));
+    EXPECT_FALSE(d.starte_bna_auswertung(CQString("25;nur"), 25, true));
+}
+
 TEST_F(ModulBefehl, ZeitverzoegerungOhneFnnAuswertungTutNichts)
 {
     QSignalSpy ende(fmodul.get(), &CUX_Zevav::prg_beenden_signal);

@@ -2,6 +2,7 @@
 // toolbars and status area by customer version, storage mode, rights and
 // start mode; the settings saved at program end.
 #include "tests/zevav/app/menues_testhilfen.h"
+#include "zevav/app/befehle1_dienste.h"
 
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/einstellungswerte.h"
@@ -174,9 +175,19 @@ TEST_F(MenueModulTest, AuswertungseintraegeTragenIhreIdUndLaufenUeberDenAuswertu
         ids << cq->gib_id();
     }
     EXPECT_EQ(ids, (QList<int>{25, 26, 41, 31}));
-    CBVLogSammler log;
+    // The module start gave the slot its start of BNetzA views; here it
+    // only records the type.
+    ASSERT_TRUE(gib_befehlsdienste().starte_bna_auswertung);
+    QList<int> gestartet;
+    SBefehlsDienste d = gib_befehlsdienste();
+    d.starte_bna_auswertung = [&gestartet](const CQString&, int typ, bool) {
+        gestartet << typ;
+        return true;
+    };
+    setze_befehlsdienste(d);
     menue->actions().at(1)->trigger();
-    EXPECT_TRUE(log.enthaelt("SlotBNAAuswertung()")) << log.alles().toStdString();
+    setze_befehlsdienste({});
+    EXPECT_EQ(gestartet, (QList<int>{26}));
 }
 
 TEST_F(MenueModulTest, ZweiterAufbauFuehrtJedenEintragEinmal)
