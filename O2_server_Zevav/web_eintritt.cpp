@@ -5,6 +5,7 @@
 #include "O2_server_Zevav/web_sitzungen.h"
 
 #include "foundation/shell/ccthread.h"
+#include "zevav/evaluations/web_auswertung.h"
 
 namespace {
 
@@ -84,6 +85,27 @@ bool sweb_abmelden(const QString& sitzung, bool rauswurf)
 {
     CWebSitzungen* w = web();
     return w && w->web_abmelden(sitzung, rauswurf);
+}
+
+QString sweb_auswertung(const QString& ordner, const QString& basisname, const QString& vorlage,
+                        const QString& sitzung, CBasisAuswertKonf* konfiguration, QString& meldung, bool starten,
+                        bool& fertig, bool ohne_ausgabe, const QString& kopf, const QString& download_modus)
+{
+    fertig = false;
+    meldung.clear();
+    CWebSitzungen* w = web();
+    if (!w) return intern("sweb_auswertung");
+    const int nummer = w->gib_aktive_sitzung(sitzung);
+    if (nummer < 0) return QStringLiteral("<tr><td class=\"error\">%1</td></tr>").arg(gib_ungueltige_sitzung(sitzung));
+    CQString text;
+    bool ende = false;
+    const CQString antwort =
+        CAutoAuswert::web_auswertung(CQString(ordner), CQString(basisname), CQString(vorlage),
+                                     CQString(QString::number(nummer)), konfiguration, text, starten, ende,
+                                     ohne_ausgabe, CQString(kopf), download_modus);
+    meldung = text;
+    fertig = ende;
+    return antwort;
 }
 
 QString sgib_userlang(const QString& sitzung)

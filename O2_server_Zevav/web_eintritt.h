@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class CBasisAuswertKonf;
+
 void sweb_blockieren(const QString& adresse, const QString& url);
 bool sist_client_gesperrt(const QString& adresse);
 QString sweb_anmelden(const QString& adresse, int port, const QString& parameter, bool& akzeptiert);
@@ -18,6 +20,12 @@ QString szeige_auswertung(const QString& erstes, const QString& sitzung, const Q
                           bool& flag);
 QString sexport_auswertung(const QString& erstes, const QString& sitzung, const QString& drittes);
 bool sweb_abmelden(const QString& sitzung, bool rauswurf);
+// The web evaluation of a logged-in session (its token): runs under the
+// session's row number; an unknown or ended session gets the invalid-session
+// row. The other arguments are those of CAutoAuswert::web_auswertung.
+QString sweb_auswertung(const QString& ordner, const QString& basisname, const QString& vorlage,
+                        const QString& sitzung, CBasisAuswertKonf* konfiguration, QString& meldung, bool starten,
+                        bool& fertig, bool ohne_ausgabe, const QString& kopf, const QString& download_modus);
 QString sgib_userlang(const QString& sitzung);
 QString sgib_sitzungsliste(bool nur_aktive);
 QString sgib_web_blockliste();

@@ -380,6 +380,25 @@ QString CWebSitzungen::gib_userlang(const QString& sitzung)
     return sprache.toString();
 }
 
+int CWebSitzungen::gib_aktive_sitzung(const QString& sitzung, QString* anwender)
+{
+    const std::shared_ptr<CCDataBase> db = verbindung();
+    if (!db || !fstruktur) return -1;
+    QString name;
+    const int id = finde_sitzung(*db, sitzung, &name);
+    if (id < 0 || name.isEmpty()) return -1;
+    QVariant login;
+    QVariant logoff;
+    if (!erster_wert(*db, e_t_websession, e_ws_v_login, e_ws_i_rid, id, "gib_aktive_sitzung", login) ||
+        !erster_wert(*db, e_t_websession, e_ws_v_logoff, e_ws_i_rid, id, "gib_aktive_sitzung", logoff))
+        return -1;
+    const QDateTime an = login.toDateTime();
+    const QDateTime ab = logoff.toDateTime();
+    if (!an.isValid() || (ab.isValid() && !(an > ab))) return -1;
+    if (anwender) *anwender = name;
+    return id;
+}
+
 void CWebSitzungen::web_log_action(const QString& sitzung, const QString& aktion)
 {
     const std::shared_ptr<CCDataBase> db = verbindung();

@@ -48,6 +48,9 @@ public:
     int war_angemeldet(const QString& anwender, const QString& adresse, int port);
     // The language of the session's user; "???" when unknown.
     QString gib_userlang(const QString& sitzung);
+    // Row id and user of the token of a session that is logged in and not
+    // logged off since; -1 for any other text.
+    int gib_aktive_sitzung(const QString& sitzung, QString* anwender = nullptr);
     void web_log_action(const QString& sitzung, const QString& aktion);
 
     QString gib_sitzungsliste(bool nur_aktive);

@@ -227,6 +227,9 @@ public:
     // --- end of counting.
 
     // --- Pick lists, operator and year choices.
+    // The electricity pick list of a settings input type (12 to 15, 19, 25
+    // to 28) for the year; false (and no values) for any other type.
+    static bool gib_auswahlwerte(int art, int jahr, QStringList& werte);
     // --- end of choices.
 
     // --- Switching, job threads and the factory.

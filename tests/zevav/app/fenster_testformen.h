@@ -54,7 +54,8 @@ public:
     using QWidget::QWidget;
 };
 
-class CAuswertungPresentation : public QWidget {
+// Any other window of the work area.
+class CAndereTestform : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;

@@ -63,7 +63,7 @@ TEST_F(AktivesFenster, AktionenUndDatenbaumFolgenDerForm)
     nform->fnetz = std::make_shared<CGGDatensatz>();
     auto* vform = CTestformen::neue_form<CNetzDat>(fhaupt.fmdi);
     vform->fnetz = std::make_shared<CGGDatensatzVirtuell>();
-    auto* anderes = CTestformen::neue_form<CAuswertungPresentation>(fhaupt.fmdi);
+    auto* anderes = CTestformen::neue_form<CAndereTestform>(fhaupt.fmdi);
 
     const struct {
         QMdiSubWindow* fenster;

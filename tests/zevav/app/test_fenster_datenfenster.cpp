@@ -260,7 +260,7 @@ TEST_F(Datenfenster, SchliessenNachArtUndModus)
         h->fbearbeitet = true;
         benenne(h, "region0");
         benenne(form<CStandortErfassungWidget>(), "standort");
-        benenne(form<CAuswertungPresentation>(), "auswertung");
+        benenne(form<CAndereTestform>(), "auswertung");
         benenne(form<QWidget>(), "leer");
 
         fmodul.schliesse_datenfenster(fall.erzwingen, fall.art);

@@ -1,0 +1,4 @@
+#include "zevav/evaluations/causwertungabstraktion.h"
+
+CAuswertungAbstraktion::CAuswertungAbstraktion() = default;
+CAuswertungAbstraktion::~CAuswertungAbstraktion() = default;
