@@ -1,10 +1,13 @@
 // Construction of the electricity module object: start values of the data
 // layer, the settings dialog, every action, the menus, both toolbars and the
 // data dock.
+#include "zevav/app/befehle1_dienste.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/modul_einstellungen.h"
 #include "zevav/app/zevav_anbindung.h"
+#include "zevav/evaluations/causwertungen.h"
 #include "zevav/evaluations/covsdateninterface.h"
+#include "zevav/evaluations/czevavawinterface.h"
 
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/gui/covmisc.h"
@@ -490,6 +493,19 @@ CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobj
     if (anbindung.erzeuge_auswertungs_daten_interface) {
         if (CDatenInterface* schnittstelle = anbindung.erzeuge_auswertungs_daten_interface())
             setze_auswertungs_daten_interface_quelle([schnittstelle] { return schnittstelle; });
+    }
+
+    // The electricity answers of the evaluation framework, and the hub of
+    // the evaluation window behind the generic evaluation command.
+    aktiviere_zevav_auswertung();
+    if (!gib_befehlsdienste().erzeuge_auswertungen) {
+        SBefehlsDienste dienste = gib_befehlsdienste();
+        dienste.erzeuge_auswertungen = [](QObject* eltern) -> QObject* { return new CAuswertungen(eltern, CQString()); };
+        dienste.starte_auswertungen = [](QObject* auswertungen) {
+            auto* hub = qobject_cast<CAuswertungen*>(auswertungen);
+            return hub && hub->starte_steuerung();
+        };
+        setze_befehlsdienste(dienste);
     }
 
     setze_summe_kunden_0_erlaubt(gib_sv_orvesta_zevav_vu_summe_kunden_0_erlaubt().gib_wert() == E_JA);

@@ -494,3 +494,11 @@ CQString whereStoerungsfilter(int netzid, int zweig, int datenbankart, const QDa
 }
 
 }  // namespace CImport
+
+bool ist_kein_stoerungsfilter_aktiv()
+{
+    CSqlFelder werte;
+    QString text = CImport::whereStoerungsfilter(-1, 0, werte);
+    text.remove(QLatin1Char(' '));
+    return text == QLatin1String("WHERE((1=1));") || text == QLatin1String("WHERE((1=1))");
+}

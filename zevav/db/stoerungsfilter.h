@@ -37,3 +37,6 @@ CQString gib_musterbedingung(const CQString& spalte, const CQString& auswahl, CS
 CQString gib_sql_textliteral(const CQString& text, int datenbankart = 99999999);
 
 }  // namespace CImport
+
+// True when the fault filter of the settings filters nothing.
+bool ist_kein_stoerungsfilter_aktiv();

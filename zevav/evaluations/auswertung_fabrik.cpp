@@ -6,9 +6,8 @@
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/steuer/meldung.h"
-#include "evaluations/cbasisauswertungcontrol.h"
+#include "zevav/evaluations/causwertungcontrol.h"
 #include "zevav/evaluations/causwertungen.h"
-#include "zevav/model/netzbetreiber.h"
 #include "zevav/model/stromglobal.h"
 
 #include <QCoreApplication>
@@ -49,14 +48,6 @@ void verweigere(const CQString& text)
     auswertungsfehler_gemeldet() = true;
     // During an automatic run its log carries the line; no box then.
     if (!gib_autoauswertlauf().faktives_log.load()) zeige_warnung(tr_("Auswertungen"), text);
-}
-
-bool ist_regionsname(const CQString& text)
-{
-    if (text.isEmpty()) return false;
-    for (const auto& eintrag : CNetzBetreiberData::regionstexte())
-        if (eintrag.second == text) return true;
-    return false;
 }
 
 }  // namespace
@@ -103,6 +94,13 @@ bool ist_auswertungsklasse_registriert(int methode)
     return konstruktoren().konstruktoren.count(methode) > 0;
 }
 
+FAuswertungKonstruktor gib_auswertungskonstruktor(int methode)
+{
+    std::lock_guard<std::mutex> l(konstruktoren().sperre);
+    const auto it = konstruktoren().konstruktoren.find(methode);
+    return it == konstruktoren().konstruktoren.end() ? FAuswertungKonstruktor() : it->second;
+}
+
 CAuswertungen* erzeuge_auswertung(int methode)
 {
     FAuswertungKonstruktor konstruktor;
@@ -125,8 +123,15 @@ CQString text_alle() { return CQString(QCoreApplication::translate("QObject", "A
 
 CQString bestimme_auswerteevu(const CQString& konfigurations_evu, const CQString& evu)
 {
-    if (ist_regionsname(konfigurations_evu) && (ist_regionsname(evu) || evu == text_alle()))
-        return konfigurations_evu;
+    return bestimme_auswerteevu(konfigurations_evu, evu, &CAuswertungen::ist_regionsname);
+}
+
+CQString bestimme_auswerteevu(const CQString& konfigurations_evu, const CQString& evu,
+                              const std::function<bool(const CQString&)>& ist_region)
+{
+    // An empty operator text names no region.
+    if (konfigurations_evu.isEmpty() || !ist_region) return evu;
+    if (ist_region(konfigurations_evu) && (evu == text_alle() || ist_region(evu))) return konfigurations_evu;
     return evu;
 }
 
@@ -154,7 +159,7 @@ bool CAutoAuswert::fuehre_auswertung_aus(CBasisAuswertKonf* konfiguration, int j
     auswertung->fkonfiguration = konfiguration;
 
     const bool automatisch = !interaktiv && modus && *modus == 3;
-    auto* control = new CBasisAuswertungControl(gib_hauptwidget(), QStringLiteral("CAuswertungControl"), automatisch);
+    auto* control = new CAuswertungControl(gib_hauptwidget(), QStringLiteral("CAuswertungControl"), automatisch);
     control->setObjectName(QStringLiteral("CAuswertungControl"));
 
     auswertung->setze_steuerung(control);

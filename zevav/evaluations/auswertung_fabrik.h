@@ -26,6 +26,8 @@ bool registriere_auswertungsklasse(int methode, FAuswertungKonstruktor konstrukt
 // Removes the maker again (tests).
 void entferne_auswertungsklasse(int methode);
 bool ist_auswertungsklasse_registriert(int methode);
+// The registered maker, empty when none.
+FAuswertungKonstruktor gib_auswertungskonstruktor(int methode);
 // A new object of the method, or null (no class for the number).
 CAuswertungen* erzeuge_auswertung(int methode);
 
@@ -37,6 +39,9 @@ bool ist_dso_methode(int methode);
 // region when it names one and the caller asks for "Alle" or a region;
 // the caller's operator otherwise.
 CQString bestimme_auswerteevu(const CQString& konfigurations_evu, const CQString& evu);
+// The same with the region test given (CAuswertungen::ist_regionsname above).
+CQString bestimme_auswerteevu(const CQString& konfigurations_evu, const CQString& evu,
+                              const std::function<bool(const CQString&)>& ist_region);
 
 // The translation of "Alle" (all operators in operator lists).
 CQString text_alle();

@@ -9,6 +9,7 @@
 #include "foundation/widgets/ctable.h"
 #include "foundation/widgets/zeittexte.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/causwertungcontrol.h"
 #include "zevav/evaluations/katalog_typen.h"
 #include "zevav/evaluations/katalog_variablen.h"
 #include "zevav/evaluations/katalog_wertspalten.h"
@@ -63,9 +64,7 @@ CAuswertungen::~CAuswertungen() = default;
 
 bool CAuswertungen::starte_steuerung()
 {
-    // The electricity control (with its view and abstraction) takes the
-    // place of the shared one once it exists.
-    auto* control = new CBasisAuswertungControl(this, QStringLiteral("CAuswertungControl"), false);
+    auto* control = new CAuswertungControl(this, QStringLiteral("CAuswertungControl"), false);
     control->setObjectName(QStringLiteral("CAuswertungControl"));
     setze_steuerung(control);
     connect(control, &CBasisAuswertungControl::auswertung_signal, this, &CAuswertungen::auswertung_slot);

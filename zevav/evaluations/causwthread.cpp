@@ -1,11 +1,14 @@
 #include "zevav/evaluations/causwthread.h"
 
-#include "evaluations/cbasisauswertungcontrol.h"
 #include "evaluations/cbasisauswertungen.h"
 #include "foundation/core/cfehler.h"
-#include "foundation/gui/ccbaselog.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqfehler.h"
+#include "zevav/evaluations/causwertungen.h"
+#include "zevav/evaluations/loesche_fehlerhafte_stoerungen.h"
+#include "zevav/evaluations/pruefe_alle_netze.h"
+#include "zevav/evaluations/pruefe_alle_stoerungen.h"
+#include "zevav/evaluations/pruefe_netzgrundgesamtheit_fehlerorte.h"
 
 CAuswWorkThread::CAuswWorkThread(CQLogBase* log, int jobtyp, CBasisAuswertungen* auswertung)
     : CBAuswWorkThread(log, jobtyp, auswertung)
@@ -16,16 +19,19 @@ CAuswWorkThread::~CAuswWorkThread() = default;
 
 void CAuswWorkThread::run()
 {
-    auto* log = dynamic_cast<CCBaseLog*>(fausgabe);
     try {
         switch (fjobtyp) {
+        case AUSWJOB_PRUEFE_STOERUNGEN: auswertungsjob::pruefe_alle_stoerungen(fausgabe); break;
+        case AUSWJOB_LOESCHE_FEHLERHAFTE: auswertungsjob::loesche_fehlerhafte_stoerungen(fausgabe); break;
+        case AUSWJOB_PRUEFE_NETZE: auswertungsjob::pruefe_alle_netze(fausgabe); break;
         case AUSWJOB_AKTION:
-            if (fauswertung) fauswertung->fuehre_aktion_aus();
+            CAuswertungen::fuehre_auswertungsaktion_aus(fausgabe, dynamic_cast<CAuswertungen*>(fauswertung));
+            break;
+        case AUSWJOB_PRUEFE_FEHLERORTE:
+            if (fausgabe) pruefe_netzgrundgesamtheit_fehlerorte(*fausgabe);
             break;
         case AUSWJOB_TABELLE:
-            if (!fauswertung) break;
-            if (auto* control = qobject_cast<CBasisAuswertungControl*>(fauswertung->fsteuerung))
-                control->berechne_tabelle(0);
+            CAuswertungen::starte_action_tabelle(fausgabe, dynamic_cast<CAuswertungen*>(fauswertung));
             break;
         default: break;
         }
@@ -37,7 +43,6 @@ void CAuswWorkThread::run()
     } catch (const std::exception& fehler) {
         CQCat::gib_instanz()->error(CQString("CAuswWorkThread::run: ") + CQString(QString::fromUtf8(fehler.what())));
     }
-    (void)log;
 }
 
 CAuswThread::CAuswThread(QWidget* eltern, const CQString& name, bool flag, Qt::WindowFlags flags)

@@ -1,5 +1,6 @@
 #include "zevav/evaluations/czevavawinterface.h"
 
+#include "evaluations/auto/cbasisauswertkonf.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/katalog_typen.h"
 #include "zevav/model/vdncodes.h"
@@ -24,10 +25,15 @@ bool CZevavAWInterface::starte_gespeicherte_auswertung(CBasisAuswertKonf* konfig
     return CAutoAuswert::fuehre_auswertung_aus(konfiguration, jahr, betreiber, mit_fenster, &erstes, &zweites, &m);
 }
 
+// The automatic run hands the configuration over for good: one that a
+// refused start left with the caller goes here.
 bool CZevavAWInterface::starte_auswertung(CBasisAuswertKonf* konfiguration, int jahr, CQString evu, bool zeigen,
                                           const bool& erstes, const bool& zweites, const int& modus)
 {
-    return starte_gespeicherte_auswertung(konfiguration, jahr, evu, zeigen, erstes, zweites, modus);
+    auswertungsfehler_gemeldet() = false;
+    const bool ok = starte_gespeicherte_auswertung(konfiguration, jahr, evu, zeigen, erstes, zweites, modus);
+    if (!ok && auswertungsfehler_gemeldet().load()) delete konfiguration;
+    return ok;
 }
 
 bool CZevavAWInterface::rechnet_im_thread(int typ) { return typ != 13; }

@@ -5,6 +5,8 @@
 #include "tests/zevav/app/menues_testhilfen.h"
 
 #include "zevav/app/befehle1_dienste.h"
+#include "zevav/evaluations/causwertungen.h"
+#include "zevav/evaluations/czevavawinterface.h"
 #include "zevav/model/cstoerung.h"
 
 #include "foundation/core/fangen.h"
@@ -12,6 +14,8 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
+
+#include <memory>
 
 using namespace orvesta::test;
 
@@ -79,17 +83,42 @@ TEST_F(ModulBefehl, EinstellungenErstAufSeiteNullDannNachKundenversion)
 TEST_F(ModulBefehl, ZeitverzoegerungMitEndeanforderungBeendetNurDasProgramm)
 {
     setze_fnn_auswertung(true);
+    // The generic evaluation command counts its starts here.
+    int generisch = 0;
+    SBefehlsDienste d;
+    d.erzeuge_auswertungen = [&](QObject*) -> QObject* {
+        ++generisch;
+        return nullptr;
+    };
+    d.starte_auswertungen = [](QObject*) { return false; };
+    setze_befehlsdienste(d);
     QSignalSpy ende(fmodul.get(), &CUX_Zevav::prg_beenden_signal);
-    CBVLogSammler log;
     fmodul->setze_ende_angefordert(true);
     fmodul->slot_zeitverzoegerung();
     EXPECT_EQ(ende.count(), 1);
-    EXPECT_FALSE(log.enthaelt("SlotGenericAuswertung")) << log.alles().toStdString();
+    EXPECT_EQ(generisch, 0);
 
     fmodul->setze_ende_angefordert(false);
     fmodul->slot_zeitverzoegerung();
     EXPECT_EQ(ende.count(), 1);
-    EXPECT_TRUE(log.enthaelt("SlotGenericAuswertung")) << log.alles().toStdString();
+    EXPECT_EQ(generisch, 1);
+}
+
+// The module start makes the electricity evaluations current and hands the
+// generic evaluation command its hub.
+TEST_F(ModulBefehl, ModulstartMachtStromauswertungenBereit)
+{
+    EXPECT_EQ(gib_aw_interface(), gib_zevav_aw_interface());
+    const SBefehlsDienste& d = gib_befehlsdienste();
+    ASSERT_TRUE(d.erzeuge_auswertungen);
+    ASSERT_TRUE(d.starte_auswertungen);
+    std::unique_ptr<QObject> hub(d.erzeuge_auswertungen(fmodul.get()));
+    auto* auswertungen = qobject_cast<CAuswertungen*>(hub.get());
+    ASSERT_NE(auswertungen, nullptr);
+    EXPECT_EQ(hub->parent(), fmodul.get());
+    EXPECT_FALSE(auswertungen->ist_registriert());
+    EXPECT_EQ(auswertungen->gib_aktuelle_auswertung(), CAuswertungen::NICHT_GESETZT);
+    EXPECT_FALSE(d.starte_auswertungen(nullptr));
 }
 
 TEST_F(ModulBefehl, ZeitverzoegerungOhneFnnAuswertungTutNichts)
