@@ -529,8 +529,21 @@ bool CDataPump::loescheStoerung(const o2_zevav::MLoescheStoerungAnfrage& anfrage
 {
     qDebug() << "CDataPump::loescheStoerung(): Stoerung dbid =" << anfrage.dbid();
     CQString fehler;
+    CStoerung* st = anfrage.dbid() > 0 ? finde_stoerung(anfrage.dbid()) : nullptr;
     if (anfrage.dbid() <= 0) {
         fehler = nicht_gefunden("loescheStoerung", anfrage.dbid());
+    } else if (st && !o2_server_bdarf_sschreiben(datapump::netz_id_der_stoerung(*st))) {
+        // The session's rights again, whatever the desktop checked: the
+        // write right, for a completed fault the network right, and under
+        // customer version 24 job orders only for an administrator.
+        fehler = datapump::keine_schreibberechtigung(*st);
+    } else if (st && st->ist_closed() && !o2_server_bdarf_nschreiben(datapump::netz_id_der_stoerung(*st))) {
+        fehler = CQString(QStringLiteral("Störung %1: Bearbeitung abgeschlossen, keine Rechte").arg(st->gib_o()));
+    } else if (st && gib_ovmisc_kundenversion() == 24 && !ist_administrator() &&
+               !st->gib_auftraege().empty()) {
+        fehler = CQString(QStringLiteral("Störung %1: Nur Admin darf löschen, da zu der Störung bereits ein Auftrag "
+                                         "angelegt worden ist !")
+                              .arg(st->gib_o()));
     } else {
         CZeitVDN zeit;
         if (anfrage.has_zeitletzteaenderung())

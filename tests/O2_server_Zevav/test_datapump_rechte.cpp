@@ -218,6 +218,36 @@ TEST_P(DataPumpRechte, VerschiebenBrauchtDasSchreibrechtAufBeidenNetzen)
     EXPECT_EQ(wert(id + 70, "nummer"), QStringLiteral("-"));
 }
 
+// A delete is refused without the fault write right, and for a completed
+// fault without the network right, whatever the desktop checked.
+TEST_P(DataPumpRechte, LoeschenPrueftSchreibrechtUndAbschluss)
+{
+    const auto n = netz("N1");
+    CStoerung* st = stoerung(n, QStringLiteral("L1"));
+    const int id = st->gib_iddatenbank();
+    als_gruppe_3();
+    const struct {
+        const char* kennung;
+        bool abgeschlossen;
+        bool geloescht;
+    } faelle[] = {{nullptr, false, false}, {"R", false, false}, {"N", false, false}, {"S", true, false},
+                  {"S", false, true}};
+    for (const auto& f : faelle) {
+        const std::string fall = std::string(f.kennung ? f.kennung : "-") + (f.abgeschlossen ? " abgeschlossen" : "");
+        recht(n->fiddatenbank, f.kennung);
+        CStoerung* im_speicher = fpumpe.finde_stoerung(id);
+        ASSERT_TRUE(im_speicher) << fall;
+        im_speicher->setze_closed(f.abgeschlossen);
+        o2_zevav::MLoescheStoerungAnfrage anfrage;
+        anfrage.set_dbid(id);
+        anfrage.set_mitlockmechanismus(false);
+        o2_zevav::MLoescheStoerungAntwort antwort;
+        ASSERT_TRUE(fpumpe.loescheStoerung(anfrage, antwort));
+        EXPECT_EQ(antwort.errmsg().empty(), f.geloescht) << fall << " " << antwort.errmsg();
+        EXPECT_EQ(wert(id, "nummer"), f.geloescht ? QStringLiteral("-") : QStringLiteral("L1")) << fall;
+    }
+}
+
 // What a request says of creator, editor, lock holder and times counts for
 // nothing: the session's user and the server's clock are written.
 TEST_P(DataPumpRechte, ErstellerBearbeiterUndZeitenSindDieDesServers)

@@ -6,6 +6,7 @@
 #include "zevav/master/netze_kopieren.h"
 #include "zevav/master/netzform_registrierung.h"
 #include "zevav/master/stammdaten_erfassung.h"
+#include "zevav/master/stoeliste_dialoge.h"
 
 #include "zevav/app/befehle2_anbindung.h"
 #include "zevav/app/zevav_anbindung.h"
@@ -75,4 +76,5 @@ void registriere_zevav_stammdaten()
     gib_zevav_anbindung().erzeuge_standortform = erzeuge_form<CStandortErfassungWidget, CStandort>;
     gib_datenbefehl_anbindung().kopiere_netze = &kopiere_netze_befehl;
     registriere_netzform();
+    registriere_stoeliste_dialoge();
 }

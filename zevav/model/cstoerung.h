@@ -518,6 +518,9 @@ public:
     bool ist_fehlerart_relevant(bool ohne_auswirkung_ausschliessen) const;
     bool ist_anlass_ohne_edfs() const;
     bool zaehlt_fuer_betriebsmittelstatistik() const;
+    // Relevant for the reliability key figures: the faults the equipment
+    // statistics count.
+    bool ist_zuvkenn_relevant() const { return zaehlt_fuer_betriebsmittelstatistik(); }
     bool ist_erster_fehlerort_ausfallart_1() const;
     bool hat_fehlerort_ausfallart_6() const;
     bool hat_fehlerort_ausfallart_5() const;

@@ -7,6 +7,7 @@
 #include "o2_session.grpc.pb.h"
 #include "o2_ux_zevav.grpc.pb.h"
 #include "o2_zevav.grpc.pb.h"
+#include "o2_zevav_auswertung.grpc.pb.h"
 
 #include "foundation/db/cqkrypt.h"
 #include "foundation/steuer/einstellungswerte.h"
@@ -367,6 +368,12 @@ public:
         *anfrage.mutable_b() = stoerung.b();
         *anfrage.mutable_st() = stoerung.st();
         return rufe(*fzevav, &o2_zevav::CUXZevavService::Stub::SchreibeStoerung, anfrage, antwort);
+    }
+    // An evaluation computed by the server for this session.
+    grpc::Status erstelle_auswertung(const o2_zevav::MAuswertungAnfrage& anfrage, o2_zevav::MAuswertungAntwort& antwort)
+    {
+        auto stub = o2_zevav::ZevavAuswertungService::NewStub(fkanal);
+        return rufe(*stub, &o2_zevav::ZevavAuswertungService::Stub::erstelleAuswertung, anfrage, antwort);
     }
     // Asks for a network's editing lock (taken when free).
     grpc::Status sperre_netz(int id, o2_zevav::MSchreibbNetzAntwort& antwort)
