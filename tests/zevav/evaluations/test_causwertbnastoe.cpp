@@ -1,0 +1,413 @@
+// The BNetzA fault view over a fixture of two BNetzA networks: its rows from
+// the stored faults and from the report files, sequence numbers, the voltage
+// and cause filters, records with equal keys, headings and formats, the row
+// action, cancelling, and its window.
+#include "bna_ansicht_testhilfe.h"
+
+#include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/causwertbnastoe.h"
+#include "zevav/evaluations/causwertungcontrol.h"
+#include "zevav/evaluations/stoeliste_anbindung.h"
+
+#include "evaluations/cbasisauswertungabstraktion.h"
+#include "evaluations/cbasisauswertungcontrol.h"
+#include "evaluations/cbasisauswertungpresentation.h"
+#include "foundation/core/fangen.h"
+#include "foundation/shell/camisc.h"
+#include "foundation/steuer/einstellungswerte.h"
+#include "foundation/steuer/umgebung.h"
+#include "foundation/widgets/ctable.h"
+#include "tests/support/formpruefung.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QPointer>
+
+#include <memory>
+
+using bna_ansicht_test::als_texte;
+using bna_ansicht_test::SUnterbrechung;
+using bna_ansicht_test::zeilen;
+using bna_test::zeit;
+
+namespace {
+
+class BnaStoe : public bna_ansicht_test::BnaAnsichtTest {
+protected:
+    // 2023: network 1234-1 (NS1: fault A, MS1: fault F) and network 1234-2
+    // (NS2: faults X, Y, Z); 2022: network 1234-1 (NS0: fault O).
+    void baue_netze()
+    {
+        auto ns1 = ns_netz("1234", "1", 2023, "NS1");
+        auto ms1 = ms_netz("1234", "1", 2023, "MS1");
+        auto ns2 = ns_netz("1234", "2", 2023, "NS2");
+        auto alt = ns_netz("1234", "1", 2022, "NS0");
+        stoerung(ns1, "A", zeit(2023, 5, 2, 10, 0), 42 * 60, 17, 0.0);
+        stoerung(ms1, "F", zeit(2023, 4, 1, 9, 0), 90 * 60, 0, 0.63);
+        stoerung(ns2, "X", zeit(2023, 1, 5, 8, 0), 10 * 60, 3, 0.0);
+        stoerung(ns2, "Y", zeit(2023, 2, 5, 8, 0), 20 * 60, 4, 0.0);
+        stoerung(ns2, "Z", zeit(2023, 3, 5, 8, 0), 30 * 60, 5, 0.0);
+        stoerung(alt, "O", zeit(2022, 7, 1, 12, 0), 5 * 60, 2, 0.0);
+    }
+
+    // The view as the module opens it: the factory's object with its
+    // defaults (SEQ on, key columns operator, network, fault number).
+    std::unique_ptr<CAuswertBNAStoe> ansicht(int jahr, const char* evu = "Alle", int spg = 20)
+    {
+        std::unique_ptr<CAuswertungen> a(erzeuge_auswertung(26));
+        auto* v = qobject_cast<CAuswertBNAStoe*>(a.get());
+        if (!v) return nullptr;
+        a.release();
+        v->setze_jahr(static_cast<unsigned>(jahr));
+        v->setze_auswerteevu(CQString(evu));
+        v->setze_auswertespg(spg);
+        return std::unique_ptr<CAuswertBNAStoe>(v);
+    }
+
+    static void setze_einstellung(CAuswertungen& a, int kennung, bool an, const char* wert = nullptr)
+    {
+        for (int i = 0; i < a.num_of_settings; ++i) {
+            if (a.gib_filterkennung(i) != static_cast<unsigned>(kennung)) continue;
+            a.setze_filter_gewaehlt(i, an);
+            if (wert) a.buttname_settings_vector[i] = CQString(wert);
+        }
+    }
+};
+
+TEST_F(BnaStoe, IstMethode26DerFabrik)
+{
+    std::unique_ptr<CAuswertBNAStoe> v = ansicht(2023);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->aktuelle_auswertung, 26);
+    EXPECT_EQ(v->fawmode, 0);
+    const QVector<int> gezeigt = {5002, 5003, 5004, 5005, 5006, 5007, 302, 5008,
+                                  5009, 5010, 5011, 5012, 5013, 5014, 5015};
+    EXPECT_EQ(v->erg_typ, gezeigt);
+    EXPECT_EQ(v->erg_all, 16);
+    EXPECT_EQ(v->ergall.front(), CBasisAuswertungen::Ergebnis(5001, false));
+    QVector<unsigned> einstellungen;
+    for (int i = 0; i < v->num_of_settings; ++i) einstellungen << v->gib_filterkennung(i);
+    EXPECT_EQ(einstellungen, (QVector<unsigned>{144, 129, 0}));
+    EXPECT_TRUE(v->ist_filter_kennung_gewaehlt(0));
+    QVector<unsigned> varianten;
+    for (int i = 0; i < v->num_of_variation; ++i) varianten << v->gib_variationskennung(i);
+    EXPECT_EQ(varianten, (QVector<unsigned>{2, 1, 5, 4, 9}));
+    EXPECT_EQ(QString(v->gib_titel()), QStringLiteral("BNetzA-Störungen"));
+    v->setze_auswertungsname(CQString("Meine Liste"));
+    EXPECT_EQ(QString(v->gib_titel()), QStringLiteral("Meine Liste"));
+    EXPECT_TRUE(v->mit_maske());
+}
+
+// The stored faults of 2023, hand-computed: the records in the order of the
+// network data (level, then begin), k their position in the network, seq
+// (year - 1990) * 1e6 + network * 1e4 + k.
+TEST_F(BnaStoe, ZeilenAusDenGespeichertenStoerungen)
+{
+    baue_netze();
+    std::unique_ptr<CAuswertBNAStoe> v = ansicht(2023);
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(v->auswerten());
+    EXPECT_EQ(v->var_typ, (QVector<int>{0, 1, 5, 9}));
+    EXPECT_FALSE(v->bildesummen);
+    const std::vector<QVector<QVariant>> z = zeilen(*v);
+    ASSERT_EQ(z.size(), 5u);
+    const char* erwartet[] = {
+        "33010001|4711|NS1|A|1|NS|0.000|0.000|17.000|714.000|02.05.2023 10:00|42|U|ZBN|N|N|N|J|",
+        "33010002|4711|MS1|F|2|MS|0.630|56.700|0.000|0.000|01.04.2023 09:00|90|U|ZBN|N|N|J|N|",
+        "33020001|4711|NS2|X|1|NS|0.000|0.000|3.000|30.000|05.01.2023 08:00|10|U|ZBN|N|N|N|J|",
+        "33020002|4711|NS2|Y|2|NS|0.000|0.000|4.000|80.000|05.02.2023 08:00|20|U|ZBN|N|N|N|J|",
+        "33020003|4711|NS2|Z|3|NS|0.000|0.000|5.000|150.000|05.03.2023 08:00|30|U|ZBN|N|N|N|J|",
+    };
+    for (size_t i = 0; i < z.size(); ++i)
+        EXPECT_EQ(als_texte(z[i]).join(QLatin1Char('|')), QString::fromLatin1(erwartet[i])) << i;
+}
+
+// Every year: "Jahr" is switched on, year 0 skipped, the network counter runs
+// on across years (2022's network is the first).
+TEST_F(BnaStoe, AlleJahreZaehlenDieNetzeWeiter)
+{
+    baue_netze();
+    std::unique_ptr<CAuswertBNAStoe> v = ansicht(0);
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(v->auswerten());
+    EXPECT_EQ(v->var_typ, (QVector<int>{0, 2, 1, 5, 9}));
+    QStringList schluessel;
+    for (const auto& z : zeilen(*v)) schluessel << z[0].toString() + QLatin1Char('/') + z[1].toString() + QLatin1Char('/') + z[4].toString();
+    EXPECT_EQ(schluessel, (QStringList{"32010001/2022/O", "33020001/2023/A", "33020002/2023/F", "33030001/2023/X",
+                                       "33030002/2023/Y", "33030003/2023/Z"}));
+}
+
+// One network chosen; a voltage group filter keeps its records (k still
+// counts the filtered ones); the key columns are those of the view.
+TEST_F(BnaStoe, NetzwahlUndSpannungsfilter)
+{
+    baue_netze();
+    struct Fall {
+        const char* evu;
+        int spg;
+        QStringList nummern;  // fault number | BNetzA number
+    };
+    const Fall faelle[] = {
+        {"1234-1", 20, {"A|1", "F|2"}},
+        {"1234-2", 20, {"X|1", "Y|2", "Z|3"}},
+        {"1234-9", 20, {}},
+        {"Alle", 2, {"F|2"}},   // the group of MS1
+        {"Alle", 11, {"F|2"}},  // its level
+        {"Alle", 0, {"A|1", "X|1", "Y|2", "Z|3"}},
+    };
+    for (const Fall& f : faelle) {
+        std::unique_ptr<CAuswertBNAStoe> v = ansicht(2023, f.evu, f.spg);
+        ASSERT_TRUE(v);
+        ASSERT_TRUE(v->auswerten()) << f.evu;
+        QStringList ist;
+        for (const auto& z : zeilen(*v)) ist << z[3].toString() + QLatin1Char('|') + z[4].toString();
+        EXPECT_EQ(ist, f.nummern) << f.evu << " " << f.spg;
+    }
+}
+
+// Report files: the key carries the BNetzA numbers and the running number;
+// the level text gives the voltage level; the cause filter keeps exact
+// abbreviations only.
+TEST_F(BnaStoe, ZeilenAusDenBerichtsdateien)
+{
+    baue_netze();
+    schreibe_bericht("2023", "1234", "1",
+                     {{"4", "NS", "U", "ZBN", "2023-05-01T10:00:00", 42, 17, 714},
+                      {"7", "MS", "G", "HG", "2023-06-02T08:30:00", 90, 0.2, 18, 1.25, 112.5, "Sturm"},
+                      {"9", "XS", "U", "AE", "2023-07-01T00:00:00", 5}});
+    struct Fall {
+        const char* name;
+        int spg;
+        const char* anlass;
+        QStringList zeilen;
+    };
+    const Fall faelle[] = {
+        {"alle", 20, nullptr,
+         {"33010004|1234|1|000004|4|NS|0.000|0.000|17.000|714.000|01.05.2023 10:00|42|U|ZBN|N|N|N|J|",
+          "33010007|1234|1|000007|7|MS|1.250|112.500|0.200|18.000|02.06.2023 08:30|90|G|HG|N|N|J|N|Sturm",
+          "33010009|1234|1|000009|9|XS|0.000|0.000|0.000|0.000|01.07.2023 00:00|5|U|AE|N|N|N|N|"}},
+        {"HG", 20, "HG",
+         {"33010007|1234|1|000007|7|MS|1.250|112.500|0.200|18.000|02.06.2023 08:30|90|G|HG|N|N|J|N|Sturm"}},
+        {"unbekannter Anlass", 20, "XY",
+         {"33010004|1234|1|000004|4|NS|0.000|0.000|17.000|714.000|01.05.2023 10:00|42|U|ZBN|N|N|N|J|",
+          "33010007|1234|1|000007|7|MS|1.250|112.500|0.200|18.000|02.06.2023 08:30|90|G|HG|N|N|J|N|Sturm",
+          "33010009|1234|1|000009|9|XS|0.000|0.000|0.000|0.000|01.07.2023 00:00|5|U|AE|N|N|N|N|"}},
+        {"Ebene MS", 11, nullptr,
+         {"33010007|1234|1|000007|7|MS|1.250|112.500|0.200|18.000|02.06.2023 08:30|90|G|HG|N|N|J|N|Sturm"}},
+    };
+    for (const Fall& f : faelle) {
+        std::unique_ptr<CAuswertBNAStoe> v = ansicht(2023, "Alle", f.spg);
+        ASSERT_TRUE(v);
+        setze_einstellung(*v, 129, true);
+        if (f.anlass) setze_einstellung(*v, 144, true, f.anlass);
+        EXPECT_EQ(v->gib_jahre(), (std::set<int>{2023})) << f.name;
+        EXPECT_EQ(v->gib_evu_menge(), (std::set<CQString>{CQString("1234-1")})) << f.name;
+        ASSERT_TRUE(v->auswerten()) << f.name;
+        QStringList ist;
+        for (const auto& z : zeilen(*v)) ist << als_texte(z).join(QLatin1Char('|'));
+        EXPECT_EQ(ist, f.zeilen) << f.name;
+    }
+}
+
+// Records with equal keys each keep a row of their own: without "SEQ" two
+// stored faults of one network with the same number, and report records
+// without running number, used to overwrite each other.
+TEST_F(BnaStoe, GleicheSchluesselUeberschreibenKeineZeilen)
+{
+    auto ns = ns_netz("1234", "1", 2023, "NS1");
+    stoerung(ns, "A", zeit(2023, 5, 2, 10, 0), 42 * 60, 17, 0.0);
+    stoerung(ns, "A", zeit(2023, 6, 2, 10, 0), 12 * 60, 7, 0.0);
+    schreibe_bericht("2023", "1234", "1",
+                     {{"", "NS", "U", "ZBN", "2023-05-01T10:00:00", 42, 17, 714}, {"", "NS", "U", "ZBN", "2023-05-03T10:00:00", 8, 2, 16}});
+    struct Fall {
+        const char* name;
+        bool bericht;
+        QStringList dauern;
+    };
+    const Fall faelle[] = {{"gespeichert", false, {"42", "12"}}, {"Bericht", true, {"42", "8"}}};
+    for (const Fall& f : faelle) {
+        std::unique_ptr<CAuswertBNAStoe> v = ansicht(2023);
+        ASSERT_TRUE(v);
+        setze_einstellung(*v, 0, false);
+        setze_einstellung(*v, 129, f.bericht);
+        ASSERT_TRUE(v->auswerten()) << f.name;
+        EXPECT_EQ(v->num_of_rows, 2) << f.name;
+        QStringList dauern;
+        const int dauer_spalte = v->var_col + v->erg_typ.indexOf(5008);
+        for (const auto& z : zeilen(*v)) dauern << z[dauer_spalte].toString();
+        EXPECT_EQ(dauern, f.dauern) << f.name;
+    }
+}
+
+TEST_F(BnaStoe, UeberschriftenUndFormate)
+{
+    setze_bna_kommastellen(3);
+    std::unique_ptr<CAuswertBNAStoe> v = ansicht(2023);
+    ASSERT_TRUE(v);
+    v->erg_typ = {5001, 5002, 5004, 302, 5009, 5015, 5016, 105, 600};
+    v->erg_col = v->erg_typ.size();
+    struct Fall {
+        int i;
+        const char* kopf;
+        int format;
+    };
+    const Fall faelle[] = {
+        {0, "BNetzA\nBNR-NNR", -1}, {1, "BNetzA-\nNummer", 0}, {2, "P/K\nNetz", 3}, {3, "VU Beginn", -2},
+        {4, "Unterbr.-\nart", -1},  {5, "Text HG", -1},         {6, "", -1},        {9, "???", 0},
+        {-1, "???", 0},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(QString(v->gib_aktive_ueberschrift(f.i)), QString::fromUtf8(f.kopf)) << f.i;
+        EXPECT_EQ(v->gib_aktives_format(f.i), f.format) << f.i;
+    }
+    // Ids from 500 to 5000 are text columns.
+    EXPECT_EQ(v->gib_aktives_format(8), -1);
+    EXPECT_EQ(QString(v->gib_ergebnisueberschrift(0)), QStringLiteral("BNetzA\nBNR-NNR"));
+    EXPECT_EQ(QString(v->gib_ergebnisueberschrift(7)), QStringLiteral("VU Beginn"));
+    EXPECT_EQ(QString(v->gib_ergebnisueberschrift(16)), QStringLiteral("???"));
+    EXPECT_FALSE(v->ist_summierbar(0));
+}
+
+TEST_F(BnaStoe, KonfigurationUnterEigenemSchluessel)
+{
+    const CQString vorher = gib_text_einstellung("/Privat/Auswertung/Konfiguration/BNAStoe");
+    CAuswertBNAStoe v;
+    v.schreibe_konfiguration(CQString("26;x;y;"));
+    EXPECT_EQ(gib_text_einstellung("/Privat/Auswertung/Konfiguration/BNAStoe"), CQString("26;x;y;"));
+    EXPECT_EQ(v.lese_konfiguration(), CQString("26;x;y;"));
+    setze_einstellung_wert("/Privat/Auswertung/Konfiguration/BNAStoe", vorher);
+}
+
+// The row action opens the stored fault of a row; a report row names none.
+TEST_F(BnaStoe, MaskeOeffnetDieStoerungDerZeile)
+{
+    baue_netze();
+    schreibe_bericht("2023", "1234", "1", {{"4", "NS", "U", "ZBN", "2023-05-01T10:00:00", 42, 17, 714}});
+    CStoerung* geoeffnet = nullptr;
+    int aufrufe = 0;
+    gib_stoeliste_anbindung().oeffne_stoerung = [&](CStoerung* st) {
+        geoeffnet = st;
+        ++aufrufe;
+    };
+    std::unique_ptr<CAuswertBNAStoe> v = ansicht(2023, "1234-2");
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(v->auswerten());
+    v->zeige_maske(1);
+    ASSERT_NE(geoeffnet, nullptr);
+    EXPECT_EQ(geoeffnet->gib_o(), CQString("Y"));
+    EXPECT_EQ(geoeffnet->gib_schluessel().netz_nr, CQString("NS2"));
+
+    setze_einstellung(*v, 129, true);
+    v->setze_auswerteevu(CQString("1234-1"));
+    ASSERT_TRUE(v->auswerten());
+    ASSERT_EQ(v->num_of_rows, 1);
+    v->zeige_maske(0);
+    v->zeige_maske(7);
+    EXPECT_EQ(aufrufe, 1);
+    gib_stoeliste_anbindung() = SStoelisteAnbindung();
+}
+
+TEST_F(BnaStoe, AbbruchLiefertKeineZeilen)
+{
+    baue_netze();
+    std::unique_ptr<CAuswertBNAStoe> v = ansicht(2023);
+    ASSERT_TRUE(v);
+    v->fabbruch = true;
+    EXPECT_FALSE(v->auswerten());
+    EXPECT_EQ(v->num_of_rows, 0);
+    EXPECT_TRUE(zeilen(*v).empty());
+}
+
+TEST_F(BnaStoe, NetznamenDerKennungen)
+{
+    baue_netze();
+    netz(0, "", "", 2023, "OHNE");
+    std::unique_ptr<CAuswertBNAStoe> v = ansicht(2023);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->gib_evu_menge(), (std::set<CQString>{CQString("1234-1"), CQString("1234-2")}));
+    const QMap<CQString, CQString> namen =
+        CAuswertBNAStoe::gib_netznamen({CQString("1234-1"), CQString("-7"), CQString("999-1")});
+    // No catalogue: the operator number of the first record with it.
+    EXPECT_EQ(namen.value(CQString("1234-1")), CQString("4711"));
+    EXPECT_EQ(namen.value(CQString("-7")), CQString("-7"));
+    EXPECT_EQ(namen.value(CQString("999-1")), CQString());
+    v->setze_jahr(0);
+    EXPECT_TRUE(v->gib_evu_menge().empty());
+}
+
+// ---- the window ----
+
+class CLokaleAbstraktion : public CBasisAuswertungAbstraktion {
+public:
+    bool fuelle_lokal() { return uebernimm_ergebnis(); }
+};
+
+QMdiArea* test_mdi()
+{
+    static QMdiArea* mdi = [] {
+        auto* m = new QMdiArea();
+        m->resize(1600, 900);
+        m->show();
+        return m;
+    }();
+    return mdi;
+}
+
+TEST_F(BnaStoe, Fenster)
+{
+    baue_netze();
+    setze_mdi_bereich(test_mdi());
+    QWidget haupt;
+    QWidget* haupt_vorher = gib_hauptwidget();
+    setze_hauptwidget(&haupt);
+    {
+        auto* control = new CAuswertungControl(&haupt, CQString("CAuswertungControl"), false);
+        auto* v = new CAuswertBNAStoe(nullptr, CQString());
+        v->setze_steuerung(control);
+        control->setze_auswertung(v, 26);
+        v->setze_jahr(2023);
+        v->setze_auswerteevu(CQString("Alle"));
+        v->setze_auswertespg(20);
+        ASSERT_TRUE(v->auswerten());
+        auto* fenster = qobject_cast<CBasisAuswertungPresentation*>(control->gib_presentation());
+        ASSERT_TRUE(fenster);
+        CLokaleAbstraktion abstraktion;
+        abstraktion.setze_auswertung(v);
+        ASSERT_TRUE(abstraktion.fuelle_lokal());
+        abstraktion.uebertrage_in_tabelle(fenster->gib_tabelle());
+        CTable* tabelle = fenster->gib_tabelle();
+        ASSERT_TRUE(tabelle);
+        // Five rows and the model's closing row.
+        EXPECT_EQ(tabelle->rowCount(), 6);
+        // The row action reads the key cells of the shown table.
+        CStoerung* geoeffnet = nullptr;
+        gib_stoeliste_anbindung().oeffne_stoerung = [&](CStoerung* st) { geoeffnet = st; };
+        v->zeige_maske(1);
+        ASSERT_NE(geoeffnet, nullptr);
+        EXPECT_EQ(geoeffnet->gib_o(), QString(tabelle->gib_zellen_text(1, 3)));
+        gib_stoeliste_anbindung() = SStoelisteAnbindung();
+
+        QWidget* rahmen = fenster->parentWidget() ? fenster->parentWidget() : fenster;
+        rahmen->resize(1500, 500);
+        fenster->show();
+        QApplication::processEvents();
+        orvesta::test::pruefe_texte_passen(fenster);
+        QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
+        const QString bild = QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/auswertung_bnastoe.png");
+        EXPECT_TRUE(fenster->grab().save(bild)) << bild.toStdString();
+
+        QPointer<CBasisAuswertungControl> steuerung(control);
+        const bool registriert = v->ist_registriert();
+        delete v;
+        if (!registriert && steuerung) delete steuerung.data();
+    }
+    test_mdi()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setze_mdi_bereich(nullptr);
+    setze_hauptwidget(haupt_vorher);
+}
+
+}  // namespace
