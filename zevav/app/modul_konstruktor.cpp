@@ -6,6 +6,7 @@
 #include "zevav/app/modul_einstellungen.h"
 #include "zevav/app/stoeliste_registrierung.h"
 #include "zevav/app/zevav_anbindung.h"
+#include "zevav/evaluations/bna_ansichten.h"
 #include "zevav/evaluations/causwertungen.h"
 #include "zevav/evaluations/covsdateninterface.h"
 #include "zevav/evaluations/czevavawinterface.h"
@@ -506,6 +507,11 @@ CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobj
             auto* hub = qobject_cast<CAuswertungen*>(auswertungen);
             return hub && hub->starte_steuerung();
         };
+        setze_befehlsdienste(dienste);
+    }
+    if (!gib_befehlsdienste().starte_bna_auswertung) {
+        SBefehlsDienste dienste = gib_befehlsdienste();
+        dienste.starte_bna_auswertung = &starte_bna_auswertung;
         setze_befehlsdienste(dienste);
     }
 
