@@ -5,7 +5,6 @@
 #include "evaluations/spaltenbeschreibung.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/gui/covmisc.h"
-#include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/meldung.h"
 #include "foundation/widgets/rechte.h"
 #include "zevav/bna/bna_dienste.h"
@@ -22,7 +21,6 @@
 #include "zevav/evaluations/katalog_wertspalten.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cstoerung.h"
-#include "zevav/model/registrierung_strom.h"
 #include "zevav/model/vdncodes.h"
 
 #include <QtDebug>
@@ -37,7 +35,6 @@ ORV_AUSWERTUNG_REGISTRIEREN(41, CAuswertBNACompStoe)
 
 namespace {
 
-constexpr int kSparteStrom = 0;
 constexpr int kZwillingsabstand = 10;
 
 bool in_liste(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
@@ -62,17 +59,15 @@ struct SPaar {
 
 }  // namespace
 
-CAuswertBNACompStoe::CAuswertBNACompStoe(QObject* parent, const CQString& name) : CAuswertungen(parent, name)
+CAuswertBNACompStoe::CAuswertBNACompStoe(QObject* parent, const CQString& name)
+    : CBNAAnsicht(parent, name, CQString("/Privat/Auswertung/Konfiguration/BNACompStoe"))
 {
     setze_aktuelle_auswertung(METHODE);
     fkatalog_grenze = 500;
-    fbna_spaltenstart = 5001;
+    fbna_spaltenstart = BNA_SPALTENSTART;
 
-    ergall.clear();
-    ergall_base.clear();
-    for (int id = 5001; id <= 5012; ++id) ergall.append(Ergebnis(id, id != 5001));
-    erg_all = ergall.size();
-    baue_aktive_varianten();
+    registriere_spalten({{5001, false}, {5002, true}, {5003, true}, {5004, true}, {5005, true}, {5006, true},
+                         {5007, true}, {5008, true}, {5009, true}, {5010, true}, {5011, true}, {5012, true}});
 
     loesche_auswahl_zwei();
     setze_auswahl_zwei(gib_einstellungs_text(144), false, 144, 15, tr("nur Anlass"), CQString());
@@ -89,22 +84,10 @@ CAuswertBNACompStoe::CAuswertBNACompStoe(QObject* parent, const CQString& name) 
         gib_ovmisc_kundenversion() == 33 ? gib_variablen_text(9) : CQString(tr("Störungs-\nNummer"));
     setze_auswahl(nummer, true, 9, 0, CQString(), CQString());
 
-    loesche_zaehler();
-    num_of_colums = 0;
-    num_of_rows = 0;
-    start_summe_col = var_col;
+    leere_zaehler_und_schluessel();
 }
 
 CAuswertBNACompStoe::~CAuswertBNACompStoe() = default;
-
-// ---- selection lists ----
-
-std::set<CQString> CAuswertBNACompStoe::gib_evu_menge() { return gib_bna_netzkennungen(auswertejahr, 4); }
-
-QMap<CQString, CQString> CAuswertBNACompStoe::gib_evu_liste()
-{
-    return CAuswertBNAStoe::gib_netznamen(gib_evu_menge());
-}
 
 // ---- columns ----
 
@@ -137,14 +120,10 @@ CQString CAuswertBNACompStoe::gib_eigenen_spaltentitel(int32_t id)
     }
 }
 
-CQString CAuswertBNACompStoe::gib_spaltenueberschrift_id(int32_t id)
+CQString CAuswertBNACompStoe::gib_katalogtitel(uint32_t id)
 {
-    const QString gespeichert = gib_spaltenueberschrift(kSparteStrom, aktuelle_auswertung, id);
-    if (!gespeichert.isEmpty()) return gespeichert;
-    const auto c = static_cast<uint32_t>(id);
-    if (c < static_cast<uint32_t>(fkatalog_grenze)) return gib_spalten_ueberschrift(id);
-    if (c < static_cast<uint32_t>(fbna_spaltenstart)) return gib_wertname(c - static_cast<uint32_t>(fkatalog_grenze));
-    return gib_eigenen_spaltentitel(id);
+    if (id < static_cast<uint32_t>(fkatalog_grenze)) return gib_spalten_ueberschrift(static_cast<int32_t>(id));
+    return gib_wertname(id - static_cast<uint32_t>(fkatalog_grenze));
 }
 
 int CAuswertBNACompStoe::gib_spaltenformat_id(int32_t id)
@@ -166,39 +145,10 @@ int CAuswertBNACompStoe::gib_spaltenformat_id(int32_t id)
     }
 }
 
-CQString CAuswertBNACompStoe::gib_aktive_ueberschrift(int i)
-{
-    if (!in_liste(i, erg_col, erg_typ.size())) return QStringLiteral("???");
-    return gib_spaltenueberschrift_id(erg_typ[i]);
-}
-
 int CAuswertBNACompStoe::gib_aktives_format(int i)
 {
     if (!in_liste(i, erg_col, erg_typ.size())) return 0;
     return gib_spaltenformat_id(erg_typ[i]);
-}
-
-CQString CAuswertBNACompStoe::gib_ergebnisueberschrift(int i)
-{
-    if (!in_liste(i, erg_all, ergall.size())) return QStringLiteral("???");
-    return gib_spaltenueberschrift_id(ergall[i].first);
-}
-
-// ---- configuration ----
-
-CQString CAuswertBNACompStoe::gib_konfigurationsschluessel()
-{
-    return QStringLiteral("/Privat/Auswertung/Konfiguration/BNACompStoe");
-}
-
-CQString CAuswertBNACompStoe::gib_konfiguration()
-{
-    return gib_sv_privat_auswertung_konfiguration_bnacompstoe().gib_qwert();
-}
-
-void CAuswertBNACompStoe::setze_konfiguration(const CQString& text)
-{
-    gib_sv_privat_auswertung_konfiguration_bnacompstoe().setze_qwert(text);
 }
 
 // ---- run ----
@@ -213,13 +163,7 @@ bool CAuswertBNACompStoe::auswerten()
     falle = ist_filter_kennung_gewaehlt(164);
     if (falle) fignoriere = false;
 
-    const bool alle_netze = auswerteevu == QLatin1String("Alle");
-    for (int i = 0; i < num_of_variation; ++i) {
-        if (ist_variation_gewaehlt(i)) continue;
-        const unsigned kennung = gib_variationskennung(i);
-        if ((kennung == 2 && auswertejahr == 0) || ((kennung == 1 || kennung == 5) && alle_netze))
-            setze_variation_gewaehlt(i, true);
-    }
+    schalte_variationen_ein({1, 5});
 
     fawschluessel = bilde_schluessel_aus_einstellungen(fseq);
     fawschluessel.spgruppe = auswertespg == KEINE_EBENE
@@ -243,13 +187,12 @@ bool CAuswertBNACompStoe::auswerten()
     num_of_rows = 0;
     int netzzaehler = 0;
 
-    for (int jahr : gib_jahre()) {
+    for (int jahr : gib_jahresliste()) {
         if (ist_abgebrochen()) break;
         if (jahr == 0 || (auswertejahr != 0 && auswertejahr != jahr)) continue;
-        for (const CQString& kennung : gib_bna_netzkennungen(jahr, 5)) {
-            if (!alle_netze && auswerteevu != kennung) continue;
-            const CQString betrieb = CQString(QString(kennung).section(QLatin1Char('-'), 0, 0));
-            const CQString netznummer = CQString(QString(kennung).section(QLatin1Char('-'), 1, 1));
+        for (const CQString& kennung : gib_bna_netzkennungen(jahr, MODUS_BERICHTSDATEIEN)) {
+            if (!alle_netze() && auswerteevu != kennung) continue;
+            const auto [betrieb, netznummer] = zerlege_kennung(kennung);
             qDebug().noquote() << QStringLiteral("%1: %2 - %3").arg(jahr).arg(betrieb, netznummer);
             CBNANetz kern(CBNANetz::GESPEICHERT, jahr, betrieb, netznummer);
             if (kern.fnetze.empty()) continue;
@@ -518,7 +461,7 @@ bool CAuswertBNACompStoe::baue_zeile()
 {
     value_vector.clear();
     farb_vector.clear();
-    if (ergv_it == ergv.end()) return true;
+    if (ergv_it == ergv.end()) return false;
     const CASchluessel& k = ergv_it->first;
     const bool mit_farben = farb_it != farb.end() && farb_it->first == k;
     const int schluesselfarbe = mit_farben && !farb_it->second.empty() ? farb_it->second.front() : 0;

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
-#include "zevav/evaluations/causwertungen.h"
+#include "zevav/evaluations/bna_ansichten.h"
 
 #include <QMap>
 #include <QVariant>
@@ -17,7 +17,7 @@
 class CBNANetz;
 class CBNAStoe;
 
-class CAuswertBNACompStoe : public CAuswertungen {
+class CAuswertBNACompStoe : public CBNAAnsicht {
     Q_OBJECT
 public:
     ORV_KLASSE
@@ -33,27 +33,20 @@ public:
     explicit CAuswertBNACompStoe(QObject* parent = nullptr, const CQString& name = CQString());
     ~CAuswertBNACompStoe() override;
 
-    // ---- selection lists (the loaded data) ----
-    std::set<CQString> gib_evu_menge() override;
-    QMap<CQString, CQString> gib_evu_liste() override;
+    // The selection lists are those of the loaded data: the view has no
+    // setting "Daten aus BNetzA-XML".
 
     // ---- columns ----
-    CQString gib_aktive_ueberschrift(int i) override;
+    // Format code of the shown column i; 0 outside.
     int gib_aktives_format(int i) override;
-    CQString gib_ergebnisueberschrift(int i) override;
     bool ist_summierbar(int) override { return false; }
     bool ist_summenspalte(int) override { return false; }
-    CQString gib_spaltenueberschrift_id(int32_t id);
     int gib_spaltenformat_id(int32_t id);
+    // As the fault view: the fault-list catalogue below 500, network
+    // statistics at id - 500 up to 5000.
+    CQString gib_katalogtitel(uint32_t id) override;
     // Heading of an own column (5001 to 5022); empty for any other id.
-    CQString gib_eigenen_spaltentitel(int32_t id);
-
-    // ---- configuration ----
-    static CQString gib_konfigurationsschluessel();
-    CQString gib_konfiguration();
-    void setze_konfiguration(const CQString& text);
-    CQString lese_konfiguration() override { return gib_konfiguration(); }
-    void schreibe_konfiguration(CQString text) override { setze_konfiguration(text); }
+    CQString gib_eigenen_spaltentitel(int32_t id) override;
 
     // ---- run ----
     // False when cancelled (no rows then).
@@ -68,8 +61,7 @@ public:
     bool naechste_zeile() override;
     // Key cells (coloured as the first value cell), then the entry's values
     // and colours; true.
-    bool baue_zeile();
-    void fuelle_zeile() override { baue_zeile(); }
+    bool baue_zeile() override;
     // Colour code of cell j of the current row; 0 outside.
     int gib_zellfarbe(int j) const;
     int gib_farbe(int j) override { return gib_zellfarbe(j); }
@@ -85,7 +77,6 @@ public:
 
     // ---- members ----
     int fkatalog_grenze = 500;
-    int fbna_spaltenstart = 5001;
     // Per run.
     bool fseq = false;
     bool fignoriere = false;

@@ -6,7 +6,6 @@
 #include "evaluations/cbasisauswertungpresentation.h"
 #include "evaluations/spaltenbeschreibung.h"
 #include "foundation/gui/covmisc.h"
-#include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/widgets/ctable.h"
 #include "foundation/widgets/guihilfen.h"
 #include "foundation/widgets/rechte.h"
@@ -25,7 +24,6 @@
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/netzliste.h"
 #include "zevav/model/stoerungsliste.h"
-#include "zevav/model/registrierung_strom.h"
 #include "zevav/model/vdncodes.h"
 
 #include <QDateTime>
@@ -39,7 +37,6 @@ ORV_AUSWERTUNG_REGISTRIEREN(26, CAuswertBNAStoe)
 
 namespace {
 
-constexpr int kSparteStrom = 0;
 constexpr int kAlleSpannungen = 20;
 constexpr int kLetzteEigeneSpalte = 5015;
 
@@ -91,20 +88,17 @@ CQString gib_zellentext(CAuswertungen& auswertung, int zeile, int spalte)
 
 }  // namespace
 
-CAuswertBNAStoe::CAuswertBNAStoe(QObject* parent, const CQString& name) : CAuswertungen(parent, name)
+CAuswertBNAStoe::CAuswertBNAStoe(QObject* parent, const CQString& name)
+    : CBNAAnsicht(parent, name, CQString("/Privat/Auswertung/Konfiguration/BNAStoe"))
 {
     setze_aktuelle_auswertung(METHODE);
     fawmode = 0;
     fkatalog_grenze = 500;
-    fbna_spaltenstart = 5001;
+    fbna_spaltenstart = BNA_SPALTENSTART;
 
-    ergall.clear();
-    ergall_base.clear();
-    const int angebot[] = {5001, 5002, 5003, 5004, 5005, 5006, 5007, 302, 5008,
-                           5009, 5010, 5011, 5012, 5013, 5014, 5015};
-    for (int id : angebot) ergall.append(Ergebnis(id, id != 5001));
-    erg_all = ergall.size();
-    baue_aktive_varianten();
+    registriere_spalten({{5001, false}, {5002, true}, {5003, true}, {5004, true}, {5005, true}, {5006, true},
+                         {5007, true}, {302, true}, {5008, true}, {5009, true}, {5010, true}, {5011, true},
+                         {5012, true}, {5013, true}, {5014, true}, {5015, true}});
 
     loesche_auswahl_zwei();
     setze_auswahl_zwei(gib_einstellungs_text(144), false, 144, 15, tr("nur Anlass"), CQString());
@@ -120,52 +114,10 @@ CAuswertBNAStoe::CAuswertBNAStoe(QObject* parent, const CQString& name) : CAuswe
         gib_ovmisc_kundenversion() == 33 ? gib_variablen_text(9) : CQString(tr("Störungs-\nNummer"));
     setze_auswahl(nummer, true, 9, 0, CQString(), CQString());
 
-    loesche_zaehler();
-    num_of_colums = 0;
-    num_of_rows = 0;
-    start_summe_col = var_col;
+    leere_zaehler_und_schluessel();
 }
 
 CAuswertBNAStoe::~CAuswertBNAStoe() = default;
-
-// ---- selection lists ----
-
-std::set<int> CAuswertBNAStoe::gib_jahre()
-{
-    if (ist_filter_kennung_gewaehlt(129)) return gib_bna_jahre();
-    return CAuswertungen::gib_jahre();
-}
-
-std::set<CQString> CAuswertBNAStoe::gib_evu_menge()
-{
-    return gib_bna_netzkennungen(auswertejahr, ist_filter_kennung_gewaehlt(129) ? 5 : 4);
-}
-
-QMap<CQString, CQString> CAuswertBNAStoe::gib_evu_liste() { return gib_netznamen(gib_evu_menge()); }
-
-QMap<CQString, CQString> CAuswertBNAStoe::gib_netznamen(const std::set<CQString>& kennungen)
-{
-    QMap<CQString, CQString> namen;
-    for (const CQString& kennung : kennungen) {
-        const CQString nummer = CQString(QString(kennung).section(QLatin1Char('-'), 0, 0));
-        if (nummer.isEmpty()) {
-            namen.insert(kennung, kennung);
-            continue;
-        }
-        // The operator of the first loaded network record with that BNetzA
-        // operator number; empty when there is none.
-        CQString name;
-        for (const CNetzZeiger& netz : gib_netzliste()) {
-            if (!netz || netz->gib_BNA_EVUNr() != nummer) continue;
-            const CQString& evu = netz->gib_schluessel_wert().evunummer;
-            name = gib_vdnmisc_text(evu, false);
-            if (name.isEmpty()) name = evu;
-            break;
-        }
-        namen.insert(kennung, name);
-    }
-    return namen;
-}
 
 // ---- columns ----
 
@@ -191,14 +143,10 @@ CQString CAuswertBNAStoe::gib_eigenen_spaltentitel(int32_t id)
     }
 }
 
-CQString CAuswertBNAStoe::gib_spaltenueberschrift_id(int32_t id)
+CQString CAuswertBNAStoe::gib_katalogtitel(uint32_t id)
 {
-    const QString gespeichert = gib_spaltenueberschrift(kSparteStrom, aktuelle_auswertung, id);
-    if (!gespeichert.isEmpty()) return gespeichert;
-    const auto c = static_cast<uint32_t>(id);
-    if (c < static_cast<uint32_t>(fkatalog_grenze)) return gib_spalten_ueberschrift(id);
-    if (c < static_cast<uint32_t>(fbna_spaltenstart)) return gib_wertname(c - static_cast<uint32_t>(fkatalog_grenze));
-    return gib_eigenen_spaltentitel(id);
+    if (id < static_cast<uint32_t>(fkatalog_grenze)) return gib_spalten_ueberschrift(static_cast<int32_t>(id));
+    return gib_wertname(id - static_cast<uint32_t>(fkatalog_grenze));
 }
 
 int CAuswertBNAStoe::gib_spaltenformat_id(int32_t id)
@@ -217,39 +165,10 @@ int CAuswertBNAStoe::gib_spaltenformat_id(int32_t id)
     }
 }
 
-CQString CAuswertBNAStoe::gib_aktive_ueberschrift(int i)
-{
-    if (!in_liste(i, erg_col, erg_typ.size())) return QStringLiteral("???");
-    return gib_spaltenueberschrift_id(erg_typ[i]);
-}
-
 int CAuswertBNAStoe::gib_aktives_format(int i)
 {
     if (!in_liste(i, erg_col, erg_typ.size())) return 0;
     return gib_spaltenformat_id(erg_typ[i]);
-}
-
-CQString CAuswertBNAStoe::gib_ergebnisueberschrift(int i)
-{
-    if (!in_liste(i, erg_all, ergall.size())) return QStringLiteral("???");
-    return gib_spaltenueberschrift_id(ergall[i].first);
-}
-
-// ---- configuration ----
-
-CQString CAuswertBNAStoe::gib_konfigurationsschluessel()
-{
-    return QStringLiteral("/Privat/Auswertung/Konfiguration/BNAStoe");
-}
-
-CQString CAuswertBNAStoe::gib_konfiguration()
-{
-    return gib_sv_privat_auswertung_konfiguration_bnastoe().gib_qwert();
-}
-
-void CAuswertBNAStoe::setze_konfiguration(const CQString& text)
-{
-    gib_sv_privat_auswertung_konfiguration_bnastoe().setze_qwert(text);
 }
 
 // ---- run ----
@@ -269,43 +188,16 @@ bool CAuswertBNAStoe::auswerten()
         default: break;
         }
     }
-    fbna_xml = ist_filter_kennung_gewaehlt(129);
+    fbna_xml = ist_bna_xml();
 
-    const bool alle_jahre = auswertejahr == 0;
-    const bool alle_netze = auswerteevu == QLatin1String("Alle");
-    for (int i = 0; i < num_of_variation; ++i) {
-        if (ist_variation_gewaehlt(i)) continue;
-        const unsigned kennung = gib_variationskennung(i);
-        if ((kennung == 2 && alle_jahre) || ((kennung == 1 || kennung == 5) && alle_netze))
-            setze_variation_gewaehlt(i, true);
-    }
+    schalte_variationen_ein({1, 5});
 
     fawschluessel = bilde_schluessel_aus_einstellungen(fseq);
     fawschluessel.spgruppe = auswertespg;
     baue_spalten();
 
-    ergv.clear();
-    num_of_rows = 0;
-    int netzzaehler = 0;
-
-    const int modus = fbna_xml ? 5 : 4;
-    const int art = fbna_xml ? CBNANetz::BERICHTSDATEIEN : CBNANetz::GESPEICHERT;
-    for (int jahr : gib_jahre()) {
-        if (ist_abgebrochen()) break;
-        if (jahr == 0 || (auswertejahr > 0 && auswertejahr != jahr)) continue;
-        for (const CQString& kennung : gib_bna_netzkennungen(jahr, modus)) {
-            if (!alle_netze && auswerteevu != kennung) continue;
-            const CQString betrieb = CQString(QString(kennung).section(QLatin1Char('-'), 0, 0));
-            const CQString netznummer = CQString(QString(kennung).section(QLatin1Char('-'), 1, 1));
-            qDebug().noquote() << QStringLiteral("%1: %2 - %3").arg(jahr).arg(betrieb, netznummer);
-            CBNANetz netz(art, jahr, betrieb, netznummer);
-            if (netz.fnetze.empty()) continue;
-            werte_bna_stoerungen_aus(netz, netzzaehler);
-        }
-    }
-    if (ist_abgebrochen()) return false;
-    num_of_rows = static_cast<int>(ergv.size());
-    return true;
+    fnetzzaehler = 0;
+    return werte_netze_aus();
 }
 
 void CAuswertBNAStoe::werte_bna_stoerungen_aus(CBNANetz& netz, int& netzzaehler)
@@ -389,30 +281,10 @@ QVariant CAuswertBNAStoe::gib_zelle(int32_t id, const CBNAStoe& satz, const CBNA
 
 // ---- rows ----
 
-bool CAuswertBNAStoe::erste_zeile()
-{
-    if (num_of_rows < 0 || ergv.empty()) return false;
-    act_row = 1;
-    ergv_it = ergv.begin();
-    baue_zeile();
-    return true;
-}
-
-bool CAuswertBNAStoe::naechste_zeile()
-{
-    if (num_of_rows < 0 || act_row < 1) return false;
-    ++act_row;
-    if (act_row > num_of_rows) return false;
-    if (ergv_it == ergv.end() || std::next(ergv_it) == ergv.end()) return false;
-    ++ergv_it;
-    baue_zeile();
-    return true;
-}
-
 bool CAuswertBNAStoe::baue_zeile()
 {
     value_vector.clear();
-    if (ergv_it == ergv.end()) return true;
+    if (ergv_it == ergv.end()) return false;
     const CASchluessel& k = ergv_it->first;
     for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
         switch (var_typ[i]) {

@@ -321,19 +321,14 @@ TEST_F(BnaStoe, AbbruchLiefertKeineZeilen)
     EXPECT_TRUE(zeilen(*v).empty());
 }
 
-TEST_F(BnaStoe, NetznamenDerKennungen)
+TEST_F(BnaStoe, NetzkennungenDesJahres)
 {
     baue_netze();
     netz(0, "", "", 2023, "OHNE");
     std::unique_ptr<CAuswertBNAStoe> v = ansicht(2023);
     ASSERT_TRUE(v);
     EXPECT_EQ(v->gib_evu_menge(), (std::set<CQString>{CQString("1234-1"), CQString("1234-2")}));
-    const QMap<CQString, CQString> namen =
-        CAuswertBNAStoe::gib_netznamen({CQString("1234-1"), CQString("-7"), CQString("999-1")});
-    // No catalogue: the operator number of the first record with it.
-    EXPECT_EQ(namen.value(CQString("1234-1")), CQString("4711"));
-    EXPECT_EQ(namen.value(CQString("-7")), CQString("-7"));
-    EXPECT_EQ(namen.value(CQString("999-1")), CQString());
+    EXPECT_EQ(v->gib_evu_liste().keys(), (QList<CQString>{CQString("1234-1"), CQString("1234-2")}));
     v->setze_jahr(0);
     EXPECT_TRUE(v->gib_evu_menge().empty());
 }
