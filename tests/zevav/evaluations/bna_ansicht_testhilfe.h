@@ -5,6 +5,7 @@
 
 #include "tests/zevav/bna/bna_testdaten.h"
 
+#include "evaluations/auswertungsfabrik.h"
 #include "zevav/evaluations/causwertungen.h"
 #include "zevav/model/vdnnetzwerte.h"
 
@@ -108,6 +109,20 @@ inline QStringList als_texte(const QVector<QVariant>& zeile)
             texte << v.toString();
     }
     return texte;
+}
+
+// The evaluation as the server computes it for the client's request: the
+// answer read back into client. False when the server knows no class.
+inline bool rechne_am_server(CAuswertungen& anfragend, uint32_t klasse, CAuswertungen& client)
+{
+    o2_zevav::MAuswertungAnfrage anfrage;
+    anfrage.set_class_id(klasse);
+    anfragend.rpcSerialize(&anfrage);
+    o2_zevav::MAuswertungAntwort antwort;
+    SAuswertungsSitzung sitzung;
+    if (!CAuswertungsfabrik::rechne(anfrage, sitzung, antwort)) return false;
+    client.rpcDeserialize(antwort);
+    return true;
 }
 
 }  // namespace bna_ansicht_test

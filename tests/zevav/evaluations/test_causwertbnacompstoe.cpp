@@ -141,6 +141,21 @@ TEST_F(BnaVergleichsansicht, AbweichungenUndEinseitigeStoerungen)
     EXPECT_EQ(log.zeilen.filter(QStringLiteral("Anzahl Core: 3 davon NS+MS: 3")).size(), 1);
 }
 
+// The server computes the same rows and colours for the client's request.
+TEST_F(BnaVergleichsansicht, AmServerDieselbenZeilen)
+{
+    baue();
+    std::unique_ptr<CAuswertBNACompStoe> v = ansicht();
+    ASSERT_TRUE(v);
+    setze_einstellung(*v, 164, true);
+    std::unique_ptr<CAuswertBNACompStoe> client = ansicht();
+    ASSERT_TRUE(bna_ansicht_test::rechne_am_server(*v, CAuswertBNACompStoe::METHODE, *client));
+    ASSERT_TRUE(v->auswerten());
+    const auto lokal = zeilen_mit_farben(*v);
+    ASSERT_EQ(lokal.size(), 5u);
+    EXPECT_EQ(zeilen_mit_farben(*client), lokal);
+}
+
 // With "alle Störungen" the agreeing pair is listed too, in the matched-pair
 // colours 1 and 2 without any coloured "c" cell.
 TEST_F(BnaVergleichsansicht, AlleStoerungenZeigenAuchGleichePaare)

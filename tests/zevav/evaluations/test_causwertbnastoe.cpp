@@ -242,6 +242,28 @@ TEST_F(BnaStoe, GleicheSchluesselUeberschreibenKeineZeilen)
     }
 }
 
+// The server computes the same rows for the client's request, also from the
+// report files.
+TEST_F(BnaStoe, AmServerDieselbenZeilen)
+{
+    baue_netze();
+    schreibe_bericht("2023", "1234", "1", {{"4", "NS", "U", "ZBN", "2023-05-01T10:00:00", 42, 17, 714}});
+    for (bool bericht : {false, true}) {
+        std::unique_ptr<CAuswertBNAStoe> v = ansicht(2023);
+        ASSERT_TRUE(v);
+        setze_einstellung(*v, 129, bericht);
+        std::unique_ptr<CAuswertBNAStoe> client = ansicht(2023);
+        ASSERT_TRUE(bna_ansicht_test::rechne_am_server(*v, CAuswertBNAStoe::METHODE, *client));
+        ASSERT_TRUE(v->auswerten());
+        QStringList lokal;
+        QStringList server;
+        for (const auto& z : zeilen(*v)) lokal << als_texte(z).join(QLatin1Char('|'));
+        for (const auto& z : zeilen(*client)) server << als_texte(z).join(QLatin1Char('|'));
+        EXPECT_EQ(lokal.size(), bericht ? 1 : 5);
+        EXPECT_EQ(server, lokal) << bericht;
+    }
+}
+
 TEST_F(BnaStoe, UeberschriftenUndFormate)
 {
     setze_bna_kommastellen(3);
