@@ -39,15 +39,6 @@ constexpr int kZwillingsabstand = 10;
 
 bool in_liste(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
 
-int32_t ebene_zum_text(const CQString& text)
-{
-    if (text == QLatin1String("NS")) return 10;
-    if (text == QLatin1String("MS")) return 11;
-    if (text == QLatin1String("HS")) return 12;
-    if (text == QLatin1String("HoeS")) return 13;
-    return CASchluessel::NICHT_GESETZT;
-}
-
 bool ist_ns_oder_ms(const CQString& text) { return text == QLatin1String("NS") || text == QLatin1String("MS"); }
 
 double auf_drei_stellen(double wert) { return std::round(wert * 1000.0) / 1000.0; }
@@ -75,14 +66,7 @@ CAuswertBNACompStoe::CAuswertBNACompStoe(QObject* parent, const CQString& name)
     setze_auswahl_zwei(gib_einstellungs_text(164), false, 164, 0, CQString(), CQString());
     setze_auswahl_zwei(gib_einstellungs_text(0), true, 0, 0, CQString(), CQString());
 
-    loesche_auswahl();
-    setze_auswahl(gib_variablen_text(2), false, 2, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(1), true, 1, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(5), true, 5, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(4), false, 4, 0, CQString(), CQString());
-    const CQString nummer =
-        gib_ovmisc_kundenversion() == 33 ? gib_variablen_text(9) : CQString(tr("Störungs-\nNummer"));
-    setze_auswahl(nummer, true, 9, 0, CQString(), CQString());
+    CAuswertBNAStoe::registriere_schluesselspalten(*this);
 
     leere_zaehler_und_schluessel();
 }
@@ -122,8 +106,7 @@ CQString CAuswertBNACompStoe::gib_eigenen_spaltentitel(int32_t id)
 
 CQString CAuswertBNACompStoe::gib_katalogtitel(uint32_t id)
 {
-    if (id < static_cast<uint32_t>(fkatalog_grenze)) return gib_spalten_ueberschrift(static_cast<int32_t>(id));
-    return gib_wertname(id - static_cast<uint32_t>(fkatalog_grenze));
+    return CAuswertBNAStoe::gib_katalogspaltentitel(id, static_cast<uint32_t>(fkatalog_grenze));
 }
 
 int CAuswertBNACompStoe::gib_spaltenformat_id(int32_t id)
@@ -156,9 +139,7 @@ int CAuswertBNACompStoe::gib_aktives_format(int i)
 bool CAuswertBNACompStoe::auswerten()
 {
     fseq = ist_filter_kennung_gewaehlt(0);
-    fanlass = KEIN_ANLASS;
-    for (int i = 0; i < num_of_settings; ++i)
-        if (gib_filterkennung(i) == 144 && ist_filter_gewaehlt(i)) fanlass = gib_bna_kategorie_code(gib_filterwert(i));
+    fanlass = CAuswertBNAStoe::gib_anlassfilter(*this);
     fignoriere = ist_filter_kennung_gewaehlt(147);
     falle = ist_filter_kennung_gewaehlt(164);
     if (falle) fignoriere = false;
@@ -234,9 +215,11 @@ void CAuswertBNACompStoe::vergleiche_netz(CBNANetz& kern, CBNANetz& bericht, int
     std::vector<CBNAStoe*> gemeldet = gib_bna_stoerungen(bericht, false, false);
     int hoechste = 0;
     for (CBNAStoe* satz : gemeldet) {
-        if (satz->flfdnr >= 1 && satz->flfdnr <= CBNAStoe::KEINE_NUMMER - 1) hoechste = std::max(hoechste, satz->flfdnr);
+        if (satz->flfdnr >= 1 && satz->flfdnr <= CBNAStoe::KEINE_NUMMER - 1)
+            hoechste = std::max(hoechste, satz->flfdnr);
         satz->fverglichen = false;
-        if (filter != KEINE_EBENE && ebene_zum_text(satz->fnetzebene) != filter) satz->fverglichen = true;
+        if (filter != KEINE_EBENE && CAuswertBNAStoe::gib_ebenencode(satz->fnetzebene) != filter)
+            satz->fverglichen = true;
         if (nach_anlass_erledigt(*satz)) satz->fverglichen = true;
     }
 
@@ -320,13 +303,10 @@ void CAuswertBNACompStoe::vergleiche_netz(CBNANetz& kern, CBNANetz& bericht, int
         } else if (p.x) {
             zeile.jahr = static_cast<uint32_t>(bericht.fjahr);
             zeile.evunummer = kern_evu;
-            zeile.spgruppe = ebene_zum_text(p.x->fnetzebene);
+            zeile.spgruppe = CAuswertBNAStoe::gib_ebenencode(p.x->fnetzebene);
             zeile.spar = CQString(QStringLiteral("BNA_%1").arg(p.x->flfdnr, 6, 10, QLatin1Char('0')));
         }
-        if (fseq) {
-            const uint32_t jahresteil = static_cast<uint32_t>(zeile.jahr - 1990u) * 1000000u;
-            zeile.seq = static_cast<int64_t>(jahresteil) + static_cast<int64_t>(netzzaehler) * 10000 + zeile_nr;
-        }
+        if (fseq) zeile.seq = CAuswertBNAStoe::gib_seq(zeile.jahr, netzzaehler, zeile_nr);
         // Several records of one fault share its key: the row number keeps
         // each of them in a row of its own.
         zeile.upar = zeile_nr;
@@ -467,16 +447,7 @@ bool CAuswertBNACompStoe::baue_zeile()
     const int schluesselfarbe = mit_farben && !farb_it->second.empty() ? farb_it->second.front() : 0;
     for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
         farb_vector.append(schluesselfarbe);
-        switch (var_typ[i]) {
-        case 0: value_vector.append(QString(formatiere_zahl(k.seq))); break;
-        case 1: value_vector.append(QString(k.evunummer)); break;
-        case 2: value_vector.append(static_cast<int>(k.jahr)); break;
-        case 3:
-        case 4: value_vector.append(QString(gib_spannung_text(static_cast<ESpannungsgruppe>(k.spgruppe)))); break;
-        case 5: value_vector.append(QString(k.netz_nr)); break;
-        case 9: value_vector.append(QString(k.spar)); break;
-        default: break;
-        }
+        CAuswertBNAStoe::fuege_schluesselzelle_an(value_vector, var_typ[i], k);
     }
     if (mit_farben)
         for (int32_t f : farb_it->second) farb_vector.append(f);

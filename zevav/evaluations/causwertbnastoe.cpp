@@ -42,16 +42,6 @@ constexpr int kLetzteEigeneSpalte = 5015;
 
 bool in_liste(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
 
-// Level code of a report record's level text; unset for any other text.
-int32_t ebene_zum_text(const CQString& text)
-{
-    if (text == QLatin1String("NS")) return 10;
-    if (text == QLatin1String("MS")) return 11;
-    if (text == QLatin1String("HS")) return 12;
-    if (text == QLatin1String("HoeS")) return 13;
-    return CASchluessel::NICHT_GESETZT;
-}
-
 // The voltage filter: the key's group, or its level for the year, is the
 // filter's value.
 bool passt_spannung(int32_t filter, int32_t spgruppe, uint32_t jahr)
@@ -75,7 +65,8 @@ CQString gib_zellentext(CAuswertungen& auswertung, int zeile, int spalte)
     const QVector<QVariant> werte_vorher = auswertung.value_vector;
     const QVector<int> farben_vorher = auswertung.farb_vector;
     auswertung.ergv_it = std::next(auswertung.ergv.begin(), zeile);
-    if (static_cast<int>(auswertung.farb.size()) > zeile) auswertung.farb_it = std::next(auswertung.farb.begin(), zeile);
+    if (static_cast<int>(auswertung.farb.size()) > zeile)
+        auswertung.farb_it = std::next(auswertung.farb.begin(), zeile);
     auswertung.fuelle_zeile();
     const QVector<QVariant> werte = auswertung.value_vector;
     auswertung.ergv_it = vorher;
@@ -105,15 +96,7 @@ CAuswertBNAStoe::CAuswertBNAStoe(QObject* parent, const CQString& name)
     setze_auswahl_zwei(gib_einstellungs_text(129), false, 129, 0, CQString(), CQString());
     setze_auswahl_zwei(gib_einstellungs_text(0), true, 0, 0, CQString(), CQString());
 
-    loesche_auswahl();
-    setze_auswahl(gib_variablen_text(2), false, 2, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(1), true, 1, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(5), true, 5, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(4), false, 4, 0, CQString(), CQString());
-    const CQString nummer =
-        gib_ovmisc_kundenversion() == 33 ? gib_variablen_text(9) : CQString(tr("Störungs-\nNummer"));
-    setze_auswahl(nummer, true, 9, 0, CQString(), CQString());
-
+    registriere_schluesselspalten(*this);
     leere_zaehler_und_schluessel();
 }
 
@@ -145,8 +128,7 @@ CQString CAuswertBNAStoe::gib_eigenen_spaltentitel(int32_t id)
 
 CQString CAuswertBNAStoe::gib_katalogtitel(uint32_t id)
 {
-    if (id < static_cast<uint32_t>(fkatalog_grenze)) return gib_spalten_ueberschrift(static_cast<int32_t>(id));
-    return gib_wertname(id - static_cast<uint32_t>(fkatalog_grenze));
+    return gib_katalogspaltentitel(id, static_cast<uint32_t>(fkatalog_grenze));
 }
 
 int CAuswertBNAStoe::gib_spaltenformat_id(int32_t id)
@@ -175,19 +157,10 @@ int CAuswertBNAStoe::gib_aktives_format(int i)
 
 bool CAuswertBNAStoe::auswerten()
 {
-    fseq = false;
     bildesummen = false;
     b_spannungs_gruppe = true;
-
-    fanlass = KEIN_ANLASS;
-    for (int i = 0; i < num_of_settings; ++i) {
-        if (!ist_filter_gewaehlt(i)) continue;
-        switch (gib_filterkennung(i)) {
-        case 0: fseq = true; break;
-        case 144: fanlass = gib_bna_kategorie_code(gib_filterwert(i)); break;
-        default: break;
-        }
-    }
+    fseq = ist_filter_kennung_gewaehlt(0);
+    fanlass = gib_anlassfilter(*this);
     fbna_xml = ist_bna_xml();
 
     schalte_variationen_ein({1, 5});
@@ -214,7 +187,7 @@ void CAuswertBNAStoe::werte_bna_stoerungen_aus(CBNANetz& netz, int& netzzaehler)
             zeile.jahr = static_cast<uint32_t>(netz.fjahr);
             zeile.evunummer = netz.fbetriebsnummer;
             zeile.netz_nr = netz.fnetznummer;
-            zeile.spgruppe = ebene_zum_text(satz->fnetzebene);
+            zeile.spgruppe = gib_ebenencode(satz->fnetzebene);
             zeile.spar = CQString(QStringLiteral("%1").arg(satz->flfdnr, 6, 10, QLatin1Char('0')));
         } else if (satz->fstoerung) {
             const CSchluessel& s = satz->fstoerung->schluessel();
@@ -228,10 +201,7 @@ void CAuswertBNAStoe::werte_bna_stoerungen_aus(CBNANetz& netz, int& netzzaehler)
         if (!passt_spannung(fawschluessel.spgruppe, zeile.spgruppe, zeile.jahr)) continue;
         if (fanlass != KEIN_ANLASS && satz->fanlass != abkuerzung) continue;
         const int64_t laufende = fbna_xml ? satz->flfdnr : position;
-        if (fseq) {
-            const uint32_t jahresteil = static_cast<uint32_t>(zeile.jahr - 1990u) * 1000000u;
-            zeile.seq = static_cast<int64_t>(jahresteil) + static_cast<int64_t>(netzzaehler) * 10000 + laufende;
-        }
+        if (fseq) zeile.seq = gib_seq(zeile.jahr, netzzaehler, laufende);
         // The records of one fault share its key: their position within the
         // network keeps each of them in a row of its own.
         zeile.upar = position;
@@ -285,19 +255,8 @@ bool CAuswertBNAStoe::baue_zeile()
 {
     value_vector.clear();
     if (ergv_it == ergv.end()) return false;
-    const CASchluessel& k = ergv_it->first;
-    for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
-        switch (var_typ[i]) {
-        case 0: value_vector.append(QString(formatiere_zahl(k.seq))); break;
-        case 1: value_vector.append(QString(k.evunummer)); break;
-        case 2: value_vector.append(static_cast<int>(k.jahr)); break;
-        case 3:
-        case 4: value_vector.append(QString(gib_spannung_text(static_cast<ESpannungsgruppe>(k.spgruppe)))); break;
-        case 5: value_vector.append(QString(k.netz_nr)); break;
-        case 9: value_vector.append(QString(k.spar)); break;
-        default: break;
-        }
-    }
+    for (int i = 0; i < var_col && i < var_typ.size(); ++i)
+        fuege_schluesselzelle_an(value_vector, var_typ[i], ergv_it->first);
     for (const QVariant& wert : ergv_it->second) value_vector.append(wert);
     return true;
 }
@@ -306,6 +265,63 @@ CQString CAuswertBNAStoe::gib_titel()
 {
     const CQString name = sauswertungsname;
     return name.isEmpty() ? CQString(tr("BNetzA-Störungen")) : name;
+}
+
+// ---- helpers of both views ----
+
+void CAuswertBNAStoe::registriere_schluesselspalten(CAuswertungen& ansicht)
+{
+    ansicht.loesche_auswahl();
+    ansicht.setze_auswahl(gib_variablen_text(2), false, 2, 0, CQString(), CQString());
+    ansicht.setze_auswahl(gib_variablen_text(1), true, 1, 0, CQString(), CQString());
+    ansicht.setze_auswahl(gib_variablen_text(5), true, 5, 0, CQString(), CQString());
+    ansicht.setze_auswahl(gib_variablen_text(4), false, 4, 0, CQString(), CQString());
+    const CQString nummer =
+        gib_ovmisc_kundenversion() == 33 ? gib_variablen_text(9) : CQString(tr("Störungs-\nNummer"));
+    ansicht.setze_auswahl(nummer, true, 9, 0, CQString(), CQString());
+}
+
+unsigned CAuswertBNAStoe::gib_anlassfilter(CAuswertungen& ansicht)
+{
+    for (int i = 0; i < ansicht.num_of_settings; ++i)
+        if (ansicht.gib_filterkennung(i) == 144 && ansicht.ist_filter_gewaehlt(i))
+            return gib_bna_kategorie_code(ansicht.gib_filterwert(i));
+    return KEIN_ANLASS;
+}
+
+int32_t CAuswertBNAStoe::gib_ebenencode(const CQString& ebene)
+{
+    if (ebene == QLatin1String("NS")) return 10;
+    if (ebene == QLatin1String("MS")) return 11;
+    if (ebene == QLatin1String("HS")) return 12;
+    if (ebene == QLatin1String("HoeS")) return 13;
+    return CASchluessel::NICHT_GESETZT;
+}
+
+CQString CAuswertBNAStoe::gib_katalogspaltentitel(uint32_t id, uint32_t grenze)
+{
+    if (id < grenze) return gib_spalten_ueberschrift(static_cast<int32_t>(id));
+    return gib_wertname(id - grenze);
+}
+
+int64_t CAuswertBNAStoe::gib_seq(uint32_t jahr, int netz, int64_t nummer)
+{
+    const uint32_t jahresteil = (jahr - 1990u) * 1000000u;
+    return static_cast<int64_t>(jahresteil) + static_cast<int64_t>(netz) * 10000 + nummer;
+}
+
+bool CAuswertBNAStoe::fuege_schluesselzelle_an(QVector<QVariant>& zeile, int art, const CASchluessel& k)
+{
+    switch (art) {
+    case 0: zeile.append(QString(formatiere_zahl(k.seq))); return true;
+    case 1: zeile.append(QString(k.evunummer)); return true;
+    case 2: zeile.append(static_cast<int>(k.jahr)); return true;
+    case 3:
+    case 4: zeile.append(QString(gib_spannung_text(static_cast<ESpannungsgruppe>(k.spgruppe)))); return true;
+    case 5: zeile.append(QString(k.netz_nr)); return true;
+    case 9: zeile.append(QString(k.spar)); return true;
+    default: return false;
+    }
 }
 
 // ---- row action ----

@@ -74,6 +74,22 @@ public:
     static CQString gib_stoerungsnummer_text(const CStoerung& stoerung);
     // Without one trailing "_A", "_V", "_AWE" or "_".
     static CQString entferne_nummernzusatz(const CQString& nummer);
+    // The key columns: "Jahr" off, operator, network number, voltage group
+    // off, fault number.
+    static void registriere_schluesselspalten(CAuswertungen& ansicht);
+    // Cause code of setting 144 when ticked (99999999 for another text or
+    // when not ticked).
+    static unsigned gib_anlassfilter(CAuswertungen& ansicht);
+    // Level code 10 "NS", 11 "MS", 12 "HS", 13 "HoeS"; unset otherwise.
+    static int32_t gib_ebenencode(const CQString& ebene);
+    // Heading of a catalogue id: the fault list below grenze, network
+    // statistics at id - grenze.
+    static CQString gib_katalogspaltentitel(uint32_t id, uint32_t grenze);
+    // (year - 1990) * 1e6 (32 bits) + network * 1e4 + number.
+    static int64_t gib_seq(uint32_t jahr, int netz, int64_t nummer);
+    // Key cell of key column kind art for the row key into zeile; false for
+    // a kind without cell.
+    static bool fuege_schluesselzelle_an(QVector<QVariant>& zeile, int art, const CASchluessel& k);
 
     // ---- members ----
     int fkatalog_grenze = 500;

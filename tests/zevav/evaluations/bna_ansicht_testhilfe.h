@@ -6,6 +6,7 @@
 #include "tests/zevav/bna/bna_testdaten.h"
 
 #include "evaluations/auswertungsfabrik.h"
+#include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/causwertungen.h"
 #include "zevav/model/vdnnetzwerte.h"
 
@@ -14,6 +15,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
 #include <vector>
 
 namespace bna_ansicht_test {
@@ -58,7 +60,8 @@ protected:
     // 120 customers and MS ratings 5 and 15.
     void schreibe_bericht(const char* jahr, const char* bnr, const char* nnr, const std::vector<SUnterbrechung>& liste)
     {
-        const QString basis = QStringLiteral("%1_%2_%3").arg(QLatin1String(jahr), QLatin1String(bnr), QLatin1String(nnr));
+        const QString basis =
+            QStringLiteral("%1_%2_%3").arg(QLatin1String(jahr), QLatin1String(bnr), QLatin1String(nnr));
         schreibe(basis + QStringLiteral("_status.conf"), "ok");
         QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <Meldung><Datum>15.03.2024</Datum><Netzgebietsnummer>0</Netzgebietsnummer>
@@ -84,6 +87,31 @@ protected:
         return n;
     }
 };
+
+// The view of a method as the module opens it: the factory's object with
+// its defaults, for a year, operator selection and voltage group.
+template <class Ansicht>
+std::unique_ptr<Ansicht> erzeuge_ansicht(int methode, int jahr, const char* evu, int spg)
+{
+    std::unique_ptr<CAuswertungen> a(erzeuge_auswertung(methode));
+    auto* v = qobject_cast<Ansicht*>(a.get());
+    if (!v) return nullptr;
+    a.release();
+    v->setze_jahr(static_cast<unsigned>(jahr));
+    v->setze_auswerteevu(CQString(evu));
+    v->setze_auswertespg(spg);
+    return std::unique_ptr<Ansicht>(v);
+}
+
+// Ticks (or clears) the setting with the id; wert becomes its chosen text.
+inline void setze_einstellung(CAuswertungen& a, int kennung, bool an, const char* wert = nullptr)
+{
+    for (int i = 0; i < a.num_of_settings; ++i) {
+        if (a.gib_filterkennung(i) != static_cast<unsigned>(kennung)) continue;
+        a.setze_filter_gewaehlt(i, an);
+        if (wert) a.buttname_settings_vector[i] = CQString(wert);
+    }
+}
 
 // The rows of a finished run: key cells, then values.
 inline std::vector<QVector<QVariant>> zeilen(CAuswertungen& a)

@@ -17,6 +17,7 @@
 #include <memory>
 
 using bna_ansicht_test::als_texte;
+using bna_ansicht_test::setze_einstellung;
 using bna_ansicht_test::SUnterbrechung;
 using bna_ansicht_test::zeilen;
 using bna_test::zeit;
@@ -43,23 +44,7 @@ protected:
 
     std::unique_ptr<CAuswertBNACompStoe> ansicht(int jahr = 2023, const char* evu = "Alle", int spg = 20)
     {
-        std::unique_ptr<CAuswertungen> a(erzeuge_auswertung(41));
-        auto* v = qobject_cast<CAuswertBNACompStoe*>(a.get());
-        if (!v) return nullptr;
-        a.release();
-        v->setze_jahr(static_cast<unsigned>(jahr));
-        v->setze_auswerteevu(CQString(evu));
-        v->setze_auswertespg(spg);
-        return std::unique_ptr<CAuswertBNACompStoe>(v);
-    }
-
-    static void setze_einstellung(CAuswertungen& a, int kennung, bool an, const char* wert = nullptr)
-    {
-        for (int i = 0; i < a.num_of_settings; ++i) {
-            if (a.gib_filterkennung(i) != static_cast<unsigned>(kennung)) continue;
-            a.setze_filter_gewaehlt(i, an);
-            if (wert) a.buttname_settings_vector[i] = CQString(wert);
-        }
+        return bna_ansicht_test::erzeuge_ansicht<CAuswertBNACompStoe>(41, jahr, evu, spg);
     }
 
     // Per row: the cell texts and the colour codes, each joined by "|".

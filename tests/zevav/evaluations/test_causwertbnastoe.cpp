@@ -29,6 +29,7 @@
 #include <memory>
 
 using bna_ansicht_test::als_texte;
+using bna_ansicht_test::setze_einstellung;
 using bna_ansicht_test::SUnterbrechung;
 using bna_ansicht_test::zeilen;
 using bna_test::zeit;
@@ -57,23 +58,7 @@ protected:
     // defaults (SEQ on, key columns operator, network, fault number).
     std::unique_ptr<CAuswertBNAStoe> ansicht(int jahr, const char* evu = "Alle", int spg = 20)
     {
-        std::unique_ptr<CAuswertungen> a(erzeuge_auswertung(26));
-        auto* v = qobject_cast<CAuswertBNAStoe*>(a.get());
-        if (!v) return nullptr;
-        a.release();
-        v->setze_jahr(static_cast<unsigned>(jahr));
-        v->setze_auswerteevu(CQString(evu));
-        v->setze_auswertespg(spg);
-        return std::unique_ptr<CAuswertBNAStoe>(v);
-    }
-
-    static void setze_einstellung(CAuswertungen& a, int kennung, bool an, const char* wert = nullptr)
-    {
-        for (int i = 0; i < a.num_of_settings; ++i) {
-            if (a.gib_filterkennung(i) != static_cast<unsigned>(kennung)) continue;
-            a.setze_filter_gewaehlt(i, an);
-            if (wert) a.buttname_settings_vector[i] = CQString(wert);
-        }
+        return bna_ansicht_test::erzeuge_ansicht<CAuswertBNAStoe>(26, jahr, evu, spg);
     }
 };
 
@@ -135,7 +120,8 @@ TEST_F(BnaStoe, AlleJahreZaehlenDieNetzeWeiter)
     ASSERT_TRUE(v->auswerten());
     EXPECT_EQ(v->var_typ, (QVector<int>{0, 2, 1, 5, 9}));
     QStringList schluessel;
-    for (const auto& z : zeilen(*v)) schluessel << z[0].toString() + QLatin1Char('/') + z[1].toString() + QLatin1Char('/') + z[4].toString();
+    for (const auto& z : zeilen(*v))
+        schluessel << z[0].toString() + QLatin1Char('/') + z[1].toString() + QLatin1Char('/') + z[4].toString();
     EXPECT_EQ(schluessel, (QStringList{"32010001/2022/O", "33020001/2023/A", "33020002/2023/F", "33030001/2023/X",
                                        "33030002/2023/Y", "33030003/2023/Z"}));
 }
@@ -221,7 +207,8 @@ TEST_F(BnaStoe, GleicheSchluesselUeberschreibenKeineZeilen)
     stoerung(ns, "A", zeit(2023, 5, 2, 10, 0), 42 * 60, 17, 0.0);
     stoerung(ns, "A", zeit(2023, 6, 2, 10, 0), 12 * 60, 7, 0.0);
     schreibe_bericht("2023", "1234", "1",
-                     {{"", "NS", "U", "ZBN", "2023-05-01T10:00:00", 42, 17, 714}, {"", "NS", "U", "ZBN", "2023-05-03T10:00:00", 8, 2, 16}});
+                     {{"", "NS", "U", "ZBN", "2023-05-01T10:00:00", 42, 17, 714},
+                      {"", "NS", "U", "ZBN", "2023-05-03T10:00:00", 8, 2, 16}});
     struct Fall {
         const char* name;
         bool bericht;
@@ -330,6 +317,16 @@ TEST_F(BnaStoe, MaskeOeffnetDieStoerungDerZeile)
     v->zeige_maske(7);
     EXPECT_EQ(aufrufe, 1);
     gib_stoeliste_anbindung() = SStoelisteAnbindung();
+}
+
+TEST(BnaStoeNummer, NummernzusatzWirdEinmalEntfernt)
+{
+    const std::pair<const char*, const char*> faelle[] = {
+        {"12_A", "12"},   {"12_V", "12"},     {"12_AWE", "12"}, {"12_", "12"},
+        {"12_A_", "12_A"}, {"12_a", "12_a"}, {"12", "12"},     {"", ""},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(CAuswertBNAStoe::entferne_nummernzusatz(CQString(f.first)), CQString(f.second)) << f.first;
 }
 
 TEST_F(BnaStoe, AbbruchLiefertKeineZeilen)
