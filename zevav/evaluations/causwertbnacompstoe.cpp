@@ -165,6 +165,8 @@ bool CAuswertBNACompStoe::auswerten()
 
     ergv.clear();
     farb.clear();
+    ergv_it = ergv.end();
+    farb_it = farb.end();
     num_of_rows = 0;
     int netzzaehler = 0;
 
