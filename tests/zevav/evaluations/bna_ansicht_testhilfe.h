@@ -56,6 +56,14 @@ inline QByteArray unterbrechung_xml(const SUnterbrechung& u)
 
 class BnaAnsichtTest : public bna_test::BnaTest {
 protected:
+    // The views' stored configurations are registered settings: a write
+    // before their registration would go nowhere.
+    BnaAnsichtTest()
+    {
+        gib_sv_privat_auswertung_konfiguration_bnastoe();
+        gib_sv_privat_auswertung_konfiguration_bnacompstoe();
+    }
+
     // The status file and the report file of year, operator and area with
     // 120 customers and MS ratings 5 and 15.
     void schreibe_bericht(const char* jahr, const char* bnr, const char* nnr, const std::vector<SUnterbrechung>& liste)
