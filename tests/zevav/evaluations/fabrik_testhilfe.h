@@ -5,9 +5,13 @@
 #include "evaluations/auto/cbasisauswertkonf.h"
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/ccbaselog.h"
+#include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/causwertungen.h"
+#include "zevav/model/registrierung_strom.h"
+
+#include <gtest/gtest.h>
 
 #include <QPair>
 #include <QVector>
@@ -77,10 +81,16 @@ private:
 };
 
 // Sets settings for a test (server mode: written locally) and puts them
-// and the mode back.
+// and the mode back. The settings are registered first, as the program does
+// at its start: a test run alone would otherwise write to nothing.
 class CEinstellungen {
 public:
-    CEinstellungen() : fmodus(CSessionVars::gib_instanz().gib_modus()) { CSessionVars::gib_instanz().setze_modus_wert(1); }
+    CEinstellungen() : fmodus(CSessionVars::gib_instanz().gib_modus())
+    {
+        registriere_anwendung_einstellungen();
+        registriere_strom_einstellungen();
+        CSessionVars::gib_instanz().setze_modus_wert(1);
+    }
     ~CEinstellungen()
     {
         for (auto it = fzurueck.rbegin(); it != fzurueck.rend(); ++it) (*it)();
@@ -90,19 +100,19 @@ public:
     {
         const EBool alt = gib_ebool_einstellung(schluessel);
         fzurueck.push_back([schluessel, alt] { setze_einstellung_wert(schluessel, alt); });
-        setze_einstellung_wert(schluessel, an ? E_JA : E_NEIN);
+        EXPECT_TRUE(setze_einstellung_wert(schluessel, an ? E_JA : E_NEIN)) << schluessel;
     }
     void setze_zahl(const std::string& schluessel, unsigned wert)
     {
         const unsigned alt = gib_uint_einstellung(schluessel);
         fzurueck.push_back([schluessel, alt] { setze_einstellung_wert(schluessel, alt); });
-        setze_einstellung_wert(schluessel, wert);
+        EXPECT_TRUE(setze_einstellung_wert(schluessel, wert)) << schluessel;
     }
     void setze_text(const std::string& schluessel, const CQString& wert)
     {
         const CQString alt = gib_text_einstellung(schluessel);
         fzurueck.push_back([schluessel, alt] { setze_einstellung_wert(schluessel, alt); });
-        setze_einstellung_wert(schluessel, wert);
+        EXPECT_TRUE(setze_einstellung_wert(schluessel, wert)) << schluessel;
     }
 
 private:
