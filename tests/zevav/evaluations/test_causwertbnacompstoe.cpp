@@ -4,6 +4,7 @@
 // stored-only rows, the "all" switch, the filters, rows of equal keys and
 // the columns.
 #include "bna_ansicht_testhilfe.h"
+#include "bna_fenster_testhilfe.h"
 
 #include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/causwertbnacompstoe.h"
@@ -285,6 +286,27 @@ TEST_F(BnaVergleichsansicht, MaskeOeffnetDieStoerung)
     v->zeige_maske(2);
     EXPECT_EQ(aufrufe, 1);
     gib_stoeliste_anbindung() = SStoelisteAnbindung();
+}
+
+// The window shows the rows in their colours.
+TEST_F(BnaVergleichsansicht, Fenster)
+{
+    baue();
+    bna_ansicht_test::CBnaFenster rahmen;
+    auto* v = new CAuswertBNACompStoe(nullptr, CQString());
+    CBasisAuswertungPresentation* fenster = rahmen.oeffne(v, CAuswertBNACompStoe::METHODE);
+    ASSERT_TRUE(fenster);
+    v->setze_jahr(2023);
+    v->setze_auswerteevu(CQString("Alle"));
+    v->setze_auswertespg(20);
+    setze_einstellung(*v, 164, true);
+    ASSERT_TRUE(v->auswerten());
+    ASSERT_TRUE(bna_ansicht_test::CBnaFenster::fuelle(*v, *fenster));
+    CTable* tabelle = fenster->gib_tabelle();
+    ASSERT_TRUE(tabelle);
+    EXPECT_EQ(tabelle->rowCount(), 6);
+    EXPECT_EQ(QString(tabelle->gib_zellen_text(3, 3)), QStringLiteral("BNA_000008"));
+    bna_ansicht_test::CBnaFenster::pruefe_und_speichere(*fenster, "auswertung_bnacompstoe.png");
 }
 
 }  // namespace

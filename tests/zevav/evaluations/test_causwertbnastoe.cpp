@@ -3,28 +3,18 @@
 // and cause filters, records with equal keys, headings and formats, the row
 // action, cancelling, and its window.
 #include "bna_ansicht_testhilfe.h"
+#include "bna_fenster_testhilfe.h"
 
 #include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/causwertbnastoe.h"
-#include "zevav/evaluations/causwertungcontrol.h"
 #include "zevav/evaluations/stoeliste_anbindung.h"
 
-#include "evaluations/cbasisauswertungabstraktion.h"
-#include "evaluations/cbasisauswertungcontrol.h"
 #include "evaluations/cbasisauswertungpresentation.h"
-#include "foundation/core/fangen.h"
-#include "foundation/shell/camisc.h"
 #include "foundation/steuer/einstellungswerte.h"
-#include "foundation/steuer/umgebung.h"
 #include "foundation/widgets/ctable.h"
-#include "tests/support/formpruefung.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QDir>
-#include <QMdiArea>
-#include <QPointer>
 
 #include <memory>
 
@@ -354,74 +344,30 @@ TEST_F(BnaStoe, NetzkennungenDesJahres)
 
 // ---- the window ----
 
-class CLokaleAbstraktion : public CBasisAuswertungAbstraktion {
-public:
-    bool fuelle_lokal() { return uebernimm_ergebnis(); }
-};
-
-QMdiArea* test_mdi()
-{
-    static QMdiArea* mdi = [] {
-        auto* m = new QMdiArea();
-        m->resize(1600, 900);
-        m->show();
-        return m;
-    }();
-    return mdi;
-}
-
 TEST_F(BnaStoe, Fenster)
 {
     baue_netze();
-    setze_mdi_bereich(test_mdi());
-    QWidget haupt;
-    QWidget* haupt_vorher = gib_hauptwidget();
-    setze_hauptwidget(&haupt);
-    {
-        auto* control = new CAuswertungControl(&haupt, CQString("CAuswertungControl"), false);
-        auto* v = new CAuswertBNAStoe(nullptr, CQString());
-        v->setze_steuerung(control);
-        control->setze_auswertung(v, 26);
-        v->setze_jahr(2023);
-        v->setze_auswerteevu(CQString("Alle"));
-        v->setze_auswertespg(20);
-        ASSERT_TRUE(v->auswerten());
-        auto* fenster = qobject_cast<CBasisAuswertungPresentation*>(control->gib_presentation());
-        ASSERT_TRUE(fenster);
-        CLokaleAbstraktion abstraktion;
-        abstraktion.setze_auswertung(v);
-        ASSERT_TRUE(abstraktion.fuelle_lokal());
-        abstraktion.uebertrage_in_tabelle(fenster->gib_tabelle());
-        CTable* tabelle = fenster->gib_tabelle();
-        ASSERT_TRUE(tabelle);
-        // Five rows and the model's closing row.
-        EXPECT_EQ(tabelle->rowCount(), 6);
-        // The row action reads the key cells of the shown table.
-        CStoerung* geoeffnet = nullptr;
-        gib_stoeliste_anbindung().oeffne_stoerung = [&](CStoerung* st) { geoeffnet = st; };
-        v->zeige_maske(1);
-        ASSERT_NE(geoeffnet, nullptr);
-        EXPECT_EQ(geoeffnet->gib_o(), QString(tabelle->gib_zellen_text(1, 3)));
-        gib_stoeliste_anbindung() = SStoelisteAnbindung();
-
-        QWidget* rahmen = fenster->parentWidget() ? fenster->parentWidget() : fenster;
-        rahmen->resize(1500, 500);
-        fenster->show();
-        QApplication::processEvents();
-        orvesta::test::pruefe_texte_passen(fenster);
-        QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
-        const QString bild = QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/auswertung_bnastoe.png");
-        EXPECT_TRUE(fenster->grab().save(bild)) << bild.toStdString();
-
-        QPointer<CBasisAuswertungControl> steuerung(control);
-        const bool registriert = v->ist_registriert();
-        delete v;
-        if (!registriert && steuerung) delete steuerung.data();
-    }
-    test_mdi()->closeAllSubWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    setze_mdi_bereich(nullptr);
-    setze_hauptwidget(haupt_vorher);
+    bna_ansicht_test::CBnaFenster rahmen;
+    auto* v = new CAuswertBNAStoe(nullptr, CQString());
+    CBasisAuswertungPresentation* fenster = rahmen.oeffne(v, CAuswertBNAStoe::METHODE);
+    ASSERT_TRUE(fenster);
+    v->setze_jahr(2023);
+    v->setze_auswerteevu(CQString("Alle"));
+    v->setze_auswertespg(20);
+    ASSERT_TRUE(v->auswerten());
+    ASSERT_TRUE(bna_ansicht_test::CBnaFenster::fuelle(*v, *fenster));
+    CTable* tabelle = fenster->gib_tabelle();
+    ASSERT_TRUE(tabelle);
+    // Five rows and the model's closing row.
+    EXPECT_EQ(tabelle->rowCount(), 6);
+    // The row action reads the key cells of the shown table.
+    CStoerung* geoeffnet = nullptr;
+    gib_stoeliste_anbindung().oeffne_stoerung = [&](CStoerung* st) { geoeffnet = st; };
+    v->zeige_maske(1);
+    ASSERT_NE(geoeffnet, nullptr);
+    EXPECT_EQ(geoeffnet->gib_o(), QString(tabelle->gib_zellen_text(1, 3)));
+    gib_stoeliste_anbindung() = SStoelisteAnbindung();
+    bna_ansicht_test::CBnaFenster::pruefe_und_speichere(*fenster, "auswertung_bnastoe.png");
 }
 
 }  // namespace
