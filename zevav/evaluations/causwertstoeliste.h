@@ -44,6 +44,10 @@ struct SStoelisteLauf {
     bool mit_evu = false;
     bool mit_region = false;
     bool mit_standort = false;
+    // The feedback faults of the list, gathered once per run; unset: the
+    // cells look through the whole list.
+    bool mit_rueckwirkungen = false;
+    std::vector<CStoerung*> rueckwirkungen;
 };
 
 class CAuswertStoeliste : public CAuswertungen {

@@ -113,6 +113,10 @@ bool CAuswertStoeliste::auswerten()
         }
     }
 
+    // The feedback faults once for the run, not per cell.
+    lauf.rueckwirkungen = gib_rueckwirkungsstoerungen();
+    lauf.mit_rueckwirkungen = true;
+
     const bool mit_filter = set_stoerungs_filter();
     fawschluessel = bilde_schluessel_aus_einstellungen(false);
     fawschluessel.upar = fawschluessel.upar1 = fawschluessel.upar2 = fawschluessel.upar3 = 0;

@@ -463,8 +463,12 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
         return text(name.isEmpty() ? QString(nummer) : nummer + QStringLiteral(" ") + name);
     }
     case 561: return QVariant(gib_monetarisierungsfaktor(static_cast<int>(st->gib_jahr())));
-    case 411: return jn(static_cast<unsigned>(st->gib_rueckwirkung_spannungsgruppe(static_cast<int>(kUnbestimmt))) !=
-                        kUnbestimmt);
+    case 411: {
+        const int auswahl = static_cast<int>(kUnbestimmt);
+        const int gruppe = lauf.mit_rueckwirkungen ? st->gib_rueckwirkung_spannungsgruppe(auswahl, lauf.rueckwirkungen)
+                                                   : st->gib_rueckwirkung_spannungsgruppe(auswahl);
+        return jn(static_cast<unsigned>(gruppe) != kUnbestimmt);
+    }
     case 412: return jn(st->hat_initiierende_stoerung());
     case 468: return jn(st->ist_aggregateinsatz());
     case 544: return jn(st->ist_hg_verwendet());

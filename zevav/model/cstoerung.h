@@ -707,6 +707,9 @@ public:
     // -3600..300 s of its begin), 99999999 for none; auswahl 99999999 any,
     // 10 low, 11 medium, 12 high, 13 extra-high voltage, else that group.
     int gib_rueckwirkung_spannungsgruppe(int auswahl) const;
+    // The same over the given faults only (in their order), e.g. the
+    // feedback faults of the list gathered once for a whole run.
+    int gib_rueckwirkung_spannungsgruppe(int auswahl, const std::vector<CStoerung*>& kandidaten) const;
     bool hat_initiierende_stoerung() const;
 
     // Orders, protection operations and voltage dips: a new empty entry
@@ -989,6 +992,8 @@ private:
 // Every fault held in memory, in the order added (not owned). Inside the
 // server a destroyed fault leaves it.
 std::vector<CStoerung*>& gib_alle_stoerungen();
+// The feedback faults of the list, in list order.
+std::vector<CStoerung*> gib_rueckwirkungsstoerungen();
 // The first entry of that list numbered `nummer` that is not `ausser` and
 // passes `passt`; null when none. The list is walked only when a live fault
 // has that number.

@@ -186,9 +186,22 @@ bool CStoerung::hat_rueckwirkungscode(bool ab_2020) const
 
 int CStoerung::gib_rueckwirkung_spannungsgruppe(int auswahl) const
 {
+    return gib_rueckwirkung_spannungsgruppe(auswahl, gib_alle_stoerungen());
+}
+
+std::vector<CStoerung*> gib_rueckwirkungsstoerungen()
+{
+    std::vector<CStoerung*> liste;
+    for (CStoerung* c : gib_alle_stoerungen())
+        if (c && c->ist_rueckwirkungsstoerung()) liste.push_back(c);
+    return liste;
+}
+
+int CStoerung::gib_rueckwirkung_spannungsgruppe(int auswahl, const std::vector<CStoerung*>& kandidaten) const
+{
     if (fta.ist_ungueltig()) return NG;
     const int eigene_gruppe = fschluessel.spgruppe;
-    for (const CStoerung* c : gib_alle_stoerungen()) {
+    for (const CStoerung* c : kandidaten) {
         if (!c || c == this) continue;
         if (c->gib_jahr() != gib_jahr() || !betreiber_passt(*this, *c)) continue;
         if (!c->ist_rueckwirkungsstoerung() || c->gib_hr() != eigene_gruppe) continue;
