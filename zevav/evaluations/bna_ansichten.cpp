@@ -266,25 +266,9 @@ void CBNAAnsicht::addiere_zeile(const CASchluessel& schluessel, const std::vecto
 
 // ---- rows ----
 
-bool CBNAAnsicht::erste_zeile()
-{
-    if (num_of_rows < 0 || ergv.empty()) return false;
-    act_row = 1;
-    ergv_it = ergv.begin();
-    baue_zeile();
-    return true;
-}
+bool CBNAAnsicht::erste_zeile() { return erste_ergv_zeile(); }
 
-bool CBNAAnsicht::naechste_zeile()
-{
-    if (num_of_rows < 0 || act_row < 1) return false;
-    ++act_row;
-    if (act_row > num_of_rows) return false;
-    if (ergv_it == ergv.end() || std::next(ergv_it) == ergv.end()) return false;
-    ++ergv_it;
-    baue_zeile();
-    return true;
-}
+bool CBNAAnsicht::naechste_zeile() { return naechste_ergv_zeile(); }
 
 bool CBNAAnsicht::baue_zeile()
 {

@@ -195,24 +195,6 @@ void CAuswertStoeliste::setze_konfiguration(const CQString& text)
 
 // ---- row iteration ----
 
-bool CAuswertStoeliste::erste_zeile()
-{
-    if (num_of_rows < 0 || ergv.empty()) return false;
-    act_row = 1;
-    ergv_it = ergv.begin();
-    baue_zeile();
-    return true;
-}
+bool CAuswertStoeliste::erste_zeile() { return erste_ergv_zeile(); }
 
-bool CAuswertStoeliste::naechste_zeile()
-{
-    // Without a first step (act_row 0) the cursor is not on the map.
-    if (num_of_rows < 0 || act_row < 1) return false;
-    ++act_row;
-    if (act_row > num_of_rows) return false;
-    // A row count above the map's size stops at its last entry.
-    if (ergv_it == ergv.end() || std::next(ergv_it) == ergv.end()) return false;
-    ++ergv_it;
-    baue_zeile();
-    return true;
-}
+bool CAuswertStoeliste::naechste_zeile() { return naechste_ergv_zeile(); }

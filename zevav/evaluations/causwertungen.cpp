@@ -17,6 +17,8 @@
 #include "zevav/model/stromglobal.h"
 #include "zevav/model/vdncodes.h"
 
+#include <iterator>
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -144,6 +146,26 @@ bool CAuswertungen::naechste_zeile()
     ++act_row;
     if (act_row > num_of_rows) return false;
     if (erg_it == erg.end() || ++erg_it == erg.end()) return false;
+    fuelle_zeile();
+    return true;
+}
+
+bool CAuswertungen::erste_ergv_zeile()
+{
+    if (num_of_rows < 0 || ergv.empty()) return false;
+    act_row = 1;
+    ergv_it = ergv.begin();
+    fuelle_zeile();
+    return true;
+}
+
+bool CAuswertungen::naechste_ergv_zeile()
+{
+    if (num_of_rows < 0 || act_row < 1) return false;
+    ++act_row;
+    if (act_row > num_of_rows) return false;
+    if (ergv_it == ergv.end() || std::next(ergv_it) == ergv.end()) return false;
+    ++ergv_it;
     fuelle_zeile();
     return true;
 }

@@ -100,6 +100,12 @@ public:
     void fuehre_aktion_aus() override;
     // Fills value_vector from the current row of erg.
     virtual void fuelle_zeile();
+    // The row walk over ergv, for evaluations that keep their rows as mixed
+    // values: each step fills value_vector through fuelle_zeile; a row count
+    // above the map's size stops at its last entry, a next step without a
+    // first is refused.
+    bool erste_ergv_zeile();
+    bool naechste_ergv_zeile();
     // The cancel flag of the running evaluation, set from the GUI thread.
     bool ist_abgebrochen() const { return fabbruch.load(); }
 
