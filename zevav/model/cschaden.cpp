@@ -35,15 +35,15 @@ bool CSchadenSchluessel::ist_vollstaendig() const
            schluessel.spgruppe != CSchaden::KEIN_WERT && schluessel.jahr != 0 && !nummer.isEmpty();
 }
 
-SSchadenDienste& gib_schaden_dienste()
+SSchadenssatzDienste& gib_schadenssatz_dienste()
 {
-    static SSchadenDienste dienste;
+    static SSchadenssatzDienste dienste;
     return dienste;
 }
 
 const CDBTabelle* gib_schadens_tabelle()
 {
-    const SSchadenDienste& dienste = gib_schaden_dienste();
+    const SSchadenssatzDienste& dienste = gib_schadenssatz_dienste();
     const CDBDatenstruktur* struktur = dienste.datenstruktur ? dienste.datenstruktur() : nullptr;
     if (!struktur || !struktur->hat_tabelle(TABELLE_SCHAEDEN)) return nullptr;
     return struktur->gib_tabelle(TABELLE_SCHAEDEN);

@@ -35,10 +35,10 @@ struct CSchadenSchluessel {
 
 // What the damage records ask of the damage database; registered when it
 // opens. Unregistered: no table description, and records hold no store.
-struct SSchadenDienste {
+struct SSchadenssatzDienste {
     std::function<const CDBDatenstruktur*()> datenstruktur;
 };
-SSchadenDienste& gib_schaden_dienste();
+SSchadenssatzDienste& gib_schadenssatz_dienste();
 // Table 0 (the damage table) of the registered description; null without.
 const CDBTabelle* gib_schadens_tabelle();
 

@@ -725,7 +725,7 @@ TEST(CAuswertungenFilter, SuchfilterAmNetz)
 
 class Schadensfilter : public Filter {
 protected:
-    Schadensfilter() : fstruktur(CQString(), CQString(), nullptr), falt(gib_schaden_dienste())
+    Schadensfilter() : fstruktur(CQString(), CQString(), nullptr), falt(gib_schadenssatz_dienste())
     {
         CDBTabelle* t = fstruktur.neue_tabelle(0, CQString("schaeden"));
         const struct {
@@ -742,9 +742,9 @@ protected:
             t->setze_datentyp(s.id, QString::fromLatin1(s.typ));
             t->setze_gui_name(s.id, CQString(s.name));
         }
-        gib_schaden_dienste().datenstruktur = [this] { return &fstruktur; };
+        gib_schadenssatz_dienste().datenstruktur = [this] { return &fstruktur; };
     }
-    ~Schadensfilter() override { gib_schaden_dienste() = falt; }
+    ~Schadensfilter() override { gib_schadenssatz_dienste() = falt; }
 
     std::unique_ptr<CSchaden> schaden(const char* datum, const char* anlage, const char* netznummer = "12345")
     {
@@ -764,7 +764,7 @@ protected:
     }
 
     CDBDatenstruktur fstruktur;
-    SSchadenDienste falt;
+    SSchadenssatzDienste falt;
 };
 
 TEST_F(Schadensfilter, SucheInSpalten)

@@ -13,7 +13,7 @@ namespace {
 
 class Schaden : public ::testing::Test {
 protected:
-    Schaden() : fstruktur(CQString(), CQString(), nullptr), falt(gib_schaden_dienste())
+    Schaden() : fstruktur(CQString(), CQString(), nullptr), falt(gib_schadenssatz_dienste())
     {
         CDBTabelle* t = fstruktur.neue_tabelle(0, CQString("schaeden"));
         const struct {
@@ -28,12 +28,12 @@ protected:
             t->neue_spalte(s.id, CQString(s.tag));
             t->setze_datentyp(s.id, QString::fromLatin1(s.typ));
         }
-        gib_schaden_dienste().datenstruktur = [this] { return &fstruktur; };
+        gib_schadenssatz_dienste().datenstruktur = [this] { return &fstruktur; };
     }
-    ~Schaden() override { gib_schaden_dienste() = falt; }
+    ~Schaden() override { gib_schadenssatz_dienste() = falt; }
 
     CDBDatenstruktur fstruktur;
-    SSchadenDienste falt;
+    SSchadenssatzDienste falt;
 };
 
 TEST_F(Schaden, FrischerDatensatz)
