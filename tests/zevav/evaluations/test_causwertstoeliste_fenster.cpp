@@ -4,18 +4,22 @@
 #include "stoeliste_testhilfe.h"
 
 #include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/auswertungstypen.h"
+#include "zevav/evaluations/czevavawinterface.h"
 #include "zevav/evaluations/causwertungcontrol.h"
 #include "zevav/evaluations/stoeliste_anbindung.h"
 
 #include "evaluations/auto/cbasisauswertkonf.h"
 #include "evaluations/cbasisauswertungabstraktion.h"
 #include "evaluations/cbasisauswertungcontrol.h"
+#include "evaluations/cbasisawinterface.h"
 #include "evaluations/cbasisauswertungeinstellungen.h"
 #include "evaluations/cbasisauswertungpresentation.h"
 #include "evaluations/widgets/csplittwidget.h"
 #include "foundation/core/fangen.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/umgebung.h"
+#include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/ctable.h"
 #include "tests/support/formpruefung.h"
 #include "tests/support/testhilfen.h"
@@ -199,6 +203,28 @@ TEST_F(StoelisteFenster, EinstellungenRollenStattZuUeberlappen)
     fenster->gib_splitter()->verberge_links(false);
     EXPECT_TRUE(bereich->isVisible());
     orvesta::test::pruefe_texte_passen(fenster);
+}
+
+// The evaluation choice of the started window offers the module's types,
+// the fault list chosen.
+TEST_F(StoelisteFenster, AuswahlBietetDieTypenDesModuls)
+{
+    // The names come from the module's evaluation interface, as at its start.
+    CBasisAWInterface* vorher = gib_aw_interface();
+    aktiviere_zevav_auswertung();
+    struct SZurueck {
+        CBasisAWInterface* i;
+        ~SZurueck() { setze_aw_interface(i); }
+    } zurueck{vorher};
+    CBasisAuswertungPresentation* fenster = starte_fenster(fhaupt);
+    ASSERT_TRUE(fenster);
+    CComboBox* combo = fenster->gib_auswertungscombo();
+    ASSERT_TRUE(combo);
+    const QList<int> typen = gib_auswertungstypen();
+    ASSERT_TRUE(typen.contains(1));
+    EXPECT_EQ(combo->count(), typen.size());
+    EXPECT_EQ(fenster->gib_typmap().value(combo->currentIndex(), -1), 1);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Störungsliste"));
 }
 
 TEST_F(StoelisteFenster, MenuelisteAusFixtureJahr)

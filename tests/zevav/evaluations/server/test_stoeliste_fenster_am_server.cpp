@@ -7,12 +7,14 @@
 #include "zevav/db/daten_fassade.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/causwertstoeliste.h"
+#include "zevav/evaluations/czevavawinterface.h"
 #include "zevav/evaluations/stoeliste_anbindung.h"
 #include "zevav/model/netzliste.h"
 
 #include "evaluations/cbasisauswertungcontrol.h"
 #include "evaluations/cbasisauswertungen.h"
 #include "evaluations/cbasisauswertungpresentation.h"
+#include "evaluations/cbasisawinterface.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/umgebung.h"
 #include "foundation/widgets/ctable.h"
@@ -47,12 +49,14 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         setze_mdi_bereich(nullptr);
         setze_hauptwidget(fhaupt_vorher);
+        setze_aw_interface(faw_vorher);
         gib_netzliste().clear();
         orvesta::test::KoraServer::TearDown();
     }
     QMdiArea fmdi;
     QWidget fhaupt;
     QWidget* fhaupt_vorher = nullptr;
+    CBasisAWInterface* faw_vorher = gib_aw_interface();
 };
 
 TEST_F(StoelisteFensterAmServer, MenuelisteMitZeilenVomServer)
@@ -74,6 +78,8 @@ TEST_F(StoelisteFensterAmServer, MenuelisteMitZeilenVomServer)
     setze_mdi_bereich(&fmdi);
     fhaupt_vorher = gib_hauptwidget();
     setze_hauptwidget(&fhaupt);
+    // The module's evaluation interface, as at the module's start.
+    aktiviere_zevav_auswertung();
     ASSERT_TRUE(ist_auswertungsklasse_registriert(1));
     ASSERT_TRUE(starte_stoerungsliste(CAuswertStoeliste::gib_konf_stoerungsliste(), 1, false, true, true));
     auto* control = fhaupt.findChild<CBasisAuswertungControl*>();
