@@ -31,6 +31,49 @@
 
 #include <algorithm>
 
+namespace {
+
+// Holds the settings panel where the panel does not scroll itself: when the
+// panel is taller than the room, a vertical scroll bar appears instead of
+// the rows being squashed. Its size is the panel's, plus the bar when shown.
+class CEinstellungsRollbereich : public QScrollArea {
+public:
+    explicit CEinstellungsRollbereich(QWidget* eltern) : QScrollArea(eltern)
+    {
+        setObjectName(QStringLiteral("fEinstellungenRollbereich"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        viewport()->installEventFilter(this);
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this]() { updateGeometry(); });
+    }
+    QSize sizeHint() const override { return mit_leiste(widget() ? widget()->sizeHint() : QSize()); }
+    QSize minimumSizeHint() const override
+    {
+        const int breite = widget() ? widget()->minimumSizeHint().width() : 0;
+        return mit_leiste(QSize(breite, QScrollArea::minimumSizeHint().height()));
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        // The panel's size changed (rows rebuilt, shown or hidden).
+        if (objekt == viewport() && ereignis->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(objekt, ereignis);
+    }
+
+private:
+    QSize mit_leiste(QSize groesse) const
+    {
+        if (verticalScrollBar()->maximum() > 0) groesse.rwidth() += verticalScrollBar()->sizeHint().width();
+        return groesse;
+    }
+};
+
+}  // namespace
+
 CBasisAuswertungPresentation::CBasisAuswertungPresentation(CBasisAuswertungControl* control, QWidget* parent,
                                                            const CQString& name, Qt::WindowFlags fl)
     : CWidget(parent, name, fl), fcontrol(control)
@@ -128,6 +171,14 @@ void CBasisAuswertungPresentation::baue_fenster_auf()
         }
     }
     fsplitter->setze_seiten(fEinstellungen, ftabelle);
+    if (fEinstellungen && !fEinstellungen->ist_scrollmodus()) {
+        // The panel stays the splitter's left side; its place holds the
+        // scroll area that carries it and follows its hiding.
+        auto* bereich = new CEinstellungsRollbereich(fsplitter);
+        if (QLayout* l = fsplitter->layout()) delete l->replaceWidget(fEinstellungen, bereich);
+        bereich->setWidget(fEinstellungen);
+        connect(fsplitter, &CSplittWidget::leftWidgetHide_signal, bereich, &QWidget::setVisible);
+    }
 
     connect(fhelpButton, &QPushButton::clicked, this,
             [this]() { gib_steuer_gui_dienste().zeige_hilfe(CQString(fhelpButton->objectName())); });

@@ -1,7 +1,9 @@
 #include "zevav/evaluations/causwertungcontrol.h"
 
 #include "evaluations/cbasisauswertungen.h"
+#include "evaluations/cbasisauswertungpresentation.h"
 #include "foundation/shell/camisc.h"
+#include "zevav/evaluations/auswertungstypen.h"
 #include "zevav/evaluations/causwertungabstraktion.h"
 #include "zevav/evaluations/causwertungpresentation.h"
 #include "zevav/evaluations/causwthread.h"
@@ -11,7 +13,12 @@
 CAuswertungControl::CAuswertungControl(QObject* eltern, const CQString& name, const bool& automatisch)
     : CBasisAuswertungControl(eltern, name, automatisch)
 {
-    if (QMdiArea* mdi = gib_mdi_bereich()) fpresentation = new CAuswertungPresentation(this, mdi, CQString());
+    if (QMdiArea* mdi = gib_mdi_bereich()) {
+        // The window's evaluation choice lists the types this module offers;
+        // only windows (GUI thread) read the list.
+        gib_angebotene_auswertungen() = gib_auswertungstypen();
+        fpresentation = new CAuswertungPresentation(this, mdi, CQString());
+    }
     fabstraktion = new CAuswertungAbstraktion();
     verbinde_signale();
 }

@@ -1,19 +1,25 @@
 // The fault-list window opened as the module's fault-list command opens it,
 // filled from a fixture year: its table as CSV against the kept expected
-// file, and its texts and screenshot.
+// file, its texts, and the settings panel of the window as it starts.
 #include "stoeliste_testhilfe.h"
 
 #include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/auswertungstypen.h"
+#include "zevav/evaluations/czevavawinterface.h"
 #include "zevav/evaluations/causwertungcontrol.h"
 #include "zevav/evaluations/stoeliste_anbindung.h"
 
 #include "evaluations/auto/cbasisauswertkonf.h"
 #include "evaluations/cbasisauswertungabstraktion.h"
 #include "evaluations/cbasisauswertungcontrol.h"
+#include "evaluations/cbasisawinterface.h"
+#include "evaluations/cbasisauswertungeinstellungen.h"
 #include "evaluations/cbasisauswertungpresentation.h"
+#include "evaluations/widgets/csplittwidget.h"
 #include "foundation/core/fangen.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/umgebung.h"
+#include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/ctable.h"
 #include "tests/support/formpruefung.h"
 #include "tests/support/testhilfen.h"
@@ -23,6 +29,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMdiArea>
 #include <QPointer>
 
@@ -77,6 +87,37 @@ QString als_csv(CAuswertStoeliste& liste)
     return zeilen.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+// The window in a 1500 x 650 frame of the work area, as a user has it.
+void zeige_im_rahmen(CBasisAuswertungPresentation* fenster)
+{
+    test_mdi()->resize(1600, 900);
+    QWidget* rahmen = fenster->parentWidget() ? fenster->parentWidget() : fenster;
+    rahmen->resize(1500, 650);
+    rahmen->show();
+    fenster->show();
+    QApplication::processEvents();
+}
+
+// The visible widgets of a grid, each with its rectangle in the panel.
+QList<QPair<QWidget*, QRect>> sichtbare_felder(QGridLayout* grid, QWidget* panel)
+{
+    QList<QPair<QWidget*, QRect>> felder;
+    for (int i = 0; grid && i < grid->count(); ++i) {
+        QWidget* w = grid->itemAt(i)->widget();
+        if (!w || !w->isVisibleTo(panel)) continue;
+        felder.append({w, QRect(w->mapTo(panel, QPoint(0, 0)), w->size())});
+    }
+    return felder;
+}
+
+// The window of the menu command as it starts; not computed.
+CBasisAuswertungPresentation* starte_fenster(QWidget& haupt)
+{
+    if (!starte_stoerungsliste(CAuswertStoeliste::gib_konf_stoerungsliste(), 1, false, true, false)) return nullptr;
+    auto* control = haupt.findChild<CBasisAuswertungControl*>();
+    return control ? qobject_cast<CBasisAuswertungPresentation*>(control->gib_presentation()) : nullptr;
+}
+
 class StoelisteFenster : public ::testing::Test {
 protected:
     void SetUp() override
@@ -124,6 +165,68 @@ TEST_F(StoelisteFenster, StartAusDemMenue)
     EXPECT_EQ(fhaupt.findChildren<CBasisAuswertungControl*>().size(), 1);
 }
 
+// More settings than the frame is high: the panel scrolls, and no row is
+// squashed into its neighbour.
+TEST_F(StoelisteFenster, EinstellungenRollenStattZuUeberlappen)
+{
+    CBasisAuswertungPresentation* fenster = starte_fenster(fhaupt);
+    ASSERT_TRUE(fenster);
+    zeige_im_rahmen(fenster);
+    CBasisAuswertungEinstellungen* panel = fenster->gib_einstellungen();
+    ASSERT_TRUE(panel);
+    ASSERT_GE(panel->gib_setting_anzahl(), 10);
+    QList<QPair<QWidget*, QRect>> alle;
+    for (QGridLayout* grid : {panel->groupAuswertungLayout, panel->groupSettingLayout, panel->groupVariationLayout}) {
+        for (const auto& [w, r] : sichtbare_felder(grid, panel)) {
+            EXPECT_GE(r.height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
+            alle.append({w, r});
+        }
+    }
+    for (QGroupBox* box : {panel->groupBox, panel->settingBox, panel->variBox})
+        if (box->isVisibleTo(panel)) alle.append({box, QRect(box->mapTo(panel, QPoint(0, 0)), box->size())});
+    ASSERT_GE(alle.size(), 20);
+    for (int i = 0; i < alle.size(); ++i)
+        for (int j = i + 1; j < alle.size(); ++j) {
+            if (alle[i].first->isAncestorOf(alle[j].first) || alle[j].first->isAncestorOf(alle[i].first)) continue;
+            EXPECT_FALSE(alle[i].second.intersects(alle[j].second))
+                << alle[i].first->objectName().toStdString() << " / " << alle[j].first->objectName().toStdString();
+        }
+    // The panel is taller than its room: it scrolls.
+    auto* bereich = qobject_cast<QScrollArea*>(panel->parentWidget() ? panel->parentWidget()->parentWidget() : nullptr);
+    ASSERT_TRUE(bereich);
+    EXPECT_GT(bereich->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(panel->height(), bereich->viewport()->height());
+    EXPECT_EQ(fenster->gib_splitter()->gib_links(), panel);
+    // Hidden by the splitter, the scroll area goes with the panel.
+    fenster->gib_splitter()->verberge_links(true);
+    EXPECT_FALSE(bereich->isVisible());
+    fenster->gib_splitter()->verberge_links(false);
+    EXPECT_TRUE(bereich->isVisible());
+    orvesta::test::pruefe_texte_passen(fenster);
+}
+
+// The evaluation choice of the started window offers the module's types,
+// the fault list chosen.
+TEST_F(StoelisteFenster, AuswahlBietetDieTypenDesModuls)
+{
+    // The names come from the module's evaluation interface, as at its start.
+    CBasisAWInterface* vorher = gib_aw_interface();
+    aktiviere_zevav_auswertung();
+    struct SZurueck {
+        CBasisAWInterface* i;
+        ~SZurueck() { setze_aw_interface(i); }
+    } zurueck{vorher};
+    CBasisAuswertungPresentation* fenster = starte_fenster(fhaupt);
+    ASSERT_TRUE(fenster);
+    CComboBox* combo = fenster->gib_auswertungscombo();
+    ASSERT_TRUE(combo);
+    const QList<int> typen = gib_auswertungstypen();
+    ASSERT_TRUE(typen.contains(1));
+    EXPECT_EQ(combo->count(), typen.size());
+    EXPECT_EQ(fenster->gib_typmap().value(combo->currentIndex(), -1), 1);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Störungsliste"));
+}
+
 TEST_F(StoelisteFenster, MenuelisteAusFixtureJahr)
 {
     auto* control = new CAuswertungControl(&fhaupt, CQString("CAuswertungControl"), false);
@@ -163,10 +266,9 @@ TEST_F(StoelisteFenster, MenuelisteAusFixtureJahr)
     rahmen->resize(1500, 650);
     fenster->show();
     QApplication::processEvents();
+    // The screenshot is the window started the real way, computed by the
+    // server (tests/zevav/evaluations/server).
     orvesta::test::pruefe_texte_passen(fenster);
-    QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
-    const QString bild = QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/auswertung_stoeliste.png");
-    EXPECT_TRUE(fenster->grab().save(bild)) << bild.toStdString();
 }
 
 }  // namespace
