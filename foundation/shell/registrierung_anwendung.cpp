@@ -37,6 +37,8 @@ struct SEinstellung {
 // read and written by the desktop program, so it keeps the shared scope.
 const SEinstellung KATALOG[] = {
     {"/Privat/Dirs/ImpSchaden_xls", T_QSTRING, "", CLIENT_AND_SERVER, "", false},
+    // Widest text (pixels) of a setting's pop-up button in an evaluation window.
+    {"/Privat/Auswertungen/max_breit_popupbutton", T_UNSIGNED, "150", CLIENT_ONLY, "", false},
     {"/Privat/Print/fusszeile", T_EBOOL, "1", CLIENT_AND_SERVER, "Drucken: bei Objektberichten Fusszeilenkasten verwenden", false},
     {"/Privat/Print/margin_bot", T_DOUBLE, "1.0", CLIENT_AND_SERVER, "Drucken: Seitenrand unten (cm)", false},
     {"/Privat/Print/margin_left", T_DOUBLE, "0.8", CLIENT_AND_SERVER, "Drucken: Seitenrand links (cm)", false},

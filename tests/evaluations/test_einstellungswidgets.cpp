@@ -29,10 +29,17 @@
 
 namespace {
 
+// The registered width setting, or one of the test's own when the program's
+// settings are not registered in this process.
 CVariableSteuer<unsigned int>& breite()
 {
-    static CVariableSteuer<unsigned int> v{"/Privat/Auswertungen/max_breit_popupbutton", 0u, "", ""};
-    return v;
+    static CVariableSteuer<unsigned int>* v = [] {
+        const char* schluessel = "/Privat/Auswertungen/max_breit_popupbutton";
+        if (auto* da = dynamic_cast<CVariableSteuer<unsigned int>*>(CVariableBasis::gib_steuervariable(schluessel)))
+            return da;
+        return new CVariableSteuer<unsigned int>(schluessel, 0u, "", "");
+    }();
+    return *v;
 }
 
 class Breite {

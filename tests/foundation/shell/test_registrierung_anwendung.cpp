@@ -34,6 +34,7 @@ struct SEintrag {
 // capture scheme are read by the desktop program, so they keep the shared scope.
 const SEintrag katalog[] = {
     {"/Privat/Dirs/ImpSchaden_xls", T_QSTRING, "", CLIENT_AND_SERVER, "", false},
+    {"/Privat/Auswertungen/max_breit_popupbutton", T_UNSIGNED, "150", CLIENT_ONLY, "", false},
     {"/Privat/Print/fusszeile", T_EBOOL, "1", CLIENT_AND_SERVER, "Drucken: bei Objektberichten Fusszeilenkasten verwenden", false},
     {"/Privat/Print/margin_bot", T_DOUBLE, "1.0", CLIENT_AND_SERVER, "Drucken: Seitenrand unten (cm)", false},
     {"/Privat/Print/margin_left", T_DOUBLE, "0.8", CLIENT_AND_SERVER, "Drucken: Seitenrand links (cm)", false},
