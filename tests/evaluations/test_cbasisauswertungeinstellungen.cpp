@@ -93,9 +93,40 @@ protected:
     void SetUp() override { registriere_anwendung_einstellungen(); }
 };
 
+// The width limit of the pop-up buttons for one test; put back afterwards.
+class Popupbreite {
+public:
+    explicit Popupbreite(unsigned int b) : falt(gib_uint_einstellung(kSchluessel))
+    {
+        EXPECT_TRUE(setze_einstellung_wert(kSchluessel, b));
+    }
+    ~Popupbreite() { setze_einstellung_wert(kSchluessel, falt); }
+
+private:
+    static constexpr const char* kSchluessel = "/Privat/Auswertungen/max_breit_popupbutton";
+    unsigned int falt;
+};
+
+// The registered width shows a short text whole; 0 cuts every text.
+TEST_F(Einstellungen, PopupTextBisZurRegistriertenBreite)
+{
+    MitInterface ohne(nullptr);
+    registriere_anwendung_einstellungen();
+    TestAuswertung a;
+    a.setze_auswahl_zwei(CQString("Name\nA"), true, 5, 4, CQString("Lab"), CQString("Tipp"));
+    CBasisAuswertungEinstellungen panel;
+    panel.show();
+    panel.setze_auswertung(&a);
+    ASSERT_EQ(panel.gib_setting_spalte1().size(), 1u);
+    EXPECT_EQ(gib_uint_einstellung("/Privat/Auswertungen/max_breit_popupbutton"), 150u);
+    EXPECT_EQ(text(panel.gib_setting_spalte1()[0]), QStringLiteral("NameA"));
+}
+
 TEST_F(Einstellungen, ZeilenJeArtUndIhreTexte)
 {
     MitInterface ohne(nullptr);
+    registriere_anwendung_einstellungen();
+    Popupbreite ohne_breite(0);
     const struct {
         int art;
         const char* spalte0;
