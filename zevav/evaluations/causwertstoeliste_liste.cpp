@@ -4,6 +4,7 @@
 
 #include "evaluations/auswertungsfabrik.h"
 #include "foundation/gui/covmisc.h"
+#include "zevav/db/cidatabase.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/model/cdateninterface.h"
 #include "zevav/model/cggdatensatzbasis.h"
@@ -116,6 +117,12 @@ bool CAuswertStoeliste::auswerten()
     // The feedback faults once for the run, not per cell.
     lauf.rueckwirkungen = gib_rueckwirkungsstoerungen();
     lauf.mit_rueckwirkungen = true;
+    // The documents' owners once for the run, not one SELECT per row; when
+    // that fails the cells ask (and report) as before.
+    if (erg_typ.contains(389)) {
+        if (CIDataBase* db = gib_zevav_datenbank())
+            lauf.mit_dokumenten = db->lies_stoerungen_mit_dokumenten(lauf.dokumente).isEmpty();
+    }
 
     const bool mit_filter = set_stoerungs_filter();
     fawschluessel = bilde_schluessel_aus_einstellungen(false);

@@ -446,6 +446,7 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
         if (!st->ist_vdnrelevant(false) || st->gib_pruefstatus_vdn() == 2) return {};
         return QVariant(st->gib_netzentgeltverlust());
     case 389: {
+        if (lauf.mit_dokumenten) return jn(lauf.dokumente.contains(st->gib_iddatenbank()));
         CIDataBase* db = gib_zevav_datenbank();
         if (!db) return jn(false);
         bool hat = false;

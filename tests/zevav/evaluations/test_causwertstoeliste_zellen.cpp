@@ -166,6 +166,21 @@ TEST(StoelisteZellen, TexteUndMerkerDerStoerung)
     EXPECT_EQ(beginn.toDateTime(), QDateTime(QDate(2026, 12, 29), QTime(4, 5, 6)));
 }
 
+// With the owners read once per run the cell looks them up.
+TEST(StoelisteZellen, DokumenteAusDemLauf)
+{
+    KundenversionNull kv;
+    CAuswertStoeliste liste;
+    SStoelisteLauf lauf;
+    lauf.mit_dokumenten = true;
+    lauf.dokumente = {7, 9};
+    pruefe(liste,
+           {{"mit Dokument", 389, [](CStoerung& s) { s.setze_iddatenbank(9); }, QStringLiteral("J")},
+            {"ohne Dokument", 389, [](CStoerung& s) { s.setze_iddatenbank(8); }, QStringLiteral("N")},
+            {"ohne Id", 389, nullptr, QStringLiteral("N")}},
+           lauf);
+}
+
 TEST(StoelisteZellen, FreitextWirdAlsHtmlMaskiert)
 {
     const std::pair<QVariant, QString> faelle[] = {
