@@ -53,6 +53,9 @@ struct SStoelisteLauf {
     // each cell asks the database.
     bool mit_dokumenten = false;
     QSet<qint64> dokumente;
+    // 1 when dates are shown as millisecond text (Oracle, time format 2),
+    // 0 when not, read once per run; -1: each cell reads the settings.
+    int zeit_als_text = -1;
 };
 
 class CAuswertStoeliste : public CAuswertungen {

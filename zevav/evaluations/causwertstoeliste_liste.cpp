@@ -4,7 +4,9 @@
 
 #include "evaluations/auswertungsfabrik.h"
 #include "foundation/gui/covmisc.h"
+#include "foundation/widgets/czeitvdn.h"
 #include "zevav/db/cidatabase.h"
+#include "zevav/db/datenbank_oeffnen.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/model/cdateninterface.h"
 #include "zevav/model/cggdatensatzbasis.h"
@@ -117,6 +119,7 @@ bool CAuswertStoeliste::auswerten()
     // The feedback faults once for the run, not per cell.
     lauf.rueckwirkungen = gib_rueckwirkungsstoerungen();
     lauf.mit_rueckwirkungen = true;
+    lauf.zeit_als_text = ist_oracle() && gib_zeitformat() == 2 ? 1 : 0;
     // The documents' owners once for the run, not one SELECT per row; when
     // that fails the cells ask (and report) as before.
     if (erg_typ.contains(389)) {

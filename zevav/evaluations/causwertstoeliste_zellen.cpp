@@ -41,11 +41,18 @@ bool gueltig(const CZeitVDN& zeit)
 
 QVariant zeitzelle(const CZeitVDN& zeit) { return QVariant(zeit.gib_qdatetime()); }
 
+// Whether dates are shown as millisecond text: from the run when it holds it.
+bool zeit_als_text(const SStoelisteLauf& lauf)
+{
+    if (lauf.zeit_als_text >= 0) return lauf.zeit_als_text == 1;
+    return ist_oracle() && gib_zeitformat() == 2;
+}
+
 // Date-time, empty when invalid; with the millisecond rule when asked.
-QVariant zeit_geprueft(const CZeitVDN& zeit, bool millisekunden)
+QVariant zeit_geprueft(const CZeitVDN& zeit, bool millisekunden, const SStoelisteLauf& lauf)
 {
     if (!gueltig(zeit)) return {};
-    if (millisekunden && ist_oracle() && gib_zeitformat() == 2)
+    if (millisekunden && zeit_als_text(lauf))
         return QVariant(QString::fromStdString(zeit.gib_datum_zeit_text(true, false, true)));
     return zeitzelle(zeit);
 }
@@ -304,7 +311,7 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
         if (static_cast<unsigned>(wert) == kUnbestimmt || wert < 0) return {};
         return QVariant(wert);
     }
-    case 99: return zeit_geprueft(st->gib_ta(), true);
+    case 99: return zeit_geprueft(st->gib_ta(), true, lauf);
     case 422: {
         if (!gueltig(st->gib_ta())) return {};
         static const char* const tage[] = {QT_TR_NOOP("Montag"),  QT_TR_NOOP("Dienstag"), QT_TR_NOOP("Mittwoch"),
@@ -314,7 +321,7 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
         if (tag < 1 || tag > 7) return {};
         return text(tr(tage[tag - 1]));
     }
-    case 319: return zeit_geprueft(st->gib_te(), false);
+    case 319: return zeit_geprueft(st->gib_te(), false, lauf);
     case 101: return modus_2_3 || st->gib_erfassungsmodus() == 0
                          ? QVariant()
                          : text(katalogtext("Stoerungsauswirkung", st->gib_auswirkung_code()));
@@ -390,8 +397,8 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
     case 152: return text(st->gib_vadrofomess());
     case 153: return text(st->gib_vadrouebergriff());
     case 154: return text(st->gib_murvask_meldestelle());
-    case 155: return zeit_geprueft(st->gib_murvask_eintreffen(), false);
-    case 156: return zeit_geprueft(st->gib_murvask_bekanntgabe(), false);
+    case 155: return zeit_geprueft(st->gib_murvask_eintreffen(), false, lauf);
+    case 156: return zeit_geprueft(st->gib_murvask_bekanntgabe(), false, lauf);
     case 158: return text(st->gib_murvask_kuppel());
     case 159: return text(st->gib_murvask_ortung());
     case 169: return text(st->gib_droenmel_betriebsstelle());
@@ -423,8 +430,8 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
                 ++anzahl;
         return QVariant(anzahl);
     }
-    case 302: return zeit_geprueft(st->gib_vu_beginn(dk, 0), false);
-    case 303: return zeit_geprueft(st->gib_vu_ende(dk, 0), false);
+    case 302: return zeit_geprueft(st->gib_vu_beginn(dk, 0), false, lauf);
+    case 303: return zeit_geprueft(st->gib_vu_ende(dk, 0), false, lauf);
     case 362:
     case 363: {
         unsigned kurz = kUnbestimmt;
@@ -597,10 +604,10 @@ QVariant CAuswertStoeliste::gib_zelle_stufe(int32_t id, CStoerung* st, const SSt
     auto jn = [this](bool b) { return QVariant(QString(b ? fsja : fsnein)); };
     const bool modus_2_3 = st->gib_erfassungsmodus() == 2 || st->gib_erfassungsmodus() == 3;
     switch (id) {
-    case 210: return zeit_geprueft(vu->gib_beginn_direkt(), true);
-    case 211: return zeit_geprueft(vu->gib_ende_direkt(), true);
+    case 210: return zeit_geprueft(vu->gib_beginn_direkt(), true, lauf);
+    case 211: return zeit_geprueft(vu->gib_ende_direkt(), true, lauf);
     case 212: {
-        if (ist_oracle() && gib_zeitformat() == 2) {
+        if (zeit_als_text(lauf)) {
             const CZeitVDN& b = vu->gib_beginn_direkt();
             const CZeitVDN& e = vu->gib_ende_direkt();
             if (!gueltig(b) || !gueltig(e)) return text(QString());

@@ -421,6 +421,25 @@ TEST(StoelisteZellen, MillisekundenNurBeiOracleUndZeitformatZwei)
     gib_sv_zeitformat().setze_wert(0u);
 }
 
+// A run that read the rule once keeps it, whatever the settings say now.
+TEST(StoelisteZellen, MillisekundenregelAusDemLauf)
+{
+    KundenversionNull kv;
+    CAuswertStoeliste liste;
+    auto st = stoerung();
+    CZeitVDN beginn(29, 12, 2026, 4, 5, 6, 0);
+    beginn.setze_millisek(789);
+    st->setze_ta(beginn);
+    stufe(*st, 10, 1.0, 0, "ST");
+    for (int als_text : {0, 1}) {
+        SStoelisteLauf lauf;
+        lauf.zeit_als_text = als_text;
+        for (int id : {99, 210, 211})
+            EXPECT_EQ(liste.gib_zelle(id, st.get(), CASchluessel(), lauf).type() == QVariant::String, als_text == 1)
+                << als_text << " " << id;
+    }
+}
+
 TEST(StoelisteZellen, NetzspaltenNurAusDemNetzdatensatz)
 {
     KundenversionNull kv;
