@@ -12,6 +12,7 @@
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/vu_auswahl.h"
 
 namespace {
 
@@ -61,6 +62,9 @@ bool ist_erdschlussart(int fehlerart) { return (fehlerart >= 0 && fehlerart <= 4
 
 bool CAuswertStoeliste::auswerten()
 {
+    // The list only reads the faults: their kept stage sums are compared
+    // with their inputs once per run.
+    const vu_auswahl::CLeselauf leselauf;
     bildesummen = true;
     setze_schwelle_stoerung(53);
     setze_schwelle_vu(15);
