@@ -217,8 +217,12 @@ bool CAuswertStoeliste::auswerten()
 
         // Equal keys (two faults of one network with one number) keep both
         // rows: the later one counts up upar, which sorts last.
-        while (ergv.count(schluessel)) ++schluessel.upar;
-        ergv[schluessel] = std::move(zeile);
+        auto platz = ergv.try_emplace(schluessel);
+        while (!platz.second) {
+            ++schluessel.upar;
+            platz = ergv.try_emplace(schluessel);
+        }
+        platz.first->second = std::move(zeile);
     }
     num_of_rows = static_cast<int>(ergv.size());
     return true;
