@@ -223,8 +223,8 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
     auto gewichtet = [st, norm](double wert) { return wert == kUnbestimmtD ? wert : wert * st->gib_gewichtung(norm); };
     auto nur_fnn = [norm](double wert) { return norm != 0 ? 0.0 : wert; };
     // Only a plain network data record names the network; other records
-    // leave those cells empty.
-    std::shared_ptr<CGGDatensatz> netz = std::dynamic_pointer_cast<CGGDatensatz>(st->gib_netz());
+    // leave those cells empty. Looked up by the cells that need it.
+    auto netzsatz = [st] { return std::dynamic_pointer_cast<CGGDatensatz>(st->gib_netz()); };
 
     switch (id) {
     // interruption quantities
@@ -273,6 +273,7 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
     // record, network and key
     case 84: return QVariant(st->gib_iddatenbank());
     case 86: {
+        const std::shared_ptr<CGGDatensatz> netz = netzsatz();
         if (!netz) return {};
         switch (netz->gib_schema()) {
         case 0: return text(QStringLiteral("A"));
@@ -283,7 +284,10 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
         default: return text(QStringLiteral("Fehlerhafter EModus für Erfassungsmodus!"));
         }
     }
-    case 93: return netz ? text(netz->gib_name()) : QVariant();
+    case 93: {
+        const std::shared_ptr<CGGDatensatz> netz = netzsatz();
+        return netz ? text(netz->gib_name()) : QVariant();
+    }
     case 95: {
         std::shared_ptr<CGGDatensatzBasis> basis = st->gib_netz();
         return basis ? text(gib_spannungsgruppe_text(basis->gib_schluessel_wert().spgruppe)) : QVariant();
@@ -462,6 +466,7 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
         return jn(fehler.isEmpty() && hat);
     }
     case 414: {
+        const std::shared_ptr<CGGDatensatz> netz = netzsatz();
         if (!netz || netz->gib_name().isEmpty()) return text(QString());
         return text(CVDNmisc::gib_instanz()->gib_text(netz->gib_schluessel_wert().evunummer, true));
     }
