@@ -282,6 +282,9 @@ public:
     CQString read_from_db(CStoerung* stoerung);
     // Counting form: whether a document row of the fault exists.
     CQString read_from_db(const CStoerung* stoerung, bool& hat_dokumente);
+    // Record ids of all faults owning a document row, in one SELECT; the
+    // error text of read_from_db when it did not run (ids then empty).
+    CQString lies_stoerungen_mit_dokumenten(QSet<qint64>& ids);
     CQString delete_table_db(const CStoerung* stoerung, unsigned int tabelle);
     // Deletes the document files and rows of a fault (the document service
     // registers it; its problems go to the log). Without it only the rows go.

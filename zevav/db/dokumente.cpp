@@ -177,6 +177,37 @@ CQString CIDataBase::read_from_db(const CStoerung* stoerung, bool& hat_dokumente
     return CQString();
 }
 
+CQString CIDataBase::lies_stoerungen_mit_dokumenten(QSet<qint64>& ids)
+{
+    ids.clear();
+    CCDataBase* v = gib_verbindung();
+    if (!ist_offen(v))
+        return CQString(kNichtVerbunden);
+    const CQString fehlertext("Fehlern beim Lesen der Dokumente aus der Datenbank");
+    const CDBTabelle* t = fdatenstruktur && fdatenstruktur->hat_tabelle(ei_t_documents)
+                              ? fdatenstruktur->gib_tabelle(ei_t_documents)
+                              : nullptr;
+    if (!t)
+        return fehlertext;
+    const CQString tabelle = fdatenstruktur->gib_tabellenname(ei_t_documents);
+    CSqlFelder werte;
+    werte.binde(QVariant(kObjekttypStoerung));
+    const CQString sql = CQString(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3=?")
+                                      .arg(t->gib_spaltenname(ei_d_i_doevrid), tabelle,
+                                           t->gib_spaltenname(ei_d_i_obtyp)));
+    CSqlAbfrage abfrage(v);
+    if (!abfrage.fuehre_aus(sql, werte))
+        return fehlertext;
+    while (abfrage.next()) {
+        const QVariant id = abfrage.value(0);
+        bool ok = false;
+        const qint64 wert = id.toLongLong(&ok);
+        if (!id.isNull() && ok)
+            ids.insert(wert);
+    }
+    return CQString();
+}
+
 CQString CIDataBase::delete_table_db(const CStoerung* stoerung, unsigned int tabelle)
 {
     CCDataBase* v = gib_verbindung();

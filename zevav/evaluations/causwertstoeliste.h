@@ -15,6 +15,7 @@
 #include "zevav/evaluations/caschluessel.h"
 #include "zevav/evaluations/causwertungen.h"
 
+#include <QSet>
 #include <QVariant>
 
 #include <cstdint>
@@ -48,6 +49,13 @@ struct SStoelisteLauf {
     // cells look through the whole list.
     bool mit_rueckwirkungen = false;
     std::vector<CStoerung*> rueckwirkungen;
+    // Record ids of the faults owning documents, read once per run; unset:
+    // each cell asks the database.
+    bool mit_dokumenten = false;
+    QSet<qint64> dokumente;
+    // 1 when dates are shown as millisecond text (Oracle, time format 2),
+    // 0 when not, read once per run; -1: each cell reads the settings.
+    int zeit_als_text = -1;
 };
 
 class CAuswertStoeliste : public CAuswertungen {

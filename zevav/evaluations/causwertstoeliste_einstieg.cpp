@@ -71,6 +71,7 @@ bool CAuswertStoeliste::baue_zeile()
 {
     value_vector.clear();
     if (ergv_it == ergv.end()) return true;
+    value_vector.reserve(var_col + static_cast<int>(ergv_it->second.size()));
     const CASchluessel& k = ergv_it->first;
     for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
         switch (var_typ[i]) {

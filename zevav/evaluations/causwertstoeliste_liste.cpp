@@ -4,11 +4,15 @@
 
 #include "evaluations/auswertungsfabrik.h"
 #include "foundation/gui/covmisc.h"
+#include "foundation/widgets/czeitvdn.h"
+#include "zevav/db/cidatabase.h"
+#include "zevav/db/datenbank_oeffnen.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/model/cdateninterface.h"
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/vu_auswahl.h"
 
 namespace {
 
@@ -58,6 +62,9 @@ bool ist_erdschlussart(int fehlerart) { return (fehlerart >= 0 && fehlerart <= 4
 
 bool CAuswertStoeliste::auswerten()
 {
+    // The list only reads the faults: their kept stage sums are compared
+    // with their inputs once per run.
+    const vu_auswahl::CLeselauf leselauf;
     bildesummen = true;
     setze_schwelle_stoerung(53);
     setze_schwelle_vu(15);
@@ -116,6 +123,13 @@ bool CAuswertStoeliste::auswerten()
     // The feedback faults once for the run, not per cell.
     lauf.rueckwirkungen = gib_rueckwirkungsstoerungen();
     lauf.mit_rueckwirkungen = true;
+    lauf.zeit_als_text = ist_oracle() && gib_zeitformat() == 2 ? 1 : 0;
+    // The documents' owners once for the run, not one SELECT per row; when
+    // that fails the cells ask (and report) as before.
+    if (erg_typ.contains(389)) {
+        if (CIDataBase* db = gib_zevav_datenbank())
+            lauf.mit_dokumenten = db->lies_stoerungen_mit_dokumenten(lauf.dokumente).isEmpty();
+    }
 
     const bool mit_filter = set_stoerungs_filter();
     fawschluessel = bilde_schluessel_aus_einstellungen(false);
@@ -203,8 +217,12 @@ bool CAuswertStoeliste::auswerten()
 
         // Equal keys (two faults of one network with one number) keep both
         // rows: the later one counts up upar, which sorts last.
-        while (ergv.count(schluessel)) ++schluessel.upar;
-        ergv[schluessel] = std::move(zeile);
+        auto platz = ergv.try_emplace(schluessel);
+        while (!platz.second) {
+            ++schluessel.upar;
+            platz = ergv.try_emplace(schluessel);
+        }
+        platz.first->second = std::move(zeile);
     }
     num_of_rows = static_cast<int>(ergv.size());
     return true;

@@ -41,11 +41,18 @@ bool gueltig(const CZeitVDN& zeit)
 
 QVariant zeitzelle(const CZeitVDN& zeit) { return QVariant(zeit.gib_qdatetime()); }
 
+// Whether dates are shown as millisecond text: from the run when it holds it.
+bool zeit_als_text(const SStoelisteLauf& lauf)
+{
+    if (lauf.zeit_als_text >= 0) return lauf.zeit_als_text == 1;
+    return ist_oracle() && gib_zeitformat() == 2;
+}
+
 // Date-time, empty when invalid; with the millisecond rule when asked.
-QVariant zeit_geprueft(const CZeitVDN& zeit, bool millisekunden)
+QVariant zeit_geprueft(const CZeitVDN& zeit, bool millisekunden, const SStoelisteLauf& lauf)
 {
     if (!gueltig(zeit)) return {};
-    if (millisekunden && ist_oracle() && gib_zeitformat() == 2)
+    if (millisekunden && zeit_als_text(lauf))
         return QVariant(QString::fromStdString(zeit.gib_datum_zeit_text(true, false, true)));
     return zeitzelle(zeit);
 }
@@ -216,8 +223,8 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
     auto gewichtet = [st, norm](double wert) { return wert == kUnbestimmtD ? wert : wert * st->gib_gewichtung(norm); };
     auto nur_fnn = [norm](double wert) { return norm != 0 ? 0.0 : wert; };
     // Only a plain network data record names the network; other records
-    // leave those cells empty.
-    std::shared_ptr<CGGDatensatz> netz = std::dynamic_pointer_cast<CGGDatensatz>(st->gib_netz());
+    // leave those cells empty. Looked up by the cells that need it.
+    auto netzsatz = [st] { return std::dynamic_pointer_cast<CGGDatensatz>(st->gib_netz()); };
 
     switch (id) {
     // interruption quantities
@@ -266,6 +273,7 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
     // record, network and key
     case 84: return QVariant(st->gib_iddatenbank());
     case 86: {
+        const std::shared_ptr<CGGDatensatz> netz = netzsatz();
         if (!netz) return {};
         switch (netz->gib_schema()) {
         case 0: return text(QStringLiteral("A"));
@@ -276,7 +284,10 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
         default: return text(QStringLiteral("Fehlerhafter EModus für Erfassungsmodus!"));
         }
     }
-    case 93: return netz ? text(netz->gib_name()) : QVariant();
+    case 93: {
+        const std::shared_ptr<CGGDatensatz> netz = netzsatz();
+        return netz ? text(netz->gib_name()) : QVariant();
+    }
     case 95: {
         std::shared_ptr<CGGDatensatzBasis> basis = st->gib_netz();
         return basis ? text(gib_spannungsgruppe_text(basis->gib_schluessel_wert().spgruppe)) : QVariant();
@@ -304,7 +315,7 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
         if (static_cast<unsigned>(wert) == kUnbestimmt || wert < 0) return {};
         return QVariant(wert);
     }
-    case 99: return zeit_geprueft(st->gib_ta(), true);
+    case 99: return zeit_geprueft(st->gib_ta(), true, lauf);
     case 422: {
         if (!gueltig(st->gib_ta())) return {};
         static const char* const tage[] = {QT_TR_NOOP("Montag"),  QT_TR_NOOP("Dienstag"), QT_TR_NOOP("Mittwoch"),
@@ -314,7 +325,7 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
         if (tag < 1 || tag > 7) return {};
         return text(tr(tage[tag - 1]));
     }
-    case 319: return zeit_geprueft(st->gib_te(), false);
+    case 319: return zeit_geprueft(st->gib_te(), false, lauf);
     case 101: return modus_2_3 || st->gib_erfassungsmodus() == 0
                          ? QVariant()
                          : text(katalogtext("Stoerungsauswirkung", st->gib_auswirkung_code()));
@@ -390,8 +401,8 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
     case 152: return text(st->gib_vadrofomess());
     case 153: return text(st->gib_vadrouebergriff());
     case 154: return text(st->gib_murvask_meldestelle());
-    case 155: return zeit_geprueft(st->gib_murvask_eintreffen(), false);
-    case 156: return zeit_geprueft(st->gib_murvask_bekanntgabe(), false);
+    case 155: return zeit_geprueft(st->gib_murvask_eintreffen(), false, lauf);
+    case 156: return zeit_geprueft(st->gib_murvask_bekanntgabe(), false, lauf);
     case 158: return text(st->gib_murvask_kuppel());
     case 159: return text(st->gib_murvask_ortung());
     case 169: return text(st->gib_droenmel_betriebsstelle());
@@ -423,8 +434,8 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
                 ++anzahl;
         return QVariant(anzahl);
     }
-    case 302: return zeit_geprueft(st->gib_vu_beginn(dk, 0), false);
-    case 303: return zeit_geprueft(st->gib_vu_ende(dk, 0), false);
+    case 302: return zeit_geprueft(st->gib_vu_beginn(dk, 0), false, lauf);
+    case 303: return zeit_geprueft(st->gib_vu_ende(dk, 0), false, lauf);
     case 362:
     case 363: {
         unsigned kurz = kUnbestimmt;
@@ -446,6 +457,7 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
         if (!st->ist_vdnrelevant(false) || st->gib_pruefstatus_vdn() == 2) return {};
         return QVariant(st->gib_netzentgeltverlust());
     case 389: {
+        if (lauf.mit_dokumenten) return jn(lauf.dokumente.contains(st->gib_iddatenbank()));
         CIDataBase* db = gib_zevav_datenbank();
         if (!db) return jn(false);
         bool hat = false;
@@ -454,6 +466,7 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
         return jn(fehler.isEmpty() && hat);
     }
     case 414: {
+        const std::shared_ptr<CGGDatensatz> netz = netzsatz();
         if (!netz || netz->gib_name().isEmpty()) return text(QString());
         return text(CVDNmisc::gib_instanz()->gib_text(netz->gib_schluessel_wert().evunummer, true));
     }
@@ -596,10 +609,10 @@ QVariant CAuswertStoeliste::gib_zelle_stufe(int32_t id, CStoerung* st, const SSt
     auto jn = [this](bool b) { return QVariant(QString(b ? fsja : fsnein)); };
     const bool modus_2_3 = st->gib_erfassungsmodus() == 2 || st->gib_erfassungsmodus() == 3;
     switch (id) {
-    case 210: return zeit_geprueft(vu->gib_beginn_direkt(), true);
-    case 211: return zeit_geprueft(vu->gib_ende_direkt(), true);
+    case 210: return zeit_geprueft(vu->gib_beginn_direkt(), true, lauf);
+    case 211: return zeit_geprueft(vu->gib_ende_direkt(), true, lauf);
     case 212: {
-        if (ist_oracle() && gib_zeitformat() == 2) {
+        if (zeit_als_text(lauf)) {
             const CZeitVDN& b = vu->gib_beginn_direkt();
             const CZeitVDN& e = vu->gib_ende_direkt();
             if (!gueltig(b) || !gueltig(e)) return text(QString());

@@ -4,6 +4,7 @@
 #include "zevav/db/datenbank_oeffnen.h"
 
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -323,13 +324,31 @@ bool ist_zeit_als_text() { return ist_oracle() && gib_zeitformat() == 2; }
 
 }  // namespace
 
-int gib_datensatzebene(const int& spalte)
+namespace {
+
+int suche_datensatzebene(int spalte)
 {
     if (liegt_in(kFehlerEbene, spalte)) return 0;
     if (liegt_in(kFehlerortEbene, spalte)) return 1;
     if (liegt_in(kStufenEbene, spalte)) return 2;
     if (liegt_in(kZuverlaessigkeitEbene, spalte)) return 3;
     return kUngesetzt;
+}
+
+// The levels of the low ids looked up once; asked for every cell.
+constexpr int kEbenenTafel = 1024;
+
+}  // namespace
+
+int gib_datensatzebene(const int& spalte)
+{
+    static const std::vector<int> tafel = [] {
+        std::vector<int> t(kEbenenTafel);
+        for (int i = 0; i < kEbenenTafel; ++i) t[static_cast<size_t>(i)] = suche_datensatzebene(i);
+        return t;
+    }();
+    if (spalte >= 0 && spalte < kEbenenTafel) return tafel[static_cast<size_t>(spalte)];
+    return suche_datensatzebene(spalte);
 }
 
 int gib_wertnummer(const int& spalte) { return spalte; }

@@ -32,7 +32,7 @@ static_assert(sizeof(SStufe) == 2 * sizeof(double) + 2 * sizeof(int64_t) + 4 * s
 struct SKopf {
     uint64_t zone;
     int32_t dauerklasse;
-    int32_t auswahl;
+    int32_t frei0;
     int32_t stufen;
     int32_t gruppiert;
     int32_t jahr;
@@ -43,6 +43,8 @@ struct SKopf {
 static_assert(sizeof(SKopf) == sizeof(uint64_t) + 8 * sizeof(int32_t), "SKopf without padding");
 
 constexpr int STUFEN = 8;
+// Selections 0 to 4 are kept side by side over the same inputs.
+constexpr int AUSWAHLEN = 5;
 
 struct SEingaben {
     SKopf kopf;
@@ -63,22 +65,18 @@ bool packe(const CZeitVDN& z, int64_t& wert)
             z.gib_millisek()) == 0;
 }
 
-bool ist_auswahl_789(int auswahl) { return auswahl == 7 || auswahl == 8 || auswahl == 9; }
-
 // The inputs every figure reads, in the case kept: no Austrian capture
-// scheme, no selection 7 to 9 (weights and the network's industry flag), at
-// most STUFEN stages, all of this fault. Beyond the stages: the grouping,
+// scheme, a selection 0 to 4 (7 to 9 read weights and the network's
+// industry flag), at most STUFEN stages, all of this fault. Beyond the stages: the grouping,
 // the year and the voltage group (the kind split), the duration-class
 // setting and the zone of the time computations.
-bool nimm_kopf(const CStoerung& st, int dauerklasse, int auswahl, SKopf& k)
+bool nimm_kopf(const CStoerung& st, int dauerklasse, SKopf& k)
 {
     const std::vector<CVersorgungsstufen*>& stufen = st.gib_versorgungsstufen();
-    if (stufen.size() > static_cast<std::size_t>(STUFEN) || ist_auswahl_789(auswahl) ||
-        st.ist_erfassungsmodus_2_oder_3())
-        return false;
+    if (stufen.size() > static_cast<std::size_t>(STUFEN) || st.ist_erfassungsmodus_2_oder_3()) return false;
     k.zone = gib_zonenstand();
     k.dauerklasse = dauerklasse;
-    k.auswahl = auswahl;
+    k.frei0 = 0;
     k.stufen = static_cast<int32_t>(stufen.size());
     k.gruppiert = static_cast<int32_t>(st.gib_vu_gruppiert_nach_stationen());
     k.jahr = static_cast<int32_t>(st.gib_jahr());
@@ -155,25 +153,28 @@ void gib_alle_eigenen_eingaben(const CStoerung& st, const SEingaben& e, int ausw
 
 }  // namespace
 
-// What a call inside a read-only run reads comes first, in one pair of
-// cache lines; what the first call of a run compares in the next pair.
-struct CVuSummenspeicher::SEintrag {
-    // The read-only run in which the inputs were last compared (0: none),
-    // and the figures kept or computed in that run.
+// The figures of one selection: the read-only run in which its own inputs
+// were taken (0: none), the figures kept or computed in that run, and the
+// figures kept with the own inputs they were computed from.
+struct SAuswahlwerte {
     uint64_t lauf = 0;
     unsigned im_lauf = 0;
     unsigned vorhanden = 0;
-    double werte[ANZAHL_WERTE];
+    double werte[CVuSummenspeicher::ANZAHL_WERTE];
+    int32_t eigene_im_lauf[CVuSummenspeicher::ANZAHL_WERTE];
+    int32_t eigene[CVuSummenspeicher::ANZAHL_WERTE];
+};
+
+struct CVuSummenspeicher::SEintrag {
+    // The read-only run in which the inputs were last compared (0: none).
+    uint64_t lauf = 0;
+    int32_t dauerklasse = 0;
+    SAuswahlwerte auswahlen[AUSWAHLEN];
     // The stages' stand and list when the inputs were taken (mit_stand):
     // while both stay, the stages' part of the inputs stays.
     uint64_t stufenstand = 0;
-    // The figures' own inputs as taken once in that run.
-    int32_t eigene_im_lauf[ANZAHL_WERTE];
-    int32_t dauerklasse = 0;
-    int32_t auswahl = 0;
     bool mit_stand = false;
     std::size_t laenge = 0;
-    int32_t eigene[ANZAHL_WERTE];
     const CVersorgungsstufen* stufen[STUFEN];
     SEingaben eingaben;
 };
@@ -189,19 +190,22 @@ CVuSummenspeicher::~CVuSummenspeicher() = default;
 double CVuSummenspeicher::gib(const CStoerung& st, int dauerklasse, int auswahl, EWert wert,
                               Berechnung berechne) const
 {
+    if (auswahl < 0 || auswahl >= AUSWAHLEN) return berechne(st, dauerklasse, auswahl);
     if (fbelegt.test_and_set(std::memory_order_acquire)) return berechne(st, dauerklasse, auswahl);
     const struct SFreigabe {
         std::atomic_flag& belegt;
         ~SFreigabe() { belegt.clear(std::memory_order_release); }
     } freigabe{fbelegt};
     const unsigned bit = 1u << wert;
+    const std::size_t nr = static_cast<std::size_t>(auswahl);
     // Inside a read-only run the inputs compared once stay as they were.
     const uint64_t lauf = vu_auswahl::gib_leselauf();
     bool verglichen = false;
     if (lauf != 0 && feintrag) {
         const SEintrag& t = *feintrag;
-        if (t.lauf == lauf && t.dauerklasse == dauerklasse && t.auswahl == auswahl) {
-            if (t.im_lauf & bit) return t.werte[wert];
+        if (t.lauf == lauf && t.dauerklasse == dauerklasse) {
+            const SAuswahlwerte& a = t.auswahlen[nr];
+            if (a.lauf == lauf && (a.im_lauf & bit)) return a.werte[wert];
             verglichen = true;
         }
     }
@@ -209,7 +213,7 @@ double CVuSummenspeicher::gib(const CStoerung& st, int dauerklasse, int auswahl,
         // Read before the stages: a change after it shows next time.
         const uint64_t stand = vu_auswahl::gib_stufenstand();
         SEingaben e;
-        if (!nimm_kopf(st, dauerklasse, auswahl, e.kopf)) return berechne(st, dauerklasse, auswahl);
+        if (!nimm_kopf(st, dauerklasse, e.kopf)) return berechne(st, dauerklasse, auswahl);
         const std::vector<CVersorgungsstufen*>& stufen = st.gib_versorgungsstufen();
         const std::size_t laenge = e.laenge();
         const std::size_t zeiger = stufen.size() * sizeof(CVersorgungsstufen*);
@@ -223,35 +227,38 @@ double CVuSummenspeicher::gib(const CStoerung& st, int dauerklasse, int auswahl,
             SEintrag& t = *feintrag;
             if (t.laenge != laenge || std::memcmp(&t.eingaben, &e, laenge) != 0) {
                 t.laenge = 0;
-                t.vorhanden = 0;
                 t.lauf = 0;
-                t.im_lauf = 0;
+                for (SAuswahlwerte& a : t.auswahlen) {
+                    a.lauf = 0;
+                    a.im_lauf = 0;
+                    a.vorhanden = 0;
+                }
                 std::memcpy(&t.eingaben, &e, laenge);
                 t.laenge = laenge;
                 t.dauerklasse = dauerklasse;
-                t.auswahl = auswahl;
             }
             t.mit_stand = true;
             t.stufenstand = stand;
             if (zeiger != 0) std::memcpy(t.stufen, stufen.data(), zeiger);
         }
-        SEintrag& t = *feintrag;
-        if (lauf != 0 && t.lauf != lauf) {
-            t.lauf = lauf;
-            t.im_lauf = 0;
-            gib_alle_eigenen_eingaben(st, t.eingaben, auswahl, t.eigene_im_lauf);
-        }
+        if (lauf != 0) feintrag->lauf = lauf;
     }
     SEintrag& t = *feintrag;
-    const int32_t eigene = lauf != 0 ? t.eigene_im_lauf[wert] : gib_eigene_eingaben(st, t.eingaben, auswahl, wert);
-    if (eigene < 0) return berechne(st, dauerklasse, auswahl);
-    if (!(t.vorhanden & bit) || t.eigene[wert] != eigene) {
-        t.vorhanden &= ~bit;
-        t.im_lauf &= ~bit;
-        t.werte[wert] = berechne(st, dauerklasse, auswahl);
-        t.eigene[wert] = eigene;
-        t.vorhanden |= bit;
+    SAuswahlwerte& a = t.auswahlen[nr];
+    if (lauf != 0 && a.lauf != lauf) {
+        a.lauf = lauf;
+        a.im_lauf = 0;
+        gib_alle_eigenen_eingaben(st, t.eingaben, auswahl, a.eigene_im_lauf);
     }
-    if (lauf != 0) t.im_lauf |= bit;
-    return t.werte[wert];
+    const int32_t eigene = lauf != 0 ? a.eigene_im_lauf[wert] : gib_eigene_eingaben(st, t.eingaben, auswahl, wert);
+    if (eigene < 0) return berechne(st, dauerklasse, auswahl);
+    if (!(a.vorhanden & bit) || a.eigene[wert] != eigene) {
+        a.vorhanden &= ~bit;
+        a.im_lauf &= ~bit;
+        a.werte[wert] = berechne(st, dauerklasse, auswahl);
+        a.eigene[wert] = eigene;
+        a.vorhanden |= bit;
+    }
+    if (lauf != 0) a.im_lauf |= bit;
+    return a.werte[wert];
 }

@@ -116,6 +116,34 @@ TEST_P(Dokumente, Fehler)
     EXPECT_EQ(db()->delete_table_db(&st, ei_t_documents), CQString("Datenbank NICHT verbunden !"));
 }
 
+// All owners in one SELECT agree with asking fault by fault.
+TEST_P(Dokumente, AlleBesitzerWieEinzeln)
+{
+    ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO t_dokumente VALUES (1, 5, 1, 'a', NULL), "
+                                        "(2, 7, 2, 'b', NULL), (3, 6, 1, 'c', NULL), (4, 6, 1, 'd', NULL)")));
+    QSet<qint64> ids{99};
+    EXPECT_EQ(db()->lies_stoerungen_mit_dokumenten(ids), CQString());
+    EXPECT_EQ(ids, QSet<qint64>({5, 6}));
+    for (int id : {5, 6, 7, 8, -1}) {
+        CStoerung st = mit_dokumenten(id, Liste());
+        bool hat = false;
+        EXPECT_EQ(db()->read_from_db(&st, hat), CQString());
+        EXPECT_EQ(hat, ids.contains(id)) << id;
+    }
+
+    ASSERT_TRUE(fdb->sql(QStringLiteral("DROP TABLE t_dokumente")));
+    {
+        CBVLogSammler log;
+        EXPECT_EQ(db()->lies_stoerungen_mit_dokumenten(ids),
+                  CQString("Fehlern beim Lesen der Dokumente aus der Datenbank"));
+    }
+    EXPECT_TRUE(ids.isEmpty());
+    fdb->verbindung()->schliesse_datenbank();
+    ids = {1};
+    EXPECT_EQ(db()->lies_stoerungen_mit_dokumenten(ids), CQString("Datenbank NICHT verbunden !"));
+    EXPECT_TRUE(ids.isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken, Dokumente,
                          ::testing::Values(CZevavTestDatenbank::SQLite,
                                            CZevavTestDatenbank::MariaDB),

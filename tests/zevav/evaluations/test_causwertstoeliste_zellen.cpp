@@ -166,6 +166,21 @@ TEST(StoelisteZellen, TexteUndMerkerDerStoerung)
     EXPECT_EQ(beginn.toDateTime(), QDateTime(QDate(2026, 12, 29), QTime(4, 5, 6)));
 }
 
+// With the owners read once per run the cell looks them up.
+TEST(StoelisteZellen, DokumenteAusDemLauf)
+{
+    KundenversionNull kv;
+    CAuswertStoeliste liste;
+    SStoelisteLauf lauf;
+    lauf.mit_dokumenten = true;
+    lauf.dokumente = {7, 9};
+    pruefe(liste,
+           {{"mit Dokument", 389, [](CStoerung& s) { s.setze_iddatenbank(9); }, QStringLiteral("J")},
+            {"ohne Dokument", 389, [](CStoerung& s) { s.setze_iddatenbank(8); }, QStringLiteral("N")},
+            {"ohne Id", 389, nullptr, QStringLiteral("N")}},
+           lauf);
+}
+
 TEST(StoelisteZellen, FreitextWirdAlsHtmlMaskiert)
 {
     const std::pair<QVariant, QString> faelle[] = {
@@ -404,6 +419,25 @@ TEST(StoelisteZellen, MillisekundenNurBeiOracleUndZeitformatZwei)
     }
     setze_einstellung_wert("/Database/DB-Treiber", alt_treiber);
     gib_sv_zeitformat().setze_wert(0u);
+}
+
+// A run that read the rule once keeps it, whatever the settings say now.
+TEST(StoelisteZellen, MillisekundenregelAusDemLauf)
+{
+    KundenversionNull kv;
+    CAuswertStoeliste liste;
+    auto st = stoerung();
+    CZeitVDN beginn(29, 12, 2026, 4, 5, 6, 0);
+    beginn.setze_millisek(789);
+    st->setze_ta(beginn);
+    stufe(*st, 10, 1.0, 0, "ST");
+    for (int als_text : {0, 1}) {
+        SStoelisteLauf lauf;
+        lauf.zeit_als_text = als_text;
+        for (int id : {99, 210, 211})
+            EXPECT_EQ(liste.gib_zelle(id, st.get(), CASchluessel(), lauf).type() == QVariant::String, als_text == 1)
+                << als_text << " " << id;
+    }
 }
 
 TEST(StoelisteZellen, NetzspaltenNurAusDemNetzdatensatz)

@@ -213,6 +213,29 @@ TEST_F(VuSummenspeicherTest, ReadOnlyRunsSeeChangesBetweenThem)
     }
 }
 
+// The selections kept side by side all follow a change: between runs, in
+// and outside a run, whichever selection is asked first.
+TEST_F(VuSummenspeicherTest, KeptSelectionsFollowAChange)
+{
+    CStoerung& st = vier_stufen();
+    const auto keine = [](CStoerung&) {};
+    const auto aendere = [](CStoerung& f) { nr(f, 2).setze_anz_unterbr_kunden_direkt(90); };
+    const int auswahlen[] = {0, 1, 2, 3, 4, 7};
+    {
+        const vu_auswahl::CLeselauf lauf;
+        for (int runde = 0; runde < 2; ++runde)
+            for (int auswahl : auswahlen) EXPECT_EQ(figuren(st, auswahl), zwilling(keine, auswahl)) << auswahl;
+    }
+    aendere(st);
+    {
+        const vu_auswahl::CLeselauf lauf;
+        for (int auswahl : {4, 3, 2, 1, 0, 7}) EXPECT_EQ(figuren(st, auswahl), zwilling(aendere, auswahl)) << auswahl;
+    }
+    nr(st, 2).setze_anz_unterbr_kunden_direkt(30);
+    for (int auswahl : {2, 0, 3}) EXPECT_EQ(figuren(st, auswahl), zwilling(keine, auswahl)) << auswahl;
+    EXPECT_NE(zwilling(aendere, 0), zwilling(keine, 0));
+}
+
 // Across a change of the clock the net duration depends on the zone.
 TEST_F(VuSummenspeicherTest, FiguresFollowTheZone)
 {
