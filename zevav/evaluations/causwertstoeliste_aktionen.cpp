@@ -149,6 +149,20 @@ CQString frage_text(int anzahl, const char* was)
     return CQString(QObject::tr("%1 markierte Störungen %2?").arg(anzahl).arg(QString::fromUtf8(was)));
 }
 
+// The opening call of an action once its question is answered: "Ja" starts
+// the run over the rows, "Nein" lets the rows pass untouched.
+bool beginne_nach_frage(CAuswertStoeliste& liste, const CQString& text)
+{
+    if (!frage(text)) {
+        liste.loesch_status = 2;
+        return false;
+    }
+    liste.loesch_status = 1;
+    liste.error_count = 0;
+    setze_wartecursor(true);
+    return true;
+}
+
 // The closing call of delete, move and force majeure.
 void schliesse_ab(CAuswertStoeliste& liste, const CQString& fehlertext)
 {
@@ -219,13 +233,7 @@ void CAuswertStoeliste::loesche_zeile(int a)
         if (loesch_status == 0) {
             const CQString text = CQString(QString(frage_text(-a, "löschen")) + QLatin1Char('\n') +
                                            tr("ACHTUNG: Daten werden OHNE Sicherung in der Datenbank gelöscht !!!"));
-            if (frage(text)) {
-                loesch_status = 1;
-                error_count = 0;
-                setze_wartecursor(true);
-            } else {
-                loesch_status = 2;
-            }
+            beginne_nach_frage(*this, text);
             return;
         }
         schliesse_ab(*this, CQString(tr("%1 Fehler beim Löschen der Störungen")));
@@ -353,13 +361,7 @@ void CAuswertStoeliste::setze_hoehere_gewalt_zeile(int a)
             const CQString frage_zeile =
                 CQString(QString(frage_text(-a, "modifizieren")) + QLatin1Char('\n') +
                          tr("ACHTUNG: Daten werden OHNE Sicherung in der Datenbank modifiziert !!!"));
-            if (frage(frage_zeile)) {
-                loesch_status = 1;
-                error_count = 0;
-                setze_wartecursor(true);
-            } else {
-                loesch_status = 2;
-            }
+            beginne_nach_frage(*this, frage_zeile);
             return;
         }
         schliesse_ab(*this, CQString(tr("%1 Fehler beim Setzen der Höheren Gewalt bei Störungen")));
@@ -397,14 +399,7 @@ void CAuswertStoeliste::setze_abgeschlossen_zeile(int a)
             const CQString text =
                 CQString(QString(frage_text(-a, "modifizieren")) + QLatin1Char('\n') +
                          tr("ACHTUNG: Daten werden OHNE Sicherung in der Datenbank modifiziert !!!"));
-            if (frage(text)) {
-                loesch_status = 1;
-                ok_count = 0;
-                error_count = 0;
-                setze_wartecursor(true);
-            } else {
-                loesch_status = 2;
-            }
+            if (beginne_nach_frage(*this, text)) ok_count = 0;
             return;
         }
         const bool gelaufen = loesch_status == 1;
