@@ -1,5 +1,6 @@
 #include "zevav/evaluations/causwertungen.h"
 
+#include "evaluations/auswertungsfabrik.h"
 #include "evaluations/cbasisauswertungcontrol.h"
 #include "evaluations/cbasisauswertungpresentation.h"
 #include "evaluations/spaltenbeschreibung.h"
@@ -13,7 +14,9 @@
 #include "zevav/evaluations/katalog_typen.h"
 #include "zevav/evaluations/katalog_variablen.h"
 #include "zevav/evaluations/katalog_wertspalten.h"
+#include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cschluessel.h"
+#include "zevav/model/cstoerung.h"
 #include "zevav/model/stromglobal.h"
 #include "zevav/model/vdncodes.h"
 
@@ -343,15 +346,6 @@ void CAuswertungen::fuelle_zeile()
 
 namespace {
 
-// Methods the evaluation window runs (their objects are kept per hub).
-bool ist_umschaltbare_methode(int m)
-{
-    switch (m) {
-    case 0: case 1: case 2: case 5: case 7: case 10: case 17: case 18: case 21: case 28: return true;
-    default: return false;
-    }
-}
-
 bool ist_unter(int m, std::initializer_list<int> liste) { return std::find(liste.begin(), liste.end(), m) != liste.end(); }
 
 void zeige_methodenwarnung(const CQString& titel, const CQString& text)
@@ -378,7 +372,8 @@ void CAuswertungen::auswertung_slot(int methode)
         return;
     }
 
-    if (!ist_umschaltbare_methode(methode) || methode >= ANZAHL_METHODEN) {
+    // The window runs every method with a class in this program.
+    if (!ist_auswertungsklasse_registriert(methode) || methode >= ANZAHL_METHODEN) {
         if (methode >= 0 && methode <= HOECHSTE_AUSWERTUNGSMETHODE && methode != 36) {
             meldung_nicht_implementiert(QStringLiteral("Auswertung"));
         } else {
@@ -431,4 +426,19 @@ void CAuswertungen::auswertung_slot(int methode)
         neu->setze_schluessel(schluessel);
     neu->uebernehme_konfiguration(nullptr);
     control->starte_auswertung(1);
+}
+
+bool CAuswertungen::darf_netz_auswerten(const CGGDatensatzBasis* netz)
+{
+    const SAuswertungsSitzung* sitzung = CAuswertungsfabrik::gib_laufende_sitzung();
+    if (!sitzung) return true;
+    return netz && sitzung->darf_netz_lesen(netz->gib_iddatenbank());
+}
+
+bool CAuswertungen::darf_stoerung_auswerten(const CStoerung* stoerung)
+{
+    if (!CAuswertungsfabrik::gib_laufende_sitzung()) return true;
+    if (!stoerung) return false;
+    const std::shared_ptr<CGGDatensatzBasis> netz = stoerung->gib_gg();
+    return darf_netz_auswerten(netz.get());
 }

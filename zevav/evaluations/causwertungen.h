@@ -108,6 +108,11 @@ public:
     bool naechste_ergv_zeile();
     // The cancel flag of the running evaluation, set from the GUI thread.
     bool ist_abgebrochen() const { return fabbruch.load(); }
+    // Whether the run may use the network: always outside a server run; in
+    // one, only the networks its session may read. Every walk over networks
+    // or faults asks it (pruefe_netz does).
+    static bool darf_netz_auswerten(const class CGGDatensatzBasis* netz);
+    static bool darf_stoerung_auswerten(const CStoerung* stoerung);
 
     // --- Keys of networks and settings, grid and variation values.
     virtual CASchluessel bilde_auswertungsschluessel(CSchluessel netzschluessel, bool schema, bool& passt);

@@ -201,6 +201,8 @@ SNetzpruefung pruefe_netz_daten(CAuswertungen& a, CGGDatensatz& netz, bool& geei
 {
     geeignet = false;
     SNetzpruefung r;
+    // Not readable in this server run: left out without a reason.
+    if (!CAuswertungen::darf_netz_auswerten(&netz)) return r;
     const CSchluessel schluessel = netz.gib_schluessel_wert();
     const bool schema = netz.ist_schema_a();
     r.schluessel = a.bilde_auswertungsschluessel(schluessel, schema, geeignet);

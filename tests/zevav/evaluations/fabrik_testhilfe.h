@@ -80,6 +80,27 @@ private:
     std::map<int, FAuswertungKonstruktor> fvorher;
 };
 
+// Takes the methods' registrations away for the time of a test (a method
+// without a class in the program) and puts them back.
+class CAbmeldung {
+public:
+    explicit CAbmeldung(const std::vector<int>& methoden)
+    {
+        for (int m : methoden) {
+            fvorher[m] = gib_auswertungskonstruktor(m);
+            entferne_auswertungsklasse(m);
+        }
+    }
+    ~CAbmeldung()
+    {
+        for (auto& [m, k] : fvorher)
+            if (k) registriere_auswertungsklasse(m, k);
+    }
+
+private:
+    std::map<int, FAuswertungKonstruktor> fvorher;
+};
+
 // Sets settings for a test (server mode: written locally) and puts them
 // and the mode back. The settings are registered first, as the program does
 // at its start: a test run alone would otherwise write to nothing.

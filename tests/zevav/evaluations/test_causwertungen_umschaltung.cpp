@@ -156,9 +156,9 @@ TEST_F(Umschaltung, UngueltigeMethodeMitWarnungOhneAenderung)
 TEST_F(Umschaltung, NichtImplementierteMethodeAendertNichts)
 {
     CProbeAuswertung* netz = methode(0);
-    // 3 is a known type this window does not run; 17 runs here, but no
-    // class of it is in this program.
-    for (int m : {3, 25, 50, 17}) {
+    // Known types without a class in this program.
+    orvesta::test::CAbmeldung ohne{{3, 4, 50, 17}};
+    for (int m : {3, 4, 50, 17}) {
         CLogMitschnitt log;
         EXPECT_EQ(methode(m), netz) << m;
         EXPECT_EQ(fhub->gib_aktuelle_auswertung(), 0) << m;
@@ -166,6 +166,25 @@ TEST_F(Umschaltung, NichtImplementierteMethodeAendertNichts)
     }
     EXPECT_EQ(netz->konfigurationen, 1);
     EXPECT_EQ(fprobe.ferzeugt.size(), 1u);
+}
+
+// Every method with a class runs, also those beyond the first ten (3, 4,
+// 12, 25, 33).
+TEST_F(Umschaltung, JedeMethodeMitKlasseLaeuft)
+{
+    methode(0);
+    CProbeRegistrierung weitere{{3, 4, 12, 33}};
+    for (int m : {3, 4, 12, 25, 33}) {
+        CLogMitschnitt log;
+        CProbeAuswertung* a = methode(m);
+        ASSERT_NE(a, nullptr) << m;
+        EXPECT_EQ(a->gib_aktuelle_auswertung(), m);
+        EXPECT_EQ(fhub->gib_aktuelle_auswertung(), m);
+        EXPECT_FALSE(log.zeilen.join('\n').contains("noch nicht implementiert")) << m;
+    }
+    // Back to 0 before the objects go: the control holds the one shown.
+    methode(0);
+    for (CProbeAuswertung* a : weitere.ferzeugt) delete a;
 }
 
 // A method blocked by the DSO setting is refused with its warning; the hub,
