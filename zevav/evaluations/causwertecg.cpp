@@ -55,13 +55,22 @@ QMap<CQString, CQString> CAuswertECG::gib_evu_liste()
 
 std::vector<CQString> CAuswertECG::gib_netzbetreiber_des_jahres(unsigned jahr)
 {
+    // The export sums and lists all networks of an operator: in a server
+    // run an operator with a network the session may not read is left out.
     std::set<CQString> betreiber;
+    std::set<CQString> gesperrt;
     for (const CNetzZeiger& netz : gib_netzliste()) {
         if (!netz || netz->gib_schluessel_wert().jahr != jahr || !ist_oe_netz(*netz)) continue;
-        if (!darf_netz_auswerten(netz.get())) continue;
-        betreiber.insert(netz->gib_schluessel_wert().evunummer);
+        const CQString& evu = netz->gib_schluessel_wert().evunummer;
+        if (darf_netz_auswerten(netz.get()))
+            betreiber.insert(evu);
+        else
+            gesperrt.insert(evu);
     }
-    return std::vector<CQString>(betreiber.begin(), betreiber.end());
+    std::vector<CQString> liste;
+    for (const CQString& evu : betreiber)
+        if (!gesperrt.count(evu)) liste.push_back(evu);
+    return liste;
 }
 
 bool CAuswertECG::alle_betreiber() const

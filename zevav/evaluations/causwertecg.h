@@ -42,7 +42,8 @@ public:
     QMap<CQString, CQString> gib_evu_liste() override;
     int gib_anzahl_sondereintraege() override { return 0; }
     // Operator numbers of the year's Austrian networks, each once, ascending
-    // text order. In a server run only the networks the session may read.
+    // text order. In a server run an operator with an Austrian network of
+    // the year that the session may not read is left out.
     static std::vector<CQString> gib_netzbetreiber_des_jahres(unsigned jahr);
     // The operator choice is "Alle" (or empty).
     bool alle_betreiber() const;
