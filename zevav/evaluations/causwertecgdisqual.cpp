@@ -27,7 +27,9 @@ namespace {
 constexpr int32_t NG = 99999999;
 constexpr double NGD = 99999999.0;
 
-const int kUrsachen[] = {701, 702, 703, 704, 705, 706, CAuswertECGDisqual::URSACHE_ALLE};
+// 73 gathers every unplanned entry.
+const int kUrsachen[] = {701, 702, 703, 704, 705, 706, CAuswertECGDisqual::URSACHE_UNGEPLANT,
+                         CAuswertECGDisqual::URSACHE_ALLE};
 
 // x times a count; "no value" when the count has none.
 double mal(double dauer, int32_t anzahl) { return anzahl == NG ? NGD : dauer * anzahl; }
@@ -79,7 +81,12 @@ CAuswertECGDisqual::CAuswertECGDisqual(QObject* parent, const CQString& name)
 
 CAuswertECGDisqual::~CAuswertECGDisqual() = default;
 
-int CAuswertECGDisqual::gib_seq_ursache(int ursache) { return ursache == URSACHE_ALLE ? 708 : ursache; }
+int CAuswertECGDisqual::gib_seq_ursache(int ursache)
+{
+    if (ursache == URSACHE_ALLE) return 708;
+    if (ursache == URSACHE_UNGEPLANT) return 707;
+    return ursache;
+}
 
 double CAuswertECGDisqual::gib_quotient(double dividend, double divisor)
 {
@@ -259,7 +266,8 @@ bool CAuswertECGDisqual::berechne()
                     }
                 }
                 const QString text = QString(e->fschluessel.netz_nr) + QLatin1Char(':') + QString(e->fo);
-                for (int code : {ursache, static_cast<int>(URSACHE_ALLE)}) {
+                const int ungeplant = ursache == 701 ? NG : static_cast<int>(URSACHE_UNGEPLANT);
+                for (int code : {ursache, ungeplant, static_cast<int>(URSACHE_ALLE)}) {
                     if (code == NG) continue;
                     k.spgruppe = ebene;
                     k.upar = code;
@@ -343,8 +351,7 @@ void CAuswertECGDisqual::fuelle_zeile()
             break;
         case 10: {
             const int code = k.upar == fraeursache ? 700 : k.upar;
-            value_vector.append(code == URSACHE_ALLE ? QString(gib_anlass_zeilentext(74, true))
-                                                     : QString(gib_anlass_zeilentext(code, true)));
+            value_vector.append(QString(gib_anlass_zeilentext(code, true)));
             break;
         }
         default: break;

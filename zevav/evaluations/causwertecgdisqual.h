@@ -20,7 +20,9 @@ public:
     ORV_KLASSE
 
     static constexpr int METHODE = 33;
-    // Cause codes of the rows; 74 is the row of all categories.
+    // Cause codes of the rows besides 701 to 706: all unplanned categories
+    // and all categories.
+    static constexpr int URSACHE_UNGEPLANT = 73;
     static constexpr int URSACHE_ALLE = 74;
     // Weighting bases.
     static constexpr int BASIS_KUNDEN = 122;
@@ -34,7 +36,8 @@ public:
     bool berechne();
     bool werte_aus(bool) override { return berechne(); }
 
-    // Last part of a row's seq: the cause code, 708 for all categories.
+    // Last part of a row's seq: the cause code, 707 for the unplanned and
+    // 708 for all categories.
     static int gib_seq_ursache(int ursache);
     // Quotient of two sums; "no value" when the divisor is not above 0 or
     // either side has no value.
