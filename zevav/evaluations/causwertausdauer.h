@@ -28,11 +28,12 @@ public:
     CQString gib_ergebnisueberschrift(int i) override;
     // 3 for every active column, 0 outside.
     int gib_aktives_format(int i) override;
-    int gib_genauigkeit(int i) override { return gib_aktives_format(i); }
     // No column is summed.
     bool ist_summierbar(int) override { return false; }
     CQString lese_konfiguration() override;
     void schreibe_konfiguration(CQString text) override;
+    // The base's row, with the row-kind text and empty cells for no value.
+    void fuelle_zeile() override;
 
     // Statistics of one column's durations (hours): row kind 1 count, 2..4
     // the 25/50/75 % quantile by nearest rank, 5 mean; 99999999 without

@@ -79,9 +79,11 @@ CAuswertDisqual::CAuswertDisqual(QObject* parent, const CQString& name) : CAuswe
     spalten({506, 237, 335, 336});
     if (mit_g) spalte(433);
     spalten({507, 287, 288, 289, 290, 291});
-    spalte(9, true);
-    spalte(2, true);
-    spalte(1, true);
+    // Offered for stored configurations; the run fills none of them, so
+    // none is active from the start.
+    spalte(9);
+    spalte(2);
+    spalte(1);
 
     erg_typ.clear();
     erg_col = 0;

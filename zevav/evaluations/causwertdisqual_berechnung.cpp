@@ -340,8 +340,10 @@ bool CAuswertDisqual::berechne()
         CASchluessel k = pruefe_netz(netz, genommen, true);
         if (!genommen) continue;
         if (fsuchfilter && !pruefe_suchfilter_netz(netz)) continue;
-        if (b_filter_sbegvon && static_cast<int>(k.jahr) < filter_sbegvon.gib_jahr()) continue;
-        if (b_filter_sbegbis && static_cast<int>(k.jahr) > filter_sbegbis.gib_jahr()) continue;
+        // The network's own year: the key builder may have cleared the key's.
+        const int netzjahr = static_cast<int>(netz->gib_schluessel_wert().jahr);
+        if (b_filter_sbegvon && netzjahr < filter_sbegvon.gib_jahr()) continue;
+        if (b_filter_sbegbis && netzjahr > filter_sbegbis.gib_jahr()) continue;
         if (fawschluessel.jahr == 0 && !nach_jahr) k.jahr = 0;
 
         std::vector<QVariant> zellen(spalten);
