@@ -5,6 +5,7 @@
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/covmisc.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/disqual_kennzahlen.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
 #include "zevav/evaluations/katalog_variablen.h"
@@ -90,8 +91,7 @@ int CAuswertECGDisqual::gib_seq_ursache(int ursache)
 
 double CAuswertECGDisqual::gib_quotient(double dividend, double divisor)
 {
-    if (dividend == NGD || divisor == NGD || !(divisor > 0)) return NGD;
-    return dividend / divisor;
+    return disqual_kennzahlen::teile(dividend, divisor, NGD);
 }
 
 int CAuswertECGDisqual::gib_aktives_format(int i)
@@ -307,20 +307,16 @@ bool CAuswertECGDisqual::berechne()
                 continue;
             }
             case 56:
-                z = fbasis == BASIS_KUNDEN     ? gib_quotient(wert(236), wert(234))
-                    : fbasis == BASIS_STATIONEN ? gib_quotient(wert(527), wert(413))
-                                                : gib_quotient(wert(237), wert(235));
-                break;
             case 57:
-                z = fbasis == BASIS_KUNDEN     ? gib_quotient(wert(234), wert(232))
-                    : fbasis == BASIS_STATIONEN ? gib_quotient(wert(413), wert(409))
-                                                : gib_quotient(wert(235), wert(233));
+            case 58: {
+                // The DISQUAL quantities of the row's sums, without period.
+                disqual_kennzahlen::SSummenspalten spalten;
+                disqual_kennzahlen::gib_summenspalten(fbasis, spalten);
+                const disqual_kennzahlen::SIndizes x = disqual_kennzahlen::berechne_indizes(
+                    wert(spalten.bestand), wert(spalten.unterbrochen), wert(spalten.minuten), 1.0, NGD);
+                z = typ == 56 ? x.tu : (typ == 57 ? x.hu : x.qu);
                 break;
-            case 58:
-                z = fbasis == BASIS_KUNDEN     ? gib_quotient(wert(236), wert(232))
-                    : fbasis == BASIS_STATIONEN ? gib_quotient(wert(527), wert(409))
-                                                : gib_quotient(wert(237), wert(233));
-                break;
+            }
             default: z = wert(typ); break;
             }
             if (z == NGD && !seq_space) z = 0.0;
