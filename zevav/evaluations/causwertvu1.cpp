@@ -187,5 +187,27 @@ void CAuswertVU1::rpcDeserialize(const o2_zevav::MAuswertungAntwort& antwort)
         qDebug() << "Typ der Auswertung falsch in CAuswertVU1::rpcDeserialize()";
         return;
     }
+    if (!ist_nachricht_gueltig(antwort)) {
+        qDebug() << "Nachricht ungueltig in CAuswertVU1::rpcDeserialize()";
+        return;
+    }
     CAuswertungen::rpcDeserialize(antwort);
+}
+
+bool CAuswertVU1::ist_nachricht_gueltig(const o2_zevav::MAuswertungAntwort& antwort)
+{
+    const o2_zevav::MBasisAuswertungen& b = antwort.anfrage().basis();
+    const auto eigen = [](uint32_t typ) {
+        return typ == 407 || typ == 408 || typ == 231 || typ == 402 || typ == static_cast<uint32_t>(kKennziffer);
+    };
+    if (b.erg_all_anz() != b.ergall_size() || b.ergall_size() > 5) return false;
+    for (const o2_zevav::MErgall& e : b.ergall())
+        if (!eigen(e.key())) return false;
+    if (b.erg_col() != b.erg_typ_size() || b.erg_typ_size() > b.ergall_size()) return false;
+    for (uint32_t typ : b.erg_typ())
+        if (!eigen(typ)) return false;
+    if (b.var_col() != b.var_typ_size()) return false;
+    for (const o2_zevav::MCASchluesselVectorVariantMapEntry& e : antwort.anfrage().auswertung().ergv())
+        if (e.values_size() != b.erg_col()) return false;
+    return true;
 }

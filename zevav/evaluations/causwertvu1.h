@@ -51,7 +51,10 @@ public:
     bool naechste_zeile() override { return naechste_ergv_zeile(); }
     void fuelle_zeile() override;
     void rpcSerialize(o2_zevav::MAuswertungAnfrage* anfrage) override;
+    // Refuses (nothing read, a debug line) another case and a message whose
+    // counts or column types do not fit this evaluation.
     void rpcDeserialize(const o2_zevav::MAuswertungAntwort& antwort) override;
+    static bool ist_nachricht_gueltig(const o2_zevav::MAuswertungAntwort& antwort);
 
     // ---- state of a run ----
     bool fseq = false;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -322,6 +323,35 @@ TEST_F(VU1, FalscherNachrichtentypAendertNichts)
     a.rpcDeserialize(antwort);
     EXPECT_EQ(a.num_of_rows, 3);
     EXPECT_EQ(debug.zaehle(QStringLiteral("Typ der Auswertung falsch in CAuswertVU1::rpcDeserialize()")), 1);
+}
+
+TEST_F(VU1, NachrichtMitFremdenSpaltenAbgewiesen)
+{
+    CAuswertVU1 quelle;
+    o2_zevav::MAuswertungAnfrage anfrage;
+    quelle.rpcSerialize(&anfrage);
+    o2_zevav::MAuswertungAntwort gut;
+    *gut.mutable_anfrage() = anfrage;
+    EXPECT_TRUE(CAuswertVU1::ist_nachricht_gueltig(gut));
+
+    const std::function<void(o2_zevav::MAuswertungAnfrage&)> faelschungen[] = {
+        [](o2_zevav::MAuswertungAnfrage& a) { a.mutable_basis()->mutable_ergall(0)->set_key(9999); },
+        [](o2_zevav::MAuswertungAnfrage& a) { a.mutable_basis()->set_erg_typ(0, 7); },
+        [](o2_zevav::MAuswertungAnfrage& a) { a.mutable_basis()->set_erg_col(40); },
+        [](o2_zevav::MAuswertungAnfrage& a) { a.mutable_basis()->set_erg_all_anz(-1); },
+        [](o2_zevav::MAuswertungAnfrage& a) { a.mutable_basis()->set_var_col(3); },
+        [](o2_zevav::MAuswertungAnfrage& a) { a.mutable_auswertung()->add_ergv()->add_values(); },
+    };
+    for (const auto& faelsche : faelschungen) {
+        o2_zevav::MAuswertungAntwort schlecht;
+        *schlecht.mutable_anfrage() = anfrage;
+        faelsche(*schlecht.mutable_anfrage());
+        CAuswertVU1 ziel;
+        ziel.num_of_rows = 4;
+        ziel.rpcDeserialize(schlecht);
+        EXPECT_EQ(ziel.num_of_rows, 4);
+        EXPECT_EQ(ziel.erg_typ, (QVector<int>{407, 408, 402}));
+    }
 }
 
 TEST_F(VU1, AbbruchGibtFalsch)
