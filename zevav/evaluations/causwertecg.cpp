@@ -145,6 +145,12 @@ void CAuswertECG::melde_exportbericht(const CQString& bericht, const char* klass
         protokolliere_meldung(E_SYNTAXFEHLER, kurzausgabe_klasse(), CQString(klasse), teil);
 }
 
+void CAuswertECG::melde_exportfehler(const char* klasse, const CQString& evu, unsigned jahr, const QString& grund)
+{
+    protokolliere_meldung(E_SYNTAXFEHLER, kurzausgabe_klasse(), CQString(klasse),
+                          CQString(tr("Netzbetreiber %1, Jahr %2: %3").arg(QString(evu)).arg(jahr).arg(grund)));
+}
+
 // ---- construction ----
 
 void CAuswertECG::registriere_spalten(std::initializer_list<std::pair<int32_t, bool>> spalten)

@@ -74,6 +74,8 @@ public:
     // Removes "<p>" and "Fehler : ", splits at "</p>" and logs each
     // non-empty piece as an error entry (no class prefix) named klasse.
     static void melde_exportbericht(const CQString& bericht, const char* klasse);
+    // Logs that the export of the operator's year failed; the run goes on.
+    static void melde_exportfehler(const char* klasse, const CQString& evu, unsigned jahr, const QString& grund);
     // The pieces melde_exportbericht logs.
     static std::vector<CQString> zerlege_exportbericht(const CQString& bericht);
 

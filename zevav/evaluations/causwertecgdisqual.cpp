@@ -16,6 +16,7 @@
 #include "zevav/model/vdncodes.h"
 
 #include <algorithm>
+#include <exception>
 #include <cmath>
 #include <memory>
 
@@ -189,7 +190,16 @@ bool CAuswertECGDisqual::berechne()
                 k.evunummer = evu;
                 ++index;
             }
-            const CECG_Netzsummen summen = CECG_Export().gib_netzsummen(y, evu);
+            CECG_Netzsummen summen;
+            try {
+                summen = CECG_Export().gib_netzsummen(y, evu);
+            } catch (const std::exception& e) {
+                melde_exportfehler("CAuswertECGDisqual", evu, y, QString::fromUtf8(e.what()));
+                continue;
+            } catch (...) {
+                melde_exportfehler("CAuswertECGDisqual", evu, y, QString());
+                continue;
+            }
             for (int ebene : ebenen)
                 for (int ursache : kUrsachen) {
                     k.spgruppe = ebene;
@@ -233,7 +243,16 @@ bool CAuswertECGDisqual::berechne()
                 k.evunummer = evu;
                 ++index;
             }
-            CECG_Zeilenliste eintraege = CECG_Export().gib_unterbrechungsliste(y, evu, false);
+            CECG_Zeilenliste eintraege;
+            try {
+                eintraege = CECG_Export().gib_unterbrechungsliste(y, evu, false);
+            } catch (const std::exception& e) {
+                melde_exportfehler("CAuswertECGDisqual", evu, y, QString::fromUtf8(e.what()));
+                continue;
+            } catch (...) {
+                melde_exportfehler("CAuswertECGDisqual", evu, y, QString());
+                continue;
+            }
             melde_exportbericht(CECG_Export::gib_vuv_bericht(), "CAuswertECGDisqual");
             for (auto& paar : eintraege) {
                 std::unique_ptr<CECG_VUZeile> e(paar.second);

@@ -9,6 +9,7 @@
 #include "zevav/model/ecg_export.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 
 ORV_KLASSE_DEF(CAuswertECGNetz, CAuswertECG)
@@ -206,7 +207,16 @@ bool CAuswertECGNetz::berechne()
             CASchluessel k;
             k.jahr = static_cast<uint32_t>(jahr);
             k.evunummer = evu;
-            CECG_Strukturdaten daten = CECG_Export().gib_strukturdaten(static_cast<unsigned>(jahr), evu);
+            CECG_Strukturdaten daten;
+            try {
+                daten = CECG_Export().gib_strukturdaten(static_cast<unsigned>(jahr), evu);
+            } catch (const std::exception& e) {
+                melde_exportfehler("CAuswertECGNetz", evu, static_cast<unsigned>(jahr), QString::fromUtf8(e.what()));
+                continue;
+            } catch (...) {
+                melde_exportfehler("CAuswertECGNetz", evu, static_cast<unsigned>(jahr), QString());
+                continue;
+            }
             for (int zeile = 0; zeile < ANZAHL_ZEILEN; ++zeile) {
                 k.upar1 = zeile;
                 if (fseq) k.seq = static_cast<int64_t>(jahr - 1970) * 10000 + zaehler * 100 + zeile;

@@ -18,6 +18,7 @@
 #include "zevav/model/vdncodes.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 
 ORV_KLASSE_DEF(CAuswertECGVUListe, CAuswertECG)
@@ -173,7 +174,16 @@ bool CAuswertECGVUListe::berechne()
             CASchluessel k;
             k.jahr = y;
             k.evunummer = evu;
-            CECG_Zeilenliste eintraege = CECG_Export().gib_unterbrechungsliste(y, evu, nur_rae);
+            CECG_Zeilenliste eintraege;
+            try {
+                eintraege = CECG_Export().gib_unterbrechungsliste(y, evu, nur_rae);
+            } catch (const std::exception& e) {
+                melde_exportfehler("CAuswertECGVUListe", evu, y, QString::fromUtf8(e.what()));
+                continue;
+            } catch (...) {
+                melde_exportfehler("CAuswertECGVUListe", evu, y, QString());
+                continue;
+            }
             melde_exportbericht(CECG_Export::gib_vuv_bericht(), "CAuswertECGVUListe");
             int64_t eintrag = 1;
             for (auto& paar : eintraege) {
