@@ -151,6 +151,20 @@ TEST_F(ECGNetz, AbbruchGibtFalsch)
     EXPECT_EQ(a->num_of_rows, 0);
 }
 
+TEST_F(ECGNetz, AmServerOhneBetreiberMitGesperrtemNetz)
+{
+    // The session may not read the network of operator "200" (id 7): its
+    // totals would reveal it, so the operator is left out.
+    for (const CNetzZeiger& n : gib_netzliste()) n->fiddatenbank = n->schluessel.evunummer == "200" ? 7 : 1;
+    SAuswertungsSitzung sitzung;
+    sitzung.darf_lesen = [](int32_t id) { return id != 7; };
+    const auto r = orvesta::test::rechne_lokal_und_am_server(
+        [] { return std::unique_ptr<CAuswertungen>(ECGNetz::auswertung(true, 0, "Alle").release()); }, sitzung);
+    EXPECT_EQ(r.lokal.size(), 70u);
+    ASSERT_EQ(r.server.size(), 35u);
+    for (const QStringList& z : r.server) EXPECT_EQ(z[3], QStringLiteral("100"));
+}
+
 TEST_F(ECGNetz, LokalUndAmServerGleich)
 {
     const auto r = orvesta::test::rechne_lokal_und_am_server(
