@@ -11,6 +11,7 @@
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/netzbetreiber.h"
 #include "zevav/model/netzliste.h"
+#include "zevav/model/vdncodes.h"
 
 ORV_KLASSE_DEF(CAuswertECG, CAuswertungen)
 
@@ -124,6 +125,22 @@ CQString CAuswertECG::lese_konfiguration() { return gib_text_einstellung(fkonfig
 void CAuswertECG::schreibe_konfiguration(CQString text)
 {
     setze_einstellung_wert(fkonfigurationsschluessel.toStdString(), text);
+}
+
+// ---- rows ----
+
+bool CAuswertECG::haenge_schluesselwert_an(const CASchluessel& k, int typ)
+{
+    switch (typ) {
+    case 0: value_vector.append(QString::number(k.seq)); return true;
+    case 1: value_vector.append(QString(k.evunummer)); return true;
+    case 2: value_vector.append(static_cast<int>(k.jahr)); return true;
+    case 3:
+    case 4: value_vector.append(QString(gib_spannung_text(static_cast<ESpannungsgruppe>(k.spgruppe)))); return true;
+    case 5: value_vector.append(QString(k.netz_nr)); return true;
+    case 9: value_vector.append(QString(k.spar)); return true;
+    default: return false;
+    }
 }
 
 // ---- export report ----

@@ -67,6 +67,10 @@ public:
     void schreibe_konfiguration(CQString text) override;
 
     // ---- rows ----
+    // Appends the cell of variable column type 0 (seq), 1 (operator), 2
+    // (year), 3/4 (voltage text), 5 (network number) or 9 (fault number)
+    // from the row key; false (nothing appended) for another type.
+    bool haenge_schluesselwert_an(const CASchluessel& k, int typ);
     bool erste_zeile() override { return erste_ergv_zeile(); }
     bool naechste_zeile() override { return naechste_ergv_zeile(); }
 

@@ -356,20 +356,11 @@ void CAuswertECGDisqual::fuelle_zeile()
     if (ergv_it == ergv.end()) return;
     const CASchluessel& k = ergv_it->first;
     for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
-        switch (var_typ[i]) {
-        case 0: value_vector.append(QString::number(k.seq)); break;
-        case 1: value_vector.append(QString(k.evunummer)); break;
-        case 2: value_vector.append(static_cast<int>(k.jahr)); break;
-        case 3:
-        case 4:
-            value_vector.append(QString(gib_spannung_text(static_cast<ESpannungsgruppe>(k.spgruppe))));
-            break;
-        case 10: {
+        if (var_typ[i] == 10) {
             const int code = k.upar == fraeursache ? 700 : k.upar;
             value_vector.append(QString(gib_anlass_zeilentext(code, true)));
-            break;
-        }
-        default: break;
+        } else if (var_typ[i] <= 4) {
+            haenge_schluesselwert_an(k, var_typ[i]);
         }
     }
     for (const QVariant& wert : ergv_it->second) value_vector.append(wert);

@@ -270,16 +270,11 @@ void CAuswertECGNetz::fuelle_zeile()
     if (ergv_it == ergv.end()) return;
     const CASchluessel& k = ergv_it->first;
     for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
-        switch (var_typ[i]) {
-        case 0: value_vector.append(QString::number(k.seq)); break;
-        case 1: value_vector.append(QString(k.evunummer)); break;
-        case 2: value_vector.append(static_cast<int>(k.jahr)); break;
-        case SPALTE_ZEILE: {
+        if (var_typ[i] == SPALTE_ZEILE) {
             const CQString text = gib_zeilentext(k.upar1);
             value_vector.append(text.isEmpty() ? QString::number(k.upar1) : QString(text));
-            break;
-        }
-        default: break;
+        } else if (var_typ[i] <= 2) {
+            haenge_schluesselwert_an(k, var_typ[i]);
         }
     }
     for (const QVariant& wert : ergv_it->second) value_vector.append(wert);

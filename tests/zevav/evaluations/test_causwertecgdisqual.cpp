@@ -156,6 +156,18 @@ TEST_F(ECGDisqual, ZweiUnterbrechungenEinerStoerung)
     EXPECT_EQ(r[4], QStringLiteral("2"));
 }
 
+TEST_F(ECGDisqual, EintragOhneAnzahlenGibtKeinProdukt)
+{
+    // A second atmospheric interruption of 20 min without stations, users
+    // or power: counted, but adds nothing to the sums and products.
+    oe_fall(2, "100", "N1", 2016, "15:00:00", "15:20:00", 5).setze_o(CQString("F3"));
+    auto a = auswertung();
+    ASSERT_TRUE(a->berechne());
+    const QStringList r = zeilen(*a)["46002702"];
+    EXPECT_EQ(r.mid(3), (QStringList{"2", "2", "30", "0.4", "12", "600", "60", "1800", "1000", "400", "12000",
+                                    "50", "5", "150"}));
+}
+
 TEST_F(ECGDisqual, OhneSpannungsgruppeEineEbene)
 {
     auto a = auswertung();
