@@ -31,9 +31,10 @@ protected:
         setze_kundenversion(fversion);
     }
 
-    CStoerung& stoerung_mit(std::initializer_list<std::pair<const char*, const char*>> stufen, int anlass = 5)
+    CStoerung& stoerung_mit(std::initializer_list<std::pair<const char*, const char*>> stufen, int anlass = 5,
+                            int spg = 2)
     {
-        CStoerung& st = fall(2, 2016, anlass);
+        CStoerung& st = fall(spg, 2016, anlass);
         st.setze_erfassungsmodus_nr(0);
         for (const auto& s : stufen) {
             if (s.second) {
@@ -198,6 +199,48 @@ TEST_F(VU1, GeplantUndStochastisch)
     for (const auto& f : faelle)
         EXPECT_EQ(CAuswertVU1::passt_planmodus(f.modus, f.anlass, f.unterbrechung, f.fehlerart, f.mit_vu), f.erwartet)
             << f.modus << " " << f.anlass;
+}
+
+TEST_F(VU1, OhneRueckwirkungsanlass)
+{
+    const struct {
+        int anlass;
+        bool rueckwirkung;
+    } faelle[] = {{41, true}, {44, true}, {84, true}, {86, true}, {87, true}, {40, false}, {45, false}, {85, false}};
+    for (const auto& f : faelle) EXPECT_EQ(CAuswertVU1::ist_rueckwirkungsanlass(f.anlass), f.rueckwirkung) << f.anlass;
+
+    stoerung_mit({{"10:00:00", "10:30:00"}}, 42);
+    stoerung_mit({{"12:00:00", "12:30:00"}}, 5);
+    auto a = auswertung();
+    a->setze_filter_gewaehlt(einstellung(*a, 121), true);
+    ASSERT_TRUE(a->berechne());
+    EXPECT_EQ(zeilen(*a)[0][1], QStringLiteral("1"));
+}
+
+TEST_F(VU1, HochspannungNurMitFolgestoerungInMittelspannung)
+{
+    // Base records: a 110 kV fault at 10:00 with a 20 kV fault 30 min
+    // before it, and one at 13:00 without.
+    CStoerung& hs = stoerung_mit({{"10:00:00", "10:30:00"}}, 5, 5);
+    CStoerung& ms = stoerung_mit({{"09:30:00", "09:40:00"}}, 5, 2);
+    CStoerung& hs_allein = stoerung_mit({{"13:00:00", "13:30:00"}}, 5, 5);
+    std::vector<std::unique_ptr<CSt_base>> basen;
+    for (CStoerung* st : {&hs, &ms, &hs_allein}) {
+        basen.push_back(std::make_unique<CSt_base>(*st));
+        basen.back()->setze_gg(st->gib_gg());
+        gib_alle_stoerungsbasen().push_back(basen.back().get());
+    }
+    for (bool regel : {false, true}) {
+        auto a = auswertung();
+        a->setze_filter_gewaehlt(einstellung(*a, 127), regel);
+        ASSERT_TRUE(a->berechne());
+        QStringList hs_zeile;
+        for (const QStringList& z : zeilen(*a))
+            if (z[0] == QLatin1String("110")) hs_zeile = z;
+        ASSERT_FALSE(hs_zeile.isEmpty());
+        EXPECT_EQ(hs_zeile[1], regel ? QStringLiteral("1") : QStringLiteral("2")) << regel;
+    }
+    gib_alle_stoerungsbasen().clear();
 }
 
 TEST_F(VU1, DauerspalteSchaltetAnzahlVuWiederEin)
