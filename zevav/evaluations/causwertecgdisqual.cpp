@@ -159,8 +159,11 @@ bool CAuswertECGDisqual::berechne()
     std::map<CASchluessel, std::set<QString>> stoerungen;
 
     std::vector<int> ebenen;
-    if (auswertespg != NG && auswertespg != 20)
+    if (auswertespg != NG && auswertespg != 20) {
         ebenen = {auswertespg};
+        // A chosen level takes every entry at that level.
+        if (auswertespg >= 10) b_spannungs_gruppe = false;
+    }
     else if (b_spannungs_gruppe)
         ebenen = gib_ovmisc_kundenversion() == 23 ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 3};
     else

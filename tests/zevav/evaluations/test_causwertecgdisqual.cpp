@@ -184,6 +184,25 @@ TEST_F(ECGDisqual, OhneSpannungsgruppeEineEbene)
     EXPECT_EQ(alle[12], QStringLiteral("400"));
 }
 
+TEST_F(ECGDisqual, GewaehlteGruppeOderEbene)
+{
+    const struct {
+        int spg;
+        size_t zeilen;
+        const char* alle;
+    } faelle[] = {{2, 8, "46002708"}, {1, 8, "46001708"}, {11, 8, "46011708"}};
+    for (const auto& f : faelle) {
+        auto a = auswertung();
+        a->setze_auswertespg(f.spg);
+        ASSERT_TRUE(a->berechne());
+        const auto z = zeilen(*a);
+        ASSERT_EQ(z.size(), f.zeilen) << f.spg;
+        // The entry of group 2 counts in its group and at the level.
+        EXPECT_EQ(z.at(QString::fromLatin1(f.alle))[4], f.spg == 1 ? QStringLiteral("0") : QStringLiteral("1"))
+            << f.spg;
+    }
+}
+
 TEST_F(ECGDisqual, BetreiberGetrenntOderZusammen)
 {
     CGGDatensatz& n = oe_netz(2, "200", "M", 2016);
