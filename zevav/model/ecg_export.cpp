@@ -344,3 +344,37 @@ CECG_Strukturdaten CECG_Export::gib_strukturdaten(unsigned jahr, const CQString&
     for (int i = 0; i < CGGDatensatz::ANZAHL_KOMPONENTEN; ++i) s.fkomponenten_ms[i] -= s.fkomponenten_ns[i];
     return s;
 }
+
+double CECG_Netzsummen::gib_leistung(int spgruppe) const
+{
+    if (spgruppe >= 1 && spgruppe <= 3) return fleistung_netztrafos[spgruppe - 1] + fleistung_kundentrafos[spgruppe - 1];
+    if (spgruppe != 11) return NGD;
+    double summe = 0.0;
+    for (int g = 0; g < 3; ++g) summe += fleistung_netztrafos[g] + fleistung_kundentrafos[g];
+    return summe;
+}
+
+CECG_Netzsummen CECG_Export::gib_netzsummen(unsigned jahr, const CQString& evunummer) const
+{
+    CECG_Netzsummen s;
+    for (const std::shared_ptr<CGGDatensatz>& netz : gib_netze_des_jahres(jahr)) {
+        const CGGDatensatz& n = *netz;
+        if (n.schluessel.evunummer != evunummer || !n.ist_oe_schema() || !n.ist_mittelspannung()) continue;
+        // Users as in the structure totals: the components' total when set.
+        const double kunden = n.gib_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN);
+        int32_t nutzer = kunden == NGD ? 0 : static_cast<int32_t>(kunden);
+        std::vector<int32_t> ebene(CGGDatensatz::ANZAHL_KOMPONENTEN, 0);
+        const int32_t u = addiere_komponenten(ebene, n);
+        if (u != NG && u > 0) nutzer = u;
+        s.fnetzbenutzer += nutzer;
+        s.fstationen += n.gib_stationen_gesamt();
+        const int g = static_cast<int>(n.schluessel.spgruppe);
+        if (g < 1 || g > 3) continue;
+        const double gesamt = n.gib_bemessungsscheinleistung(0);
+        const double kunde = n.gib_vdn_scheinleistungwert(E_VDN_SL_KUNDENTRAFOS);
+        const double kundentrafos = kunde == NGD ? 0.0 : kunde;
+        if (gesamt != NGD) s.fleistung_netztrafos[g - 1] += gesamt - kundentrafos;
+        s.fleistung_kundentrafos[g - 1] += kundentrafos;
+    }
+    return s;
+}

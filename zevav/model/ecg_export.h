@@ -88,6 +88,20 @@ struct CECG_Strukturdaten {
     std::vector<int32_t> fkomponenten_ns;
 };
 
+// Totals of an operator's Austrian medium-voltage networks of a year.
+struct CECG_Netzsummen {
+    int32_t fnetzbenutzer = 0;
+    int32_t fstationen = 0;
+    // MVA per medium-voltage group 1 to 3 (index group - 1): network
+    // transformers and customer transformers; together the group's rated
+    // transformer power.
+    double fleistung_netztrafos[3] = {};
+    double fleistung_kundentrafos[3] = {};
+    // Rated power of group 1 to 3, of all three for level 11; 99999999 for
+    // any other code.
+    double gib_leistung(int spgruppe) const;
+};
+
 // The layout settings of the survey template in the configuration file.
 namespace vuv_layout {
 extern const char* const VERSION_ZEILE;          // "VUV/Version/Zeile"
@@ -132,6 +146,7 @@ public:
 
     // ---- structure totals ----
     CECG_Strukturdaten gib_strukturdaten(unsigned jahr, const CQString& evunummer) const;
+    CECG_Netzsummen gib_netzsummen(unsigned jahr, const CQString& evunummer) const;
     // Adds the network's components (set entries) into the level's vector
     // of 15; the network's component total, or 99999999 when its stored
     // vector does not have 15 entries.

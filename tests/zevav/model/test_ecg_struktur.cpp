@@ -137,4 +137,26 @@ TEST_F(EcgStrukturTest, NiederspannungBis2014NurNachSammelnetz)
     EXPECT_EQ(daten(2015).fnetzbenutzer_ns, 70);
 }
 
+TEST_F(EcgStrukturTest, NetzsummenDerMittelspannung)
+{
+    CGGDatensatz& g1 = netz_von(1, "1", 2016, NGD, 100.0);
+    g1.addiere_vdn_stationstypwert(E_VDN_ST_ORTSNETZSTATIONEN, 10);
+    g1.addiere_vdn_scheinleistungwert(E_VDN_SL_NETZTRAFOS_04, 30);
+    g1.addiere_vdn_scheinleistungwert(E_VDN_SL_KUNDENTRAFOS, 5);
+    CGGDatensatz& g2 = netz_von(2, "2", 2016, NGD, 200.0);
+    g2.addiere_vdn_stationstypwert(E_VDN_ST_ORTSNETZSTATIONEN, 20);
+    g2.addiere_vdn_scheinleistungwert(E_VDN_SL_NETZTRAFOS_04, 60);
+    netz_von(0, "3", 2016, NGD, 999.0);           // low voltage: not counted
+    netz_von(2, "4", 2016, NGD, 999.0, 1);        // schema B: not counted
+    const CECG_Netzsummen s = CECG_Export().gib_netzsummen(2016, CQString("100"));
+    EXPECT_EQ(s.fnetzbenutzer, 300);
+    EXPECT_EQ(s.fstationen, 30);
+    const struct {
+        int gruppe;
+        double leistung;
+    } faelle[] = {{1, 35.0}, {2, 60.0}, {3, 0.0}, {11, 95.0}, {0, NGD}, {4, NGD}};
+    for (const auto& f : faelle) EXPECT_DOUBLE_EQ(s.gib_leistung(f.gruppe), f.leistung) << f.gruppe;
+    EXPECT_DOUBLE_EQ(s.fleistung_kundentrafos[0], 5.0);
+}
+
 }  // namespace
