@@ -15,8 +15,10 @@
 // hook: no records).
 #pragma once
 
+#include "foundation/core/nichtgesetzt.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
+#include "zevav/evaluations/caschluessel.h"
 
 #include <QVariant>
 
@@ -33,8 +35,6 @@ class CVu_base;
 
 namespace disqual_regional {
 
-constexpr uint32_t NICHT_GESETZT_U = 99999999u;
-constexpr double NICHT_GESETZT_D = 99999999.0;
 
 // ---- regional master records ----
 
@@ -181,5 +181,32 @@ struct SDisqualWerte {
     uint32_t anzahl_vu() const { return ns.anzahl_vu + ms.anzahl_vu; }
     void addiere(const SDisqualWerte& andere);
 };
+
+// ---- pieces of the evaluations per region ----
+
+// Tool tip of "Disqual nach": the three methods, with mit_trafoarten also
+// the three transformer kinds.
+CQString gib_disqual_tipp(bool mit_trafoarten);
+// Appends the shared filter-setting entries: "Disqual nach" (with
+// "Weiterverteiler" unless ohne_wv), the duration class, "mit Pseudolast"
+// (when mit_pseudolast), force majeure, "nur GVU", the begin period and
+// "SEQ".
+void setze_disqual_einstellungen(CAuswertungen& auswertung, bool ohne_wv, bool mit_pseudolast);
+// Appends the variation entry, ticked and locked.
+void setze_feste_variante(CAuswertungen& auswertung, int variante);
+
+// The row key of a region record (spgruppe, operator and year of the
+// evaluation, sternpunkt 0, erdschluss 3, netzart unset).
+CASchluessel gib_zeilenschluessel(const CAuswertungen& auswertung, int jahr, const CQString& nummer);
+
+// A stage's fault may take part: its network is readable in this run and
+// its network key's year is jahr (0: any).
+bool ist_stoerung_im_jahr(const CStoerung& stoerung, int jahr);
+
+// Runs arbeit for one fault; an exception is caught and logged with the
+// fault's key ("Störung %1: %2") under the method tag, and the run goes on.
+// False when it threw.
+bool fuer_stoerung(CAuswertungen& auswertung, CStoerung* stoerung, const char* methode,
+                   const std::function<void()>& arbeit);
 
 }  // namespace disqual_regional
