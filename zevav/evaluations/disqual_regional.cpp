@@ -1,5 +1,6 @@
 #include "zevav/evaluations/disqual_regional.h"
 
+#include "zevav/db/servicegruppen.h"
 #include "zevav/evaluations/causwertungen.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/model/cstoerung.h"
@@ -58,13 +59,7 @@ std::vector<SRegionalsatz> gib_saetze(EListe liste, int jahr)
     return a.gib_saetze ? a.gib_saetze(liste, jahr) : std::vector<SRegionalsatz>();
 }
 
-CQString gib_servicetext(int id)
-{
-    if (id == -1) return CQString();
-    if (id == -2) return CQString(QStringLiteral("???"));
-    const SRegionallistenAnbindung& a = gib_regionallisten_anbindung();
-    return a.gib_servicetext ? a.gib_servicetext(id) : CQString(QString::number(id));
-}
+CQString gib_servicetext(int id) { return gib_schluesseltext(id); }
 
 double summiere_lv(const std::vector<SRegionalsatz>& saetze)
 {
@@ -286,9 +281,13 @@ double SDisqualTeil::tu() const { return hu_zaehler > 0.0 ? qu_zaehler / hu_zaeh
 
 void SDisqualTeil::addiere(const SDisqualTeil& b)
 {
-    hu_zaehler += b.hu_zaehler;
-    qu_zaehler += b.qu_zaehler;
-    bezug += b.bezug;
+    // A part without reference has no rate; its quantities would inflate
+    // the others'.
+    if (b.bezug > 0.0) {
+        hu_zaehler += b.hu_zaehler;
+        qu_zaehler += b.qu_zaehler;
+        bezug += b.bezug;
+    }
     anzahl_vu += b.anzahl_vu;
 }
 

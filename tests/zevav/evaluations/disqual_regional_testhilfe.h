@@ -9,6 +9,7 @@
 #include "zevav/evaluations/causwertungen.h"
 #include "zevav/evaluations/disqual_regional.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
+#include "zevav/db/servicegruppen.h"
 #include "zevav/model/cggdatensaetze.h"
 
 #include <map>
@@ -55,12 +56,13 @@ protected:
                 if (jahr == 0 || s.jahr == jahr) r.push_back(s);
             return r;
         };
-        gib_regionallisten_anbindung().gib_servicetext = [this](int id) {
-            auto it = fservices.find(id);
-            return it == fservices.end() ? CQString(QString::number(id)) : it->second;
-        };
     }
-    ~DisqualRegionalTest() override { gib_regionallisten_anbindung() = falt; }
+    ~DisqualRegionalTest() override
+    {
+        gib_regionallisten_anbindung() = falt;
+        loesche_servicegruppen();
+
+    }
 
     // A network of scheme B of operator "0100", registered in the store.
     std::shared_ptr<CGGDatensatz> netz(int spgruppe, int jahr, const char* nr)
@@ -142,7 +144,6 @@ protected:
     }
 
     std::map<EListe, std::vector<SRegionalsatz>> fsaetze;
-    std::map<int, CQString> fservices;
 
 private:
     SRegionallistenAnbindung falt;
