@@ -102,8 +102,6 @@ bool CAuswertDisqualGemeinde::auswerten()
     // The total row is formed from the summed quantities, not by the table.
     setze_summiere(false);
     fawschluessel = bilde_schluessel_aus_einstellungen(false);
-    fawschluessel.seq = 0;
-    fawschluessel.upar = 0;
     bool jahr_variiert = false;
     for (int i = 0; i < num_of_variation; ++i)
         if (ist_variation_gewaehlt(i) && gib_variationskennung(i) == 2) jahr_variiert = true;
