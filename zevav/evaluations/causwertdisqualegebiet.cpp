@@ -197,7 +197,6 @@ std::vector<QVariant> CAuswertDisqualEGebiet::bilde_werte(const SZeile& z, const
 
 bool CAuswertDisqualEGebiet::auswerten()
 {
-    fabbruch.store(false);
     fehlermeldungen.clear();
     const SDisqualModi modi = lies_disqual_modi(*this);
     const bool suche_aktiv = set_stoerungs_filter();

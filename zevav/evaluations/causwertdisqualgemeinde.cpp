@@ -95,7 +95,6 @@ void CAuswertDisqualGemeinde::fuelle_zeile() { fuelle_ergv_zeile(*this); }
 
 bool CAuswertDisqualGemeinde::auswerten()
 {
-    fabbruch.store(false);
     fehlermeldungen.clear();
     const SDisqualModi modi = lies_disqual_modi(*this);
     const bool suche_aktiv = set_stoerungs_filter();

@@ -94,7 +94,6 @@ void CAuswertDisqualNC::fuelle_zeile() { fuelle_ergv_zeile(*this); }
 
 bool CAuswertDisqualNC::auswerten()
 {
-    fabbruch.store(false);
     fehlermeldungen.clear();
     const SDisqualModi modi = lies_disqual_modi(*this);
     const bool suche_aktiv = set_stoerungs_filter();

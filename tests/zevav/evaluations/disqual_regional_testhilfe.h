@@ -88,6 +88,8 @@ protected:
         st->setze_anlass_nr(anlass);
         st->gib_anlass1()->setze_anlass(anlass);
         st->setze_vdnrelevant(true);
+        // An interruption (code "1").
+        st->setze_unterbrechung(1);
         const CZeitVDN t0{CQString(beginn)};
         st->setze_ta(t0);
         for (const SStufe& v : stufen) {
