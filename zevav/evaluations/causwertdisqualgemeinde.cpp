@@ -97,7 +97,16 @@ bool CAuswertDisqualGemeinde::auswerten()
 {
     fehlermeldungen.clear();
     const SDisqualModi modi = lies_disqual_modi(*this);
-    const bool suche_aktiv = set_stoerungs_filter();
+    bool suche_aktiv = set_stoerungs_filter();
+    // A municipality choice without a technical place filters nothing.
+    if (!suchGemeinde.isEmpty() && gib_gemeinde_schluessel().isEmpty()) {
+        for (int i = 0; i < num_of_settings; ++i) {
+            if (gib_filterkennung(i) != 145) continue;
+            setze_filter_gewaehlt(i, false);
+            suche_aktiv = set_stoerungs_filter();
+            setze_filter_gewaehlt(i, true);
+        }
+    }
     // The total row is formed from the summed quantities, not by the table.
     setze_summiere(false);
     fawschluessel = bilde_schluessel_aus_einstellungen(false);

@@ -314,7 +314,7 @@ bool CAuswertungen::pruefe_stoerungsfilter(CStoerung* stoerung, CVDNFehlerort* f
 
     if (!suchAnlass.isEmpty() && !passt_anlass(suchAnlass, stoerung->gib_anlass(), true)) return false;
     if (!suchHR.isEmpty() && !passt_rueckwirkung(*stoerung, suchHR)) return false;
-    if (!gib_gemeinde_schluessel().isEmpty() &&
+    if (!suchGemeinde.isEmpty() &&
         !hat_stufe_mit(*stoerung, gib_gemeinde_schluessel(), &CVersorgungsstufen::gib_gemeindeschluessel))
         return false;
     if (!suchAmt.isEmpty() && !hat_stufe_mit(*stoerung, suchAmt, &CVersorgungsstufen::gib_uw)) return false;
