@@ -168,6 +168,30 @@ TEST_F(DisqualKumuliertTest, OtherYearAndCancel)
     EXPECT_EQ(b->num_of_rows, 0);
 }
 
+// SEQ with rows per voltage group and the medium-voltage choice: the
+// groups 1, 3 and 4 without networks get rows of their own, without shares,
+// with running totals 0; no column is summed.
+TEST_F(DisqualKumuliertTest, SeqCompletesTheMediumVoltageGroups)
+{
+    beispiel();
+    auto a = neu();
+    a->setze_auswertespg(11);
+    setze_gewaehlt(*a, 0, true);
+    ASSERT_TRUE(a->auswerten());
+    ASSERT_EQ(a->num_of_rows, 8);
+    EXPECT_FALSE(a->bilde_summen());
+    // Columns: SEQ, Nummer, Spannung, then the 13 values.
+    const QVector<QVariant> g1 = zeile(*a, 0);
+    EXPECT_EQ(g1.value(0).toString(), QStringLiteral("1001"));
+    EXPECT_EQ(g1.value(1).toInt(), 1);
+    EXPECT_EQ(g1.value(3).toInt(), 0);
+    EXPECT_FALSE(g1.value(7).isValid());
+    EXPECT_EQ(g1.value(10).toDouble(), 0.0);
+    const QVector<QVariant> g2 = zeile(*a, 2);
+    EXPECT_EQ(g2.value(0).toString(), QStringLiteral("2001"));
+    EXPECT_NEAR(g2.value(7).toDouble(), 0.1, 1e-9);
+}
+
 TEST_F(DisqualKumuliertTest, SameRowsLocallyAndOnTheServer)
 {
     beispiel();
