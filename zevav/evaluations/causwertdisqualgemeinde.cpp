@@ -24,28 +24,36 @@ constexpr unsigned int kTabelle = e_t_vadro_gemeinden;
 }  // namespace
 
 CAuswertDisqualGemeinde::CAuswertDisqualGemeinde(QObject* parent, const CQString& name)
-    : CAuswertungen(parent, name)
+    : CAuswertDisqualGemeinde(parent, name, false)
 {
-    setze_aktuelle_auswertung(METHODE);
+}
+
+CAuswertDisqualGemeinde::CAuswertDisqualGemeinde(QObject* parent, const CQString& name, bool oskil)
+    : CAuswertungen(parent, name), foskil(oskil)
+{
+    setze_aktuelle_auswertung(oskil ? 47 : METHODE);
     ftabellenbasis = TABELLENBASIS;
     erg_all = 0;
     ergall.clear();
-    const std::pair<int, bool> spalten[] = {
+    static const std::vector<std::pair<int, bool>> spalten = {
         {1150, false}, {1142, true},  {1141, false}, {1143, false}, {1144, true},  {1145, true},
         {1146, true},  {1151, true},  {1147, false}, {1148, false}, {1149, false}, {1152, false},
         {407, false},  {408, false},  {56, true},    {57, true},    {58, true}};
-    for (const auto& [id, aktiv] : spalten) {
+    static const std::vector<std::pair<int, bool>> oskil_spalten = {
+        {1150, false}, {1142, false}, {1141, true},  {1147, true}, {1145, true}, {1146, true}, {1153, false},
+        {1154, false}, {407, false},  {408, false},  {56, true},   {57, true},   {58, true}};
+    for (const auto& [id, aktiv] : oskil ? oskil_spalten : spalten) {
         ergall.append(Ergebnis(id, aktiv));
         ++erg_all;
     }
     fstatusbasis = STATUSBASIS;
     baue_aktive_varianten();
     loesche_auswahl_zwei();
-    setze_auswahl_zwei(gib_einstellungs_text(145), true, 145, 13, CQString(tr("nur Gemeinde")), CQString());
-    setze_disqual_einstellungen(*this, false, true);
+    setze_auswahl_zwei(gib_einstellungs_text(145), !oskil, 145, 13, CQString(tr("nur Gemeinde")), CQString());
+    setze_disqual_einstellungen(*this, oskil, !oskil);
     loesche_auswahl();
     setze_feste_variante(*this, 2);
-    setze_feste_variante(*this, 1);
+    if (!oskil) setze_feste_variante(*this, 1);
     loesche_zaehler();
     num_of_colums = 0;
     num_of_rows = 0;
@@ -57,13 +65,13 @@ CAuswertDisqualGemeinde::~CAuswertDisqualGemeinde() = default;
 CQString CAuswertDisqualGemeinde::gib_spaltenueberschrift(int i)
 {
     if (i < 0 || i >= erg_col || i >= erg_typ.size()) return CQString(QStringLiteral("???"));
-    return gib_regionale_ueberschrift(METHODE, erg_typ[i], kTabelle);
+    return gib_regionale_ueberschrift(gib_aktuelle_auswertung(), erg_typ[i], kTabelle);
 }
 
 CQString CAuswertDisqualGemeinde::gib_spaltenueberschrift_alle(int i)
 {
     if (i < 0 || i >= erg_all || i >= ergall.size()) return CQString(QStringLiteral("???"));
-    return gib_regionale_ueberschrift(METHODE, ergall[i].first, kTabelle);
+    return gib_regionale_ueberschrift(gib_aktuelle_auswertung(), ergall[i].first, kTabelle);
 }
 
 int CAuswertDisqualGemeinde::gib_aktives_format(int i)
@@ -83,12 +91,16 @@ int CAuswertDisqualGemeinde::gib_aktives_format(int i)
 
 CQString CAuswertDisqualGemeinde::lese_konfiguration()
 {
-    return gib_sv_privat_auswertung_konfiguration_disqualgemeinde().gib_qwert();
+    return (foskil ? gib_sv_privat_auswertung_konfiguration_disqualgemeinde_oskilnetz()
+                   : gib_sv_privat_auswertung_konfiguration_disqualgemeinde())
+        .gib_qwert();
 }
 
 void CAuswertDisqualGemeinde::schreibe_konfiguration(CQString text)
 {
-    gib_sv_privat_auswertung_konfiguration_disqualgemeinde().setze_qwert(text);
+    (foskil ? gib_sv_privat_auswertung_konfiguration_disqualgemeinde_oskilnetz()
+            : gib_sv_privat_auswertung_konfiguration_disqualgemeinde())
+        .setze_qwert(text);
 }
 
 void CAuswertDisqualGemeinde::fuelle_zeile() { fuelle_ergv_zeile(*this); }
@@ -96,7 +108,9 @@ void CAuswertDisqualGemeinde::fuelle_zeile() { fuelle_ergv_zeile(*this); }
 bool CAuswertDisqualGemeinde::auswerten()
 {
     fehlermeldungen.clear();
-    const SDisqualModi modi = lies_disqual_modi(*this);
+    SDisqualModi modi = lies_disqual_modi(*this);
+    // The Oskil list knows no redistributors and no pseudo loads.
+    if (foskil) modi.pseudolast = false;
     bool suche_aktiv = set_stoerungs_filter();
     // A municipality choice without a technical place filters nothing.
     if (!suchGemeinde.isEmpty() && gib_gemeinde_schluessel().isEmpty()) {
@@ -116,15 +130,16 @@ bool CAuswertDisqualGemeinde::auswerten()
     baue_spalten();
 
     STabellenlauf lauf;
-    lauf.liste = EListe::gemeinden;
+    const EListe liste = foskil ? EListe::oskil_gemeinden : EListe::gemeinden;
+    lauf.liste = liste;
     lauf.tabelle = kTabelle;
-    lauf.form = ESummenform::gemeinde;
+    lauf.form = foskil ? ESummenform::oskil : ESummenform::gemeinde;
     lauf.nur_nummer = gib_gemeinde_schluessel();
     if (auswertejahr != 0) {
         lauf.jahre = {auswertejahr};
     } else {
         std::set<int> jahre;
-        for (const SRegionalsatz& s : gib_saetze(EListe::gemeinden, 0)) jahre.insert(s.jahr);
+        for (const SRegionalsatz& s : gib_saetze(liste, 0)) jahre.insert(s.jahr);
         lauf.jahre.assign(jahre.begin(), jahre.end());
     }
     lauf.gib_stufenschluessel = [](const CStoerung&, const CVu_base& vu) {

@@ -38,4 +38,11 @@ public:
 
     int ftabellenbasis = 500;
     int fstatusbasis = 5001;
+
+protected:
+    // The municipality list of the Oskil network (evaluation number 47).
+    CAuswertDisqualGemeinde(QObject* parent, const CQString& name, bool oskil);
+
+private:
+    bool foskil = false;
 };

@@ -2,6 +2,7 @@
 #include "lokal_server_testhilfe.h"
 
 #include "zevav/evaluations/causwertdisqualgemeinde.h"
+#include "zevav/evaluations/causwertdisqualgemeinde_oskilnetz.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,43 @@ TEST_F(DisqualGemeindeTest, FaultFilters)
             if (a->gib_filterkennung(i) == 17) a->setze_filter_zeigt_wert(i, f.knopf);
         ASSERT_TRUE(a->auswerten());
         EXPECT_NEAR(zeile(*a, QStringLiteral("TP1")).hu.toDouble(), f.hu, 1e-9);
+    }
+}
+
+// The Oskil list: the power divisor is ON + LV (the redistributors' 5 MVA
+// do not count), an unset consumer number is no divisor; no "Netzbetreiber"
+// column. TP1: low voltage 40 customers for 30 min over 100: Hu 0.4;
+// medium voltage 1 MVA for 60 min over 10: Hu 0.1. TP2 (consumers not
+// set): low voltage no rate, medium voltage 2.5 over 5: Hu 0.5.
+TEST_F(DisqualGemeindeTest, OskilNetwork)
+{
+    beispiel();
+    std::vector<SRegionalsatz> oskil = fsaetze[EListe::gemeinden];
+    for (SRegionalsatz& s : oskil) s.sr_wv = 5;
+    fsaetze[EListe::oskil_gemeinden] = oskil;
+    fsaetze[EListe::gemeinden].clear();
+    CAuswertDisqualGemeinde_OskilNetz a;
+    a.setze_jahr(2023);
+    a.setze_auswertespg(20);
+    a.setze_auswerteevu(CQString("0100"));
+    for (int i = 0; i < a.ergall.size(); ++i) a.ergall[i].second = a.ergall[i].first == 1142 || a.ergall[i].first < 500;
+    a.baue_aktive_varianten();
+    EXPECT_EQ(a.gib_aktuelle_auswertung(), 47);
+    ASSERT_TRUE(a.auswerten());
+    ASSERT_EQ(a.num_of_rows, 3);
+    struct SFall {
+        const char* tp;
+        double hu;
+    } const faelle[] = {{"TP1", 0.5}, {"TP2", 0.5}};
+    for (const SFall& f : faelle) {
+        bool gefunden = false;
+        for (bool ok = a.erste_zeile(); ok; ok = a.naechste_zeile()) {
+            // Jahr, 1142, 407, 408, 56, 57, 58.
+            if (a.value_vector.value(1).toString() != QString::fromLatin1(f.tp)) continue;
+            gefunden = true;
+            EXPECT_NEAR(a.value_vector.value(5).toDouble(), f.hu, 1e-9) << f.tp;
+        }
+        EXPECT_TRUE(gefunden) << f.tp;
     }
 }
 
