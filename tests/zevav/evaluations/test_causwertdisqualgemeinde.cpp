@@ -125,6 +125,19 @@ TEST_F(DisqualGemeindeTest, MunicipalityChoice)
     EXPECT_EQ(a->value_vector.value(2).toString(), QStringLiteral("TP2"));
 }
 
+// A record without a technical place is a row of its own; it takes no
+// later record.
+TEST_F(DisqualGemeindeTest, EmptyTechnicalPlaceTakesNoOtherRecord)
+{
+    fsaetze[EListe::gemeinden] = {gemeinde(2023, "", "Leer", 1, 1, 0), gemeinde(2023, "TP1", "Adorf", 100, 8, 2)};
+    auto ms = netz(2, 2023, "MS1");
+    fall(*ms, "04.03.2023 10:00", {{3600, 1.0, NICHT_GESETZT_U, "", "TP1"}});
+    auto a = neu();
+    ASSERT_TRUE(a->auswerten());
+    EXPECT_EQ(a->num_of_rows, 3);
+    EXPECT_NEAR(zeile(*a, QStringLiteral("TP1")).hu.toDouble(), 0.1, 1e-9);
+}
+
 // Force majeure and planned filters act on the fault; a check status of 2
 // never counts.
 TEST_F(DisqualGemeindeTest, FaultFilters)
