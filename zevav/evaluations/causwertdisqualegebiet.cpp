@@ -157,8 +157,9 @@ std::vector<QVariant> CAuswertDisqualEGebiet::bilde_werte(const SZeile& z, const
     for (int i = 0; i < erg_col && i < erg_typ.size(); ++i) {
         switch (erg_typ[i]) {
         case 128:
-            if (summe || !erstes) {
-                werte.emplace_back();
+            // The designation of the row's number; none for an empty number.
+            if (summe || !erstes || erstes->nummer.isEmpty()) {
+                werte.emplace_back(QString());
                 break;
             }
             werte.emplace_back(QString(erstes->bezeichnung));
@@ -191,7 +192,6 @@ std::vector<QVariant> CAuswertDisqualEGebiet::bilde_werte(const SZeile& z, const
         default: werte.emplace_back(); break;
         }
     }
-    (void)modi;
     return werte;
 }
 

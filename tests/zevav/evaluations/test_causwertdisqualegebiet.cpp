@@ -96,6 +96,8 @@ TEST_F(DisqualEGebietTest, EmptyNumberAndRepeatedNumber)
     EXPECT_EQ(a->num_of_rows, 3);
     EXPECT_DOUBLE_EQ(zelle(*a, 24, "A1", 378).toDouble(), 20.0);
     EXPECT_DOUBLE_EQ(zelle(*a, 24, "", 378).toDouble(), 1.0);
+    EXPECT_EQ(zelle(*a, 24, "", 128).toString(), QString());
+    EXPECT_EQ(zelle(*a, 24, "A1", 128).toString(), QStringLiteral("Nord"));
 }
 
 // No stage: figures 0, both counts without value; SEQ: no total row.
