@@ -1,0 +1,226 @@
+// DISQUAL per office and per district of the Oskil network: rows per year
+// and group of the municipality table, the sums of its records, Hu, Qu and
+// Tu of the stages assigned to the group with each part over its own
+// voltage, the duration class, the total row, and the same rows on the
+// server.
+#include "zevav/evaluations/causwertdisqualamt_oskilnetz.h"
+#include "zevav/evaluations/causwertdisqualkreis_oskilnetz.h"
+
+#include "lokal_server_testhilfe.h"
+#include "statistik_testhilfe.h"
+
+#include "zevav/model/cversorgungsstufen.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace statistik_test;
+using disqual_regional::SRegionalsatz;
+
+constexpr int MS = 2;
+constexpr int NS = 0;
+
+SRegionalsatz satz(const char* amt, const char* kreis, uint32_t lv, double sr_on, double sr_lv, int jahr = 2016)
+{
+    SRegionalsatz s;
+    s.jahr = jahr;
+    s.amt = CQString(amt);
+    s.kreis = CQString(kreis);
+    s.anz_lv = lv;
+    s.sr_on = sr_on;
+    s.sr_lv = sr_lv;
+    return s;
+}
+
+class DisqualOskil : public Statistik {
+protected:
+    DisqualOskil()
+    {
+        fsaetze = {satz("A", "K1", 100, 4, 1), satz("A", "K2", 300, 6, OHNE), satz("B", "K1", 50, 2, 0),
+                   satz("C", "K3", 10, 1, 1, 2017)};
+        disqual_regional::gib_regionallisten_anbindung().gib_saetze = [this](disqual_regional::EListe liste, int jahr) {
+            std::vector<SRegionalsatz> r;
+            if (liste != disqual_regional::EListe::oskil_gemeinden) return r;
+            for (const SRegionalsatz& s : fsaetze)
+                if (jahr == 0 || s.jahr == jahr) r.push_back(s);
+            return r;
+        };
+    }
+    ~DisqualOskil() override { disqual_regional::gib_regionallisten_anbindung() = {}; }
+
+    // A fault with one stage from 3 March 10:00 of length minuten.
+    CVersorgungsstufen& stufe(int spg, const char* amt, const char* kreis, int minuten, uint32_t kunden,
+                              double mva)
+    {
+        CStoerung& st = fehler(netz(spg), 1, {});
+        CVersorgungsstufen* vu = st.neue_versorgungsstufe(true);
+        const CZeitVDN beginn(CQString("03.03.2016 10:00"));
+        vu->setze_beginn_direkt(beginn);
+        CZeitVDN ende = beginn;
+        ende.addiere_sekunden(minuten * 60);
+        vu->setze_ende_direkt(ende);
+        vu->setze_uw(CQString(amt));
+        vu->setze_abgang(CQString(kreis));
+        vu->setze_anz_unterbr_kunden(kunden, true);
+        vu->setze_unterbr_scheinleistung(mva, true);
+        return *vu;
+    }
+
+    template <typename T>
+    std::unique_ptr<T> auswertung(int jahr = 2016)
+    {
+        auto a = std::make_unique<T>();
+        a->setze_jahr(static_cast<unsigned>(jahr));
+        a->setze_auswerteevu(CQString("Alle"));
+        a->setze_auswertespg(20);
+        nur_spalten(*a, {1150, 1153, 1154, 1147, 1145, 1146, 407, 408, 56, 57, 58});
+        return a;
+    }
+
+    // The cell of column id in the row of the group.
+    static QVariant wert(const CAuswertungen& a, const char* gruppe, int id, uint32_t jahr = 2016)
+    {
+        int spalte = -1;
+        for (int c = 0; c < a.erg_col; ++c)
+            if (a.erg_typ[c] == id) spalte = c;
+        for (const auto& [k, werte] : a.ergv)
+            if (k.netz_nr == QLatin1String(gruppe) && k.jahr == jahr)
+                return spalte >= 0 && spalte < static_cast<int>(werte.size()) ? werte[static_cast<size_t>(spalte)]
+                                                                               : QVariant(QStringLiteral("?"));
+        return QVariant(QStringLiteral("no row"));
+    }
+
+    std::vector<SRegionalsatz> fsaetze;
+};
+
+// Office A, 2016 (a leap year; the period is the whole year, factor 1):
+// municipalities 100 + 300 end consumers, Sr ON 4 + 6 = 10 MVA, Sr LV 1 MVA
+// (the second record has none: left out, not added as 99999999).
+//   LV stage: 10 customers, 60 min -> 10 interrupted, 600 customer-min
+//   MV stage: 2 MVA, 30 min -> 2 MVA interrupted, 60 MVA-min
+//   MV stage of 2 min: not longer than 3 min, not counted
+// The LV part counts only the LV stage, the MV part only the MV stage
+// (their other values, 5 customers and 0.5 MVA, stay out):
+//   Hu = 10/400 + 2/11 = 0.025 + 0.181818 = 0.206818
+//   Qu = 600/400 + 60/11 = 1.5 + 5.454545 = 6.954545
+//   Tu = Qu / Hu = 33.6264 (not the sum of the part means 60 + 30)
+TEST_F(DisqualOskil, AmtRechenbeispiel)
+{
+    stufe(NS, "A", "K1", 60, 10, 0.5);
+    stufe(MS, "A", "K1", 30, 5, 2);
+    stufe(MS, "A", "K1", 2, 50, 7);
+    auto a = auswertung<CAuswertDisqualAmt_OskilNetz>();
+    ASSERT_TRUE(a->werte_aus(false));
+    ASSERT_EQ(a->num_of_rows, 2) << "offices A and B of 2016";
+
+    EXPECT_EQ(wert(*a, "A", 1147).toInt(), 400);
+    EXPECT_DOUBLE_EQ(wert(*a, "A", 1145).toDouble(), 10);
+    EXPECT_DOUBLE_EQ(wert(*a, "A", 1146).toDouble(), 1);
+    EXPECT_EQ(wert(*a, "A", 1154).toString(), QStringLiteral("K1")) << "district of the first record";
+    EXPECT_EQ(wert(*a, "A", 1153).toString(), QStringLiteral("A"));
+    EXPECT_EQ(wert(*a, "A", 1150).toInt(), 2016);
+    const double hu = 10.0 / 400 + 2.0 / 11;
+    const double qu = 600.0 / 400 + 60.0 / 11;
+    EXPECT_NEAR(wert(*a, "A", 57).toDouble(), hu, 1e-9);
+    EXPECT_NEAR(wert(*a, "A", 58).toDouble(), qu, 1e-9);
+    EXPECT_NEAR(wert(*a, "A", 56).toDouble(), qu / hu, 1e-9);
+    EXPECT_DOUBLE_EQ(wert(*a, "A", 407).toDouble(), 2);
+    EXPECT_DOUBLE_EQ(wert(*a, "A", 408).toDouble(), 2);
+
+    // Office B has no stages: rates 0, counts without value.
+    EXPECT_DOUBLE_EQ(wert(*a, "B", 57).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(wert(*a, "B", 56).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(wert(*a, "B", 407).toDouble(), OHNE);
+    EXPECT_DOUBLE_EQ(wert(*a, "B", 1146).toDouble(), 0);
+}
+
+// A stage without known duration passes no duration class; voltage group
+// 10 admits only the LV stage.
+TEST_F(DisqualOskil, UnbekannteDauerUndSpannungsgruppe)
+{
+    stufe(NS, "A", "K1", 60, 10, 0);
+    CVersorgungsstufen& offen = stufe(NS, "A", "K1", 60, 40, 0);
+    offen.setze_ende_direkt(CZeitVDN());
+    stufe(MS, "A", "K1", 30, 0, 2);
+    auto a = auswertung<CAuswertDisqualAmt_OskilNetz>();
+    a->setze_auswertespg(10);
+    ASSERT_TRUE(a->werte_aus(false));
+    EXPECT_NEAR(wert(*a, "A", 57).toDouble(), 10.0 / 400, 1e-12);
+    EXPECT_DOUBLE_EQ(wert(*a, "A", 408).toDouble(), 1);
+}
+
+// Rates are not summed in the total row; counts, consumers and powers are.
+TEST_F(DisqualOskil, SummenzeileOhneRaten)
+{
+    auto a = auswertung<CAuswertDisqualAmt_OskilNetz>();
+    for (int c = 0; c < a->erg_col; ++c) {
+        const int id = a->erg_typ[c];
+        const bool rate = id == 56 || id == 57 || id == 58 || id == 1150 || id == 1153 || id == 1154;
+        EXPECT_EQ(a->ist_summierbar(c), !rate) << id;
+    }
+}
+
+// Evaluation year 0: one row per year of the networks and office, each
+// with its own year's figures; "nur Amt" keeps only that office.
+TEST_F(DisqualOskil, JahreUndNurAmt)
+{
+    netz(MS, 2016);
+    netz(MS, 2017);
+    auto a = auswertung<CAuswertDisqualAmt_OskilNetz>(0);
+    ASSERT_TRUE(a->werte_aus(false));
+    EXPECT_EQ(a->num_of_rows, 3);
+    EXPECT_EQ(wert(*a, "C", 1147, 2017).toInt(), 10);
+
+    auto b = auswertung<CAuswertDisqualAmt_OskilNetz>();
+    const int i = einstellung(*b, 167);
+    ASSERT_GE(i, 0);
+    b->setze_filter_gewaehlt(i, true);
+    b->fuege_filtereintrag_an(CQString("B"), 167);
+    b->waehle_filterwert(i, CQString("B"));
+    ASSERT_TRUE(b->werte_aus(false));
+    EXPECT_EQ(b->num_of_rows, 1);
+    EXPECT_EQ(wert(*b, "B", 1147).toInt(), 50);
+}
+
+// District K1: the records of A (first) and B; the stage counts by its
+// "Kreis (VU)" text.
+TEST_F(DisqualOskil, KreisRechenbeispiel)
+{
+    stufe(NS, "A", "K1", 60, 15, 0);
+    stufe(NS, "A", "K2", 60, 99, 0);
+    auto a = auswertung<CAuswertDisqualKreis_OskilNetz>();
+    ASSERT_TRUE(a->werte_aus(false));
+    EXPECT_EQ(a->gib_aktuelle_auswertung(), 49);
+    EXPECT_EQ(a->num_of_rows, 2);
+    EXPECT_EQ(wert(*a, "K1", 1147).toInt(), 150);
+    EXPECT_EQ(wert(*a, "K1", 1154).toString(), QStringLiteral("K1"));
+    EXPECT_NEAR(wert(*a, "K1", 57).toDouble(), 15.0 / 150, 1e-12);
+    EXPECT_NEAR(wert(*a, "K1", 58).toDouble(), 15.0 * 60 / 150, 1e-9);
+    EXPECT_NEAR(wert(*a, "K2", 57).toDouble(), 99.0 / 300, 1e-12);
+}
+
+TEST_F(DisqualOskil, AbbruchAntwortetFalsch)
+{
+    auto a = auswertung<CAuswertDisqualAmt_OskilNetz>();
+    a->fabbruch = true;
+    EXPECT_FALSE(a->werte_aus(false));
+}
+
+TEST_F(DisqualOskil, LokalWieAmServer)
+{
+    stufe(NS, "A", "K1", 60, 10, 0.5);
+    stufe(MS, "A", "K1", 30, 5, 2);
+    for (bool kreis : {false, true}) {
+        const auto r = orvesta::test::rechne_lokal_und_am_server([this, kreis]() -> std::unique_ptr<CAuswertungen> {
+            if (kreis) return auswertung<CAuswertDisqualKreis_OskilNetz>();
+            return auswertung<CAuswertDisqualAmt_OskilNetz>();
+        });
+        EXPECT_EQ(r.lokal.size(), 2u) << kreis;
+        EXPECT_EQ(r.lokal, r.server) << kreis;
+    }
+}
+
+}  // namespace
