@@ -241,3 +241,23 @@ TEST(ArtFEortSpalten, UeberschriftGenauigkeitSumme)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace statistik_test;
+
+// Percentages only with SEQ: 1 cable of 2 locations is 50 %; without SEQ
+// the percentage column keeps the count.
+TEST_F(ArtFEort, ProzentNurMitSeq)
+{
+    fehler(netz(MS), 1, {{KABEL, "1"}, {FREILEITUNG, "1"}});
+    for (bool seq : {false, true}) {
+        auto a = auswertung(false, seq);
+        nur_spalten(*a, {10, 270, 280});
+        ASSERT_TRUE(a->werte_aus(false));
+        EXPECT_DOUBLE_EQ(wert(*a, MS, 1, 270), seq ? 50 : 1) << seq;
+        EXPECT_DOUBLE_EQ(wert(*a, MS, 1, 280), seq ? 100 : 2) << seq;
+    }
+}
+
+}  // namespace

@@ -9,12 +9,14 @@
 
 #include "zevav/evaluations/caschluessel.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
+#include "zevav/evaluations/katalog_zeilentexte.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/vdnnetzwerte.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -166,6 +168,32 @@ TEST_F(Disq1, LokalWieAmServer)
     });
     EXPECT_EQ(r.lokal.size(), 7u);
     EXPECT_EQ(r.lokal, r.server);
+}
+
+}  // namespace
+
+namespace {
+
+// SEQ: every cause-group row of the voltage group is there for the LV
+// group, also those no fault hit, and the row reads SEQ, group, cause text.
+TEST_F(Disq1, SeqLegtAlleAnlassgruppenAn)
+{
+    beispiel();
+    auto a = auswertung(20);
+    setze_einstellung(*a, 0, true);
+    ASSERT_TRUE(a->werte_aus(false));
+    std::set<int> gruppen;
+    for (const auto& [k, werte] : a->erg)
+        if (k.spgruppe == NS) gruppen.insert(k.upar);
+    EXPECT_EQ(gruppen, (std::set<int>{0, 1, 13, 34, 41, 53, 54, 55, 56}));
+    EXPECT_NEAR(wert(*a, NS, 56, 82), 0.15, 1e-12);
+    const auto zeilen = orvesta::test::zeilen_als_text(*a);
+    ASSERT_FALSE(zeilen.empty());
+    EXPECT_EQ(a->var_typ.front(), 0);
+    bool gesamt = false;
+    for (const QStringList& z : zeilen)
+        if (z.value(2) == QString(gib_anlass_zeilentext(56, true))) gesamt = true;
+    EXPECT_TRUE(gesamt);
 }
 
 }  // namespace
