@@ -5,6 +5,7 @@
 #include "foundation/core/cfehler.h"
 #include "foundation/gui/covmisc.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/causwertnetz.h"
 #include "zevav/evaluations/statistik_wahl.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
@@ -173,6 +174,12 @@ void CAuswertArtFEort::fuelle_zeile()
             value_vector[i] = QString(gib_ausfallart_zeilentext(erg_it->first.upar3));
 }
 
+double CAuswertArtFEort::gib_bestandswert(const CASchluessel& schluessel, uint32_t netzwert)
+{
+    if (fnetzauswertung) return fnetzauswertung->gib_bestandswert(schluessel, netzwert);
+    return CAuswertungen::gib_bestandswert(schluessel, netzwert);
+}
+
 // ---- run ----
 
 int CAuswertArtFEort::gib_ausfallart_zeile(const std::string& code, bool nur_erster)
@@ -320,7 +327,13 @@ bool CAuswertArtFEort::auswerten()
     if (ist_abgebrochen()) return false;
 
     berechne_prozente(0);
-    beziehe_auf_bestand();
+    {
+        CAuswertNetz netz(nullptr, CQString());
+        uebertrage_einstellungen(&netz);
+        fnetzauswertung = &netz;
+        beziehe_auf_bestand();
+        fnetzauswertung = nullptr;
+    }
     if (seq && !erg.empty()) vervollstaendige_seq(nur_erster);
     num_of_rows = static_cast<int>(erg.size());
     return true;

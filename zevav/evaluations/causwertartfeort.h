@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class CAuswertNetz;
 class CFe_base;
 
 class CAuswertArtFEort : public CAuswertungen {
@@ -38,6 +39,9 @@ public:
     void schreibe_konfiguration(CQString text) override;
     // The base's row with the outage-kind text in its column.
     void fuelle_zeile() override;
+    // While the related columns are filled: the figure of the run's network
+    // statistics; otherwise the networks in memory.
+    double gib_bestandswert(const CASchluessel& schluessel, uint32_t netzwert) override;
 
     // Row (upar3) of a location's outage-kind code; -1 when the location
     // is not counted.
@@ -53,4 +57,6 @@ private:
     bool fnur_erster_fe = true;
     int fhg_regel = 1;
     bool fseq = false;
+    // The run's network statistics while the related columns are filled.
+    CAuswertNetz* fnetzauswertung = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/cqcat.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/causwertnetz.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
 #include "zevav/evaluations/katalog_variablen.h"
@@ -489,11 +490,14 @@ bool CAuswertDisq1::auswerten()
     }
 
     if (groesse == ANZAHL_BEZOGEN) {
+        // The equipment of the rows from the run's own network statistics.
+        CAuswertNetz netz(nullptr, CQString());
+        uebertrage_einstellungen(&netz);
         for (auto& [k, zellen] : erg) {
             for (int c = 0; c < erg_col && c < erg_typ.size() && c < static_cast<int>(zellen.size()); ++c) {
                 double& e = zellen[static_cast<size_t>(c)];
                 if (e == kOhneWert) continue;
-                const double r = gib_bestandswert(k, netzwert_der_spalte(erg_typ[c]));
+                const double r = netz.gib_bestandswert(k, netzwert_der_spalte(erg_typ[c]));
                 e = (r > 0 && e != 0) ? e * (100.0 / r) : kOhneWert;
             }
         }

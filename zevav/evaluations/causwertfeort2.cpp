@@ -6,6 +6,7 @@
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/causwertnetz.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_fehlerorte.h"
 #include "zevav/evaluations/katalog_netzwerte.h"
@@ -287,25 +288,30 @@ bool CAuswertFEort2::vervollstaendige_statistik()
 
 double CAuswertFEort2::gib_referenzwert(const CASchluessel& zeile)
 {
-    uint32_t netzwert = 1;
-    if (zeile.spar == QLatin1String("17A")) {
-        netzwert = 95;
-    } else if (zeile.spar == QLatin1String("T7A")) {
-        netzwert = 94;
-    } else if (!zeile.spar.isEmpty()) {
-        // A code that does not decode refers to the circuits.
-        try {
-            CFe_base ort(static_cast<CSt_base*>(nullptr));
-            ort.setze_vdn_code(zeile.spar.toLatin1().toStdString(), true);
-            const int id = gib_grundgesamtheit_id(ort);
-            if (id != NICHT_GESETZT) netzwert = static_cast<uint32_t>(id);
-        } catch (CFehlerBasis&) {
-        }
-    }
-    return gib_bestandswert(zeile, netzwert);
+    int32_t id = 0;
+    if (zeile.spar == QLatin1String("17A")) id = 95;
+    else if (zeile.spar == QLatin1String("T7A")) id = 94;
+    else id = CAuswertNetz::gib_betriebsmittelspalte(zeile.spar);
+    return gib_netzwert(zeile, id);
+}
+
+double CAuswertFEort2::gib_netzwert(const CASchluessel& zeile, int32_t id)
+{
+    return fnetzauswertung ? fnetzauswertung->gib_betriebsmittelwert(zeile, id) : 0.0;
 }
 
 bool CAuswertFEort2::beziehe_auf_netz()
+{
+    CAuswertNetz netz(nullptr, CQString());
+    uebertrage_einstellungen(&netz);
+    netz.bereite_betriebsmittel_vor();
+    fnetzauswertung = &netz;
+    const bool fertig = beziehe_zeilen_auf_netz();
+    fnetzauswertung = nullptr;
+    return fertig;
+}
+
+bool CAuswertFEort2::beziehe_zeilen_auf_netz()
 {
     for (auto& [k, zellen] : erg) {
         if (ist_abgebrochen()) return false;

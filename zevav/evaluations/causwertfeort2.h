@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+class CAuswertNetz;
 class CFe_base;
 class CSt_base;
 
@@ -40,7 +41,10 @@ public:
     // The size of the network equipment a row's code refers to: network
     // value 95 for "17A", 94 for "T7A", else the value counting the code's
     // equipment (the circuits when none does).
-    virtual double gib_referenzwert(const CASchluessel& zeile);
+    double gib_referenzwert(const CASchluessel& zeile);
+    // The network value id for the row key, from the run's network
+    // statistics; 0 without it.
+    virtual double gib_netzwert(const CASchluessel& zeile, int32_t id);
     // Text of a row code in the "Fehlerort" column.
     static CQString gib_zeilentext(const CQString& code);
 
@@ -51,6 +55,8 @@ public:
     bool fmit_schaden = true;
     bool fohne_trafo = false;
     bool fnur_erster_fe = true;
+    // The run's network statistics while the related columns are filled.
+    CAuswertNetz* fnetzauswertung = nullptr;
 
 private:
     CQString gib_ueberschrift_id(int32_t id);
@@ -58,4 +64,5 @@ private:
     void addiere(const CASchluessel& k, const std::vector<double>& werte);
     bool vervollstaendige_statistik();
     bool beziehe_auf_netz();
+    bool beziehe_zeilen_auf_netz();
 };

@@ -18,13 +18,13 @@ using namespace statistik_test;
 
 constexpr int MS = 2;
 
-// Network sizes by network value instead of the networks in memory.
+// Network sizes by network value instead of the network statistics.
 class CFEort2MitBestand : public CAuswertFEort2 {
 public:
-    std::map<uint32_t, double> bestand;
-    double gib_bestandswert(const CASchluessel&, uint32_t netzwert) override
+    std::map<int32_t, double> bestand;
+    double gib_netzwert(const CASchluessel&, int32_t id) override
     {
-        const auto it = bestand.find(netzwert);
+        const auto it = bestand.find(id);
         return it == bestand.end() ? 0 : it->second;
     }
 };
@@ -174,6 +174,24 @@ TEST_F(FEort2, LokalWieAmServer)
         EXPECT_FALSE(r.lokal.empty());
         EXPECT_EQ(r.lokal, r.server) << seq;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Through the run's own network statistics: 1 overhead-line location of a
+// network with 50 km of single line is 2 per 100 km.
+TEST_F(FEort2, BezugAusDerNetzstatistik)
+{
+    auto n = netz(MS);
+    n->addiere_vdn_freileitungwert(0, 50);
+    fehler(n, 1, {{FREILEITUNG}});
+    auto a = auswertung();
+    nur_spalten(*a, {1, 482});
+    ASSERT_TRUE(a->werte_aus(false));
+    EXPECT_DOUBLE_EQ(wert(*a, "010", 1), 50);
+    EXPECT_DOUBLE_EQ(wert(*a, "010", 482), 2);
 }
 
 }  // namespace
