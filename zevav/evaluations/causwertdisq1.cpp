@@ -175,7 +175,16 @@ double CAuswertDisq1::berechne_groesse(EGroesse g, bool ns, const std::vector<CG
     int mit_dauer = 0;
     for (const CSt_base* st : stoerungen) {
         if (!st) continue;
-        const SBeitrag b = beitrag(*st, ns, f, methode, dk);
+        SBeitrag b;
+        try {
+            b = beitrag(*st, ns, f, methode, dk);
+        } catch (CFehlerBasis&) {
+            melde_stoerungsfehler(CAuswertDisq1::klassen_id(), st, tr("Fehler bei der Auswertung"));
+            continue;
+        } catch (const std::exception& e) {
+            melde_stoerungsfehler(CAuswertDisq1::klassen_id(), st, CQString(QString::fromLocal8Bit(e.what())));
+            continue;
+        }
         if (!b.im_zeitraum || b.gewicht == 0) continue;
         if (ist_gesetzt(b.menge)) {
             menge += b.menge;

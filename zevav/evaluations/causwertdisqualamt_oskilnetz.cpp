@@ -3,7 +3,9 @@
 #include "zevav/evaluations/causwertdisqualamt_oskilnetz.h"
 
 #include "evaluations/spaltenbeschreibung.h"
+#include "foundation/core/cfehler.h"
 #include "foundation/db/cdbtabelle.h"
+#include "foundation/steuer/meldung.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "zevav/db/cidatabase.h"
@@ -19,6 +21,7 @@
 #include "zevav/model/registrierung_strom.h"
 #include "zevav/model/strom_datenstruktur.h"
 
+#include <exception>
 #include <set>
 
 ORV_KLASSE_DEF_NAME(CAuswertDisqualAmt_OskilNetz, CAuswertungen, "CAuswertDisqualAmt_OskilNetz")
@@ -259,17 +262,23 @@ std::vector<const CVu_base*> CAuswertDisqualAmt_OskilNetz::gib_stufen(const CQSt
         if (ist_abgebrochen()) break;
         if (!st || !st->ist_vdnrelevant() || st->schluessel().jahr != static_cast<uint32_t>(jahr)) continue;
         if (!darf_stoerung_auswerten(st)) continue;
-        for (CVersorgungsstufen* vu : st->gib_versorgungsstufen()) {
-            if (!vu || !vu->ist_vdnrelevant() || gib_gruppe(*vu) != name) continue;
-            if (st->ist_hochspannung()) continue;
-            if (auswertespg == 10 && st->ist_mittelspannung()) continue;
-            if (auswertespg == 11 && st->ist_niederspannung()) continue;
-            const std::shared_ptr<CGGDatensatz> netz = st->gib_ggdatensatz();
-            bool passt = false;
-            if (netz) pruefe_netz(netz.get(), passt, true);
-            if (!passt || !passt_stoerung_zu_modi(*st, modi)) continue;
-            if (suchfilter && !pruefe_stoerungsfilter(st, nullptr, vu)) continue;
-            stufen.push_back(vu);
+        try {
+            for (CVersorgungsstufen* vu : st->gib_versorgungsstufen()) {
+                if (!vu || !vu->ist_vdnrelevant() || gib_gruppe(*vu) != name) continue;
+                if (st->ist_hochspannung()) continue;
+                if (auswertespg == 10 && st->ist_mittelspannung()) continue;
+                if (auswertespg == 11 && st->ist_niederspannung()) continue;
+                const std::shared_ptr<CGGDatensatz> netz = st->gib_ggdatensatz();
+                bool passt = false;
+                if (netz) pruefe_netz(netz.get(), passt, true);
+                if (!passt || !passt_stoerung_zu_modi(*st, modi)) continue;
+                if (suchfilter && !pruefe_stoerungsfilter(st, nullptr, vu)) continue;
+                stufen.push_back(vu);
+            }
+        } catch (CFehlerBasis&) {
+            melde_stoerungsfehler(klassen_id(), st, tr("Fehler bei der Auswertung"));
+        } catch (const std::exception& e) {
+            melde_stoerungsfehler(klassen_id(), st, CQString(QString::fromLocal8Bit(e.what())));
         }
     }
     return stufen;
@@ -366,7 +375,12 @@ bool CAuswertDisqualAmt_OskilNetz::auswerten()
             if (ist_abgebrochen()) break;
             const std::vector<const CVu_base*> stufen = gib_stufen(k.netz_nr, jahr, modi, suchfilter);
             if (ist_abgebrochen()) break;
-            ergv[k] = berechne_zeile(k.netz_nr, jahr, saetze, stufen, fenster, modi);
+            try {
+                ergv[k] = berechne_zeile(k.netz_nr, jahr, saetze, stufen, fenster, modi);
+            } catch (CFehlerBasis&) {
+                protokolliere_meldung(2, klassen_id(), CQString("auswerten"),
+                                      CQString(tr("%1 %2: Fehler bei der Auswertung").arg(k.netz_nr).arg(jahr)));
+            }
         }
     }
     num_of_rows = static_cast<int>(ergv.size());

@@ -261,3 +261,20 @@ TEST_F(ArtFEort, ProzentNurMitSeq)
 }
 
 }  // namespace
+
+namespace {
+
+// A fault whose location holds an outage kind that does not decode is
+// logged and left out; the run goes on with the next fault.
+TEST_F(ArtFEort, FehlerhafteStoerungWirdUebersprungen)
+{
+    auto n = netz(MS);
+    CStoerung& kaputt = fehler(n, 1, {{FREILEITUNG, "1"}});
+    kaputt.gib_fehlerorte().front()->setze_ausfallart(12345);
+    fehler(n, 1, {{FREILEITUNG, "1"}});
+    auto a = auswertung();
+    ASSERT_TRUE(a->werte_aus(false));
+    EXPECT_DOUBLE_EQ(wert(*a, MS, 1, 10), 1);
+}
+
+}  // namespace
