@@ -266,7 +266,8 @@ bool CAuswertArtFEort::auswerten()
         const unsigned int kennung = gib_filterkennung(i);
         if (kennung == 0) fseq = ist_filter_gewaehlt(i);
         else if (kennung == 24) fnur_erster_fe = ist_filter_gewaehlt(i);
-        else if (hoehere_gewalt::ist_einstellung(kennung)) fhg_regel = hoehere_gewalt::gib_regel(gib_filterwert(i), fhg_regel);
+        else if (hoehere_gewalt::ist_einstellung(kennung))
+            fhg_regel = hoehere_gewalt::gib_regel(gib_filterwert(i), fhg_regel);
     }
     const bool seq = fseq;
     const bool nur_erster = fnur_erster_fe;
@@ -298,8 +299,11 @@ bool CAuswertArtFEort::auswerten()
             const std::shared_ptr<CGGDatensatzBasis> netz = st->gib_netz();
             if (!netz || netz->ist_schema_a() || !darf_netz_auswerten(netz.get())) continue;
             CStoerung* voll = st->als_stoerung();
-            if (suchfilter && !(voll ? pruefe_stoerungsfilter(voll, nullptr, nullptr) : pruefe_stoerungsfilter_basis(st)))
-                continue;
+            if (suchfilter) {
+                const bool gefunden =
+                    voll ? pruefe_stoerungsfilter(voll, nullptr, nullptr) : pruefe_stoerungsfilter_basis(st);
+                if (!gefunden) continue;
+            }
             bool passt = false;
             CASchluessel k = bilde_auswertungsschluessel(netz->gib_schluessel_wert(), false, passt);
             if (!passt || !hoehere_gewalt::passt(*st, fhg_regel)) continue;

@@ -196,8 +196,10 @@ void CAuswertFEort2::zaehle_stoerung(CSt_base& st)
     CASchluessel k = bilde_auswertungsschluessel(netz->gib_schluessel_wert(), schema_a, passt);
     if (!passt || !hoehere_gewalt::passt(st, fhg_modus)) return;
     CStoerung* voll = st.als_stoerung();
-    if (fmit_suchfilter && !(voll ? pruefe_stoerungsfilter(voll, nullptr, nullptr) : pruefe_stoerungsfilter_basis(&st)))
-        return;
+    if (fmit_suchfilter) {
+        const bool gefunden = voll ? pruefe_stoerungsfilter(voll, nullptr, nullptr) : pruefe_stoerungsfilter_basis(&st);
+        if (!gefunden) return;
+    }
     if (fawschluessel.stime != NICHT_GESETZT) k.stime = gib_periodennummer(fawschluessel.stime, st.gib_ta());
     const uint64_t basis = gib_seq_basis(fawschluessel, k);
     const bool standard = ist_nicht_variante_23();
@@ -357,7 +359,8 @@ bool CAuswertFEort2::auswerten()
             break;
         case 34: fohne_trafo = an; break;
         default:
-            if (hoehere_gewalt::ist_einstellung(kennung)) fhg_modus = hoehere_gewalt::gib_regel(gib_filterwert(i), fhg_modus);
+            if (hoehere_gewalt::ist_einstellung(kennung))
+                fhg_modus = hoehere_gewalt::gib_regel(gib_filterwert(i), fhg_modus);
             break;
         }
     }

@@ -142,7 +142,9 @@ double zelle(const CAuswertungen& a, Praedikat passt, int id)
     for (int c = 0; c < a.erg_col; ++c)
         if (a.erg_typ[c] == id) spalte = c;
     for (const auto& [k, werte] : a.erg)
-        if (passt(k)) return spalte >= 0 && spalte < static_cast<int>(werte.size()) ? werte[static_cast<size_t>(spalte)] : OHNE + 1;
+        if (passt(k))
+            return spalte >= 0 && spalte < static_cast<int>(werte.size()) ? werte[static_cast<size_t>(spalte)]
+                                                                           : OHNE + 1;
     return OHNE + 1;
 }
 

@@ -278,3 +278,27 @@ TEST_F(ArtFEort, FehlerhafteStoerungWirdUebersprungen)
 }
 
 }  // namespace
+
+namespace {
+
+// "nur FNN relevant" leaves out a fault that is not VDN-relevant; "nicht
+// FNN relevant" keeps only that one.
+TEST_F(ArtFEort, NurRelevanteStoerungen)
+{
+    auto n = netz(MS);
+    fehler(n, 1, {{FREILEITUNG, "1"}});
+    fehler(n, 1, {{FREILEITUNG, "1"}, {KABEL, "1"}}).setze_vdnrelevant(false);
+    struct Fall {
+        bool an;
+        unsigned wahl;
+        double erwartet;
+    };
+    for (const Fall& f : {Fall{false, 114, 2}, Fall{true, 114, 1}, Fall{true, 115, 1}}) {
+        auto a = auswertung();
+        setze_einstellung(*a, 114, f.an, gib_einstellungs_text(f.wahl));
+        ASSERT_TRUE(a->werte_aus(false));
+        EXPECT_DOUBLE_EQ(wert(*a, MS, 1, 10), f.erwartet) << f.an << f.wahl;
+    }
+}
+
+}  // namespace
