@@ -224,3 +224,37 @@ TEST_F(DisqualOskil, LokalWieAmServer)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DisqualOskilSpalten, KatalogspaltenUndListen)
+{
+    CAuswertDisqualAmt_OskilNetz amt;
+    CAuswertDisqualKreis_OskilNetz kreis;
+    EXPECT_EQ(amt.erg_all, 11);
+    EXPECT_EQ(kreis.erg_all, 10);
+    EXPECT_EQ(amt.gib_aktuelle_auswertung(), 48);
+    struct Fall {
+        int id;
+        const char* kopf;
+        int genauigkeit;
+    };
+    // In declared order.
+    const Fall faelle[] = {
+        {407, "Anzahl\nStörungen", 0}, {56, "Tu [min]", 2}, {57, "Hu [1/a]", 6}, {58, "Qu [min/a]", 6}};
+    nur_spalten(amt, {56, 57, 58, 407});
+    for (int i = 0; i < amt.erg_col; ++i) {
+        const Fall& f = faelle[i];
+        ASSERT_EQ(amt.erg_typ[i], f.id);
+        EXPECT_EQ(QString(amt.gib_aktive_ueberschrift(i)), QString::fromUtf8(f.kopf)) << f.id;
+        EXPECT_EQ(amt.gib_aktives_format(i), f.genauigkeit) << f.id;
+    }
+    EXPECT_EQ(QString(amt.gib_aktive_ueberschrift(9)), QStringLiteral("???"));
+    EXPECT_EQ(amt.gib_aktives_format(9), 0);
+    EXPECT_EQ(amt.gib_filterkennung(0), 167u);
+    EXPECT_EQ(kreis.gib_filterkennung(0), 168u);
+    EXPECT_EQ(amt.num_of_settings, 9);
+    EXPECT_TRUE(amt.ist_variation_gesperrt(0));
+}
+
+}  // namespace
