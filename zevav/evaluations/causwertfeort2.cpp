@@ -375,6 +375,8 @@ bool CAuswertFEort2::auswerten()
     baue_spalten();
     erg.clear();
     num_of_rows = 0;
+    // The table rows of every grouping, without values.
+    if (fstatistikform) erzeuge_ergebniszeilen(NICHT_GESETZT, NICHT_GESETZT, false, false);
 
     std::vector<CSt_base*> quelle;
     if (!gib_alle_stoerungsbasen().empty()) {

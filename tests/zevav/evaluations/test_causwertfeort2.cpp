@@ -42,9 +42,9 @@ protected:
         setze_einstellung(*a, 24, nur_erster);
         return a;
     }
-    static double wert(const CAuswertungen& a, const char* code, int id)
+    static double wert(const CAuswertungen& a, const char* code, int id, int spg = MS)
     {
-        return zelle(a, [&](const CASchluessel& k) { return k.spar == QLatin1String(code); }, id);
+        return zelle(a, [&](const CASchluessel& k) { return k.spgruppe == spg && k.spar == QLatin1String(code); }, id);
     }
 };
 
@@ -139,14 +139,19 @@ TEST_F(FEort2, Statistiktabelle)
     EXPECT_DOUBLE_EQ(wert(*a, "009", 472), 2);
     EXPECT_DOUBLE_EQ(wert(*a, "008", 471), 0);
     EXPECT_DOUBLE_EQ(wert(*a, "009", 471), OHNE);
-    EXPECT_EQ(a->num_of_rows, 34);
     EXPECT_FALSE(a->bilde_summen());
-    // Rows in table order: seq rises with the table position.
+    // Every table row for each voltage group, also one without faults; in
+    // table order: seq rises with the table position.
+    std::map<int32_t, int> je_gruppe;
     int64_t vorher = -1;
     for (const auto& [k, werte] : a->erg) {
+        ++je_gruppe[k.spgruppe];
         EXPECT_GT(k.seq, vorher) << QString(k.spar).toStdString();
         vorher = k.seq;
     }
+    EXPECT_EQ(je_gruppe[MS], 34);
+    EXPECT_EQ(je_gruppe[0], 34);
+    EXPECT_NE(wert(*a, "008", 472, 0), OHNE + 1) << "the LV group without faults has its rows";
     const auto zeilen = orvesta::test::zeilen_als_text(*a);
     ASSERT_FALSE(zeilen.empty());
     EXPECT_TRUE(zeilen.back().contains(QString(CAuswertFEort2::gib_zeilentext(CQString("009")))));
