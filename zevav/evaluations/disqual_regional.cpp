@@ -1,11 +1,19 @@
 #include "zevav/evaluations/disqual_regional.h"
 
+#include "zevav/db/servicegruppen.h"
 #include "zevav/evaluations/causwertungen.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
 
+#include "foundation/core/cfehler.h"
+#include "foundation/gui/covmisc.h"
+#include "zevav/evaluations/katalog_variablen.h"
+#include "zevav/model/cggdatensatzbasis.h"
+
 #include <QDate>
+
+#include <exception>
 
 namespace disqual_regional {
 
@@ -51,13 +59,7 @@ std::vector<SRegionalsatz> gib_saetze(EListe liste, int jahr)
     return a.gib_saetze ? a.gib_saetze(liste, jahr) : std::vector<SRegionalsatz>();
 }
 
-CQString gib_servicetext(int id)
-{
-    if (id == -1) return CQString();
-    if (id == -2) return CQString(QStringLiteral("???"));
-    const SRegionallistenAnbindung& a = gib_regionallisten_anbindung();
-    return a.gib_servicetext ? a.gib_servicetext(id) : CQString(QString::number(id));
-}
+CQString gib_servicetext(int id) { return gib_schluesseltext(id); }
 
 double summiere_lv(const std::vector<SRegionalsatz>& saetze)
 {
@@ -279,9 +281,13 @@ double SDisqualTeil::tu() const { return hu_zaehler > 0.0 ? qu_zaehler / hu_zaeh
 
 void SDisqualTeil::addiere(const SDisqualTeil& b)
 {
-    hu_zaehler += b.hu_zaehler;
-    qu_zaehler += b.qu_zaehler;
-    bezug += b.bezug;
+    // A part without reference has no rate; its quantities would inflate
+    // the others'.
+    if (b.bezug > 0.0) {
+        hu_zaehler += b.hu_zaehler;
+        qu_zaehler += b.qu_zaehler;
+        bezug += b.bezug;
+    }
     anzahl_vu += b.anzahl_vu;
 }
 
@@ -337,6 +343,85 @@ void SDisqualWerte::addiere(const SDisqualWerte& b)
     ns.addiere(b.ns);
     ms.addiere(b.ms);
     anzahl_stoerungen += b.anzahl_stoerungen;
+}
+
+// ---- pieces of the evaluations per region ----
+
+CQString gib_disqual_tipp(bool mit_trafoarten)
+{
+    QString tipp = QObject::tr("FNN: Auswertung nach FNN\n§ 52:Auswertung nach BNA, keine Berücksichtigung von "
+                               "Weiterverteilern\nQ-Element:Auswertung nach BNA, ohne Rückw., ohne HG, ohne "
+                               "Zählerwechsel, GVU mit 50%, keine Berücksichtigung von Weiterverteilern\n");
+    if (mit_trafoarten)
+        tipp += QObject::tr("ON-Trafo/LV:Auswertung nur nach ON-Trafo/LV\nLV-Trafo:Auswertung nur nach "
+                            "LV-Trafo\nWeiterverteiler:Auswertung nur nach Weiterverteiler");
+    return CQString(tipp);
+}
+
+void setze_disqual_einstellungen(CAuswertungen& a, bool ohne_wv, bool mit_pseudolast)
+{
+    const auto text = [](unsigned int id) { return gib_einstellungs_text(id); };
+    a.setze_auswahl_zwei(text(148), true, 148, 5, CQString(QObject::tr("Disqual nach")), gib_disqual_tipp(true));
+    for (unsigned int id : {149u, 150u, 151u, 152u}) a.fuege_filtereintrag_an(text(id), 148);
+    if (!ohne_wv) a.fuege_filtereintrag_an(text(153), 148);
+    a.setze_auswahl_zwei(text(15), true, 15, 5, CQString(), CQString());
+    for (unsigned int id : {16u, 64u, 65u, 66u, 67u, 68u}) a.fuege_filtereintrag_an(text(id), 15);
+    if (mit_pseudolast) a.setze_auswahl_zwei(text(162), false, 162, 0, CQString(), CQString());
+    a.setze_auswahl_zwei(text(51), false, 51, 5, CQString(), CQString());
+    a.fuege_filtereintrag_an(text(52), 51);
+    a.fuege_filtereintrag_an(text(143), 51);
+    if (!ist_oesterreich_variante() || gib_ovmisc_kundenversion() == 25)
+        for (unsigned int id : {155u, 156u, 157u}) a.fuege_filtereintrag_an(text(id), 51);
+    a.setze_auswahl_zwei(text(17), false, 17, 2, CQString(), CQString());
+    a.setze_filterwert(text(18), false, 17);
+    a.setze_auswahl_zwei(text(44), false, 44, 7, CQString(), CQString());
+    a.setze_auswahl_zwei(text(45), false, 45, 9, CQString(), CQString());
+    a.setze_auswahl_zwei(text(46), false, 46, 9, CQString(), CQString());
+    const unsigned version = gib_ovmisc_kundenversion();
+    a.setze_auswahl_zwei(text(0), version == 9 || version == 79, 0, 0, CQString(), CQString());
+}
+
+void setze_feste_variante(CAuswertungen& a, int variante)
+{
+    a.setze_auswahl(gib_variablen_text(static_cast<unsigned int>(variante)), true, variante, 0, CQString(),
+                    CQString());
+    a.markiere_variante(variante);
+}
+
+CASchluessel gib_zeilenschluessel(const CAuswertungen& a, int jahr, const CQString& nummer)
+{
+    CASchluessel k;
+    k.spgruppe = a.gib_auswertespg();
+    k.sternpunkt = 0;
+    k.erdschluss = 3;
+    k.evunummer = a.gib_auswerteevu();
+    k.netz_nr = nummer;
+    k.jahr = static_cast<uint32_t>(jahr);
+    return k;
+}
+
+bool ist_stoerung_im_jahr(const CStoerung& st, int jahr)
+{
+    if (!CAuswertungen::darf_stoerung_auswerten(&st)) return false;
+    if (jahr == 0) return true;
+    const auto netz = st.gib_netz();
+    const int netzjahr = netz ? static_cast<int>(netz->gib_schluessel_wert().jahr) : static_cast<int>(st.gib_jahr());
+    return netzjahr == jahr;
+}
+
+bool fuer_stoerung(CAuswertungen& a, CStoerung* st, const char* methode, const std::function<void()>& arbeit)
+{
+    try {
+        arbeit();
+        return true;
+    } catch (const std::exception& fehler) {
+        a.melde_stoerung(st, a.gib_klassen_id(), CQString(methode), CQString(QString::fromUtf8(fehler.what())));
+    } catch (CFehlerBasis&) {
+        a.melde_stoerung(st, a.gib_klassen_id(), CQString(methode), CQString(QObject::tr("Fehler bei der Auswertung")));
+    } catch (...) {
+        a.melde_stoerung(st, a.gib_klassen_id(), CQString(methode), CQString(QObject::tr("Fehler bei der Auswertung")));
+    }
+    return false;
 }
 
 }  // namespace disqual_regional

@@ -15,8 +15,10 @@
 // hook: no records).
 #pragma once
 
+#include "foundation/core/nichtgesetzt.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
+#include "zevav/evaluations/caschluessel.h"
 
 #include <QVariant>
 
@@ -33,8 +35,6 @@ class CVu_base;
 
 namespace disqual_regional {
 
-constexpr uint32_t NICHT_GESETZT_U = 99999999u;
-constexpr double NICHT_GESETZT_D = 99999999.0;
 
 // ---- regional master records ----
 
@@ -70,13 +70,12 @@ struct SRegionallistenAnbindung {
     // The records of the list whose year equals jahr, in list order; year 0:
     // all records.
     std::function<std::vector<SRegionalsatz>(EListe liste, int jahr)> gib_saetze;
-    // Text of a fault's deployment id in the service table: empty for -1,
-    // "???" for -2, the id as text when the table lacks it.
-    std::function<CQString(int id)> gib_servicetext;
 };
 SRegionallistenAnbindung& gib_regionallisten_anbindung();
 // Through the hook; empty without one.
 std::vector<SRegionalsatz> gib_saetze(EListe liste, int jahr);
+// Text of a fault's deployment id in the service table: empty for -1,
+// "???" for -2, the id as text when the table lacks it.
 CQString gib_servicetext(int id);
 
 // Reference sums, unset values left out. Customers: sum of anz_lv.
@@ -156,6 +155,8 @@ struct SDisqualTeil {
     double hu() const;
     double qu() const;
     double tu() const;
+    // Adds the quantities of a part with a reference (bezug above 0) and
+    // the stage count of any.
     void addiere(const SDisqualTeil& anderer);
 };
 
@@ -181,5 +182,78 @@ struct SDisqualWerte {
     uint32_t anzahl_vu() const { return ns.anzahl_vu + ms.anzahl_vu; }
     void addiere(const SDisqualWerte& andere);
 };
+
+// ---- pieces of the evaluations per region ----
+
+// Tool tip of "Disqual nach": the three methods, with mit_trafoarten also
+// the three transformer kinds.
+CQString gib_disqual_tipp(bool mit_trafoarten);
+// Appends the shared filter-setting entries: "Disqual nach" (with
+// "Weiterverteiler" unless ohne_wv), the duration class, "mit Pseudolast"
+// (when mit_pseudolast), force majeure, "nur GVU", the begin period and
+// "SEQ".
+void setze_disqual_einstellungen(CAuswertungen& auswertung, bool ohne_wv, bool mit_pseudolast);
+// Appends the variation entry, ticked and locked.
+void setze_feste_variante(CAuswertungen& auswertung, int variante);
+
+// The row key of a region record (spgruppe, operator and year of the
+// evaluation, sternpunkt 0, erdschluss 3, netzart unset).
+CASchluessel gib_zeilenschluessel(const CAuswertungen& auswertung, int jahr, const CQString& nummer);
+
+// A stage's fault may take part: its network is readable in this run and
+// its network key's year is jahr (0: any).
+bool ist_stoerung_im_jahr(const CStoerung& stoerung, int jahr);
+
+// Runs arbeit for one fault; an exception is caught and logged with the
+// fault's key ("Störung %1: %2") under the method tag, and the run goes on.
+// False when it threw.
+bool fuer_stoerung(CAuswertungen& auswertung, CStoerung* stoerung, const char* methode,
+                   const std::function<void()>& arbeit);
+
+// ---- the run of the evaluations over a table of regions (customer
+// centres, municipalities) ----
+
+// Result-column ids from this base up to the status base are table columns
+// (id - base = column enumerator).
+constexpr int TABELLENBASIS = 500;
+constexpr int STATUSBASIS = 5001;
+
+struct STabellenlauf {
+    EListe liste = EListe::gemeinden;
+    // Enumerator of the table description.
+    unsigned int tabelle = 0;
+    ESummenform form = ESummenform::gemeinde;
+    // The key text by which a stage names its region; empty for a stage
+    // that names none.
+    std::function<CQString(const CStoerung& stoerung, const CVu_base& stufe)> gib_stufenschluessel;
+    // Only the region with this number (empty: all).
+    CQString nur_nummer;
+    // Years of the rows; the row key takes the record's year when set,
+    // else the report year.
+    std::vector<int> jahre;
+    bool zeilenjahr_aus_satz = true;
+};
+
+// Steps of the run after the modes and the key pattern are set: rows per
+// region number and year (a second record of a key is not used), the
+// stages of each row, a low-voltage part over the low-voltage faults'
+// stages weighted by customers and a medium-voltage part over the
+// medium-voltage faults' stages weighted by power, the table columns of the
+// row's first record, and without SEQ a total row. False when cancelled.
+bool werte_tabelle_aus(CAuswertungen& auswertung, const STabellenlauf& lauf, const SDisqualModi& modi,
+                       bool suche_aktiv, bool jahr_variiert);
+
+// A table column's cell by the column's data type: integer (6, 8, 17) the
+// number (0 when unset), floating point (4) the number (0 when unset), text
+// (18) the text; any other type an empty cell.
+QVariant gib_tabellenwert(const SRegionalsatz& satz, unsigned int tabelle, unsigned int spalte);
+// Heading of a result column: the configured one of the method, else the
+// catalogue's (id below the table base) or the table column's display name.
+CQString gib_regionale_ueberschrift(int methode, int id, unsigned int tabelle);
+// Data type of a table column; 99999999 when the description lacks it.
+unsigned int gib_tabellen_datentyp(unsigned int tabelle, unsigned int spalte);
+// Fills value_vector from the current ergv row: variant columns 0 (seq),
+// 1 (operator), 2 (year), 24 (netz_nr), then the row's values.
+void fuelle_ergv_zeile(CAuswertungen& auswertung);
 
 }  // namespace disqual_regional

@@ -6,6 +6,7 @@
 #include "zevav/db/datenbank_laden.h"
 #include "zevav/evaluations/covsdateninterface.h"
 #include "zevav/master/regional/einstellungslisten_registrierung.h"
+#include "zevav/master/regional/regional_disqual_anbindung.h"
 #include "zevav/master/regional/cerdschlussgebiet_v.h"
 #include "zevav/master/regional/cgebietsservice.h"
 #include "zevav/master/regional/cgebietsservicen.h"
@@ -21,6 +22,7 @@
 void registriere_zevav_regional()
 {
     registriere_einstellungslisten();
+    registriere_disqual_regionallisten();
     SZevavVerwaltungAnbindung& a = gib_zevav_verwaltung_anbindung();
     a.erzeuge_vadro_gemeinden = [](QWidget* eltern, const CQString& name) -> QWidget* {
         return new CVADRO_Gemeinden_V(eltern, name);
