@@ -37,7 +37,7 @@ SRegionalsatz satz(const char* amt, const char* kreis, uint32_t lv, double sr_on
 
 class DisqualOskil : public Statistik {
 protected:
-    DisqualOskil()
+    DisqualOskil() : fvorher(disqual_regional::gib_regionallisten_anbindung())
     {
         fsaetze = {satz("A", "K1", 100, 4, 1), satz("A", "K2", 300, 6, OHNE), satz("B", "K1", 50, 2, 0),
                    satz("C", "K3", 10, 1, 1, 2017)};
@@ -49,7 +49,7 @@ protected:
             return r;
         };
     }
-    ~DisqualOskil() override { disqual_regional::gib_regionallisten_anbindung() = {}; }
+    ~DisqualOskil() override { disqual_regional::gib_regionallisten_anbindung() = fvorher; }
 
     // A fault with one stage from 3 March 10:00 of length minuten.
     CVersorgungsstufen& stufe(int spg, const char* amt, const char* kreis, int minuten, uint32_t kunden,
@@ -93,6 +93,7 @@ protected:
         return QVariant(QStringLiteral("no row"));
     }
 
+    disqual_regional::SRegionallistenAnbindung fvorher;
     std::vector<SRegionalsatz> fsaetze;
 };
 
