@@ -210,17 +210,11 @@ bool CAuswertArtFEort::zaehle_ort(const CASchluessel& schluessel, uint64_t basis
     k.upar3 = zeile;
     if (seq) k.seq = static_cast<int64_t>(basis + gib_ausfallart_position(zeile));
 
-    auto* vdn = dynamic_cast<CVDNFehlerort*>(&ort);
-    std::unique_ptr<CVDNFehlerort> kopie;
-    if (!vdn) {
-        kopie = std::make_unique<CVDNFehlerort>(nullptr, ort);
-        vdn = kopie.get();
-    }
     const CSt_base* st = ort.gib_eigentuemer();
     const bool ns = st && ist_niederspannung(*st);
     std::vector<double> werte(static_cast<size_t>(erg_col), 0.0);
     for (int c = 0; c < erg_col && c < erg_typ.size(); ++c)
-        werte[static_cast<size_t>(c)] = zaehle_fehlerort(vdn, geplant, ns, erg_typ[c]) > 0 ? 1.0 : 0.0;
+        werte[static_cast<size_t>(c)] = zaehle_fehlerort_art(ort, geplant, ns, erg_typ[c]) > 0 ? 1.0 : 0.0;
 
     for (auto& [rk, zellen] : erg) {
         if (!rk.passt_zu(k)) continue;
