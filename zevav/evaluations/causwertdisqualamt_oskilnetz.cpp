@@ -182,13 +182,7 @@ int CAuswertDisqualAmt_OskilNetz::gib_aktives_format(int i)
     }
 }
 
-bool CAuswertDisqualAmt_OskilNetz::ist_summierbar(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return false;
-    const int32_t id = erg_typ[i];
-    const int b = ftabellenbasis;
-    return id == b + kLv || id == b + kSrOn || id == b + kSrLv || id == kAnzahlStoerungen || id == kAnzahlVu;
-}
+bool CAuswertDisqualAmt_OskilNetz::ist_summierbar(int) { return false; }
 
 CQStringSteuer& CAuswertDisqualAmt_OskilNetz::gib_konfigurationsvariable() const
 {
@@ -284,18 +278,12 @@ std::vector<const CVu_base*> CAuswertDisqualAmt_OskilNetz::gib_stufen(const CQSt
     return stufen;
 }
 
-std::vector<QVariant> CAuswertDisqualAmt_OskilNetz::berechne_zeile(const CQString& name, int jahr,
-                                                                   const std::vector<SRegionalsatz>& saetze,
-                                                                   const std::vector<const CVu_base*>& stufen,
-                                                                   const SZeitfenster& fenster,
-                                                                   const SDisqualModi& modi)
+std::vector<QVariant> CAuswertDisqualAmt_OskilNetz::bilde_zellen(const CQString& name, int jahr, const SZeilenwerte& z,
+                                                                 bool summe)
 {
-    std::vector<SRegionalsatz> eigene;
-    for (const SRegionalsatz& s : saetze)
-        if (gib_gruppe(s) == name) eigene.push_back(s);
-    const SDisqualWerte w = berechne_werte(stufen, eigene, fenster, modi);
-    const bool ohne_stufen = stufen.empty();
-
+    const std::vector<SRegionalsatz>& eigene = z.saetze;
+    const SDisqualWerte& w = z.werte;
+    const bool ohne_stufen = z.stufen.empty();
     std::vector<QVariant> zeile;
     for (int c = 0; c < erg_col && c < erg_typ.size(); ++c) {
         const int32_t id = erg_typ[c];
@@ -306,11 +294,17 @@ std::vector<QVariant> CAuswertDisqualAmt_OskilNetz::berechne_zeile(const CQStrin
             case kSrOn: v = summiere_sr(eigene, ESummenform::oskil, 1, false); break;
             case kSrLv: v = summiere_sr(eigene, ESummenform::oskil, 2, false); break;
             case kLv: v = static_cast<int>(summiere_lv(eigene)); break;
-            case kJahr: v = eigene.empty() ? jahr : eigene.front().jahr; break;
-            case kAmt: v = QString(fkreis ? (eigene.empty() ? CQString() : eigene.front().amt) : name); break;
+            case kJahr:
+                // The total has no year.
+                if (!summe) v = eigene.empty() ? jahr : eigene.front().jahr;
+                break;
+            case kAmt:
+                if (summe) v = fkreis ? QVariant() : QVariant(QString(name));
+                else v = QString(fkreis ? (eigene.empty() ? CQString() : eigene.front().amt) : name);
+                break;
             case kKreis:
                 if (fkreis) v = QString(name);
-                else if (!eigene.empty()) v = QString(eigene.front().kreis);
+                else if (!summe && !eigene.empty()) v = QString(eigene.front().kreis);
                 break;
             default: break;
             }
@@ -332,7 +326,8 @@ std::vector<QVariant> CAuswertDisqualAmt_OskilNetz::berechne_zeile(const CQStrin
 bool CAuswertDisqualAmt_OskilNetz::auswerten()
 {
     const SDisqualModi modi = lies_disqual_modi(*this);
-    setze_summiere(!modi.seq);
+    // The total row is a row of its own, formed from the summed quantities.
+    setze_summiere(false);
     const bool suchfilter = set_stoerungs_filter();
     fawschluessel = bilde_schluessel_aus_einstellungen(false);
     fawschluessel.seq = 0;
@@ -346,6 +341,9 @@ bool CAuswertDisqualAmt_OskilNetz::auswerten()
     if (auswertejahr != 0) jahre.insert(auswertejahr);
     else jahre = gib_jahre();
     const CQString& nur = fkreis ? suchKreis : suchAmt;
+    SZeilenwerte gesamt;
+    int berechnet = 0;
+    bool fehler = false;
 
     for (int jahr : jahre) {
         if (ist_abgebrochen()) break;
@@ -376,13 +374,37 @@ bool CAuswertDisqualAmt_OskilNetz::auswerten()
             const std::vector<const CVu_base*> stufen = gib_stufen(k.netz_nr, jahr, modi, suchfilter);
             if (ist_abgebrochen()) break;
             try {
-                ergv[k] = berechne_zeile(k.netz_nr, jahr, saetze, stufen, fenster, modi);
+                SZeilenwerte z;
+                for (const SRegionalsatz& s : saetze)
+                    if (gib_gruppe(s) == k.netz_nr) z.saetze.push_back(s);
+                z.stufen = stufen;
+                z.werte = berechne_werte(stufen, z.saetze, fenster, modi);
+                ergv[k] = bilde_zellen(k.netz_nr, jahr, z, false);
+                gesamt.saetze.insert(gesamt.saetze.end(), z.saetze.begin(), z.saetze.end());
+                gesamt.stufen.insert(gesamt.stufen.end(), z.stufen.begin(), z.stufen.end());
+                gesamt.werte.addiere(z.werte);
+                ++berechnet;
             } catch (CFehlerBasis&) {
+                fehler = true;
                 protokolliere_meldung(2, klassen_id(), CQString("auswerten"),
                                       CQString(tr("%1 %2: Fehler bei der Auswertung").arg(k.netz_nr).arg(jahr)));
             }
         }
     }
+    const bool abgebrochen = ist_abgebrochen();
+    if (!modi.seq && !abgebrochen && !fehler && berechnet > 1) {
+        CASchluessel k;
+        k.spgruppe = auswertespg;
+        k.sternpunkt = 0;
+        k.erdschluss = 3;
+        k.evunummer = auswerteevu;
+        k.netz_nr = CQString(tr("Summe"));
+        k.jahr = static_cast<uint32_t>(auswertejahr);
+        k.netzart = NICHT_GESETZT;
+        // Sorts after every row.
+        k.seq = 1;
+        ergv[k] = bilde_zellen(k.netz_nr, auswertejahr, gesamt, true);
+    }
     num_of_rows = static_cast<int>(ergv.size());
-    return !ist_abgebrochen();
+    return !abgebrochen;
 }

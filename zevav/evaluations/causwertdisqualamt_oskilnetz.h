@@ -34,8 +34,8 @@ public:
     CQString gib_aktive_ueberschrift(int i) override;
     CQString gib_ergebnisueberschrift(int i) override;
     int gib_aktives_format(int i) override;
-    // The counts, end consumers and powers add up in the total row; the
-    // rates Hu, Qu, Tu and the year do not.
+    // Never: the run forms its total row from the summed quantities (a
+    // total of the rates Hu, Qu, Tu would be wrong).
     bool ist_summierbar(int i) override;
     CQString lese_konfiguration() override;
     void schreibe_konfiguration(CQString text) override;
@@ -68,11 +68,13 @@ private:
     // The admitted stages of the group in the row's year.
     std::vector<const CVu_base*> gib_stufen(const CQString& name, int jahr, const disqual_regional::SDisqualModi& modi,
                                            bool suchfilter);
-    std::vector<QVariant> berechne_zeile(const CQString& name, int jahr,
-                                         const std::vector<disqual_regional::SRegionalsatz>& saetze,
-                                         const std::vector<const CVu_base*>& stufen,
-                                         const disqual_regional::SZeitfenster& fenster,
-                                         const disqual_regional::SDisqualModi& modi);
+    // The records, admitted stages and figures of a row or of the total.
+    struct SZeilenwerte {
+        std::vector<disqual_regional::SRegionalsatz> saetze;
+        std::vector<const CVu_base*> stufen;
+        disqual_regional::SDisqualWerte werte;
+    };
+    std::vector<QVariant> bilde_zellen(const CQString& name, int jahr, const SZeilenwerte& zeile, bool summe);
 
     bool fkreis = false;
 };

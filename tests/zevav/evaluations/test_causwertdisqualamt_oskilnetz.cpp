@@ -115,7 +115,7 @@ TEST_F(DisqualOskil, AmtRechenbeispiel)
     stufe(MS, "A", "K1", 2, 50, 7);
     auto a = auswertung<CAuswertDisqualAmt_OskilNetz>();
     ASSERT_TRUE(a->werte_aus(false));
-    ASSERT_EQ(a->num_of_rows, 2) << "offices A and B of 2016";
+    ASSERT_EQ(a->num_of_rows, 3) << "offices A and B of 2016 and the total";
 
     EXPECT_EQ(wert(*a, "A", 1147).toInt(), 400);
     EXPECT_DOUBLE_EQ(wert(*a, "A", 1145).toDouble(), 10);
@@ -153,15 +153,31 @@ TEST_F(DisqualOskil, UnbekannteDauerUndSpannungsgruppe)
     EXPECT_DOUBLE_EQ(wert(*a, "A", 408).toDouble(), 1);
 }
 
-// Rates are not summed in the total row; counts, consumers and powers are.
-TEST_F(DisqualOskil, SummenzeileOhneRaten)
+// The total row adds the quantities, not the rates: office A 10 customers
+// for 60 min of 400, office B 5 customers for 60 min of 50:
+//   Hu = 15/450 (not 10/400 + 5/50), Qu = 900/450 = 2, Tu = Qu/Hu = 60.
+// The view sums nothing itself; with SEQ there is no total row.
+TEST_F(DisqualOskil, SummenzeileAusSummiertenGroessen)
 {
+    stufe(NS, "A", "K1", 60, 10, 0);
+    stufe(NS, "B", "K1", 60, 5, 0);
     auto a = auswertung<CAuswertDisqualAmt_OskilNetz>();
-    for (int c = 0; c < a->erg_col; ++c) {
-        const int id = a->erg_typ[c];
-        const bool rate = id == 56 || id == 57 || id == 58 || id == 1150 || id == 1153 || id == 1154;
-        EXPECT_EQ(a->ist_summierbar(c), !rate) << id;
-    }
+    ASSERT_TRUE(a->werte_aus(false));
+    ASSERT_EQ(a->num_of_rows, 3);
+    EXPECT_EQ(QString(a->ergv.rbegin()->first.netz_nr), QStringLiteral("Summe")) << "last row";
+    EXPECT_NEAR(wert(*a, "Summe", 57).toDouble(), 15.0 / 450, 1e-12);
+    EXPECT_NEAR(wert(*a, "Summe", 58).toDouble(), 2, 1e-9);
+    EXPECT_NEAR(wert(*a, "Summe", 56).toDouble(), 60, 1e-9);
+    EXPECT_EQ(wert(*a, "Summe", 1147).toInt(), 450);
+    EXPECT_DOUBLE_EQ(wert(*a, "Summe", 1145).toDouble(), 12);
+    EXPECT_DOUBLE_EQ(wert(*a, "Summe", 407).toDouble(), 2);
+    EXPECT_FALSE(wert(*a, "Summe", 1150).isValid()) << "no year";
+    for (int c = 0; c < a->erg_col; ++c) EXPECT_FALSE(a->ist_summierbar(c)) << a->erg_typ[c];
+
+    auto seq = auswertung<CAuswertDisqualAmt_OskilNetz>();
+    setze_einstellung(*seq, 0, true);
+    ASSERT_TRUE(seq->werte_aus(false));
+    EXPECT_EQ(seq->num_of_rows, 2);
 }
 
 // Evaluation year 0: one row per year of the networks and office, each
@@ -172,7 +188,7 @@ TEST_F(DisqualOskil, JahreUndNurAmt)
     netz(MS, 2017);
     auto a = auswertung<CAuswertDisqualAmt_OskilNetz>(0);
     ASSERT_TRUE(a->werte_aus(false));
-    EXPECT_EQ(a->num_of_rows, 3);
+    EXPECT_EQ(a->num_of_rows, 4) << "A and B of 2016, C of 2017, the total";
     EXPECT_EQ(wert(*a, "C", 1147, 2017).toInt(), 10);
 
     auto b = auswertung<CAuswertDisqualAmt_OskilNetz>();
@@ -195,7 +211,7 @@ TEST_F(DisqualOskil, KreisRechenbeispiel)
     auto a = auswertung<CAuswertDisqualKreis_OskilNetz>();
     ASSERT_TRUE(a->werte_aus(false));
     EXPECT_EQ(a->gib_aktuelle_auswertung(), 49);
-    EXPECT_EQ(a->num_of_rows, 2);
+    EXPECT_EQ(a->num_of_rows, 3);
     EXPECT_EQ(wert(*a, "K1", 1147).toInt(), 150);
     EXPECT_EQ(wert(*a, "K1", 1154).toString(), QStringLiteral("K1"));
     EXPECT_NEAR(wert(*a, "K1", 57).toDouble(), 15.0 / 150, 1e-12);
@@ -219,7 +235,7 @@ TEST_F(DisqualOskil, LokalWieAmServer)
             if (kreis) return auswertung<CAuswertDisqualKreis_OskilNetz>();
             return auswertung<CAuswertDisqualAmt_OskilNetz>();
         });
-        EXPECT_EQ(r.lokal.size(), 2u) << kreis;
+        EXPECT_EQ(r.lokal.size(), 3u) << kreis;
         EXPECT_EQ(r.lokal, r.server) << kreis;
     }
 }
