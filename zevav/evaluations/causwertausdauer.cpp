@@ -235,6 +235,8 @@ bool CAuswertAusdauer::auswerten()
         const std::shared_ptr<CGGDatensatzBasis> netz = st.gib_netz();
         if (!netz || !darf_netz_auswerten(netz.get())) return;
         if (voll && !darf_stoerung_auswerten(voll)) return;
+        // A fault read as a list entry gets its stages and locations now.
+        if (voll) lese_vu_bei_bedarf(voll);
         bool passt = false;
         CASchluessel k = bilde_auswertungsschluessel(netz->gib_schluessel_wert(), false, passt);
         if (!passt) return;

@@ -235,7 +235,9 @@ void CAuswertDisqual::fuelle_zeile()
         default: break;
         }
     }
-    for (const QVariant& wert : ergv_it->second) value_vector.append(wert);
+    // A cell without value shows empty.
+    for (const QVariant& wert : ergv_it->second)
+        value_vector.append(wert.type() == QVariant::Double && wert.toDouble() == 99999999.0 ? QVariant() : wert);
 }
 
 // ---- conversion ----

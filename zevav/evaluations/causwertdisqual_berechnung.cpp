@@ -469,6 +469,8 @@ void CAuswertDisqual::nimm_stoerungen(const CNetzZeiger& netz, int spannung, boo
             } else {
                 auto* voll = static_cast<CStoerung*>(st);
                 if (!darf_stoerung_auswerten(voll)) return;
+                // A fault read as a list entry gets its stages now.
+                lese_vu_bei_bedarf(voll);
                 nimm(st, ist_disqual_stoerung(voll));
             }
         } catch (const CFehlerBasis& f) {

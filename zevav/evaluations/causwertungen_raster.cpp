@@ -105,7 +105,7 @@ void CAuswertungen::erzeuge_ergebniszeilen(int erste_gruppe, int letzte_gruppe, 
 
     const int typ = gib_aktuelle_auswertung();
     std::vector<CQString> fe_codes;
-    if (typ == 5 || typ == 28) fe_codes = gib_fehlerort_zeilen(typ != 28);
+    if (typ == 5 || typ == 28 || typ == 42) fe_codes = gib_fehlerort_zeilen(typ == 5);
 
     const int perioden = gib_perioden(fawschluessel.stime, erstes, letztes);
     const std::vector<int> spannungen = gib_spannungswerte(b_spannungs_gruppe, fawschluessel.spgruppe, unten, oben);
@@ -201,7 +201,8 @@ void CAuswertungen::erzeuge_ergebniszeilen(int erste_gruppe, int letzte_gruppe, 
         case 22:
         case 27:
         case 46: schlicht(k, b); break;
-        case 5: fehlerorte(k, b, false); break;
+        case 5:
+        case 42: fehlerorte(k, b, false); break;
         case 6: mit_position(k, b, gib_ausfallart_zeilen(!anlass), &CASchluessel::upar3, &gib_ausfallart_position); break;
         case 28:
             if (f.upar == NG)

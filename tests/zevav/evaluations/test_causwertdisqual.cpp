@@ -221,7 +221,8 @@ TEST_F(Disqual, CalendarYearPerVoltageGroup)
     EXPECT_DOUBLE_EQ(m[58].toDouble(), 2.0);
     EXPECT_DOUBLE_EQ(m[56].toDouble(), 20.0);
     EXPECT_DOUBLE_EQ(m[66].toDouble(), 0.1);
-    EXPECT_EQ(m[62].toDouble(), KW);  // nothing from low voltage
+    EXPECT_FALSE(m[62].isValid());  // nothing from low voltage: shown empty
+    EXPECT_EQ(a.ergv.rbegin()->second[static_cast<size_t>(a.erg_typ.indexOf(62))].toDouble(), KW);
     EXPECT_DOUBLE_EQ(m[232].toDouble(), 40.0);
     EXPECT_DOUBLE_EQ(m[233].toDouble(), 50.0);
     EXPECT_DOUBLE_EQ(m[409].toDouble(), 10.0);
@@ -381,9 +382,9 @@ TEST_F(Disqual, AustrianNetworkLeavesGroupColumnsEmpty)
     auto r = rechne(a);
     EXPECT_TRUE(a.foe_netze);
     EXPECT_TRUE(a.fde_netze);
-    EXPECT_EQ(r[0][325].toDouble(), KW);
-    EXPECT_EQ(r[2][331].toDouble(), KW);
-    EXPECT_NE(r[0][443].toDouble(), KW);
+    EXPECT_FALSE(r[0][325].isValid());
+    EXPECT_FALSE(r[2][331].isValid());
+    EXPECT_TRUE(r[0][443].isValid());
 }
 
 TEST_F(Disqual, CancelledRunAnswersFalse)
