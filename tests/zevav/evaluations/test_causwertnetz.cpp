@@ -167,6 +167,12 @@ TEST_F(Netzstatistik, AnfrageTraegtOptionenUndFalscheWerdenAbgewiesen)
          false},
         {"Versatz", [](o2_zevav::MAuswertungAntwort& x) { x.mutable_anfrage()->mutable_netz()->set_u_plausi_start(7); },
          false},
+        {"fremde Spalte", [](o2_zevav::MAuswertungAntwort& x) { x.mutable_anfrage()->mutable_basis()->add_erg_typ(4711); },
+         false},
+        {"Spalte 89", [](o2_zevav::MAuswertungAntwort& x) { x.mutable_anfrage()->mutable_basis()->add_erg_typ(89); },
+         false},
+        {"Prüfspalte 5003", [](o2_zevav::MAuswertungAntwort& x) { x.mutable_anfrage()->mutable_basis()->add_erg_typ(5003); },
+         true},
     };
     for (const SFall& f : faelle) {
         o2_zevav::MAuswertungAntwort antwort;
@@ -403,6 +409,31 @@ TEST_F(Netzstatistik, StoerungszahlenUndGvuFilter)
     ASSERT_EQ(g.num_of_rows, 1);
     EXPECT_EQ(g.ergv.begin()->first.netz_nr, QString("1"));
     EXPECT_FALSE(n->hat_kategorie_anlass_merker());
+}
+
+// The "Disqual nach" entry sets the standard of the VU count: a fault whose
+// only stages are of kind 2 counts for FNN, not for "§ 52" or "Q-Element".
+TEST_F(Netzstatistik, DisqualTypAusDerAuswahl)
+{
+    auto n = netz("0100", "1", 2016);
+    CStoerung& st = fault(n);
+    for (CVersorgungsstufen* vu : st.gib_versorgungsstufen()) vu->setze_vutyp(2);
+    struct SFall {
+        const char* eintrag;
+        int typ;
+        int vu;
+    };
+    for (const SFall& f : {SFall{"FNN", 0, 1}, SFall{"§ 52", 7, 0}, SFall{"Q-Element", 8, 0}}) {
+        CAuswertNetz a;
+        waehle(a, 2016);
+        a.waehle_filterwert(einstellung(a, 148), CQString(f.eintrag));
+        zeige(a, {65, 64});
+        ASSERT_TRUE(a.werte_aus(false)) << f.eintrag;
+        EXPECT_EQ(a.disqualtyp, f.typ) << f.eintrag;
+        ASSERT_EQ(a.num_of_rows, 1) << f.eintrag;
+        EXPECT_EQ(a.ergv.begin()->second[0].toInt(), f.vu) << f.eintrag;
+        EXPECT_EQ(a.ergv.begin()->second[1].toInt(), 1) << f.eintrag;
+    }
 }
 
 // Operators are counted per row unless the rows are per operator.
