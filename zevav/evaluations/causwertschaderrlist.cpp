@@ -239,7 +239,8 @@ CSchaden* CAuswertSchadErrlist::suche_schaden_zeile(int zeile)
     if (!dienste.schaeden) return nullptr;
     for (CSchaden* schaden : dienste.schaeden()) {
         if (!schaden) continue;
-        const CSchluessel& s = schaden->gib_schluessel().schluessel;
+        const std::shared_ptr<CGGDatensatzBasis> netz = schaden->gib_netz();
+        const CSchluessel s = netz ? netz->gib_schluessel_wert() : schaden->gib_schluessel().schluessel;
         if (s.netz_nr == netz_nr && s.evunummer == evu && s.jahr == jahr && schaden->gib_nummer() == nummer)
             return schaden;
     }

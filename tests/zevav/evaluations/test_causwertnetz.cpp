@@ -453,6 +453,21 @@ TEST_F(Netzstatistik, AnzahlNetzbetreiber)
     EXPECT_EQ(je_gruppe[5], std::make_pair(1, 1));
 }
 
+// The row action reads operator, year and network number from the row.
+TEST_F(Netzstatistik, ZeileFindetIhrNetz)
+{
+    netz("0100", "1", 2016);
+    auto gesucht = netz("0200", "1", 2016);
+    CAuswertNetz a;
+    waehle(a, 2016);
+    for (unsigned v : {1u, 5u}) a.setze_variation_gewaehlt(variation(a, v), true);
+    zeige(a, {0});
+    ASSERT_TRUE(a.werte_aus(false));
+    ASSERT_EQ(a.num_of_rows, 2);
+    EXPECT_EQ(a.suche_netz_zeile(1), gesucht);
+    EXPECT_EQ(a.suche_netz_zeile(7), nullptr);
+}
+
 TEST_F(Netzstatistik, AbbruchLiefertKeineZeilen)
 {
     netz("0100", "1", 2016);
