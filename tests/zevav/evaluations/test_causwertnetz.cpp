@@ -493,10 +493,11 @@ TEST_F(Netzstatistik, BezugswertJeJahr)
     netz("0100", "3", 2017)->setze_vdn_freileitungwert(0, 50);
     netz("0200", "4", 2016)->setze_vdn_freileitungwert(0, 900);
 
-    CAuswertNetz a;
-    a.setze_jahr(0);
-    a.setze_auswerteevu(CQString("0100"));
-    a.setze_auswertespg(20);
+    // The caller's selection, handed over as the other evaluations do.
+    CAuswertNetz rufer;
+    rufer.setze_jahr(0);
+    rufer.setze_auswerteevu(CQString("0100"));
+    rufer.setze_auswertespg(20);
     CASchluessel vorlage;
     vorlage.evunummer = CQString("0100");
     vorlage.jahr = 0;
@@ -506,8 +507,10 @@ TEST_F(Netzstatistik, BezugswertJeJahr)
     vorlage.netzart = 3;
     vorlage.sternpunkt = 0;
     vorlage.erdschluss = 3;
-    a.fawschluessel = vorlage;
-    a.b_vari_jahr = true;
+    rufer.fawschluessel = vorlage;
+    rufer.b_vari_jahr = true;
+    CAuswertNetz a;
+    rufer.uebertrage_einstellungen(&a);
     ASSERT_TRUE(a.bereite_bezug_vor());
     EXPECT_EQ(a.erg_typ, QVector<int>({1}));
     EXPECT_TRUE(a.ist_variation_gewaehlt(variation(a, 2)));
