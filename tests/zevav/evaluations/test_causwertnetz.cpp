@@ -324,6 +324,19 @@ TEST_F(Netzstatistik, VirtuellesNetzEigeneZeile)
     EXPECT_DOUBLE_EQ(zm[3].toDouble(), 3.0);
     EXPECT_EQ(zm[4].toInt(), 1);
 
+    // A second mother with a virtual network of the same number: one row,
+    // the unset marker is not added up, the fault counts are.
+    auto m3 = netz("0100", "3", 2016);
+    auto v3 = CGGDatensaetze::erzeuge_virtuelles_netz(m3, CQString("1V"), CQString("Virtuell 3"));
+    ASSERT_TRUE(v3);
+    fault(v3);
+    ASSERT_TRUE(a.werte_aus(false));
+    je_nummer.clear();
+    for (const auto& [k, z] : a.ergv) je_nummer[k.netz_nr] = z;
+    EXPECT_DOUBLE_EQ(je_nummer["1V"][3].toDouble(), U);
+    EXPECT_EQ(je_nummer["1V"][4].toInt(), 3);
+    EXPECT_EQ(je_nummer["1V"][0].toString(), QString("Virtuell"));
+
     // Hidden virtual networks: the mother without own faults counts theirs.
     leere();
     auto m2 = netz("0100", "1", 2016);
