@@ -13,6 +13,7 @@
 #include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/ergv_zellentext.h"
 #include "zevav/evaluations/covsdateninterface.h"
+#include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
 #include "zevav/evaluations/katalog_variablen.h"
 #include "zevav/evaluations/katalog_wertspalten.h"
@@ -72,7 +73,7 @@ CAuswertMeldliste::CAuswertMeldliste(QObject* parent, const CQString& name) : CA
     erg_col = 0;
 
     loesche_auswahl_zwei();
-    setze_auswahl_zwei(CQString(tr("Suchen in:")), false, 48, 7, CQString(), CQString());
+    setze_auswahl_zwei(gib_einstellungs_text(48), false, 48, 7, CQString(), CQString());
     const std::vector<int> such = gib_suchspalten(0);
     if (!such.empty()) {
         setze_auswahl_zwei(gib_spaltenueberschrift_id(such.front()), true, 47, 10, CQString(), CQString());
@@ -88,7 +89,7 @@ CAuswertMeldliste::CAuswertMeldliste(QObject* parent, const CQString& name) : CA
 
     loesche_auswahl();
     setze_auswahl(gib_variablen_text(2), false, 2, 0, CQString(), CQString());
-    const CQString nummer = gib_ovmisc_kundenversion() == 33 ? CQString(tr("HSL-\nNummer"))
+    const CQString nummer = gib_ovmisc_kundenversion() == 33 ? gib_variablen_text(9)
                                                              : CQString(tr("Störungs-\nNummer"));
     setze_auswahl(nummer, true, 9, 0, CQString(), CQString());
     markiere_variante(9);
