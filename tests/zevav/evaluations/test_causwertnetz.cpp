@@ -167,6 +167,12 @@ TEST_F(Netzstatistik, AnfrageTraegtOptionenUndFalscheWerdenAbgewiesen)
          false},
         {"Versatz", [](o2_zevav::MAuswertungAntwort& x) { x.mutable_anfrage()->mutable_netz()->set_u_plausi_start(7); },
          false},
+        {"fremde Spalte", [](o2_zevav::MAuswertungAntwort& x) { x.mutable_anfrage()->mutable_basis()->add_erg_typ(4711); },
+         false},
+        {"Spalte 89", [](o2_zevav::MAuswertungAntwort& x) { x.mutable_anfrage()->mutable_basis()->add_erg_typ(89); },
+         false},
+        {"Prüfspalte 5003", [](o2_zevav::MAuswertungAntwort& x) { x.mutable_anfrage()->mutable_basis()->add_erg_typ(5003); },
+         true},
     };
     for (const SFall& f : faelle) {
         o2_zevav::MAuswertungAntwort antwort;
@@ -282,6 +288,39 @@ TEST_F(Netzstatistik, ZellenJeWertart)
     }
 }
 
+// Austrian VUV columns 500 + 10 g + c: stored count 3 g + c - 1 for c 1..3,
+// the count with the fed networks 3 g + c - 4 for c 4..6 (none fed here,
+// so the stored ones); 550 the feeding network's database id. Per network
+// the schema text and the FNN check result are shown.
+TEST_F(Netzstatistik, VuvSpaltenSchemaUndPruefstatus)
+{
+    auto einspeisung = netz("0100", "E", 2016, 5, 2, 2, 1, 2);
+    auto n = netz("0100", "1", 2016, 2, 2, 2, 1, 2);
+    for (int i = 1; i <= 15; ++i) n->fkomponenten.push_back(i);
+    n->setze_keyeinspeisenetz(einspeisung->gib_schluessel_wert());
+    CAuswertNetz a;
+    waehle(a, 2016);
+    a.setze_variation_gewaehlt(variation(a, 5), true);
+    zeige(a, {501, 513, 544, 546, 550, 58, 5001});
+    ASSERT_TRUE(a.werte_aus(false));
+    std::map<QString, std::vector<QVariant>> je_nummer;
+    for (const auto& [k, z] : a.ergv) je_nummer[k.netz_nr] = z;
+    const auto& z = je_nummer["1"];
+    ASSERT_EQ(z.size(), 7u);
+    EXPECT_EQ(z[0].toInt(), 1);
+    EXPECT_EQ(z[1].toInt(), 6);
+    EXPECT_EQ(z[2].toInt(), 13);
+    EXPECT_EQ(z[3].toInt(), 15);
+    EXPECT_EQ(z[4].toInt(), einspeisung->fiddatenbank);
+    EXPECT_EQ(z[5].toString(), QString("OA"));
+    EXPECT_EQ(z[6].toString(), n->gib_pruefstatus() == 1 ? QString("ok") : QString("Fehler"));
+    EXPECT_NE(n->gib_pruefstatus(), 0);
+    // No feeding network named: the start value stays; fewer stored counts
+    // than 15 give zeros.
+    EXPECT_DOUBLE_EQ(je_nummer["E"][4].toDouble(), 0.0);
+    EXPECT_EQ(je_nummer["E"][0].toInt(), 0);
+}
+
 // Per network with virtual networks shown: the virtual network has its own
 // row with its number, name and ids, the unset marker in the data columns
 // and its own fault count.
@@ -317,6 +356,19 @@ TEST_F(Netzstatistik, VirtuellesNetzEigeneZeile)
     EXPECT_EQ(zm[0].toString(), QString("Mutter"));
     EXPECT_DOUBLE_EQ(zm[3].toDouble(), 3.0);
     EXPECT_EQ(zm[4].toInt(), 1);
+
+    // A second mother with a virtual network of the same number: one row,
+    // the unset marker is not added up, the fault counts are.
+    auto m3 = netz("0100", "3", 2016);
+    auto v3 = CGGDatensaetze::erzeuge_virtuelles_netz(m3, CQString("1V"), CQString("Virtuell 3"));
+    ASSERT_TRUE(v3);
+    fault(v3);
+    ASSERT_TRUE(a.werte_aus(false));
+    je_nummer.clear();
+    for (const auto& [k, z] : a.ergv) je_nummer[k.netz_nr] = z;
+    EXPECT_DOUBLE_EQ(je_nummer["1V"][3].toDouble(), U);
+    EXPECT_EQ(je_nummer["1V"][4].toInt(), 3);
+    EXPECT_EQ(je_nummer["1V"][0].toString(), QString("Virtuell"));
 
     // Hidden virtual networks: the mother without own faults counts theirs.
     leere();
@@ -405,6 +457,31 @@ TEST_F(Netzstatistik, StoerungszahlenUndGvuFilter)
     EXPECT_FALSE(n->hat_kategorie_anlass_merker());
 }
 
+// The "Disqual nach" entry sets the standard of the VU count: a fault whose
+// only stages are of kind 2 counts for FNN, not for "§ 52" or "Q-Element".
+TEST_F(Netzstatistik, DisqualTypAusDerAuswahl)
+{
+    auto n = netz("0100", "1", 2016);
+    CStoerung& st = fault(n);
+    for (CVersorgungsstufen* vu : st.gib_versorgungsstufen()) vu->setze_vutyp(2);
+    struct SFall {
+        const char* eintrag;
+        int typ;
+        int vu;
+    };
+    for (const SFall& f : {SFall{"FNN", 0, 1}, SFall{"§ 52", 7, 0}, SFall{"Q-Element", 8, 0}}) {
+        CAuswertNetz a;
+        waehle(a, 2016);
+        a.waehle_filterwert(einstellung(a, 148), CQString(f.eintrag));
+        zeige(a, {65, 64});
+        ASSERT_TRUE(a.werte_aus(false)) << f.eintrag;
+        EXPECT_EQ(a.disqualtyp, f.typ) << f.eintrag;
+        ASSERT_EQ(a.num_of_rows, 1) << f.eintrag;
+        EXPECT_EQ(a.ergv.begin()->second[0].toInt(), f.vu) << f.eintrag;
+        EXPECT_EQ(a.ergv.begin()->second[1].toInt(), 1) << f.eintrag;
+    }
+}
+
 // Operators are counted per row unless the rows are per operator.
 TEST_F(Netzstatistik, AnzahlNetzbetreiber)
 {
@@ -420,6 +497,21 @@ TEST_F(Netzstatistik, AnzahlNetzbetreiber)
     for (const auto& [k, z] : a.ergv) je_gruppe[k.spgruppe] = {z[0].toInt(), z[1].toInt()};
     EXPECT_EQ(je_gruppe[2], std::make_pair(3, 2));
     EXPECT_EQ(je_gruppe[5], std::make_pair(1, 1));
+}
+
+// The row action reads operator, year and network number from the row.
+TEST_F(Netzstatistik, ZeileFindetIhrNetz)
+{
+    netz("0100", "1", 2016);
+    auto gesucht = netz("0200", "1", 2016);
+    CAuswertNetz a;
+    waehle(a, 2016);
+    for (unsigned v : {1u, 5u}) a.setze_variation_gewaehlt(variation(a, v), true);
+    zeige(a, {0});
+    ASSERT_TRUE(a.werte_aus(false));
+    ASSERT_EQ(a.num_of_rows, 2);
+    EXPECT_EQ(a.suche_netz_zeile(1), gesucht);
+    EXPECT_EQ(a.suche_netz_zeile(7), nullptr);
 }
 
 TEST_F(Netzstatistik, AbbruchLiefertKeineZeilen)
@@ -447,10 +539,11 @@ TEST_F(Netzstatistik, BezugswertJeJahr)
     netz("0100", "3", 2017)->setze_vdn_freileitungwert(0, 50);
     netz("0200", "4", 2016)->setze_vdn_freileitungwert(0, 900);
 
-    CAuswertNetz a;
-    a.setze_jahr(0);
-    a.setze_auswerteevu(CQString("0100"));
-    a.setze_auswertespg(20);
+    // The caller's selection, handed over as the other evaluations do.
+    CAuswertNetz rufer;
+    rufer.setze_jahr(0);
+    rufer.setze_auswerteevu(CQString("0100"));
+    rufer.setze_auswertespg(20);
     CASchluessel vorlage;
     vorlage.evunummer = CQString("0100");
     vorlage.jahr = 0;
@@ -460,8 +553,10 @@ TEST_F(Netzstatistik, BezugswertJeJahr)
     vorlage.netzart = 3;
     vorlage.sternpunkt = 0;
     vorlage.erdschluss = 3;
-    a.fawschluessel = vorlage;
-    a.b_vari_jahr = true;
+    rufer.fawschluessel = vorlage;
+    rufer.b_vari_jahr = true;
+    CAuswertNetz a;
+    rufer.uebertrage_einstellungen(&a);
     ASSERT_TRUE(a.bereite_bezug_vor());
     EXPECT_EQ(a.erg_typ, QVector<int>({1}));
     EXPECT_TRUE(a.ist_variation_gewaehlt(variation(a, 2)));
