@@ -4,6 +4,7 @@
 // check and the list mode, with the first location only, and merged rows.
 #include "zevav/evaluations/causwert_p_netz_fe.h"
 
+#include "tests/zevav/evaluations/fehlerort_netz_testhilfe.h"
 #include "tests/zevav/evaluations/lokal_server_testhilfe.h"
 #include "zevav/evaluations/covsdateninterface.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
@@ -22,54 +23,11 @@
 
 namespace {
 
-constexpr int NG = 99999999;
-constexpr int kMasse = 4;        // line kind: mass-impregnated cable (value 15)
-constexpr int kFreileitung = 2;  // overhead line (value 9)
+using fehlerort_test::kFreileitung;
+using fehlerort_test::kMasse;
 
-class PNetzFeTest : public ::testing::Test {
+class PNetzFeTest : public fehlerort_test::FehlerortNetzTest {
 protected:
-    void SetUp() override
-    {
-        setze_auswertungs_daten_interface_quelle([this]() -> CDatenInterface* { return &fdaten; });
-        gib_netzliste().clear();
-        gib_alle_stoerungen().clear();
-    }
-    void TearDown() override
-    {
-        gib_alle_stoerungen().clear();
-        fstoerungen.clear();
-        gib_netzliste().clear();
-        setze_auswertungs_daten_interface_quelle(nullptr);
-    }
-    std::shared_ptr<CGGDatensatz> netz(int schema, const char* nummer)
-    {
-        auto n = std::make_shared<CGGDatensatz>();
-        n->setze_schema(static_cast<uint32_t>(schema));
-        n->schluessel.jahr = 2023;
-        n->schluessel.evunummer = CQString("0010");
-        n->schluessel.spgruppe = E_SPG_20KV;
-        n->schluessel.setze_netz_nr(CQString(nummer));
-        gib_netzliste().push_back(n);
-        return n;
-    }
-    // A relevant fault of the network with locations of those line kinds.
-    CStoerung& stoerung(const std::shared_ptr<CGGDatensatz>& n, const char* nummer, const std::vector<int>& leitungen)
-    {
-        fstoerungen.push_back(std::make_unique<CStoerung>(n->ist_schema_a() ? 0 : 1, E_SPG_20KV));
-        CStoerung& s = *fstoerungen.back();
-        s.setze_schluessel(n->schluessel);
-        s.setze_o(CQString(nummer));
-        s.setze_gg(n);
-        s.setze_vdnrelevant(true);
-        for (int ltg : leitungen) s.neuer_fehlerort(true)->setze_ltg(ltg);
-        gib_alle_stoerungen().push_back(&s);
-        return s;
-    }
-    // Network value v of the cable group.
-    static void kabel(CGGDatensatz& n, uint32_t v, double wert)
-    {
-        n.addiere_vdn_kabelisolierungwert(gib_netzwert_index(v), wert);
-    }
     static std::unique_ptr<CAuswert_p_netz_fe> pruefung(const std::vector<int32_t>& spalten)
     {
         auto a = std::make_unique<CAuswert_p_netz_fe>();
@@ -104,8 +62,6 @@ protected:
             if (a.gib_filterkennung(i) == id) a.setze_filter_gewaehlt(i, an);
     }
 
-    COVSDatenInterface fdaten;
-    std::vector<std::unique_ptr<CStoerung>> fstoerungen;
 };
 
 const std::vector<int32_t> kSpalten = {64, 73, 74, 9, 2, 15};
