@@ -22,6 +22,7 @@
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/stoerungsliste.h"
 #include "zevav/model/vdncodes.h"
 
 #include "o2_zevav_auswertung.pb.h"
@@ -171,21 +172,26 @@ bool CAuswertErrlist::auswerten()
 
         // The check runs on a copy: the shared record (its check status, its
         // write protection) stays as it is, whatever thread this runs on.
+        // The check also sets the program-wide read-only state from the
+        // record it checks; it is put back after each check.
         CQString meldungen;
         std::map<int, bool> ergebnis;
+        const bool schreibschutz = ist_programm_schreibgeschuetzt();
+        bool geprueft = false;
         try {
             CStoerung kopie(*st);
             kopie.setze_gg(netz);
             kopie.setze_iddatenbank(st->gib_iddatenbank());
             kopie.setze_schreibstatus(!st->ist_schreibgeschuetzt());
             ergebnis = kopie.pruefe_plausibilitaet(meldungen, false);
+            geprueft = true;
         } catch (const std::exception& e) {
             melde_stoerung(st, klassen_id(), CQString("auswerten"), CQString(QString::fromUtf8(e.what())));
-            continue;
         } catch (...) {
             melde_stoerung(st, klassen_id(), CQString("auswerten"), CQString(tr("Fehler bei der Prüfung")));
-            continue;
         }
+        setze_programm_schreibgeschuetzt(schreibschutz);
+        if (!geprueft) continue;
         bool fehlerhaft = false;
         for (const auto& [klasse, bestanden] : ergebnis)
             if (!bestanden && ist_in_steuerliste(klasse)) fehlerhaft = true;

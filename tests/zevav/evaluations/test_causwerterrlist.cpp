@@ -6,6 +6,7 @@
 #include "zevav/evaluations/causwerterrlist.h"
 
 #include "foundation/steuer/einstellungswerte.h"
+#include "zevav/model/stoerungsliste.h"
 
 #include "o2_zevav_auswertung.pb.h"
 
@@ -119,6 +120,7 @@ TEST_F(ErrlistTest, GeteilteStoerungBleibtUnveraendert)
     st.setze_schreibstatus(true);
     const int status_vorher = st.gib_pruefstatus_vdn();
     st.gib_pruefstatus_vek() = {{0, true}, {7, true}};
+    setze_programm_schreibgeschuetzt(false);
     auto a = liste();
     ASSERT_TRUE(a->werte_aus(false));
     ASSERT_GT(a->num_of_rows, 0);
@@ -126,6 +128,9 @@ TEST_F(ErrlistTest, GeteilteStoerungBleibtUnveraendert)
     EXPECT_EQ(st.gib_pruefstatus_vek(), (std::map<int, bool>{{0, true}, {7, true}}));
     EXPECT_EQ(st.gib_pruefstatus_vdn(), status_vorher);
     EXPECT_FALSE(st.ist_schreibgeschuetzt());
+    // Neither the program-wide read-only state (the check sets it from the
+    // record it checks).
+    EXPECT_FALSE(ist_programm_schreibgeschuetzt());
 }
 
 TEST_F(ErrlistTest, FilterUndStoerungOhneNetz)
