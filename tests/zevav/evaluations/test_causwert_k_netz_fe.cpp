@@ -11,6 +11,11 @@
 #include "zevav/evaluations/stoeliste_anbindung.h"
 #include "zevav/model/stromglobal.h"
 
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+
 namespace {
 
 using fehlerort_test::kFreileitung;
@@ -117,6 +122,28 @@ TEST_F(KNetzFeTest, KorrekturOhneDatenbankSchreibtCodeUndAenderer)
     // Corrected: the next run lists nothing.
     ASSERT_TRUE(a->werte_aus(false));
     EXPECT_EQ(a->num_of_rows, 0);
+}
+
+TEST_F(KNetzFeTest, AufDemArbeitsthreadAendertDerGuiThreadDieStoerung)
+{
+    beispiel();
+    auto a = korrektur();
+    ASSERT_TRUE(a->werte_aus(false));
+    a->fkorrekturen = als_korrekturen(*a);
+    CStoerung& f1 = *fstoerungen[0];
+    pruefjob_test::CZeilenLog log;
+    std::atomic<bool> fertig{false};
+    std::unique_ptr<QThread> arbeiter(QThread::create([&] {
+        a->action_in_thread(&log);
+        fertig = true;
+    }));
+    arbeiter->start();
+    // The worker hands every record access to the GUI thread and waits: the
+    // events must run here.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fertig.load(); }, 10000));
+    arbeiter->wait();
+    EXPECT_EQ(f1.gib_fehlerorte()[0]->gib_vdn_code(), "03H");
+    EXPECT_FALSE(f1.gib_zeitletzteaenderung().ist_ungueltig());
 }
 
 TEST_F(KNetzFeTest, OhneSchreibrechtEndetDerLaufOhneAenderung)

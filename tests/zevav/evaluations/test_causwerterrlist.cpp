@@ -4,6 +4,7 @@
 #include "tests/zevav/evaluations/auswertung_testdaten.h"
 #include "tests/zevav/evaluations/lokal_server_testhilfe.h"
 #include "zevav/evaluations/causwerterrlist.h"
+#include "zevav/evaluations/stoeliste_anbindung.h"
 
 #include "foundation/steuer/einstellungswerte.h"
 #include "zevav/model/stoerungsliste.h"
@@ -131,6 +132,38 @@ TEST_F(ErrlistTest, GeteilteStoerungBleibtUnveraendert)
     // Neither the program-wide read-only state (the check sets it from the
     // record it checks).
     EXPECT_FALSE(ist_programm_schreibgeschuetzt());
+}
+
+TEST_F(ErrlistTest, KundenversionEinsMitKcUndBeginnStatusAb128)
+{
+    setze_einstellung_wert("/Orvesta/plausi_classes", CQString("1;2"));
+    setze_kundenversion(1);
+    auto a = liste();
+    setze_kundenversion(0);
+    std::vector<std::pair<int, bool>> spalten;
+    for (const auto& e : a->ergall) spalten.emplace_back(e.first, e.second);
+    EXPECT_EQ(a->fstatusbasis, 128);
+    EXPECT_EQ(spalten, (std::vector<std::pair<int, bool>>{{127, true}, {99, true}, {83, true}, {128, false}, {129, false},
+                                                            {130, false}}));
+    EXPECT_EQ(a->gib_ergebnisueberschrift(0), CQString("Betroffenes\nKC"));
+    EXPECT_EQ(a->gib_ergebnisueberschrift(4), CQString("EVU-Status"));
+    EXPECT_EQ(a->gib_ergebnisueberschrift(5), CQString("Statistik-Status"));
+    EXPECT_EQ(a->gib_ergebnisueberschrift(6), CQString("???"));
+}
+
+TEST_F(ErrlistTest, MaskeOeffnetDieStoerungDerZeile)
+{
+    lade_2017();
+    auto a = liste();
+    ASSERT_TRUE(a->werte_aus(false));
+    CStoerung* geoeffnet = nullptr;
+    gib_stoeliste_anbindung().oeffne_stoerung = [&](CStoerung* st) { geoeffnet = st; };
+    const auto zeilen = zeilen_als_text(*a);
+    a->zeige_maske(static_cast<int>(zeilen.size()) - 1);
+    gib_stoeliste_anbindung().oeffne_stoerung = {};
+    ASSERT_NE(geoeffnet, nullptr);
+    EXPECT_EQ(QString(geoeffnet->gib_o()), zeilen.back()[4]);
+    EXPECT_TRUE(a->mit_maske());
 }
 
 TEST_F(ErrlistTest, FilterUndStoerungOhneNetz)
