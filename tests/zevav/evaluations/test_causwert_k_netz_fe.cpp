@@ -102,6 +102,15 @@ TEST_F(KNetzFeTest, ZeilenJeZuKorrigierendemFehlerort)
     EXPECT_EQ(zeilen[1].mid(4), (QStringList{"F1", "3", station_alt, QStringLiteral("T7") + station_alt.at(2)}));
 }
 
+TEST_F(KNetzFeTest, AbbruchDerAuswertungGibtFalsch)
+{
+    beispiel();
+    auto a = korrektur();
+    a->fabbruch = true;
+    EXPECT_FALSE(a->werte_aus(false));
+    EXPECT_EQ(a->num_of_rows, 0);
+}
+
 TEST_F(KNetzFeTest, KorrekturOhneDatenbankSchreibtCodeUndAenderer)
 {
     beispiel();
