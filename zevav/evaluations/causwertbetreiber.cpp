@@ -9,6 +9,7 @@
 #include "foundation/shell/cqexcel.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqfehler.h"
+#include "foundation/steuer/cqhtml.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/meldung.h"
 #include "foundation/steuer/verzeichnisse.h"
@@ -65,6 +66,13 @@ void info(const QString& text)
 void zeile(CQLogBase* log, const QString& text)
 {
     if (log) log->neue_textzeile(CQString(text), 0);
+}
+
+// A plain line holding a value (a path): as escaped HTML, so that no part of
+// the value is taken for markup.
+void zeile_mit_wert(CQLogBase* log, const QString& text)
+{
+    if (log) log->neue_textzeile(CQHtml::farbige_zeile(0, CQString(text), false), 0);
 }
 
 // Only workbooks in the current format are read.
@@ -288,7 +296,7 @@ void CAuswertBetreiber::action_in_thread(CQLogBase* log)
     }
     im_gui_thread([] { setze_wartecursor(true); });
     const CQString pfad = fimportdatei();
-    zeile(log, tr("Öffne %1").arg(QString(pfad)));
+    zeile_mit_wert(log, tr("Öffne %1").arg(QString(pfad)));
 
     Betreiberliste kopien;
     im_gui_thread([&] { kopien = kopiere(fnetzbetreiber); });
@@ -481,7 +489,7 @@ int CAuswertBetreiber::importiere_bnetza_netzbetreiber(Betreiberliste& betreiber
 
 int CAuswertBetreiber::importiere_bnetza_datei(const CQString& pfad, Betreiberliste& betreiber, CQLogBase* log)
 {
-    zeile(log, tr("Öffne") + QLatin1Char(' ') + QString(pfad));
+    zeile_mit_wert(log, tr("Öffne") + QLatin1Char(' ') + QString(pfad));
     if (!ist_xlsx(pfad)) {
         fehler(tr("Nur Excel-Arbeitsmappen (*.xlsx) werden gelesen: %1").arg(QString(pfad)));
         return 0;

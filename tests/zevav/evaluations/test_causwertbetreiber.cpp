@@ -189,7 +189,7 @@ TEST_F(BetreiberListeTest, ZeilenUndUebernahmeInDieEigenenDatensaetze)
     EXPECT_EQ(zeilen[1].mid(0, 5), (QStringList{"0200", "", "Beta Strom", "", CZeitVDN(1, 2, 2020, 0, 0, 0, 0).gib_qdatetime().toString(Qt::ISODateWithMs)}));
     EXPECT_FALSE(a.mit_aktion());
 
-    const QString pfad = mappe("netzbetreiber.xlsx", QStringLiteral("netzbetreiber_neu"),
+    const QString pfad = mappe("netz<b>&betreiber.xlsx", QStringLiteral("netzbetreiber_neu"),
                                {{"Nr"}, {"0200", "Beta Strom", "Bonn", "NRW"}, {"0700", "Neu GmbH"}});
     CAuswertBetreiber::fimportdatei() = CQString(pfad);
     const CNetzBetreiberZeiger beta = CNetzBetreiberData::betreiber()[CQString("0200")];
@@ -200,6 +200,9 @@ TEST_F(BetreiberListeTest, ZeilenUndUebernahmeInDieEigenenDatensaetze)
     EXPECT_EQ(beta->fpostsitz, CQString("Bonn"));
     ASSERT_EQ(a.fnetzbetreiber.count(CQString("0700")), 1u);
     EXPECT_EQ(CNetzBetreiberData::betreiber().count(CQString("0700")), 0u);
+    // The path is shown escaped in the log window.
+    EXPECT_TRUE(log.fzeilen.join("\n").contains(QString(pfad).toHtmlEscaped()));
+    EXPECT_FALSE(log.fzeilen.join("\n").contains(QStringLiteral("<b>&")));
     ASSERT_TRUE(a.werte_aus(false));
     EXPECT_EQ(a.num_of_rows, 3 + 1 + 5);
 }
