@@ -56,16 +56,6 @@ const char* const kKonfiguration = "/Privat/Auswertung/Konfiguration/k_netz_fe";
 
 bool im_bereich(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
 
-// On the GUI thread (blocking when called from another one); directly
-// without an application object.
-void im_gui_thread(const std::function<void()>& aufgabe)
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread())
-        aufgabe();
-    else
-        QMetaObject::invokeMethod(app, aufgabe, Qt::BlockingQueuedConnection);
-}
 
 void melde(int typ, const QString& text)
 {
@@ -363,7 +353,7 @@ void CAuswert_k_netz_fe::action_in_thread(CQLogBase* log)
             return;
         }
         SStoerungsstand stand;
-        im_gui_thread([&] {
+        fuehre_im_gui_thread_aus([&] {
             stand.stoerung = finde_stoerung(z.netz_nr, z.evunummer, z.jahr, z.nummer);
             if (!stand.stoerung) return;
             stand.darf_schreiben = stand.stoerung->ist_schreibrechte();
@@ -397,7 +387,7 @@ void CAuswert_k_netz_fe::action_in_thread(CQLogBase* log)
         // this row goes again whatever happens.
         bool geaendert = false;
         CQString schreibfehler;
-        im_gui_thread([&] {
+        fuehre_im_gui_thread_aus([&] {
             CStoerung* st = finde_stoerung(z.netz_nr, z.evunummer, z.jahr, z.nummer);
             if (st != stand.stoerung) return;
             CVDNFehlerort* ort = st->gib_fehlerort_nr(z.position);

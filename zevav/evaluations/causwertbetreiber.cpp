@@ -44,14 +44,6 @@ const char* const kBnetzaListeAlt = "bnetza_netzbetreiber.xls";
 bool im_bereich(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
 
 
-void im_gui_thread(const std::function<void()>& aufgabe)
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread())
-        aufgabe();
-    else
-        QMetaObject::invokeMethod(app, aufgabe, Qt::BlockingQueuedConnection);
-}
 
 void fehler(const QString& text)
 {
@@ -294,21 +286,21 @@ void CAuswertBetreiber::action_in_thread(CQLogBase* log)
         log->schreibe_titelzeile(CQString(titel));
         zeile(log, titel);
     }
-    im_gui_thread([] { setze_wartecursor(true); });
+    fuehre_im_gui_thread_aus([] { setze_wartecursor(true); });
     const CQString pfad = fimportdatei();
     zeile_mit_wert(log, tr("Öffne %1").arg(QString(pfad)));
 
     Betreiberliste kopien;
-    im_gui_thread([&] { kopien = kopiere(fnetzbetreiber); });
+    fuehre_im_gui_thread_aus([&] { kopien = kopiere(fnetzbetreiber); });
     int n = 0;
     if (importiere_arbeitsmappe(pfad, kopien, log, n)) {
         if (n > 0) {
             const int m = importiere_bnetza_netzbetreiber(kopien, log);
             info(tr("BNetzA Netzbetreiber eingelesen (neu:%1).").arg(m));
         }
-        im_gui_thread([&] { uebernimm(kopien); });
+        fuehre_im_gui_thread_aus([&] { uebernimm(kopien); });
     }
-    im_gui_thread([] { setze_wartecursor(false); });
+    fuehre_im_gui_thread_aus([] { setze_wartecursor(false); });
 }
 
 bool CAuswertBetreiber::importiere_arbeitsmappe(const CQString& pfad, Betreiberliste& betreiber, CQLogBase* log,
