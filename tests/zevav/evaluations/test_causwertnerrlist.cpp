@@ -10,6 +10,8 @@
 #include "zevav/model/netzpruefung.h"
 #include "zevav/model/netzpruefung_oe.h"
 
+#include "o2_zevav_auswertung.pb.h"
+
 namespace {
 
 using auswertung_test::AuswertungTestdaten;
@@ -96,7 +98,13 @@ TEST_F(NErrlistTest, BetreiberzeilenJeBetreiberUndJahrEinmalMitAlle)
     ASSERT_FALSE(text_2016.isEmpty());
     EXPECT_EQ(betreiberzeilen, erwartet);
     // They come after every network row (the running number goes on).
-    EXPECT_EQ(zeilen.back()[3], QString(gib_spannung_text(E_SPG_ALLE)));
+    EXPECT_EQ(zeilen.back()[3], QStringLiteral("Alle"));
+
+    // A request of another evaluation leaves the rows as they are.
+    o2_zevav::MAuswertungAntwort antwort;
+    antwort.mutable_anfrage()->mutable_errlist();
+    a->rpcDeserialize(antwort);
+    EXPECT_EQ(zeilen_als_text(*a), zeilen);
 }
 
 TEST_F(NErrlistTest, AbbruchGibtFalsch)
