@@ -387,7 +387,7 @@ void CAuswert_k_netz_fe::action_in_thread(CQLogBase* log)
         // this row goes again whatever happens.
         bool geaendert = false;
         CQString schreibfehler;
-        fuehre_im_gui_thread_aus([&] {
+        const auto aendere = [&] {
             CStoerung* st = finde_stoerung(z.netz_nr, z.evunummer, z.jahr, z.nummer);
             if (st != stand.stoerung) return;
             CVDNFehlerort* ort = st->gib_fehlerort_nr(z.position);
@@ -408,6 +408,18 @@ void CAuswert_k_netz_fe::action_in_thread(CQLogBase* log)
                 st->setze_zeitletzteaenderung(CZeitVDN(QDateTime::currentDateTime()));
                 st->setze_userletzteaenderung(gib_anwender());
                 geaendert = true;
+            }
+        };
+        fuehre_im_gui_thread_aus([&] {
+            // Nothing may escape the GUI thread's call: the lock below must go.
+            try {
+                aendere();
+            } catch (const CFehler& e) {
+                schreibfehler = CQString(QString::fromStdString(e.gib_text()));
+            } catch (const std::exception& e) {
+                schreibfehler = CQString(QString::fromUtf8(e.what()));
+            } catch (...) {
+                schreibfehler = CQString(tr("Fehler bei der Korrektur"));
             }
         });
         if (!schreibfehler.isEmpty()) melde(E_WARNUNG, schreibfehler);
