@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -291,3 +292,10 @@ public slots:
     // Runs the chosen method in the hub.
     void auswertung_slot(int methode);
 };
+
+// --- GUI thread of the evaluation actions (h8)
+// Runs the task on the GUI thread: directly there (or without application
+// object), else blocking until it has run; the GUI thread must be serving
+// events (a modal job dialog does).
+void fuehre_im_gui_thread_aus(const std::function<void()>& aufgabe);
+// --- end of GUI thread of the evaluation actions.
