@@ -259,7 +259,7 @@ bool CAuswertStoe1::berechne()
 
     // Circuit length of each row's networks.
     for (auto& [k, zeile] : erg) {
-        const double laenge = gib_netzgroesse(*this, k, kNetzSummeStromkreise);
+        const double laenge = gib_bestandswert(k, kNetzSummeStromkreise);
         const double faktor = laenge > 0 ? 100.0 / laenge : kOhneWert;
         for (int c = 0; c < spalten && c < static_cast<int>(zeile.size()); ++c) {
             const int typ = erg_typ[c];
@@ -273,4 +273,9 @@ bool CAuswertStoe1::berechne()
     }
     num_of_rows = static_cast<int>(erg.size());
     return true;
+}
+
+double CAuswertStoe1::gib_bestandswert(const CASchluessel& schluessel, uint32_t netzwert)
+{
+    return gib_netzgroesse(*this, schluessel, netzwert);
 }

@@ -117,3 +117,8 @@ void CAuswertStoe2::schreibe_konfiguration(CQString text)
 {
     gib_sv_privat_auswertung_konfiguration_stoe2().setze_qwert(text);
 }
+
+double CAuswertStoe2::gib_bestandswert(const CASchluessel& schluessel, uint32_t netzwert)
+{
+    return gib_netzgroesse(*this, schluessel, netzwert);
+}

@@ -38,6 +38,10 @@ public:
     // Network value a column relates to or shows; 0 for none.
     static uint32_t gib_netzbezug(int typ);
 
+    // The network value summed over the networks whose evaluation key falls
+    // into the row (operator and voltage selection as for the faults).
+    double gib_bestandswert(const CASchluessel& schluessel, uint32_t netzwert) override;
+
     // ---- members, set afresh by every run ----
     int32_t fereignisfilter = 1;
     bool fnur_stochastisch = false;
