@@ -154,7 +154,8 @@ bool CAuswertStoe2::berechne()
     baue_spalten();
     erg.clear();
     num_of_rows = 0;
-    if (fseq) erzeuge_ergebniszeilen(NG, NG, anlass_gruppiert, false);
+    // With the cause rows also the total rows "VU gesamt" and "Sto. Störung Gesamt".
+    if (fseq) erzeuge_ergebniszeilen(NG, NG, false, false);
 
     const bool variante_23 = gib_ovmisc_kundenversion() == 23;
     const int spalten = std::min(erg_col, static_cast<int>(erg_typ.size()));
