@@ -7,6 +7,7 @@
 #include "zevav/model/cggdatensatzvirtuell.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/vu_auswahl.h"
 #include "zevav/model/vdnnetzwerte.h"
 
 #include <QDateTime>
@@ -77,27 +78,86 @@ SNetzsumme summiere_netze(const std::vector<std::shared_ptr<CGGDatensatz>>& netz
     return s;
 }
 
-// The selected stages of the faults: VDN-relevant and begun within the
-// range.
-void lies_stufen(const std::vector<CStoerung*>& stoerungen, const CZeitVDN& von, const CZeitVDN& bis,
-                 std::vector<SStufe>& stufen)
+// Bit r for each duration rule r (1..6) the duration passes.
+uint8_t regelbits(uint32_t sekunden)
 {
+    uint8_t bits = 0;
+    for (int r = 1; r <= 6; ++r)
+        if (ist_dauerklasse(sekunden, r)) bits |= static_cast<uint8_t>(1u << r);
+    return bits;
+}
+
+// The rules the span of the fault's VDN-relevant stages with valid times
+// passes (as CVu_base::ist_dauer_relevant reads it), taken once per fault.
+uint8_t spannenbits(const CStoerung& st)
+{
+    const CZeitVDN* beginn = nullptr;
+    const CZeitVDN* ende = nullptr;
+    for (const CVersorgungsstufen* v : st.gib_versorgungsstufen()) {
+        if (!v || !v->ist_vdnrelevant()) continue;
+        const CZeitVDN& b = v->gib_beginn_direkt();
+        const CZeitVDN& e = v->gib_ende_direkt();
+        if (b.ist_ungueltig() || e.ist_ungueltig()) continue;
+        if (!beginn) {
+            beginn = &b;
+            ende = &e;
+            continue;
+        }
+        if (b < *beginn) beginn = &b;
+        if (*ende < e) ende = &e;
+    }
+    if (!beginn || *ende < *beginn) return 0;
+    uint32_t sekunden = vu_auswahl::sekunden_oder_ng(*beginn, *ende);
+    if (sekunden == static_cast<uint32_t>(NG)) sekunden = 0;
+    return regelbits(sekunden);
+}
+
+// What the row's columns need of the stages.
+struct SBedarf {
+    bool kunden = true;
+    bool leistung = true;
+};
+
+// The selected stages of the faults: VDN-relevant, begun within the range
+// and passing at least one duration rule (the stage's own duration under
+// "/Orvesta/Disqualgrenze VUStufe", else the span of the fault's stages).
+// Runs inside a check run (vu_auswahl::CPruefLauf) where the caller has one.
+void lies_stufen(const std::vector<CStoerung*>& stoerungen, const CZeitVDN& von, const CZeitVDN& bis,
+                 std::vector<SStufe>& stufen, SBedarf bedarf = {})
+{
+    const bool nach_stufe = vu_auswahl::ist_dauerklasse_je_stufe_im_lauf();
     for (const CStoerung* st : stoerungen) {
         if (!st) continue;
+        bool spanne_gelesen = false;
+        uint8_t spanne = 0;
         for (const CVersorgungsstufen* v : st->gib_versorgungsstufen()) {
             if (!v || !v->ist_vdnrelevant()) continue;
             const CZeitVDN& beginn = v->gib_beginn_direkt();
             if (beginn.ist_ungueltig() || beginn < von || bis < beginn) continue;
+            if (!vu_auswahl::zeiten_gueltig(*v)) continue;
+            uint8_t regeln = 0;
+            if (nach_stufe) {
+                regeln = regelbits(v->gib_dauer_sekunden());
+            } else {
+                if (!spanne_gelesen) {
+                    spanne = spannenbits(*st);
+                    spanne_gelesen = true;
+                }
+                regeln = spanne;
+            }
+            if (regeln == 0) continue;
             SStufe s;
             s.gebiet = v->gib_area();
-            for (int r = 1; r <= 6; ++r)
-                if (v->ist_dauer_relevant(r)) s.regeln |= static_cast<uint8_t>(1u << r);
-            if (s.regeln == 0) continue;
-            const uint32_t k = v->gib_anz_unterbr_kunden_geregelt();
-            if (k != static_cast<uint32_t>(NG)) s.kunden = k;
-            s.kundenminuten = v->gib_ausgef_kundenmin();
-            s.leistung = v->gib_unterbr_scheinleistung();
-            s.leistungsminuten = v->gib_ausgef_mvamin();
+            s.regeln = regeln;
+            if (bedarf.kunden) {
+                const uint32_t k = v->gib_anz_unterbr_kunden_geregelt();
+                if (k != static_cast<uint32_t>(NG)) s.kunden = k;
+                s.kundenminuten = v->gib_ausgef_kundenmin();
+            }
+            if (bedarf.leistung) {
+                s.leistung = v->gib_unterbr_scheinleistung();
+                s.leistungsminuten = v->gib_ausgef_mvamin();
+            }
             stufen.push_back(s);
         }
     }
@@ -185,6 +245,8 @@ CAuswertDisqTYVOK::SKennzahlen CAuswertDisqTYVOK::berechne_kennzahlen(
     const std::vector<std::shared_ptr<CGGDatensatz>>& netze, const std::vector<CStoerung*>& stoerungen,
     const CZeitVDN& von, const CZeitVDN& bis, bool niederspannung, int kurz, int lang, int32_t gebiet)
 {
+    const vu_auswahl::CPruefLauf lauf;
+    const vu_auswahl::CLeselauf lesen;
     std::vector<SStufe> stufen;
     lies_stufen(stoerungen, von, bis, stufen);
     return rechne(stufen, summiere_netze(netze), jahresfaktor(von, bis), niederspannung, kurz, lang, gebiet);
@@ -291,6 +353,16 @@ bool CAuswertDisqTYVOK::auswerten()
     ergv.clear();
     num_of_rows = 0;
     const double faktor = jahresfaktor(von, bis);
+    // Only what the active columns show is read of the stages.
+    SBedarf bedarf{false, false};
+    for (int c = 0; c < std::min(erg_col, static_cast<int>(erg_typ.size())); ++c) {
+        const int id = erg_typ[c];
+        if (id >= 366 && id <= 369) bedarf.kunden = true;
+        if (id == 370 || id == 371) bedarf.kunden = bedarf.leistung = true;
+    }
+    // Nothing of the faults changes during the run.
+    const vu_auswahl::CPruefLauf lauf;
+    const vu_auswahl::CLeselauf lesen;
     const int spalten = std::min(erg_col, static_cast<int>(erg_typ.size()));
     int64_t zaehler = 0;
     std::vector<SStufe> stufen;
@@ -298,7 +370,7 @@ bool CAuswertDisqTYVOK::auswerten()
         if (ist_abgebrochen()) break;
         const bool niederspannung = g.schluessel.spgruppe == 0 || g.schluessel.spgruppe == 10;
         stufen.clear();
-        lies_stufen(g.stoerungen, von, bis, stufen);
+        lies_stufen(g.stoerungen, von, bis, stufen, bedarf);
         const SNetzsumme netz = summiere_netze(g.netze);
         const int zeilen = gebiete ? 9 : 3;
         for (int i = 0; i < zeilen; ++i) {
