@@ -5,7 +5,17 @@
 #include "auswertung_testdaten.h"
 #include "lokal_server_testhilfe.h"
 
+#include "zevav/evaluations/causwertungcontrol.h"
+#include "zevav/evaluations/causwertungpresentation.h"
 #include "zevav/model/vdnnetzwerte.h"
+
+#include "evaluations/cbasisauswertungabstraktion.h"
+#include "foundation/shell/camisc.h"
+#include "foundation/widgets/ctable.h"
+#include "tests/support/formpruefung.h"
+
+#include <QDir>
+#include <QMdiArea>
 
 #include <gtest/gtest.h>
 
@@ -204,7 +214,7 @@ TEST_F(DisqTYVOK, ZeilenInDerReihenfolgeDerSchwellen)
         EXPECT_NEAR(zeilen[0][1].toDouble(), 0.2, 1e-9);
         EXPECT_NEAR(zeilen[0][3].toDouble(), 0.45, 1e-9);
         EXPECT_NEAR(zeilen[1][4].toDouble(), 4.0, 1e-9);
-        EXPECT_EQ(zeilen[2][4], QString()) << "CAIDI without value shows empty";
+        EXPECT_EQ(zeilen[2][4].toDouble(), kOhne) << "CAIDI without value";
         for (int i = 0; i < a->num_of_settings; ++i)
             if (a->gib_filterkennung(i) == 0) EXPECT_FALSE(a->ist_filter_gewaehlt(i));
     }
@@ -232,7 +242,7 @@ TEST_F(DisqTYVOK, GruppeOhneStoerungenOhneWerte)
     const auto zeilen = orvesta::test::zeilen_als_text(*a);
     ASSERT_EQ(zeilen.size(), 3u);
     for (const QStringList& z : zeilen)
-        for (int c = 1; c < z.size(); ++c) EXPECT_EQ(z[c], QString());
+        for (int c = 1; c < z.size(); ++c) EXPECT_EQ(z[c].toDouble(), kOhne);
 }
 
 TEST_F(DisqTYVOK, AbbruchBeimZulassen)
@@ -256,6 +266,54 @@ TEST_F(DisqTYVOK, LokalGleichServer)
     const auto r = orvesta::test::rechne_lokal_und_am_server([] { return tyvok(true, false); });
     ASSERT_FALSE(r.lokal.empty());
     EXPECT_EQ(r.lokal, r.server);
+}
+
+// Fills the table model from rows computed in this process.
+struct CLokaleAbstraktion : CBasisAuswertungAbstraktion {
+    bool uebernimm() { return uebernimm_ergebnis(); }
+};
+
+TEST_F(DisqTYVOK, ErgebnisfensterZeigtKennzahlen)
+{
+    static QMdiArea* mdi = [] {
+        auto* m = new QMdiArea();
+        m->resize(1200, 800);
+        return m;
+    }();
+    setze_mdi_bereich(mdi);
+    auto n = mittelspannung("1", 1000, 50);
+    beispiel(n);
+    std::unique_ptr<CAuswertungen> a = tyvok(false, true);
+    // All six indices.
+    for (int i = 0; i < a->erg_all; ++i) a->ergall[i].second = true;
+    a->baue_aktive_varianten();
+    auto* c = new CAuswertungControl(a.get(), CQString("CAuswertungControl"), false);
+    a->setze_steuerung(c);
+    c->setze_auswertung(a.get(), CAuswertDisqTYVOK::METHODE);
+    auto* fenster = c->gib_auswertungspresentation();
+    ASSERT_NE(fenster, nullptr);
+    fenster->setze_auswertung(a.get(), CAuswertDisqTYVOK::METHODE, false);
+    if (QWidget* rahmen = fenster->parentWidget()) rahmen->resize(1320, 640);
+    fenster->resize(1300, 600);
+    fenster->show();
+    ASSERT_TRUE(a->werte_aus(true));
+    CLokaleAbstraktion abstraktion;
+    abstraktion.setze_auswertung(a.get());
+    ASSERT_TRUE(abstraktion.uebernimm());
+    CTable* tabelle = fenster->gib_tabelle();
+    ASSERT_NE(tabelle, nullptr);
+    abstraktion.uebertrage_in_tabelle(tabelle);
+    ASSERT_GE(tabelle->rowCount(), 9);
+    EXPECT_EQ(tabelle->gib_zellen_text(0, 1), CQString("VU>1Min"));
+    EXPECT_EQ(tabelle->gib_zellen_text(0, 2), CQString("I"));
+    // CAIDI of area I at 1 minute: no sustained interruption, no value.
+    EXPECT_EQ(tabelle->gib_zellen_text(0, 6), CQString());
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(fenster));
+    const QString ablage = QStringLiteral(ORVESTA_TEST_ARTEFAKTE);
+    QDir().mkpath(ablage);
+    EXPECT_TRUE(fenster->grab().save(ablage + QStringLiteral("/auswertung_saidi_saifi.png")));
+    a->setze_steuerung(nullptr);
+    fenster->close();
 }
 
 }  // namespace
