@@ -5,6 +5,7 @@
 #include "foundation/gui/covmisc.h"
 #include "zevav/bna/bna_dienste.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/causwertnetz.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
 #include "zevav/evaluations/katalog_variablen.h"
@@ -31,8 +32,6 @@ namespace {
 
 constexpr int32_t NG = CAuswertungen::NICHT_GESETZT;
 constexpr double kOhneWert = CAuswertungen::NICHT_GESETZT;
-// Network value "Summe Stromkreise", the circuit length in km.
-constexpr uint32_t kNetzSummeStromkreise = 1;
 
 // Offer order with the selected flags.
 const std::vector<std::pair<int, bool>>& angebot()
@@ -257,9 +256,13 @@ bool CAuswertStoe1::berechne()
     });
     if (abgebrochen) return false;
 
-    // Circuit length of each row's networks.
+    // Circuit length of each row's networks, from a network statistics run
+    // with this evaluation's selection.
+    CAuswertNetz netzstatistik(nullptr, CQString());
+    uebertrage_einstellungen(&netzstatistik);
+    netzstatistik.bereite_bezug_vor();
     for (auto& [k, zeile] : erg) {
-        const double laenge = gib_bestandswert(k, kNetzSummeStromkreise);
+        const double laenge = netzstatistik.gib_bezugswert(k);
         const double faktor = laenge > 0 ? 100.0 / laenge : kOhneWert;
         for (int c = 0; c < spalten && c < static_cast<int>(zeile.size()); ++c) {
             const int typ = erg_typ[c];
@@ -275,7 +278,3 @@ bool CAuswertStoe1::berechne()
     return true;
 }
 
-double CAuswertStoe1::gib_bestandswert(const CASchluessel& schluessel, uint32_t netzwert)
-{
-    return gib_netzgroesse(*this, schluessel, netzwert);
-}

@@ -40,10 +40,6 @@ public:
     // Related ("bez.") types: counts per 100 km of circuit length.
     static bool ist_bezogene_spalte(int typ);
 
-    // The network value summed over the networks whose evaluation key falls
-    // into the row (operator and voltage selection as for the faults).
-    double gib_bestandswert(const CASchluessel& schluessel, uint32_t netzwert) override;
-
     // ---- members, set afresh by every run ----
     // Force majeure: 1 all, 0 without, 9 only, 2/3/4 only that code.
     int32_t fereignisfilter = 1;

@@ -4,6 +4,7 @@
 
 #include "foundation/gui/covmisc.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/causwertnetz.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
 #include "zevav/evaluations/katalog_variablen.h"
@@ -120,5 +121,6 @@ void CAuswertStoe2::schreibe_konfiguration(CQString text)
 
 double CAuswertStoe2::gib_bestandswert(const CASchluessel& schluessel, uint32_t netzwert)
 {
-    return gib_netzgroesse(*this, schluessel, netzwert);
+    if (fnetzstatistik) return fnetzstatistik->gib_bestandswert(schluessel, netzwert);
+    return CAuswertungen::gib_bestandswert(schluessel, netzwert);
 }

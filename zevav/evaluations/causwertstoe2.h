@@ -38,8 +38,8 @@ public:
     // Network value a column relates to or shows; 0 for none.
     static uint32_t gib_netzbezug(int typ);
 
-    // The network value summed over the networks whose evaluation key falls
-    // into the row (operator and voltage selection as for the faults).
+    // During a run the network statistics run with this evaluation's
+    // selection gives the network values; otherwise the base's sum.
     double gib_bestandswert(const CASchluessel& schluessel, uint32_t netzwert) override;
 
     // ---- members, set afresh by every run ----
@@ -51,4 +51,6 @@ public:
     int32_t fdauerklasse = NICHT_GESETZT;
     bool fseq = false;
     int32_t fdisqual_gruppe = 0;
+    // The network statistics of the running run's network reference.
+    class CAuswertNetz* fnetzstatistik = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "zevav/evaluations/causwertstoe2.h"
 
 #include "foundation/gui/covmisc.h"
+#include "zevav/evaluations/causwertnetz.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
 #include "zevav/evaluations/stoe_gemeinsam.h"
@@ -269,7 +270,14 @@ bool CAuswertStoe2::berechne()
         fprozent_merker = merker;
     }
 
+    // Network reference: the network statistics with this evaluation's
+    // selection give the inventory (gib_bestandswert).
+    CAuswertNetz netzstatistik(nullptr, CQString());
+    uebertrage_einstellungen(&netzstatistik);
+    netzstatistik.bereite_betriebsmittel_vor();
+    fnetzstatistik = &netzstatistik;
     beziehe_auf_bestand();
+    fnetzstatistik = nullptr;
     num_of_rows = static_cast<int>(erg.size());
     return true;
 }

@@ -8,10 +8,7 @@
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_variablen.h"
 #include "zevav/evaluations/katalog_wertspalten.h"
-#include "zevav/evaluations/katalog_netzwerte.h"
-#include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cst_base.h"
-#include "zevav/model/netzliste.h"
 #include "zevav/model/cstoerung.h"
 
 #include <exception>
@@ -161,30 +158,6 @@ void addiere_in_zeile(CAuswertungen::ErgebnisMap& erg, const CASchluessel& k, co
         for (double& w : neu)
             if (w == 0) w = kOhneWert;
     erg.emplace(k, std::move(neu));
-}
-
-double gib_netzgroesse(CAuswertungen& a, CASchluessel k, uint32_t netzwert)
-{
-    k.upar = CAuswertungen::NICHT_GESETZT;
-    k.upar1 = CAuswertungen::NICHT_GESETZT;
-    k.upar2 = CAuswertungen::NICHT_GESETZT;
-    k.upar3 = CAuswertungen::NICHT_GESETZT;
-    k.spar = CQString();
-    k.stime = CAuswertungen::NICHT_GESETZT;
-    k.seq = 0;
-    k.modus = 0;
-    // The networks whose evaluation key (built as for the faults) falls
-    // into the row.
-    double summe = 0;
-    for (const CNetzZeiger& basis : gib_netzliste()) {
-        const auto netz = std::dynamic_pointer_cast<CGGDatensatz>(basis);
-        if (!netz || !CAuswertungen::darf_netz_auswerten(netz.get())) continue;
-        bool passt = false;
-        const CASchluessel nk = a.bilde_auswertungsschluessel(netz->gib_schluessel_wert(), netz->ist_schema_a(), passt);
-        if (!passt || !k.passt_zu(nk)) continue;
-        summe += gib_netzwert_des_netzes(netz, netzwert);
-    }
-    return summe;
 }
 
 }  // namespace stoe_gemeinsam

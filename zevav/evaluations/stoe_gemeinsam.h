@@ -58,9 +58,4 @@ void fange_je_stoerung(CSt_base* basis, const char* methode, const std::function
 void addiere_in_zeile(CAuswertungen::ErgebnisMap& erg, const CASchluessel& k, const std::vector<double>& werte,
                       bool ohne_null);
 
-// The network size a row relates to: the network value summed over the
-// networks in memory that the row key covers, the differentiations
-// (upar, upar1 to upar3, spar) left open.
-double gib_netzgroesse(CAuswertungen& a, CASchluessel k, uint32_t netzwert);
-
 }  // namespace stoe_gemeinsam
