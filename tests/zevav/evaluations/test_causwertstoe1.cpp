@@ -5,6 +5,7 @@
 #include "lokal_server_testhilfe.h"
 #include "stoe_testhilfe.h"
 
+#include "zevav/bna/bna_dienste.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 
 #include "o2_zevav_auswertung.pb.h"
@@ -161,6 +162,70 @@ TEST_F(Stoe1, LokalGleichServer)
     });
     ASSERT_EQ(r.lokal.size(), 3u);
     EXPECT_EQ(r.lokal, r.server);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace stoe_test;
+
+class Stoe1Varianten : public StoeTest {};
+
+std::vector<unsigned> einstellungen(const CAuswertungen& a)
+{
+    std::vector<unsigned> ids;
+    for (int i = 0; i < a.num_of_settings; ++i) ids.push_back(const_cast<CAuswertungen&>(a).gib_filterkennung(i));
+    return ids;
+}
+
+std::vector<unsigned> variationen(const CAuswertungen& a)
+{
+    std::vector<unsigned> ids;
+    for (int i = 0; i < a.num_of_variation; ++i) ids.push_back(const_cast<CAuswertungen&>(a).gib_variationskennung(i));
+    return ids;
+}
+
+TEST_F(Stoe1Varianten, EinstellungenUndVariationenJeKundenversion)
+{
+    struct Fall {
+        unsigned version;
+        std::vector<unsigned> einstellungen;
+        std::vector<unsigned> variationen;
+    };
+    const Fall faelle[] = {
+        {0, {114, 1, 17, 51}, {2, 26, 1, 3, 6, 7, 10, 33, 11, 12, 15}},
+        // Analysis variants: no FNN relevance, no time slice.
+        {91, {1, 17, 51}, {2, 1, 3, 6, 7, 10, 33, 11, 12, 15}},
+        // Austrian: the VUV cause instead of the BNetzA one.
+        {4, {114, 1, 17, 51}, {2, 26, 1, 3, 6, 7, 10, 32, 11, 12, 15}},
+        // Austrian version 25 offers both.
+        {25, {114, 1, 17, 51}, {2, 26, 1, 3, 6, 7, 10, 32, 33, 11, 12, 15}},
+    };
+    for (const Fall& f : faelle) {
+        setze_kundenversion(f.version);
+        CAuswertStoe1 a;
+        EXPECT_EQ(einstellungen(a), f.einstellungen) << f.version;
+        EXPECT_EQ(variationen(a), f.variationen) << f.version;
+    }
+}
+
+TEST_F(Stoe1Varianten, BNetzAAnlassGewinntBeiBeidenAnlaessen)
+{
+    auto n = netz("1", 100, 0);
+    // Cause 3 (storm): BNetzA category 800 (atmospheric).
+    CStoerung& st = fehler(n, {3, 1, 2, {"010"}});
+    auto a = std::make_unique<CAuswertStoe1>();
+    a->setze_jahr(2023);
+    a->setze_auswerteevu(CQString("Alle"));
+    a->setze_auswertespg(20);
+    setze_einstellung(*a, 114, false);
+    setze_variation(*a, 10, true);
+    setze_variation(*a, 33, true);
+    ASSERT_TRUE(a->werte_aus(false));
+    ASSERT_EQ(a->erg.size(), 1u);
+    EXPECT_EQ(a->erg.begin()->first.upar, static_cast<int32_t>(gib_bna_anlass_nr(st)));
+    EXPECT_NE(a->erg.begin()->first.upar, 3);
 }
 
 }  // namespace

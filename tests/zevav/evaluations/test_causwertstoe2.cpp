@@ -198,3 +198,49 @@ TEST_F(Stoe2, LokalGleichServer)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace stoe_test;
+
+class Stoe2Varianten : public StoeTest {};
+
+TEST_F(Stoe2Varianten, AngebotJeKundenversion)
+{
+    struct Fall {
+        unsigned version;
+        int angeboten;
+        std::vector<unsigned> einstellungen;
+        bool mit_woche;
+        bool seq_an;
+    };
+    const Fall faelle[] = {
+        {0, 51, {114, 1, 15, 24, 28, 29, 51, 0, 148}, true, false},
+        {23, 37, {114, 1, 15, 24, 28, 29, 51, 0, 148}, true, false},
+        {92, 51, {1, 15, 24, 28, 29, 51, 0}, false, false},
+        {79, 51, {114, 1, 15, 24, 28, 29, 51, 0, 148}, true, true},
+    };
+    for (const Fall& f : faelle) {
+        setze_kundenversion(f.version);
+        CAuswertStoe2 a;
+        EXPECT_EQ(a.erg_all, f.angeboten) << f.version;
+        std::vector<unsigned> ids;
+        for (int i = 0; i < a.num_of_settings; ++i) {
+            ids.push_back(a.gib_filterkennung(i));
+            if (a.gib_filterkennung(i) == 0) EXPECT_EQ(a.ist_filter_gewaehlt(i), f.seq_an) << f.version;
+        }
+        EXPECT_EQ(ids, f.einstellungen) << f.version;
+        bool woche = false;
+        for (int i = 0; i < a.num_of_variation; ++i) woche = woche || a.gib_variationskennung(i) == 26;
+        EXPECT_EQ(woche, f.mit_woche) << f.version;
+    }
+    // Customer version 23: "VU>1s" first, "VU>3Min" after "VU<=3Min".
+    setze_kundenversion(23);
+    CAuswertStoe2 a;
+    for (int i = 0; i < a.num_of_settings; ++i)
+        if (a.gib_filterkennung(i) == 15)
+            EXPECT_EQ(a.gib_filterliste(i), (QStringList{"VU>1s", "VU<=1Min", "VU>1Min", "VU<=3Min", "VU>3Min",
+                                                         "VU<=5Min", "VU>5Min"}));
+}
+
+}  // namespace
