@@ -1,7 +1,10 @@
 // Reliability indices of customer version 23: the run and the indices.
 #include "zevav/evaluations/causwertdisqtyvok.h"
 
+#include "foundation/core/cfehler.h"
+#include "foundation/steuer/cqfehler.h"
 #include "foundation/widgets/czeitvdn.h"
+#include "zevav/evaluations/stoe_gemeinsam.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cggdatensatzvirtuell.h"
@@ -118,47 +121,68 @@ struct SBedarf {
     bool leistung = true;
 };
 
-// The selected stages of the faults: VDN-relevant, begun within the range
+// The selected stages of one fault: VDN-relevant, begun within the range
 // and passing at least one duration rule (the stage's own duration under
 // "/Orvesta/Disqualgrenze VUStufe", else the span of the fault's stages).
-// Runs inside a check run (vu_auswahl::CPruefLauf) where the caller has one.
+void lies_stoerung(const CStoerung& st, const CZeitVDN& von, const CZeitVDN& bis, bool nach_stufe,
+                   SBedarf bedarf, std::vector<SStufe>& stufen)
+{
+    bool spanne_gelesen = false;
+    uint8_t spanne = 0;
+    for (const CVersorgungsstufen* v : st.gib_versorgungsstufen()) {
+        if (!v || !v->ist_vdnrelevant()) continue;
+        const CZeitVDN& beginn = v->gib_beginn_direkt();
+        if (beginn.ist_ungueltig() || beginn < von || bis < beginn) continue;
+        if (!vu_auswahl::zeiten_gueltig(*v)) continue;
+        uint8_t regeln = 0;
+        if (nach_stufe) {
+            regeln = regelbits(v->gib_dauer_sekunden());
+        } else {
+            if (!spanne_gelesen) {
+                spanne = spannenbits(st);
+                spanne_gelesen = true;
+            }
+            regeln = spanne;
+        }
+        if (regeln == 0) continue;
+        SStufe s;
+        s.gebiet = v->gib_area();
+        s.regeln = regeln;
+        if (bedarf.kunden) {
+            const uint32_t k = v->gib_anz_unterbr_kunden_geregelt();
+            if (k != static_cast<uint32_t>(NG)) s.kunden = k;
+            s.kundenminuten = v->gib_ausgef_kundenmin();
+        }
+        if (bedarf.leistung) {
+            s.leistung = v->gib_unterbr_scheinleistung();
+            s.leistungsminuten = v->gib_ausgef_mvamin();
+        }
+        stufen.push_back(s);
+    }
+}
+
+// The selected stages of the faults. A fault that throws is logged with its
+// number and left out; the others are read. Runs inside a check run
+// (vu_auswahl::CPruefLauf) where the caller has one.
 void lies_stufen(const std::vector<CStoerung*>& stoerungen, const CZeitVDN& von, const CZeitVDN& bis,
                  std::vector<SStufe>& stufen, SBedarf bedarf = {})
 {
     const bool nach_stufe = vu_auswahl::ist_dauerklasse_je_stufe_im_lauf();
-    for (const CStoerung* st : stoerungen) {
+    constexpr const char* kMethode = "CAuswertDisqTYVOK::auswerten";
+    for (CStoerung* st : stoerungen) {
         if (!st) continue;
-        bool spanne_gelesen = false;
-        uint8_t spanne = 0;
-        for (const CVersorgungsstufen* v : st->gib_versorgungsstufen()) {
-            if (!v || !v->ist_vdnrelevant()) continue;
-            const CZeitVDN& beginn = v->gib_beginn_direkt();
-            if (beginn.ist_ungueltig() || beginn < von || bis < beginn) continue;
-            if (!vu_auswahl::zeiten_gueltig(*v)) continue;
-            uint8_t regeln = 0;
-            if (nach_stufe) {
-                regeln = regelbits(v->gib_dauer_sekunden());
-            } else {
-                if (!spanne_gelesen) {
-                    spanne = spannenbits(*st);
-                    spanne_gelesen = true;
-                }
-                regeln = spanne;
-            }
-            if (regeln == 0) continue;
-            SStufe s;
-            s.gebiet = v->gib_area();
-            s.regeln = regeln;
-            if (bedarf.kunden) {
-                const uint32_t k = v->gib_anz_unterbr_kunden_geregelt();
-                if (k != static_cast<uint32_t>(NG)) s.kunden = k;
-                s.kundenminuten = v->gib_ausgef_kundenmin();
-            }
-            if (bedarf.leistung) {
-                s.leistung = v->gib_unterbr_scheinleistung();
-                s.leistungsminuten = v->gib_ausgef_mvamin();
-            }
-            stufen.push_back(s);
+        const size_t vorher = stufen.size();
+        try {
+            lies_stoerung(*st, von, bis, nach_stufe, bedarf, stufen);
+        } catch (CQFehler& f) {
+            stufen.resize(vorher);
+            stoe_gemeinsam::melde_stoerungsfehler(st, kMethode, f.gib_text());
+        } catch (CFehler& f) {
+            stufen.resize(vorher);
+            stoe_gemeinsam::melde_stoerungsfehler(st, kMethode, QString::fromStdString(f.gib_text()));
+        } catch (const std::exception& f) {
+            stufen.resize(vorher);
+            stoe_gemeinsam::melde_stoerungsfehler(st, kMethode, QString::fromUtf8(f.what()));
         }
     }
 }

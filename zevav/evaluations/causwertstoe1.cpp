@@ -131,6 +131,21 @@ void CAuswertStoe1::rpcDeserialize(const o2_zevav::MAuswertungAntwort& antwort)
         qDebug() << "Typ der Auswertung falsch in CAuswertStoe1::rpcDeserialize()";
         return;
     }
+    // Only offered columns, and rows of one cell per shown column.
+    const auto& basis = antwort.anfrage().basis();
+    for (uint32_t id : basis.erg_typ()) {
+        bool angeboten = false;
+        for (const auto& [typ, gewaehlt] : angebot()) angeboten = angeboten || static_cast<uint32_t>(typ) == id;
+        if (!angeboten) {
+            qDebug() << "Spalte" << id << "unbekannt in CAuswertStoe1::rpcDeserialize()";
+            return;
+        }
+    }
+    for (const auto& zeile : antwort.anfrage().auswertung().erg())
+        if (zeile.values_size() != basis.erg_typ_size()) {
+            qDebug() << "Zeile mit falscher Spaltenzahl in CAuswertStoe1::rpcDeserialize()";
+            return;
+        }
     CAuswertungen::rpcDeserialize(antwort);
 }
 

@@ -123,13 +123,16 @@ void fuer_jede_stoerung(const std::function<bool(CSt_base* basis, CStoerung* st)
         if (st && !besuche(st, st)) return;
 }
 
+void melde_stoerungsfehler(CSt_base* basis, const char* methode, const QString& grund)
+{
+    const QString nummer = basis ? QString(basis->gib_schluessel_text()) : QString();
+    protokolliere_meldung(2, kurzausgabe_klasse(), CQString(methode),
+                          CQString(QObject::tr("Störung %1: %2").arg(nummer, grund)));
+}
+
 void fange_je_stoerung(CSt_base* basis, const char* methode, const std::function<void()>& schritt)
 {
-    auto melde = [&](const QString& grund) {
-        const QString nummer = basis ? QString(basis->gib_schluessel_text()) : QString();
-        protokolliere_meldung(2, kurzausgabe_klasse(), CQString(methode),
-                              CQString(QObject::tr("Störung %1: %2").arg(nummer, grund)));
-    };
+    auto melde = [&](const QString& grund) { melde_stoerungsfehler(basis, methode, grund); };
     try {
         schritt();
     } catch (CQFehler& f) {

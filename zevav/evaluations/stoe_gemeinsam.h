@@ -51,6 +51,8 @@ void fuer_jede_stoerung(const std::function<bool(CSt_base* basis, CStoerung* st)
 // Runs the step; an exception is logged with the fault's number and the
 // walk goes on.
 void fange_je_stoerung(CSt_base* basis, const char* methode, const std::function<void()>& schritt);
+// The log line of a fault whose step threw: "Störung <number>: <reason>".
+void melde_stoerungsfehler(CSt_base* basis, const char* methode, const QString& grund);
 
 // Adds the values into the first row whose key matches (passt_zu), else
 // inserts a row. ohne_null: 0 adds nothing, a 99999999 cell takes the

@@ -146,6 +146,23 @@ TEST_F(Stoe1, AnfrageAndererArtWirdNichtGelesen)
     a.anlass_typ = 10;
     a.rpcDeserialize(antwort);
     EXPECT_EQ(a.anlass_typ, 10) << "a request of another case changes nothing";
+
+    // A column the evaluation does not offer, or a row of another width,
+    // is refused as well.
+    for (int fall = 0; fall < 2; ++fall) {
+        o2_zevav::MAuswertungAntwort falsch;
+        falsch.mutable_anfrage()->mutable_stoerungen();
+        a.rpcSerialize(falsch.mutable_anfrage());
+        falsch.mutable_anfrage()->mutable_auswertung()->set_anlass_typ(33);
+        if (fall == 0) {
+            falsch.mutable_anfrage()->mutable_basis()->add_erg_typ(366);
+        } else {
+            auto* zeile = falsch.mutable_anfrage()->mutable_auswertung()->add_erg();
+            zeile->add_values(1.0);
+        }
+        a.rpcDeserialize(falsch);
+        EXPECT_EQ(a.anlass_typ, 10) << fall;
+    }
 }
 
 TEST_F(Stoe1, LokalGleichServer)
