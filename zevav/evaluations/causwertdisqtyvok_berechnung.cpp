@@ -4,6 +4,7 @@
 #include "foundation/core/cfehler.h"
 #include "foundation/steuer/cqfehler.h"
 #include "foundation/widgets/czeitvdn.h"
+#include "zevav/evaluations/disqual_kennzahlen.h"
 #include "zevav/evaluations/stoe_gemeinsam.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
@@ -13,7 +14,6 @@
 #include "zevav/model/vu_auswahl.h"
 #include "zevav/model/vdnnetzwerte.h"
 
-#include <QDateTime>
 
 #include <array>
 #include <unordered_map>
@@ -33,18 +33,6 @@ struct SSchwelle {
 constexpr std::array<SSchwelle, 3> kSchwellen = {{{65, 1, 2}, {54, 3, 4}, {68, 5, 6}}};
 
 bool gesetzt(double w) { return w != kOhneWert; }
-
-QDateTime als_utc(const CZeitVDN& z)
-{
-    return QDateTime(QDate(z.gib_jahr(), z.gib_monat(), z.gib_tag()),
-                     QTime(z.gib_stunde(), z.gib_minute(), z.gib_sekunde()), Qt::UTC);
-}
-
-// Seconds of the calendar year.
-double jahressekunden(int jahr)
-{
-    return static_cast<double>(QDate(jahr, 1, 1).daysTo(QDate(jahr + 1, 1, 1))) * 86400.0;
-}
 
 // What one supply stage contributes, read once per run.
 struct SStufe {
@@ -187,19 +175,12 @@ void lies_stufen(const std::vector<CStoerung*>& stoerungen, const CZeitVDN& von,
     }
 }
 
-// Factor from the range to a year: the seconds of the begin's year times
-// the calendar years of the range, over the seconds of the range.
-double jahresfaktor(const CZeitVDN& von, const CZeitVDN& bis)
+// n * f / nenner (annualised); no value without a denominator.
+double je_jahr(double n, double f, double nenner)
 {
-    if (von.ist_ungueltig() || bis.ist_ungueltig()) return 0;
-    const double sekunden = static_cast<double>(als_utc(von).secsTo(als_utc(bis))) + 1.0;
-    if (!(sekunden > 0)) return 0;
-    const int jahre = bis.gib_jahr() - von.gib_jahr() + 1;
-    return jahressekunden(von.gib_jahr()) * jahre / sekunden;
+    const double q = disqual_kennzahlen::teile(n, nenner, kOhneWert);
+    return q == kOhneWert || !(f > 0) ? kOhneWert : q * f;
 }
-
-// n * f / nenner, no value without a denominator.
-double je_jahr(double n, double f, double nenner) { return nenner > 0 && f > 0 ? n * f / nenner : kOhneWert; }
 
 CAuswertDisqTYVOK::SKennzahlen rechne(const std::vector<SStufe>& stufen, const SNetzsumme& netz, double faktor,
                                       bool niederspannung, int kurz, int lang, int32_t gebiet)
@@ -233,7 +214,7 @@ CAuswertDisqTYVOK::SKennzahlen rechne(const std::vector<SStufe>& stufen, const S
     k.maifi = je_jahr(kunden_kurz, faktor, netz.kunden);
     k.saifi = je_jahr(kunden_lang, faktor, netz.kunden);
     k.saidi = je_jahr(minuten_lang, faktor, netz.kunden);
-    k.caidi = caidi_kunden > 0 ? caidi_minuten / caidi_kunden : kOhneWert;
+    k.caidi = disqual_kennzahlen::teile(caidi_minuten, caidi_kunden, kOhneWert);
     if (niederspannung) {
         k.asifi = je_jahr(alle_kunden, faktor, netz.kunden);
         k.asidi = je_jahr(alle_minuten, faktor, netz.kunden);
@@ -273,7 +254,8 @@ CAuswertDisqTYVOK::SKennzahlen CAuswertDisqTYVOK::berechne_kennzahlen(
     const vu_auswahl::CLeselauf lesen;
     std::vector<SStufe> stufen;
     lies_stufen(stoerungen, von, bis, stufen);
-    return rechne(stufen, summiere_netze(netze), jahresfaktor(von, bis), niederspannung, kurz, lang, gebiet);
+    return rechne(stufen, summiere_netze(netze), disqual_kennzahlen::gib_jahresfaktor(von, bis), niederspannung, kurz,
+                  lang, gebiet);
 }
 
 bool CAuswertDisqTYVOK::auswerten()
@@ -376,7 +358,7 @@ bool CAuswertDisqTYVOK::auswerten()
 
     ergv.clear();
     num_of_rows = 0;
-    const double faktor = jahresfaktor(von, bis);
+    const double faktor = disqual_kennzahlen::gib_jahresfaktor(von, bis);
     // Only what the active columns show is read of the stages.
     SBedarf bedarf{false, false};
     for (int c = 0; c < std::min(erg_col, static_cast<int>(erg_typ.size())); ++c) {

@@ -261,7 +261,8 @@ bool CAuswertStoe1::berechne()
                     const int n = st ? gib_stoerungswert(st, typ) : gib_stoerungswert_basis(basis, typ);
                     if (n >= 0) w = n;
                 } else if (klassen[static_cast<size_t>(c)] == 1) {
-                    const int n = st ? zaehle_fehlerorte(st, true, typ, NG) : zaehle_fehlerorte_basis(basis, true, typ, NG);
+                    const int n =
+                        st ? zaehle_fehlerorte(st, true, typ, NG) : zaehle_fehlerorte_basis(basis, true, typ, NG);
                     w = n > 0 ? 1.0 : 0.0;
                 }
             }

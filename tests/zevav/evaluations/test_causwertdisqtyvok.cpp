@@ -107,9 +107,10 @@ TEST_F(DisqTYVOK, KennzahlenDesBeispiels)
     const std::vector<CStoerung*> st = beispiel(n);
     const CZeitVDN von(1, 1, 2023, 0, 0, 0, 0);
     const CZeitVDN bis(31, 12, 2023, 23, 59, 59, 0);
-    const CZeitVDN halbjahr(30, 6, 2023, 23, 59, 59, 0);
-    // Half a year of 181 days: indices per year times 365 / 181.
-    const double h = 365.0 / 181.0;
+    // 1 January to 15 March 23:59:59 (no change of daylight saving time):
+    // the year's 365 days - 1 s over the range's 74 days - 1 s.
+    const CZeitVDN halbjahr(15, 3, 2023, 23, 59, 59, 0);
+    const double h = (365.0 * 86400 - 1) / (74.0 * 86400 - 1);
     struct Fall {
         int kurz, lang;
         int32_t gebiet;
@@ -132,8 +133,8 @@ TEST_F(DisqTYVOK, KennzahlenDesBeispiels)
         {1, 2, 1, false, false, 0.0, 0.1, 0.25, 2.5, 0.09, 1.29},
         // Low voltage: ASIFI and ASIDI by customers over all areas.
         {1, 2, 1, true, false, 0.0, 0.1, 0.25, 2.5, 0.15, 0.45},
-        // Half a year: the frequencies and SAIDI, ASIFI, ASIDI scale, CAIDI
-        // does not.
+        // Part of a year: the frequencies and SAIDI, ASIFI, ASIDI scale,
+        // CAIDI does not.
         {1, 2, 99999999, false, true, 0.2 * h, 0.15 * h, 0.45 * h, 3.0, 0.09 * h, 1.29 * h},
     };
     int i = 0;
