@@ -269,6 +269,25 @@ TEST_F(DisqTYVOK, LokalGleichServer)
     EXPECT_EQ(r.lokal, r.server);
 }
 
+TEST_F(DisqTYVOK, ServerNurLesbareNetze)
+{
+    auto n = mittelspannung("1", 1000, 50);
+    n->setze_iddatenbank(11);
+    beispiel(n);
+    auto n2 = mittelspannung("2", 400, 20);
+    n2->setze_iddatenbank(12);
+    unterbrechung(n2, {30, 100, 50, 1, 0.5, 0});
+    SAuswertungsSitzung sitzung;
+    sitzung.darf_lesen = [](int32_t id) { return id == 11; };
+    const auto r = orvesta::test::rechne_lokal_und_am_server([] { return tyvok(false, false); }, sitzung);
+    ASSERT_EQ(r.lokal.size(), 3u);
+    ASSERT_EQ(r.server.size(), 3u);
+    // MAIFI at 1 minute: locally (200 + 100) / 1400 customers, on the server
+    // only the readable network: 200 / 1000.
+    EXPECT_NEAR(r.lokal[0][1].toDouble(), 300.0 / 1400.0, 1e-9);
+    EXPECT_NEAR(r.server[0][1].toDouble(), 0.2, 1e-9);
+}
+
 // Fills the table model from rows computed in this process.
 struct CLokaleAbstraktion : CBasisAuswertungAbstraktion {
     bool uebernimm() { return uebernimm_ergebnis(); }
