@@ -2,6 +2,7 @@
 // classes, and the protocol values.
 #include "O2_server_Zevav/auswertungen_fabrik.h"
 #include "O2_server_Zevav/cdatapump.h"
+#include "zevav/evaluations/auswertung_fabrik.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -35,9 +36,22 @@ private:
     uint32_t fid;
 };
 
+// The server's own classes per kind are asked only for ids that no
+// evaluation class of the framework computes: the network statistics (id 0)
+// is taken away for the time of a test.
 class AuswertungenFabrik : public ::testing::Test {
 protected:
-    void TearDown() override { CAuswertungenFabrik::registriere(0, {}); }
+    void SetUp() override
+    {
+        fnetz = gib_auswertungskonstruktor(0);
+        entferne_auswertungsklasse(0);
+    }
+    void TearDown() override
+    {
+        CAuswertungenFabrik::registriere(0, {});
+        if (fnetz) registriere_auswertungsklasse(0, fnetz);
+    }
+    FAuswertungKonstruktor fnetz;
     static Anfrage anfrage(uint32_t id, void (*feld)(Anfrage&))
     {
         Anfrage a;

@@ -1,6 +1,7 @@
 // The BNetzA fault view: construction, selection lists, headings, formats,
 // configuration, the run, rows and the row action.
 #include "zevav/evaluations/causwertbnastoe.h"
+#include "zevav/evaluations/ergv_zellentext.h"
 
 #include "evaluations/cbasisauswertungcontrol.h"
 #include "evaluations/cbasisauswertungpresentation.h"
@@ -50,31 +51,6 @@ bool passt_spannung(int32_t filter, int32_t spgruppe, uint32_t jahr)
     if (spgruppe == filter) return true;
     return static_cast<int32_t>(gib_spannungsebene_zu_gruppe(static_cast<unsigned>(spgruppe),
                                                              static_cast<int>(jahr))) == filter;
-}
-
-// The text of a cell of the result table as shown; without a window the row
-// as the row walk builds it.
-CQString gib_zellentext(CAuswertungen& auswertung, int zeile, int spalte)
-{
-    auto* control = qobject_cast<CBasisAuswertungControl*>(auswertung.fsteuerung);
-    CBasisAuswertungPresentation* fenster = control ? control->fpresentation.data() : nullptr;
-    if (CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr) return tabelle->gib_zellen_text(zeile, spalte);
-    if (zeile < 0 || zeile >= static_cast<int>(auswertung.ergv.size())) return CQString();
-    const auto vorher = auswertung.ergv_it;
-    const auto vorher_farbe = auswertung.farb_it;
-    const QVector<QVariant> werte_vorher = auswertung.value_vector;
-    const QVector<int> farben_vorher = auswertung.farb_vector;
-    auswertung.ergv_it = std::next(auswertung.ergv.begin(), zeile);
-    if (static_cast<int>(auswertung.farb.size()) > zeile)
-        auswertung.farb_it = std::next(auswertung.farb.begin(), zeile);
-    auswertung.fuelle_zeile();
-    const QVector<QVariant> werte = auswertung.value_vector;
-    auswertung.ergv_it = vorher;
-    auswertung.farb_it = vorher_farbe;
-    auswertung.value_vector = werte_vorher;
-    auswertung.farb_vector = farben_vorher;
-    if (spalte < 0 || spalte >= werte.size()) return CQString();
-    return CQString(werte[spalte].toString());
 }
 
 }  // namespace
@@ -353,15 +329,15 @@ CStoerung* CAuswertBNAStoe::suche_stoerung_zeile(CAuswertungen& auswertung, int 
     const int n = auswertung.gib_anzahl_gruppierungen();
     for (int i = 0; i < n; ++i) {
         switch (auswertung.gib_gruppierung(i)) {
-        case 1: evu = gib_zellentext(auswertung, zeile, i); break;
+        case 1: evu = gib_ergv_zellentext(auswertung, zeile, i); break;
         case 2: {
             bool ok = false;
-            const int wert = QString(gib_zellentext(auswertung, zeile, i)).toInt(&ok, 10);
+            const int wert = QString(gib_ergv_zellentext(auswertung, zeile, i)).toInt(&ok, 10);
             jahr = ok ? static_cast<unsigned>(wert) : 0u;
             break;
         }
-        case 5: netz_nr = gib_zellentext(auswertung, zeile, i); break;
-        case 9: nummer = gib_zellentext(auswertung, zeile, i); break;
+        case 5: netz_nr = gib_ergv_zellentext(auswertung, zeile, i); break;
+        case 9: nummer = gib_ergv_zellentext(auswertung, zeile, i); break;
         default: break;
         }
     }

@@ -286,23 +286,6 @@ bool CAuswertErrlist::pruefe_zeilenbreite(CAuswertungen& a)
     return alle;
 }
 
-CQString CAuswertErrlist::gib_zellentext(CAuswertungen& a, int zeile, int spalte)
-{
-    auto* control = qobject_cast<CBasisAuswertungControl*>(a.fsteuerung);
-    CBasisAuswertungPresentation* fenster = control ? control->fpresentation.data() : nullptr;
-    if (CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr) return tabelle->gib_zellen_text(zeile, spalte);
-    if (zeile < 0 || zeile >= static_cast<int>(a.ergv.size())) return CQString();
-    const auto vorher = a.ergv_it;
-    const QVector<QVariant> werte_vorher = a.value_vector;
-    a.ergv_it = std::next(a.ergv.begin(), zeile);
-    a.fuelle_zeile();
-    const QVector<QVariant> werte = a.value_vector;
-    a.ergv_it = vorher;
-    a.value_vector = werte_vorher;
-    if (spalte < 0 || spalte >= werte.size()) return CQString();
-    return CQString(werte[spalte].toString());
-}
-
 void CAuswertErrlist::zeige_maske(int zeile)
 {
     CStoerung* stoerung = CAuswertBNAStoe::suche_stoerung_zeile(*this, zeile);

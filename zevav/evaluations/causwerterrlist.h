@@ -60,9 +60,6 @@ public:
     static QStringList teile_meldungen(const QString& text);
     // value_vector := the key cells of the row key, then its values.
     static void fuelle_ergv_zeile(CAuswertungen& a);
-    // The text of a cell of the result table as shown; without a window the
-    // row of ergv in key order as the row walk builds it.
-    static CQString gib_zellentext(CAuswertungen& a, int zeile, int spalte);
     // Drops rows whose width is not the number of shown columns (a foreign
     // answer); true when every row fitted.
     static bool pruefe_zeilenbreite(CAuswertungen& a);

@@ -1,6 +1,7 @@
 // The network error list: construction, headings, the two passes, the rows,
 // the row action and the server conversion.
 #include "zevav/evaluations/causwertnerrlist.h"
+#include "zevav/evaluations/ergv_zellentext.h"
 
 #include "evaluations/spaltenbeschreibung.h"
 #include "foundation/core/cfehler.h"
@@ -201,7 +202,7 @@ void CAuswertNErrlist::zeige_maske(int zeile)
     CQString evu = auswerteevu;
     CQString netz_nr;
     for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
-        const CQString text = CAuswertErrlist::gib_zellentext(*this, zeile, i);
+        const CQString text = gib_ergv_zellentext(*this, zeile, i);
         switch (var_typ[i]) {
         case 1: evu = text; break;
         case 2: jahr = static_cast<uint32_t>(QString(text).trimmed().toInt(nullptr, 10)); break;

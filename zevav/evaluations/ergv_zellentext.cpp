@@ -14,12 +14,17 @@ CQString gib_ergv_zellentext(CAuswertungen& a, int zeile, int spalte)
     if (CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr) return tabelle->gib_zellen_text(zeile, spalte);
     if (zeile < 0 || zeile >= static_cast<int>(a.ergv.size())) return CQString();
     const auto vorher = a.ergv_it;
+    const auto vorher_farbe = a.farb_it;
     const QVector<QVariant> vorherige_werte = a.value_vector;
+    const QVector<int> vorherige_farben = a.farb_vector;
     a.ergv_it = std::next(a.ergv.begin(), zeile);
+    if (static_cast<int>(a.farb.size()) > zeile) a.farb_it = std::next(a.farb.begin(), zeile);
     a.fuelle_zeile();
     const QVector<QVariant> werte = a.value_vector;
     a.ergv_it = vorher;
+    a.farb_it = vorher_farbe;
     a.value_vector = vorherige_werte;
+    a.farb_vector = vorherige_farben;
     if (spalte < 0 || spalte >= werte.size()) return CQString();
     return CQString(werte[spalte].toString());
 }
