@@ -149,6 +149,15 @@ CQString CAuswertFEort::lese_konfiguration() { return gib_text_einstellung(kKonf
 
 void CAuswertFEort::schreibe_konfiguration(CQString text) { setze_einstellung_wert(kKonfiguration, text); }
 
+// ---- rows ----
+
+void CAuswertFEort::fuelle_zeile()
+{
+    CAuswertungen::fuelle_zeile();
+    // The outage type of a row is the stored code of its first location.
+    if (erg_it != erg.end()) CAuswertStoe3::setze_zeilentexte(*this, erg_it->first, false);
+}
+
 // ---- request ----
 
 void CAuswertFEort::rpcSerialize(o2_zevav::MAuswertungAnfrage* anfrage)

@@ -38,6 +38,11 @@ public:
     CQString lese_konfiguration() override;
     void schreibe_konfiguration(CQString text) override;
 
+    // ---- rows ----
+    // The base's row, then the texts of the fault-location, cause and
+    // fault-type key columns.
+    void fuelle_zeile() override;
+
     // ---- request ----
     // The case "feort", then the electricity base.
     void rpcSerialize(o2_zevav::MAuswertungAnfrage* anfrage) override;

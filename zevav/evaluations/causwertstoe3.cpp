@@ -12,6 +12,7 @@
 #include "zevav/evaluations/katalog_variablen.h"
 #include "zevav/evaluations/katalog_wertspalten.h"
 #include "zevav/evaluations/katalog_zeilenlisten.h"
+#include "zevav/evaluations/katalog_zeilentexte.h"
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cst_base.h"
 #include "zevav/model/cstoerung.h"
@@ -202,6 +203,37 @@ bool CAuswertStoe3::ist_summierbar(int i)
 CQString CAuswertStoe3::lese_konfiguration() { return gib_text_einstellung(kKonfiguration); }
 
 void CAuswertStoe3::schreibe_konfiguration(CQString text) { setze_einstellung_wert(kKonfiguration, text); }
+
+// ---- rows ----
+
+void CAuswertStoe3::fuelle_zeile()
+{
+    CAuswertungen::fuelle_zeile();
+    if (erg_it != erg.end()) setze_zeilentexte(*this, erg_it->first, true);
+}
+
+void CAuswertStoe3::setze_zeilentexte(CAuswertungen& a, const CASchluessel& k, bool mit_ausfallart)
+{
+    // Each key column gave one cell.
+    if (a.value_vector.size() < a.var_col) return;
+    for (int i = 0; i < a.var_col && i < a.var_typ.size(); ++i) {
+        if (!a.value_vector[i].isNull()) continue;
+        CQString text;
+        switch (a.var_typ[i]) {
+        case 10:
+        case 32:
+        case 33: text = gib_anlass_zeilentext(k.upar, true); break;
+        case 11: text = gib_auswirkung_zeilentext(k.upar1); break;
+        case 12: text = gib_fehlerart_zeilentext(k.upar2); break;
+        case 13: text = gib_fehlerort_zeilentext(k.spar); break;
+        case 15:
+            if (mit_ausfallart) text = gib_ausfallart_zeilentext(k.upar3);
+            break;
+        default: continue;
+        }
+        a.value_vector[i] = QString(text);
+    }
+}
 
 // ---- shares ----
 

@@ -45,7 +45,16 @@ public:
     bool berechne();
     bool werte_aus(bool) override { return berechne(); }
 
+    // ---- rows ----
+    // The base's row, then the texts of the cause, effect, fault-type and
+    // outage-type key columns.
+    void fuelle_zeile() override;
+
     // ---- shared with the fault-location statistics ----
+    // Fills the empty key cells of value_vector for the variable columns 10,
+    // 32, 33 (cause), 11 (effect), 12 (fault type), 13 (fault location) and,
+    // with mit_ausfallart, 15 (outage type) with their row texts.
+    static void setze_zeilentexte(CAuswertungen& a, const CASchluessel& k, bool mit_ausfallart);
     // The share columns (262 to 268, 292) of every row other than a
     // reference row as per cent of their group's reference: the group's
     // reference row when there is one, else the total of the group's rows

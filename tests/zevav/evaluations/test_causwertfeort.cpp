@@ -226,6 +226,14 @@ TEST_F(FEort, SeqLayout)
     EXPECT_EQ(z["005"], (std::vector<double>{1, 1, 2, 2, 2, 100.0 / 3}));
     EXPECT_EQ(z.count("002"), 0u);
     EXPECT_FALSE(a->bildesummen);
+    // The row walk names the rows by their catalogue texts.
+    const int spalte = a->var_typ.indexOf(13);
+    ASSERT_GE(spalte, 0);
+    QStringList texte;
+    for (const QStringList& zeile : orvesta::test::zeilen_als_text(*a)) texte << zeile.value(spalte);
+    EXPECT_TRUE(texte.contains(QStringLiteral("Summe alle FE")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Ereignisse")));
+    EXPECT_FALSE(texte.contains(QString()));
     // Every code row of the layout is there.
     int zeilen_008 = 0;
     for (const auto& e : a->erg)

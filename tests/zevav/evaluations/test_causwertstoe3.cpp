@@ -243,6 +243,10 @@ TEST_F(Stoe3, SeqUrsachenzeilen)
     EXPECT_EQ(zeilen, soll);
     EXPECT_FALSE(a->bildesummen);
     EXPECT_GT(a->num_of_rows, 4);
+    // Every row names its cause.
+    const int spalte = a->var_typ.indexOf(10);
+    ASSERT_GE(spalte, 0);
+    for (const QStringList& zeile : orvesta::test::zeilen_als_text(*a)) EXPECT_FALSE(zeile.value(spalte).isEmpty());
 }
 
 // Grouped by fault type without SEQ: the "%" columns are shares of the
