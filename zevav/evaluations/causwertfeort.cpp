@@ -4,7 +4,7 @@
 
 #include "O2_protos/o2_zevav_auswertung.pb.h"
 #include "foundation/gui/covmisc.h"
-#include "foundation/steuer/einstellungswerte.h"
+#include "foundation/steuer/cqstringsteuer.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/causwertnetz.h"
 #include "zevav/evaluations/causwertstoe3.h"
@@ -19,6 +19,7 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/registrierung_strom.h"
 
 #include <QtDebug>
 
@@ -34,7 +35,6 @@ namespace {
 
 constexpr int32_t NG = CAuswertungen::NICHT_GESETZT;
 constexpr double kOhneWert = CAuswertungen::NICHT_GESETZT;
-const char* const kKonfiguration = "/Privat/Auswertung/Konfiguration/FEort";
 
 struct SAngebot {
     int typ;
@@ -145,9 +145,12 @@ bool CAuswertFEort::ist_summierbar(int i)
 
 // ---- configuration ----
 
-CQString CAuswertFEort::lese_konfiguration() { return gib_text_einstellung(kKonfiguration); }
+CQString CAuswertFEort::lese_konfiguration() { return gib_sv_privat_auswertung_konfiguration_feort().gib_qwert(); }
 
-void CAuswertFEort::schreibe_konfiguration(CQString text) { setze_einstellung_wert(kKonfiguration, text); }
+void CAuswertFEort::schreibe_konfiguration(CQString text)
+{
+    gib_sv_privat_auswertung_konfiguration_feort().setze_qwert(text);
+}
 
 // ---- rows ----
 

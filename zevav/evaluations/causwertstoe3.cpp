@@ -2,7 +2,7 @@
 #include "zevav/evaluations/causwertstoe3.h"
 
 #include "foundation/gui/covmisc.h"
-#include "foundation/steuer/einstellungswerte.h"
+#include "foundation/steuer/cqstringsteuer.h"
 #include "zevav/bna/bna_dienste.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/causwertnetz.h"
@@ -20,6 +20,7 @@
 #include "zevav/model/ecg_export.h"
 #include "zevav/model/fortcodes.h"
 #include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/registrierung_strom.h"
 
 #include <exception>
 #include <map>
@@ -34,7 +35,6 @@ namespace {
 
 constexpr int32_t NG = CAuswertungen::NICHT_GESETZT;
 constexpr double kOhneWert = CAuswertungen::NICHT_GESETZT;
-const char* const kKonfiguration = "/Privat/Auswertung/Konfiguration/Stoe3";
 
 const int kAngebot[] = {0,   3,   4,   5,   249, 250, 6,   253, 254, 7,   358, 9,   10,  32,  33,  34,  251,
                         252, 35,  255, 256, 37,  36,  359, 38,  39,  263, 264, 265, 266, 267, 268, 262, 206,
@@ -200,9 +200,12 @@ bool CAuswertStoe3::ist_summierbar(int i)
 
 // ---- configuration ----
 
-CQString CAuswertStoe3::lese_konfiguration() { return gib_text_einstellung(kKonfiguration); }
+CQString CAuswertStoe3::lese_konfiguration() { return gib_sv_privat_auswertung_konfiguration_stoe3().gib_qwert(); }
 
-void CAuswertStoe3::schreibe_konfiguration(CQString text) { setze_einstellung_wert(kKonfiguration, text); }
+void CAuswertStoe3::schreibe_konfiguration(CQString text)
+{
+    gib_sv_privat_auswertung_konfiguration_stoe3().setze_qwert(text);
+}
 
 // ---- rows ----
 

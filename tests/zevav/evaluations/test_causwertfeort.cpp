@@ -8,6 +8,7 @@
 #include "lokal_server_testhilfe.h"
 
 #include "O2_protos/o2_zevav_auswertung.pb.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_variablen.h"
 
@@ -301,6 +302,16 @@ TEST_F(FEort, AnfrageAndererArtAendertNichts)
     o2_zevav::MAuswertungAnfrage anfrage;
     a->rpcSerialize(&anfrage);
     EXPECT_EQ(anfrage.speziell_case(), o2_zevav::MAuswertungAnfrage::kFeort);
+}
+
+TEST_F(FEort, KonfigurationImEigenenSchluessel)
+{
+    CAuswertFEort a(nullptr, CQString());
+    const CQString vorher = a.lese_konfiguration();
+    a.schreibe_konfiguration(CQString("FEort-Test"));
+    EXPECT_EQ(gib_text_einstellung("/Privat/Auswertung/Konfiguration/FEort"), CQString("FEort-Test"));
+    EXPECT_EQ(a.lese_konfiguration(), CQString("FEort-Test"));
+    a.schreibe_konfiguration(vorher);
 }
 
 TEST_F(FEort, AbgebrochenFalsch)

@@ -9,6 +9,7 @@
 #include "lokal_server_testhilfe.h"
 
 #include "evaluations/spaltenbeschreibung.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_variablen.h"
 
@@ -284,6 +285,16 @@ TEST_F(Stoe3, FehlerEinerStoerungBeendetDenLaufNicht)
     double summe = 0;
     for (const auto& [k, z] : a->erg) summe += zelle(*a, z, 2) == OHNE ? 0 : zelle(*a, z, 2);
     EXPECT_DOUBLE_EQ(summe, 2);
+}
+
+TEST_F(Stoe3, KonfigurationImEigenenSchluessel)
+{
+    CAuswertStoe3 a(nullptr, CQString());
+    const CQString vorher = a.lese_konfiguration();
+    a.schreibe_konfiguration(CQString("Stoe3-Test"));
+    EXPECT_EQ(gib_text_einstellung("/Privat/Auswertung/Konfiguration/Stoe3"), CQString("Stoe3-Test"));
+    EXPECT_EQ(a.lese_konfiguration(), CQString("Stoe3-Test"));
+    a.schreibe_konfiguration(vorher);
 }
 
 TEST_F(Stoe3, AbgebrochenFalsch)
