@@ -304,6 +304,21 @@ TEST_F(FEort, AnfrageAndererArtAendertNichts)
     EXPECT_EQ(anfrage.speziell_case(), o2_zevav::MAuswertungAnfrage::kFeort);
 }
 
+// Grouped by month: faults of March and May in rows 3 and 5.
+TEST_F(FEort, Zeitraster)
+{
+    auto n = netz("0100", 100);
+    fehler(n, {1, 2, 1, 5, 600, {kabel()}});
+    fehler(n, {1, 2, 1, 5, 600, {kabel()}}).setze_ta(CZeitVDN(CQString("20.05.2017 08:00")));
+    fehler(n, {1, 2, 1, 5, 600, {kabel()}}).setze_ta(CZeitVDN(CQString("21.05.2017 08:00")));
+    auto a = feort({2});
+    variation(*a, 26, true, gib_variablen_text(27));
+    ASSERT_TRUE(a->berechne());
+    std::map<int, double> monate;
+    for (const auto& [k, z] : a->erg) monate[k.stime] = zelle(*a, z, 2);
+    EXPECT_EQ(monate, (std::map<int, double>{{3, 1}, {5, 2}}));
+}
+
 TEST_F(FEort, KonfigurationImEigenenSchluessel)
 {
     CAuswertFEort a(nullptr, CQString());

@@ -223,6 +223,40 @@ TEST_F(Stoe3, SternpunktUndErdschlusserfassung)
     }
 }
 
+// Faults without force majeure, with code 2 (storm) and code 3; the modes
+// of setting 51.
+TEST_F(Stoe3, HoehereGewalt)
+{
+    auto n = netz("0100", 100);
+    for (int hg : {0, 2, 3}) fehler(n, {1, 2, 1, 5, 600, {}}).setze_hg(hg);
+    const struct {
+        unsigned text;
+        double anzahl;
+    } faelle[] = {{51, 3}, {52, 1}, {143, 2}, {155, 1}, {156, 1}, {157, OHNE}};
+    for (const auto& f : faelle) {
+        auto a = stoe3({2});
+        einstellung(*a, 51, false, gib_einstellungs_text(f.text));
+        ASSERT_TRUE(a->berechne());
+        const double anzahl = a->erg.empty() ? OHNE : zelle(*a, a->erg.begin()->second, 2);
+        EXPECT_DOUBLE_EQ(anzahl, f.anzahl) << gib_einstellungs_text(f.text).toStdString();
+    }
+}
+
+// The FNN relevance (checked at start) keeps the relevant faults only.
+TEST_F(Stoe3, NurFnnRelevante)
+{
+    auto n = netz("0100", 100);
+    fehler(n, {1, 2, 1, 5, 600, {}}).setze_vdnrelevant(true);
+    fehler(n, {1, 2, 1, 5, 600, {}}).setze_vdnrelevant(false);
+    for (bool an : {true, false}) {
+        auto a = stoe3({2});
+        einstellung(*a, 114, an);
+        ASSERT_TRUE(a->berechne());
+        ASSERT_EQ(a->erg.size(), 1u);
+        EXPECT_DOUBLE_EQ(zelle(*a, a->erg.begin()->second, 2), an ? 1 : 2) << an;
+    }
+}
+
 // SEQ with the cause grouped: cause 5 counts in its row, in "Summe" (57) and
 // in "Atmosphärische Einwirkung" (1); cause 1, itself that category, once
 // in row 1. The "Ereignisse" row (58) copies "Summe" and is not related to
