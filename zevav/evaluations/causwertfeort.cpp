@@ -23,6 +23,7 @@
 
 #include <QtDebug>
 
+#include <climits>
 #include <exception>
 #include <iterator>
 #include <memory>
@@ -65,6 +66,25 @@ double median(const std::multiset<double>& dauern)
     auto it = dauern.begin();
     std::advance(it, static_cast<long>(dauern.size() / 2));
     return *it;
+}
+
+// The first row in key order that matches the key (passt_zu). A key with a
+// sort number can only match rows of sort number 0 (they come first) and
+// rows of its own number, so only those are walked.
+CAuswertungen::ErgebnisMap::iterator finde_zeile(CAuswertungen::ErgebnisMap& erg, const CASchluessel& k)
+{
+    auto it = erg.begin();
+    for (; it != erg.end() && (k.seq == 0 || it->first.seq == 0); ++it)
+        if (it->first.passt_zu(k)) return it;
+    if (k.seq == 0) return erg.end();
+    CASchluessel unten;
+    unten.seq = k.seq;
+    unten.jahr = 0;
+    unten.modus = unten.stime = unten.spgruppe = unten.netzart = unten.sternpunkt = unten.erdschluss = INT32_MIN;
+    unten.upar = unten.upar1 = unten.upar2 = unten.upar3 = INT32_MIN;
+    for (it = erg.lower_bound(unten); it != erg.end() && it->first.seq == k.seq; ++it)
+        if (it->first.passt_zu(k)) return it;
+    return erg.end();
 }
 
 }  // namespace
@@ -267,10 +287,10 @@ bool CAuswertFEort::berechne()
     if (ist_abgebrochen()) return false;
     if (!beziehe_auf_betriebsmittel()) return false;
 
-    if (fseq)
-        berechne_prozente(1);
-    else
-        CAuswertStoe3::berechne_anteile(erg, erg_typ, nullptr, nullptr);
+    // With SEQ shares of the group's "Ereignisse" row (of the same time
+    // slice too), else of the group's total.
+    const auto ereignisse = [this](const CASchluessel& k) { return fseq && k.spar == QLatin1String("009"); };
+    CAuswertStoe3::berechne_anteile(erg, erg_typ, ereignisse, nullptr);
     num_of_rows = static_cast<int>(erg.size());
     return true;
 }
@@ -377,12 +397,7 @@ bool CAuswertFEort::zaehle_fehlerort(CSt_base& satz, CStoerung* stoerung, const 
 
 void CAuswertFEort::addiere(const CASchluessel& schluessel, const std::vector<double>& werte, double dauer)
 {
-    auto zeile = erg.end();
-    for (auto it = erg.begin(); it != erg.end(); ++it)
-        if (it->first.passt_zu(schluessel)) {
-            zeile = it;
-            break;
-        }
+    const auto zeile = finde_zeile(erg, schluessel);
     if (zeile == erg.end()) {
         if (hat_dauer(dauer)) fdauern[schluessel].insert(dauer);
         erg.emplace(schluessel, werte);
@@ -445,13 +460,8 @@ void CAuswertFEort::vervollstaendige_layout()
             CASchluessel z = k;
             z.spar = code;
             z.seq = static_cast<int64_t>(basis + gib_fehlerort_position(code));
-            bool gefunden = false;
-            for (const auto& e : erg)
-                if (e.first.passt_zu(z)) {
-                    gefunden = true;
-                    break;
-                }
-            if (!gefunden) erg.emplace(z, std::vector<double>(static_cast<size_t>(erg_col), kOhneWert));
+            if (finde_zeile(erg, z) == erg.end())
+                erg.emplace(z, std::vector<double>(static_cast<size_t>(erg_col), kOhneWert));
         }
     }
 }

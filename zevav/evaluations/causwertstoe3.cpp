@@ -25,7 +25,6 @@
 #include <exception>
 #include <map>
 #include <memory>
-#include <tuple>
 
 ORV_KLASSE_DEF(CAuswertStoe3, CAuswertungen)
 
@@ -244,48 +243,67 @@ void CAuswertStoe3::berechne_anteile(ErgebnisMap& ergebnis, const QVector<int>& 
                                      const std::function<bool(const CASchluessel&)>& ist_bezugszeile,
                                      const std::function<bool(const CASchluessel&)>& zaehlt_zum_bezug)
 {
-    // Rows of one group share one reference.
-    using Gruppe = std::tuple<int32_t, int32_t, int32_t, QString, QString, QString, QString, int32_t, uint32_t,
-                              int32_t, int32_t>;
-    const auto gruppe_von = [](const CASchluessel& k) {
-        return Gruppe(k.spgruppe, k.sternpunkt, k.erdschluss, k.evunummer, k.region, k.standort, k.netz_nr,
-                      k.netzart, k.jahr, k.modus, k.stime);
-    };
     std::vector<int> spalten;
     for (int i = 0; i < typen.size(); ++i)
         if (ist_anteil(typen[i])) spalten.push_back(i);
     if (spalten.empty()) return;
 
-    // The reference of each group and column: its reference row, else the
-    // total of the rows that count towards it.
-    std::map<Gruppe, std::vector<double>> bezug;
-    std::map<Gruppe, bool> hat_bezugszeile;
-    for (const auto& [k, zeile] : ergebnis) {
-        const Gruppe g = gruppe_von(k);
-        const bool referenz = ist_bezugszeile && ist_bezugszeile(k);
-        if (!referenz && (hat_bezugszeile[g] || (zaehlt_zum_bezug && !zaehlt_zum_bezug(k)))) continue;
-        std::vector<double>& b = bezug[g];
-        if (referenz && !hat_bezugszeile[g]) {
-            b.assign(static_cast<size_t>(typen.size()), kOhneWert);
-            hat_bezugszeile[g] = true;
-        }
-        b.resize(static_cast<size_t>(typen.size()), kOhneWert);
+    // The group of a row: its key without the row's own code, cause,
+    // effect, fault type, outage type and sort number. Pre-created rows
+    // and rows of faults may fill the unused network fields differently,
+    // so groups are matched like keys (an unset field matches any).
+    const auto gruppe_von = [](CASchluessel k) {
+        k.spar = CQString();
+        k.upar = k.upar1 = k.upar2 = k.upar3 = NG;
+        k.seq = 0;
+        return k;
+    };
+    struct SGruppe {
+        std::vector<double> summe;
+        const std::vector<double>* bezugszeile = nullptr;
+    };
+    const auto addiere = [&spalten](std::vector<double>& summe, const std::vector<double>& zeile) {
         for (int i : spalten) {
             if (i >= static_cast<int>(zeile.size())) continue;
             const double w = zeile[static_cast<size_t>(i)];
             if (w == kOhneWert) continue;
-            double& z = b[static_cast<size_t>(i)];
-            z = referenz || z == kOhneWert ? w : z + w;
+            double& z = summe[static_cast<size_t>(i)];
+            z = z == kOhneWert ? w : z + w;
+        }
+    };
+    // References are read from the counts, never from converted cells.
+    const ErgebnisMap zaehlung = ergebnis;
+    std::map<CASchluessel, SGruppe> gruppen;
+    for (const auto& [k, zeile] : zaehlung) {
+        SGruppe& g = gruppen[gruppe_von(k)];
+        if (g.summe.empty()) g.summe.assign(static_cast<size_t>(typen.size()), kOhneWert);
+        if (ist_bezugszeile && ist_bezugszeile(k)) {
+            if (!g.bezugszeile) g.bezugszeile = &zeile;
+        } else if (!zaehlt_zum_bezug || zaehlt_zum_bezug(k)) {
+            addiere(g.summe, zeile);
         }
     }
     for (auto& [k, zeile] : ergebnis) {
         if (ist_bezugszeile && ist_bezugszeile(k)) continue;
-        const auto it = bezug.find(gruppe_von(k));
+        const CASchluessel g = gruppe_von(k);
+        // The group's reference row, else the total of its matching groups.
+        const std::vector<double>* bezug = nullptr;
+        for (const auto& [gk, gruppe] : gruppen)
+            if (gruppe.bezugszeile && gk.passt_zu(g)) {
+                bezug = gruppe.bezugszeile;
+                break;
+            }
+        std::vector<double> summe(static_cast<size_t>(typen.size()), kOhneWert);
+        if (!bezug) {
+            for (const auto& [gk, gruppe] : gruppen)
+                if (gk.passt_zu(g)) addiere(summe, gruppe.summe);
+            bezug = &summe;
+        }
         for (int i : spalten) {
             if (i >= static_cast<int>(zeile.size())) continue;
             double& z = zeile[static_cast<size_t>(i)];
             if (z == kOhneWert) continue;
-            const double b = it == bezug.end() ? kOhneWert : it->second[static_cast<size_t>(i)];
+            const double b = i < static_cast<int>(bezug->size()) ? (*bezug)[static_cast<size_t>(i)] : kOhneWert;
             z = !(z > 0) || b == kOhneWert || !(b > 0) ? kOhneWert : 100.0 * z / b;
         }
     }

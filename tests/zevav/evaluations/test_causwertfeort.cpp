@@ -319,6 +319,26 @@ TEST_F(FEort, Zeitraster)
     EXPECT_EQ(monate, (std::map<int, double>{{3, 1}, {5, 2}}));
 }
 
+// SEQ by month: the shares of each month relate to that month's
+// "Ereignisse" row. March: one cable location, in its row, "005" and
+// "008": 100 % each. May: cable and overhead line; cable row, "005" and
+// overhead row 50 % each, "008" 100 %.
+TEST_F(FEort, SeqAnteileJeZeitraum)
+{
+    auto n = netz("0100", 100);
+    fehler(n, {1, 2, 1, 5, 600, {kabel()}});
+    fehler(n, {1, 2, 1, 5, 600, {kabel(), freileitung()}}).setze_ta(CZeitVDN(CQString("20.05.2017 08:00")));
+    auto a = feort({2, 262});
+    einstellung(*a, 1, true, gib_einstellungs_text(2));
+    einstellung(*a, 0, true);
+    variation(*a, 26, true, gib_variablen_text(27));
+    ASSERT_TRUE(a->berechne());
+    std::map<int, double> anteile;
+    for (const auto& [k, z] : a->erg)
+        if (zelle(*a, z, 2) != OHNE && k.spar != QLatin1String("009")) anteile[k.stime] += zelle(*a, z, 262);
+    EXPECT_EQ(anteile, (std::map<int, double>{{3, 300}, {5, 250}}));
+}
+
 TEST_F(FEort, KonfigurationImEigenenSchluessel)
 {
     CAuswertFEort a(nullptr, CQString());
