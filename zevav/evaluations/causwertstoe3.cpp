@@ -26,7 +26,7 @@
 #include <map>
 #include <memory>
 
-ORV_KLASSE_DEF(CAuswertStoe3, CAuswertungen)
+ORV_KLASSE_DEF_NAME(CAuswertStoe3, CAuswertungen, "Orvesta.CAuswertStoe3")
 
 ORV_AUSWERTUNG_REGISTRIEREN(4, CAuswertStoe3)
 

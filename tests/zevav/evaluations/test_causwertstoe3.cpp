@@ -45,6 +45,8 @@ bool enthaelt(const std::vector<unsigned>& ids, unsigned id) { return std::find(
 TEST_F(Stoe3, NeuAngelegtMitSiebenSpaltenUndTiteln)
 {
     CAuswertStoe3 a(nullptr, CQString());
+    EXPECT_EQ(CAuswertStoe3::klassen_id()->gib_name(), "Orvesta.CAuswertStoe3");
+    EXPECT_TRUE(a.ist_typ(CAuswertungen::klassen_id()));
     EXPECT_EQ(a.erg_all, 65);
     EXPECT_EQ(aktive(a), (std::vector<int>{34, 35, 40, 41, 44, 45, 31}));
     EXPECT_EQ(a.gib_ergebnisueberschrift(65), CQString("???"));
