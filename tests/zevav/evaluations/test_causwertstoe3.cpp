@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 using namespace fehlerstatistik_test;
 
@@ -284,6 +285,30 @@ TEST_F(Stoe3, SeqUrsachenzeilen)
     const int spalte = a->var_typ.indexOf(10);
     ASSERT_GE(spalte, 0);
     for (const QStringList& zeile : orvesta::test::zeilen_als_text(*a)) EXPECT_FALSE(zeile.value(spalte).isEmpty());
+}
+
+// SEQ grouped by effect (a trip, effect 2: its row, "Summe" 55, category 57
+// "Ausschaltung d. Schutz", "Ereignisse" 56) and by fault type (multi-pole
+// 7: its row, "Summe" 21, category 18 "Mehrpolige Fehler", "Ereignisse" 22).
+TEST_F(Stoe3, SeqAuswirkungUndFehlerart)
+{
+    auto n = netz("0100", 100);
+    fehler(n, {1, 2, 7, 5, 600, {}});
+    const struct {
+        unsigned variation;
+        int32_t CASchluessel::*feld;
+        std::set<int> zeilen;
+    } faelle[] = {{11, &CASchluessel::upar1, {2, 55, 56, 57}}, {12, &CASchluessel::upar2, {7, 18, 21, 22}}};
+    for (const auto& f : faelle) {
+        auto a = stoe3({2});
+        einstellung(*a, 0, true);
+        variation(*a, f.variation, true);
+        ASSERT_TRUE(a->berechne());
+        std::set<int> gezaehlt;
+        for (const auto& [k, z] : a->erg)
+            if (zelle(*a, z, 2) == 1) gezaehlt.insert(k.*f.feld);
+        EXPECT_EQ(gezaehlt, f.zeilen) << f.variation;
+    }
 }
 
 // Grouped by fault type without SEQ: the "%" columns are shares of the
