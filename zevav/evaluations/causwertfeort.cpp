@@ -362,7 +362,8 @@ bool CAuswertFEort::zaehle_fehlerort(CSt_base& satz, CStoerung* stoerung, const 
         if (ist_abgebrochen()) return false;
         const int t = erg_typ[i];
         if (ist_dauerspalte(t)) {
-            if (hat_dauer(dauer)) werte[static_cast<size_t>(i)] = dauer;
+            // No duration is no value, not 0 hours.
+            werte[static_cast<size_t>(i)] = hat_dauer(dauer) ? dauer : kOhneWert;
             continue;
         }
         const int c = stoerung ? gib_stoerungswert(stoerung, t) : gib_stoerungswert_basis(&satz, t);
@@ -421,8 +422,6 @@ void CAuswertFEort::addiere(const CASchluessel& schluessel, const std::vector<do
         if (ist_dauerspalte(t)) {
             if (dauern && !dauern->empty())
                 z = t == 540 ? *dauern->begin() : t == 541 ? *dauern->rbegin() : median(*dauern);
-            else if (z == kOhneWert)
-                z = 0;
             continue;
         }
         const double w = werte[static_cast<size_t>(i)];

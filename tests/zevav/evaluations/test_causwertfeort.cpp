@@ -115,8 +115,8 @@ TEST_F(FEort, AngeboteJeKundenversion)
 // Cable row: 3 locations (f1 twice, f2) → "Störungen gesamt" 3, "mit VU" 2,
 // "erfolgr. AWE" 1; durations 2.0 and 5.0 (0 is none) → min 2, max 5,
 // median 5 (element 1 of 2). Overhead: 1, 1, 0; 4/4/4. Substation: 1, 1,
-// 0; 0/0/0. Per 100 km of circuit length: 3, 1, 1. Shares of all 5
-// counted locations: 60, 20, 20 %.
+// 0; no duration, so no value (not 0 h). Per 100 km of circuit length: 3,
+// 1, 1. Shares of all 5 counted locations: 60, 20, 20 %.
 TEST_F(FEort, GerechnetesBeispielJeFehlerort)
 {
     auto n = netz("0100", 100);
@@ -132,7 +132,7 @@ TEST_F(FEort, GerechnetesBeispielJeFehlerort)
     const std::map<QString, std::vector<double>> soll = {
         {code_von(kabel()), {3, 2, 1, 2, 5, 5, 100, 3, 60}},
         {code_von(freileitung()), {1, 1, 0, 4, 4, 4, 100, 1, 20}},
-        {code_von(ons()), {1, 1, 0, 0, 0, 0, 100, 1, 20}},
+        {code_von(ons()), {1, 1, 0, OHNE, OHNE, OHNE, 100, 1, 20}},
     };
     EXPECT_EQ(zeilen(*a, typen), soll);
     EXPECT_EQ(a->num_of_rows, 3);
