@@ -349,6 +349,28 @@ TEST_F(FEort, KonfigurationImEigenenSchluessel)
     a.schreibe_konfiguration(vorher);
 }
 
+// A request whose column list holds an unknown type and a count beyond its
+// list is read and computed without harm.
+TEST_F(FEort, AnfrageMitFremdenSpaltenRechnet)
+{
+    auto n = netz("0100", 100);
+    fehler(n, {1, 2, 1, 5, 600, {kabel(2.0)}});
+    auto client = feort({2});
+    o2_zevav::MAuswertungAntwort antwort;
+    client->rpcSerialize(antwort.mutable_anfrage());
+    o2_zevav::MBasisAuswertungen* b = antwort.mutable_anfrage()->mutable_basis();
+    b->clear_erg_typ();
+    b->add_erg_typ(4711);
+    b->add_erg_typ(2);
+    b->set_erg_col(9);
+    CAuswertFEort server(nullptr, CQString());
+    server.rpcDeserialize(antwort);
+    EXPECT_EQ(server.erg_col, 2);
+    ASSERT_TRUE(server.berechne());
+    ASSERT_EQ(server.erg.size(), 1u);
+    EXPECT_EQ(server.erg.begin()->second, (std::vector<double>{0, 1}));
+}
+
 TEST_F(FEort, AbgebrochenFalsch)
 {
     auto n = netz("0100", 100);
