@@ -17,7 +17,6 @@ ORV_AUSWERTUNG_REGISTRIEREN(19, CAuswertDisqTYVOK)
 
 namespace {
 constexpr int kSparteStrom = 0;
-constexpr double kOhneWert = CAuswertungen::NICHT_GESETZT;
 }  // namespace
 
 CAuswertDisqTYVOK::CAuswertDisqTYVOK(QObject* parent, const CQString& name) : CAuswertungen(parent, name)
@@ -119,10 +118,6 @@ void CAuswertDisqTYVOK::fuelle_zeile()
         default: value_vector.append(QVariant()); break;
         }
     }
-    for (const QVariant& w : ergv_it->second) {
-        // A cell without value is shown empty.
-        bool zahl = false;
-        const double d = w.toDouble(&zahl);
-        value_vector.append(zahl && d == kOhneWert ? QVariant() : w);
-    }
+    // A cell without value keeps 99999999, which the result table shows empty.
+    for (const QVariant& w : ergv_it->second) value_vector.append(w);
 }

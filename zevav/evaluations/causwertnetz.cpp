@@ -325,6 +325,17 @@ void CAuswertNetz::zeige_maske(int zeile)
 
 // ---- request fields ----
 
+bool CAuswertNetz::ist_bekannte_spalte(int id)
+{
+    if (id >= 0 && id < static_cast<int>(ANZAHL_NETZWERTE))
+        return !gib_netzwert_schluessel(static_cast<uint32_t>(id)).isEmpty();
+    const int n = id - static_cast<int>(IOFF_OE2015);
+    if (n == 50) return true;
+    if (n >= 1 && n <= 46 && n % 10 >= 1 && n % 10 <= 6) return true;
+    const int k = id - static_cast<int>(U_PLAUSI_START);
+    return k == 0 || k == 2 || k == 3;
+}
+
 void CAuswertNetz::rpcSerialize(o2_zevav::MAuswertungAnfrage* anfrage)
 {
     if (!anfrage) return;
@@ -344,6 +355,20 @@ void CAuswertNetz::rpcDeserialize(const o2_zevav::MAuswertungAntwort& antwort)
         return;
     }
     const o2_zevav::MAuswertungNetz& n = antwort.anfrage().netz();
+    // Every column of the request must be one of the class's column ids.
+    const o2_zevav::MBasisAuswertungen& b = antwort.anfrage().basis();
+    for (int id : b.erg_typ()) {
+        if (!ist_bekannte_spalte(id)) {
+            qDebug() << "Unbekannte Spalte" << id << "in CAuswertNetz::rpcDeserialize()";
+            return;
+        }
+    }
+    for (const auto& e : b.ergall()) {
+        if (!ist_bekannte_spalte(static_cast<int>(e.key()))) {
+            qDebug() << "Unbekannte Spalte in CAuswertNetz::rpcDeserialize()";
+            return;
+        }
+    }
     // The column offsets are fixed by the class; a type outside the three
     // standards is refused.
     const int typ = n.disqualtyp();

@@ -101,6 +101,8 @@ public:
     // The offered columns of the current customer version, in offer order:
     // (id, active at start).
     std::vector<Ergebnis> gib_angebotene_spalten() const;
+    // A column id of the class: catalogue, VUV or check column.
+    static bool ist_bekannte_spalte(int id);
     // The network of a row of the result table; null when none is found.
     std::shared_ptr<CGGDatensatzBasis> suche_netz_zeile(int zeile);
 

@@ -5,6 +5,7 @@
 #include "foundation/gui/covmisc.h"
 #include "zevav/bna/bna_dienste.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/causwertnetz.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
 #include "zevav/evaluations/katalog_variablen.h"
@@ -31,8 +32,6 @@ namespace {
 
 constexpr int32_t NG = CAuswertungen::NICHT_GESETZT;
 constexpr double kOhneWert = CAuswertungen::NICHT_GESETZT;
-// Network value "Summe Stromkreise", the circuit length in km.
-constexpr uint32_t kNetzSummeStromkreise = 1;
 
 // Offer order with the selected flags.
 const std::vector<std::pair<int, bool>>& angebot()
@@ -132,6 +131,21 @@ void CAuswertStoe1::rpcDeserialize(const o2_zevav::MAuswertungAntwort& antwort)
         qDebug() << "Typ der Auswertung falsch in CAuswertStoe1::rpcDeserialize()";
         return;
     }
+    // Only offered columns, and rows of one cell per shown column.
+    const auto& basis = antwort.anfrage().basis();
+    for (uint32_t id : basis.erg_typ()) {
+        bool angeboten = false;
+        for (const auto& [typ, gewaehlt] : angebot()) angeboten = angeboten || static_cast<uint32_t>(typ) == id;
+        if (!angeboten) {
+            qDebug() << "Spalte" << id << "unbekannt in CAuswertStoe1::rpcDeserialize()";
+            return;
+        }
+    }
+    for (const auto& zeile : antwort.anfrage().auswertung().erg())
+        if (zeile.values_size() != basis.erg_typ_size()) {
+            qDebug() << "Zeile mit falscher Spaltenzahl in CAuswertStoe1::rpcDeserialize()";
+            return;
+        }
     CAuswertungen::rpcDeserialize(antwort);
 }
 
@@ -247,7 +261,8 @@ bool CAuswertStoe1::berechne()
                     const int n = st ? gib_stoerungswert(st, typ) : gib_stoerungswert_basis(basis, typ);
                     if (n >= 0) w = n;
                 } else if (klassen[static_cast<size_t>(c)] == 1) {
-                    const int n = st ? zaehle_fehlerorte(st, true, typ, NG) : zaehle_fehlerorte_basis(basis, true, typ, NG);
+                    const int n =
+                        st ? zaehle_fehlerorte(st, true, typ, NG) : zaehle_fehlerorte_basis(basis, true, typ, NG);
                     w = n > 0 ? 1.0 : 0.0;
                 }
             }
@@ -257,9 +272,13 @@ bool CAuswertStoe1::berechne()
     });
     if (abgebrochen) return false;
 
-    // Circuit length of each row's networks.
+    // Circuit length of each row's networks, from a network statistics run
+    // with this evaluation's selection.
+    CAuswertNetz netzstatistik(nullptr, CQString());
+    uebertrage_einstellungen(&netzstatistik);
+    netzstatistik.bereite_bezug_vor();
     for (auto& [k, zeile] : erg) {
-        const double laenge = gib_netzgroesse(*this, k, kNetzSummeStromkreise);
+        const double laenge = netzstatistik.gib_bezugswert(k);
         const double faktor = laenge > 0 ? 100.0 / laenge : kOhneWert;
         for (int c = 0; c < spalten && c < static_cast<int>(zeile.size()); ++c) {
             const int typ = erg_typ[c];
@@ -274,3 +293,4 @@ bool CAuswertStoe1::berechne()
     num_of_rows = static_cast<int>(erg.size());
     return true;
 }
+

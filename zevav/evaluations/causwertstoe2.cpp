@@ -4,6 +4,7 @@
 
 #include "foundation/gui/covmisc.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/causwertnetz.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
 #include "zevav/evaluations/katalog_variablen.h"
@@ -116,4 +117,10 @@ CQString CAuswertStoe2::lese_konfiguration() { return gib_sv_privat_auswertung_k
 void CAuswertStoe2::schreibe_konfiguration(CQString text)
 {
     gib_sv_privat_auswertung_konfiguration_stoe2().setze_qwert(text);
+}
+
+double CAuswertStoe2::gib_bestandswert(const CASchluessel& schluessel, uint32_t netzwert)
+{
+    if (fnetzstatistik) return fnetzstatistik->gib_bestandswert(schluessel, netzwert);
+    return CAuswertungen::gib_bestandswert(schluessel, netzwert);
 }

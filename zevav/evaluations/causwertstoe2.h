@@ -38,6 +38,10 @@ public:
     // Network value a column relates to or shows; 0 for none.
     static uint32_t gib_netzbezug(int typ);
 
+    // During a run the network statistics run with this evaluation's
+    // selection gives the network values; otherwise the base's sum.
+    double gib_bestandswert(const CASchluessel& schluessel, uint32_t netzwert) override;
+
     // ---- members, set afresh by every run ----
     int32_t fereignisfilter = 1;
     bool fnur_stochastisch = false;
@@ -47,4 +51,6 @@ public:
     int32_t fdauerklasse = NICHT_GESETZT;
     bool fseq = false;
     int32_t fdisqual_gruppe = 0;
+    // The network statistics of the running run's network reference.
+    class CAuswertNetz* fnetzstatistik = nullptr;
 };

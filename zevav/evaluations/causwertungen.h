@@ -282,6 +282,11 @@ public:
     // The hub's evaluation per method, made on first use, not owned.
     CAuswertungen* fmethoden[ANZAHL_METHODEN] = {};
 
+    // --- fault-location counting of either record form (h5)
+    // zaehle_fehlerort for the location of a full fault or of a base record.
+    static int zaehle_fehlerort_art(const class CFe_base& fehlerort, bool geplant, bool niederspannung, int wert_id);
+    // --- end of fault-location counting.
+
 public slots:
     // Runs the chosen method in the hub.
     void auswertung_slot(int methode);

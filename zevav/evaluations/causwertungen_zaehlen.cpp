@@ -189,6 +189,11 @@ int CAuswertungen::zaehle_fehlerort(CVDNFehlerort* fehlerort, bool geplant, bool
     return fehlerort ? zaehle_ort(*fehlerort, geplant, niederspannung, wert_id) : 0;
 }
 
+int CAuswertungen::zaehle_fehlerort_art(const CFe_base& fehlerort, bool geplant, bool niederspannung, int wert_id)
+{
+    return zaehle_ort(fehlerort, geplant, niederspannung, wert_id);
+}
+
 int CAuswertungen::zaehle_fehlerorte(CStoerung* stoerung, bool nur_erster, int wert_id, int ortsart)
 {
     if (!stoerung) return 0;

@@ -123,13 +123,16 @@ void fuer_jede_stoerung(const std::function<bool(CSt_base* basis, CStoerung* st)
         if (st && !besuche(st, st)) return;
 }
 
+void melde_stoerungsfehler(CSt_base* basis, const char* methode, const QString& grund)
+{
+    const QString nummer = basis ? QString(basis->gib_schluessel_text()) : QString();
+    protokolliere_meldung(2, kurzausgabe_klasse(), CQString(methode),
+                          CQString(QObject::tr("Störung %1: %2").arg(nummer, grund)));
+}
+
 void fange_je_stoerung(CSt_base* basis, const char* methode, const std::function<void()>& schritt)
 {
-    auto melde = [&](const QString& grund) {
-        const QString nummer = basis ? QString(basis->gib_schluessel_text()) : QString();
-        protokolliere_meldung(2, kurzausgabe_klasse(), CQString(methode),
-                              CQString(QObject::tr("Störung %1: %2").arg(nummer, grund)));
-    };
+    auto melde = [&](const QString& grund) { melde_stoerungsfehler(basis, methode, grund); };
     try {
         schritt();
     } catch (CQFehler& f) {
@@ -158,16 +161,6 @@ void addiere_in_zeile(CAuswertungen::ErgebnisMap& erg, const CASchluessel& k, co
         for (double& w : neu)
             if (w == 0) w = kOhneWert;
     erg.emplace(k, std::move(neu));
-}
-
-double gib_netzgroesse(CAuswertungen& a, CASchluessel k, uint32_t netzwert)
-{
-    k.upar = CAuswertungen::NICHT_GESETZT;
-    k.upar1 = CAuswertungen::NICHT_GESETZT;
-    k.upar2 = CAuswertungen::NICHT_GESETZT;
-    k.upar3 = CAuswertungen::NICHT_GESETZT;
-    k.spar = CQString();
-    return a.gib_bestandswert(k, netzwert);
 }
 
 }  // namespace stoe_gemeinsam

@@ -51,16 +51,13 @@ void fuer_jede_stoerung(const std::function<bool(CSt_base* basis, CStoerung* st)
 // Runs the step; an exception is logged with the fault's number and the
 // walk goes on.
 void fange_je_stoerung(CSt_base* basis, const char* methode, const std::function<void()>& schritt);
+// The log line of a fault whose step threw: "Störung <number>: <reason>".
+void melde_stoerungsfehler(CSt_base* basis, const char* methode, const QString& grund);
 
 // Adds the values into the first row whose key matches (passt_zu), else
 // inserts a row. ohne_null: 0 adds nothing, a 99999999 cell takes the
 // value, and a new row keeps 0 as 99999999.
 void addiere_in_zeile(CAuswertungen::ErgebnisMap& erg, const CASchluessel& k, const std::vector<double>& werte,
                       bool ohne_null);
-
-// The network size a row relates to: the network value summed over the
-// networks in memory that the row key covers, the differentiations
-// (upar, upar1 to upar3, spar) left open.
-double gib_netzgroesse(CAuswertungen& a, CASchluessel k, uint32_t netzwert);
 
 }  // namespace stoe_gemeinsam

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class CDBDaten;
 class CDBDatenstruktur;
@@ -35,8 +36,19 @@ struct CSchadenSchluessel {
 
 // What the damage records ask of the damage database; registered when it
 // opens. Unregistered: no table description, and records hold no store.
+class CSchaden;
 struct SSchadenssatzDienste {
     std::function<const CDBDatenstruktur*()> datenstruktur;
+    // The damage module's list of recorded damages, in list order.
+    std::function<std::vector<CSchaden*>()> schaeden;
+    // Loads the damage's details when they are not loaded yet; the error
+    // text of the load, empty when it succeeded or nothing was to load.
+    std::function<CQString(CSchaden& schaden)> lade_details;
+    // Runs the damage's checks, appending their messages to the text;
+    // whether each check kind passed.
+    std::function<std::map<int, bool>(CSchaden& schaden, CQString& meldungen)> pruefe;
+    // Opens the damage in its entry form (GUI thread); false when it cannot.
+    std::function<bool(CSchaden* schaden)> oeffne;
 };
 SSchadenssatzDienste& gib_schadenssatz_dienste();
 // Table 0 (the damage table) of the registered description; null without.

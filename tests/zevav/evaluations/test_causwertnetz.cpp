@@ -167,6 +167,12 @@ TEST_F(Netzstatistik, AnfrageTraegtOptionenUndFalscheWerdenAbgewiesen)
          false},
         {"Versatz", [](o2_zevav::MAuswertungAntwort& x) { x.mutable_anfrage()->mutable_netz()->set_u_plausi_start(7); },
          false},
+        {"fremde Spalte", [](o2_zevav::MAuswertungAntwort& x) { x.mutable_anfrage()->mutable_basis()->add_erg_typ(4711); },
+         false},
+        {"Spalte 89", [](o2_zevav::MAuswertungAntwort& x) { x.mutable_anfrage()->mutable_basis()->add_erg_typ(89); },
+         false},
+        {"Prüfspalte 5003", [](o2_zevav::MAuswertungAntwort& x) { x.mutable_anfrage()->mutable_basis()->add_erg_typ(5003); },
+         true},
     };
     for (const SFall& f : faelle) {
         o2_zevav::MAuswertungAntwort antwort;
@@ -405,6 +411,31 @@ TEST_F(Netzstatistik, StoerungszahlenUndGvuFilter)
     EXPECT_FALSE(n->hat_kategorie_anlass_merker());
 }
 
+// The "Disqual nach" entry sets the standard of the VU count: a fault whose
+// only stages are of kind 2 counts for FNN, not for "§ 52" or "Q-Element".
+TEST_F(Netzstatistik, DisqualTypAusDerAuswahl)
+{
+    auto n = netz("0100", "1", 2016);
+    CStoerung& st = fault(n);
+    for (CVersorgungsstufen* vu : st.gib_versorgungsstufen()) vu->setze_vutyp(2);
+    struct SFall {
+        const char* eintrag;
+        int typ;
+        int vu;
+    };
+    for (const SFall& f : {SFall{"FNN", 0, 1}, SFall{"§ 52", 7, 0}, SFall{"Q-Element", 8, 0}}) {
+        CAuswertNetz a;
+        waehle(a, 2016);
+        a.waehle_filterwert(einstellung(a, 148), CQString(f.eintrag));
+        zeige(a, {65, 64});
+        ASSERT_TRUE(a.werte_aus(false)) << f.eintrag;
+        EXPECT_EQ(a.disqualtyp, f.typ) << f.eintrag;
+        ASSERT_EQ(a.num_of_rows, 1) << f.eintrag;
+        EXPECT_EQ(a.ergv.begin()->second[0].toInt(), f.vu) << f.eintrag;
+        EXPECT_EQ(a.ergv.begin()->second[1].toInt(), 1) << f.eintrag;
+    }
+}
+
 // Operators are counted per row unless the rows are per operator.
 TEST_F(Netzstatistik, AnzahlNetzbetreiber)
 {
@@ -420,6 +451,21 @@ TEST_F(Netzstatistik, AnzahlNetzbetreiber)
     for (const auto& [k, z] : a.ergv) je_gruppe[k.spgruppe] = {z[0].toInt(), z[1].toInt()};
     EXPECT_EQ(je_gruppe[2], std::make_pair(3, 2));
     EXPECT_EQ(je_gruppe[5], std::make_pair(1, 1));
+}
+
+// The row action reads operator, year and network number from the row.
+TEST_F(Netzstatistik, ZeileFindetIhrNetz)
+{
+    netz("0100", "1", 2016);
+    auto gesucht = netz("0200", "1", 2016);
+    CAuswertNetz a;
+    waehle(a, 2016);
+    for (unsigned v : {1u, 5u}) a.setze_variation_gewaehlt(variation(a, v), true);
+    zeige(a, {0});
+    ASSERT_TRUE(a.werte_aus(false));
+    ASSERT_EQ(a.num_of_rows, 2);
+    EXPECT_EQ(a.suche_netz_zeile(1), gesucht);
+    EXPECT_EQ(a.suche_netz_zeile(7), nullptr);
 }
 
 TEST_F(Netzstatistik, AbbruchLiefertKeineZeilen)
@@ -447,10 +493,11 @@ TEST_F(Netzstatistik, BezugswertJeJahr)
     netz("0100", "3", 2017)->setze_vdn_freileitungwert(0, 50);
     netz("0200", "4", 2016)->setze_vdn_freileitungwert(0, 900);
 
-    CAuswertNetz a;
-    a.setze_jahr(0);
-    a.setze_auswerteevu(CQString("0100"));
-    a.setze_auswertespg(20);
+    // The caller's selection, handed over as the other evaluations do.
+    CAuswertNetz rufer;
+    rufer.setze_jahr(0);
+    rufer.setze_auswerteevu(CQString("0100"));
+    rufer.setze_auswertespg(20);
     CASchluessel vorlage;
     vorlage.evunummer = CQString("0100");
     vorlage.jahr = 0;
@@ -460,8 +507,10 @@ TEST_F(Netzstatistik, BezugswertJeJahr)
     vorlage.netzart = 3;
     vorlage.sternpunkt = 0;
     vorlage.erdschluss = 3;
-    a.fawschluessel = vorlage;
-    a.b_vari_jahr = true;
+    rufer.fawschluessel = vorlage;
+    rufer.b_vari_jahr = true;
+    CAuswertNetz a;
+    rufer.uebertrage_einstellungen(&a);
     ASSERT_TRUE(a.bereite_bezug_vor());
     EXPECT_EQ(a.erg_typ, QVector<int>({1}));
     EXPECT_TRUE(a.ist_variation_gewaehlt(variation(a, 2)));

@@ -1,0 +1,257 @@
+#include "zevav/evaluations/causwertschaderrlist.h"
+
+#include "evaluations/cbasisauswertungcontrol.h"
+#include "evaluations/cbasisauswertungpresentation.h"
+#include "evaluations/spaltenbeschreibung.h"
+#include "foundation/core/fangen.h"
+#include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/einstellungswerte.h"
+#include "foundation/widgets/ctable.h"
+#include "foundation/widgets/guihilfen.h"
+#include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/katalog_spalteneigenschaften.h"
+#include "zevav/evaluations/katalog_variablen.h"
+#include "zevav/evaluations/katalog_wertspalten.h"
+#include "zevav/model/cggdatensatzbasis.h"
+#include "zevav/model/cschaden.h"
+#include "zevav/model/vdncodes.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <iterator>
+
+ORV_KLASSE_DEF(CAuswertSchadErrlist, CAuswertungen)
+
+namespace {
+
+constexpr int kSparteStrom = 0;
+const char* const kKonfiguration = "/Privat/Auswertung/Konfiguration/SchadErrlist";
+
+bool in_liste(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
+
+// The log window is a GUI action: from a worker it is handed to the GUI
+// thread.
+void zeige_protokoll()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) {
+        zeige_protokollfenster();
+        return;
+    }
+    QMetaObject::invokeMethod(app, [] { zeige_protokollfenster(); }, Qt::QueuedConnection);
+}
+
+CQString gib_zellentext(CAuswertSchadErrlist& a, int zeile, int spalte)
+{
+    auto* control = qobject_cast<CBasisAuswertungControl*>(a.fsteuerung);
+    CBasisAuswertungPresentation* fenster = control ? control->fpresentation.data() : nullptr;
+    if (CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr) return tabelle->gib_zellen_text(zeile, spalte);
+    if (zeile < 0 || zeile >= static_cast<int>(a.ergv.size())) return CQString();
+    const auto vorher = a.ergv_it;
+    const QVector<QVariant> vorherige_werte = a.value_vector;
+    a.ergv_it = std::next(a.ergv.begin(), zeile);
+    a.fuelle_zeile();
+    const QVector<QVariant> werte = a.value_vector;
+    a.ergv_it = vorher;
+    a.value_vector = vorherige_werte;
+    if (spalte < 0 || spalte >= werte.size()) return CQString();
+    return CQString(werte[spalte].toString());
+}
+
+}  // namespace
+
+CAuswertSchadErrlist::CAuswertSchadErrlist(QObject* parent, const CQString& name) : CAuswertungen(parent, name)
+{
+    setze_aktuelle_auswertung(METHODE);
+    ergall.clear();
+    ergall.append(Ergebnis(FEHLERTEXT, true));
+    erg_all = 1;
+    erg_typ.clear();
+    ergall_base.clear();
+    for (const Ergebnis& e : ergall) {
+        if (e.second) erg_typ.append(e.first);
+        ergall_base.append(Ergebnis(e.first, false));
+    }
+    erg_col = erg_typ.size();
+    loesche_auswahl_zwei();
+    loesche_auswahl();
+    setze_auswahl(gib_variablen_text(2), false, 2, 0, CQString(), CQString());
+    for (int v : {1, 5, 3, 22}) {
+        setze_auswahl(gib_variablen_text(static_cast<unsigned>(v)), true, v, 0, CQString(), CQString());
+        markiere_variante(v);
+    }
+    loesche_zaehler();
+    num_of_colums = 0;
+    num_of_rows = 0;
+    start_summe_col = var_col;
+}
+
+CAuswertSchadErrlist::~CAuswertSchadErrlist() = default;
+
+CQString CAuswertSchadErrlist::bereinige_meldung(const CQString& text)
+{
+    static const QString absatz = QStringLiteral("\\n\\n");
+    QString t = text;
+    if (t.endsWith(absatz)) t.chop(absatz.size());
+    t.replace(absatz, QStringLiteral("\n"));
+    return CQString(t);
+}
+
+bool CAuswertSchadErrlist::berechne()
+{
+    summiere_geaendert(false);
+    fawschluessel = bilde_schluessel_aus_einstellungen(false);
+    fawschluessel.upar = 0;
+    fawschluessel.upar1 = 0;
+    fawschluessel.upar2 = 0;
+    fawschluessel.upar3 = 0;
+    fawschluessel.spar = CQString("?");
+    baue_spalten();
+    ergv.clear();
+    num_of_rows = 0;
+
+    const SSchadenssatzDienste& dienste = gib_schadenssatz_dienste();
+    if (!dienste.schaeden || !dienste.pruefe) {
+        CQCat::gib_instanz()->error(
+            CQString(tr("Schadensfehlerliste: kein Schadensmodul vorhanden, es wird nichts geprüft")));
+        return false;
+    }
+
+    bool abgebrochen = false;
+    for (CSchaden* schaden : dienste.schaeden()) {
+        if (ist_abgebrochen()) {
+            abgebrochen = true;
+            break;
+        }
+        if (!schaden) continue;
+        const std::shared_ptr<CGGDatensatzBasis> netz = schaden->gib_netz();
+        if (!netz || !darf_netz_auswerten(netz.get())) continue;
+        const CSchluessel& ns = netz->gib_schluessel_wert();
+        bool passt = false;
+        const uint32_t schema = netz->gib_schema();
+        CASchluessel k = bilde_auswertungsschluessel(ns, schema == 0 || schema == 2, passt);
+        if (!passt) continue;
+        k.spgruppe = ns.spgruppe;
+        k.netz_nr = ns.netz_nr;
+        k.spar = schaden->gib_nummer();
+
+        if (dienste.lade_details) {
+            const CQString fehler = dienste.lade_details(*schaden);
+            if (!fehler.isEmpty()) {
+                CQCat::gib_instanz()->error(fehler);
+                zeige_protokoll();
+            }
+        }
+        CQString meldungen;
+        const std::map<int, bool> ergebnis = dienste.pruefe(*schaden, meldungen);
+        bool bestanden = true;
+        for (const auto& [art, ok] : ergebnis)
+            if (!ok) bestanden = false;
+        if (bestanden) continue;
+
+        std::vector<QVariant> zellen(static_cast<size_t>(std::max(erg_col, 0)));
+        if (erg_col > 0 && !erg_typ.isEmpty() && erg_typ[0] == FEHLERTEXT)
+            zellen[0] = QString(bereinige_meldung(meldungen));
+        bool ersetzt = false;
+        for (auto& [zk, werte] : ergv) {
+            if (!zk.passt_zu(k)) continue;
+            werte = zellen;
+            ersetzt = true;
+            break;
+        }
+        if (!ersetzt) ergv[k] = zellen;
+    }
+    num_of_rows = static_cast<int>(ergv.size());
+    // A cancelled walk keeps its rows but does not report success.
+    return !abgebrochen;
+}
+
+CQString CAuswertSchadErrlist::gib_spaltenueberschrift_id(int32_t id)
+{
+    const QString tabelle = gib_spaltenueberschrift(kSparteStrom, aktuelle_auswertung, id);
+    if (!tabelle.isEmpty()) return tabelle;
+    return gib_spalten_ueberschrift(id);
+}
+
+CQString CAuswertSchadErrlist::gib_aktive_ueberschrift(int i)
+{
+    if (!in_liste(i, erg_col, erg_typ.size())) return QStringLiteral("???");
+    return gib_spaltenueberschrift_id(erg_typ[i]);
+}
+
+CQString CAuswertSchadErrlist::gib_ergebnisueberschrift(int i)
+{
+    if (!in_liste(i, erg_all, ergall.size())) return QStringLiteral("???");
+    return gib_spaltenueberschrift_id(ergall[i].first);
+}
+
+int CAuswertSchadErrlist::gib_aktives_format(int i)
+{
+    if (!in_liste(i, erg_col, erg_typ.size())) return 0;
+    return gib_wert_nachkommastellen(erg_typ[i]);
+}
+
+CQString CAuswertSchadErrlist::lese_konfiguration() { return gib_text_einstellung(kKonfiguration); }
+
+void CAuswertSchadErrlist::schreibe_konfiguration(CQString text) { setze_einstellung_wert(kKonfiguration, text); }
+
+void CAuswertSchadErrlist::fuelle_zeile()
+{
+    value_vector.clear();
+    if (ergv_it == ergv.end()) return;
+    const CASchluessel& k = ergv_it->first;
+    for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
+        switch (var_typ[i]) {
+        case 0: value_vector.append(QString::number(static_cast<qlonglong>(k.seq))); break;
+        case 1: value_vector.append(QString(k.evunummer)); break;
+        case 2: value_vector.append(static_cast<int>(k.jahr)); break;
+        case 3:
+        case 4: value_vector.append(QString(gib_spannung_text(static_cast<ESpannungsgruppe>(k.spgruppe)))); break;
+        case 5: value_vector.append(QString(k.netz_nr)); break;
+        case 22: value_vector.append(QString(k.spar)); break;
+        default: break;
+        }
+    }
+    for (const QVariant& v : ergv_it->second) value_vector.append(v);
+}
+
+CSchaden* CAuswertSchadErrlist::suche_schaden_zeile(int zeile)
+{
+    CQString evu = auswerteevu;
+    uint32_t jahr = static_cast<uint32_t>(auswertejahr);
+    CQString netz_nr;
+    CQString nummer;
+    for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
+        const int art = var_typ[i];
+        if (art != 1 && art != 2 && art != 5 && art != 22) continue;
+        const CQString text = gib_zellentext(*this, zeile, i);
+        if (art == 1) evu = text;
+        if (art == 2) {
+            bool ok = false;
+            const uint32_t j = text.trimmed().toUInt(&ok, 10);
+            jahr = ok ? j : 0;
+        }
+        if (art == 5) netz_nr = text;
+        if (art == 22) nummer = text;
+    }
+    const SSchadenssatzDienste& dienste = gib_schadenssatz_dienste();
+    if (!dienste.schaeden) return nullptr;
+    for (CSchaden* schaden : dienste.schaeden()) {
+        if (!schaden) continue;
+        const std::shared_ptr<CGGDatensatzBasis> netz = schaden->gib_netz();
+        const CSchluessel s = netz ? netz->gib_schluessel_wert() : schaden->gib_schluessel().schluessel;
+        if (s.netz_nr == netz_nr && s.evunummer == evu && s.jahr == jahr && schaden->gib_nummer() == nummer)
+            return schaden;
+    }
+    return nullptr;
+}
+
+void CAuswertSchadErrlist::zeige_maske(int zeile)
+{
+    CSchaden* schaden = suche_schaden_zeile(zeile);
+    const SSchadenssatzDienste& dienste = gib_schadenssatz_dienste();
+    if (!schaden || !dienste.oeffne || !dienste.oeffne(schaden)) signalton();
+}
+
+ORV_AUSWERTUNG_REGISTRIEREN(32, CAuswertSchadErrlist)
