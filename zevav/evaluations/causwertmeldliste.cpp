@@ -1,8 +1,6 @@
 #include "zevav/evaluations/causwertmeldliste.h"
 
 #include "evaluations/auswertungsfabrik.h"
-#include "evaluations/cbasisauswertungcontrol.h"
-#include "evaluations/cbasisauswertungpresentation.h"
 #include "evaluations/spaltenbeschreibung.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/db/cdbdaten.h"
@@ -11,10 +9,11 @@
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/meldung.h"
-#include "foundation/widgets/ctable.h"
 #include "foundation/widgets/guihilfen.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/ergv_zellentext.h"
 #include "zevav/evaluations/covsdateninterface.h"
+#include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
 #include "zevav/evaluations/katalog_variablen.h"
 #include "zevav/evaluations/katalog_wertspalten.h"
@@ -25,7 +24,6 @@
 #include "zevav/model/meldungsdaten.h"
 #include "zevav/model/strom_datenstruktur.h"
 
-#include <iterator>
 
 ORV_KLASSE_DEF(CAuswertMeldliste, CAuswertungen)
 
@@ -43,23 +41,6 @@ QVariant zeitzelle(const CZeitVDN& zeit)
 {
     if (zeit.ist_ungueltig() || zeit.gib_jahr() <= 0 || zeit.gib_jahr() > 3000) return QString();
     return zeit.gib_qdatetime();
-}
-
-CQString gib_zellentext(CAuswertMeldliste& a, int zeile, int spalte)
-{
-    auto* control = qobject_cast<CBasisAuswertungControl*>(a.fsteuerung);
-    CBasisAuswertungPresentation* fenster = control ? control->fpresentation.data() : nullptr;
-    if (CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr) return tabelle->gib_zellen_text(zeile, spalte);
-    if (zeile < 0 || zeile >= static_cast<int>(a.ergv.size())) return CQString();
-    const auto vorher = a.ergv_it;
-    const QVector<QVariant> vorherige_werte = a.value_vector;
-    a.ergv_it = std::next(a.ergv.begin(), zeile);
-    a.fuelle_zeile();
-    const QVector<QVariant> werte = a.value_vector;
-    a.ergv_it = vorher;
-    a.value_vector = vorherige_werte;
-    if (spalte < 0 || spalte >= werte.size()) return CQString();
-    return CQString(werte[spalte].toString());
 }
 
 }  // namespace
@@ -92,7 +73,7 @@ CAuswertMeldliste::CAuswertMeldliste(QObject* parent, const CQString& name) : CA
     erg_col = 0;
 
     loesche_auswahl_zwei();
-    setze_auswahl_zwei(CQString(tr("Suchen in:")), false, 48, 7, CQString(), CQString());
+    setze_auswahl_zwei(gib_einstellungs_text(48), false, 48, 7, CQString(), CQString());
     const std::vector<int> such = gib_suchspalten(0);
     if (!such.empty()) {
         setze_auswahl_zwei(gib_spaltenueberschrift_id(such.front()), true, 47, 10, CQString(), CQString());
@@ -108,7 +89,7 @@ CAuswertMeldliste::CAuswertMeldliste(QObject* parent, const CQString& name) : CA
 
     loesche_auswahl();
     setze_auswahl(gib_variablen_text(2), false, 2, 0, CQString(), CQString());
-    const CQString nummer = gib_ovmisc_kundenversion() == 33 ? CQString(tr("HSL-\nNummer"))
+    const CQString nummer = gib_ovmisc_kundenversion() == 33 ? gib_variablen_text(9)
                                                              : CQString(tr("Störungs-\nNummer"));
     setze_auswahl(nummer, true, 9, 0, CQString(), CQString());
     markiere_variante(9);
@@ -321,7 +302,7 @@ CStoerung* CAuswertMeldliste::suche_stoerung_zeile(int zeile)
     for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
         const int art = var_typ[i];
         if (art != 1 && art != 2 && art != 9) continue;
-        const CQString text = gib_zellentext(*this, zeile, i);
+        const CQString text = gib_ergv_zellentext(*this, zeile, i);
         if (art == 1) evu = text;
         if (art == 2) {
             bool ok = false;

@@ -3,14 +3,12 @@
 #include "zevav/evaluations/causwertnetz.h"
 
 #include "O2_protos/o2_zevav_auswertung.pb.h"
-#include "evaluations/cbasisauswertungcontrol.h"
-#include "evaluations/cbasisauswertungpresentation.h"
 #include "evaluations/spaltenbeschreibung.h"
-#include "foundation/widgets/ctable.h"
 #include "foundation/widgets/guihilfen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/ergv_zellentext.h"
 #include "zevav/evaluations/czevavawinterface.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_netzwerte.h"
@@ -25,7 +23,6 @@
 #include <QtDebug>
 
 #include <initializer_list>
-#include <iterator>
 
 ORV_KLASSE_DEF(CAuswertNetz, CAuswertungen)
 
@@ -49,25 +46,6 @@ bool hat_spannungsgruppe_null()
 {
     const CInfoBasis* katalog = finde_infobasis(CQString("Spannungsgruppe"));
     return katalog && katalog->existiert_code(CQString("0"), false);
-}
-
-// The text of a cell of the result table as shown; without a view the row
-// of ergv in key order as fuelle_zeile builds it.
-CQString gib_zellentext(CAuswertNetz& a, int zeile, int spalte)
-{
-    auto* control = qobject_cast<CBasisAuswertungControl*>(a.fsteuerung);
-    CBasisAuswertungPresentation* fenster = control ? control->fpresentation.data() : nullptr;
-    if (CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr) return tabelle->gib_zellen_text(zeile, spalte);
-    if (zeile < 0 || zeile >= static_cast<int>(a.ergv.size())) return CQString();
-    const auto vorher = a.ergv_it;
-    const QVector<QVariant> vorherige_werte = a.value_vector;
-    a.ergv_it = std::next(a.ergv.begin(), zeile);
-    a.fuelle_zeile();
-    const QVector<QVariant> werte = a.value_vector;
-    a.ergv_it = vorher;
-    a.value_vector = vorherige_werte;
-    if (spalte < 0 || spalte >= werte.size()) return CQString();
-    return CQString(werte[spalte].toString());
 }
 
 }  // namespace
@@ -305,7 +283,7 @@ std::shared_ptr<CGGDatensatzBasis> CAuswertNetz::suche_netz_zeile(int zeile)
     for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
         const int art = var_typ[i];
         if (art != 1 && art != 2 && art != 5) continue;
-        const CQString text = gib_zellentext(*this, zeile, i);
+        const CQString text = gib_ergv_zellentext(*this, zeile, i);
         if (art == 1) evu = text;
         if (art == 2) {
             bool ok = false;

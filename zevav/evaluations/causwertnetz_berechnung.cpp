@@ -140,9 +140,16 @@ void CAuswertNetz::addiere_zeile(const CASchluessel& schluessel, const std::vect
                 alt = neu;
                 continue;
             }
+            // The unset marker is no value: it is never added.
             switch (static_cast<QMetaType::Type>(neu.type())) {
-            case QMetaType::Double: alt = alt.toDouble() + neu.toDouble(); break;
-            case QMetaType::Int: alt = alt.toInt() + neu.toInt(); break;
+            case QMetaType::Double:
+                if (neu.toDouble() == kOhneWert) break;
+                alt = alt.toDouble() == kOhneWert ? neu.toDouble() : alt.toDouble() + neu.toDouble();
+                break;
+            case QMetaType::Int:
+                if (neu.toInt() == NG) break;
+                alt = alt.toInt() == NG ? neu.toInt() : alt.toInt() + neu.toInt();
+                break;
             default: break;
             }
         }

@@ -1,14 +1,12 @@
 #include "zevav/evaluations/causwertschaderrlist.h"
 
-#include "evaluations/cbasisauswertungcontrol.h"
-#include "evaluations/cbasisauswertungpresentation.h"
 #include "evaluations/spaltenbeschreibung.h"
 #include "foundation/core/fangen.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/einstellungswerte.h"
-#include "foundation/widgets/ctable.h"
 #include "foundation/widgets/guihilfen.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/ergv_zellentext.h"
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
 #include "zevav/evaluations/katalog_variablen.h"
 #include "zevav/evaluations/katalog_wertspalten.h"
@@ -19,7 +17,6 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include <iterator>
 
 ORV_KLASSE_DEF(CAuswertSchadErrlist, CAuswertungen)
 
@@ -40,23 +37,6 @@ void zeige_protokoll()
         return;
     }
     QMetaObject::invokeMethod(app, [] { zeige_protokollfenster(); }, Qt::QueuedConnection);
-}
-
-CQString gib_zellentext(CAuswertSchadErrlist& a, int zeile, int spalte)
-{
-    auto* control = qobject_cast<CBasisAuswertungControl*>(a.fsteuerung);
-    CBasisAuswertungPresentation* fenster = control ? control->fpresentation.data() : nullptr;
-    if (CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr) return tabelle->gib_zellen_text(zeile, spalte);
-    if (zeile < 0 || zeile >= static_cast<int>(a.ergv.size())) return CQString();
-    const auto vorher = a.ergv_it;
-    const QVector<QVariant> vorherige_werte = a.value_vector;
-    a.ergv_it = std::next(a.ergv.begin(), zeile);
-    a.fuelle_zeile();
-    const QVector<QVariant> werte = a.value_vector;
-    a.ergv_it = vorher;
-    a.value_vector = vorherige_werte;
-    if (spalte < 0 || spalte >= werte.size()) return CQString();
-    return CQString(werte[spalte].toString());
 }
 
 }  // namespace
@@ -225,7 +205,7 @@ CSchaden* CAuswertSchadErrlist::suche_schaden_zeile(int zeile)
     for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
         const int art = var_typ[i];
         if (art != 1 && art != 2 && art != 5 && art != 22) continue;
-        const CQString text = gib_zellentext(*this, zeile, i);
+        const CQString text = gib_ergv_zellentext(*this, zeile, i);
         if (art == 1) evu = text;
         if (art == 2) {
             bool ok = false;

@@ -168,6 +168,20 @@ TEST_F(Meldliste, MaskeOeffnetNurNichtVerknuepfte)
     EXPECT_EQ(fgeoeffnet, nullptr);
 }
 
+// Customer version 33 names the number "HSL-\nNummer" and keys by the
+// number, "_" and the cost-accounting area.
+TEST_F(Meldliste, Kundenversion33NummerMitKostenrechnungskreis)
+{
+    setze_kundenversion(33);
+    meldung("0100", "1", 2016, "M1", "A", CZeitVDN(2, 3, 2016, 7, 59, 10, 0)).setze_kokrs_nr(CQString("K7"));
+    CAuswertMeldliste a;
+    EXPECT_EQ(a.gib_variationsname(1, true), QString("HSL-\nNummer"));
+    waehle(a, 2016);
+    ASSERT_TRUE(a.werte_aus(false));
+    ASSERT_EQ(a.num_of_rows, 1);
+    EXPECT_EQ(a.ergv.begin()->first.spar, QString("M1_K7"));
+}
+
 TEST_F(Meldliste, AbbruchAntwortetFalsch)
 {
     meldung("0100", "1", 2016, "M1", "A", CZeitVDN(2, 3, 2016, 7, 59, 10, 0));

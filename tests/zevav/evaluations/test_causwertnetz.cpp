@@ -288,6 +288,39 @@ TEST_F(Netzstatistik, ZellenJeWertart)
     }
 }
 
+// Austrian VUV columns 500 + 10 g + c: stored count 3 g + c - 1 for c 1..3,
+// the count with the fed networks 3 g + c - 4 for c 4..6 (none fed here,
+// so the stored ones); 550 the feeding network's database id. Per network
+// the schema text and the FNN check result are shown.
+TEST_F(Netzstatistik, VuvSpaltenSchemaUndPruefstatus)
+{
+    auto einspeisung = netz("0100", "E", 2016, 5, 2, 2, 1, 2);
+    auto n = netz("0100", "1", 2016, 2, 2, 2, 1, 2);
+    for (int i = 1; i <= 15; ++i) n->fkomponenten.push_back(i);
+    n->setze_keyeinspeisenetz(einspeisung->gib_schluessel_wert());
+    CAuswertNetz a;
+    waehle(a, 2016);
+    a.setze_variation_gewaehlt(variation(a, 5), true);
+    zeige(a, {501, 513, 544, 546, 550, 58, 5001});
+    ASSERT_TRUE(a.werte_aus(false));
+    std::map<QString, std::vector<QVariant>> je_nummer;
+    for (const auto& [k, z] : a.ergv) je_nummer[k.netz_nr] = z;
+    const auto& z = je_nummer["1"];
+    ASSERT_EQ(z.size(), 7u);
+    EXPECT_EQ(z[0].toInt(), 1);
+    EXPECT_EQ(z[1].toInt(), 6);
+    EXPECT_EQ(z[2].toInt(), 13);
+    EXPECT_EQ(z[3].toInt(), 15);
+    EXPECT_EQ(z[4].toInt(), einspeisung->fiddatenbank);
+    EXPECT_EQ(z[5].toString(), QString("OA"));
+    EXPECT_EQ(z[6].toString(), n->gib_pruefstatus() == 1 ? QString("ok") : QString("Fehler"));
+    EXPECT_NE(n->gib_pruefstatus(), 0);
+    // No feeding network named: the start value stays; fewer stored counts
+    // than 15 give zeros.
+    EXPECT_DOUBLE_EQ(je_nummer["E"][4].toDouble(), 0.0);
+    EXPECT_EQ(je_nummer["E"][0].toInt(), 0);
+}
+
 // Per network with virtual networks shown: the virtual network has its own
 // row with its number, name and ids, the unset marker in the data columns
 // and its own fault count.
@@ -323,6 +356,19 @@ TEST_F(Netzstatistik, VirtuellesNetzEigeneZeile)
     EXPECT_EQ(zm[0].toString(), QString("Mutter"));
     EXPECT_DOUBLE_EQ(zm[3].toDouble(), 3.0);
     EXPECT_EQ(zm[4].toInt(), 1);
+
+    // A second mother with a virtual network of the same number: one row,
+    // the unset marker is not added up, the fault counts are.
+    auto m3 = netz("0100", "3", 2016);
+    auto v3 = CGGDatensaetze::erzeuge_virtuelles_netz(m3, CQString("1V"), CQString("Virtuell 3"));
+    ASSERT_TRUE(v3);
+    fault(v3);
+    ASSERT_TRUE(a.werte_aus(false));
+    je_nummer.clear();
+    for (const auto& [k, z] : a.ergv) je_nummer[k.netz_nr] = z;
+    EXPECT_DOUBLE_EQ(je_nummer["1V"][3].toDouble(), U);
+    EXPECT_EQ(je_nummer["1V"][4].toInt(), 3);
+    EXPECT_EQ(je_nummer["1V"][0].toString(), QString("Virtuell"));
 
     // Hidden virtual networks: the mother without own faults counts theirs.
     leere();
