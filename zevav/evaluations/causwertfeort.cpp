@@ -54,7 +54,6 @@ const SAngebot kAngebot[] = {
 };
 constexpr int kOhneAnteile = 20;
 
-bool in_liste(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
 bool ist_dauerspalte(int t) { return t == 540 || t == 541 || t == 542; }
 bool hat_dauer(double d) { return d != 0 && d != kOhneWert; }
 // The counts related to the reference quantity of the row's code.
@@ -137,31 +136,10 @@ CAuswertFEort::~CAuswertFEort() = default;
 
 // ---- columns ----
 
-CQString CAuswertFEort::gib_typ_ueberschrift(int32_t typ) { return stoe_gemeinsam::spaltentitel(aktuelle_auswertung, typ); }
-
-CQString CAuswertFEort::gib_ergebnisueberschrift(int i)
-{
-    if (!in_liste(i, erg_all, ergall.size())) return QStringLiteral("???");
-    return gib_typ_ueberschrift(ergall[i].first);
-}
-
-CQString CAuswertFEort::gib_aktive_ueberschrift(int i)
-{
-    if (!in_liste(i, erg_col, erg_typ.size())) return QStringLiteral("???");
-    return gib_typ_ueberschrift(erg_typ[i]);
-}
-
-int CAuswertFEort::gib_aktives_format(int i)
-{
-    if (!in_liste(i, erg_col, erg_typ.size())) return 0;
-    return gib_wert_nachkommastellen(erg_typ[i]);
-}
-
-bool CAuswertFEort::ist_summierbar(int i)
-{
-    if (!in_liste(i, erg_col, erg_typ.size()) || !b_summiere) return false;
-    return ist_summenspalte_wert(erg_typ[i]);
-}
+CQString CAuswertFEort::gib_ergebnisueberschrift(int i) { return CAuswertStoe3::gib_angebotstitel(*this, i); }
+CQString CAuswertFEort::gib_aktive_ueberschrift(int i) { return CAuswertStoe3::gib_spaltentitel(*this, i); }
+int CAuswertFEort::gib_aktives_format(int i) { return CAuswertStoe3::gib_spaltenformat(*this, i); }
+bool CAuswertFEort::ist_summierbar(int i) { return CAuswertStoe3::ist_spalte_summiert(*this, i); }
 
 // ---- configuration ----
 

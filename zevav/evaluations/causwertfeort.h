@@ -32,7 +32,6 @@ public:
     CQString gib_aktive_ueberschrift(int i) override;
     int gib_aktives_format(int i) override;
     bool ist_summierbar(int i) override;
-    CQString gib_typ_ueberschrift(int32_t typ);
 
     // ---- configuration ----
     CQString lese_konfiguration() override;

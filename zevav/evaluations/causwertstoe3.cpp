@@ -171,31 +171,34 @@ CAuswertStoe3::~CAuswertStoe3() = default;
 
 // ---- columns ----
 
-CQString CAuswertStoe3::gib_typ_ueberschrift(int32_t typ) { return stoe_gemeinsam::spaltentitel(aktuelle_auswertung, typ); }
-
-CQString CAuswertStoe3::gib_ergebnisueberschrift(int i)
+CQString CAuswertStoe3::gib_angebotstitel(CAuswertungen& a, int i)
 {
-    if (!in_liste(i, erg_all, ergall.size())) return QStringLiteral("???");
-    return gib_typ_ueberschrift(ergall[i].first);
+    if (!in_liste(i, a.erg_all, a.ergall.size())) return QStringLiteral("???");
+    return stoe_gemeinsam::spaltentitel(a.aktuelle_auswertung, a.ergall[i].first);
 }
 
-CQString CAuswertStoe3::gib_aktive_ueberschrift(int i)
+CQString CAuswertStoe3::gib_spaltentitel(CAuswertungen& a, int i)
 {
-    if (!in_liste(i, erg_col, erg_typ.size())) return QStringLiteral("???");
-    return gib_typ_ueberschrift(erg_typ[i]);
+    if (!in_liste(i, a.erg_col, a.erg_typ.size())) return QStringLiteral("???");
+    return stoe_gemeinsam::spaltentitel(a.aktuelle_auswertung, a.erg_typ[i]);
 }
 
-int CAuswertStoe3::gib_aktives_format(int i)
+int CAuswertStoe3::gib_spaltenformat(const CAuswertungen& a, int i)
 {
-    if (!in_liste(i, erg_col, erg_typ.size())) return 0;
-    return gib_wert_nachkommastellen(erg_typ[i]);
+    if (!in_liste(i, a.erg_col, a.erg_typ.size())) return 0;
+    return gib_wert_nachkommastellen(a.erg_typ[i]);
 }
 
-bool CAuswertStoe3::ist_summierbar(int i)
+bool CAuswertStoe3::ist_spalte_summiert(const CAuswertungen& a, int i)
 {
-    if (!in_liste(i, erg_col, erg_typ.size()) || !b_summiere) return false;
-    return ist_summenspalte_wert(erg_typ[i]);
+    if (!in_liste(i, a.erg_col, a.erg_typ.size()) || !a.b_summiere) return false;
+    return ist_summenspalte_wert(a.erg_typ[i]);
 }
+
+CQString CAuswertStoe3::gib_ergebnisueberschrift(int i) { return gib_angebotstitel(*this, i); }
+CQString CAuswertStoe3::gib_aktive_ueberschrift(int i) { return gib_spaltentitel(*this, i); }
+int CAuswertStoe3::gib_aktives_format(int i) { return gib_spaltenformat(*this, i); }
+bool CAuswertStoe3::ist_summierbar(int i) { return ist_spalte_summiert(*this, i); }
 
 // ---- configuration ----
 

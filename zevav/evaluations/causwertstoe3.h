@@ -32,9 +32,12 @@ public:
     int gib_aktives_format(int i) override;
     // Whether active column i is summed; false outside or without sums.
     bool ist_summierbar(int i) override;
-    // Heading of a type: the stored heading of this method, else the
-    // catalogue's.
-    CQString gib_typ_ueberschrift(int32_t typ);
+    // The same answers for any evaluation of catalogue types (headings: the
+    // stored heading of the method, else the catalogue's).
+    static CQString gib_angebotstitel(CAuswertungen& a, int i);
+    static CQString gib_spaltentitel(CAuswertungen& a, int i);
+    static int gib_spaltenformat(const CAuswertungen& a, int i);
+    static bool ist_spalte_summiert(const CAuswertungen& a, int i);
 
     // ---- configuration ----
     CQString lese_konfiguration() override;
