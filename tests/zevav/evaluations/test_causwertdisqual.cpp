@@ -13,6 +13,7 @@
 
 #include "o2_zevav_auswertung.pb.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -406,6 +407,37 @@ TEST_F(Disqual, WrongRequestCaseIsNotRead)
     o2_zevav::MAuswertungAnfrage anfrage;
     a.rpcSerialize(&anfrage);
     EXPECT_EQ(anfrage.speziell_case(), o2_zevav::MAuswertungAnfrage::kDisqual);
+}
+
+TEST_F(Disqual, AnswerWithUnknownColumnsOrShortRowsIsRefused)
+{
+    // A computed answer, then the same with a column the class does not
+    // offer, and with a row missing a cell.
+    struct Fall {
+        const char* was;
+        std::function<void(CTestDisqual&)> verdirb;
+        bool angenommen;
+    };
+    const Fall faelle[] = {
+        {"as computed", [](CTestDisqual&) {}, true},
+        {"unknown column", [](CTestDisqual& a) { a.erg_typ[1] = 4711; }, false},
+        {"short row", [](CTestDisqual& a) { a.ergv.begin()->second.pop_back(); }, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        CTestDisqual sender;
+        sender.zeige({55, 57});
+        ASSERT_TRUE(sender.werte_aus(false));
+        f.verdirb(sender);
+        o2_zevav::MAuswertungAntwort antwort;
+        sender.rpcSerialize(antwort.mutable_anfrage());
+        CTestDisqual empfaenger;
+        empfaenger.zeige({55, 57});
+        empfaenger.rpcDeserialize(antwort);
+        EXPECT_EQ(empfaenger.num_of_rows > 0, f.angenommen);
+        EXPECT_EQ(empfaenger.erg_typ, (QVector<int>{55, 57}));
+        EXPECT_EQ(zeilen_von(empfaenger).size(), f.angenommen ? 2u : 0u);
+    }
 }
 
 TEST_F(Disqual, SameRowsLocallyAndOnTheServer)
