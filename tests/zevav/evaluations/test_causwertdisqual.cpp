@@ -3,6 +3,7 @@
 // the combined row of the SEQ layout, the duration classes of the fault
 // filter, faults that throw, cancellation, the message and the same rows
 // locally and through the server's factory.
+#include "tests/support/logmitschnitt.h"
 #include "tests/zevav/evaluations/disqual_testhilfe.h"
 #include "tests/zevav/evaluations/lokal_server_testhilfe.h"
 
@@ -362,11 +363,14 @@ TEST_F(Disqual, DurationSettingTextSelectsTheClass)
 
 TEST_F(Disqual, FaultThatThrowsIsLoggedAndTheRunGoesOn)
 {
+    orvesta::test::CLogMitschnitt log;
     CTestDisqual a;
     a.fwirft = CQString("S2");
     a.zeige({55, 57});
     auto r = rechne(a);
     EXPECT_EQ(a.fanz_fehlerhaft, 1);
+    const QString zeile = QStringLiteral("Störung %1: Testfehler").arg(QString(fstoerungen[1]->gib_schluessel_text()));
+    EXPECT_EQ(log.zeilen.filter(zeile).size(), 1) << log.zeilen.join('\n').toStdString();
     EXPECT_EQ(r[0][55].toInt(), 1);
     EXPECT_DOUBLE_EQ(r[0][57].toDouble(), 0.1);
     EXPECT_EQ(r[2][55].toInt(), 1);
