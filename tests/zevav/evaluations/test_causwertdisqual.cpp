@@ -312,6 +312,50 @@ TEST_F(Disqual, CombinedRowOfSeqIsAnnualisedAndShowsStations)
     EXPECT_FALSE(a.b_summiere);
 }
 
+TEST_F(Disqual, SettingsGiveTheRunParameters)
+{
+    struct Fall {
+        unsigned nach;       // "Disqual nach" entry
+        unsigned ereignis;   // exceptional-event entry
+        unsigned art;        // fault-kind entry (0: not ticked)
+        int gruppe, filter, stoerungsart;
+    };
+    const Fall faelle[] = {
+        {148, 51, 0, 0, 1, 99999999},
+        {151, 52, 18, 1, 0, 54},
+        {159, 143, 119, 4, 9, 68},
+        {149, 155, 17, 7, 2, 55},
+        // "Q-Element" takes every exceptional event whatever was chosen.
+        {150, 52, 0, 8, 1, 99999999},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.nach);
+        CTestDisqual a;
+        waehle(a, 148, gib_einstellungs_text(f.nach));
+        waehle(a, 51, gib_einstellungs_text(f.ereignis));
+        if (f.art) {
+            setze(a, 17, true);
+            waehle(a, 17, gib_einstellungs_text(f.art));
+        }
+        ASSERT_TRUE(a.werte_aus(false));
+        EXPECT_EQ(a.fgruppe, f.gruppe);
+        EXPECT_EQ(a.fereignisfilter, f.filter);
+        EXPECT_EQ(a.fstoerungsart, f.stoerungsart);
+    }
+}
+
+TEST_F(Disqual, SeqWithYearGroupingAndNoYearIsDropped)
+{
+    CTestDisqual a;
+    setze(a, 0, true);
+    a.setze_variation_gewaehlt(variation(a, 2), true);
+    ASSERT_TRUE(a.werte_aus(false));
+    EXPECT_FALSE(a.ist_filter_gewaehlt(einstellung(a, 0)));
+    EXPECT_TRUE(a.b_summiere);
+    EXPECT_EQ(a.var_typ.indexOf(0), -1);
+    for (const auto& e : a.ergv) EXPECT_NE(e.first.spgruppe, 21);
+}
+
 TEST_F(Disqual, DurationClassesAndUnknownDuration)
 {
     // Class: 0 > 1 s, 1 <= 60 s, 2 > 60 s, 3 <= 180 s, 4 > 180 s, 5 <= 300 s,
