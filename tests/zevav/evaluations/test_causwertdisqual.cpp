@@ -356,6 +356,32 @@ TEST_F(Disqual, SeqWithYearGroupingAndNoYearIsDropped)
     for (const auto& e : a.ergv) EXPECT_NE(e.first.spgruppe, 21);
 }
 
+TEST_F(Disqual, MediumVoltageByOperatorAddsACombinedRow)
+{
+    // Medium voltage only, by operator: "0200" (50 MVA, S3: 5 MVA, 100
+    // MVA-min) and "0300" (20 MVA, 2 MVA for 30 min: 60 MVA-min), and the
+    // row over both (group 21): Hu = 7 / 70 = 0.1, Qu = 160 / 70,
+    // Tu = 160 / 7.
+    auto zweites = netz("0300", 2, 0, 20);
+    fall(zweites, {{"01.02.2016 10:00:00", "01.02.2016 10:30:00", 0, 2}});
+    CTestDisqual a;
+    a.auswertespg = 11;
+    a.setze_variation_gewaehlt(variation(a, 1), true);
+    a.zeige({54, 56, 57, 58});
+    ASSERT_TRUE(a.werte_aus(false));
+    std::map<CQString, std::map<int, double>> r;
+    for (const auto& [k, werte] : a.ergv)
+        for (int j = 0; j < a.erg_typ.size(); ++j)
+            r[k.spgruppe == 21 ? CQString("gesamt") : k.evunummer][a.erg_typ[j]] = werte[static_cast<size_t>(j)].toDouble();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_DOUBLE_EQ(r["0200"][57], 0.1);
+    EXPECT_DOUBLE_EQ(r["0300"][58], 3.0);
+    EXPECT_DOUBLE_EQ(r["gesamt"][54], 2.0);
+    EXPECT_DOUBLE_EQ(r["gesamt"][57], 0.1);
+    EXPECT_DOUBLE_EQ(r["gesamt"][58], 160.0 / 70);
+    EXPECT_DOUBLE_EQ(r["gesamt"][56], 160.0 / 7);
+}
+
 TEST_F(Disqual, DurationClassesAndUnknownDuration)
 {
     // Class: 0 > 1 s, 1 <= 60 s, 2 > 60 s, 3 <= 180 s, 4 > 180 s, 5 <= 300 s,
