@@ -3,6 +3,7 @@
 #include "zevav/evaluations/causwertausdauer.h"
 
 #include "evaluations/spaltenbeschreibung.h"
+#include "foundation/core/cfehler.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/meldung.h"
@@ -20,6 +21,7 @@
 #include "zevav/model/vu_auswahl.h"
 
 #include <algorithm>
+#include <exception>
 #include <numeric>
 #include <utility>
 
@@ -307,17 +309,35 @@ bool CAuswertAusdauer::auswerten()
         }
     };
 
+    // A fault that throws is logged with its key and left out.
+    const auto werte_aus_sicher = [&](CSt_base& st, CStoerung* voll) {
+        QString fehler;
+        try {
+            werte_aus(st, voll);
+            return;
+        } catch (const CFehler& f) {
+            fehler = QString::fromStdString(f.gib_text());
+        } catch (const CFehlerBasis&) {
+            fehler = QStringLiteral("?");
+        } catch (const std::exception& e) {
+            fehler = QString::fromUtf8(e.what());
+        }
+        ++fanz_fehlerhaft;
+        protokolliere_meldung(2, klassen_id(), CQString("auswerten"),
+                              CQString(tr("Störung %1: %2").arg(QString(st.gib_schluessel_text()), fehler)));
+    };
+    fanz_fehlerhaft = 0;
     const std::vector<CSt_base*> basen = gib_alle_stoerungsbasen();
     if (!basen.empty()) {
         for (CSt_base* st : basen) {
             if (ist_abgebrochen()) break;
-            if (st) werte_aus(*st, nullptr);
+            if (st) werte_aus_sicher(*st, nullptr);
         }
     } else {
         const std::vector<CStoerung*> alle = gib_alle_stoerungen();
         for (CStoerung* st : alle) {
             if (ist_abgebrochen()) break;
-            if (st) werte_aus(*st, st);
+            if (st) werte_aus_sicher(*st, st);
         }
     }
     if (ist_abgebrochen()) {
@@ -343,5 +363,6 @@ bool CAuswertAusdauer::auswerten()
         }
     }
     num_of_rows = static_cast<int>(erg.size());
-    return true;
+    // A cancelled run keeps its rows but never answers true.
+    return !ist_abgebrochen();
 }

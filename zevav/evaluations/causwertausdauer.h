@@ -20,7 +20,7 @@ public:
     explicit CAuswertAusdauer(QObject* parent = nullptr, const CQString& name = CQString());
     ~CAuswertAusdauer() override;
 
-    // The run; false only when cancelled before the statistics step.
+    // The run; false when cancelled (the rows made so far stay).
     bool auswerten();
     bool werte_aus(bool) override { return auswerten(); }
 
@@ -42,4 +42,6 @@ public:
 
     // "Liste Fehlerorte" checked for the current run.
     bool fliste_fehlerorte = false;
+    // Faults that threw while evaluated, logged and left out (last run).
+    int fanz_fehlerhaft = 0;
 };

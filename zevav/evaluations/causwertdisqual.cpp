@@ -18,6 +18,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 ORV_KLASSE_DEF(CAuswertDisqual, CAuswertungen)
 
 ORV_AUSWERTUNG_REGISTRIEREN(7, CAuswertDisqual)
@@ -255,5 +257,19 @@ void CAuswertDisqual::rpcDeserialize(const o2_zevav::MAuswertungAntwort& antwort
         qDebug() << "Typ der Auswertung falsch in CAuswertDisqual::rpcDeserialize()";
         return;
     }
+    const QVector<int> spalten = erg_typ;
+    const int anzahl = erg_col;
     CAuswertungen::rpcDeserialize(antwort);
+    // Only offered columns, one cell per shown column in every row.
+    bool passt = erg_col == erg_typ.size();
+    for (int id : erg_typ)
+        passt = passt && std::any_of(ergall.begin(), ergall.end(), [id](const Ergebnis& e) { return e.first == id; });
+    for (const auto& zeile : ergv) passt = passt && zeile.second.size() == static_cast<size_t>(erg_typ.size());
+    if (passt) return;
+    qDebug() << "Spalten der Auswertung falsch in CAuswertDisqual::rpcDeserialize()";
+    erg_typ = spalten;
+    erg_col = anzahl;
+    ergv.clear();
+    ergv_it = ergv.end();
+    num_of_rows = 0;
 }

@@ -232,8 +232,6 @@ bool CAuswertDisqual::berechne()
 
     fsuchfilter = set_stoerungs_filter();
     fawschluessel = bilde_schluessel_aus_einstellungen(seq);
-    bool nach_jahr = false;
-    bool nach_netz = false;
     const auto variation_gewaehlt = [this](std::initializer_list<int> ids) {
         for (int i = 0; i < num_of_variation; ++i) {
             if (!ist_variation_gewaehlt(i)) continue;
@@ -243,8 +241,8 @@ bool CAuswertDisqual::berechne()
         }
         return false;
     };
-    nach_jahr = variation_gewaehlt({2});
-    nach_netz = variation_gewaehlt({5});
+    const bool nach_jahr = variation_gewaehlt({2});
+    const bool nach_netz = variation_gewaehlt({5});
     if (seq && (((auswertejahr != 0 || !nach_jahr) && auswerteevu.isEmpty() && nach_netz) ||
                 (auswertejahr == 0 && nach_jahr))) {
         seq = false;
@@ -302,12 +300,11 @@ bool CAuswertDisqual::berechne()
         auto* netz = dynamic_cast<CGGDatensatz*>(basis.get());
         if (!netz) continue;
         bool genommen = false;
-        const CASchluessel k = pruefe_netz(netz, genommen, false);
+        pruefe_netz(netz, genommen, false);
         if (!genommen) continue;
         const int jahr = static_cast<int>(netz->gib_schluessel_wert().jahr);
         kleinstes = std::min(kleinstes, jahr);
         groesstes = std::max(groesstes, jahr);
-        (void)k;
     }
     fperiode_beginn = CZeitVDN(1, 1, kleinstes, 0, 0, 0, 0);
     fperiode_ende = CZeitVDN(31, 12, groesstes, 23, 59, 59, 0);

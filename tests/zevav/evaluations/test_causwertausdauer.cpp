@@ -5,6 +5,7 @@
 #include "tests/zevav/evaluations/disqual_testhilfe.h"
 #include "tests/zevav/evaluations/lokal_server_testhilfe.h"
 
+#include "foundation/core/cfehler.h"
 #include "zevav/evaluations/causwertausdauer.h"
 #include "zevav/model/cvdnfehlerort.h"
 
@@ -38,6 +39,14 @@ public:
         auswertejahr = 0;
         auswertespg = 20;
     }
+    // With a fault number set, the search filter is on and throws for it.
+    bool set_stoerungs_filter() override { return CAuswertAusdauer::set_stoerungs_filter() || !fwirft.isEmpty(); }
+    bool pruefe_stoerungsfilter(CStoerung* st, CVDNFehlerort* fe, CVu_base* vu) override
+    {
+        if (st && st->gib_o() == fwirft) throw CFehler(E_PROGRAMMIERFEHLER, "Testfehler");
+        return fwirft.isEmpty() ? CAuswertAusdauer::pruefe_stoerungsfilter(st, fe, vu) : true;
+    }
+    CQString fwirft;
 };
 
 // Schema-B networks of 2016: medium voltage "0100" (group 2) and low
@@ -197,6 +206,19 @@ TEST_F(Ausdauer, FaultsOfSchemaANetworksNeverCount)
     CTestAusdauer a;
     auto r = rechne(a);
     EXPECT_DOUBLE_EQ((r[{2, 1}][3]), 3.0);
+}
+
+TEST_F(Ausdauer, FaultThatThrowsIsLoggedAndTheRunGoesOn)
+{
+    // M2 (overhead lines 3 h and 4 h) throws: overhead line keeps only 1 h.
+    orvesta::test::CLogMitschnitt log;
+    CTestAusdauer a;
+    a.fwirft = fstoerungen[1]->gib_o();
+    auto r = rechne(a);
+    EXPECT_EQ(a.fanz_fehlerhaft, 1);
+    EXPECT_DOUBLE_EQ((r[{2, 1}][3]), 1.0);
+    EXPECT_DOUBLE_EQ((r[{2, 1}][4]), 2.0);
+    EXPECT_EQ(log.zeilen.filter(QStringLiteral("Testfehler")).size(), 1) << log.zeilen.join('\n').toStdString();
 }
 
 TEST_F(Ausdauer, CancelledRunAnswersFalse)

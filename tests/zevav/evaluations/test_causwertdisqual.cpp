@@ -3,6 +3,7 @@
 // the combined row of the SEQ layout, the duration classes of the fault
 // filter, faults that throw, cancellation, the message and the same rows
 // locally and through the server's factory.
+#include "tests/support/logmitschnitt.h"
 #include "tests/zevav/evaluations/disqual_testhilfe.h"
 #include "tests/zevav/evaluations/lokal_server_testhilfe.h"
 
@@ -13,6 +14,7 @@
 
 #include "o2_zevav_auswertung.pb.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -310,6 +312,76 @@ TEST_F(Disqual, CombinedRowOfSeqIsAnnualisedAndShowsStations)
     EXPECT_FALSE(a.b_summiere);
 }
 
+TEST_F(Disqual, SettingsGiveTheRunParameters)
+{
+    struct Fall {
+        unsigned nach;       // "Disqual nach" entry
+        unsigned ereignis;   // exceptional-event entry
+        unsigned art;        // fault-kind entry (0: not ticked)
+        int gruppe, filter, stoerungsart;
+    };
+    const Fall faelle[] = {
+        {148, 51, 0, 0, 1, 99999999},
+        {151, 52, 18, 1, 0, 54},
+        {159, 143, 119, 4, 9, 68},
+        {149, 155, 17, 7, 2, 55},
+        // "Q-Element" takes every exceptional event whatever was chosen.
+        {150, 52, 0, 8, 1, 99999999},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.nach);
+        CTestDisqual a;
+        waehle(a, 148, gib_einstellungs_text(f.nach));
+        waehle(a, 51, gib_einstellungs_text(f.ereignis));
+        if (f.art) {
+            setze(a, 17, true);
+            waehle(a, 17, gib_einstellungs_text(f.art));
+        }
+        ASSERT_TRUE(a.werte_aus(false));
+        EXPECT_EQ(a.fgruppe, f.gruppe);
+        EXPECT_EQ(a.fereignisfilter, f.filter);
+        EXPECT_EQ(a.fstoerungsart, f.stoerungsart);
+    }
+}
+
+TEST_F(Disqual, SeqWithYearGroupingAndNoYearIsDropped)
+{
+    CTestDisqual a;
+    setze(a, 0, true);
+    a.setze_variation_gewaehlt(variation(a, 2), true);
+    ASSERT_TRUE(a.werte_aus(false));
+    EXPECT_FALSE(a.ist_filter_gewaehlt(einstellung(a, 0)));
+    EXPECT_TRUE(a.b_summiere);
+    EXPECT_EQ(a.var_typ.indexOf(0), -1);
+    for (const auto& e : a.ergv) EXPECT_NE(e.first.spgruppe, 21);
+}
+
+TEST_F(Disqual, MediumVoltageByOperatorAddsACombinedRow)
+{
+    // Medium voltage only, by operator: "0200" (50 MVA, S3: 5 MVA, 100
+    // MVA-min) and "0300" (20 MVA, 2 MVA for 30 min: 60 MVA-min), and the
+    // row over both (group 21): Hu = 7 / 70 = 0.1, Qu = 160 / 70,
+    // Tu = 160 / 7.
+    auto zweites = netz("0300", 2, 0, 20);
+    fall(zweites, {{"01.02.2016 10:00:00", "01.02.2016 10:30:00", 0, 2}});
+    CTestDisqual a;
+    a.auswertespg = 11;
+    a.setze_variation_gewaehlt(variation(a, 1), true);
+    a.zeige({54, 56, 57, 58});
+    ASSERT_TRUE(a.werte_aus(false));
+    std::map<CQString, std::map<int, double>> r;
+    for (const auto& [k, werte] : a.ergv)
+        for (int j = 0; j < a.erg_typ.size(); ++j)
+            r[k.spgruppe == 21 ? CQString("gesamt") : k.evunummer][a.erg_typ[j]] = werte[static_cast<size_t>(j)].toDouble();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_DOUBLE_EQ(r["0200"][57], 0.1);
+    EXPECT_DOUBLE_EQ(r["0300"][58], 3.0);
+    EXPECT_DOUBLE_EQ(r["gesamt"][54], 2.0);
+    EXPECT_DOUBLE_EQ(r["gesamt"][57], 0.1);
+    EXPECT_DOUBLE_EQ(r["gesamt"][58], 160.0 / 70);
+    EXPECT_DOUBLE_EQ(r["gesamt"][56], 160.0 / 7);
+}
+
 TEST_F(Disqual, DurationClassesAndUnknownDuration)
 {
     // Class: 0 > 1 s, 1 <= 60 s, 2 > 60 s, 3 <= 180 s, 4 > 180 s, 5 <= 300 s,
@@ -361,11 +433,14 @@ TEST_F(Disqual, DurationSettingTextSelectsTheClass)
 
 TEST_F(Disqual, FaultThatThrowsIsLoggedAndTheRunGoesOn)
 {
+    orvesta::test::CLogMitschnitt log;
     CTestDisqual a;
     a.fwirft = CQString("S2");
     a.zeige({55, 57});
     auto r = rechne(a);
     EXPECT_EQ(a.fanz_fehlerhaft, 1);
+    const QString zeile = QStringLiteral("Störung %1: Testfehler").arg(QString(fstoerungen[1]->gib_schluessel_text()));
+    EXPECT_EQ(log.zeilen.filter(zeile).size(), 1) << log.zeilen.join('\n').toStdString();
     EXPECT_EQ(r[0][55].toInt(), 1);
     EXPECT_DOUBLE_EQ(r[0][57].toDouble(), 0.1);
     EXPECT_EQ(r[2][55].toInt(), 1);
@@ -406,6 +481,37 @@ TEST_F(Disqual, WrongRequestCaseIsNotRead)
     o2_zevav::MAuswertungAnfrage anfrage;
     a.rpcSerialize(&anfrage);
     EXPECT_EQ(anfrage.speziell_case(), o2_zevav::MAuswertungAnfrage::kDisqual);
+}
+
+TEST_F(Disqual, AnswerWithUnknownColumnsOrShortRowsIsRefused)
+{
+    // A computed answer, then the same with a column the class does not
+    // offer, and with a row missing a cell.
+    struct Fall {
+        const char* was;
+        std::function<void(CTestDisqual&)> verdirb;
+        bool angenommen;
+    };
+    const Fall faelle[] = {
+        {"as computed", [](CTestDisqual&) {}, true},
+        {"unknown column", [](CTestDisqual& a) { a.erg_typ[1] = 4711; }, false},
+        {"short row", [](CTestDisqual& a) { a.ergv.begin()->second.pop_back(); }, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        CTestDisqual sender;
+        sender.zeige({55, 57});
+        ASSERT_TRUE(sender.werte_aus(false));
+        f.verdirb(sender);
+        o2_zevav::MAuswertungAntwort antwort;
+        sender.rpcSerialize(antwort.mutable_anfrage());
+        CTestDisqual empfaenger;
+        empfaenger.zeige({55, 57});
+        empfaenger.rpcDeserialize(antwort);
+        EXPECT_EQ(empfaenger.num_of_rows > 0, f.angenommen);
+        EXPECT_EQ(empfaenger.erg_typ, (QVector<int>{55, 57}));
+        EXPECT_EQ(zeilen_von(empfaenger).size(), f.angenommen ? 2u : 0u);
+    }
 }
 
 TEST_F(Disqual, SameRowsLocallyAndOnTheServer)

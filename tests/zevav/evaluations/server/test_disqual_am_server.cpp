@@ -10,11 +10,14 @@
 #include "zevav/evaluations/causwertdisqual.h"
 #include "zevav/model/ca_stanlass.h"
 #include "zevav/model/cversorgungsstufen.h"
+#include "zevav/db/datenbank_laden.h"
+#include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/netzliste.h"
 #include "zevav/model/vdnnetzwerte.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -110,6 +113,25 @@ protected:
         EXPECT_TRUE(lokal->werte_aus(false));
         flokal = orvesta::test::zeilen_als_text(*lokal);
         fnetz_id = ms->fiddatenbank;
+        // And once more after reading them back from the database the way
+        // the program loads it.
+        ns.reset();
+        ms.reset();
+        for (CStoerung* st : std::vector<CStoerung*>(gib_alle_stoerungen())) delete st;
+        gib_alle_stoerungen().clear();
+        leere_netze();
+        bool keine_netze_als_fehler = false;
+        CImport::ImportDB(nullptr, keine_netze_als_fehler);
+        EXPECT_EQ(gib_netzliste().size(), 2u);
+        EXPECT_EQ(gib_alle_stoerungen().size(), 3u);
+        auto geladen = erzeuge();
+        EXPECT_TRUE(geladen->werte_aus(false));
+        fgeladen = orvesta::test::zeilen_als_text(*geladen);
+        for (const auto& [k, werte] : geladen->ergv)
+            for (int j = 0; j < geladen->erg_typ.size(); ++j)
+                fzellen[k.spgruppe][geladen->erg_typ[j]] = werte[static_cast<size_t>(j)].toDouble();
+        for (CStoerung* st : std::vector<CStoerung*>(gib_alle_stoerungen())) delete st;
+        gib_alle_stoerungen().clear();
         fstoerung_id = 1;
         setze_mit_datenbank(false);
         gib_netzliste().clear();
@@ -121,7 +143,28 @@ protected:
         orvesta::test::KoraServer::TearDown();
     }
     std::vector<QStringList> flokal;
+    std::vector<QStringList> fgeladen;
+    std::map<int, std::map<int, double>> fzellen;
 };
+
+TEST_F(DisqualAmServer, WorkedExampleReadFromTheDatabase)
+{
+    // 2024 whole (F = 1). Low voltage, customers: Hu = (20 + 10) / 200 =
+    // 0.15, Qu = (600 + 600) / 200 = 6, Tu = 1200 / 30 = 40. Medium voltage,
+    // power: Hu = 5 / 50 = 0.1, Qu = 100 / 50 = 2, Tu = 100 / 5 = 20.
+    struct Fall {
+        int spg;
+        double anzahl, hu, qu, tu;
+    };
+    for (const Fall& f : {Fall{0, 2, 0.15, 6, 40}, Fall{2, 1, 0.1, 2, 20}}) {
+        SCOPED_TRACE(f.spg);
+        EXPECT_DOUBLE_EQ(fzellen[f.spg][55], f.anzahl);
+        EXPECT_DOUBLE_EQ(fzellen[f.spg][57], f.hu);
+        EXPECT_DOUBLE_EQ(fzellen[f.spg][58], f.qu);
+        EXPECT_DOUBLE_EQ(fzellen[f.spg][56], f.tu);
+    }
+    EXPECT_EQ(fgeladen, flokal);
+}
 
 TEST_F(DisqualAmServer, RowsOfTheServerEqualTheLocalOnes)
 {
