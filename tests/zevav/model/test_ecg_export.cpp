@@ -275,8 +275,10 @@ TEST_F(EcgListeTest, GeordnetNachBeginnUndSpannungsgruppeGleicheBehalten)
     QStringList reihe;
     for (const auto& e : liste(2016, "100", false)) reihe << e.second->fo;
     EXPECT_EQ(reihe, (QStringList{"ms10", "ms1", "ms2", "spaet"}));
-    EXPECT_TRUE(ms1.ist_eca_relevant());
-    EXPECT_TRUE(CECG_Export::gib_vuv_bericht().isEmpty());
+    EXPECT_TRUE(fexport.ist_eca_relevant(ms1));
+    // The mark is the run's; the fault itself is not changed.
+    EXPECT_FALSE(ms1.ist_eca_relevant());
+    EXPECT_TRUE(fexport.gib_vuv_bericht().isEmpty());
 }
 
 TEST_F(EcgListeTest, NurNetzeDesBetreibersMitOesterreichSchema)
@@ -305,12 +307,13 @@ TEST_F(EcgListeTest, NurRegionaleAusnahmeereignisse)
     im_netz(normal);
 
     EXPECT_EQ(liste(2016, "100", false).size(), 2u);
-    EXPECT_TRUE(normal.ist_eca_relevant());
-    // The flag of an earlier survey does not survive the filter.
+    EXPECT_TRUE(fexport.ist_eca_relevant(normal));
+    // The mark of an earlier survey does not survive the filter.
     ASSERT_EQ(liste(2016, "100", true).size(), 1u);
     EXPECT_EQ(fliste.begin()->second->fbeginn, CZeitVDN("01.02.2016 10:00:00"));
-    EXPECT_TRUE(rae.ist_eca_relevant());
-    EXPECT_FALSE(normal.ist_eca_relevant());
+    EXPECT_TRUE(fexport.ist_eca_relevant(rae));
+    EXPECT_FALSE(fexport.ist_eca_relevant(normal));
+    EXPECT_FALSE(rae.ist_eca_relevant());
 }
 
 TEST_F(EcgListeTest, NiederspannungNurMitMeldeeinstellung)
@@ -321,7 +324,7 @@ TEST_F(EcgListeTest, NiederspannungNurMitMeldeeinstellung)
     // Without a data interface the setting reads false.
     setze_vuv_melde_ns(true);
     EXPECT_TRUE(liste(2016, "100", false).empty());
-    EXPECT_FALSE(ns.ist_eca_relevant());
+    EXPECT_FALSE(fexport.ist_eca_relevant(ns));
     EXPECT_FALSE(ist_vuv_melde_ns());
 }
 
