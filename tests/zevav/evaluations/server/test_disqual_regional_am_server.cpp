@@ -15,8 +15,10 @@
 #include "zevav/db/auswertung_fassade.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/regional_spalten.h"
+#include "zevav/db/servicegruppen.h"
 #include "zevav/evaluations/causwertdisqualegebiet.h"
 #include "zevav/evaluations/causwertdisqualgemeinde.h"
+#include "zevav/evaluations/causwertdisqualnc.h"
 #include "zevav/evaluations/disqual_regional.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cstoerung.h"
@@ -65,6 +67,21 @@ std::unique_ptr<CAuswertDisqualGemeinde> gemeindeauswertung()
     return a;
 }
 
+std::unique_ptr<CAuswertDisqualNC> zentrumsauswertung()
+{
+    auto a = std::make_unique<CAuswertDisqualNC>();
+    a->setze_jahr(2024);
+    a->setze_auswertespg(20);
+    a->setze_auswerteevu(CQString("10042"));
+    // The centre's name and the computed columns.
+    for (int i = 0; i < a->ergall.size(); ++i) {
+        const int id = a->ergall[i].first;
+        a->ergall[i].second = id == TABELLENBASIS + static_cast<int>(e_vadronc_s_nc) || id < TABELLENBASIS;
+    }
+    a->baue_aktive_varianten();
+    return a;
+}
+
 // The records as the desktop's lists hold the rows stored below.
 std::vector<SRegionalsatz> desktopsaetze(EListe liste, int jahr)
 {
@@ -91,6 +108,13 @@ std::vector<SRegionalsatz> desktopsaetze(EListe liste, int jahr)
         s.spalten[e_vadrogem_s_gemeinde] = QStringLiteral("Adorf");
         s.spalten[e_vadrogem_s_sap_tp] = QStringLiteral("TP1");
         s.spalten[e_vadrogem_i_jahr] = 2024u;
+    } else if (liste == EListe::kundencenter) {
+        s.nummer = CQString("NC-B");
+        s.bezeichnung = s.nummer;
+        s.sr_on = 10;
+        s.sr_lv = 4;
+        s.sr_wv = 6;
+        s.spalten[e_vadronc_s_nc] = QStringLiteral("NC-B");
     } else {
         return r;
     }
@@ -99,11 +123,13 @@ std::vector<SRegionalsatz> desktopsaetze(EListe liste, int jahr)
 }
 
 // One medium-voltage network of 2024 with one fault: 2 MVA for one hour in
-// the area "Nord" and the municipality "TP1"; the area A1 "Nord" (10 + 4 +
-// 6 MVA) and the municipality Adorf (TP1, 8 + 2 MVA, 100 consumers) stored
-// in the regional tables. The server runs as customer 1, which stores the
-// stages' station texts and municipality keys.
-// Area: Hu = 2 / 20 = 0.1, Qu = 120 / 20 = 6, Tu = 60 min.
+// the area "Nord", the municipality "TP1" and through its service group 5
+// the customer centre "NC-B"; the area A1 "Nord" (10 + 4 + 6 MVA), the
+// municipality Adorf (TP1, 8 + 2 MVA, 100 consumers), the centre NC-B (10
+// + 4 + 6 MVA) and the service group stored in their tables. The server
+// runs as customer 1, which stores the stages' station texts and
+// municipality keys and the fault's service group.
+// Area and centre: Hu = 2 / 20 = 0.1, Qu = 120 / 20 = 6, Tu = 60 min.
 // Municipality: Hu = 2 / 10 = 0.2, Qu = 120 / 10 = 12, Tu = 60 min.
 class DisqualRegionalAmServer : public orvesta::test::KoraServer {
 protected:
@@ -143,6 +169,7 @@ protected:
         st->setze_o(CQString("E1"));
         st->setze_ta(CZeitVDN(5, 3, 2024, 10, 0, 0, 0));
         st->setze_anlass_nr(3);
+        st->setze_vadroideinsatz(5);
         CVersorgungsstufen* vu = st->neue_versorgungsstufe(true);
         vu->setze_beginn(CZeitVDN(5, 3, 2024, 10, 0, 0, 0), true, false);
         vu->setze_ende(CZeitVDN(5, 3, 2024, 11, 0, 0, 0), true);
@@ -169,6 +196,11 @@ protected:
         auto gemeinde = gemeindeauswertung();
         gemeinde->werte_aus(false);
         flokal_gemeinde = zeilen_als_text(*gemeinde);
+        erzeuge_servicegruppe(5, 7, CQString(), CQString("NC-B"));
+        auto zentrum = zentrumsauswertung();
+        zentrum->werte_aus(false);
+        flokal_zentrum = zeilen_als_text(*zentrum);
+        loesche_servicegruppen();
         gib_regionallisten_anbindung() = alt;
         setze_mit_datenbank(false);
         ASSERT_GT(fnetz_id, 0);
@@ -203,6 +235,21 @@ protected:
         for (const QVariant& v : {QVariant(1), QVariant(2024), QVariant(QStringLiteral("Adorf")),
                                   QVariant(QStringLiteral("TP1")), QVariant(100), QVariant(8.0), QVariant(2.0)})
             m.binde(v);
+        const auto service = [](unsigned s) { return QString(CIDataBase::gib_spaltenname_vadro_service(s)); };
+        CSqlFelder sg;
+        for (const QVariant& v : {QVariant(5), QVariant(7), QVariant(QStringLiteral("NC-B"))}) sg.binde(v);
+        fuehre_aus(CIDataBase::gib_tabellenname(edbt_vadro_service), {service(426), service(427), service(428)}, sg);
+        const CDBTabelle* nc = gib_zevav_datenbank()->gib_datenstruktur()->gib_tabelle(e_t_vadro_nc);
+        ASSERT_NE(nc, nullptr);
+        const auto ncspalte = [nc](unsigned s) { return QString(nc->gib_spaltenname(s)); };
+        CSqlFelder z;
+        for (const QVariant& v : {QVariant(1), QVariant(QStringLiteral("NC-B")), QVariant(2024), QVariant(10.0),
+                                  QVariant(4.0), QVariant(6.0)})
+            z.binde(v);
+        fuehre_aus(CIDataBase::gib_tabellenname(e_t_vadro_nc),
+                   {ncspalte(e_vadronc_i_rid), ncspalte(e_vadronc_s_nc), ncspalte(e_vadronc_i_jahr),
+                    ncspalte(e_vadronc_d_sr_on), ncspalte(e_vadronc_d_sr_lv), ncspalte(e_vadronc_d_sr_wv)},
+                   z);
         fuehre_aus(CIDataBase::gib_tabellenname(e_t_vadro_gemeinden),
                    {spalte(e_vadrogem_i_rid), spalte(e_vadrogem_i_jahr), spalte(e_vadrogem_s_gemeinde),
                     spalte(e_vadrogem_s_sap_tp), spalte(e_vadrogem_i_lv), spalte(e_vadrogem_d_sr_on),
@@ -218,9 +265,10 @@ protected:
     }
     std::vector<QStringList> flokal_gebiet;
     std::vector<QStringList> flokal_gemeinde;
+    std::vector<QStringList> flokal_zentrum;
 };
 
-TEST_F(DisqualRegionalAmServer, GebietUndGemeindeWieLokal)
+TEST_F(DisqualRegionalAmServer, GebietGemeindeUndZentrumWieLokal)
 {
     // Local: Jahr, Netzbetreiber, E-Gebiet, Netznummer, Tu, Hu, Qu.
     ASSERT_FALSE(flokal_gebiet.empty());
@@ -236,6 +284,11 @@ TEST_F(DisqualRegionalAmServer, GebietUndGemeindeWieLokal)
     EXPECT_NEAR(flokal_gemeinde.front().value(5).toDouble(), 60.0, 1e-9);
     EXPECT_NEAR(flokal_gemeinde.front().value(6).toDouble(), 0.2, 1e-9);
     EXPECT_NEAR(flokal_gemeinde.front().value(7).toDouble(), 12.0, 1e-9);
+    // Jahr, Netzbetreiber, centre, then Störungen, VU, Tu, Hu, Qu among the
+    // computed columns.
+    ASSERT_FALSE(flokal_zentrum.empty());
+    EXPECT_EQ(flokal_zentrum.front().value(2), QStringLiteral("NC-B"));
+    EXPECT_TRUE(flokal_zentrum.front().contains(QStringLiteral("0.1"))) << flokal_zentrum.front().join('|').toStdString();
 
     CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
     ASSERT_TRUE(kora.ist_gestartet());
@@ -252,6 +305,8 @@ TEST_F(DisqualRegionalAmServer, GebietUndGemeindeWieLokal)
         EXPECT_EQ(am_server(*gebiet), flokal_gebiet) << kora.ausgabe().toStdString();
         auto gemeinde = gemeindeauswertung();
         EXPECT_EQ(am_server(*gemeinde), flokal_gemeinde) << kora.ausgabe().toStdString();
+        auto zentrum = zentrumsauswertung();
+        EXPECT_EQ(am_server(*zentrum), flokal_zentrum) << kora.ausgabe().toStdString();
         gib_regionallisten_anbindung() = alt;
     }
     kora.signal(SIGTERM);
