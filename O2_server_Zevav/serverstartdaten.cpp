@@ -18,6 +18,7 @@
 #include "zevav/db/datenbank_version.h"
 #include "zevav/db/netze_laden.h"
 #include "zevav/db/stoerungsliste_laden.h"
+#include "zevav/evaluations/disqual_regional_datenbank.h"
 #include "zevav/model/cdateninterface.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cinfobasis.h"
@@ -81,6 +82,9 @@ CServerStartDaten::CServerStartDaten()
     // The plain data interface; the evaluation framework brings its own.
     static CDatenInterface schnittstelle;
     setze_datenschnittstelle(&schnittstelle);
+    // The server holds no regional lists: the DISQUAL evaluations per
+    // region read them from the database at each call.
+    disqual_regional::registriere_regionallisten_aus_datenbank();
 
     CInfoBasis::setze_statistik_datei(CQString(suche("vdn_statistik.inf")));
     try {

@@ -247,8 +247,9 @@ bool CAuswertECGDisqual::berechne()
                 ++index;
             }
             CECG_Zeilenliste eintraege;
+            CECG_Export ecg;
             try {
-                eintraege = CECG_Export().gib_unterbrechungsliste(y, evu, false);
+                eintraege = ecg.gib_unterbrechungsliste(y, evu, false);
             } catch (const std::exception& e) {
                 melde_exportfehler("CAuswertECGDisqual", evu, y, QString::fromUtf8(e.what()));
                 continue;
@@ -256,7 +257,7 @@ bool CAuswertECGDisqual::berechne()
                 melde_exportfehler("CAuswertECGDisqual", evu, y, QString());
                 continue;
             }
-            melde_exportbericht(CECG_Export::gib_vuv_bericht(), "CAuswertECGDisqual");
+            melde_exportbericht(ecg.gib_vuv_bericht(), "CAuswertECGDisqual");
             for (auto& paar : eintraege) {
                 std::unique_ptr<CECG_VUZeile> e(paar.second);
                 paar.second = nullptr;

@@ -175,8 +175,9 @@ bool CAuswertECGVUListe::berechne()
             k.jahr = y;
             k.evunummer = evu;
             CECG_Zeilenliste eintraege;
+            CECG_Export ecg;
             try {
-                eintraege = CECG_Export().gib_unterbrechungsliste(y, evu, nur_rae);
+                eintraege = ecg.gib_unterbrechungsliste(y, evu, nur_rae);
             } catch (const std::exception& e) {
                 melde_exportfehler("CAuswertECGVUListe", evu, y, QString::fromUtf8(e.what()));
                 continue;
@@ -184,7 +185,7 @@ bool CAuswertECGVUListe::berechne()
                 melde_exportfehler("CAuswertECGVUListe", evu, y, QString());
                 continue;
             }
-            melde_exportbericht(CECG_Export::gib_vuv_bericht(), "CAuswertECGVUListe");
+            melde_exportbericht(ecg.gib_vuv_bericht(), "CAuswertECGVUListe");
             int64_t eintrag = 1;
             for (auto& paar : eintraege) {
                 std::unique_ptr<CECG_VUZeile> e(paar.second);

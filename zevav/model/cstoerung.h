@@ -770,23 +770,35 @@ public:
     // true when there was one.
     bool pruefe_doppelte_vu(CQString& meldungen) const;
 
+    // The faults a survey run reports to the regulator; a null set stands
+    // for the faults' own flags (ist_eca_relevant).
+    using Relevanzmenge = std::set<const CStoerung*>;
+    static bool ist_eca_relevant(const CStoerung& st, const Relevanzmenge* relevant)
+    {
+        return relevant ? relevant->count(&st) > 0 : st.feca_relevant;
+    }
     // Feedback faults of the year among the faults in memory (operator
     // empty: any; nur_ausgewaehlt: capture mode 2 or 3 and reported to the
     // regulator), ordered by voltage group, equal groups in list order.
     static std::vector<CStoerung*> gib_rueckwirkungsstoerungen_des_jahres(int jahr, const CQString& evunummer,
-                                                                          bool nur_ausgewaehlt);
+                                                                          bool nur_ausgewaehlt,
+                                                                          const Relevanzmenge* relevant = nullptr);
     // Faults in memory that may have caused x (rueckwirkung: feedback
     // faults, else initiating ones), nearest begin first.
     static std::vector<CStoerung*> suche_kandidaten(const CStoerung& x, bool rueckwirkung, int jahr,
                                                     const CQString& evunummer,
-                                                    const std::set<CStoerung*>& erledigt);
+                                                    const std::set<CStoerung*>& erledigt,
+                                                    const Relevanzmenge* relevant = nullptr);
     static CStoerung* suche_initiierende_stoerung(const CStoerung& x, int jahr, const CQString& evunummer,
-                                                  const std::set<CStoerung*>& erledigt);
+                                                  const std::set<CStoerung*>& erledigt,
+                                                  const Relevanzmenge* relevant = nullptr);
     // One new record per initiating event for the regulator's report (the
-    // caller owns them); consumed input faults go into erledigt.
+    // caller owns them, each flagged relevant); consumed input faults go
+    // into erledigt. The faults in memory are only read.
     static std::vector<CStoerung*> bilde_rueckwirkungsstoerungen(int jahr, const CQString& evunummer,
                                                                  CQString& fehlertext,
-                                                                 std::set<CStoerung*>& erledigt);
+                                                                 std::set<CStoerung*>& erledigt,
+                                                                 const Relevanzmenge* relevant = nullptr);
     // Appends copies of quelle's stages owned by ziel; mit_text sets their
     // station text to sttext (and hands over the ruled customer count of a
     // capture mode 2 or 3 source).

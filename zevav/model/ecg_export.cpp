@@ -132,12 +132,6 @@ bool CECG_Sortierschluessel::operator<(const CECG_Sortierschluessel& andere) con
     return spgruppe < andere.spgruppe;
 }
 
-CQString& CECG_Export::gib_vuv_bericht()
-{
-    static CQString bericht{""};
-    return bericht;
-}
-
 int CECG_Export::gib_unterbrechungsart(const CStoerung* st) const
 {
     if (!st) return NG;
@@ -175,8 +169,13 @@ CQString CECG_Export::gib_versorgungsausfall_text(int spgruppe, bool mit_ms)
 
 CECG_Zeilen CECG_Export::gib_unterbrechungen(const CStoerung& st) const
 {
+    if (!st.ist_eca_relevant()) return CECG_Zeilen();
+    return bilde_zeilen(st);
+}
+
+CECG_Zeilen CECG_Export::bilde_zeilen(const CStoerung& st) const
+{
     CECG_Zeilen zeilen;
-    if (!st.ist_eca_relevant()) return zeilen;
     const int art = gib_unterbrechungsart(&st);
     const int anlass = st.gib_anlass_nr();
     for (unsigned n = 1;; ++n) {
@@ -222,10 +221,11 @@ CECG_Zeilen CECG_Export::gib_unterbrechungen(const CStoerung& st) const
     return zeilen;
 }
 
-CECG_Zeilenliste CECG_Export::gib_unterbrechungsliste(unsigned jahr, const CQString& evunummer, bool nur_rae) const
+CECG_Zeilenliste CECG_Export::gib_unterbrechungsliste(unsigned jahr, const CQString& evunummer, bool nur_rae)
 {
     CECG_Zeilenliste liste;
-    gib_vuv_bericht() = CQString("");
+    fbericht = CQString("");
+    frelevant.clear();
     setze_vuv_melde_ns(melde_ns_stoerungen());
 
     const auto passt = [nur_rae](const CStoerung& st) { return !nur_rae || st.ist_rae(); };
@@ -236,24 +236,23 @@ CECG_Zeilenliste CECG_Export::gib_unterbrechungsliste(unsigned jahr, const CQStr
         if (netz->schluessel.evunummer != evunummer || !netz->ist_oe_schema()) continue;
         for (CStoerung* st : netz->gib_stoerungen(CGGDatensatzBasis::ALLE_URSACHEN)) {
             if (!st || !gesehen.insert(st).second) continue;
-            // A fault left out by the filter must not keep the flag of an
-            // earlier survey: the repercussion chains read it.
-            st->setze_eca_relevant(passt(*st) && st->ist_vuv_relevant(false));
+            // Only this run's marks count: the repercussion chains read them.
+            if (passt(*st) && st->ist_vuv_relevant(false)) frelevant.insert(st);
             stoerungen.push_back(st);
         }
     }
 
     std::set<CStoerung*> in_kette;
     std::vector<std::unique_ptr<CStoerung>> ersatz;
-    for (CStoerung* st : CStoerung::bilde_rueckwirkungsstoerungen(static_cast<int>(jahr), evunummer,
-                                                                  gib_vuv_bericht(), in_kette))
+    for (CStoerung* st : CStoerung::bilde_rueckwirkungsstoerungen(static_cast<int>(jahr), evunummer, fbericht,
+                                                                  in_kette, &frelevant))
         ersatz.emplace_back(st);
 
     for (CStoerung* st : stoerungen) {
-        if (!st->ist_eca_relevant() || !passt(*st)) continue;
+        if (!frelevant.count(st) || !passt(*st)) continue;
         if (!in_kette.count(st) || st->ist_hochspannung() ||
             (st->ist_niederspannung() && !st->ist_erster_fehlerort_eigenes_netz()))
-            fuege_ein(liste, gib_unterbrechungen(*st));
+            fuege_ein(liste, bilde_zeilen(*st));
     }
     for (const std::unique_ptr<CStoerung>& st : ersatz) fuege_ein(liste, gib_unterbrechungen(*st));
     return liste;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 class CGGDatensatz;
@@ -137,12 +138,16 @@ public:
     // none unless its survey flag (ist_eca_relevant) is set.
     CECG_Zeilen gib_unterbrechungen(const CStoerung& stoerung) const;
     // The rows of the operator's Austrian networks of the year; nur_rae:
-    // regional exceptional events only. Clears the survey report text first
-    // (repercussion errors are appended to it) and sets the survey flag of
-    // the faults.
-    CECG_Zeilenliste gib_unterbrechungsliste(unsigned jahr, const CQString& evunummer, bool nur_rae) const;
-    // The program-wide survey report text.
-    static CQString& gib_vuv_bericht();
+    // regional exceptional events only. One run of this object: its report
+    // text is cleared first (repercussion errors are appended to it) and
+    // the faults it takes as relevant are marked in the run, not on the
+    // faults, which are only read (runs of other objects may go on side by
+    // side).
+    CECG_Zeilenliste gib_unterbrechungsliste(unsigned jahr, const CQString& evunummer, bool nur_rae);
+    // The survey report text of this object's last run.
+    const CQString& gib_vuv_bericht() const { return fbericht; }
+    // The last run of this object took the fault as relevant.
+    bool ist_eca_relevant(const CStoerung& stoerung) const { return frelevant.count(&stoerung) > 0; }
 
     // ---- structure totals ----
     CECG_Strukturdaten gib_strukturdaten(unsigned jahr, const CQString& evunummer) const;
@@ -170,4 +175,10 @@ public:
 private:
     void schreibe_strukturblatt(unsigned jahr, const CQString& evunummer);
     void schreibe_zeile(const CECG_VUZeile& zeile);
+    // The rows of a fault taken as relevant.
+    CECG_Zeilen bilde_zeilen(const CStoerung& stoerung) const;
+
+    // State of the last survey run.
+    CQString fbericht{""};
+    std::set<const CStoerung*> frelevant;
 };

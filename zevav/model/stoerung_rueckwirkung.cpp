@@ -83,12 +83,13 @@ CZeitVDN CStoerung::gib_unterbrechungsbeginn() const
 }
 
 std::vector<CStoerung*> CStoerung::gib_rueckwirkungsstoerungen_des_jahres(int jahr, const CQString& evunummer,
-                                                                          bool nur_ausgewaehlt)
+                                                                          bool nur_ausgewaehlt,
+                                                                          const Relevanzmenge* relevant)
 {
     std::vector<CStoerung*> liste;
     for (CStoerung* st : gib_alle_stoerungen()) {
         if (!st || static_cast<int>(st->gib_jahr()) != jahr || !evu_passt(evunummer, *st)) continue;
-        if (nur_ausgewaehlt && (!st->ist_erfassungsmodus_2_oder_3() || !st->feca_relevant)) continue;
+        if (nur_ausgewaehlt && (!st->ist_erfassungsmodus_2_oder_3() || !ist_eca_relevant(*st, relevant))) continue;
         if (st->ist_rueckwirkungsstoerung()) liste.push_back(st);
     }
     std::stable_sort(liste.begin(), liste.end(),
@@ -98,12 +99,13 @@ std::vector<CStoerung*> CStoerung::gib_rueckwirkungsstoerungen_des_jahres(int ja
 
 std::vector<CStoerung*> CStoerung::suche_kandidaten(const CStoerung& x, bool rueckwirkung, int jahr,
                                                     const CQString& evunummer,
-                                                    const std::set<CStoerung*>& erledigt)
+                                                    const std::set<CStoerung*>& erledigt,
+                                                    const Relevanzmenge* relevant)
 {
     std::vector<std::pair<int32_t, CStoerung*>> treffer;
     for (CStoerung* c : gib_alle_stoerungen()) {
         // A fault is never its own cause.
-        if (!c || c == &x || static_cast<int>(c->gib_jahr()) != jahr || !c->feca_relevant) continue;
+        if (!c || c == &x || static_cast<int>(c->gib_jahr()) != jahr || !ist_eca_relevant(*c, relevant)) continue;
         if (!evu_passt(evunummer, *c)) continue;
         if (x.fhr != NG && x.fhr != gruppe(*c)) continue;
         const int32_t d = abstand(*c, x);
@@ -119,10 +121,11 @@ std::vector<CStoerung*> CStoerung::suche_kandidaten(const CStoerung& x, bool rue
 }
 
 CStoerung* CStoerung::suche_initiierende_stoerung(const CStoerung& x, int jahr, const CQString& evunummer,
-                                                  const std::set<CStoerung*>& erledigt)
+                                                  const std::set<CStoerung*>& erledigt,
+                                                  const Relevanzmenge* relevant)
 {
-    std::vector<CStoerung*> k = suche_kandidaten(x, true, jahr, evunummer, erledigt);
-    if (k.empty()) k = suche_kandidaten(x, false, jahr, evunummer, erledigt);
+    std::vector<CStoerung*> k = suche_kandidaten(x, true, jahr, evunummer, erledigt, relevant);
+    if (k.empty()) k = suche_kandidaten(x, false, jahr, evunummer, erledigt, relevant);
     return k.empty() ? nullptr : k.front();
 }
 
@@ -143,7 +146,8 @@ void CStoerung::kopiere_versorgungsstufen(CStoerung& ziel, const CStoerung& quel
 
 std::vector<CStoerung*> CStoerung::bilde_rueckwirkungsstoerungen(int jahr, const CQString& evunummer,
                                                                  CQString& fehlertext,
-                                                                 std::set<CStoerung*>& erledigt)
+                                                                 std::set<CStoerung*>& erledigt,
+                                                                 const Relevanzmenge* relevant)
 {
     std::vector<CStoerung*> ergebnis;
     if (gib_alle_stoerungen().empty()) return ergebnis;
@@ -168,8 +172,8 @@ std::vector<CStoerung*> CStoerung::bilde_rueckwirkungsstoerungen(int jahr, const
     };
 
     std::map<CStoerung*, CStoerung*> zusammengefasst;
-    for (CStoerung* f : gib_rueckwirkungsstoerungen_des_jahres(jahr, evunummer, true)) {
-        if (!f->feca_relevant || erledigt.count(f)) continue;
+    for (CStoerung* f : gib_rueckwirkungsstoerungen_des_jahres(jahr, evunummer, true, relevant)) {
+        if (!ist_eca_relevant(*f, relevant) || erledigt.count(f)) continue;
         CStoerung* initiator = nullptr;
         int initiator_gruppe = NG;
         CStoerung* basis = nullptr;
@@ -189,7 +193,7 @@ std::vector<CStoerung*> CStoerung::bilde_rueckwirkungsstoerungen(int jahr, const
         // Faults outside the medium-voltage class stay out of the handled
         // set; a fault met twice ends the walk.
         std::set<const CStoerung*> besucht{f};
-        for (CStoerung* v = suche_initiierende_stoerung(*f, jahr, evunummer, erledigt); v;) {
+        for (CStoerung* v = suche_initiierende_stoerung(*f, jahr, evunummer, erledigt, relevant); v;) {
             if (!besucht.insert(v).second) break;
             if (ist_ms(*v)) {
                 if (v->ist_rueckwirkungsstoerung()) erledigt.insert(v);
@@ -205,7 +209,7 @@ std::vector<CStoerung*> CStoerung::bilde_rueckwirkungsstoerungen(int jahr, const
                 }
                 break;
             }
-            v = suche_initiierende_stoerung(*v, jahr, evunummer, erledigt);
+            v = suche_initiierende_stoerung(*v, jahr, evunummer, erledigt, relevant);
         }
 
         if (kette.empty()) {
@@ -216,6 +220,7 @@ std::vector<CStoerung*> CStoerung::bilde_rueckwirkungsstoerungen(int jahr, const
         if (initiator && !erledigt.count(initiator)) {
             erledigt.insert(initiator);
             auto* neu = new CStoerung(*basis);
+            neu->feca_relevant = true;
             uebernimm_netz(*neu, *basis);
             ergebnis.push_back(neu);
             for (CStoerung* m : kette) {

@@ -65,10 +65,12 @@ protected:
     CECG_Zeilenliste& liste(unsigned jahr, const char* evu, bool nur_rae)
     {
         for (auto& e : fliste) delete e.second;
-        fliste = CECG_Export().gib_unterbrechungsliste(jahr, CQString(evu), nur_rae);
+        fliste = fexport.gib_unterbrechungsliste(jahr, CQString(evu), nur_rae);
         return fliste;
     }
 
+    // The run of liste, with its report and relevance marks.
+    CECG_Export fexport;
     CECG_Zeilen fzeilen;
     CECG_Zeilenliste fliste;
 };

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+#include <thread>
+
 namespace {
 
 using namespace ecg_test;
@@ -275,8 +279,10 @@ TEST_F(EcgListeTest, GeordnetNachBeginnUndSpannungsgruppeGleicheBehalten)
     QStringList reihe;
     for (const auto& e : liste(2016, "100", false)) reihe << e.second->fo;
     EXPECT_EQ(reihe, (QStringList{"ms10", "ms1", "ms2", "spaet"}));
-    EXPECT_TRUE(ms1.ist_eca_relevant());
-    EXPECT_TRUE(CECG_Export::gib_vuv_bericht().isEmpty());
+    EXPECT_TRUE(fexport.ist_eca_relevant(ms1));
+    // The mark is the run's; the fault itself is not changed.
+    EXPECT_FALSE(ms1.ist_eca_relevant());
+    EXPECT_TRUE(fexport.gib_vuv_bericht().isEmpty());
 }
 
 TEST_F(EcgListeTest, NurNetzeDesBetreibersMitOesterreichSchema)
@@ -305,12 +311,13 @@ TEST_F(EcgListeTest, NurRegionaleAusnahmeereignisse)
     im_netz(normal);
 
     EXPECT_EQ(liste(2016, "100", false).size(), 2u);
-    EXPECT_TRUE(normal.ist_eca_relevant());
-    // The flag of an earlier survey does not survive the filter.
+    EXPECT_TRUE(fexport.ist_eca_relevant(normal));
+    // The mark of an earlier survey does not survive the filter.
     ASSERT_EQ(liste(2016, "100", true).size(), 1u);
     EXPECT_EQ(fliste.begin()->second->fbeginn, CZeitVDN("01.02.2016 10:00:00"));
-    EXPECT_TRUE(rae.ist_eca_relevant());
-    EXPECT_FALSE(normal.ist_eca_relevant());
+    EXPECT_TRUE(fexport.ist_eca_relevant(rae));
+    EXPECT_FALSE(fexport.ist_eca_relevant(normal));
+    EXPECT_FALSE(rae.ist_eca_relevant());
 }
 
 TEST_F(EcgListeTest, NiederspannungNurMitMeldeeinstellung)
@@ -321,7 +328,7 @@ TEST_F(EcgListeTest, NiederspannungNurMitMeldeeinstellung)
     // Without a data interface the setting reads false.
     setze_vuv_melde_ns(true);
     EXPECT_TRUE(liste(2016, "100", false).empty());
-    EXPECT_FALSE(ns.ist_eca_relevant());
+    EXPECT_FALSE(fexport.ist_eca_relevant(ns));
     EXPECT_FALSE(ist_vuv_melde_ns());
 }
 
@@ -346,6 +353,68 @@ TEST_F(EcgListeTest, RueckwirkungKommtAlsErsatzstoerung)
     // merged substitute, which the list deletes after use.
     EXPECT_EQ(reihe, (QStringList{"HS|", "MS|Versorgungsausfall aus HS, Ausfall in 20 kV"})) << reihe.join(QLatin1Char('/')).toStdString();
     EXPECT_EQ(gib_alle_stoerungen().size(), 2u);
+}
+
+// Two surveys of other operators and years at once, as server threads run
+// them: each keeps its own report and rows, and no fault gets a flag.
+// Operator "100" 2016: a repercussion from the own network without an
+// initiating fault (one report line) and a plain fault; operator "200"
+// 2017: one plain fault, nothing to report.
+TEST_F(EcgListeTest, ZweiLaeufeNebeneinanderJeEigenerBericht)
+{
+    CStoerung& rw = fall(2, 2016, 41);
+    rw.setze_o(CQString("RW"));
+    rw.setze_hr(5);
+    rw.neuer_fehlerort(true)->setze_vdn_code("940", true);
+    vu(rw, "10:00:00", "10:30:00");
+    CStoerung& a = fall(2, 2016);
+    a.setze_o(CQString("A"));
+    vu(a, "12:00:00", "12:30:00");
+    CStoerung& b = fall(2, 2017);
+    b.setze_o(CQString("B"));
+    b.setze_schluessel(netz_test::schluessel(2, "200", "2", 2017));
+    vu(b, "08:00:00", "08:45:00");
+    for (CStoerung* st : {&rw, &a, &b}) im_netz(*st);
+
+    struct SLauf {
+        unsigned jahr;
+        const char* evu;
+        QString bericht;
+        QStringList reihe;
+    };
+    const auto rechne = [](unsigned jahr, const char* evu, QString& bericht, QStringList& reihe) {
+        CECG_Export ecg;
+        reihe.clear();
+        for (auto& e : ecg.gib_unterbrechungsliste(jahr, CQString(evu), false)) {
+            reihe << QString(e.second->fo);
+            delete e.second;
+        }
+        bericht = ecg.gib_vuv_bericht();
+    };
+    SLauf erster{2016, "100", {}, {}};
+    SLauf zweiter{2017, "200", {}, {}};
+    rechne(erster.jahr, erster.evu, erster.bericht, erster.reihe);
+    rechne(zweiter.jahr, zweiter.evu, zweiter.bericht, zweiter.reihe);
+    ASSERT_TRUE(erster.bericht.contains(QStringLiteral("Keine initiierende Störung"))) << erster.bericht.toStdString();
+    EXPECT_EQ(erster.reihe, (QStringList{"RW", "A"}));
+    EXPECT_TRUE(zweiter.bericht.isEmpty()) << zweiter.bericht.toStdString();
+    EXPECT_EQ(zweiter.reihe, (QStringList{"B"}));
+
+    std::atomic<int> abweichungen{0};
+    const auto schleife = [&](const SLauf& soll) {
+        for (int i = 0; i < 200; ++i) {
+            QString bericht;
+            QStringList reihe;
+            rechne(soll.jahr, soll.evu, bericht, reihe);
+            if (bericht != soll.bericht || reihe != soll.reihe) ++abweichungen;
+        }
+    };
+    std::thread t1(schleife, std::cref(erster));
+    std::thread t2(schleife, std::cref(zweiter));
+    t1.join();
+    t2.join();
+    EXPECT_EQ(abweichungen.load(), 0);
+    for (const CStoerung* st : {&rw, &a, &b}) EXPECT_FALSE(st->ist_eca_relevant()) << st->gib_o().toStdString();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "users/verwaltung/benannte_bilder.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/datenbank_oeffnen.h"
+#include "zevav/db/regionaltabellen_db.h"
 #include "zevav/db/stoerung_abfragen.h"
 #include "zevav/db/transaktion.h"
 #include "zevav/master/regional/regional_formhilfen.h"
@@ -74,14 +75,6 @@ double als_dezimal(const QString& text)
 }
 
 QString als_text(double wert) { return QString::number(wert, 'g', 6); }
-
-int null_int(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
-double null_double(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull() || v.toString().isEmpty()) return 0.0;
-    const double d = v.toDouble();
-    return d == 99999999.0 ? 0.0 : d;
-}
 
 }  // namespace
 
@@ -227,55 +220,10 @@ int CErdschlussGebiet_V::lese_gebiete()
     if (!CImport::ist_datenbank_verbunden()) return 0;
     const std::set<int> jahre = CStoerungen::gib_jahre_mit_stoerungen(CQString());
     if (jahre.empty()) return 0;
-    CCDataBase* db = CIDataBase::gib_datenbank();
-    if (db == nullptr) return 0;
-    QString sql = QStringLiteral("SELECT %1").arg(spalte(edbe_stid));
-    for (unsigned s = edbe_jahr; s <= edbe_srwv_pl; ++s) {
-        if (!ist_sql_name(spalte(s))) return 0;
-        sql += QStringLiteral(",%1").arg(spalte(s));
-    }
-    if (!namen_gueltig({spalte(edbe_stid), tabelle()})) return 0;
-    sql += QStringLiteral(" FROM %1").arg(tabelle());
-    sql += QStringLiteral(" WHERE ( ");
-    CSqlFelder werte;
-    for (int jahr : jahre) {
-        sql += QStringLiteral(" (%1 = ?) OR ").arg(spalte(edbe_jahr));
-        werte.binde(jahr);
-    }
-    sql.chop(3);
-    sql += QStringLiteral(" ) ORDER BY %1,%2 ASC;").arg(spalte(edbe_jahr), spalte(edbe_nummer));
-    CSqlAbfrage abfrage(db->passe_sql_an(CQString(sql), werte), werte, db, true);
-    if (!abfrage.isActive()) {
-        CIDataBase::melde_sql_fehler(abfrage, CQString(sql), werte, seitenklasse(), CQString("lese_gebiete"), tabelle());
-        return 0;
-    }
-    struct SZeile {
-        int stid, jahr, anzlv, anzstat;
-        CQString nummer, egebiet, netznr;
-        double srlv, sron, kabel, ltg, srwv, srlv_pl, srwv_pl;
-    };
-    std::vector<SZeile> zeilen;
-    while (abfrage.next()) {
-        CIDataBase::protokolliere_sql_zeile(abfrage, 11, false);
-        SZeile z;
-        z.stid = null_int(abfrage.value(0));
-        z.jahr = null_int(abfrage.value(1));
-        z.nummer = CIDataBase::gib_sql_wert(abfrage.value(2));
-        z.egebiet = CIDataBase::gib_sql_wert(abfrage.value(3));
-        z.netznr = CIDataBase::gib_sql_wert(abfrage.value(4));
-        z.anzlv = null_int(abfrage.value(5));
-        z.srlv = null_double(abfrage.value(6));
-        z.sron = null_double(abfrage.value(7));
-        z.anzstat = null_int(abfrage.value(8));
-        z.kabel = null_double(abfrage.value(9));
-        z.ltg = null_double(abfrage.value(10));
-        z.srwv = null_double(abfrage.value(11));
-        z.srlv_pl = null_double(abfrage.value(12));
-        z.srwv_pl = null_double(abfrage.value(13));
-        zeilen.push_back(z);
-    }
-    for (const SZeile& z : zeilen)
-        CErdschlussGebiete::neu(z.stid, z.jahr, z.egebiet, z.nummer, z.netznr, z.anzlv, z.srlv, z.sron, z.srwv,
+    std::vector<regionaltabellen::SErdschlussgebiet> zeilen;
+    if (!regionaltabellen::lies_erdschlussgebiete(jahre, zeilen)) return 0;
+    for (const regionaltabellen::SErdschlussgebiet& z : zeilen)
+        CErdschlussGebiete::neu(z.stid, z.jahr, z.egebiet, z.nummer, z.netz_nr, z.anzlv, z.srlv, z.sron, z.srwv,
                                 z.srlv_pl, z.srwv_pl, z.anzstat, z.kabel, z.ltg);
     return static_cast<int>(zeilen.size());
 }

@@ -21,6 +21,7 @@
 #include "users/verwaltung/benannte_bilder.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/datenbank_oeffnen.h"
+#include "zevav/db/regionaltabellen_db.h"
 #include "zevav/db/transaktion.h"
 #include "zevav/master/regional/regional_spalten.h"
 #include "zevav/master/regional/regionale_datensaetze.h"
@@ -45,20 +46,6 @@ QGridLayout* neues_raster(QWidget* eltern)
     raster->setSpacing(3);
     raster->setContentsMargins(3, 3, 3, 3);
     return raster;
-}
-
-bool ist_lesbar(unsigned int typ)
-{
-    switch (typ) {
-    case 1:
-    case 4:
-    case 5:
-    case 8:
-    case 17:
-    case 18:
-    case 21: return true;
-    default: return false;
-    }
 }
 
 // The table entry of the global electricity description; null without.
@@ -114,7 +101,7 @@ CQString gib_lese_sql(const SRegionalTabelle& t, const CDBTabelle& beschreibung,
     if (!ist_sql_name(name)) return CQString();
     QStringList spalten;
     for (unsigned int spalte : beschreibung.gib_enumeratoren()) {
-        if (!ist_lesbar(beschreibung.gib_datentyp(spalte))) continue;
+        if (!regionaltabellen::ist_lesbar(beschreibung.gib_datentyp(spalte))) continue;
         const CQString s = beschreibung.gib_spaltenname(spalte);
         if (!ist_sql_name(s)) return CQString();
         spalten << s;
@@ -166,7 +153,7 @@ int lese_liste(const SRegionalTabelle& t, bool nur_bekannte_jahre, const QString
     std::vector<std::pair<unsigned int, unsigned int>> spalten;  // enumerator, kind
     for (unsigned int spalte : beschreibung->gib_enumeratoren()) {
         const unsigned int typ = beschreibung->gib_datentyp(spalte);
-        if (ist_lesbar(typ)) spalten.emplace_back(spalte, typ);
+        if (regionaltabellen::ist_lesbar(typ)) spalten.emplace_back(spalte, typ);
     }
     int anzahl = 0;
     while (abfrage.next()) {
