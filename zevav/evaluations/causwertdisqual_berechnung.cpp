@@ -130,7 +130,10 @@ bool CAuswertDisqual::ist_disqual_stoerung(CStoerung* st)
         if (!relevant) return false;
     }
     if (st->gib_pruefstatus_vdn() == 2) return false;
-    if (!st->ist_erfassungsmodus_normal() && st->gib_unterbrechung_code() != "1") return false;
+    // Scheme B: only faults with a supply interruption. The code is not read
+    // back from the database for scheme-B networks, so an unset code counts
+    // by the fault's stages as everywhere else.
+    if (!st->ist_erfassungsmodus_normal() && !ist_unterbrechung_vdn(st)) return false;
     const SFilterfall f{st->gib_vu_gesamtdauer(0, 0), st->ist_hoehere_gewalt(), st->gib_hg(),
                         st->pruefe_anlass_kategorie(), ist_unterbrechung_vdn(st), st->gib_fehlerart()};
     if (!passt_dauer_ereignis_art(*this, f)) return false;
@@ -141,8 +144,7 @@ bool CAuswertDisqual::ist_disqual_basisstoerung(CSt_base* st)
 {
     if (!st) return false;
     if (st->gib_pruefstatus_vdn() == 2) return false;
-    // Interruption code 1 is the VDN code "1".
-    if (!st->ist_erfassungsmodus_normal() && st->gib_unterbrechung() != 1) return false;
+    if (!st->ist_erfassungsmodus_normal() && !ist_unterbrechung_basis(st)) return false;
     const SFilterfall f{st->gib_vu_gesamtdauer(0, 0), st->ist_hoehere_gewalt(), st->gib_hg(),
                         st->ist_basis_anlass_kategorie(), ist_unterbrechung_basis(st), st->gib_fehlerart()};
     if (!passt_dauer_ereignis_art(*this, f)) return false;

@@ -409,6 +409,36 @@ TEST_F(Disqual, DurationClassesAndUnknownDuration)
         }
 }
 
+// Scheme B counts only faults with a supply interruption. A fault read back
+// from the database has no interruption code (it is stored but read only
+// for scheme-A networks): then its relevant stages decide, as in memory.
+TEST_F(Disqual, SchemeBNeedsAnInterruptionAlsoWithoutCode)
+{
+    struct Fall {
+        const char* name;
+        int code;  // 99999999: not set (read back from the database)
+        bool mit_stufe;
+        bool erwartet;
+    };
+    const Fall faelle[] = {
+        {"Code 1", 1, true, true},
+        {"Code 0", 0, true, false},
+        {"ohne Code, relevante Stufe", 99999999, true, true},
+        {"ohne Code, ohne Stufe", 99999999, false, false},
+    };
+    CTestDisqual a;
+    a.fdauerklasse = 0;
+    for (const Fall& f : faelle) {
+        CStoerung& st = f.mit_stufe ? fall(ns, {{"01.03.2016 10:00:00", "01.03.2016 10:10:00", 5, 0}})
+                                    : fall(ns, {});
+        st.setze_erfassungsmodus_nr(1);
+        st.setze_unterbrechung(f.code);
+        if (f.mit_stufe)
+            for (CVersorgungsstufen* vu : st.gib_versorgungsstufen()) vu->setze_vdnrelevant(true);
+        EXPECT_EQ(a.ist_disqual_stoerung(&st), f.erwartet) << f.name;
+    }
+}
+
 TEST_F(Disqual, DurationSettingTextSelectsTheClass)
 {
     // "VU<=1Min" keeps S4 (2 min) out, "VU>1Min" takes it; an unknown text
