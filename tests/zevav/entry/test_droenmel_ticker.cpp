@@ -228,7 +228,9 @@ TEST_F(Ticker, TitelMitPfadteilenLandetImTickerverzeichnis)
     Meldungen boxen;
     t.senden_slot();
     EXPECT_EQ(html_dateien().size(), 1) << html_dateien().join(QLatin1Char(',')).toStdString();
-    EXPECT_FALSE(QDir(fordner.path() + QStringLiteral("/..")).exists(QStringLiteral("x")));
+    // Nothing beside the folder ("x" alone may be another program's file).
+    EXPECT_FALSE(QDir(fordner.path() + QStringLiteral("/..")).exists(QStringLiteral("x/y")));
+    EXPECT_FALSE(QDir(fordner.path() + QStringLiteral("/../..")).exists(QStringLiteral("x/y")));
 }
 
 TEST_F(Ticker, SendenSpeichertUndMailtAnPresse)
