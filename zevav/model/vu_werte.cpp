@@ -357,14 +357,15 @@ uint32_t CVu_base::gib_anz_unterbr_kunden_geregelt() const
 
 namespace {
 
-// The stage's duration, measured at the first use.
+// The stage's duration, measured at the first use (as gib_dauer_sekunden,
+// without asking the check run's memory of spans: it is measured once here).
 class CDauer {
 public:
     explicit CDauer(const CVu_base& vu) : fvu(vu) {}
     double minuten()
     {
         if (!fgemessen) {
-            fsekunden = fvu.gib_dauer_sekunden();
+            fsekunden = sekunden_genau(fvu.gib_beginn_direkt(), fvu.gib_ende_direkt());
             fgemessen = true;
         }
         return fsekunden / 60.0;
