@@ -390,6 +390,19 @@ int32_t CZeitVDN::gib_differenz_sekunden(const CZeitVDN& a, const CZeitVDN& b)
     qint64 ma = 0;
     qint64 mb = 0;
     SZeitspeicher& sp = pruefe_zone();
+    // Two times of one day without a change of offset: one midnight for both.
+    if (a.fjahr == b.fjahr && a.fmonat == b.fmonat && a.ftag == b.ftag) {
+        const auto ms_des_tages = [](const CZeitVDN& z, qint64& ms) {
+            if (z.fstunde < 0 || z.fstunde >= 24 || z.fminute < 0 || z.fminute >= 60 || z.fsek < 0 ||
+                z.fsek >= 60 || z.fmillisek < 0 || z.fmillisek >= 1000)
+                return false;
+            ms = ((z.fstunde * 60 + z.fminute) * 60 + z.fsek) * qint64(1000) + z.fmillisek;
+            return true;
+        };
+        if (ms_des_tages(a, ma) && ms_des_tages(b, mb) && QDate::isValid(a.fjahr, a.fmonat, a.ftag) &&
+            gib_mitternacht(sp, a.fjahr, a.fmonat, a.ftag).glatt)
+            return static_cast<int32_t>((ma - mb) / 1000);
+    }
     if (!gib_msecs(sp, a, ma) || !gib_msecs(sp, b, mb))
         return 0;
     return static_cast<int32_t>((ma - mb) / 1000);

@@ -41,6 +41,11 @@ public:
     // row's values; a cell without value is empty.
     void fuelle_zeile() override;
 
+    // Threads the last run read the faults with; at most n threads (0: as
+    // the machine has cores, up to 8). The figures do not depend on it.
+    int gib_threadzahl() const { return fthreads; }
+    void setze_hoechste_threadzahl(int n) { fhoechstens = n; }
+
     // Service-area letter of code 0 "I", 1 "S", 2 "C"; empty otherwise.
     static CQString gib_gebietstext(int32_t gebiet);
 
@@ -59,4 +64,8 @@ public:
                                            const std::vector<CStoerung*>& stoerungen, const CZeitVDN& von,
                                            const CZeitVDN& bis, bool niederspannung, int kurz, int lang,
                                            int32_t gebiet);
+
+private:
+    int fthreads = 0;
+    int fhoechstens = 0;
 };

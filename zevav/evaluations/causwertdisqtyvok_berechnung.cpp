@@ -1,6 +1,7 @@
 // Reliability indices of customer version 23: the run and the indices.
 #include "zevav/evaluations/causwertdisqtyvok.h"
 
+#include "evaluations/auswertungsfabrik.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/steuer/cqfehler.h"
 #include "foundation/widgets/czeitvdn.h"
@@ -15,7 +16,13 @@
 #include "zevav/model/vdnnetzwerte.h"
 
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <exception>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 
 namespace {
@@ -107,6 +114,7 @@ uint8_t spannenbits(const CStoerung& st)
 struct SBedarf {
     bool kunden = true;
     bool leistung = true;
+    bool gebiet = true;
 };
 
 // The selected stages of one fault: VDN-relevant, begun within the range
@@ -117,6 +125,8 @@ void lies_stoerung(const CStoerung& st, const CZeitVDN& von, const CZeitVDN& bis
 {
     bool spanne_gelesen = false;
     uint8_t spanne = 0;
+    bool mva_gelesen = false;
+    bool mva = false;
     for (const CVersorgungsstufen* v : st.gib_versorgungsstufen()) {
         if (!v || !v->ist_vdnrelevant()) continue;
         const CZeitVDN& beginn = v->gib_beginn_direkt();
@@ -133,47 +143,112 @@ void lies_stoerung(const CStoerung& st, const CZeitVDN& von, const CZeitVDN& bis
             regeln = spanne;
         }
         if (regeln == 0) continue;
+        if (bedarf.leistung && !mva_gelesen) {
+            mva = st.ist_mva_erfassung();
+            mva_gelesen = true;
+        }
+        const CVu_base::SGeregelt w = v->gib_geregelte_werte(bedarf.kunden, bedarf.leistung, &st, mva);
         SStufe s;
-        s.gebiet = v->gib_area();
+        if (bedarf.gebiet) s.gebiet = v->gib_area();
         s.regeln = regeln;
         if (bedarf.kunden) {
-            const uint32_t k = v->gib_anz_unterbr_kunden_geregelt();
-            if (k != static_cast<uint32_t>(NG)) s.kunden = k;
-            s.kundenminuten = v->gib_ausgef_kundenmin();
+            if (w.kunden != static_cast<uint32_t>(NG)) s.kunden = w.kunden;
+            s.kundenminuten = w.kundenmin;
         }
         if (bedarf.leistung) {
-            s.leistung = v->gib_unterbr_scheinleistung();
-            s.leistungsminuten = v->gib_ausgef_mvamin();
+            s.leistung = w.scheinleistung;
+            s.leistungsminuten = w.mvamin;
         }
         stufen.push_back(s);
     }
 }
 
-// The selected stages of the faults. A fault that throws is logged with its
-// number and left out; the others are read. Runs inside a check run
-// (vu_auswahl::CPruefLauf) where the caller has one.
-void lies_stufen(const std::vector<CStoerung*>& stoerungen, const CZeitVDN& von, const CZeitVDN& bis,
-                 std::vector<SStufe>& stufen, SBedarf bedarf = {})
+// The stages of one fault read into stufen; a fault that throws leaves
+// nothing there and gives the reason.
+bool lies_stoerung_sicher(const CStoerung& st, const CZeitVDN& von, const CZeitVDN& bis, bool nach_stufe,
+                          SBedarf bedarf, std::vector<SStufe>& stufen, QString& grund)
 {
-    const bool nach_stufe = vu_auswahl::ist_dauerklasse_je_stufe_im_lauf();
-    constexpr const char* kMethode = "CAuswertDisqTYVOK::auswerten";
-    for (CStoerung* st : stoerungen) {
-        if (!st) continue;
-        const size_t vorher = stufen.size();
-        try {
-            lies_stoerung(*st, von, bis, nach_stufe, bedarf, stufen);
-        } catch (CQFehler& f) {
-            stufen.resize(vorher);
-            stoe_gemeinsam::melde_stoerungsfehler(st, kMethode, f.gib_text());
-        } catch (CFehler& f) {
-            stufen.resize(vorher);
-            stoe_gemeinsam::melde_stoerungsfehler(st, kMethode, QString::fromStdString(f.gib_text()));
-        } catch (const std::exception& f) {
-            stufen.resize(vorher);
-            stoe_gemeinsam::melde_stoerungsfehler(st, kMethode, QString::fromUtf8(f.what()));
+    const size_t vorher = stufen.size();
+    try {
+        lies_stoerung(st, von, bis, nach_stufe, bedarf, stufen);
+        return true;
+    } catch (CQFehler& f) {
+        grund = f.gib_text();
+    } catch (CFehler& f) {
+        grund = QString::fromStdString(f.gib_text());
+    } catch (const std::exception& f) {
+        grund = QString::fromUtf8(f.what());
+    }
+    stufen.resize(vorher);
+    return false;
+}
+
+constexpr const char* kMethode = "CAuswertDisqTYVOK::auswerten";
+
+// The sums of one row, in stage order: customers of momentary and of
+// sustained interruptions, customer-minutes of sustained ones, and the
+// customer-minutes over customers of the stages where both are known.
+struct SZeilensumme {
+    double kunden_kurz = 0, kunden_lang = 0, minuten_lang = 0;
+    double caidi_minuten = 0, caidi_kunden = 0;
+};
+// One threshold: its rows (the three areas, or row 0 for all areas) and
+// the sums over all areas for ASIFI and ASIDI.
+struct SSchwellensumme {
+    SZeilensumme zeile[3];
+    double alle_kunden = 0, alle_minuten = 0, alle_leistung = 0, alle_leistungsminuten = 0;
+};
+struct SSummen {
+    SSchwellensumme schwelle[3];
+    // Selected faults.
+    int64_t stoerungen = 0;
+
+    // gebiete: a row per area 0..2; else row 0 takes every stage.
+    void addiere(const SStufe& s, bool gebiete)
+    {
+        const int zeile = gebiete ? (s.gebiet >= 0 && s.gebiet <= 2 ? s.gebiet : -1) : 0;
+        for (size_t t = 0; t < kSchwellen.size(); ++t) {
+            SSchwellensumme& w = schwelle[t];
+            const bool lang_passt = (s.regeln & (1u << kSchwellen[t].lang)) != 0;
+            if (lang_passt) {
+                if (gesetzt(s.kunden)) w.alle_kunden += s.kunden;
+                if (gesetzt(s.kundenminuten)) w.alle_minuten += s.kundenminuten;
+                if (gesetzt(s.leistung)) w.alle_leistung += s.leistung;
+                if (gesetzt(s.leistungsminuten)) w.alle_leistungsminuten += s.leistungsminuten;
+            }
+            if (zeile < 0) continue;
+            SZeilensumme& z = w.zeile[zeile];
+            if ((s.regeln & (1u << kSchwellen[t].kurz)) && gesetzt(s.kunden)) z.kunden_kurz += s.kunden;
+            if (!lang_passt) continue;
+            if (gesetzt(s.kunden)) z.kunden_lang += s.kunden;
+            if (gesetzt(s.kundenminuten)) z.minuten_lang += s.kundenminuten;
+            if (gesetzt(s.kunden) && gesetzt(s.kundenminuten)) {
+                z.caidi_kunden += s.kunden;
+                z.caidi_minuten += s.kundenminuten;
+            }
         }
     }
-}
+    // The sums of the next block of faults, added in block order.
+    void addiere(const SSummen& b)
+    {
+        for (size_t t = 0; t < kSchwellen.size(); ++t) {
+            SSchwellensumme& w = schwelle[t];
+            const SSchwellensumme& v = b.schwelle[t];
+            for (int i = 0; i < 3; ++i) {
+                w.zeile[i].kunden_kurz += v.zeile[i].kunden_kurz;
+                w.zeile[i].kunden_lang += v.zeile[i].kunden_lang;
+                w.zeile[i].minuten_lang += v.zeile[i].minuten_lang;
+                w.zeile[i].caidi_minuten += v.zeile[i].caidi_minuten;
+                w.zeile[i].caidi_kunden += v.zeile[i].caidi_kunden;
+            }
+            w.alle_kunden += v.alle_kunden;
+            w.alle_minuten += v.alle_minuten;
+            w.alle_leistung += v.alle_leistung;
+            w.alle_leistungsminuten += v.alle_leistungsminuten;
+        }
+        stoerungen += b.stoerungen;
+    }
+};
 
 // n * f / nenner (annualised); no value without a denominator.
 double je_jahr(double n, double f, double nenner)
@@ -182,45 +257,20 @@ double je_jahr(double n, double f, double nenner)
     return q == kOhneWert || !(f > 0) ? kOhneWert : q * f;
 }
 
-CAuswertDisqTYVOK::SKennzahlen rechne(const std::vector<SStufe>& stufen, const SNetzsumme& netz, double faktor,
-                                      bool niederspannung, int kurz, int lang, int32_t gebiet)
+CAuswertDisqTYVOK::SKennzahlen rechne(const SSchwellensumme& w, const SZeilensumme& z, const SNetzsumme& netz,
+                                      double faktor, bool niederspannung)
 {
-    const uint8_t bit_kurz = static_cast<uint8_t>(1u << kurz);
-    const uint8_t bit_lang = static_cast<uint8_t>(1u << lang);
-    double kunden_kurz = 0, kunden_lang = 0, minuten_lang = 0;
-    // Customer-minutes over customers of the stages where both are known.
-    double caidi_minuten = 0, caidi_kunden = 0;
-    // All areas, for ASIFI and ASIDI.
-    double alle_kunden = 0, alle_minuten = 0, alle_leistung = 0, alle_leistungsminuten = 0;
-    for (const SStufe& s : stufen) {
-        const bool lang_passt = (s.regeln & bit_lang) != 0;
-        if (lang_passt) {
-            if (gesetzt(s.kunden)) alle_kunden += s.kunden;
-            if (gesetzt(s.kundenminuten)) alle_minuten += s.kundenminuten;
-            if (gesetzt(s.leistung)) alle_leistung += s.leistung;
-            if (gesetzt(s.leistungsminuten)) alle_leistungsminuten += s.leistungsminuten;
-        }
-        if (gebiet != NG && s.gebiet != gebiet) continue;
-        if ((s.regeln & bit_kurz) && gesetzt(s.kunden)) kunden_kurz += s.kunden;
-        if (!lang_passt) continue;
-        if (gesetzt(s.kunden)) kunden_lang += s.kunden;
-        if (gesetzt(s.kundenminuten)) minuten_lang += s.kundenminuten;
-        if (gesetzt(s.kunden) && gesetzt(s.kundenminuten)) {
-            caidi_kunden += s.kunden;
-            caidi_minuten += s.kundenminuten;
-        }
-    }
     CAuswertDisqTYVOK::SKennzahlen k;
-    k.maifi = je_jahr(kunden_kurz, faktor, netz.kunden);
-    k.saifi = je_jahr(kunden_lang, faktor, netz.kunden);
-    k.saidi = je_jahr(minuten_lang, faktor, netz.kunden);
-    k.caidi = disqual_kennzahlen::teile(caidi_minuten, caidi_kunden, kOhneWert);
+    k.maifi = je_jahr(z.kunden_kurz, faktor, netz.kunden);
+    k.saifi = je_jahr(z.kunden_lang, faktor, netz.kunden);
+    k.saidi = je_jahr(z.minuten_lang, faktor, netz.kunden);
+    k.caidi = disqual_kennzahlen::teile(z.caidi_minuten, z.caidi_kunden, kOhneWert);
     if (niederspannung) {
-        k.asifi = je_jahr(alle_kunden, faktor, netz.kunden);
-        k.asidi = je_jahr(alle_minuten, faktor, netz.kunden);
+        k.asifi = je_jahr(w.alle_kunden, faktor, netz.kunden);
+        k.asidi = je_jahr(w.alle_minuten, faktor, netz.kunden);
     } else {
-        k.asifi = je_jahr(alle_leistung, faktor, netz.leistung);
-        k.asidi = je_jahr(alle_leistungsminuten, faktor, netz.leistung);
+        k.asifi = je_jahr(w.alle_leistung, faktor, netz.leistung);
+        k.asidi = je_jahr(w.alle_leistungsminuten, faktor, netz.leistung);
     }
     return k;
 }
@@ -241,7 +291,31 @@ double wert_der_spalte(const CAuswertDisqTYVOK::SKennzahlen& k, int id)
 struct SGruppe {
     CASchluessel schluessel;
     std::vector<std::shared_ptr<CGGDatensatz>> netze;
-    std::vector<CStoerung*> stoerungen;
+    SSummen summen;
+};
+
+// Faults per block: the sums of a group are taken per block of the fault
+// list and the blocks added in list order, so that the figures do not
+// depend on how many threads read the blocks.
+constexpr size_t kBlock = 4096;
+
+// Where a fault's network leads: the group, and whether the session may
+// read the network (known for the networks of the groups).
+struct SNetzziel {
+    long gruppe = -1;
+    bool darf = true;
+};
+
+// One block of faults, read on any thread.
+struct SBlock {
+    // Group, sums of its faults of the block (in block order of first
+    // appearance).
+    std::vector<std::pair<size_t, SSummen>> summen;
+    // Faults that threw, with the reason, in list order.
+    std::vector<std::pair<CStoerung*, QString>> fehler;
+    // A fault of the block needs the run's own thread (filter, or the read
+    // right of a network outside the groups): the block is read there.
+    bool im_lauf = false;
 };
 
 }  // namespace
@@ -252,10 +326,31 @@ CAuswertDisqTYVOK::SKennzahlen CAuswertDisqTYVOK::berechne_kennzahlen(
 {
     const vu_auswahl::CPruefLauf lauf;
     const vu_auswahl::CLeselauf lesen;
+    const bool nach_stufe = vu_auswahl::ist_dauerklasse_je_stufe_im_lauf();
     std::vector<SStufe> stufen;
-    lies_stufen(stoerungen, von, bis, stufen);
-    return rechne(stufen, summiere_netze(netze), disqual_kennzahlen::gib_jahresfaktor(von, bis), niederspannung, kurz,
-                  lang, gebiet);
+    for (CStoerung* st : stoerungen) {
+        if (!st) continue;
+        QString grund;
+        if (!lies_stoerung_sicher(*st, von, bis, nach_stufe, {}, stufen, grund))
+            stoe_gemeinsam::melde_stoerungsfehler(st, kMethode, grund);
+    }
+    // The sums of the rule pair asked for, by the same code as the run.
+    const bool gebiete = gebiet != NG;
+    SSummen summen;
+    for (const SStufe& s : stufen) {
+        SStufe kopie = s;
+        uint8_t regeln = 0;
+        if (s.regeln & (1u << kurz)) regeln |= static_cast<uint8_t>(1u << kSchwellen[0].kurz);
+        if (s.regeln & (1u << lang)) regeln |= static_cast<uint8_t>(1u << kSchwellen[0].lang);
+        kopie.regeln = regeln;
+        summen.addiere(kopie, gebiete);
+    }
+    const SZeilensumme leer;
+    const SZeilensumme& z = !gebiete ? summen.schwelle[0].zeile[0]
+                            : gebiet >= 0 && gebiet <= 2 ? summen.schwelle[0].zeile[gebiet]
+                                                         : leer;
+    return rechne(summen.schwelle[0], z, summiere_netze(netze), disqual_kennzahlen::gib_jahresfaktor(von, bis),
+                  niederspannung);
 }
 
 bool CAuswertDisqTYVOK::auswerten()
@@ -324,43 +419,15 @@ bool CAuswertDisqTYVOK::auswerten()
         bis = b_filter_sbegbis ? filter_sbegbis : CZeitVDN(31, 12, filter_sbegvon.gib_jahr(), 23, 59, 59, 0);
     }
 
-    // The faults of every group in one walk of the fault list (a fault of
-    // a virtual network belongs to its mother network).
-    std::unordered_map<const CGGDatensatzBasis*, size_t> gruppe_des_netzes;
+    // The faults of every group, read in blocks of the fault list (a fault
+    // of a virtual network belongs to its mother network).
+    const SAuswertungsSitzung* sitzung = CAuswertungsfabrik::gib_laufende_sitzung();
+    std::unordered_map<const CGGDatensatzBasis*, SNetzziel> ziel_des_netzes;
     for (size_t g = 0; g < gruppen.size(); ++g)
-        for (const auto& netz : gruppen[g].netze) gruppe_des_netzes.emplace(netz.get(), g);
-    std::unordered_map<const CGGDatensatzBasis*, long> virtuelle;
-    for (CStoerung* st : gib_alle_stoerungen()) {
-        if (!st) continue;
-        const CGGDatensatzBasis* netz = st->gib_netz_adresse();
-        if (!netz) continue;
-        auto it = gruppe_des_netzes.find(netz);
-        long g = it == gruppe_des_netzes.end() ? -1 : static_cast<long>(it->second);
-        if (g < 0) {
-            auto v = virtuelle.find(netz);
-            if (v == virtuelle.end()) {
-                long mutter = -1;
-                if (const auto* virtuell = dynamic_cast<const CGGDatensatzVirtuell*>(netz)) {
-                    auto m = gruppe_des_netzes.find(virtuell->gib_mutternetz().get());
-                    if (m != gruppe_des_netzes.end()) mutter = static_cast<long>(m->second);
-                }
-                v = virtuelle.emplace(netz, mutter).first;
-            }
-            g = v->second;
-        }
-        if (g < 0) continue;
-        if (!st->ist_vdnrelevant(false) || st->gib_pruefstatus_vdn() == 2) continue;
-        if (!st->ist_erfassungsmodus_normal() && st->gib_unterbrechung_code() != "1") continue;
-        if (mit_filter && !pruefe_stoerungsfilter(st, nullptr, nullptr)) continue;
-        if (!darf_stoerung_auswerten(st)) continue;
-        gruppen[static_cast<size_t>(g)].stoerungen.push_back(st);
-    }
-
-    ergv.clear();
-    num_of_rows = 0;
-    const double faktor = disqual_kennzahlen::gib_jahresfaktor(von, bis);
+        for (const auto& netz : gruppen[g].netze)
+            ziel_des_netzes.emplace(netz.get(), SNetzziel{static_cast<long>(g), darf_netz_auswerten(netz.get())});
     // Only what the active columns show is read of the stages.
-    SBedarf bedarf{false, false};
+    SBedarf bedarf{false, false, gebiete};
     for (int c = 0; c < std::min(erg_col, static_cast<int>(erg_typ.size())); ++c) {
         const int id = erg_typ[c];
         if (id >= 366 && id <= 369) bedarf.kunden = true;
@@ -369,19 +436,140 @@ bool CAuswertDisqTYVOK::auswerten()
     // Nothing of the faults changes during the run.
     const vu_auswahl::CPruefLauf lauf;
     const vu_auswahl::CLeselauf lesen;
+    const bool nach_stufe = vu_auswahl::ist_dauerklasse_je_stufe_im_lauf();
+    const std::vector<CStoerung*>& alle = gib_alle_stoerungen();
+    const size_t bloecke = (alle.size() + kBlock - 1) / kBlock;
+    std::vector<SBlock> block(bloecke);
+
+    // Reads block b; im_lauf on the run's own thread, which alone may ask
+    // the fault filter and the session. False when it must be read there.
+    auto lies_block = [&](size_t b, bool im_lauf,
+                          std::unordered_map<const CGGDatensatzBasis*, long>& virtuelle,
+                          std::vector<SStufe>& stufen) {
+        SBlock& ergebnis = block[b];
+        ergebnis.summen.clear();
+        ergebnis.fehler.clear();
+        std::vector<long> platz_der_gruppe;
+        const size_t ende = std::min(alle.size(), (b + 1) * kBlock);
+        for (size_t i = b * kBlock; i < ende; ++i) {
+            if (ist_abgebrochen()) return true;
+            CStoerung* st = alle[i];
+            if (!st) continue;
+            const CGGDatensatzBasis* netz = st->gib_netz_adresse();
+            if (!netz) continue;
+            long g = -1;
+            bool bekannt = false;
+            auto it = ziel_des_netzes.find(netz);
+            if (it != ziel_des_netzes.end()) {
+                g = it->second.gruppe;
+                bekannt = it->second.darf;
+            } else {
+                auto v = virtuelle.find(netz);
+                if (v == virtuelle.end()) {
+                    long mutter = -1;
+                    if (const auto* virtuell = dynamic_cast<const CGGDatensatzVirtuell*>(netz)) {
+                        auto m = ziel_des_netzes.find(virtuell->gib_mutternetz().get());
+                        if (m != ziel_des_netzes.end()) mutter = m->second.gruppe;
+                    }
+                    v = virtuelle.emplace(netz, mutter).first;
+                }
+                g = v->second;
+            }
+            if (g < 0) continue;
+            if (!st->ist_vdnrelevant(false) || st->gib_pruefstatus_vdn() == 2) continue;
+            if (!st->ist_erfassungsmodus_normal() && st->gib_unterbrechung_code() != "1") continue;
+            if (mit_filter || (sitzung && !bekannt)) {
+                if (!im_lauf) return false;
+                if (mit_filter && !pruefe_stoerungsfilter(st, nullptr, nullptr)) continue;
+                if (!darf_stoerung_auswerten(st)) continue;
+            }
+            const size_t gruppe = static_cast<size_t>(g);
+            if (platz_der_gruppe.size() <= gruppe) platz_der_gruppe.resize(gruppen.size(), -1);
+            long& platz = platz_der_gruppe[gruppe];
+            if (platz < 0) {
+                platz = static_cast<long>(ergebnis.summen.size());
+                ergebnis.summen.emplace_back(gruppe, SSummen{});
+            }
+            SSummen& summen = ergebnis.summen[static_cast<size_t>(platz)].second;
+            ++summen.stoerungen;
+            stufen.clear();
+            QString grund;
+            if (!lies_stoerung_sicher(*st, von, bis, nach_stufe, bedarf, stufen, grund)) {
+                ergebnis.fehler.emplace_back(st, grund);
+                continue;
+            }
+            for (const SStufe& s : stufen) summen.addiere(s, gebiete);
+        }
+        return true;
+    };
+
+    // The blocks over the threads, each taking the next free one; blocks
+    // that need the run's thread are read there afterwards.
+    std::atomic<size_t> naechster{0};
+    std::atomic<bool> gescheitert{false};
+    auto arbeite = [&](bool eigener_faden, std::exception_ptr& fehler) {
+        try {
+            std::optional<vu_auswahl::CLeselauf> faden_lauf;
+            if (!eigener_faden) faden_lauf.emplace();
+            std::unordered_map<const CGGDatensatzBasis*, long> virtuelle;
+            std::vector<SStufe> stufen;
+            for (;;) {
+                if (gescheitert.load() || ist_abgebrochen()) return;
+                const size_t b = naechster.fetch_add(1);
+                if (b >= bloecke) return;
+                if (!lies_block(b, false, virtuelle, stufen)) block[b].im_lauf = true;
+            }
+        } catch (...) {
+            fehler = std::current_exception();
+            gescheitert = true;
+        }
+    };
+    const unsigned kerne = std::max(1u, std::thread::hardware_concurrency());
+    const size_t gewollt = fhoechstens > 0 ? static_cast<size_t>(fhoechstens) : std::min<size_t>(kerne, 8);
+    const size_t faeden = std::min(gewollt, std::max<size_t>(1, bloecke));
+    {
+        std::vector<std::exception_ptr> fehler(faeden);
+        std::vector<std::thread> helfer;
+        for (size_t t = 1; t < faeden; ++t) {
+            try {
+                helfer.emplace_back(arbeite, false, std::ref(fehler[t]));
+            } catch (const std::system_error&) {
+                // No further thread: the others take its blocks.
+                break;
+            }
+        }
+        fthreads = static_cast<int>(helfer.size() + 1);
+        arbeite(true, fehler[0]);
+        for (std::thread& h : helfer) h.join();
+        for (const std::exception_ptr& f : fehler)
+            if (f) std::rethrow_exception(f);
+    }
+    {
+        std::unordered_map<const CGGDatensatzBasis*, long> virtuelle;
+        std::vector<SStufe> stufen;
+        for (size_t b = 0; b < bloecke && !ist_abgebrochen(); ++b)
+            if (block[b].im_lauf) lies_block(b, true, virtuelle, stufen);
+    }
+    // The blocks in list order.
+    for (const SBlock& b : block) {
+        for (const auto& [st, grund] : b.fehler) stoe_gemeinsam::melde_stoerungsfehler(st, kMethode, grund);
+        for (const auto& [g, summen] : b.summen) gruppen[g].summen.addiere(summen);
+    }
+
+    ergv.clear();
+    num_of_rows = 0;
+    const double faktor = disqual_kennzahlen::gib_jahresfaktor(von, bis);
     const int spalten = std::min(erg_col, static_cast<int>(erg_typ.size()));
     int64_t zaehler = 0;
-    std::vector<SStufe> stufen;
     for (const SGruppe& g : gruppen) {
         if (ist_abgebrochen()) break;
         const bool niederspannung = g.schluessel.spgruppe == 0 || g.schluessel.spgruppe == 10;
-        stufen.clear();
-        lies_stufen(g.stoerungen, von, bis, stufen, bedarf);
         const SNetzsumme netz = summiere_netze(g.netze);
         const int zeilen = gebiete ? 9 : 3;
         for (int i = 0; i < zeilen; ++i) {
             if (ist_abgebrochen()) break;
-            const SSchwelle& schwelle = kSchwellen[static_cast<size_t>(gebiete ? i / 3 : i)];
+            const size_t t = static_cast<size_t>(gebiete ? i / 3 : i);
+            const SSchwelle& schwelle = kSchwellen[t];
             const int32_t gebiet = gebiete ? i % 3 : NG;
             CASchluessel k = g.schluessel;
             k.upar1 = schwelle.einstellung;
@@ -390,9 +578,9 @@ bool CAuswertDisqTYVOK::auswerten()
             // threshold the areas), with or without the SEQ column.
             k.seq = zaehler++;
             std::vector<QVariant> zelle(static_cast<size_t>(erg_col), QVariant(kOhneWert));
-            if (!g.stoerungen.empty()) {
-                const SKennzahlen z =
-                    rechne(stufen, netz, faktor, niederspannung, schwelle.kurz, schwelle.lang, gebiet);
+            if (g.summen.stoerungen > 0) {
+                const SSchwellensumme& w = g.summen.schwelle[t];
+                const SKennzahlen z = rechne(w, w.zeile[gebiete ? gebiet : 0], netz, faktor, niederspannung);
                 for (int c = 0; c < spalten; ++c) zelle[static_cast<size_t>(c)] = wert_der_spalte(z, erg_typ[c]);
             }
             ergv.emplace(k, std::move(zelle));

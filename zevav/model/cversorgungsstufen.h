@@ -167,6 +167,17 @@ public:
     double gib_ausgef_mvamin() const;
     double gib_ausgef_kundenmin() const;
     double gib_ausgef_stationenmin() const;
+    // The four values above at once, each as its own getter gives it, with
+    // the duration measured once. mva_erfassung is CSt_base::ist_mva_erfassung
+    // of fuer; it is used when fuer is the owning fault, else asked again.
+    struct SGeregelt {
+        uint32_t kunden = 99999999;
+        double kundenmin = 99999999.0;
+        double scheinleistung = 99999999.0;
+        double mvamin = 99999999.0;
+    };
+    SGeregelt gib_geregelte_werte(bool mit_kunden, bool mit_leistung, const CStoerung* fuer,
+                                  bool mva_erfassung) const;
 
     // ---- stage type of the owning fault's scheme ----
     bool ist_netztrafo_stufe() const;

@@ -355,17 +355,71 @@ uint32_t CVu_base::gib_anz_unterbr_kunden_geregelt() const
     return gerundet(static_cast<double>(s) / sa * kunden);
 }
 
+namespace {
+
+// The stage's duration, measured at the first use (as gib_dauer_sekunden,
+// without asking the check run's memory of spans: it is measured once here).
+class CDauer {
+public:
+    explicit CDauer(const CVu_base& vu) : fvu(vu) {}
+    double minuten()
+    {
+        if (!fgemessen) {
+            fsekunden = sekunden_genau(fvu.gib_beginn_direkt(), fvu.gib_ende_direkt());
+            fgemessen = true;
+        }
+        return fsekunden / 60.0;
+    }
+
+private:
+    const CVu_base& fvu;
+    bool fgemessen = false;
+    uint32_t fsekunden = 0;
+};
+
+double scheinleistung_bei(const CVu_base& vu, const CStoerung& st, bool mva)
+{
+    if (mva) return vu.gib_unterbr_scheinleistung_direkt();
+    const uint32_t stationen = vu.gib_anz_unterbr_stationen_direkt();
+    if (stationen == NICHT_GESETZT_U) return NICHT_GESETZT_D;
+    const SNetzwerte w = netz_der_stoerung(st);
+    if (!w.netz) return NICHT_GESETZT_D;
+    const SBezug b = bezug(st, *w.netz, vu.ist_netztrafo_stufe());
+    if (b.stationen == 0 || !gesetzt(b.leistung) || !(b.leistung > 0.01)) return NICHT_GESETZT_D;
+    return stationen * b.leistung / b.stationen;
+}
+
+double mvamin_bei(const CVu_base& vu, const CStoerung& st, bool mva, CDauer& dauer)
+{
+    if (mva) {
+        if (gesetzt(vu.gib_ausgef_mvamin_direkt())) return vu.gib_ausgef_mvamin_direkt();
+        if (gesetzt(vu.gib_unterbr_scheinleistung_direkt()))
+            return dauer.minuten() * vu.gib_unterbr_scheinleistung_direkt();
+        return NICHT_GESETZT_D;
+    }
+    const SNetzwerte w = netz_der_stoerung(st);
+    if (!w.netz) return NICHT_GESETZT_D;
+    const SBezug b = bezug(st, *w.netz, vu.ist_netztrafo_stufe());
+    if (b.stationen == 0 || !gesetzt(b.leistung)) return NICHT_GESETZT_D;
+    if (gesetzt(vu.gib_ausgef_stationenmin_direkt())) return vu.gib_ausgef_stationenmin_direkt() * b.leistung / b.stationen;
+    if (vu.gib_anz_unterbr_stationen_direkt() == NICHT_GESETZT_U) return NICHT_GESETZT_D;
+    return dauer.minuten() * b.leistung * vu.gib_anz_unterbr_stationen_direkt() / b.stationen;
+}
+
+double kundenmin_bei(const CVu_base& vu, uint32_t kunden, CDauer& dauer)
+{
+    if (gesetzt(vu.gib_ausgef_kundenmin_direkt())) return vu.gib_ausgef_kundenmin_direkt();
+    if (kunden == NICHT_GESETZT_U) return NICHT_GESETZT_D;
+    return dauer.minuten() * kunden;
+}
+
+}  // namespace
+
 double CVu_base::gib_unterbr_scheinleistung() const
 {
     const CStoerung* st = gib_stoerung();
     if (!st) return NICHT_GESETZT_D;
-    if (st->ist_mva_erfassung()) return funterbr_scheinleistung;
-    if (fanz_unterbr_stationen == NICHT_GESETZT_U) return NICHT_GESETZT_D;
-    const SNetzwerte w = netz_der_stoerung(*st);
-    if (!w.netz) return NICHT_GESETZT_D;
-    const SBezug b = bezug(*st, *w.netz, ist_netztrafo_stufe());
-    if (b.stationen == 0 || !gesetzt(b.leistung) || !(b.leistung > 0.01)) return NICHT_GESETZT_D;
-    return fanz_unterbr_stationen * b.leistung / b.stationen;
+    return scheinleistung_bei(*this, *st, st->ist_mva_erfassung());
 }
 
 double CVu_base::gib_ausgef_mwmin() const
@@ -379,26 +433,34 @@ double CVu_base::gib_ausgef_mvamin() const
 {
     const CStoerung* st = gib_stoerung();
     if (!st) return NICHT_GESETZT_D;
-    if (st->ist_mva_erfassung()) {
-        if (gesetzt(fausgef_mvamin)) return fausgef_mvamin;
-        if (gesetzt(funterbr_scheinleistung)) return gib_dauer_sekunden() / 60.0 * funterbr_scheinleistung;
-        return NICHT_GESETZT_D;
-    }
-    const SNetzwerte w = netz_der_stoerung(*st);
-    if (!w.netz) return NICHT_GESETZT_D;
-    const SBezug b = bezug(*st, *w.netz, ist_netztrafo_stufe());
-    if (b.stationen == 0 || !gesetzt(b.leistung)) return NICHT_GESETZT_D;
-    if (gesetzt(fausgef_stationenmin)) return fausgef_stationenmin * b.leistung / b.stationen;
-    if (fanz_unterbr_stationen == NICHT_GESETZT_U) return NICHT_GESETZT_D;
-    return gib_dauer_sekunden() / 60.0 * b.leistung * fanz_unterbr_stationen / b.stationen;
+    CDauer dauer(*this);
+    return mvamin_bei(*this, *st, st->ist_mva_erfassung(), dauer);
 }
 
 double CVu_base::gib_ausgef_kundenmin() const
 {
     if (gesetzt(fausgef_kundenmin)) return fausgef_kundenmin;
-    const uint32_t k = gib_anz_unterbr_kunden_geregelt();
-    if (k == NICHT_GESETZT_U) return NICHT_GESETZT_D;
-    return gib_dauer_sekunden() / 60.0 * k;
+    CDauer dauer(*this);
+    return kundenmin_bei(*this, gib_anz_unterbr_kunden_geregelt(), dauer);
+}
+
+CVu_base::SGeregelt CVu_base::gib_geregelte_werte(bool mit_kunden, bool mit_leistung, const CStoerung* fuer,
+                                                  bool mva_erfassung) const
+{
+    SGeregelt w;
+    CDauer dauer(*this);
+    if (mit_kunden) {
+        w.kunden = gib_anz_unterbr_kunden_geregelt();
+        w.kundenmin = kundenmin_bei(*this, w.kunden, dauer);
+    }
+    if (mit_leistung) {
+        const CStoerung* st = gib_stoerung();
+        if (!st) return w;
+        const bool mva = st == fuer ? mva_erfassung : st->ist_mva_erfassung();
+        w.scheinleistung = scheinleistung_bei(*this, *st, mva);
+        w.mvamin = mvamin_bei(*this, *st, mva, dauer);
+    }
+    return w;
 }
 
 double CVu_base::gib_ausgef_stationenmin() const

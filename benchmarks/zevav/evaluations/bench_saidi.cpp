@@ -4,7 +4,8 @@
 // the server computes it for a desktop client (request written by the
 // client object, the server's factory, the answer read back). The bare
 // limit is one hand-written loop over plain structs holding the stages'
-// values, computing the same three figures per threshold.
+// values, computing the same three figures per threshold. The class reads
+// the faults on several threads; its counter "threads" says how many.
 #include "benchmarks/support/paarweise.h"
 #include "benchmarks/support/strom_benchdaten.h"
 
@@ -226,6 +227,8 @@ void SaidiAuswertung(benchmark::State& state)
         a->werte_aus(false);
         return werte_der_zeilen(*a);
     });
+    // The threads the class read the faults with.
+    if (const auto* t = dynamic_cast<const CAuswertDisqTYVOK*>(a.get())) state.counters["threads"] = t->gib_threadzahl();
 }
 
 void SaidiAmServer(benchmark::State& state)
