@@ -550,6 +550,12 @@ bool CAuswertDisqTYVOK::auswerten()
         for (size_t b = 0; b < bloecke && !ist_abgebrochen(); ++b)
             if (block[b].im_lauf) lies_block(b, true, virtuelle, stufen);
     }
+    // Cancelled in the walk: the sums are partial, no row is made of them.
+    if (ist_abgebrochen()) {
+        ergv.clear();
+        num_of_rows = 0;
+        return false;
+    }
     // The blocks in list order.
     for (const SBlock& b : block) {
         for (const auto& [st, grund] : b.fehler) stoe_gemeinsam::melde_stoerungsfehler(st, kMethode, grund);
@@ -587,5 +593,5 @@ bool CAuswertDisqTYVOK::auswerten()
         }
     }
     num_of_rows = static_cast<int>(ergv.size());
-    return true;
+    return !ist_abgebrochen();
 }

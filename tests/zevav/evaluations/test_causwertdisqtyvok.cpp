@@ -258,6 +258,30 @@ TEST_F(DisqTYVOK, AbbruchBeimZulassen)
     EXPECT_EQ(a->ergv.size(), vorher) << "rows of the run before stay";
 }
 
+// Cancelled while the faults are walked: no rows of partial sums, and the
+// run answers false.
+TEST_F(DisqTYVOK, AbbruchImStoerungsdurchlaufAntwortetFalsch)
+{
+    class CAbbrechend : public CAuswertDisqTYVOK {
+    public:
+        bool set_stoerungs_filter() override { return true; }
+        bool pruefe_stoerungsfilter(CStoerung*, CVDNFehlerort*, CVu_base*) override
+        {
+            fabbruch = true;
+            return true;
+        }
+    };
+    auto n = mittelspannung("1", 1000, 50);
+    beispiel(n);
+    CAbbrechend a;
+    a.setze_jahr(2023);
+    a.setze_auswerteevu(CQString("Alle"));
+    a.setze_auswertespg(20);
+    EXPECT_FALSE(a.werte_aus(false));
+    EXPECT_TRUE(a.ergv.empty());
+    EXPECT_EQ(a.num_of_rows, 0);
+}
+
 TEST_F(DisqTYVOK, LokalGleichServer)
 {
     auto n = mittelspannung("1", 1000, 50);
