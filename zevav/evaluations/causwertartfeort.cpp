@@ -31,7 +31,6 @@ ORV_AUSWERTUNG_REGISTRIEREN(6, CAuswertArtFEort)
 
 namespace {
 
-constexpr int kSparteStrom = 0;
 constexpr double kOhneWert = CAuswertungen::NICHT_GESETZT;
 constexpr int kAusfallartVariante = 15;
 
@@ -57,8 +56,6 @@ bool ist_netzwertspalte(int32_t id)
         if (s.id == id) return true;
     return false;
 }
-
-bool im_bereich(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
 
 bool ist_niederspannung(const CSt_base& st)
 {
@@ -123,37 +120,7 @@ CAuswertArtFEort::~CAuswertArtFEort() = default;
 
 // ---- columns ----
 
-CQString CAuswertArtFEort::gib_ueberschrift_id(int32_t id)
-{
-    const QString gespeichert = gib_spaltenueberschrift(kSparteStrom, aktuelle_auswertung, id);
-    if (!gespeichert.isEmpty()) return gespeichert;
-    return gib_spalten_ueberschrift(id);
-}
-
-CQString CAuswertArtFEort::gib_aktive_ueberschrift(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return QStringLiteral("???");
-    return gib_ueberschrift_id(erg_typ[i]);
-}
-
-CQString CAuswertArtFEort::gib_ergebnisueberschrift(int i)
-{
-    if (!im_bereich(i, erg_all, ergall.size())) return QStringLiteral("???");
-    return gib_ueberschrift_id(ergall[i].first);
-}
-
-int CAuswertArtFEort::gib_aktives_format(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return 0;
-    return gib_wert_nachkommastellen(erg_typ[i]);
-}
-
-bool CAuswertArtFEort::ist_summierbar(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size()) || !b_summiere) return false;
-    const int32_t id = erg_typ[i];
-    return !ist_netzwertspalte(id) && ist_summenspalte_wert(id);
-}
+bool CAuswertArtFEort::ist_summierbar(int i) { return ist_katalog_summierbar(i) && !ist_netzwertspalte(erg_typ[i]); }
 
 CQString CAuswertArtFEort::lese_konfiguration()
 {

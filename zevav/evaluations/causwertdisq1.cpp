@@ -37,13 +37,10 @@ using disqual_regional::SZeitfenster;
 
 namespace {
 
-constexpr int kSparteStrom = 0;
 constexpr double kOhneWert = CAuswertungen::NICHT_GESETZT;
 constexpr int kAnlassVariante = 10;
 constexpr int kGruppeStochastisch = 54;
 constexpr int kGruppeGesamt = 56;
-
-bool im_bereich(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
 
 bool ist_geplant(int anlass) { return (anlass >= 45 && anlass <= 49) || (anlass >= 75 && anlass <= 79); }
 
@@ -261,37 +258,6 @@ CAuswertDisq1::CAuswertDisq1(QObject* parent, const CQString& name) : CAuswertun
 CAuswertDisq1::~CAuswertDisq1() = default;
 
 // ---- columns ----
-
-CQString CAuswertDisq1::gib_ueberschrift_id(int32_t id)
-{
-    const QString gespeichert = gib_spaltenueberschrift(kSparteStrom, aktuelle_auswertung, id);
-    if (!gespeichert.isEmpty()) return gespeichert;
-    return gib_spalten_ueberschrift(id);
-}
-
-CQString CAuswertDisq1::gib_aktive_ueberschrift(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return QStringLiteral("???");
-    return gib_ueberschrift_id(erg_typ[i]);
-}
-
-CQString CAuswertDisq1::gib_ergebnisueberschrift(int i)
-{
-    if (!im_bereich(i, erg_all, ergall.size())) return QStringLiteral("???");
-    return gib_ueberschrift_id(ergall[i].first);
-}
-
-int CAuswertDisq1::gib_aktives_format(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return 0;
-    return gib_wert_nachkommastellen(erg_typ[i]);
-}
-
-bool CAuswertDisq1::ist_summierbar(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size()) || !b_summiere) return false;
-    return ist_summenspalte_wert(erg_typ[i]);
-}
 
 CQString CAuswertDisq1::lese_konfiguration() { return gib_sv_privat_auswertung_konfiguration_disq1().gib_qwert(); }
 

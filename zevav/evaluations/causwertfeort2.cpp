@@ -32,14 +32,11 @@ ORV_AUSWERTUNG_REGISTRIEREN(42, CAuswertFEort2)
 
 namespace {
 
-constexpr int kSparteStrom = 0;
 constexpr double kOhneWert = CAuswertungen::NICHT_GESETZT;
 constexpr int kFehlerortVariante = 13;
 constexpr int kCodeVariante = 14;
 constexpr int kBezug = 1;
 constexpr int kAnzahlBezogen = 31;
-
-bool im_bereich(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
 
 bool ist_bezogen(int id) { return id == kAnzahlBezogen || (id >= 481 && id <= 490); }
 
@@ -114,37 +111,6 @@ CAuswertFEort2::CAuswertFEort2(QObject* parent, const CQString& name) : CAuswert
 CAuswertFEort2::~CAuswertFEort2() = default;
 
 // ---- columns ----
-
-CQString CAuswertFEort2::gib_ueberschrift_id(int32_t id)
-{
-    const QString gespeichert = gib_spaltenueberschrift(kSparteStrom, aktuelle_auswertung, id);
-    if (!gespeichert.isEmpty()) return gespeichert;
-    return gib_spalten_ueberschrift(id);
-}
-
-CQString CAuswertFEort2::gib_aktive_ueberschrift(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return QStringLiteral("???");
-    return gib_ueberschrift_id(erg_typ[i]);
-}
-
-CQString CAuswertFEort2::gib_ergebnisueberschrift(int i)
-{
-    if (!im_bereich(i, erg_all, ergall.size())) return QStringLiteral("???");
-    return gib_ueberschrift_id(ergall[i].first);
-}
-
-int CAuswertFEort2::gib_aktives_format(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return 0;
-    return gib_wert_nachkommastellen(erg_typ[i]);
-}
-
-bool CAuswertFEort2::ist_summierbar(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size()) || !b_summiere) return false;
-    return ist_summenspalte_wert(erg_typ[i]);
-}
 
 CQString CAuswertFEort2::lese_konfiguration() { return gib_sv_privat_auswertung_konfiguration_feort2().gib_qwert(); }
 
