@@ -121,18 +121,6 @@ CQString CAuswertMeldliste::gib_spaltenueberschrift_id(int32_t id)
     return gib_eigener_titel(id);
 }
 
-CQString CAuswertMeldliste::gib_aktive_ueberschrift(int i)
-{
-    if (!in_liste(i, erg_col, erg_typ.size())) return QStringLiteral("???");
-    return gib_spaltenueberschrift_id(erg_typ[i]);
-}
-
-CQString CAuswertMeldliste::gib_ergebnisueberschrift(int i)
-{
-    if (!in_liste(i, erg_all, ergall.size())) return QStringLiteral("???");
-    return gib_spaltenueberschrift_id(ergall[i].first);
-}
-
 CQString CAuswertMeldliste::gib_ergebnisvariable(int i)
 {
     if (!in_liste(i, erg_all, ergall.size())) return QStringLiteral("???");

@@ -76,18 +76,6 @@ CQString CAuswertNErrlist::gib_spaltenueberschrift_id(int32_t id)
     return gib_wertname(static_cast<uint32_t>(id));
 }
 
-CQString CAuswertNErrlist::gib_aktive_ueberschrift(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return CQString("???");
-    return gib_spaltenueberschrift_id(erg_typ[i]);
-}
-
-CQString CAuswertNErrlist::gib_ergebnisueberschrift(int i)
-{
-    if (!im_bereich(i, erg_all, ergall.size())) return CQString("???");
-    return gib_spaltenueberschrift_id(ergall[i].first);
-}
-
 CQString CAuswertNErrlist::gib_ergebnisvariable(int i)
 {
     if (!im_bereich(i, erg_all, ergall.size())) return CQString("???");

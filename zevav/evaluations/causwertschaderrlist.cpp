@@ -22,10 +22,7 @@ ORV_KLASSE_DEF(CAuswertSchadErrlist, CAuswertungen)
 
 namespace {
 
-constexpr int kSparteStrom = 0;
 const char* const kKonfiguration = "/Privat/Auswertung/Konfiguration/SchadErrlist";
-
-bool in_liste(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
 
 // The log window is a GUI action: from a worker it is handed to the GUI
 // thread.
@@ -145,31 +142,6 @@ bool CAuswertSchadErrlist::berechne()
     num_of_rows = static_cast<int>(ergv.size());
     // A cancelled walk keeps its rows but does not report success.
     return !abgebrochen;
-}
-
-CQString CAuswertSchadErrlist::gib_spaltenueberschrift_id(int32_t id)
-{
-    const QString tabelle = gib_spaltenueberschrift(kSparteStrom, aktuelle_auswertung, id);
-    if (!tabelle.isEmpty()) return tabelle;
-    return gib_spalten_ueberschrift(id);
-}
-
-CQString CAuswertSchadErrlist::gib_aktive_ueberschrift(int i)
-{
-    if (!in_liste(i, erg_col, erg_typ.size())) return QStringLiteral("???");
-    return gib_spaltenueberschrift_id(erg_typ[i]);
-}
-
-CQString CAuswertSchadErrlist::gib_ergebnisueberschrift(int i)
-{
-    if (!in_liste(i, erg_all, ergall.size())) return QStringLiteral("???");
-    return gib_spaltenueberschrift_id(ergall[i].first);
-}
-
-int CAuswertSchadErrlist::gib_aktives_format(int i)
-{
-    if (!in_liste(i, erg_col, erg_typ.size())) return 0;
-    return gib_wert_nachkommastellen(erg_typ[i]);
 }
 
 CQString CAuswertSchadErrlist::lese_konfiguration() { return gib_text_einstellung(kKonfiguration); }
