@@ -89,13 +89,6 @@ CAuswertFEort::CAuswertFEort(QObject* parent, const CQString& name) : CAuswertun
 
 CAuswertFEort::~CAuswertFEort() = default;
 
-// ---- columns ----
-
-CQString CAuswertFEort::gib_ergebnisueberschrift(int i) { return CAuswertStoe3::gib_angebotstitel(*this, i); }
-CQString CAuswertFEort::gib_aktive_ueberschrift(int i) { return CAuswertStoe3::gib_spaltentitel(*this, i); }
-int CAuswertFEort::gib_aktives_format(int i) { return CAuswertStoe3::gib_spaltenformat(*this, i); }
-bool CAuswertFEort::ist_summierbar(int i) { return CAuswertStoe3::ist_spalte_summiert(*this, i); }
-
 // ---- configuration ----
 
 CQString CAuswertFEort::lese_konfiguration() { return gib_sv_privat_auswertung_konfiguration_feort().gib_qwert(); }

@@ -87,30 +87,6 @@ CAuswertStoe1::~CAuswertStoe1() = default;
 
 // ---- columns and configuration ----
 
-CQString CAuswertStoe1::gib_aktive_ueberschrift(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return QStringLiteral("???");
-    return spaltentitel(aktuelle_auswertung, erg_typ[i]);
-}
-
-CQString CAuswertStoe1::gib_ergebnisueberschrift(int i)
-{
-    if (i < 0 || i >= erg_all || i >= ergall.size()) return QStringLiteral("???");
-    return spaltentitel(aktuelle_auswertung, ergall[i].first);
-}
-
-int CAuswertStoe1::gib_aktives_format(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return 0;
-    return gib_wert_nachkommastellen(erg_typ[i]);
-}
-
-bool CAuswertStoe1::ist_summierbar(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size() || !b_summiere) return false;
-    return ist_summenspalte_wert(erg_typ[i]);
-}
-
 CQString CAuswertStoe1::lese_konfiguration() { return gib_sv_privat_auswertung_konfiguration_stoe1().gib_qwert(); }
 
 void CAuswertStoe1::schreibe_konfiguration(CQString text)

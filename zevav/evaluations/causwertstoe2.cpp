@@ -88,30 +88,6 @@ CAuswertStoe2::CAuswertStoe2(QObject* parent, const CQString& name) : CAuswertun
 
 CAuswertStoe2::~CAuswertStoe2() = default;
 
-CQString CAuswertStoe2::gib_aktive_ueberschrift(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return QStringLiteral("???");
-    return spaltentitel(aktuelle_auswertung, erg_typ[i]);
-}
-
-CQString CAuswertStoe2::gib_ergebnisueberschrift(int i)
-{
-    if (i < 0 || i >= erg_all || i >= ergall.size()) return QStringLiteral("???");
-    return spaltentitel(aktuelle_auswertung, ergall[i].first);
-}
-
-int CAuswertStoe2::gib_aktives_format(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return 0;
-    return gib_wert_nachkommastellen(erg_typ[i]);
-}
-
-bool CAuswertStoe2::ist_summierbar(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size() || !b_summiere) return false;
-    return ist_summenspalte_wert(erg_typ[i]);
-}
-
 CQString CAuswertStoe2::lese_konfiguration() { return gib_sv_privat_auswertung_konfiguration_stoe2().gib_qwert(); }
 
 void CAuswertStoe2::schreibe_konfiguration(CQString text)

@@ -16,7 +16,6 @@
 namespace stoe_gemeinsam {
 
 namespace {
-constexpr int kSparteStrom = 0;
 constexpr double kOhneWert = CAuswertungen::NICHT_GESETZT;
 }  // namespace
 
@@ -27,13 +26,6 @@ void biete_spalten_an(CAuswertungen& a, const std::vector<std::pair<int, bool>>&
     for (const auto& [id, gewaehlt] : angebot) a.ergall.append(CBasisAuswertungen::Ergebnis(id, gewaehlt));
     a.erg_all = a.ergall.size();
     a.baue_aktive_varianten();
-}
-
-CQString spaltentitel(int methode, int typ)
-{
-    const QString gespeichert = gib_spaltenueberschrift(kSparteStrom, methode, typ);
-    if (!gespeichert.isEmpty()) return CQString(gespeichert);
-    return gib_spalten_ueberschrift(typ);
 }
 
 void registriere_fnn_einstellung(CAuswertungen& a)

@@ -18,8 +18,6 @@ namespace stoe_gemeinsam {
 // Appends the offered types with their selected flags and makes the
 // selected ones active.
 void biete_spalten_an(CAuswertungen& a, const std::vector<std::pair<int, bool>>& angebot);
-// The stored heading of (method, type), else the catalogue's.
-CQString spaltentitel(int methode, int typ);
 
 // Settings 114 ("nur" FNN relevance), 1 (method), 51 (force majeure).
 void registriere_fnn_einstellung(CAuswertungen& a);
