@@ -306,6 +306,14 @@ protected:
     int gib_katalogformat(int i) const;
     // Active column i sums: summing on and the catalogue sums its id.
     bool ist_katalog_summierbar(int i) const;
+    // The identifying cells of result row zeile (ergv).
+    struct SZeilenbezug {
+        CQString evu;       // kind 1, else the selected operator
+        uint32_t jahr = 0;  // kind 2 (0 when no number), else the selected year
+        CQString netz_nr;   // kind 5, read only mit_netz
+        CQString nummer;    // kind nummernart (-1: none)
+    };
+    SZeilenbezug lies_zeilenbezug(int zeile, bool mit_netz, int nummernart);
     // --- end of column headings.
 
 public slots:

@@ -2,6 +2,7 @@
 #include "zevav/evaluations/causwertungen.h"
 #include "evaluations/spaltenbeschreibung.h"
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
+#include "zevav/evaluations/ergv_zellentext.h"
 #include "zevav/evaluations/katalog_wertspalten.h"
 
 namespace {
@@ -44,4 +45,25 @@ int CAuswertungen::gib_katalogformat(int i) const
 bool CAuswertungen::ist_katalog_summierbar(int i) const
 {
     return ist_aktive_spalte(i) && b_summiere && ist_summenspalte_wert(erg_typ[i]);
+}
+
+CAuswertungen::SZeilenbezug CAuswertungen::lies_zeilenbezug(int zeile, bool mit_netz, int nummernart)
+{
+    SZeilenbezug bezug;
+    bezug.evu = auswerteevu;
+    bezug.jahr = static_cast<uint32_t>(auswertejahr);
+    for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
+        const int art = var_typ[i];
+        if (art != 1 && art != 2 && !(mit_netz && art == 5) && art != nummernart) continue;
+        const CQString text = gib_ergv_zellentext(*this, zeile, i);
+        if (art == 1) bezug.evu = text;
+        if (art == 2) {
+            bool ok = false;
+            const uint32_t j = text.trimmed().toUInt(&ok, 10);
+            bezug.jahr = ok ? j : 0;
+        }
+        if (mit_netz && art == 5) bezug.netz_nr = text;
+        if (art == nummernart) bezug.nummer = text;
+    }
+    return bezug;
 }
