@@ -7,6 +7,7 @@
 #include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/causwertnetz.h"
 #include "zevav/evaluations/statistik_wahl.h"
+#include "zevav/evaluations/stoe_gemeinsam.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
 #include "zevav/evaluations/katalog_spannung.h"
@@ -98,17 +99,7 @@ CAuswertArtFEort::CAuswertArtFEort(QObject* parent, const CQString& name) : CAus
     const unsigned kv = gib_ovmisc_kundenversion();
     setze_auswahl_zwei(gib_einstellungs_text(0), kv == 9 || kv == 79, 0, 0, CQString(), CQString());
 
-    loesche_auswahl();
-    setze_auswahl(gib_variablen_text(2), false, 2, 0, CQString(), CQString());
-    if (!auswertungsversion) {
-        setze_auswahl(gib_variablen_text(26), false, 26, 4, CQString(), CQString());
-        for (unsigned v : {27u, 28u, 29u, 39u}) fuege_variationseintrag_an(gib_variablen_text(v), 26);
-    }
-    setze_auswahl(gib_variablen_text(1), false, 1, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(3), true, 3, 2, CQString(), CQString());
-    setze_variationswert(gib_variablen_text(4), true, 3);
-    setze_auswahl(gib_variablen_text(6), false, 6, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(7), false, 7, 0, CQString(), CQString());
+    stoe_gemeinsam::registriere_grundvariationen(*this, !auswertungsversion);
 
     loesche_zaehler();
     num_of_colums = 0;

@@ -15,6 +15,7 @@
 #include "zevav/evaluations/katalog_wertspalten.h"
 #include "zevav/evaluations/katalog_zeilentexte.h"
 #include "zevav/evaluations/statistik_wahl.h"
+#include "zevav/evaluations/stoe_gemeinsam.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/cst_base.h"
@@ -240,14 +241,8 @@ CAuswertDisq1::CAuswertDisq1(QObject* parent, const CQString& name) : CAuswertun
     fuege_filtereintrag_an(gib_einstellungs_text(149), 148);
     fuege_filtereintrag_an(gib_einstellungs_text(150), 148);
 
-    loesche_auswahl();
-    setze_auswahl(gib_variablen_text(2), false, 2, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(1), false, 1, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(3), true, 3, 2, CQString(), CQString());
-    setze_variationswert(gib_variablen_text(4), true, 3);
+    stoe_gemeinsam::registriere_grundvariationen(*this, false);
     markiere_variante(3);
-    setze_auswahl(gib_variablen_text(6), false, 6, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(7), false, 7, 0, CQString(), CQString());
 
     loesche_zaehler();
     num_of_colums = 0;

@@ -16,6 +16,7 @@
 #include "zevav/evaluations/katalog_zeilenlisten.h"
 #include "zevav/evaluations/katalog_zeilentexte.h"
 #include "zevav/evaluations/statistik_wahl.h"
+#include "zevav/evaluations/stoe_gemeinsam.h"
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cst_base.h"
 #include "zevav/model/cstoerung.h"
@@ -80,8 +81,7 @@ CAuswertFEort2::CAuswertFEort2(QObject* parent, const CQString& name) : CAuswert
         setze_auswahl_zwei(gib_einstellungs_text(114), true, 114, 4, tr("nur"), CQString());
         fuege_filtereintrag_an(gib_einstellungs_text(115), 114);
     }
-    setze_auswahl_zwei(gib_einstellungs_text(1), false, 1, 4, CQString(), CQString());
-    fuege_filtereintrag_an(gib_einstellungs_text(2), 1);
+    stoe_gemeinsam::registriere_methoden_einstellung(*this);
     setze_auswahl_zwei(gib_einstellungs_text(26), false, 26, 2, CQString(), CQString());
     setze_filterwert(gib_einstellungs_text(27), false, 26);
     setze_auswahl_zwei(gib_einstellungs_text(24), true, 24, 0, CQString(), CQString());
@@ -90,17 +90,7 @@ CAuswertFEort2::CAuswertFEort2(QObject* parent, const CQString& name) : CAuswert
     hoehere_gewalt::fuege_einstellung_an(*this, false);
     setze_auswahl_zwei(gib_einstellungs_text(0), nur_bezogen, 0, 0, CQString(), CQString());
 
-    loesche_auswahl();
-    setze_auswahl(gib_variablen_text(2), false, 2, 0, CQString(), CQString());
-    if (!auswertungsversion) {
-        setze_auswahl(gib_variablen_text(26), false, 26, 4, CQString(), CQString());
-        for (unsigned v : {27u, 28u, 29u, 39u}) fuege_variationseintrag_an(gib_variablen_text(v), 26);
-    }
-    setze_auswahl(gib_variablen_text(1), false, 1, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(3), true, 3, 2, CQString(), CQString());
-    setze_variationswert(gib_variablen_text(4), true, 3);
-    setze_auswahl(gib_variablen_text(6), false, 6, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(7), false, 7, 0, CQString(), CQString());
+    stoe_gemeinsam::registriere_grundvariationen(*this, !auswertungsversion);
 
     loesche_zaehler();
     num_of_colums = 0;

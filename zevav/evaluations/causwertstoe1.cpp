@@ -62,13 +62,7 @@ CAuswertStoe1::CAuswertStoe1(QObject* parent, const CQString& name) : CAuswertun
     setze_filterwert(gib_einstellungs_text(18), false, 17);
     registriere_hg_einstellung(*this);
 
-    loesche_auswahl();
-    setze_auswahl(gib_variablen_text(2), false, 2, 0, CQString(), CQString());
-    if (!version_9x) registriere_zeitvariation(*this);
-    setze_auswahl(gib_variablen_text(1), false, 1, 0, CQString(), CQString());
-    registriere_spannungsvariation(*this);
-    setze_auswahl(gib_variablen_text(6), false, 6, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(7), false, 7, 0, CQString(), CQString());
+    registriere_grundvariationen(*this, !version_9x);
     setze_auswahl(gib_variablen_text(10), false, 10, 0, CQString(), CQString());
     if (oe) setze_auswahl(gib_variablen_text(32), false, 32, 0, CQString(), CQString());
     if (!oe || gib_ovmisc_kundenversion() == 25)

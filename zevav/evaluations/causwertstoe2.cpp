@@ -72,12 +72,8 @@ CAuswertStoe2::CAuswertStoe2(QObject* parent, const CQString& name) : CAuswertun
         fuege_filtereintrag_an(gib_einstellungs_text(150), 148);
     }
 
-    loesche_auswahl();
-    setze_auswahl(gib_variablen_text(2), false, 2, 0, CQString(), CQString());
-    if (!version_9x) registriere_zeitvariation(*this);
-    setze_auswahl(gib_variablen_text(1), false, 1, 0, CQString(), CQString());
-    registriere_spannungsvariation(*this);
-    for (unsigned v : {6u, 7u, 10u, 11u, 12u, 15u})
+    registriere_grundvariationen(*this, !version_9x);
+    for (unsigned v : {10u, 11u, 12u, 15u})
         setze_auswahl(gib_variablen_text(v), false, static_cast<int>(v), 0, CQString(), CQString());
 
     loesche_zaehler();

@@ -64,12 +64,8 @@ CAuswertStoe3::CAuswertStoe3(QObject* parent, const CQString& name) : CAuswertun
     stoe_gemeinsam::registriere_hg_einstellung(*this);
     setze_auswahl_zwei(gib_einstellungs_text(0), kv == 9 || kv == 79, 0, 0, leer, leer);
 
-    loesche_auswahl();
-    setze_auswahl(gib_variablen_text(2), false, 2, 0, leer, leer);
-    if (!ohne_zeitraster) stoe_gemeinsam::registriere_zeitvariation(*this);
-    setze_auswahl(gib_variablen_text(1), false, 1, 0, leer, leer);
-    stoe_gemeinsam::registriere_spannungsvariation(*this);
-    for (int v : {6, 7, 8, 10}) setze_auswahl(gib_variablen_text(static_cast<unsigned>(v)), false, v, 0, leer, leer);
+    stoe_gemeinsam::registriere_grundvariationen(*this, !ohne_zeitraster);
+    for (int v : {8, 10}) setze_auswahl(gib_variablen_text(static_cast<unsigned>(v)), false, v, 0, leer, leer);
     if (oe) setze_auswahl(gib_variablen_text(32), false, 32, 0, leer, leer);
     if (!oe || kv == 25) setze_auswahl(gib_variablen_text(33), false, 33, 0, leer, leer);
     for (int v : {11, 12, 15}) setze_auswahl(gib_variablen_text(static_cast<unsigned>(v)), false, v, 0, leer, leer);

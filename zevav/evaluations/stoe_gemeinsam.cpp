@@ -64,6 +64,17 @@ void registriere_spannungsvariation(CAuswertungen& a)
     a.setze_variationswert(gib_variablen_text(4), true, 3);
 }
 
+void registriere_grundvariationen(CAuswertungen& a, bool mit_zeit)
+{
+    a.loesche_auswahl();
+    a.setze_auswahl(gib_variablen_text(2), false, 2, 0, CQString(), CQString());
+    if (mit_zeit) registriere_zeitvariation(a);
+    a.setze_auswahl(gib_variablen_text(1), false, 1, 0, CQString(), CQString());
+    registriere_spannungsvariation(a);
+    a.setze_auswahl(gib_variablen_text(6), false, 6, 0, CQString(), CQString());
+    a.setze_auswahl(gib_variablen_text(7), false, 7, 0, CQString(), CQString());
+}
+
 bool ist_hg_kennung(unsigned id)
 {
     return id == 51 || id == 52 || id == 143 || id == 155 || id == 156 || id == 157;

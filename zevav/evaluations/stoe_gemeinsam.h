@@ -27,6 +27,8 @@ void registriere_hg_einstellung(CAuswertungen& a);
 // the second switch "Spannungsgruppe", on).
 void registriere_zeitvariation(CAuswertungen& a);
 void registriere_spannungsvariation(CAuswertungen& a);
+// Clears the variations, then 2, 26 (mit_zeit), 1, 3, 6 and 7 in this order.
+void registriere_grundvariationen(CAuswertungen& a, bool mit_zeit);
 
 // Ids of the force-majeure settings (51, 52, 143, 155 to 157).
 bool ist_hg_kennung(unsigned id);
