@@ -142,21 +142,7 @@ double CAuswertArtFEort::gib_bestandswert(const CASchluessel& schluessel, uint32
 
 int CAuswertArtFEort::gib_ausfallart_zeile(const std::string& code, bool nur_erster)
 {
-    if (code.size() != 1) return -1;
-    switch (code[0]) {
-    case '0': return 0;
-    case '1': return 1;
-    case '2': return 2;
-    case '4': return 3;
-    case 'U': return 4;
-    case '8': return 5;
-    case 'F': return 6;
-    case '5': return nur_erster ? 10 : 7;
-    case '6': return nur_erster ? 10 : 8;
-    case '7': return nur_erster ? 10 : 9;
-    case '9': return 10;
-    default: return -1;
-    }
+    return stoe_gemeinsam::gib_ausfallart_kategorie(QString::fromStdString(code), nur_erster);
 }
 
 bool CAuswertArtFEort::zaehle_ort(const CASchluessel& schluessel, uint64_t basis, CFe_base& ort, bool geplant,

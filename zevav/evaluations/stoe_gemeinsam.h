@@ -41,6 +41,9 @@ bool passt_hg_modus(const CSt_base& stoerung, int32_t modus);
 bool ist_anlass_geplant(int anlass);
 // Effect code of a trip.
 bool ist_auswirkung_aus(int auswirkung);
+// Row of an outage-kind code: 0 to 10 ('5' to '7' join row 10 with
+// nur_erster_fehlerort), -1 for anything but one known character.
+int gib_ausfallart_kategorie(const QString& code, bool nur_erster_fehlerort);
 // A time-slice kind of the template key (26 to 29, 39).
 bool ist_zeitschnitt(int32_t stime);
 
