@@ -107,18 +107,6 @@ CQString CAuswert_k_netz_fe::gib_spaltenueberschrift_id(int32_t id)
     return gib_spalten_ueberschrift(id);
 }
 
-CQString CAuswert_k_netz_fe::gib_aktive_ueberschrift(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return CQString("???");
-    return gib_spaltenueberschrift_id(erg_typ[i]);
-}
-
-CQString CAuswert_k_netz_fe::gib_ergebnisueberschrift(int i)
-{
-    if (!im_bereich(i, erg_all, ergall.size())) return CQString("???");
-    return gib_spaltenueberschrift_id(ergall[i].first);
-}
-
 int CAuswert_k_netz_fe::gib_aktives_format(int i)
 {
     if (!im_bereich(i, erg_col, erg_typ.size())) return 0;

@@ -43,10 +43,10 @@ public:
     // (empty when the old code is shorter).
     static CQString gib_neuen_code(int gruppe, const CQString& alter_code);
 
-    CQString gib_spaltenueberschrift_id(int32_t id);
-    CQString gib_aktive_ueberschrift(int i) override;
+    CQString gib_spaltenueberschrift_id(int32_t id) override;
+    CQString gib_aktive_ueberschrift(int i) override { return gib_aktive_spaltenueberschrift(i); }
     int gib_aktives_format(int i) override;
-    CQString gib_ergebnisueberschrift(int i) override;
+    CQString gib_ergebnisueberschrift(int i) override { return gib_ergebnisspaltenueberschrift(i); }
     bool ist_summierbar(int) override { return false; }
     CQString lese_konfiguration() override;
     void schreibe_konfiguration(CQString text) override;

@@ -7,6 +7,7 @@
 #include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/causwertnetz.h"
 #include "zevav/evaluations/statistik_wahl.h"
+#include "zevav/evaluations/stoe_gemeinsam.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
 #include "zevav/evaluations/katalog_spannung.h"
@@ -31,7 +32,6 @@ ORV_AUSWERTUNG_REGISTRIEREN(6, CAuswertArtFEort)
 
 namespace {
 
-constexpr int kSparteStrom = 0;
 constexpr double kOhneWert = CAuswertungen::NICHT_GESETZT;
 constexpr int kAusfallartVariante = 15;
 
@@ -57,8 +57,6 @@ bool ist_netzwertspalte(int32_t id)
         if (s.id == id) return true;
     return false;
 }
-
-bool im_bereich(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
 
 bool ist_niederspannung(const CSt_base& st)
 {
@@ -101,17 +99,7 @@ CAuswertArtFEort::CAuswertArtFEort(QObject* parent, const CQString& name) : CAus
     const unsigned kv = gib_ovmisc_kundenversion();
     setze_auswahl_zwei(gib_einstellungs_text(0), kv == 9 || kv == 79, 0, 0, CQString(), CQString());
 
-    loesche_auswahl();
-    setze_auswahl(gib_variablen_text(2), false, 2, 0, CQString(), CQString());
-    if (!auswertungsversion) {
-        setze_auswahl(gib_variablen_text(26), false, 26, 4, CQString(), CQString());
-        for (unsigned v : {27u, 28u, 29u, 39u}) fuege_variationseintrag_an(gib_variablen_text(v), 26);
-    }
-    setze_auswahl(gib_variablen_text(1), false, 1, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(3), true, 3, 2, CQString(), CQString());
-    setze_variationswert(gib_variablen_text(4), true, 3);
-    setze_auswahl(gib_variablen_text(6), false, 6, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(7), false, 7, 0, CQString(), CQString());
+    stoe_gemeinsam::registriere_grundvariationen(*this, !auswertungsversion);
 
     loesche_zaehler();
     num_of_colums = 0;
@@ -123,37 +111,7 @@ CAuswertArtFEort::~CAuswertArtFEort() = default;
 
 // ---- columns ----
 
-CQString CAuswertArtFEort::gib_ueberschrift_id(int32_t id)
-{
-    const QString gespeichert = gib_spaltenueberschrift(kSparteStrom, aktuelle_auswertung, id);
-    if (!gespeichert.isEmpty()) return gespeichert;
-    return gib_spalten_ueberschrift(id);
-}
-
-CQString CAuswertArtFEort::gib_aktive_ueberschrift(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return QStringLiteral("???");
-    return gib_ueberschrift_id(erg_typ[i]);
-}
-
-CQString CAuswertArtFEort::gib_ergebnisueberschrift(int i)
-{
-    if (!im_bereich(i, erg_all, ergall.size())) return QStringLiteral("???");
-    return gib_ueberschrift_id(ergall[i].first);
-}
-
-int CAuswertArtFEort::gib_aktives_format(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return 0;
-    return gib_wert_nachkommastellen(erg_typ[i]);
-}
-
-bool CAuswertArtFEort::ist_summierbar(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size()) || !b_summiere) return false;
-    const int32_t id = erg_typ[i];
-    return !ist_netzwertspalte(id) && ist_summenspalte_wert(id);
-}
+bool CAuswertArtFEort::ist_summierbar(int i) { return ist_katalog_summierbar(i) && !ist_netzwertspalte(erg_typ[i]); }
 
 CQString CAuswertArtFEort::lese_konfiguration()
 {
@@ -184,21 +142,7 @@ double CAuswertArtFEort::gib_bestandswert(const CASchluessel& schluessel, uint32
 
 int CAuswertArtFEort::gib_ausfallart_zeile(const std::string& code, bool nur_erster)
 {
-    if (code.size() != 1) return -1;
-    switch (code[0]) {
-    case '0': return 0;
-    case '1': return 1;
-    case '2': return 2;
-    case '4': return 3;
-    case 'U': return 4;
-    case '8': return 5;
-    case 'F': return 6;
-    case '5': return nur_erster ? 10 : 7;
-    case '6': return nur_erster ? 10 : 8;
-    case '7': return nur_erster ? 10 : 9;
-    case '9': return 10;
-    default: return -1;
-    }
+    return stoe_gemeinsam::gib_ausfallart_kategorie(QString::fromStdString(code), nur_erster);
 }
 
 bool CAuswertArtFEort::zaehle_ort(const CASchluessel& schluessel, uint64_t basis, CFe_base& ort, bool geplant,

@@ -28,10 +28,10 @@ public:
     bool werte_aus(bool) override { return auswerten(); }
 
     // Customised heading, else the catalogue's; "???" outside the lists.
-    CQString gib_aktive_ueberschrift(int i) override;
-    CQString gib_ergebnisueberschrift(int i) override;
+    CQString gib_aktive_ueberschrift(int i) override { return gib_aktive_spaltenueberschrift(i); }
+    CQString gib_ergebnisueberschrift(int i) override { return gib_ergebnisspaltenueberschrift(i); }
     // Catalogue precision; 0 outside.
-    int gib_aktives_format(int i) override;
+    int gib_aktives_format(int i) override { return gib_katalogformat(i); }
     // Off while summing is off and for the network-value columns; else the
     // catalogue's flag.
     bool ist_summierbar(int i) override;
@@ -48,7 +48,6 @@ public:
     static int gib_ausfallart_zeile(const std::string& code, bool nur_erster);
 
 private:
-    CQString gib_ueberschrift_id(int32_t id);
     // Adds the location's counts into its row; false when it has no row.
     bool zaehle_ort(const CASchluessel& schluessel, uint64_t basis, CFe_base& ort, bool geplant, bool seq,
                     bool nur_erster);

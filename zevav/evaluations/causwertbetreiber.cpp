@@ -132,18 +132,6 @@ CQString CAuswertBetreiber::gib_spaltenueberschrift_id(int32_t id)
     return gib_wertname(static_cast<uint32_t>(id));
 }
 
-CQString CAuswertBetreiber::gib_aktive_ueberschrift(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return CQString("???");
-    return gib_spaltenueberschrift_id(erg_typ[i]);
-}
-
-CQString CAuswertBetreiber::gib_ergebnisueberschrift(int i)
-{
-    if (!im_bereich(i, erg_all, ergall.size())) return CQString("???");
-    return gib_spaltenueberschrift_id(ergall[i].first);
-}
-
 CQString CAuswertBetreiber::gib_ergebnisvariable(int i)
 {
     if (!im_bereich(i, erg_all, ergall.size())) return CQString("???");

@@ -15,6 +15,7 @@
 #include "zevav/evaluations/katalog_wertspalten.h"
 #include "zevav/evaluations/katalog_zeilentexte.h"
 #include "zevav/evaluations/statistik_wahl.h"
+#include "zevav/evaluations/stoe_gemeinsam.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/cst_base.h"
@@ -37,13 +38,10 @@ using disqual_regional::SZeitfenster;
 
 namespace {
 
-constexpr int kSparteStrom = 0;
 constexpr double kOhneWert = CAuswertungen::NICHT_GESETZT;
 constexpr int kAnlassVariante = 10;
 constexpr int kGruppeStochastisch = 54;
 constexpr int kGruppeGesamt = 56;
-
-bool im_bereich(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
 
 bool ist_geplant(int anlass) { return (anlass >= 45 && anlass <= 49) || (anlass >= 75 && anlass <= 79); }
 
@@ -243,14 +241,8 @@ CAuswertDisq1::CAuswertDisq1(QObject* parent, const CQString& name) : CAuswertun
     fuege_filtereintrag_an(gib_einstellungs_text(149), 148);
     fuege_filtereintrag_an(gib_einstellungs_text(150), 148);
 
-    loesche_auswahl();
-    setze_auswahl(gib_variablen_text(2), false, 2, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(1), false, 1, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(3), true, 3, 2, CQString(), CQString());
-    setze_variationswert(gib_variablen_text(4), true, 3);
+    stoe_gemeinsam::registriere_grundvariationen(*this, false);
     markiere_variante(3);
-    setze_auswahl(gib_variablen_text(6), false, 6, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(7), false, 7, 0, CQString(), CQString());
 
     loesche_zaehler();
     num_of_colums = 0;
@@ -261,37 +253,6 @@ CAuswertDisq1::CAuswertDisq1(QObject* parent, const CQString& name) : CAuswertun
 CAuswertDisq1::~CAuswertDisq1() = default;
 
 // ---- columns ----
-
-CQString CAuswertDisq1::gib_ueberschrift_id(int32_t id)
-{
-    const QString gespeichert = gib_spaltenueberschrift(kSparteStrom, aktuelle_auswertung, id);
-    if (!gespeichert.isEmpty()) return gespeichert;
-    return gib_spalten_ueberschrift(id);
-}
-
-CQString CAuswertDisq1::gib_aktive_ueberschrift(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return QStringLiteral("???");
-    return gib_ueberschrift_id(erg_typ[i]);
-}
-
-CQString CAuswertDisq1::gib_ergebnisueberschrift(int i)
-{
-    if (!im_bereich(i, erg_all, ergall.size())) return QStringLiteral("???");
-    return gib_ueberschrift_id(ergall[i].first);
-}
-
-int CAuswertDisq1::gib_aktives_format(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return 0;
-    return gib_wert_nachkommastellen(erg_typ[i]);
-}
-
-bool CAuswertDisq1::ist_summierbar(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size()) || !b_summiere) return false;
-    return ist_summenspalte_wert(erg_typ[i]);
-}
 
 CQString CAuswertDisq1::lese_konfiguration() { return gib_sv_privat_auswertung_konfiguration_disq1().gib_qwert(); }
 

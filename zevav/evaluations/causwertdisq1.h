@@ -31,10 +31,10 @@ public:
     bool auswerten();
     bool werte_aus(bool) override { return auswerten(); }
 
-    CQString gib_aktive_ueberschrift(int i) override;
-    CQString gib_ergebnisueberschrift(int i) override;
-    int gib_aktives_format(int i) override;
-    bool ist_summierbar(int i) override;
+    CQString gib_aktive_ueberschrift(int i) override { return gib_aktive_spaltenueberschrift(i); }
+    CQString gib_ergebnisueberschrift(int i) override { return gib_ergebnisspaltenueberschrift(i); }
+    int gib_aktives_format(int i) override { return gib_katalogformat(i); }
+    bool ist_summierbar(int i) override { return ist_katalog_summierbar(i); }
     CQString lese_konfiguration() override;
     void schreibe_konfiguration(CQString text) override;
     // The base's row with the cause-group text in its column.
@@ -57,6 +57,5 @@ public:
     bool fseq = false;
 
 private:
-    CQString gib_ueberschrift_id(int32_t id);
     void lies_einstellungen();
 };

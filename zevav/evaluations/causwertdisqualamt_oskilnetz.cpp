@@ -141,7 +141,7 @@ void CAuswertDisqualAmt_OskilNetz::baue_auf()
 
 // ---- columns ----
 
-CQString CAuswertDisqualAmt_OskilNetz::gib_ueberschrift_id(int32_t id)
+CQString CAuswertDisqualAmt_OskilNetz::gib_spaltenueberschrift_id(int32_t id)
 {
     const QString gespeichert = gib_spaltenueberschrift(kSparteStrom, aktuelle_auswertung, id);
     if (!gespeichert.isEmpty()) return gespeichert;
@@ -151,18 +151,6 @@ CQString CAuswertDisqualAmt_OskilNetz::gib_ueberschrift_id(int32_t id)
         return t ? t->gib_gui_name(static_cast<unsigned int>(id - ftabellenbasis)) : CQString("?gui?");
     }
     return QStringLiteral("???");
-}
-
-CQString CAuswertDisqualAmt_OskilNetz::gib_aktive_ueberschrift(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return QStringLiteral("???");
-    return gib_ueberschrift_id(erg_typ[i]);
-}
-
-CQString CAuswertDisqualAmt_OskilNetz::gib_ergebnisueberschrift(int i)
-{
-    if (!im_bereich(i, erg_all, ergall.size())) return QStringLiteral("???");
-    return gib_ueberschrift_id(ergall[i].first);
 }
 
 int CAuswertDisqualAmt_OskilNetz::gib_aktives_format(int i)

@@ -31,8 +31,8 @@ public:
     bool auswerten();
     bool werte_aus(bool) override { return auswerten(); }
 
-    CQString gib_aktive_ueberschrift(int i) override;
-    CQString gib_ergebnisueberschrift(int i) override;
+    CQString gib_aktive_ueberschrift(int i) override { return gib_aktive_spaltenueberschrift(i); }
+    CQString gib_ergebnisueberschrift(int i) override { return gib_ergebnisspaltenueberschrift(i); }
     int gib_aktives_format(int i) override;
     // Never: the run forms its total row from the summed quantities (a
     // total of the rates Hu, Qu, Tu would be wrong).
@@ -64,7 +64,7 @@ protected:
 
 private:
     void baue_auf();
-    CQString gib_ueberschrift_id(int32_t id);
+    CQString gib_spaltenueberschrift_id(int32_t id) override;
     // The admitted stages of the group in the row's year.
     std::vector<const CVu_base*> gib_stufen(const CQString& name, int jahr, const disqual_regional::SDisqualModi& modi,
                                            bool suchfilter);

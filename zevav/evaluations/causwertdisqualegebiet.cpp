@@ -21,8 +21,6 @@ using namespace disqual_regional;
 
 namespace {
 
-constexpr int kSparteStrom = 0;
-
 // Result columns in ergall order, with their initial state.
 const std::vector<std::pair<int, bool>>& spalten()
 {
@@ -62,25 +60,7 @@ CAuswertDisqualEGebiet::CAuswertDisqualEGebiet(QObject* parent, const CQString& 
 
 CAuswertDisqualEGebiet::~CAuswertDisqualEGebiet() = default;
 
-CQString CAuswertDisqualEGebiet::gib_spaltenueberschrift(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return CQString(QStringLiteral("???"));
-    const QString eigen = ::gib_spaltenueberschrift(kSparteStrom, METHODE, erg_typ[i]);
-    return eigen.isEmpty() ? gib_spalten_ueberschrift(erg_typ[i]) : CQString(eigen);
-}
-
-CQString CAuswertDisqualEGebiet::gib_spaltenueberschrift_alle(int i)
-{
-    if (i < 0 || i >= erg_all || i >= ergall.size()) return CQString(QStringLiteral("???"));
-    const QString eigen = ::gib_spaltenueberschrift(kSparteStrom, METHODE, ergall[i].first);
-    return eigen.isEmpty() ? gib_spalten_ueberschrift(ergall[i].first) : CQString(eigen);
-}
-
-int CAuswertDisqualEGebiet::gib_aktives_format(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return 0;
-    return gib_wert_nachkommastellen(erg_typ[i]);
-}
+CQString CAuswertDisqualEGebiet::gib_spaltenueberschrift_id(int32_t id) { return gib_katalogueberschrift(METHODE, id); }
 
 CQString CAuswertDisqualEGebiet::lese_konfiguration()
 {

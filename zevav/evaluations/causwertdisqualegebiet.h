@@ -30,11 +30,12 @@ public:
     bool werte_aus(bool) override { return auswerten(); }
 
     // Heading of active column i / of column i of ergall; "???" outside.
-    CQString gib_spaltenueberschrift(int i);
-    CQString gib_spaltenueberschrift_alle(int i);
+    CQString gib_spaltenueberschrift(int i) { return gib_aktive_spaltenueberschrift(i); }
+    CQString gib_spaltenueberschrift_alle(int i) { return gib_ergebnisspaltenueberschrift(i); }
+    CQString gib_spaltenueberschrift_id(int32_t id) override;
     CQString gib_aktive_ueberschrift(int i) override { return gib_spaltenueberschrift(i); }
     CQString gib_ergebnisueberschrift(int i) override { return gib_spaltenueberschrift_alle(i); }
-    int gib_aktives_format(int i) override;
+    int gib_aktives_format(int i) override { return gib_katalogformat(i); }
     CQString lese_konfiguration() override;
     void schreibe_konfiguration(CQString text) override;
     bool ist_summierbar(int) override { return true; }

@@ -62,17 +62,7 @@ CAuswertDisqualGemeinde::CAuswertDisqualGemeinde(QObject* parent, const CQString
 
 CAuswertDisqualGemeinde::~CAuswertDisqualGemeinde() = default;
 
-CQString CAuswertDisqualGemeinde::gib_spaltenueberschrift(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return CQString(QStringLiteral("???"));
-    return gib_regionale_ueberschrift(gib_aktuelle_auswertung(), erg_typ[i], kTabelle);
-}
-
-CQString CAuswertDisqualGemeinde::gib_spaltenueberschrift_alle(int i)
-{
-    if (i < 0 || i >= erg_all || i >= ergall.size()) return CQString(QStringLiteral("???"));
-    return gib_regionale_ueberschrift(gib_aktuelle_auswertung(), ergall[i].first, kTabelle);
-}
+CQString CAuswertDisqualGemeinde::gib_spaltenueberschrift_id(int32_t id) { return gib_regionale_ueberschrift(gib_aktuelle_auswertung(), id, kTabelle); }
 
 int CAuswertDisqualGemeinde::gib_aktives_format(int i)
 {

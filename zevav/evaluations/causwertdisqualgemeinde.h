@@ -24,8 +24,9 @@ public:
     bool auswerten();
     bool werte_aus(bool) override { return auswerten(); }
 
-    CQString gib_spaltenueberschrift(int i);
-    CQString gib_spaltenueberschrift_alle(int i);
+    CQString gib_spaltenueberschrift(int i) { return gib_aktive_spaltenueberschrift(i); }
+    CQString gib_spaltenueberschrift_alle(int i) { return gib_ergebnisspaltenueberschrift(i); }
+    CQString gib_spaltenueberschrift_id(int32_t id) override;
     CQString gib_aktive_ueberschrift(int i) override { return gib_spaltenueberschrift(i); }
     CQString gib_ergebnisueberschrift(int i) override { return gib_spaltenueberschrift_alle(i); }
     int gib_aktives_format(int i) override;

@@ -33,8 +33,6 @@ using namespace disqual_regional;
 
 namespace {
 
-constexpr int kSparteStrom = 0;
-
 enum : int {
     kAnzahl = 55,
     kAnzahlD = 281,
@@ -301,31 +299,7 @@ QMap<CQString, CQString> CAuswertDisqualKumuliert::gib_evu_liste()
     return liste;
 }
 
-CQString CAuswertDisqualKumuliert::gib_spaltenueberschrift(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return CQString(QStringLiteral("???"));
-    const QString eigen = ::gib_spaltenueberschrift(kSparteStrom, METHODE, erg_typ[i]);
-    return eigen.isEmpty() ? gib_spalten_ueberschrift(erg_typ[i]) : CQString(eigen);
-}
-
-CQString CAuswertDisqualKumuliert::gib_spaltenueberschrift_alle(int i)
-{
-    if (i < 0 || i >= erg_all || i >= ergall.size()) return CQString(QStringLiteral("???"));
-    const QString eigen = ::gib_spaltenueberschrift(kSparteStrom, METHODE, ergall[i].first);
-    return eigen.isEmpty() ? gib_spalten_ueberschrift(ergall[i].first) : CQString(eigen);
-}
-
-int CAuswertDisqualKumuliert::gib_aktives_format(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return 0;
-    return gib_wert_nachkommastellen(erg_typ[i]);
-}
-
-bool CAuswertDisqualKumuliert::ist_summierbar(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size() || !b_summiere) return false;
-    return ist_summenspalte_wert(erg_typ[i]);
-}
+CQString CAuswertDisqualKumuliert::gib_spaltenueberschrift_id(int32_t id) { return gib_katalogueberschrift(METHODE, id); }
 
 CQString CAuswertDisqualKumuliert::lese_konfiguration()
 {

@@ -27,12 +27,13 @@ public:
     // Operators of the networks in memory of the report year (all years
     // when it is 0), never from the server.
     QMap<CQString, CQString> gib_evu_liste() override;
-    CQString gib_spaltenueberschrift(int i);
-    CQString gib_spaltenueberschrift_alle(int i);
+    CQString gib_spaltenueberschrift(int i) { return gib_aktive_spaltenueberschrift(i); }
+    CQString gib_spaltenueberschrift_alle(int i) { return gib_ergebnisspaltenueberschrift(i); }
+    CQString gib_spaltenueberschrift_id(int32_t id) override;
     CQString gib_aktive_ueberschrift(int i) override { return gib_spaltenueberschrift(i); }
     CQString gib_ergebnisueberschrift(int i) override { return gib_spaltenueberschrift_alle(i); }
-    int gib_aktives_format(int i) override;
-    bool ist_summierbar(int i) override;
+    int gib_aktives_format(int i) override { return gib_katalogformat(i); }
+    bool ist_summierbar(int i) override { return ist_katalog_summierbar(i); }
     CQString lese_konfiguration() override;
     void schreibe_konfiguration(CQString text) override;
     bool erste_zeile() override { return erste_ergv_zeile(); }

@@ -49,17 +49,7 @@ CAuswertDisqualNC::CAuswertDisqualNC(QObject* parent, const CQString& name) : CA
 
 CAuswertDisqualNC::~CAuswertDisqualNC() = default;
 
-CQString CAuswertDisqualNC::gib_spaltenueberschrift(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return CQString(QStringLiteral("???"));
-    return gib_regionale_ueberschrift(METHODE, erg_typ[i], kTabelle);
-}
-
-CQString CAuswertDisqualNC::gib_spaltenueberschrift_alle(int i)
-{
-    if (i < 0 || i >= erg_all || i >= ergall.size()) return CQString(QStringLiteral("???"));
-    return gib_regionale_ueberschrift(METHODE, ergall[i].first, kTabelle);
-}
+CQString CAuswertDisqualNC::gib_spaltenueberschrift_id(int32_t id) { return gib_regionale_ueberschrift(METHODE, id, kTabelle); }
 
 int CAuswertDisqualNC::gib_aktives_format(int i)
 {

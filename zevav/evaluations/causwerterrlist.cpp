@@ -102,18 +102,6 @@ CQString CAuswertErrlist::gib_spaltenueberschrift_id(int32_t id)
     return gib_statusueberschrift(id);
 }
 
-CQString CAuswertErrlist::gib_aktive_ueberschrift(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return CQString("???");
-    return gib_spaltenueberschrift_id(erg_typ[i]);
-}
-
-CQString CAuswertErrlist::gib_ergebnisueberschrift(int i)
-{
-    if (!im_bereich(i, erg_all, ergall.size())) return CQString("???");
-    return gib_spaltenueberschrift_id(ergall[i].first);
-}
-
 int CAuswertErrlist::gib_aktives_format(int i)
 {
     if (!im_bereich(i, erg_col, erg_typ.size())) return 0;

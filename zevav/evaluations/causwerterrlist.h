@@ -32,10 +32,10 @@ public:
     bool werte_aus(bool) override { return auswerten(); }
 
     // Headings, formats, configuration.
-    CQString gib_spaltenueberschrift_id(int32_t id);
-    CQString gib_aktive_ueberschrift(int i) override;
+    CQString gib_spaltenueberschrift_id(int32_t id) override;
+    CQString gib_aktive_ueberschrift(int i) override { return gib_aktive_spaltenueberschrift(i); }
     int gib_aktives_format(int i) override;
-    CQString gib_ergebnisueberschrift(int i) override;
+    CQString gib_ergebnisueberschrift(int i) override { return gib_ergebnisspaltenueberschrift(i); }
     // Check-class name of (id - fstatusbasis), "-" and "Status".
     CQString gib_statusueberschrift(int32_t id);
     bool ist_summierbar(int) override { return false; }

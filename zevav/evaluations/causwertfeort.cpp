@@ -70,13 +70,7 @@ CAuswertFEort::CAuswertFEort(QObject* parent, const CQString& name) : CAuswertun
     stoe_gemeinsam::registriere_hg_einstellung(*this);
     setze_auswahl_zwei(gib_einstellungs_text(0), kv_9_79, 0, 0, leer, leer);
 
-    loesche_auswahl();
-    setze_auswahl(gib_variablen_text(2), false, 2, 0, leer, leer);
-    if (!ohne_zeitraster) stoe_gemeinsam::registriere_zeitvariation(*this);
-    setze_auswahl(gib_variablen_text(1), false, 1, 0, leer, leer);
-    stoe_gemeinsam::registriere_spannungsvariation(*this);
-    setze_auswahl(gib_variablen_text(6), false, 6, 0, leer, leer);
-    setze_auswahl(gib_variablen_text(7), false, 7, 0, leer, leer);
+    stoe_gemeinsam::registriere_grundvariationen(*this, !ohne_zeitraster);
     setze_auswahl(gib_variablen_text(10), false, 10, 4, leer, leer);
     fuege_variationseintrag_an(gib_variablen_text(12), 10);
     fuege_variationseintrag_an(gib_variablen_text(15), 10);
@@ -88,13 +82,6 @@ CAuswertFEort::CAuswertFEort(QObject* parent, const CQString& name) : CAuswertun
 }
 
 CAuswertFEort::~CAuswertFEort() = default;
-
-// ---- columns ----
-
-CQString CAuswertFEort::gib_ergebnisueberschrift(int i) { return CAuswertStoe3::gib_angebotstitel(*this, i); }
-CQString CAuswertFEort::gib_aktive_ueberschrift(int i) { return CAuswertStoe3::gib_spaltentitel(*this, i); }
-int CAuswertFEort::gib_aktives_format(int i) { return CAuswertStoe3::gib_spaltenformat(*this, i); }
-bool CAuswertFEort::ist_summierbar(int i) { return CAuswertStoe3::ist_spalte_summiert(*this, i); }
 
 // ---- configuration ----
 

@@ -28,10 +28,10 @@ public:
     ~CAuswertFEort() override;
 
     // ---- columns ----
-    CQString gib_ergebnisueberschrift(int i) override;
-    CQString gib_aktive_ueberschrift(int i) override;
-    int gib_aktives_format(int i) override;
-    bool ist_summierbar(int i) override;
+    CQString gib_ergebnisueberschrift(int i) override { return gib_ergebnisspaltenueberschrift(i); }
+    CQString gib_aktive_ueberschrift(int i) override { return gib_aktive_spaltenueberschrift(i); }
+    int gib_aktives_format(int i) override { return gib_katalogformat(i); }
+    bool ist_summierbar(int i) override { return ist_katalog_summierbar(i); }
 
     // ---- configuration ----
     CQString lese_konfiguration() override;

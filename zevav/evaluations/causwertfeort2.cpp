@@ -16,6 +16,7 @@
 #include "zevav/evaluations/katalog_zeilenlisten.h"
 #include "zevav/evaluations/katalog_zeilentexte.h"
 #include "zevav/evaluations/statistik_wahl.h"
+#include "zevav/evaluations/stoe_gemeinsam.h"
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cst_base.h"
 #include "zevav/model/cstoerung.h"
@@ -32,14 +33,11 @@ ORV_AUSWERTUNG_REGISTRIEREN(42, CAuswertFEort2)
 
 namespace {
 
-constexpr int kSparteStrom = 0;
 constexpr double kOhneWert = CAuswertungen::NICHT_GESETZT;
 constexpr int kFehlerortVariante = 13;
 constexpr int kCodeVariante = 14;
 constexpr int kBezug = 1;
 constexpr int kAnzahlBezogen = 31;
-
-bool im_bereich(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
 
 bool ist_bezogen(int id) { return id == kAnzahlBezogen || (id >= 481 && id <= 490); }
 
@@ -83,8 +81,7 @@ CAuswertFEort2::CAuswertFEort2(QObject* parent, const CQString& name) : CAuswert
         setze_auswahl_zwei(gib_einstellungs_text(114), true, 114, 4, tr("nur"), CQString());
         fuege_filtereintrag_an(gib_einstellungs_text(115), 114);
     }
-    setze_auswahl_zwei(gib_einstellungs_text(1), false, 1, 4, CQString(), CQString());
-    fuege_filtereintrag_an(gib_einstellungs_text(2), 1);
+    stoe_gemeinsam::registriere_methoden_einstellung(*this);
     setze_auswahl_zwei(gib_einstellungs_text(26), false, 26, 2, CQString(), CQString());
     setze_filterwert(gib_einstellungs_text(27), false, 26);
     setze_auswahl_zwei(gib_einstellungs_text(24), true, 24, 0, CQString(), CQString());
@@ -93,17 +90,7 @@ CAuswertFEort2::CAuswertFEort2(QObject* parent, const CQString& name) : CAuswert
     hoehere_gewalt::fuege_einstellung_an(*this, false);
     setze_auswahl_zwei(gib_einstellungs_text(0), nur_bezogen, 0, 0, CQString(), CQString());
 
-    loesche_auswahl();
-    setze_auswahl(gib_variablen_text(2), false, 2, 0, CQString(), CQString());
-    if (!auswertungsversion) {
-        setze_auswahl(gib_variablen_text(26), false, 26, 4, CQString(), CQString());
-        for (unsigned v : {27u, 28u, 29u, 39u}) fuege_variationseintrag_an(gib_variablen_text(v), 26);
-    }
-    setze_auswahl(gib_variablen_text(1), false, 1, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(3), true, 3, 2, CQString(), CQString());
-    setze_variationswert(gib_variablen_text(4), true, 3);
-    setze_auswahl(gib_variablen_text(6), false, 6, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(7), false, 7, 0, CQString(), CQString());
+    stoe_gemeinsam::registriere_grundvariationen(*this, !auswertungsversion);
 
     loesche_zaehler();
     num_of_colums = 0;
@@ -114,37 +101,6 @@ CAuswertFEort2::CAuswertFEort2(QObject* parent, const CQString& name) : CAuswert
 CAuswertFEort2::~CAuswertFEort2() = default;
 
 // ---- columns ----
-
-CQString CAuswertFEort2::gib_ueberschrift_id(int32_t id)
-{
-    const QString gespeichert = gib_spaltenueberschrift(kSparteStrom, aktuelle_auswertung, id);
-    if (!gespeichert.isEmpty()) return gespeichert;
-    return gib_spalten_ueberschrift(id);
-}
-
-CQString CAuswertFEort2::gib_aktive_ueberschrift(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return QStringLiteral("???");
-    return gib_ueberschrift_id(erg_typ[i]);
-}
-
-CQString CAuswertFEort2::gib_ergebnisueberschrift(int i)
-{
-    if (!im_bereich(i, erg_all, ergall.size())) return QStringLiteral("???");
-    return gib_ueberschrift_id(ergall[i].first);
-}
-
-int CAuswertFEort2::gib_aktives_format(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return 0;
-    return gib_wert_nachkommastellen(erg_typ[i]);
-}
-
-bool CAuswertFEort2::ist_summierbar(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size()) || !b_summiere) return false;
-    return ist_summenspalte_wert(erg_typ[i]);
-}
 
 CQString CAuswertFEort2::lese_konfiguration() { return gib_sv_privat_auswertung_konfiguration_feort2().gib_qwert(); }
 

@@ -29,10 +29,10 @@ public:
     bool auswerten();
     bool werte_aus(bool) override { return auswerten(); }
 
-    CQString gib_aktive_ueberschrift(int i) override;
-    CQString gib_ergebnisueberschrift(int i) override;
-    int gib_aktives_format(int i) override;
-    bool ist_summierbar(int i) override;
+    CQString gib_aktive_ueberschrift(int i) override { return gib_aktive_spaltenueberschrift(i); }
+    CQString gib_ergebnisueberschrift(int i) override { return gib_ergebnisspaltenueberschrift(i); }
+    int gib_aktives_format(int i) override { return gib_katalogformat(i); }
+    bool ist_summierbar(int i) override { return ist_katalog_summierbar(i); }
     CQString lese_konfiguration() override;
     void schreibe_konfiguration(CQString text) override;
     // The base's row with the fault-location text in its column.
@@ -59,7 +59,6 @@ public:
     CAuswertNetz* fnetzauswertung = nullptr;
 
 private:
-    CQString gib_ueberschrift_id(int32_t id);
     void zaehle_stoerung(CSt_base& stoerung);
     void addiere(const CASchluessel& k, const std::vector<double>& werte);
     bool vervollstaendige_statistik();

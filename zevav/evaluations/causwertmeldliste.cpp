@@ -11,7 +11,6 @@
 #include "foundation/steuer/meldung.h"
 #include "foundation/widgets/guihilfen.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
-#include "zevav/evaluations/ergv_zellentext.h"
 #include "zevav/evaluations/covsdateninterface.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
@@ -119,18 +118,6 @@ CQString CAuswertMeldliste::gib_spaltenueberschrift_id(int32_t id)
         return t ? t->gib_gui_name(static_cast<unsigned>(id - ffeld_offset)) : CQString("?gui?");
     }
     return gib_eigener_titel(id);
-}
-
-CQString CAuswertMeldliste::gib_aktive_ueberschrift(int i)
-{
-    if (!in_liste(i, erg_col, erg_typ.size())) return QStringLiteral("???");
-    return gib_spaltenueberschrift_id(erg_typ[i]);
-}
-
-CQString CAuswertMeldliste::gib_ergebnisueberschrift(int i)
-{
-    if (!in_liste(i, erg_all, ergall.size())) return QStringLiteral("???");
-    return gib_spaltenueberschrift_id(ergall[i].first);
 }
 
 CQString CAuswertMeldliste::gib_ergebnisvariable(int i)
@@ -296,21 +283,10 @@ void CAuswertMeldliste::fuelle_zeile()
 
 CStoerung* CAuswertMeldliste::suche_stoerung_zeile(int zeile)
 {
-    CQString evu = auswerteevu;
-    uint32_t jahr = static_cast<uint32_t>(auswertejahr);
-    CQString nummer;
-    for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
-        const int art = var_typ[i];
-        if (art != 1 && art != 2 && art != 9) continue;
-        const CQString text = gib_ergv_zellentext(*this, zeile, i);
-        if (art == 1) evu = text;
-        if (art == 2) {
-            bool ok = false;
-            const uint32_t j = text.trimmed().toUInt(&ok, 10);
-            jahr = ok ? j : 0;
-        }
-        if (art == 9) nummer = text;
-    }
+    const SZeilenbezug b = lies_zeilenbezug(zeile, false, 9);
+    CQString evu = b.evu;
+    const uint32_t jahr = b.jahr;
+    const CQString& nummer = b.nummer;
     // "Alle" and a region name stand for no single operator.
     if (evu == QLatin1String("Alle") || evu == text_alle() || ist_regionsname(evu)) evu = CQString();
     for (CStoerung* st : gib_alle_stoerungen()) {

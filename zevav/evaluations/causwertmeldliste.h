@@ -31,11 +31,11 @@ public:
     bool berechne();
     bool werte_aus(bool) override { return berechne(); }
 
-    CQString gib_aktive_ueberschrift(int i) override;
+    CQString gib_aktive_ueberschrift(int i) override { return gib_aktive_spaltenueberschrift(i); }
     int gib_aktives_format(int i) override;
     CQString lese_konfiguration() override;
     void schreibe_konfiguration(CQString text) override;
-    CQString gib_ergebnisueberschrift(int i) override;
+    CQString gib_ergebnisueberschrift(int i) override { return gib_ergebnisspaltenueberschrift(i); }
     CQString gib_ergebnisvariable(int i) override;
     bool ist_summierbar(int) override { return false; }
     bool mit_maske() override { return true; }
@@ -48,7 +48,7 @@ public:
     // The fault-table enumerators offered, in offer order.
     static const std::vector<unsigned>& gib_meldungsfelder();
     // Heading of a column id; heading of a status kind ("FNN-Status" ...).
-    CQString gib_spaltenueberschrift_id(int32_t id);
+    CQString gib_spaltenueberschrift_id(int32_t id) override;
     CQString gib_eigener_titel(int32_t id);
     // The configuration key of a mode (any other than 1 and 2: mode 0's).
     static CQString gib_konfigurationsschluessel(int modus);

@@ -1,7 +1,6 @@
 // The network error list: construction, headings, the two passes, the rows,
 // the row action and the server conversion.
 #include "zevav/evaluations/causwertnerrlist.h"
-#include "zevav/evaluations/ergv_zellentext.h"
 
 #include "evaluations/spaltenbeschreibung.h"
 #include "foundation/core/cfehler.h"
@@ -74,18 +73,6 @@ CQString CAuswertNErrlist::gib_spaltenueberschrift_id(int32_t id)
     const QString eigene = gib_spaltenueberschrift(kSparteStrom, METHODE, id);
     if (!eigene.isEmpty()) return CQString(eigene);
     return gib_wertname(static_cast<uint32_t>(id));
-}
-
-CQString CAuswertNErrlist::gib_aktive_ueberschrift(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return CQString("???");
-    return gib_spaltenueberschrift_id(erg_typ[i]);
-}
-
-CQString CAuswertNErrlist::gib_ergebnisueberschrift(int i)
-{
-    if (!im_bereich(i, erg_all, ergall.size())) return CQString("???");
-    return gib_spaltenueberschrift_id(ergall[i].first);
 }
 
 CQString CAuswertNErrlist::gib_ergebnisvariable(int i)
@@ -198,19 +185,8 @@ void CAuswertNErrlist::fuelle_zeile() { CAuswertErrlist::fuelle_ergv_zeile(*this
 
 void CAuswertNErrlist::zeige_maske(int zeile)
 {
-    uint32_t jahr = static_cast<uint32_t>(auswertejahr);
-    CQString evu = auswerteevu;
-    CQString netz_nr;
-    for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
-        const CQString text = gib_ergv_zellentext(*this, zeile, i);
-        switch (var_typ[i]) {
-        case 1: evu = text; break;
-        case 2: jahr = static_cast<uint32_t>(QString(text).trimmed().toInt(nullptr, 10)); break;
-        case 5: netz_nr = text; break;
-        default: break;
-        }
-    }
-    const std::shared_ptr<CGGDatensatz> netz = gib_netz_jahr_betreiber_nummer(jahr, evu, netz_nr);
+    const SZeilenbezug b = lies_zeilenbezug(zeile, true, -1);
+    const std::shared_ptr<CGGDatensatz> netz = gib_netz_jahr_betreiber_nummer(b.jahr, b.evu, b.netz_nr);
     if (!netz || !gib_netzdaten_zu_schluessel(netz->gib_schluessel_wert())) signalton();
 }
 

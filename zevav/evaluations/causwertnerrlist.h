@@ -23,10 +23,10 @@ public:
     bool auswerten();
     bool werte_aus(bool) override { return auswerten(); }
 
-    CQString gib_spaltenueberschrift_id(int32_t id);
-    CQString gib_aktive_ueberschrift(int i) override;
+    CQString gib_spaltenueberschrift_id(int32_t id) override;
+    CQString gib_aktive_ueberschrift(int i) override { return gib_aktive_spaltenueberschrift(i); }
     int gib_aktives_format(int i) override;
-    CQString gib_ergebnisueberschrift(int i) override;
+    CQString gib_ergebnisueberschrift(int i) override { return gib_ergebnisspaltenueberschrift(i); }
     // The network-value key of column i of ergall; "???" outside.
     CQString gib_ergebnisvariable(int i) override;
     bool ist_summierbar(int) override { return false; }

@@ -8,7 +8,6 @@
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
-#include "zevav/evaluations/ergv_zellentext.h"
 #include "zevav/evaluations/czevavawinterface.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_netzwerte.h"
@@ -195,18 +194,6 @@ CQString CAuswertNetz::gib_spaltenueberschrift_id(int32_t id)
     return gib_eigener_titel(id);
 }
 
-CQString CAuswertNetz::gib_aktive_ueberschrift(int i)
-{
-    if (!in_liste(i, erg_col, erg_typ.size())) return QStringLiteral("???");
-    return gib_spaltenueberschrift_id(erg_typ[i]);
-}
-
-CQString CAuswertNetz::gib_ergebnisueberschrift(int i)
-{
-    if (!in_liste(i, erg_all, ergall.size())) return QStringLiteral("???");
-    return gib_spaltenueberschrift_id(ergall[i].first);
-}
-
 int CAuswertNetz::gib_aktives_format(int i)
 {
     if (!in_liste(i, erg_col, erg_typ.size())) return 0;
@@ -277,22 +264,8 @@ void CAuswertNetz::fuelle_zeile()
 
 std::shared_ptr<CGGDatensatzBasis> CAuswertNetz::suche_netz_zeile(int zeile)
 {
-    CQString evu = auswerteevu;
-    uint32_t jahr = static_cast<uint32_t>(auswertejahr);
-    CQString netz_nr;
-    for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
-        const int art = var_typ[i];
-        if (art != 1 && art != 2 && art != 5) continue;
-        const CQString text = gib_ergv_zellentext(*this, zeile, i);
-        if (art == 1) evu = text;
-        if (art == 2) {
-            bool ok = false;
-            const uint32_t j = text.trimmed().toUInt(&ok, 10);
-            jahr = ok ? j : 0;
-        }
-        if (art == 5) netz_nr = text;
-    }
-    return gib_netz_jahr_betreiber_nummer(jahr, evu, netz_nr);
+    const SZeilenbezug b = lies_zeilenbezug(zeile, true, -1);
+    return gib_netz_jahr_betreiber_nummer(b.jahr, b.evu, b.netz_nr);
 }
 
 void CAuswertNetz::zeige_maske(int zeile)

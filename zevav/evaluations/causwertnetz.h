@@ -78,11 +78,11 @@ public:
     double gib_bestandswert(const CASchluessel& schluessel, uint32_t netzwert) override;
 
     // ---- frame (causwertnetz.cpp) ----
-    CQString gib_aktive_ueberschrift(int i) override;
+    CQString gib_aktive_ueberschrift(int i) override { return gib_aktive_spaltenueberschrift(i); }
     int gib_aktives_format(int i) override;
     CQString lese_konfiguration() override;
     void schreibe_konfiguration(CQString text) override;
-    CQString gib_ergebnisueberschrift(int i) override;
+    CQString gib_ergebnisueberschrift(int i) override { return gib_ergebnisspaltenueberschrift(i); }
     CQString gib_ergebnisvariable(int i) override;
     bool ist_summierbar(int i) override;
     bool gib_exportmerker() override;
@@ -95,7 +95,7 @@ public:
     void rpcDeserialize(const o2_zevav::MAuswertungAntwort& antwort) override;
 
     // Heading of a column id (heading table, catalogue, own check columns).
-    CQString gib_spaltenueberschrift_id(int32_t id);
+    CQString gib_spaltenueberschrift_id(int32_t id) override;
     // Heading of a check column: check-kind name, "-", "Status".
     CQString gib_eigener_titel(int32_t id);
     // The offered columns of the current customer version, in offer order:

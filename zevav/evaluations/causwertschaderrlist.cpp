@@ -6,7 +6,6 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/guihilfen.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
-#include "zevav/evaluations/ergv_zellentext.h"
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
 #include "zevav/evaluations/katalog_variablen.h"
 #include "zevav/evaluations/katalog_wertspalten.h"
@@ -22,10 +21,7 @@ ORV_KLASSE_DEF(CAuswertSchadErrlist, CAuswertungen)
 
 namespace {
 
-constexpr int kSparteStrom = 0;
 const char* const kKonfiguration = "/Privat/Auswertung/Konfiguration/SchadErrlist";
-
-bool in_liste(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
 
 // The log window is a GUI action: from a worker it is handed to the GUI
 // thread.
@@ -147,31 +143,6 @@ bool CAuswertSchadErrlist::berechne()
     return !abgebrochen;
 }
 
-CQString CAuswertSchadErrlist::gib_spaltenueberschrift_id(int32_t id)
-{
-    const QString tabelle = gib_spaltenueberschrift(kSparteStrom, aktuelle_auswertung, id);
-    if (!tabelle.isEmpty()) return tabelle;
-    return gib_spalten_ueberschrift(id);
-}
-
-CQString CAuswertSchadErrlist::gib_aktive_ueberschrift(int i)
-{
-    if (!in_liste(i, erg_col, erg_typ.size())) return QStringLiteral("???");
-    return gib_spaltenueberschrift_id(erg_typ[i]);
-}
-
-CQString CAuswertSchadErrlist::gib_ergebnisueberschrift(int i)
-{
-    if (!in_liste(i, erg_all, ergall.size())) return QStringLiteral("???");
-    return gib_spaltenueberschrift_id(ergall[i].first);
-}
-
-int CAuswertSchadErrlist::gib_aktives_format(int i)
-{
-    if (!in_liste(i, erg_col, erg_typ.size())) return 0;
-    return gib_wert_nachkommastellen(erg_typ[i]);
-}
-
 CQString CAuswertSchadErrlist::lese_konfiguration() { return gib_text_einstellung(kKonfiguration); }
 
 void CAuswertSchadErrlist::schreibe_konfiguration(CQString text) { setze_einstellung_wert(kKonfiguration, text); }
@@ -198,30 +169,14 @@ void CAuswertSchadErrlist::fuelle_zeile()
 
 CSchaden* CAuswertSchadErrlist::suche_schaden_zeile(int zeile)
 {
-    CQString evu = auswerteevu;
-    uint32_t jahr = static_cast<uint32_t>(auswertejahr);
-    CQString netz_nr;
-    CQString nummer;
-    for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
-        const int art = var_typ[i];
-        if (art != 1 && art != 2 && art != 5 && art != 22) continue;
-        const CQString text = gib_ergv_zellentext(*this, zeile, i);
-        if (art == 1) evu = text;
-        if (art == 2) {
-            bool ok = false;
-            const uint32_t j = text.trimmed().toUInt(&ok, 10);
-            jahr = ok ? j : 0;
-        }
-        if (art == 5) netz_nr = text;
-        if (art == 22) nummer = text;
-    }
+    const SZeilenbezug b = lies_zeilenbezug(zeile, true, 22);
     const SSchadenssatzDienste& dienste = gib_schadenssatz_dienste();
     if (!dienste.schaeden) return nullptr;
     for (CSchaden* schaden : dienste.schaeden()) {
         if (!schaden) continue;
         const std::shared_ptr<CGGDatensatzBasis> netz = schaden->gib_netz();
         const CSchluessel s = netz ? netz->gib_schluessel_wert() : schaden->gib_schluessel().schluessel;
-        if (s.netz_nr == netz_nr && s.evunummer == evu && s.jahr == jahr && schaden->gib_nummer() == nummer)
+        if (s.netz_nr == b.netz_nr && s.evunummer == b.evu && s.jahr == b.jahr && schaden->gib_nummer() == b.nummer)
             return schaden;
     }
     return nullptr;

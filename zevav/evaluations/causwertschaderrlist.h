@@ -32,11 +32,11 @@ public:
     // characters \n\n) removed, every other one a line break.
     static CQString bereinige_meldung(const CQString& text);
 
-    CQString gib_aktive_ueberschrift(int i) override;
-    int gib_aktives_format(int i) override;
+    CQString gib_aktive_ueberschrift(int i) override { return gib_aktive_spaltenueberschrift(i); }
+    int gib_aktives_format(int i) override { return gib_katalogformat(i); }
     CQString lese_konfiguration() override;
     void schreibe_konfiguration(CQString text) override;
-    CQString gib_ergebnisueberschrift(int i) override;
+    CQString gib_ergebnisueberschrift(int i) override { return gib_ergebnisspaltenueberschrift(i); }
     bool ist_summierbar(int) override { return false; }
     bool mit_maske() override { return true; }
     void zeige_maske(int zeile) override;
@@ -46,5 +46,4 @@ public:
 
     // The damage of a row of the result table; null when none matches.
     CSchaden* suche_schaden_zeile(int zeile);
-    CQString gib_spaltenueberschrift_id(int32_t id);
 };

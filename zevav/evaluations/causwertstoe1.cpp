@@ -62,13 +62,7 @@ CAuswertStoe1::CAuswertStoe1(QObject* parent, const CQString& name) : CAuswertun
     setze_filterwert(gib_einstellungs_text(18), false, 17);
     registriere_hg_einstellung(*this);
 
-    loesche_auswahl();
-    setze_auswahl(gib_variablen_text(2), false, 2, 0, CQString(), CQString());
-    if (!version_9x) registriere_zeitvariation(*this);
-    setze_auswahl(gib_variablen_text(1), false, 1, 0, CQString(), CQString());
-    registriere_spannungsvariation(*this);
-    setze_auswahl(gib_variablen_text(6), false, 6, 0, CQString(), CQString());
-    setze_auswahl(gib_variablen_text(7), false, 7, 0, CQString(), CQString());
+    registriere_grundvariationen(*this, !version_9x);
     setze_auswahl(gib_variablen_text(10), false, 10, 0, CQString(), CQString());
     if (oe) setze_auswahl(gib_variablen_text(32), false, 32, 0, CQString(), CQString());
     if (!oe || gib_ovmisc_kundenversion() == 25)
@@ -86,30 +80,6 @@ CAuswertStoe1::CAuswertStoe1(QObject* parent, const CQString& name) : CAuswertun
 CAuswertStoe1::~CAuswertStoe1() = default;
 
 // ---- columns and configuration ----
-
-CQString CAuswertStoe1::gib_aktive_ueberschrift(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return QStringLiteral("???");
-    return spaltentitel(aktuelle_auswertung, erg_typ[i]);
-}
-
-CQString CAuswertStoe1::gib_ergebnisueberschrift(int i)
-{
-    if (i < 0 || i >= erg_all || i >= ergall.size()) return QStringLiteral("???");
-    return spaltentitel(aktuelle_auswertung, ergall[i].first);
-}
-
-int CAuswertStoe1::gib_aktives_format(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return 0;
-    return gib_wert_nachkommastellen(erg_typ[i]);
-}
-
-bool CAuswertStoe1::ist_summierbar(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size() || !b_summiere) return false;
-    return ist_summenspalte_wert(erg_typ[i]);
-}
 
 CQString CAuswertStoe1::lese_konfiguration() { return gib_sv_privat_auswertung_konfiguration_stoe1().gib_qwert(); }
 

@@ -24,12 +24,12 @@ public:
 
     // Headings: the stored heading of (method, type), else the catalogue's;
     // "???" out of range.
-    CQString gib_aktive_ueberschrift(int i) override;
-    CQString gib_ergebnisueberschrift(int i) override;
+    CQString gib_aktive_ueberschrift(int i) override { return gib_aktive_spaltenueberschrift(i); }
+    CQString gib_ergebnisueberschrift(int i) override { return gib_ergebnisspaltenueberschrift(i); }
     // Decimals of the i-th active type; 0 out of range.
-    int gib_aktives_format(int i) override;
+    int gib_aktives_format(int i) override { return gib_katalogformat(i); }
     // The catalogue's sum marker while the sums are on; false out of range.
-    bool ist_summierbar(int i) override;
+    bool ist_summierbar(int i) override { return ist_katalog_summierbar(i); }
     CQString lese_konfiguration() override;
     void schreibe_konfiguration(CQString text) override;
 

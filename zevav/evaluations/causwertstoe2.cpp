@@ -72,12 +72,8 @@ CAuswertStoe2::CAuswertStoe2(QObject* parent, const CQString& name) : CAuswertun
         fuege_filtereintrag_an(gib_einstellungs_text(150), 148);
     }
 
-    loesche_auswahl();
-    setze_auswahl(gib_variablen_text(2), false, 2, 0, CQString(), CQString());
-    if (!version_9x) registriere_zeitvariation(*this);
-    setze_auswahl(gib_variablen_text(1), false, 1, 0, CQString(), CQString());
-    registriere_spannungsvariation(*this);
-    for (unsigned v : {6u, 7u, 10u, 11u, 12u, 15u})
+    registriere_grundvariationen(*this, !version_9x);
+    for (unsigned v : {10u, 11u, 12u, 15u})
         setze_auswahl(gib_variablen_text(v), false, static_cast<int>(v), 0, CQString(), CQString());
 
     loesche_zaehler();
@@ -87,30 +83,6 @@ CAuswertStoe2::CAuswertStoe2(QObject* parent, const CQString& name) : CAuswertun
 }
 
 CAuswertStoe2::~CAuswertStoe2() = default;
-
-CQString CAuswertStoe2::gib_aktive_ueberschrift(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return QStringLiteral("???");
-    return spaltentitel(aktuelle_auswertung, erg_typ[i]);
-}
-
-CQString CAuswertStoe2::gib_ergebnisueberschrift(int i)
-{
-    if (i < 0 || i >= erg_all || i >= ergall.size()) return QStringLiteral("???");
-    return spaltentitel(aktuelle_auswertung, ergall[i].first);
-}
-
-int CAuswertStoe2::gib_aktives_format(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return 0;
-    return gib_wert_nachkommastellen(erg_typ[i]);
-}
-
-bool CAuswertStoe2::ist_summierbar(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size() || !b_summiere) return false;
-    return ist_summenspalte_wert(erg_typ[i]);
-}
 
 CQString CAuswertStoe2::lese_konfiguration() { return gib_sv_privat_auswertung_konfiguration_stoe2().gib_qwert(); }
 

@@ -23,10 +23,10 @@ public:
     bool berechne();
     bool werte_aus(bool) override { return berechne(); }
 
-    CQString gib_aktive_ueberschrift(int i) override;
-    CQString gib_ergebnisueberschrift(int i) override;
-    int gib_aktives_format(int i) override;
-    bool ist_summierbar(int i) override;
+    CQString gib_aktive_ueberschrift(int i) override { return gib_aktive_spaltenueberschrift(i); }
+    CQString gib_ergebnisueberschrift(int i) override { return gib_ergebnisspaltenueberschrift(i); }
+    int gib_aktives_format(int i) override { return gib_katalogformat(i); }
+    bool ist_summierbar(int i) override { return ist_katalog_summierbar(i); }
     CQString lese_konfiguration() override;
     void schreibe_konfiguration(CQString text) override;
 

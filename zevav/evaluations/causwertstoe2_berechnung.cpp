@@ -60,21 +60,7 @@ bool CAuswertStoe2::passt_dauerklasse(uint32_t dauer, int32_t klasse)
 
 int CAuswertStoe2::gib_ausfallart_kategorie(const CQString& code, bool nur_erster_fehlerort)
 {
-    if (code.size() != 1) return -1;
-    switch (code.at(0).toLatin1()) {
-    case '0': return 0;
-    case '1': return 1;
-    case '2': return 2;
-    case '4': return 3;
-    case 'U': return 4;
-    case '8': return 5;
-    case 'F': return 6;
-    case '5': return nur_erster_fehlerort ? 10 : 7;
-    case '6': return nur_erster_fehlerort ? 10 : 8;
-    case '7': return nur_erster_fehlerort ? 10 : 9;
-    case '9': return 10;
-    default: return -1;
-    }
+    return stoe_gemeinsam::gib_ausfallart_kategorie(code, nur_erster_fehlerort);
 }
 
 uint32_t CAuswertStoe2::gib_netzbezug(int typ)

@@ -25,8 +25,6 @@ const int kAngebot[] = {0,   3,   4,   5,   249, 250, 6,   253, 254, 7,   358, 9
                         43,  44,  45,  31,  47,  48,  49,  46,  50,  51,  52,  364, 365, 410};
 const int kStartspalten[] = {34, 35, 40, 41, 44, 45, 31};
 
-bool in_liste(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
-
 template <typename Liste>
 bool enthaelt(const Liste& liste, int wert)
 {
@@ -66,12 +64,8 @@ CAuswertStoe3::CAuswertStoe3(QObject* parent, const CQString& name) : CAuswertun
     stoe_gemeinsam::registriere_hg_einstellung(*this);
     setze_auswahl_zwei(gib_einstellungs_text(0), kv == 9 || kv == 79, 0, 0, leer, leer);
 
-    loesche_auswahl();
-    setze_auswahl(gib_variablen_text(2), false, 2, 0, leer, leer);
-    if (!ohne_zeitraster) stoe_gemeinsam::registriere_zeitvariation(*this);
-    setze_auswahl(gib_variablen_text(1), false, 1, 0, leer, leer);
-    stoe_gemeinsam::registriere_spannungsvariation(*this);
-    for (int v : {6, 7, 8, 10}) setze_auswahl(gib_variablen_text(static_cast<unsigned>(v)), false, v, 0, leer, leer);
+    stoe_gemeinsam::registriere_grundvariationen(*this, !ohne_zeitraster);
+    for (int v : {8, 10}) setze_auswahl(gib_variablen_text(static_cast<unsigned>(v)), false, v, 0, leer, leer);
     if (oe) setze_auswahl(gib_variablen_text(32), false, 32, 0, leer, leer);
     if (!oe || kv == 25) setze_auswahl(gib_variablen_text(33), false, 33, 0, leer, leer);
     for (int v : {11, 12, 15}) setze_auswahl(gib_variablen_text(static_cast<unsigned>(v)), false, v, 0, leer, leer);
@@ -83,37 +77,6 @@ CAuswertStoe3::CAuswertStoe3(QObject* parent, const CQString& name) : CAuswertun
 }
 
 CAuswertStoe3::~CAuswertStoe3() = default;
-
-// ---- columns ----
-
-CQString CAuswertStoe3::gib_angebotstitel(CAuswertungen& a, int i)
-{
-    if (!in_liste(i, a.erg_all, a.ergall.size())) return QStringLiteral("???");
-    return stoe_gemeinsam::spaltentitel(a.aktuelle_auswertung, a.ergall[i].first);
-}
-
-CQString CAuswertStoe3::gib_spaltentitel(CAuswertungen& a, int i)
-{
-    if (!in_liste(i, a.erg_col, a.erg_typ.size())) return QStringLiteral("???");
-    return stoe_gemeinsam::spaltentitel(a.aktuelle_auswertung, a.erg_typ[i]);
-}
-
-int CAuswertStoe3::gib_spaltenformat(const CAuswertungen& a, int i)
-{
-    if (!in_liste(i, a.erg_col, a.erg_typ.size())) return 0;
-    return gib_wert_nachkommastellen(a.erg_typ[i]);
-}
-
-bool CAuswertStoe3::ist_spalte_summiert(const CAuswertungen& a, int i)
-{
-    if (!in_liste(i, a.erg_col, a.erg_typ.size()) || !a.b_summiere) return false;
-    return ist_summenspalte_wert(a.erg_typ[i]);
-}
-
-CQString CAuswertStoe3::gib_ergebnisueberschrift(int i) { return gib_angebotstitel(*this, i); }
-CQString CAuswertStoe3::gib_aktive_ueberschrift(int i) { return gib_spaltentitel(*this, i); }
-int CAuswertStoe3::gib_aktives_format(int i) { return gib_spaltenformat(*this, i); }
-bool CAuswertStoe3::ist_summierbar(int i) { return ist_spalte_summiert(*this, i); }
 
 // ---- configuration ----
 

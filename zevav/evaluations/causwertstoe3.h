@@ -26,18 +26,12 @@ public:
 
     // ---- columns ----
     // Heading of offered / active column i; "???" outside.
-    CQString gib_ergebnisueberschrift(int i) override;
-    CQString gib_aktive_ueberschrift(int i) override;
+    CQString gib_ergebnisueberschrift(int i) override { return gib_ergebnisspaltenueberschrift(i); }
+    CQString gib_aktive_ueberschrift(int i) override { return gib_aktive_spaltenueberschrift(i); }
     // Decimals of active column i; 0 outside.
-    int gib_aktives_format(int i) override;
+    int gib_aktives_format(int i) override { return gib_katalogformat(i); }
     // Whether active column i is summed; false outside or without sums.
-    bool ist_summierbar(int i) override;
-    // The same answers for any evaluation of catalogue types (headings: the
-    // stored heading of the method, else the catalogue's).
-    static CQString gib_angebotstitel(CAuswertungen& a, int i);
-    static CQString gib_spaltentitel(CAuswertungen& a, int i);
-    static int gib_spaltenformat(const CAuswertungen& a, int i);
-    static bool ist_spalte_summiert(const CAuswertungen& a, int i);
+    bool ist_summierbar(int i) override { return ist_katalog_summierbar(i); }
 
     // ---- configuration ----
     CQString lese_konfiguration() override;

@@ -288,6 +288,34 @@ public:
     static int zaehle_fehlerort_art(const class CFe_base& fehlerort, bool geplant, bool niederspannung, int wert_id);
     // --- end of fault-location counting.
 
+    // --- Column headings of the method classes (h11)
+protected:
+    // Heading of column id of method methode: the stored one, else the catalogue's.
+    static CQString gib_katalogueberschrift(int methode, int32_t id);
+    // Heading of column id; the catalogue chain of the current method unless
+    // a class with own ids or a fixed method overrides it.
+    virtual CQString gib_spaltenueberschrift_id(int32_t id);
+    // i indexes the active columns (erg_typ) / the result columns (ergall).
+    bool ist_aktive_spalte(int i) const;
+    bool ist_ergebnisspalte(int i) const;
+    // Heading of active column i / result column i by gib_spaltenueberschrift_id;
+    // "???" outside.
+    CQString gib_aktive_spaltenueberschrift(int i);
+    CQString gib_ergebnisspaltenueberschrift(int i);
+    // Catalogue digits of active column i; 0 outside.
+    int gib_katalogformat(int i) const;
+    // Active column i sums: summing on and the catalogue sums its id.
+    bool ist_katalog_summierbar(int i) const;
+    // The identifying cells of result row zeile (ergv).
+    struct SZeilenbezug {
+        CQString evu;       // kind 1, else the selected operator
+        uint32_t jahr = 0;  // kind 2 (0 when no number), else the selected year
+        CQString netz_nr;   // kind 5, read only mit_netz
+        CQString nummer;    // kind nummernart (-1: none)
+    };
+    SZeilenbezug lies_zeilenbezug(int zeile, bool mit_netz, int nummernart);
+    // --- end of column headings.
+
 public slots:
     // Runs the chosen method in the hub.
     void auswertung_slot(int methode);

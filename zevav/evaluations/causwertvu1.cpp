@@ -97,30 +97,12 @@ CAuswertVU1::~CAuswertVU1() = default;
 
 // ---- headings and columns ----
 
-CQString CAuswertVU1::gib_titel_typ(int32_t typ)
+CQString CAuswertVU1::gib_spaltenueberschrift_id(int32_t typ)
 {
     const QString eigen = gib_spaltenueberschrift(kSparteStrom, aktuelle_auswertung, typ);
     if (!eigen.isEmpty()) return CQString(eigen);
     if (typ == kKennziffer) return CQString(tr("Kennziffer"));
     return gib_spalten_ueberschrift(typ);
-}
-
-CQString CAuswertVU1::gib_ergebnisueberschrift(int i)
-{
-    if (!in_liste(i, erg_all, ergall.size())) return CQString("???");
-    return gib_titel_typ(ergall[i].first);
-}
-
-CQString CAuswertVU1::gib_aktive_ueberschrift(int i)
-{
-    if (!in_liste(i, erg_col, erg_typ.size())) return CQString("???");
-    return gib_titel_typ(erg_typ[i]);
-}
-
-int CAuswertVU1::gib_aktives_format(int i)
-{
-    if (!in_liste(i, erg_col, erg_typ.size())) return 0;
-    return gib_wert_nachkommastellen(erg_typ[i]);
 }
 
 bool CAuswertVU1::ist_summierbar(int i)

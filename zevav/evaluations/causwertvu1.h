@@ -41,9 +41,9 @@ public:
     // Cause code of feedback.
     static bool ist_rueckwirkungsanlass(int anlass);
 
-    CQString gib_ergebnisueberschrift(int i) override;
-    CQString gib_aktive_ueberschrift(int i) override;
-    int gib_aktives_format(int i) override;
+    CQString gib_ergebnisueberschrift(int i) override { return gib_ergebnisspaltenueberschrift(i); }
+    CQString gib_aktive_ueberschrift(int i) override { return gib_aktive_spaltenueberschrift(i); }
+    int gib_aktives_format(int i) override { return gib_katalogformat(i); }
     bool ist_summierbar(int i) override;
     CQString lese_konfiguration() override;
     void schreibe_konfiguration(CQString text) override;
@@ -68,5 +68,5 @@ public:
     int fkennziffer = 0;
 
 private:
-    CQString gib_titel_typ(int32_t typ);
+    CQString gib_spaltenueberschrift_id(int32_t id) override;
 };

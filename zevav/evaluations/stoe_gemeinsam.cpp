@@ -16,7 +16,6 @@
 namespace stoe_gemeinsam {
 
 namespace {
-constexpr int kSparteStrom = 0;
 constexpr double kOhneWert = CAuswertungen::NICHT_GESETZT;
 }  // namespace
 
@@ -27,13 +26,6 @@ void biete_spalten_an(CAuswertungen& a, const std::vector<std::pair<int, bool>>&
     for (const auto& [id, gewaehlt] : angebot) a.ergall.append(CBasisAuswertungen::Ergebnis(id, gewaehlt));
     a.erg_all = a.ergall.size();
     a.baue_aktive_varianten();
-}
-
-CQString spaltentitel(int methode, int typ)
-{
-    const QString gespeichert = gib_spaltenueberschrift(kSparteStrom, methode, typ);
-    if (!gespeichert.isEmpty()) return CQString(gespeichert);
-    return gib_spalten_ueberschrift(typ);
 }
 
 void registriere_fnn_einstellung(CAuswertungen& a)
@@ -72,6 +64,17 @@ void registriere_spannungsvariation(CAuswertungen& a)
     a.setze_variationswert(gib_variablen_text(4), true, 3);
 }
 
+void registriere_grundvariationen(CAuswertungen& a, bool mit_zeit)
+{
+    a.loesche_auswahl();
+    a.setze_auswahl(gib_variablen_text(2), false, 2, 0, CQString(), CQString());
+    if (mit_zeit) registriere_zeitvariation(a);
+    a.setze_auswahl(gib_variablen_text(1), false, 1, 0, CQString(), CQString());
+    registriere_spannungsvariation(a);
+    a.setze_auswahl(gib_variablen_text(6), false, 6, 0, CQString(), CQString());
+    a.setze_auswahl(gib_variablen_text(7), false, 7, 0, CQString(), CQString());
+}
+
 bool ist_hg_kennung(unsigned id)
 {
     return id == 51 || id == 52 || id == 143 || id == 155 || id == 156 || id == 157;
@@ -104,6 +107,25 @@ bool ist_auswirkung_aus(int a)
     for (int w : {2, 4, 5, 6, 12, 13, 14, 18, 19, 22, 23, 24})
         if (w == a) return true;
     return false;
+}
+
+int gib_ausfallart_kategorie(const QString& code, bool nur_erster_fehlerort)
+{
+    if (code.size() != 1) return -1;
+    switch (code.at(0).toLatin1()) {
+    case '0': return 0;
+    case '1': return 1;
+    case '2': return 2;
+    case '4': return 3;
+    case 'U': return 4;
+    case '8': return 5;
+    case 'F': return 6;
+    case '5': return nur_erster_fehlerort ? 10 : 7;
+    case '6': return nur_erster_fehlerort ? 10 : 8;
+    case '7': return nur_erster_fehlerort ? 10 : 9;
+    case '9': return 10;
+    default: return -1;
+    }
 }
 
 bool ist_zeitschnitt(int32_t stime)

@@ -18,8 +18,6 @@ namespace stoe_gemeinsam {
 // Appends the offered types with their selected flags and makes the
 // selected ones active.
 void biete_spalten_an(CAuswertungen& a, const std::vector<std::pair<int, bool>>& angebot);
-// The stored heading of (method, type), else the catalogue's.
-CQString spaltentitel(int methode, int typ);
 
 // Settings 114 ("nur" FNN relevance), 1 (method), 51 (force majeure).
 void registriere_fnn_einstellung(CAuswertungen& a);
@@ -29,6 +27,8 @@ void registriere_hg_einstellung(CAuswertungen& a);
 // the second switch "Spannungsgruppe", on).
 void registriere_zeitvariation(CAuswertungen& a);
 void registriere_spannungsvariation(CAuswertungen& a);
+// Clears the variations, then 2, 26 (mit_zeit), 1, 3, 6 and 7 in this order.
+void registriere_grundvariationen(CAuswertungen& a, bool mit_zeit);
 
 // Ids of the force-majeure settings (51, 52, 143, 155 to 157).
 bool ist_hg_kennung(unsigned id);
@@ -41,6 +41,9 @@ bool passt_hg_modus(const CSt_base& stoerung, int32_t modus);
 bool ist_anlass_geplant(int anlass);
 // Effect code of a trip.
 bool ist_auswirkung_aus(int auswirkung);
+// Row of an outage-kind code: 0 to 10 ('5' to '7' join row 10 with
+// nur_erster_fehlerort), -1 for anything but one known character.
+int gib_ausfallart_kategorie(const QString& code, bool nur_erster_fehlerort);
 // A time-slice kind of the template key (26 to 29, 39).
 bool ist_zeitschnitt(int32_t stime);
 

@@ -13,6 +13,7 @@
 #include "zevav/model/cggdatensaetze.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace disqual_regional_test {
@@ -143,6 +144,18 @@ protected:
     {
         for (int i = 0; i < a.ergall.size(); ++i) a.ergall[i].second = true;
         a.baue_aktive_varianten();
+    }
+    // A new evaluation of operator "0100" in 2023 for voltage group spg,
+    // every result column active.
+    template <class TAuswertung>
+    static std::unique_ptr<TAuswertung> neue_auswertung(int spg)
+    {
+        auto a = std::make_unique<TAuswertung>();
+        a->setze_jahr(2023);
+        a->setze_auswertespg(spg);
+        a->setze_auswerteevu(CQString("0100"));
+        alle_spalten(*a);
+        return a;
     }
 
     std::map<EListe, std::vector<SRegionalsatz>> fsaetze;

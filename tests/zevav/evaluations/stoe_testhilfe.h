@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 namespace stoe_test {
@@ -102,6 +103,20 @@ inline void setze_einstellung(CAuswertungen& a, unsigned id, bool an, const CQSt
         a.setze_filter_gewaehlt(i, an);
         if (!text.isEmpty()) a.waehle_filterwert(i, text);
     }
+}
+
+// A new evaluation of 2023 over all operators, voltage group 20, without
+// the FNN relevance filter, showing exactly the columns ids.
+template <class TAuswertung>
+std::unique_ptr<TAuswertung> neue_auswertung(std::initializer_list<int> ids)
+{
+    auto a = std::make_unique<TAuswertung>();
+    a->setze_jahr(2023);
+    a->setze_auswerteevu(CQString("Alle"));
+    a->setze_auswertespg(20);
+    setze_einstellung(*a, 114, false);
+    spalten(*a, ids);
+    return a;
 }
 
 // The value of the active column id in a row of erg.

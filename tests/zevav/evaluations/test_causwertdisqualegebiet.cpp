@@ -11,15 +11,7 @@ namespace {
 
 class DisqualEGebietTest : public DisqualRegionalTest {
 protected:
-    std::unique_ptr<CAuswertDisqualEGebiet> neu()
-    {
-        auto a = std::make_unique<CAuswertDisqualEGebiet>();
-        a->setze_jahr(2023);
-        a->setze_auswertespg(11);
-        a->setze_auswerteevu(CQString("0100"));
-        alle_spalten(*a);
-        return a;
-    }
+    std::unique_ptr<CAuswertDisqualEGebiet> neu() { return neue_auswertung<CAuswertDisqualEGebiet>(11); }
     // Two areas of 2023: "Nord" (A1, Sr 10 + 4 + 6 = 20 MVA, 100 consumers)
     // and "Süd" (B2, 5 + 5 = 10 MVA); four medium-voltage faults.
     void beispiel()

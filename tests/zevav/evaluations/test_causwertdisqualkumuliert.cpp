@@ -53,11 +53,7 @@ class DisqualKumuliertTest : public DisqualRegionalTest {
 protected:
     std::unique_ptr<CAuswertDisqualKumuliert> neu()
     {
-        auto a = std::make_unique<CAuswertDisqualKumuliert>();
-        a->setze_jahr(2023);
-        a->setze_auswertespg(20);
-        a->setze_auswerteevu(CQString("0100"));
-        alle_spalten(*a);
+        auto a = neue_auswertung<CAuswertDisqualKumuliert>(20);
         waehle(*a, 110, 161);
         return a;
     }

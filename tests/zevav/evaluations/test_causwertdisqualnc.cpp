@@ -22,15 +22,7 @@ SRegionalsatz zentrum(const char* name, uint32_t lv, double on, double slv, doub
 
 class DisqualNCTest : public DisqualRegionalTest {
 protected:
-    std::unique_ptr<CAuswertDisqualNC> neu()
-    {
-        auto a = std::make_unique<CAuswertDisqualNC>();
-        a->setze_jahr(2023);
-        a->setze_auswertespg(20);
-        a->setze_auswerteevu(CQString("0100"));
-        alle_spalten(*a);
-        return a;
-    }
+    std::unique_ptr<CAuswertDisqualNC> neu() { return neue_auswertung<CAuswertDisqualNC>(20); }
     // "Mitte" (200 consumers, 10 + 5 + 5 MVA) has two low-voltage faults
     // and one medium-voltage fault, "Ost" (100 consumers, 4 MVA) one
     // medium-voltage fault.

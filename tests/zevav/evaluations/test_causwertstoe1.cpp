@@ -18,17 +18,8 @@ using namespace stoe_test;
 
 class Stoe1 : public StoeTest {};
 
-std::unique_ptr<CAuswertStoe1> stoe1(std::initializer_list<int> ids)
-{
-    auto a = std::make_unique<CAuswertStoe1>();
-    a->setze_jahr(2023);
-    a->setze_auswerteevu(CQString("Alle"));
-    a->setze_auswertespg(20);
-    // FNN relevance is not what these tests are about.
-    setze_einstellung(*a, 114, false);
-    spalten(*a, ids);
-    return a;
-}
+// FNN relevance is not what these tests are about.
+std::unique_ptr<CAuswertStoe1> stoe1(std::initializer_list<int> ids) { return neue_auswertung<CAuswertStoe1>(ids); }
 
 TEST_F(Stoe1, NeueAuswertungZeigtSechsSpalten)
 {

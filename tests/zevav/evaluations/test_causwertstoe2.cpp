@@ -18,16 +18,7 @@ using namespace stoe_test;
 
 class Stoe2 : public StoeTest {};
 
-std::unique_ptr<CAuswertStoe2> stoe2(std::initializer_list<int> ids)
-{
-    auto a = std::make_unique<CAuswertStoe2>();
-    a->setze_jahr(2023);
-    a->setze_auswerteevu(CQString("Alle"));
-    a->setze_auswertespg(20);
-    setze_einstellung(*a, 114, false);
-    spalten(*a, ids);
-    return a;
-}
+std::unique_ptr<CAuswertStoe2> stoe2(std::initializer_list<int> ids) { return neue_auswertung<CAuswertStoe2>(ids); }
 
 TEST_F(Stoe2, NeueAuswertung)
 {
