@@ -18,6 +18,7 @@
 #include "foundation/steuer/gui/steuerdatendienste.h"
 #include "foundation/steuer/sprachcode.h"
 
+#include <QSignalBlocker>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -236,6 +237,14 @@ void CBasisAuswertungPresentation::setze_auswertung(CBasisAuswertungen* auswertu
     fautomatisch = automatisch;
     if (!auswertung)
         return;
+    // The choice shows the evaluation shown (set without a new choice).
+    if (CComboBox* combo = gib_auswertungscombo()) {
+        const int zeile = ftypmap.key(typ, -1);
+        if (zeile >= 0 && combo->currentIndex() != zeile) {
+            const QSignalBlocker sperre(combo);
+            combo->setCurrentIndex(zeile);
+        }
+    }
     if (fEinstellungen) {
         fEinstellungen->setze_auswertung(auswertung);
         if (fEinstellungen->settingBox) {

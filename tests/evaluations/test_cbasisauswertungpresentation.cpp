@@ -334,6 +334,22 @@ TEST_F(FensterTest, AuswertungsauswahlGibtTypnummerDerZeile)
     EXPECT_EQ(werte(spy), QList<int>({30, 12, 0}));
 }
 
+// The choice follows the evaluation handed to the window, without asking
+// for a switch; a type it does not offer leaves it as it is.
+TEST_F(FensterTest, AuswahlZeigtDieGezeigteAuswertung)
+{
+    CComboBox* combo = ffenster->gib_auswertungscombo();
+    ASSERT_EQ(combo->count(), 3);
+    QSignalSpy spy(ffenster, &CBasisAuswertungPresentation::auswertung_signal);
+    ffenster->setze_auswertung(fauswertung.get(), 30, false);
+    EXPECT_EQ(combo->currentIndex(), 2);
+    ffenster->setze_auswertung(fauswertung.get(), 7, false);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    ffenster->setze_auswertung(fauswertung.get(), 99, false);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_TRUE(spy.isEmpty());
+}
+
 TEST_F(FensterTest, LaufstatusTexteFarbenUndPanel)
 {
     struct SFall {

@@ -7,9 +7,12 @@
 
 #include "zevav/evaluations/causwertungcontrol.h"
 #include "zevav/evaluations/causwertungpresentation.h"
+#include "zevav/evaluations/czevavawinterface.h"
 #include "zevav/model/vdnnetzwerte.h"
 
 #include "evaluations/cbasisauswertungabstraktion.h"
+#include "evaluations/cbasisawinterface.h"
+#include "foundation/gui/covmisc.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/widgets/ctable.h"
 #include "tests/support/formpruefung.h"
@@ -325,6 +328,21 @@ TEST_F(DisqTYVOK, ErgebnisfensterZeigtKennzahlen)
         return m;
     }();
     setze_mdi_bereich(mdi);
+    // The evaluation names come from the module's interface, as at its start.
+    CBasisAWInterface* vorher = gib_aw_interface();
+    aktiviere_zevav_auswertung();
+    struct SZurueck {
+        CBasisAWInterface* i;
+        ~SZurueck() { setze_aw_interface(i); }
+    } zurueck{vorher};
+    // The window's evaluation choice offers this type in customer version
+    // 23; the table is the same in every version.
+    const unsigned kunde = gib_ovmisc_kundenversion();
+    setze_kundenversion(23);
+    struct SKunde {
+        unsigned k;
+        ~SKunde() { setze_kundenversion(k); }
+    } kunde_zurueck{kunde};
     auto n = mittelspannung("1", 1000, 50);
     beispiel(n);
     std::unique_ptr<CAuswertungen> a = tyvok(false, true);
