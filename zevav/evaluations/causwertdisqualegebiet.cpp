@@ -220,7 +220,9 @@ bool CAuswertDisqualEGebiet::auswerten()
 
     bool abgebrochen = false;
     SZeile gesamt;
-    for (auto& [k, z] : zeilen) {
+    for (auto& eintrag : zeilen) {
+        const auto& k = eintrag.first;
+        auto& z = eintrag.second;
         if (ist_abgebrochen()) {
             abgebrochen = true;
             break;

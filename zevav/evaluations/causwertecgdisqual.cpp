@@ -313,7 +313,9 @@ bool CAuswertECGDisqual::berechne()
 
     // Indices.
     const bool seq_space = ist_seq_space();
-    for (const auto& [k, werte] : erg) {
+    for (const auto& eintrag : erg) {
+        const auto& k = eintrag.first;
+        const auto& werte = eintrag.second;
         const auto wert = [&](int32_t typ) {
             const int p = position(typ);
             return p >= 0 && static_cast<size_t>(p) < werte.size() ? werte[static_cast<size_t>(p)] : NGD;

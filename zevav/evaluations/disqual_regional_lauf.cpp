@@ -228,7 +228,9 @@ bool werte_tabelle_aus(CAuswertungen& a, const STabellenlauf& lauf, const SDisqu
     std::map<const CGGDatensatz*, bool> netze;
     bool abgebrochen = false;
     SZeile gesamt;
-    for (auto& [k, z] : zeilen) {
+    for (auto& eintrag : zeilen) {
+        const auto& k = eintrag.first;
+        auto& z = eintrag.second;
         if (a.ist_abgebrochen()) {
             abgebrochen = true;
             break;
@@ -236,7 +238,9 @@ bool werte_tabelle_aus(CAuswertungen& a, const STabellenlauf& lauf, const SDisqu
         const SZeitfenster fenster = gib_zeitfenster(a, a.auswertejahr, jahr_variiert, static_cast<int>(k.jahr));
         std::set<const CVu_base*> genommen;
         for (const SRegionalsatz& r : z.saetze) {
-            for (const auto& [st, vu] : kandidaten[{r.jahr, r.nummer}]) {
+            for (const auto& kandidat : kandidaten[{r.jahr, r.nummer}]) {
+                const auto* st = kandidat.first;
+                const auto* vu = kandidat.second;
                 if (a.ist_abgebrochen()) break;
                 fuer_stoerung(a, const_cast<CStoerung*>(st), "auswerten", [&] {
                     if (genommen.count(vu) || !nimmt(a, *st, *vu, modi, suche_aktiv, netze)) return;

@@ -27,14 +27,14 @@ void schreibe_kommazahl(CXmlSchreiber& w, const CQString& name, double wert, con
     w.schreibe_element_double_null(name, wert, attribute);
 }
 
-CQString gib_ja_nein_text(bool wert)
+CQString gib_xml_ja_nein_text(bool wert)
 {
     return CQString(QCoreApplication::translate("QObject", wert ? "Ja" : "Nein"));
 }
 
 void schreibe_ja_nein_mit_text(CXmlSchreiber& w, const CQString& name, bool wert)
 {
-    w.schreibe_element_ja_nein(name, wert, CXmlAttribute{{CQString("text"), gib_ja_nein_text(wert)}});
+    w.schreibe_element_ja_nein(name, wert, CXmlAttribute{{CQString("text"), gib_xml_ja_nein_text(wert)}});
 }
 
 const char* gib_kundengruppe_element(int gruppe)

@@ -20,7 +20,7 @@ void schreibe_zahl_immer(CXmlSchreiber& w, const CQString& name, int32_t wert,
 void schreibe_kommazahl(CXmlSchreiber& w, const CQString& name, double wert,
                         const CXmlAttribute& attribute = CXmlAttribute());
 // "Ja" / "Nein", translated.
-CQString gib_ja_nein_text(bool wert);
+CQString gib_xml_ja_nein_text(bool wert);
 // A flag element "Ja"/"Nein" with the translated word as attribute "text".
 void schreibe_ja_nein_mit_text(CXmlSchreiber& w, const CQString& name, bool wert);
 
