@@ -13,7 +13,13 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include "foundation/shell/camisc.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +147,31 @@ TEST_F(Kabelfehler, NothingCountedLeavesTheTableEmpty)
     EXPECT_EQ(fenster->gib_tabelle()->gib_datenmodell()->rowCount(), 0);
     EXPECT_TRUE(fenster->findChild<QLabel*>("fArtTextField")->text().contains("Störungsmonat"));
     delete fenster;
+}
+
+// Closing either the window or its sub-window deletes both, once.
+TEST_F(Kabelfehler, ClosingWindowOrSubWindowDeletesBoth)
+{
+    stoerung(2020, MS, 3, OHNE, {{3, 1990}});
+    QMdiArea bereich;
+    setze_mdi_bereich(&bereich);
+    for (bool ueber_rahmen : {false, true}) {
+        QPointer<CKabelfehlerTabelle> fenster = new CKabelfehlerTabelle();
+        fenster->setze_art(0);
+        fenster->zeige_fenster();
+        ASSERT_EQ(bereich.subWindowList().size(), 1);
+        QPointer<QMdiSubWindow> rahmen = bereich.subWindowList().front();
+        EXPECT_EQ(rahmen->widget(), fenster.data());
+        if (ueber_rahmen)
+            rahmen->close();
+        else
+            fenster->close();
+        for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(fenster.isNull()) << ueber_rahmen;
+        EXPECT_TRUE(rahmen.isNull()) << ueber_rahmen;
+        EXPECT_TRUE(bereich.subWindowList().isEmpty()) << ueber_rahmen;
+    }
+    setze_mdi_bereich(nullptr);
 }
 
 }  // namespace
