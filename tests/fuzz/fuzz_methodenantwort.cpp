@@ -43,6 +43,7 @@
 
 #include <google/protobuf/stubs/logging.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -110,12 +111,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         (void)auswertung->gib_aktives_format(i);
         (void)auswertung->ist_summierbar(i);
     }
-    const int zeilen_max = auswertung->gib_anzahl_zeilen();
+    // A count of 0 still lets the walk give its first row (the window reads
+    // rows only for a count above 0); never more than that.
+    const int zeilen_max = std::max(auswertung->gib_anzahl_zeilen(), 1);
     int zeilen = 0;
     for (bool weiter = auswertung->erste_zeile(); weiter && zeilen <= zeilen_max; weiter = auswertung->naechste_zeile()) {
         ++zeilen;
         for (const QVariant& zelle : auswertung->value_vector) (void)zelle.toString();
     }
-    if (zeilen > zeilen_max && zeilen_max >= 0) __builtin_trap();
+    if (zeilen > zeilen_max) __builtin_trap();
     return 0;
 }
