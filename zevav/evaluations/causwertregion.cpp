@@ -1,6 +1,7 @@
 #include "zevav/evaluations/causwertregion.h"
 
 #include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/stammdaten_anbindung.h"
 #include "zevav/model/regionen.h"
 
 ORV_KLASSE_DEF(CAuswertRegion, CAuswertStammdaten)
@@ -37,4 +38,12 @@ std::vector<CAuswertStammdaten::SDatensatz> CAuswertRegion::gib_datensaetze() co
         liste.push_back(d);
     }
     return liste;
+}
+
+bool CAuswertRegion::oeffne_datensatz(const SZeilenschluessel& k)
+{
+    CRegion* r = CRegionen::gib_region(k.evunummer, k.regionskennung);
+    if (!r) return false;
+    if (gib_stammdaten_anbindung().zeige_region) gib_stammdaten_anbindung().zeige_region(r);
+    return true;
 }

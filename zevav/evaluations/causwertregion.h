@@ -15,4 +15,5 @@ public:
 
 protected:
     std::vector<SDatensatz> gib_datensaetze() const override;
+    bool oeffne_datensatz(const SZeilenschluessel& k) override;
 };

@@ -7,9 +7,12 @@
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/einstellungswerte.h"
+#include "foundation/widgets/guihilfen.h"
+#include "zevav/evaluations/ergv_zellentext.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_netzwerte.h"
 #include "zevav/evaluations/katalog_variablen.h"
+#include "zevav/evaluations/stammdaten_anbindung.h"
 #include "zevav/model/cschluessel.h"
 #include "zevav/model/netzbetreiber.h"
 #include "zevav/model/regionen.h"
@@ -206,4 +209,30 @@ void CAuswertStammdaten::fuelle_zeile()
         }
     }
     for (const QVariant& wert : ergv_it->second) value_vector.append(wert);
+}
+
+// ---- the row action ----
+
+CAuswertStammdaten::SZeilenschluessel CAuswertStammdaten::lies_zeilenschluessel(int zeile)
+{
+    SZeilenschluessel k;
+    k.evunummer = auswerteevu;
+    for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
+        const int art = var_typ[i];
+        if (art == 1) k.evunummer = gib_ergv_zellentext(*this, zeile, i);
+        if (art == kRegionskennung) k.regionskennung = gib_ergv_zellentext(*this, zeile, i);
+        if (art == kStandortkennung) k.standortkennung = gib_ergv_zellentext(*this, zeile, i);
+    }
+    return k;
+}
+
+void CAuswertStammdaten::zeige_maske(int zeile)
+{
+    if (!oeffne_datensatz(lies_zeilenschluessel(zeile))) signalton();
+}
+
+SStammdatenAnbindung& gib_stammdaten_anbindung()
+{
+    static SStammdatenAnbindung anbindung;
+    return anbindung;
 }

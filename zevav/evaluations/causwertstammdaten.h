@@ -31,6 +31,10 @@ public:
     bool erste_zeile() override;
     bool naechste_zeile() override;
     void fuelle_zeile() override;
+    // Row action: the row's record in a new entry window; a beep when no
+    // loaded record matches its key cells.
+    void zeige_maske(int zeile) override;
+    bool mit_maske() override { return true; }
 
     int faktionsstatus = 0;
     int ffehleranzahl = 0;
@@ -50,6 +54,16 @@ protected:
                        const std::vector<std::pair<int, bool>>& werte, bool mit_region, bool mit_standort);
     // The loaded records, in list order.
     virtual std::vector<SDatensatz> gib_datensaetze() const = 0;
+    // The key cells of result row zeile: operator (the evaluation's text
+    // unless shown), region key, site key.
+    struct SZeilenschluessel {
+        CQString evunummer;
+        CQString regionskennung;
+        CQString standortkennung;
+    };
+    SZeilenschluessel lies_zeilenschluessel(int zeile);
+    // Opens the record of the key; false when there is none.
+    virtual bool oeffne_datensatz(const SZeilenschluessel& k) = 0;
     // The column type of the record's table; 99999999 without one.
     unsigned gib_spaltentyp(int id) const;
 

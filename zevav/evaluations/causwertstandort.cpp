@@ -1,6 +1,7 @@
 #include "zevav/evaluations/causwertstandort.h"
 
 #include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/stammdaten_anbindung.h"
 #include "zevav/model/regionen.h"
 #include "zevav/model/standorte.h"
 #include "zevav/model/stromglobal.h"
@@ -42,4 +43,33 @@ std::vector<CAuswertStammdaten::SDatensatz> CAuswertStandort::gib_datensaetze() 
         liste.push_back(d);
     }
     return liste;
+}
+
+CStandort* CAuswertStandort::finde_standort(const CQString& evunummer, const CQString& regionskennung,
+                                            const CQString& standortkennung)
+{
+    const CRegion* region = nullptr;
+    if (!regionskennung.isEmpty()) {
+        region = CRegionen::gib_region(evunummer, regionskennung);
+        if (!region) return nullptr;
+    }
+    const CStandortListe standorte = CStandorte::gib_liste();
+    for (CStandort* s : standorte) {
+        if (!s) continue;
+        if (region) {
+            if (s->gib_region() != region) continue;
+        } else if (!evunummer.isEmpty() && s->gib_netzbetreiber() != evunummer) {
+            continue;
+        }
+        if (s->gib_kennung() == standortkennung) return s;
+    }
+    return nullptr;
+}
+
+bool CAuswertStandort::oeffne_datensatz(const SZeilenschluessel& k)
+{
+    CStandort* s = finde_standort(k.evunummer, k.regionskennung, k.standortkennung);
+    if (!s) return false;
+    if (gib_stammdaten_anbindung().zeige_standort) gib_stammdaten_anbindung().zeige_standort(s);
+    return true;
 }

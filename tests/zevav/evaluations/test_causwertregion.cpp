@@ -7,6 +7,7 @@
 
 #include "tests/zevav/evaluations/lokal_server_testhilfe.h"
 #include "foundation/db/cdbtabelle.h"
+#include "zevav/evaluations/stammdaten_anbindung.h"
 #include "zevav/model/regionen.h"
 #include "zevav/model/standorte.h"
 #include "zevav/model/stromglobal.h"
@@ -157,6 +158,35 @@ TEST_F(StammdatenListe, SameRowsLocallyAndOnTheServer)
         EXPECT_FALSE(r.lokal.empty());
         EXPECT_EQ(r.lokal, r.server) << standort;
     }
+}
+
+TEST_F(StammdatenListe, RowActionOpensTheRecordOfTheRowOrNothing)
+{
+    CRegion* geoeffnet = nullptr;
+    CStandort* standort = nullptr;
+    gib_stammdaten_anbindung().zeige_region = [&](CRegion* r) { geoeffnet = r; };
+    gib_stammdaten_anbindung().zeige_standort = [&](CStandort* s) { standort = s; };
+    auto r = liste<CAuswertRegion>("Alle");
+    ASSERT_TRUE(r->werte_aus(false));
+    EXPECT_TRUE(r->mit_maske());
+    r->zeige_maske(1);
+    EXPECT_EQ(geoeffnet, sued);
+    auto s = liste<CAuswertStandort>("Alle");
+    ASSERT_TRUE(s->werte_aus(false));
+    s->zeige_maske(1);
+    ASSERT_TRUE(standort);
+    EXPECT_EQ(standort->gib_region(), sued);
+    // Without the operator column the evaluation's text "Alle" matches no
+    // record: nothing is opened.
+    geoeffnet = nullptr;
+    for (int i = 0; i < r->num_of_variation; ++i)
+        if (r->gib_variationskennung(i) == 1) r->setze_variation_gewaehlt(i, false);
+    ASSERT_TRUE(r->werte_aus(false));
+    r->zeige_maske(0);
+    EXPECT_EQ(geoeffnet, nullptr);
+    EXPECT_EQ(CAuswertStandort::finde_standort(CQString("10042"), CQString("X"), CQString("W1")), nullptr);
+    EXPECT_EQ(CAuswertStandort::finde_standort(CQString(""), CQString(""), CQString("W1"))->gib_region(), nord);
+    gib_stammdaten_anbindung() = SStammdatenAnbindung();
 }
 
 }  // namespace
