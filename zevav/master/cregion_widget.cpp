@@ -54,9 +54,8 @@ void CNamensseite::zeige_name(const CQString& name)
 
 void CNamensseite::name_slot()
 {
-    const CQString text = fNameE->gib_text();
-    if (text.isEmpty()) return;
-    schreibe_name(text);
+    // An empty text is written too: the name can be cleared.
+    schreibe_name(fNameE->gib_text());
 }
 
 CRegion_widget::CRegion_widget(QWidget* eltern, const CQString& name) : CNamensseite(eltern, name, "region")

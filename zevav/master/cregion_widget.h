@@ -1,5 +1,5 @@
 // The name page of the region and site entry forms: a bold "Name" label and
-// one line edit whose non-empty text goes straight into the record.
+// one line edit whose text goes straight into the record.
 #pragma once
 
 #include "foundation/widgets/cwidget.h"
