@@ -4,7 +4,6 @@
 #include "evaluations/spaltenbeschreibung.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqstringsteuer.h"
-#include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_netzwerte.h"
 #include "zevav/model/cstoerungen.h"
@@ -15,7 +14,8 @@
 
 ORV_KLASSE_DEF(CAuswertRegeln, CAuswertungen)
 
-ORV_AUSWERTUNG_REGISTRIEREN(16, CAuswertRegeln)
+// Method 16 has no maker in the registry: no menu, job or server request
+// makes this list.
 
 namespace {
 
