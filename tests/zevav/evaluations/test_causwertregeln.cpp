@@ -10,6 +10,8 @@
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/einstellungswerte.h"
+#include "evaluations/auswertungskonfigurationszeile.h"
+#include "evaluations/gespeicherte_konfiguration.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/model/cstoerungen.h"
 #include "zevav/model/netzregeln.h"
@@ -199,6 +201,32 @@ TEST_F(RegelnTest, KonfigurationGehoertDerKlasse)
     EXPECT_EQ(gib_text_einstellung(kKonfiguration), CQString("16;Regeln;Prüfregeln;;;87;"));
     CAuswertRegeln drei;
     EXPECT_EQ(drei.lese_konfiguration(), CQString("16;Regeln;Prüfregeln;;;87;"));
+}
+
+TEST_F(RegelnTest, GespeicherteEinstellungenGeltenBeimNaechstenOeffnen)
+{
+    setze_regelwerk_schadenerfassung({{"SW2", "Warnung zwei"}, {"E1", "Fehler eins"}});
+    CAuswertRegeln neu;
+    EXPECT_FALSE(neu.uebernehme_konfiguration(nullptr));
+
+    CAuswertRegeln ansicht;
+    ansicht.setze_auswertungsname(CQString("Regeln"));
+    // The reader refuses a line without voltage group in this mode.
+    ansicht.setze_auswertespg(1);
+    ansicht.setze_ergebnis_aktiv(1, false);
+    ansicht.baue_aktive_varianten();
+    ansicht.waehle_filterwert(0, CQString("Schäden"));
+    const CQString text = speichere_einstellungen(ansicht, [&](const CQString& name, const CQString& blatt) {
+        return baue_konfigurationszeile(&ansicht, CAuswertRegeln::METHODE, name, blatt);
+    });
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_EQ(gib_text_einstellung(kKonfiguration), text);
+
+    CAuswertRegeln wieder;
+    ASSERT_TRUE(wieder.uebernehme_konfiguration(nullptr));
+    EXPECT_EQ(QString(wieder.gib_filterwert(0)), QStringLiteral("Schäden"));
+    const std::vector<QStringList> erwartet = {{"E1", "Fehler eins"}, {"SW2", "Warnung zwei"}};
+    EXPECT_EQ(rechne(wieder), erwartet);
 }
 
 TEST_F(RegelnTest, LokalUndAmServerGleich)
