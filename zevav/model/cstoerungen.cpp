@@ -202,3 +202,8 @@ bool enthaelt_postleitzahl(const QString& text)
     }
     return false;
 }
+
+const CRegeltabelle& gib_regelwerk_stoerdaten_fnn_a() { return regelwerk(E_REGELWERK_A); }
+const CRegeltabelle& gib_regelwerk_stoerdaten_fnn_b() { return regelwerk(E_REGELWERK_B); }
+const CRegeltabelle& gib_regelwerk_stoerdaten_xuev_a() { return regelwerk(E_REGELWERK_OA); }
+const CRegeltabelle& gib_regelwerk_stoerdaten_xuev_b() { return regelwerk(E_REGELWERK_OB); }

@@ -5,6 +5,7 @@
 
 #include "foundation/core/cbasis.h"
 #include "foundation/steuer/cqstring.h"
+#include "zevav/model/regeldatei.h"
 
 #include <set>
 #include <vector>
@@ -84,3 +85,10 @@ public:
 QString fuelle_platzhalter(const QString& text, const QStringList& werte);
 // A run of exactly five decimal digits in the text (a postcode).
 bool enthaelt_postleitzahl(const QString& text);
+
+// The fault-data rule sets themselves (filled at start-up, read without a
+// lock): the standard A and B files and the Austrian A and B files.
+const CRegeltabelle& gib_regelwerk_stoerdaten_fnn_a();
+const CRegeltabelle& gib_regelwerk_stoerdaten_fnn_b();
+const CRegeltabelle& gib_regelwerk_stoerdaten_xuev_a();
+const CRegeltabelle& gib_regelwerk_stoerdaten_xuev_b();

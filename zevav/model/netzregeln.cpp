@@ -103,3 +103,8 @@ bool ist_netzregel_vorhanden(int art, const CQString& code)
     if (!regeln) return true;
     return !regeln->empty() && regeln->count(code) > 0;
 }
+
+const CRegeltabelle& gib_regelwerk_netzdaten_fnn_a() { return tabelle(0); }
+const CRegeltabelle& gib_regelwerk_netzdaten_fnn_b() { return tabelle(1); }
+const CRegeltabelle& gib_regelwerk_netzdaten_xuev_a() { return tabelle(2); }
+const CRegeltabelle& gib_regelwerk_netzdaten_xuev_b() { return tabelle(3); }

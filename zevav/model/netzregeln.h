@@ -37,3 +37,10 @@ CQString gib_netzregel(int art, const CQString& code);
 CQString gib_netzregel_nummer(int art, int nummer);
 // The kind's table is not empty and holds the code; true for other kinds.
 bool ist_netzregel_vorhanden(int art, const CQString& code);
+
+// The tables themselves (filled at start-up, read without a lock): the
+// standard A and B files and the Austrian A and B files.
+const CRegeltabelle& gib_regelwerk_netzdaten_fnn_a();
+const CRegeltabelle& gib_regelwerk_netzdaten_fnn_b();
+const CRegeltabelle& gib_regelwerk_netzdaten_xuev_a();
+const CRegeltabelle& gib_regelwerk_netzdaten_xuev_b();

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <mutex>
+
 namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("QObject", text); }
@@ -47,4 +49,32 @@ void lies_regeldatei(CQIODatei* datei, CRegeltabelle& regeln, KlassenId klasse, 
         protokolliere_meldung(E_WARNUNG, klasse, CQString(funktion),
                               CQString(tr("%1 zu lange Zeilen in %2 übergangen").arg(zu_lang).arg(datei->fileName())));
     datei->schliesse();
+}
+
+namespace {
+
+std::mutex& schadensregeln_sperre()
+{
+    static std::mutex sperre;
+    return sperre;
+}
+
+CRegeltabelle& schadensregeln()
+{
+    static CRegeltabelle regeln;
+    return regeln;
+}
+
+}  // namespace
+
+CRegeltabelle gib_regelwerk_schadenerfassung()
+{
+    std::lock_guard<std::mutex> lock(schadensregeln_sperre());
+    return schadensregeln();
+}
+
+void setze_regelwerk_schadenerfassung(const CRegeltabelle& regeln)
+{
+    std::lock_guard<std::mutex> lock(schadensregeln_sperre());
+    schadensregeln() = regeln;
 }

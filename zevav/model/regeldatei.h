@@ -28,3 +28,8 @@ constexpr int MAX_REGEL_ZEILENLAENGE = 4000;
 std::unique_ptr<CQIODatei> oeffne_regeldatei(const CQString& name, KlassenId klasse, const char* funktion);
 // Adds the file's rules to the table and closes the file; null does nothing.
 void lies_regeldatei(CQIODatei* datei, CRegeltabelle& regeln, KlassenId klasse, const char* funktion);
+
+// The damage-recording rules ("schadenserfassung_regelwerk.inf"), set whole
+// by the damage module's reader; read as a copy.
+CRegeltabelle gib_regelwerk_schadenerfassung();
+void setze_regelwerk_schadenerfassung(const CRegeltabelle& regeln);
