@@ -19,7 +19,7 @@ using FAuswertungKonstruktor = std::function<CAuswertungen*()>;
 // Highest method number of the table.
 constexpr int HOECHSTE_AUSWERTUNGSMETHODE = 50;
 
-// Registers the maker of a method (0..50; 13, 16 and 36 have no
+// Registers the maker of a method (0..50; 13 and 36 have no
 // class) and the same maker with the server's evaluation factory. False
 // (nothing registered) for another number or an empty maker.
 bool registriere_auswertungsklasse(int methode, FAuswertungKonstruktor konstruktor);

@@ -2,6 +2,7 @@
 #include "zevav/evaluations/causwertregeln.h"
 
 #include "evaluations/spaltenbeschreibung.h"
+#include "zevav/evaluations/auswertung_fabrik.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
@@ -13,6 +14,9 @@
 #include <vector>
 
 ORV_KLASSE_DEF(CAuswertRegeln, CAuswertungen)
+
+// Offered in the evaluation window like every evaluation with a class.
+ORV_AUSWERTUNG_REGISTRIEREN(16, CAuswertRegeln)
 
 // Method 16 has no maker in the registry: no menu, job or server request
 // makes this list.

@@ -185,8 +185,9 @@ TEST_F(RegelnTest, SpaltenUndEinstellungen)
     EXPECT_TRUE(a.ohne_jahr() && a.ohne_netzbetreiber() && a.ohne_spannungsgruppe());
     EXPECT_FALSE(a.zeige_variationen() || a.zeige_konfiguration());
     EXPECT_EQ(a.gib_anzahl_gruppierungen(), 0);
-    // No menu, job or server request makes this list.
-    EXPECT_EQ(erzeuge_auswertung(CAuswertRegeln::METHODE), nullptr);
+    // The evaluation window and the server make it by its method number.
+    std::unique_ptr<CAuswertungen> gemacht(erzeuge_auswertung(CAuswertRegeln::METHODE));
+    EXPECT_NE(dynamic_cast<CAuswertRegeln*>(gemacht.get()), nullptr);
 }
 
 TEST_F(RegelnTest, KonfigurationGehoertDerKlasse)
