@@ -5,6 +5,7 @@
 #include "foundation/widgets/czeitvdn.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
+#include "zevav/evaluations/katalog_spalteneigenschaften.h"
 #include "zevav/evaluations/katalog_variablen.h"
 #include "zevav/evaluations/stoe_gemeinsam.h"
 #include "zevav/model/cggdatensatz.h"
@@ -106,7 +107,24 @@ CAuswertMittlAnzahlVU::CAuswertMittlAnzahlVU(QObject* parent, const CQString& na
     for (const char* t : {"nur stoch. VU", "nur stochastisch", "nur stoch. ohne VU", "nur stoch. VU ohne Erdschluss",
                           "nur stoch. ohne VU ohne Erdschluss"})
         fuege_filtereintrag_an(CQString(t), 17);
+    setze_auswahl_zwei(gib_einstellungs_text(144), false, 144, 12, CQString(tr("nur Anlass")), CQString());
+    setze_auswahl_zwei(gib_einstellungs_text(53), false, 53, 4, CQString(tr("nur")), CQString());
+    for (unsigned id : {64u, 65u, 66u, 54u, 67u, 68u}) fuege_filtereintrag_an(gib_einstellungs_text(id), 53);
     registriere_hg_einstellung(*this);
+    setze_auswahl_zwei(gib_einstellungs_text(48), false, 48, 7, CQString(), CQString());
+    const std::vector<int> such = gib_suchspalten(0);
+    if (!such.empty()) {
+        setze_auswahl_zwei(gib_spaltenueberschrift_id(such.front()), true, 47, 10, CQString(), CQString());
+        fuege_filtereintrag_an(gib_spaltenueberschrift_id(90), 47);
+        for (size_t i = 1; i < such.size(); ++i) {
+            const bool angeboten = std::any_of(angebot().begin(), angebot().end(),
+                                               [&](const std::pair<int, bool>& a) { return a.first == such[i]; });
+            if (angeboten && such[i] != 90) fuege_filtereintrag_an(gib_spaltenueberschrift_id(such[i]), 47);
+        }
+    }
+    setze_auswahl_zwei(gib_einstellungs_text(44), false, 44, 7, CQString(), CQString());
+    setze_auswahl_zwei(gib_einstellungs_text(45), false, 45, 9, CQString(), CQString());
+    setze_auswahl_zwei(gib_einstellungs_text(46), false, 46, 9, CQString(), CQString());
 
     loesche_auswahl();
     setze_auswahl(gib_variablen_text(2), false, 2, 0, CQString(), CQString());

@@ -63,6 +63,9 @@ TEST_F(MittlAnzahlVU, NeueAuswertung)
     EXPECT_EQ(a.erg_typ, (QVector<int>{559, 558}));
     EXPECT_EQ(a.gib_aktive_ueberschrift(5), QStringLiteral("???"));
     EXPECT_EQ(a.gib_aktives_format(-1), 0);
+    std::vector<unsigned> ids;
+    for (int i = 0; i < a.num_of_settings; ++i) ids.push_back(a.gib_filterkennung(i));
+    EXPECT_EQ(ids, (std::vector<unsigned>{114, 165, 166, 17, 144, 53, 51, 48, 47, 44, 45, 46}));
     std::unique_ptr<CAuswertungen> erzeugt(erzeuge_auswertung(46));
     EXPECT_NE(dynamic_cast<CAuswertMittlAnzahlVU*>(erzeugt.get()), nullptr);
 }
