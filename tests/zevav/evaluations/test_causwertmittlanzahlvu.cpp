@@ -185,6 +185,15 @@ TEST_F(MittlAnzahlVU, KeinFallGibtKeineZeilen)
     EXPECT_FALSE(a->erste_zeile());
 }
 
+TEST_F(MittlAnzahlVU, AbbruchGibtFalsch)
+{
+    fall(netz("1", 10, 0), {{0, 60, 10}});
+    auto a = auswertung();
+    a->fabbruch = true;
+    EXPECT_FALSE(a->werte_aus(false));
+    EXPECT_TRUE(a->ergv.empty());
+}
+
 TEST_F(MittlAnzahlVU, LokalGleichServer)
 {
     auto n = netz("1", 10, 0);
