@@ -1,9 +1,12 @@
 // Mean interruption count: construction, columns, the run, the row output.
 #include "zevav/evaluations/causwertmittlanzahlvu.h"
 
+#include "evaluations/cbasisauswertungcontrol.h"
+#include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/widgets/czeitvdn.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/causwertmittlanzahlvu_anbindung.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
 #include "zevav/evaluations/katalog_variablen.h"
@@ -15,6 +18,8 @@
 #include "zevav/model/registrierung_strom.h"
 
 #include <QDebug>
+#include <QDialog>
+#include <QMetaObject>
 
 #include <algorithm>
 
@@ -274,4 +279,30 @@ void CAuswertMittlAnzahlVU::fuelle_zeile()
         }
     }
     for (const QVariant& v : ergv_it->second) value_vector.append(v);
+}
+
+SMittlAnzahlVUAnbindung& gib_mittlanzahlvu_anbindung()
+{
+    static SMittlAnzahlVUAnbindung anbindung;
+    return anbindung;
+}
+
+void CAuswertMittlAnzahlVU::filteraktion()
+{
+    const SMittlAnzahlVUAnbindung& an = gib_mittlanzahlvu_anbindung();
+    const QList<CStufenEintrag> abzweige = an.abzweige ? an.abzweige() : QList<CStufenEintrag>();
+    COVmisc* misc = COVmisc::gib_instanz();
+    CAuswahl_mit_Stufe dialog(misc ? misc->gib_hauptwidget() : nullptr, CQString("CAuswahl_mit_Stufe"), true,
+                              Qt::WindowFlags(), abzweige);
+    dialog.setze_bezeichnung(CQString(tr("Spannungsebene")), 1);
+    dialog.setze_bezeichnung(CQString(tr("UW")), 2);
+    dialog.setze_bezeichnung(CQString(tr("Abgang/Leitung")), 3);
+    const int ergebnis = an.fuehre_dialog_aus ? an.fuehre_dialog_aus(dialog) : dialog.exec();
+    if (ergebnis == QDialog::Accepted) {
+        suchUW = dialog.gib_stufe2();
+        suchAbzweig = dialog.gib_stufe3();
+    }
+    if (auto* steuerung = qobject_cast<CBasisAuswertungControl*>(gib_control()))
+        if (QObject* ansicht = steuerung->gib_presentation())
+            QMetaObject::invokeMethod(ansicht, "differenzierung_geaendert");
 }

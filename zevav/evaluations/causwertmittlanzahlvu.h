@@ -40,6 +40,13 @@ public:
     bool naechste_zeile() override { return naechste_ergv_zeile(); }
     void fuelle_zeile() override;
 
+    // The own filter action: substation and feeder from a three-level
+    // choice; an empty choice clears that filter, cancel changes nothing.
+    bool hat_filteraktion() const { return true; }
+    CQString gib_filter_aktionstext() const { return CQString(tr("Filter UW/Abgang")); }
+    CQString gib_filter_tooltip() const { return CQString(tr("Filter für UW/Leitung/Abgang setzen")); }
+    void filteraktion();
+
     void setze_filter_uw(const CQString& text) { suchUW = text; }
     void setze_filter_abzweig(const CQString& text) { suchAbzweig = text; }
 

@@ -206,3 +206,42 @@ TEST_F(MittlAnzahlVU, LokalGleichServer)
 }
 
 }  // namespace
+
+#include "zevav/evaluations/causwertmittlanzahlvu_anbindung.h"
+
+#include <QDialog>
+
+namespace {
+
+class MittlAnzahlVUFilter : public ::testing::Test {
+protected:
+    ~MittlAnzahlVUFilter() override { gib_mittlanzahlvu_anbindung() = {}; }
+};
+
+TEST_F(MittlAnzahlVUFilter, DialogSetztOderLaesst)
+{
+    gib_mittlanzahlvu_anbindung().abzweige = [] {
+        return QList<CStufenEintrag>{{CQString("20 kV"), CQString("UW Nord"), CQString("A1")}};
+    };
+    const struct {
+        int ergebnis;
+        const char* uw;
+    } faelle[] = {{QDialog::Rejected, "alt"}, {QDialog::Accepted, ""}};
+    for (const auto& f : faelle) {
+        CAuswertMittlAnzahlVU a;
+        a.setze_filter_uw(CQString("alt"));
+        a.setze_filter_abzweig(CQString("alt"));
+        bool gelaufen = false;
+        gib_mittlanzahlvu_anbindung().fuehre_dialog_aus = [&](CAuswahl_mit_Stufe&) {
+            gelaufen = true;
+            return f.ergebnis;
+        };
+        a.filteraktion();
+        EXPECT_TRUE(gelaufen);
+        // Accepted with no substation or feeder chosen clears both filters.
+        EXPECT_EQ(a.suchUW, CQString(f.uw)) << f.ergebnis;
+        EXPECT_EQ(a.suchAbzweig, CQString(f.uw)) << f.ergebnis;
+    }
+}
+
+}  // namespace
