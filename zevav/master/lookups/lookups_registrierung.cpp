@@ -1,5 +1,6 @@
 #include "zevav/master/lookups/lookups_registrierung.h"
 
+#include "zevav/master/lookups/energie_quessa.h"
 #include "zevav/master/lookups/kalvendra_funktionen.h"
 #include "zevav/master/lookups/ledravon_funktionen.h"
 #include "zevav/master/lookups/plondrek_funktionen.h"
@@ -11,6 +12,7 @@
 #include "zevav/db/importstarter.h"
 #include "zevav/db/importthread.h"
 #include "zevav/db/stoerung_excel_import.h"
+#include "zevav/evaluations/causwertmittlanzahlvu_anbindung.h"
 
 void registriere_zevav_lookups()
 {
@@ -29,6 +31,14 @@ void registriere_zevav_lookups()
     CImport::registriere_vorgang(VORGANG_VADRO_STATIONEN,
                                  [](SVorgangsAufruf& a) { CVADRO_fe::ImpVadroStat(a.log, a.datei); });
     gib_zevav_verwaltung_anbindung().importiere_vadro_stationsdaten = starte_vadro_stationen_importieren;
+
+    // The feeders of the mean interruption count's filter action.
+    gib_mittlanzahlvu_anbindung().abzweige = [] {
+        QList<CStufenEintrag> eintraege;
+        for (const CAbzweigSatz& s : CEnergie_Quessa::gib_abzweig_liste())
+            eintraege.append({s.spannungsebene, s.uw, s.abzweig});
+        return eintraege;
+    };
 
     CImport::SExcelImportDienste excel = CImport::gib_excel_import_dienste();
     excel.importiere_excel_kunde33 = CLEDRAVON_FUNKTIONEN::importiere_excel;
