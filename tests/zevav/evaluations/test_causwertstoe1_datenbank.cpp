@@ -2,7 +2,7 @@
 // database the way the program loads them.
 #include "zevav/evaluations/causwertstoe1.h"
 
-#include "tests/zevav/db/stoerungsliste_testdatenbank.h"
+#include "tests/zevav/evaluations/auswertung_datenbank_testhilfe.h"
 
 #include "zevav/db/netze_laden.h"
 #include "zevav/db/stoerung_speichern.h"
@@ -17,21 +17,7 @@ namespace {
 using orvesta::test::CLeseLog;
 using orvesta::test::CZevavTestDatenbank;
 
-class Stoe1Datenbank : public orvesta::test::CListenDatenbank {
-protected:
-    void SetUp() override
-    {
-        CListenDatenbank::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        setze_auswertungs_daten_interface_quelle([this]() -> CDatenInterface* { return &fdaten; });
-    }
-    void TearDown() override
-    {
-        setze_auswertungs_daten_interface_quelle(nullptr);
-        CListenDatenbank::TearDown();
-    }
-    COVSDatenInterface fdaten;
-};
+class Stoe1Datenbank : public orvesta::test::CAuswertungsDatenbank {};
 
 TEST_P(Stoe1Datenbank, GeladeneStoerungenJe100km)
 {
