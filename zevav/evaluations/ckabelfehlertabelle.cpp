@@ -1,5 +1,7 @@
 #include "zevav/evaluations/ckabelfehlertabelle.h"
 
+#include <algorithm>
+
 #include "evaluations/chilfesystem.h"
 #include "foundation/gui/cqmdisubwindow.h"
 #include "foundation/shell/camisc.h"
@@ -23,6 +25,14 @@
 namespace {
 constexpr unsigned UNGESETZT = 99999999u;
 constexpr int SPALTENBREITE = 40;
+}  // namespace
+
+namespace {
+// 40 wide, wider where the heading would be cut in the table's font.
+int spaltenbreite(const QWidget& tabelle, const QString& kopf)
+{
+    return std::max(SPALTENBREITE, tabelle.fontMetrics().horizontalAdvance(kopf) + 12);
+}
 }  // namespace
 
 CKabelfehlerZaehlung zaehle_kabelfehler(const std::vector<CStoerung*>& stoerungen, int art)
@@ -151,12 +161,13 @@ void CKabelfehlerTabelle::berechne_tabelle()
         const QString monate[12] = {tr("Jän."), tr("Feber"), tr("März"), tr("April"), tr("Mai"), tr("Juni"),
                                     tr("Juli"), tr("Aug."), tr("Sep."), tr("Okt."), tr("Nov"), tr("Dez.")};
         for (unsigned m = 1; m <= 12; ++m) {
-            ftabelle->fuege_spalte_an(monate[m - 1], SPALTENBREITE);
+            ftabelle->fuege_spalte_an(monate[m - 1], spaltenbreite(*ftabelle, monate[m - 1]));
             spalten.push_back(m);
         }
     } else {
         for (unsigned j = wert_min; j <= wert_max; ++j) {
-            ftabelle->fuege_spalte_an(QStringLiteral("%1").arg(j, 0, 10), SPALTENBREITE);
+            const QString kopf = QStringLiteral("%1").arg(j, 0, 10);
+            ftabelle->fuege_spalte_an(kopf, spaltenbreite(*ftabelle, kopf));
             spalten.push_back(j);
         }
     }

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -106,6 +107,8 @@ TEST_F(Kabelfehler, YearOfConstructionTableSpansAllYearsWithZeroGaps)
     EXPECT_EQ(spaltenkopf(t, 0), "1990");
     EXPECT_EQ(spaltenkopf(t, 1), "1991");
     EXPECT_EQ(spaltenkopf(t, 2), "1992");
+    // A year heading is never cut.
+    EXPECT_GE(t->columnWidth(0), t->fontMetrics().horizontalAdvance(QStringLiteral("1990")));
     const int erwartet[3][3] = {{2, 0, 0}, {0, 0, 0}, {0, 0, 1}};
     for (int z = 0; z < 3; ++z) {
         EXPECT_EQ(zeilenkopf(t, z), QString::number(2018 + z));
@@ -115,6 +118,10 @@ TEST_F(Kabelfehler, YearOfConstructionTableSpansAllYearsWithZeroGaps)
     EXPECT_EQ(fenster->findChild<QLabel*>("fArtTextField")->text(),
               QString::fromUtf8("Kabelfehleranzahl nach Berichtsjahr und Baujahr (nur Störungen ohne Fremde Einwirkung)"));
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(fenster));
+    fenster->resize(640, 360);
+    const QString ablage = QStringLiteral(ORVESTA_TEST_ARTEFAKTE);
+    QDir().mkpath(ablage);
+    EXPECT_TRUE(fenster->grab().save(ablage + QStringLiteral("/kabelfehlertabelle.png")));
     delete fenster;
 }
 
