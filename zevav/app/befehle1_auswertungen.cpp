@@ -6,6 +6,7 @@
 #include "evaluations/auto/auswertungseinstellungen.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/modul_einstellungen.h"
+#include "zevav/evaluations/ckabelfehlertabelle.h"
 
 #include "foundation/core/fangen.h"
 #include "foundation/gui/allgemeinhilfen.h"
@@ -20,6 +21,7 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/registrierung_strom.h"
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -133,6 +135,25 @@ void CUX_Zevav::SlotVadroTagesberichtNS()
 {
     zeige_tagesbericht(*this, "TagesberichtNS", "SlotVadroTagesberichtNS()");
 }
+
+namespace {
+
+// The cable fault count window of the kind (0 year of construction, 1 fault
+// month), computed once under the wait cursor in its own sub-window.
+void zeige_kabeltabelle(int art)
+{
+    auto* tabelle = new CKabelfehlerTabelle(nullptr, CQString("CKabelfehlerTabelle"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    tabelle->setze_art(art);
+    QApplication::restoreOverrideCursor();
+    tabelle->zeige_fenster();
+}
+
+}  // namespace
+
+void CUX_Zevav::SlotKabelAuswertungBaujahr() { zeige_kabeltabelle(0); }
+
+void CUX_Zevav::SlotKabelAuswertungStoerungsmonat() { zeige_kabeltabelle(1); }
 
 void CUX_Zevav::SlotVadroKonzession()
 {

@@ -224,8 +224,6 @@ void CUX_Zevav::SlotExcelImport()
     aktualisiere_datenbaum();
 }
 NICHT_IMPLEMENTIERT(Slot_DB_loeschen)
-NICHT_IMPLEMENTIERT(SlotKabelAuswertungBaujahr)
-NICHT_IMPLEMENTIERT(SlotKabelAuswertungStoerungsmonat)
 void CUX_Zevav::SlotSULDRAKNLSImport()
 {
     const auto& importiere = gib_zevav_anbindung().importiere_nls_stoerungen;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "evaluations/chilfesystem.h"
+#include "foundation/gui/covmisc.h"
 #include "foundation/gui/cqmdisubwindow.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/cqtableview.h"
@@ -35,6 +36,17 @@ int spaltenbreite(const QWidget& tabelle, const QString& kopf)
 }
 }  // namespace
 
+unsigned gib_kabelbaujahr(const CVDNFehlerort& ort)
+{
+    const unsigned kv = gib_ovmisc_kundenversion();
+    if (kv == 24 || kv == 5) {
+        const int32_t jahr = ort.gib_int3();
+        return jahr > 0 && jahr != static_cast<int32_t>(UNGESETZT) ? static_cast<unsigned>(jahr) : 0u;
+    }
+    const unsigned jahr = ort.gib_baujahrschaden(1);
+    return jahr == UNGESETZT ? 0u : jahr;
+}
+
 CKabelfehlerZaehlung zaehle_kabelfehler(const std::vector<CStoerung*>& stoerungen, int art)
 {
     CKabelfehlerZaehlung zaehlung;
@@ -44,7 +56,7 @@ CKabelfehlerZaehlung zaehle_kabelfehler(const std::vector<CStoerung*>& stoerunge
         const unsigned jahr = st->gib_jahr();
         for (const CVDNFehlerort* fe : st->gib_fehlerorte()) {
             if (!fe || !fe->ist_kabel()) continue;
-            const unsigned wert = art == 0 ? fe->gib_baujahrschaden(1)
+            const unsigned wert = art == 0 ? gib_kabelbaujahr(*fe)
                                            : static_cast<unsigned>(st->gib_monat_ta());
             if (wert == 0 || wert == UNGESETZT) continue;
             ++zaehlung[{jahr, wert}];

@@ -11,12 +11,18 @@
 
 class CQTableView;
 class CStoerung;
+class CVDNFehlerort;
 class QLabel;
 class QMdiSubWindow;
 class QPushButton;
 
 // (report year, column value) -> count; column value: year of construction
 // (kind 0) or month 1..12 (kind 1). Unknown column values (0) are skipped.
+// The cable's year of construction: in customer versions 24 and 5 the
+// location's field int3, elsewhere the year of the first damage kind; 0 when
+// not given.
+unsigned gib_kabelbaujahr(const CVDNFehlerort& ort);
+
 using CKabelfehlerZaehlung = std::map<std::pair<unsigned, unsigned>, int>;
 CKabelfehlerZaehlung zaehle_kabelfehler(const std::vector<CStoerung*>& stoerungen, int art);
 

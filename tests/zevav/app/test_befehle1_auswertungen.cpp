@@ -5,6 +5,11 @@
 
 #include "zevav/app/befehle1_dienste.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/evaluations/ckabelfehlertabelle.h"
+#include "zevav/model/ca_stanlass.h"
+#include "zevav/model/cvdnfehlerort.h"
+#include "foundation/shell/camisc.h"
+#include "foundation/shell/cqtableview.h"
 
 #include "foundation/core/fangen.h"
 #include "foundation/gui/cbatchlauf.h"
@@ -13,6 +18,7 @@
 
 #include "tests/support/boxantworten.h"
 
+#include <QAbstractItemModel>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QPointer>
@@ -333,4 +339,55 @@ TEST_F(VuvExport, FilterfrageOderAbbruchSchreibtNichts)
     fmodul->SlotECGExport();
     EXPECT_EQ(fassistent, 1);
     EXPECT_EQ(fgeschrieben, 0);
+}
+
+namespace {
+
+// A medium-voltage fault of 2020 without external influence with one cable
+// location of the given year (int3, as customer version 24 keeps it).
+CStoerung* kabelfehler(int baujahr)
+{
+    auto* st = new CStoerung(0, 2);
+    CSchluessel s;
+    s.spgruppe = static_cast<ESpannungsgruppe>(2);
+    s.jahr = 2020;
+    st->setze_schluessel(s);
+    st->gib_anlass1()->setze_anlass(1);
+    st->setze_ta(CZeitVDN(CQString("03.05.2020 10:00")));
+    CVDNFehlerort* fe = st->neuer_fehlerort(true);
+    fe->setze_ltg(3);
+    fe->setze_int3(baujahr);
+    gib_alle_stoerungen().push_back(st);
+    return st;
+}
+
+}  // namespace
+
+// Both cable commands of customer version 24 open their count window in the
+// MDI area: by year of construction and by fault month.
+TEST_F(AuswertungsBefehl, KabelfehlerBefehleOeffnenIhreTabelle)
+{
+    baue(24);
+    std::unique_ptr<CStoerung> st(kabelfehler(1975));
+    setze_mdi_bereich(ffenster.fmdi);
+    const struct {
+        void (CUX_Zevav::*slot)();
+        int spalten;
+        const char* spalte0;
+    } faelle[] = {{&CUX_Zevav::SlotKabelAuswertungBaujahr, 1, "1975"},
+                  {&CUX_Zevav::SlotKabelAuswertungStoerungsmonat, 12, "Jän."}};
+    for (const auto& f : faelle) {
+        (fmodul.get()->*f.slot)();
+        const QList<QMdiSubWindow*> fenster = ffenster.fmdi->subWindowList();
+        ASSERT_EQ(fenster.size(), 1) << f.spalte0;
+        auto* tabelle = qobject_cast<CKabelfehlerTabelle*>(fenster[0]->widget());
+        ASSERT_NE(tabelle, nullptr);
+        QAbstractItemModel* m = tabelle->gib_tabelle()->gib_datenmodell();
+        EXPECT_EQ(m->columnCount(), f.spalten);
+        EXPECT_EQ(m->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8(f.spalte0));
+        EXPECT_EQ(m->data(m->index(0, f.spalten == 1 ? 0 : 4)).toInt(), 1);
+        delete fenster[0];
+    }
+    setze_mdi_bereich(nullptr);
+    gib_alle_stoerungen().clear();
 }

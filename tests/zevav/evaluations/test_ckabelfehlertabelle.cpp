@@ -9,6 +9,9 @@
 #include "zevav/model/ca_stanlass.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/infobasis_einstellungen.h"
+#include "foundation/gui/covmisc.h"
+#include "foundation/core/sessionvars.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -154,6 +157,35 @@ TEST_F(Kabelfehler, NothingCountedLeavesTheTableEmpty)
     EXPECT_EQ(fenster->gib_tabelle()->gib_datenmodell()->rowCount(), 0);
     EXPECT_TRUE(fenster->findChild<QLabel*>("fArtTextField")->text().contains("Störungsmonat"));
     delete fenster;
+}
+
+// Customer versions 24 and 5 keep the cable's year in int3; the others use
+// the first damage kind's year. Unset values are unknown (0).
+TEST_F(Kabelfehler, YearOfConstructionFollowsTheCustomerVersion)
+{
+    const int modus = CSessionVars::gib_instanz().gib_modus();
+    CSessionVars::gib_instanz().setze_modus_wert(1);
+    const unsigned kunde = gib_ovmisc_kundenversion();
+    struct SFall {
+        unsigned kv;
+        int32_t int3;
+        unsigned schaden;
+        unsigned erwartet;
+    };
+    const SFall faelle[] = {
+        {24, 1975, 1990, 1975}, {5, 1975, 1990, 1975}, {24, 99999999, 1990, 0}, {24, 0, 1990, 0},
+        {1, 1975, 1990, 1990},  {1, 1975, 0, 0},       {1, 1975, 99999999, 0},
+    };
+    for (const SFall& f : faelle) {
+        setze_infobasis_kundenversion(f.kv);
+        CStoerung st(0, MS);
+        CVDNFehlerort* fe = st.neuer_fehlerort(true);
+        fe->setze_int3(f.int3);
+        fe->setze_baujahrschaden(1, f.schaden);
+        EXPECT_EQ(gib_kabelbaujahr(*fe), f.erwartet) << f.kv << " " << f.int3 << " " << f.schaden;
+    }
+    setze_infobasis_kundenversion(kunde);
+    CSessionVars::gib_instanz().setze_modus_wert(modus);
 }
 
 // Closing either the window or its sub-window deletes both, once.
