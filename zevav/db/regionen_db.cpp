@@ -847,6 +847,8 @@ CQString speichereRegion(CRegion* region)
     return SchreibeRegion(region);
 }
 
+bool darf_stammdaten_schreiben() { return darf_schreiben(); }
+
 CQString loescheRegion(CRegion* aregion)
 {
     const SFamilie& f = kRegion;

@@ -23,6 +23,9 @@ enum EStammdatenKommentar : unsigned {
 
 namespace CImport {
 
+// The right every write and delete of a region or site needs.
+bool darf_stammdaten_schreiben();
+
 // ---- regions ----
 CQString LeseRegion(const CQString& evunummer, const CQString& key, CZeitVDN zeit, bool lock,
                     bool& gelockt, bool& geaendert);

@@ -1,5 +1,6 @@
 #include "zevav/evaluations/causwertregion.h"
 
+#include "zevav/db/regionen_db.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/stammdaten_anbindung.h"
 #include "zevav/model/regionen.h"
@@ -45,5 +46,18 @@ bool CAuswertRegion::oeffne_datensatz(const SZeilenschluessel& k)
     CRegion* r = CRegionen::gib_region(k.evunummer, k.regionskennung);
     if (!r) return false;
     if (gib_stammdaten_anbindung().zeige_region) gib_stammdaten_anbindung().zeige_region(r);
+    return true;
+}
+
+bool CAuswertRegion::finde_loeschsatz(const SZeilenschluessel& k, SLoeschsatz& satz)
+{
+    CRegion* x = CRegionen::gib_region(k.evunummer, k.regionskennung);
+    if (!x) return false;
+    satz.name = x->gib_name();
+    satz.in_bearbeitung = x->ist_in_bearbeitung();
+    satz.schliesse_fenster = [x] {
+        if (gib_stammdaten_anbindung().schliesse_region) gib_stammdaten_anbindung().schliesse_region(x);
+    };
+    satz.loesche = [x] { return CImport::loescheRegion(x); };
     return true;
 }

@@ -7,7 +7,10 @@
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/einstellungswerte.h"
+#include "foundation/core/fangen.h"
+#include "foundation/shell/camisc.h"
 #include "foundation/widgets/guihilfen.h"
+#include "zevav/evaluations/stoeliste_anbindung.h"
 #include "zevav/evaluations/ergv_zellentext.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_netzwerte.h"
@@ -15,7 +18,12 @@
 #include "zevav/evaluations/stammdaten_anbindung.h"
 #include "zevav/model/cschluessel.h"
 #include "zevav/model/netzbetreiber.h"
+#include "zevav/db/regionen_db.h"
 #include "zevav/model/regionen.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
 
 #include <exception>
 
@@ -41,7 +49,7 @@ CQString betreibername(const CQString& nummer)
 CAuswertStammdaten::CAuswertStammdaten(QObject* parent, const CQString& name, int typ, unsigned tabelle,
                                        const char* konfiguration, const std::vector<std::pair<int, bool>>& werte,
                                        bool mit_region, bool mit_standort)
-    : CAuswertungen(parent, name), ftyp(typ), ftabelle(tabelle), fkonfiguration(konfiguration)
+    : CAuswertungen(parent, name), ftyp(typ), fstandorte(mit_standort), ftabelle(tabelle), fkonfiguration(konfiguration)
 {
     setze_aktuelle_auswertung(typ);
     ergall.clear();
@@ -229,6 +237,115 @@ CAuswertStammdaten::SZeilenschluessel CAuswertStammdaten::lies_zeilenschluessel(
 void CAuswertStammdaten::zeige_maske(int zeile)
 {
     if (!oeffne_datensatz(lies_zeilenschluessel(zeile))) signalton();
+}
+
+// ---- the delete action ----
+
+namespace {
+
+// A question with "Ja" and "Nein" ("Nein" default and escape) through the
+// list's dialog hook, else over the main widget.
+bool frage_ja(const CQString& text)
+{
+    const SStoelisteAnbindung& a = gib_stoeliste_anbindung();
+    if (a.frage) return a.frage(gib_programmname(), text);
+    QMessageBox box(QMessageBox::Question, gib_programmname(), text, QMessageBox::NoButton, gib_hauptwidget());
+    QPushButton* ja = box.addButton(QObject::tr("Ja"), QMessageBox::YesRole);
+    QPushButton* nein = box.addButton(QObject::tr("Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(nein);
+    box.setEscapeButton(nein);
+    box.exec();
+    return box.clickedButton() == ja;
+}
+
+void melde_kritisch(const CQString& text)
+{
+    const SStoelisteAnbindung& a = gib_stoeliste_anbindung();
+    if (a.melde) {
+        a.melde(2, gib_programmname(), text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, gib_programmname(), text, QMessageBox::Ok, gib_hauptwidget());
+    box.exec();
+}
+
+void zeige_status(const QString& text)
+{
+    if (QStatusBar* leiste = gib_statusleiste()) {
+        if (text.isEmpty())
+            leiste->clearMessage();
+        else
+            leiste->showMessage(text);
+    }
+}
+
+}  // namespace
+
+CQString CAuswertStammdaten::gib_text_loeschen()
+{
+    return fstandorte ? CQString(tr("Lösche markierte Standortdatensätze"))
+                      : CQString(tr("Lösche markierte Regionsdatensätze"));
+}
+
+void CAuswertStammdaten::loesche_zeile(int zeile)
+{
+    if (zeile < 0) {
+        if (faktionsstatus == 0) {
+            const QString text = (fstandorte ? tr("%1 markierte Standortdatensätze löschen?")
+                                             : tr("%1 markierte Regionsdatensätze löschen?"))
+                                     .arg(-zeile) +
+                                 QLatin1Char('\n') +
+                                 tr("ACHTUNG: Daten werden OHNE Sicherung in der Datenbank gelöscht !!!");
+            if (frage_ja(CQString(text))) {
+                faktionsstatus = 1;
+                ffehleranzahl = 0;
+                setze_wartecursor(true);
+            } else {
+                faktionsstatus = 2;
+            }
+            return;
+        }
+        const bool gelaufen = faktionsstatus == 1;
+        faktionsstatus = 0;
+        setze_wartecursor(false);
+        zeige_status(QString());
+        if (gelaufen && ffehleranzahl >= 1) {
+            zeige_protokollfenster();
+            melde_kritisch(CQString((fstandorte ? tr("%1 Fehler beim Löschen der Standortdatensätze")
+                                                : tr("%1 Fehler beim Löschen der Regionsdatensätze"))
+                                        .arg(ffehleranzahl)));
+        }
+        return;
+    }
+    if (faktionsstatus != 1) return;
+    SLoeschsatz satz;
+    if (!finde_loeschsatz(lies_zeilenschluessel(zeile), satz)) {
+        signalton();
+        return;
+    }
+    const QString was = fstandorte ? tr("Lösche Standortdatensatz '%1'").arg(satz.name)
+                                   : tr("Löschen Regiondatensatz '%1'").arg(satz.name);
+    // The right of the database layer, which checks it again when deleting.
+    if (!CImport::darf_stammdaten_schreiben()) {
+        CQCat::gib_instanz()->warn(CQString(was + tr(": keine Rechte")));
+        ++ffehleranzahl;
+        return;
+    }
+    if (satz.in_bearbeitung) {
+        CQCat::gib_instanz()->error(CQString(was + tr(": wird gerade bearbeitet")));
+        ++ffehleranzahl;
+        return;
+    }
+    zeige_status(fstandorte ? tr("Lösche Standortdatensatz '%1'").arg(satz.name)
+                            : tr("Lösche Regiondatensatz '%1'").arg(satz.name));
+    if (satz.schliesse_fenster) satz.schliesse_fenster();
+    // A deletion the database refuses (locked meanwhile, no right, no
+    // connection) is logged and counted.
+    const CQString fehler = satz.loesche ? satz.loesche() : CQString(tr("nicht verfügbar"));
+    if (!fehler.isEmpty()) {
+        CQCat::gib_instanz()->error(CQString(was + QStringLiteral(": ") + fehler));
+        ++ffehleranzahl;
+    }
 }
 
 SStammdatenAnbindung& gib_stammdaten_anbindung()

@@ -6,6 +6,8 @@
 
 #include "zevav/evaluations/causwertungen.h"
 
+#include <functional>
+
 class CDBDaten;
 class CDBTabelle;
 
@@ -36,6 +38,13 @@ public:
     void zeige_maske(int zeile) override;
     bool mit_maske() override { return true; }
 
+    // Delete action on the marked rows: -n asks, then each row, then -1
+    // ends and reports the refused and failed records.
+    void loesche_zeile(int zeile) override;
+    CQString gib_text_loeschen() override;
+    CQString gib_tipp_loeschen() override { return gib_text_loeschen(); }
+    bool mit_loeschen() override { return true; }
+
     int faktionsstatus = 0;
     int ffehleranzahl = 0;
     int fdb_erste_id = DB_ERSTE_ID;
@@ -64,10 +73,22 @@ protected:
     SZeilenschluessel lies_zeilenschluessel(int zeile);
     // Opens the record of the key; false when there is none.
     virtual bool oeffne_datensatz(const SZeilenschluessel& k) = 0;
+    // What the delete action needs of one record.
+    struct SLoeschsatz {
+        CQString name;
+        bool in_bearbeitung = false;
+        // Closes the entry window showing the record (it may save first).
+        std::function<void()> schliesse_fenster;
+        // Deletes the record; empty on success, else the message.
+        std::function<CQString()> loesche;
+    };
+    // False when no loaded record matches the key.
+    virtual bool finde_loeschsatz(const SZeilenschluessel& k, SLoeschsatz& satz) = 0;
     // The column type of the record's table; 99999999 without one.
     unsigned gib_spaltentyp(int id) const;
 
     int ftyp;
+    bool fstandorte;
     unsigned ftabelle;
     const char* fkonfiguration;
 };

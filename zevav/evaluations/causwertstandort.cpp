@@ -1,5 +1,6 @@
 #include "zevav/evaluations/causwertstandort.h"
 
+#include "zevav/db/regionen_db.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/stammdaten_anbindung.h"
 #include "zevav/model/regionen.h"
@@ -71,5 +72,18 @@ bool CAuswertStandort::oeffne_datensatz(const SZeilenschluessel& k)
     CStandort* s = finde_standort(k.evunummer, k.regionskennung, k.standortkennung);
     if (!s) return false;
     if (gib_stammdaten_anbindung().zeige_standort) gib_stammdaten_anbindung().zeige_standort(s);
+    return true;
+}
+
+bool CAuswertStandort::finde_loeschsatz(const SZeilenschluessel& k, SLoeschsatz& satz)
+{
+    CStandort* x = finde_standort(k.evunummer, k.regionskennung, k.standortkennung);
+    if (!x) return false;
+    satz.name = x->gib_name();
+    satz.in_bearbeitung = x->ist_in_bearbeitung();
+    satz.schliesse_fenster = [x] {
+        if (gib_stammdaten_anbindung().schliesse_standort) gib_stammdaten_anbindung().schliesse_standort(x);
+    };
+    satz.loesche = [x] { return CImport::loescheStandort(x); };
     return true;
 }

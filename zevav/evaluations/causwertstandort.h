@@ -24,4 +24,5 @@ public:
 protected:
     std::vector<SDatensatz> gib_datensaetze() const override;
     bool oeffne_datensatz(const SZeilenschluessel& k) override;
+    bool finde_loeschsatz(const SZeilenschluessel& k, SLoeschsatz& satz) override;
 };

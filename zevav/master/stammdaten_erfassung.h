@@ -105,6 +105,7 @@ class CRegionErfassungWidget : public CStammdatenErfassung {
 public:
     CRegionErfassungWidget(QWidget* eltern, const CQString& name);
     void setze_datensatz(CRegion* region, bool aneu);
+    CRegion* gib_region() const { return fregion; }
 
 protected:
     bool hat_datensatz() const override { return fregion != nullptr; }
@@ -129,6 +130,7 @@ class CStandortErfassungWidget : public CStammdatenErfassung {
 public:
     CStandortErfassungWidget(QWidget* eltern, const CQString& name);
     void setze_datensatz(CStandort* standort, bool aneu);
+    CStandort* gib_standort() const { return fstandort; }
 
     QLabel* fstandorttxtLabel = nullptr;
     QLabel* keyStandort = nullptr;

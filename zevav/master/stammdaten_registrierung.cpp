@@ -10,6 +10,12 @@
 
 #include "zevav/app/befehle2_anbindung.h"
 #include "zevav/app/zevav_anbindung.h"
+#include "zevav/evaluations/stammdaten_anbindung.h"
+
+#include "foundation/shell/camisc.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <QPointer>
 
@@ -65,6 +71,24 @@ QWidget* erzeuge_form(QWidget* eltern, const CQString& name, Datensatz* datensat
     return form;
 }
 
+// Closes and destroys the first entry window of the MDI area showing the
+// record; the form may save and leave edit mode while it closes.
+template <class Form, class Datensatz>
+void schliesse_form(Datensatz* datensatz, Datensatz* (Form::*gib)() const)
+{
+    QMdiArea* mdi = gib_mdi_bereich();
+    if (!mdi || !datensatz) return;
+    for (QMdiSubWindow* fenster : mdi->subWindowList()) {
+        auto* form = qobject_cast<Form*>(fenster->widget());
+        if (!form || (form->*gib)() != datensatz) continue;
+        QPointer<QMdiSubWindow> rahmen(fenster);
+        QPointer<Form> f(form);
+        if (f) f->close();
+        delete rahmen.data();
+        return;
+    }
+}
+
 }  // namespace
 
 void registriere_zevav_stammdaten()
@@ -74,6 +98,12 @@ void registriere_zevav_stammdaten()
     netzkopf_standortwahl() = waehle_standort;
     gib_zevav_anbindung().erzeuge_regionsform = erzeuge_form<CRegionErfassungWidget, CRegion>;
     gib_zevav_anbindung().erzeuge_standortform = erzeuge_form<CStandortErfassungWidget, CStandort>;
+    gib_stammdaten_anbindung().schliesse_region = [](CRegion* r) {
+        schliesse_form(r, &CRegionErfassungWidget::gib_region);
+    };
+    gib_stammdaten_anbindung().schliesse_standort = [](CStandort* s) {
+        schliesse_form(s, &CStandortErfassungWidget::gib_standort);
+    };
     gib_datenbefehl_anbindung().kopiere_netze = &kopiere_netze_befehl;
     registriere_netzform();
     registriere_stoeliste_dialoge();

@@ -9,6 +9,8 @@
 #include "tests/zevav/db/strom_datenbanktest.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/db/regionen_db.h"
+#include "zevav/evaluations/stammdaten_anbindung.h"
+#include "foundation/shell/camisc.h"
 #include "zevav/model/regionen.h"
 #include "zevav/model/standorte.h"
 #include "zevav/model/stromglobal.h"
@@ -19,6 +21,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -272,6 +276,35 @@ TEST_P(StammdatenForm, HooksCreateTheFormsTextsFitAndScreenshots)
     delete rahmen;
     EXPECT_TRUE(form.isNull());
     delete sf;
+}
+
+// Before a list deletes a record it closes the first window showing it: a
+// form in edit mode saves and frees its lock; forms of other records stay.
+TEST_P(StammdatenForm, ListClosesTheWindowOfTheRecordBeforeDeleting)
+{
+    registriere_zevav_stammdaten();
+    QMdiArea bereich;
+    setze_mdi_bereich(&bereich);
+    CRegion* r = region("R1");
+    CRegion* andere = region("R2");
+    QPointer<QWidget> rf = gib_zevav_anbindung().erzeuge_regionsform(nullptr, CQString("CRegionfenster"), r, 0);
+    QPointer<QWidget> af = gib_zevav_anbindung().erzeuge_regionsform(nullptr, CQString("CRegionfenster"), andere, 0);
+    ASSERT_TRUE(rf && af);
+    ASSERT_EQ(bereich.subWindowList().size(), 2);
+    static_cast<CRegionErfassungWidget*>(rf.data())->fschreiberCheck->setChecked(true);
+    EXPECT_EQ(zeile(QStringLiteral("SELECT sperre FROM %R WHERE id=%1").arg(r->gib_id())), QStringList{"X"});
+    ASSERT_TRUE(gib_stammdaten_anbindung().schliesse_region);
+    gib_stammdaten_anbindung().schliesse_region(r);
+    EXPECT_TRUE(rf.isNull());
+    EXPECT_FALSE(af.isNull());
+    EXPECT_EQ(bereich.subWindowList().size(), 1);
+    EXPECT_EQ(zeile(QStringLiteral("SELECT sperre FROM %R WHERE id=%1").arg(r->gib_id())), QStringList{"NULL"});
+    // No window of the record: nothing happens.
+    gib_stammdaten_anbindung().schliesse_region(r);
+    EXPECT_EQ(bereich.subWindowList().size(), 1);
+    for (QMdiSubWindow* f : bereich.subWindowList()) delete f;
+    setze_mdi_bereich(nullptr);
+    gib_stammdaten_anbindung() = SStammdatenAnbindung();
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, StammdatenForm,
