@@ -46,6 +46,9 @@ CVariableSteuer<EBool>& gib_sv_excel_konf();
 // RFC 4180: a field holding the separator's first character, a quote or a
 // line break is put in quotes, inner quotes doubled.
 QString csv_feld(const QString& feld, const QString& trenner);
+// A text beginning with "=", "+", "-" or "@" (and longer than that sign)
+// led by an apostrophe; any other text unchanged.
+QString csv_text_entschaerft(const QString& text);
 
 class CTableModell : public QObject, public CObjekt {
     Q_OBJECT

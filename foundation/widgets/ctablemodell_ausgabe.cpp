@@ -262,6 +262,22 @@ bool CTableModell::schreibeExcel(CQExcel& excel, const bool& transponiert,
 }
 
 // ---------------------------------------------------------------------------
+// A text cell a spreadsheet would take for a formula ("=", "+", "-", "@")
+// gets a leading apostrophe, so it opens as the text it is.
+namespace {
+bool beginnt_wie_formel(const QString& text)
+{
+    if (text.size() < 2) return false;
+    const QChar z = text.at(0);
+    return z == QLatin1Char('=') || z == QLatin1Char('+') || z == QLatin1Char('-') || z == QLatin1Char('@');
+}
+}  // namespace
+
+QString csv_text_entschaerft(const QString& text)
+{
+    return beginnt_wie_formel(text) ? QLatin1Char('\'') + text : text;
+}
+
 // CSV
 
 void CTableModell::schreibeCsv(QTextStream& zevav) const
@@ -296,7 +312,7 @@ void CTableModell::schreibe_csv(QTextStream& zevav, const QString& trenner,
             const int typ = c < ftypen.size() ? ftypen[c] : 0;
             const CQString& roh = reihe->ftexte[c];
             // Most fields hold nothing to change or quote.
-            bool schlicht = true;
+            bool schlicht = !(typ == estring && beginnt_wie_formel(roh));
             for (const QChar z : roh) {
                 if (z == QLatin1Char('\n') || z == QLatin1Char('\r') || z == QLatin1Char('"') ||
                     (!trenner.isEmpty() && z == trennzeichen) ||
@@ -317,6 +333,7 @@ void CTableModell::schreibe_csv(QTextStream& zevav, const QString& trenner,
                 text.replace(QLatin1Char('.'), QLatin1Char(','));
             if (t == estring && !trenner.isEmpty())
                 text.replace(trennzeichen, QLatin1Char('_'));
+            if (t == estring) text = csv_text_entschaerft(text);
             zevav << csv_feld(text, trenner);
         }
         zevav << '\n';

@@ -167,6 +167,21 @@ TEST_F(TabellenAusgabe, CsvZeilenErsetzenUndQuoten)
     EXPECT_EQ(csv(zahl).toStdString(), "Name,Wert,Bemerkung\nx,\"12,50\",y_z\n");
 }
 
+// Text cells a spreadsheet would read as a formula open as text; numbers
+// (a negative value included) and a lone sign stay as they are.
+TEST_F(TabellenAusgabe, CsvFormelanfaengeInTextzellenEntschaerft)
+{
+    gib_sv_csv_separator().setze_qwert(CQString(";"));
+    gib_sv_csv_dezimalpunkt().setze_wert(E_JA);
+    CTableModell modell(nullptr, CQString());
+    fuelle(modell, {{"=SUMME(A1)", "-3", "+49 30"}, {"@cmd", "", "-"}, {"-x;y", "", "a=b"}});
+    EXPECT_EQ(csv(modell).toStdString(),
+              "Name;Wert;Bemerkung\n"
+              "'=SUMME(A1);-3.00;'+49 30\n"
+              "'@cmd;;-\n"
+              "'-x_y;;a=b\n");
+}
+
 TEST_F(TabellenAusgabe, CsvOhneSpalten)
 {
     CTableModell modell(nullptr, CQString());
