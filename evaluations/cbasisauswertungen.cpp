@@ -280,6 +280,10 @@ int CBasisAuswertungen::gib_jahr() { return auswertejahr; }
 void CBasisAuswertungen::setze_jahr(unsigned int) {}
 void CBasisAuswertungen::baue_spalten() {}
 bool CBasisAuswertungen::hat_filter() { return false; }
+bool CBasisAuswertungen::hat_filteraktion() { return false; }
+CQString CBasisAuswertungen::gib_filter_aktionstext() { return CQString(); }
+CQString CBasisAuswertungen::gib_filter_tooltip() { return CQString(); }
+void CBasisAuswertungen::filteraktion() {}
 void CBasisAuswertungen::setze_steuerung(QObject* steuerung) { fsteuerung = steuerung; }
 CQString CBasisAuswertungen::gib_auswertungstypname(int) { return QStringLiteral("?auswertnametyp?"); }
 CDBTabelle* CBasisAuswertungen::gib_suchkatalog(int*) { return nullptr; }

@@ -111,6 +111,12 @@ public:
     virtual void fuehre_aktion_aus();
     virtual CQString gib_text_aktion();
     virtual CQString gib_tipp_aktion();
+    // An evaluation's own filter dialog, on the GUI thread; the view shows
+    // its button when offered.
+    virtual bool hat_filteraktion();
+    virtual CQString gib_filter_aktionstext();
+    virtual CQString gib_filter_tooltip();
+    virtual void filteraktion();
 
     // Result kinds, grouping kinds and result table.
     virtual int gib_anzahl_aktive_ergebnisse();

@@ -107,6 +107,7 @@ CBasisAuswertungPresentation::CBasisAuswertungPresentation(CBasisAuswertungContr
     fsavesetButton = knopf("fsavesetButton", "settings");
     fconfigButton = knopf("fconfigButton", "configure");
     factionButton = knopf("factionButton", nullptr);
+    ffilterButton = knopf("ffilterButton", nullptr);
     frefreshButton = knopf("frefreshButton", nullptr);
     fcsvButton = knopf("fcsvButton", nullptr);
     fexcelButton = knopf("fexcelButton", nullptr);
@@ -123,6 +124,7 @@ CBasisAuswertungPresentation::CBasisAuswertungPresentation(CBasisAuswertungContr
     setze(fsavesetButton);
     setze(fconfigButton);
     setze(factionButton);
+    setze(ffilterButton);
     setze(frefreshButton);
     fLayout->addItem(new QSpacerItem(1, 10, QSizePolicy::Expanding, QSizePolicy::Fixed), 1, fbuttonspalte++);
     setze(fcsvButton);
@@ -188,6 +190,7 @@ void CBasisAuswertungPresentation::baue_fenster_auf()
     connect(frefreshButton, &QPushButton::clicked, this, &CBasisAuswertungPresentation::aktualisiere_slot);
     connect(fmaskeButton, &QPushButton::clicked, this, &CBasisAuswertungPresentation::fmaskebutton_clicked);
     connect(factionButton, &QPushButton::clicked, this, &CBasisAuswertungPresentation::factionbutton_clicked);
+    connect(ffilterButton, &QPushButton::clicked, this, &CBasisAuswertungPresentation::ffilterbutton_clicked);
     connect(fcopyButton, &QPushButton::clicked, this, &CBasisAuswertungPresentation::fcopybutton_clicked);
     connect(fmarkButton, &QPushButton::clicked, this, &CBasisAuswertungPresentation::fmarkbutton_clicked);
     connect(fconfigButton, &QPushButton::clicked, this, &CBasisAuswertungPresentation::fconfigbutton_slot);
@@ -280,6 +283,15 @@ void CBasisAuswertungPresentation::setze_auswertung(CBasisAuswertungen* auswertu
             factionButton->hide();
         }
     }
+    if (ffilterButton) {
+        if (auswertung->hat_filteraktion()) {
+            ffilterButton->setText(auswertung->gib_filter_aktionstext());
+            ffilterButton->setToolTip(auswertung->gib_filter_tooltip());
+            ffilterButton->show();
+        } else {
+            ffilterButton->hide();
+        }
+    }
     if (automatisch)
         ferstes_zeigen = false;
     if (ferstes_zeigen) {
@@ -358,6 +370,14 @@ CComboBox* CBasisAuswertungPresentation::gib_auswertungscombo() const
 void CBasisAuswertungPresentation::fhelpButton_clicked() {}
 
 void CBasisAuswertungPresentation::factionbutton_clicked() { emit event_action_request(); }
+
+// The filter changes what the next run selects: the shown result is outdated.
+void CBasisAuswertungPresentation::ffilterbutton_clicked()
+{
+    if (!fauswertung || !fauswertung->hat_filteraktion()) return;
+    fauswertung->filteraktion();
+    differenzierung_geaendert();
+}
 
 void CBasisAuswertungPresentation::fokButton_clicked() { close(); }
 

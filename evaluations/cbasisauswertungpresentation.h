@@ -84,6 +84,7 @@ public:
     QPushButton* fexcelButton = nullptr;
     QPushButton* fmaskeButton = nullptr;
     QPushButton* factionButton = nullptr;
+    QPushButton* ffilterButton = nullptr;
     QPushButton* fprintButton = nullptr;
 
 signals:
@@ -102,6 +103,7 @@ public slots:
     void fmarkbutton_clicked();
     void fhelpButton_clicked();
     void fmaskebutton_clicked();
+    void ffilterbutton_clicked();
     void factionbutton_clicked();
     void fokButton_clicked();
     void fColButton_clicked();

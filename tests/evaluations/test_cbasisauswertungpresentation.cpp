@@ -70,6 +70,10 @@ public:
     CQString gib_text_maske() override { return CQString("Maske X"); }
     CQString gib_tipp_maske() override { return CQString("Tipp Maske"); }
     CQString gib_text_aktion() override { return CQString("Aktion X"); }
+    bool hat_filteraktion() override { return eigener_filter; }
+    CQString gib_filter_aktionstext() override { return CQString("Filter X"); }
+    CQString gib_filter_tooltip() override { return CQString("Tipp Filter"); }
+    void filteraktion() override { ++filteraufrufe; }
     CQString gib_tipp_aktion() override { return CQString("Tipp Aktion"); }
     CQString gib_text_loeschen() override { return CQString("Löschen X"); }
     CQString gib_text_hoehere_gewalt() override { return CQString("HG X"); }
@@ -117,6 +121,8 @@ public:
     bool abgeschlossen = true;
     bool maske = false;
     bool aktion = false;
+    bool eigener_filter = false;
+    int filteraufrufe = 0;
     bool konfiguration = true;
     bool einstellungen = true;
     int gesetztes_jahr = -1;
@@ -284,8 +290,8 @@ TEST_F(FensterTest, BaueAufLegtKnopfreiheUndSplitterWieVorgegeben)
     QGridLayout* l = ffenster->fLayout;
     ASSERT_NE(l, nullptr);
     const QList<QWidget*> reihe = {ffenster->fhelpButton,  ffenster->fmaskeButton,   ffenster->fsavesetButton,
-                                   ffenster->fconfigButton, ffenster->factionButton, ffenster->frefreshButton,
-                                   nullptr,                 ffenster->fcsvButton,    ffenster->fexcelButton,
+                                   ffenster->fconfigButton, ffenster->factionButton, ffenster->ffilterButton,
+                                   ffenster->frefreshButton, nullptr,                 ffenster->fcsvButton,    ffenster->fexcelButton,
                                    ffenster->fmarkButton,   ffenster->fcopyButton,   ffenster->fprintButton,
                                    ffenster->fokButton};
     for (int s = 0; s < reihe.size(); ++s) {
@@ -298,7 +304,7 @@ TEST_F(FensterTest, BaueAufLegtKnopfreiheUndSplitterWieVorgegeben)
     }
     int zeile = 0, spalte = 0, hoehe = 0, breite = 0;
     l->getItemPosition(l->indexOf(ffenster->gib_splitter()), &zeile, &spalte, &hoehe, &breite);
-    EXPECT_EQ(std::vector<int>({zeile, spalte, hoehe, breite}), std::vector<int>({0, 0, 1, 13}));
+    EXPECT_EQ(std::vector<int>({zeile, spalte, hoehe, breite}), std::vector<int>({0, 0, 1, 14}));
     EXPECT_EQ(ffenster->gib_splitter()->objectName(), QStringLiteral("CSplittWidget"));
     ASSERT_NE(ffenster->gib_tabelle(), nullptr);
     EXPECT_EQ(ffenster->gib_tabelle()->objectName(), QStringLiteral("ftabelle"));
@@ -431,6 +437,22 @@ TEST_F(FensterTest, BindenSetztKnoepfeTitelUndHilfeschluessel)
     EXPECT_TRUE(ffenster->gib_einstellungen()->settingBox->isHidden());
     EXPECT_FALSE(ffenster->factionButton->isHidden());
     EXPECT_EQ(ffenster->factionButton->text(), QStringLiteral("Aktion X"));
+}
+
+// An evaluation's own filter: its button only when offered; a click runs
+// the dialog and marks the shown result outdated.
+TEST_F(FensterTest, EigenerFilterknopfNurWennAngebotenUndMachtTabelleVeraltet)
+{
+    binde();
+    EXPECT_TRUE(ffenster->ffilterButton->isHidden());
+    fauswertung->eigener_filter = true;
+    binde();
+    ASSERT_FALSE(ffenster->ffilterButton->isHidden());
+    EXPECT_EQ(ffenster->ffilterButton->text(), QStringLiteral("Filter X"));
+    EXPECT_EQ(ffenster->ffilterButton->toolTip(), QStringLiteral("Tipp Filter"));
+    ffenster->ffilterButton->click();
+    EXPECT_EQ(fauswertung->filteraufrufe, 1);
+    EXPECT_EQ(ffenster->frefreshButton->text(), QStringLiteral("Tabelle aktualisieren"));
 }
 
 TEST_F(FensterTest, AutomatischesFensterWirdNieGezeigt)

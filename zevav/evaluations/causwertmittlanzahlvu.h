@@ -42,10 +42,10 @@ public:
 
     // The own filter action: substation and feeder from a three-level
     // choice; an empty choice clears that filter, cancel changes nothing.
-    bool hat_filteraktion() const { return true; }
-    CQString gib_filter_aktionstext() const { return CQString(tr("Filter UW/Abgang")); }
-    CQString gib_filter_tooltip() const { return CQString(tr("Filter für UW/Leitung/Abgang setzen")); }
-    void filteraktion();
+    bool hat_filteraktion() override { return true; }
+    CQString gib_filter_aktionstext() override { return CQString(tr("Filter UW/Abgang")); }
+    CQString gib_filter_tooltip() override { return CQString(tr("Filter für UW/Leitung/Abgang setzen")); }
+    void filteraktion() override;
 
     void setze_filter_uw(const CQString& text) { suchUW = text; }
     void setze_filter_abzweig(const CQString& text) { suchAbzweig = text; }
