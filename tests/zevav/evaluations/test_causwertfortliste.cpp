@@ -6,6 +6,7 @@
 // read right of a server session and the same rows on the server.
 #include "tests/zevav/evaluations/auswertung_testdaten.h"
 #include "tests/zevav/evaluations/lokal_server_testhilfe.h"
+#include "tests/support/logmitschnitt.h"
 
 #include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/causwertfortliste.h"
@@ -230,9 +231,36 @@ TEST_F(Fortliste, FehlerhafterErfassungsmodusNurFuerDieseStoerung)
     CAuswertFortliste a;
     waehle(a);
     zeige(a, {86, 258});
+    orvesta::test::CLogMitschnitt log;
     ASSERT_TRUE(a.werte_aus(false));
     ASSERT_EQ(a.num_of_rows, 2);
     for (const auto& [k, z] : a.ergv) EXPECT_EQ(k.spar, QString("GUT"));
+    // Logged with the fault's key.
+    const QString zeile = log.zeilen.filter(QStringLiteral("Fehlerhafter EModus")).join(QLatin1Char('\n'));
+    EXPECT_TRUE(zeile.contains(QString(kaputt.gib_schluessel_text()))) << log.zeilen.join('\n').toStdString();
+}
+
+// An empty result says why.
+TEST_F(Fortliste, LeeresErgebnisWirdBegruendet)
+{
+    struct {
+        bool mit_fall;
+        uint32_t jahr;
+        const char* grund;
+    } const faelle[] = {{false, 2016, "keine Störungen geladen"}, {true, 2015, "keine Störung passt"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.grund);
+        leere();
+        if (f.mit_fall) fall(auswertung_test::betreiber()[0], "F1", 1);
+        CAuswertFortliste a;
+        waehle(a);
+        a.setze_jahr(f.jahr);
+        orvesta::test::CLogMitschnitt log;
+        ASSERT_TRUE(a.werte_aus(false));
+        EXPECT_EQ(a.num_of_rows, 0);
+        EXPECT_EQ(log.zeilen.filter(QStringLiteral("Ergebnis leer")).filter(QString::fromUtf8(f.grund)).size(), 1)
+            << log.zeilen.join('\n').toStdString();
+    }
 }
 
 // Customer version 2, medium voltage: an empty place text shows the
@@ -293,6 +321,35 @@ TEST_F(Fortliste, Kundenversion2OhneRechtNichtsGeaendert)
         ASSERT_TRUE(a.werte_aus(false));
         EXPECT_EQ(zellen(a).front(), QStringList{"Station Eins"});
         EXPECT_EQ(st.gib_fehlerorte()[0]->gib_ort(), QString());
+    }
+}
+
+// Customer version 24: the current cable data of the GIS id beside the
+// recorded ones; "Kabeltausch" says whether they differ.
+TEST_F(Fortliste, Kundenversion24Kabeldaten)
+{
+    setze_kundenversion(24);
+    gib_fortliste_anbindung().gib_kabeldaten = [](unsigned fid) {
+        return fid == 17 ? QPair<int, CQString>(1990, CQString("NA2XS")) : QPair<int, CQString>(2001, CQString("X"));
+    };
+    struct {
+        int32_t fid;
+        QStringList soll;
+    } const faelle[] = {{17, {"NA2XS", "1990", "Nein"}}, {18, {"X", "2001", "Ja"}}, {0, {"", "", ""}}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fid);
+        leere();
+        CStoerung& st = fall(auswertung_test::betreiber()[0], "K1", 1);
+        CVDNFehlerort* fe = st.gib_fehlerorte()[0];
+        ASSERT_TRUE(fe->ist_kabel());
+        fe->setze_int4(f.fid);
+        fe->setze_int3(1990);
+        fe->setze_strasse(CQString("NA2XS"));
+        CAuswertFortliste a;
+        waehle(a);
+        zeige(a, {1001, 1002, 1003});
+        ASSERT_TRUE(a.werte_aus(false));
+        EXPECT_EQ(zellen(a).front(), f.soll);
     }
 }
 
