@@ -17,6 +17,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CGGDatensatz;
@@ -31,6 +32,9 @@ struct SFortlisteLauf {
     // The capture-mode setting of the run.
     unsigned erfassungsmodus = 1;
     bool zeit_standard = true;
+    // The loaded networks the run may use (the reference networks of the
+    // share columns), copied once per run.
+    std::vector<std::shared_ptr<class CGGDatensatzBasis>> netze;
 };
 
 // A station name found for customer version 2 that is to be kept in the
@@ -98,6 +102,12 @@ public:
     // "Schäden" (195) / with the resolution (346): set entries "n X text",
     // joined by " | ".
     static QString gib_schadenliste(const CVDNFehlerort& fe, bool aufloesung);
+    // The fault's share in Qu (unavailability, min/a) or Hu (interruption
+    // frequency, 1/a) of the reference networks of a share column (460/461
+    // voltage level, 390/391 voltage group, 446/447 its network) over the
+    // year of its key; 99999999 when the fault is not FNN-relevant or failed
+    // the FNN check.
+    static double gib_anteil(int32_t id, const CStoerung& st, const SFortlisteLauf& lauf);
     // Hours from the fault's begin to the begin of the supply interruption;
     // 99999999 when either is invalid.
     static double gib_vu_verzug_stunden(const CStoerung& st);

@@ -19,6 +19,7 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/erfassungsmodus.h"
+#include "zevav/model/netzliste.h"
 #include "zevav/model/stromglobal.h"
 
 #include <algorithm>
@@ -125,6 +126,9 @@ bool CAuswertFortliste::berechne()
     fstationsnamen.clear();
 
     const auto aktiv = [this](int id) { return erg_typ.mid(0, erg_col).contains(id); };
+    if (aktiv(460) || aktiv(461) || aktiv(390) || aktiv(391))
+        for (const CNetzZeiger& n : gib_netzliste())
+            if (n && darf_netz_auswerten(n.get())) lauf.netze.push_back(n);
     const bool mit_stationsnamen = lauf.kundenversion == 2 && (aktiv(317) || aktiv(318));
     const bool mit_kabeldaten = lauf.kundenversion == 24 && (aktiv(1001) || aktiv(1002) || aktiv(1003));
     std::vector<SNachschlag> nachschlaege;

@@ -12,6 +12,7 @@
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/cvdnmisc.h"
+#include "zevav/model/netzkennzahlen.h"
 #include "zevav/model/vdncodes.h"
 
 #include <QDateTime>
@@ -77,6 +78,35 @@ double CAuswertFortliste::gib_vu_verzug_stunden(const CStoerung& st)
     const int32_t sekunden = CZeitVDN::gib_differenz_sekunden(beginn, st.gib_ta());
     if (static_cast<unsigned>(sekunden) == kUngesetzt) return kUngesetztD;
     return sekunden / 3600.0;
+}
+
+double CAuswertFortliste::gib_anteil(int32_t id, const CStoerung& st, const SFortlisteLauf& lauf)
+{
+    if (!st.ist_vdnrelevant(false) || st.gib_pruefstatus_vdn() == 2) return kUngesetztD;
+    const CSchluessel k = st.gib_schluessel();
+    const bool ns = st.ist_niederspannung();
+    std::vector<CNetzZeiger> bezug;
+    if (id == 446 || id == 447) {
+        if (st.gib_gg()) bezug.push_back(st.gib_gg());
+    } else {
+        for (const CNetzZeiger& n : lauf.netze) {
+            if (!n) continue;
+            const CSchluessel& s = n->gib_schluessel_wert();
+            if (s.jahr != k.jahr || s.evunummer != k.evunummer) continue;
+            const int g = static_cast<int>(s.spgruppe);
+            const bool passt = id == 390 || id == 391 ? s.spgruppe == k.spgruppe
+                               : ns                   ? g == 0
+                                                      : g >= 1 && g <= 4;
+            if (passt) bezug.push_back(n);
+        }
+    }
+    const CStoerungsmenge menge = {const_cast<CStoerung*>(&st)};
+    const int jahr = static_cast<int>(k.jahr);
+    const CZeitVDN von(1, 1, jahr, 0, 0, 0, 0);
+    const CZeitVDN bis(31, 12, jahr, 23, 59, 59, 0);
+    const bool qu = id == 460 || id == 390 || id == 446;
+    return qu ? gib_nichtverfuegbarkeit(ns, bezug, menge, von, bis, lauf.methode, 0)
+              : gib_haeufigkeit(ns, bezug, menge, von, bis, lauf.methode, 0);
 }
 
 QVariant CAuswertFortliste::gib_zelle(int32_t id, const CStoerung& st, const CVDNFehlerort& fe,
@@ -146,6 +176,12 @@ QVariant CAuswertFortliste::gib_stoerungszelle(int32_t id, const CStoerung& st, 
         return gueltig(beginn) ? QVariant(beginn.gib_qdatetime()) : QVariant();
     }
     case 230: return zahl(gib_vu_verzug_stunden(st));
+    case 460:
+    case 461:
+    case 390:
+    case 391:
+    case 446:
+    case 447: return zahl(gib_anteil(id, st, lauf));
     default: return QVariant();
     }
 }
