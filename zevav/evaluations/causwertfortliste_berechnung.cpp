@@ -284,8 +284,8 @@ int CAuswertFortliste::schreibe_stationsnamen(const std::vector<SStationsname>& 
         };
         std::vector<const SStationsname*> eintraege;
         for (const SStationsname& n : namen)
-            if (n.stoerung == st && n.stoerung_id == st->gib_iddatenbank() && n.fehlerort < st->gib_fehlerorte().size() &&
-                st->gib_fehlerorte()[n.fehlerort])
+            if (n.stoerung == st && n.stoerung_id == st->gib_iddatenbank() &&
+                n.fehlerort < st->gib_fehlerorte().size() && st->gib_fehlerorte()[n.fehlerort])
                 eintraege.push_back(&n);
         if (eintraege.empty()) continue;
         if (!st->ist_schreibrechte()) {

@@ -58,7 +58,8 @@ CAuswertSchutzliste::CAuswertSchutzliste(QObject* parent, const CQString& name) 
         setze_auswahl_zwei(gib_spaltenueberschrift_id(such.front()), true, 47, 10, CQString(), CQString());
         for (size_t i = 1; i < such.size(); ++i) {
             const int id = such[i];
-            const bool angeboten = std::any_of(ergall.begin(), ergall.end(), [id](const Ergebnis& e) { return e.first == id; });
+            const bool angeboten =
+                std::any_of(ergall.begin(), ergall.end(), [id](const Ergebnis& e) { return e.first == id; });
             if (angeboten) fuege_filtereintrag_an(gib_spaltenueberschrift_id(id), 47);
         }
     }

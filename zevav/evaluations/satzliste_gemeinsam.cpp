@@ -72,8 +72,8 @@ void melde_leeres_ergebnis(const CAuswertungen& a, const char* methode, const SL
         grund = QObject::tr("keine der ausgewählten Störungen hat Einträge");
     else
         grund = filter ? QObject::tr("kein Eintrag erfüllt die Filter") : QObject::tr("kein Eintrag");
-    protokolliere_meldung(E_INFO, a.gib_klassen_id(), CQString(methode),
-                          CQString(QObject::tr("Ergebnis leer: %1 (%2 Störungen betrachtet)").arg(grund).arg(z.stoerungen)));
+    const QString text = QObject::tr("Ergebnis leer: %1 (%2 Störungen betrachtet)").arg(grund).arg(z.stoerungen);
+    protokolliere_meldung(E_INFO, a.gib_klassen_id(), CQString(methode), CQString(text));
 }
 
 CQString ohne_kennungssuffix(const CQString& nummer)
