@@ -128,17 +128,6 @@ void CAuswertSchutzliste::schreibe_konfiguration(CQString text)
 
 // ---- cells ----
 
-std::vector<CSchutz*> CAuswertSchutzliste::gib_schutzliste_sortiert(const CStoerung& stoerung)
-{
-    std::vector<CSchutz*> liste;
-    for (CSchutz* s : const_cast<CStoerung&>(stoerung).gib_schutz())
-        if (s) liste.push_back(s);
-    std::stable_sort(liste.begin(), liste.end(), [](const CSchutz* a, const CSchutz* b) {
-        return static_cast<unsigned>(a->gib_nummer()) < static_cast<unsigned>(b->gib_nummer());
-    });
-    return liste;
-}
-
 QVariant CAuswertSchutzliste::gib_schutzzelle(int32_t id, const CSchutz& schutz, const CDBTabelle* tabelle) const
 {
     if (!tabelle) return text(QString());
@@ -257,7 +246,8 @@ bool CAuswertSchutzliste::berechne()
             // Two faults whose numbers compare equal keep their rows apart.
             k.upar1 = st->gib_iddatenbank();
             k.upar2 = 0;
-            const std::vector<CSchutz*> schutz = gib_schutzliste_sortiert(*st);
+            // Every record, by running number (equal numbers in the fault's order).
+            const std::vector<CSchutz*> schutz = st->gib_schutz_sortiert();
             if (!schutz.empty()) ++zaehler.mit_saetzen;
             for (size_t p = 0; p < schutz.size(); ++p) {
                 if (ist_abgebrochen()) {

@@ -50,9 +50,6 @@ public:
     // Heading of a column id: the stored one, the catalogue's below 500,
     // the protection table's display name above.
     CQString gib_spaltenueberschrift_id(int32_t id) override;
-    // The fault's protection records by ascending running number; records
-    // with equal (or unset) numbers keep their order in the fault's list.
-    static std::vector<CSchutz*> gib_schutzliste_sortiert(const CStoerung& stoerung);
     // Cell of a protection column id for the record.
     QVariant gib_schutzzelle(int32_t id, const CSchutz& schutz, const CDBTabelle* tabelle) const;
     // Cell of a catalogue column id for the fault and the row key.
