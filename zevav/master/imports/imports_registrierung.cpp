@@ -5,6 +5,7 @@
 #include "zevav/master/imports/cmisc.h"
 #include "zevav/master/imports/droenmel_leit_dlg.h"
 #include "zevav/master/imports/droenmel_sap.h"
+#include "zevav/master/imports/fortliste_registrierung.h"
 #include "zevav/master/imports/suldrak_funkt.h"
 #include "zevav/master/imports/vadro_stationen.h"
 
@@ -21,6 +22,7 @@
 
 void registriere_zevav_imports()
 {
+    registriere_fortliste_tabellen();
     SZevavAnbindung& a = gib_zevav_anbindung();
     a.kopiere_dokumente = [](CStoerung& von, CStoerung& nach) { return CIDocument::kopiere_dokumente(von, nach); };
     CIDataBase::dokumente_loeschen_dienst() = [](CStoerung& stoerung) {
