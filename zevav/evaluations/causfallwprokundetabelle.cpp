@@ -431,6 +431,12 @@ void CAusfallwproKundeTabelle::berechne_tabelle()
             modell->setHeaderData(zeile, Qt::Vertical, durchschnitt, Qt::DecorationRole);
     }
     ftabelle->passe_spaltenbreiten_an(false);
+    // A column sized by its heading widens where a cell would be cut.
+    for (int spalte = 0; spalte < ftabelle->gib_spaltenzahl(); ++spalte) {
+        const int breite = ftabelle->columnWidth(spalte);
+        ftabelle->resizeColumnToContents(spalte);
+        if (ftabelle->columnWidth(spalte) < breite) ftabelle->setColumnWidth(spalte, breite);
+    }
     setze_wartecursor(false);
 }
 
