@@ -52,7 +52,9 @@ QString pruefe_anonyme_jahresdaten(const QString& netzdatei, const QString& stoe
         if (!info.isReadable()) return tr_form("Datei %1 kann nicht gelesen werden.").arg(pfad);
         if (info.size() == 0) return tr_form("Datei %1 ist leer.").arg(pfad);
     }
-    return pruefe_stoerungsdatei(CQString(stoerungsdatei));
+    const QString fehler = pruefe_stoerungsdatei(CQString(stoerungsdatei));
+    if (fehler.isEmpty() || fehler.contains(stoerungsdatei)) return fehler;
+    return stoerungsdatei + QStringLiteral(": ") + fehler;
 }
 
 CAuswahl_anonym::CAuswahl_anonym(QWidget* eltern) : CDialog(eltern, CQString(), Qt::WindowFlags())
