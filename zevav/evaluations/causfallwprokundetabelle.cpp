@@ -43,11 +43,32 @@ QString tr_tabelle(const char* text)
     return QCoreApplication::translate("CAusfallwproKundeTabelle", text);
 }
 
-// The three figures of the letter over networks, faults and period.
+void berechne_kennzahlen_roh(Zeile& z, const CQString& methode, const std::vector<CNetzZeiger>& netze,
+                             const CStoerungsmenge& stoerungen, const CZeitVDN& von, const CZeitVDN& bis, int klasse);
+
+// The three figures of the letter over networks, faults and period; a
+// failure is logged and leaves the row at 0.
 void berechne_kennzahlen(Zeile& z, const CQString& methode, const std::vector<CNetzZeiger>& netze,
                          const CStoerungsmenge& stoerungen, const CZeitVDN& von, const CZeitVDN& bis, int klasse)
 {
     z.methode = methode;
+    try {
+        berechne_kennzahlen_roh(z, methode, netze, stoerungen, von, bis, klasse);
+    } catch (const std::exception& e) {
+        z.hu = z.tu = z.qu = 0.0;
+        CQCat::gib_instanz()->error(CQString(tr_tabelle("Kennzahlen von %1 %2 nicht berechnet: %3")
+                                                 .arg(z.jahr)
+                                                 .arg(z.netznummer, QString::fromLocal8Bit(e.what()))));
+    } catch (...) {
+        z.hu = z.tu = z.qu = 0.0;
+        CQCat::gib_instanz()->error(
+            CQString(tr_tabelle("Kennzahlen von %1 %2 nicht berechnet").arg(z.jahr).arg(z.netznummer)));
+    }
+}
+
+void berechne_kennzahlen_roh(Zeile& z, const CQString& methode, const std::vector<CNetzZeiger>& netze,
+                             const CStoerungsmenge& stoerungen, const CZeitVDN& von, const CZeitVDN& bis, int klasse)
+{
     if (methode == QLatin1String("b")) {
         z.hu = gib_haeufigkeit_leistung(netze, stoerungen, von, bis, ALLE_STUFEN, klasse).first;
         z.tu = gib_dauer_leistung(stoerungen, von, bis, ALLE_STUFEN, klasse).first;
