@@ -155,7 +155,7 @@ std::vector<std::shared_ptr<CGGDatensatz>> waehle_auswertnetze(const std::vector
 std::vector<SVerfuegbarkeitszeile> berechne_verfuegbarkeit(const SVerfuegbarkeitsauftrag& a)
 {
     std::vector<Zeile> zeilen;
-    if (a.von.ist_ungueltig() || a.bis.ist_ungueltig() || a.netze.empty()) return zeilen;
+    if (a.von.ist_ungueltig() || a.bis.ist_ungueltig() || !(a.von < a.bis) || a.netze.empty()) return zeilen;
     const int erstes = a.von.gib_jahr();
     const int letztes = a.bis.gib_jahr();
     const bool mehrjaehrig = erstes != letztes;
@@ -392,7 +392,8 @@ void CAusfallwproKundeTabelle::setze_daten(std::vector<std::shared_ptr<CGGDatens
     if (fbis.isValid()) fbis_vdn.setze_qdatetime(fbis);
     fnaturkatastrophe = anaturkatastrophe;
     fdisqual_grenze = adisqualoriginal ? 4 : 0;
-    if (fvon.isValid() && fbis.isValid() && !fauswertnetze.empty()) {
+    // A period that ends before it begins would give negative figures.
+    if (fvon.isValid() && fbis.isValid() && fvon < fbis && !fauswertnetze.empty()) {
         berechne_tabelle();
         return;
     }

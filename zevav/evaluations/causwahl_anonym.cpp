@@ -163,6 +163,8 @@ void CAuswahl_anonym::UebernehmenSlot()
     const SAuswahlAnonymAnbindung& a = gib_auswahl_anonym_anbindung();
     if (!a.leere_daten || !a.lade_daten) {
         CQCat::gib_instanz()->error(CQString("Auswahl_anonym: keine Anbindung an das Strommodul"));
+        melde_warnung(this, gib_programmname(),
+                      CQString(tr_form("Die Daten können hier nicht eingelesen werden. Die geladenen Daten bleiben erhalten.")));
         return;
     }
     gib_sv_privat_dirs_einlesennetzbin().setze_qwert(CQString(netzdatei));

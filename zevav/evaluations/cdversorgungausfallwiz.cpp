@@ -547,8 +547,10 @@ void CdVersorgungausfallWiz::methode_c_slot()
 
 void CdVersorgungausfallWiz::pruefe_eingaben_slot()
 {
-    feingaben_ok = fform.fvonDatumLineEdit2->gib_qdatetime().isValid() &&
-                   fform.fbisDatumLineEdit2->gib_qdatetime().isValid() && !gib_gewaehlte_netze().empty();
+    const QDateTime von = fform.fvonDatumLineEdit2->gib_qdatetime();
+    const QDateTime bis = fform.fbisDatumLineEdit2->gib_qdatetime();
+    // The period must run forwards.
+    feingaben_ok = von.isValid() && bis.isValid() && von < bis && !gib_gewaehlte_netze().empty();
     static_cast<CPruefseite*>(fform.wizardPage3)->melde_geaendert();
     ffinishButton->setEnabled(feingaben_ok);
 }

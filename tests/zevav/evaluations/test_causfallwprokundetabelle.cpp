@@ -295,6 +295,7 @@ TEST_F(Verfuegbarkeit, NoUsableInputShowsNoResultsAndLogsTheError)
     const SFall faelle[] = {
         {"invalid start", {gut}, QDateTime()},
         {"no network passes", {ohne}, QDateTime(QDate(2020, 1, 1), QTime(0, 0))},
+        {"start after the end", {gut}, QDateTime(QDate(2021, 1, 1), QTime(0, 0))},
     };
     for (const SFall& f : faelle) {
         orvesta::test::CBVLogSammler log;

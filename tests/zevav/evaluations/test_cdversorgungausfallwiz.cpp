@@ -171,6 +171,14 @@ TEST_F(Assistent, PageThreeAndTheFinishCheck)
     EXPECT_FALSE(w.gib_disqual_original());
     EXPECT_EQ(w.gib_von_datum(), QDateTime(QDate(2020, 1, 1), QTime(0, 0, 0)));
     EXPECT_EQ(w.gib_bis_datum(), jahresende(f, 2020));
+    // A start after the end turns Finish off again.
+    f.fvonDatumLineEdit2->setze_wert(QDateTime(QDate(2020, 12, 31), QTime(23, 59, 59)));
+    f.fbisDatumLineEdit2->setze_wert(QDateTime(QDate(2020, 6, 1), QTime(0, 0)));
+    EXPECT_FALSE(w.sind_eingaben_ok());
+    EXPECT_FALSE(w.button(QWizard::FinishButton)->isEnabled());
+    f.fbisDatumLineEdit2->setze_wert(QDateTime(QDate(2020, 12, 31), QTime(23, 59, 59)));
+    f.fvonDatumLineEdit2->setze_wert(QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+    EXPECT_TRUE(w.sind_eingaben_ok());
     w.finishButton_clicked_slot();
     EXPECT_EQ(w.result(), 1);
 }
