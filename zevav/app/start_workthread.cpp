@@ -180,11 +180,9 @@ void CUX_Zevav::daten_einlesen()
     if (ist_fnn_auswertung()) {
         if (!a.waehle_anonymes_jahr) {
             meldung_nicht_implementiert(QStringLiteral("CUX_Zevav::daten_einlesen()"));
-        } else if (a.waehle_anonymes_jahr(gib_hauptwidget())) {
-            // The dialog deletes itself when it closes.
-            auto* dialog = new CWorkThread(gib_hauptwidget(), CQString());
-            dialog->starte(0);
-            dialog->exec();
+        } else {
+            // The year's dialog empties the data and loads the chosen year.
+            a.waehle_anonymes_jahr(nullptr);
         }
     } else if (!ist_nlsimport_modus()) {
         if (QStatusBar* leiste = gib_statusleiste()) leiste->showMessage(tr("Daten Einlesen"));

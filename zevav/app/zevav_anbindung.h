@@ -119,8 +119,9 @@ struct SZevavAnbindung {
     std::function<void()> lese_kunden_mitarbeiter;
     std::function<void()> uebergib_bv_datenbank;
     // The dialog choosing the anonymised evaluation year (FNN evaluation
-    // mode): true when accepted; it has set "/Privat/Dirs/EinlesenNetzbin"
-    // and "/Privat/Dirs/EinlesenStoebin".
+    // mode): true when a year was taken over; it has then set
+    // "/Privat/Dirs/EinlesenNetzbin" and "/Privat/Dirs/EinlesenStoebin",
+    // emptied the loaded data and run the data load.
     std::function<bool(QWidget* eltern)> waehle_anonymes_jahr;
 
     // ---- menu group ----

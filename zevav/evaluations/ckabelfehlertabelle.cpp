@@ -11,6 +11,7 @@
 #include "zevav/model/ca_stanlass.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
+#include "zevav/evaluations/tabellenfenster.h"
 
 #include <QAbstractItemModel>
 #include <QGridLayout>
@@ -79,11 +80,7 @@ CKabelfehlerTabelle::CKabelfehlerTabelle(QWidget* eltern, const CQString& name)
 
 CKabelfehlerTabelle::~CKabelfehlerTabelle()
 {
-    if (fmdi_fenster) {
-        QMdiSubWindow* fenster = fmdi_fenster;
-        fmdi_fenster = nullptr;
-        fenster->close();
-    }
+    tabellenfenster::schliesse_mdi_fenster(fmdi_fenster);
     delete ftabelle;
     ftabelle = nullptr;
 }
@@ -113,14 +110,7 @@ void CKabelfehlerTabelle::baue_formular()
     hboxLayout->setSpacing(6);
     auto knopf = [this, hboxLayout](const char* name, const QString& text, const QString& kurz,
                                     bool autodefault) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(text);
-        b->setShortcut(QKeySequence(kurz));
-        b->setAutoDefault(autodefault);
-        b->setDefault(false);
-        hboxLayout->addWidget(b);
-        return b;
+        return tabellenfenster::neuer_knopf(this, hboxLayout, name, text, kurz, autodefault);
     };
     buttonHelp = knopf("buttonHelp", tr("&Hilfe"), tr("Alt+H"), true);
     hboxLayout->addItem(new QSpacerItem(162, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -200,23 +190,8 @@ void CKabelfehlerTabelle::berechne_tabelle()
 
 void CKabelfehlerTabelle::zeige_fenster()
 {
-    QMdiArea* bereich = gib_mdi_bereich();
-    if (!bereich) {
-        show();
-        return;
-    }
-    auto* fenster = new CQMdiSubWindow(0, nullptr);
-    fmdi_fenster = fenster;
-    fenster->setWidget(this);
-    // A sub-window closed by its frame must not be closed again from here.
-    connect(fenster, &CQMdiSubWindow::closeEvent_signal, this, [this] { fmdi_fenster = nullptr; });
-    fenster->setAttribute(Qt::WA_DeleteOnClose, true);
-    bereich->addSubWindow(fenster);
-    fenster->setWindowIcon(gib_icon(CQString("math_matrix"), false));
-    zeige_statusmeldung(CQString(), 99999999);
-    fenster->show();
-    fenster->resize(fenster->minimumSizeHint());
-    fenster->resize(700, 400);
+    tabellenfenster::zeige_im_mdi_bereich(this, fmdi_fenster);
+    if (fmdi_fenster) fmdi_fenster->resize(700, 400);
 }
 
 void CKabelfehlerTabelle::allesmarkieren() { ftabelle->markiere_alles(); }

@@ -401,6 +401,19 @@ CSatzListe lies_datei(QFile& datei, const CQString& pfad, unsigned& version, CQL
 
 }  // namespace
 
+CQString pruefe_stoerungsdatei(const CQString& pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) return CQString(tr("Kann Datei '%1' nicht zum Lesen oeffnen!").arg(pfad));
+    try {
+        unsigned version = 0;
+        lies_datei(datei, pfad, version, nullptr);
+    } catch (const CQFehler& fehler) {
+        return fehler.gib_text();
+    }
+    return CQString();
+}
+
 std::pair<unsigned, unsigned> importiere_binaer(const CQString& pfad, bool einzeln_importieren, bool ids_behalten,
                                                 CQLogBase* fortschritt, CQLogBase* meldungen)
 {

@@ -24,6 +24,10 @@ std::pair<unsigned, unsigned> importiere_binaer(const CQString& pfad, bool einze
                                                 bool ids_behalten, CQLogBase* fortschritt,
                                                 CQLogBase* meldungen);
 
+// Reads the whole file as importiere_binaer does and takes nothing over:
+// empty when it reads, else why not (cannot be opened, short or foreign).
+CQString pruefe_stoerungsdatei(const CQString& pfad);
+
 // Writes every fault of the collection to a temporary file renamed into
 // place; the old file stays when writing fails (CQFehler EINGABEFEHLER).
 // Returns 1.

@@ -784,3 +784,21 @@ TEST_F(StoerungBinaerTest, RecordReadKeepsTheFaultStateOfItsStages)
     }
     setze_einstellung_wert("/Orvesta/Kundengenaueerfassung", alt);
 }
+
+// The check reads like the import and takes nothing over.
+TEST_F(StoerungBinaerTest, CheckReadsTheWholeFileAndTakesNothingOver)
+{
+    stoerung("F1");
+    stoerung("F2");
+    exportiere(CQString(fpfad));
+    loesche_alle();
+    EXPECT_EQ(pruefe_stoerungsdatei(CQString(fpfad)), CQString());
+    EXPECT_TRUE(gib_alle_stoerungen().empty());
+    const QByteArray ganz = lies(fpfad);
+    for (int n : {0, 8, ganz.size() - 1}) {
+        schreibe(fpfad, ganz.left(n));
+        EXPECT_FALSE(pruefe_stoerungsdatei(CQString(fpfad)).isEmpty()) << n;
+    }
+    EXPECT_TRUE(pruefe_stoerungsdatei(CQString(fverzeichnis.filePath("fehlt.dat"))).contains("fehlt.dat"));
+    EXPECT_TRUE(gib_alle_stoerungen().empty());
+}
