@@ -9,6 +9,7 @@
 
 #include "foundation/gui/covmisc.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/causwertauftragliste_anbindung.h"
 #include "foundation/db/cdbdaten.h"
 #include "zevav/model/auftrag.h"
 #include "zevav/model/cinfobasis.h"
@@ -207,6 +208,35 @@ TEST_F(Auftragliste, ZeilenaktionOeffnetDieStoerung)
         EXPECT_EQ(fgeoeffnet, nullptr);
     }
     setze_kundenversion(0);
+}
+
+// The designation of the cost assignment: asked once per assignment and
+// run, empty without an order text or without the module's service.
+TEST_F(Auftragliste, BezeichnungDerKontierung)
+{
+    auto n = netz("1", 10, 0);
+    for (const char* nummer : {"F1", "F2", "F3"}) {
+        CStoerung& st = fall(n, nummer, {1});
+        st.setze_kokrs_nr(CQString("K1"));
+        st.setze_moart(CQString("PM01"));
+        if (QString(nummer) != "F3") st.setze_motext(CQString("4711"));
+    }
+    int fragen = 0;
+    gib_auftragliste_anbindung().gib_abrechnungsbeschreibung = [&](const CQString& k, const CQString& art,
+                                                                   const CQString& text) {
+        ++fragen;
+        return CQString(k + "/" + art + "/" + text);
+    };
+    auto a = liste({286});
+    ASSERT_TRUE(a->werte_aus(false));
+    gib_auftragliste_anbindung() = SAuftraglisteAnbindung();
+    QStringList zellen;
+    for (const QStringList& z : zeilen(*a)) zellen << z.last();
+    EXPECT_EQ(zellen, (QStringList{"K1/PM01/4711", "K1/PM01/4711", ""}));
+    EXPECT_EQ(fragen, 1);
+    auto ohne = liste({286});
+    ASSERT_TRUE(ohne->werte_aus(false));
+    for (const QStringList& z : zeilen(*ohne)) EXPECT_EQ(z.last(), QString());
 }
 
 // Cancelled after the first fault: false, its rows stay.
