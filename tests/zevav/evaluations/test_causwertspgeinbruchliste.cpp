@@ -113,6 +113,33 @@ TEST_F(SpgEinbruchliste, JaNeinSpalte)
     EXPECT_EQ(z[1].last(), QString());
 }
 
+QStringList& meldungen()
+{
+    static QStringList m;
+    return m;
+}
+
+// An empty result says why: no fault, none passing, or none with dips.
+TEST_F(SpgEinbruchliste, LeeresErgebnisNenntDenGrund)
+{
+    const QtMessageHandler alt = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+        meldungen() << m;
+    });
+    meldungen().clear();
+    auto a = liste();
+    EXPECT_TRUE(a->werte_aus(false));
+    auto n = netz("1", 10, 0);
+    fall(n, "F1", {});
+    EXPECT_TRUE(a->werte_aus(false));
+    a->setze_jahr(2019);
+    EXPECT_TRUE(a->werte_aus(false));
+    qInstallMessageHandler(alt);
+    ASSERT_EQ(meldungen().size(), 3);
+    EXPECT_TRUE(meldungen()[0].contains(QStringLiteral("keine Störung im Speicher")));
+    EXPECT_TRUE(meldungen()[1].contains(QStringLiteral("keine Datensätze der Liste")));
+    EXPECT_TRUE(meldungen()[2].contains(QStringLiteral("passt zur Auswahl")));
+}
+
 TEST_F(SpgEinbruchliste, GleicheNummernUndFehlendeStoerung)
 {
     auto n = netz("1", 10, 0);

@@ -246,3 +246,25 @@ TEST_F(Statliste, StoerungslisteDerStation)
 }
 
 }  // namespace
+
+namespace {
+
+// The fault list prepared as the row action prepares it searches the
+// row's station key in the station column, whatever characters it holds.
+TEST_F(Statliste, StoerungslisteSuchtDieStation)
+{
+    auto a = liste();
+    for (const char* station : {"TS;1,a:b", "S 7"}) {
+        SCOPED_TRACE(station);
+        CAuswertStatliste::SStationsliste s = a->bilde_stationsliste(CQString(station));
+        ASSERT_TRUE(s.konfiguration);
+        CAuswertStoeliste stoeliste;
+        stoeliste.uebernehme_konfiguration(s.konfiguration.get());
+        s.vorbereiten(&stoeliste);
+        EXPECT_TRUE(stoeliste.set_stoerungs_filter());
+        EXPECT_EQ(stoeliste.s_filter, 221);
+        EXPECT_EQ(stoeliste.suchbegriff, QString(station));
+    }
+}
+
+}  // namespace
