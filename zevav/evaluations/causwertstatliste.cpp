@@ -267,8 +267,8 @@ bool CAuswertStatliste::berechne()
                         }
                         QStringList texte;
                         for (const CVersorgungsstufen* v : gezaehlt) {
-                            const CQString id = v->gib_stkennung().isEmpty() ? v->gib_sttext() : v->gib_stkennung();
-                            if (id == station) texte << ohne_tabs(v->gib_sttext());
+                            // Customer version 17 too: the stages of this very key.
+                            if (gib_stationsschluessel(*v) == station) texte << ohne_tabs(v->gib_sttext());
                         }
                         zellen.push_back(text(texte.join(QLatin1Char(','))));
                         break;
