@@ -428,6 +428,11 @@ void CAuswertStatliste::zeige_maske(int zeile)
     qDebug().noquote() << QStringLiteral("Jahr:%1: EVU:%2: Netz:%3: Station:%4:")
                               .arg(b.jahr)
                               .arg(QString(b.evu), QString(b.netz_nr), QString(b.nummer));
+    // A row without station (or no row): nothing to restrict the list to.
+    if (zeile < 0 || b.nummer.isEmpty()) {
+        signalton();
+        return;
+    }
     SStationsliste liste = bilde_stationsliste(b.nummer);
     if (!liste.konfiguration) {
         signalton();
