@@ -74,6 +74,27 @@ protected:
         return z;
     }
 
+    // Cancels the evaluation when its run hands over the second fault; the
+    // fixture's data interface again afterwards.
+    struct CAbbruch : COVSDatenInterface {
+        CAuswertungen* a = nullptr;
+        int gesehen = 0;
+        void setze_stoerung(CSt_base* st) override
+        {
+            COVSDatenInterface::setze_stoerung(st);
+            if (a && ++gesehen == 2) a->fabbruch = true;
+        }
+    };
+    void brich_bei_zweiter_stoerung_ab(CAbbruch& abbruch, CAuswertungen& a)
+    {
+        abbruch.a = &a;
+        setze_auswertungs_daten_interface_quelle([&abbruch]() -> CDatenInterface* { return &abbruch; });
+    }
+    void ohne_abbruch()
+    {
+        setze_auswertungs_daten_interface_quelle([this]() -> CDatenInterface* { return &fdaten; });
+    }
+
     std::unique_ptr<CDBDatenstruktur> fstruktur;
     SStoelisteAnbindung falte_anbindung;
     CStoerung* fgeoeffnet = nullptr;

@@ -239,27 +239,20 @@ TEST_F(Auftragliste, BezeichnungDerKontierung)
     for (const QStringList& z : zeilen(*ohne)) EXPECT_EQ(z.last(), QString());
 }
 
-// Cancelled after the first fault: false, its rows stay.
+// Cancelled at the second fault: false, the first fault's rows stay.
 TEST_F(Auftragliste, AbbruchBehaeltDieZeilen)
 {
-    struct CAbbruch : COVSDatenInterface {
-        CAuswertungen* a = nullptr;
-        void setze_stoerung(CSt_base* st) override
-        {
-            COVSDatenInterface::setze_stoerung(st);
-            if (a) a->fabbruch = true;
-        }
-    };
     CAbbruch abbruch;
-    setze_auswertungs_daten_interface_quelle([&abbruch]() -> CDatenInterface* { return &abbruch; });
     auto n = netz("1", 10, 0);
     fall(n, "F1", {1, 2});
     fall(n, "F2", {1});
     auto a = liste();
-    abbruch.a = a.get();
+    brich_bei_zweiter_stoerung_ab(abbruch, *a);
     EXPECT_FALSE(a->werte_aus(false));
-    EXPECT_LE(a->num_of_rows, 2);
-    setze_auswertungs_daten_interface_quelle([this]() -> CDatenInterface* { return &fdaten; });
+    // The rows of the first fault stay.
+    ASSERT_EQ(a->num_of_rows, 2);
+    for (const auto& [k, zellen] : a->ergv) EXPECT_EQ(k.spar, QString("F1"));
+    ohne_abbruch();
 }
 
 TEST_F(Auftragliste, LokalWieAmServerUndNurLesbareNetze)

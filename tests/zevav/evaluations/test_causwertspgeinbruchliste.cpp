@@ -159,6 +159,21 @@ TEST_F(SpgEinbruchliste, GleicheNummernUndFehlendeStoerung)
     EXPECT_EQ(fgeoeffnet, nullptr);
 }
 
+// Cancelled at the second fault: false, the first fault's rows stay.
+TEST_F(SpgEinbruchliste, AbbruchBehaeltDieZeilen)
+{
+    CAbbruch abbruch;
+    auto n = netz("1", 10, 0);
+    fall(n, "F1", {{10, 1, 1}});
+    fall(n, "F2", {{10, 1, 1}, {20, 1, 1}});
+    auto a = liste();
+    brich_bei_zweiter_stoerung_ab(abbruch, *a);
+    EXPECT_FALSE(a->werte_aus(false));
+    ohne_abbruch();
+    ASSERT_EQ(a->num_of_rows, 1);
+    for (const auto& [k, zellen] : a->ergv) EXPECT_EQ(k.spar, QString("F1"));
+}
+
 TEST_F(SpgEinbruchliste, LokalWieAmServerUndNurLesbareNetze)
 {
     auto n1 = netz("1", 10, 0);

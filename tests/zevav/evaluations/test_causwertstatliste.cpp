@@ -12,7 +12,9 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/causwertstoeliste.h"
+#include "zevav/evaluations/katalog_variablen.h"
 #include "zevav/evaluations/katalog_wertspalten.h"
+#include "foundation/widgets/zeittexte.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
 #include "zevav/model/registrierung_strom.h"
@@ -152,6 +154,23 @@ TEST_F(Statliste, StationenAndererNetzeBleibenGetrennt)
     ASSERT_EQ(z.size(), 3u);
     for (const QStringList& zeile : z) EXPECT_EQ(zeile.value(4), QString("1"));
     EXPECT_EQ(z[2].value(0), QString("0200"));
+}
+
+// With the month variation the period cell reads "03_<month name>".
+TEST_F(Statliste, MonatImZeitraum)
+{
+    auto n = netz("1", 10, 0);
+    fall(n, "F1", {{"S1", "A", 60}});
+    auto a = liste({55});
+    for (int i = 0; i < a->num_of_variation; ++i)
+        if (a->gib_variationskennung(i) == 26) {
+            a->setze_variation_gewaehlt(i, true);
+            a->waehle_variationswert(i, gib_variablen_text(27));
+        }
+    ASSERT_TRUE(a->werte_aus(false));
+    const std::vector<QStringList> z = zeilen(*a);
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_EQ(z[0].value(0), QStringLiteral("03_") + QString(gib_monatsname(3)));
 }
 
 TEST_F(Statliste, AbbruchBehaeltDieZeilen)
