@@ -138,6 +138,13 @@ CQString bestimme_auswerteevu(const CQString& konfigurations_evu, const CQString
 bool CAutoAuswert::fuehre_auswertung_aus(CBasisAuswertKonf* konfiguration, int jahr, CQString evu,
                                          bool interaktiv, bool* mit_einstellungen, bool* berechnen, int* modus)
 {
+    return fuehre_auswertung_aus(konfiguration, jahr, evu, interaktiv, mit_einstellungen, berechnen, modus, {});
+}
+
+bool CAutoAuswert::fuehre_auswertung_aus(CBasisAuswertKonf* konfiguration, int jahr, CQString evu,
+                                         bool interaktiv, bool* mit_einstellungen, bool* berechnen, int* modus,
+                                         const std::function<void(CAuswertungen*)>& vorbereiten)
+{
     if (!konfiguration) return false;
     const CQString name = konfiguration->gib_name();
     const int methode = konfiguration->gib_nummer();
@@ -169,6 +176,7 @@ bool CAutoAuswert::fuehre_auswertung_aus(CBasisAuswertKonf* konfiguration, int j
     auswertung->setze_jahr(static_cast<unsigned int>(jahr));
     auswertung->setze_auswerteevu(betreiber);
     auswertung->setze_modus(konfiguration->gib_awmode());
+    if (vorbereiten) vorbereiten(auswertung);
     auswertung->registriere();
 
     const bool einstellungen = mit_einstellungen && *mit_einstellungen;

@@ -58,6 +58,11 @@ namespace CAutoAuswert {
 // too when the control does not start.
 bool fuehre_auswertung_aus(CBasisAuswertKonf* konfiguration, int jahr, CQString evu, bool interaktiv,
                            bool* mit_einstellungen, bool* berechnen, int* modus);
+// The same; vorbereiten (when given) adjusts the new evaluation after the
+// configuration, year, operator and mode are applied, before it starts.
+bool fuehre_auswertung_aus(CBasisAuswertKonf* konfiguration, int jahr, CQString evu, bool interaktiv,
+                           bool* mit_einstellungen, bool* berechnen, int* modus,
+                           const std::function<void(CAuswertungen*)>& vorbereiten);
 
 }  // namespace CAutoAuswert
 

@@ -8,6 +8,7 @@
 #include "zevav/entry/customer24/chuvanto_kontierung_mf.h"
 #include "zevav/entry/customer24/chuvantostoerungimpl.h"
 #include "zevav/entry/orders/auftrag_dienste.h"
+#include "zevav/evaluations/causwertauftragliste_anbindung.h"
 
 #include <algorithm>
 
@@ -46,6 +47,7 @@ int waehle_kontierung(QWidget* eltern, CStoerung& stoerung, bool mit_filter)
 void registriere_zevav_kunde24()
 {
     gib_auftragdienste().gib_abrechnungsbeschreibung = &CHUVANTO_kontierung::gib_abrechnungsbeschreibung;
+    gib_auftragliste_anbindung().gib_abrechnungsbeschreibung = &CHUVANTO_kontierung::gib_abrechnungsbeschreibung;
     gib_auftragdienste().waehle_arbeitsort = &waehle_arbeitsort;
     gib_auftragdienste().waehle_kontierung = &waehle_kontierung;
     registriere_auftragsfunktionen();

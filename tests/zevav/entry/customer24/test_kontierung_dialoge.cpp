@@ -8,6 +8,7 @@
 #include "zevav/entry/customer24/chuvanto_kontierung.h"
 #include "zevav/entry/customer24/chuvanto_kontierung_mf.h"
 #include "zevav/entry/customer24/kunde24_registrierung.h"
+#include "zevav/evaluations/causwertauftragliste_anbindung.h"
 #include "zevav/entry/orders/auftrag_dienste.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/registrierung_strom.h"
@@ -399,7 +400,12 @@ TEST_P(KontierungDialog, DienstLiefertEinsBeiAbbruchUndNullBeiEscape)
     const auto& beschreibung = gib_auftragdienste().gib_abrechnungsbeschreibung;
     ASSERT_TRUE(beschreibung);
     EXPECT_EQ(QString(beschreibung(s.gib_kokrs_nr(), s.gib_moart(), s.gib_motext())), "Kabel Nord");
+    // The job-order list reads the same designation.
+    const auto& liste = gib_auftragliste_anbindung().gib_abrechnungsbeschreibung;
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(QString(liste(s.gib_kokrs_nr(), s.gib_moart(), s.gib_motext())), "Kabel Nord");
     gib_auftragdienste() = SAuftragDienste();
+    gib_auftragliste_anbindung() = SAuftraglisteAnbindung();
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, KontierungDialog,
