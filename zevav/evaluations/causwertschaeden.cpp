@@ -9,6 +9,7 @@
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_variablen.h"
 #include "zevav/model/ca_stanlass.h"
+#include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/cstoerung.h"
@@ -131,7 +132,13 @@ int CAuswertSchaeden::gib_aktives_format(int i)
     return gib_katalogformat(i);
 }
 
-bool CAuswertSchaeden::ist_summierbar(int i) { return ist_katalog_summierbar(i); }
+bool CAuswertSchaeden::ist_summierbar(int i)
+{
+    // Code columns are counts: the catalogue's flags of these ids belong to
+    // other columns.
+    if (ist_aktive_spalte(i) && erg_typ[i] >= ERSTE_CODESPALTE) return b_summiere;
+    return ist_katalog_summierbar(i);
+}
 
 CQString CAuswertSchaeden::lese_konfiguration()
 {
@@ -208,9 +215,12 @@ bool CAuswertSchaeden::berechne()
             abgebrochen = true;
             break;
         }
-        if (!st || !darf_stoerung_auswerten(st)) continue;
+        if (!st) continue;
         try {
-            const std::shared_ptr<CGGDatensatzBasis> netz = st->gib_netz();
+            // The fault's network record; a fault not linked to one finds
+            // it by its key.
+            std::shared_ptr<CGGDatensatzBasis> netz = st->gib_netz();
+            if (!netz) netz = gib_netz_zu_schluessel(st->gib_schluessel());
             if (!netz || !darf_netz_auswerten(netz.get())) continue;
             bool passt = false;
             CASchluessel k = bilde_auswertungsschluessel(netz->gib_schluessel_wert(), st->ist_erfassungsmodus_passend(), passt);
