@@ -1,5 +1,6 @@
 #include "zevav/evaluations/causwertschadenliste.h"
 
+#include "evaluations/auto/cbasisauswertkonf.h"
 #include "evaluations/spaltenbeschreibung.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
@@ -224,6 +225,36 @@ CQString CAuswertSchadenliste::gib_standardkonfiguration()
 {
     return CQString(QStringLiteral("1;") + tr("Schadensliste") + QStringLiteral(";") + tr("Schadensliste") +
                     QStringLiteral(";") + tr("Alle") + QStringLiteral(";20;5,14,55,61;48,47::Nummer,44;2,1,5,3,9,22;"));
+}
+
+std::unique_ptr<CBasisAuswertKonf> CAuswertSchadenliste::gib_modulkonfiguration()
+{
+    CQString text = gib_sv_privat_auswertung_konfiguration_schadenliste_hm().gib_qwert();
+    if (text.isEmpty()) text = gib_standardkonfiguration();
+    CQCat::gib_instanz()->debug(CQString(QStringLiteral("Schadensliste von HM Konf:%1").arg(QString(text))));
+    std::unique_ptr<CBasisAuswertKonf> konf(konf_from_string(text));
+    if (!konf) return nullptr;
+    konf->setze_nummer(METHODE);
+    konf->setze_evu(CQString(tr("Alle")));
+    konf->setze_spg(20);
+    konf->setze_awmode(1);
+    return konf;
+}
+
+bool CAuswertSchadenliste::starte_vom_schadensmodul(bool rechnen)
+{
+    std::unique_ptr<CBasisAuswertKonf> konf = gib_modulkonfiguration();
+    if (!konf) return false;
+    bool zeigen = true;
+    int modus = 1;
+    if (!CAutoAuswert::fuehre_auswertung_aus(konf.get(), 0, konf->gib_evu(), true, &zeigen, &rechnen, &modus)) {
+        // A refused method leaves the configuration here; a failed start has
+        // handed it to the evaluation already.
+        if (ist_auswertungsklasse_registriert(METHODE)) konf.release();
+        return false;
+    }
+    konf.release();
+    return true;
 }
 
 QVariant CAuswertSchadenliste::gib_zelle(const CSchaden& s, unsigned int spalte)

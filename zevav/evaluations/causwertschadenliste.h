@@ -10,6 +10,9 @@
 
 #include <QVariant>
 
+#include <memory>
+
+class CBasisAuswertKonf;
 class CSchaden;
 
 class CAuswertSchadenliste : public CAuswertungen {
@@ -48,4 +51,11 @@ public:
     // The configuration the damage module opens the list with when it has
     // none stored.
     static CQString gib_standardkonfiguration();
+    // The configuration of the damage module's list command: its stored one
+    // (else the default) for method 20, all operators and voltage groups,
+    // mode 1; null when the text is no configuration.
+    static std::unique_ptr<CBasisAuswertKonf> gib_modulkonfiguration();
+    // Opens the list as the damage module's command does (which also
+    // computes it); false when the configuration or the start is refused.
+    static bool starte_vom_schadensmodul(bool rechnen = true);
 };

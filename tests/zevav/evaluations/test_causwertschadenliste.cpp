@@ -434,8 +434,28 @@ TEST_F(Schadenliste, ModusTitelUndKonfiguration)
 
     const CQString standard = CAuswertSchadenliste::gib_standardkonfiguration();
     EXPECT_EQ(QString(standard).split(';').size(), 9);
-    std::unique_ptr<CBasisAuswertKonf> konf(konf_from_string(standard));
-    ASSERT_TRUE(konf);
+
+    // The damage module's command: the default while nothing is stored in
+    // its variable, then the stored text; always method 20, all operators
+    // and voltage groups, mode 1.
+    struct SFall {
+        const char* gespeichert;
+        QList<int> spalten;
+    };
+    for (const SFall& f : {SFall{"", {5, 14, 55, 61}}, SFall{"7;Meine;Blatt;0100;2;60,5;47;22;", {60, 5}}}) {
+        SCOPED_TRACE(f.gespeichert);
+        modul.setze_qwert(CQString(f.gespeichert));
+        const std::unique_ptr<CBasisAuswertKonf> konf = CAuswertSchadenliste::gib_modulkonfiguration();
+        ASSERT_TRUE(konf);
+        EXPECT_EQ(konf->gib_nummer(), 20);
+        EXPECT_EQ(konf->gib_evu(), QString("Alle"));
+        EXPECT_EQ(konf->gib_spg(), 20);
+        EXPECT_EQ(konf->gib_awmode(), 1);
+        EXPECT_EQ(konf->gib_spalten(), f.spalten);
+    }
+    modul.setze_qwert(CQString("kaputt"));
+    EXPECT_FALSE(CAuswertSchadenliste::gib_modulkonfiguration());
+    EXPECT_FALSE(CAuswertSchadenliste::starte_vom_schadensmodul());
     menue.setze_qwert(alt1);
     modul.setze_qwert(alt2);
 }
