@@ -235,7 +235,7 @@ std::unique_ptr<CBasisAuswertKonf> CAuswertSchadenliste::gib_modulkonfiguration(
     std::unique_ptr<CBasisAuswertKonf> konf(konf_from_string(text));
     if (!konf) return nullptr;
     konf->setze_nummer(METHODE);
-    konf->setze_evu(CQString(tr("Alle")));
+    konf->setze_evu(text_alle());
     konf->setze_spg(20);
     konf->setze_awmode(1);
     return konf;
@@ -369,7 +369,7 @@ bool CAuswertSchadenliste::berechne()
     bool mit_betreiber = false;
     for (int i = 0; i < var_typ.size() && i < var_col; ++i)
         if (var_typ[i] == 1) mit_betreiber = true;
-    if (!mit_betreiber && (QString(fawschluessel.evunummer) == tr("Alle") || QString(auswerteevu) == tr("Alle") ||
+    if (!mit_betreiber && (fawschluessel.evunummer == text_alle() || auswerteevu == text_alle() ||
                            ist_auswerteevu_zugeordnet(this))) {
         fawschluessel.evunummer = CQString();
         fuege_gruppierung_ein(1, -1);

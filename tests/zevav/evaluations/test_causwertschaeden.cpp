@@ -194,6 +194,34 @@ TEST_F(Schaeden, HoehereGewaltJeModus)
     }
 }
 
+// Relevance entry 114: on at its first choice only relevant faults count,
+// at its second only the others, switched off all.
+TEST_F(Schaeden, RelevanzFilter)
+{
+    lade_schaeden();
+    for (CStoerung* st : fstoerungen) st->setze_vdnrelevant(st->gib_schluessel().evunummer != QLatin1String("0200"));
+    const QString ns = gib_spannung_text(static_cast<ESpannungsgruppe>(0));
+    const QString ms = gib_spannung_text(static_cast<ESpannungsgruppe>(2));
+    const QString hs = gib_spannung_text(static_cast<ESpannungsgruppe>(5));
+    struct SFall {
+        bool an;
+        unsigned int wahl;
+        std::vector<QString> zeilen;
+    };
+    // The 110 kV fault of mode "B" is relevant; NS (0200) is not.
+    for (const SFall& f : {SFall{true, 114, {ms, hs}}, SFall{true, 115, {ns}}, SFall{false, 114, {ns, ms, hs}}}) {
+        SCOPED_TRACE(std::to_string(f.an) + " " + std::to_string(f.wahl));
+        CAuswertSchaeden a;
+        waehle(a);
+        a.setze_filter_gewaehlt(0, f.an);
+        a.waehle_filterwert(0, gib_einstellungs_text(f.wahl));
+        ASSERT_TRUE(a.werte_aus(false));
+        std::vector<QString> zeilen;
+        for (const QStringList& z : zeilen_als_text(a)) zeilen.push_back(z.value(0));
+        EXPECT_EQ(zeilen, f.zeilen);
+    }
+}
+
 // The plain cause codes as row keys.
 TEST_F(Schaeden, AnlassAlsZeile)
 {
