@@ -470,6 +470,8 @@ bool CAuswertSchadenliste::berechne()
         } catch (const CFehler& f) {
             CQCat::gib_instanz()->error(CQString(tr("Schaden %1: %2").arg(QString(schaden->gib_nummer()),
                                                                          QString::fromStdString(f.gib_text()))));
+        } catch (const CFehlerBasis&) {
+            CQCat::gib_instanz()->error(CQString(tr("Schaden %1: %2").arg(QString(schaden->gib_nummer()), "?")));
         } catch (const std::exception& e) {
             CQCat::gib_instanz()->error(
                 CQString(tr("Schaden %1: %2").arg(QString(schaden->gib_nummer()), QString::fromUtf8(e.what()))));

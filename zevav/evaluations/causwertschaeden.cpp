@@ -290,6 +290,8 @@ bool CAuswertSchaeden::berechne()
             if (abgebrochen) break;
         } catch (const CFehler& f) {
             melde_stoerung(st, klassen_id(), CQString("berechne"), CQString(QString::fromStdString(f.gib_text())));
+        } catch (const CFehlerBasis&) {
+            melde_stoerung(st, klassen_id(), CQString("berechne"), CQString("?"));
         } catch (const std::exception& e) {
             melde_stoerung(st, klassen_id(), CQString("berechne"), CQString(QString::fromUtf8(e.what())));
         }

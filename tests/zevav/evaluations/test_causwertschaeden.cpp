@@ -9,7 +9,9 @@
 #include "foundation/steuer/cqstringsteuer.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/causwertschaeden.h"
+#include "foundation/widgets/zeittexte.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
+#include "zevav/evaluations/katalog_variablen.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/registrierung_strom.h"
@@ -235,6 +237,23 @@ TEST_F(Schaeden, AnlassAlsZeile)
     QStringList anlaesse;
     for (const QStringList& z : zeilen_als_text(a)) anlaesse << z.value(0);
     EXPECT_EQ(anlaesse, QStringList({"1", "13", "42"}));
+}
+
+// The month variation: faults of March and May of 2016 in two rows.
+TEST_F(Schaeden, MonatAlsZeile)
+{
+    lade_schaeden();
+    stoerung_von("0100")->setze_ta(CZeitVDN(CQString("03.03.2016 10:00:00")));
+    stoerung_von("0200")->setze_ta(CZeitVDN(CQString("20.05.2016 10:00:00")));
+    stoerung_von("0300")->setze_ta(CZeitVDN(CQString("31.03.2016 23:00:00")));
+    CAuswertSchaeden a;
+    waehle(a);
+    variation(a, 3, false);
+    variation(a, 26);
+    a.waehle_variationswert(1, gib_variablen_text(27));
+    ASSERT_TRUE(a.werte_aus(false));
+    const std::vector<QStringList> erwartet = {{"03_" + QString(gib_monatsname(3)), "5", "6"}, {"05_" + QString(gib_monatsname(5)), "4", "0"}};
+    EXPECT_EQ(zeilen_als_text(a), erwartet);
 }
 
 TEST_F(Schaeden, AbbruchUndLeeresErgebnis)
