@@ -376,6 +376,37 @@ TEST_F(Schadenliste, KomponentenfilterJeWahl)
     EXPECT_EQ(a.num_of_rows, 5);
 }
 
+// Scheme C offers the cable components 97 to 99 only; the plant-type entry
+// and 98 (code 11, no scheme-C code) both read "undefiniert", and that
+// label selects the substations.
+TEST_F(Schadenliste, KomponentenfilterImSchemaC)
+{
+    fschema_c = true;
+    auto n = netz("0100", "1", 2016);
+    for (const char* ort : {"04A", "04B", "20A", "011"}) schaden(n, ort, ort);
+    EXPECT_EQ(CAuswertSchadenliste::gib_komponentenfilter_text(84), QString("undefiniert"));
+    EXPECT_EQ(CAuswertSchadenliste::gib_komponentenfilter_text(98), QString("undefiniert"));
+    EXPECT_EQ(CAuswertSchadenliste::gib_komponentenfilter_text(97), QString("AnlageSchadensort:04A"));
+    struct SFall {
+        unsigned int wahl;
+        QStringList nummern;
+    };
+    for (const SFall& f : {SFall{97, {"04A"}}, SFall{99, {"04B"}}, SFall{84, {"20A"}}}) {
+        SCOPED_TRACE(f.wahl);
+        CAuswertSchadenliste a;
+        waehle(a);
+        spalten(a, {});
+        const int i = filter_index(a, 84);
+        EXPECT_EQ(a.gib_filterliste(i).size(), 4);
+        a.setze_filter_gewaehlt(i, true);
+        a.waehle_filterwert(i, CAuswertSchadenliste::gib_komponentenfilter_text(f.wahl));
+        ASSERT_TRUE(a.werte_aus(false));
+        QStringList nummern;
+        for (const QStringList& z : zeilen(a)) nummern << z.value(2);
+        EXPECT_EQ(nummern, f.nummern);
+    }
+}
+
 // A cancel while the second damage is read ends the walk: false, the first
 // row stays.
 TEST_F(Schadenliste, AbbruchBehaeltZeilenUndAntwortetFalsch)
