@@ -3,6 +3,13 @@
 #include "foundation/db/cdbdaten.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
+#include "zevav/model/cggdatensatzbasis.h"
+#include "zevav/model/cinfobasisinterface.h"
+#include "zevav/model/cvdnmisc.h"
+#include "zevav/model/schadencodes.h"
+#include "zevav/model/schadensorte.h"
+
+#include <QObject>
 
 ORV_KLASSE_DEF(CSchaden, CObjekt)
 
@@ -162,3 +169,103 @@ void CSchaden::setze_pruefstatus(int status)
 QDate CSchaden::gib_datum() const { return fdatum.gib_qdatetime().date(); }
 
 QTime CSchaden::gib_uhrzeit() const { return fdatum.gib_qdatetime().time(); }
+
+bool ist_erfassungsschema_c()
+{
+    const SSchadenssatzDienste& dienste = gib_schadenssatz_dienste();
+    return dienste.erfassungsschema_c ? dienste.erfassungsschema_c() : true;
+}
+
+CSchaden* finde_schaden(uint32_t jahr, const CQString& evunummer, const CQString& netz_nr, const CQString& nummer)
+{
+    const SSchadenssatzDienste& dienste = gib_schadenssatz_dienste();
+    if (!dienste.schaeden) return nullptr;
+    for (CSchaden* schaden : dienste.schaeden()) {
+        if (!schaden) continue;
+        const CSchluessel& s = schaden->gib_schluessel().schluessel;
+        if (s.jahr == jahr && s.evunummer == evunummer && s.netz_nr == netz_nr && schaden->gib_nummer() == nummer)
+            return schaden;
+    }
+    return nullptr;
+}
+
+namespace {
+
+constexpr unsigned int SPALTE_SEORT = 14;
+constexpr unsigned int SPALTE_ANL_KONST = 17;
+
+// Catalogue of a coded column: the classic one and the one of scheme C.
+struct SCodeKatalog {
+    unsigned int spalte;
+    EVdnKatalog klassisch;
+    EVdnKatalog schema_c;
+};
+
+const SCodeKatalog CODE_KATALOGE[] = {
+    {18, EVdnKatalog::Funktion_AnlageNS, EVdnKatalog::Funktion_AnlageNS},
+    {20, EVdnKatalog::Mastmaterial, EVdnKatalog::Mastmaterial},
+    {21, EVdnKatalog::Typ_Kabelanlage, EVdnKatalog::Typ_Kabelanlage},
+    {25, EVdnKatalog::Schadensanlass, EVdnKatalog::Schadensanlass},
+    {26, EVdnKatalog::Erforderliche_Massnahme, EVdnKatalog::Erforderliche_Massnahme},
+    {27, EVdnKatalog::SchadensursacheALT, EVdnKatalog::Schadensursache},
+    {29, EVdnKatalog::Schadenspotential, EVdnKatalog::Schadenspotential},
+    {30, EVdnKatalog::letzte_Massnahme, EVdnKatalog::letzte_Massnahme},
+    {32, EVdnKatalog::naechste_Massnahme, EVdnKatalog::naechste_Massnahme},
+    {34, EVdnKatalog::Schadensschaetzzeit, EVdnKatalog::Schadensschaetzzeit},
+    {43, EVdnKatalog::KonstruktionstypALT, EVdnKatalog::Konstruktionstyp},
+    {44, EVdnKatalog::FunktionstypALT, EVdnKatalog::Funktionstyp},
+    {45, EVdnKatalog::AntriebstypALT, EVdnKatalog::Antriebstyp},
+    {46, EVdnKatalog::SchadensortALT, EVdnKatalog::Schadensort},
+    {48, EVdnKatalog::Tageshoechstlast, EVdnKatalog::Tageshoechstlast},
+    {50, EVdnKatalog::Kabeltyp, EVdnKatalog::Kabeltyp},
+    {53, EVdnKatalog::Isolatortyp, EVdnKatalog::Isolatortyp},
+    {54, EVdnKatalog::Masttyp, EVdnKatalog::Masttyp},
+    {56, EVdnKatalog::Betriebsbedingungen, EVdnKatalog::Betriebsbedingungen},
+    {57, EVdnKatalog::feststellbare_Massnahme, EVdnKatalog::feststellbare_Massnahme},
+    {59, EVdnKatalog::Ausfallmodell, EVdnKatalog::Ausfallmodell},
+    {62, EVdnKatalog::Fahrwagen, EVdnKatalog::Fahrwagen},
+    {63, EVdnKatalog::LS_Sicherung_Kombination, EVdnKatalog::LS_Sicherung_Kombination},
+    {64, EVdnKatalog::Einbauort, EVdnKatalog::Einbauort},
+    {65, EVdnKatalog::Verbinder, EVdnKatalog::Verbinder},
+    {66, EVdnKatalog::Aufhaengeart, EVdnKatalog::Aufhaengeart},
+};
+
+}  // namespace
+
+int CSchaden::gib_komponente() const
+{
+    return gib_anlagennummer(gib_string(SPALTE_SEORT), ist_erfassungsschema_c());
+}
+
+bool CSchaden::ist_umspannwerk() const { return ::ist_umspannwerk(gib_komponente(), ist_erfassungsschema_c()); }
+bool CSchaden::ist_netzstation() const { return ::ist_netzstation(gib_komponente(), ist_erfassungsschema_c()); }
+bool CSchaden::ist_kabelanlage() const { return ::ist_kabelanlage(gib_komponente(), ist_erfassungsschema_c()); }
+bool CSchaden::ist_freileitung() const { return ::ist_freileitung(gib_komponente(), ist_erfassungsschema_c()); }
+
+CQString CSchaden::gib_schadensort_text() const
+{
+    const bool schema_c = ist_erfassungsschema_c();
+    const int komponente = gib_komponente();
+    if (!schema_c || !(::ist_umspannwerk(komponente, true) || ::ist_netzstation(komponente, true)))
+        return CQString(gib_anlagennummer_text(komponente, schema_c));
+    QString code = gib_string(SPALTE_SEORT);
+    if (code.size() <= 2) return CQString(QStringLiteral("??"));
+    const QString ort = code.mid(2, 1);
+    code[2] = QLatin1Char('.');
+    return CQString(QString(gib_schadenstext(EVdnKatalog::AnlageSchadensort, CQString(code))) + QStringLiteral(", ") +
+                    QString(gib_schadenstext(EVdnKatalog::Ort_UW_ONS, CQString(ort))));
+}
+
+CQString CSchaden::gib_konstruktion_text() const
+{
+    return gib_schadenstext(ist_umspannwerk() ? EVdnKatalog::Konstruktion_AnlageUW : EVdnKatalog::Konstruktion_AnlageNS,
+                            gib_string(SPALTE_ANL_KONST));
+}
+
+CQString CSchaden::gib_codetext(unsigned int id) const
+{
+    if (id == SPALTE_ANL_KONST) return gib_konstruktion_text();
+    for (const SCodeKatalog& k : CODE_KATALOGE)
+        if (k.spalte == id) return gib_schadenstext(ist_erfassungsschema_c() ? k.schema_c : k.klassisch, gib_string(id));
+    return CQString();
+}

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTime>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,10 +50,23 @@ struct SSchadenssatzDienste {
     std::function<std::map<int, bool>(CSchaden& schaden, CQString& meldungen)> pruefe;
     // Opens the damage in its entry form (GUI thread); false when it cannot.
     std::function<bool(CSchaden* schaden)> oeffne;
+    // The damage module's capture-scheme-C switch.
+    std::function<bool()> erfassungsschema_c;
+    // Reads the details of a damage whose details are not loaded into a new
+    // record, through a connection of the caller's thread; the damage itself
+    // stays as it is. Null with the error text set when the read fails.
+    std::function<std::unique_ptr<CSchaden>(const CSchaden& schaden, CQString& fehler)> lies_details;
 };
 SSchadenssatzDienste& gib_schadenssatz_dienste();
 // Table 0 (the damage table) of the registered description; null without.
 const CDBTabelle* gib_schadens_tabelle();
+// The capture-scheme-C switch of the damage module; on while no module
+// answers (its start value).
+bool ist_erfassungsschema_c();
+
+// The first damage of the module's list with that year, operator and
+// network number in its key and that number; null when none.
+CSchaden* finde_schaden(uint32_t jahr, const CQString& evunummer, const CQString& netz_nr, const CQString& nummer);
 
 class CSchaden : public CObjekt {
 public:
@@ -116,12 +130,32 @@ public:
     const CQString& gib_bemerkungen() const { return fbemerkungen; }
     void setze_netz(std::shared_ptr<CGGDatensatzBasis> netz) { fnetz = std::move(netz); }
     std::shared_ptr<CGGDatensatzBasis> gib_netz() const { return fnetz; }
+    // All attributes have been read from the database.
+    void setze_geladen(bool geladen) { fgeladen = geladen; }
+    bool ist_geladen() const { return fgeladen; }
+
+    // Component (plant number) of the damage location, column 14, in the
+    // current capture scheme; 99999999 when none.
+    int gib_komponente() const;
+    bool ist_umspannwerk() const;
+    bool ist_netzstation() const;
+    bool ist_kabelanlage() const;
+    bool ist_freileitung() const;
+    // Display text of the damage location.
+    CQString gib_schadensort_text() const;
+    // Column 17 in "Konstruktion_AnlageUW" for substations, else in
+    // "Konstruktion_AnlageNS".
+    CQString gib_konstruktion_text() const;
+    // Text of the code that column id holds, in the catalogue of that
+    // column; empty for a column without catalogue or an unknown code.
+    CQString gib_codetext(unsigned int id) const;
 
 private:
     std::unique_ptr<CDBDaten> fdaten;
     CSchadenSchluessel fschluessel;
     std::shared_ptr<CGGDatensatzBasis> fnetz;
     int fid = -1;
+    bool fgeladen = false;
     int fpruefstatus = 0;
     std::map<unsigned, bool> fpruefergebnisse;
     CZeitVDN fdatum;

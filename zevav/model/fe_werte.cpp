@@ -357,9 +357,11 @@ CQString CVDNFehlerort::gib_teilort() const
 unsigned CVDNFehlerort::gib_anzahl_schaeden(const std::string& code, unsigned baujahr) const
 {
     unsigned summe = 0;
+    const int art = gib_schaeden_zu_code(code);
+    // A count without value adds nothing.
     for (size_t i = 0; i < fschaden_art.size(); ++i) {
         if (baujahr != 0 && fbaujahrschaden[i] != baujahr) continue;
-        if (fschaden_art[i] == gib_schaeden_zu_code(code)) summe += fanzschaden[i];
+        if (fschaden_art[i] == art && fanzschaden[i] != 99999999u) summe += fanzschaden[i];
     }
     return summe;
 }

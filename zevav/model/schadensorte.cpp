@@ -54,3 +54,83 @@ QString gib_schadensort_text(unsigned int n) {
     const CInfoBasisInterface* katalog = CVDNmisc::gib_instanz()->gib_katalog(EVdnKatalog::AnlageSchadensort);
     return katalog ? QString(katalog->gib_kurztext(CQString(code))) : QString();
 }
+
+namespace {
+
+constexpr int KEINE_ANLAGE = 99999999;
+
+// Scheme C: plant number and code.
+const std::pair<int, const char*> SCHEMA_C_CODES[] = {
+    {10, "04A"}, {12, "04B"}, {13, "011"}, {14, "014"}, {15, "012"}, {16, "013"}, {18, "015"},
+    {19, "017"}, {20, "018"}, {21, "021"}, {22, "016"}, {25, "019"}, {58, "020"}, {59, "03A"},
+    {60, "03B"}, {61, "03C"}, {62, "03D"}, {63, "03E"}, {64, "03F"}, {65, "03G"}, {66, "03H"},
+    {67, "20."}, {68, "50."}, {69, "60."}, {70, "73."}, {71, "17."}, {72, "M0."}, {73, "K0."},
+    {74, "K3."}, {75, "G0."}, {76, "G3."}, {77, "E0."}, {78, "E3."}, {79, "T7."}};
+
+int gib_anlagennummer_c(const QString& code)
+{
+    if (code.startsWith(QLatin1String("013"))) return 16;
+    for (const auto& [nummer, c] : SCHEMA_C_CODES)
+        if (nummer < 67 && code == QLatin1String(c)) return nummer;
+    // Stations: the plant prefix, the third place holds the location.
+    const QString praefix = code.left(2);
+    if (code.size() >= 2)
+        for (const auto& [nummer, c] : SCHEMA_C_CODES)
+            if (nummer >= 67 && praefix == QLatin1String(c, 2)) return nummer;
+    return KEINE_ANLAGE;
+}
+
+}  // namespace
+
+int gib_anlagennummer(const QString& code, bool schema_c)
+{
+    if (schema_c) return gib_anlagennummer_c(code);
+    for (unsigned int n = 1; n <= 57; ++n)
+        if (!code.isEmpty() && schadensort_code(n) == code) return static_cast<int>(n);
+    return KEINE_ANLAGE;
+}
+
+QString gib_anlagencode(int nummer, bool schema_c)
+{
+    if (!schema_c) return nummer > 0 ? schadensort_code(static_cast<unsigned int>(nummer)) : QString();
+    for (const auto& [n, c] : SCHEMA_C_CODES)
+        if (n == nummer) return QLatin1String(c);
+    return QString();
+}
+
+bool ist_umspannwerk(int n, bool schema_c)
+{
+    if (schema_c) return n >= 67 && n <= 71;
+    return (n >= 1 && n <= 5) || n == 23 || (n >= 26 && n <= 49);
+}
+
+bool ist_netzstation(int n, bool schema_c)
+{
+    if (schema_c) return n >= 72 && n <= 79;
+    return (n >= 6 && n <= 9) || n == 24 || (n >= 50 && n <= 53);
+}
+
+bool ist_kabelanlage(int n, bool schema_c)
+{
+    if (schema_c) return n == 10 || n == 12 || (n >= 59 && n <= 66);
+    return (n >= 10 && n <= 12) || n == 54 || n == 55;
+}
+
+bool ist_freileitung(int n, bool) { return (n >= 13 && n <= 22) || n == 25 || (n >= 56 && n <= 58); }
+
+QString gib_anlagentyp_text(int n, bool schema_c)
+{
+    if (ist_umspannwerk(n, schema_c)) return QObject::tr("Umspannwerk/Schaltstation");
+    if (ist_netzstation(n, schema_c)) return QObject::tr("Netzstation");
+    if (ist_kabelanlage(n, schema_c)) return QObject::tr("Kabelanlage");
+    if (ist_freileitung(n, schema_c)) return QObject::tr("Freileitung");
+    return QObject::tr("undefiniert");
+}
+
+QString gib_anlagennummer_text(int n, bool schema_c)
+{
+    const QString code = gib_anlagencode(n, schema_c);
+    if (code.isEmpty()) return QObject::tr("undefiniert");
+    const CInfoBasisInterface* katalog = CVDNmisc::gib_instanz()->gib_katalog(EVdnKatalog::AnlageSchadensort);
+    return katalog ? QString(katalog->gib_kurztext(CQString(code))) : QString();
+}
