@@ -208,7 +208,7 @@ bool CAuswertStoeliste::auswerten()
             }
             if (!behalten) continue;
         }
-        if (mit_filter && !pruefe_stoerungsfilter_basis(st)) continue;
+        if (mit_filter && !pruefe_stoerungsfilter(st, nullptr, nullptr)) continue;
         if (fawschluessel.stime != NG) schluessel.stime = gib_periodennummer(fawschluessel.stime, st->gib_ta());
 
         if (schnittstelle) schnittstelle->setze_stoerung(st);

@@ -286,4 +286,27 @@ TEST_F(Statliste, StoerungslisteSuchtDieStation)
     }
 }
 
+// The fault list opened for a station lists the faults with a stage of
+// that station only.
+TEST_F(Statliste, StoerungslisteZeigtNurDieFaelleDerStation)
+{
+    auto n = netz("1", 10, 0);
+    fall(n, "F1", {{"S1", "TS 1", 600}});
+    fall(n, "F2", {{"S12", "TS 12", 600}});
+    fall(n, "F3", {{"S2", "TS 2", 600}, {"S1", "TS 1", 300}});
+    auto a = liste();
+    CAuswertStatliste::SStationsliste s = a->bilde_stationsliste(CQString("S1"));
+    ASSERT_TRUE(s.konfiguration);
+    CAuswertStoeliste stoeliste;
+    stoeliste.uebernehme_konfiguration(s.konfiguration.get());
+    s.vorbereiten(&stoeliste);
+    ASSERT_TRUE(stoeliste.werte_aus(false));
+    QStringList nummern;
+    for (const QStringList& z : zeilen(stoeliste))
+        for (const QString& zelle : z)
+            if (zelle.startsWith(QLatin1Char('F'))) nummern << zelle;
+    nummern.sort();
+    EXPECT_EQ(nummern, (QStringList{"F1", "F3"}));
+}
+
 }  // namespace
