@@ -145,6 +145,24 @@ void CAuswertStoeGemeindeliste::baue_einstellungen()
     markiere_variante(9);
 }
 
+void CAuswertStoeGemeindeliste::setze_jahr(unsigned int jahr)
+{
+    CAuswertungen::setze_jahr(jahr);
+    QStringList werte;
+    // Only the customer versions with municipality choices have any.
+    if (!gib_auswahlwerte(13, auswertejahr, werte) || werte.isEmpty()) return;
+    for (int i = 0; i < num_of_settings && i < combo_settings_vector.size(); ++i) {
+        if (gib_filterkennung(i) != 145) continue;
+        combo_settings_vector[i] = werte;
+        // A choice of another year gives way to the first of this year.
+        if (i < buttname_settings_vector.size() && !werte.contains(buttname_settings_vector[i])) {
+            const CQString erste = CQString(werte.first());
+            buttname_settings_vector[i] = erste;
+            if (i < name_settings_vector.size()) name_settings_vector[i] = erste;
+        }
+    }
+}
+
 // ---- headings, formats ----
 
 CQString CAuswertStoeGemeindeliste::gib_status_titel(int32_t id) const

@@ -49,6 +49,9 @@ public:
     bool berechne();
     bool werte_aus(bool) override { return berechne(); }
 
+    // The municipality choices follow the evaluation year.
+    void setze_jahr(unsigned int jahr) override;
+
     // ---- headings, formats, rows ----
     CQString gib_aktive_ueberschrift(int i) override;
     CQString gib_ergebnisueberschrift(int i) override;

@@ -5,6 +5,7 @@
 #include "evaluations/cbasisauswertungabstraktion.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "tests/support/logmitschnitt.h"
+#include "zevav/evaluations/auswahllisten_anbindung.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/model/registrierung_strom.h"
 
@@ -246,6 +247,37 @@ TEST(StoeGemeindelisteSpalten, RegisteredColumns)
     for (const auto& s : angebot)
         if (s.second) gezeigt << s.first;
     EXPECT_EQ(gezeigt, (QList<int>{1142, 1144, 1145, 1146, 1151, 230, 174, 206}));
+}
+
+}  // namespace
+
+namespace {
+
+// Customer version 1: the municipality entry offers "name (key)" of the
+// evaluation year's municipalities, and follows a change of the year.
+TEST_F(StoeGemeindelisteTest, MunicipalityChoicesOfTheEvaluationYear)
+{
+    setze_kundenversion(1);
+    SAuswahllistenAnbindung& an = gib_auswahllisten_anbindung();
+    const SAuswahllistenAnbindung alt = an;
+    an.gemeinden = [](unsigned, int jahr) {
+        std::vector<std::pair<QString, QString>> r;
+        if (jahr == 0 || jahr == 2023) r.emplace_back(QStringLiteral("Adorf"), QStringLiteral("TP1"));
+        if (jahr == 0 || jahr == 2022) r.emplace_back(QStringLiteral("Altdorf"), QStringLiteral("TP5"));
+        return r;
+    };
+    CAuswertStoeGemeindeliste a;
+    a.setze_jahr(2023);
+    int i145 = -1;
+    for (int i = 0; i < a.num_of_settings; ++i)
+        if (a.gib_filterkennung(i) == 145) i145 = i;
+    ASSERT_GE(i145, 0);
+    EXPECT_EQ(a.combo_settings_vector[i145], (QStringList{"Adorf (TP1)"}));
+    EXPECT_EQ(QString(a.gib_filterwert(i145)), QStringLiteral("Adorf (TP1)"));
+    a.setze_jahr(2022);
+    EXPECT_EQ(a.combo_settings_vector[i145], (QStringList{"Altdorf (TP5)"}));
+    EXPECT_EQ(QString(a.gib_filterwert(i145)), QStringLiteral("Altdorf (TP5)"));
+    an = alt;
 }
 
 }  // namespace
