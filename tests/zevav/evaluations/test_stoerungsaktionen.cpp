@@ -45,6 +45,7 @@ protected:
         a.schliesse_erfassungsfenster = [this](CStoerung*) { ++fgeschlossen; };
         a.loesche_stoerung = [this](CStoerung* s, bool mitlock) {
             EXPECT_TRUE(mitlock);
+            if (floeschen_scheitert) return false;
             fgeschrieben << QString(s->gib_o());
             return true;
         };
@@ -101,6 +102,7 @@ protected:
     int ftoene = 0;
     bool fja = true;
     bool fdialog_ok = true;
+    bool floeschen_scheitert = false;
     CQString fcode = CQString("1");
     QStringList ffragen;
     QStringList fmeldungen;
@@ -241,6 +243,18 @@ TEST_F(Stoerungsaktionen, EineZeileUndFehlendeStoerung)
     };
     faktion.setze_hg_markierte(-1, finder());
     EXPECT_EQ(ffolge, (QStringList{"dialog", "frage"}));
+    faktion.setze_hg_markierte(-1, finder());
+}
+
+// A deletion the database refuses counts in the summary.
+TEST_F(Stoerungsaktionen, GescheitertesLoeschenZaehlt)
+{
+    CStoerung& s = fall("1");
+    floeschen_scheitert = true;
+    orvesta::test::CLogMitschnitt log;
+    loesche();
+    EXPECT_EQ(fmeldungen, QStringList{"2:1 Fehler beim Löschen der Störungen"});
+    EXPECT_TRUE(log.zeilen.contains(QStringLiteral("ERROR|Löschen Störung '%1': fehlgeschlagen").arg(s.gib_schluessel_text())));
 }
 
 }  // namespace
