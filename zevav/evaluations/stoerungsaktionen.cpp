@@ -187,8 +187,10 @@ void CStoerungsaktionen::loesche_markierte(int wert, const FindeStoerung& finde)
         verweigere(false, QObject::tr("Löschen Störung '%1': nicht verfügbar").arg(text), ffehleranzahl);
         return;
     }
-    // A failure is reported by the module itself.
-    anbindung().loesche_stoerung(st, true);
+    // The module reports a failure itself; it counts as a failed row. The
+    // fault is destroyed on success: only its text is used afterwards.
+    if (!anbindung().loesche_stoerung(st, true))
+        verweigere(false, QObject::tr("Löschen Störung '%1': fehlgeschlagen").arg(text), ffehleranzahl);
 }
 
 void CStoerungsaktionen::setze_hg_markierte(int wert, const FindeStoerung& finde)

@@ -60,7 +60,8 @@ public:
     virtual ~CStoerungsaktionen() = default;
 
     // Delete: a negative wert starts (state 0) or ends the run, a row index
-    // deletes that row's fault once the run is confirmed.
+    // deletes that row's fault once the run is confirmed; a refused or
+    // failed deletion counts.
     void loesche_markierte(int wert, const FindeStoerung& finde);
     // Force majeure: the start asks the input dialog before the question; a
     // cancelled dialog changes nothing.
