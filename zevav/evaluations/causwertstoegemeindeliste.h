@@ -11,6 +11,7 @@
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
+#include "zevav/evaluations/causwertstoeliste.h"
 #include "zevav/evaluations/causwertungen.h"
 #include "zevav/evaluations/disqual_regional.h"
 #include "zevav/evaluations/stoerungsaktionen.h"
@@ -93,8 +94,10 @@ public:
         disqual_regional::SRegionalsatz gemeinde;
         CZeitVDN von;
         CZeitVDN bis;
-        std::vector<int> pruefschemata;
         bool zeit_als_text = false;
+        // What the fault list's cells read once per run (documents, feedback
+        // faults).
+        SStoelisteLauf liste;
     };
     // Per-fault state: its network record and stage lists.
     struct SFall {
@@ -114,13 +117,13 @@ protected:
 private:
     void baue_einstellungen();
     QVariant gib_zelle_stoerung(int32_t id, const SFall& fall, const SLauf& lauf) const;
-    QVariant gib_zelle_fehlerort(int32_t id, const SFall& fall) const;
+    QVariant gib_zelle_fehlerort(int32_t id, const SFall& fall, const SLauf& lauf) const;
     QVariant gib_zelle_stufe(int32_t id, const SFall& fall, const SLauf& lauf) const;
     QVariant gib_zelle_feld(int32_t id, const SLauf& lauf) const;
     QVariant gib_zelle_pruefung(int32_t id, const SFall& fall) const;
 
     // Computes the cells the fault list shares with this list.
-    std::unique_ptr<class CAuswertStoeliste> fstoeliste;
+    std::unique_ptr<CAuswertStoeliste> fstoeliste;
     // The municipality table's description; null when none is loaded.
     const CDBTabelle* fgemeindetabelle = nullptr;
     int fkundenversion = 0;

@@ -4,6 +4,7 @@
 #include "zevav/evaluations/causwertstoegemeindeliste.h"
 
 #include "foundation/steuer/cqcat.h"
+#include "zevav/db/cidatabase.h"
 #include "zevav/db/datenbank_oeffnen.h"
 #include "zevav/evaluations/gebietsanteile.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
@@ -120,6 +121,17 @@ bool CAuswertStoeGemeindeliste::berechne()
     lauf.von = fenster.von;
     lauf.bis = fenster.bis;
     lauf.zeit_als_text = ist_oracle() && gib_zeitformat() == 2;
+    lauf.liste.dauerklasse = lauf.summenklasse;
+    lauf.liste.kennzahl_norm = lauf.methode;
+    lauf.liste.zeit_als_text = lauf.zeit_als_text ? 1 : 0;
+    // Feedback faults and the owners of documents once per run, not per row.
+    if (erg_typ.contains(411)) {
+        lauf.liste.rueckwirkungen = gib_rueckwirkungsstoerungen();
+        lauf.liste.mit_rueckwirkungen = true;
+    }
+    if (erg_typ.contains(389))
+        if (CIDataBase* db = gib_zevav_datenbank())
+            lauf.liste.mit_dokumenten = db->lies_stoerungen_mit_dokumenten(lauf.liste.dokumente).isEmpty();
 
     CDatenInterface* schnittstelle = gib_auswertungs_daten_interface();
     const bool ledravon = fkundenversion == 33;

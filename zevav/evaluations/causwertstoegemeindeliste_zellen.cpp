@@ -75,7 +75,7 @@ QVariant CAuswertStoeGemeindeliste::gib_zelle(int32_t id, const SFall& fall, con
     else {
         switch (gib_datensatzebene(id)) {
         case 0: wert = gib_zelle_stoerung(id, fall, lauf); break;
-        case 1: wert = gib_zelle_fehlerort(id, fall); break;
+        case 1: wert = gib_zelle_fehlerort(id, fall, lauf); break;
         case 2: wert = gib_zelle_stufe(id, fall, lauf); break;
         default: break;
         }
@@ -166,14 +166,10 @@ QVariant CAuswertStoeGemeindeliste::gib_zelle_stoerung(int32_t id, const SFall& 
     case 430: return summe([&] { return zahl(st->gib_vu_wert_gefiltert(dk, m, stufen)); });
     default: break;
     }
-    SStoelisteLauf l;
-    l.dauerklasse = dk;
-    l.kennzahl_norm = m;
-    l.zeit_als_text = lauf.zeit_als_text ? 1 : 0;
-    return fstoeliste->gib_zelle_stoerung(id, st, fall.schluessel, l);
+    return fstoeliste->gib_zelle_stoerung(id, st, fall.schluessel, lauf.liste);
 }
 
-QVariant CAuswertStoeGemeindeliste::gib_zelle_fehlerort(int32_t id, const SFall& fall) const
+QVariant CAuswertStoeGemeindeliste::gib_zelle_fehlerort(int32_t id, const SFall& fall, const SLauf& lauf) const
 {
     CVDNFehlerort* fe = fall.stoerung->gib_erster_fehlerort();
     if (!fe) return {};
@@ -200,7 +196,7 @@ QVariant CAuswertStoeGemeindeliste::gib_zelle_fehlerort(int32_t id, const SFall&
     }
     default: break;
     }
-    return fstoeliste->gib_zelle_fehlerort(id, fall.stoerung, SStoelisteLauf());
+    return fstoeliste->gib_zelle_fehlerort(id, fall.stoerung, lauf.liste);
 }
 
 QVariant CAuswertStoeGemeindeliste::gib_zelle_stufe(int32_t id, const SFall& fall, const SLauf& lauf) const

@@ -93,14 +93,20 @@ TEST_F(StoeGemeindelisteTest, EmptyResultsAreLogged)
         {"Cdorf (TP9)", false, "Gemeinde 'TP9' im Jahr 2023 nicht gefunden"},
         {"Bdorf (TP2)", false, "Gemeinde 'TP2' im Jahr 2023 nicht gefunden"},
     };
-    for (const SFall& f : faelle) {
-        orvesta::test::CLogMitschnitt log;
-        auto a = liste(f.gemeinde);
-        EXPECT_EQ(a->werte_aus(false), f.ergebnis);
-        EXPECT_EQ(a->num_of_rows, 0);
-        EXPECT_FALSE(a->erste_zeile());
-        EXPECT_TRUE(log.zeilen.join('\n').contains(QString::fromUtf8(f.grund))) << log.zeilen.join('\n').toStdString();
-    }
+    for (const SFall& f : faelle)
+        for (int methode : {39, 50}) {
+            orvesta::test::CLogMitschnitt log;
+            std::unique_ptr<CAuswertStoeGemeindeliste> a;
+            if (methode == 50)
+                a = liste<CAuswertStoePGliste>(f.gemeinde);
+            else
+                a = liste(f.gemeinde);
+            EXPECT_EQ(a->werte_aus(false), f.ergebnis);
+            EXPECT_EQ(a->num_of_rows, 0);
+            EXPECT_FALSE(a->erste_zeile());
+            EXPECT_TRUE(log.zeilen.join('\n').contains(QString::fromUtf8(f.grund)))
+                << log.zeilen.join('\n').toStdString();
+        }
     // Found, but no fault passes: an empty list with its reason.
     fsaetze[EListe::gemeinden].push_back(satz(2023, "TP3", "Cdorf", 1, 1, 1, 1));
     orvesta::test::CLogMitschnitt log;

@@ -6,6 +6,7 @@
 #include "zevav/db/stoerung_speichern.h"
 #include "zevav/db/stoerungsliste_laden.h"
 #include "zevav/evaluations/causwertstoegemeindeliste.h"
+#include "zevav/evaluations/causwertstoepgliste.h"
 #include "zevav/evaluations/disqual_regional.h"
 #include "zevav/model/cversorgungsstufen.h"
 
@@ -48,7 +49,7 @@ protected:
 
 // Two medium-voltage faults of 2024, stored and read back: F1 with 2 MVA
 // for an hour in Adorf and 1 MVA elsewhere, F2 only elsewhere. One row:
-// Hu = 2 / 20 = 0.1, Qu = 120 / 20 = 6.
+// Hu = 2 / 20 = 0.1, Qu = 120 / 20 = 6. Both lists alike.
 TEST_P(StoeGemeindelisteDatenbank, WorkedExampleFromTheDatabase)
 {
     // The stages' municipality keys are stored and read in customer version 1.
@@ -81,32 +82,39 @@ TEST_P(StoeGemeindelisteDatenbank, WorkedExampleFromTheDatabase)
     CImport::ImpDBStoerung(&log);
     ASSERT_EQ(gib_alle_stoerungen().size(), 2u);
 
-    CAuswertStoeGemeindeliste a;
-    a.setze_jahr(2024);
-    a.setze_auswertespg(2);
-    a.setze_auswerteevu(CQString("10042"));
-    for (int i = 0; i < a.num_of_settings; ++i)
-        if (a.gib_filterkennung(i) == 145) {
-            a.fuege_filtereintrag_an(CQString("Adorf (TP1)"), 145);
-            a.waehle_filterwert(i, CQString("Adorf (TP1)"));
+    for (int methode : {39, 50}) {
+        std::unique_ptr<CAuswertStoeGemeindeliste> liste;
+        if (methode == 50)
+            liste = std::make_unique<CAuswertStoePGliste>();
+        else
+            liste = std::make_unique<CAuswertStoeGemeindeliste>();
+        CAuswertStoeGemeindeliste& a = *liste;
+        a.setze_jahr(2024);
+        a.setze_auswertespg(2);
+        a.setze_auswerteevu(CQString("10042"));
+        for (int i = 0; i < a.num_of_settings; ++i)
+            if (a.gib_filterkennung(i) == 145) {
+                a.fuege_filtereintrag_an(CQString("Adorf (TP1)"), 145);
+                a.waehle_filterwert(i, CQString("Adorf (TP1)"));
+            }
+        for (int i = 0; i < a.erg_all; ++i) {
+            const int id = a.ergall[i].first;
+            a.ergall[i].second = id == 1142 || id == 466 || id == 465 || id == 206;
         }
-    for (int i = 0; i < a.erg_all; ++i) {
-        const int id = a.ergall[i].first;
-        a.ergall[i].second = id == 1142 || id == 466 || id == 465 || id == 206;
+        a.baue_aktive_varianten();
+        ASSERT_TRUE(a.werte_aus(false));
+        ASSERT_EQ(a.num_of_rows, 1);
+        ASSERT_TRUE(a.erste_zeile());
+        const int n = a.var_col;
+        QStringList schluessel;
+        for (int i = 0; i < n; ++i) schluessel << a.value_vector.value(i).toString();
+        EXPECT_TRUE(schluessel.contains(QStringLiteral("F1"))) << schluessel.join(',').toStdString();
+        // Active order: 1142, 465, 466, 206.
+        EXPECT_EQ(a.value_vector.value(n).toString(), QStringLiteral("TP1"));
+        EXPECT_NEAR(a.value_vector.value(n + 1).toDouble(), 6.0, 1e-9);
+        EXPECT_NEAR(a.value_vector.value(n + 2).toDouble(), 0.1, 1e-9);
+        EXPECT_EQ(a.value_vector.value(n + 3).toUInt(), 1u);
     }
-    a.baue_aktive_varianten();
-    ASSERT_TRUE(a.werte_aus(false));
-    ASSERT_EQ(a.num_of_rows, 1);
-    ASSERT_TRUE(a.erste_zeile());
-    const int n = a.var_col;
-    QStringList schluessel;
-    for (int i = 0; i < n; ++i) schluessel << a.value_vector.value(i).toString();
-    EXPECT_TRUE(schluessel.contains(QStringLiteral("F1"))) << schluessel.join(',').toStdString();
-    // Active order: 1142, 465, 466, 206.
-    EXPECT_EQ(a.value_vector.value(n).toString(), QStringLiteral("TP1"));
-    EXPECT_NEAR(a.value_vector.value(n + 1).toDouble(), 6.0, 1e-9);
-    EXPECT_NEAR(a.value_vector.value(n + 2).toDouble(), 0.1, 1e-9);
-    EXPECT_EQ(a.value_vector.value(n + 3).toUInt(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(SQLite, StoeGemeindelisteDatenbank,
