@@ -1,6 +1,7 @@
 #include "stoegemeindeliste_testhilfe.h"
 
 #include "lokal_server_testhilfe.h"
+#include "stoeliste_testhilfe.h"
 
 #include "evaluations/cbasisauswertungabstraktion.h"
 #include "foundation/steuer/cqstringsteuer.h"
@@ -181,14 +182,21 @@ TEST_F(StoeGemeindelisteTest, DamageCellHasNoLeadingSeparator)
     EXPECT_EQ(zelle195, QString(fe->gib_schaden_text(2, false)) + " | " + QString(fe->gib_schaden_text(4, false)));
 }
 
-// A cancelled run answers false and keeps the rows made so far.
+// A run cancelled after its first row answers false and keeps that row.
 TEST_F(StoeGemeindelisteTest, CancelKeepsRowsAndAnswersFalse)
 {
     beispiel();
     auto a = liste();
-    a->fabbruch.store(true);
-    EXPECT_FALSE(a->werte_aus(false));
-    EXPECT_EQ(a->num_of_rows, 0);
+    stoeliste_test::CZaehlendeSchnittstelle daten;
+    daten.fbeim_setzen = [&a](int n) {
+        if (n == 1) a->fabbruch.store(true);
+    };
+    setze_auswertungs_daten_interface_quelle([&daten]() -> CDatenInterface* { return &daten; });
+    const bool ergebnis = a->werte_aus(false);
+    setze_auswertungs_daten_interface_quelle(nullptr);
+    EXPECT_FALSE(ergebnis);
+    EXPECT_EQ(a->num_of_rows, 1);
+    EXPECT_EQ(nummern(*a), QStringList{"A1"});
 }
 
 // The same rows on the server; a session that may not read the network
