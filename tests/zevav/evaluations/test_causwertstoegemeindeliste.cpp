@@ -295,3 +295,26 @@ TEST_F(StoeGemeindelisteTest, MunicipalityChoicesOfTheEvaluationYear)
 }
 
 }  // namespace
+
+namespace {
+
+// Two faults of one network with one number keep a row each.
+TEST_F(StoeGemeindelisteTest, EqualKeysKeepBothRows)
+{
+    auto ms = netz(2, 2023, "MS1");
+    for (double mva : {1.0, 3.0}) {
+        CStoerung& st = fall(*ms, "03.03.2023 10:00", {{3600, mva, 20, "", "TP1"}});
+        st.setze_o(CQString("A1"));
+    }
+    auto a = liste();
+    ASSERT_TRUE(a->werte_aus(false));
+    EXPECT_EQ(nummern(*a), (QStringList{"A1", "A1"}));
+    QStringList mva;
+    int p214 = -1;
+    for (int i = 0; i < a->erg_col; ++i)
+        if (a->erg_typ[i] == 214) p214 = a->var_col + i;
+    for (bool ok = a->erste_zeile(); ok; ok = a->naechste_zeile()) mva << a->value_vector.value(p214).toString();
+    EXPECT_EQ(mva, (QStringList{"1", "3"}));
+}
+
+}  // namespace
