@@ -19,6 +19,7 @@
 #include "zevav/db/smartmeter_db.h"
 #include "zevav/db/stoerung_sperre.h"
 #include "zevav/db/stoerung_zugriff.h"
+#include "zevav/db/transaktion.h"
 #include "zevav/db/vu_zeilen.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cggdatensatzbasis.h"
@@ -100,6 +101,33 @@ CQString ueberschreibe_und_schreibe(CStoerung& stoerung, const o2_zevav::MCSt_ba
     }
     if (!fehler.isEmpty())
         vorher.stelle_her(stoerung);
+    return fehler;
+}
+
+// A fault whose row is closed (as held or as stored) is changed or deleted
+// only with the closed-fault right of its network.
+CQString pruefe_abgeschlossen(const CStoerung& stoerung, int id)
+{
+    if (o2_server_bdarf_nschreiben(datapump::netz_id_der_stoerung(stoerung)))
+        return CQString();
+    if (!stoerung.ist_closed() && !CImport::ist_stoerung_abgeschlossen(id))
+        return CQString();
+    return CQString(QStringLiteral("Störung %1: Bearbeitung abgeschlossen, keine Rechte").arg(stoerung.gib_o()));
+}
+
+// Runs the checks and the change in one transaction on the server's
+// connection; a failed part rolls everything back.
+template <class FAenderung>
+CQString in_einer_transaktion(FAenderung&& aenderung)
+{
+    CTransaktion transaktion(CIDataBase::gib_datenbank());
+    if (!transaktion.ist_offen())
+        return CQString(QStringLiteral("Transaktion nicht begonnen"));
+    CQString fehler = aenderung();
+    if (fehler.isEmpty() && !transaktion.bestaetige())
+        fehler = CQString(QStringLiteral("Transaktion nicht abgeschlossen"));
+    if (!fehler.isEmpty())
+        transaktion.verwirf();
     return fehler;
 }
 
@@ -409,10 +437,21 @@ bool CDataPump::SchreibeStoerung(const o2_zevav::MSchreibeStoeAnfrage& anfrage,
     } else if (CStoerung* st = finde_stoerung(id)) {
         // Editor and change time are the session's and the server clock's,
         // whatever the request says or asks to keep.
-        fehler = ueberschreibe_und_schreibe(*st, anfrage.b(), anfrage.st(), [&](CStoerung& s) {
-            return CImport::o2_server_SchreibeStoerung(s, false, anfrage.stiddb(), anfrage.unlock(),
-                                                       anfrage.st().fdokumente_gesendet());
+        // The right, the closed state and the lock (the write's condition)
+        // in one transaction with the write; the fault stays as it was when
+        // any of them refuses.
+        const CStoerungsStand vorher(*st);
+        fehler = in_einer_transaktion([&] {
+            const CQString abgeschlossen = pruefe_abgeschlossen(*st, id);
+            if (!abgeschlossen.isEmpty())
+                return abgeschlossen;
+            return ueberschreibe_und_schreibe(*st, anfrage.b(), anfrage.st(), [&](CStoerung& s) {
+                return CImport::o2_server_SchreibeStoerung(s, false, anfrage.stiddb(), anfrage.unlock(),
+                                                           anfrage.st().fdokumente_gesendet());
+            });
         });
+        if (!fehler.isEmpty())
+            vorher.stelle_her(*st);
         if (fehler.isEmpty())
             schreibe_zeilen_ids(*st, anfrage.st(), *antwort.mutable_zeilen_ids());
         melde_stoerung_geaendert(st);
@@ -537,8 +576,6 @@ bool CDataPump::loescheStoerung(const o2_zevav::MLoescheStoerungAnfrage& anfrage
         // write right, for a completed fault the network right, and under
         // customer version 24 job orders only for an administrator.
         fehler = datapump::keine_schreibberechtigung(*st);
-    } else if (st && st->ist_closed() && !o2_server_bdarf_nschreiben(datapump::netz_id_der_stoerung(*st))) {
-        fehler = CQString(QStringLiteral("Störung %1: Bearbeitung abgeschlossen, keine Rechte").arg(st->gib_o()));
     } else if (st && gib_ovmisc_kundenversion() == 24 && !ist_administrator() &&
                !st->gib_auftraege().empty()) {
         fehler = CQString(QStringLiteral("Störung %1: Nur Admin darf löschen, da zu der Störung bereits ein Auftrag "
@@ -548,7 +585,14 @@ bool CDataPump::loescheStoerung(const o2_zevav::MLoescheStoerungAnfrage& anfrage
         CZeitVDN zeit;
         if (anfrage.has_zeitletzteaenderung())
             zeit.lese_message(anfrage.zeitletzteaenderung());
-        fehler = CImport::o2_server_loescheStoerung(anfrage.dbid(), zeit, anfrage.mitlockmechanismus());
+        // The closed state (as stored) and the lock in one transaction with
+        // the delete.
+        fehler = in_einer_transaktion([&] {
+            const CQString abgeschlossen = st ? pruefe_abgeschlossen(*st, anfrage.dbid()) : CQString();
+            if (!abgeschlossen.isEmpty())
+                return abgeschlossen;
+            return CImport::o2_server_loescheStoerung(anfrage.dbid(), zeit, anfrage.mitlockmechanismus());
+        });
         // Read and perhaps deleted: the index starts afresh.
         melde_stoerung_geaendert(nullptr);
         vergiss_netzindex();

@@ -30,11 +30,12 @@ unsigned int erste_gleiche(const CQString& text, std::initializer_list<unsigned 
     return 0;
 }
 
-bool im_fenster(const CVu_base& stufe, const SZeitfenster& fenster)
+bool im_fenster(const CVu_base& stufe, const SZeitfenster& fenster, bool bis_einschliesslich)
 {
     const CZeitVDN& beginn = stufe.gib_beginn_direkt();
     if (beginn.ist_ungueltig() || fenster.von.ist_ungueltig() || fenster.bis.ist_ungueltig()) return false;
-    return beginn >= fenster.von && fenster.bis > beginn;
+    if (!(beginn >= fenster.von)) return false;
+    return bis_einschliesslich ? !(beginn > fenster.bis) : fenster.bis > beginn;
 }
 
 double kunden(const CVu_base& stufe)
@@ -262,11 +263,12 @@ bool passt_stufenart(const CVu_base& stufe, int modus, bool kundenbasiert)
     }
 }
 
-bool zaehlt_stufe(const CVu_base& stufe, int modus, bool kundenbasiert, const SZeitfenster& fenster, int dauerklasse)
+bool zaehlt_stufe(const CVu_base& stufe, int modus, bool kundenbasiert, const SZeitfenster& fenster, int dauerklasse,
+                  bool bis_einschliesslich)
 {
     if (!stufe.ist_vdnrelevant()) return false;
     if (!passt_stufenart(stufe, modus, kundenbasiert)) return false;
-    if (!im_fenster(stufe, fenster)) return false;
+    if (!im_fenster(stufe, fenster, bis_einschliesslich)) return false;
     // Needs valid, ordered times (of the stage or the fault's span).
     return stufe.ist_dauer_relevant(dauerklasse);
 }
@@ -292,7 +294,8 @@ void SDisqualTeil::addiere(const SDisqualTeil& b)
 }
 
 SDisqualTeil berechne_teil(bool kundenbasiert, const std::vector<const CVu_base*>& stufen,
-                           const SZeitfenster& fenster, int modus, int dauerklasse, double bezug)
+                           const SZeitfenster& fenster, int modus, int dauerklasse, double bezug,
+                           const STeilregeln& regeln)
 {
     SDisqualTeil t;
     t.bezug = bezug;
@@ -300,13 +303,17 @@ SDisqualTeil berechne_teil(bool kundenbasiert, const std::vector<const CVu_base*
     double hu = 0.0;
     double qu = 0.0;
     for (const CVu_base* stufe : stufen) {
-        if (!stufe || !zaehlt_stufe(*stufe, modus, kundenbasiert, fenster, dauerklasse)) continue;
+        if (!stufe || !zaehlt_stufe(*stufe, modus, kundenbasiert, fenster, dauerklasse, regeln.bis_einschliesslich))
+            continue;
         const double w = gib_gewicht(*stufe, modus);
         if (w == 0.0) continue;
         const double menge = kundenbasiert ? kunden(*stufe) : stufe->gib_unterbr_scheinleistung();
         const double minuten = kundenbasiert ? stufe->gib_ausgef_kundenmin() : stufe->gib_ausgef_mvamin();
         if (menge != NICHT_GESETZT_D) {
-            hu += w * menge;
+            if (kundenbasiert && regeln.kunden_ganzzahlig)
+                hu += static_cast<double>(static_cast<uint32_t>(menge) / (w == 0.5 ? 2u : 1u));
+            else
+                hu += w * menge;
             ++t.anzahl_vu;
         }
         if (minuten != NICHT_GESETZT_D) qu += w * minuten;

@@ -133,9 +133,10 @@ double gib_jahresfaktor(const SZeitfenster& fenster);
 bool passt_dauer(uint32_t sekunden, int dauerklasse);
 // The stage kind by the DISQUAL mode; kundenbasiert: mode 2 admits nothing.
 bool passt_stufenart(const CVu_base& stufe, int modus, bool kundenbasiert);
-// VDN-relevant, kind by mode, begin in [von, bis), duration class.
+// VDN-relevant, kind by mode, begin in [von, bis) (with bis_einschliesslich
+// in [von, bis]), duration class.
 bool zaehlt_stufe(const CVu_base& stufe, int modus, bool kundenbasiert, const SZeitfenster& fenster,
-                  int dauerklasse);
+                  int dauerklasse, bool bis_einschliesslich = false);
 // Weight: 1, under Q-Element (8) 0 for force majeure, a planned meter change
 // and an unplanned feedback, 0.5 for another planned interruption.
 double gib_gewicht(const CVu_base& stufe, int modus);
@@ -160,11 +161,19 @@ struct SDisqualTeil {
     void addiere(const SDisqualTeil& anderer);
 };
 
+// Variants of the stage rules: the period includes its end; customers are
+// summed as whole numbers (a halved count rounded down).
+struct STeilregeln {
+    bool bis_einschliesslich = false;
+    bool kunden_ganzzahlig = false;
+};
+
 // kundenbasiert: customers and customer minutes over the customer sum,
 // else rated power and MVA minutes over the power sum (bezug). A stage
 // counts with its value set and a weight other than 0.
 SDisqualTeil berechne_teil(bool kundenbasiert, const std::vector<const CVu_base*>& stufen,
-                           const SZeitfenster& fenster, int modus, int dauerklasse, double bezug);
+                           const SZeitfenster& fenster, int modus, int dauerklasse, double bezug,
+                           const STeilregeln& regeln = STeilregeln());
 // Distinct faults among the counted stages (no weight or value test) whose
 // fault's low-voltage test equals niederspannung.
 std::set<const CStoerung*> gib_stoerungen(bool niederspannung, const std::vector<const CVu_base*>& stufen,

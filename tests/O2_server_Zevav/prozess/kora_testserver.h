@@ -369,6 +369,15 @@ public:
         *anfrage.mutable_st() = stoerung.st();
         return rufe(*fzevav, &o2_zevav::CUXZevavService::Stub::SchreibeStoerung, anfrage, antwort);
     }
+    // Deletes the fault; mitlock: the server takes the lock (else the
+    // caller holds it or the fault is free).
+    grpc::Status loesche(int id, o2_zevav::MLoescheStoerungAntwort& antwort, bool mitlock = false)
+    {
+        o2_zevav::MLoescheStoerungAnfrage anfrage;
+        anfrage.set_dbid(id);
+        anfrage.set_mitlockmechanismus(mitlock);
+        return rufe(*fzevav, &o2_zevav::CUXZevavService::Stub::loescheStoerung, anfrage, antwort);
+    }
     // An evaluation computed by the server for this session.
     grpc::Status erstelle_auswertung(const o2_zevav::MAuswertungAnfrage& anfrage, o2_zevav::MAuswertungAntwort& antwort)
     {
