@@ -162,7 +162,7 @@ void CJahresblatt::schreibe_zeile(int z, CStoerung& st)
     else
         text(z, 13, st.ist_hoehere_gewalt() ? QStringLiteral("J") : QStringLiteral("N"));
 
-    const unsigned d = st.gib_vu_gesamtdauer_liste(s, 0, 0);
+    const unsigned d = st.gib_unterbrechungsdauer(s, 0, 0);
     if (d != NICHT_GESETZT_U) {
         text(z, 14, dauertext(d));
         zahl(z, 15, d / 3600.0);
