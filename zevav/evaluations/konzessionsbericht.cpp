@@ -102,6 +102,7 @@ public:
 private:
     // Logs the text and shows it to the user.
     void melde_fehler(const QString& text);
+    void zeige_fehler(const QString& text);
     bool blatt(CQExcel& excel, const QString& name);
     void schreibe_uebersicht(CQExcel& excel);
     void schreibe_kopf(CQExcel& excel, const QString& spannung);
@@ -118,6 +119,11 @@ private:
 void CKonzessionslauf::melde_fehler(const QString& text)
 {
     CQCat::gib_instanz()->error(CQString(text));
+    zeige_fehler(text);
+}
+
+void CKonzessionslauf::zeige_fehler(const QString& text)
+{
     QMessageBox box(QMessageBox::Critical, gib_programmname(), text, QMessageBox::NoButton, gib_hauptwidget());
     box.addButton(tr_k("Ok"), QMessageBox::AcceptRole);
     box.exec();
@@ -232,8 +238,10 @@ CQString CKonzessionslauf::fuehre_aus()
 
     CQExcel excel(false, false, false);
     if (excel.gib_modus() == 99) {
-        CQCat::gib_instanz()->error(CQString(tr_k("Fehler beim Verbinden mit Excel: ")));
-        melde_fehler(QString(excel.gib_fehlertext()));
+        const QString text = tr_k("Fehler beim Verbinden mit Excel: ");
+        CQCat::gib_instanz()->error(CQString(text));
+        CQCat::gib_instanz()->error(excel.gib_fehlertext());
+        zeige_fehler(text + QString(excel.gib_fehlertext()));
         return CQString();
     }
     // The workbook is made under a private name beside the target; it takes

@@ -307,3 +307,39 @@ TEST_F(Konzessionsbericht, FehlschlagGemeldetOhneTeildatei)
 }
 
 }  // namespace
+
+namespace {
+
+// A municipality name with path parts still writes into the working
+// directory and nowhere else.
+TEST_F(Konzessionsbericht, PfadteileDesNamensBleibenImArbeitsverzeichnis)
+{
+    beispiel();
+    const QString unter = QDir(fverzeichnis.path()).absoluteFilePath(QStringLiteral("unter"));
+    ASSERT_TRUE(QDir().mkpath(unter));
+    setze_arbeitsverzeichnis(CQString(unter));
+    SRegionalsatz g = adorf();
+    g.bezeichnung = CQString("../x");
+    const QString pfad = erstelle_konzessionsbericht(auftrag(2023, 2023), g);
+    ASSERT_FALSE(pfad.isEmpty());
+    EXPECT_EQ(QFileInfo(pfad).absolutePath(), unter);
+    EXPECT_EQ(QFileInfo(pfad).fileName(), QStringLiteral("2023_0100_.._x_TP1_oHG_oPL.xlsx"));
+    EXPECT_TRUE(QFileInfo::exists(pfad));
+    EXPECT_TRUE(dateien().isEmpty()) << dateien().join(QLatin1Char(' ')).toStdString();
+}
+
+// Without an Excel interface the run tells the user and writes nothing.
+TEST_F(Konzessionsbericht, OhneExcelSchnittstelleGemeldet)
+{
+    beispiel();
+    const int alt = CQExcel::gib_schnittstelle();
+    CQExcel::setze_schnittstelle(99);
+    orvesta::test::CBoxAntworten boxen;
+    EXPECT_TRUE(QString(erstelle_konzessionsbericht(auftrag(2023, 2023), adorf())).isEmpty());
+    CQExcel::setze_schnittstelle(alt);
+    ASSERT_EQ(boxen.texte().size(), 1);
+    EXPECT_TRUE(boxen.texte()[0].startsWith(QStringLiteral("Fehler beim Verbinden mit Excel: ")));
+    EXPECT_TRUE(dateien().isEmpty());
+}
+
+}  // namespace
