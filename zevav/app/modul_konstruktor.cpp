@@ -3,9 +3,9 @@
 // data dock.
 #include "zevav/app/befehle1_dienste.h"
 #include "zevav/app/cux_zevav.h"
+#include "zevav/app/konzession_registrierung.h"
 #include "zevav/app/modul_einstellungen.h"
 #include "zevav/app/stammdatenliste_registrierung.h"
-#include "zevav/app/konzession_registrierung.h"
 #include "zevav/app/stoeliste_registrierung.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/evaluations/bna_ansichten.h"
