@@ -3,6 +3,7 @@
 // -n (n rows marked), then with each marked row, then with -1.
 #include "zevav/evaluations/causwertstoeliste.h"
 #include "zevav/evaluations/stoeliste_anbindung.h"
+#include "zevav/evaluations/stoerungsaktionen.h"
 
 #include "foundation/core/fangen.h"
 #include "foundation/gui/covmisc.h"
@@ -20,6 +21,8 @@
 
 #include <algorithm>
 
+using namespace stoerungsaktionen;
+
 namespace {
 
 // Move: cancelled after at least one row was confirmed; later rows are
@@ -28,112 +31,11 @@ constexpr int32_t ABGEBROCHEN_NACH_BESTAETIGUNG = 3;
 
 const SStoelisteAnbindung& anbindung() { return gib_stoeliste_anbindung(); }
 
-bool frage(const CQString& text)
-{
-    if (anbindung().frage) return anbindung().frage(gib_programmname(), text);
-    QMessageBox box(QMessageBox::Question, gib_programmname(), text, QMessageBox::NoButton, gib_hauptwidget());
-    QPushButton* ja = box.addButton(QObject::tr("Ja"), QMessageBox::YesRole);
-    QPushButton* nein = box.addButton(QObject::tr("Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(nein);
-    box.setEscapeButton(nein);
-    box.exec();
-    return box.clickedButton() == ja;
-}
-
-// art 0 information, 1 warning, 2 critical.
-void melde(int art, const CQString& titel, const CQString& text)
-{
-    if (anbindung().melde) {
-        anbindung().melde(art, titel, text);
-        return;
-    }
-    const QMessageBox::Icon symbol =
-        art == 2 ? QMessageBox::Critical : (art == 1 ? QMessageBox::Warning : QMessageBox::Information);
-    QMessageBox box(symbol, titel, text, QMessageBox::Ok, gib_hauptwidget());
-    box.exec();
-}
-
-void zeige_status(const CQString& text)
-{
-    if (QStatusBar* leiste = gib_statusleiste()) leiste->showMessage(text);
-}
-
-void leere_status()
-{
-    if (QStatusBar* leiste = gib_statusleiste()) leiste->clearMessage();
-}
-
-void schliesse_formular(CStoerung* stoerung)
-{
-    if (anbindung().schliesse_erfassungsfenster) anbindung().schliesse_erfassungsfenster(stoerung);
-}
-
-void baue_baum()
-{
-    if (anbindung().baue_stoerungsbaum) anbindung().baue_stoerungsbaum();
-}
-
-// The checks of one fault before it is changed; the first that fails is
-// logged and counted. art: "Löschen", "Verschieben" or "Modifizieren".
-struct SPruefung {
-    bool abgeschlossen = false;  // completed faults need the network right
-    bool spannung = false;       // the voltage-level class must match
-    bool auftraege = false;      // customer 24: job orders need an administrator
-};
-
 bool pruefe(CAuswertStoeliste& liste, CStoerung& st, const char* art, const SPruefung& p)
 {
-    const CQString text = st.gib_schluessel_text();
-    const QString was = QString::fromUtf8(art);
-    if (!st.ist_schreibrechte()) {
-        CQCat::gib_instanz()->warn(CQString(QObject::tr("%1 Störung '%2': keine Rechte").arg(was, text)));
-        ++liste.error_count;
-        return false;
-    }
-    if (!st.ist_schreibgeschuetzt()) {
-        CQCat::gib_instanz()->error(CQString(QObject::tr("%1 Störung '%2': wird gerade bearbeitet").arg(was, text)));
-        ++liste.error_count;
-        return false;
-    }
-    if (p.abgeschlossen && st.ist_closed()) {
-        const std::shared_ptr<CGGDatensatzBasis> netz = st.gib_gg();
-        if (!netz || !netz->ist_nschreibrechte()) {
-            CQCat::gib_instanz()->error(
-                CQString(QObject::tr("%1 Störung '%2': Bearbeitung abgeschlossen, keine Rechte").arg(was, text)));
-            ++liste.error_count;
-            return false;
-        }
-    }
-    if (p.spannung) {
-        const int ebene = st.gib_spannungsebene();
-        if (ebene != liste.fspgklasse) {
-            CQCat::gib_instanz()->error(
-                CQString(QObject::tr("Verschieben Störung '%1': unterschiedliche Spannungsebnen").arg(text)));
-            ++liste.error_count;
-            return false;
-        }
-    }
-    if (p.auftraege && gib_ovmisc_kundenversion() == 24 && !ist_administrator() && !st.gib_auftraege().empty()) {
-        const QString meldung =
-            was == QLatin1String("Löschen")
-                ? QObject::tr("Löschen Störung '%1': Nur Admin darf löschen, da zu der Störung bereits ein Auftrag "
-                              "angelegt worden ist !")
-                : QObject::tr("Verschieben Störung '%1': Nur Admin darf verschieben, da zu der Störung bereits ein "
-                              "Auftrag angelegt worden ist !");
-        CQCat::gib_instanz()->error(CQString(meldung.arg(text)));
-        ++liste.error_count;
-        return false;
-    }
-    return true;
+    return stoerungsaktionen::pruefe(st, art, p, liste.error_count);
 }
 
-// Deleting through the list: administrators, and every user while the
-// setting allows it. Moving: administrators only.
-bool darf_loeschen()
-{
-    const EBool jeder = gib_ebool_einstellung("/Orvesta/Loeschen_Stoerungen_ueber_Liste");
-    return ist_administrator() || jeder == E_JA || jeder == E_NICHT_GESETZT;
-}
 bool darf_verschieben() { return ist_administrator(); }
 
 bool melde_ohne_recht(CAuswertStoeliste& liste, CStoerung& st, const char* art)
@@ -149,32 +51,16 @@ CQString frage_text(int anzahl, const char* was)
     return CQString(QObject::tr("%1 markierte Störungen %2?").arg(anzahl).arg(QString::fromUtf8(was)));
 }
 
-// The opening call of an action once its question is answered: "Ja" starts
-// the run over the rows, "Nein" lets the rows pass untouched.
 bool beginne_nach_frage(CAuswertStoeliste& liste, const CQString& text)
 {
-    if (!frage(text)) {
-        liste.loesch_status = 2;
-        return false;
-    }
-    liste.loesch_status = 1;
-    liste.error_count = 0;
-    setze_wartecursor(true);
-    return true;
+    return stoerungsaktionen::beginne_nach_frage(liste.loesch_status, liste.error_count, text);
 }
 
 // The closing call of delete, move and force majeure.
 void schliesse_ab(CAuswertStoeliste& liste, const CQString& fehlertext)
 {
     const bool gelaufen = liste.loesch_status == 1 || liste.loesch_status == ABGEBROCHEN_NACH_BESTAETIGUNG;
-    liste.loesch_status = 0;
-    if (gelaufen) baue_baum();
-    setze_wartecursor(false);
-    leere_status();
-    if (gelaufen && liste.error_count >= 1) {
-        zeige_protokollfenster();
-        melde(2, gib_programmname(), CQString(QString(fehlertext).arg(liste.error_count)));
-    }
+    stoerungsaktionen::schliesse_ab(liste.loesch_status, liste.error_count, gelaufen, fehlertext);
 }
 
 }  // namespace
@@ -314,6 +200,7 @@ void CAuswertStoeliste::verschiebe_zeile(int a)
     SPruefung p;
     p.abgeschlossen = true;
     p.spannung = true;
+    p.spgklasse = fspgklasse;
     p.auftraege = true;
     if (!pruefe(*this, *alt, "Verschieben", p)) return;
     zeige_status(CQString(tr("Verschiebe Störung '%1' in Netz '%2'").arg(alt->gib_schluessel_text(), netztext)));
