@@ -204,6 +204,10 @@ TEST_F(Konzessionsbericht, StoerungsblattZelleFuerZelle)
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(zelle(b, 1, 1).toString(), QStringLiteral("Störungsnummer"));
     EXPECT_EQ(zelle(b, 1, 17).toString(), QStringLiteral("Anteil Qu [min/a]"));
+    EXPECT_EQ(zelle(b, 1, 6).toString(), QStringLiteral("Störungsbeginn\nWochentag"));
+    EXPECT_TRUE(zelle(b, 1, 14).toString().startsWith(QStringLiteral("Unterbr.-\ndauer ["))) << zelle(b, 1, 14).toString().toStdString();
+    EXPECT_TRUE(zelle(b, 1, 33).toString().startsWith(QStringLiteral("Min. VU-Dauer\n["))) << zelle(b, 1, 33).toString().toStdString();
+    EXPECT_EQ(zelle(b, 1, 39).toString(), QStringLiteral("Netzservice\nSG"));
     EXPECT_EQ(zelle(b, 1, 40).toString(), QStringLiteral("1. Fehlerort"));
     EXPECT_EQ(zelle(b, 1, 43).toString(), QStringLiteral("Schaden zum 2. Fehlerort"));
     EXPECT_FALSE(zelle(b, 1, 44).isValid());
