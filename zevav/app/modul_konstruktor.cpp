@@ -3,6 +3,7 @@
 // data dock.
 #include "zevav/app/befehle1_dienste.h"
 #include "zevav/app/cux_zevav.h"
+#include "zevav/app/konzession_registrierung.h"
 #include "zevav/app/modul_einstellungen.h"
 #include "zevav/app/stammdatenliste_registrierung.h"
 #include "zevav/app/verfuegbarkeit_registrierung.h"
@@ -521,6 +522,7 @@ CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobj
     registriere_stoeliste(this);
     registriere_stammdatenlisten(this);
     registriere_verfuegbarkeit(this);
+    registriere_konzession(this);
 
     if (fmdi)
         connect(fmdi, SIGNAL(subWindowActivated(QMdiSubWindow*)), this, SLOT(SlotNeuesAktFenster(QMdiSubWindow*)));

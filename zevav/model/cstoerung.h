@@ -597,6 +597,8 @@ public:
     // The same from begin and end of the caller's stages (kind 4 taken for
     // 7, 8 and 9); the pauses come from the own stages.
     unsigned gib_vu_gesamtdauer_liste(const Stufenliste& stufen, int dauerklasse, int auswahl) const;
+    // The same with the pauses between the caller's stages only.
+    unsigned gib_unterbrechungsdauer(const Stufenliste& stufen, int dauerklasse, int auswahl) const;
     // Span of the VDN-relevant stages of fvutyp 2; no pauses, no selection.
     unsigned gib_dauer_vutyp_2(int dauerklasse) const;
     // First selected begin to the last end of any stage.

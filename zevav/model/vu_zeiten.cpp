@@ -324,6 +324,17 @@ unsigned CStoerung::gib_vu_gesamtdauer_liste(const Stufenliste& stufen, int daue
     return sekunden_oder_ng(beginn, netto(ende, gib_unterbrechungspausen(dauerklasse, auswahl)));
 }
 
+unsigned CStoerung::gib_unterbrechungsdauer(const Stufenliste& stufen, int dauerklasse, int auswahl) const
+{
+    if (gib_gewichtung(auswahl) == 0.0) return NG;
+    const Stufenauswahl s = ausgewaehlte(stufen, dauerklasse, auswahl, true);
+    CZeitVDN beginn;
+    CZeitVDN ende;
+    fruehester_beginn(s, beginn);
+    spaetestes_ende(s, ende);
+    return sekunden_oder_ng(beginn, netto(ende, gib_pausen(s)));
+}
+
 unsigned CStoerung::gib_dauer_vutyp_2(int dauerklasse) const
 {
     Stufenauswahl s;
