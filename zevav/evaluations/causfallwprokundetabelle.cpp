@@ -7,6 +7,7 @@
 #include "foundation/shell/cqtableview.h"
 #include "foundation/shell/einstellung.h"
 #include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/widgets/pixmaps.h"
 #include "zevav/evaluations/tabellenfenster.h"
 #include "zevav/evaluations/verfuegbarkeit_netze.h"
@@ -29,6 +30,26 @@
 #include <exception>
 #include <map>
 #include <set>
+
+// Decimals of the three figures; a frequency of a fraction per year needs
+// more than the minutes do.
+CVariableSteuer<unsigned int>& gib_sv_disqual_kommastellen_qu()
+{
+    static CVariableSteuer<unsigned int> variable("/Privat/Disqual/Kommastellen_Qu", 2u, "", "");
+    return variable;
+}
+
+CVariableSteuer<unsigned int>& gib_sv_disqual_kommastellen_hu()
+{
+    static CVariableSteuer<unsigned int> variable("/Privat/Disqual/Kommastellen_Hu", 4u, "", "");
+    return variable;
+}
+
+CVariableSteuer<unsigned int>& gib_sv_disqual_kommastellen_tu()
+{
+    static CVariableSteuer<unsigned int> variable("/Privat/Disqual/Kommastellen_Tu", 2u, "", "");
+    return variable;
+}
 
 namespace {
 
@@ -416,14 +437,13 @@ void CAusfallwproKundeTabelle::berechne_tabelle()
               (ist_oesterreich_variante() ? tr("regional außergewöhnlichem Ereignis (RAE)") : tr("höherer Gewalt"));
     fschemaTextField->setText(schema);
 
-    const auto stellen = [](const char* schluessel) {
-        bool ok = false;
-        const int n = gib_einstellung(CQString(schluessel), true).toString().toInt(&ok);
-        return ok && n > 0 ? n : 0;
+    const auto stellen = [](const CVariableSteuer<unsigned int>& variable) {
+        const unsigned n = variable.gib_wert();
+        return n <= 10 ? static_cast<int>(n) : 0;
     };
-    const int stellen_qu = stellen("/Privat/Disqual/Kommastellen_Qu");
-    const int stellen_hu = stellen("/Privat/Disqual/Kommastellen_Hu");
-    const int stellen_tu = stellen("/Privat/Disqual/Kommastellen_Tu");
+    const int stellen_qu = stellen(gib_sv_disqual_kommastellen_qu());
+    const int stellen_hu = stellen(gib_sv_disqual_kommastellen_hu());
+    const int stellen_tu = stellen(gib_sv_disqual_kommastellen_tu());
 
     SVerfuegbarkeitsauftrag auftrag;
     auftrag.netze = fauswertnetze;

@@ -14,6 +14,14 @@
 #include <memory>
 #include <vector>
 
+template <class T>
+class CVariableSteuer;
+
+// Settings of the decimals of unavailability, frequency and duration.
+CVariableSteuer<unsigned int>& gib_sv_disqual_kommastellen_qu();
+CVariableSteuer<unsigned int>& gib_sv_disqual_kommastellen_hu();
+CVariableSteuer<unsigned int>& gib_sv_disqual_kommastellen_tu();
+
 class CGGDatensatz;
 class CQTableView;
 class QGridLayout;

@@ -2,6 +2,7 @@
 // as hand-computed worked examples, the choice of networks and faults, the
 // row layout over one and several years, and the window.
 #include "zevav/evaluations/causfallwprokundetabelle.h"
+#include "foundation/steuer/cvariablesteuer.h"
 
 #include "tests/zevav/evaluations/disqual_testhilfe.h"
 
@@ -254,11 +255,11 @@ TEST_F(Verfuegbarkeit, WindowShowsTheRowsAndCopiesThemWithTitles)
     EXPECT_EQ(m->data(m->index(0, 2)).toString(), "Nordnetz");
     EXPECT_EQ(m->data(m->index(2, 1)).toString(), "Summe");
     EXPECT_TRUE(m->data(m->index(2, 2)).toString().isEmpty());
-    // No decimals configured: whole numbers (0.5 interruptions per year,
-    // 120 min, 60 min/a).
-    EXPECT_EQ(m->data(m->index(0, 4)).toString(), QLocale().toString(0.5, 'f', 0));
-    EXPECT_EQ(m->data(m->index(0, 5)).toString(), "120");
-    EXPECT_EQ(m->data(m->index(0, 6)).toString(), "60");
+    // The default decimals: 4 for the frequency, 2 for the minutes (0.5
+    // interruptions per year, 120 min, 60 min/a).
+    EXPECT_EQ(m->data(m->index(0, 4)).toString(), QLocale().toString(0.5, 'f', 4));
+    EXPECT_EQ(m->data(m->index(0, 5)).toString(), QLocale().toString(120.0, 'f', 2));
+    EXPECT_EQ(m->data(m->index(0, 6)).toString(), QLocale().toString(60.0, 'f', 2));
     EXPECT_TRUE(m->headerData(2, Qt::Vertical, Qt::DecorationRole).isValid());
     EXPECT_FALSE(m->headerData(0, Qt::Vertical, Qt::DecorationRole).isValid());
     EXPECT_TRUE(t->toolTip().contains("b = "));
@@ -280,6 +281,29 @@ TEST_F(Verfuegbarkeit, WindowShowsTheRowsAndCopiesThemWithTitles)
     QDir().mkpath(ablage);
     EXPECT_TRUE(fenster->grab().save(ablage + QStringLiteral("/disqual_tabelle.png")));
     delete fenster;
+}
+
+// The decimals follow their settings; 0 shows whole numbers.
+TEST_F(Verfuegbarkeit, DecimalsFollowTheirSettings)
+{
+    auto n = netz_im_jahr("N1", 0, 2020, 1000, 0, "Nordnetz");
+    gezaehlt(n, {"01.02.2020 10:00", "01.02.2020 12:00", 500, 0});
+    CVariableSteuer<unsigned int>* variablen[] = {&gib_sv_disqual_kommastellen_qu(), &gib_sv_disqual_kommastellen_hu(),
+                                                  &gib_sv_disqual_kommastellen_tu()};
+    std::vector<unsigned int> vorher;
+    for (auto* v : variablen) vorher.push_back(v->gib_wert());
+    gib_sv_disqual_kommastellen_qu().setze_wert(1u);
+    gib_sv_disqual_kommastellen_hu().setze_wert(0u);
+    gib_sv_disqual_kommastellen_tu().setze_wert(3u);
+    auto* fenster = new CAusfallwproKundeTabelle();
+    fenster->setze_daten({n}, QDateTime(QDate(2020, 1, 1), QTime(0, 0)),
+                         QDateTime(QDate(2020, 12, 31), QTime(23, 59, 59)), CQString("a"), true, false);
+    QAbstractItemModel* m = fenster->gib_tabelle()->gib_datenmodell();
+    EXPECT_EQ(m->data(m->index(0, 4)).toString(), QLocale().toString(0.5, 'f', 0));
+    EXPECT_EQ(m->data(m->index(0, 5)).toString(), QLocale().toString(120.0, 'f', 3));
+    EXPECT_EQ(m->data(m->index(0, 6)).toString(), QLocale().toString(60.0, 'f', 1));
+    delete fenster;
+    for (size_t i = 0; i < vorher.size(); ++i) variablen[i]->setze_wert(vorher[i]);
 }
 
 TEST_F(Verfuegbarkeit, NoUsableInputShowsNoResultsAndLogsTheError)
