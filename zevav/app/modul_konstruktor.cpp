@@ -6,6 +6,7 @@
 #include "zevav/app/modul_einstellungen.h"
 #include "zevav/app/stammdatenliste_registrierung.h"
 #include "zevav/app/stoeliste_registrierung.h"
+#include "zevav/app/zuverlaessigkeit_registrierung.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/evaluations/bna_ansichten.h"
 #include "zevav/evaluations/causwertungen.h"
@@ -519,6 +520,7 @@ CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobj
     setze_summe_kunden_0_erlaubt(gib_sv_orvesta_zevav_vu_summe_kunden_0_erlaubt().gib_wert() == E_JA);
     registriere_stoeliste(this);
     registriere_stammdatenlisten(this);
+    registriere_zuverlaessigkeit();
 
     if (fmdi)
         connect(fmdi, SIGNAL(subWindowActivated(QMdiSubWindow*)), this, SLOT(SlotNeuesAktFenster(QMdiSubWindow*)));
