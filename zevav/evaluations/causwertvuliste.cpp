@@ -550,11 +550,11 @@ bool CAuswertVUliste::berechne()
             k.sternpunkt = static_cast<int32_t>(netzschluessel.sternpunkt);
             k.spar = CAuswertMeldliste::gib_stoerungsnummer_text(*st);
             if (dauerklasse >= 0 && !je_stufe) {
-                const unsigned gesamt = st->gib_vu_gesamtdauer(static_cast<int>(kNG), 0);
+                const unsigned gesamt = st->gib_vu_gesamtdauer(0, 0);
                 const bool ok = (st->ist_erfassungsmodus_passend() || st->gib_unterbrechung() == 1) &&
                                 gesamt != kNG && passt_dauerklasse(gesamt, dauerklasse);
                 if (!ok) {
-                    qDebug() << "CAuswertVUliste: Dauerfilter" << QString(st->gib_schluessel_text());
+                    qDebug() << "CAuswertVUliste: Dauerfilter" << QString(st->gib_schluessel_text()) << gesamt;
                     ++gefiltert;
                     return;
                 }

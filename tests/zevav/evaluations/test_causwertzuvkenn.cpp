@@ -14,6 +14,7 @@
 #include "zevav/evaluations/causwertungpresentation.h"
 #include "zevav/evaluations/czuvthread.h"
 #include "foundation/shell/camisc.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/ctable.h"
 
 #include <QApplication>
@@ -278,6 +279,30 @@ TEST_F(Zuvkenn, JobLaeuftImWorkerUndMeldetImDialog)
     EXPECT_TRUE(text.contains(QStringLiteral("- Achtung Warnungen siehe Vorgangsprotokoll -"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("- Vorgang beendet -"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Fehler aufgetreten"))) << text.toStdString();
+}
+
+TEST_F(Zuvkenn, DateimodusSchreibtDieGewaehlteDatei)
+{
+    auto n = netz("N1", 100, 0);
+    freileitungsfehler(n);
+    als_desktop();
+    const QString datei = fwurzel.qpfad(QStringLiteral("ergebnis.txt"));
+    setze_zvkenn_dateiabfrage([&](QWidget*, const QString&, const QString&) { return datei; });
+    CZuvThread* d = starte_zvkenn_auswertung(nullptr);
+    setze_zvkenn_dateiabfrage({});
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->ist_beendet(); }, 20000));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(QString(gib_ergebnisdatei()), datei);
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral(";Freileitung;")));
+    const QString text = d->ftextview->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ausgabedatei: ") + datei)) << text.toStdString();
+    EXPECT_TRUE(d->isVisible());
+    d->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setze_einstellung_wert("/VDN-Statistik/Ergebnisdatei", CQString("zuv.txt"));
 }
 
 // Without faults the computation fails: the evaluation reports a failure,
