@@ -453,6 +453,10 @@ bool CAuswertZuvkenn::werte_aus(bool modus)
         abgebrochen = ist_abgebrochen();
         erfolgreich = !abgebrochen && log.ist_fehlerfrei();
     }
+    // The run's instances point at loaded faults: not kept past the run.
+    loesche_auswertungsklassen();
+    gib_auswertungs_stoerungen().clear();
+    gib_kumulierte_netze().clear();
     if (abgebrochen || ist_abgebrochen()) return false;
     if (!erfolgreich) {
         melde_fehler(QStringLiteral("werte_aus"), tr_zk("Bei der Kenngrößenermittlung sind Fehler aufgetreten"));

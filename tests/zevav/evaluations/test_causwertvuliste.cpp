@@ -255,6 +255,24 @@ TEST_F(VUliste, ProtokollPrueftDenTyp)
     EXPECT_EQ(r.lokal, r.server);
 }
 
+// A server session lists only the networks it may read.
+TEST_F(VUliste, SitzungSiehtNurLesbareNetze)
+{
+    auto n1 = netz("N1", 10, 0);
+    auto n2 = netz("N2", 10, 0);
+    n1->fiddatenbank = 7;
+    n2->fiddatenbank = 8;
+    fall(n1, "1", {{600}});
+    fall(n2, "2", {{600}});
+    SAuswertungsSitzung sitzung;
+    sitzung.darf_lesen = [](int32_t id) { return id == 7; };
+    const auto r = orvesta::test::rechne_lokal_und_am_server(
+        [] { return std::unique_ptr<CAuswertungen>(neue_auswertung<CAuswertVUliste>({402}).release()); }, sitzung);
+    EXPECT_EQ(r.lokal.size(), 2u);
+    ASSERT_EQ(r.server.size(), 1u);
+    EXPECT_TRUE(r.server[0].contains(QStringLiteral("N1")));
+}
+
 TEST_F(VUliste, TabTeileDerKundenfelder)
 {
     EXPECT_EQ(CAuswertVUliste::tab_teil(QStringLiteral("a\tb\tc"), 1), QStringLiteral("b"));

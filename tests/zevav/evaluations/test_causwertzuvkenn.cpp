@@ -368,6 +368,29 @@ TEST_F(Zuvkenn, LokalUndAmServerGleich)
     EXPECT_TRUE(freileitung);
 }
 
+// A server session evaluates only the networks it may read: the unreadable
+// network's length and outages stay out of the figures.
+TEST_F(Zuvkenn, SitzungRechnetNurLesbareNetze)
+{
+    auto n1 = netz("N1", 100, 0);
+    auto n2 = netz("N2", 300, 0);
+    n1->fiddatenbank = 7;
+    n2->fiddatenbank = 8;
+    freileitungsfehler(n1);
+    for (int i = 0; i < 5; ++i) freileitungsfehler(n2);
+    SAuswertungsSitzung sitzung;
+    sitzung.darf_lesen = [](int32_t id) { return id == 7; };
+    const auto r = orvesta::test::rechne_lokal_und_am_server(
+        [this] { return std::unique_ptr<CAuswertungen>(auswertung({36, 37}).release()); }, sitzung);
+    const auto zeile = [](const std::vector<QStringList>& zeilen) -> QStringList {
+        for (const QStringList& z : zeilen)
+            if (z.contains(QStringLiteral("Freileitung"))) return z.mid(z.size() - 2);
+        return QStringList();
+    };
+    EXPECT_EQ(zeile(r.lokal), (QStringList{QStringLiteral("400"), QStringLiteral("6")}));
+    EXPECT_EQ(zeile(r.server), (QStringList{QStringLiteral("100"), QStringLiteral("1")}));
+}
+
 TEST_F(Zuvkenn, ErgebnistabelleBildschirmfoto)
 {
     auto n = netz("N1", 100, 50);
