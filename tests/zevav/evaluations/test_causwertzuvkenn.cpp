@@ -305,6 +305,33 @@ TEST_F(Zuvkenn, DateimodusSchreibtDieGewaehlteDatei)
     setze_einstellung_wert("/VDN-Statistik/Ergebnisdatei", CQString("zuv.txt"));
 }
 
+// Cancelled in file mode: the run stops, says so in the dialog and leaves
+// no result file.
+TEST_F(Zuvkenn, DateimodusAbbrechbar)
+{
+    auto n = netz("N1", 100, 0);
+    for (int i = 0; i < 20; ++i) freileitungsfehler(n);
+    als_desktop();
+    const QString datei = fwurzel.qpfad(QStringLiteral("abbruch.txt"));
+    setze_zvkenn_dateiabfrage([&](QWidget*, const QString&, const QString&) { return datei; });
+    CZuvThread* d = starte_zvkenn_auswertung(nullptr);
+    setze_zvkenn_dateiabfrage({});
+    ASSERT_NE(d, nullptr);
+    d->abbrechen();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d->ist_beendet(); }, 20000));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(ist_ermittlung_abgebrochen());
+    EXPECT_FALSE(d->ist_erfolgreich());
+    EXPECT_FALSE(QFile::exists(datei));
+    const QString text = d->ftextview->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Kenngrößenermittlung abgebrochen"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("- Vorgang wurde abgebrochen !! -"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Ausgabedatei:"))) << text.toStdString();
+    d->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setze_einstellung_wert("/VDN-Statistik/Ergebnisdatei", CQString("zuv.txt"));
+}
+
 // Without faults the computation fails: the evaluation reports a failure,
 // keeps no rows and never reads the figures of an earlier run.
 TEST_F(Zuvkenn, FehlgeschlageneErmittlungIstKeinErfolg)
