@@ -242,27 +242,6 @@ void CAuswertVUliste::schreibe_konfiguration(CQString text)
 
 // ---- cells ----
 
-QString CAuswertVUliste::tab_teil(const QString& t, int teil)
-{
-    if (t.isEmpty()) return QString();
-    const QStringList teile = t.split(QLatin1Char('\t'));
-    return teil < teile.size() ? teile[teil] : QString();
-}
-
-bool CAuswertVUliste::passt_dauerklasse(uint32_t s, int klasse)
-{
-    switch (klasse) {
-    case 0: return s > 1;
-    case 1: return s <= 60;
-    case 2: return s > 60;
-    case 3: return s <= 180;
-    case 4: return s > 180;
-    case 5: return s <= 300;
-    case 6: return s > 300;
-    default: return true;
-    }
-}
-
 QVariant CAuswertVUliste::gib_stoerungszelle(int32_t id, const CStoerung& st, const CASchluessel& zeile) const
 {
     auto jn = [this](bool b) { return QVariant(QString(b ? fsja : fsnein)); };
@@ -398,14 +377,14 @@ QVariant CAuswertVUliste::gib_stufenzelle(int32_t id, const CStoerung& st, const
         return zahl(vu.gib_netzentgeltverlust());
     case 221: return vu.gib_stkennung().isEmpty() ? QVariant() : text(vu.gib_stkennung());
     case 222: return vu.gib_sttext().isEmpty() ? QVariant() : text(vu.gib_sttext());
-    case 454: return text(tab_teil(vu.gib_stkennung(), 1));
-    case 455: return text(tab_teil(vu.gib_stkennung(), 0));
-    case 456: return text(tab_teil(vu.gib_stkennung(), 2));
-    case 457: return text(tab_teil(vu.gib_sttext(), 0));
-    case 458: return text(tab_teil(vu.gib_sttext(), 1));
-    case 452: return text(tab_teil(vu.gib_kundenname(), 0));
-    case 338: return text(fkundenversion == 2 ? QString(vu.gib_kundenname()) : tab_teil(vu.gib_kundenname(), 1));
-    case 453: return text(tab_teil(vu.gib_kundenname(), 2));
+    case 454: return text(vu.gib_ts_nummer());
+    case 455: return text(vu.gib_ts_name());
+    case 456: return text(vu.gib_ts_typ());
+    case 457: return text(vu.gib_trafoname());
+    case 458: return text(vu.gib_trafotyp());
+    case 452: return text(vu.gib_lv_nummer());
+    case 338: return text(fkundenversion == 2 ? vu.gib_kundenname() : vu.gib_lv_name());
+    case 453: return text(vu.gib_branche());
     case 388: return vu.gib_gemeindeschluessel().isEmpty() ? QVariant() : text(vu.gib_gemeindeschluessel());
     case 316: return vu.gib_gemeinde().isEmpty() ? QVariant() : text(vu.gib_gemeinde());
     case 403: {
@@ -552,7 +531,7 @@ bool CAuswertVUliste::berechne()
             if (dauerklasse >= 0 && !je_stufe) {
                 const unsigned gesamt = st->gib_vu_gesamtdauer(0, 0);
                 const bool ok = (st->ist_erfassungsmodus_passend() || st->gib_unterbrechung() == 1) &&
-                                gesamt != kNG && passt_dauerklasse(gesamt, dauerklasse);
+                                gesamt != kNG && ist_dauerklasse(gesamt, dauerklasse);
                 if (!ok) {
                     qDebug() << "CAuswertVUliste: Dauerfilter" << QString(st->gib_schluessel_text()) << gesamt;
                     ++gefiltert;
@@ -581,7 +560,7 @@ bool CAuswertVUliste::berechne()
                     const CZeitVDN& e = vu->gib_ende_direkt();
                     if (!gueltig(b) || !gueltig(e) || e < b) continue;
                     const qint64 s = b.gib_qdatetime().secsTo(e.gib_qdatetime());
-                    if (s < 0 || !passt_dauerklasse(static_cast<uint32_t>(s), dauerklasse)) continue;
+                    if (s < 0 || !ist_dauerklasse(static_cast<uint32_t>(s), dauerklasse)) continue;
                 }
                 if (vutyp >= 0 && vu->gib_vutyp() != vutyp) continue;
                 k.upar = position;

@@ -58,10 +58,6 @@ public:
                        const CASchluessel& zeile) const;
     // Column ids whose cells are summed in the totals row.
     static bool ist_mengenspalte(int32_t id);
-    // Duration class test in seconds (classes 0 to 6).
-    static bool passt_dauerklasse(uint32_t sekunden, int klasse);
-    // The part of a tab-separated text (0-based); empty when missing.
-    static QString tab_teil(const QString& text, int teil);
 
 private:
     void registriere_spalten();

@@ -15,6 +15,7 @@
 #include "zevav/evaluations/stoeliste_anbindung.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cversorgungsstufen.h"
+#include "foundation/gui/covmisc.h"
 
 #include "o2_zevav_auswertung.pb.h"
 
@@ -273,12 +274,56 @@ TEST_F(VUliste, SitzungSiehtNurLesbareNetze)
     EXPECT_TRUE(r.server[0].contains(QStringLiteral("N1")));
 }
 
-TEST_F(VUliste, TabTeileDerKundenfelder)
+// Customer version 1: number, name and kind of the customer are the
+// tab-separated parts of the stage's customer name.
+TEST_F(VUliste, KundenteileDerVersionEins)
 {
-    EXPECT_EQ(CAuswertVUliste::tab_teil(QStringLiteral("a\tb\tc"), 1), QStringLiteral("b"));
-    EXPECT_EQ(CAuswertVUliste::tab_teil(QStringLiteral("ganz"), 0), QStringLiteral("ganz"));
-    EXPECT_EQ(CAuswertVUliste::tab_teil(QStringLiteral("ganz"), 1), QString());
-    EXPECT_EQ(CAuswertVUliste::tab_teil(QString(), 2), QString());
+    auto n = netz("N1", 10, 0);
+    CStoerung& a1 = fall(n, "1", {{600}});
+    CStoerung& a2 = fall(n, "2", {{600}});
+    a1.gib_versorgungsstufen().front()->setze_kundenname(CQString("K17\tMeier\tGewerbe"));
+    a2.gib_versorgungsstufen().front()->setze_kundenname(CQString("ganz"));
+    setze_kundenversion(1);
+    auto a = liste({452, 338, 453});
+    ASSERT_EQ(a->erg_typ, (QVector<int>{452, 338, 453}));
+    ASSERT_TRUE(a->werte_aus(false));
+    std::vector<QStringList> ist;
+    for (const auto& z : zeilen(*a)) {
+        QStringList t;
+        for (int c = a->var_col; c < z.size(); ++c) t << z[c].toString();
+        ist.push_back(t);
+    }
+    const std::vector<QStringList> soll = {{QStringLiteral("K17"), QStringLiteral("Meier"), QStringLiteral("Gewerbe")},
+                                           {QStringLiteral("ganz"), QString(), QString()}};
+    EXPECT_EQ(ist, soll);
 }
+
+// The stage kind column: the stage-type text by the fault's voltage level,
+// in capture modes 2 and 3 "J"/"N" for a MV/HV transformer.
+TEST_F(VUliste, StufenartJeSpannungsebeneUndModus)
+{
+    const struct {
+        int spg;
+        int modus;
+        int vutyp;
+        const char* text;
+    } faelle[] = {
+        {0, 1, 0, "LV"}, {2, 1, 0, "ONS-Trafo"}, {5, 1, 0, "Netz-Trafo"}, {2, 1, 2, "Weiterverteiler"},
+        {2, 2, 1, "J"},  {2, 3, 0, "N"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.spg << " " << f.modus << " " << f.vutyp);
+        leere();
+        auto n = netz("N1", 10, 0, f.spg);
+        CStoerung& st = fall(n, "1", {{600, f.vutyp}});
+        st.setze_erfassungsmodus_nr(f.modus);
+        auto a = neue_auswertung<CAuswertVUliste>({312});
+        ASSERT_TRUE(a->werte_aus(false));
+        const auto z = zeilen(*a);
+        ASSERT_EQ(z.size(), 1u);
+        EXPECT_EQ(z[0].back().toString(), QString::fromUtf8(f.text));
+    }
+}
+
 
 }  // namespace
