@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <thread>
 
 ORV_KLASSE_DEF(CAuswertZuvkenn, CAuswertungen)
 
@@ -101,26 +102,27 @@ bool lies_zahl(const QString& text, double& wert)
     return true;
 }
 
-// Logs the cancel state of an evaluation into the statistics run when no
-// dialog can be shown (server runs, programs without a GUI).
+// Hands the cancel state of an evaluation to the statistics run when no
+// dialog can be shown (server runs, programs without a GUI), and notes its
+// error lines. Lines of other threads (other runs of the process) do not
+// count.
 class CLaufLog : public CQLogBase {
 public:
-    explicit CLaufLog(const CAuswertungen& a) : fauswertung(a) {}
+    explicit CLaufLog(const CAuswertungen& a) : fauswertung(a), fthread(std::this_thread::get_id()) {}
     void setze_fortschritt(const unsigned int&) override {}
-    void schreibe_zeile(const CQString& text, const int& level) override
+    void schreibe_zeile(const CQString&, const int& level) override
     {
-        if (level == 2) setze_fehler();
-        if (level == 1) setze_warnung();
-        if (level == 2) fletzter_fehler = text;
+        if (level == 2 && std::this_thread::get_id() == fthread) setze_fehler();
     }
     void setze_text(const CQString&) override {}
     void schreibe_titelzeile(const CQString&) override {}
     void setze_titeldaten(const CQString&) override {}
+    bool versteht_html() const override { return true; }
     bool ist_abgebrochen() const override { return fauswertung.ist_abgebrochen(); }
-    CQString fletzter_fehler;
 
 private:
     const CAuswertungen& fauswertung;
+    const std::thread::id fthread;
 };
 
 }  // namespace
@@ -443,22 +445,24 @@ bool CAuswertZuvkenn::werte_aus(bool modus)
         });
     } else {
         CLaufLog log(*this);
+        erfolgreich = true;
         try {
             ermittle_kenngroessen(fergebnisdatei, &log, &log);
         } catch (CFehlerBasis& fehler) {
-            log.setze_fehler();
+            erfolgreich = false;
             fehler.melde(false);
         }
         setze_statistik_protokolle(nullptr, nullptr);
         abgebrochen = ist_abgebrochen();
-        erfolgreich = !abgebrochen && log.ist_fehlerfrei();
+        erfolgreich = erfolgreich && log.ist_fehlerfrei();
     }
     // The run's instances point at loaded faults: not kept past the run.
     loesche_auswertungsklassen();
     gib_auswertungs_stoerungen().clear();
     gib_kumulierte_netze().clear();
     if (abgebrochen || ist_abgebrochen()) return false;
-    if (!erfolgreich) {
+    // A run that wrote no result file failed, whatever its log says.
+    if (!erfolgreich || !QFile::exists(fergebnisdatei)) {
         melde_fehler(QStringLiteral("werte_aus"), tr_zk("Bei der Kenngrößenermittlung sind Fehler aufgetreten"));
         return false;
     }

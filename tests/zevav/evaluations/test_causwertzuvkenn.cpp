@@ -349,6 +349,15 @@ TEST_F(Zuvkenn, FehlgeschlageneErmittlungIstKeinErfolg)
         << log.zeilen.join('\n').toStdString();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* d = qobject_cast<CZuvThread*>(w)) d->close();
+
+    // The same without a dialog, as the server computes.
+    CSessionVars::gib_instanz().setze_modus_wert(1);
+    orvesta::test::schreibe_datei(QString(CAuswertZuvkenn::gib_ergebnispfad()).toStdString(),
+                                  "20;kompensiert;Alt;;;;;9\n");
+    orvesta::test::CLogMitschnitt server_log;
+    EXPECT_FALSE(a->werte_aus(false));
+    EXPECT_TRUE(a->erg.empty());
+    EXPECT_TRUE(server_log.zeilen.join('\n').contains(QStringLiteral("Bei der Kenngrößenermittlung sind Fehler")));
 }
 
 TEST_F(Zuvkenn, AbbruchGibtFalschUndLiestNichts)
