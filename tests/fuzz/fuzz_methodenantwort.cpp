@@ -38,6 +38,8 @@
 #include "zevav/evaluations/causwertdisqualgemeinde_oskilnetz.h"
 #include "zevav/evaluations/causwertdisqualamt_oskilnetz.h"
 #include "zevav/evaluations/causwertdisqualkreis_oskilnetz.h"
+#include "zevav/evaluations/causwertvuliste.h"
+#include "zevav/evaluations/causwertzuvkenn.h"
 
 #include "o2_zevav_auswertung.pb.h"
 
@@ -64,7 +66,9 @@ std::unique_ptr<CAuswertungen> erzeuge(uint32_t methode)
     case 10: return std::make_unique<CAuswertErrlist>(nullptr, CQString());
     case 11: return std::make_unique<CAuswert_p_netz_fe>(nullptr, CQString());
     case 12: return std::make_unique<CAuswert_k_netz_fe>(nullptr, CQString());
+    case 13: return std::make_unique<CAuswertZuvkenn>(nullptr, CQString());
     case 14: return std::make_unique<CAuswertBetreiber>(nullptr, CQString());
+    case 18: return std::make_unique<CAuswertVUliste>(nullptr, CQString());
     case 19: return std::make_unique<CAuswertDisqTYVOK>(nullptr, CQString());
     case 21: return std::make_unique<CAuswertNErrlist>(nullptr, CQString());
     case 22: return std::make_unique<CAuswertDisqualEGebiet>(nullptr, CQString());

@@ -425,6 +425,7 @@ public:
 
     // Evaluation and Extras menus.
     QAction* fakt_DisAuswertung = nullptr;
+    QAction* fakt_ZVKENNAuswertung = nullptr;
     QAction* fakt_GenericAuswertung = nullptr;
     QAction* fakt_AutoAuswertung = nullptr;
     QAction* fakt_StoerungPruefberichtAlle = nullptr;

@@ -3,6 +3,7 @@
 // mode, rights and start mode; and the settings saved at program end.
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/menues_dienste.h"
+#include "zevav/evaluations/czuvthread.h"
 #include "zevav/app/start_modul.h"
 #include "zevav/app/zevav_anbindung.h"
 
@@ -516,6 +517,13 @@ void CUX_Zevav::passe_menues_an()
                     hilfe->removeAction(a);
             }
         }
+    }
+
+    // 19a. The reliability key-figure job, named as its dialog.
+    if (!fakt_ZVKENNAuswertung && fmenue_auswertung) {
+        fakt_ZVKENNAuswertung =
+            neue_aktion(fmenue_auswertung, CZuvThread::gib_titel(), &CUX_Zevav::SlotZVKENNAuswertung);
+        fuege_einmal_an(fmenue_auswertung, fakt_ZVKENNAuswertung);
     }
 
     // 20. Cable evaluations of customer version 24.

@@ -8,6 +8,7 @@
 #include "zevav/app/stammdatenliste_registrierung.h"
 #include "zevav/app/verfuegbarkeit_registrierung.h"
 #include "zevav/app/stoeliste_registrierung.h"
+#include "zevav/app/zuverlaessigkeit_registrierung.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/evaluations/bna_ansichten.h"
 #include "zevav/evaluations/causwertungen.h"
@@ -523,6 +524,7 @@ CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobj
     registriere_stammdatenlisten(this);
     registriere_verfuegbarkeit(this);
     registriere_konzession(this);
+    registriere_zuverlaessigkeit();
 
     if (fmdi)
         connect(fmdi, SIGNAL(subWindowActivated(QMdiSubWindow*)), this, SLOT(SlotNeuesAktFenster(QMdiSubWindow*)));

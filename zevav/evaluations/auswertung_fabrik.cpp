@@ -56,7 +56,7 @@ bool hat_auswertungsklasse(int methode)
 {
     if (methode < 0 || methode > HOECHSTE_AUSWERTUNGSMETHODE) return false;
     switch (methode) {
-    case 13: case 36: return false;
+    case 36: return false;
     default: return true;
     }
 }

@@ -4,6 +4,8 @@
 #include "tests/zevav/app/menues_testhilfen.h"
 
 #include "zevav/app/befehle1_dienste.h"
+#include "zevav/app/zuverlaessigkeit_registrierung.h"
+#include "zevav/evaluations/czuvthread.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/evaluations/ckabelfehlertabelle.h"
 #include "zevav/model/ca_stanlass.h"
@@ -17,6 +19,10 @@
 #include "foundation/steuer/einstellungswerte.h"
 
 #include "tests/support/boxantworten.h"
+#include "tests/support/testhilfen.h"
+
+#include <QApplication>
+#include <QTextEdit>
 
 #include <QAbstractItemModel>
 #include <QMdiSubWindow>
@@ -212,6 +218,51 @@ TEST_F(AuswertungsBefehl, ZuverlaessigkeitUnterVersion23NurDerHinweis)
     setze_kundenversion(0);
     fmodul->SlotZVKENNAuswertung();
     EXPECT_EQ(aufrufe, 1);
+}
+
+// The menu entry of the module starts the key-figure job in file mode: the
+// chosen file goes to its setting, the job reports in its dialog (here:
+// nothing to evaluate, a failure) and the dialog stays open.
+TEST_F(AuswertungsBefehl, ZuverlaessigkeitMenueStartetDenJob)
+{
+    setze_befehlsdienste({});
+    registriere_zuverlaessigkeit();
+    baue(0);
+    QAction* eintrag = nullptr;
+    for (QAction* a : fmodul->fmenue_auswertung->actions())
+        if (a->text() == QStringLiteral("Ermittlung von Zuverlässigskenngrößen")) eintrag = a;
+    ASSERT_NE(eintrag, nullptr);
+
+    QStringList fragen;
+    setze_zvkenn_dateiabfrage([&](QWidget*, const QString& titel, const QString&) {
+        fragen << titel;
+        return QString();
+    });
+    eintrag->trigger();
+    EXPECT_EQ(fragen, QStringList{QStringLiteral("Dateiname zum Speichern vorgeben")});
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<CZuvThread*>(w), nullptr);
+
+    TempArbeitsverzeichnis verz;
+    const QString datei = verz.qpfad(QStringLiteral("kenn.txt"));
+    setze_zvkenn_dateiabfrage([&](QWidget*, const QString&, const QString&) { return datei; });
+    eintrag->trigger();
+    setze_zvkenn_dateiabfrage({});
+    CZuvThread* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<CZuvThread*>(w)) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->ist_beendet(); }, 20000));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(QString(gib_text_einstellung("/VDN-Statistik/Ergebnisdatei")), datei);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->ist_erfolgreich());
+    const QString text = dialog->ftextview->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Bei der Kenngrößenermittlung sind Fehler aufgetreten"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Kenngrößenermittlung beendet"))) << text.toStdString();
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setze_einstellung_wert("/VDN-Statistik/Ergebnisdatei", CQString("zuv.txt"));
 }
 
 TEST_F(AuswertungsBefehl, BatchAuswertungMerktDieArbeitsmappe)

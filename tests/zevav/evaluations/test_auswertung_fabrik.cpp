@@ -27,14 +27,14 @@ namespace {
 TEST(AuswertungFabrik, NurMethodenMitKlasseWerdenRegistriert)
 {
     const auto macher = [] { return static_cast<CAuswertungen*>(new CProbeAuswertung(0)); };
-    for (int m : {-1, 13, 36, 51}) {
+    for (int m : {-1, 36, 51}) {
         EXPECT_FALSE(hat_auswertungsklasse(m)) << m;
         EXPECT_FALSE(registriere_auswertungsklasse(m, macher)) << m;
         EXPECT_FALSE(ist_auswertungsklasse_registriert(m)) << m;
         EXPECT_EQ(erzeuge_auswertung(m), nullptr) << m;
     }
     EXPECT_FALSE(registriere_auswertungsklasse(3, {}));
-    for (int m : {0, 12, 14, 15, 16, 50}) EXPECT_TRUE(hat_auswertungsklasse(m)) << m;
+    for (int m : {0, 12, 13, 14, 15, 16, 50}) EXPECT_TRUE(hat_auswertungsklasse(m)) << m;
 }
 
 TEST(AuswertungFabrik, RegistrierteMethodeRechnetAuchDerServer)
@@ -116,7 +116,7 @@ TEST_F(StartNachKonfiguration, UngueltigeMethodeWirdAbgewiesen)
 {
     // 3: a method whose class is not in the program.
     orvesta::test::CAbmeldung ohne{{3}};
-    for (int m : {13, 36, 51, -1, 3}) {
+    for (int m : {36, 51, -1, 3}) {
         SCOPED_TRACE(m);
         CBoxAntworten boxen;
         CLogMitschnitt log;
