@@ -3,10 +3,14 @@
 #include "zevav/app/befehle2_anbindung.h"
 #include "zevav/app/cux_zevav.h"
 
+#include "foundation/steuer/cqcat.h"
+#include "zevav/db/stoerung_sperre.h"
+#include "zevav/db/zugriffsmodus.h"
 #include "zevav/evaluations/causwertstoeliste.h"
 #include "zevav/evaluations/stoeliste_anbindung.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/stoerungscodes.h"
+#include "zevav/model/stromglobal.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -41,9 +45,26 @@ void registriere_stoeliste(CUX_Zevav* modul)
         return false;
     };
     a.setze_hoehere_gewalt = [m](CStoerung* st, const CQString& kennziffer, const CQString& text) {
-        if (!m) return false;
+        if (!m || !st) return false;
+        // The edit lock first: a fault another user holds or changed is
+        // refused before anything is changed. The write releases the lock.
+        const bool beim_server = mit_datenbank() && CImport::gib_zugriffsweg() == CImport::EZugriffsweg::client;
+        if (beim_server) {
+            bool gelockt = false;
+            bool modifiziert = false;
+            const CQString fehler = CImport::o2_client_lockStoerung(*st, gelockt, modifiziert);
+            if (!fehler.isEmpty() || gelockt || modifiziert) {
+                CQCat::gib_instanz()->error(
+                    CQString(QObject::tr("Modifizieren Störung '%1': wird gerade bearbeitet").arg(st->gib_schluessel_text())));
+                if (!fehler.isEmpty()) CQCat::gib_instanz()->error(fehler);
+                return false;
+            }
+        }
         const std::pair<CQString, int> hg(kennziffer, gib_vdn_hg(kennziffer.toStdString(), false));
-        return m->setzeHGStoerung(st, hg, text);
+        if (m->setzeHGStoerung(st, hg, text)) return true;
+        // Not written: the lock taken here goes again.
+        if (beim_server) CImport::o2_client_loescheLockStoerung(*st);
+        return false;
     };
     a.setze_abgeschlossen = [m](CStoerung* st) { return m && m->setze_bearbeitung_abgeschlossen(st); };
     a.baue_stoerungsbaum = [m] {

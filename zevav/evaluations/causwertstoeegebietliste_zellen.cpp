@@ -33,7 +33,7 @@ bool gueltig(const CZeitVDN& zeit) { return !zeit.ist_ungueltig() && zeit.gib_ja
 QVariant zeit(const CZeitVDN& z, bool als_text)
 {
     if (!gueltig(z)) return {};
-    if (als_text) return QVariant(QString::fromStdString(z.gib_datum_zeit_text(true, true, true)));
+    if (als_text) return QVariant(QString::fromStdString(z.gib_datum_zeit_text(true, false, true)));
     return QVariant(z.gib_qdatetime());
 }
 

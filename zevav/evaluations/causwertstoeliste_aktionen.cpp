@@ -9,15 +9,12 @@
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/cqcat.h"
-#include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/guihilfen.h"
 #include "users/db/cbvdatabase.h"
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/stoerungsliste.h"
 
-#include <QMessageBox>
-#include <QStatusBar>
 
 #include <algorithm>
 

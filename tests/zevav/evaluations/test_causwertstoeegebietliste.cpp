@@ -11,7 +11,10 @@
 #include "zevav/evaluations/auswertung_fabrik.h"
 #include "zevav/evaluations/causwertstoeegebietliste.h"
 #include "zevav/evaluations/stoeliste_anbindung.h"
+#include "zevav/evaluations/katalog_variablen.h"
 #include "zevav/model/cdateninterface.h"
+#include "zevav/model/infobasis_einstellungen.h"
+#include "foundation/widgets/zeittexte.h"
 
 #include "foundation/widgets/guihilfen.h"
 
@@ -69,6 +72,47 @@ TEST_F(StoeEGebietliste, VorgabenOhneGespeicherteKonfiguration)
     EXPECT_FALSE(a.mit_verschieben() || a.mit_bearbeitung_abgeschlossen());
     EXPECT_EQ(QString(a.gib_text_hoehere_gewalt()), QStringLiteral("Setzen Höhere Gewalt bei Störung(en)"));
     EXPECT_TRUE(ist_auswertungsklasse_registriert(40));
+}
+
+// The check-status columns of the classes 1 and 2 only when they are in
+// use, in the order of the setting; FNN always and first.
+TEST_F(StoeEGebietliste, StatusspaltenNachPlausiklassen)
+{
+    const auto status = [] {
+        CAuswertStoeEGebietliste a;
+        std::vector<int> ids;
+        for (const auto& e : a.ergall)
+            if (e.first >= 5001) ids.push_back(e.first);
+        return ids;
+    };
+    const std::vector<int> klassen = gib_plausiklassen();
+    for (int k : klassen) setze_plausiklasse(k, false);
+    EXPECT_EQ(status(), std::vector<int>{5001});
+    setze_plausiklasse(2, true);
+    setze_plausiklasse(1, true);
+    EXPECT_EQ(status(), (std::vector<int>{5001, 5003, 5002}));
+    CAuswertStoeEGebietliste a;
+    EXPECT_EQ(QString(a.gib_statustitel(5003)), QStringLiteral("Statistik-Status"));
+    for (int k : {1, 2}) setze_plausiklasse(k, false);
+    for (int k : klassen) setze_plausiklasse(k, true);
+}
+
+// With "Monat" as time key the key cell reads the padded month number and
+// the month's name.
+TEST_F(StoeEGebietliste, MonatAlsZeitschluessel)
+{
+    beispiel();
+    auto a = neu();
+    for (int i = 0; i < a->num_of_variation; ++i)
+        if (a->gib_variationskennung(i) == 26) {
+            a->setze_variation_gewaehlt(i, true);
+            a->waehle_variationswert(i, gib_variablen_text(27));
+        }
+    ASSERT_TRUE(a->auswerten());
+    const auto zeilen = orvesta::test::zeilen_als_text(*a);
+    ASSERT_EQ(zeilen.size(), 2u);
+    EXPECT_EQ(zeilen[0].value(0), QStringLiteral("03_") + QString(gib_monatsname(3)));
+    EXPECT_EQ(zeilen[1].value(0), QStringLiteral("05_") + QString(gib_monatsname(5)));
 }
 
 // F1 is listed with the values of its stage in Nord (not of its first
@@ -143,6 +187,22 @@ TEST_F(StoeEGebietliste, LeereErgebnisseWerdenProtokolliert)
     const QString alle = log.zeilen.join(QLatin1Char('\n'));
     EXPECT_TRUE(alle.contains(QStringLiteral("kein E-Gebiet 'Ost' im Jahr 2023"))) << alle.toStdString();
     EXPECT_TRUE(alle.contains(QStringLiteral("im E-Gebiet 'Ost' passt zu den Filtern"))) << alle.toStdString();
+}
+
+// A capture mode outside 0 to 4 fails its fault's row with a log line
+// naming the fault; the run goes on.
+TEST_F(StoeEGebietliste, FehlerEinerStoerungBeendetDenLaufNicht)
+{
+    beispiel();
+    auto kaputt = netz(2, 2023, "MS9");
+    kaputt->setze_schema(9);
+    fall(*kaputt, "01.02.2023 10:00", {{600, 1.0, 3, "Nord"}}).setze_o(CQString("FX"));
+    auto a = neu();
+    orvesta::test::CLogMitschnitt log;
+    EXPECT_TRUE(a->auswerten());
+    EXPECT_EQ(a->num_of_rows, 2);
+    EXPECT_TRUE(log.zeilen.join(QLatin1Char('\n')).contains(QStringLiteral("FX")))
+        << log.zeilen.join(QLatin1Char('\n')).toStdString();
 }
 
 // A cancel after the first fault keeps its row and answers false.
