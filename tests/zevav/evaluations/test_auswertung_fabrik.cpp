@@ -37,6 +37,21 @@ TEST(AuswertungFabrik, NurMethodenMitKlasseWerdenRegistriert)
     for (int m : {0, 12, 13, 14, 15, 16, 50}) EXPECT_TRUE(hat_auswertungsklasse(m)) << m;
 }
 
+// Every evaluation method of the catalogue has its class in the program, so
+// none answers "noch nicht implementiert"; the desktop and the server make
+// the same class.
+TEST(AuswertungFabrik, JedeMethodeHatIhreKlasse)
+{
+    for (int m = 0; m <= HOECHSTE_AUSWERTUNGSMETHODE; ++m) {
+        if (!hat_auswertungsklasse(m)) continue;
+        EXPECT_TRUE(ist_auswertungsklasse_registriert(m)) << m;
+        std::unique_ptr<CAuswertungen> a(erzeuge_auswertung(m));
+        ASSERT_NE(a, nullptr) << m;
+        EXPECT_EQ(a->gib_aktuelle_auswertung(), m) << m;
+        EXPECT_TRUE(CAuswertungsfabrik::kennt(m)) << m;
+    }
+}
+
 TEST(AuswertungFabrik, RegistrierteMethodeRechnetAuchDerServer)
 {
     const FAuswertungKonstruktor vorher = gib_auswertungskonstruktor(44);
