@@ -159,6 +159,20 @@ protected:
     // Stored as the program stores them, in server mode with every right.
     virtual void lege_netz_und_stoerung_an()
     {
+        const std::vector<int> ids = speichere_netz_und_stoerungen({{"ST-1", "erste Fassung", false}});
+        if (!ids.empty()) fstoerung_id = ids.front();
+        ASSERT_GT(fnetz_id, 0);
+        ASSERT_GT(fstoerung_id, 0);
+    }
+    struct SNeueStoerung {
+        const char* nummer;
+        const char* bemerkung;
+        bool abgeschlossen;
+    };
+    // The network P1 of 2024 and the faults on it; their database ids in
+    // order (fnetz_id set).
+    std::vector<int> speichere_netz_und_stoerungen(const std::vector<SNeueStoerung>& stoerungen)
+    {
         const int32_t recht = 5;
         orvesta::test::CStromServermodus modus(recht);
         setze_mit_datenbank(true);
@@ -172,20 +186,23 @@ protected:
         k.erdschluss = static_cast<EErdschlusserfassung>(1);
         const auto netz = CGGDatensaetze::neuesNetz(k);
         EXPECT_EQ(CImport::schreibeNeuesNetz(netz, false), CQString());
-        auto* st = new CStoerung(0, 2);
-        st->setze_schluessel(k);
-        st->setze_gg(netz);
-        st->setze_o(CQString("ST-1"));
-        st->setze_ta(CZeitVDN(5, 3, 2024, 6, 7, 8, 0));
-        st->setze_bemerkung(CQString("erste Fassung"));
-        gib_alle_stoerungen().push_back(st);
-        bool behalten = false;
-        EXPECT_EQ(CImport::speichereNeueStoerungPrivat(*st, false, behalten), CQString());
+        std::vector<int> ids;
+        for (const SNeueStoerung& n : stoerungen) {
+            auto* st = new CStoerung(0, 2);
+            st->setze_schluessel(k);
+            st->setze_gg(netz);
+            st->setze_o(CQString(n.nummer));
+            st->setze_ta(CZeitVDN(5, 3, 2024, 6, 7, 8, 0));
+            st->setze_bemerkung(CQString(n.bemerkung));
+            st->setze_closed(n.abgeschlossen);
+            gib_alle_stoerungen().push_back(st);
+            bool behalten = false;
+            EXPECT_EQ(CImport::speichereNeueStoerungPrivat(*st, false, behalten), CQString());
+            ids.push_back(st->gib_iddatenbank());
+        }
         fnetz_id = netz->fiddatenbank;
-        fstoerung_id = st->gib_iddatenbank();
         setze_mit_datenbank(false);
-        ASSERT_GT(fnetz_id, 0);
-        ASSERT_GT(fstoerung_id, 0);
+        return ids;
     }
     void lege_anwender_an(const orvesta::test::CBVTestDatenbank& bv)
     {

@@ -18,36 +18,10 @@ class StoerungsaktionenAmServer : public KoraServer {
 protected:
     void lege_netz_und_stoerung_an() override
     {
-        const int32_t alle_rechte = 5;
-        orvesta::test::CStromServermodus modus(alle_rechte);
-        setze_mit_datenbank(true);
-        CSchluessel k;
-        k.jahr = 2024;
-        k.evunummer = CQString("10042");
-        k.netz_nr = CQString("P1");
-        k.spgruppe = static_cast<ESpannungsgruppe>(2);
-        k.netzart = static_cast<ENetzart>(2);
-        k.sternpunkt = E_STERNPUNKT_NICHT_GESETZT;
-        k.erdschluss = static_cast<EErdschlusserfassung>(1);
-        const auto netz = CGGDatensaetze::neuesNetz(k);
-        EXPECT_EQ(CImport::schreibeNeuesNetz(netz, false), CQString());
-        const auto speichere = [&](const char* nummer, bool geschlossen) {
-            auto* st = new CStoerung(0, 2);
-            st->setze_schluessel(k);
-            st->setze_gg(netz);
-            st->setze_o(CQString(nummer));
-            st->setze_ta(CZeitVDN(5, 3, 2024, 6, 7, 8, 0));
-            st->setze_bemerkung(CQString("vorher"));
-            st->setze_closed(geschlossen);
-            gib_alle_stoerungen().push_back(st);
-            bool behalten = false;
-            EXPECT_EQ(CImport::speichereNeueStoerungPrivat(*st, false, behalten), CQString());
-            return st->gib_iddatenbank();
-        };
-        fstoerung_id = speichere("ST-1", false);
-        fabgeschlossen_id = speichere("ST-2", true);
-        fnetz_id = netz->fiddatenbank;
-        setze_mit_datenbank(false);
+        const std::vector<int> ids = speichere_netz_und_stoerungen({{"ST-1", "vorher", false}, {"ST-2", "vorher", true}});
+        ASSERT_EQ(ids.size(), 2u);
+        fstoerung_id = ids[0];
+        fabgeschlossen_id = ids[1];
         ASSERT_GT(fnetz_id, 0);
         ASSERT_GT(fstoerung_id, 0);
         ASSERT_GT(fabgeschlossen_id, 0);
