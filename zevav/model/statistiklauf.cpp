@@ -25,6 +25,14 @@ ORV_RECORD_FUNKTION(statistiklauf_klasse, "Betriebsmittelstatistik")
 namespace {
 
 struct SLauf {
+    // The instances leave the registry in their destructors: they go out of
+    // a moved-out list, never out of the one being destroyed.
+    ~SLauf()
+    {
+        auto weg = std::move(klassen);
+        klassen.clear();
+        weg.clear();
+    }
     std::vector<std::unique_ptr<CAuswertungBasis>> klassen;
     std::vector<CStoerung*> stoerungen;
     std::vector<CStoerung*> nicht_behandelt;
