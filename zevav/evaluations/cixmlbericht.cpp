@@ -334,22 +334,18 @@ void CIXmlBericht::haenge_dokumente_an(CStoerung* stoerung)
     fdokumentanlagen.clear();
     const QStringList namen = stoerung->gib_dokumente().first;
     if (namen.isEmpty()) return;
-    const QString praefix = gib_sicheren_namensteil(stoerung->gib_schluessel_kennung()) + QLatin1Char('_');
-    const QString ordner = QDir::cleanPath(fdokumentordner);
+    const QString praefix = QString(stoerung->gib_schluessel_kennung()) + QLatin1Char('_');
+    const QString ordner = QDir::cleanPath(QDir(fdokumentordner).absolutePath());
     const int modus = gib_verweismodus();
     QStringList anlagen = gib_anlagen();
     for (const QString& eintrag : namen) {
-        // Only the file name of the entry, reduced to safe characters; the
-        // extension keeps its own dot.
-        const QFileInfo info(QString(eintrag).replace(QLatin1Char('\\'), QLatin1Char('/')));
-        const QString stamm = gib_sicheren_namensteil(info.completeBaseName());
-        const QString endung = gib_sicheren_namensteil(info.suffix());
-        if (stamm.isEmpty() && endung.isEmpty()) continue;
-        const QString dateiname = praefix + stamm + (endung.isEmpty() ? QString() : QLatin1Char('.') + endung);
-        const QString quelle = ordner + QLatin1Char('/') + praefix + info.fileName();
-        if (info.fileName() != eintrag || info.fileName() == QLatin1String("..")) {
-            CQCat::gib_instanz()->error(
-                CQString(tr("Dokument '%1' liegt nicht im Dokumentenordner").arg(eintrag)));
+        // The stored document must lie in the document folder itself.
+        const QString quelle = ordner + QLatin1Char('/') + praefix + eintrag;
+        const QFileInfo info(quelle);
+        const QString name = praefix + eintrag;
+        if (eintrag.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+            QDir::cleanPath(info.absolutePath()) != ordner) {
+            CQCat::gib_instanz()->error(CQString(fuelle(tr("Dokument '%1' liegt nicht im Dokumentenordner"), eintrag)));
             continue;
         }
         if (modus == 0) {
@@ -357,11 +353,16 @@ void CIXmlBericht::haenge_dokumente_an(CStoerung* stoerung)
             fdokumentanlagen << quelle;
             continue;
         }
-        const QString ziel = QString(gib_basisverzeichnis()) + (modus == 1 ? QStringLiteral(".") : QString()) + dateiname;
+        // The copy's name keeps letters, digits and "-" of the key and the
+        // document name, and the extension after its own dot.
+        const QString stamm = gib_sicheren_namensteil(info.completeBaseName());
+        const QString endung = gib_sicheren_namensteil(info.suffix());
+        const QString ziel = QString(gib_basisverzeichnis()) + (modus == 1 ? QStringLiteral(".") : QString()) + stamm +
+                             (endung.isEmpty() ? QString() : QLatin1Char('.') + endung);
         QFile::remove(ziel);
         if (!QFile::copy(quelle, ziel)) {
-            CQCat::gib_instanz()->error(
-                CQString(tr("Fehler beim Kopieren von '%1' nach '%2'").arg(eintrag, 0, QLatin1Char(' ')).arg(ziel, 0, QLatin1Char(' '))));
+            CQCat::gib_instanz()->error(CQString(
+                tr("Fehler beim Kopieren von '%1' nach '%2'").arg(eintrag, 0, QLatin1Char(' ')).arg(ziel, 0, QLatin1Char(' '))));
             continue;
         }
         anlagen << ziel;
