@@ -195,7 +195,7 @@ bool CIXmlBericht::erzeuge_bericht(const SBerichtsart& art,
         zeige_fehlerseite();
         return false;
     }
-    auto* fenster = new CGBrowserDiag(gib_hauptwidget(), CQString(art.basisname));
+    auto* fenster = new CGBrowserDiag(gib_hauptwidget(), fname.isEmpty() ? CQString(art.basisname) : fname);
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     CGBrowser* browser = fenster->gib_browser();
     if (!browser->schreibe_ausgabedatei(CQString(html), CQString(art.basisname))) {
