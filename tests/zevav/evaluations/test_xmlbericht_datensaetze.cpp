@@ -24,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -249,6 +250,30 @@ TEST_F(XmlBerichtDatensaetze, DokumenteAlsAnlagenBleibenInIhrenOrdnern)
         delete b.gib_fenster();
     }
     EXPECT_FALSE(QFile::exists(fverz.qpfad(".geheim.txt")));
+}
+
+TEST_F(XmlBerichtDatensaetze, VorlagennameOhnePfadUndMaskierteFehlerseite)
+{
+    // A name with a path would make the copy overwrite the template itself.
+    QDir(fverz.qpfad()).mkpath(QStringLiteral("sub"));
+    QDir(fverz.qpfad()).mkpath(QStringLiteral(".sub"));
+    struct Fall {
+        const char* vorlage;
+        const char* auf_der_seite;
+    };
+    const Fall faelle[] = {{"<b>x.xsl", "&lt;b&gt;x.xsl"}, {"sub/../stoerung.xsl", "/.sub/../stoerung.xsl"}};
+    CStoerung* s = stoerung("F21");
+    for (const Fall& f : faelle) {
+        CIXmlBericht b(nullptr, CQString("Bericht"));
+        EXPECT_FALSE(b.erzeuge_stoerungsbericht(s, CBerichtParameter(), CQString(f.vorlage)));
+        EXPECT_FALSE(b.gib_fenster());
+        EXPECT_FALSE(gibt(".stoerungsbericht.xml")) << f.vorlage;
+        const QString seite = QString::fromStdString(lese_datei(QString(b.gib_protokollseite()).toStdString()));
+        EXPECT_TRUE(seite.contains(QString::fromUtf8(f.auf_der_seite))) << seite.toStdString();
+        EXPECT_FALSE(seite.contains(QStringLiteral("<b>x"))) << seite.toStdString();
+        delete b.gib_fehlerfenster();
+    }
+    EXPECT_GT(QFileInfo(fverz.qpfad("stoerung.xsl")).size(), 0);
 }
 
 TEST_F(XmlBerichtDatensaetze, StrukturberichtWirdGeschriebenUndGelesen)
