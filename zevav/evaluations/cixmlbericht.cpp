@@ -212,7 +212,14 @@ bool CIXmlBericht::erzeuge_bericht(const SBerichtsart& art,
     fenster->setWindowTitle(art.fenstertitel);
     ffenster = fenster;
     fenster->show();
-    if (art.senden) browser->sende_mail();
+    if (!art.senden) return true;
+    if (faktionscode == AKTION_PRESSE || faktionscode == AKTION_DULVEM) {
+        // The action chooses the recipients of the mail.
+        const CQString aktion(faktionscode == AKTION_PRESSE ? "senden_an_presse" : "senden_an_dulvem");
+        fuehre_aktion_aus(browser->gib_ausgabedatei(), {{CQString("automatische_aktion"), aktion}});
+    } else {
+        browser->sende_mail();
+    }
     return true;
 }
 

@@ -163,6 +163,10 @@ TEST_F(XmlBerichtDatensaetze, AutomatischeAktionenAlsTagExport)
     CMailAttrappe mailer(fverz.qpfad());
     const QString wurzel = gib_orvesta_root().absolutePath();
     setze_orvesta_root(CQString(fverz.qpfad()));
+    const CQString presse = gib_text_einstellung("/Privat/MapiToPresse");
+    const CQString an_alle = gib_text_einstellung("/Privat/MapiTo");
+    setze_einstellung_wert("/Privat/MapiToPresse", CQString("presse@netz.example"));
+    setze_einstellung_wert("/Privat/MapiTo", CQString("alle@netz.example"));
     CLogMitschnitt log;
     const CBerichtParameter aktionen{{CQString("automatische_aktion"), CQString("senden_an_presse")},
                                      {CQString("liste"), CQString("a<item>b<item>")},
@@ -184,9 +188,14 @@ TEST_F(XmlBerichtDatensaetze, AutomatischeAktionenAlsTagExport)
     // A key that is no element name is left out, with a log line.
     EXPECT_TRUE(alle(xml, "Stoerungsdaten/kein name").isEmpty());
     EXPECT_TRUE(log.zeilen.filter(QStringLiteral("kein name")).size() == 1) << log.zeilen.join('\n').toStdString();
-    // The send flag of the action mails the report through the mail hook.
-    EXPECT_EQ(mailer.betreffe.size(), 1);
+    // The send flag of the action mails the report through the mail hook,
+    // to the recipients of the press.
+    ASSERT_EQ(mailer.schnittstellen.size(), 1);
+    EXPECT_TRUE(mailer.schnittstellen[0].contains(QStringLiteral("presse@netz.example")));
+    EXPECT_FALSE(mailer.schnittstellen[0].contains(QStringLiteral("alle@netz.example")));
     delete b.gib_fenster();
+    setze_einstellung_wert("/Privat/MapiToPresse", presse);
+    setze_einstellung_wert("/Privat/MapiTo", an_alle);
     setze_orvesta_root(CQString(wurzel));
 }
 
