@@ -285,6 +285,17 @@ TEST_F(XmlBerichtDatensaetze, VorlagennameOhnePfadUndMaskierteFehlerseite)
     EXPECT_GT(QFileInfo(fverz.qpfad("stoerung.xsl")).size(), 0);
 }
 
+TEST_F(XmlBerichtDatensaetze, StoerungsvorlageVorhanden)
+{
+    const EBool alt = gib_ebool_einstellung("/Privat/XML_Stoerungsbericht");
+    // Without the support folders only the working folder counts.
+    setze_einstellung_wert("/Privat/XML_Stoerungsbericht", false);
+    EXPECT_TRUE(CIXmlBericht::ist_stoerungsbericht_xsl_vorhanden());
+    QFile::remove(fverz.qpfad("stoerung.xsl"));
+    EXPECT_FALSE(CIXmlBericht::ist_stoerungsbericht_xsl_vorhanden());
+    setze_einstellung_wert("/Privat/XML_Stoerungsbericht", alt);
+}
+
 TEST_F(XmlBerichtDatensaetze, StrukturberichtWirdGeschriebenUndGelesen)
 {
     CStruktur st(schluessel("7"));
