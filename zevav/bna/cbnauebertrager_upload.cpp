@@ -163,6 +163,8 @@ void CBNAUebertrager::starte_uebertragung(int aktion)
         stelle_fruehere_werte_her();
         return;
     }
+    // An answer left by an earlier run is never taken for this run's.
+    QFile::remove(ordner + QStringLiteral("/Webclient_Response.xml"));
     FBNASenderStart start = bna_sender_start();
     flaeuft = true;
     fantwort_gelesen = false;
@@ -201,8 +203,8 @@ void CBNAUebertrager::werte_antwort_aus()
     BNAStructureParser leser;
     CQString funktion;
     if (leser.lese_datei(CQString(antwort))) {
-        const CQString frueher = ffruehere_transaktionsnummer.isEmpty() ? ftransaktionsnummer : ffruehere_transaktionsnummer;
-        const CQString frueheres_datum = ffruehere_transaktionsnummer.isEmpty() ? fbna_datum : ffruehere_datum;
+        const CQString frueher = flaeuft ? ffruehere_transaktionsnummer : ftransaktionsnummer;
+        const CQString frueheres_datum = flaeuft ? ffruehere_datum : fbna_datum;
         lese_statusdatei();
         if (ftransaktionsnummer.isEmpty()) ftransaktionsnummer = leser.gib_transaktionsnummer();
         if (ftransaktionsnummer.isEmpty()) {

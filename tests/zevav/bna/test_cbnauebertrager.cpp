@@ -468,6 +468,9 @@ TEST_F(BnaUebertrager, FehlschlagOhneAntwortBehaeltFruehereTransaktion)
     u.fbna_status = CQString("VorPruefungOK");
     ASSERT_TRUE(u.schreibe_statusdatei());
     for (int aktion : {BNA_AKTION_SENDEN, BNA_AKTION_RESET, BNA_AKTION_STATUS}) {
+        // The answer of an earlier run is still there.
+        schreibe(QStringLiteral("Webclient_Response.xml"),
+                 "<?xml version=\"1.0\"?>\n<Antwort><Funktion>DatenSenden</Funktion></Antwort>\n");
         u.starte_uebertragung(aktion);
         EXPECT_EQ(u.ftransaktionsnummer, "T-ALT") << aktion;
         EXPECT_EQ(u.fbna_datum, "01.01.2025") << aktion;
