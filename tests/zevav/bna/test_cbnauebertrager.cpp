@@ -7,9 +7,12 @@
 #include "zevav/bna/cbnauebertrager.h"
 
 #include "bna_testdaten.h"
+#include "tests/foundation/gui/netz_testhilfen.h"
+#include "tests/support/modalantwort.h"
 
 #include "foundation/db/cqkrypt.h"
 #include "foundation/gui/allgemeinhilfen.h"
+#include "foundation/gui/certificateinfo.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/gui/cqnetworkaccessmanager.h"
@@ -25,7 +28,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QNetworkReply>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -593,6 +600,44 @@ TEST_F(BnaUebertrager, Zertifikatsadresse)
     setze_konfiguration(&s);
     EXPECT_EQ(CBNAUebertrager::gib_zertifikatsadresse(), "https://ws.example/pfad/soap");
     setze_konfiguration(alt);
+}
+
+TEST_F(BnaUebertrager, ZertifikatDerDienstadresseGezeigt)
+{
+    QTemporaryDir z;
+    const netztest::SZertifikat dienst =
+        netztest::erzeuge(z.path(), QStringLiteral("dienst"), QStringLiteral("/CN=127.0.0.1/O=Regulierer"), nullptr,
+                          QStringLiteral("7"), false);
+    ASSERT_FALSE(dienst.zertifikat.isNull());
+    netztest::CCaImStandard vertrauen(dienst.zertifikat);
+    netztest::CTestServer server([](const QByteArray&) { return netztest::http_antwort(200, "OK", "<ok/>"); },
+                                 {dienst.zertifikat}, dienst.schluessel);
+    QSettings* alt = gib_konfiguration();
+    QTemporaryDir verzeichnis;
+    QSettings s(verzeichnis.filePath(QStringLiteral("k.conf")), QSettings::IniFormat);
+    s.setValue(QStringLiteral("BNetzA/Zevav/Host"), QStringLiteral("127.0.0.1:%1").arg(server.serverPort()));
+    s.setValue(QStringLiteral("BNetzA/Zevav/Subpath"), QStringLiteral("/ws"));
+    s.setValue(QStringLiteral("BNetzA/Zevav/SOAP"), QStringLiteral("/soap"));
+    setze_konfiguration(&s);
+    QString adresse;
+    QStringList kette;
+    orvesta::test::beim_zeigen<CertificateInfo>(
+        [&](CertificateInfo& d) {
+            adresse = d.gib_ui()->url_label->text();
+            if (d.gib_antwort() != nullptr && !d.gib_antwort()->isFinished()) {
+                QSignalSpy fertig(d.gib_antwort(), &QNetworkReply::finished);
+                fertig.wait(10000);
+            }
+            for (int i = 0; i < d.gib_ui()->certificationPathView->count(); ++i)
+                kette << d.gib_ui()->certificationPathView->item(i)->text();
+        },
+        true);
+    u.ZeigeCertifikat_slot();
+    setze_konfiguration(alt);
+    EXPECT_EQ(adresse, QStringLiteral("https://127.0.0.1:%1/ws/soap").arg(server.serverPort()));
+    ASSERT_FALSE(server.fkoepfe.isEmpty());
+    EXPECT_EQ(netztest::pfad_von(server.fkoepfe.first()), "/ws/soap");
+    EXPECT_EQ(kette.value(0), "Regulierer (127.0.0.1)");
 }
 
 }  // namespace
