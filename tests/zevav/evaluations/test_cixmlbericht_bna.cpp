@@ -2,6 +2,8 @@
 // preparation and merge, against stand-in programs in support/bin.
 #include "zevav/evaluations/cixmlbericht.h"
 
+#include "zevav/bna/cbnauebertrager.h"
+
 #include "zevav/model/registrierung_strom.h"
 
 #include "foundation/gui/covmisc.h"
@@ -140,6 +142,7 @@ TEST_F(BnaUebertragung, SuccessfulRunTurnsTheResultPageIntoTheProtocol)
     starte(bericht);
     EXPECT_EQ(fdialog.anzahl, 1);
     EXPECT_FALSE(fdialog.fehler);
+    EXPECT_TRUE(bericht.hat_bna_protokoll());
     const QString text = protokoll();
     EXPECT_TRUE(text.contains(QStringLiteral("Daten gesendet"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("fehlerhaft")));
@@ -178,6 +181,7 @@ TEST_F(BnaUebertragung, WithoutUsableProtocolTheDialogLearnsOfTheFailure)
         EXPECT_EQ(fdialog.anzahl, 1);
         EXPECT_TRUE(fdialog.fehler);
         EXPECT_TRUE(bericht.ist_prozess_fehlgeschlagen());
+        EXPECT_FALSE(bericht.hat_bna_protokoll());
         const QString text = protokoll();
         EXPECT_TRUE(text.contains(QString::fromUtf8(f.im_protokoll))) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("alte Seite")));
@@ -193,6 +197,32 @@ TEST_F(BnaUebertragung, FailedRunWithResultPageShowsTheErrorCopy)
     EXPECT_EQ(fdialog.anzahl, 1);
     EXPECT_TRUE(fdialog.fehler);
     EXPECT_TRUE(lies(w(QStringLiteral(".fehlerBNA.html"))).contains(QStringLiteral("Daten gesendet")));
+}
+
+// The transfer reaches the start through its hook: true only for a run
+// that ended well with its protocol.
+TEST_F(BnaUebertragung, TransferHookRunsTheToolAndReportsTheOutcome)
+{
+    CIXmlBericht::registriere_bna_sender_start();
+    const FBNASenderStart start = setze_bna_sender_start({});
+    setze_bna_sender_start(start);
+    ASSERT_TRUE(start);
+    struct Fall {
+        const char* seite;
+        int code;
+        bool ok;
+    };
+    for (const Fall& f : {Fall{SEITE, 0, true}, Fall{nullptr, 0, false}, Fall{SEITE, 2, false}}) {
+        tool(f.seite ? QString::fromLatin1(f.seite) : QString(), f.code);
+        QWidget dialog;
+        CPRInterface handle;
+        schreibe(ausgabe() + QStringLiteral("/bna_sender.steuer"), QStringLiteral("jahr;2024\n"));
+        EXPECT_EQ(start(&dialog, CQString(ausgabe()), CQString(".bna_sender.html"), CQString("bna_sender.steuer"),
+                        CQString("K-1"), &handle),
+                  f.ok);
+        EXPECT_EQ(lies(ausgabe() + QStringLiteral("/stdin.txt")), QStringLiteral("K-1"));
+    }
+    setze_bna_sender_start({});
 }
 
 // ---------------------------------------------------------------------------
