@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
@@ -83,7 +84,8 @@ bool CBNAUebertrager::vereinige_bna_daten()
               grund);
         return false;
     }
-    // Complete or not at all; UTF-8 as the declaration of the files says.
+    // Complete or not at all; in UTF-8 unless the network file's declaration
+    // names another code.
     QSaveFile datei(ausgabe);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Text)) {
         melde(ausgabe, datei.errorString());
@@ -107,6 +109,13 @@ bool CBNAUebertrager::vereinige_bna_daten()
                 if (zaehler == 3) aus << kopf;
             }
             QString ohne = zeile;
+            if (zaehler == 1 && ohne.startsWith(QLatin1String("<?xml"))) {
+                // Written in the code the declaration names.
+                const QRegularExpression kodierung(QStringLiteral("encoding\\s*=\\s*[\"']([A-Za-z0-9._-]+)[\"']"));
+                const QRegularExpressionMatch treffer = kodierung.match(ohne);
+                QTextCodec* codec = treffer.hasMatch() ? QTextCodec::codecForName(treffer.captured(1).toLatin1()) : nullptr;
+                if (codec != nullptr) aus.setCodec(codec);
+            }
             ohne.remove(namensraum, Qt::CaseSensitive);
             gehalten = ohne;
         }

@@ -559,6 +559,11 @@ TEST_F(BnaUebertrager, KonvertierteDatenVereinigt)
         // Third line blank: no header block.
         {"<?xml version=\"1.0\"?>\n<E>\n\n<a/>\n</E>\n", "", "<?xml version=\"1.0\"?>\n<E>\n<a/>\n</E>\n"},
         {"<E>\n</E>\n", "", "<E>\n</E>\n"},
+        // Umlauts stay in the code the declaration names.
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<E>\n\n<a>\xC4</a>\n</E>\n", "",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<E>\n<a>\xC4</a>\n</E>\n"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<E>\n\n<a>\xC3\x84</a>\n</E>\n", "",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<E>\n<a>\xC3\x84</a>\n</E>\n"},
         {"", "<x/>\n<y/>\n", ""},
     };
     for (const Fall& f : faelle) {
