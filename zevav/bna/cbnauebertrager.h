@@ -17,8 +17,8 @@
 #include <functional>
 #include <memory>
 
-// The upload start: runs bna_sender with the control file's full path as
-// its only argument and hands it the control number on standard input;
+// The upload start: runs bna_sender with the control file's full path and
+// "-" as arguments and hands it the control number on standard input;
 // waits for its end and then calls werte_bna_antwort_aus(handle) unless
 // the tool wrote no protocol. False when the tool did not run or
 // failed.

@@ -161,6 +161,8 @@ void CBNAUebertrager::starte_uebertragung(int aktion)
     if (!schreibe_steuerdatei(aktion)) {
         QFile::remove(proxydatei);
         stelle_fruehere_werte_her();
+        schreibe_statusdatei();
+        zeige_statuswerte();
         return;
     }
     // An answer left by an earlier run is never taken for this run's.
