@@ -24,7 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -643,6 +646,29 @@ TEST_F(BnaUebertrager, ZertifikatDerDienstadresseGezeigt)
     ASSERT_FALSE(server.fkoepfe.isEmpty());
     EXPECT_EQ(netztest::pfad_von(server.fkoepfe.first()), "/ws/soap");
     EXPECT_EQ(kette.value(0), "Regulierer (127.0.0.1)");
+}
+
+TEST_F(BnaUebertrager, RueckfrageMitNeinAlsVorgabe)
+{
+    registriere_start(schreibe_standin(antwort_verhalten("DatenSenden", "T-2")));
+    u.fkontrollnummer = CQString("K1");
+    u.ftransaktionsnummer = CQString("T-1");
+    u.ffrage = nullptr;
+    QStringList knoepfe;
+    QString vorgabe;
+    QString abbruch;
+    orvesta::test::beim_zeigen<QMessageBox>([&](QMessageBox& box) {
+        for (QAbstractButton* b : box.buttons()) knoepfe << b->text();
+        vorgabe = box.defaultButton() ? box.defaultButton()->text() : QString();
+        abbruch = box.escapeButton() ? box.escapeButton()->text() : QString();
+        box.reject();
+    });
+    u.BNASend_slot();
+    EXPECT_EQ(knoepfe, (QStringList{"Ja", "Nein"}));
+    EXPECT_EQ(vorgabe, "Nein");
+    EXPECT_EQ(abbruch, "Nein");
+    EXPECT_EQ(fstarts, 0);
+    EXPECT_EQ(u.ftransaktionsnummer, "T-1");
 }
 
 }  // namespace
