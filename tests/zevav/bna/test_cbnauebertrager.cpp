@@ -671,4 +671,20 @@ TEST_F(BnaUebertrager, RueckfrageMitNeinAlsVorgabe)
     EXPECT_EQ(u.ftransaktionsnummer, "T-1");
 }
 
+TEST_F(BnaUebertrager, OhneNutzbarenSchluesselWirdNichtsGespeichert)
+{
+    // A key file of the wrong length, and one that cannot be made (below a file).
+    QFile kaputt(fschluessel.filePath(QStringLiteral("kurz")));
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write("zu kurz");
+    kaputt.close();
+    for (const QString& datei : {kaputt.fileName(), kaputt.fileName() + QStringLiteral("/x")}) {
+        setze_benutzerschluessel_datei(datei);
+        fmeldungen.clear();
+        u.schreibe_kontrollnummer(CQString("1234"), CQString("K-geheim"));
+        EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("BN_1234.conf")))) << datei;
+        EXPECT_EQ(fmeldungen.size(), 1) << datei;
+    }
+}
+
 }  // namespace
