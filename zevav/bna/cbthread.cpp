@@ -218,8 +218,12 @@ void schreibe_bna_dateien(CBNAUebertragung* dialog, CCBaseLog* log)
 
     // From here on the earlier pair of files no longer counts: a run that
     // does not complete removes it.
+    // Without that mark the earlier count would cover the new files.
     dialog->fanzahl_unt_gesamt.clear();
-    dialog->schreibe_statusdatei();
+    if (!dialog->schreibe_statusdatei()) {
+        fehler(log, tr_bt("Die Statusdatei zu '%1' kann nicht geschrieben werden").arg(netzziel));
+        return;
+    }
     bool vollstaendig = false;
     struct CAlteDateien {
         const CQString& netz;
@@ -315,6 +319,7 @@ void schreibe_bna_dateien(CBNAUebertragung* dialog, CCBaseLog* log)
         dialog->fanzahl_unt_gesamt = CQString(QString::number(dialog->fanzahl_konvertiert));
     }
     dezimalzeichen.zuruecksetzen();
-    dialog->schreibe_statusdatei();
+    if (!dialog->schreibe_statusdatei())
+        fehler(log, tr_bt("Die Statusdatei zu '%1' kann nicht geschrieben werden").arg(netzziel));
     if (log) log->setze_fortschritt(gesamt);
 }

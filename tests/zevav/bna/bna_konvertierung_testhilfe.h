@@ -24,11 +24,13 @@ public:
     bool schreibe_statusdatei() override
     {
         fstatus_geschrieben << fanzahl_unt_gesamt;
-        return true;
+        return fstatus_geschrieben.size() != fstatus_fehlschlag;
     }
     void aktualisiere_status() override { ++faktualisiert; }
 
     QStringList fstatus_geschrieben;
+    // The call (1 or 2) that fails; 0: none.
+    int fstatus_fehlschlag = 0;
     int faktualisiert = 0;
 };
 

@@ -303,6 +303,31 @@ TEST_F(BnaKonvertierung, NichtZuOeffnendeDateiLaesstAllesWieEsWar)
     EXPECT_EQ(fdialog.fanzahl_konvertiert, 7);
 }
 
+// The status file marks the earlier files stale before they are replaced;
+// when it cannot, nothing is replaced.
+TEST_F(BnaKonvertierung, StatusdateiNichtGeschrieben)
+{
+    baue_kombination();
+    stoerung(fns, "A", zeit(2023, 5, 2, 10, 0), 45 * 60, 12, 0.0);
+    for (const int fehlschlag : {1, 2}) {
+        schreibe("2023_1234_1_netz.xml", "<alt/>");
+        schreibe("2023_1234_1_stoerungen.xml", "<alt/>");
+        lade_netz();
+        fdialog.fstatus_geschrieben.clear();
+        fdialog.fstatus_fehlschlag = fehlschlag;
+        bna_test::CKonvertierungsLog log;
+        schreibe_bna_dateien(&fdialog, &log);
+        EXPECT_FALSE(log.ist_fehlerfrei()) << fehlschlag;
+        EXPECT_EQ(log.level(QStringLiteral("Die Statusdatei zu '%1' kann nicht geschrieben werden")
+                                .arg(pfad("_netz.xml"))),
+                  2)
+            << fehlschlag << log.texte().join("\n").toStdString();
+        EXPECT_EQ(fdialog.fstatus_geschrieben.size(), fehlschlag);
+        EXPECT_EQ(lies("_stoerungen.xml") == "<alt/>", fehlschlag == 1) << fehlschlag;
+        EXPECT_EQ(dateien().size(), 2) << dateien().join(" ").toStdString();
+    }
+}
+
 TEST_F(BnaKonvertierung, DateinamenNurAusBuchstabenZiffernUndBindestrich)
 {
     struct Fall {
