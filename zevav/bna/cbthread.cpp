@@ -190,8 +190,12 @@ void schreibe_bna_dateien(CBNAUebertragung* dialog, CCBaseLog* log)
                   .arg(n));
 
     CQString grund;
-    const CQString netzziel = dialog->gib_kombinationsdatei(CQString("_netz.xml"), &grund);
-    const CQString stoerziel = dialog->gib_kombinationsdatei(CQString("_stoerungen.xml"));
+    const auto datei = [&](const char* endung, CQString* fehler) {
+        return gib_bna_kombinationsdatei(gib_bna_ausgabeordner(), dialog->fjahr, dialog->fbetriebsnummer,
+                                         dialog->fnetzbereich, CQString(endung), fehler);
+    };
+    const CQString netzziel = datei("_netz.xml", &grund);
+    const CQString stoerziel = datei("_stoerungen.xml", nullptr);
     if (netzziel.isEmpty() || stoerziel.isEmpty()) {
         fehler(log, grund);
         return;
