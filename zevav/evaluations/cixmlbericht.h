@@ -90,4 +90,78 @@ private:
     CQString fname;
     CQString fbearbeiter;
     QPointer<CGBrowserDiag> ffenster;
+
+    // --- BNetzA upload and outside converter
+public:
+    // The transfer dialog derives from it to learn that an upload is over.
+    class CBNAEmpfaenger {
+    public:
+        virtual ~CBNAEmpfaenger() = default;
+        // fehlgeschlagen: the tool was absent, failed, timed out or left no
+        // readable result page.
+        virtual void uebertragung_beendet(bool fehlgeschlagen) = 0;
+    };
+
+    // Runs the upload tool of the support/bin folder with the control file
+    // ordner/steuerdatei; the control number goes to its standard input
+    // (argument "-"), never onto its command line. Waits for the end (at
+    // most 120 s), shows the protocol built from ordner/ergebnisseite and
+    // always tells the dialog (a CBNAEmpfaenger) the outcome.
+    void starte_bna_uebertragung(const CQString& ordner, const CQString& ergebnisseite, const CQString& steuerdatei,
+                                 const CQString& kontrollnummer, QObject* dialog);
+    bool ist_prozess_fehlgeschlagen() const { return fprozess_fehler; }
+    // The tool left a readable result page, which became the protocol.
+    bool hat_bna_protokoll() const { return fbna_protokoll; }
+    const CQString& gib_protokolldatei() const { return fprotokolldatei; }
+    // Puts the upload start behind the transfer's hook: a report child of
+    // the dialog runs the tool; the answer is evaluated when a protocol
+    // came; false when the run failed or left no protocol.
+    static void registriere_bna_sender_start();
+    // The window report of a failed transfer with a result page.
+    CIXmlBericht* gib_bna_fehlerbericht() const { return fbna_fehlerbericht.data(); }
+
+    // The converter of the support/bin folder checks the files (gui: opens
+    // its own window instead) and the check report is shown.
+    void starte_fnn_pruefung(const QStringList& dateien, bool gui);
+    // Mode 0 check, 1 conversion, 2 conversion and sending, 3 converter
+    // window: gathers the inputs and copies the converter software.
+    void starte_bna_konvertierung(const QStringList& dateien, int modus, bool test);
+    void installiere_vdn();
+    // Merges the sections of the details file into the conversion result;
+    // false when a sending detail says that nothing was sent.
+    bool fuege_details_ein(const CQString& detaildatei, int modus, const CQString& zusatztext);
+    const CQString& gib_konvert_ergebnis() const { return fkonvert_ergebnis; }
+    const CQString& gib_konvert_eingabe() const { return fkonvert_eingabe; }
+    const CQString& gib_konvert_verzeichnis() const { return fkonvert_verzeichnis; }
+    int gib_kopierschritt() const { return fkopierschritt; }
+    // Full path of an auxiliary program of the installation's support/bin
+    // folder; empty when it is not there or not executable.
+    static QString gib_hilfsprogramm(const QString& name);
+
+public slots:
+    void slot_pruef_process_fertig();
+    void slot_instvdn_process_fertig();
+    void slot_sendenBNA_process_fertig();
+
+private:
+    void beende_konvertierung_mit_fehler(const QString& meldung);
+    bool bereite_eingaben_vor(const QStringList& dateien, bool konvertierung);
+    bool schreibe_fehlerseite(const QStringList& zeilen);
+
+    bool fprozess_fehler = false;
+    // The tool ran, so its result page is this transfer's.
+    bool fbna_gelaufen = false;
+    bool fbna_protokoll = false;
+    CQString fprotokolldatei;
+    CQString fgesicherte_fehlerseite;
+    QPointer<QObject> fbna_dialog;
+    QPointer<CIXmlBericht> fbna_fehlerbericht;
+    CQString fkonvert_ergebnis;
+    int fkonvert_modus = 0;
+    int fkopierschritt = 0;
+    bool fkonverter_gui = false;
+    bool ftestsendung = false;
+    CQString fkonvert_verzeichnis;
+    CQString fkonvert_eingabe;
+    // --- end
 };
