@@ -11,6 +11,7 @@
 #include "zevav/bna/bna_transaktionsdateien.h"
 #include "zevav/bna/bnastructureparser.h"
 #include "zevav/bna/cbnastoe.h"
+#include "zevav/bna/cbnauebertrager.h"
 #include "zevav/bna/cbthread.h"
 #include "zevav/bna/cprinterface.h"
 
@@ -326,6 +327,36 @@ TEST_F(BnaKonvertierung, StatusdateiNichtGeschrieben)
         EXPECT_EQ(lies("_stoerungen.xml") == "<alt/>", fehlschlag == 1) << fehlschlag;
         EXPECT_EQ(dateien().size(), 2) << dateien().join(" ").toStdString();
     }
+}
+
+// The transfer's own status file, written from the worker thread: empty
+// while the run converts, the count at its end.
+TEST_F(BnaKonvertierung, StatusdateiDerUebertragungLeerWaehrendDesLaufs)
+{
+    baue_kombination();
+    stoerung(fns, "A", zeit(2023, 5, 2, 10, 0), 45 * 60, 12, 0.0);
+    stoerung(fms, "H", zeit(2023, 6, 1, 8, 0), 30 * 60, 0, 0.63, 0);
+    CBNAUebertrager uebertragung;
+    uebertragung.fjahr = CQString("2023");
+    uebertragung.fbetriebsnummer = CQString("1234");
+    uebertragung.fnetzbereich = CQString("1");
+    uebertragung.ftransaktionsnummer = CQString("T-17");
+    uebertragung.fbna_netz = std::make_unique<CBNANetz>(CBNANetz::GESPEICHERT, 2023, CQString("1234"), CQString("1"));
+    schreibe("2023_1234_1_status.conf", "anzahlUntGesamtBT;5\ntransaktionsNummer;T-17\n");
+    CPRInterface handle(&uebertragung);
+    CBThread thread(&flog, &handle);
+    QByteArray waehrend;
+    flog.beim_schritt = [&](unsigned schritt) {
+        if (schritt == 1) waehrend = lies("_status.conf");
+    };
+    thread.start();
+    ASSERT_TRUE(thread.wait(20000));
+    EXPECT_TRUE(flog.ist_fehlerfrei()) << flog.texte().join("\n").toStdString();
+    EXPECT_TRUE(waehrend.startsWith("anzahlUntGesamtBT;\n") || waehrend.startsWith("anzahlUntGesamtBT;\r\n"))
+        << waehrend.toStdString();
+    const QByteArray danach = lies("_status.conf");
+    EXPECT_TRUE(danach.startsWith("anzahlUntGesamtBT;2")) << danach.toStdString();
+    EXPECT_TRUE(danach.contains("transaktionsNummer;T-17")) << danach.toStdString();
 }
 
 TEST_F(BnaKonvertierung, DateinamenNurAusBuchstabenZiffernUndBindestrich)
