@@ -12,6 +12,7 @@
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/evaluations/bna_ansichten.h"
 #include "zevav/evaluations/causwertungen.h"
+#include "zevav/evaluations/cixmlbericht.h"
 #include "zevav/evaluations/covsdateninterface.h"
 #include "zevav/evaluations/czevavawinterface.h"
 
@@ -522,6 +523,7 @@ CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobj
     setze_summe_kunden_0_erlaubt(gib_sv_orvesta_zevav_vu_summe_kunden_0_erlaubt().gib_wert() == E_JA);
     registriere_stoeliste(this);
     registriere_stammdatenlisten(this);
+    CIXmlBericht::registriere_bna_sender_start();
     registriere_verfuegbarkeit(this);
     registriere_konzession(this);
     registriere_zuverlaessigkeit();

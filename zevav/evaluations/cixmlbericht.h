@@ -152,7 +152,13 @@ public:
     void starte_bna_uebertragung(const CQString& ordner, const CQString& ergebnisseite, const CQString& steuerdatei,
                                  const CQString& kontrollnummer, QObject* dialog);
     bool ist_prozess_fehlgeschlagen() const { return fprozess_fehler; }
+    // The tool left a readable result page, which became the protocol.
+    bool hat_bna_protokoll() const { return fbna_protokoll; }
     const CQString& gib_protokolldatei() const { return fprotokolldatei; }
+    // Puts the upload start behind the transfer's hook: a report child of
+    // the dialog runs the tool; the answer is evaluated when a protocol
+    // came; false when the run failed or left no protocol.
+    static void registriere_bna_sender_start();
     // The window report of a failed transfer with a result page.
     CIXmlBericht* gib_bna_fehlerbericht() const { return fbna_fehlerbericht.data(); }
 
@@ -187,6 +193,7 @@ private:
     bool fprozess_fehler = false;
     // The tool ran, so its result page is this transfer's.
     bool fbna_gelaufen = false;
+    bool fbna_protokoll = false;
     CQString fprotokolldatei;
     CQString fgesicherte_fehlerseite;
     QPointer<QObject> fbna_dialog;

@@ -1,6 +1,8 @@
 // The upload of the BNetzA report through the upload tool and its protocol.
 #include "zevav/evaluations/cixmlbericht.h"
 
+#include "zevav/bna/cbnauebertrager.h"
+
 #include "foundation/core/fangen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/gui/cprozess.h"
@@ -66,12 +68,29 @@ QString CIXmlBericht::gib_hilfsprogramm(const QString& name)
     return info.absoluteFilePath();
 }
 
+void CIXmlBericht::registriere_bna_sender_start()
+{
+    setze_bna_sender_start([](QWidget* eltern, const CQString& ordner, const CQString& ergebnisseite,
+                              const CQString& steuerdatei, const CQString& kontrollnummer, CPRInterface* handle) {
+        auto* bericht = new CIXmlBericht(eltern, CQString(tr("Bericht")), true);
+        bericht->starte_bna_uebertragung(ordner, ergebnisseite, steuerdatei, kontrollnummer, nullptr);
+        const bool ok = !bericht->ist_prozess_fehlgeschlagen();
+        const bool mit_protokoll = bericht->hat_bna_protokoll();
+        // With a dialog it goes with the dialog.
+        if (!eltern) bericht->deleteLater();
+        // Without a protocol an answer file left there is an old one.
+        if (mit_protokoll) werte_bna_antwort_aus(handle);
+        return ok;
+    });
+}
+
 void CIXmlBericht::starte_bna_uebertragung(const CQString& ordner, const CQString& ergebnisseite,
                                           const CQString& steuerdatei, const CQString& kontrollnummer,
                                           QObject* dialog)
 {
     fprozess_fehler = false;
     fbna_gelaufen = false;
+    fbna_protokoll = false;
     fbna_dialog = dialog;
     const CQString titel(tr("Protokoll Datenübertragung an die BNetzA"));
     setze_titel(titel);
@@ -168,6 +187,7 @@ void CIXmlBericht::slot_sendenBNA_process_fertig()
     } else {
         fprozess_fehler = true;
     }
+    fbna_protokoll = !kein_ergebnis;
     setze_protokollseite(fgesicherte_fehlerseite);
     setze_wartecursor(false);
 
