@@ -4,6 +4,7 @@
 #include "zevav/app/befehle1_dienste.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/konzession_registrierung.h"
+#include "zevav/app/tagesbericht_registrierung.h"
 #include "zevav/app/modul_einstellungen.h"
 #include "zevav/app/stammdatenliste_registrierung.h"
 #include "zevav/app/verfuegbarkeit_registrierung.h"
@@ -522,6 +523,7 @@ CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobj
     setze_summe_kunden_0_erlaubt(gib_sv_orvesta_zevav_vu_summe_kunden_0_erlaubt().gib_wert() == E_JA);
     registriere_stoeliste(this);
     registriere_stammdatenlisten(this);
+    registriere_tagesbericht(this);
     registriere_verfuegbarkeit(this);
     registriere_konzession(this);
     registriere_zuverlaessigkeit();
