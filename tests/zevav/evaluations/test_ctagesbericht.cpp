@@ -15,6 +15,8 @@
 #include "zevav/model/cvdnfehlerort.h"
 
 #include "tests/support/formpruefung.h"
+#include "tests/users/db/bv_testdatenbank.h"
+#include "users/rechte/caclgroup.h"
 #include "tests/support/logmitschnitt.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -335,4 +338,189 @@ TEST_F(Tagesbericht, FormTexteUndBildschirmfoto)
     const QString ablage = QStringLiteral(ORVESTA_TEST_ARTEFAKTE);
     QDir().mkpath(ablage);
     EXPECT_TRUE(b->grab().save(ablage + QStringLiteral("/tagesbericht.png")));
+}
+
+// The switching-centre box: the groups in list order and "<alle>" last, the
+// user's own group chosen; a group lists only the faults first entered by
+// its users (exact login), "<alle>" every fault; the group's abbreviation
+// in brackets goes into "GSL-Kürzel".
+TEST_F(Tagesbericht, SchaltleitungFiltertNachErstemBearbeiter)
+{
+    CBoxSchliesser boxen;
+    CBVTestDatenbank bv(CBVTestDatenbank::SQLite);
+    if (!bv.ist_bereit()) GTEST_SKIP() << bv.gib_fehler().toStdString();
+    QTest::qWait(20);
+    boxen.leere();
+    ASSERT_TRUE(bv.sql("INSERT INTO ux_gruppen (id, grpname) VALUES (1, 'Nord (NO)'), (2, 'Süd'), (3, '(X)')"));
+    ASSERT_TRUE(bv.sql("INSERT INTO ux_anwender (id, gruppen_id, username) VALUES (1, 1, 'anna'), (2, 2, 'bert'), "
+                       "(3, 3, 'carl')"));
+    int anzahl = 0;
+    ASSERT_TRUE(lese_gruppen(anzahl).isEmpty());
+    const int meine = CSessionVars::gib_instanz().gib_int(QStringLiteral("CUserMan/meine_gruppenid"));
+    CSessionVars::gib_instanz().setze_int(QStringLiteral("CUserMan/meine_gruppenid"), 2);
+    for (const char* wer : {"anna", "bert", "Anna", "carl"})
+        stoerung(1, wer, "04.05.2023 10:00:00").setze_userersteaenderung(CQString(wer));
+    auto b = bericht("Tagesbericht", TAG);
+    QStringList eintraege;
+    for (int i = 0; i < b->gib_gruppe()->count(); ++i) eintraege << b->gib_gruppe()->itemText(i);
+    EXPECT_EQ(eintraege, (QStringList{"(X)", "Nord (NO)", "Süd", "<alle>"}));
+    EXPECT_EQ(b->gib_gruppe()->currentText(), "Süd");
+    EXPECT_EQ(spalte(*b, 0), QStringList{"bert"});
+    const std::pair<const char*, QStringList> faelle[] = {
+        {"Nord (NO)", {"anna"}}, {"<alle>", {"anna", "bert", "Anna", "carl"}}, {"(X)", {"carl"}}};
+    for (const auto& [gruppe, nummern] : faelle) {
+        b->gib_gruppe()->setCurrentText(gruppe);
+        b->refresh();
+        EXPECT_EQ(spalte(*b, 0), nummern) << gruppe;
+    }
+    // Only a bracket after the first character gives an abbreviation.
+    EXPECT_EQ(spalte(*b, 19), (QStringList{""}));
+    b->gib_gruppe()->setCurrentText("<alle>");
+    b->refresh();
+    EXPECT_EQ(spalte(*b, 19), (QStringList{"NO", "", "", ""}));
+
+    // An own group id the list does not hold selects the first group.
+    CSessionVars::gib_instanz().setze_int(QStringLiteral("CUserMan/meine_gruppenid"), 99);
+    auto zweiter = bericht("TagesberichtNS", TAG);
+    EXPECT_EQ(zweiter->gib_gruppe()->currentIndex(), 0);
+    CSessionVars::gib_instanz().setze_int(QStringLiteral("CUserMan/meine_gruppenid"), static_cast<unsigned>(meine));
+    CAclGroup::loesche_gruppenliste();
+    EXPECT_TRUE(boxen.texte().isEmpty()) << boxen.texte().join('\n').toStdString();
+}
+
+namespace {
+
+// The sheet "Meldungen" of the workbook; empty when it cannot be read.
+CQExcelDatei::CZellen lies_meldungen(const QString& datei)
+{
+    std::vector<CQExcelDatei::CBlatt> blaetter;
+    QString fehler;
+    if (!CQExcelDatei::lese_mappe(datei, blaetter, fehler)) return {};
+    for (const auto& b : blaetter)
+        if (b.name == "Meldungen") return b.zellen;
+    return {};
+}
+
+QString text_von(const CQExcelDatei::CZellen& zellen, int z, int s)
+{
+    auto it = zellen.find({z, s});
+    return it == zellen.end() ? QString() : it->second.wert.toString();
+}
+
+}  // namespace
+
+// Per variant: the suggested name, the heading of row 2, which columns lose
+// tabulators and line breaks, and how far the columns go.
+TEST_F(Tagesbericht, ExportJeVariante)
+{
+    struct SFall {
+        unsigned kv;
+        const char* name;
+        int spgruppe;
+        const char* vorschlag;
+        const char* zeile2;
+        int spalte;  // workbook column of the location's equipment text
+        const char* ort;
+        int zaehlerspalte;  // workbook column of the row counter, 0 = not exported
+    };
+    const SFall faelle[] = {
+        {1, "TagesberichtNS", 0, "tb_alle_2023-05-04_NS", "Tagesmeldung NS  <alle>", 7, "TS 1", 0},
+        {1, "Tagesbericht", 2, "tb_alle_2023-05-04", "Tagesmeldung MS  <alle>", 6, "UW TS 1", 0},
+        {17, "Tagesbericht", 2, "tb_2023-05-04", "", 6, "TS\t1", 16},
+        {17, "TagesberichtNS", 6, "tb_2023-05-04", "", 6, "TS\t1", 16},
+    };
+    for (const SFall& f : faelle) {
+        QTemporaryDir ordner;
+        for (CStoerung* st : fstoerungen) delete st;
+        fstoerungen.clear();
+        setze_kundenversion(f.kv);
+        CStoerung& st = stoerung(f.spgruppe, "A", "04.05.2023 10:00:00");
+        CVDNFehlerort* fo = st.neuer_fehlerort(true);
+        fo->setze_betriebsmittelname(CQString("TS\t1"));
+        fo->setze_uwsw(CQString("UW\tK"));
+        auto b = bericht(f.name, TAG);
+        fdatei = ordner.filePath("b");
+        b->SlotExportBericht();
+        EXPECT_TRUE(fmeldungen.isEmpty()) << f.name << fmeldungen.join('\n').toStdString();
+        EXPECT_EQ(fvorschlag, f.vorschlag) << f.kv << f.name;
+        const CQExcelDatei::CZellen z = lies_meldungen(fdatei + ".xlsx");
+        EXPECT_EQ(text_von(z, 2, 1), f.zeile2) << f.kv << f.name;
+        EXPECT_EQ(text_von(z, 6, 1), "A") << f.kv << f.name;
+        EXPECT_EQ(text_von(z, 6, f.spalte), f.ort) << f.kv << f.name;
+        EXPECT_EQ(text_von(z, 6, 16), f.zaehlerspalte ? "00001" : "") << f.kv << f.name;
+        // Columns past the exported ones are never written.
+        EXPECT_EQ(text_von(z, 6, 22), "") << f.kv << f.name;
+    }
+}
+
+// Without rows only the heading cells are written; the rows follow the
+// table's sorting.
+TEST_F(Tagesbericht, ExportZeilenUndSortierung)
+{
+    QTemporaryDir ordner;
+    fdatei = ordner.filePath("leer");
+    auto leer = bericht("Tagesbericht", TAG);
+    leer->SlotExportBericht();
+    CQExcelDatei::CZellen z = lies_meldungen(fdatei + ".xlsx");
+    EXPECT_EQ(text_von(z, 3, 4), "2023-05-04  06:00:00");
+    EXPECT_EQ(text_von(z, 6, 1), "");
+
+    for (const char* nr : {"2", "3", "1"}) stoerung(1, nr, "04.05.2023 10:00:00");
+    auto b = bericht("Tagesbericht", TAG);
+    b->gib_liste()->sortByColumn(31, Qt::DescendingOrder);
+    fdatei = ordner.filePath("sortiert");
+    b->SlotExportBericht();
+    z = lies_meldungen(fdatei + ".xlsx");
+    EXPECT_EQ((QStringList{text_von(z, 6, 1), text_von(z, 7, 1), text_von(z, 8, 1)}), (QStringList{"1", "3", "2"}));
+}
+
+// A chosen file that cannot be deleted ends the export with the message of
+// the variant; nothing is written.
+TEST_F(Tagesbericht, DateiNichtLoeschbar)
+{
+    QTemporaryDir ordner;
+    fdatei = ordner.filePath("ordner");
+    ASSERT_TRUE(QDir().mkpath(fdatei + ".xlsx"));
+    auto b = bericht("TagesberichtNS", TAG);
+    b->SlotExportBericht();
+    ASSERT_EQ(fmeldungen.size(), 1);
+    EXPECT_TRUE(fmeldungen[0].startsWith("Tagesbericht NS|Datei " + fdatei + ".xlsx kann nicht gelöscht werden! \n"))
+        << fmeldungen[0].toStdString();
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+// The customer's template is taken when it is among the support files, its
+// row 7 repeated down to row R + 6; one
+// without the sheet "Meldungen" is refused and leaves no file.
+TEST_F(Tagesbericht, VorlageDesKunden)
+{
+    QTemporaryDir ordner;
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(ordner.path()));
+    CQExcelDatei::CBlatt blatt;
+    blatt.name = "Meldungen";
+    blatt.zellen[{1, 1}].wert = QStringLiteral("Kundenkopf");
+    blatt.zellen[{7, 30}].wert = QStringLiteral("Muster");
+    QString fehler;
+    ASSERT_TRUE(CQExcelDatei::schreibe_mappe(ordner.filePath("vadro_vorlage_tagesbericht.xlt"), {blatt}, fehler));
+    blatt.name = "Anderes";
+    ASSERT_TRUE(CQExcelDatei::schreibe_mappe(ordner.filePath("vadro_vorlage_tagesbericht_ns.xlt"), {blatt}, fehler));
+    for (const char* nr : {"A", "B", "C"}) stoerung(1, nr, "04.05.2023 10:00:00");
+    auto ms = bericht("Tagesbericht", TAG);
+    fdatei = ordner.filePath("ms");
+    ms->SlotExportBericht();
+    const CQExcelDatei::CZellen z = lies_meldungen(fdatei + ".xlsx");
+    EXPECT_EQ(text_von(z, 1, 1), "Kundenkopf");
+    EXPECT_EQ(text_von(z, 8, 1), "C");
+    // Row 7 of the template is repeated down to one row past the data.
+    EXPECT_EQ((QStringList{text_von(z, 7, 30), text_von(z, 8, 30), text_von(z, 9, 30), text_von(z, 10, 30)}),
+              (QStringList{"Muster", "Muster", "Muster", ""}));
+    auto ns = bericht("TagesberichtNS", TAG);
+    fdatei = ordner.filePath("ns");
+    ns->SlotExportBericht();
+    ASSERT_EQ(fmeldungen.size(), 1);
+    EXPECT_EQ(fmeldungen[0], QString(gib_programmname()) + "|Fehler beim Öffnen der Datei " + fdatei + ".xlsx");
+    EXPECT_FALSE(QFile::exists(fdatei + ".xlsx"));
+    EXPECT_TRUE(QDir(ordner.path()).entryList(QDir::Hidden | QDir::Files).filter("teil").isEmpty());
+    QDir::setCurrent(vorher);
 }
