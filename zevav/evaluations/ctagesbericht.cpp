@@ -594,8 +594,7 @@ void CTagesBericht::schreibe_zeilen(CStoerung& st, const CZeitVDN& bezug, unsign
         if (ort < orte.size()) {
             const CVDNFehlerort& fo = *orte[ort];
             if (ns) {
-                QString a = vor_tab(fo.gib_zwischenstat());
-                if (a.isEmpty()) a = fo.gib_gemeinde();
+                const QString a = fo.gib_teilort();
                 const QString b = vor_tab(fo.gib_undstat());
                 setze(5, a + (a.isEmpty() ? QString() : QStringLiteral("\n")) + b);
                 setze(6, QString(fo.gib_betriebsmittelname()) + schadenzeilen(fo, "VDN-Schaden_A"));

@@ -524,3 +524,73 @@ TEST_F(Tagesbericht, VorlageDesKunden)
     EXPECT_TRUE(QDir(ordner.path()).entryList(QDir::Hidden | QDir::Files).filter("teil").isEmpty());
     QDir::setCurrent(vorher);
 }
+
+// Station counts of a stage group: the entered numbers (unset adds
+// nothing), one per stage when the fault counts stage by stage or is a
+// high-voltage fault; type-1 stages are customer stations. Each group of
+// equal times is one row.
+TEST_F(Tagesbericht, StationenJeStufengruppe)
+{
+    struct SStufe {
+        const char* beginn;
+        uint32_t stationen;
+        int typ;
+    };
+    struct SFall {
+        int spgruppe;
+        std::vector<SStufe> stufen;
+        QStringList netz;
+        QStringList kunde;
+        QStringList vu_beginn;
+    };
+    const SFall faelle[] = {
+        {2, {{"10:00:00", 3, 0}, {"10:00:00", 99999999u, 0}}, {"3"}, {"0"}, {"10:00:00"}},
+        {2, {{"10:00:00", 3, 0}, {"10:00:00", 2, 1}}, {"3"}, {"2"}, {"10:00:00"}},
+        {5, {{"10:00:00", 3, 0}, {"10:00:00", 99999999u, 1}}, {"1"}, {"1"}, {"10:00:00"}},
+        {2, {{"10:30:00", 4, 0}, {"10:00:00", 1, 0}}, {"1", "4"}, {"0", "0"}, {"10:00:00", "10:30:00"}},
+    };
+    for (const SFall& f : faelle) {
+        for (CStoerung* st : fstoerungen) delete st;
+        fstoerungen.clear();
+        CStoerung& st = stoerung(f.spgruppe, "A", "04.05.2023 09:00:00");
+        for (const SStufe& s : f.stufen) {
+            CVersorgungsstufen* vu = st.neue_versorgungsstufe(true);
+            vu->setze_beginn_direkt(CZeitVDN(QStringLiteral("04.05.2023 ") + s.beginn));
+            vu->setze_ende_direkt(CZeitVDN("04.05.2023 11:00:00"));
+            vu->setze_anz_unterbr_stationen_direkt(s.stationen);
+            vu->setze_vutyp(s.typ);
+        }
+        auto b = bericht("Tagesbericht", TAG);
+        EXPECT_EQ(spalte(*b, 15), f.netz) << f.spgruppe << f.stufen.size();
+        EXPECT_EQ(spalte(*b, 16), f.kunde) << f.spgruppe;
+        EXPECT_EQ(spalte(*b, 13), f.vu_beginn) << f.spgruppe;
+        EXPECT_EQ(spalte(*b, 0).size(), f.netz.size());
+    }
+}
+
+// Low-voltage location texts: place and street from their first parts, the
+// municipality when there is no place; damage lines after the equipment.
+TEST_F(Tagesbericht, NiederspannungsOrtUndSchaeden)
+{
+    CStoerung& st = stoerung(0, "N", "04.05.2023 09:00:00");
+    CVDNFehlerort* eins = st.neuer_fehlerort(true);
+    eins->setze_zwischenstat(CQString("Ort\tK1"));
+    eins->setze_undstat(CQString("Weg\tK2"));
+    eins->setze_betriebsmittelname(CQString("TS 4"));
+    eins->setze_schadenart_direkt(1, 0);
+    eins->setze_anzschaden_direkt(1, 2);
+    eins->setze_schadenart_direkt(2, 1);
+    eins->setze_anzschaden_direkt(2, 99999999u);
+    CVDNFehlerort* zwei = st.neuer_fehlerort(true);
+    zwei->setze_gemeinde(CQString("Dorf"));
+    zwei->setze_betriebsmittelname(CQString("TS 5"));
+    auto b = bericht("TagesberichtNS", TAG);
+    EXPECT_EQ(spalte(*b, 5), (QStringList{"Ort\nWeg", "Dorf\n"}));
+    const QStringList ts = spalte(*b, 6);
+    ASSERT_EQ(ts.size(), 2);
+    EXPECT_TRUE(ts[0].startsWith("TS 4\n2x")) << ts[0].toStdString();
+    EXPECT_EQ(ts[0].count('\n'), 2) << ts[0].toStdString();
+    EXPECT_TRUE(ts[0].contains("\n-x")) << ts[0].toStdString();
+    EXPECT_EQ(ts[1], "TS 5");
+    EXPECT_EQ(spalte(*b, 21), (QStringList{"00001", "00002"}));
+}
