@@ -4,6 +4,7 @@
 #include "zevav/app/befehle1_dienste.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/konzession_registrierung.h"
+#include "zevav/app/tagesbericht_registrierung.h"
 #include "zevav/app/modul_einstellungen.h"
 #include "zevav/app/stammdatenliste_registrierung.h"
 #include "zevav/app/verfuegbarkeit_registrierung.h"
@@ -524,6 +525,7 @@ CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobj
     registriere_stoeliste(this);
     registriere_stammdatenlisten(this);
     CIXmlBericht::registriere_bna_sender_start();
+    registriere_tagesbericht(this);
     registriere_verfuegbarkeit(this);
     registriere_konzession(this);
     registriere_zuverlaessigkeit();
