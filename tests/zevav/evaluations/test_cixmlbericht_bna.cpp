@@ -19,7 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 using namespace orvesta::test;
 
@@ -187,6 +189,33 @@ TEST_F(BnaUebertragung, WithoutUsableProtocolTheDialogLearnsOfTheFailure)
         EXPECT_FALSE(text.contains(QStringLiteral("alte Seite")));
         EXPECT_FALSE(QFileInfo::exists(fverz.qpfad(QStringLiteral("gelaufen"))));
     }
+}
+
+// Unless the setting asks for it, the tool's process window stays hidden
+// while the upload waits for the tool.
+TEST_F(BnaUebertragung, ProcessWindowStaysHiddenWhileTheToolRuns)
+{
+    tool(QString::fromLatin1(SEITE), 0);
+    QString rumpf = lies(bin(QStringLiteral("bna_sender")));
+    rumpf.replace(QStringLiteral("exit 0"), QStringLiteral("sleep 1\nexit 0"));
+    schreibe_programm(bin(QStringLiteral("bna_sender")), rumpf.mid(rumpf.indexOf(QLatin1Char('\n')) + 1));
+    int sichtbar = 0;
+    int gesehen = 0;
+    QTimer blick;
+    QObject::connect(&blick, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<CProzessThread*>(w)) {
+                ++gesehen;
+                if (w->isVisible()) ++sichtbar;
+            }
+    });
+    blick.start(50);
+    CIXmlBericht bericht(nullptr, CQString("Bericht"), true);
+    starte(bericht);
+    blick.stop();
+    EXPECT_GT(gesehen, 0);
+    EXPECT_EQ(sichtbar, 0);
+    EXPECT_FALSE(fdialog.fehler);
 }
 
 TEST_F(BnaUebertragung, FailedRunWithResultPageShowsTheErrorCopy)
