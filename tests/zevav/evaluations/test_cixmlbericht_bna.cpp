@@ -305,6 +305,11 @@ TEST_F(Konverter, CheckPassesOneFileItselfAndSeveralThroughTheTemporaryFolder)
         EXPECT_EQ(arg[4], w(QStringLiteral(".pruefbericht.xml")));
         EXPECT_FALSE(QFileInfo::exists(w(QStringLiteral("temp"))));
         EXPECT_TRUE(lies(w(QStringLiteral(".pruefbericht.html"))).contains(QStringLiteral("Alles &lt;gut&gt;")));
+        // The converter itself, no command interpreter, and a time limit.
+        const CProzess* prozess = bericht.findChild<CProzess*>();
+        ASSERT_NE(prozess, nullptr);
+        EXPECT_EQ(prozess->gib_programm(), bin(QStringLiteral("konvert_vdnbna")));
+        EXPECT_EQ(prozess->gib_zeitlimit_ms(), 120000);
     }
     {
         CIXmlBericht bericht(nullptr, CQString("Bericht"), true);
