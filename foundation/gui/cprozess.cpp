@@ -8,6 +8,7 @@
 #include "foundation/widgets/guihilfen.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProgressBar>
 
 #include <algorithm>
@@ -75,10 +76,18 @@ bool CProzess::work()
             feingabe.clear();
             fenster->show();
             if (ffenstermodus == 2) fenster->hide();
-            if (fmodal)
+            if (fmodal && ffenstermodus == 2) {
+                // exec() would show the hidden window: wait for the end
+                // with the user's input held back instead.
+                QEventLoop schleife;
+                connect(fenster, &CProzessThread::prozessfertig_signal, &schleife, &QEventLoop::quit);
+                connect(fenster, &QObject::destroyed, &schleife, &QEventLoop::quit);
+                if (fenster->gib_worker()) schleife.exec(QEventLoop::ExcludeUserInputEvents);
+            } else if (fmodal) {
                 fenster->exec();
-            else if (ffenstermodus == 0)
+            } else if (ffenstermodus == 0) {
                 fenster->hide();
+            }
         }
         ::setze_wartecursor(false);
         return !ffehler;
@@ -254,11 +263,14 @@ void CPBThread::slot_process_fertig(int exitCode)
     if (fende_behandelt.exchange(true)) return;
     if (exitCode != 0) ffehler.store(true);
     if (CCBaseLog* log = gib_log()) {
-        emit fensterzeigen_signal();
         log->neue_titelzeile(CQString());
         if (fprozess) {
+            // Only output shows a hidden window; its end shows it anyway.
             const QString text = QString::fromUtf8(fprozess->readAllStandardOutput());
-            if (text.length() > 1) schreibe(text, 0);
+            if (text.length() > 1) {
+                emit fensterzeigen_signal();
+                schreibe(text, 0);
+            }
         }
     }
     if (fprozess) {

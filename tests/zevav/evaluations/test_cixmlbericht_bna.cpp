@@ -19,7 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 using namespace orvesta::test;
 
@@ -189,6 +191,33 @@ TEST_F(BnaUebertragung, WithoutUsableProtocolTheDialogLearnsOfTheFailure)
     }
 }
 
+// Unless the setting asks for it, the tool's process window stays hidden
+// while the upload waits for the tool.
+TEST_F(BnaUebertragung, ProcessWindowStaysHiddenWhileTheToolRuns)
+{
+    tool(QString::fromLatin1(SEITE), 0);
+    QString rumpf = lies(bin(QStringLiteral("bna_sender")));
+    rumpf.replace(QStringLiteral("exit 0"), QStringLiteral("sleep 1\nexit 0"));
+    schreibe_programm(bin(QStringLiteral("bna_sender")), rumpf.mid(rumpf.indexOf(QLatin1Char('\n')) + 1));
+    int sichtbar = 0;
+    int gesehen = 0;
+    QTimer blick;
+    QObject::connect(&blick, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<CProzessThread*>(w)) {
+                ++gesehen;
+                if (w->isVisible()) ++sichtbar;
+            }
+    });
+    blick.start(50);
+    CIXmlBericht bericht(nullptr, CQString("Bericht"), true);
+    starte(bericht);
+    blick.stop();
+    EXPECT_GT(gesehen, 0);
+    EXPECT_EQ(sichtbar, 0);
+    EXPECT_FALSE(fdialog.fehler);
+}
+
 TEST_F(BnaUebertragung, FailedRunWithResultPageShowsTheErrorCopy)
 {
     tool(QString::fromLatin1(SEITE), 3);
@@ -276,6 +305,11 @@ TEST_F(Konverter, CheckPassesOneFileItselfAndSeveralThroughTheTemporaryFolder)
         EXPECT_EQ(arg[4], w(QStringLiteral(".pruefbericht.xml")));
         EXPECT_FALSE(QFileInfo::exists(w(QStringLiteral("temp"))));
         EXPECT_TRUE(lies(w(QStringLiteral(".pruefbericht.html"))).contains(QStringLiteral("Alles &lt;gut&gt;")));
+        // The converter itself, no command interpreter, and a time limit.
+        const CProzess* prozess = bericht.findChild<CProzess*>();
+        ASSERT_NE(prozess, nullptr);
+        EXPECT_EQ(prozess->gib_programm(), bin(QStringLiteral("konvert_vdnbna")));
+        EXPECT_EQ(prozess->gib_zeitlimit_ms(), 120000);
     }
     {
         CIXmlBericht bericht(nullptr, CQString("Bericht"), true);
