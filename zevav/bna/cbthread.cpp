@@ -220,9 +220,9 @@ void schreibe_bna_dateien(CBNAUebertragung* dialog, CCBaseLog* log)
     }
     schreibe_bna_unterbrechungskopf(stoerdatei.xml());
 
-    // From here on the earlier pair of files no longer counts: a run that
-    // does not complete removes it.
-    // Without that mark the earlier count would cover the new files.
+    // The status file marks the earlier pair stale before it is replaced
+    // (without that mark the earlier count would cover the new files); from
+    // here on a run that does not complete removes that pair.
     dialog->fanzahl_unt_gesamt.clear();
     if (!dialog->schreibe_statusdatei()) {
         fehler(log, tr_bt("Die Statusdatei zu '%1' kann nicht geschrieben werden").arg(netzziel));
