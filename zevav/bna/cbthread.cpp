@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTemporaryFile>
 
 #include <exception>
 #include <memory>
@@ -68,41 +69,45 @@ private:
     bool faktiv = true;
 };
 
-// One transaction file, written to "<ziel>.tmp" and put in place by
-// uebernimm; a file that was not taken over is removed.
+// One transaction file, written to a new temporary file beside its target
+// (a unique name, created by QTemporaryFile) and put in place by uebernimm;
+// a file that was not taken over is removed.
 class CTransaktionsdatei {
 public:
-    explicit CTransaktionsdatei(const CQString& ziel)
-        : fziel(ziel), ftemp(CQString(ziel + QStringLiteral(".tmp"))), fdatei(ftemp)
-    {
-    }
+    explicit CTransaktionsdatei(const CQString& ziel) : fziel(ziel) {}
     ~CTransaktionsdatei() { verwirf(); }
     CTransaktionsdatei(const CTransaktionsdatei&) = delete;
     CTransaktionsdatei& operator=(const CTransaktionsdatei&) = delete;
 
     bool oeffne()
     {
-        if (!fdatei.oeffne(false, true, true, false, true)) return false;
-        fxml = std::make_unique<CXmlSchreiber>(fdatei, nullptr, CQString(), true);
+        QTemporaryFile reserviert(fziel + QStringLiteral(".XXXXXX"));
+        reserviert.setAutoRemove(false);
+        if (!reserviert.open()) return false;
+        ftemp = CQString(reserviert.fileName());
+        reserviert.close();
+        fdatei = std::make_unique<CQIODatei>(ftemp);
+        if (!fdatei->oeffne(false, true, true, false, true)) return false;
+        fxml = std::make_unique<CXmlSchreiber>(*fdatei, nullptr, CQString(), true);
         CXmlSchreiber::setze_leere_werte_schreiben(true);
         return true;
     }
     CXmlSchreiber& xml() { return *fxml; }
-    const CQString& ziel() const { return fziel; }
 
     // Closes all elements and the file; false when a write failed.
     bool schliesse()
     {
-        if (!fxml) return false;
+        if (!fxml || !fdatei) return false;
         fxml->schliesse_alle();
         fxml.reset();
-        const bool geschrieben = fdatei.error() == QFileDevice::NoError;
-        fdatei.schliesse();
-        return geschrieben && fdatei.error() == QFileDevice::NoError;
+        const bool geschrieben = fdatei->error() == QFileDevice::NoError;
+        fdatei->schliesse();
+        return geschrieben && fdatei->error() == QFileDevice::NoError;
     }
     // Replaces the target by the written file.
     bool uebernimm()
     {
+        if (ftemp.isEmpty()) return false;
         if (QFile::exists(fziel) && !QFile::remove(fziel)) return false;
         if (!QFile::rename(ftemp, fziel)) return false;
         fuebernommen = true;
@@ -111,14 +116,15 @@ public:
     void verwirf()
     {
         fxml.reset();
-        if (fdatei.ist_offen()) fdatei.schliesse();
-        if (!fuebernommen) QFile::remove(ftemp);
+        if (fdatei && fdatei->ist_offen()) fdatei->schliesse();
+        fdatei.reset();
+        if (!fuebernommen && !ftemp.isEmpty()) QFile::remove(ftemp);
     }
 
 private:
     CQString fziel;
     CQString ftemp;
-    CQIODatei fdatei;
+    std::unique_ptr<CQIODatei> fdatei;
     std::unique_ptr<CXmlSchreiber> fxml;
     bool fuebernommen = false;
 };
@@ -220,9 +226,9 @@ void schreibe_bna_dateien(CBNAUebertragung* dialog, CCBaseLog* log)
     }
     schreibe_bna_unterbrechungskopf(stoerdatei.xml());
 
-    // From here on the earlier pair of files no longer counts: a run that
-    // does not complete removes it.
-    // Without that mark the earlier count would cover the new files.
+    // The status file marks the earlier pair stale before it is replaced
+    // (without that mark the earlier count would cover the new files); from
+    // here on a run that does not complete removes that pair.
     dialog->fanzahl_unt_gesamt.clear();
     if (!dialog->schreibe_statusdatei()) {
         fehler(log, tr_bt("Die Statusdatei zu '%1' kann nicht geschrieben werden").arg(netzziel));

@@ -24,7 +24,7 @@ protected:
     void run() override;
 };
 
-// The conversion run in the calling thread. Both files are written to
+// The conversion run in the calling thread. Both files are written to new
 // temporary files beside their targets and put in place together only when
 // every record was written; a run that fails or is cancelled (a cancel of
 // the calling CCThread or of the log) leaves no new transaction file, and

@@ -259,7 +259,7 @@ TEST_F(BnaKonvertierung, AbgebrochenerOderFehlgeschlagenerLaufHinterlaesstKeineD
         log.beim_schritt = [&](unsigned schritt) {
             if (schritt != 1) return;
             // The first record is written; the rest must not be.
-            ASSERT_TRUE(QFile::exists(pfad("_stoerungen.xml.tmp"))) << fall.name;
+            ASSERT_EQ(QDir(fordner.path()).entryList({"2023_1234_1_stoerungen.xml.*"}).size(), 1) << fall.name;
             if (fall.fehler_werfen)
                 throw CQFehler(E_SYNTAXFEHLER, CQString("Lesefehler"));
             thread.slot_abbruch();
@@ -278,12 +278,17 @@ TEST_F(BnaKonvertierung, AbgebrochenerOderFehlgeschlagenerLaufHinterlaesstKeineD
 
 TEST_F(BnaKonvertierung, NichtZuOeffnendeDateiLaesstAllesWieEsWar)
 {
-    baue_kombination();
-    lade_netz();
-    schreibe("2023_1234_1_netz.xml", "<alt/>");
-    schreibe("2023_1234_1_stoerungen.xml", "<alt/>");
-    // The temporary interruption file cannot be created.
-    ASSERT_TRUE(QDir(fordner.path()).mkdir("2023_1234_1_stoerungen.xml.tmp"));
+    // A network area of 226 characters: the temporary network file's name
+    // (226 + 26 characters) can be created, the temporary interruption
+    // file's (226 + 32) is too long for the file system.
+    const QString bereich(226, QLatin1Char('n'));
+    fdialog.fnetzbereich = CQString(bereich);
+    auto n = netz(0, "1234", bereich.toUtf8().constData(), 2023, "NS1");
+    n->addiere_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN, 150);
+    fdialog.fbna_netz = std::make_unique<CBNANetz>(CBNANetz::GESPEICHERT, 2023, CQString("1234"), CQString(bereich));
+    const QString basis = QStringLiteral("2023_1234_") + bereich;
+    schreibe(basis + "_netz.xml", "<alt/>");
+    schreibe(basis + "_stoerungen.xml", "<alt/>");
     fdialog.fanzahl_unt_gesamt = CQString("7");
     fdialog.fanzahl_konvertiert = 7;
     const QChar vorher = setze_dezimalzeichen(QLatin1Char(','));
@@ -292,13 +297,16 @@ TEST_F(BnaKonvertierung, NichtZuOeffnendeDateiLaesstAllesWieEsWar)
 
     EXPECT_EQ(setze_dezimalzeichen(vorher), QLatin1Char(','));
     EXPECT_EQ(flog.level(QStringLiteral("Datei '%1' kann nicht zum Schreiben geöffnet werden")
-                             .arg(pfad("_stoerungen.xml"))),
+                             .arg(fordner.filePath(basis + "_stoerungen.xml"))),
               2)
         << flog.texte().join("\n").toStdString();
     EXPECT_FALSE(flog.ist_fehlerfrei());
-    EXPECT_EQ(lies("_netz.xml"), "<alt/>");
-    EXPECT_EQ(lies("_stoerungen.xml"), "<alt/>");
-    EXPECT_FALSE(QFile::exists(pfad("_netz.xml.tmp")));
+    EXPECT_EQ(dateien(), QStringList({basis + "_netz.xml", basis + "_stoerungen.xml"}));
+    for (const char* endung : {"_netz.xml", "_stoerungen.xml"}) {
+        QFile f(fordner.filePath(basis + endung));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "<alt/>") << endung;
+    }
     EXPECT_TRUE(fdialog.fstatus_geschrieben.isEmpty());
     EXPECT_EQ(fdialog.fanzahl_unt_gesamt, CQString("7"));
     EXPECT_EQ(fdialog.fanzahl_konvertiert, 7);
