@@ -8,6 +8,7 @@
 #include "zevav/app/stammdatenliste_registrierung.h"
 #include "zevav/app/verfuegbarkeit_registrierung.h"
 #include "zevav/app/stoeliste_registrierung.h"
+#include "zevav/app/stoerungsliste_registrierung.h"
 #include "zevav/app/zuverlaessigkeit_registrierung.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/evaluations/bna_ansichten.h"
@@ -522,6 +523,7 @@ CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobj
     setze_summe_kunden_0_erlaubt(gib_sv_orvesta_zevav_vu_summe_kunden_0_erlaubt().gib_wert() == E_JA);
     registriere_stoeliste(this);
     registriere_stammdatenlisten(this);
+    registriere_stoerungslisten(this);
     registriere_verfuegbarkeit(this);
     registriere_konzession(this);
     registriere_zuverlaessigkeit();
