@@ -9,11 +9,13 @@
 #include "foundation/gui/cqmdisubwindow.h"
 #include "foundation/gui/formularhilfen.h"
 #include "foundation/shell/camisc.h"
-#include "foundation/shell/einstellung.h"
+#include "foundation/shell/registrierung_anwendung.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/pixmaps.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/erfassungsmodus.h"
 #include "zevav/model/strom_datenstruktur.h"
 
 #include "foundation/db/cdbdatenstruktur.h"
@@ -206,6 +208,7 @@ CStoerungsliste::~CStoerungsliste()
 
 void CStoerungsliste::richte_ein()
 {
+    registriere_anwendung_einstellungen();
     fform.gridLayout_3->setSpacing(gib_layout_abstand());
     fform.gridLayout_3->setContentsMargins(gib_layout_rand(), gib_layout_rand(), gib_layout_rand(),
                                            gib_layout_rand());
@@ -258,10 +261,7 @@ void CStoerungsliste::richte_ein()
     fproxy->setSourceModel(fquelle);
     ansicht->setModel(fproxy);
     ansicht->setSortingEnabled(true);
-    // Only an explicit 0 hides the grid.
-    bool zahl = false;
-    const int gitter = gib_einstellung(CQString("/Orvesta/Gitterlinien"), true).toString().toInt(&zahl);
-    ansicht->setShowGrid(!zahl || gitter != 0);
+    ansicht->setShowGrid(einstellung_ist_ja("/Orvesta/Gitterlinien"));
 
     if (fmodus == 3)
         setze_nd_spalten();
@@ -270,9 +270,7 @@ void CStoerungsliste::richte_ein()
 
     const char* was = fmodus == 0 ? "Störung" : fmodus == 1 ? "Schaltversager" : "Nicht dokumentierte Störung";
     ansicht->setToolTip(tr("%1 durch Doppelklicken anzeigen").arg(tr(was)));
-    bool ok = false;
-    unsigned monate = gib_einstellung(CQString("/Privat/Monate_fuer_Stoerungsliste"), true).toString().toUInt(&ok);
-    if (!ok) monate = 12;
+    const unsigned monate = gib_uint_einstellung("/Privat/Monate_fuer_Stoerungsliste");
     fform.LXXMonate->setText(monate > 1 ? tr("der letzten %1 Monate").arg(monate) : tr("des letzten Monates"));
 
     if (fmodus == 3)
@@ -304,9 +302,7 @@ void CStoerungsliste::entferne_alle_zeilen() { fquelle->removeRows(0, fquelle->r
 void CStoerungsliste::setze_spalten()
 {
     const unsigned version = gib_ovmisc_kundenversion();
-    bool ok = false;
-    unsigned erfassung = gib_einstellung(CQString("/Orvesta/Erfassungsmodus"), true).toString().toUInt(&ok);
-    if (!ok) erfassung = 1;
+    const unsigned erfassung = gib_erfassungsmodus();
     QStringList koepfe;
     if (version != 24) koepfe << tr("Jahr");
     if (version != 24 && version != 25) koepfe << tr("Störungsnummer");
@@ -420,9 +416,14 @@ void CStoerungsliste::zeige_listenfenster()
     } else {
         rahmen->showNormal();
         showNormal();
-        if (!mdi || mdi->viewMode() != QMdiArea::TabbedView) rahmen->resize(800, 500);
+        // Never below what the form needs, or its texts are cut.
+        if (!mdi || mdi->viewMode() != QMdiArea::TabbedView) {
+            if (layout()) layout()->activate();
+            const QSize rand = rahmen == this ? QSize() : rahmen->size() - size();
+            rahmen->resize(QSize(800, 500).expandedTo(minimumSizeHint() + rand));
+        }
     }
-    positioniere_fenster(rahmen);
+    positioniere_fenster(this);
 }
 
 void CStoerungsliste::closeEvent(QCloseEvent* ereignis)

@@ -6,12 +6,14 @@
 #include "zevav/evaluations/stoerungsliste_anbindung.h"
 
 #include "foundation/gui/covmisc.h"
-#include "foundation/shell/einstellung.h"
+#include "foundation/shell/registrierung_anwendung.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/ccombobox.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
+#include "zevav/model/erfassungsmodus.h"
 #include "zevav/model/stromglobal.h"
 #include "zevav/model/vdncodes.h"
 
@@ -26,14 +28,6 @@
 namespace {
 
 constexpr unsigned kUnbestimmt = 99999999u;
-
-// An unsigned setting; the default when it is missing or no number.
-unsigned zahl_einstellung(const char* schluessel, unsigned vorgabe)
-{
-    bool ok = false;
-    const unsigned wert = gib_einstellung(CQString(schluessel), true).toString().trimmed().toUInt(&ok);
-    return ok ? wert : vorgabe;
-}
 
 QVariant zeitzelle(const CZeitVDN& zeit)
 {
@@ -149,7 +143,7 @@ std::vector<CStoerung*> CStoerungsliste::suche() const
 QList<QVariant> CStoerungsliste::zeile_modus0(CStoerung& st) const
 {
     const unsigned version = gib_ovmisc_kundenversion();
-    const unsigned erfassung = zahl_einstellung("/Orvesta/Erfassungsmodus", 1);
+    const unsigned erfassung = gib_erfassungsmodus();
     const bool auswirkung = erfassung != 0 && erfassung != 2;
     const CSchluessel k = st.gib_schluessel();
     const CVDNFehlerort* fe = st.gib_erster_fehlerort();
@@ -216,6 +210,7 @@ QList<QVariant> CStoerungsliste::zeile_modus1(CStoerung& st) const
 void CStoerungsliste::aktualisiere()
 {
     if (fmodus == 3) return;
+    registriere_anwendung_einstellungen();
     fzeilenstoerungen.clear();
     entferne_alle_zeilen();
     const int sortierspalte = fproxy->sortColumn();
@@ -226,7 +221,7 @@ void CStoerungsliste::aktualisiere()
     const QDateTime jetzt = QDateTime::currentDateTime();
     const QDateTime stichtag =
         gib_stichtag(QDateTime(jetzt.date(), QTime(jetzt.time().hour(), jetzt.time().minute(), jetzt.time().second())),
-                     zahl_einstellung("/Privat/Monate_fuer_Stoerungsliste", 12));
+                     gib_uint_einstellung("/Privat/Monate_fuer_Stoerungsliste"));
     int zeile = 0;
     for (CStoerung* st : kandidaten) {
         if (!st) continue;
