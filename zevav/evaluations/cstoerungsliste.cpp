@@ -15,6 +15,7 @@
 #include "foundation/widgets/pixmaps.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/cstoerung.h"
 #include "zevav/model/erfassungsmodus.h"
 #include "zevav/model/strom_datenstruktur.h"
 
@@ -449,6 +450,10 @@ void CStoerungsliste::maske(const QModelIndex& index)
     }
     const auto it = fzeilenstoerungen.find(quelle.row());
     if (it == fzeilenstoerungen.end() || !it->second) return;
+    // A fault deleted since the last refresh is gone from the collection:
+    // its row opens nothing.
+    const std::vector<CStoerung*>& alle = gib_alle_stoerungen();
+    if (std::find(alle.begin(), alle.end(), it->second) == alle.end()) return;
     if (const auto& oeffne = gib_stoerungsliste_anbindung().oeffne_stoerungsmaske) oeffne(it->second, false, false);
 }
 

@@ -33,6 +33,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -341,7 +342,14 @@ TEST_F(Stoerungsliste, DoppelklickOeffnetDieStoerungDerZeile)
     liste.SlotMaske();
     ASSERT_EQ(fgeoeffnet.size(), 2u);
     EXPECT_EQ(fgeoeffnet[1].st, &b);
-    (void)a;
+
+    // A fault deleted while the list was not refreshed opens nothing.
+    auto& alle = gib_alle_stoerungen();
+    alle.erase(std::remove(alle.begin(), alle.end(), &a), alle.end());
+    delete &a;
+    const QModelIndex zeile_a = liste.gib_sortiermodell()->index(spalte(liste, 1).indexOf("A"), 1);
+    liste.maske(zeile_a);
+    EXPECT_EQ(fgeoeffnet.size(), 2u);
 }
 
 // Mode 3: the choices of year and network, the filters handed to the
