@@ -23,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -339,6 +341,13 @@ TEST_F(Stoerungsliste, DoppelklickOeffnetDieStoerungDerZeile)
     const QModelIndexList gewaehlt = liste.gib_form().tableView->selectionModel()->selectedIndexes();
     ASSERT_EQ(gewaehlt.size(), liste.gib_spaltenzahl() - 3);
     EXPECT_EQ(gewaehlt[0].siblingAtColumn(1).data().toString(), QStringLiteral("B"));
+    // Copied: the headings of the selected cells' columns, then the cells.
+    liste.mcopy();
+    const QStringList kopie = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(kopie.size(), 2);
+    EXPECT_TRUE(kopie[0].startsWith(QStringLiteral("Spg.- gruppe\tNetzname"))) << kopie[0].toStdString();
+    EXPECT_TRUE(kopie[1].contains(QStringLiteral("Nordnetz"))) << kopie[1].toStdString();
+    liste.gib_form().tableView->selectRow(spalte(liste, 1).indexOf("B"));
     liste.SlotMaske();
     ASSERT_EQ(fgeoeffnet.size(), 2u);
     EXPECT_EQ(fgeoeffnet[1].st, &b);
