@@ -457,6 +457,21 @@ TEST_F(Stoerungsliste, ErstelltEineStoerungJeSatz)
     EXPECT_EQ(QString(gib_alle_stoerungen().back()->gib_o()), QStringLiteral("00002"));
 }
 
+// Two rows naming the same record (delivered twice): one fault.
+TEST_F(Stoerungsliste, ZweiZeilenEinesSatzesErgebenEineStoerung)
+{
+    const CZeitVDN ta = vor_tagen(1);
+    fsaetze = {satz(51, "N1", "2", 3, ta, ta), satz(51, "N1", "2", 3, ta, ta)};
+    CStoerungsliste liste(test_mdi(), 3);
+    ASSERT_EQ(liste.gib_sortiermodell()->rowCount(), 2);
+    for (int zeile : {0, 1}) {
+        waehle_zeile(liste, zeile);
+        liste.SlotErstellenND();
+    }
+    EXPECT_EQ(gib_alle_stoerungen().size(), 1u);
+    EXPECT_EQ(fwarnungen, QStringList{QStringLiteral("Störung 00001 ist bereits in Datenbank vorhanden !")});
+}
+
 // Without the write right of the network, or with a record of an unknown
 // network: told, nothing made, the form not opened.
 TEST_F(Stoerungsliste, ErstellenOhneRechtOderNetzWirdAbgelehnt)
