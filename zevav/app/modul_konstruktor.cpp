@@ -9,6 +9,7 @@
 #include "zevav/app/stammdatenliste_registrierung.h"
 #include "zevav/app/verfuegbarkeit_registrierung.h"
 #include "zevav/app/stoeliste_registrierung.h"
+#include "zevav/app/stoerungsliste_registrierung.h"
 #include "zevav/app/zuverlaessigkeit_registrierung.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/evaluations/bna_ansichten.h"
@@ -526,6 +527,7 @@ CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobj
     registriere_stammdatenlisten(this);
     CIXmlBericht::registriere_bna_sender_start();
     registriere_tagesbericht(this);
+    registriere_stoerungslisten(this);
     registriere_verfuegbarkeit(this);
     registriere_konzession(this);
     registriere_zuverlaessigkeit();
