@@ -53,7 +53,10 @@ public:
     bool fuehre_aktion_aus(const CQString& html, const CBerichtDirektiven& direktiven);
 
     void setze_htmldatei(const CQString& datei) { fhtmldatei = datei; }
+    // The page on which the steps are written and shown on failure.
+    void setze_protokollseite(const CQString& seite) { fprotokollseite = seite; }
     void setze_mailtext(const CQString& text) { fmailtext = text; }
+    void setze_titel(const CQString& titel) { ftitel = titel; }
     void setze_betreff(const CQString& betreff) { fbetreff = betreff; }
     void setze_xwdir(const CQString& basis);
     void setze_positionsfest(bool fest) { fpositionsfest = fest; }

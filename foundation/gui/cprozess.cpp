@@ -8,6 +8,7 @@
 #include "foundation/widgets/guihilfen.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProgressBar>
 
 #include <algorithm>
@@ -70,13 +71,23 @@ bool CProzess::work()
             fenster->setze_befehl_zeigen(fbefehl_zeigen);
             fenster->setze_fenstermodus(ffenstermodus);
             fenster->starte(ffenstertitel, ftitelzeile, fhandle, fprogramm, fargumente,
-                            foeffnungsmodus, fzeitlimit);
+                            foeffnungsmodus, fzeitlimit, feingabe);
+            feingabe.fill('\0');
+            feingabe.clear();
             fenster->show();
             if (ffenstermodus == 2) fenster->hide();
-            if (fmodal)
+            if (fmodal && ffenstermodus == 2) {
+                // exec() would show the hidden window: wait for the end
+                // with the user's input held back instead.
+                QEventLoop schleife;
+                connect(fenster, &CProzessThread::prozessfertig_signal, &schleife, &QEventLoop::quit);
+                connect(fenster, &QObject::destroyed, &schleife, &QEventLoop::quit);
+                if (fenster->gib_worker()) schleife.exec(QEventLoop::ExcludeUserInputEvents);
+            } else if (fmodal) {
                 fenster->exec();
-            else if (ffenstermodus == 0)
+            } else if (ffenstermodus == 0) {
                 fenster->hide();
+            }
         }
         ::setze_wartecursor(false);
         return !ffehler;
@@ -105,17 +116,24 @@ void CProzess::fensterclose_slot()
 // CPBThread
 
 CPBThread::CPBThread(CCBaseLog* log, CPPRInterface* handle, const QString& programm,
-                     const QStringList& argumente, int oeffnungsmodus, int zeitlimit_ms)
+                     const QStringList& argumente, int oeffnungsmodus, int zeitlimit_ms,
+                     const QByteArray& eingabe)
     : flog(log),
       fhandle(handle),
       foeffnungsmodus(oeffnungsmodus),
       fprogramm(programm),
       fargumente(argumente),
+      feingabe(eingabe),
       fzeitlimit(zeitlimit_ms)
 {
+    // A deep copy, so that wiping it reaches the only other copy.
+    feingabe.detach();
 }
 
-CPBThread::~CPBThread() = default;
+CPBThread::~CPBThread()
+{
+    feingabe.fill('\0');
+}
 
 void CPBThread::trenne_protokoll() { flog.store(nullptr); }
 
@@ -194,12 +212,20 @@ bool CPBThread::starte_programm()
         argumente = QProcess::splitCommand(fprogramm);
         programm = argumente.isEmpty() ? QString() : argumente.takeFirst();
     }
-    const QIODevice::OpenMode modus(foeffnungsmodus);
+    QIODevice::OpenMode modus(foeffnungsmodus);
+    if (!feingabe.isEmpty()) modus |= QIODevice::WriteOnly;
     fprozess->start(plattform_programm(programm), argumente, modus);
     if (!fprozess->waitForStarted(START_WARTEZEIT_MS)) {
+        feingabe.fill('\0');
         schreibe(QStringLiteral("Der Prozess konnte nicht gestartet werden!"), 2);
         slot_process_errorready();
         return false;
+    }
+    if (!feingabe.isEmpty()) {
+        fprozess->write(feingabe);
+        fprozess->waitForBytesWritten(START_WARTEZEIT_MS);
+        feingabe.fill('\0');
+        fprozess->closeWriteChannel();
     }
     return true;
 }
@@ -237,11 +263,14 @@ void CPBThread::slot_process_fertig(int exitCode)
     if (fende_behandelt.exchange(true)) return;
     if (exitCode != 0) ffehler.store(true);
     if (CCBaseLog* log = gib_log()) {
-        emit fensterzeigen_signal();
         log->neue_titelzeile(CQString());
         if (fprozess) {
+            // Only output shows a hidden window; its end shows it anyway.
             const QString text = QString::fromUtf8(fprozess->readAllStandardOutput());
-            if (text.length() > 1) schreibe(text, 0);
+            if (text.length() > 1) {
+                emit fensterzeigen_signal();
+                schreibe(text, 0);
+            }
         }
     }
     if (fprozess) {
@@ -324,7 +353,7 @@ CProzessThread::~CProzessThread()
 void CProzessThread::starte(const QString& fenstertitel, const QString& titelzeile,
                             CPPRInterface* handle, const QString& programm,
                             const QStringList& argumente, QIODevice::OpenMode oeffnungsmodus,
-                            int zeitlimit_ms)
+                            int zeitlimit_ms, const QByteArray& eingabe)
 {
     ffenstertitel = fenstertitel;
     ftitelzeile = titelzeile;
@@ -333,7 +362,7 @@ void CProzessThread::starte(const QString& fenstertitel, const QString& titelzei
     fmaximum = 110;
     if (fprogressbar) fprogressbar->setMaximum(fmaximum);
     fworker = new CPBThread(this, handle, programm, argumente, static_cast<int>(oeffnungsmodus),
-                            zeitlimit_ms);
+                            zeitlimit_ms, eingabe);
     fworker->setze_befehl_zeigen(fbefehl_zeigen);
     connect(fworker, &CPBThread::fensterzeigen_signal, this, &CProzessThread::fensterzeigen_slot);
     starte_thread(fworker);

@@ -50,6 +50,9 @@ public:
     void setze_fenstermodus(int modus) { ffenstermodus = modus; }
     void setze_befehl_zeigen(bool zeigen) { fbefehl_zeigen = zeigen; }
     void setze_modal(bool modal) { fmodal = modal; }
+    // Written to the program's standard input after its start, then the
+    // input is closed (for secrets that must not be on the command line).
+    void setze_eingabe(const QByteArray& daten) { feingabe = daten; }
     const QString& gib_programm() const { return fprogramm; }
     const QStringList& gib_argumente() const { return fargumente; }
 
@@ -83,6 +86,7 @@ private:
     QIODevice::OpenMode foeffnungsmodus = QIODevice::ReadOnly;
     QString fprogramm;
     QStringList fargumente;
+    QByteArray feingabe;
     int32_t fzeitlimit = 30000;
 };
 
@@ -92,7 +96,8 @@ class CPBThread : public CCThread {
     Q_OBJECT
 public:
     CPBThread(CCBaseLog* log, CPPRInterface* handle, const QString& programm,
-              const QStringList& argumente, int oeffnungsmodus, int zeitlimit_ms);
+              const QStringList& argumente, int oeffnungsmodus, int zeitlimit_ms,
+              const QByteArray& eingabe = QByteArray());
     ~CPBThread() override;
 
     void setze_befehl_zeigen(bool zeigen) { fbefehl_zeigen = zeigen; }
@@ -130,6 +135,7 @@ private:
     int foeffnungsmodus;
     QString fprogramm;
     QStringList fargumente;
+    QByteArray feingabe;
     int32_t fzeitlimit;
     CProzess* fbesitzer = nullptr;
 };

@@ -27,7 +27,8 @@ public:
 
     void starte(const QString& fenstertitel, const QString& titelzeile, CPPRInterface* handle,
                 const QString& programm, const QStringList& argumente,
-                QIODevice::OpenMode oeffnungsmodus, int zeitlimit_ms);
+                QIODevice::OpenMode oeffnungsmodus, int zeitlimit_ms,
+                const QByteArray& eingabe = QByteArray());
     void thread_beendet() override;
     CPBThread* gib_worker() const { return fworker; }
 

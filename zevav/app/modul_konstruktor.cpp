@@ -4,14 +4,17 @@
 #include "zevav/app/befehle1_dienste.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/konzession_registrierung.h"
+#include "zevav/app/tagesbericht_registrierung.h"
 #include "zevav/app/modul_einstellungen.h"
 #include "zevav/app/stammdatenliste_registrierung.h"
 #include "zevav/app/verfuegbarkeit_registrierung.h"
 #include "zevav/app/stoeliste_registrierung.h"
+#include "zevav/app/stoerungsliste_registrierung.h"
 #include "zevav/app/zuverlaessigkeit_registrierung.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/evaluations/bna_ansichten.h"
 #include "zevav/evaluations/causwertungen.h"
+#include "zevav/evaluations/cixmlbericht.h"
 #include "zevav/evaluations/covsdateninterface.h"
 #include "zevav/evaluations/czevavawinterface.h"
 
@@ -522,6 +525,9 @@ CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobj
     setze_summe_kunden_0_erlaubt(gib_sv_orvesta_zevav_vu_summe_kunden_0_erlaubt().gib_wert() == E_JA);
     registriere_stoeliste(this);
     registriere_stammdatenlisten(this);
+    CIXmlBericht::registriere_bna_sender_start();
+    registriere_tagesbericht(this);
+    registriere_stoerungslisten(this);
     registriere_verfuegbarkeit(this);
     registriere_konzession(this);
     registriere_zuverlaessigkeit();

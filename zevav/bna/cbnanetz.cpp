@@ -1,12 +1,13 @@
 #include "zevav/bna/cbnanetz.h"
 
 #include "foundation/shell/camisc.h"
-#include "foundation/steuer/cxmlinfo.h"
+#include "foundation/steuer/cqfehler.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/steuer/meldung.h"
 #include "zevav/bna/bna_dienste.h"
 #include "zevav/bna/bnastructureparser.h"
 #include "zevav/bna/cbnastoe.h"
+#include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/netzliste.h"
@@ -14,7 +15,10 @@
 #include "zevav/model/vdnnetzwerte.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QXmlStreamReader>
 #include <QStatusBar>
 #include <QThread>
 #include <QtDebug>
@@ -33,8 +37,39 @@ KlassenId statusbar_quelle()
     return record;
 }
 
-// A figure the record does not hold counts as 0.
-double wert(double w) { return w == 99999999.0 ? 0.0 : w; }
+constexpr double NICHT_GESETZT = 99999999.0;
+
+// A value the record does not hold counts as 0 and is never summed.
+double wert(double w) { return w == NICHT_GESETZT ? 0.0 : w; }
+
+void melde_fehler(const QString& text)
+{
+    qDebug().noquote() << text;
+    protokolliere_meldung(E_SYNTAXFEHLER, CBNANetz::klassen_id(), CQString("CBNANetz"), CQString(text));
+}
+
+// Figure text of a report file: empty or the not-set mark give no value;
+// false for a text that is no number.
+bool lies_zahl(const QString& text, bool ganz, double& zahl, bool& gesetzt)
+{
+    const QString t = text.trimmed();
+    zahl = 0.0;
+    gesetzt = false;
+    if (t.isEmpty()) return true;
+    bool ok = false;
+    double w = 0.0;
+    if (ganz) {
+        w = static_cast<double>(t.toUInt(&ok, 10));
+    } else {
+        w = CQString(t).toDouble(&ok);
+        ok = ok && std::isfinite(w);
+    }
+    if (!ok) return false;
+    if (w == NICHT_GESETZT) return true;
+    zahl = w;
+    gesetzt = true;
+    return true;
+}
 
 bool ist_reines_industrienetz(const CGGDatensatz& netz)
 {
@@ -63,15 +98,18 @@ bool vorhanden(const CQString& pfad) { return !pfad.isEmpty() && QFileInfo(pfad)
 
 }  // namespace
 
+std::atomic<bool> bna_konfiguration_geladen{false};
+std::atomic<bool> bna_alternativkonfiguration_geladen{false};
+
 void merke_bna_arbeitsmappe_gelaufen() { arbeitsmappe_gelaufen.store(true); }
 
-const std::array<const char*, CBNAQElementSummen::ANZAHL_ANLAESSE>& CBNAQElementSummen::gib_anlaesse()
+const std::array<const char*, BNA_Statistik::ANZAHL_ANLAESSE>& BNA_Statistik::gib_anlaesse()
 {
     static const std::array<const char*, ANZAHL_ANLAESSE> anlaesse = {"HG", "AE", "ED", "ZBN", "RWS", "S", "ZW"};
     return anlaesse;
 }
 
-int CBNAQElementSummen::gib_anlass_index(const CQString& anlass)
+int BNA_Statistik::gib_anlass_index(const CQString& anlass)
 {
     const auto& anlaesse = gib_anlaesse();
     for (int i = 0; i < ANZAHL_ANLAESSE; ++i)
@@ -86,6 +124,13 @@ CBNANetz::CBNANetz(int art, int jahr, const CQString& betriebsnummer, const CQSt
 {
     if (art == BERICHTSDATEIEN) {
         lese_berichtsdateien();
+        return;
+    }
+    if (art == MELDEDATUM) {
+        CQString netzdatei;
+        if (!suche_berichtsdateien(netzdatei)) return;
+        fgueltig = vorhanden(fdateiname);
+        if (fgueltig) lese_meldedatum(netzdatei);
         return;
     }
     if (art != GESPEICHERT) return;
@@ -105,7 +150,49 @@ CBNANetz::CBNANetz(const std::shared_ptr<CGGDatensatz>& netz) : fgueltig(true)
     fuege_netz_hinzu(netz);
 }
 
-CBNANetz::~CBNANetz() { loesche_bna_stoerungen(*this); }
+CBNANetz::CBNANetz(int jahr, const CQString& betriebsnummer, const CQString& netznummer)
+    : fbetriebsnummer(betriebsnummer), fnetznummer(netznummer), fjahr(jahr), fart(GESPEICHERT)
+{
+    aus_netzkonfiguration();
+}
+
+CBNANetz::CBNANetz(const CBNANetz& other) : CObjekt(other) { kopiere(other); }
+
+CBNANetz& CBNANetz::operator=(const CBNANetz& other)
+{
+    if (this != &other) {
+        loesche_stoerungen();
+        kopiere(other);
+    }
+    return *this;
+}
+
+void CBNANetz::kopiere(const CBNANetz& o)
+{
+    fgueltig = o.fgueltig;
+    fsortiert = o.fsortiert;
+    fbetriebsnummer = o.fbetriebsnummer;
+    fnetznummer = o.fnetznummer;
+    fdateiname = o.fdateiname;
+    fdatum = o.fdatum;
+    fkunden = o.fkunden;
+    fkabel_ns = o.fkabel_ns;
+    ffreileitung_ns = o.ffreileitung_ns;
+    fjahr = o.fjahr;
+    fart = o.fart;
+    fkabel_ms = o.fkabel_ms;
+    ffreileitung_ms = o.ffreileitung_ms;
+    fwert_ms_1 = o.fwert_ms_1;
+    fwert_ms_2 = o.fwert_ms_2;
+    fwert_hs_1 = o.fwert_hs_1;
+    fwert_hs_2 = o.fwert_hs_2;
+    fwert_hoes_1 = o.fwert_hoes_1;
+    fwert_hoes_2 = o.fwert_hoes_2;
+    fnetze = o.fnetze;
+    fgesetzt = o.fgesetzt;
+}
+
+CBNANetz::~CBNANetz() { loesche_stoerungen(); }
 
 void CBNANetz::ausgabe(std::ostream&) const {}
 
@@ -113,6 +200,13 @@ CQString CBNANetz::gib_berichtsdatei(const CQString& endung) const
 {
     const QString name = QStringLiteral("%1_%2_%3").arg(fjahr).arg(fbetriebsnummer, fnetznummer) + endung;
     return gib_bna_pfad(gib_bna_ausgabeordner(), CQString(name));
+}
+
+void CBNANetz::addiere(EWert w, double& summe, double betrag)
+{
+    if (betrag == NICHT_GESETZT) return;
+    summe += betrag;
+    fgesetzt |= 1u << w;
 }
 
 void CBNANetz::fuege_netz_hinzu(const std::shared_ptr<CGGDatensatz>& netz)
@@ -123,82 +217,151 @@ void CBNANetz::fuege_netz_hinzu(const std::shared_ptr<CGGDatensatz>& netz)
     fnetze.push_back(netz);
     const CGGDatensatz& n = *netz;
     if (n.ist_niederspannung()) {
-        double kunden = std::trunc(wert(n.gib_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN)));
+        std::vector<double> werte{n.gib_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN)};
         if (n.gib_schluessel_wert().netzart == E_NETZART_GESAMT)
-            kunden += std::trunc(wert(n.gib_vdn_netzwert(E_VDN_NETZ_LETZTVERBRAUCHERABGAENGE)));
-        fkunden += static_cast<unsigned>(std::max(0.0, kunden));
-        fkabel_ns += wert(n.gib_kabellaenge());
-        ffreileitung_ns += wert(n.gib_vdn_freileitungwert(E_VDN_FREILEITUNG_SKL));
+            werte.push_back(n.gib_vdn_netzwert(E_VDN_NETZ_LETZTVERBRAUCHERABGAENGE));
+        for (const double w : werte) {
+            if (w == NICHT_GESETZT) continue;
+            fkunden += static_cast<unsigned>(std::max(0.0, std::trunc(w)));
+            fgesetzt |= 1u << KUNDEN;
+        }
+        addiere(KABEL_NS, fkabel_ns, n.gib_kabellaenge());
+        addiere(FREILEITUNG_NS, ffreileitung_ns, n.gib_vdn_freileitungwert(E_VDN_FREILEITUNG_SKL));
     } else if (n.ist_mittelspannung()) {
-        fwert_ms_1 += wert(n.gib_bemessungsscheinleistung(1));
-        fwert_ms_2 += wert(n.gib_bemessungsscheinleistung(2));
-        fkabel_ms += wert(n.gib_kabellaenge());
-        ffreileitung_ms += wert(n.gib_vdn_freileitungwert(E_VDN_FREILEITUNG_SKL));
+        addiere(WERT_MS_1, fwert_ms_1, n.gib_bemessungsscheinleistung(1));
+        addiere(WERT_MS_2, fwert_ms_2, n.gib_bemessungsscheinleistung(2));
+        addiere(KABEL_MS, fkabel_ms, n.gib_kabellaenge());
+        addiere(FREILEITUNG_MS, ffreileitung_ms, n.gib_vdn_freileitungwert(E_VDN_FREILEITUNG_SKL));
     } else if (n.ist_hochspannung()) {
-        fwert_hs_1 += wert(n.gib_bemessungsscheinleistung(1));
-        fwert_hs_2 += wert(n.gib_bemessungsscheinleistung(2));
+        addiere(WERT_HS_1, fwert_hs_1, n.gib_bemessungsscheinleistung(1));
+        addiere(WERT_HS_2, fwert_hs_2, n.gib_bemessungsscheinleistung(2));
     } else if (n.ist_hoechstspannung()) {
-        fwert_hoes_1 += wert(n.gib_bemessungsscheinleistung(1));
-        fwert_hoes_2 += wert(n.gib_bemessungsscheinleistung(2));
+        addiere(WERT_HOES_1, fwert_hoes_1, n.gib_bemessungsscheinleistung(1));
+        addiere(WERT_HOES_2, fwert_hoes_2, n.gib_bemessungsscheinleistung(2));
     }
 }
 
-void CBNANetz::lese_berichtsdateien()
+bool CBNANetz::suche_berichtsdateien(CQString& netzdatei)
 {
-    CQString netzdatei;
     for (const char* endung : {"_daten.xml", "_bnadaten.xml"}) {
         const CQString pfad = gib_berichtsdatei(CQString(endung));
         if (vorhanden(pfad)) {
             netzdatei = pfad;
-            break;
+            fdateiname = pfad;
+            return true;
         }
     }
-    if (netzdatei.isEmpty()) {
-        fdateiname = gib_berichtsdatei(CQString("_stoerungen.xml"));
-        if (!vorhanden(fdateiname)) return;
-        const CQString netz = gib_berichtsdatei(CQString("_netz.xml"));
-        netzdatei = vorhanden(netz) ? netz : fdateiname;
-    } else {
-        fdateiname = netzdatei;
+    fdateiname = gib_berichtsdatei(CQString("_stoerungen.xml"));
+    if (!vorhanden(fdateiname)) return false;
+    const CQString netz = gib_berichtsdatei(CQString("_netz.xml"));
+    netzdatei = vorhanden(netz) ? netz : fdateiname;
+    return true;
+}
+
+void CBNANetz::lese_meldedatum(const CQString& netzdatei)
+{
+    QFile datei(netzdatei);
+    if (!datei.open(QIODevice::ReadOnly)) return;
+    const QByteArray inhalt = datei.readAll();
+    const int anfang = inhalt.indexOf("<Datum>");
+    if (anfang <= 0) return;
+    const int von = anfang + 7;
+    const int ende = inhalt.indexOf("</Datum>", von);
+    if (ende <= 0) return;
+    const QString text = QString::fromUtf8(inhalt.mid(von, ende - von)).simplified();
+    try {
+        fdatum.setze_text(CQString(text));
+    } catch (...) {
+        fdatum = CZeitVDN();
     }
-    melde_fortschritt(QStringLiteral("XML-Datei %1 parsen (Netz)").arg(netzdatei));
+}
 
-    static const std::vector<CQString> namen = {
-        CQString("bnetza:Betriebsnummer"), CQString("VSU_1_2"), CQString("VSU_1_3"), CQString("VSU_1_4"),
-        CQString("VSU_1_5"), CQString("VSU_1_6"), CQString("VSU_1_7"), CQString("VSU_1_8"),
-        CQString("bnetza:vsu_1_1_1"), CQString("bnetza:vsu_1_2_1"), CQString("bnetza:vsu_1_3_1"),
-        CQString("bnetza:vsu_1_4_1"), CQString("bnetza:vsu_1_5_1"), CQString("bnetza:vsu_1_6_1"),
-        CQString("bnetza:vsu_1_7_1"), CQString("Datum"), CQString("Netzgebietsnummer"), CQString("bna:VSU_1_2"),
-        CQString("bna:VSU_1_3"), CQString("bna:VSU_1_4"), CQString("bna:VSU_1_5"), CQString("bna:VSU_1_6"),
-        CQString("bna:VSU_1_7"), CQString("bna:VSU_1_8")};
-    CXmlInfoLeser leser(netzdatei);
-    const std::vector<CQString> werte = leser.lies(namen);
+bool CBNANetz::lese_netzwerte(QIODevice& datei, QString& fehler)
+{
+    // Qualified names read; each takes the text of its last element.
+    static const char* const namen[] = {
+        "bnetza:Betriebsnummer", "VSU_1_2", "VSU_1_3", "VSU_1_4", "VSU_1_5", "VSU_1_6", "VSU_1_7", "VSU_1_8",
+        "bnetza:vsu_1_1_1", "bnetza:vsu_1_2_1", "bnetza:vsu_1_3_1", "bnetza:vsu_1_4_1", "bnetza:vsu_1_5_1",
+        "bnetza:vsu_1_6_1", "bnetza:vsu_1_7_1", "Datum", "Netzgebietsnummer", "bna:VSU_1_2", "bna:VSU_1_3",
+        "bna:VSU_1_4", "bna:VSU_1_5", "bna:VSU_1_6", "bna:VSU_1_7", "bna:VSU_1_8"};
+    constexpr int ANZAHL = static_cast<int>(sizeof(namen) / sizeof(namen[0]));
+    static const QHash<QString, int> index = [] {
+        QHash<QString, int> h;
+        for (int i = 0; i < ANZAHL; ++i) h.insert(QString::fromLatin1(namen[i]), i);
+        return h;
+    }();
 
-    // Index of the customer count; the six powers follow it.
+    QString werte[ANZAHL];
+    QXmlStreamReader xml(&datei);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const auto treffer = index.constFind(xml.qualifiedName().toString());
+        if (treffer == index.constEnd()) continue;
+        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (!xml.hasError()) werte[*treffer] = text;
+    }
+    if (xml.hasError()) {
+        fehler = QStringLiteral("Zeile %1, Spalte %2: %3").arg(xml.lineNumber()).arg(xml.columnNumber()).arg(xml.errorString());
+        return false;
+    }
+
+    // Index of the end consumers; the six powers follow.
     int erster = 1;
-    bool datum = false;
+    bool mit_datum = false;
     if (!werte[0].isEmpty()) {
         erster = 8;
     } else if (werte[16].trimmed().toLongLong(nullptr, 10) != 0) {
         erster = 17;
     } else {
-        datum = true;
+        mit_datum = true;
     }
-    bool ok = false;
-    fkunden = werte[static_cast<size_t>(erster)].trimmed().toUInt(&ok, 10);
-    double* leistungen[] = {&fwert_ms_1, &fwert_ms_2, &fwert_hs_1, &fwert_hs_2, &fwert_hoes_1, &fwert_hoes_2};
-    for (int i = 0; i < 6; ++i) {
-        const double w = CQString(werte[static_cast<size_t>(erster + 1 + i)].trimmed()).toDouble(&ok);
-        *leistungen[i] = ok ? w : 0.0;
+    double zahlen[7] = {};
+    unsigned gesetzt = 0;
+    for (int i = 0; i < 7; ++i) {
+        bool hat_wert = false;
+        if (!lies_zahl(werte[erster + i], i == 0, zahlen[i], hat_wert)) {
+            fehler = QStringLiteral("%1 ist keine Zahl: '%2'").arg(QLatin1String(namen[erster + i]),
+                                                                      werte[erster + i].trimmed().left(40));
+            return false;
+        }
+        if (hat_wert) gesetzt |= 1u << (KUNDEN + i);
     }
-    if (datum && !werte[15].trimmed().isEmpty()) {
+    CZeitVDN datum = fdatum;
+    if (mit_datum && !werte[15].trimmed().isEmpty()) {
         try {
-            fdatum.setze_text(CQString(werte[15].simplified()));
+            datum.setze_text(CQString(werte[15].simplified()));
         } catch (...) {
-            fdatum = CZeitVDN();
+            fehler = QStringLiteral("Datum ist kein Zeitpunkt: '%1'").arg(werte[15].simplified().left(40));
+            return false;
         }
     }
-    fgueltig = ok && (fkunden != 0 || fwert_ms_1 > 0 || fwert_ms_2 > 0);
+    fkunden = static_cast<unsigned>(zahlen[0]);
+    double* leistungen[] = {&fwert_ms_1, &fwert_ms_2, &fwert_hs_1, &fwert_hs_2, &fwert_hoes_1, &fwert_hoes_2};
+    for (int i = 0; i < 6; ++i) *leistungen[i] = zahlen[i + 1];
+    fgesetzt = (fgesetzt & ~((1u << (WERT_HOES_2 + 1)) - 1u)) | gesetzt;
+    fdatum = datum;
+    return true;
+}
+
+void CBNANetz::lese_berichtsdateien()
+{
+    CQString netzdatei;
+    if (!suche_berichtsdateien(netzdatei)) return;
+    melde_fortschritt(QStringLiteral("XML-Datei %1 parsen (Netz)").arg(netzdatei));
+
+    QFile datei(netzdatei);
+    QString fehler;
+    if (!datei.open(QIODevice::ReadOnly)) {
+        fehler = datei.errorString();
+    } else if (lese_netzwerte(datei, fehler)) {
+        // A report without its last optional value is still a report.
+        fgueltig = fkunden != 0 || fwert_ms_1 > 0 || fwert_ms_2 > 0;
+    }
+    if (!fehler.isEmpty()) {
+        // Nothing of a malformed file is taken.
+        melde_fehler(QStringLiteral("XML-Datei %1 fehlerhaft (Netz): %2").arg(netzdatei, fehler));
+        return;
+    }
 
     static const ESpannungsgruppe gruppen[] = {E_SPG_EBENE_NS, E_SPG_EBENE_MS, E_SPG_EBENE_HS, E_SPG_EBENE_HOES};
     for (int i = 0; i < 4; ++i) {
@@ -213,6 +376,129 @@ void CBNANetz::lese_berichtsdateien()
         schluessel->spgruppe = gruppen[i];
         fnetze.push_back(std::move(netz));
     }
+}
+
+bool CBNANetz::lese_konfigurationsdatei(QIODevice& datei, bool alternativ,
+                                        std::vector<BNA_Netzkonfiguration>& eintraege, QString& fehler)
+{
+    std::vector<BNA_Netzkonfiguration> gelesen;
+    int zeilennummer = 0;
+    while (!datei.atEnd()) {
+        const QString zeile = QString::fromUtf8(datei.readLine()).trimmed();
+        ++zeilennummer;
+        // Tab-separated, or as the transfer writes it with ";".
+        const QChar trenner = zeile.contains(QLatin1Char('\t')) ? QLatin1Char('\t') : QLatin1Char(';');
+        QStringList teile = zeile.split(trenner);
+        for (QString& t : teile) t = t.trimmed();
+        if (teile.size() < (alternativ ? 2 : 3)) continue;
+        BNA_Netzkonfiguration e;
+        e.fbetriebsnummer = CQString(teile[0]);
+        e.fnetznummer = CQString(teile[1]);
+        if (teile.size() >= 3) {
+            bool ok = false;
+            e.fspannungsgruppe = teile[2].toInt(&ok, 10);
+            if (!ok) {
+                fehler = QStringLiteral("Zeile %1: Spannungsgruppe '%2' ist keine Zahl")
+                             .arg(zeilennummer)
+                             .arg(teile[2].left(40));
+                return false;
+            }
+        }
+        gelesen.push_back(std::move(e));
+    }
+    eintraege.insert(eintraege.end(), gelesen.begin(), gelesen.end());
+    return true;
+}
+
+namespace {
+
+std::vector<BNA_Netzkonfiguration> lies_konfiguration(const CQString& pfad, bool alternativ)
+{
+    std::vector<BNA_Netzkonfiguration> eintraege;
+    qDebug().noquote() << QStringLiteral("BNA Netz-Konfiguration: '%1'").arg(pfad);
+    if (pfad.isEmpty()) return eintraege;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) return eintraege;
+    QString fehler;
+    if (!CBNANetz::lese_konfigurationsdatei(datei, alternativ, eintraege, fehler))
+        melde_fehler(QStringLiteral("Netz-Konfiguration %1 fehlerhaft: %2").arg(pfad, fehler));
+    return eintraege;
+}
+
+}  // namespace
+
+std::vector<BNA_Netzkonfiguration> CBNANetz::lese_netzkonfiguration()
+{
+    bna_konfiguration_geladen = false;
+    bna_alternativkonfiguration_geladen = false;
+    std::vector<BNA_Netzkonfiguration> eintraege = lies_konfiguration(gib_berichtsdatei(CQString("_netze.conf")), false);
+    bna_konfiguration_geladen = !eintraege.empty();
+    if (!eintraege.empty()) return eintraege;
+
+    bool betrieb_bekannt = false;
+    std::vector<std::shared_ptr<CGGDatensatz>> netze;
+    for (const CNetzZeiger& eintrag : gib_netzliste()) {
+        auto netz = std::dynamic_pointer_cast<CGGDatensatz>(eintrag);
+        if (!netz || netz->gib_schluessel_wert().jahr != static_cast<uint32_t>(fjahr)) continue;
+        if (netz->gib_BNA_EVUNr().isEmpty() || netz->gib_BNA_EVUNr() != fbetriebsnummer) continue;
+        betrieb_bekannt = true;
+        if (netz->gib_BNA_NetzNr().isEmpty() || netz->gib_BNA_NetzNr() != fnetznummer) continue;
+        netze.push_back(netz);
+    }
+    std::stable_sort(netze.begin(), netze.end(), [](const auto& a, const auto& b) {
+        const CSchluessel& ka = a->gib_schluessel_wert();
+        const CSchluessel& kb = b->gib_schluessel_wert();
+        if (ka.spgruppe != kb.spgruppe) return ka.spgruppe < kb.spgruppe;
+        return QString(ka.netz_nr) < QString(kb.netz_nr);
+    });
+    for (const auto& netz : netze) {
+        const CSchluessel& k = netz->gib_schluessel_wert();
+        eintraege.push_back(BNA_Netzkonfiguration{k.evunummer, k.netz_nr, static_cast<int>(k.spgruppe)});
+    }
+    if (eintraege.empty() && !betrieb_bekannt) {
+        eintraege = lies_konfiguration(gib_berichtsdatei(CQString("_netze.zelconf")), true);
+        bna_alternativkonfiguration_geladen = !eintraege.empty();
+    }
+    return eintraege;
+}
+
+void CBNANetz::aus_netzkonfiguration()
+{
+    for (const BNA_Netzkonfiguration& e : lese_netzkonfiguration()) {
+        qDebug().noquote() << QStringLiteral("CBNANetz: %1 %2 %3 -- %4 %5 %6")
+                                  .arg(fjahr)
+                                  .arg(fbetriebsnummer, fnetznummer, e.fbetriebsnummer)
+                                  .arg(e.fspannungsgruppe)
+                                  .arg(e.fnetznummer);
+        const bool jede_gruppe = e.fspannungsgruppe == 99999999 || e.fspannungsgruppe < 0;
+        std::shared_ptr<CGGDatensatz> gefunden;
+        for (const CNetzZeiger& eintrag : gib_netzliste()) {
+            auto netz = std::dynamic_pointer_cast<CGGDatensatz>(eintrag);
+            if (!netz) continue;
+            const CSchluessel& k = netz->gib_schluessel_wert();
+            if (k.jahr != static_cast<uint32_t>(fjahr) || k.evunummer != e.fbetriebsnummer ||
+                k.netz_nr != e.fnetznummer)
+                continue;
+            if (!jede_gruppe && static_cast<int>(k.spgruppe) != e.fspannungsgruppe) continue;
+            gefunden = netz;
+            break;
+        }
+        if (gefunden && !ist_reines_industrienetz(*gefunden)) {
+            fuege_netz_hinzu(gefunden);
+            continue;
+        }
+        CSchluessel schluessel;
+        schluessel.jahr = static_cast<uint32_t>(fjahr);
+        schluessel.evunummer = e.fbetriebsnummer;
+        schluessel.netz_nr = e.fnetznummer;
+        schluessel.spgruppe = static_cast<ESpannungsgruppe>(e.fspannungsgruppe);
+        try {
+            fuege_netz_hinzu(CGGDatensaetze::neuesNetz(schluessel));
+        } catch (...) {
+            // No answer or the network exists: the entry is skipped.
+        }
+    }
+    fgueltig = !fnetze.empty();
 }
 
 void CBNANetz::lese_gespeicherte_stoerungen(bool behalte_text)
@@ -299,35 +585,49 @@ void CBNANetz::lese_berichtete_stoerungen()
     protokolliere_meldung(E_INFO, CBNANetz::klassen_id(), CQString("lese_stoerungen"), CQString(text));
     BNAStructureParser parser;
     parser.setze_netz(this);
-    if (!parser.lese_datei(fdateiname)) return;
+    // Records completed before an error are not taken.
+    if (!parser.lese_datei(fdateiname)) {
+        melde_fehler(QStringLiteral("XML-Datei %1 fehlerhaft (Störungen): keine Störungen gelesen").arg(fdateiname));
+        return;
+    }
     fstoerungen = parser.gib_datensaetze();
 }
 
-std::vector<CBNAStoe*> gib_bna_stoerungen(CBNANetz& netz, bool sortiert, bool behalte_text)
+std::vector<CBNAStoe*>& CBNANetz::lese_stoerungen(std::vector<CBNAStoe*>& liste, bool sortiert, bool behalte_text)
 {
-    if (!netz.fstoerungen.empty() && sortiert != netz.fsortiert) loesche_bna_stoerungen(netz);
-    if (netz.fstoerungen.empty()) {
-        netz.fsortiert = sortiert;
-        if (netz.fart == CBNANetz::GESPEICHERT) {
-            netz.lese_gespeicherte_stoerungen(behalte_text);
-            if (sortiert) netz.ordne_stoerungen();
-        } else if (netz.fart == CBNANetz::BERICHTSDATEIEN) {
-            netz.lese_berichtete_stoerungen();
+    if (!fstoerungen.empty() && sortiert != fsortiert) loesche_stoerungen();
+    if (fstoerungen.empty()) {
+        fsortiert = sortiert;
+        if (fart == GESPEICHERT) {
+            lese_gespeicherte_stoerungen(behalte_text);
+            if (sortiert) ordne_stoerungen();
+        } else if (fart == BERICHTSDATEIEN) {
+            lese_berichtete_stoerungen();
         }
     }
-    std::vector<CBNAStoe*> liste;
-    liste.reserve(netz.fstoerungen.size());
-    for (const auto& satz : netz.fstoerungen) liste.push_back(satz.get());
+    liste.clear();
+    liste.reserve(fstoerungen.size());
+    for (const auto& satz : fstoerungen) liste.push_back(satz.get());
     return liste;
 }
 
-void loesche_bna_stoerungen(CBNANetz& netz) { netz.fstoerungen.clear(); }
+void CBNANetz::loesche_stoerungen() { fstoerungen.clear(); }
 
-CBNAQElementSummen CBNANetz::gib_qelement_summen(std::vector<std::unique_ptr<CBNAStoe>> korrekturen)
+namespace {
+
+// An amount that holds no value adds nothing.
+double betrag(double w) { return w == NICHT_GESETZT ? 0.0 : w; }
+int betrag(unsigned w) { return w == 99999999u ? 0 : static_cast<int>(w); }
+
+}  // namespace
+
+BNA_Statistik& CBNANetz::bilde_statistik(BNA_Statistik& ergebnis, std::vector<std::unique_ptr<CBNAStoe>> korrekturen)
 {
+    ergebnis = BNA_Statistik();
     const double kunden = fkunden;
-    const double leistung = fwert_ms_1 + fwert_ms_2;
-    std::vector<CBNAStoe*> liste = gib_bna_stoerungen(*this, false, true);
+    const double leistung = fwert_ms_2 + fwert_ms_1;
+    std::vector<CBNAStoe*> liste;
+    lese_stoerungen(liste, false, true);
 
     for (const auto& korrektur : korrekturen) {
         CBNAStoe* k = korrektur.get();
@@ -358,39 +658,43 @@ CBNAQElementSummen CBNANetz::gib_qelement_summen(std::vector<std::unique_ptr<CBN
         }
     }
 
-    CBNAQElementSummen summen;
     for (const CBNAStoe* s : liste) {
-        const int i = CBNAQElementSummen::gib_anlass_index(s->fanlass);
+        const int i = BNA_Statistik::gib_anlass_index(s->fanlass);
         if (i < 0) continue;
+        const double ktrafo = betrag(s->fktrafo);
+        const double ntrafo = betrag(s->fntrafo);
+        const double kprodukt = betrag(s->fktrafo_produkt);
+        const double nprodukt = betrag(s->fntrafo_produkt);
         if (s->fnetzebene == QLatin1String("NS")) {
-            CBNAQElementSummen::NS& e = summen.fns[static_cast<size_t>(i)];
-            e.fdauer += static_cast<int>(s->fdauer);
+            BNA_Statistik_NS& e = ergebnis.fns[static_cast<size_t>(i)];
+            const int k = betrag(s->fkunden);
+            if (k > 0) e.fkundenminuten += kprodukt;
+            e.fdauer += betrag(s->fdauer);
             e.fanzahl += 1;
-            e.fkunden += static_cast<int>(s->fkunden);
-            if (s->fkunden > 0) e.fqu += s->fktrafo_produkt;
+            e.fkunden += k;
         } else if (s->fnetzebene == QLatin1String("MS")) {
-            CBNAQElementSummen::MS& e = summen.fms[static_cast<size_t>(i)];
-            e.fdauer += static_cast<int>(s->fdauer);
+            BNA_Statistik_MS& e = ergebnis.fms[static_cast<size_t>(i)];
+            if (ktrafo > 0) e.fleistungsminuten += kprodukt;
+            if (ntrafo > 0) e.fleistungsminuten += nprodukt;
+            e.fdauer += betrag(s->fdauer);
             e.fanzahl += 1;
-            e.fnkt += s->fntrafo;
-            e.fnkt_minuten += s->fntrafo_produkt;
-            e.flvt += s->fktrafo;
-            e.flvt_minuten += s->fktrafo_produkt;
-            if (s->fktrafo > 0) e.fqu += s->fktrafo_produkt;
-            if (s->fntrafo > 0) e.fqu += s->fntrafo_produkt;
+            e.fntrafo += ntrafo;
+            e.fntrafo_produkt += nprodukt;
+            e.fktrafo += ktrafo;
+            e.fktrafo_produkt += kprodukt;
         }
     }
     korrekturen.clear();
-    loesche_bna_stoerungen(*this);
+    loesche_stoerungen();
 
     if (kunden > 0) {
-        for (auto& e : summen.fns) {
-            e.fkundenminuten = static_cast<int>(e.fqu);
-            e.fqu /= kunden;
+        for (auto& e : ergebnis.fns) {
+            e.fkundenminuten_ganz = static_cast<int>(e.fkundenminuten);
+            e.fkundenminuten /= kunden;
         }
     }
     if (leistung > 0) {
-        for (auto& e : summen.fms) e.fqu /= leistung;
+        for (auto& e : ergebnis.fms) e.fleistungsminuten /= leistung;
     }
-    return summen;
+    return ergebnis;
 }

@@ -199,7 +199,8 @@ void CAuswertBNACompStoe::vergleiche_netz(CBNANetz& kern, CBNANetz& bericht, int
     };
 
     // Stored side.
-    std::vector<CBNAStoe*> gespeichert = gib_bna_stoerungen(kern, true, true);
+    std::vector<CBNAStoe*> gespeichert;
+    kern.lese_stoerungen(gespeichert, true, true);
     uint32_t jahr_kern = 0;
     for (CBNAStoe* satz : gespeichert) {
         satz->fverglichen = false;
@@ -214,7 +215,8 @@ void CAuswertBNACompStoe::vergleiche_netz(CBNANetz& kern, CBNANetz& bericht, int
     }
 
     // Reported side.
-    std::vector<CBNAStoe*> gemeldet = gib_bna_stoerungen(bericht, false, false);
+    std::vector<CBNAStoe*> gemeldet;
+    bericht.lese_stoerungen(gemeldet, false, false);
     int hoechste = 0;
     for (CBNAStoe* satz : gemeldet) {
         if (satz->flfdnr >= 1 && satz->flfdnr <= CBNAStoe::KEINE_NUMMER - 1)
@@ -325,8 +327,8 @@ void CAuswertBNACompStoe::vergleiche_netz(CBNANetz& kern, CBNANetz& bericht, int
         farb[zeile] = std::move(farben);
     }
 
-    loesche_bna_stoerungen(kern);
-    loesche_bna_stoerungen(bericht);
+    kern.loesche_stoerungen();
+    bericht.loesche_stoerungen();
 }
 
 void CAuswertBNACompStoe::fuelle_zellen(const CBNAStoe* x, const CBNAStoe* c, const CBNANetz& kern,

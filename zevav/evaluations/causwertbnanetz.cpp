@@ -205,7 +205,8 @@ void CAuswertBNANetz::werte_bna_netz_aus(CBNANetz& net)
         int anzahl = 0;
         double qu = 0.0;
         if (fmit_anzahl || fmit_qu) {
-            for (const CBNAStoe* e : gib_bna_stoerungen(rn, false, false)) {
+            std::vector<CBNAStoe*> saetze;
+            for (const CBNAStoe* e : rn.lese_stoerungen(saetze, false, false)) {
                 const bool eigene_ebene = passt_ebene(e->fnetzebene, ebene);
                 if (!fbna_xml || eigene_ebene) ++anzahl;
                 if (!fmit_qu || !eigene_ebene) continue;
@@ -216,7 +217,7 @@ void CAuswertBNANetz::werte_bna_netz_aus(CBNANetz& net)
                     if (e->fntrafo > 0) qu += e->fntrafo_produkt;
                 }
             }
-            loesche_bna_stoerungen(rn);
+            rn.loesche_stoerungen();
             if (fmit_qu) {
                 double teiler = 0.0;
                 if (ebene == E_SPG_EBENE_NS) teiler = rn.fkunden;

@@ -152,7 +152,8 @@ bool CAuswertBNAStoe::auswerten()
 void CAuswertBNAStoe::werte_bna_stoerungen_aus(CBNANetz& netz, int& netzzaehler)
 {
     ++netzzaehler;
-    const std::vector<CBNAStoe*> saetze = gib_bna_stoerungen(netz, true, false);
+    std::vector<CBNAStoe*> saetze;
+    netz.lese_stoerungen(saetze, true, false);
     const CQString abkuerzung = fanlass != KEIN_ANLASS ? gib_bna_kategorie_kuerzel(fanlass) : CQString();
     int position = 0;
     for (CBNAStoe* satz : saetze) {
@@ -187,7 +188,7 @@ void CAuswertBNAStoe::werte_bna_stoerungen_aus(CBNANetz& netz, int& netzzaehler)
         for (int id : erg_typ) werte.push_back(gib_zelle(id, *satz, netz, position));
         ergv[zeile] = std::move(werte);
     }
-    loesche_bna_stoerungen(netz);
+    netz.loesche_stoerungen();
 }
 
 QVariant CAuswertBNAStoe::gib_zelle(int32_t id, const CBNAStoe& satz, const CBNANetz& netz, int position) const

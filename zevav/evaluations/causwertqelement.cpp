@@ -190,13 +190,14 @@ void CAuswertQElement::werte_netz_aus(CBNANetz& net)
 
     const double kunden = net.fkunden;
     const double leistung = net.fwert_ms_1 + net.fwert_ms_2;
-    CBNAQElementSummen summen = net.gib_qelement_summen({});
+    BNA_Statistik summen;
+    net.bilde_statistik(summen, {});
     // Without final customers or transformer power there is nothing to
     // divide by: Qu is 0, not the undivided minutes.
     if (!(kunden > 0))
-        for (auto& e : summen.fns) e.fqu = 0.0;
+        for (auto& e : summen.fns) e.fkundenminuten = 0.0;
     if (!(leistung > 0))
-        for (auto& e : summen.fms) e.fqu = 0.0;
+        for (auto& e : summen.fms) e.fleistungsminuten = 0.0;
 
     SQu ungeplant;
     SQu geplant;
@@ -209,20 +210,21 @@ void CAuswertQElement::werte_netz_aus(CBNANetz& net)
 
         SQu qu;
         if (a >= 0) {
-            const CBNAQElementSummen::NS& ns = summen.fns[static_cast<size_t>(a)];
-            const CBNAQElementSummen::MS& ms = summen.fms[static_cast<size_t>(a)];
+            const BNA_Statistik_NS& ns = summen.fns[static_cast<size_t>(a)];
+            const BNA_Statistik_MS& ms = summen.fms[static_cast<size_t>(a)];
             const double gewicht = kGewicht[static_cast<size_t>(z)];
-            qu = SQu{ns.fqu, ms.fqu, gewicht * ns.fqu, gewicht * ms.fqu};
+            qu = SQu{ns.fkundenminuten, ms.fleistungsminuten, gewicht * ns.fkundenminuten,
+                     gewicht * ms.fleistungsminuten};
             zelle[0] = ns.fdauer;
             zelle[1] = ns.fanzahl;
             zelle[2] = ns.fkunden;
-            zelle[3] = ns.fkundenminuten;
+            zelle[3] = ns.fkundenminuten_ganz;
             zelle[4] = ms.fdauer;
             zelle[5] = ms.fanzahl;
-            zelle[6] = ms.flvt;
-            zelle[7] = ms.flvt_minuten;
-            zelle[8] = ms.fnkt;
-            zelle[9] = ms.fnkt_minuten;
+            zelle[6] = ms.fktrafo;
+            zelle[7] = ms.fktrafo_produkt;
+            zelle[8] = ms.fntrafo;
+            zelle[9] = ms.fntrafo_produkt;
             zelle[12] = gewicht;
             (ist_ungeplant(z) ? ungeplant : geplant) += qu;
         } else if (z == 5) {

@@ -1,35 +1,38 @@
 #include "zevav/evaluations/cixmlbericht.h"
-#include "zevav/evaluations/mailtext_variablen.h"
 
 #include "evaluations/cgbrowser.h"
 #include "evaluations/cgmail.h"
 #include "zevav/evaluations/mailtext_variablen.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
+#include "zevav/model/cschaden.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/netzxml_datei.h"
 #include "zevav/model/stoerung_xmltext.h"
+#include "zevav/model/struktur.h"
 #include "zevav/model/vdncodes.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
+#include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqfehler.h"
+#include "foundation/steuer/cqiodatei.h"
+#include "foundation/steuer/dezimaltrennzeichen.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/verzeichnisse.h"
+#include "foundation/widgets/cxmlschreiber.h"
 
-#include <QBuffer>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
-#include <QDateTime>
-#include <QLocale>
-#include <QRegularExpression>
-#include <QDesktopServices>
-#include <QUrlQuery>
+
+ORV_KLASSE_DEF(CIXmlBericht, CGXmlBericht)
 
 namespace {
 
@@ -39,14 +42,34 @@ FMailOeffner& mail_oeffner()
     return oeffner;
 }
 
-// The file of the report beside its page file in the working directory.
-QString gib_berichtsdatei(const QString& name, const QString& endung)
+QString fuelle(const QString& muster, const QString& wert) { return muster.arg(wert, 0, QLatin1Char(' ')); }
+
+// A template name is a plain file name of the support folders.
+bool ist_vorlagenname(const QString& name)
 {
-    QString basis = name.isEmpty() ? QStringLiteral("browser") : name;
-    for (QChar& z : basis)
-        if (!z.isLetterOrNumber() && z != QLatin1Char('-') && z != QLatin1Char('_') && z != QLatin1Char(' '))
-            z = QLatin1Char('_');
-    return gib_arbeitsverzeichnis_dir().absoluteFilePath(QLatin1Char('.') + basis + endung);
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           name != QLatin1String("..") && !name.startsWith(QLatin1Char('.'));
+}
+
+// An XML element name the tag export may write.
+bool ist_elementname(const QString& name)
+{
+    if (name.isEmpty()) return false;
+    const QChar erstes = name.at(0);
+    if (!(erstes.isLetter() || erstes == QLatin1Char('_'))) return false;
+    for (const QChar z : name)
+        if (!(z.isLetterOrNumber() || z == QLatin1Char('_') || z == QLatin1Char('-') || z == QLatin1Char('.')))
+            return false;
+    return !name.startsWith(QLatin1String("xml"), Qt::CaseInsensitive);
+}
+
+// The designation of a damage, built from its key.
+QString gib_schadensbezeichnung(const CSchaden& schaden)
+{
+    const CSchadenSchluessel& k = schaden.gib_schluessel();
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(k.schluessel.jahr)
+        .arg(QString(k.schluessel.evunummer), QString(k.schluessel.netz_nr), QString(k.nummer));
 }
 
 }  // namespace
@@ -63,24 +86,35 @@ bool uebergib_mailadresse(const QUrl& adresse)
     return mail_oeffner() ? mail_oeffner()(adresse) : QDesktopServices::openUrl(adresse);
 }
 
-namespace {
-
-const char* const AUTOMATISCHE_AKTION = "automatische_aktion";
-
-void melde(const CQString& text)
+QString gib_sicheren_namensteil(const QString& text)
 {
-    CQCat::gib_instanz()->error(text);
-    CQMessageBox::critical(gib_hauptwidget(), gib_programmname(), text);
+    QString ergebnis = text;
+    for (QChar& z : ergebnis)
+        if (!(z.isLetterOrNumber() && z.unicode() < 0x250) && z != QLatin1Char('-')) z = QLatin1Char('-');
+    return ergebnis;
 }
 
-}  // namespace
+struct CIXmlBericht::SBerichtsart {
+    // Caption of the viewer, and the title the stylesheet puts on the page.
+    QString fenstertitel;
+    QString titel;
+    QString vorlage;
+    QString basisname;
+    bool suche_installation = true;
+    bool senden = false;
+};
 
-CIXmlBericht::CIXmlBericht(QWidget* eltern, const CQString& name, bool)
-    : CGXmlBericht(eltern, name), feltern(eltern), fname(name)
+CIXmlBericht::CIXmlBericht(QWidget* eltern, const CQString& name, bool browseroption)
+    : CGXmlBericht(eltern, name), fbrowseroption(browseroption), fname(name)
 {
     // Its creators keep it on the stack or in their own pointers.
     setAttribute(Qt::WA_DeleteOnClose, false);
-    if (gib_ovmisc_kundenversion() == 3) fbearbeiter = gib_text_einstellung("/Orvesta/Abteilungsbezeichnung");
+    if (gib_ovmisc_kundenversion() == 3) {
+        fbearbeiter = gib_text_einstellung("/Orvesta/Abteilungsbezeichnung");
+        if (fbearbeiter.isEmpty()) fbearbeiter = CQString("NF");
+        setze_kopfzeilentext(fbearbeiter);
+    }
+    fdokumentordner = gib_text_einstellung("/Orvesta/DocUploadFolder");
 }
 
 CIXmlBericht::~CIXmlBericht() = default;
@@ -110,66 +144,88 @@ CQString CIXmlBericht::gib_mailbetreff(CStoerung* stoerung)
                         .arg(spannung, 0, QLatin1Char(' ')));
 }
 
-bool CIXmlBericht::erzeuge_stoerungsbericht(CStoerung* stoerung, const CBerichtParameter& parameter,
-                                            const CQString& xsl, const CQString& mailtext, const CQString& titel)
+void CIXmlBericht::melde_fehler(const QString& text)
 {
-    if (!stoerung) return false;
-    const QString vorlage = suche_support_datei(xsl.isEmpty() ? QStringLiteral("stoerung.xsl") : QString(xsl), true, true);
-    if (vorlage.isEmpty()) {
-        melde(CQString(tr("Konnte XSL-Vorlage '%1' nicht generieren.").arg(QString(xsl))));
+    CQCat::gib_instanz()->error(CQString(text));
+    QFile seite(gib_protokollseite());
+    if (seite.open(QIODevice::WriteOnly | QIODevice::Append)) seite.write(text.toHtmlEscaped().toUtf8() + "<BR>\n");
+}
+
+void CIXmlBericht::zeige_fehlerseite() { zeige_fehlerbericht(gib_protokollseite(), true); }
+
+bool CIXmlBericht::erzeuge_bericht(const SBerichtsart& art,
+                                   const std::function<bool(const QString&, const QString&)>& schreibe)
+{
+    const QString w = gib_basisverzeichnis();
+    const QString name = QLatin1Char('.') + art.vorlage;
+    const QString ziel = w + name;
+    const QString xml = w + QLatin1Char('.') + art.basisname + QStringLiteral(".xml");
+    const QString vorlage =
+        ist_vorlagenname(art.vorlage) ? suche_support_datei(art.vorlage, art.suche_installation, true) : QString();
+    if (!ist_vorlagenname(art.vorlage) || vorlage.isEmpty() || !kopiere_vorlage(CQString(vorlage), CQString(ziel))) {
+        melde_fehler(fuelle(tr("Konnte XSL-Vorlage '%1' nicht generieren."), ziel));
+        zeige_fehlerseite();
         return false;
     }
-    const CQString fenstertitel = titel.isEmpty() ? CQString(tr("Störungsbericht")) : titel;
-    const QString name = fname.isEmpty() ? QStringLiteral("xmlbericht") : QString(fname);
+    setze_htmldatei(CQString(w + QLatin1Char('.') + art.basisname + QStringLiteral(".html")));
 
-    auto* fenster = new CGBrowserDiag(feltern, CQString(name));
-    fenster->setAttribute(Qt::WA_DeleteOnClose);
-    CGBrowser* browser = fenster->gib_browser();
-    const QString xml_datei = gib_berichtsdatei(name, QStringLiteral(".xml"));
+    const unsigned methode = gib_methode();
+    const QString verweis = methode == 2 || methode == 3 ? name : QString();
+    bool geschrieben = false;
     try {
-        // The report writes the fault in the own form (with the customer
-        // elements), not in the FNN exchange form.
-        stoerung->exportiere_stoerung_xml(CQString(xml_datei), CQString(QFileInfo(vorlage).fileName()), true);
+        geschrieben = schreibe(xml, verweis);
     } catch (CFehlerBasis& f) {
         f.melde(false);
-        delete fenster;
-        melde(CQString(tr("Konnte XML-Bericht '%1' nicht generieren.").arg(xml_datei)));
+        melde_fehler(fuelle(tr("Fehler beim Export in %1"), xml));
+    }
+    if (!geschrieben) {
+        melde_fehler(fuelle(tr("Konnte XML-Bericht '%1' nicht generieren."), xml));
+        zeige_fehlerseite();
         return false;
     }
 
-    CBerichtParameter xsl_parameter = parameter;
-    xsl_parameter.emplace(CQString("titel"), fenstertitel);
-    xsl_parameter.emplace(CQString("bearbeiter"), fbearbeiter);
+    CBerichtParameter parameter;
+    parameter.emplace(CQString("titel"), CQString(art.titel));
+    parameter.emplace(CQString("bearbeiter"), fbearbeiter);
     QString fehler;
-    const QString html = transformiere(xml_datei, vorlage, xsl_parameter, fehler);
+    const QString html = transformiere(xml, ziel, parameter, fehler);
     if (!fehler.isEmpty()) {
-        delete fenster;
-        melde(CQString(fehler));
+        melde_fehler(fehler);
+        melde_fehler(fuelle(tr("Konnte XSL-Vorlage '%1' nicht generieren."), ziel));
+        zeige_fehlerseite();
         return false;
     }
-    if (!browser->schreibe_ausgabedatei(html, CQString(name))) {
+    auto* fenster = new CGBrowserDiag(gib_hauptwidget(), fname.isEmpty() ? CQString(art.basisname) : fname);
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    CGBrowser* browser = fenster->gib_browser();
+    if (!browser->schreibe_ausgabedatei(CQString(html), CQString(art.basisname))) {
         delete fenster;
-        melde(CQString(tr("Fehler beim Export in %1").arg(QString(browser->gib_arbeitsverzeichnis_pfad()))));
+        melde_fehler(fuelle(tr("Fehler beim Export in %1"), QString(gib_htmldatei())));
+        zeige_fehlerseite();
         return false;
     }
+    if (fstoerung) browser->setze_stoerungsmeldung();
     browser->setze_kopfzelle(fbearbeiter);
-    browser->setze_betreff(gib_mailbetreff(stoerung));
-    // The mail's body is its title: the given text or "mailbody.txt", each
-    // line through the fault's replacement; the window title without one.
-    QStringList mailzeilen = (mailtext.isEmpty() ? lese_support_datei(QStringLiteral("mailbody.txt"), true, true)
-                                                 : QString(mailtext))
-                                 .split(QLatin1Char('\n'));
-    if (gib_mailzeilen_ersetzung())
-        for (QString& zeile : mailzeilen)
-            if (!zeile.isEmpty()) zeile = gib_mailzeilen_ersetzung()(*stoerung, CQString(zeile));
-    const QString mailkoerper = mailzeilen.join(QLatin1Char('\n'));
-    browser->setze_titel(mailkoerper.trimmed().isEmpty() ? fenstertitel : CQString(mailkoerper));
-    fenster->setWindowTitle(fenstertitel);
+    browser->setze_anlagen(gib_anlagen());
+    browser->setze_betreff(gib_betreff());
+    browser->setze_titel(gib_mailtext());
+    fenster->setWindowTitle(art.fenstertitel);
     ffenster = fenster;
     fenster->show();
-    const auto aktion = parameter.find(CQString(AUTOMATISCHE_AKTION));
-    if (aktion != parameter.end() && aktion->second == CQString("senden_an")) browser->sende_mail();
+    if (!art.senden) return true;
+    if (faktionscode == AKTION_PRESSE || faktionscode == AKTION_DULVEM) {
+        // The action chooses the recipients of the mail.
+        const CQString aktion(faktionscode == AKTION_PRESSE ? "senden_an_presse" : "senden_an_dulvem");
+        fuehre_aktion_aus(browser->gib_ausgabedatei(), {{CQString("automatische_aktion"), aktion}});
+    } else {
+        browser->sende_mail();
+    }
     return true;
+}
+
+bool CIXmlBericht::erzeuge_stoerungsbericht(CStoerung* stoerung, const CQString& xsl, const CQString& titel)
+{
+    return erzeuge_stoerungsbericht(stoerung, CBerichtParameter(), xsl, CQString(), titel);
 }
 
 bool CIXmlBericht::erzeuge_arbeitsnachweis(CStoerung* stoerung, const CQString& xsl, const CQString& titel)
@@ -177,192 +233,244 @@ bool CIXmlBericht::erzeuge_arbeitsnachweis(CStoerung* stoerung, const CQString& 
     return erzeuge_stoerungsbericht(stoerung, CBerichtParameter(), xsl, CQString(), titel);
 }
 
+bool CIXmlBericht::erzeuge_stoerungsbericht(CStoerung* stoerung, const CBerichtParameter& aktionen,
+                                            const CQString& xsl, const CQString& mailtext, const CQString& titel)
+{
+    if (!stoerung) return false;
+    bool automatisch = !aktionen.empty();
+    faktionscode = AKTION_KEINE;
+    fmailstatus = MAIL_KEIN_VERSAND;
+    fstoerung = stoerung;
+    setze_stoerungsbezug(stoerung);
+
+    SBerichtsart art;
+    art.fenstertitel = titel.isEmpty() ? tr("Störungsbericht") : QString(titel);
+    art.titel = art.fenstertitel;
+    const CQString berichtstitel = gib_mailbetreff(stoerung);
+
+    QString mailvorlage = QStringLiteral("mailbody.txt");
+    bool direkt = false;
+    if (!automatisch) {
+        setze_betreff(berichtstitel);
+    } else {
+        for (const auto& aktion : aktionen) {
+            const QString schluessel = aktion.first;
+            const QString wert = aktion.second;
+            if (schluessel == QLatin1String("automatische_aktion")) {
+                if (wert == QLatin1String("senden_an")) {
+                    art.senden = true;
+                    automatisch = false;
+                } else if (wert == QLatin1String("senden_an_presse")) {
+                    art.senden = true;
+                    faktionscode = AKTION_PRESSE;
+                } else if (wert == QLatin1String("senden_an_dulvem")) {
+                    art.senden = true;
+                    faktionscode = AKTION_DULVEM;
+                } else if (wert == QLatin1String("smtp_beginn")) {
+                    faktionscode = AKTION_SMTP_BEGINN;
+                } else if (wert == QLatin1String("smtp_ende")) {
+                    faktionscode = AKTION_SMTP_ENDE;
+                } else if (wert == QLatin1String("smtp_beginn_ext")) {
+                    faktionscode = AKTION_SMTP_BEGINN_EXT;
+                } else if (wert == QLatin1String("smtp_ende_ext")) {
+                    faktionscode = AKTION_SMTP_ENDE_EXT;
+                }
+            } else if (schluessel == QLatin1String("huvanto_aktion")) {
+                art.senden = true;
+                direkt = true;
+                mailvorlage = wert;
+            }
+        }
+    }
+
+    // The mail text: the caller's, else the filled-in body template.
+    QString betreff;
+    bool vorlage_gelesen = false;
+    // The report mailed as a normal one carries its title as subject.
+    if (aktionen.size() > 0 && !automatisch) setze_betreff(berichtstitel);
+    if (!mailtext.isEmpty() && !direkt) {
+        // The caller's lines go through the fault's variables as well.
+        QStringList zeilen = QString(mailtext).split(QLatin1Char('\n'));
+        if (gib_mailzeilen_ersetzung())
+            for (QString& zeile : zeilen)
+                if (!zeile.isEmpty()) zeile = gib_mailzeilen_ersetzung()(*stoerung, CQString(zeile));
+        setze_mailtext(CQString(zeilen.join(QLatin1Char('\n'))));
+    } else {
+        QString text = berichtstitel;
+        const QString pfad = ist_vorlagenname(mailvorlage) ? suche_support_datei(mailvorlage, direkt, false) : QString();
+        CQIODatei datei{CQString(pfad)};
+        if (!pfad.isEmpty() && datei.oeffne(true, false, true, false, false)) {
+            QStringList zeilen;
+            QTextStream* ein = datei.gib_stream();
+            while (ein && !ein->atEnd()) zeilen << ein->readLine();
+            datei.schliesse();
+            text = erzeuge_mailtext(stoerung, zeilen, betreff);
+            if (!betreff.isEmpty()) setze_betreff(CQString(betreff));
+            vorlage_gelesen = true;
+        }
+        setze_mailtext(CQString(text));
+    }
+    if (direkt) {
+        if (!vorlage_gelesen) {
+            // A notice without its template would go out as a bare title.
+            CQCat::gib_instanz()->error(CQString(fuelle(tr("Mailvorlage '%1' nicht gefunden"), mailvorlage)));
+            fmailstatus = MAIL_GESTARTET;
+            mailrelay_slot(true, true);
+            return false;
+        }
+        return sende_direkt(aktionen, gib_mailtext(), gib_betreff());
+    }
+
+    art.vorlage = xsl.isEmpty() ? QStringLiteral("stoerung.xsl") : QString(xsl);
+    art.basisname = automatisch ? QStringLiteral("bericht") : QStringLiteral("stoerungsbericht");
+    art.suche_installation = einstellung_ist_ja("/Privat/XML_Stoerungsbericht") ||
+                             gib_ebool_einstellung("/Privat/XML_Stoerungsbericht") == E_NICHT_GESETZT;
+    haenge_dokumente_an(stoerung);
+    const QString punktname = QLatin1Char('.') + art.vorlage;
+    if (automatisch)
+        return erzeuge_bericht(art, [this, &aktionen](const QString& xml, const QString& verweis) {
+            return exportiere_tags_xml(aktionen, CQString(xml), CQString(verweis));
+        });
+    return erzeuge_bericht(art, [stoerung, punktname](const QString& xml, const QString&) {
+        return stoerung->exportiere_stoerung_xml(CQString(xml), CQString(punktname), true) != 0;
+    });
+}
+
+void CIXmlBericht::haenge_dokumente_an(CStoerung* stoerung)
+{
+    fdokumentanlagen.clear();
+    const QStringList namen = stoerung->gib_dokumente().first;
+    if (namen.isEmpty()) return;
+    const QString praefix = QString(stoerung->gib_schluessel_kennung()) + QLatin1Char('_');
+    const QString ordner = QDir::cleanPath(QDir(fdokumentordner).absolutePath());
+    const int modus = gib_verweismodus();
+    QStringList anlagen = gib_anlagen();
+    for (const QString& eintrag : namen) {
+        // The stored document must lie in the document folder itself.
+        const QString quelle = ordner + QLatin1Char('/') + praefix + eintrag;
+        const QFileInfo info(quelle);
+        const QString name = praefix + eintrag;
+        if (eintrag.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+            QDir::cleanPath(info.absolutePath()) != ordner) {
+            CQCat::gib_instanz()->error(CQString(fuelle(tr("Dokument '%1' liegt nicht im Dokumentenordner"), eintrag)));
+            continue;
+        }
+        if (modus == 0) {
+            anlagen << quelle;
+            fdokumentanlagen << quelle;
+            continue;
+        }
+        // The copy's name keeps letters, digits and "-" of the key and the
+        // document name, and the extension after its own dot.
+        const QString stamm = gib_sicheren_namensteil(info.completeBaseName());
+        const QString endung = gib_sicheren_namensteil(info.suffix());
+        const QString ziel = QString(gib_basisverzeichnis()) + (modus == 1 ? QStringLiteral(".") : QString()) + stamm +
+                             (endung.isEmpty() ? QString() : QLatin1Char('.') + endung);
+        QFile::remove(ziel);
+        if (!QFile::copy(quelle, ziel)) {
+            CQCat::gib_instanz()->error(CQString(
+                tr("Fehler beim Kopieren von '%1' nach '%2'").arg(eintrag, 0, QLatin1Char(' ')).arg(ziel, 0, QLatin1Char(' '))));
+            continue;
+        }
+        anlagen << ziel;
+        fdokumentanlagen << ziel;
+    }
+    setze_anlagen(anlagen);
+}
+
+bool CIXmlBericht::exportiere_tags_xml(CBerichtParameter aktionen, const CQString& xml, const CQString& stylesheet)
+{
+    static const CQString WURZEL("Stoerungsdaten");
+    CDezimaltrennzeichenWechsel komma(',');
+    CQIODatei datei(xml);
+    if (!datei.oeffne(false, true, true, false, true))
+        throw CQFehler(E_FATALER_FEHLER, klassen_id(), CQString("exportiere_tags_xml"),
+                       CQString(fuelle(tr("Kann Datei '%1' nicht zum Schreiben oeffnen"), xml)));
+    {
+        CLeereWerteDanach danach;
+        CXmlSchreiber x(datei, nullptr, 0u, 2006u, stylesheet, WURZEL, 0, static_cast<int>(gib_kundenversion()),
+                        CQString());
+        CXmlSchreiber::setze_leere_werte_schreiben(false);
+        for (const auto& aktion : aktionen) {
+            if (!ist_elementname(aktion.first)) {
+                CQCat::gib_instanz()->error(
+                    CQString(tr("Aktion '%1' ist kein gültiger Elementname").arg(QString(aktion.first))));
+                continue;
+            }
+            const QString wert = aktion.second;
+            if (!wert.contains(QLatin1String("<item>"))) {
+                x.oeffne_element(WURZEL, CQString());
+                x.schreibe_element(aktion.first, aktion.second);
+                continue;
+            }
+            x.oeffne_element(WURZEL, aktion.first);
+            QStringList teile = wert.split(QStringLiteral("<item>"), Qt::KeepEmptyParts);
+            if (!teile.isEmpty() && teile.last().isEmpty()) teile.removeLast();
+            for (const QString& teil : teile) x.schreibe_element(CQString("item"), CQString(teil));
+            x.oeffne_element(WURZEL, CQString());
+        }
+        x.schliesse_alle();
+    }
+    return datei.schliesse();
+}
+
+bool CIXmlBericht::ist_stoerungsbericht_xsl_vorhanden()
+{
+    const bool installation = einstellung_ist_ja("/Privat/XML_Stoerungsbericht") ||
+                              gib_ebool_einstellung("/Privat/XML_Stoerungsbericht") == E_NICHT_GESETZT;
+    const QString pfad = suche_support_datei(QStringLiteral("stoerung.xsl"), installation, true);
+    return !pfad.isEmpty() && QFileInfo(pfad).isFile();
+}
+
 bool CIXmlBericht::erzeuge_netzbericht(const CNetzZeiger& netz)
 {
     const auto voll = std::dynamic_pointer_cast<CGGDatensatz>(netz);
     if (!voll) return false;
-    static const QString XSL = QStringLiteral("netz.xsl");
-    const QString vorlage = suche_support_datei(XSL, true, true);
-    if (vorlage.isEmpty()) {
-        melde(CQString(tr("Konnte XSL-Vorlage '%1' nicht generieren.").arg(XSL, 0, QLatin1Char(' '))));
-        return false;
-    }
-    const CQString titel(tr("Bericht zum Netz %1").arg(QString(voll->gib_text(0, false)), 0, QLatin1Char(' ')));
-    const CQString name("netzbericht");
-
-    auto* fenster = new CGBrowserDiag(feltern, fname.isEmpty() ? name : fname);
-    fenster->setAttribute(Qt::WA_DeleteOnClose);
-    CGBrowser* browser = fenster->gib_browser();
-    const QString xml_datei = gib_berichtsdatei(name, QStringLiteral(".xml"));
-    bool geschrieben = false;
-    try {
+    fstoerung = nullptr;
+    setze_netzbezug(voll.get());
+    SBerichtsart art;
+    art.fenstertitel = tr("Netzbericht");
+    art.titel = fuelle(tr("Bericht zum Netz %1"), QString(voll->gib_text(0, false)));
+    art.vorlage = QStringLiteral("netz.xsl");
+    art.basisname = QStringLiteral("netzbericht");
+    setze_mailtext(CQString(art.titel));
+    setze_betreff(fname.isEmpty() ? CQString(art.titel) : fname);
+    return erzeuge_bericht(art, [voll](const QString& xml, const QString& verweis) {
         CGGDatensaetze sammlung;
-        geschrieben = sammlung.exportiere_netz_xml(voll, CQString(xml_datei), CQString(QFileInfo(vorlage).fileName()), true);
-    } catch (CFehlerBasis& f) {
-        f.melde(false);
-        CQCat::gib_instanz()->error(CQString(tr("Fehler beim Export in %1").arg(xml_datei, 0, QLatin1Char(' '))));
-    }
-    if (!geschrieben) {
-        delete fenster;
-        melde(CQString(tr("Konnte XML-Bericht '%1' nicht generieren.").arg(xml_datei, 0, QLatin1Char(' '))));
+        return sammlung.exportiere_netz_xml(voll, CQString(xml), CQString(verweis), true);
+    });
+}
+
+bool CIXmlBericht::erzeuge_strukturbericht(const CStruktur& struktur)
+{
+    fstoerung = nullptr;
+    SBerichtsart art;
+    art.titel = fuelle(tr("Bericht zu Strukturdaten %1"), QString(struktur.gib_schluessel_text(CQString())));
+    art.vorlage = QStringLiteral("struktur.xsl");
+    art.basisname = QStringLiteral("strukturbericht");
+    art.fenstertitel = tr("Strukturdatenbericht");
+    setze_mailtext(CQString(art.titel));
+    return erzeuge_bericht(art, [&struktur](const QString& xml, const QString& verweis) {
+        return struktur.exportiere_xml(CQString(xml), CQString(verweis), true);
+    });
+}
+
+bool CIXmlBericht::erzeuge_schadensbericht(CSchaden* schaden)
+{
+    if (!schaden) return false;
+    fstoerung = nullptr;
+    const auto& schreiber = gib_schadenssatz_dienste().schreibe_xml;
+    if (!schreiber) {
+        CQCat::gib_instanz()->error(CQString(tr("Schadensbericht nicht möglich: kein Schadensmodul angemeldet")));
         return false;
     }
-
-    CBerichtParameter parameter;
-    parameter.emplace(CQString("titel"), titel);
-    parameter.emplace(CQString("bearbeiter"), fbearbeiter);
-    QString fehler;
-    const QString html = transformiere(xml_datei, vorlage, parameter, fehler);
-    if (!fehler.isEmpty()) {
-        delete fenster;
-        melde(CQString(fehler));
-        return false;
-    }
-    if (!browser->schreibe_ausgabedatei(html, name)) {
-        delete fenster;
-        melde(CQString(tr("Fehler beim Export in %1").arg(QString(browser->gib_arbeitsverzeichnis_pfad()))));
-        return false;
-    }
-    browser->setze_kopfzelle(fbearbeiter);
-    browser->setze_betreff(fname.isEmpty() ? titel : fname);
-    browser->setze_titel(titel);
-    fenster->setWindowTitle(tr("Netzbericht"));
-    ffenster = fenster;
-    fenster->show();
-    return true;
-}
-
-namespace {
-
-// A header value or address with a line break could add headers of its own.
-bool hat_zeilenumbruch(const QString& text)
-{
-    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
-}
-
-bool ist_schema_a(CStoerung* stoerung)
-{
-    const auto netz = stoerung ? stoerung->gib_ggdatensatz() : nullptr;
-    return !netz || netz->ist_schema_a();
-}
-
-}  // namespace
-
-QString CIXmlBericht::erzeuge_mailtext(CStoerung* stoerung, const QStringList& zeilen, QString& betreff)
-{
-    static const QString BETREFF = QStringLiteral("$BETREFF[");
-    const bool schema_a = ist_schema_a(stoerung);
-    const FMailzeileErsetzen& ersetzen = gib_mailzeilen_ersetzung();
-    QString text;
-    bool nehmen = true;
-    for (QString zeile : zeilen) {
-        if (zeile.endsWith(QLatin1Char('\r'))) zeile.chop(1);
-        if (zeile.startsWith(QStringLiteral("//"))) {
-            const QString anweisung = zeile.mid(2).trimmed();
-            if (anweisung == QStringLiteral("IFSCHEMA_A")) nehmen = schema_a;
-            else if (anweisung == QStringLiteral("IFSCHEMA_B")) nehmen = !schema_a;
-            else if (anweisung == QStringLiteral("ENDIF")) nehmen = true;
-            continue;
-        }
-        if (!nehmen) continue;
-        if (zeile.isEmpty()) {
-            text += QLatin1Char('\n');
-            continue;
-        }
-        if (zeile.contains(BETREFF)) {
-            const int ende = zeile.lastIndexOf(QLatin1Char(']'));
-            if (ende >= 0) zeile = zeile.left(ende + 1);
-        }
-        if (ersetzen && stoerung) zeile = ersetzen(*stoerung, CQString(zeile));
-        text += zeile;
-    }
-    betreff.clear();
-    const int anfang = text.indexOf(BETREFF);
-    if (anfang >= 0) {
-        const int ende = text.indexOf(QLatin1Char(']'), anfang + BETREFF.size());
-        const int bis = ende >= 0 ? ende + 1 : text.size();
-        betreff = text.mid(anfang + BETREFF.size(), bis - anfang - BETREFF.size() - (ende >= 0 ? 1 : 0));
-        text.remove(anfang, bis - anfang);
-    }
-    text.remove(QStringLiteral("&nbsp;"));
-    text.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
-    const std::pair<const char*, const char*> entitaeten[] = {
-        {"&auml;", "ä"}, {"&Auml;", "Ä"}, {"&ouml;", "ö"}, {"&Ouml;", "Ö"}, {"&uuml;", "ü"},
-        {"&Uuml;", "Ü"}, {"&szlig;", "ß"}, {"&quot;", "\""}, {"&gt;", ">"}, {"&lt;", "<"}};
-    for (const auto& e : entitaeten) {
-        text.replace(QString::fromUtf8(e.first), QString::fromUtf8(e.second));
-        betreff.replace(QString::fromUtf8(e.first), QString::fromUtf8(e.second));
-    }
-    return text;
-}
-
-void CIXmlBericht::melde_sendestatus(const CQString& text)
-{
-    if (fmailstoerung && gib_kundenversion() == 24) fmailstoerung->sendestatus_melden(text, fmailmodus);
-}
-
-bool CIXmlBericht::sende_stoerungsmail(CStoerung* stoerung, const CBerichtParameter& aktionen, const CQString& xsl,
-                                       const CQString& mailtext, const CQString& titel)
-{
-    if (!stoerung) return false;
-    auto wert = [&aktionen](const char* schluessel) {
-        const auto it = aktionen.find(CQString(schluessel));
-        return it == aktionen.end() ? CQString() : it->second;
-    };
-    const CQString vorlage = wert("huvanto_aktion");
-    const int modus = gib_mailmodus(wert(AUTOMATISCHE_AKTION));
-    const QString vorlagenname = vorlage.isEmpty() ? QStringLiteral("mailbody.txt") : QString(vorlage);
-    QString betreff;
-    QString text = mailtext;
-    const bool gelesen = !suche_support_datei(vorlagenname, true, true).isEmpty();
-    if (gelesen && text.isEmpty())
-        text = erzeuge_mailtext(stoerung, lese_support_datei(vorlagenname, true, true).split(QLatin1Char('\n')),
-                                betreff);
-    if (betreff.isEmpty()) betreff = gib_mailbetreff(stoerung);
-    if (vorlage.isEmpty()) {
-        // No notice: the report with the mail text.
-        CBerichtParameter parameter = aktionen;
-        parameter[CQString(AUTOMATISCHE_AKTION)] = CQString("senden_an");
-        return erzeuge_stoerungsbericht(stoerung, parameter, xsl.isEmpty() ? CQString("stoerung.xsl") : xsl,
-                                        CQString(text), titel);
-    }
-
-    fmailstoerung = stoerung;
-    fmailmodus = modus;
-    fende_gemeldet = false;
-    melde_sendestatus(CQString(tr("Start Mailversand fehlgeschlagen")));
-    if (!gelesen) {
-        CQCat::gib_instanz()->error(CQString(tr("Mailvorlage '%1' nicht gefunden").arg(vorlagenname)));
-        return false;
-    }
-    QStringList empfaenger;
-    for (const QString& teil : QString(gib_text_einstellung("/Privat/MapiToPresse")).split(QRegularExpression(QStringLiteral("[;,]"))))
-        if (!teil.trimmed().isEmpty()) empfaenger << teil.trimmed();
-    bool sicher = !hat_zeilenumbruch(betreff);
-    for (const QString& adresse : empfaenger)
-        if (hat_zeilenumbruch(adresse) || adresse.contains(QLatin1Char('?')) || adresse.contains(QLatin1Char('&')))
-            sicher = false;
-    if (!sicher) {
-        CQCat::gib_instanz()->error(CQString(tr("Mailversand abgelehnt: Empfänger oder Betreff ungültig")));
-        return false;
-    }
-    if (!CGMail::pruefe_mailversand(false)) return false;
-    QUrlQuery anfrage;
-    anfrage.addQueryItem(QStringLiteral("subject"), QString(betreff).replace(QLatin1Char('%'), QStringLiteral("%25")));
-    anfrage.addQueryItem(QStringLiteral("body"), QString(text).replace(QLatin1Char('%'), QStringLiteral("%25")));
-    QUrl adresse(QStringLiteral("mailto:"));
-    adresse.setPath(empfaenger.join(QLatin1Char(',')));
-    adresse.setQuery(anfrage);
-    const bool ok = uebergib_mailadresse(adresse);
-    // The end arrives through the event loop, as from a mail program.
-    QMetaObject::invokeMethod(this, "mail_beendet", Qt::QueuedConnection, Q_ARG(bool, !ok));
-    if (!fende_gemeldet) melde_sendestatus(CQString(tr("Mailversand gestartet")));
-    return ok;
-}
-
-void CIXmlBericht::mail_beendet(bool fehler)
-{
-    fende_gemeldet = true;
-    melde_sendestatus(fehler ? CQString(tr("- fehlgeschlagen -"))
-                             : CQString(QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat)));
+    SBerichtsart art;
+    art.titel = fuelle(tr("Bericht zum Schaden %1"), gib_schadensbezeichnung(*schaden));
+    art.vorlage = QStringLiteral("schaden.xsl");
+    art.basisname = QStringLiteral("schadensbericht");
+    art.fenstertitel = tr("Schadensbericht");
+    setze_mailtext(CQString(art.titel));
+    return erzeuge_bericht(art, [schaden, &schreiber](const QString& xml, const QString& verweis) {
+        return schreiber(*schaden, CQString(xml), CQString(verweis), true);
+    });
 }

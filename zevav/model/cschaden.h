@@ -56,6 +56,10 @@ struct SSchadenssatzDienste {
     // record, through a connection of the caller's thread; the damage itself
     // stays as it is. Null with the error text set when the read fails.
     std::function<std::unique_ptr<CSchaden>(const CSchaden& schaden, CQString& fehler)> lies_details;
+    // Writes the damage as report XML with the stylesheet reference; false
+    // or a CFehlerBasis exception on failure.
+    std::function<bool(const CSchaden& schaden, const CQString& xml, const CQString& stylesheet, bool bericht)>
+        schreibe_xml;
 };
 SSchadenssatzDienste& gib_schadenssatz_dienste();
 // Table 0 (the damage table) of the registered description; null without.

@@ -4,7 +4,9 @@
 #include "tests/zevav/app/menues_testhilfen.h"
 
 #include "zevav/app/befehle1_dienste.h"
+#include "zevav/app/tagesbericht_registrierung.h"
 #include "zevav/app/zuverlaessigkeit_registrierung.h"
+#include "zevav/evaluations/ctagesbericht.h"
 #include "zevav/evaluations/czuvthread.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/evaluations/ckabelfehlertabelle.h"
@@ -23,6 +25,7 @@
 
 #include <QApplication>
 #include <QTextEdit>
+#include <QTranslator>
 
 #include <QAbstractItemModel>
 #include <QMdiSubWindow>
@@ -187,6 +190,53 @@ TEST_F(AuswertungsBefehl, ZweiTagesberichteInEigenenFenstern)
         EXPECT_EQ(f->size(), QSize(900, 500));
         EXPECT_TRUE(f->testAttribute(Qt::WA_DeleteOnClose));
     }
+}
+
+namespace {
+
+// Translates every text of every context.
+class CAllesUebersetzer : public QTranslator {
+public:
+    CAllesUebersetzer() { QCoreApplication::installTranslator(this); }
+    ~CAllesUebersetzer() override { QCoreApplication::removeTranslator(this); }
+    QString translate(const char*, const char* quelle, const char* = nullptr, int = -1) const override
+    {
+        return QStringLiteral("T:") + QString::fromUtf8(quelle);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+}  // namespace
+
+// The commands open the report window of the customer version; the variant
+// follows the command, also under a translation.
+TEST_F(AuswertungsBefehl, TagesberichtVariantenAusDenBefehlen)
+{
+    registriere_tagesbericht(fmodul.get());
+    CAllesUebersetzer uebersetzer;
+    struct SFall {
+        unsigned kv;
+        bool ns_befehl;
+        CTagesBericht::EVariante variante;
+    };
+    const SFall faelle[] = {{1, false, CTagesBericht::EVariante::ms},
+                            {1, true, CTagesBericht::EVariante::ns},
+                            {17, false, CTagesBericht::EVariante::grevtal_ms},
+                            {17, true, CTagesBericht::EVariante::grevtal_hs}};
+    for (const SFall& f : faelle) {
+        setze_kundenversion(f.kv);
+        if (f.ns_befehl)
+            fmodul->SlotVadroTagesberichtNS();
+        else
+            fmodul->SlotVadroTagesbericht();
+        const QList<QMdiSubWindow*> fenster = ffenster.fmdi->subWindowList();
+        ASSERT_FALSE(fenster.isEmpty());
+        auto* bericht = qobject_cast<CTagesBericht*>(fenster.last()->widget());
+        ASSERT_TRUE(bericht) << f.kv;
+        EXPECT_EQ(bericht->gib_variante(), f.variante) << f.kv << f.ns_befehl;
+        EXPECT_EQ(fenster.last()->size(), QSize(900, 500));
+    }
+    setze_kundenversion(0);
 }
 
 TEST_F(AuswertungsBefehl, DisqualTabelleNurNachDemAssistenten)

@@ -4,6 +4,7 @@
 #include "tests/zevav/app/fenster_testhilfen.h"
 #include "tests/zevav/app/modul_testhilfen.h"
 
+#include "zevav/app/befehle2_anbindung.h"
 #include "zevav/app/cux_zevav.h"
 
 #include "zevav/db/client_komponentenbaum.h"
@@ -284,7 +285,12 @@ TEST_F(Aktivierung, DatenbaumUndEinstellungsseitenNurMitIhremObjekt)
 
 TEST_F(Aktivierung, ListeNachDemLadenMitMerker)
 {
+    // Without a list window the request stays pending.
+    SDatenbefehlAnbindung& a = gib_datenbefehl_anbindung();
+    const auto erzeuge = a.erzeuge_stoerungsliste;
+    a.erzeuge_stoerungsliste = nullptr;
     fmodul.zeige_stoerungsliste_nach_laden();
+    a.erzeuge_stoerungsliste = erzeuge;
     EXPECT_EQ(fmodul.fliste_merker, 2);
 }
 

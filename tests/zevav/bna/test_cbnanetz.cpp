@@ -16,6 +16,18 @@ using bna_test::zeit;
 
 namespace {
 
+std::vector<CBNAStoe*> stoerungen(CBNANetz& n, bool sortiert, bool behalte_text)
+{
+    std::vector<CBNAStoe*> liste;
+    return n.lese_stoerungen(liste, sortiert, behalte_text);
+}
+
+BNA_Statistik statistik(CBNANetz& n, std::vector<std::unique_ptr<CBNAStoe>> korrekturen = {})
+{
+    BNA_Statistik s;
+    return n.bilde_statistik(s, std::move(korrekturen));
+}
+
 class BnaNetz : public bna_test::BnaTest {
 protected:
     // The network 2023 "1234"-"1": two low-voltage records, a medium-, a
@@ -123,7 +135,7 @@ TEST_F(BnaNetz, StoerungenDerGespeichertenNetze)
 
     orvesta::test::CLogMitschnitt log;
     CBNANetz n(CBNANetz::GESPEICHERT, 2023, CQString("1234"), CQString("1"));
-    const std::vector<CBNAStoe*> liste = gib_bna_stoerungen(n, false, false);
+    const std::vector<CBNAStoe*> liste = stoerungen(n, false, false);
     ASSERT_EQ(liste.size(), 4u);
     struct Erwartet {
         const char* nummer;
@@ -167,7 +179,7 @@ TEST_F(BnaNetz, StoerungenDerGespeichertenNetze)
     EXPECT_EQ(log.zeilen.filter(QStringLiteral("Die Störung")).filter(QStringLiteral("D")).size(), 1);
 
     // Ordered (report year 2023): by level, then begin; numbered again.
-    const std::vector<CBNAStoe*> geordnet = gib_bna_stoerungen(n, true, false);
+    const std::vector<CBNAStoe*> geordnet = stoerungen(n, true, false);
     ASSERT_EQ(geordnet.size(), 4u);
     const char* reihe[] = {"C", "E", "A", "F"};
     for (size_t i = 0; i < geordnet.size(); ++i) {
@@ -175,9 +187,9 @@ TEST_F(BnaNetz, StoerungenDerGespeichertenNetze)
         EXPECT_EQ(geordnet[i]->flfdnr, static_cast<int>(i));
     }
     // The same flag again: the same records, not read again.
-    EXPECT_EQ(gib_bna_stoerungen(n, true, true), geordnet);
-    loesche_bna_stoerungen(n);
-    EXPECT_EQ(gib_bna_stoerungen(n, false, false).size(), 4u);
+    EXPECT_EQ(stoerungen(n, true, true), geordnet);
+    n.loesche_stoerungen();
+    EXPECT_EQ(stoerungen(n, false, false).size(), 4u);
 }
 
 TEST_F(BnaNetz, AlteJahreNachSpannungsgruppeUndNummer)
@@ -189,7 +201,7 @@ TEST_F(BnaNetz, AlteJahreNachSpannungsgruppeUndNummer)
     stoerung(a, "1", zeit(2009, 2, 1, 1, 0), 600, 0, 1.0);
     stoerung(b, "9", zeit(2009, 3, 1, 1, 0), 600, 0, 1.0);
     CBNANetz n(0, 2009, CQString("1234"), CQString("1"));
-    const auto liste = gib_bna_stoerungen(n, true, false);
+    const auto liste = stoerungen(n, true, false);
     ASSERT_EQ(liste.size(), 3u);
     EXPECT_EQ(liste[0]->fstoerung->gib_o(), CQString("9"));  // voltage group 1 first
     EXPECT_EQ(liste[1]->fstoerung->gib_o(), CQString("1"));
@@ -204,7 +216,7 @@ TEST_F(BnaNetz, FehlendeKundenOderLeistungLassenNetzAus)
     stoerung(m, "2", zeit(2023, 1, 1, 1, 0), 600, 0, 1.0);
     orvesta::test::CLogMitschnitt log;
     CBNANetz n(0, 2023, CQString("9"), CQString("9"));
-    EXPECT_TRUE(gib_bna_stoerungen(n, false, false).empty());
+    EXPECT_TRUE(stoerungen(n, false, false).empty());
     EXPECT_EQ(log.zeilen.filter(QStringLiteral("Fehlende Angabe zur Zahl der Kunden. Störungen dieses Netzes werden "
                                                "nicht ausgewertet"))
                   .size(),
@@ -345,16 +357,24 @@ TEST_F(BnaNetz, WahlDerBerichtsdateien)
     }
 }
 
-TEST_F(BnaNetz, LetzterWertNichtLesbarMachtUngueltig)
+TEST_F(BnaNetz, BerichtOhneLetzteWerteIstEinBericht)
 {
-    schreibe("2023_1234_1_daten.xml",
-             "<bnetza:M xmlns:bnetza=\"u\"><bnetza:Betriebsnummer>1</bnetza:Betriebsnummer>"
-             "<bnetza:vsu_1_1_1>200</bnetza:vsu_1_1_1><bnetza:vsu_1_2_1>10</bnetza:vsu_1_2_1></bnetza:M>");
-    const CBNANetz n(1, 2023, CQString("1234"), CQString("1"));
-    EXPECT_FALSE(n.fgueltig);
-    EXPECT_EQ(n.fkunden, 200u);
-    EXPECT_DOUBLE_EQ(n.fwert_ms_1, 10.0);
-    EXPECT_EQ(n.fnetze.size(), 2u);
+    // The optional power values are missing or empty: still a report, the
+    // missing figures hold no value.
+    for (const char* rest : {"", "<bnetza:vsu_1_7_1></bnetza:vsu_1_7_1>"}) {
+        schreibe("2023_1234_1_daten.xml",
+                 QByteArray("<bnetza:M xmlns:bnetza=\"u\"><bnetza:Betriebsnummer>1</bnetza:Betriebsnummer>"
+                            "<bnetza:vsu_1_1_1>200</bnetza:vsu_1_1_1><bnetza:vsu_1_2_1>10</bnetza:vsu_1_2_1>") +
+                     rest + "</bnetza:M>");
+        const CBNANetz n(1, 2023, CQString("1234"), CQString("1"));
+        EXPECT_TRUE(n.fgueltig) << rest;
+        EXPECT_EQ(n.fkunden, 200u);
+        EXPECT_DOUBLE_EQ(n.fwert_ms_1, 10.0);
+        EXPECT_TRUE(n.ist_gesetzt(CBNANetz::WERT_MS_1));
+        EXPECT_FALSE(n.ist_gesetzt(CBNANetz::WERT_HOES_2)) << rest;
+        EXPECT_DOUBLE_EQ(n.fwert_hoes_2, 0.0);
+        EXPECT_EQ(n.fnetze.size(), 2u);
+    }
 }
 
 TEST_F(BnaNetz, NummernVerlassenDenOrdnerNicht)
@@ -370,7 +390,7 @@ TEST_F(BnaNetz, NummernVerlassenDenOrdnerNicht)
     EXPECT_EQ(n.fkunden, 0u);
     EXPECT_TRUE(n.fnetze.empty());
     EXPECT_TRUE(n.fdateiname.isEmpty());
-    EXPECT_TRUE(gib_bna_stoerungen(n, false, false).empty());
+    EXPECT_TRUE(stoerungen(n, false, false).empty());
     EXPECT_TRUE(log.zeilen.filter(QStringLiteral("b_1_daten.xml")).isEmpty()) << log.zeilen.join("\n").toStdString();
 }
 
@@ -400,7 +420,7 @@ TEST_F(BnaNetz, StoerungenDerBerichtsdatei)
     schreibe("2023_1234_1_daten.xml", netzdatei_ohne(UNTERBRECHUNGEN));
     orvesta::test::CLogMitschnitt log;
     CBNANetz n(1, 2023, CQString("1234"), CQString("1"));
-    const auto liste = gib_bna_stoerungen(n, true, false);
+    const auto liste = stoerungen(n, true, false);
     ASSERT_EQ(liste.size(), 8u);
     for (size_t i = 0; i < liste.size(); ++i) {
         EXPECT_EQ(liste[i]->flfdnr, static_cast<int>(i));  // file order, not sorted
@@ -411,7 +431,7 @@ TEST_F(BnaNetz, StoerungenDerBerichtsdatei)
     // A file that does not parse gives no records.
     schreibe("2023_1234_2_daten.xml", netzdatei_ohne(UNTERBRECHUNGEN).left(900));
     CBNANetz kaputt(1, 2023, CQString("1234"), CQString("2"));
-    EXPECT_TRUE(gib_bna_stoerungen(kaputt, false, false).empty());
+    EXPECT_TRUE(stoerungen(kaputt, false, false).empty());
 }
 
 TEST_F(BnaNetz, QElementSummenTeilenDurchDieNetzwerte)
@@ -419,34 +439,34 @@ TEST_F(BnaNetz, QElementSummenTeilenDurchDieNetzwerte)
     // Network: 120 final customers, LVT 15 + NKT 5 = 20 MVA.
     schreibe("2023_1234_1_daten.xml", netzdatei_ohne(UNTERBRECHUNGEN));
     CBNANetz n(1, 2023, CQString("1234"), CQString("1"));
-    const CBNAQElementSummen s = n.gib_qelement_summen();
+    const BNA_Statistik s = statistik(n);
     const int HG = 0, AE = 1, ZW = 6;
     // NS HG: durations 30 + 12, two records, customers 10 + 0; only the
     // first has customers: 300 customer minutes / 120.
     EXPECT_EQ(s.fns[HG].fdauer, 42);
     EXPECT_EQ(s.fns[HG].fanzahl, 2);
     EXPECT_EQ(s.fns[HG].fkunden, 10);
-    EXPECT_EQ(s.fns[HG].fkundenminuten, 300);
-    EXPECT_DOUBLE_EQ(s.fns[HG].fqu, 300.0 / 120.0);
-    EXPECT_EQ(s.fns[ZW].fkundenminuten, 200);
-    EXPECT_DOUBLE_EQ(s.fns[ZW].fqu, 200.0 / 120.0);
+    EXPECT_EQ(s.fns[HG].fkundenminuten_ganz, 300);
+    EXPECT_DOUBLE_EQ(s.fns[HG].fkundenminuten, 300.0 / 120.0);
+    EXPECT_EQ(s.fns[ZW].fkundenminuten_ganz, 200);
+    EXPECT_DOUBLE_EQ(s.fns[ZW].fkundenminuten, 200.0 / 120.0);
     // MS AE: 120 (LVT 2) + 30 (NKT 0.5) + 50 (NKT 5; its LVT 0 leaves 99 out).
     EXPECT_EQ(s.fms[AE].fdauer, 70);
     EXPECT_EQ(s.fms[AE].fanzahl, 2);
-    EXPECT_DOUBLE_EQ(s.fms[AE].flvt, 2.0);
-    EXPECT_DOUBLE_EQ(s.fms[AE].flvt_minuten, 219.0);
-    EXPECT_DOUBLE_EQ(s.fms[AE].fnkt, 5.5);
-    EXPECT_DOUBLE_EQ(s.fms[AE].fnkt_minuten, 80.0);
-    EXPECT_DOUBLE_EQ(s.fms[AE].fqu, 200.0 / 20.0);
+    EXPECT_DOUBLE_EQ(s.fms[AE].fktrafo, 2.0);
+    EXPECT_DOUBLE_EQ(s.fms[AE].fktrafo_produkt, 219.0);
+    EXPECT_DOUBLE_EQ(s.fms[AE].fntrafo, 5.5);
+    EXPECT_DOUBLE_EQ(s.fms[AE].fntrafo_produkt, 80.0);
+    EXPECT_DOUBLE_EQ(s.fms[AE].fleistungsminuten, 200.0 / 20.0);
     // The last record is MS: the NS sums are still divided by the customers.
-    EXPECT_DOUBLE_EQ(s.fms[ZW].fqu, 20.0 / 20.0);
+    EXPECT_DOUBLE_EQ(s.fms[ZW].fleistungsminuten, 20.0 / 20.0);
     // HS and unknown causes count nowhere.
     int anzahl = 0;
     for (const auto& e : s.fns) anzahl += e.fanzahl;
     for (const auto& e : s.fms) anzahl += e.fanzahl;
     EXPECT_EQ(anzahl, 6);
     // The records are released afterwards.
-    loesche_bna_stoerungen(n);
+    n.loesche_stoerungen();
 }
 
 TEST_F(BnaNetz, QElementSummenOhneNetzwerteUngeteilt)
@@ -455,10 +475,10 @@ TEST_F(BnaNetz, QElementSummenOhneNetzwerteUngeteilt)
 <VSU_1_5>0</VSU_1_5><VSU_1_6>0</VSU_1_6><VSU_1_7>0</VSU_1_7><VSU_1_8>0</VSU_1_8>)";
     schreibe("2023_1234_1_daten.xml", QByteArray(datei) + UNTERBRECHUNGEN + "</Meldung>");
     CBNANetz n(1, 2023, CQString("1234"), CQString("1"));
-    const CBNAQElementSummen s = n.gib_qelement_summen();
-    EXPECT_DOUBLE_EQ(s.fns[0].fqu, 300.0);
-    EXPECT_EQ(s.fns[0].fkundenminuten, 0);
-    EXPECT_DOUBLE_EQ(s.fms[1].fqu, 200.0);
+    const BNA_Statistik s = statistik(n);
+    EXPECT_DOUBLE_EQ(s.fns[0].fkundenminuten, 300.0);
+    EXPECT_EQ(s.fns[0].fkundenminuten_ganz, 0);
+    EXPECT_DOUBLE_EQ(s.fms[1].fleistungsminuten, 200.0);
 }
 
 TEST_F(BnaNetz, QElementSummenMitKorrekturen)
@@ -494,15 +514,15 @@ TEST_F(BnaNetz, QElementSummenMitKorrekturen)
     keiner->feliminiert = true;
     korrekturen.push_back(std::move(keiner));
 
-    const CBNAQElementSummen s = n.gib_qelement_summen(std::move(korrekturen));
+    const BNA_Statistik s = statistik(n, std::move(korrekturen));
     EXPECT_EQ(s.fns[0].fanzahl, 1);
     EXPECT_EQ(s.fns[0].fdauer, 30);
     EXPECT_EQ(s.fns[5].fanzahl, 1);
-    EXPECT_EQ(s.fns[5].fkundenminuten, 27);
+    EXPECT_EQ(s.fns[5].fkundenminuten_ganz, 27);
     EXPECT_EQ(s.fms[6].fanzahl, 0);
     EXPECT_EQ(s.fns[6].fanzahl, 2);
     EXPECT_EQ(s.fns[6].fkunden, 25 + 4);
-    EXPECT_EQ(s.fns[6].fkundenminuten, 280);
+    EXPECT_EQ(s.fns[6].fkundenminuten_ganz, 280);
 }
 
 TEST_F(BnaNetz, JahreUndNetzkennungen)
@@ -579,7 +599,7 @@ TEST_F(BnaNetz, HoechstspannungOrdnetSichUnterHochspannungEin)
                           stoerung(hoes, "3", zeit(2023, 3, 1, 1, 0), 600, 0, 2.0)})
         st->gib_versorgungsstufen().front()->setze_unterbr_wirkleistung_direkt(1.5);
     CBNANetz n(0, 2023, CQString("9"), CQString("9"));
-    const auto liste = gib_bna_stoerungen(n, true, false);
+    const auto liste = stoerungen(n, true, false);
     ASSERT_EQ(liste.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(liste[static_cast<size_t>(i)]->fstoerung->gib_o(), CQString(QString::number(i + 1)));

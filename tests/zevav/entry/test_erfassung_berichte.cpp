@@ -79,10 +79,11 @@ TEST_F(Berichte, XmlBerichtNachArtDesDatensatzes)
         const char* ueberschrift;
         const char* datei;
     };
-    const Fall faelle[] = {{true, "", "<h1>Störung S-0815</h1>", ".Bericht.html"},
-                           {false, "", "<h1>Meldung S-0815</h1>", ".Bericht.html"},
-                           {true, "Betreff", "<h1>Störung S-0815</h1>", ".Betreff.html"},
-                           {true, "../S/1 (a)", "<h1>Störung S-0815</h1>", ".___S_1 _a_.html"}};
+    // The report files have one fixed name; the subject never shapes it.
+    const Fall faelle[] = {{true, "", "<h1>Störung S-0815</h1>", ".stoerungsbericht.html"},
+                           {false, "", "<h1>Meldung S-0815</h1>", ".stoerungsbericht.html"},
+                           {true, "Betreff", "<h1>Störung S-0815</h1>", ".stoerungsbericht.html"},
+                           {true, "../S/1 (a)", "<h1>Störung S-0815</h1>", ".stoerungsbericht.html"}};
     for (const Fall& f : faelle) {
         CStoerungserfassungWidgetImpl* form = zeige(stoerung(0, 2, f.mit_netz));
         form->zeigestoerbericht_slot(false, CQString(f.betreff));

@@ -105,7 +105,7 @@ TEST_F(XmlBericht, VorlageNachArtDesDatensatzes)
         EXPECT_NE(html.find("Bearbeiter: anna"), std::string::npos) << html;
         EXPECT_NE(html.find("10042"), std::string::npos);
         EXPECT_EQ(b.gib_fenster()->windowTitle(), QString("Störungsbericht"));
-        EXPECT_EQ(b.gib_fenster()->gib_browser()->gib_ausgabedatei(), fverz.qpfad(QStringLiteral(".Bericht.html")));
+        EXPECT_EQ(b.gib_fenster()->gib_browser()->gib_ausgabedatei(), fverz.qpfad(QStringLiteral(".stoerungsbericht.html")));
         delete b.gib_fenster();
     }
     EXPECT_TRUE(fboxen.texte().isEmpty()) << fboxen.texte().join(QLatin1Char('\n')).toStdString();
@@ -173,16 +173,22 @@ TEST_F(XmlBericht, FehlendeOderFehlerhafteVorlage)
         const char* vorlage;
         const char* meldung;
     };
-    const Fall faelle[] = {{"gibtsnicht.xsl", "Konnte XSL-Vorlage 'gibtsnicht.xsl' nicht generieren."},
-                           {"kaputt.xsl", "Konnte XSL-Vorlage '"}};
+    // The failure is written to the error page, which is shown; the
+    // message names the stylesheet copy in the working directory.
+    const Fall faelle[] = {{"gibtsnicht.xsl", "Konnte XSL-Vorlage '%1/.gibtsnicht.xsl' nicht generieren."},
+                           {"kaputt.xsl", "Konnte XSL-Vorlage '%1/.kaputt.xsl' nicht generieren."}};
     for (const Fall& f : faelle) {
         fboxen.leere();
         CIXmlBericht b(nullptr, CQString("Bericht"));
         EXPECT_FALSE(b.erzeuge_stoerungsbericht(stoerung("F4", true), CBerichtParameter(), CQString(f.vorlage)));
         EXPECT_FALSE(b.gib_fenster());
         QCoreApplication::processEvents();
-        ASSERT_EQ(fboxen.texte().size(), 1) << f.vorlage;
-        EXPECT_TRUE(fboxen.texte()[0].startsWith(QString::fromUtf8(f.meldung))) << fboxen.texte()[0].toStdString();
+        ASSERT_TRUE(b.gib_fehlerfenster()) << f.vorlage;
+        const QString seite = QString::fromStdString(lese_datei(QString(b.gib_protokollseite()).toStdString()));
+        EXPECT_TRUE(seite.contains(QString::fromUtf8(f.meldung).arg(fverz.qpfad()).toHtmlEscaped()))
+            << seite.toStdString();
+        EXPECT_TRUE(fboxen.texte().isEmpty());
+        delete b.gib_fehlerfenster();
         fstoerungen.clear();
         leere_netze();
     }

@@ -100,9 +100,13 @@ TEST_F(Netzbericht, FehlendeVorlageWirdGemeldet)
     CIXmlBericht b(nullptr, CQString("Bericht"));
     EXPECT_FALSE(b.erzeuge_netzbericht(netz()));
     EXPECT_FALSE(b.gib_fenster());
-    ASSERT_EQ(fboxen.texte().size(), 1);
-    EXPECT_TRUE(fboxen.texte()[0].startsWith(QStringLiteral("Konnte XSL-Vorlage 'netz.xsl' nicht generieren.")))
-        << fboxen.texte()[0].toStdString();
+    EXPECT_FALSE(QFile::exists(fverz.qpfad(QStringLiteral(".netzbericht.xml"))));
+    ASSERT_TRUE(b.gib_fehlerfenster());
+    const QString seite = QString::fromStdString(lese_datei(QString(b.gib_protokollseite()).toStdString()));
+    EXPECT_TRUE(seite.contains(QStringLiteral("Konnte XSL-Vorlage '%1/.netz.xsl' nicht generieren.").arg(fverz.qpfad())))
+        << seite.toStdString();
+    EXPECT_TRUE(fboxen.texte().isEmpty());
+    delete b.gib_fehlerfenster();
 }
 
 }  // namespace

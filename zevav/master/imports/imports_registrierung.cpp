@@ -1,6 +1,7 @@
 #include "zevav/master/imports/imports_registrierung.h"
 
 #include "zevav/master/imports/cdroenmel.h"
+#include "zevav/master/imports/chuvanto_fe.h"
 #include "zevav/master/imports/cidocument.h"
 #include "zevav/master/imports/cmisc.h"
 #include "zevav/master/imports/droenmel_leit_dlg.h"
@@ -15,6 +16,7 @@
 #include "zevav/app/verwaltung_anbindung.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/db/cidatabase.h"
+#include "zevav/evaluations/stoerungsliste_anbindung.h"
 #include "zevav/db/importstarter.h"
 #include "zevav/db/importthread.h"
 #include "zevav/model/cdateninterface.h"
@@ -23,6 +25,12 @@
 void registriere_zevav_imports()
 {
     registriere_fortliste_tabellen();
+    SStoerungslisteAnbindung& liste = gib_stoerungsliste_anbindung();
+    liste.lies_stoerungen_nd = [](unsigned jahr, const CQString& netz_nr, bool mehr_als_ein_kunde) {
+        return CHUVANTO_fe::gib_stoerungenND(jahr, netz_nr, mehr_als_ein_kunde);
+    };
+    liste.lies_jahre_nd = &CHUVANTO_fe::gib_JahreND;
+    liste.lies_netze_nd = &CHUVANTO_fe::gib_NetzeND;
     SZevavAnbindung& a = gib_zevav_anbindung();
     a.kopiere_dokumente = [](CStoerung& von, CStoerung& nach) { return CIDocument::kopiere_dokumente(von, nach); };
     CIDataBase::dokumente_loeschen_dienst() = [](CStoerung& stoerung) {

@@ -293,7 +293,7 @@ TEST_F(HuvantoReiter, MeldungenUndIhreSendestati)
     const QUrlQuery anfrage(fmails[0]);
     EXPECT_EQ(anfrage.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("Beginn der Störung"));
     EXPECT_EQ(anfrage.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
-              QStringLiteral("Zeileeins\nzwei\nEnde"));
+              QStringLiteral("Zeileeins\nzwei\n\nEnde\n"));
     EXPECT_EQ(ui.textBeginngesendet->text(), QStringLiteral("Mailversand gestartet"));
     QCoreApplication::processEvents();
     const QString gesendet = ui.textBeginngesendet->text();

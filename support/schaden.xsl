@@ -1,0 +1,49 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<!-- Damage report: the damage's own values, then one table per data
+     block. Parameters: titel, bearbeiter. -->
+<xsl:stylesheet version="2.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+  <xsl:output method="html" encoding="UTF-8" indent="yes"/>
+  <xsl:param name="titel" select="'Schadensbericht'"/>
+  <xsl:param name="bearbeiter" select="''"/>
+
+  <xsl:template match="/">
+    <xsl:variable name="satz" select="(//Schaden)[1]"/>
+    <html>
+      <head>
+        <meta http-equiv="Content-Type" content="text/html; charset=utf-8"/>
+        <title><xsl:value-of select="$titel"/></title>
+      </head>
+      <body>
+        <h1><xsl:value-of select="$titel"/></h1>
+        <xsl:if test="$bearbeiter != ''">
+          <p><xsl:value-of select="concat('Bearbeiter: ', $bearbeiter)"/></p>
+        </xsl:if>
+        <xsl:if test="$satz/*[not(*) and normalize-space(.) != '']">
+          <table border="1" cellspacing="0" cellpadding="2">
+            <xsl:apply-templates select="$satz/*[not(*) and normalize-space(.) != '']" mode="zeile"/>
+          </table>
+        </xsl:if>
+        <xsl:apply-templates select="$satz/*[*]" mode="abschnitt"/>
+      </body>
+    </html>
+  </xsl:template>
+
+  <xsl:template match="*" mode="abschnitt">
+    <h2><xsl:value-of select="translate(local-name(), '_', ' ')"/></h2>
+    <table border="1" cellspacing="0" cellpadding="2">
+      <xsl:apply-templates select="*" mode="zeile"/>
+    </table>
+  </xsl:template>
+
+  <xsl:template match="*" mode="zeile">
+    <tr>
+      <td><xsl:value-of select="translate(local-name(), '_', ' ')"/></td>
+      <td>
+        <xsl:choose>
+          <xsl:when test="*"><xsl:value-of select="string-join(*/normalize-space(.), '; ')"/></xsl:when>
+          <xsl:otherwise><xsl:value-of select="."/></xsl:otherwise>
+        </xsl:choose>
+      </td>
+    </tr>
+  </xsl:template>
+</xsl:stylesheet>

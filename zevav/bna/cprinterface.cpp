@@ -1,0 +1,3 @@
+#include "zevav/bna/cprinterface.h"
+
+CPRInterface::~CPRInterface() = default;
