@@ -22,14 +22,15 @@
 #include <QRegularExpression>
 #include <QTextCodec>
 #include <QTextStream>
+#include "foundation/steuer/cvariablesteuer.h"
+#include "foundation/widgets/cxmlschreiber.h"
+
 #include <QUrl>
 #include <QXmlQuery>
 
 ORV_KLASSE_DEF(CGXmlBericht, CObjekt)
 
 namespace {
-
-const char* const METHODE = "/Privat/MethodeXmlBericht";
 
 CGXmlBericht::FProgrammstarter& programmstarter()
 {
@@ -80,7 +81,7 @@ bool ist_mailaktion(const QString& aktion)
 
 }  // namespace
 
-bool ist_methode_xml_bericht_2() { return gib_uint_einstellung(METHODE) == 2; }
+bool ist_methode_xml_bericht_2() { return gib_sv_methode_xml_bericht().gib_wert() == 2; }
 
 CGXmlBericht::FProgrammstarter CGXmlBericht::setze_programmstarter(FProgrammstarter starter)
 {
@@ -521,9 +522,9 @@ const QStringList& CGXmlBericht::gib_methodenliste()
     return liste;
 }
 
-unsigned CGXmlBericht::gib_methode() { return gib_uint_einstellung(METHODE); }
+unsigned CGXmlBericht::gib_methode() { return gib_sv_methode_xml_bericht().gib_wert(); }
 
-void CGXmlBericht::setze_methode(unsigned methode) { setze_einstellung_wert(METHODE, methode); }
+void CGXmlBericht::setze_methode(unsigned methode) { gib_sv_methode_xml_bericht().setze_wert(methode); }
 
 bool CGXmlBericht::ist_webengine_methode() { return gib_methode() == 2; }
 

@@ -20,6 +20,9 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/verzeichnisse.h"
 
+#include "foundation/shell/registrierung_anwendung.h"
+#include "zevav/model/registrierung_strom.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -80,7 +83,17 @@ bool hat_pfad_mit_ende(const std::multimap<QString, QString>& werte, const QStri
     return false;
 }
 
-class XmlBerichtDatensaetze : public ImTempVerzeichnis {
+// The program's settings are registered before the fixture reads them, so
+// a test passes alone as in the whole binary.
+struct SEinstellungenAngemeldet {
+    SEinstellungenAngemeldet()
+    {
+        registriere_anwendung_einstellungen();
+        registriere_strom_einstellungen();
+    }
+};
+
+class XmlBerichtDatensaetze : private SEinstellungenAngemeldet, public ImTempVerzeichnis {
 protected:
     XmlBerichtDatensaetze()
         : fmodus(CSessionVars::gib_instanz().gib_modus()), falt(gib_arbeitsverzeichnis_dir().absolutePath()),

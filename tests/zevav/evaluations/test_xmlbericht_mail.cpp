@@ -15,6 +15,9 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/verzeichnisse.h"
 
+#include "foundation/shell/registrierung_anwendung.h"
+#include "zevav/model/registrierung_strom.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -28,7 +31,17 @@ using namespace orvesta::test;
 
 namespace {
 
-class XmlBerichtMail : public ImTempVerzeichnis {
+// The program's settings are registered before the fixture reads them, so
+// a test passes alone as in the whole binary.
+struct SEinstellungenAngemeldet {
+    SEinstellungenAngemeldet()
+    {
+        registriere_anwendung_einstellungen();
+        registriere_strom_einstellungen();
+    }
+};
+
+class XmlBerichtMail : private SEinstellungenAngemeldet, public ImTempVerzeichnis {
 protected:
     XmlBerichtMail()
         : fmodus(CSessionVars::gib_instanz().gib_modus()), falt(gib_arbeitsverzeichnis_dir().absolutePath()),

@@ -75,8 +75,12 @@ protected:
     void TearDown() override
     {
         for (CZOBRELWarteWidgetImpl* f : fhaupt.fenster()) f->blockiere_signale(true);
+        // Deleting one viewer may take another with it (an error page shown
+        // over its report): only those still alive are deleted.
+        std::vector<QPointer<QWidget>> betrachter;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<CGBrowserDiag*>(w)) delete w;
+            if (qobject_cast<CGBrowserDiag*>(w)) betrachter.emplace_back(w);
+        for (const QPointer<QWidget>& w : betrachter) delete w.data();
         gib_wartenmodus_dienste() = falt_dienste;
         setze_orvesta_root(CQString(falt_root));
         setze_arbeitsverzeichnis(CQString(falt_arbeit));
@@ -172,7 +176,15 @@ TEST_F(WartenmodusSperre, OhneBerichtsvorlageEineKlareMeldung)
     fuelle_pflicht(*f);
     f->form.fWarteButton->click();
     verarbeite();
-    EXPECT_EQ(fboxen.texte(), QStringList{QStringLiteral("Konnte XSL-Vorlage 'kurzmeldung.xsl' nicht generieren.")});
+    // The report object shows the failure on its error page.
+    EXPECT_TRUE(fboxen.texte().isEmpty()) << fboxen.texte().join('|').toStdString();
+    const auto offen = berichte();
+    ASSERT_EQ(offen.size(), 1u);
+    const QString seite =
+        QString::fromStdString(orvesta::test::lese_datei(fverz.pfad(".fehler_GXmlBericht.html")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("Konnte XSL-Vorlage")) && seite.contains(QStringLiteral("kurzmeldung.xsl")) &&
+                seite.contains(QStringLiteral("nicht generieren.")))
+        << seite.toStdString();
     // The fault is saved all the same.
     EXPECT_EQ(schreibanfragen().size(), 1u);
     EXPECT_TRUE(fhaupt.fenster().empty());
