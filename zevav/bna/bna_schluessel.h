@@ -23,9 +23,9 @@ class CStoerung;
 // ---------------------------------------------------------------------------
 // Number of decimals
 
-// Process-wide decimals of BNetzA amounts written as text. Until set, the
-// first call reads the configuration key "BNetzA/Zevav/BNetzA_Kommastellen"
-// (0 when absent or not a number).
+// Process-wide decimals of BNetzA amounts written as text (kept in
+// bna_dienste.cpp). Until set, the first call reads the configuration key
+// "BNetzA/Zevav/BNetzA_Kommastellen" (0 when absent or not a number).
 int gib_bna_kommastellen();
 void setze_bna_kommastellen(int kommastellen);
 // Reads the configuration key again (program start).
