@@ -65,8 +65,6 @@ CQString gib_bna_anlass(const CStoerung& stoerung) { return gib_bna_anlass_kuerz
 
 CQString gib_bna_anlass_text(const CQString& kuerzel) { return gib_bna_kategorie_text(kuerzel); }
 
-CQString gib_unterbrechungsart(const CStoerung& stoerung) { return gib_bna_unterbrechungsart(stoerung); }
-
 unsigned gib_bna_anlass_nr(const CStoerung& stoerung) { return static_cast<unsigned>(stoerung.gib_bna_anlass_nr()); }
 
 // ---------------------------------------------------------------------------

@@ -59,8 +59,10 @@ CQString gib_bna_anlass(const CStoerung& stoerung);
 // text "NichtGesetzt".
 CQString gib_bna_anlass_text(const CQString& kuerzel);
 
-// Older names of the same tables.
-CQString gib_unterbrechungsart(const CStoerung& stoerung);
+// Older names of the same tables. The first stays inside each caller:
+// the fault forms export a function of the same signature with another
+// result, and one exported symbol would stand for both.
+static inline CQString gib_unterbrechungsart(const CStoerung& stoerung) { return gib_bna_unterbrechungsart(stoerung); }
 unsigned gib_bna_anlass_nr(const CStoerung& stoerung);
 
 // ---------------------------------------------------------------------------
