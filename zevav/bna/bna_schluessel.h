@@ -31,7 +31,7 @@ void setze_bna_kommastellen(int kommastellen);
 // Reads the configuration key again (program start).
 void lade_bna_kommastellen();
 
-// What one conversion, comparison or parse takes of the process-wide values
+// What one conversion or comparison run takes of the process-wide values
 // at its start, so that the whole run formats and compares alike even when
 // the process-wide value changes meanwhile.
 struct BNA_KONTEXT {
