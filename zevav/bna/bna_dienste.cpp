@@ -43,33 +43,6 @@ void setze_bna_kommastellen(int kommastellen) { bna_kommastellen.store(kommastel
 
 void lade_bna_kommastellen() { bna_kommastellen.store(lies_kommastellen()); }
 
-CQString gib_unterbrechungsart(const CStoerung& stoerung)
-{
-    return CQString(stoerung.pruefe_anlass_kategorie() ? QStringLiteral("G") : QStringLiteral("U"));
-}
-
-CQString gib_unterbrechungsart_text(const CQString& art)
-{
-    if (art == QLatin1String("G")) return CQString(QStringLiteral("geplant"));
-    if (art == QLatin1String("U")) return CQString(QStringLiteral("ungeplant"));
-    return CQString(QStringLiteral("NichtGesetzt"));
-}
-
-unsigned gib_bna_anlass_nr(const CStoerung& stoerung)
-{
-    if (stoerung.ist_hoehere_gewalt()) return 804;
-    if (stoerung.pruefe_anlass_kategorie()) return stoerung.gib_anlass_text() == "G4" ? 805 : 806;
-    if (stoerung.ist_erster_fehlerort_rueckwirkung()) return 803;
-    const CA_StAnlass* anlass = stoerung.gib_anlass1();
-    if (anlass == nullptr) return 802;
-    if (anlass->ist_atmosphaerisch()) return 800;
-    if (anlass->ist_fremde_einwirkung()) return 801;
-    if (anlass->ist_rueckwirkung()) return 803;
-    return 802;
-}
-
-CQString gib_bna_anlass(const CStoerung& stoerung) { return gib_bna_kategorie_kuerzel(gib_bna_anlass_nr(stoerung)); }
-
 CQString gib_bna_ausgabeordner() { return gib_sv_privat_bna_ausgabeordner().gib_qwert(); }
 
 CQString gib_bna_pfad(const CQString& ordner, const CQString& name)
