@@ -1,7 +1,6 @@
 #include "zevav/bna/cbnanetz.h"
 
 #include "foundation/shell/camisc.h"
-#include "foundation/steuer/cqfehler.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/steuer/meldung.h"
 #include "zevav/bna/bna_dienste.h"
@@ -38,9 +37,6 @@ KlassenId statusbar_quelle()
 }
 
 constexpr double NICHT_GESETZT = 99999999.0;
-
-// A value the record does not hold counts as 0 and is never summed.
-double wert(double w) { return w == NICHT_GESETZT ? 0.0 : w; }
 
 void melde_fehler(const QString& text)
 {
