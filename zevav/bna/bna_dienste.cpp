@@ -2,7 +2,6 @@
 
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/cqstringsteuer.h"
-#include "zevav/model/ca_stanlass.h"
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/netzliste.h"
@@ -10,18 +9,7 @@
 
 #include <QDir>
 
-#include <atomic>
-
 namespace {
-
-constexpr int NICHT_GELADEN = -1;
-std::atomic<int> bna_kommastellen{NICHT_GELADEN};
-
-int lies_kommastellen()
-{
-    const QVariant wert = gib_settings_wert(CQString("BNetzA/Zevav/BNetzA_Kommastellen"));
-    return wert.isValid() ? wert.toInt() : 0;
-}
 
 // Names of the status files in the report folder matching muster.
 QStringList statusdateien(const QString& muster)
@@ -32,50 +20,6 @@ QStringList statusdateien(const QString& muster)
 }
 
 }  // namespace
-
-int gib_bna_kommastellen()
-{
-    int wert = bna_kommastellen.load();
-    if (wert == NICHT_GELADEN) {
-        wert = lies_kommastellen();
-        // Before the configuration is read nothing is kept.
-        if (gib_konfiguration() == nullptr) return wert;
-        int erwartet = NICHT_GELADEN;
-        if (!bna_kommastellen.compare_exchange_strong(erwartet, wert)) wert = erwartet;
-    }
-    return wert;
-}
-
-void setze_bna_kommastellen(int kommastellen) { bna_kommastellen.store(kommastellen); }
-
-void lade_bna_kommastellen() { bna_kommastellen.store(lies_kommastellen()); }
-
-CQString gib_unterbrechungsart(const CStoerung& stoerung)
-{
-    return CQString(stoerung.pruefe_anlass_kategorie() ? QStringLiteral("G") : QStringLiteral("U"));
-}
-
-CQString gib_unterbrechungsart_text(const CQString& art)
-{
-    if (art == QLatin1String("G")) return CQString(QStringLiteral("geplant"));
-    if (art == QLatin1String("U")) return CQString(QStringLiteral("ungeplant"));
-    return CQString(QStringLiteral("NichtGesetzt"));
-}
-
-unsigned gib_bna_anlass_nr(const CStoerung& stoerung)
-{
-    if (stoerung.ist_hoehere_gewalt()) return 804;
-    if (stoerung.pruefe_anlass_kategorie()) return stoerung.gib_anlass_text() == "G4" ? 805 : 806;
-    if (stoerung.ist_erster_fehlerort_rueckwirkung()) return 803;
-    const CA_StAnlass* anlass = stoerung.gib_anlass1();
-    if (anlass == nullptr) return 802;
-    if (anlass->ist_atmosphaerisch()) return 800;
-    if (anlass->ist_fremde_einwirkung()) return 801;
-    if (anlass->ist_rueckwirkung()) return 803;
-    return 802;
-}
-
-CQString gib_bna_anlass(const CStoerung& stoerung) { return gib_bna_kategorie_kuerzel(gib_bna_anlass_nr(stoerung)); }
 
 CQString gib_bna_ausgabeordner() { return gib_sv_privat_bna_ausgabeordner().gib_qwert(); }
 

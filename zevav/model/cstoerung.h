@@ -827,6 +827,12 @@ public:
     // The first fault location has a feedback code (the set of 2020 from
     // report year 2020 on); false without fault locations.
     bool ist_erster_fehlerort_rueckwirkung() const;
+    // BNetzA cause number, the first rule deciding: force majeure 804 (under
+    // customer variant 1 only with the force-majeure code in use); planned
+    // 805 for cause "G4", else 806; a feedback first fault location 803;
+    // else by the cause entry: atmospheric 800, third parties 801,
+    // feedback 803, otherwise 802.
+    int gib_bna_anlass_nr() const;
 
     // scheme-B check
     // The first cause is a feedback cause (CA_StAnlass::ist_rueckwirkung);
