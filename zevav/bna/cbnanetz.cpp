@@ -583,7 +583,7 @@ void CBNANetz::lese_berichtete_stoerungen()
     parser.setze_netz(this);
     // Records completed before an error are not taken.
     if (!parser.lese_datei(fdateiname)) {
-        melde_fehler(QStringLiteral("XML-Datei %1 fehlerhaft (Störungen): keine Störungen gelesen").arg(fdateiname));
+        melde_fehler(QStringLiteral("XML-Datei %1 fehlerhaft (Störungen): %2").arg(fdateiname, parser.gib_fehler()));
         return;
     }
     fstoerungen = parser.gib_datensaetze();
