@@ -2,6 +2,7 @@
 
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/cqstringsteuer.h"
+#include "zevav/model/ca_stanlass.h"
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/netzliste.h"
@@ -9,7 +10,18 @@
 
 #include <QDir>
 
+#include <atomic>
+
 namespace {
+
+constexpr int NICHT_GELADEN = -1;
+std::atomic<int> bna_kommastellen{NICHT_GELADEN};
+
+int lies_kommastellen()
+{
+    const QVariant wert = gib_settings_wert(CQString("BNetzA/Zevav/BNetzA_Kommastellen"));
+    return wert.isValid() ? wert.toInt() : 0;
+}
 
 // Names of the status files in the report folder matching muster.
 QStringList statusdateien(const QString& muster)
@@ -20,6 +32,23 @@ QStringList statusdateien(const QString& muster)
 }
 
 }  // namespace
+
+int gib_bna_kommastellen()
+{
+    int wert = bna_kommastellen.load();
+    if (wert == NICHT_GELADEN) {
+        wert = lies_kommastellen();
+        // Before the configuration is read nothing is kept.
+        if (gib_konfiguration() == nullptr) return wert;
+        int erwartet = NICHT_GELADEN;
+        if (!bna_kommastellen.compare_exchange_strong(erwartet, wert)) wert = erwartet;
+    }
+    return wert;
+}
+
+void setze_bna_kommastellen(int kommastellen) { bna_kommastellen.store(kommastellen); }
+
+void lade_bna_kommastellen() { bna_kommastellen.store(lies_kommastellen()); }
 
 CQString gib_bna_ausgabeordner() { return gib_sv_privat_bna_ausgabeordner().gib_qwert(); }
 

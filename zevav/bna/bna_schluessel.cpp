@@ -1,32 +1,16 @@
 #include "zevav/bna/bna_schluessel.h"
 
 #include "foundation/core/nichtgesetzt.h"
-#include "foundation/shell/camisc.h"
 #include "zevav/bna/cbnastoe.h"
 #include "zevav/model/bna_kategorien.h"
 #include "zevav/model/cstoerung.h"
 
-#include <QSettings>
-#include <QVariant>
-
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
 
 namespace {
-
-constexpr int NICHT_GELADEN = -1;
-std::atomic<int> bna_kommastellen{NICHT_GELADEN};
-
-int lies_kommastellen()
-{
-    const QVariant wert = gib_settings_wert(CQString("BNetzA/Zevav/BNetzA_Kommastellen"));
-    bool ok = false;
-    const int stellen = wert.toInt(&ok);
-    return ok ? stellen : 0;
-}
 
 // Percent of the larger magnitude, no absolute tolerance.
 bool ungefaehr(double a, double b, double prozent) { return gleich_mit_toleranz(a, b, prozent, 0.0); }
@@ -43,23 +27,6 @@ double gerundet(double b, int stellen)
 
 // ---------------------------------------------------------------------------
 // Number of decimals
-
-int gib_bna_kommastellen()
-{
-    int wert = bna_kommastellen.load();
-    if (wert == NICHT_GELADEN) {
-        wert = lies_kommastellen();
-        // Before the configuration is read nothing is kept.
-        if (gib_konfiguration() == nullptr) return wert;
-        int erwartet = NICHT_GELADEN;
-        if (!bna_kommastellen.compare_exchange_strong(erwartet, wert)) wert = erwartet;
-    }
-    return wert;
-}
-
-void setze_bna_kommastellen(int kommastellen) { bna_kommastellen.store(kommastellen); }
-
-void lade_bna_kommastellen() { bna_kommastellen.store(lies_kommastellen()); }
 
 BNA_KONTEXT BNA_KONTEXT::aus_prozess()
 {
@@ -97,8 +64,6 @@ CQString gib_bna_anlass_kuerzel(int nr)
 CQString gib_bna_anlass(const CStoerung& stoerung) { return gib_bna_anlass_kuerzel(stoerung.gib_bna_anlass_nr()); }
 
 CQString gib_bna_anlass_text(const CQString& kuerzel) { return gib_bna_kategorie_text(kuerzel); }
-
-CQString gib_unterbrechungsart(const CStoerung& stoerung) { return gib_bna_unterbrechungsart(stoerung); }
 
 unsigned gib_bna_anlass_nr(const CStoerung& stoerung) { return static_cast<unsigned>(stoerung.gib_bna_anlass_nr()); }
 

@@ -23,15 +23,15 @@ class CStoerung;
 // ---------------------------------------------------------------------------
 // Number of decimals
 
-// Process-wide decimals of BNetzA amounts written as text. Until set, the
-// first call reads the configuration key "BNetzA/Zevav/BNetzA_Kommastellen"
-// (0 when absent or not a number).
+// Process-wide decimals of BNetzA amounts written as text (kept in
+// bna_dienste.cpp). Until set, the first call reads the configuration key
+// "BNetzA/Zevav/BNetzA_Kommastellen" (0 when absent or not a number).
 int gib_bna_kommastellen();
 void setze_bna_kommastellen(int kommastellen);
 // Reads the configuration key again (program start).
 void lade_bna_kommastellen();
 
-// What one conversion, comparison or parse takes of the process-wide values
+// What one conversion or comparison run takes of the process-wide values
 // at its start, so that the whole run formats and compares alike even when
 // the process-wide value changes meanwhile.
 struct BNA_KONTEXT {
@@ -59,8 +59,10 @@ CQString gib_bna_anlass(const CStoerung& stoerung);
 // text "NichtGesetzt".
 CQString gib_bna_anlass_text(const CQString& kuerzel);
 
-// Older names of the same tables.
-CQString gib_unterbrechungsart(const CStoerung& stoerung);
+// Older names of the same tables. The first stays inside each caller:
+// the fault forms export a function of the same signature with another
+// result, and one exported symbol would stand for both.
+static inline CQString gib_unterbrechungsart(const CStoerung& stoerung) { return gib_bna_unterbrechungsart(stoerung); }
 unsigned gib_bna_anlass_nr(const CStoerung& stoerung);
 
 // ---------------------------------------------------------------------------

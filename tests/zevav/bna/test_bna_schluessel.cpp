@@ -16,6 +16,7 @@
 
 #include <QDateTime>
 #include <climits>
+#include <dlfcn.h>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -286,7 +287,9 @@ TEST_F(BnaSchluessel, CodetabellenUnterIhrenNamen)
     for (const Fall& f : faelle) {
         EXPECT_EQ(bna_anlass_nr_aus_kuerzel(CQString(f.kuerzel)), f.nr) << f.kuerzel;
         EXPECT_EQ(gib_bna_anlass_text(CQString(f.kuerzel)), CQString(QString::fromUtf8(f.text))) << f.kuerzel;
-        if (f.nr != 99999999) EXPECT_EQ(gib_bna_anlass_kuerzel(f.nr), CQString(f.kuerzel)) << f.nr;
+        if (f.nr != 99999999) {
+            EXPECT_EQ(gib_bna_anlass_kuerzel(f.nr), CQString(f.kuerzel)) << f.nr;
+        }
     }
     for (int nr : {0, 799, 807, -804, 99999999})
         EXPECT_EQ(gib_bna_anlass_kuerzel(nr), CQString("NichtGesetzt")) << nr;
@@ -380,6 +383,15 @@ TEST_F(BnaSchluessel, RundungUeberDenText)
 {
     EXPECT_FALSE(ist_gleich_toleranz(0.03, 0.015, 2));
     EXPECT_TRUE(ist_gleich_toleranz(0.02, 0.015, 2));
+}
+
+// The fault forms export gib_unterbrechungsart(const CStoerung&) with
+// another result; the program loads both libraries, so this one must not be
+// an exported symbol that could stand in for it.
+TEST_F(BnaSchluessel, AlterNameIstKeinExportiertesSymbol)
+{
+    EXPECT_EQ(dlsym(RTLD_DEFAULT, "_Z21gib_unterbrechungsartRK9CStoerung"), nullptr);
+    EXPECT_NE(dlsym(RTLD_DEFAULT, "_Z25gib_bna_unterbrechungsartRK9CStoerung"), nullptr);
 }
 
 TEST_F(BnaSchluessel, KommastellenOhneZahlSindNull)

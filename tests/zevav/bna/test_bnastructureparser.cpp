@@ -367,7 +367,9 @@ TEST(BnaStrukturParser, ZahlenOhneWertUndGenau)
                             : e == QLatin1String("NTrafo_Produkt") ? s.fntrafo_produkt
                                                                    : s.fktrafo_produkt;
         EXPECT_EQ(wert, f.erwartet) << f.element << " '" << f.text << "'";
-        if (e == QLatin1String("KTrafo")) EXPECT_EQ(s.fkunden, static_cast<unsigned>(f.erwartet)) << f.text;
+        if (e == QLatin1String("KTrafo")) {
+            EXPECT_EQ(s.fkunden, static_cast<unsigned>(f.erwartet)) << f.text;
+        }
     }
 }
 
