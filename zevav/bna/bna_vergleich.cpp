@@ -22,16 +22,16 @@ void melde(const QString& text)
 
 bool unterscheidet_sich(const CBNAStoe& r, const CBNAStoe& c)
 {
-    if (!ist_dauer_gleich(r.fdauer, c.fdauer, 1)) return true;
+    if (!ist_gleich_abstand(static_cast<int>(r.fdauer), static_cast<int>(c.fdauer), 1)) return true;
     if (r.funterbrechungsart != c.funterbrechungsart || r.fanlass != c.fanlass) return true;
     if (c.fanlass == QLatin1String("HG") && r.fhoehere_gewalt != c.fhoehere_gewalt) return true;
     if (r.fnetzebene == QLatin1String("NS")) {
         if (r.fkunden != c.fkunden) return true;
-    } else if (!ist_bna_wert_gleich(r.fntrafo, c.fntrafo) || !ist_bna_wert_gleich(r.fktrafo, c.fktrafo) ||
-               !ist_bna_wert_gleich(r.fntrafo_produkt, c.fntrafo_produkt)) {
+    } else if (!ist_gleich_toleranz(r.fntrafo, c.fntrafo) || !ist_gleich_toleranz(r.fktrafo, c.fktrafo) ||
+               !ist_gleich_toleranz(r.fntrafo_produkt, c.fntrafo_produkt)) {
         return true;
     }
-    return !ist_bna_wert_gleich(r.fktrafo_produkt, c.fktrafo_produkt);
+    return !ist_gleich_toleranz(r.fktrafo_produkt, c.fktrafo_produkt);
 }
 
 // The edit times of the stored fault excuse the difference.

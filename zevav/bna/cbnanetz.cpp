@@ -1,7 +1,6 @@
 #include "zevav/bna/cbnanetz.h"
 
 #include "foundation/shell/camisc.h"
-#include "foundation/steuer/cqfehler.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/steuer/meldung.h"
 #include "zevav/bna/bna_dienste.h"
@@ -38,9 +37,6 @@ KlassenId statusbar_quelle()
 }
 
 constexpr double NICHT_GESETZT = 99999999.0;
-
-// A value the record does not hold counts as 0 and is never summed.
-double wert(double w) { return w == NICHT_GESETZT ? 0.0 : w; }
 
 void melde_fehler(const QString& text)
 {
@@ -587,7 +583,7 @@ void CBNANetz::lese_berichtete_stoerungen()
     parser.setze_netz(this);
     // Records completed before an error are not taken.
     if (!parser.lese_datei(fdateiname)) {
-        melde_fehler(QStringLiteral("XML-Datei %1 fehlerhaft (Störungen): keine Störungen gelesen").arg(fdateiname));
+        melde_fehler(QStringLiteral("XML-Datei %1 fehlerhaft (Störungen): %2").arg(fdateiname, parser.gib_fehler()));
         return;
     }
     fstoerungen = parser.gib_datensaetze();

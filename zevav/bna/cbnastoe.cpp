@@ -30,7 +30,7 @@ CBNAStoe::CBNAStoe(CBNANetz* netz, CStoerung* stoerung, bool behalte_text) : fst
         ffehlerhaft = true;
         fgueltig = false;
     }
-    funterbrechungsart = gib_unterbrechungsart(f);
+    funterbrechungsart = gib_bna_unterbrechungsart(f);
     fanlass = gib_bna_anlass(f);
     if (!fgueltig) return;
 

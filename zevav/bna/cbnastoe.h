@@ -37,7 +37,7 @@ public:
     bool ffehlerhaft = false;
     // Done mark of the matching.
     bool fverglichen = false;
-    // Final customers affected at HoeS, HS, MS, NS.
+    // Level flags: HoeS, HS, MS, NS.
     bool fhoes = false;
     bool fhs = false;
     bool fms = false;

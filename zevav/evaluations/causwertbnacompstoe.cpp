@@ -367,7 +367,7 @@ void CAuswertBNACompStoe::fuelle_zellen(const CBNAStoe* x, const CBNAStoe* c, co
         case 5014:
             if (!c) break;
             wert = static_cast<int>(c->fdauer);
-            abweichung = beide && !ist_dauer_gleich(x->fdauer, c->fdauer, 1);
+            abweichung = beide && !ist_gleich_abstand(static_cast<int>(x->fdauer), static_cast<int>(c->fdauer), 1);
             break;
         case 5015:
             if (!c) break;
@@ -392,23 +392,23 @@ void CAuswertBNACompStoe::fuelle_zellen(const CBNAStoe* x, const CBNAStoe* c, co
         case 5019:
             if (!c) break;
             wert = c->fntrafo;
-            abweichung = beide && !ist_bna_wert_gleich(x->fntrafo, c->fntrafo);
+            abweichung = beide && !ist_gleich_toleranz(x->fntrafo, c->fntrafo);
             break;
         case 5020:
             if (!c) break;
             wert = c->fntrafo_produkt;
-            abweichung = beide && !ist_bna_wert_gleich(x->fntrafo_produkt, c->fntrafo_produkt);
+            abweichung = beide && !ist_gleich_toleranz(x->fntrafo_produkt, c->fntrafo_produkt);
             break;
         case 5021:
             if (!c) break;
             wert = c->fnetzebene == QLatin1String("NS") ? static_cast<double>(c->fkunden) : c->fktrafo;
-            abweichung = beide && (x_ns ? !ist_bna_wert_gleich(x->fkunden, c->fkunden)
-                                        : !ist_bna_wert_gleich(x->fktrafo, c->fktrafo));
+            abweichung = beide && (x_ns ? !ist_gleich_toleranz(x->fkunden, c->fkunden)
+                                        : !ist_gleich_toleranz(x->fktrafo, c->fktrafo));
             break;
         case 5022:
             if (!c) break;
             wert = c->fktrafo_produkt;
-            abweichung = beide && !ist_bna_wert_gleich(x->fktrafo_produkt, c->fktrafo_produkt);
+            abweichung = beide && !ist_gleich_toleranz(x->fktrafo_produkt, c->fktrafo_produkt);
             break;
         default: break;
         }

@@ -206,7 +206,7 @@ QVariant CAuswertBNAStoe::gib_zelle(int32_t id, const CBNAStoe& satz, const CBNA
         case 5008: return static_cast<int>(satz.fdauer);
         case 5009:
             if (fbna_xml || !satz.fstoerung) return QString(satz.funterbrechungsart);
-            return QString(gib_unterbrechungsart(*satz.fstoerung));
+            return QString(gib_bna_unterbrechungsart(*satz.fstoerung));
         case 5010: return QString(satz.fanlass);
         case 5011: return ja_nein(satz.fhoes);
         case 5012: return ja_nein(satz.fhs);

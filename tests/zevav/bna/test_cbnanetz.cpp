@@ -567,7 +567,7 @@ TEST_F(BnaNetz, AnlassUndArtEinerStoerung)
         st->setze_anlass_nr(f.anlass);
         if (f.hoehere_gewalt) st->setze_hg(1);
         EXPECT_EQ(gib_bna_anlass(*st), CQString(f.kuerzel)) << f.anlass;
-        EXPECT_EQ(gib_unterbrechungsart(*st), CQString(f.art)) << f.anlass;
+        EXPECT_EQ(gib_bna_unterbrechungsart(*st), CQString(f.art)) << f.anlass;
     }
     // Planned causes: "ZW" for the cause "G4", else "S"; force majeure
     // still wins.
@@ -578,7 +578,7 @@ TEST_F(BnaNetz, AnlassUndArtEinerStoerung)
         const bool ist_g4 = st->gib_anlass_text() == "G4";
         g4 += ist_g4;
         EXPECT_EQ(gib_bna_anlass(*st), CQString(ist_g4 ? "ZW" : "S")) << anlass;
-        EXPECT_EQ(gib_unterbrechungsart(*st), CQString("G")) << anlass;
+        EXPECT_EQ(gib_bna_unterbrechungsart(*st), CQString("G")) << anlass;
         st->setze_hg(1);
         EXPECT_EQ(gib_bna_anlass(*st), CQString("HG")) << anlass;
     }
