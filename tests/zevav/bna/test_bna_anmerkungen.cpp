@@ -37,8 +37,8 @@ protected:
         excel.schliessen(true, true);
     }
 
-    // Opens the workbook, runs schreiben, saves, and opens it again on blatt.
-    void schreibe(const std::function<void(CQExcel&)>& schreiben)
+    // Opens the workbook, runs schreiben and saves it.
+    void bearbeite(const std::function<void(CQExcel&)>& schreiben)
     {
         {
             CQExcel excel(false, false, false);
@@ -113,7 +113,7 @@ TEST_F(BnaAnmerkungen, Zeilen2021MitNummerVerweisUndKopieDerVorzeile)
     });
     CBNAExcelLauf lauf(nullptr, 27);
     bool ok[4] = {};
-    schreibe([&](CQExcel& e) {
+    bearbeite([&](CQExcel& e) {
         ok[0] = schreibe_anmerkung_2021(2, 21, 9, CQString(), CQString("Kopf"), e);
         ok[1] = schreibe_anmerkung_2022(3, 14, 10, CQString("F36"), CQString("Kunden"), e);
         ok[2] = schreibe_anmerkung_2023(4, 16, 12, CQString(), CQString("ohne Verweis"), e);
@@ -139,7 +139,7 @@ TEST_F(BnaAnmerkungen, OhneVorlagenzeileWirdNichtKopiert)
 {
     erzeuge({QString::fromUtf8(VNB)}, [](CQExcel& e) { e.setze_wert(29, 3, CQString("oben")); });
     CBNAExcelLauf lauf(nullptr, 0);
-    schreibe([](CQExcel& e) { EXPECT_TRUE(schreibe_anmerkung_2021(2, 21, 30, CQString(), CQString("x"), e)); });
+    bearbeite([](CQExcel& e) { EXPECT_TRUE(schreibe_anmerkung_2021(2, 21, 30, CQString(), CQString("x"), e)); });
     EXPECT_EQ(zelle(QString::fromUtf8(VNB), 30, 3), QString());
     EXPECT_EQ(zelle(QString::fromUtf8(VNB), 30, 2), QStringLiteral("9.21"));
 }
@@ -151,7 +151,7 @@ TEST_F(BnaAnmerkungen, AeltereLayoutsUndBlattMitLeerzeichen)
              QStringLiteral("7_Erläuterungen_des_E-VNB")},
             [](CQExcel& e) { e.setze_wert(10, 6, CQString("Vorlage F")); });
     CBNAExcelLauf lauf(nullptr, 21);
-    schreibe([](CQExcel& e) {
+    bearbeite([](CQExcel& e) {
         EXPECT_TRUE(schreibe_anmerkung_2018(3, 14, 10, CQString(), CQString("n18"), e));
         EXPECT_TRUE(schreibe_anmerkung_2020(4, 16, 11, CQString("G57"), CQString("n20"), e));
         EXPECT_TRUE(schreibe_anmerkung_2013(7, CQString(), CQString("C. VU Niederspannung u.A."), CQString("n13"), e));
@@ -188,7 +188,7 @@ TEST_F(BnaAnmerkungen, FehlendesBlattUndProtokoll)
     erzeuge({QStringLiteral("Andere")});
     orvesta::test::CLogMitschnitt log;
     CBNAExcelLauf lauf(nullptr, 27);
-    schreibe([](CQExcel& e) {
+    bearbeite([](CQExcel& e) {
         EXPECT_FALSE(schreibe_anmerkung_2021(2, 21, 9, CQString("F36"), CQString("x"), e));
         EXPECT_FALSE(schreibe_anmerkung_2013(7, CQString("E6"), CQString("a"), CQString("x"), e));
     });
@@ -217,6 +217,129 @@ TEST(BnaExcelLauf, GlobaleWerteGeltenNurFuerEinenLauf)
     }
     EXPECT_EQ(g_letzte_vorlagenzeile_anmerkung, 0);
     EXPECT_EQ(g_bna_excel_protokoll, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+struct SNotiz {
+    const char* zelle;
+    const char* text;
+};
+
+BNA_Netzwerte_52EnWG werte(bool geladen, int kunden, double ont, double lvt)
+{
+    BNA_Netzwerte_52EnWG w;
+    w.geladen = geladen;
+    w.anzahl_letztverbraucher = kunden;
+    w.leistung_ont = ont;
+    w.leistung_lvt = lvt;
+    return w;
+}
+
+TEST_F(BnaAnmerkungen, Aenderungen2023JeFallGelesenZelleFuerZelle)
+{
+    const struct {
+        const char* name;
+        int jahr;
+        BNA_Netzwerte_52EnWG gemeldet, angepasst;
+        std::vector<SNotiz> notizen;
+    } faelle[] = {
+        {"gleich", 2022, werte(true, 1200, 100, 0), werte(true, 1200, 101, 0), {}},
+        {"nicht geladen", 2022, werte(false, 1200, 100, 5), werte(true, 0, 0, 0), {}},
+        {"Kunden exakt", 2021, werte(true, 1000, 5, 5), werte(true, 1001, 5, 5),
+         {{"F36", "Jahr 2021 - Anzahl der Letztverbraucher geändert. Meldung §52 EnWG: 1000 Angepasster Wert: 1001"}}},
+        {"alle drei", 2022, werte(true, 1200, 100, 0), werte(true, 1250, 102, 0.5),
+         {{"G36", "Jahr 2022 - Anzahl der Letztverbraucher geändert. Meldung §52 EnWG: 1200 Angepasster Wert: 1250"},
+          {"G57", "Jahr 2022 - Leistung ONT geändert. Meldung §52 EnWG: 100 Angepasster Wert: 102"},
+          {"G58", "Jahr 2022 - Leistung LVT geändert. Meldung §52 EnWG: 0 Angepasster Wert: 0.5"}}},
+        {"ohne Buchstaben", 2026, werte(true, 7, 1234567, 0.25), werte(true, 7, 1234.5, 0.25),
+         {{"?57", "Jahr 2026 - Leistung ONT geändert. Meldung §52 EnWG: 1.23457e+06 Angepasster Wert: 1234.5"}}},
+    };
+    const QString vnb = QString::fromUtf8(VNB);
+    CBNAExcelLauf lauf(nullptr, 27);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        erzeuge({vnb});
+        int zeile = 27;
+        bool ok = false;
+        bearbeite([&](CQExcel& e) {
+            ok = schreibe_aenderungen_52enwg(EBNAVorlage::V2023, 2021, f.jahr, zeile, f.gemeldet, f.angepasst,
+                                             CQString(), CQString(), e);
+        });
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(zeile, 27 + static_cast<int>(f.notizen.size()));
+        for (size_t i = 0; i < f.notizen.size(); ++i) {
+            const int z = 27 + static_cast<int>(i);
+            EXPECT_EQ(zelle(vnb, z, 2), QStringLiteral("9.%1").arg(z - 9));
+            EXPECT_EQ(zelle(vnb, z, 4), QString::fromUtf8(f.notizen[i].zelle));
+            EXPECT_EQ(zelle(vnb, z, 6), QString(gib_blattname(QString(f.notizen[i].zelle).endsWith("36") ? 14 : 16)));
+            EXPECT_EQ(zelle(vnb, z, 8), QString::fromUtf8(f.notizen[i].text));
+        }
+        EXPECT_EQ(zelle(vnb, zeile, 8), QString());
+    }
+}
+
+TEST_F(BnaAnmerkungen, Aenderungen2013MitErsterSpalte)
+{
+    erzeuge({QStringLiteral("I. Erläuterungen")});
+    int zeile = 8;
+    bearbeite([&](CQExcel& e) {
+        EXPECT_TRUE(schreibe_aenderungen_52enwg(EBNAVorlage::V2013, 2013, 2014, zeile, werte(true, 10, 1, 2),
+                                                werte(true, 11, 3, 4), CQString("C. VU Niederspannung"),
+                                                CQString("D. VU Mittelspannung"), e));
+    });
+    EXPECT_EQ(zeile, 11);
+    const struct {
+        int zeile;
+        const char *a, *b;
+    } erwartet[] = {{8, "C. VU Niederspannung", "E6"}, {9, "D. VU Mittelspannung", "E6"}, {10, "D. VU Mittelspannung", "E7"}};
+    for (const auto& f : erwartet) {
+        EXPECT_EQ(zelle(QStringLiteral("I. Erläuterungen"), f.zeile, 1), QString::fromUtf8(f.a)) << f.zeile;
+        EXPECT_EQ(zelle(QStringLiteral("I. Erläuterungen"), f.zeile, 2), QString::fromUtf8(f.b)) << f.zeile;
+    }
+    EXPECT_TRUE(zelle(QStringLiteral("I. Erläuterungen"), 10, 3).startsWith(QStringLiteral("Jahr 2014 - Leistung LVT")));
+}
+
+TEST_F(BnaAnmerkungen, AenderungenOhneBlattZaehlenWeiter)
+{
+    erzeuge({QStringLiteral("Andere")});
+    int zeile = 9;
+    bearbeite([&](CQExcel& e) {
+        EXPECT_FALSE(schreibe_aenderungen_52enwg(EBNAVorlage::V2021, 2021, 2021, zeile, werte(true, 1, 1, 1),
+                                                 werte(true, 2, 2, 2), CQString(), CQString(), e));
+    });
+    EXPECT_EQ(zeile, 12);
+    for (int z = 9; z < 12; ++z) EXPECT_EQ(zelle(QStringLiteral("Andere"), z, 8), QString()) << z;
+}
+
+// Reported figures from the report file; no loaded network record, so the
+// adjusted figures are 0. A figure without a value is never written.
+TEST_F(BnaAnmerkungen, AenderungenAusDerBerichtsdatei)
+{
+    const QString vnb = QString::fromUtf8(VNB);
+    erzeuge({vnb});
+    int zeile = 9;
+    bearbeite([&](CQExcel& e) {
+        EXPECT_TRUE(schreibe_aenderungen_52enwg_2023(2021, 2022, zeile, CQString("1234"), CQString("1"), e));
+    });
+    EXPECT_EQ(zeile, 9) << "no report file";
+
+    schreibe(QStringLiteral("2022_1234_1_netz.xml"),
+             "<Meldung><VSU_1_2>1200</VSU_1_2><VSU_1_3>5</VSU_1_3><VSU_1_4>99999999</VSU_1_4></Meldung>");
+    schreibe(QStringLiteral("2022_1234_1_stoerungen.xml"), "<Unterbrechungen/>");
+    bearbeite([&](CQExcel& e) {
+        EXPECT_TRUE(schreibe_aenderungen_52enwg_2023(2021, 2022, zeile, CQString("1234"), CQString("1"), e));
+    });
+    ASSERT_EQ(zeile, 11);
+    EXPECT_EQ(zelle(vnb, 9, 4), QStringLiteral("G36"));
+    EXPECT_EQ(zelle(vnb, 9, 8),
+              QStringLiteral("Jahr 2022 - Anzahl der Letztverbraucher geändert. Meldung §52 EnWG: 1200 Angepasster Wert: 0"));
+    EXPECT_EQ(zelle(vnb, 10, 4), QStringLiteral("G57"));
+    EXPECT_EQ(zelle(vnb, 10, 8), QStringLiteral("Jahr 2022 - Leistung ONT geändert. Meldung §52 EnWG: 5 Angepasster Wert: 0"));
+    for (int z = 9; z <= 11; ++z)
+        for (int s = 1; s <= 8; ++s) EXPECT_FALSE(zelle(vnb, z, s).contains(QStringLiteral("99999999"))) << z << "/" << s;
 }
 
 }  // namespace
