@@ -4,6 +4,7 @@
 
 #include "zevav/bna/bna_anmerkungen.h"
 
+#include "foundation/core/fangen.h"
 #include "foundation/shell/cqexcel.h"
 #include "foundation/steuer/meldung.h"
 
@@ -183,9 +184,24 @@ TEST_F(BnaAnmerkungen, AeltereLayoutsUndBlattMitLeerzeichen)
             << f.blatt << " " << f.zeile << "/" << f.spalte;
 }
 
+// Records the critical boxes instead of showing them.
+struct SKritischeMeldungen : CShellDienste {
+    SKritischeMeldungen() { setze_shell_dienste(this); }
+    ~SKritischeMeldungen() override { setze_shell_dienste(nullptr); }
+    int melde_kritisch(QWidget*, const CQString& titel, const CQString& text, int knoepfe, int) override
+    {
+        meldungen << QString(titel) + QLatin1Char('|') + QString(text);
+        this->knoepfe = knoepfe;
+        return KNOPF_OK;
+    }
+    QStringList meldungen;
+    int knoepfe = 0;
+};
+
 TEST_F(BnaAnmerkungen, FehlendesBlattUndProtokoll)
 {
     erzeuge({QStringLiteral("Andere")});
+    SKritischeMeldungen boxen;
     orvesta::test::CLogMitschnitt log;
     CBNAExcelLauf lauf(nullptr, 27);
     bearbeite([](CQExcel& e) {
@@ -195,6 +211,9 @@ TEST_F(BnaAnmerkungen, FehlendesBlattUndProtokoll)
     EXPECT_TRUE(log.zeilen.contains(QStringLiteral("ERROR|Konnte Blatt 'Erläuterungen_des_VNB' nicht finden.")))
         << log.zeilen.join('\n').toStdString();
     EXPECT_TRUE(log.zeilen.contains(QStringLiteral("ERROR|Konnte Blatt 'I. Erläuterungen' nicht finden.")));
+    EXPECT_EQ(boxen.meldungen,
+              QStringList{QString(gib_programmname()) + QStringLiteral("|Konnte Blatt 'I. Erläuterungen' nicht finden.")});
+    EXPECT_EQ(boxen.knoepfe, KNOPF_OK);
     for (const QString& z : log.zeilen) EXPECT_FALSE(z.contains(QStringLiteral("Ausgabe in Blatt"))) << z.toStdString();
     EXPECT_EQ(zelle(QStringLiteral("Andere"), 9, 2), QString());
     EXPECT_EQ(zelle(QStringLiteral("Andere"), 9, 8), QString());
