@@ -4,7 +4,10 @@
 
 #include "zevav/bna/cbnanetz.h"
 
+#include "bna_konvertierung_testhilfe.h"
 #include "bna_testdaten.h"
+#include "zevav/bna/cbnathread.h"
+#include "foundation/gui/covmisc.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/cqtableview.h"
 #include "foundation/widgets/ccombobox.h"
@@ -17,7 +20,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +33,7 @@
 
 namespace {
 
-class BnaNeuKonvert : public bna_test::BnaTest {
+class BnaNeuKonvert : public bna_test::KonvertierungTest {
 protected:
     void SetUp() override
     {
@@ -49,7 +55,6 @@ protected:
                                           "\nZevav\\BNetzA_VSU_1_11_1_max=" + std::to_string(massnahmen) + "\n");
         lese_konfiguration();
     }
-    QString pfad(const char* endung) const { return fordner.filePath(QStringLiteral("2023_1234_1") + endung); }
     // Writes the file with its modification time sekunden from now.
     void datei(const char* endung, int sekunden, const QByteArray& inhalt = "x")
     {
@@ -315,6 +320,77 @@ TEST_F(BnaNeuKonvert, NetzwerteGegenNetzdatei)
         xml += "</einmaligTE></TransEinmalig>";
         datei("_netz.xml", 0, xml);
         EXPECT_EQ(d.ist_netzliste_geaendert(), f.geaendert);
+    }
+}
+
+TEST_F(BnaNeuKonvert, KonvertierungSchreibtDateienUndGibtUebertragungFrei)
+{
+    baue_kombination();
+    stoerung(fns, "A", bna_test::zeit(2023, 5, 2, 10, 0), 45 * 60, 12, 0.0);
+    CBNANeuKonvert d;
+    kombination(d, false);
+    d.fzusatzdaten.Massnahmen = CQString("abcd");
+    d.lade_bna_netz();
+    ASSERT_TRUE(d.fbna_netz);
+    ASSERT_EQ(d.fbna_netz->fnetze.size(), 2u);
+    EXPECT_TRUE(d.form.fBNA_XML->isEnabled());
+    EXPECT_FALSE(d.form.fBNAkonvertsend->isEnabled());
+
+    // The progress dialog runs modally; close it once the run has ended.
+    bool geschlossen = false;
+    QTimer warten;
+    QObject::connect(&warten, &QTimer::timeout, [&] {
+        auto* lauf = qobject_cast<CBNAThread*>(QApplication::activeModalWidget());
+        // The bar is full once the run has ended and the dialog was refreshed.
+        if (lauf == nullptr || lauf->fprogressbar->value() != lauf->fschritte) return;
+        geschlossen = true;
+        lauf->close();
+    });
+    warten.start(50);
+    d.BNAKonvert_slot();
+    warten.stop();
+    EXPECT_TRUE(geschlossen);
+    EXPECT_EQ(d.fanzahl_unt_gesamt, CQString("1"));
+    EXPECT_TRUE(QFile::exists(pfad("_netz.xml")));
+    EXPECT_TRUE(QFile::exists(pfad("_stoerungen.xml")));
+    // Without an own assignment file the list goes to the substitute file.
+    EXPECT_TRUE(QFile::exists(pfad("_netze.zelconf")));
+    EXPECT_FALSE(QFile::exists(pfad("_netze.conf")));
+    EXPECT_TRUE(d.form.fBNAkonvertsend->isEnabled());
+    EXPECT_TRUE(d.form.ButtonKonvDaten->isEnabled());
+    EXPECT_FALSE(d.ist_netzliste_geaendert());
+}
+
+TEST_F(BnaNeuKonvert, SchliessenLeertDasTempVerzeichnis)
+{
+    const QString temp = gib_arbeitsverzeichnis_dir().absolutePath() + QStringLiteral("/temp");
+    struct {
+        const char* name;
+        bool gesperrt;
+    } const faelle[] = {{"frei", false}, {"gesperrt", true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QDir().mkpath(temp + QStringLiteral("/sub"));
+        orvesta::test::schreibe_datei((temp + QStringLiteral("/a.html")).toStdString(), "x");
+        // A folder in place of a file cannot be removed as a file.
+        if (!f.gesperrt) QDir(temp + QStringLiteral("/sub")).removeRecursively();
+        CBNANeuKonvert d;
+        kombination(d);
+        QStringList meldungen;
+        d.fmelde_fehler = [&](const QString& text) { meldungen << text; };
+        d.show();
+        d.form.buttonOk->click();
+        EXPECT_FALSE(d.isVisible());
+        if (f.gesperrt) {
+            ASSERT_EQ(meldungen.size(), 1);
+            EXPECT_EQ(meldungen.first(), QStringLiteral("Fehler beim Löschen des temp. Verzeichnisses %1").arg(temp));
+            EXPECT_TRUE(d.fbna_netz);
+        } else {
+            EXPECT_TRUE(meldungen.isEmpty());
+            EXPECT_FALSE(QDir(temp).exists());
+            EXPECT_FALSE(d.fbna_netz);
+        }
+        QDir(temp).removeRecursively();
     }
 }
 
