@@ -506,7 +506,7 @@ void CBNANeuKonvert::BNAZusatzdatei_slot()
     const CQString datei = gib_kombinationsdatei(CQString("_zusatz.xml"), &grund);
     const auto& anbindung = gib_bna_dialog_anbindung();
     if (datei.isEmpty() || !anbindung.bearbeite_zusatzdaten) {
-        fmelde_fehler(datei.isEmpty() ? QString(grund) : tr_k("Die Eingabe der Zusatzdaten ist nicht verfügbar."));
+        melde(datei.isEmpty() ? QString(grund) : tr_k("Die Eingabe der Zusatzdaten ist nicht verfügbar."));
         return;
     }
     anbindung.bearbeite_zusatzdaten(this, datei, fbetriebsnummer);
@@ -580,6 +580,14 @@ void CBNANeuKonvert::EntfernenEintrag()
     fuelle_netztabelle();
 }
 
+void CBNANeuKonvert::melde(const QString& text)
+{
+    if (fmelde_fehler)
+        fmelde_fehler(text);
+    else
+        QMessageBox::critical(this, gib_programmname(), text, QMessageBox::Ok);
+}
+
 void CBNANeuKonvert::SlotExit() { close(); }
 
 void CBNANeuKonvert::closeEvent(QCloseEvent* ereignis)
@@ -592,14 +600,14 @@ void CBNANeuKonvert::closeEvent(QCloseEvent* ereignis)
         for (const QFileInfo& datei : dateien) {
             if (QFile::remove(datei.absoluteFilePath())) continue;
             const QString text = tr_k("Fehler beim Löschen einer Datei des temp. Verzeichnisses %1").arg(datei.absoluteFilePath());
-            fmelde_fehler(text);
+            melde(text);
             CQCat::gib_instanz()->error(CQString(text));
             weiter = false;
             break;
         }
         if (weiter && !QDir().rmdir(temp)) {
             const QString text = tr_k("Fehler beim Löschen des temp. Verzeichnisses %1").arg(temp);
-            fmelde_fehler(text);
+            melde(text);
             CQCat::gib_instanz()->error(CQString(text));
             weiter = false;
         }

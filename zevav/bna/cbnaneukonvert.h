@@ -58,4 +58,5 @@ private:
     bool ersatzliste() const;
     void setze_statuszeile(const QString& text);
     void markierte_zeile(const QString& text);
+    void melde(const QString& text);
 };

@@ -394,4 +394,32 @@ TEST_F(BnaNeuKonvert, SchliessenLeertDasTempVerzeichnis)
     }
 }
 
+TEST_F(BnaNeuKonvert, EntfernenSchreibtDieEigeneNetzzuordnung)
+{
+    auto a = netz(2, "1234", "1", 2023, "N1");
+    auto b = netz(4, "1234", "1", 2023, "N2");
+    CBNANeuKonvert d;
+    kombination(d, false);
+    d.fbna_netz = std::make_unique<CBNANetz>(a);
+    d.fbna_netz->fuege_netz_hinzu(b);
+    bna_konfiguration_geladen = true;
+    d.fnetzkonfiguration_geladen = true;
+    d.fuelle_netztabelle();
+    ASSERT_EQ(d.fnetztabelle->model()->rowCount(), 2);
+    // The row of N2, whatever the sort order.
+    int zeile = d.fnetztabelle->model()->index(0, 2).data().toString() == QStringLiteral("N2") ? 0 : 1;
+    d.fnetztabelle->selectRow(zeile);
+    d.EntfernenEintrag();
+    ASSERT_EQ(d.fbna_netz->fnetze.size(), 1u);
+    EXPECT_EQ(QString(d.fbna_netz->fnetze.front()->gib_schluessel_wert().netz_nr), QStringLiteral("N1"));
+    EXPECT_EQ(d.fnetztabelle->model()->rowCount(), 1);
+    QFile f(pfad("_netze.conf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()).trimmed(), QStringLiteral("4711;N1;2"));
+    // Without a selection nothing goes.
+    d.fnetztabelle->clearSelection();
+    d.EntfernenEintrag();
+    EXPECT_EQ(d.fbna_netz->fnetze.size(), 1u);
+}
+
 }  // namespace
