@@ -104,6 +104,16 @@ TEST_F(BnaNeuKonvert, FormTexteUndAufbau)
     ASSERT_NE(d.fnetztabelle, nullptr);
     EXPECT_EQ(d.fnetztabelle->model()->columnCount(), 3);
     EXPECT_TRUE(d.form.filpushBNADatei->isHidden());
+    // The widgets the upload reads.
+    d.form.fVerbosecheck->setChecked(true);
+    d.form.fBNAcheck->setChecked(true);
+    EXPECT_TRUE(d.fverbose);
+    EXPECT_TRUE(d.ftest_option);
+    d.form.fVerbosecheck->setChecked(false);
+    EXPECT_FALSE(d.fverbose);
+    d.initialisiere();
+    EXPECT_FALSE(d.ftest_option);
+    EXPECT_FALSE(d.form.fBNAcheck->isChecked());
 
     d.zeige_dialog();
     EXPECT_TRUE(d.isVisible());
