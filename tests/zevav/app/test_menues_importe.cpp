@@ -18,6 +18,9 @@
 
 using namespace orvesta::test;
 
+#include "zevav/bna/bna_dialog_anbindung.h"
+#include "zevav/bna/cbnaneukonvert.h"
+
 namespace {
 
 const QString FILTERFRAGE = QString::fromUtf8(
@@ -311,13 +314,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SHinweis{"SlotExpStrukturVDN", "NOT_IMPLEMENTED", " noch nicht implementiert"},
                       SHinweis{"SlotExpStoerungenCSVSchemaB_OE", "NOT_IMPLEMENTED", " noch nicht implementiert"},
                       SHinweis{"SlotImpAnwenderverwaltung", "NOT_IMPLEMENTED", " noch nicht implementiert"},
-                      SHinweis{"SlotBNAexportNeu", "NOT_IMPLEMENTED", " noch nicht implementiert"},
+                      SHinweis{"SlotBNAExcel", "NOT_IMPLEMENTED", " noch nicht implementiert"},
                       SHinweis{"SlotAnonymStoeVDN", "NOT_IMPLEMENTED", " noch nicht implementiert"},
                       SHinweis{"SlotImpSchaedenZEL", "NEVER_IMPLEMENTED", " nicht implementiert und nicht geplant"},
                       SHinweis{"SlotExpSchaedenFNN", "NEVER_IMPLEMENTED", " nicht implementiert und nicht geplant"},
                       SHinweis{"SlotExpStoerungenCSVSchemaC", "NEVER_IMPLEMENTED",
                                " nicht implementiert und nicht geplant"}));
 
+
+TEST_F(MenueModulTest, BNAexportNeuOeffnetDenUebertragungsdialog)
+{
+    EXPECT_TRUE(gib_bna_dialog_anbindung().bearbeite_zusatzdaten);
+    EXPECT_TRUE(gib_bna_dialog_anbindung().schliesse_erfassungsfenster);
+    CBVLogSammler log;
+    ASSERT_TRUE(QMetaObject::invokeMethod(fmodul.get(), "SlotBNAexportNeu"));
+    QList<CBNANeuKonvert*> dialoge;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<CBNANeuKonvert*>(w)) dialoge << d;
+    ASSERT_EQ(dialoge.size(), 1);
+    EXPECT_TRUE(dialoge.first()->isVisible());
+    EXPECT_TRUE(log.zeilen(600).filter(QStringLiteral("noch nicht implementiert")).isEmpty());
+    // Closing keeps the one instance; the next call shows it again.
+    dialoge.first()->close();
+    ASSERT_TRUE(QMetaObject::invokeMethod(fmodul.get(), "SlotBNAexportNeu"));
+    int anzahl = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<CBNANeuKonvert*>(w)) ++anzahl;
+    EXPECT_EQ(anzahl, 1);
+    EXPECT_TRUE(dialoge.first()->isVisible());
+    dialoge.first()->close();
+    delete dialoge.first();
+}
 
 TEST_F(MenueModulTest, HinweisAufEinKostenlosesUpdate)
 {
