@@ -3,6 +3,7 @@
 // data dock.
 #include "zevav/app/befehle1_dienste.h"
 #include "zevav/app/cux_zevav.h"
+#include "zevav/app/datenexport_registrierung.h"
 #include "zevav/app/konzession_registrierung.h"
 #include "zevav/app/tagesbericht_registrierung.h"
 #include "zevav/app/modul_einstellungen.h"
@@ -525,6 +526,7 @@ CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobj
     setze_summe_kunden_0_erlaubt(gib_sv_orvesta_zevav_vu_summe_kunden_0_erlaubt().gib_wert() == E_JA);
     registriere_stoeliste(this);
     registriere_stammdatenlisten(this);
+    registriere_datenexport_assistent(this);
     CIXmlBericht::registriere_bna_sender_start();
     registriere_tagesbericht(this);
     registriere_stoerungslisten(this);
