@@ -206,4 +206,39 @@ TEST_F(DatenexportAssistent, TextePassenUndBildschirmfoto)
     EXPECT_TRUE(w.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/datenexport_assistent.png")));
 }
 
+// RAE only: the network check is skipped and only RAE faults count; none is
+// a hint, not a refusal. A faulty network stops the full survey only.
+TEST_F(DatenexportAssistent, NurRaeZaehltNurRaeStoerungen)
+{
+    zwei_betreiber(2);
+    gib_sv_orvesta_zevav_vuv_netzbetreibernummer().setze_wert("007");
+    for (auto& n : fnetze) n->addiere_vdn_netzwert(0, -30);  // fires a network rule
+    for (auto& st : fstoerungen) st->setze_erfassungsmodus_nr(2);  // without an RAE text
+    CdEcgWiz w(nullptr, Qt::WindowFlags(), 0);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(weiter(w));
+    EXPECT_TRUE(meldung(w).contains(QStringLiteral("mindestens ein Netz fehlerhaft"))) << meldung(w);
+    box(w, "AlleJahrecheckBox")->click();
+    EXPECT_TRUE(w.ist_nur_rae());
+    EXPECT_TRUE(weiter(w)) << meldung(w);
+    EXPECT_TRUE(meldung(w).contains(QStringLiteral("keine relevanten Störungen"))) << meldung(w);
+}
+
+TEST_F(DatenexportAssistent, VuvPfadWirdBeimAnnehmenGemerkt)
+{
+    zwei_betreiber(2);
+    gib_sv_orvesta_zevav_vuv_netzbetreibernummer().setze_wert("007");
+    const QString datei = pfad(QStringLiteral("vuv.xlsx"));
+    gib_sv_privat_dirs_expecg().setze_wert(datei.toStdString());
+    CdEcgWiz w(nullptr, Qt::WindowFlags(), 0);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(QString(gib_exportauswahl(w).datei), datei);
+    gib_sv_privat_dirs_expecg().setze_wert("");
+    w.accept();
+    EXPECT_EQ(w.result(), int(QDialog::Accepted));
+    EXPECT_EQ(QString::fromStdString(gib_sv_privat_dirs_expecg().gib_wert()), datei);
+}
+
 }  // namespace
