@@ -4,6 +4,7 @@
 #include "zevav/app/bna_uebertragung_registrierung.h"
 #include "zevav/app/befehle1_dienste.h"
 #include "zevav/app/cux_zevav.h"
+#include "zevav/app/datenexport_registrierung.h"
 #include "zevav/app/konzession_registrierung.h"
 #include "zevav/app/tagesbericht_registrierung.h"
 #include "zevav/app/modul_einstellungen.h"
@@ -527,6 +528,7 @@ CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobj
     registriere_stoeliste(this);
     registriere_stammdatenlisten(this);
     registriere_bna_uebertragung(this);
+    registriere_datenexport_assistent(this);
     CIXmlBericht::registriere_bna_sender_start();
     registriere_tagesbericht(this);
     registriere_stoerungslisten(this);

@@ -65,6 +65,12 @@ void setze_session_string(const QString& schluessel, const CQString& text)
 
 unsigned gib_kundenversion() { return gib_ovmisc_kundenversion(); }
 
+bool ist_kundenversion_9_oder_79()
+{
+    const unsigned version = gib_kundenversion();
+    return version == 9 || version == 79;
+}
+
 void setze_infobasis_kundenversion(unsigned version)
 {
     // The misc object writes the one value and its copies.

@@ -22,6 +22,8 @@ void setze_session_string(const QString& schluessel, const CQString& text);
 // The customer version: the misc object's one value
 // (gib_ovmisc_kundenversion, foundation/gui/covmisc.h).
 unsigned gib_kundenversion();
+// The customer version is 9 or 79.
+bool ist_kundenversion_9_oder_79();
 // Sets it through the misc object's setze_kundenversion (which also writes
 // the copy "CInfoBasis/skunden_version") and sets ist_nicht_variante_23 to
 // (version != 23).
