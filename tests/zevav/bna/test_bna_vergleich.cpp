@@ -48,6 +48,8 @@ TEST_F(BnaVergleich, UnterschiedeEinesPaares)
     };
     CBNAStoe ns_kunden = satz("NS", 30, 5, 150);
     ns_kunden.fkunden = 6;
+    CBNAStoe ungesetzt_ns = satz("NS", 30, 0, 150);
+    ungesetzt_ns.fkunden = 99999999u;
     const Fall faelle[] = {
         {"gleich", satz("MS", 60, 1, 60, 2, 120), satz("MS", 60, 1, 60, 2, 120), false},
         {"Dauer 60/61", satz("MS", 60, 1, 60), satz("MS", 61, 1, 60), false},
@@ -63,6 +65,9 @@ TEST_F(BnaVergleich, UnterschiedeEinesPaares)
         {"MS Netz", satz("MS", 60, 1, 60, 2, 120), satz("MS", 60, 1, 60, 3, 120), true},
         {"MS Netzmin", satz("MS", 60, 1, 60, 2, 120), satz("MS", 60, 1, 60, 2, 150), true},
         {"MS Kunde", satz("MS", 60, 1, 60, 2, 120), satz("MS", 60, 1.5, 60, 2, 120), true},
+        {"NS Kunden ungesetzt", ungesetzt_ns, satz("NS", 30, 0, 150), false},
+        {"MS ungesetzt", satz("MS", 60, 99999999.0, 60, 99999999.0, 99999999.0), satz("MS", 60, 0, 60, 0, 0), false},
+        {"MS ungesetzt gegen Wert", satz("MS", 60, 99999999.0, 60), satz("MS", 60, 2, 60), true},
         {"MS tolerant", satz("MS", 60, 100, 6000, 2, 120), satz("MS", 60, 100.3, 6018, 2, 120), false},
     };
     for (const Fall& f : faelle) {
