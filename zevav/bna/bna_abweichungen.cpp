@@ -1,14 +1,18 @@
 #include "zevav/bna/bna_abweichungen.h"
 
 #include "foundation/core/cfehler.h"
+#include "foundation/core/fangen.h"
 #include "foundation/shell/cqexcel.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/meldung.h"
+#include "zevav/bna/bna_schluessel.h"
 #include "zevav/bna/cbnanetz.h"
 #include "zevav/bna/cbnastoe.h"
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
 
 #include <cmath>
 #include <map>
@@ -277,6 +281,232 @@ std::pair<bool, bool> schreibe_abweichungen_vu(int startjahr, int jahr, CQExcel&
         CBNAStoe* aktuell = partner && satz->feliminiert ? nullptr : satz;
         if (schreiber) schreiber(index, jahr, mappe, aktuell, partner);
         ++index;
+    }
+    return keine;
+}
+
+namespace {
+
+BNA_FEHLERANZEIGE& fehleranzeige()
+{
+    static BNA_FEHLERANZEIGE anzeige;
+    return anzeige;
+}
+
+CBNAStoe* finde_partner(const std::vector<CBNAStoe*>& gemeldet, int nummer)
+{
+    if (nummer < 0 || nummer == CBNAStoe::KEINE_NUMMER) return nullptr;
+    for (CBNAStoe* r : gemeldet)
+        if (r && r->flfdnr == nummer) return r;
+    return nullptr;
+}
+
+// Cell writers of one row; unset values are written empty.
+class CZeile {
+public:
+    CZeile(CQExcel& mappe, int zeile) : fmappe(mappe), fzeile(zeile) {}
+
+    void text(int spalte, const QString& t) { fmappe.setze_wert(fzeile, spalte, CQString(t)); }
+    void ganz(int spalte, unsigned w) { text(spalte, w == 99999999u ? QString() : QString::number(w)); }
+    void zahl(int spalte, double w)
+    {
+        if (w == NICHT_GESETZT)
+            text(spalte, QString());
+        else
+            fmappe.setze_wert(fzeile, spalte, w, static_cast<unsigned>(std::max(0, gib_bna_kommastellen())));
+    }
+    // The shortest decimal form.
+    void zahl_als_text(int spalte, double w)
+    {
+        text(spalte, w == NICHT_GESETZT ? QString() : QString::number(w, 'g', QLocale::FloatingPointShortest));
+    }
+    void datum(int spalte, const CZeitVDN& z)
+    {
+        text(spalte, z.ist_ungueltig() ? QString() : z.gib_qdatetime().toString(QStringLiteral("dd.MM.yyyy")));
+    }
+    void zeit(int spalte, const CZeitVDN& z)
+    {
+        text(spalte, z.ist_ungueltig() ? QString() : z.gib_qdatetime().toString(QStringLiteral("hh:mm:ss")));
+    }
+
+private:
+    CQExcel& fmappe;
+    int fzeile;
+};
+
+bool ist_ns(const CBNAStoe& s) { return s.fnetzebene == QLatin1String("NS"); }
+
+void schreibe_geaendert(CZeile& z, const CBNAStoe& r, const CBNAStoe& w)
+{
+    const QString grund = w.fbegruendung;
+    const bool beginn = r.fbeginn != w.fbeginn;
+    z.datum(2, r.fbeginn);
+    z.datum(3, w.fbeginn);
+    if (beginn) z.text(4, grund);
+    z.zeit(5, r.fbeginn);
+    z.zeit(6, w.fbeginn);
+    if (beginn) z.text(7, grund);
+    z.ganz(8, r.fdauer);
+    z.ganz(9, w.fdauer);
+    if (r.fdauer != w.fdauer) z.text(10, grund);
+    z.text(11, gib_unterbrechungsart_text(r.funterbrechungsart));
+    z.text(12, gib_unterbrechungsart_text(w.funterbrechungsart));
+    if (r.funterbrechungsart != w.funterbrechungsart) z.text(13, grund);
+    z.text(14, gib_bna_anlass_text(r.fanlass));
+    z.text(15, gib_bna_anlass_text(w.fanlass));
+    z.text(16, grund);
+    z.text(17, r.fhoehere_gewalt);
+    z.text(18, w.fhoehere_gewalt);
+    if (w.fanlass == QLatin1String("HG") && r.fhoehere_gewalt != w.fhoehere_gewalt) z.text(19, grund);
+    z.text(20, r.fnetzebene);
+    z.text(21, w.fnetzebene);
+    z.text(22, grund);
+    if (ist_ns(r)) {
+        z.ganz(23, r.fkunden);
+        z.ganz(24, w.fkunden);
+        z.text(25, grund);
+        z.zahl(26, r.fktrafo_produkt);
+        z.zahl(27, w.fktrafo_produkt);
+        z.text(28, grund);
+    } else {
+        const double paare[][2] = {{r.fntrafo, w.fntrafo},
+                                   {r.fntrafo_produkt, w.fntrafo_produkt},
+                                   {r.fktrafo, w.fktrafo},
+                                   {r.fktrafo_produkt, w.fktrafo_produkt}};
+        for (int i = 0; i < 4; ++i) {
+            z.zahl(29 + 3 * i, paare[i][0]);
+            z.zahl(30 + 3 * i, paare[i][1]);
+            z.text(31 + 3 * i, grund);
+        }
+    }
+}
+
+void schreibe_eliminiert(CZeile& z, const CBNAStoe& r, const CBNAStoe& w)
+{
+    const QString null = QStringLiteral("0");
+    z.datum(2, r.fbeginn);
+    z.text(4, QStringLiteral("eliminiert"));
+    z.zeit(5, r.fbeginn);
+    z.text(7, w.fbegruendung);
+    z.ganz(8, r.fdauer);
+    z.text(9, null);
+    z.text(11, gib_unterbrechungsart_text(r.funterbrechungsart));
+    z.text(12, QString());
+    z.text(14, gib_bna_anlass_text(r.fanlass));
+    z.text(15, QString());
+    z.text(17, r.fhoehere_gewalt);
+    z.text(20, r.fnetzebene);
+    z.text(21, QString());
+    if (ist_ns(r)) {
+        z.ganz(23, r.fkunden);
+        z.text(24, null);
+        z.zahl_als_text(26, r.fktrafo_produkt);
+        z.text(27, null);
+    } else {
+        const double werte[] = {r.fntrafo, r.fntrafo_produkt, r.fktrafo, r.fktrafo_produkt};
+        for (int i = 0; i < 4; ++i) {
+            z.zahl(29 + 3 * i, werte[i]);
+            z.text(30 + 3 * i, null);
+        }
+    }
+}
+
+void schreibe_neu(CZeile& z, const CBNAStoe& w)
+{
+    const QString null = QStringLiteral("0");
+    z.datum(3, w.fbeginn);
+    z.text(4, QStringLiteral("NEU"));
+    z.zeit(6, w.fbeginn);
+    z.text(7, w.fbegruendung);
+    z.text(8, null);
+    z.ganz(9, w.fdauer);
+    z.text(11, QString());
+    z.text(12, gib_unterbrechungsart_text(w.funterbrechungsart));
+    z.text(14, QString());
+    z.text(15, gib_bna_anlass_text(w.fanlass));
+    z.text(18, w.fhoehere_gewalt);
+    z.text(20, QString());
+    z.text(21, w.fnetzebene);
+    if (ist_ns(w)) {
+        z.text(23, null);
+        z.ganz(24, w.fkunden);
+        z.text(26, null);
+        z.zahl_als_text(27, w.fktrafo_produkt);
+    } else {
+        const double werte[] = {w.fntrafo, w.fntrafo_produkt, w.fktrafo, w.fktrafo_produkt};
+        for (int i = 0; i < 4; ++i) {
+            z.text(29 + 3 * i, null);
+            z.zahl(30 + 3 * i, werte[i]);
+        }
+    }
+}
+
+}  // namespace
+
+CQString gib_abweichungsblatt_2013(int startjahr, int jahr)
+{
+    return CQString(QStringLiteral("%1. Abweichung %2").arg(jahr_im_zeitraum(startjahr, jahr, "E", "F", "G")).arg(jahr));
+}
+
+void setze_abweichung_fehleranzeige(BNA_FEHLERANZEIGE anzeige) { fehleranzeige() = std::move(anzeige); }
+
+std::pair<bool, bool> schreibe_abweichungsliste(int startjahr, int jahr, const CQString& betriebsnummer,
+                                                const CQString& netznummer, CQExcel& mappe,
+                                                const std::vector<CBNAStoe*>& liste)
+{
+    if (liste.empty()) return {true, true};
+    CBNANetz bericht(1, jahr, betriebsnummer, netznummer);
+    std::vector<CBNAStoe*> gemeldet;
+    bericht.lese_stoerungen(gemeldet, true, false);
+    return schreibe_abweichungsliste(startjahr, jahr, mappe, liste, gemeldet);
+}
+
+std::pair<bool, bool> schreibe_abweichungsliste(int startjahr, int jahr, CQExcel& mappe,
+                                                const std::vector<CBNAStoe*>& liste,
+                                                const std::vector<CBNAStoe*>& gemeldet)
+{
+    std::pair<bool, bool> keine{true, true};
+    if (liste.empty()) return keine;
+    const CQString name = blattname_mit_blank(mappe, gib_abweichungsblatt_2013(startjahr, jahr));
+    qDebug().noquote() << name;
+    if (!mappe.setze_blatt(name)) {
+        const QString text = QStringLiteral("Konnte Blatt '%1' nicht finden.").arg(name);
+        if (fehleranzeige())
+            fehleranzeige()(text);
+        else
+            QMessageBox::critical(gib_hauptwidget(), gib_programmname(), text, QMessageBox::Ok);
+        CQCat::gib_instanz()->error(CQString(text));
+        return keine;
+    }
+    constexpr int ERSTE_ZEILE = 7;
+    constexpr int LETZTE_VORBEREITETE = 105;
+    int zeile = ERSTE_ZEILE;
+    int nummer = 1;
+    bool eingefuegt = false;
+    for (CBNAStoe* w : liste) {
+        if (!w) continue;
+        if (zeile > LETZTE_VORBEREITETE) {
+            if (!eingefuegt) mappe.setze_wert(LETZTE_VORBEREITETE + 1, 1, CQString());
+            eingefuegt = true;
+            mappe.zeile_einfuegen(zeile);
+        }
+        CZeile z(mappe, zeile);
+        const CBNAStoe* ebene = nullptr;
+        if (w->flfdnr < 0) {
+            schreibe_neu(z, *w);
+            ebene = w;
+        } else if (CBNAStoe* r = finde_partner(gemeldet, w->flfdnr)) {
+            if (w->feliminiert)
+                schreibe_eliminiert(z, *r, *w);
+            else
+                schreibe_geaendert(z, *r, *w);
+            ebene = r;
+        }
+        if (ebene) {
+            z.text(1, QString::number(nummer++));
+            (ist_ns(*ebene) ? keine.first : keine.second) = false;
+        }
+        ++zeile;
     }
     return keine;
 }

@@ -61,3 +61,25 @@ std::pair<bool, bool> schreibe_abweichungen_vu(int startjahr, int jahr, CQExcel&
 // Opens the deviation workbook datei; only ".xlsx" files are read, an ".xls"
 // file is refused. False with the reason in fehler (also logged as error).
 bool oeffne_abweichungsmappe(CQExcel& mappe, const CQString& datei, CQString& fehler);
+
+// Sheet name of the 2013 deviation sheet: "<E|F|G>. Abweichung <jahr>" by the
+// year of the period ("?" outside it).
+CQString gib_abweichungsblatt_2013(int startjahr, int jahr);
+
+// Shows a failure of the 2013 writer; absent: a critical message box over
+// the main window.
+using BNA_FEHLERANZEIGE = std::function<void(const QString& text)>;
+void setze_abweichung_fehleranzeige(BNA_FEHLERANZEIGE anzeige);
+
+// Writes the list into the 2013 deviation sheet from row 7 (rows past 105
+// are inserted), each record beside its reported partner of the same
+// number: changed, eliminated or new ("NEU") rows; a record without partner
+// leaves its row empty. Result: (no low-voltage row written, no other row
+// written).
+std::pair<bool, bool> schreibe_abweichungsliste(int startjahr, int jahr, const CQString& betriebsnummer,
+                                                const CQString& netznummer, CQExcel& mappe,
+                                                const std::vector<CBNAStoe*>& liste);
+// The same against given reported records.
+std::pair<bool, bool> schreibe_abweichungsliste(int startjahr, int jahr, CQExcel& mappe,
+                                                const std::vector<CBNAStoe*>& liste,
+                                                const std::vector<CBNAStoe*>& gemeldet);

@@ -208,4 +208,95 @@ TEST_F(BnaAbweichungen, ReichtJedenSatzAnDenZeilenschreiber)
     EXPECT_EQ(log.zeilen.filter(QStringLiteral("Konnte Blatt 'VU_2018 ' nicht finden.")).size(), 1);
 }
 
+CBNAStoe voll(int nummer, const char* ebene, unsigned dauer, unsigned kunden, double kprodukt)
+{
+    CBNAStoe s = satz(nummer, ebene);
+    s.fbeginn = bna_test::zeit(2014, 3, 2, 8, 30);
+    s.fdauer = dauer;
+    s.fkunden = kunden;
+    s.fktrafo = kunden;
+    s.fktrafo_produkt = kprodukt;
+    s.fntrafo = 2.5;
+    s.fntrafo_produkt = 150;
+    s.fanlass = CQString("ZBN");
+    s.funterbrechungsart = CQString("U");
+    s.fbegruendung = CQString("Umbau");
+    return s;
+}
+
+TEST_F(BnaAbweichungen, SchreibtDasAbweichungsblatt2013)
+{
+    std::vector<std::vector<QString>> vorlage(106);
+    vorlage[105] = {"", "Summe"};
+    schreibe_mappe("ziel2013.xlsx", "F. Abweichung 2014", vorlage);
+    CQExcel excel(false, false, false, 1);
+    ASSERT_TRUE(excel.oeffne_mappe(CQString(pfad("ziel2013.xlsx")), CQString()));
+
+    std::vector<CBNAStoe> r = {voll(1, "MS", 60, 0, 60), voll(2, "NS", 30, 12, 150.5)};
+    r[0].fntrafo_produkt = 99999999.0;
+    CBNAStoe geaendert = voll(1, "MS", 70, 0, 60);
+    CBNAStoe ohne_partner = voll(9, "MS", 70, 0, 60);
+    CBNAStoe eliminiert = voll(2, "NS", 30, 12, 150.5);
+    eliminiert.feliminiert = true;
+    CBNAStoe neu = voll(-1, "NS", 45, 7, 315);
+    neu.fbeginn = bna_test::zeit(2014, 6, 1, 12, 0);
+    std::vector<CBNAStoe*> rp = {&r[0], &r[1]};
+    std::vector<CBNAStoe*> wp = {&geaendert, &ohne_partner, &eliminiert, &neu};
+
+    EXPECT_EQ(schreibe_abweichungsliste(2013, 2014, excel, wp, rp), std::make_pair(false, false));
+    const auto zelle = [&](int z, int s) { return QString(excel.lese_zelle(z, s)); };
+    struct Zelle {
+        int zeile, spalte;
+        const char* text;
+    };
+    const Zelle zellen[] = {
+        // Changed: reasons only where the values differ.
+        {7, 1, "1"}, {7, 2, "02.03.2014"}, {7, 3, "02.03.2014"}, {7, 4, ""}, {7, 5, "08:30:00"}, {7, 8, "60"},
+        {7, 9, "70"}, {7, 10, "Umbau"}, {7, 11, "ungeplant"}, {7, 13, ""}, {7, 16, "Umbau"}, {7, 20, "MS"},
+        {7, 23, ""}, {7, 32, ""}, {7, 34, "Umbau"},
+        // No reported partner: the row stays empty.
+        {8, 1, ""}, {8, 2, ""}, {8, 9, ""},
+        // Eliminated.
+        {9, 1, "2"}, {9, 2, "02.03.2014"}, {9, 3, ""}, {9, 4, "eliminiert"}, {9, 7, "Umbau"}, {9, 8, "30"},
+        {9, 9, "0"}, {9, 21, ""}, {9, 23, "12"}, {9, 24, "0"}, {9, 26, "150.5"}, {9, 27, "0"}, {9, 29, ""},
+        // New.
+        {10, 1, "3"}, {10, 2, ""}, {10, 3, "01.06.2014"}, {10, 4, "NEU"}, {10, 6, "12:00:00"}, {10, 8, "0"},
+        {10, 9, "45"}, {10, 21, "NS"}, {10, 23, "0"}, {10, 24, "7"}, {10, 26, "0"}, {10, 27, "315"},
+    };
+    for (const Zelle& z : zellen) EXPECT_EQ(zelle(z.zeile, z.spalte), QString(z.text)) << z.zeile << "/" << z.spalte;
+    EXPECT_DOUBLE_EQ(excel.lese_wert(7, 29).toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(excel.lese_wert(7, 33).toDouble(), 150);
+
+    // Only medium voltage written: the low-voltage flag stays.
+    std::vector<CBNAStoe*> nur_ms = {&geaendert, &ohne_partner};
+    EXPECT_EQ(schreibe_abweichungsliste(2013, 2014, excel, nur_ms, rp), std::make_pair(true, false));
+}
+
+TEST_F(BnaAbweichungen, MehrAls99ZeilenWerdenEingefuegt)
+{
+    std::vector<std::vector<QString>> vorlage(106);
+    vorlage[105] = {"", "Summe"};
+    schreibe_mappe("lang.xlsx", "E. Abweichung 2013 ", vorlage);
+    CQExcel excel(false, false, false, 1);
+    ASSERT_TRUE(excel.oeffne_mappe(CQString(pfad("lang.xlsx")), CQString()));
+    std::vector<CBNAStoe> neue(101, voll(-1, "MS", 10, 0, 10));
+    std::vector<CBNAStoe*> wp;
+    for (auto& s : neue) wp.push_back(&s);
+    EXPECT_EQ(schreibe_abweichungsliste(2013, 2013, excel, wp, {}), std::make_pair(true, false));
+    EXPECT_EQ(QString(excel.lese_zelle(7, 1)), QString("1"));
+    EXPECT_EQ(QString(excel.lese_zelle(105, 1)), QString("99"));
+    EXPECT_EQ(QString(excel.lese_zelle(106, 1)), QString("100"));
+    EXPECT_EQ(QString(excel.lese_zelle(107, 1)), QString("101"));
+    EXPECT_EQ(QString(excel.lese_zelle(108, 2)), QString("Summe"));
+
+    // A missing sheet is shown and nothing is written.
+    QStringList gezeigt;
+    setze_abweichung_fehleranzeige([&](const QString& text) { gezeigt << text; });
+    EXPECT_EQ(schreibe_abweichungsliste(2013, 2014, excel, wp, {}), std::make_pair(true, true));
+    setze_abweichung_fehleranzeige(nullptr);
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("Konnte Blatt 'F. Abweichung 2014 ' nicht finden.")});
+    EXPECT_EQ(QString(gib_abweichungsblatt_2013(2013, 2015)), QStringLiteral("G. Abweichung 2015"));
+    EXPECT_EQ(QString(gib_abweichungsblatt_2013(2013, 2016)), QStringLiteral("?. Abweichung 2016"));
+}
+
 }  // namespace
