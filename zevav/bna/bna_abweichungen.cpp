@@ -148,6 +148,13 @@ CQString jahr_im_zeitraum(int startjahr, int jahr, const char* erstes, const cha
 
 }  // namespace
 
+unsigned gib_abweichung_kunden(double ktrafo)
+{
+    // Below zero or beyond a count (and the unset mark): no customers.
+    if (!(ktrafo > 0.0) || ktrafo >= 99999999.0) return 0;
+    return static_cast<unsigned>(std::trunc(ktrafo));
+}
+
 BNA_ABWEICHUNGSLISTE::BNA_ABWEICHUNGSLISTE() = default;
 BNA_ABWEICHUNGSLISTE::BNA_ABWEICHUNGSLISTE(BNA_ABWEICHUNGSLISTE&&) noexcept = default;
 BNA_ABWEICHUNGSLISTE& BNA_ABWEICHUNGSLISTE::operator=(BNA_ABWEICHUNGSLISTE&&) noexcept = default;
@@ -224,7 +231,7 @@ BNA_ABWEICHUNGSLISTE lese_abweichungsliste(int jahr, const CQString& betriebsnum
         satz->fnetzebene = CQString("MS");
         for (const auto& [art, spalte] : spalten) setze_spalte(*satz, art, mappe.lese_zelle(zeile, spalte));
         if (satz->fnetzebene == QLatin1String("NS"))
-            satz->fkunden = static_cast<unsigned>(std::max(0.0, std::trunc(satz->fktrafo)));
+            satz->fkunden = gib_abweichung_kunden(satz->fktrafo);
         liste.fsaetze.push_back(std::move(satz));
     }
     return liste;

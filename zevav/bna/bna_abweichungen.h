@@ -33,6 +33,10 @@ public:
 // Sheet "<jahr>": heading row with "BNetzA- Nummer" in columns 1 to 25, data
 // rows below it up to the first empty number cell. Empty when the sheet or
 // the heading row is missing.
+// Final customers of a low-voltage row: "P/K Kunde" cut towards zero; 0 for
+// a value below zero or from 99999999 on.
+unsigned gib_abweichung_kunden(double ktrafo);
+
 BNA_ABWEICHUNGSLISTE lese_abweichungsliste(int jahr, const CQString& betriebsnummer, const CQString& netznummer,
                                            CQExcel& mappe);
 

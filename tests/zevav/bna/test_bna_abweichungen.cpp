@@ -141,6 +141,12 @@ TEST_F(BnaAbweichungen, BlattnamenDerDifferenzzeilen)
     for (const Fall& f : faelle) EXPECT_EQ(QString(gib_abweichungsblatt_vu(f.start, f.jahr)), QString(f.name));
 }
 
+TEST_F(BnaAbweichungen, KundenAusPKKunde)
+{
+    const std::pair<double, unsigned> faelle[] = {{12.9, 12u}, {0.0, 0u}, {-3.0, 0u}, {99999999.0, 0u}, {1e308, 0u}};
+    for (const auto& [ktrafo, kunden] : faelle) EXPECT_EQ(gib_abweichung_kunden(ktrafo), kunden) << ktrafo;
+}
+
 struct Aufruf {
     int index;
     int jahr;
