@@ -20,18 +20,23 @@ void melde(const QString& text)
     protokolliere_meldung(E_INFO, excel_quelle(), CQString("BNA_Excel"), CQString(text));
 }
 
+// Unset (99999999) is no value: compared as 0.
+double wert(double w) { return w == 99999999.0 ? 0.0 : w; }
+unsigned wert(unsigned w) { return w == 99999999u ? 0u : w; }
+
 bool unterscheidet_sich(const CBNAStoe& r, const CBNAStoe& c)
 {
-    if (!ist_gleich_abstand(static_cast<int>(r.fdauer), static_cast<int>(c.fdauer), 1)) return true;
+    if (!ist_gleich_abstand(static_cast<int>(wert(r.fdauer)), static_cast<int>(wert(c.fdauer)), 1)) return true;
     if (r.funterbrechungsart != c.funterbrechungsart || r.fanlass != c.fanlass) return true;
     if (c.fanlass == QLatin1String("HG") && r.fhoehere_gewalt != c.fhoehere_gewalt) return true;
     if (r.fnetzebene == QLatin1String("NS")) {
-        if (r.fkunden != c.fkunden) return true;
-    } else if (!ist_gleich_toleranz(r.fntrafo, c.fntrafo) || !ist_gleich_toleranz(r.fktrafo, c.fktrafo) ||
-               !ist_gleich_toleranz(r.fntrafo_produkt, c.fntrafo_produkt)) {
+        if (wert(r.fkunden) != wert(c.fkunden)) return true;
+    } else if (!ist_gleich_toleranz(wert(r.fntrafo), wert(c.fntrafo)) ||
+               !ist_gleich_toleranz(wert(r.fktrafo), wert(c.fktrafo)) ||
+               !ist_gleich_toleranz(wert(r.fntrafo_produkt), wert(c.fntrafo_produkt))) {
         return true;
     }
-    return !ist_gleich_toleranz(r.fktrafo_produkt, c.fktrafo_produkt);
+    return !ist_gleich_toleranz(wert(r.fktrafo_produkt), wert(c.fktrafo_produkt));
 }
 
 // The edit times of the stored fault excuse the difference.

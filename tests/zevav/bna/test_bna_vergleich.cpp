@@ -9,6 +9,8 @@
 
 #include "tests/support/logmitschnitt.h"
 
+#include <functional>
+
 using bna_test::zeit;
 
 namespace {
@@ -48,6 +50,8 @@ TEST_F(BnaVergleich, UnterschiedeEinesPaares)
     };
     CBNAStoe ns_kunden = satz("NS", 30, 5, 150);
     ns_kunden.fkunden = 6;
+    CBNAStoe ungesetzt_ns = satz("NS", 30, 0, 150);
+    ungesetzt_ns.fkunden = 99999999u;
     const Fall faelle[] = {
         {"gleich", satz("MS", 60, 1, 60, 2, 120), satz("MS", 60, 1, 60, 2, 120), false},
         {"Dauer 60/61", satz("MS", 60, 1, 60), satz("MS", 61, 1, 60), false},
@@ -63,6 +67,9 @@ TEST_F(BnaVergleich, UnterschiedeEinesPaares)
         {"MS Netz", satz("MS", 60, 1, 60, 2, 120), satz("MS", 60, 1, 60, 3, 120), true},
         {"MS Netzmin", satz("MS", 60, 1, 60, 2, 120), satz("MS", 60, 1, 60, 2, 150), true},
         {"MS Kunde", satz("MS", 60, 1, 60, 2, 120), satz("MS", 60, 1.5, 60, 2, 120), true},
+        {"NS Kunden ungesetzt", ungesetzt_ns, satz("NS", 30, 0, 150), false},
+        {"MS ungesetzt", satz("MS", 60, 99999999.0, 60, 99999999.0, 99999999.0), satz("MS", 60, 0, 60, 0, 0), false},
+        {"MS ungesetzt gegen Wert", satz("MS", 60, 99999999.0, 60), satz("MS", 60, 2, 60), true},
         {"MS tolerant", satz("MS", 60, 100, 6000, 2, 120), satz("MS", 60, 100.3, 6018, 2, 120), false},
     };
     for (const Fall& f : faelle) {
@@ -172,6 +179,61 @@ TEST_F(BnaVergleich, SechsDurchlaeufeVomStrengstenSchluessel)
     for (auto& s : gemeldet) s.fverglichen = false;
     for (auto& s : gespeichert) s.fverglichen = false;
     EXPECT_EQ(vergleiche_bna_stoerungen(r, c, false, true).size(), 3u);
+}
+
+TEST_F(BnaVergleich, ErsterDurchlaufJeAbweichendemFeld)
+{
+    // The current record differs from the reported one in one field; it
+    // pairs from the first pass whose key leaves that field out (-1: never).
+    struct Fall {
+        const char* name;
+        std::function<void(CBNAStoe&)> aendere;
+        int ab;
+    };
+    const Fall faelle[] = {
+        {"gleich", [](CBNAStoe&) {}, 0},
+        {"Kundenminuten", [](CBNAStoe& c) { c.fktrafo_produkt = 900; }, 1},
+        {"Netzminuten", [](CBNAStoe& c) { c.fntrafo_produkt = 900; }, 1},
+        {"Anlass", [](CBNAStoe& c) { c.fanlass = CQString("AE"); }, 2},
+        {"Art", [](CBNAStoe& c) { c.funterbrechungsart = CQString("G"); }, 3},
+        {"P/K Kunde", [](CBNAStoe& c) { c.fktrafo = 5; }, 4},
+        {"P/K Netz", [](CBNAStoe& c) { c.fntrafo = 7; }, 4},
+        {"Dauer", [](CBNAStoe& c) { c.fdauer = 90; }, 5},
+        {"Beginn", [](CBNAStoe& c) { c.fbeginn = zeit(2023, 5, 1, 11, 0); }, -1},
+        {"Ebene", [](CBNAStoe& c) { c.fnetzebene = CQString("HS"); }, -1},
+    };
+    for (const Fall& f : faelle) {
+        for (int durchlauf = 0; durchlauf <= 5; ++durchlauf) {
+            CBNAStoe r = satz("MS", 60, 1, 60, 2, 120);
+            CBNAStoe c = r;
+            f.aendere(c);
+            std::vector<BNA_PAAR> paare;
+            bool ns = true;
+            bool ms = true;
+            orvesta::test::CLogMitschnitt log;
+            ordne_stoerungen_zu(durchlauf, paare, ns, ms, {&r}, {&c}, false, true);
+            const bool gepaart = f.ab >= 0 && durchlauf >= f.ab;
+            EXPECT_EQ(r.fverglichen, gepaart) << f.name << " " << durchlauf;
+            EXPECT_EQ(c.fverglichen, gepaart) << f.name << " " << durchlauf;
+            EXPECT_EQ(paare.size(), gepaart ? 1u : 0u) << f.name << " " << durchlauf;
+            const QString zeile = QStringLiteral("Loop %1 gefunden %2 davon Unterschiede %3")
+                                      .arg(durchlauf + 1)
+                                      .arg(gepaart ? 1 : 0)
+                                      .arg(gepaart ? 1 : 0);
+            EXPECT_EQ(log.zeilen.filter(zeile).size(), 1) << f.name << "\n" << log.zeilen.join("\n").toStdString();
+        }
+    }
+    // A record already done takes no part.
+    CBNAStoe r = satz("MS", 60, 1, 60);
+    CBNAStoe c = r;
+    r.fverglichen = true;
+    std::vector<BNA_PAAR> paare;
+    bool ns = true;
+    bool ms = true;
+    orvesta::test::CLogMitschnitt log;
+    ordne_stoerungen_zu(0, paare, ns, ms, {&r}, {&c}, false, true);
+    EXPECT_FALSE(c.fverglichen);
+    EXPECT_EQ(log.zeilen.filter(QStringLiteral("Loop 1 gefunden 0 davon Unterschiede 0")).size(), 1);
 }
 
 }  // namespace
