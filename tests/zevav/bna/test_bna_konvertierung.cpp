@@ -173,6 +173,28 @@ TEST_F(BnaKonvertierung, DateienEinerKombinationLesenSichFeldFuerFeldZurueck)
     EXPECT_FALSE(netz.contains("99999999"));
 }
 
+// The converted files joined into the combination's data file keep every
+// interruption and the header block, and the joined file is well-formed.
+TEST_F(BnaKonvertierung, KonvertierteDateienVereinigtBehaltenJedeUnterbrechung)
+{
+    baue_kombination();
+    baue_stoerungen();
+    lade_netz();
+    konvertiere();
+    ASSERT_EQ(fdialog.fanzahl_konvertiert, 4);
+    CBNAUebertrager u;
+    u.fjahr = fdialog.fjahr;
+    u.fbetriebsnummer = fdialog.fbetriebsnummer;
+    u.fnetzbereich = fdialog.fnetzbereich;
+    ASSERT_TRUE(u.vereinige_bna_daten());
+    const QByteArray daten = lies("_bnadaten.xml");
+    EXPECT_EQ(daten.count("<Unterbrechung>") + daten.count("<Unterbrechung "), 4) << daten.toStdString();
+    EXPECT_TRUE(daten.contains("<betriebsNummerBT>1234</betriebsNummerBT>")) << daten.toStdString();
+    QXmlStreamReader leser(daten);
+    while (!leser.atEnd()) leser.readNext();
+    EXPECT_FALSE(leser.hasError()) << leser.errorString().toStdString() << "\n" << daten.toStdString();
+}
+
 TEST_F(BnaKonvertierung, KombinationOhneNetzeGibtNurDieWurzel)
 {
     lade_netz();
