@@ -1,6 +1,7 @@
 // The damage-count evaluation of a desktop in client mode, computed by a
 // kora_server process from the faults stored in its database: the rows
 // equal those computed locally.
+#include "tests/zevav/evaluations/server/am_kora_server_testhilfe.h"
 #include "tests/O2_server_Zevav/prozess/kora_testserver.h"
 #include "tests/zevav/entry/server/am_server_testhilfe.h"
 #include "tests/zevav/evaluations/lokal_server_testhilfe.h"
@@ -115,21 +116,7 @@ TEST_F(SchaedenAmServer, ZeilenDesServersWieLokal)
     const QString spg = gib_spannung_text(static_cast<ESpannungsgruppe>(2));
     const std::vector<QStringList> erwartet = {{spg, "1985", "2", "0"}, {spg, "1990", "3", "1"}};
     ASSERT_EQ(flokal, erwartet);
-    CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
-    ASSERT_TRUE(kora.ist_gestartet());
-    const QString ziel = warte_auf_bereitschaft(kora);
-    ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
-    {
-        entry_am_server::CDesktopAnmeldung anna(ziel, "anna", "Kennwort-Anna", "pc-schaeden");
-        ASSERT_TRUE(anna.ist_angemeldet());
-        auto desktop = erzeuge();
-        CServerAuswertungAdapter adapter(*desktop);
-        EXPECT_EQ(CAuswertungFassade::gib_instanz().erstelleAuswertung(adapter), QString())
-            << kora.ausgabe().toStdString();
-        EXPECT_EQ(orvesta::test::zeilen_als_text(*desktop), flokal) << kora.ausgabe().toStdString();
-    }
-    kora.signal(SIGTERM);
-    EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
+    orvesta::test::vergleiche_am_kora_server(fverz.qpfad(), "pc-schaeden", erzeuge, flokal);
 }
 
 }  // namespace

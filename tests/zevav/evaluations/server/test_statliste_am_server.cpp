@@ -1,6 +1,7 @@
 // The station list of a desktop in client mode, computed by a kora_server
 // process from the networks and faults stored in its database: the rows
 // equal those of the same list computed locally.
+#include "tests/zevav/evaluations/server/am_kora_server_testhilfe.h"
 #include "tests/O2_server_Zevav/prozess/kora_testserver.h"
 #include "tests/zevav/entry/server/am_server_testhilfe.h"
 #include "tests/zevav/evaluations/lokal_server_testhilfe.h"
@@ -121,21 +122,7 @@ TEST_F(StatlisteAmServer, ZeilenDesServersWieLokal)
     // One row per network: N1 with two faults (30 + 60 min), N2 with one.
     ASSERT_EQ(flokal.size(), 2u);
     EXPECT_EQ(flokal[0].mid(flokal[0].size() - 4), (QStringList{"TS 1", "F-1,F-2", "2", "90"}));
-    CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
-    ASSERT_TRUE(kora.ist_gestartet());
-    const QString ziel = warte_auf_bereitschaft(kora);
-    ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
-    {
-        entry_am_server::CDesktopAnmeldung anna(ziel, "anna", "Kennwort-Anna", "pc-statliste");
-        ASSERT_TRUE(anna.ist_angemeldet());
-        auto desktop = erzeuge();
-        CServerAuswertungAdapter adapter(*desktop);
-        EXPECT_EQ(CAuswertungFassade::gib_instanz().erstelleAuswertung(adapter), QString())
-            << kora.ausgabe().toStdString();
-        EXPECT_EQ(orvesta::test::zeilen_als_text(*desktop), flokal) << kora.ausgabe().toStdString();
-    }
-    kora.signal(SIGTERM);
-    EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
+    orvesta::test::vergleiche_am_kora_server(fverz.qpfad(), "pc-statliste", erzeuge, flokal);
 }
 
 }  // namespace
