@@ -119,6 +119,9 @@ TEST_F(AuswahlAnonym, OnlyYearsWithBothFilesAreOffered)
     EXPECT_EQ(jahre(d), (QStringList{"2018", "2020"}));
     EXPECT_TRUE(fmeldungen.texte.isEmpty());
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&d));
+    const QString ablage = QStringLiteral(ORVESTA_TEST_ARTEFAKTE);
+    QDir().mkpath(ablage);
+    EXPECT_TRUE(d.grab().save(ablage + QStringLiteral("/auswahl_anonym.png")));
 }
 
 TEST_F(AuswahlAnonym, BadInstallationIsReported)
