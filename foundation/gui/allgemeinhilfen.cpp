@@ -15,6 +15,7 @@
 #include "foundation/steuer/verzeichnisse.h"
 #include "foundation/widgets/czeitvdn.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -25,6 +26,7 @@
 #include <QProcess>
 #include <QTextBrowser>
 #include <QTextStream>
+#include <QThread>
 #include <QUrl>
 
 namespace {
@@ -410,4 +412,13 @@ CQString html_als_pdf(const CQString& pfad)
     }
     drucke_als_pdf(drucker, inhalt, true);
     return CQString(ziel);
+}
+
+void fuehre_im_gui_thread_aus(const std::function<void()>& aufgabe)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        aufgabe();
+    else
+        QMetaObject::invokeMethod(app, aufgabe, Qt::BlockingQueuedConnection);
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -19,6 +20,11 @@ class CZeitVDN;
 // the desktop's default handler, or the viewer of "/Privat/pdfReader" with
 // the path as its only argument. Nothing is ever run as a command.
 bool oeffne_dokument(const CQString& pfad);
+
+// Runs the task on the GUI thread: directly there (or without application
+// object), else blocking until it has run; the GUI thread must be serving
+// events (a modal job dialog does).
+void fuehre_im_gui_thread_aus(const std::function<void()>& aufgabe);
 
 void meldung_nicht_implementiert(const QString& operation);
 void meldung_nie_implementiert(const QString& operation);

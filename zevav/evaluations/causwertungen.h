@@ -4,6 +4,7 @@
 #pragma once
 
 #include "evaluations/cbasisauswertungen.h"
+#include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
 #include "zevav/evaluations/caschluessel.h"
@@ -321,9 +322,3 @@ public slots:
     void auswertung_slot(int methode);
 };
 
-// --- GUI thread of the evaluation actions (h8)
-// Runs the task on the GUI thread: directly there (or without application
-// object), else blocking until it has run; the GUI thread must be serving
-// events (a modal job dialog does).
-void fuehre_im_gui_thread_aus(const std::function<void()>& aufgabe);
-// --- end of GUI thread of the evaluation actions.
