@@ -1,7 +1,10 @@
 #include "zevav/bna/bna_excelvergleich.h"
 
 #include "foundation/core/cfehler.h"
+#include "foundation/shell/cqexcel.h"
+#include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/meldung.h"
+#include "zevav/bna/bna_abweichungen.h"
 #include "zevav/bna/bna_excel.h"
 #include "zevav/bna/bna_vergleich.h"
 #include "zevav/bna/cbnanetz.h"
@@ -10,6 +13,7 @@
 #include <QDebug>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -121,4 +125,81 @@ BNA_EXCELVERGLEICH vergleiche_bna_jahr(int jahr, const CQString& betriebsnummer,
     e.fpaare.reserve(geordnet.size());
     for (const auto& eintrag : geordnet) e.fpaare.push_back(eintrag.second);
     return e;
+}
+
+namespace {
+
+// One difference row: index, stored record, reported record.
+using BNA_ZEILE = std::function<void(unsigned index, const CBNAStoe* gespeichert, const CBNAStoe* gemeldet)>;
+
+// The rows of a comparison with a difference into sheet blatt; the flags.
+std::pair<bool, bool> schreibe_differenzen(const BNA_EXCELVERGLEICH& e, CQExcel& mappe, const CQString& blatt,
+                                           const BNA_ZEILE& zeile)
+{
+    const std::pair<bool, bool> ergebnis(e.fns_gleich, e.fms_gleich);
+    if (ergebnis.first && ergebnis.second) return ergebnis;
+    melde(QStringLiteral("Ausgabe in Blatt: %1").arg(blatt));
+    if (!mappe.setze_blatt(blatt)) {
+        CQCat::gib_instanz()->error(CQString(QStringLiteral("Konnte Blatt '%1' nicht finden.").arg(blatt)));
+        return ergebnis;
+    }
+    unsigned index = 1;
+    for (const BNA_ABWEICHUNG& paar : e.fpaare) zeile(index++, paar.second, paar.first);
+    return ergebnis;
+}
+
+// The name, else the name with a blank appended.
+CQString mit_blank_falls_fehlend(CQExcel& mappe, const CQString& name)
+{
+    qDebug().noquote() << name;
+    if (mappe.exist_blatt(name)) return name;
+    return CQString(name + QLatin1Char(' '));
+}
+
+}  // namespace
+
+std::pair<bool, bool> vergleiche_bna_excel_2023(int jahr, const CQString& betriebsnummer,
+                                                const CQString& netznummer, CQExcel& mappe,
+                                                const CQString& blatt, bool ignoriere)
+{
+    const BNA_EXCELVERGLEICH e = vergleiche_bna_jahr(jahr, betriebsnummer, netznummer, ignoriere);
+    return schreibe_differenzen(e, mappe, blatt, [&](unsigned index, const CBNAStoe* c, const CBNAStoe* r) {
+        diffausgabe_excel_2021(index, jahr, mappe, c, r, 6);
+    });
+}
+
+std::pair<bool, bool> vergleiche_bna_excel_2016(int startjahr, int jahr, const CQString& betriebsnummer,
+                                                const CQString& netznummer, CQExcel& mappe, bool& ignoriere)
+{
+    const BNA_EXCELVERGLEICH e = vergleiche_bna_jahr(jahr, betriebsnummer, netznummer, ignoriere);
+    if (e.fns_gleich && e.fms_gleich) return {true, true};
+    const CQString blatt = mit_blank_falls_fehlend(mappe, gib_abweichungsblatt_vu(startjahr, jahr));
+    return schreibe_differenzen(e, mappe, blatt, [&](unsigned index, const CBNAStoe* c, const CBNAStoe* r) {
+        if (jahr < 2016)
+            diffausgabe_excel_2013(index, mappe, c, r);
+        else
+            diffausgabe_excel_2018(index, jahr, mappe, c, r, 13);
+    });
+}
+
+// The sheet names the year alone.
+std::pair<bool, bool> vergleiche_bna_excel_2019(int, int jahr, const CQString& betriebsnummer,
+                                                const CQString& netznummer, CQExcel& mappe, bool& ignoriere)
+{
+    const BNA_EXCELVERGLEICH e = vergleiche_bna_jahr(jahr, betriebsnummer, netznummer, ignoriere);
+    if (e.fns_gleich && e.fms_gleich) return {true, true};
+    const CQString blatt = mit_blank_falls_fehlend(mappe, CQString(QStringLiteral("Änderungen_VU_%1").arg(jahr)));
+    return schreibe_differenzen(e, mappe, blatt, [&](unsigned index, const CBNAStoe* c, const CBNAStoe* r) {
+        diffausgabe_excel_2018(index, jahr, mappe, c, r, 10);
+    });
+}
+
+std::pair<bool, bool> vergleiche_bna_excel_2021(int jahr, const CQString& betriebsnummer,
+                                                const CQString& netznummer, CQExcel& mappe, const CQString& blatt,
+                                                bool& ignoriere)
+{
+    const BNA_EXCELVERGLEICH e = vergleiche_bna_jahr(jahr, betriebsnummer, netznummer, ignoriere);
+    return schreibe_differenzen(e, mappe, blatt, [&](unsigned index, const CBNAStoe* c, const CBNAStoe* r) {
+        diffausgabe_excel_2021(index, jahr, mappe, c, r, 5);
+    });
 }
