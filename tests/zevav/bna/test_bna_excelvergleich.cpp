@@ -169,6 +169,21 @@ TEST_F(BnaExcelvergleich, GeaenderteKundenPaarenAufStufeVier)
     EXPECT_EQ(log.zeilen.filter(QStringLiteral("Anzahl Abweichungen: 1")).size(), 1);
 }
 
+TEST_F(BnaExcelvergleich, IgnorierOptionGiltFuerDiePaare)
+{
+    // No report date; the fault was last changed in its own year.
+    schreibe_bericht({{3, "NS", "AE", "2023-02-01T10:00:00", 30, "10", "300", "", ""}});
+    CStoerung* st = gespeichert(fns, "1", zeit(2023, 2, 1, 10, 0), 30, 12, 0, 0, AE);
+    st->setze_zeitersteaenderung(zeit(2023, 2, 1, 12, 0));
+    st->setze_zeitletzteaenderung(zeit(2023, 6, 1, 12, 0));
+    const BNA_EXCELVERGLEICH mit = vergleiche_bna_jahr(2023, CQString("1234"), CQString("1"), true);
+    EXPECT_TRUE(mit.fpaare.empty());
+    EXPECT_TRUE(mit.fns_gleich && mit.fms_gleich);
+    const BNA_EXCELVERGLEICH ohne = vergleiche_bna_jahr(2023, CQString("1234"), CQString("1"), false);
+    EXPECT_EQ(ohne.fpaare.size(), 1u);
+    EXPECT_FALSE(ohne.fns_gleich);
+}
+
 TEST_F(BnaExcelvergleich, GeaenderterAnlassPaartAufStufeZwei)
 {
     schreibe_bericht({{1, "MS", "ZBN", "2023-04-01T09:00:00", 60, "2", "120", "0", "0"}});
