@@ -11,11 +11,14 @@
 #include "tests/support/boxantworten.h"
 #include "tests/support/logmitschnitt.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QXmlStreamWriter>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using bna_test::zeit;
@@ -276,6 +279,36 @@ TEST_F(BnaExcelvergleich2013, AbbrechenSchreibtNurDenHinweis)
     EXPECT_EQ(zeile(7, 3, 5), std::string("x|x|x"));
     EXPECT_EQ(zeile(8, 1, 2), std::string("x|x"));
     EXPECT_EQ(zelle(106, 1), QStringLiteral("Fuss"));
+}
+
+TEST_F(BnaExcelvergleich2013, BoxenAusDemArbeitsthread)
+{
+    struct Fall {
+        int paare;
+        const char* blatt;
+        const char* text;  // start of the box text
+    };
+    const Fall faelle[] = {{501, "E. Abweichung 2023", "Die Ausgabe in Tabellenblatt"},
+                           {1, "F. Abweichung 2023", "Konnte Blatt 'E. Abweichung 2023 ' nicht finden."}};
+    for (const Fall& f : faelle) {
+        schreibe_eliminierte(f.paare);
+        neue_mappe(f.blatt);
+        orvesta::test::CBoxAntworten boxen;
+        boxen.antworte(QStringLiteral("Abbrechen"));
+        std::atomic<bool> fertig{false};
+        std::thread arbeit([&] {
+            vergleiche();
+            fertig = true;
+        });
+        while (!fertig) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        arbeit.join();
+        ASSERT_EQ(boxen.texte().size(), 1) << f.paare;
+        EXPECT_TRUE(boxen.texte().first().startsWith(QString::fromUtf8(f.text))) << boxen.texte().first().toStdString();
+        // The answer reached the worker: only the note was written.
+        mappe().setze_blatt(CQString(f.blatt));
+        EXPECT_EQ(zelle(7, 2), f.paare > 500 ? QStringLiteral("ACHTUNG Ausgabe abgebrochen - 501 Differenzen")
+                                             : QStringLiteral("x"));
+    }
 }
 
 TEST_F(BnaExcelvergleich2013, BlattSuche)
