@@ -325,7 +325,9 @@ TEST_F(BnaDiffzeilen, GesperrteZellenMeldenEinmalJeZeile)
         const QStringList zeilen =
             log.zeilen.filter(QStringLiteral("Fehler bei Excelausgabe: ist die Zelle schreibgeschützt? Blatt geschützt"));
         ASSERT_EQ(zeilen.size(), f.zeilen) << f.schreiber << " " << f.index << log.zeilen.join('\n').toStdString();
-        if (f.zeilen) EXPECT_TRUE(zeilen.first().startsWith(QLatin1String("ERROR|"))) << zeilen.first().toStdString();
+        if (f.zeilen) {
+            EXPECT_TRUE(zeilen.first().startsWith(QLatin1String("ERROR|"))) << zeilen.first().toStdString();
+        }
     }
 
     // Without a back end every row reports once as well.
