@@ -327,6 +327,10 @@ TEST_F(BnaExcel2023, ZeitraumZelleFuerZelle)
     for (int s = 3; s <= 28; ++s) EXPECT_TRUE(leer(VU23, 9, s)) << s;
 
     EXPECT_TRUE(log.hat(QStringLiteral("Ausgabe in Blatt VNB-Angaben")));
+    // The progress lines of the report files go to the job's log as well.
+    EXPECT_TRUE(log.hat(QStringLiteral("XML-Datei %1 parsen (Netz)")
+                            .arg(fordner.filePath(QStringLiteral("2021_1234_1_netz.xml")))))
+        << log.zeilen.join('\n').toStdString();
     EXPECT_TRUE(log.hat(QStringLiteral("Excelausgabe beendet")));
     for (const auto& b : fblaetter)
         for (const auto& z : b.second)
