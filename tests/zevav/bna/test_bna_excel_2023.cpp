@@ -17,6 +17,7 @@
 #include "foundation/shell/cqexceldatei.h"
 #include "zevav/model/netzxml_element.h"
 
+#include "tests/support/boxantworten.h"
 #include "tests/support/logmitschnitt.h"
 
 #include <QRegularExpression>
@@ -500,6 +501,52 @@ TEST_F(BnaExcel2023, KopfzelleNichtSchreibbarMeldetDenZeitraum)
     EXPECT_FALSE(leer(VNB, 10, 6));
     for (int zeile : {8, 9, 36, 57}) EXPECT_TRUE(leer(VNB, zeile, 6)) << zeile;
     EXPECT_TRUE(leer(ERL, 9, 8));
+}
+
+namespace {
+
+// A back end on which selecting "VNB-Angaben" fails the n-th time.
+class CBlattFehler : public CQExcelDatei {
+public:
+    explicit CBlattFehler(int n) : CQExcelDatei(true), fn(n) {}
+    bool setze_blatt(const CQString& blatt) override
+    {
+        if (blatt == QLatin1String("VNB-Angaben") && ++fmal == fn) return false;
+        return CQExcelDatei::setze_blatt(blatt);
+    }
+    int fn;
+    int fmal = 0;
+};
+
+}  // namespace
+
+TEST_F(BnaExcel2023, BlattNichtWaehlbarVorUndNachDenErlaeuterungen)
+{
+    const struct {
+        const char* name;
+        int mal;  // the workbook's creation selects it first
+        bool box;
+        bool erlaeuterung;
+    } faelle[] = {{"before the header", 2, false, false}, {"before the figures", 3, true, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        melde(2021, "1", {"100", "1", "2", "0", "0", "0", "0"}, {});
+        const int mal = f.mal;
+        setze_excel_backend_fabrik([mal](int, bool, bool, bool) -> CQExcelBackend* { return new CBlattFehler(mal); });
+        orvesta::test::CLogMitschnitt log;
+        orvesta::test::CBoxAntworten boxen;
+        const CQString meldung = laufe("1234-1", "1110000", kein_logger());
+        setze_excel_backend_fabrik(ExcelBackendFabrik());
+        EXPECT_EQ(QString(meldung), QStringLiteral("Konnte Blatt 'VNB-Angaben' nicht finden."));
+        EXPECT_TRUE(log.zeilen.contains(QStringLiteral("ERROR|Konnte Blatt 'VNB-Angaben' nicht finden.")))
+            << log.zeilen.join('\n').toStdString();
+        EXPECT_EQ(boxen.texte(), f.box ? QStringList{QStringLiteral("Konnte Blatt 'VNB-Angaben' nicht finden.")}
+                                       : QStringList());
+        // Saved and released in both cases; the figures are not written.
+        lies();
+        EXPECT_EQ(leer(ERL, 9, 8), !f.erlaeuterung);
+        EXPECT_TRUE(leer(VNB, 36, 6));
+    }
 }
 
 TEST_F(BnaExcel2023, FehlendeErlaeuterungenWerdenGemeldetDerRestGeschrieben)
