@@ -15,6 +15,7 @@
 
 #include <freexl.h>
 #include <minizip/unzip.h>
+#include <minizip/zip.h>
 #include <xlsxwriter.h>
 
 #include <algorithm>
@@ -446,6 +447,78 @@ bool lese_xls(const QString& datei, std::vector<CQExcelDatei::CBlatt>& blaetter,
     return true;
 }
 
+
+// The workbook part's content type of a template (.xltx) instead of a
+// workbook: the zip is written again with that one part changed.
+bool setze_vorlagentyp(const QString& datei, QString& fehler)
+{
+    static const QByteArray mappe("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
+    static const QByteArray vorlage("application/vnd.openxmlformats-officedocument.spreadsheetml.template.main+xml");
+    const QString fehltext = QStringLiteral("Die Datei '%1' kann nicht als Vorlage geschrieben werden.").arg(datei);
+    std::vector<std::pair<QByteArray, QByteArray>> teile;
+    {
+        unzFile zip = unzOpen64(QFile::encodeName(datei).constData());
+        if (zip == nullptr) {
+            fehler = fehltext;
+            return false;
+        }
+        bool ok = unzGoToFirstFile(zip) == UNZ_OK;
+        while (ok) {
+            char name[1024];
+            unz_file_info64 info;
+            if (unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK
+                || unzOpenCurrentFile(zip) != UNZ_OK) {
+                ok = false;
+                break;
+            }
+            QByteArray daten;
+            char puffer[65536];
+            int n = 0;
+            while ((n = unzReadCurrentFile(zip, puffer, sizeof puffer)) > 0) daten.append(puffer, n);
+            unzCloseCurrentFile(zip);
+            if (n < 0) {
+                ok = false;
+                break;
+            }
+            teile.emplace_back(QByteArray(name), daten);
+            const int weiter = unzGoToNextFile(zip);
+            if (weiter == UNZ_END_OF_LIST_OF_FILE) break;
+            ok = weiter == UNZ_OK;
+        }
+        unzClose(zip);
+        if (!ok) {
+            fehler = fehltext;
+            return false;
+        }
+    }
+    bool gefunden = false;
+    for (auto& teil : teile)
+        if (teil.first == "[Content_Types].xml" && teil.second.contains(mappe)) {
+            teil.second.replace(mappe, vorlage);
+            gefunden = true;
+        }
+    if (!gefunden) {
+        fehler = fehltext;
+        return false;
+    }
+    zipFile zip = zipOpen64(QFile::encodeName(datei).constData(), APPEND_STATUS_CREATE);
+    if (zip == nullptr) {
+        fehler = fehltext;
+        return false;
+    }
+    bool ok = true;
+    for (const auto& teil : teile) {
+        ok = zipOpenNewFileInZip64(zip, teil.first.constData(), nullptr, nullptr, 0, nullptr, 0, nullptr,
+                                   Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0) == ZIP_OK
+             && zipWriteInFileInZip(zip, teil.second.constData(), static_cast<unsigned>(teil.second.size())) == ZIP_OK
+             && zipCloseFileInZip(zip) == ZIP_OK;
+        if (!ok) break;
+    }
+    if (zipClose(zip, nullptr) != ZIP_OK) ok = false;
+    if (!ok) fehler = fehltext;
+    return ok;
+}
+
 } // namespace
 
 CQExcelDatei::CQExcelDatei(bool typisiert) : ftypisiert(typisiert) {}
@@ -545,6 +618,8 @@ bool CQExcelDatei::schreibe_mappe(const QString& datei, const std::vector<CBlatt
                      .arg(datei, QString::fromUtf8(lxw_strerror(e)));
         ok = false;
     }
+    if (ok && QFileInfo(datei).suffix().compare(QLatin1String("xltx"), Qt::CaseInsensitive) == 0)
+        ok = setze_vorlagentyp(datei, fehler);
     return ok;
 }
 

@@ -1,5 +1,6 @@
 // The program's own Excel back end: a workbook held in memory, read from
-// .xlsx (zip + sheet XML) or .xls (read only), written as .xlsx.
+// .xlsx or .xltx (zip + sheet XML) or .xls (read only), written as .xlsx
+// (.xltx: as a template).
 #pragma once
 
 #include "foundation/shell/cqexcel.h"
@@ -28,11 +29,12 @@ public:
     explicit CQExcelDatei(bool typisiert);
     ~CQExcelDatei() override;
 
-    // Reads an .xlsx or .xls file; false with the reason in fehler. aktiv:
+    // Reads an .xlsx, .xltx or .xls file; false with the reason in fehler. aktiv:
     // the index of the workbook's active sheet (0 when it names none).
     static bool lese_mappe(const QString& datei, std::vector<CBlatt>& blaetter, QString& fehler,
                            int* aktiv = nullptr);
-    // Writes the sheets as .xlsx; the sheet of index aktiv is the active one.
+    // Writes the sheets as .xlsx, a name ending in .xltx as a template; the
+    // sheet of index aktiv is the active one.
     static bool schreibe_mappe(const QString& datei, const std::vector<CBlatt>& blaetter,
                                QString& fehler, int aktiv = 0);
 

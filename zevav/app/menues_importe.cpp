@@ -1,6 +1,7 @@
 // Guards of the exports, starts of the network and fault imports, the
 // import description of the Excel imports, and the notices of commands that
 // this build does not carry out.
+#include "zevav/app/bna_exceldialog.h"
 #include "zevav/app/bna_uebertragung_registrierung.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/menues_dienste.h"
@@ -204,7 +205,7 @@ NICHT_GEPLANT(SlotExpSchaedenZEL)
 NICHT_GEPLANT(SlotExpSchaedenFNN)
 NICHT_IMPLEMENTIERT(SlotExpAnwenderverwaltung)
 void CUX_Zevav::SlotBNAexportNeu() { oeffne_bna_uebertragung(this); }
-NICHT_IMPLEMENTIERT(SlotBNAExcel)
+void CUX_Zevav::SlotBNAExcel() { oeffne_bna_exceldialog(); }
 NICHT_IMPLEMENTIERT(SlotAnonymNetzBin)
 NICHT_IMPLEMENTIERT(SlotAnonymNetzVDN)
 NICHT_IMPLEMENTIERT(SlotAnonymStoeBin)

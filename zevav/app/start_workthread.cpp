@@ -1,5 +1,7 @@
 #include "zevav/app/start_workthread.h"
 
+#include "zevav/app/bna_exceldialog.h"
+
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/start_modul.h"
 #include "zevav/app/zevav_anbindung.h"
@@ -67,12 +69,7 @@ void CLoadThread::run()
     if (fmodus == 0) {
         loadTasksInThread(fdialog);
     } else if (fmodus == 2) {
-        // The survey is not part of this program: said on the GUI thread.
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] {
-            meldung_nicht_implementiert(QStringLiteral("CLoadThread::run()"));
-        });
-        fdialog->schreibe_zeile(CQString(tr_work("BNetzA Excelerhebung nicht verfügbar")), 2);
-        fdialog->markiere_fehler();
+        erzeuge_bna_excelausgabe(fdialog, fjahr, ftext1, ftext2, ftext3);
     }
 }
 

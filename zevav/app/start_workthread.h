@@ -36,7 +36,7 @@ public:
                 Qt::WindowFlags flags = Qt::WindowFlags());
     ~CWorkThread() override;
 
-    // The values of mode 2.
+    // The values of mode 2: start year, output file, network key, selection.
     void setze_parameter(int jahr, const CQString& text1, const CQString& text2, const CQString& text3);
     // Titles by mode, then the worker; the caller runs the dialog modally.
     void starte(int modus);

@@ -1,5 +1,7 @@
 #include "zevav/bna/cbnanetz.h"
 
+#include "zevav/bna/bna_anmerkungen.h"
+
 #include "foundation/shell/camisc.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/steuer/meldung.h"
@@ -72,11 +74,17 @@ bool ist_reines_industrienetz(const CGGDatensatz& netz)
     return netz.gib_vdn_netzwert(E_VDN_NETZ_INDUSTRIENETZ) == 1.0;
 }
 
-// Progress line: logged once a BNetzA workbook writer has run, before that
-// the status bar on the GUI thread, else the log under "statusBar_message".
+// Progress line: to the log window of a running workbook job (or logged
+// once a BNetzA workbook writer has run), else the status bar on the GUI
+// thread, else the log under "statusBar_message".
 void melde_fortschritt(const QString& text)
 {
     qDebug().noquote() << text;
+    if (g_bna_excel_protokoll) {
+        protokolliere_meldung(E_INFO, CBNANetz::klassen_id(), CQString("CBNANetz"), CQString(text),
+                              g_bna_excel_protokoll);
+        return;
+    }
     if (arbeitsmappe_gelaufen.load()) {
         protokolliere_meldung(E_INFO, CBNANetz::klassen_id(), CQString("CBNANetz"), CQString(text));
         return;

@@ -15,6 +15,7 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/registrierung.h"
 
+#include <minizip/unzip.h>
 #include <minizip/zip.h>
 #include <xlsxwriter.h>
 
@@ -807,4 +808,75 @@ TEST_F(ExcelTest, LoeschenEinesAnderenBlattesLaesstDasAktuelle)
     ASSERT_TRUE(excel.loesche_blatt(CQString("A")));
     EXPECT_EQ(excel.gib_blattname(0), QString("C"));
     EXPECT_EQ(QString(excel.lese_zelle(1, 1)), QString("in C"));
+}
+
+namespace {
+
+// The content types part of a written workbook.
+QByteArray inhaltstypen(const QString& pfad)
+{
+    unzFile zip = unzOpen64(QFile::encodeName(pfad).constData());
+    if (zip == nullptr) return QByteArray();
+    QByteArray daten;
+    if (unzLocateFile(zip, "[Content_Types].xml", 2) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
+        char puffer[4096];
+        int n = 0;
+        while ((n = unzReadCurrentFile(zip, puffer, sizeof puffer)) > 0) daten.append(puffer, n);
+        unzCloseCurrentFile(zip);
+    }
+    unzClose(zip);
+    return daten;
+}
+
+} // namespace
+
+TEST_F(ExcelTest, VorlageXltxWirdGeschriebenUndAlsVorlageGelesen)
+{
+    const QString vorlage = fverz.qpfad("vorlage.xltx");
+    {
+        std::vector<CQExcelDatei::CBlatt> blaetter(2);
+        blaetter[0].name = "Kopf";
+        blaetter[0].zellen[{2, 3}].wert = QString("Größe");
+        blaetter[0].zellen[{3, 3}].wert = 2.5;
+        blaetter[0].zellen[{3, 3}].format = "0.00";
+        blaetter[1].name = "Zweites";
+        QString fehler;
+        ASSERT_TRUE(CQExcelDatei::schreibe_mappe(vorlage, blaetter, fehler, 1)) << fehler.toStdString();
+    }
+    const QByteArray typen = inhaltstypen(vorlage);
+    EXPECT_TRUE(typen.contains("spreadsheetml.template.main+xml")) << typen.toStdString();
+    EXPECT_FALSE(typen.contains("spreadsheetml.sheet.main+xml"));
+
+    // A workbook from the template is a plain workbook again.
+    const CQString ziel(fverz.qpfad("aus.xlsx"));
+    {
+        CQExcel excel(false, false, false, 1);
+        excel.setze_vorlagendatei(CQString(vorlage));
+        ASSERT_TRUE(excel.erzeuge_exceltabelle(ziel, CQString("Kopf"))) << QString(excel.gib_fehlertext()).toStdString();
+        EXPECT_TRUE(excel.setze_wert(4, 3, CQString("neu")));
+        EXPECT_TRUE(excel.abspeichen());
+        excel.schliessen(true, true);
+    }
+    EXPECT_TRUE(inhaltstypen(ziel).contains("spreadsheetml.sheet.main+xml"));
+    std::vector<CQExcelDatei::CBlatt> gelesen;
+    QString fehler;
+    int aktiv = -1;
+    ASSERT_TRUE(CQExcelDatei::lese_mappe(ziel, gelesen, fehler, &aktiv)) << fehler.toStdString();
+    ASSERT_EQ(gelesen.size(), 2u);
+    EXPECT_EQ(gelesen[0].zellen.at({2, 3}).wert.toString(), QString("Größe"));
+    EXPECT_DOUBLE_EQ(gelesen[0].zellen.at({3, 3}).wert.toDouble(), 2.5);
+    EXPECT_EQ(gelesen[0].zellen.at({3, 3}).format, QString("0.00"));
+    EXPECT_EQ(gelesen[0].zellen.at({4, 3}).wert.toString(), QString("neu"));
+    EXPECT_EQ(aktiv, 0);
+
+    // The facade saves a template the same way; .xls stays refused.
+    CQExcel excel(false, false, false, 1);
+    ASSERT_TRUE(excel.oeffne_mappe(ziel, CQString()));
+    const CQString kopie(fverz.qpfad("kopie.XLTX"));
+    ASSERT_TRUE(excel.speichern_unter(kopie));
+    EXPECT_TRUE(inhaltstypen(kopie).contains("spreadsheetml.template.main+xml"));
+    ASSERT_TRUE(CQExcelDatei::lese_mappe(kopie, gelesen, fehler)) << fehler.toStdString();
+    EXPECT_EQ(gelesen.size(), 2u);
+    EXPECT_FALSE(excel.speichern_unter(CQString(fverz.qpfad("alt.xls"))));
+    EXPECT_TRUE(excel.hat_fehler());
 }

@@ -314,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SHinweis{"SlotExpStrukturVDN", "NOT_IMPLEMENTED", " noch nicht implementiert"},
                       SHinweis{"SlotExpStoerungenCSVSchemaB_OE", "NOT_IMPLEMENTED", " noch nicht implementiert"},
                       SHinweis{"SlotImpAnwenderverwaltung", "NOT_IMPLEMENTED", " noch nicht implementiert"},
-                      SHinweis{"SlotBNAExcel", "NOT_IMPLEMENTED", " noch nicht implementiert"},
+                      SHinweis{"SlotAnonymNetzBin", "NOT_IMPLEMENTED", " noch nicht implementiert"},
                       SHinweis{"SlotAnonymStoeVDN", "NOT_IMPLEMENTED", " noch nicht implementiert"},
                       SHinweis{"SlotImpSchaedenZEL", "NEVER_IMPLEMENTED", " nicht implementiert und nicht geplant"},
                       SHinweis{"SlotExpSchaedenFNN", "NEVER_IMPLEMENTED", " nicht implementiert und nicht geplant"},
