@@ -43,17 +43,6 @@ QString tr_laden(const char* text)
     return QCoreApplication::translate("CUX_Zevav", text);
 }
 
-// Runs on the GUI thread and waits for it (message boxes of the readers).
-void fuehre_auf_gui_thread_aus(const std::function<void()>& aufgabe)
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread()) {
-        aufgabe();
-        return;
-    }
-    QMetaObject::invokeMethod(app, aufgabe, Qt::BlockingQueuedConnection);
-}
-
 class CLadelauf {
 public:
     explicit CLadelauf(CWorkThread* dialog) : fdialog(dialog) {}
@@ -210,7 +199,7 @@ void loadTasksInThread(CWorkThread* dialog)
                                       : verzeichnis + QLatin1String(konfiguriert ? "netz_db.dat" : "netz.dat");
         if (!lauf.binaerdatei("Einlesen binäre Netzdaten...", netzdatei,
                               [&] {
-                                  fuehre_auf_gui_thread_aus([&] {
+                                  fuehre_im_gui_thread_aus([&] {
                                       CGGDatensaetze netze;
                                       netze.importiere_binaer(CQString(netzdatei), 0);
                                   });

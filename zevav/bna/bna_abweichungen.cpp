@@ -5,6 +5,7 @@
 #include "foundation/shell/cqexcel.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/meldung.h"
+#include "zevav/bna/bna_excel.h"
 #include "zevav/bna/bna_schluessel.h"
 #include "zevav/bna/cbnanetz.h"
 #include "zevav/bna/cbnastoe.h"
@@ -254,6 +255,25 @@ std::pair<bool, bool> schreibe_abweichungen_vu(int startjahr, int jahr, const CQ
     std::vector<CBNAStoe*> gemeldet;
     bericht.lese_stoerungen(gemeldet, true, false);
     return schreibe_abweichungen_vu(startjahr, jahr, mappe, liste, gemeldet, schreiber);
+}
+
+BNA_DIFFZEILENSCHREIBER gib_abweichungen_vu_schreiber(int jahr)
+{
+    if (jahr < 2016)
+        return [](int index, int, CQExcel& mappe, CBNAStoe* aktuell, CBNAStoe* gemeldet) {
+            diffausgabe_excel_2013(static_cast<unsigned>(index), mappe, aktuell, gemeldet);
+        };
+    return [](int index, int j, CQExcel& mappe, CBNAStoe* aktuell, CBNAStoe* gemeldet) {
+        diffausgabe_excel_2018(static_cast<unsigned>(index), j, mappe, aktuell, gemeldet, 13);
+    };
+}
+
+std::pair<bool, bool> schreibe_abweichungen_vu(int startjahr, int jahr, const CQString& betriebsnummer,
+                                               const CQString& netznummer, CQExcel& mappe,
+                                               const std::vector<CBNAStoe*>& liste)
+{
+    return schreibe_abweichungen_vu(startjahr, jahr, betriebsnummer, netznummer, mappe, liste,
+                                    gib_abweichungen_vu_schreiber(jahr));
 }
 
 std::pair<bool, bool> schreibe_abweichungen_vu(int startjahr, int jahr, CQExcel& mappe,

@@ -56,6 +56,13 @@ std::pair<bool, bool> schreibe_abweichungen_vu(int startjahr, int jahr, const CQ
                                                const CQString& netznummer, CQExcel& mappe,
                                                const std::vector<CBNAStoe*>& liste,
                                                const BNA_DIFFZEILENSCHREIBER& schreiber);
+// The difference-row writer of those sheets: before 2016 the 2013 layout,
+// from 2016 on the 2018 layout from row 14.
+BNA_DIFFZEILENSCHREIBER gib_abweichungen_vu_schreiber(int jahr);
+// The same with the writer of the report year.
+std::pair<bool, bool> schreibe_abweichungen_vu(int startjahr, int jahr, const CQString& betriebsnummer,
+                                               const CQString& netznummer, CQExcel& mappe,
+                                               const std::vector<CBNAStoe*>& liste);
 // The same against given reported records.
 std::pair<bool, bool> schreibe_abweichungen_vu(int startjahr, int jahr, CQExcel& mappe,
                                                const std::vector<CBNAStoe*>& liste,

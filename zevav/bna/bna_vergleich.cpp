@@ -107,9 +107,16 @@ std::vector<BNA_PAAR> vergleiche_bna_stoerungen(const std::vector<CBNAStoe*>& ge
                                                 const std::vector<CBNAStoe*>& gespeichert, bool ignoriere,
                                                 bool alle)
 {
-    std::vector<BNA_PAAR> paare;
     bool ns_gleich = true;
     bool ms_gleich = true;
+    return vergleiche_bna_stoerungen(gemeldet, gespeichert, ignoriere, alle, ns_gleich, ms_gleich);
+}
+
+std::vector<BNA_PAAR> vergleiche_bna_stoerungen(const std::vector<CBNAStoe*>& gemeldet,
+                                                const std::vector<CBNAStoe*>& gespeichert, bool ignoriere,
+                                                bool alle, bool& ns_gleich, bool& ms_gleich)
+{
+    std::vector<BNA_PAAR> paare;
     for (int durchlauf = 0; durchlauf <= 5; ++durchlauf)
         ordne_stoerungen_zu(durchlauf, paare, ns_gleich, ms_gleich, gemeldet, gespeichert, ignoriere, alle);
     return paare;

@@ -30,3 +30,7 @@ void ordne_stoerungen_zu(int durchlauf, std::vector<BNA_PAAR>& paare, bool& ns_g
 std::vector<BNA_PAAR> vergleiche_bna_stoerungen(const std::vector<CBNAStoe*>& gemeldet,
                                                 const std::vector<CBNAStoe*>& gespeichert, bool ignoriere,
                                                 bool alle);
+// The same; a standing difference clears ns_gleich (NS) or ms_gleich.
+std::vector<BNA_PAAR> vergleiche_bna_stoerungen(const std::vector<CBNAStoe*>& gemeldet,
+                                                const std::vector<CBNAStoe*>& gespeichert, bool ignoriere,
+                                                bool alle, bool& ns_gleich, bool& ms_gleich);

@@ -62,7 +62,8 @@ TEST_F(BnaSchluessel, WertGleichNachToleranz)
         {1e-120, -1e-110, true},  // both count as zero
         {0.0, 0.5, false},        // exactly one zero
         {0.5, 0.0, false},
-        {100.0, 100.5, true},     // above 1: 0.5 per cent
+        {100.0, 100.4, true},     // above 1: 0.5 per cent
+        {100.0, 100.5, true},
         {100.0, 100.6, false},
         {2.0, 2.0099, true},
         {1.0, 1.0099, true},      // not both above 1: 1 per cent
@@ -75,6 +76,8 @@ TEST_F(BnaSchluessel, WertGleichNachToleranz)
         {0.005, 0.0054, true},    // a below 0.01: 3 places, step 0.001
         {0.005, 0.0064, true},    // rounded 0.006, one step down 0.005
         {0.005, 0.0075, false},
+        {0.0, 0.005, false},      // 0.004 to 0.006: none is zero
+        {0.0, 0.001, true},       // 0.001 one step down is zero
         {-5.0, -5.02, true},      // magnitudes, negative values
     };
     for (const Fall& f : faelle) EXPECT_EQ(ist_gleich_toleranz(f.a, f.b), f.gleich) << f.a << " " << f.b;
