@@ -1,5 +1,6 @@
 // The workbook writers of the 2013 to 2021 templates, run on small template
 // workbooks built here, their output read back cell by cell.
+#include "tests/zevav/bna/bna_konvertierung_testhilfe.h"
 #include "tests/zevav/bna/bna_testdaten.h"
 
 #include "foundation/db/cdbdatenstruktur.h"
@@ -16,6 +17,7 @@
 #include <QCryptographicHash>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -574,6 +576,67 @@ TEST_F(BnaExcelFrueher, Auswahl2018LiestNurVierZeichen)
             EXPECT_EQ(werte.front(), QStringLiteral("120"));
         }
         EXPECT_EQ(werte, erstes);
+    }
+}
+
+TEST_F(BnaExcelFrueher, FehlendesDatenblattWirdGemeldetDasAndereGeschrieben)
+{
+    orvesta::test::CBoxAntworten boxen;
+    schreibe_berichtsjahr(JAHR);
+    struct {
+        const char* name;
+        Schreiber schreiber;
+        std::vector<SBlatt> vorlage;
+        const char* fehlt;
+        SErwartet geschrieben;
+    } faelle[] = {
+        {"2013", bna_excel_2013, vorlage_2013(JAHR), "D. VU Mittelspannung", {"C. VU Niederspannung", 6, 4, "120"}},
+        {"2016", bna_excel_2016, vorlage_2016(JAHR), "3_Mittelspannung", {"2_Niederspannung", 8, 6, "120"}},
+    };
+    for (auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(ausgabe());
+        boxen.leere();
+        const QString fehlt = QString::fromUtf8(f.fehlt);
+        f.vorlage.erase(std::remove_if(f.vorlage.begin(), f.vorlage.end(),
+                                       [&](const SBlatt& b) { return b.name == fehlt; }),
+                        f.vorlage.end());
+        const QString meldung = QStringLiteral("Konnte Blatt '%1' nicht finden.").arg(fehlt);
+        // The last data sheet failed: its message is returned.
+        EXPECT_EQ(fuehre_aus(f.schreiber, f.vorlage, QStringLiteral("111000")), meldung);
+        EXPECT_EQ(boxen.texte(), QStringList{meldung});
+        EXPECT_EQ(zelle(ausgabe(), QString::fromUtf8(f.geschrieben.blatt), f.geschrieben.zeile, f.geschrieben.spalte),
+                  QString::fromLatin1(f.geschrieben.text));
+    }
+}
+
+TEST_F(BnaExcelFrueher, MitProtokollGehenDieFortschrittszeilenInsProtokoll)
+{
+    const struct {
+        Schreiber schreiber;
+        std::vector<SBlatt> vorlage;
+        const char* auswahl;
+        QStringList zeilen;
+    } faelle[] = {
+        {bna_excel_2016, vorlage_2016(JAHR), "111000",
+         {QStringLiteral("Ausgabe in Excel Blatt 1_Allgemeine_Angaben"),
+          QStringLiteral("Ausgabe in Excel Blatt 2_Niederspannung"),
+          QStringLiteral("Ausgabe in Excel Blatt 3_Mittelspannung"), QStringLiteral("Excelausgabe beendet")}},
+        {bna_excel_2021, vorlage_2021(), "11110000",
+         {QStringLiteral("Ausgabe in Blatt 1_VNB-Angaben"), QStringLiteral("Excelausgabe beendet")}},
+    };
+    for (const auto& f : faelle) {
+        QFile::remove(ausgabe());
+        bna_test::CKonvertierungsLog protokoll;
+        const QString v = pfad(QStringLiteral("vorlage.xlsx"));
+        erzeuge_mappe(v, f.vorlage);
+        EXPECT_EQ(QString(f.schreiber(&protokoll, CQString(v), CQString(ausgabe()), JAHR, CQString(SCHLUESSEL),
+                                      CQString(QString::fromLatin1(f.auswahl)))),
+                  QString());
+        const QStringList texte = protokoll.texte();
+        for (const QString& z : f.zeilen)
+            EXPECT_TRUE(texte.filter(z).size() == 1) << z.toStdString() << "\n" << texte.join('\n').toStdString();
+        EXPECT_EQ(g_bna_excel_protokoll, nullptr);
     }
 }
 
