@@ -101,8 +101,6 @@ public:
     CSpalten(CQExcel& excel, std::vector<int> spalten) : fexcel(excel), fspalten(std::move(spalten)) {}
 
     std::size_t anzahl() const { return fspalten.size(); }
-    int spalte(std::size_t i) const { return fspalten[i]; }
-    CQExcel& excel() { return fexcel; }
 
     void ganzzahl(int zeile, std::size_t i, int wert) { schreibe_bna_ganzzahl(fexcel, zeile, fspalten[i], wert); }
     void zahl(int zeile, std::size_t i, double wert, unsigned stellen)
@@ -133,7 +131,7 @@ private:
 
 // Structure values of one year, 0 decimals. Low voltage: unset as -1 (the
 // template's "no value"); medium voltage: unset as an empty cell.
-struct CStrukturwerte {
+struct SStrukturwerte {
     CStruktur* fstruktur;
 
     explicit operator bool() const { return fstruktur != nullptr; }
@@ -475,7 +473,7 @@ CQString bna_excel_2016(CQLogBase* protokoll, const CQString& vorlage, const CQS
             const CBNANetz& n = *netze[i];
             s.netzwert(8, i, n, CBNANetz::KUNDEN, 0);
             s.fueller_ganz(9, i);
-            if (const CStrukturwerte w{strukturen[i]}) {
+            if (const SStrukturwerte w{strukturen[i]}) {
                 schreibe_ns_struktur(s, 14, i, w.roh_d(edbk_d_flaeche_ns));
                 schreibe_ns_struktur(s, 18, i, w.roh_d(edbk_d_hoechstlast_ns));
                 s.fueller(19, i);
@@ -495,7 +493,7 @@ CQString bna_excel_2016(CQLogBase* protokoll, const CQString& vorlage, const CQS
         for (std::size_t i = 0; i < 3; ++i) {
             s.netzwert(8, i, *netze[i], CBNANetz::WERT_MS_1, l.stellen);
             s.netzwert(9, i, *netze[i], CBNANetz::WERT_MS_2, l.stellen);
-            if (const CStrukturwerte w{strukturen[i]}) {
+            if (const SStrukturwerte w{strukturen[i]}) {
                 schreibe_ms_struktur(s, 20, i, w.roh_d(edbk_d_flaeche_ms));
                 schreibe_ms_struktur(s, 24, i, w.roh_d(edbk_d_hoechstlast_ms));
             }
@@ -593,7 +591,7 @@ CQString bna_excel_2018(CQLogBase* protokoll, const CQString& vorlage, const CQS
         CSpalten s(*excel, {6, 7});
         for (std::size_t i = 0; i < 2; ++i) {
             const CBNANetz& n = *netze[i];
-            const CStrukturwerte w{strukturen[i]};
+            const SStrukturwerte w{strukturen[i]};
             s.netzwert(57, i, n, CBNANetz::KUNDEN, 0);
             s.fueller_ganz(58, i);
             if (w) {
@@ -609,7 +607,7 @@ CQString bna_excel_2018(CQLogBase* protokoll, const CQString& vorlage, const CQS
         schreibe_ns_bloecke(s, NS_2018, st, 3);
         for (std::size_t i = 0; i < 2; ++i) {
             const CBNANetz& n = *netze[i];
-            const CStrukturwerte w{strukturen[i]};
+            const SStrukturwerte w{strukturen[i]};
             if (w) schreibe_ms_struktur(s, 177, i, w.roh_i(edbk_i_lv_ms));
             s.netzwert(182, i, n, CBNANetz::WERT_MS_1, l.stellen);
             s.netzwert(183, i, n, CBNANetz::WERT_MS_2, l.stellen);
@@ -659,7 +657,7 @@ CQString bna_excel_2019(CQLogBase* protokoll, const CQString& vorlage, const CQS
         CSpalten s(*excel, {6, 7, 8});
         for (std::size_t i = 0; i < 3; ++i) {
             const CBNANetz& n = *netze[i];
-            const CStrukturwerte w{strukturen[i]};
+            const SStrukturwerte w{strukturen[i]};
             s.netzwert(50, i, n, CBNANetz::KUNDEN, 0);
             s.fueller_ganz(52, i);
             if (w) {
@@ -683,7 +681,7 @@ CQString bna_excel_2019(CQLogBase* protokoll, const CQString& vorlage, const CQS
         schreibe_ns_produkte(s, NS_2019, st);
         for (std::size_t i = 0; i < 3; ++i) {
             const CBNANetz& n = *netze[i];
-            const CStrukturwerte w{strukturen[i]};
+            const SStrukturwerte w{strukturen[i]};
             s.netzwert(121, i, n, CBNANetz::WERT_MS_1, l.stellen);
             s.netzwert(122, i, n, CBNANetz::WERT_MS_2, l.stellen);
             if (w) {
@@ -738,7 +736,7 @@ CQString bna_excel_2021(CQLogBase* protokoll, const CQString& vorlage, const CQS
         schreibe_ns_produkte(s, NS_2021, st);
         for (std::size_t i = 0; i < 4; ++i) {
             const CBNANetz& n = *netze[i];
-            const CStrukturwerte w{strukturen[i]};
+            const SStrukturwerte w{strukturen[i]};
             s.netzwert(83, i, n, CBNANetz::WERT_MS_1, l.stellen);
             s.netzwert(84, i, n, CBNANetz::WERT_MS_2, l.stellen);
             if (w) {
