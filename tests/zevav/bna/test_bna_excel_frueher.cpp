@@ -18,7 +18,9 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -539,6 +541,25 @@ TEST_F(BnaExcelFrueher, Vorlage2016MitAnderemStartjahrGibtDieMeldungZurueck)
     // Saved as far as written: nothing of the network.
     EXPECT_EQ(zelle(ausgabe(), QStringLiteral("1_Allgemeine_Angaben"), 33, 6), QString());
     EXPECT_EQ(zelle(ausgabe(), QStringLiteral("1_Allgemeine_Angaben"), 68, 6), QStringLiteral("2020"));
+}
+
+TEST_F(BnaExcelFrueher, AusDemArbeitsthreadKommenDieMeldungenImGuiThread)
+{
+    orvesta::test::CBoxAntworten boxen;
+    const QString v = pfad(QStringLiteral("vorlage.xlsx"));
+    erzeuge_mappe(v, vorlage_2016(2020));
+    QString meldung;
+    std::atomic<bool> fertig{false};
+    std::thread arbeit([&] {
+        meldung = bna_excel_2016(nullptr, CQString(v), CQString(ausgabe()), JAHR, CQString(SCHLUESSEL),
+                                 CQString("111000"));
+        fertig = true;
+    });
+    while (!fertig) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    arbeit.join();
+    ASSERT_EQ(boxen.texte().size(), 1);
+    EXPECT_EQ(boxen.texte().front(), meldung);
+    EXPECT_TRUE(meldung.startsWith(QStringLiteral("Die Excelvorlage passt nicht")));
 }
 
 TEST_F(BnaExcelFrueher, Vorlage2013MitAnderemStartjahrWarntUndSchreibtBeideBlaetter)
