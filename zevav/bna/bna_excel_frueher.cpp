@@ -71,6 +71,23 @@ Korrekturen lies_korrekturlisten(int startjahr, const BNA_EXCEL_AUSWAHL& auswahl
     return listen;
 }
 
+// Corrections of a reported year into its difference sheet. New records
+// are numbered on from the year's highest reported number, not from what an
+// earlier comparison left.
+Ergebnis schreibe_korrekturen_vu(int startjahr, int jahr, const CQString& betriebsnummer, const CQString& netznummer,
+                                 CQExcel& excel, const std::vector<CBNAStoe*>& liste)
+{
+    if (liste.empty()) return {true, true};
+    CBNANetz bericht(CBNANetz::BERICHTSDATEIEN, jahr, betriebsnummer, netznummer);
+    std::vector<CBNAStoe*> gemeldet;
+    bericht.lese_stoerungen(gemeldet, true, false);
+    g_letzte_vergebene_nummer = 0;
+    for (const CBNAStoe* s : gemeldet)
+        if (s && s->flfdnr >= 1 && s->flfdnr < CBNAStoe::KEINE_NUMMER && s->flfdnr > g_letzte_vergebene_nummer)
+            g_letzte_vergebene_nummer = s->flfdnr;
+    return schreibe_abweichungen_vu(startjahr, jahr, excel, liste, gemeldet, gib_abweichungen_vu_schreiber(jahr));
+}
+
 std::vector<BNA_Statistik> bilde_statistiken(Netze& netze, Korrekturen* korrekturen)
 {
     std::vector<BNA_Statistik> statistiken(netze.size());
@@ -447,7 +464,7 @@ CQString bna_excel_2016(CQLogBase* protokoll, const CQString& vorlage, const CQS
             return vergleiche_bna_excel_2016(startjahr, jahr, l.betriebsnummer, l.netznummer, *excel, ignoriere);
         },
         [&](int jahr, const std::vector<CBNAStoe*>& liste) {
-            return schreibe_abweichungen_vu(startjahr, jahr, l.betriebsnummer, l.netznummer, *excel, liste);
+            return schreibe_korrekturen_vu(startjahr, jahr, l.betriebsnummer, l.netznummer, *excel, liste);
         });
     const std::vector<BNA_Statistik> st = bilde_statistiken(netze, &korrekturen);
 
@@ -583,7 +600,7 @@ CQString bna_excel_2018(CQLogBase* protokoll, const CQString& vorlage, const CQS
             return vergleiche_bna_excel_2016(startjahr, jahr, l.betriebsnummer, l.netznummer, *excel, ignoriere);
         },
         [&](int jahr, const std::vector<CBNAStoe*>& liste) {
-            return schreibe_abweichungen_vu(startjahr, jahr, l.betriebsnummer, l.netznummer, *excel, liste);
+            return schreibe_korrekturen_vu(startjahr, jahr, l.betriebsnummer, l.netznummer, *excel, liste);
         });
     const std::vector<BNA_Statistik> st = bilde_statistiken(netze, &korrekturen);
 
@@ -649,7 +666,7 @@ CQString bna_excel_2019(CQLogBase* protokoll, const CQString& vorlage, const CQS
             return vergleiche_bna_excel_2019(startjahr, jahr, l.betriebsnummer, l.netznummer, *excel, ignoriere);
         },
         [&](int jahr, const std::vector<CBNAStoe*>& liste) {
-            return schreibe_abweichungen_vu(startjahr, jahr, l.betriebsnummer, l.netznummer, *excel, liste);
+            return schreibe_korrekturen_vu(startjahr, jahr, l.betriebsnummer, l.netznummer, *excel, liste);
         });
     const std::vector<BNA_Statistik> st = bilde_statistiken(netze, &korrekturen);
 

@@ -714,6 +714,34 @@ TEST_F(BnaExcelKorrekturen, XlsxMappeWirdGelesenUndBleibtUnveraendert)
     EXPECT_EQ(zelle(ausgabe(), QStringLiteral("2023"), 1, 1), QStringLiteral("<kein Blatt>"));
 }
 
+TEST_F(BnaExcelKorrekturen, NeueStoerungFolgtAufDieHoechsteGemeldeteNummer)
+{
+    orvesta::test::CBoxAntworten boxen;
+    schreibe_berichtsjahr(JAHR);
+    const char* kopf[] = {"BNetzA- Nummer", "Netz- ebene", "Störungs- anlass", "Dauer VU [min]", "P/K Kunde",
+                          "P/K Kundemin.", "eliminiert"};
+    const char* zeilen[][7] = {{"1", "NS", "", "", "", "", "eliminiert"}, {"NEU", "NS", "AE", "20", "3", "60", ""}};
+    std::vector<SZelle> zellen;
+    for (int s = 0; s < 7; ++s) zellen.push_back({1, s + 1, QVariant(QString::fromUtf8(kopf[s]))});
+    for (int z = 0; z < 2; ++z)
+        for (int s = 0; s < 7; ++s)
+            if (*zeilen[z][s]) zellen.push_back({z + 2, s + 1, QVariant(QString::fromUtf8(zeilen[z][s]))});
+    erzeuge_mappe(korrekturmappe(".xlsx"), {{QStringLiteral("2023"), zellen}});
+    // Left by an earlier comparison.
+    g_letzte_vergebene_nummer = 500;
+    EXPECT_EQ(fuehre_aus(bna_excel_2016, vorlage_2016(JAHR), QStringLiteral("111000")), QString());
+    // Second row of the difference sheet: the new interruption after the
+    // report's four.
+    EXPECT_EQ(zelle(ausgabe(), QStringLiteral("VU_2023"), 15, 4), QStringLiteral("5"));
+    // AE: the 12 minutes left of the report and the new 20 minutes.
+    const struct {
+        int zeile;
+        const char* text;
+    } ae[] = {{44, "32"}, {45, "2"}, {46, "3"}, {47, "60"}};
+    for (const auto& z : ae)
+        EXPECT_EQ(zelle(ausgabe(), QStringLiteral("2_Niederspannung"), z.zeile, 6), QString::fromLatin1(z.text)) << z.zeile;
+}
+
 TEST_F(BnaExcelKorrekturen, XlsMappeWirdGefundenAberNichtGelesen)
 {
     schreibe_berichtsjahr(JAHR);
