@@ -17,6 +17,9 @@
 #include <QMessageBox>
 #include <QTime>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int NICHT_GESETZT = 99999999;
@@ -193,8 +196,14 @@ bool schreibe_bna_ganzzahl(CQExcel& excel, int zeile, int spalte, int wert)
 
 bool schreibe_bna_zahl(CQExcel& excel, int zeile, int spalte, double wert, unsigned stellen)
 {
-    if (wert == static_cast<double>(NICHT_GESETZT)) return excel.setze_wert(zeile, spalte, CQString());
-    return excel.setze_wert(zeile, spalte, wert, stellen);
+    if (wert == static_cast<double>(NICHT_GESETZT) || !std::isfinite(wert))
+        return excel.setze_wert(zeile, spalte, CQString());
+    // The figure as the regulator reads it: rounded to its decimals.
+    const unsigned n = std::min(stellen, 15u);
+    const double faktor = std::pow(10.0, static_cast<double>(n));
+    double gerundet = std::round(wert * faktor) / faktor;
+    if (gerundet == 0.0) gerundet = 0.0;
+    return excel.setze_wert(zeile, spalte, gerundet, n);
 }
 
 bool schreibe_bna_netzwert(CQExcel& excel, int zeile, int spalte, const CBNANetz& netz, CBNANetz::EWert wert,

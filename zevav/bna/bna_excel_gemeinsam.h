@@ -88,7 +88,8 @@ public:
 };
 
 // Cell writes of the year figures. A network figure that holds no value
-// and a whole number 99999999 give an empty cell.
+// and a number 99999999 give an empty cell; decimal numbers are rounded to
+// their decimals.
 bool schreibe_bna_ganzzahl(CQExcel& excel, int zeile, int spalte, int wert);
 bool schreibe_bna_zahl(CQExcel& excel, int zeile, int spalte, double wert, unsigned stellen);
 bool schreibe_bna_netzwert(CQExcel& excel, int zeile, int spalte, const CBNANetz& netz, CBNANetz::EWert wert,

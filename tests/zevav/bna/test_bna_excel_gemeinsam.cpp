@@ -81,4 +81,20 @@ TEST(BnaExcelGemeinsam, NichtGesetzteWerteGebenLeereZellen)
     EXPECT_EQ(QString(excel.lese_zelle(1, 1)), QStringLiteral("12"));
 }
 
+TEST(BnaExcelGemeinsam, ZahlenGerundetAufIhreStellen)
+{
+    CQExcel excel(false, false, false, 1);
+    ASSERT_TRUE(excel.oeffne_mappe(CQString(), CQString("Blatt")));
+    const struct {
+        double wert;
+        unsigned stellen;
+        const char* text;
+    } faelle[] = {{12.6, 0, "13"}, {2.5, 0, "3"}, {-0.4, 0, "0"}, {1.236, 2, "1.24"}, {5.5, 2, "5.5"}};
+    int s = 0;
+    for (const auto& f : faelle) {
+        schreibe_bna_zahl(excel, 1, ++s, f.wert, f.stellen);
+        EXPECT_EQ(QString(excel.lese_zelle(1, s)), QString::fromLatin1(f.text)) << f.wert;
+    }
+}
+
 }  // namespace
