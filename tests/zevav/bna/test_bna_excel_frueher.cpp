@@ -695,12 +695,19 @@ TEST_F(BnaExcelKorrekturen, XlsxMappeWirdGelesenUndBleibtUnveraendert)
     schreibe_berichtsjahr(JAHR);
     const QString mappe = korrekturmappe(".xlsx");
     schreibe_korrekturmappe(mappe);
+    // Beside it the ".xls" form, which is not taken.
+    {
+        QFile xls(korrekturmappe(".xls"));
+        ASSERT_TRUE(xls.open(QIODevice::WriteOnly));
+        xls.write("kein Excel");
+    }
     const QByteArray vorher = pruefsumme(mappe);
     const QDateTime geaendert = QFileInfo(mappe).lastModified();
     orvesta::test::CLogMitschnitt log;
     EXPECT_EQ(fuehre_aus(bna_excel_2016, vorlage_2016(JAHR), QStringLiteral("111000")), QString());
     EXPECT_FALSE(log.zeilen.filter(QStringLiteral("Gefunden Excel-Datei '%1'").arg(mappe)).isEmpty())
         << log.zeilen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(log.zeilen.filter(QStringLiteral("Fehler beim Öffnen")).isEmpty());
     // The eliminated interruption counts no more; the year has a difference.
     EXPECT_EQ(zelle(ausgabe(), QStringLiteral("2_Niederspannung"), 44, 6), QStringLiteral("12"));
     EXPECT_EQ(zelle(ausgabe(), QStringLiteral("2_Niederspannung"), 45, 6), QStringLiteral("1"));
