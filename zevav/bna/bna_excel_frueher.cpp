@@ -286,9 +286,9 @@ void schreibe_aenderungen(const SLauf& l, const F& schreiber)
 }
 
 // Compares the years with stored values and writes the corrections of the
-// others; (true, true) for a year with neither.
+// others: the result of each year in year order.
 template <typename V, typename K>
-std::vector<Ergebnis> vergleiche_jahre(SLauf& l, Korrekturen& korrekturen, const V& vergleich, const K& korrektur)
+std::vector<Ergebnis> vergleiche_jahre(const SLauf& l, Korrekturen& korrekturen, const V& vergleich, const K& korrektur)
 {
     std::vector<Ergebnis> ergebnisse;
     for (std::size_t i = 0; i < static_cast<std::size_t>(l.jahre); ++i) {
