@@ -281,9 +281,18 @@ std::pair<bool, bool> schreibe_abweichungen_vu(int startjahr, int jahr, CQExcel&
                                                const std::vector<CBNAStoe*>& gemeldet,
                                                const BNA_DIFFZEILENSCHREIBER& schreiber)
 {
+    return schreibe_abweichungen_blatt(gib_abweichungsblatt_vu(startjahr, jahr), jahr, mappe, liste, gemeldet,
+                                       schreiber);
+}
+
+std::pair<bool, bool> schreibe_abweichungen_blatt(const CQString& blatt, int jahr, CQExcel& mappe,
+                                                  const std::vector<CBNAStoe*>& liste,
+                                                  const std::vector<CBNAStoe*>& gemeldet,
+                                                  const BNA_DIFFZEILENSCHREIBER& schreiber)
+{
     std::pair<bool, bool> keine{true, true};
     if (liste.empty()) return keine;
-    const CQString name = blattname_mit_blank(mappe, gib_abweichungsblatt_vu(startjahr, jahr));
+    const CQString name = blattname_mit_blank(mappe, blatt);
     qDebug().noquote() << name;
     protokolliere_meldung(E_INFO, excel_quelle(), CQString("BNA_Excel"),
                           CQString(QStringLiteral("Ausgabe in Blatt: %1").arg(name)));

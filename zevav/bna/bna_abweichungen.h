@@ -69,6 +69,12 @@ std::pair<bool, bool> schreibe_abweichungen_vu(int startjahr, int jahr, CQExcel&
                                                const std::vector<CBNAStoe*>& gemeldet,
                                                const BNA_DIFFZEILENSCHREIBER& schreiber);
 
+// The same into the sheet blatt (else blatt with a blank appended).
+std::pair<bool, bool> schreibe_abweichungen_blatt(const CQString& blatt, int jahr, CQExcel& mappe,
+                                                  const std::vector<CBNAStoe*>& liste,
+                                                  const std::vector<CBNAStoe*>& gemeldet,
+                                                  const BNA_DIFFZEILENSCHREIBER& schreiber);
+
 // Opens the deviation workbook datei; only ".xlsx" files are read, an ".xls"
 // file is refused. False with the reason in fehler (also logged as error).
 bool oeffne_abweichungsmappe(CQExcel& mappe, const CQString& datei, CQString& fehler);

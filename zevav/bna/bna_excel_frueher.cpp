@@ -74,8 +74,11 @@ Korrekturen lies_korrekturlisten(int startjahr, const BNA_EXCEL_AUSWAHL& auswahl
 // Corrections of a reported year into its difference sheet. New records
 // are numbered on from the year's highest reported number, not from what an
 // earlier comparison left.
+// blatt empty: the sheet and row writer of the 2016/2018 templates by year;
+// else that sheet with the rows of the 2020 template.
 Ergebnis schreibe_korrekturen_vu(int startjahr, int jahr, const CQString& betriebsnummer, const CQString& netznummer,
-                                 CQExcel& excel, const std::vector<CBNAStoe*>& liste)
+                                 CQExcel& excel, const std::vector<CBNAStoe*>& liste,
+                                 const CQString& blatt = CQString())
 {
     if (liste.empty()) return {true, true};
     CBNANetz bericht(CBNANetz::BERICHTSDATEIEN, jahr, betriebsnummer, netznummer);
@@ -85,7 +88,13 @@ Ergebnis schreibe_korrekturen_vu(int startjahr, int jahr, const CQString& betrie
     for (const CBNAStoe* s : gemeldet)
         if (s && s->flfdnr >= 1 && s->flfdnr < CBNAStoe::KEINE_NUMMER && s->flfdnr > g_letzte_vergebene_nummer)
             g_letzte_vergebene_nummer = s->flfdnr;
-    return schreibe_abweichungen_vu(startjahr, jahr, excel, liste, gemeldet, gib_abweichungen_vu_schreiber(jahr));
+    if (blatt.isEmpty())
+        return schreibe_abweichungen_vu(startjahr, jahr, excel, liste, gemeldet, gib_abweichungen_vu_schreiber(jahr));
+    return schreibe_abweichungen_blatt(blatt, jahr, excel, liste, gemeldet,
+                                       [](int index, int j, CQExcel& mappe, CBNAStoe* aktuell, CBNAStoe* partner) {
+                                           diffausgabe_excel_2018(static_cast<unsigned>(index), j, mappe, aktuell,
+                                                                  partner, 10);
+                                       });
 }
 
 std::vector<BNA_Statistik> bilde_statistiken(Netze& netze, Korrekturen* korrekturen)
@@ -666,7 +675,9 @@ CQString bna_excel_2019(CQLogBase* protokoll, const CQString& vorlage, const CQS
             return vergleiche_bna_excel_2019(startjahr, jahr, l.betriebsnummer, l.netznummer, *excel, ignoriere);
         },
         [&](int jahr, const std::vector<CBNAStoe*>& liste) {
-            return schreibe_korrekturen_vu(startjahr, jahr, l.betriebsnummer, l.netznummer, *excel, liste);
+            // The 2020 template has no "VU_<jahr>" sheets: its own difference sheets.
+            return schreibe_korrekturen_vu(startjahr, jahr, l.betriebsnummer, l.netznummer, *excel, liste,
+                                           CQString(QStringLiteral("Änderungen_VU_%1").arg(jahr)));
         });
     const std::vector<BNA_Statistik> st = bilde_statistiken(netze, &korrekturen);
 

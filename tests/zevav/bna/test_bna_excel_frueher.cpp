@@ -749,6 +749,23 @@ TEST_F(BnaExcelKorrekturen, NeueStoerungFolgtAufDieHoechsteGemeldeteNummer)
         EXPECT_EQ(zelle(ausgabe(), QStringLiteral("2_Niederspannung"), z.zeile, 6), QString::fromLatin1(z.text)) << z.zeile;
 }
 
+TEST_F(BnaExcelKorrekturen, Vorlage2019NimmtDieKorrekturenInIhreAenderungsblaetter)
+{
+    orvesta::test::CBoxAntworten boxen;
+    schreibe_berichtsjahr(JAHR);
+    schreibe_korrekturmappe(korrekturmappe(".xlsx"));
+    std::vector<SBlatt> vorlage = vorlage_2019();
+    vorlage.push_back({QStringLiteral("Änderungen_VU_%1").arg(JAHR), {}});
+    orvesta::test::CLogMitschnitt log;
+    EXPECT_EQ(fuehre_aus(bna_excel_2019, vorlage, QStringLiteral("111000")), QString());
+    EXPECT_TRUE(log.zeilen.filter(QStringLiteral("Konnte Blatt")).isEmpty())
+        << log.zeilen.join(QLatin1Char('\n')).toStdString();
+    // Index 1 in row 11 of the 2020 layout: the eliminated interruption.
+    const QString blatt = QStringLiteral("Änderungen_VU_%1").arg(JAHR);
+    EXPECT_EQ(zelle(ausgabe(), blatt, 11, 3), QStringLiteral("1"));
+    EXPECT_EQ(zelle(ausgabe(), blatt, 11, 27), QStringLiteral("eliminiert"));
+}
+
 TEST_F(BnaExcelKorrekturen, XlsMappeWirdGefundenAberNichtGelesen)
 {
     schreibe_berichtsjahr(JAHR);
