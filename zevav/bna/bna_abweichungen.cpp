@@ -6,6 +6,7 @@
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/meldung.h"
 #include "zevav/bna/bna_excel.h"
+#include "zevav/bna/bna_excel_gemeinsam.h"
 #include "zevav/bna/bna_schluessel.h"
 #include "zevav/bna/cbnanetz.h"
 #include "zevav/bna/cbnastoe.h"
@@ -128,13 +129,6 @@ void setze_spalte(CBNAStoe& s, Spalte spalte, const QString& text)
         break;
     case ELIMINIERT: s.feliminiert = !text.isEmpty() && text.at(0) == QLatin1Char('e'); break;
     }
-}
-
-// Sheet of exactly that name, else the name with a blank appended.
-CQString blattname_mit_blank(CQExcel& mappe, const CQString& name)
-{
-    if (mappe.exist_blatt(name)) return name;
-    return CQString(name + QLatin1Char(' '));
 }
 
 CQString jahr_im_zeitraum(int startjahr, int jahr, const char* erstes, const char* zweites, const char* drittes)
@@ -292,12 +286,12 @@ std::pair<bool, bool> schreibe_abweichungen_blatt(const CQString& blatt, int jah
 {
     std::pair<bool, bool> keine{true, true};
     if (liste.empty()) return keine;
-    const CQString name = blattname_mit_blank(mappe, blatt);
+    const CQString name = gib_bna_blatt_mit_blank(mappe, blatt);
     qDebug().noquote() << name;
     protokolliere_meldung(E_INFO, excel_quelle(), CQString("BNA_Excel"),
                           CQString(QStringLiteral("Ausgabe in Blatt: %1").arg(name)));
     if (!mappe.setze_blatt(name)) {
-        CQCat::gib_instanz()->error(CQString(QStringLiteral("Konnte Blatt '%1' nicht finden.").arg(name)));
+        melde_bna_blatt_fehlt(name, false);
         return keine;
     }
     int index = 1;
@@ -503,7 +497,7 @@ std::pair<bool, bool> schreibe_abweichungsliste(int startjahr, int jahr, CQExcel
 {
     std::pair<bool, bool> keine{true, true};
     if (liste.empty()) return keine;
-    const CQString name = blattname_mit_blank(mappe, gib_abweichungsblatt_2013(startjahr, jahr));
+    const CQString name = gib_bna_blatt_mit_blank(mappe, gib_abweichungsblatt_2013(startjahr, jahr));
     qDebug().noquote() << name;
     if (!mappe.setze_blatt(name)) {
         const QString text = QStringLiteral("Konnte Blatt '%1' nicht finden.").arg(name);
@@ -545,4 +539,18 @@ std::pair<bool, bool> schreibe_abweichungsliste(int startjahr, int jahr, CQExcel
         ++zeile;
     }
     return keine;
+}
+
+CQString gib_bna_blatt_mit_blank(CQExcel& mappe, const CQString& name)
+{
+    if (mappe.exist_blatt(name)) return name;
+    return CQString(name + QLatin1Char(' '));
+}
+
+void merke_hoechste_bna_nummer(const std::vector<CBNAStoe*>& gemeldet)
+{
+    g_letzte_vergebene_nummer = 0;
+    for (const CBNAStoe* s : gemeldet)
+        if (s && s->flfdnr >= 1 && s->flfdnr < CBNAStoe::KEINE_NUMMER && s->flfdnr > g_letzte_vergebene_nummer)
+            g_letzte_vergebene_nummer = s->flfdnr;
 }

@@ -83,6 +83,13 @@ bool oeffne_abweichungsmappe(CQExcel& mappe, const CQString& datei, CQString& fe
 // year of the period ("?" outside it).
 CQString gib_abweichungsblatt_2013(int startjahr, int jahr);
 
+// The sheet of exactly that name, else the name with a blank appended.
+CQString gib_bna_blatt_mit_blank(CQExcel& mappe, const CQString& name);
+
+// g_letzte_vergebene_nummer: the highest number of the reported records
+// (1 to 99999998), else 0.
+void merke_hoechste_bna_nummer(const std::vector<CBNAStoe*>& gemeldet);
+
 // Shows a failure of the 2013 writer; absent: a critical message box over
 // the main window.
 using BNA_FEHLERANZEIGE = std::function<void(const QString& text)>;

@@ -5,6 +5,7 @@
 #include "foundation/shell/cqexcel.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/meldung.h"
+#include "zevav/bna/bna_excel_gemeinsam.h"
 #include "zevav/bna/cbnanetz.h"
 
 #include <QDebug>
@@ -70,7 +71,7 @@ void melde_blatt(const CQString& blatt, const char* methode)
 bool waehle_blatt(CQExcel& excel, const CQString& blatt)
 {
     if (setze_bna_blatt(excel, blatt)) return true;
-    CQCat::gib_instanz()->error(CQString(QStringLiteral("Konnte Blatt '%1' nicht finden.").arg(blatt)));
+    melde_bna_blatt_fehlt(blatt, false);
     return false;
 }
 

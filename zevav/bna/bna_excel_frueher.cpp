@@ -84,10 +84,7 @@ Ergebnis schreibe_korrekturen_vu(int startjahr, int jahr, const CQString& betrie
     CBNANetz bericht(CBNANetz::BERICHTSDATEIEN, jahr, betriebsnummer, netznummer);
     std::vector<CBNAStoe*> gemeldet;
     bericht.lese_stoerungen(gemeldet, true, false);
-    g_letzte_vergebene_nummer = 0;
-    for (const CBNAStoe* s : gemeldet)
-        if (s && s->flfdnr >= 1 && s->flfdnr < CBNAStoe::KEINE_NUMMER && s->flfdnr > g_letzte_vergebene_nummer)
-            g_letzte_vergebene_nummer = s->flfdnr;
+    merke_hoechste_bna_nummer(gemeldet);
     if (blatt.isEmpty())
         return schreibe_abweichungen_vu(startjahr, jahr, excel, liste, gemeldet, gib_abweichungen_vu_schreiber(jahr));
     return schreibe_abweichungen_blatt(blatt, jahr, excel, liste, gemeldet,

@@ -111,14 +111,22 @@ CQString gib_bna_zeitraummeldung(int vorlage_startjahr, int von, int bis)
                     QStringLiteral("Auswertezeitraum: %1 - %2").arg(von).arg(bis));
 }
 
-CQExcel* erzeuge_bna_excel(CQString& meldung)
+void protokolliere_bna_fehler(const CQString& text, const char* methode, CQLogBase* protokoll)
+{
+    if (methode)
+        protokolliere_meldung(E_SYNTAXFEHLER, nullptr, CQString(methode), text, protokoll);
+    else
+        CQCat::gib_instanz()->error(text);
+}
+
+CQExcel* erzeuge_bna_excel(CQString& meldung, const char* methode, CQLogBase* protokoll)
 {
     auto* excel = new CQExcel(false, false, false);
     if (!excel->hat_fehler()) return excel;
     const CQString fehler = excel->gib_fehlertext();
     const CQString kopf("Fehler beim Verbinden mit Excel: ");
-    CQCat::gib_instanz()->error(kopf);
-    CQCat::gib_instanz()->error(fehler);
+    protokolliere_bna_fehler(kopf, methode, protokoll);
+    protokolliere_bna_fehler(fehler, methode, protokoll);
     meldung = CQString(kopf + fehler);
     delete excel;
     return nullptr;
@@ -128,7 +136,7 @@ bool erzeuge_bna_mappe(CQExcel*& excel, const CQString& vorlage, const CQString&
                        CQString& meldung)
 {
     excel->setze_vorlagendatei(vorlage);
-    if (excel->erzeuge_exceltabelle(ausgabe, blatt)) return true;
+    if (!vorlage.isEmpty() && excel->erzeuge_exceltabelle(ausgabe, blatt)) return true;
     meldung = CQString(QStringLiteral("Konnte Datei '%1' nicht erzeugen.").arg(ausgabe));
     CQCat::gib_instanz()->error(meldung);
     if (!excel->schliessen(true, false)) meldung = excel->gib_fehlertext();
@@ -176,11 +184,11 @@ void zeige_bna_warnung(const CQString& text)
         [&text] { QMessageBox::warning(gib_hauptwidget(), gib_programmname(), text, QMessageBox::Ok); });
 }
 
-CQString melde_bna_blatt_fehlt(const CQString& blatt, bool mit_box)
+CQString melde_bna_blatt_fehlt(const CQString& blatt, bool mit_box, const char* methode, CQLogBase* protokoll)
 {
     const CQString text(QStringLiteral("Konnte Blatt '%1' nicht finden.").arg(blatt));
     if (mit_box) zeige_bna_kritisch(text);
-    CQCat::gib_instanz()->error(text);
+    protokolliere_bna_fehler(text, methode, protokoll);
     return text;
 }
 

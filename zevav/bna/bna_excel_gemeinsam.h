@@ -51,11 +51,16 @@ CQString gib_bna_generierungstext();
 // template's start year and the period.
 CQString gib_bna_zeitraummeldung(int vorlage_startjahr, int von, int bis);
 
+// An error of a run: with methode to the log protokoll under that name (and
+// the log category), else to the log category only.
+void protokolliere_bna_fehler(const CQString& text, const char* methode = nullptr, CQLogBase* protokoll = nullptr);
+
 // The facade of a run (no error boxes, invisible). Null after a connection
 // failure, with "Fehler beim Verbinden mit Excel: " and the back end's text
-// in meldung (logged as errors).
-CQExcel* erzeuge_bna_excel(CQString& meldung);
+// in meldung (logged as errors, see protokolliere_bna_fehler).
+CQExcel* erzeuge_bna_excel(CQString& meldung, const char* methode = nullptr, CQLogBase* protokoll = nullptr);
 // Template, workbook saved as ausgabe with the required sheet. On failure
+// (also without a template, as the back end would start an empty workbook)
 // "Konnte Datei '%1' nicht erzeugen." (or the back end's text when the
 // release fails too) in meldung; the facade is destroyed then (excel null).
 bool erzeuge_bna_mappe(CQExcel*& excel, const CQString& vorlage, const CQString& ausgabe, const CQString& blatt,
@@ -74,8 +79,10 @@ void melde_bna_fortschritt(const char* name, const CQString& text);
 // Message boxes titled with the program name, shown through the GUI thread.
 void zeige_bna_kritisch(const CQString& text);
 void zeige_bna_warnung(const CQString& text);
-// "Konnte Blatt '%1' nicht finden." as critical box and error log.
-CQString melde_bna_blatt_fehlt(const CQString& blatt, bool mit_box);
+// "Konnte Blatt '%1' nicht finden." as critical box and error (see
+// protokolliere_bna_fehler).
+CQString melde_bna_blatt_fehlt(const CQString& blatt, bool mit_box, const char* methode = nullptr,
+                               CQLogBase* protokoll = nullptr);
 
 // Last preformatted row of the difference sheet for one run; 0 again at
 // its end, so that no value is left for the next run.

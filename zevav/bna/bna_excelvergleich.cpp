@@ -2,10 +2,10 @@
 
 #include "foundation/core/cfehler.h"
 #include "foundation/shell/cqexcel.h"
-#include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/meldung.h"
 #include "zevav/bna/bna_abweichungen.h"
 #include "zevav/bna/bna_excel.h"
+#include "zevav/bna/bna_excel_gemeinsam.h"
 #include "zevav/bna/bna_vergleich.h"
 #include "zevav/bna/cbnanetz.h"
 #include "zevav/bna/cbnastoe.h"
@@ -67,12 +67,10 @@ BNA_EXCELVERGLEICH vergleiche_bna_jahr(int jahr, const CQString& betriebsnummer,
     e.fgespeichert->lese_stoerungen(gespeichert, true, art.behalte_text);
     e.fbericht->lese_stoerungen(gemeldet, false, true);
 
-    if (art.setze_nummer) g_letzte_vergebene_nummer = 0;
+    if (art.setze_nummer) merke_hoechste_bna_nummer(gemeldet);
     int gemeldet_ns_ms = 0;
     for (CBNAStoe* s : gemeldet) {
         if (!s) continue;
-        if (art.setze_nummer && s->flfdnr >= 1 && s->flfdnr <= 99999998 && s->flfdnr > g_letzte_vergebene_nummer)
-            g_letzte_vergebene_nummer = s->flfdnr;
         if (!ist_ns_oder_ms(*s)) {
             s->fverglichen = true;
             continue;
@@ -140,20 +138,12 @@ std::pair<bool, bool> schreibe_differenzen(const BNA_EXCELVERGLEICH& e, CQExcel&
     if (ergebnis.first && ergebnis.second) return ergebnis;
     melde(QStringLiteral("Ausgabe in Blatt: %1").arg(blatt));
     if (!mappe.setze_blatt(blatt)) {
-        CQCat::gib_instanz()->error(CQString(QStringLiteral("Konnte Blatt '%1' nicht finden.").arg(blatt)));
+        melde_bna_blatt_fehlt(blatt, false);
         return ergebnis;
     }
     unsigned index = 1;
     for (const BNA_ABWEICHUNG& paar : e.fpaare) zeile(index++, paar.second, paar.first);
     return ergebnis;
-}
-
-// The name, else the name with a blank appended.
-CQString mit_blank_falls_fehlend(CQExcel& mappe, const CQString& name)
-{
-    qDebug().noquote() << name;
-    if (mappe.exist_blatt(name)) return name;
-    return CQString(name + QLatin1Char(' '));
 }
 
 }  // namespace
@@ -173,7 +163,9 @@ std::pair<bool, bool> vergleiche_bna_excel_2016(int startjahr, int jahr, const C
 {
     const BNA_EXCELVERGLEICH e = vergleiche_bna_jahr(jahr, betriebsnummer, netznummer, ignoriere);
     if (e.fns_gleich && e.fms_gleich) return {true, true};
-    const CQString blatt = mit_blank_falls_fehlend(mappe, gib_abweichungsblatt_vu(startjahr, jahr));
+    const CQString name = gib_abweichungsblatt_vu(startjahr, jahr);
+    qDebug().noquote() << name;
+    const CQString blatt = gib_bna_blatt_mit_blank(mappe, name);
     return schreibe_differenzen(e, mappe, blatt, [&](unsigned index, const CBNAStoe* c, const CBNAStoe* r) {
         if (jahr < 2016)
             diffausgabe_excel_2013(index, mappe, c, r);
@@ -188,7 +180,9 @@ std::pair<bool, bool> vergleiche_bna_excel_2019(int, int jahr, const CQString& b
 {
     const BNA_EXCELVERGLEICH e = vergleiche_bna_jahr(jahr, betriebsnummer, netznummer, ignoriere);
     if (e.fns_gleich && e.fms_gleich) return {true, true};
-    const CQString blatt = mit_blank_falls_fehlend(mappe, CQString(QStringLiteral("Änderungen_VU_%1").arg(jahr)));
+    const CQString name(QStringLiteral("Änderungen_VU_%1").arg(jahr));
+    qDebug().noquote() << name;
+    const CQString blatt = gib_bna_blatt_mit_blank(mappe, name);
     return schreibe_differenzen(e, mappe, blatt, [&](unsigned index, const CBNAStoe* c, const CBNAStoe* r) {
         diffausgabe_excel_2018(index, jahr, mappe, c, r, 10);
     });

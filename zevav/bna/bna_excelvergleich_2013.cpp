@@ -256,7 +256,7 @@ std::pair<bool, bool> vergleiche_bna_excel_2013(int startjahr, int jahr, const C
 
     CQString blatt = gib_abweichungsblatt_2013(startjahr, jahr);
     qDebug().noquote() << blatt;
-    if (!mappe.exist_blatt(blatt)) blatt = CQString(blatt + QLatin1Char(' '));
+    blatt = gib_bna_blatt_mit_blank(mappe, blatt);
     if (!mappe.setze_blatt(blatt)) {
         const QString text = QStringLiteral("Konnte Blatt '%1' nicht finden.").arg(blatt);
         zeige_kritisch(text);
