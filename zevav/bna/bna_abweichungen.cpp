@@ -8,6 +8,7 @@
 #include "zevav/bna/bna_excel.h"
 #include "zevav/bna/bna_excel_gemeinsam.h"
 #include "zevav/bna/bna_schluessel.h"
+#include "zevav/bna/bna_vergleich.h"
 #include "zevav/bna/cbnanetz.h"
 #include "zevav/bna/cbnastoe.h"
 
@@ -26,11 +27,6 @@ constexpr int LETZTE_SPALTE = 25;
 constexpr int MAX_KOPFZEILE = 200;
 constexpr double NICHT_GESETZT = 99999999.0;
 
-KlassenId excel_quelle()
-{
-    static const KlassenId record = orv_erzeuge_record("BNA_Excel");
-    return record;
-}
 
 // Taken when not empty and not beginning with a blank.
 bool ist_genommen(const QString& text) { return !text.isEmpty() && !text.at(0).isSpace(); }
@@ -288,8 +284,7 @@ std::pair<bool, bool> schreibe_abweichungen_blatt(const CQString& blatt, int jah
     if (liste.empty()) return keine;
     const CQString name = gib_bna_blatt_mit_blank(mappe, blatt);
     qDebug().noquote() << name;
-    protokolliere_meldung(E_INFO, excel_quelle(), CQString("BNA_Excel"),
-                          CQString(QStringLiteral("Ausgabe in Blatt: %1").arg(name)));
+    melde_bna_excel(QStringLiteral("Ausgabe in Blatt: %1").arg(name));
     if (!mappe.setze_blatt(name)) {
         melde_bna_blatt_fehlt(name, false);
         return keine;
@@ -364,7 +359,6 @@ private:
     int fzeile;
 };
 
-bool ist_ns(const CBNAStoe& s) { return s.fnetzebene == QLatin1String("NS"); }
 
 void schreibe_geaendert(CZeile& z, const CBNAStoe& r, const CBNAStoe& w)
 {
@@ -391,7 +385,7 @@ void schreibe_geaendert(CZeile& z, const CBNAStoe& r, const CBNAStoe& w)
     z.text(20, r.fnetzebene);
     z.text(21, w.fnetzebene);
     z.text(22, grund);
-    if (ist_ns(r)) {
+    if (ist_bna_ns(r)) {
         z.ganz(23, r.fkunden);
         z.ganz(24, w.fkunden);
         z.text(25, grund);
@@ -427,7 +421,7 @@ void schreibe_eliminiert(CZeile& z, const CBNAStoe& r, const CBNAStoe& w)
     z.text(17, r.fhoehere_gewalt);
     z.text(20, r.fnetzebene);
     z.text(21, QString());
-    if (ist_ns(r)) {
+    if (ist_bna_ns(r)) {
         z.ganz(23, r.fkunden);
         z.text(24, null);
         z.zahl_als_text(26, r.fktrafo_produkt);
@@ -457,7 +451,7 @@ void schreibe_neu(CZeile& z, const CBNAStoe& w)
     z.text(18, w.fhoehere_gewalt);
     z.text(20, QString());
     z.text(21, w.fnetzebene);
-    if (ist_ns(w)) {
+    if (ist_bna_ns(w)) {
         z.text(23, null);
         z.ganz(24, w.fkunden);
         z.text(26, null);
@@ -534,7 +528,7 @@ std::pair<bool, bool> schreibe_abweichungsliste(int startjahr, int jahr, CQExcel
         }
         if (ebene) {
             z.text(1, QString::number(nummer++));
-            (ist_ns(*ebene) ? keine.first : keine.second) = false;
+            (ist_bna_ns(*ebene) ? keine.first : keine.second) = false;
         }
         ++zeile;
     }

@@ -4,6 +4,7 @@
 #include "foundation/shell/cqexcel.h"
 #include "foundation/steuer/meldung.h"
 #include "zevav/bna/bna_schluessel.h"
+#include "zevav/bna/bna_vergleich.h"
 #include "zevav/bna/cbnastoe.h"
 
 #include <QDateTime>
@@ -75,7 +76,6 @@ const Layout LAYOUT_2013 = {"diffausgabe_excel_2013",
                             46,
                             {{0, 0}, {0, 0}}};
 
-bool ist_ns(const CBNAStoe& s) { return s.fnetzebene == QLatin1String("NS"); }
 bool ist_hg(const CBNAStoe& s) { return s.fanlass == QLatin1String("HG"); }
 
 QString ganz_text(long long wert) { return wert == CBNAStoe::KEINE_NUMMER ? QString() : QString::number(wert); }
@@ -146,7 +146,7 @@ public:
     }
     void block(int seite, const CBNAStoe& s)
     {
-        for (int i = 0; i < 4; ++i) blockzelle(seite, i, s, ist_ns(s));
+        for (int i = 0; i < 4; ++i) blockzelle(seite, i, s, ist_bna_ns(s));
     }
     // Every cell of one side, for a copied row whose record is absent.
     void leere_seite(int seite)
@@ -193,7 +193,7 @@ void schreibe_seiten(CDiffzeile& z, const CBNAStoe* aktuell, const CBNAStoe* gem
         z.ebene(R, r);
         z.ebene(C, c);
         // The reported level decides the layout of both blocks.
-        const bool ns = ist_ns(r);
+        const bool ns = ist_bna_ns(r);
         for (int i = is2013 && ns ? 2 : 0; i < 4; ++i) {
             z.blockzelle(R, i, r, ns);
             z.blockzelle(C, i, c, ns);

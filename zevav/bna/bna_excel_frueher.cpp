@@ -319,19 +319,8 @@ CQString pruefe_vorlagenjahr(CQExcel& excel, int zeile, int spalte, int startjah
 // End of the 2013 writer: as excel_schliessen, without the closing line.
 CQString gib_frei_2013(CQExcel*& excel, const CQString& meldung)
 {
-    bool ok = excel->abspeichen();
-    CQString fehler = ok ? CQString() : excel->gib_fehlertext();
-    excel->zeige_excel();
-    if (!excel->schliessen(true, false) && ok) {
-        ok = false;
-        fehler = excel->gib_fehlertext();
-    }
-    delete excel;
-    excel = nullptr;
-    if (ok) return meldung;
-    zeige_bna_kritisch(fehler);
-    CQCat::gib_instanz()->error(fehler);
-    return fehler;
+    CQString fehler;
+    return gib_bna_mappe_frei(excel, fehler) ? meldung : fehler;
 }
 
 const char* const ALLGEMEIN_2013 = "A. Allgemeine Informationen";

@@ -145,6 +145,25 @@ bool erzeuge_bna_mappe(CQExcel*& excel, const CQString& vorlage, const CQString&
     return false;
 }
 
+bool gib_bna_mappe_frei(CQExcel*& excel, CQString& fehler)
+{
+    if (!excel) return true;
+    // A workbook that could not be saved is no finished workbook.
+    bool ok = excel->abspeichen();
+    fehler = ok ? CQString() : excel->gib_fehlertext();
+    excel->zeige_excel();
+    if (!excel->schliessen(true, false) && ok) {
+        ok = false;
+        fehler = excel->gib_fehlertext();
+    }
+    delete excel;
+    excel = nullptr;
+    if (ok) return true;
+    zeige_bna_kritisch(fehler);
+    CQCat::gib_instanz()->error(fehler);
+    return false;
+}
+
 bool schreibe_bna_kopf(CQExcel& excel, int spalte, int zeile_datum, int zeile_name, int zeile_betrieb,
                        int zeile_netz, const CQString& betriebsnummer, const CQString& netznummer, bool unabhaengig)
 {

@@ -66,6 +66,11 @@ CQExcel* erzeuge_bna_excel(CQString& meldung, const char* methode = nullptr, CQL
 bool erzeuge_bna_mappe(CQExcel*& excel, const CQString& vorlage, const CQString& ausgabe, const CQString& blatt,
                        CQString& meldung);
 
+// Saves the workbook, shows it, releases it without closing and destroys the
+// facade (excel null; nothing to do when it is null). False when saving or
+// the release failed, with the back end's text in fehler (shown and logged).
+bool gib_bna_mappe_frei(CQExcel*& excel, CQString& fehler);
+
 // Header cells in column spalte, written in the order date ("dd.MM.yyyy "),
 // operator name, operator number, network number. unabhaengig: every cell is
 // tried; else the writes stop at the first failure. True when all succeeded.

@@ -2,15 +2,13 @@
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
-#include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/cqexcel.h"
-#include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/meldung.h"
 #include "zevav/bna/bna_anmerkungen.h"
+#include "zevav/bna/bna_excel_gemeinsam.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QObject>
 #include <QThread>
 
@@ -23,13 +21,6 @@ bool im_gui_thread()
 {
     QCoreApplication* app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread();
-}
-
-void zeige_kritisch(const CQString& text)
-{
-    fuehre_im_gui_thread_aus([&text] {
-        QMessageBox::critical(gib_hauptwidget(), gib_programmname(), text, QMessageBox::Ok);
-    });
 }
 
 }  // namespace
@@ -46,24 +37,8 @@ double ersetze_nicht_gesetzt(double wert) { return wert == 99999999.0 ? -1.0 : w
 
 CQString excel_schliessen(CQExcel*& excel, const CQString& meldung)
 {
-    CQString ergebnis = meldung;
-    if (excel) {
-        // A workbook that could not be saved is no finished workbook.
-        bool ok = excel->abspeichen();
-        CQString fehler = ok ? CQString() : excel->gib_fehlertext();
-        excel->zeige_excel();
-        if (!excel->schliessen(true, false) && ok) {
-            ok = false;
-            fehler = excel->gib_fehlertext();
-        }
-        delete excel;
-        excel = nullptr;
-        if (!ok) {
-            zeige_kritisch(fehler);
-            CQCat::gib_instanz()->error(fehler);
-            return fehler;
-        }
-    }
+    CQString fehler;
+    if (!gib_bna_mappe_frei(excel, fehler)) return fehler;
     const CQString fertig(QObject::tr("Excelausgabe beendet"));
     if (g_bna_excel_protokoll) {
         protokolliere_meldung(E_INFO, nullptr, CQString("excel_schliessen"), fertig, g_bna_excel_protokoll);
@@ -71,5 +46,5 @@ CQString excel_schliessen(CQExcel*& excel, const CQString& meldung)
     } else {
         statusBar_message(fertig, 5000);
     }
-    return ergebnis;
+    return meldung;
 }

@@ -17,19 +17,6 @@
 
 namespace {
 
-KlassenId excel_quelle()
-{
-    static const KlassenId record = orv_erzeuge_record("BNA_Excel");
-    return record;
-}
-
-void melde(const QString& text)
-{
-    protokolliere_meldung(E_INFO, excel_quelle(), CQString("BNA_Excel"), CQString(text));
-}
-
-bool ist_ns(const CBNAStoe& s) { return s.fnetzebene == QLatin1String("NS"); }
-bool ist_ns_oder_ms(const CBNAStoe& s) { return ist_ns(s) || s.fnetzebene == QLatin1String("MS"); }
 
 // A power of 0 with a product over a duration: product / duration, 3 decimals.
 void ergaenze_leistung(double& leistung, double produkt, unsigned dauer)
@@ -71,7 +58,7 @@ BNA_EXCELVERGLEICH vergleiche_bna_jahr(int jahr, const CQString& betriebsnummer,
     int gemeldet_ns_ms = 0;
     for (CBNAStoe* s : gemeldet) {
         if (!s) continue;
-        if (!ist_ns_oder_ms(*s)) {
+        if (!ist_bna_ns_oder_ms(*s)) {
             s->fverglichen = true;
             continue;
         }
@@ -81,17 +68,17 @@ BNA_EXCELVERGLEICH vergleiche_bna_jahr(int jahr, const CQString& betriebsnummer,
         }
         ++gemeldet_ns_ms;
     }
-    melde(QStringLiteral("%1 Anzahl XML: %2 davon NS+MS: %3").arg(jahr).arg(gemeldet.size()).arg(gemeldet_ns_ms));
+    melde_bna_excel(QStringLiteral("%1 Anzahl XML: %2 davon NS+MS: %3").arg(jahr).arg(gemeldet.size()).arg(gemeldet_ns_ms));
 
     int gespeichert_ns_ms = 0;
     for (CBNAStoe* s : gespeichert) {
         if (!s) continue;
-        if (ist_ns_oder_ms(*s))
+        if (ist_bna_ns_oder_ms(*s))
             ++gespeichert_ns_ms;
         else
             s->fverglichen = true;
     }
-    melde(QStringLiteral("Anzahl Core: %1 davon NS+MS: %2").arg(gespeichert.size()).arg(gespeichert_ns_ms));
+    melde_bna_excel(QStringLiteral("Anzahl Core: %1 davon NS+MS: %2").arg(gespeichert.size()).arg(gespeichert_ns_ms));
 
     std::vector<BNA_ABWEICHUNG> paare =
         vergleiche_bna_stoerungen(gemeldet, gespeichert, ignoriere, art.alle, e.fns_gleich, e.fms_gleich);
@@ -99,26 +86,26 @@ BNA_EXCELVERGLEICH vergleiche_bna_jahr(int jahr, const CQString& betriebsnummer,
     qDebug().noquote() << QStringLiteral("Unbearbeitet Core: %1").arg(offene(gespeichert));
     const QString anzahl = QStringLiteral("Anzahl Abweichungen: %1").arg(paare.size());
     if (art.protokolliere_abweichungen)
-        melde(anzahl);
+        melde_bna_excel(anzahl);
     else
         qDebug().noquote() << anzahl;
 
     for (CBNAStoe* s : gemeldet) {
         if (!s || s->fverglichen) continue;
         paare.emplace_back(s, nullptr);
-        (ist_ns(*s) ? e.fns_gleich : e.fms_gleich) = false;
+        (ist_bna_ns(*s) ? e.fns_gleich : e.fms_gleich) = false;
     }
     for (CBNAStoe* s : gespeichert) {
         if (!s || s->fverglichen) continue;
         paare.emplace_back(nullptr, s);
-        (ist_ns(*s) ? e.fns_gleich : e.fms_gleich) = false;
+        (ist_bna_ns(*s) ? e.fns_gleich : e.fms_gleich) = false;
     }
 
     // NS before the other levels, then by begin; equal keys keep the order.
     BNA_ABWEICHUNG_MAP geordnet;
     for (const BNA_ABWEICHUNG& paar : paare) {
         const CBNAStoe& fuehrend = paar.first ? *paar.first : *paar.second;
-        geordnet.emplace(BNA_SORT_KEY(ist_ns(fuehrend) ? 10 : 11, fuehrend.fbeginn), paar);
+        geordnet.emplace(BNA_SORT_KEY(ist_bna_ns(fuehrend) ? 10 : 11, fuehrend.fbeginn), paar);
     }
     e.fpaare.reserve(geordnet.size());
     for (const auto& eintrag : geordnet) e.fpaare.push_back(eintrag.second);
@@ -136,7 +123,7 @@ std::pair<bool, bool> schreibe_differenzen(const BNA_EXCELVERGLEICH& e, CQExcel&
 {
     const std::pair<bool, bool> ergebnis(e.fns_gleich, e.fms_gleich);
     if (ergebnis.first && ergebnis.second) return ergebnis;
-    melde(QStringLiteral("Ausgabe in Blatt: %1").arg(blatt));
+    melde_bna_excel(QStringLiteral("Ausgabe in Blatt: %1").arg(blatt));
     if (!mappe.setze_blatt(blatt)) {
         melde_bna_blatt_fehlt(blatt, false);
         return ergebnis;

@@ -7,6 +7,7 @@
 #include "zevav/bna/bna_abweichungen.h"
 #include "zevav/bna/bna_excelvergleich.h"
 #include "zevav/bna/bna_schluessel.h"
+#include "zevav/bna/bna_vergleich.h"
 #include "zevav/bna/cbnastoe.h"
 
 #include <QApplication>
@@ -27,7 +28,6 @@ constexpr double NICHT_GESETZT = 99999999.0;
 
 enum class Ausgabe { ALLE, BEGRENZT, ABBRUCH };
 
-bool ist_ns(const CBNAStoe& s) { return s.fnetzebene == QLatin1String("NS"); }
 
 // Asks on the GUI thread whether a long output is to be limited; without a
 // widget application it is.
@@ -122,7 +122,7 @@ void schreibe_geaendert(CZeile2013& z, const CBNAStoe& r, const CBNAStoe& c)
     if (c.fanlass == QLatin1String("HG")) z.text(18, c.fhoehere_gewalt);
     z.text(20, r.fnetzebene);
     z.text(21, c.fnetzebene);
-    if (ist_ns(r)) {
+    if (ist_bna_ns(r)) {
         z.ganz(23, r.fkunden);
         z.ganz(24, c.fkunden);
         z.produkt_g(26, r.fktrafo_produkt);
@@ -155,7 +155,7 @@ void schreibe_eliminiert(CZeile2013& z, const CBNAStoe& r)
     z.text(17, r.fhoehere_gewalt);
     z.text(20, r.fnetzebene);
     z.text(21, QString());
-    if (ist_ns(r)) {
+    if (ist_bna_ns(r)) {
         z.ganz(23, r.fkunden);
         z.text(24, null);
         z.produkt_g(26, r.fktrafo_produkt);
@@ -185,7 +185,7 @@ void schreibe_neu(CZeile2013& z, const CBNAStoe& c)
     z.text(18, c.fhoehere_gewalt);
     z.text(20, QString());
     z.text(21, c.fnetzebene);
-    if (ist_ns(c)) {
+    if (ist_bna_ns(c)) {
         z.text(23, null);
         z.ganz(24, c.fkunden);
         z.text(26, null);

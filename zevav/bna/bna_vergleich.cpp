@@ -15,10 +15,6 @@ KlassenId excel_quelle()
     return record;
 }
 
-void melde(const QString& text)
-{
-    protokolliere_meldung(E_INFO, excel_quelle(), CQString("BNA_Excel"), CQString(text));
-}
 
 // Unset (99999999) is no value: compared as 0.
 double wert(double w) { return w == 99999999.0 ? 0.0 : w; }
@@ -48,16 +44,16 @@ bool ist_ignoriert(const CBNAStoe& r, CStoerung& f)
     const int jahr = f.gib_ta().gib_jahr();
     if (meldedatum.ist_ungueltig()) {
         if (letzte.gib_jahr() == jahr) {
-            melde(QStringLiteral("Ignoriere Unterschiede (LB in Erfj) %1").arg(f.gib_schluessel_kennung()));
+            melde_bna_excel(QStringLiteral("Ignoriere Unterschiede (LB in Erfj) %1").arg(f.gib_schluessel_kennung()));
             return true;
         }
     } else if (letzte < meldedatum) {
-        melde(QStringLiteral("Ignoriere Unterschiede (LB vor Meld)  %1").arg(f.gib_schluessel_kennung()));
+        melde_bna_excel(QStringLiteral("Ignoriere Unterschiede (LB vor Meld)  %1").arg(f.gib_schluessel_kennung()));
         return true;
     }
     if (erste.gib_jahr() == jahr + 1 && letzte.gib_jahr() == jahr + 1 && erste.gib_monat() == letzte.gib_monat() &&
         erste.gib_tag() == letzte.gib_tag()) {
-        melde(QStringLiteral("Ignoriere Unterschiede (EB in Folj) %1").arg(f.gib_schluessel_kennung()));
+        melde_bna_excel(QStringLiteral("Ignoriere Unterschiede (EB in Folj) %1").arg(f.gib_schluessel_kennung()));
         return true;
     }
     return false;
@@ -71,7 +67,7 @@ bool pruefe_unterschiede(bool& ns_gleich, bool& ms_gleich, bool ignoriere, const
     bool unterschied = unterscheidet_sich(gemeldet, gespeichert);
     if (unterschied && ignoriere && gespeichert.fstoerung && ist_ignoriert(gemeldet, *gespeichert.fstoerung))
         unterschied = false;
-    if (unterschied) (gemeldet.fnetzebene == QLatin1String("NS") ? ns_gleich : ms_gleich) = false;
+    if (unterschied) (ist_bna_ns(gemeldet) ? ns_gleich : ms_gleich) = false;
     return alle || unterschied;
 }
 
@@ -100,7 +96,7 @@ void ordne_stoerungen_zu(int durchlauf, std::vector<BNA_PAAR>& paare, bool& ns_g
             break;
         }
     }
-    melde(QStringLiteral("Loop %1 gefunden %2 davon Unterschiede %3").arg(durchlauf + 1).arg(gefunden).arg(unterschiede));
+    melde_bna_excel(QStringLiteral("Loop %1 gefunden %2 davon Unterschiede %3").arg(durchlauf + 1).arg(gefunden).arg(unterschiede));
 }
 
 std::vector<BNA_PAAR> vergleiche_bna_stoerungen(const std::vector<CBNAStoe*>& gemeldet,
@@ -121,3 +117,11 @@ std::vector<BNA_PAAR> vergleiche_bna_stoerungen(const std::vector<CBNAStoe*>& ge
         ordne_stoerungen_zu(durchlauf, paare, ns_gleich, ms_gleich, gemeldet, gespeichert, ignoriere, alle);
     return paare;
 }
+
+void melde_bna_excel(const QString& text)
+{
+    protokolliere_meldung(E_INFO, excel_quelle(), CQString("BNA_Excel"), CQString(text));
+}
+
+bool ist_bna_ns(const CBNAStoe& s) { return s.fnetzebene == QLatin1String("NS"); }
+bool ist_bna_ns_oder_ms(const CBNAStoe& s) { return ist_bna_ns(s) || s.fnetzebene == QLatin1String("MS"); }

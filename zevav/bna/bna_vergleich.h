@@ -6,8 +6,16 @@
 #include <vector>
 
 class CBNAStoe;
+class QString;
 
 using BNA_PAAR = std::pair<CBNAStoe*, CBNAStoe*>;
+
+// Information under "BNA_Excel" to the loggers.
+void melde_bna_excel(const QString& text);
+
+// Voltage level "NS", resp. "NS" or "MS".
+bool ist_bna_ns(const CBNAStoe& s);
+bool ist_bna_ns_oder_ms(const CBNAStoe& s);
 
 // The pair (reported, stored) differs: duration by more than a minute, type,
 // cause, the force-majeure text of an "HG" record, for NS the customers, for
