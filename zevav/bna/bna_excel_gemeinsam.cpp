@@ -12,6 +12,7 @@
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/struktur.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLocale>
 #include <QMessageBox>
@@ -23,6 +24,9 @@
 namespace {
 
 constexpr int NICHT_GESETZT = 99999999;
+
+// No box without a widget application.
+bool hat_bna_oberflaeche() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 QChar zeichen(const CQString& text, int i) { return i >= 0 && i < text.size() ? text.at(i) : QChar(); }
 
@@ -193,14 +197,18 @@ void melde_bna_fortschritt(const char* name, const CQString& text)
 
 void zeige_bna_kritisch(const CQString& text)
 {
-    fuehre_im_gui_thread_aus(
-        [&text] { QMessageBox::critical(gib_hauptwidget(), gib_programmname(), text, QMessageBox::Ok); });
+    fuehre_im_gui_thread_aus([&text] {
+        if (!hat_bna_oberflaeche()) return;
+        QMessageBox::critical(gib_hauptwidget(), gib_programmname(), text, QMessageBox::Ok);
+    });
 }
 
 void zeige_bna_warnung(const CQString& text)
 {
-    fuehre_im_gui_thread_aus(
-        [&text] { QMessageBox::warning(gib_hauptwidget(), gib_programmname(), text, QMessageBox::Ok); });
+    fuehre_im_gui_thread_aus([&text] {
+        if (!hat_bna_oberflaeche()) return;
+        QMessageBox::warning(gib_hauptwidget(), gib_programmname(), text, QMessageBox::Ok);
+    });
 }
 
 CQString melde_bna_blatt_fehlt(const CQString& blatt, bool mit_box, const char* methode, CQLogBase* protokoll)

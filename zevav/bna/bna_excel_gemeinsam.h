@@ -81,7 +81,8 @@ bool schreibe_bna_kopf(CQExcel& excel, int spalte, int zeile_datum, int zeile_na
 // Progress line: information under name while the job's log window is set,
 // else the status bar without time-out.
 void melde_bna_fortschritt(const char* name, const CQString& text);
-// Message boxes titled with the program name, shown through the GUI thread.
+// Message boxes titled with the program name, shown through the GUI thread;
+// none without a widget application.
 void zeige_bna_kritisch(const CQString& text);
 void zeige_bna_warnung(const CQString& text);
 // "Konnte Blatt '%1' nicht finden." as critical box and error (see

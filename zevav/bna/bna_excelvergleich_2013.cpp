@@ -3,8 +3,8 @@
 #include "foundation/core/fangen.h"
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/shell/cqexcel.h"
-#include "foundation/steuer/cqcat.h"
 #include "zevav/bna/bna_abweichungen.h"
+#include "zevav/bna/bna_excel_gemeinsam.h"
 #include "zevav/bna/bna_excelvergleich.h"
 #include "zevav/bna/bna_schluessel.h"
 #include "zevav/bna/bna_vergleich.h"
@@ -59,14 +59,6 @@ Ausgabe frage_begrenzung(const CQString& blatt, std::size_t anzahl)
         if (wartend) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     });
     return antwort;
-}
-
-void zeige_kritisch(const QString& text)
-{
-    fuehre_im_gui_thread_aus([&text] {
-        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-        QMessageBox::critical(gib_hauptwidget(), gib_programmname(), text, QMessageBox::Ok);
-    });
 }
 
 // Cells of one row of the 2013 deviation sheet; unset values stay empty.
@@ -258,9 +250,7 @@ std::pair<bool, bool> vergleiche_bna_excel_2013(int startjahr, int jahr, const C
     qDebug().noquote() << blatt;
     blatt = gib_bna_blatt_mit_blank(mappe, blatt);
     if (!mappe.setze_blatt(blatt)) {
-        const QString text = QStringLiteral("Konnte Blatt '%1' nicht finden.").arg(blatt);
-        zeige_kritisch(text);
-        CQCat::gib_instanz()->error(CQString(text));
+        melde_bna_blatt_fehlt(blatt, true);
         return ergebnis;
     }
     schreibe_zeilen(mappe, blatt, vergleich.fpaare);
