@@ -86,10 +86,9 @@ CQString schreibe_mappe(CQLogBase* protokoll, const CQString& vorlage, const CQS
     struct SFassade {
         CQExcel* excel;
         ~SFassade() { delete excel; }
-    } fassade{erzeuge_bna_excel(meldung, METHODE, protokoll)};
+    } fassade{beginne_bna_mappe(vorlage, ausgabe, blatt_vnb(), meldung, METHODE, protokoll)};
     CQExcel*& excel = fassade.excel;
     if (!excel) return meldung;
-    if (!erzeuge_bna_mappe(excel, vorlage, ausgabe, blatt_vnb(), meldung)) return meldung;
 
     // Per year: current values ("0", with change notes) or the reported ones.
     const BNA_EXCEL_AUSWAHL wahl = lese_bna_auswahl(auswahl, JAHRE);
@@ -97,9 +96,6 @@ CQString schreibe_mappe(CQLogBase* protokoll, const CQString& vorlage, const CQS
     CQString betriebsnummer;
     CQString netznummer;
     teile_bna_netzschluessel(netzschluessel, betriebsnummer, netznummer);
-
-    if (!excel->setze_blatt(blatt_vnb()))
-        return excel_schliessen(excel, melde_bna_blatt_fehlt(blatt_vnb(), false, METHODE, protokoll));
 
     if (!schreibe_bna_kopf(*excel, 6, 10, 7, 8, 9, betriebsnummer, netznummer)) {
         // The template's own start year is the period's start year.
@@ -133,19 +129,15 @@ CQString schreibe_mappe(CQLogBase* protokoll, const CQString& vorlage, const CQS
         netz.bilde_statistik(statistik[k], {});
     }
 
-    melde_bna_fortschritt("bna_excel_2018", CQString(QObject::tr("Ausgabe in Blatt %1").arg(blatt_vnb())));
-
-    if (!excel->setze_blatt(blatt_vnb())) {
-        meldung = melde_bna_blatt_fehlt(blatt_vnb(), true, METHODE, protokoll);
-    } else {
-        const unsigned stellen = static_cast<unsigned>(std::max(0, gib_bna_kommastellen()));
-        for (size_t k = 0; k < netze.size(); ++k)
-            schreibe_jahr(*excel, ERSTE_SPALTE + static_cast<int>(k), *netze[k], statistik[k], strukturen[k],
-                          stellen);
-    }
-
-    excel->setze_blatt(blatt_vnb());
-    return excel_schliessen(excel, meldung);
+    return beende_bna_mappe(
+        excel, blatt_vnb(),
+        [&] {
+            const unsigned stellen = static_cast<unsigned>(std::max(0, gib_bna_kommastellen()));
+            for (size_t k = 0; k < netze.size(); ++k)
+                schreibe_jahr(*excel, ERSTE_SPALTE + static_cast<int>(k), *netze[k], statistik[k], strukturen[k],
+                              stellen);
+        },
+        METHODE, protokoll);
 }
 
 }  // namespace

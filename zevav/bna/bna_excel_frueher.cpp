@@ -524,35 +524,6 @@ namespace {
 
 // Frame of the one-sheet writers: facade, workbook, first sheet; null with
 // the message when the run ends there.
-CQExcel* beginne_vnb_mappe(const CQString& vorlage, const CQString& ausgabe, const char* blatt, CQString& meldung)
-{
-    CQExcel* excel = erzeuge_bna_excel(meldung);
-    if (!excel) return nullptr;
-    if (!erzeuge_bna_mappe(excel, vorlage, ausgabe, CQString(blatt), meldung)) return nullptr;
-    if (!excel->setze_blatt(CQString(blatt))) {
-        meldung = melde_bna_blatt_fehlt(CQString(blatt), false);
-        meldung = excel_schliessen(excel, meldung);
-        return nullptr;
-    }
-    return excel;
-}
-
-// Progress line, the sheet's layout, and the end.
-template <typename F>
-CQString beende_vnb_mappe(CQExcel*& excel, const char* blatt, CQString meldung, const F& layout)
-{
-    melde_bna_fortschritt("bna_excel_2018",
-                          CQString(QStringLiteral("Ausgabe in Blatt %1").arg(QString::fromUtf8(blatt))));
-    if (excel->setze_blatt(CQString(blatt))) {
-        layout();
-        meldung.clear();
-    } else {
-        meldung = melde_bna_blatt_fehlt(CQString(blatt), true);
-    }
-    excel->setze_blatt(CQString(blatt));
-    return excel_schliessen(excel, meldung);
-}
-
 // Header cells F8, F10, F12, F13; the period message when one fails.
 bool schreibe_kopf_2019(CQExcel& excel, const SLauf& l, int vorlage_startjahr, CQString& meldung)
 {
@@ -572,7 +543,7 @@ CQString bna_excel_2018(CQLogBase* protokoll, const CQString& vorlage, const CQS
     SLauf l(startjahr, 2, netzschluessel, auswahl);
 
     CQString meldung;
-    CQExcel* excel = beginne_vnb_mappe(vorlage, ausgabe, VNB_ANGABEN, meldung);
+    CQExcel* excel = beginne_bna_mappe(vorlage, ausgabe, CQString(VNB_ANGABEN), meldung);
     if (!excel) return meldung;
     meldung = pruefe_vorlagenjahr(*excel, 55, 6, startjahr, startjahr + 1);
     if (!meldung.isEmpty()) {
@@ -599,7 +570,7 @@ CQString bna_excel_2018(CQLogBase* protokoll, const CQString& vorlage, const CQS
         });
     const std::vector<BNA_Statistik> st = bilde_statistiken(netze, &korrekturen);
 
-    return beende_vnb_mappe(excel, VNB_ANGABEN, meldung, [&] {
+    return beende_bna_mappe(excel, CQString(VNB_ANGABEN), [&] {
         CSpalten s(*excel, {6, 7});
         for (std::size_t i = 0; i < 2; ++i) {
             const CBNANetz& n = *netze[i];
@@ -643,7 +614,7 @@ CQString bna_excel_2019(CQLogBase* protokoll, const CQString& vorlage, const CQS
     SLauf l(startjahr, 3, netzschluessel, auswahl);
 
     CQString meldung;
-    CQExcel* excel = beginne_vnb_mappe(vorlage, ausgabe, VNB_ANGABEN, meldung);
+    CQExcel* excel = beginne_bna_mappe(vorlage, ausgabe, CQString(VNB_ANGABEN), meldung);
     if (!excel) return meldung;
     if (!schreibe_kopf_2019(*excel, l, 2017, meldung)) return excel_schliessen(excel, meldung);
 
@@ -667,7 +638,7 @@ CQString bna_excel_2019(CQLogBase* protokoll, const CQString& vorlage, const CQS
         });
     const std::vector<BNA_Statistik> st = bilde_statistiken(netze, &korrekturen);
 
-    return beende_vnb_mappe(excel, VNB_ANGABEN, meldung, [&] {
+    return beende_bna_mappe(excel, CQString(VNB_ANGABEN), [&] {
         CSpalten s(*excel, {6, 7, 8});
         for (std::size_t i = 0; i < 3; ++i) {
             const CBNANetz& n = *netze[i];
@@ -722,7 +693,7 @@ CQString bna_excel_2021(CQLogBase* protokoll, const CQString& vorlage, const CQS
     SLauf l(startjahr, 4, netzschluessel, auswahl);
 
     CQString meldung;
-    CQExcel* excel = beginne_vnb_mappe(vorlage, ausgabe, VNB_ANGABEN_2021, meldung);
+    CQExcel* excel = beginne_bna_mappe(vorlage, ausgabe, CQString(VNB_ANGABEN_2021), meldung);
     if (!excel) return meldung;
     if (!schreibe_kopf_2019(*excel, l, 2018, meldung)) return excel_schliessen(excel, meldung);
 
@@ -744,7 +715,7 @@ CQString bna_excel_2021(CQLogBase* protokoll, const CQString& vorlage, const CQS
     }
     const std::vector<BNA_Statistik> st = bilde_statistiken(netze, nullptr);
 
-    return beende_vnb_mappe(excel, VNB_ANGABEN_2021, meldung, [&] {
+    return beende_bna_mappe(excel, CQString(VNB_ANGABEN_2021), [&] {
         CSpalten s(*excel, {6, 7, 8, 9});
         for (std::size_t i = 0; i < 4; ++i) s.netzwert(46, i, *netze[i], CBNANetz::KUNDEN, 0);
         schreibe_ns_produkte(s, NS_2021, st);

@@ -149,6 +149,32 @@ bool erzeuge_bna_mappe(CQExcel*& excel, const CQString& vorlage, const CQString&
     return false;
 }
 
+CQExcel* beginne_bna_mappe(const CQString& vorlage, const CQString& ausgabe, const CQString& blatt,
+                           CQString& meldung, const char* methode, CQLogBase* protokoll)
+{
+    CQExcel* excel = erzeuge_bna_excel(meldung, methode, protokoll);
+    if (!excel) return nullptr;
+    if (!erzeuge_bna_mappe(excel, vorlage, ausgabe, blatt, meldung)) return nullptr;
+    if (!excel->setze_blatt(blatt)) {
+        meldung = excel_schliessen(excel, melde_bna_blatt_fehlt(blatt, false, methode, protokoll));
+        return nullptr;
+    }
+    return excel;
+}
+
+CQString beende_bna_mappe(CQExcel*& excel, const CQString& blatt, const std::function<void()>& layout,
+                          const char* methode, CQLogBase* protokoll)
+{
+    melde_bna_fortschritt("bna_excel_2018", CQString(QStringLiteral("Ausgabe in Blatt %1").arg(blatt)));
+    CQString meldung;
+    if (excel->setze_blatt(blatt))
+        layout();
+    else
+        meldung = melde_bna_blatt_fehlt(blatt, true, methode, protokoll);
+    excel->setze_blatt(blatt);
+    return excel_schliessen(excel, meldung);
+}
+
 bool gib_bna_mappe_frei(CQExcel*& excel, CQString& fehler)
 {
     if (!excel) return true;

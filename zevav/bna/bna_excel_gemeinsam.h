@@ -7,6 +7,7 @@
 #include "foundation/steuer/cqstring.h"
 #include "zevav/bna/cbnanetz.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -65,6 +66,16 @@ CQExcel* erzeuge_bna_excel(CQString& meldung, const char* methode = nullptr, CQL
 // release fails too) in meldung; the facade is destroyed then (excel null).
 bool erzeuge_bna_mappe(CQExcel*& excel, const CQString& vorlage, const CQString& ausgabe, const CQString& blatt,
                        CQString& meldung);
+
+// Facade and workbook with the sheet blatt selected; null on failure, with
+// the message in meldung (a missing sheet logged, see
+// protokolliere_bna_fehler, the workbook then saved and released).
+CQExcel* beginne_bna_mappe(const CQString& vorlage, const CQString& ausgabe, const CQString& blatt,
+                           CQString& meldung, const char* methode = nullptr, CQLogBase* protokoll = nullptr);
+// Progress line, the sheet's layout when the sheet blatt is selected (else
+// the missing sheet as box and error), blatt selected again, excel_schliessen.
+CQString beende_bna_mappe(CQExcel*& excel, const CQString& blatt, const std::function<void()>& layout,
+                          const char* methode = nullptr, CQLogBase* protokoll = nullptr);
 
 // Saves the workbook, shows it, releases it without closing and destroys the
 // facade (excel null; nothing to do when it is null). False when saving or
