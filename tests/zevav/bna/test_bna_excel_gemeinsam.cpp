@@ -5,6 +5,9 @@
 #include "foundation/shell/cqexcel.h"
 #include "zevav/bna/cbnanetz.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,6 +98,23 @@ TEST(BnaExcelGemeinsam, ZahlenGerundetAufIhreStellen)
         schreibe_bna_zahl(excel, 1, ++s, f.wert, f.stellen);
         EXPECT_EQ(QString(excel.lese_zelle(1, s)), QString::fromLatin1(f.text)) << f.wert;
     }
+}
+
+// Without a template no workbook is started: the facade is released.
+TEST(BnaExcelGemeinsam, OhneVorlageKeineMappe)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const CQString ausgabe(ordner.filePath(QStringLiteral("aus.xlsx")));
+    CQString meldung;
+    CQExcel* excel = erzeuge_bna_excel(meldung);
+    ASSERT_NE(excel, nullptr) << meldung.toStdString();
+    EXPECT_FALSE(erzeuge_bna_mappe(excel, CQString(), ausgabe, CQString("Blatt"), meldung));
+    EXPECT_EQ(excel, nullptr);
+    EXPECT_EQ(QString(meldung), QStringLiteral("Konnte Datei '%1' nicht erzeugen.").arg(ausgabe));
+    EXPECT_FALSE(QFile::exists(ausgabe));
+    EXPECT_EQ(beginne_bna_mappe(CQString(), ausgabe, CQString("Blatt"), meldung), nullptr);
+    EXPECT_FALSE(QFile::exists(ausgabe));
 }
 
 }  // namespace
