@@ -77,9 +77,7 @@ bool ist_gleich_toleranz(double a, double b, int kommastellen);
 // The larger minus the smaller is at most abstand.
 bool ist_gleich_abstand(int a, int b, int abstand);
 
-// Older names of the same two tests.
-inline bool ist_bna_wert_gleich(double a, double b) { return ist_gleich_toleranz(a, b); }
-inline bool ist_bna_wert_gleich(double a, double b, int kommastellen) { return ist_gleich_toleranz(a, b, kommastellen); }
+// The same for the unsigned minute counts of the records.
 bool ist_dauer_gleich(unsigned a, unsigned b, int toleranz);
 
 // ---------------------------------------------------------------------------
