@@ -78,31 +78,6 @@ bool finde_label(const SLabel (&tabelle)[N], const CQString& text, int& wert)
     return false;
 }
 
-bool ist_erdschlussart(int fehlerart) { return (fehlerart >= 0 && fehlerart <= 4) || fehlerart == 6; }
-
-// The cause-category filter (54, 55, 61, 67, 68, 69).
-bool passt_kategorie(const CStoerung& st, int filter)
-{
-    if (filter == NG) return true;
-    const bool geplant = st.pruefe_anlass_kategorie();
-    const int code = st.gib_unterbrechung();
-    bool relevante_stufe = false;
-    for (const CVersorgungsstufen* vu : st.gib_versorgungsstufen())
-        if (vu && vu->ist_vdnrelevant()) relevante_stufe = true;
-    const bool unterbrechung = code == 1 || (code == NG && relevante_stufe);
-    const bool ohne_vu = code != 1 && code != NG;
-    const bool erdschluss = ist_erdschlussart(st.gib_fehlerart());
-    switch (filter) {
-    case 55: return geplant;
-    case 61: return !geplant;
-    case 54: return !geplant && unterbrechung;
-    case 68: return !geplant && unterbrechung && !erdschluss;
-    case 67: return !geplant && ohne_vu;
-    case 69: return !geplant && ohne_vu && !erdschluss;
-    default: return true;
-    }
-}
-
 }  // namespace
 
 CAuswertStoeEGebietliste::CAuswertStoeEGebietliste(QObject* parent, const CQString& name)
@@ -337,7 +312,7 @@ bool CAuswertStoeEGebietliste::auswerten()
             k.erdschluss = static_cast<int32_t>(netzschluessel.erdschluss);
             k.spar = st->gib_o();
             if (ledravon) k.spar = CQString(QString(st->gib_o()) + QLatin1Char('_') + QString(st->gib_kokrs_nr()));
-            if (!passt_kategorie(*st, kategorie)) return;
+            if (kategorie != NG && !stoe_gemeinsam::passt_stoerungskategorie(*this, *st, kategorie)) return;
             if (mit_filter && !pruefe_stoerungsfilter_basis(st)) return;
             // Only faults that touch the area: an empty stage list would make
             // the stage sums run over all stages of the fault.

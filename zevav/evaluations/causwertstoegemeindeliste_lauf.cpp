@@ -45,7 +45,6 @@ int dauerklasse(const CQString& text)
     return finde(DAUERLABEL, text, wert) ? wert : 0;
 }
 
-bool ist_erdschlussart(int fehlerart) { return (fehlerart >= 0 && fehlerart <= 4) || fehlerart == 6; }
 
 }  // namespace
 
@@ -169,24 +168,7 @@ bool CAuswertStoeGemeindeliste::berechne()
             k.netz_nr = netzschluessel.netz_nr;
             k.spar = st->gib_o();
             if (ledravon) k.spar = CQString(QString(st->gib_o()) + QLatin1Char('_') + QString(st->gib_kokrs_nr()));
-            if (art_filter != NG) {
-                const bool geplant = st->pruefe_anlass_kategorie();
-                const int code = st->gib_unterbrechung();
-                const bool mit_vu = ist_unterbrechung_vdn(st);
-                const bool ohne_code = code != 1 && code != NG;
-                const bool erdschluss = ist_erdschlussart(st->gib_fehlerart());
-                bool behalten = true;
-                switch (art_filter) {
-                case 54: behalten = !geplant && mit_vu; break;
-                case 55: behalten = geplant; break;
-                case 61: behalten = !geplant; break;
-                case 67: behalten = !geplant && ohne_code; break;
-                case 68: behalten = !geplant && mit_vu && !erdschluss; break;
-                case 69: behalten = !geplant && ohne_code && !erdschluss; break;
-                default: break;
-                }
-                if (!behalten) return;
-            }
+            if (art_filter != NG && !stoe_gemeinsam::passt_stoerungskategorie(*this, *st, art_filter)) return;
             if (mit_filter && !pruefe_stoerungsfilter(st, nullptr, nullptr)) return;
             fall.stufen = gebietsanteile::gib_stufen_in_gemeinde(lauf.gemeinde, *st);
             fall.relevante = gebietsanteile::gib_relevante_stufen_in_gemeinde(lauf.gemeinde, *st);

@@ -8,6 +8,7 @@
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/datenbank_oeffnen.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
+#include "zevav/evaluations/stoe_gemeinsam.h"
 #include "zevav/model/cdateninterface.h"
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cstoerung.h"
@@ -56,7 +57,6 @@ struct SLabeltexte {
 };
 
 // Earth-fault types of the fault record.
-bool ist_erdschlussart(int fehlerart) { return (fehlerart >= 0 && fehlerart <= 4) || fehlerart == 6; }
 
 }  // namespace
 
@@ -189,24 +189,12 @@ bool CAuswertStoeliste::auswerten()
         schluessel.spar = st->gib_o();
         if (ledravon) schluessel.spar = CQString(QString(st->gib_o()) + QLatin1Char('_') + QString(st->gib_kokrs_nr()));
 
-        if (gvu_filter != NG) {
-            const bool geplant = st->pruefe_anlass_kategorie();
-            const int code = st->gib_unterbrechung();
-            const bool unterbrechung = ist_unterbrechung_vdn(st);
-            const bool ohne_code = code != 1 && code != NG;
-            const bool erdschluss = ist_erdschlussart(st->gib_fehlerart());
-            bool behalten = true;
-            switch (gvu_filter) {
-            case 54: behalten = !geplant && unterbrechung; break;
-            case 55: behalten = geplant; break;
-            case 61: behalten = !geplant; break;
-            case 67: behalten = !geplant && ohne_code; break;
-            case 68: behalten = !geplant && unterbrechung && !erdschluss; break;
-            case 69: behalten = !geplant && ohne_code && !erdschluss; break;
-            case 72: behalten = !geplant && (ist_unterbrechung_ueber_3min(st) || !erdschluss); break;
-            default: break;
-            }
-            if (!behalten) continue;
+        if (gvu_filter == 72) {
+            if (st->pruefe_anlass_kategorie() ||
+                !(ist_unterbrechung_ueber_3min(st) || !stoe_gemeinsam::ist_erdschlussart(st->gib_fehlerart())))
+                continue;
+        } else if (gvu_filter != NG && !stoe_gemeinsam::passt_stoerungskategorie(*this, *st, gvu_filter)) {
+            continue;
         }
         if (mit_filter && !pruefe_stoerungsfilter(st, nullptr, nullptr)) continue;
         if (fawschluessel.stime != NG) schluessel.stime = gib_periodennummer(fawschluessel.stime, st->gib_ta());

@@ -133,6 +133,26 @@ bool ist_zeitschnitt(int32_t stime)
     return stime == 26 || stime == 27 || stime == 28 || stime == 29 || stime == 39;
 }
 
+bool ist_erdschlussart(int fehlerart) { return (fehlerart >= 0 && fehlerart <= 4) || fehlerart == 6; }
+
+bool passt_stoerungskategorie(const CAuswertungen& a, const CStoerung& st, int filter)
+{
+    const bool geplant = st.pruefe_anlass_kategorie();
+    const int code = st.gib_unterbrechung();
+    const bool unterbrechung = a.ist_unterbrechung_vdn(&st);
+    const bool ohne_code = code != 1 && code != CAuswertungen::NICHT_GESETZT;
+    const bool erdschluss = ist_erdschlussart(st.gib_fehlerart());
+    switch (filter) {
+    case 54: return !geplant && unterbrechung;
+    case 55: return geplant;
+    case 61: return !geplant;
+    case 67: return !geplant && ohne_code;
+    case 68: return !geplant && unterbrechung && !erdschluss;
+    case 69: return !geplant && ohne_code && !erdschluss;
+    default: return true;
+    }
+}
+
 void fuer_jede_stoerung(const std::function<bool(CSt_base* basis, CStoerung* st)>& besuche)
 {
     const std::vector<CSt_base*>& basen = gib_alle_stoerungsbasen();

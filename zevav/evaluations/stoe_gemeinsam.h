@@ -47,6 +47,14 @@ int gib_ausfallart_kategorie(const QString& code, bool nur_erster_fehlerort);
 // A time-slice kind of the template key (26 to 29, 39).
 bool ist_zeitschnitt(int32_t stime);
 
+// Earth-fault kinds of a fault-kind code (0 to 4, 6).
+bool ist_erdschlussart(int fehlerart);
+// The fault lists' cause-category filter: 55 planned, 61 unplanned, 54
+// unplanned with a supply interruption (68: and no earth fault), 67
+// unplanned with another interruption code (69: and no earth fault); any
+// other value passes.
+bool passt_stoerungskategorie(const CAuswertungen& a, const CStoerung& st, int filter);
+
 // Walks the plain records when that list is not empty, else the full
 // faults (basis is the record, st the full fault or null); stops when the
 // visitor answers false.

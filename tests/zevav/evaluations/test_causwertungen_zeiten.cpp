@@ -3,6 +3,7 @@
 #include "zevav/evaluations/causwertungen.h"
 
 #include "zevav/evaluations/katalog_einstellungen.h"
+#include "zevav/evaluations/stoe_gemeinsam.h"
 #include "zevav/model/ca_stanlass.h"
 #include "zevav/model/cst_base.h"
 #include "zevav/model/cstoerung.h"
@@ -138,6 +139,39 @@ TEST_F(Unterbrechung, KurzUndNachDauerUndArt)
         st->gib_anlass1()->setze_anlass(f.geplant ? 45 : kUnset);
         EXPECT_EQ(a.ist_kurz_ohne_fehlerartklasse(st.get()), f.kurz);
         EXPECT_EQ(a.ist_stoerung_nach_dauer_und_art(st.get()), f.nach_dauer_und_art);
+    }
+}
+
+// The fault lists' cause-category filter over planned/unplanned, the
+// interruption code and the earth-fault kinds.
+TEST_F(Unterbrechung, Stoerungskategorie)
+{
+    struct Fall {
+        int code;
+        bool relevant;
+        int fehlerart;
+        bool geplant;
+        // Filters 54, 55, 61, 67, 68, 69.
+        bool passt[6];
+    };
+    const Fall faelle[] = {
+        {1, true, 5, false, {true, false, true, false, true, false}},
+        {1, true, 3, false, {true, false, true, false, false, false}},
+        {kUnset, true, 6, false, {true, false, true, false, false, false}},
+        {kUnset, false, 5, false, {false, false, true, false, false, false}},
+        {2, true, 5, false, {false, false, true, true, false, true}},
+        {2, true, 0, false, {false, false, true, true, false, false}},
+        {1, true, 5, true, {false, true, false, false, false, false}},
+    };
+    const int filter[] = {54, 55, 61, 67, 68, 69};
+    for (const Fall& f : faelle) {
+        auto st = stoerung(f.code, 600, f.relevant, f.fehlerart);
+        st->gib_anlass1()->setze_anlass(f.geplant ? 45 : kUnset);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(stoe_gemeinsam::passt_stoerungskategorie(a, *st, filter[i]), f.passt[i])
+                << "code " << f.code << " type " << f.fehlerart << (f.geplant ? " planned" : "") << " filter "
+                << filter[i];
+        EXPECT_TRUE(stoe_gemeinsam::passt_stoerungskategorie(a, *st, 99999999));
     }
 }
 
