@@ -6,6 +6,7 @@
 #include "foundation/steuer/meldung.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_spannung.h"
+#include "zevav/evaluations/stoe_gemeinsam.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cst_base.h"
 #include "zevav/model/cstoerung.h"
@@ -36,7 +37,7 @@ int wert_zum_text(const CQString& text, std::initializer_list<std::pair<unsigned
 }
 
 // Fault types of the earth-fault kinds.
-bool ist_erdschlussart(int fehlerart) { return (fehlerart >= 0 && fehlerart <= 4) || fehlerart == 6; }
+using stoe_gemeinsam::ist_erdschlussart;
 
 // The total interruption in seconds passes the duration class; an unknown
 // duration passes none.

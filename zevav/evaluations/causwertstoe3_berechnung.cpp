@@ -27,7 +27,7 @@ constexpr double kOhneWert = CAuswertungen::NICHT_GESETZT;
 
 bool zwischen(int w, int von, int bis) { return w >= von && w <= bis; }
 
-bool ist_erdschlussart(int fa) { return zwischen(fa, 0, 4) || fa == 6; }
+using stoe_gemeinsam::ist_erdschlussart;
 bool ist_ohne_aus(int aw) { return aw == 0 || aw == 28 || aw == 29; }
 bool ist_vu_kennung(int u) { return u == 1 || u == NG; }
 
