@@ -81,13 +81,9 @@ CQString schreibe_mappe(CQLogBase* protokoll, const CQString& vorlage, const CQS
     CBNAExcelLauf lauf(protokoll, 27);
     CBNAAbweichungsvorlage abweichung(51);
 
-    // The facade is released on every path; excel_schliessen empties it.
     CQString meldung;
-    struct SFassade {
-        CQExcel* excel;
-        ~SFassade() { delete excel; }
-    } fassade{beginne_bna_mappe(vorlage, ausgabe, blatt_vnb(), meldung, METHODE, protokoll)};
-    CQExcel*& excel = fassade.excel;
+    CQExcel* excel = beginne_bna_mappe(vorlage, ausgabe, blatt_vnb(), meldung, METHODE, protokoll);
+    CBNAFassadenwache wache(excel);
     if (!excel) return meldung;
 
     // Per year: current values ("0", with change notes) or the reported ones.

@@ -354,6 +354,7 @@ CQString bna_excel_2013(CQLogBase* protokoll, const CQString& vorlage, const CQS
 
     CQString meldung;
     CQExcel* excel = erzeuge_bna_excel(meldung);
+    CBNAFassadenwache wache(excel);
     if (!excel) return meldung;
     Korrekturen korrekturen = lies_korrekturlisten(startjahr, l.auswahl, l.betriebsnummer, l.netznummer);
     if (!erzeuge_bna_mappe(excel, vorlage, ausgabe, CQString(NS_BLATT_2013), meldung)) return meldung;
@@ -428,6 +429,7 @@ CQString bna_excel_2016(CQLogBase* protokoll, const CQString& vorlage, const CQS
 
     CQString meldung;
     CQExcel* excel = erzeuge_bna_excel(meldung);
+    CBNAFassadenwache wache(excel);
     if (!excel) return meldung;
     if (!erzeuge_bna_mappe(excel, vorlage, ausgabe, CQString(NS_BLATT_2016), meldung)) return meldung;
 
@@ -544,6 +546,7 @@ CQString bna_excel_2018(CQLogBase* protokoll, const CQString& vorlage, const CQS
 
     CQString meldung;
     CQExcel* excel = beginne_bna_mappe(vorlage, ausgabe, CQString(VNB_ANGABEN), meldung);
+    CBNAFassadenwache wache(excel);
     if (!excel) return meldung;
     meldung = pruefe_vorlagenjahr(*excel, 55, 6, startjahr, startjahr + 1);
     if (!meldung.isEmpty()) {
@@ -615,6 +618,7 @@ CQString bna_excel_2019(CQLogBase* protokoll, const CQString& vorlage, const CQS
 
     CQString meldung;
     CQExcel* excel = beginne_bna_mappe(vorlage, ausgabe, CQString(VNB_ANGABEN), meldung);
+    CBNAFassadenwache wache(excel);
     if (!excel) return meldung;
     if (!schreibe_kopf_2019(*excel, l, 2017, meldung)) return excel_schliessen(excel, meldung);
 
@@ -694,6 +698,7 @@ CQString bna_excel_2021(CQLogBase* protokoll, const CQString& vorlage, const CQS
 
     CQString meldung;
     CQExcel* excel = beginne_bna_mappe(vorlage, ausgabe, CQString(VNB_ANGABEN_2021), meldung);
+    CBNAFassadenwache wache(excel);
     if (!excel) return meldung;
     if (!schreibe_kopf_2019(*excel, l, 2018, meldung)) return excel_schliessen(excel, meldung);
 

@@ -154,12 +154,25 @@ CQExcel* beginne_bna_mappe(const CQString& vorlage, const CQString& ausgabe, con
 {
     CQExcel* excel = erzeuge_bna_excel(meldung, methode, protokoll);
     if (!excel) return nullptr;
-    if (!erzeuge_bna_mappe(excel, vorlage, ausgabe, blatt, meldung)) return nullptr;
-    if (!excel->setze_blatt(blatt)) {
-        meldung = excel_schliessen(excel, melde_bna_blatt_fehlt(blatt, false, methode, protokoll));
-        return nullptr;
+    try {
+        if (!erzeuge_bna_mappe(excel, vorlage, ausgabe, blatt, meldung)) return nullptr;
+        if (!excel->setze_blatt(blatt)) {
+            meldung = excel_schliessen(excel, melde_bna_blatt_fehlt(blatt, false, methode, protokoll));
+            return nullptr;
+        }
+    } catch (...) {
+        // A back end that throws while the workbook is made: the facade
+        // goes with it.
+        delete excel;
+        throw;
     }
     return excel;
+}
+
+CBNAFassadenwache::~CBNAFassadenwache()
+{
+    delete fexcel;
+    fexcel = nullptr;
 }
 
 CQString beende_bna_mappe(CQExcel*& excel, const CQString& blatt, const std::function<void()>& layout,

@@ -101,6 +101,19 @@ void zeige_bna_warnung(const CQString& text);
 CQString melde_bna_blatt_fehlt(const CQString& blatt, bool mit_box, const char* methode = nullptr,
                                CQLogBase* protokoll = nullptr);
 
+// A writer's facade: deleted when the run ends by an exception;
+// excel_schliessen empties the pointer on the normal paths.
+class CBNAFassadenwache {
+public:
+    explicit CBNAFassadenwache(CQExcel*& excel) : fexcel(excel) {}
+    CBNAFassadenwache(const CBNAFassadenwache&) = delete;
+    CBNAFassadenwache& operator=(const CBNAFassadenwache&) = delete;
+    ~CBNAFassadenwache();
+
+private:
+    CQExcel*& fexcel;
+};
+
 // Last preformatted row of the difference sheet for one run; 0 again at
 // its end, so that no value is left for the next run.
 class CBNAAbweichungsvorlage {
