@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QXmlStreamWriter>
 
 #include <memory>
 #include <vector>
@@ -28,6 +29,80 @@ namespace bna_test {
 inline CZeitVDN zeit(int j, int mo, int t, int h, int mi, int s = 0)
 {
     return CZeitVDN(QDateTime(QDate(j, mo, t), QTime(h, mi, s)));
+}
+
+// One interruption of a report's interruption file; an empty text leaves
+// its element out.
+struct SUnterbrechungssatz {
+    QString ebene;  // "HoeS", "HS", "MS" or "NS"
+    QString anlass;
+    QString beginn;
+    int dauer = 0;
+    QString ktrafo;  // written with kprodukt
+    QString kprodukt;
+    QString ntrafo;  // written with nprodukt
+    QString nprodukt;
+    QString hg;      // VSU_1_36
+    int nummer = 0;  // LfdNr; 0 counts from 1
+};
+
+inline SUnterbrechungssatz unterbrechung(const char* ebene, const char* anlass, const QString& beginn, int dauer,
+                                         const char* ktrafo, const char* kprodukt, const char* ntrafo,
+                                         const char* nprodukt)
+{
+    SUnterbrechungssatz s;
+    s.ebene = QString::fromLatin1(ebene);
+    s.anlass = QString::fromLatin1(anlass);
+    s.beginn = beginn;
+    s.dauer = dauer;
+    s.ktrafo = QString::fromLatin1(ktrafo);
+    s.kprodukt = QString::fromLatin1(kprodukt);
+    s.ntrafo = QString::fromLatin1(ntrafo);
+    s.nprodukt = QString::fromLatin1(nprodukt);
+    return s;
+}
+
+// The interruption file of a report; with detailnummer the number is
+// repeated in VSU_1_13 of the detail.
+inline QByteArray unterbrechungsdatei(const std::vector<SUnterbrechungssatz>& saetze, bool detailnummer = true)
+{
+    QByteArray inhalt;
+    QXmlStreamWriter w(&inhalt);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("Unterbrechungen"));
+    int lfd = 0;
+    for (const SUnterbrechungssatz& s : saetze) {
+        ++lfd;
+        const QString nummer = QString::number(s.nummer ? s.nummer : lfd);
+        w.writeStartElement(QStringLiteral("Unterbrechung"));
+        w.writeTextElement(QStringLiteral("LfdNr"), nummer);
+        w.writeStartElement(QStringLiteral("Details"));
+        w.writeStartElement(QStringLiteral("UnterbrechungDetail"));
+        if (detailnummer) w.writeTextElement(QStringLiteral("VSU_1_13"), nummer);
+        w.writeTextElement(QStringLiteral("NetzebeneID"), s.ebene);
+        if (!s.ktrafo.isEmpty()) {
+            w.writeTextElement(QStringLiteral("KTrafo"), s.ktrafo);
+            w.writeTextElement(QStringLiteral("KTrafo_Produkt"), s.kprodukt);
+        }
+        if (!s.ntrafo.isEmpty()) {
+            w.writeTextElement(QStringLiteral("NTrafo"), s.ntrafo);
+            w.writeTextElement(QStringLiteral("NTrafo_Produkt"), s.nprodukt);
+        }
+        w.writeEndElement();
+        w.writeEndElement();
+        const char* stufen[] = {"HoeS", "HS", "MS", "NS"};
+        for (int i = 0; i < 4; ++i)
+            w.writeTextElement(QStringLiteral("VSU_1_%1").arg(14 + i),
+                               s.ebene == QLatin1String(stufen[i]) ? QStringLiteral("true") : QStringLiteral("false"));
+        if (!s.beginn.isEmpty()) w.writeTextElement(QStringLiteral("VSU_1_18"), s.beginn);
+        w.writeTextElement(QStringLiteral("VSU_1_19"), QString::number(s.dauer));
+        w.writeTextElement(QStringLiteral("Unterbrechungsart"), QStringLiteral("U"));
+        w.writeTextElement(QStringLiteral("StoerungsAnlass"), s.anlass);
+        if (!s.hg.isEmpty()) w.writeTextElement(QStringLiteral("VSU_1_36"), s.hg);
+        w.writeEndElement();
+    }
+    w.writeEndDocument();
+    return inhalt;
 }
 
 class BnaTest : public ::testing::Test {

@@ -125,42 +125,11 @@ protected:
             {"MS", "ZBN", "-04-01T09:00:00", 60, "2", "120", "0.5", "30"},
             {"MS", "ZBN", "-05-01T09:00:00", 10, "", "", "5", "50"},
         };
-        QByteArray inhalt;
-        QXmlStreamWriter w(&inhalt);
-        w.writeStartDocument();
-        w.writeStartElement(QStringLiteral("Unterbrechungen"));
-        int nummer = 0;
-        for (const auto& s : saetze) {
-            const QString lfdnr = QString::number(++nummer);
-            const QString ebene = QString::fromLatin1(s.ebene);
-            w.writeStartElement(QStringLiteral("Unterbrechung"));
-            w.writeTextElement(QStringLiteral("LfdNr"), lfdnr);
-            w.writeStartElement(QStringLiteral("Details"));
-            w.writeStartElement(QStringLiteral("UnterbrechungDetail"));
-            w.writeTextElement(QStringLiteral("VSU_1_13"), lfdnr);
-            w.writeTextElement(QStringLiteral("NetzebeneID"), ebene);
-            if (*s.ktrafo) {
-                w.writeTextElement(QStringLiteral("KTrafo"), QLatin1String(s.ktrafo));
-                w.writeTextElement(QStringLiteral("KTrafo_Produkt"), QLatin1String(s.kprodukt));
-            }
-            if (*s.ntrafo) {
-                w.writeTextElement(QStringLiteral("NTrafo"), QLatin1String(s.ntrafo));
-                w.writeTextElement(QStringLiteral("NTrafo_Produkt"), QLatin1String(s.nprodukt));
-            }
-            w.writeEndElement();
-            w.writeEndElement();
-            const char* stufen[] = {"HoeS", "HS", "MS", "NS"};
-            for (int i = 0; i < 4; ++i)
-                w.writeTextElement(QStringLiteral("VSU_1_%1").arg(14 + i),
-                                   QLatin1String(ebene == QLatin1String(stufen[i]) ? "true" : "false"));
-            w.writeTextElement(QStringLiteral("VSU_1_18"), QString::number(jahr) + QLatin1String(s.beginn));
-            w.writeTextElement(QStringLiteral("VSU_1_19"), QString::number(s.dauer));
-            w.writeTextElement(QStringLiteral("Unterbrechungsart"), QStringLiteral("U"));
-            w.writeTextElement(QStringLiteral("StoerungsAnlass"), QLatin1String(s.anlass));
-            w.writeEndElement();
-        }
-        w.writeEndDocument();
-        schreibe(basis + QStringLiteral("stoerungen.xml"), inhalt);
+        std::vector<bna_test::SUnterbrechungssatz> datei;
+        for (const auto& s : saetze)
+            datei.push_back(bna_test::unterbrechung(s.ebene, s.anlass, QString::number(jahr) + QLatin1String(s.beginn),
+                                                    s.dauer, s.ktrafo, s.kprodukt, s.ntrafo, s.nprodukt));
+        schreibe(basis + QStringLiteral("stoerungen.xml"), bna_test::unterbrechungsdatei(datei));
     }
 
     static void struktur(int jahr, const std::vector<SStrukturwert>& werte)

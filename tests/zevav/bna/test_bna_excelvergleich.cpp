@@ -72,39 +72,13 @@ protected:
 
     void schreibe_stoerungsdatei(const std::vector<SBericht>& saetze, int jahr = 2023) const
     {
-        QByteArray inhalt;
-        QXmlStreamWriter w(&inhalt);
-        w.writeStartDocument();
-        w.writeStartElement(QStringLiteral("Unterbrechungen"));
+        std::vector<bna_test::SUnterbrechungssatz> datei;
         for (const SBericht& s : saetze) {
-            const QString ebene = QString::fromLatin1(s.ebene);
-            w.writeStartElement(QStringLiteral("Unterbrechung"));
-            w.writeTextElement(QStringLiteral("LfdNr"), QString::number(s.nummer));
-            w.writeStartElement(QStringLiteral("Details"));
-            w.writeStartElement(QStringLiteral("UnterbrechungDetail"));
-            w.writeTextElement(QStringLiteral("NetzebeneID"), ebene);
-            if (*s.ktrafo) {
-                w.writeTextElement(QStringLiteral("KTrafo"), QLatin1String(s.ktrafo));
-                w.writeTextElement(QStringLiteral("KTrafo_Produkt"), QLatin1String(s.kprodukt));
-            }
-            if (*s.ntrafo) {
-                w.writeTextElement(QStringLiteral("NTrafo"), QLatin1String(s.ntrafo));
-                w.writeTextElement(QStringLiteral("NTrafo_Produkt"), QLatin1String(s.nprodukt));
-            }
-            w.writeEndElement();
-            w.writeEndElement();
-            const char* stufen[] = {"HoeS", "HS", "MS", "NS"};
-            for (int i = 0; i < 4; ++i)
-                w.writeTextElement(QStringLiteral("VSU_1_%1").arg(14 + i),
-                                   ebene == QLatin1String(stufen[i]) ? QStringLiteral("true") : QStringLiteral("false"));
-            w.writeTextElement(QStringLiteral("VSU_1_18"), QLatin1String(s.beginn));
-            w.writeTextElement(QStringLiteral("VSU_1_19"), QString::number(s.dauer));
-            w.writeTextElement(QStringLiteral("Unterbrechungsart"), QStringLiteral("U"));
-            w.writeTextElement(QStringLiteral("StoerungsAnlass"), QLatin1String(s.anlass));
-            w.writeEndElement();
+            datei.push_back(bna_test::unterbrechung(s.ebene, s.anlass, QLatin1String(s.beginn), s.dauer, s.ktrafo,
+                                                    s.kprodukt, s.ntrafo, s.nprodukt));
+            datei.back().nummer = s.nummer;
         }
-        w.writeEndDocument();
-        schreibe(QStringLiteral("%1_1234_1_stoerungen.xml").arg(jahr), inhalt);
+        schreibe(QStringLiteral("%1_1234_1_stoerungen.xml").arg(jahr), bna_test::unterbrechungsdatei(datei, false));
     }
 
     void schreibe_bericht(const std::vector<SBericht>& saetze, int jahr = 2023)

@@ -69,40 +69,14 @@ protected:
         n.writeEndDocument();
         schreibe(QStringLiteral("2023_1234_1_netz.xml"), netz);
 
-        QByteArray inhalt;
-        QXmlStreamWriter w(&inhalt);
-        w.writeStartDocument();
-        w.writeStartElement(QStringLiteral("Unterbrechungen"));
+        std::vector<bna_test::SUnterbrechungssatz> datei;
         for (const SBericht& s : saetze) {
-            const QString ebene = QString::fromLatin1(s.ebene);
-            w.writeStartElement(QStringLiteral("Unterbrechung"));
-            w.writeTextElement(QStringLiteral("LfdNr"), QString::number(s.nummer));
-            w.writeStartElement(QStringLiteral("Details"));
-            w.writeStartElement(QStringLiteral("UnterbrechungDetail"));
-            w.writeTextElement(QStringLiteral("NetzebeneID"), ebene);
-            if (*s.ktrafo) {
-                w.writeTextElement(QStringLiteral("KTrafo"), QLatin1String(s.ktrafo));
-                w.writeTextElement(QStringLiteral("KTrafo_Produkt"), QLatin1String(s.kprodukt));
-            }
-            if (*s.ntrafo) {
-                w.writeTextElement(QStringLiteral("NTrafo"), QLatin1String(s.ntrafo));
-                w.writeTextElement(QStringLiteral("NTrafo_Produkt"), QLatin1String(s.nprodukt));
-            }
-            w.writeEndElement();
-            w.writeEndElement();
-            const char* stufen[] = {"HoeS", "HS", "MS", "NS"};
-            for (int i = 0; i < 4; ++i)
-                w.writeTextElement(QStringLiteral("VSU_1_%1").arg(14 + i),
-                                   ebene == QLatin1String(stufen[i]) ? QStringLiteral("true") : QStringLiteral("false"));
-            w.writeTextElement(QStringLiteral("VSU_1_18"), s.beginn);
-            w.writeTextElement(QStringLiteral("VSU_1_19"), QString::number(s.dauer));
-            w.writeTextElement(QStringLiteral("Unterbrechungsart"), QStringLiteral("U"));
-            w.writeTextElement(QStringLiteral("StoerungsAnlass"), QLatin1String(s.anlass));
-            if (*s.hg) w.writeTextElement(QStringLiteral("VSU_1_36"), QString::fromUtf8(s.hg));
-            w.writeEndElement();
+            datei.push_back(bna_test::unterbrechung(s.ebene, s.anlass, s.beginn, s.dauer, s.ktrafo, s.kprodukt,
+                                                    s.ntrafo, s.nprodukt));
+            datei.back().nummer = s.nummer;
+            datei.back().hg = QString::fromUtf8(s.hg);
         }
-        w.writeEndDocument();
-        schreibe(QStringLiteral("2023_1234_1_stoerungen.xml"), inhalt);
+        schreibe(QStringLiteral("2023_1234_1_stoerungen.xml"), bna_test::unterbrechungsdatei(datei, false));
     }
 
     // n reported NS interruptions that are no longer stored.

@@ -52,43 +52,13 @@ protected:
 
     void schreibe_stoerungsdatei(const QString& name, const std::vector<SUnterbrechung>& saetze) const
     {
-        QByteArray inhalt;
-        QXmlStreamWriter w(&inhalt);
-        w.writeStartDocument();
-        w.writeStartElement(QStringLiteral("Unterbrechungen"));
-        int nummer = 0;
+        std::vector<bna_test::SUnterbrechungssatz> datei;
         for (const SUnterbrechung& s : saetze) {
-            const QString lfdnr = QString::number(++nummer);
-            const QString ebene = QString::fromLatin1(s.ebene);
-            w.writeStartElement(QStringLiteral("Unterbrechung"));
-            w.writeTextElement(QStringLiteral("LfdNr"), lfdnr);
-            w.writeStartElement(QStringLiteral("Details"));
-            w.writeStartElement(QStringLiteral("UnterbrechungDetail"));
-            w.writeTextElement(QStringLiteral("VSU_1_13"), lfdnr);
-            w.writeTextElement(QStringLiteral("NetzebeneID"), ebene);
-            if (*s.ktrafo) {
-                w.writeTextElement(QStringLiteral("KTrafo"), QLatin1String(s.ktrafo));
-                w.writeTextElement(QStringLiteral("KTrafo_Produkt"), QLatin1String(s.kprodukt));
-            }
-            if (*s.ntrafo) {
-                w.writeTextElement(QStringLiteral("NTrafo"), QLatin1String(s.ntrafo));
-                w.writeTextElement(QStringLiteral("NTrafo_Produkt"), QLatin1String(s.nprodukt));
-            }
-            w.writeEndElement();
-            w.writeEndElement();
-            const char* stufen[] = {"HoeS", "HS", "MS", "NS"};
-            for (int i = 0; i < 4; ++i)
-                w.writeTextElement(QStringLiteral("VSU_1_%1").arg(14 + i),
-                                   ebene == QLatin1String(stufen[i]) ? QStringLiteral("true") : QStringLiteral("false"));
-            if (*s.beginn) w.writeTextElement(QStringLiteral("VSU_1_18"), QLatin1String(s.beginn));
-            w.writeTextElement(QStringLiteral("VSU_1_19"), QString::number(s.dauer));
-            w.writeTextElement(QStringLiteral("Unterbrechungsart"), QStringLiteral("U"));
-            w.writeTextElement(QStringLiteral("StoerungsAnlass"), QLatin1String(s.anlass));
-            if (QByteArray(s.anlass) == "HG") w.writeTextElement(QStringLiteral("VSU_1_36"), QStringLiteral("Sturm"));
-            w.writeEndElement();
+            datei.push_back(bna_test::unterbrechung(s.ebene, s.anlass, QLatin1String(s.beginn), s.dauer, s.ktrafo,
+                                                    s.kprodukt, s.ntrafo, s.nprodukt));
+            if (QByteArray(s.anlass) == "HG") datei.back().hg = QStringLiteral("Sturm");
         }
-        w.writeEndDocument();
-        schreibe(name, inhalt);
+        schreibe(name, bna_test::unterbrechungsdatei(datei));
     }
 
     // 120 end consumers, ONT 5 + LVT 15 MVA, HS 1 + 2, no HoeS value.
