@@ -62,6 +62,26 @@ inline SUnterbrechungssatz unterbrechung(const char* ebene, const char* anlass, 
     return s;
 }
 
+// The network file of a report as the transfer writes it: a SOAP message
+// whose figures VSU_1_2 onwards carry the regulator's default namespace;
+// a comment, when given, follows as VSU_1_9.
+inline QByteArray netzdatei(const std::vector<QString>& werte, const QString& kommentar = QString())
+{
+    QByteArray inhalt;
+    QXmlStreamWriter w(&inhalt);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("soap:Envelope"));
+    w.writeAttribute(QStringLiteral("xmlns:soap"), QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"));
+    w.writeStartElement(QStringLiteral("soap:Body"));
+    w.writeStartElement(QStringLiteral("TransEinmalig"));
+    w.writeDefaultNamespace(QStringLiteral("urn:beispiel/WsVersorgUnterbrZevav"));
+    w.writeStartElement(QStringLiteral("Netz"));
+    for (size_t i = 0; i < werte.size(); ++i) w.writeTextElement(QStringLiteral("VSU_1_%1").arg(i + 2), werte[i]);
+    if (!kommentar.isEmpty()) w.writeTextElement(QStringLiteral("VSU_1_9"), kommentar);
+    w.writeEndDocument();
+    return inhalt;
+}
+
 // The interruption file of a report; with detailnummer the number is
 // repeated in VSU_1_13 of the detail.
 inline QByteArray unterbrechungsdatei(const std::vector<SUnterbrechungssatz>& saetze, bool detailnummer = true)

@@ -15,7 +15,6 @@
 #include "tests/support/logmitschnitt.h"
 
 #include <QCryptographicHash>
-#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <atomic>
@@ -94,22 +93,9 @@ protected:
     void schreibe_berichtsjahr(int jahr) const
     {
         const QString basis = QStringLiteral("%1_1234_1_").arg(jahr);
-        QByteArray netz;
-        {
-            QXmlStreamWriter w(&netz);
-            w.writeStartDocument();
-            w.writeStartElement(QStringLiteral("soap:Envelope"));
-            w.writeAttribute(QStringLiteral("xmlns:soap"), QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"));
-            w.writeStartElement(QStringLiteral("soap:Body"));
-            w.writeStartElement(QStringLiteral("TransEinmalig"));
-            w.writeDefaultNamespace(QStringLiteral("urn:beispiel/WsVersorgUnterbrZevav"));
-            w.writeStartElement(QStringLiteral("Netz"));
-            const char* werte[] = {"120", "5", "15", "0", "0", "0", "0"};
-            for (int i = 0; i < 7; ++i)
-                w.writeTextElement(QStringLiteral("VSU_1_%1").arg(i + 2), QLatin1String(werte[i]));
-            w.writeEndDocument();
-        }
-        schreibe(basis + QStringLiteral("netz.xml"), netz);
+        schreibe(basis + QStringLiteral("netz.xml"),
+                 bna_test::netzdatei({QStringLiteral("120"), QStringLiteral("5"), QStringLiteral("15"), QStringLiteral("0"),
+                                      QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
         struct {
             const char* ebene;
             const char* anlass;

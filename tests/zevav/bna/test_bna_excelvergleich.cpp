@@ -14,7 +14,6 @@
 #include "tests/support/logmitschnitt.h"
 
 #include <QRegularExpression>
-#include <QXmlStreamWriter>
 
 #include <functional>
 
@@ -55,19 +54,7 @@ protected:
     // values leave the last ones out).
     void schreibe_netzdatei(const std::vector<QString>& werte, int jahr = 2023) const
     {
-        QByteArray inhalt;
-        QXmlStreamWriter w(&inhalt);
-        w.writeStartDocument();
-        w.writeStartElement(QStringLiteral("soap:Envelope"));
-        w.writeAttribute(QStringLiteral("xmlns:soap"), QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"));
-        w.writeStartElement(QStringLiteral("soap:Body"));
-        w.writeStartElement(QStringLiteral("TransEinmalig"));
-        w.writeDefaultNamespace(QStringLiteral("urn:beispiel/WsVersorgUnterbrZevav"));
-        w.writeStartElement(QStringLiteral("Netz"));
-        for (size_t i = 0; i < werte.size(); ++i)
-            w.writeTextElement(QStringLiteral("VSU_1_%1").arg(i + 2), werte[i]);
-        w.writeEndDocument();
-        schreibe(QStringLiteral("%1_1234_1_netz.xml").arg(jahr), inhalt);
+        schreibe(QStringLiteral("%1_1234_1_netz.xml").arg(jahr), bna_test::netzdatei(werte));
     }
 
     void schreibe_stoerungsdatei(const std::vector<SBericht>& saetze, int jahr = 2023) const

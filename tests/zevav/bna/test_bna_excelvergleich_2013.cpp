@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <QXmlStreamWriter>
 
 #include <atomic>
 #include <memory>
@@ -55,19 +54,9 @@ protected:
 
     void schreibe_bericht(const std::vector<SBericht>& saetze) const
     {
-        QByteArray netz;
-        QXmlStreamWriter n(&netz);
-        n.writeStartDocument();
-        n.writeStartElement(QStringLiteral("soap:Envelope"));
-        n.writeAttribute(QStringLiteral("xmlns:soap"), QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"));
-        n.writeStartElement(QStringLiteral("soap:Body"));
-        n.writeStartElement(QStringLiteral("TransEinmalig"));
-        n.writeDefaultNamespace(QStringLiteral("urn:beispiel/WsVersorgUnterbrZevav"));
-        n.writeStartElement(QStringLiteral("Netz"));
-        const char* werte[] = {"150", "10", "30", "0", "0", "0", "0"};
-        for (int i = 0; i < 7; ++i) n.writeTextElement(QStringLiteral("VSU_1_%1").arg(i + 2), QLatin1String(werte[i]));
-        n.writeEndDocument();
-        schreibe(QStringLiteral("2023_1234_1_netz.xml"), netz);
+        schreibe(QStringLiteral("2023_1234_1_netz.xml"),
+                 bna_test::netzdatei({QStringLiteral("150"), QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("0"),
+                                      QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
 
         std::vector<bna_test::SUnterbrechungssatz> datei;
         for (const SBericht& s : saetze) {

@@ -11,7 +11,6 @@
 #include "tests/support/logmitschnitt.h"
 
 #include <QBuffer>
-#include <QXmlStreamWriter>
 
 using bna_test::zeit;
 
@@ -34,20 +33,7 @@ protected:
     // figures carry the regulator's default namespace.
     void schreibe_netzdatei(const QString& name, const std::vector<QString>& werte) const
     {
-        QByteArray inhalt;
-        QXmlStreamWriter w(&inhalt);
-        w.writeStartDocument();
-        w.writeStartElement(QStringLiteral("soap:Envelope"));
-        w.writeAttribute(QStringLiteral("xmlns:soap"), QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"));
-        w.writeStartElement(QStringLiteral("soap:Body"));
-        w.writeStartElement(QStringLiteral("TransEinmalig"));
-        w.writeDefaultNamespace(QStringLiteral("urn:beispiel/WsVersorgUnterbrZevav"));
-        w.writeStartElement(QStringLiteral("Netz"));
-        for (size_t i = 0; i < werte.size(); ++i)
-            w.writeTextElement(QStringLiteral("VSU_1_%1").arg(i + 2), werte[i]);
-        w.writeTextElement(QStringLiteral("VSU_1_9"), QStringLiteral("Kommentar <&>"));
-        w.writeEndDocument();
-        schreibe(name, inhalt);
+        schreibe(name, bna_test::netzdatei(werte, QStringLiteral("Kommentar <&>")));
     }
 
     void schreibe_stoerungsdatei(const QString& name, const std::vector<SUnterbrechung>& saetze) const
