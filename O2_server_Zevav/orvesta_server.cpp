@@ -1,5 +1,7 @@
 #include "O2_server_Zevav/orvesta_server.h"
 
+#include "O2_server_Zevav/kora_server_dienste.h"
+
 #include "O2_server_Zevav/serverkonfiguration.h"
 #include "O2_server_Zevav/serverkonsole.h"
 #include "O2_server_Zevav/serverstartdaten.h"
@@ -184,9 +186,7 @@ HttpDaemon::HttpDaemon(QCoreApplication* anwendung, const QString& servername, c
     w.servername = servername;
     w.servertitel = servername + QLatin1Char(' ') + version;
 
-    registriere_foundation_einstellungen();
-    registriere_anwendung_einstellungen();
-    registriere_strom_einstellungen();
+    registriere_kora_server_dienste();
     static CServerMiscDaten misc_daten;
     setze_db_misc_daten(&misc_daten);
     setze_programmname(CQString(servername));

@@ -145,7 +145,7 @@ void registriere_programmdienste()
     registriere_hilfesystem();
 }
 
-int starte_orvestaqt(int argc, char** argv)
+int starte_orvestaqt(int argc, char** argv, void (*registriere_dienste)())
 {
     QApplication anwendung(argc, argv);
     // The desktop program is a client of the server, always.
@@ -202,7 +202,7 @@ int starte_orvestaqt(int argc, char** argv)
     // taken before anything connects.
     const QString serveradresse = QDir::current().absoluteFilePath(QStringLiteral("einstellungen_db.inf"));
     if (QFileInfo::exists(serveradresse)) CClientVerbindung::setze_einstellungen(lese_einstellungen_db(serveradresse));
-    registriere_programmdienste();
+    registriere_dienste ? registriere_dienste() : registriere_programmdienste();
     setze_versionsnummer(CQString("BETA"));
     setze_versionstext(CQString(versionstext));
     setze_fnn_auswertung(false);

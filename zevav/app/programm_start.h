@@ -13,5 +13,6 @@ QString gib_programm_versionszeile();
 // Registers the services and settings the desktop program needs.
 void registriere_programmdienste();
 
-// The whole program; its exit code.
-int starte_orvestaqt(int argc, char** argv);
+// The whole program; its exit code. registriere_dienste is the program's
+// composition root; it runs once the application object exists.
+int starte_orvestaqt(int argc, char** argv, void (*registriere_dienste)());
