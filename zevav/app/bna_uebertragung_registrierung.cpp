@@ -23,7 +23,7 @@ QPointer<CBNANeuKonvert>& dialog_platz()
 
 void registriere_bna_uebertragung(CUX_Zevav* modul)
 {
-    const QPointer<CUX_Zevav> m(modul);
+    const CModulBezug m(modul);
     SBNADialogAnbindung& a = gib_bna_dialog_anbindung();
     a.schliesse_erfassungsfenster = [m] {
         if (m) m->schliesse_datenfenster(false, 0);

@@ -478,3 +478,29 @@ public:
 
 // The electricity module object; null until erzeuge_zevav_modul made it.
 CUX_Zevav* gib_zevav_modul();
+
+// The module a registered hook works on: the one given while it lives;
+// without one (the program's start-up registers before the module
+// exists), the program's module at the time the hook runs.
+class CModulBezug {
+public:
+    explicit CModulBezug(CUX_Zevav* modul) : fmodul(modul), ffest(modul != nullptr) {}
+    CUX_Zevav* get() const { return ffest ? fmodul.data() : gib_zevav_modul(); }
+    CUX_Zevav* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    QPointer<CUX_Zevav> fmodul;
+    bool ffest;
+};
+
+// The module's services that need no module object (evaluation data
+// interface, evaluation hub, BNetzA evaluation); an assigned service stays.
+void registriere_zevav_modul_dienste();
+
+// Every hook the module's commands reach (fault and master-data lists,
+// BNetzA transfer, export wizard, daily report, availability, concession,
+// reliability figures). With a module the hooks work on it; with none (the
+// program's start-up, before the module exists) on the program's module
+// when they run. The module's constructor calls it with itself.
+void registriere_zevav_modul_haken(CUX_Zevav* modul);

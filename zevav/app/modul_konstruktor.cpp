@@ -469,6 +469,46 @@ void baue_toolbars(CUX_Zevav* m)
 
 }  // namespace
 
+void registriere_zevav_modul_dienste()
+{
+    SZevavAnbindung& anbindung = gib_zevav_anbindung();
+    // One data interface for the process, however often the module is built.
+    if (!anbindung.erzeuge_auswertungs_daten_interface)
+        anbindung.erzeuge_auswertungs_daten_interface = []() -> CDatenInterface* {
+            static COVSDatenInterface schnittstelle;
+            return &schnittstelle;
+        };
+    if (!gib_befehlsdienste().erzeuge_auswertungen) {
+        SBefehlsDienste dienste = gib_befehlsdienste();
+        dienste.erzeuge_auswertungen = [](QObject* eltern) -> QObject* { return new CAuswertungen(eltern, CQString()); };
+        dienste.starte_auswertungen = [](QObject* auswertungen) {
+            auto* hub = qobject_cast<CAuswertungen*>(auswertungen);
+            return hub && hub->starte_steuerung();
+        };
+        setze_befehlsdienste(dienste);
+    }
+    if (!gib_befehlsdienste().starte_bna_auswertung) {
+        SBefehlsDienste dienste = gib_befehlsdienste();
+        dienste.starte_bna_auswertung = &starte_bna_auswertung;
+        setze_befehlsdienste(dienste);
+    }
+}
+
+void registriere_zevav_modul_haken(CUX_Zevav* modul)
+{
+    registriere_zevav_modul_dienste();
+    registriere_stoeliste(modul);
+    registriere_stammdatenlisten(modul);
+    registriere_bna_uebertragung(modul);
+    registriere_datenexport_assistent(modul);
+    CIXmlBericht::registriere_bna_sender_start();
+    registriere_tagesbericht(modul);
+    registriere_stoerungslisten(modul);
+    registriere_verfuegbarkeit(modul);
+    registriere_konzession(modul);
+    registriere_zuverlaessigkeit();
+}
+
 CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobjekt, bool konstruktionsflag)
     : QObject(nullptr), ffensterobjekt(fensterobjekt), fkonstruktionsflag(konstruktionsflag)
 {
@@ -495,12 +535,7 @@ CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobj
         if (feinstellungen && anbindung.zeige_einstellungsseite) anbindung.zeige_einstellungsseite(feinstellungen, 0);
     }
 
-    // One data interface for the process, however often the module is built.
-    if (!anbindung.erzeuge_auswertungs_daten_interface)
-        anbindung.erzeuge_auswertungs_daten_interface = []() -> CDatenInterface* {
-            static COVSDatenInterface schnittstelle;
-            return &schnittstelle;
-        };
+    registriere_zevav_modul_dienste();
     if (anbindung.erzeuge_auswertungs_daten_interface) {
         if (CDatenInterface* schnittstelle = anbindung.erzeuge_auswertungs_daten_interface())
             setze_auswertungs_daten_interface_quelle([schnittstelle] { return schnittstelle; });
@@ -509,32 +544,9 @@ CUX_Zevav::CUX_Zevav(QMainWindow* hauptfenster, CMainWindowInterface* fensterobj
     // The electricity answers of the evaluation framework, and the hub of
     // the evaluation window behind the generic evaluation command.
     aktiviere_zevav_auswertung();
-    if (!gib_befehlsdienste().erzeuge_auswertungen) {
-        SBefehlsDienste dienste = gib_befehlsdienste();
-        dienste.erzeuge_auswertungen = [](QObject* eltern) -> QObject* { return new CAuswertungen(eltern, CQString()); };
-        dienste.starte_auswertungen = [](QObject* auswertungen) {
-            auto* hub = qobject_cast<CAuswertungen*>(auswertungen);
-            return hub && hub->starte_steuerung();
-        };
-        setze_befehlsdienste(dienste);
-    }
-    if (!gib_befehlsdienste().starte_bna_auswertung) {
-        SBefehlsDienste dienste = gib_befehlsdienste();
-        dienste.starte_bna_auswertung = &starte_bna_auswertung;
-        setze_befehlsdienste(dienste);
-    }
 
     setze_summe_kunden_0_erlaubt(gib_sv_orvesta_zevav_vu_summe_kunden_0_erlaubt().gib_wert() == E_JA);
-    registriere_stoeliste(this);
-    registriere_stammdatenlisten(this);
-    registriere_bna_uebertragung(this);
-    registriere_datenexport_assistent(this);
-    CIXmlBericht::registriere_bna_sender_start();
-    registriere_tagesbericht(this);
-    registriere_stoerungslisten(this);
-    registriere_verfuegbarkeit(this);
-    registriere_konzession(this);
-    registriere_zuverlaessigkeit();
+    registriere_zevav_modul_haken(this);
 
     if (fmdi)
         connect(fmdi, SIGNAL(subWindowActivated(QMdiSubWindow*)), this, SLOT(SlotNeuesAktFenster(QMdiSubWindow*)));

@@ -1,5 +1,6 @@
 #include "zevav/app/orvestaqt_dienste.h"
 
+#include "zevav/app/cux_zevav.h"
 #include "zevav/app/programm_start.h"
 #include "zevav/entry/customer24/kunde24_registrierung.h"
 #include "zevav/entry/erfassung_registrierung.h"
@@ -15,6 +16,9 @@ void registriere_orvestaqt_dienste()
     // Module layer: settings, client, login, settings dialog, data dock,
     // administration, pick lists, report viewer, help.
     registriere_programmdienste();
+    // The electricity module's commands: lists, evaluations, BNetzA, export
+    // wizard; they work on the module when they run.
+    registriere_zevav_modul_haken(nullptr);
 
     // Fault entry and its documents, job orders and customer additions.
     registriere_zevav_erfassung();

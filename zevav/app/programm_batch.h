@@ -30,6 +30,7 @@ public:
     void setze_modul(CUX_Zevav* modul) { fmodul = modul; }
     CUX_Zevav* gib_modul() const { return fmodul; }
     void setze_batch_befehle(SZevavBatchBefehle befehle) { fbefehle = std::move(befehle); }
+    const SZevavBatchBefehle& gib_batch_befehle() const { return fbefehle; }
 
     bool ist_batch() const;
     void melde_fehler(bool fehler, const QString& text);

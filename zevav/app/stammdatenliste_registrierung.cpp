@@ -7,7 +7,7 @@
 
 void registriere_stammdatenlisten(CUX_Zevav* modul)
 {
-    const QPointer<CUX_Zevav> m(modul);
+    const CModulBezug m(modul);
     SStammdatenAnbindung& a = gib_stammdaten_anbindung();
     a.zeige_region = [m](CRegion* r) {
         if (m) m->zeige_region(r, 0);

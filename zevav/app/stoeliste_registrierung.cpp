@@ -25,7 +25,7 @@ void registriere_stoeliste(CUX_Zevav* modul)
     };
 
     // The module may go before the process does: every hook asks first.
-    const QPointer<CUX_Zevav> m(modul);
+    const CModulBezug m(modul);
     SStoelisteAnbindung& a = gib_stoeliste_anbindung();
     a.oeffne_stoerung = [m](CStoerung* st) {
         if (m) m->oeffne_stoerungsfenster(st, 0, false);

@@ -24,7 +24,7 @@ void registriere_stoerungslisten(CUX_Zevav* modul)
     };
 
     // The module may go before the process does: every hook asks first.
-    const QPointer<CUX_Zevav> m(modul);
+    const CModulBezug m(modul);
     SStoerungslisteAnbindung& a = gib_stoerungsliste_anbindung();
     a.liste_geschlossen = [](int modus) { vergiss_listenfenster(modus); };
     a.oeffne_stoerungsmaske = [m](CStoerung* st, bool neu, bool bearbeiten) {

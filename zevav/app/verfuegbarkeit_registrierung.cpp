@@ -54,7 +54,7 @@ void registriere_verfuegbarkeit(CUX_Zevav* modul)
             dialog.exec();
             return dialog.ist_uebernommen();
         };
-    const QPointer<CUX_Zevav> m(modul);
+    const CModulBezug m(modul);
     SAuswahlAnonymAnbindung& anonym = gib_auswahl_anonym_anbindung();
     anonym.leere_daten = [m] {
         if (m) m->verwerfe_alle_daten();

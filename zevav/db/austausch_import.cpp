@@ -135,6 +135,12 @@ void setze_schaden_import_dienste(const SSchadenImportDienste& dienste)
     schaden_import_dienste() = dienste;
 }
 
+SSchadenImportDienste gib_schaden_import_dienste()
+{
+    std::lock_guard<std::mutex> sperre(dienste_sperre());
+    return schaden_import_dienste();
+}
+
 namespace CImport {
 
 int entferne_neue_leere_netze()

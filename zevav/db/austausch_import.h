@@ -19,6 +19,7 @@ struct SSchadenImportDienste {
     std::function<std::pair<int, int>(const CQString& datei, CCBaseLog* log)> importiere_xml;
 };
 void setze_schaden_import_dienste(const SSchadenImportDienste& dienste);
+SSchadenImportDienste gib_schaden_import_dienste();
 
 namespace CImport {
 

@@ -378,6 +378,7 @@ CQString loesche_zeile(unsigned int id, bool mit_komponenten, const CQString& fe
 void setze_netz_client_dienste(const SNetzClientDienste& dienste) { client_dienste() = dienste; }
 const SNetzClientDienste& gib_netz_client_dienste() { return client_dienste(); }
 void setze_netzfilter_dienste(const SNetzfilterDienste& dienste) { filter_dienste() = dienste; }
+const SNetzfilterDienste& gib_netzfilter_dienste() { return filter_dienste(); }
 
 namespace CImport {
 

@@ -105,3 +105,4 @@ struct SNetzfilterDienste {
     std::function<bool(int id)> laesst_durch;
 };
 void setze_netzfilter_dienste(const SNetzfilterDienste& dienste);
+const SNetzfilterDienste& gib_netzfilter_dienste();

@@ -113,6 +113,12 @@ void setze_netz_kopie_dienst(const SNetzKopieDienst& dienst)
     dienst_ablage() = dienst;
 }
 
+SNetzKopieDienst gib_netz_kopie_dienst()
+{
+    std::lock_guard<std::mutex> sperre(dienst_sperre());
+    return dienst_ablage();
+}
+
 namespace CImport {
 
 SNetzKopie kopiere_netze_ins_jahr(unsigned zieljahr, bool ueberschreiben)

@@ -27,6 +27,7 @@ struct SNetzKopieDienst {
     std::function<bool(unsigned zieljahr, bool ueberschreiben, SNetzKopie& ergebnis)> kopiere;
 };
 void setze_netz_kopie_dienst(const SNetzKopieDienst& dienst);
+SNetzKopieDienst gib_netz_kopie_dienst();
 
 namespace CImport {
 

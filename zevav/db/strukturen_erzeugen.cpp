@@ -76,6 +76,8 @@ void im_gui_thread(std::function<void()> arbeit)
 
 void setze_struktur_dienste(const SStrukturDienste& dienste) { struktur_dienste() = dienste; }
 void setze_schaden_dienste(const SSchadenDienste& dienste) { schaden_dienste() = dienste; }
+const SStrukturDienste& gib_struktur_dienste() { return struktur_dienste(); }
+const SSchadenDienste& gib_schaden_dienste() { return schaden_dienste(); }
 
 void aktualisiere_schadensansicht()
 {

@@ -19,6 +19,7 @@ struct SStrukturDienste {
     std::function<CQString(CStruktur& struktur)> neue_struktur;
 };
 void setze_struktur_dienste(const SStrukturDienste& dienste);
+const SStrukturDienste& gib_struktur_dienste();
 
 // One loaded damage as the damage module hands it over.
 struct SSchaden {
@@ -43,6 +44,7 @@ struct SSchadenDienste {
     std::function<void()> baue_schadenbaum;
 };
 void setze_schaden_dienste(const SSchadenDienste& dienste);
+const SSchadenDienste& gib_schaden_dienste();
 
 // Rebuilds the damage tree of the data dock from the loaded damages.
 void aktualisiere_schadensansicht();

@@ -176,6 +176,13 @@ void setze_schaden_export_dienste(const SSchadenExportDienste& dienste)
     s.dienste = dienste;
 }
 
+SSchadenExportDienste gib_schaden_export_dienste()
+{
+    SSchadenExport& s = schaden_export();
+    std::lock_guard<std::mutex> sperre(s.sperre);
+    return s.dienste;
+}
+
 bool pruefe_stoerungen_fehlerfrei(unsigned jahr, const CQString& evunummer)
 {
     for (const CStoerung* stoerung : gib_alle_stoerungen()) {

@@ -21,6 +21,7 @@ struct SSchadenExportDienste {
         exportiere_schaeden_xml;
 };
 void setze_schaden_export_dienste(const SSchadenExportDienste& dienste);
+SSchadenExportDienste gib_schaden_export_dienste();
 
 // False when a loaded fault of the year (0: every year) and operator (empty:
 // every operator) has the check status 2 (faulty).

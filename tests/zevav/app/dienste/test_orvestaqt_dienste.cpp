@@ -1,0 +1,759 @@
+// The desktop program's composition root: after registriere_orvestaqt_dienste
+// (what OrvestaQt's main hands to the start-up) every service of the built
+// subsystems is assigned, and every service the headers declare is listed.
+#include "tests/support/dienstpruefung.h"
+#include "zevav/app/orvestaqt_dienste.h"
+
+#include "zevav/app/befehle1_dienste.h"
+#include "zevav/app/befehle2_anbindung.h"
+#include "zevav/app/cdbstromsetting.h"
+#include "zevav/app/czevaveinstellungen.h"
+#include "zevav/app/dbseite_skripte.h"
+#include "zevav/app/dbseite_wartung.h"
+#include "zevav/app/einstellungen_bezugsnetz.h"
+#include "zevav/app/einstellungen_pruefstatus.h"
+#include "zevav/app/filter_kundenauswahl.h"
+#include "zevav/app/hauptfenster_haken.h"
+#include "zevav/app/menues_dienste.h"
+#include "zevav/app/modul_leitsystem.h"
+#include "zevav/app/programm2_import.h"
+#include "zevav/app/programm2_version.h"
+#include "zevav/app/programm_batch.h"
+#include "zevav/app/start_datendateien.h"
+#include "zevav/app/start_verbindungen.h"
+#include "zevav/app/verwaltung_anbindung.h"
+#include "zevav/app/verwaltung_sperren.h"
+#include "zevav/app/zevav_anbindung.h"
+#include "zevav/bna/bna_dialog_anbindung.h"
+#include "zevav/db/austausch_import.h"
+#include "zevav/db/cidatabase.h"
+#include "zevav/db/client_komponentenbaum.h"
+#include "zevav/db/datenbank_laden.h"
+#include "zevav/db/netz_persistenz.h"
+#include "zevav/db/netze_kopieren.h"
+#include "zevav/db/netzfilter_dialog.h"
+#include "zevav/db/stoerung_excel_import.h"
+#include "zevav/db/stoerungsliste_dienste.h"
+#include "zevav/db/strukturen_erzeugen.h"
+#include "zevav/db/tauschdatei_export.h"
+#include "zevav/db/vu_zeilen.h"
+#include "zevav/entry/cvu_generator.h"
+#include "zevav/entry/cvu_liste.h"
+#include "zevav/entry/czobrelwartewidgetimpl.h"
+#include "zevav/entry/erfassung_berichte.h"
+#include "zevav/entry/erfassungsseiten.h"
+#include "zevav/entry/fehlerort_items.h"
+#include "zevav/entry/orders/auftrag_dienste.h"
+#include "zevav/entry/stationsfelder.h"
+#include "zevav/entry/unterbrechung_item.h"
+#include "zevav/evaluations/auswahllisten_anbindung.h"
+#include "zevav/evaluations/causwahl_anonym_anbindung.h"
+#include "zevav/evaluations/causwertauftragliste_anbindung.h"
+#include "zevav/evaluations/causwertfortliste_anbindung.h"
+#include "zevav/evaluations/causwertmittlanzahlvu_anbindung.h"
+#include "zevav/evaluations/covsdateninterface.h"
+#include "zevav/evaluations/ctagesbericht.h"
+#include "zevav/evaluations/disqual_regional.h"
+#include "zevav/evaluations/stammdaten_anbindung.h"
+#include "zevav/evaluations/stoeliste_anbindung.h"
+#include "zevav/evaluations/stoerungsliste_anbindung.h"
+#include "zevav/model/cdateninterface.h"
+#include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/cschaden.h"
+#include "zevav/model/cstoerung.h"
+#include "zevav/model/netzxml_element.h"
+#include "zevav/model/stoerung_eintraege.h"
+#include "zevav/model/stoerungsliste.h"
+#include "zevav/model/xmlparser.h"
+
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using orvesta::test::SDienst;
+using orvesta::test::SOffenerDienst;
+
+// Every process-wide service of the desktop layers, by its holder.
+std::vector<SDienst> dienste()
+{
+    return {
+    // zevav/model/stoerungsliste.h
+    ORV_DIENST("zevav/model/stoerungsliste.h", gib_stoerungsliste_dienste(), schreibe_betriebsmittelstatistik),
+    ORV_DIENST("zevav/model/stoerungsliste.h", gib_stoerungsliste_dienste(), leere_betriebsmittelstatistik),
+    ORV_DIENST("zevav/model/stoerungsliste.h", gib_stoerungsliste_dienste(), finde_stoerung_mit_nummer_beim_server),
+    // zevav/model/stoerung_eintraege.h
+    ORV_DIENST("zevav/model/stoerung_eintraege.h", gib_stoerung_eintrag_dienste(), bekanntgabe_code),
+    ORV_DIENST("zevav/model/stoerung_eintraege.h", gib_stoerung_eintrag_dienste(), bekanntgabe_text),
+    ORV_DIENST("zevav/model/stoerung_eintraege.h", gib_stoerung_eintrag_dienste(), setze_label_text),
+    // zevav/model/cschaden.h
+    ORV_DIENST("zevav/model/cschaden.h", gib_schadenssatz_dienste(), datenstruktur),
+    ORV_DIENST("zevav/model/cschaden.h", gib_schadenssatz_dienste(), schaeden),
+    ORV_DIENST("zevav/model/cschaden.h", gib_schadenssatz_dienste(), lade_details),
+    ORV_DIENST("zevav/model/cschaden.h", gib_schadenssatz_dienste(), pruefe),
+    ORV_DIENST("zevav/model/cschaden.h", gib_schadenssatz_dienste(), oeffne),
+    ORV_DIENST("zevav/model/cschaden.h", gib_schadenssatz_dienste(), erfassungsschema_c),
+    ORV_DIENST("zevav/model/cschaden.h", gib_schadenssatz_dienste(), lies_details),
+    ORV_DIENST("zevav/model/cschaden.h", gib_schadenssatz_dienste(), schreibe_xml),
+    // zevav/model/cstoerung.h
+    ORV_DIENST("zevav/model/cstoerung.h", gib_stoerung_dienste(), verknuepfe_stoerung_mit_gg),
+    // zevav/model/xmlparser.h
+    ORV_DIENST("zevav/model/xmlparser.h", gib_xml_import_dienste(), import_init_stoerung),
+    ORV_DIENST("zevav/model/xmlparser.h", gib_xml_import_dienste(), import_stoerung),
+    ORV_DIENST("zevav/model/xmlparser.h", gib_xml_import_dienste(), import_netz),
+    // zevav/model/cdateninterface.h
+    ORV_DIENST("zevav/model/cdateninterface.h", gib_kunden_xml_dienste(), versorgungsunterbrechungen),
+    ORV_DIENST("zevav/model/cdateninterface.h", gib_kunden_xml_dienste(), fehlerorte),
+    // zevav/model/netzxml_element.h
+    ORV_DIENST("zevav/model/netzxml_element.h", gib_netzxml_dienste(), datenstruktur),
+    // zevav/model/cggdatensaetze.h
+    ORV_DIENST("zevav/model/cggdatensaetze.h", gib_netz_server_dienste(), ist_netz_vorhanden),
+    ORV_DIENST("zevav/model/cggdatensaetze.h", gib_netz_server_dienste(), hole_netz_via_schluessel),
+    ORV_DIENST("zevav/model/cggdatensaetze.h", gib_netz_server_dienste(), gib_datensatz_basis),
+    // zevav/app/filter_kundenauswahl.h
+    ORV_DIENST("zevav/app/filter_kundenauswahl.h", gib_filterauswahl_dienste(), waehle_ort),
+    ORV_DIENST("zevav/app/filter_kundenauswahl.h", gib_filterauswahl_dienste(), gib_spaltenwerte),
+    ORV_DIENST("zevav/app/filter_kundenauswahl.h", gib_filterauswahl_dienste(), waehle_aus_liste),
+    ORV_DIENST("zevav/app/filter_kundenauswahl.h", gib_filterauswahl_dienste(), waehle_vu_schluessel),
+    // zevav/app/verwaltung_sperren.h
+    ORV_DIENST("zevav/app/verwaltung_sperren.h", zevav_sperren::gib_schadensperren(), zaehle),
+    ORV_DIENST("zevav/app/verwaltung_sperren.h", zevav_sperren::gib_schadensperren(), liste),
+    ORV_DIENST("zevav/app/verwaltung_sperren.h", zevav_sperren::gib_schadensperren(), entferne),
+    ORV_DIENST("zevav/app/verwaltung_sperren.h", zevav_sperren::gib_schadensperren(), zaehle_eigene),
+    ORV_DIENST("zevav/app/verwaltung_sperren.h", zevav_sperren::gib_schadensperren(), entferne_eigene),
+    // zevav/app/befehle1_dienste.h
+    ORV_DIENST("zevav/app/befehle1_dienste.h", gib_befehlsdienste(), pruefe_datenbank),
+    ORV_DIENST("zevav/app/befehle1_dienste.h", gib_befehlsdienste(), waehle_datei_lesen),
+    ORV_DIENST("zevav/app/befehle1_dienste.h", gib_befehlsdienste(), netzimport_binaer),
+    ORV_DIENST("zevav/app/befehle1_dienste.h", gib_befehlsdienste(), stoerungsimport_binaer),
+    ORV_DIENST("zevav/app/befehle1_dienste.h", gib_befehlsdienste(), strukturimport_excel),
+    ORV_DIENST("zevav/app/befehle1_dienste.h", gib_befehlsdienste(), entferne_schadennummer),
+    ORV_DIENST("zevav/app/befehle1_dienste.h", gib_befehlsdienste(), gib_schadenkennung),
+    ORV_DIENST("zevav/app/befehle1_dienste.h", gib_befehlsdienste(), waehle_schaden_im_dock),
+    ORV_DIENST("zevav/app/befehle1_dienste.h", gib_befehlsdienste(), fuehre_disqual_aus),
+    ORV_DIENST("zevav/app/befehle1_dienste.h", gib_befehlsdienste(), fuehre_zuverlaessigkeit_aus),
+    ORV_DIENST("zevav/app/befehle1_dienste.h", gib_befehlsdienste(), erzeuge_auswertungen),
+    ORV_DIENST("zevav/app/befehle1_dienste.h", gib_befehlsdienste(), starte_auswertungen),
+    ORV_DIENST("zevav/app/befehle1_dienste.h", gib_befehlsdienste(), erzeuge_tagesbericht),
+    ORV_DIENST("zevav/app/befehle1_dienste.h", gib_befehlsdienste(), fuehre_konzession_aus),
+    ORV_DIENST("zevav/app/befehle1_dienste.h", gib_befehlsdienste(), starte_bna_auswertung),
+    ORV_DIENST("zevav/app/befehle1_dienste.h", gib_befehlsdienste(), fuehre_batch_auswertungen_aus),
+    ORV_DIENST("zevav/app/befehle1_dienste.h", gib_befehlsdienste(), fuehre_vuv_assistent_aus),
+    ORV_DIENST("zevav/app/befehle1_dienste.h", gib_befehlsdienste(), schreibe_vuv_blaetter),
+    ORV_DIENST("zevav/app/befehle1_dienste.h", gib_befehlsdienste(), zeige_bericht),
+    // zevav/app/zevav_anbindung.h
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), erzeuge_einstellungen),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), zeige_einstellungsseite),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), fuehre_einstellungen_aus),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), baue_einstellungsseiten_neu),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), erzeuge_datendock),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), gib_dockwidget),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), aktualisiere_datendock),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), gib_baumtab),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), installiere_hilfesystem),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), erzeuge_auswertungs_daten_interface),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), waehle_tabellenzeilen),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), gib_gruppen_fuer_gebiet),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), erzeuge_schadensmodul),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), uebergib_schadensdatenbank),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), lese_schadensregeln),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), gib_schadenstoolbar),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), verwerfe_schaeden),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), setze_einstellungsmodul),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), setze_variantenvorgaben),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), gleiche_kundenversion_ab),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), setze_baumtab_modus),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), entferne_scada_tabs),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), lese_textauswahl),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), erzeuge_verwaltung),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), verbinde_nsl_datenbank),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), lese_nls_daten),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), importiere_nls_stoerungen),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), importiere_vu_excel),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), lese_taetigkeiten),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), lese_trafotypen),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), lese_stationstypen),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), lese_kunden_mitarbeiter),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), uebergib_bv_datenbank),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), waehle_anonymes_jahr),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), fuehre_exportassistent_aus),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), leere_datenbaum),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), gib_schadensmenue_eintrag),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), erzeuge_netzform),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), erzeuge_stoerungsform),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), erzeuge_regionsform),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), erzeuge_standortform),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), erzeuge_kurzmeldungsform),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), gib_formdatensatz),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), uebernimm_formwerte),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), zeige_stoerung_in_form),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), setze_bearbeitungsmodus),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), loese_stoerung_von_form),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), baue_stoerungsliste_neu),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), waehle_geplante_vu),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), fuege_auswahlzeile_an),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), kopiere_dokumente),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), entferne_stoerungsgemeinden),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), aktiviere_auswertungsschnittstelle),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), aktiviere_netzrechte),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), loesche_weitere_daten),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), uebernimm_schadensform),
+    ORV_DIENST("zevav/app/zevav_anbindung.h", gib_zevav_anbindung(), zeige_auftragsauswertung),
+    // zevav/app/czevaveinstellungen.h
+    ORV_DIENST("zevav/app/czevaveinstellungen.h", gib_zevav_einstellungsdienste(), erzeuge_allgemeine_seite),
+    ORV_DIENST("zevav/app/czevaveinstellungen.h", gib_zevav_einstellungsdienste(), allgemeine_seite_gezeigt),
+    ORV_DIENST("zevav/app/czevaveinstellungen.h", gib_zevav_einstellungsdienste(), allgemeine_seite_aenderbarkeit),
+    ORV_DIENST("zevav/app/czevaveinstellungen.h", gib_zevav_einstellungsdienste(), allgemeine_seite_uebernehmen),
+    ORV_DIENST("zevav/app/czevaveinstellungen.h", gib_zevav_einstellungsdienste(), setze_bearbeiter_text),
+    ORV_DIENST("zevav/app/czevaveinstellungen.h", gib_zevav_einstellungsdienste(), erzeuge_datenbankseite),
+    ORV_DIENST("zevav/app/czevaveinstellungen.h", gib_zevav_einstellungsdienste(), datenbankseite_zeigen),
+    ORV_DIENST("zevav/app/czevaveinstellungen.h", gib_zevav_einstellungsdienste(), datenbankseite_zustand),
+    ORV_DIENST("zevav/app/czevaveinstellungen.h", gib_zevav_einstellungsdienste(), datenbankseite_aenderbarkeit),
+    ORV_DIENST("zevav/app/czevaveinstellungen.h", gib_zevav_einstellungsdienste(), datenbankseite_verbinden),
+    ORV_DIENST("zevav/app/czevaveinstellungen.h", gib_zevav_einstellungsdienste(), datenbankseite_uebernehmen),
+    ORV_DIENST("zevav/app/czevaveinstellungen.h", gib_zevav_einstellungsdienste(), ist_datenbank_offen),
+    ORV_DIENST("zevav/app/czevaveinstellungen.h", gib_zevav_einstellungsdienste(), ist_stationsdatenbank_offen),
+    ORV_DIENST("zevav/app/czevaveinstellungen.h", gib_zevav_einstellungsdienste(), gib_datenbankart),
+    ORV_DIENST("zevav/app/czevaveinstellungen.h", gib_zevav_einstellungsdienste(), schliesse_datenbanken),
+    ORV_DIENST("zevav/app/czevaveinstellungen.h", gib_zevav_einstellungsdienste(), setze_dokumentordner),
+    ORV_DIENST("zevav/app/czevaveinstellungen.h", gib_zevav_einstellungsdienste(), baue_aktionen),
+    // zevav/app/menues_dienste.h
+    ORV_DIENST("zevav/app/menues_dienste.h", gib_menue_dienste(), ist_datenbank_offen),
+    ORV_DIENST("zevav/app/menues_dienste.h", gib_menue_dienste(), ist_global_gesperrt),
+    ORV_DIENST("zevav/app/menues_dienste.h", gib_menue_dienste(), waehle_datei),
+    ORV_DIENST("zevav/app/menues_dienste.h", gib_menue_dienste(), netzexport),
+    ORV_DIENST("zevav/app/menues_dienste.h", gib_menue_dienste(), stoerungsexport),
+    ORV_DIENST("zevav/app/menues_dienste.h", gib_menue_dienste(), strukturexport),
+    ORV_DIENST("zevav/app/menues_dienste.h", gib_menue_dienste(), csv_export),
+    ORV_DIENST("zevav/app/menues_dienste.h", gib_menue_dienste(), netzimport_xml),
+    ORV_DIENST("zevav/app/menues_dienste.h", gib_menue_dienste(), netzimport_excel),
+    ORV_DIENST("zevav/app/menues_dienste.h", gib_menue_dienste(), stoerungsimport_xml),
+    ORV_DIENST("zevav/app/menues_dienste.h", gib_menue_dienste(), stoerungsimport_excel),
+    // zevav/app/modul_leitsystem.h
+    ORV_DIENST("zevav/app/modul_leitsystem.h", gib_leitsystem_dienste(), lies),
+    ORV_DIENST("zevav/app/modul_leitsystem.h", gib_leitsystem_dienste(), gib_db_id),
+    ORV_DIENST("zevav/app/modul_leitsystem.h", gib_leitsystem_dienste(), verwirf),
+    ORV_DIENST("zevav/app/modul_leitsystem.h", gib_leitsystem_dienste(), schreibe),
+    ORV_DIENST("zevav/app/modul_leitsystem.h", gib_leitsystem_dienste(), gib_benutzername),
+    // zevav/app/start_datendateien.h
+    ORV_DIENST("zevav/app/start_datendateien.h", gib_datendatei_dienste(), schreibe_netze),
+    ORV_DIENST("zevav/app/start_datendateien.h", gib_datendatei_dienste(), schreibe_stoerungen),
+    ORV_DIENST("zevav/app/start_datendateien.h", gib_datendatei_dienste(), frage_wiederholen),
+    // zevav/app/einstellungen_pruefstatus.h
+    ORV_DIENST("zevav/app/einstellungen_pruefstatus.h", gib_pruefstatus_dienste(), ist_datenbank_offen),
+    ORV_DIENST("zevav/app/einstellungen_pruefstatus.h", gib_pruefstatus_dienste(), sperre),
+    ORV_DIENST("zevav/app/einstellungen_pruefstatus.h", gib_pruefstatus_dienste(), lade_stufen),
+    ORV_DIENST("zevav/app/einstellungen_pruefstatus.h", gib_pruefstatus_dienste(), pruefe),
+    ORV_DIENST("zevav/app/einstellungen_pruefstatus.h", gib_pruefstatus_dienste(), exportiere),
+    ORV_DIENST("zevav/app/einstellungen_pruefstatus.h", gib_pruefstatus_dienste(), schreibe_protokoll),
+    // zevav/app/befehle2_anbindung.h
+    ORV_DIENST("zevav/app/befehle2_anbindung.h", gib_datenbefehl_anbindung(), neue_stoerung),
+    ORV_DIENST("zevav/app/befehle2_anbindung.h", gib_datenbefehl_anbindung(), neue_meldung),
+    ORV_DIENST("zevav/app/befehle2_anbindung.h", gib_datenbefehl_anbindung(), kopiere_stoerung),
+    ORV_DIENST("zevav/app/befehle2_anbindung.h", gib_datenbefehl_anbindung(), leitsystem_uebernahme),
+    ORV_DIENST("zevav/app/befehle2_anbindung.h", gib_datenbefehl_anbindung(), uebernimm_leitsystemdaten),
+    ORV_DIENST("zevav/app/befehle2_anbindung.h", gib_datenbefehl_anbindung(), neues_netz),
+    ORV_DIENST("zevav/app/befehle2_anbindung.h", gib_datenbefehl_anbindung(), neues_virtuelles_netz),
+    ORV_DIENST("zevav/app/befehle2_anbindung.h", gib_datenbefehl_anbindung(), kopiere_netze),
+    ORV_DIENST("zevav/app/befehle2_anbindung.h", gib_datenbefehl_anbindung(), pruefbericht),
+    ORV_DIENST("zevav/app/befehle2_anbindung.h", gib_datenbefehl_anbindung(), erzeuge_stoerungsliste),
+    ORV_DIENST("zevav/app/befehle2_anbindung.h", gib_datenbefehl_anbindung(), zeige_stoerungsliste),
+    ORV_DIENST("zevav/app/befehle2_anbindung.h", gib_datenbefehl_anbindung(), standard_konfiguration_stoerungsliste),
+    ORV_DIENST("zevav/app/befehle2_anbindung.h", gib_datenbefehl_anbindung(), standard_konfiguration_stoerungssuche),
+    ORV_DIENST("zevav/app/befehle2_anbindung.h", gib_datenbefehl_anbindung(), starte_listenauswertung),
+    // zevav/app/dbseite_wartung.h
+    ORV_DIENST("zevav/app/dbseite_wartung.h", dbseite::gib_modul_dienste(), schliesse_fenster),
+    ORV_DIENST("zevav/app/dbseite_wartung.h", dbseite::gib_modul_dienste(), leere_arbeitsspeicher),
+    ORV_DIENST("zevav/app/dbseite_wartung.h", dbseite::gib_modul_dienste(), aktualisiere_aktionen),
+    ORV_DIENST("zevav/app/dbseite_wartung.h", dbseite::gib_modul_dienste(), erweitere_spalten_vadro),
+    // zevav/app/verwaltung_anbindung.h
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), aktualisiere_seite),
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), lese_erdschlussgebiete),
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), lese_gebietsservice),
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), lese_vadro_gemeinden),
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), lese_nc),
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), lese_oskil_gemeinden),
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), kopiere_gemeinden),
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), loesche_vadro_egebiete),
+    // zevav/app/cdbstromsetting.h
+    ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), verbinde_schadensdatenbank),
+    ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), trenne_schadensdatenbank),
+    ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), leere_arbeitsspeicher),
+    ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), sichere_daten),
+    // zevav/app/programm2_import.h
+    ORV_DIENST("zevav/app/programm2_import.h", gib_drop_importe(), netzdaten),
+    ORV_DIENST("zevav/app/programm2_import.h", gib_drop_importe(), stoerungsdaten),
+    ORV_DIENST("zevav/app/programm2_import.h", gib_drop_importe(), erkennungsdaten),
+    ORV_DIENST("zevav/app/programm2_import.h", gib_drop_importe(), excel),
+    // zevav/app/hauptfenster_haken.h
+    ORV_DIENST("zevav/app/hauptfenster_haken.h", gib_hauptfenster_haken(), starte_zevav),
+    ORV_DIENST("zevav/app/hauptfenster_haken.h", gib_hauptfenster_haken(), importiere_stoerungen_xml),
+    ORV_DIENST("zevav/app/hauptfenster_haken.h", gib_hauptfenster_haken(), ist_global_gesperrt),
+    ORV_DIENST("zevav/app/hauptfenster_haken.h", gib_hauptfenster_haken(), hebe_globale_sperre_auf),
+    ORV_DIENST("zevav/app/hauptfenster_haken.h", gib_hauptfenster_haken(), setze_autoauswertung_fort),
+    ORV_DIENST("zevav/app/hauptfenster_haken.h", gib_hauptfenster_haken(), zeige_hilfe),
+    ORV_DIENST("zevav/app/hauptfenster_haken.h", gib_hauptfenster_haken(), aktualisiere_aktionen),
+    // zevav/app/start_verbindungen.h
+    ORV_DIENST("zevav/app/start_verbindungen.h", gib_zevav_verbindungsdienste(), oeffne),
+    ORV_DIENST("zevav/app/start_verbindungen.h", gib_zevav_verbindungsdienste(), teste_lesen),
+    ORV_DIENST("zevav/app/start_verbindungen.h", gib_zevav_verbindungsdienste(), pruefe_version),
+    ORV_DIENST("zevav/app/start_verbindungen.h", gib_zevav_verbindungsdienste(), pruefe_tabellen),
+    ORV_DIENST("zevav/app/start_verbindungen.h", gib_zevav_verbindungsdienste(), schliesse),
+    ORV_DIENST("zevav/app/start_verbindungen.h", gib_zevav_verbindungsdienste(), verbinde_maximo),
+    ORV_DIENST("zevav/app/start_verbindungen.h", gib_zevav_verbindungsdienste(), verbinde_vu_stationen),
+    // zevav/app/programm2_version.h
+    ORV_DIENST("zevav/app/programm2_version.h", gib_versions_anbindung(), zaehle_sektortabelle),
+    ORV_DIENST("zevav/app/programm2_version.h", gib_versions_anbindung(), erzeuge_berichtsfenster),
+    ORV_DIENST("zevav/app/programm2_version.h", gib_versions_anbindung(), schreibe_berichtsseite),
+    ORV_DIENST("zevav/app/programm2_version.h", gib_versions_anbindung(), setze_berichtsname),
+    // zevav/app/einstellungen_bezugsnetz.h
+    ORV_DIENST("zevav/app/einstellungen_bezugsnetz.h", gib_bezugsnetz_dienste(), finde),
+    ORV_DIENST("zevav/app/einstellungen_bezugsnetz.h", gib_bezugsnetz_dienste(), lese_aus_datenbank),
+    ORV_DIENST("zevav/app/einstellungen_bezugsnetz.h", gib_bezugsnetz_dienste(), darf_netze_anlegen),
+    ORV_DIENST("zevav/app/einstellungen_bezugsnetz.h", gib_bezugsnetz_dienste(), lege_an),
+    ORV_DIENST("zevav/app/einstellungen_bezugsnetz.h", gib_bezugsnetz_dienste(), lege_in_datenbank_an),
+    ORV_DIENST("zevav/app/einstellungen_bezugsnetz.h", gib_bezugsnetz_dienste(), setze_werte),
+    ORV_DIENST("zevav/app/einstellungen_bezugsnetz.h", gib_bezugsnetz_dienste(), darf_aendern),
+    ORV_DIENST("zevav/app/einstellungen_bezugsnetz.h", gib_bezugsnetz_dienste(), schreibe),
+    ORV_DIENST("zevav/app/einstellungen_bezugsnetz.h", gib_bezugsnetz_dienste(), markiere_geaendert),
+    ORV_DIENST("zevav/app/einstellungen_bezugsnetz.h", gib_bezugsnetz_dienste(), anzeigetext),
+    ORV_DIENST("zevav/app/einstellungen_bezugsnetz.h", gib_bezugsnetz_dienste(), lese_netzbetreiber),
+    // zevav/app/dbseite_skripte.h
+    ORV_DIENST("zevav/app/dbseite_skripte.h", dbseite::gib_schaden_hersteller(), gib_spalten_id),
+    ORV_DIENST("zevav/app/dbseite_skripte.h", dbseite::gib_schaden_hersteller(), schreibe_hersteller),
+    // zevav/entry/cvu_generator.h
+    ORV_DIENST("zevav/entry/cvu_generator.h", gib_kundenquelle(), stationen),
+    ORV_DIENST("zevav/entry/cvu_generator.h", gib_kundenquelle(), ist_bekannt),
+    // zevav/entry/cvu_liste.h
+    ORV_DIENST("zevav/entry/cvu_liste.h", gib_vu_liste_anbindung(), melde_aenderung),
+    ORV_DIENST("zevav/entry/cvu_liste.h", gib_vu_liste_anbindung(), gib_mit_zeiten),
+    ORV_DIENST("zevav/entry/cvu_liste.h", gib_vu_liste_anbindung(), gib_ohne_endzeit),
+    // zevav/entry/unterbrechung_item.h
+    ORV_DIENST("zevav/entry/unterbrechung_item.h", gib_unterbrechungsdienste(), zeige_generator),
+    ORV_DIENST("zevav/entry/unterbrechung_item.h", gib_unterbrechungsdienste(), zeige_generator_huvanto),
+    ORV_DIENST("zevav/entry/unterbrechung_item.h", gib_unterbrechungsdienste(), erzeuge_vu_liste),
+    ORV_DIENST("zevav/entry/unterbrechung_item.h", gib_unterbrechungsdienste(), aktualisiere_vu_liste),
+    ORV_DIENST("zevav/entry/unterbrechung_item.h", gib_unterbrechungsdienste(), zeige_stufendialog),
+    ORV_DIENST("zevav/entry/unterbrechung_item.h", gib_unterbrechungsdienste(), zeige_stufengrafik),
+    // zevav/entry/erfassung_berichte.h
+    ORV_DIENST("zevav/entry/erfassung_berichte.h", gib_berichtsschreiber(), schreibe_stoerbericht_html),
+    ORV_DIENST("zevav/entry/erfassung_berichte.h", gib_berichtsschreiber(), gib_dateiliste),
+    ORV_DIENST("zevav/entry/erfassung_berichte.h", gib_berichtsschreiber(), schreibe_abschaltformular_html),
+    ORV_DIENST("zevav/entry/erfassung_berichte.h", gib_berichtsschreiber(), schreibe_benachrichtigung_html),
+    ORV_DIENST("zevav/entry/erfassung_berichte.h", gib_berichtsschreiber(), fuelle_formular),
+    ORV_DIENST("zevav/entry/erfassung_berichte.h", gib_berichtsschreiber(), zeige_abschlussbericht),
+    // zevav/entry/fehlerort_items.h
+    ORV_DIENST("zevav/entry/fehlerort_items.h", gib_fehlerort_items(), gib_schadenort_text),
+    ORV_DIENST("zevav/entry/fehlerort_items.h", gib_fehlerort_items(), loese_schaden),
+    ORV_DIENST("zevav/entry/fehlerort_items.h", gib_fehlerort_items(), zeige_schadensliste),
+    ORV_DIENST("zevav/entry/fehlerort_items.h", gib_fehlerort_items(), finde_schaden),
+    ORV_DIENST("zevav/entry/fehlerort_items.h", gib_fehlerort_items(), gib_schaeden_zum_netz),
+    ORV_DIENST("zevav/entry/fehlerort_items.h", gib_fehlerort_items(), ist_erfassungsschema_c),
+    ORV_DIENST("zevav/entry/fehlerort_items.h", gib_fehlerort_items(), hat_schadendatenbank),
+    ORV_DIENST("zevav/entry/fehlerort_items.h", gib_fehlerort_items(), trage_stoerung_ein),
+    ORV_DIENST("zevav/entry/fehlerort_items.h", gib_fehlerort_items(), loesche_stoerungseintrag),
+    ORV_DIENST("zevav/entry/fehlerort_items.h", gib_fehlerort_items(), zeige_schadenmaske),
+    ORV_DIENST("zevav/entry/fehlerort_items.h", gib_fehlerort_items(), erzeuge_schaden),
+    ORV_DIENST("zevav/entry/fehlerort_items.h", gib_fehlerort_items(), baue_schadensbaum_neu),
+    // zevav/entry/czobrelwartewidgetimpl.h
+    ORV_DIENST("zevav/entry/czobrelwartewidgetimpl.h", gib_wartenmodus_dienste(), loesche_stoerung),
+    ORV_DIENST("zevav/entry/czobrelwartewidgetimpl.h", gib_wartenmodus_dienste(), oeffne_stoerungsfenster),
+    // zevav/entry/erfassungsseiten.h
+    ORV_DIENST("zevav/entry/erfassungsseiten.h", gib_erfassungsseiten(), erzeuge_eintrittsseite),
+    ORV_DIENST("zevav/entry/erfassungsseiten.h", gib_erfassungsseiten(), erzeuge_fehlerortseite),
+    ORV_DIENST("zevav/entry/erfassungsseiten.h", gib_erfassungsseiten(), erzeuge_unterbrechungen),
+    ORV_DIENST("zevav/entry/erfassungsseiten.h", gib_erfassungsseiten(), erzeuge_dokumentseite),
+    // zevav/entry/stationsfelder.h
+    ORV_DIENST("zevav/entry/stationsfelder.h", gib_stationsdienste(), quessa_uw_liste),
+    ORV_DIENST("zevav/entry/stationsfelder.h", gib_stationsdienste(), quessa_abzweig_liste),
+    ORV_DIENST("zevav/entry/stationsfelder.h", gib_stationsdienste(), morbrin_leitung_waehlen),
+    ORV_DIENST("zevav/entry/stationsfelder.h", gib_stationsdienste(), einbauort_waehlen),
+    ORV_DIENST("zevav/entry/stationsfelder.h", gib_stationsdienste(), vadro_ist_geladen),
+    ORV_DIENST("zevav/entry/stationsfelder.h", gib_stationsdienste(), vadro_lese_daten),
+    // zevav/entry/orders/auftrag_dienste.h
+    ORV_DIENST("zevav/entry/orders/auftrag_dienste.h", gib_auftragdienste(), waehle_arbeitsort),
+    ORV_DIENST("zevav/entry/orders/auftrag_dienste.h", gib_auftragdienste(), waehle_kontierung),
+    ORV_DIENST("zevav/entry/orders/auftrag_dienste.h", gib_auftragdienste(), gib_abrechnungsbeschreibung),
+    ORV_DIENST("zevav/entry/orders/auftrag_dienste.h", gib_auftragdienste(), gib_efirmen),
+    ORV_DIENST("zevav/entry/orders/auftrag_dienste.h", gib_auftragdienste(), zeige_auftrag_historie),
+    // zevav/db/strukturen_erzeugen.h
+    ORV_DIENST("zevav/db/strukturen_erzeugen.h", gib_struktur_dienste(), neue_struktur),
+    // zevav/db/strukturen_erzeugen.h
+    ORV_DIENST("zevav/db/strukturen_erzeugen.h", gib_schaden_dienste(), gib_schaeden),
+    ORV_DIENST("zevav/db/strukturen_erzeugen.h", gib_schaden_dienste(), erzeuge_schaden),
+    ORV_DIENST("zevav/db/strukturen_erzeugen.h", gib_schaden_dienste(), setze_schreibstatus),
+    ORV_DIENST("zevav/db/strukturen_erzeugen.h", gib_schaden_dienste(), save_in_db),
+    ORV_DIENST("zevav/db/strukturen_erzeugen.h", gib_schaden_dienste(), entferne_schaden),
+    ORV_DIENST("zevav/db/strukturen_erzeugen.h", gib_schaden_dienste(), aktualisiere_baumeintrag),
+    ORV_DIENST("zevav/db/strukturen_erzeugen.h", gib_schaden_dienste(), baue_schadenbaum),
+    // zevav/db/netz_persistenz.h
+    ORV_DIENST("zevav/db/netz_persistenz.h", gib_netz_client_dienste(), neues_netz),
+    ORV_DIENST("zevav/db/netz_persistenz.h", gib_netz_client_dienste(), schreibe_netz),
+    // zevav/db/netz_persistenz.h
+    ORV_DIENST("zevav/db/netz_persistenz.h", gib_netzfilter_dienste(), ist_aktiv),
+    ORV_DIENST("zevav/db/netz_persistenz.h", gib_netzfilter_dienste(), laesst_durch),
+    // zevav/db/austausch_import.h
+    ORV_DIENST("zevav/db/austausch_import.h", gib_schaden_import_dienste(), importiere_xml),
+    // zevav/db/stoerung_excel_import.h
+    ORV_DIENST("zevav/db/stoerung_excel_import.h", CImport::gib_excel_import_dienste(), importiere_excel_kunde33),
+    ORV_DIENST("zevav/db/stoerung_excel_import.h", CImport::gib_excel_import_dienste(), spannungseinbrueche_erfassen),
+    // zevav/db/vu_zeilen.h
+    ORV_DIENST("zevav/db/vu_zeilen.h", CImport::gib_vu_dienste(), client_readVU),
+    ORV_DIENST("zevav/db/vu_zeilen.h", CImport::gib_vu_dienste(), uebersetze_stationstext),
+    // zevav/db/tauschdatei_export.h
+    ORV_DIENST("zevav/db/tauschdatei_export.h", gib_schaden_export_dienste(), exportiere_schaeden_xml),
+    // zevav/db/cidatabase.h
+    ORV_DIENST("zevav/db/cidatabase.h", gib_zevav_db_dienste(), erzeuge_sitzung),
+    // zevav/db/netze_kopieren.h
+    ORV_DIENST("zevav/db/netze_kopieren.h", gib_netz_kopie_dienst(), kopiere),
+    // zevav/db/stoerungsliste_dienste.h
+    ORV_DIENST("zevav/db/stoerungsliste_dienste.h", CImport::gib_stoerungsliste_dienste(), aktualisiere_netzschluessel),
+    ORV_DIENST("zevav/db/stoerungsliste_dienste.h", CImport::gib_stoerungsliste_dienste(), berechne_datenschnittstelle),
+    ORV_DIENST("zevav/db/stoerungsliste_dienste.h", CImport::gib_stoerungsliste_dienste(), ist_vu_ueberschneidung_offen),
+    ORV_DIENST("zevav/db/stoerungsliste_dienste.h", CImport::gib_stoerungsliste_dienste(), bestimme_vu_ueberschneidung),
+    // zevav/db/datenbank_laden.h
+    ORV_DIENST("zevav/db/datenbank_laden.h", gib_datenbank_lade_dienste(), lese_gruppen),
+    ORV_DIENST("zevav/db/datenbank_laden.h", gib_datenbank_lade_dienste(), lese_gebiete),
+    ORV_DIENST("zevav/db/datenbank_laden.h", gib_datenbank_lade_dienste(), lese_gebietsservice),
+    ORV_DIENST("zevav/db/datenbank_laden.h", gib_datenbank_lade_dienste(), lese_gemeinden),
+    ORV_DIENST("zevav/db/datenbank_laden.h", gib_datenbank_lade_dienste(), lese_nc),
+    ORV_DIENST("zevav/db/datenbank_laden.h", gib_datenbank_lade_dienste(), pruefe_nc_in_service),
+    ORV_DIENST("zevav/db/datenbank_laden.h", gib_datenbank_lade_dienste(), lese_gemeinden_43),
+    ORV_DIENST("zevav/db/datenbank_laden.h", gib_datenbank_lade_dienste(), update_schaeden),
+    // zevav/db/netzfilter_dialog.h
+    ORV_DIENST("zevav/db/netzfilter_dialog.h", gib_netzfilter_dialog_dienste(), netzfilter_status),
+    ORV_DIENST("zevav/db/netzfilter_dialog.h", gib_netzfilter_dialog_dienste(), datenabgleich),
+    ORV_DIENST("zevav/db/netzfilter_dialog.h", gib_netzfilter_dialog_dienste(), hilfe),
+    ORV_DIENST("zevav/db/netzfilter_dialog.h", gib_netzfilter_dialog_dienste(), auswahl),
+    // zevav/db/client_komponentenbaum.h
+    ORV_DIENST("zevav/db/client_komponentenbaum.h", gib_komponentenbaum_dienste(), oeffne_netzmaske),
+    ORV_DIENST("zevav/db/client_komponentenbaum.h", gib_komponentenbaum_dienste(), oeffne_stoerungsmaske),
+    ORV_DIENST("zevav/db/client_komponentenbaum.h", gib_komponentenbaum_dienste(), gib_dockbaum),
+    // zevav/bna/bna_dialog_anbindung.h
+    ORV_DIENST("zevav/bna/bna_dialog_anbindung.h", gib_bna_dialog_anbindung(), schliesse_erfassungsfenster),
+    ORV_DIENST("zevav/bna/bna_dialog_anbindung.h", gib_bna_dialog_anbindung(), bearbeite_zusatzdaten),
+    // zevav/evaluations/causwertauftragliste_anbindung.h
+    ORV_DIENST("zevav/evaluations/causwertauftragliste_anbindung.h", gib_auftragliste_anbindung(), gib_abrechnungsbeschreibung),
+    // zevav/evaluations/stammdaten_anbindung.h
+    ORV_DIENST("zevav/evaluations/stammdaten_anbindung.h", gib_stammdaten_anbindung(), zeige_region),
+    ORV_DIENST("zevav/evaluations/stammdaten_anbindung.h", gib_stammdaten_anbindung(), zeige_standort),
+    ORV_DIENST("zevav/evaluations/stammdaten_anbindung.h", gib_stammdaten_anbindung(), schliesse_region),
+    ORV_DIENST("zevav/evaluations/stammdaten_anbindung.h", gib_stammdaten_anbindung(), schliesse_standort),
+    // zevav/evaluations/stoerungsliste_anbindung.h
+    ORV_DIENST("zevav/evaluations/stoerungsliste_anbindung.h", gib_stoerungsliste_anbindung(), lies_stoerungen_nd),
+    ORV_DIENST("zevav/evaluations/stoerungsliste_anbindung.h", gib_stoerungsliste_anbindung(), lies_jahre_nd),
+    ORV_DIENST("zevav/evaluations/stoerungsliste_anbindung.h", gib_stoerungsliste_anbindung(), lies_netze_nd),
+    ORV_DIENST("zevav/evaluations/stoerungsliste_anbindung.h", gib_stoerungsliste_anbindung(), oeffne_stoerungsmaske),
+    ORV_DIENST("zevav/evaluations/stoerungsliste_anbindung.h", gib_stoerungsliste_anbindung(), fuege_stoerung_in_baum_ein),
+    ORV_DIENST("zevav/evaluations/stoerungsliste_anbindung.h", gib_stoerungsliste_anbindung(), liste_geschlossen),
+    ORV_DIENST("zevav/evaluations/stoerungsliste_anbindung.h", gib_stoerungsliste_anbindung(), warnung),
+    // zevav/evaluations/stoeliste_anbindung.h
+    ORV_DIENST("zevav/evaluations/stoeliste_anbindung.h", gib_stoeliste_anbindung(), oeffne_stoerung),
+    ORV_DIENST("zevav/evaluations/stoeliste_anbindung.h", gib_stoeliste_anbindung(), schliesse_erfassungsfenster),
+    ORV_DIENST("zevav/evaluations/stoeliste_anbindung.h", gib_stoeliste_anbindung(), loesche_stoerung),
+    ORV_DIENST("zevav/evaluations/stoeliste_anbindung.h", gib_stoeliste_anbindung(), verschiebe_stoerung),
+    ORV_DIENST("zevav/evaluations/stoeliste_anbindung.h", gib_stoeliste_anbindung(), setze_hoehere_gewalt),
+    ORV_DIENST("zevav/evaluations/stoeliste_anbindung.h", gib_stoeliste_anbindung(), setze_abgeschlossen),
+    ORV_DIENST("zevav/evaluations/stoeliste_anbindung.h", gib_stoeliste_anbindung(), baue_stoerungsbaum),
+    ORV_DIENST("zevav/evaluations/stoeliste_anbindung.h", gib_stoeliste_anbindung(), waehle_netz),
+    ORV_DIENST("zevav/evaluations/stoeliste_anbindung.h", gib_stoeliste_anbindung(), eingabe_hoehere_gewalt),
+    ORV_DIENST("zevav/evaluations/stoeliste_anbindung.h", gib_stoeliste_anbindung(), frage),
+    ORV_DIENST("zevav/evaluations/stoeliste_anbindung.h", gib_stoeliste_anbindung(), melde),
+    // zevav/evaluations/causwertfortliste_anbindung.h
+    ORV_DIENST("zevav/evaluations/causwertfortliste_anbindung.h", gib_fortliste_anbindung(), gib_stationsname),
+    ORV_DIENST("zevav/evaluations/causwertfortliste_anbindung.h", gib_fortliste_anbindung(), gib_kabeldaten),
+    // zevav/evaluations/disqual_regional.h
+    ORV_DIENST("zevav/evaluations/disqual_regional.h", disqual_regional::gib_regionallisten_anbindung(), gib_saetze),
+    // zevav/evaluations/covsdateninterface.h
+    ORV_DIENST("zevav/evaluations/covsdateninterface.h", gib_ovs_regional_dienste(), erdschlussgebiet_name),
+    ORV_DIENST("zevav/evaluations/covsdateninterface.h", gib_ovs_regional_dienste(), gebietsservice_name),
+    ORV_DIENST("zevav/evaluations/covsdateninterface.h", gib_ovs_regional_dienste(), gebietsservice_id),
+    // zevav/evaluations/causwahl_anonym_anbindung.h
+    ORV_DIENST("zevav/evaluations/causwahl_anonym_anbindung.h", gib_auswahl_anonym_anbindung(), leere_daten),
+    ORV_DIENST("zevav/evaluations/causwahl_anonym_anbindung.h", gib_auswahl_anonym_anbindung(), lade_daten),
+    // zevav/evaluations/causwertmittlanzahlvu_anbindung.h
+    ORV_DIENST("zevav/evaluations/causwertmittlanzahlvu_anbindung.h", gib_mittlanzahlvu_anbindung(), abzweige),
+    ORV_DIENST("zevav/evaluations/causwertmittlanzahlvu_anbindung.h", gib_mittlanzahlvu_anbindung(), fuehre_dialog_aus),
+    // zevav/evaluations/auswahllisten_anbindung.h
+    ORV_DIENST("zevav/evaluations/auswahllisten_anbindung.h", gib_auswahllisten_anbindung(), gemeinden),
+    ORV_DIENST("zevav/evaluations/auswahllisten_anbindung.h", gib_auswahllisten_anbindung(), erdschlussgebiete),
+    ORV_DIENST("zevav/evaluations/auswahllisten_anbindung.h", gib_auswahllisten_anbindung(), uw_namen),
+    ORV_DIENST("zevav/evaluations/auswahllisten_anbindung.h", gib_auswahllisten_anbindung(), abzweig_namen),
+    ORV_DIENST("zevav/evaluations/auswahllisten_anbindung.h", gib_auswahllisten_anbindung(), aemter),
+    ORV_DIENST("zevav/evaluations/auswahllisten_anbindung.h", gib_auswahllisten_anbindung(), kreise),
+    // zevav/evaluations/ctagesbericht.h
+    ORV_DIENST("zevav/evaluations/ctagesbericht.h", CTagesBericht::gib_dienste(), waehle_datei),
+    ORV_DIENST("zevav/evaluations/ctagesbericht.h", CTagesBericht::gib_dienste(), melde_fehler),
+    // zevav/app/programm_batch.h
+    ORV_DIENST("zevav/app/programm_batch.h", CZevavBatch::gib_instanz().gib_batch_befehle(), importiere_netzdatei),
+    ORV_DIENST("zevav/app/programm_batch.h", CZevavBatch::gib_instanz().gib_batch_befehle(), importiere_stoerungsdatei),
+    ORV_DIENST("zevav/app/programm_batch.h", CZevavBatch::gib_instanz().gib_batch_befehle(), importiere_strukturdatei),
+    ORV_DIENST("zevav/app/programm_batch.h", CZevavBatch::gib_instanz().gib_batch_befehle(), werte_aus),
+    };
+}
+
+// Services whose providing subsystem is not built yet, with its number.
+std::vector<SOffenerDienst> offene_dienste()
+{
+    return {
+        {"zevav/model/cschaden.h", "datenstruktur", 60},
+        {"zevav/model/cschaden.h", "schaeden", 60},
+        {"zevav/model/cschaden.h", "lade_details", 60},
+        {"zevav/model/cschaden.h", "pruefe", 60},
+        {"zevav/model/cschaden.h", "oeffne", 60},
+        {"zevav/model/cschaden.h", "erfassungsschema_c", 60},
+        {"zevav/model/cschaden.h", "lies_details", 60},
+        {"zevav/model/cschaden.h", "schreibe_xml", 60},
+        {"zevav/app/verwaltung_sperren.h", "zaehle", 60},
+        {"zevav/app/verwaltung_sperren.h", "liste", 60},
+        {"zevav/app/verwaltung_sperren.h", "entferne", 60},
+        {"zevav/app/verwaltung_sperren.h", "zaehle_eigene", 60},
+        {"zevav/app/verwaltung_sperren.h", "entferne_eigene", 60},
+        {"zevav/app/befehle1_dienste.h", "entferne_schadennummer", 60},
+        {"zevav/app/befehle1_dienste.h", "gib_schadenkennung", 60},
+        {"zevav/app/befehle1_dienste.h", "waehle_schaden_im_dock", 60},
+        {"zevav/app/zevav_anbindung.h", "erzeuge_schadensmodul", 60},
+        {"zevav/app/zevav_anbindung.h", "uebergib_schadensdatenbank", 60},
+        {"zevav/app/zevav_anbindung.h", "lese_schadensregeln", 60},
+        {"zevav/app/zevav_anbindung.h", "gib_schadenstoolbar", 61},
+        {"zevav/app/zevav_anbindung.h", "verwerfe_schaeden", 60},
+        {"zevav/app/zevav_anbindung.h", "gib_schadensmenue_eintrag", 61},
+        {"zevav/app/zevav_anbindung.h", "loesche_weitere_daten", 60},
+        {"zevav/app/zevav_anbindung.h", "uebernimm_schadensform", 61},
+        {"zevav/app/cdbstromsetting.h", "verbinde_schadensdatenbank", 60},
+        {"zevav/app/cdbstromsetting.h", "trenne_schadensdatenbank", 60},
+        {"zevav/app/dbseite_skripte.h", "gib_spalten_id", 60},
+        {"zevav/app/dbseite_skripte.h", "schreibe_hersteller", 60},
+        {"zevav/entry/fehlerort_items.h", "finde_schaden", 60},
+        {"zevav/entry/fehlerort_items.h", "gib_schaeden_zum_netz", 60},
+        {"zevav/entry/fehlerort_items.h", "ist_erfassungsschema_c", 60},
+        {"zevav/entry/fehlerort_items.h", "hat_schadendatenbank", 60},
+        {"zevav/entry/fehlerort_items.h", "trage_stoerung_ein", 60},
+        {"zevav/entry/fehlerort_items.h", "loesche_stoerungseintrag", 60},
+        {"zevav/entry/fehlerort_items.h", "zeige_schadenmaske", 60},
+        {"zevav/entry/fehlerort_items.h", "erzeuge_schaden", 60},
+        {"zevav/entry/fehlerort_items.h", "baue_schadensbaum_neu", 60},
+        {"zevav/db/strukturen_erzeugen.h", "gib_schaeden", 60},
+        {"zevav/db/strukturen_erzeugen.h", "erzeuge_schaden", 60},
+        {"zevav/db/strukturen_erzeugen.h", "setze_schreibstatus", 60},
+        {"zevav/db/strukturen_erzeugen.h", "save_in_db", 60},
+        {"zevav/db/strukturen_erzeugen.h", "entferne_schaden", 60},
+        {"zevav/db/strukturen_erzeugen.h", "aktualisiere_baumeintrag", 60},
+        {"zevav/db/strukturen_erzeugen.h", "baue_schadenbaum", 60},
+        {"zevav/db/austausch_import.h", "importiere_xml", 60},
+        {"zevav/db/tauschdatei_export.h", "exportiere_schaeden_xml", 60},
+        {"zevav/db/datenbank_laden.h", "update_schaeden", 60},
+    };
+}
+
+// Services of built subsystems that the start-up does not assign yet, with
+// the subsystem that owes them; the list shrinks as each is wired.
+std::vector<SOffenerDienst> noch_nicht_verdrahtet()
+{
+    return {
+        {"zevav/model/stoerungsliste.h", "schreibe_betriebsmittelstatistik", 16},
+        {"zevav/model/stoerungsliste.h", "leere_betriebsmittelstatistik", 16},
+        {"zevav/model/stoerung_eintraege.h", "bekanntgabe_code", 12},
+        {"zevav/model/stoerung_eintraege.h", "bekanntgabe_text", 12},
+        {"zevav/model/stoerung_eintraege.h", "setze_label_text", 12},
+        {"zevav/model/netzxml_element.h", "datenstruktur", 13},
+        {"zevav/app/filter_kundenauswahl.h", "waehle_vu_schluessel", 29},
+        {"zevav/app/befehle1_dienste.h", "schreibe_vuv_blaetter", 27},
+        {"zevav/app/befehle1_dienste.h", "zeige_bericht", 27},
+        {"zevav/app/zevav_anbindung.h", "installiere_hilfesystem", 27},
+        {"zevav/app/zevav_anbindung.h", "waehle_tabellenzeilen", 27},
+        {"zevav/app/zevav_anbindung.h", "gib_gruppen_fuer_gebiet", 27},
+        {"zevav/app/zevav_anbindung.h", "setze_einstellungsmodul", 27},
+        {"zevav/app/zevav_anbindung.h", "setze_variantenvorgaben", 27},
+        {"zevav/app/zevav_anbindung.h", "gleiche_kundenversion_ab", 27},
+        {"zevav/app/zevav_anbindung.h", "lese_textauswahl", 27},
+        {"zevav/app/zevav_anbindung.h", "lese_kunden_mitarbeiter", 27},
+        {"zevav/app/zevav_anbindung.h", "uebergib_bv_datenbank", 27},
+        {"zevav/app/zevav_anbindung.h", "aktiviere_auswertungsschnittstelle", 27},
+        {"zevav/app/czevaveinstellungen.h", "ist_stationsdatenbank_offen", 29},
+        {"zevav/app/czevaveinstellungen.h", "schliesse_datenbanken", 29},
+        {"zevav/app/czevaveinstellungen.h", "setze_dokumentordner", 29},
+        {"zevav/app/czevaveinstellungen.h", "baue_aktionen", 29},
+        {"zevav/app/modul_leitsystem.h", "gib_benutzername", 27},
+        {"zevav/app/einstellungen_pruefstatus.h", "schreibe_protokoll", 29},
+        {"zevav/app/befehle2_anbindung.h", "pruefbericht", 27},
+        {"zevav/app/hauptfenster_haken.h", "importiere_stoerungen_xml", 28},
+        {"zevav/app/hauptfenster_haken.h", "ist_global_gesperrt", 28},
+        {"zevav/app/hauptfenster_haken.h", "hebe_globale_sperre_auf", 28},
+        {"zevav/app/hauptfenster_haken.h", "setze_autoauswertung_fort", 28},
+        {"zevav/app/hauptfenster_haken.h", "aktualisiere_aktionen", 28},
+        {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 28},
+        {"zevav/app/programm2_version.h", "erzeuge_berichtsfenster", 28},
+        {"zevav/app/programm2_version.h", "schreibe_berichtsseite", 28},
+        {"zevav/app/programm2_version.h", "setze_berichtsname", 28},
+        {"zevav/app/einstellungen_bezugsnetz.h", "finde", 29},
+        {"zevav/app/einstellungen_bezugsnetz.h", "lese_aus_datenbank", 29},
+        {"zevav/app/einstellungen_bezugsnetz.h", "darf_netze_anlegen", 29},
+        {"zevav/app/einstellungen_bezugsnetz.h", "lege_an", 29},
+        {"zevav/app/einstellungen_bezugsnetz.h", "lege_in_datenbank_an", 29},
+        {"zevav/app/einstellungen_bezugsnetz.h", "setze_werte", 29},
+        {"zevav/app/einstellungen_bezugsnetz.h", "darf_aendern", 29},
+        {"zevav/app/einstellungen_bezugsnetz.h", "schreibe", 29},
+        {"zevav/app/einstellungen_bezugsnetz.h", "markiere_geaendert", 29},
+        {"zevav/app/einstellungen_bezugsnetz.h", "lese_netzbetreiber", 29},
+        {"zevav/entry/stationsfelder.h", "morbrin_leitung_waehlen", 35},
+        {"zevav/db/strukturen_erzeugen.h", "neue_struktur", 22},
+        {"zevav/db/stoerung_excel_import.h", "spannungseinbrueche_erfassen", 22},
+        {"zevav/db/vu_zeilen.h", "uebersetze_stationstext", 21},
+        {"zevav/db/stoerungsliste_dienste.h", "aktualisiere_netzschluessel", 20},
+        {"zevav/db/stoerungsliste_dienste.h", "berechne_datenschnittstelle", 20},
+        {"zevav/db/stoerungsliste_dienste.h", "ist_vu_ueberschneidung_offen", 20},
+        {"zevav/db/stoerungsliste_dienste.h", "bestimme_vu_ueberschneidung", 20},
+        {"zevav/db/client_komponentenbaum.h", "oeffne_netzmaske", 22},
+        {"zevav/db/client_komponentenbaum.h", "oeffne_stoerungsmaske", 22},
+        {"zevav/db/client_komponentenbaum.h", "gib_dockbaum", 22},
+        {"zevav/evaluations/stoerungsliste_anbindung.h", "warnung", 57},
+        {"zevav/evaluations/stoeliste_anbindung.h", "frage", 51},
+        {"zevav/evaluations/stoeliste_anbindung.h", "melde", 51},
+        {"zevav/evaluations/auswahllisten_anbindung.h", "uw_namen", 49},
+        {"zevav/evaluations/auswahllisten_anbindung.h", "abzweig_namen", 49},
+    };
+}
+
+// Hooks that stay empty in the program on purpose, with the reason: an empty
+// hook runs the built-in default, or the command that opens its object sets it.
+const std::vector<std::pair<std::string, std::string>>& ohne_startregistrierung()
+{
+    static const std::vector<std::pair<std::string, std::string>> liste = {
+        {"zevav/app/czevaveinstellungen.h:ist_datenbank_offen", "leer: die eingebaute Vorgabe"},
+        {"zevav/app/czevaveinstellungen.h:gib_datenbankart", "leer: die eingebaute Vorgabe"},
+        {"zevav/app/start_datendateien.h:schreibe_netze", "leer: die eingebaute Vorgabe"},
+        {"zevav/app/start_datendateien.h:schreibe_stoerungen", "leer: die eingebaute Vorgabe"},
+        {"zevav/app/start_datendateien.h:frage_wiederholen", "leer: die eingebaute Vorgabe"},
+        {"zevav/app/cdbstromsetting.h:leere_arbeitsspeicher", "leer: die eingebaute Vorgabe"},
+        {"zevav/app/cdbstromsetting.h:sichere_daten", "leer: die eingebaute Vorgabe"},
+        {"zevav/app/hauptfenster_haken.h:starte_zevav", "leer: die eingebaute Vorgabe"},
+        {"zevav/app/start_verbindungen.h:oeffne", "leer: die eingebaute Vorgabe"},
+        {"zevav/app/start_verbindungen.h:teste_lesen", "leer: die eingebaute Vorgabe"},
+        {"zevav/app/start_verbindungen.h:pruefe_version", "leer: die eingebaute Vorgabe"},
+        {"zevav/app/start_verbindungen.h:pruefe_tabellen", "leer: die eingebaute Vorgabe"},
+        {"zevav/app/start_verbindungen.h:schliesse", "leer: die eingebaute Vorgabe"},
+        {"zevav/app/start_verbindungen.h:verbinde_maximo", "leer: die eingebaute Vorgabe"},
+        {"zevav/app/start_verbindungen.h:verbinde_vu_stationen", "leer: die eingebaute Vorgabe"},
+        {"zevav/app/einstellungen_bezugsnetz.h:anzeigetext", "leer: die eingebaute Vorgabe"},
+        {"zevav/db/netzfilter_dialog.h:netzfilter_status", "gesetzt vom Befehl, der den Netzfilter öffnet"},
+        {"zevav/db/netzfilter_dialog.h:datenabgleich", "gesetzt vom Befehl, der den Netzfilter öffnet"},
+        {"zevav/db/netzfilter_dialog.h:hilfe", "gesetzt vom Befehl, der den Netzfilter öffnet"},
+        {"zevav/db/netzfilter_dialog.h:auswahl", "gesetzt vom Befehl, der den Netzfilter öffnet"},
+        {"zevav/evaluations/causwertmittlanzahlvu_anbindung.h:fuehre_dialog_aus", "leer: die eingebaute Vorgabe"},
+        {"zevav/evaluations/ctagesbericht.h:waehle_datei", "leer: die eingebaute Vorgabe"},
+        {"zevav/evaluations/ctagesbericht.h:melde_fehler", "leer: die eingebaute Vorgabe"},
+    };
+    return liste;
+}
+
+// std::function declarations that are no process-wide services: members of
+// single objects (forms, pages, jobs, rows), parameters with a default.
+const std::set<std::string>& keine_dienste()
+{
+    static const std::set<std::string> liste = {
+        // Members of single objects (server thread, trees, forms, pages, jobs, rows).
+        "O2_server_Zevav/orvesta_server.h:fthread_anschluss",
+        "O2_server_Zevav/server_komponentenbaum.h:fdarf_lesen",
+        "evaluations/auswertungsfabrik.h:darf_lesen",
+        "evaluations/auto/autoauswertwiz_form.h:fvollstaendig",
+        "evaluations/reports/meldungwiz_form.h:fregel",
+        "evaluations/reports/xmlberichtvorlage.h:ffehleranzeige",
+        "zevav/bna/cbnauebertrager.h:faktualisiere_status",
+        "zevav/bna/cbnauebertrager.h:ffrage",
+        "zevav/bna/cbnauebertrager.h:fmelde_fehler",
+        "zevav/bna/cbnauebertrager.h:fsetze_kontrollfeld",
+        "zevav/bna/cbnauebertrager.h:fzeige_statuswerte",
+        "zevav/entry/cfehlerortcontainerwidget.h:fwaehle_ersten",
+        "zevav/entry/cfehlerorteitemb.h:fwaehle_betriebsmittel",
+        "zevav/entry/stationsfelder.h:blockiere_signale",
+        "zevav/entry/stationsfelder.h:vorgewaehlt",
+        "zevav/entry/stationsitem_bolvenk.h:fzeige_auswahl",
+        "zevav/entry/vu_liste_regeln.h:zelle",
+        "zevav/evaluations/causwertstammdaten.h:loesche",
+        "zevav/evaluations/causwertstammdaten.h:schliesse_fenster",
+        "zevav/evaluations/causwertstatliste.h:vorbereiten",
+        "zevav/evaluations/disqual_regional.h:gib_stufenschluessel",
+        "zevav/master/lookups/excel_tabellenimport.h:danach",
+        "zevav/master/regional/regionale_importe.h:leere",
+        "zevav/master/regional/regionale_importe.h:lies",
+        "zevav/master/regional/regionale_importe.h:neu",
+        "zevav/master/regional/regionale_importe.h:speichere",
+        "zevav/master/regional/regionale_importe.h:vorhanden",
+        // Parameters with a default.
+        "O2_server_Zevav/orvesta_server.h:anschluss",
+        "foundation/core/fangen.h:signale_frei",
+        "foundation/core/fangen.h:zuruecksetzen",
+        "zevav/db/stoerung_abfragen.h:zeile",
+        "zevav/master/einspeisendes_netz.h:ausfuehren",
+        "zevav/model/stoerungsnummer_vorschlag.h:ist_vergeben",
+        // Entries of registries by kind (customer items, VDN registers): each
+        // kind is registered by its own layer and checked where it is used.
+        "zevav/entry/fehlerort_items.h:erzeuge",
+        "zevav/entry/fehlerort_items.h:vorbereiten",
+        "zevav/model/cvdnmisc.h:gib",
+        "zevav/model/cvdnmisc.h:installiere",
+    };
+    return liste;
+}
+
+TEST(OrvestaQtDienste, NachDemStartIstJederDienstZugewiesen)
+{
+    registriere_orvestaqt_dienste();
+    std::set<std::string> leer_erlaubt;
+    for (const auto& [schluessel, grund] : ohne_startregistrierung()) leer_erlaubt.insert(schluessel);
+    std::vector<SDienst> tabelle;
+    for (SDienst& d : dienste())
+        if (!leer_erlaubt.count(orvesta::test::dienstschluessel(d.kopf, d.name))) tabelle.push_back(std::move(d));
+    std::vector<SOffenerDienst> offen = offene_dienste();
+    for (const SOffenerDienst& o : noch_nicht_verdrahtet()) offen.push_back(o);
+    const std::vector<std::string> fehler = orvesta::test::pruefe_dienste(tabelle, offen);
+    std::string text;
+    for (const std::string& f : fehler) text += f + "\n";
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " Dienste:\n" << text;
+}
+
+TEST(OrvestaQtDienste, JederDeklarierteDienstStehtInDerTabelle)
+{
+    std::set<std::string> bekannt = keine_dienste();
+    for (const SDienst& d : dienste()) bekannt.insert(orvesta::test::dienstschluessel(d.kopf, d.name));
+    std::string text;
+    int fehlend = 0;
+    for (const std::string& d : orvesta::test::gib_deklarierte_funktionsglieder()) {
+        if (bekannt.count(d)) continue;
+        text += d + "\n";
+        ++fehlend;
+    }
+    EXPECT_EQ(fehlend, 0) << "Nicht in der Dienstetabelle und nicht als Objektglied bekannt:\n" << text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OrvestaQtDienste, PruefungMeldetLeereUndUeberholteEintraege)
+{
+    const std::vector<SDienst> tabelle = {
+        {"a.h", "leer", [] { return false; }},
+        {"a.h", "gesetzt", [] { return true; }},
+        {"a.h", "offen_leer", [] { return false; }},
+        {"a.h", "offen_gesetzt", [] { return true; }},
+    };
+    const std::vector<SOffenerDienst> offen = {{"a.h", "offen_leer", 60}, {"a.h", "offen_gesetzt", 61}};
+    const std::vector<std::string> fehler = orvesta::test::pruefe_dienste(tabelle, offen);
+    ASSERT_EQ(fehler.size(), 2u);
+    EXPECT_EQ(fehler[0].rfind("a.h:leer:", 0), 0u) << fehler[0];
+    EXPECT_EQ(fehler[1].rfind("a.h:offen_gesetzt:", 0), 0u) << fehler[1];
+    EXPECT_NE(fehler[1].find("61"), std::string::npos);
+}
+
+TEST(OrvestaQtDienste, DurchsuchungFindetMehrzeiligeDeklarationen)
+{
+    const std::set<std::string> alle = orvesta::test::gib_deklarierte_funktionsglieder();
+    // One on a line of its own, one whose type spans several lines.
+    EXPECT_TRUE(alle.count("zevav/app/zevav_anbindung.h:lese_textauswahl"));
+    EXPECT_TRUE(alle.count("zevav/app/zevav_anbindung.h:waehle_tabellenzeilen"));
+    EXPECT_FALSE(alle.count("foundation/core/fangen.h:fang_programm"));
+}
+
+}  // namespace
