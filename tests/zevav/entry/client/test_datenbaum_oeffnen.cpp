@@ -11,6 +11,7 @@
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/datenbaum_registrierung.h"
 #include "zevav/db/client_komponentenbaum.h"
+#include "zevav/db/client_registrierung.h"
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/erfassung_registrierung.h"
 
@@ -24,6 +25,7 @@
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/cqtreewidgetitem.h"
 #include "foundation/shell/registrierung_anwendung.h"
+#include "foundation/steuer/umgebung.h"
 #include "foundation/widgets/ctextedit.h"
 
 #include "o2_session.pb.h"
@@ -89,6 +91,8 @@ protected:
         fmodul->fmdi = fhaupt->fmdi;
         fmodul->fdock = new CDockAuswahl(fhaupt.get(), CQString());
         gtestmodul = fmodul.get();
+        registriere_zevav_client();
+        registriere_datendock();
         registriere_zevav_erfassung();
         registriere_datenbaum_dienste(&testmodul);
 
@@ -127,7 +131,7 @@ protected:
         return f;
     }
 
-    CBoxSchliesser fboxen;
+    orvesta::test::CBoxSchliesser fboxen;
     std::unique_ptr<orvesta::test::CTestHauptfenster> fhaupt;
     std::unique_ptr<CUX_Zevav> fmodul;
     bool fmit_db = false;
@@ -174,7 +178,7 @@ TEST_F(DatenbaumOeffnen, GruppenzeileUndFehlendeStoerungOeffnenNichts)
     fmodul->aktualisiere_datenbaum();
     emit baum().itemActivated(baum().topLevelItem(0), 0);
     EXPECT_EQ(dienste().anzahl("gibStoerung"), 0);
-    dienste().antworte("gibStoerung", o2_zevav::CStoerungAntwort());
+    dienste().scheitere("gibStoerung");
     emit baum().itemActivated(fehlerzeile(baum()), 0);
     EXPECT_EQ(dienste().anzahl("gibStoerung"), 1);
     EXPECT_TRUE(formen().empty());
