@@ -244,7 +244,12 @@ SBaumGruppe ServerKomponentenbaum::gruppe_von(const CGGDatensatzBasis* netz, con
 QString ServerKomponentenbaum::betreibertext(const SBaumGruppe& g) const
 {
     if (g.spgruppe == E_SPG_ALLE) return g.evunummer;
-    if (fkundenversion == 25 || fnb_name) return gib_katalogtext(CQString(g.evunummer));
+    // An operator the catalogue does not name keeps its number: a row
+    // without a text could not be told from its neighbours.
+    if (fkundenversion == 25 || fnb_name) {
+        const QString name = gib_katalogtext(CQString(g.evunummer));
+        if (!name.trimmed().isEmpty()) return name;
+    }
     return g.evunummer;
 }
 

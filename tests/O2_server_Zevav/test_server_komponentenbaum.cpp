@@ -4,11 +4,13 @@
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/czeitvdn.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cggdatensatzvirtuell.h"
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/netzbetreiber.h"
 #include "zevav/model/netzliste.h"
 #include "zevav/model/stoerungsliste.h"
 #include "zevav/model/stromglobal.h"
@@ -149,6 +151,30 @@ TEST_F(ServerKomponentenbaumTest, NetzbaumGruppiertNachJahrBetreiberUndSpannung)
     ASSERT_EQ(zeile->data().count(2), 1u);
     EXPECT_EQ(zeile->data().at(2).strval(), "Netz eins");
     EXPECT_EQ(zeile->data().count(0), 0u);
+}
+
+TEST_F(ServerKomponentenbaumTest, BetreiberzeileZeigtNameOderNummer)
+{
+    netz(11, schluessel(2023, "0815", 1, "N1"));
+    netz(12, schluessel(2023, "4711", 1, "N2"));
+    CNetzbetreiberMap& namen = CNetzBetreiberData::namen();
+    const CNetzbetreiberMap vorher = namen;
+    namen[CQString("0815")] = CQString("Stadtwerke Nord");
+    struct Fall {
+        bool nb_name;
+        std::string betreiber0815;
+        std::string betreiber4711;
+    };
+    // An operator without a catalogue name keeps its number.
+    for (const Fall& fall : {Fall{true, "Stadtwerke Nord", "4711"}, Fall{false, "0815", "4711"}}) {
+        setze_einstellung_wert("/Orvesta/NBname_im_Baum", fall.nb_name);
+        const std::vector<std::string> u = umriss(baue(ServerKomponentenbaum::NETZE));
+        ASSERT_EQ(u.size(), 7u) << ::testing::PrintToString(u);
+        EXPECT_EQ(u[1], "  1:" + fall.betreiber0815) << fall.nb_name;
+        EXPECT_EQ(u[4], "  1:" + fall.betreiber4711) << fall.nb_name;
+    }
+    setze_einstellung_wert("/Orvesta/NBname_im_Baum", true);
+    namen = vorher;
 }
 
 TEST_F(ServerKomponentenbaumTest, FilterUndLeserechtBestimmenDieNetze)

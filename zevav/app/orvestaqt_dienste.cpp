@@ -1,6 +1,7 @@
 #include "zevav/app/orvestaqt_dienste.h"
 
 #include "zevav/app/cux_zevav.h"
+#include "zevav/app/datenbaum_registrierung.h"
 #include "zevav/app/programm_start.h"
 #include "zevav/entry/customer24/kunde24_registrierung.h"
 #include "zevav/entry/erfassung_registrierung.h"
@@ -31,4 +32,8 @@ void registriere_orvestaqt_dienste()
     registriere_zevav_regional();
     registriere_zevav_lookups();
     registriere_zevav_imports();
+
+    // Data tree: an activated network or fault row opens the record read
+    // from the server in its form; the module reaches the dock's trees.
+    registriere_datenbaum_dienste();
 }

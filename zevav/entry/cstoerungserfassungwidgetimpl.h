@@ -56,7 +56,8 @@ public:
     bool frage_uebernahme();
     void loese_stoerung();
     void setze_schreibmodus(bool schreiben, bool& ohne_meldung);
-    void sichere_stoerung();
+    // True when the server wrote the fault.
+    bool sichere_stoerung();
     // True when the fault is read-only.
     bool uebernimm_texte();
     CQString gib_pruefbericht();

@@ -8,6 +8,7 @@
 #include "zevav/master/lookups/murvask_fe_ns.h"
 
 #include "evaluations/cpopupauswahl.h"
+#include "zevav/app/datenbaum_registrierung.h"
 #include "zevav/app/fenster_hilfen.h"
 #include "zevav/app/modul_einstellungen.h"
 #include "zevav/db/netz_excel_import.h"
@@ -105,6 +106,7 @@ void CStoerungserfassungWidgetImpl::verlasse_schreibmodus()
         if (ffe_ns && kv == 2) ffe_ns->ergaenze_fehlerorte(*fstoerung);
         fstoerung->setze_schreibschutz(true);
         zeige_kopfdaten();
+        melde_stoerung_gesichert(*fstoerung);
         return;
     }
     // The fault keeps its state and its lock: leaving again retries.

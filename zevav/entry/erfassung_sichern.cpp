@@ -3,6 +3,7 @@
 #include "zevav/entry/cstoerungserfassungwidgetimpl.h"
 #include "zevav/entry/erfassung_intern.h"
 
+#include "zevav/app/datenbaum_registrierung.h"
 #include "zevav/entry/reiterseiten.h"
 #include "zevav/entry/stoerung_bearbeitung.h"
 #include "zevav/master/lookups/murvask_fe_ns.h"
@@ -38,7 +39,9 @@ void CStoerungserfassungWidgetImpl::SlotSpeichern()
     if (!fstoerung) return;
     CQCat::gib_instanz()->info(
         CQString(tr_form("%1 Speichern Störung: %2").arg(jetzt_text(), fstoerung->gib_schluessel_text())));
-    sichere_stoerung();
+    // The user's save shows in the data tree and the fault lists; the
+    // auto-save leaves them as they are.
+    if (sichere_stoerung()) melde_stoerung_gesichert(*fstoerung);
 }
 
 void CStoerungserfassungWidgetImpl::SlotAutoSave()
@@ -49,10 +52,10 @@ void CStoerungserfassungWidgetImpl::SlotAutoSave()
     sichere_stoerung();
 }
 
-void CStoerungserfassungWidgetImpl::sichere_stoerung()
+bool CStoerungserfassungWidgetImpl::sichere_stoerung()
 {
     // Without the lock the fault is not this form's to write.
-    if (!fstoerung || fstoerung->ist_schreibgeschuetzt()) return;
+    if (!fstoerung || fstoerung->ist_schreibgeschuetzt()) return false;
     setze_wartecursor(true);
     // Municipalities of a station changed since: they go with this save,
     // before the pages store the new ones.
@@ -70,12 +73,13 @@ void CStoerungserfassungWidgetImpl::sichere_stoerung()
     if (fehler.isEmpty()) {
         if (ffe_ns && gib_ovmisc_kundenversion() == 2) ffe_ns->ergaenze_fehlerorte(*fstoerung);
         sichere_historie();
-        return;
+        return true;
     }
     CQCat::gib_instanz()->error(fehler);
     CQCat::gib_instanz()->error(CQString(QStringLiteral("SlotAutoSave::") + tr_form("Fehler beim Schreiben in DB")));
     zeige_protokollfenster();
     CQMessageBox::critical(this, gib_programmname(), CQString(tr_form("Fehler beim Schreiben in DB")), QMessageBox::Ok);
+    return false;
 }
 
 void CStoerungserfassungWidgetImpl::sichere_historie()

@@ -1,5 +1,6 @@
 #include "zevav/master/cnetzdat.h"
 
+#include "zevav/app/datenbaum_registrierung.h"
 #include "zevav/master/bna_nummern.h"
 #include "zevav/master/ckomponenten_xuev.h"
 #include "zevav/master/cnetzallg_a.h"
@@ -689,6 +690,7 @@ void CNetzDat::SlotSpeichern()
         return;
     }
     uebernimm_aenderungsstempel();
+    melde_netz_gesichert(*fnetzbasis);
     CQCat::gib_instanz()->info(
         CQString(tr("%1 Speichern Netz: %2")
                      .arg(QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat),
@@ -752,6 +754,7 @@ void CNetzDat::Slotschreibberechtigung_toggled(bool an)
                 uebernimm_aenderungsstempel();
                 setze_titel();
                 fnetz_gesperrt = false;
+                melde_netz_gesichert(*fnetzbasis);
             } else {
                 CQCat::gib_instanz()->error(fehler);
                 CQCat::gib_instanz()->error(CQString("CNetzDat::") + tr("Fehler beim Schreiben in DB"));
