@@ -41,6 +41,9 @@ public:
     CStoerung* finde_stoerung(const CSchluessel& schluessel);
     std::shared_ptr<CGGDatensatzBasis> finde_netz(const CSchluessel& schluessel);
     std::shared_ptr<CGGDatensatzBasis> finde_netz_linear(const CSchluessel& schluessel);
+    // As finde_netz_linear; a network stored but not in memory yet (one
+    // imported or saved by a client since the start) is read first.
+    std::shared_ptr<CGGDatensatzBasis> finde_oder_lies_netz(const CSchluessel& schluessel);
     std::shared_ptr<CGGDatensatzBasis> finde_netz(int dbid);
 
     // The test session id: empty (the default) = no test session. Set by the

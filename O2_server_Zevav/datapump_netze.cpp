@@ -13,6 +13,7 @@
 #include "users/rechte/caclright.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/netz_lesen.h"
+#include "zevav/db/stoerung_abfragen.h"
 #include "zevav/db/netz_persistenz.h"
 #include "zevav/db/netz_zugriff.h"
 #include "zevav/db/netze_kopieren.h"
@@ -122,10 +123,25 @@ bool CDataPump::istNetzVorhanden(const o2_zevav::MNetzAnfrageSchluessel& anfrage
     return true;
 }
 
+std::shared_ptr<CGGDatensatzBasis> CDataPump::finde_oder_lies_netz(const CSchluessel& schluessel)
+{
+    CNetzZeiger netz = finde_netz_linear(schluessel);
+    if (netz || !CImport::ist_datenbank_verbunden())
+        return netz;
+    bool gesperrt = false;
+    bool geaendert = false;
+    const CQString fehler = CImport::o2_server_LeseNetz(schluessel, CZeitVDN(), false, gesperrt, geaendert);
+    vergiss_netzindex();
+    if (!fehler.isEmpty())
+        qDebug().noquote() << "CDataPump::finde_oder_lies_netz():" << fehler;
+    return finde_netz_linear(schluessel);
+}
+
 bool CDataPump::gib_datensatz_basis(const o2_zevav::MGibDatensatzBasisAnfrage& anfrage,
                                     o2_zevav::MGibDatensatzBasisAntwort& antwort)
 {
-    const CNetzZeiger netz = finde_netz_linear(schluessel_aus(anfrage.schluessel()));
+    // A network imported since the start is in the database only.
+    const CNetzZeiger netz = finde_oder_lies_netz(schluessel_aus(anfrage.schluessel()));
     if (netz && datapump::darf_senden(*netz)) {
         antwort.set_found(true);
         basis_in_message(*netz, *antwort.mutable_b());

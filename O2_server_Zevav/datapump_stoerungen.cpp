@@ -13,6 +13,7 @@
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/client_aufruf.h"
 #include "zevav/db/netz_lesen.h"
+#include "zevav/db/stoerung_abfragen.h"
 #include "zevav/db/datensatzsperren.h"
 #include "zevav/db/historie_db.h"
 #include "zevav/db/einzelsaetze_db.h"
@@ -280,7 +281,9 @@ bool CDataPump::gib_vorhandene_stoerung(const o2_zevav::MGibVorhStoerAnfrage& an
 {
     CSchluessel nschluessel;
     nschluessel.lese_aus_nachricht(anfrage.nschluessel());
-    const auto netz = finde_netz_linear(nschluessel);
+    // Networks and faults imported since the start are in the database only:
+    // a repeated import finds them there instead of storing them twice.
+    const auto netz = finde_oder_lies_netz(nschluessel);
     if (!netz) {
         qDebug() << "CDataPump::gib_vorhandene_stoerung(): Netz nicht gefunden anhand Schluessel";
         return true;
@@ -301,15 +304,29 @@ bool CDataPump::gib_vorhandene_stoerung(const o2_zevav::MGibVorhStoerAnfrage& an
         }
     }
     const CQString nummer = text(anfrage.nummer());
+    const auto im_netz = [&]() -> const CStoerung* {
+        for (const CStoerung* st : netz->gib_stoerungen(CGGDatensatzBasis::ALLE_URSACHEN))
+            if (st && st != ausser && st->gib_o() == nummer)
+                return st;
+        return nullptr;
+    };
     // Most imported numbers are new: then no network is searched.
-    if (!hat_stoerung_mit_nummer(nummer))
-        return true;
-    for (const CStoerung* st : netz->gib_stoerungen(CGGDatensatzBasis::ALLE_URSACHEN)) {
-        if (st && st != ausser && st->gib_o() == nummer) {
-            datapump::fuelle_stoerung(*st, *antwort.mutable_stoer());
-            break;
+    const CStoerung* gefunden = hat_stoerung_mit_nummer(nummer) ? im_netz() : nullptr;
+    if (!gefunden && !nummer.isEmpty() && CImport::ist_datenbank_verbunden()) {
+        const int dbid = CImport::gibStoerungID(nummer, netz->schluessel);
+        if (dbid >= 0 && !finde_stoerung(dbid)) {
+            bool gelockt = false;
+            bool modifiziert = false;
+            CStoerung* gelesen = nullptr;
+            const CQString fehler = CImport::LeseEineStoerung(dbid, CZeitVDN(), false, gelockt, modifiziert, gelesen);
+            if (!fehler.isEmpty())
+                qDebug().noquote() << "CDataPump::gib_vorhandene_stoerung():" << fehler;
+            melde_stoerung_geaendert(nullptr);
+            gefunden = im_netz();
         }
     }
+    if (gefunden)
+        datapump::fuelle_stoerung(*gefunden, *antwort.mutable_stoer());
     return true;
 }
 

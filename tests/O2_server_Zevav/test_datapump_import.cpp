@@ -7,6 +7,9 @@
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/stoerung_xmlimport.h"
 #include "zevav/model/xmlparser.h"
+#include "zevav/model/stoerungsliste.h"
+#include "zevav/db/client_aufruf.h"
+#include "foundation/core/sessionvars.h"
 
 #include "tests/support/testhilfen.h"
 
@@ -258,6 +261,148 @@ TEST_P(DataPumpImport, XmlImportEineZeileJeStoerungsnummer)
         // Nothing is left without its number.
         EXPECT_EQ(zaehle(QStringLiteral("nummer IS NULL OR nummer=''")), 0);
     }
+}
+
+// The desktop in client mode imports a network and then its fault file
+// twice through the pump: the network imported in the same run is found,
+// the fault and its stage are stored once, the second run finds the stored
+// fault and says so in its counts; a fault of a missing network writes
+// nothing.
+TEST_P(DataPumpImport, ClientImportSpeichertJedeStoerungEinmal)
+{
+    SXmlImportDienste& dienste = gib_xml_import_dienste();
+    SStoerungslisteDienste& liste = gib_stoerungsliste_dienste();
+    const SNetzServerDienste netz_vorher = gib_netz_server_dienste();
+    const int modus_vorher = CSessionVars::gib_instanz().gib_modus();
+    struct SZurueck {
+        SXmlImportDienste& d;
+        SXmlImportDienste alt;
+        SStoerungslisteDienste& l;
+        SStoerungslisteDienste l_alt;
+        SNetzServerDienste n_alt;
+        int modus;
+        ~SZurueck()
+        {
+            d = alt;
+            l = l_alt;
+            setze_netz_server_dienste(n_alt);
+            CSessionVars::gib_instanz().setze_modus_wert(modus);
+            setze_mode_stoerungs_import(0);
+            CXmlParser::leere_importierte_stoerungen();
+        }
+    } zurueck{dienste, dienste, liste, liste, netz_vorher, modus_vorher};
+    // Client and pump share this process: each call to the pump runs in the
+    // server's access mode, as it would in kora_server.
+    struct SAufDemServer {
+        SAufDemServer() { CSessionVars::gib_instanz().setze_modus_wert(1); }
+        ~SAufDemServer() { CSessionVars::gib_instanz().setze_modus_wert(2); }
+    };
+    dienste.import_init_stoerung = [this](CSt_base& s, int) {
+        const SAufDemServer server;
+        o2_zevav::MImportXMLInitStoerAnfrage a;
+        setze_stoerung(*a.mutable_stoer(), dynamic_cast<CStoerung&>(s));
+        o2_zevav::MImportXMLInitStoerAntwort antwort;
+        EXPECT_TRUE(fpumpe.importXMLInitStoer(a, antwort));
+        return std::make_pair(antwort.dbid(), CQString(QString::fromStdString(antwort.errmsg())));
+    };
+    dienste.import_stoerung = [this](int dbid, CSt_base& s, const CNetzZeiger& halter) {
+        const SAufDemServer server;
+        // The base record of the network lookup, as the client holds it.
+        EXPECT_TRUE(halter);
+        o2_zevav::MImportXMLStoerAnfrage a;
+        a.set_dbid(dbid);
+        setze_stoerung(*a.mutable_stoer(), dynamic_cast<CStoerung&>(s));
+        if (halter) basis_in_message(*halter, *a.mutable_ggb());
+        o2_zevav::MImportXMLStoerAntwort antwort;
+        EXPECT_TRUE(fpumpe.importXMLStoer(a, antwort));
+        return CQString(QString::fromStdString(antwort.errmsg()));
+    };
+    SNetzServerDienste netz_dienste = netz_vorher;
+    netz_dienste.gib_datensatz_basis = [this](const CSchluessel& k) -> CNetzZeiger {
+        const SAufDemServer server;
+        o2_zevav::MGibDatensatzBasisAnfrage a;
+        k.schreibe_in_nachricht(*a.mutable_schluessel());
+        o2_zevav::MGibDatensatzBasisAntwort antwort;
+        EXPECT_TRUE(fpumpe.gib_datensatz_basis(a, antwort));
+        if (!antwort.found()) return nullptr;
+        auto basis = std::make_shared<CGGDatensatzBasis>();
+        basis_aus_message(*basis, antwort.b());
+        return basis;
+    };
+    setze_netz_server_dienste(netz_dienste);
+    liste.finde_stoerung_mit_nummer_beim_server = [this](const CQString& nummer, const CGGDatensatzBasis& netz,
+                                                         const CStoerung*) -> CStoerung* {
+        const SAufDemServer server;
+        o2_zevav::MGibVorhStoerAnfrage a;
+        a.set_nummer(nummer.toStdString());
+        netz.schluessel.schreibe_in_nachricht(*a.mutable_nschluessel());
+        o2_zevav::MGibVorhStoerAntwort antwort;
+        EXPECT_TRUE(fpumpe.gib_vorhandene_stoerung(a, antwort));
+        if (!antwort.has_stoer()) return nullptr;
+        return CImport::stoerung_aus_nachricht(antwort.stoer().b(), antwort.stoer().st());
+    };
+
+    // The network goes to the database only, as the client's import sends it.
+    CGGDatensatz neu;
+    neu.setze_schluessel(schluessel("N7"));
+    o2_zevav::MImportXMLNetzAnfrage netz_anfrage;
+    setze_netz(*netz_anfrage.mutable_netz(), neu);
+    o2_zevav::MImportXMLNetzAntwort netz_antwort;
+    ASSERT_TRUE(fpumpe.importXMLNetz(netz_anfrage, netz_antwort));
+    ASSERT_FALSE(netz_antwort.has_errmsg()) << netz_antwort.errmsg();
+    ASSERT_FALSE(im_speicher(neu.schluessel));
+
+    QTemporaryDir verz;
+    ASSERT_TRUE(verz.isValid());
+    const CQString datei(verz.filePath(QStringLiteral("stoerung.xml")));
+    const auto schreibe = [&](const char* netznummer) {
+        orvesta::test::schreibe_datei(
+            datei.toStdString(),
+            std::string("<VDN-Daten><Version>FNN-2020-01-Zel</Version><Stoerungsdaten><Berichtsjahr>2024"
+                        "</Berichtsjahr><Stoerung><Organisationsinformationen><Netzbetreibernummer_XN>10042"
+                        "</Netzbetreibernummer_XN><Netznummer_N>") +
+                netznummer +
+                "</Netznummer_N><Stoerungsnummer_O>IMP-1</Stoerungsnummer_O></Organisationsinformationen>"
+                "<Netzbeschreibung><Spannungsgruppe_XU>2</Spannungsgruppe_XU></Netzbeschreibung>"
+                "<Bemerkungen>aus Datei</Bemerkungen></Stoerung></Stoerungsdaten></VDN-Daten>\n");
+    };
+    const auto zaehle = [](const QString& bedingung) {
+        QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM ux_stoerungen WHERE ") + bedingung) && q.next());
+        return q.value(0).toInt();
+    };
+    const auto importiere = [&] {
+        CSessionVars::gib_instanz().setze_modus_wert(2);
+        SStoerungXmlLeseauftrag auftrag;
+        auftrag.datei = datei;
+        const SStoerungXmlLesung lesung = lies_stoerungen_xml(auftrag);
+        CSessionVars::gib_instanz().setze_modus_wert(modus_vorher);
+        CXmlParser::leere_importierte_stoerungen();
+        return lesung.zaehler;
+    };
+
+    setze_mode_stoerungs_import(0);
+    schreibe("N7");
+    const size_t zeilen = anzahl_stoerungen();
+    const SStoerungImport erster = importiere();
+    EXPECT_EQ(erster.gelesen, 1);
+    EXPECT_EQ(erster.uebersprungen, 0);
+    EXPECT_EQ(anzahl_stoerungen(), zeilen + 1);
+    EXPECT_EQ(zaehle(QStringLiteral("nummer='IMP-1' AND coment='aus Datei'")), 1);
+
+    // The same file again: the stored fault is found, nothing new is written.
+    const SStoerungImport zweiter = importiere();
+    EXPECT_EQ(zweiter.gelesen, 0);
+    EXPECT_EQ(zweiter.uebersprungen, 1);
+    EXPECT_EQ(anzahl_stoerungen(), zeilen + 1);
+    EXPECT_EQ(zaehle(QStringLiteral("nummer='IMP-1'")), 1);
+
+    // A network nobody stored: refused, no row.
+    schreibe("N99");
+    const SStoerungImport ohne_netz = importiere();
+    EXPECT_EQ(ohne_netz.gelesen, 0);
+    EXPECT_EQ(ohne_netz.uebersprungen, 1);
+    EXPECT_EQ(anzahl_stoerungen(), zeilen + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, DataPumpImport,

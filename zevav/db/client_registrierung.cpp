@@ -59,8 +59,8 @@ void registriere_zevav_client()
         const CQString fehler = CDatenFassade::gib_instanz().importXMLInitStoer(stoerung, dbid);
         return std::make_pair(static_cast<int>(dbid), fehler);
     };
-    xml.import_stoerung = [](int dbid, CSt_base& stoerung, const CNetzZeiger&) {
-        return CDatenFassade::gib_instanz().importXMLStoer(stoerung, dbid);
+    xml.import_stoerung = [](int dbid, CSt_base& stoerung, const CNetzZeiger& halter) {
+        return CDatenFassade::gib_instanz().importXMLStoer(stoerung, dbid, halter);
     };
     xml.import_netz = [](const CNetzZeiger& netz) { return CDatenFassade::gib_instanz().importXMLNetz(netz); };
 

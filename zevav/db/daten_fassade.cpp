@@ -85,11 +85,9 @@ public:
         schreibe_stoerung(stoerung, *a.mutable_stoer());
         return rufe(&StoerungStub::importXMLInitStoer, a, "importXMLInitStoer((): ");
     }
-    // Null without a request when the fault has no network record.
-    std::unique_ptr<o2_zevav::MImportXMLStoerAntwort> importXMLStoer(int dbid, const CSt_base& stoerung)
+    std::unique_ptr<o2_zevav::MImportXMLStoerAntwort> importXMLStoer(int dbid, const CSt_base& stoerung,
+                                                                     const CGGDatensatzBasis* netz)
     {
-        const std::shared_ptr<CGGDatensatz> netz = stoerung.gib_ggdatensatz();
-        if (!netz) return nullptr;
         o2_zevav::MImportXMLStoerAnfrage a;
         a.set_dbid(dbid);
         schreibe_stoerung(stoerung, *a.mutable_stoer());
@@ -229,11 +227,13 @@ CQString CDatenFassade::importXMLInitStoer(CSt_base& stoerung, unsigned& dbid)
     return fehlertext(antwort);
 }
 
-CQString CDatenFassade::importXMLStoer(CSt_base& stoerung, int dbid)
+CQString CDatenFassade::importXMLStoer(CSt_base& stoerung, int dbid, const CNetzZeiger& halter)
 {
-    if (!stoerung.gib_ggdatensatz())
+    const std::shared_ptr<CGGDatensatz> eigenes = stoerung.gib_ggdatensatz();
+    const CGGDatensatzBasis* netz = halter ? halter.get() : eigenes.get();
+    if (!netz)
         return CQString(QString::fromUtf8("Störung %1 ohne Netz: nicht an den Server gesendet").arg(stoerung.gib_o()));
-    return fehlertext(fstoerung_client->importXMLStoer(dbid, stoerung));
+    return fehlertext(fstoerung_client->importXMLStoer(dbid, stoerung, netz));
 }
 
 std::unique_ptr<o2_zevav::MKBNetzeAntwort> CDatenFassade::gibKBNetze()

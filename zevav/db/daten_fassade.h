@@ -40,7 +40,9 @@ public:
     // without an answer.
     CQString importXMLNetz(const CNetzZeiger& netz);
     CQString importXMLInitStoer(CSt_base& stoerung, unsigned& dbid);
-    CQString importXMLStoer(CSt_base& stoerung, int dbid);
+    // halter: the network record the fault is stored under (the import's
+    // lookup gives a base record); without it the fault's own network.
+    CQString importXMLStoer(CSt_base& stoerung, int dbid, const CNetzZeiger& halter = nullptr);
     // The answer when it carries a tree (the caller owns it), else null.
     std::unique_ptr<o2_zevav::MKBNetzeAntwort> gibKBNetze();
     std::unique_ptr<o2_zevav::MKBStoerungenAntwort> gibKBStoerungen();

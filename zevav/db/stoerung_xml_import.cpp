@@ -197,7 +197,11 @@ CImportStoeXML::CImportStoeXML(CCBaseLog* log, CCDateiLog* protokoll, const CQSt
               log);
     }
 
-    if (z.gelesen > 0) {
+    // In the client the reader has sent each fault to the server as it
+    // completed it: a second export would store it again.
+    const bool beim_server_gespeichert =
+        ist_client_modus(CSessionVars::gib_instanz()) && gib_xml_import_dienste().import_stoerung;
+    if (z.gelesen > 0 && !beim_server_gespeichert) {
         leerzeile(log);
         const bool gespeichert = stapel ? stapel->beende()
                                         : CImport::ExpDBStoerung(protokoll, log, ueberschreiben, strukturupdate);

@@ -445,19 +445,26 @@ void CXmlParser::ende_stoerung()
             // merged into or supplements a stored fault goes into that one's.
             fdbid = fstoerung->gib_iddatenbank();
             CQString fehler;
+            // The first step stores the whole fault with its stages as a new
+            // row; the second then only completes that row.
+            bool gespeichert = false;
             if (fdbid < 0 && fuebergeben && dienste.import_init_stoerung) {
                 const auto antwort = dienste.import_init_stoerung(*fstoerung, fdbid);
                 fdbid = antwort.first;
                 fehler = antwort.second;
-                if (fehler.isEmpty()) fstoerung->setze_iddatenbank(fdbid);
+                if (fehler.isEmpty() && fdbid < 0)
+                    fehler = CQString(tr("Störung %1: keine Datenbank-Id vom Server").arg(fstoerung->gib_o()));
+                gespeichert = fehler.isEmpty();
+                if (gespeichert) fstoerung->setze_iddatenbank(fdbid);
             }
             // A fault kept out of the imported ones has no row to go to.
             if (fehler.isEmpty() && (fdbid >= 0 || fuebergeben))
                 fehler = dienste.import_stoerung(fdbid, *fstoerung, halter);
             if (!fehler.isEmpty()) {
                 protokolliere_meldung(E_FATALER_FEHLER, kurzausgabe_klasse(), CQString(METHODE), fehler);
-                // Refused: skipped, not imported.
-                if (fimportiert) {
+                // Refused: skipped, not imported. Stored by the first step
+                // all the same: counted as imported, as it is in the database.
+                if (fimportiert && !gespeichert) {
                     zaehler() = zaehler_vorher;
                     ++fanz_ueberlesen;
                     if (fuebergeben) nimm_aus_importierten(fstoerung);
