@@ -1,5 +1,6 @@
 #include "zevav/app/orvestaqt_dienste.h"
 
+#include "foundation/shell/cqexcel.h"
 #include "zevav/app/programm_start.h"
 #include "zevav/entry/customer24/kunde24_registrierung.h"
 #include "zevav/entry/erfassung_registrierung.h"
@@ -27,4 +28,8 @@ void registriere_orvestaqt_dienste()
     registriere_zevav_regional();
     registriere_zevav_lookups();
     registriere_zevav_imports();
+
+    // Excel output: the cell writers of the table outputs, so that evaluation
+    // and list exports fill their workbooks through the workbook layer.
+    registriere_excel_ausgabe();
 }
