@@ -20,6 +20,7 @@
 #include "zevav/db/auswertung_fassade.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTableWidget>
@@ -337,7 +338,8 @@ CQString& CBasisAuswertungAbstraktion::exportiere(CQString& fehlertext, const bo
             return fehlertext;
         }
         bool ok;
-        if (QFileInfo::exists(datei)) {
+        const bool neue_mappe = !QFileInfo::exists(datei);
+        if (!neue_mappe) {
             ok = excel->oeffne_mappe(datei, CQString());
             if (ok && excel->exist_blatt(blattname)) {
                 // The last sheet of a workbook cannot go: a placeholder first.
@@ -378,6 +380,8 @@ CQString& CBasisAuswertungAbstraktion::exportiere(CQString& fehlertext, const bo
             fehlertext = CQString(tr("Die Tabelle konnte nicht in das Blatt %1 geschrieben werden.").arg(blattname));
             melde_fehlschlag();
             excel->schliessen(true, true);
+            // A workbook this export started holds nothing of the result.
+            if (neue_mappe) QFile::remove(datei);
             return fehlertext;
         }
         CQCat::gib_instanz()->info(CQString(tr("Auswertung in Excel %1").arg(datei)));
