@@ -1,5 +1,7 @@
 #include "O2_server_Zevav/serverkonsole.h"
 
+#include "foundation/steuer/cqcat.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -53,10 +55,13 @@ void schreibe_stdout(const QString& text)
 
 void schreibe_dbg_log(QtMsgType typ, const QMessageLogContext&, const QString& text)
 {
+    // Debug messages stay in the file unless debug output is switched on
+    // (read before the lock: reading a setting may report itself).
+    const bool echo = konsolen_echo() && (typ != QtDebugMsg || ist_debug_ausgabe());
     {
         SDbgLog& log = dbg_log();
         std::lock_guard<std::mutex> sperre(log.sperre);
-        if (konsolen_echo()) schreibe_stdout(text);
+        if (echo) schreibe_stdout(text);
 
         QString zeile;
         if (!log.datei) zeile += QStringLiteral("\r\n");

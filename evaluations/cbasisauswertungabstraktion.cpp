@@ -20,6 +20,7 @@
 #include "zevav/db/auswertung_fassade.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTableWidget>
@@ -321,12 +322,24 @@ CQString& CBasisAuswertungAbstraktion::exportiere(CQString& fehlertext, const bo
 
     if (format == QLatin1String("xlsx") || format == QLatin1String("xls")) {
         std::unique_ptr<CQExcel> excel = std::make_unique<CQExcel>(false, false, false);
+        // A failure before the workbook is written is shown to the user of an
+        // interactive export, not only returned.
+        auto melde_fehlschlag = [&]() {
+            CQCat::gib_instanz()->error(
+                CQString(tr("Excel-Ausgabe fehlgeschlagen. Datei %1: %2").arg(datei, fehlertext)));
+            if (interaktiv)
+                CQMessageBox::critical(gib_hauptwidget(), gib_programmname(),
+                                       CQString(tr("Fehler bei Excelverarbeitung. Datei %1: %2").arg(datei, fehlertext)));
+        };
         if (excel->hat_fehler()) {
             fehlertext = excel->gib_fehlertext();
+            if (fehlertext.isEmpty()) fehlertext = CQString(tr("Keine Excel-Schnittstelle verfügbar."));
+            melde_fehlschlag();
             return fehlertext;
         }
         bool ok;
-        if (QFileInfo::exists(datei)) {
+        const bool neue_mappe = !QFileInfo::exists(datei);
+        if (!neue_mappe) {
             ok = excel->oeffne_mappe(datei, CQString());
             if (ok && excel->exist_blatt(blattname)) {
                 // The last sheet of a workbook cannot go: a placeholder first.
@@ -347,6 +360,7 @@ CQString& CBasisAuswertungAbstraktion::exportiere(CQString& fehlertext, const bo
         }
         if (!ok) {
             fehlertext = CQString(tr("Excel konnte nicht geöffnet werden!"));
+            melde_fehlschlag();
             return fehlertext;
         }
         excel->setze_blatt(blattname);
@@ -359,7 +373,17 @@ CQString& CBasisAuswertungAbstraktion::exportiere(CQString& fehlertext, const bo
             schreibe_kopfblock(kopf, excel.get(), nullptr);
             startzeile = 10;
         }
-        fmodell.schreibeExcel(*excel, transponiert, startzeile);
+        if (!fmodell.schreibeExcel(*excel, transponiert, startzeile)) {
+            // No cell writer or a write error: the workbook is not saved, so
+            // no empty or partial sheet is left as if it were the result.
+            if (interaktiv) setze_wartecursor(false, false);
+            fehlertext = CQString(tr("Die Tabelle konnte nicht in das Blatt %1 geschrieben werden.").arg(blattname));
+            melde_fehlschlag();
+            excel->schliessen(true, true);
+            // A workbook this export started holds nothing of the result.
+            if (neue_mappe) QFile::remove(datei);
+            return fehlertext;
+        }
         CQCat::gib_instanz()->info(CQString(tr("Auswertung in Excel %1").arg(datei)));
 
         const bool gespeichert = excel->abspeichen();

@@ -166,6 +166,13 @@ CQStringSteuer* CSteuerDaten::gib_qstring_steuer(const CQString& schluessel)
 
 void CSteuerDaten::lese_oracle_forwardonly()
 {
-    fforwardonly_erlaubt =
-        lese_einstellung(CQString("/Allgemein/Oracle_erlaube_setForwardOnly"), false).toBool();
+    // Only the control data define this key; without that row forward-only
+    // stays permitted, as the not-found text would give, but without reading
+    // (and warning about) a key that nothing registered.
+    const CQString schluessel("/Allgemein/Oracle_erlaube_setForwardOnly");
+    if (fverbindung && !finde_variable(schluessel)) {
+        fforwardonly_erlaubt = true;
+        return;
+    }
+    fforwardonly_erlaubt = lese_einstellung(schluessel, false).toBool();
 }

@@ -1,6 +1,7 @@
 // The server's debug log and console helpers.
 #include "O2_server_Zevav/serverkonsole.h"
 
+#include "foundation/steuer/cqcat.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,34 @@ TEST_F(DbgLog, KonsolenEchoNurWennEingeschaltet)
     const std::string ausgabe = testing::internal::GetCapturedStdout();
     EXPECT_EQ(ausgabe, "laut Größe\n");
     EXPECT_NE(log().find("still"), std::string::npos);
+}
+
+// A console stays quiet of debug messages unless debug output is on; every
+// message still reaches the file.
+TEST_F(DbgLog, KonsolenEchoOhneDebugMeldungenAusserMitDebugAusgabe)
+{
+    const bool vorher = ist_debug_ausgabe();
+    const struct {
+        QtMsgType typ;
+        bool debug_ausgabe;
+        const char* echo;
+    } faelle[] = {{QtDebugMsg, false, ""},
+                  {QtDebugMsg, true, "m\n"},
+                  {QtInfoMsg, false, "m\n"},
+                  {QtWarningMsg, false, "m\n"},
+                  {QtCriticalMsg, false, "m\n"}};
+    setze_konsolen_echo(true);
+    for (const auto& f : faelle) {
+        setze_debug_ausgabe(f.debug_ausgabe);
+        testing::internal::CaptureStdout();
+        melde(f.typ, QStringLiteral("m"));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), f.echo) << f.typ << " " << f.debug_ausgabe;
+    }
+    setze_debug_ausgabe(vorher);
+    const std::string text = log();
+    size_t anzahl = 0;
+    for (size_t i = text.find(" m\r\n"); i != std::string::npos; i = text.find(" m\r\n", i + 1)) ++anzahl;
+    EXPECT_EQ(anzahl, 5u) << text;
 }
 
 TEST_F(DbgLog, ZweiThreadsSchreibenGanzeZeilen)

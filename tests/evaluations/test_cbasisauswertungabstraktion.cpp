@@ -18,10 +18,14 @@
 #include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/widgets/ctable.h"
+#include "foundation/widgets/excelausgabe.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateTime>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -519,6 +523,70 @@ TEST_F(BasisAuswertungAbstraktion, ExcelFehler)
     orvesta::test::schreibe_datei(kaputt.toStdString(), "kein zip");
     fabstraktion.exportiere(fehler, false, CQString(), CQString("xlsx"), CQString(kaputt), CQString(), false);
     EXPECT_EQ(QString(fehler), QStringLiteral("Excel konnte nicht geöffnet werden!"));
+}
+
+// Closes the message boxes shown while it lives and keeps their texts.
+struct SBoxen {
+    SBoxen()
+    {
+        QObject::connect(&uhr, &QTimer::timeout, [this]() {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    texte << box->text();
+                    box->done(QMessageBox::Ok);
+                }
+        });
+        uhr.start(5);
+    }
+    QTimer uhr;
+    QStringList texte;
+};
+
+// A failed export says so: returned, logged at ERROR, shown in a box when
+// interactive, never the success line; nothing is saved as if it were the
+// result.
+TEST_F(BasisAuswertungAbstraktion, ExcelFehlschlagWirdGemeldetNieAlsErfolg)
+{
+    rechne_zeilen({zeile("N1", 1, 1, kBeginn)});
+    ASSERT_TRUE(fabstraktion.fuelle_modell(0));
+    orvesta::test::schreibe_datei(fverz.pfad("datei"), "x");
+    const struct {
+        const char* datei;
+        bool ohne_zellschreiber;
+        const char* fehler;
+    } faelle[] = {
+        {"ohne.xlsx", true, "Die Tabelle konnte nicht in das Blatt Ergebnis geschrieben werden."},
+        {"fehlt/neu.xlsx", false, "Excel konnte nicht geöffnet werden!"},
+        {"datei/neu.xlsx", false, "Excel konnte nicht geöffnet werden!"},
+    };
+    for (const auto& f : faelle)
+        for (const bool interaktiv : {false, true}) {
+            const QString datei = fverz.qpfad(QString::fromUtf8(f.datei));
+            CExcelAusgabe* vorher = gib_excel_ausgabe();
+            if (f.ohne_zellschreiber) setze_excel_ausgabe(nullptr);
+            CLogSammler log("Orvesta.Test.Abstraktion");
+            SBoxen boxen;
+            CQString fehler;
+            fabstraktion.exportiere(fehler, false, CQString(), CQString("xlsx"), CQString(datei), CQString(),
+                                    interaktiv);
+            setze_excel_ausgabe(vorher);
+            const std::string fall = std::string(f.datei) + (interaktiv ? " interaktiv" : "");
+            EXPECT_EQ(QString(fehler), QString::fromUtf8(f.fehler)) << fall;
+            EXPECT_FALSE(QFileInfo::exists(datei)) << fall;
+            bool fehlerzeile = false;
+            for (const auto& z : log.zeilen()) {
+                EXPECT_EQ(z.second.find("Tabelle exportiert"), std::string::npos) << fall << ": " << z.second;
+                if (z.first == 300 && QString::fromStdString(z.second).contains(datei)) fehlerzeile = true;
+            }
+            EXPECT_TRUE(fehlerzeile) << fall;
+            if (interaktiv) {
+                ASSERT_EQ(boxen.texte.size(), 1) << fall;
+                EXPECT_TRUE(boxen.texte.front().startsWith(QStringLiteral("Fehler bei Excelverarbeitung. Datei ") + datei))
+                    << boxen.texte.front().toStdString();
+            } else {
+                EXPECT_TRUE(boxen.texte.isEmpty()) << fall;
+            }
+        }
 }
 
 TEST_F(BasisAuswertungAbstraktion, HtmlZeilenMaskiertUndWieErwartet)

@@ -1,5 +1,6 @@
 #include "zevav/app/orvestaqt_dienste.h"
 
+#include "foundation/shell/cqexcel.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/datenbaum_registrierung.h"
 #include "zevav/app/programm_start.h"
@@ -36,4 +37,8 @@ void registriere_orvestaqt_dienste()
     // Data tree: an activated network or fault row opens the record read
     // from the server in its form; the module reaches the dock's trees.
     registriere_datenbaum_dienste();
+
+    // Excel output: the cell writers of the table outputs, so that evaluation
+    // and list exports fill their workbooks through the workbook layer.
+    registriere_excel_ausgabe();
 }

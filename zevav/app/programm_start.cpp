@@ -145,8 +145,36 @@ void registriere_programmdienste()
     registriere_hilfesystem();
 }
 
+void schreibe_qt_meldung_ins_log(QtMsgType typ, const QMessageLogContext&, const QString& text)
+{
+    CQCat* log = CQCat::gib_instanz();
+    const CQString zeile(text);
+    switch (typ) {
+    case QtDebugMsg:
+        if (log) log->debug(zeile);
+        return;
+    case QtInfoMsg:
+        if (log) log->info(zeile);
+        return;
+    case QtWarningMsg:
+        if (log) log->warn(zeile);
+        break;
+    case QtCriticalMsg:
+        if (log) log->error(zeile);
+        break;
+    case QtFatalMsg:
+        if (log) log->crit(zeile);
+        break;
+    }
+    const QByteArray utf8 = text.toUtf8() + '\n';
+    std::fwrite(utf8.constData(), 1, static_cast<size_t>(utf8.size()), stderr);
+    std::fflush(stderr);
+    if (typ == QtFatalMsg) std::abort();
+}
+
 int starte_orvestaqt(int argc, char** argv, void (*registriere_dienste)())
 {
+    qInstallMessageHandler(schreibe_qt_meldung_ins_log);
     QApplication anwendung(argc, argv);
     // The desktop program is a client of the server, always.
     CSessionVars::gib_instanz().setze_modus(false);

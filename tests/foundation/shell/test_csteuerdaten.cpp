@@ -262,8 +262,13 @@ TEST_F(SteuerDatenTest, EinstellungenNachSchluessel)
     EXPECT_EQ(gib_qstring_steuer(CQString("/Privat/Test/Text")), &v.text);
     EXPECT_EQ(gib_qstring_steuer(CQString("/Privat/Auswertung_Gas/AuswJob")), nullptr);
 
-    daten->lese_oracle_forwardonly();
-    EXPECT_TRUE(daten->ist_forwardonly_erlaubt());
+    {
+        // The key defined by no registration is not read, so nothing warns.
+        CLogSammler log("ForwardOnly");
+        daten->lese_oracle_forwardonly();
+        EXPECT_TRUE(daten->ist_forwardonly_erlaubt());
+        for (const auto& z : log.zeilen()) EXPECT_EQ(z.second.find("nicht gefunden"), std::string::npos) << z.second;
+    }
 
     // The database layer's view: empty for an unknown key.
     registriere_shell_dienste();
