@@ -15,11 +15,11 @@
 
 namespace {
 
-class OrvestaQtDienste : public orvesta::test::ImTempVerzeichnis {};
+class OrvestaQtAusgabe : public orvesta::test::ImTempVerzeichnis {};
 
 // A table model leaves the program's start-up able to write its cells into a
 // workbook, and the workbook read back holds them.
-TEST_F(OrvestaQtDienste, ExcelAusgabeSchreibtDieTabelleInDieMappe)
+TEST_F(OrvestaQtAusgabe, ExcelAusgabeSchreibtDieTabelleInDieMappe)
 {
     setze_excel_ausgabe(nullptr);
     registriere_orvestaqt_dienste();
