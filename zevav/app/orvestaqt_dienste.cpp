@@ -1,6 +1,7 @@
 #include "zevav/app/orvestaqt_dienste.h"
 
 #include "zevav/app/programm_start.h"
+#include "zevav/app/textauswahl_registrierung.h"
 #include "zevav/entry/customer24/kunde24_registrierung.h"
 #include "zevav/entry/erfassung_registrierung.h"
 #include "zevav/entry/orders/auftraege_registrierung.h"
@@ -27,4 +28,8 @@ void registriere_orvestaqt_dienste()
     registriere_zevav_regional();
     registriere_zevav_lookups();
     registriere_zevav_imports();
+
+    // Text selection: the key catalogues read at the module start and
+    // handed to the VDN miscellany (code directory, pick lists, imports).
+    registriere_textauswahl();
 }
