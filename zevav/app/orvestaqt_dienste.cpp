@@ -4,6 +4,7 @@
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/datenbaum_registrierung.h"
 #include "zevav/app/programm_start.h"
+#include "zevav/app/textauswahl_registrierung.h"
 #include "zevav/entry/customer24/kunde24_registrierung.h"
 #include "zevav/entry/erfassung_registrierung.h"
 #include "zevav/entry/orders/auftraege_registrierung.h"
@@ -41,4 +42,8 @@ void registriere_orvestaqt_dienste()
     // Excel output: the cell writers of the table outputs, so that evaluation
     // and list exports fill their workbooks through the workbook layer.
     registriere_excel_ausgabe();
+
+    // Text selection: the key catalogues read at the module start and
+    // handed to the VDN miscellany (code directory, pick lists, imports).
+    registriere_textauswahl();
 }

@@ -2,7 +2,9 @@
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/db/ccdatabase.h"
+#include "foundation/core/cfehler.h"
 #include "foundation/steuer/einstellungswerte.h"
+#include "foundation/steuer/verzeichnisse.h"
 #include "users/anmeldung/cuserman.h"
 #include "users/db/cbvdatabase.h"
 #include "zevav/app/programm_start.h"
@@ -10,10 +12,14 @@
 #include "zevav/db/datenbank_allg.h"
 #include "zevav/db/datenbank_oeffnen.h"
 #include "zevav/db/datenbank_version.h"
+#include "zevav/model/netzbetreiber.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QTextCodec>
 
 namespace {
 
@@ -78,13 +84,69 @@ QString lege_strom_datenbank_an(const SDatenordner& o)
     return angelegt ? QString() : QStringLiteral("Tabellen der Strom-Datenbank nicht angelegt: ") + liste.join(QLatin1Char(' '));
 }
 
+const char* const BETREIBERLISTE = "vdn_netzbetreiber.inf";
+
+QByteArray lies_ganz(const QString& pfad, bool& ok)
+{
+    QFile datei(pfad);
+    ok = datei.open(QIODevice::ReadOnly);
+    return ok ? datei.readAll() : QByteArray();
+}
+
 }  // namespace
 
-QString richte_datenordner_ein(const SDatenordner& o, const QString& anwender, const QString& kennwort)
+QString gib_installations_betreiberliste()
+{
+    return gib_kunden_dir(false).absoluteFilePath(QString::fromLatin1(BETREIBERLISTE));
+}
+
+QString trage_netzbetreiber_ein(const SEigenerNetzbetreiber& betreiber)
+{
+    const QString nummer_ein = betreiber.nummer.trimmed();
+    const QString name = betreiber.name.trimmed();
+    if (!QRegularExpression(QStringLiteral("^[0-9]{1,8}$")).match(nummer_ein).hasMatch())
+        return QStringLiteral("Ungültige Netzbetreibernummer '%1': 1 bis 8 Ziffern erwartet").arg(nummer_ein);
+    if (name.isEmpty() || QRegularExpression(QStringLiteral("[;!\"\\x00-\\x1f\\x7f]")).match(name).hasMatch())
+        return QStringLiteral("Ungültiger Netzbetreibername '%1': nicht leer, ohne ; ! \" und Steuerzeichen").arg(name);
+    const QString nummer = CNetzBetreiberData::normalisiere_nummer(CQString(nummer_ein));
+    const QString liste = gib_installations_betreiberliste();
+
+    QByteArray inhalt;
+    bool ok = false;
+    if (QFileInfo::exists(liste)) {
+        inhalt = lies_ganz(liste, ok);
+        if (!ok) return QStringLiteral("Netzbetreiberliste %1 nicht lesbar").arg(liste);
+        // Read as the programs read it: a number given already stays.
+        try {
+            CNetzBetreiberData::importiere_netzbetreiber_datei(CQString(liste));
+        } catch (CFehlerBasis&) {
+            return QStringLiteral("Netzbetreiberliste %1 nicht lesbar").arg(liste);
+        }
+        if (CNetzBetreiberData::namen().count(CQString(nummer)) > 0) return QString();
+    } else {
+        inhalt = lies_ganz(gib_support_dir(false).absoluteFilePath(QString::fromLatin1(BETREIBERLISTE)), ok);
+        if (!ok) inhalt = QByteArrayLiteral("! Netzbetreiberliste der Installation\n");
+    }
+    if (!inhalt.isEmpty() && !inhalt.endsWith('\n')) inhalt += '\n';
+    // The line in the list's own encoding: UTF-8 unless it is 8-bit text.
+    const QString zeile = QStringLiteral("%1;;%2\n").arg(nummer, name);
+    QTextCodec::ConverterState zustand;
+    QTextCodec::codecForName("UTF-8")->toUnicode(inhalt.constData(), inhalt.size(), &zustand);
+    inhalt += zustand.invalidChars == 0 ? zeile.toUtf8() : QTextCodec::codecForName("Windows-1252")->fromUnicode(zeile);
+
+    QSaveFile datei(liste);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.commit())
+        return QStringLiteral("Netzbetreiberliste %1 nicht geschrieben").arg(liste);
+    return QString();
+}
+
+QString richte_datenordner_ein(const SDatenordner& o, const QString& anwender, const QString& kennwort,
+                               const SEigenerNetzbetreiber& betreiber)
 {
     if (QFile::exists(o.fertig_marke())) return QString();
     if (anwender.trimmed().isEmpty()) return QStringLiteral("Kein Anwendername");
     if (kennwort.size() < 8) return QStringLiteral("Das Kennwort des Administrators muss mindestens 8 Zeichen haben");
+    if (const QString fehler = trage_netzbetreiber_ein(betreiber); !fehler.isEmpty()) return fehler;
     // What an interrupted set-up left goes first.
     for (const QString& d : {o.bv_datenbank(), o.strom_datenbank()}) QFile::remove(d);
     for (const QString& d : {o.server(), o.desktop()})

@@ -1,7 +1,8 @@
 // The first set-up of a data folder for one user on one machine: the
 // user-management and the electricity database as SQLite files made from the
 // shipped description files, the first administrator, and the control files
-// of kora_server (folder "server") and OrvestaQt (folder "desktop").
+// of kora_server (folder "server") and OrvestaQt (folder "desktop"); and the
+// installation's own network operator in the installation's operator list.
 #pragma once
 
 #include <QString>
@@ -16,9 +17,28 @@ struct SDatenordner {
     QString fertig_marke() const { return ordner + QStringLiteral("/eingerichtet"); }
 };
 
+// The installation's own network operator, as asked at the first start.
+struct SEigenerNetzbetreiber {
+    QString nummer = QStringLiteral("0001");
+    QString name = QStringLiteral("Eigener Netzbetreiber");
+};
+
+// The operator list of the installation: "vdn_netzbetreiber.inf" in the
+// customer folder (the root without one), found before the shipped list of
+// the support folder.
+QString gib_installations_betreiberliste();
+
+// Enters the operator into that list: a missing list starts as a copy of the
+// shipped one, a list that names the number already is left as it is. Empty
+// text on success; a number of other than 1 to 8 digits or a name that is
+// empty or holds ";", "!", '"' or a control character is refused.
+QString trage_netzbetreiber_ein(const SEigenerNetzbetreiber& betreiber);
+
 // Empty text on success. A folder that is set up already is left as it is
-// (and succeeds); a password shorter than 8 characters is refused.
-QString richte_datenordner_ein(const SDatenordner& ordner, const QString& anwender, const QString& kennwort);
+// (and succeeds); a password shorter than 8 characters is refused. Enters
+// the operator (trage_netzbetreiber_ein) before anything is written.
+QString richte_datenordner_ein(const SDatenordner& ordner, const QString& anwender, const QString& kennwort,
+                               const SEigenerNetzbetreiber& betreiber = SEigenerNetzbetreiber());
 
 // The desktop's server address file (host 127.0.0.1, the given port).
 QString schreibe_serveradresse(const SDatenordner& ordner, unsigned port);

@@ -1,6 +1,8 @@
 // orvesta_ersteinrichtung <data folder> [<server port>]: sets up the data
 // folder once (the first administrator is the user of the process, his
-// password from ORVESTA_ADMIN_PASSWORD); with a port, writes the desktop's
+// password from ORVESTA_ADMIN_PASSWORD, the installation's own network
+// operator from ORVESTA_NETZBETREIBER_NUMMER and ORVESTA_NETZBETREIBER_NAME,
+// each with its default when empty); with a port, writes the desktop's
 // server address.
 #include "foundation/steuer/umgebung.h"
 #include "zevav/app/programm_ersteinrichtung.h"
@@ -28,7 +30,12 @@ int main(int argc, char** argv)
                                                  : QStringLiteral("Kein gültiger Port: %1").arg(argumente.at(2));
     } else {
         const QString kennwort = QString::fromUtf8(qgetenv("ORVESTA_ADMIN_PASSWORD"));
-        fehler = richte_datenordner_ein(ordner, gib_benutzername(), kennwort);
+        SEigenerNetzbetreiber betreiber;
+        const QString nummer = QString::fromUtf8(qgetenv("ORVESTA_NETZBETREIBER_NUMMER")).trimmed();
+        const QString name = QString::fromUtf8(qgetenv("ORVESTA_NETZBETREIBER_NAME")).trimmed();
+        if (!nummer.isEmpty()) betreiber.nummer = nummer;
+        if (!name.isEmpty()) betreiber.name = name;
+        fehler = richte_datenordner_ein(ordner, gib_benutzername(), kennwort, betreiber);
     }
     if (!fehler.isEmpty()) {
         std::fprintf(stderr, "orvesta_ersteinrichtung: %s\n", fehler.toLocal8Bit().constData());

@@ -142,13 +142,9 @@ void CNetzBetreiberData::importiere_netzbetreiber_datei(const CQString& pfad)
 {
     namen().clear();
     betreiber().clear();
-    // No list installed: an empty list, which is no error.
-    if (pfad.isEmpty()) {
-        schliesse_einlesen_ab();
-        return;
-    }
+    // No list installed is the same error as a list that cannot be opened.
     CQIODatei datei(pfad);
-    if (!datei.oeffne(true, false, true, false, false))
+    if (pfad.isEmpty() || !datei.oeffne(true, false, true, false, false))
         throw CQFehler(E_FATALER_FEHLER, CInfoBasis::klassen_id(), CQString("importiere_netzbetreiber"),
                        CQString(tr("Kann Datei %1 nicht zum Lesen oeffnen").arg(pfad)));
     CQCat::gib_instanz()->info(CQString(QStringLiteral("Netzbetreiber: %1").arg(pfad)));

@@ -9,6 +9,7 @@
 
 #include <QDir>
 
+#include <functional>
 #include <string>
 
 using betreiber_test::BetreiberTest;
@@ -233,17 +234,23 @@ TEST_F(Netzbetreiber, FehlendeDateiWirftUndLeertNamen)
     EXPECT_FALSE(CNetzBetreiberData::ist_eingelesen());
 }
 
-TEST_F(Netzbetreiber, OhneInstallierteListeKeinFehler)
+TEST_F(Netzbetreiber, OhneInstallierteListeFehlerUndLeereTabelle)
 {
     lies("12;N;Erst\n");
     installation();
-    // No list in the installation: an empty table, nothing thrown.
-    EXPECT_NO_THROW(CNetzBetreiberData::importiere_netzbetreiber());
-    EXPECT_NO_THROW(CNetzBetreiberData::importiere_netzbetreiber_datei(CQString()));
-    EXPECT_TRUE(CNetzBetreiberData::namen().empty());
-    EXPECT_TRUE(CNetzBetreiberData::betreiber().empty());
-    // The earlier list's operators are no longer offered.
-    EXPECT_TRUE(CNetzBetreiberData::aktive_namen().empty());
+    // No list in the installation: the error of a list that cannot be
+    // opened, with the empty path, and an empty table.
+    for (const auto& lesen : {std::function<void()>([] { CNetzBetreiberData::importiere_netzbetreiber(); }),
+                              std::function<void()>([] { CNetzBetreiberData::importiere_netzbetreiber_datei(CQString()); })}) {
+        CNetzBetreiberData::setze_eingelesen(false);
+        const CQFehler f = netz_test::fehler_von(lesen);
+        EXPECT_EQ(f.gib_typ(), E_FATALER_FEHLER);
+        EXPECT_EQ(s(f.gib_methode()), "importiere_netzbetreiber");
+        EXPECT_EQ(s(f.gib_text()), "Kann Datei  nicht zum Lesen oeffnen");
+        EXPECT_TRUE(CNetzBetreiberData::namen().empty());
+        EXPECT_TRUE(CNetzBetreiberData::betreiber().empty());
+        EXPECT_FALSE(CNetzBetreiberData::ist_eingelesen());
+    }
 }
 
 TEST_F(Netzbetreiber, DateiwahlAusDerInstallation)

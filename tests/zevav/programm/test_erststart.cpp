@@ -12,6 +12,7 @@
 #include "foundation/steuer/umgebung.h"
 #include "foundation/steuer/verzeichnisse.h"
 #include "tests/support/testhilfen.h"
+#include "tests/zevav/model/infobasis_testhilfe.h"
 #include "tests/zevav/programm/prozesslauf.h"
 #include "tests/zevav/programm/startfenster.h"
 #include "tests/users/db/bv_testdatenbank.h"
@@ -284,6 +285,8 @@ QStringList fehlerzeilen(const QString& text)
 
 TEST_F(ErststartAnmeldung, DatenladenOhneFehlerzeileUndOhneFehlerdatei)
 {
+    infobasis_test::Sammler log;
+    log.melde_an_loggruppen();
     setze_anwender(CQString(gib_benutzername()));
     anmelden(KENNWORT, false);
     ASSERT_TRUE(fverwaltung->ist_verbunden()) << fmeldungen->texte.join('|').toStdString();
@@ -311,6 +314,13 @@ TEST_F(ErststartAnmeldung, DatenladenOhneFehlerzeileUndOhneFehlerdatei)
     // The control-data store of the installation is open.
     EXPECT_TRUE(serverlog.contains(QStringLiteral("Verbindung zur Datenbank aufgebaut (Steuerdaten)"))) << serverlog.toStdString();
     EXPECT_EQ(fehlerdateien(), QStringList());
+    // Every file the start reads is there: the customer's name comes from
+    // the shipped file, and no line of the log names a file it could not read.
+    EXPECT_EQ(gib_kundenname(0).toStdString(), "default");
+    QStringList unlesbar;
+    for (const auto& zeile : log.zeilen)
+        if (zeile.first.contains(QStringLiteral("nicht zum Lesen oeffnen"))) unlesbar << zeile.first;
+    EXPECT_EQ(unlesbar, QStringList()) << unlesbar.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ErststartAnmeldung, HauptfensterNachDerAnmeldung)
