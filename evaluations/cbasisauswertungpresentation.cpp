@@ -117,6 +117,8 @@ CBasisAuswertungPresentation::CBasisAuswertungPresentation(CBasisAuswertungContr
     fokButton = knopf("fokButton", "exit");
     for (QPushButton* k : {frefreshButton, fmaskeButton, fsavesetButton, fconfigButton})
         k->setMinimumWidth(0);
+    // Shown once the evaluation gives them their text.
+    for (QPushButton* k : {fmaskeButton, factionButton, ffilterButton}) k->setVisible(false);
 
     auto setze = [this](QWidget* w) { fLayout->addWidget(w, 1, fbuttonspalte++); };
     setze(fhelpButton);
@@ -265,11 +267,12 @@ void CBasisAuswertungPresentation::setze_auswertung(CBasisAuswertungen* auswertu
     }
     if (fconfigButton)
         fconfigButton->setVisible(auswertung->zeige_konfiguration());
+    // A button whose evaluation gives it no text would stay blank: not shown.
     if (fmaskeButton) {
         if (auswertung->mit_maske()) {
             fmaskeButton->setText(auswertung->gib_text_maske());
             fmaskeButton->setToolTip(auswertung->gib_tipp_maske());
-            fmaskeButton->show();
+            fmaskeButton->setVisible(!fmaskeButton->text().isEmpty());
         } else {
             fmaskeButton->hide();
         }
@@ -278,7 +281,7 @@ void CBasisAuswertungPresentation::setze_auswertung(CBasisAuswertungen* auswertu
         if (auswertung->mit_aktion()) {
             factionButton->setText(auswertung->gib_text_aktion());
             factionButton->setToolTip(auswertung->gib_tipp_aktion());
-            factionButton->show();
+            factionButton->setVisible(!factionButton->text().isEmpty());
         } else {
             factionButton->hide();
         }
@@ -287,7 +290,7 @@ void CBasisAuswertungPresentation::setze_auswertung(CBasisAuswertungen* auswertu
         if (auswertung->hat_filteraktion()) {
             ffilterButton->setText(auswertung->gib_filter_aktionstext());
             ffilterButton->setToolTip(auswertung->gib_filter_tooltip());
-            ffilterButton->show();
+            ffilterButton->setVisible(!ffilterButton->text().isEmpty());
         } else {
             ffilterButton->hide();
         }

@@ -115,6 +115,17 @@ CQString CHilfeSystem::gib_kontext_seite() const
     return CQString(seite);
 }
 
+QProcessEnvironment gib_hilfe_umgebung(QProcessEnvironment umgebung, const QString& sprache)
+{
+    // The viewer takes its language from the environment, not from this
+    // program: German for the German program, whatever the desktop says.
+    if (sprache.isEmpty() || sprache == QLatin1String("de")) {
+        umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+        umgebung.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    }
+    return umgebung;
+}
+
 void CHilfeSystem::hilfe_slot() { hilfe_slot(CQString()); }
 
 void CHilfeSystem::hilfe_slot(const CQString& seite)
@@ -128,6 +139,7 @@ void CHilfeSystem::hilfe_slot(const CQString& seite)
                                     fverzeichnis + fname + QStringLiteral(".qhc"),
                                     QStringLiteral("-enableRemoteControl")};
         CQCat::gib_instanz()->debug(CQString(QStringLiteral("Hilfe: %1 %2").arg(fprogramm, argumente.join(QLatin1Char(' ')))));
+        prozess->setProcessEnvironment(gib_hilfe_umgebung(QProcessEnvironment::systemEnvironment(), gib_sprache()));
         prozess->start(fprogramm, argumente, QIODevice::ReadWrite);
         if (!prozess->waitForStarted(30000)) {
             CQCat::gib_instanz()->error(CQString(

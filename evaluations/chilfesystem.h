@@ -15,6 +15,10 @@
 class QEvent;
 class QMdiArea;
 
+// The viewer's environment for the program's language: German (empty code
+// or "de") sets LC_ALL and LANGUAGE to German; other languages keep it.
+QProcessEnvironment gib_hilfe_umgebung(QProcessEnvironment umgebung, const QString& sprache);
+
 class CHilfeSystem : public QObject {
     Q_OBJECT
 public:

@@ -14,7 +14,7 @@
 #include "foundation/widgets/ccolor.h"
 #include "foundation/widgets/clineedit.h"
 #include "foundation/widgets/ctable.h"
-#include "foundation/widgets/pixmaps.h"
+#include "users/verwaltung/benannte_bilder.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -65,7 +65,7 @@ CSpaltenauswahl::CSpaltenauswahl(QWidget* eltern, const CQString& name, Qt::Wind
     : CDialog(eltern, name, flags), ftabellenmodus(tabellenmodus)
 {
     baue_form();
-    setWindowIcon(gib_icon(CQString("configure"), false));
+    setWindowIcon(QIcon(gib_pixmap_configure()));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     buttonHelp->setObjectName(name);
     gridLayout->setSpacing(3);
@@ -152,8 +152,8 @@ CSpaltenauswahl::CSpaltenauswahl(QWidget* eltern, const CQString& name, Qt::Wind
     fauswahlansicht->setToolTip(auswahltip);
     fauswahlansicht->setSelectionBehavior(QAbstractItemView::SelectRows);
 
-    pBdown->setIcon(gib_icon(CQString("down"), false));
-    pBup->setIcon(gib_icon(CQString("up"), false));
+    pBdown->setIcon(gib_icon_down());
+    pBup->setIcon(gib_icon_up());
     fverschiebenButton->hide();
     fergebnis.clear();
     fauswahl_modell = new QStandardItemModel(0, 1, this);
@@ -513,10 +513,10 @@ void CSpaltenauswahl::itemSelected2(const QModelIndex& index)
     auto* ansicht = ftabellenmodus ? static_cast<CQListView*>(fauswahlansicht) : nullptr;
     if (!ansicht || !ansicht->ist_rechte_maustaste()) return;
     auto* menue = new QMenu(this);
-    auto* loeschen = new CAction(gib_icon(CQString("minicross"), false),
+    auto* loeschen = new CAction(gib_icon_minicross(),
                                  tr_klasse("Spalte '%1' löschen").arg(faktueller_text), menue);
-    auto* hoch = new CAction(gib_icon(CQString("up"), false), tr_klasse("Spalte '%1' nach oben").arg(faktueller_text), menue);
-    auto* runter = new CAction(gib_icon(CQString("down"), false),
+    auto* hoch = new CAction(gib_icon_up(), tr_klasse("Spalte '%1' nach oben").arg(faktueller_text), menue);
+    auto* runter = new CAction(gib_icon_down(),
                                tr_klasse("Spalte '%1' nach unten").arg(faktueller_text), menue);
     connect(loeschen, &QAction::triggered, this, &CSpaltenauswahl::LoescheSlot);
     connect(hoch, &QAction::triggered, this, &CSpaltenauswahl::UpSlot);

@@ -121,9 +121,10 @@ SSpiegel& spiegel()
     return s;
 }
 
-void melde_fehlt(const char* titel, const QString& text)
+// The log line keeps its fixed key; the user sees the German title.
+void melde_fehlt(const char* kennung, const QString& titel, const QString& text)
 {
-    CQCat::gib_instanz()->info(CQString(QString::fromLatin1(titel) + QLatin1Char(' ') + text));
+    CQCat::gib_instanz()->info(CQString(QString::fromLatin1(kennung) + QLatin1Char(' ') + text));
     if (CSessionVars::gib_instanz().ist_client_modus() && gib_hauptwidget())
         CQMessageBox::warning(gib_hauptwidget(), CQString(titel), CQString(text), QMessageBox::Ok);
 }
@@ -181,14 +182,19 @@ bool oeffne_dokument(const CQString& pfad)
     return QProcess::startDetached(betrachter, QStringList{info.absoluteFilePath()});
 }
 
+QString gib_titel_nicht_implementiert() { return QStringLiteral("Noch nicht implementiert"); }
+
+QString gib_titel_nie_implementiert() { return QStringLiteral("Nicht implementiert und nicht geplant"); }
+
 void meldung_nicht_implementiert(const QString& operation)
 {
-    melde_fehlt("NOT_IMPLEMENTED", operation + QStringLiteral(" noch nicht implementiert"));
+    melde_fehlt("NOT_IMPLEMENTED", gib_titel_nicht_implementiert(), operation + QStringLiteral(" noch nicht implementiert"));
 }
 
 void meldung_nie_implementiert(const QString& operation)
 {
-    melde_fehlt("NEVER_IMPLEMENTED", operation + QStringLiteral(" nicht implementiert und nicht geplant"));
+    melde_fehlt("NEVER_IMPLEMENTED", gib_titel_nie_implementiert(),
+                operation + QStringLiteral(" nicht implementiert und nicht geplant"));
 }
 
 void meldung_funktion_fehlt()

@@ -26,6 +26,10 @@ bool oeffne_dokument(const CQString& pfad);
 // events (a modal job dialog does).
 void fuehre_im_gui_thread_aus(const std::function<void()>& aufgabe);
 
+// Titles of the two not-implemented boxes (the log lines keep
+// "NOT_IMPLEMENTED" / "NEVER_IMPLEMENTED" as their key).
+QString gib_titel_nicht_implementiert();
+QString gib_titel_nie_implementiert();
 void meldung_nicht_implementiert(const QString& operation);
 void meldung_nie_implementiert(const QString& operation);
 void meldung_funktion_fehlt();

@@ -13,7 +13,14 @@
 #include <QPushButton>
 
 namespace {
-QIcon speichern_icon() { return gib_icon(CQString("filesaveas"), true); }
+// The named picture of the program's resources (where the program links
+// them); else the support folder's file.
+QIcon speichern_icon()
+{
+    const QIcon standard = gib_standard_icon(CQString("filesaveas"));
+    if (!standard.pixmap(QSize(16, 16)).isNull()) return standard;
+    return gib_icon(CQString("filesaveas"), true);
+}
 
 const char* const SPEICHERN_TIP = "Objekt speichern, Schreibberechtigung bleibt erhalten";
 

@@ -59,9 +59,20 @@ void installiere_qt_uebersetzungen(const QString& ordner, const QString& code)
         const QString datei = QLatin1String(stamm) + code + QStringLiteral(".qm");
         QString quelle = ordner;
         if (!existiert(quelle + QLatin1Char('/') + datei)) quelle = qt_ordner;
-        if (!existiert(quelle + QLatin1Char('/') + datei)) continue;
+        if (!existiert(quelle + QLatin1Char('/') + datei)) {
+            // Qt's own dialogs then stay in English; the program goes on.
+            if (QLatin1String(stamm) == QLatin1String("qtbase_"))
+                CQCat::gib_instanz()->info(
+                    CQString(QStringLiteral("Qt-Sprachdatei '%1' fehlt in '%2' und '%3'").arg(datei, ordner, qt_ordner)));
+            continue;
+        }
         auto* uebersetzer = new QTranslator();
-        uebersetzer->load(datei, quelle);
+        if (!uebersetzer->load(datei, quelle)) {
+            CQCat::gib_instanz()->info(
+                CQString(QStringLiteral("Qt-Sprachdatei '%1/%2' ist nicht lesbar").arg(quelle, datei)));
+            delete uebersetzer;
+            continue;
+        }
         QCoreApplication::installTranslator(uebersetzer);
         z.qt_uebersetzer.push_back(uebersetzer);
     }

@@ -54,6 +54,10 @@ QPixmap* lade_pixmap(const CQString& verzeichnis, const CQString& name, int groe
         if (pfad.isEmpty())
             pfad = suche_support_datei(name + QStringLiteral(".png"), support, false);
         if (!pfad.isEmpty() && !QFile::exists(pfad)) pfad.clear();
+        // Not on disk: the program's built-in picture of that name, so that
+        // no button stays blank.
+        if (pfad.isEmpty() && QFile::exists(QLatin1String(STANDARD_BILDORDNER) + datei))
+            pfad = QLatin1String(STANDARD_BILDORDNER) + datei;
     }
 
     const CPixmapSchluessel schluessel{pfad, name, groesse, weiteres};
@@ -77,7 +81,8 @@ QIcon erzeuge_icon(const CQString& verzeichnis, const CQString& name, const bool
         return icon;
     }
     icon.addPixmap(*lade_pixmap(verzeichnis, name, 0, 0, support), QIcon::Normal, QIcon::Off);
-    if (!suche_support_datei(name + QStringLiteral("_16.png"), support, false).isEmpty())
+    if (!suche_support_datei(name + QStringLiteral("_16.png"), support, false).isEmpty() ||
+        QFile::exists(QLatin1String(STANDARD_BILDORDNER) + name + QStringLiteral("_16.png")))
         icon.addPixmap(*lade_pixmap(verzeichnis, name, 1, 0, support), QIcon::Normal, QIcon::Off);
     return icon;
 }

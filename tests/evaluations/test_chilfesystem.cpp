@@ -361,3 +361,24 @@ TEST(HilfeSammlung, BuiltCollectionHoldsEveryIndexedPage)
 }
 
 }  // namespace
+
+// The viewer is a program of its own: it is told the German language
+// through its environment, whatever the desktop's locale is.
+TEST(HilfeUmgebung, DeutschFuerDasDeutscheProgramm)
+{
+    QProcessEnvironment englisch;
+    englisch.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    englisch.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    struct SFall {
+        const char* sprache;
+        const char* lc_all;
+        const char* language;
+    };
+    const SFall faelle[] = {{"de", "de_DE.UTF-8", "de"}, {"", "de_DE.UTF-8", "de"}, {"en", "C", ""}};
+    for (const SFall& f : faelle) {
+        const QProcessEnvironment u = gib_hilfe_umgebung(englisch, QString::fromLatin1(f.sprache));
+        EXPECT_EQ(u.value(QStringLiteral("LC_ALL")), QString::fromLatin1(f.lc_all)) << f.sprache;
+        EXPECT_EQ(u.value(QStringLiteral("LANGUAGE")), QString::fromLatin1(f.language)) << f.sprache;
+        EXPECT_EQ(u.value(QStringLiteral("LANG")), QStringLiteral("en_US.UTF-8")) << f.sprache;
+    }
+}

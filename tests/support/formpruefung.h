@@ -1,7 +1,7 @@
 // Check of a form's texts under the platform font: every visible label,
 // button, check box, radio button and group-box title must fit into its
-// contents rectangle, and every spin box must show its maximum (and minimum)
-// value. Every form's tests call pruefe_texte_passen.
+// contents rectangle, every spin box must show its maximum (and minimum)
+// value, and no push or tool button may be blank (neither text nor icon). Every form's tests call pruefe_texte_passen.
 #pragma once
 
 #include <QStringList>

@@ -15,6 +15,7 @@
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
+#include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/cqcat.h"
@@ -121,7 +122,7 @@ bool CUX_Zevav::loesche_netz_ueber_server(bool mitstoerungen, bool mitlockmechan
 {
     if (!netz) return false;
     QWidget* eltern = gib_hauptwidget();
-    if (CQMessageBox::question(eltern, CQString("NOT_IMPLEMENTED"),
+    if (CQMessageBox::question(eltern, CQString(gib_titel_nicht_implementiert()),
                                CQString("In der Beta wird nicht überprüft ob an einem Netz noch Störungen hängen. "
                                         "Fortfahren?"),
                                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)

@@ -28,6 +28,7 @@
 #include "foundation/steuer/registrierung.h"
 #include "foundation/steuer/umgebung.h"
 #include "foundation/steuer/verzeichnisse.h"
+#include "foundation/widgets/gebietsschema.h"
 #include "users/anmeldung/anmeldedienste_bv.h"
 #include "users/verwaltung/anwender_passwort.h"
 #include "zevav/app/orvestaqtmainwindow.h"
@@ -176,6 +177,8 @@ int starte_orvestaqt(int argc, char** argv, void (*registriere_dienste)())
 {
     qInstallMessageHandler(schreibe_qt_meldung_ins_log);
     QApplication anwendung(argc, argv);
+    // German dates and month names; numbers of the C library stay with ".".
+    richte_gebietsschema_ein();
     // The desktop program is a client of the server, always.
     CSessionVars::gib_instanz().setze_modus(false);
     COVmisc* misc = COVmisc::gib_instanz();

@@ -9,6 +9,7 @@
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/widgets/pixmaps.h"
+#include "users/verwaltung/benannte_bilder.h"
 #include "zevav/evaluations/tabellenfenster.h"
 #include "zevav/evaluations/verfuegbarkeit_netze.h"
 #include "zevav/model/cggdatensatz.h"
@@ -275,7 +276,7 @@ std::vector<SVerfuegbarkeitszeile> berechne_verfuegbarkeit(const SVerfuegbarkeit
 CAusfallwproKundeTabelle::CAusfallwproKundeTabelle(QWidget* eltern) : CWidget(eltern, CQString(), Qt::WindowFlags())
 {
     baue_formular();
-    buttonCancel->setIcon(gib_icon(CQString("exit"), false));
+    buttonCancel->setIcon(gib_icon_exit());
     buttonCancel->setText(QString());
     if (CHilfeSystem* hilfe = CHilfeSystem::gib_hilfesystem()) installEventFilter(hilfe);
     initialisiere_tabelle();

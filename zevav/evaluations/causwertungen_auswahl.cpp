@@ -6,6 +6,7 @@
 #include "foundation/steuer/sprachcode.h"
 #include "zevav/db/zevav_fassade.h"
 #include "zevav/evaluations/auswahllisten_anbindung.h"
+#include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/model/cinfobasis.h"
 #include "zevav/model/netzbetreiber.h"
 #include "zevav/model/netzliste.h"
@@ -180,6 +181,12 @@ void CAuswertungen::setze_auswahl_zwei(CQString name, bool gewaehlt, int kennung
             buttname_settings_vector[i] = vorwahl;
         if (i < label_settings_vector.size()) label_settings_vector[i] = label;
         if (i < type_settings_vector.size()) type_settings_vector[i] = kAuswahlliste;
+    } else if (liste && i < name_settings_vector.size() && ist_einstellung_ohne_text(name_settings_vector[i])) {
+        // An empty catalogue leaves the choice empty, not the catalogue's
+        // fallback for a setting without a label.
+        name_settings_vector[i] = CQString();
+        if (i < buttname_settings_vector.size() && ist_einstellung_ohne_text(buttname_settings_vector[i]))
+            buttname_settings_vector[i] = CQString();
     }
     if (liste && i < combo_settings_vector.size()) combo_settings_vector[i] = werte;
 }

@@ -5,6 +5,7 @@
 #include "zevav/evaluations/stoerungsliste_anbindung.h"
 
 #include "evaluations/chilfesystem.h"
+#include "users/verwaltung/benannte_bilder.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/gui/cqmdisubwindow.h"
 #include "foundation/gui/formularhilfen.h"
@@ -177,7 +178,7 @@ CStoerungsliste::CStoerungsliste(QMdiArea* eltern, int modus, Qt::WindowFlags fl
     connect(funterfenster, &CQMdiSubWindow::rahmen_geht_signal, this, [this] { funterfenster = nullptr; });
     if (CHilfeSystem* hilfe = CHilfeSystem::gib_hilfesystem()) installEventFilter(hilfe);
     richte_ein();
-    fform.fsuchen->setIcon(gib_icon(CQString("such"), false));
+    fform.fsuchen->setIcon(gib_icon_such());
     fform.fsuchen->setEnabled(false);
     fform.fsuchen->setChecked(false);
     fform.buttonAlles->setMaximumSize(0, 0);

@@ -349,6 +349,8 @@ CQString gib_einstellungs_text(unsigned int einstellung) {
     }
 }
 
+bool ist_einstellung_ohne_text(const QString& text) { return text == QLatin1String("?set?"); }
+
 int gib_einstellungs_genauigkeit(unsigned int) {
     return -1;
 }

@@ -14,5 +14,7 @@ CQString gib_einstellungs_schluessel(unsigned int einstellung);
 unsigned int gib_einstellung_zum_schluessel(const CQString& schluessel);
 // Label; "?set?" (untranslated) when not assigned or without a label.
 CQString gib_einstellungs_text(unsigned int einstellung);
+// Whether a text is that fallback of a setting without a label.
+bool ist_einstellung_ohne_text(const QString& text);
 // -1 for every setting.
 int gib_einstellungs_genauigkeit(unsigned int einstellung);

@@ -77,7 +77,7 @@ TEST_F(HauptfensterTest, AnwenderverwaltungMeldetNichtImplementiert)
     fenster->fakt_anwenderverwaltung->setEnabled(true);
     fenster->fakt_anwenderverwaltung->trigger();
     ASSERT_EQ(antworten.titel.size(), 1);
-    EXPECT_EQ(antworten.titel[0], QStringLiteral("NOT_IMPLEMENTED"));
+    EXPECT_EQ(antworten.titel[0], QStringLiteral("Noch nicht implementiert"));
     EXPECT_EQ(antworten.texte[0], QStringLiteral("Anwenderverwaltung noch nicht implementiert"));
     EXPECT_FALSE(log.zeilen.filter(QStringLiteral("NOT_IMPLEMENTED Anwenderverwaltung noch nicht implementiert")).isEmpty())
         << log.zeilen.join("|").toStdString();
@@ -92,7 +92,7 @@ TEST_F(HauptfensterTest, AnwenderverwaltungZeigtDasVerwaltungsfenster)
     fenster->fakt_anwenderverwaltung->trigger();
     EXPECT_TRUE(verwaltung->isVisible());
     // Without the user-management database the window says so itself.
-    EXPECT_FALSE(antworten.titel.contains(QStringLiteral("NOT_IMPLEMENTED"))) << antworten.texte.join("|").toStdString();
+    EXPECT_FALSE(antworten.titel.contains(QStringLiteral("Noch nicht implementiert"))) << antworten.texte.join("|").toStdString();
     fenster->fanwenderverwaltung = nullptr;
     delete verwaltung;
 }

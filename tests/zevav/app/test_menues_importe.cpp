@@ -268,6 +268,7 @@ namespace {
 
 struct SHinweis {
     const char* slot;
+    const char* kennung;
     const char* titel;
     const char* zusatz;
 };
@@ -289,7 +290,7 @@ TEST_P(Hinweisslots, ClientZeigtDenHinweisSonstNurDieLogzeile)
 {
     const SHinweis& h = GetParam();
     const QString name = QString::fromLatin1(h.slot) + QStringLiteral("()");
-    const QString zeile = QString::fromLatin1(h.titel) + QLatin1Char(' ') + name + QString::fromUtf8(h.zusatz);
+    const QString zeile = QString::fromLatin1(h.kennung) + QLatin1Char(' ') + name + QString::fromUtf8(h.zusatz);
     setze_hauptwidget(&ffenster);
     {
         // Working on the database directly: the log line only.
@@ -305,21 +306,21 @@ TEST_P(Hinweisslots, ClientZeigtDenHinweisSonstNurDieLogzeile)
     QMetaObject::invokeMethod(fmodul.get(), h.slot);
     EXPECT_EQ(log.zeilen(600), QStringList{zeile});
     ASSERT_TRUE(antwort.gekommen());
-    EXPECT_EQ(antwort.titel(), QString::fromLatin1(h.titel));
+    EXPECT_EQ(antwort.titel(), QString::fromUtf8(h.titel));
     EXPECT_EQ(antwort.text(), name + QString::fromUtf8(h.zusatz));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Hinweisslots,
-    ::testing::Values(SHinweis{"SlotExpStrukturVDN", "NOT_IMPLEMENTED", " noch nicht implementiert"},
-                      SHinweis{"SlotExpStoerungenCSVSchemaB_OE", "NOT_IMPLEMENTED", " noch nicht implementiert"},
-                      SHinweis{"SlotImpAnwenderverwaltung", "NOT_IMPLEMENTED", " noch nicht implementiert"},
-                      SHinweis{"SlotAnonymNetzBin", "NOT_IMPLEMENTED", " noch nicht implementiert"},
-                      SHinweis{"SlotAnonymStoeVDN", "NOT_IMPLEMENTED", " noch nicht implementiert"},
-                      SHinweis{"SlotImpSchaedenZEL", "NEVER_IMPLEMENTED", " nicht implementiert und nicht geplant"},
-                      SHinweis{"SlotExpSchaedenFNN", "NEVER_IMPLEMENTED", " nicht implementiert und nicht geplant"},
+    ::testing::Values(SHinweis{"SlotExpStrukturVDN", "NOT_IMPLEMENTED", "Noch nicht implementiert", " noch nicht implementiert"},
+                      SHinweis{"SlotExpStoerungenCSVSchemaB_OE", "NOT_IMPLEMENTED", "Noch nicht implementiert", " noch nicht implementiert"},
+                      SHinweis{"SlotImpAnwenderverwaltung", "NOT_IMPLEMENTED", "Noch nicht implementiert", " noch nicht implementiert"},
+                      SHinweis{"SlotAnonymNetzBin", "NOT_IMPLEMENTED", "Noch nicht implementiert", " noch nicht implementiert"},
+                      SHinweis{"SlotAnonymStoeVDN", "NOT_IMPLEMENTED", "Noch nicht implementiert", " noch nicht implementiert"},
+                      SHinweis{"SlotImpSchaedenZEL", "NEVER_IMPLEMENTED", "Nicht implementiert und nicht geplant", " nicht implementiert und nicht geplant"},
+                      SHinweis{"SlotExpSchaedenFNN", "NEVER_IMPLEMENTED", "Nicht implementiert und nicht geplant", " nicht implementiert und nicht geplant"},
                       SHinweis{"SlotExpStoerungenCSVSchemaC", "NEVER_IMPLEMENTED",
-                               " nicht implementiert und nicht geplant"}));
+                               "Nicht implementiert und nicht geplant", " nicht implementiert und nicht geplant"}));
 
 
 TEST_F(MenueModulTest, BNAexportNeuOeffnetDenUebertragungsdialog)

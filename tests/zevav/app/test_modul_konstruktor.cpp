@@ -1,6 +1,8 @@
 #include "tests/zevav/app/modul_fixture.h"
 
 #include "zevav/model/cinfobasis.h"
+#include "foundation/steuer/verzeichnisse.h"
+#include "tests/support/testhilfen.h"
 
 #include <QDate>
 #include <QKeySequence>
@@ -263,4 +265,17 @@ TEST_F(ModulTest, AktionenUeberlebenDasModul)
     EXPECT_FALSE(menue.isNull());
     // Without the module the triggered signal reaches no one.
     netz->trigger();
+}
+
+// The three pictures read from the support folder are installed there.
+TEST_F(ModulTest, BilderDerSupportOrdnerAktionenSindDa)
+{
+    const QString root = gib_orvesta_root().absolutePath();
+    setze_orvesta_root(CQString(QString::fromStdString(orvesta::test::quellpfad(""))));
+    CUX_Zevav& m = baue();
+    for (QAction* a : {m.fakt_StoeSuchen, m.fakt_StoerungFehlerVor, m.fakt_StoerungFehlerNach}) {
+        EXPECT_FALSE(a->icon().pixmap(QSize(16, 16)).isNull()) << a->text().toStdString();
+        EXPECT_FALSE(a->icon().pixmap(QSize(22, 22)).isNull()) << a->text().toStdString();
+    }
+    setze_orvesta_root(CQString(root));
 }

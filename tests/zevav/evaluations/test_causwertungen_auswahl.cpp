@@ -4,6 +4,7 @@
 // networks in memory, regions, region counts by method.
 #include "zevav/evaluations/auswahllisten_anbindung.h"
 #include "zevav/evaluations/causwertungen.h"
+#include "zevav/evaluations/katalog_einstellungen.h"
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
@@ -114,6 +115,24 @@ TEST_F(AuswahlTest, FesteUndGekuerzteListen)
     EXPECT_EQ(eintrag(15).name, QStringLiteral("AE"));
     katalog("Rueckwirkung aus nicht betrachtetem Netz", {"1234567890123Erste", "abcdefghijklmZweite", "kurz"});
     EXPECT_EQ(eintrag(19).liste, (QStringList{"Erste", "Zweite", ""}));
+}
+
+TEST_F(AuswahlTest, LeererKatalogZeigtKeinenPlatzhalter)
+{
+    // The DISQUAL feedback choice: setting 158 has no label of its own.
+    katalog("Rueckwirkung aus nicht betrachtetem Netz", {});
+    CAuswertungen a(nullptr, CQString());
+    a.loesche_auswahl_zwei();
+    a.setze_auswahl_zwei(gib_einstellungs_text(158), false, 158, 19, CQString("nur Rückw."), CQString());
+    EXPECT_EQ(a.name_settings_vector.value(0), QString());
+    EXPECT_EQ(a.buttname_settings_vector.value(0), QString());
+    EXPECT_TRUE(a.combo_settings_vector.value(0).isEmpty());
+    EXPECT_EQ(a.label_settings_vector.value(0), QStringLiteral("nur Rückw."));
+    // A filled catalogue preselects its first entry.
+    katalog("Rueckwirkung aus nicht betrachtetem Netz", {"Nennspannung 10 kV"});
+    a.loesche_auswahl_zwei();
+    a.setze_auswahl_zwei(gib_einstellungs_text(158), false, 158, 19, CQString("nur Rückw."), CQString());
+    EXPECT_EQ(a.name_settings_vector.value(0), QStringLiteral("10 kV"));
 }
 
 TEST_F(AuswahlTest, GemeindenNurFuerKundenvarianteEinsUndDreiundvierzig)

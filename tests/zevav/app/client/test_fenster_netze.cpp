@@ -78,7 +78,7 @@ TEST_F(Netze, NeinLoeschtNichts)
     CMeldungsFaenger boxen({QStringLiteral("&No")});
     EXPECT_FALSE(fmodul.loesche_netz(false, true, fnetz));
     ASSERT_EQ(boxen.fmeldungen.size(), 1u);
-    EXPECT_EQ(boxen.fmeldungen[0].titel, "NOT_IMPLEMENTED");
+    EXPECT_EQ(boxen.fmeldungen[0].titel, "Noch nicht implementiert");
     EXPECT_EQ(boxen.fmeldungen[0].text,
               "In der Beta wird nicht überprüft ob an einem Netz noch Störungen hängen. Fortfahren?");
     EXPECT_EQ(dienste().anzahl(), 0);
