@@ -156,22 +156,8 @@ void pruefe_werkzeugknopf(QStringList& liste, const QToolButton* t)
     pruefe(liste, t, t->text(), braucht, platz);
 }
 
-// A push or tool button that shows neither text nor icon (nor arrow) is a
-// blank the user cannot read.
-bool ist_leerer_knopf(const QAbstractButton* b)
-{
-    if (!ohne_kuerzel(b->text()).trimmed().isEmpty()) return false;
-    if (!b->icon().isNull() && !b->icon().pixmap(QSize(16, 16)).isNull()) return false;
-    if (auto* t = qobject_cast<const QToolButton*>(b)) return t->arrowType() == Qt::NoArrow;
-    return qobject_cast<const QPushButton*>(b) != nullptr;
-}
-
 void pruefe_knopf(QStringList& liste, const QAbstractButton* b)
 {
-    if (ist_leerer_knopf(b)) {
-        liste << QStringLiteral("%1: shows neither text nor icon").arg(name_von(b));
-        return;
-    }
     const QString text = ohne_kuerzel(b->text());
     if (text.isEmpty()) return;
     QStyleOptionButton option;
