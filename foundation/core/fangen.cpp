@@ -129,6 +129,13 @@ void setze_berichtszeilen_hook(CBerichtszeilenHook hook)
     h.bericht = std::move(hook);
 }
 
+bool ist_berichtszeilen_hook_gesetzt()
+{
+    SHooks& h = hooks();
+    std::lock_guard<std::mutex> sperre(h.sperre);
+    return static_cast<bool>(h.bericht);
+}
+
 void haenge_berichtszeile_an(const CQString& text)
 {
     CBerichtszeilenHook hook;
@@ -154,6 +161,13 @@ void setze_com_fehler_hook(CComFehlerHook hook)
     h.com = std::move(hook);
 }
 
+bool ist_com_fehler_hook_gesetzt()
+{
+    SHooks& h = hooks();
+    std::lock_guard<std::mutex> sperre(h.sperre);
+    return static_cast<bool>(h.com);
+}
+
 void melde_com_fehler(const std::string& operation, const std::string& quelle,
                       const std::string& beschreibung)
 {
@@ -171,6 +185,13 @@ void setze_auswertungstyp_hook(CAuswertungstypHook hook)
     SHooks& h = hooks();
     std::lock_guard<std::mutex> sperre(h.sperre);
     h.auswertungstyp = std::move(hook);
+}
+
+bool ist_auswertungstyp_hook_gesetzt()
+{
+    SHooks& h = hooks();
+    std::lock_guard<std::mutex> sperre(h.sperre);
+    return static_cast<bool>(h.auswertungstyp);
 }
 
 CQString auswertungstyp_text(int typ)

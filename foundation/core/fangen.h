@@ -73,6 +73,8 @@ int melde_warnung(QWidget* eltern, const CQString& titel, const CQString& text,
 // while it is open. Without one, nothing happens.
 using CBerichtszeilenHook = std::function<void(const CQString& text)>;
 void setze_berichtszeilen_hook(CBerichtszeilenHook hook);
+// True while a service is registered.
+bool ist_berichtszeilen_hook_gesetzt();
 void haenge_berichtszeile_an(const CQString& text);
 
 // protokolliere_meldung, then the text as a row of the running import's
@@ -85,6 +87,8 @@ void protokolliere_mit_berichtszeile(const int& typ, KlassenId klasse, const CQS
 using CComFehlerHook = std::function<void(const std::string& operation, const std::string& quelle,
                                           const std::string& beschreibung)>;
 void setze_com_fehler_hook(CComFehlerHook hook);
+// True while a service is registered.
+bool ist_com_fehler_hook_gesetzt();
 void melde_com_fehler(const std::string& operation, const std::string& quelle,
                       const std::string& beschreibung);
 
@@ -92,6 +96,8 @@ void melde_com_fehler(const std::string& operation, const std::string& quelle,
 // catalogue the number itself.
 using CAuswertungstypHook = std::function<CQString(int typ)>;
 void setze_auswertungstyp_hook(CAuswertungstypHook hook);
+// True while a service is registered.
+bool ist_auswertungstyp_hook_gesetzt();
 CQString auswertungstyp_text(int typ);
 
 // ---------------------------------------------------------------------------

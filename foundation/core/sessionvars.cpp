@@ -276,6 +276,11 @@ void setze_sessionvar_sender(FSessionvarSender sender)
     sessionvar_sender() = std::move(sender);
 }
 
+bool ist_sessionvar_sender_gesetzt()
+{
+    return static_cast<bool>(sessionvar_sender());
+}
+
 namespace {
 
 // The value under the mode's rules: mode 2 "__self__"; mode 1 the selected

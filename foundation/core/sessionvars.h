@@ -180,6 +180,8 @@ uint64_t gib_sessionvar_stand();
 // sent (no server attached).
 using FSessionvarSender = std::function<bool(const QString& schluessel, const QVariant& wert)>;
 void setze_sessionvar_sender(FSessionvarSender sender);
+// True while a service is registered.
+bool ist_sessionvar_sender_gesetzt();
 
 // Key/value pairs of <program folder>/system/einstellungen_db.inf; empty
 // when the file cannot be read.

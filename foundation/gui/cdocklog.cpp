@@ -55,6 +55,13 @@ void setze_docklog_inhalt_fabrik(CDockLogInhaltFabrik fabrik)
     w.fabrik = std::move(fabrik);
 }
 
+bool ist_docklog_inhalt_fabrik_gesetzt()
+{
+    SDockWerte& w = dockwerte();
+    std::lock_guard<std::mutex> sperre(w.sperre);
+    return static_cast<bool>(w.fabrik);
+}
+
 void setze_docklog(CDockLog* dock)
 {
     dock_zeiger().store(dock);

@@ -37,6 +37,8 @@ struct CDockLogInhalt {
 // plain text page (no word wrap, "Courier" 10 points).
 using CDockLogInhaltFabrik = std::function<CDockLogInhalt(QWidget* dock)>;
 void setze_docklog_inhalt_fabrik(CDockLogInhaltFabrik fabrik);
+// True while a service is registered.
+bool ist_docklog_inhalt_fabrik_gesetzt();
 
 class CDockLog : public QDockWidget, public log4cpp::CLogInterface, public CQLogBase {
     Q_OBJECT

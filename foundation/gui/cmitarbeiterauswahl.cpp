@@ -42,6 +42,11 @@ CMitarbeiterQuelle* gib_mitarbeiter_quelle() { return quelle_zeiger(); }
 
 void setze_auswahltabellen_macher(CAuswahlTabellenMacher neu) { macher() = std::move(neu); }
 
+bool ist_auswahltabellen_macher_gesetzt()
+{
+    return static_cast<bool>(macher());
+}
+
 CMitarbeiterauswahl::CMitarbeiterauswahl(QWidget* eltern, const CQString& name,
                                          const CQString& bereich, bool, Qt::WindowFlags flags)
     : CDialog(eltern, name, flags)

@@ -66,6 +66,8 @@ public:
 // made.
 using CAuswahlTabellenMacher = std::function<CAuswahlTabelleZugang*(int spalten, QWidget* eltern)>;
 void setze_auswahltabellen_macher(CAuswahlTabellenMacher macher);
+// True while a service is registered.
+bool ist_auswahltabellen_macher_gesetzt();
 
 class CMitarbeiterauswahl : public CDialog {
     Q_OBJECT

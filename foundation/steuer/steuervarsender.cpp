@@ -19,6 +19,11 @@ void setze_steuervar_sender(FSteuervarSender neuer_sender)
     sender() = std::move(neuer_sender);
 }
 
+bool ist_steuervar_sender_gesetzt()
+{
+    return static_cast<bool>(sender());
+}
+
 bool sende_steuervariable(const std::string& schluessel, const CVariableBasis& variable)
 {
     const FSteuervarSender& registriert = sender();

@@ -14,6 +14,8 @@ using FSteuervarSender = std::function<bool(const std::string& schluessel,
 
 // Registers the sender (an empty function removes it).
 void setze_steuervar_sender(FSteuervarSender sender);
+// True while a service is registered.
+bool ist_steuervar_sender_gesetzt();
 // Calls the registered sender. Without one it prints
 // "O2 sende_steuervariable(): kein Server angebunden, key: " + key and
 // answers false.

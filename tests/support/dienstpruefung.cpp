@@ -49,9 +49,12 @@ std::vector<std::string> funktionsglieder(const QString& text)
 
 std::string dienstschluessel(const std::string& kopf, const std::string& name) { return kopf + ":" + name; }
 
-std::set<std::string> gib_deklarierte_funktionsglieder()
+namespace {
+
+// Calls f(relative path, text without comments) for every header of the tree.
+template <class F>
+void fuer_jeden_kopf(F&& f)
 {
-    std::set<std::string> alle;
     const QString wurzel = QString::fromStdString(quellpfad(""));
     QDirIterator it(wurzel, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -63,9 +66,44 @@ std::set<std::string> gib_deklarierte_funktionsglieder()
             continue;
         QFile datei(pfad);
         if (!datei.open(QIODevice::ReadOnly)) continue;
-        const QString text = ohne_kommentare(QString::fromUtf8(datei.readAll()));
-        for (const std::string& name : funktionsglieder(text)) alle.insert(dienstschluessel(relativ.toStdString(), name));
+        f(relativ.toStdString(), ohne_kommentare(QString::fromUtf8(datei.readAll())));
     }
+}
+
+}  // namespace
+
+std::set<std::string> gib_deklarierte_funktionsglieder()
+{
+    // Members and variables typed by an alias count as well: the aliases of
+    // the whole tree first.
+    static const QRegularExpression alias(QStringLiteral("\\busing\\s+([A-Za-z_]\\w*)\\s*=\\s*std::function<"));
+    std::vector<std::pair<std::string, QString>> koepfe;
+    QStringList aliase;
+    fuer_jeden_kopf([&](const std::string& kopf, const QString& text) {
+        koepfe.emplace_back(kopf, text);
+        QRegularExpressionMatchIterator it = alias.globalMatch(text);
+        while (it.hasNext()) aliase << it.next().captured(1);
+    });
+    const QRegularExpression mit_alias(QStringLiteral("(?:^|[;{}(,]|\\s)(?:static\\s+|inline\\s+|const\\s+)*(?:%1)\\s*[&*]?\\s+([A-Za-z_]\\w*)\\s*(?:;|=[^=]|\\{)")
+                                           .arg(aliase.join(QLatin1Char('|'))));
+    std::set<std::string> alle;
+    for (const auto& [kopf, text] : koepfe) {
+        for (const std::string& name : funktionsglieder(text)) alle.insert(dienstschluessel(kopf, name));
+        if (aliase.isEmpty()) continue;
+        QRegularExpressionMatchIterator it = mit_alias.globalMatch(text);
+        while (it.hasNext()) alle.insert(dienstschluessel(kopf, it.next().captured(1).toStdString()));
+    }
+    return alle;
+}
+
+std::set<std::string> gib_deklarierte_funktionstypen()
+{
+    static const QRegularExpression alias(QStringLiteral("\\busing\\s+([A-Za-z_]\\w*)\\s*=\\s*std::function<"));
+    std::set<std::string> alle;
+    fuer_jeden_kopf([&](const std::string& kopf, const QString& text) {
+        QRegularExpressionMatchIterator it = alias.globalMatch(text);
+        while (it.hasNext()) alle.insert(dienstschluessel(kopf, it.next().captured(1).toStdString()));
+    });
     return alle;
 }
 

@@ -32,6 +32,10 @@ struct SOffenerDienst {
 // "header:name"; function parameters are not declarations of this kind.
 std::set<std::string> gib_deklarierte_funktionsglieder();
 
+// Every alias of a std::function type declared in those headers
+// ("using F = std::function<...>"), as "header:alias".
+std::set<std::string> gib_deklarierte_funktionstypen();
+
 // "header:name".
 std::string dienstschluessel(const std::string& kopf, const std::string& name);
 

@@ -37,6 +37,11 @@ CQString gib_geprueften_anwender() { return geprufter_anwender(); }
 
 void setze_anmeldedialog_fabrik(FAnmeldeDialogFabrik fabrik) { dialog_fabrik() = std::move(fabrik); }
 
+bool ist_anmeldedialog_fabrik_gesetzt()
+{
+    return static_cast<bool>(dialog_fabrik());
+}
+
 bool CAnmeldeDiensteBV::ist_bv_datenbank_offen() { return ::ist_bv_datenbank_offen(); }
 
 QStringList CAnmeldeDiensteBV::gib_anwenderliste(bool filter, int)

@@ -33,6 +33,8 @@ public:
 // password dialog); without one nobody can log in.
 using FAnmeldeDialogFabrik = std::function<std::unique_ptr<CAnmeldeDialog>(QWidget* eltern)>;
 void setze_anmeldedialog_fabrik(FAnmeldeDialogFabrik fabrik);
+// True while a service is registered.
+bool ist_anmeldedialog_fabrik_gesetzt();
 
 // Registers the process-wide CAnmeldeDiensteBV with setze_anmeldedienste,
 // and the dialog factory when one is given. Start-up:

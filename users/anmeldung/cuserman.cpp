@@ -89,6 +89,11 @@ CHauptfensterAnbindung& gib_hauptfenster_anbindung()
 
 void setze_kennwort_aendern_dialog(FKennwortAendernDialog dialog) { kennwort_dialog() = std::move(dialog); }
 
+bool ist_kennwort_aendern_dialog_gesetzt()
+{
+    return static_cast<bool>(kennwort_dialog());
+}
+
 KlassenId CUserMan::klassen_id()
 {
     static const CKlasse klasse("CUserMan");

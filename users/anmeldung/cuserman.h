@@ -108,3 +108,5 @@ struct CKennwortEingabe {
 // The password dialog registers it; without one no change is possible.
 using FKennwortAendernDialog = std::function<bool(const CQString& anwender, CKennwortEingabe& eingabe)>;
 void setze_kennwort_aendern_dialog(FKennwortAendernDialog dialog);
+// True while a service is registered.
+bool ist_kennwort_aendern_dialog_gesetzt();

@@ -351,6 +351,12 @@ void setze_sitzungsrechte_quelle(FSitzungsrechte quelle)
     quellen().sitzung = std::move(quelle);
 }
 
+bool ist_sitzungsrechte_quelle_gesetzt()
+{
+    std::lock_guard<std::mutex> s(quellen().sperre);
+    return static_cast<bool>(quellen().sitzung);
+}
+
 SSitzungsrechte gib_sitzungsrechte()
 {
     FSitzungsrechte quelle;

@@ -155,6 +155,8 @@ struct SSitzungsrechte {
 using FSitzungsrechte = std::function<SSitzungsrechte()>;
 // An empty function puts the built-in source back.
 void setze_sitzungsrechte_quelle(FSitzungsrechte quelle);
+// True while a service is registered.
+bool ist_sitzungsrechte_quelle_gesetzt();
 SSitzungsrechte gib_sitzungsrechte();
 
 // Flags of a right level as the login derives them.

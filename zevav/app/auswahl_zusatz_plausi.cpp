@@ -26,6 +26,11 @@ FPlausiAnzeige& plausi_anzeige()
 
 void setze_plausi_anzeige_haken(FPlausiAnzeige haken) { plausi_anzeige() = std::move(haken); }
 
+bool ist_plausi_anzeige_haken_gesetzt()
+{
+    return static_cast<bool>(plausi_anzeige());
+}
+
 void Ui_Auswahl_Zusatz_Plausi::setupUi(QDialog* dialog)
 {
     if (dialog->objectName().isEmpty()) dialog->setObjectName(QStringLiteral("ui_Auswahl_Zusatz_Plausi"));

@@ -64,6 +64,8 @@ private:
 // form to refresh.
 using FPlausiAnzeige = std::function<void(QWidget* eltern, int status)>;
 void setze_plausi_anzeige_haken(FPlausiAnzeige haken);
+// True while a service is registered.
+bool ist_plausi_anzeige_haken_gesetzt();
 
 // The fault entry form's button: the dialog with the form as parent, at the
 // mouse cursor, for the shown fault, run modally.

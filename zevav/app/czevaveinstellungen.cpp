@@ -93,6 +93,11 @@ SZevavEinstellungsDienste& gib_zevav_einstellungsdienste()
 
 void setze_verzeichniswahl(CVerzeichniswahl wahl) { gverzeichniswahl = std::move(wahl); }
 
+bool ist_verzeichniswahl_gesetzt()
+{
+    return static_cast<bool>(gverzeichniswahl);
+}
+
 CZevavEinstellungen::CZevavEinstellungen(QWidget* eltern, const CQString& name, bool modal,
                                          Qt::WindowFlags flags)
     : CEinstellungen(eltern, name, flags)

@@ -150,6 +150,8 @@ void registriere_zevav_einstellungen();
 // Tests replace it; empty puts the standard dialog back.
 using CVerzeichniswahl = std::function<QString(QWidget* eltern, const QString& titel, const QString& start)>;
 void setze_verzeichniswahl(CVerzeichniswahl wahl);
+// True while a service is registered.
+bool ist_verzeichniswahl_gesetzt();
 
 // Checks the current customer version against the base version and the
 // database mode, then applies the defaults and rebuilds the menus.

@@ -47,6 +47,12 @@ void setze_schaden_tabellen_sql(FSchadenTabellenSql erzeuger)
     schaden_erzeuger() = std::move(erzeuger);
 }
 
+bool ist_schaden_tabellen_sql_gesetzt()
+{
+    std::lock_guard<std::mutex> sperre(schaden_sperre());
+    return static_cast<bool>(schaden_erzeuger());
+}
+
 CSQLThread::CSQLThread(QWidget* eltern, const CQString& name, int, Qt::WindowFlags flags)
     : CCDiagLog(eltern, name, flags)
 {

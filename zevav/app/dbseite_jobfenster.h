@@ -54,3 +54,5 @@ private:
 // while that module is absent: the job then notes it in the listing.
 using FSchadenTabellenSql = std::function<void(CCBaseLog* log, const CQString& titel)>;
 void setze_schaden_tabellen_sql(FSchadenTabellenSql erzeuger);
+// True while a service is registered.
+bool ist_schaden_tabellen_sql_gesetzt();

@@ -67,6 +67,11 @@ QUrl gib_bugreport_adresse(const QString& basis, const QString& programm, const 
 
 void setze_adressoeffner(FAdressOeffner oeffner) { adressoeffner() = std::move(oeffner); }
 
+bool ist_adressoeffner_gesetzt()
+{
+    return static_cast<bool>(adressoeffner());
+}
+
 bool oeffne_adresse(const QUrl& adresse)
 {
     const bool ok = adressoeffner() ? adressoeffner()(adresse) : QDesktopServices::openUrl(adresse);
@@ -75,6 +80,11 @@ bool oeffne_adresse(const QUrl& adresse)
 }
 
 void setze_dialog_ausfuehrung(FDialogAusfuehrung ausfuehrung) { dialog_ausfuehrung() = std::move(ausfuehrung); }
+
+bool ist_dialog_ausfuehrung_gesetzt()
+{
+    return static_cast<bool>(dialog_ausfuehrung());
+}
 
 int fuehre_dialog_aus(QDialog& dialog) { return fuehre_aus(dialog); }
 

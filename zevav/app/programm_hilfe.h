@@ -24,11 +24,15 @@ QUrl gib_bugreport_adresse(const QString& basis, const QString& programm, const 
 // tests); false when it could not be opened.
 using FAdressOeffner = std::function<bool(const QUrl&)>;
 void setze_adressoeffner(FAdressOeffner oeffner);
+// True while a service is registered.
+bool ist_adressoeffner_gesetzt();
 bool oeffne_adresse(const QUrl& adresse);
 
 // Runs a modal dialog (replaceable for tests); its result.
 using FDialogAusfuehrung = std::function<int(QDialog&)>;
 void setze_dialog_ausfuehrung(FDialogAusfuehrung ausfuehrung);
+// True while a service is registered.
+bool ist_dialog_ausfuehrung_gesetzt();
 int fuehre_dialog_aus(QDialog& dialog);
 
 // Fills the key-figure list of a sector (0 electricity, 1 gas); the

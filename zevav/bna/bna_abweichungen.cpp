@@ -474,6 +474,11 @@ CQString gib_abweichungsblatt_2013(int startjahr, int jahr)
 
 void setze_abweichung_fehleranzeige(BNA_FEHLERANZEIGE anzeige) { fehleranzeige() = std::move(anzeige); }
 
+bool ist_abweichung_fehleranzeige_gesetzt()
+{
+    return static_cast<bool>(fehleranzeige());
+}
+
 std::pair<bool, bool> schreibe_abweichungsliste(int startjahr, int jahr, const CQString& betriebsnummer,
                                                 const CQString& netznummer, CQExcel& mappe,
                                                 const std::vector<CBNAStoe*>& liste)

@@ -94,6 +94,8 @@ void merke_hoechste_bna_nummer(const std::vector<CBNAStoe*>& gemeldet);
 // the main window.
 using BNA_FEHLERANZEIGE = std::function<void(const QString& text)>;
 void setze_abweichung_fehleranzeige(BNA_FEHLERANZEIGE anzeige);
+// True while a service is registered.
+bool ist_abweichung_fehleranzeige_gesetzt();
 
 // Writes the list into the 2013 deviation sheet from row 7 (rows past 105
 // are inserted), each record beside its reported partner of the same

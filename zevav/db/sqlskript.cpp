@@ -101,6 +101,11 @@ std::vector<SSkriptBefehl> zerlege_sql_skript(const QStringList& zeilen)
 
 void setze_sql_skript_frage(FSkriptFrage frage) { skript_frage() = std::move(frage); }
 
+bool ist_sql_skript_frage_gesetzt()
+{
+    return static_cast<bool>(skript_frage());
+}
+
 CQString ausfuehrenSQLScript(const CQString& datei)
 {
     if (gib_zugriffsweg() == EZugriffsweg::keiner)

@@ -31,6 +31,8 @@ std::vector<SSkriptBefehl> zerlege_sql_skript(const QStringList& zeilen);
 // An empty function puts the message box back.
 using FSkriptFrage = std::function<bool(const CQString& vorschau)>;
 void setze_sql_skript_frage(FSkriptFrage frage);
+// True while a service is registered.
+bool ist_sql_skript_frage_gesetzt();
 
 // Runs the script file on the connection of the electricity database after
 // the question. Empty when it ran to its end or the user declined, else one

@@ -44,5 +44,7 @@ CQString loescheIdTabStoerPrivat(unsigned int tabelle, unsigned int id);
 // fault that holds such interruptions is not saved.
 using FSmartMeterZuordnung = std::function<CQString(int smartmeterVuId, int stoerungsId)>;
 void setze_smartmeter_zuordnung(FSmartMeterZuordnung zuordnung);
+// True while a service is registered.
+bool ist_smartmeter_zuordnung_gesetzt();
 
 }  // namespace CImport

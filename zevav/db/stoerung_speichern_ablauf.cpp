@@ -230,6 +230,11 @@ void setze_smartmeter_zuordnung(FSmartMeterZuordnung zuordnung)
     smartmeter_zuordnung() = std::move(zuordnung);
 }
 
+bool ist_smartmeter_zuordnung_gesetzt()
+{
+    return static_cast<bool>(smartmeter_zuordnung());
+}
+
 CQString speichereNeueStoerungPrivat(CStoerung& stoerung, bool sperren,
                                      const bool& aenderungBehalten)
 {

@@ -222,6 +222,12 @@ void setze_netze_anonymisieren(CNetzeAnonymisieren funktion)
     netze_anonymisieren() = std::move(funktion);
 }
 
+bool ist_netze_anonymisieren_gesetzt()
+{
+    std::lock_guard<std::mutex> sperre(hook_sperre());
+    return static_cast<bool>(netze_anonymisieren());
+}
+
 void Anonymisieren(CQLogBase* log, const CQString& datei, unsigned jahr, int art)
 {
     if (log) {

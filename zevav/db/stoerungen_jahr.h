@@ -15,6 +15,8 @@ namespace CImport {
 // ends with an error line.
 using CNetzeAnonymisieren = std::function<CQString(const CQString&, unsigned, bool)>;
 void setze_netze_anonymisieren(CNetzeAnonymisieren funktion);
+// True while a service is registered.
+bool ist_netze_anonymisieren_gesetzt();
 
 // art: 1 networks / 2 faults in the binary format, 3 networks / 4 faults in
 // the FNN format; any other art writes nothing.

@@ -40,6 +40,11 @@ bool ist_ermittlung_abgebrochen() { return letzte_ermittlung_abgebrochen().load(
 
 void setze_zvkenn_dateiabfrage(const FZuvDateiabfrage& abfrage) { dateiabfrage() = abfrage; }
 
+bool ist_zvkenn_dateiabfrage_gesetzt()
+{
+    return static_cast<bool>(dateiabfrage());
+}
+
 // ---------------------------------------------------------------------------
 // Worker
 

@@ -70,6 +70,8 @@ bool ist_ermittlung_abgebrochen();
 // the file dialog.
 using FZuvDateiabfrage = std::function<QString(QWidget* eltern, const QString& titel, const QString& start)>;
 void setze_zvkenn_dateiabfrage(const FZuvDateiabfrage& abfrage);
+// True while a service is registered.
+bool ist_zvkenn_dateiabfrage_gesetzt();
 
 // The file-mode command: asks for the result file, stores it in
 // "/VDN-Statistik/Ergebnisdatei" through the job and starts the job shown,

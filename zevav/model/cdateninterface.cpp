@@ -95,6 +95,11 @@ void setze_auswertungs_daten_interface_quelle(FDatenInterfaceQuelle neue_quelle)
     quelle() = std::move(neue_quelle);
 }
 
+bool ist_auswertungs_daten_interface_quelle_gesetzt()
+{
+    return static_cast<bool>(quelle());
+}
+
 CDatenInterface* gib_auswertungs_daten_interface()
 {
     const FDatenInterfaceQuelle& q = quelle();

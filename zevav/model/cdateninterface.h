@@ -82,6 +82,8 @@ private:
 // there is no data interface.
 using FDatenInterfaceQuelle = std::function<CDatenInterface*()>;
 void setze_auswertungs_daten_interface_quelle(FDatenInterfaceQuelle quelle);
+// True while a service is registered.
+bool ist_auswertungs_daten_interface_quelle_gesetzt();
 CDatenInterface* gib_auswertungs_daten_interface();
 
 // Customer additions to the fault XML: the interruption part and the

@@ -151,6 +151,11 @@ void setze_netz_server_dienste(const SNetzServerDienste& dienste) { server_diens
 
 void setze_netz_meldungsanzeige(FNetzMeldung anzeige) { meldungsanzeige() = std::move(anzeige); }
 
+bool ist_netz_meldungsanzeige_gesetzt()
+{
+    return static_cast<bool>(meldungsanzeige());
+}
+
 // ---- the store ----
 
 CNetzIndex& gib_netz_index()

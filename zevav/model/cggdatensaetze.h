@@ -143,6 +143,8 @@ const SNetzServerDienste& gib_netz_server_dienste();
 // replacement shows it elsewhere, an empty one restores the box.
 using FNetzMeldung = std::function<void(const CQString& titel, const CQString& text)>;
 void setze_netz_meldungsanzeige(FNetzMeldung anzeige);
+// True while a service is registered.
+bool ist_netz_meldungsanzeige_gesetzt();
 
 // ---- the store ----
 // Created empty on first use.

@@ -58,6 +58,13 @@ void setze_netzbetreiber_quellen(FNetzbetreiberQuelle namen, FNetzbetreiberQuell
     q.codes = std::move(codes);
 }
 
+bool ist_netzbetreiber_quellen_gesetzt()
+{
+    SQuellen& q = quellen();
+    std::lock_guard<std::mutex> sperre(q.sperre);
+    return static_cast<bool>(q.namen);
+}
+
 CVDNmisc::CVDNmisc()
 {
     for (int i = 0; i < VDN_KATALOG_ANZAHL; ++i) fkataloge[i] = &gib_eingebaute_infobasis(katalognamen[i]);

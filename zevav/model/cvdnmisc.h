@@ -82,6 +82,8 @@ using CNetzbetreiberMap = std::map<CQString, CQString>;
 // registered by their owner; without one the bundle knows no operator.
 using FNetzbetreiberQuelle = std::function<const CNetzbetreiberMap*()>;
 void setze_netzbetreiber_quellen(FNetzbetreiberQuelle namen, FNetzbetreiberQuelle codes);
+// True while a service is registered.
+bool ist_netzbetreiber_quellen_gesetzt();
 
 class CVDNmisc : public QObject {
 public:

@@ -162,6 +162,11 @@ bool SStoerungImport::operator==(const SStoerungImport& x) const
 
 void setze_stoerung_xml_leser(FStoerungXmlLeser l) { leser() = std::move(l); }
 
+bool ist_stoerung_xml_leser_gesetzt()
+{
+    return static_cast<bool>(leser());
+}
+
 bool ist_fnn_datei(const CQString& datei)
 {
     static const char* const METHODE = "ist_fnn_datei";

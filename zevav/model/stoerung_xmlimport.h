@@ -53,6 +53,8 @@ SStoerungXmlLesung lies_stoerungen_xml(const SStoerungXmlLeseauftrag& auftrag);
 // A replacement of that reader; an empty one restores it.
 using FStoerungXmlLeser = std::function<SStoerungXmlLesung(const SStoerungXmlLeseauftrag&)>;
 void setze_stoerung_xml_leser(FStoerungXmlLeser leser);
+// True while a service is registered.
+bool ist_stoerung_xml_leser_gesetzt();
 
 struct SStoerungTeilung {
     unsigned limit = 0;

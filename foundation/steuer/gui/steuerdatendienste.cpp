@@ -350,6 +350,11 @@ void setze_html_editor(HtmlEditor editor)
     html_editor() = std::move(editor);
 }
 
+bool ist_html_editor_gesetzt()
+{
+    return static_cast<bool>(html_editor());
+}
+
 void setze_steuer_gui_dienste(CSteuerGuiDienste* dienste)
 {
     dienste_zeiger() = dienste;

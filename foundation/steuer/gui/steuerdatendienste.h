@@ -142,6 +142,8 @@ void setze_steuer_gui_dienste(CSteuerGuiDienste* dienste);
 // with its arguments; empty: no editor.
 using HtmlEditor = std::function<bool(QWidget* eltern, const CQString& titel, CQString& html)>;
 void setze_html_editor(HtmlEditor editor);
+// True while a service is registered.
+bool ist_html_editor_gesetzt();
 CSteuerGuiDienste& gib_steuer_gui_dienste();
 
 // Rights of the current user. Default: no right.

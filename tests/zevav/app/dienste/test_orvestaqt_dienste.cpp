@@ -67,6 +67,31 @@
 #include "zevav/model/xmlparser.h"
 
 
+#include "foundation/core/fangen.h"
+#include "foundation/core/sessionvars.h"
+#include "foundation/gui/cdocklog.h"
+#include "foundation/gui/cmitarbeiterauswahl.h"
+#include "foundation/steuer/gui/steuerdatendienste.h"
+#include "foundation/steuer/steuervarsender.h"
+#include "users/anmeldung/anmeldedienste_bv.h"
+#include "users/anmeldung/cacluser.h"
+#include "users/anmeldung/cuserman.h"
+#include "users/rechte/caclright.h"
+#include "zevav/app/auswahl_zusatz_plausi.h"
+#include "zevav/app/dbseite_jobfenster.h"
+#include "zevav/app/programm_hilfe.h"
+#include "zevav/bna/bna_abweichungen.h"
+#include "zevav/db/sqlskript.h"
+#include "zevav/db/stoerung_speichern.h"
+#include "zevav/db/stoerungen_jahr.h"
+#include "zevav/entry/cfehlerorteitemb.h"
+#include "zevav/evaluations/czuvthread.h"
+#include "zevav/evaluations/mailtext_variablen.h"
+#include "zevav/master/cnetzhead.h"
+#include "zevav/master/xuev_seitenhilfen.h"
+#include "zevav/model/cvdnmisc.h"
+#include "zevav/model/stoerung_xmlimport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -492,6 +517,44 @@ std::vector<SDienst> dienste()
     };
 }
 
+// The program-wide hooks of a std::function alias, kept behind a setter:
+// header, alias, whether it is assigned.
+std::vector<SDienst> globale_haken()
+{
+    return {
+        {"zevav/bna/bna_abweichungen.h", "BNA_FEHLERANZEIGE", [] { return ist_abweichung_fehleranzeige_gesetzt(); }},
+        {"foundation/gui/cmitarbeiterauswahl.h", "CAuswahlTabellenMacher", [] { return ist_auswahltabellen_macher_gesetzt(); }},
+        {"foundation/core/fangen.h", "CAuswertungstypHook", [] { return ist_auswertungstyp_hook_gesetzt(); }},
+        {"foundation/core/fangen.h", "CBerichtszeilenHook", [] { return ist_berichtszeilen_hook_gesetzt(); }},
+        {"foundation/core/fangen.h", "CComFehlerHook", [] { return ist_com_fehler_hook_gesetzt(); }},
+        {"foundation/gui/cdocklog.h", "CDockLogInhaltFabrik", [] { return ist_docklog_inhalt_fabrik_gesetzt(); }},
+        {"zevav/db/stoerungen_jahr.h", "CNetzeAnonymisieren", [] { return ist_netze_anonymisieren_gesetzt(); }},
+        {"zevav/app/czevaveinstellungen.h", "CVerzeichniswahl", [] { return ist_verzeichniswahl_gesetzt(); }},
+        {"zevav/app/programm_hilfe.h", "FAdressOeffner", [] { return ist_adressoeffner_gesetzt(); }},
+        {"users/anmeldung/anmeldedienste_bv.h", "FAnmeldeDialogFabrik", [] { return ist_anmeldedialog_fabrik_gesetzt(); }},
+        {"zevav/model/cdateninterface.h", "FDatenInterfaceQuelle", [] { return ist_auswertungs_daten_interface_quelle_gesetzt(); }},
+        {"zevav/app/programm_hilfe.h", "FDialogAusfuehrung", [] { return ist_dialog_ausfuehrung_gesetzt(); }},
+        {"users/anmeldung/cuserman.h", "FKennwortAendernDialog", [] { return ist_kennwort_aendern_dialog_gesetzt(); }},
+        {"zevav/model/cggdatensaetze.h", "FNetzMeldung", [] { return ist_netz_meldungsanzeige_gesetzt(); }},
+        {"zevav/model/cvdnmisc.h", "FNetzbetreiberQuelle", [] { return ist_netzbetreiber_quellen_gesetzt(); }},
+        {"zevav/app/auswahl_zusatz_plausi.h", "FPlausiAnzeige", [] { return ist_plausi_anzeige_haken_gesetzt(); }},
+        {"zevav/app/dbseite_jobfenster.h", "FSchadenTabellenSql", [] { return ist_schaden_tabellen_sql_gesetzt(); }},
+        {"foundation/core/sessionvars.h", "FSessionvarSender", [] { return ist_sessionvar_sender_gesetzt(); }},
+        {"users/rechte/caclright.h", "FSitzungsrechte", [] { return ist_sitzungsrechte_quelle_gesetzt(); }},
+        {"zevav/db/sqlskript.h", "FSkriptFrage", [] { return ist_sql_skript_frage_gesetzt(); }},
+        {"zevav/db/stoerung_speichern.h", "FSmartMeterZuordnung", [] { return ist_smartmeter_zuordnung_gesetzt(); }},
+        {"foundation/steuer/steuervarsender.h", "FSteuervarSender", [] { return ist_steuervar_sender_gesetzt(); }},
+        {"zevav/model/stoerung_xmlimport.h", "FStoerungXmlLeser", [] { return ist_stoerung_xml_leser_gesetzt(); }},
+        {"zevav/evaluations/czuvthread.h", "FZuvDateiabfrage", [] { return ist_zvkenn_dateiabfrage_gesetzt(); }},
+        {"foundation/steuer/gui/steuerdatendienste.h", "HtmlEditor", [] { return ist_html_editor_gesetzt(); }},
+        {"users/anmeldung/cacluser.h", "FGruppenIdEmpfaenger", [] { return static_cast<bool>(gib_gruppen_id_empfaenger()); }},
+        {"zevav/evaluations/mailtext_variablen.h", "FMailzeileErsetzen", [] { return static_cast<bool>(gib_mailzeilen_ersetzung()); }},
+        {"zevav/master/cnetzhead.h", "FStandortwahl", [] { return static_cast<bool>(netzkopf_standortwahl()); }},
+        {"zevav/entry/cfehlerorteitemb.h", "FStationsauswahl", [] { return static_cast<bool>(gib_fehlerort_stationsauswahl()); }},
+        {"zevav/master/xuev_seitenhilfen.h", "SEinspeisenetzWahl", [] { return static_cast<bool>(gib_einspeisenetz_wahl()); }},
+    };
+}
+
 // Services whose providing subsystem is not built yet, with its number.
 std::vector<SOffenerDienst> offene_dienste()
 {
@@ -701,6 +764,8 @@ TEST(OrvestaQtDienste, NachDemStartIstJederDienstZugewiesen)
     std::vector<SDienst> tabelle;
     for (SDienst& d : dienste())
         if (!leer_erlaubt.count(orvesta::test::dienstschluessel(d.kopf, d.name))) tabelle.push_back(std::move(d));
+    for (SDienst& d : globale_haken())
+        if (!leer_erlaubt.count(orvesta::test::dienstschluessel(d.kopf, d.name))) tabelle.push_back(std::move(d));
     std::vector<SOffenerDienst> offen = offene_dienste();
     for (const SOffenerDienst& o : noch_nicht_verdrahtet()) offen.push_back(o);
     const std::vector<std::string> fehler = orvesta::test::pruefe_dienste(tabelle, offen);
@@ -726,6 +791,61 @@ TEST(OrvestaQtDienste, JederDeklarierteDienstStehtInDerTabelle)
 }  // namespace
 
 namespace {
+
+// Aliases of std::function types that are no program-wide hook: types of
+// parameters and object members, registries by kind (sector, customer mode,
+// entry page, interruption row, evaluation class), and test seams whose
+// setter hands back the previous value (the default stays in the code).
+const std::set<std::string>& keine_haken_typen()
+{
+    static const std::set<std::string> liste = {
+        "evaluations/gespeicherte_konfiguration.h:Auswertejobdialog",
+        "evaluations/gespeicherte_konfiguration.h:Auswertejobschreiber",
+        "evaluations/gespeicherte_konfiguration.h:Konfigurationszeile",
+        "foundation/widgets/urloeffner.h:CUrlOeffner",
+        "zevav/db/importthread.h:CVorgangsFunktion",
+        "zevav/evaluations/web_auswertung.h:FAuswertungErzeuger",
+        "zevav/evaluations/auswertung_fabrik.h:FAuswertungKonstruktor",
+        "zevav/bna/cbnauebertrager.h:FBNASenderStart",
+        "zevav/entry/reports/berichtsvariablen.h:FBerichtsvariable",
+        "evaluations/cgbrowser.h:FDruckdialog",
+        "zevav/entry/erfassungsseiten.h:FEintrittsseite",
+        "zevav/model/stromglobal.h:FErzeuge",
+        "zevav/app/verwaltung_anbindung.h:FImport",
+        "O2_server_Zevav/web_sitzungen.h:FKennwort",
+        "zevav/app/programm_hilfe.h:FKennziffernFueller",
+        "zevav/evaluations/cixmlbericht.h:FMailOeffner",
+        "zevav/model/xmlparser_werte.h:FMelder",
+        "evaluations/reports/cgxmlbericht.h:FProgrammstarter",
+        "zevav/app/verwaltung_anbindung.h:FSeite",
+        "foundation/shell/hauptfenster_dienste.h:FSektorStart",
+        "zevav/model/tabellenzeile_xml.h:FSpaltenAttribute",
+        "zevav/model/xmlparser.h:FStapelSenke",
+        "evaluations/cgmail.h:FStarter",
+        "zevav/evaluations/loesche_fehlerhafte_stoerungen.h:FStoerungLoeschen",
+        "zevav/model/stoerung_csv_intern.h:FStoerungsauswahl",
+        "zevav/model/stoerung_csv_intern.h:FStoerungsschreiber",
+        "evaluations/cbasisauswertungcontrol.h:FThreadErzeuger",
+        "zevav/entry/unterbrechung_item.h:FUnterbrechungszeile",
+        "O2_server_Zevav/web_sitzungen.h:FVerbindung",
+        "zevav/evaluations/stoerungsaktionen.h:FindeStoerung",
+    };
+    return liste;
+}
+
+TEST(OrvestaQtDienste, JederHakenTypStehtInDerTabelle)
+{
+    std::set<std::string> bekannt = keine_haken_typen();
+    for (const SDienst& d : globale_haken()) bekannt.insert(orvesta::test::dienstschluessel(d.kopf, d.name));
+    std::string text;
+    int fehlend = 0;
+    for (const std::string& t : orvesta::test::gib_deklarierte_funktionstypen()) {
+        if (bekannt.count(t)) continue;
+        text += t + "\n";
+        ++fehlend;
+    }
+    EXPECT_EQ(fehlend, 0) << "Haken-Typen ohne Eintrag:\n" << text;
+}
 
 TEST(OrvestaQtDienste, PruefungMeldetLeereUndUeberholteEintraege)
 {
