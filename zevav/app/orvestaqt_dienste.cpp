@@ -1,6 +1,7 @@
 #include "zevav/app/orvestaqt_dienste.h"
 
 #include "zevav/app/programm_start.h"
+#include "zevav/app/pruefbericht_registrierung.h"
 #include "zevav/entry/customer24/kunde24_registrierung.h"
 #include "zevav/entry/erfassung_registrierung.h"
 #include "zevav/entry/orders/auftraege_registrierung.h"
@@ -9,6 +10,10 @@
 #include "zevav/master/lookups/lookups_registrierung.h"
 #include "zevav/master/regional/regional_registrierung.h"
 #include "zevav/master/stammdaten_registrierung.h"
+
+#include "users/anmeldung/cuserman.h"
+#include "users/rechteseite/rechteseitendienste.h"
+#include "users/verwaltung/anwender_passwort.h"
 
 void registriere_orvestaqt_dienste()
 {
@@ -27,4 +32,11 @@ void registriere_orvestaqt_dienste()
     registriere_zevav_regional();
     registriere_zevav_lookups();
     registriere_zevav_imports();
+
+    // Extras and administration: the check reports over the data in memory,
+    // the password change of the current user and the rights pages of the
+    // administration (networks, operators, groups).
+    registriere_pruefberichte();
+    setze_kennwort_aendern_dialog(&frage_kennwortaenderung);
+    registriere_rechteseitendienste();
 }
