@@ -2,6 +2,8 @@
 
 #include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/registrierung.h"
+#include "zevav/evaluations/covsdateninterface.h"
+#include "zevav/model/cdateninterface.h"
 #include "zevav/model/registrierung_strom.h"
 
 void registriere_kora_server_dienste()
@@ -9,4 +11,13 @@ void registriere_kora_server_dienste()
     registriere_foundation_einstellungen();
     registriere_anwendung_einstellungen();
     registriere_strom_einstellungen();
+
+    // The evaluations' data interface (fault, stage and network values of
+    // the lists the server computes for its clients). Its current records
+    // are per caller: one instance per thread, so that two sessions' lists
+    // on two gRPC threads never read each other's fault.
+    setze_auswertungs_daten_interface_quelle([]() -> CDatenInterface* {
+        thread_local COVSDatenInterface schnittstelle;
+        return &schnittstelle;
+    });
 }
