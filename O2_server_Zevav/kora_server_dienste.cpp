@@ -3,6 +3,8 @@
 #include "foundation/shell/cqexcel.h"
 #include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/registrierung.h"
+#include "zevav/evaluations/covsdateninterface.h"
+#include "zevav/model/cdateninterface.h"
 #include "zevav/model/registrierung_strom.h"
 
 void registriere_kora_server_dienste()
@@ -14,4 +16,13 @@ void registriere_kora_server_dienste()
     // Excel output: the evaluation library linked here writes its result
     // tables into workbooks through these cell writers.
     registriere_excel_ausgabe();
+
+    // The evaluations' data interface (fault, stage and network values of
+    // the lists the server computes for its clients). Its current records
+    // are per caller: one instance per thread, so that two sessions' lists
+    // on two gRPC threads never read each other's fault.
+    setze_auswertungs_daten_interface_quelle([]() -> CDatenInterface* {
+        thread_local COVSDatenInterface schnittstelle;
+        return &schnittstelle;
+    });
 }

@@ -5,6 +5,8 @@
 #include "zevav/app/datenbaum_registrierung.h"
 #include "zevav/app/programm_start.h"
 #include "zevav/app/textauswahl_registrierung.h"
+
+#include "zevav/app/pruefbericht_registrierung.h"
 #include "zevav/entry/customer24/kunde24_registrierung.h"
 #include "zevav/entry/erfassung_registrierung.h"
 #include "zevav/entry/orders/auftraege_registrierung.h"
@@ -13,6 +15,10 @@
 #include "zevav/master/lookups/lookups_registrierung.h"
 #include "zevav/master/regional/regional_registrierung.h"
 #include "zevav/master/stammdaten_registrierung.h"
+
+#include "users/anmeldung/cuserman.h"
+#include "users/rechteseite/rechteseitendienste.h"
+#include "users/verwaltung/anwender_passwort.h"
 
 void registriere_orvestaqt_dienste()
 {
@@ -46,4 +52,11 @@ void registriere_orvestaqt_dienste()
     // Text selection: the key catalogues read at the module start and
     // handed to the VDN miscellany (code directory, pick lists, imports).
     registriere_textauswahl();
+
+    // Extras and administration: the check reports over the data in memory,
+    // the password change of the current user and the rights pages of the
+    // administration (networks, operators, groups).
+    registriere_pruefberichte();
+    setze_kennwort_aendern_dialog(&frage_kennwortaenderung);
+    registriere_rechteseitendienste();
 }

@@ -36,6 +36,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPointer>
 #include <QThread>
 
 #include <exception>
@@ -296,14 +297,16 @@ void CAuswert_k_netz_fe::aktion()
     fkorrekturmeldung = CQString();
     sammle_korrekturen(fkorrekturen, fkorrekturmeldung);
     {
-        CAuswThread dialog(gib_hauptwidget());
-        dialog.setze_auswertung(this);
-        faktionslog = &dialog;
+        // The job dialog deletes itself when it is closed.
+        QPointer<CAuswThread> dialog = new CAuswThread(gib_hauptwidget());
+        dialog->setze_auswertung(this);
+        faktionslog = dialog.data();
         int typ = AUSWJOB_AKTION;
-        dialog.starte_arbeit(typ);
-        dialog.setWindowTitle(tr("Korrektur Fehlerorte"));
-        dialog.exec();
+        dialog->starte_arbeit(typ);
+        dialog->setWindowTitle(tr("Korrektur Fehlerorte"));
+        dialog->exec();
         faktionslog = nullptr;
+        delete dialog.data();
     }
     fkorrekturen.clear();
     auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung);

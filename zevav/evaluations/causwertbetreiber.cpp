@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QThread>
 
 #include <exception>
@@ -221,14 +222,16 @@ void CAuswertBetreiber::aktion()
                                                            QDir::currentPath() + QLatin1Char('/'),
                                                            tr("Netzbetreiberdaten (*.xlsx)")));
     if (fimportdatei().isEmpty()) return;
-    CAuswThread dialog(gib_hauptwidget());
-    dialog.setze_auswertung(this);
-    faktionslog = &dialog;
+    // The job dialog deletes itself when it is closed.
+    QPointer<CAuswThread> dialog = new CAuswThread(gib_hauptwidget());
+    dialog->setze_auswertung(this);
+    faktionslog = dialog.data();
     int typ = AUSWJOB_AKTION;
-    dialog.starte_arbeit(typ);
-    dialog.setWindowTitle(tr("Import Netzbetreiberinformation"));
-    dialog.exec();
+    dialog->starte_arbeit(typ);
+    dialog->setWindowTitle(tr("Import Netzbetreiberinformation"));
+    dialog->exec();
     faktionslog = nullptr;
+    delete dialog.data();
 }
 
 CAuswertBetreiber::Betreiberliste CAuswertBetreiber::kopiere(const Betreiberliste& betreiber)

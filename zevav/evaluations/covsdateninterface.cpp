@@ -151,7 +151,10 @@ void COVSDatenInterface::protokolliere(int art, const CQString& text, CObjekt* o
 
 QVariant COVSDatenInterface::gib_stoerungsdatenwert(const CSt_base& stoerung, int feld)
 {
-    const unsigned sekunden = stoerung.gib_vu_gesamtdauer(0, 0);
+    // A full fault sums its own stages (CStoerung's duration; the base
+    // record's knows only the base stages).
+    const auto* voll = dynamic_cast<const CStoerung*>(&stoerung);
+    const unsigned sekunden = voll ? voll->gib_vu_gesamtdauer(0, 0) : stoerung.gib_vu_gesamtdauer(0, 0);
     const bool dauer_gesetzt = sekunden != static_cast<unsigned>(CSt_base::NICHT_GESETZT);
     switch (feld) {
     case 124:

@@ -195,8 +195,10 @@ void ermittle_kenngroessen(const QString& datei, CQLogBase* protokoll, CQLogBase
     melde(E_INFO, "auswertung", tr("Netzdaten kummulieren ..."), lauf().protokoll);
     if (kumuliere_netzdaten() || ist_abgebrochen()) return;
     melde(E_INFO, "auswertung", tr("Auswerten ..."), lauf().protokoll);
-    werte_stoerungen_aus();
-    if (ist_abgebrochen() || datei.isEmpty()) return;
+    const bool mit_stoerungen = werte_stoerungen_aus();
+    // Without a fault there is no result: no empty file is left behind and
+    // an earlier result file stays as it was.
+    if (!mit_stoerungen || ist_abgebrochen() || datei.isEmpty()) return;
     melde(E_INFO, "auswertung", tr("Ausgabe ..."), lauf().protokoll);
     schreibe_ergebnisdatei(datei);
 }
@@ -208,8 +210,7 @@ void ermittle_kenngroessen_ohne_dialog()
     erzeuge_auswertungsklassen();
     lade_netze_und_stoerungen();
     kumuliere_netzdaten();
-    werte_stoerungen_aus();
-    schreibe_ergebnisdatei(gib_ergebnisdatei());
+    if (werte_stoerungen_aus()) schreibe_ergebnisdatei(gib_ergebnisdatei());
 }
 
 void loesche_auswertungsklassen()

@@ -54,7 +54,7 @@ const std::vector<int>& gib_statistik_schaltanlagenarten();     // G: 0 to 4
 // ---- the run ----
 // With a dialog log: clears and creates the instances, loads the faults of
 // gib_statistik_netze as the caller left it, accumulates, evaluates and,
-// unless datei is empty, writes the result file. A cancellation in the
+// unless datei is empty or no fault was found, writes the result file. A cancellation in the
 // dialog ends the run after the current step. zweites_protokoll (or the
 // dialog log) takes the detail lines.
 void ermittle_kenngroessen(const QString& datei, CQLogBase* protokoll, CQLogBase* zweites_protokoll);

@@ -4,6 +4,8 @@
 #include "tests/O2_server_Zevav/prozess/kora_testserver.h"
 
 #include "zevav/evaluations/causwertstoeliste.h"
+#include "zevav/evaluations/covsdateninterface.h"
+#include "zevav/model/cdateninterface.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cstoerung.h"
 
@@ -67,11 +69,17 @@ TEST_F(KoraServer, StoerungslisteAmServerWieLokal)
 {
     const QStringList erwartet = [] {
         SLokal daten;
+        // With the data interface of the programs, as the desktop and the
+        // server register it.
+        COVSDatenInterface schnittstelle;
+        setze_auswertungs_daten_interface_quelle([&schnittstelle] { return &schnittstelle; });
         CAuswertStoeliste lokal(nullptr, CQString());
         stelle_ein(lokal);
         EXPECT_TRUE(lokal.auswerten());
         EXPECT_EQ(lokal.num_of_rows, 1);
-        return zeilen(lokal);
+        const QStringList z = zeilen(lokal);
+        setze_auswertungs_daten_interface_quelle(FDatenInterfaceQuelle());
+        return z;
     }();
     ASSERT_EQ(erwartet.size(), 1);
     EXPECT_TRUE(erwartet[0].contains(QStringLiteral("ST-1"))) << erwartet[0].toStdString();

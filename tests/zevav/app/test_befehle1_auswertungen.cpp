@@ -24,6 +24,7 @@
 #include "tests/support/testhilfen.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTextEdit>
 #include <QTranslator>
 
@@ -272,7 +273,7 @@ TEST_F(AuswertungsBefehl, ZuverlaessigkeitUnterVersion23NurDerHinweis)
 
 // The menu entry of the module starts the key-figure job in file mode: the
 // chosen file goes to its setting, the job reports in its dialog (here:
-// nothing to evaluate, a failure) and the dialog stays open.
+// nothing to evaluate, a failure, no file) and the dialog stays open.
 TEST_F(AuswertungsBefehl, ZuverlaessigkeitMenueStartetDenJob)
 {
     setze_befehlsdienste({});
@@ -310,6 +311,8 @@ TEST_F(AuswertungsBefehl, ZuverlaessigkeitMenueStartetDenJob)
     const QString text = dialog->ftextview->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("Bei der Kenngrößenermittlung sind Fehler aufgetreten"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Kenngrößenermittlung beendet"))) << text.toStdString();
+    // Nothing evaluated: no (empty) result file is left behind.
+    EXPECT_FALSE(QFile::exists(datei));
     dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     setze_einstellung_wert("/VDN-Statistik/Ergebnisdatei", CQString("zuv.txt"));

@@ -7,10 +7,13 @@
 
 #include "tests/zevav/evaluations/fehlerort_netz_testhilfe.h"
 #include "tests/zevav/evaluations/lokal_server_testhilfe.h"
+#include "tests/support/modalantwort.h"
 #include "tests/zevav/evaluations/pruefjob_testhilfe.h"
+#include "zevav/evaluations/causwthread.h"
 #include "zevav/evaluations/stoeliste_anbindung.h"
 #include "zevav/model/stromglobal.h"
 
+#include <QPointer>
 #include <QTest>
 #include <QThread>
 
@@ -220,6 +223,32 @@ TEST_F(KNetzFeTest, NeinAendertNichtsUndOeffnetKeinFenster)
     EXPECT_EQ(fstoerungen[0]->gib_fehlerorte()[0]->gib_vdn_code(), vorher);
     EXPECT_EQ(a->gib_text_aktion(), CQString("Korrektur"));
     EXPECT_TRUE(a->mit_aktion());
+}
+
+// "Ja" runs the correction job in its dialog, which deletes itself when it
+// is closed: it is gone afterwards and the command ends normally.
+TEST_F(KNetzFeTest, JaKorrigiertImJobdialog)
+{
+    beispiel();
+    auto a = korrektur();
+    ASSERT_TRUE(a->werte_aus(false));
+    gib_stoeliste_anbindung().frage = [](const CQString&, const CQString&) { return true; };
+    QPointer<CAuswThread> gezeigt;
+    QString titel;
+    bool fertig = false;
+    orvesta::test::beim_zeigen<CAuswThread>(
+        [&](CAuswThread& dialog) {
+            gezeigt = &dialog;
+            fertig = QTest::qWaitFor([&] { return dialog.gib_thread() == nullptr; }, 20000);
+            titel = dialog.windowTitle();
+        },
+        true);
+    a->fuehre_aktion_aus();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fertig);
+    EXPECT_EQ(titel, QStringLiteral("Korrektur Fehlerorte"));
+    EXPECT_TRUE(gezeigt.isNull());
+    EXPECT_EQ(a->faktionslog, nullptr);
 }
 
 TEST_F(KNetzFeTest, LokalUndAmServerGleich)

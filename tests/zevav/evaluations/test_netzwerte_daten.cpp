@@ -13,6 +13,8 @@
 #include "zevav/model/vdncodes.h"
 
 #include "foundation/db/enetzwerte.h"
+#include "foundation/steuer/einstellungswerte.h"
+#include "foundation/widgets/zeittexte.h"
 
 #include <gtest/gtest.h>
 
@@ -299,6 +301,26 @@ TEST_F(NetzwerteDaten, StoerungswerteLesenUndSchreiben)
     EXPECT_DOUBLE_EQ(fdaten.gib_stoerungswert(230).toDouble(), 99999999.0);
     EXPECT_DOUBLE_EQ(fdaten.gib_stoerungswert(406).toDouble(), 99999999.0);
     EXPECT_FALSE(fdaten.gib_stoerungswert(110).isValid());
+    fdaten.setze_stoerung(nullptr);
+}
+
+// The durations of a fault come from its own stages: 3600 + 1800 seconds
+// give 1.5 hours, 90 minutes and the hh:mm text of 5400 seconds.
+TEST_F(NetzwerteDaten, DauerwerteAusDenStufenDerStoerung)
+{
+    CStoerung st;
+    for (const auto& [von, bis] : {std::pair{"05.03.2024 10:00", "05.03.2024 11:00"},
+                                   std::pair{"05.03.2024 11:00", "05.03.2024 11:30"}}) {
+        CVersorgungsstufen* vu = st.neue_versorgungsstufe(true);
+        vu->setze_beginn_direkt(CZeitVDN(von));
+        vu->setze_ende_direkt(CZeitVDN(bis));
+    }
+    ASSERT_EQ(st.gib_vu_gesamtdauer(0, 0), 5400u);
+    fdaten.setze_stoerung(&st);
+    EXPECT_DOUBLE_EQ(fdaten.gib_stoerungswert(230).toDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(fdaten.gib_stoerungswert(406).toDouble(), 90.0);
+    EXPECT_EQ(fdaten.gib_stoerungstext(124),
+              formatiere_dauer_hhmm(5400, gib_uint_einstellung("/Orvesta/Zeitformat") != 0));
     fdaten.setze_stoerung(nullptr);
 }
 

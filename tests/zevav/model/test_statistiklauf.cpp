@@ -1,6 +1,8 @@
 #include "tests/support/testhilfen.h"
 #include "tests/zevav/model/auswertung_testhilfe.h"
 
+#include "foundation/steuer/einstellungswerte.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -224,6 +226,30 @@ TEST_F(StatistiklaufTest, NoFaults)
     setze_statistik_protokolle(&log, &log);
     EXPECT_FALSE(werte_stoerungen_aus());
     EXPECT_EQ(log.zaehle("Keine Stoerungen fuer Auswertung vorhanden !"), 1);
+}
+
+// A run that finds no fault writes no result file: none is created, and an
+// earlier one stays as it was, with and without the dialog.
+TEST_F(StatistiklaufTest, RunWithoutFaultsWritesNoFile)
+{
+    AbbrechbaresLog log;
+    netz("1");
+    const QString neu = fverz.qpfad("neu.txt");
+    ermittle_kenngroessen(neu, &log, nullptr);
+    EXPECT_EQ(log.zaehle("Keine Stoerungen fuer Auswertung vorhanden !"), 1);
+    EXPECT_EQ(log.zaehle("Ausgabe ..."), 0);
+    EXPECT_FALSE(QFile::exists(neu));
+
+    const QString alt = fverz.qpfad("alt.txt");
+    orvesta::test::schreibe_datei(alt.toStdString(), "alt\n");
+    ermittle_kenngroessen(alt, &log, nullptr);
+    EXPECT_EQ(inhalt(alt), "alt\n");
+
+    ASSERT_TRUE(setze_einstellung_wert("/VDN-Statistik/Ergebnisdatei", CQString(alt)));
+    ASSERT_EQ(gib_ergebnisdatei(), alt);
+    ermittle_kenngroessen_ohne_dialog();
+    setze_einstellung_wert("/VDN-Statistik/Ergebnisdatei", CQString("zuv.txt"));
+    EXPECT_EQ(inhalt(alt), "alt\n");
 }
 
 TEST_F(StatistiklaufTest, ResultRowsAndSummary)
