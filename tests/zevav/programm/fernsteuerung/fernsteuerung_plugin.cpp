@@ -226,6 +226,7 @@ private:
         if (!w) return fehler(fehlertext);
         if (befehl == QLatin1String("lies")) return gut(beschreibe(w));
         if (befehl == QLatin1String("tabelle")) return tabelle(w);
+        if (befehl == QLatin1String("zeile")) return zeile(w, b);
         if (!w->isEnabled()) return fehler(QStringLiteral("'%1' ist gesperrt").arg(w->objectName()));
         if (befehl == QLatin1String("setze_text")) return setze_text(w, b.value(QStringLiteral("text")).toString());
         if (befehl == QLatin1String("waehle")) return waehle(w, b.value(QStringLiteral("text")).toString());
@@ -316,6 +317,35 @@ private:
             zeilen << zeile;
         }
         return gut({{QStringLiteral("koepfe"), koepfe}, {QStringLiteral("zeilen"), zeilen}});
+    }
+
+    // Chooses the first row with a cell of the text, as a click (or a double
+    // click or an activation) on that cell; later, as a click is.
+    static QJsonObject zeile(QWidget* w, const QJsonObject& b)
+    {
+        auto* sicht = qobject_cast<QAbstractItemView*>(w);
+        if (!sicht || !sicht->model()) return fehler(QStringLiteral("'%1' ist keine Tabelle").arg(w->objectName()));
+        const QString text = b.value(QStringLiteral("text")).toString();
+        const QAbstractItemModel* m = sicht->model();
+        for (int z = 0; z < m->rowCount(); ++z)
+            for (int s = 0; s < m->columnCount(); ++s) {
+                const QPersistentModelIndex index(m->index(z, s));
+                if (index.data().toString() != text) continue;
+                sicht->setCurrentIndex(index);
+                const QString signal = b.value(QStringLiteral("signal")).toString();
+                QPointer<QAbstractItemView> ziel(sicht);
+                QTimer::singleShot(0, sicht, [ziel, index, signal] {
+                    if (!ziel || !index.isValid()) return;
+                    if (signal == QLatin1String("doppelklick"))
+                        emit ziel->doubleClicked(index);
+                    else if (signal == QLatin1String("aktiviert"))
+                        emit ziel->activated(index);
+                    else
+                        emit ziel->clicked(index);
+                });
+                return gut();
+            }
+        return fehler(QStringLiteral("keine Zeile mit '%1' in %2").arg(text, w->objectName()));
     }
 
     // "Netzdaten/Neu": the menu bar's menus and their entries, without "&".
