@@ -1,0 +1,449 @@
+// Test-only remote control of a running desktop program: a generic Qt plugin
+// that the test loads into the real program (QT_QPA_GENERIC_PLUGINS with
+// QT_PLUGIN_PATH at the test's plugin folder). It listens on a private local
+// socket named by ORVESTA_FERNSTEUERUNG, in a folder of the user's own with
+// mode 0700, and runs one JSON command per line on the GUI thread. Without
+// that variable, or with a folder others may enter, it does nothing.
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QGenericPlugin>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString ohne_kuerzel(QString text)
+{
+    text.remove(QLatin1Char('&'));
+    return text.trimmed();
+}
+
+QString klassenname(const QObject* o) { return QString::fromLatin1(o->metaObject()->className()); }
+
+// Visible top-level widgets, the active modal one first.
+QList<QWidget*> oberste_fenster()
+{
+    QList<QWidget*> liste;
+    if (QWidget* modal = QApplication::activeModalWidget()) liste << modal;
+    if (QWidget* aktiv = QApplication::activeWindow())
+        if (!liste.contains(aktiv)) liste << aktiv;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !liste.contains(w) && !qobject_cast<QMenu*>(w)) liste << w;
+    return liste;
+}
+
+bool passt_fenster(const QWidget* w, const QString& muster)
+{
+    return w->inherits(muster.toLatin1().constData()) || w->objectName() == muster || w->windowTitle() == muster;
+}
+
+QString text_von(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* e = qobject_cast<QComboBox*>(w)) return e->currentText();
+    if (auto* e = qobject_cast<QAbstractButton*>(w)) return e->text();
+    if (auto* e = qobject_cast<QLabel*>(w)) return e->text();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText();
+    if (auto* e = qobject_cast<QTextEdit*>(w)) return e->toPlainText();
+    if (auto* e = qobject_cast<QAbstractSpinBox*>(w)) return e->text();
+    if (auto* e = qobject_cast<QGroupBox*>(w)) return e->title();
+    return w->windowTitle();
+}
+
+QJsonObject beschreibe(QWidget* w)
+{
+    QJsonObject o{{QStringLiteral("klasse"), klassenname(w)},
+                  {QStringLiteral("name"), w->objectName()},
+                  {QStringLiteral("text"), text_von(w)},
+                  {QStringLiteral("sichtbar"), w->isVisible()},
+                  {QStringLiteral("aktiv"), w->isEnabled()}};
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) o.insert(QStringLiteral("haken"), b->isChecked());
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        QJsonArray eintraege;
+        for (int i = 0; i < c->count(); ++i) eintraege << c->itemText(i);
+        o.insert(QStringLiteral("eintraege"), eintraege);
+    }
+    if (w->isWindow()) o.insert(QStringLiteral("titel"), w->windowTitle());
+    return o;
+}
+
+class CFernsteuerung : public QObject {
+public:
+    explicit CFernsteuerung(const QString& pfad)
+    {
+        fserver.setSocketOptions(QLocalServer::UserAccessOption);
+        QLocalServer::removeServer(pfad);
+        if (!fserver.listen(pfad)) {
+            qWarning("Fernsteuerung: kann nicht lauschen");
+            return;
+        }
+        connect(&fserver, &QLocalServer::newConnection, this, &CFernsteuerung::neue_verbindung);
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                fmeldungen << QStringLiteral("%1: %2 %3").arg(box->windowTitle(), box->text(), box->informativeText());
+            else if (!qobject_cast<QMenu*>(w))
+                ffenster << QStringLiteral("%1 '%2' '%3'").arg(klassenname(w), w->objectName(), w->windowTitle());
+        }
+        return false;
+    }
+
+private:
+    void neue_verbindung()
+    {
+        while (QLocalSocket* s = fserver.nextPendingConnection()) {
+            connect(s, &QLocalSocket::readyRead, this, [this, s] { lies(s); });
+            connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+        }
+    }
+
+    void lies(QLocalSocket* s)
+    {
+        QPointer<QLocalSocket> socket(s);
+        while (socket && socket->canReadLine()) {
+            const QByteArray zeile = socket->readLine();
+            const QJsonObject antwort = fuehre_aus(QJsonDocument::fromJson(zeile).object());
+            if (!socket) return;
+            socket->write(QJsonDocument(antwort).toJson(QJsonDocument::Compact) + '\n');
+            socket->flush();
+        }
+    }
+
+    static QJsonObject fehler(const QString& text) { return {{QStringLiteral("ok"), false}, {QStringLiteral("fehler"), text}}; }
+    static QJsonObject gut(QJsonObject o = {})
+    {
+        o.insert(QStringLiteral("ok"), true);
+        return o;
+    }
+
+    // The windows a command looks in: the named one, else all visible ones.
+    static QList<QWidget*> fenster_fuer(const QJsonObject& b)
+    {
+        const QString muster = b.value(QStringLiteral("fenster")).toString();
+        QList<QWidget*> liste;
+        for (QWidget* w : oberste_fenster())
+            if (muster.isEmpty() || passt_fenster(w, muster)) liste << w;
+        return liste;
+    }
+
+    // The widget by object name, or a button by its text, in the windows.
+    static QWidget* finde(const QJsonObject& b, QString* fehlertext)
+    {
+        const QString name = b.value(QStringLiteral("name")).toString();
+        const QString knopf = ohne_kuerzel(b.value(QStringLiteral("knopf")).toString());
+        const QList<QWidget*> fenster = fenster_fuer(b);
+        if (fenster.isEmpty()) {
+            *fehlertext = QStringLiteral("kein Fenster '%1'").arg(b.value(QStringLiteral("fenster")).toString());
+            return nullptr;
+        }
+        for (QWidget* f : fenster) {
+            if (!name.isEmpty() && f->objectName() == name) return f;
+            const QList<QWidget*> kinder = f->findChildren<QWidget*>();
+            QWidget* unsichtbar = nullptr;
+            for (QWidget* k : kinder) {
+                const bool passt = !name.isEmpty() ? k->objectName() == name
+                                                   : qobject_cast<QAbstractButton*>(k) &&
+                                                         ohne_kuerzel(static_cast<QAbstractButton*>(k)->text()) == knopf;
+                if (!passt) continue;
+                if (k->isVisible()) return k;
+                if (!unsichtbar) unsichtbar = k;
+            }
+            if (unsichtbar) return unsichtbar;
+        }
+        *fehlertext = QStringLiteral("kein Element '%1' in %2").arg(name.isEmpty() ? knopf : name, fenster.front()->windowTitle());
+        return nullptr;
+    }
+
+    QJsonObject fuehre_aus(const QJsonObject& b)
+    {
+        const QString befehl = b.value(QStringLiteral("befehl")).toString();
+        if (befehl == QLatin1String("fenster")) {
+            QJsonArray liste;
+            for (QWidget* w : oberste_fenster()) liste << beschreibe(w);
+            const QWidget* modal = QApplication::activeModalWidget();
+            return gut({{QStringLiteral("fenster"), liste},
+                        {QStringLiteral("modal"), modal ? klassenname(modal) : QString()}});
+        }
+        if (befehl == QLatin1String("protokoll"))
+            return gut({{QStringLiteral("meldungen"), QJsonArray::fromStringList(fmeldungen)},
+                        {QStringLiteral("fenster"), QJsonArray::fromStringList(ffenster)}});
+        if (befehl == QLatin1String("menue")) return menue(b);
+        if (befehl == QLatin1String("box")) return box(b);
+        if (befehl == QLatin1String("bild")) return bild(b);
+        if (befehl == QLatin1String("elemente")) {
+            QJsonArray liste;
+            for (QWidget* f : fenster_fuer(b))
+                for (QWidget* k : f->findChildren<QWidget*>())
+                    if (!k->objectName().isEmpty() && !k->objectName().startsWith(QLatin1String("qt_")) && k->isVisible())
+                        liste << beschreibe(k);
+            return gut({{QStringLiteral("elemente"), liste}});
+        }
+
+        QString fehlertext;
+        QWidget* w = finde(b, &fehlertext);
+        if (befehl == QLatin1String("finde")) {
+            if (!w) return gut({{QStringLiteral("da"), false}, {QStringLiteral("grund"), fehlertext}});
+            QJsonObject o = beschreibe(w);
+            o.insert(QStringLiteral("da"), true);
+            return gut(o);
+        }
+        if (!w) return fehler(fehlertext);
+        if (befehl == QLatin1String("lies")) return gut(beschreibe(w));
+        if (befehl == QLatin1String("tabelle")) return tabelle(w);
+        if (befehl == QLatin1String("zeile")) return zeile(w, b);
+        if (!w->isEnabled()) return fehler(QStringLiteral("'%1' ist gesperrt").arg(w->objectName()));
+        if (befehl == QLatin1String("setze_text")) return setze_text(w, b.value(QStringLiteral("text")).toString());
+        if (befehl == QLatin1String("waehle")) return waehle(w, b.value(QStringLiteral("text")).toString());
+        if (befehl == QLatin1String("haken")) {
+            auto* knopf = qobject_cast<QAbstractButton*>(w);
+            if (!knopf || !knopf->isCheckable()) return fehler(QStringLiteral("'%1' hat keinen Haken").arg(w->objectName()));
+            if (knopf->isChecked() != b.value(QStringLiteral("an")).toBool(true)) knopf->click();
+            return gut();
+        }
+        if (befehl == QLatin1String("klicke")) {
+            auto* knopf = qobject_cast<QAbstractButton*>(w);
+            if (!knopf) return fehler(QStringLiteral("'%1' ist kein Knopf").arg(w->objectName()));
+            // Later, so that a dialog the click opens does not hold the answer.
+            QTimer::singleShot(0, knopf, &QAbstractButton::click);
+            return gut();
+        }
+        if (befehl == QLatin1String("reiter")) {
+            auto* reiter = qobject_cast<QTabWidget*>(w);
+            if (!reiter) return fehler(QStringLiteral("'%1' hat keine Reiter").arg(w->objectName()));
+            const QString titel = b.value(QStringLiteral("text")).toString();
+            for (int i = 0; i < reiter->count(); ++i)
+                if (ohne_kuerzel(reiter->tabText(i)) == titel) {
+                    reiter->setCurrentIndex(i);
+                    return gut();
+                }
+            return fehler(QStringLiteral("kein Reiter '%1'").arg(titel));
+        }
+        return fehler(QStringLiteral("unbekannter Befehl '%1'").arg(befehl));
+    }
+
+    static QJsonObject setze_text(QWidget* w, const QString& text)
+    {
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            e->setFocus();
+            e->setText(text);
+            emit e->textEdited(text);
+            emit e->editingFinished();
+        } else if (auto* e = qobject_cast<QDateTimeEdit*>(w)) {
+            const QDateTime wert = QDateTime::fromString(text, e->displayFormat());
+            if (!wert.isValid()) return fehler(QStringLiteral("'%1' passt nicht zu %2").arg(text, e->displayFormat()));
+            e->setDateTime(wert);
+        } else if (auto* e = qobject_cast<QSpinBox*>(w)) {
+            bool zahl = false;
+            const int wert = text.toInt(&zahl);
+            if (!zahl) return fehler(QStringLiteral("'%1' ist keine Zahl").arg(text));
+            e->setValue(wert);
+        } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+            e->setPlainText(text);
+        } else if (auto* e = qobject_cast<QTextEdit*>(w)) {
+            e->setPlainText(text);
+        } else if (auto* e = qobject_cast<QComboBox*>(w); e && e->isEditable()) {
+            e->setEditText(text);
+        } else {
+            return fehler(QStringLiteral("'%1' (%2) nimmt keinen Text").arg(w->objectName(), klassenname(w)));
+        }
+        return gut();
+    }
+
+    static QJsonObject waehle(QWidget* w, const QString& text)
+    {
+        auto* c = qobject_cast<QComboBox*>(w);
+        if (!c) return fehler(QStringLiteral("'%1' ist keine Auswahl").arg(w->objectName()));
+        int index = c->findText(text);
+        for (int i = 0; index < 0 && i < c->count(); ++i)
+            if (c->itemText(i).startsWith(text)) index = i;
+        if (index < 0) {
+            QStringList da;
+            for (int i = 0; i < c->count(); ++i) da << c->itemText(i);
+            return fehler(QStringLiteral("'%1' nicht in %2: [%3]").arg(text, w->objectName(), da.join(QLatin1String("|"))));
+        }
+        c->setCurrentIndex(index);
+        emit c->activated(index);
+        emit c->textActivated(c->itemText(index));
+        return gut();
+    }
+
+    static QJsonObject tabelle(QWidget* w)
+    {
+        auto* sicht = qobject_cast<QAbstractItemView*>(w);
+        if (!sicht || !sicht->model()) return fehler(QStringLiteral("'%1' ist keine Tabelle").arg(w->objectName()));
+        const QAbstractItemModel* m = sicht->model();
+        QJsonArray koepfe;
+        for (int s = 0; s < m->columnCount(); ++s) koepfe << m->headerData(s, Qt::Horizontal).toString();
+        QJsonArray zeilen;
+        for (int z = 0; z < m->rowCount(); ++z) {
+            QJsonArray zeile;
+            for (int s = 0; s < m->columnCount(); ++s) zeile << m->index(z, s).data().toString();
+            zeilen << zeile;
+        }
+        return gut({{QStringLiteral("koepfe"), koepfe}, {QStringLiteral("zeilen"), zeilen}});
+    }
+
+    // Chooses the first row with a cell of the text, as a click (or a double
+    // click or an activation) on that cell; later, as a click is.
+    static QJsonObject zeile(QWidget* w, const QJsonObject& b)
+    {
+        auto* sicht = qobject_cast<QAbstractItemView*>(w);
+        if (!sicht || !sicht->model()) return fehler(QStringLiteral("'%1' ist keine Tabelle").arg(w->objectName()));
+        const QString text = b.value(QStringLiteral("text")).toString();
+        const QAbstractItemModel* m = sicht->model();
+        for (int z = 0; z < m->rowCount(); ++z)
+            for (int s = 0; s < m->columnCount(); ++s) {
+                const QPersistentModelIndex index(m->index(z, s));
+                if (index.data().toString() != text) continue;
+                sicht->setCurrentIndex(index);
+                const QString signal = b.value(QStringLiteral("signal")).toString();
+                QPointer<QAbstractItemView> ziel(sicht);
+                QTimer::singleShot(0, sicht, [ziel, index, signal] {
+                    if (!ziel || !index.isValid()) return;
+                    if (signal == QLatin1String("doppelklick"))
+                        emit ziel->doubleClicked(index);
+                    else if (signal == QLatin1String("aktiviert"))
+                        emit ziel->activated(index);
+                    else
+                        emit ziel->clicked(index);
+                });
+                return gut();
+            }
+        return fehler(QStringLiteral("keine Zeile mit '%1' in %2").arg(text, w->objectName()));
+    }
+
+    // "Netzdaten/Neu": the menu bar's menus and their entries, without "&".
+    static QJsonObject menue(const QJsonObject& b)
+    {
+        const QStringList pfad = b.value(QStringLiteral("pfad")).toString().split(QLatin1Char('/'));
+        QMenuBar* leiste = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* haupt = qobject_cast<QMainWindow*>(w); haupt && haupt->isVisible() && haupt->menuWidget())
+                leiste = qobject_cast<QMenuBar*>(haupt->menuWidget());
+        if (!leiste) return fehler(QStringLiteral("keine Menüleiste"));
+        QList<QAction*> aktionen = leiste->actions();
+        for (int i = 0; i < pfad.size(); ++i) {
+            QAction* treffer = nullptr;
+            QStringList da;
+            for (QAction* a : aktionen) {
+                if (a->isSeparator()) continue;
+                da << ohne_kuerzel(a->text());
+                if (ohne_kuerzel(a->text()) == pfad[i] && (a->isVisible() || treffer == nullptr)) treffer = a;
+            }
+            if (!treffer)
+                return fehler(QStringLiteral("kein Menüeintrag '%1' in [%2]").arg(pfad[i], da.join(QLatin1String("|"))));
+            if (i + 1 < pfad.size()) {
+                if (!treffer->menu()) return fehler(QStringLiteral("'%1' ist kein Menü").arg(pfad[i]));
+                // A menu fills itself before it shows.
+                emit treffer->menu()->aboutToShow();
+                aktionen = treffer->menu()->actions();
+                continue;
+            }
+            if (!treffer->isEnabled()) return fehler(QStringLiteral("Menüeintrag '%1' ist gesperrt").arg(pfad.join('/')));
+            QTimer::singleShot(0, treffer, &QAction::trigger);
+        }
+        return gut();
+    }
+
+    // The message box in front, or a click on one of its buttons.
+    static QJsonObject box(const QJsonObject& b)
+    {
+        QMessageBox* box = nullptr;
+        for (QWidget* w : oberste_fenster())
+            if ((box = qobject_cast<QMessageBox*>(w))) break;
+        if (!box) return gut({{QStringLiteral("da"), false}});
+        QJsonArray knoepfe;
+        for (QAbstractButton* k : box->buttons()) knoepfe << ohne_kuerzel(k->text());
+        const QString antwort = ohne_kuerzel(b.value(QStringLiteral("knopf")).toString());
+        if (!antwort.isEmpty()) {
+            QAbstractButton* gewaehlt = nullptr;
+            for (QAbstractButton* k : box->buttons())
+                if (ohne_kuerzel(k->text()) == antwort) gewaehlt = k;
+            if (!gewaehlt) return fehler(QStringLiteral("kein Knopf '%1' in '%2'").arg(antwort, box->text()));
+            QTimer::singleShot(0, gewaehlt, &QAbstractButton::click);
+        }
+        return gut({{QStringLiteral("da"), true},
+                    {QStringLiteral("titel"), box->windowTitle()},
+                    {QStringLiteral("text"), box->text()},
+                    {QStringLiteral("knoepfe"), knoepfe}});
+    }
+
+    static QJsonObject bild(const QJsonObject& b)
+    {
+        const QList<QWidget*> fenster = fenster_fuer(b);
+        if (fenster.isEmpty()) return fehler(QStringLiteral("kein Fenster für das Bild"));
+        const QString datei = b.value(QStringLiteral("datei")).toString();
+        QDir().mkpath(QFileInfo(datei).absolutePath());
+        if (!fenster.front()->grab().save(datei)) return fehler(QStringLiteral("Bild nicht gespeichert: %1").arg(datei));
+        return gut();
+    }
+
+    QLocalServer fserver;
+    QStringList fmeldungen;
+    QStringList ffenster;
+};
+
+// Only a socket path in a folder of the user's own that no one else may enter.
+bool ist_privater_ordner(const QString& pfad)
+{
+    struct stat info {};
+    const QByteArray ordner = QFile::encodeName(QFileInfo(pfad).absolutePath());
+    return !pfad.isEmpty() && ::lstat(ordner.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+}  // namespace
+
+class CFernsteuerungPlugin : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "fernsteuerung.json")
+public:
+    QObject* create(const QString& name, const QString&) override
+    {
+        if (name.compare(QLatin1String("orvestafernsteuerung"), Qt::CaseInsensitive) != 0) return nullptr;
+        const QString pfad = qEnvironmentVariable("ORVESTA_FERNSTEUERUNG");
+        if (!ist_privater_ordner(pfad)) {
+            qWarning("Fernsteuerung: ORVESTA_FERNSTEUERUNG fehlt oder liegt nicht in einem privaten Ordner");
+            return nullptr;
+        }
+        return new CFernsteuerung(pfad);
+    }
+};
+
+#include "fernsteuerung_plugin.moc"
