@@ -88,6 +88,13 @@ void setze_protokollanzeige_hook(CProtokollAnzeigeHook hook)
     a.hook = std::move(hook);
 }
 
+bool ist_protokollanzeige_hook_gesetzt()
+{
+    SAnzeige& a = anzeige();
+    std::lock_guard<std::mutex> sperre(a.sperre);
+    return static_cast<bool>(a.hook);
+}
+
 void zeige_protokolldatei(QWidget* eltern, const CQString& name, const CQString& datei,
                           const CQString& titel)
 {

@@ -194,5 +194,7 @@ using CProtokollAnzeigeHook =
     std::function<void(QWidget* eltern, const CQString& name, const CQString& datei,
                        const CQString& titel)>;
 void setze_protokollanzeige_hook(CProtokollAnzeigeHook hook);
+// True while a service is registered.
+bool ist_protokollanzeige_hook_gesetzt();
 void zeige_protokolldatei(QWidget* eltern, const CQString& name, const CQString& datei,
                           const CQString& titel);

@@ -25,6 +25,11 @@ CQExcelBackend::~CQExcelBackend() = default;
 
 void setze_excel_backend_fabrik(ExcelBackendFabrik neu) { fabrik() = std::move(neu); }
 
+bool ist_excel_backend_fabrik_gesetzt()
+{
+    return static_cast<bool>(fabrik());
+}
+
 CQExcel::CQExcel(const bool& fehler_zeigen, const bool& sichtbar, const bool& com_init)
 {
     starte(fehler_zeigen, sichtbar, com_init, standard_modus());

@@ -62,6 +62,8 @@ using ExcelBackendFabrik =
     std::function<CQExcelBackend*(int modus, bool fehler_zeigen, bool sichtbar, bool com_init)>;
 // An empty function restores the program's own back end.
 void setze_excel_backend_fabrik(ExcelBackendFabrik fabrik);
+// True while a service is registered.
+bool ist_excel_backend_fabrik_gesetzt();
 
 class CQExcel {
 public:

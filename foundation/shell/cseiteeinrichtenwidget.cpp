@@ -85,6 +85,11 @@ void setze_testdruck_fenster_fabrik(TestdruckFensterFabrik fabrik)
     fensterfabrik() = std::move(fabrik);
 }
 
+bool ist_testdruck_fenster_fabrik_gesetzt()
+{
+    return static_cast<bool>(fensterfabrik());
+}
+
 // ---------------------------------------------------------------------------
 // Form
 

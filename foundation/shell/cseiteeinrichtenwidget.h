@@ -30,6 +30,8 @@ class QPushButton;
 using TestdruckFensterFabrik =
     std::function<QObject*(QWidget* eltern, const QString& titel, const QString& datei)>;
 void setze_testdruck_fenster_fabrik(TestdruckFensterFabrik fabrik);
+// True while a service is registered.
+bool ist_testdruck_fenster_fabrik_gesetzt();
 
 // Controls of the form "SeitenEinrichten".
 struct SeitenEinrichtenForm {

@@ -478,6 +478,11 @@ void registriere_zevav_modul_dienste()
             static COVSDatenInterface schnittstelle;
             return &schnittstelle;
         };
+    // The evaluations reach the data interface before the module exists.
+    if (!ist_auswertungs_daten_interface_quelle_gesetzt()) {
+        CDatenInterface* schnittstelle = anbindung.erzeuge_auswertungs_daten_interface();
+        if (schnittstelle) setze_auswertungs_daten_interface_quelle([schnittstelle] { return schnittstelle; });
+    }
     if (!gib_befehlsdienste().erzeuge_auswertungen) {
         SBefehlsDienste dienste = gib_befehlsdienste();
         dienste.erzeuge_auswertungen = [](QObject* eltern) -> QObject* { return new CAuswertungen(eltern, CQString()); };

@@ -818,6 +818,7 @@ public:
     using FFehlerortErgaenzung =
         std::function<void(CVDNFehlerort& ziel, const CVDNFehlerort& quelle, const bool& ueberschreiben)>;
     static void setze_fehlerort_ergaenzung(FFehlerortErgaenzung funktion);
+    static bool ist_fehlerort_ergaenzung_gesetzt();
 
     // ---- additional checks ----
     // The VDN check with a scratch text; its result stored as status 1 or

@@ -30,6 +30,8 @@ void CStoerung::setze_fehlerort_ergaenzung(FFehlerortErgaenzung funktion)
     fehlerort_ergaenzung() = std::move(funktion);
 }
 
+bool CStoerung::ist_fehlerort_ergaenzung_gesetzt() { return static_cast<bool>(fehlerort_ergaenzung()); }
+
 void CStoerung::ergaenze_stoerung(const CStoerung& other, const bool& ueberschreiben)
 {
     const bool ueber = ueberschreiben;

@@ -92,6 +92,10 @@
 #include "zevav/model/cvdnmisc.h"
 #include "zevav/model/stoerung_xmlimport.h"
 
+#include "foundation/gui/ccbaselog.h"
+#include "foundation/shell/cqexcel.h"
+#include "foundation/shell/cseiteeinrichtenwidget.h"
+#include "zevav/entry/cfehlerorteitem_morbrin.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -514,6 +518,32 @@ std::vector<SDienst> dienste()
     ORV_DIENST("zevav/app/programm_batch.h", CZevavBatch::gib_instanz().gib_batch_befehle(), importiere_stoerungsdatei),
     ORV_DIENST("zevav/app/programm_batch.h", CZevavBatch::gib_instanz().gib_batch_befehle(), importiere_strukturdatei),
     ORV_DIENST("zevav/app/programm_batch.h", CZevavBatch::gib_instanz().gib_batch_befehle(), werte_aus),
+    // Members typed by an alias.
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), erzeuge_erdschlussgebiete),
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), erzeuge_gebietsservice),
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), erzeuge_kundencenter),
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), erzeuge_oskil_gemeinden),
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), erzeuge_pachtgesellschaften),
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), erzeuge_vadro_gemeinden),
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), importiere_oskil_gemeinden),
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), importiere_vadro_egebiete),
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), importiere_vadro_gebietsservice_mitarbeiter),
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), importiere_vadro_gemeinden),
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), importiere_vadro_hs_trafodaten),
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), importiere_vadro_ms_trafodaten),
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), importiere_vadro_nc),
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), importiere_vadro_stationsdaten),
+    ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), importiere_vadro_stromkreisdaten),
+    ORV_DIENST("zevav/entry/erfassungsseiten.h", gib_erfassungsseiten(), erzeuge_auftraege),
+    ORV_DIENST("zevav/entry/erfassungsseiten.h", gib_erfassungsseiten(), erzeuge_erdschlussseite),
+    ORV_DIENST("zevav/entry/erfassungsseiten.h", gib_erfassungsseiten(), erzeuge_ereignisseite),
+    ORV_DIENST("zevav/entry/erfassungsseiten.h", gib_erfassungsseiten(), erzeuge_historie),
+    ORV_DIENST("zevav/entry/erfassungsseiten.h", gib_erfassungsseiten(), erzeuge_mailseite),
+    ORV_DIENST("zevav/entry/erfassungsseiten.h", gib_erfassungsseiten(), erzeuge_schutzzeiten),
+    ORV_DIENST("zevav/entry/erfassungsseiten.h", gib_erfassungsseiten(), erzeuge_smartmeterseite),
+    ORV_DIENST("zevav/entry/erfassungsseiten.h", gib_erfassungsseiten(), erzeuge_spannungseinbrueche),
+    ORV_DIENST("zevav/entry/erfassungsseiten.h", gib_erfassungsseiten(), erzeuge_weiterleitungsseite),
+    ORV_DIENST("zevav/entry/erfassungsseiten.h", gib_erfassungsseiten(), erzeuge_zusatzseite),
     };
 }
 
@@ -528,7 +558,7 @@ std::vector<SDienst> globale_haken()
         {"foundation/core/fangen.h", "CBerichtszeilenHook", [] { return ist_berichtszeilen_hook_gesetzt(); }},
         {"foundation/core/fangen.h", "CComFehlerHook", [] { return ist_com_fehler_hook_gesetzt(); }},
         {"foundation/gui/cdocklog.h", "CDockLogInhaltFabrik", [] { return ist_docklog_inhalt_fabrik_gesetzt(); }},
-        {"zevav/db/stoerungen_jahr.h", "CNetzeAnonymisieren", [] { return ist_netze_anonymisieren_gesetzt(); }},
+        {"zevav/db/stoerungen_jahr.h", "CNetzeAnonymisieren", [] { return CImport::ist_netze_anonymisieren_gesetzt(); }},
         {"zevav/app/czevaveinstellungen.h", "CVerzeichniswahl", [] { return ist_verzeichniswahl_gesetzt(); }},
         {"zevav/app/programm_hilfe.h", "FAdressOeffner", [] { return ist_adressoeffner_gesetzt(); }},
         {"users/anmeldung/anmeldedienste_bv.h", "FAnmeldeDialogFabrik", [] { return ist_anmeldedialog_fabrik_gesetzt(); }},
@@ -541,17 +571,22 @@ std::vector<SDienst> globale_haken()
         {"zevav/app/dbseite_jobfenster.h", "FSchadenTabellenSql", [] { return ist_schaden_tabellen_sql_gesetzt(); }},
         {"foundation/core/sessionvars.h", "FSessionvarSender", [] { return ist_sessionvar_sender_gesetzt(); }},
         {"users/rechte/caclright.h", "FSitzungsrechte", [] { return ist_sitzungsrechte_quelle_gesetzt(); }},
-        {"zevav/db/sqlskript.h", "FSkriptFrage", [] { return ist_sql_skript_frage_gesetzt(); }},
-        {"zevav/db/stoerung_speichern.h", "FSmartMeterZuordnung", [] { return ist_smartmeter_zuordnung_gesetzt(); }},
+        {"zevav/db/sqlskript.h", "FSkriptFrage", [] { return CImport::ist_sql_skript_frage_gesetzt(); }},
+        {"zevav/db/stoerung_speichern.h", "FSmartMeterZuordnung", [] { return CImport::ist_smartmeter_zuordnung_gesetzt(); }},
         {"foundation/steuer/steuervarsender.h", "FSteuervarSender", [] { return ist_steuervar_sender_gesetzt(); }},
         {"zevav/model/stoerung_xmlimport.h", "FStoerungXmlLeser", [] { return ist_stoerung_xml_leser_gesetzt(); }},
         {"zevav/evaluations/czuvthread.h", "FZuvDateiabfrage", [] { return ist_zvkenn_dateiabfrage_gesetzt(); }},
         {"foundation/steuer/gui/steuerdatendienste.h", "HtmlEditor", [] { return ist_html_editor_gesetzt(); }},
+        {"foundation/gui/ccbaselog.h", "CProtokollAnzeigeHook", [] { return ist_protokollanzeige_hook_gesetzt(); }},
+        {"foundation/shell/cqexcel.h", "ExcelBackendFabrik", [] { return ist_excel_backend_fabrik_gesetzt(); }},
+        {"foundation/shell/cseiteeinrichtenwidget.h", "TestdruckFensterFabrik", [] { return ist_testdruck_fenster_fabrik_gesetzt(); }},
+        {"zevav/model/cstoerung.h", "FFehlerortErgaenzung", [] { return CStoerung::ist_fehlerort_ergaenzung_gesetzt(); }},
+        {"zevav/entry/cfehlerorteitem_morbrin.h", "FMorbrinSchalterwahl", [] { return static_cast<bool>(gib_morbrin_schalterwahl()); }},
         {"users/anmeldung/cacluser.h", "FGruppenIdEmpfaenger", [] { return static_cast<bool>(gib_gruppen_id_empfaenger()); }},
         {"zevav/evaluations/mailtext_variablen.h", "FMailzeileErsetzen", [] { return static_cast<bool>(gib_mailzeilen_ersetzung()); }},
         {"zevav/master/cnetzhead.h", "FStandortwahl", [] { return static_cast<bool>(netzkopf_standortwahl()); }},
         {"zevav/entry/cfehlerorteitemb.h", "FStationsauswahl", [] { return static_cast<bool>(gib_fehlerort_stationsauswahl()); }},
-        {"zevav/master/xuev_seitenhilfen.h", "SEinspeisenetzWahl", [] { return static_cast<bool>(gib_einspeisenetz_wahl()); }},
+        {"zevav/master/xuev_seitenhilfen.h", "SEinspeisenetzWahl", [] { return static_cast<bool>(xuev_seiten::gib_einspeisenetz_wahl()); }},
     };
 }
 
@@ -559,6 +594,7 @@ std::vector<SDienst> globale_haken()
 std::vector<SOffenerDienst> offene_dienste()
 {
     return {
+        {"zevav/app/dbseite_jobfenster.h", "FSchadenTabellenSql", 60},
         {"zevav/model/cschaden.h", "datenstruktur", 60},
         {"zevav/model/cschaden.h", "schaeden", 60},
         {"zevav/model/cschaden.h", "lade_details", 60},
@@ -614,6 +650,15 @@ std::vector<SOffenerDienst> offene_dienste()
 std::vector<SOffenerDienst> noch_nicht_verdrahtet()
 {
     return {
+        {"foundation/gui/ccbaselog.h", "CProtokollAnzeigeHook", 48},
+        {"zevav/model/cstoerung.h", "FFehlerortErgaenzung", 14},
+        {"foundation/gui/cmitarbeiterauswahl.h", "CAuswahlTabellenMacher", 5},
+        {"foundation/core/fangen.h", "CComFehlerHook", 1},
+        {"foundation/core/fangen.h", "CAuswertungstypHook", 46},
+        {"zevav/db/stoerungen_jahr.h", "CNetzeAnonymisieren", 22},
+        {"zevav/model/cvdnmisc.h", "FNetzbetreiberQuelle", 15},
+        {"zevav/app/auswahl_zusatz_plausi.h", "FPlausiAnzeige", 31},
+        {"zevav/master/xuev_seitenhilfen.h", "SEinspeisenetzWahl", 42},
         {"zevav/model/stoerungsliste.h", "schreibe_betriebsmittelstatistik", 16},
         {"zevav/model/stoerungsliste.h", "leere_betriebsmittelstatistik", 16},
         {"zevav/model/stoerung_eintraege.h", "bekanntgabe_code", 12},
@@ -638,7 +683,6 @@ std::vector<SOffenerDienst> noch_nicht_verdrahtet()
         {"zevav/app/czevaveinstellungen.h", "baue_aktionen", 29},
         {"zevav/app/modul_leitsystem.h", "gib_benutzername", 27},
         {"zevav/app/einstellungen_pruefstatus.h", "schreibe_protokoll", 29},
-        {"zevav/app/befehle2_anbindung.h", "pruefbericht", 27},
         {"zevav/app/hauptfenster_haken.h", "importiere_stoerungen_xml", 28},
         {"zevav/app/hauptfenster_haken.h", "ist_global_gesperrt", 28},
         {"zevav/app/hauptfenster_haken.h", "hebe_globale_sperre_auf", 28},
@@ -679,6 +723,18 @@ std::vector<SOffenerDienst> noch_nicht_verdrahtet()
 const std::vector<std::pair<std::string, std::string>>& ohne_startregistrierung()
 {
     static const std::vector<std::pair<std::string, std::string>> liste = {
+        {"zevav/bna/bna_abweichungen.h:BNA_FEHLERANZEIGE", "leer: die Meldung als Box"},
+        {"foundation/gui/cdocklog.h:CDockLogInhaltFabrik", "leer: die einfache Protokollseite"},
+        {"zevav/model/cggdatensaetze.h:FNetzMeldung", "leer: die Meldung als Box"},
+        {"users/rechte/caclright.h:FSitzungsrechte", "leer: die eingebaute Rechtequelle"},
+        {"zevav/app/programm_hilfe.h:FDialogAusfuehrung", "leer: der Dialog läuft modal"},
+        {"zevav/db/sqlskript.h:FSkriptFrage", "leer: die Frage als Box"},
+        {"zevav/model/stoerung_xmlimport.h:FStoerungXmlLeser", "leer: der eingebaute XML-Leser"},
+        {"zevav/evaluations/czuvthread.h:FZuvDateiabfrage", "leer: der Dateidialog"},
+        {"zevav/app/czevaveinstellungen.h:CVerzeichniswahl", "leer: der Verzeichnisdialog"},
+        {"zevav/app/programm_hilfe.h:FAdressOeffner", "leer: der Desktop öffnet die Adresse"},
+        {"foundation/core/fangen.h:CBerichtszeilenHook", "gesetzt vom Batchlauf, der die Berichtszeilen sammelt"},
+        {"foundation/shell/cqexcel.h:ExcelBackendFabrik", "leer: die eigene Excel-Datei"},
         {"zevav/app/czevaveinstellungen.h:ist_datenbank_offen", "leer: die eingebaute Vorgabe"},
         {"zevav/app/czevaveinstellungen.h:gib_datenbankart", "leer: die eingebaute Vorgabe"},
         {"zevav/app/start_datendateien.h:schreibe_netze", "leer: die eingebaute Vorgabe"},
@@ -739,6 +795,15 @@ const std::set<std::string>& keine_dienste()
         "zevav/master/regional/regionale_importe.h:neu",
         "zevav/master/regional/regionale_importe.h:speichere",
         "zevav/master/regional/regionale_importe.h:vorhanden",
+        // Object members, parameters and a reader's batch seam typed by an alias.
+        "O2_server_Zevav/web_sitzungen.h:fkennwort",
+        "O2_server_Zevav/web_sitzungen.h:fverbindung",
+        "users/anmeldung/anmeldedienste_bv.h:fabrik",
+        "zevav/model/stromglobal.h:erzeuge",
+        "zevav/model/stromglobal.h:ferzeuge",
+        "zevav/model/tabellenzeile_xml.h:text_attribute",
+        "zevav/model/xmlparser.h:gstapel_senke",
+        "zevav/model/xmlparser_werte.h:fmelder",
         // Parameters with a default.
         "O2_server_Zevav/orvesta_server.h:anschluss",
         "foundation/core/fangen.h:signale_frei",
@@ -829,6 +894,11 @@ const std::set<std::string>& keine_haken_typen()
         "zevav/entry/unterbrechung_item.h:FUnterbrechungszeile",
         "O2_server_Zevav/web_sitzungen.h:FVerbindung",
         "zevav/evaluations/stoerungsaktionen.h:FindeStoerung",
+        "O2_server_Zevav/auswertungen_fabrik.h:FAuswertungErzeuger",
+        "evaluations/auswertungsfabrik.h:FBasisAuswertungErzeuger",
+        "zevav/bna/bna_abweichungen.h:BNA_DIFFZEILENSCHREIBER",
+        "zevav/entry/erfassungsseiten.h:FSeite",
+        "zevav/entry/kundenfenster.h:FKundenfenster",
     };
     return liste;
 }
