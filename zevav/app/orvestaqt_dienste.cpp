@@ -3,6 +3,7 @@
 #include "foundation/shell/cqexcel.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/datenbaum_registrierung.h"
+#include "zevav/app/modul_registrierung.h"
 #include "zevav/app/programm_start.h"
 #include "zevav/app/textauswahl_registrierung.h"
 #include "zevav/entry/customer24/kunde24_registrierung.h"
@@ -46,4 +47,14 @@ void registriere_orvestaqt_dienste()
     // Text selection: the key catalogues read at the module start and
     // handed to the VDN miscellany (code directory, pick lists, imports).
     registriere_textauswahl();
+
+    // Main window and version report: the import series' next file, the
+    // global lock's release, the module's actions and the automatic
+    // evaluations after a job event; the report viewer of "Info".
+    registriere_hauptfenster_dienste();
+    // Electricity settings and module start: the menu rebuild after a
+    // customer-version switch, the variant defaults, the station database
+    // state, closing the databases, the check-status protocol record, the
+    // electricity evaluation interface.
+    registriere_einstellungs_dienste();
 }
