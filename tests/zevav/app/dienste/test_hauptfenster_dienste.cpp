@@ -7,13 +7,17 @@
 #include "zevav/app/orvestaqt_dienste.h"
 #include "zevav/app/programm2_version.h"
 #include "zevav/app/programm_hilfe.h"
+#include "zevav/app/einstellungen_pruefstatus.h"
 #include "zevav/db/stoerung_xml_import.h"
+#include "zevav/model/cstoerung.h"
 
 #include "evaluations/cgbrowser.h"
 #include "foundation/steuer/verzeichnisse.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -103,6 +107,36 @@ TEST_F(HauptfensterDienste, ImportendeHebtDieGlobaleSperreDerSitzungAuf)
     // Only this session's lock goes; another user's stays.
     EXPECT_EQ(db.db()->gib_global_lock(), CQString("bert"));
     orvesta::test::setze_sitzung(db.db(), 0);
+}
+
+// The check-status job ends with its protocol record in the general records
+// of the electricity database.
+TEST_F(HauptfensterDienste, PruefstatusSchreibtSeinenProtokollsatz)
+{
+    setze_anwender(CQString("anna"));
+    const QString beschreibung = QString::fromUtf8(orvesta::test::kKernBeschreibung) +
+                                 QStringLiteral("edbt_allg;t_allg;edba_stid;r;ID;stid\n"
+                                                "edbt_allg;;edba_rtyp;s;Typ;rtyp;;1\n"
+                                                "edbt_allg;;edba_date;u;Datum;datum\n"
+                                                "edbt_allg;;edba_string;s;Text;text;;255\n");
+    orvesta::test::CZevavTestDatenbank db(orvesta::test::CZevavTestDatenbank::SQLite, beschreibung);
+    ASSERT_TRUE(db.ist_bereit()) << db.gib_fehler().toStdString();
+    for (const char* sql : orvesta::test::kKernTabellen) ASSERT_TRUE(db.sql(QString::fromUtf8(sql)));
+    ASSERT_TRUE(db.sql(QStringLiteral(
+        "CREATE TABLE t_allg (stid INT PRIMARY KEY, rtyp VARCHAR(1), datum DATETIME, text VARCHAR(255))")));
+
+    // One fault already checked OK: nothing to check, the record all the same.
+    CStoerung st(1, 1);
+    st.setze_pruefstatus_vdn(1);
+    st.setze_schreibschutz(true);
+    gib_alle_stoerungen().push_back(&st);
+    aktualisiere_pruefstatus(nullptr);
+    gib_alle_stoerungen().erase(std::remove(gib_alle_stoerungen().begin(), gib_alle_stoerungen().end(), &st),
+                                gib_alle_stoerungen().end());
+
+    const auto zeilen = db.zeilen(QStringLiteral("SELECT rtyp, text FROM t_allg"));
+    ASSERT_EQ(zeilen.size(), 1u);
+    EXPECT_EQ(zeilen[0], QStringList({QStringLiteral("P"), QStringLiteral("Update Prüfstatus")}));
 }
 
 }  // namespace
