@@ -3,6 +3,7 @@
 #include "foundation/shell/cqexcel.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/datenbaum_registrierung.h"
+#include "zevav/app/modul_registrierung.h"
 #include "zevav/app/programm_start.h"
 #include "zevav/app/textauswahl_registrierung.h"
 
@@ -59,4 +60,14 @@ void registriere_orvestaqt_dienste()
     registriere_pruefberichte();
     setze_kennwort_aendern_dialog(&frage_kennwortaenderung);
     registriere_rechteseitendienste();
+
+    // Main window and version report: the import series' next file, the
+    // global lock's release, the module's actions and the automatic
+    // evaluations after a job event; the report viewer of "Info".
+    registriere_hauptfenster_dienste();
+    // Electricity settings and module start: the menu rebuild after a
+    // customer-version switch, the variant defaults, the station database
+    // state, closing the databases, the check-status protocol record, the
+    // electricity evaluation interface.
+    registriere_einstellungs_dienste();
 }

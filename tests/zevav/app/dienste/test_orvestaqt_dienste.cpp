@@ -642,6 +642,8 @@ std::vector<SOffenerDienst> offene_dienste()
         {"zevav/db/austausch_import.h", "importiere_xml", 60},
         {"zevav/db/tauschdatei_export.h", "exportiere_schaeden_xml", 60},
         {"zevav/db/datenbank_laden.h", "update_schaeden", 60},
+        {"zevav/app/czevaveinstellungen.h", "setze_dokumentordner", 60},
+        {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
     };
 }
 
@@ -668,30 +670,11 @@ std::vector<SOffenerDienst> noch_nicht_verdrahtet()
         {"zevav/app/filter_kundenauswahl.h", "waehle_vu_schluessel", 29},
         {"zevav/app/befehle1_dienste.h", "schreibe_vuv_blaetter", 27},
         {"zevav/app/befehle1_dienste.h", "zeige_bericht", 27},
-        {"zevav/app/zevav_anbindung.h", "installiere_hilfesystem", 27},
         {"zevav/app/zevav_anbindung.h", "waehle_tabellenzeilen", 27},
         {"zevav/app/zevav_anbindung.h", "gib_gruppen_fuer_gebiet", 27},
-        {"zevav/app/zevav_anbindung.h", "setze_einstellungsmodul", 27},
-        {"zevav/app/zevav_anbindung.h", "setze_variantenvorgaben", 27},
-        {"zevav/app/zevav_anbindung.h", "gleiche_kundenversion_ab", 27},
         {"zevav/app/zevav_anbindung.h", "lese_kunden_mitarbeiter", 27},
         {"zevav/app/zevav_anbindung.h", "uebergib_bv_datenbank", 27},
-        {"zevav/app/zevav_anbindung.h", "aktiviere_auswertungsschnittstelle", 27},
-        {"zevav/app/czevaveinstellungen.h", "ist_stationsdatenbank_offen", 29},
-        {"zevav/app/czevaveinstellungen.h", "schliesse_datenbanken", 29},
-        {"zevav/app/czevaveinstellungen.h", "setze_dokumentordner", 29},
-        {"zevav/app/czevaveinstellungen.h", "baue_aktionen", 29},
         {"zevav/app/modul_leitsystem.h", "gib_benutzername", 27},
-        {"zevav/app/einstellungen_pruefstatus.h", "schreibe_protokoll", 29},
-        {"zevav/app/hauptfenster_haken.h", "importiere_stoerungen_xml", 28},
-        {"zevav/app/hauptfenster_haken.h", "ist_global_gesperrt", 28},
-        {"zevav/app/hauptfenster_haken.h", "hebe_globale_sperre_auf", 28},
-        {"zevav/app/hauptfenster_haken.h", "setze_autoauswertung_fort", 28},
-        {"zevav/app/hauptfenster_haken.h", "aktualisiere_aktionen", 28},
-        {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 28},
-        {"zevav/app/programm2_version.h", "erzeuge_berichtsfenster", 28},
-        {"zevav/app/programm2_version.h", "schreibe_berichtsseite", 28},
-        {"zevav/app/programm2_version.h", "setze_berichtsname", 28},
         {"zevav/app/einstellungen_bezugsnetz.h", "finde", 29},
         {"zevav/app/einstellungen_bezugsnetz.h", "lese_aus_datenbank", 29},
         {"zevav/app/einstellungen_bezugsnetz.h", "darf_netze_anlegen", 29},
@@ -758,6 +741,8 @@ const std::vector<std::pair<std::string, std::string>>& ohne_startregistrierung(
         {"zevav/evaluations/causwertmittlanzahlvu_anbindung.h:fuehre_dialog_aus", "leer: die eingebaute Vorgabe"},
         {"zevav/evaluations/ctagesbericht.h:waehle_datei", "leer: die eingebaute Vorgabe"},
         {"zevav/evaluations/ctagesbericht.h:melde_fehler", "leer: die eingebaute Vorgabe"},
+        {"zevav/app/zevav_anbindung.h:setze_einstellungsmodul", "leer: die Einstellungen erreichen das Modul über gib_zevav_modul"},
+        {"zevav/app/zevav_anbindung.h:installiere_hilfesystem", "leer: F1 öffnet die Hilfe programmweit über den Filter von richte_hilfe_ein"},
     };
     return liste;
 }
