@@ -4,14 +4,15 @@
 // right on each network).
 #pragma once
 
+#include "zevav/model/cggdatensatz.h"
+#include "zevav/model/cstoerung.h"
+
 #include "foundation/steuer/cqstring.h"
 
 #include <memory>
 #include <vector>
 
-class CGGDatensatz;
 class CQLogBase;
-class CStoerung;
 
 namespace CImport {
 
