@@ -8,11 +8,13 @@
 #include "zevav/db/datenbank_oeffnen.h"
 #include "zevav/db/importstarter.h"
 #include "zevav/db/importthread.h"
+#include "zevav/db/serverdaten_laden.h"
 #include "zevav/model/registrierung_strom.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/stromglobal.h"
 
 #include "foundation/core/fangen.h"
+#include "foundation/core/sessionvars.h"
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/shell/camisc.h"
 
@@ -48,6 +50,19 @@ void CUX_Zevav::SlotDatenabgleich()
         // Lists and evaluation views would go on showing discarded records.
         schliesse_alle_unterfenster(mdi);
         verworfen = true;
+    }
+    // A client reads again what the server holds now (changes by other
+    // clients included); no window points to the old records any more.
+    if (ist_client_modus(CSessionVars::gib_instanz())) {
+        if (!verworfen) {
+            setze_wartecursor(true);
+            verwerfe_alle_daten();
+            verworfen = true;
+        }
+        const CQString fehler = CImport::lade_serverdaten(nullptr, true);
+        if (!fehler.isEmpty())
+            CQMessageBox::warning(gib_hauptwidget(), CQString("Daten neu lesen"), fehler, QMessageBox::Ok,
+                                  QMessageBox::NoButton);
     }
     aktualisiere_datenbaum();
     if (verworfen) setze_wartecursor(false);

@@ -6,6 +6,7 @@
 #include "zevav/app/zevav_anbindung.h"
 
 #include "zevav/db/client_komponentenbaum.h"
+#include "zevav/db/serverdaten_laden.h"
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/stoerungsliste.h"
@@ -92,13 +93,16 @@ void registriere_datenbaum_dienste(CUX_Zevav* (*modul)())
     setze_komponentenbaum_dienste(d);
 }
 
-void melde_stoerung_gesichert(const CStoerung&)
+void melde_stoerung_gesichert(const CStoerung& stoerung)
 {
+    // A new fault of a client is in memory from now on (lists, evaluations).
+    CImport::ergaenze_stoerung_vom_server(stoerung.gib_iddatenbank());
     lade_baum_neu(CClientKomponentenBaum::STOERUNGSBAUM);
     aktualisiere_listenfenster();
 }
 
-void melde_netz_gesichert(const CGGDatensatzBasis&)
+void melde_netz_gesichert(const CGGDatensatzBasis& netz)
 {
+    CImport::ergaenze_netz_vom_server(netz.fiddatenbank);
     lade_baum_neu(CClientKomponentenBaum::NETZBAUM);
 }

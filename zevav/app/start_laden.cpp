@@ -5,6 +5,7 @@
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/db/datenbank_oeffnen.h"
 #include "zevav/db/netzbetreiber_db.h"
+#include "zevav/db/serverdaten_laden.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cstoerungen.h"
 #include "zevav/model/infobasis_einstellungen.h"
@@ -19,6 +20,7 @@
 #include "zevav/model/struktur.h"
 
 #include "foundation/core/cfehler.h"
+#include "foundation/core/sessionvars.h"
 #include "foundation/core/fangen.h"
 #include "foundation/db/datenbanktyp.h"
 #include "foundation/gui/allgemeinhilfen.h"
@@ -239,6 +241,28 @@ void loadTasksInThread(CWorkThread* dialog)
         }
     } else if (!konfiguriert) {
         CUserMan::setze_my_right(5);
+    }
+
+    // A client has no database of its own: the networks and faults come from
+    // the server, as far as this user may read them.
+    if (ist_client_modus(CSessionVars::gib_instanz()) && !dialog->gib_abbruch()) {
+        lauf.zeile("Einlesen Netze und Störungen vom Server...");
+        lauf.schritt(tr_laden("Fehler beim Lesen vom Server !"), [&] {
+            CImport::SServerdaten daten = CImport::hole_serverdaten(true);
+            if (!daten.fehler.isEmpty()) {
+                dialog->markiere_fehler();
+                dialog->schreibe_zeile(daten.fehler, 2);
+                protokolliere_meldung(E_SYNTAXFEHLER, nullptr, CQString("loadTasksInThread"), daten.fehler);
+                return;
+            }
+            const auto netze = daten.netze.size();
+            const auto stoerungen = daten.stoerungen.size();
+            fuehre_im_gui_thread_aus([&] { CImport::uebernimm_serverdaten(daten, true); });
+            CLadelauf::info(tr_laden("Vom Server eingelesen (%1 Netz(e), %2 Störung(en)) nach %3 s")
+                                .arg(netze)
+                                .arg(stoerungen)
+                                .arg(daten.sekunden, 0, 'f', 2));
+        });
     }
 
     if (!dialog->gib_abbruch()) {

@@ -59,10 +59,27 @@ void registriere_zevav_client()
         const CQString fehler = CDatenFassade::gib_instanz().importXMLInitStoer(stoerung, dbid);
         return std::make_pair(static_cast<int>(dbid), fehler);
     };
+    // The server stores an imported record only in its database; one read
+    // of it brings it into the server's memory, so that its trees (and so
+    // every client's load) list it without a restart.
     xml.import_stoerung = [](int dbid, CSt_base& stoerung, const CNetzZeiger& halter) {
-        return CDatenFassade::gib_instanz().importXMLStoer(stoerung, dbid, halter);
+        const CQString fehler = CDatenFassade::gib_instanz().importXMLStoer(stoerung, dbid, halter);
+        if (fehler.isEmpty() && dbid >= 0) {
+            bool gelockt = false;
+            bool geaendert = false;
+            CStoerung* gelesen = nullptr;
+            CQString lesefehler;
+            CZevavFassade::gib_instanz().LeseEineStoerung(dbid, CZeitVDN(), false, gelockt, geaendert, gelesen,
+                                                          lesefehler);
+            delete gelesen;
+        }
+        return fehler;
     };
-    xml.import_netz = [](const CNetzZeiger& netz) { return CDatenFassade::gib_instanz().importXMLNetz(netz); };
+    xml.import_netz = [](const CNetzZeiger& netz) {
+        const CQString fehler = CDatenFassade::gib_instanz().importXMLNetz(netz);
+        if (fehler.isEmpty() && netz) CDatenFassade::gib_instanz().holeNetzViaSchluessel(netz->schluessel);
+        return fehler;
+    };
 
     SNetzServerDienste netz_server;
     netz_server.ist_netz_vorhanden = [](const CSchluessel& schluessel) -> std::optional<bool> {

@@ -1,6 +1,11 @@
 #include "zevav/db/importstarter.h"
 
 #include "zevav/db/importthread.h"
+#include "zevav/db/serverdaten_laden.h"
+#include "zevav/model/stromglobal.h"
+
+#include "foundation/core/sessionvars.h"
+#include "foundation/shell/camisc.h"
 
 #include "foundation/core/fangen.h"
 
@@ -36,6 +41,16 @@ bool fuehre_aus(Einrichtung einrichtung)
     return gelungen;
 }
 
+// A client's import stored its records on the server: what this user may
+// read of them comes into memory (records already there stay).
+void nach_import_ergaenzen()
+{
+    if (!ist_client_modus(CSessionVars::gib_instanz())) return;
+    const CQString fehler = CImport::lade_serverdaten(nullptr, false);
+    if (!fehler.isEmpty())
+        CQMessageBox::warning(gib_hauptwidget(), CQString("Import"), fehler, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
 }  // namespace
 
 void setze_netzaktionen_hook(std::function<void()> hook)
@@ -67,7 +82,9 @@ void starte_db_speichern()
 
 bool starte_netze_xml_einlesen(const CQString& datei)
 {
-    return fuehre_aus([&datei](CImportThread& f) { f.netze_xml_einlesen(datei); });
+    const bool ok = fuehre_aus([&datei](CImportThread& f) { f.netze_xml_einlesen(datei); });
+    nach_import_ergaenzen();
+    return ok;
 }
 
 void starte_strukturen_xml_einlesen(const CQString& datei)
@@ -77,17 +94,21 @@ void starte_strukturen_xml_einlesen(const CQString& datei)
 
 bool starte_stoerungen_xml_einlesen(const CQString& datei)
 {
-    return fuehre_aus([&datei](CImportThread& f) { f.stoerungen_xml_einlesen(datei); });
+    const bool ok = fuehre_aus([&datei](CImportThread& f) { f.stoerungen_xml_einlesen(datei); });
+    nach_import_ergaenzen();
+    return ok;
 }
 
 void starte_stoerungen_excel_einlesen(const CQString& datei)
 {
     fuehre_aus([&datei](CImportThread& f) { f.stoerungen_excel_einlesen(datei); });
+    nach_import_ergaenzen();
 }
 
 void starte_netze_excel_einlesen(const CQString& datei)
 {
     fuehre_aus([&datei](CImportThread& f) { f.netze_excel_einlesen(datei); });
+    nach_import_ergaenzen();
 }
 
 void starte_schaeden_einlesen(const CQString& datei)

@@ -1,0 +1,50 @@
+// The desktop in client mode has no database of its own: its networks and
+// faults come from kora_server. The server decides which of them this
+// session may read (its component trees and record calls check the read
+// right on each network).
+#pragma once
+
+#include "zevav/model/cggdatensatz.h"
+#include "zevav/model/cstoerung.h"
+
+#include "foundation/steuer/cqstring.h"
+
+#include <memory>
+#include <vector>
+
+class CQLogBase;
+
+namespace CImport {
+
+// What one read from the server brought.
+struct SServerdaten {
+    std::vector<std::shared_ptr<CGGDatensatz>> netze;
+    std::vector<std::unique_ptr<CStoerung>> stoerungen;
+    // Rows of the server's trees whose record the server did not give.
+    int fehlend = 0;
+    // Empty when both trees came; else why not (nothing was read then).
+    CQString fehler;
+    double sekunden = 0.0;
+};
+
+// Reads the networks and faults that the server gives this session; ids
+// already in memory (unless ersetzen) are not asked for. Touches no store:
+// may run on a worker thread.
+SServerdaten hole_serverdaten(bool ersetzen);
+
+// Puts the records into the stores: with ersetzen the in-memory networks
+// and faults are dropped first (nothing may still point to them); without,
+// records already in memory stay as they are. Faults get the stored
+// network record of their network. GUI thread or the one loading worker.
+void uebernimm_serverdaten(SServerdaten& daten, bool ersetzen);
+
+// Both steps, with the counts and the time as log lines. The error text,
+// empty on success; outside client mode nothing happens.
+CQString lade_serverdaten(CQLogBase* log, bool ersetzen);
+
+// One fault or network saved through the server: brought into memory when
+// it is not there yet (a new record). Outside client mode nothing happens.
+void ergaenze_stoerung_vom_server(int dbid);
+void ergaenze_netz_vom_server(int dbid);
+
+}  // namespace CImport
