@@ -45,8 +45,6 @@ const SEinstellung KATALOG[] = {
     {"/Privat/Print/margin_left", T_DOUBLE, "0.8", CLIENT_AND_SERVER, "Drucken: Seitenrand links (cm)", false},
     {"/Privat/Print/margin_right", T_DOUBLE, "0.8", CLIENT_AND_SERVER, "Drucken: Seitenrand rechts (cm)", false},
     {"/Privat/Print/margin_top", T_DOUBLE, "1.0", CLIENT_AND_SERVER, "Drucken: Seitenrand oben (cm)", false},
-    // The last chosen PDF output file of the file printer.
-    {"/Privat/Print/pdfausgabedatei", T_QSTRING, "", CLIENT_AND_SERVER, "", false},
     {"/BV-DB/MSSQL-Format_Zeit", T_QSTRING, "yyyy-MM-dd", LOCAL_ONLY, "", false},
     {"/BV-DB/DB-SSL-CA", T_QSTRING, "", LOCAL_ONLY, "", false},
     {"/BV-DB/DB-SSL-Cert", T_QSTRING, "", LOCAL_ONLY, "", false},
@@ -206,15 +204,9 @@ void registriere_anwendung_einstellungen()
     static const bool fertig = [] {
         registriere_foundation_einstellungen();
         for (const SEinstellung& e : KATALOG) eigene()[e.schluessel] = erzeuge(e);
-        // The user's printer definitions, one text per slot
-        // ("/Privat/Drucker/drucker01" ... "drucker20"), empty when unused.
-        for (int slot = 1; slot <= MAX_DRUCKER; ++slot) {
-            const CQString schluessel = gib_druckerschluessel(slot);
-            eigene()[schluessel.toStdString()] =
-                new CQStringSteuer(schluessel, std::string(), CLIENT_AND_SERVER, CQString(), false);
-        }
         // Settings whose readers register them.
         erzeuge_allgemeine_einstellungen();
+        registriere_druckereinstellungen();
         erzeuge_ovmisc_einstellungen();
         gib_sv_proxy_host();
         gib_sv_proxy_port();

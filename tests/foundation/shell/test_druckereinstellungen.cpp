@@ -6,7 +6,6 @@
 #include "foundation/shell/cseiteeinrichtenwidget.h"
 #include "foundation/shell/csteuerdaten.h"
 #include "foundation/shell/einstellung.h"
-#include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/cvariablebasis.h"
 
@@ -42,7 +41,7 @@ struct CDruckerVariablen {
     CQStringSteuer* fpdfdatei = nullptr;
     CDruckerVariablen()
     {
-        registriere_anwendung_einstellungen();
+        registriere_druckereinstellungen();
         for (int i = 1; i <= MAX_DRUCKER; ++i) fslots.push_back(text_variable(gib_druckerschluessel(i)));
         fpdfdatei = text_variable(CQString("/Privat/Print/pdfausgabedatei"));
     }
