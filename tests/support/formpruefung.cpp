@@ -163,7 +163,9 @@ bool ist_leerer_knopf(const QAbstractButton* b)
     if (!ohne_kuerzel(b->text()).trimmed().isEmpty()) return false;
     if (!b->icon().isNull() && !b->icon().pixmap(QSize(16, 16)).isNull()) return false;
     if (auto* t = qobject_cast<const QToolButton*>(b)) return t->arrowType() == Qt::NoArrow;
-    return qobject_cast<const QPushButton*>(b) != nullptr;
+    // A push button with a menu shows the menu's arrow.
+    if (auto* p = qobject_cast<const QPushButton*>(b)) return p->menu() == nullptr;
+    return false;
 }
 
 void pruefe_knopf(QStringList& liste, const QAbstractButton* b)

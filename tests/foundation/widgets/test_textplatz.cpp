@@ -281,6 +281,10 @@ TEST(Textplatz, PruefungFindetAbgeschnittenenGruppentitelUndLeereKnoepfe)
     mit_pfeil->setObjectName(QStringLiteral("mit_pfeil"));
     mit_pfeil->setArrowType(Qt::UpArrow);
     raster->addWidget(mit_pfeil, 4, 0);
+    auto* mit_menue = new QPushButton(&dialog);
+    mit_menue->setObjectName(QStringLiteral("mit_menue"));
+    mit_menue->setMenu(new QMenu(mit_menue));
+    raster->addWidget(mit_menue, 6, 0);
     // An icon whose picture file was missing is as blank as none.
     auto* ohne_datei = new QPushButton(&dialog);
     ohne_datei->setObjectName(QStringLiteral("ohne_datei"));
