@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the program's own toolbar icons that are read from the support
-folder: searchfind, leftarrow_red and rightarrow_red, each as a 16- and a
-22-pixel PNG. Plain Python (zlib), no image library needed.
+folder: searchfind, leftarrow_red, rightarrow_red and common_kal (the
+calendar of the date buttons), each as a 16- and a 22-pixel PNG. Plain Python (zlib), no image library needed.
 
     scripts/zeichne_symbole.py [target folder, default: support]
 """
@@ -104,9 +104,28 @@ def lupe():
     ]
 
 
+def kalender():
+    rand, blatt, kopf, tag = (60, 60, 70), (255, 255, 255), (200, 40, 40), (120, 120, 130)
+    formen = [
+        (im_rechteck(0.06, 0.12, 0.94, 0.94), rand),
+        (im_rechteck(0.12, 0.18, 0.88, 0.88), blatt),
+        (im_rechteck(0.12, 0.18, 0.88, 0.38), kopf),
+        (im_rechteck(0.26, 0.02, 0.36, 0.26), rand),
+        (im_rechteck(0.64, 0.02, 0.74, 0.26), rand),
+    ]
+    # Three rows of three days.
+    for zeile in range(3):
+        for spalte in range(3):
+            x0 = 0.18 + spalte * 0.24
+            y0 = 0.46 + zeile * 0.14
+            formen.append((im_rechteck(x0, y0, x0 + 0.16, y0 + 0.09), tag))
+    return formen
+
+
 def main():
     ziel = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "support")
-    symbole = {"leftarrow_red": pfeil(False), "rightarrow_red": pfeil(True), "searchfind": lupe()}
+    symbole = {"leftarrow_red": pfeil(False), "rightarrow_red": pfeil(True), "searchfind": lupe(),
+                "common_kal": kalender()}
     for name, formen in symbole.items():
         for groesse in (16, 22):
             pfad = os.path.join(ziel, "%s_%d.png" % (name, groesse))

@@ -2,6 +2,7 @@
 
 #include "foundation/steuer/verzeichnisse.h"
 #include "foundation/widgets/cdatumlineedit2.h"
+#include "foundation/widgets/pixmaps.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -110,9 +111,8 @@ CBestaetigung::CBestaetigung(QWidget* eltern, const CQString& name, bool)
     knoepfe->addWidget(OkButton, 0, 2);
     gridLayout_4->addLayout(knoepfe, 4, 0);
 
-    const QString uhr = suche_support_datei(QStringLiteral("common_uhr_16.png"), true, false);
     fumpB->setText(QString());
-    fumpB->setIcon(QIcon(uhr));
+    fumpB->setIcon(gib_icon(CQString("common_uhr"), true));
 
     connect(OkButton, SIGNAL(clicked()), this, SLOT(OkSlot()));
     connect(AbbruchButton, SIGNAL(clicked()), this, SLOT(reject()));

@@ -37,6 +37,19 @@ CQString gib_druckerschluessel(int slot)
     return CQString(QStringLiteral("/Privat/Drucker/drucker%1").arg(slot, 2, 10, QLatin1Char('0')));
 }
 
+void registriere_druckereinstellungen()
+{
+    // Built once and never destroyed: settings are read up to program end.
+    static const bool fertig = [] {
+        for (int slot = 1; slot <= MAX_DRUCKER; ++slot)
+            new CQStringSteuer(gib_druckerschluessel(slot), std::string(), CLIENT_AND_SERVER, CQString(), false);
+        new CQStringSteuer(CQString("/Privat/Print/pdfausgabedatei"), std::string(), CLIENT_AND_SERVER, CQString(),
+                           false);
+        return true;
+    }();
+    (void)fertig;
+}
+
 // ---------------------------------------------------------------------------
 // CPrinter
 

@@ -69,6 +69,10 @@ CQString gib_mm_text(double wert);
 
 // Key of the stored slot 1..20: "/Privat/Drucker/drucker01" ...
 CQString gib_druckerschluessel(int slot);
+// Registers the 20 printer slots (texts, empty when unused) and
+// "/Privat/Print/pdfausgabedatei" (the last chosen PDF output file); built
+// on first call, later calls do nothing.
+void registriere_druckereinstellungen();
 
 // The printers of a list in insertion order; no two share a display name.
 // The list does not delete its printers unless loesche_alle(true).

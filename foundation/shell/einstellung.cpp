@@ -5,6 +5,7 @@
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/csteuerdaten.h"
 #include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/meldung.h"
 #include "foundation/widgets/ccolor.h"
 
@@ -97,6 +98,7 @@ QVariant CSteuerDaten::lese_einstellung(const CQString& schluessel, bool als_tex
     if (!fverbindung) return QVariant(false);
     CVariableBasis* v = finde_variable(schluessel);
     if (!v) {
+        merke_unregistrierte_einstellung(schluessel.toStdString());
         protokolliere_meldung(E_WARNUNG, klassen_id(), CQString("lese_einstellung"),
                               CQString(QStringLiteral("'%1' nicht gefunden !").arg(schluessel)));
         return QVariant(QStringLiteral("? nicht gefunden ?"));
@@ -161,7 +163,9 @@ bool CSteuerDaten::schreibe_einstellung(const CQString& schluessel, const CQStri
 CQStringSteuer* CSteuerDaten::gib_qstring_steuer(const CQString& schluessel)
 {
     if (!fverbindung) return nullptr;
-    return dynamic_cast<CQStringSteuer*>(finde_variable(schluessel));
+    CVariableBasis* v = finde_variable(schluessel);
+    if (!v) merke_unregistrierte_einstellung(schluessel.toStdString());
+    return dynamic_cast<CQStringSteuer*>(v);
 }
 
 void CSteuerDaten::lese_oracle_forwardonly()

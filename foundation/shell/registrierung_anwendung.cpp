@@ -5,6 +5,7 @@
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/gui/cqnetworkaccessmanager.h"
+#include "foundation/shell/cprinter.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/cvariablebasis.h"
@@ -205,6 +206,7 @@ void registriere_anwendung_einstellungen()
         for (const SEinstellung& e : KATALOG) eigene()[e.schluessel] = erzeuge(e);
         // Settings whose readers register them.
         erzeuge_allgemeine_einstellungen();
+        registriere_druckereinstellungen();
         erzeuge_ovmisc_einstellungen();
         gib_sv_proxy_host();
         gib_sv_proxy_port();

@@ -3,12 +3,29 @@
 #include "foundation/steuer/cvariablebasis.h"
 #include "foundation/steuer/cvariablesteuer.h"
 
+#include <algorithm>
+#include <mutex>
+
 namespace {
+
+struct SUnregistriert {
+    std::mutex sperre;
+    std::vector<std::string> schluessel;
+};
+
+// Built on first use and never destroyed (reads may come at program end).
+SUnregistriert& unregistriert()
+{
+    static auto* liste = new SUnregistriert;
+    return *liste;
+}
 
 template <class T>
 CVariableSteuer<T>* variable(const std::string& schluessel)
 {
-    return dynamic_cast<CVariableSteuer<T>*>(CVariableBasis::gib_steuervariable(schluessel));
+    CVariableBasis* v = CVariableBasis::gib_steuervariable(schluessel);
+    if (v == nullptr) merke_unregistrierte_einstellung(schluessel);
+    return dynamic_cast<CVariableSteuer<T>*>(v);
 }
 
 template <class T>
@@ -34,6 +51,28 @@ bool als_steuervariable(CVariableBasis* variable, F f)
 }
 
 }  // namespace
+
+void merke_unregistrierte_einstellung(const std::string& schluessel)
+{
+    SUnregistriert& u = unregistriert();
+    const std::lock_guard<std::mutex> halt(u.sperre);
+    if (std::find(u.schluessel.begin(), u.schluessel.end(), schluessel) == u.schluessel.end())
+        u.schluessel.push_back(schluessel);
+}
+
+std::vector<std::string> gib_unregistrierte_einstellungen()
+{
+    SUnregistriert& u = unregistriert();
+    const std::lock_guard<std::mutex> halt(u.sperre);
+    return u.schluessel;
+}
+
+void vergiss_unregistrierte_einstellungen()
+{
+    SUnregistriert& u = unregistriert();
+    const std::lock_guard<std::mutex> halt(u.sperre);
+    u.schluessel.clear();
+}
 
 bool gib_variable_aenderbar(const CVariableBasis* variable, bool& aenderbar)
 {

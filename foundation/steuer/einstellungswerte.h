@@ -8,6 +8,7 @@
 #include "foundation/steuer/ebool.h"
 
 #include <string>
+#include <vector>
 
 class CVariableBasis;
 
@@ -36,3 +37,11 @@ bool setze_einstellung_wert(const std::string& schluessel, const char* wert);
 // type; false (and nothing read or set) for a variable of no setting type.
 bool gib_variable_aenderbar(const CVariableBasis* variable, bool& aenderbar);
 bool setze_variable_aenderbar(CVariableBasis* variable, bool aenderbar);
+
+// Keys that were read or set by key although no registration defines them, each
+// once, in the order of their first read. Reads behave as before (the
+// not-set value); the list only makes such reads visible to diagnosis and
+// tests.
+void merke_unregistrierte_einstellung(const std::string& schluessel);
+std::vector<std::string> gib_unregistrierte_einstellungen();
+void vergiss_unregistrierte_einstellungen();

@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QStyleOptionToolButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -172,7 +173,20 @@ QSize textbedarf(const QWidget* w)
         // The title alone; what the box holds is handled with its children.
         const QSize titel =
             g->fontMetrics().size(Qt::TextShowMnemonic, g->title() + QLatin1Char(' '));
-        return QSize(titel.width() + 16 + (g->isCheckable() ? 20 : 0), titel.height());
+        // The style may draw the title in another font than the box's (bold
+        // in Fusion): its own label rectangle says what the title takes.
+        QStyleOptionGroupBox option;
+        option.initFrom(g);
+        option.text = g->title();
+        option.lineWidth = 1;
+        option.textAlignment = g->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (g->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        if (g->isFlat()) option.features |= QStyleOptionFrame::Flat;
+        const QRect etikett =
+            g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+        const int breite = std::max(titel.width(), etikett.width()) + 16 + (g->isCheckable() ? 20 : 0);
+        return QSize(breite, titel.height());
     }
     if (qobject_cast<const QAbstractSpinBox*>(w)) return w->sizeHint();
     return QSize();

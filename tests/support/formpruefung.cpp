@@ -156,8 +156,24 @@ void pruefe_werkzeugknopf(QStringList& liste, const QToolButton* t)
     pruefe(liste, t, t->text(), braucht, platz);
 }
 
+// A push or tool button that shows neither text nor icon (nor arrow) is a
+// blank the user cannot read.
+bool ist_leerer_knopf(const QAbstractButton* b)
+{
+    if (!ohne_kuerzel(b->text()).trimmed().isEmpty()) return false;
+    if (!b->icon().isNull() && !b->icon().pixmap(QSize(16, 16)).isNull()) return false;
+    if (auto* t = qobject_cast<const QToolButton*>(b)) return t->arrowType() == Qt::NoArrow;
+    // A push button with a menu shows the menu's arrow.
+    if (auto* p = qobject_cast<const QPushButton*>(b)) return p->menu() == nullptr;
+    return false;
+}
+
 void pruefe_knopf(QStringList& liste, const QAbstractButton* b)
 {
+    if (ist_leerer_knopf(b)) {
+        liste << QStringLiteral("%1: shows neither text nor icon").arg(name_von(b));
+        return;
+    }
     const QString text = ohne_kuerzel(b->text());
     if (text.isEmpty()) return;
     QStyleOptionButton option;
@@ -207,9 +223,11 @@ void pruefe_gruppe(QStringList& liste, const QGroupBox* g)
     // The title is drawn from the start of its label rectangle on; the box
     // clips it at its edge.
     const QRect platz(titel.left(), titel.top(), g->width() - titel.left(), titel.height());
+    // The style may draw the title in another font than the box's (bold in
+    // Fusion): the wider of the text and the style's label is needed.
     const QSize braucht = textgroesse(g, text);
-    pruefe(liste, g, g->title(), QSize(braucht.width(), std::min(braucht.height(), titel.height())),
-           platz);
+    pruefe(liste, g, g->title(),
+           QSize(std::max(braucht.width(), titel.width()), std::min(braucht.height(), titel.height())), platz);
 }
 
 void pruefe_zahlfeld(QStringList& liste, const QAbstractSpinBox* s)

@@ -146,6 +146,12 @@ void registriere_programmdienste()
     registriere_hilfesystem();
 }
 
+void uebernimm_starteinstellungen()
+{
+    if (gib_ovmisc_kundenversion() == 23) setze_einstellung_wert("/Orvesta/Erfassungsmodus", 1);
+    setze_standort_region_verwendung(gib_int_einstellung("/Orvesta/Zevav/Verwendung_Standort_Region"));
+}
+
 void schreibe_qt_meldung_ins_log(QtMsgType typ, const QMessageLogContext&, const QString& text)
 {
     CQCat* log = CQCat::gib_instanz();
@@ -248,8 +254,7 @@ int starte_orvestaqt(int argc, char** argv, void (*registriere_dienste)())
     if (!gib_steuerdaten(false)) erzeuge_steuerdaten();
     lese_steuerdatei();
     pruefe_windows_version(false, false);
-    if (gib_ovmisc_kundenversion() == 23) setze_einstellung_wert("/Orvesta/Erfassungsmodus", 1);
-    setze_standort_region_verwendung(gib_int_einstellung("/Orvesta/Zevav/Verwendung_Standort_Region"));
+    uebernimm_starteinstellungen();
     lade_eingestellte_sprache();
 
     OrvestaQtMainWindow* fenster = OrvestaQtMainWindow::gib_instanz();

@@ -14,6 +14,10 @@ QString gib_programm_versionszeile();
 // Registers the services and settings the desktop program needs.
 void registriere_programmdienste();
 
+// The settings the start takes over once the control file is read (the
+// capture scheme of customer version 23, the use of location regions).
+void uebernimm_starteinstellungen();
+
 // The whole program; its exit code. registriere_dienste is the program's
 // composition root; it runs once the application object exists.
 int starte_orvestaqt(int argc, char** argv, void (*registriere_dienste)());

@@ -22,6 +22,7 @@
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/cdatumlineedit2.h"
 #include "foundation/widgets/ctextedit.h"
+#include "foundation/widgets/pixmaps.h"
 
 #include "users/anmeldung/cuserman.h"
 
@@ -73,11 +74,10 @@ CStoerungserfassungWidgetImpl::CStoerungserfassungWidgetImpl(QWidget* parent, co
     setze_stoerung(nullptr);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    QIcon uhr16, uhr22;
-    const QString uhr16_pfad = suche_support_datei(QStringLiteral("common_uhr_16.png"), true, false);
-    const QString uhr22_pfad = suche_support_datei(QStringLiteral("common_uhr_22.png"), true, false);
-    if (!uhr16_pfad.isEmpty()) uhr16 = QIcon(uhr16_pfad);
-    if (!uhr22_pfad.isEmpty()) uhr22 = QIcon(uhr22_pfad);
+    // The small and, where shipped, the larger clock; the program's own
+    // picture when the support folder has none.
+    const QIcon uhr16 = gib_icon(CQString("common_uhr"), true);
+    const QIcon uhr22 = uhr16;
 
     fsubfenster = new CQMdiSubWindow(1, this);
     // A frame that goes first takes the form with it: the form then leaves

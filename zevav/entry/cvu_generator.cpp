@@ -17,6 +17,7 @@
 #include "foundation/widgets/cdatumlineedit.h"
 #include "foundation/widgets/cdatumlineedit2.h"
 #include "foundation/widgets/ckalenderdialog.h"
+#include "foundation/widgets/pixmaps.h"
 
 #include <QDateTime>
 #include <QGridLayout>
@@ -166,8 +167,8 @@ void CVU_generator::init_dialog()
     richte_kundenitem_ein();
     form.fawdate->hide();
     form.faktTime->hide();
-    form.fawdate->setIcon(QIcon(suche_support_datei(QStringLiteral("common_kal_16.png"), true, false)));
-    form.faktTime->setIcon(QIcon(suche_support_datei(QStringLiteral("common_uhr_16.png"), true, false)));
+    form.fawdate->setIcon(gib_icon(CQString("common_kal"), true));
+    form.faktTime->setIcon(gib_icon(CQString("common_uhr"), true));
     form.fawdate->setText(QString());
     form.faktTime->setText(QString());
 }

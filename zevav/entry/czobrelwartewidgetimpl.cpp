@@ -31,6 +31,7 @@
 #include "foundation/widgets/ccolor.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/cdatumlineedit2.h"
+#include "foundation/widgets/pixmaps.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -150,8 +151,7 @@ void CZOBRELWarteWidgetImpl::verbinde_signale()
         form.pixmapLabel->hide();
     }
     form.aktzeitButton->setText(QString());
-    const QString uhr = suche_support_datei(QStringLiteral("common_uhr_16.png"), true, true);
-    if (!uhr.isEmpty()) form.aktzeitButton->setIcon(QIcon(uhr));
+    form.aktzeitButton->setIcon(gib_icon(CQString("common_uhr"), true));
     fuelle_benutzer_combobox(1, form.feAnwender, true, true, CQString());
 
     connect(form.fstoerungButton, &QPushButton::clicked, this, &CZOBRELWarteWidgetImpl::stoerung_slot);

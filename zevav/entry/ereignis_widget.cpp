@@ -24,6 +24,7 @@
 #include "foundation/widgets/cdatumlineedit2.h"
 #include "foundation/widgets/clineedit.h"
 #include "foundation/widgets/guihilfen.h"
+#include "foundation/widgets/pixmaps.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -86,7 +87,7 @@ CEreignis_widget::CEreignis_widget(QWidget* parent, const CQString& name) : CWid
 {
     form.setupUi(this);
     blockiere_signale(true);
-    const QIcon uhr(suche_support_datei(QStringLiteral("common_uhr_16.png"), true, true));
+    const QIcon uhr = gib_icon(CQString("common_uhr"), true);
     form.fMStrasseCombo->setProperty("editable", true);
     form.fSStrasseCombo->setProperty("editable", true);
     form.fMeldungszeitpunkt2->setze_pflichtfarbe(pflichtfarbe());

@@ -13,6 +13,7 @@
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/cdatumlineedit2.h"
 #include "foundation/widgets/clineedit.h"
+#include "foundation/widgets/pixmaps.h"
 
 #include <QIcon>
 #include <QPushButton>
@@ -54,11 +55,10 @@ CWeiterleitung_widget::CWeiterleitung_widget(QWidget* parent, const CQString& na
     }};
     blockiere_signale(true);
 
-    const QString pfad = suche_support_datei(QStringLiteral("common_uhr_16.png"), true, true);
     // Without the image the buttons keep their "aZ" (a blank button gives
     // no hint of what it does).
-    if (!pfad.isEmpty()) {
-        const QIcon uhr(pfad);
+    const QIcon uhr = gib_icon(CQString("common_uhr"), true);
+    if (!uhr.pixmap(QSize(16, 16)).isNull()) {
         for (SZeile& z : fzeilen) {
             z.uebernahme->setText(QString());
             z.uebernahme->setIcon(uhr);

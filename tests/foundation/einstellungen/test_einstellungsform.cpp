@@ -366,4 +366,20 @@ TEST(EinstellungsFormTexte, PassenAufJederSeite)
     orvesta::test::pruefe_texte_passen(&dialog);
 }
 
+// A desktop's font is larger than the offscreen one: the titles still fit.
+TEST(EinstellungsFormTexte, PassenAuchMitDerSchriftEinesDesktops)
+{
+    const QFont vorher = QApplication::font();
+    for (int punkte : {11, 12}) {
+        QFont schrift = vorher;
+        schrift.setPointSize(punkte);
+        QApplication::setFont(schrift);
+        QDialog dialog;
+        Ui_einstellungen form;
+        form.setupUi(&dialog);
+        EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&dialog)) << punkte << " pt";
+    }
+    QApplication::setFont(vorher);
+}
+
 }  // namespace

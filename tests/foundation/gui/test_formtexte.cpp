@@ -75,6 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                   w->setze_abbruch_knopf(true);
                   w->setze_protokoll_knopf(true, CQString());
                   w->neue_titelzeile(CQString("Vorgang"));
+                  // As the program shows it: zeige puts the save button in
+                  // the placeholder's place.
+                  w->zeige(false);
                   return w;
               }},
         SForm{"Zertifikat", [] { return new CertificateInfo(nullptr); }}),

@@ -7,6 +7,7 @@
 #include "foundation/shell/csteuerdaten.h"
 #include "foundation/shell/einstellung.h"
 #include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/steuer/cvariablebasis.h"
 
 #include "tests/support/testhilfen.h"
 
@@ -29,14 +30,20 @@
 
 namespace {
 
-// The 20 printer fslots and the PDF output file (built once per process).
+CQStringSteuer* text_variable(const CQString& schluessel)
+{
+    return dynamic_cast<CQStringSteuer*>(CVariableBasis::gib_steuervariable(schluessel.toStdString()));
+}
+
+// The 20 printer slots and the PDF output file, as the program registers them.
 struct CDruckerVariablen {
-    std::vector<std::unique_ptr<CQStringSteuer>> fslots;
-    CQStringSteuer pdfdatei{CQString("/Privat/Print/pdfausgabedatei"), "", CQString(), false};
+    std::vector<CQStringSteuer*> fslots;
+    CQStringSteuer* fpdfdatei = nullptr;
     CDruckerVariablen()
     {
-        for (int i = 1; i <= MAX_DRUCKER; ++i)
-            fslots.push_back(std::make_unique<CQStringSteuer>(gib_druckerschluessel(i), "", CQString(), false));
+        registriere_druckereinstellungen();
+        for (int i = 1; i <= MAX_DRUCKER; ++i) fslots.push_back(text_variable(gib_druckerschluessel(i)));
+        fpdfdatei = text_variable(CQString("/Privat/Print/pdfausgabedatei"));
     }
 };
 
@@ -50,8 +57,9 @@ class DruckerEinstellungen : public orvesta::test::ImTempVerzeichnis {
 protected:
     void SetUp() override
     {
-        variablen();
-        for (auto& v : variablen().fslots) v->setze_qwert(CQString());
+        for (CQStringSteuer* v : variablen().fslots) ASSERT_NE(v, nullptr);
+        ASSERT_NE(variablen().fpdfdatei, nullptr);
+        for (CQStringSteuer* v : variablen().fslots) v->setze_qwert(CQString());
         CSessionVars::gib_instanz().setze_modus_wert(2);
         setze_amisc_kundenversion(0);
         const QString name = QStringLiteral("druckerstore");
@@ -133,7 +141,7 @@ TEST_F(DruckerEinstellungen, OkSpeichertNurAenderungen)
 
 TEST_F(DruckerEinstellungen, PdfAusgabedateiAbbrechenAendertNichts)
 {
-    variablen().pdfdatei.setze_qwert(CQString(fverz.qpfad(QStringLiteral("alt.pdf"))));
+    variablen().fpdfdatei->setze_qwert(CQString(fverz.qpfad(QStringLiteral("alt.pdf"))));
     CPrinter drucker;
     drucker.setze_pdf_ausgabe();
     QTimer::singleShot(0, []() {
@@ -142,12 +150,12 @@ TEST_F(DruckerEinstellungen, PdfAusgabedateiAbbrechenAendertNichts)
     EXPECT_FALSE(drucker.waehle_pdf_ausgabedatei(nullptr));
     EXPECT_EQ(drucker.outputFileName(), QStringLiteral("zzz.pdf"));
     EXPECT_EQ(drucker.gib_ausgabedatei(), fverz.qpfad(QStringLiteral("alt.pdf")));
-    EXPECT_EQ(variablen().pdfdatei.gib_qwert(), fverz.qpfad(QStringLiteral("alt.pdf")));
+    EXPECT_EQ(variablen().fpdfdatei->gib_qwert(), fverz.qpfad(QStringLiteral("alt.pdf")));
 }
 
 TEST_F(DruckerEinstellungen, GemalteTestseiteAufDateidrucker)
 {
-    variablen().pdfdatei.setze_qwert(CQString(fverz.qpfad(QStringLiteral("alt.pdf"))));
+    variablen().fpdfdatei->setze_qwert(CQString(fverz.qpfad(QStringLiteral("alt.pdf"))));
     CSeiteEinrichtenWidget dialog;
     CQTableView* tabelle = dialog.gib_tabelle();
     tabelle->selectionModel()->select(tabelle->model()->index(0, 0),
@@ -160,7 +168,7 @@ TEST_F(DruckerEinstellungen, GemalteTestseiteAufDateidrucker)
         }
     });
     QMetaObject::invokeMethod(&dialog, "slot_druckeTestseite");
-    EXPECT_EQ(variablen().pdfdatei.gib_qwert(), ziel);
+    EXPECT_EQ(variablen().fpdfdatei->gib_qwert(), ziel);
     ASSERT_TRUE(QFile::exists(ziel));
     std::unique_ptr<Poppler::Document> dok(Poppler::Document::load(ziel));
     ASSERT_TRUE(dok);
@@ -173,7 +181,7 @@ TEST_F(DruckerEinstellungen, GemalteTestseiteAufDateidrucker)
 
 TEST_F(DruckerEinstellungen, HtmlTestseiteGehtAnBerichtsfenster)
 {
-    variablen().pdfdatei.setze_qwert(CQString(fverz.qpfad(QStringLiteral("alt.pdf"))));
+    variablen().fpdfdatei->setze_qwert(CQString(fverz.qpfad(QStringLiteral("alt.pdf"))));
     orvesta::test::schreibe_datei(fverz.pfad("HTML_Testseite.html"), "<p>$DRUCKER</p>\n<p>$X Ende</p>\n");
     QString geladen;
     QPointer<QObject> fenster;

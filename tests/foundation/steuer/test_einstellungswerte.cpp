@@ -89,3 +89,24 @@ TEST(Einstellungswerte, AenderbarFuerJedenWerttyp)
     EXPECT_FALSE(gib_variable_aenderbar(nullptr, unveraendert));
     EXPECT_TRUE(unveraendert);
 }
+
+// A read of a key that no registration defines is recorded once, whatever
+// reader asked; registered keys, also read with another value type, are not.
+TEST(Einstellungswerte, UnregistrierteSchluesselWerdenGemerkt)
+{
+    variablen();
+    vergiss_unregistrierte_einstellungen();
+    gib_uint_einstellung("/Test/Werte/zahl");
+    EXPECT_EQ(gib_ebool_einstellung("/Test/Werte/zahl"), E_NICHT_GESETZT);  // wrong type
+    EXPECT_TRUE(gib_unregistrierte_einstellungen().empty());
+
+    EXPECT_EQ(gib_int_einstellung("/Test/Werte/fehlt"), 0);
+    EXPECT_EQ(gib_text_einstellung("/Test/Werte/fehlt"), QString());
+    EXPECT_FALSE(setze_einstellung_wert("/Test/Werte/auch_nicht", 1));
+    EXPECT_FALSE(einstellung_ist_ja("/Test/Werte/fehlt"));
+    EXPECT_EQ(gib_unregistrierte_einstellungen(),
+              (std::vector<std::string>{"/Test/Werte/fehlt", "/Test/Werte/auch_nicht"}));
+
+    vergiss_unregistrierte_einstellungen();
+    EXPECT_TRUE(gib_unregistrierte_einstellungen().empty());
+}

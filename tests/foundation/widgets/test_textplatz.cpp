@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
@@ -254,9 +255,9 @@ TEST(WidgetFormTexte, KalenderUndHinweis)
 
 }  // namespace
 
-// A group title wider than its fixed box is reported; grown to its title,
-// the box passes.
-TEST(Textplatz, PruefungFindetAbgeschnittenenGruppentitel)
+// A group title wider than its fixed box and push/tool buttons that show
+// nothing are reported; a button with only an icon or an arrow is not.
+TEST(Textplatz, PruefungFindetAbgeschnittenenGruppentitelUndLeereKnoepfe)
 {
     QDialog dialog;
     auto* raster = new QGridLayout(&dialog);
@@ -264,13 +265,44 @@ TEST(Textplatz, PruefungFindetAbgeschnittenenGruppentitel)
     gruppe->setObjectName(QStringLiteral("gruppe"));
     gruppe->setFixedWidth(80);
     raster->addWidget(gruppe, 0, 0);
+    auto* leer = new QPushButton(&dialog);
+    leer->setObjectName(QStringLiteral("leer"));
+    raster->addWidget(leer, 1, 0);
+    auto* leeres_werkzeug = new QToolButton(&dialog);
+    leeres_werkzeug->setObjectName(QStringLiteral("leeres_werkzeug"));
+    raster->addWidget(leeres_werkzeug, 2, 0);
+    QPixmap bild(16, 16);
+    bild.fill(Qt::red);
+    auto* mit_bild = new QPushButton(&dialog);
+    mit_bild->setObjectName(QStringLiteral("mit_bild"));
+    mit_bild->setIcon(QIcon(bild));
+    raster->addWidget(mit_bild, 3, 0);
+    auto* mit_pfeil = new QToolButton(&dialog);
+    mit_pfeil->setObjectName(QStringLiteral("mit_pfeil"));
+    mit_pfeil->setArrowType(Qt::UpArrow);
+    raster->addWidget(mit_pfeil, 4, 0);
+    auto* mit_menue = new QPushButton(&dialog);
+    mit_menue->setObjectName(QStringLiteral("mit_menue"));
+    mit_menue->setMenu(new QMenu(mit_menue));
+    raster->addWidget(mit_menue, 6, 0);
+    // An icon whose picture file was missing is as blank as none.
+    auto* ohne_datei = new QPushButton(&dialog);
+    ohne_datei->setObjectName(QStringLiteral("ohne_datei"));
+    ohne_datei->setIcon(QIcon(QStringLiteral("/gibt/es/nicht_16.png")));
+    raster->addWidget(ohne_datei, 5, 0);
 
     const QStringList meldungen = orvesta::test::abgeschnittene_texte(&dialog);
     QStringList namen;
     for (const QString& m : meldungen) namen << m.section(QLatin1Char(' '), 0, 0);
-    EXPECT_EQ(namen, QStringList({"gruppe"})) << meldungen.join("\n").toStdString();
+    namen.sort();
+    EXPECT_EQ(namen, QStringList({"gruppe", "leer", "leeres_werkzeug", "ohne_datei"}))
+        << meldungen.join("\n").toStdString();
 
+    // Grown to its title, the box passes.
     gruppe->setMinimumWidth(0);
     gruppe->setMaximumWidth(QWIDGETSIZE_MAX);
+    leer->setText(QStringLiteral("OK"));
+    leeres_werkzeug->setText(QStringLiteral("..."));
+    ohne_datei->setIcon(QIcon(bild));
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&dialog));
 }

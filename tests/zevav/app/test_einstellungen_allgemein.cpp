@@ -15,6 +15,7 @@
 #include "zevav/model/erfassungsmodus.h"
 #include "zevav/model/infobasis_einstellungen.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -363,6 +364,32 @@ TEST_F(AllgemeineSeite, IstReiterNullDesDialogsUndTextePassen)
     QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
     const QString bild = QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/einstellungen_allgemein.png");
     EXPECT_TRUE(d.grab().save(bild)) << bild.toStdString();
+}
+
+// Under a desktop's larger font the page's titles still fit.
+TEST_F(AllgemeineSeite, TextePassenMitDerSchriftEinesDesktops)
+{
+    setze_kundenversion(2);
+    registriere_allgemeine_seite();
+    const QFont vorher = QApplication::font();
+    for (int punkte : {11, 12}) {
+        QFont schrift = vorher;
+        schrift.setPointSize(punkte);
+        QApplication::setFont(schrift);
+        CZevavEinstellungen d;
+        auto* seite = qobject_cast<CAllgSsetting*>(CZevavEinstellungen::gib_allgemeine_seite());
+        ASSERT_NE(seite, nullptr);
+        d.resize(1000, 900);
+        d.show();
+        d.zeige_seite(0);
+        seite->aktualisiere_seite();
+        EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&d)) << punkte << " pt";
+        if (punkte == 12) {
+            QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
+            d.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/einstellungen_allgemein_12pt.png"));
+        }
+    }
+    QApplication::setFont(vorher);
 }
 
 // ---- additional plausibility checks ----

@@ -265,7 +265,8 @@ TEST_F(Weiterleitung, UhrStattAZUndNamenslistenNachMitarbeitern)
     }
 }
 
-// The clock image replaces "aZ"; without the image the text stays.
+// The clock image replaces "aZ"; without a picture file in the folders the
+// program's own clock (the shipped support file) is shown.
 TEST_F(Weiterleitung, UebernahmeknoepfeZeigenDieUhr)
 {
     for (bool bild : {false, true}) {
@@ -280,8 +281,8 @@ TEST_F(Weiterleitung, UebernahmeknoepfeZeigenDieUhr)
         CWeiterleitung_widget seite(nullptr, CQString("weiterleitungWidget"));
         for (const Zeile& z : zeilen()) {
             auto* b = w<QPushButton>(&seite, z.uebernahme);
-            EXPECT_EQ(b->text(), bild ? QString() : QStringLiteral("aZ")) << z.uebernahme;
-            EXPECT_EQ(b->icon().isNull(), !bild) << z.uebernahme;
+            EXPECT_EQ(b->text(), QString()) << z.uebernahme;
+            EXPECT_FALSE(b->icon().pixmap(QSize(16, 16)).isNull()) << z.uebernahme;
             EXPECT_EQ(b->toolTip(), QStringLiteral("Aktuelle Zeit übernehmen"));
         }
     }

@@ -29,6 +29,7 @@
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/cdatumlineedit2.h"
 #include "foundation/widgets/guihilfen.h"
+#include "foundation/widgets/pixmaps.h"
 #include "users/rechte/cmitarbeiter.h"
 #include "users/verwaltung/benannte_bilder.h"
 
@@ -142,7 +143,7 @@ void CHUVANTOStoerungImpl::richte_ein()
     fform.fTAEdit->setze_pflichtfarbe(gib_sv_farbe_pflichteintrag().gib_qcolor());
     fform.fTAEdit->setze_pflicht(true);
     fform.fendeEdit2->setze_pflicht(false);
-    const QIcon uhr(suche_support_datei(QStringLiteral("common_uhr_16.png"), true, false));
+    const QIcon uhr = gib_icon(CQString("common_uhr"), true);
     fform.aktzeitButton->setText(QString());
     fform.aktzeitButton->setIcon(uhr);
     fform.aktendeButton->setIcon(uhr);

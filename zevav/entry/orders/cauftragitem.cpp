@@ -22,6 +22,7 @@
 #include "foundation/widgets/clineedit.h"
 #include "foundation/widgets/ctextedit.h"
 #include "foundation/widgets/guihilfen.h"
+#include "foundation/widgets/pixmaps.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -83,7 +84,7 @@ CAuftragItem::CAuftragItem(QWidget* eltern, const CQString& name, Qt::WindowFlag
 {
     setAttribute(Qt::WA_DeleteOnClose);
     baue_form();
-    const QIcon uhr(suche_support_datei(QStringLiteral("common_uhr_16.png"), true, false));
+    const QIcon uhr = gib_icon(CQString("common_uhr"), true);
     for (QPushButton* k : {aktbeginn1Button, aktbeginn2Button}) {
         k->setText(QString());
         k->setIcon(uhr);
