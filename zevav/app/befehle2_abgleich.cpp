@@ -51,9 +51,10 @@ void CUX_Zevav::SlotDatenabgleich()
         schliesse_alle_unterfenster(mdi);
         verworfen = true;
     }
-    // A client reads again what the server holds now (changes by other
-    // clients included); no window points to the old records any more.
-    if (ist_client_modus(CSessionVars::gib_instanz())) {
+    // A client with a session reads again what the server holds now
+    // (changes by other clients included); no window points to the old
+    // records any more.
+    if (ist_client_modus(CSessionVars::gib_instanz()) && CSessionVars::gib_instanz().gib_session_aktiv()) {
         if (!verworfen) {
             setze_wartecursor(true);
             verwerfe_alle_daten();

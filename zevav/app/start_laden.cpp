@@ -244,8 +244,10 @@ void loadTasksInThread(CWorkThread* dialog)
     }
 
     // A client has no database of its own: the networks and faults come from
-    // the server, as far as this user may read them.
-    if (ist_client_modus(CSessionVars::gib_instanz()) && !dialog->gib_abbruch()) {
+    // the server, as far as this user may read them; without a session
+    // (no login yet) there is nothing to hold.
+    if (ist_client_modus(CSessionVars::gib_instanz()) && CSessionVars::gib_instanz().gib_session_aktiv() &&
+        !dialog->gib_abbruch()) {
         lauf.zeile("Einlesen Netze und Störungen vom Server...");
         lauf.schritt(tr_laden("Fehler beim Lesen vom Server !"), [&] {
             CImport::SServerdaten daten = CImport::hole_serverdaten(true);

@@ -1,5 +1,7 @@
 #include "zevav/master/cneuesnetz.h"
 
+#include "foundation/core/cfehler.h"
+
 #include "zevav/app/czevaveinstellungen.h"
 
 #include "evaluations/causwahl_mitfilter.h"
@@ -359,14 +361,29 @@ void CNeuesNetz::setze_kopiervorlage(const std::shared_ptr<CGGDatensatzBasis>& n
     cNNevu->setText(s.evunummer + QStringLiteral(" ") + gib_vdnmisc_text(s.evunummer, false));
 }
 
+namespace {
+
+// The voltage group of a typed or chosen code; a code that is no voltage
+// group is none (the check then asks for one), never an error out of a slot.
+ESpannungsgruppe spannungsgruppe_aus_text(const CQString& code)
+{
+    if (code.isEmpty()) return static_cast<ESpannungsgruppe>(NICHT_GESETZT);
+    try {
+        return gib_vdn_spannungsgruppe(code.toStdString());
+    } catch (const CFehlerBasis&) {
+        return static_cast<ESpannungsgruppe>(NICHT_GESETZT);
+    }
+}
+
+}  // namespace
+
 CSchluessel CNeuesNetz::bilde_schluessel() const
 {
     CSchluessel s;
     s.jahr = static_cast<uint32_t>(vNNjahr->value());
     s.evunummer = fevunummer;
     s.spgruppe = static_cast<ESpannungsgruppe>(NICHT_GESETZT);
-    const CQString code = cNetzauswahl1->gib_text();
-    if (!code.isEmpty()) s.spgruppe = gib_vdn_spannungsgruppe(code.toStdString());
+    s.spgruppe = spannungsgruppe_aus_text(cNetzauswahl1->gib_text());
     return s;
 }
 
@@ -461,7 +478,7 @@ int CNeuesNetz::check()
     }
     bool ok = true;
     const CQString code = cNetzauswahl1->gib_text();
-    if (code.isEmpty()) {
+    if (code.isEmpty() || spannungsgruppe_aus_text(code) == static_cast<ESpannungsgruppe>(NICHT_GESETZT)) {
         warnung(this, t("Spannungsgruppe"), t("Bitte Spannungsgruppe auswählen !"));
         ok = false;
     }

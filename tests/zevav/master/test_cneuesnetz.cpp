@@ -199,6 +199,8 @@ TEST_F(NeuesNetzTest, ConfirmationChecksAndTheirMessages)
     const Fall faelle[] = {
         {"", "", false, {keine_gruppe, keine_nummer}},
         {"", "00008", false, {keine_gruppe}},
+        // A typed code that is no voltage group is none: asked for, no crash.
+        {"MS", "00008", false, {keine_gruppe}},
         // Taken in the year and operator whatever the voltage group.
         {"2", "00007", false, {vergeben}},
         {"2", " 00008 ", true, {}},
@@ -215,6 +217,18 @@ TEST_F(NeuesNetzTest, ConfirmationChecksAndTheirMessages)
         EXPECT_EQ(d.result() == QDialog::Accepted, f.angenommen) << f.nummer;
         EXPECT_EQ(m.texte, f.meldungen) << f.nummer;
     }
+}
+
+// A typed code that is no voltage group, reported by the field, makes no
+// network number and throws nothing out of the slot (it ended the program).
+TEST_F(NeuesNetzTest, UnknownVoltageGroupCodeInTheFieldIsNoError)
+{
+    geladen(schluessel(1, "10001", "00007", 2023), 0);
+    CNeuesNetz d(nullptr, 0);
+    d.setze_schluessel(vorgabe(2023));
+    gruppe(d, "MS");
+    EXPECT_NO_THROW(emit d.cNetzauswahl1->auswahl_geandert_signal(d.cNetzauswahl1));
+    EXPECT_NO_THROW(d.vNNjahr->setValue(2024));
 }
 
 // Answers the rich message box with the button of that text and keeps its
