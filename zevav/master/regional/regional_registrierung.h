@@ -2,3 +2,5 @@
 #pragma once
 
 void registriere_zevav_regional();
+// The station-text translation of the supply-stage rows (part of the above).
+void registriere_stationstexte();
