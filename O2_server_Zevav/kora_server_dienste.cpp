@@ -3,6 +3,8 @@
 #include "foundation/shell/cqexcel.h"
 #include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/registrierung.h"
+#include "zevav/db/datenbank_registrierung.h"
+#include "zevav/model/modell_registrierung.h"
 #include "zevav/model/registrierung_strom.h"
 
 void registriere_kora_server_dienste()
@@ -14,4 +16,12 @@ void registriere_kora_server_dienste()
     // Excel output: the evaluation library linked here writes its result
     // tables into workbooks through these cell writers.
     registriere_excel_ausgabe();
+
+    // Data model and database layer: the announcement catalogue of a fault,
+    // the equipment statistics of the fault list, the table description of
+    // the records, the derived fault state of the fault-list load, the
+    // voltage-dip switch of the Excel import and the creation of imported
+    // structure records.
+    registriere_zevav_modell();
+    registriere_zevav_datenbank();
 }
