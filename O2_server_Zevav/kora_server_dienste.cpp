@@ -18,10 +18,10 @@ void registriere_kora_server_dienste()
     registriere_excel_ausgabe();
 
     // Data model and database layer: the announcement catalogue of a fault,
-    // the equipment statistics of the fault list, the table description of
-    // the records, the derived fault state of the fault-list load, the
-    // voltage-dip switch of the Excel import and the creation of imported
-    // structure records.
+    // the equipment statistics of the fault list, the derived fault state
+    // of the fault-list load, the voltage-dip switch of the Excel import and
+    // the creation of imported structure records. (The table description
+    // hook of the records stays as the server's database sets it.)
     registriere_zevav_modell();
     registriere_zevav_datenbank();
 }

@@ -5,7 +5,6 @@
 #include "zevav/db/stoerung_excel_import.h"
 #include "zevav/db/stoerungsliste_dienste.h"
 #include "zevav/db/strukturen_erzeugen.h"
-#include "zevav/model/netzxml_element.h"
 #include "zevav/model/stoerung_eintraege.h"
 #include "zevav/model/stoerungsliste.h"
 
@@ -31,7 +30,6 @@ TEST(KoraServerDienste, RegistriertDieDiensteVonModellUndDatenbank)
     EXPECT_TRUE(eintraege.bekanntgabe_code && eintraege.bekanntgabe_text && eintraege.setze_label_text);
     const SStoerungslisteDienste& liste = gib_stoerungsliste_dienste();
     EXPECT_TRUE(liste.schreibe_betriebsmittelstatistik && liste.leere_betriebsmittelstatistik);
-    EXPECT_TRUE(static_cast<bool>(gib_netzxml_dienste().datenstruktur));
     const CImport::SStoerungslisteDienste& laden = CImport::gib_stoerungsliste_dienste();
     EXPECT_TRUE(laden.berechne_datenschnittstelle && laden.ist_vu_ueberschneidung_offen &&
                 laden.bestimme_vu_ueberschneidung);

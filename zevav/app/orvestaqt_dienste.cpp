@@ -6,6 +6,7 @@
 #include "zevav/app/netzrechte_registrierung.h"
 #include "zevav/app/programm_start.h"
 #include "zevav/app/textauswahl_registrierung.h"
+#include "zevav/db/cidatabase.h"
 #include "zevav/db/datenbank_registrierung.h"
 #include "zevav/entry/customer24/kunde24_registrierung.h"
 #include "zevav/entry/erfassung_registrierung.h"
@@ -59,6 +60,7 @@ void registriere_orvestaqt_dienste()
     // regional lists (station texts), the look-up tables (substation and
     // feeder filters) and fault entry (line choice) register theirs above.
     registriere_zevav_modell();
+    registriere_datenbeschreibung();
     registriere_zevav_datenbank();
     registriere_netzschluessel_aktualisierung();
 }

@@ -1,7 +1,6 @@
 #include "zevav/db/datenbank_registrierung.h"
 
 #include "foundation/gui/covmisc.h"
-#include "zevav/db/cidatabase.h"
 #include "zevav/db/stoerung_excel_import.h"
 #include "zevav/db/stoerungsliste_dienste.h"
 #include "zevav/db/struktur_db.h"
@@ -10,10 +9,6 @@
 
 void registriere_zevav_datenbank()
 {
-    // Records laid out by the table description (network XML, component
-    // block, structure data) find the one read with or without a database.
-    registriere_datenbeschreibung();
-
     // Fault-list load: a fault whose stage grouping is still open gets its
     // supply stages read on demand (through the data interface) and then
     // its grouping by overlapping stages.
