@@ -3,8 +3,10 @@
 #include "foundation/shell/cqexcel.h"
 #include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/registrierung.h"
+#include "zevav/db/datenbank_registrierung.h"
 #include "zevav/evaluations/covsdateninterface.h"
 #include "zevav/model/cdateninterface.h"
+#include "zevav/model/modell_registrierung.h"
 #include "zevav/model/registrierung_strom.h"
 
 void registriere_kora_server_dienste()
@@ -25,4 +27,12 @@ void registriere_kora_server_dienste()
         thread_local COVSDatenInterface schnittstelle;
         return &schnittstelle;
     });
+
+    // Data model and database layer: the announcement catalogue of a fault,
+    // the equipment statistics of the fault list, the derived fault state
+    // of the fault-list load, the voltage-dip switch of the Excel import and
+    // the creation of imported structure records. (The table description
+    // hook of the records stays as the server's database sets it.)
+    registriere_zevav_modell();
+    registriere_zevav_datenbank();
 }

@@ -4,10 +4,12 @@
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/datenbaum_registrierung.h"
 #include "zevav/app/modul_registrierung.h"
+#include "zevav/app/netzrechte_registrierung.h"
 #include "zevav/app/programm_start.h"
-#include "zevav/app/textauswahl_registrierung.h"
-
 #include "zevav/app/pruefbericht_registrierung.h"
+#include "zevav/app/textauswahl_registrierung.h"
+#include "zevav/db/cidatabase.h"
+#include "zevav/db/datenbank_registrierung.h"
 #include "zevav/entry/customer24/kunde24_registrierung.h"
 #include "zevav/entry/erfassung_registrierung.h"
 #include "zevav/entry/orders/auftraege_registrierung.h"
@@ -16,6 +18,7 @@
 #include "zevav/master/lookups/lookups_registrierung.h"
 #include "zevav/master/regional/regional_registrierung.h"
 #include "zevav/master/stammdaten_registrierung.h"
+#include "zevav/model/modell_registrierung.h"
 
 #include "users/anmeldung/cuserman.h"
 #include "users/rechteseite/rechteseitendienste.h"
@@ -70,4 +73,17 @@ void registriere_orvestaqt_dienste()
     // state, closing the databases, the check-status protocol record, the
     // electricity evaluation interface.
     registriere_einstellungs_dienste();
+
+    // Data model and database layer: the announcement catalogue (firm
+    // table) and send-status label of a fault, the equipment statistics of
+    // the fault list, the table description of the records, the derived
+    // fault state of the fault-list load, the voltage-dip switch of the
+    // Excel import, the creation of imported structure records, and the
+    // rights page's network keys refreshed by the fault-list load. The
+    // regional lists (station texts), the look-up tables (substation and
+    // feeder filters) and fault entry (line choice) register theirs above.
+    registriere_zevav_modell();
+    registriere_datenbeschreibung();
+    registriere_zevav_datenbank();
+    registriere_netzschluessel_aktualisierung();
 }

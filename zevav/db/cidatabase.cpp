@@ -305,6 +305,8 @@ bool CIDataBase::lese_datenbeschreibung()
     }
 }
 
+void registriere_datenbeschreibung() { melde_beschreibung_an(); }
+
 bool CIDataBase::lese_datenbeschreibung_ohne_datenbank()
 {
     static CBeschreibungsnamen namen;

@@ -316,6 +316,11 @@ private:
 // The process's electricity database object; null when none exists.
 CIDataBase* gib_zevav_datenbank();
 
+// Records laid out by the table description find that of the open
+// database, else the one read without a database (null before either is
+// read). Registered at start-up and again whenever a description is read.
+void registriere_datenbeschreibung();
+
 // The table-structure version this program expects.
 inline constexpr unsigned int ZEVAV_PROGRAMM_DBVERSION = 11;
 unsigned int gib_programm_dbversion();

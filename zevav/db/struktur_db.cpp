@@ -1,6 +1,7 @@
 #include "zevav/db/struktur_db.h"
 
 #include "zevav/db/cidatabase.h"
+#include "zevav/db/spaltenwerte.h"
 #include "zevav/db/datenbank_verfuegbar.h"
 #include "zevav/db/stoerung_abfragen.h"
 #include "zevav/db/tabellenzeilen_db.h"
@@ -470,6 +471,90 @@ CQString SchreibeStruktur(CStruktur&)
 {
     CQCat::gib_instanz()->error(CQString("SchreibeStruktur() nicht implementiert"));
     return CQString(tr_struktur("nicht implementiert"));
+}
+
+CQString lege_struktur_an(CStruktur& struktur)
+{
+    SStrukturTabelle t;
+    if (!gib_tabelle(e_t_struktur, t))
+        return CQString(tr_struktur("Datenbank NICHT verbunden !"));
+    const CQString recht = pruefe_schreibrecht();
+    if (!recht.isEmpty())
+        return recht;
+    const CSchluessel& k = struktur.gib_schluessel();
+    const CQString text(QStringLiteral("%1 %2 %3").arg(k.jahr).arg(k.evunummer, k.netz_nr));
+    if (struktur.gib_iddatenbank() != -1 || istStrukturVorhanden(k))
+        return CQString(tr_struktur("Struktur %1 ist bereits vorhanden !").arg(text));
+
+    CCDataBase* v = CIDataBase::gib_datenbank();
+    const CQString id_spalte = t.spalte(edbk_r_rid);
+    int id = -1;
+    bool einfuegen = false;
+    const CQString fehler = v->NeuerDatensatz(t.name, id_spalte, id, einfuegen);
+    if (!fehler.isEmpty())
+        return fehler;
+
+    const CQString anwender = gib_anwender();
+    const CZeitVDN jetzt(QDateTime::currentDateTime());
+    struktur.setze_string(edbk_s_crenam, anwender);
+    struktur.setze_string(edbk_s_user_letzte_aenderung, anwender);
+    struktur.setze_zeit(edbk_v_credat, jetzt);
+    struktur.setze_zeit(edbk_v_aenderung, jetzt);
+
+    // The key from the record's key, the lock free (not written), every
+    // other column kind by kind in description order.
+    const CDBTabelle& b = *t.beschreibung;
+    const CDBDaten& d = struktur.gib_daten();
+    const auto ausgelassen = [](unsigned s) {
+        return s == edbk_r_rid || s == edbk_b_lock || s == edbk_i_jahr || s == edbk_s_evunummer ||
+               s == edbk_s_netz_nr;
+    };
+    CSqlFelder felder;
+    schreibe_spalte_uint_roh(einfuegen, felder, t.spalte(edbk_i_jahr), k.jahr);
+    schreibe_spalte_text(einfuegen, felder, t.spalte(edbk_s_evunummer), b.gib_groesse(edbk_s_evunummer, 0),
+                         k.evunummer);
+    schreibe_spalte_text(einfuegen, felder, t.spalte(edbk_s_netz_nr), b.gib_groesse(edbk_s_netz_nr, 0), k.netz_nr);
+    for (unsigned s : b.gib_ids_zeit())
+        if (!ausgelassen(s)) schreibe_spalte_zeit(einfuegen, felder, t.spalte(s), d.gib_zeit(s), false);
+    for (unsigned s : b.gib_ids_bool())
+        if (!ausgelassen(s)) schreibe_spalte_bool(einfuegen, felder, t.spalte(s), d.gib_bool(s));
+    for (unsigned s : b.gib_ids_uint())
+        if (!ausgelassen(s))
+            schreibe_spalte_uint_roh(einfuegen, felder, t.spalte(s), static_cast<unsigned>(d.gib_int(s, true)));
+    for (unsigned s : b.gib_ids_enum())
+        if (!ausgelassen(s)) schreibe_spalte_uint_roh(einfuegen, felder, t.spalte(s), d.gib_enum(s));
+    for (unsigned s : b.gib_ids_double())
+        if (!ausgelassen(s)) schreibe_spalte_double(einfuegen, felder, t.spalte(s), d.gib_double(s, true));
+    for (unsigned s : b.gib_ids_string())
+        if (!ausgelassen(s))
+            schreibe_spalte_text(einfuegen, felder, t.spalte(s), b.gib_groesse(s, 0), d.gib_string(s));
+
+    CSqlFelder werte;
+    QString sql;
+    if (einfuegen) {
+        werte.binde(QVariant(id));
+        werte.binde_alle(felder);
+        sql = QStringLiteral("INSERT INTO %1 (%2").arg(t.name, id_spalte) + felder.spalten() +
+              QStringLiteral(") VALUES (?") + felder.werte() + QStringLiteral(");");
+    } else {
+        // NeuerDatensatz made the row: its columns follow by its id.
+        werte.binde_alle(felder);
+        werte.binde(QVariant(id));
+        sql = QStringLiteral("UPDATE %1 SET ").arg(t.name) + QString(felder.spalten()).mid(1) +
+              QStringLiteral(" WHERE %1=?;").arg(id_spalte);
+    }
+    CSqlAbfrage abfrage(CQString(sql), werte, v);
+    if (!abfrage.isActive()) {
+        melde(abfrage, CQString(sql), werte, "lege_struktur_an", t.name);
+        if (!einfuegen) {
+            CSqlFelder rid;
+            rid.binde(QVariant(id));
+            CSqlAbfrage weg(CQString(QStringLiteral("DELETE FROM %1 WHERE %2=?;").arg(t.name, id_spalte)), rid, v);
+        }
+        return CQString(tr_struktur("Fehler beim Erzeugen des Strukturdatensatzes %1").arg(text));
+    }
+    struktur.setze_iddatenbank(id);
+    return CQString();
 }
 
 CQString neueStruktur(CStruktur&)

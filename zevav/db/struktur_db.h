@@ -66,6 +66,14 @@ CQString lockStruktur(CStruktur& struktur, bool& gelockt, bool& geaendert);
 // a row locked by another user stays locked (answered as a message).
 CQString entlockeStruktur(int id);
 
+// Creates the row of a record that is not stored yet (id -1): new id,
+// creator, creation and change stamps of the session user, every column of
+// the table's description with its value bound. The record takes the new
+// id. An error text when it cannot be stored (no database, no write right,
+// the key already stored, the statement failed); then nothing is left in
+// the table.
+CQString lege_struktur_an(CStruktur& struktur);
+
 // Store nothing: log the error line and answer "nicht implementiert".
 CQString SchreibeStruktur(CStruktur& struktur);
 CQString neueStruktur(CStruktur& struktur);

@@ -3,6 +3,7 @@
 // boxes, the presets when bound to a fault, the station rows and the
 // generator's use as the station and breaker choice of fault locations.
 #include "zevav/entry/cvu_generator.h"
+#include "zevav/entry/stationsfelder.h"
 
 #include "zevav/entry/cfehlerorteitem_morbrin.h"
 #include "zevav/entry/cfehlerorteitemb.h"
@@ -449,6 +450,18 @@ void CVU_generator::lese_stationen_morbrin_zobrel()
 
 void registriere_morbrin_auswahl()
 {
+    // Customer version 5: the line of the fault header, in the generator's
+    // line mode (local-network stations for a low-voltage fault); the
+    // dialog writes the chosen line into the fault.
+    gib_stationsdienste().morbrin_leitung_waehlen = [](QWidget* form, CStoerung& stoerung) {
+        CVU_generator dialog(form, CQString("CVU_generator"), true, Qt::WindowFlags(), false, true);
+        if (stoerung.ist_niederspannung())
+            dialog.setze_netzstation_auswahl();
+        else
+            dialog.setze_leitung_umspannung_auswahl();
+        dialog.setze_stoerung(&stoerung);
+        return dialog.exec() == QDialog::Accepted;
+    };
     gib_fehlerort_stationsauswahl() = [](CVDNFehlerort* fehlerort, QWidget* eltern) {
         CStoerung* st = fehlerort ? fehlerort->gib_stoerung() : nullptr;
         if (!st) return false;

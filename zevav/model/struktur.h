@@ -163,6 +163,8 @@ public:
     void setze_bool(unsigned spalte, bool wert);
     void setze_enum(unsigned spalte, unsigned wert);
 
+    // The record's column values, as the table description lays them out.
+    const CDBDaten& gib_daten() const { return *fdaten; }
     int gib_iddatenbank() const { return fiddatenbank; }
     // The record's id and the id column.
     void setze_iddatenbank(int id);

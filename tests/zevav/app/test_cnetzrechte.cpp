@@ -8,6 +8,9 @@
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cggdatensatzvirtuell.h"
 #include "zevav/model/netzliste.h"
+#include "zevav/app/netzrechte_registrierung.h"
+#include "zevav/db/stoerungsliste_dienste.h"
+#include "foundation/gui/cbasisrechte.h"
 #include "zevav/model/stromglobal.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +116,32 @@ TEST_F(NetzRechte, SchluessellisteNurAusEchtenNetzen)
     EXPECT_TRUE(s.gib_netzschluessel_liste(true).isEmpty());
     EXPECT_TRUE(s.existiert_netz(2));
     EXPECT_FALSE(s.existiert_netz(9));
+}
+
+// The fault-list load refreshes the keys of the rights page the
+// administration shows; without such a page the key list stays as it is.
+TEST_F(NetzRechte, StoerungslisteAktualisiertDieSchluesselDerRechteseite)
+{
+    const CImport::SStoerungslisteDienste vorher = CImport::gib_stoerungsliste_dienste();
+    registriere_netzschluessel_aktualisierung();
+    const auto& aktualisiere = CImport::gib_stoerungsliste_dienste().aktualisiere_netzschluessel;
+    ASSERT_TRUE(static_cast<bool>(aktualisiere));
+    CNetzRechte& s = seite();
+    auto n1 = netz(1, schluessel("E1", "N1"));
+    CBasisRechte::setze_aktuelle_rechteseite(nullptr);
+    aktualisiere();
+    EXPECT_TRUE(s.gib_netzschluessel_liste(false).isEmpty());
+    CBasisRechte::setze_aktuelle_rechteseite(&s);
+    aktualisiere();
+    EXPECT_EQ(s.gib_netzschluessel_liste(false).size(), 1);
+    auto n2 = netz(2, schluessel("E1", "N2"));
+    aktualisiere();
+    EXPECT_EQ(s.gib_netzschluessel_liste(false).size(), 2);
+    // A page that is gone is no longer asked.
+    fseite.reset();
+    EXPECT_EQ(CBasisRechte::gib_aktuelle_rechteseite(), nullptr);
+    aktualisiere();
+    CImport::setze_stoerungsliste_dienste(vorher);
 }
 
 TEST_F(NetzRechte, SchluesselNamenUndIds)

@@ -8,7 +8,15 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "tests/users/db/bv_logsammler.h"
 #include "users/anmeldung/cuserman.h"
+#include "foundation/db/cdbdatenstruktur.h"
+#include "foundation/db/cdbtabelle.h"
+#include "zevav/db/datenbank_registrierung.h"
+#include "zevav/db/stoerung_excel_import.h"
 #include "zevav/db/stoerung_speichern.h"
+#include "zevav/db/stoerungsspalten.h"
+#include "zevav/db/stoerungsliste_dienste.h"
+#include "zevav/db/strukturen_erzeugen.h"
+#include "zevav/model/netzxml_element.h"
 #include "zevav/db/stoerungsliste_laden.h"
 #include "zevav/db/temptabellen.h"
 
@@ -130,6 +138,49 @@ TEST_P(StoerungslisteLaden, UeberschneidungNurWoOffen)
     bestimmt.sort();
     EXPECT_EQ(bestimmt, QStringList({"A1", "B1"}));
     EXPECT_EQ(berechnet, 2);
+}
+
+// With the program's services a fault keeps the stage grouping stored with
+// it: the load computes it only where it is still open.
+TEST_P(StoerungslisteLaden, GespeicherteGruppierungBleibtMitDenDienstenDesProgramms)
+{
+    const SStrukturDienste struktur = gib_struktur_dienste();
+    const CImport::SStoerungslisteDienste liste = CImport::gib_stoerungsliste_dienste();
+    const CImport::SExcelImportDienste excel = CImport::gib_excel_import_dienste();
+    const SNetzXmlDienste netzxml = gib_netzxml_dienste();
+    registriere_zevav_datenbank();
+
+    // Computed, a fault with one stage follows "/Orvesta/Versorgungsmodus";
+    // stored is the other grouping.
+    CStoerung probe(0, 2);
+    probe.bestimme_vu_gruppierung();
+    const bool berechnet = probe.ist_vu_gruppiert();
+    const CDBTabelle* t = gib_zevav_datenbank()->gib_datenstruktur()->gib_tabelle(edbt_stoe);
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(fuehre_aus(QStringLiteral("UPDATE ux_stoerungen SET %1=%2")
+                               .arg(t->gib_spaltenname(stoe_spalte::edbs_vu_grup_nach_sta))
+                               .arg(berechnet ? 0 : 1)));
+    CLeseLog log;
+    CImport::ImpDBStoerung(&log);
+    ASSERT_EQ(nummern(), QStringList({"A1", "A2", "B1"}));
+    for (const CStoerung* st : gib_alle_stoerungen()) {
+        EXPECT_FALSE(st->ist_vu_gruppierung_offen()) << st->gib_o().toStdString();
+        EXPECT_EQ(st->ist_vu_gruppiert(), !berechnet) << st->gib_o().toStdString();
+    }
+
+    // A fault whose grouping is open gets it as its stages say.
+    CStoerung* offen = gib_alle_stoerungen().front();
+    offen->setze_vu_gruppiert_nach_stationen(0xFFFFFFFFu);
+    const CImport::SStoerungslisteDienste& dienste = CImport::gib_stoerungsliste_dienste();
+    ASSERT_TRUE(dienste.ist_vu_ueberschneidung_offen(*offen));
+    dienste.bestimme_vu_ueberschneidung(*offen);
+    EXPECT_FALSE(offen->ist_vu_gruppierung_offen());
+    EXPECT_EQ(offen->ist_vu_gruppiert(), berechnet);
+
+    setze_struktur_dienste(struktur);
+    CImport::setze_stoerungsliste_dienste(liste);
+    CImport::setze_excel_import_dienste(excel);
+    setze_netzxml_dienste(netzxml);
 }
 
 // Nothing stored: no pass over sub-records; a driver without result sizes

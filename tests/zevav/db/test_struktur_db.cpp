@@ -4,8 +4,14 @@
 
 #include "tests/users/db/bv_logsammler.h"
 #include "foundation/einstellungen/anmeldung.h"
+#include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqfehler.h"
+#include "zevav/db/datenbank_registrierung.h"
+#include "zevav/db/stoerung_excel_import.h"
+#include "zevav/db/stoerungsliste_dienste.h"
 #include "zevav/db/struktur_db.h"
+#include "zevav/db/strukturen_erzeugen.h"
+#include "zevav/model/netzxml_element.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/struktur.h"
@@ -323,6 +329,104 @@ TEST_P(StrukturDb, SpeichernNichtImplementiert)
     EXPECT_TRUE(sperre(1).sperre.isEmpty());
 }
 
+// The services of the database layer as the program registers them, for
+// one test; the previous ones come back afterwards.
+class CDatenbankdiensteImTest {
+public:
+    CDatenbankdiensteImTest()
+        : fstruktur(gib_struktur_dienste()), fliste(CImport::gib_stoerungsliste_dienste()),
+          fexcel(CImport::gib_excel_import_dienste()), fnetzxml(gib_netzxml_dienste())
+    {
+        registriere_zevav_datenbank();
+    }
+    ~CDatenbankdiensteImTest()
+    {
+        setze_struktur_dienste(fstruktur);
+        CImport::setze_stoerungsliste_dienste(fliste);
+        CImport::setze_excel_import_dienste(fexcel);
+        setze_netzxml_dienste(fnetzxml);
+    }
+
+private:
+    SStrukturDienste fstruktur;
+    CImport::SStoerungslisteDienste fliste;
+    CImport::SExcelImportDienste fexcel;
+    SNetzXmlDienste fnetzxml;
+};
+
+CSchluessel importschluessel(const char* netz)
+{
+    CSchluessel k;
+    k.jahr = 2024;
+    k.evunummer = CQString("10042");
+    k.netz_nr = CQString(netz);
+    k.spgruppe = static_cast<ESpannungsgruppe>(20);
+    return k;
+}
+
+// An imported record lands in the table with its values and stamps and is
+// read back as it was; one whose key is stored already stays in memory,
+// unsaved, and adds no row.
+TEST_P(StrukturDb, ImportierteStrukturLandetInDerDatenbank)
+{
+    ASSERT_TRUE(fbereit);
+    zeile(1, QStringLiteral("10042"), QStringLiteral("1"));
+    CDatenbankdiensteImTest dienste;
+    CStruktur* neu = CStrukturen::neueStruktur(importschluessel("N7"));
+    neu->setze_double(edbk_d_flaeche_ms, 3.5);
+    neu->setze_uint(edbk_i_lv_ms, 4);
+    neu->setze_string(edbk_s_kommentar, CQString("O'Brien; DROP TABLE ux_struktur"));
+    neu->setze_gesichert(false);
+    CStruktur* doppelt = CStrukturen::neueStruktur(importschluessel("1"));
+    CBVLogSammler log;
+    CImport::erzeugeNeueStrukturen(nullptr);
+
+    EXPECT_GT(neu->gib_iddatenbank(), 0);
+    EXPECT_FALSE(neu->ist_ungesichert());
+    EXPECT_EQ(doppelt->gib_iddatenbank(), -1);
+    EXPECT_TRUE(doppelt->ist_ungesichert());
+    EXPECT_TRUE(log.enthaelt(QStringLiteral("Fehler beim Erzeugen von Strukturdatensatz 2024 10042 1 in Datenbank: "
+                                            "Struktur 2024 10042 1 ist bereits vorhanden !"),
+                             300))
+        << log.zeilen(300).join('\n').toStdString();
+    QSqlQuery q = abfrage();
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM ux_struktur")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+
+    const int id = neu->gib_iddatenbank();
+    CStrukturen::loesche_alle();
+    CImport::ImpDBStruktur(nullptr);
+    CStruktur* gelesen = CStrukturen::suche_struktur_id(id);
+    ASSERT_NE(gelesen, nullptr);
+    EXPECT_EQ(gelesen->gib_schluessel().netz_nr, CQString("N7"));
+    EXPECT_EQ(gelesen->gib_schluessel().evunummer, CQString("10042"));
+    EXPECT_EQ(gelesen->gib_jahr(), 2024u);
+    EXPECT_EQ(gelesen->gib_double(edbk_d_flaeche_ms, true), 3.5);
+    EXPECT_EQ(gelesen->gib_uint(edbk_i_lv_ms, true), 4);
+    EXPECT_EQ(gelesen->gib_string(edbk_s_kommentar), CQString("O'Brien; DROP TABLE ux_struktur"));
+    EXPECT_EQ(gelesen->gib_string(edbk_s_crenam), gib_anwender());
+    EXPECT_EQ(gelesen->gib_string(edbk_s_user_letzte_aenderung), gib_anwender());
+    EXPECT_FALSE(gelesen->gib_zeit(edbk_v_credat).ist_ungueltig());
+    EXPECT_TRUE(sperre(id).sperre.isEmpty());
+}
+
+// Without the network write right nothing is written, the record keeps no
+// id; without the table the creation says so.
+TEST_P(StrukturDb, StrukturAnlegenOhneRechtOderTabelle)
+{
+    ASSERT_TRUE(fbereit);
+    setze_mit_benutzerverwaltung(true);
+    frecht = 0;
+    CStruktur s(importschluessel("N8"));
+    EXPECT_FALSE(CImport::lege_struktur_an(s).isEmpty());
+    EXPECT_EQ(s.gib_iddatenbank(), -1);
+    QSqlQuery q = abfrage();
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM ux_struktur")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+}
+
 TEST_P(StrukturDb, KomponentenDerGeladenenNetze)
 {
     ASSERT_TRUE(fbereit);
@@ -364,6 +468,11 @@ INSTANTIATE_TEST_SUITE_P(Datenbanken, StrukturDb,
 
 TEST(StrukturDbOhneDatenbank, Antworten)
 {
+    {
+        CStruktur s(importschluessel("N9"));
+        EXPECT_EQ(CImport::lege_struktur_an(s), CQString("Datenbank NICHT verbunden !"));
+        EXPECT_EQ(s.gib_iddatenbank(), -1);
+    }
     ASSERT_EQ(gib_zevav_datenbank(), nullptr);
     CStruktur s;
     bool gelockt = true, geaendert = true;

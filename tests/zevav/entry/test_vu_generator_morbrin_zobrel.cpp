@@ -8,6 +8,8 @@
 #include "tests/support/testhilfen.h"
 #include "tests/zevav/db/zevav_testdatenbank.h"
 #include "tests/zevav/entry/erfassung_testhilfe.h"
+#include "tests/zevav/entry/stationen_testhilfen.h"
+#include "zevav/entry/stationsfelder.h"
 
 #include "zevav/entry/cfehlerorteitem_morbrin.h"
 #include "zevav/entry/cfehlerorteitemb.h"
@@ -511,6 +513,57 @@ TEST_P(MorbrinGenerator, StationsUndSchalterwahlDerFehlerortitems)
 
     gib_fehlerort_stationsauswahl() = alt_station;
     gib_morbrin_schalterwahl() = alt_schalter;
+}
+
+// The line button of the fault header (customer version 5) picks through
+// the generator: the line mode for a medium-voltage fault, the local-network
+// stations for a low-voltage fault; a closed dialog leaves the header alone.
+TEST_P(MorbrinGenerator, LeitungDesKopfesUeberDenGenerator)
+{
+    const SStationsdienste alt = gib_stationsdienste();
+    registriere_morbrin_auswahl();
+    ASSERT_TRUE(static_cast<bool>(gib_stationsdienste().morbrin_leitung_waehlen));
+    const struct {
+        int spgruppe;
+        const char* titel;
+        const char* zeile;
+    } faelle[] = {
+        {2, "Auswahl Leitung/Umspannung", "T1"},
+        {0, "Auswahl Netzstation", "Netzstation 9"},
+    };
+    for (const auto& fall_ : faelle) {
+        SCOPED_TRACE(fall_.titel);
+        CStoerung* s = fall(fall_.spgruppe);
+        orvesta::test::CTestStationsfelder f;
+        QString titel;
+        bei_dialog([&](CVU_generator& d) {
+            titel = d.windowTitle();
+            if (fall_.spgruppe == 0) {
+                waehle(d.form.cuwswBox, QStringLiteral("Leitungen"));
+                waehle(d.form.cstkabkBox, QStringLiteral("Trafo 2"));
+            }
+            const int r = spalte(d, 0).indexOf(QString::fromUtf8(fall_.zeile));
+            EXPECT_GE(r, 0) << spalte(d, 0).join(',').toStdString();
+            if (r < 0) {
+                d.reject();
+                return;
+            }
+            klicke(d, r);
+        });
+        EXPECT_TRUE(morbrin_leitung_waehlen(*s, f.felder()));
+        EXPECT_EQ(titel, QString::fromUtf8(fall_.titel));
+        // The row's key and name are in the fault and in the header fields.
+        EXPECT_EQ(QString(s->gib_morbrinkeyleitung()), QString::fromUtf8(fall_.zeile));
+        EXPECT_FALSE(QString(s->gib_morbrinleitung()).isEmpty());
+        EXPECT_EQ(f.keyleitung.text(), QString(s->gib_morbrinkeyleitung()));
+        EXPECT_EQ(f.leitung.text(), QString(s->gib_morbrinleitung()));
+
+        f.leitung.setText(QStringLiteral("vorher"));
+        bei_dialog([](CVU_generator& d) { d.reject(); });
+        EXPECT_FALSE(morbrin_leitung_waehlen(*s, f.felder()));
+        EXPECT_EQ(f.leitung.text(), QStringLiteral("vorher"));
+    }
+    gib_stationsdienste() = alt;
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, MorbrinGenerator,

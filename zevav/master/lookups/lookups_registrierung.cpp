@@ -12,7 +12,20 @@
 #include "zevav/db/importstarter.h"
 #include "zevav/db/importthread.h"
 #include "zevav/db/stoerung_excel_import.h"
+#include "zevav/evaluations/auswahllisten_anbindung.h"
 #include "zevav/evaluations/causwertmittlanzahlvu_anbindung.h"
+
+void registriere_stationsfilter()
+{
+    // Filter kinds 25 and 26: the substations of the medium-voltage feeder
+    // table (10 kV level), and its feeders of every substation that
+    // contains the filter text.
+    SAuswahllistenAnbindung& auswahl = gib_auswahllisten_anbindung();
+    auswahl.uw_namen = [] { return CEnergie_Quessa::gib_uw_liste(1); };
+    auswahl.abzweig_namen = [](const QString& filter) {
+        return CEnergie_Quessa::gib_abzweig_liste(1, CQString(filter));
+    };
+}
 
 void registriere_zevav_lookups()
 {
@@ -39,6 +52,8 @@ void registriere_zevav_lookups()
             eintraege.append({s.spannungsebene, s.uw, s.abzweig});
         return eintraege;
     };
+
+    registriere_stationsfilter();
 
     CImport::SExcelImportDienste excel = CImport::gib_excel_import_dienste();
     excel.importiere_excel_kunde33 = CLEDRAVON_FUNKTIONEN::importiere_excel;

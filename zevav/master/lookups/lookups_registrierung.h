@@ -2,3 +2,5 @@
 #pragma once
 
 void registriere_zevav_lookups();
+// The substation and feeder filters of the evaluations (also run by registriere_zevav_lookups).
+void registriere_stationsfilter();

@@ -4,6 +4,7 @@
 #include "foundation/core/fangen.h"
 #include "zevav/app/verwaltung_anbindung.h"
 #include "zevav/db/datenbank_laden.h"
+#include "zevav/db/vu_zeilen.h"
 #include "zevav/evaluations/covsdateninterface.h"
 #include "zevav/master/regional/einstellungslisten_registrierung.h"
 #include "zevav/master/regional/regional_disqual_anbindung.h"
@@ -18,6 +19,18 @@
 #include "zevav/master/regional/regional_seite.h"
 #include "zevav/master/regional/regionale_datensaetze.h"
 #include "zevav/master/regional/regionale_importe.h"
+
+void registriere_stationstexte()
+{
+    // Station texts of the supply stages (customer version 1): the number
+    // of an earth-fault area of the report year becomes the area's name;
+    // any other text stays as it is.
+    CImport::SVuDienste vu = CImport::gib_vu_dienste();
+    vu.uebersetze_stationstext = [](unsigned jahr, const CQString& text) {
+        return CErdschlussGebiete::gib_name_zu_nummer(static_cast<int>(jahr), text);
+    };
+    CImport::setze_vu_dienste(vu);
+}
 
 void registriere_zevav_regional()
 {
@@ -82,6 +95,8 @@ void registriere_zevav_regional()
     d.pruefe_nc_in_service = &CVADRO_NCs::verknuepfe_services;
     d.lese_gemeinden_43 = &COskilNetz_Gemeinden_V::lese_gemeinden;
     setze_datenbank_lade_dienste(d);
+
+    registriere_stationstexte();
 
     SOVSRegionalDienste& r = gib_ovs_regional_dienste();
     r.erdschlussgebiet_name = [](unsigned jahr, const CQString& code) {

@@ -2,3 +2,5 @@
 #pragma once
 
 void registriere_zevav_regional();
+// The station-text translation of the supply-stage rows (also run by registriere_zevav_regional).
+void registriere_stationstexte();

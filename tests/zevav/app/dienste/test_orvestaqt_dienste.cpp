@@ -661,12 +661,6 @@ std::vector<SOffenerDienst> noch_nicht_verdrahtet()
         {"zevav/model/cvdnmisc.h", "FNetzbetreiberQuelle", 15},
         {"zevav/app/auswahl_zusatz_plausi.h", "FPlausiAnzeige", 31},
         {"zevav/master/xuev_seitenhilfen.h", "SEinspeisenetzWahl", 42},
-        {"zevav/model/stoerungsliste.h", "schreibe_betriebsmittelstatistik", 16},
-        {"zevav/model/stoerungsliste.h", "leere_betriebsmittelstatistik", 16},
-        {"zevav/model/stoerung_eintraege.h", "bekanntgabe_code", 12},
-        {"zevav/model/stoerung_eintraege.h", "bekanntgabe_text", 12},
-        {"zevav/model/stoerung_eintraege.h", "setze_label_text", 12},
-        {"zevav/model/netzxml_element.h", "datenstruktur", 13},
         {"zevav/app/filter_kundenauswahl.h", "waehle_vu_schluessel", 29},
         {"zevav/app/befehle1_dienste.h", "schreibe_vuv_blaetter", 27},
         {"zevav/app/befehle1_dienste.h", "zeige_bericht", 27},
@@ -685,19 +679,6 @@ std::vector<SOffenerDienst> noch_nicht_verdrahtet()
         {"zevav/app/einstellungen_bezugsnetz.h", "schreibe", 29},
         {"zevav/app/einstellungen_bezugsnetz.h", "markiere_geaendert", 29},
         {"zevav/app/einstellungen_bezugsnetz.h", "lese_netzbetreiber", 29},
-        {"zevav/entry/stationsfelder.h", "morbrin_leitung_waehlen", 35},
-        {"zevav/db/strukturen_erzeugen.h", "neue_struktur", 22},
-        {"zevav/db/stoerung_excel_import.h", "spannungseinbrueche_erfassen", 22},
-        {"zevav/db/vu_zeilen.h", "uebersetze_stationstext", 21},
-        {"zevav/db/stoerungsliste_dienste.h", "aktualisiere_netzschluessel", 20},
-        {"zevav/db/stoerungsliste_dienste.h", "berechne_datenschnittstelle", 20},
-        {"zevav/db/stoerungsliste_dienste.h", "ist_vu_ueberschneidung_offen", 20},
-        {"zevav/db/stoerungsliste_dienste.h", "bestimme_vu_ueberschneidung", 20},
-        {"zevav/evaluations/stoerungsliste_anbindung.h", "warnung", 57},
-        {"zevav/evaluations/stoeliste_anbindung.h", "frage", 51},
-        {"zevav/evaluations/stoeliste_anbindung.h", "melde", 51},
-        {"zevav/evaluations/auswahllisten_anbindung.h", "uw_namen", 49},
-        {"zevav/evaluations/auswahllisten_anbindung.h", "abzweig_namen", 49},
     };
 }
 
@@ -743,6 +724,9 @@ const std::vector<std::pair<std::string, std::string>>& ohne_startregistrierung(
         {"zevav/evaluations/ctagesbericht.h:melde_fehler", "leer: die eingebaute Vorgabe"},
         {"zevav/app/zevav_anbindung.h:setze_einstellungsmodul", "leer: die Einstellungen erreichen das Modul über gib_zevav_modul"},
         {"zevav/app/zevav_anbindung.h:installiere_hilfesystem", "leer: F1 öffnet die Hilfe programmweit über den Filter von richte_hilfe_ein"},
+        {"zevav/evaluations/stoerungsliste_anbindung.h:warnung", "leer: die eingebaute Vorgabe"},
+        {"zevav/evaluations/stoeliste_anbindung.h:frage", "leer: die eingebaute Vorgabe"},
+        {"zevav/evaluations/stoeliste_anbindung.h:melde", "leer: die eingebaute Vorgabe"},
     };
     return liste;
 }

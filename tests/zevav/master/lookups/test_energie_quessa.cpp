@@ -3,6 +3,10 @@
 // values, trimmed names and the reported failure of a missing table.
 #include "zevav/master/lookups/energie_quessa.h"
 
+#include "zevav/evaluations/auswahllisten_anbindung.h"
+#include "zevav/evaluations/causwertungen.h"
+#include "zevav/master/lookups/lookups_registrierung.h"
+
 #include "tests/zevav/db/strom_datenbanktest.h"
 
 #include "foundation/db/csqlabfrage.h"
@@ -117,6 +121,22 @@ TEST_P(EnergieQuessa, GesamtlisteOhneAbzweignamenUndBeiFehlendemHsTeil)
     EXPECT_TRUE(Q::gib_uw_liste(5).isEmpty());
     sql(QStringLiteral("DROP TABLE HSOrvesta_Teilnetze"));
     EXPECT_TRUE(Q::gib_teilnetze().isEmpty());
+}
+
+// The evaluations' substation and feeder filters (kinds 25 and 26) offer
+// the medium-voltage lists as the program registers them.
+TEST_P(EnergieQuessa, FilterDerAuswertungen)
+{
+    ASSERT_TRUE(fbereit);
+    const SAuswahllistenAnbindung vorher = gib_auswahllisten_anbindung();
+    registriere_stationsfilter();
+    QStringList werte;
+    EXPECT_TRUE(CAuswertungen::gib_auswahlwerte(25, 2024, werte));
+    EXPECT_EQ(werte, QStringList({"Nord", "Nord", "O'Hara", "Zwitter"}));
+    EXPECT_TRUE(CAuswertungen::gib_auswahlwerte(26, 2024, werte));
+    EXPECT_EQ(werte, QStringList({"L1", "N1", "N2", "N3", "Q1", "Z1"}));
+    EXPECT_EQ(gib_auswahllisten_anbindung().abzweig_namen(QStringLiteral("O'H")), QStringList({"Q1"}));
+    gib_auswahllisten_anbindung() = vorher;
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, EnergieQuessa,
