@@ -99,7 +99,7 @@ TEST(KoraServerExcel, RegistriertDieExcelAusgabe)
 
 // The data model's and the database layer's services of the shared layers
 // are the server's too: its fault lists, imports and evaluations use them.
-TEST(KoraServerDienste, RegistriertDieDiensteVonModellUndDatenbank)
+TEST(KoraServerModellDienste, RegistriertDieDiensteVonModellUndDatenbank)
 {
     registriere_kora_server_dienste();
     const SStoerungEintragDienste& eintraege = gib_stoerung_eintrag_dienste();

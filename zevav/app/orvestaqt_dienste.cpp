@@ -1,5 +1,9 @@
 #include "zevav/app/orvestaqt_dienste.h"
 
+#include "abwasser/registrierung_abwasser.h"
+#include "fernwaerme/registrierung_fernwaerme.h"
+#include "gas/registrierung_gas.h"
+#include "wasser/registrierung_wasser.h"
 #include "foundation/shell/cqexcel.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/datenbaum_registrierung.h"
@@ -29,6 +33,12 @@ void registriere_orvestaqt_dienste()
     // Module layer: settings, client, login, settings dialog, data dock,
     // administration, pick lists, report viewer, help.
     registriere_programmdienste();
+    // The settings of the other sectors exist from the start, as those of
+    // electricity do (settings dialog, control data, export of settings).
+    registriere_gas_einstellungen();
+    registriere_wasser_einstellungen();
+    registriere_abwasser_einstellungen();
+    registriere_fernwaerme_einstellungen();
     // The electricity module's commands: lists, evaluations, BNetzA, export
     // wizard; they work on the module when they run.
     registriere_zevav_modul_haken(nullptr);
