@@ -5,6 +5,7 @@
 #include "gas/registrierung_gas.h"
 #include "wasser/registrierung_wasser.h"
 #include "foundation/shell/cqexcel.h"
+#include "zevav/app/bezugsnetz_registrierung.h"
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/datenbaum_registrierung.h"
 #include "zevav/app/modul_registrierung.h"
@@ -96,4 +97,9 @@ void registriere_orvestaqt_dienste()
     registriere_datenbeschreibung();
     registriere_zevav_datenbank();
     registriere_netzschluessel_aktualisierung();
+
+    // Electricity settings, network-operator page: the low-voltage reference
+    // network found in the loaded networks, read from and created in the
+    // database, its values written, the operator catalogue read.
+    registriere_bezugsnetz_dienste();
 }

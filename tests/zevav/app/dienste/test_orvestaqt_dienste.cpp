@@ -669,16 +669,6 @@ std::vector<SOffenerDienst> noch_nicht_verdrahtet()
         {"zevav/app/zevav_anbindung.h", "lese_kunden_mitarbeiter", 27},
         {"zevav/app/zevav_anbindung.h", "uebergib_bv_datenbank", 27},
         {"zevav/app/modul_leitsystem.h", "gib_benutzername", 27},
-        {"zevav/app/einstellungen_bezugsnetz.h", "finde", 29},
-        {"zevav/app/einstellungen_bezugsnetz.h", "lese_aus_datenbank", 29},
-        {"zevav/app/einstellungen_bezugsnetz.h", "darf_netze_anlegen", 29},
-        {"zevav/app/einstellungen_bezugsnetz.h", "lege_an", 29},
-        {"zevav/app/einstellungen_bezugsnetz.h", "lege_in_datenbank_an", 29},
-        {"zevav/app/einstellungen_bezugsnetz.h", "setze_werte", 29},
-        {"zevav/app/einstellungen_bezugsnetz.h", "darf_aendern", 29},
-        {"zevav/app/einstellungen_bezugsnetz.h", "schreibe", 29},
-        {"zevav/app/einstellungen_bezugsnetz.h", "markiere_geaendert", 29},
-        {"zevav/app/einstellungen_bezugsnetz.h", "lese_netzbetreiber", 29},
     };
 }
 
