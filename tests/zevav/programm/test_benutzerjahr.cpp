@@ -50,9 +50,9 @@ const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
         {QStringLiteral("2b Netz mit Jahresdaten speichern"),
-         QStringLiteral("die Spannungsgruppe ist nur über das Kurzmenü von cNetzauswahl1 wählbar, das die Fernsteuerung "
-                        "noch nicht bedient; eine getippte unzulässige Kennung ('MS') beendet OrvestaQt mit "
-                        "'MS ist unzulaessige Kennung bei Spannungsgruppe' (Ausnahme aus gib_vdn_spannungsgruppe)")},
+         QStringLiteral("die im Kurzmenü von cNetzauswahl1 gewählte Spannungsgruppe 'Mittelspannung  (MS)' gibt den "
+                        "Code 'MS' des Katalogs Spannungsgruppe; gib_vdn_spannungsgruppe kennt nur 0-7, A, M, N, K, "
+                        "daher meldet der Dialog 'Bitte Spannungsgruppe auswählen !' (Katalogcode und Schlüssel passen nicht)")},
         {QStringLiteral("3 Störung anlegen"), QStringLiteral("hängt am gespeicherten Netz des Jahres (Schritt 2b)")},
         {QStringLiteral("4 Schließen und wieder öffnen"), QStringLiteral("hängt an der gespeicherten Störung (Schritt 3)")},
         {QStringLiteral("5 Störungsliste"), QStringLiteral("hängt an der gespeicherten Störung (Schritt 3)")},
@@ -255,8 +255,32 @@ protected:
             return QStringLiteral("Netzbetreiber nicht übernommen: '%1'").arg(betreiber.value(QStringLiteral("text")).toString());
         return bild(QStringLiteral("04_neues_netz"));
     }
-    // The voltage group from its menu, the network's year data and the save.
-    QString netz_speichern() { return QStringLiteral("nicht geschrieben"); }
+    // The voltage group from its menu, the network's year data and the save;
+    // the network form is not reached yet.
+    QString netz_speichern()
+    {
+        const QString dialog = QStringLiteral("CNeuesNetz");
+        if (QString f = muss(QStringLiteral("kurzmenue"), {{QStringLiteral("fenster"), dialog},
+                                                           {QStringLiteral("name"), QStringLiteral("cNetzauswahl1")},
+                                                           {QStringLiteral("pfad"), QStringLiteral("Mittelspannung  (MS)")}});
+            !f.isEmpty())
+            return f;
+        const QJsonObject gruppe = fklient.warte(
+            {{QStringLiteral("befehl"), QStringLiteral("lies")}, {QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("vNNnetzid")}},
+            [](const QJsonObject& a) { return !a.value(QStringLiteral("text")).toString().isEmpty(); }, 20000);
+        if (QString f = bild(QStringLiteral("05_spannungsgruppe")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("bNNOk")}}); !f.isEmpty())
+            return f;
+        // A refusal of the dialog shows as a message box in front of it.
+        const QJsonObject meldung = fklient.warte(
+            {{QStringLiteral("befehl"), QStringLiteral("box")}},
+            [](const QJsonObject& a) { return a.value(QStringLiteral("da")).toBool(); }, 10000);
+        if (meldung.value(QStringLiteral("da")).toBool())
+            return QStringLiteral("Neues Netz (Spannungsgruppe '%1', Netznummer '%2') abgelehnt: %3")
+                .arg(QStringLiteral("Mittelspannung  (MS)"), gruppe.value(QStringLiteral("text")).toString(),
+                     meldung.value(QStringLiteral("text")).toString());
+        return QStringLiteral("nicht geschrieben");
+    }
     QString stoerung_anlegen()
     {
         return muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Störungsdaten/Neue Störung")}});

@@ -31,10 +31,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 #include <sys/stat.h>
@@ -243,6 +245,7 @@ private:
             QTimer::singleShot(0, knopf, &QAbstractButton::click);
             return gut();
         }
+        if (befehl == QLatin1String("kurzmenue")) return kurzmenue(w, b);
         if (befehl == QLatin1String("reiter")) {
             auto* reiter = qobject_cast<QTabWidget*>(w);
             if (!reiter) return fehler(QStringLiteral("'%1' hat keine Reiter").arg(w->objectName()));
@@ -346,6 +349,42 @@ private:
                 return gut();
             }
         return fehler(QStringLiteral("keine Zeile mit '%1' in %2").arg(text, w->objectName()));
+    }
+
+    // An entry of a widget's own pop-up menu, as "Gruppe/Eintrag": the menu
+    // of the widget (a button with a menu) or of its first button with one.
+    static QJsonObject kurzmenue(QWidget* w, const QJsonObject& b)
+    {
+        QMenu* menue = nullptr;
+        if (auto* knopf = qobject_cast<QPushButton*>(w)) menue = knopf->menu();
+        if (auto* knopf = qobject_cast<QToolButton*>(w); knopf && !menue) menue = knopf->menu();
+        for (QPushButton* knopf : w->findChildren<QPushButton*>())
+            if (!menue && knopf->menu()) menue = knopf->menu();
+        for (QToolButton* knopf : w->findChildren<QToolButton*>())
+            if (!menue && knopf->menu()) menue = knopf->menu();
+        if (!menue) return fehler(QStringLiteral("'%1' hat kein Kurzmenü").arg(w->objectName()));
+        const QStringList pfad = b.value(QStringLiteral("pfad")).toString().split(QLatin1Char('/'));
+        for (int i = 0; i < pfad.size(); ++i) {
+            emit menue->aboutToShow();
+            QAction* treffer = nullptr;
+            QStringList da;
+            for (QAction* a : menue->actions()) {
+                if (a->isSeparator()) continue;
+                da << ohne_kuerzel(a->text());
+                if (!treffer && ohne_kuerzel(a->text()) == pfad[i]) treffer = a;
+            }
+            if (!treffer)
+                return fehler(QStringLiteral("kein Eintrag '%1' im Kurzmenü von %2: [%3]")
+                                  .arg(pfad[i], w->objectName(), da.join(QLatin1String("|"))));
+            if (i + 1 < pfad.size()) {
+                if (!treffer->menu()) return fehler(QStringLiteral("'%1' ist kein Untermenü").arg(pfad[i]));
+                menue = treffer->menu();
+                continue;
+            }
+            if (!treffer->isEnabled()) return fehler(QStringLiteral("Eintrag '%1' ist gesperrt").arg(pfad.join('/')));
+            QTimer::singleShot(0, treffer, &QAction::trigger);
+        }
+        return gut();
     }
 
     // "Netzdaten/Neu": the menu bar's menus and their entries, without "&".
