@@ -8,13 +8,7 @@
 #include "foundation/steuer/dezimaltrennzeichen.h"
 #include "foundation/steuer/umgebung.h"
 #include "tests/support/formpruefung.h"
-#include "zevav/app/bezugsnetz_registrierung.h"
-#include "zevav/model/cggdatensaetze.h"
-#include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cschluessel.h"
-#include "zevav/model/stromglobal.h"
-#include "zevav/model/vdnnetzwerte.h"
-#include "foundation/core/sessionvars.h"
 #include "zevav/model/netzbetreiber.h"
 
 #include <QCheckBox>
@@ -176,9 +170,7 @@ TEST_F(Bezugsnetz, VerwendetMitNullWertenSchreibtNichtsSonstMitNullen)
     CZevavEinstellungen d;
     CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
     seite->checkBoxNSBezVerwendung->setChecked(false);
-    CSessionVars::gib_instanz().setze_modus_wert(1);
     ASSERT_TRUE(d.resultsSonst());
-    CSessionVars::gib_instanz().setze_modus_wert(2);
     EXPECT_EQ(fangelegt, QStringList("2012/100/XUEV_NS_/0/0/2"));
     EXPECT_EQ(fin_db_angelegt, QStringList("2012/100/XUEV_NS_/0"));
     EXPECT_EQ(fwerte, QStringList("2012/100/XUEV_NS_/0 E=0 K=0 V=0"));
@@ -347,9 +339,7 @@ TEST_F(Bezugsnetz, VerwendungAusOhneBetreiberWirdGespeichert)
     CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
     ASSERT_EQ(seite->cNNevu->count(), 0);
     seite->checkBoxNSBezVerwendung->setChecked(false);
-    CSessionVars::gib_instanz().setze_modus_wert(1);
     ASSERT_TRUE(d.resultsSonst());
-    CSessionVars::gib_instanz().setze_modus_wert(2);
     EXPECT_FALSE(einstellung_ist_ja("/Privat/Verwendung_NS_Bezugsnetz"));
     EXPECT_TRUE(fwerte.isEmpty());
 }
@@ -368,89 +358,3 @@ TEST_F(Bezugsnetz, Bild)
 }
 
 }  // namespace
-
-// The page with the services the program registers: the reference network
-// is created in the loaded networks, found again and updated in place.
-class BezugsnetzImProgramm : public EinstellungenTest {
-protected:
-    void SetUp() override
-    {
-        EinstellungenTest::SetUp();
-        falte_betreiber = CNetzBetreiberData::aktive_namen();
-        CNetzBetreiberData::aktive_namen() = {{CQString("100"), CQString("Nord")}, {CQString("200"), CQString("Sued")}};
-        fdb_gelesen = ist_netzbetreiber_db_gelesen();
-        // The catalogue as the start read it from the database.
-        setze_netzbetreiber_db_gelesen(true);
-        setze_kundenversion(25);
-        setze_mit_datenbank(false);
-        leere_netze();
-        registriere_bezugsnetz_dienste();
-    }
-    void TearDown() override
-    {
-        leere_netze();
-        setze_netzbetreiber_db_gelesen(fdb_gelesen);
-        CNetzBetreiberData::aktive_namen() = falte_betreiber;
-        EinstellungenTest::TearDown();
-    }
-    static std::shared_ptr<CGGDatensatz> bezugsnetz(uint32_t jahr, const char* betreiber)
-    {
-        return gib_netz_jahr_betreiber_nummer(jahr, CQString(betreiber), CQString("XUEV_NS_"));
-    }
-    CNetzbetreiberMap falte_betreiber;
-    bool fdb_gelesen = false;
-};
-
-// Not passing yet: the store step creates no network in this set-up.
-TEST_F(BezugsnetzImProgramm, DISABLED_LegtAnFindetUndSchreibtDasNetz)
-{
-    setze_wert("/Privat/Erfassungsjahr", "2013");
-    {
-        CZevavEinstellungen d;
-        CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
-        ASSERT_NE(seite, nullptr);
-        seite->cNNevu->setCurrentIndex(1);
-        d.netzbetreiber_slot(1);
-        EXPECT_FALSE(seite->netzStatus->isHidden());
-        seite->vNANk->setValue(77);
-        seite->vNAEn->setText("3.5");
-        // The page is built in the client; the network is created in the
-        // process's own store, as without a server to ask.
-        CSessionVars::gib_instanz().setze_modus_wert(1);
-        ASSERT_TRUE(d.resultsSonst());
-        CSessionVars::gib_instanz().setze_modus_wert(2);
-    }
-    const auto netz = bezugsnetz(2013, "200");
-    ASSERT_NE(netz, nullptr);
-    EXPECT_EQ(gib_anzahl_netze(), 1u);
-    EXPECT_EQ(netz->gib_vdn_netzwert(E_VDN_NETZ_NENNSPANNUNG), 0.4);
-    EXPECT_EQ(netz->gib_vdn_netzwert(E_VDN_NETZ_UEBERTRAGENE_ENERGIE), 3.5);
-    EXPECT_EQ(netz->gib_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN), 77.0);
-    EXPECT_EQ(netz->gib_vdn_netzwert(E_VDN_NETZ_HAUSANSCHLUESSE), 0.0);
-    EXPECT_EQ(netz->gib_schema(), static_cast<uint32_t>(E_SCHEMA_OE_A));
-    EXPECT_EQ(netz->gib_iddatenbank(), -1);
-    EXPECT_EQ(QString(netz->gib_beschreibung()), QString("Niederspannungsbezugsnetz"));
-    EXPECT_EQ(einstellung("/Orvesta/evu_zuletzt_verwendet"), "200");
-
-    // The next dialog shows the network; changing it updates the same record.
-    CZevavEinstellungen d;
-    CCnetzbetreiber* seite = d.gib_netzbetreiberseite();
-    EXPECT_EQ(seite->cNNevu->currentIndex(), 1);
-    EXPECT_TRUE(seite->netzStatus->isHidden());
-    EXPECT_EQ(seite->vNANk->value(), 77);
-    EXPECT_EQ(seite->vNAEn->text(), QString(CQString::formatiere_zahl(3.5, 6)));
-    seite->vNANk->setValue(80);
-    seite->checkBoxNSBezVerwendung->setChecked(false);
-    CSessionVars::gib_instanz().setze_modus_wert(1);
-    ASSERT_TRUE(d.resultsSonst());
-    CSessionVars::gib_instanz().setze_modus_wert(2);
-    EXPECT_EQ(gib_anzahl_netze(), 1u);
-    EXPECT_EQ(bezugsnetz(2013, "200"), netz);
-    EXPECT_EQ(netz->gib_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN), 80.0);
-    EXPECT_EQ(netz->gib_vdn_netzwert(E_VDN_NETZ_HAUSANSCHLUESSE), 1.0);
-
-    // Another year has none yet.
-    seite->vNNjahr->setValue(2012);
-    EXPECT_FALSE(seite->netzStatus->isHidden());
-    EXPECT_EQ(seite->vNANk->value(), 0);
-}

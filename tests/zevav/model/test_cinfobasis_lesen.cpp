@@ -260,7 +260,7 @@ TEST_F(LeseAlleTest, DerInstallierteKatalogWirdGanzGelesen)
         const char* katalog;
         std::vector<const char*> codes;
     } stichproben[] = {
-        {"Spannungsgruppe", {"HS", "MS", "NS"}},
+        {"Spannungsgruppe", {"0", "1", "5", "7"}},
         {"Stoerungsanlass_B_2006", {"00", "2F", "58", "64", "89", "97", "G9"}},
         {"Stoerungsanlass_A", {"10", "G0"}},
         {"Stoerungsauswirkung", {"11", "56", "97", "98"}},

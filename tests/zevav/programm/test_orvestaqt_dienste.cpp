@@ -40,7 +40,8 @@ TEST_F(OrvestaQtDienste, TextauswahlFuelltSpannungsgruppenUndVdnKataloge)
     // The shipped statistics definition file, as the start-up locates it.
     CInfoBasis::setze_statistik_datei(CQString(QString::fromStdString(orvesta::test::quellpfad("support/vdn_statistik.inf"))));
     lese();
-    EXPECT_EQ(codes(spannungsgruppe), (std::vector<std::string>{"HS", "MS", "NS"}));
+    // The VDN codes of the voltage groups, which the network key takes.
+    EXPECT_EQ(codes(spannungsgruppe), (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7"}));
     EXPECT_TRUE(spannungsgruppe.ist_geladen());
     EXPECT_EQ(CVDNmisc::gib_instanz()->gib_katalog(EVdnKatalog::Spannungsgruppe), &spannungsgruppe);
     EXPECT_EQ(CVDNmisc::gib_instanz()->gib_katalog(EVdnKatalog::Schadensursache),
