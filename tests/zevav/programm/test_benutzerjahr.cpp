@@ -50,9 +50,9 @@ const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
         {QStringLiteral("2b Netz mit Jahresdaten speichern"),
-         QStringLiteral("die im Kurzmenü von cNetzauswahl1 gewählte Spannungsgruppe 'Mittelspannung  (MS)' gibt den "
-                        "Code 'MS' des Katalogs Spannungsgruppe; gib_vdn_spannungsgruppe kennt nur 0-7, A, M, N, K, "
-                        "daher meldet der Dialog 'Bitte Spannungsgruppe auswählen !' (Katalogcode und Schlüssel passen nicht)")},
+         QStringLiteral("nach der Wahl der Spannungsgruppe (der Katalog führt jetzt die VDN-Codes 0-7) sind die "
+                        "Jahresdaten im Netzformular (10 000 Kunden), das Speichern und das Wiederöffnen aus dem Baum "
+                        "noch nicht geschrieben")},
         {QStringLiteral("3 Störung anlegen"), QStringLiteral("hängt am gespeicherten Netz des Jahres (Schritt 2b)")},
         {QStringLiteral("4 Schließen und wieder öffnen"), QStringLiteral("hängt an der gespeicherten Störung (Schritt 3)")},
         {QStringLiteral("5 Störungsliste"), QStringLiteral("hängt an der gespeicherten Störung (Schritt 3)")},
@@ -262,7 +262,7 @@ protected:
         const QString dialog = QStringLiteral("CNeuesNetz");
         if (QString f = muss(QStringLiteral("kurzmenue"), {{QStringLiteral("fenster"), dialog},
                                                            {QStringLiteral("name"), QStringLiteral("cNetzauswahl1")},
-                                                           {QStringLiteral("pfad"), QStringLiteral("Mittelspannung  (MS)")}});
+                                                           {QStringLiteral("pfad"), QStringLiteral("20 kV  (2)")}});
             !f.isEmpty())
             return f;
         const QJsonObject gruppe = fklient.warte(
@@ -277,13 +277,13 @@ protected:
             [](const QJsonObject& a) { return a.value(QStringLiteral("da")).toBool(); }, 10000);
         if (meldung.value(QStringLiteral("da")).toBool())
             return QStringLiteral("Neues Netz (Spannungsgruppe '%1', Netznummer '%2') abgelehnt: %3")
-                .arg(QStringLiteral("Mittelspannung  (MS)"), gruppe.value(QStringLiteral("text")).toString(),
+                .arg(QStringLiteral("20 kV  (2)"), gruppe.value(QStringLiteral("text")).toString(),
                      meldung.value(QStringLiteral("text")).toString());
         return QStringLiteral("nicht geschrieben");
     }
     QString stoerung_anlegen()
     {
-        return muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Störungsdaten/Neue Störung")}});
+        return muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Störungsdaten/Neu")}});
     }
     QString schliessen_und_oeffnen() { return QStringLiteral("nicht geschrieben"); }
     QString stoerungsliste() { return muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Datei/Störungsliste")}}); }
