@@ -7,6 +7,7 @@
 #include "zevav/evaluations/covsdateninterface.h"
 #include "zevav/model/cdateninterface.h"
 #include "zevav/model/modell_registrierung.h"
+#include "zevav/model/netzbetreiber.h"
 #include "zevav/model/registrierung_strom.h"
 
 void registriere_kora_server_dienste()
@@ -14,6 +15,9 @@ void registriere_kora_server_dienste()
     registriere_foundation_einstellungen();
     registriere_anwendung_einstellungen();
     registriere_strom_einstellungen();
+    // The VDN miscellany's operator catalogue reads the operator tables,
+    // whenever the miscellany is made (before or after the list is read).
+    CNetzBetreiberData::registriere_vdnmisc_quellen();
 
     // Excel output: the evaluation library linked here writes its result
     // tables into workbooks through these cell writers.

@@ -24,6 +24,7 @@
 #include "zevav/master/regional/regional_registrierung.h"
 #include "zevav/master/stammdaten_registrierung.h"
 #include "zevav/model/modell_registrierung.h"
+#include "zevav/model/netzbetreiber.h"
 
 #include "users/anmeldung/cuserman.h"
 #include "users/rechteseite/rechteseitendienste.h"
@@ -43,6 +44,9 @@ void registriere_orvestaqt_dienste()
     // The electricity module's commands: lists, evaluations, BNetzA, export
     // wizard; they work on the module when they run.
     registriere_zevav_modul_haken(nullptr);
+    // The VDN miscellany's operator catalogue reads the operator tables,
+    // whenever the miscellany is made (before or after the list is read).
+    CNetzBetreiberData::registriere_vdnmisc_quellen();
 
     // Fault entry and its documents, job orders and customer additions.
     registriere_zevav_erfassung();

@@ -223,6 +223,11 @@ CQString gib_betreiberklasse(const CQString& evunummer) { return CNetzBetreiberD
 
 // ---- completion of a filling ----
 
+void CNetzBetreiberData::registriere_vdnmisc_quellen()
+{
+    setze_netzbetreiber_quellen([] { return &aktive_namen(); }, [] { return &alternativnummern(); });
+}
+
 void CNetzBetreiberData::schliesse_einlesen_ab()
 {
     leere_betreibernamen();
@@ -236,7 +241,7 @@ void CNetzBetreiberData::schliesse_einlesen_ab()
         if (oesterreich) setze_betreiberalias(eintrag.first, gib_alternativnummer(eintrag.first, true));
     }
     // The bundle's operator catalogue reads these tables.
-    setze_netzbetreiber_quellen([] { return &aktive_namen(); }, [] { return &alternativnummern(); });
+    registriere_vdnmisc_quellen();
     CVDNmisc* bundle = CVDNmisc::gib_instanz();
     bundle->setze_netzbetreiber_namen(&aktive_namen());
     bundle->setze_netzbetreiber_codes(&alternativnummern());

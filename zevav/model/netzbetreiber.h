@@ -78,6 +78,10 @@ public:
     static CNetzbetreiberMap& betreiberregionen();
     // number -> alternative number (Austrian list)
     static CNetzbetreiberMap& alternativnummern();
+    // Hands the active names and the alternative numbers to the VDN
+    // miscellany (its operator catalogue); the start-up does it before the
+    // miscellany exists, a filling again.
+    static void registriere_vdnmisc_quellen();
     // Set when the operator list file has been read.
     static bool ist_eingelesen();
     static void setze_eingelesen(bool an);

@@ -90,6 +90,7 @@
 #include "zevav/master/cnetzhead.h"
 #include "zevav/master/xuev_seitenhilfen.h"
 #include "zevav/model/cvdnmisc.h"
+#include "zevav/model/netzbetreiber.h"
 #include "zevav/model/stoerung_xmlimport.h"
 
 #include "foundation/gui/ccbaselog.h"
@@ -658,7 +659,6 @@ std::vector<SOffenerDienst> noch_nicht_verdrahtet()
         {"foundation/core/fangen.h", "CComFehlerHook", 1},
         {"foundation/core/fangen.h", "CAuswertungstypHook", 46},
         {"zevav/db/stoerungen_jahr.h", "CNetzeAnonymisieren", 22},
-        {"zevav/model/cvdnmisc.h", "FNetzbetreiberQuelle", 15},
         {"zevav/app/auswahl_zusatz_plausi.h", "FPlausiAnzeige", 31},
         {"zevav/master/xuev_seitenhilfen.h", "SEinspeisenetzWahl", 42},
         {"zevav/app/filter_kundenauswahl.h", "waehle_vu_schluessel", 29},
@@ -899,6 +899,24 @@ TEST(OrvestaQtDienste, DurchsuchungFindetMehrzeiligeDeklarationen)
     EXPECT_TRUE(alle.count("zevav/app/zevav_anbindung.h:lese_textauswahl"));
     EXPECT_TRUE(alle.count("zevav/app/zevav_anbindung.h:waehle_tabellenzeilen"));
     EXPECT_FALSE(alle.count("foundation/core/fangen.h:fang_programm"));
+}
+
+}  // namespace
+
+namespace {
+
+// The miscellany made after the start-up and before the operator list is
+// read names the operators read later (the tree's operator rows).
+TEST(OrvestaQtDienste, VdnMiscKenntDieSpaeterGelesenenBetreiber)
+{
+    registriere_orvestaqt_dienste();
+    CNetzbetreiberMap& aktiv = CNetzBetreiberData::aktive_namen();
+    const CNetzbetreiberMap vorher = aktiv;
+    aktiv.erase(CQString("4711"));
+    CVDNmisc misc;
+    aktiv[CQString("4711")] = CQString("Testwerk");
+    EXPECT_EQ(misc.gib_text(CQString("4711"), true), CQString("Testwerk"));
+    aktiv = vorher;
 }
 
 }  // namespace
