@@ -21,15 +21,12 @@ namespace {
 
 CQString tr_d(const char* text) { return CQString(QCoreApplication::translate("CZevavEinstellungen", text)); }
 
-// The loaded network of the key: year, operator and number, so that the
-// record found, created and written is the same one in every mode.
+// The loaded network of the key (year, operator and number, which is free
+// only once per year and operator), so that the record found, created and
+// written is the same one in every mode.
 std::shared_ptr<CGGDatensatz> netz_zum_schluessel(const CSchluessel& s)
 {
-    for (const CNetzZeiger& eintrag : gib_netze_jahr_betreiber_spannung(s.jahr, s.evunummer, s.spgruppe)) {
-        auto netz = std::dynamic_pointer_cast<CGGDatensatz>(eintrag);
-        if (netz && netz->gib_schluessel_wert().netz_nr == s.netz_nr) return netz;
-    }
-    return nullptr;
+    return gib_netz_jahr_betreiber_nummer(s.jahr, s.evunummer, s.netz_nr);
 }
 
 CQString kein_netz() { return tr_d("Netz nicht vorhanden"); }

@@ -16,7 +16,12 @@
 
 namespace {
 
-CUX_Zevav* (*gmodul)() = &gib_zevav_modul;
+// The module the services work on (the program's, unless one was given).
+CModulBezug& modulbezug()
+{
+    static CModulBezug bezug(nullptr);
+    return bezug;
+}
 
 // The open form whose record has that database id (fault or network).
 QWidget* finde_form(int dbid, bool stoerung)
@@ -45,7 +50,7 @@ void fokussiere(QWidget* form)
 
 CClientKomponentenBaum* dockbaum(int modus)
 {
-    CUX_Zevav* modul = gmodul();
+    CUX_Zevav* modul = modulbezug().get();
     CDockAuswahl* dock = modul ? modul->fdock : nullptr;
     if (!dock) return nullptr;
     return modus == CClientKomponentenBaum::NETZBAUM ? dock->gib_netzbaum() : dock->gib_stoerungsbaum();
@@ -58,13 +63,13 @@ void lade_baum_neu(int modus)
 
 }  // namespace
 
-void registriere_datenbaum_dienste(CUX_Zevav* (*modul)())
+void registriere_datenbaum_dienste(CUX_Zevav* modul)
 {
-    gmodul = modul ? modul : &gib_zevav_modul;
+    modulbezug() = CModulBezug(modul);
     SKomponentenbaumDienste d;
     d.gib_dockbaum = &dockbaum;
     d.oeffne_netzmaske = [](const std::shared_ptr<CGGDatensatzBasis>& netz) {
-        CUX_Zevav* modul = gmodul();
+        CUX_Zevav* modul = modulbezug().get();
         if (!modul || !netz) return;
         // A second activation of the same network shows its open form.
         if (QWidget* offen = finde_form(netz->fiddatenbank, false)) {
@@ -74,7 +79,7 @@ void registriere_datenbaum_dienste(CUX_Zevav* (*modul)())
         modul->o2_client_netzmaske(netz);
     };
     d.oeffne_stoerungsmaske = [](std::unique_ptr<CStoerung> stoerung, bool neu, bool bearbeiten) {
-        CUX_Zevav* modul = gmodul();
+        CUX_Zevav* modul = modulbezug().get();
         if (!modul || !stoerung) return;
         const int dbid = stoerung->gib_iddatenbank();
         if (QWidget* offen = finde_form(dbid, true)) {

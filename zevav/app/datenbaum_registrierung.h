@@ -8,9 +8,9 @@ class CGGDatensatzBasis;
 class CUX_Zevav;
 
 // Sets the component tree's services (networks to the network form, faults
-// to the fault entry form, the trees of the module's data dock). modul
-// gives the module they go to; null: the program's module.
-void registriere_datenbaum_dienste(CUX_Zevav* (*modul)() = nullptr);
+// to the fault entry form, the trees of the module's data dock). modul is
+// the module they go to while it lives; null: the program's module.
+void registriere_datenbaum_dienste(CUX_Zevav* modul = nullptr);
 
 // After a record was written to the server: the dock's fault tree (faults)
 // or network tree (networks) is read again and the open fault-list windows

@@ -36,14 +36,6 @@ void sammle_ids(const o2_zevav::MKBTreeItem& knoten, std::vector<int>& ids, std:
     for (const o2_zevav::MKBTreeItem& kind : knoten.children()) sammle_ids(kind, ids, gesehen);
 }
 
-std::set<int> geladene_netz_ids()
-{
-    std::set<int> ids;
-    for (const CNetzZeiger& netz : gib_netzliste())
-        if (netz && netz->fiddatenbank >= 0) ids.insert(netz->fiddatenbank);
-    return ids;
-}
-
 std::set<int> geladene_stoerungs_ids()
 {
     std::set<int> ids;
@@ -80,6 +72,15 @@ std::map<int, CNetzZeiger> netze_nach_id()
     return netze;
 }
 
+// A fault read from the server joins the loaded ones: linked to its stored
+// network, marked as read (its sub-records came with it).
+void nimm_stoerung_auf(CStoerung* stoerung, const std::map<int, CNetzZeiger>& netze)
+{
+    verknuepfe(*stoerung, netze);
+    stoerung->setze_datengelesen(true);
+    gib_alle_stoerungen().push_back(stoerung);
+}
+
 void info(CQLogBase* log, const QString& text)
 {
     protokolliere_meldung(E_INFO, nullptr, CQString("lade_serverdaten"), CQString(text), log);
@@ -107,7 +108,7 @@ SServerdaten hole_serverdaten(bool ersetzen)
     gesehen.clear();
     sammle_ids(stoerungsbaum->item_tree(), stoerungs_ids, gesehen);
 
-    const std::set<int> schon_netze = ersetzen ? std::set<int>() : geladene_netz_ids();
+    const std::map<int, CNetzZeiger> schon_netze = ersetzen ? std::map<int, CNetzZeiger>() : netze_nach_id();
     const std::set<int> schon_stoerungen = ersetzen ? std::set<int>() : geladene_stoerungs_ids();
     for (int id : netz_ids) {
         if (schon_netze.count(id)) continue;
@@ -135,7 +136,7 @@ void uebernimm_serverdaten(SServerdaten& daten, bool ersetzen)
         loesche_alle_stoerungen();
         leere_netze();
     }
-    const std::set<int> schon_netze = geladene_netz_ids();
+    const std::map<int, CNetzZeiger> schon_netze = netze_nach_id();
     for (auto& netz : daten.netze)
         if (netz && !schon_netze.count(netz->fiddatenbank)) gib_netzliste().push_back(netz);
     daten.netze.clear();
@@ -144,10 +145,7 @@ void uebernimm_serverdaten(SServerdaten& daten, bool ersetzen)
     const std::set<int> schon_stoerungen = geladene_stoerungs_ids();
     for (auto& st : daten.stoerungen) {
         if (!st || schon_stoerungen.count(st->gib_iddatenbank())) continue;
-        verknuepfe(*st, netze);
-        // Marked as read: its sub-records came with it.
-        st->setze_datengelesen(true);
-        gib_alle_stoerungen().push_back(st.release());
+        nimm_stoerung_auf(st.release(), netze);
     }
     daten.stoerungen.clear();
 }
@@ -181,9 +179,7 @@ void ergaenze_stoerung_vom_server(int dbid)
         ergaenze_netz_vom_server(gesendet->fiddatenbank);
         netze = netze_nach_id();
     }
-    verknuepfe(*st, netze);
-    st->setze_datengelesen(true);
-    gib_alle_stoerungen().push_back(st);
+    nimm_stoerung_auf(st, netze);
 }
 
 void ergaenze_netz_vom_server(int dbid)

@@ -514,20 +514,7 @@ CQString lege_struktur_an(CStruktur& struktur)
     schreibe_spalte_text(einfuegen, felder, t.spalte(edbk_s_evunummer), b.gib_groesse(edbk_s_evunummer, 0),
                          k.evunummer);
     schreibe_spalte_text(einfuegen, felder, t.spalte(edbk_s_netz_nr), b.gib_groesse(edbk_s_netz_nr, 0), k.netz_nr);
-    for (unsigned s : b.gib_ids_zeit())
-        if (!ausgelassen(s)) schreibe_spalte_zeit(einfuegen, felder, t.spalte(s), d.gib_zeit(s), false);
-    for (unsigned s : b.gib_ids_bool())
-        if (!ausgelassen(s)) schreibe_spalte_bool(einfuegen, felder, t.spalte(s), d.gib_bool(s));
-    for (unsigned s : b.gib_ids_uint())
-        if (!ausgelassen(s))
-            schreibe_spalte_uint_roh(einfuegen, felder, t.spalte(s), static_cast<unsigned>(d.gib_int(s, true)));
-    for (unsigned s : b.gib_ids_enum())
-        if (!ausgelassen(s)) schreibe_spalte_uint_roh(einfuegen, felder, t.spalte(s), d.gib_enum(s));
-    for (unsigned s : b.gib_ids_double())
-        if (!ausgelassen(s)) schreibe_spalte_double(einfuegen, felder, t.spalte(s), d.gib_double(s, true));
-    for (unsigned s : b.gib_ids_string())
-        if (!ausgelassen(s))
-            schreibe_spalte_text(einfuegen, felder, t.spalte(s), b.gib_groesse(s, 0), d.gib_string(s));
+    schreibe_datenspalten(einfuegen, felder, b, d, ausgelassen, false);
 
     CSqlFelder werte;
     QString sql;

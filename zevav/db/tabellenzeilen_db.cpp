@@ -52,6 +52,31 @@ QSqlQuery* fuehre_aus(CCDataBase* verbindung, const CQString& sql, const CSqlFel
     return abfrage;
 }
 
+void schreibe_datenspalten(bool einfuegen, CSqlFelder& felder, const CDBTabelle& t, const CDBDaten& daten,
+                           const std::function<bool(unsigned int spalte)>& auslassen, bool flags_als_zahl)
+{
+    for (unsigned int s : t.gib_ids_zeit())
+        if (!auslassen(s)) schreibe_spalte_zeit(einfuegen, felder, t.gib_spaltenname(s), daten.gib_zeit(s), false);
+    for (unsigned int s : t.gib_ids_bool()) {
+        if (auslassen(s)) continue;
+        if (flags_als_zahl)
+            schreibe_spalte_double(einfuegen, felder, t.gib_spaltenname(s), daten.gib_bool(s) ? 1.0 : 0.0);
+        else
+            schreibe_spalte_bool(einfuegen, felder, t.gib_spaltenname(s), daten.gib_bool(s));
+    }
+    for (unsigned int s : t.gib_ids_uint())
+        if (!auslassen(s))
+            schreibe_spalte_uint_roh(einfuegen, felder, t.gib_spaltenname(s),
+                                     static_cast<unsigned int>(daten.gib_int(s, true)));
+    for (unsigned int s : t.gib_ids_enum())
+        if (!auslassen(s)) schreibe_spalte_uint_roh(einfuegen, felder, t.gib_spaltenname(s), daten.gib_enum(s));
+    for (unsigned int s : t.gib_ids_double())
+        if (!auslassen(s)) schreibe_spalte_double(einfuegen, felder, t.gib_spaltenname(s), daten.gib_double(s, true));
+    for (unsigned int s : t.gib_ids_string())
+        if (!auslassen(s))
+            schreibe_spalte_text(einfuegen, felder, t.gib_spaltenname(s), t.gib_groesse(s, 0), daten.gib_string(s));
+}
+
 CQString gib_zeilenanweisung(const STabellenzugang& zugang, const SZeilenart& art,
                             const CDBDaten& daten, int id, int stoerungs_id, EZeilenform form,
                             CSqlFelder& felder)
@@ -80,24 +105,10 @@ CQString gib_zeilenanweisung(const STabellenzugang& zugang, const SZeilenart& ar
             schreibe_spalte_uint(false, felder, nummernspalte, static_cast<unsigned int>(nummer));
     }
 
-    // Kind by kind, each in description order.
-    for (unsigned int s : t.gib_ids_zeit())
-        schreibe_spalte_zeit(einfuegen, felder, t.gib_spaltenname(s), daten.gib_zeit(s), false);
-    for (unsigned int s : t.gib_ids_bool())
-        schreibe_spalte_double(einfuegen, felder, t.gib_spaltenname(s), daten.gib_bool(s) ? 1.0 : 0.0);
-    for (unsigned int s : t.gib_ids_uint()) {
-        if (s == art.spalte_id || s == art.spalte_stoerung || (mit_nummer && s == art.spalte_nummer))
-            continue;
-        schreibe_spalte_uint_roh(einfuegen, felder, t.gib_spaltenname(s),
-                                 static_cast<unsigned int>(daten.gib_int(s, true)));
-    }
-    for (unsigned int s : t.gib_ids_enum())
-        schreibe_spalte_uint_roh(einfuegen, felder, t.gib_spaltenname(s), daten.gib_enum(s));
-    for (unsigned int s : t.gib_ids_double())
-        schreibe_spalte_double(einfuegen, felder, t.gib_spaltenname(s), daten.gib_double(s, true));
-    for (unsigned int s : t.gib_ids_string())
-        schreibe_spalte_text(einfuegen, felder, t.gib_spaltenname(s), t.gib_groesse(s, 0),
-                             daten.gib_string(s));
+    // The key columns are in the statement's head.
+    schreibe_datenspalten(einfuegen, felder, t, daten, [&](unsigned int s) {
+        return s == art.spalte_id || s == art.spalte_stoerung || (mit_nummer && s == art.spalte_nummer);
+    });
 
     QString sql;
     if (einfuegen) {

@@ -55,6 +55,13 @@ enum class EZeilenform {
     nach_id,        // UPDATE of the row by its id (a row NeuerDatensatz made)
     aktualisieren,  // UPDATE of the fault's row of that id
 };
+// The record's columns into felder, kind by kind, each in description
+// order: times (without milliseconds), flags (as 1.0/0.0, or as flag values
+// when flags_als_zahl is false), integers, enumerators, numbers, texts (cut
+// to their declared width); the columns auslassen names are left out.
+void schreibe_datenspalten(bool einfuegen, CSqlFelder& felder, const CDBTabelle& tabelle, const CDBDaten& daten,
+                           const std::function<bool(unsigned int spalte)>& auslassen, bool flags_als_zahl = true);
+
 // The statement of the record's row; felder receives its bound values. The
 // columns follow kind by kind, each in description order: times (without
 // milliseconds), flags (as 1.0/0.0), integers except the key columns,

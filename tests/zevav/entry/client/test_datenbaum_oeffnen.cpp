@@ -43,9 +43,6 @@
 
 namespace {
 
-CUX_Zevav* gtestmodul = nullptr;
-CUX_Zevav* testmodul() { return gtestmodul; }
-
 // Year, operator, voltage level, network and one fault row.
 o2_zevav::MKBStoerungenAntwort stoerungsbaum(const char* fehlertext)
 {
@@ -90,11 +87,10 @@ protected:
         fmodul = std::make_unique<CUX_Zevav>(fhaupt.get(), fhaupt.get(), false);
         fmodul->fmdi = fhaupt->fmdi;
         fmodul->fdock = new CDockAuswahl(fhaupt.get(), CQString());
-        gtestmodul = fmodul.get();
         registriere_zevav_client();
         registriere_datendock();
         registriere_zevav_erfassung();
-        registriere_datenbaum_dienste(&testmodul);
+        registriere_datenbaum_dienste(fmodul.get());
 
         o2_session::MDarfAntwort darf;
         darf.set_ret(true);
@@ -114,7 +110,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         setze_komponentenbaum_dienste({});
         registriere_datenbaum_dienste();
-        gtestmodul = nullptr;
         fmodul.reset();
         setze_hauptwidget(nullptr);
         fhaupt.reset();
