@@ -155,6 +155,30 @@ bool frage_ist_anwender(const CQString& anwender)
     return ist;
 }
 
+CQString gib_benutzername_aus_bv(const CQString& name)
+{
+    if (name.isEmpty() || !ist_bv_datenbank_offen()) return CQString();
+    CBenutzerTabelle t(e_t_user);
+    const CQString id = t.spalte(e_us_r_id);
+    const CQString spalte = t.spalte(e_us_s_username);
+    if (!t.ist_bereit() || id.isEmpty() || spalte.isEmpty()) return CQString();
+    // Compared here: the database's case folding may not know umlauts.
+    const CQString sql = CQString("SELECT %1,%2 FROM %3 ORDER BY %1 ASC;").arg(id, spalte, t.gib_name());
+    CSqlAbfrage abfrage(t.gib_verbindung());
+    if (!fuehre_sql_aus(abfrage, sql, CSqlFelder(), klasse(), "gib_benutzername_aus_bv", t.gib_name())) {
+        logzeile_fehler();
+        return CQString();
+    }
+    CCDataBase* db = t.gib_verbindung();
+    CQString gefunden;
+    while (abfrage.next()) {
+        const CQString gespeichert = db->gib_text(abfrage.value(1));
+        if (gespeichert == name) return gespeichert;
+        if (gefunden.isEmpty() && QString::compare(gespeichert, name, Qt::CaseInsensitive) == 0) gefunden = gespeichert;
+    }
+    return gefunden;
+}
+
 CQString gib_anwender_kennwort(const CQString& anwender, bool* ok)
 {
     if (ok) *ok = false;

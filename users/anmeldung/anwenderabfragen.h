@@ -17,6 +17,10 @@ QStringList frage_anwenderliste(bool modul, bool gruppe);
 
 bool ist_anwender(const CQString& anwender);
 bool frage_ist_anwender(const CQString& anwender);
+// The stored name of the user whose name equals name apart from letter case
+// (an exact match first, else the lowest id); empty for an empty name, without an open
+// user-management database or when no user matches.
+CQString gib_benutzername_aus_bv(const CQString& name);
 
 // Server and local database only: the stored password form of the user
 // (empty without a row or on a failed read; ok tells the two apart). It is

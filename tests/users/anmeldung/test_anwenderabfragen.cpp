@@ -112,6 +112,30 @@ TEST_P(Abfragen, EinzelwerteUndNamenMitHochkomma)
     EXPECT_TRUE(gib_anwenderliste(false, false).isEmpty());
 }
 
+// The control-system import replaces a fault's user names by the stored
+// spelling: letter case does not matter, an exact match wins, anything
+// unknown or missing gives an empty text.
+TEST_P(Abfragen, BenutzernameAusBvOhneGrossKlein)
+{
+    lege_nutzer_an({5, QString::fromUtf8("Müller"), "R", 7, QString()});
+    lege_nutzer_an({6, "MEIER", "R", 7, QString()});
+    const struct {
+        const char* gesucht;
+        const char* erwartet;
+    } faelle[] = {
+        {"SCHULZ", "schulz"}, {"schulz", "schulz"}, {"O'Brien", "o'brien"}, {"MÜLLER", "Müller"},
+        {"meier", "meier"},   {"MEIER", "MEIER"},   {"Meier", "meier"},     {"niemand", ""},
+        {"", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gesucht);
+        EXPECT_EQ(gib_benutzername_aus_bv(CQString(QString::fromUtf8(f.gesucht))),
+                  CQString(QString::fromUtf8(f.erwartet)));
+    }
+    sql(QStringLiteral("DROP TABLE %1").arg(tabelle(e_t_user)));
+    EXPECT_EQ(gib_benutzername_aus_bv(CQString("schulz")), CQString());
+}
+
 TEST_P(Abfragen, UmkodierungSchreibtPbkdf2FuerAlleOderKeinen)
 {
     EXPECT_EQ(kodiere_anwenderkennwoerter_um(), CQString());
