@@ -4,8 +4,12 @@
 #include "zevav/app/cux_zevav.h"
 #include "zevav/app/zevav_anbindung.h"
 
+#include "evaluations/cgbrowser.h"
 #include "foundation/gui/allgemeinhilfen.h"
+#include "foundation/shell/camisc.h"
+#include "foundation/shell/cqexcel.h"
 #include "zevav/bna/cdecgwiz.h"
+#include "zevav/model/ecg_export.h"
 
 #include <QDialog>
 
@@ -49,6 +53,23 @@ void registriere_datenexport_assistent(CUX_Zevav* /*modul*/)
             auftrag.datei = a.datei;
             auftrag.vuv_nummer = wizard.gib_vuv_netzbetreibernummer();
             return true;
+        };
+        setze_befehlsdienste(dienste);
+    }
+    if (!gib_befehlsdienste().schreibe_vuv_blaetter) {
+        SBefehlsDienste dienste = gib_befehlsdienste();
+        // The sheet layout comes from the program's configuration.
+        dienste.schreibe_vuv_blaetter = [](const SVuvAuftrag& auftrag) {
+            CQExcel::setze_schnittstelle(auftrag.excelschnittstelle);
+            return CECG_Export().erzeuge_vuv_exceldatei(auftrag.vorlage, auftrag.datei, auftrag.jahr, auftrag.evu,
+                                                        auftrag.vuv_nummer, gib_konfiguration(), auftrag.nur_rae);
+        };
+        dienste.zeige_bericht = [](QWidget* eltern, const QString& seite, const QString& titel) {
+            auto* bericht = new CGBrowserDiag(eltern, CQString("Bericht"));
+            bericht->setAttribute(Qt::WA_DeleteOnClose);
+            bericht->schreibe_ausgabedatei(CQString(seite), CQString("pruefbericht"));
+            bericht->setWindowTitle(titel);
+            bericht->show();
         };
         setze_befehlsdienste(dienste);
     }

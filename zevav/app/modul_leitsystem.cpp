@@ -36,6 +36,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -413,9 +414,11 @@ void CUX_Zevav::importiere_leitsystem_verzeichnis()
         for (int zeile : markiert)
             if (zeile >= 0 && zeile < static_cast<int>(zeilen.size())) gewaehlt << zeilen[zeile].at(0);
 
-        VADROAbgleichThread dialog(gib_hauptwidget(), CQString(), Qt::WindowFlags());
-        dialog.starte_import(gewaehlt);
-        dialog.exec();
+        // The log dialog deletes itself when its modal run ends.
+        QPointer<VADROAbgleichThread> dialog = new VADROAbgleichThread(gib_hauptwidget(), CQString(), Qt::WindowFlags());
+        dialog->starte_import(gewaehlt);
+        dialog->exec();
+        delete dialog.data();
 
         CQString meldung(gib_leitsystem_importfehler());
         aktualisiere_datenbaum();

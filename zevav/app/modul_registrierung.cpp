@@ -5,17 +5,67 @@
 #include "zevav/app/einstellungen_pruefstatus.h"
 #include "zevav/app/hauptfenster_haken.h"
 #include "zevav/app/menues_dienste.h"
+#include "zevav/app/modul_leitsystem.h"
 #include "zevav/app/programm2_version.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/db/cidatabase.h"
 #include "zevav/db/datenbank_oeffnen.h"
 #include "zevav/db/fremddatenbanken.h"
 #include "zevav/db/importstarter.h"
+#include "zevav/db/servicegruppen.h"
 #include "zevav/evaluations/czevavawinterface.h"
 
 #include "evaluations/auto/cbasisauswertthread.h"
+#include "evaluations/causwahltabelle.h"
 #include "evaluations/cgbrowser.h"
 #include "foundation/db/ccdatabase.h"
+#include "foundation/shell/cqtableview.h"
+#include "users/anmeldung/anwenderabfragen.h"
+#include "users/rechte/cmitarbeiter.h"
+
+#include <QPushButton>
+#include <QVariant>
+#include <QVector>
+
+#include <algorithm>
+
+namespace {
+
+// Multiple choice in the selection table. A hidden last column holds each
+// row's number, so the marked rows come back as numbers however the user
+// sorted the table.
+bool waehle_tabellenzeilen(QWidget* eltern, const QStringList& spalten, const std::vector<QStringList>& zeilen,
+                           const CQString& knopf, const CQString& titel, int max_markiert, std::vector<int>& markiert)
+{
+    markiert.clear();
+    const int nummernspalte = spalten.size();
+    CAuswahlTabelle tabelle(nummernspalte + 1, eltern);
+    tabelle.setze_mehrfachauswahl();
+    tabelle.setze_max_markierbar(max_markiert);
+    tabelle.setze_rueckgabespalte(nummernspalte);
+    tabelle.setWindowTitle(titel);
+    tabelle.OkButton->setText(knopf);
+    for (int i = 0; i < nummernspalte; ++i) tabelle.setze_eintrag(i, CQString(spalten.at(i)), -1);
+    tabelle.setze_eintrag(nummernspalte, CQString(), -1);
+    for (size_t z = 0; z < zeilen.size(); ++z) {
+        QVector<QVariant> werte;
+        for (int i = 0; i < nummernspalte; ++i) werte << zeilen[z].value(i);
+        werte << QString::number(z);
+        tabelle.fuege_zeile_an(werte, false);
+    }
+    tabelle.tableView->setColumnHidden(nummernspalte, true);
+    if (!tabelle.zeige_modal()) return false;
+    for (const CQString& wert : tabelle.fwerte) {
+        bool ok = false;
+        const int z = wert.toInt(&ok);
+        if (ok && z >= 0 && z < static_cast<int>(zeilen.size())) markiert.push_back(z);
+    }
+    std::sort(markiert.begin(), markiert.end());
+    markiert.erase(std::unique(markiert.begin(), markiert.end()), markiert.end());
+    return true;
+}
+
+}  // namespace
 
 void registriere_hauptfenster_dienste()
 {
@@ -73,4 +123,16 @@ void registriere_einstellungs_dienste()
     a.gleiche_kundenversion_ab = [](CUX_Zevav*) { pruefe_kundenversion(); };
     a.setze_variantenvorgaben = [](CUX_Zevav*) { setze_kundenversion_vorgaben(); };
     a.aktiviere_auswertungsschnittstelle = [] { aktiviere_zevav_auswertung(); };
+    a.lese_kunden_mitarbeiter = [] { CMitarbeiter::lese(); };
+}
+
+void registriere_leitsystem_dienste()
+{
+    SZevavAnbindung& a = gib_zevav_anbindung();
+    a.waehle_tabellenzeilen = waehle_tabellenzeilen;
+    a.gib_gruppen_fuer_gebiet = [](const CQString& gebiet) {
+        const QList<int> gruppen = gib_gruppen_ids_zu_kc(gebiet);
+        return std::vector<int>(gruppen.begin(), gruppen.end());
+    };
+    gib_leitsystem_dienste().gib_benutzername = &gib_benutzername_aus_bv;
 }

@@ -106,4 +106,9 @@ void registriere_orvestaqt_dienste()
     // network found in the loaded networks, read from and created in the
     // database, its values written, the operator catalogue read.
     registriere_bezugsnetz_dienste();
+
+    // Control-system fault import: the selection table of the files, the
+    // switching centres of a customer-centre area, and the stored spelling
+    // of the imported faults' user names.
+    registriere_leitsystem_dienste();
 }

@@ -3,6 +3,7 @@
 // boxes, the presets when bound to a fault, the station rows and the
 // generator's use as the station and breaker choice of fault locations.
 #include "zevav/entry/cvu_generator.h"
+#include "zevav/app/filter_kundenauswahl.h"
 #include "zevav/entry/stationsfelder.h"
 
 #include "zevav/entry/cfehlerorteitem_morbrin.h"
@@ -478,4 +479,20 @@ void registriere_morbrin_auswahl()
         auswahl = qMakePair(dialog.gib_abzweig().first, dialog.gib_abzweig().second);
         return true;
     };
+    // The key pickers of the fault filter: the generator without a fault
+    // stores "key;text" of the clicked row in the mode's filter setting.
+    SFilterauswahlDienste filter = gib_filterauswahl_dienste();
+    filter.waehle_vu_schluessel = [](QWidget* eltern, EVuSchluesselart art) {
+        CVU_generator dialog(eltern, CQString("CVU_generator"), true, Qt::WindowFlags(), true, true);
+        switch (art) {
+        case EVuSchluesselart::leitung:
+            dialog.setze_leitung_umspannung_auswahl();
+            dialog.setze_stoerung(nullptr);
+            break;
+        case EVuSchluesselart::fehlerort: dialog.setze_fehlerort(nullptr); break;
+        case EVuSchluesselart::station: dialog.setze_versorgungsstufe(nullptr); break;
+        }
+        return dialog.exec() == QDialog::Accepted;
+    };
+    setze_filterauswahl_dienste(filter);
 }

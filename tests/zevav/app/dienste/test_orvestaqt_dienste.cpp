@@ -661,14 +661,6 @@ std::vector<SOffenerDienst> noch_nicht_verdrahtet()
         {"zevav/db/stoerungen_jahr.h", "CNetzeAnonymisieren", 22},
         {"zevav/app/auswahl_zusatz_plausi.h", "FPlausiAnzeige", 31},
         {"zevav/master/xuev_seitenhilfen.h", "SEinspeisenetzWahl", 42},
-        {"zevav/app/filter_kundenauswahl.h", "waehle_vu_schluessel", 29},
-        {"zevav/app/befehle1_dienste.h", "schreibe_vuv_blaetter", 27},
-        {"zevav/app/befehle1_dienste.h", "zeige_bericht", 27},
-        {"zevav/app/zevav_anbindung.h", "waehle_tabellenzeilen", 27},
-        {"zevav/app/zevav_anbindung.h", "gib_gruppen_fuer_gebiet", 27},
-        {"zevav/app/zevav_anbindung.h", "lese_kunden_mitarbeiter", 27},
-        {"zevav/app/zevav_anbindung.h", "uebergib_bv_datenbank", 27},
-        {"zevav/app/modul_leitsystem.h", "gib_benutzername", 27},
     };
 }
 
@@ -713,6 +705,7 @@ const std::vector<std::pair<std::string, std::string>>& ohne_startregistrierung(
         {"zevav/evaluations/ctagesbericht.h:waehle_datei", "leer: die eingebaute Vorgabe"},
         {"zevav/evaluations/ctagesbericht.h:melde_fehler", "leer: die eingebaute Vorgabe"},
         {"zevav/app/zevav_anbindung.h:setze_einstellungsmodul", "leer: die Einstellungen erreichen das Modul über gib_zevav_modul"},
+        {"zevav/app/zevav_anbindung.h:uebergib_bv_datenbank", "leer: das Protokoll nimmt die Benutzerverwaltungsdatenbank bei jedem Lesen und Schreiben selbst"},
         {"zevav/app/zevav_anbindung.h:installiere_hilfesystem", "leer: F1 öffnet die Hilfe programmweit über den Filter von richte_hilfe_ein"},
         {"zevav/evaluations/stoerungsliste_anbindung.h:warnung", "leer: die eingebaute Vorgabe"},
         {"zevav/evaluations/stoeliste_anbindung.h:frage", "leer: die eingebaute Vorgabe"},
