@@ -220,7 +220,10 @@ void CUX_Zevav::SlotECGExport()
         QSettings* konfiguration = gib_konfiguration();
         const QString vorlage =
             konfiguration ? konfiguration->value(QStringLiteral("VUV/ExcelVorlage")).toString() : QString();
-        auftrag.vorlage = CQString(vorlage.isEmpty() ? vorlage : suche_support_datei(vorlage, true, true));
+        // Not found: the configured name goes on, so that the writer's
+        // report names the missing template.
+        const QString gefunden = vorlage.isEmpty() ? QString() : suche_support_datei(vorlage, true, true);
+        auftrag.vorlage = CQString(gefunden.isEmpty() ? vorlage : gefunden);
         if (status) status->showMessage(tr("Bitte warten - VUV-Datenausgabe nach Excel ..."));
         QString bericht = d.schreibe_vuv_blaetter(auftrag);
         setze_wartecursor(false);

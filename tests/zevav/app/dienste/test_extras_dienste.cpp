@@ -4,6 +4,7 @@
 #include "tests/zevav/app/menues_testhilfen.h"
 
 #include "tests/support/boxantworten.h"
+#include "tests/zevav/app/dienste/dienste_testhilfen.h"
 #include "tests/support/formpruefung.h"
 #include "tests/support/modalantwort.h"
 #include "zevav/app/cnetzrechte.h"
@@ -37,17 +38,6 @@ void registriere_programm_einmal()
         return true;
     }();
     (void)einmal;
-}
-
-void speichere_bild(QWidget& w, const char* name)
-{
-#ifdef ORVESTA_TEST_ARTEFAKTE
-    QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
-    EXPECT_TRUE(w.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/") + QLatin1String(name)));
-#else
-    (void)w;
-    (void)name;
-#endif
 }
 
 class ExtrasBefehl : public MenueModulTest {

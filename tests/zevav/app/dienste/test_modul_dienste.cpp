@@ -7,6 +7,7 @@
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
 #include "tests/support/modalantwort.h"
+#include "tests/zevav/app/dienste/dienste_testhilfen.h"
 #include "tests/users/db/bv_testdatenbank.h"
 #include "zevav/app/befehle1_dienste.h"
 #include "zevav/app/filter_kundenauswahl.h"
@@ -44,17 +45,6 @@
 using namespace orvesta::test;
 
 namespace {
-
-void speichere_bild(QWidget& w, const char* name)
-{
-#ifdef ORVESTA_TEST_ARTEFAKTE
-    QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
-    EXPECT_TRUE(w.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/") + QLatin1String(name)));
-#else
-    (void)w;
-    (void)name;
-#endif
-}
 
 // ---- VUV export ----
 
@@ -174,7 +164,8 @@ TEST_F(VuvExportDienste, FehlendeVorlageStehtImBerichtsfenster)
     ASSERT_TRUE(seite.open(QIODevice::ReadOnly)) << seite.fileName().toStdString();
     const QString html = QString::fromUtf8(seite.readAll());
     EXPECT_TRUE(html.contains(QStringLiteral("<h1>Bericht VUV-Export</h1>"))) << html.toStdString();
-    EXPECT_TRUE(html.contains(QStringLiteral("wurde nicht gefunden"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("Die VUV-Vorlage \"vorlage.xlsx\" wurde nicht gefunden.")))
+        << html.toStdString();
     EXPECT_TRUE(pruefe_texte_passen(&bericht));
     speichere_bild(bericht, "vuv_bericht.png");
 }
@@ -300,15 +291,24 @@ TEST_F(LeitsystemDienste, AbgebrochenesAuswahlfensterImportiertNichts)
     EXPECT_TRUE(fgelesen.isEmpty());
 }
 
-// The worker writes the user names as the user management stores them;
-// names it does not know stay as they came.
-TEST(LeitsystemBenutzernamen, ImportUebernimmtDieSchreibweiseDerBenutzerverwaltung)
-{
-    registriere_orvestaqt_dienste();
+// The program's services over a user-management database.
+class MitBenutzerverwaltung : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        registriere_orvestaqt_dienste();
+        ASSERT_TRUE(bv.ist_bereit()) << bv.gib_fehler().toStdString();
+    }
+
     CBoxSchliesser boxen;
     CBVTestMiscDaten misc;
     CBVTestDatenbank bv;
-    ASSERT_TRUE(bv.ist_bereit()) << bv.gib_fehler().toStdString();
+};
+
+// The worker writes the user names as the user management stores them;
+// names it does not know stay as they came.
+TEST_F(MitBenutzerverwaltung, LeitsystemimportUebernimmtDieSchreibweiseDerBenutzernamen)
+{
     const auto spalte = [&](unsigned s) { return bv.bv()->gib_spaltenname(e_t_user, s); };
     ASSERT_TRUE(bv.sql(QStringLiteral("INSERT INTO %1 (%2,%3) VALUES (?,?)")
                            .arg(bv.bv()->gib_tabellenname(e_t_user), spalte(e_us_r_id), spalte(e_us_s_username)),
@@ -351,17 +351,10 @@ TEST(LeitsystemBenutzernamen, ImportUebernimmtDieSchreibweiseDerBenutzerverwaltu
     EXPECT_EQ(stoerung.gib_userletzteaenderung(), CQString("fremd"));
 }
 
-// ---- module start, customer version 24 ----
-
 // The module start reads customer 24's staff list from the staff table of
 // the user-management database: the display names become list 1.
-TEST(KundenMitarbeiter, StartLiestDieMitarbeitertabelle)
+TEST_F(MitBenutzerverwaltung, Kunde24StartLiestDieMitarbeitertabelle)
 {
-    registriere_orvestaqt_dienste();
-    CBoxSchliesser boxen;
-    CBVTestMiscDaten misc;
-    CBVTestDatenbank bv;
-    ASSERT_TRUE(bv.ist_bereit()) << bv.gib_fehler().toStdString();
     const auto spalte = [&](unsigned s) { return bv.bv()->gib_spaltenname(e_t_mitarbeiter, s); };
     ASSERT_TRUE(bv.sql(QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5) VALUES (?,?,?,?)")
                            .arg(bv.bv()->gib_tabellenname(e_t_mitarbeiter), spalte(ei_mt_i_rid),
