@@ -12,6 +12,8 @@ using orvesta::test::CTestStationsfelder;
 
 class Stationsdienste : public ::testing::Test {
 protected:
+    // Other tests of the program register the entry layer's services.
+    void SetUp() override { gib_stationsdienste() = SStationsdienste(); }
     void TearDown() override { gib_stationsdienste() = SStationsdienste(); }
 };
 
