@@ -10,6 +10,10 @@
 
 bool CDataPump::erstelleAuswertung(const o2_zevav::MAuswertungAnfrage& anfrage, o2_zevav::MAuswertungAntwort& antwort)
 {
+    // The kind field must be the class's own: one of the server's kinds
+    // carries its message, any other class none. A mismatch is refused
+    // before anything is built (CANCELLED).
+    if (anfrage.speziell_case() != CAuswertungenFabrik::gib_artfeld(anfrage.class_id())) return false;
     // Framework evaluations first: built, computed and written back by the
     // framework, for the session of the call.
     if (CAuswertungsfabrik::kennt(anfrage.class_id())) {

@@ -264,10 +264,10 @@ CVariableSteuer<EBool>& gib_sv_gas_altdatenerfassung()
     return *variable;
 }
 
-CVariableSteuer<EBool>& gib_sv_gas_intergraph_import_anzeige()
+CVariableSteuer<EBool>& gib_sv_gas_gis_import_anzeige()
 {
     static auto* variable =
-        new CVariableSteuer<EBool>("/Orvesta/Gas/Intergraph_Import_Anzeige", E_JA, "", "");
+        new CVariableSteuer<EBool>("/Orvesta/Gas/GIS_Import_Anzeige", E_JA, "", "");
     return *variable;
 }
 
@@ -987,7 +987,7 @@ void registriere_gas_einstellungen()
         gib_sv_gas_datenuebername_vom_anrufer();
         gib_sv_gas_schadenserfassung();
         gib_sv_gas_altdatenerfassung();
-        gib_sv_gas_intergraph_import_anzeige();
+        gib_sv_gas_gis_import_anzeige();
         gib_sv_gas_leitsystem();
         gib_sv_gas_druckstufe();
         gib_sv_gas_auswertkonf_meldliste();

@@ -80,8 +80,8 @@ CVariableSteuer<EBool>& gib_sv_gas_datenuebername_vom_anrufer();
 CVariableSteuer<EBool>& gib_sv_gas_schadenserfassung();
 // "/Orvesta/Gas/Altdatenerfassung"
 CVariableSteuer<EBool>& gib_sv_gas_altdatenerfassung();
-// "/Orvesta/Gas/Intergraph_Import_Anzeige"
-CVariableSteuer<EBool>& gib_sv_gas_intergraph_import_anzeige();
+// "/Orvesta/Gas/GIS_Import_Anzeige"
+CVariableSteuer<EBool>& gib_sv_gas_gis_import_anzeige();
 // "/Orvesta/Gas/Leitsystem"
 CQStringSteuer& gib_sv_gas_leitsystem();
 // "/Orvesta/Gas/Druckstufe"

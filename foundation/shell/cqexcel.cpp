@@ -3,6 +3,7 @@
 #include "foundation/shell/cqexceldatei.h"
 #include "foundation/widgets/excelausgabe.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -221,13 +222,13 @@ QTime CQExcel::text_zu_zeit(const QString& roh)
     if (!text.contains(QLatin1Char(':'))) {
         bool ok = false;
         const double anteil = text.toDouble(&ok);
-        if (!ok || !std::isfinite(anteil))
+        // A fraction of a day; a day or more is no time of day.
+        if (!ok || !std::isfinite(anteil) || anteil < 0.0 || anteil >= 1.0)
             return QTime();
-        // The day fraction to the second: minutes alone would drop the
-        // seconds and turn 23:59:59 into midnight.
-        const double tagesanteil = anteil - std::floor(anteil);
-        const int sekunden = static_cast<int>(std::llround(tagesanteil * 86400) % 86400);
-        return QTime(0, 0).addSecs(sekunden);
+        // To the second: minutes alone would drop the seconds and turn
+        // 23:59:59 into midnight; a fraction just below 1 stays in the day.
+        const long long sekunden = std::min(std::llround(anteil * 86400), 86399LL);
+        return QTime(0, 0).addSecs(static_cast<int>(sekunden));
     }
     if (text.size() == 4 || text.size() == 7)
         text.prepend(QLatin1Char('0'));

@@ -12,6 +12,7 @@
 #include "evaluations/auswertungsfabrik.h"
 #include "evaluations/cbasisauswertungen.h"
 #include "users/rechte/caclright.h"
+#include "zevav/evaluations/auswertung_fabrik.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,47 @@ TEST_F(FrameworkAuswertungen, ArtMakerBleibenNebenDenFrameworkMakern)
     EXPECT_EQ(lauf().erzeugt, 1);
     EXPECT_FALSE(zweite.anfrage().has_netz());
     EXPECT_EQ(zweite.anfrage().basis().fehlertext(), "gerechnet");
+}
+
+// The kind field must be the class's own: one of the server's kinds with
+// another kind's field, or a class without a kind message sent with one,
+// is refused before anything is built.
+TEST_F(FrameworkAuswertungen, ArtfeldMussZurKlassePassen)
+{
+    const FAuswertungKonstruktor stoe2 = gib_auswertungskonstruktor(3);
+    for (uint32_t klasse : {0u, 3u}) {
+        CAuswertungsfabrik::registriere(klasse, [](const SAuswertungsSitzung&) {
+            ++lauf().erzeugt;
+            return std::unique_ptr<CBasisAuswertungen>(new CRechteAuswertung);
+        });
+    }
+    CDataPump pumpe;
+    mit_sitzung(pumpe);
+    const struct {
+        uint32_t klasse;
+        void (*feld)(o2_zevav::MAuswertungAnfrage&);
+        bool gerechnet;
+    } faelle[] = {
+        {0, [](o2_zevav::MAuswertungAnfrage& a) { a.mutable_stoeliste(); }, false},
+        {0, [](o2_zevav::MAuswertungAnfrage&) {}, false},
+        {3, [](o2_zevav::MAuswertungAnfrage& a) { a.mutable_netz(); }, false},
+        {0, [](o2_zevav::MAuswertungAnfrage& a) { a.mutable_netz(); }, true},
+        {3, [](o2_zevav::MAuswertungAnfrage&) {}, true},
+    };
+    int erwartet = 0;
+    int fall = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(fall++);
+        o2_zevav::MAuswertungAnfrage anfrage = anfrage_von_client(f.klasse);
+        f.feld(anfrage);
+        o2_zevav::MAuswertungAntwort antwort;
+        EXPECT_EQ(pumpe.erstelleAuswertung(anfrage, antwort), f.gerechnet);
+        EXPECT_EQ(antwort.has_anfrage(), f.gerechnet);
+        erwartet += f.gerechnet ? 1 : 0;
+        EXPECT_EQ(lauf().erzeugt, erwartet);
+    }
+    CAuswertungsfabrik::registriere(3, {});
+    if (stoe2) registriere_auswertungsklasse(3, stoe2);
 }
 
 // The read right of the session's group 3 on two networks, from the rights

@@ -51,7 +51,7 @@ const SEintrag katalog[] = {
     {"/Orvesta/Gas/Datenuebername_vom_Anrufer", 5, "0", "", false, [] { return static_cast<const CVariableBasis*>(&gib_sv_gas_datenuebername_vom_anrufer()); }},
     {"/Orvesta/Gas/Schadenserfassung", 5, "0", "", false, [] { return static_cast<const CVariableBasis*>(&gib_sv_gas_schadenserfassung()); }},
     {"/Orvesta/Gas/Altdatenerfassung", 5, "0", "", false, [] { return static_cast<const CVariableBasis*>(&gib_sv_gas_altdatenerfassung()); }},
-    {"/Orvesta/Gas/Intergraph_Import_Anzeige", 5, "1", "", false, [] { return static_cast<const CVariableBasis*>(&gib_sv_gas_intergraph_import_anzeige()); }},
+    {"/Orvesta/Gas/GIS_Import_Anzeige", 5, "1", "", false, [] { return static_cast<const CVariableBasis*>(&gib_sv_gas_gis_import_anzeige()); }},
     {"/Orvesta/Gas/Leitsystem", 4, "", "", false, [] { return static_cast<const CVariableBasis*>(&gib_sv_gas_leitsystem()); }},
     {"/Orvesta/Gas/Druckstufe", 5, "1", "", false, [] { return static_cast<const CVariableBasis*>(&gib_sv_gas_druckstufe()); }},
     {"/Privat/Auswertung_Gas/Konfiguration/Meldliste", 4, "", "", false, [] { return static_cast<const CVariableBasis*>(&gib_sv_gas_auswertkonf_meldliste()); }},

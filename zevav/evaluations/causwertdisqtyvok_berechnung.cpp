@@ -477,7 +477,7 @@ bool CAuswertDisqTYVOK::auswerten()
             }
             if (g < 0) continue;
             if (!st->ist_vdnrelevant(false) || st->gib_pruefstatus_vdn() == 2) continue;
-            if (!st->ist_erfassungsmodus_normal() && st->gib_unterbrechung_code() != "1") continue;
+            if (!zaehlt_im_erfassungsmodus(st)) continue;
             if (mit_filter || (sitzung && !bekannt)) {
                 if (!im_lauf) return false;
                 if (mit_filter && !pruefe_stoerungsfilter(st, nullptr, nullptr)) continue;

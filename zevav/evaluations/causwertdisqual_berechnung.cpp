@@ -131,10 +131,7 @@ bool CAuswertDisqual::ist_disqual_stoerung(CStoerung* st)
         if (!relevant) return false;
     }
     if (st->gib_pruefstatus_vdn() == 2) return false;
-    // Scheme B: only faults with a supply interruption. The code is not read
-    // back from the database for scheme-B networks, so an unset code counts
-    // by the fault's stages as everywhere else.
-    if (!st->ist_erfassungsmodus_normal() && !ist_unterbrechung_vdn(st)) return false;
+    if (!zaehlt_im_erfassungsmodus(st)) return false;
     const SFilterfall f{st->gib_vu_gesamtdauer(0, 0), st->ist_hoehere_gewalt(), st->gib_hg(),
                         st->pruefe_anlass_kategorie(), ist_unterbrechung_vdn(st), st->gib_fehlerart()};
     if (!passt_dauer_ereignis_art(*this, f)) return false;

@@ -480,7 +480,7 @@ bool CAuswertDisqualKumuliert::auswerten()
                     if (!st->ist_vdnrelevant(false)) return;
                     if ((m == 7 || m == 8) && !hat_bna_stufe(*st)) return;
                     if (st->gib_pruefstatus_vdn() == 2) return;
-                    if (!st->ist_erfassungsmodus_normal() && !ist_unterbrechung_vdn(st)) return;
+                    if (!zaehlt_im_erfassungsmodus(st)) return;
                     if (!grenze_je_stufe && !passt_dauer(st->gib_vu_gesamtdauer(0, m), d)) return;
                     SDisqualModi ohne_gvu = modi;
                     ohne_gvu.gvu_modus = NICHT_GESETZT_U;

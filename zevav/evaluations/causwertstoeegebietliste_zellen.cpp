@@ -294,12 +294,7 @@ QVariant CAuswertStoeEGebietliste::gib_zelle_fehlerort(int32_t id, CStoerung* st
             const int32_t art = fe->gib_schadenart(k);
             if (static_cast<unsigned>(art) == kUnbestimmt) continue;
             if (k > 1) liste += QStringLiteral(" | ");
-            if (id == 346) {
-                liste += fe->gib_schaden_text(k, true);
-                continue;
-            }
-            liste += QStringLiteral("%1 X %2").arg(fe->gib_anzschaden(k)).arg(art);
-            if (fe->gib_baujahrschaden(k) != 0) liste += QStringLiteral(" (%1)").arg(fe->gib_baujahrschaden(k));
+            liste += fe->gib_schaden_text(k, id == 346);
         }
         return text(liste);
     }

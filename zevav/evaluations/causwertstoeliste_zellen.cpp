@@ -12,6 +12,7 @@
 #include "zevav/db/datenbank_oeffnen.h"
 #include "zevav/db/servicegruppen.h"
 #include "zevav/evaluations/katalog_spalteneigenschaften.h"
+#include "zevav/evaluations/causwertfortliste.h"
 #include "zevav/model/cdateninterface.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cinfobasis.h"
@@ -544,24 +545,8 @@ QVariant CAuswertStoeliste::gib_zelle_fehlerort(int32_t id, CStoerung* st, const
     case 193: return text(fe->gib_strasse());
     case 194: return jn(fe->ist_strategie());
     case 195:
-    case 346: {
-        QString liste;
-        bool irgendeiner = false;
-        for (int slot = 1; slot <= 5; ++slot) irgendeiner = irgendeiner || fe->gib_anzschaden(slot) != 0;
-        if (!irgendeiner) return text(liste);
-        for (int slot = 1; slot <= 5; ++slot) {
-            const int32_t art = fe->gib_schadenart(slot);
-            if (static_cast<unsigned>(art) == kUnbestimmt) continue;
-            if (!liste.isEmpty()) liste += QStringLiteral(" | ");
-            if (id == 346) {
-                liste += fe->gib_schaden_text(slot, true);
-                continue;
-            }
-            liste += QStringLiteral("%1 X %2").arg(fe->gib_anzschaden(slot)).arg(art);
-            if (fe->gib_baujahrschaden(slot) != 0) liste += QStringLiteral(" (%1)").arg(fe->gib_baujahrschaden(slot));
-        }
-        return text(liste);
-    }
+    case 346:
+        return text(fe->hat_schadenanzahl() ? CAuswertFortliste::gib_schadenliste(*fe, id == 346) : QString());
     case 526: return text(fe->gib_meldnum());
     case 538: return text(fe->gib_schutz_fehlerorter());
     case 539: return text(fe->gib_schutz_uebergriff());

@@ -135,7 +135,8 @@ void CAuswertungen::summiere_geaendert(bool b)
 
 bool CAuswertungen::erste_zeile()
 {
-    if (num_of_rows < 0) return false;
+    // No rows announced: the map's rows, if any, are past the end.
+    if (num_of_rows < 1) return false;
     act_row = 1;
     erg_it = erg.begin();
     if (erg_it == erg.end()) return false;
@@ -155,7 +156,7 @@ bool CAuswertungen::naechste_zeile()
 
 bool CAuswertungen::erste_ergv_zeile()
 {
-    if (num_of_rows < 0 || ergv.empty()) return false;
+    if (num_of_rows < 1 || ergv.empty()) return false;
     act_row = 1;
     ergv_it = ergv.begin();
     fuelle_zeile();

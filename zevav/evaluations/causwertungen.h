@@ -187,6 +187,10 @@ public:
     // 39 day of the year; -1 for another type or an invalid date.
     int gib_periodennummer(int periodentyp, CZeitVDN datum) const;
     bool ist_unterbrechung_vdn(const CStoerung* stoerung) const;
+    // Outside the normal capture modes only faults with a supply
+    // interruption count for the reliability indices (an unset code by the
+    // fault's relevant stages, as it is read back for scheme B).
+    bool zaehlt_im_erfassungsmodus(const CStoerung* stoerung) const;
     bool ist_unterbrechung_basis(const CSt_base* datensatz) const;
     bool ist_unterbrechung_ueber_3min(const CStoerung* stoerung) const;
     bool ist_lange_unterbrechung(const CStoerung* stoerung) const;

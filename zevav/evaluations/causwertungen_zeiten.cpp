@@ -36,6 +36,11 @@ bool CAuswertungen::ist_unterbrechung_vdn(const CStoerung* stoerung) const
     return false;
 }
 
+bool CAuswertungen::zaehlt_im_erfassungsmodus(const CStoerung* stoerung) const
+{
+    return stoerung && (stoerung->ist_erfassungsmodus_normal() || ist_unterbrechung_vdn(stoerung));
+}
+
 bool CAuswertungen::ist_unterbrechung_basis(const CSt_base* datensatz) const
 {
     if (!datensatz) return false;

@@ -577,7 +577,10 @@ void CXmlParser::entscheide_und_uebergib()
 
     // 7.: handing on.
     bool in_liste = true;
-    if (art == UEBERSCHREIBEN && r == 2 && vorhanden) {
+    // Overwriting, or merging a fault whose number came after the network
+    // description (so it was not loaded there): the stored fault's id, or
+    // saving would add a second fault of the number.
+    if (art == UEBERSCHREIBEN && (r == 2 || r == 3) && vorhanden) {
         st.setze_iddatenbank(vorhanden.get()->gib_iddatenbank());
         vorhanden.entferne_aus_liste();
     } else if (art == ERGAENZEN && fkunde2_modus5) {

@@ -71,7 +71,9 @@ double CZufallsgenerator::gleichverteilt()
 
 double CZufallsgenerator::normalverteilt(const double& sigma, const double& mittelwert)
 {
-    const double u1 = gleichverteilt();
+    // The logarithm of 0 is infinite: a first draw of 0 is made again.
+    double u1 = gleichverteilt();
+    while (u1 == 0.0) u1 = gleichverteilt();
     const double u2 = gleichverteilt();
     return std::sqrt(-2.0 * std::log(u1)) * std::cos(6.283185307179586 * u2) * sigma + mittelwert;
 }
@@ -96,8 +98,5 @@ void setze_startwert_global(int32_t startwert)
 
 double normalverteilt(const double& sigma, const double& mittelwert)
 {
-    CZufallsgenerator& generator = gib_zufallsgenerator_global();
-    const double u1 = generator.gleichverteilt();
-    const double u2 = generator.gleichverteilt();
-    return std::sqrt(-2.0 * std::log(u1)) * std::cos(6.283185307179586 * u2) * sigma + mittelwert;
+    return gib_zufallsgenerator_global().normalverteilt(sigma, mittelwert);
 }

@@ -17,7 +17,8 @@ public:
     uint32_t naechste_zahl();
     // In [0, 1], both ends included; counted in fanzahl.
     double gleichverteilt();
-    // Box-Muller (cosine branch), two uniform draws.
+    // Box-Muller (cosine branch), two uniform draws; a first draw of 0 is
+    // made again.
     double normalverteilt(const double& sigma, const double& mittelwert);
 
     // State: words 0..623 (the last word is unused), position of the next

@@ -300,10 +300,21 @@ TEST(ExcelTexte, DatumUndZeit)
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(CQExcel::text_zu_datum(f.text), f.datum) << f.text;
-    EXPECT_EQ(CQExcel::text_zu_zeit("8:30"), QTime(8, 30));
-    EXPECT_EQ(CQExcel::text_zu_zeit("8:30:15"), QTime(8, 30, 15));
-    EXPECT_EQ(CQExcel::text_zu_zeit("0.5"), QTime(12, 0));
-    EXPECT_EQ(CQExcel::text_zu_zeit("45358.25"), QTime(6, 0));
+    // A fraction of a day is a time; a day or more, or less than nothing,
+    // is none (its whole days are not dropped).
+    struct Zeit {
+        const char* text;
+        QTime zeit;
+    } zeiten[] = {
+        {"8:30", QTime(8, 30)},      {"8:30:15", QTime(8, 30, 15)},   {"0.5", QTime(12, 0)},
+        {"0", QTime(0, 0)},          {"0.999988425925926", QTime(23, 59, 59)},
+        {"0.9999999", QTime(23, 59, 59)},
+        {"1", QTime()},              {"1.25", QTime()},                {"1.5", QTime()},
+        {"45358.25", QTime()},       {"-0.25", QTime()},               {"", QTime()},
+        {"abc", QTime()},
+    };
+    for (const Zeit& z : zeiten)
+        EXPECT_EQ(CQExcel::text_zu_zeit(z.text), z.zeit) << z.text;
 }
 
 TEST_F(ExcelTest, TabellenausgabeUeberRegistrierung)

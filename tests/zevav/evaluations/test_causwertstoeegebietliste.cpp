@@ -14,6 +14,8 @@
 #include "zevav/evaluations/katalog_variablen.h"
 #include "zevav/model/cdateninterface.h"
 #include "zevav/model/infobasis_einstellungen.h"
+#include "zevav/model/schadencodes.h"
+#include "zevav/model/cvdnfehlerort.h"
 #include "foundation/widgets/zeittexte.h"
 
 #include "foundation/widgets/guihilfen.h"
@@ -140,6 +142,26 @@ TEST_F(StoeEGebietliste, ZellenAusDenStufenImGebiet)
         if ((id >= 375 && id <= 382) || (id >= 448 && id <= 450)) EXPECT_FALSE(a->ist_summierbar(i)) << id;
         if (id == 206 || id == 215) EXPECT_TRUE(a->ist_summierbar(i)) << id;
     }
+}
+
+// The damage cell shows the damage codes, not the kinds' places in the
+// code list; a missing first entry still leaves its separator.
+TEST_F(StoeEGebietliste, SchaedenMitIhrenCodes)
+{
+    beispiel();
+    CStoerung* f1 = nullptr;
+    for (CStoerung* st : gib_alle_stoerungen())
+        if (st->gib_o() == CQString("F1")) f1 = st;
+    ASSERT_NE(f1, nullptr);
+    CVDNFehlerort* fe = f1->neuer_fehlerort(true);
+    fe->setze_anzschaden_direkt(2, 2);
+    fe->setze_schadenart_direkt(2, gib_schaeden_zu_code("101"));
+    fe->setze_anzschaden_direkt(4, 1);
+    fe->setze_schadenart_direkt(4, gib_schaeden_zu_code("005"));
+    fe->setze_baujahrschaden_direkt(4, 1985);
+    auto a = neu();
+    ASSERT_TRUE(a->auswerten());
+    EXPECT_EQ(zelle(*a, 9, "F1", 195).toString(), QStringLiteral(" | 2 X 101 | 1 X 005 (1985)"));
 }
 
 // Unset counts are shown empty, never as 99999999 or 0.

@@ -15,6 +15,8 @@
 #include "zevav/model/registrierung_strom.h"
 #include "foundation/steuer/einstellungswerte.h"
 
+#include "zevav/model/schadencodes.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -228,24 +230,35 @@ TEST(StoelisteZellen, ErsterFehlerort)
         {"UW ohne Tab-Regel", 186, [](CStoerung& s) { fehlerort(s)->setze_uwsw(CQString("A\tB")); },
          QStringLiteral("A\tB")},
         {"Schadenliste leer", 195, [](CStoerung& s) { fehlerort(s); }, leerer_text()},
+        // The damage code, not the kind's place in the code list.
         {"Schadenliste ein Slot", 195,
          [](CStoerung& s) {
              CVDNFehlerort* fe = fehlerort(s);
              fe->setze_anzschaden_direkt(1, 2);
-             fe->setze_schadenart_direkt(1, 11);
+             fe->setze_schadenart_direkt(1, gib_schaeden_zu_code("101"));
              fe->setze_baujahrschaden_direkt(1, 0);
          },
-         QStringLiteral("2 X 11")},
+         QStringLiteral("2 X 101")},
         {"Schadenliste zwei Slots", 195,
          [](CStoerung& s) {
              CVDNFehlerort* fe = fehlerort(s);
              fe->setze_anzschaden_direkt(1, 2);
-             fe->setze_schadenart_direkt(1, 11);
+             fe->setze_schadenart_direkt(1, gib_schaeden_zu_code("101"));
              fe->setze_anzschaden_direkt(3, 1);
-             fe->setze_schadenart_direkt(3, 5);
+             fe->setze_schadenart_direkt(3, gib_schaeden_zu_code("005"));
              fe->setze_baujahrschaden_direkt(3, 3);
          },
-         QStringLiteral("2 X 11 | 1 X 5 (3)")},
+         QStringLiteral("2 X 101 | 1 X 005 (3)")},
+        {"Schadenliste ohne ersten Slot", 195,
+         [](CStoerung& s) {
+             CVDNFehlerort* fe = fehlerort(s);
+             fe->setze_anzschaden_direkt(2, 1);
+             fe->setze_schadenart_direkt(2, gib_schaeden_zu_code("005"));
+         },
+         QStringLiteral("1 X 005")},
+        {"Schadenliste ohne Anzahl", 195,
+         [](CStoerung& s) { fehlerort(s)->setze_schadenart_direkt(1, gib_schaeden_zu_code("101")); },
+         leerer_text()},
     };
     pruefe(liste, faelle);
 

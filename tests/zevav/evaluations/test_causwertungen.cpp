@@ -264,6 +264,14 @@ TEST(CAuswertungen, ZeilenLaufGrenzen)
     a.erg.clear();
     a.num_of_rows = 0;
     EXPECT_FALSE(a.erste_zeile());
+    // No rows announced: the map's rows are past the end, also those of ergv.
+    a.erg[schluessel(2022, 1)] = {1.0};
+    a.ergv[schluessel(2022, 1)] = {QVariant(1.0)};
+    EXPECT_FALSE(a.erste_zeile());
+    EXPECT_FALSE(a.erste_ergv_zeile());
+    a.num_of_rows = 1;
+    EXPECT_TRUE(a.erste_zeile());
+    EXPECT_TRUE(a.erste_ergv_zeile());
 }
 
 TEST(CAuswertungen, ZellenJeVariation)

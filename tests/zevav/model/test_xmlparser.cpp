@@ -594,6 +594,43 @@ TEST_F(XmlParserTest, MischenInModus3Und13)
     }
 }
 
+// Overwriting (2) and merging (3) give the imported fault the stored
+// fault's id whether the fault number stands before or after the network
+// description, so that saving it updates that fault instead of adding a
+// second one of the same number.
+TEST_F(XmlParserTest, UeberschreibenUndMischenBehaltenIdInBeidenReihenfolgen)
+{
+    for (int modus : {2, 3}) {
+        for (bool nummer_vorn : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "Modus " << modus << (nummer_vorn ? ", Nummer vorn" : ", Nummer hinten"));
+            CXmlParser::leere_importierte_stoerungen();
+            leere_netze();
+            for (CStoerung* st : fvorhanden) delete st;
+            fvorhanden.clear();
+            const auto n = netz();
+            vorhanden(n, "A", 55);
+            mit_status(55);
+            setze_mode_stoerungs_import(static_cast<unsigned>(modus));
+            CXmlParser p;
+            const std::string innen = "<Bemerkungen>neu</Bemerkungen>";
+            ASSERT_TRUE(parse(p, nummer_vorn ? datei_mit(satz("A", innen))
+                                             : datei("<Stoerungsnummer_O>A</Stoerungsnummer_O>" + innen)));
+            EXPECT_EQ(CXmlParser::fanz_importiert, 1);
+            EXPECT_EQ(CXmlParser::fanz_ueberschrieben, 1);
+            CStoerung* s = einzige();
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->gib_o(), CQString("A"));
+            EXPECT_EQ(s->gib_iddatenbank(), 55);
+            EXPECT_EQ(s->gib_bemerkung(), CQString("neu"));
+            // The stored fault is no longer among the loaded ones: the
+            // imported fault takes its place.
+            EXPECT_TRUE(gib_alle_stoerungen().empty());
+            // Taken over or destroyed either way.
+            fvorhanden.clear();
+        }
+    }
+}
+
 // A fault the data service refuses is logged and counted as skipped, not
 // as imported, renamed, overwritten or checked, and is not among the
 // imported faults; the next fault is taken as usual.

@@ -108,6 +108,35 @@ TEST(Zufall, Normalverteilt)
     EXPECT_NEAR(std::sqrt(quadrate / n - mittel * mittel), 2.0, 0.1);
 }
 
+// A uniform draw of exactly 0 would make the logarithm infinite: the first
+// draw is made again, so the deviate stays finite and takes three draws.
+TEST(Zufall, NormalverteiltZiehtNullNeu)
+{
+    auto mit_null_als_naechstem = [](CZufallsgenerator& g) {
+        g.naechste_zahl();
+        // temper(0) is 0: the next uniform number is exactly 0.
+        g.fzustand[g.fnaechster] = 0;
+    };
+    CZufallsgenerator g(9);
+    mit_null_als_naechstem(g);
+    CZufallsgenerator h = g;
+    EXPECT_EQ(h.gleichverteilt(), 0.0);
+    const double u1 = h.gleichverteilt();
+    const double u2 = h.gleichverteilt();
+    const int vorher = g.fanzahl;
+    const double x = g.normalverteilt(1.0, 0.0);
+    EXPECT_TRUE(std::isfinite(x));
+    EXPECT_DOUBLE_EQ(x, std::sqrt(-2.0 * std::log(u1)) * std::cos(6.283185307179586 * u2));
+    EXPECT_EQ(g.fanzahl - vorher, 3);
+
+    // The free function draws from the process-wide generator alike.
+    CZufallsgenerator& global = gib_zufallsgenerator_global();
+    global.setze_startwert(9);
+    mit_null_als_naechstem(global);
+    EXPECT_DOUBLE_EQ(normalverteilt(1.0, 0.0), x);
+    setze_startwert_global(0);
+}
+
 TEST(Zufall, ProzessweiterGeneratorWiederholbar)
 {
     setze_startwert_global(0);
