@@ -35,8 +35,10 @@ void registriere_kora_server_dienste()
     // Data model and database layer: the announcement catalogue of a fault,
     // the equipment statistics of the fault list, the derived fault state
     // of the fault-list load, the voltage-dip switch of the Excel import and
-    // the creation of imported structure records. (The table description
-    // hook of the records stays as the server's database sets it.)
+    // the creation of imported structure records, the fault-location
+    // supplement of the XML import and the networks of "Anonymisieren".
+    // (The table description hook of the records stays as the server's
+    // database sets it.)
     registriere_zevav_modell();
     registriere_zevav_datenbank();
 }

@@ -1,5 +1,7 @@
 #include "evaluations/cbasisauswertungen.h"
 
+#include "foundation/core/fangen.h"
+
 #include "evaluations/auto/cbasisauswertkonf.h"
 #include "evaluations/cbasisauswertungen_intern.h"
 #include "evaluations/cbasisawinterface.h"
@@ -293,6 +295,8 @@ CQString gib_sektor_auswertungsname(int typ)
     CBasisAWInterface* sektor = gib_aw_interface();
     return sektor ? sektor->gib_auswertungsname(typ) : CQString(QStringLiteral("?saw_name?"));
 }
+
+void registriere_auswertungstyp_namen() { setze_auswertungstyp_hook(gib_sektor_auswertungsname); }
 
 bool ist_auswertungsversion()
 {

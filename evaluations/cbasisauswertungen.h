@@ -294,5 +294,8 @@ public:
 // Display name of an evaluation type by the current sector interface;
 // "?saw_name?" when none is current.
 CQString gib_sektor_auswertungsname(int typ);
+// Makes gib_sektor_auswertungsname the program-wide display name of an
+// evaluation type (auswertungstyp_text).
+void registriere_auswertungstyp_namen();
 // True for the customer versions 91 and 92.
 bool ist_auswertungsversion();

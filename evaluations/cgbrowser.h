@@ -254,5 +254,6 @@ private:
     QPoint fposition;
 };
 
-// Makes the report window the viewer of the page setup's HTML test print.
+// Makes the report window the viewer of the page setup's HTML test print
+// and of the job protocol ("Vorgangsprotokoll").
 void registriere_berichtsbetrachter();

@@ -7,6 +7,7 @@
 #include "evaluations/cgbrowserex.h"
 #include "evaluations/cgbrowserweb.h"
 #include "foundation/core/fangen.h"
+#include "foundation/gui/ccbaselog.h"
 #include "foundation/gui/causwahlanzahl.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/caction.h"
@@ -51,6 +52,18 @@ void registriere_berichtsbetrachter()
         fenster->setze_mail_sichtbar(false);
         fenster->show();
         return fenster;
+    });
+    // The job protocol: read now, since the file goes with the job's window;
+    // the viewer keeps its own copy as its output file.
+    setze_protokollanzeige_hook([](QWidget* eltern, const CQString& name, const CQString& datei,
+                                   const CQString& titel) {
+        auto* fenster = new CGBrowserDiag(eltern, name, false, {}, false);
+        fenster->setAttribute(Qt::WA_DeleteOnClose);
+        const QString text = lies_protokolltext(datei);
+        const QString kopf = QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n");
+        fenster->schreibe_ausgabedatei(CQString(kopf + text), name);
+        fenster->setWindowTitle(titel);
+        fenster->show();
     });
 }
 

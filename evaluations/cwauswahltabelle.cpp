@@ -1,6 +1,7 @@
 #include "evaluations/cwauswahltabelle.h"
 
 #include "evaluations/causwahltabelle.h"
+#include "foundation/gui/cmitarbeiterauswahl.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -15,7 +16,29 @@
 namespace {
 QString tr_form(const char* text) { return QCoreApplication::translate("WAuswahlTabelle", text); }
 QString tr_klasse(const char* text) { return QCoreApplication::translate("CWAuswahlTabelle", text); }
+
+// The table as the staff chooser reaches it: a click takes the row.
+class CAuswahlTabelleMitZugang : public CWAuswahlTabelle, public CAuswahlTabelleZugang {
+public:
+    CAuswahlTabelleMitZugang(int spalten, QWidget* eltern) : CWAuswahlTabelle(spalten, eltern) {}
+    QWidget* gib_widget() override { return this; }
+    void setze_spalte(int index, const CQString& titel, int breite) override { setze_eintrag(index, titel, breite); }
+    void setze_tooltip(const CQString& text) override { CWAuswahlTabelle::setze_tooltip(text); }
+    void neue_zeile(const QList<QVariant>& werte, bool markieren) override
+    {
+        fuege_zeile_an(werte.toVector(), markieren);
+    }
+    void loesche_zeilen() override { CWAuswahlTabelle::loesche_zeilen(); }
+    void beende_fuellen() override { passe_tabelle_an(); }
+    CQString gib_schluessel() const override { return fspalte0; }
+};
 }  // namespace
+
+void registriere_auswahltabellen_macher()
+{
+    setze_auswahltabellen_macher(
+        [](int spalten, QWidget* eltern) -> CAuswahlTabelleZugang* { return new CAuswahlTabelleMitZugang(spalten, eltern); });
+}
 
 CWAuswahlTabelle::CWAuswahlTabelle(int spaltenzahl, QWidget* eltern, Qt::WindowFlags flags)
     : CWidget(eltern, CQString(), flags), fspaltenzahl(qMax(0, spaltenzahl))

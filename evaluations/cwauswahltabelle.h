@@ -95,3 +95,6 @@ private:
     QSortFilterProxyModel* fproxy = nullptr;
     QList<int> fbreiten;
 };
+
+// Makes this table the staff chooser's selection table.
+void registriere_auswahltabellen_macher();

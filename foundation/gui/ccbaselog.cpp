@@ -68,18 +68,22 @@ void zeige_ohne_betrachter(QWidget* eltern, const CQString& name, const CQString
     auto* layout = new QVBoxLayout(dialog);
     auto* browser = new QTextBrowser(dialog);
     layout->addWidget(browser);
-    // Protocol files are written in the 8-bit code page of CQIODatei.
-    QFile f(datei);
-    if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QTextStream stream(&f);
-        stream.setCodec("Windows-1252");
-        browser->setHtml(stream.readAll());
-    }
+    browser->setHtml(lies_protokolltext(datei));
     dialog->resize(640, 480);
     dialog->show();
 }
 
 }  // namespace
+
+QString lies_protokolltext(const CQString& datei)
+{
+    // Protocol files are written in the 8-bit code page of CQIODatei.
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+    QTextStream stream(&f);
+    stream.setCodec("Windows-1252");
+    return stream.readAll();
+}
 
 void setze_protokollanzeige_hook(CProtokollAnzeigeHook hook)
 {

@@ -198,3 +198,6 @@ void setze_protokollanzeige_hook(CProtokollAnzeigeHook hook);
 bool ist_protokollanzeige_hook_gesetzt();
 void zeige_protokolldatei(QWidget* eltern, const CQString& name, const CQString& datei,
                           const CQString& titel);
+// The text of a protocol file (written in the 8-bit code page of
+// CQIODatei); empty when it cannot be read.
+QString lies_protokolltext(const CQString& datei);

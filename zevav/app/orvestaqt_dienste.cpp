@@ -4,6 +4,8 @@
 #include "fernwaerme/registrierung_fernwaerme.h"
 #include "gas/registrierung_gas.h"
 #include "wasser/registrierung_wasser.h"
+#include "evaluations/cbasisauswertungen.h"
+#include "evaluations/cwauswahltabelle.h"
 #include "foundation/shell/cqexcel.h"
 #include "zevav/app/bezugsnetz_registrierung.h"
 #include "zevav/app/cux_zevav.h"
@@ -111,4 +113,13 @@ void registriere_orvestaqt_dienste()
     // switching centres of a customer-centre area, and the stored spelling
     // of the imported faults' user names.
     registriere_leitsystem_dienste();
+
+    // Evaluation layer for the shared dialogs and handlers: the staff
+    // chooser's selection table and the display name of an evaluation type.
+    // (The job protocol's report viewer comes with the report viewer above,
+    // the fault-location supplement with the data model, the anonymised
+    // networks with the database layer, the plausibility refresh with fault
+    // entry and the supplying-network choice with the master data.)
+    registriere_auswahltabellen_macher();
+    registriere_auswertungstyp_namen();
 }

@@ -2,9 +2,11 @@
 
 #include "foundation/gui/covmisc.h"
 #include "zevav/db/stoerung_excel_import.h"
+#include "zevav/db/stoerungen_jahr.h"
 #include "zevav/db/stoerungsliste_dienste.h"
 #include "zevav/db/struktur_db.h"
 #include "zevav/db/strukturen_erzeugen.h"
+#include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cstoerung.h"
 
 void registriere_zevav_datenbank()
@@ -29,4 +31,11 @@ void registriere_zevav_datenbank()
     SStrukturDienste strukturen = gib_struktur_dienste();
     strukturen.neue_struktur = [](CStruktur& struktur) { return CImport::lege_struktur_an(struktur); };
     setze_struktur_dienste(strukturen);
+
+    // "Anonymisieren" of networks: the year's networks summed into one
+    // anonymised network per class, written to the file.
+    CImport::setze_netze_anonymisieren([](const CQString& datei, unsigned jahr, bool binaer) {
+        CGGDatensaetze netze;
+        return netze.anonym(datei, jahr, binaer);
+    });
 }

@@ -146,12 +146,6 @@ void CStoerungserfassungWidgetImpl::slot_pruefbericht()
 void CStoerungserfassungWidgetImpl::SlotTogglePlausi()
 {
     if (!fstoerung) return;
-    setze_plausi_anzeige_haken([](QWidget* eltern, int status) {
-        if (auto* form = qobject_cast<CStoerungserfassungWidgetImpl*>(eltern)) {
-            unsigned s = static_cast<unsigned>(status);
-            form->zeige_pruefstatus(s);
-        }
-    });
     zeige_zusatzplausi_auswahl(this, fstoerung);
 }
 

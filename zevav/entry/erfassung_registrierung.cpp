@@ -37,6 +37,7 @@
 #include "zevav/entry/unterbrechungszeilen_ns_hs.h"
 #include "zevav/entry/weiterleitung_widget.h"
 
+#include "zevav/app/auswahl_zusatz_plausi.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/master/lookups/energie_quessa.h"
 #include "zevav/model/cstoerung.h"
@@ -52,6 +53,14 @@ CStoerungserfassungWidgetImpl* als_form(QWidget* form)
 
 void registriere_zevav_erfassung()
 {
+    // The additional-plausibility dialog refreshes the fault entry form that
+    // opened it after every switch; other parents are left alone.
+    setze_plausi_anzeige_haken([](QWidget* eltern, int status) {
+        if (auto* form = qobject_cast<CStoerungserfassungWidgetImpl*>(eltern)) {
+            unsigned s = static_cast<unsigned>(status);
+            form->zeige_pruefstatus(s);
+        }
+    });
     SZevavAnbindung& a = gib_zevav_anbindung();
     // The module's mode is the form's "without message" flag: a new fault
     // (mode 1) comes writable and is not reported as edited by another.

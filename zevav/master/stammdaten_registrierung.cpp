@@ -3,10 +3,12 @@
 #include "zevav/master/cnetzhead.h"
 #include "zevav/master/cneuesnetz.h"
 #include "zevav/master/cneuesvirtuellesnetzdialog.h"
+#include "zevav/master/einspeisendes_netz.h"
 #include "zevav/master/netze_kopieren.h"
 #include "zevav/master/netzform_registrierung.h"
 #include "zevav/master/stammdaten_erfassung.h"
 #include "zevav/master/stoeliste_dialoge.h"
+#include "zevav/master/xuev_seitenhilfen.h"
 
 #include "zevav/app/befehle2_anbindung.h"
 #include "zevav/app/zevav_anbindung.h"
@@ -96,6 +98,10 @@ void registriere_zevav_stammdaten()
     gib_datenbefehl_anbindung().neues_netz = frage_neues_netz;
     gib_datenbefehl_anbindung().neues_virtuelles_netz = frage_neues_virtuelles_netz;
     netzkopf_standortwahl() = waehle_standort;
+    // The XUEV network page's button: the supplying-network dialog.
+    xuev_seiten::gib_einspeisenetz_wahl() = [](const std::shared_ptr<CGGDatensatz>& netz) {
+        return waehle_einspeisendes_netz(netz);
+    };
     gib_zevav_anbindung().erzeuge_regionsform = erzeuge_form<CRegionErfassungWidget, CRegion>;
     gib_zevav_anbindung().erzeuge_standortform = erzeuge_form<CStandortErfassungWidget, CStandort>;
     gib_stammdaten_anbindung().schliesse_region = [](CRegion* r) {

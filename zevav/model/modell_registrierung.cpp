@@ -1,6 +1,7 @@
 #include "zevav/model/modell_registrierung.h"
 
 #include "zevav/model/cstoerung.h"
+#include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/netzbetreiber.h"
 #include "zevav/model/statistiklauf.h"
 #include "zevav/model/stoerung_eintraege.h"
@@ -37,4 +38,11 @@ void registriere_zevav_modell()
     SStoerungslisteDienste& liste = gib_stoerungsliste_dienste();
     liste.schreibe_betriebsmittelstatistik = [] { ermittle_kenngroessen_ohne_dialog(); };
     liste.leere_betriebsmittelstatistik = [] { loesche_auswertungsklassen(); };
+
+    // Supplementing a fault from a second record of it (XML import): each
+    // fault location takes over the values of the other's first one.
+    CStoerung::setze_fehlerort_ergaenzung(
+        [](CVDNFehlerort& ziel, const CVDNFehlerort& quelle, const bool& ueberschreiben) {
+            ziel.uebernehme_werte(quelle, ueberschreiben);
+        });
 }

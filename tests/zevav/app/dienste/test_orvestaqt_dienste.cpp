@@ -653,14 +653,6 @@ std::vector<SOffenerDienst> offene_dienste()
 std::vector<SOffenerDienst> noch_nicht_verdrahtet()
 {
     return {
-        {"foundation/gui/ccbaselog.h", "CProtokollAnzeigeHook", 48},
-        {"zevav/model/cstoerung.h", "FFehlerortErgaenzung", 14},
-        {"foundation/gui/cmitarbeiterauswahl.h", "CAuswahlTabellenMacher", 5},
-        {"foundation/core/fangen.h", "CComFehlerHook", 1},
-        {"foundation/core/fangen.h", "CAuswertungstypHook", 46},
-        {"zevav/db/stoerungen_jahr.h", "CNetzeAnonymisieren", 22},
-        {"zevav/app/auswahl_zusatz_plausi.h", "FPlausiAnzeige", 31},
-        {"zevav/master/xuev_seitenhilfen.h", "SEinspeisenetzWahl", 42},
     };
 }
 
@@ -680,6 +672,7 @@ const std::vector<std::pair<std::string, std::string>>& ohne_startregistrierung(
         {"zevav/app/czevaveinstellungen.h:CVerzeichniswahl", "leer: der Verzeichnisdialog"},
         {"zevav/app/programm_hilfe.h:FAdressOeffner", "leer: der Desktop öffnet die Adresse"},
         {"foundation/core/fangen.h:CBerichtszeilenHook", "gesetzt vom Batchlauf, der die Berichtszeilen sammelt"},
+        {"foundation/core/fangen.h:CComFehlerHook", "leer: Excel läuft über die eigene Excel-Datei, nicht über COM; sie meldet ihre Fehler selbst"},
         {"foundation/shell/cqexcel.h:ExcelBackendFabrik", "leer: die eigene Excel-Datei"},
         {"zevav/app/czevaveinstellungen.h:ist_datenbank_offen", "leer: die eingebaute Vorgabe"},
         {"zevav/app/czevaveinstellungen.h:gib_datenbankart", "leer: die eingebaute Vorgabe"},
