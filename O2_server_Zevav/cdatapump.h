@@ -60,6 +60,9 @@ public:
 
     // --- faults and locks ---
     bool stoerung(const o2_zevav::CStoerungAnfrage& anfrage, o2_zevav::CStoerungAntwort& antwort);
+    // The faults asked for that the session may read, each as gibStoerung
+    // gives it.
+    bool stoerungen(const o2_zevav::MStoerungenAnfrage& anfrage, o2_zevav::MStoerungenAntwort& antwort);
     bool verknuepfe_stoerung_mit_gg(const o2_zevav::MVerknuepfeStoeAnfrage& anfrage,
                                     o2_zevav::MVerknuepfeStoeAntwort& antwort);
     bool gib_vorhandene_stoerung(const o2_zevav::MGibVorhStoerAnfrage& anfrage,
@@ -92,6 +95,9 @@ public:
 
     // --- networks ---
     bool netz(const o2_zevav::CNetzAnfrage& anfrage, o2_zevav::MNetzAntwort& antwort);
+    // The networks asked for that the session may read, each as gibNetz
+    // gives it; a virtual network as its basis with its mother's id.
+    bool netze(const o2_zevav::MNetzeAnfrage& anfrage, o2_zevav::MNetzeAntwort& antwort);
     bool gibNetzViaSchluessel(const o2_zevav::MNetzAnfrageSchluessel& anfrage, o2_zevav::MNetzAntwort& antwort);
     bool istNetzVorhanden(const o2_zevav::MNetzAnfrageSchluessel& anfrage,
                           o2_zevav::MIstNetzVorhandenAntwort& antwort);
@@ -206,6 +212,9 @@ public:
     // The loaded network of a fault built from a request (by key, then by
     // its network id, else read from the database by key); null when none.
     std::shared_ptr<CGGDatensatzBasis> netz_fuer_stoerung(const CSt_base& stoerung);
+    // The network of that id read anew from the database (a read error
+    // into the answer), or null.
+    std::shared_ptr<CGGDatensatzBasis> lies_netz_neu(int dbid, o2_zevav::MNetzAntwort& antwort);
 
 private:
     struct SIndexe;

@@ -20,6 +20,7 @@
 #include "zevav/db/transaktion.h"
 #include "zevav/db/zeilensperre.h"
 #include "zevav/model/cggdatensatz.h"
+#include "zevav/model/cggdatensatzvirtuell.h"
 #include "zevav/model/cschluessel.h"
 #include "zevav/model/netznachricht.h"
 
@@ -45,11 +46,19 @@ QString schluesseltext(const CSchluessel& k)
     return QString::fromStdString(text.str());
 }
 
+// A full network with its values; a virtual one as its basis alone, with
+// the id of its mother.
 bool sende_netz(const CNetzZeiger& netz, o2_zevav::MNetzAntwort& antwort)
 {
     if (!datapump::darf_senden(*netz)) {
         qDebug().noquote() << "CDataPump: keine Leseberechtigung für Netz" << netz->fiddatenbank;
         return false;
+    }
+    if (const auto* virtuell = dynamic_cast<const CGGDatensatzVirtuell*>(netz.get())) {
+        basis_in_message(*netz, *antwort.mutable_b());
+        if (virtuell->gib_mutternetz_id() >= 0)
+            antwort.mutable_b()->set_fidmutternetz(virtuell->gib_mutternetz_id());
+        return true;
     }
     datapump::fuelle_netz(*netz, *antwort.mutable_b(), *antwort.mutable_gg());
     return true;
@@ -78,20 +87,35 @@ std::shared_ptr<CGGDatensatz> baue_netz(const o2_zevav::MCGGDatensatzBasis& b, c
 
 }  // namespace datapump
 
-bool CDataPump::netz(const o2_zevav::CNetzAnfrage& anfrage, o2_zevav::MNetzAntwort& antwort)
+CNetzZeiger CDataPump::lies_netz_neu(int dbid, o2_zevav::MNetzAntwort& antwort)
 {
-    qDebug().nospace() << "CDataPump::netz(): id = " << anfrage.dbid();
     bool gesperrt = false;
     bool geaendert = false;
-    const CQString fehler =
-        CImport::o2_server_LeseNetz(anfrage.dbid(), CSchluessel(), CZeitVDN(), false, gesperrt, geaendert);
+    const CQString fehler = CImport::o2_server_LeseNetz(dbid, CSchluessel(), CZeitVDN(), false, gesperrt, geaendert);
     vergiss_netzindex();
     if (!fehler.isEmpty())
         antwort.set_errmsg(utf8(fehler));
-    const CNetzZeiger netz = finde_netz(anfrage.dbid());
-    if (!netz || !dynamic_cast<const CGGDatensatz*>(netz.get()))
-        return false;
-    return sende_netz(netz, antwort);
+    return finde_netz(dbid);
+}
+
+bool CDataPump::netz(const o2_zevav::CNetzAnfrage& anfrage, o2_zevav::MNetzAntwort& antwort)
+{
+    qDebug().nospace() << "CDataPump::netz(): id = " << anfrage.dbid();
+    const CNetzZeiger netz = lies_netz_neu(anfrage.dbid(), antwort);
+    // A virtual network has no record of its own values: not given here.
+    return netz && dynamic_cast<const CGGDatensatz*>(netz.get()) && sende_netz(netz, antwort);
+}
+
+bool CDataPump::netze(const o2_zevav::MNetzeAnfrage& anfrage, o2_zevav::MNetzeAntwort& antwort)
+{
+    qDebug().nospace() << "CDataPump::netze(): " << anfrage.dbid_size() << " id(s)";
+    for (const int id : anfrage.dbid()) {
+        o2_zevav::MNetzAntwort eines;
+        const CNetzZeiger netz = lies_netz_neu(id, eines);
+        if (netz && sende_netz(netz, eines))
+            *antwort.add_netze() = std::move(eines);
+    }
+    return true;
 }
 
 bool CDataPump::gibNetzViaSchluessel(const o2_zevav::MNetzAnfrageSchluessel& anfrage,

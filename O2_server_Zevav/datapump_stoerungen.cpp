@@ -232,14 +232,16 @@ CNetzZeiger CDataPump::netz_fuer_stoerung(const CSt_base& stoerung)
     return finde_netz(stoerung.schluessel());
 }
 
-bool CDataPump::stoerung(const o2_zevav::CStoerungAnfrage& anfrage, o2_zevav::CStoerungAntwort& antwort)
+namespace {
+
+// The fault asked for by that id as gibStoerung gives it; false when it is
+// unknown or the session may not read its stored network.
+bool fuelle_stoerungsantwort(const CStoerung* st, int id, o2_zevav::CStoerungAntwort& antwort)
 {
-    qDebug().nospace() << "CDataPump::stoerung(): id = " << anfrage.stid();
-    const CStoerung* st = finde_stoerung(anfrage.stid());
     if (!st)
         return false;
     if (!datapump::darf_senden(*st)) {
-        qDebug() << "CDataPump: keine Leseberechtigung für Störung" << anfrage.stid();
+        qDebug() << "CDataPump: keine Leseberechtigung für Störung" << id;
         return false;
     }
     antwort.set_stid(st->gib_iddatenbank());
@@ -248,6 +250,25 @@ bool CDataPump::stoerung(const o2_zevav::CStoerungAnfrage& anfrage, o2_zevav::CS
     st->schreibe_in_nachricht(*antwort.mutable_st());
     if (const auto netz = st->gib_gg())
         datapump::fuelle_netz(*netz, *antwort.mutable_gg()->mutable_b(), *antwort.mutable_gg()->mutable_gg());
+    return true;
+}
+
+}  // namespace
+
+bool CDataPump::stoerung(const o2_zevav::CStoerungAnfrage& anfrage, o2_zevav::CStoerungAntwort& antwort)
+{
+    qDebug().nospace() << "CDataPump::stoerung(): id = " << anfrage.stid();
+    return fuelle_stoerungsantwort(finde_stoerung(anfrage.stid()), anfrage.stid(), antwort);
+}
+
+bool CDataPump::stoerungen(const o2_zevav::MStoerungenAnfrage& anfrage, o2_zevav::MStoerungenAntwort& antwort)
+{
+    qDebug().nospace() << "CDataPump::stoerungen(): " << anfrage.stid_size() << " id(s)";
+    for (const int id : anfrage.stid()) {
+        o2_zevav::CStoerungAntwort eine;
+        if (fuelle_stoerungsantwort(finde_stoerung(id), id, eine))
+            *antwort.add_stoerungen() = std::move(eine);
+    }
     return true;
 }
 

@@ -118,6 +118,8 @@ ORV_BEDIENE(CStoerungServiceImpl, o2_zevav, gibNetzViaSchluessel, MNetzAnfrageSc
 ORV_BEDIENE(CStoerungServiceImpl, o2_zevav, istNetzVorhanden, MNetzAnfrageSchluessel, MIstNetzVorhandenAntwort, Session, istNetzVorhanden)
 ORV_BEDIENE(CStoerungServiceImpl, o2_zevav, gib_datensatz_basis, MGibDatensatzBasisAnfrage, MGibDatensatzBasisAntwort, Session, gib_datensatz_basis)
 ORV_BEDIENE(CStoerungServiceImpl, o2_zevav, gibStoerung, CStoerungAnfrage, CStoerungAntwort, Session, stoerung)
+ORV_BEDIENE(CStoerungServiceImpl, o2_zevav, gibStoerungen, MStoerungenAnfrage, MStoerungenAntwort, Session, stoerungen)
+ORV_BEDIENE(CStoerungServiceImpl, o2_zevav, gibNetze, MNetzeAnfrage, MNetzeAntwort, Session, netze)
 ORV_BEDIENE(CStoerungServiceImpl, o2_zevav, verknuepfe_stoerung_mit_gg, MVerknuepfeStoeAnfrage, MVerknuepfeStoeAntwort, Session, verknuepfe_stoerung_mit_gg)
 ORV_BEDIENE(CStoerungServiceImpl, o2_zevav, gib_vorhandene_stoerung, MGibVorhStoerAnfrage, MGibVorhStoerAntwort, Session, gib_vorhandene_stoerung)
 ORV_BEDIENE(CStoerungServiceImpl, o2_zevav, importXMLNetz, MImportXMLNetzAnfrage, MImportXMLNetzAntwort, Session, importXMLNetz)

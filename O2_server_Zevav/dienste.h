@@ -60,6 +60,8 @@ public:
     ORV_RPC(o2_zevav, istNetzVorhanden, MNetzAnfrageSchluessel, MIstNetzVorhandenAntwort)
     ORV_RPC(o2_zevav, gib_datensatz_basis, MGibDatensatzBasisAnfrage, MGibDatensatzBasisAntwort)
     ORV_RPC(o2_zevav, gibStoerung, CStoerungAnfrage, CStoerungAntwort)
+    ORV_RPC(o2_zevav, gibStoerungen, MStoerungenAnfrage, MStoerungenAntwort)
+    ORV_RPC(o2_zevav, gibNetze, MNetzeAnfrage, MNetzeAntwort)
     ORV_RPC(o2_zevav, verknuepfe_stoerung_mit_gg, MVerknuepfeStoeAnfrage, MVerknuepfeStoeAntwort)
     ORV_RPC(o2_zevav, gib_vorhandene_stoerung, MGibVorhStoerAnfrage, MGibVorhStoerAntwort)
     ORV_RPC(o2_zevav, importXMLNetz, MImportXMLNetzAnfrage, MImportXMLNetzAntwort)

@@ -6,6 +6,13 @@
 //                     QSqlQuery scan of the same tables
 //   GibStoerung       gibStoerung of one fault over loopback gRPC against a
 //                     bare gRPC service answering the same serialized reply
+//   ClientLaden       the desktop's start load in client mode: 10 000
+//                     faults read through the client's bulk calls over
+//                     loopback gRPC, against the server handing the same
+//                     faults from its store without transport (each written
+//                     into its reply and read back into a record); the
+//                     record-by-record calls of the same faults are timed
+//                     once beside it
 //   SperrenSchreiben  clients at once, each locking, changing, saving and
 //                     releasing its own faults through the services for
 //                     ORVESTA_BENCH_SEKUNDEN (default 10) seconds; counts
@@ -21,10 +28,15 @@
 
 #include "foundation/einstellungen/anmeldung.h"
 #include "users/anmeldung/anmeldung_server.h"
+#include "zevav/db/client_aufruf.h"
+#include "zevav/db/client_verbindung.h"
+#include "zevav/db/daten_fassade.h"
 #include "zevav/db/datenbank_laden.h"
+#include "zevav/db/serverdaten_laden.h"
 #include "zevav/db/persistenz_register.h"
 #include "zevav/db/stoerung_speichern.h"
 #include "zevav/db/transaktion.h"
+#include "zevav/model/netznachricht.h"
 
 #include "o2_ux_zevav.grpc.pb.h"
 #include "o2_zevav.grpc.pb.h"
@@ -35,8 +47,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -276,6 +290,80 @@ void GibStoerung(benchmark::State& state)
     state.counters["reply_bytes"] = static_cast<double>(antwort.ByteSizeLong());
 }
 
+// --- the desktop's start load ---
+
+constexpr size_t CLIENT_STOERUNGEN = 10000;
+
+// The server giving one fault of its store as gibStoerung's reply, and the
+// client making a record of it, without transport.
+std::unique_ptr<CStoerung> ohne_transport(const CStoerung& gespeichert)
+{
+    o2_zevav::CStoerungAntwort antwort;
+    antwort.set_stid(gespeichert.gib_iddatenbank());
+    gespeichert.schreibe_in_nachricht(*antwort.mutable_b());
+    gespeichert.schreibe_in_nachricht(*antwort.mutable_st());
+    if (const auto netz = gespeichert.gib_gg()) {
+        basis_in_message(*netz, *antwort.mutable_gg()->mutable_b());
+        if (const auto* voll = dynamic_cast<const CGGDatensatz*>(netz.get()))
+            werte_in_message(*voll, *antwort.mutable_gg()->mutable_gg());
+    }
+    o2_zevav::CStoerungAntwort empfangen;
+    empfangen.ParseFromString(antwort.SerializeAsString());
+    std::unique_ptr<CStoerung> st(CImport::stoerung_aus_nachricht(empfangen.b(), empfangen.st()));
+    st->setze_iddatenbank(empfangen.stid());
+    st->setze_netz(CImport::netz_aus_nachricht(empfangen.gg().b(), empfangen.gg().gg()));
+    return st;
+}
+
+void ClientLaden(benchmark::State& state)
+{
+    SLaufenderServer& s = gib_server();
+    if (!s.fehler.isEmpty()) {
+        state.SkipWithError(s.fehler.toStdString().c_str());
+        return;
+    }
+    // The client's connection goes to this server, its session is a reader's.
+    static const bool verbunden = [&] {
+        CClientVerbindung::setze_einstellungen_fuer_test(
+            {{QStringLiteral("OV2-Host"), QStringLiteral("127.0.0.1")},
+             {QStringLiteral("OV2-Port"), QString::number(s.server->gib_port())}});
+        return !orvesta::test::mache_client_session(s.kanal, "leser", CClientVerbindung::gib_instanz().gib_session_id())
+                    .empty();
+    }();
+    if (!verbunden) {
+        state.SkipWithError("no session");
+        return;
+    }
+    const SServerUmgebung& u = gib_umgebung();
+    const std::vector<int> ids(u.ids.begin(), u.ids.begin() + static_cast<std::ptrdiff_t>(
+                                                              std::min(u.ids.size(), CLIENT_STOERUNGEN)));
+    const std::set<int> gefragt(ids.begin(), ids.end());
+    std::vector<const CStoerung*> gespeichert;
+    for (const CStoerung* st : gib_alle_stoerungen())
+        if (st && gefragt.count(st->gib_iddatenbank())) gespeichert.push_back(st);
+
+    size_t geholt = 0;
+    size_t ohne = 0;
+    miss_paarweise(
+        state, static_cast<std::int64_t>(ids.size()), [&] { geholt = CImport::hole_stoerungen(ids).size(); },
+        [&] {
+            ohne = 0;
+            for (const CStoerung* st : gespeichert) ohne += ohne_transport(*st) ? 1 : 0;
+        });
+    if (geholt != ids.size() || ohne != ids.size()) {
+        state.SkipWithError("not every fault came");
+        return;
+    }
+    // The same faults one call each, once.
+    const auto anfang = std::chrono::steady_clock::now();
+    size_t einzeln = 0;
+    for (int id : ids) einzeln += std::unique_ptr<CStoerung>(CDatenFassade::gib_instanz().gibStoerung(id)) ? 1 : 0;
+    state.counters["single_calls_s"] =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+    state.counters["faults"] = static_cast<double>(ids.size());
+    if (einzeln != ids.size()) state.SkipWithError("a single call failed");
+}
+
 // --- clients at once ---
 
 int gib_sekunden()
@@ -323,4 +411,5 @@ void SperrenSchreiben(benchmark::State& state)
 // The load of the whole store takes seconds: a few timed iterations.
 BENCHMARK(StartLaden)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(GibStoerung)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(ClientLaden)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(SperrenSchreiben)->Arg(50)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);

@@ -29,10 +29,12 @@
 
 namespace orvesta::test {
 
-// A session of the user through makeSession; empty when refused.
-inline std::string mache_client_session(const std::shared_ptr<grpc::Channel>& kanal, const std::string& anwender)
+// A session of the user through makeSession, under the id given or a new
+// one; empty when refused.
+inline std::string mache_client_session(const std::shared_ptr<grpc::Channel>& kanal, const std::string& anwender,
+                                        std::string id = std::string())
 {
-    const std::string id = erzeuge_session_id().toStdString();
+    if (id.empty()) id = erzeuge_session_id().toStdString();
     auto stub = o2_session::SessionService::NewStub(kanal);
     grpc::ClientContext k;
     k.AddMetadata("session-id", id);

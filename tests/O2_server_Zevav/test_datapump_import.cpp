@@ -8,13 +8,17 @@
 #include "zevav/model/stoerung_xmlimport.h"
 #include "zevav/model/xmlparser.h"
 #include "zevav/model/stoerungsliste.h"
+#include "zevav/db/cidatabase.h"
 #include "zevav/db/client_aufruf.h"
+#include "zevav/db/unterdaten_select.h"
+#include "zevav/model/cversorgungsstufen.h"
 #include "foundation/core/sessionvars.h"
 
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>
 
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 using orvesta::test::CZevavTestDatenbank;
@@ -24,6 +28,18 @@ namespace {
 class DataPumpImport : public orvesta::test::CDataPumpTest {
 protected:
     DataPumpImport() : CDataPumpTest("orv_pumpe_imp") {}
+
+    // The second step of a fault's import into the row id, under network n.
+    o2_zevav::MImportXMLStoerAntwort zweiter_schritt(int id, const CStoerung& st, const CGGDatensatzBasis& n)
+    {
+        o2_zevav::MImportXMLStoerAnfrage anfrage;
+        anfrage.set_dbid(id);
+        setze_stoerung(*anfrage.mutable_stoer(), st);
+        basis_in_message(n, *anfrage.mutable_ggb());
+        o2_zevav::MImportXMLStoerAntwort antwort;
+        EXPECT_TRUE(fpumpe.importXMLStoer(anfrage, antwort));
+        return antwort;
+    }
 
     bool im_speicher(const CSchluessel& k)
     {
@@ -98,12 +114,7 @@ TEST_P(DataPumpImport, StoerungInZweiSchrittenErstNachDemLesenImSpeicher)
     EXPECT_EQ(anzahl_im_speicher(id), 0);
 
     st.setze_o(CQString("IMP1-voll"));
-    o2_zevav::MImportXMLStoerAnfrage zweiter;
-    zweiter.set_dbid(id);
-    setze_stoerung(*zweiter.mutable_stoer(), st);
-    basis_in_message(*n, *zweiter.mutable_ggb());
-    o2_zevav::MImportXMLStoerAntwort zweite_antwort;
-    ASSERT_TRUE(fpumpe.importXMLStoer(zweiter, zweite_antwort));
+    const o2_zevav::MImportXMLStoerAntwort zweite_antwort = zweiter_schritt(id, st, *n);
     EXPECT_FALSE(zweite_antwort.has_errmsg()) << zweite_antwort.errmsg();
     EXPECT_EQ(wert(id, "nummer"), QStringLiteral("IMP1-voll"));
     EXPECT_EQ(anzahl_stoerungen(), vorher + 1);
@@ -144,12 +155,7 @@ TEST_P(DataPumpImport, AbgelehnteSchritteAlsText)
     sperre_fuer(id, "bert");
     st.setze_schluessel(n->schluessel);
     st.setze_o(CQString("IMP3-neu"));
-    o2_zevav::MImportXMLStoerAnfrage zweiter;
-    zweiter.set_dbid(id);
-    setze_stoerung(*zweiter.mutable_stoer(), st);
-    basis_in_message(*n, *zweiter.mutable_ggb());
-    o2_zevav::MImportXMLStoerAntwort zweite;
-    ASSERT_TRUE(fpumpe.importXMLStoer(zweiter, zweite));
+    const o2_zevav::MImportXMLStoerAntwort zweite = zweiter_schritt(id, st, *n);
     EXPECT_FALSE(zweite.errmsg().empty());
     EXPECT_EQ(wert(id, "nummer"), QStringLiteral("IMP3"));
 }
@@ -403,6 +409,68 @@ TEST_P(DataPumpImport, ClientImportSpeichertJedeStoerungEinmal)
     EXPECT_EQ(ohne_netz.gelesen, 0);
     EXPECT_EQ(ohne_netz.uebersprungen, 1);
     EXPECT_EQ(anzahl_stoerungen(), zeilen + 1);
+}
+
+// Stages whose rows the database refuses: neither step leaves a part of
+// the fault behind, and both say so.
+TEST_P(DataPumpImport, StoerungOhneGespeicherteStufenHinterlaesstNichts)
+{
+    const auto n = netz("N1");
+    CStoerung st(0, 2);
+    st.setze_schluessel(n->schluessel);
+    st.setze_o(CQString("IMP-VU"));
+    st.setze_ta(CZeitVDN(5, 3, 2024, 6, 7, 8, 0));
+    CVersorgungsstufen* stufe = st.neue_versorgungsstufe(true);
+    stufe->setze_beginn_direkt(CZeitVDN(5, 3, 2024, 6, 10, 0, 0));
+    stufe->setze_ende_direkt(CZeitVDN(5, 3, 2024, 7, 10, 0, 0));
+    stufe->setze_anz_unterbr_kunden_direkt(12);
+
+    const QString stufen = CIDataBase::gib_tabellenname(edbt_vu);
+    const bool sqlite = GetParam() == CZevavTestDatenbank::SQLite;
+    const auto verbiete_stufen = [&] {
+        ASSERT_TRUE(sql(sqlite ? QStringLiteral("CREATE TRIGGER keine_stufen BEFORE INSERT ON %1 "
+                                                "BEGIN SELECT RAISE(ABORT, 'keine Stufen'); END")
+                                         .arg(stufen)
+                               : QStringLiteral("CREATE TRIGGER keine_stufen BEFORE INSERT ON %1 FOR EACH ROW "
+                                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'keine Stufen'")
+                                     .arg(stufen)));
+    };
+    const auto erlaube_stufen = [&] { ASSERT_TRUE(sql(QStringLiteral("DROP TRIGGER keine_stufen"))); };
+    const size_t vorher = anzahl_stoerungen();
+
+    verbiete_stufen();
+    o2_zevav::MImportXMLInitStoerAnfrage erster;
+    setze_stoerung(*erster.mutable_stoer(), st);
+    o2_zevav::MImportXMLInitStoerAntwort abgelehnt;
+    ASSERT_TRUE(fpumpe.importXMLInitStoer(erster, abgelehnt));
+    EXPECT_FALSE(abgelehnt.errmsg().empty());
+    EXPECT_EQ(abgelehnt.dbid(), -1);
+    EXPECT_EQ(anzahl_stoerungen(), vorher);
+    erlaube_stufen();
+
+    // Stored with its stage; the second step's rewrite is refused whole.
+    o2_zevav::MImportXMLInitStoerAntwort gespeichert;
+    ASSERT_TRUE(fpumpe.importXMLInitStoer(erster, gespeichert));
+    ASSERT_FALSE(gespeichert.has_errmsg()) << gespeichert.errmsg();
+    const int id = gespeichert.dbid();
+    ASSERT_GT(id, 0);
+    const auto stufen_der_stoerung = [&] {
+        QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=%3")
+                               .arg(stufen, CIDataBase::gib_spaltenname_vu(CUnterdatenSpalten::edbv_stid))
+                               .arg(id)) &&
+                    q.next());
+        return q.value(0).toInt();
+    };
+    const int stufen_vorher = stufen_der_stoerung();
+    EXPECT_EQ(stufen_vorher, 1);
+    verbiete_stufen();
+    st.setze_o(CQString("IMP-VU-neu"));
+    const o2_zevav::MImportXMLStoerAntwort zweite_antwort = zweiter_schritt(id, st, *n);
+    EXPECT_FALSE(zweite_antwort.errmsg().empty());
+    EXPECT_EQ(wert(id, "nummer"), QStringLiteral("IMP-VU"));
+    EXPECT_EQ(stufen_der_stoerung(), stufen_vorher);
+    erlaube_stufen();
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, DataPumpImport,

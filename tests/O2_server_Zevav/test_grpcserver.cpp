@@ -199,7 +199,7 @@ TEST_F(Dienste, AlleMethodenPfadeMitIhrerPruefung)
             ++anzahl;
         }
     }
-    EXPECT_EQ(anzahl, 63);
+    EXPECT_EQ(anzahl, 65);
     EXPECT_TRUE(fpumpe->fsessions.empty());
 }
 

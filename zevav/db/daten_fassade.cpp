@@ -6,6 +6,7 @@
 #include "zevav/db/zevav_fassade.h"
 
 #include "zevav/model/cggdatensatz.h"
+#include "zevav/model/cggdatensatzvirtuell.h"
 #include "zevav/model/cschluessel.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/netznachricht.h"
@@ -100,6 +101,18 @@ public:
         a.set_stid(dbid);
         return rufe(&StoerungStub::gibStoerung, a, nullptr);
     }
+    std::unique_ptr<o2_zevav::MStoerungenAntwort> gibStoerungen(const std::vector<int>& ids)
+    {
+        o2_zevav::MStoerungenAnfrage a;
+        a.mutable_stid()->Add(ids.begin(), ids.end());
+        return rufe(&StoerungStub::gibStoerungen, a, "gibStoerungen(): ");
+    }
+    std::unique_ptr<o2_zevav::MNetzeAntwort> holeNetze(const std::vector<int>& ids)
+    {
+        o2_zevav::MNetzeAnfrage a;
+        a.mutable_dbid()->Add(ids.begin(), ids.end());
+        return rufe(&StoerungStub::gibNetze, a, "holeNetze(): ");
+    }
     std::unique_ptr<o2_zevav::MKBNetzeAntwort> gibKBNetze()
     {
         const o2_zevav::MKBNetzeAnfrage a;
@@ -155,24 +168,59 @@ CDatenFassade::CDatenFassade()
 }
 CDatenFassade::~CDatenFassade() = default;
 
+namespace {
+
+CStoerung* stoerung_aus_antwort(const o2_zevav::CStoerungAntwort& antwort)
+{
+    auto* stoerung = new CStoerung;
+    stoerung->setze_iddatenbank(antwort.stid());
+    stoerung->setze_o(text_aus(antwort.nummer()));
+    stoerung->CSt_base::lese_aus_nachricht(antwort.b());
+    stoerung->lese_aus_nachricht(antwort.st());
+    stoerung->setze_netz(antwort.has_gg() ? netz_aus_nachricht(antwort.gg().b(), antwort.gg().gg()) : nullptr);
+    return stoerung;
+}
+
+}  // namespace
+
 CStoerung* CDatenFassade::gibStoerung(int dbid)
 {
     const auto antwort = fstoerung_client->gibStoerung(dbid);
     if (!antwort) return nullptr;
-    auto* stoerung = new CStoerung;
     QMessageLogger().debug() << "DB id: " << antwort->stid();
-    stoerung->setze_iddatenbank(antwort->stid());
-    stoerung->setze_o(text_aus(antwort->nummer()));
-    stoerung->CSt_base::lese_aus_nachricht(antwort->b());
-    stoerung->lese_aus_nachricht(antwort->st());
-    stoerung->setze_netz(antwort->has_gg() ? netz_aus_nachricht(antwort->gg().b(), antwort->gg().gg()) : nullptr);
-    return stoerung;
+    return stoerung_aus_antwort(*antwort);
 }
 
 std::shared_ptr<CGGDatensatz> CDatenFassade::holeNetz(int dbid)
 {
     const auto antwort = fstoerung_client->holeNetz(dbid);
     return antwort ? netz_aus_nachricht(antwort->b(), antwort->gg()) : nullptr;
+}
+
+bool CDatenFassade::gibStoerungen(const std::vector<int>& ids, std::vector<std::unique_ptr<CStoerung>>& stoerungen)
+{
+    const auto antwort = fstoerung_client->gibStoerungen(ids);
+    if (!antwort) return false;
+    for (const o2_zevav::CStoerungAntwort& eine : antwort->stoerungen())
+        stoerungen.emplace_back(stoerung_aus_antwort(eine));
+    return true;
+}
+
+bool CDatenFassade::holeNetze(const std::vector<int>& ids, std::vector<CNetzZeiger>& netze)
+{
+    const auto antwort = fstoerung_client->holeNetze(ids);
+    if (!antwort) return false;
+    for (const o2_zevav::MNetzAntwort& eines : antwort->netze()) {
+        if (eines.has_gg()) {
+            netze.push_back(netz_aus_nachricht(eines.b(), eines.gg()));
+            continue;
+        }
+        // A virtual network: its mother is linked by its id when loaded.
+        auto virtuell = std::make_shared<CGGDatensatzVirtuell>();
+        basis_aus_message(*virtuell, eines.b());
+        netze.push_back(virtuell);
+    }
+    return true;
 }
 
 std::shared_ptr<CGGDatensatz> CDatenFassade::holeNetzViaSchluessel(const CSchluessel& schluessel)

@@ -30,6 +30,12 @@ public:
     // A new record, or null without an answer.
     CStoerung* gibStoerung(int dbid);
     std::shared_ptr<CGGDatensatz> holeNetz(int dbid);
+    // Many records in one call: those the server gives are appended (it
+    // leaves out the ones this session may not read); false without an
+    // answer. A virtual network comes without its mother (its id is in
+    // fidmutternetz).
+    bool gibStoerungen(const std::vector<int>& ids, std::vector<std::unique_ptr<CStoerung>>& stoerungen);
+    bool holeNetze(const std::vector<int>& ids, std::vector<CNetzZeiger>& netze);
     std::shared_ptr<CGGDatensatz> holeNetzViaSchluessel(const CSchluessel& schluessel);
     bool istNetzVorhanden(const CSchluessel& schluessel, bool& vorhanden);
     CNetzZeiger gib_datensatz_basis(const CSchluessel& schluessel);

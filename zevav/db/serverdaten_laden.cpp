@@ -2,6 +2,7 @@
 
 #include "zevav/db/daten_fassade.h"
 #include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/cggdatensatzvirtuell.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/netzliste.h"
 #include "zevav/model/stoerungsliste.h"
@@ -17,6 +18,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <set>
@@ -72,6 +74,37 @@ std::map<int, CNetzZeiger> netze_nach_id()
     return netze;
 }
 
+// A record the server gave without a database id names no stored network.
+void entferne_ohne_id(std::vector<CNetzZeiger>& netze)
+{
+    netze.erase(std::remove_if(netze.begin(), netze.end(),
+                               [](const CNetzZeiger& netz) { return !netz || netz->fiddatenbank < 0; }),
+                netze.end());
+}
+
+// Networks read from the server join the loaded ones, the full ones first;
+// a virtual one takes its mother (a mother the session may not read leaves
+// it without one).
+void nimm_netze_auf(std::vector<CNetzZeiger>& neue)
+{
+    const auto ist_virtuell = [](const CNetzZeiger& netz) {
+        return dynamic_cast<const CGGDatensatzVirtuell*>(netz.get()) != nullptr;
+    };
+    std::stable_partition(neue.begin(), neue.end(), [&](const CNetzZeiger& netz) { return !ist_virtuell(netz); });
+    std::map<int, CNetzZeiger> netze = netze_nach_id();
+    for (const CNetzZeiger& netz : neue) {
+        if (!netz || netze.count(netz->fiddatenbank)) continue;
+        if (auto* virtuell = dynamic_cast<CGGDatensatzVirtuell*>(netz.get())) {
+            const auto mutter = netze.find(virtuell->gib_idmutternetz());
+            virtuell->setze_mutternetz(mutter != netze.end() ? std::dynamic_pointer_cast<CGGDatensatz>(mutter->second)
+                                                             : nullptr);
+        }
+        gib_netzliste().push_back(netz);
+        netze.emplace(netz->fiddatenbank, netz);
+    }
+    neue.clear();
+}
+
 // A fault read from the server joins the loaded ones: linked to its stored
 // network, marked as read (its sub-records came with it).
 void nimm_stoerung_auf(CStoerung* stoerung, const std::map<int, CNetzZeiger>& netze)
@@ -79,6 +112,24 @@ void nimm_stoerung_auf(CStoerung* stoerung, const std::map<int, CNetzZeiger>& ne
     verknuepfe(*stoerung, netze);
     stoerung->setze_datengelesen(true);
     gib_alle_stoerungen().push_back(stoerung);
+}
+
+// Records per bulk call: a few hundred faults keep an answer far below the
+// message limit.
+constexpr size_t BLOCKGROESSE = 500;
+
+// The records of the ids, BLOCKGROESSE at a time; a block the server does
+// not answer (a server without the bulk call) is asked record by record.
+template <class Ziel, class Block, class Einzeln>
+void hole_in_bloecken(const std::vector<int>& ids, std::vector<Ziel>& ziel, Block&& block, Einzeln&& einzeln)
+{
+    for (size_t anfang = 0; anfang < ids.size(); anfang += BLOCKGROESSE) {
+        const std::vector<int> teil(ids.begin() + static_cast<std::ptrdiff_t>(anfang),
+                                    ids.begin() + static_cast<std::ptrdiff_t>(std::min(ids.size(), anfang + BLOCKGROESSE)));
+        if (block(teil, ziel)) continue;
+        for (int id : teil)
+            if (auto satz = einzeln(id)) ziel.push_back(std::move(satz));
+    }
 }
 
 void info(CQLogBase* log, const QString& text)
@@ -110,24 +161,39 @@ SServerdaten hole_serverdaten(bool ersetzen)
 
     const std::map<int, CNetzZeiger> schon_netze = ersetzen ? std::map<int, CNetzZeiger>() : netze_nach_id();
     const std::set<int> schon_stoerungen = ersetzen ? std::set<int>() : geladene_stoerungs_ids();
-    for (int id : netz_ids) {
-        if (schon_netze.count(id)) continue;
-        // Virtual networks are not given as full records: they stay out.
-        if (auto netz = fassade.holeNetz(id); netz && netz->fiddatenbank >= 0)
-            daten.netze.push_back(std::move(netz));
-        else
-            ++daten.fehlend;
-    }
-    for (int id : stoerungs_ids) {
-        if (schon_stoerungen.count(id)) continue;
-        if (CStoerung* st = fassade.gibStoerung(id))
-            daten.stoerungen.emplace_back(st);
-        else
-            ++daten.fehlend;
-    }
+    std::vector<int> netze_fehlen;
+    for (int id : netz_ids)
+        if (!schon_netze.count(id)) netze_fehlen.push_back(id);
+    std::vector<int> stoerungen_fehlen;
+    for (int id : stoerungs_ids)
+        if (!schon_stoerungen.count(id)) stoerungen_fehlen.push_back(id);
+
+    hole_in_bloecken(
+        netze_fehlen, daten.netze,
+        [&](const std::vector<int>& ids, std::vector<CNetzZeiger>& netze) { return fassade.holeNetze(ids, netze); },
+        [&](int id) { return CNetzZeiger(fassade.holeNetz(id)); });
+    daten.stoerungen = hole_stoerungen(stoerungen_fehlen);
+    entferne_ohne_id(daten.netze);
+    daten.stoerungen.erase(std::remove(daten.stoerungen.begin(), daten.stoerungen.end(), nullptr),
+                           daten.stoerungen.end());
+    daten.fehlend = static_cast<int>(netze_fehlen.size() + stoerungen_fehlen.size() - daten.netze.size() -
+                                     daten.stoerungen.size());
     daten.sekunden =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return daten;
+}
+
+std::vector<std::unique_ptr<CStoerung>> hole_stoerungen(const std::vector<int>& ids)
+{
+    CDatenFassade& fassade = CDatenFassade::gib_instanz();
+    std::vector<std::unique_ptr<CStoerung>> stoerungen;
+    hole_in_bloecken(
+        ids, stoerungen,
+        [&](const std::vector<int>& teil, std::vector<std::unique_ptr<CStoerung>>& ziel) {
+            return fassade.gibStoerungen(teil, ziel);
+        },
+        [&](int id) { return std::unique_ptr<CStoerung>(fassade.gibStoerung(id)); });
+    return stoerungen;
 }
 
 void uebernimm_serverdaten(SServerdaten& daten, bool ersetzen)
@@ -136,10 +202,7 @@ void uebernimm_serverdaten(SServerdaten& daten, bool ersetzen)
         loesche_alle_stoerungen();
         leere_netze();
     }
-    const std::map<int, CNetzZeiger> schon_netze = netze_nach_id();
-    for (auto& netz : daten.netze)
-        if (netz && !schon_netze.count(netz->fiddatenbank)) gib_netzliste().push_back(netz);
-    daten.netze.clear();
+    nimm_netze_auf(daten.netze);
     neu_indizieren();
     const std::map<int, CNetzZeiger> netze = netze_nach_id();
     const std::set<int> schon_stoerungen = geladene_stoerungs_ids();
@@ -185,9 +248,13 @@ void ergaenze_stoerung_vom_server(int dbid)
 void ergaenze_netz_vom_server(int dbid)
 {
     if (!im_client() || dbid < 0 || gib_netz_zu_id(dbid)) return;
-    auto netz = CDatenFassade::gib_instanz().holeNetz(dbid);
-    if (!netz || netz->fiddatenbank < 0) return;
-    gib_netzliste().push_back(netz);
+    std::vector<CNetzZeiger> netze;
+    CDatenFassade& fassade = CDatenFassade::gib_instanz();
+    if (!fassade.holeNetze({dbid}, netze))
+        netze.push_back(fassade.holeNetz(dbid));
+    entferne_ohne_id(netze);
+    if (netze.empty()) return;
+    nimm_netze_auf(netze);
     neu_indizieren();
 }
 

@@ -18,7 +18,8 @@ namespace CImport {
 
 // What one read from the server brought.
 struct SServerdaten {
-    std::vector<std::shared_ptr<CGGDatensatz>> netze;
+    // Full networks and virtual ones (these not yet linked to their mother).
+    std::vector<CNetzZeiger> netze;
     std::vector<std::unique_ptr<CStoerung>> stoerungen;
     // Rows of the server's trees whose record the server did not give.
     int fehlend = 0;
@@ -32,10 +33,15 @@ struct SServerdaten {
 // may run on a worker thread.
 SServerdaten hole_serverdaten(bool ersetzen);
 
+// The faults of the ids that the server gives this session, a few hundred
+// per call (record by record from a server without the bulk call).
+// Touches no store.
+std::vector<std::unique_ptr<CStoerung>> hole_stoerungen(const std::vector<int>& ids);
+
 // Puts the records into the stores: with ersetzen the in-memory networks
 // and faults are dropped first (nothing may still point to them); without,
-// records already in memory stay as they are. Faults get the stored
-// network record of their network. GUI thread or the one loading worker.
+// records already in memory stay as they are. Virtual networks get their
+// mother, faults the stored network record of their network. GUI thread or the one loading worker.
 void uebernimm_serverdaten(SServerdaten& daten, bool ersetzen);
 
 // Both steps, with the counts and the time as log lines. The error text,

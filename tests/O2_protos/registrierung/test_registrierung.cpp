@@ -45,14 +45,16 @@ struct Schema {
 // another report year (kopiereNetze with its request and answer) adds two
 // messages, one optional field, one call and 332 bytes. The ids of the
 // stored rows (MStoerungsZeilenIds) add a message and 90 bytes, their field
-// in the three save answers 153 bytes.
+// in the three save answers 153 bytes. Many faults or networks in one call
+// (gibStoerungen and gibNetze with their requests and answers) add four
+// messages, two calls and 336 bytes.
 const std::vector<Schema>& schemas()
 {
     static const std::vector<Schema> s = {
         {"o2_util.proto", "o2_zevav", {"google/protobuf/timestamp.proto"}, false, 9, 0, 0, 1, "", 0, 922},
         {"o2_zevav_kb.proto", "o2_zevav", {"o2_util.proto"}, false, 7, 1, 2, 0, "", 0, 621},
-        {"o2_zevav.proto", "o2_zevav", {"o2_util.proto", "o2_zevav_kb.proto"}, false, 51 + 2 + 1, 20, 9, 0,
-         "CStoerungService", 12, 11940 + 316 + 76 + 90 + 29},
+        {"o2_zevav.proto", "o2_zevav", {"o2_util.proto", "o2_zevav_kb.proto"}, false, 51 + 2 + 1 + 4, 20, 9, 0,
+         "CStoerungService", 12 + 2, 11940 + 316 + 76 + 90 + 29 + 336},
         {"o2_ux_zevav.proto", "o2_zevav", {"o2_zevav.proto", "o2_util.proto"}, false, 52 + 2, 1, 15 + 1 + 1, 0,
          "CUXZevavService", 27 + 1, 4906 + 28 + 20 + 18 + 523 + 1176 + 332 + 153},
         {"o2_zevav_auswertung.proto", "o2_zevav", {"o2_util.proto"}, false, 19, 0, 0, 1,
@@ -148,9 +150,9 @@ TEST(Registrierung, JedeSchemadateiIstBeimStartBekannt)
         nachrichten += z.nachrichten;
     }
     EXPECT_EQ(schemas().size(), 10u);
-    EXPECT_EQ(nachrichten, 182);
+    EXPECT_EQ(nachrichten, 186);
     EXPECT_EQ(dienste, 7);
-    EXPECT_EQ(rpcs, 62);
+    EXPECT_EQ(rpcs, 64);
 }
 
 TEST(Registrierung, TypenNachPaketNichtNachDateiname)
@@ -207,6 +209,8 @@ const std::vector<Dienst>& dienste()
           {"istNetzVorhanden", "o2_zevav.MNetzAnfrageSchluessel", "o2_zevav.MIstNetzVorhandenAntwort"},
           {"gib_datensatz_basis", "o2_zevav.MGibDatensatzBasisAnfrage", "o2_zevav.MGibDatensatzBasisAntwort"},
           {"gibStoerung", "o2_zevav.CStoerungAnfrage", "o2_zevav.CStoerungAntwort"},
+          {"gibStoerungen", "o2_zevav.MStoerungenAnfrage", "o2_zevav.MStoerungenAntwort"},
+          {"gibNetze", "o2_zevav.MNetzeAnfrage", "o2_zevav.MNetzeAntwort"},
           {"verknuepfe_stoerung_mit_gg", "o2_zevav.MVerknuepfeStoeAnfrage", "o2_zevav.MVerknuepfeStoeAntwort"},
           {"gib_vorhandene_stoerung", "o2_zevav.MGibVorhStoerAnfrage", "o2_zevav.MGibVorhStoerAntwort"},
           {"importXMLNetz", "o2_zevav.MImportXMLNetzAnfrage", "o2_zevav.MImportXMLNetzAntwort"},
@@ -299,7 +303,7 @@ TEST(Registrierung, DiensteUndIhreRpcs)
         }
         summe += d.rpcs.size();
     }
-    EXPECT_EQ(summe, 62u);
+    EXPECT_EQ(summe, 64u);
 }
 
 }  // namespace

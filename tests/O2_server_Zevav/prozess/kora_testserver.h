@@ -187,22 +187,27 @@ protected:
         const auto netz = CGGDatensaetze::neuesNetz(k);
         EXPECT_EQ(CImport::schreibeNeuesNetz(netz, false), CQString());
         std::vector<int> ids;
-        for (const SNeueStoerung& n : stoerungen) {
-            auto* st = new CStoerung(0, 2);
-            st->setze_schluessel(k);
-            st->setze_gg(netz);
-            st->setze_o(CQString(n.nummer));
-            st->setze_ta(CZeitVDN(5, 3, 2024, 6, 7, 8, 0));
-            st->setze_bemerkung(CQString(n.bemerkung));
-            st->setze_closed(n.abgeschlossen);
-            gib_alle_stoerungen().push_back(st);
-            bool behalten = false;
-            EXPECT_EQ(CImport::speichereNeueStoerungPrivat(*st, false, behalten), CQString());
-            ids.push_back(st->gib_iddatenbank());
-        }
+        for (const SNeueStoerung& n : stoerungen) ids.push_back(speichere_stoerung(netz, n));
         fnetz_id = netz->fiddatenbank;
+        fnetz = netz;
         setze_mit_datenbank(false);
         return ids;
+    }
+    // One fault on the network, stored; its database id. In server mode
+    // with the database (as in speichere_netz_und_stoerungen).
+    static int speichere_stoerung(const CNetzZeiger& netz, const SNeueStoerung& n)
+    {
+        auto* st = new CStoerung(0, 2);
+        st->setze_schluessel(netz->schluessel);
+        st->setze_gg(netz);
+        st->setze_o(CQString(n.nummer));
+        st->setze_ta(CZeitVDN(5, 3, 2024, 6, 7, 8, 0));
+        st->setze_bemerkung(CQString(n.bemerkung));
+        st->setze_closed(n.abgeschlossen);
+        gib_alle_stoerungen().push_back(st);
+        bool behalten = false;
+        EXPECT_EQ(CImport::speichereNeueStoerungPrivat(*st, false, behalten), CQString());
+        return st->gib_iddatenbank();
     }
     void lege_anwender_an(const orvesta::test::CBVTestDatenbank& bv)
     {
@@ -285,6 +290,8 @@ protected:
     // "UPDATE ... SET right='%4' WHERE name='%5'" on the user table.
     QString fanwender_recht;
     int fnetz_id = -1;
+    // The network P1 as stored.
+    std::shared_ptr<CGGDatensatz> fnetz;
     int fstoerung_id = -1;
 };
 

@@ -65,6 +65,8 @@ public:
     TEST_RPC(o2_zevav, istNetzVorhanden, MNetzAnfrageSchluessel, MIstNetzVorhandenAntwort)
     TEST_RPC(o2_zevav, gib_datensatz_basis, MGibDatensatzBasisAnfrage, MGibDatensatzBasisAntwort)
     TEST_RPC(o2_zevav, gibStoerung, CStoerungAnfrage, CStoerungAntwort)
+    TEST_RPC(o2_zevav, gibStoerungen, MStoerungenAnfrage, MStoerungenAntwort)
+    TEST_RPC(o2_zevav, gibNetze, MNetzeAnfrage, MNetzeAntwort)
     TEST_RPC(o2_zevav, verknuepfe_stoerung_mit_gg, MVerknuepfeStoeAnfrage, MVerknuepfeStoeAntwort)
     TEST_RPC(o2_zevav, gib_vorhandene_stoerung, MGibVorhStoerAnfrage, MGibVorhStoerAntwort)
     TEST_RPC(o2_zevav, importXMLNetz, MImportXMLNetzAnfrage, MImportXMLNetzAntwort)

@@ -2,18 +2,22 @@
 // faults the server lets the user read, linked to each other; a reload
 // takes another client's change; a record already in memory stays the same
 // object when the missing ones are added; a user without the read right on
-// the network gets neither it nor its faults.
+// the network gets neither it nor its faults, asked in bulk or one by one;
+// a virtual network comes linked to its mother.
 #include "tests/zevav/entry/server/am_server_testhilfe.h"
 
 #include "zevav/db/client_registrierung.h"
+#include "zevav/db/daten_fassade.h"
 #include "zevav/db/serverdaten_laden.h"
 #include "zevav/model/cggdatensaetze.h"
+#include "zevav/model/cggdatensatzvirtuell.h"
 #include "zevav/model/stoerungsliste.h"
 
 #include "o2_ux_zevav.pb.h"
 
-#include <csignal>
 #include <chrono>
+#include <csignal>
+#include <functional>
 
 namespace {
 
@@ -42,6 +46,26 @@ protected:
         if (!kora.ist_gestartet()) return QString();
         return warte_auf_bereitschaft(kora);
     }
+    // kora_server started and the user logged in from the desktop with the
+    // client's services; then schritte with the server's address. The
+    // server ends by SIGTERM.
+    void am_server(const char* anwender, const char* kennwort, const char* rechner,
+                   const std::function<void(const QString&)>& schritte)
+    {
+        CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
+        const QString ziel = starte(kora);
+        ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
+        {
+            CDesktopAnmeldung desktop(ziel, anwender, kennwort, rechner);
+            ASSERT_TRUE(desktop.ist_angemeldet());
+            if (QString::number(CClientVerbindung::gib_instanz().gib_ziel().port) != ziel.section(QLatin1Char(':'), 1, 1))
+                GTEST_SKIP() << "Verbindung schon zu einem anderen Server: Test allein starten";
+            registriere_zevav_client();
+            schritte(ziel);
+        }
+        kora.signal(SIGTERM);
+        EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
+    }
     static CStoerung* im_speicher(const char* nummer)
     {
         for (CStoerung* st : gib_alle_stoerungen())
@@ -53,15 +77,7 @@ protected:
 
 TEST_F(ServerdatenAmServer, LaedtNetzeUndStoerungenVerknuepftUndLiestNeu)
 {
-    CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
-    const QString ziel = starte(kora);
-    ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
-    {
-        CDesktopAnmeldung anna(ziel, "anna", "Kennwort-Anna", "pc-laden");
-        ASSERT_TRUE(anna.ist_angemeldet());
-        if (QString::number(CClientVerbindung::gib_instanz().gib_ziel().port) != ziel.section(QLatin1Char(':'), 1, 1))
-            GTEST_SKIP() << "Verbindung schon zu einem anderen Server: Test allein starten";
-        registriere_zevav_client();
+    am_server("anna", "Kennwort-Anna", "pc-laden", [&](const QString& ziel) {
 
         ASSERT_EQ(CImport::lade_serverdaten(nullptr, true), CQString());
         ASSERT_EQ(gib_netzliste().size(), 1u);
@@ -115,9 +131,7 @@ TEST_F(ServerdatenAmServer, LaedtNetzeUndStoerungenVerknuepftUndLiestNeu)
         EXPECT_EQ(gib_alle_stoerungen().front()->gib_iddatenbank(), fids[1]);
         CImport::ergaenze_stoerung_vom_server(fids[1]);
         EXPECT_EQ(gib_alle_stoerungen().size(), 1u);
-    }
-    kora.signal(SIGTERM);
-    EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
+    });
 }
 
 TEST_F(ServerdatenAmServer, OhneLeserechtWederNetzNochStoerungen)
@@ -125,15 +139,7 @@ TEST_F(ServerdatenAmServer, OhneLeserechtWederNetzNochStoerungen)
     // carla has no global right: only her group's right on the network,
     // which is gone.
     ASSERT_TRUE(aendere_bv(QStringLiteral("DELETE FROM %1").arg(frechte_tabelle)));
-    CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
-    const QString ziel = starte(kora);
-    ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
-    {
-        CDesktopAnmeldung carla(ziel, "carla", "Kennwort-Carla", "pc-ohne-recht");
-        ASSERT_TRUE(carla.ist_angemeldet());
-        if (QString::number(CClientVerbindung::gib_instanz().gib_ziel().port) != ziel.section(QLatin1Char(':'), 1, 1))
-            GTEST_SKIP() << "Verbindung schon zu einem anderen Server: Test allein starten";
-        registriere_zevav_client();
+    am_server("carla", "Kennwort-Carla", "pc-ohne-recht", [&](const QString&) {
         EXPECT_EQ(CImport::lade_serverdaten(nullptr, true), CQString());
         EXPECT_TRUE(gib_netzliste().empty());
         EXPECT_TRUE(gib_alle_stoerungen().empty());
@@ -142,9 +148,94 @@ TEST_F(ServerdatenAmServer, OhneLeserechtWederNetzNochStoerungen)
         CImport::ergaenze_netz_vom_server(fnetz_id);
         EXPECT_TRUE(gib_alle_stoerungen().empty());
         EXPECT_TRUE(gib_netzliste().empty());
+    });
+}
+
+// Beside P1 a network P2 of the same year on which carla's group has no
+// right, and a virtual network V1 under P1; one fault on each.
+class ServerdatenMehrereNetze : public ServerdatenAmServer {
+protected:
+    void lege_netz_und_stoerung_an() override
+    {
+        ServerdatenAmServer::lege_netz_und_stoerung_an();
+        const int32_t alle_rechte = 5;
+        orvesta::test::CStromServermodus modus(alle_rechte);
+        setze_mit_datenbank(true);
+        const std::shared_ptr<CGGDatensatz> p1 = fnetz;
+        ASSERT_NE(p1, nullptr);
+        // The virtual network takes its mother's key from the loaded list.
+        gib_netzliste().push_back(p1);
+        CSchluessel k = p1->schluessel;
+        k.netz_nr = CQString("P2");
+        const auto p2 = CGGDatensaetze::neuesNetz(k);
+        ASSERT_EQ(CImport::schreibeNeuesNetz(p2, false), CQString());
+        fp2_id = p2->fiddatenbank;
+        fp2_stoerung = speichere_stoerung(p2, {"ST-P2", "fremd", false});
+        const auto v1 = CGGDatensaetze::erzeuge_virtuelles_netz(p1, CQString("V1"), CQString("virtuell"));
+        ASSERT_EQ(CImport::schreibeNeuesNetz(v1, false), CQString());
+        fv1_id = v1->fiddatenbank;
+        fv1_stoerung = speichere_stoerung(v1, {"ST-V1", "am virtuellen", false});
+        setze_mit_datenbank(false);
+        ASSERT_GT(fp2_stoerung, 0);
+        ASSERT_GT(fv1_stoerung, 0);
     }
-    kora.signal(SIGTERM);
-    EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
+    int fp2_id = -1;
+    int fp2_stoerung = -1;
+    int fv1_id = -1;
+    int fv1_stoerung = -1;
+};
+
+TEST_F(ServerdatenMehrereNetze, VirtuellesNetzKommtMitSeinerMutter)
+{
+    am_server("anna", "Kennwort-Anna", "pc-virtuell", [&](const QString&) {
+
+        ASSERT_EQ(CImport::lade_serverdaten(nullptr, true), CQString());
+        EXPECT_EQ(gib_netzliste().size(), 3u);
+        const auto p1 = gib_netz_zu_id(fnetz_id);
+        const auto v1 = std::dynamic_pointer_cast<CGGDatensatzVirtuell>(gib_netz_zu_id(fv1_id));
+        ASSERT_NE(p1, nullptr);
+        ASSERT_NE(v1, nullptr);
+        EXPECT_EQ(v1->gib_mutternetz().get(), p1.get());
+        EXPECT_EQ(v1->schluessel.netz_nr, CQString("V1"));
+        ASSERT_EQ(gib_alle_stoerungen().size(), 4u);
+        CStoerung* am_virtuellen = im_speicher("ST-V1");
+        ASSERT_NE(am_virtuellen, nullptr);
+        EXPECT_EQ(am_virtuellen->gib_gg().get(), v1.get());
+
+        // Brought in alone after a save: the same.
+        leere_netze();
+        CImport::ergaenze_netz_vom_server(fnetz_id);
+        CImport::ergaenze_netz_vom_server(fv1_id);
+        const auto allein = std::dynamic_pointer_cast<CGGDatensatzVirtuell>(gib_netz_zu_id(fv1_id));
+        ASSERT_NE(allein, nullptr);
+        EXPECT_EQ(allein->gib_mutternetz().get(), gib_netz_zu_id(fnetz_id).get());
+    });
+}
+
+TEST_F(ServerdatenMehrereNetze, SammelabrufGibtNurLesbareNetzeUndStoerungen)
+{
+    // carla reads through her group's right on P1 alone.
+    am_server("carla", "Kennwort-Carla", "pc-teilrecht", [&](const QString&) {
+
+        CDatenFassade& fassade = CDatenFassade::gib_instanz();
+        std::vector<std::unique_ptr<CStoerung>> stoerungen;
+        ASSERT_TRUE(fassade.gibStoerungen({fp2_stoerung, fids[0], 999999, fids[1]}, stoerungen));
+        ASSERT_EQ(stoerungen.size(), 2u);
+        EXPECT_EQ(stoerungen[0]->gib_iddatenbank(), fids[0]);
+        EXPECT_EQ(stoerungen[1]->gib_iddatenbank(), fids[1]);
+        std::vector<CNetzZeiger> netze;
+        ASSERT_TRUE(fassade.holeNetze({fp2_id, fnetz_id}, netze));
+        ASSERT_EQ(netze.size(), 1u);
+        EXPECT_EQ(netze[0]->fiddatenbank, fnetz_id);
+        // One by one the same.
+        EXPECT_EQ(std::unique_ptr<CStoerung>(fassade.gibStoerung(fp2_stoerung)), nullptr);
+
+        ASSERT_EQ(CImport::lade_serverdaten(nullptr, true), CQString());
+        EXPECT_EQ(gib_netz_zu_id(fp2_id), nullptr);
+        EXPECT_NE(gib_netz_zu_id(fnetz_id), nullptr);
+        EXPECT_EQ(im_speicher("ST-P2"), nullptr);
+        EXPECT_NE(im_speicher("ST-1"), nullptr);
+    });
 }
 
 }  // namespace
