@@ -24,6 +24,7 @@ struct SVerzeichnisse {
     CQString dokumente;
     CQString kunden;
     CQString arbeit;
+    QString benutzerdaten;
     QString support_sprache;
     QString qt_uebersetzungen;
 };
@@ -209,6 +210,24 @@ void setze_dokumente_dir(const QString& pfad)
     SVerzeichnisse& w = werte();
     std::lock_guard<std::mutex> sperre(w.sperre);
     w.dokumente = CQString(pfad);
+}
+
+QDir gib_benutzer_datenordner()
+{
+    {
+        SVerzeichnisse& w = werte();
+        std::lock_guard<std::mutex> sperre(w.sperre);
+        if (!w.benutzerdaten.isEmpty()) return QDir(w.benutzerdaten);
+    }
+    // QStandardPaths gives $XDG_DATA_HOME, else ~/.local/share.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/orvesta"));
+}
+
+void setze_benutzer_datenordner(const QString& pfad)
+{
+    SVerzeichnisse& w = werte();
+    std::lock_guard<std::mutex> sperre(w.sperre);
+    w.benutzerdaten = pfad;
 }
 
 void setze_arbeitsverzeichnis_global(const QString& pfad)

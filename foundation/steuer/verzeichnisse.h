@@ -58,6 +58,11 @@ void setze_qt_uebersetzungs_dir(const QString& pfad);
 // documents folder (looked up once).
 QDir gib_dokumente_dir();
 void setze_dokumente_dir(const QString& pfad);
+// The user's private data folder, set up on the first start:
+// "${XDG_DATA_HOME:-~/.local/share}/orvesta", or the one set (empty: that
+// one again). It may not exist.
+QDir gib_benutzer_datenordner();
+void setze_benutzer_datenordner(const QString& pfad);
 // The process-wide working folder (jobs' protocol files, save dialogs); set
 // to the user's documents folder on first use while empty.
 void setze_arbeitsverzeichnis_global(const QString& pfad);

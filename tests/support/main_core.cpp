@@ -1,6 +1,7 @@
 // GoogleTest main for tests without widgets: a Qt core application object.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -14,7 +15,11 @@ int main(int argc, char** argv)
     // Files a test writes without choosing a folder (fehler.txt and the
     // like) land in a folder of this run, never in the tree.
     QTemporaryDir arbeitsverzeichnis;
-    if (arbeitsverzeichnis.isValid())
+    if (arbeitsverzeichnis.isValid()) {
         QDir::setCurrent(arbeitsverzeichnis.path());
+        // So is the user's data folder: no list or key of the user who runs
+        // the tests is read.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(arbeitsverzeichnis.path() + QStringLiteral("/daten")));
+    }
     return RUN_ALL_TESTS();
 }

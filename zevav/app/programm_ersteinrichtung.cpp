@@ -95,12 +95,7 @@ QByteArray lies_ganz(const QString& pfad, bool& ok)
 
 }  // namespace
 
-QString gib_installations_betreiberliste()
-{
-    return gib_kunden_dir(false).absoluteFilePath(QString::fromLatin1(BETREIBERLISTE));
-}
-
-QString trage_netzbetreiber_ein(const SEigenerNetzbetreiber& betreiber)
+QString trage_netzbetreiber_ein(const SDatenordner& o, const SEigenerNetzbetreiber& betreiber)
 {
     const QString nummer_ein = betreiber.nummer.trimmed();
     const QString name = betreiber.name.trimmed();
@@ -109,7 +104,7 @@ QString trage_netzbetreiber_ein(const SEigenerNetzbetreiber& betreiber)
     if (name.isEmpty() || QRegularExpression(QStringLiteral("[;!\"\\x00-\\x1f\\x7f]")).match(name).hasMatch())
         return QStringLiteral("Ungültiger Netzbetreibername '%1': nicht leer, ohne ; ! \" und Steuerzeichen").arg(name);
     const QString nummer = CNetzBetreiberData::normalisiere_nummer(CQString(nummer_ein));
-    const QString liste = gib_installations_betreiberliste();
+    const QString liste = o.betreiberliste();
 
     QByteArray inhalt;
     bool ok = false;
@@ -124,7 +119,9 @@ QString trage_netzbetreiber_ein(const SEigenerNetzbetreiber& betreiber)
         }
         if (CNetzBetreiberData::namen().count(CQString(nummer)) > 0) return QString();
     } else {
-        inhalt = lies_ganz(gib_support_dir(false).absoluteFilePath(QString::fromLatin1(BETREIBERLISTE)), ok);
+        // The list the programs read without it.
+        const QString installiert = suche_installationsdatei(QString::fromLatin1(BETREIBERLISTE), true, false);
+        if (!installiert.isEmpty()) inhalt = lies_ganz(installiert, ok);
         if (!ok) inhalt = QByteArrayLiteral("! Netzbetreiberliste der Installation\n");
     }
     if (!inhalt.isEmpty() && !inhalt.endsWith('\n')) inhalt += '\n';
@@ -134,6 +131,7 @@ QString trage_netzbetreiber_ein(const SEigenerNetzbetreiber& betreiber)
     QTextCodec::codecForName("UTF-8")->toUnicode(inhalt.constData(), inhalt.size(), &zustand);
     inhalt += zustand.invalidChars == 0 ? zeile.toUtf8() : QTextCodec::codecForName("Windows-1252")->fromUnicode(zeile);
 
+    if (!QDir().mkpath(o.ordner)) return QStringLiteral("Ordner %1 nicht angelegt").arg(o.ordner);
     QSaveFile datei(liste);
     if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.commit())
         return QStringLiteral("Netzbetreiberliste %1 nicht geschrieben").arg(liste);
@@ -146,7 +144,7 @@ QString richte_datenordner_ein(const SDatenordner& o, const QString& anwender, c
     if (QFile::exists(o.fertig_marke())) return QString();
     if (anwender.trimmed().isEmpty()) return QStringLiteral("Kein Anwendername");
     if (kennwort.size() < 8) return QStringLiteral("Das Kennwort des Administrators muss mindestens 8 Zeichen haben");
-    if (const QString fehler = trage_netzbetreiber_ein(betreiber); !fehler.isEmpty()) return fehler;
+    if (const QString fehler = trage_netzbetreiber_ein(o, betreiber); !fehler.isEmpty()) return fehler;
     // What an interrupted set-up left goes first.
     for (const QString& d : {o.bv_datenbank(), o.strom_datenbank()}) QFile::remove(d);
     for (const QString& d : {o.server(), o.desktop()})

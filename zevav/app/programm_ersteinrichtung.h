@@ -2,7 +2,7 @@
 // user-management and the electricity database as SQLite files made from the
 // shipped description files, the first administrator, and the control files
 // of kora_server (folder "server") and OrvestaQt (folder "desktop"); and the
-// installation's own network operator in the installation's operator list.
+// installation's own network operator in the user's operator list.
 #pragma once
 
 #include <QString>
@@ -13,6 +13,8 @@ struct SDatenordner {
     QString desktop() const { return ordner + QStringLiteral("/desktop"); }
     QString bv_datenbank() const { return ordner + QStringLiteral("/benutzerverwaltung.sqlite"); }
     QString strom_datenbank() const { return ordner + QStringLiteral("/strom.sqlite"); }
+    // The user's operator list; the programs read it before the installation's.
+    QString betreiberliste() const { return ordner + QStringLiteral("/vdn_netzbetreiber.inf"); }
     // Written last: a folder without it is set up anew.
     QString fertig_marke() const { return ordner + QStringLiteral("/eingerichtet"); }
 };
@@ -23,16 +25,13 @@ struct SEigenerNetzbetreiber {
     QString name = QStringLiteral("Eigener Netzbetreiber");
 };
 
-// The operator list of the installation: "vdn_netzbetreiber.inf" in the
-// customer folder (the root without one), found before the shipped list of
-// the support folder.
-QString gib_installations_betreiberliste();
-
-// Enters the operator into that list: a missing list starts as a copy of the
-// shipped one, a list that names the number already is left as it is. Empty
-// text on success; a number of other than 1 to 8 digits or a name that is
-// empty or holds ";", "!", '"' or a control character is refused.
-QString trage_netzbetreiber_ein(const SEigenerNetzbetreiber& betreiber);
+// Enters the operator into the folder's operator list (the folder is made
+// when missing): a missing list starts as a copy of the installation's
+// list, a list that names the number already is left as it is. The
+// installation's folders are not written. Empty text on success; a number
+// of other than 1 to 8 digits or a name that is empty or holds ";", "!", '"'
+// or a control character is refused before anything is written.
+QString trage_netzbetreiber_ein(const SDatenordner& ordner, const SEigenerNetzbetreiber& betreiber);
 
 // Empty text on success. A folder that is set up already is left as it is
 // (and succeeds); a password shorter than 8 characters is refused. Enters

@@ -120,10 +120,10 @@ public:
     // ---- operator list file ----
     // Reads "network_operator.inf" (customer version 23),
     // "netzbetreiber_oesterreich.inf" (Austrian capture modes) or
-    // "vdn_netzbetreiber.inf" from the installation folders into the
-    // tables. No such file installed leaves the tables empty without an
-    // error. Throws CQFehler (FATALER FEHLER) when the file cannot be
-    // opened; the name and record tables are empty then.
+    // "vdn_netzbetreiber.inf" into the tables: the one in the user's data
+    // folder (gib_benutzer_datenordner), else the one of the installation
+    // folders. Throws CQFehler (FATALER FEHLER) when there is none or it
+    // cannot be opened; the name and record tables are empty then.
     static void importiere_netzbetreiber();
     // The same from a given path (empty: no list, the tables emptied).
     static void importiere_netzbetreiber_datei(const CQString& pfad);

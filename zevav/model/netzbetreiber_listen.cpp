@@ -14,6 +14,7 @@
 #include "foundation/steuer/verzeichnisse.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <climits>
 #include <functional>
@@ -135,7 +136,11 @@ void CNetzBetreiberData::importiere_netzbetreiber()
         name = "network_operator.inf";
     else if (ist_erfassungsmodus_at())
         name = "netzbetreiber_oesterreich.inf";
-    importiere_netzbetreiber_datei(CQString(suche_installationsdatei(QString::fromLatin1(name), true, false)));
+    // The user's own list (the first set-up enters the installation's
+    // operator there) before the installation's.
+    QString pfad = gib_benutzer_datenordner().absoluteFilePath(QString::fromLatin1(name));
+    if (!QFileInfo(pfad).isFile()) pfad = suche_installationsdatei(QString::fromLatin1(name), true, false);
+    importiere_netzbetreiber_datei(CQString(pfad));
 }
 
 void CNetzBetreiberData::importiere_netzbetreiber_datei(const CQString& pfad)

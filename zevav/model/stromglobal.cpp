@@ -97,6 +97,12 @@ public:
             if (!v) return 0;
             fvariable.store(v, std::memory_order_release);
         }
+        // A server-only setting is the server's: a client of the server does
+        // not read it (the read is refused there) and works with its default.
+        if (v->gib_scope() == SERVER_ONLY && CSessionVars::gib_instanz().ist_client_modus()) {
+            const EBool* vorgabe = v->gib_defaultwert();
+            return !vorgabe || *vorgabe == E_NICHT_GESETZT ? 0 : static_cast<int>(*vorgabe);
+        }
         const EBool w = v->gib_wert();
         return w == E_NICHT_GESETZT ? 0 : static_cast<int>(w);
     }

@@ -1,5 +1,6 @@
 #include "tests/zevav/model/verfeinerung_testhilfe.h"
 #include "zevav/model/cinfobasis.h"
+#include "zevav/model/cstoerung.h"
 #include "zevav/model/erfassungsmodus.h"
 #include "zevav/model/registrierung_strom.h"
 #include "zevav/model/stromglobal.h"
@@ -343,6 +344,46 @@ TEST_F(StromGlobal, AllgemeineEinstellungenVorgabenUndSchreiber)
         }
         v->setze_wert_str(alt, false);
     }
+}
+
+// A client of the server does not read the server-only settings (no refused
+// read on the console): it works with their defaults, also when a fault and
+// its first stage are made.
+TEST_F(StromGlobal, ServerEinstellungenLiestDerClientNicht)
+{
+    CSessionVars& sv = CSessionVars::gib_instanz();
+    sv.setze_modus_wert(1);
+    ist_versorgungsmodus_us();  // registers the settings
+    const struct {
+        const char* schluessel;
+        bool (*lies)();
+        bool vorgabe;
+    } faelle[] = {{"/Orvesta/Versorgungsmodus", ist_versorgungsmodus_us, true},
+                  {"/Orvesta/Netzbenutzererfassung", ist_netzbenutzererfassung_direkt, true},
+                  {"/Orvesta/Netzbenutzererfassung durch Leistung", ist_netzbenutzererfassung_durch_leistung, false},
+                  {"/Orvesta/Disqualgrenze VUStufe", ist_disqualgrenze_je_vustufe, false}};
+    for (const auto& f : faelle) {
+        const std::string alt = stored_text(f.schluessel);
+        sv.setze_modus_wert(1);
+        ASSERT_TRUE(setze_einstellung_wert(f.schluessel, f.vorgabe ? E_NEIN : E_JA)) << f.schluessel;
+        EXPECT_EQ(f.lies(), !f.vorgabe) << f.schluessel;
+        sv.setze_modus_wert(2);
+        bool wert = !f.vorgabe;
+        testing::internal::CaptureStdout();
+        wert = f.lies();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << f.schluessel;
+        EXPECT_EQ(wert, f.vorgabe) << f.schluessel;
+        sv.setze_modus_wert(1);
+        CVariableBasis::gib_steuervariable(f.schluessel)->setze_wert_str(alt, false);
+    }
+    sv.setze_modus_wert(2);
+    testing::internal::CaptureStdout();
+    {
+        CStoerung neu(1, E_SPG_10KV);
+        EXPECT_TRUE(neu.ist_vu_gruppiert());
+        CStoerung leer;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST_F(StromGlobal, MonetarisierungsfaktorVorgabeUndSchreiber)
