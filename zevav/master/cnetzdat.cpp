@@ -236,6 +236,23 @@ void CNetzDat::zeige_netz(const std::shared_ptr<CGGDatensatz>& netz, bool nur_ak
     fbemerkungstext->setPlainText(netz->fkommentar);
     setze_titel();
     pruefe_netz();
+    if (!nur_aktualisieren) uebernimm_sperre_der_anlage();
+}
+
+void CNetzDat::uebernimm_sperre_der_anlage()
+{
+    // A stored record first shown open for editing was stored locked by its
+    // creation (a new network): that lock is the form's, so that clearing
+    // the box saves and frees it, and checking it is not refused.
+    if (fnetz_gesperrt || !mit_datenbank() || !fnetzbasis || fnetzbasis->ist_schreibgeschuetzt() ||
+        fnetzbasis->fiddatenbank == -1 || !fbuttons)
+        return;
+    fnetz_gesperrt = true;
+    {
+        const QSignalBlocker still(fbuttons->fschreiberCheck);
+        fbuttons->fschreiberCheck->setChecked(true);
+    }
+    schalte_schreibzustand();
 }
 
 void CNetzDat::zeige_netz_nur_lesen(const std::shared_ptr<CGGDatensatz>& netz)

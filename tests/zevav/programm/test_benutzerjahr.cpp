@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
@@ -25,6 +26,7 @@
 namespace {
 
 const QString KENNWORT = QStringLiteral("Jahr-Kennwort-42");
+const QString HAUPT = QStringLiteral("OrvestaQtMainWindow");
 
 QString bin_ordner() { return QFileInfo(QStringLiteral(ORVESTAQT_PROGRAMM)).absolutePath(); }
 QString bildordner() { return QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/jahr"); }
@@ -44,16 +46,22 @@ struct SErwartung {
     static double caidi() { return saidi() / saifi(); }
 };
 
+// The network and the fault of the year as the user enters them.
+struct SJahresdaten {
+    static constexpr int jahr = 2025;
+    static inline const QString evunummer = QStringLiteral("0001");
+    static inline const QString spannungsgruppe = QStringLiteral("20 kV  (2)");  // voltage group code 2
+    static inline const QString netznummer = QStringLiteral("00001");
+    static inline const QString netzname = QStringLiteral("Jahresnetz 20 kV");
+    static constexpr int netzkunden = 10000;  // "Anzahl Letztverbraucher", the customers total of the indices
+};
+
 // The steps of the year that the program cannot do yet, each with the first
 // missing thing seen. The next round removes an entry when its step passes.
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
-        {QStringLiteral("2b Netz mit Jahresdaten speichern"),
-         QStringLiteral("nach der Wahl der Spannungsgruppe (der Katalog führt jetzt die VDN-Codes 0-7) sind die "
-                        "Jahresdaten im Netzformular (10 000 Kunden), das Speichern und das Wiederöffnen aus dem Baum "
-                        "noch nicht geschrieben")},
-        {QStringLiteral("3 Störung anlegen"), QStringLiteral("hängt am gespeicherten Netz des Jahres (Schritt 2b)")},
+        {QStringLiteral("3 Störung anlegen"), QStringLiteral("Ort und Versorgungsstufen im Störungsformular noch nicht geschrieben")},
         {QStringLiteral("4 Schließen und wieder öffnen"), QStringLiteral("hängt an der gespeicherten Störung (Schritt 3)")},
         {QStringLiteral("5 Störungsliste"), QStringLiteral("hängt an der gespeicherten Störung (Schritt 3)")},
         {QStringLiteral("6 Auswertung DISQUAL SAIDI SAIFI"), QStringLiteral("hängt an der gespeicherten Störung (Schritt 3)")},
@@ -203,6 +211,18 @@ protected:
         return muss(QStringLiteral("bild"), {{QStringLiteral("datei"), bildordner() + QLatin1Char('/') + name + QStringLiteral(".png")}});
     }
 
+    // Waits until the element (by name, button text or class) is there.
+    QString warte_auf_element(const QJsonObject& ziel, int wartezeit_ms = 30000)
+    {
+        QJsonObject b = ziel;
+        b.insert(QStringLiteral("befehl"), QStringLiteral("finde"));
+        const QJsonObject a = fklient.warte(b, [](const QJsonObject& a) { return a.value(QStringLiteral("da")).toBool(); }, wartezeit_ms);
+        if (a.value(QStringLiteral("da")).toBool()) return QString();
+        return QStringLiteral("nicht erschienen: %1 (%2); Meldungen: %3")
+            .arg(QString::fromUtf8(QJsonDocument(ziel).toJson(QJsonDocument::Compact)), a.value(QStringLiteral("grund")).toString(),
+                 befehl(QStringLiteral("protokoll")).value(QStringLiteral("meldungen")).toVariant().toStringList().join(QLatin1String(" | ")));
+    }
+
     // ---- the steps; each answers the first thing that is missing, or nothing.
 
     QString anmeldung()
@@ -255,32 +275,139 @@ protected:
             return QStringLiteral("Netzbetreiber nicht übernommen: '%1'").arg(betreiber.value(QStringLiteral("text")).toString());
         return bild(QStringLiteral("04_neues_netz"));
     }
-    // The voltage group from its menu, the network's year data and the save;
-    // the network form is not reached yet.
+    // The voltage group from its menu and the year; the network form that
+    // opens takes the year data under the write permission, and clearing it
+    // saves through the server; reopened from the data tree, the values are back.
     QString netz_speichern()
     {
         const QString dialog = QStringLiteral("CNeuesNetz");
-        if (QString f = muss(QStringLiteral("kurzmenue"), {{QStringLiteral("fenster"), dialog},
-                                                           {QStringLiteral("name"), QStringLiteral("cNetzauswahl1")},
-                                                           {QStringLiteral("pfad"), QStringLiteral("20 kV  (2)")}});
+        if (QString f = muss(QStringLiteral("setze_text"), {{QStringLiteral("fenster"), dialog},
+                                                            {QStringLiteral("name"), QStringLiteral("vNNjahr")},
+                                                            {QStringLiteral("text"), QString::number(SJahresdaten::jahr)}});
             !f.isEmpty())
             return f;
-        const QJsonObject gruppe = fklient.warte(
+        if (QString f = muss(QStringLiteral("kurzmenue"), {{QStringLiteral("fenster"), dialog},
+                                                           {QStringLiteral("name"), QStringLiteral("cNetzauswahl1")},
+                                                           {QStringLiteral("pfad"), SJahresdaten::spannungsgruppe}});
+            !f.isEmpty())
+            return f;
+        const QJsonObject nummer = fklient.warte(
             {{QStringLiteral("befehl"), QStringLiteral("lies")}, {QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("vNNnetzid")}},
-            [](const QJsonObject& a) { return !a.value(QStringLiteral("text")).toString().isEmpty(); }, 20000);
+            [](const QJsonObject& a) { return a.value(QStringLiteral("text")).toString() == SJahresdaten::netznummer; }, 20000);
+        if (nummer.value(QStringLiteral("text")).toString() != SJahresdaten::netznummer)
+            return QStringLiteral("vorgeschlagene Netznummer '%1' statt '%2'").arg(nummer.value(QStringLiteral("text")).toString(), SJahresdaten::netznummer);
         if (QString f = bild(QStringLiteral("05_spannungsgruppe")); !f.isEmpty()) return f;
         if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("bNNOk")}}); !f.isEmpty())
             return f;
-        // A refusal of the dialog shows as a message box in front of it.
-        const QJsonObject meldung = fklient.warte(
-            {{QStringLiteral("befehl"), QStringLiteral("box")}},
-            [](const QJsonObject& a) { return a.value(QStringLiteral("da")).toBool(); }, 10000);
-        if (meldung.value(QStringLiteral("da")).toBool())
-            return QStringLiteral("Neues Netz (Spannungsgruppe '%1', Netznummer '%2') abgelehnt: %3")
-                .arg(QStringLiteral("20 kV  (2)"), gruppe.value(QStringLiteral("text")).toString(),
-                     meldung.value(QStringLiteral("text")).toString());
-        return QStringLiteral("nicht geschrieben");
+        if (QString f = ohne_meldung(QStringLiteral("Neues Netz")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(netzform()); !f.isEmpty()) return f;
+
+        // Editing under the write permission; clearing it saves and gives the lock back.
+        if (QString f = schreibberechtigung(true); !f.isEmpty()) return f;
+        if (QString f = in_netzform(QStringLiteral("setze_text"), QStringLiteral("fnetzname"), SJahresdaten::netzname); !f.isEmpty()) return f;
+        if (QString f = in_netzform(QStringLiteral("setze_text"), QStringLiteral("vNANk"), QString::number(SJahresdaten::netzkunden)); !f.isEmpty())
+            return f;
+        if (QString f = bild(QStringLiteral("06_netz_jahresdaten")); !f.isEmpty()) return f;
+        if (QString f = schreibberechtigung(false); !f.isEmpty()) return f;
+        if (QString f = schliesse_formular(netzform()); !f.isEmpty()) return f;
+
+        // Reopened from the network tree of the data dock.
+        if (QString f = oeffne_aus_baum(QStringLiteral("ClientNetze"), SJahresdaten::netznummer); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(netzform()); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("07_netz_wieder_geoeffnet")); !f.isEmpty()) return f;
+        const std::pair<QString, QString> erwartet[] = {
+            {QStringLiteral("textLvJahr"), QString::number(SJahresdaten::jahr)},
+            {QStringLiteral("textLvEVU"), SJahresdaten::evunummer},
+            {QStringLiteral("textLvNetz"), SJahresdaten::netznummer},
+            {QStringLiteral("fnetzname"), SJahresdaten::netzname},
+            {QStringLiteral("vNANk"), QString::number(SJahresdaten::netzkunden)},
+        };
+        for (const auto& [feld, wert] : erwartet) {
+            const QString da = lies_text(netzform(), feld);
+            if (da != wert) return QStringLiteral("wieder geöffnetes Netz: %1 = '%2' statt '%3'").arg(feld, da, wert);
+        }
+        return schliesse_formular(netzform());
     }
+
+    // ---- helpers of the network and fault steps
+
+    static QJsonObject netzform() { return {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CNetzDat")}}; }
+
+    // A command on a named element of the network form.
+    QString in_netzform(const QString& befehlsname, const QString& name, const QString& text = QString())
+    {
+        QJsonObject b{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), name}};
+        if (!text.isNull()) b.insert(QStringLiteral("text"), text);
+        return muss(befehlsname, b);
+    }
+
+    QString lies_text(const QJsonObject& fenster, const QString& name)
+    {
+        QJsonObject b{{QStringLiteral("fenster"), fenster.value(QStringLiteral("fenster"))}, {QStringLiteral("name"), name}};
+        return befehl(QStringLiteral("lies"), b).value(QStringLiteral("text")).toString();
+    }
+
+    // No message box comes up within a short while; its text otherwise.
+    QString ohne_meldung(const QString& wobei, int wartezeit_ms = 3000)
+    {
+        const QJsonObject meldung = fklient.warte(
+            {{QStringLiteral("befehl"), QStringLiteral("box")}}, [](const QJsonObject& a) { return a.value(QStringLiteral("da")).toBool(); },
+            wartezeit_ms);
+        if (!meldung.value(QStringLiteral("da")).toBool()) return QString();
+        return QStringLiteral("%1: Meldung '%2': %3")
+            .arg(wobei, meldung.value(QStringLiteral("titel")).toString(), meldung.value(QStringLiteral("text")).toString());
+    }
+
+    // The check box "Schreibberechtigung" of the form; the state must hold
+    // without a message (a refusal clears it again with a box).
+    QString schreibberechtigung(bool an)
+    {
+        if (QString f = muss(QStringLiteral("haken"), {{QStringLiteral("fenster"), HAUPT},
+                                                       {QStringLiteral("name"), QStringLiteral("fschreiberCheck")},
+                                                       {QStringLiteral("an"), an}});
+            !f.isEmpty())
+            return f;
+        const QJsonObject pruefe{{QStringLiteral("befehl"), QStringLiteral("lies")}, {QStringLiteral("fenster"), HAUPT},
+                                 {QStringLiteral("name"), QStringLiteral("fschreiberCheck")}};
+        fklient.warte(pruefe, [an](const QJsonObject& a) { return a.value(QStringLiteral("haken")).toBool() == an; }, 15000);
+        if (QString f = ohne_meldung(an ? QStringLiteral("Schreibberechtigung") : QStringLiteral("Speichern")); !f.isEmpty()) return f;
+        const QJsonObject a = fklient.befehl(pruefe);
+        if (a.value(QStringLiteral("haken")).toBool() != an)
+            return QStringLiteral("Schreibberechtigung bleibt %1").arg(an ? QStringLiteral("aus") : QStringLiteral("an"));
+        return QString();
+    }
+
+    // Closes the sub-window of the form and waits until it is gone.
+    QString schliesse_formular(const QJsonObject& form)
+    {
+        if (QString f = muss(QStringLiteral("schliesse"), form); !f.isEmpty()) return f;
+        QJsonObject b = form;
+        b.insert(QStringLiteral("befehl"), QStringLiteral("finde"));
+        const QJsonObject a = fklient.warte(b, [](const QJsonObject& a) { return !a.value(QStringLiteral("da")).toBool(); }, 20000);
+        if (a.value(QStringLiteral("da")).toBool())
+            return QStringLiteral("Formular %1 bleibt offen; %2").arg(form.value(QStringLiteral("klasse")).toString(), ohne_meldung(QStringLiteral("Schließen"), 0));
+        return QString();
+    }
+
+    // A double click on the first row of the data tree's tab that begins with the text.
+    QString oeffne_aus_baum(const QString& reiter, const QString& text)
+    {
+        if (QString f = muss(QStringLiteral("reiter"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("ProjectTreeTab")}, {QStringLiteral("text"), reiter}});
+            !f.isEmpty())
+            return f;
+        const QJsonObject baum{{QStringLiteral("befehl"), QStringLiteral("zeile")}, {QStringLiteral("fenster"), HAUPT},
+                               {QStringLiteral("klasse"), QStringLiteral("CClientKomponentenBaum")}, {QStringLiteral("text"), text},
+                               {QStringLiteral("anfang"), true}, {QStringLiteral("signal"), QStringLiteral("doppelklick")}};
+        const QJsonObject a = fklient.warte(baum, [](const QJsonObject& a) { return a.value(QStringLiteral("ok")).toBool(); }, 20000);
+        if (!a.value(QStringLiteral("ok")).toBool()) {
+            QJsonObject t = baum;
+            t.insert(QStringLiteral("befehl"), QStringLiteral("tabelle"));
+            return QStringLiteral("Baum %1: %2; Zeilen: %3")
+                .arg(reiter, fehler_von(a), QString::fromUtf8(QJsonDocument(fklient.befehl(t)).toJson(QJsonDocument::Compact)));
+        }
+        return QString();
+    }
+
     QString stoerung_anlegen()
     {
         return muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Störungsdaten/Neu")}});

@@ -26,6 +26,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -33,6 +34,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -88,7 +90,8 @@ QJsonObject beschreibe(QWidget* w)
                   {QStringLiteral("name"), w->objectName()},
                   {QStringLiteral("text"), text_von(w)},
                   {QStringLiteral("sichtbar"), w->isVisible()},
-                  {QStringLiteral("aktiv"), w->isEnabled()}};
+                  {QStringLiteral("aktiv"), w->isEnabled()},
+                  {QStringLiteral("groesse"), QStringLiteral("%1x%2").arg(w->width()).arg(w->height())}};
     if (auto* b = qobject_cast<QAbstractButton*>(w)) o.insert(QStringLiteral("haken"), b->isChecked());
     if (auto* c = qobject_cast<QComboBox*>(w)) {
         QJsonArray eintraege;
@@ -164,11 +167,13 @@ private:
         return liste;
     }
 
-    // The widget by object name, or a button by its text, in the windows.
+    // The widget by object name, a button by its text, or (for widgets
+    // without a name) the first of a class, a visible one before others.
     static QWidget* finde(const QJsonObject& b, QString* fehlertext)
     {
         const QString name = b.value(QStringLiteral("name")).toString();
         const QString knopf = ohne_kuerzel(b.value(QStringLiteral("knopf")).toString());
+        const QByteArray klasse = b.value(QStringLiteral("klasse")).toString().toLatin1();
         const QList<QWidget*> fenster = fenster_fuer(b);
         if (fenster.isEmpty()) {
             *fehlertext = QStringLiteral("kein Fenster '%1'").arg(b.value(QStringLiteral("fenster")).toString());
@@ -179,16 +184,19 @@ private:
             const QList<QWidget*> kinder = f->findChildren<QWidget*>();
             QWidget* unsichtbar = nullptr;
             for (QWidget* k : kinder) {
-                const bool passt = !name.isEmpty() ? k->objectName() == name
-                                                   : qobject_cast<QAbstractButton*>(k) &&
-                                                         ohne_kuerzel(static_cast<QAbstractButton*>(k)->text()) == knopf;
+                const bool passt = !name.isEmpty()     ? k->objectName() == name
+                                   : !knopf.isEmpty() ? qobject_cast<QAbstractButton*>(k) &&
+                                                            ohne_kuerzel(static_cast<QAbstractButton*>(k)->text()) == knopf
+                                                      : !klasse.isEmpty() && k->inherits(klasse.constData());
                 if (!passt) continue;
                 if (k->isVisible()) return k;
                 if (!unsichtbar) unsichtbar = k;
             }
             if (unsichtbar) return unsichtbar;
         }
-        *fehlertext = QStringLiteral("kein Element '%1' in %2").arg(name.isEmpty() ? knopf : name, fenster.front()->windowTitle());
+        *fehlertext = QStringLiteral("kein Element '%1' in %2")
+                          .arg(!name.isEmpty() ? name : !knopf.isEmpty() ? knopf : QString::fromLatin1(klasse),
+                               fenster.front()->windowTitle());
         return nullptr;
     }
 
@@ -235,7 +243,8 @@ private:
         if (befehl == QLatin1String("haken")) {
             auto* knopf = qobject_cast<QAbstractButton*>(w);
             if (!knopf || !knopf->isCheckable()) return fehler(QStringLiteral("'%1' hat keinen Haken").arg(w->objectName()));
-            if (knopf->isChecked() != b.value(QStringLiteral("an")).toBool(true)) knopf->click();
+            // Later, as a click, so that a message the toggle shows does not hold the answer.
+            if (knopf->isChecked() != b.value(QStringLiteral("an")).toBool(true)) QTimer::singleShot(0, knopf, &QAbstractButton::click);
             return gut();
         }
         if (befehl == QLatin1String("klicke")) {
@@ -246,6 +255,17 @@ private:
             return gut();
         }
         if (befehl == QLatin1String("kurzmenue")) return kurzmenue(w, b);
+        if (befehl == QLatin1String("schliesse")) {
+            // The window of the widget, an MDI sub-window before the top-level one, as its close button does.
+            QWidget* fenster = w->window();
+            for (QWidget* p = w; p; p = p->parentWidget())
+                if (auto* unter = qobject_cast<QMdiSubWindow*>(p)) {
+                    fenster = unter;
+                    break;
+                }
+            QTimer::singleShot(0, fenster, &QWidget::close);
+            return gut();
+        }
         if (befehl == QLatin1String("reiter")) {
             auto* reiter = qobject_cast<QTabWidget*>(w);
             if (!reiter) return fehler(QStringLiteral("'%1' hat keine Reiter").arg(w->objectName()));
@@ -322,6 +342,23 @@ private:
         return gut({{QStringLiteral("koepfe"), koepfe}, {QStringLiteral("zeilen"), zeilen}});
     }
 
+    // The first cell of the text, depth first through the rows and their
+    // children (a tree's items); with "anfang" a cell that begins with it.
+    static QModelIndex finde_zelle(const QAbstractItemModel* m, const QModelIndex& eltern, const QString& text, bool anfang)
+    {
+        for (int z = 0; z < m->rowCount(eltern); ++z) {
+            for (int s = 0; s < m->columnCount(eltern); ++s) {
+                const QModelIndex index = m->index(z, s, eltern);
+                const QString zelle = index.data().toString();
+                if (zelle == text || (anfang && zelle.startsWith(text))) return index;
+            }
+            const QModelIndex kind = m->index(z, 0, eltern);
+            if (m->hasChildren(kind))
+                if (const QModelIndex treffer = finde_zelle(m, kind, text, anfang); treffer.isValid()) return treffer;
+        }
+        return {};
+    }
+
     // Chooses the first row with a cell of the text, as a click (or a double
     // click or an activation) on that cell; later, as a click is.
     static QJsonObject zeile(QWidget* w, const QJsonObject& b)
@@ -329,26 +366,24 @@ private:
         auto* sicht = qobject_cast<QAbstractItemView*>(w);
         if (!sicht || !sicht->model()) return fehler(QStringLiteral("'%1' ist keine Tabelle").arg(w->objectName()));
         const QString text = b.value(QStringLiteral("text")).toString();
-        const QAbstractItemModel* m = sicht->model();
-        for (int z = 0; z < m->rowCount(); ++z)
-            for (int s = 0; s < m->columnCount(); ++s) {
-                const QPersistentModelIndex index(m->index(z, s));
-                if (index.data().toString() != text) continue;
-                sicht->setCurrentIndex(index);
-                const QString signal = b.value(QStringLiteral("signal")).toString();
-                QPointer<QAbstractItemView> ziel(sicht);
-                QTimer::singleShot(0, sicht, [ziel, index, signal] {
-                    if (!ziel || !index.isValid()) return;
-                    if (signal == QLatin1String("doppelklick"))
-                        emit ziel->doubleClicked(index);
-                    else if (signal == QLatin1String("aktiviert"))
-                        emit ziel->activated(index);
-                    else
-                        emit ziel->clicked(index);
-                });
-                return gut();
-            }
-        return fehler(QStringLiteral("keine Zeile mit '%1' in %2").arg(text, w->objectName()));
+        const QPersistentModelIndex index(finde_zelle(sicht->model(), {}, text, b.value(QStringLiteral("anfang")).toBool()));
+        if (!index.isValid()) return fehler(QStringLiteral("keine Zeile mit '%1' in %2").arg(text, w->objectName()));
+        sicht->setCurrentIndex(index);
+        const QString signal = b.value(QStringLiteral("signal")).toString();
+        QPointer<QAbstractItemView> ziel(sicht);
+        QTimer::singleShot(0, sicht, [ziel, index, signal] {
+            if (!ziel || !index.isValid()) return;
+            if (signal == QLatin1String("doppelklick")) {
+                // As the view's own double click: activated follows unless the style activates on one click.
+                emit ziel->doubleClicked(index);
+                if (index.isValid() && !ziel->style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr, ziel))
+                    emit ziel->activated(index);
+            } else if (signal == QLatin1String("aktiviert"))
+                emit ziel->activated(index);
+            else
+                emit ziel->clicked(index);
+        });
+        return gut({{QStringLiteral("text"), index.data().toString()}});
     }
 
     // An entry of a widget's own pop-up menu, as "Gruppe/Eintrag": the menu
