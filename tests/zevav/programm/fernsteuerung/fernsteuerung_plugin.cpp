@@ -174,7 +174,18 @@ private:
         const QString name = b.value(QStringLiteral("name")).toString();
         const QString knopf = ohne_kuerzel(b.value(QStringLiteral("knopf")).toString());
         const QByteArray klasse = b.value(QStringLiteral("klasse")).toString().toLatin1();
-        const QList<QWidget*> fenster = fenster_fuer(b);
+        QList<QWidget*> fenster = fenster_fuer(b);
+        // "in": only inside the element of that name (a field of a composite widget).
+        if (const QString in = b.value(QStringLiteral("in")).toString(); !in.isEmpty() && !fenster.isEmpty()) {
+            QJsonObject aussen = b;
+            aussen.remove(QStringLiteral("in"));
+            aussen.remove(QStringLiteral("knopf"));
+            aussen.remove(QStringLiteral("klasse"));
+            aussen.insert(QStringLiteral("name"), in);
+            QWidget* behaelter = finde(aussen, fehlertext);
+            if (!behaelter) return nullptr;
+            fenster = {behaelter};
+        }
         if (fenster.isEmpty()) {
             *fehlertext = QStringLiteral("kein Fenster '%1'").arg(b.value(QStringLiteral("fenster")).toString());
             return nullptr;
@@ -326,6 +337,20 @@ private:
         return gut();
     }
 
+    // The rows depth first, a tree's children after their parent; "tiefen"
+    // gives each row's depth (0 for a table's rows).
+    static void sammle_zeilen(const QAbstractItemModel* m, const QModelIndex& eltern, int tiefe, QJsonArray& zeilen, QJsonArray& tiefen)
+    {
+        for (int z = 0; z < m->rowCount(eltern); ++z) {
+            QJsonArray zeile;
+            for (int s = 0; s < m->columnCount(eltern); ++s) zeile << m->index(z, s, eltern).data().toString();
+            zeilen << zeile;
+            tiefen << tiefe;
+            const QModelIndex kind = m->index(z, 0, eltern);
+            if (m->hasChildren(kind)) sammle_zeilen(m, kind, tiefe + 1, zeilen, tiefen);
+        }
+    }
+
     static QJsonObject tabelle(QWidget* w)
     {
         auto* sicht = qobject_cast<QAbstractItemView*>(w);
@@ -333,28 +358,28 @@ private:
         const QAbstractItemModel* m = sicht->model();
         QJsonArray koepfe;
         for (int s = 0; s < m->columnCount(); ++s) koepfe << m->headerData(s, Qt::Horizontal).toString();
-        QJsonArray zeilen;
-        for (int z = 0; z < m->rowCount(); ++z) {
-            QJsonArray zeile;
-            for (int s = 0; s < m->columnCount(); ++s) zeile << m->index(z, s).data().toString();
-            zeilen << zeile;
-        }
-        return gut({{QStringLiteral("koepfe"), koepfe}, {QStringLiteral("zeilen"), zeilen}});
+        QJsonArray zeilen, tiefen;
+        sammle_zeilen(m, {}, 0, zeilen, tiefen);
+        return gut({{QStringLiteral("koepfe"), koepfe}, {QStringLiteral("zeilen"), zeilen}, {QStringLiteral("tiefen"), tiefen}});
     }
 
     // The first cell of the text, depth first through the rows and their
-    // children (a tree's items); with "anfang" a cell that begins with it.
-    static QModelIndex finde_zelle(const QAbstractItemModel* m, const QModelIndex& eltern, const QString& text, bool anfang)
+    // children (a tree's items); with "anfang" a cell that begins with it,
+    // with "auch" only in a row that has a cell of that text as well.
+    static QModelIndex finde_zelle(const QAbstractItemModel* m, const QModelIndex& eltern, const QString& text, bool anfang,
+                                   const QString& auch)
     {
         for (int z = 0; z < m->rowCount(eltern); ++z) {
-            for (int s = 0; s < m->columnCount(eltern); ++s) {
+            bool zweite = auch.isEmpty();
+            for (int s = 0; !zweite && s < m->columnCount(eltern); ++s) zweite = m->index(z, s, eltern).data().toString() == auch;
+            for (int s = 0; zweite && s < m->columnCount(eltern); ++s) {
                 const QModelIndex index = m->index(z, s, eltern);
                 const QString zelle = index.data().toString();
                 if (zelle == text || (anfang && zelle.startsWith(text))) return index;
             }
             const QModelIndex kind = m->index(z, 0, eltern);
             if (m->hasChildren(kind))
-                if (const QModelIndex treffer = finde_zelle(m, kind, text, anfang); treffer.isValid()) return treffer;
+                if (const QModelIndex treffer = finde_zelle(m, kind, text, anfang, auch); treffer.isValid()) return treffer;
         }
         return {};
     }
@@ -366,7 +391,8 @@ private:
         auto* sicht = qobject_cast<QAbstractItemView*>(w);
         if (!sicht || !sicht->model()) return fehler(QStringLiteral("'%1' ist keine Tabelle").arg(w->objectName()));
         const QString text = b.value(QStringLiteral("text")).toString();
-        const QPersistentModelIndex index(finde_zelle(sicht->model(), {}, text, b.value(QStringLiteral("anfang")).toBool()));
+        const QPersistentModelIndex index(finde_zelle(sicht->model(), {}, text, b.value(QStringLiteral("anfang")).toBool(),
+                                                            b.value(QStringLiteral("auch")).toString()));
         if (!index.isValid()) return fehler(QStringLiteral("keine Zeile mit '%1' in %2").arg(text, w->objectName()));
         sicht->setCurrentIndex(index);
         const QString signal = b.value(QStringLiteral("signal")).toString();
