@@ -333,11 +333,15 @@ void CNetzDat::zeige_fenster()
 {
     if (!fmdifenster) return;
     const bool maximiert = ist_mdi_fenster_maximiert();
-    if (!maximiert) {
-        const bool oe = fnetzbasis && fnetzbasis->ist_oe_schema();
-        resize(oe ? QSize(fbreite + 25, fhoehe).expandedTo(minimumSizeHint()) : minimumSizeHint().expandedTo(size()));
-    }
+    const QMdiArea* bereich = fmdifenster->mdiArea();
     fmdifenster->zeige(this);
+    // Once shown, the sub-window takes the size; the form follows its frame.
+    if (!maximiert && !(bereich && bereich->viewMode() == QMdiArea::TabbedView)) {
+        const bool oe = fnetzbasis && fnetzbasis->ist_oe_schema();
+        const QSize rand = fmdifenster->size() - size();
+        const QSize form = oe ? QSize(fbreite + 25, fhoehe).expandedTo(minimumSizeHint()) : minimumSizeHint().expandedTo(size());
+        fmdifenster->resize((form + rand).expandedTo(fmdifenster->minimumSizeHint()));
+    }
     if (ftabs) ftabs->setCurrentIndex(0);
 }
 
