@@ -115,7 +115,17 @@ void registriere_zevav_client()
 
     SNetzClientDienste netz_client;
     netz_client.neues_netz = [](const CNetzZeiger& netz, bool block, CQString& fehler) {
-        return netz && CZevavFassade::gib_instanz().neuesNetzPrivat(*netz, block, fehler);
+        CZevavFassade& fassade = CZevavFassade::gib_instanz();
+        if (!netz || !fassade.neuesNetzPrivat(*netz, block, fehler)) return false;
+        if (!fehler.isEmpty()) return true;
+        // The answer names no id: the new row is found by its key, so that
+        // the lock and the saves that follow reach it and make no second row.
+        int id = -1;
+        if (fassade.gibNetzID(netz->schluessel, id) && id >= 0)
+            netz->fiddatenbank = id;
+        else
+            fehler = CQString("Netz angelegt, seine Datenbank-ID kam aber nicht vom Server");
+        return true;
     };
     netz_client.schreibe_netz = [](const CNetzZeiger& netz, bool strukturupdate, bool unlock, CQString& fehler) {
         return netz && CZevavFassade::gib_instanz().SchreibeNetzPrivat(*netz, strukturupdate, unlock, fehler);

@@ -236,6 +236,23 @@ void CNetzDat::zeige_netz(const std::shared_ptr<CGGDatensatz>& netz, bool nur_ak
     fbemerkungstext->setPlainText(netz->fkommentar);
     setze_titel();
     pruefe_netz();
+    if (!nur_aktualisieren) uebernimm_sperre_der_anlage();
+}
+
+void CNetzDat::uebernimm_sperre_der_anlage()
+{
+    // A stored record first shown open for editing was stored locked by its
+    // creation (a new network): that lock is the form's, so that clearing
+    // the box saves and frees it, and checking it is not refused.
+    if (fnetz_gesperrt || !mit_datenbank() || !fnetzbasis || fnetzbasis->ist_schreibgeschuetzt() ||
+        fnetzbasis->fiddatenbank == -1 || !fbuttons)
+        return;
+    fnetz_gesperrt = true;
+    {
+        const QSignalBlocker still(fbuttons->fschreiberCheck);
+        fbuttons->fschreiberCheck->setChecked(true);
+    }
+    schalte_schreibzustand();
 }
 
 void CNetzDat::zeige_netz_nur_lesen(const std::shared_ptr<CGGDatensatz>& netz)
@@ -316,11 +333,15 @@ void CNetzDat::zeige_fenster()
 {
     if (!fmdifenster) return;
     const bool maximiert = ist_mdi_fenster_maximiert();
-    if (!maximiert) {
-        const bool oe = fnetzbasis && fnetzbasis->ist_oe_schema();
-        resize(oe ? QSize(fbreite + 25, fhoehe).expandedTo(minimumSizeHint()) : minimumSizeHint().expandedTo(size()));
-    }
+    const QMdiArea* bereich = fmdifenster->mdiArea();
     fmdifenster->zeige(this);
+    // Once shown, the sub-window takes the size; the form follows its frame.
+    if (!maximiert && !(bereich && bereich->viewMode() == QMdiArea::TabbedView)) {
+        const bool oe = fnetzbasis && fnetzbasis->ist_oe_schema();
+        const QSize rand = fmdifenster->size() - size();
+        const QSize form = oe ? QSize(fbreite + 25, fhoehe).expandedTo(minimumSizeHint()) : minimumSizeHint().expandedTo(size());
+        fmdifenster->resize((form + rand).expandedTo(fmdifenster->minimumSizeHint()));
+    }
     if (ftabs) ftabs->setCurrentIndex(0);
 }
 

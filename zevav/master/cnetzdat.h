@@ -132,6 +132,7 @@ private:
     void setze_mailadresse(const QString& text, bool intern);
     void schalte_schreibzustand();
     void haken_weg();
+    void uebernimm_sperre_der_anlage();
     void uebernimm_aenderungsstempel();
     CSchluessel schluessel_aus_kopf() const;
     void setze_strukturdaten_button();

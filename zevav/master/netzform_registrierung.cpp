@@ -20,6 +20,8 @@ void registriere_netzform()
             form->setze_netz(false, netz);
             if (auto voll = std::dynamic_pointer_cast<CGGDatensatz>(netz)) form->zeige_netz(voll, false);
         }
+        // In its sub-window at the size of its pages.
+        form->zeige_fenster();
         return form;
     };
     // The network forms' records; other forms as the hook before.

@@ -99,6 +99,25 @@ TEST_F(NetzFormTest, OeffnenTitelBemerkungUndBild)
     EXPECT_TRUE(haupt.fmdi->subWindowList().isEmpty());
 }
 
+// Opened through the hook alone, as the module opens it, the form stands
+// in its sub-window at the size of its pages, not squeezed to nothing.
+TEST_F(NetzFormTest, HakenZeigtDieFormInDerGroesseIhrerSeiten)
+{
+    CMdiHaupt haupt;
+    haupt.fhaupt.show();
+    auto netz = im_speicher(1, 2, 2010);
+    auto* form = qobject_cast<CNetzDat*>(gib_zevav_anbindung().erzeuge_netzform(haupt.fmdi, netz, false));
+    ASSERT_NE(form, nullptr);
+    verarbeite();
+    ASSERT_NE(form->gib_mdifenster(), nullptr);
+    EXPECT_TRUE(form->gib_mdifenster()->isVisible());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_GE(form->height(), form->minimumSizeHint().height());
+    EXPECT_GE(form->width(), form->minimumSizeHint().width());
+    form->gib_mdifenster()->close();
+    verarbeite();
+}
+
 TEST_F(NetzFormTest, FormdatensatzAndererFormenBleibtBeimVorherigenHaken)
 {
     gib_zevav_anbindung().gib_formdatensatz = [](QWidget*) {

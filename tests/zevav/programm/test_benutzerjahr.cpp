@@ -8,11 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
@@ -25,6 +28,7 @@
 namespace {
 
 const QString KENNWORT = QStringLiteral("Jahr-Kennwort-42");
+const QString HAUPT = QStringLiteral("OrvestaQtMainWindow");
 
 QString bin_ordner() { return QFileInfo(QStringLiteral(ORVESTAQT_PROGRAMM)).absolutePath(); }
 QString bildordner() { return QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/jahr"); }
@@ -44,19 +48,39 @@ struct SErwartung {
     static double caidi() { return saidi() / saifi(); }
 };
 
+// The network and the fault of the year as the user enters them.
+struct SJahresdaten {
+    static constexpr int jahr = 2025;
+    static inline const QString evunummer = QStringLiteral("0001");
+    static inline const QString spannungsgruppe = QStringLiteral("20 kV  (2)");  // voltage group code 2
+    static inline const QString netznummer = QStringLiteral("00001");
+    static inline const QString netzname = QStringLiteral("Jahresnetz 20 kV");
+    static constexpr int netzkunden = 10000;  // "Anzahl Letztverbraucher", the customers total of the indices
+    static inline const QString stoerungsnummer = QStringLiteral("00001");
+    static inline const QString beginn = QStringLiteral("14.03.2025 08:00");
+    static inline const QString datum_im_baum = QStringLiteral("2025-03-14");  // the fault's row in the fault tree
+    static inline const QString fehlerort = QStringLiteral("Kabel  (030)");  // its entry in the location menu
+    static inline const QString fehlerort_code = QStringLiteral("030");
+    static inline const QString fehlerort_text = QStringLiteral("Kabel");
+    static constexpr int monat = 3;
+    // Two stages over distinct groups of customers, one after the other.
+    struct SStufe {
+        QString beginn, ende;
+        int kunden;
+        int minuten;
+    };
+    static inline const SStufe stufen[] = {
+        {QStringLiteral("14.03.2025 08:00"), QStringLiteral("14.03.2025 08:45"), 1200, 45},
+        {QStringLiteral("14.03.2025 08:00"), QStringLiteral("14.03.2025 09:30"), 300, 90},
+    };
+};
+
 // The steps of the year that the program cannot do yet, each with the first
 // missing thing seen. The next round removes an entry when its step passes.
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
-        {QStringLiteral("2b Netz mit Jahresdaten speichern"),
-         QStringLiteral("nach der Wahl der Spannungsgruppe (der Katalog führt jetzt die VDN-Codes 0-7) sind die "
-                        "Jahresdaten im Netzformular (10 000 Kunden), das Speichern und das Wiederöffnen aus dem Baum "
-                        "noch nicht geschrieben")},
-        {QStringLiteral("3 Störung anlegen"), QStringLiteral("hängt am gespeicherten Netz des Jahres (Schritt 2b)")},
-        {QStringLiteral("4 Schließen und wieder öffnen"), QStringLiteral("hängt an der gespeicherten Störung (Schritt 3)")},
-        {QStringLiteral("5 Störungsliste"), QStringLiteral("hängt an der gespeicherten Störung (Schritt 3)")},
-        {QStringLiteral("6 Auswertung DISQUAL SAIDI SAIFI"), QStringLiteral("hängt an der gespeicherten Störung (Schritt 3)")},
+        {QStringLiteral("6 Auswertung DISQUAL SAIDI SAIFI"), QStringLiteral("die Auswertung der gespeicherten Störung ist noch nicht geschrieben")},
         {QStringLiteral("7 Export CSV und xlsx"), QStringLiteral("hängt an der Auswertung (Schritt 6)")},
         {QStringLiteral("8 XML-Import zweimal"), QStringLiteral("hängt an Netz und Störung als Austauschdatei (Schritte 2, 3)")},
     };
@@ -203,6 +227,18 @@ protected:
         return muss(QStringLiteral("bild"), {{QStringLiteral("datei"), bildordner() + QLatin1Char('/') + name + QStringLiteral(".png")}});
     }
 
+    // Waits until the element (by name, button text or class) is there.
+    QString warte_auf_element(const QJsonObject& ziel, int wartezeit_ms = 30000)
+    {
+        QJsonObject b = ziel;
+        b.insert(QStringLiteral("befehl"), QStringLiteral("finde"));
+        const QJsonObject a = fklient.warte(b, [](const QJsonObject& a) { return a.value(QStringLiteral("da")).toBool(); }, wartezeit_ms);
+        if (a.value(QStringLiteral("da")).toBool()) return QString();
+        return QStringLiteral("nicht erschienen: %1 (%2); Meldungen: %3")
+            .arg(QString::fromUtf8(QJsonDocument(ziel).toJson(QJsonDocument::Compact)), a.value(QStringLiteral("grund")).toString(),
+                 befehl(QStringLiteral("protokoll")).value(QStringLiteral("meldungen")).toVariant().toStringList().join(QLatin1String(" | ")));
+    }
+
     // ---- the steps; each answers the first thing that is missing, or nothing.
 
     QString anmeldung()
@@ -255,38 +291,337 @@ protected:
             return QStringLiteral("Netzbetreiber nicht übernommen: '%1'").arg(betreiber.value(QStringLiteral("text")).toString());
         return bild(QStringLiteral("04_neues_netz"));
     }
-    // The voltage group from its menu, the network's year data and the save;
-    // the network form is not reached yet.
+    // The voltage group from its menu and the year; the network form that
+    // opens takes the year data under the write permission, and clearing it
+    // saves through the server; reopened from the data tree, the values are back.
     QString netz_speichern()
     {
         const QString dialog = QStringLiteral("CNeuesNetz");
-        if (QString f = muss(QStringLiteral("kurzmenue"), {{QStringLiteral("fenster"), dialog},
-                                                           {QStringLiteral("name"), QStringLiteral("cNetzauswahl1")},
-                                                           {QStringLiteral("pfad"), QStringLiteral("20 kV  (2)")}});
+        if (QString f = muss(QStringLiteral("setze_text"), {{QStringLiteral("fenster"), dialog},
+                                                            {QStringLiteral("name"), QStringLiteral("vNNjahr")},
+                                                            {QStringLiteral("text"), QString::number(SJahresdaten::jahr)}});
             !f.isEmpty())
             return f;
-        const QJsonObject gruppe = fklient.warte(
+        if (QString f = muss(QStringLiteral("kurzmenue"), {{QStringLiteral("fenster"), dialog},
+                                                           {QStringLiteral("name"), QStringLiteral("cNetzauswahl1")},
+                                                           {QStringLiteral("pfad"), SJahresdaten::spannungsgruppe}});
+            !f.isEmpty())
+            return f;
+        const QJsonObject nummer = fklient.warte(
             {{QStringLiteral("befehl"), QStringLiteral("lies")}, {QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("vNNnetzid")}},
-            [](const QJsonObject& a) { return !a.value(QStringLiteral("text")).toString().isEmpty(); }, 20000);
+            [](const QJsonObject& a) { return a.value(QStringLiteral("text")).toString() == SJahresdaten::netznummer; }, 20000);
+        if (nummer.value(QStringLiteral("text")).toString() != SJahresdaten::netznummer)
+            return QStringLiteral("vorgeschlagene Netznummer '%1' statt '%2'").arg(nummer.value(QStringLiteral("text")).toString(), SJahresdaten::netznummer);
         if (QString f = bild(QStringLiteral("05_spannungsgruppe")); !f.isEmpty()) return f;
         if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("bNNOk")}}); !f.isEmpty())
             return f;
-        // A refusal of the dialog shows as a message box in front of it.
-        const QJsonObject meldung = fklient.warte(
-            {{QStringLiteral("befehl"), QStringLiteral("box")}},
-            [](const QJsonObject& a) { return a.value(QStringLiteral("da")).toBool(); }, 10000);
-        if (meldung.value(QStringLiteral("da")).toBool())
-            return QStringLiteral("Neues Netz (Spannungsgruppe '%1', Netznummer '%2') abgelehnt: %3")
-                .arg(QStringLiteral("20 kV  (2)"), gruppe.value(QStringLiteral("text")).toString(),
-                     meldung.value(QStringLiteral("text")).toString());
-        return QStringLiteral("nicht geschrieben");
+        if (QString f = ohne_meldung(QStringLiteral("Neues Netz")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(netzform()); !f.isEmpty()) return f;
+
+        // Editing under the write permission; clearing it saves and gives the lock back.
+        if (QString f = schreibberechtigung(true); !f.isEmpty()) return f;
+        if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fnetzname"), SJahresdaten::netzname); !f.isEmpty()) return f;
+        if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("vNANk"), QString::number(SJahresdaten::netzkunden)); !f.isEmpty())
+            return f;
+        if (QString f = bild(QStringLiteral("06_netz_jahresdaten")); !f.isEmpty()) return f;
+        if (QString f = schreibberechtigung(false); !f.isEmpty()) return f;
+        if (QString f = schliesse_formular(netzform()); !f.isEmpty()) return f;
+
+        // Reopened from the network tree of the data dock.
+        if (QString f = oeffne_aus_baum(QStringLiteral("ClientNetze"), SJahresdaten::netznummer); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(netzform()); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("07_netz_wieder_geoeffnet")); !f.isEmpty()) return f;
+        const std::pair<QString, QString> erwartet[] = {
+            {QStringLiteral("textLvJahr"), QString::number(SJahresdaten::jahr)},
+            {QStringLiteral("textLvEVU"), SJahresdaten::evunummer},
+            {QStringLiteral("textLvNetz"), SJahresdaten::netznummer},
+            {QStringLiteral("fnetzname"), SJahresdaten::netzname},
+            {QStringLiteral("vNANk"), QString::number(SJahresdaten::netzkunden)},
+        };
+        for (const auto& [feld, wert] : erwartet) {
+            const QString da = lies_text(netzform(), feld);
+            if (da != wert) return QStringLiteral("wieder geöffnetes Netz: %1 = '%2' statt '%3'").arg(feld, da, wert);
+        }
+        return schliesse_formular(netzform());
     }
+
+    // ---- helpers of the network and fault steps
+
+    static QJsonObject stoerungsform()
+    {
+        return {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CStoerungserfassungWidgetImpl")}};
+    }
+    static QJsonObject netzform() { return {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CNetzDat")}}; }
+
+    // A command on a named element in the main window (its forms).
+    QString im_hauptfenster(const QString& befehlsname, const QString& name, const QString& text = QString())
+    {
+        QJsonObject b{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), name}};
+        if (!text.isNull()) b.insert(QStringLiteral("text"), text);
+        return muss(befehlsname, b);
+    }
+
+    QString lies_text(const QJsonObject& fenster, const QString& name)
+    {
+        QJsonObject b{{QStringLiteral("fenster"), fenster.value(QStringLiteral("fenster"))}, {QStringLiteral("name"), name}};
+        return befehl(QStringLiteral("lies"), b).value(QStringLiteral("text")).toString();
+    }
+
+    // No message box comes up within a short while; its text otherwise.
+    QString ohne_meldung(const QString& wobei, int wartezeit_ms = 3000)
+    {
+        const QJsonObject meldung = fklient.warte(
+            {{QStringLiteral("befehl"), QStringLiteral("box")}}, [](const QJsonObject& a) { return a.value(QStringLiteral("da")).toBool(); },
+            wartezeit_ms);
+        if (!meldung.value(QStringLiteral("da")).toBool()) return QString();
+        return QStringLiteral("%1: Meldung '%2': %3")
+            .arg(wobei, meldung.value(QStringLiteral("titel")).toString(), meldung.value(QStringLiteral("text")).toString());
+    }
+
+    // The write-permission check box of a form; the state must hold
+    // without a message (a refusal clears it again with a box).
+    QString schreibberechtigung(bool an, const QString& name = QStringLiteral("fschreiberCheck"))
+    {
+        if (QString f = muss(QStringLiteral("haken"), {{QStringLiteral("fenster"), HAUPT},
+                                                       {QStringLiteral("name"), name},
+                                                       {QStringLiteral("an"), an}});
+            !f.isEmpty())
+            return f;
+        const QJsonObject pruefe{{QStringLiteral("befehl"), QStringLiteral("lies")}, {QStringLiteral("fenster"), HAUPT},
+                                 {QStringLiteral("name"), name}};
+        fklient.warte(pruefe, [an](const QJsonObject& a) { return a.value(QStringLiteral("haken")).toBool() == an; }, 15000);
+        if (QString f = ohne_meldung(an ? QStringLiteral("Schreibberechtigung") : QStringLiteral("Speichern")); !f.isEmpty()) return f;
+        const QJsonObject a = fklient.befehl(pruefe);
+        if (a.value(QStringLiteral("haken")).toBool() != an)
+            return QStringLiteral("Schreibberechtigung bleibt %1").arg(an ? QStringLiteral("aus") : QStringLiteral("an"));
+        return QString();
+    }
+
+    // Closes the sub-window of the form and waits until it is gone.
+    QString schliesse_formular(const QJsonObject& form)
+    {
+        if (QString f = muss(QStringLiteral("schliesse"), form); !f.isEmpty()) return f;
+        QJsonObject b = form;
+        b.insert(QStringLiteral("befehl"), QStringLiteral("finde"));
+        const QJsonObject a = fklient.warte(b, [](const QJsonObject& a) { return !a.value(QStringLiteral("da")).toBool(); }, 20000);
+        if (a.value(QStringLiteral("da")).toBool())
+            return QStringLiteral("Formular %1 bleibt offen; %2").arg(form.value(QStringLiteral("klasse")).toString(), ohne_meldung(QStringLiteral("Schließen"), 0));
+        return QString();
+    }
+
+    // A double click on the first row of the data tree's tab with a cell
+    // that begins with the text (and, when given, a cell of the second text).
+    QString oeffne_aus_baum(const QString& reiter, const QString& text, const QString& auch = QString())
+    {
+        if (QString f = muss(QStringLiteral("reiter"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("ProjectTreeTab")}, {QStringLiteral("text"), reiter}});
+            !f.isEmpty())
+            return f;
+        const QJsonObject baum{{QStringLiteral("befehl"), QStringLiteral("zeile")}, {QStringLiteral("fenster"), HAUPT},
+                               {QStringLiteral("klasse"), QStringLiteral("CClientKomponentenBaum")}, {QStringLiteral("text"), text},
+                               {QStringLiteral("anfang"), true}, {QStringLiteral("auch"), auch},
+                               {QStringLiteral("signal"), QStringLiteral("doppelklick")}};
+        const QJsonObject a = fklient.warte(baum, [](const QJsonObject& a) { return a.value(QStringLiteral("ok")).toBool(); }, 20000);
+        if (!a.value(QStringLiteral("ok")).toBool()) {
+            QJsonObject t = baum;
+            t.insert(QStringLiteral("befehl"), QStringLiteral("tabelle"));
+            return QStringLiteral("Baum %1: %2; Zeilen: %3")
+                .arg(reiter, fehler_von(a), QString::fromUtf8(QJsonDocument(fklient.befehl(t)).toJson(QJsonDocument::Compact)));
+        }
+        return QString();
+    }
+
+    // The customers of a medium-voltage stage are entered under the
+    // setting "Erfassung der unterbrochenen Kunden" (Datei/Eigenschaften,
+    // page "Mittelspannung"); then "Störungsdaten/Neu" for the network of
+    // the year, its fault location and the two stages, saved by clearing
+    // the write permission.
     QString stoerung_anlegen()
     {
-        return muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Störungsdaten/Neu")}});
+        if (QString f = in_eigenschaften(QStringLiteral("Mittelspannung"), QStringLiteral("haken"), QStringLiteral("xMSKunde"), {{QStringLiteral("an"), true}},
+                                         QStringLiteral("08_kunden_erfassen"));
+            !f.isEmpty())
+            return f;
+
+        const QString dialog = QStringLiteral("CNeueStoerungDialog");
+        if (QString f = muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Störungsdaten/Neu")}}); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        // The network entry begins with its number and voltage; the name
+        // after them is at times lost in the desktop's record (open fault).
+        const std::pair<QString, QString> angebot[] = {
+            {QStringLiteral("fjahrCombo"), QString::number(SJahresdaten::jahr)},
+            {QStringLiteral("fnbCombo"), SJahresdaten::evunummer + QStringLiteral(" Eigener Netzbetreiber")},
+            {QStringLiteral("fnetzCombo"), SJahresdaten::netznummer + QStringLiteral(" (20 kV)")},
+        };
+        for (const auto& [feld, wert] : angebot)
+            if (const QString da = lies_text({{QStringLiteral("fenster"), dialog}}, feld); !da.startsWith(wert))
+                return QStringLiteral("Neue Störung bietet %1 = '%2' statt '%3'").arg(feld, da, wert);
+        if (QString f = muss(QStringLiteral("setze_text"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("fstoerungsnmrEdit")},
+                                                            {QStringLiteral("text"), SJahresdaten::stoerungsnummer}});
+            !f.isEmpty())
+            return f;
+        if (QString f = bild(QStringLiteral("09_neue_stoerung")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("pushButtonOk")}}); !f.isEmpty())
+            return f;
+        if (QString f = ohne_meldung(QStringLiteral("Neue Störung")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(stoerungsform()); !f.isEmpty()) return f;
+        const QJsonObject schreiben = befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fschreibberCheck")}});
+        if (!schreiben.value(QStringLiteral("haken")).toBool()) return QStringLiteral("neue Störung nicht in Bearbeitung");
+
+        // Begin of the fault and its fault location.
+        if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("ftimeEdit2"), SJahresdaten::beginn); !f.isEmpty()) return f;
+        if (QString f = reiter_der_stoerung(QStringLiteral("Fehlerorte und Störungsverlauf")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("kurzmenue"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("ffehlerortAuswahl")},
+                                                           {QStringLiteral("pfad"), SJahresdaten::fehlerort}});
+            !f.isEmpty())
+            return f;
+        if (QString f = bild(QStringLiteral("10_fehlerort")); !f.isEmpty()) return f;
+
+        // The two stages, each from "Neue Versorgungsstufe (US)".
+        if (QString f = reiter_der_stoerung(QStringLiteral("Versorgungsunterbrechungen")); !f.isEmpty()) return f;
+        const QString einzel = QStringLiteral("CUnterbr_Einzel");
+        int nummer = 0;
+        for (const SJahresdaten::SStufe& stufe : SJahresdaten::stufen) {
+            ++nummer;
+            if (QString f = im_hauptfenster(QStringLiteral("klicke"), QStringLiteral("neuVersorgButton")); !f.isEmpty()) return f;
+            if (QString f = warte_auf_fenster(einzel); !f.isEmpty()) return f;
+            const std::pair<QString, QString> felder[] = {
+                {QStringLiteral("fbeginDatumEdit2"), stufe.beginn},
+                {QStringLiteral("fendeDatumEdit2"), stufe.ende},
+                {QStringLiteral("funtrNKlineEdit"), QString::number(stufe.kunden)},
+            };
+            for (const auto& [feld, wert] : felder) {
+                if (QString f = muss(QStringLiteral("setze_text"), {{QStringLiteral("fenster"), einzel}, {QStringLiteral("name"), feld}, {QStringLiteral("text"), wert}});
+                    !f.isEmpty())
+                    return f;
+                if (QString f = ohne_meldung(QStringLiteral("Stufe %1, %2").arg(nummer).arg(feld), 300); !f.isEmpty()) return f;
+            }
+            if (QString f = bild(QStringLiteral("11_stufe_%1").arg(nummer)); !f.isEmpty()) return f;
+            if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), einzel}, {QStringLiteral("name"), QStringLiteral("buttonCancel")}}); !f.isEmpty())
+                return f;
+            if (QString f = ohne_fenster(einzel); !f.isEmpty()) return f;
+        }
+        const QJsonObject liste = befehl(QStringLiteral("tabelle"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("VU-Tabelle")}});
+        if (QString f = bild(QStringLiteral("12_versorgungsstufen")); !f.isEmpty()) return f;
+        if (liste.value(QStringLiteral("zeilen")).toArray().size() != 2)
+            return QStringLiteral("Versorgungsstufen: %1").arg(QString::fromUtf8(QJsonDocument(liste).toJson(QJsonDocument::Compact)));
+
+        // Saved through the server by clearing the write permission.
+        if (QString f = schreibberechtigung(false, QStringLiteral("fschreibberCheck")); !f.isEmpty()) return f;
+        return bild(QStringLiteral("13_stoerung_gespeichert"));
     }
-    QString schliessen_und_oeffnen() { return QStringLiteral("nicht geschrieben"); }
-    QString stoerungsliste() { return muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Datei/Störungsliste")}}); }
+
+    // One entry of the settings (Datei/Eigenschaften) on its page, confirmed with "Ok".
+    QString in_eigenschaften(const QString& seite, const QString& befehlsname, const QString& name, QJsonObject wert, const QString& bildname)
+    {
+        const QString einstellungen = QStringLiteral("CZevavEinstellungen");
+        if (QString f = muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Datei/Eigenschaften")}}); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(einstellungen); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("reiter"), {{QStringLiteral("fenster"), einstellungen}, {QStringLiteral("name"), QStringLiteral("tabWidget")},
+                                                        {QStringLiteral("text"), seite}});
+            !f.isEmpty())
+            return f;
+        wert.insert(QStringLiteral("fenster"), einstellungen);
+        wert.insert(QStringLiteral("name"), name);
+        if (QString f = muss(befehlsname, wert); !f.isEmpty()) return f;
+        if (QString f = bild(bildname); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), einstellungen}, {QStringLiteral("name"), QStringLiteral("buttonOk")}}); !f.isEmpty())
+            return f;
+        return ohne_fenster(einstellungen);
+    }
+
+    QString reiter_der_stoerung(const QString& titel)
+    {
+        return muss(QStringLiteral("reiter"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("ftabWidget")}, {QStringLiteral("text"), titel}});
+    }
+
+    // Waits until no visible window of the class is left.
+    QString ohne_fenster(const QString& klasse, int wartezeit_ms = 20000)
+    {
+        const auto offen = [&klasse](const QJsonObject& a) { return fensterliste(a).contains(klasse + QStringLiteral(" '")); };
+        const QJsonObject a = fklient.warte({{QStringLiteral("befehl"), QStringLiteral("fenster")}}, [&](const QJsonObject& a) { return !offen(a); }, wartezeit_ms);
+        return offen(a) ? QStringLiteral("%1 bleibt offen; %2").arg(klasse, ohne_meldung(klasse, 0)) : QString();
+    }
+
+    // The fault form closed and the fault reopened from the fault tree: its
+    // begin, its fault location and both stages are as entered.
+    QString schliessen_und_oeffnen()
+    {
+        if (QString f = schliesse_formular(stoerungsform()); !f.isEmpty()) return f;
+        if (QString f = oeffne_aus_baum(QStringLiteral("ClientStörungen"), SJahresdaten::stoerungsnummer, SJahresdaten::datum_im_baum); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(stoerungsform()); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("14_stoerung_wieder_geoeffnet")); !f.isEmpty()) return f;
+        if (const QString da = lies_text({{QStringLiteral("fenster"), HAUPT}}, QStringLiteral("ftimeEdit2")); da != SJahresdaten::beginn)
+            return QStringLiteral("wieder geöffnete Störung: Beginn '%1' statt '%2'").arg(da, SJahresdaten::beginn);
+        if (QString f = reiter_der_stoerung(QStringLiteral("Fehlerorte und Störungsverlauf")); !f.isEmpty()) return f;
+        const QString ort = befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("in"), QStringLiteral("ffehlerortAuswahl")},
+                                                           {QStringLiteral("name"), QStringLiteral("flineEdit")}})
+                                .value(QStringLiteral("text"))
+                                .toString();
+        if (ort != SJahresdaten::fehlerort_code)
+            return QStringLiteral("wieder geöffnete Störung: Fehlerort '%1' statt '%2'").arg(ort, SJahresdaten::fehlerort_code);
+        if (QString f = bild(QStringLiteral("15_fehlerort_wieder_geoeffnet")); !f.isEmpty()) return f;
+        if (QString f = reiter_der_stoerung(QStringLiteral("Versorgungsunterbrechungen")); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("16_stufen_wieder_geoeffnet")); !f.isEmpty()) return f;
+        const QJsonObject liste = befehl(QStringLiteral("tabelle"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("VU-Tabelle")}});
+        const QJsonArray zeilen = liste.value(QStringLiteral("zeilen")).toArray();
+        const QJsonArray koepfe = liste.value(QStringLiteral("koepfe")).toArray();
+        const auto spalte = [&koepfe](const QString& kopf) {
+            for (int i = 0; i < koepfe.size(); ++i)
+                if (koepfe[i].toString().simplified() == kopf) return i;
+            return -1;
+        };
+        const int beginn = spalte(QStringLiteral("Beginn")), ende = spalte(QStringLiteral("Ende")), kunden = spalte(QStringLiteral("Unterbr. NK"));
+        bool passt = zeilen.size() == std::size(SJahresdaten::stufen) && beginn >= 0 && ende >= 0 && kunden >= 0;
+        for (int i = 0; passt && i < zeilen.size(); ++i) {
+            const QJsonArray z = zeilen[i].toArray();
+            const SJahresdaten::SStufe& s = SJahresdaten::stufen[i];
+            passt = z[beginn].toString() == s.beginn && z[ende].toString() == s.ende && z[kunden].toString() == QString::number(s.kunden);
+        }
+        if (!passt)
+            return QStringLiteral("wieder geöffnete Stufen: %1").arg(QString::fromUtf8(QJsonDocument(liste).toJson(QJsonDocument::Compact)));
+        return schliesse_formular(stoerungsform());
+    }
+    // "Datei/Störungsliste" lists the faults of the last months
+    // (Datei/Eigenschaften, page "Verschiedenes"): the period is widened to
+    // the fault's month, then the list shows it once.
+    QString stoerungsliste()
+    {
+        const QDate heute = QDate::currentDate();
+        const int monate = (heute.year() - SJahresdaten::jahr) * 12 + heute.month() - SJahresdaten::monat + 1;
+        if (monate > 99) return QStringLiteral("die Störung von %1 liegt mehr als 99 Monate zurück").arg(SJahresdaten::jahr);
+        if (QString f = in_eigenschaften(QStringLiteral("Verschiedenes"), QStringLiteral("setze_text"), QStringLiteral("sBStoerungslisteMonate"),
+                                         {{QStringLiteral("text"), QString::number(std::max(monate, 12))}}, QStringLiteral("17_monate_der_liste"));
+            !f.isEmpty())
+            return f;
+
+        if (QString f = muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Datei/Störungsliste")}}); !f.isEmpty()) return f;
+        const QJsonObject liste = fklient.warte(
+            {{QStringLiteral("befehl"), QStringLiteral("tabelle")}, {QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("tableView")}},
+            [](const QJsonObject& a) { return !a.value(QStringLiteral("zeilen")).toArray().isEmpty(); }, 20000);
+        if (QString f = bild(QStringLiteral("18_stoerungsliste")); !f.isEmpty()) return f;
+        const QJsonArray koepfe = liste.value(QStringLiteral("koepfe")).toArray();
+        const QJsonArray zeilen = liste.value(QStringLiteral("zeilen")).toArray();
+        const auto zelle = [&koepfe](const QJsonArray& zeile, const QString& kopf) {
+            for (int i = 0; i < koepfe.size(); ++i)
+                if (koepfe[i].toString().simplified() == kopf) return zeile[i].toString().trimmed();
+            return QStringLiteral("(keine Spalte %1)").arg(kopf);
+        };
+        const auto gesamt = QString::fromUtf8(QJsonDocument(liste).toJson(QJsonDocument::Compact));
+        if (zeilen.size() != 1) return QStringLiteral("Störungsliste mit %1 Zeilen statt einer: %2").arg(zeilen.size()).arg(gesamt);
+        const QJsonArray z = zeilen[0].toArray();
+        const std::pair<QString, QString> erwartet[] = {
+            {QStringLiteral("Jahr"), QString::number(SJahresdaten::jahr)},
+            {QStringLiteral("Störungsnummer"), SJahresdaten::stoerungsnummer},
+            // the cell holds the time itself, read here in ISO form
+            {QStringLiteral("Störungsbeginn Datum Uhrzeit"),
+             QDateTime::fromString(SJahresdaten::beginn, QStringLiteral("dd.MM.yyyy hh:mm")).toString(Qt::ISODateWithMs)},
+            {QStringLiteral("Fehlerort"), SJahresdaten::fehlerort_text},
+            {QStringLiteral("VU J/N"), QStringLiteral("J")},
+        };
+        for (const auto& [kopf, wert] : erwartet)
+            if (zelle(z, kopf) != wert) return QStringLiteral("Störungsliste: %1 = '%2' statt '%3': %4").arg(kopf, zelle(z, kopf), wert, gesamt);
+        return QString();
+    }
     QString auswertung() { return QStringLiteral("nicht geschrieben"); }
     QString export_csv_xlsx() { return QStringLiteral("nicht geschrieben"); }
     QString xml_import() { return QStringLiteral("nicht geschrieben"); }

@@ -26,10 +26,13 @@
 #include "zevav/master/netzform_registrierung.h"
 #include "zevav/app/cqtabwidget.h"
 #include "zevav/master/netzwerte_umsetzung.h"
+#include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/netzliste.h"
 #include "zevav/model/stromglobal.h"
 #include "zevav/db/netz_zugriff.h"
+#include "zevav/db/zevav_fassade.h"
+#include "zevav/model/vdnnetzwerte.h"
 #include "foundation/steuer/einstellungswerte.h"
 
 #include <QAbstractButton>
@@ -183,5 +186,80 @@ TEST_F(NetzformAmServer, BearbeitenSichernWiederOeffnenUndSperre)
     auto gespeichert = CDatenFassade::gib_instanz().holeNetz(fnetz_id);
     ASSERT_NE(gespeichert, nullptr);
     EXPECT_EQ(gespeichert->fkommentar, CQString("beim Freigeben gesichert"));
+    gib_netzliste().clear();
+}
+
+// A network just created through the server is stored locked for its
+// creator: the desktop's record learns the server's id, the form shows it
+// in editing with that lock, and clearing the box saves and frees it.
+TEST_F(NetzformAmServer, NeuesNetzImFormularGesichertUndFreigegeben)
+{
+    ASSERT_TRUE(aendere_bv(fanwender_recht.arg(QStringLiteral("A"), QStringLiteral("anna"))));
+    CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
+    ASSERT_TRUE(kora.ist_gestartet());
+    const QString ziel = warte_auf_bereitschaft(kora);
+    ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
+    QMap<QString, QString> e;
+    e.insert(QStringLiteral("OV2-Host"), ziel.section(QLatin1Char(':'), 0, 0));
+    e.insert(QStringLiteral("OV2-Port"), ziel.section(QLatin1Char(':'), 1, 1));
+    CClientVerbindung::setze_einstellungen_fuer_test(e);
+    if (QString::number(CClientVerbindung::gib_instanz().gib_ziel().port) != ziel.section(QLatin1Char(':'), 1, 1))
+        GTEST_SKIP() << "Verbindung schon zu einem anderen Server: Test allein starten";
+    entry_am_server::CDesktopAnmeldung anna(ziel, "anna", "Kennwort-Anna", "pc-netz");
+    ASSERT_TRUE(anna.ist_angemeldet());
+    registriere_zevav_client();
+    gib_zevav_anbindung().erzeuge_netzform = nullptr;
+    registriere_netzform();
+    auto& boxen = fboxen;
+    CMdiHaupt haupt;
+    CKoraKlient bernd(ziel);
+    ASSERT_TRUE(bernd.melde_an("bernd", "Kennwort-Bernd").ok());
+
+    CSchluessel k;
+    k.jahr = 2024;
+    k.evunummer = CQString("10042");
+    k.netz_nr = CQString("P7");
+    k.spgruppe = static_cast<ESpannungsgruppe>(2);
+    const std::shared_ptr<CGGDatensatz> netz = CGGDatensaetze::neuesNetz(k);
+    ASSERT_NE(netz, nullptr);
+    ASSERT_TRUE(netz->ist_schema_b());
+    netz->setze_schreibschutz(false);
+    gib_netzliste().clear();
+    gib_netzliste().push_back(netz);
+    ASSERT_EQ(CImport::erzeugeNetz(netz), CQString());
+    int id = -1;
+    ASSERT_TRUE(CZevavFassade::gib_instanz().gibNetzID(netz->schluessel, id));
+    ASSERT_GT(id, fnetz_id);
+    EXPECT_EQ(netz->fiddatenbank, id);
+
+    CNetzDat* form = haupt.oeffne(netz);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(boxen.texte().isEmpty()) << boxen.texte().join('|').toStdString();
+    EXPECT_TRUE(form->ist_netz_gesperrt());
+    EXPECT_TRUE(form->gib_schreiber_check()->isChecked());
+    o2_zevav::MSchreibbNetzAntwort antwort;
+    ASSERT_TRUE(bernd.sperre_netz(id, antwort).ok());
+    EXPECT_FALSE(antwort.trylock_success());
+
+    form->gib_allgemein_b()->vNANk->setValue(10000);
+    form->gib_schreiber_check()->click();
+    EXPECT_TRUE(boxen.texte().isEmpty()) << boxen.texte().join('|').toStdString();
+    EXPECT_FALSE(form->ist_netz_gesperrt());
+    EXPECT_TRUE(netz->ist_schreibgeschuetzt());
+    auto gespeichert = CDatenFassade::gib_instanz().holeNetz(id);
+    ASSERT_NE(gespeichert, nullptr);
+    EXPECT_EQ(gespeichert->gib_vdn_netzwert(E_VDN_NETZ_NETZKUNDEN), 10000.0);
+    // Freed: taking it again is not refused with the own name.
+    form->gib_schreiber_check()->click();
+    EXPECT_TRUE(boxen.texte().isEmpty()) << boxen.texte().join('|').toStdString();
+    EXPECT_TRUE(form->ist_netz_gesperrt());
+    form->gib_schreiber_check()->click();
+    EXPECT_FALSE(form->ist_netz_gesperrt());
+    // Saved into the row the creation made, not into a second one.
+    int noch_eins = -1;
+    ASSERT_TRUE(CZevavFassade::gib_instanz().gibNetzID(netz->schluessel, noch_eins));
+    EXPECT_EQ(noch_eins, id);
+    form->gib_mdifenster()->close();
+    verarbeite();
     gib_netzliste().clear();
 }

@@ -26,6 +26,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -33,6 +34,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -88,7 +90,8 @@ QJsonObject beschreibe(QWidget* w)
                   {QStringLiteral("name"), w->objectName()},
                   {QStringLiteral("text"), text_von(w)},
                   {QStringLiteral("sichtbar"), w->isVisible()},
-                  {QStringLiteral("aktiv"), w->isEnabled()}};
+                  {QStringLiteral("aktiv"), w->isEnabled()},
+                  {QStringLiteral("groesse"), QStringLiteral("%1x%2").arg(w->width()).arg(w->height())}};
     if (auto* b = qobject_cast<QAbstractButton*>(w)) o.insert(QStringLiteral("haken"), b->isChecked());
     if (auto* c = qobject_cast<QComboBox*>(w)) {
         QJsonArray eintraege;
@@ -164,12 +167,25 @@ private:
         return liste;
     }
 
-    // The widget by object name, or a button by its text, in the windows.
+    // The widget by object name, a button by its text, or (for widgets
+    // without a name) the first of a class, a visible one before others.
     static QWidget* finde(const QJsonObject& b, QString* fehlertext)
     {
         const QString name = b.value(QStringLiteral("name")).toString();
         const QString knopf = ohne_kuerzel(b.value(QStringLiteral("knopf")).toString());
-        const QList<QWidget*> fenster = fenster_fuer(b);
+        const QByteArray klasse = b.value(QStringLiteral("klasse")).toString().toLatin1();
+        QList<QWidget*> fenster = fenster_fuer(b);
+        // "in": only inside the element of that name (a field of a composite widget).
+        if (const QString in = b.value(QStringLiteral("in")).toString(); !in.isEmpty() && !fenster.isEmpty()) {
+            QJsonObject aussen = b;
+            aussen.remove(QStringLiteral("in"));
+            aussen.remove(QStringLiteral("knopf"));
+            aussen.remove(QStringLiteral("klasse"));
+            aussen.insert(QStringLiteral("name"), in);
+            QWidget* behaelter = finde(aussen, fehlertext);
+            if (!behaelter) return nullptr;
+            fenster = {behaelter};
+        }
         if (fenster.isEmpty()) {
             *fehlertext = QStringLiteral("kein Fenster '%1'").arg(b.value(QStringLiteral("fenster")).toString());
             return nullptr;
@@ -179,16 +195,19 @@ private:
             const QList<QWidget*> kinder = f->findChildren<QWidget*>();
             QWidget* unsichtbar = nullptr;
             for (QWidget* k : kinder) {
-                const bool passt = !name.isEmpty() ? k->objectName() == name
-                                                   : qobject_cast<QAbstractButton*>(k) &&
-                                                         ohne_kuerzel(static_cast<QAbstractButton*>(k)->text()) == knopf;
+                const bool passt = !name.isEmpty()     ? k->objectName() == name
+                                   : !knopf.isEmpty() ? qobject_cast<QAbstractButton*>(k) &&
+                                                            ohne_kuerzel(static_cast<QAbstractButton*>(k)->text()) == knopf
+                                                      : !klasse.isEmpty() && k->inherits(klasse.constData());
                 if (!passt) continue;
                 if (k->isVisible()) return k;
                 if (!unsichtbar) unsichtbar = k;
             }
             if (unsichtbar) return unsichtbar;
         }
-        *fehlertext = QStringLiteral("kein Element '%1' in %2").arg(name.isEmpty() ? knopf : name, fenster.front()->windowTitle());
+        *fehlertext = QStringLiteral("kein Element '%1' in %2")
+                          .arg(!name.isEmpty() ? name : !knopf.isEmpty() ? knopf : QString::fromLatin1(klasse),
+                               fenster.front()->windowTitle());
         return nullptr;
     }
 
@@ -235,7 +254,8 @@ private:
         if (befehl == QLatin1String("haken")) {
             auto* knopf = qobject_cast<QAbstractButton*>(w);
             if (!knopf || !knopf->isCheckable()) return fehler(QStringLiteral("'%1' hat keinen Haken").arg(w->objectName()));
-            if (knopf->isChecked() != b.value(QStringLiteral("an")).toBool(true)) knopf->click();
+            // Later, as a click, so that a message the toggle shows does not hold the answer.
+            if (knopf->isChecked() != b.value(QStringLiteral("an")).toBool(true)) QTimer::singleShot(0, knopf, &QAbstractButton::click);
             return gut();
         }
         if (befehl == QLatin1String("klicke")) {
@@ -246,6 +266,17 @@ private:
             return gut();
         }
         if (befehl == QLatin1String("kurzmenue")) return kurzmenue(w, b);
+        if (befehl == QLatin1String("schliesse")) {
+            // The window of the widget, an MDI sub-window before the top-level one, as its close button does.
+            QWidget* fenster = w->window();
+            for (QWidget* p = w; p; p = p->parentWidget())
+                if (auto* unter = qobject_cast<QMdiSubWindow*>(p)) {
+                    fenster = unter;
+                    break;
+                }
+            QTimer::singleShot(0, fenster, &QWidget::close);
+            return gut();
+        }
         if (befehl == QLatin1String("reiter")) {
             auto* reiter = qobject_cast<QTabWidget*>(w);
             if (!reiter) return fehler(QStringLiteral("'%1' hat keine Reiter").arg(w->objectName()));
@@ -306,6 +337,20 @@ private:
         return gut();
     }
 
+    // The rows depth first, a tree's children after their parent; "tiefen"
+    // gives each row's depth (0 for a table's rows).
+    static void sammle_zeilen(const QAbstractItemModel* m, const QModelIndex& eltern, int tiefe, QJsonArray& zeilen, QJsonArray& tiefen)
+    {
+        for (int z = 0; z < m->rowCount(eltern); ++z) {
+            QJsonArray zeile;
+            for (int s = 0; s < m->columnCount(eltern); ++s) zeile << m->index(z, s, eltern).data().toString();
+            zeilen << zeile;
+            tiefen << tiefe;
+            const QModelIndex kind = m->index(z, 0, eltern);
+            if (m->hasChildren(kind)) sammle_zeilen(m, kind, tiefe + 1, zeilen, tiefen);
+        }
+    }
+
     static QJsonObject tabelle(QWidget* w)
     {
         auto* sicht = qobject_cast<QAbstractItemView*>(w);
@@ -313,13 +358,30 @@ private:
         const QAbstractItemModel* m = sicht->model();
         QJsonArray koepfe;
         for (int s = 0; s < m->columnCount(); ++s) koepfe << m->headerData(s, Qt::Horizontal).toString();
-        QJsonArray zeilen;
-        for (int z = 0; z < m->rowCount(); ++z) {
-            QJsonArray zeile;
-            for (int s = 0; s < m->columnCount(); ++s) zeile << m->index(z, s).data().toString();
-            zeilen << zeile;
+        QJsonArray zeilen, tiefen;
+        sammle_zeilen(m, {}, 0, zeilen, tiefen);
+        return gut({{QStringLiteral("koepfe"), koepfe}, {QStringLiteral("zeilen"), zeilen}, {QStringLiteral("tiefen"), tiefen}});
+    }
+
+    // The first cell of the text, depth first through the rows and their
+    // children (a tree's items); with "anfang" a cell that begins with it,
+    // with "auch" only in a row that has a cell of that text as well.
+    static QModelIndex finde_zelle(const QAbstractItemModel* m, const QModelIndex& eltern, const QString& text, bool anfang,
+                                   const QString& auch)
+    {
+        for (int z = 0; z < m->rowCount(eltern); ++z) {
+            bool zweite = auch.isEmpty();
+            for (int s = 0; !zweite && s < m->columnCount(eltern); ++s) zweite = m->index(z, s, eltern).data().toString() == auch;
+            for (int s = 0; zweite && s < m->columnCount(eltern); ++s) {
+                const QModelIndex index = m->index(z, s, eltern);
+                const QString zelle = index.data().toString();
+                if (zelle == text || (anfang && zelle.startsWith(text))) return index;
+            }
+            const QModelIndex kind = m->index(z, 0, eltern);
+            if (m->hasChildren(kind))
+                if (const QModelIndex treffer = finde_zelle(m, kind, text, anfang, auch); treffer.isValid()) return treffer;
         }
-        return gut({{QStringLiteral("koepfe"), koepfe}, {QStringLiteral("zeilen"), zeilen}});
+        return {};
     }
 
     // Chooses the first row with a cell of the text, as a click (or a double
@@ -329,26 +391,25 @@ private:
         auto* sicht = qobject_cast<QAbstractItemView*>(w);
         if (!sicht || !sicht->model()) return fehler(QStringLiteral("'%1' ist keine Tabelle").arg(w->objectName()));
         const QString text = b.value(QStringLiteral("text")).toString();
-        const QAbstractItemModel* m = sicht->model();
-        for (int z = 0; z < m->rowCount(); ++z)
-            for (int s = 0; s < m->columnCount(); ++s) {
-                const QPersistentModelIndex index(m->index(z, s));
-                if (index.data().toString() != text) continue;
-                sicht->setCurrentIndex(index);
-                const QString signal = b.value(QStringLiteral("signal")).toString();
-                QPointer<QAbstractItemView> ziel(sicht);
-                QTimer::singleShot(0, sicht, [ziel, index, signal] {
-                    if (!ziel || !index.isValid()) return;
-                    if (signal == QLatin1String("doppelklick"))
-                        emit ziel->doubleClicked(index);
-                    else if (signal == QLatin1String("aktiviert"))
-                        emit ziel->activated(index);
-                    else
-                        emit ziel->clicked(index);
-                });
-                return gut();
-            }
-        return fehler(QStringLiteral("keine Zeile mit '%1' in %2").arg(text, w->objectName()));
+        const QPersistentModelIndex index(finde_zelle(sicht->model(), {}, text, b.value(QStringLiteral("anfang")).toBool(),
+                                                            b.value(QStringLiteral("auch")).toString()));
+        if (!index.isValid()) return fehler(QStringLiteral("keine Zeile mit '%1' in %2").arg(text, w->objectName()));
+        sicht->setCurrentIndex(index);
+        const QString signal = b.value(QStringLiteral("signal")).toString();
+        QPointer<QAbstractItemView> ziel(sicht);
+        QTimer::singleShot(0, sicht, [ziel, index, signal] {
+            if (!ziel || !index.isValid()) return;
+            if (signal == QLatin1String("doppelklick")) {
+                // As the view's own double click: activated follows unless the style activates on one click.
+                emit ziel->doubleClicked(index);
+                if (index.isValid() && !ziel->style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr, ziel))
+                    emit ziel->activated(index);
+            } else if (signal == QLatin1String("aktiviert"))
+                emit ziel->activated(index);
+            else
+                emit ziel->clicked(index);
+        });
+        return gut({{QStringLiteral("text"), index.data().toString()}});
     }
 
     // An entry of a widget's own pop-up menu, as "Gruppe/Eintrag": the menu
