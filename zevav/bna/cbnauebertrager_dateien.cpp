@@ -14,6 +14,7 @@
 #include "foundation/db/cqkrypt.h"
 #include "foundation/gui/cqnetworkaccessmanager.h"
 #include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/dateihilfen.h"
 #include "foundation/steuer/cvariablesteuer.h"
 
 #include <QCoreApplication>
@@ -246,8 +247,8 @@ void CBNAUebertrager::schreibe_netzdatei()
             melde_schreibfehler(datei);
             return;
         }
-    } else if (QFile::exists(datei)) {
-        QFile::remove(datei);
+    } else {
+        entferne_einfache_datei(datei);
     }
     aktualisiere_status();
 }
