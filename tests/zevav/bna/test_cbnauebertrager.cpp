@@ -1,6 +1,6 @@
 // The transfer's files, the upload through a stand-in bna_sender and the
 // reports of a combination.
-#include "zevav/bna/bna_geheimnis.h"
+#include "foundation/db/benutzerschluessel.h"
 #include "zevav/bna/bna_statusdateien.h"
 #include "zevav/bna/bna_transaktionsdateien.h"
 #include "zevav/bna/cbnanetz.h"
@@ -362,9 +362,9 @@ TEST_F(BnaUebertrager, Proxydatei)
         EXPECT_TRUE(z.value(3).startsWith(QStringLiteral("proxy.pass;")));
         EXPECT_NE(pass, QStringLiteral("geheim")) << alt;
         EXPECT_FALSE(CQKrypt::ist_hex_kodiert(pass.toStdString())) << alt;
-        EXPECT_EQ(entschluessele_passwort(CQString(pass)), "geheim") << alt;
+        EXPECT_EQ(lies_geheimnis(CQString(pass)), "geheim") << alt;
         // The setting is kept encrypted from now on.
-        EXPECT_EQ(entschluessele_passwort(CQString(gib_sv_proxy_pass().gib_wert())), "geheim");
+        EXPECT_EQ(lies_geheimnis(CQString(gib_sv_proxy_pass().gib_wert())), "geheim");
         EXPECT_FALSE(CQKrypt::ist_hex_kodiert(gib_sv_proxy_pass().gib_wert()));
     }
 }
