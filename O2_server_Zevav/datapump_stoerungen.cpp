@@ -631,6 +631,10 @@ bool CDataPump::loescheStoerung(const o2_zevav::MLoescheStoerungAnfrage& anfrage
                 return abgeschlossen;
             return CImport::o2_server_loescheStoerung(anfrage.dbid(), zeit, anfrage.mitlockmechanismus());
         });
+        // Deleted: the record leaves the memory as well (the list with it),
+        // so that no later call serves it.
+        if (fehler.isEmpty() && st)
+            delete st;
         // Read and perhaps deleted: the index starts afresh.
         melde_stoerung_geaendert(nullptr);
         vergiss_netzindex();

@@ -48,11 +48,9 @@ CQString gib_dokumentpfad(const CQString& ordner, const CQString& name)
         return CQString();
     const QString pfad = QString(ordner) + QLatin1Char('/') + n;
     const QFileInfo info(pfad);
-    if (info.isSymLink()) {
-        // A link is taken only when it resolves into the folder itself.
-        const QString ziel = QFileInfo(info.symLinkTarget()).absolutePath();
-        if (QDir(ziel).canonicalPath() != QDir(QString(ordner)).canonicalPath()) return CQString();
-    }
+    // A link (or a chain of them) is taken only when it resolves into the
+    // folder itself; a dangling one never.
+    if (info.isSymLink() && !liegt_aufgeloest_in(pfad, QString(ordner))) return CQString();
     return CQString(pfad);
 }
 

@@ -8,6 +8,8 @@
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTextCursor>
+#include <QTextDocument>
 
 CLogSubWidget::CLogSubWidget(QWidget* eltern, const CQString& name) : CTextEdit(eltern, name)
 {
@@ -20,7 +22,11 @@ CLogSubWidget::~CLogSubWidget() = default;
 void CLogSubWidget::slotAppend(const CQString& rstrText)
 {
     if (rstrText.isEmpty()) return;
-    append(rstrText);
+    // A log line is plain text, never markup: a new block at the end.
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    if (!document()->isEmpty()) cursor.insertBlock();
+    cursor.insertText(rstrText);
     emit signalSizeChanged(this);
     repaint();
 }

@@ -2,7 +2,9 @@
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/hex.h"
+#include "foundation/db/benutzerschluessel.h"
 #include "foundation/steuer/cvariablesteuer.h"
+#include "foundation/steuer/einstellungswerte.h"
 
 #include <QCryptographicHash>
 
@@ -239,6 +241,76 @@ CQString entschluessele_passwort(const CQString& gespeichert)
     std::string bytes;
     CQKrypt().entschluessele(text, bytes);
     return bis_null_byte(bytes);
+}
+
+CQString speichere_geheimnis(const CQString& klartext)
+{
+    if (klartext.isEmpty()) return CQString();
+    QByteArray klar = klartext.toUtf8();
+    const QByteArray geschuetzt = schuetze_fuer_benutzer(klar);
+    OPENSSL_cleanse(klar.data(), static_cast<size_t>(klar.size()));
+    if (geschuetzt.isEmpty()) return CQString();
+    return CQString(CQKrypt::base64_kodiere(reinterpret_cast<const unsigned char*>(geschuetzt.constData()),
+                                            geschuetzt.size()));
+}
+
+bool lies_geheimnis(const CQString& gespeichert, CQString& klartext, bool* alt, bool klartext_erlaubt)
+{
+    klartext = CQString();
+    if (alt) *alt = false;
+    if (gespeichert.isEmpty()) return true;
+    const std::string text = gespeichert.toStdString();
+    const std::string bytes = CQKrypt::base64_dekodiere(text);
+    const QByteArray geschuetzt(bytes.data(), static_cast<int>(bytes.size()));
+    if (ist_benutzergeschuetzt(geschuetzt)) {
+        // The new form under another key (or damaged) is never taken for
+        // an older form or a clear text.
+        QByteArray klar;
+        if (!entschuetze_fuer_benutzer(geschuetzt, klar)) return false;
+        klartext = CQString(QString::fromUtf8(klar));
+        OPENSSL_cleanse(klar.data(), static_cast<size_t>(klar.size()));
+        return true;
+    }
+    if (alt) *alt = true;
+    try {
+        klartext = entschluessele_passwort(gespeichert);
+        return true;
+    } catch (const CFehlerBasis&) {
+    }
+    if (!klartext_erlaubt) {
+        if (alt) *alt = false;
+        return false;
+    }
+    klartext = gespeichert;
+    return true;
+}
+
+CQString lies_geheimnis(const CQString& gespeichert)
+{
+    CQString klar;
+    return lies_geheimnis(gespeichert, klar) ? klar : CQString();
+}
+
+CQString lies_geheimnis_und_erneuere(const CQString& gespeichert,
+                                     const std::function<void(const CQString&)>& neu_speichern,
+                                     bool klartext_erlaubt)
+{
+    CQString klar;
+    bool alt = false;
+    if (!lies_geheimnis(gespeichert, klar, &alt, klartext_erlaubt)) return CQString();
+    if (alt && neu_speichern) {
+        // Only when the new form can be made: the old one stays otherwise.
+        const CQString neu = speichere_geheimnis(klar);
+        if (!neu.isEmpty()) neu_speichern(neu);
+    }
+    return klar;
+}
+
+CQString lies_geheimnis_einstellung(const std::string& schluessel, bool klartext_erlaubt)
+{
+    return lies_geheimnis_und_erneuere(
+        gib_text_einstellung(schluessel),
+        [&](const CQString& neu) { setze_einstellung_wert(schluessel, neu); }, klartext_erlaubt);
 }
 
 CQString gib_passwort_hash(const CQString& text)

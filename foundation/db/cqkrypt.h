@@ -6,6 +6,7 @@
 #include "foundation/steuer/cobjekt.h"
 #include "foundation/steuer/cqstring.h"
 
+#include <functional>
 #include <string>
 
 template <class T>
@@ -64,6 +65,28 @@ CQString entschluessele_passwort(const CQString& gespeichert);
 // The same for a stored setting that may still hold a clear password: a
 // text that cannot be decrypted is taken as it stands.
 CQString entschluessele_passwort_oder_klartext(const CQString& gespeichert);
+// Secrets kept in the user's settings and files (database, proxy and mail
+// passwords): Base64 of the form of schuetze_fuer_benutzer, under the key of
+// the user's installation. "" stays ""; empty when the key cannot be read or
+// made (the secret is then not stored at all, never in clear).
+CQString speichere_geheimnis(const CQString& klartext);
+// The clear text of such a stored secret, or of one stored the old way (the
+// cipher under the built-in key, the hex form; with klartext_erlaubt also a
+// text that is neither, taken as it stands). False when it is none of them;
+// alt tells that the stored text is not yet the new form. This is the
+// reader that every program of the installation (bna_sender too) uses.
+bool lies_geheimnis(const CQString& gespeichert, CQString& klartext, bool* alt = nullptr,
+                    bool klartext_erlaubt = false);
+// The clear text of a stored secret in any of those forms but clear text;
+// "" when it cannot be read. The one reader bna_sender calls.
+CQString lies_geheimnis(const CQString& gespeichert);
+// lies_geheimnis for a stored setting: a value stored the old way is given
+// to neu_speichern once in the new form. "" when it cannot be read.
+CQString lies_geheimnis_und_erneuere(const CQString& gespeichert,
+                                     const std::function<void(const CQString&)>& neu_speichern,
+                                     bool klartext_erlaubt = false);
+// The same for a setting by its key.
+CQString lies_geheimnis_einstellung(const std::string& schluessel, bool klartext_erlaubt = true);
 // Digest form (Base64 of SHA-256) for texts that are only compared.
 CQString gib_passwort_hash(const CQString& text);
 

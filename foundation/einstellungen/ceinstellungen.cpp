@@ -125,25 +125,6 @@ void schreibe_bool(const char* schluessel, bool an) { setze_einstellung_wert(sch
 unsigned lies_zahl(const char* schluessel) { return gib_uint_einstellung(schluessel); }
 void schreibe_zahl(const char* schluessel, unsigned wert) { setze_einstellung_wert(schluessel, wert); }
 
-CQString entschluessele_proxy(const std::string& gespeichert)
-{
-    if (gespeichert.empty()) return CQString();
-    try {
-        std::string klar;
-        CQKrypt().entschluessele(gespeichert, klar);
-        return CQString(QString::fromUtf8(klar.c_str()));
-    } catch (...) {
-    }
-    if (CQKrypt::ist_hex_kodiert(gespeichert)) {
-        try {
-            CQString klar;
-            CQKrypt().hex_dekodiere(CQString(QString::fromStdString(gespeichert)), klar);
-            return klar;
-        } catch (...) {
-        }
-    }
-    return CQString();
-}
 
 CQString tooltip(const char* l1, const char* l2, const char* l3, const char* schluss)
 {
@@ -314,12 +295,9 @@ void CEinstellungen::lade_einstellungen()
     setze_feld(this, "profilename", lies_text("/Privat/MapiProfil"));
     // A stored form that cannot be decrypted shows empty; it is only
     // replaced when the user types a new password.
-    CQString mapi;
-    try {
-        mapi = entschluessele_passwort(lies_text("/Privat/MapiPassWD"));
-    } catch (...) {
-        mapi = CQString();
-    }
+    const CQString mapi = lies_geheimnis_und_erneuere(
+        CQString(lies_text("/Privat/MapiPassWD")),
+        [](const CQString& neu) { schreibe_text("/Privat/MapiPassWD", neu); });
     fmapi_gezeigt = mapi;
     setze_feld(this, "mapipasswd", mapi);
     setze_feld(this, "mapito", lies_text("/Privat/MapiTo"));
@@ -367,7 +345,7 @@ void CEinstellungen::lade_einstellungen()
         port->setValue(p == 99999999u ? 0 : static_cast<int>(p));
     }
     setze_feld(this, "fProxyuser", lies_text("/Privat/proxy/proxy_user"));
-    setze_feld(this, "fProxypass", entschluessele_proxy(gib_sv_proxy_pass().gib_wert()));
+    setze_feld(this, "fProxypass", gib_proxy_kennwort());
     pruefe(this, "fSocks5check", false);
     zeige(this, "fSocks5check", false);
     setze_feld(this, "lEStNrSQL", lies_text("/Orvesta/St.nr._durch_SQL"));
@@ -588,11 +566,11 @@ void CEinstellungen::closeEvent(QCloseEvent* event)
     if (auto* e = kind<QLineEdit>(this, "mapito")) schreibe_text("/Privat/MapiTo", e->text());
     auto* mapi = kind<QLineEdit>(this, "mapipasswd");
     if (mapi && mapi->text() != fmapi_gezeigt) {
-        try {
-            schreibe_text("/Privat/MapiPassWD", verschluessele_passwort(CQString(mapi->text())));
+        // Without a usable key the old value stays.
+        const CQString neu = speichere_geheimnis(CQString(mapi->text()));
+        if (!neu.isEmpty() || mapi->text().isEmpty()) {
+            schreibe_text("/Privat/MapiPassWD", neu);
             fmapi_gezeigt = CQString(mapi->text());
-        } catch (...) {
-            // Without a usable key the old value stays.
         }
     }
     CDialog::closeEvent(event);
@@ -765,13 +743,9 @@ void CEinstellungen::proxypass_slot()
 {
     auto* e = kind<QLineEdit>(this, "fProxypass");
     if (!e) return;
-    try {
-        std::string verschluesselt;
-        if (!e->text().isEmpty()) CQKrypt().verschluessele(e->text().toStdString(), verschluesselt);
-        gib_sv_proxy_pass().setze_wert(verschluesselt);
-    } catch (...) {
-        // Without a usable key the password is not stored in clear.
-    }
+    // Without a usable key the password is not stored in clear.
+    const CQString neu = speichere_geheimnis(CQString(e->text()));
+    if (!neu.isEmpty() || e->text().isEmpty()) gib_sv_proxy_pass().setze_wert(neu.toStdString());
 }
 
 void CEinstellungen::proxyport_slot(int avalue) { gib_sv_proxy_port().setze_wert(static_cast<unsigned>(avalue)); }

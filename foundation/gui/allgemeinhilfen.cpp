@@ -317,9 +317,20 @@ void setze_vorgabedatum_text(const CQString& text)
     default_datum().setze_wert((text.left(10) + QStringLiteral(" 00:00")).toStdString());
 }
 
-CQString gib_mapi_kennwort() { return entschluessele_passwort_oder_klartext(mapi_kennwort(0).gib_qwert()); }
-CQString gib_mapi_kennwort_presse() { return entschluessele_passwort_oder_klartext(mapi_kennwort(1).gib_qwert()); }
-CQString gib_mapi_kennwort_dulvem() { return entschluessele_passwort_oder_klartext(mapi_kennwort(2).gib_qwert()); }
+namespace {
+
+CQString lies_mapi_kennwort(int art)
+{
+    CQStringSteuer& v = mapi_kennwort(art);
+    return lies_geheimnis_und_erneuere(
+        v.gib_qwert(), [&v](const CQString& neu) { v.setze_qwert(neu); }, true);
+}
+
+}  // namespace
+
+CQString gib_mapi_kennwort() { return lies_mapi_kennwort(0); }
+CQString gib_mapi_kennwort_presse() { return lies_mapi_kennwort(1); }
+CQString gib_mapi_kennwort_dulvem() { return lies_mapi_kennwort(2); }
 
 CQString gib_smtp_beginn()
 {

@@ -33,6 +33,12 @@ CVariableSteuer<std::string>& gib_sv_proxy_user()
     return variable;
 }
 
+CQString gib_proxy_kennwort()
+{
+    return lies_geheimnis_und_erneuere(CQString(gib_sv_proxy_pass().gib_wert()),
+                                       [](const CQString& neu) { gib_sv_proxy_pass().setze_wert(neu.toStdString()); });
+}
+
 CVariableSteuer<std::string>& gib_sv_proxy_pass()
 {
     // Password: held enciphered, shown masked.
@@ -56,27 +62,6 @@ void logge(int typ, const QString& text)
     protokolliere_meldung(typ, kurzausgabe_klasse(), name_manager(), CQString(text));
 }
 
-// Cipher form first; texts of older installations hold the hex form of the
-// bytes. Neither gives an empty password.
-QString entschluessele_proxy_kennwort(const std::string& gespeichert)
-{
-    if (gespeichert.empty()) return QString();
-    try {
-        std::string klar;
-        CQKrypt().entschluessele(gespeichert, klar);
-        return QString::fromUtf8(klar.c_str());
-    } catch (...) {
-    }
-    if (CQKrypt::ist_hex_kodiert(gespeichert)) {
-        try {
-            CQString klar;
-            CQKrypt().hex_dekodiere(CQString(QString::fromStdString(gespeichert)), klar);
-            return klar;
-        } catch (...) {
-        }
-    }
-    return QString();
-}
 
 void registriere_typen()
 {
@@ -123,7 +108,7 @@ CQNetworkAccessManager::CQNetworkAccessManager() : QNetworkAccessManager(nullptr
         if (!user.empty()) {
             proxy.setUser(QString::fromStdString(user));
             const std::string pass = gib_sv_proxy_pass().gib_wert();
-            if (!pass.empty()) proxy.setPassword(entschluessele_proxy_kennwort(pass));
+            if (!pass.empty()) proxy.setPassword(gib_proxy_kennwort());
         }
         proxy.setType(QNetworkProxy::HttpProxy);
         setProxy(proxy);
@@ -222,7 +207,7 @@ void CQNetworkAccessManager::SLOTproxyAuthenticationRequired(const QNetworkProxy
     const std::string pass = gib_sv_proxy_pass().gib_wert();
     auto liefere = [&] {
         auth->setUser(QString::fromStdString(user));
-        auth->setPassword(entschluessele_proxy_kennwort(pass));
+        auth->setPassword(gib_proxy_kennwort());
     };
     if (fproxy_anfragen == 0) {
         fproxy_anfragen = 1;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+class CQString;
 class QAuthenticator;
 class QNetworkProxy;
 template <class T>
@@ -21,6 +22,9 @@ CVariableSteuer<std::string>& gib_sv_proxy_host();
 CVariableSteuer<unsigned int>& gib_sv_proxy_port();
 CVariableSteuer<std::string>& gib_sv_proxy_user();
 CVariableSteuer<std::string>& gib_sv_proxy_pass();
+// The clear proxy password (a value stored the old way is stored again in
+// the new form); "" when there is none or it cannot be read.
+CQString gib_proxy_kennwort();
 
 // Codes 11, 12 and 17 clear melden, code 23 clears ssl_vorhanden; both start
 // true (set by the caller).

@@ -50,13 +50,7 @@ bool ist_dieselbe_datei(const QString& a, const QString& b)
 
 // An incomplete copy must not look like a complete one. Only plain files
 // are removed (never a device such as /dev/null).
-void entferne_unvollstaendige_kopie(const QString& ziel)
-{
-    struct stat info;
-    if (::lstat(QFile::encodeName(ziel).constData(), &info) == 0 && S_ISREG(info.st_mode)) {
-        QFile::remove(ziel);
-    }
-}
+void entferne_unvollstaendige_kopie(const QString& ziel) { entferne_einfache_datei(ziel); }
 
 struct SWartecursor {
     bool an;
@@ -138,7 +132,7 @@ int verschiebe_datei(const CQString& quelle, const CQString& ziel, bool still)
 {
     const QByteArray quellname = QFile::encodeName(quelle);
     struct stat info_quelle;
-    if (::lstat(quellname.constData(), &info_quelle) != 0 || !S_ISREG(info_quelle.st_mode)) return 1;
+    if (!ist_einfache_datei_oder_frei(quelle) || ::lstat(quellname.constData(), &info_quelle) != 0) return 1;
     const QFileInfo ziel_info(ziel);
     const QByteArray name = QFile::encodeName(ziel_info.fileName());
     if (name.isEmpty() || name == "." || name == "..") return 2;
@@ -187,6 +181,29 @@ int verschiebe_datei(const CQString& quelle, const CQString& ziel, bool still)
 int loesche_datei(const CQString& datei)
 {
     return QFile::remove(datei) ? 0 : 1;
+}
+
+bool ist_einfache_datei_oder_frei(const QString& pfad)
+{
+    if (pfad.isEmpty()) return false;
+    struct stat info;
+    if (::lstat(QFile::encodeName(pfad).constData(), &info) != 0) return errno == ENOENT;
+    return S_ISREG(info.st_mode);
+}
+
+bool liegt_aufgeloest_in(const QString& pfad, const QString& ordner)
+{
+    const QString datei = QFileInfo(pfad).canonicalFilePath();
+    const QString basis = QDir(ordner).canonicalPath();
+    if (datei.isEmpty() || basis.isEmpty()) return false;
+    return datei.startsWith(basis.endsWith(QLatin1Char('/')) ? basis : basis + QLatin1Char('/'));
+}
+
+bool entferne_einfache_datei(const QString& pfad)
+{
+    if (!ist_einfache_datei_oder_frei(pfad)) return false;
+    const QByteArray name = QFile::encodeName(pfad);
+    return ::unlink(name.constData()) == 0 || errno == ENOENT;
 }
 
 CQString gib_verzeichnis(const CQString& pfad)

@@ -24,6 +24,17 @@ int verschiebe_datei(const CQString& quelle, const CQString& ziel, bool still);
 // 0 deleted, 1 not.
 int loesche_datei(const CQString& datei);
 
+// True when nothing stands at the name or it is a plain file; a link (even
+// to a plain file), folder, device or pipe gives false. Only such a name is
+// written or removed.
+bool ist_einfache_datei_oder_frei(const QString& pfad);
+// True when the fully resolved path (every link followed) of an existing
+// name lies inside the fully resolved folder.
+bool liegt_aufgeloest_in(const QString& pfad, const QString& ordner);
+// Removes the plain file at the name; true also when there was none. A link
+// or anything else that is no plain file stays (false).
+bool entferne_einfache_datei(const QString& pfad);
+
 // "" for ""; the path itself when it is an existing folder; else its folder
 // part.
 CQString gib_verzeichnis(const CQString& pfad);

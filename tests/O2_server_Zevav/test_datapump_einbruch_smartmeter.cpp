@@ -208,6 +208,28 @@ TEST_P(DataPumpEinbruchSmartMeter, StufenOhneRechtUnberuehrt)
     EXPECT_EQ(stid_der_stufe(2), fid);
 }
 
+TEST_P(DataPumpEinbruchSmartMeter, ListeOhneLeserechtAbgelehnt)
+{
+    if (!fbereit) return;
+    stufe(1, 0, "GP1");
+    stufe(2, fid, "GP2");
+    stufe(3, fandere, "GP3");
+    // Without any right: a listed stage of a fault is refused, in every
+    // list that holds one; the free stages alone stay readable.
+    frecht = -1;
+    for (const char* liste : {"2", "3, 1", "803,2", "1,2,3"}) {
+        SCOPED_TRACE(liste);
+        const auto gelesen = lese(-1, 0, liste);
+        EXPECT_NE(gelesen.errmsg(), "");
+        EXPECT_EQ(gelesen.saetze_size(), 0);
+    }
+    const auto frei = lese(-1, 0, "1");
+    EXPECT_EQ(frei.errmsg(), "");
+    EXPECT_EQ(frei.saetze_size(), 1);
+    frecht = 5;
+    EXPECT_EQ(lese(-1, 0, "1,2,3").saetze_size(), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken, DataPumpEinbruchSmartMeter,
                          ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB),
                          orvesta::test::zevav_art_name);

@@ -6,6 +6,7 @@
 #include "foundation/einstellungen/anmeldung.h"
 #include "zevav/db/datensatzsperren.h"
 #include "zevav/model/cversorgungsstufen.h"
+#include "zevav/model/stoerungszeile_nachricht.h"
 
 #include <gtest/gtest.h>
 
@@ -266,6 +267,55 @@ TEST_P(DataPumpStoerungen, NeueStoerungGibtIdUndBleibtImSpeicher)
     EXPECT_EQ(anzahl_stoerungen(), vorher + 1);
 }
 
+// Document lists beyond the bounds are refused before anything is written:
+// a new fault gets no row, a stored one keeps its documents.
+TEST_P(DataPumpStoerungen, DokumentlisteUeberDenGrenzenAbgelehnt)
+{
+    const auto n = netz("N1");
+    CStoerung* st = stoerung(n, QStringLiteral("DOK1"));
+    const int id = st->gib_iddatenbank();
+    const auto dokumente = [](int anzahl, int laenge) {
+        QStringList namen;
+        for (int i = 0; i < anzahl; ++i)
+            namen << QStringLiteral("D%1_").arg(i) + QString(laenge, QLatin1Char('x'));
+        return std::make_pair(namen, namen);
+    };
+    const struct {
+        int anzahl;
+        int laenge;
+        bool angenommen;
+    } faelle[] = {{3, 10, true}, {MAX_DOKUMENTE_JE_STOERUNG + 1, 1, false}, {2, MAX_DOKUMENTTEXT_LAENGE + 1, false},
+                  {MAX_DOKUMENTE_JE_STOERUNG, 1, true}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.anzahl << " " << f.laenge);
+        CStoerung geaendert(*st);
+        geaendert.setze_dokumente(dokumente(f.anzahl, f.laenge));
+        geaendert.setze_dokumente_gelesen(true);
+        geaendert.setze_iddatenbank(id);
+        o2_zevav::MSchreibeStoeAnfrage schreibe;
+        setze_stoerung(schreibe, geaendert);
+        ASSERT_TRUE(schreibe.st().fdokumente_gesendet());
+        o2_zevav::MSchreibeStoeAntwort a;
+        ASSERT_TRUE(fpumpe.SchreibeStoerung(schreibe, a));
+        EXPECT_EQ(a.errmsg().empty(), f.angenommen) << a.errmsg();
+        if (f.angenommen) EXPECT_EQ(st->gib_dokumente().first.size(), f.anzahl);
+
+        const size_t vorher = anzahl_stoerungen();
+        CStoerung neu(0, 2);
+        neu.setze_schluessel(n->schluessel);
+        neu.setze_o(CQString("DOK-NEU"));
+        neu.setze_ta(CZeitVDN(5, 3, 2024, 6, 7, 8, 0));
+        neu.setze_dokumente(dokumente(f.anzahl, f.laenge));
+        o2_zevav::MNeueStoeAnfrage anfrage;
+        setze_stoerung(anfrage, neu);
+        o2_zevav::MNeueStoeAntwort antwort;
+        ASSERT_TRUE(fpumpe.neueStoerung(anfrage, antwort));
+        EXPECT_EQ(antwort.errmsg().empty(), f.angenommen) << antwort.errmsg();
+        EXPECT_EQ(anzahl_stoerungen(), vorher + (f.angenommen ? 1 : 0));
+    }
+    EXPECT_EQ(wert(id, "nummer"), QStringLiteral("DOK1"));
+}
+
 TEST_P(DataPumpStoerungen, VorhandeneStoerungMitNummerImNetz)
 {
     const auto n = netz("N1");
@@ -378,6 +428,16 @@ TEST_P(DataPumpStoerungen, LoeschenUndVersorgungsunterbrechungenNeuLesen)
     ASSERT_TRUE(fpumpe.loescheStoerung(loesche, geloescht));
     EXPECT_FALSE(geloescht.has_errmsg()) << geloescht.errmsg();
     EXPECT_EQ(wert(id, "nummer"), QStringLiteral("-"));
+    // The memory follows: the deleted fault is served no more.
+    EXPECT_EQ(anzahl_im_speicher(id), 0);
+    o2_zevav::CStoerungAnfrage gib;
+    gib.set_stid(id);
+    o2_zevav::CStoerungAntwort gegeben;
+    EXPECT_FALSE(fpumpe.stoerung(gib, gegeben));
+    EXPECT_EQ(gegeben.stid(), 0);
+    o2_zevav::MReadVUAntwort nach_loeschen;
+    ASSERT_TRUE(fpumpe.readVU(vu, nach_loeschen));
+    EXPECT_TRUE(nach_loeschen.has_errmsg());
 }
 
 // An administrator's removal of another user's lock, for each record kind

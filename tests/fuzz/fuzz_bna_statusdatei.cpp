@@ -2,7 +2,7 @@
 // upload tool, control-number file) as the transfer reads them.
 #include "tests/fuzz/fuzzhilfe.h"
 
-#include "zevav/bna/bna_geheimnis.h"
+#include "foundation/db/benutzerschluessel.h"
 #include "zevav/bna/bna_statusdateien.h"
 
 #include <QFile>

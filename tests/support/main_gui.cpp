@@ -13,6 +13,10 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The user's data folder (key file and the like) of this run, never
+    // the real one.
+    QTemporaryDir datenordner;
+    if (datenordner.isValid()) qputenv("XDG_DATA_HOME", QFile::encodeName(datenordner.path()));
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     // Files a test writes without choosing a folder (fehler.txt and the

@@ -625,12 +625,12 @@ bool ist_administrator()
 
 CQString gib_bv_passwort()
 {
-    return entschluessele_passwort_oder_klartext(gib_text_einstellung("/BV-DB/DB-Passwort"));
+    return lies_geheimnis_einstellung("/BV-DB/DB-Passwort");
 }
 
 void setze_bv_passwort(const CQString& passwort)
 {
-    setze_einstellung_wert("/BV-DB/DB-Passwort", verschluessele_passwort(passwort));
+    setze_einstellung_wert("/BV-DB/DB-Passwort", speichere_geheimnis(passwort));
 }
 
 void setze_bv_protokollierung(bool an) { setze_einstellung_wert("/BV-DB/Protokollierung", an); }

@@ -80,7 +80,7 @@ void setze_ja_nein(const char* schluessel, bool an) { setze_einstellung_wert(sch
 
 CQString passwort_zeigen(const char* schluessel)
 {
-    return entschluessele_passwort_oder_klartext(gib_text_einstellung(schluessel));
+    return lies_geheimnis_einstellung(schluessel);
 }
 
 }  // namespace
@@ -352,11 +352,11 @@ void CZevavEinstellungen::speichere_kundenseite()
         setze_einstellung_wert("/Privat/MapiProfilPresse", CQString(ui.profilename_presse->text()));
         setze_einstellung_wert("/Privat/MapiToPresse", CQString(ui.mapito_presse->text()));
         setze_einstellung_wert("/Privat/MapiPassWDPresse",
-                               verschluessele_passwort(CQString(ui.mapipasswd_presse->text())));
+                               speichere_geheimnis(CQString(ui.mapipasswd_presse->text())));
         setze_einstellung_wert("/Privat/MapiProfilDULVEM", CQString(ui.profilename_dulvem->text()));
         setze_einstellung_wert("/Privat/MapiToDULVEM", CQString(ui.mapito_dulvem->text()));
         setze_einstellung_wert("/Privat/MapiPassWDDULVEM",
-                               verschluessele_passwort(CQString(ui.mapipasswd_dulvem->text())));
+                               speichere_geheimnis(CQString(ui.mapipasswd_dulvem->text())));
     } else if (kv == 1) {
         setze_ja_nein("/Orvesta/NS Importanzeige", ui.xNSImportAnzeige->isChecked());
         setze_ja_nein("/Orvesta/MS Importanzeige", ui.xMSImportAnzeige->isChecked());

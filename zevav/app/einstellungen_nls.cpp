@@ -63,7 +63,7 @@ QLineEdit* neues_feld(QWidget* eltern, const char* name, int laenge)
 
 CQString gespeichertes_passwort()
 {
-    return entschluessele_passwort_oder_klartext(gib_text_einstellung("/NLS_Database/DB-Passwort"));
+    return lies_geheimnis_einstellung("/NLS_Database/DB-Passwort");
 }
 
 // Restores the cursor on every way out.
@@ -256,7 +256,7 @@ bool CDbNLSsetting::pruefe_und_uebernimm()
     setze_einstellung_wert("/NLS_Database/DB-Host", host);
     setze_einstellung_wert("/NLS_Database/DB-Name", name);
     setze_einstellung_wert("/NLS_Database/DB-User", benutzer);
-    setze_einstellung_wert("/NLS_Database/DB-Passwort", verschluessele_passwort(passwort));
+    setze_einstellung_wert("/NLS_Database/DB-Passwort", speichere_geheimnis(passwort));
     setze_einstellung_wert("/NLS_Database/DB-Schemaname", schema);
     setze_nls_sql_debug(ui.sSQLdebug->value());
     return true;

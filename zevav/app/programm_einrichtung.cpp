@@ -55,8 +55,7 @@ void uebernimm_datenbankverbindung()
     if (!gib_text_einstellung("/BV-DB/DB-Name").isEmpty()) return;
     for (const char* feld : {"DB-Name", "DB-Host", "DB-User", "DB-Treiber"})
         setze_einstellung_wert(std::string("/BV-DB/") + feld, gib_text_einstellung(std::string("/Database/") + feld));
-    setze_einstellung_wert("/BV-DB/DB-Passwort",
-                           verschluessele_passwort(entschluessele_passwort(gib_text_einstellung("/Database/DB-Passwort"))));
+    setze_einstellung_wert("/BV-DB/DB-Passwort", speichere_geheimnis(lies_geheimnis_einstellung("/Database/DB-Passwort")));
     setze_einstellung_wert("/BV-DB/DB-Port", gib_uint_einstellung("/Database/DB-Port"));
 }
 

@@ -58,7 +58,7 @@ bool kodiere_datenbankkennwoerter()
     for (const SKennwort& k : liste) {
         CQString klar;
         krypt.hex_dekodiere(k.gespeichert, klar);
-        neu.push_back(verschluessele_passwort(klar));
+        neu.push_back(speichere_geheimnis(klar));
     }
     for (size_t i = 0; i < liste.size(); ++i) setze_einstellung_wert(liste[i].schluessel, neu[i]);
     return true;

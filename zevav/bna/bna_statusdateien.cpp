@@ -4,6 +4,8 @@
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/netzliste.h"
 
+#include "foundation/steuer/dateihilfen.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -76,6 +78,11 @@ QStringList teile_bna_zeile(const QString& zeile)
 bool schreibe_bna_schluesseldatei(const QString& datei, const QList<QPair<QString, QString>>& zeilen,
                                   bool nur_besitzer, QString& fehler)
 {
+    // A link planted at the name would have its target overwritten.
+    if (!ist_einfache_datei_oder_frei(datei)) {
+        fehler = QStringLiteral("Keine einfache Datei: %1").arg(datei);
+        return false;
+    }
     QSaveFile f(datei);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) {
         fehler = f.errorString();

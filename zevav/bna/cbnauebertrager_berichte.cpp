@@ -9,6 +9,7 @@
 #include "foundation/gui/certificateinfo.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/cqiodatei.h"
+#include "foundation/steuer/dateihilfen.h"
 #include "foundation/steuer/verzeichnisse.h"
 
 #include <QCoreApplication>
@@ -86,6 +87,10 @@ bool CBNAUebertrager::vereinige_bna_daten()
     }
     // Complete or not at all; in UTF-8 unless the network file's declaration
     // names another code.
+    if (!ist_einfache_datei_oder_frei(ausgabe)) {
+        melde(ausgabe, QStringLiteral("Keine einfache Datei"));
+        return false;
+    }
     QSaveFile datei(ausgabe);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Text)) {
         melde(ausgabe, datei.errorString());

@@ -3,7 +3,7 @@
 #include "zevav/bna/cbnauebertrager.h"
 
 #include "zevav/bna/bna_dienste.h"
-#include "zevav/bna/bna_geheimnis.h"
+#include "foundation/db/benutzerschluessel.h"
 #include "zevav/bna/bna_statusdateien.h"
 #include "zevav/bna/bna_transaktionsdateien.h"
 #include "zevav/bna/cbnanetz.h"
@@ -14,6 +14,7 @@
 #include "foundation/db/cqkrypt.h"
 #include "foundation/gui/cqnetworkaccessmanager.h"
 #include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/dateihilfen.h"
 #include "foundation/steuer/cvariablesteuer.h"
 
 #include <QCoreApplication>
@@ -117,28 +118,23 @@ bool CBNAUebertrager::schreibe_proxydatei()
     const CQString ordner = gib_bna_ausgabeordner();
     const CQString datei = gib_bna_pfad(ordner, CQString("proxy.conf"));
     const unsigned port = gib_sv_proxy_port().gib_wert();
-    // The tool decodes the settings' encrypted form; an older hex or plain
-    // setting is stored encrypted once and never handed on as it is.
+    // The tool reads the password with the installation's key
+    // (lies_geheimnis); an older or plain setting is stored in the new form
+    // once and never handed on as it is.
     CQString pass;
     const CQString gespeichert(gib_sv_proxy_pass().gib_wert());
     if (!gespeichert.isEmpty()) {
-        try {
-            const CQString klar = entschluessele_passwort_oder_klartext(gespeichert);
-            const std::string text = gespeichert.toStdString();
-            bool verschluesselt = false;
-            if (!CQKrypt::ist_hex_kodiert(text)) {
-                try {
-                    std::string bytes;
-                    CQKrypt().entschluessele(text, bytes);
-                    verschluesselt = true;
-                } catch (const CFehlerBasis&) {
-                }
+        CQString klar;
+        bool alt = false;
+        if (lies_geheimnis(gespeichert, klar, &alt, true) && !alt) {
+            pass = gespeichert;
+        } else {
+            pass = speichere_geheimnis(klar);
+            if (pass.isEmpty()) {
+                melde_schreibfehler(datei);
+                return false;
             }
-            pass = verschluesselt ? gespeichert : verschluessele_passwort(klar);
-            if (!verschluesselt) gib_sv_proxy_pass().setze_wert(pass.toStdString());
-        } catch (const CFehlerBasis&) {
-            melde_schreibfehler(datei);
-            return false;
+            gib_sv_proxy_pass().setze_wert(pass.toStdString());
         }
     }
     QString fehler;
@@ -246,8 +242,8 @@ void CBNAUebertrager::schreibe_netzdatei()
             melde_schreibfehler(datei);
             return;
         }
-    } else if (QFile::exists(datei)) {
-        QFile::remove(datei);
+    } else {
+        entferne_einfache_datei(datei);
     }
     aktualisiere_status();
 }

@@ -8,6 +8,7 @@
 #include "evaluations/reports/cgxmlbericht.h"
 #include "foundation/core/fangen.h"
 #include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/dateihilfen.h"
 #include "foundation/steuer/verzeichnisse.h"
 #include "foundation/widgets/guihilfen.h"
 
@@ -159,14 +160,14 @@ void CBNAUebertrager::starte_uebertragung(int aktion)
     aktualisiere_status();
 
     if (!schreibe_steuerdatei(aktion)) {
-        QFile::remove(proxydatei);
+        entferne_einfache_datei(proxydatei);
         stelle_fruehere_werte_her();
         schreibe_statusdatei();
         zeige_statuswerte();
         return;
     }
     // An answer left by an earlier run is never taken for this run's.
-    QFile::remove(ordner + QStringLiteral("/Webclient_Response.xml"));
+    entferne_einfache_datei(ordner + QStringLiteral("/Webclient_Response.xml"));
     FBNASenderStart start = bna_sender_start();
     flaeuft = true;
     fantwort_gelesen = false;
@@ -183,8 +184,8 @@ void CBNAUebertrager::starte_uebertragung(int aktion)
     }
     flaeuft = false;
     // The files with the proxy password and the run's data go with the run.
-    QFile::remove(steuerdatei);
-    QFile::remove(proxydatei);
+    entferne_einfache_datei(steuerdatei);
+    entferne_einfache_datei(proxydatei);
     if (!fantwort_gelesen) {
         // No answer: the earlier transaction number and date are kept.
         stelle_fruehere_werte_her();

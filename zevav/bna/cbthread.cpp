@@ -4,6 +4,7 @@
 #include "foundation/gui/ccbaselog.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqiodatei.h"
+#include "foundation/steuer/dateihilfen.h"
 #include "foundation/steuer/meldung.h"
 #include "foundation/steuer/umgebung.h"
 #include "foundation/widgets/cxmlschreiber.h"
@@ -108,7 +109,8 @@ public:
     bool uebernimm()
     {
         if (ftemp.isEmpty()) return false;
-        if (QFile::exists(fziel) && !QFile::remove(fziel)) return false;
+        // A link or anything else that is no plain file stays untouched.
+        if (!entferne_einfache_datei(fziel)) return false;
         if (!QFile::rename(ftemp, fziel)) return false;
         fuebernommen = true;
         return true;
@@ -242,8 +244,8 @@ void schreibe_bna_dateien(CBNAUebertragung* dialog, CCBaseLog* log)
         ~CAlteDateien()
         {
             if (vollstaendig) return;
-            QFile::remove(netz);
-            QFile::remove(stoer);
+            entferne_einfache_datei(netz);
+            entferne_einfache_datei(stoer);
         }
     } alte_dateien{netzziel, stoerziel, vollstaendig};
 

@@ -206,12 +206,12 @@ bool ist_oracle() { return gib_db_typ() == eOracle; }
 
 CQString gib_db_passwort()
 {
-    return entschluessele_passwort_oder_klartext(gib_text_einstellung("/Database/DB-Passwort"));
+    return lies_geheimnis_einstellung("/Database/DB-Passwort");
 }
 
 void setze_db_passwort(const CQString& passwort)
 {
-    setze_einstellung_wert("/Database/DB-Passwort", verschluessele_passwort(passwort));
+    setze_einstellung_wert("/Database/DB-Passwort", speichere_geheimnis(passwort));
 }
 
 int gib_temptable_modus() { return gib_uint_einstellung("/Database/temptable") == 1u ? 1 : 2; }

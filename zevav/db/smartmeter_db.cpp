@@ -295,7 +295,20 @@ CQString o2_server_lese_smartmeter_vu(int stid, int jahr, const CZeitVDN& von, c
         const CQString recht = pruefe_recht(stid, false);
         if (!recht.isEmpty()) return recht;
     }
-    return lese_sql(stid, jahr, von, bis, nummern, saetze) ? CQString() : CQString(tr(FEHLER_LESEN));
+    if (!lese_sql(stid, jahr, von, bis, nummern, saetze)) return CQString(tr(FEHLER_LESEN));
+    // A listed stage of a fault needs the read right on that fault's network.
+    QSet<int> erlaubt;
+    if (stid > 0) erlaubt.insert(stid);
+    for (const CSmartMeterVUSatz& s : saetze) {
+        if (s.stid <= 0 || erlaubt.contains(s.stid)) continue;
+        const CQString recht = pruefe_recht(s.stid, false);
+        if (!recht.isEmpty()) {
+            saetze.clear();
+            return recht;
+        }
+        erlaubt.insert(s.stid);
+    }
+    return CQString();
 }
 
 CQString o2_server_schreibe_SmartMeterVUId(int smvuid, int stid)

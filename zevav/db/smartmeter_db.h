@@ -50,7 +50,7 @@ bool schreibe_SmartMeterVUId(int smvuid, int stid);
 bool entferne_SmartMeterVUId(int smvuid, int stid);
 
 // The server's side of the calls: reading a fault's stages needs the read
-// right, assigning and freeing the write right on the network of the
+// right (in every form: each returned stage of a fault), assigning and freeing the write right on the network of the
 // fault's stored row. Empty on success, the error text otherwise.
 CQString o2_server_lese_smartmeter_vu(int stid, int jahr, const CZeitVDN& von, const CZeitVDN& bis,
                                       const CQString& liste, std::vector<CSmartMeterVUSatz>& saetze);

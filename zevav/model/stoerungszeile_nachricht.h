@@ -26,8 +26,14 @@ void schreibe_zeile_in_nachricht(const CDBDaten& daten, unsigned tabelle, o2_zev
 // flags "1"/"0", times yyyy-MM-ddThh:mm:ss.zzz or empty).
 CQString lies_zeile_aus_nachricht(const o2_zevav::MStoerungsZeile& n, unsigned tabelle, CDBDaten& daten);
 
-// The first error of the message's protection and dip rows; empty when
-// all can be taken.
+// Bounds of a fault's document list in a message: names (and their
+// descriptions) per fault, characters per name or description.
+constexpr int MAX_DOKUMENTE_JE_STOERUNG = 1000;
+constexpr int MAX_DOKUMENTTEXT_LAENGE = 1024;
+
+// The first error of the message's protection, dip and job-order rows and
+// of its document list (more names or descriptions than the bounds allow);
+// empty when all can be taken. Its work grows with the message's size only.
 CQString pruefe_stoerungszeilen(const o2_zevav::MCStoerung& n);
 
 // The ids of the fault's rows, in their order, for each table whose rows

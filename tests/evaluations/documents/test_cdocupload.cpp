@@ -156,6 +156,26 @@ TEST_F(DocUpload, PfadeBleibenImOrdnerUndLinksNachAussenZaehlenNicht)
     EXPECT_TRUE(QFile::exists(draussen.filePath("geheim.txt")));
 }
 
+TEST_F(DocUpload, KetteVonLinksNachAussenZaehltNicht)
+{
+    QTemporaryDir draussen;
+    lege_an(draussen.filePath("geheim.txt"), "geheim");
+    lege_an(fordner.filePath("A_D002.txt"));
+    const CQString ordner(fordner.path());
+    // kette -> raus -> outside; and a link inside the folder that stays in.
+    ASSERT_TRUE(QFile::link(draussen.filePath("geheim.txt"), fordner.filePath("raus")));
+    ASSERT_TRUE(QFile::link(fordner.filePath("raus"), fordner.filePath("A_D000.txt")));
+    ASSERT_TRUE(QFile::link(fordner.filePath("A_D002.txt"), fordner.filePath("A_D001.txt")));
+    ASSERT_TRUE(QFile::link(fordner.filePath("fehlt"), fordner.filePath("A_D003.txt")));
+    // A link to a folder outside that has a file of the same name.
+    ASSERT_TRUE(QFile::link(draussen.path(), fordner.filePath("A_D004")));
+    EXPECT_EQ(QString(gib_dokumentpfad(ordner, CQString("A_D000.txt"))), QString());
+    EXPECT_EQ(QString(gib_dokumentpfad(ordner, CQString("raus"))), QString());
+    EXPECT_EQ(QString(gib_dokumentpfad(ordner, CQString("A_D003.txt"))), QString());
+    EXPECT_EQ(QString(gib_dokumentpfad(ordner, CQString("A_D004"))), QString());
+    EXPECT_EQ(QString(gib_dokumentpfad(ordner, CQString("A_D001.txt"))), fordner.filePath("A_D001.txt"));
+}
+
 TEST_F(DocUpload, OhneOrdnerOderMitPrefixNachAussenWirdNichtsGespeichert)
 {
     QTemporaryDir draussen;

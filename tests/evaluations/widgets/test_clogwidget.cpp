@@ -159,6 +159,32 @@ TEST_F(ReiterLog, ZeilenAnhaengenUndLeeren)
     EXPECT_EQ(fehler->toPlainText(), QStringLiteral("neu"));
 }
 
+TEST_F(ReiterLog, ZeilenSindKlartext)
+{
+    CLogSubWidget* seite = fseiten[0];
+    const char* const zeilen[] = {
+        "<b>fett</b>",
+        "<img src=\"file:///etc/passwd\">",
+        "a < b > c",
+        "<html><body><h1>Titel</h1></body></html>",
+        "&amp; &lt;",
+        "  zwei  Leerzeichen",
+    };
+    QString erwartet;
+    for (const char* zeile : zeilen) {
+        seite->slotAppend(CQString(zeile));
+        if (!erwartet.isEmpty()) erwartet += QLatin1Char('\n');
+        erwartet += QString::fromUtf8(zeile);
+    }
+    EXPECT_EQ(seite->toPlainText(), erwartet);
+    EXPECT_EQ(seite->document()->blockCount(), 6);
+    // Nothing bold, no image, no heading.
+    const QString html = seite->toHtml();
+    EXPECT_FALSE(html.contains(QStringLiteral("font-weight:600")));
+    EXPECT_FALSE(html.contains(QStringLiteral("<img")));
+    EXPECT_FALSE(html.contains(QStringLiteral("<h1")));
+}
+
 TEST_F(ReiterLog, LangeZeileOhneUmbruch)
 {
     flog.resize(400, 200);

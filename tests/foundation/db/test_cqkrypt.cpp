@@ -1,12 +1,16 @@
 // Stored forms of passwords.
 
 #include "foundation/core/cfehler.h"
+#include "foundation/db/benutzerschluessel.h"
 #include "foundation/db/cqkrypt.h"
 #include "foundation/steuer/cvariablesteuer.h"
 #include "tests/support/testhilfen.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -186,4 +190,102 @@ TEST_F(Passwortform, GespeicherteEinstellungOderKlartext)
     // A damaged or clear form stays as it stands.
     EXPECT_EQ(entschluessele_passwort_oder_klartext(CQString("gbOFTNzFsOn+MVpC00tFkg==")),
               QString("gbOFTNzFsOn+MVpC00tFkg=="));
+}
+
+namespace {
+
+class Geheimnis : public orvesta::test::ImTempVerzeichnis {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fordner.isValid());
+        setze_benutzerschluessel_datei(fordner.filePath(QStringLiteral("daten/benutzer.schluessel")));
+    }
+    void TearDown() override { setze_benutzerschluessel_datei(QString()); }
+
+    QTemporaryDir fordner;
+};
+
+}  // namespace
+
+TEST_F(Geheimnis, SchluesselDerInstallationZufaelligUndNurFuerDenBesitzer)
+{
+    const QString datei = gib_benutzerschluessel_datei();
+    EXPECT_FALSE(QFileInfo::exists(datei));
+    const CQString form = speichere_geheimnis(CQString("geheim"));
+    ASSERT_FALSE(form.isEmpty());
+    const QFileInfo info(datei);
+    ASSERT_TRUE(info.exists());
+    EXPECT_EQ(info.size(), 32);
+    EXPECT_EQ(info.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser), 0);
+    // Neither the clear text nor the built-in key's form; each store differs.
+    EXPECT_FALSE(form.contains(QStringLiteral("geheim")));
+    EXPECT_NE(form, verschluessele_passwort(CQString("geheim")));
+    EXPECT_NE(speichere_geheimnis(CQString("geheim")), form);
+    EXPECT_NE(entschluessele_passwort_oder_klartext(form), QString("geheim"));
+    CQString klar;
+    bool alt = true;
+    ASSERT_TRUE(lies_geheimnis(form, klar, &alt));
+    EXPECT_EQ(klar, QString("geheim"));
+    EXPECT_FALSE(alt);
+
+    // Another installation's key is random too and opens nothing, not even
+    // as a clear text.
+    QTemporaryDir andere;
+    setze_benutzerschluessel_datei(andere.filePath(QStringLiteral("k")));
+    EXPECT_FALSE(speichere_geheimnis(CQString("x")).isEmpty());
+    QFile a(andere.filePath(QStringLiteral("k")));
+    QFile b(datei);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_NE(a.readAll(), b.readAll());
+    EXPECT_FALSE(lies_geheimnis(form, klar, &alt, true));
+    EXPECT_EQ(lies_geheimnis_und_erneuere(form, [](const CQString&) { ADD_FAILURE(); }, true), QString());
+}
+
+TEST_F(Geheimnis, AlteFormWirdEinmalGelesenUndNeuGespeichert)
+{
+    const struct {
+        CQString gespeichert;
+        bool klartext_erlaubt;
+        const char* klar;
+    } faelle[] = {
+        {verschluessele_passwort(CQString("geheim")), false, "geheim"},
+        {CQString("67656865696D"), false, "geheim"},
+        {CQString("geheim"), true, "geheim"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(QString(f.gespeichert).toStdString());
+        CQString gespeichert = f.gespeichert;
+        int erneuert = 0;
+        const auto speichere = [&](const CQString& neu) {
+            ++erneuert;
+            gespeichert = neu;
+        };
+        EXPECT_EQ(lies_geheimnis_und_erneuere(gespeichert, speichere, f.klartext_erlaubt), QString(f.klar));
+        EXPECT_EQ(erneuert, 1);
+        EXPECT_NE(gespeichert, f.gespeichert);
+        // From now on the new form: read without storing again.
+        EXPECT_EQ(lies_geheimnis_und_erneuere(gespeichert, speichere, f.klartext_erlaubt), QString(f.klar));
+        EXPECT_EQ(erneuert, 1);
+    }
+    // A text that is no form at all gives nothing unless clear text is allowed.
+    CQString klar;
+    EXPECT_FALSE(lies_geheimnis(CQString("kein Base64 !"), klar));
+    EXPECT_TRUE(lies_geheimnis(CQString(), klar));
+    EXPECT_TRUE(speichere_geheimnis(CQString()).isEmpty());
+}
+
+TEST_F(Geheimnis, OhneSchluesselWirdNichtsGespeichert)
+{
+    // The key file cannot be made (its folder is a plain file).
+    QFile sperre(fordner.filePath(QStringLiteral("datei")));
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.close();
+    setze_benutzerschluessel_datei(fordner.filePath(QStringLiteral("datei/k")));
+    EXPECT_TRUE(speichere_geheimnis(CQString("geheim")).isEmpty());
+    CQString gespeichert = verschluessele_passwort(CQString("geheim"));
+    const CQString vorher = gespeichert;
+    EXPECT_EQ(lies_geheimnis_und_erneuere(gespeichert, [&](const CQString& neu) { gespeichert = neu; }),
+              QString("geheim"));
+    EXPECT_EQ(gespeichert, vorher);
 }

@@ -208,13 +208,23 @@ TEST_F(EinstellungsdialogTest, MapiKennwortNurGeaendertGeschrieben)
         EXPECT_EQ(kind<QLineEdit>(&d, "mapipasswd")->text(), QString(klar));
         d.close();
     }
-    EXPECT_EQ(wert("/Privat/MapiPassWD"), gespeichert.toStdString());
+    // Stored the old way: read once and stored again in the new form, which
+    // a further opening keeps.
+    const std::string neu_gespeichert = wert("/Privat/MapiPassWD");
+    EXPECT_NE(neu_gespeichert, gespeichert.toStdString());
+    EXPECT_EQ(QString(lies_geheimnis(CQString(neu_gespeichert))), QString(klar));
+    {
+        CEinstellungen d;
+        EXPECT_EQ(kind<QLineEdit>(&d, "mapipasswd")->text(), QString(klar));
+        d.close();
+    }
+    EXPECT_EQ(wert("/Privat/MapiPassWD"), neu_gespeichert);
     {
         CEinstellungen d;
         kind<QLineEdit>(&d, "mapipasswd")->setText(QString::fromUtf8("neu €ü"));
         d.close();
     }
-    EXPECT_EQ(QString(entschluessele_passwort(CQString(wert("/Privat/MapiPassWD")))),
+    EXPECT_EQ(QString(lies_geheimnis(CQString(wert("/Privat/MapiPassWD")))),
               QString::fromUtf8("neu €ü"));
 
     // A stored form that cannot be decrypted is kept.

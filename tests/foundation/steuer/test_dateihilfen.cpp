@@ -219,6 +219,55 @@ TEST_F(Dateihilfen, VerschiebenFolgtKeinenLinks)
     }
 }
 
+TEST_F(Dateihilfen, NurEinfacheDateienWerdenGeschriebenOderEntfernt)
+{
+    const std::string o = fverz.pfad("einfach");
+    QDir().mkpath(QString::fromStdString(o + "/ordner"));
+    schreibe_datei(o + "/datei.txt", "x");
+    schreibe_datei(o + "/opfer.txt", "fremd");
+    ASSERT_EQ(::symlink((o + "/opfer.txt").c_str(), (o + "/link").c_str()), 0);
+    ASSERT_EQ(::symlink((o + "/fehlt").c_str(), (o + "/ins_leere").c_str()), 0);
+    ASSERT_EQ(::mkfifo((o + "/rohr").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        bool einfach;
+    } faelle[] = {{"frei", true},     {"datei.txt", true}, {"link", false}, {"ins_leere", false},
+                  {"ordner", false},  {"rohr", false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString pfad = QString::fromStdString(o + "/" + f.name);
+        EXPECT_EQ(ist_einfache_datei_oder_frei(pfad), f.einfach);
+        EXPECT_EQ(entferne_einfache_datei(pfad), f.einfach);
+        if (!f.einfach) EXPECT_TRUE(QFileInfo(pfad).isSymLink() || QFileInfo(pfad).exists());
+    }
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(o + "/datei.txt")));
+    EXPECT_EQ(lese_datei(o + "/opfer.txt"), "fremd");
+    EXPECT_FALSE(ist_einfache_datei_oder_frei(QString()));
+}
+
+TEST_F(Dateihilfen, AufgeloesterPfadImOrdner)
+{
+    const std::string o = fverz.pfad("aufgeloest");
+    const std::string d = fverz.pfad("aufgeloest_draussen");
+    QDir().mkpath(QString::fromStdString(o));
+    QDir().mkpath(QString::fromStdString(d));
+    schreibe_datei(o + "/drin.txt", "x");
+    schreibe_datei(d + "/geheim.txt", "x");
+    ASSERT_EQ(::symlink((d + "/geheim.txt").c_str(), (o + "/raus").c_str()), 0);
+    ASSERT_EQ(::symlink((o + "/raus").c_str(), (o + "/kette").c_str()), 0);
+    ASSERT_EQ(::symlink((o + "/drin.txt").c_str(), (o + "/innen").c_str()), 0);
+    // A folder whose name begins like the folder's does not count as inside.
+    ASSERT_EQ(::symlink((d + "/geheim.txt").c_str(), (o + "/nachbar").c_str()), 0);
+    const QString ordner = QString::fromStdString(o);
+    const struct {
+        const char* name;
+        bool drin;
+    } faelle[] = {{"drin.txt", true}, {"innen", true}, {"raus", false}, {"kette", false},
+                  {"fehlt", false},   {"nachbar", false}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(liegt_aufgeloest_in(QString::fromStdString(o + "/" + f.name), ordner), f.drin) << f.name;
+}
+
 TEST_F(Dateihilfen, Pfadteile)
 {
     schreibe_datei(fverz.pfad("a.b.txt"), "");

@@ -288,7 +288,7 @@ TEST_F(DbSeite, UebernehmenPrueftDieFelderDerTreiberart)
             // The password untrimmed, and only in its coded form.
             const std::string gespeichert = einstellung("/Database/DB-Passwort");
             EXPECT_EQ(gespeichert.find("geheim"), std::string::npos);
-            EXPECT_EQ(QString(entschluessele_passwort(CQString(QString::fromStdString(gespeichert)))),
+            EXPECT_EQ(QString(lies_geheimnis(CQString(QString::fromStdString(gespeichert)))),
                       QString(" geheim "));
             CDbStromsetting neu(nullptr, nullptr);
             EXPECT_EQ(neu.ui_stromdatabase.ePass->text(), QString(" geheim "));

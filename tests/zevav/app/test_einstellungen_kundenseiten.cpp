@@ -191,8 +191,8 @@ TEST_F(Kundenseite, PasswoerterNurVerschluesseltGespeichertUndVerdecktGezeigt)
     const std::string dulvem = einstellung("/Privat/MapiPassWDDULVEM");
     EXPECT_EQ(presse.find("geheim"), std::string::npos);
     EXPECT_EQ(dulvem.find("alt-klar"), std::string::npos);
-    EXPECT_EQ(QString(entschluessele_passwort(CQString(QString::fromStdString(presse)))), QString("geheim"));
-    EXPECT_EQ(QString(entschluessele_passwort(CQString(QString::fromStdString(dulvem)))), QString("alt-klar"));
+    EXPECT_EQ(QString(lies_geheimnis(CQString(QString::fromStdString(presse)))), QString("geheim"));
+    EXPECT_EQ(QString(lies_geheimnis(CQString(QString::fromStdString(dulvem)))), QString("alt-klar"));
     EXPECT_EQ(einstellung("/Privat/MapiProfilPresse"), "Outlook");
     EXPECT_EQ(einstellung("/Privat/MapiToDULVEM"), "rr@example.org");
 

@@ -138,7 +138,7 @@ TEST_F(NlsSeite, PasswortNurKodiertGespeichertUndVerdecktGezeigt)
     ASSERT_TRUE(seite.pruefe_und_uebernimm());
     const std::string gespeichert = einstellung("/NLS_Database/DB-Passwort");
     EXPECT_EQ(gespeichert.find("Geheim1"), std::string::npos);
-    EXPECT_EQ(QString(entschluessele_passwort(CQString(QString::fromStdString(gespeichert)))), QString("Geheim1"));
+    EXPECT_EQ(QString(lies_geheimnis(CQString(QString::fromStdString(gespeichert)))), QString("Geheim1"));
     CDbNLSsetting wieder;
     EXPECT_EQ(wieder.ui_nlsdatabase.ePass->text(), QString("Geheim1"));
 }

@@ -61,7 +61,7 @@ TEST_F(ProgrammVerbindung, LeereBenutzerdatenbankUebernimmtDieVerbindung)
     EXPECT_EQ(gib_uint_einstellung("/BV-DB/DB-Port"), 3307u);
     const CQString passwort = gib_text_einstellung("/BV-DB/DB-Passwort");
     EXPECT_FALSE(CQKrypt::ist_hex_kodiert(passwort.toStdString()));
-    EXPECT_EQ(entschluessele_passwort(passwort), CQString("geheim"));
+    EXPECT_EQ(lies_geheimnis(passwort), CQString("geheim"));
 }
 
 TEST_F(ProgrammVerbindung, EigeneVerbindungBleibt)

@@ -96,7 +96,7 @@ TEST_F(ProgrammKennwoerter, AllesUmstellen)
     EXPECT_TRUE(fmeldungen.texte.isEmpty()) << fmeldungen.texte.join('|').toStdString();
     for (const QString& s : fschluessel) {
         EXPECT_FALSE(CQKrypt::ist_hex_kodiert(wert(s).toStdString())) << s.toStdString();
-        EXPECT_EQ(entschluessele_passwort(wert(s)), CQString(QStringLiteral("klar ") + s)) << s.toStdString();
+        EXPECT_EQ(lies_geheimnis(wert(s)), CQString(QStringLiteral("klar ") + s)) << s.toStdString();
     }
     EXPECT_TRUE(nutzerkennwort().startsWith(QStringLiteral("pbkdf2-sha256$"))) << nutzerkennwort().toStdString();
     EXPECT_TRUE(einstellung_ist_ja("/Orvesta/Hash_verschluesselung"));
@@ -107,7 +107,7 @@ TEST_F(ProgrammKennwoerter, NurDatenbankkennwoerterUndLeeresBleibtLeer)
     setze(QStringLiteral("/Database/DB-Passwort"), CQString());
     lauf({1});
     EXPECT_EQ(wert(QStringLiteral("/Database/DB-Passwort")), CQString());
-    EXPECT_EQ(entschluessele_passwort(wert(QStringLiteral("/BV-DB/DB-Passwort"))), CQString("klar /BV-DB/DB-Passwort"));
+    EXPECT_EQ(lies_geheimnis(wert(QStringLiteral("/BV-DB/DB-Passwort"))), CQString("klar /BV-DB/DB-Passwort"));
     EXPECT_EQ(nutzerkennwort(), QString(hex("eins")));
     EXPECT_FALSE(einstellung_ist_ja("/Orvesta/Hash_verschluesselung"));
 }
@@ -130,7 +130,7 @@ TEST_F(ProgrammKennwoerter, ZweiFlagsStellenEinmalUm)
     const auto danach = alle();
     EXPECT_EQ(fmeldungen.kritisch,
               QStringList{"Die Datenbankpasswörter sind bereits auf die neue Kodierung umgestellt worden."});
-    EXPECT_EQ(entschluessele_passwort(danach.at(QStringLiteral("/Database/DB-Passwort"))),
+    EXPECT_EQ(lies_geheimnis(danach.at(QStringLiteral("/Database/DB-Passwort"))),
               CQString("klar /Database/DB-Passwort"));
 }
 

@@ -1,6 +1,6 @@
 // The transfer's files, the upload through a stand-in bna_sender and the
 // reports of a combination.
-#include "zevav/bna/bna_geheimnis.h"
+#include "foundation/db/benutzerschluessel.h"
 #include "zevav/bna/bna_statusdateien.h"
 #include "zevav/bna/bna_transaktionsdateien.h"
 #include "zevav/bna/cbnanetz.h"
@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -361,11 +362,53 @@ TEST_F(BnaUebertrager, Proxydatei)
         EXPECT_TRUE(z.value(3).startsWith(QStringLiteral("proxy.pass;")));
         EXPECT_NE(pass, QStringLiteral("geheim")) << alt;
         EXPECT_FALSE(CQKrypt::ist_hex_kodiert(pass.toStdString())) << alt;
-        EXPECT_EQ(entschluessele_passwort(CQString(pass)), "geheim") << alt;
+        EXPECT_EQ(lies_geheimnis(CQString(pass)), "geheim") << alt;
         // The setting is kept encrypted from now on.
-        EXPECT_EQ(entschluessele_passwort(CQString(gib_sv_proxy_pass().gib_wert())), "geheim");
+        EXPECT_EQ(lies_geheimnis(CQString(gib_sv_proxy_pass().gib_wert())), "geheim");
         EXPECT_FALSE(CQKrypt::ist_hex_kodiert(gib_sv_proxy_pass().gib_wert()));
     }
+}
+
+TEST_F(BnaUebertrager, LinksImAusgabeordnerWerdenNichtBeschrieben)
+{
+    QTemporaryDir draussen;
+    const QString opfer = draussen.filePath(QStringLiteral("opfer.txt"));
+    u.fkontrollnummer = CQString("A0000042");
+    gib_sv_proxy_pass().setze_wert(verschluessele_passwort(CQString("geheim")).toStdString());
+    const struct {
+        const char* name;
+        std::function<bool()> schreibe;
+    } faelle[] = {
+        {"proxy.conf", [this] { return u.schreibe_proxydatei(); }},
+        {"bna_sender.steuer", [this] { return u.schreibe_steuerdatei(BNA_AKTION_STATUS); }},
+        {"2023_1234_1_status.conf", [this] { return u.schreibe_statusdatei(); }},
+        {"BN_1234.conf",
+         [this] {
+             u.BNAkontrol_slot();
+             return false;
+         }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        {
+            QFile datei(opfer);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            datei.write("fremd");
+            datei.close();
+            ASSERT_TRUE(datei.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        const QString name = pfad(QString::fromLatin1(f.name));
+        ASSERT_TRUE(QFile::link(opfer, name));
+        EXPECT_FALSE(f.schreibe());
+        EXPECT_EQ(lies(opfer), "fremd");
+        EXPECT_TRUE(QFileInfo(opfer).permissions() & QFile::ReadOther);
+        EXPECT_TRUE(QFileInfo(name).isSymLink());
+        QFile::remove(name);
+    }
+    // A folder at the name is no file either.
+    ASSERT_TRUE(QDir().mkpath(pfad(QStringLiteral("proxy.conf"))));
+    EXPECT_FALSE(u.schreibe_proxydatei());
+    EXPECT_TRUE(QFileInfo(pfad(QStringLiteral("proxy.conf"))).isDir());
 }
 
 TEST_F(BnaUebertrager, Netzdatei)

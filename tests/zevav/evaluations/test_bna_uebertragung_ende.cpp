@@ -1,7 +1,7 @@
 // Upload, status query and failure of a BNetzA combination from the
 // transfer through the program's upload start to a stand-in bna_sender in
 // support/bin and back to the answer evaluation.
-#include "zevav/bna/bna_geheimnis.h"
+#include "foundation/db/benutzerschluessel.h"
 #include "zevav/bna/cbnauebertrager.h"
 #include "zevav/evaluations/cixmlbericht.h"
 

@@ -1,4 +1,4 @@
-#include "zevav/bna/bna_geheimnis.h"
+#include "foundation/db/benutzerschluessel.h"
 
 #include <QDir>
 #include <QFile>

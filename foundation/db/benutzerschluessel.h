@@ -1,13 +1,17 @@
-// Secrets of the current user (the BNetzA control number): encrypted with
-// AES-256-GCM under a random key of the user's own, kept in a key file of
-// mode 0600 that is made on first use.
+// Secrets of the current user's installation (the BNetzA control number,
+// stored database, proxy and mail passwords): encrypted with AES-256-GCM
+// under a random key of the user's own (RAND_bytes), kept in a key file of
+// mode 0600 in the user's data folder that is made on first use. Every
+// program of the user reads the same file.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
 // The user's key file: set by setze_benutzerschluessel_datei, else
-// "bna_benutzer.schluessel" in the user's application data folder.
+// "bna_benutzer.schluessel" in the user's application data folder (the name
+// it had when only the control number used it, so stored numbers stay
+// readable).
 QString gib_benutzerschluessel_datei();
 // Another key file (tests, portable installations); empty restores the
 // default.
