@@ -10,10 +10,6 @@
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    // The user's data folder (key file and the like) of this run, never
-    // the real one.
-    QTemporaryDir datenordner;
-    if (datenordner.isValid()) qputenv("XDG_DATA_HOME", QFile::encodeName(datenordner.path()));
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     // Files a test writes without choosing a folder (fehler.txt and the
@@ -21,8 +17,8 @@ int main(int argc, char** argv)
     QTemporaryDir arbeitsverzeichnis;
     if (arbeitsverzeichnis.isValid()) {
         QDir::setCurrent(arbeitsverzeichnis.path());
-        // So is the user's data folder: no list or key of the user who runs
-        // the tests is read.
+        // So is the user's data folder: no list or key file of the user who
+        // runs the tests is read or written.
         qputenv("XDG_DATA_HOME", QFile::encodeName(arbeitsverzeichnis.path() + QStringLiteral("/daten")));
     }
     return RUN_ALL_TESTS();
