@@ -8,7 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QJsonDocument>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -44,6 +49,87 @@ struct SErwartung {
     static double caidi() { return saidi() / saifi(); }
 };
 
+// The network and the fault of the year as records: the exchange files of
+// the import are written from these, and the evaluations find their rows by them.
+struct SJahresdaten {
+    static int jahr() { return QDate::currentDate().year(); }
+    static constexpr const char* netzbetreiber = "0001";
+    static constexpr const char* spannungsgruppe = "2";  // 20 kV
+    static constexpr const char* netznummer = "J20";
+    static constexpr const char* netzname = "Jahresnetz 20 kV";
+    static constexpr int kunden = 10000;
+    static constexpr const char* stoerungsnummer = "J-1";
+    static constexpr const char* fehlerort = "03C";  // cable, medium voltage
+    // The fault begins on 2 January, 08:00, with the first stage; the second
+    // follows it, as stages of one kind may not overlap.
+    static constexpr int kunden1 = 1200, minuten1 = 45;
+    static constexpr int kunden2 = 300, minuten2 = 90;
+    // Medium voltage is captured with power: installed and interrupted rated
+    // apparent power of the local-network transformers, in MVA.
+    static constexpr double scheinleistung = 40.0;
+    static constexpr double scheinleistung1 = 4.8, scheinleistung2 = 1.2;
+    static QDateTime beginn() { return QDateTime(QDate(jahr(), 1, 2), QTime(8, 0)); }
+    static QDateTime beginn2() { return beginn().addSecs(60 * minuten1); }
+};
+static_assert(SJahresdaten::kunden == SErwartung::kunden_gesamt && SJahresdaten::kunden1 == SErwartung::kunden1 &&
+              SJahresdaten::minuten1 == SErwartung::minuten1 && SJahresdaten::kunden2 == SErwartung::kunden2 &&
+              SJahresdaten::minuten2 == SErwartung::minuten2);
+
+// The exchange files of the year in the program's own format: the network
+// file and the fault file.
+std::pair<QByteArray, QByteArray> austauschdateien()
+{
+    using J = SJahresdaten;
+    const auto zeit = [](const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")); };
+    const QString kopf = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VDN-Daten>\n<Version>FNN-2020-01-Zel</Version>\n");
+    const QString netz =
+        kopf + QStringLiteral("<Netzdaten>\n<Berichtsjahr>%1</Berichtsjahr>\n<Netz>\n"
+                              "<Netzbetreibernummer>%2</Netzbetreibernummer>\n<Spannungsgruppe>%3</Spannungsgruppe>\n"
+                              "<Netzart>1</Netzart>\n<Netznummer>%4</Netznummer>\n<Netzname>%5</Netzname>\n"
+                              "<Nennspannung>20</Nennspannung>\n<Netzkunden>%6</Netzkunden>\n"
+                              "<Netztransformatoren_Bemessungsscheinleistung>%7</Netztransformatoren_Bemessungsscheinleistung>\n"
+                              "</Netz>\n</Netzdaten>\n</VDN-Daten>\n")
+                   .arg(J::jahr())
+                   .arg(QLatin1String(J::netzbetreiber), QLatin1String(J::spannungsgruppe), QLatin1String(J::netznummer),
+                        QString::fromUtf8(J::netzname))
+                   .arg(J::kunden)
+                   .arg(J::scheinleistung, 0, 'f', 3);
+    const auto stufe = [&zeit](int nummer, const QDateTime& beginn, int kunden, int minuten, double mva) {
+        return QStringLiteral("<Versorgungsstufe>\n<Nummer>%1</Nummer>\n<VU_Beginn_TVA>%2</VU_Beginn_TVA>\n"
+                              "<VU_Ende_TVE>%3</VU_Ende_TVE>\n"
+                              "<Unterbrochene_Bemessungsscheinleistung_Ortsnetztransformatoren_RN2>%5"
+                              "</Unterbrochene_Bemessungsscheinleistung_Ortsnetztransformatoren_RN2>\n"
+                              "<Unterbrochene_MVAmin_Ortsnetztransformatoren_RO2>%6</Unterbrochene_MVAmin_Ortsnetztransformatoren_RO2>\n"
+                              "<Unterbrochene_Kunden_RT>%4</Unterbrochene_Kunden_RT>\n"
+                              "<vu_vdnrelevant>Ja</vu_vdnrelevant>\n</Versorgungsstufe>\n")
+            .arg(nummer)
+            .arg(zeit(beginn), zeit(beginn.addSecs(60 * minuten)))
+            .arg(kunden)
+            .arg(mva, 0, 'f', 3)
+            .arg(mva * minuten, 0, 'f', 3);
+    };
+    const QString stoerung =
+        kopf +
+        QStringLiteral("<Stoerungsdaten>\n<Berichtsjahr>%1</Berichtsjahr>\n<Stoerung>\n<Organisationsinformationen>\n"
+                       "<Netzbetreibernummer_XN>%2</Netzbetreibernummer_XN>\n<Netznummer_N>%3</Netznummer_N>\n"
+                       "<Stoerungsnummer_O>%4</Stoerungsnummer_O>\n<vdnrelevant>Ja</vdnrelevant>\n"
+                       "<abgeschlossen>Ja</abgeschlossen>\n</Organisationsinformationen>\n"
+                       "<Netzbeschreibung>\n<Spannungsgruppe_XU>%5</Spannungsgruppe_XU>\n<Netzart_XL>1</Netzart_XL>\n"
+                       "</Netzbeschreibung>\n<Stoerungseintritt>\n<Stoerungsbeginn_TA>%6</Stoerungsbeginn_TA>\n"
+                       "<Stoerungsanlass_A>12</Stoerungsanlass_A>\n<Fehlerart_C>12</Fehlerart_C>\n"
+                       "<Hoehere_Gewalt_HG>0</Hoehere_Gewalt_HG>\n<Versorgungsunterbrechung_RE>1</Versorgungsunterbrechung_RE>\n"
+                       "</Stoerungseintritt>\n<Fehlerorte_Stoerungsverlauf>\n<Fehlerort>\n<Nummer>1</Nummer>\n"
+                       "<Fehlerort_E>%7</Fehlerort_E>\n<Aus_Dauer_ED>1,500</Aus_Dauer_ED>\n<Schaeden_EI>2</Schaeden_EI>\n"
+                       "</Fehlerort>\n</Fehlerorte_Stoerungsverlauf>\n<Versorgungsunterbrechungen>\n")
+            .arg(J::jahr())
+            .arg(QLatin1String(J::netzbetreiber), QLatin1String(J::netznummer), QLatin1String(J::stoerungsnummer),
+                 QLatin1String(J::spannungsgruppe), zeit(J::beginn()), QLatin1String(J::fehlerort)) +
+        stufe(1, J::beginn(), J::kunden1, J::minuten1, J::scheinleistung1) +
+        stufe(2, J::beginn2(), J::kunden2, J::minuten2, J::scheinleistung2) +
+        QStringLiteral("</Versorgungsunterbrechungen>\n</Stoerung>\n</Stoerungsdaten>\n</VDN-Daten>\n");
+    return {netz.toUtf8(), stoerung.toUtf8()};
+}
+
 // The steps of the year that the program cannot do yet, each with the first
 // missing thing seen. The next round removes an entry when its step passes.
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
@@ -58,7 +144,6 @@ const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
         {QStringLiteral("5 Störungsliste"), QStringLiteral("hängt an der gespeicherten Störung (Schritt 3)")},
         {QStringLiteral("6 Auswertung DISQUAL SAIDI SAIFI"), QStringLiteral("hängt an der gespeicherten Störung (Schritt 3)")},
         {QStringLiteral("7 Export CSV und xlsx"), QStringLiteral("hängt an der Auswertung (Schritt 6)")},
-        {QStringLiteral("8 XML-Import zweimal"), QStringLiteral("hängt an Netz und Störung als Austauschdatei (Schritte 2, 3)")},
     };
     return liste;
 }
@@ -289,7 +374,125 @@ protected:
     QString stoerungsliste() { return muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Datei/Störungsliste")}}); }
     QString auswertung() { return QStringLiteral("nicht geschrieben"); }
     QString export_csv_xlsx() { return QStringLiteral("nicht geschrieben"); }
-    QString xml_import() { return QStringLiteral("nicht geschrieben"); }
+    // The network file and the fault file through the import menu, twice: the
+    // second import finds both stored and adds nothing. The fault list and
+    // the server's database hold each once.
+    QString xml_import()
+    {
+        // A dialog an earlier step left open goes first.
+        befehl(QStringLiteral("verwirf"));
+        const auto [netz, stoerung] = austauschdateien();
+        const QString netzdatei = fverz.qpfad(QStringLiteral("jahr_netz.xml"));
+        const QString stoerungsdatei = fverz.qpfad(QStringLiteral("jahr_stoerung.xml"));
+        orvesta::test::schreibe_datei(netzdatei.toStdString(), netz.toStdString());
+        orvesta::test::schreibe_datei(stoerungsdatei.toStdString(), stoerung.toStdString());
+        // What each import's log says, first and second time.
+        const QString netz_erwartet[] = {QStringLiteral("gelesen: 1 Netz(e) - überlesen: 0 Netz(e)"),
+                                         QStringLiteral("gelesen: 0 Netz(e) - überlesen: 1 Netz(e)")};
+        const QString stoerung_erwartet[] = {QStringLiteral("gelesen: 1 Störung(en) - überlesen: 0 Störung(en)"),
+                                             QStringLiteral("gelesen: 0 Störung(en) - überlesen: 1 Störung(en)")};
+        for (int lauf = 0; lauf < 2; ++lauf) {
+            QString log;
+            if (QString f = importiere(QStringLiteral("Datei/Datentransfer/Importieren/Netze FNN/ZEL Format"), netzdatei,
+                                       QStringLiteral("80_netzimport_%1").arg(lauf + 1), &log);
+                !f.isEmpty())
+                return QStringLiteral("Netzimport %1: %2").arg(lauf + 1).arg(f);
+            if (!log.contains(netz_erwartet[lauf]))
+                return QStringLiteral("Netzimport %1 ohne '%2': %3").arg(lauf + 1).arg(netz_erwartet[lauf], log);
+            if (QString f = importiere(QStringLiteral("Datei/Datentransfer/Importieren/Störungen FNN/ZEL Format"), stoerungsdatei,
+                                       QStringLiteral("81_stoerungsimport_%1").arg(lauf + 1), &log);
+                !f.isEmpty())
+                return QStringLiteral("Störungsimport %1: %2").arg(lauf + 1).arg(f);
+            if (!log.contains(stoerung_erwartet[lauf]) ||
+                (lauf == 0 && !log.contains(QStringLiteral("Prüfung Ok: 1 Störung(en) - Fehlerhaft :0"))))
+                return QStringLiteral("Störungsimport %1 ohne '%2' und Prüfung Ok: %3").arg(lauf + 1).arg(stoerung_erwartet[lauf], log);
+        }
+        // The fault list of the program: the fault once, checked, on its network.
+        if (QString f = muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Datei/Störungsliste")}}); !f.isEmpty())
+            return f;
+        const QJsonObject frage{{QStringLiteral("befehl"), QStringLiteral("tabelle")}, {QStringLiteral("name"), QStringLiteral("tableView")}};
+        const auto zeilen_der_stoerung = [](const QJsonObject& t) {
+            QList<QStringList> treffer;
+            for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray()) {
+                const QStringList zeile = z.toVariant().toStringList();
+                if (zeile.contains(QLatin1String(SJahresdaten::stoerungsnummer))) treffer << zeile;
+            }
+            return treffer;
+        };
+        const QJsonObject liste =
+            fklient.warte(frage, [&](const QJsonObject& t) { return !zeilen_der_stoerung(t).isEmpty(); }, 20000);
+        const QList<QStringList> zeilen = zeilen_der_stoerung(liste);
+        if (QString f = bild(QStringLiteral("82_stoerungsliste_nach_import")); !f.isEmpty()) return f;
+        if (zeilen.size() != 1 || !zeilen.front().contains(QString::fromUtf8(SJahresdaten::netzname)) ||
+            !zeilen.front().contains(QStringLiteral("ok")))
+            return QStringLiteral("Störungsliste nach zwei Importen: %1")
+                .arg(QString::fromUtf8(QJsonDocument(liste).toJson(QJsonDocument::Compact)));
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("name"), QStringLiteral("buttonCancel")}}); !f.isEmpty())
+            return f;
+        // The server's database: one row each.
+        const int netze = zaehle_beim_server(QStringLiteral("SELECT count(*) FROM ux_netze WHERE evunummer = ? AND netz_nr = ? AND jahr = ?"),
+                                             {QLatin1String(SJahresdaten::netzbetreiber), QLatin1String(SJahresdaten::netznummer),
+                                              SJahresdaten::jahr()});
+        const int stoerungen = zaehle_beim_server(
+            QStringLiteral("SELECT count(*) FROM ux_stoerungen WHERE evunummer = ? AND netz_nr = ? AND jahr = ? AND nummer = ?"),
+            {QLatin1String(SJahresdaten::netzbetreiber), QLatin1String(SJahresdaten::netznummer), SJahresdaten::jahr(),
+             QLatin1String(SJahresdaten::stoerungsnummer)});
+        if (netze != 1 || stoerungen != 1)
+            return QStringLiteral("beim Server nach zwei Importen: %1 Netz(e), %2 Störung(en)").arg(netze).arg(stoerungen);
+        return {};
+    }
+
+    // A count from the server's database, read beside the running server; -1 on an error.
+    int zaehle_beim_server(const QString& sql, const QVariantList& werte)
+    {
+        int anzahl = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("jahr_server"));
+            db.setDatabaseName(daten() + QStringLiteral("/strom.sqlite"));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (db.open()) {
+                QSqlQuery q(db);
+                q.prepare(sql);
+                for (const QVariant& w : werte) q.addBindValue(w);
+                if (q.exec() && q.next()) anzahl = q.value(0).toInt();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("jahr_server"));
+        return anzahl;
+    }
+
+    // An import command of the menu with the file chosen in its dialog; the
+    // import's log once its window lets "Ok" be pressed, or the first thing missing.
+    QString importiere(const QString& menuepfad, const QString& datei, const QString& bildname, QString* log)
+    {
+        if (QString f = muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), menuepfad}}); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(QStringLiteral("QFileDialog"), 20000); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("dateiwahl"), {{QStringLiteral("datei"), datei}}); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(QStringLiteral("CImportThread"), 20000); !f.isEmpty()) return f;
+        const QJsonObject fenster{{QStringLiteral("fenster"), QStringLiteral("CImportThread")}};
+        QJsonObject ok = fenster;
+        ok.insert(QStringLiteral("name"), QStringLiteral("fbuttonok"));
+        QJsonObject frage = ok;
+        frage.insert(QStringLiteral("befehl"), QStringLiteral("lies"));
+        const QJsonObject knopf =
+            fklient.warte(frage, [](const QJsonObject& a) { return a.value(QStringLiteral("aktiv")).toBool(); }, 60000);
+        QJsonObject protokoll = fenster;
+        protokoll.insert(QStringLiteral("name"), QStringLiteral("ftextbroser"));
+        *log = befehl(QStringLiteral("lies"), protokoll).value(QStringLiteral("text")).toString();
+        if (!knopf.value(QStringLiteral("aktiv")).toBool())
+            return QStringLiteral("Import nicht beendet: %1").arg(*log);
+        if (QString f = muss(QStringLiteral("bild"), {{QStringLiteral("fenster"), QStringLiteral("CImportThread")},
+                                                     {QStringLiteral("datei"), bildordner() + QLatin1Char('/') + bildname + QStringLiteral(".png")}});
+            !f.isEmpty())
+            return f;
+        if (QString f = muss(QStringLiteral("klicke"), ok); !f.isEmpty()) return f;
+        const QJsonObject frei = fklient.warte(
+            {{QStringLiteral("befehl"), QStringLiteral("fenster")}},
+            [](const QJsonObject& a) { return a.value(QStringLiteral("modal")).toString().isEmpty(); }, 20000);
+        if (!frei.value(QStringLiteral("modal")).toString().isEmpty())
+            return QStringLiteral("nach dem Import bleibt %1 offen").arg(frei.value(QStringLiteral("modal")).toString());
+        return {};
+    }
 
     QProcess fserver;
     QProcess fprogramm;
@@ -315,9 +518,10 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("3 Störung anlegen"), [this] { return stoerung_anlegen(); }},
         {QStringLiteral("4 Schließen und wieder öffnen"), [this] { return schliessen_und_oeffnen(); }},
         {QStringLiteral("5 Störungsliste"), [this] { return stoerungsliste(); }},
+        // The import gives the evaluations their data until the forms do.
+        {QStringLiteral("8 XML-Import zweimal"), [this] { return xml_import(); }},
         {QStringLiteral("6 Auswertung DISQUAL SAIDI SAIFI"), [this] { return auswertung(); }},
         {QStringLiteral("7 Export CSV und xlsx"), [this] { return export_csv_xlsx(); }},
-        {QStringLiteral("8 XML-Import zweimal"), [this] { return xml_import(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {
