@@ -67,7 +67,8 @@ struct SJahresdaten {
     // Medium voltage is captured with power: installed and interrupted rated
     // apparent power of the local-network transformers, in MVA.
     static constexpr double scheinleistung = 40.0;
-    static constexpr double scheinleistung1 = 4.8, scheinleistung2 = 1.2;
+    // Not in the customers' proportion, so that method b (power) shows apart from a.
+    static constexpr double scheinleistung1 = 6.0, scheinleistung2 = 2.0;
     static QDateTime beginn() { return QDateTime(QDate(jahr(), 1, 2), QTime(8, 0)); }
     static QDateTime beginn2() { return beginn().addSecs(60 * minuten1); }
 };
@@ -142,8 +143,13 @@ const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
         {QStringLiteral("3 Störung anlegen"), QStringLiteral("hängt am gespeicherten Netz des Jahres (Schritt 2b)")},
         {QStringLiteral("4 Schließen und wieder öffnen"), QStringLiteral("hängt an der gespeicherten Störung (Schritt 3)")},
         {QStringLiteral("5 Störungsliste"), QStringLiteral("hängt an der gespeicherten Störung (Schritt 3)")},
-        {QStringLiteral("6 Auswertung DISQUAL SAIDI SAIFI"), QStringLiteral("hängt an der gespeicherten Störung (Schritt 3)")},
-        {QStringLiteral("7 Export CSV und xlsx"), QStringLiteral("hängt an der Auswertung (Schritt 6)")},
+        {QStringLiteral("6 Auswertung DISQUAL SAIDI SAIFI"),
+         QStringLiteral("DISQUAL (Methode a) zeigt 0 für das importierte Netz: die Auswertung des Clients zählt nur "
+                        "Störungen, die er im Speicher hat, und nach dem Import sind es keine (erst nach dem Lesen "
+                        "der Störungsliste stimmen die Werte mit SErwartung)")},
+        {QStringLiteral("7 Export CSV und xlsx"),
+         QStringLiteral("hängt an der Auswertung (Schritt 6); die DISQUAL-Tabelle kopiert nur in die Zwischenablage, "
+                        "die Export-Befehle hat die Ergebnistabelle von Auswertung/Auswertungen")},
     };
     return liste;
 }
@@ -372,7 +378,110 @@ protected:
     }
     QString schliessen_und_oeffnen() { return QStringLiteral("nicht geschrieben"); }
     QString stoerungsliste() { return muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Datei/Störungsliste")}}); }
-    QString auswertung() { return QStringLiteral("nicht geschrieben"); }
+    // DISQUAL through its wizard for the operator and year of the network: with
+    // method a the figures are the customer-weighted indices, the frequency
+    // SAIFI, the unavailability SAIDI and the duration CAIDI of SErwartung.
+    QString auswertung()
+    {
+        using J = SJahresdaten;
+        const QString assistent = QStringLiteral("CdVersorgungausfallWiz");
+        if (QString f = muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Auswertung/Verfügbarkeitskenngrößen (DISQUAL)")}});
+            !f.isEmpty())
+            return f;
+        if (QString f = warte_auf_fenster(assistent, 20000); !f.isEmpty()) return f;
+        const auto feld = [&assistent](const char* name) {
+            return QJsonObject{{QStringLiteral("fenster"), assistent}, {QStringLiteral("name"), QLatin1String(name)}};
+        };
+        // Step 1: the year (the only one known is already chosen) and the operator.
+        const QString jahr = QString::number(J::jahr());
+        QJsonObject von = feld("fvonjahrCombo");
+        if (befehl(QStringLiteral("lies"), von).value(QStringLiteral("text")).toString() != jahr) {
+            von.insert(QStringLiteral("text"), jahr);
+            if (QString f = muss(QStringLiteral("waehle"), von); !f.isEmpty()) return f;
+        }
+        QJsonObject evu = feld("fEVUCombo");
+        if (!befehl(QStringLiteral("lies"), evu).value(QStringLiteral("text")).toString().startsWith(QLatin1String(J::netzbetreiber))) {
+            evu.insert(QStringLiteral("text"), QLatin1String(J::netzbetreiber));
+            if (QString f = muss(QStringLiteral("waehle"), evu); !f.isEmpty()) return f;
+        }
+        if (QString f = bild(QStringLiteral("60_disqual_jahr")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("assistent"), feld("CdVersorgungausfallWizBase")); !f.isEmpty()) return f;
+        // Step 2: the network of the year by its number.
+        QJsonObject alle = feld("falleNetzeListBox");
+        alle.insert(QStringLiteral("befehl"), QStringLiteral("tabelle"));
+        const auto eintrag_des_netzes = [](const QJsonObject& t) {
+            for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray())
+                for (const QString& text : z.toVariant().toStringList())
+                    if (text.contains(QLatin1String(J::netznummer))) return text;
+            return QString();
+        };
+        const QString netz = eintrag_des_netzes(
+            fklient.warte(alle, [&](const QJsonObject& t) { return !eintrag_des_netzes(t).isEmpty(); }, 20000));
+        if (netz.isEmpty())
+            return QStringLiteral("Netz %1 nicht unter den Netzen des Assistenten: %2")
+                .arg(QLatin1String(J::netznummer), QString::fromUtf8(QJsonDocument(befehl(QStringLiteral("tabelle"), alle)).toJson(QJsonDocument::Compact)));
+        QJsonObject zeile = feld("falleNetzeListBox");
+        zeile.insert(QStringLiteral("text"), netz);
+        if (QString f = muss(QStringLiteral("zeile"), zeile); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("klicke"), feld("fplusButton")); !f.isEmpty()) return f;
+        QJsonObject gewaehlt = feld("fauswahlNetzeListBox");
+        gewaehlt.insert(QStringLiteral("befehl"), QStringLiteral("tabelle"));
+        if (eintrag_des_netzes(fklient.warte(gewaehlt, [&](const QJsonObject& t) { return !eintrag_des_netzes(t).isEmpty(); }, 10000))
+                .isEmpty())
+            return QStringLiteral("Netz %1 nicht übernommen").arg(netz);
+        if (QString f = bild(QStringLiteral("61_disqual_netz")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("assistent"), feld("CdVersorgungausfallWizBase")); !f.isEmpty()) return f;
+        // Step 3: the whole year and DISQUAL-like as offered; method a (customer
+        // counts) instead of the b the page proposes.
+        if (QString f = muss(QStringLiteral("klicke"), feld("methodeAradioButton")); !f.isEmpty()) return f;
+        const QJsonObject methode = fklient.warte(
+            [&] { QJsonObject b = feld("methodeAradioButton"); b.insert(QStringLiteral("befehl"), QStringLiteral("lies")); return b; }(),
+            [](const QJsonObject& a) { return a.value(QStringLiteral("haken")).toBool(); }, 10000);
+        if (!methode.value(QStringLiteral("haken")).toBool()) return QStringLiteral("Methode a nicht gewählt");
+        if (QString f = bild(QStringLiteral("62_disqual_art")); !f.isEmpty()) return f;
+        QJsonObject fertig = feld("CdVersorgungausfallWizBase");
+        fertig.insert(QStringLiteral("befehl"), QStringLiteral("assistent"));
+        fertig.insert(QStringLiteral("schritt"), QStringLiteral("fertig"));
+        const QJsonObject ende =
+            fklient.warte(fertig, [](const QJsonObject& a) { return a.value(QStringLiteral("ok")).toBool(); }, 10000);
+        if (!ende.value(QStringLiteral("ok")).toBool()) return QStringLiteral("Fertigstellen: ") + fehler_von(ende);
+        // The result table: the network's row of the year.
+        const QJsonObject tabelle_frage{{QStringLiteral("befehl"), QStringLiteral("tabelle")},
+                                        {QStringLiteral("klasse"), QStringLiteral("QTableView")},
+                                        {QStringLiteral("in"), QStringLiteral("CAusfallwproKundeTabelle")}};
+        const auto netzzeile = [&jahr](const QJsonObject& t) {
+            for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray()) {
+                const QStringList zeile = z.toVariant().toStringList();
+                if (zeile.size() == 7 && zeile[0] == jahr && zeile[1] == QLatin1String(J::netznummer)) return zeile;
+            }
+            return QStringList();
+        };
+        const QJsonObject ergebnis =
+            fklient.warte(tabelle_frage, [&](const QJsonObject& t) { return !netzzeile(t).isEmpty(); }, 30000);
+        if (QString f = bild(QStringLiteral("63_disqual_ergebnis")); !f.isEmpty()) return f;
+        const QStringList z = netzzeile(ergebnis);
+        if (z.isEmpty())
+            return QStringLiteral("keine Zeile für Netz %1 im Jahr %2: %3")
+                .arg(QLatin1String(J::netznummer), jahr, QString::fromUtf8(QJsonDocument(ergebnis).toJson(QJsonDocument::Compact)));
+        // Shown with 4, 2 and 2 decimals in the German form.
+        const auto zahl = [](QString text) { return text.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+        const struct {
+            const char* name;
+            int spalte;
+            double soll, genau;
+        } kennzahlen[] = {{"SAIFI (Unterbrechungshäufigkeit)", 4, SErwartung::saifi(), 0.00005},
+                          {"CAIDI (Unterbrechungsdauer)", 5, SErwartung::caidi(), 0.005},
+                          {"SAIDI (Nichtverfügbarkeit)", 6, SErwartung::saidi(), 0.005}};
+        QStringList abweichungen;
+        for (const auto& k : kennzahlen)
+            if (std::fabs(zahl(z[k.spalte]) - k.soll) > k.genau)
+                abweichungen << QStringLiteral("%1: %2 statt %3").arg(QString::fromUtf8(k.name), z[k.spalte]).arg(k.soll);
+        if (z[3] != QLatin1String("a")) abweichungen << QStringLiteral("Methode '%1' statt a").arg(z[3]);
+        if (!abweichungen.isEmpty())
+            return QStringLiteral("DISQUAL für Netz %1 %2: %3").arg(QLatin1String(J::netznummer), jahr, abweichungen.join(QLatin1String("; ")));
+        fdisqual_zeile = z;
+        return {};
+    }
     QString export_csv_xlsx() { return QStringLiteral("nicht geschrieben"); }
     // The network file and the fault file through the import menu, twice: the
     // second import finds both stored and adds nothing. The fault list and
@@ -494,6 +603,7 @@ protected:
         return {};
     }
 
+    QStringList fdisqual_zeile;  // the network's result row of the evaluation
     QProcess fserver;
     QProcess fprogramm;
     QString fserverausgabe;

@@ -39,6 +39,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <QWizard>
 
 #include <functional>
 
@@ -177,6 +178,19 @@ private:
             *fehlertext = QStringLiteral("kein Fenster '%1'").arg(b.value(QStringLiteral("fenster")).toString());
             return nullptr;
         }
+        // Or the first widget of a class inside a widget of another ("klasse", "in").
+        const QByteArray klasse = b.value(QStringLiteral("klasse")).toString().toLatin1();
+        const QByteArray in = b.value(QStringLiteral("in")).toString().toLatin1();
+        if (name.isEmpty() && knopf.isEmpty() && !klasse.isEmpty()) {
+            for (QWidget* f : fenster)
+                for (QWidget* k : f->findChildren<QWidget*>()) {
+                    if (!k->inherits(klasse.constData()) || !k->isVisible()) continue;
+                    for (QWidget* w = k->parentWidget(); w; w = w->parentWidget())
+                        if (in.isEmpty() || w->inherits(in.constData())) return k;
+                }
+            *fehlertext = QStringLiteral("kein %1 in %2").arg(QString::fromLatin1(klasse), QString::fromLatin1(in));
+            return nullptr;
+        }
         for (QWidget* f : fenster) {
             if (!name.isEmpty() && f->objectName() == name) return f;
             const QList<QWidget*> kinder = f->findChildren<QWidget*>();
@@ -259,6 +273,16 @@ private:
             return gut();
         }
         if (befehl == QLatin1String("kurzmenue")) return kurzmenue(w, b);
+        if (befehl == QLatin1String("assistent")) {
+            // A wizard's "Weiter" or "Fertigstellen", as their buttons do.
+            auto* assistent = qobject_cast<QWizard*>(w);
+            if (!assistent) return fehler(QStringLiteral("'%1' ist kein Assistent").arg(w->objectName()));
+            const bool fertig = b.value(QStringLiteral("schritt")).toString() == QLatin1String("fertig");
+            QAbstractButton* knopf = assistent->button(fertig ? QWizard::FinishButton : QWizard::NextButton);
+            if (!knopf->isEnabled()) return fehler(QStringLiteral("'%1' ist gesperrt").arg(ohne_kuerzel(knopf->text())));
+            QTimer::singleShot(0, knopf, &QAbstractButton::click);
+            return gut({{QStringLiteral("seite"), assistent->currentId()}});
+        }
         if (befehl == QLatin1String("reiter")) {
             auto* reiter = qobject_cast<QTabWidget*>(w);
             if (!reiter) return fehler(QStringLiteral("'%1' hat keine Reiter").arg(w->objectName()));
