@@ -15,6 +15,8 @@
 
 #include <QDebug>
 
+#include <memory>
+
 using CImport::netz_aus_nachricht;
 using CImport::rufe_auf;
 using CImport::stoerung_aus_nachricht;
@@ -255,11 +257,16 @@ CStoerung* CDatenFassade::gib_vorhandene_stoerung(const CQString& nummer, const 
                                                   const CStoerung* ausser)
 {
     if (!netz) return nullptr;
-    const CSchluessel ausser_schluessel = ausser ? ausser->gib_schluessel() : CSchluessel();
-    const auto antwort = fstoerung_client->gib_vorhandene_stoerung(nummer, netz->gib_schluessel_wert(),
-                                                                   ausser ? &ausser_schluessel : nullptr);
+    // A fault's key is its network's: it cannot name the one fault to leave
+    // out, as all faults of the network share it. The server is asked for
+    // any fault of the number; the fault itself is known by its row.
+    const auto antwort = fstoerung_client->gib_vorhandene_stoerung(nummer, netz->gib_schluessel_wert(), nullptr);
     if (!antwort || !antwort->has_stoer()) return nullptr;
-    return stoerung_aus_nachricht(antwort->stoer().b(), antwort->stoer().st());
+    std::unique_ptr<CStoerung> gefunden(stoerung_aus_nachricht(antwort->stoer().b(), antwort->stoer().st()));
+    if (gefunden && ausser && ausser->gib_iddatenbank() >= 0 &&
+        gefunden->gib_iddatenbank() == ausser->gib_iddatenbank())
+        return nullptr;
+    return gefunden.release();
 }
 
 CQString CDatenFassade::importXMLNetz(const CNetzZeiger& netz)

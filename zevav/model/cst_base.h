@@ -200,7 +200,8 @@ public:
 
     // ---- fault number and on-demand reading ----
     // The number is unique among the faults of the real network
-    // (gib_ggdatensatz), this fault skipped; false without a network.
+    // (gib_ggdatensatz), else of the base record the fault hangs on, this
+    // fault skipped; false without a network.
     bool ist_nummer_eindeutig() const;
     // A full fault whose sub-records are not read yet: the data interface
     // reads its stages; its error text, else empty.

@@ -223,9 +223,12 @@ bool ist_nummer_eindeutig(const CQString& nummer, const CGGDatensatzBasis* netz,
 
 bool CSt_base::ist_nummer_eindeutig() const
 {
+    // A client's fault hangs on the base record its server named: that is
+    // its network as well.
     const std::shared_ptr<CGGDatensatz> netz = gib_ggdatensatz();
-    if (!netz) return false;
-    return ::ist_nummer_eindeutig(fo, netz.get(), dynamic_cast<const CStoerung*>(this));
+    const CGGDatensatzBasis* bezug = netz ? netz.get() : gib_netz_adresse();
+    if (!bezug) return false;
+    return ::ist_nummer_eindeutig(fo, bezug, dynamic_cast<const CStoerung*>(this));
 }
 
 CQString gib_letzte_nummer(const CGGDatensatzBasis* netz)

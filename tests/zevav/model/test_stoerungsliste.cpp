@@ -240,6 +240,30 @@ TEST_F(StoerungslisteTest, EindeutigkeitJeNetzImServer)
     CSessionVars::gib_instanz().setze_modus_wert(1);
 }
 
+// A client's fault hangs on the base record the server named; its number
+// is checked against that network by the server, not reported as taken.
+TEST_F(StoerungslisteTest, EindeutigkeitAmBasisdatensatzDesClients)
+{
+    auto basis = std::make_shared<CGGDatensatzBasis>();
+    basis->setze_schluessel(schluessel(2, "0001", "J20", 2026));
+    CStoerung* x = stoerung(basis, "J-1");
+    ASSERT_EQ(x->gib_ggdatensatz(), nullptr);
+    CStoerung anderer;
+    CStoerung* antwort = nullptr;
+    const CGGDatensatzBasis* gefragt = nullptr;
+    gib_stoerungsliste_dienste().finde_stoerung_mit_nummer_beim_server =
+        [&](const CQString&, const CGGDatensatzBasis& netz, const CStoerung*) {
+            gefragt = &netz;
+            return antwort;
+        };
+    CSessionVars::gib_instanz().setze_modus_wert(2);
+    EXPECT_TRUE(x->ist_nummer_eindeutig());
+    EXPECT_EQ(gefragt, basis.get());
+    antwort = &anderer;
+    EXPECT_FALSE(x->ist_nummer_eindeutig());
+    CSessionVars::gib_instanz().setze_modus_wert(1);
+}
+
 TEST_F(StoerungslisteTest, EindeutigeNummerMitZ)
 {
     auto n = geladen(schluessel(2, "10042", "N1", 2023), 0);

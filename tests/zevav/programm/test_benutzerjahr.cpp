@@ -11,6 +11,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QJsonDocument>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -74,15 +77,99 @@ struct SJahresdaten {
         {QStringLiteral("14.03.2025 08:00"), QStringLiteral("14.03.2025 09:30"), 300, 90},
     };
 };
+// The same network and fault as records of the exchange files, with the
+// figures a file carries beyond the form's (powers, causes).
+struct SAustausch {
+    static int jahr() { return SJahresdaten::jahr; }
+    static constexpr const char* netzbetreiber = "0001";
+    static constexpr const char* spannungsgruppe = "2";  // 20 kV
+    static constexpr const char* netznummer = "00001";
+    static constexpr const char* netzname = "Jahresnetz 20 kV";
+    static constexpr int kunden = 10000;
+    static constexpr const char* stoerungsnummer = "00001";
+    static constexpr const char* fehlerort = "03C";  // cable, medium voltage
+    // The fault begins on 14 March, 08:00, with both stages.
+    static constexpr int kunden1 = 1200, minuten1 = 45;
+    static constexpr int kunden2 = 300, minuten2 = 90;
+    // Medium voltage is captured with power: installed and interrupted rated
+    // apparent power of the local-network transformers, in MVA.
+    static constexpr double scheinleistung = 40.0;
+    // Not in the customers' proportion, so that method b (power) shows apart from a.
+    static constexpr double scheinleistung1 = 6.0, scheinleistung2 = 2.0;
+    static QDateTime beginn() { return QDateTime(QDate(jahr(), SJahresdaten::monat, 14), QTime(8, 0)); }
+    static QDateTime beginn2() { return beginn(); }
+};
+static_assert(SAustausch::kunden == SErwartung::kunden_gesamt && SAustausch::kunden1 == SErwartung::kunden1 &&
+              SAustausch::minuten1 == SErwartung::minuten1 && SAustausch::kunden2 == SErwartung::kunden2 &&
+              SAustausch::minuten2 == SErwartung::minuten2 && SAustausch::kunden == SJahresdaten::netzkunden);
+
+// The exchange files of the year in the program's own format: the network
+// file and the fault file.
+std::pair<QByteArray, QByteArray> austauschdateien()
+{
+    using J = SAustausch;
+    const auto zeit = [](const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")); };
+    const QString kopf = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VDN-Daten>\n<Version>FNN-2020-01-Zel</Version>\n");
+    const QString netz =
+        kopf + QStringLiteral("<Netzdaten>\n<Berichtsjahr>%1</Berichtsjahr>\n<Netz>\n"
+                              "<Netzbetreibernummer>%2</Netzbetreibernummer>\n<Spannungsgruppe>%3</Spannungsgruppe>\n"
+                              "<Netzart>1</Netzart>\n<Netznummer>%4</Netznummer>\n<Netzname>%5</Netzname>\n"
+                              "<Nennspannung>20</Nennspannung>\n<Netzkunden>%6</Netzkunden>\n"
+                              "<Netztransformatoren_Bemessungsscheinleistung>%7</Netztransformatoren_Bemessungsscheinleistung>\n"
+                              "</Netz>\n</Netzdaten>\n</VDN-Daten>\n")
+                   .arg(J::jahr())
+                   .arg(QLatin1String(J::netzbetreiber), QLatin1String(J::spannungsgruppe), QLatin1String(J::netznummer),
+                        QString::fromUtf8(J::netzname))
+                   .arg(J::kunden)
+                   .arg(J::scheinleistung, 0, 'f', 3);
+    const auto stufe = [&zeit](int nummer, const QDateTime& beginn, int kunden, int minuten, double mva) {
+        return QStringLiteral("<Versorgungsstufe>\n<Nummer>%1</Nummer>\n<VU_Beginn_TVA>%2</VU_Beginn_TVA>\n"
+                              "<VU_Ende_TVE>%3</VU_Ende_TVE>\n"
+                              "<Unterbrochene_Bemessungsscheinleistung_Ortsnetztransformatoren_RN2>%5"
+                              "</Unterbrochene_Bemessungsscheinleistung_Ortsnetztransformatoren_RN2>\n"
+                              "<Unterbrochene_MVAmin_Ortsnetztransformatoren_RO2>%6</Unterbrochene_MVAmin_Ortsnetztransformatoren_RO2>\n"
+                              "<Unterbrochene_Kunden_RT>%4</Unterbrochene_Kunden_RT>\n"
+                              "<vu_vdnrelevant>Ja</vu_vdnrelevant>\n</Versorgungsstufe>\n")
+            .arg(nummer)
+            .arg(zeit(beginn), zeit(beginn.addSecs(60 * minuten)))
+            .arg(kunden)
+            .arg(mva, 0, 'f', 3)
+            .arg(mva * minuten, 0, 'f', 3);
+    };
+    const QString stoerung =
+        kopf +
+        QStringLiteral("<Stoerungsdaten>\n<Berichtsjahr>%1</Berichtsjahr>\n<Stoerung>\n<Organisationsinformationen>\n"
+                       "<Netzbetreibernummer_XN>%2</Netzbetreibernummer_XN>\n<Netznummer_N>%3</Netznummer_N>\n"
+                       "<Stoerungsnummer_O>%4</Stoerungsnummer_O>\n<vdnrelevant>Ja</vdnrelevant>\n"
+                       "<abgeschlossen>Ja</abgeschlossen>\n</Organisationsinformationen>\n"
+                       "<Netzbeschreibung>\n<Spannungsgruppe_XU>%5</Spannungsgruppe_XU>\n<Netzart_XL>1</Netzart_XL>\n"
+                       "</Netzbeschreibung>\n<Stoerungseintritt>\n<Stoerungsbeginn_TA>%6</Stoerungsbeginn_TA>\n"
+                       "<Stoerungsanlass_A>12</Stoerungsanlass_A>\n<Fehlerart_C>12</Fehlerart_C>\n"
+                       "<Hoehere_Gewalt_HG>0</Hoehere_Gewalt_HG>\n<Versorgungsunterbrechung_RE>1</Versorgungsunterbrechung_RE>\n"
+                       "</Stoerungseintritt>\n<Fehlerorte_Stoerungsverlauf>\n<Fehlerort>\n<Nummer>1</Nummer>\n"
+                       "<Fehlerort_E>%7</Fehlerort_E>\n<Aus_Dauer_ED>1,500</Aus_Dauer_ED>\n<Schaeden_EI>2</Schaeden_EI>\n"
+                       "</Fehlerort>\n</Fehlerorte_Stoerungsverlauf>\n<Versorgungsunterbrechungen>\n")
+            .arg(J::jahr())
+            .arg(QLatin1String(J::netzbetreiber), QLatin1String(J::netznummer), QLatin1String(J::stoerungsnummer),
+                 QLatin1String(J::spannungsgruppe), zeit(J::beginn()), QLatin1String(J::fehlerort)) +
+        stufe(1, J::beginn(), J::kunden1, J::minuten1, J::scheinleistung1) +
+        stufe(2, J::beginn2(), J::kunden2, J::minuten2, J::scheinleistung2) +
+        QStringLiteral("</Versorgungsunterbrechungen>\n</Stoerung>\n</Stoerungsdaten>\n</VDN-Daten>\n");
+    return {netz.toUtf8(), stoerung.toUtf8()};
+}
 
 // The steps of the year that the program cannot do yet, each with the first
 // missing thing seen. The next round removes an entry when its step passes.
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
-        {QStringLiteral("6 Auswertung DISQUAL SAIDI SAIFI"), QStringLiteral("die Auswertung der gespeicherten Störung ist noch nicht geschrieben")},
-        {QStringLiteral("7 Export CSV und xlsx"), QStringLiteral("hängt an der Auswertung (Schritt 6)")},
-        {QStringLiteral("8 XML-Import zweimal"), QStringLiteral("hängt an Netz und Störung als Austauschdatei (Schritte 2, 3)")},
+        {QStringLiteral("6 Auswertung DISQUAL SAIDI SAIFI"),
+         QStringLiteral("die im Formular angelegte Störung hat den Prüfstatus Fehler (Störungsanlass, Auswirkung und "
+                        "Fehlerart trägt Schritt 3 noch nicht ein), und DISQUAL lässt fehlerhafte Störungen aus: "
+                        "die Tabelle bleibt leer")},
+        {QStringLiteral("7 Export CSV und xlsx"),
+         QStringLiteral("hängt an der Auswertung (Schritt 6); die DISQUAL-Tabelle kopiert nur in die Zwischenablage, "
+                        "die Export-Befehle hat die Ergebnistabelle von Auswertung/Auswertungen")},
     };
     return liste;
 }
@@ -622,10 +709,231 @@ protected:
             if (zelle(z, kopf) != wert) return QStringLiteral("Störungsliste: %1 = '%2' statt '%3': %4").arg(kopf, zelle(z, kopf), wert, gesamt);
         return QString();
     }
-    QString auswertung() { return QStringLiteral("nicht geschrieben"); }
+    // DISQUAL through its wizard for the operator and year of the network: with
+    // method a the figures are the customer-weighted indices, the frequency
+    // SAIFI, the unavailability SAIDI and the duration CAIDI of SErwartung.
+    QString auswertung()
+    {
+        using J = SAustausch;
+        const QString assistent = QStringLiteral("CdVersorgungausfallWiz");
+        if (QString f = muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Auswertung/Verfügbarkeitskenngrößen (DISQUAL)")}});
+            !f.isEmpty())
+            return f;
+        if (QString f = warte_auf_fenster(assistent, 20000); !f.isEmpty()) return f;
+        const auto feld = [&assistent](const char* name) {
+            return QJsonObject{{QStringLiteral("fenster"), assistent}, {QStringLiteral("name"), QLatin1String(name)}};
+        };
+        // Step 1: the year (the only one known is already chosen) and the operator.
+        const QString jahr = QString::number(J::jahr());
+        QJsonObject von = feld("fvonjahrCombo");
+        if (befehl(QStringLiteral("lies"), von).value(QStringLiteral("text")).toString() != jahr) {
+            von.insert(QStringLiteral("text"), jahr);
+            if (QString f = muss(QStringLiteral("waehle"), von); !f.isEmpty()) return f;
+        }
+        QJsonObject evu = feld("fEVUCombo");
+        if (!befehl(QStringLiteral("lies"), evu).value(QStringLiteral("text")).toString().startsWith(QLatin1String(J::netzbetreiber))) {
+            evu.insert(QStringLiteral("text"), QLatin1String(J::netzbetreiber));
+            if (QString f = muss(QStringLiteral("waehle"), evu); !f.isEmpty()) return f;
+        }
+        if (QString f = bild(QStringLiteral("60_disqual_jahr")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("assistent"), feld("CdVersorgungausfallWizBase")); !f.isEmpty()) return f;
+        // Step 2: the network of the year by its number.
+        QJsonObject alle = feld("falleNetzeListBox");
+        alle.insert(QStringLiteral("befehl"), QStringLiteral("tabelle"));
+        const auto eintrag_des_netzes = [](const QJsonObject& t) {
+            for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray())
+                for (const QString& text : z.toVariant().toStringList())
+                    if (text.contains(QLatin1String(J::netznummer))) return text;
+            return QString();
+        };
+        const QString netz = eintrag_des_netzes(
+            fklient.warte(alle, [&](const QJsonObject& t) { return !eintrag_des_netzes(t).isEmpty(); }, 20000));
+        if (netz.isEmpty())
+            return QStringLiteral("Netz %1 nicht unter den Netzen des Assistenten: %2")
+                .arg(QLatin1String(J::netznummer), QString::fromUtf8(QJsonDocument(befehl(QStringLiteral("tabelle"), alle)).toJson(QJsonDocument::Compact)));
+        QJsonObject zeile = feld("falleNetzeListBox");
+        zeile.insert(QStringLiteral("text"), netz);
+        if (QString f = muss(QStringLiteral("zeile"), zeile); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("klicke"), feld("fplusButton")); !f.isEmpty()) return f;
+        QJsonObject gewaehlt = feld("fauswahlNetzeListBox");
+        gewaehlt.insert(QStringLiteral("befehl"), QStringLiteral("tabelle"));
+        if (eintrag_des_netzes(fklient.warte(gewaehlt, [&](const QJsonObject& t) { return !eintrag_des_netzes(t).isEmpty(); }, 10000))
+                .isEmpty())
+            return QStringLiteral("Netz %1 nicht übernommen").arg(netz);
+        if (QString f = bild(QStringLiteral("61_disqual_netz")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("assistent"), feld("CdVersorgungausfallWizBase")); !f.isEmpty()) return f;
+        // Step 3: the whole year and DISQUAL-like as offered; method a (customer
+        // counts) instead of the b the page proposes.
+        if (QString f = muss(QStringLiteral("klicke"), feld("methodeAradioButton")); !f.isEmpty()) return f;
+        const QJsonObject methode = fklient.warte(
+            [&] { QJsonObject b = feld("methodeAradioButton"); b.insert(QStringLiteral("befehl"), QStringLiteral("lies")); return b; }(),
+            [](const QJsonObject& a) { return a.value(QStringLiteral("haken")).toBool(); }, 10000);
+        if (!methode.value(QStringLiteral("haken")).toBool()) return QStringLiteral("Methode a nicht gewählt");
+        if (QString f = bild(QStringLiteral("62_disqual_art")); !f.isEmpty()) return f;
+        QJsonObject fertig = feld("CdVersorgungausfallWizBase");
+        fertig.insert(QStringLiteral("befehl"), QStringLiteral("assistent"));
+        fertig.insert(QStringLiteral("schritt"), QStringLiteral("fertig"));
+        const QJsonObject ende =
+            fklient.warte(fertig, [](const QJsonObject& a) { return a.value(QStringLiteral("ok")).toBool(); }, 10000);
+        if (!ende.value(QStringLiteral("ok")).toBool()) return QStringLiteral("Fertigstellen: ") + fehler_von(ende);
+        // The result table: the network's row of the year.
+        const QJsonObject tabelle_frage{{QStringLiteral("befehl"), QStringLiteral("tabelle")},
+                                        {QStringLiteral("klasse"), QStringLiteral("QTableView")},
+                                        {QStringLiteral("in_klasse"), QStringLiteral("CAusfallwproKundeTabelle")}};
+        const auto netzzeile = [&jahr](const QJsonObject& t) {
+            for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray()) {
+                const QStringList zeile = z.toVariant().toStringList();
+                if (zeile.size() == 7 && zeile[0] == jahr && zeile[1] == QLatin1String(J::netznummer)) return zeile;
+            }
+            return QStringList();
+        };
+        const QJsonObject ergebnis =
+            fklient.warte(tabelle_frage, [&](const QJsonObject& t) { return !netzzeile(t).isEmpty(); }, 30000);
+        if (QString f = bild(QStringLiteral("63_disqual_ergebnis")); !f.isEmpty()) return f;
+        const QStringList z = netzzeile(ergebnis);
+        if (z.isEmpty())
+            return QStringLiteral("keine Zeile für Netz %1 im Jahr %2: %3")
+                .arg(QLatin1String(J::netznummer), jahr, QString::fromUtf8(QJsonDocument(ergebnis).toJson(QJsonDocument::Compact)));
+        // Shown with 4, 2 and 2 decimals in the German form.
+        const auto zahl = [](QString text) { return text.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+        const struct {
+            const char* name;
+            int spalte;
+            double soll, genau;
+        } kennzahlen[] = {{"SAIFI (Unterbrechungshäufigkeit)", 4, SErwartung::saifi(), 0.00005},
+                          {"CAIDI (Unterbrechungsdauer)", 5, SErwartung::caidi(), 0.005},
+                          {"SAIDI (Nichtverfügbarkeit)", 6, SErwartung::saidi(), 0.005}};
+        QStringList abweichungen;
+        for (const auto& k : kennzahlen)
+            if (std::fabs(zahl(z[k.spalte]) - k.soll) > k.genau)
+                abweichungen << QStringLiteral("%1: %2 statt %3").arg(QString::fromUtf8(k.name), z[k.spalte]).arg(k.soll);
+        if (z[3] != QLatin1String("a")) abweichungen << QStringLiteral("Methode '%1' statt a").arg(z[3]);
+        if (!abweichungen.isEmpty())
+            return QStringLiteral("DISQUAL für Netz %1 %2: %3").arg(QLatin1String(J::netznummer), jahr, abweichungen.join(QLatin1String("; ")));
+        fdisqual_zeile = z;
+        return {};
+    }
     QString export_csv_xlsx() { return QStringLiteral("nicht geschrieben"); }
-    QString xml_import() { return QStringLiteral("nicht geschrieben"); }
+    // The network file and the fault file through the import menu, twice: the
+    // second import finds both stored and adds nothing. The fault list and
+    // the server's database hold each once.
+    QString xml_import()
+    {
+        // A dialog an earlier step left open goes first.
+        befehl(QStringLiteral("verwirf"));
+        const auto [netz, stoerung] = austauschdateien();
+        const QString netzdatei = fverz.qpfad(QStringLiteral("jahr_netz.xml"));
+        const QString stoerungsdatei = fverz.qpfad(QStringLiteral("jahr_stoerung.xml"));
+        orvesta::test::schreibe_datei(netzdatei.toStdString(), netz.toStdString());
+        orvesta::test::schreibe_datei(stoerungsdatei.toStdString(), stoerung.toStdString());
+        // What each import's log says, first and second time.
+        // The forms stored both before: each import finds them and adds nothing.
+        const QString netz_erwartet[] = {QStringLiteral("gelesen: 0 Netz(e) - überlesen: 1 Netz(e)"),
+                                         QStringLiteral("gelesen: 0 Netz(e) - überlesen: 1 Netz(e)")};
+        const QString stoerung_erwartet[] = {QStringLiteral("gelesen: 0 Störung(en) - überlesen: 1 Störung(en)"),
+                                             QStringLiteral("gelesen: 0 Störung(en) - überlesen: 1 Störung(en)")};
+        for (int lauf = 0; lauf < 2; ++lauf) {
+            QString log;
+            if (QString f = importiere(QStringLiteral("Datei/Datentransfer/Importieren/Netze FNN/ZEL Format"), netzdatei,
+                                       QStringLiteral("80_netzimport_%1").arg(lauf + 1), &log);
+                !f.isEmpty())
+                return QStringLiteral("Netzimport %1: %2").arg(lauf + 1).arg(f);
+            if (!log.contains(netz_erwartet[lauf]))
+                return QStringLiteral("Netzimport %1 ohne '%2': %3").arg(lauf + 1).arg(netz_erwartet[lauf], log);
+            if (QString f = importiere(QStringLiteral("Datei/Datentransfer/Importieren/Störungen FNN/ZEL Format"), stoerungsdatei,
+                                       QStringLiteral("81_stoerungsimport_%1").arg(lauf + 1), &log);
+                !f.isEmpty())
+                return QStringLiteral("Störungsimport %1: %2").arg(lauf + 1).arg(f);
+            if (!log.contains(stoerung_erwartet[lauf]))
+                return QStringLiteral("Störungsimport %1 ohne '%2': %3").arg(lauf + 1).arg(stoerung_erwartet[lauf], log);
+        }
+        // The fault list of the program: the fault once, on its network.
+        if (QString f = muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Datei/Störungsliste")}}); !f.isEmpty())
+            return f;
+        const QJsonObject frage{{QStringLiteral("befehl"), QStringLiteral("tabelle")}, {QStringLiteral("name"), QStringLiteral("tableView")}};
+        const auto zeilen_der_stoerung = [](const QJsonObject& t) {
+            QList<QStringList> treffer;
+            for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray()) {
+                const QStringList zeile = z.toVariant().toStringList();
+                if (zeile.contains(QLatin1String(SAustausch::stoerungsnummer))) treffer << zeile;
+            }
+            return treffer;
+        };
+        const QJsonObject liste =
+            fklient.warte(frage, [&](const QJsonObject& t) { return !zeilen_der_stoerung(t).isEmpty(); }, 20000);
+        const QList<QStringList> zeilen = zeilen_der_stoerung(liste);
+        if (QString f = bild(QStringLiteral("82_stoerungsliste_nach_import")); !f.isEmpty()) return f;
+        if (zeilen.size() != 1 || !zeilen.front().contains(QString::fromUtf8(SAustausch::netzname)))
+            return QStringLiteral("Störungsliste nach zwei Importen: %1")
+                .arg(QString::fromUtf8(QJsonDocument(liste).toJson(QJsonDocument::Compact)));
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("name"), QStringLiteral("buttonCancel")}}); !f.isEmpty())
+            return f;
+        // The server's database: one row each.
+        const int netze = zaehle_beim_server(QStringLiteral("SELECT count(*) FROM ux_netze WHERE evunummer = ? AND netz_nr = ? AND jahr = ?"),
+                                             {QLatin1String(SAustausch::netzbetreiber), QLatin1String(SAustausch::netznummer),
+                                              SAustausch::jahr()});
+        const int stoerungen = zaehle_beim_server(
+            QStringLiteral("SELECT count(*) FROM ux_stoerungen WHERE evunummer = ? AND netz_nr = ? AND jahr = ? AND nummer = ?"),
+            {QLatin1String(SAustausch::netzbetreiber), QLatin1String(SAustausch::netznummer), SAustausch::jahr(),
+             QLatin1String(SAustausch::stoerungsnummer)});
+        if (netze != 1 || stoerungen != 1)
+            return QStringLiteral("beim Server nach zwei Importen: %1 Netz(e), %2 Störung(en)").arg(netze).arg(stoerungen);
+        return {};
+    }
 
+    // A count from the server's database, read beside the running server; -1 on an error.
+    int zaehle_beim_server(const QString& sql, const QVariantList& werte)
+    {
+        int anzahl = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("jahr_server"));
+            db.setDatabaseName(daten() + QStringLiteral("/strom.sqlite"));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (db.open()) {
+                QSqlQuery q(db);
+                q.prepare(sql);
+                for (const QVariant& w : werte) q.addBindValue(w);
+                if (q.exec() && q.next()) anzahl = q.value(0).toInt();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("jahr_server"));
+        return anzahl;
+    }
+
+    // An import command of the menu with the file chosen in its dialog; the
+    // import's log once its window lets "Ok" be pressed, or the first thing missing.
+    QString importiere(const QString& menuepfad, const QString& datei, const QString& bildname, QString* log)
+    {
+        if (QString f = muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), menuepfad}}); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(QStringLiteral("QFileDialog"), 20000); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("dateiwahl"), {{QStringLiteral("datei"), datei}}); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(QStringLiteral("CImportThread"), 20000); !f.isEmpty()) return f;
+        const QJsonObject fenster{{QStringLiteral("fenster"), QStringLiteral("CImportThread")}};
+        QJsonObject ok = fenster;
+        ok.insert(QStringLiteral("name"), QStringLiteral("fbuttonok"));
+        QJsonObject frage = ok;
+        frage.insert(QStringLiteral("befehl"), QStringLiteral("lies"));
+        const QJsonObject knopf =
+            fklient.warte(frage, [](const QJsonObject& a) { return a.value(QStringLiteral("aktiv")).toBool(); }, 60000);
+        QJsonObject protokoll = fenster;
+        protokoll.insert(QStringLiteral("name"), QStringLiteral("ftextbroser"));
+        *log = befehl(QStringLiteral("lies"), protokoll).value(QStringLiteral("text")).toString();
+        if (!knopf.value(QStringLiteral("aktiv")).toBool())
+            return QStringLiteral("Import nicht beendet: %1").arg(*log);
+        if (QString f = muss(QStringLiteral("bild"), {{QStringLiteral("fenster"), QStringLiteral("CImportThread")},
+                                                     {QStringLiteral("datei"), bildordner() + QLatin1Char('/') + bildname + QStringLiteral(".png")}});
+            !f.isEmpty())
+            return f;
+        if (QString f = muss(QStringLiteral("klicke"), ok); !f.isEmpty()) return f;
+        const QJsonObject frei = fklient.warte(
+            {{QStringLiteral("befehl"), QStringLiteral("fenster")}},
+            [](const QJsonObject& a) { return a.value(QStringLiteral("modal")).toString().isEmpty(); }, 20000);
+        if (!frei.value(QStringLiteral("modal")).toString().isEmpty())
+            return QStringLiteral("nach dem Import bleibt %1 offen").arg(frei.value(QStringLiteral("modal")).toString());
+        return {};
+    }
+
+    QStringList fdisqual_zeile;  // the network's result row of the evaluation
     QProcess fserver;
     QProcess fprogramm;
     QString fserverausgabe;

@@ -185,21 +185,29 @@ TEST_F(DatenFassade, VorhandeneStoerungMitUndOhneAusnahme)
     EXPECT_EQ(a.nschluessel().netz_nr(), "N1");
     EXPECT_FALSE(a.has_sschluessel());
 
-    CStoerung ausser;
-    CSchluessel k = schluessel("N1");
-    k.evunummer = CQString("777");
-    ausser.setze_schluessel(k);
+    // The fault left out shares its network's key with every other fault
+    // there: the key is not sent, the answer is left out by its row.
     o2_zevav::MGibVorhStoerAntwort antwort;
     antwort.mutable_stoer()->mutable_b()->set_fo("S1");
     antwort.mutable_stoer()->mutable_st()->set_fiddatenbank(12);
-    dienste().antworte("gib_vorhandene_stoerung", antwort);
-    std::unique_ptr<CStoerung> s(f.gib_vorhandene_stoerung(CQString("S1"), netz("N1", 1), &ausser));
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->gib_o(), "S1");
-    EXPECT_EQ(s->gib_iddatenbank(), 12);
-    a = dienste().letzte_anfrage<o2_zevav::MGibVorhStoerAnfrage>("gib_vorhandene_stoerung");
-    ASSERT_TRUE(a.has_sschluessel());
-    EXPECT_EQ(a.sschluessel().evunummer(), "777");
+    const struct {
+        int eigene_zeile;
+        bool gefunden;
+    } faelle[] = {{-1, true}, {7, true}, {12, false}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.eigene_zeile);
+        CStoerung ausser;
+        ausser.setze_schluessel(schluessel("N1"));
+        ausser.setze_iddatenbank(fall.eigene_zeile);
+        dienste().antworte("gib_vorhandene_stoerung", antwort);
+        std::unique_ptr<CStoerung> s(f.gib_vorhandene_stoerung(CQString("S1"), netz("N1", 1), &ausser));
+        a = dienste().letzte_anfrage<o2_zevav::MGibVorhStoerAnfrage>("gib_vorhandene_stoerung");
+        EXPECT_FALSE(a.has_sschluessel());
+        ASSERT_EQ(s != nullptr, fall.gefunden);
+        if (!s) continue;
+        EXPECT_EQ(s->gib_o(), "S1");
+        EXPECT_EQ(s->gib_iddatenbank(), 12);
+    }
 }
 
 TEST_F(DatenFassade, XmlImport)

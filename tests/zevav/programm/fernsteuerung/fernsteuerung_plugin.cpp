@@ -15,6 +15,7 @@
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGenericPlugin>
 #include <QGroupBox>
@@ -40,6 +41,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <QWizard>
+
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -190,6 +194,18 @@ private:
             *fehlertext = QStringLiteral("kein Fenster '%1'").arg(b.value(QStringLiteral("fenster")).toString());
             return nullptr;
         }
+        // Or the first widget of a class inside a widget of another class ("klasse", "in_klasse").
+        const QByteArray in = b.value(QStringLiteral("in_klasse")).toString().toLatin1();
+        if (name.isEmpty() && knopf.isEmpty() && !klasse.isEmpty()) {
+            for (QWidget* f : fenster)
+                for (QWidget* k : f->findChildren<QWidget*>()) {
+                    if (!k->inherits(klasse.constData()) || !k->isVisible()) continue;
+                    for (QWidget* w = k->parentWidget(); w; w = w->parentWidget())
+                        if (in.isEmpty() || w->inherits(in.constData())) return k;
+                }
+            *fehlertext = QStringLiteral("kein %1 in %2").arg(QString::fromLatin1(klasse), QString::fromLatin1(in));
+            return nullptr;
+        }
         for (QWidget* f : fenster) {
             if (!name.isEmpty() && f->objectName() == name) return f;
             const QList<QWidget*> kinder = f->findChildren<QWidget*>();
@@ -225,6 +241,16 @@ private:
             return gut({{QStringLiteral("meldungen"), QJsonArray::fromStringList(fmeldungen)},
                         {QStringLiteral("fenster"), QJsonArray::fromStringList(ffenster)}});
         if (befehl == QLatin1String("menue")) return menue(b);
+        if (befehl == QLatin1String("menues")) return menues();
+        if (befehl == QLatin1String("dateiwahl")) return dateiwahl(b);
+        if (befehl == QLatin1String("verwirf")) {
+            // The modal dialog in front closes as with "Abbrechen".
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return gut({{QStringLiteral("da"), false}});
+            const QString klasse = klassenname(dialog);
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+            return gut({{QStringLiteral("da"), true}, {QStringLiteral("klasse"), klasse}});
+        }
         if (befehl == QLatin1String("box")) return box(b);
         if (befehl == QLatin1String("bild")) return bild(b);
         if (befehl == QLatin1String("elemente")) {
@@ -276,6 +302,16 @@ private:
                 }
             QTimer::singleShot(0, fenster, &QWidget::close);
             return gut();
+        }
+        if (befehl == QLatin1String("assistent")) {
+            // A wizard's "Weiter" or "Fertigstellen", as their buttons do.
+            auto* assistent = qobject_cast<QWizard*>(w);
+            if (!assistent) return fehler(QStringLiteral("'%1' ist kein Assistent").arg(w->objectName()));
+            const bool fertig = b.value(QStringLiteral("schritt")).toString() == QLatin1String("fertig");
+            QAbstractButton* knopf = assistent->button(fertig ? QWizard::FinishButton : QWizard::NextButton);
+            if (!knopf->isEnabled()) return fehler(QStringLiteral("'%1' ist gesperrt").arg(ohne_kuerzel(knopf->text())));
+            QTimer::singleShot(0, knopf, &QAbstractButton::click);
+            return gut({{QStringLiteral("seite"), assistent->currentId()}});
         }
         if (befehl == QLatin1String("reiter")) {
             auto* reiter = qobject_cast<QTabWidget*>(w);
@@ -461,11 +497,19 @@ private:
         for (int i = 0; i < pfad.size(); ++i) {
             QAction* treffer = nullptr;
             QStringList da;
+            // An entry with "/" in its text ("Netze FNN/ZEL Format") takes the following parts along.
+            int bis = i;
             for (QAction* a : aktionen) {
                 if (a->isSeparator()) continue;
                 da << ohne_kuerzel(a->text());
-                if (ohne_kuerzel(a->text()) == pfad[i] && (a->isVisible() || treffer == nullptr)) treffer = a;
+                for (int k = i; k < pfad.size(); ++k)
+                    if (ohne_kuerzel(a->text()) == pfad.mid(i, k - i + 1).join(QLatin1Char('/')) &&
+                        (a->isVisible() || treffer == nullptr)) {
+                        treffer = a;
+                        bis = k;
+                    }
             }
+            i = bis;
             if (!treffer)
                 return fehler(QStringLiteral("kein Menüeintrag '%1' in [%2]").arg(pfad[i], da.join(QLatin1String("|"))));
             if (i + 1 < pfad.size()) {
@@ -479,6 +523,49 @@ private:
             QTimer::singleShot(0, treffer, &QAction::trigger);
         }
         return gut();
+    }
+
+    // The menu bar as "Menü/Eintrag" lines, to find a command's path.
+    static QJsonObject menues()
+    {
+        QStringList zeilen;
+        std::function<void(QMenu*, const QString&)> gehe = [&](QMenu* m, const QString& vor) {
+            emit m->aboutToShow();
+            for (QAction* a : m->actions()) {
+                if (a->isSeparator()) continue;
+                const QString pfad = vor + QLatin1Char('/') + ohne_kuerzel(a->text());
+                zeilen << pfad + (a->isEnabled() ? QString() : QStringLiteral(" (gesperrt)"));
+                if (a->menu()) gehe(a->menu(), pfad);
+            }
+        };
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* haupt = qobject_cast<QMainWindow*>(w); haupt && haupt->isVisible())
+                if (auto* leiste = qobject_cast<QMenuBar*>(haupt->menuWidget()))
+                    for (QAction* a : leiste->actions())
+                        if (a->menu()) gehe(a->menu(), ohne_kuerzel(a->text()));
+        return gut({{QStringLiteral("eintraege"), QJsonArray::fromStringList(zeilen)}});
+    }
+
+    // The file dialog in front takes the file and closes as with "Öffnen"/"Speichern".
+    static QJsonObject dateiwahl(const QJsonObject& b)
+    {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* w : oberste_fenster())
+            if ((dialog = qobject_cast<QFileDialog*>(w))) break;
+        if (!dialog) return fehler(QStringLiteral("kein Dateidialog"));
+        const QString datei = b.value(QStringLiteral("datei")).toString();
+        const QString titel = dialog->windowTitle();
+        QPointer<QFileDialog> ziel(dialog);
+        QTimer::singleShot(0, dialog, [ziel, datei] {
+            if (!ziel) return;
+            // As typed: the full path in the name field, then "Öffnen".
+            if (auto* feld = ziel->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                feld->setText(datei);
+            else
+                ziel->selectFile(datei);
+            QMetaObject::invokeMethod(ziel, "accept");
+        });
+        return gut({{QStringLiteral("titel"), titel}});
     }
 
     // The message box in front, or a click on one of its buttons.
