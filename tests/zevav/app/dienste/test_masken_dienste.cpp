@@ -242,6 +242,7 @@ TEST_F(MaskenAusListen, MaskeOeffnetDieMarkiertenZeilenHoechstensDieEingestellte
     ASSERT_GE(tabelle->rowCount(), 2);
     auto* knopf = fenster->findChild<QPushButton*>(QStringLiteral("fmaskeButton"));
     ASSERT_TRUE(knopf);
+    EXPECT_TRUE(knopf->isVisible());
 
     masken().setze_wert(1);
     tabelle->waehle_bereich(0, 0, 1, 0);
@@ -319,9 +320,26 @@ TEST_F(MaskenAusListen, AuswertungOhneDatensaetzeBietetKeineMaske)
     tabelle->setItem(0, 0, new QTableWidgetItem(QStringLiteral("S-001")));
     tabelle->setItem(1, 0, new QTableWidgetItem(QStringLiteral("S-002")));
     zeige(fenster);
+    auto* knopf = fenster->findChild<QPushButton*>(QStringLiteral("fmaskeButton"));
+    ASSERT_TRUE(knopf);
+    EXPECT_FALSE(knopf->isVisible());
     emit tabelle->cellDoubleClicked(0, 0);
     tabelle->waehle_bereich(0, 0, 1, 0);
     fenster->fmaskebutton_clicked();
+    // No context menu either (a shown one would be closed and counted).
+    int menues = 0;
+    QTimer zu;
+    zu.setInterval(20);
+    QObject::connect(&zu, &QTimer::timeout, [&] {
+        if (QWidget* menue = QApplication::activePopupWidget()) {
+            ++menues;
+            menue->close();
+        }
+    });
+    zu.start();
+    fenster->table_RMouseclicked(0, 0, 2, QPoint());
+    zu.stop();
+    EXPECT_EQ(menues, 0);
     EXPECT_TRUE(formen().isEmpty());
 }
 
