@@ -1,8 +1,8 @@
 // Records open from the lists into their form, with the program's services
-// and the faults in memory as a client holds them: the fault-list
-// evaluation's rows (double click, "Maske" button and context menu, at most
-// "/Privat/Anzahl_Masken"), the fault list window of the File menu, and an
-// evaluation whose rows are no records.
+// and the faults in memory as a client holds them: the rows of the File
+// menu's configurable fault list (double click, "Maske" button and context
+// menu, at most "/Privat/Anzahl_Masken"), the fault list window of the File
+// menu, and an evaluation whose rows are no records.
 #include "tests/support/formpruefung.h"
 #include "tests/users/db/bv_testdatenbank.h"
 #include "tests/zevav/app/dienste/dienste_testhilfen.h"
@@ -146,14 +146,16 @@ protected:
             if (qobject_cast<CStoerungserfassungWidgetImpl*>(w->widget())) delete w;
     }
 
-    // The fault list as the menu starts it, computed as by the server: the
-    // request of the window's evaluation is answered by a second evaluation
-    // over the faults, and the answer fills the window's table.
+    // The configurable fault list of the File menu, computed as by the
+    // server: the request of the window's evaluation is answered by a second
+    // evaluation over the faults, and the answer fills the window's table.
     CBasisAuswertungPresentation* stoeliste_fenster()
     {
-        if (!starte_stoerungsliste(CAuswertStoeliste::gib_konf_stoerungsliste(), 1, false, true, false))
-            return nullptr;
+        if (!fmodul->fakt_Stoeliste) return nullptr;
+        fmodul->fakt_Stoeliste->trigger();
         auto* control = fhaupt->findChild<CBasisAuswertungControl*>();
+        // Its own run reaches no server here: it ends first.
+        if (control) QTest::qWaitFor([control] { return !control->gib_thread(); }, 10000);
         auto* liste = control ? qobject_cast<CAuswertStoeliste*>(control->gib_auswertung()) : nullptr;
         auto* fenster = control ? qobject_cast<CBasisAuswertungPresentation*>(control->gib_presentation()) : nullptr;
         if (!liste || !fenster) return nullptr;
