@@ -181,8 +181,9 @@ const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
         {QStringLiteral("7 Export CSV und xlsx"),
-         QStringLiteral("hängt an der Auswertung (Schritt 6); die DISQUAL-Tabelle kopiert nur in die Zwischenablage, "
-                        "die Export-Befehle hat die Ergebnistabelle von Auswertung/Auswertungen")},
+         QStringLiteral("nicht geschrieben: die DISQUAL-Tabelle kopiert nur in die Zwischenablage; CSV und xlsx schreibt "
+                        "das Ergebnisfenster von Auswertung/Auswertungen, und eine Auswertung mit SAIDI/SAIFI dort "
+                        "treibt der Test noch nicht")},
     };
     return liste;
 }
@@ -769,6 +770,7 @@ protected:
              QDateTime::fromString(SJahresdaten::beginn, QStringLiteral("dd.MM.yyyy hh:mm")).toString(Qt::ISODateWithMs)},
             {QStringLiteral("Fehlerort"), SJahresdaten::fehlerort_text},
             {QStringLiteral("VU J/N"), QStringLiteral("J")},
+            {QStringLiteral("Status"), QStringLiteral("ok")},
         };
         for (const auto& [kopf, wert] : erwartet)
             if (zelle(z, kopf) != wert) return QStringLiteral("Störungsliste: %1 = '%2' statt '%3': %4").arg(kopf, zelle(z, kopf), wert, gesamt);
