@@ -58,7 +58,8 @@ struct SJahresdaten {
     static inline const QString spannungsgruppe = QStringLiteral("20 kV  (2)");  // voltage group code 2
     static inline const QString netznummer = QStringLiteral("00001");
     static inline const QString netzname = QStringLiteral("Jahresnetz 20 kV");
-    static constexpr int netzkunden = 10000;  // "Anzahl Letztverbraucher", the customers total of the indices
+    static constexpr int netzkunden = 10000;
+    static inline const QString scheinleistung = QStringLiteral("40");  // MVA  // "Anzahl Letztverbraucher", the customers total of the indices
     static inline const QString stoerungsnummer = QStringLiteral("00001");
     static inline const QString beginn = QStringLiteral("14.03.2025 08:00");
     static inline const QString datum_im_baum = QStringLiteral("2025-03-14");  // the fault's row in the fault tree
@@ -66,16 +67,32 @@ struct SJahresdaten {
     static inline const QString fehlerort_code = QStringLiteral("030");
     static inline const QString fehlerort_text = QStringLiteral("Kabel");
     static constexpr int monat = 3;
+    // The entry page's menus, with the codes of the exchange file.
+    static inline const std::pair<QString, QString> eintritt[] = {
+        {QStringLiteral("netzartAuswahl"), QStringLiteral("Kabelnetz (über 90 % der Stromkreislänge Kabel)  (3)")},
+        {QStringLiteral("fsternpktAuswahl"), QStringLiteral("Kompensiert (Erdschlusslöschung)  (2)")},
+        {QStringLiteral("feserfAuswahl"), QStringLiteral("Keine Erfassung  (1)")},
+        {QStringLiteral("fstoeranlassAuswahl"), QStringLiteral("Sturm  (12)")},
+        {QStringLiteral("fstoerauswirkBAuswahl"), QStringLiteral("Schutz, erfolglose KU, erfolgreiche automatische Einschaltung, mit VU  (33)")},
+        {QStringLiteral("ffehlerartCAuswahl"), QStringLiteral("Erdschluss mit Folgefehler  (12)")},
+        {QStringLiteral("fversorgunsuntREAuswahl"), QStringLiteral("Mit Versorgungsunterbrechung  (1)")},
+        {QStringLiteral("fHGAuswahl"), QStringLiteral("Keine Höhere Gewalt  (0)")},
+    };
     // Two stages over distinct groups of customers, one after the other.
     struct SStufe {
         QString beginn, ende;
         int kunden;
         int minuten;
+        QString leistung;  // interrupted rated apparent power, MVA
     };
     static inline const SStufe stufen[] = {
-        {QStringLiteral("14.03.2025 08:00"), QStringLiteral("14.03.2025 08:45"), 1200, 45},
-        {QStringLiteral("14.03.2025 08:00"), QStringLiteral("14.03.2025 09:30"), 300, 90},
+        {QStringLiteral("14.03.2025 08:00"), QStringLiteral("14.03.2025 08:45"), 1200, 45, QStringLiteral("6.000")},
+        {QStringLiteral("14.03.2025 08:00"), QStringLiteral("14.03.2025 09:30"), 300, 90, QStringLiteral("2.000")},
     };
+    // The fault location: single outage, 1:30 h, no damage.
+    static inline const QString ausfallart = QStringLiteral("Einfachausfall  (1)");
+    static inline const QString ausfalldauer = QStringLiteral("1:30");
+    static inline const QString schaeden = QStringLiteral("Nein");
 };
 // The same network and fault as records of the exchange files, with the
 // figures a file carries beyond the form's (powers, causes).
@@ -163,13 +180,10 @@ std::pair<QByteArray, QByteArray> austauschdateien()
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
-        {QStringLiteral("6 Auswertung DISQUAL SAIDI SAIFI"),
-         QStringLiteral("die im Formular angelegte Störung hat den Prüfstatus Fehler (Störungsanlass, Auswirkung und "
-                        "Fehlerart trägt Schritt 3 noch nicht ein), und DISQUAL lässt fehlerhafte Störungen aus: "
-                        "die Tabelle bleibt leer")},
         {QStringLiteral("7 Export CSV und xlsx"),
-         QStringLiteral("hängt an der Auswertung (Schritt 6); die DISQUAL-Tabelle kopiert nur in die Zwischenablage, "
-                        "die Export-Befehle hat die Ergebnistabelle von Auswertung/Auswertungen")},
+         QStringLiteral("nicht geschrieben: die DISQUAL-Tabelle kopiert nur in die Zwischenablage; CSV und xlsx schreibt "
+                        "das Ergebnisfenster von Auswertung/Auswertungen, und eine Auswertung mit SAIDI/SAIFI dort "
+                        "treibt der Test noch nicht")},
     };
     return liste;
 }
@@ -411,6 +425,14 @@ protected:
         if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("vNANk"), QString::number(SJahresdaten::netzkunden)); !f.isEmpty())
             return f;
         if (QString f = bild(QStringLiteral("06_netz_jahresdaten")); !f.isEmpty()) return f;
+        // Medium voltage: the installed rated apparent power of the network transformers.
+        if (QString f = muss(QStringLiteral("reiter"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("vex2")},
+                                                        {QStringLiteral("text"), QStringLiteral("Transformatoren")}});
+            !f.isEmpty())
+            return f;
+        if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("vNTrBNE"), SJahresdaten::scheinleistung); !f.isEmpty())
+            return f;
+        if (QString f = bild(QStringLiteral("06b_netz_transformatoren")); !f.isEmpty()) return f;
         if (QString f = schreibberechtigung(false); !f.isEmpty()) return f;
         if (QString f = schliesse_formular(netzform()); !f.isEmpty()) return f;
 
@@ -556,10 +578,26 @@ protected:
 
         // Begin of the fault and its fault location.
         if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("ftimeEdit2"), SJahresdaten::beginn); !f.isEmpty()) return f;
+        // Cause, effect, kind of fault, interruption and force majeure from their menus.
+        for (const auto& [feld, eintrag] : SJahresdaten::eintritt) {
+            if (QString f = muss(QStringLiteral("kurzmenue"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), feld},
+                                                               {QStringLiteral("pfad"), eintrag}});
+                !f.isEmpty())
+                return f;
+        }
+        if (QString f = bild(QStringLiteral("10_stoerungseintritt")); !f.isEmpty()) return f;
         if (QString f = reiter_der_stoerung(QStringLiteral("Fehlerorte und Störungsverlauf")); !f.isEmpty()) return f;
         if (QString f = muss(QStringLiteral("kurzmenue"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("ffehlerortAuswahl")},
                                                            {QStringLiteral("pfad"), SJahresdaten::fehlerort}});
             !f.isEmpty())
+            return f;
+        if (QString f = muss(QStringLiteral("kurzmenue"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fausfallartAuswahl")},
+                                                           {QStringLiteral("pfad"), SJahresdaten::ausfallart}});
+            !f.isEmpty())
+            return f;
+        if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fausdauerEdit"), SJahresdaten::ausfalldauer); !f.isEmpty())
+            return f;
+        if (QString f = im_hauptfenster(QStringLiteral("waehle"), QStringLiteral("fschaedencheckBox"), SJahresdaten::schaeden); !f.isEmpty())
             return f;
         if (QString f = bild(QStringLiteral("10_fehlerort")); !f.isEmpty()) return f;
 
@@ -575,6 +613,7 @@ protected:
                 {QStringLiteral("fbeginDatumEdit2"), stufe.beginn},
                 {QStringLiteral("fendeDatumEdit2"), stufe.ende},
                 {QStringLiteral("funtrNKlineEdit"), QString::number(stufe.kunden)},
+                {QStringLiteral("funtrSrLineEdit"), stufe.leistung},
             };
             for (const auto& [feld, wert] : felder) {
                 if (QString f = muss(QStringLiteral("setze_text"), {{QStringLiteral("fenster"), einzel}, {QStringLiteral("name"), feld}, {QStringLiteral("text"), wert}});
@@ -592,9 +631,36 @@ protected:
         if (liste.value(QStringLiteral("zeilen")).toArray().size() != 2)
             return QStringLiteral("Versorgungsstufen: %1").arg(QString::fromUtf8(QJsonDocument(liste).toJson(QJsonDocument::Compact)));
 
+        // The check report is empty: no rule fails, the fault is saved with status ok.
+        if (QString f = pruefbericht_leer(); !f.isEmpty()) return f;
         // Saved through the server by clearing the write permission.
         if (QString f = schreibberechtigung(false, QStringLiteral("fschreibberCheck")); !f.isEmpty()) return f;
         return bild(QStringLiteral("13_stoerung_gespeichert"));
+    }
+
+    // "Prüfbericht" of the fault form opens a report only when a rule fails.
+    QString pruefbericht_leer()
+    {
+        if (QString f = im_hauptfenster(QStringLiteral("klicke"), QStringLiteral("fpruefButton")); !f.isEmpty()) return f;
+        const QJsonObject a = fklient.warte(
+            {{QStringLiteral("befehl"), QStringLiteral("fenster")}},
+            [](const QJsonObject& a) {
+                for (const QJsonValue& f : a.value(QStringLiteral("fenster")).toArray())
+                    if (f.toObject().value(QStringLiteral("name")).toString() == QLatin1String("Bericht")) return true;
+                return false;
+            },
+            3000);
+        for (const QJsonValue& f : a.value(QStringLiteral("fenster")).toArray()) {
+            if (f.toObject().value(QStringLiteral("name")).toString() != QLatin1String("Bericht")) continue;
+            const QString text = befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), QStringLiteral("Bericht")},
+                                                                {QStringLiteral("klasse"), QStringLiteral("QTextBrowser")}})
+                                     .value(QStringLiteral("text"))
+                                     .toString();
+            bild(QStringLiteral("12b_pruefbericht"));
+            muss(QStringLiteral("schliesse"), {{QStringLiteral("fenster"), QStringLiteral("Bericht")}, {QStringLiteral("klasse"), QStringLiteral("QTextBrowser")}});
+            return QStringLiteral("Prüfbericht der Störung: %1").arg(text);
+        }
+        return QString();
     }
 
     // One entry of the settings (Datei/Eigenschaften) on its page, confirmed with "Ok".
@@ -704,6 +770,7 @@ protected:
              QDateTime::fromString(SJahresdaten::beginn, QStringLiteral("dd.MM.yyyy hh:mm")).toString(Qt::ISODateWithMs)},
             {QStringLiteral("Fehlerort"), SJahresdaten::fehlerort_text},
             {QStringLiteral("VU J/N"), QStringLiteral("J")},
+            {QStringLiteral("Status"), QStringLiteral("ok")},
         };
         for (const auto& [kopf, wert] : erwartet)
             if (zelle(z, kopf) != wert) return QStringLiteral("Störungsliste: %1 = '%2' statt '%3': %4").arg(kopf, zelle(z, kopf), wert, gesamt);
@@ -792,8 +859,12 @@ protected:
         if (QString f = bild(QStringLiteral("63_disqual_ergebnis")); !f.isEmpty()) return f;
         const QStringList z = netzzeile(ergebnis);
         if (z.isEmpty())
-            return QStringLiteral("keine Zeile für Netz %1 im Jahr %2: %3")
-                .arg(QLatin1String(J::netznummer), jahr, QString::fromUtf8(QJsonDocument(ergebnis).toJson(QJsonDocument::Compact)));
+            return QStringLiteral("keine Zeile für Netz %1 im Jahr %2: %3 (%5, %6 bis %7); Meldungen: %4")
+                .arg(QLatin1String(J::netznummer), jahr, QString::fromUtf8(QJsonDocument(ergebnis).toJson(QJsonDocument::Compact)),
+                     befehl(QStringLiteral("protokoll")).value(QStringLiteral("meldungen")).toVariant().toStringList().join(QLatin1String(" | ")),
+                     lies_text({{QStringLiteral("fenster"), HAUPT}}, QStringLiteral("fschemaTextField")),
+                     lies_text({{QStringLiteral("fenster"), HAUPT}}, QStringLiteral("fvonDatumTextField")),
+                     lies_text({{QStringLiteral("fenster"), HAUPT}}, QStringLiteral("fbisDatumTextField")));
         // Shown with 4, 2 and 2 decimals in the German form.
         const auto zahl = [](QString text) { return text.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
         const struct {
