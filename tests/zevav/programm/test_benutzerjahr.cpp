@@ -770,10 +770,12 @@ protected:
              QDateTime::fromString(SJahresdaten::beginn, QStringLiteral("dd.MM.yyyy hh:mm")).toString(Qt::ISODateWithMs)},
             {QStringLiteral("Fehlerort"), SJahresdaten::fehlerort_text},
             {QStringLiteral("VU J/N"), QStringLiteral("J")},
-            {QStringLiteral("Status"), QStringLiteral("ok")},
         };
         for (const auto& [kopf, wert] : erwartet)
             if (zelle(z, kopf) != wert) return QStringLiteral("Störungsliste: %1 = '%2' statt '%3': %4").arg(kopf, zelle(z, kopf), wert, gesamt);
+        // Checked without an error; "formal ok" while the fault is not marked completed.
+        if (const QString st = zelle(z, QStringLiteral("Status")); st != QLatin1String("ok") && st != QLatin1String("formal ok"))
+            return QStringLiteral("Störungsliste: Status = '%1' statt 'ok' oder 'formal ok': %2").arg(st, gesamt);
         return QString();
     }
     // DISQUAL through its wizard for the operator and year of the network: with
