@@ -85,7 +85,13 @@ protected:
     {
         p.setProcessEnvironment(u);
         p.setWorkingDirectory(ordner);
+#if defined(__SANITIZE_ADDRESS__)
+        // stdbuf preloads its library before the sanitizer's runtime, which
+        // the sanitizer refuses; the programs flush their lines themselves.
+        const QString stdbuf;
+#else
         const QString stdbuf = QStandardPaths::findExecutable(QStringLiteral("stdbuf"));
+#endif
         if (stdbuf.isEmpty())
             p.start(programm, argumente);
         else
