@@ -884,7 +884,7 @@ protected:
         fdisqual_zeile = z;
         return {};
     }
-    // "Auswertung/Auswertungen": the result window's table of the year, then
+    // "Auswertung/Auswertungen", DISQUAL of the year: the result window's table, then
     // its CSV and Excel buttons; both files read back match the window.
     QString export_csv_xlsx()
     {
@@ -902,15 +902,26 @@ protected:
         if (QString f = bild(QStringLiteral("70_auswertung")); !f.isEmpty()) return f;
         QJsonObject frage = knopf(QStringLiteral("ftabelle"));
         frage.insert(QStringLiteral("befehl"), QStringLiteral("tabelle"));
+        // The first evaluation offered runs at once; the combo is free once its table is there.
+        fklient.warte(frage, [](const QJsonObject& t) { return !t.value(QStringLiteral("zeilen")).toArray().isEmpty(); }, 30000);
+        {
+            QJsonObject a = knopf(QStringLiteral("fauswertungCombo"));
+            a.insert(QStringLiteral("befehl"), QStringLiteral("waehle"));
+            a.insert(QStringLiteral("text"), QStringLiteral("Disqual"));
+            const QJsonObject gewaehlt =
+                fklient.warte(a, [](const QJsonObject& r) { return r.value(QStringLiteral("ok")).toBool(); }, 20000);
+            if (!gewaehlt.value(QStringLiteral("ok")).toBool()) return QStringLiteral("Auswertung Disqual: ") + fehler_von(gewaehlt);
+        }
+        // The DISQUAL evaluation: the year's one network in its voltage group, 20 kV.
         const auto netzzeile = [](const QJsonObject& t) {
+            if (!t.value(QStringLiteral("koepfe")).toVariant().toStringList().contains(QLatin1String("Qu [min/a]"))) return QStringList();
             for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray()) {
                 const QStringList zeile = z.toVariant().toStringList();
-                // The network evaluation: the year's one network in its voltage group, 20 kV.
-                if (zeile.size() >= 2 && zeile[0].trimmed() == QLatin1String("20") && zeile[1] == QLatin1String("1")) return zeile;
+                if (zeile.size() == 5 && zeile[0].trimmed() == QLatin1String("20") && zeile[1] == QLatin1String("1")) return zeile;
             }
             return QStringList();
         };
-        QJsonObject tabelle = fklient.warte(frage, [&](const QJsonObject& t) { return !netzzeile(t).isEmpty(); }, 5000);
+        QJsonObject tabelle = fklient.warte(frage, [&](const QJsonObject& t) { return !netzzeile(t).isEmpty(); }, 3000);
         if (netzzeile(tabelle).isEmpty()) {
             if (QString f = muss(QStringLiteral("klicke"), knopf(QStringLiteral("frefreshButton"))); !f.isEmpty()) return f;
             tabelle = fklient.warte(frage, [&](const QJsonObject& t) { return !netzzeile(t).isEmpty(); }, 30000);
@@ -922,6 +933,16 @@ protected:
                 .arg(QString::fromUtf8(QJsonDocument(tabelle).toJson(QJsonDocument::Compact)),
                      lies_text({{QStringLiteral("fenster"), HAUPT}}, QStringLiteral("fauswertungCombo")));
         const QStringList koepfe = tabelle.value(QStringLiteral("koepfe")).toVariant().toStringList();
+        // Medium voltage goes by power here (method b): the interrupted rated
+        // apparent power over the installed, 40 MVA.
+        //   Qu = (6 x 45 + 2 x 90) / 40 = 11.25 min/a, Hu = (6 + 2) / 40 = 0.2 /a, Tu = Qu / Hu = 56.25 min
+        using J = SAustausch;
+        const double qu = (J::scheinleistung1 * J::minuten1 + J::scheinleistung2 * J::minuten2) / J::scheinleistung;
+        const double hu = (J::scheinleistung1 + J::scheinleistung2) / J::scheinleistung;
+        const double soll[] = {qu / hu, hu, qu};
+        for (int k = 0; k < 3; ++k)
+            if (std::fabs(fensterzeile[k + 2].toDouble() - soll[k]) > 1e-4)
+                return QStringLiteral("Disqual %1 = %2 statt %3").arg(koepfe.value(k + 2), fensterzeile[k + 2]).arg(soll[k]);
 
         // CSV through the button and its file dialog.
         const QString csvdatei = fverz.qpfad(QStringLiteral("jahr_auswertung.csv"));
