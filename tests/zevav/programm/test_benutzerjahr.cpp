@@ -5,6 +5,7 @@
 // missing thing seen; ORVESTA_JAHR_ALLE=1 runs them as well.
 #include "tests/support/testhilfen.h"
 #include "tests/zevav/programm/fernsteuerung/fernsteuerung_klient.h"
+#include "foundation/shell/cqexceldatei.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cmath>
 #include <functional>
@@ -180,10 +182,6 @@ std::pair<QByteArray, QByteArray> austauschdateien()
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
-        {QStringLiteral("7 Export CSV und xlsx"),
-         QStringLiteral("nicht geschrieben: die DISQUAL-Tabelle kopiert nur in die Zwischenablage; CSV und xlsx schreibt "
-                        "das Ergebnisfenster von Auswertung/Auswertungen, und eine Auswertung mit SAIDI/SAIFI dort "
-                        "treibt der Test noch nicht")},
     };
     return liste;
 }
@@ -886,7 +884,162 @@ protected:
         fdisqual_zeile = z;
         return {};
     }
-    QString export_csv_xlsx() { return QStringLiteral("nicht geschrieben"); }
+    // "Auswertung/Auswertungen", DISQUAL of the year: the result window's table, then
+    // its CSV and Excel buttons; both files read back match the window.
+    QString export_csv_xlsx()
+    {
+        befehl(QStringLiteral("verwirf"));
+        if (QString f = muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Auswertung/Auswertungen")}}); !f.isEmpty())
+            return f;
+        const auto knopf = [](const QString& name) { return QJsonObject{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), name}}; };
+        if (QString f = warte_auf_element(knopf(QStringLiteral("fcsvButton"))); !f.isEmpty()) return f;
+        const QString jahr = QString::number(SJahresdaten::jahr);
+        {
+            QJsonObject j = knopf(QStringLiteral("fjahrCombo"));
+            j.insert(QStringLiteral("text"), jahr);
+            befehl(QStringLiteral("waehle"), j);
+        }
+        if (QString f = bild(QStringLiteral("70_auswertung")); !f.isEmpty()) return f;
+        QJsonObject frage = knopf(QStringLiteral("ftabelle"));
+        frage.insert(QStringLiteral("befehl"), QStringLiteral("tabelle"));
+        // The first evaluation offered runs at once; the combo is free once its table is there.
+        fklient.warte(frage, [](const QJsonObject& t) { return !t.value(QStringLiteral("zeilen")).toArray().isEmpty(); }, 30000);
+        {
+            QJsonObject a = knopf(QStringLiteral("fauswertungCombo"));
+            a.insert(QStringLiteral("befehl"), QStringLiteral("waehle"));
+            a.insert(QStringLiteral("text"), QStringLiteral("Disqual"));
+            const QJsonObject gewaehlt =
+                fklient.warte(a, [](const QJsonObject& r) { return r.value(QStringLiteral("ok")).toBool(); }, 20000);
+            if (!gewaehlt.value(QStringLiteral("ok")).toBool()) return QStringLiteral("Auswertung Disqual: ") + fehler_von(gewaehlt);
+        }
+        // The DISQUAL evaluation: the year's one network in its voltage group, 20 kV.
+        const auto netzzeile = [](const QJsonObject& t) {
+            if (!t.value(QStringLiteral("koepfe")).toVariant().toStringList().contains(QLatin1String("Qu [min/a]"))) return QStringList();
+            for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray()) {
+                const QStringList zeile = z.toVariant().toStringList();
+                if (zeile.size() == 5 && zeile[0].trimmed() == QLatin1String("20") && zeile[1] == QLatin1String("1")) return zeile;
+            }
+            return QStringList();
+        };
+        QJsonObject tabelle = fklient.warte(frage, [&](const QJsonObject& t) { return !netzzeile(t).isEmpty(); }, 3000);
+        if (netzzeile(tabelle).isEmpty()) {
+            if (QString f = muss(QStringLiteral("klicke"), knopf(QStringLiteral("frefreshButton"))); !f.isEmpty()) return f;
+            tabelle = fklient.warte(frage, [&](const QJsonObject& t) { return !netzzeile(t).isEmpty(); }, 30000);
+        }
+        if (QString f = bild(QStringLiteral("71_auswertung_ergebnis")); !f.isEmpty()) return f;
+        const QStringList fensterzeile = netzzeile(tabelle);
+        if (fensterzeile.isEmpty())
+            return QStringLiteral("keine Zeile des Netzes im Ergebnisfenster: %1; Auswertung '%2'")
+                .arg(QString::fromUtf8(QJsonDocument(tabelle).toJson(QJsonDocument::Compact)),
+                     lies_text({{QStringLiteral("fenster"), HAUPT}}, QStringLiteral("fauswertungCombo")));
+        const QStringList koepfe = tabelle.value(QStringLiteral("koepfe")).toVariant().toStringList();
+        // Medium voltage goes by power here (method b): the interrupted rated
+        // apparent power over the installed, 40 MVA.
+        //   Qu = (6 x 45 + 2 x 90) / 40 = 11.25 min/a, Hu = (6 + 2) / 40 = 0.2 /a, Tu = Qu / Hu = 56.25 min
+        using J = SAustausch;
+        const double qu = (J::scheinleistung1 * J::minuten1 + J::scheinleistung2 * J::minuten2) / J::scheinleistung;
+        const double hu = (J::scheinleistung1 + J::scheinleistung2) / J::scheinleistung;
+        const double soll[] = {qu / hu, hu, qu};
+        for (int k = 0; k < 3; ++k)
+            if (std::fabs(fensterzeile[k + 2].toDouble() - soll[k]) > 1e-4)
+                return QStringLiteral("Disqual %1 = %2 statt %3").arg(koepfe.value(k + 2), fensterzeile[k + 2]).arg(soll[k]);
+
+        // CSV through the button and its file dialog.
+        const QString csvdatei = fverz.qpfad(QStringLiteral("jahr_auswertung.csv"));
+        if (QString f = muss(QStringLiteral("klicke"), knopf(QStringLiteral("fcsvButton"))); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(QStringLiteral("QFileDialog"), 20000); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("72_csv_dateiwahl")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("dateiwahl"), {{QStringLiteral("datei"), csvdatei}}); !f.isEmpty()) return f;
+        if (!warte_auf_datei(csvdatei)) return QStringLiteral("CSV-Datei %1 nicht geschrieben; %2").arg(csvdatei, ohne_meldung(QStringLiteral("CSV"), 0));
+        QFile csv(csvdatei);
+        if (!csv.open(QIODevice::ReadOnly)) return QStringLiteral("CSV-Datei nicht lesbar");
+        QList<QStringList> csvzeilen;
+        for (const QString& z : QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            csvzeilen << z.trimmed().split(QLatin1Char(';'));
+        for (const QStringList& zeile : {koepfe, fensterzeile})
+            if (QString f = vergleiche_zeile(QStringLiteral("CSV"), csvzeilen, zeile); !f.isEmpty()) return f;
+
+        // xlsx through the button, the Excel dialog and its file dialog.
+        const QString xlsxdatei = fverz.qpfad(QStringLiteral("jahr_auswertung.xlsx"));
+        if (QString f = muss(QStringLiteral("klicke"), knopf(QStringLiteral("fexcelButton"))); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(QStringLiteral("CExcelDialog"), 20000); !f.isEmpty()) return f;
+        const QJsonObject dialog{{QStringLiteral("fenster"), QStringLiteral("CExcelDialog")}};
+        const auto im_dialog = [&dialog](const QString& name) { QJsonObject b = dialog; b.insert(QStringLiteral("name"), name); return b; };
+        if (QString f = muss(QStringLiteral("klicke"), im_dialog(QStringLiteral("pushButtonAendern"))); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(QStringLiteral("QFileDialog"), 20000); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("dateiwahl"), {{QStringLiteral("datei"), xlsxdatei}}); !f.isEmpty()) return f;
+        fklient.warte([&] { QJsonObject b = im_dialog(QStringLiteral("textExcelBook")); b.insert(QStringLiteral("befehl"), QStringLiteral("lies")); return b; }(),
+                      [&xlsxdatei](const QJsonObject& a) { return a.value(QStringLiteral("text")).toString() == xlsxdatei; }, 10000);
+        {
+            QJsonObject b = im_dialog(QStringLiteral("lineExcelLeaf"));
+            b.insert(QStringLiteral("text"), QStringLiteral("Jahr"));
+            if (QString f = muss(QStringLiteral("setze_text"), b); !f.isEmpty()) return f;
+        }
+        if (QString f = muss(QStringLiteral("bild"), {{QStringLiteral("fenster"), QStringLiteral("CExcelDialog")},
+                                                     {QStringLiteral("datei"), bildordner() + QStringLiteral("/73_excel_optionen.png")}});
+            !f.isEmpty())
+            return f;
+        if (QString f = muss(QStringLiteral("klicke"), im_dialog(QStringLiteral("pushButtonOK"))); !f.isEmpty()) return f;
+        if (!warte_auf_datei(xlsxdatei)) return QStringLiteral("xlsx-Datei %1 nicht geschrieben; %2").arg(xlsxdatei, ohne_meldung(QStringLiteral("Excel"), 0));
+        if (QString f = bild(QStringLiteral("74_nach_export")); !f.isEmpty()) return f;
+        std::vector<CQExcelDatei::CBlatt> blaetter;
+        QString fehler;
+        if (!CQExcelDatei::lese_mappe(xlsxdatei, blaetter, fehler)) return QStringLiteral("xlsx nicht lesbar: ") + fehler;
+        QList<QStringList> xlsxzeilen;
+        for (const auto& blatt : blaetter) {
+            std::map<int, QStringList> zeilen;
+            for (const auto& [ort, zelle] : blatt.zellen) {
+                QStringList& z = zeilen[ort.first];
+                while (z.size() < ort.second) z << QString();
+                z[ort.second - 1] = zelle.wert.toString();
+            }
+            for (const auto& [nr, z] : zeilen) xlsxzeilen << z;
+        }
+        for (const QStringList& zeile : {koepfe, fensterzeile})
+            if (QString f = vergleiche_zeile(QStringLiteral("xlsx"), xlsxzeilen, zeile); !f.isEmpty()) return f;
+        return {};
+    }
+
+    // The file is there and not empty within a while.
+    static bool warte_auf_datei(const QString& datei)
+    {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (uhr.elapsed() < 20000) {
+            if (QFileInfo(datei).size() > 0) return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
+    // The exported rows hold the window's row, cell for cell
+    // (numbers compared as numbers, decimal comma or point).
+    static QString vergleiche_zeile(const QString& was, const QList<QStringList>& zeilen, const QStringList& fensterzeile)
+    {
+        const auto zahl = [](QString t, bool* ok) {
+            t = t.trimmed();
+            if (t.contains(QLatin1Char(','))) t = t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+            return t.toDouble(ok);
+        };
+        const auto gleich = [&zahl](const QString& a, const QString& b) {
+            QString x = a.trimmed(), y = b.trimmed();
+            if (x.startsWith(QLatin1Char('"')) && x.endsWith(QLatin1Char('"')) && x.size() > 1) x = x.mid(1, x.size() - 2);
+            if (x == y) return true;
+            bool ok1 = false, ok2 = false;
+            const double u = zahl(x, &ok1), v = zahl(y, &ok2);
+            return ok1 && ok2 && std::fabs(u - v) <= 1e-6 * std::max(1.0, std::fabs(v));
+        };
+        QStringList gesehen;
+        for (const QStringList& z : zeilen) {
+            if (z.size() < fensterzeile.size()) continue;
+            bool alle = true;
+            for (int s = 0; alle && s < fensterzeile.size(); ++s) alle = gleich(z[s], fensterzeile[s]);
+            if (alle) return {};
+            gesehen << z.join(QLatin1Char('|'));
+        }
+        return QStringLiteral("%1 ohne die Zeile des Fensters [%2]; Zeilen: %3")
+            .arg(was, fensterzeile.join(QLatin1Char('|')), gesehen.join(QLatin1String(" // ")));
+    }
     // The network file and the fault file through the import menu, twice: the
     // second import finds both stored and adds nothing. The fault list and
     // the server's database hold each once.
