@@ -27,6 +27,13 @@ class QFocusEvent;
 class QGridLayout;
 class QMenu;
 class QPushButton;
+template <class T>
+class CVariableSteuer;
+
+// "/Privat/Anzahl_Masken": the greatest number of marked rows the mask
+// button opens at once (10 when not set, not a number or 99999999).
+// Registered at start, so that the value of the settings store is read.
+CVariableSteuer<int>& gib_sv_anzahl_masken();
 
 class CBasisAuswertungPresentation : public CWidget {
     Q_OBJECT

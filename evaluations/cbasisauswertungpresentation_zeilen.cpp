@@ -16,29 +16,18 @@
 #include <QCursor>
 #include <QMenu>
 
+CVariableSteuer<int>& gib_sv_anzahl_masken()
+{
+    static auto* variable = new CVariableSteuer<int>("/Privat/Anzahl_Masken", 99999999, CLIENT_ONLY, "");
+    return *variable;
+}
+
 namespace {
 
-// "/Privat/Anzahl_Masken"; 10 when missing, not a number or 99999999.
 int gib_maskenanzahl()
 {
-    const std::string schluessel("/Privat/Anzahl_Masken");
-    CVariableBasis* variable = CVariableBasis::gib_steuervariable(schluessel);
-    long long wert = 0;
-    if (auto* ganz = dynamic_cast<CVariableSteuer<int>*>(variable)) {
-        wert = ganz->gib_wert();
-    } else if (auto* vorzeichenlos = dynamic_cast<CVariableSteuer<unsigned>*>(variable)) {
-        wert = vorzeichenlos->gib_wert();
-    } else if (auto* text = dynamic_cast<CVariableSteuer<std::string>*>(variable)) {
-        bool ok = false;
-        wert = QString::fromStdString(text->gib_wert()).trimmed().toInt(&ok, 10);
-        if (!ok)
-            return 10;
-    } else {
-        return 10;
-    }
-    if (wert == 99999999)
-        return 10;
-    return static_cast<int>(wert);
+    const int wert = gib_sv_anzahl_masken().gib_wert();
+    return wert == 99999999 ? 10 : wert;
 }
 
 }  // namespace

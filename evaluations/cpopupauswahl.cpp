@@ -2,6 +2,7 @@
 
 #include "foundation/shell/cqmenu.h"
 #include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/ccolor.h"
 #include "foundation/widgets/clineedit.h"
@@ -81,12 +82,18 @@ void CPopupAuswahl::CValidator::setze_menge(const std::set<CQString>& menge)
     fmenge = menge;
 }
 
+CVariableSteuer<EBool>& gib_sv_popupauswahl_gesperrt_wenn_inaktiv()
+{
+    static auto* variable = new CVariableSteuer<EBool>("/Allgemein/Popupauswahl_gesperrt_wenn_inaktiv", E_NEIN, "", "");
+    return *variable;
+}
+
 // ---------------------------------------------------------------------------
 // Field
 
 CPopupAuswahl::CPopupAuswahl(QWidget* eltern, const CQString& name, Qt::WindowFlags flags)
     : CWidget(eltern, name, flags),
-      fgesperrt_wenn_inaktiv(einstellung_ist_ja("/Allgemein/Popupauswahl_gesperrt_wenn_inaktiv"))
+      fgesperrt_wenn_inaktiv(gib_sv_popupauswahl_gesperrt_wenn_inaktiv().gib_wert() == E_JA)
 {
     flayout = new QGridLayout(this);
     flayout->setContentsMargins(0, 0, 0, 0);

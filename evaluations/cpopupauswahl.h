@@ -9,6 +9,7 @@
 
 #include "foundation/steuer/cobjekt.h"
 #include "foundation/steuer/cqstring.h"
+#include "foundation/steuer/ebool.h"
 #include "foundation/widgets/clineedit.h"
 #include "foundation/widgets/cpushbutton.h"
 #include "foundation/widgets/cwidget.h"
@@ -24,6 +25,12 @@ class CLineEdit;
 class CPushButton;
 class CQMenu;
 class QGridLayout;
+template <class T>
+class CVariableSteuer;
+
+// "/Allgemein/Popupauswahl_gesperrt_wenn_inaktiv": an inactive field locks
+// its selection button too.
+CVariableSteuer<EBool>& gib_sv_popupauswahl_gesperrt_wenn_inaktiv();
 
 class CPopupAuswahl : public CWidget, public CObjekt {
     Q_OBJECT

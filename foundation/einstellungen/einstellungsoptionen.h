@@ -8,3 +8,5 @@ void setze_auto_vu_ende(bool an);
 bool ist_auto_vu_ende();
 // Copies the setting into the process-wide copy (the setting unchanged).
 void lade_auto_vu_ende();
+// Registers the setting (before the settings store is read).
+void erzeuge_auto_vu_ende_einstellung();

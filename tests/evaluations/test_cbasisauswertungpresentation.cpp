@@ -715,7 +715,7 @@ TEST_F(FensterTest, MaskeOeffnetHoechstensDieEingestellteZahl)
         int wert;
         int anzahl;
     };
-    CVariableSteuer<int> masken("/Privat/Anzahl_Masken", 99999999, "", "");
+    CVariableSteuer<int>& masken = gib_sv_anzahl_masken();
     for (const SFall f : {SFall{3, 3}, SFall{0, 1}, SFall{-4, 1}, SFall{99999999, 10}}) {
         masken.setze_wert(f.wert);
         spy.clear();

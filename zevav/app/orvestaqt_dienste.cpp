@@ -1,5 +1,7 @@
 #include "zevav/app/orvestaqt_dienste.h"
 
+#include "zevav/app/gelesene_einstellungen.h"
+
 #include "abwasser/registrierung_abwasser.h"
 #include "fernwaerme/registrierung_fernwaerme.h"
 #include "gas/registrierung_gas.h"
@@ -43,6 +45,8 @@ void registriere_orvestaqt_dienste()
     registriere_wasser_einstellungen();
     registriere_abwasser_einstellungen();
     registriere_fernwaerme_einstellungen();
+    // Settings read by key that no catalogue registers.
+    registriere_gelesene_einstellungen();
     // The electricity module's commands: lists, evaluations, BNetzA, export
     // wizard; they work on the module when they run.
     registriere_zevav_modul_haken(nullptr);

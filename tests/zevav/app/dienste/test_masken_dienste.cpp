@@ -58,13 +58,7 @@ public:
     bool fuelle_lokal() { return uebernimm_ergebnis(); }
 };
 
-// The setting "/Privat/Anzahl_Masken"; it stays registered for the run
-// (the registry keeps the variable).
-CVariableSteuer<int>& masken()
-{
-    static auto* variable = new CVariableSteuer<int>("/Privat/Anzahl_Masken", 99999999, "", "");
-    return *variable;
-}
+CVariableSteuer<int>& masken() { return gib_sv_anzahl_masken(); }
 
 class MaskenAusListen : public ::testing::Test {
 protected:

@@ -97,7 +97,16 @@
 #include "foundation/shell/cqexcel.h"
 #include "foundation/shell/cseiteeinrichtenwidget.h"
 #include "zevav/entry/cfehlerorteitem_morbrin.h"
+#include "foundation/steuer/cvariablebasis.h"
+#include "tests/support/testhilfen.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -903,6 +912,50 @@ TEST(OrvestaQtDienste, VdnMiscKenntDieSpaeterGelesenenBetreiber)
     aktiv[CQString("4711")] = CQString("Testwerk");
     EXPECT_EQ(misc.gib_text(CQString("4711"), true), CQString("Testwerk"));
     aktiv = vorher;
+}
+
+}  // namespace
+
+namespace {
+
+// Keys that the desktop's code reads by their literal name, with the file
+// that reads them: a key nobody registers is never read from the settings
+// store, so its reader always sees the default.
+std::map<std::string, std::string> gib_gelesene_schluessel()
+{
+    static const QRegularExpression muster(QStringLiteral(
+        R"((?:gib_steuervariable|gib_[a-z_]+_einstellung|einstellung_ist_ja)\(\s*(?:std::string\()?\"(/[^\"]+)\")"));
+    std::map<std::string, std::string> schluessel;
+    const QString wurzel = QString::fromStdString(orvesta::test::quellpfad(""));
+    for (const char* bereich : {"foundation", "users", "evaluations", "zevav"}) {
+        QDirIterator it(wurzel + QLatin1Char('/') + QLatin1String(bereich), {QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString pfad = it.next();
+            QFile datei(pfad);
+            if (!datei.open(QIODevice::ReadOnly)) continue;
+            const QString text = QString::fromUtf8(datei.readAll());
+            auto treffer = muster.globalMatch(text);
+            while (treffer.hasNext()) {
+                const QString s = treffer.next().captured(1);
+                if (!s.endsWith(QLatin1Char('/')))
+                    schluessel.emplace(s.toStdString(), pfad.mid(wurzel.size()).toStdString());
+            }
+        }
+    }
+    return schluessel;
+}
+
+TEST(OrvestaQtDienste, JederGeleseneSchluesselIstNachDemStartRegistriert)
+{
+    registriere_orvestaqt_dienste();
+    // Registered by the control file's reader before it reads (at start,
+    // after the services).
+    const std::set<std::string> spaeter = {"/Orvesta/Kundenversion"};
+    std::string fehlend;
+    for (const auto& [schluessel, datei] : gib_gelesene_schluessel())
+        if (!spaeter.count(schluessel) && CVariableBasis::gib_steuervariable(schluessel) == nullptr) fehlend += schluessel + " (" + datei + ")\n";
+    EXPECT_TRUE(fehlend.empty()) << fehlend;
 }
 
 }  // namespace
