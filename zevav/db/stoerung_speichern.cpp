@@ -429,21 +429,7 @@ bool fuehre_gebunden_aus(CCDataBase* v, const CQString& sql, const CSqlFelder& f
 {
     if (v->fuehre_direkt_aus(sql, felder, geaendert))
         return true;
-    CSqlAbfrage* abfrage = nullptr;
-    if (v->lies_vorbereitet(sql, felder, abfrage)) {
-        if (geaendert)
-            *geaendert = abfrage->numRowsAffected();
-        abfrage->finish();
-        return true;
-    }
-    if (abfrage) {
-        CIDataBase::melde_sql_fehler(*abfrage, sql, felder, cidatabase_klasse(), funktion, tabelle);
-    } else {
-        CSqlAbfrage fehler(v);
-        fehler.prepare(sql);
-        CIDataBase::melde_sql_fehler(fehler, sql, felder, cidatabase_klasse(), funktion, tabelle);
-    }
-    return false;
+    return CIDataBase::fuehre_vorbereitet_aus(v, sql, felder, cidatabase_klasse(), funktion, tabelle, geaendert);
 }
 
 CQString insupStoerungPrivat(bool einfuegen, int id, CStoerung& stoerung, bool sperren,
