@@ -15,7 +15,8 @@
 //                     once beside it
 //   SperrenSchreiben  clients at once, each locking, changing, saving and
 //                     releasing its own faults through the services for
-//                     ORVESTA_BENCH_SEKUNDEN (default 10) seconds; counts
+//                     ORVESTA_BENCH_SEKUNDEN (default 10, 1 in the small
+//                     test run) seconds; counts
 //                     the calls and checks that no update is lost and no
 //                     lock is broken
 #include "benchmarks/support/paarweise.h"
@@ -370,7 +371,7 @@ int gib_sekunden()
 {
     bool ok = false;
     const int n = qgetenv("ORVESTA_BENCH_SEKUNDEN").toInt(&ok);
-    return ok && n > 0 ? n : 10;
+    return ok && n > 0 ? n : static_cast<int>(bench_groesse(10, 1));
 }
 
 void SperrenSchreiben(benchmark::State& state)
