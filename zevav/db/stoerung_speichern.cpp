@@ -581,13 +581,12 @@ CQString lockStoerungPrivat(CStoerung& stoerung, bool sperren, const bool& aende
         eigene = sperrhalter(stoerung, aenderungBehalten);
         sql = mit_sperrbedingung(sql, felder, eigene);
     }
-    CSqlAbfrage abfrage(sql, felder, v);
-    if (!abfrage.isActive()) {
-        CIDataBase::melde_sql_fehler(abfrage, sql, felder, cidatabase_klasse(),
-                                     CQString("lockStoerungPrivat"), tabelle);
+    // Released after every fault an import saves: kept prepared.
+    int geaendert = 0;
+    if (!CIDataBase::fuehre_vorbereitet_aus(v, sql, felder, cidatabase_klasse(), CQString("lockStoerungPrivat"),
+                                            tabelle, &geaendert))
         return fehler;
-    }
-    if (!eigene.isEmpty() && abfrage.numRowsAffected() <= 0)
+    if (!eigene.isEmpty() && geaendert <= 0)
         return pruefe_stoerungszeile(stoerung.gib_iddatenbank(), eigene);
     return CQString();
 }
