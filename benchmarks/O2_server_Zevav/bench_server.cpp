@@ -15,7 +15,8 @@
 //                     once beside it
 //   SperrenSchreiben  clients at once, each locking, changing, saving and
 //                     releasing its own faults through the services for
-//                     ORVESTA_BENCH_SEKUNDEN (default 10) seconds; counts
+//                     ORVESTA_BENCH_SEKUNDEN (default 10, 1 in the small
+//                     test run) seconds; counts
 //                     the calls and checks that no update is lost and no
 //                     lock is broken
 #include "benchmarks/support/paarweise.h"
@@ -189,9 +190,20 @@ struct SLaufenderServer {
     QString fehler;
 };
 
+// Made at the first call; stopped by beende_server before the process's
+// statics go (its shutdown ends sessions in lists of the server's library).
+std::unique_ptr<SLaufenderServer>& laufender_server()
+{
+    static std::unique_ptr<SLaufenderServer> s;
+    return s;
+}
+
 SLaufenderServer& gib_server()
 {
-    static SLaufenderServer s = [] {
+    std::unique_ptr<SLaufenderServer>& s = laufender_server();
+    if (s)
+        return *s;
+    s = std::make_unique<SLaufenderServer>([] {
         SLaufenderServer l;
         SServerUmgebung& u = gib_umgebung();
         if (!u.fehler.isEmpty()) {
@@ -213,8 +225,13 @@ SLaufenderServer& gib_server()
         l.kanal = grpc::CreateChannel("127.0.0.1:" + std::to_string(l.server->gib_port()),
                                       grpc::InsecureChannelCredentials());
         return l;
-    }();
-    return s;
+    }());
+    return *s;
+}
+
+void beende_server()
+{
+    laufender_server().reset();
 }
 
 // The bare limit: the same service answering a reply made beforehand,
@@ -370,7 +387,7 @@ int gib_sekunden()
 {
     bool ok = false;
     const int n = qgetenv("ORVESTA_BENCH_SEKUNDEN").toInt(&ok);
-    return ok && n > 0 ? n : 10;
+    return ok && n > 0 ? n : static_cast<int>(bench_groesse(10, 1));
 }
 
 void SperrenSchreiben(benchmark::State& state)
@@ -413,3 +430,16 @@ BENCHMARK(StartLaden)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisec
 BENCHMARK(GibStoerung)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(ClientLaden)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(SperrenSchreiben)->Arg(50)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// The server is stopped after the benchmarks, while the libraries' statics
+// still live.
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    beende_server();
+    benchmark::Shutdown();
+    return 0;
+}

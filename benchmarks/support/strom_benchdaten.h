@@ -2,8 +2,11 @@
 // from the shipped table description (ORVESTA_QUELLORDNER, the source tree),
 // 200 networks of one year saved through the persistence, and faults of
 // realistic shape (two locations, three stages) made in memory.
-// ORVESTA_BENCH_STOERUNGEN sets the number of faults (default 100 000).
+// ORVESTA_BENCH_STOERUNGEN sets the number of faults (default 100 000, 300
+// in the small test run).
 #pragma once
+
+#include "benchmarks/support/groesse.h"
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/db/ccdatabase.h"
@@ -55,7 +58,7 @@ inline int gib_stoerungsanzahl()
     const QByteArray wert = qgetenv("ORVESTA_BENCH_STOERUNGEN");
     bool ok = false;
     const int n = wert.toInt(&ok);
-    return ok && n > 0 ? n : 100000;
+    return ok && n > 0 ? n : static_cast<int>(bench_groesse(100000, 300));
 }
 
 inline CZeitVDN zeit_plus(CZeitVDN zeit, int minuten)
@@ -230,6 +233,29 @@ inline QString lege_netze_an_einmal(std::vector<std::shared_ptr<CGGDatensatz>>& 
     }
     return QString();
 }
+
+// Every row of the fault, fault-location and stage tables removed; false
+// when a table could not be emptied.
+inline bool leere_stoerungstabellen()
+{
+    CCDataBase* v = gib_zevav_datenbank()->gib_verbindung();
+    for (unsigned int t : {unsigned(edbt_stoe), unsigned(edbt_fehl), unsigned(edbt_vu)}) {
+        QSqlQuery abfrage(v->gib_qsqldatabase());
+        if (!abfrage.exec(QStringLiteral("DELETE FROM ") + CIDataBase::gib_tabellenname(t)))
+            return false;
+    }
+    return true;
+}
+
+// The fault tables of a benchmark that fills them, emptied again when it
+// ends however it ends: the benchmarks after it find them as it did.
+class CLeereStoerungstabellen {
+public:
+    CLeereStoerungstabellen() = default;
+    ~CLeereStoerungstabellen() { leere_stoerungstabellen(); }
+    CLeereStoerungstabellen(const CLeereStoerungstabellen&) = delete;
+    CLeereStoerungstabellen& operator=(const CLeereStoerungstabellen&) = delete;
+};
 
 inline std::int64_t zaehle_zeilen(unsigned int tabelle)
 {

@@ -22,6 +22,7 @@
 
 class CCDataBase;
 class CQLogBase;
+class CSqlAbfrage;
 class CSqlFelder;
 class CStoerung;
 class CZeitVDN;
@@ -260,6 +261,16 @@ public:
     static void melde_sql_fehler(const QSqlQuery& abfrage, const CQString& sql,
                                  const CSqlFelder& werte, KlassenId klasse,
                                  const CQString& funktion, const CQString& tabelle);
+    // Statements run again and again (one per fault of an import): through
+    // the connection's kept prepared statements, prepared once per text.
+    // lies_vorbereitet gives the query to read and finish, null after a
+    // failure; fuehre_vorbereitet_aus runs and finishes it (geaendert: the
+    // rows changed). A failure is reported as melde_sql_fehler does.
+    static CSqlAbfrage* lies_vorbereitet(CCDataBase* verbindung, const CQString& sql, const CSqlFelder& werte,
+                                         KlassenId klasse, const CQString& funktion, const CQString& tabelle);
+    static bool fuehre_vorbereitet_aus(CCDataBase* verbindung, const CQString& sql, const CSqlFelder& werte,
+                                       KlassenId klasse, const CQString& funktion, const CQString& tabelle,
+                                       int* geaendert = nullptr);
 
     // --- Table check and creation
     // skript null: checks (and with anlegen creates, with neu_anlegen drops

@@ -3,6 +3,7 @@
 #include "zevav/db/cidatabase.h"
 
 #include "foundation/db/ccdatabase.h"
+#include "foundation/db/csqlabfrage.h"
 #include "foundation/db/dbdienste.h"
 #include "foundation/db/sqltexte.h"
 #include "foundation/widgets/czeitvdn.h"
@@ -193,4 +194,47 @@ void CIDataBase::melde_sql_fehler(const QSqlQuery& abfrage, const CQString& sql,
     // the statement is shown with its placeholders, never with the values.
     (void)werte;
     zeige_sql_fehler(abfrage, sql, klasse, funktion, tabelle);
+}
+
+namespace {
+
+// The failure of a kept statement: the query that failed, or a fresh one
+// prepared for the driver's text when none could be prepared.
+void melde_vorbereitet_fehler(CCDataBase* v, CSqlAbfrage* abfrage, const CQString& sql, const CSqlFelder& werte,
+                              KlassenId klasse, const CQString& funktion, const CQString& tabelle)
+{
+    if (abfrage) {
+        CIDataBase::melde_sql_fehler(*abfrage, sql, werte, klasse, funktion, tabelle);
+        return;
+    }
+    CSqlAbfrage fehler(v);
+    fehler.prepare(sql);
+    CIDataBase::melde_sql_fehler(fehler, sql, werte, klasse, funktion, tabelle);
+}
+
+}  // namespace
+
+CSqlAbfrage* CIDataBase::lies_vorbereitet(CCDataBase* verbindung, const CQString& sql, const CSqlFelder& werte,
+                                          KlassenId klasse, const CQString& funktion, const CQString& tabelle)
+{
+    if (!verbindung)
+        return nullptr;
+    CSqlAbfrage* abfrage = nullptr;
+    if (verbindung->lies_vorbereitet(sql, werte, abfrage))
+        return abfrage;
+    melde_vorbereitet_fehler(verbindung, abfrage, sql, werte, klasse, funktion, tabelle);
+    return nullptr;
+}
+
+bool CIDataBase::fuehre_vorbereitet_aus(CCDataBase* verbindung, const CQString& sql, const CSqlFelder& werte,
+                                        KlassenId klasse, const CQString& funktion, const CQString& tabelle,
+                                        int* geaendert)
+{
+    CSqlAbfrage* abfrage = lies_vorbereitet(verbindung, sql, werte, klasse, funktion, tabelle);
+    if (!abfrage)
+        return false;
+    if (geaendert)
+        *geaendert = abfrage->numRowsAffected();
+    abfrage->finish();
+    return true;
 }

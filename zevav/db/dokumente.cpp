@@ -69,11 +69,9 @@ CQString CIDataBase::save_documents_db(CStoerung* stoerung, bool erst_loeschen)
         CSqlFelder werte;
         const CQString sql = CQString(QStringLiteral("DELETE FROM %1 ").arg(tabelle)) +
                              dokument_bedingung(t, ei_d_i_doevrid, stoerung, werte);
-        CSqlAbfrage abfrage(sql, werte, v, true);
-        if (!abfrage.isActive()) {
+        // Once per fault of an import: kept prepared.
+        if (!fuehre_vorbereitet_aus(v, sql, werte, cidatabase_klasse(), CQString("save_documents_db"), tabelle)) {
             melde_stoerung(stoerung);
-            melde_sql_fehler(abfrage, sql, werte, cidatabase_klasse(),
-                             CQString("save_documents_db"), tabelle);
             return CQString("Fehler beim Speichern von Störungsdaten in der Datenbank (documents)");
         }
     }

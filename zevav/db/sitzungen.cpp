@@ -259,17 +259,19 @@ CQString CIDataBase::gib_global_lock()
     const CQString sql = CQString(QStringLiteral("SELECT %1 FROM %2 WHERE (%3='X');")
                                       .arg(t.spalte(ei_d_s_seuser), t.name,
                                            t.spalte(ei_d_b_selock)));
-    CSqlAbfrage abfrage(sql, v, true);
-    if (!abfrage.isActive()) {
+    // Asked before every fault a save writes: kept prepared.
+    CSqlAbfrage* abfrage =
+        lies_vorbereitet(v, sql, CSqlFelder(), cidatabase_klasse(), CQString("gib_global_lock"), t.name);
+    if (!abfrage) {
         CQCat::gib_instanz()->error(fehlertext);
-        melde_sql_fehler(abfrage, sql, cidatabase_klasse(), CQString("gib_global_lock"), t.name);
         return fehlertext;
     }
     QStringList namen;
-    while (abfrage.next()) {
-        v->protokolliere_sql_zeile(abfrage, 1, false);
-        namen << v->gib_text(abfrage.value(0));
+    while (abfrage->next()) {
+        v->protokolliere_sql_zeile(*abfrage, 1, false);
+        namen << v->gib_text(abfrage->value(0));
     }
+    abfrage->finish();
     return CQString(namen.join(QStringLiteral(", ")));
 }
 

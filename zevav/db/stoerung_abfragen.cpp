@@ -60,22 +60,20 @@ int zaehle_zeilen(QSqlQuery& abfrage, const std::function<void(const QSqlQuery&)
 
 int privatGibStoerungID(const CQString& sql, const CQString& label, const CSqlFelder& werte)
 {
-    CCDataBase* v = CIDataBase::gib_datenbank();
-    if (!v)
-        return -1;
-    CSqlAbfrage abfrage(sql, werte, v);
-    if (!abfrage.isActive()) {
-        CIDataBase::melde_sql_fehler(abfrage, sql, werte, cidatabase_klasse(),
+    // Asked once per fault of an import: the statement is kept prepared.
+    CSqlAbfrage* abfrage =
+        CIDataBase::lies_vorbereitet(CIDataBase::gib_datenbank(), sql, werte, cidatabase_klasse(),
                                      CQString("gibStoerungID"), CIDataBase::gib_tabellenname(edbt_stoe));
+    if (!abfrage)
         return -1;
-    }
     int id = -1;
     int anzahl = 0;
-    while (abfrage.next()) {
-        CIDataBase::protokolliere_sql_zeile(abfrage, 1, false);
-        id = CIDataBase::gib_sql_int_roh(abfrage.value(0));
+    while (abfrage->next()) {
+        CIDataBase::protokolliere_sql_zeile(*abfrage, 1, false);
+        id = CIDataBase::gib_sql_int_roh(abfrage->value(0));
         ++anzahl;
     }
+    abfrage->finish();
     if (anzahl > 1)
         melde_doppelte_stoerung(label, anzahl, "(privatGibStoerungID)");
     return id;

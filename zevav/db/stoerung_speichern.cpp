@@ -429,21 +429,7 @@ bool fuehre_gebunden_aus(CCDataBase* v, const CQString& sql, const CSqlFelder& f
 {
     if (v->fuehre_direkt_aus(sql, felder, geaendert))
         return true;
-    CSqlAbfrage* abfrage = nullptr;
-    if (v->lies_vorbereitet(sql, felder, abfrage)) {
-        if (geaendert)
-            *geaendert = abfrage->numRowsAffected();
-        abfrage->finish();
-        return true;
-    }
-    if (abfrage) {
-        CIDataBase::melde_sql_fehler(*abfrage, sql, felder, cidatabase_klasse(), funktion, tabelle);
-    } else {
-        CSqlAbfrage fehler(v);
-        fehler.prepare(sql);
-        CIDataBase::melde_sql_fehler(fehler, sql, felder, cidatabase_klasse(), funktion, tabelle);
-    }
-    return false;
+    return CIDataBase::fuehre_vorbereitet_aus(v, sql, felder, cidatabase_klasse(), funktion, tabelle, geaendert);
 }
 
 CQString insupStoerungPrivat(bool einfuegen, int id, CStoerung& stoerung, bool sperren,
@@ -595,13 +581,12 @@ CQString lockStoerungPrivat(CStoerung& stoerung, bool sperren, const bool& aende
         eigene = sperrhalter(stoerung, aenderungBehalten);
         sql = mit_sperrbedingung(sql, felder, eigene);
     }
-    CSqlAbfrage abfrage(sql, felder, v);
-    if (!abfrage.isActive()) {
-        CIDataBase::melde_sql_fehler(abfrage, sql, felder, cidatabase_klasse(),
-                                     CQString("lockStoerungPrivat"), tabelle);
+    // Released after every fault an import saves: kept prepared.
+    int geaendert = 0;
+    if (!CIDataBase::fuehre_vorbereitet_aus(v, sql, felder, cidatabase_klasse(), CQString("lockStoerungPrivat"),
+                                            tabelle, &geaendert))
         return fehler;
-    }
-    if (!eigene.isEmpty() && abfrage.numRowsAffected() <= 0)
+    if (!eigene.isEmpty() && geaendert <= 0)
         return pruefe_stoerungszeile(stoerung.gib_iddatenbank(), eigene);
     return CQString();
 }

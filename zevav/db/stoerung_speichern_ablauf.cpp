@@ -412,26 +412,24 @@ CQString loescheIdTabStoerPrivat(unsigned int tabelle, unsigned int id)
         return CQString(tr("Fehler beim Zugriff auf Tablelle '%1'").arg(name));
     CSqlFelder felder;
     felder.binde(QVariant(id));
+    // Twice for every fault an import overwrites: kept prepared.
     const CQString auswahl(QStringLiteral("SELECT stid FROM %1 WHERE stid=?;").arg(name));
-    CSqlAbfrage abfrage(auswahl, felder, v, true);
-    if (!abfrage.isActive()) {
-        CIDataBase::melde_sql_fehler(abfrage, auswahl, felder, cidatabase_klasse(),
-                                     CQString("loescheIdTabStoerPrivat"), name);
+    CSqlAbfrage* abfrage = CIDataBase::lies_vorbereitet(v, auswahl, felder, cidatabase_klasse(),
+                                                        CQString("loescheIdTabStoerPrivat"), name);
+    if (!abfrage)
         return CQString(tr("Fehler beim Zugriff auf Tablelle '%1'").arg(name));
-    }
     // Drivers that cannot count answer -1: then a first row decides.
-    const int anzahl = abfrage.size();
-    if (anzahl == 0 || (anzahl < 0 && !abfrage.next()))
+    const int anzahl = abfrage->size();
+    const bool vorhanden = anzahl > 0 || (anzahl < 0 && abfrage->next());
+    abfrage->finish();
+    if (!vorhanden)
         return CQString();
     const CQString loeschen(QStringLiteral("DELETE FROM %1 WHERE stid=?;").arg(name));
-    CSqlAbfrage entfernen(loeschen, felder, v);
-    if (!entfernen.isActive()) {
-        CIDataBase::melde_sql_fehler(entfernen, loeschen, felder, cidatabase_klasse(),
-                                     CQString("loescheIdTabStoerPrivat"), name);
+    if (!CIDataBase::fuehre_vorbereitet_aus(v, loeschen, felder, cidatabase_klasse(),
+                                            CQString("loescheIdTabStoerPrivat"), name))
         return CQString(tr("Fehler beim Loeschen der Stoerung ID=%1 aus Tabelle '%2'")
                             .arg(id)
                             .arg(name));
-    }
     return CQString();
 }
 

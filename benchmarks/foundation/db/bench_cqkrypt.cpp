@@ -1,6 +1,7 @@
 // The login password check (PBKDF2 at the configured iterations) against one
 // bare PKCS5_PBKDF2_HMAC call with the same password, salt and count; the
 // ratio is about 1 when the check adds nothing to the derivation.
+#include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
 #include "foundation/db/cqkrypt.h"
 
@@ -39,5 +40,8 @@ void Kennwortpruefung(benchmark::State& state)
 }  // namespace
 
 // Some seconds, so that a handful of calls of a fraction of a second each meet
-// the machine's changing load alike.
-BENCHMARK(Kennwortpruefung)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
+// the machine's changing load alike; one iteration in the small test run.
+BENCHMARK(Kennwortpruefung)
+    ->UseManualTime()
+    ->MinTime(static_cast<double>(bench_groesse(2000, 1)) / 1000.0)
+    ->Unit(benchmark::kMillisecond);

@@ -5,7 +5,9 @@
 // values and run on 100 000 faults of a SQLite database (the table held in
 // SQLite's page cache), reading the ids of the faults selected. The bare
 // limit is the same SELECT with the same predicates written by hand as
-// literals. ORVESTA_BENCH_STOERUNGEN sets the number of faults.
+// literals. ORVESTA_BENCH_STOERUNGEN sets the number of faults. Each run
+// writes its faults after the highest stored id and removes them again, and
+// puts the filter settings back.
 #include "benchmarks/support/paarweise.h"
 #include "benchmarks/support/strom_benchdaten.h"
 
@@ -17,6 +19,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <iterator>
+
 namespace {
 
 using namespace orvesta::bench;
@@ -24,19 +28,38 @@ using namespace stoe_spalte;
 
 CQString spalte(unsigned int id) { return CIDataBase::gib_spaltenname_stoe(id); }
 
-struct SFilterUmgebung {
+// The faults this run wrote: ids erste..letzte.
+struct SFilterfaelle {
     QString fehler;
-    int stoerungen = 0;
+    qint64 erste = 0;
+    qint64 letzte = -1;
 };
 
 // The faults: two years of beginnings, the criteria's columns spread so
-// that each lets part of them through.
-QString lege_stoerungen_an(int anzahl)
+// that each lets part of them through. Their ids follow the highest stored
+// one; on failure nothing stays.
+SFilterfaelle lege_stoerungen_an(int anzahl)
 {
+    SFilterfaelle f;
     CCDataBase* v = gib_zevav_datenbank()->gib_verbindung();
     QSqlDatabase db = v->gib_qsqldatabase();
-    if (!db.transaction())
-        return QStringLiteral("no transaction");
+    QSqlQuery hoechste(db);
+    if (!hoechste.exec(QStringLiteral("SELECT max(%1) FROM %2").arg(spalte(edbs_stid), CIDataBase::gib_tabellenname(edbt_stoe))) ||
+        !hoechste.next()) {
+        f.fehler = QStringLiteral("highest fault id not read: ") + hoechste.lastError().text();
+        return f;
+    }
+    const qint64 erste = hoechste.value(0).toLongLong() + 1;
+    hoechste.finish();
+    if (!db.transaction()) {
+        f.fehler = QStringLiteral("no transaction");
+        return f;
+    }
+    const auto abbruch = [&](const QString& text) {
+        db.rollback();
+        f.fehler = text;
+        return f;
+    };
     QSqlQuery abfrage(db);
     const QString sql =
         QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14) "
@@ -47,12 +70,13 @@ QString lege_stoerungen_an(int anzahl)
             .arg(spalte(edbs_vdnrelevant), spalte(edbs_pstatus), spalte(edbs_hoeheregewalt),
                  spalte(edbs_schaltversager));
     if (!abfrage.prepare(sql))
-        return QStringLiteral("insert not prepared: ") + abfrage.lastError().text();
+        return abbruch(QStringLiteral("insert not prepared: ") + abfrage.lastError().text());
     const QDateTime anfang(QDate(2023, 1, 1), QTime(0, 0));
+    const qint64 schritt = 2LL * 365 * 86400 / anzahl;
     for (int i = 1; i <= anzahl; ++i) {
-        abfrage.addBindValue(i);
+        abfrage.addBindValue(erste + i - 1);
         abfrage.addBindValue(1 + i % NETZE);
-        abfrage.addBindValue(anfang.addSecs(static_cast<qint64>(i) * 631).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        abfrage.addBindValue(anfang.addSecs(static_cast<qint64>(i) * schritt).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         abfrage.addBindValue(QString::number(i % 7));
         abfrage.addBindValue(QString::number(i % 4));
         abfrage.addBindValue(QString::number(i % 9));
@@ -64,33 +88,75 @@ QString lege_stoerungen_an(int anzahl)
         abfrage.addBindValue(i % 11 == 0 ? QVariant(QStringLiteral("1")) : i % 2 ? QVariant(QStringLiteral("0")) : QVariant());
         abfrage.addBindValue(i % 13 == 0 ? 1 : 0);
         if (!abfrage.exec())
-            return QStringLiteral("fault not written: ") + abfrage.lastError().text();
+            return abbruch(QStringLiteral("fault not written: ") + abfrage.lastError().text());
     }
-    return db.commit() ? QString() : QStringLiteral("not committed");
+    abfrage.finish();
+    if (!db.commit())
+        return abbruch(QStringLiteral("not committed: ") + db.lastError().text());
+    f.erste = erste;
+    f.letzte = erste + anzahl - 1;
+    return f;
 }
 
-void setze_filter()
+// Removes the faults of lege_stoerungen_an; empty on success.
+QString entferne_stoerungen(const SFilterfaelle& f)
 {
-    const std::pair<const char*, unsigned> zahlen[] = {
-        {"/Privat/Filter/Auswahlart", 1u},  {"/Privat/Filter/Anlassart", 1u},    {"/Privat/Filter/Spannungsart", 1u},
-        {"/Privat/Filter/Auswirkungsart", 1u}, {"/Privat/Filter/Fehlerartart", 1u}, {"/Privat/Filter/Statusart", 5u},
-        {"/Privat/Filter/VU", 4u},          {"/Privat/Filter/VDN-relevant", 10u}, {"/Privat/Filter/Hoehere Gewalt", 14u},
-        {"/Privat/Filter/Schaltversager", 8u},
-    };
-    for (const auto& [schluessel, wert] : zahlen)
-        setze_einstellung_wert(schluessel, wert);
-    const std::pair<const char*, const char*> texte[] = {
-        {"/Privat/Filter/Zeitbereich von", "01.01.2024 00:00:00"},
-        {"/Privat/Filter/Zeitbereich bis", "31.12.2024 23:59:59"},
-        {"/Privat/Filter/Anlassauswahl A", "1;2;"},
-        {"/Privat/Filter/Anlassauswahl B", "4;"},
-        {"/Privat/Filter/Spannungauswahl", "1;2;"},
-        {"/Privat/Filter/Auswirkungauswahl", "1;3;5;7;"},
-        {"/Privat/Filter/Fehlerartauswahl", "0;1;2;"},
-    };
-    for (const auto& [schluessel, wert] : texte)
-        setze_einstellung_wert(schluessel, CQString(wert));
+    if (f.letzte < f.erste)
+        return QString();
+    QSqlQuery abfrage(gib_zevav_datenbank()->gib_verbindung()->gib_qsqldatabase());
+    abfrage.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 BETWEEN ? AND ?")
+                        .arg(CIDataBase::gib_tabellenname(edbt_stoe), spalte(edbs_stid)));
+    abfrage.addBindValue(f.erste);
+    abfrage.addBindValue(f.letzte);
+    return abfrage.exec() ? QString() : QStringLiteral("faults not removed: ") + abfrage.lastError().text();
 }
+
+const char* const FILTER_ZAHLEN[] = {
+    "/Privat/Filter/Auswahlart",   "/Privat/Filter/Anlassart",     "/Privat/Filter/Spannungsart",
+    "/Privat/Filter/Auswirkungsart", "/Privat/Filter/Fehlerartart", "/Privat/Filter/Statusart",
+    "/Privat/Filter/VU",           "/Privat/Filter/VDN-relevant",  "/Privat/Filter/Hoehere Gewalt",
+    "/Privat/Filter/Schaltversager",
+};
+const unsigned FILTER_ZAHLWERTE[] = {1u, 1u, 1u, 1u, 1u, 5u, 4u, 10u, 14u, 8u};
+const char* const FILTER_TEXTE[] = {
+    "/Privat/Filter/Zeitbereich von",  "/Privat/Filter/Zeitbereich bis",  "/Privat/Filter/Anlassauswahl A",
+    "/Privat/Filter/Anlassauswahl B",  "/Privat/Filter/Spannungauswahl",  "/Privat/Filter/Auswirkungauswahl",
+    "/Privat/Filter/Fehlerartauswahl",
+};
+const char* const FILTER_TEXTWERTE[] = {
+    "01.01.2024 00:00:00", "31.12.2024 23:59:59", "1;2;", "4;", "1;2;", "1;3;5;7;", "0;1;2;",
+};
+
+// The user's filter of the benchmark for the time of one run; the settings
+// before it come back afterwards (a filter in force changes how the
+// imports save).
+class CFilterEinstellung {
+public:
+    CFilterEinstellung()
+    {
+        for (size_t i = 0; i < std::size(FILTER_ZAHLEN); ++i) {
+            fzahlen[i] = gib_uint_einstellung(FILTER_ZAHLEN[i]);
+            setze_einstellung_wert(FILTER_ZAHLEN[i], FILTER_ZAHLWERTE[i]);
+        }
+        for (size_t i = 0; i < std::size(FILTER_TEXTE); ++i) {
+            ftexte[i] = gib_text_einstellung(FILTER_TEXTE[i]);
+            setze_einstellung_wert(FILTER_TEXTE[i], CQString(FILTER_TEXTWERTE[i]));
+        }
+    }
+    ~CFilterEinstellung()
+    {
+        for (size_t i = 0; i < std::size(FILTER_ZAHLEN); ++i)
+            setze_einstellung_wert(FILTER_ZAHLEN[i], fzahlen[i]);
+        for (size_t i = 0; i < std::size(FILTER_TEXTE); ++i)
+            setze_einstellung_wert(FILTER_TEXTE[i], ftexte[i]);
+    }
+    CFilterEinstellung(const CFilterEinstellung&) = delete;
+    CFilterEinstellung& operator=(const CFilterEinstellung&) = delete;
+
+private:
+    unsigned fzahlen[std::size(FILTER_ZAHLEN)];
+    CQString ftexte[std::size(FILTER_TEXTE)];
+};
 
 // The same predicates, written by hand.
 QString hand_sql()
@@ -105,29 +171,20 @@ QString hand_sql()
         .arg(spalte(edbs_vdnrelevant), spalte(edbs_hoeheregewalt), spalte(edbs_schaltversager));
 }
 
-SFilterUmgebung& gib_umgebung()
-{
-    static SFilterUmgebung u = [] {
-        SFilterUmgebung e;
-        e.fehler = starte_bench_datenbank("bench_zevav");
-        if (!e.fehler.isEmpty())
-            return e;
-        e.stoerungen = gib_stoerungsanzahl();
-        e.fehler = lege_stoerungen_an(e.stoerungen);
-        if (e.fehler.isEmpty())
-            setze_filter();
-        return e;
-    }();
-    return u;
-}
-
 void Stoerungsfilter(benchmark::State& state)
 {
-    SFilterUmgebung& u = gib_umgebung();
-    if (!u.fehler.isEmpty()) {
-        state.SkipWithError(u.fehler.toStdString().c_str());
+    const QString start = starte_bench_datenbank("bench_zevav");
+    if (!start.isEmpty()) {
+        state.SkipWithError(start.toStdString().c_str());
         return;
     }
+    const int stoerungen = gib_stoerungsanzahl();
+    const SFilterfaelle faelle = lege_stoerungen_an(stoerungen);
+    if (!faelle.fehler.isEmpty()) {
+        state.SkipWithError(faelle.fehler.toStdString().c_str());
+        return;
+    }
+    const CFilterEinstellung filter;
     CCDataBase* v = gib_zevav_datenbank()->gib_verbindung();
     const QString select = QStringLiteral("SELECT %1.%2 FROM %1")
                                .arg(CIDataBase::gib_tabellenname(edbt_stoe), spalte(edbs_stid));
@@ -161,12 +218,17 @@ void Stoerungsfilter(benchmark::State& state)
         }
         treffer_bare = abfrage.isActive() || n > 0 ? n : -1;
     };
-    miss_paarweise(state, u.stoerungen, SOhneVorbereitung(), system, bare);
-    if (treffer_system < 0 || treffer_system != treffer_bare || summe_system != summe_bare) {
+    miss_paarweise(state, stoerungen, SOhneVorbereitung(), system, bare);
+    const QString entfernt = entferne_stoerungen(faelle);
+    if (treffer_system <= 0 || treffer_system != treffer_bare || summe_system != summe_bare) {
         state.SkipWithError("the filter and the hand-written query select different faults");
         return;
     }
-    state.counters["faults"] = u.stoerungen;
+    if (!entfernt.isEmpty()) {
+        state.SkipWithError(entfernt.toStdString().c_str());
+        return;
+    }
+    state.counters["faults"] = stoerungen;
     state.counters["selected"] = treffer_system;
 }
 

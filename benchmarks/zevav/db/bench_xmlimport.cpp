@@ -70,7 +70,6 @@
 
 #include <malloc.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -84,13 +83,6 @@
 namespace {
 
 using namespace orvesta::bench;
-
-int peak_rss_kb()
-{
-    rusage nutzung{};
-    getrusage(RUSAGE_SELF, &nutzung);
-    return static_cast<int>(nutzung.ru_maxrss);
-}
 
 // The heap in use now (what malloc has handed out and not got back).
 double heap_mb()
@@ -166,17 +158,6 @@ SImportUmgebung& gib_umgebung()
         return e;
     }();
     return u;
-}
-
-bool leere_stoerungstabellen()
-{
-    CCDataBase* v = gib_zevav_datenbank()->gib_verbindung();
-    for (unsigned int t : {unsigned(edbt_stoe), unsigned(edbt_fehl), unsigned(edbt_vu)}) {
-        QSqlQuery abfrage(v->gib_qsqldatabase());
-        if (!abfrage.exec(QStringLiteral("DELETE FROM ") + CIDataBase::gib_tabellenname(t)))
-            return false;
-    }
-    return true;
 }
 
 struct SImportLauf {
@@ -267,6 +248,13 @@ void XmlImportSQLite(benchmark::State& state)
         state.SkipWithError(u.fehler.toStdString().c_str());
         return;
     }
+    // The tables hold only this benchmark's rows, emptied before every run
+    // and when it ends.
+    if (!leere_stoerungstabellen()) {
+        state.SkipWithError("tables not emptied");
+        return;
+    }
+    const CLeereStoerungstabellen aufraeumen;
     SImportLauf letzter;
     QString fehler;
     std::int64_t token = 0;
@@ -302,7 +290,7 @@ void XmlImportSQLite(benchmark::State& state)
     state.counters["parse_s"] = letzter.lesen_s;
     state.counters["save_s"] = letzter.speichern_s;
     state.counters["free_s"] = letzter.freigeben_s;
-    state.counters["peak_rss_mb"] = peak_rss_kb() / 1024.0;
+    state.counters["peak_rss_mb"] = bench_spitzenspeicher_bytes() / (1024.0 * 1024.0);
     state.counters["import_rss_mb"] = letzter.rss_mb;
     state.counters["import_heap_mb"] = letzter.heap_mb;
     state.counters["import_sqlite_mb"] = letzter.sqlite_mb;

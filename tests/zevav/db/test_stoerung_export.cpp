@@ -119,6 +119,66 @@ TEST_P(StoerungExport, GespeicherteStoerungNurErzwungenNochEinmal)
     EXPECT_EQ(fehlerortzeilen(), 1);
 }
 
+// The import's save: forced, ids looked up by number. A fault stored before
+// is overwritten under its id, its documents replaced by the record's; a
+// new one is inserted once. A second import of the same records changes no
+// id and doubles nothing (the look-up and the document statements run again
+// with other values).
+TEST_P(StoerungExport, UeberschreibenNachNummerBehaeltIdErsetztDokumente)
+{
+    const CQString dokumente = gib_zevav_datenbank()->gib_datenstruktur()->gib_tabellenname(ei_t_documents);
+    const auto dokumente_von = [&](int id) {
+        QSqlQuery q(CIDataBase::gib_datenbank()->gib_qsqldatabase());
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT document FROM %1 WHERE doevrid=%2 AND obtyp=1 ORDER BY document")
+                               .arg(dokumente)
+                               .arg(id)));
+        QStringList namen;
+        while (q.next())
+            namen << q.value(0).toString();
+        return namen;
+    };
+    auto netz = gespeichertes_netz(QStringLiteral("N1"));
+    CStoerung* alt = gespeicherte_stoerung(netz, QStringLiteral("U-1"));
+    const int id = alt->gib_iddatenbank();
+    alt->setze_dokumente({{QStringLiteral("alt.pdf")}, {QStringLiteral("vorher")}});
+    ASSERT_EQ(gib_zevav_datenbank()->save_documents_db(alt, true), CQString());
+    CStoerung* ohne = gespeicherte_stoerung(netz, QStringLiteral("U-3"));
+    const int id_ohne = ohne->gib_iddatenbank();
+    ohne->setze_dokumente({{QStringLiteral("bleibt-nicht.pdf")}, {QString()}});
+    ASSERT_EQ(gib_zevav_datenbank()->save_documents_db(ohne, true), CQString());
+    // The import's records: read, so without database ids.
+    gib_alle_stoerungen().clear();
+    delete alt;
+    delete ohne;
+
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        SCOPED_TRACE(lauf);
+        CStoerung* ueber = neue_stoerung(netz, QStringLiteral("U-1"));
+        ueber->setze_bemerkung(CQString("aus dem Import"));
+        ueber->setze_dokumente({{QStringLiteral("neu-a.pdf"), QStringLiteral("neu-b.pdf")}, {QString(), QString()}});
+        CStoerung* leer = neue_stoerung(netz, QStringLiteral("U-3"));
+        CStoerung* neu = neue_stoerung(netz, QStringLiteral("U-2"));
+        neu->setze_dokumente({{QStringLiteral("zwei.pdf")}, {QString()}});
+        CLeseLog log;
+        EXPECT_TRUE(CImport::ExpDBStoerung(nullptr, &log, true, false)) << log.meldungen.join('\n').toStdString();
+        EXPECT_EQ(ueber->gib_iddatenbank(), id);
+        EXPECT_EQ(leer->gib_iddatenbank(), id_ohne);
+        EXPECT_GT(neu->gib_iddatenbank(), id_ohne);
+        EXPECT_EQ(stoerungszeilen(), 3);
+        EXPECT_EQ(fehlerortzeilen(), 3);
+        EXPECT_EQ(zaehle(QStringLiteral("SELECT count(*) FROM ux_stoerungen WHERE nummer='U-2'")), 1);
+        EXPECT_EQ(zaehle(QStringLiteral("SELECT count(*) FROM ux_stoerungen WHERE coment LIKE 'aus dem Import%'")), 1);
+        EXPECT_EQ(dokumente_von(id), QStringList({"neu-a.pdf", "neu-b.pdf"}));
+        EXPECT_EQ(dokumente_von(id_ohne), QStringList());
+        EXPECT_EQ(dokumente_von(neu->gib_iddatenbank()), QStringList({"zwei.pdf"}));
+        EXPECT_EQ(zaehle(QStringLiteral("SELECT count(*) FROM %1").arg(dokumente)), 3);
+        // The next import reads them anew.
+        for (CStoerung* st : {ueber, leer, neu})
+            delete st;
+        gib_alle_stoerungen().clear();
+    }
+}
+
 TEST_P(StoerungExport, MarkierteStoerungWirdGeloescht)
 {
     auto netz = gespeichertes_netz(QStringLiteral("N1"));
