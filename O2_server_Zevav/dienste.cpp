@@ -4,6 +4,7 @@
 #include "foundation/core/sessionvars.h"
 
 #include "users/anmeldung/serverdienst.h"
+#include "zevav/model/stoerungszeile_nachricht.h"
 
 #include <openssl/crypto.h>
 
@@ -48,6 +49,69 @@ private:
     CDataPump* fpumpe;
 };
 
+// The step's status; an exception out of it answers INTERNAL.
+template <class FSchritt>
+grpc::Status gefangen(const char* rpc, FSchritt&& schritt)
+{
+    try {
+        return schritt();
+    } catch (const CFehler& f) {
+        return intern(rpc, QString::fromStdString(f.gib_text()));
+    } catch (const std::exception& e) {
+        return intern(rpc, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        return intern(rpc, QStringLiteral("unbekannt"));
+    }
+}
+
+// The document list of a fault sent for saving, bounded before any lock;
+// a refusal is the reply the operation gives (a new fault: no id).
+bool dokumente_angenommen(const o2_zevav::MCStoerung& st, std::string& errmsg)
+{
+    const CQString fehler = pruefe_dokumentliste(st);
+    if (fehler.isEmpty()) return true;
+    errmsg = fehler.toUtf8().toStdString();
+    return false;
+}
+
+template <class ANTWORT>
+bool vorpruefe_stoerung(const o2_zevav::MCStoerung& st, ANTWORT& antwort)
+{
+    std::string errmsg;
+    if (dokumente_angenommen(st, errmsg)) return true;
+    antwort.set_errmsg(errmsg);
+    return false;
+}
+
+template <class ANTWORT>
+bool vorpruefe_neue_stoerung(const o2_zevav::MCStoerung& st, ANTWORT& antwort)
+{
+    if (vorpruefe_stoerung(st, antwort)) return true;
+    antwort.set_dbid(-1);
+    return false;
+}
+
+bool vorpruefe(const o2_zevav::MNeueStoeAnfrage& a, o2_zevav::MNeueStoeAntwort& r)
+{
+    return vorpruefe_neue_stoerung(a.st(), r);
+}
+bool vorpruefe(const o2_zevav::MSchreibeStoeAnfrage& a, o2_zevav::MSchreibeStoeAntwort& r)
+{
+    return vorpruefe_stoerung(a.st(), r);
+}
+bool vorpruefe(const o2_zevav::MSyncStoeAnfrage& a, o2_zevav::MSyncStoeAntwort& r)
+{
+    return vorpruefe_stoerung(a.st(), r);
+}
+bool vorpruefe(const o2_zevav::MImportXMLInitStoerAnfrage& a, o2_zevav::MImportXMLInitStoerAntwort& r)
+{
+    return vorpruefe_neue_stoerung(a.stoer().st(), r);
+}
+bool vorpruefe(const o2_zevav::MImportXMLStoerAnfrage& a, o2_zevav::MImportXMLStoerAntwort& r)
+{
+    return vorpruefe_stoerung(a.stoer().st(), r);
+}
+
 bool endet_auf_bin(const std::string& schluessel)
 {
     return schluessel.size() >= 4 && schluessel.compare(schluessel.size() - 4, 4, "-bin") == 0;
@@ -57,16 +121,38 @@ bool endet_auf_bin(const std::string& schluessel)
 
 std::mutex& gib_rpc_sperre() { return CSessionVars::gib_instanz().gib_auswahl_sperre(); }
 
+std::function<void(const char* rpc)>& vorpruefung_beobachter()
+{
+    static std::function<void(const char*)> beobachter;
+    return beobachter;
+}
+
 grpc::Status bediene(grpc::ServerContext* kontext, CDataPump* pumpe, const char* rpc, EPruefung pruefung,
                      const std::function<bool()>& operation)
 {
-    std::lock_guard<std::mutex> sperre(gib_rpc_sperre());
+    return bediene(kontext, pumpe, rpc, pruefung, std::function<bool()>(), operation);
+}
+
+grpc::Status bediene(grpc::ServerContext* kontext, CDataPump* pumpe, const char* rpc, EPruefung pruefung,
+                     const std::function<bool()>& vorpruefung, const std::function<bool()>& operation)
+{
     if (pumpe == nullptr) return intern(rpc, QStringLiteral("keine Datenpumpe"));
+    // The request's own check, before the mutex: it holds no other call.
+    bool angenommen = true;
+    if (vorpruefung) {
+        const grpc::Status status = gefangen(rpc, [&] {
+            if (const auto& beobachter = vorpruefung_beobachter()) beobachter(rpc);
+            angenommen = vorpruefung();
+            return grpc::Status::OK;
+        });
+        if (!status.ok()) return status;
+    }
+    std::lock_guard<std::mutex> sperre(gib_rpc_sperre());
     // Between calls no client session is selected.
     struct SAuswahlZurueck {
         ~SAuswahlZurueck() { setze_sessionauswahl_zurueck(); }
     } zurueck;
-    try {
+    return gefangen(rpc, [&] {
         if (pruefung == EPruefung::Keine) {
             keine_session(kontext, pumpe, rpc);
         } else {
@@ -74,14 +160,10 @@ grpc::Status bediene(grpc::ServerContext* kontext, CDataPump* pumpe, const char*
                                                                     : pruefe_session(kontext, pumpe, rpc);
             if (!status.ok()) return status;
         }
+        // Refused by its check: the reply says why.
+        if (!angenommen) return grpc::Status::OK;
         return operation() ? grpc::Status::OK : abgebrochen();
-    } catch (const CFehler& f) {
-        return intern(rpc, QString::fromStdString(f.gib_text()));
-    } catch (const std::exception& e) {
-        return intern(rpc, QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        return intern(rpc, QStringLiteral("unbekannt"));
-    }
+    });
 }
 
 std::string gib_metadaten_text(const grpc::ServerContext& kontext)
@@ -109,6 +191,16 @@ std::string gib_metadaten_text(const grpc::ServerContext& kontext)
                        [&] { return fpumpe->OPERATION(*anfrage, *antwort); });                              \
     }
 
+// The same with the request's check before the mutex (vorpruefe of its
+// request type).
+#define ORV_BEDIENE_VORGEPRUEFT(KLASSE, NS, RPC, ANFRAGE, ANTWORT, PRUEFUNG, OPERATION)                     \
+    grpc::Status KLASSE::RPC(grpc::ServerContext* kontext, const NS::ANFRAGE* anfrage, NS::ANTWORT* antwort) \
+    {                                                                                                        \
+        return bediene(                                                                                      \
+            kontext, fpumpe, #RPC, EPruefung::PRUEFUNG, [&] { return vorpruefe(*anfrage, *antwort); },       \
+            [&] { return fpumpe->OPERATION(*anfrage, *antwort); });                                          \
+    }
+
 CHelloServiceImpl::~CHelloServiceImpl() = default;
 ORV_BEDIENE(CHelloServiceImpl, o2_test, SayHello, HelloRequest, HelloReply, Session, hello)
 
@@ -123,8 +215,8 @@ ORV_BEDIENE(CStoerungServiceImpl, o2_zevav, gibNetze, MNetzeAnfrage, MNetzeAntwo
 ORV_BEDIENE(CStoerungServiceImpl, o2_zevav, verknuepfe_stoerung_mit_gg, MVerknuepfeStoeAnfrage, MVerknuepfeStoeAntwort, Session, verknuepfe_stoerung_mit_gg)
 ORV_BEDIENE(CStoerungServiceImpl, o2_zevav, gib_vorhandene_stoerung, MGibVorhStoerAnfrage, MGibVorhStoerAntwort, Session, gib_vorhandene_stoerung)
 ORV_BEDIENE(CStoerungServiceImpl, o2_zevav, importXMLNetz, MImportXMLNetzAnfrage, MImportXMLNetzAntwort, Session, importXMLNetz)
-ORV_BEDIENE(CStoerungServiceImpl, o2_zevav, importXMLInitStoer, MImportXMLInitStoerAnfrage, MImportXMLInitStoerAntwort, Session, importXMLInitStoer)
-ORV_BEDIENE(CStoerungServiceImpl, o2_zevav, importXMLStoer, MImportXMLStoerAnfrage, MImportXMLStoerAntwort, Session, importXMLStoer)
+ORV_BEDIENE_VORGEPRUEFT(CStoerungServiceImpl, o2_zevav, importXMLInitStoer, MImportXMLInitStoerAnfrage, MImportXMLInitStoerAntwort, Session, importXMLInitStoer)
+ORV_BEDIENE_VORGEPRUEFT(CStoerungServiceImpl, o2_zevav, importXMLStoer, MImportXMLStoerAnfrage, MImportXMLStoerAntwort, Session, importXMLStoer)
 ORV_BEDIENE(CStoerungServiceImpl, o2_zevav, gibKBNetze, MKBNetzeAnfrage, MKBNetzeAntwort, Session, KB_netze)
 ORV_BEDIENE(CStoerungServiceImpl, o2_zevav, gibKBStoerungen, MKBStoerungenAnfrage, MKBStoerungenAntwort, Session, KB_stoerungen)
 
@@ -139,9 +231,9 @@ ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, kopiereNetze, MKopiereNetzeAnfrage, M
 ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, LeseEineStoerung, MLeseEineStoerungAnfrage, MLeseEineStoerungAntwort, Session, LeseEineStoerung)
 ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, lockStoerung, MLockStoerungAnfrage, MLockStoerungAntwort, Session, lockStoerung)
 ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, loescheLockStoerung, MLockStoerungAnfrage, MLoescheLockStoerungAntwort, Session, loescheLockStoerung)
-ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, neueStoerung, MNeueStoeAnfrage, MNeueStoeAntwort, Session, neueStoerung)
-ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, SchreibeStoerung, MSchreibeStoeAnfrage, MSchreibeStoeAntwort, Session, SchreibeStoerung)
-ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, SyncStoerung, MSyncStoeAnfrage, MSyncStoeAntwort, Session, SyncStoerung)
+ORV_BEDIENE_VORGEPRUEFT(CUXZevavServiceImpl, o2_zevav, neueStoerung, MNeueStoeAnfrage, MNeueStoeAntwort, Session, neueStoerung)
+ORV_BEDIENE_VORGEPRUEFT(CUXZevavServiceImpl, o2_zevav, SchreibeStoerung, MSchreibeStoeAnfrage, MSchreibeStoeAntwort, Session, SchreibeStoerung)
+ORV_BEDIENE_VORGEPRUEFT(CUXZevavServiceImpl, o2_zevav, SyncStoerung, MSyncStoeAnfrage, MSyncStoeAntwort, Session, SyncStoerung)
 ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, schreibeHistorie, MSchreibeHistorieAnfrage, MSchreibeHistorieAntwort, Session, schreibeHistorie)
 ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, leseHistorie, MLeseHistorieAnfrage, MLeseHistorieAntwort, Session, leseHistorie)
 ORV_BEDIENE(CUXZevavServiceImpl, o2_zevav, loescheSpannungseinbruch, MLoescheSpannungseinbruchAnfrage, MLoescheSpannungseinbruchAntwort, Session, loescheSpannungseinbruch)

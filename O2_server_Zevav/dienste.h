@@ -1,7 +1,9 @@
 // The eight gRPC services of kora_server. A method does no data work: it
-// takes the RPC mutex, checks the caller's session, hands request and reply
-// to the data pump's operation and turns its yes/no into OK or CANCELLED.
-// An exception out of an operation is caught and answered INTERNAL.
+// checks what the request alone shows (the fault saves: their document
+// lists), takes the RPC mutex, checks the caller's session, hands request
+// and reply to the data pump's operation and turns its yes/no into OK or
+// CANCELLED. An exception out of a check or an operation is caught and
+// answered INTERNAL.
 #pragma once
 
 #include "O2_server_Zevav/cdatapump.h"
@@ -30,6 +32,16 @@ enum class EPruefung { Session, Keine, Neu };
 // pump or an exception of the operation answers INTERNAL.
 grpc::Status bediene(grpc::ServerContext* kontext, CDataPump* pumpe, const char* rpc, EPruefung pruefung,
                      const std::function<bool()>& operation);
+// The same with a check of the request alone before the mutex is taken
+// (it must read nothing shared), so that a large or bad request costs only
+// its own thread. False refuses the call with the reply it has filled: the
+// session is still checked under the mutex, then the call answers OK with
+// that reply and the operation does not run.
+grpc::Status bediene(grpc::ServerContext* kontext, CDataPump* pumpe, const char* rpc, EPruefung pruefung,
+                     const std::function<bool()>& vorpruefung, const std::function<bool()>& operation);
+// Called with the method's name before each request check, outside the
+// mutex; empty by default (a test holds a check with it).
+std::function<void(const char* rpc)>& vorpruefung_beobachter();
 
 // The metadata dump of login: one line per entry; the session id and every
 // "-bin" value masked.

@@ -5,11 +5,16 @@
 #include "tests/O2_server_Zevav/datapump_testhilfen.h"
 
 #include "zevav/db/client_aufruf.h"
+#include "zevav/model/stoerungszeile_nachricht.h"
 
 #include <gtest/gtest.h>
 
+#include <QSqlDriver>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
+#include <cstring>
 #include <functional>
 
 using orvesta::test::CZevavTestDatenbank;
@@ -17,6 +22,37 @@ using orvesta::test::CZevavTestDatenbank;
 namespace {
 
 using Dokumente = std::pair<QStringList, QStringList>;
+
+// The statements an SQLite connection runs while the counter lives; each
+// run of a prepared statement counts, trigger steps do not.
+class CAnweisungszaehler {
+public:
+    explicit CAnweisungszaehler(const QSqlDatabase& db)
+    {
+        const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+        if (h.isValid() && std::strcmp(h.typeName(), "sqlite3*") == 0)
+            fhandle = *static_cast<sqlite3* const*>(h.constData());
+        if (fhandle) sqlite3_trace_v2(fhandle, SQLITE_TRACE_STMT, &zaehle, this);
+    }
+    ~CAnweisungszaehler()
+    {
+        if (fhandle) sqlite3_trace_v2(fhandle, 0, nullptr, nullptr);
+    }
+    CAnweisungszaehler(const CAnweisungszaehler&) = delete;
+    CAnweisungszaehler& operator=(const CAnweisungszaehler&) = delete;
+    bool bereit() const { return fhandle != nullptr; }
+    int anzahl() const { return fanzahl; }
+
+private:
+    static int zaehle(unsigned, void* zaehler, void*, void* text)
+    {
+        const char* sql = static_cast<const char*>(text);
+        if (!(sql && std::strncmp(sql, "--", 2) == 0)) ++static_cast<CAnweisungszaehler*>(zaehler)->fanzahl;
+        return 0;
+    }
+    sqlite3* fhandle = nullptr;
+    int fanzahl = 0;
+};
 
 class DataPumpDokumente : public orvesta::test::CDataPumpTest {
 protected:
@@ -254,6 +290,52 @@ TEST_P(DataPumpDokumente, OhneGelieferteListeBleibenDieZeilen)
     geladen->setze_dokumente({{}, {}});
     ASSERT_EQ(schreibe(*geladen, true), "");
     EXPECT_EQ(zeilen(id), QString());
+}
+
+// A save of n documents runs one statement more per document and prepares
+// no more statements than a save of few (counted at the SQLite connection).
+TEST_P(DataPumpDokumente, SpeichernLinearInDerZahlDerDokumente)
+{
+    if (GetParam() != CZevavTestDatenbank::SQLite) GTEST_SKIP() << "gezählt an der SQLite-Verbindung";
+    const int id = neu(*vorlage({{}, {}}));
+    ASSERT_GT(id, 0);
+    auto gelesen = lies(id);
+    ASSERT_NE(gelesen, nullptr);
+    const auto liste = [](int anzahl) {
+        Dokumente d;
+        for (int i = 0; i < anzahl; ++i) {
+            d.first << QStringLiteral("DK1_%1.pdf").arg(i);
+            d.second << (i % 2 ? QString() : QStringLiteral("Seite %1").arg(i));
+        }
+        return d;
+    };
+    struct SMessung {
+        int anweisungen = -1;
+        int vorbereitungen = -1;
+    };
+    const auto speichere = [&](int anzahl) {
+        SMessung m;
+        gelesen->setze_dokumente(liste(anzahl));
+        CCDataBase* v = CIDataBase::gib_datenbank();
+        const int vorher = v->gib_anzahl_vorbereitungen();
+        CAnweisungszaehler zaehler(v->gib_qsqldatabase());
+        EXPECT_TRUE(zaehler.bereit());
+        EXPECT_EQ(schreibe(*gelesen), "") << anzahl;
+        m.anweisungen = zaehler.anzahl();
+        m.vorbereitungen = v->gib_anzahl_vorbereitungen() - vorher;
+        return m;
+    };
+    speichere(10);
+    const SMessung wenige = speichere(10);
+    const SMessung viele = speichere(MAX_DOKUMENTE_JE_STOERUNG);
+    EXPECT_EQ(viele.anweisungen - wenige.anweisungen, MAX_DOKUMENTE_JE_STOERUNG - 10)
+        << wenige.anweisungen << " " << viele.anweisungen;
+    EXPECT_EQ(viele.vorbereitungen, wenige.vorbereitungen);
+
+    vergiss_stoerungen();
+    const auto zurueck = lies(id);
+    ASSERT_NE(zurueck, nullptr);
+    EXPECT_EQ(zurueck->gib_dokumente(), liste(MAX_DOKUMENTE_JE_STOERUNG));
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, DataPumpDokumente,

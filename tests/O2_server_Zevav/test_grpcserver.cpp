@@ -3,6 +3,7 @@
 
 #include "tests/O2_server_Zevav/server_testhilfen.h"
 #include "tests/support/testhilfen.h"
+#include "zevav/model/stoerungszeile_nachricht.h"
 
 #include <QProcess>
 
@@ -231,6 +232,137 @@ TEST_F(Dienste, AusnahmeWirdInternUndGibtDieSperreFrei)
               grpc::StatusCode::CANCELLED);
     // The mutex is free again and the server still answers.
     EXPECT_TRUE(frage_lesen(&id).ok());
+}
+
+// A fault save's document list is checked before the RPC mutex: while the
+// check of session A's oversized list is held, session B's gibStoerung is
+// served; then A is refused with the reason.
+TEST_F(Dienste, PruefungEinerAnfrageHaeltKeinenAnderenAufruf)
+{
+    const std::string a = neue_session("anna");
+    const std::string b = neue_session("bert");
+    ASSERT_FALSE(a.empty());
+    ASSERT_FALSE(b.empty());
+    std::promise<void> in_pruefung;
+    std::future<void> pruefung_begonnen = in_pruefung.get_future();
+    std::promise<void> b_fertig;
+    std::shared_future<void> b_ist_fertig = b_fertig.get_future().share();
+    std::atomic<bool> b_abgewartet{false};
+    vorpruefung_beobachter() = [&](const char* rpc) {
+        if (std::string(rpc) != "SchreibeStoerung") return;
+        in_pruefung.set_value();
+        b_abgewartet = b_ist_fertig.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    };
+    o2_zevav::MSchreibeStoeAnfrage gross;
+    gross.mutable_st()->set_fiddatenbank(7);
+    gross.mutable_st()->set_fdokumente_gesendet(true);
+    for (int i = 0; i <= MAX_DOKUMENTE_JE_STOERUNG; ++i) {
+        gross.mutable_st()->add_fdokumente_first("D" + std::to_string(i));
+        gross.mutable_st()->add_fdokumente_second("");
+    }
+    auto ux = o2_zevav::CUXZevavService::NewStub(fkanal);
+    o2_zevav::MSchreibeStoeAntwort antwort_a;
+    grpc::Status status_a;
+    std::thread faden_a([&] {
+        grpc::ClientContext k;
+        fuelle(k, &a);
+        status_a = ux->SchreibeStoerung(&k, gross, &antwort_a);
+    });
+    const bool begonnen = pruefung_begonnen.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    grpc::Status status_b(grpc::StatusCode::UNKNOWN, "nicht gefragt");
+    if (begonnen) {
+        grpc::ClientContext k;
+        fuelle(k, &b);
+        k.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(20));
+        o2_zevav::CStoerungAnfrage frage;
+        frage.set_stid(7);
+        o2_zevav::CStoerungAntwort antwort_b;
+        status_b = o2_zevav::CStoerungService::NewStub(fkanal)->gibStoerung(&k, frage, &antwort_b);
+    }
+    b_fertig.set_value();
+    faden_a.join();
+    vorpruefung_beobachter() = nullptr;
+    ASSERT_TRUE(begonnen);
+    // Served while A's check was held (no fault 7 in memory: CANCELLED).
+    EXPECT_EQ(status_b.error_code(), grpc::StatusCode::CANCELLED) << status_b.error_message();
+    EXPECT_TRUE(b_abgewartet);
+    EXPECT_TRUE(status_a.ok()) << status_a.error_message();
+    EXPECT_NE(antwort_a.errmsg().find("Mehr als 1000 Dokumente"), std::string::npos) << antwort_a.errmsg();
+}
+
+// The request check refuses before the operation runs, the session check
+// still comes first, and a list within the bounds reaches the operation
+// (which finds no fault 7 here).
+TEST_F(Dienste, VorpruefungNachDerSessionVorDerOperation)
+{
+    const std::string id = neue_session("anna");
+    ASSERT_FALSE(id.empty());
+    // "ä" is two bytes: 600 of them are 1200 bytes and 600 characters.
+    std::string umlaute;
+    for (int i = 0; i < 600; ++i) umlaute += "\xc3\xa4";
+    const auto liste = [&](o2_zevav::MCStoerung& st, int anzahl, size_t laenge, bool mit_umlauten) {
+        st.set_fiddatenbank(7);
+        st.set_fdokumente_gesendet(true);
+        for (int i = 0; i < anzahl; ++i) {
+            st.add_fdokumente_first(std::string(laenge, 'x'));
+            st.add_fdokumente_second("");
+        }
+        if (mit_umlauten) st.add_fdokumente_second(umlaute);
+    };
+    const struct {
+        const char* fall;
+        bool mit_session;
+        int anzahl;
+        size_t laenge;
+        bool mit_umlauten;
+        grpc::StatusCode status;
+        const char* errmsg;
+    } faelle[] = {
+        {"zu viele", true, MAX_DOKUMENTE_JE_STOERUNG + 1, 1, false, grpc::StatusCode::OK, "Mehr als 1000"},
+        {"zu lang", true, 1, MAX_DOKUMENTTEXT_LAENGE + 1, false, grpc::StatusCode::OK, "länger als 1024"},
+        {"mehr Bytes als Zeichen", true, 1, 1, true, grpc::StatusCode::OK, "nicht gefunden"},
+        {"in den Grenzen", true, MAX_DOKUMENTE_JE_STOERUNG, MAX_DOKUMENTTEXT_LAENGE, false, grpc::StatusCode::OK,
+         "nicht gefunden"},
+        {"ohne Session", false, MAX_DOKUMENTE_JE_STOERUNG + 1, 1, false, grpc::StatusCode::CANCELLED, nullptr},
+    };
+    auto ux = o2_zevav::CUXZevavService::NewStub(fkanal);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        for (const bool synchron : {false, true}) {
+            grpc::ClientContext k;
+            fuelle(k, f.mit_session ? &id : nullptr);
+            grpc::Status status;
+            std::string errmsg;
+            if (synchron) {
+                o2_zevav::MSyncStoeAnfrage anfrage;
+                liste(*anfrage.mutable_st(), f.anzahl, f.laenge, f.mit_umlauten);
+                o2_zevav::MSyncStoeAntwort antwort;
+                status = ux->SyncStoerung(&k, anfrage, &antwort);
+                errmsg = antwort.errmsg();
+            } else {
+                o2_zevav::MSchreibeStoeAnfrage anfrage;
+                liste(*anfrage.mutable_st(), f.anzahl, f.laenge, f.mit_umlauten);
+                o2_zevav::MSchreibeStoeAntwort antwort;
+                status = ux->SchreibeStoerung(&k, anfrage, &antwort);
+                errmsg = antwort.errmsg();
+            }
+            EXPECT_EQ(status.error_code(), f.status) << synchron << " " << status.error_message();
+            if (f.errmsg)
+                EXPECT_NE(errmsg.find(f.errmsg), std::string::npos) << synchron << " " << errmsg;
+            else
+                EXPECT_EQ(errmsg, "") << synchron;
+        }
+    }
+    // A new fault refused by its check gets no id.
+    grpc::ClientContext k;
+    fuelle(k, &id);
+    o2_zevav::MNeueStoeAnfrage neu;
+    liste(*neu.mutable_st(), MAX_DOKUMENTE_JE_STOERUNG + 1, 1, false);
+    o2_zevav::MNeueStoeAntwort antwort;
+    antwort.set_dbid(5);
+    ASSERT_TRUE(ux->neueStoerung(&k, neu, &antwort).ok());
+    EXPECT_EQ(antwort.dbid(), -1);
+    EXPECT_NE(antwort.errmsg().find("Mehr als 1000"), std::string::npos) << antwort.errmsg();
 }
 
 TEST_F(Dienste, NachrichtengroesseAusDenEinstellungen)

@@ -5,10 +5,14 @@
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/db/csqlabfrage.h"
+#include "foundation/db/datenbanktyp.h"
 #include "foundation/db/sqltexte.h"
 #include "foundation/steuer/cqcat.h"
+#include "zevav/db/stoerung_speichern_intern.h"
+#include "zevav/db/transaktion.h"
 #include "zevav/model/cstoerung.h"
 
+#include <memory>
 
 namespace {
 
@@ -16,6 +20,8 @@ namespace {
 constexpr int kObjekttypStoerung = 1;
 
 const char* const kNichtVerbunden = "Datenbank NICHT verbunden !";
+const char* const kZugriffsfehler = "Fehler beim Zugriff auf Datenbanktabelle";
+const char* const kSchreibfehler = "Fehlern beim Speichern der Dokumente in der Datenbank";
 
 bool ist_offen(CCDataBase* v) { return v && v->ist_offen(); }
 
@@ -45,6 +51,59 @@ int maximale_laenge(CCDataBase* v, const CDBTabelle* t, unsigned int spalte)
     return t->gib_groesse(spalte, v->gib_standardlaenge(t->gib_datentyp(spalte)));
 }
 
+// A text column's value: NULL when empty, else cut to maxlaenge (0 or
+// below: not cut).
+QVariant textwert(const QString& text, int maxlaenge)
+{
+    if (text.isEmpty())
+        return QVariant(QVariant::String);
+    return QVariant(maxlaenge > 0 && text.size() > maxlaenge ? text.left(maxlaenge) : text);
+}
+
+// One INSERT per document, all of one text prepared once. The first id is
+// the highest stored one plus one and the others follow it; Oracle takes
+// each from its sequence, a MySQL AUTO_INCREMENT table gives them itself.
+CQString schreibe_dokumentzeilen(CCDataBase* v, const CDBTabelle* t, const CQString& tabelle,
+                                 CStoerung& stoerung, const std::pair<QStringList, QStringList>& dokumente)
+{
+    const CQString id_spalte = t->gib_spaltenname(ei_d_i_dorid);
+    const bool automatisch = v->gib_typ() == eMySQL && !v->gib_dummyspalte(tabelle).isEmpty();
+    const bool sequenz = v->gib_typ() == eOracle;
+    QStringList spalten;
+    if (!automatisch)
+        spalten << id_spalte;
+    spalten << t->gib_spaltenname(ei_d_i_doevrid) << t->gib_spaltenname(ei_d_i_obtyp)
+            << t->gib_spaltenname(ei_d_l_document) << t->gib_spaltenname(ei_d_l_docdesc);
+    const CQString sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3?);")
+                           .arg(tabelle, spalten.join(QLatin1Char(',')),
+                                QStringLiteral("?,").repeated(spalten.size() - 1)));
+    int id = -1;
+    if (!automatisch && !sequenz && !v->NewRecordId(tabelle, id_spalte, id).isEmpty())
+        return CQString(kZugriffsfehler);
+    const int laenge_dokument = maximale_laenge(v, t, ei_d_l_document);
+    const int laenge_beschreibung = maximale_laenge(v, t, ei_d_l_docdesc);
+    const QVariant besitzer(static_cast<qlonglong>(stoerung.gib_iddatenbank()));
+    const QVariant objekttyp(kObjekttypStoerung);
+    CSqlFelder felder;
+    for (int i = 0; i < dokumente.first.size(); ++i) {
+        if (sequenz && !v->NewRecordId(tabelle, id_spalte, id).isEmpty())
+            return CQString(kZugriffsfehler);
+        felder.leere();
+        if (!automatisch)
+            felder.binde(QVariant(id));
+        felder.binde(besitzer);
+        felder.binde(objekttyp);
+        felder.binde(textwert(dokumente.first.at(i), laenge_dokument));
+        felder.binde(textwert(dokumente.second.value(i), laenge_beschreibung));
+        if (!CImport::fuehre_gebunden_aus(v, sql, felder, CQString("save_documents_db"), tabelle)) {
+            melde_stoerung(&stoerung);
+            return CQString(kSchreibfehler);
+        }
+        ++id;
+    }
+    return CQString();
+}
+
 }  // namespace
 
 CQString CIDataBase::save_documents_db(CStoerung* stoerung, bool erst_loeschen)
@@ -55,7 +114,7 @@ CQString CIDataBase::save_documents_db(CStoerung* stoerung, bool erst_loeschen)
     if (!v)
         return nicht_verbunden;
     if (!(fdatenstruktur && fdatenstruktur->hat_tabelle(ei_t_documents)))
-        return CQString(QStringLiteral("Fehler beim Zugriff auf Datenbanktabelle"));
+        return CQString(kZugriffsfehler);
     const CDBTabelle* t = fdatenstruktur->gib_tabelle(ei_t_documents);
     const CQString tabelle = fdatenstruktur->gib_tabellenname(ei_t_documents);
     // Reconnects a closed connection; no probe of a fixed table.
@@ -63,7 +122,14 @@ CQString CIDataBase::save_documents_db(CStoerung* stoerung, bool erst_loeschen)
         return nicht_verbunden;
     // A fault without record id owns no rows.
     if (stoerung->gib_iddatenbank() < 0)
-        return CQString("Fehlern beim Speichern der Dokumente in der Datenbank");
+        return CQString(kSchreibfehler);
+
+    // The delete and the rows in one transaction: a failed row leaves the
+    // stored list as it was. Inside the caller's transaction the caller
+    // decides.
+    std::unique_ptr<CTransaktion> transaktion;
+    if (CTransaktion::gib_tiefe(v) == 0)
+        transaktion = std::make_unique<CTransaktion>(v);
 
     if (erst_loeschen) {
         CSqlFelder werte;
@@ -76,37 +142,14 @@ CQString CIDataBase::save_documents_db(CStoerung* stoerung, bool erst_loeschen)
         }
     }
 
-    const int laenge_dokument = maximale_laenge(v, t, ei_d_l_document);
-    const int laenge_beschreibung = maximale_laenge(v, t, ei_d_l_docdesc);
-    const CQString id_spalte = t->gib_spaltenname(ei_d_i_dorid);
-    const std::pair<QStringList, QStringList> dokumente = stoerung->gib_dokumente();
-    for (int i = 0; i < dokumente.first.size(); ++i) {
-        int id = -1;
-        bool einfuegen = false;
-        const CQString fehler = v->NeuerDatensatz(tabelle, id_spalte, id, einfuegen);
+    const std::pair<QStringList, QStringList>& dokumente = stoerung->gib_dokumente();
+    if (!dokumente.first.isEmpty()) {
+        const CQString fehler = schreibe_dokumentzeilen(v, t, tabelle, *stoerung, dokumente);
         if (!fehler.isEmpty())
             return fehler;
-        CSqlFelder felder;
-        if (einfuegen)
-            beginne_insert(felder, id);
-        schreibe_feld_uint(einfuegen, felder, t->gib_spaltenname(ei_d_i_doevrid),
-                           static_cast<unsigned int>(stoerung->gib_iddatenbank()));
-        schreibe_feld_int(einfuegen, felder, t->gib_spaltenname(ei_d_i_obtyp),
-                          kObjekttypStoerung);
-        schreibe_feld_text(einfuegen, felder, t->gib_spaltenname(ei_d_l_document),
-                           laenge_dokument, CQString(dokumente.first.at(i)));
-        schreibe_feld_text(einfuegen, felder, t->gib_spaltenname(ei_d_l_docdesc),
-                           laenge_beschreibung, CQString(dokumente.second.value(i)));
-        const CQString sql = einfuegen ? gib_insert_text(felder, tabelle, id_spalte)
-                                       : gib_update_text(felder, tabelle, id_spalte, id);
-        CSqlAbfrage abfrage(sql, felder, v, true);
-        if (!abfrage.isActive()) {
-            melde_stoerung(stoerung);
-            melde_sql_fehler(abfrage, sql, felder, cidatabase_klasse(),
-                             CQString("save_documents_db"), tabelle);
-            return CQString("Fehlern beim Speichern der Dokumente in der Datenbank");
-        }
     }
+    if (transaktion && transaktion->ist_offen() && !transaktion->bestaetige())
+        return CQString(kSchreibfehler);
     return CQString();
 }
 

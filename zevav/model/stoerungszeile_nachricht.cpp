@@ -185,21 +185,27 @@ CQString lies_zeile_aus_nachricht(const o2_zevav::MStoerungsZeile& n, unsigned t
     return CQString();
 }
 
+CQString pruefe_dokumentliste(const o2_zevav::MCStoerung& n)
+{
+    if (!n.fdokumente_gesendet()) return CQString();
+    if (n.fdokumente_first_size() > MAX_DOKUMENTE_JE_STOERUNG || n.fdokumente_second_size() > MAX_DOKUMENTE_JE_STOERUNG)
+        return fehler(QStringLiteral("Mehr als %1 Dokumente je Störung: Datensatz abgelehnt").arg(MAX_DOKUMENTE_JE_STOERUNG));
+    for (const auto* liste : {&n.fdokumente_first(), &n.fdokumente_second()})
+        for (const std::string& t : *liste) {
+            // UTF-8 never gives more characters than bytes: only a text of
+            // more bytes than the bound is decoded, and none that cannot fit.
+            if (static_cast<int>(t.size()) <= MAX_DOKUMENTTEXT_LAENGE) continue;
+            if (static_cast<int>(t.size()) > 4 * MAX_DOKUMENTTEXT_LAENGE || text(t).size() > MAX_DOKUMENTTEXT_LAENGE)
+                return fehler(
+                    QStringLiteral("Dokumentname länger als %1 Zeichen: Datensatz abgelehnt").arg(MAX_DOKUMENTTEXT_LAENGE));
+        }
+    return CQString();
+}
+
 CQString pruefe_stoerungszeilen(const o2_zevav::MCStoerung& n)
 {
-    if (n.fdokumente_gesendet()) {
-        if (n.fdokumente_first_size() > MAX_DOKUMENTE_JE_STOERUNG ||
-            n.fdokumente_second_size() > MAX_DOKUMENTE_JE_STOERUNG)
-            return fehler(QStringLiteral("Mehr als %1 Dokumente je Störung: Datensatz abgelehnt")
-                              .arg(MAX_DOKUMENTE_JE_STOERUNG));
-        for (const auto* liste : {&n.fdokumente_first(), &n.fdokumente_second()})
-            for (const std::string& t : *liste)
-                // Bytes first: no text is decoded that cannot fit.
-                if (static_cast<int>(t.size()) > 4 * MAX_DOKUMENTTEXT_LAENGE ||
-                    text(t).size() > MAX_DOKUMENTTEXT_LAENGE)
-                    return fehler(QStringLiteral("Dokumentname länger als %1 Zeichen: Datensatz abgelehnt")
-                                      .arg(MAX_DOKUMENTTEXT_LAENGE));
-    }
+    const CQString dokumentfehler = pruefe_dokumentliste(n);
+    if (!dokumentfehler.isEmpty()) return dokumentfehler;
     if (n.fschutz_gesendet()) {
         const CQString f = pruefe_zeilen(n.fschutz(), CSchutz::TABELLE);
         if (!f.isEmpty()) return f;

@@ -31,9 +31,15 @@ CQString lies_zeile_aus_nachricht(const o2_zevav::MStoerungsZeile& n, unsigned t
 constexpr int MAX_DOKUMENTE_JE_STOERUNG = 1000;
 constexpr int MAX_DOKUMENTTEXT_LAENGE = 1024;
 
-// The first error of the message's protection, dip and job-order rows and
-// of its document list (more names or descriptions than the bounds allow);
-// empty when all can be taken. Its work grows with the message's size only.
+// The error of the message's document list (more names or descriptions
+// than the bounds allow); empty when it can be taken. It reads nothing but
+// the message, so it may run outside any lock.
+CQString pruefe_dokumentliste(const o2_zevav::MCStoerung& n);
+
+// The first error of the message's document list (pruefe_dokumentliste)
+// and of its protection, dip and job-order rows (these against the table
+// description); empty when all can be taken. Its work grows with the
+// message's size only.
 CQString pruefe_stoerungszeilen(const o2_zevav::MCStoerung& n);
 
 // The ids of the fault's rows, in their order, for each table whose rows

@@ -69,6 +69,37 @@ TEST_P(Dokumente, SpeichernLesenZaehlen)
     EXPECT_EQ(st.gib_dokumente(), Liste());
 }
 
+// A row that cannot be written leaves the fault's stored list as it was:
+// the delete and the rows are one transaction.
+TEST_P(Dokumente, FehlgeschlageneZeileLaesstDieGespeicherteListe)
+{
+    CStoerung st = mit_dokumenten(42, Liste{{"alt1", "alt2"}, {"a", ""}});
+    ASSERT_EQ(db()->speichere_dokumente(&st), CQString());
+    const auto vorher = zeilen();
+    ASSERT_EQ(vorher.size(), 2u);
+    const bool sqlite = GetParam() == CZevavTestDatenbank::SQLite;
+    for (const char* art : {"INSERT", "UPDATE"}) {
+        const QString sql =
+            sqlite ? QStringLiteral("CREATE TRIGGER kein_%1 BEFORE %1 ON t_dokumente WHEN NEW.document='kaputt' "
+                                    "BEGIN SELECT RAISE(ABORT, 'kaputt'); END")
+                   : QStringLiteral("CREATE TRIGGER kein_%1 BEFORE %1 ON t_dokumente FOR EACH ROW "
+                                    "IF NEW.document='kaputt' THEN SIGNAL SQLSTATE '45000'; END IF");
+        ASSERT_TRUE(fdb->sql(sql.arg(QLatin1String(art))));
+    }
+    st.setze_dokumente(Liste{{"neu", "kaputt", "danach"}, {"n", "", ""}});
+    {
+        CBVLogSammler log;
+        EXPECT_EQ(db()->save_documents_db(&st, true),
+                  CQString("Fehlern beim Speichern der Dokumente in der Datenbank"));
+        EXPECT_TRUE(log.enthaelt("save_documents_db: Fehler beim Zugriff auf Tabelle t_dokumente", 300));
+    }
+    EXPECT_EQ(zeilen(), vorher);
+    // The connection writes on: the next save replaces the list.
+    st.setze_dokumente(Liste{{"neu"}, {"n"}});
+    EXPECT_EQ(db()->save_documents_db(&st, true), CQString());
+    EXPECT_EQ(zeilen(), std::vector<QStringList>({{"42", "1", "neu", "n"}}));
+}
+
 TEST_P(Dokumente, LoeschenNurDerStoerungsdokumente)
 {
     ASSERT_TRUE(fdb->sql(QStringLiteral("INSERT INTO t_dokumente VALUES (1, 5, 1, 'a', NULL), "
