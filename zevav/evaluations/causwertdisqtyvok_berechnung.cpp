@@ -303,29 +303,37 @@ struct SSummen {
     // Selected faults.
     int64_t stoerungen = 0;
 
-    // gebiete: a row per area 0..2; else row 0 takes every stage.
+    // gebiete: a row per area 0..2; else row 0 takes every stage. An unset
+    // value adds +0.0, which leaves a sum as it is (a sum starts at +0.0
+    // and is never -0.0).
     void addiere(const SStufe& s, bool gebiete)
     {
+        const auto wert = [](double w) { return gesetzt(w) ? w : 0.0; };
+        const double kunden = wert(s.kunden);
+        const double minuten = wert(s.kundenminuten);
+        const double leistung = wert(s.leistung);
+        const double leistungsminuten = wert(s.leistungsminuten);
+        const bool beide = gesetzt(s.kunden) && gesetzt(s.kundenminuten);
+        const double caidi_kunden = beide ? s.kunden : 0.0;
+        const double caidi_minuten = beide ? s.kundenminuten : 0.0;
         const int zeile = gebiete ? (s.gebiet >= 0 && s.gebiet <= 2 ? s.gebiet : -1) : 0;
         for (size_t t = 0; t < kSchwellen.size(); ++t) {
             SSchwellensumme& w = schwelle[t];
             const bool lang_passt = (s.regeln & (1u << kSchwellen[t].lang)) != 0;
             if (lang_passt) {
-                if (gesetzt(s.kunden)) w.alle_kunden += s.kunden;
-                if (gesetzt(s.kundenminuten)) w.alle_minuten += s.kundenminuten;
-                if (gesetzt(s.leistung)) w.alle_leistung += s.leistung;
-                if (gesetzt(s.leistungsminuten)) w.alle_leistungsminuten += s.leistungsminuten;
+                w.alle_kunden += kunden;
+                w.alle_minuten += minuten;
+                w.alle_leistung += leistung;
+                w.alle_leistungsminuten += leistungsminuten;
             }
             if (zeile < 0) continue;
             SZeilensumme& z = w.zeile[zeile];
-            if ((s.regeln & (1u << kSchwellen[t].kurz)) && gesetzt(s.kunden)) z.kunden_kurz += s.kunden;
+            if (s.regeln & (1u << kSchwellen[t].kurz)) z.kunden_kurz += kunden;
             if (!lang_passt) continue;
-            if (gesetzt(s.kunden)) z.kunden_lang += s.kunden;
-            if (gesetzt(s.kundenminuten)) z.minuten_lang += s.kundenminuten;
-            if (gesetzt(s.kunden) && gesetzt(s.kundenminuten)) {
-                z.caidi_kunden += s.kunden;
-                z.caidi_minuten += s.kundenminuten;
-            }
+            z.kunden_lang += kunden;
+            z.minuten_lang += minuten;
+            z.caidi_kunden += caidi_kunden;
+            z.caidi_minuten += caidi_minuten;
         }
     }
     // The sums of the next block of faults, added in block order.

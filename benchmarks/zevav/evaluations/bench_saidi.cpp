@@ -17,6 +17,7 @@
 // per fault) and the heap the faults themselves take (model_bytes_per_fault).
 #include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
+#include "benchmarks/support/rohserver.h"
 #include "benchmarks/support/strom_benchdaten.h"
 
 #include "O2_server_Zevav/cdatapump.h"
@@ -95,9 +96,10 @@ double heap_bytes()
     return static_cast<double>(m.uordblks + m.hblkhd);
 }
 
+// Not const: the fault list is swapped into the store for a run.
 const SDaten& gib_daten()
 {
-    static const SDaten d = [] {
+    static SDaten d = [] {
         SDaten e;
         e.fehler = starte_bench_datenbank("bench_zevav");
         if (e.fehler.isEmpty()) e.fehler = lege_sitzung_an();
@@ -265,16 +267,20 @@ Werte bare_loop(const std::vector<SFall>& faelle, int faeden)
     return w;
 }
 
-// The faults of the data in the store while the object lives.
+// The faults of the data in the store while the object lives (the lists
+// swapped, not copied: the peak stays the data's).
 class CFaelleImSpeicher {
 public:
-    explicit CFaelleImSpeicher(const SDaten& d) : fvorher(d.stoerungen) { fvorher.swap(gib_alle_stoerungen()); }
-    ~CFaelleImSpeicher() { gib_alle_stoerungen().swap(fvorher); }
+    explicit CFaelleImSpeicher(const SDaten& d) : fliste(const_cast<std::vector<CStoerung*>&>(d.stoerungen))
+    {
+        fliste.swap(gib_alle_stoerungen());
+    }
+    ~CFaelleImSpeicher() { gib_alle_stoerungen().swap(fliste); }
     CFaelleImSpeicher(const CFaelleImSpeicher&) = delete;
     CFaelleImSpeicher& operator=(const CFaelleImSpeicher&) = delete;
 
 private:
-    std::vector<CStoerung*> fvorher;
+    std::vector<CStoerung*>& fliste;
 };
 
 void zaehle_speicher(benchmark::State& state, const SDaten& d, double spitze_vorher)
@@ -293,6 +299,7 @@ template <class System, class Bare>
 void vergleiche(benchmark::State& state, const SDaten& d, System system_lauf, Bare bare_lauf)
 {
     const double spitze_vorher = bench_spitzenspeicher_bytes();
+    const auto anzahl = static_cast<std::int64_t>(d.stoerungen.size());
     Werte system_werte{};
     Werte bare_werte{};
     bool ok = true;
@@ -300,7 +307,7 @@ void vergleiche(benchmark::State& state, const SDaten& d, System system_lauf, Ba
         CFaelleImSpeicher speicher(d);
         auto system = [&] { ok = system_lauf(system_werte) && ok; };
         auto bare = [&] { ok = bare_lauf(bare_werte) && ok; };
-        miss_paarweise(state, static_cast<std::int64_t>(d.stoerungen.size()), SOhneVorbereitung(), system, bare);
+        miss_paarweise(state, anzahl, SOhneVorbereitung(), system, bare);
     }
     if (!ok) {
         state.SkipWithError("a call failed");
@@ -459,17 +466,12 @@ void SaidiAmServer(benchmark::State& state)
     const int faeden = probe.gib_threadzahl();
 
     CRohAuswertung roh(d.faelle, faeden, vorlage);
-    grpc::ServerBuilder bauer;
-    int rohport = 0;
-    bauer.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &rohport);
-    bauer.RegisterService(&roh);
-    std::unique_ptr<grpc::Server> rohserver = bauer.BuildAndStart();
-    if (!rohserver) {
+    SRohserver rohserver = starte_rohserver(roh);
+    if (!rohserver.server) {
         state.SkipWithError("bare server not started");
         return;
     }
-    auto rohstub = o2_zevav::ZevavAuswertungService::NewStub(
-        grpc::CreateChannel("127.0.0.1:" + std::to_string(rohport), grpc::InsecureChannelCredentials()));
+    auto rohstub = o2_zevav::ZevavAuswertungService::NewStub(rohserver.kanal);
     o2_zevav::MAuswertungAnfrage anfrage;
     adapter.rpcSerialize(anfrage);
     anfrage.set_class_id(adapter.gib_auswertungs_klassen_id());
@@ -480,7 +482,7 @@ void SaidiAmServer(benchmark::State& state)
         return rohstub->erstelleAuswertung(&k, anfrage, &antwort).ok() && werte_der_antwort(antwort, w);
     };
     vergleiche(state, d, durch_den_server, bare);
-    rohserver->Shutdown();
+    rohserver.server->Shutdown();
     state.counters["threads"] = faeden;
     state.counters["reply_bytes"] = static_cast<double>(vorlage.ByteSizeLong());
 }

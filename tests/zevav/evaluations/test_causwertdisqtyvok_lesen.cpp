@@ -68,13 +68,7 @@ protected:
     }
     CStoerung* stoerung(const std::shared_ptr<CGGDatensatz>& n, const std::vector<SStufe>& stufen)
     {
-        const CSchluessel& s = n->gib_schluessel_wert();
-        auto* st = new CStoerung(static_cast<int>(n->gib_schema()), static_cast<int>(s.spgruppe));
-        st->setze_schluessel(s);
-        st->setze_gg(n);
-        st->setze_vdnrelevant(true);
-        st->setze_anlass_nr(1);
-        st->setze_unterbrechung(1);
+        CStoerung* st = unterbrechungsstoerung(n);
         for (const SStufe& x : stufen) {
             CVersorgungsstufen* vu = st->neue_versorgungsstufe(true);
             vu->setze_vutyp(0);
@@ -85,8 +79,6 @@ protected:
             vu->setze_unterbr_scheinleistung_direkt(x.mva);
             vu->setze_area(x.gebiet);
         }
-        gib_alle_stoerungen().push_back(st);
-        fstoerungen.push_back(st);
         return st;
     }
 
