@@ -445,7 +445,10 @@ __attribute__((always_inline)) inline void hole_voraus(const std::vector<CStoeru
             hole_zeile(st);
             hole_zeile(&st->schluessel());
             hole_zeile(&st->gib_pruefstatus_vdn());
-            hole_zeile(&st->gib_versorgungsstufen());
+            // The list's three pointers may lie across two lines.
+            const auto* liste = reinterpret_cast<const char*>(&st->gib_versorgungsstufen());
+            hole_zeile(liste);
+            hole_zeile(liste + sizeof(std::vector<CVersorgungsstufen*>) - 1);
             // The fault's VDN flag lies before this time.
             hole_zeile(reinterpret_cast<const char*>(&st->gib_zeitletzteaenderung()) - 8);
         }
