@@ -20,6 +20,7 @@
 //                     the calls and checks that no update is lost and no
 //                     lock is broken
 #include "benchmarks/support/paarweise.h"
+#include "benchmarks/support/rohserver.h"
 #include "benchmarks/support/strom_benchdaten.h"
 
 #include "O2_server_Zevav/cdatapump.h"
@@ -278,17 +279,12 @@ void GibStoerung(benchmark::State& state)
     }
 
     CRohdienst roh(antwort);
-    grpc::ServerBuilder bauer;
-    int rohport = 0;
-    bauer.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &rohport);
-    bauer.RegisterService(&roh);
-    std::unique_ptr<grpc::Server> rohserver = bauer.BuildAndStart();
-    if (!rohserver) {
+    SRohserver rohserver = starte_rohserver(roh);
+    if (!rohserver.server) {
         state.SkipWithError("bare server not started");
         return;
     }
-    auto rohstub = o2_zevav::CStoerungService::NewStub(
-        grpc::CreateChannel("127.0.0.1:" + std::to_string(rohport), grpc::InsecureChannelCredentials()));
+    auto rohstub = o2_zevav::CStoerungService::NewStub(rohserver.kanal);
     o2_zevav::CStoerungAntwort rohantwort;
 
     bool ok = true;
@@ -299,7 +295,7 @@ void GibStoerung(benchmark::State& state)
             k.AddMetadata("session-id", sitzung);
             ok = rohstub->gibStoerung(&k, anfrage, &rohantwort).ok() && ok;
         });
-    rohserver->Shutdown();
+    rohserver.server->Shutdown();
     if (!ok) {
         state.SkipWithError("a call failed");
         return;

@@ -117,11 +117,54 @@ struct SBedarf {
     bool gebiet = true;
 };
 
+// How the run reads the stages: the range (also as time keys, when both
+// have one), the duration rule on each stage or on the fault's span, and
+// what the columns need.
+struct SLesart {
+    const CZeitVDN& von;
+    const CZeitVDN& bis;
+    bool nach_stufe;
+    SBedarf bedarf;
+    bool mit_schluesseln = false;
+    int64_t von_schluessel = 0;
+    int64_t bis_schluessel = 0;
+
+    SLesart(const CZeitVDN& v, const CZeitVDN& b, bool je_stufe, SBedarf was)
+        : von(v), bis(b), nach_stufe(je_stufe), bedarf(was)
+    {
+        mit_schluesseln =
+            vu_auswahl::gib_zeitschluessel(von, von_schluessel) && vu_auswahl::gib_zeitschluessel(bis, bis_schluessel);
+    }
+};
+
+// The values of one selected stage.
+void nimm_stufe(const CStoerung& st, const CVersorgungsstufen& v, uint8_t regeln, SBedarf bedarf, bool& mva_gelesen,
+                bool& mva, std::vector<SStufe>& stufen)
+{
+    if (bedarf.leistung && !mva_gelesen) {
+        mva = st.ist_mva_erfassung();
+        mva_gelesen = true;
+    }
+    const CVu_base::SGeregelt w = v.gib_geregelte_werte(bedarf.kunden, bedarf.leistung, &st, mva);
+    SStufe s;
+    if (bedarf.gebiet) s.gebiet = v.gib_area();
+    s.regeln = regeln;
+    if (bedarf.kunden) {
+        if (w.kunden != static_cast<uint32_t>(NG)) s.kunden = w.kunden;
+        s.kundenminuten = w.kundenmin;
+    }
+    if (bedarf.leistung) {
+        s.leistung = w.scheinleistung;
+        s.leistungsminuten = w.mvamin;
+    }
+    stufen.push_back(s);
+}
+
 // The selected stages of one fault: VDN-relevant, begun within the range
 // and passing at least one duration rule (the stage's own duration under
 // "/Orvesta/Disqualgrenze VUStufe", else the span of the fault's stages).
-void lies_stoerung(const CStoerung& st, const CZeitVDN& von, const CZeitVDN& bis, bool nach_stufe,
-                   SBedarf bedarf, std::vector<SStufe>& stufen)
+// Every time compared as CZeitVDN compares.
+void lies_stoerung_allgemein(const CStoerung& st, const SLesart& art, std::vector<SStufe>& stufen)
 {
     bool spanne_gelesen = false;
     uint8_t spanne = 0;
@@ -130,10 +173,10 @@ void lies_stoerung(const CStoerung& st, const CZeitVDN& von, const CZeitVDN& bis
     for (const CVersorgungsstufen* v : st.gib_versorgungsstufen()) {
         if (!v || !v->ist_vdnrelevant()) continue;
         const CZeitVDN& beginn = v->gib_beginn_direkt();
-        if (beginn.ist_ungueltig() || beginn < von || bis < beginn) continue;
+        if (beginn.ist_ungueltig() || beginn < art.von || art.bis < beginn) continue;
         if (!vu_auswahl::zeiten_gueltig(*v)) continue;
         uint8_t regeln = 0;
-        if (nach_stufe) {
+        if (art.nach_stufe) {
             regeln = regelbits(v->gib_dauer_sekunden());
         } else {
             if (!spanne_gelesen) {
@@ -143,34 +186,91 @@ void lies_stoerung(const CStoerung& st, const CZeitVDN& von, const CZeitVDN& bis
             regeln = spanne;
         }
         if (regeln == 0) continue;
-        if (bedarf.leistung && !mva_gelesen) {
-            mva = st.ist_mva_erfassung();
-            mva_gelesen = true;
+        nimm_stufe(st, *v, regeln, art.bedarf, mva_gelesen, mva, stufen);
+    }
+}
+
+// The same in one pass over the stages, the times compared by their keys
+// (which order as CZeitVDN does); a fault with a time of the valid years
+// without a key, or with more stages in the range than the pass keeps, is
+// read by lies_stoerung_allgemein.
+void lies_stoerung(const CStoerung& st, const SLesart& art, std::vector<SStufe>& stufen)
+{
+    if (!art.mit_schluesseln) {
+        lies_stoerung_allgemein(st, art, stufen);
+        return;
+    }
+    // A valid time's key, or false for an invalid one; nullopt for a valid
+    // year whose parts have no key.
+    const auto schluessel = [](const CZeitVDN& z, int64_t& k) -> std::optional<bool> {
+        if (vu_auswahl::gib_zeitschluessel(z, k)) return true;
+        if (z.gib_jahr() <= 0 || z.gib_jahr() > 3000) return false;
+        return std::nullopt;
+    };
+    const CVersorgungsstufen* gewaehlt[vu_auswahl::WENIGE_STUFEN];
+    size_t anzahl = 0;
+    // The span of the VDN-relevant stages with valid times (the first of
+    // equal times kept, as spannenbits keeps it).
+    const CVersorgungsstufen* erste = nullptr;
+    const CVersorgungsstufen* letzte = nullptr;
+    int64_t fruehester = 0;
+    int64_t spaetester = 0;
+    for (const CVersorgungsstufen* v : st.gib_versorgungsstufen()) {
+        if (!v || !v->ist_vdnrelevant()) continue;
+        int64_t b = 0;
+        int64_t e = 0;
+        const std::optional<bool> b_gueltig = schluessel(v->gib_beginn_direkt(), b);
+        const std::optional<bool> e_gueltig = schluessel(v->gib_ende_direkt(), e);
+        if (!b_gueltig || !e_gueltig) {
+            lies_stoerung_allgemein(st, art, stufen);
+            return;
         }
-        const CVu_base::SGeregelt w = v->gib_geregelte_werte(bedarf.kunden, bedarf.leistung, &st, mva);
-        SStufe s;
-        if (bedarf.gebiet) s.gebiet = v->gib_area();
-        s.regeln = regeln;
-        if (bedarf.kunden) {
-            if (w.kunden != static_cast<uint32_t>(NG)) s.kunden = w.kunden;
-            s.kundenminuten = w.kundenmin;
+        if (!*b_gueltig || !*e_gueltig) continue;
+        if (!erste) {
+            erste = letzte = v;
+            fruehester = b;
+            spaetester = e;
+        } else {
+            if (b < fruehester) {
+                erste = v;
+                fruehester = b;
+            }
+            if (spaetester < e) {
+                letzte = v;
+                spaetester = e;
+            }
         }
-        if (bedarf.leistung) {
-            s.leistung = w.scheinleistung;
-            s.leistungsminuten = w.mvamin;
+        if (b < art.von_schluessel || art.bis_schluessel < b) continue;
+        if (anzahl == vu_auswahl::WENIGE_STUFEN) {
+            lies_stoerung_allgemein(st, art, stufen);
+            return;
         }
-        stufen.push_back(s);
+        gewaehlt[anzahl++] = v;
+    }
+    if (anzahl == 0) return;
+    uint8_t spanne = 0;
+    if (!art.nach_stufe && spaetester >= fruehester) {
+        uint32_t sekunden = vu_auswahl::sekunden_oder_ng(erste->gib_beginn_direkt(), letzte->gib_ende_direkt());
+        if (sekunden == static_cast<uint32_t>(NG)) sekunden = 0;
+        spanne = regelbits(sekunden);
+    }
+    bool mva_gelesen = false;
+    bool mva = false;
+    for (size_t i = 0; i < anzahl; ++i) {
+        const CVersorgungsstufen& v = *gewaehlt[i];
+        const uint8_t regeln = art.nach_stufe ? regelbits(v.gib_dauer_sekunden()) : spanne;
+        if (regeln == 0) continue;
+        nimm_stufe(st, v, regeln, art.bedarf, mva_gelesen, mva, stufen);
     }
 }
 
 // The stages of one fault read into stufen; a fault that throws leaves
 // nothing there and gives the reason.
-bool lies_stoerung_sicher(const CStoerung& st, const CZeitVDN& von, const CZeitVDN& bis, bool nach_stufe,
-                          SBedarf bedarf, std::vector<SStufe>& stufen, QString& grund)
+bool lies_stoerung_sicher(const CStoerung& st, const SLesart& art, std::vector<SStufe>& stufen, QString& grund)
 {
     const size_t vorher = stufen.size();
     try {
-        lies_stoerung(st, von, bis, nach_stufe, bedarf, stufen);
+        lies_stoerung(st, art, stufen);
         return true;
     } catch (CQFehler& f) {
         grund = f.gib_text();
@@ -203,29 +303,37 @@ struct SSummen {
     // Selected faults.
     int64_t stoerungen = 0;
 
-    // gebiete: a row per area 0..2; else row 0 takes every stage.
+    // gebiete: a row per area 0..2; else row 0 takes every stage. An unset
+    // value adds +0.0, which leaves a sum as it is (a sum starts at +0.0
+    // and is never -0.0).
     void addiere(const SStufe& s, bool gebiete)
     {
+        const auto wert = [](double w) { return gesetzt(w) ? w : 0.0; };
+        const double kunden = wert(s.kunden);
+        const double minuten = wert(s.kundenminuten);
+        const double leistung = wert(s.leistung);
+        const double leistungsminuten = wert(s.leistungsminuten);
+        const bool beide = gesetzt(s.kunden) && gesetzt(s.kundenminuten);
+        const double caidi_kunden = beide ? s.kunden : 0.0;
+        const double caidi_minuten = beide ? s.kundenminuten : 0.0;
         const int zeile = gebiete ? (s.gebiet >= 0 && s.gebiet <= 2 ? s.gebiet : -1) : 0;
         for (size_t t = 0; t < kSchwellen.size(); ++t) {
             SSchwellensumme& w = schwelle[t];
             const bool lang_passt = (s.regeln & (1u << kSchwellen[t].lang)) != 0;
             if (lang_passt) {
-                if (gesetzt(s.kunden)) w.alle_kunden += s.kunden;
-                if (gesetzt(s.kundenminuten)) w.alle_minuten += s.kundenminuten;
-                if (gesetzt(s.leistung)) w.alle_leistung += s.leistung;
-                if (gesetzt(s.leistungsminuten)) w.alle_leistungsminuten += s.leistungsminuten;
+                w.alle_kunden += kunden;
+                w.alle_minuten += minuten;
+                w.alle_leistung += leistung;
+                w.alle_leistungsminuten += leistungsminuten;
             }
             if (zeile < 0) continue;
             SZeilensumme& z = w.zeile[zeile];
-            if ((s.regeln & (1u << kSchwellen[t].kurz)) && gesetzt(s.kunden)) z.kunden_kurz += s.kunden;
+            if (s.regeln & (1u << kSchwellen[t].kurz)) z.kunden_kurz += kunden;
             if (!lang_passt) continue;
-            if (gesetzt(s.kunden)) z.kunden_lang += s.kunden;
-            if (gesetzt(s.kundenminuten)) z.minuten_lang += s.kundenminuten;
-            if (gesetzt(s.kunden) && gesetzt(s.kundenminuten)) {
-                z.caidi_kunden += s.kunden;
-                z.caidi_minuten += s.kundenminuten;
-            }
+            z.kunden_lang += kunden;
+            z.minuten_lang += minuten;
+            z.caidi_kunden += caidi_kunden;
+            z.caidi_minuten += caidi_minuten;
         }
     }
     // The sums of the next block of faults, added in block order.
@@ -318,6 +426,52 @@ struct SBlock {
     bool im_lauf = false;
 };
 
+// The faults lie apart in memory, each over some lines of its record and
+// of its stages: the walk asks for the lines of the faults ahead, the
+// record's lines first, its stage list once the record has come, and the
+// stages once the list has come.
+constexpr size_t kVorausRecord = 16;
+constexpr size_t kVorausListe = 10;
+constexpr size_t kVorausStufen = 5;
+
+inline void hole_zeile(const void* p) { __builtin_prefetch(p, 0, 3); }
+
+// Always inlined: GCC drops the call of a function that only prefetches
+// as one without effect.
+__attribute__((always_inline)) inline void hole_voraus(const std::vector<CStoerung*>& alle, size_t i)
+{
+    if (i + kVorausRecord < alle.size()) {
+        if (const CStoerung* st = alle[i + kVorausRecord]) {
+            hole_zeile(st);
+            hole_zeile(&st->schluessel());
+            hole_zeile(&st->gib_pruefstatus_vdn());
+            // The list's three pointers may lie across two lines.
+            const auto* liste = reinterpret_cast<const char*>(&st->gib_versorgungsstufen());
+            hole_zeile(liste);
+            hole_zeile(liste + sizeof(std::vector<CVersorgungsstufen*>) - 1);
+            // The fault's VDN flag lies before this time.
+            hole_zeile(reinterpret_cast<const char*>(&st->gib_zeitletzteaenderung()) - 8);
+        }
+    }
+    if (i + kVorausListe < alle.size()) {
+        if (const CStoerung* st = alle[i + kVorausListe]) {
+            const std::vector<CVersorgungsstufen*>& stufen = st->gib_versorgungsstufen();
+            if (!stufen.empty()) hole_zeile(stufen.data());
+        }
+    }
+    if (i + kVorausStufen < alle.size()) {
+        if (const CStoerung* st = alle[i + kVorausStufen]) {
+            // The values of CVu_base that the walk reads.
+            for (const CVersorgungsstufen* v : st->gib_versorgungsstufen()) {
+                const char* p = reinterpret_cast<const char*>(v);
+                if (!p) continue;
+                for (size_t versatz = 0; versatz < sizeof(CVu_base); versatz += 64) hole_zeile(p + versatz);
+                hole_zeile(p + sizeof(CVu_base) - 1);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 CAuswertDisqTYVOK::SKennzahlen CAuswertDisqTYVOK::berechne_kennzahlen(
@@ -326,12 +480,12 @@ CAuswertDisqTYVOK::SKennzahlen CAuswertDisqTYVOK::berechne_kennzahlen(
 {
     const vu_auswahl::CPruefLauf lauf;
     const vu_auswahl::CLeselauf lesen;
-    const bool nach_stufe = vu_auswahl::ist_dauerklasse_je_stufe_im_lauf();
+    const SLesart art(von, bis, vu_auswahl::ist_dauerklasse_je_stufe_im_lauf(), SBedarf{});
     std::vector<SStufe> stufen;
     for (CStoerung* st : stoerungen) {
         if (!st) continue;
         QString grund;
-        if (!lies_stoerung_sicher(*st, von, bis, nach_stufe, {}, stufen, grund))
+        if (!lies_stoerung_sicher(*st, art, stufen, grund))
             stoe_gemeinsam::melde_stoerungsfehler(st, kMethode, grund);
     }
     // The sums of the rule pair asked for, by the same code as the run.
@@ -436,7 +590,7 @@ bool CAuswertDisqTYVOK::auswerten()
     // Nothing of the faults changes during the run.
     const vu_auswahl::CPruefLauf lauf;
     const vu_auswahl::CLeselauf lesen;
-    const bool nach_stufe = vu_auswahl::ist_dauerklasse_je_stufe_im_lauf();
+    const SLesart art(von, bis, vu_auswahl::ist_dauerklasse_je_stufe_im_lauf(), bedarf);
     const std::vector<CStoerung*>& alle = gib_alle_stoerungen();
     const size_t bloecke = (alle.size() + kBlock - 1) / kBlock;
     std::vector<SBlock> block(bloecke);
@@ -453,6 +607,7 @@ bool CAuswertDisqTYVOK::auswerten()
         const size_t ende = std::min(alle.size(), (b + 1) * kBlock);
         for (size_t i = b * kBlock; i < ende; ++i) {
             if (ist_abgebrochen()) return true;
+            hole_voraus(alle, i);
             CStoerung* st = alle[i];
             if (!st) continue;
             const CGGDatensatzBasis* netz = st->gib_netz_adresse();
@@ -494,7 +649,7 @@ bool CAuswertDisqTYVOK::auswerten()
             ++summen.stoerungen;
             stufen.clear();
             QString grund;
-            if (!lies_stoerung_sicher(*st, von, bis, nach_stufe, bedarf, stufen, grund)) {
+            if (!lies_stoerung_sicher(*st, art, stufen, grund)) {
                 ergebnis.fehler.emplace_back(st, grund);
                 continue;
             }

@@ -157,6 +157,22 @@ protected:
         return *st;
     }
 
+    // A VDN-relevant fault of the network with an interruption (cause 1),
+    // without stages, in the in-memory list.
+    CStoerung* unterbrechungsstoerung(const std::shared_ptr<CGGDatensatz>& netz)
+    {
+        const CSchluessel& s = netz->gib_schluessel_wert();
+        auto* st = new CStoerung(static_cast<int>(netz->gib_schema()), static_cast<int>(s.spgruppe));
+        st->setze_schluessel(s);
+        st->setze_gg(netz);
+        st->setze_vdnrelevant(true);
+        st->setze_anlass_nr(1);
+        st->setze_unterbrechung(1);
+        gib_alle_stoerungen().push_back(st);
+        fstoerungen.push_back(st);
+        return st;
+    }
+
     // Faults first (they point at nothing the networks own), then networks.
     void leere()
     {

@@ -58,13 +58,7 @@ protected:
     }
     CStoerung& unterbrechung(const std::shared_ptr<CGGDatensatz>& netz, const SUnterbrechung& u, int jahr = 2023)
     {
-        const CSchluessel& s = netz->gib_schluessel_wert();
-        auto* st = new CStoerung(static_cast<int>(netz->gib_schema()), static_cast<int>(s.spgruppe));
-        st->setze_schluessel(s);
-        st->setze_gg(netz);
-        st->setze_vdnrelevant(true);
-        st->setze_anlass_nr(1);
-        st->setze_unterbrechung(1);
+        CStoerung* st = unterbrechungsstoerung(netz);
         CVersorgungsstufen* vu = st->neue_versorgungsstufe(true);
         CZeitVDN beginn(1, 3, jahr, 8, 0, 0, 0);
         vu->setze_beginn_direkt(beginn);
@@ -75,8 +69,6 @@ protected:
         vu->setze_unterbr_scheinleistung_direkt(u.mva);
         vu->setze_ausgef_mvamin(u.mvaminuten);
         vu->setze_area(u.gebiet);
-        gib_alle_stoerungen().push_back(st);
-        fstoerungen.push_back(st);
         return *st;
     }
     // The worked example: a network of 1000 customers and 50 MVA with four

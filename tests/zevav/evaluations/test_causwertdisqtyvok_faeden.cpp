@@ -34,13 +34,7 @@ protected:
     CVersorgungsstufen& unterbrechung(const std::shared_ptr<CGGDatensatz>& n, int sekunden, uint32_t kunden,
                                       double mva, int gebiet)
     {
-        const CSchluessel& s = n->gib_schluessel_wert();
-        auto* st = new CStoerung(static_cast<int>(n->gib_schema()), static_cast<int>(s.spgruppe));
-        st->setze_schluessel(s);
-        st->setze_gg(n);
-        st->setze_vdnrelevant(true);
-        st->setze_anlass_nr(1);
-        st->setze_unterbrechung(1);
+        CStoerung* st = unterbrechungsstoerung(n);
         CVersorgungsstufen* vu = st->neue_versorgungsstufe(true);
         CZeitVDN beginn(1, 3, 2023, 8, 0, 0, 0);
         vu->setze_beginn_direkt(beginn);
@@ -49,8 +43,6 @@ protected:
         vu->setze_anz_unterbr_kunden_direkt(kunden);
         vu->setze_unterbr_scheinleistung_direkt(mva);
         vu->setze_area(gebiet);
-        gib_alle_stoerungen().push_back(st);
-        fstoerungen.push_back(st);
         return *vu;
     }
 };
