@@ -7,6 +7,7 @@
 #include "tests/support/testhilfen.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -288,4 +289,181 @@ TEST_F(Geheimnis, OhneSchluesselWirdNichtsGespeichert)
     EXPECT_EQ(lies_geheimnis_und_erneuere(gespeichert, [&](const CQString& neu) { gespeichert = neu; }),
               QString("geheim"));
     EXPECT_EQ(gespeichert, vorher);
+}
+
+namespace {
+
+// The installation's key in a folder of the test; the user's key elsewhere.
+class Installationsgeheimnis : public orvesta::test::ImTempVerzeichnis {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fordner.isValid());
+        setze_benutzerschluessel_datei(fordner.filePath(QStringLiteral("benutzer/k")));
+        setze_installation(fordner.filePath(QStringLiteral("installation/orvesta_installation.schluessel")));
+    }
+    void TearDown() override
+    {
+        setze_benutzerschluessel_datei(QString());
+        gib_sv_installationsschluessel_datei().setze_auf_defaultwert();
+    }
+    static void setze_installation(const QString& datei)
+    {
+        gib_sv_installationsschluessel_datei().setze_wert(datei.toStdString());
+    }
+    static QByteArray bytes(const QString& datei)
+    {
+        QFile f(datei);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir fordner;
+};
+
+}  // namespace
+
+TEST_F(Installationsgeheimnis, ProgrammeEinerInstallationLesenEinanderUndSonstNiemand)
+{
+    const QString datei = gib_installationsschluessel_datei();
+    const CQString form = speichere_geheimnis(CQString("Grüße;1"), EGeheimnis::installation);
+    ASSERT_FALSE(form.isEmpty());
+    const QFileInfo info(datei);
+    ASSERT_TRUE(info.exists());
+    EXPECT_EQ(info.size(), 32);
+    EXPECT_EQ(info.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser), 0);
+    // Only the one key file: no user key, no temporary file left.
+    EXPECT_FALSE(QFileInfo::exists(gib_benutzerschluessel_datei()));
+    EXPECT_EQ(QDir(info.absolutePath()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_NE(speichere_geheimnis(CQString("Grüße;1"), EGeheimnis::installation), form);
+
+    // The server and a desktop: other users (own user keys), one
+    // installation file.
+    for (const char* benutzer : {"server/k", "desktop/k"}) {
+        setze_benutzerschluessel_datei(fordner.filePath(QString::fromLatin1(benutzer)));
+        CQString klar;
+        bool alt = true;
+        EXPECT_TRUE(lies_geheimnis(form, klar, &alt)) << benutzer;
+        EXPECT_EQ(klar, QString("Grüße;1"));
+        EXPECT_FALSE(alt);
+    }
+    // A copy of the file named by the setting reads it too.
+    const QString kopie = fordner.filePath(QStringLiteral("kopie.schluessel"));
+    ASSERT_TRUE(QFile::copy(datei, kopie));
+    setze_installation(kopie);
+    EXPECT_EQ(lies_geheimnis(form), QString("Grüße;1"));
+
+    // Another installation's key opens nothing, not even as clear text.
+    setze_installation(fordner.filePath(QStringLiteral("andere/k")));
+    EXPECT_FALSE(speichere_geheimnis(CQString("x"), EGeheimnis::installation).isEmpty());
+    CQString klar;
+    EXPECT_FALSE(lies_geheimnis(form, klar, nullptr, true));
+    EXPECT_NE(bytes(datei), bytes(gib_installationsschluessel_datei()));
+}
+
+TEST_F(Installationsgeheimnis, VeraenderteFormWirdAbgewiesen)
+{
+    const CQString form = speichere_geheimnis(CQString("geheim"), EGeheimnis::installation);
+    std::string roh = CQKrypt::base64_dekodiere(form.toStdString());
+    ASSERT_GT(roh.size(), 5u + 12u + 16u);
+    const struct {
+        const char* was;
+        size_t stelle;
+    } faelle[] = {{"Nonce", 6}, {"Chiffre", 5 + 12 + 1}, {"Tag", roh.size() - 1}};
+    for (const auto& f : faelle) {
+        std::string kaputt = roh;
+        kaputt[f.stelle] = static_cast<char>(kaputt[f.stelle] ^ 0x01);
+        const CQString text(CQKrypt::base64_kodiere(reinterpret_cast<const unsigned char*>(kaputt.data()),
+                                                    static_cast<int>(kaputt.size())));
+        CQString klar;
+        EXPECT_FALSE(lies_geheimnis(text, klar, nullptr, true)) << f.was;
+        EXPECT_TRUE(klar.isEmpty());
+    }
+    // The user's magic on an installation form: neither key opens it.
+    std::string umbenannt = roh;
+    umbenannt[3] = 'G';
+    const CQString text(CQKrypt::base64_kodiere(reinterpret_cast<const unsigned char*>(umbenannt.data()),
+                                                static_cast<int>(umbenannt.size())));
+    EXPECT_EQ(lies_geheimnis(text), QString());
+    EXPECT_EQ(lies_geheimnis(form), QString("geheim"));
+}
+
+TEST_F(Installationsgeheimnis, VerweisOderFalscheGroesseWirdMitKlaremFehlerAbgewiesen)
+{
+    const QString ziel = fordner.filePath(QStringLiteral("echt.schluessel"));
+    {
+        QFile f(ziel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(32, 'k'));
+    }
+    const QString verweis = fordner.filePath(QStringLiteral("verweis.schluessel"));
+    ASSERT_TRUE(QFile::link(ziel, verweis));
+    const QString kurz = fordner.filePath(QStringLiteral("kurz.schluessel"));
+    {
+        QFile f(kurz);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(31, 'k'));
+    }
+    const QString ordner = fordner.filePath(QStringLiteral("ordner.schluessel"));
+    ASSERT_TRUE(QDir().mkpath(ordner));
+
+    setze_installation(ziel);
+    const CQString form = speichere_geheimnis(CQString("geheim"), EGeheimnis::installation);
+    ASSERT_FALSE(form.isEmpty());
+    const struct {
+        QString datei;
+        const char* meldung;
+    } faelle[] = {{verweis, "ist ein Verweis"}, {kurz, "ungültig (31 Byte statt 32)"},
+                  {ordner, "keine gewöhnliche Datei"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei.toStdString());
+        setze_installation(f.datei);
+        QString fehler;
+        EXPECT_TRUE(speichere_geheimnis(CQString("geheim"), EGeheimnis::installation, &fehler).isEmpty());
+        EXPECT_TRUE(fehler.contains(QString::fromUtf8(f.meldung))) << fehler.toStdString();
+        EXPECT_TRUE(fehler.contains(f.datei));
+        CQString klar;
+        fehler.clear();
+        EXPECT_FALSE(lies_geheimnis(form, klar, nullptr, true, &fehler));
+        EXPECT_TRUE(fehler.contains(QString::fromUtf8(f.meldung))) << fehler.toStdString();
+    }
+    // Nothing was written over the refused files.
+    EXPECT_EQ(QFileInfo(kurz).size(), 31);
+    EXPECT_TRUE(QFileInfo(verweis).isSymLink());
+}
+
+TEST_F(Installationsgeheimnis, AlteUndBenutzerFormWerdenEinmalUnterDemSchluesselDerInstallationGespeichert)
+{
+    const CQString benutzerform = speichere_geheimnis(CQString("geheim"));
+    const CQString faelle[] = {verschluessele_passwort(CQString("geheim")), CQString("67656865696D"), benutzerform};
+    for (const CQString& f : faelle) {
+        SCOPED_TRACE(f.toStdString());
+        CQString gespeichert = f;
+        int erneuert = 0;
+        const auto speichere = [&](const CQString& neu) {
+            ++erneuert;
+            gespeichert = neu;
+        };
+        EXPECT_EQ(lies_geheimnis_und_erneuere(gespeichert, speichere, false, EGeheimnis::installation),
+                  QString("geheim"));
+        ASSERT_EQ(erneuert, 1);
+        EXPECT_TRUE(ist_installationsgeschuetzt(QByteArray::fromBase64(gespeichert.toLatin1())));
+        EXPECT_EQ(lies_geheimnis_und_erneuere(gespeichert, speichere, false, EGeheimnis::installation),
+                  QString("geheim"));
+        EXPECT_EQ(erneuert, 1);
+    }
+    // A setting kept by the user alone stays in the installation's form once
+    // it has it: both read it.
+    CQString gespeichert = speichere_geheimnis(CQString("geheim"), EGeheimnis::installation);
+    EXPECT_EQ(lies_geheimnis_und_erneuere(gespeichert, [](const CQString&) { ADD_FAILURE(); }), QString("geheim"));
+}
+
+TEST(Speicherform, NurDiesesProgrammLiestSie)
+{
+    const CQString verborgen = verberge_im_speicher(CQString("geheim"));
+    EXPECT_FALSE(verborgen.contains(QStringLiteral("geheim")));
+    EXPECT_NE(verberge_im_speicher(CQString("geheim")), verborgen);
+    EXPECT_EQ(hole_aus_speicher(verborgen), QString("geheim"));
+    EXPECT_EQ(hole_aus_speicher(verschluessele_passwort(CQString("geheim"))), QString());
+    EXPECT_EQ(lies_geheimnis(verborgen), QString());
+    EXPECT_EQ(verberge_im_speicher(CQString()), QString());
 }
