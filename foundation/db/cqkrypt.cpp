@@ -3,6 +3,7 @@
 #include "foundation/core/cfehler.h"
 #include "foundation/core/hex.h"
 #include "foundation/db/benutzerschluessel.h"
+#include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/meldung.h"
@@ -270,6 +271,14 @@ EGeheimnis gib_geheimnisart(const CVariableBasis& variable)
     return variable.gib_scope() == LOCAL_ONLY ? EGeheimnis::benutzer : EGeheimnis::installation;
 }
 
+bool setze_kennwort(CQStringSteuer& variable, const CQString& klartext)
+{
+    const CQString form = speichere_geheimnis(klartext, gib_geheimnisart(variable));
+    if (form.isEmpty() && !klartext.isEmpty()) return false;
+    variable.setze_qwert(form);
+    return true;
+}
+
 CQString speichere_geheimnis(const CQString& klartext, EGeheimnis art, QString* fehler)
 {
     if (fehler) fehler->clear();
@@ -493,13 +502,4 @@ bool braucht_neuen_kennwort_hash(const CQString& gespeichert)
 {
     SKennwortForm form;
     return !lies_pbkdf2_form(gespeichert, form) || form.iterationen < KENNWORT_ITERATIONEN;
-}
-
-CQString entschluessele_passwort_oder_klartext(const CQString& gespeichert)
-{
-    try {
-        return entschluessele_passwort(gespeichert);
-    } catch (const CFehlerBasis&) {
-        return gespeichert;
-    }
 }

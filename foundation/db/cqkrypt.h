@@ -13,6 +13,7 @@
 template <class T>
 class CVariableSteuer;
 class CVariableBasis;
+class CQStringSteuer;
 class QString;
 
 // Key (32 bytes) and vector (16 bytes) of the form of older versions; only
@@ -67,9 +68,6 @@ CQString verschluessele_passwort(const CQString& klartext);
 // as such, any other text as the encrypted form (CFehler when it cannot be
 // decrypted).
 CQString entschluessele_passwort(const CQString& gespeichert);
-// The same for a stored setting that may still hold a clear password: a
-// text that cannot be decrypted is taken as it stands.
-CQString entschluessele_passwort_oder_klartext(const CQString& gespeichert);
 // The key a stored secret is made with: the user's, for what he keeps in
 // his own settings and files (database, proxy and mail passwords); the
 // installation's, for what the users and the server of the installation
@@ -78,6 +76,9 @@ enum class EGeheimnis { benutzer, installation };
 // The kind of key for a password setting: the user's for one that every
 // program keeps for itself (LOCAL_ONLY), else the installation's.
 EGeheimnis gib_geheimnisart(const CVariableBasis& variable);
+// Stores the clear password in the password setting in the form of its kind;
+// false, and the setting unchanged, when it cannot be encrypted.
+bool setze_kennwort(CQStringSteuer& variable, const CQString& klartext);
 // Base64 of the encrypted form (AES-256-GCM, random nonce) under that key.
 // "" stays ""; empty when the key cannot be read or made (fehler tells why,
 // and the fault is logged): the secret is then not stored at all, never in

@@ -186,11 +186,14 @@ TEST(Kennworthash, StandardformUndAlteDigestform)
 TEST_F(Passwortform, GespeicherteEinstellungOderKlartext)
 {
     const CQString form = verschluessele_passwort(CQString("geheim"));
-    EXPECT_EQ(entschluessele_passwort_oder_klartext(form), QString("geheim"));
-    EXPECT_EQ(entschluessele_passwort_oder_klartext(CQString()), QString());
+    CQString klar;
+    EXPECT_TRUE(lies_geheimnis(form, klar, nullptr, true));
+    EXPECT_EQ(klar, QString("geheim"));
+    EXPECT_TRUE(lies_geheimnis(CQString(), klar, nullptr, true));
+    EXPECT_EQ(klar, QString());
     // A damaged or clear form stays as it stands.
-    EXPECT_EQ(entschluessele_passwort_oder_klartext(CQString("gbOFTNzFsOn+MVpC00tFkg==")),
-              QString("gbOFTNzFsOn+MVpC00tFkg=="));
+    EXPECT_TRUE(lies_geheimnis(CQString("gbOFTNzFsOn+MVpC00tFkg=="), klar, nullptr, true));
+    EXPECT_EQ(klar, QString("gbOFTNzFsOn+MVpC00tFkg=="));
 }
 
 namespace {
@@ -223,7 +226,6 @@ TEST_F(Geheimnis, SchluesselDerInstallationZufaelligUndNurFuerDenBesitzer)
     EXPECT_FALSE(form.contains(QStringLiteral("geheim")));
     EXPECT_NE(form, verschluessele_passwort(CQString("geheim")));
     EXPECT_NE(speichere_geheimnis(CQString("geheim")), form);
-    EXPECT_NE(entschluessele_passwort_oder_klartext(form), QString("geheim"));
     CQString klar;
     bool alt = true;
     ASSERT_TRUE(lies_geheimnis(form, klar, &alt));
