@@ -3,7 +3,9 @@
 #include "foundation/core/cfehler.h"
 #include "foundation/db/benutzerschluessel.h"
 #include "foundation/db/cqkrypt.h"
+#include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/cvariablesteuer.h"
+#include "foundation/steuer/verzeichnisse.h"
 #include "tests/support/testhilfen.h"
 
 #include <QCryptographicHash>
@@ -468,4 +470,29 @@ TEST(Speicherform, NurDiesesProgrammLiestSie)
     EXPECT_EQ(hole_aus_speicher(verschluessele_passwort(CQString("geheim"))), QString());
     EXPECT_EQ(lies_geheimnis(verborgen), QString());
     EXPECT_EQ(verberge_im_speicher(CQString()), QString());
+}
+
+TEST_F(Installationsgeheimnis, KennwortEinstellungNachGeltungsbereich)
+{
+    static auto* lokal = new CQStringSteuer(CQString("/Privat/Test/KennwortLokal"), "", LOCAL_ONLY, CQString(), true);
+    static auto* geteilt = new CQStringSteuer(CQString("/Privat/Test/KennwortGeteilt"), "", CQString(), true);
+    ASSERT_TRUE(setze_kennwort(*lokal, CQString("eins")));
+    ASSERT_TRUE(setze_kennwort(*geteilt, CQString("zwei")));
+    EXPECT_TRUE(ist_benutzergeschuetzt(QByteArray::fromBase64(lokal->gib_qwert().toLatin1())));
+    EXPECT_TRUE(ist_installationsgeschuetzt(QByteArray::fromBase64(geteilt->gib_qwert().toLatin1())));
+    EXPECT_EQ(lies_geheimnis(lokal->gib_qwert()), QString("eins"));
+    EXPECT_EQ(lies_geheimnis(geteilt->gib_qwert()), QString("zwei"));
+
+    // Without a key nothing is stored, the old value stays.
+    const CQString vorher = geteilt->gib_qwert();
+    setze_installation(fordner.filePath(QStringLiteral("benutzer/k/unter/einer/datei")));
+    EXPECT_FALSE(setze_kennwort(*geteilt, CQString("drei")));
+    EXPECT_EQ(geteilt->gib_qwert(), vorher);
+    EXPECT_TRUE(setze_kennwort(*geteilt, CQString()));
+    EXPECT_EQ(geteilt->gib_qwert(), QString());
+
+    // Without the setting: the file in the data folder both programs share.
+    gib_sv_installationsschluessel_datei().setze_auf_defaultwert();
+    EXPECT_EQ(gib_installationsschluessel_datei(),
+              gib_benutzer_datenordner().absoluteFilePath(QStringLiteral("orvesta_installation.schluessel")));
 }
