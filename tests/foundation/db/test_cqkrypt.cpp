@@ -17,6 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
+
 namespace {
 
 class Passwortform : public orvesta::test::ImTempVerzeichnis {
@@ -495,4 +500,35 @@ TEST_F(Installationsgeheimnis, KennwortEinstellungNachGeltungsbereich)
     gib_sv_installationsschluessel_datei().setze_auf_defaultwert();
     EXPECT_EQ(gib_installationsschluessel_datei(),
               gib_benutzer_datenordner().absoluteFilePath(QStringLiteral("orvesta_installation.schluessel")));
+}
+
+// Programs of one installation that start together make one key between
+// them: each reads what the others stored.
+TEST_F(Installationsgeheimnis, GleichzeitigeProgrammeMachenEinenSchluessel)
+{
+    constexpr int PROGRAMME = 4;
+    std::vector<pid_t> kinder;
+    for (int i = 0; i < PROGRAMME; ++i) {
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            const CQString form = speichere_geheimnis(CQString("geheim %1").arg(i), EGeheimnis::installation);
+            QFile ablage(fordner.filePath(QStringLiteral("form%1").arg(i)));
+            const bool ok = !form.isEmpty() && ablage.open(QIODevice::WriteOnly) && ablage.write(form.toLatin1()) > 0;
+            ablage.close();
+            ::_exit(ok ? 0 : 1);
+        }
+        kinder.push_back(kind);
+    }
+    for (const pid_t kind : kinder) {
+        int status = -1;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (int i = 0; i < PROGRAMME; ++i) {
+        const QByteArray form = bytes(fordner.filePath(QStringLiteral("form%1").arg(i)));
+        EXPECT_FALSE(form.contains("geheim"));
+        EXPECT_EQ(lies_geheimnis(CQString(QString::fromLatin1(form))), QString("geheim %1").arg(i));
+    }
+    EXPECT_EQ(QFileInfo(gib_installationsschluessel_datei()).size(), 32);
 }
