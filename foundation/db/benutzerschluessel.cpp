@@ -99,50 +99,79 @@ ELesen lies_vorhandene_datei(const QString& datei, QByteArray& schluessel, QStri
     return ergebnis;
 }
 
-// The key of the file; made (random, mode 0600) when there is none and
-// machen is set. The new key is written to a private file first and then
-// linked to its name, so that a program starting at the same time reads
-// either no key or the whole one, never half of it.
-bool lies_schluessel(const QString& datei, QByteArray& schluessel, bool machen, QString* fehler)
+// Writes the key as the file (mode 0600) unless there is one: to a private
+// file first, then linked to its name, so that a program starting at the
+// same time reads either no key or the whole one, never half of it. The
+// key of the file made meanwhile by another program wins.
+bool lege_schluesseldatei_an(const QString& datei, QByteArray& schluessel, QString* fehler)
 {
-    static std::mutex sperre;
-    std::lock_guard<std::mutex> halten(sperre);
-    const ELesen gelesen = lies_vorhandene_datei(datei, schluessel, fehler);
-    if (gelesen != ELesen::fehlt) return gelesen == ELesen::gelesen;
-    if (!machen) return false;
     const QString ordner = QFileInfo(datei).absolutePath();
     if (!QDir().mkpath(ordner)) {
         setze_fehler(fehler, QStringLiteral("Schlüsseldatei %1 kann nicht angelegt werden: Ordner fehlt.").arg(datei));
         return false;
     }
+    // QTemporaryFile makes its file with mode 0600.
+    QTemporaryFile vorlaeufig(ordner + QStringLiteral("/.schluessel-XXXXXX"));
+    const bool geschrieben = vorlaeufig.open() && vorlaeufig.write(schluessel) == schluessel.size() &&
+                             vorlaeufig.flush() && ::fsync(vorlaeufig.handle()) == 0;
+    if (!geschrieben) {
+        setze_fehler(fehler,
+                     QStringLiteral("Schlüsseldatei %1 kann nicht angelegt werden: %2").arg(datei, vorlaeufig.errorString()));
+        return false;
+    }
+    vorlaeufig.close();
+    if (::link(QFile::encodeName(vorlaeufig.fileName()).constData(), QFile::encodeName(datei).constData()) == 0)
+        return true;
+    if (errno == EEXIST) {
+        loesche(schluessel);
+        return lies_vorhandene_datei(datei, schluessel, fehler) == ELesen::gelesen;
+    }
+    setze_fehler(fehler, QStringLiteral("Schlüsseldatei %1 kann nicht angelegt werden: %2").arg(datei, systemfehler()));
+    return false;
+}
+
+std::mutex& dateisperre()
+{
+    static auto* sperre = new std::mutex;
+    return *sperre;
+}
+
+// The key of the file; made (random) when there is none and machen is set.
+bool lies_schluessel(const QString& datei, QByteArray& schluessel, bool machen, QString* fehler)
+{
+    std::lock_guard<std::mutex> halten(dateisperre());
+    const ELesen gelesen = lies_vorhandene_datei(datei, schluessel, fehler);
+    if (gelesen != ELesen::fehlt) return gelesen == ELesen::gelesen;
+    if (!machen) return false;
     QByteArray neu(SCHLUESSEL_LAENGE, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(neu.data()), SCHLUESSEL_LAENGE) != 1) {
         setze_fehler(fehler, QStringLiteral("RAND_bytes"));
         return false;
     }
-    // QTemporaryFile makes its file with mode 0600.
-    QTemporaryFile vorlaeufig(ordner + QStringLiteral("/.schluessel-XXXXXX"));
-    const bool geschrieben = vorlaeufig.open() && vorlaeufig.write(neu) == neu.size() && vorlaeufig.flush() &&
-                             ::fsync(vorlaeufig.handle()) == 0;
-    if (!geschrieben) {
-        setze_fehler(fehler,
-                     QStringLiteral("Schlüsseldatei %1 kann nicht angelegt werden: %2").arg(datei, vorlaeufig.errorString()));
-        loesche(neu);
-        return false;
-    }
-    vorlaeufig.close();
-    if (::link(QFile::encodeName(vorlaeufig.fileName()).constData(), QFile::encodeName(datei).constData()) != 0) {
-        const int grund = errno;
-        loesche(neu);
-        // Made by another program meanwhile: that key is the one.
-        if (grund == EEXIST) return lies_vorhandene_datei(datei, schluessel, fehler) == ELesen::gelesen;
-        errno = grund;
-        setze_fehler(fehler, QStringLiteral("Schlüsseldatei %1 kann nicht angelegt werden: %2").arg(datei, systemfehler()));
-        return false;
-    }
-    schluessel = neu;
+    const bool ok = lege_schluesseldatei_an(datei, neu, fehler);
+    if (ok) schluessel = neu;
     loesche(neu);
-    return true;
+    return ok;
+}
+
+// Where older versions kept the user's key: a folder of each program's own
+// name, so that another program of the user (bna_sender) did not find it.
+// Taken over once into the folder that every program of the user shares.
+void uebernimm_alten_benutzerschluessel(const QString& datei)
+{
+    if (!schluesseldatei_gesetzt().isEmpty()) return;
+    const QString alt =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/bna_benutzer.schluessel");
+    if (alt == datei) return;
+    std::lock_guard<std::mutex> halten(dateisperre());
+    QByteArray schluessel;
+    if (lies_vorhandene_datei(datei, schluessel, nullptr) != ELesen::fehlt) {
+        loesche(schluessel);
+        return;
+    }
+    if (lies_vorhandene_datei(alt, schluessel, nullptr) != ELesen::gelesen) return;
+    lege_schluesseldatei_an(datei, schluessel, nullptr);
+    loesche(schluessel);
 }
 
 bool ist_form(const QByteArray& daten, const QByteArray& magie)
@@ -255,9 +284,7 @@ const QByteArray& speicherschluessel()
 QString gib_benutzerschluessel_datei()
 {
     if (!schluesseldatei_gesetzt().isEmpty()) return schluesseldatei_gesetzt();
-    QString ordner = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (ordner.isEmpty()) ordner = QDir::homePath() + QStringLiteral("/.orvesta");
-    return ordner + QStringLiteral("/bna_benutzer.schluessel");
+    return gib_benutzer_datenordner().absoluteFilePath(QStringLiteral("bna_benutzer.schluessel"));
 }
 
 void setze_benutzerschluessel_datei(const QString& datei) { schluesseldatei_gesetzt() = datei; }
@@ -266,11 +293,13 @@ bool ist_benutzergeschuetzt(const QByteArray& daten) { return ist_form(daten, MA
 
 QByteArray schuetze_fuer_benutzer(const QByteArray& klartext, QString* fehler)
 {
+    uebernimm_alten_benutzerschluessel(gib_benutzerschluessel_datei());
     return schuetze_mit_datei(gib_benutzerschluessel_datei(), MAGIE_BENUTZER, klartext, fehler);
 }
 
 bool entschuetze_fuer_benutzer(const QByteArray& geschuetzt, QByteArray& klartext, QString* fehler)
 {
+    uebernimm_alten_benutzerschluessel(gib_benutzerschluessel_datei());
     return entschuetze_mit_datei(gib_benutzerschluessel_datei(), MAGIE_BENUTZER, geschuetzt, klartext, fehler);
 }
 

@@ -18,9 +18,10 @@ template <class T>
 class CVariableSteuer;
 
 // The user's key file: set by setze_benutzerschluessel_datei, else
-// "bna_benutzer.schluessel" in the user's application data folder (the name
-// it had when only the control number used it, so stored numbers stay
-// readable).
+// "bna_benutzer.schluessel" (the name it had when only the control number
+// used it) in the user's data folder that all his programs share
+// (gib_benutzer_datenordner). A key that an older version kept in the
+// program's own data folder is taken over from there on first use.
 QString gib_benutzerschluessel_datei();
 // Another key file (tests, portable installations); empty restores the
 // default.

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -531,4 +532,29 @@ TEST_F(Installationsgeheimnis, GleichzeitigeProgrammeMachenEinenSchluessel)
         EXPECT_EQ(lies_geheimnis(CQString(QString::fromLatin1(form))), QString("geheim %1").arg(i));
     }
     EXPECT_EQ(QFileInfo(gib_installationsschluessel_datei()).size(), 32);
+}
+
+// The user's key of an older version, in the folder of the program's own
+// name, is taken over into the folder all his programs share.
+TEST_F(Installationsgeheimnis, AlterBenutzerschluesselWirdUebernommen)
+{
+    const QString alt =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/bna_benutzer.schluessel");
+    ASSERT_FALSE(QFileInfo::exists(alt));
+    setze_benutzerschluessel_datei(alt);
+    const CQString form = speichere_geheimnis(CQString("geheim"));
+    ASSERT_FALSE(form.isEmpty());
+
+    setze_benutzerschluessel_datei(QString());
+    setze_benutzer_datenordner(fordner.filePath(QStringLiteral("daten")));
+    const QString neu = gib_benutzerschluessel_datei();
+    EXPECT_EQ(neu, fordner.filePath(QStringLiteral("daten/bna_benutzer.schluessel")));
+    EXPECT_EQ(lies_geheimnis(form), QString("geheim"));
+    EXPECT_EQ(bytes(neu), bytes(alt));
+    EXPECT_EQ(QFileInfo(neu).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+              0);
+    // Once there, the shared file is the key: the old one is not read again.
+    QFile::remove(alt);
+    EXPECT_EQ(lies_geheimnis(form), QString("geheim"));
+    setze_benutzer_datenordner(QString());
 }
