@@ -143,7 +143,9 @@ public:
     bool login(const o2_login::MLoginAnfrage& anfrage, o2_login::MLoginAntwort& antwort);
     bool logoff(const o2_login::MLogoffAnfrage& anfrage, o2_login::MLogoffAntwort& antwort);
     bool makeDBSession(const o2_login::MMakeDBSessionAnfrage& anfrage, o2_login::MMakeDBSessionAntwort& antwort);
-    bool passwd_aendern(const o2_login::MPasswdAendernAnfrage& anfrage, o2_login::MPasswdAendernAntwort& antwort);
+    // neues_kennwort: the metadata "kennwort-neu-bin" of the call.
+    bool passwd_aendern(const o2_login::MPasswdAendernAnfrage& anfrage, const std::string& neues_kennwort,
+                        o2_login::MPasswdAendernAntwort& antwort);
     bool basis_zugang(const o2_session::MBasisZugangAnfrage& anfrage, o2_session::MBasisZugangAntwort& antwort);
     bool benutzer_anmelden(const o2_session::MAnmeldenAnfrage& anfrage,
                            o2_session::MBenutzerAnmeldenAntwort& antwort);

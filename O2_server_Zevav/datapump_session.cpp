@@ -205,12 +205,12 @@ bool CDataPump::makeDBSession(const o2_login::MMakeDBSessionAnfrage&, o2_login::
     return true;
 }
 
-bool CDataPump::passwd_aendern(const o2_login::MPasswdAendernAnfrage& anfrage,
+bool CDataPump::passwd_aendern(const o2_login::MPasswdAendernAnfrage& anfrage, const std::string& neues_kennwort,
                                o2_login::MPasswdAendernAntwort& antwort)
 {
     // The old password came as "kennwort-bin" for the server's check.
     const CQString fehler =
-        o2_server_passwd_aendern(CQString(text(anfrage.enc_passwd())), anfrage.user_id(), CQString(text(fkennwort)));
+        o2_server_passwd_aendern(CQString(text(neues_kennwort)), anfrage.user_id(), CQString(text(fkennwort)));
     antwort.set_errmsg(fehler.toUtf8().toStdString());
     return true;
 }

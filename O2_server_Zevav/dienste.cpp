@@ -300,7 +300,16 @@ grpc::Status CLoginServiceImpl::passwd_aendern(grpc::ServerContext* kontext,
 {
     return bediene(kontext, fpumpe, "passwd_aendern", EPruefung::Session, [&] {
         const CKennwortUebergabe kennwort(kontext, fpumpe);
-        return fpumpe->passwd_aendern(*anfrage, *antwort);
+        // The new password ("kennwort-neu-bin"), for the operation only.
+        const auto& metadaten = kontext->client_metadata();
+        const auto eintrag = metadaten.find(NEUES_KENNWORT_METADATEN_SCHLUESSEL);
+        std::string neu = eintrag == metadaten.end() ? std::string()
+                                                     : std::string(eintrag->second.data(), eintrag->second.size());
+        struct SLoeschen {
+            std::string& text;
+            ~SLoeschen() { OPENSSL_cleanse(&text[0], text.size()); }
+        } loeschen{neu};
+        return fpumpe->passwd_aendern(*anfrage, neu, *antwort);
     });
 }
 

@@ -41,14 +41,8 @@ CQString gib_proxy_benutzer() { return CQString(QString::fromStdString(gib_sv_pr
 
 CQString gib_proxy_kennwort()
 {
-    const std::string gespeichert = gib_sv_proxy_pass().gib_wert();
-    if (gespeichert.empty()) return CQString();
-    try {
-        return entschluessele_passwort(CQString(QString::fromStdString(gespeichert)));
-    } catch (...) {
-        // The stored form never reaches a log.
-        return CQString();
-    }
+    // The stored form never reaches a log.
+    return lies_geheimnis(CQString(QString::fromStdString(gib_sv_proxy_pass().gib_wert())));
 }
 
 QNetworkProxy gib_proxy(bool mit_zugangsdaten, CQString* fehler)

@@ -86,7 +86,7 @@ CCDataBase::CCDataBase(const CCDataBase& quelle, QString& fehler)
 
     setze_datenbankname(quelle.fdatenbankname);
     setze_benutzer(quelle.fbenutzer);
-    setze_passwort(entschluessele_passwort(quelle.fpasswort));
+    setze_passwort(hole_aus_speicher(quelle.fpasswort));
     setze_host(quelle.fhost);
     setze_port(quelle.fport);
     setze_ssl_cert(quelle.fssl_cert);
@@ -161,7 +161,7 @@ void CCDataBase::setze_benutzer(const CQString& benutzer)
 
 void CCDataBase::setze_passwort(const CQString& klartext)
 {
-    fpasswort = verschluessele_passwort(klartext);
+    fpasswort = verberge_im_speicher(klartext);
     if (ohne_anmeldedaten_am_handle(ftyp)) return;
     QSqlDatabase db = gib_qsqldatabase();
     if (db.isValid()) db.setPassword(klartext);
@@ -212,7 +212,7 @@ bool CCDataBase::ist_offen() const
     return db.isValid() && db.isOpen();
 }
 
-CQString CCDataBase::gib_passwort() const { return entschluessele_passwort(fpasswort); }
+CQString CCDataBase::gib_passwort() const { return hole_aus_speicher(fpasswort); }
 
 CQString CCDataBase::gib_ssl_cipher() const
 {

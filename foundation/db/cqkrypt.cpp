@@ -3,8 +3,10 @@
 #include "foundation/core/cfehler.h"
 #include "foundation/core/hex.h"
 #include "foundation/db/benutzerschluessel.h"
+#include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/einstellungswerte.h"
+#include "foundation/steuer/meldung.h"
 
 #include <QCryptographicHash>
 
@@ -243,30 +245,78 @@ CQString entschluessele_passwort(const CQString& gespeichert)
     return bis_null_byte(bytes);
 }
 
-CQString speichere_geheimnis(const CQString& klartext)
+namespace {
+
+void melde_schluesselfehler(const QString& fehler)
 {
-    if (klartext.isEmpty()) return CQString();
-    QByteArray klar = klartext.toUtf8();
-    const QByteArray geschuetzt = schuetze_fuer_benutzer(klar);
-    OPENSSL_cleanse(klar.data(), static_cast<size_t>(klar.size()));
-    if (geschuetzt.isEmpty()) return CQString();
-    return CQString(CQKrypt::base64_kodiere(reinterpret_cast<const unsigned char*>(geschuetzt.constData()),
-                                            geschuetzt.size()));
+    if (!fehler.isEmpty())
+        protokolliere_meldung(E_EINGABEFEHLER, CQKrypt::klassen_id(), CQString("Geheimnis"), CQString(fehler));
 }
 
-bool lies_geheimnis(const CQString& gespeichert, CQString& klartext, bool* alt, bool klartext_erlaubt)
+CQString als_base64(const QByteArray& bytes)
+{
+    return CQString(CQKrypt::base64_kodiere(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size()));
+}
+
+QByteArray aus_base64(const CQString& text)
+{
+    const std::string bytes = CQKrypt::base64_dekodiere(text.toStdString());
+    return QByteArray(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+}  // namespace
+
+EGeheimnis gib_geheimnisart(const CVariableBasis& variable)
+{
+    return variable.gib_scope() == LOCAL_ONLY ? EGeheimnis::benutzer : EGeheimnis::installation;
+}
+
+bool setze_kennwort(CQStringSteuer& variable, const CQString& klartext)
+{
+    const CQString form = speichere_geheimnis(klartext, gib_geheimnisart(variable));
+    if (form.isEmpty() && !klartext.isEmpty()) return false;
+    variable.setze_qwert(form);
+    return true;
+}
+
+CQString speichere_geheimnis(const CQString& klartext, EGeheimnis art, QString* fehler)
+{
+    if (fehler) fehler->clear();
+    if (klartext.isEmpty()) return CQString();
+    QByteArray klar = klartext.toUtf8();
+    QString grund;
+    const QByteArray geschuetzt = art == EGeheimnis::installation ? schuetze_fuer_installation(klar, &grund)
+                                                                  : schuetze_fuer_benutzer(klar, &grund);
+    OPENSSL_cleanse(klar.data(), static_cast<size_t>(klar.size()));
+    if (geschuetzt.isEmpty()) {
+        melde_schluesselfehler(grund);
+        if (fehler) *fehler = grund;
+        return CQString();
+    }
+    return als_base64(geschuetzt);
+}
+
+bool lies_geheimnis(const CQString& gespeichert, CQString& klartext, bool* alt, bool klartext_erlaubt,
+                    QString* fehler)
 {
     klartext = CQString();
     if (alt) *alt = false;
+    if (fehler) fehler->clear();
     if (gespeichert.isEmpty()) return true;
-    const std::string text = gespeichert.toStdString();
-    const std::string bytes = CQKrypt::base64_dekodiere(text);
-    const QByteArray geschuetzt(bytes.data(), static_cast<int>(bytes.size()));
-    if (ist_benutzergeschuetzt(geschuetzt)) {
-        // The new form under another key (or damaged) is never taken for
-        // an older form or a clear text.
+    const QByteArray geschuetzt = aus_base64(gespeichert);
+    const bool benutzer = ist_benutzergeschuetzt(geschuetzt);
+    if (benutzer || ist_installationsgeschuetzt(geschuetzt)) {
+        // A new form under another key (or damaged) is never taken for an
+        // older form or a clear text.
         QByteArray klar;
-        if (!entschuetze_fuer_benutzer(geschuetzt, klar)) return false;
+        QString grund;
+        const bool ok = benutzer ? entschuetze_fuer_benutzer(geschuetzt, klar, &grund)
+                                 : entschuetze_fuer_installation(geschuetzt, klar, &grund);
+        if (!ok) {
+            melde_schluesselfehler(grund);
+            if (fehler) *fehler = grund;
+            return false;
+        }
         klartext = CQString(QString::fromUtf8(klar));
         OPENSSL_cleanse(klar.data(), static_cast<size_t>(klar.size()));
         return true;
@@ -293,14 +343,16 @@ CQString lies_geheimnis(const CQString& gespeichert)
 
 CQString lies_geheimnis_und_erneuere(const CQString& gespeichert,
                                      const std::function<void(const CQString&)>& neu_speichern,
-                                     bool klartext_erlaubt)
+                                     bool klartext_erlaubt, EGeheimnis art)
 {
     CQString klar;
     bool alt = false;
     if (!lies_geheimnis(gespeichert, klar, &alt, klartext_erlaubt)) return CQString();
-    if (alt && neu_speichern) {
+    // A shared value under one user's key is readable for him alone.
+    const bool fremde_art = art == EGeheimnis::installation && ist_benutzergeschuetzt(aus_base64(gespeichert));
+    if ((alt || fremde_art) && neu_speichern && !klar.isEmpty()) {
         // Only when the new form can be made: the old one stays otherwise.
-        const CQString neu = speichere_geheimnis(klar);
+        const CQString neu = speichere_geheimnis(klar, art);
         if (!neu.isEmpty()) neu_speichern(neu);
     }
     return klar;
@@ -311,6 +363,25 @@ CQString lies_geheimnis_einstellung(const std::string& schluessel, bool klartext
     return lies_geheimnis_und_erneuere(
         gib_text_einstellung(schluessel),
         [&](const CQString& neu) { setze_einstellung_wert(schluessel, neu); }, klartext_erlaubt);
+}
+
+CQString verberge_im_speicher(const CQString& klartext)
+{
+    if (klartext.isEmpty()) return CQString();
+    QByteArray klar = klartext.toUtf8();
+    const QByteArray verborgen = schuetze_im_speicher(klar);
+    OPENSSL_cleanse(klar.data(), static_cast<size_t>(klar.size()));
+    return als_base64(verborgen);
+}
+
+CQString hole_aus_speicher(const CQString& verborgen)
+{
+    if (verborgen.isEmpty()) return CQString();
+    QByteArray klar;
+    if (!entschuetze_im_speicher(aus_base64(verborgen), klar)) return CQString();
+    const CQString text(QString::fromUtf8(klar));
+    OPENSSL_cleanse(klar.data(), static_cast<size_t>(klar.size()));
+    return text;
 }
 
 CQString gib_passwort_hash(const CQString& text)
@@ -431,13 +502,4 @@ bool braucht_neuen_kennwort_hash(const CQString& gespeichert)
 {
     SKennwortForm form;
     return !lies_pbkdf2_form(gespeichert, form) || form.iterationen < KENNWORT_ITERATIONEN;
-}
-
-CQString entschluessele_passwort_oder_klartext(const CQString& gespeichert)
-{
-    try {
-        return entschluessele_passwort(gespeichert);
-    } catch (const CFehlerBasis&) {
-        return gespeichert;
-    }
 }

@@ -1,6 +1,7 @@
-// Stored forms of passwords: the reversible AES-256-CBC form (Base64 text),
-// the older hexadecimal coding, the SHA-256 digest and the salted PBKDF2 form
-// of login passwords.
+// Stored forms of passwords: secrets under the random key of the user or of
+// the installation (AES-256-GCM), the forms of older versions (AES-256-CBC
+// under a built-in key, the hexadecimal coding), the SHA-256 digest and the
+// salted PBKDF2 form of login passwords.
 #pragma once
 
 #include "foundation/steuer/cobjekt.h"
@@ -11,9 +12,12 @@
 
 template <class T>
 class CVariableSteuer;
+class CVariableBasis;
+class CQStringSteuer;
+class QString;
 
-// Key (32 bytes) and vector (16 bytes) of the reversible form; they must be
-// the same in every program of the installation.
+// Key (32 bytes) and vector (16 bytes) of the form of older versions; only
+// read to open values stored that way.
 CVariableSteuer<std::string>& gib_sv_kennwort_schluessel();
 CVariableSteuer<std::string>& gib_sv_kennwort_vektor();
 
@@ -56,37 +60,55 @@ private:
     std::string fvektor;
 };
 
-// The stored form of a clear password ("" stays "").
+// The form that older versions stored (AES-256-CBC under the built-in key
+// and vector, Base64; "" stays ""). Nothing stores it any more: it is kept
+// to read and test values stored that way.
 CQString verschluessele_passwort(const CQString& klartext);
-// The clear password of a stored form: "" gives "", the hex form is read as
-// such, any other text as the encrypted form (CFehler when it cannot be
+// The clear password of such an old form: "" gives "", the hex form is read
+// as such, any other text as the encrypted form (CFehler when it cannot be
 // decrypted).
 CQString entschluessele_passwort(const CQString& gespeichert);
-// The same for a stored setting that may still hold a clear password: a
-// text that cannot be decrypted is taken as it stands.
-CQString entschluessele_passwort_oder_klartext(const CQString& gespeichert);
-// Secrets kept in the user's settings and files (database, proxy and mail
-// passwords): Base64 of the form of schuetze_fuer_benutzer, under the key of
-// the user's installation. "" stays ""; empty when the key cannot be read or
-// made (the secret is then not stored at all, never in clear).
-CQString speichere_geheimnis(const CQString& klartext);
-// The clear text of such a stored secret, or of one stored the old way (the
-// cipher under the built-in key, the hex form; with klartext_erlaubt also a
-// text that is neither, taken as it stands). False when it is none of them;
-// alt tells that the stored text is not yet the new form. This is the
+// The key a stored secret is made with: the user's, for what he keeps in
+// his own settings and files (database, proxy and mail passwords); the
+// installation's, for what the users and the server of the installation
+// share (passwords in shared tables, settings files and control data).
+enum class EGeheimnis { benutzer, installation };
+// The kind of key for a password setting: the user's for one that every
+// program keeps for itself (LOCAL_ONLY), else the installation's.
+EGeheimnis gib_geheimnisart(const CVariableBasis& variable);
+// Stores the clear password in the password setting in the form of its kind;
+// false, and the setting unchanged, when it cannot be encrypted.
+bool setze_kennwort(CQStringSteuer& variable, const CQString& klartext);
+// Base64 of the encrypted form (AES-256-GCM, random nonce) under that key.
+// "" stays ""; empty when the key cannot be read or made (fehler tells why,
+// and the fault is logged): the secret is then not stored at all, never in
+// clear.
+CQString speichere_geheimnis(const CQString& klartext, EGeheimnis art = EGeheimnis::benutzer,
+                             QString* fehler = nullptr);
+// The clear text of such a stored secret (under either key), or of one
+// stored the old way (the cipher under the built-in key, the hex form; with
+// klartext_erlaubt also a text that is neither, taken as it stands). False
+// when it is none of them or a new form that the key at hand does not open
+// (another installation's, a changed value); alt tells that the stored text
+// is not yet a new form; fehler tells a key file's fault. This is the
 // reader that every program of the installation (bna_sender too) uses.
 bool lies_geheimnis(const CQString& gespeichert, CQString& klartext, bool* alt = nullptr,
-                    bool klartext_erlaubt = false);
+                    bool klartext_erlaubt = false, QString* fehler = nullptr);
 // The clear text of a stored secret in any of those forms but clear text;
 // "" when it cannot be read. The one reader bna_sender calls.
 CQString lies_geheimnis(const CQString& gespeichert);
-// lies_geheimnis for a stored setting: a value stored the old way is given
-// to neu_speichern once in the new form. "" when it cannot be read.
+// lies_geheimnis for a stored value: one stored the old way (or, for art
+// installation, under the user's key) is given to neu_speichern once in the
+// form of art. "" when it cannot be read.
 CQString lies_geheimnis_und_erneuere(const CQString& gespeichert,
                                      const std::function<void(const CQString&)>& neu_speichern,
-                                     bool klartext_erlaubt = false);
+                                     bool klartext_erlaubt = false, EGeheimnis art = EGeheimnis::benutzer);
 // The same for a setting by its key.
 CQString lies_geheimnis_einstellung(const std::string& schluessel, bool klartext_erlaubt = true);
+// In-memory form of a secret under a key of this process only; "" stays "".
+CQString verberge_im_speicher(const CQString& klartext);
+// Its clear text; "" for anything else.
+CQString hole_aus_speicher(const CQString& verborgen);
 // Digest form (Base64 of SHA-256) for texts that are only compared.
 CQString gib_passwort_hash(const CQString& text);
 

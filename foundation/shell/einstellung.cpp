@@ -111,15 +111,13 @@ QVariant CSteuerDaten::lese_einstellung(const CQString& schluessel, bool als_tex
         return QVariant(QString::fromStdString(farbe->gib_wert()));
     if (auto* q = dynamic_cast<CQStringSteuer*>(v)) {
         if (q->ist_kennwort()) {
-            try {
-                return QVariant(QString(entschluessele_passwort(q->gib_qwert()).length(), QLatin1Char('*')));
-            } catch (CFehlerBasis&) {
-                // The stored form itself stays out of the log.
-                protokolliere_meldung(E_WARNUNG, klassen_id(), CQString("lese_einstellung"),
-                                      CQString(QStringLiteral("'%1': gespeichertes Kennwort nicht entschlüsselbar")
-                                                   .arg(schluessel)));
-                return QVariant(QString());
-            }
+            CQString klar;
+            if (lies_geheimnis(q->gib_qwert(), klar)) return QVariant(QString(klar.length(), QLatin1Char('*')));
+            // The stored form itself stays out of the log.
+            protokolliere_meldung(E_WARNUNG, klassen_id(), CQString("lese_einstellung"),
+                                  CQString(QStringLiteral("'%1': gespeichertes Kennwort nicht entschlüsselbar")
+                                               .arg(schluessel)));
+            return QVariant(QString());
         }
         return QVariant(QString(q->gib_qwert()));
     }
@@ -141,7 +139,10 @@ bool CSteuerDaten::schreibe_einstellung(const CQString& schluessel, const CQStri
     if (auto* farbe = dynamic_cast<CVariableSteuerFarbe*>(v)) {
         farbe->setze_wert(wert);
     } else if (auto* q = dynamic_cast<CQStringSteuer*>(v)) {
-        q->setze_qwert(q->ist_kennwort() ? verschluessele_passwort(wert) : wert);
+        if (!q->ist_kennwort())
+            q->setze_qwert(wert);
+        else if (!setze_kennwort(*q, wert))
+            return false;
     } else if (auto* u = dynamic_cast<CVariableSteuer<unsigned int>*>(v)) {
         const unsigned zahl = wert.toUInt(&ok, 10);
         u->setze_wert(ok ? zahl : 0u);

@@ -1,5 +1,6 @@
 #include "foundation/shell/registrierung_anwendung.h"
 
+#include "foundation/db/benutzerschluessel.h"
 #include "foundation/db/cqkrypt.h"
 #include "foundation/db/oracleumlaute.h"
 #include "foundation/gui/allgemeinhilfen.h"
@@ -212,6 +213,7 @@ void registriere_anwendung_einstellungen()
         gib_sv_proxy_port();
         gib_sv_proxy_user();
         gib_sv_proxy_pass();
+        gib_sv_installationsschluessel_datei();
         gib_sv_methode_xml_bericht();
         gib_sv_url_resolve_xml();
         gib_sv_excel_konf();

@@ -234,9 +234,8 @@ TEST_P(AnmeldungDb, KennwortAendernMitAltemKennwortAlsMetadaten)
     ASSERT_FALSE(id.empty());
     const auto aendere = [&](const char* alt, const char* neu, int user_id) {
         grpc::ClientContext k;
-        fuelle(k, &id, {{"kennwort-bin", alt}});
+        fuelle(k, &id, {{"kennwort-bin", alt}, {"kennwort-neu-bin", neu}});
         o2_login::MPasswdAendernAnfrage anfrage;
-        anfrage.set_enc_passwd(verschluessele_passwort(CQString(neu)).toStdString());
         anfrage.set_user_id(user_id);
         o2_login::MPasswdAendernAntwort a;
         EXPECT_TRUE(flogin->passwd_aendern(&k, anfrage, &a).ok());

@@ -284,7 +284,7 @@ QString erzeuge_session_id()
 // ---------------------------------------------------------------------------
 // Password change and first administrator
 
-CQString o2_server_passwd_aendern(const CQString& enc_passwd, int user_id, const CQString& altes_kennwort)
+CQString o2_server_passwd_aendern(const CQString& neu, int user_id, const CQString& altes_kennwort)
 {
     CBVDataBase* db = gib_bv_datenbank();
     if (!db) return CQString("Keine CBVDataBase");
@@ -296,12 +296,6 @@ CQString o2_server_passwd_aendern(const CQString& enc_passwd, int user_id, const
     const bool eigener = nutzer.user_id == user_id;
     if (!eigener && nutzer.recht != 5) {
         return CQString("Kennwortänderung abgelehnt: nur das eigene Kennwort darf geändert werden");
-    }
-    CQString neu;
-    try {
-        neu = entschluessele_passwort(enc_passwd);
-    } catch (CFehlerBasis&) {
-        return CQString("Das neue Kennwort ist nicht lesbar");
     }
     if (neu.isEmpty()) return CQString("Ein leeres Kennwort ist nicht zulässig !");
     if (eigener) {

@@ -380,7 +380,7 @@ bool sende_kennwort_intern(const CQString& neues_kennwort, int user_id, const CQ
                            CQString& fehler)
 {
     fehler.clear();
-    if (!gib_anmelde_serverdienst().passwd_aendern(verschluessele_passwort(neues_kennwort), user_id,
+    if (!gib_anmelde_serverdienst().passwd_aendern(neues_kennwort, user_id,
                                                    altes_kennwort, fehler)) {
         fehler = CQString("Keine Antwort vom Server");
     }

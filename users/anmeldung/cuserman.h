@@ -73,11 +73,11 @@ public:
     static void vergiss_bv_datenbank();
 };
 
-// Server: stores a new password of a user; enc_passwd is the reversible form
-// of the new password. Accepted for the bound session's own user (with the
+// Server: stores a new password of a user (neues_kennwort in clear, as it
+// came in the call's metadata). Accepted for the bound session's own user (with the
 // right old password when one is stored) or from a session whose user is an
 // administrator by the user table. The new password is stored as PBKDF2.
-CQString o2_server_passwd_aendern(const CQString& enc_passwd, int user_id,
+CQString o2_server_passwd_aendern(const CQString& neues_kennwort, int user_id,
                                   const CQString& altes_kennwort);
 
 // Sets up the first administrator of an empty user administration: only

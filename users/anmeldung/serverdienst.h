@@ -40,11 +40,12 @@ public:
     virtual bool login(int32_t user_id, const CQString& hostname, bool& login_ok);
     // LoginService.logoff.
     virtual bool logoff(int32_t user_id);
-    // LoginService.passwd_aendern: enc_passwd carries the new password in the
-    // reversible form of the installation (verschluessele_passwort); the old
-    // password travels as the metadata "kennwort-bin" so that the server can
-    // check it. errmsg from the answer.
-    virtual bool passwd_aendern(const CQString& enc_passwd, int32_t user_id,
+    // LoginService.passwd_aendern: the new password travels as the metadata
+    // "kennwort-neu-bin" and the old one as "kennwort-bin" (UTF-8 bytes, as
+    // the typed password of makeSession), so that the server can check the
+    // old one and store the new one as PBKDF2; the message field enc_passwd
+    // stays empty. errmsg from the answer.
+    virtual bool passwd_aendern(const CQString& neues_kennwort, int32_t user_id,
                                 const CQString& altes_kennwort, CQString& errmsg);
     // SessionService.basis_zugang (no session id).
     virtual bool basis_zugang(bool pruefe_kennwort, CZugangAntwort& antwort);
@@ -73,3 +74,6 @@ CAnmeldeServerDienst& gib_anmelde_serverdienst();
 inline constexpr const char* KENNWORT_VORHANDEN_MARKE = "****";
 // Metadata key of the typed password (binary value: UTF-8 bytes).
 inline constexpr const char* KENNWORT_METADATEN_SCHLUESSEL = "kennwort-bin";
+// Metadata key of the new password of passwd_aendern (binary value: UTF-8
+// bytes).
+inline constexpr const char* NEUES_KENNWORT_METADATEN_SCHLUESSEL = "kennwort-neu-bin";

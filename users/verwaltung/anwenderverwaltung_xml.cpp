@@ -569,13 +569,10 @@ CQString gespeicherte_form(const CQString& element)
 {
     if (element.isEmpty()) return CQString();
     if (ist_pbkdf2_form(element)) return ist_uebernehmbare_form(element) ? element : CQString();
+    // Coded forms of older versions; a form under a key (another
+    // installation's) that this installation cannot open gives nothing.
     CQString klartext;
-    try {
-        klartext = entschluessele_passwort(element);
-    } catch (CFehlerBasis&) {
-        return CQString();
-    }
-    if (klartext.isEmpty()) return CQString();
+    if (!lies_geheimnis(element, klartext) || klartext.isEmpty()) return CQString();
     if (ist_pbkdf2_form(klartext) || ist_digest_form(klartext))
         return ist_uebernehmbare_form(klartext) ? klartext : CQString();
     return erzeuge_kennwort_hash(klartext);

@@ -187,15 +187,15 @@ std::unique_ptr<o2_login::MMakeDBSessionAntwort> CLoginClient::makeDBSession(con
 }
 
 std::unique_ptr<o2_login::MPasswdAendernAntwort> CLoginClient::passwd_aendern(const std::string& session_id,
-                                                                              const QString& enc_passwd,
+                                                                              const QString& neues_kennwort,
                                                                               int user_id,
                                                                               const QString* altes_kennwort)
 {
     o2_login::MPasswdAendernAnfrage a;
-    a.set_enc_passwd(enc_passwd.toStdString());
     a.set_user_id(user_id);
-    return rufe_auf(*fstub, &LoginStub::passwd_aendern, a, &session_id, "passwd_aendern() : ", " : ",
-                    altes_kennwort ? kennwort_metadaten(*altes_kennwort) : CImport::CMetadaten());
+    CImport::CMetadaten metadaten{{NEUES_KENNWORT_METADATEN_SCHLUESSEL, neues_kennwort.toUtf8().toStdString()}};
+    if (altes_kennwort) metadaten.push_back(kennwort_metadaten(*altes_kennwort).front());
+    return rufe_auf(*fstub, &LoginStub::passwd_aendern, a, &session_id, "passwd_aendern() : ", " : ", metadaten);
 }
 
 // ---- values of a session ----
@@ -297,10 +297,10 @@ bool CAnmeldeFassade::login(int32_t user_id, const CQString& hostname, bool& log
 
 bool CAnmeldeFassade::logoff(int32_t user_id) { return flogin_client->logoff(sid(), user_id) != nullptr; }
 
-bool CAnmeldeFassade::passwd_aendern(const CQString& enc_passwd, int32_t user_id, const CQString& altes_kennwort,
+bool CAnmeldeFassade::passwd_aendern(const CQString& neues_kennwort, int32_t user_id, const CQString& altes_kennwort,
                                      CQString& errmsg)
 {
-    const auto a = flogin_client->passwd_aendern(sid(), enc_passwd, user_id, &altes_kennwort);
+    const auto a = flogin_client->passwd_aendern(sid(), neues_kennwort, user_id, &altes_kennwort);
     if (!a) return false;
     errmsg = text_aus(a->errmsg());
     return true;

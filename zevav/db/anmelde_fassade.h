@@ -57,9 +57,10 @@ public:
                                                    const QString& hostname);
     std::unique_ptr<o2_login::MLogoffAntwort> logoff(const std::string& session_id, int user_id);
     std::unique_ptr<o2_login::MMakeDBSessionAntwort> makeDBSession(const std::string& session_id);
-    // The old password, when given, goes as the metadata "kennwort-bin".
+    // The new password goes as the metadata "kennwort-neu-bin", the old
+    // one, when given, as "kennwort-bin".
     std::unique_ptr<o2_login::MPasswdAendernAntwort> passwd_aendern(const std::string& session_id,
-                                                                    const QString& enc_passwd, int user_id,
+                                                                    const QString& neues_kennwort, int user_id,
                                                                     const QString* altes_kennwort = nullptr);
 
 private:
@@ -82,7 +83,7 @@ public:
     bool holeInit(const CQString& anwender, CInitAntwort& antwort) override;
     bool login(int32_t user_id, const CQString& hostname, bool& login_ok) override;
     bool logoff(int32_t user_id) override;
-    bool passwd_aendern(const CQString& enc_passwd, int32_t user_id, const CQString& altes_kennwort,
+    bool passwd_aendern(const CQString& neues_kennwort, int32_t user_id, const CQString& altes_kennwort,
                         CQString& errmsg) override;
     bool basis_zugang(bool pruefe_kennwort, CZugangAntwort& antwort) override;
     bool benutzer_anmelden(int32_t gruppenid, bool pruefe_kennwort, CZugangAntwort& antwort) override;

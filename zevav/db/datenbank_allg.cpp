@@ -54,18 +54,23 @@ void melde(int typ, const char* methode, const QString& text)
     protokolliere_meldung(typ, cidatabase_klasse(), CQString(methode), CQString(text));
 }
 
-// The password as the store keeps it: a text that is already a coded form
-// stays, a clear text is coded.
-CQString gespeichertes_passwort(const CQString& wert)
+// The file's password (clear, a form of an older version or one under the
+// installation's key) in the form of the user's setting; false when it
+// cannot be read or stored, and nothing is stored then.
+bool gespeichertes_passwort(const CQString& wert, CQString& gespeichert)
 {
-    if (wert.isEmpty())
-        return wert;
-    try {
-        entschluessele_passwort(wert);
-        return wert;
-    } catch (...) {
-        return verschluessele_passwort(wert);
+    CQString klar;
+    QString fehler;
+    if (!lies_geheimnis(wert, klar, nullptr, true, &fehler)) {
+        melde(3, "lese", tr_db("DB-Passwort der Einstellungsdatei nicht lesbar %1").arg(fehler));
+        return false;
     }
+    gespeichert = speichere_geheimnis(klar, EGeheimnis::benutzer, &fehler);
+    if (!klar.isEmpty() && gespeichert.isEmpty()) {
+        melde(3, "lese", tr_db("DB-Passwort nicht gespeichert: %1").arg(fehler));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -103,7 +108,9 @@ void lese_einstellungen_db_inf_datei(const QString& pfad)
             schluessel == QLatin1String("DB-Host")) {
             setze_einstellung_wert("/Database/" + schluessel.toStdString(), wert);
         } else if (schluessel == QLatin1String("DB-Passwort")) {
-            setze_einstellung_wert("/Database/DB-Passwort", gespeichertes_passwort(wert));
+            CQString gespeichert;
+            if (gespeichertes_passwort(wert, gespeichert))
+                setze_einstellung_wert("/Database/DB-Passwort", gespeichert);
         } else if (schluessel == QLatin1String("DB-Treiber")) {
             const int typ = gib_datenbanktyp(wert);
             if (typ >= eMySQL && typ <= eOhneDatenbank)

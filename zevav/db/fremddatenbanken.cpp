@@ -105,6 +105,18 @@ struct SZugang {
     int typ = eKeineAngabe;
 };
 
+// A connection file's password: the clear text of a coded form, a text
+// that is none as it stands; "" for a form that this installation's key does
+// not open.
+CQString passwort_der_datei(const CQString& wert)
+{
+    CQString klar;
+    QString fehler;
+    if (lies_geheimnis(wert, klar, nullptr, true, &fehler)) return klar;
+    CQCat::gib_instanz()->error(tr_db("Passwort der Verbindungsdatei nicht lesbar %1").arg(fehler));
+    return CQString();
+}
+
 QString suche_verbindungsdatei(const QString& name)
 {
     for (const QDir& ordner : {gib_kunden_dir(true), gib_kunden_dir(false), gib_support_dir(true),
@@ -144,8 +156,9 @@ bool oeffne_maximo_datenbank()
                                                       CQString("MAXIMO"), true);
     fmaximo_verbindung->setze_datenbankname(z.name);
     fmaximo_verbindung->setze_benutzer(z.benutzer);
-    // The file may hold the password in the coded form of the settings.
-    fmaximo_verbindung->setze_passwort(entschluessele_passwort_oder_klartext(z.passwort));
+    // The file holds the password in clear, in an older coded form or under
+    // the installation's key.
+    fmaximo_verbindung->setze_passwort(passwort_der_datei(z.passwort));
     fmaximo_verbindung->setze_host(z.host);
     fmaximo_verbindung->setze_sql_debug(gib_sql_debug());
     if (fmaximo_verbindung->ist_offen()) {
@@ -266,18 +279,9 @@ int oeffne_vu_stationen_datenbank()
         return 1;
     }
     if (wirlo || passwort_codiert) {
-        const auto entschluessele = [](CQString& passwort) {
-            if (passwort.isEmpty())
-                return;
-            try {
-                passwort = entschluessele_passwort(passwort);
-            } catch (...) {
-                // Not in a coded form: taken as it stands.
-            }
-        };
-        entschluessele(erste.passwort);
+        erste.passwort = passwort_der_datei(erste.passwort);
         if (mit_alternative)
-            entschluessele(alternative.passwort);
+            alternative.passwort = passwort_der_datei(alternative.passwort);
     }
     if (braucht_host(erste.typ) && erste.host.isEmpty())
         return 0;

@@ -50,11 +50,8 @@ bool ist_kennwort_variable(const CVariableBasis* variable)
 // decrypted (it is only counted, never shown).
 QString klartext(const CQStringSteuer& variable)
 {
-    try {
-        return entschluessele_passwort(variable.gib_qwert());
-    } catch (...) {
-        return variable.gib_qwert();
-    }
+    CQString klar;
+    return lies_geheimnis(variable.gib_qwert(), klar, nullptr, true) ? QString(klar) : QString(variable.gib_qwert());
 }
 
 bool ist_aenderbar(const CVariableBasis* variable)
@@ -512,7 +509,9 @@ void CSteuerDatenWidget::SlotEinst(QTableWidgetItem* aitem)
                 ffuellen = true;
                 aitem->setText(sterne(text.size()));
                 ffuellen = false;
-                qtext->setze_qwert(verschluessele_passwort(CQString(text)));
+                if (!setze_kennwort(*qtext, CQString(text)))
+                    melde_kritisch(gib_hauptwidget(), gib_programmname(),
+                                   tr("Das Kennwort konnte nicht verschlüsselt werden und wurde nicht gespeichert."));
             } else {
                 qtext->setze_qwert(CQString(text));
             }

@@ -51,11 +51,8 @@ QString sterne(const QString& text)
 
 QString klartext_oder_gespeichert(const CQString& gespeichert)
 {
-    try {
-        return entschluessele_passwort(gespeichert);
-    } catch (...) {
-        return gespeichert;
-    }
+    CQString klar;
+    return lies_geheimnis(gespeichert, klar, nullptr, true) ? QString(klar) : QString(gespeichert);
 }
 
 }  // namespace
@@ -202,7 +199,10 @@ bool CSteuerDatenSpeicher::setze_einstellung(const CQString& schluessel, const C
     if (auto* farbe = dynamic_cast<CVariableSteuerFarbe*>(variable)) {
         farbe->setze_wert(text);
     } else if (auto* qtext = dynamic_cast<CQStringSteuer*>(variable)) {
-        qtext->setze_qwert(qtext->ist_kennwort() ? verschluessele_passwort(text) : text);
+        if (!qtext->ist_kennwort())
+            qtext->setze_qwert(text);
+        else if (!setze_kennwort(*qtext, text))
+            return false;
     } else if (auto* u = dynamic_cast<CVariableSteuer<unsigned int>*>(variable)) {
         bool ok = false;
         const unsigned int zahl = text.toUInt(&ok, 10);

@@ -3,16 +3,25 @@
 #include "foundation/core/cfehler.h"
 #include "foundation/db/benutzerschluessel.h"
 #include "foundation/db/cqkrypt.h"
+#include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/cvariablesteuer.h"
+#include "foundation/steuer/verzeichnisse.h"
 #include "tests/support/testhilfen.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -185,11 +194,14 @@ TEST(Kennworthash, StandardformUndAlteDigestform)
 TEST_F(Passwortform, GespeicherteEinstellungOderKlartext)
 {
     const CQString form = verschluessele_passwort(CQString("geheim"));
-    EXPECT_EQ(entschluessele_passwort_oder_klartext(form), QString("geheim"));
-    EXPECT_EQ(entschluessele_passwort_oder_klartext(CQString()), QString());
+    CQString klar;
+    EXPECT_TRUE(lies_geheimnis(form, klar, nullptr, true));
+    EXPECT_EQ(klar, QString("geheim"));
+    EXPECT_TRUE(lies_geheimnis(CQString(), klar, nullptr, true));
+    EXPECT_EQ(klar, QString());
     // A damaged or clear form stays as it stands.
-    EXPECT_EQ(entschluessele_passwort_oder_klartext(CQString("gbOFTNzFsOn+MVpC00tFkg==")),
-              QString("gbOFTNzFsOn+MVpC00tFkg=="));
+    EXPECT_TRUE(lies_geheimnis(CQString("gbOFTNzFsOn+MVpC00tFkg=="), klar, nullptr, true));
+    EXPECT_EQ(klar, QString("gbOFTNzFsOn+MVpC00tFkg=="));
 }
 
 namespace {
@@ -222,7 +234,6 @@ TEST_F(Geheimnis, SchluesselDerInstallationZufaelligUndNurFuerDenBesitzer)
     EXPECT_FALSE(form.contains(QStringLiteral("geheim")));
     EXPECT_NE(form, verschluessele_passwort(CQString("geheim")));
     EXPECT_NE(speichere_geheimnis(CQString("geheim")), form);
-    EXPECT_NE(entschluessele_passwort_oder_klartext(form), QString("geheim"));
     CQString klar;
     bool alt = true;
     ASSERT_TRUE(lies_geheimnis(form, klar, &alt));
@@ -288,4 +299,262 @@ TEST_F(Geheimnis, OhneSchluesselWirdNichtsGespeichert)
     EXPECT_EQ(lies_geheimnis_und_erneuere(gespeichert, [&](const CQString& neu) { gespeichert = neu; }),
               QString("geheim"));
     EXPECT_EQ(gespeichert, vorher);
+}
+
+namespace {
+
+// The installation's key in a folder of the test; the user's key elsewhere.
+class Installationsgeheimnis : public orvesta::test::ImTempVerzeichnis {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fordner.isValid());
+        setze_benutzerschluessel_datei(fordner.filePath(QStringLiteral("benutzer/k")));
+        setze_installation(fordner.filePath(QStringLiteral("installation/orvesta_installation.schluessel")));
+    }
+    void TearDown() override
+    {
+        setze_benutzerschluessel_datei(QString());
+        gib_sv_installationsschluessel_datei().setze_auf_defaultwert();
+    }
+    static void setze_installation(const QString& datei)
+    {
+        gib_sv_installationsschluessel_datei().setze_wert(datei.toStdString());
+    }
+    static QByteArray bytes(const QString& datei)
+    {
+        QFile f(datei);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir fordner;
+};
+
+}  // namespace
+
+TEST_F(Installationsgeheimnis, ProgrammeEinerInstallationLesenEinanderUndSonstNiemand)
+{
+    const QString datei = gib_installationsschluessel_datei();
+    const CQString form = speichere_geheimnis(CQString("Grüße;1"), EGeheimnis::installation);
+    ASSERT_FALSE(form.isEmpty());
+    const QFileInfo info(datei);
+    ASSERT_TRUE(info.exists());
+    EXPECT_EQ(info.size(), 32);
+    EXPECT_EQ(info.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser), 0);
+    // Only the one key file: no user key, no temporary file left.
+    EXPECT_FALSE(QFileInfo::exists(gib_benutzerschluessel_datei()));
+    EXPECT_EQ(QDir(info.absolutePath()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_NE(speichere_geheimnis(CQString("Grüße;1"), EGeheimnis::installation), form);
+
+    // The server and a desktop: other users (own user keys), one
+    // installation file.
+    for (const char* benutzer : {"server/k", "desktop/k"}) {
+        setze_benutzerschluessel_datei(fordner.filePath(QString::fromLatin1(benutzer)));
+        CQString klar;
+        bool alt = true;
+        EXPECT_TRUE(lies_geheimnis(form, klar, &alt)) << benutzer;
+        EXPECT_EQ(klar, QString("Grüße;1"));
+        EXPECT_FALSE(alt);
+    }
+    // A copy of the file named by the setting reads it too.
+    const QString kopie = fordner.filePath(QStringLiteral("kopie.schluessel"));
+    ASSERT_TRUE(QFile::copy(datei, kopie));
+    setze_installation(kopie);
+    EXPECT_EQ(lies_geheimnis(form), QString("Grüße;1"));
+
+    // Another installation's key opens nothing, not even as clear text.
+    setze_installation(fordner.filePath(QStringLiteral("andere/k")));
+    EXPECT_FALSE(speichere_geheimnis(CQString("x"), EGeheimnis::installation).isEmpty());
+    CQString klar;
+    EXPECT_FALSE(lies_geheimnis(form, klar, nullptr, true));
+    EXPECT_NE(bytes(datei), bytes(gib_installationsschluessel_datei()));
+}
+
+TEST_F(Installationsgeheimnis, VeraenderteFormWirdAbgewiesen)
+{
+    const CQString form = speichere_geheimnis(CQString("geheim"), EGeheimnis::installation);
+    std::string roh = CQKrypt::base64_dekodiere(form.toStdString());
+    ASSERT_GT(roh.size(), 5u + 12u + 16u);
+    const struct {
+        const char* was;
+        size_t stelle;
+    } faelle[] = {{"Nonce", 6}, {"Chiffre", 5 + 12 + 1}, {"Tag", roh.size() - 1}};
+    for (const auto& f : faelle) {
+        std::string kaputt = roh;
+        kaputt[f.stelle] = static_cast<char>(kaputt[f.stelle] ^ 0x01);
+        const CQString text(CQKrypt::base64_kodiere(reinterpret_cast<const unsigned char*>(kaputt.data()),
+                                                    static_cast<int>(kaputt.size())));
+        CQString klar;
+        EXPECT_FALSE(lies_geheimnis(text, klar, nullptr, true)) << f.was;
+        EXPECT_TRUE(klar.isEmpty());
+    }
+    // The user's magic on an installation form: neither key opens it.
+    std::string umbenannt = roh;
+    umbenannt[3] = 'G';
+    const CQString text(CQKrypt::base64_kodiere(reinterpret_cast<const unsigned char*>(umbenannt.data()),
+                                                static_cast<int>(umbenannt.size())));
+    EXPECT_EQ(lies_geheimnis(text), QString());
+    EXPECT_EQ(lies_geheimnis(form), QString("geheim"));
+}
+
+TEST_F(Installationsgeheimnis, VerweisOderFalscheGroesseWirdMitKlaremFehlerAbgewiesen)
+{
+    const QString ziel = fordner.filePath(QStringLiteral("echt.schluessel"));
+    {
+        QFile f(ziel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(32, 'k'));
+    }
+    const QString verweis = fordner.filePath(QStringLiteral("verweis.schluessel"));
+    ASSERT_TRUE(QFile::link(ziel, verweis));
+    const QString kurz = fordner.filePath(QStringLiteral("kurz.schluessel"));
+    {
+        QFile f(kurz);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(31, 'k'));
+    }
+    const QString ordner = fordner.filePath(QStringLiteral("ordner.schluessel"));
+    ASSERT_TRUE(QDir().mkpath(ordner));
+
+    setze_installation(ziel);
+    const CQString form = speichere_geheimnis(CQString("geheim"), EGeheimnis::installation);
+    ASSERT_FALSE(form.isEmpty());
+    const struct {
+        QString datei;
+        const char* meldung;
+    } faelle[] = {{verweis, "ist ein Verweis"}, {kurz, "ungültig (31 Byte statt 32)"},
+                  {ordner, "keine gewöhnliche Datei"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei.toStdString());
+        setze_installation(f.datei);
+        QString fehler;
+        EXPECT_TRUE(speichere_geheimnis(CQString("geheim"), EGeheimnis::installation, &fehler).isEmpty());
+        EXPECT_TRUE(fehler.contains(QString::fromUtf8(f.meldung))) << fehler.toStdString();
+        EXPECT_TRUE(fehler.contains(f.datei));
+        CQString klar;
+        fehler.clear();
+        EXPECT_FALSE(lies_geheimnis(form, klar, nullptr, true, &fehler));
+        EXPECT_TRUE(fehler.contains(QString::fromUtf8(f.meldung))) << fehler.toStdString();
+    }
+    // Nothing was written over the refused files.
+    EXPECT_EQ(QFileInfo(kurz).size(), 31);
+    EXPECT_TRUE(QFileInfo(verweis).isSymLink());
+}
+
+TEST_F(Installationsgeheimnis, AlteUndBenutzerFormWerdenEinmalUnterDemSchluesselDerInstallationGespeichert)
+{
+    const CQString benutzerform = speichere_geheimnis(CQString("geheim"));
+    const CQString faelle[] = {verschluessele_passwort(CQString("geheim")), CQString("67656865696D"), benutzerform};
+    for (const CQString& f : faelle) {
+        SCOPED_TRACE(f.toStdString());
+        CQString gespeichert = f;
+        int erneuert = 0;
+        const auto speichere = [&](const CQString& neu) {
+            ++erneuert;
+            gespeichert = neu;
+        };
+        EXPECT_EQ(lies_geheimnis_und_erneuere(gespeichert, speichere, false, EGeheimnis::installation),
+                  QString("geheim"));
+        ASSERT_EQ(erneuert, 1);
+        EXPECT_TRUE(ist_installationsgeschuetzt(QByteArray::fromBase64(gespeichert.toLatin1())));
+        EXPECT_EQ(lies_geheimnis_und_erneuere(gespeichert, speichere, false, EGeheimnis::installation),
+                  QString("geheim"));
+        EXPECT_EQ(erneuert, 1);
+    }
+    // A setting kept by the user alone stays in the installation's form once
+    // it has it: both read it.
+    CQString gespeichert = speichere_geheimnis(CQString("geheim"), EGeheimnis::installation);
+    EXPECT_EQ(lies_geheimnis_und_erneuere(gespeichert, [](const CQString&) { ADD_FAILURE(); }), QString("geheim"));
+}
+
+TEST(Speicherform, NurDiesesProgrammLiestSie)
+{
+    const CQString verborgen = verberge_im_speicher(CQString("geheim"));
+    EXPECT_FALSE(verborgen.contains(QStringLiteral("geheim")));
+    EXPECT_NE(verberge_im_speicher(CQString("geheim")), verborgen);
+    EXPECT_EQ(hole_aus_speicher(verborgen), QString("geheim"));
+    EXPECT_EQ(hole_aus_speicher(verschluessele_passwort(CQString("geheim"))), QString());
+    EXPECT_EQ(lies_geheimnis(verborgen), QString());
+    EXPECT_EQ(verberge_im_speicher(CQString()), QString());
+}
+
+TEST_F(Installationsgeheimnis, KennwortEinstellungNachGeltungsbereich)
+{
+    static auto* lokal = new CQStringSteuer(CQString("/Privat/Test/KennwortLokal"), "", LOCAL_ONLY, CQString(), true);
+    static auto* geteilt = new CQStringSteuer(CQString("/Privat/Test/KennwortGeteilt"), "", CQString(), true);
+    ASSERT_TRUE(setze_kennwort(*lokal, CQString("eins")));
+    ASSERT_TRUE(setze_kennwort(*geteilt, CQString("zwei")));
+    EXPECT_TRUE(ist_benutzergeschuetzt(QByteArray::fromBase64(lokal->gib_qwert().toLatin1())));
+    EXPECT_TRUE(ist_installationsgeschuetzt(QByteArray::fromBase64(geteilt->gib_qwert().toLatin1())));
+    EXPECT_EQ(lies_geheimnis(lokal->gib_qwert()), QString("eins"));
+    EXPECT_EQ(lies_geheimnis(geteilt->gib_qwert()), QString("zwei"));
+
+    // Without a key nothing is stored, the old value stays.
+    const CQString vorher = geteilt->gib_qwert();
+    setze_installation(fordner.filePath(QStringLiteral("benutzer/k/unter/einer/datei")));
+    EXPECT_FALSE(setze_kennwort(*geteilt, CQString("drei")));
+    EXPECT_EQ(geteilt->gib_qwert(), vorher);
+    EXPECT_TRUE(setze_kennwort(*geteilt, CQString()));
+    EXPECT_EQ(geteilt->gib_qwert(), QString());
+
+    // Without the setting: the file in the data folder both programs share.
+    gib_sv_installationsschluessel_datei().setze_auf_defaultwert();
+    EXPECT_EQ(gib_installationsschluessel_datei(),
+              gib_benutzer_datenordner().absoluteFilePath(QStringLiteral("orvesta_installation.schluessel")));
+}
+
+// Programs of one installation that start together make one key between
+// them: each reads what the others stored.
+TEST_F(Installationsgeheimnis, GleichzeitigeProgrammeMachenEinenSchluessel)
+{
+    constexpr int PROGRAMME = 4;
+    std::vector<pid_t> kinder;
+    for (int i = 0; i < PROGRAMME; ++i) {
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            const CQString form = speichere_geheimnis(CQString("geheim %1").arg(i), EGeheimnis::installation);
+            QFile ablage(fordner.filePath(QStringLiteral("form%1").arg(i)));
+            const bool ok = !form.isEmpty() && ablage.open(QIODevice::WriteOnly) && ablage.write(form.toLatin1()) > 0;
+            ablage.close();
+            ::_exit(ok ? 0 : 1);
+        }
+        kinder.push_back(kind);
+    }
+    for (const pid_t kind : kinder) {
+        int status = -1;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (int i = 0; i < PROGRAMME; ++i) {
+        const QByteArray form = bytes(fordner.filePath(QStringLiteral("form%1").arg(i)));
+        EXPECT_FALSE(form.contains("geheim"));
+        EXPECT_EQ(lies_geheimnis(CQString(QString::fromLatin1(form))), QString("geheim %1").arg(i));
+    }
+    EXPECT_EQ(QFileInfo(gib_installationsschluessel_datei()).size(), 32);
+}
+
+// The user's key of an older version, in the folder of the program's own
+// name, is taken over into the folder all his programs share.
+TEST_F(Installationsgeheimnis, AlterBenutzerschluesselWirdUebernommen)
+{
+    const QString alt =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/bna_benutzer.schluessel");
+    ASSERT_FALSE(QFileInfo::exists(alt));
+    setze_benutzerschluessel_datei(alt);
+    const CQString form = speichere_geheimnis(CQString("geheim"));
+    ASSERT_FALSE(form.isEmpty());
+
+    setze_benutzerschluessel_datei(QString());
+    setze_benutzer_datenordner(fordner.filePath(QStringLiteral("daten")));
+    const QString neu = gib_benutzerschluessel_datei();
+    EXPECT_EQ(neu, fordner.filePath(QStringLiteral("daten/bna_benutzer.schluessel")));
+    EXPECT_EQ(lies_geheimnis(form), QString("geheim"));
+    EXPECT_EQ(bytes(neu), bytes(alt));
+    EXPECT_EQ(QFileInfo(neu).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+              0);
+    // Once there, the shared file is the key: the old one is not read again.
+    QFile::remove(alt);
+    EXPECT_EQ(lies_geheimnis(form), QString("geheim"));
+    setze_benutzer_datenordner(QString());
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/db/ccdatabase.h"
+#include "foundation/db/benutzerschluessel.h"
 #include "foundation/db/cqkrypt.h"
 #include "foundation/db/dbdienste.h"
 #include "foundation/steuer/cqstringsteuer.h"
@@ -242,7 +243,9 @@ TEST_F(SteuerDatenTest, EinstellungenNachSchluessel)
               QStringLiteral("? nicht gefunden ?"));
 
     EXPECT_TRUE(setze_einstellung(CQString("/Privat/Test/Passwort"), CQString("geheim")));
-    EXPECT_EQ(v.passwort.gib_qwert(), verschluessele_passwort(CQString("geheim")));
+    // A shared setting: under the installation's key, never in clear.
+    EXPECT_TRUE(ist_installationsgeschuetzt(QByteArray::fromBase64(v.passwort.gib_qwert().toLatin1())));
+    EXPECT_EQ(lies_geheimnis(v.passwort.gib_qwert()), QStringLiteral("geheim"));
     EXPECT_EQ(gib_einstellung(CQString("/Privat/Test/Passwort")).toString(), QStringLiteral("******"));
     setze_einstellung(CQString("/Privat/Test/Passwort"), CQString(""));
     EXPECT_EQ(gib_einstellung(CQString("/Privat/Test/Passwort")).toString(), QString());

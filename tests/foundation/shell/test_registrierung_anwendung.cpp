@@ -131,6 +131,8 @@ const SEintrag katalog[] = {
     {"/Privat/proxy/proxy_port", T_UNSIGNED, "99999999", CLIENT_AND_SERVER, "", false},
     {"/Privat/proxy/proxy_user", T_QSTRING, "", CLIENT_AND_SERVER, "", false},
     {"/Privat/proxy/proxy_pass", T_QSTRING, "", CLIENT_AND_SERVER, "Kennwort des Proxy Users", true},
+    {"/Allgemein/Schluesseldatei-Installation", T_STRING, "", LOCAL_ONLY,
+     "Datei mit dem Schlüssel der Installation (leer: die Datei im Datenordner der Installation)", false},
     {"/Privat/Dirs/ExpHTML", T_QSTRING, "", CLIENT_AND_SERVER, "", false},
     {"/Privat/Dirs/Docdir", T_QSTRING, "", CLIENT_AND_SERVER, "", false},
     {"/Privat/pdfReader", T_QSTRING, "", CLIENT_AND_SERVER, "", false},

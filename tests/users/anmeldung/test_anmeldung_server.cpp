@@ -206,14 +206,14 @@ TEST_P(Server, KennwortaenderungNurMitAltemKennwortOderAlsVerwalter)
     CQString fehler;
     ASSERT_TRUE(o2_server_erzeuge_session(CQString("meier"), CQString("geheim"), CQString(), meier, fehler));
     ASSERT_TRUE(o2_server_erzeuge_session(CQString("o'brien"), CQString("chef"), CQString(), chef, fehler));
-    const CQString neu = verschluessele_passwort(CQString("neu'1"));
+    const CQString neu("neu'1");
     // Without a session nothing is changed.
     EXPECT_FALSE(o2_server_passwd_aendern(neu, 1, CQString("geheim")).isEmpty());
 
     binde(meier);
     EXPECT_EQ(o2_server_passwd_aendern(neu, 1, CQString("falsch")), CQString("Das alte Kennwort ist falsch !"));
     EXPECT_FALSE(o2_server_passwd_aendern(neu, 3, CQString("geheim")).isEmpty());
-    EXPECT_FALSE(o2_server_passwd_aendern(verschluessele_passwort(CQString()), 1, CQString("geheim")).isEmpty());
+    EXPECT_FALSE(o2_server_passwd_aendern(CQString(), 1, CQString("geheim")).isEmpty());
     EXPECT_TRUE(o2_server_pruefe_kennwort(CQString("meier"), CQString("geheim")));
     EXPECT_TRUE(o2_server_pruefe_kennwort(CQString("alt"), CQString("altes")));
     EXPECT_EQ(o2_server_passwd_aendern(neu, 1, CQString("geheim")), CQString());
@@ -222,7 +222,7 @@ TEST_P(Server, KennwortaenderungNurMitAltemKennwortOderAlsVerwalter)
 
     CSessionVars::gib_instanz().hebe_session_auf();
     binde(chef);
-    EXPECT_EQ(o2_server_passwd_aendern(verschluessele_passwort(CQString("vom chef")), 3, CQString()), CQString());
+    EXPECT_EQ(o2_server_passwd_aendern(CQString("vom chef"), 3, CQString()), CQString());
     EXPECT_TRUE(o2_server_pruefe_kennwort(CQString("alt"), CQString("vom chef")));
     EXPECT_FALSE(o2_server_passwd_aendern(neu, 99, CQString()).isEmpty());
 }

@@ -125,7 +125,8 @@ public:
         if (!s) return ohne_sitzung();
         CAufruf aufruf(s);
         const CQString alt(QString::fromUtf8(metadatum(k, KENNWORT_METADATEN_SCHLUESSEL).c_str()));
-        r->set_errmsg(utf8(o2_server_passwd_aendern(text(a->enc_passwd()), a->user_id(), alt)));
+        const CQString neu(QString::fromUtf8(metadatum(k, NEUES_KENNWORT_METADATEN_SCHLUESSEL).c_str()));
+        r->set_errmsg(utf8(o2_server_passwd_aendern(neu, a->user_id(), alt)));
         return grpc::Status::OK;
     }
 
@@ -238,11 +239,13 @@ namespace {
 // One synchronous call with the session id (and the password when given).
 template <class Stub, class A, class R>
 bool rufe(Stub& stub, grpc::Status (Stub::*methode)(grpc::ClientContext*, const A&, R*), const A& anfrage,
-          R& antwort, const std::string& session_id, const CQString* kennwort = nullptr)
+          R& antwort, const std::string& session_id, const CQString* kennwort = nullptr,
+          const CQString* neues_kennwort = nullptr)
 {
     grpc::ClientContext k;
     k.AddMetadata("session-id", session_id);
     if (kennwort) k.AddMetadata(KENNWORT_METADATEN_SCHLUESSEL, kennwort->toUtf8().toStdString());
+    if (neues_kennwort) k.AddMetadata(NEUES_KENNWORT_METADATEN_SCHLUESSEL, neues_kennwort->toUtf8().toStdString());
     return (stub.*methode)(&k, anfrage, &antwort).ok();
 }
 
@@ -282,14 +285,15 @@ bool CTestServerClient::logoff(int32_t user_id)
     return rufe(*fstubs->login, &o2_login::LoginService::Stub::logoff, a, r, fsession_id);
 }
 
-bool CTestServerClient::passwd_aendern(const CQString& enc_passwd, int32_t user_id, const CQString& altes_kennwort,
+bool CTestServerClient::passwd_aendern(const CQString& neues_kennwort, int32_t user_id, const CQString& altes_kennwort,
                                        CQString& errmsg)
 {
     o2_login::MPasswdAendernAnfrage a;
-    a.set_enc_passwd(utf8(enc_passwd));
     a.set_user_id(user_id);
     o2_login::MPasswdAendernAntwort r;
-    if (!rufe(*fstubs->login, &o2_login::LoginService::Stub::passwd_aendern, a, r, fsession_id, &altes_kennwort)) return false;
+    if (!rufe(*fstubs->login, &o2_login::LoginService::Stub::passwd_aendern, a, r, fsession_id, &altes_kennwort,
+              &neues_kennwort))
+        return false;
     errmsg = text(r.errmsg());
     return true;
 }

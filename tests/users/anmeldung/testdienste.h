@@ -50,7 +50,7 @@ public:
     bool holeInit(const CQString& anwender, CInitAntwort& antwort) override;
     bool login(int32_t user_id, const CQString& hostname, bool& login_ok) override;
     bool logoff(int32_t user_id) override;
-    bool passwd_aendern(const CQString& enc_passwd, int32_t user_id, const CQString& altes_kennwort,
+    bool passwd_aendern(const CQString& neues_kennwort, int32_t user_id, const CQString& altes_kennwort,
                         CQString& errmsg) override;
     bool basis_zugang(bool pruefe_kennwort, CZugangAntwort& antwort) override;
     bool benutzer_anmelden(int32_t gruppenid, bool pruefe_kennwort, CZugangAntwort& antwort) override;

@@ -2,7 +2,9 @@
 #include "foundation/einstellungen/anmeldung.h"
 
 #include "foundation/core/cfehler.h"
+#include "foundation/db/benutzerschluessel.h"
 #include "foundation/db/cqkrypt.h"
+#include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/cqfehler.h"
 #include "tests/support/testhilfen.h"
 #include "tests/users/db/bv_testdatenbank.h"
@@ -357,7 +359,14 @@ TEST_P(AnwenderXmlLesen, FormDesLeerenKennwortsWirdNichtUebernommen)
     if (!oeffne()) return;
     const QStringList teile = QString(erzeuge_kennwort_hash(CQString("x"), 1000)).split('$');
     const std::string teuer = QStringList{teile[0], "100000000", teile[2], teile[3]}.join('$').toStdString();
+    // A form under another installation's key is refused, never taken for
+    // a wrong password.
+    gib_sv_installationsschluessel_datei().setze_wert(fverz.qpfad("andere.schluessel").toStdString());
+    const std::string fremd = speichere_geheimnis(CQString("x"), EGeheimnis::installation).toStdString();
+    gib_sv_installationsschluessel_datei().setze_auf_defaultwert();
     const std::pair<const char*, std::string> faelle[] = {
+        {"fremd", fremd},
+        {"hier", speichere_geheimnis(CQString("x"), EGeheimnis::installation).toStdString()},
         {"leer_pbkdf2", erzeuge_kennwort_hash(CQString(), 1000).toStdString()},
         {"leer_digest", gib_passwort_hash(CQString()).toStdString()},
         {"leer_kodiert", verschluessele_passwort(gib_passwort_hash(CQString())).toStdString()},
@@ -370,14 +379,15 @@ TEST_P(AnwenderXmlLesen, FormDesLeerenKennwortsWirdNichtUebernommen)
                     f.second + "</kennwort></Benutzer>";
     schreibe("l.xml", datei_mit("<Gruppe><grpname>G</grpname></Gruppe>", benutzer));
     CMeldungsSammler meldungen;
-    EXPECT_EQ(importiere_anwenderverwaltung_xml(CQString(fverz.qpfad("l.xml"))), std::make_pair(1, 5));
+    EXPECT_EQ(importiere_anwenderverwaltung_xml(CQString(fverz.qpfad("l.xml"))), std::make_pair(1, 7));
     for (const CZeile& z : lese(e_t_user, e_us_s_username)) {
         const QString name = feld(z, e_t_user, e_us_s_username);
         const CQString form(feld(z, e_t_user, e_us_s_kennwort));
         EXPECT_FALSE(passt_leeres_kennwort(form)) << name.toStdString();
         EXPECT_TRUE(ist_gueltige_kennwort_form(form)) << name.toStdString();
-        EXPECT_EQ(pruefe_kennwort(CQString("x"), form), name == "gut") << name.toStdString();
-        if (name != "gut") {
+        const bool passt = name == "gut" || name == "hier";
+        EXPECT_EQ(pruefe_kennwort(CQString("x"), form), passt) << name.toStdString();
+        if (!passt) {
             EXPECT_TRUE(meldungen.enthaelt(QStringLiteral("%1 ohne gültiges Kennwort").arg(name)))
                 << meldungen.alle();
         }

@@ -2,7 +2,9 @@
 // described table.
 #include "zevav/db/datenbank_allg.h"
 
+#include "foundation/db/benutzerschluessel.h"
 #include "foundation/db/cqkrypt.h"
+#include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/db/datenbanktyp.h"
 #include "foundation/gui/ccmessagebox.h"
 #include "foundation/widgets/ccombobox.h"
@@ -103,8 +105,29 @@ TEST_F(EinstellungsDatei, UnbekannteTreiberUndCodiertesPasswort)
         lese_einstellungen_db_inf();
         EXPECT_EQ(gib_text_einstellung("/Database/DB-Treiber"), QLatin1String(fall.erwartet))
             << fall.treiber;
-        EXPECT_EQ(gib_text_einstellung("/Database/DB-Passwort"), codiert);
+        // The old form is stored again under the user's key.
+        EXPECT_NE(gib_text_einstellung("/Database/DB-Passwort"), codiert);
+        EXPECT_EQ(gib_db_passwort(), QStringLiteral("xyz"));
     }
+}
+
+TEST_F(EinstellungsDatei, PasswortUnterDemSchluesselDerInstallation)
+{
+    const CQString form = speichere_geheimnis(CQString("vom admin"), EGeheimnis::installation);
+    ASSERT_FALSE(form.isEmpty());
+    schreibe(systemdatei(), "DB-Passwort;" + form.toStdString() + "\n");
+    lese_einstellungen_db_inf();
+    EXPECT_EQ(gib_db_passwort(), QStringLiteral("vom admin"));
+    // Under another installation's key nothing is taken, never the text itself.
+    setze_einstellung_wert("/Database/DB-Passwort", CQString());
+    CBVLogSammler log;
+    gib_sv_installationsschluessel_datei().setze_wert(QDir::current().absoluteFilePath("andere.schluessel").toStdString());
+    const CQString fremd = speichere_geheimnis(CQString("x"), EGeheimnis::installation);
+    gib_sv_installationsschluessel_datei().setze_auf_defaultwert();
+    schreibe(systemdatei(), "DB-Passwort;" + fremd.toStdString() + "\n");
+    lese_einstellungen_db_inf();
+    EXPECT_EQ(gib_text_einstellung("/Database/DB-Passwort"), QString());
+    EXPECT_TRUE(log.enthaelt(QStringLiteral("DB-Passwort der Einstellungsdatei nicht lesbar")));
 }
 
 TEST_F(EinstellungsDatei, DateiImArbeitsordnerZaehltNicht)

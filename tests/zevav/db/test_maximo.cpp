@@ -137,13 +137,20 @@ TEST_F(Maximo, FehlerhafteAbfrage)
     EXPECT_EQ(st->gib_mostatus(), CQString("alt"));
 }
 
-// The password may stand in the file in the coded form of the settings.
+// The password stands in the file in clear, in an older coded form or
+// under the installation's key.
 TEST_F(Maximo, KodiertesPasswort)
 {
-    schreibe_inf(QStringLiteral("SELECT status FROM wo WHERE nr='%1'"),
-                 verschluessele_passwort(CQString("geheim")));
-    ASSERT_TRUE(oeffne_maximo_datenbank());
-    EXPECT_EQ(gib_maximo_verbindung()->gib_passwort(), CQString("geheim"));
+    const CQString formen[] = {verschluessele_passwort(CQString("geheim")),
+                               speichere_geheimnis(CQString("geheim"), EGeheimnis::installation),
+                               CQString("geheim")};
+    for (const CQString& form : formen) {
+        SCOPED_TRACE(form.toStdString());
+        schliesse_maximo_datenbank();
+        schreibe_inf(QStringLiteral("SELECT status FROM wo WHERE nr='%1'"), form);
+        ASSERT_TRUE(oeffne_maximo_datenbank());
+        EXPECT_EQ(gib_maximo_verbindung()->gib_passwort(), CQString("geheim"));
+    }
 }
 
 }  // namespace

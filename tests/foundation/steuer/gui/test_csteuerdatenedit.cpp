@@ -513,7 +513,7 @@ TEST_P(CSteuerDatenEditTest, LiveWertZeigenUndSetzen)
     editor->SlotSetzeWert();
     EXPECT_TRUE(maskiert);
     EXPECT_EQ(gezeigt, QStringLiteral("*****"));
-    EXPECT_EQ(entschluessele_passwort(kennwort->gib_qwert()), CQString("neues"));
+    EXPECT_EQ(lies_geheimnis(kennwort->gib_qwert()), CQString("neues"));
 
     // A key without a live variable shows an empty text.
     ASSERT_TRUE(editor->suche_schluessel(CQString("/Privat/JaKlein"), true));

@@ -314,7 +314,7 @@ TEST_F(CSteuerDatenWidgetTest, KennwortWirdVerschluesseltUndMaskiert)
     t->item(zeile, 1)->setText(QStringLiteral("neu123"));
     EXPECT_EQ(t->item(zeile, 1)->text(), QStringLiteral("******"));
     EXPECT_NE(kennwort.gib_qwert(), CQString("neu123"));
-    EXPECT_EQ(entschluessele_passwort(kennwort.gib_qwert()), CQString("neu123"));
+    EXPECT_EQ(lies_geheimnis(kennwort.gib_qwert()), CQString("neu123"));
 
     // The information window shows neither value nor default in clear.
     t->setCurrentCell(zeile, 1);

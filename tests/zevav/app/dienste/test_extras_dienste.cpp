@@ -102,11 +102,11 @@ TEST_F(ExtrasBefehl, PruefberichteLaufenImPruefdialog)
 // for and answers it as stored.
 class CKennwortDienst : public CAnmeldeServerDienst {
 public:
-    bool passwd_aendern(const CQString& enc_passwd, int32_t user_id, const CQString& altes_kennwort,
+    bool passwd_aendern(const CQString& neues_kennwort, int32_t user_id, const CQString& altes_kennwort,
                         CQString& errmsg) override
     {
         ++aufrufe;
-        fneu = enc_passwd;
+        fneu = neues_kennwort;
         fuser_id = user_id;
         falt = altes_kennwort;
         errmsg.clear();
@@ -160,8 +160,9 @@ TEST(KennwortBefehl, ZeigtDenKennwortdialogUndSendetDasNeueKennwort)
     EXPECT_TRUE(CUserMan::kennwort_aendern());
     EXPECT_EQ(dienst.aufrufe, 1);
     EXPECT_EQ(dienst.falt, CQString("alt"));
-    EXPECT_FALSE(dienst.fneu.isEmpty());
-    EXPECT_NE(dienst.fneu, CQString("neu1"));  // never in readable form
+    // Both passwords go to the service as typed; the transport carries them
+    // as call metadata, never in the message.
+    EXPECT_EQ(dienst.fneu, CQString("neu1"));
     EXPECT_TRUE(boxen.texte().contains(QStringLiteral("Ihr Kennwort wurde geändert."))) << boxen.texte().join("|").toStdString();
 
     setze_anmelde_serverdienst(nullptr);

@@ -181,20 +181,23 @@ TEST_F(AnmeldeFassade, AntwortenUndAnfragen)
     EXPECT_EQ(r, 6);
 }
 
-TEST_F(AnmeldeFassade, KennwortaenderungSchicktDasAlteKennwortAlsMetadatum)
+TEST_F(AnmeldeFassade, KennwortaenderungSchicktBeideKennwoerterAlsMetadaten)
 {
     o2_login::MPasswdAendernAntwort antwort;
     antwort.set_errmsg("zu kurz");
     dienste().antworte("passwd_aendern", antwort);
     CQString fehler;
-    EXPECT_TRUE(f.passwd_aendern(CQString("verschluesselt"), 5, CQString("älter"), fehler));
+    EXPECT_TRUE(f.passwd_aendern(CQString("neu;ß"), 5, CQString("älter"), fehler));
     EXPECT_EQ(fehler, "zu kurz");
     const auto a = dienste().letzte_anfrage<o2_login::MPasswdAendernAnfrage>("passwd_aendern");
-    EXPECT_EQ(a.enc_passwd(), "verschluesselt");
+    // The message carries no password in any form.
+    EXPECT_EQ(a.enc_passwd(), "");
     EXPECT_EQ(a.user_id(), 5);
     const auto md = dienste().letzte_metadaten("passwd_aendern");
     ASSERT_EQ(md.count("kennwort-bin"), 1u);
     EXPECT_EQ(md.find("kennwort-bin")->second, "\xc3\xa4lter");
+    ASSERT_EQ(md.count("kennwort-neu-bin"), 1u);
+    EXPECT_EQ(md.find("kennwort-neu-bin")->second, "neu;\xc3\x9f");
 }
 
 TEST_F(AnmeldeFassade, SitzungMitNeuerIdKennwortUndWerten)
