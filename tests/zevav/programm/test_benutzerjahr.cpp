@@ -810,6 +810,46 @@ protected:
         return QString();
     }
 
+    // "Datei/Netzfilter" with the network of the year chosen and "Filtern":
+    // the data are read again with the filter, and "Störungsdaten/Neu"
+    // offers the network.
+    QString netzfilter()
+    {
+        if (QString f = menue(QStringLiteral("Datei/Netzfilter")); !f.isEmpty()) return f;
+        const auto im_filter = [](const char* name) { return QJsonObject{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QLatin1String(name)}}; };
+        if (QString f = warte_auf_element(im_filter("radioFilter2")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("klicke"), im_filter("radioFilter2")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("klicke"), im_filter("fNetzauswahlButton")); !f.isEmpty()) return f;
+        const QString auswahl = QStringLiteral("CAuswahlTabelle");
+        if (QString f = warte_auf_fenster(auswahl); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("zeile"), {{QStringLiteral("fenster"), auswahl}, {QStringLiteral("name"), QStringLiteral("tableView")},
+                                                      {QStringLiteral("text"), SJahresdaten::netznummer}});
+            !f.isEmpty())
+            return f;
+        if (QString f = bild(QStringLiteral("19b_netzauswahl")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), auswahl}, {QStringLiteral("name"), QStringLiteral("OkButton")}}); !f.isEmpty())
+            return f;
+        if (QString f = ohne_fenster(auswahl); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("19c_netzfilter")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("klicke"), im_filter("buttonFilter")); !f.isEmpty()) return f;
+        // Other windows open: the reload asks to close them.
+        const QJsonObject frage = fklient.warte({{QStringLiteral("befehl"), QStringLiteral("box")}},
+                                                [](const QJsonObject& a) { return a.value(QStringLiteral("da")).toBool(); }, 3000);
+        if (frage.value(QStringLiteral("da")).toBool())
+            if (QString f = muss(QStringLiteral("box"), {{QStringLiteral("knopf"), QStringLiteral("Ja")}}); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Netzfilter")); !f.isEmpty()) return f;
+        const QString dialog = QStringLiteral("CNeueStoerungDialog");
+        if (QString f = menue(QStringLiteral("Störungsdaten/Neu")); !f.isEmpty()) return QStringLiteral("nach dem Netzfilter: %1").arg(f);
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("19d_neue_stoerung_mit_netzfilter")); !f.isEmpty()) return f;
+        const QString netz = lies_text({{QStringLiteral("fenster"), dialog}}, QStringLiteral("fnetzCombo"));
+        if (QString f = muss(QStringLiteral("verwirf"), {}); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(dialog); !f.isEmpty()) return f;
+        if (netz != SJahresdaten::netznummer + QStringLiteral(" (20 kV) ") + SJahresdaten::netzname)
+            return QStringLiteral("Neue Störung nach dem Netzfilter bietet '%1'").arg(netz);
+        return QString();
+    }
+
     // DISQUAL through its wizard for the operator and year of the network: with
     // method a the figures are the customer-weighted indices, the frequency
     // SAIFI, the unavailability SAIDI and the duration CAIDI of SErwartung.
@@ -1219,6 +1259,7 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("4 Schließen und wieder öffnen"), [this] { return schliessen_und_oeffnen(); }},
         {QStringLiteral("5 Störungsliste"), [this] { return stoerungsliste(); }},
         {QStringLiteral("5b Störung suchen"), [this] { return stoerung_suchen(); }},
+        {QStringLiteral("5c Netzfilter"), [this] { return netzfilter(); }},
         {QStringLiteral("6 Auswertung DISQUAL SAIDI SAIFI"), [this] { return auswertung(); }},
         {QStringLiteral("7 Export CSV und xlsx"), [this] { return export_csv_xlsx(); }},
         {QStringLiteral("8 XML-Import zweimal"), [this] { return xml_import(); }},
