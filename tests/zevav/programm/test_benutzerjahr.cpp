@@ -182,6 +182,8 @@ std::pair<QByteArray, QByteArray> austauschdateien()
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
+        {QStringLiteral("5d Versorgungsunterbrechungen mit allen Spalten"),
+         QStringLiteral("nach \"alle\" und \"Übernehmen\" bleibt das Fenster gesperrt, ohne Zeilen")},
     };
     return liste;
 }
@@ -958,6 +960,61 @@ protected:
         fdisqual_zeile = z;
         return {};
     }
+    // "Versorgungsunterbrechungen" in the result window: after "Spalten" and
+    // "alle" it computes its rows again, with every column.
+    QString vu_alle_spalten()
+    {
+        befehl(QStringLiteral("verwirf"));
+        if (QString f = menue(QStringLiteral("Auswertung/Auswertungen")); !f.isEmpty()) return f;
+        const auto knopf = [](const QString& name) { return QJsonObject{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), name}}; };
+        if (QString f = warte_auf_element(knopf(QStringLiteral("fspaltenButton"))); !f.isEmpty()) return f;
+        QJsonObject a = knopf(QStringLiteral("fauswertungCombo"));
+        a.insert(QStringLiteral("befehl"), QStringLiteral("waehle"));
+        a.insert(QStringLiteral("text"), QStringLiteral("Versorgungsunterbrechungen"));
+        const QJsonObject gewaehlt = fklient.warte(a, [](const QJsonObject& r) { return r.value(QStringLiteral("ok")).toBool(); }, 20000);
+        if (!gewaehlt.value(QStringLiteral("ok")).toBool()) return QStringLiteral("Auswertung Versorgungsunterbrechungen: ") + fehler_von(gewaehlt);
+        QJsonObject frage = knopf(QStringLiteral("ftabelle"));
+        frage.insert(QStringLiteral("befehl"), QStringLiteral("tabelle"));
+        const auto mit_kopf = [](const QJsonObject& t, const char* kopf) {
+            return t.value(QStringLiteral("koepfe")).toVariant().toStringList().contains(QLatin1String(kopf));
+        };
+        const auto mit_zeilen = [&](const QJsonObject& t) {
+            return mit_kopf(t, "Anzahl\nVU") && !t.value(QStringLiteral("zeilen")).toArray().isEmpty();
+        };
+        QJsonObject vorher = fklient.warte(frage, mit_zeilen, 5000);
+        if (!mit_zeilen(vorher)) {
+            if (QString f = muss(QStringLiteral("klicke"), knopf(QStringLiteral("frefreshButton"))); !f.isEmpty()) return f;
+            vorher = fklient.warte(frage, mit_zeilen, 30000);
+        }
+        if (QString f = bild(QStringLiteral("72_versorgungsunterbrechungen")); !f.isEmpty()) return f;
+        const QString auswahl = QStringLiteral("Spaltenauswahl");
+        // Free once the evaluation has computed.
+        QJsonObject spalten = knopf(QStringLiteral("fspaltenButton"));
+        spalten.insert(QStringLiteral("befehl"), QStringLiteral("klicke"));
+        if (const QJsonObject k = fklient.warte(spalten, [](const QJsonObject& r) { return r.value(QStringLiteral("ok")).toBool(); }, 30000);
+            !k.value(QStringLiteral("ok")).toBool())
+            return QStringLiteral("Spalten: ") + fehler_von(k);
+        if (QString f = warte_auf_fenster(auswahl); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), auswahl}, {QStringLiteral("name"), QStringLiteral("falleButton")}}); !f.isEmpty())
+            return f;
+        if (QString f = bild(QStringLiteral("73_spalten_alle")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), auswahl}, {QStringLiteral("name"), QStringLiteral("OkButton")}}); !f.isEmpty())
+            return f;
+        if (QString f = ohne_fenster(auswahl); !f.isEmpty()) return f;
+        const auto mehr_spalten = [&](const QJsonObject& t) { return mit_zeilen(t) && mit_kopf(t, "Kennziffer"); };
+        QJsonObject nachher = fklient.warte(frage, mehr_spalten, 5000);
+        if (!mehr_spalten(nachher)) {
+            if (QString f = muss(QStringLiteral("klicke"), knopf(QStringLiteral("frefreshButton"))); !f.isEmpty()) return f;
+            nachher = fklient.warte(frage, mehr_spalten, 30000);
+        }
+        if (QString f = bild(QStringLiteral("74_versorgungsunterbrechungen_alle_spalten")); !f.isEmpty()) return f;
+        if (!mit_zeilen(vorher) || !mehr_spalten(nachher))
+            return QStringLiteral("Versorgungsunterbrechungen vorher %1, mit allen Spalten: %2")
+                .arg(QString::fromUtf8(QJsonDocument(vorher).toJson(QJsonDocument::Compact)).left(2000),
+                     QString::fromUtf8(QJsonDocument(nachher).toJson(QJsonDocument::Compact)).left(2000));
+        return schliesse_formular({{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CBasisAuswertungPresentation")}});
+    }
+
     // "Auswertung/Auswertungen", DISQUAL of the year: the result window's table, then
     // its CSV and Excel buttons; both files read back match the window.
     QString export_csv_xlsx()
@@ -1260,6 +1317,7 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("5 Störungsliste"), [this] { return stoerungsliste(); }},
         {QStringLiteral("5b Störung suchen"), [this] { return stoerung_suchen(); }},
         {QStringLiteral("5c Netzfilter"), [this] { return netzfilter(); }},
+        {QStringLiteral("5d Versorgungsunterbrechungen mit allen Spalten"), [this] { return vu_alle_spalten(); }},
         {QStringLiteral("6 Auswertung DISQUAL SAIDI SAIFI"), [this] { return auswertung(); }},
         {QStringLiteral("7 Export CSV und xlsx"), [this] { return export_csv_xlsx(); }},
         {QStringLiteral("8 XML-Import zweimal"), [this] { return xml_import(); }},
