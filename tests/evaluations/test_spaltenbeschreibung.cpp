@@ -94,6 +94,18 @@ TEST_F(Spaltenbeschreibung, FehlendeDateiLaesstTabelleUnveraendert)
     EXPECT_TRUE(log.enthaelt(QStringLiteral("kann nicht zum Lesen geöffnet werden"), 300));
 }
 
+// The electricity file goes with the program: read without an error line,
+// it leaves the evaluations' built-in headings.
+TEST_F(Spaltenbeschreibung, StromdateiWirdMitgeliefert)
+{
+    CBVLogSammler log;
+    SpaltenTabelle t;
+    t.insert(SpaltenSchluessel(1, 1), SpaltenText("a", "b"));
+    EXPECT_TRUE(lese_spaltenbeschreibung_datei(QString::fromStdString(quellpfad("support/zevav_awspalten.inf")), t));
+    EXPECT_TRUE(t.isEmpty());
+    EXPECT_TRUE(log.zeilen(300).isEmpty()) << log.zeilen().join(QLatin1Char('\n')).toStdString();
+}
+
 // Sector 0 from the working folder; sector 4 has no file anywhere.
 TEST_F(Spaltenbeschreibung, LaedtJeSparteEinmal)
 {

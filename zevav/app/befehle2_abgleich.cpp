@@ -66,6 +66,9 @@ void CUX_Zevav::SlotDatenabgleich()
                                   QMessageBox::NoButton);
     }
     aktualisiere_datenbaum();
+    // The record actions follow the networks read now: closing the windows
+    // set them while the memory was empty.
+    SlotNeuesAktFenster(mdi ? mdi->activeSubWindow() : nullptr);
     if (verworfen) setze_wartecursor(false);
 }
 

@@ -108,6 +108,6 @@ void melde_stoerung_gesichert(const CStoerung& stoerung)
 
 void melde_netz_gesichert(const CGGDatensatzBasis& netz)
 {
-    CImport::ergaenze_netz_vom_server(netz.fiddatenbank);
+    CImport::uebernimm_gesichertes_netz(netz);
     lade_baum_neu(CClientKomponentenBaum::NETZBAUM);
 }

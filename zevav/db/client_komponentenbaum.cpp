@@ -26,6 +26,7 @@
 #include <QDebug>
 #include <QHeaderView>
 #include <QTime>
+#include <QTreeWidgetItemIterator>
 
 #include <exception>
 
@@ -372,10 +373,19 @@ std::unique_ptr<CSt_base> CClientKomponentenBaum::voriger_datensatz(CItemInterfa
 std::unique_ptr<CSt_base> CClientKomponentenBaum::wechsle_datensatz(bool vorwaerts, int filter)
 {
     QTreeWidgetItem* aktuell = currentItem();
-    if (!aktuell) return {};
-    const auto weiter = [this, vorwaerts](QTreeWidgetItem* z) { return vorwaerts ? itemBelow(z) : itemAbove(z); };
-    QTreeWidgetItem* kandidat = weiter(aktuell);
-    if (filter == 1 || filter == 2) {
+    const bool suche = filter == 1 || filter == 2;
+    // The search for a faulty or not complete fault looks at every row in
+    // tree order, also below collapsed ones, and without a current row
+    // from the first (last) row on; a plain step goes to the visible row.
+    if (!aktuell && !suche) return {};
+    const auto weiter = [this, vorwaerts, suche](QTreeWidgetItem* z) -> QTreeWidgetItem* {
+        if (!suche) return vorwaerts ? itemBelow(z) : itemAbove(z);
+        QTreeWidgetItemIterator it(z);
+        vorwaerts ? ++it : --it;
+        return *it;
+    };
+    QTreeWidgetItem* kandidat = aktuell ? weiter(aktuell) : vorwaerts ? topLevelItem(0) : letzte_zeile();
+    if (suche) {
         while (kandidat) {
             const auto* z = dynamic_cast<const CQTreeWidgetItem*>(kandidat);
             if (!z) break;
@@ -385,7 +395,9 @@ std::unique_ptr<CSt_base> CClientKomponentenBaum::wechsle_datensatz(bool vorwaer
         }
     }
     if (!kandidat || kandidat == aktuell) return {};
+    for (QTreeWidgetItem* eltern = kandidat->parent(); eltern; eltern = eltern->parent()) eltern->setExpanded(true);
     setCurrentItem(kandidat);
+    scrollToItem(kandidat);
     const int dbid = gib_zeilen_id(kandidat);
     if (dbid < 0) return {};
     bool gesperrt = false;
@@ -394,6 +406,13 @@ std::unique_ptr<CSt_base> CClientKomponentenBaum::wechsle_datensatz(bool vorwaer
     CQString fehler;
     CZevavFassade::gib_instanz().LeseEineStoerung(dbid, CZeitVDN(), false, gesperrt, geaendert, stoerung, fehler);
     return std::unique_ptr<CSt_base>(stoerung);
+}
+
+QTreeWidgetItem* CClientKomponentenBaum::letzte_zeile() const
+{
+    QTreeWidgetItem* zeile = topLevelItemCount() > 0 ? topLevelItem(topLevelItemCount() - 1) : nullptr;
+    while (zeile && zeile->childCount() > 0) zeile = zeile->child(zeile->childCount() - 1);
+    return zeile;
 }
 
 void CClientKomponentenBaum::entferne_datensatz(CItemInterface*) {}

@@ -148,6 +148,8 @@ private:
     void suche_item(QTreeWidgetItem* zeile, int dbid, int tiefe);
     void entferne_leere_zweige(QTreeWidgetItem* zeile);
     std::unique_ptr<CSt_base> wechsle_datensatz(bool vorwaerts, int filter);
+    // The last row in tree order (the deepest last child), or none.
+    QTreeWidgetItem* letzte_zeile() const;
     void aktualisiere_anzahl();
 
     int fmodus;

@@ -258,4 +258,31 @@ void ergaenze_netz_vom_server(int dbid)
     neu_indizieren();
 }
 
+void uebernimm_gesichertes_netz(const CGGDatensatzBasis& gesichert)
+{
+    if (!im_client() || gesichert.fiddatenbank < 0) return;
+    const CNetzZeiger geladen = gib_netz_zu_id(gesichert.fiddatenbank);
+    if (!geladen) {
+        ergaenze_netz_vom_server(gesichert.fiddatenbank);
+        return;
+    }
+    if (geladen.get() == &gesichert) return;
+    const bool schreibstatus = geladen->gib_schreibstatus();
+    if (auto* voll = dynamic_cast<CGGDatensatz*>(geladen.get())) {
+        const auto* quelle = dynamic_cast<const CGGDatensatz*>(&gesichert);
+        if (!quelle) return;
+        *voll = *quelle;
+    } else if (auto* virtuell = dynamic_cast<CGGDatensatzVirtuell*>(geladen.get())) {
+        const auto* quelle = dynamic_cast<const CGGDatensatzVirtuell*>(&gesichert);
+        if (!quelle) return;
+        *virtuell = *quelle;
+        // The mother is the one in memory, not the form's copy of it.
+        virtuell->setze_mutternetz(std::dynamic_pointer_cast<CGGDatensatz>(gib_netz_zu_id(virtuell->gib_idmutternetz())));
+    } else {
+        return;
+    }
+    geladen->setze_schreibschutz(!schreibstatus);
+    neu_indizieren();
+}
+
 }  // namespace CImport

@@ -53,4 +53,10 @@ CQString lade_serverdaten(CQLogBase* log, bool ersetzen);
 void ergaenze_stoerung_vom_server(int dbid);
 void ergaenze_netz_vom_server(int dbid);
 
+// A network saved through the server from a form: the record in memory of
+// that id takes the saved state, keeping its own write state (the form may
+// hold another copy, read from the server's tree or before a reload); one
+// not in memory is brought in. Outside client mode nothing happens.
+void uebernimm_gesichertes_netz(const CGGDatensatzBasis& gesichert);
+
 }  // namespace CImport

@@ -129,7 +129,7 @@ QVariant CAuswertFortliste::gib_stoerungszelle(int32_t id, const CStoerung& st, 
     case 414:
         if (!netz || netz->gib_name().isEmpty()) return text(QString());
         return text(CVDNmisc::gib_instanz()->gib_text(netz->gib_schluessel_wert().evunummer, true));
-    case 93: return netz && !netz->gib_name().isEmpty() ? text(netz->gib_name()) : QVariant();
+    case 93: return netz && !netz->gib_beschreibung().isEmpty() ? text(netz->gib_beschreibung()) : QVariant();
     case 84: return QVariant(st.gib_iddatenbank());
     // A mode outside 0 to 4 raises the program's error; the run logs it
     // with the fault's number and goes on.

@@ -163,7 +163,7 @@ QVariant CAuswertSchutzliste::gib_stoerungszelle(int32_t id, const CStoerung& st
     case 414:
         if (!netz || netz->gib_name().isEmpty()) return text(QString());
         return text(CVDNmisc::gib_instanz()->gib_text(netz->gib_schluessel_wert().evunummer, true));
-    case 93: return netz && !netz->gib_name().isEmpty() ? text(netz->gib_name()) : QVariant();
+    case 93: return netz && !netz->gib_beschreibung().isEmpty() ? text(netz->gib_beschreibung()) : QVariant();
     case 84: return QVariant(static_cast<uint>(st.gib_iddatenbank()));
     case 95:
         return basis ? text(gib_spannungsgruppe_text(basis->gib_schluessel_wert().spgruppe)) : QVariant();

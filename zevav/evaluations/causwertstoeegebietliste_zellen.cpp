@@ -101,7 +101,7 @@ QVariant CAuswertStoeEGebietliste::gib_zelle_stoerung(int32_t id, CStoerung* st,
     case 414:
         if (!netz || netz->gib_name().isEmpty()) return {};
         return text(CVDNmisc::gib_instanz()->gib_text(netz->gib_schluessel_wert().evunummer, true));
-    case 93: return netz ? text(netz->gib_name()) : QVariant();
+    case 93: return netz ? text(netz->gib_beschreibung()) : QVariant();
     case 84: return QVariant(st->gib_iddatenbank());
     case 86: {
         if (!netz) return {};

@@ -3,6 +3,7 @@
 // helpers of the actions and the customer-category totals of a fault.
 #include "zevav/evaluations/causwertstoeliste.h"
 #include "zevav/evaluations/auswertung_fabrik.h"
+#include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/stoeliste_anbindung.h"
 
 #include "evaluations/auto/cbasisauswertkonf.h"
@@ -31,12 +32,13 @@ SStoelisteAnbindung& gib_stoeliste_anbindung()
 
 namespace {
 
-CQString eingebaut(const char* rest)
+CQString eingebaut(const QString& rest)
 {
     const QString name = QObject::tr("Störungsliste");
-    return CQString(QStringLiteral("1;") + name + QLatin1Char(';') + name + QStringLiteral(";Alle") +
-                    QString::fromUtf8(rest));
+    return CQString(QStringLiteral("1;") + name + QLatin1Char(';') + name + QStringLiteral(";Alle") + rest);
 }
+
+CQString eingebaut(const char* rest) { return eingebaut(QString::fromUtf8(rest)); }
 
 }  // namespace
 
@@ -52,8 +54,11 @@ CQString CAuswertStoeliste::gib_konf_stoerungsliste_station()
 
 CQString CAuswertStoeliste::gib_konf_stoerung_suchen()
 {
-    return eingebaut(";20;99,206,302,100;148:,15:VU>1s,51:mit Reg. außerg. Ereignis,48,"
-                     "47:Bitte Eingabe:Störungsnummer,44;2,1,5,3:Spannungsgruppe,9;");
+    // Filter 51 ("mit Reg. außerg. Ereignis") by the label it has in this
+    // variant: outside Austria "mit Höhere Gewalt".
+    return eingebaut(QStringLiteral(";20;99,206,302,100;148:,15:VU>1s,51:%1,48,"
+                                    "47:Bitte Eingabe:Störungsnummer,44;2,1,5,3:Spannungsgruppe,9;")
+                         .arg(QString(gib_einstellungs_text(51))));
 }
 
 CQString CAuswertStoeliste::gib_titel()

@@ -287,7 +287,7 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
     }
     case 93: {
         const std::shared_ptr<CGGDatensatz> netz = netzsatz();
-        return netz ? text(netz->gib_name()) : QVariant();
+        return netz ? text(netz->gib_beschreibung()) : QVariant();
     }
     case 95: {
         std::shared_ptr<CGGDatensatzBasis> basis = st->gib_netz();

@@ -226,7 +226,7 @@ int CAuswertungen::pruefe_suchspalte(CStoerung* stoerung, CVDNFehlerort* fehlero
     case 55:
     case 93: {
         const std::shared_ptr<CGGDatensatzBasis> netz = st.gib_netz();
-        const CQString name = netz ? netz->gib_name() : CQString();
+        const CQString name = netz ? netz->gib_beschreibung() : CQString();
         if (name.isEmpty()) return KEIN_TEST;
         return als_ergebnis(passt(name));
     }

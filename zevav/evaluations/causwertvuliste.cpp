@@ -251,7 +251,7 @@ QVariant CAuswertVUliste::gib_stoerungszelle(int32_t id, const CStoerung& st, co
     case 414:
         if (!netz || netz->gib_name().isEmpty()) return {};
         return text(CVDNmisc::gib_instanz()->gib_text(netz->gib_schluessel_wert().evunummer, true));
-    case 93: return netz && !netz->gib_name().isEmpty() ? text(netz->gib_name()) : QVariant();
+    case 93: return netz && !netz->gib_beschreibung().isEmpty() ? text(netz->gib_beschreibung()) : QVariant();
     case 84: return QVariant(st.gib_iddatenbank());
     case 86: {
         static const char* const modi[] = {"A", "B", "OA", "OB", "I"};

@@ -84,7 +84,7 @@ QVariant gib_stoerungszelle(int32_t id, const CStoerung& st, const CASchluessel&
     }
     case 93: {
         const std::shared_ptr<CGGDatensatz> netz = st.gib_ggdatensatz();
-        return text(netz ? QString(netz->gib_name()) : QString());
+        return text(netz ? QString(netz->gib_beschreibung()) : QString());
     }
     case 84: return QVariant(st.gib_iddatenbank());
     case 86: {

@@ -590,6 +590,43 @@ TEST_F(ClientKomponentenbaum, NextAndPreviousWalkTheVisibleRowsByFilter)
     EXPECT_EQ(baum.currentItem(), a->parent());
 }
 
+// The search for the next faulty fault sees the faults below collapsed rows
+// (the tree as it comes after the start) and starts at the first or last
+// row when none is current; the row found is shown.
+TEST_F(ClientKomponentenbaum, FaultyFaultsAreFoundInACollapsedTree)
+{
+    MKBTreeItem wurzel;
+    MKBTreeItem* jahr = kind(wurzel, "2025", 0);
+    MKBTreeItem* n1 = kind(*kind(*kind(*jahr, "E1", 1), "S", 2), "N1", 3);
+    MKBTreeItem* n2 = kind(*kind(*kind(*jahr, "E2", 1), "S", 2), "N2", 3);
+    eintrag(*kind(*n1, "A", 4), 1, 2);
+    eintrag(*kind(*n1, "B", 4), 2, 1);
+    eintrag(*kind(*n2, "C", 4), 3, 2);
+    CClientKomponentenBaum baum(nullptr, CQString("ClientStoerungen"), 1);
+    baum.zeige_serverbaum(&wurzel);
+    baum.collapseAll();
+    QTreeWidgetItem* a = zeile(baum, {"2025", "E1", "S", "N1", "A"});
+    QTreeWidgetItem* c = zeile(baum, {"2025", "E2", "S", "N2", "C"});
+    ASSERT_TRUE(a && c);
+
+    struct SSchritt {
+        QTreeWidgetItem* von;
+        bool vorwaerts;
+        QTreeWidgetItem* erwartet;
+    };
+    const SSchritt schritte[] = {
+        {nullptr, true, a}, {a, true, c}, {c, true, c}, {nullptr, false, c}, {c, false, a}, {baum.topLevelItem(0), true, a},
+    };
+    for (const SSchritt& s : schritte) {
+        baum.collapseAll();
+        baum.setCurrentItem(s.von);
+        EXPECT_EQ(s.vorwaerts ? baum.naechster_datensatz(nullptr, 1) : baum.voriger_datensatz(nullptr, 1), nullptr);
+        EXPECT_EQ(baum.currentItem(), s.erwartet) << (s.von ? s.von->text(0).toStdString() : "-") << " " << s.vorwaerts;
+        if (s.von == s.erwartet) continue;  // nothing further: the tree stays as it was
+        for (QTreeWidgetItem* e = s.erwartet->parent(); e; e = e->parent()) EXPECT_TRUE(e->isExpanded());
+    }
+}
+
 TEST_F(ClientKomponentenbaum, ActivatingRowsOpensOnlyRecords)
 {
     int netzmasken = 0;

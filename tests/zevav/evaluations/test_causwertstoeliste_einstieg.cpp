@@ -5,6 +5,7 @@
 #include "evaluations/auto/cbasisauswertkonf.h"
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
+#include "tests/users/db/bv_logsammler.h"
 
 #include "o2_zevav_auswertung.pb.h"
 
@@ -48,7 +49,7 @@ TEST_F(StoelisteEinstieg, EingebauteKonfigurationen)
         {CAuswertStoeliste::gib_konf_stoerungsliste_station(), {230, 206, 221, 222}, {"47"}, {"2", "5", "3", "9"}},
         {CAuswertStoeliste::gib_konf_stoerung_suchen(),
          {99, 206, 302, 100},
-         {"148:", "15:VU>1s", "51:mit Reg. außerg. Ereignis", "48", "47:Bitte Eingabe:Störungsnummer", "44"},
+         {"148:", "15:VU>1s", "51:mit Höhere Gewalt", "48", "47:Bitte Eingabe:Störungsnummer", "44"},
          {"2", "1", "5", "3:Spannungsgruppe", "9"}},
     };
     for (const SFall& f : faelle) {
@@ -62,6 +63,32 @@ TEST_F(StoelisteEinstieg, EingebauteKonfigurationen)
         EXPECT_EQ(konf->gib_spalten(), f.spalten);
         EXPECT_EQ(konf->gib_filter(), f.filter);
         EXPECT_EQ(konf->gib_variationen(), f.variationen);
+    }
+}
+
+// The search's filter 51 is given the label that the filter knows in the
+// variant, so that taking the configuration over reports nothing unknown.
+TEST_F(StoelisteEinstieg, SucheWaehltHoehereGewaltDerVariante)
+{
+    const std::pair<unsigned, const char*> faelle[] = {{0u, "mit Höhere Gewalt"}, {25u, "mit Reg. außerg. Ereignis"}};
+    for (const auto& [version, label] : faelle) {
+        SCOPED_TRACE(version);
+        setze_kundenversion(version);
+        CAuswertStoeliste liste;
+        std::unique_ptr<CBasisAuswertKonf> konf(konf_from_string(CAuswertStoeliste::gib_konf_stoerung_suchen()));
+        ASSERT_TRUE(konf);
+        EXPECT_TRUE(konf->gib_filter().contains(QStringLiteral("51:") + QString::fromUtf8(label)));
+        orvesta::test::CBVLogSammler log;
+        liste.uebernehme_konfiguration(konf.get());
+        for (const QString& zeile : log.zeilen()) EXPECT_FALSE(zeile.contains(QStringLiteral("unbekannt"))) << zeile.toStdString();
+        int gefunden = 0;
+        for (int i = 0; i < liste.num_of_settings; ++i) {
+            if (liste.gib_filterkennung(i) != 51u) continue;
+            ++gefunden;
+            EXPECT_TRUE(liste.ist_filter_gewaehlt(i));
+            EXPECT_EQ(QString(liste.gib_filterwert(i)), QString::fromUtf8(label));
+        }
+        EXPECT_EQ(gefunden, 1);
     }
 }
 

@@ -461,12 +461,14 @@ TEST(StoelisteZellen, NetzspaltenNurAusDemNetzdatensatz)
     for (const auto& f : schemata) {
         auto netz = std::make_shared<CGGDatensatz>();
         netz->schluessel.netz_nr = CQString("N-17");
+        netz->fbeschr = CQString("Nordnetz");
         netz->setze_schema(f.first);
         auto st = stoerung();
         st->setze_gg(netz);
         EXPECT_EQ(liste.gib_zelle(86, st.get(), CASchluessel(), SStoelisteLauf()).toString(),
                   QString::fromLatin1(f.second));
-        EXPECT_EQ(liste.gib_zelle(93, st.get(), CASchluessel(), SStoelisteLauf()).toString(), netz->gib_name());
+        // "Netz Name": the network's name, not its number.
+        EXPECT_EQ(liste.gib_zelle(93, st.get(), CASchluessel(), SStoelisteLauf()).toString(), QStringLiteral("Nordnetz"));
     }
     auto virtuell = std::make_shared<CGGDatensatzVirtuell>();
     auto st = stoerung();

@@ -583,13 +583,18 @@ TEST_F(Filter, SpaltenUeberDatenschnittstelleUndNetzname)
     a.loesche_auswahl_zwei();
     suche(QStringLiteral("xy*"), 93);
     EXPECT_TRUE(a.pruefe_stoerungsfilter(st.get(), nullptr, nullptr)) << "no network: no test";
+    // The network's name, not its number; a network without a name does not test.
     auto netz = std::make_shared<CGGDatensatz>();
     netz->gib_schluessel()->netz_nr = CQString("12345");
     st->setze_gg(netz);
+    EXPECT_TRUE(a.pruefe_stoerungsfilter(st.get(), nullptr, nullptr)) << "no name: no test";
+    netz->fbeschr = CQString("Nordnetz");
     EXPECT_FALSE(a.pruefe_stoerungsfilter(st.get(), nullptr, nullptr));
-    a.loesche_auswahl_zwei();
-    suche(QStringLiteral("123*"), 93);
-    EXPECT_TRUE(a.pruefe_stoerungsfilter(st.get(), nullptr, nullptr));
+    for (const char* muster : {"123*", "nord*"}) {
+        a.loesche_auswahl_zwei();
+        suche(QString::fromUtf8(muster), 93);
+        EXPECT_EQ(a.pruefe_stoerungsfilter(st.get(), nullptr, nullptr), muster[0] == 'n') << muster;
+    }
 }
 
 TEST_F(Filter, JaNeinSpalten)

@@ -415,4 +415,38 @@ TEST_F(VU1, LokalUndAmServerGleich)
     EXPECT_EQ(r.lokal, r.server);
 }
 
+// "Spalten" and "alle": every result column, the key-figure text too, computes
+// the same rows in the desktop and at the server.
+TEST_F(VU1, AlleSpaltenLokalUndAmServer)
+{
+    stoerung_mit({{"10:00:00", "10:30:00"}, {"11:00:00", "11:10:00"}});
+    const auto alle = [] {
+        auto a = VU1::auswertung();
+        for (int i = 0; i < a->gib_anzahl_ergebnisse(); ++i) a->setze_ergebnis_aktiv(i, true);
+        a->baue_aktive_varianten();
+        return std::unique_ptr<CAuswertungen>(a.release());
+    };
+    const auto r = orvesta::test::rechne_lokal_und_am_server(alle);
+    ASSERT_EQ(r.lokal.size(), 1u);
+    EXPECT_EQ(r.lokal, r.server);
+
+    // The server's evaluation starts with its own columns and takes the
+    // client's from the request.
+    constexpr uint32_t kKlasse = 4698;
+    CAuswertungsfabrik::registriere(kKlasse, [](const SAuswertungsSitzung&) {
+        return std::unique_ptr<CBasisAuswertungen>(VU1::auswertung().release());
+    });
+    std::unique_ptr<CAuswertungen> client = alle();
+    o2_zevav::MAuswertungAnfrage anfrage;
+    anfrage.set_class_id(kKlasse);
+    client->rpcSerialize(&anfrage);
+    SAuswertungsSitzung sitzung;
+    sitzung.darf_lesen = [](int32_t) { return true; };
+    o2_zevav::MAuswertungAntwort antwort;
+    EXPECT_TRUE(CAuswertungsfabrik::rechne(anfrage, sitzung, antwort));
+    CAuswertungsfabrik::registriere(kKlasse, {});
+    client->rpcDeserialize(antwort);
+    EXPECT_EQ(orvesta::test::zeilen_als_text(*client), r.lokal);
+}
+
 }  // namespace

@@ -182,6 +182,8 @@ std::pair<QByteArray, QByteArray> austauschdateien()
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
+        {QStringLiteral("5d Versorgungsunterbrechungen mit allen Spalten"),
+         QStringLiteral("nach \"alle\" und \"Übernehmen\" bleibt das Fenster gesperrt, ohne Zeilen")},
     };
     return liste;
 }
@@ -326,6 +328,15 @@ protected:
         return muss(QStringLiteral("bild"), {{QStringLiteral("datei"), bildordner() + QLatin1Char('/') + name + QStringLiteral(".png")}});
     }
 
+    // A menu command as the user gives it: once no modal dialog (the
+    // start-up load) is in front of the main window any more.
+    QString menue(const QString& pfad)
+    {
+        const QJsonObject a = fklient.warte({{QStringLiteral("befehl"), QStringLiteral("menue")}, {QStringLiteral("pfad"), pfad}},
+                                            [](const QJsonObject& a) { return a.value(QStringLiteral("ok")).toBool(); }, 60000);
+        return a.value(QStringLiteral("ok")).toBool() ? QString() : QStringLiteral("menue %1: %2").arg(pfad, fehler_von(a));
+    }
+
     // Waits until the element (by name, button text or class) is there.
     QString warte_auf_element(const QJsonObject& ziel, int wartezeit_ms = 30000)
     {
@@ -369,7 +380,7 @@ protected:
     // "Netzdaten/Neu": the new-network dialog with the installation's own operator chosen.
     QString netz_anlegen()
     {
-        if (QString f = muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Netzdaten/Neu")}}); !f.isEmpty()) return f;
+        if (QString f = menue(QStringLiteral("Netzdaten/Neu")); !f.isEmpty()) return f;
         if (QString f = warte_auf_fenster(QStringLiteral("CNeuesNetz")); !f.isEmpty()) return f;
         const QString dialog = QStringLiteral("CNeuesNetz");
         if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("bNNAuswahlNB")}});
@@ -550,17 +561,16 @@ protected:
             return f;
 
         const QString dialog = QStringLiteral("CNeueStoerungDialog");
-        if (QString f = muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Störungsdaten/Neu")}}); !f.isEmpty()) return f;
+        if (QString f = menue(QStringLiteral("Störungsdaten/Neu")); !f.isEmpty()) return f;
         if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
-        // The network entry begins with its number and voltage; the name
-        // after them is at times lost in the desktop's record (open fault).
+        // The network entry: its number, voltage and the name saved with the network.
         const std::pair<QString, QString> angebot[] = {
             {QStringLiteral("fjahrCombo"), QString::number(SJahresdaten::jahr)},
             {QStringLiteral("fnbCombo"), SJahresdaten::evunummer + QStringLiteral(" Eigener Netzbetreiber")},
-            {QStringLiteral("fnetzCombo"), SJahresdaten::netznummer + QStringLiteral(" (20 kV)")},
+            {QStringLiteral("fnetzCombo"), SJahresdaten::netznummer + QStringLiteral(" (20 kV) ") + SJahresdaten::netzname},
         };
         for (const auto& [feld, wert] : angebot)
-            if (const QString da = lies_text({{QStringLiteral("fenster"), dialog}}, feld); !da.startsWith(wert))
+            if (const QString da = lies_text({{QStringLiteral("fenster"), dialog}}, feld); da != wert)
                 return QStringLiteral("Neue Störung bietet %1 = '%2' statt '%3'").arg(feld, da, wert);
         if (QString f = muss(QStringLiteral("setze_text"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("fstoerungsnmrEdit")},
                                                             {QStringLiteral("text"), SJahresdaten::stoerungsnummer}});
@@ -665,7 +675,7 @@ protected:
     QString in_eigenschaften(const QString& seite, const QString& befehlsname, const QString& name, QJsonObject wert, const QString& bildname)
     {
         const QString einstellungen = QStringLiteral("CZevavEinstellungen");
-        if (QString f = muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Datei/Eigenschaften")}}); !f.isEmpty()) return f;
+        if (QString f = menue(QStringLiteral("Datei/Eigenschaften")); !f.isEmpty()) return f;
         if (QString f = warte_auf_fenster(einstellungen); !f.isEmpty()) return f;
         if (QString f = muss(QStringLiteral("reiter"), {{QStringLiteral("fenster"), einstellungen}, {QStringLiteral("name"), QStringLiteral("tabWidget")},
                                                         {QStringLiteral("text"), seite}});
@@ -745,7 +755,7 @@ protected:
             !f.isEmpty())
             return f;
 
-        if (QString f = muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Datei/Störungsliste")}}); !f.isEmpty()) return f;
+        if (QString f = menue(QStringLiteral("Datei/Störungsliste")); !f.isEmpty()) return f;
         const QJsonObject liste = fklient.warte(
             {{QStringLiteral("befehl"), QStringLiteral("tabelle")}, {QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("tableView")}},
             [](const QJsonObject& a) { return !a.value(QStringLiteral("zeilen")).toArray().isEmpty(); }, 20000);
@@ -763,6 +773,7 @@ protected:
         const std::pair<QString, QString> erwartet[] = {
             {QStringLiteral("Jahr"), QString::number(SJahresdaten::jahr)},
             {QStringLiteral("Störungsnummer"), SJahresdaten::stoerungsnummer},
+            {QStringLiteral("Netzname"), SJahresdaten::netzname},
             // the cell holds the time itself, read here in ISO form
             {QStringLiteral("Störungsbeginn Datum Uhrzeit"),
              QDateTime::fromString(SJahresdaten::beginn, QStringLiteral("dd.MM.yyyy hh:mm")).toString(Qt::ISODateWithMs)},
@@ -776,6 +787,71 @@ protected:
             return QStringLiteral("Störungsliste: Status = '%1' statt 'ok' oder 'formal ok': %2").arg(st, gesamt);
         return QString();
     }
+    // "Datei/Störung(en) suchen" opens the configurable fault search with its
+    // settings; neither program logs a missing column description or an
+    // unknown filter setting.
+    QString stoerung_suchen()
+    {
+        if (QString f = menue(QStringLiteral("Datei/Störung(en) suchen")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element({{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CBasisAuswertungEinstellungen")}});
+            !f.isEmpty())
+            return f;
+        if (QString f = bild(QStringLiteral("19_stoerung_suchen")); !f.isEmpty()) return f;
+        const QRegularExpression fehler(QStringLiteral("^.*(Spaltenbeschreibung|Filtereinstellung).*$"), QRegularExpression::MultilineOption);
+        const std::pair<QString, QString> protokolle[] = {
+            {QStringLiteral("OrvestaQt"), fverz.qpfad(QStringLiteral("ORVESTA.log"))},
+            {QStringLiteral("kora_server"), daten() + QStringLiteral("/server/kora_server.log")},
+        };
+        for (const auto& [programm, pfad] : protokolle) {
+            QFile datei(pfad);
+            if (!datei.open(QIODevice::ReadOnly)) return QStringLiteral("kein Protokoll %1 von %2").arg(pfad, programm);
+            const QString text = QString::fromUtf8(datei.readAll());
+            if (const auto treffer = fehler.match(text); treffer.hasMatch())
+                return QStringLiteral("Störung suchen: %1 protokolliert '%2'").arg(programm, treffer.captured(0));
+        }
+        return QString();
+    }
+
+    // "Datei/Netzfilter" with the network of the year chosen and "Filtern":
+    // the data are read again with the filter, and "Störungsdaten/Neu"
+    // offers the network.
+    QString netzfilter()
+    {
+        if (QString f = menue(QStringLiteral("Datei/Netzfilter")); !f.isEmpty()) return f;
+        const auto im_filter = [](const char* name) { return QJsonObject{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QLatin1String(name)}}; };
+        if (QString f = warte_auf_element(im_filter("radioFilter2")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("klicke"), im_filter("radioFilter2")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("klicke"), im_filter("fNetzauswahlButton")); !f.isEmpty()) return f;
+        const QString auswahl = QStringLiteral("CAuswahlTabelle");
+        if (QString f = warte_auf_fenster(auswahl); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("zeile"), {{QStringLiteral("fenster"), auswahl}, {QStringLiteral("name"), QStringLiteral("tableView")},
+                                                      {QStringLiteral("text"), SJahresdaten::netznummer}});
+            !f.isEmpty())
+            return f;
+        if (QString f = bild(QStringLiteral("19b_netzauswahl")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), auswahl}, {QStringLiteral("name"), QStringLiteral("OkButton")}}); !f.isEmpty())
+            return f;
+        if (QString f = ohne_fenster(auswahl); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("19c_netzfilter")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("klicke"), im_filter("buttonFilter")); !f.isEmpty()) return f;
+        // Other windows open: the reload asks to close them.
+        const QJsonObject frage = fklient.warte({{QStringLiteral("befehl"), QStringLiteral("box")}},
+                                                [](const QJsonObject& a) { return a.value(QStringLiteral("da")).toBool(); }, 3000);
+        if (frage.value(QStringLiteral("da")).toBool())
+            if (QString f = muss(QStringLiteral("box"), {{QStringLiteral("knopf"), QStringLiteral("Ja")}}); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Netzfilter")); !f.isEmpty()) return f;
+        const QString dialog = QStringLiteral("CNeueStoerungDialog");
+        if (QString f = menue(QStringLiteral("Störungsdaten/Neu")); !f.isEmpty()) return QStringLiteral("nach dem Netzfilter: %1").arg(f);
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("19d_neue_stoerung_mit_netzfilter")); !f.isEmpty()) return f;
+        const QString netz = lies_text({{QStringLiteral("fenster"), dialog}}, QStringLiteral("fnetzCombo"));
+        if (QString f = muss(QStringLiteral("verwirf"), {}); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(dialog); !f.isEmpty()) return f;
+        if (netz != SJahresdaten::netznummer + QStringLiteral(" (20 kV) ") + SJahresdaten::netzname)
+            return QStringLiteral("Neue Störung nach dem Netzfilter bietet '%1'").arg(netz);
+        return QString();
+    }
+
     // DISQUAL through its wizard for the operator and year of the network: with
     // method a the figures are the customer-weighted indices, the frequency
     // SAIFI, the unavailability SAIDI and the duration CAIDI of SErwartung.
@@ -783,7 +859,7 @@ protected:
     {
         using J = SAustausch;
         const QString assistent = QStringLiteral("CdVersorgungausfallWiz");
-        if (QString f = muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Auswertung/Verfügbarkeitskenngrößen (DISQUAL)")}});
+        if (QString f = menue(QStringLiteral("Auswertung/Verfügbarkeitskenngrößen (DISQUAL)"));
             !f.isEmpty())
             return f;
         if (QString f = warte_auf_fenster(assistent, 20000); !f.isEmpty()) return f;
@@ -884,12 +960,67 @@ protected:
         fdisqual_zeile = z;
         return {};
     }
+    // "Versorgungsunterbrechungen" in the result window: after "Spalten" and
+    // "alle" it computes its rows again, with every column.
+    QString vu_alle_spalten()
+    {
+        befehl(QStringLiteral("verwirf"));
+        if (QString f = menue(QStringLiteral("Auswertung/Auswertungen")); !f.isEmpty()) return f;
+        const auto knopf = [](const QString& name) { return QJsonObject{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), name}}; };
+        if (QString f = warte_auf_element(knopf(QStringLiteral("fspaltenButton"))); !f.isEmpty()) return f;
+        QJsonObject a = knopf(QStringLiteral("fauswertungCombo"));
+        a.insert(QStringLiteral("befehl"), QStringLiteral("waehle"));
+        a.insert(QStringLiteral("text"), QStringLiteral("Versorgungsunterbrechungen"));
+        const QJsonObject gewaehlt = fklient.warte(a, [](const QJsonObject& r) { return r.value(QStringLiteral("ok")).toBool(); }, 20000);
+        if (!gewaehlt.value(QStringLiteral("ok")).toBool()) return QStringLiteral("Auswertung Versorgungsunterbrechungen: ") + fehler_von(gewaehlt);
+        QJsonObject frage = knopf(QStringLiteral("ftabelle"));
+        frage.insert(QStringLiteral("befehl"), QStringLiteral("tabelle"));
+        const auto mit_kopf = [](const QJsonObject& t, const char* kopf) {
+            return t.value(QStringLiteral("koepfe")).toVariant().toStringList().contains(QLatin1String(kopf));
+        };
+        const auto mit_zeilen = [&](const QJsonObject& t) {
+            return mit_kopf(t, "Anzahl\nVU") && !t.value(QStringLiteral("zeilen")).toArray().isEmpty();
+        };
+        QJsonObject vorher = fklient.warte(frage, mit_zeilen, 5000);
+        if (!mit_zeilen(vorher)) {
+            if (QString f = muss(QStringLiteral("klicke"), knopf(QStringLiteral("frefreshButton"))); !f.isEmpty()) return f;
+            vorher = fklient.warte(frage, mit_zeilen, 30000);
+        }
+        if (QString f = bild(QStringLiteral("72_versorgungsunterbrechungen")); !f.isEmpty()) return f;
+        const QString auswahl = QStringLiteral("Spaltenauswahl");
+        // Free once the evaluation has computed.
+        QJsonObject spalten = knopf(QStringLiteral("fspaltenButton"));
+        spalten.insert(QStringLiteral("befehl"), QStringLiteral("klicke"));
+        if (const QJsonObject k = fklient.warte(spalten, [](const QJsonObject& r) { return r.value(QStringLiteral("ok")).toBool(); }, 30000);
+            !k.value(QStringLiteral("ok")).toBool())
+            return QStringLiteral("Spalten: ") + fehler_von(k);
+        if (QString f = warte_auf_fenster(auswahl); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), auswahl}, {QStringLiteral("name"), QStringLiteral("falleButton")}}); !f.isEmpty())
+            return f;
+        if (QString f = bild(QStringLiteral("73_spalten_alle")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), auswahl}, {QStringLiteral("name"), QStringLiteral("OkButton")}}); !f.isEmpty())
+            return f;
+        if (QString f = ohne_fenster(auswahl); !f.isEmpty()) return f;
+        const auto mehr_spalten = [&](const QJsonObject& t) { return mit_zeilen(t) && mit_kopf(t, "Kennziffer"); };
+        QJsonObject nachher = fklient.warte(frage, mehr_spalten, 5000);
+        if (!mehr_spalten(nachher)) {
+            if (QString f = muss(QStringLiteral("klicke"), knopf(QStringLiteral("frefreshButton"))); !f.isEmpty()) return f;
+            nachher = fklient.warte(frage, mehr_spalten, 30000);
+        }
+        if (QString f = bild(QStringLiteral("74_versorgungsunterbrechungen_alle_spalten")); !f.isEmpty()) return f;
+        if (!mit_zeilen(vorher) || !mehr_spalten(nachher))
+            return QStringLiteral("Versorgungsunterbrechungen vorher %1, mit allen Spalten: %2")
+                .arg(QString::fromUtf8(QJsonDocument(vorher).toJson(QJsonDocument::Compact)).left(2000),
+                     QString::fromUtf8(QJsonDocument(nachher).toJson(QJsonDocument::Compact)).left(2000));
+        return schliesse_formular({{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CBasisAuswertungPresentation")}});
+    }
+
     // "Auswertung/Auswertungen", DISQUAL of the year: the result window's table, then
     // its CSV and Excel buttons; both files read back match the window.
     QString export_csv_xlsx()
     {
         befehl(QStringLiteral("verwirf"));
-        if (QString f = muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Auswertung/Auswertungen")}}); !f.isEmpty())
+        if (QString f = menue(QStringLiteral("Auswertung/Auswertungen")); !f.isEmpty())
             return f;
         const auto knopf = [](const QString& name) { return QJsonObject{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), name}}; };
         if (QString f = warte_auf_element(knopf(QStringLiteral("fcsvButton"))); !f.isEmpty()) return f;
@@ -1074,7 +1205,7 @@ protected:
                 return QStringLiteral("Störungsimport %1 ohne '%2': %3").arg(lauf + 1).arg(stoerung_erwartet[lauf], log);
         }
         // The fault list of the program: the fault once, on its network.
-        if (QString f = muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), QStringLiteral("Datei/Störungsliste")}}); !f.isEmpty())
+        if (QString f = menue(QStringLiteral("Datei/Störungsliste")); !f.isEmpty())
             return f;
         const QJsonObject frage{{QStringLiteral("befehl"), QStringLiteral("tabelle")}, {QStringLiteral("name"), QStringLiteral("tableView")}};
         const auto zeilen_der_stoerung = [](const QJsonObject& t) {
@@ -1130,7 +1261,7 @@ protected:
     // import's log once its window lets "Ok" be pressed, or the first thing missing.
     QString importiere(const QString& menuepfad, const QString& datei, const QString& bildname, QString* log)
     {
-        if (QString f = muss(QStringLiteral("menue"), {{QStringLiteral("pfad"), menuepfad}}); !f.isEmpty()) return f;
+        if (QString f = menue(menuepfad); !f.isEmpty()) return f;
         if (QString f = warte_auf_fenster(QStringLiteral("QFileDialog"), 20000); !f.isEmpty()) return f;
         if (QString f = muss(QStringLiteral("dateiwahl"), {{QStringLiteral("datei"), datei}}); !f.isEmpty()) return f;
         if (QString f = warte_auf_fenster(QStringLiteral("CImportThread"), 20000); !f.isEmpty()) return f;
@@ -1184,6 +1315,9 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("3 Störung anlegen"), [this] { return stoerung_anlegen(); }},
         {QStringLiteral("4 Schließen und wieder öffnen"), [this] { return schliessen_und_oeffnen(); }},
         {QStringLiteral("5 Störungsliste"), [this] { return stoerungsliste(); }},
+        {QStringLiteral("5b Störung suchen"), [this] { return stoerung_suchen(); }},
+        {QStringLiteral("5c Netzfilter"), [this] { return netzfilter(); }},
+        {QStringLiteral("5d Versorgungsunterbrechungen mit allen Spalten"), [this] { return vu_alle_spalten(); }},
         {QStringLiteral("6 Auswertung DISQUAL SAIDI SAIFI"), [this] { return auswertung(); }},
         {QStringLiteral("7 Export CSV und xlsx"), [this] { return export_csv_xlsx(); }},
         {QStringLiteral("8 XML-Import zweimal"), [this] { return xml_import(); }},

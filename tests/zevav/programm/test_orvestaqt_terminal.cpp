@@ -233,7 +233,9 @@ TEST_F(OrvestaQtTerminal, NachDerAnmeldungKeineAbgewiesenenEinstellungen)
     ASSERT_TRUE(frei.value(QStringLiteral("modal")).toString().isEmpty() && hat_fenster(frei, QStringLiteral("OrvestaQtMainWindow")));
     // The start-up job and timers run; then the settings dialog, page by page.
     QThread::sleep(3);
-    befehl("menue", {{QStringLiteral("pfad"), QStringLiteral("Datei/Eigenschaften")}});
+    // Given once the start-up load's modal dialog has closed.
+    klient.warte({{QStringLiteral("befehl"), QStringLiteral("menue")}, {QStringLiteral("pfad"), QStringLiteral("Datei/Eigenschaften")}},
+                 [](const QJsonObject& a) { return a.value(QStringLiteral("ok")).toBool(); }, 60000);
     ASSERT_TRUE(warte_auf(QStringLiteral("eigenschaften"), 30000));
     for (const char* titel : {"Allgemein", "Mittelspannung", "Datenbank", "Export", "Import", "Verschiedenes"})
         befehl("reiter", {{QStringLiteral("fenster"), QStringLiteral("eigenschaften")}, {QStringLiteral("name"), QStringLiteral("tabWidget")},

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -209,6 +210,48 @@ TEST_F(ServerdatenMehrereNetze, VirtuellesNetzKommtMitSeinerMutter)
         const auto allein = std::dynamic_pointer_cast<CGGDatensatzVirtuell>(gib_netz_zu_id(fv1_id));
         ASSERT_NE(allein, nullptr);
         EXPECT_EQ(allein->gib_mutternetz().get(), gib_netz_zu_id(fnetz_id).get());
+    });
+}
+
+// A form holds its own copy of a network (opened from the server's tree, or
+// the one loaded before a reload replaced it): once saved, the record in
+// memory that faults and dialogs read shows what was saved.
+TEST_F(ServerdatenMehrereNetze, GesichertesNetzGiltImSpeicher)
+{
+    am_server("anna", "Kennwort-Anna", "pc-umbenannt", [&](const QString&) {
+        ASSERT_EQ(CImport::lade_serverdaten(nullptr, true), CQString());
+        const CNetzZeiger p1 = gib_netz_zu_id(fnetz_id);
+        const CNetzZeiger v1 = gib_netz_zu_id(fv1_id);
+        ASSERT_NE(p1, nullptr);
+        ASSERT_NE(v1, nullptr);
+        ASSERT_TRUE(p1->ist_schreibgeschuetzt());
+        CDatenFassade& fassade = CDatenFassade::gib_instanz();
+        for (const auto& [id, geladen, name] :
+             {std::tuple{fnetz_id, p1, "Netz umbenannt"}, std::tuple{fv1_id, v1, "Virtuell umbenannt"}}) {
+            std::vector<CNetzZeiger> kopie;
+            ASSERT_TRUE(fassade.holeNetze({id}, kopie));
+            ASSERT_EQ(kopie.size(), 1u);
+            const CNetzZeiger form = kopie.front();
+            ASSERT_NE(form.get(), geladen.get());
+            form->fbeschr = CQString(name);
+            form->setze_schreibschutz(false);
+            CImport::uebernimm_gesichertes_netz(*form);
+            EXPECT_EQ(gib_netz_zu_id(id).get(), geladen.get()) << name;
+            EXPECT_EQ(geladen->gib_beschreibung(), QString::fromUtf8(name));
+            EXPECT_TRUE(geladen->ist_schreibgeschuetzt()) << name;
+        }
+        // Faults keep the record; the virtual one keeps its mother in memory.
+        EXPECT_EQ(im_speicher("ST-1")->gib_gg().get(), p1.get());
+        EXPECT_EQ(im_speicher("ST-1")->gib_gg()->gib_beschreibung(), QStringLiteral("Netz umbenannt"));
+        EXPECT_EQ(std::dynamic_pointer_cast<CGGDatensatzVirtuell>(v1)->gib_mutternetz().get(), p1.get());
+
+        // One not in memory (dropped by a reload) is brought in from the server.
+        leere_netze();
+        const CNetzZeiger form = fassade.holeNetz(fnetz_id);
+        ASSERT_NE(form, nullptr);
+        CImport::uebernimm_gesichertes_netz(*form);
+        ASSERT_NE(gib_netz_zu_id(fnetz_id), nullptr);
+        EXPECT_NE(gib_netz_zu_id(fnetz_id).get(), form.get());
     });
 }
 

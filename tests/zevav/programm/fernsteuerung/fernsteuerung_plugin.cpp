@@ -488,6 +488,9 @@ private:
     static QJsonObject menue(const QJsonObject& b)
     {
         const QStringList pfad = b.value(QStringLiteral("pfad")).toString().split(QLatin1Char('/'));
+        // A modal dialog keeps the user from the menu bar.
+        if (const QWidget* modal = QApplication::activeModalWidget())
+            return fehler(QStringLiteral("modaler Dialog %1 offen").arg(klassenname(modal)));
         QMenuBar* leiste = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* haupt = qobject_cast<QMainWindow*>(w); haupt && haupt->isVisible() && haupt->menuWidget())
