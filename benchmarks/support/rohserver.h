@@ -14,13 +14,16 @@ struct SRohserver {
     std::shared_ptr<grpc::Channel> kanal;
 };
 
-// The server is null when it did not start.
-inline SRohserver starte_rohserver(grpc::Service& dienst)
+// The server is null when it did not start. unbegrenzt lifts the bound of
+// a received message (requests the system refuses for their size).
+inline SRohserver starte_rohserver(grpc::Service& dienst, bool unbegrenzt = false)
 {
     SRohserver r;
     grpc::ServerBuilder bauer;
     int port = 0;
     bauer.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &port);
+    if (unbegrenzt)
+        bauer.SetMaxReceiveMessageSize(-1);
     bauer.RegisterService(&dienst);
     r.server = bauer.BuildAndStart();
     if (r.server)

@@ -11,6 +11,7 @@
 //                       request with the same reply unchecked
 #include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
+#include "benchmarks/support/rohserver.h"
 #include "benchmarks/support/strom_benchdaten.h"
 
 #include "O2_server_Zevav/cdatapump.h"
@@ -274,18 +275,12 @@ void DokumenteAbgelehnt(benchmark::State& state)
     o2_zevav::MSchreibeStoeAntwort antwort;
     antwort.set_errmsg(erwartet);
     CRohdienst roh(antwort);
-    grpc::ServerBuilder bauer;
-    int rohport = 0;
-    bauer.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &rohport);
-    bauer.SetMaxReceiveMessageSize(-1);
-    bauer.RegisterService(&roh);
-    std::unique_ptr<grpc::Server> rohserver = bauer.BuildAndStart();
-    if (!rohserver) {
+    orvesta::bench::SRohserver rohserver = orvesta::bench::starte_rohserver(roh, true);
+    if (!rohserver.server) {
         state.SkipWithError("bare server not started");
         return;
     }
-    auto rohstub = o2_zevav::CUXZevavService::NewStub(
-        grpc::CreateChannel("127.0.0.1:" + std::to_string(rohport), grpc::InsecureChannelCredentials()));
+    auto rohstub = o2_zevav::CUXZevavService::NewStub(rohserver.kanal);
     bool ok = true;
     miss_paarweise(
         state, 1, [&] { ok = speichere(u, *stub, anfrage) == erwartet && ok; },
@@ -295,7 +290,7 @@ void DokumenteAbgelehnt(benchmark::State& state)
             o2_zevav::MSchreibeStoeAntwort a;
             ok = rohstub->SchreibeStoerung(&k, anfrage, &a).ok() && ok;
         });
-    rohserver->Shutdown();
+    rohserver.server->Shutdown();
     if (!ok) {
         state.SkipWithError("a call failed");
         return;
