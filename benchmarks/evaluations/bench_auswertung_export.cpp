@@ -1,5 +1,5 @@
 // An evaluation result of 100 000 rows x 20 columns (ORVESTA_BENCH_ZEILEN
-// sets the rows): 8 text, 6 decimal (2 places), 4 whole-number and 2
+// sets the rows; 2 000 in the small run): 8 text, 6 decimal (2 places), 4 whole-number and 2
 // date-time columns, summed decimal and whole-number columns. The evaluation
 // service runs in the program (kora_server's data pump and gRPC server on
 // loopback), its evaluation hands out rows prepared once.
@@ -9,9 +9,11 @@
 //         benchmark fails unless both files hold the same bytes
 //   Xlsx  the same filling and the export into a new workbook through the
 //         Excel facade, against a bare loop writing the same cells with
-//         libxlsxwriter directly
+//         libxlsxwriter directly; the benchmark fails unless both
+//         workbooks, read back, hold the same cells
 //   CsvModell, XlsxModell  the same without the service call: the model
 //         filled from the evaluation's computed rows, then exported
+#include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
 
 #include "O2_server_Zevav/cdatapump.h"
@@ -23,6 +25,7 @@
 #include "foundation/core/sessionvars.h"
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/shell/cqexcel.h"
+#include "foundation/shell/cqexceldatei.h"
 #include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/widgets/ctablemodell.h"
@@ -59,7 +62,7 @@ int zeilenzahl()
 {
     const char* text = std::getenv("ORVESTA_BENCH_ZEILEN");
     const int n = text ? std::atoi(text) : 0;
-    return n > 0 ? n : 100000;
+    return n > 0 ? n : static_cast<int>(bench_groesse(100000, 2000));
 }
 
 // The rows, flattened (row r, column j at r * SPALTEN + j), and the same
@@ -304,6 +307,40 @@ QByteArray inhalt(const QString& datei)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The first cell where the sheets of two workbooks differ (value and kind),
+// empty when they hold the same cells.
+std::string zellen_unterschied(const QString& datei_a, const QString& datei_b)
+{
+    std::vector<CQExcelDatei::CBlatt> a, b;
+    QString fehler;
+    if (!CQExcelDatei::lese_mappe(datei_a, a, fehler) || !CQExcelDatei::lese_mappe(datei_b, b, fehler))
+        return "a workbook cannot be read back: " + fehler.toStdString();
+    auto blatt = [](const std::vector<CQExcelDatei::CBlatt>& mappe) -> const CQExcelDatei::CBlatt* {
+        for (const CQExcelDatei::CBlatt& b : mappe)
+            if (b.name == QLatin1String("Ergebnis")) return &b;
+        return nullptr;
+    };
+    const CQExcelDatei::CBlatt* blatt_a = blatt(a);
+    const CQExcelDatei::CBlatt* blatt_b = blatt(b);
+    if (!blatt_a || !blatt_b) return "a workbook has no sheet Ergebnis";
+    const CQExcelDatei::CZellen& x = blatt_a->zellen;
+    const CQExcelDatei::CZellen& y = blatt_b->zellen;
+    if (x.size() < static_cast<size_t>(SPALTEN) * static_cast<size_t>(daten().zeilen + 1))
+        return "the sheet holds fewer cells than the result";
+    for (auto i = x.begin(), j = y.begin(); i != x.end() || j != y.end(); ++i, ++j) {
+        if (i == x.end() || j == y.end() || i->first != j->first) {
+            const auto& ort = i == x.end() ? j->first : i->first;
+            return "cell " + std::to_string(ort.first) + "/" + std::to_string(ort.second) + " is in one workbook only";
+        }
+        const QVariant& v = i->second.wert;
+        const QVariant& w = j->second.wert;
+        if (v.userType() != w.userType() || v != w)
+            return "cell " + std::to_string(i->first.first) + "/" + std::to_string(i->first.second) + ": " +
+                   v.toString().toStdString() + " against " + w.toString().toStdString();
+    }
+    return {};
+}
+
 void BM_Csv(benchmark::State& state, bool mit_dienst)
 {
     if (!umgebung().fehler.empty()) {
@@ -348,6 +385,12 @@ void BM_Xlsx(benchmark::State& state, bool mit_dienst)
     vorbereiten();
     if (!system.fuelle_und_exportiere("xlsx", datei_system, fehler)) {
         state.SkipWithError(fehler.c_str());
+        return;
+    }
+    bare_xlsx(datei_bare);
+    fehler = zellen_unterschied(datei_system, datei_bare);
+    if (!fehler.empty()) {
+        state.SkipWithError(("system and bare workbooks differ: " + fehler).c_str());
         return;
     }
     miss_paarweise(
