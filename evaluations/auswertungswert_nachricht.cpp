@@ -38,7 +38,8 @@ uint32_t art_von(const QVariant& wert)
 void schreibe_text(const QString& text, o2_zevav::MWertSpalte& ziel)
 {
     const QByteArray utf8 = text.toUtf8();
-    ziel.add_texte(utf8.constData(), static_cast<size_t>(utf8.size()));
+    ziel.mutable_texte()->append(utf8.constData(), static_cast<size_t>(utf8.size()));
+    ziel.add_textlaengen(static_cast<uint32_t>(utf8.size()));
 }
 
 int64_t zeit_code(const QTime& t) { return t.isValid() ? t.msecsSinceStartOfDay() / 1000 : UNGUELTIG; }
@@ -109,7 +110,7 @@ CWertSpaltenLeser::CWertSpaltenLeser(const o2_zevav::MWertSpalte& quelle) : fque
 {
     const int laeufe = std::min(quelle.arten_size(), quelle.laengen_size());
     for (int i = 0; i < laeufe; ++i) fanzahl += quelle.laengen(i);
-    const int64_t getragen = int64_t(quelle.texte_size()) + quelle.ganzzahlen_size() + quelle.zahlen_size();
+    const int64_t getragen = int64_t(quelle.textlaengen_size()) + quelle.ganzzahlen_size() + quelle.zahlen_size();
     fanzahl = std::min(fanzahl, getragen + MAX_OHNE_WERT);
 }
 
@@ -127,13 +128,17 @@ bool CWertSpaltenLeser::lies(QVariant& wert)
     };
     int64_t g = 0;
     switch (art) {
-    case TEXT:
-        if (ftext >= fquelle->texte_size()) break;
-        {
-            const std::string& t = fquelle->texte(ftext++);
-            wert = QString::fromUtf8(t.data(), static_cast<int>(t.size()));
-        }
+    case TEXT: {
+        if (ftext >= fquelle->textlaengen_size()) break;
+        const std::string& texte = fquelle->texte();
+        const uint32_t laenge = fquelle->textlaengen(ftext++);
+        // A length past the carried bytes gives what is there.
+        const size_t anfang = std::min(ftextbyte, texte.size());
+        const size_t n = std::min<size_t>(laenge, texte.size() - anfang);
+        ftextbyte = anfang + laenge;
+        wert = QString::fromUtf8(texte.data() + anfang, static_cast<int>(n));
         return true;
+    }
     case DOUBLE:
         if (fzahl >= fquelle->zahlen_size()) break;
         wert = QVariant(fquelle->zahlen(fzahl++));
@@ -181,11 +186,12 @@ void schreibe_werttabelle(const QVector<QVariant>& werte, int breite, o2_zevav::
     for (int i = 0; i < werte.size(); ++i) spalten[static_cast<size_t>(i % b)].schreibe(werte[i]);
 }
 
-QVector<QVariant> lies_werttabelle(const o2_zevav::MWertTabelle& quelle)
+void lies_werttabelle(const o2_zevav::MWertTabelle& quelle, QVector<QVariant>& werte)
 {
-    QVector<QVariant> werte;
+    // Cleared, not replaced: the list keeps its room for the next answer.
+    werte.clear();
     const int b = static_cast<int>(quelle.breite());
-    if (b <= 0 || quelle.spalten_size() < b) return werte;
+    if (b <= 0 || quelle.spalten_size() < b) return;
     std::vector<CWertSpaltenLeser> spalten;
     spalten.reserve(static_cast<size_t>(b));
     int64_t anzahl = 0;
@@ -199,7 +205,6 @@ QVector<QVariant> lies_werttabelle(const o2_zevav::MWertTabelle& quelle)
         if (!spalten[static_cast<size_t>(i % b)].lies(wert)) break;
         werte.append(wert);
     }
-    return werte;
 }
 
 // ---- rows of a result map ----

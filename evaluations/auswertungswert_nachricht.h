@@ -53,14 +53,16 @@ private:
     int flauf = 0;
     uint32_t frest = 0;
     int ftext = 0;
+    size_t ftextbyte = 0;
     int fganz = 0;
     int fzahl = 0;
 };
 
 // A flat list of values in columns of the given width (at least 1).
 void schreibe_werttabelle(const QVector<QVariant>& werte, int breite, o2_zevav::MWertTabelle& ziel);
-// The values in their order, up to the first position a column lacks.
-QVector<QVariant> lies_werttabelle(const o2_zevav::MWertTabelle& quelle);
+// The values in their order into werte (emptied first), up to the first
+// position a column lacks.
+void lies_werttabelle(const o2_zevav::MWertTabelle& quelle, QVector<QVariant>& werte);
 
 // Writes the value rows of a result map; the caller adds each row's key.
 class CErgebnisZeilenSchreiber {

@@ -202,7 +202,7 @@ void CBasisAuswertungen::rpcDeserialize(const o2_zevav::MAuswertungAntwort& antw
     type_vector = lese_werte<int>(b.type_vector());
     erg_typ = lese_werte<int>(b.erg_typ());
     var_typ = lese_werte<int>(b.var_typ());
-    value_vector = lies_werttabelle(b.value_vector());
+    lies_werttabelle(b.value_vector(), value_vector);
     name_vector = lese_texte(b.name_vector());
     info_vector = lese_texte(b.info_vector());
     farb_vector = lese_werte<int>(b.farb_vector());

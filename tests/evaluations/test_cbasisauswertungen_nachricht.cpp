@@ -227,7 +227,7 @@ TEST(BasisAuswertungenNachricht, WerteInSpaltenJeArt)
     ASSERT_EQ(t.breite(), 2u);
     ASSERT_EQ(t.spalten_size(), 2);
     EXPECT_EQ(t.spalten(0).arten_size(), 1);
-    EXPECT_EQ(t.spalten(0).texte_size(), 1000);
+    EXPECT_EQ(t.spalten(0).textlaengen_size(), 1000);
     EXPECT_EQ(t.spalten(1).arten_size(), 1);
     EXPECT_EQ(t.spalten(1).zahlen_size(), 1000);
     Auswertung ziel;
@@ -255,7 +255,9 @@ TEST(BasisAuswertungenNachricht, UnvollstaendigeSpaltenLesenLeer)
     b->add_laengen(1);
     b->add_arten(1);  // text
     b->add_laengen(5);
-    b->add_texte("x");
+    b->mutable_texte()->append("xy");
+    b->add_textlaengen(1);
+    b->add_textlaengen(5);  // past the carried bytes
     Auswertung ziel;
     ziel.rpcDeserialize(antwort);
     ASSERT_EQ(ziel.value_vector.size(), 4);
@@ -263,6 +265,13 @@ TEST(BasisAuswertungenNachricht, UnvollstaendigeSpaltenLesenLeer)
     EXPECT_FALSE(ziel.value_vector[1].isValid());
     EXPECT_FALSE(ziel.value_vector[2].isValid());
     EXPECT_EQ(ziel.value_vector[3], QVariant(QStringLiteral("x")));
+    t->set_breite(1);
+    t->mutable_spalten()->SwapElements(0, 1);
+    ziel.rpcDeserialize(antwort);
+    ASSERT_GE(ziel.value_vector.size(), 3);
+    EXPECT_EQ(ziel.value_vector[2], QVariant(QStringLiteral("y")));
+    t->mutable_spalten()->SwapElements(0, 1);
+    t->set_breite(2);
 
     // Values not carried cost nothing on the wire: a message announcing
     // billions of them gives no more than a bound of them.

@@ -91,10 +91,11 @@ int drei(const T& a, const T& b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-// One comparison per text, the order of QString's operator<.
+// One comparison per text, the order of QString's operator<. Texts copied
+// from one network key share their data: equal without reading them.
 int drei(const CQString& a, const CQString& b)
 {
-    if (a.isEmpty() && b.isEmpty()) return 0;
+    if (a.size() == b.size() && (a.size() == 0 || a.constData() == b.constData())) return 0;
     return QString::compare(a, b, Qt::CaseSensitive);
 }
 
