@@ -5,10 +5,6 @@
 
 #include "o2_zevav_auswertung.pb.h"
 
-#include <QDate>
-#include <QDateTime>
-#include <QTime>
-
 #include <algorithm>
 #include <initializer_list>
 
@@ -22,77 +18,6 @@ std::string utf8(const QString& text)
 CQString text(const std::string& utf8_text)
 {
     return CQString(QString::fromStdString(utf8_text));
-}
-
-void schreibe_wert(const QVariant& wert, o2_zevav::MVariant* ziel)
-{
-    switch (wert.userType()) {
-    case QMetaType::Bool: ziel->set_boolval(wert.toBool()); break;
-    case QMetaType::Int: ziel->set_intval(wert.toInt()); break;
-    case QMetaType::UInt: ziel->set_uintval(wert.toUInt()); break;
-    case QMetaType::Double: ziel->set_doubleval(wert.toDouble()); break;
-    case QMetaType::QString: ziel->set_strval(utf8(wert.toString())); break;
-    case QMetaType::QDate: {
-        const QDate d = wert.toDate();
-        o2_zevav::MDate* datum = ziel->mutable_dateval();
-        datum->set_year(static_cast<uint32_t>(std::max(d.year(), 0)));
-        datum->set_month(static_cast<uint32_t>(d.month()));
-        datum->set_day(static_cast<uint32_t>(d.day()));
-        break;
-    }
-    case QMetaType::QTime: {
-        const QTime t = wert.toTime();
-        o2_zevav::MTimeOfDay* zeit = ziel->mutable_timeofdayval();
-        zeit->set_hour(static_cast<uint32_t>(std::max(t.hour(), 0)));
-        zeit->set_min(static_cast<uint32_t>(std::max(t.minute(), 0)));
-        zeit->set_sec(static_cast<uint32_t>(std::max(t.second(), 0)));
-        break;
-    }
-    case QMetaType::QDateTime: {
-        const QDateTime dt = wert.toDateTime();
-        o2_zevav::MDateTime* ziel_dt = ziel->mutable_datetimeval();
-        const QDate d = dt.date();
-        const QTime t = dt.time();
-        ziel_dt->mutable_dateval()->set_year(static_cast<uint32_t>(std::max(d.year(), 0)));
-        ziel_dt->mutable_dateval()->set_month(static_cast<uint32_t>(d.month()));
-        ziel_dt->mutable_dateval()->set_day(static_cast<uint32_t>(d.day()));
-        ziel_dt->mutable_time()->set_hour(static_cast<uint32_t>(std::max(t.hour(), 0)));
-        ziel_dt->mutable_time()->set_min(static_cast<uint32_t>(std::max(t.minute(), 0)));
-        ziel_dt->mutable_time()->set_sec(static_cast<uint32_t>(std::max(t.second(), 0)));
-        break;
-    }
-    default: ziel->set_strval(utf8(wert.toString())); break;
-    }
-}
-
-// False for a value that does not convert (a timestamp or nothing set).
-bool lese_wert(const o2_zevav::MVariant& quelle, QVariant& wert)
-{
-    switch (quelle.value_case()) {
-    case o2_zevav::MVariant::kStrval: wert = QString::fromStdString(quelle.strval()); return true;
-    case o2_zevav::MVariant::kDateval:
-        wert = QDate(static_cast<int>(quelle.dateval().year()), static_cast<int>(quelle.dateval().month()),
-                     static_cast<int>(quelle.dateval().day()));
-        return true;
-    case o2_zevav::MVariant::kTimeofdayval:
-        wert = QTime(static_cast<int>(quelle.timeofdayval().hour()), static_cast<int>(quelle.timeofdayval().min()),
-                     static_cast<int>(quelle.timeofdayval().sec()), 0);
-        return true;
-    case o2_zevav::MVariant::kDatetimeval: {
-        const o2_zevav::MDateTime& dt = quelle.datetimeval();
-        wert = QDateTime(QDate(static_cast<int>(dt.dateval().year()), static_cast<int>(dt.dateval().month()),
-                               static_cast<int>(dt.dateval().day())),
-                         QTime(static_cast<int>(dt.time().hour()), static_cast<int>(dt.time().min()),
-                               static_cast<int>(dt.time().sec()), 0),
-                         Qt::LocalTime);
-        return true;
-    }
-    case o2_zevav::MVariant::kUintval: wert = QVariant(static_cast<uint>(quelle.uintval())); return true;
-    case o2_zevav::MVariant::kIntval: wert = QVariant(static_cast<int>(quelle.intval())); return true;
-    case o2_zevav::MVariant::kDoubleval: wert = QVariant(quelle.doubleval()); return true;
-    case o2_zevav::MVariant::kBoolval: wert = QVariant(quelle.boolval()); return true;
-    default: return false;
-    }
 }
 
 template <typename Feld>
@@ -177,10 +102,6 @@ int begrenze(int anzahl, std::initializer_list<int> laengen)
 
 }  // namespace
 
-void schreibe_auswertungswert(const QVariant& wert, o2_zevav::MVariant& ziel) { schreibe_wert(wert, &ziel); }
-
-bool lese_auswertungswert(const o2_zevav::MVariant& quelle, QVariant& wert) { return lese_wert(quelle, wert); }
-
 void CBasisAuswertungen::rpcSerialize(o2_zevav::MAuswertungAnfrage* anfrage)
 {
     if (!anfrage) return;
@@ -210,7 +131,8 @@ void CBasisAuswertungen::rpcSerialize(o2_zevav::MAuswertungAnfrage* anfrage)
     for (int t : type_vector) b->add_type_vector(static_cast<uint32_t>(t));
     for (int t : erg_typ) b->add_erg_typ(static_cast<uint32_t>(t));
     for (int t : var_typ) b->add_var_typ(static_cast<uint32_t>(t));
-    for (const QVariant& w : value_vector) schreibe_wert(w, b->add_value_vector());
+    // In columns of the table's width, so that each holds values of one kind.
+    schreibe_werttabelle(value_vector, num_of_colums, *b->mutable_value_vector());
     schreibe_texte(name_vector, b->mutable_name_vector());
     schreibe_texte(info_vector, b->mutable_info_vector());
     schreibe_werte(farb_vector, b->mutable_farb_vector());
@@ -280,12 +202,7 @@ void CBasisAuswertungen::rpcDeserialize(const o2_zevav::MAuswertungAntwort& antw
     type_vector = lese_werte<int>(b.type_vector());
     erg_typ = lese_werte<int>(b.erg_typ());
     var_typ = lese_werte<int>(b.var_typ());
-    value_vector.clear();
-    value_vector.reserve(b.value_vector_size());
-    for (const o2_zevav::MVariant& w : b.value_vector()) {
-        QVariant wert;
-        if (lese_wert(w, wert)) value_vector.append(wert);
-    }
+    lies_werttabelle(b.value_vector(), value_vector);
     name_vector = lese_texte(b.name_vector());
     info_vector = lese_texte(b.info_vector());
     farb_vector = lese_werte<int>(b.farb_vector());

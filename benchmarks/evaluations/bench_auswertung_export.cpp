@@ -1,5 +1,5 @@
 // An evaluation result of 100 000 rows x 20 columns (ORVESTA_BENCH_ZEILEN
-// sets the rows): 8 text, 6 decimal (2 places), 4 whole-number and 2
+// sets the rows; 2 000 in the small run): 8 text, 6 decimal (2 places), 4 whole-number and 2
 // date-time columns, summed decimal and whole-number columns. The evaluation
 // service runs in the program (kora_server's data pump and gRPC server on
 // loopback), its evaluation hands out rows prepared once.
@@ -9,9 +9,12 @@
 //         benchmark fails unless both files hold the same bytes
 //   Xlsx  the same filling and the export into a new workbook through the
 //         Excel facade, against a bare loop writing the same cells with
-//         libxlsxwriter directly
+//         libxlsxwriter directly; the benchmark fails unless both
+//         workbooks, read back, hold the same cells (compared on the rows
+//         that the workbook reader takes, 99 997 at most)
 //   CsvModell, XlsxModell  the same without the service call: the model
 //         filled from the evaluation's computed rows, then exported
+#include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
 
 #include "O2_server_Zevav/cdatapump.h"
@@ -23,6 +26,7 @@
 #include "foundation/core/sessionvars.h"
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/shell/cqexcel.h"
+#include "foundation/shell/cqexceldatei.h"
 #include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/widgets/ctablemodell.h"
@@ -37,6 +41,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -59,7 +65,7 @@ int zeilenzahl()
 {
     const char* text = std::getenv("ORVESTA_BENCH_ZEILEN");
     const int n = text ? std::atoi(text) : 0;
-    return n > 0 ? n : 100000;
+    return n > 0 ? n : static_cast<int>(bench_groesse(100000, 2000));
 }
 
 // The rows, flattened (row r, column j at r * SPALTEN + j), and the same
@@ -114,6 +120,16 @@ const SDaten& daten()
     return d;
 }
 
+// Rows the evaluation hands out (all of them unless a comparison asks for
+// fewer); read by the evaluations the service builds too.
+std::atomic<int> zeilen_grenze{-1};
+
+int ausgegebene_zeilen()
+{
+    const int grenze = zeilen_grenze.load();
+    return grenze >= 0 ? std::min(grenze, daten().zeilen) : daten().zeilen;
+}
+
 class CBenchAuswertung : public CBasisAuswertungen {
 public:
     CBenchAuswertung() : CBasisAuswertungen(nullptr, CQString()) { aktuelle_auswertung = KLASSE; }
@@ -135,9 +151,9 @@ public:
             farb_vector << -1;
         }
         num_of_colums = SPALTEN;
-        num_of_rows = daten().zeilen;
+        num_of_rows = ausgegebene_zeilen();
         start_summe_col = 0;
-        value_vector = daten().werte;
+        value_vector = num_of_rows == daten().zeilen ? daten().werte : daten().werte.mid(0, num_of_rows * SPALTEN);
         return true;
     }
     bool erste_zeile() override
@@ -232,7 +248,7 @@ void bare_csv(const QString& datei)
     s << ";\n";
 }
 
-void bare_xlsx(const QString& datei)
+void bare_xlsx(const QString& datei, int zeilen)
 {
     const SDaten& d = daten();
     lxw_workbook* mappe = workbook_new(QFile::encodeName(datei).constData());
@@ -245,7 +261,7 @@ void bare_xlsx(const QString& datei)
     long long summe_ganz[GANZ] = {};
     const QString format = QStringLiteral("dd.MM.yyyy hh:mm:ss");
     lxw_row_t zeile = 1;
-    for (int r = 0; r < d.zeilen; ++r, ++zeile) {
+    for (int r = 0; r < zeilen; ++r, ++zeile) {
         lxw_col_t c = 0;
         for (int j = 0; j < TEXTE; ++j, ++c)
             worksheet_write_string(blatt, zeile, c, d.texte[static_cast<size_t>(r * TEXTE + j)].toUtf8().constData(),
@@ -304,6 +320,40 @@ QByteArray inhalt(const QString& datei)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The first cell where the sheets of two workbooks differ (value and kind),
+// empty when they hold the same cells.
+std::string zellen_unterschied(const QString& datei_a, const QString& datei_b)
+{
+    std::vector<CQExcelDatei::CBlatt> a, b;
+    QString fehler;
+    if (!CQExcelDatei::lese_mappe(datei_a, a, fehler) || !CQExcelDatei::lese_mappe(datei_b, b, fehler))
+        return "a workbook cannot be read back: " + fehler.toStdString();
+    auto blatt = [](const std::vector<CQExcelDatei::CBlatt>& mappe) -> const CQExcelDatei::CBlatt* {
+        for (const CQExcelDatei::CBlatt& b : mappe)
+            if (b.name == QLatin1String("Ergebnis")) return &b;
+        return nullptr;
+    };
+    const CQExcelDatei::CBlatt* blatt_a = blatt(a);
+    const CQExcelDatei::CBlatt* blatt_b = blatt(b);
+    if (!blatt_a || !blatt_b) return "a workbook has no sheet Ergebnis";
+    const CQExcelDatei::CZellen& x = blatt_a->zellen;
+    const CQExcelDatei::CZellen& y = blatt_b->zellen;
+    if (x.size() < static_cast<size_t>(SPALTEN) * static_cast<size_t>(ausgegebene_zeilen() + 1))
+        return "the sheet holds fewer cells than the result";
+    for (auto i = x.begin(), j = y.begin(); i != x.end() || j != y.end(); ++i, ++j) {
+        if (i == x.end() || j == y.end() || i->first != j->first) {
+            const auto& ort = i == x.end() ? j->first : i->first;
+            return "cell " + std::to_string(ort.first) + "/" + std::to_string(ort.second) + " is in one workbook only";
+        }
+        const QVariant& v = i->second.wert;
+        const QVariant& w = j->second.wert;
+        if (v.userType() != w.userType() || v != w)
+            return "cell " + std::to_string(i->first.first) + "/" + std::to_string(i->first.second) + ": " +
+                   v.toString().toStdString() + " against " + w.toString().toStdString();
+    }
+    return {};
+}
+
 void BM_Csv(benchmark::State& state, bool mit_dienst)
 {
     if (!umgebung().fehler.empty()) {
@@ -346,14 +396,27 @@ void BM_Xlsx(benchmark::State& state, bool mit_dienst)
     // Each export writes a new workbook.
     auto vorbereiten = [&] { QFile::remove(datei_system); };
     vorbereiten();
-    if (!system.fuelle_und_exportiere("xlsx", datei_system, fehler)) {
+    // Compared on the first rows that the workbook reader takes (2 000 000
+    // cells), then filled again with all rows.
+    zeilen_grenze = std::min(daten().zeilen, 1999999 / SPALTEN - 2);
+    const bool verglichen = system.fuelle_und_exportiere("xlsx", datei_system, fehler);
+    if (verglichen) {
+        bare_xlsx(datei_bare, ausgegebene_zeilen());
+        fehler = zellen_unterschied(datei_system, datei_bare);
+        if (!fehler.empty()) fehler = "system and bare workbooks differ: " + fehler;
+    }
+    zeilen_grenze = -1;
+    vorbereiten();
+    if (fehler.empty() && !system.fuelle_und_exportiere("xlsx", datei_system, fehler) && fehler.empty())
+        fehler = "the export failed";
+    if (!fehler.empty()) {
         state.SkipWithError(fehler.c_str());
         return;
     }
     miss_paarweise(
         state, daten().zeilen, vorbereiten,
         [&] { system.fuelle_und_exportiere("xlsx", datei_system, fehler, mit_dienst); },
-        [&] { bare_xlsx(datei_bare); });
+        [&] { bare_xlsx(datei_bare, daten().zeilen); });
 }
 BENCHMARK_CAPTURE(BM_Xlsx, mit_dienst, true)
     ->Name("Auswertung/Xlsx")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

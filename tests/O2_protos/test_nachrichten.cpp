@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(JedeNachricht, RundReise, ::testing::ValuesIn(alle_nach
 
 TEST(Nachrichten, AlleArtenSindInDerRundreise)
 {
-    EXPECT_EQ(alle_nachrichten().size(), 186u);
+    EXPECT_EQ(alle_nachrichten().size(), 188u);
 }
 
 std::string hex(const std::string& s)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -187,6 +188,10 @@ TEST(BasisAuswertungenNachricht, WerteJeTyp)
         {"time", QVariant(zeit), QVariant(QTime(13, 4, 5))},
         // Date and clock time are carried as they read; the zone is dropped.
         {"date and time", QVariant(datumzeit), QVariant(QDateTime(datum, QTime(13, 4, 5), Qt::LocalTime))},
+        {"last second of a day", QVariant(QDateTime(QDate(1899, 12, 31), QTime(23, 59, 59))),
+         QVariant(QDateTime(QDate(1899, 12, 31), QTime(23, 59, 59), Qt::LocalTime))},
+        {"invalid date and time", QVariant(QDateTime()), QVariant(QDateTime())},
+        {"invalid date", QVariant(QDate()), QVariant(QDate())},
         {"invalid", QVariant(), QVariant(QString())},
     };
     for (const Fall& f : faelle) {
@@ -198,26 +203,89 @@ TEST(BasisAuswertungenNachricht, WerteJeTyp)
         EXPECT_EQ(ziel.value_vector[0].userType(), f.zurueck.userType()) << f.was;
         EXPECT_EQ(ziel.value_vector[0], f.zurueck) << f.was;
     }
+    // The whole list in one message, kinds mixed within a column.
     Auswertung quelle;
-    quelle.value_vector = {QVariant(datumzeit)};
-    const o2_zevav::MAuswertungAntwort antwort = antwort_aus(quelle);
-    const o2_zevav::MVariant& v = antwort.anfrage().basis().value_vector(0);
-    ASSERT_TRUE(v.has_datetimeval());
-    EXPECT_EQ(v.datetimeval().time().hour(), 13u);
-    EXPECT_EQ(v.datetimeval().dateval().day(), 29u);
+    quelle.num_of_colums = 3;
+    for (const Fall& f : faelle) quelle.value_vector.append(f.wert);
+    Auswertung ziel;
+    ziel.rpcDeserialize(antwort_aus(quelle));
+    ASSERT_EQ(ziel.value_vector.size(), static_cast<int>(std::size(faelle)));
+    for (int i = 0; i < ziel.value_vector.size(); ++i) {
+        EXPECT_EQ(ziel.value_vector[i].userType(), faelle[i].zurueck.userType()) << faelle[i].was;
+        EXPECT_EQ(ziel.value_vector[i], faelle[i].zurueck) << faelle[i].was;
+    }
 }
 
-TEST(BasisAuswertungenNachricht, NichtWandelbareWerteFallenWeg)
+// Typed columns: a column of one kind is one run, its values in one list.
+TEST(BasisAuswertungenNachricht, WerteInSpaltenJeArt)
 {
-    o2_zevav::MAuswertungAntwort antwort;
-    auto* b = antwort.mutable_anfrage()->mutable_basis();
-    b->add_value_vector()->set_intval(1);
-    b->add_value_vector()->mutable_tsval()->set_seconds(5);
-    b->add_value_vector();  // nothing set
-    b->add_value_vector()->set_strval("x");
+    Auswertung quelle;
+    quelle.num_of_colums = 2;
+    for (int r = 0; r < 1000; ++r) quelle.value_vector << QVariant(QStringLiteral("Netz %1").arg(r)) << QVariant(r * 0.5);
+    const o2_zevav::MAuswertungAntwort antwort = antwort_aus(quelle);
+    const o2_zevav::MWertTabelle& t = antwort.anfrage().basis().value_vector();
+    ASSERT_EQ(t.breite(), 2u);
+    ASSERT_EQ(t.spalten_size(), 2);
+    EXPECT_EQ(t.spalten(0).arten_size(), 1);
+    EXPECT_EQ(t.spalten(0).textlaengen_size(), 1000);
+    EXPECT_EQ(t.spalten(1).arten_size(), 1);
+    EXPECT_EQ(t.spalten(1).zahlen_size(), 1000);
     Auswertung ziel;
     ziel.rpcDeserialize(antwort);
-    EXPECT_EQ(ziel.value_vector, (QVector<QVariant>{QVariant(1), QVariant(QStringLiteral("x"))}));
+    EXPECT_EQ(ziel.value_vector, quelle.value_vector);
+    // A list that does not fill its last row comes back as it was.
+    quelle.value_vector.removeLast();
+    ziel.rpcDeserialize(antwort_aus(quelle));
+    EXPECT_EQ(ziel.value_vector, quelle.value_vector);
+}
+
+// A value a peer's message does not carry keeps its place as an empty
+// value; the list ends where a column ends.
+TEST(BasisAuswertungenNachricht, UnvollstaendigeSpaltenLesenLeer)
+{
+    o2_zevav::MAuswertungAntwort antwort;
+    o2_zevav::MWertTabelle* t = antwort.mutable_anfrage()->mutable_basis()->mutable_value_vector();
+    t->set_breite(2);
+    o2_zevav::MWertSpalte* a = t->add_spalten();
+    a->add_arten(2);  // int
+    a->add_laengen(2);
+    a->add_ganzzahlen(1);  // the second value is missing
+    o2_zevav::MWertSpalte* b = t->add_spalten();
+    b->add_arten(77);  // unknown kind
+    b->add_laengen(1);
+    b->add_arten(1);  // text
+    b->add_laengen(5);
+    b->mutable_texte()->append("xy");
+    b->add_textlaengen(1);
+    b->add_textlaengen(5);  // past the carried bytes
+    Auswertung ziel;
+    ziel.rpcDeserialize(antwort);
+    ASSERT_EQ(ziel.value_vector.size(), 4);
+    EXPECT_EQ(ziel.value_vector[0], QVariant(1));
+    EXPECT_FALSE(ziel.value_vector[1].isValid());
+    EXPECT_FALSE(ziel.value_vector[2].isValid());
+    EXPECT_EQ(ziel.value_vector[3], QVariant(QStringLiteral("x")));
+    t->set_breite(1);
+    t->mutable_spalten()->SwapElements(0, 1);
+    ziel.rpcDeserialize(antwort);
+    ASSERT_GE(ziel.value_vector.size(), 3);
+    EXPECT_EQ(ziel.value_vector[2], QVariant(QStringLiteral("y")));
+    t->mutable_spalten()->SwapElements(0, 1);
+    t->set_breite(2);
+
+    // Values not carried cost nothing on the wire: a message announcing
+    // billions of them gives no more than a bound of them.
+    a->Clear();
+    a->add_arten(0);
+    a->add_laengen(4000000000u);
+    b->Clear();
+    t->set_breite(1);
+    ziel.rpcDeserialize(antwort);
+    EXPECT_EQ(ziel.value_vector.size(), 1024);
+
+    t->set_breite(5);  // more columns than sent
+    ziel.rpcDeserialize(antwort);
+    EXPECT_TRUE(ziel.value_vector.isEmpty());
 }
 
 TEST(BasisAuswertungenNachricht, AntwortOhneBasisLeertAlles)

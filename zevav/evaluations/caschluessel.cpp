@@ -85,11 +85,40 @@ auto reihung(const CASchluessel& s)
                     s.upar2, s.upar3);
 }
 
+template <typename T>
+int drei(const T& a, const T& b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// One comparison per text, the order of QString's operator<. Texts copied
+// from one network key share their data: equal without reading them.
+int drei(const CQString& a, const CQString& b)
+{
+    if (a.size() == b.size() && (a.size() == 0 || a.constData() == b.constData())) return 0;
+    return QString::compare(a, b, Qt::CaseSensitive);
+}
+
+// Three-way comparison in the order of reihung.
+int vergleiche(const CASchluessel& a, const CASchluessel& b)
+{
+    int r;
+    if ((r = drei(a.seq, b.seq)) || (r = drei(a.jahr, b.jahr)) || (r = drei(a.stime, b.stime)) ||
+        (r = drei(a.evunummer, b.evunummer)) || (r = drei(a.region, b.region)) ||
+        (r = drei(a.standort, b.standort)) || (r = drei(a.netz_nr, b.netz_nr)) ||
+        (r = drei(a.spgruppe, b.spgruppe)) || (r = drei(a.netzart, b.netzart)) ||
+        (r = drei(a.sternpunkt, b.sternpunkt)) || (r = drei(a.erdschluss, b.erdschluss)) ||
+        (r = drei(a.modus, b.modus)) || (r = drei(a.spar, b.spar)) || (r = drei(a.upar, b.upar)) ||
+        (r = drei(a.upar1, b.upar1)) || (r = drei(a.upar2, b.upar2)))
+        return r;
+    return drei(a.upar3, b.upar3);
+}
+
 }  // namespace
 
 bool CASchluessel::operator<(const CASchluessel& other) const
 {
-    return reihung(*this) < reihung(other);
+    return vergleiche(*this, other) < 0;
 }
 
 bool CASchluessel::operator==(const CASchluessel& other) const

@@ -15,6 +15,8 @@
 #include "zevav/evaluations/caschluessel.h"
 #include "zevav/evaluations/causwertungen.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QSet>
 #include <QVariant>
 
@@ -27,6 +29,13 @@ class CGGDatensatzBasis;
 class CStoerung;
 class CVDNFehlerort;
 class CVersorgungsstufen;
+
+// Texts of the cells, translated once per run.
+struct SStoelisteTexte {
+    QString ok, formal_ok, fehler, ungeprueft;
+    // Monday to Sunday.
+    QString tage[7];
+};
 
 // Per-run state of one list build, read by the cell rules.
 struct SStoelisteLauf {
@@ -56,6 +65,11 @@ struct SStoelisteLauf {
     // 1 when dates are shown as millisecond text (Oracle, time format 2),
     // 0 when not, read once per run; -1: each cell reads the settings.
     int zeit_als_text = -1;
+    // The run's translated texts; unset: each cell translates.
+    const SStoelisteTexte* texte = nullptr;
+    // Date-times made in the run, by their clock fields (a local date-time
+    // costs a time-zone look-up); unset: each cell makes its own.
+    QHash<qint64, QDateTime>* zeiten = nullptr;
 };
 
 class CAuswertStoeliste : public CAuswertungen {
@@ -122,6 +136,8 @@ public:
     // Cell of column id for a fault: by range and record level. zeile is
     // the completed row key. A null QVariant is an empty cell.
     QVariant gib_zelle(int32_t id, CStoerung* stoerung, const CASchluessel& zeile, const SStoelisteLauf& lauf);
+    // The translated cell texts.
+    SStoelisteTexte gib_texte() const;
     // Record level 0: the fault, its network record and key.
     QVariant gib_zelle_stoerung(int32_t id, CStoerung* stoerung, const CASchluessel& zeile,
                                 const SStoelisteLauf& lauf);

@@ -124,6 +124,10 @@ bool CAuswertStoeliste::auswerten()
     lauf.rueckwirkungen = gib_rueckwirkungsstoerungen();
     lauf.mit_rueckwirkungen = true;
     lauf.zeit_als_text = ist_oracle() && gib_zeitformat() == 2 ? 1 : 0;
+    const SStoelisteTexte texte = gib_texte();
+    lauf.texte = &texte;
+    QHash<qint64, QDateTime> zeiten;
+    lauf.zeiten = &zeiten;
     // The documents' owners once for the run, not one SELECT per row; when
     // that fails the cells ask (and report) as before.
     if (erg_typ.contains(389)) {

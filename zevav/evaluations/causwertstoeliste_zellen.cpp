@@ -40,7 +40,27 @@ bool gueltig(const CZeitVDN& zeit)
     return !zeit.ist_ungueltig() && zeit.gib_jahr() > 0 && zeit.gib_jahr() <= 3000;
 }
 
-QVariant zeitzelle(const CZeitVDN& zeit) { return QVariant(zeit.gib_qdatetime()); }
+// The clock fields as one number; -1 outside the calendar's ranges.
+qint64 zeitschluessel(const CZeitVDN& z)
+{
+    const int j = z.gib_jahr(), mo = z.gib_monat(), t = z.gib_tag();
+    const int h = z.gib_stunde(), mi = z.gib_minute(), s = z.gib_sekunde(), ms = z.gib_millisek();
+    if (j < 1 || j > 9999 || mo < 1 || mo > 12 || t < 1 || t > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 ||
+        s > 59 || ms < 0 || ms > 999)
+        return -1;
+    return (((((qint64(j) * 12 + (mo - 1)) * 31 + (t - 1)) * 24 + h) * 60 + mi) * 60 + s) * 1000 + ms;
+}
+
+QVariant zeitzelle(const CZeitVDN& zeit, const SStoelisteLauf& lauf)
+{
+    const qint64 schluessel = lauf.zeiten ? zeitschluessel(zeit) : -1;
+    if (schluessel < 0) return QVariant(zeit.gib_qdatetime());
+    auto it = lauf.zeiten->constFind(schluessel);
+    if (it != lauf.zeiten->constEnd()) return QVariant(*it);
+    // Bounded: a long list keeps the times of its recent faults.
+    if (lauf.zeiten->size() >= (1 << 16)) lauf.zeiten->clear();
+    return QVariant(*lauf.zeiten->insert(schluessel, zeit.gib_qdatetime()));
+}
 
 // Whether dates are shown as millisecond text: from the run when it holds it.
 bool zeit_als_text(const SStoelisteLauf& lauf)
@@ -55,7 +75,7 @@ QVariant zeit_geprueft(const CZeitVDN& zeit, bool millisekunden, const SStoelist
     if (!gueltig(zeit)) return {};
     if (millisekunden && zeit_als_text(lauf))
         return QVariant(QString::fromStdString(zeit.gib_datum_zeit_text(true, false, true)));
-    return zeitzelle(zeit);
+    return zeitzelle(zeit, lauf);
 }
 
 // A text cell; an empty text stays a text (not an empty cell).
@@ -190,6 +210,20 @@ double gib_stoerung_rt_k_s_min(CStoerung* s, int d, int a, StoerungsStufen l)
 
 // ---- dispatch ----
 
+SStoelisteTexte CAuswertStoeliste::gib_texte() const
+{
+    SStoelisteTexte t;
+    t.ok = tr("ok");
+    t.formal_ok = tr("formal ok");
+    t.fehler = tr("Fehler");
+    t.ungeprueft = tr("ungeprüft");
+    static const char* const tage[] = {QT_TR_NOOP("Montag"),  QT_TR_NOOP("Dienstag"), QT_TR_NOOP("Mittwoch"),
+                                       QT_TR_NOOP("Donnerstag"), QT_TR_NOOP("Freitag"), QT_TR_NOOP("Samstag"),
+                                       QT_TR_NOOP("Sonntag")};
+    for (int i = 0; i < 7; ++i) t.tage[i] = tr(tage[i]);
+    return t;
+}
+
 QVariant CAuswertStoeliste::gib_zelle(int32_t id, CStoerung* stoerung, const CASchluessel& zeile,
                                       const SStoelisteLauf& lauf)
 {
@@ -319,12 +353,11 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
     case 99: return zeit_geprueft(st->gib_ta(), true, lauf);
     case 422: {
         if (!gueltig(st->gib_ta())) return {};
-        static const char* const tage[] = {QT_TR_NOOP("Montag"),  QT_TR_NOOP("Dienstag"), QT_TR_NOOP("Mittwoch"),
-                                           QT_TR_NOOP("Donnerstag"), QT_TR_NOOP("Freitag"), QT_TR_NOOP("Samstag"),
-                                           QT_TR_NOOP("Sonntag")};
-        const int tag = st->gib_ta().gib_qdatetime().date().dayOfWeek();
+        const CZeitVDN& ta = st->gib_ta();
+        const bool uhr = QTime::isValid(ta.gib_stunde(), ta.gib_minute(), ta.gib_sekunde(), ta.gib_millisek());
+        const int tag = uhr ? QDate(ta.gib_jahr(), ta.gib_monat(), ta.gib_tag()).dayOfWeek() : 0;
         if (tag < 1 || tag > 7) return {};
-        return text(tr(tage[tag - 1]));
+        return text(lauf.texte ? lauf.texte->tage[tag - 1] : gib_texte().tage[tag - 1]);
     }
     case 319: return zeit_geprueft(st->gib_te(), false, lauf);
     case 101: return modus_2_3 || st->gib_erfassungsmodus() == 0
@@ -345,16 +378,18 @@ QVariant CAuswertStoeliste::gib_zelle_stoerung(int32_t id, CStoerung* st, const 
     case 164: return text(st->gib_naturkatastrophe());
     case 108: {
         const int status = st->gib_pruefstatus_vdn();
-        if (status == 2) return text(tr("Fehler"));
-        if (status == 0) return text(tr("ungeprüft"));
-        return text(st->ist_geschlossen() ? tr("ok") : tr("formal ok"));
+        const SStoelisteTexte eigene = lauf.texte ? SStoelisteTexte() : gib_texte();
+        const SStoelisteTexte& t = lauf.texte ? *lauf.texte : eigene;
+        if (status == 2) return text(t.fehler);
+        if (status == 0) return text(t.ungeprueft);
+        return text(st->ist_geschlossen() ? t.ok : t.formal_ok);
     }
     case 109: return text(st->gib_userersteaenderung());
-    case 110: return zeitzelle(st->gib_zeitersteaenderung());
+    case 110: return zeitzelle(st->gib_zeitersteaenderung(), lauf);
     case 112: return text(st->gib_userletzteaenderung());
-    case 113: return zeitzelle(st->gib_zeitletzteaenderung());
+    case 113: return zeitzelle(st->gib_zeitletzteaenderung(), lauf);
     case 400: return text(st->gib_userpruefung());
-    case 401: return zeitzelle(st->gib_zeitpruefung());
+    case 401: return zeitzelle(st->gib_zeitpruefung(), lauf);
     case 114: return jn(st->ist_vdnrelevant(false));
     case 115: return jn(st->ist_geschlossen());
     case 199: return jn(!plausi_aus(st->gib_keine_plausi(), 2));
@@ -642,7 +677,11 @@ QVariant CAuswertStoeliste::gib_zelle_status(int32_t id, CStoerung* st, const SS
 {
     const int n = id - u_plausi_start;
     switch (n) {
-    case 0: return text(st->gib_pruefstatus_vdn() != 2 ? tr("ok") : tr("Fehler"));
+    case 0: {
+        const SStoelisteTexte eigene = lauf.texte ? SStoelisteTexte() : gib_texte();
+        const SStoelisteTexte& t = lauf.texte ? *lauf.texte : eigene;
+        return text(st->gib_pruefstatus_vdn() != 2 ? t.ok : t.fehler);
+    }
     case 469:
     case 470:
     case 471: {
@@ -664,7 +703,7 @@ QVariant CAuswertStoeliste::gib_zelle_zusatz(int32_t id, CStoerung* st)
     switch (fstoer_tabelle->gib_datentyp(spalte)) {
     case 21: {
         const CZeitVDN zeit = daten.gib_zeit(spalte);
-        return gueltig(zeit) ? zeitzelle(zeit) : text(QString());
+        return gueltig(zeit) ? QVariant(zeit.gib_qdatetime()) : text(QString());
     }
     case 18: return text(daten.gib_string(spalte));
     default: return text(QString());

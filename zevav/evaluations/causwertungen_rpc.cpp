@@ -58,10 +58,15 @@ void CAuswertungen::rpcSerialize(o2_zevav::MAuswertungAnfrage* anfrage)
         k.rpcSerialize(*e->mutable_schluessel());
         for (int32_t w : werte) e->add_values(w);
     }
-    for (const auto& [k, werte] : ergv) {
-        o2_zevav::MCASchluesselVectorVariantMapEntry* e = a->add_ergv();
-        k.rpcSerialize(*e->mutable_schluessel());
-        for (const QVariant& w : werte) schreibe_auswertungswert(w, *e->add_values());
+    if (!ergv.empty()) {
+        o2_zevav::MErgebnisZeilen* zeilen = a->mutable_ergv();
+        zeilen->mutable_schluessel()->Reserve(static_cast<int>(ergv.size()));
+        CErgebnisZeilenSchreiber schreiber(*zeilen);
+        for (const auto& [k, werte] : ergv) {
+            k.rpcSerialize(*zeilen->add_schluessel());
+            schreiber.schreibe_zeile(werte);
+        }
+        schreiber.schliesse();
     }
     a->set_b_filter_stoerung(b_filter_stoerung);
     a->set_schwelle_stoerung(schwelle_stoerung);
@@ -85,7 +90,7 @@ void CAuswertungen::rpcSerialize(o2_zevav::MAuswertungAnfrage* anfrage)
 void CAuswertungen::rpcDeserialize(const o2_zevav::MAuswertungAntwort& antwort)
 {
     // An absent part reads as the empty default message.
-    const o2_zevav::MAuswertungen a = antwort.anfrage().auswertung();
+    const o2_zevav::MAuswertungen& a = antwort.anfrage().auswertung();
     b_spannungs_gruppe = a.b_spannungs_gruppe();
     b_nurrelevant = a.b_nurrelevant();
     b_nurnichtrelevant = a.b_nurnichtrelevant();
@@ -107,16 +112,11 @@ void CAuswertungen::rpcDeserialize(const o2_zevav::MAuswertungAntwort& antwort)
     for (const o2_zevav::MCASchluesselVectorInt32MapEntry& e : a.farb())
         farb.emplace(schluessel_aus(e.schluessel()), std::vector<int32_t>(e.values().begin(), e.values().end()));
     ergv.clear();
-    for (const o2_zevav::MCASchluesselVectorVariantMapEntry& e : a.ergv()) {
-        std::vector<QVariant> werte;
-        werte.reserve(static_cast<size_t>(e.values_size()));
+    {
         // A value that does not convert keeps its column as an empty value.
-        for (const o2_zevav::MVariant& w : e.values()) {
-            QVariant wert;
-            if (!lese_auswertungswert(w, wert)) wert = QVariant();
-            werte.push_back(wert);
-        }
-        ergv.emplace(schluessel_aus(e.schluessel()), std::move(werte));
+        CErgebnisZeilenLeser leser(a.ergv());
+        for (const o2_zevav::MCASchluessel& k : a.ergv().schluessel())
+            ergv.emplace_hint(ergv.end(), schluessel_aus(k), leser.lies_zeile());
     }
     // The row cursors pointed into the old maps.
     erg_it = erg.end();

@@ -2,6 +2,8 @@
 // output and the request message.
 #include "zevav/evaluations/causwertvu1.h"
 
+#include "evaluations/auswertungswert_nachricht.h"
+
 #include "evaluations/spaltenbeschreibung.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/einstellungswerte.h"
@@ -189,7 +191,8 @@ bool CAuswertVU1::ist_nachricht_gueltig(const o2_zevav::MAuswertungAntwort& antw
     for (uint32_t typ : b.erg_typ())
         if (!eigen(typ)) return false;
     if (b.var_col() != b.var_typ_size()) return false;
-    for (const o2_zevav::MCASchluesselVectorVariantMapEntry& e : antwort.anfrage().auswertung().ergv())
-        if (e.values_size() != b.erg_col()) return false;
+    const o2_zevav::MErgebnisZeilen& zeilen = antwort.anfrage().auswertung().ergv();
+    for (int k = 0; k < zeilen.schluessel_size(); ++k)
+        if (gib_zeilenbreite(zeilen, k) != b.erg_col()) return false;
     return true;
 }

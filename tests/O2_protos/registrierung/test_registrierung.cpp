@@ -47,7 +47,9 @@ struct Schema {
 // stored rows (MStoerungsZeilenIds) add a message and 90 bytes, their field
 // in the three save answers 153 bytes. Many faults or networks in one call
 // (gibStoerungen and gibNetze with their requests and answers) add four
-// messages, two calls and 336 bytes.
+// messages, two calls and 336 bytes. Result values and rows in typed
+// columns (MWertSpalte, MWertTabelle, MErgebnisZeilen in place of the row
+// entry of variant values) add two messages and 195 bytes.
 const std::vector<Schema>& schemas()
 {
     static const std::vector<Schema> s = {
@@ -57,8 +59,8 @@ const std::vector<Schema>& schemas()
          "CStoerungService", 12 + 2, 11940 + 316 + 76 + 90 + 29 + 336},
         {"o2_ux_zevav.proto", "o2_zevav", {"o2_zevav.proto", "o2_util.proto"}, false, 52 + 2, 1, 15 + 1 + 1, 0,
          "CUXZevavService", 27 + 1, 4906 + 28 + 20 + 18 + 523 + 1176 + 332 + 153},
-        {"o2_zevav_auswertung.proto", "o2_zevav", {"o2_util.proto"}, false, 19, 0, 0, 1,
-         "ZevavAuswertungService", 1, 4494 + 4},
+        {"o2_zevav_auswertung.proto", "o2_zevav", {"o2_util.proto"}, false, 19 + 2, 0, 0, 1,
+         "ZevavAuswertungService", 1, 4494 + 4 + 195},
         {"o2_session_upd.proto", "o2_session", {}, false, 3, 0, 0, 2, "", 0, 476},
         {"o2_session.proto", "o2_session", {"o2_session_upd.proto"}, false, 15, 0, 0, 0,
          "SessionService", 9, 1763},
@@ -150,7 +152,7 @@ TEST(Registrierung, JedeSchemadateiIstBeimStartBekannt)
         nachrichten += z.nachrichten;
     }
     EXPECT_EQ(schemas().size(), 10u);
-    EXPECT_EQ(nachrichten, 186);
+    EXPECT_EQ(nachrichten, 188);
     EXPECT_EQ(dienste, 7);
     EXPECT_EQ(rpcs, 64);
 }

@@ -98,6 +98,12 @@ TEST(CASchluesselOrdnung, FruehereFeldEntscheidet)
     }
 }
 
+static const QChar* puffer()
+{
+    static const QChar zeichen[] = {QLatin1Char('N'), QLatin1Char('1'), QLatin1Char('2')};
+    return zeichen;
+}
+
 TEST(CASchluesselOrdnung, FaelleMitBesonderenWerten)
 {
     struct Fall {
@@ -126,6 +132,16 @@ TEST(CASchluesselOrdnung, FaelleMitBesonderenWerten)
          [](CASchluessel& s) { s.netz_nr = QStringLiteral("a1"); }},
         {"Jahr vorzeichenlos", [](CASchluessel& s) { s.jahr = 1; },
          [](CASchluessel& s) { s.jahr = 0x80000000u; }},
+        // Texts over one buffer are compared by their content.
+        {"kuerzerer Text im selben Puffer vor dem laengeren",
+         [](CASchluessel& s) { s.evunummer = QString::fromRawData(puffer(), 2); },
+         [](CASchluessel& s) { s.evunummer = QString::fromRawData(puffer(), 3); }},
+        {"geteilter Text gleich, spaeteres Feld entscheidet",
+         [](CASchluessel& s) { s.netz_nr = QString::fromRawData(puffer(), 3); s.spar = QStringLiteral("1"); },
+         [](CASchluessel& s) { s.netz_nr = QString::fromRawData(puffer(), 3); s.spar = QStringLiteral("2"); }},
+        {"Kopie gleichen Inhalts gleich, spaeteres Feld entscheidet",
+         [](CASchluessel& s) { s.netz_nr = QString::fromRawData(puffer(), 3); s.upar = 1; },
+         [](CASchluessel& s) { s.netz_nr = QStringLiteral("N12"); s.upar = 2; }},
     };
     for (const Fall& f : faelle) {
         CASchluessel a;

@@ -214,13 +214,14 @@ TEST_F(ErrlistTest, FalscherNachrichtentypLaesstZeilenStehen)
     EXPECT_EQ(zeilen_als_text(*a), vorher);
 
     // Rows of another width are dropped.
+    const size_t zeilen = a->ergv.size();
+    ASSERT_GT(zeilen, 1u);
+    a->ergv.begin()->second.emplace_back(QStringLiteral("zu breit"));
     o2_zevav::MAuswertungAnfrage anfrage;
     a->rpcSerialize(&anfrage);
-    ASSERT_GT(anfrage.auswertung().ergv_size(), 1);
-    anfrage.mutable_auswertung()->mutable_ergv(0)->add_values();
     *antwort.mutable_anfrage() = anfrage;
     a->rpcDeserialize(antwort);
-    EXPECT_EQ(static_cast<int>(a->ergv.size()), anfrage.auswertung().ergv_size() - 1);
+    EXPECT_EQ(a->ergv.size(), zeilen - 1);
 }
 
 }  // namespace

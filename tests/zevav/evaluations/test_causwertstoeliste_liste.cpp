@@ -212,3 +212,35 @@ TEST_F(StoelisteListe, AmServerNurLesbareNetze)
 }
 
 }  // namespace
+
+// Date-time cells are made once per clock reading within a run: faults that
+// share a time and faults that do not each show their own times, with the
+// weekday of their begin.
+TEST_F(StoelisteListe, ZeitzellenJeStoerung)
+{
+    fliste.erg_typ = {99, 110, 319, 422};
+    fliste.erg_col = fliste.erg_typ.size();
+    auto netz = ffaelle.netz("100", "N1", 2024);
+    const char* const beginne[] = {"03.06.2024 10:15:00", "03.06.2024 10:15:00", "09.06.2024 23:59:59",
+                                   "31.12.2024 00:00:01"};
+    std::vector<CStoerung*> faelle;
+    int i = 0;
+    for (const char* beginn : beginne) {
+        CStoerung& st = ffaelle.stoerung(netz, QByteArray::number(++i).constData(), beginn);
+        st.setze_zeitersteaenderung(CZeitVDN("01.06.2024 08:00:00"));
+        st.setze_te(CZeitVDN(i % 2 ? "03.06.2024 11:00:00" : "10.06.2024 01:00:00"));
+        faelle.push_back(&st);
+    }
+    ASSERT_TRUE(fliste.auswerten());
+    const auto z = zeilen_von(fliste);
+    ASSERT_EQ(z.size(), faelle.size());
+    const char* const tage[] = {"Montag", "Montag", "Sonntag", "Dienstag"};
+    for (size_t r = 0; r < z.size(); ++r) {
+        const CStoerung& st = *faelle[r];
+        ASSERT_EQ(z[r].size(), 3u + 4u);
+        EXPECT_EQ(z[r][3], QVariant(st.gib_ta().gib_qdatetime())) << r;
+        EXPECT_EQ(z[r][4], QVariant(st.gib_zeitersteaenderung().gib_qdatetime())) << r;
+        EXPECT_EQ(z[r][5], QVariant(st.gib_te().gib_qdatetime())) << r;
+        EXPECT_EQ(z[r][6].toString(), QString::fromLatin1(tage[r])) << r;
+    }
+}

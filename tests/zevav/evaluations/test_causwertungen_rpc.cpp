@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDateTime>
+#include <QTime>
 
 #include <functional>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -112,7 +115,7 @@ TEST(AuswertungenNachricht, LeereKartenSchreibenKeineEintraege)
     ASSERT_TRUE(antwort.anfrage().has_auswertung());
     EXPECT_EQ(antwort.anfrage().auswertung().erg_size(), 0);
     EXPECT_EQ(antwort.anfrage().auswertung().farb_size(), 0);
-    EXPECT_EQ(antwort.anfrage().auswertung().ergv_size(), 0);
+    EXPECT_FALSE(antwort.anfrage().auswertung().has_ergv());
     Auswertung ziel;
     fuelle(ziel);
     ziel.rpcDeserialize(antwort);
@@ -157,6 +160,47 @@ TEST(AuswertungenNachricht, GleicheSchluesselBehaltenDenErsten)
     EXPECT_EQ(ziel.farb.begin()->second, std::vector<int32_t>{1});
 }
 
+// Rows of mixed kinds, empty cells and differing widths come back as they
+// went; rows of one width carry one width, not one per row.
+TEST(AuswertungenNachricht, ZeilenInTypisiertenSpalten)
+{
+    Auswertung quelle;
+    for (int r = 0; r < 50; ++r)
+        quelle.ergv[schluessel(2020, "10", QByteArray::number(r).constData())] = {
+            QVariant(QStringLiteral("Netz %1").arg(r)), r % 3 ? QVariant(r * 0.25) : QVariant(),
+            QVariant(static_cast<uint>(r)), QVariant(QDateTime(QDate(2020, 1, 1 + r % 28), QTime(r % 24, 7, 9)))};
+    o2_zevav::MAuswertungAntwort antwort = antwort_aus(quelle);
+    const o2_zevav::MErgebnisZeilen& z = antwort.anfrage().auswertung().ergv();
+    EXPECT_EQ(z.schluessel_size(), 50);
+    EXPECT_EQ(z.breite(), 4u);
+    EXPECT_EQ(z.breiten_size(), 0);
+    ASSERT_EQ(z.spalten_size(), 4);
+    EXPECT_EQ(z.spalten(0).arten_size(), 1);
+    Auswertung ziel;
+    ziel.rpcDeserialize(antwort);
+    ASSERT_EQ(ziel.ergv.size(), quelle.ergv.size());
+    for (auto q = quelle.ergv.begin(), g = ziel.ergv.begin(); q != quelle.ergv.end(); ++q, ++g) {
+        EXPECT_EQ(g->first, q->first);
+        ASSERT_EQ(g->second.size(), 4u);
+        // An empty cell reads as the empty text.
+        EXPECT_EQ(g->second[1], q->second[1].isValid() ? q->second[1] : QVariant(QString()));
+        EXPECT_EQ(g->second[0], q->second[0]);
+        EXPECT_EQ(g->second[2], q->second[2]);
+        EXPECT_EQ(g->second[3], q->second[3]);
+    }
+
+    quelle.ergv.begin()->second.resize(2);
+    std::prev(quelle.ergv.end())->second.emplace_back(7);
+    antwort = antwort_aus(quelle);
+    EXPECT_EQ(antwort.anfrage().auswertung().ergv().breiten_size(), 50);
+    ziel.rpcDeserialize(antwort);
+    EXPECT_EQ(ziel.ergv.begin()->second.size(), 2u);
+    EXPECT_EQ(std::prev(ziel.ergv.end())->second.size(), 5u);
+    EXPECT_EQ(std::prev(ziel.ergv.end())->second[4], QVariant(7));
+    EXPECT_EQ(std::next(ziel.ergv.begin())->second.size(), 4u);
+    EXPECT_EQ(std::next(ziel.ergv.begin())->second[0], std::next(quelle.ergv.begin())->second[0]);
+}
+
 // Values from a peer that do not fit are refused; nothing points into the
 // maps that were replaced.
 TEST(AuswertungenNachricht, UnpassendeWerteWerdenAbgewiesen)
@@ -168,7 +212,10 @@ TEST(AuswertungenNachricht, UnpassendeWerteWerdenAbgewiesen)
     anfrage->mutable_auswertung()->set_disqual_methode_in_ms(999);
     anfrage->mutable_basis()->set_num_of_rows(1000);
     // A value kind the evaluation cannot read keeps its column.
-    anfrage->mutable_auswertung()->mutable_ergv(0)->add_values()->mutable_tsval()->set_seconds(5);
+    o2_zevav::MErgebnisZeilen* zeilen = anfrage->mutable_auswertung()->mutable_ergv();
+    zeilen->set_breite(4);
+    zeilen->add_spalten()->add_arten(99);
+    zeilen->mutable_spalten(3)->add_laengen(1);
 
     Auswertung ziel;
     ziel.erg = {{schluessel(1999, "alt"), {1}}, {schluessel(1999, "alt2"), {2}}};

@@ -383,7 +383,12 @@ TEST_F(VU1, NachrichtMitFremdenSpaltenAbgewiesen)
         [](o2_zevav::MAuswertungAnfrage& a) { a.mutable_basis()->set_erg_col(40); },
         [](o2_zevav::MAuswertungAnfrage& a) { a.mutable_basis()->set_erg_all_anz(-1); },
         [](o2_zevav::MAuswertungAnfrage& a) { a.mutable_basis()->set_var_col(3); },
-        [](o2_zevav::MAuswertungAnfrage& a) { a.mutable_auswertung()->add_ergv()->add_values(); },
+        [](o2_zevav::MAuswertungAnfrage& a) {
+            o2_zevav::MErgebnisZeilen* zeilen = a.mutable_auswertung()->mutable_ergv();
+            zeilen->add_schluessel();
+            zeilen->set_breite(1);
+            zeilen->add_spalten();
+        },
     };
     for (const auto& faelsche : faelschungen) {
         o2_zevav::MAuswertungAntwort schlecht;
