@@ -402,10 +402,21 @@ public:
     {
         const Werte w = bare_loop(ffaelle, ffaeden);
         *antwort = fvorlage;
+        // The reply's rows (a few) written again with the loop's figures.
         auto* zeilen = antwort->mutable_anfrage()->mutable_auswertung()->mutable_ergv();
-        for (int z = 0; z < 3 && z < zeilen->size(); ++z)
-            for (int c = 0; c < 3 && c < zeilen->Mutable(z)->values_size(); ++c)
-                zeilen->Mutable(z)->mutable_values(c)->set_doubleval(w[static_cast<size_t>(z)][static_cast<size_t>(c)]);
+        std::vector<std::vector<QVariant>> werte;
+        {
+            CErgebnisZeilenLeser leser(*zeilen);
+            for (int z = 0; z < zeilen->schluessel_size(); ++z) werte.push_back(leser.lies_zeile());
+        }
+        for (size_t z = 0; z < 3 && z < werte.size(); ++z)
+            for (size_t c = 0; c < 3 && c < werte[z].size(); ++c) werte[z][c] = w[z][c];
+        zeilen->clear_breite();
+        zeilen->clear_breiten();
+        zeilen->clear_spalten();
+        CErgebnisZeilenSchreiber schreiber(*zeilen);
+        for (const auto& zeile : werte) schreiber.schreibe_zeile(zeile);
+        schreiber.schliesse();
         return grpc::Status::OK;
     }
 
@@ -418,10 +429,12 @@ private:
 bool werte_der_antwort(const o2_zevav::MAuswertungAntwort& antwort, Werte& w)
 {
     const auto& zeilen = antwort.anfrage().auswertung().ergv();
-    if (zeilen.size() < 3) return false;
-    for (int z = 0; z < 3; ++z) {
-        if (zeilen[z].values_size() < 3) return false;
-        for (int c = 0; c < 3; ++c) w[static_cast<size_t>(z)][static_cast<size_t>(c)] = zeilen[z].values(c).doubleval();
+    if (zeilen.schluessel_size() < 3) return false;
+    CErgebnisZeilenLeser leser(zeilen);
+    for (size_t z = 0; z < 3; ++z) {
+        const std::vector<QVariant> zeile = leser.lies_zeile();
+        if (zeile.size() < 3) return false;
+        for (size_t c = 0; c < 3; ++c) w[z][c] = zeile[c].toDouble();
     }
     return true;
 }
