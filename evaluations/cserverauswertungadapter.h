@@ -13,6 +13,7 @@ public:
 
     // The evaluation type number (aktuelle_auswertung).
     uint32_t gib_auswertungs_klassen_id() const override;
+    // The evaluation's request without the rows of its last result.
     void rpcSerialize(o2_zevav::MAuswertungAnfrage& anfrage) const override;
     // An answer of another class changes nothing.
     void rpcDeserialize(const o2_zevav::MAuswertungAntwort& antwort) override;

@@ -1,5 +1,8 @@
 #include "tests/zevav/evaluations/ecg_auswertung_testhilfe.h"
 #include "tests/zevav/evaluations/lokal_server_testhilfe.h"
+#include "evaluations/cserverauswertungadapter.h"
+#include "evaluations/cspaltenauswahl.h"
+#include "evaluations/ergebnisspaltenwahl.h"
 #include "zevav/evaluations/causwertvu1.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/evaluations/katalog_variablen.h"
@@ -452,6 +455,57 @@ TEST_F(VU1, AlleSpaltenLokalUndAmServer)
     CAuswertungsfabrik::registriere(kKlasse, {});
     client->rpcDeserialize(antwort);
     EXPECT_EQ(orvesta::test::zeilen_als_text(*client), r.lokal);
+}
+
+}  // namespace
+
+namespace {
+
+// The window's refresh: the evaluation shown, with the rows of its last
+// result, asks the server again.
+bool rechne_am_server(CAuswertungen& client)
+{
+    constexpr uint32_t kKlasse = 4697;
+    CAuswertungsfabrik::registriere(kKlasse, [](const SAuswertungsSitzung&) {
+        return std::unique_ptr<CBasisAuswertungen>(new CAuswertVU1());
+    });
+    o2_zevav::MAuswertungAnfrage anfrage;
+    CServerAuswertungAdapter(client).rpcSerialize(anfrage);
+    anfrage.set_class_id(kKlasse);
+    SAuswertungsSitzung sitzung;
+    sitzung.darf_lesen = [](int32_t) { return true; };
+    o2_zevav::MAuswertungAntwort antwort;
+    const bool gerechnet = CAuswertungsfabrik::rechne(anfrage, sitzung, antwort);
+    CAuswertungsfabrik::registriere(kKlasse, {});
+    client.rpcDeserialize(antwort);
+    return gerechnet;
+}
+
+// "Spalten", "alle" and "Übernehmen" after a first result: the refresh
+// computes the rows again with every column, the key-figure text too.
+TEST_F(VU1, SpaltenwahlAlleNachErgebnisRechnetZeilen)
+{
+    stoerung_mit({{"10:00:00", "10:30:00"}, {"11:00:00", "11:10:00"}});
+    auto a = VU1::auswertung();
+    ASSERT_TRUE(rechne_am_server(*a));
+    const auto vorher = orvesta::test::zeilen_als_text(*a);
+    ASSERT_EQ(vorher.size(), 1u);
+    const int spalten_vorher = a->gib_anzahl_spalten();
+
+    CSpaltenauswahl dialog(nullptr, CQString(gib_spaltendialogname(*a)), Qt::WindowFlags(), true);
+    const QMap<QString, unsigned int> ids = fuelle_spaltenauswahl(dialog, *a);
+    dialog.AlleSlot();
+    dialog.OkSlot();
+    uebernimm_spaltenauswahl(*a, dialog.gib_auswahl(), ids);
+    for (int i = 0; i < a->gib_anzahl_ergebnisse(); ++i) EXPECT_TRUE(a->ist_ergebnis_aktiv(i)) << i;
+
+    ASSERT_TRUE(rechne_am_server(*a));
+    const auto nachher = orvesta::test::zeilen_als_text(*a);
+    ASSERT_EQ(nachher.size(), 1u);
+    EXPECT_EQ(a->gib_anzahl_spalten(), spalten_vorher + 2);
+    QStringList koepfe;
+    for (int i = 0; i < a->gib_anzahl_spalten(); ++i) koepfe << a->gib_spaltenname(i);
+    EXPECT_TRUE(koepfe.contains(QStringLiteral("Kennziffer"))) << koepfe.join(QLatin1Char('|')).toStdString();
 }
 
 }  // namespace

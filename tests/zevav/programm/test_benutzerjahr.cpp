@@ -181,10 +181,7 @@ std::pair<QByteArray, QByteArray> austauschdateien()
 // missing thing seen. The next round removes an entry when its step passes.
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
-    static const std::map<QString, QString> liste{
-        {QStringLiteral("5d Versorgungsunterbrechungen mit allen Spalten"),
-         QStringLiteral("nach \"alle\" und \"Übernehmen\" bleibt das Fenster gesperrt, ohne Zeilen")},
-    };
+    static const std::map<QString, QString> liste{};
     return liste;
 }
 
