@@ -164,6 +164,10 @@ void uebernimm_alten_benutzerschluessel(const QString& datei)
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/bna_benutzer.schluessel");
     if (alt == datei) return;
     std::lock_guard<std::mutex> halten(dateisperre());
+    // Once per key file and run: every encryption would look again.
+    static QString* erledigt = new QString;
+    if (*erledigt == datei) return;
+    *erledigt = datei;
     QByteArray schluessel;
     if (lies_vorhandene_datei(datei, schluessel, nullptr) != ELesen::fehlt) {
         loesche(schluessel);
