@@ -66,20 +66,12 @@ grpc::Status gefangen(const char* rpc, FSchritt&& schritt)
 
 // The document list of a fault sent for saving, bounded before any lock;
 // a refusal is the reply the operation gives (a new fault: no id).
-bool dokumente_angenommen(const o2_zevav::MCStoerung& st, std::string& errmsg)
-{
-    const CQString fehler = pruefe_dokumentliste(st);
-    if (fehler.isEmpty()) return true;
-    errmsg = fehler.toUtf8().toStdString();
-    return false;
-}
-
 template <class ANTWORT>
 bool vorpruefe_stoerung(const o2_zevav::MCStoerung& st, ANTWORT& antwort)
 {
-    std::string errmsg;
-    if (dokumente_angenommen(st, errmsg)) return true;
-    antwort.set_errmsg(errmsg);
+    const CQString fehler = pruefe_dokumentliste(st);
+    if (fehler.isEmpty()) return true;
+    antwort.set_errmsg(fehler.toUtf8().toStdString());
     return false;
 }
 

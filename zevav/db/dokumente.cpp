@@ -135,8 +135,8 @@ CQString CIDataBase::save_documents_db(CStoerung* stoerung, bool erst_loeschen)
         CSqlFelder werte;
         const CQString sql = CQString(QStringLiteral("DELETE FROM %1 ").arg(tabelle)) +
                              dokument_bedingung(t, ei_d_i_doevrid, stoerung, werte);
-        // Once per fault of an import: kept prepared.
-        if (!fuehre_vorbereitet_aus(v, sql, werte, cidatabase_klasse(), CQString("save_documents_db"), tabelle)) {
+        // Once per fault of an import: kept prepared, as the rows are.
+        if (!CImport::fuehre_gebunden_aus(v, sql, werte, CQString("save_documents_db"), tabelle)) {
             melde_stoerung(stoerung);
             return CQString("Fehler beim Speichern von Störungsdaten in der Datenbank (documents)");
         }
