@@ -11,6 +11,8 @@
 
 #include <QObject>
 
+#include <algorithm>
+
 ORV_KLASSE_DEF(CSchaden, CObjekt)
 
 namespace {
@@ -72,7 +74,7 @@ CSchaden::CSchaden(const CSchadenSchluessel& schluessel) : CSchaden()
     fpruefstatus = 2;
 }
 
-CSchaden::~CSchaden() = default;
+CSchaden::~CSchaden() { CSchaeden::entferne_aus_liste(this); }
 
 void CSchaden::ausgabe(std::ostream&) const {}
 
@@ -234,7 +236,7 @@ const SCodeKatalog CODE_KATALOGE[] = {
 
 int CSchaden::gib_komponente() const
 {
-    return gib_anlagennummer(gib_string(SPALTE_SEORT), ist_erfassungsschema_c());
+    return ::gib_anlagennummer(gib_string(SPALTE_SEORT), ist_erfassungsschema_c());
 }
 
 bool CSchaden::ist_umspannwerk() const { return ::ist_umspannwerk(gib_komponente(), ist_erfassungsschema_c()); }
@@ -269,3 +271,86 @@ CQString CSchaden::gib_codetext(unsigned int id) const
         if (k.spalte == id) return gib_schadenstext(ist_erfassungsschema_c() ? k.schema_c : k.klassisch, gib_string(id));
     return CQString();
 }
+
+// ---- bookkeeping members with their mirrored attributes ----
+
+void CSchaden::setze_ersteller(const CQString& text)
+{
+    fersteller = text;
+    setze_string(e_d_s_ersteller, text);
+}
+
+void CSchaden::setze_aktuellanwender(const CQString& text)
+{
+    faktuellanwender = text;
+    setze_string(e_d_s_aktuellanwender, text);
+}
+
+void CSchaden::setze_erstellzeit(const CZeitVDN& zeit)
+{
+    ferstellzeit = zeit;
+    setze_zeit(e_d_v_erstelldatum, zeit);
+}
+
+void CSchaden::setze_aenderungszeit(const CZeitVDN& zeit)
+{
+    faenderungszeit = zeit;
+    setze_zeit(e_d_v_aktuelldatum, zeit);
+}
+
+void CSchaden::melde_pruefstatus_an(CListViewSeItemInterface* hoerer)
+{
+    if (hoerer && std::find(fhoerer.begin(), fhoerer.end(), hoerer) == fhoerer.end()) fhoerer.push_back(hoerer);
+}
+
+void CSchaden::melde_pruefstatus_ab(CListViewSeItemInterface* hoerer)
+{
+    fhoerer.erase(std::remove(fhoerer.begin(), fhoerer.end(), hoerer), fhoerer.end());
+}
+
+void CSchaden::zeige_pruefstatus() const
+{
+    if (fbaumeintrag) fbaumeintrag->zeige_pruefstatus(fpruefstatus);
+    const std::vector<CListViewSeItemInterface*> hoerer = fhoerer;
+    for (CListViewSeItemInterface* h : hoerer) h->zeige_pruefstatus(fpruefstatus);
+}
+
+// ---- the loaded-damage list ----
+
+ORV_KLASSE_DEF(CSchaeden, CObjekt)
+
+namespace {
+
+std::vector<CSchaden*>& schadensliste()
+{
+    static std::vector<CSchaden*> liste;
+    return liste;
+}
+
+}  // namespace
+
+void CSchaeden::ausgabe(std::ostream&) const {}
+
+void CSchaeden::fuege_schaden_hinzu(CSchaden* schaden)
+{
+    if (schaden) schadensliste().push_back(schaden);
+}
+
+void CSchaeden::entferne_aus_liste(CSchaden* schaden)
+{
+    std::vector<CSchaden*>& liste = schadensliste();
+    const auto it = std::find(liste.begin(), liste.end(), schaden);
+    if (it != liste.end()) liste.erase(it);
+}
+
+void CSchaeden::loesche_alle_schaeden()
+{
+    std::vector<CSchaden*>& liste = schadensliste();
+    while (!liste.empty()) {
+        CSchaden* letzter = liste.back();
+        delete letzter;  // its destructor removes its entry
+        if (!liste.empty() && liste.back() == letzter) liste.pop_back();
+    }
+}
+
+const std::vector<CSchaden*>& CSchaeden::gib_liste() { return schadensliste(); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "zevav/model/cschluessel.h"
+#include "zevav/model/schaden_attribute.h"
 
 #include "foundation/steuer/cobjekt.h"
 #include "foundation/steuer/cqstring.h"
@@ -23,7 +24,11 @@
 class CDBDaten;
 class CDBDatenstruktur;
 class CDBTabelle;
+class CEingabeInterface;
+class CFe_base;
 class CGGDatensatzBasis;
+class CStoerung;
+class CUnterbrechungModus;
 
 // Network key and damage number of a damage.
 struct CSchadenSchluessel {
@@ -72,7 +77,26 @@ bool ist_erfassungsschema_c();
 // network number in its key and that number; null when none.
 CSchaden* finde_schaden(uint32_t jahr, const CQString& evunummer, const CQString& netz_nr, const CQString& nummer);
 
-class CSchaden : public CObjekt {
+// Everything that shows one damage: its tree item and its entry form.
+class CListViewSeItemInterface {
+public:
+    virtual ~CListViewSeItemInterface() = default;
+    virtual void zeige_pruefstatus(const int& status) = 0;
+    virtual void aktualisiere() {}
+};
+
+// The damage towards its views.
+class CSeItemInterface {
+public:
+    virtual ~CSeItemInterface() = default;
+    virtual const CSchadenSchluessel& gib_schluessel() const = 0;
+    virtual CQString gib_nummer() const = 0;
+
+    // The damage's tree item; null while none shows it.
+    CListViewSeItemInterface* fansicht = nullptr;
+};
+
+class CSchaden : public CObjekt, public CSeItemInterface {
 public:
     ORV_KLASSE
 
@@ -89,16 +113,24 @@ public:
     CSchaden();
     // Check status 2; the stored status attribute stays.
     explicit CSchaden(const CSchadenSchluessel& schluessel);
-    CSchaden(const CSchaden&) = delete;
+    // A copy for a new damage: key, status, interruption, date, remarks,
+    // plant number and a copy of the value store; no network, id -1, not
+    // loaded, editable, no creator or change times, no check results.
+    CSchaden(const CSchaden& quelle);
     CSchaden& operator=(const CSchaden&) = delete;
+    // Leaves the loaded-damage list first.
     ~CSchaden() override;
 
     // Writes nothing.
     void ausgabe(std::ostream& os) const override;
 
     virtual void setze_schluessel(const CSchadenSchluessel& schluessel);
-    const CSchadenSchluessel& gib_schluessel() const { return fschluessel; }
-    CQString gib_nummer() const { return fschluessel.nummer; }
+    const CSchadenSchluessel& gib_schluessel() const override { return fschluessel; }
+    CQString gib_nummer() const override { return fschluessel.nummer; }
+    // Year, operator number, voltage and neutral-point text, number.
+    CQString gib_bezeichnung() const;
+    // gib_bezeichnung with every blank replaced by "_".
+    CQString gib_bezeichnung_unterstrich() const;
 
     // Value store; setters of an id the store does not know do nothing,
     // getters answer the defaults (false, 99999999, empty).
@@ -126,12 +158,47 @@ public:
     int gib_id() const { return fid; }
     void setze_pruefstatus(int status);
     const int& gib_pruefstatus() const { return fpruefstatus; }
+    // "Ungeprüft", "Ok", "Fehlerhaft", "Unbekannt".
+    CQString gib_pruefstatus_text() const;
+    // Result per check class: 0 formal, 4 content; true = passed.
+    std::map<unsigned, bool>& gib_pruefergebnisse() { return fpruefergebnisse; }
+    const std::map<unsigned, bool>& gib_pruefergebnisse() const { return fpruefergebnisse; }
     // fdatum only; callers set the date attribute with it.
     void setze_datum(const CZeitVDN& datum) { fdatum = datum; }
     QDate gib_datum() const;
     QTime gib_uhrzeit() const;
     void setze_bemerkungen(const CQString& text) { fbemerkungen = text; }
     const CQString& gib_bemerkungen() const { return fbemerkungen; }
+    // Member and mirrored attribute (8, 11, 9, 12).
+    void setze_ersteller(const CQString& text);
+    const CQString& gib_ersteller() const { return fersteller; }
+    void setze_aktuellanwender(const CQString& text);
+    const CQString& gib_aktuellanwender() const { return faktuellanwender; }
+    void setze_erstellzeit(const CZeitVDN& zeit);
+    const CZeitVDN& gib_erstellzeit() const { return ferstellzeit; }
+    void setze_aenderungszeit(const CZeitVDN& zeit);
+    const CZeitVDN& gib_aenderungszeit() const { return faenderungszeit; }
+    const CZeitVDN& gib_schadensdatum() const { return fdatum; }
+    // Read-only in this program instance (not being edited here).
+    void setze_gesperrt(bool gesperrt) { fbearbeitbar = !gesperrt; }
+    bool ist_gesperrt() const { return !fbearbeitbar; }
+    // Plant number of the location code (column 14); 99999999 unknown.
+    void setze_anlagennummer(int nummer) { fanlagennummer = nummer; }
+    int gib_anlagennummer() const { return fanlagennummer; }
+    void setze_unterbrechung(CUnterbrechungModus* unterbrechung) { funterbrechung = unterbrechung; }
+    CUnterbrechungModus* gib_unterbrechungsmodus() const { return funterbrechung; }
+    // The tree item; sets fansicht with it.
+    void setze_baumeintrag(CListViewSeItemInterface* eintrag)
+    {
+        fbaumeintrag = eintrag;
+        fansicht = eintrag;
+    }
+    CListViewSeItemInterface* gib_baumeintrag() const { return fbaumeintrag; }
+    // Listeners of the check status besides the tree item (entry forms).
+    void melde_pruefstatus_an(CListViewSeItemInterface* hoerer);
+    void melde_pruefstatus_ab(CListViewSeItemInterface* hoerer);
+    // Tells the check status to the tree item and the listeners.
+    void zeige_pruefstatus() const;
     void setze_netz(std::shared_ptr<CGGDatensatzBasis> netz) { fnetz = std::move(netz); }
     std::shared_ptr<CGGDatensatzBasis> gib_netz() const { return fnetz; }
     // All attributes have been read from the database.
@@ -150,6 +217,61 @@ public:
     // Column 17 in "Konstruktion_AnlageUW" for substations, else in
     // "Konstruktion_AnlageNS".
     CQString gib_konstruktion_text() const;
+    CQString gib_anlagentyp_text() const;
+    CQString gib_anlagencode() const;
+    // Voltage classes of the key's voltage group.
+    bool ist_niederspannung() const;
+    bool ist_mittelspannung() const;
+    bool ist_nieder_oder_mittelspannung() const;
+    // Columns 55 and 74 equal "1"; their texts "Ja", "Nein" or "??".
+    bool ist_stoerung() const;
+    bool ist_fehlerort() const;
+    CQString gib_ist_stoerung_text() const;
+    CQString gib_ist_fehlerort_text() const;
+
+    // ---- fault links ----
+    // Column 61 not empty.
+    bool hat_stoerungsnummer() const;
+    // The fault of the damage's network with the number of column 61.
+    CStoerung* gib_stoerung() const;
+    // That fault's first interruption-mode object listing this damage.
+    CUnterbrechungModus* gib_unterbrechung() const;
+    bool pruefe_unterbrechungsbezug() const;
+    // The fault location the damage is linked to (not owned); null none.
+    void setze_fehlerort(CFe_base* fehlerort) { ffehlerort = fehlerort; }
+    CFe_base* gib_fehlerort() const { return ffehlerort; }
+    // Among the locations of the fault of column 61 the first whose damage
+    // numbers hold this damage's number.
+    CFe_base* suche_fehlerort() const;
+    // The linked location carries no other loaded damage.
+    bool ist_fehlerort_frei() const;
+    // Begin time of the damage's fault; empty when none is known.
+    void setze_stoerungszeit(const CZeitVDN& zeit) { fstoerungszeit = zeit; }
+    const CZeitVDN& gib_stoerungszeit() const { return fstoerungszeit; }
+
+    // ---- input interfaces of the pick lists that edit an attribute ----
+    // Roles are the column ids of the attribute; 0 the position in the
+    // station. Damage location (14), cause (27), construction (43),
+    // function (44), drive (45) and exact location (46) keep one reference
+    // per capture scheme, chosen by ist_erfassungsschema_c(). Not owned.
+    void setze_eingabeschnittstelle(unsigned int rolle, CEingabeInterface* schnittstelle);
+    CEingabeInterface* gib_eingabeschnittstelle(unsigned int rolle) const;
+    void setze_ortsauswahl_schnittstelle(CEingabeInterface* s) { setze_eingabeschnittstelle(e_d_s_seort, s); }
+    CEingabeInterface* gib_ortsauswahl_schnittstelle() const { return gib_eingabeschnittstelle(e_d_s_seort); }
+    void setze_ursache_schnittstelle(CEingabeInterface* s) { setze_eingabeschnittstelle(e_d_s_ursache, s); }
+    CEingabeInterface* gib_ursache_schnittstelle() const { return gib_eingabeschnittstelle(e_d_s_ursache); }
+
+    // ---- checks (formal and content rules) ----
+    // Formal check: status 1 without finding, else 2; findings appended
+    // with "\n" markers.
+    bool pruefe_sf(CQString& meldungen);
+    bool pruefe_formal(CQString& meldungen);
+    void bereite_pruefung_vor();
+    // Content check (warnings).
+    bool pruefe_sw(CQString& meldungen);
+    // The check run: formal, then content when status 4 is asked; tells
+    // the status to the views; the results per check class.
+    std::map<unsigned, bool> pruefe(CQString& meldungen);
     // Text of the code that column id holds, in the catalogue of that
     // column; empty for a column without catalogue or an unknown code.
     CQString gib_codetext(unsigned int id) const;
@@ -160,8 +282,45 @@ private:
     std::shared_ptr<CGGDatensatzBasis> fnetz;
     int fid = -1;
     bool fgeladen = false;
+    bool fbearbeitbar = false;
     int fpruefstatus = 0;
+    CZeitVDN faenderungszeit;
+    CZeitVDN ferstellzeit;
+    CQString faktuellanwender;
+    CQString fersteller;
     std::map<unsigned, bool> fpruefergebnisse;
+    CUnterbrechungModus* funterbrechung = nullptr;
     CZeitVDN fdatum;
     CQString fbemerkungen;
+    int fanlagennummer = 99999999;
+    CListViewSeItemInterface* fbaumeintrag = nullptr;
+    std::vector<CListViewSeItemInterface*> fhoerer;
+    CFe_base* ffehlerort = nullptr;
+    CZeitVDN fstoerungszeit;
+    // Role -> interface; the scheme-dependent roles keyed by role + 1000
+    // for capture scheme C.
+    std::map<unsigned int, CEingabeInterface*> feingabeinterfaces;
 };
+
+// The process-wide list of loaded damages, which owns every damage record
+// in memory (in the order they were added). GUI thread, or a caller that
+// keeps other uses from overlapping.
+class CSchaeden : public CObjekt {
+public:
+    ORV_KLASSE
+    CSchaeden() = default;
+    CSchaeden(const CSchaeden&) = delete;
+    CSchaeden& operator=(const CSchaeden&) = delete;
+    void ausgabe(std::ostream& os) const override;
+
+    static void fuege_schaden_hinzu(CSchaden* schaden);
+    // Removes the first entry that is this object; nothing else.
+    static void entferne_aus_liste(CSchaden* schaden);
+    // Destroys the loaded damages from the last to the first.
+    static void loesche_alle_schaeden();
+    static const std::vector<CSchaden*>& gib_liste();
+};
+
+// Same network number, operator number and year (not the voltage group)
+// and that number; the first in list order, null when none.
+CSchaden* finde_schaden(const CSchluessel& schluessel, const CQString& nummer);
