@@ -34,6 +34,11 @@ struct SSchadensmodulDienste {
 };
 SSchadensmodulDienste& gib_schadensmodul_dienste();
 
+// The capture-scheme-C switch: on until the module is made, which sets it
+// from "/Orvesta/Zevav/ErfassungsschemaC" (missing or 0: off).
+bool gib_erfassungsschema_c();
+void setze_erfassungsschema_c(bool an);
+
 class CDailySchaden : public QObject {
     Q_OBJECT
 public:

@@ -9,6 +9,7 @@
 #include <QObject>
 
 class CSchaden;
+class CVDNFehlerort;
 class QMdiSubWindow;
 class QWidget;
 
@@ -19,9 +20,13 @@ public:
 
     enum EModus { e_neu = 0, e_halten = 1, e_kopieren = 2, e_neu_ohne_verknuepfung = 4 };
 
-    // Mode 0 and 4 make a new damage (linked to the source widget in mode
-    // 0), 2 copies the damage, 1 holds it; other modes do nothing.
-    CSchadenDatum(QWidget* eltern, int modus, CSchaden* schaden, QWidget* quelle);
+    // Mode 0 and 4 make a new damage, 2 copies the damage, 1 holds it;
+    // other modes do nothing. The source of a new damage is the fault's
+    // interruption-mode object (mode 0 links the damage to it) or a fault
+    // location (the dialog is preset from its fault); either dates the
+    // damage at the fault's begin.
+    CSchadenDatum(QWidget* eltern, int modus, CSchaden* schaden, QObject* quelle,
+                  CVDNFehlerort* fehlerort = nullptr);
     ~CSchadenDatum() override;
     void ausgabe(std::ostream& os) const override;
 
@@ -39,7 +44,7 @@ public slots:
     void WindowActivated(QMdiSubWindow* widget);
 
 private:
-    void erzeuge_schaden(QWidget* quelle, bool verknuepfen);
+    void erzeuge_schaden(QObject* quelle, CVDNFehlerort* fehlerort, bool verknuepfen);
     void erzeuge_kopie(CSchaden* vorlage);
 
     QWidget* feltern = nullptr;
