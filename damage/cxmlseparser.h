@@ -41,11 +41,15 @@ public:
     // Hands the open record over (null when none).
     std::unique_ptr<CSchaden> uebernimm_offenen_schaden();
 
+    // The reason why the handler ended the parse, else the base's.
+    QString errorString() const override;
+
 private:
-    // One piece of character data of the current element.
+    // The whole character data of the current element.
     void verarbeite_text(const CQString& text);
-    // The collected text of the current element, once it is complete.
-    void schliesse_text();
+    // Hands the text collected for the current element on, once it is
+    // complete; false when it ends the parse.
+    bool schliesse_text();
     void beende_schaden();
 
     QXmlAttributes fattribute;
@@ -58,6 +62,11 @@ private:
     // or the next start tag (the parser may deliver it in pieces).
     QString ftext;
     bool ftext_offen = false;
+    QString fabbruch;
 };
+
+// Destroys a damage record on the GUI thread (its destructor leaves the
+// loaded-damage list); null does nothing.
+void verwerfe_schaden(std::unique_ptr<CSchaden> schaden);
 
 QT_WARNING_POP

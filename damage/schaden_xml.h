@@ -11,8 +11,9 @@
 class CCBaseLog;
 class CSchaden;
 
-// The "Schaden" element of the damage into the current XML writer; nothing
-// when the damage has no network record with a complete key. True.
+// The "Schaden" element of the damage into the current XML writer; false
+// and nothing written when there is no writer or table description, or the
+// damage has no network record with a complete key.
 bool schreibe_schaden_xml(const CSchaden& schaden);
 
 // The damage as report file: mode 10 when erweitert, else 1; year of column
@@ -24,7 +25,8 @@ bool exportiere_schaden_xml(const CSchaden& schaden, const CQString& datei, cons
 
 // All loaded damages of the year (0: every year) and operator (empty:
 // every operator): mode 10 when erweitert, else 0. The number of "Schaden"
-// elements written. Throws CQFehler (kind 0) when the file cannot be opened
+// elements written; a damage without a complete network key is skipped and
+// not counted. Throws CQFehler (kind 0) when the file cannot be opened
 // for writing.
 int exportiere_schaeden_xml(const CQString& datei, const unsigned& jahr, const CQString& betreibernummer,
                             bool erweitert);
