@@ -3,6 +3,8 @@
 #include "zevav/app/gelesene_einstellungen.h"
 
 #include "abwasser/registrierung_abwasser.h"
+#include "damage/schaden_satz_registrierung.h"
+#include "damage/schaden_xml.h"
 #include "fernwaerme/registrierung_fernwaerme.h"
 #include "gas/registrierung_gas.h"
 #include "wasser/registrierung_wasser.h"
@@ -54,6 +56,8 @@ void registriere_orvestaqt_dienste()
     // whenever the miscellany is made (before or after the list is read).
     CNetzBetreiberData::registriere_vdnmisc_quellen();
 
+    // The damage record's check run.
+    registriere_schadenssatz_dienste();
     // Fault entry and its documents, job orders and customer additions.
     registriere_zevav_erfassung();
     registriere_zevav_berichte();
@@ -126,4 +130,7 @@ void registriere_orvestaqt_dienste()
     // entry and the supplying-network choice with the master data.)
     registriere_auswahltabellen_macher();
     registriere_auswertungstyp_namen();
+
+    // Damage module: the damage exchange files and the report XML.
+    registriere_schaden_austausch_dienste();
 }
