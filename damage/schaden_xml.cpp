@@ -7,7 +7,6 @@
 #include "zevav/model/cschaden.h"
 #include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/netzxml_datei.h"
-#include "zevav/model/schadensorte.h"
 #include "zevav/model/stoerung_xmltext.h"
 
 #include "foundation/core/cfehler.h"
@@ -75,21 +74,13 @@ bool ist_codespalte(unsigned int id)
     }
 }
 
-// "Ja" for "1", "Nein" for "0", "??" otherwise.
-CQString ja_nein_text(const CQString& wert)
-{
-    if (wert == QLatin1String("1")) return xml_uebersetzt("Ja");
-    if (wert == QLatin1String("0")) return xml_uebersetzt("Nein");
-    return CQString("??");
-}
-
 CQString codetext(const CSchaden& s, unsigned int id)
 {
     switch (id) {
-    case e_d_s_seort: return s.gib_schadensort_text();
-    case e_d_s_anl_konst: return s.gib_konstruktion_text();
-    case e_d_s_ist_stoerung:
-    case e_d_s_ist_fehlerort: return ja_nein_text(s.gib_string(id));
+    case e_d_s_seort: return s.gib_schadenort_text();
+    case e_d_s_anl_konst: return s.gib_anlagen_konstruktion_text();
+    case e_d_s_ist_stoerung: return s.gib_ist_stoerung_text();
+    case e_d_s_ist_fehlerort: return s.gib_ist_fehlerort_text();
     default: return s.gib_codetext(id);
     }
 }
@@ -151,10 +142,7 @@ bool schreibe_schaden_xml(const CSchaden& schaden)
     if (schaden.gib_id() > 0 && schaden.gib_id() != static_cast<int>(KEIN_WERT))
         x->schreibe_element(name(e_d_i_id), CQString(QString::number(schaden.gib_id())));
     x->schreibe_element_zeit(name(e_d_v_datum), schaden.gib_schadensdatum());
-    if (!ist_erfassungsschema_c()) {
-        const CQString typ(gib_anlagentyp_text(schaden.gib_anlagennummer(), false));
-        x->schreibe_element_wenn_text(CQString("Anlagentyp"), typ);
-    }
+    if (!ist_erfassungsschema_c()) x->schreibe_element_wenn_text(CQString("Anlagentyp"), schaden.gib_anlagentyp_text());
     for (unsigned int id : tabelle->gib_ids_zeit())
         if (id != e_d_v_datum) x->schreibe_element_zeit(name(id), schaden.gib_zeit(id));
     for (unsigned int id : tabelle->gib_ids_bool()) {
