@@ -3,10 +3,12 @@
 #include "damage/csedatabase.h"
 #include "damage/schaden_aktiv.h"
 #include "damage/schaden_excel_import.h"
+#include "damage/schaden_formzugang.h"
 #include "damage/schaden_sammlung.h"
 #include "damage/cschadendatum.h"
 #include "damage/csekomponentenbaum.h"
 
+#include "foundation/core/fangen.h"
 #include "foundation/db/ccdatabase.h"
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/covmisc.h"

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 
 ORV_KLASSE_DEF(CSchadenDatum, CObjekt)

@@ -113,7 +113,7 @@ void CSeListViewItem::aktualisiere()
         setze_spaltenwert(2, dt.date());
         setze_spaltenwert(3, dt.time());
     }
-    setze_spaltenwert(4, QString(s->gib_schadensort_text()));
+    setze_spaltenwert(4, QString(s->gib_schadenort_text()));
     setze_spaltenwert(5, QString(s->gib_string(e_d_s_komponente)));
     QString status;
     switch (s->gib_pruefstatus()) {

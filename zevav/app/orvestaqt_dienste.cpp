@@ -3,6 +3,7 @@
 #include "zevav/app/gelesene_einstellungen.h"
 
 #include "abwasser/registrierung_abwasser.h"
+#include "damage/schaden_registrierung.h"
 #include "damage/schaden_satz_registrierung.h"
 #include "damage/schaden_xml.h"
 #include "fernwaerme/registrierung_fernwaerme.h"
@@ -133,4 +134,7 @@ void registriere_orvestaqt_dienste()
 
     // Damage module: the damage exchange files and the report XML.
     registriere_schaden_austausch_dienste();
+    // The damage module: made with the electricity module, its commands,
+    // tree and forms (after the data dock, whose refresh it extends).
+    registriere_schadensmodul_dienste();
 }
