@@ -6,6 +6,7 @@
 #include "damage/schaden_registrierung.h"
 #include "damage/schaden_satz_registrierung.h"
 #include "damage/schaden_xml.h"
+#include "damage/schaden_db_registrierung.h"
 #include "fernwaerme/registrierung_fernwaerme.h"
 #include "gas/registrierung_gas.h"
 #include "wasser/registrierung_wasser.h"
@@ -137,4 +138,5 @@ void registriere_orvestaqt_dienste()
     // The damage module: made with the electricity module, its commands,
     // tree and forms (after the data dock, whose refresh it extends).
     registriere_schadensmodul_dienste();
+    registriere_schadensdatenbank_dienste();
 }
