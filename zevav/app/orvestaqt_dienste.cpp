@@ -3,6 +3,7 @@
 #include "zevav/app/gelesene_einstellungen.h"
 
 #include "abwasser/registrierung_abwasser.h"
+#include "damage/schaden_satz_registrierung.h"
 #include "fernwaerme/registrierung_fernwaerme.h"
 #include "gas/registrierung_gas.h"
 #include "wasser/registrierung_wasser.h"
@@ -54,6 +55,8 @@ void registriere_orvestaqt_dienste()
     // whenever the miscellany is made (before or after the list is read).
     CNetzBetreiberData::registriere_vdnmisc_quellen();
 
+    // The damage record's check run.
+    registriere_schadenssatz_dienste();
     // Fault entry and its documents, job orders and customer additions.
     registriere_zevav_erfassung();
     registriere_zevav_berichte();

@@ -127,7 +127,6 @@ std::vector<SDienst> dienste()
     ORV_DIENST("zevav/model/stoerung_eintraege.h", gib_stoerung_eintrag_dienste(), setze_label_text),
     // zevav/model/cschaden.h
     ORV_DIENST("zevav/model/cschaden.h", gib_schadenssatz_dienste(), datenstruktur),
-    ORV_DIENST("zevav/model/cschaden.h", gib_schadenssatz_dienste(), schaeden),
     ORV_DIENST("zevav/model/cschaden.h", gib_schadenssatz_dienste(), lade_details),
     ORV_DIENST("zevav/model/cschaden.h", gib_schadenssatz_dienste(), pruefe),
     ORV_DIENST("zevav/model/cschaden.h", gib_schadenssatz_dienste(), oeffne),
@@ -606,9 +605,7 @@ std::vector<SOffenerDienst> offene_dienste()
     return {
         {"zevav/app/dbseite_jobfenster.h", "FSchadenTabellenSql", 60},
         {"zevav/model/cschaden.h", "datenstruktur", 60},
-        {"zevav/model/cschaden.h", "schaeden", 60},
         {"zevav/model/cschaden.h", "lade_details", 60},
-        {"zevav/model/cschaden.h", "pruefe", 60},
         {"zevav/model/cschaden.h", "oeffne", 60},
         {"zevav/model/cschaden.h", "erfassungsschema_c", 60},
         {"zevav/model/cschaden.h", "lies_details", 60},
