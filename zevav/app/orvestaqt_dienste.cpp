@@ -3,6 +3,7 @@
 #include "zevav/app/gelesene_einstellungen.h"
 
 #include "abwasser/registrierung_abwasser.h"
+#include "damage/schaden_db_registrierung.h"
 #include "damage/schaden_registrierung.h"
 #include "damage/schaden_satz_registrierung.h"
 #include "damage/schaden_xml.h"
@@ -131,6 +132,7 @@ void registriere_orvestaqt_dienste()
     // entry and the supplying-network choice with the master data.)
     registriere_auswahltabellen_macher();
     registriere_auswertungstyp_namen();
+    registriere_schadensdatenbank_dienste();
 
     // Damage module: the damage exchange files and the report XML.
     registriere_schaden_austausch_dienste();
