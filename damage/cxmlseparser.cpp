@@ -1,5 +1,7 @@
 #include "damage/cxmlseparser.h"
 
+#include "damage/schaden_sammlung.h"
+
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cschaden.h"
 #include "zevav/model/schadensorte.h"
@@ -94,16 +96,6 @@ std::pair<unsigned int, unsigned int> suche_spalte(const QString& name)
         if (andere != KEIN_WERT) return {tabelle, andere};
     }
     return {KEIN_WERT, KEIN_WERT};
-}
-
-// A loaded damage of the key's network already carries the number.
-bool ist_nummer_vergeben(const CSchadenSchluessel& schluessel)
-{
-    for (const CSchaden* s : CSchaeden::gib_liste())
-        if (s && s->gib_nummer() == schluessel.nummer &&
-            schluessel.schluessel.passt_zu(s->gib_schluessel().schluessel))
-            return true;
-    return false;
 }
 
 }  // namespace
@@ -317,7 +309,7 @@ void CXmlSeParser::beende_schaden()
             ablehnung = tr("Nicht importiert (Netz nicht vorhanden): Netz %1").arg(bezeichnung);
             return;
         }
-        if (ist_nummer_vergeben(schluessel)) {
+        if (!ist_schadennr_frei(schluessel.nummer, &schluessel)) {
             ablehnung = tr("Nicht importiert (Schaden bereits vorhanden vorhanden): Netz %1").arg(bezeichnung);
             return;
         }

@@ -19,6 +19,13 @@ class QWidget;
 class CSchadenExcelImport {
 public:
     using CNetzListe = std::vector<std::shared_ptr<CGGDatensatz>>;
+    // How a cell becomes an attribute.
+    enum class EArt { text, ganz, dezimal, datum, code, hersteller };
+    // A column of a sheet, the component columns of plant numbers, the
+    // layout of a damage sheet.
+    struct SSpalte;
+    struct SKomponente;
+    struct SBlatt;
     // How a cell text is looked up in a key catalogue.
     enum ESuchmodus { e_exakt = 0, e_blattpraefix = 1, e_ganzes_wort = 2 };
 
@@ -61,10 +68,21 @@ public:
     static unsigned int gib_spannungsgruppe(double kv);
 
 private:
+    CQString zelle(int zeile, int spalte);
+    // Row 2 of the column, else row 1, else "???".
+    CQString kopftext(int spalte);
+    int lese_blatt(bool& fehler, const CNetzListe& netze, const SBlatt& blatt);
+    void lese_spalten(bool& fehler, int zeile, CSchaden& schaden, const CQString& blatt,
+                      const std::vector<SSpalte>& spalten);
+
     CQExcel& fexcel;
     bool ffehler = false;
     std::set<CQString> fmarkiert;
 };
+
+class CQStringSteuer;
+// "/Privat/Dirs/ImpSchaden_xls": the workbook chosen last.
+CQStringSteuer& gib_sv_privat_dirs_impschaden_xls();
 
 // The command "Schadenimport aus Excel": asks for the workbook
 // (remembered in "/Privat/Dirs/ImpSchaden_xls"), imports it with the wait
