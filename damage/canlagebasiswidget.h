@@ -10,6 +10,8 @@
 #include "foundation/widgets/cwidget.h"
 
 #include <QStringList>
+#include <QVariant>
+#include <QVector>
 
 #include <functional>
 #include <vector>
@@ -35,6 +37,12 @@ public:
     // convert; and back: empty for 99999999.
     static unsigned int text_zu_uint(const QString& text);
     static QString uint_zu_text(unsigned int wert);
+
+    // Construction types allowed for a prefix of the fault-location code.
+    struct SVorgabe {
+        const char* praefix;
+        QStringList schluessel;
+    };
 
 signals:
     void pruefe_daten_signal();
@@ -69,10 +77,6 @@ protected:
     // The construction-type preset from the damage's free fault location:
     // a prefix of the location's code maps to the allowed keys; one key is
     // written into the attribute too.
-    struct SVorgabe {
-        const char* praefix;
-        QStringList schluessel;
-    };
     void setze_konstruktion_vorgabe(const std::vector<SVorgabe>& tabelle);
 
     // ---- plant list ----
@@ -82,7 +86,7 @@ protected:
         QStringList ueberschriften;
         unsigned int anlagennummer;
         // The row of an entry, one value per heading.
-        std::function<QStringList(const CAnlagenEintrag&)> zeile;
+        std::function<QVector<QVariant>(const CAnlagenEintrag&)> zeile;
     };
     // Runs the list; the chosen row's cell texts, empty when none was
     // chosen. Rows whose name equals the name field's text are selected.
