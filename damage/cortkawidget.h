@@ -38,6 +38,10 @@ public slots:
     virtual void typtext_slot();
 
 private:
+    // The first damage of a fault location: cable and construction types
+    // by the location's code.
+    void beschraenke_nach_fehlerort(int nummer);
+
     std::unique_ptr<Ui::ui_ort_ka> form;
     CSchaden* fschaden = nullptr;
     bool fblockiert = false;
