@@ -121,7 +121,7 @@ CDailySchaden::CDailySchaden(COVmisc* misc, CVDNmisc* vdnmisc, QMainWindow* fens
     fmenue->addAction(fakt_loeschen);
     fmenue->addSeparator();
     fmenue->addAction(fakt_liste);
-    if (fmisc && fmisc->gib_kundenversion() == 9) {
+    if (gib_ovmisc_kundenversion() == 9) {
         fmenue->addSeparator();
         fakt_excel = neue_aktion(fmenue, tr_modul("Schadenimport aus Excel"), nullptr,
                                  tr_modul("Nur Zel: Importiere Schäden aus Excel-Datei"), true);
