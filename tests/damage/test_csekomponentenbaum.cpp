@@ -261,3 +261,20 @@ TEST_F(SchadensBaum, SpaltenbreitenWerdenGespeichertUndAngewandt)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SchadensBaum, GeloeschterSchadenNimmtSeinenEintragMit)
+{
+    neuer_schaden(2021, "10042", "7", "1");
+    CSchaden* weg = neuer_schaden(2021, "10042", "7", "2");
+    fbaum.fuelle_baum();
+    QTreeWidgetItem* netz = netzgruppe(2021, "10042", 2, 2, "7");
+    ASSERT_EQ(netz->childCount(), 2);
+    delete weg;
+    EXPECT_EQ(kinder(netz), QStringList({"1"}));
+    fbaum.fuelle_baum();  // no item of the deleted record is left to clear
+    EXPECT_EQ(kinder(netzgruppe(2021, "10042", 2, 2, "7")), QStringList({"1"}));
+}
+
+}  // namespace
