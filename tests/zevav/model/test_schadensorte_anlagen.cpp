@@ -48,6 +48,62 @@ TEST(SchadensorteAnlagen, AnlagentypJeSchema)
     EXPECT_EQ(gib_anlagennummer_text(17, true), QString("undefiniert"));
 }
 
+TEST(SchadensorteAnlagen, StationsartJeSchema)
+{
+    struct SFall {
+        const char* code;
+        bool schema_c;
+        bool art5;
+        bool art1;
+    };
+    const SFall faelle[] = {
+        {"M05", true, true, false}, {"205", true, true, false}, {"201", true, false, true}, {"K31", true, false, true},
+        {"20", true, false, false}, {"035", true, false, false}, {"0151", true, false, false}, {"T75", true, true, false},
+        {"2a", false, true, false}, {"1d", false, false, true},  {"2d", false, false, true},  {"M05", false, false, false},
+        {"2a", true, false, false}, {"", true, false, false},
+    };
+    for (const SFall& f : faelle) {
+        EXPECT_EQ(ist_stationsart_5(QString::fromLatin1(f.code), f.schema_c), f.art5) << f.code << f.schema_c;
+        EXPECT_EQ(ist_stationsart_1(QString::fromLatin1(f.code), f.schema_c), f.art1) << f.code << f.schema_c;
+    }
+}
+
+TEST(SchadensorteAnlagen, EinzelneAnlagennummern)
+{
+    EXPECT_TRUE(ist_anlage_3a(10));
+    EXPECT_FALSE(ist_anlage_3a(11));
+    for (int n : {11, 59, 62, 66}) EXPECT_TRUE(ist_anlage_3b(n)) << n;
+    for (int n : {10, 12, 58, 67, NG}) EXPECT_FALSE(ist_anlage_3b(n)) << n;
+    EXPECT_TRUE(ist_anlage_3c(12));
+    EXPECT_TRUE(ist_anlage_4d(13));
+    EXPECT_TRUE(ist_anlage_4f(15));
+    EXPECT_TRUE(ist_anlage_4g(16));
+    EXPECT_FALSE(ist_anlage_4g(NG));
+}
+
+TEST(SchadensorteAnlagen, LageInDerStation)
+{
+    const char* const codes[] = {"1", "A", "B", "C", "D", "E", "K", "2", "3", "4", "5", "6", "7", "9"};
+    for (int n = 1; n <= 14; ++n) {
+        EXPECT_EQ(gib_ortnummer(QString::fromLatin1(codes[n - 1])), n);
+        EXPECT_EQ(gib_ortcode(n), QString::fromLatin1(codes[n - 1]));
+    }
+    for (const char* code : {"8", "a", "", "11", "."}) EXPECT_EQ(gib_ortnummer(QString::fromLatin1(code)), NG) << code;
+    for (int n : {0, 15, NG}) EXPECT_EQ(gib_ortcode(n), QString());
+    EXPECT_EQ(gib_ortnummer_text(15), QString("undefiniert"));
+    EXPECT_TRUE(ist_ort_1("1"));
+    EXPECT_TRUE(ist_ort_A("A"));
+    EXPECT_TRUE(ist_ort_B_oder_C("B"));
+    EXPECT_TRUE(ist_ort_B_oder_C("C"));
+    EXPECT_FALSE(ist_ort_B_oder_C("D"));
+    EXPECT_TRUE(ist_ort_K("K"));
+    for (const char* code : {"2", "3", "4"}) EXPECT_TRUE(ist_ort_2_bis_4(code)) << code;
+    EXPECT_FALSE(ist_ort_2_bis_4("5"));
+    EXPECT_TRUE(ist_ort_5("5"));
+    EXPECT_TRUE(ist_ort_unbekannt("8"));
+    EXPECT_FALSE(ist_ort_unbekannt("9"));
+}
+
 // Without a damage module the switch reads its start value, on.
 TEST(SchadensorteAnlagen, SchemaSchalterOhneModul)
 {
