@@ -77,6 +77,25 @@ protected:
     {
         return QString(bericht).contains(QString::fromLatin1(code) + QStringLiteral(": T"));
     }
+    // Each case's damage raises its rule and fails the check (its result
+    // under ergebnis), the mended damage does not raise it.
+    void brich_und_heile(const std::vector<SRegelfall>& faelle, bool (CSchaden::*pruefung)(CQString&), unsigned ergebnis)
+    {
+        setze_regelwerk_schadenerfassung(alle_regeln(faelle));
+        for (const SRegelfall& f : faelle) {
+            fschema_c = f.schema_c;
+            CQString bericht;
+            CSchaden* s = mit(f.bricht);
+            EXPECT_FALSE((s->*pruefung)(bericht)) << f.code;
+            EXPECT_TRUE(meldet(bericht, f.code)) << f.code << ": " << QString(bericht).toStdString();
+            EXPECT_FALSE(s->gib_pruefergebnisse().at(ergebnis)) << f.code;
+            // The content check leaves the status of the key constructor.
+            EXPECT_EQ(s->gib_pruefstatus(), 2) << f.code;
+            CQString geheilt;
+            (mit(f.bricht, f.heilt)->*pruefung)(geheilt);
+            EXPECT_FALSE(meldet(geheilt, f.code)) << f.code << ": " << QString(geheilt).toStdString();
+        }
+    }
     // The codes in the report, in order.
     static QStringList codes(const CQString& bericht)
     {
@@ -164,17 +183,7 @@ const std::vector<SRegelfall>& formale_faelle()
 TEST_F(SchadenPruefung, JedeFormaleRegelBrichtUndHeilt)
 {
     ASSERT_EQ(formale_faelle().size(), 63u);
-    setze_regelwerk_schadenerfassung(alle_regeln(formale_faelle()));
-    for (const SRegelfall& f : formale_faelle()) {
-        fschema_c = f.schema_c;
-        CQString bericht;
-        CSchaden* s = mit(f.bricht);
-        EXPECT_FALSE(s->pruefe_sf(bericht)) << f.code;
-        EXPECT_TRUE(meldet(bericht, f.code)) << f.code << ": " << QString(bericht).toStdString();
-        CQString geheilt;
-        mit(f.bricht, f.heilt)->pruefe_sf(geheilt);
-        EXPECT_FALSE(meldet(geheilt, f.code)) << f.code << ": " << QString(geheilt).toStdString();
-    }
+    brich_und_heile(formale_faelle(), &CSchaden::pruefe_sf, 0);
 }
 
 // A rule of one scheme is passed over under the other.
@@ -392,19 +401,7 @@ const std::vector<SRegelfall>& inhaltliche_faelle()
 TEST_F(SchadenPruefung, JedeInhaltlicheRegelBrichtUndHeilt)
 {
     ASSERT_EQ(inhaltliche_faelle().size(), 109u);
-    setze_regelwerk_schadenerfassung(alle_regeln(inhaltliche_faelle()));
-    for (const SRegelfall& f : inhaltliche_faelle()) {
-        fschema_c = f.schema_c;
-        CQString bericht;
-        CSchaden* s = mit(f.bricht);
-        EXPECT_FALSE(s->pruefe_sw(bericht)) << f.code;
-        EXPECT_TRUE(meldet(bericht, f.code)) << f.code << ": " << QString(bericht).toStdString();
-        EXPECT_FALSE(s->gib_pruefergebnisse().at(4));
-        EXPECT_EQ(s->gib_pruefstatus(), 2) << "the content check leaves the status";
-        CQString geheilt;
-        mit(f.bricht, f.heilt)->pruefe_sw(geheilt);
-        EXPECT_FALSE(meldet(geheilt, f.code)) << f.code << ": " << QString(geheilt).toStdString();
-    }
+    brich_und_heile(inhaltliche_faelle(), &CSchaden::pruefe_sw, 4);
 }
 
 // Rules of the old scheme are passed over under scheme C; rules missing
