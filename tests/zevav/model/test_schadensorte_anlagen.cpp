@@ -110,8 +110,22 @@ TEST(SchadensorteAnlagen, SchemaSchalterOhneModul)
     const SSchadenssatzDienste alt = gib_schadenssatz_dienste();
     gib_schadenssatz_dienste() = SSchadenssatzDienste();
     EXPECT_TRUE(ist_erfassungsschema_c());
+    EXPECT_EQ(gib_anlagennummer(QStringLiteral("013")), 16);
+    EXPECT_EQ(gib_anlagennummer(QStringLiteral("4a")), NG);
+    EXPECT_TRUE(ist_stationsart_5(QStringLiteral("M05")));
     gib_schadenssatz_dienste().erfassungsschema_c = [] { return false; };
     EXPECT_FALSE(ist_erfassungsschema_c());
+    // The operations without a scheme argument follow the switch.
+    EXPECT_EQ(gib_anlagennummer(QStringLiteral("4a")), 17);
+    EXPECT_EQ(gib_anlagencode(16), QString("4g"));
+    EXPECT_TRUE(ist_freileitung(17));
+    EXPECT_TRUE(ist_kabelanlage(11));
+    EXPECT_TRUE(ist_umspannwerk(1));
+    EXPECT_TRUE(ist_netzstation(6));
+    EXPECT_EQ(gib_anlagentyp_text(11), QString("Kabelanlage"));
+    EXPECT_TRUE(ist_stationsart_5(QStringLiteral("2a")));
+    EXPECT_TRUE(ist_stationsart_1(QStringLiteral("1d")));
+    EXPECT_EQ(gib_anlagennummer_text(58), QString("undefiniert"));
     gib_schadenssatz_dienste() = alt;
 }
 
