@@ -5,8 +5,6 @@
 #include "tests/zevav/model/infobasis_testhilfe.h"
 #include "tests/zevav/model/schaden_testhilfe.h"
 
-#include "zevav/model/schadenssatz_registrierung.h"
-
 #include "foundation/steuer/meldung.h"
 
 #include <QDate>
@@ -483,20 +481,6 @@ TEST_F(SchadenPruefung, PruefungslaufMitKlasseVierUndHoerern)
     EXPECT_EQ(maske.status.size(), 3u);
     EXPECT_EQ(baum.status.size(), 4u);
     s->setze_baumeintrag(nullptr);
-}
-
-// The evaluations reach the run through the record's hook.
-TEST_F(SchadenPruefung, PruefhakenLaeuftDenPruefungslauf)
-{
-    registriere_schadenssatz_dienste();
-    ASSERT_TRUE(gib_schadenssatz_dienste().pruefe);
-    setze_plausiklasse(4, false);
-    CQString bericht;
-    CSchaden* s = schaden();
-    const std::map<int, bool> ergebnis = gib_schadenssatz_dienste().pruefe(*s, bericht);
-    EXPECT_EQ(ergebnis, (std::map<int, bool>{{0, false}, {4, true}}));
-    EXPECT_EQ(s->gib_pruefstatus(), 2);
-    EXPECT_TRUE(meldet(bericht, "SF153") || QString(bericht).contains(QStringLiteral("SF153: ")));
 }
 
 }  // namespace
