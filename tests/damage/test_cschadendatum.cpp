@@ -13,6 +13,7 @@
 #include "damage/schaden_db_registrierung.h"
 #include "damage/schaden_registrierung.h"
 #include "tests/support/boxantworten.h"
+#include "tests/support/logmitschnitt.h"
 
 #include "foundation/core/fangen.h"
 #include "foundation/db/ccdatabase.h"
@@ -51,6 +52,7 @@ protected:
         falt_haupt = gib_hauptwidget();
         setze_mdi_bereich(fmdi);
         setze_hauptwidget(&ffenster);
+        setze_db_misc_daten(&fmisc);
         registriere_schadensdatenbank_dienste();
         registriere_schadensmodul_dienste();
         fstrom = std::make_unique<CIDataBase>(CQString("QSQLITE"),
@@ -60,7 +62,8 @@ protected:
         ASSERT_TRUE(fstrom->gib_verbindung()->oeffne_datenbank(fehler, 400, false)) << fehler.toStdString();
         fmodul = std::make_unique<CDailySchaden>(COVmisc::gib_instanz(), nullptr, &ffenster, nullptr, nullptr,
                                                  fstrom.get(), CQString());
-        ASSERT_TRUE(fmodul->oeffne_schadensdb(fstrom.get()));
+        orvesta::test::CLogMitschnitt log;
+        ASSERT_TRUE(fmodul->oeffne_schadensdb(fstrom.get())) << log.zeilen.join(QLatin1Char('\n')).toStdString();
         setze_schadensbaum(&fbaum);
         ffenster.show();
     }
@@ -74,6 +77,7 @@ protected:
         setze_mdi_bereich(falt_mdi);
         setze_hauptwidget(falt_haupt);
         setze_mit_benutzerverwaltung(false);
+        setze_db_misc_daten(nullptr);
     }
 
     // A stored damage in the list and the tree, not being edited here.
@@ -107,6 +111,9 @@ protected:
         QApplication::processEvents();
     }
 
+    struct SMisc final : CDBMiscDaten {
+        bool ist_oesterreich_variante() override { return false; }
+    } fmisc;
     QMainWindow ffenster;
     QMdiArea* fmdi = nullptr;
     QMdiArea* falt_mdi = nullptr;

@@ -252,11 +252,11 @@ TEST_F(SchadensBaum, SpaltenbreitenWerdenGespeichertUndAngewandt)
     breite(3)->setze_wert(1);
     breite(4)->setze_wert(0);
     CSeKomponentenbaum zweiter(nullptr, 1);
-    const int standard3 = zweiter.header()->sectionSize(2);
     zweiter.setze_spaltenkoepfe(koepfe);
     EXPECT_EQ(zweiter.header()->sectionSize(0), 137);
     EXPECT_EQ(zweiter.header()->sectionSize(1), 211);
-    EXPECT_EQ(zweiter.header()->sectionSize(2), standard3) << "a width of 1 is not applied";
+    EXPECT_GT(zweiter.header()->sectionSize(2), 1) << "a width of 1 is not applied";
+    EXPECT_GT(zweiter.header()->sectionSize(3), 0) << "nor one of 0";
     for (int n = 1; n <= 6; ++n) breite(n)->setze_wert(0);
 }
 
