@@ -13,7 +13,6 @@
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/cqmenu.h"
-#include "foundation/shell/einstellung.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cvariablebasis.h"
 #include "foundation/widgets/pixmaps.h"
@@ -68,13 +67,14 @@ SSchadensmodulDienste& gib_schadensmodul_dienste()
 bool gib_erfassungsschema_c() { return schema_c_schalter(); }
 void setze_erfassungsschema_c(bool an) { schema_c_schalter() = an; }
 
-int lies_schema_c_einstellung()
+static int lies_schema_c_einstellung()
 {
-    // Not registered as a variable: a missing key reads as 0, without the
-    // warning of an unknown key.
-    if (!CVariableBasis::gib_steuervariable(SCHEMA_C_SCHLUESSEL)) return 0;
+    // Not registered as a variable by this module: a missing key reads as 0.
+    const CVariableBasis* v = CVariableBasis::gib_steuervariable(SCHEMA_C_SCHLUESSEL);
+    if (!v) return 0;
+    std::string text;
     bool ok = false;
-    const int wert = gib_einstellung(CQString(SCHEMA_C_SCHLUESSEL)).toInt(&ok);
+    const int wert = QString::fromStdString(v->gib_wert_str(text)).trimmed().toInt(&ok);
     return ok ? wert : 0;
 }
 
@@ -121,7 +121,7 @@ CDailySchaden::CDailySchaden(COVmisc* misc, CVDNmisc* vdnmisc, QMainWindow* fens
     fmenue->addAction(fakt_loeschen);
     fmenue->addSeparator();
     fmenue->addAction(fakt_liste);
-    if (fmisc && fmisc->gib_kundenversion() == 9) {
+    if (gib_ovmisc_kundenversion() == 9) {
         fmenue->addSeparator();
         fakt_excel = neue_aktion(fmenue, tr_modul("Schadenimport aus Excel"), nullptr,
                                  tr_modul("Nur Zel: Importiere Schäden aus Excel-Datei"), true);

@@ -2,7 +2,6 @@
 
 #include "damage/cschadendatum.h"
 
-#include "foundation/shell/einstellung.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/widgets/guihilfen.h"
@@ -22,19 +21,18 @@ QString tr_baum(const char* text) { return QCoreApplication::translate("CSeKompo
 
 const char* const BREITE_SCHLUESSEL = "/Privat/Zevav/Datenbaum/Schaeden_Breite_Spalte_";
 
-// The width setting of header column n (from 1), registered on first use.
-CVariableSteuer<int>& breite_variable(int n)
+// The width setting of header column n (from 1), registered on first use;
+// null when another kind of variable holds the key.
+CVariableSteuer<int>* breite_variable(int n)
 {
     static std::map<int, CVariableSteuer<int>*> variablen;
-    CVariableSteuer<int>*& v = variablen[n];
-    if (!v) {
-        const std::string schluessel = QStringLiteral("%1%2").arg(QLatin1String(BREITE_SCHLUESSEL)).arg(n).toStdString();
-        if (!CVariableBasis::gib_steuervariable(schluessel))
-            v = new CVariableSteuer<int>(schluessel, 0, "", "");
-        else
-            v = dynamic_cast<CVariableSteuer<int>*>(CVariableBasis::gib_steuervariable(schluessel));
-    }
-    return *v;
+    const auto it = variablen.find(n);
+    if (it != variablen.end()) return it->second;
+    const std::string schluessel = QStringLiteral("%1%2").arg(QLatin1String(BREITE_SCHLUESSEL)).arg(n).toStdString();
+    CVariableBasis* da = CVariableBasis::gib_steuervariable(schluessel);
+    CVariableSteuer<int>* v = da ? dynamic_cast<CVariableSteuer<int>*>(da) : new CVariableSteuer<int>(schluessel, 0, "", "");
+    variablen[n] = v;
+    return v;
 }
 
 CQString gruppentext(const CSeBaumSchluessel& k, int typ)
@@ -149,7 +147,8 @@ void CSeKomponentenbaum::setze_spaltenkoepfe(const QStringList& koepfe)
     setHeaderLabels(koepfe);
     const int anzahl = headerItem() ? headerItem()->columnCount() : 0;
     for (int i = 0; i < anzahl; ++i) {
-        const int breite = breite_variable(i + 1).gib_wert();
+        const CVariableSteuer<int>* v = breite_variable(i + 1);
+        const int breite = v ? v->gib_wert() : 0;
         if (breite > 1) header()->resizeSection(i, breite);
     }
     connect(header(), &QHeaderView::sectionResized, this, &CSeKomponentenbaum::slot_aktualisiere_Spaltenbreite,
@@ -158,9 +157,7 @@ void CSeKomponentenbaum::setze_spaltenkoepfe(const QStringList& koepfe)
 
 void CSeKomponentenbaum::slot_aktualisiere_Spaltenbreite(int aspalte, int /*aalteBreite*/, int aneueBreite)
 {
-    breite_variable(aspalte + 1);
-    setze_einstellung(CQString(QStringLiteral("%1%2").arg(QLatin1String(BREITE_SCHLUESSEL)).arg(aspalte + 1)),
-                      CQString(QStringLiteral("%1").arg(aneueBreite)));
+    if (CVariableSteuer<int>* v = breite_variable(aspalte + 1)) v->setze_wert(aneueBreite);
 }
 
 void CSeKomponentenbaum::leere_baum()
