@@ -14,6 +14,7 @@
 #include "evaluations/cgbrowser.h"
 #include "evaluations/cpopupauswahl.h"
 #include "evaluations/documents/cdocument.h"
+#include "foundation/gui/allgemeinhilfen.h"
 #include "zevav/model/infobasis_einstellungen.h"
 
 #include "foundation/gui/cspeichern.h"
@@ -421,6 +422,44 @@ TEST_F(SchadenForm, PruefberichtMitBefunden)
     const std::string kopf = "<center><h1>Prüfbericht</h1></center><h2>Schaden " + s->gib_bezeichnung().toStdString() +
                              "</h2>";
     EXPECT_NE(html.find(kopf), std::string::npos) << html;
+}
+
+TEST_F(SchadenForm, SchemaCHatEineBeschreibungsseite)
+{
+    fschema_c = true;
+    CSchaden* s = schaden(fnetz, "S1101");
+    s->setze_string(e_d_s_seort, CQString("04A"));
+    s->setze_geladen(true);
+    oeffne(s);
+    const std::vector<std::string> erwartet{"Schadensbeschreibung", "Bemerkungen", "Dokumente"};
+    EXPECT_EQ(seiten(), erwartet);
+    fform->auswahl_schadenort_slot(-1);
+    fform->auswahl_schadenort_slot(-1);
+    EXPECT_EQ(seiten(), erwartet);
+    fform->show();
+    EXPECT_FALSE(kind<QLineEdit>("fAuftragsnummerineEdit")->isVisible());
+    EXPECT_TRUE(kind<QCheckBox>("ffehlerortCheck")->isVisible());
+    EXPECT_TRUE(kind<QLabel>("LFONr")->isVisible());
+}
+
+TEST_F(SchadenForm, NeuerSchadenOhneFehlerortBekommtDasVorgabedatum)
+{
+    CSchaden* s = schaden(fnetz, "S1101");
+    s->setze_string(e_d_s_ist_stoerung, CQString("1"));
+    oeffne(s, true);
+    const CZeitVDN vorgabe = gib_vorgabedatum(2021);
+    EXPECT_EQ(s->gib_schadensdatum().gib_qdatetime().date(), vorgabe.gib_qdatetime().date());
+    EXPECT_EQ(s->gib_zeit(e_d_v_datum).gib_jahr(), 2021);
+    EXPECT_EQ(s->gib_string(e_d_s_ist_stoerung), CQString("0"));
+    EXPECT_EQ(s->gib_uint(e_d_i_fo_nr), 0u);
+    // The prefill puts the hold of the input fields and the tone back as
+    // it found them.
+    for (const bool halt : {false, true}) {
+        setze_feldaktualisierung_aus(halt);
+        oeffne(schaden(fnetz, halt ? "S1103" : "S1102"), true);
+        EXPECT_EQ(ist_feldaktualisierung_aus(), halt);
+        EXPECT_TRUE(ist_signalton_an());
+    }
 }
 
 }  // namespace
