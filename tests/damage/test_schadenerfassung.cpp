@@ -17,6 +17,7 @@
 #include "foundation/gui/allgemeinhilfen.h"
 #include "zevav/model/infobasis_einstellungen.h"
 
+#include "foundation/gui/cqmdisubwindow.h"
 #include "foundation/gui/cspeichern.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/widgets/ccombobox.h"
@@ -24,7 +25,10 @@
 #include "foundation/widgets/clineedit.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QLabel>
+#include <QMdiArea>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -460,6 +464,68 @@ TEST_F(SchadenForm, NeuerSchadenOhneFehlerortBekommtDasVorgabedatum)
         EXPECT_EQ(ist_feldaktualisierung_aus(), halt);
         EXPECT_TRUE(ist_signalton_an());
     }
+}
+
+TEST_F(SchadenForm, BearbeitungAbgeschlossenSpeichertUndGibtFrei)
+{
+    CSchaden* s = gespeicherter_schaden(fnetz, "S1101");
+    s->setze_geladen(false);
+    oeffne(s);
+    schreibbox()->setChecked(true);
+    ASSERT_FALSE(s->ist_gesperrt());
+    QCheckBox* abgeschlossen = kind<QCheckBox>("fsperrecheck");
+    abgeschlossen->setChecked(true);
+    EXPECT_TRUE(s->gib_bool(e_d_b_geschuetzt));
+    EXPECT_TRUE(s->ist_gesperrt());
+    EXPECT_FALSE(ist_gesperrt_in_db(*s));
+    EXPECT_FALSE(schreibbox()->isEnabled());
+    EXPECT_TRUE(abgeschlossen->isEnabled());
+    EXPECT_TRUE(abgeschlossen->isChecked());
+
+    // Unticking on the read-only damage takes the permission at once.
+    abgeschlossen->setChecked(false);
+    EXPECT_FALSE(s->gib_bool(e_d_b_geschuetzt));
+    EXPECT_FALSE(s->ist_gesperrt());
+    EXPECT_TRUE(ist_gesperrt_in_db(*s));
+    EXPECT_TRUE(schreibbox()->isChecked());
+}
+
+TEST_F(SchadenForm, UhrUebernimmtDieJetztzeit)
+{
+    CSchaden* s = gespeicherter_schaden(fnetz, "S1101");
+    s->setze_geladen(false);
+    oeffne(s);
+    schreibbox()->setChecked(true);
+    const QDateTime vorher = QDateTime::currentDateTime().addSecs(-1);
+    kind<QToolButton>("ftaB")->click();
+    EXPECT_GE(s->gib_schadensdatum().gib_qdatetime(), vorher);
+    EXPECT_EQ(s->gib_zeit(e_d_v_datum).gib_qdatetime(), s->gib_schadensdatum().gib_qdatetime());
+}
+
+TEST_F(SchadenForm, FensterImMdiBereich)
+{
+    QMdiArea bereich;
+    QMdiArea* alt = gib_mdi_bereich();
+    setze_mdi_bereich(&bereich);
+    bereich.resize(1400, 1000);
+    bereich.show();
+    CSchaden* s = gespeicherter_schaden(fnetz, "S1101");
+    s->setze_geladen(false);
+    auto* form = new CSchadenErfassungWidget(&bereich, CQString("CEventwindow"));
+    form->lade_schaden(s, false);
+    form->zeige_fenster();
+    QPointer<CSchadenErfassungWidget> zeiger(form);
+    ASSERT_NE(form->gib_unterfenster(), nullptr);
+    EXPECT_EQ(bereich.subWindowList().size(), 1);
+    EXPECT_EQ(form->objectName(), QStringLiteral("CEventwindow"));
+    form->gib_speichercheck()->fschreiberCheck->setChecked(true);
+    ASSERT_TRUE(ist_gesperrt_in_db(*s));
+    form->gib_unterfenster()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(zeiger.isNull());
+    EXPECT_TRUE(bereich.subWindowList().isEmpty());
+    EXPECT_FALSE(ist_gesperrt_in_db(*s));
+    setze_mdi_bereich(alt);
 }
 
 }  // namespace
