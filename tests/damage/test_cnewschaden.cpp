@@ -268,12 +268,27 @@ TEST_F(NeuerSchaden, KopieTraegtDieStoerungMit)
         EXPECT_EQ(d.gib_schaden()->gib_string(e_d_s_stoerungsnr), CQString("ST-2"));
         EXPECT_TRUE(fo->hat_schadennr(CQString("S1101-1")));
     }
-    // No location of the fault lists the source: the copy has no fault.
+    {
+        // No location of the fault lists the source: the copy has no fault.
+        CNewSchaden d(nullptr, CQString("kopiere_schaden"));
+        d.setze_vorlage(ohne);
+        d.check();
+        ASSERT_NE(d.gib_schaden(), nullptr);
+        EXPECT_EQ(d.gib_schaden()->gib_string(e_d_s_stoerungsnr), CQString());
+    }
+    // Without the right to write the fault its location is left alone.
+    fo->gib_stoerung()->setze_schreibrechte(false);
+    orvesta::test::CBoxAntworten boxen;
     CNewSchaden d(nullptr, CQString("kopiere_schaden"));
-    d.setze_vorlage(ohne);
+    d.setze_vorlage(quelle);
     d.check();
+    QApplication::processEvents();
     ASSERT_NE(d.gib_schaden(), nullptr);
+    EXPECT_EQ(d.gib_schaden()->gib_nummer(), CQString("S1101-2"));
+    EXPECT_FALSE(fo->hat_schadennr(CQString("S1101-2")));
     EXPECT_EQ(d.gib_schaden()->gib_string(e_d_s_stoerungsnr), CQString());
+    ASSERT_EQ(boxen.texte().size(), 1);
+    EXPECT_EQ(boxen.texte().front(), QStringLiteral("Keine Schreibberechtigung für Störung ST-2"));
 }
 
 }  // namespace
