@@ -200,7 +200,7 @@ TEST_F(SchadenDatenbank, FehlgeschlagenesLoeschenNimmtDenSchadenTrotzdemAusDemSp
     setze_mit_benutzerverwaltung(true);
     CBoxAntworten boxen;
     boxen.antworte(QStringLiteral("Ja"));
-    loesche_aktiven_schaden();
+    loesche_aktiven_schaden({});
     ASSERT_EQ(boxen.texte().size(), 2);
     EXPECT_TRUE(boxen.texte().last().startsWith(QStringLiteral("Fehler beim Löschen von Schaden "))) << boxen.texte().last().toStdString();
     EXPECT_EQ(zeilen(), 1);
