@@ -25,3 +25,14 @@ void melde_auswahlfehler(CPopupAuswahl* auswahl, const CQString& schluessel, con
     CQCat::gib_instanz()->error(CQString(QStringLiteral("Exception in %1 line:%2").arg(QLatin1String(klasse)).arg(zeile)));
     fehler.melde(true);
 }
+
+CGanzzahlValidator::CGanzzahlValidator(int bottom, int top, QObject* parent) : QIntValidator(bottom, top, parent) {}
+
+QValidator::State CGanzzahlValidator::validate(QString& text, int& pos) const
+{
+    const State zustand = QIntValidator::validate(text, pos);
+    if (zustand != Intermediate || text.isEmpty()) return zustand;
+    bool ok = false;
+    const qlonglong wert = text.toLongLong(&ok);
+    return ok && wert > top() ? Invalid : zustand;
+}

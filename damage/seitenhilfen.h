@@ -5,6 +5,8 @@
 
 #include "foundation/steuer/cqstring.h"
 
+#include <QIntValidator>
+
 class CFehlerBasis;
 class CPopupAuswahl;
 
@@ -25,3 +27,11 @@ private:
 // reported.
 void melde_auswahlfehler(CPopupAuswahl* auswahl, const CQString& schluessel, const char* klasse, int zeile,
                          CFehlerBasis& fehler);
+
+// Whole numbers from bottom to top; unlike QIntValidator a number above
+// top is refused as typed, also with as many digits as top.
+class CGanzzahlValidator : public QIntValidator {
+public:
+    CGanzzahlValidator(int bottom, int top, QObject* parent);
+    State validate(QString& text, int& pos) const override;
+};

@@ -134,14 +134,20 @@ protected:
     QWidget feltern;
 };
 
-// Counts the emissions of a page's pruefe_daten_signal.
+// Counts the emissions of a page's pruefe_daten_signal while it lives.
 struct SignalZaehler {
     template <class W>
     explicit SignalZaehler(W* seite)
+        : fverbindung(QObject::connect(seite, &W::pruefe_daten_signal, [this] { ++anzahl; }))
     {
-        QObject::connect(seite, &W::pruefe_daten_signal, [this] { ++anzahl; });
     }
+    ~SignalZaehler() { QObject::disconnect(fverbindung); }
+    SignalZaehler(const SignalZaehler&) = delete;
+    SignalZaehler& operator=(const SignalZaehler&) = delete;
     int anzahl = 0;
+
+private:
+    QMetaObject::Connection fverbindung;
 };
 
 }  // namespace schadenseiten_test

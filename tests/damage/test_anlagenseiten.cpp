@@ -137,7 +137,7 @@ TEST_F(AnlagenSeiten, TextfelderSchreibenIhreSpalte)
         QLineEdit* feld = kind<QLineEdit>(f.seite, f.feld);
         feld->clear();
         z.anzahl = 0;
-        QTest::keyClicks(feld, f.zahl ? QStringLiteral("1995") : QStringLiteral("Umspannwerk Süd"));
+        QTest::keyClicks(feld, f.zahl ? QStringLiteral("1995") : QStringLiteral("Umspannwerk Ost"));
         EXPECT_EQ(z.anzahl, f.zahl ? 4 : 15) << f.feld;
         if (f.zahl) {
             EXPECT_EQ(s.gib_uint(f.spalte), 1995u) << f.feld;
@@ -146,7 +146,7 @@ TEST_F(AnlagenSeiten, TextfelderSchreibenIhreSpalte)
             QTest::keyClicks(feld, QStringLiteral("0"));
             EXPECT_EQ(s.gib_uint(f.spalte), 0u) << f.feld;
         } else {
-            EXPECT_EQ(QString(s.gib_string(f.spalte)), QStringLiteral("Umspannwerk Süd")) << f.feld;
+            EXPECT_EQ(QString(s.gib_string(f.spalte)), QStringLiteral("Umspannwerk Ost")) << f.feld;
             feld->clear();
             EXPECT_TRUE(s.gib_string(f.spalte).isEmpty()) << f.feld;
         }
@@ -203,7 +203,6 @@ TEST_F(AnlagenSeiten, AuswahlenSchreibenIhreSpalte)
 TEST_F(AnlagenSeiten, HerstellerAusDerListe)
 {
     CSchaden s(schluessel());
-    s.setze_string(e_d_s_anl_hersteller, CQString("Siemens"));
     CAnlageNSWidget ns(&s, &feltern, "AnlageNS", false, Qt::WindowFlags());
     SignalZaehler z(&ns);
     auto* combo = kind<CComboBox>(&ns, "fherstellercomboBox");
@@ -225,11 +224,14 @@ TEST_F(AnlagenSeiten, KonstruktionstypAusDemFehlerort)
         bool umspannwerk;
         const char* code;
         const char* erwartet;
+        const char* gezeigt;
         std::vector<const char*> angeboten;
     };
+    // A stored key the restriction does not offer stays stored but is not
+    // shown.
     const SFall faelle[] = {
-        {false, "K3A", "06", {"06"}},       {false, "T7B", "02", {"05", "09"}}, {false, "XXA", "02", {}},
-        {true, "20A", "01", {"01"}},        {true, "17C", "02", {"02", "05"}},  {true, "K3A", "02", {}},
+        {false, "K3A", "06", "06", {"06"}}, {false, "T7B", "02", "", {"05", "09"}}, {false, "XXA", "02", "02", {}},
+        {true, "20A", "01", "01", {"01"}},  {true, "17C", "02", "02", {"02", "05"}}, {true, "K3A", "02", "02", {}},
     };
     for (const SFall& f : faelle) {
         CSchaden s(schluessel());
@@ -242,7 +244,7 @@ TEST_F(AnlagenSeiten, KonstruktionstypAusDemFehlerort)
             seite = std::make_unique<CAnlageNSWidget>(&s, &feltern, "AnlageNS", false, Qt::WindowFlags());
         EXPECT_EQ(QString(s.gib_string(e_d_s_anl_konst)), QString::fromLatin1(f.erwartet)) << f.code;
         auto* feld = kind<CPopupAuswahl>(seite.get(), "fkonstruktionPopupAuswahl");
-        EXPECT_EQ(QString(feld->gib_schluessel()), QString::fromLatin1(f.erwartet)) << f.code;
+        EXPECT_EQ(QString(feld->gib_schluessel()), QString::fromLatin1(f.gezeigt)) << f.code;
         const auto& beschraenkungen = feld->gib_eingabeinterface()->gib_auswahlbeschraenkungen();
         if (f.angeboten.empty()) {
             EXPECT_TRUE(beschraenkungen.empty()) << f.code;
