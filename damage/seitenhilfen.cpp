@@ -7,7 +7,11 @@
 #include "foundation/steuer/cqcat.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+
+#include <algorithm>
 
 CFeldaktualisierung::CFeldaktualisierung() : falt(ist_feldaktualisierung_aus()) { setze_feldaktualisierung_aus(false); }
 
@@ -35,4 +39,13 @@ QValidator::State CGanzzahlValidator::validate(QString& text, int& pos) const
     bool ok = false;
     const qlonglong wert = text.toLongLong(&ok);
     return ok && wert > top() ? Invalid : zustand;
+}
+
+void gib_zeilen_platz(QLabel* label)
+{
+    const QFontMetrics fm(label->font());
+    const QStringList zeilen = label->text().split(QLatin1Char('\n'));
+    int breite = 0;
+    for (const QString& zeile : zeilen) breite = std::max(breite, fm.horizontalAdvance(zeile));
+    label->setMinimumSize(breite + 2 * label->margin(), fm.height() * zeilen.size() + 2 * label->margin());
 }

@@ -9,6 +9,7 @@
 
 class CFehlerBasis;
 class CPopupAuswahl;
+class QLabel;
 
 // Field updates run while it lives; the previous state comes back after.
 class CFeldaktualisierung {
@@ -35,3 +36,7 @@ public:
     CGanzzahlValidator(int bottom, int top, QObject* parent);
     State validate(QString& text, int& pos) const override;
 };
+
+// A label of several lines gets room for each line whole, blanks before a
+// line break included.
+void gib_zeilen_platz(QLabel* label);
