@@ -30,6 +30,16 @@ namespace schadenseiten_test {
 
 constexpr unsigned int NICHT = 99999999u;
 
+// Text check and screenshot of the page at its own size.
+inline void pruefe_form(QWidget* w, const char* datei)
+{
+    w->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(w));
+    QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
+    EXPECT_TRUE(w->grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/") + QLatin1String(datei)));
+}
+
 class SeitenTest : public ::testing::Test {
 protected:
     SeitenTest()
@@ -115,16 +125,6 @@ protected:
         W* w = seite->findChild<W*>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
-    }
-
-    // Text check and screenshot of the page at its own size.
-    static void pruefe_form(QWidget* w, const char* datei)
-    {
-        w->show();
-        QApplication::processEvents();
-        EXPECT_TRUE(orvesta::test::pruefe_texte_passen(w));
-        QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
-        EXPECT_TRUE(w->grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/") + QLatin1String(datei)));
     }
 
     CDBDatenstruktur fstruktur;
