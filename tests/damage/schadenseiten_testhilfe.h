@@ -67,6 +67,8 @@ protected:
             t->setze_datentyp(s.id, QString::fromLatin1(s.typ));
         }
         gib_schadenssatz_dienste().datenstruktur = [this] { return &fstruktur; };
+        // The classic capture scheme.
+        gib_schadenssatz_dienste().erfassungsschema_c = [] { return false; };
         fuelle("Mastmaterial", {"1", "2", "3"});
         fuelle("Typ_Kabelanlage", {"K1", "K2"});
         fuelle("Konstruktion_AnlageNS", {"01", "02", "03", "04", "05", "06", "07", "08", "09"});
