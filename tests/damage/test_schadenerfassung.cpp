@@ -559,6 +559,7 @@ TEST_F(SchadenForm, NeuerSchadenNimmtDenOrtVomFehlerort)
             EXPECT_TRUE(vorgaben.empty());
         }
         delete fform.data();
+        s->setze_fehlerort(nullptr);
     }
     // A location that carries another loaded damage gives no preset.
     schaden(fnetz, "S1300");
@@ -572,6 +573,8 @@ TEST_F(SchadenForm, NeuerSchadenNimmtDenOrtVomFehlerort)
     oeffne(s, true);
     EXPECT_EQ(s->gib_anlagennummer(), 99999999);
     EXPECT_TRUE(fform->gib_ortsauswahl()->gib_eingabeinterface()->gib_auswahlbeschraenkungen().empty());
+    delete fform.data();
+    s->setze_fehlerort(nullptr);
 }
 
 }  // namespace
