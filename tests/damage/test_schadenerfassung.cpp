@@ -526,6 +526,18 @@ TEST_F(SchadenForm, FensterImMdiBereich)
     EXPECT_TRUE(zeiger.isNull());
     EXPECT_TRUE(bereich.subWindowList().isEmpty());
     EXPECT_FALSE(ist_gesperrt_in_db(*s));
+
+    // Closing the form itself takes its frame along.
+    s->setze_geladen(false);
+    form = new CSchadenErfassungWidget(&bereich, CQString("CEventwindow"));
+    zeiger = form;
+    form->lade_schaden(s, false);
+    form->zeige_fenster();
+    ASSERT_EQ(bereich.subWindowList().size(), 1);
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(zeiger.isNull());
+    EXPECT_TRUE(bereich.subWindowList().isEmpty());
     setze_mdi_bereich(alt);
 }
 
