@@ -605,6 +605,10 @@ TEST_F(SchadenForm, BearbeitungAbgeschlossenBrauchtNetzUndStoerungsrecht)
     oeffne(s);
     ASSERT_EQ(s->gib_stoerung(), st.get());
     EXPECT_TRUE(kind<QPushButton>("fstoerungButton")->isEnabled());
+    CStoerung* gezeigt = nullptr;
+    QObject::connect(fform, &CSchadenErfassungWidget::zeigestoe_signal, [&gezeigt](CStoerung* a) { gezeigt = a; });
+    kind<QPushButton>("fstoerungButton")->click();
+    EXPECT_EQ(gezeigt, st.get());
     schreibbox()->setChecked(true);
     ASSERT_FALSE(s->ist_gesperrt());
     QCheckBox* abgeschlossen = kind<QCheckBox>("fsperrecheck");
