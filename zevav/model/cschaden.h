@@ -230,11 +230,6 @@ public:
     CQString gib_ist_stoerung_text() const;
     CQString gib_ist_fehlerort_text() const;
 
-    // The damages' document folder (chosen on the electricity database
-    // settings); a copy.
-    static CQString gib_dokumentenordner();
-    static void setze_dokumentenordner(const CQString& ordner);
-
     // ---- fault links ----
     // Column 61 not empty.
     bool hat_stoerungsnummer() const;
