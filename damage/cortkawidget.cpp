@@ -27,6 +27,7 @@ COrtKAWidget::COrtKAWidget(QWidget* eltern, const char* name, Qt::WindowFlags fl
     : CWidget(eltern, name, flags), form(std::make_unique<Ui::ui_ort_ka>())
 {
     form->setupUi(this);
+    gib_mehrzeiligen_labels_platz(this);
     blockiere_signale(true);
     form->fbaujahrlineEdit->setValidator(new QIntValidator(1900, 2050, this));
     for (CPopupAuswahl* a : {form->fkonstruktionstypAuswahl, form->fkabeltypAuswahl, form->ffunktionstypAuswahl,

@@ -28,6 +28,7 @@ COrtNSWidget::COrtNSWidget(QWidget* eltern, const char* name, Qt::WindowFlags fl
     : CWidget(eltern, name, flags), form(std::make_unique<Ui::ui_ort_ns>())
 {
     form->setupUi(this);
+    gib_mehrzeiligen_labels_platz(this);
     blockiere_signale(true);
     form->fbaujahrlineEdit->setValidator(new QIntValidator(1900, 2050, this));
     form->fsanierungsjahrlineEdit->setValidator(new QIntValidator(1900, 2050, this));

@@ -29,6 +29,7 @@ COrtUWWidget::COrtUWWidget(QWidget* eltern, const char* name, Qt::WindowFlags fl
     : CWidget(eltern, name, flags), form(std::make_unique<Ui::ui_ort_uw>())
 {
     form->setupUi(this);
+    gib_mehrzeiligen_labels_platz(this);
     blockiere_signale(true);
     form->fbaujahrlineEdit->setValidator(new QIntValidator(1900, 2050, this));
     form->fdauerlineEdit->setValidator(new QIntValidator(0, 8760, this));

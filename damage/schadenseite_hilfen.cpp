@@ -7,12 +7,18 @@
 #include "foundation/core/zahlformat.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/widgets/ccombobox.h"
+#include "foundation/widgets/clineedit.h"
+#include "foundation/widgets/cpushbutton.h"
 #include "foundation/widgets/guihilfen.h"
 #include "zevav/model/cinfobasisinterface.h"
 #include "zevav/model/cschaden.h"
 #include "zevav/model/cvdnfehlerort.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -30,12 +36,26 @@ void bereite_vor(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& gr
     else
         auswahl->setze_infobasis_unter(gib_katalog(katalog), gruppe);
     auswahl->setze_beschreibung(aufforderung);
+    // The button does not grow by itself: the field takes the room its
+    // prompt needs beside the key edit.
+    const QWidget* knopf = auswahl->gib_knopf();
+    const int abstand = auswahl->layout() ? std::max(0, auswahl->layout()->spacing()) : 0;
+    const int noetig = auswahl->gib_edit()->minimumWidth() + abstand + knopf->sizeHint().width();
+    if (auswahl->minimumWidth() < noetig) auswahl->setMinimumWidth(noetig);
 }
 
 void zeige_schluessel(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& schluessel)
 {
     const CInfoBasisInterface* k = gib_katalog(katalog);
     if (k && !schluessel.isEmpty() && k->existiert_code(schluessel, false)) auswahl->setze_text(schluessel);
+}
+
+void gib_mehrzeiligen_labels_platz(QWidget* form)
+{
+    for (QLabel* l : form->findChildren<QLabel*>()) {
+        const int zeilen = l->text().count(QLatin1Char('\n')) + 1;
+        if (zeilen > 1) l->setMinimumHeight(std::max(l->minimumHeight(), l->fontMetrics().height() * zeilen));
+    }
 }
 
 void zeige(std::initializer_list<QWidget*> widgets, bool sichtbar)

@@ -33,6 +33,9 @@ void bereite_vor(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& gr
 // otherwise.
 void zeige_schluessel(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& schluessel);
 
+// Labels of several lines get the height of all their lines.
+void gib_mehrzeiligen_labels_platz(QWidget* form);
+
 // Shows or hides the widgets.
 void zeige(std::initializer_list<QWidget*> widgets, bool sichtbar);
 
