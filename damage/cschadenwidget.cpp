@@ -60,6 +60,7 @@ CSchadenWidget::CSchadenWidget(QWidget* eltern, const char* name, Qt::WindowFlag
     : CWidget(eltern, name, flags), form(std::make_unique<Ui::ui_schaden>())
 {
     form->setupUi(this);
+    gib_umbrochenen_labels_platz(this, 300);
     blockiere_signale(true);
     Ui::ui_schaden& f = *form;
     auto* betrag = new QDoubleValidator(0.0, std::numeric_limits<double>::max(), 2, this);

@@ -58,6 +58,15 @@ void gib_mehrzeiligen_labels_platz(QWidget* form)
     }
 }
 
+void gib_umbrochenen_labels_platz(QWidget* form, int breite)
+{
+    for (QLabel* l : form->findChildren<QLabel*>()) {
+        if (!l->wordWrap()) continue;
+        l->setMinimumWidth(std::max(l->minimumWidth(), breite));
+        l->setMinimumHeight(std::max(l->minimumHeight(), l->heightForWidth(l->minimumWidth())));
+    }
+}
+
 void zeige(std::initializer_list<QWidget*> widgets, bool sichtbar)
 {
     for (QWidget* w : widgets) w->setVisible(sichtbar);

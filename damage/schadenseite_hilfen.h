@@ -36,6 +36,10 @@ void zeige_schluessel(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQStrin
 // Labels of several lines get the height of all their lines.
 void gib_mehrzeiligen_labels_platz(QWidget* form);
 
+// Wrapping labels get at least the width and the height of their lines
+// at that width, so they show all their lines in any grid row.
+void gib_umbrochenen_labels_platz(QWidget* form, int breite);
+
 // Shows or hides the widgets.
 void zeige(std::initializer_list<QWidget*> widgets, bool sichtbar);
 

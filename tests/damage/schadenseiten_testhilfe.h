@@ -5,6 +5,7 @@
 #pragma once
 
 #include "evaluations/cpopupauswahl.h"
+#include "foundation/core/sessionvars.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/gui/covmisc.h"
@@ -111,6 +112,8 @@ protected:
             falte_kataloge[i] = v->gib_katalog(static_cast<EVdnKatalog>(i));
             v->setze_katalog(static_cast<EVdnKatalog>(i), &fkatalog);
         }
+        fmodus = CSessionVars::gib_instanz().gib_modus();
+        CSessionVars::gib_instanz().setze_modus_wert(1);
         fkundenversion = gib_ovmisc_kundenversion();
         fsignalton = ist_signalton_an();
         fhalt = ist_feldaktualisierung_aus();
@@ -121,6 +124,7 @@ protected:
         for (int i = 0; i < VDN_KATALOG_ANZAHL; ++i) v->setze_katalog(static_cast<EVdnKatalog>(i), falte_kataloge[i]);
         gib_schadenssatz_dienste() = falt;
         setze_kundenversion(fkundenversion);
+        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
         setze_signalton_an(fsignalton);
         setze_feldaktualisierung_aus(fhalt);
     }
@@ -189,6 +193,7 @@ protected:
     std::array<CInfoBasisInterface*, VDN_KATALOG_ANZAHL> falte_kataloge{};
     bool fschema_c = false;
     unsigned fkundenversion = 0;
+    int fmodus = 0;
     bool fsignalton = true;
     bool fhalt = false;
 };
