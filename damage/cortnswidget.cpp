@@ -121,20 +121,8 @@ void COrtNSWidget::setze_schaden(CSchaden* aschaden)
         break;
     }
 
-    {
-        CEinschraenkung rahmen;
-        if (fschaden->ist_fehlerort_frei()) {
-            rahmen.hebe_halt_auf();
-            const std::string code = gib_fehlerort_code(fschaden->gib_fehlerort());
-            const char drittes = code.size() >= 3 ? code[2] : '\0';
-            if (drittes == 'B') {
-                CEinschraenkung::beschraenke(*fschaden, e_d_s_so_funktion, QUELLE_FUNKTION, {"21"});
-                fschaden->setze_string(e_d_s_so_funktion, "21");
-            } else if (drittes == 'C') {
-                CEinschraenkung::beschraenke(*fschaden, e_d_s_so_funktion, QUELLE_FUNKTION, {"21", "22"});
-            }
-        }
-    }
+    beschraenke_nach_fehlerortcode(*fschaden, e_d_s_so_funktion, QUELLE_FUNKTION,
+                                   {{'B', {"21"}, "21"}, {'C', {"21", "22"}, ""}});
 
     zeige_schluessel(f.fkonstruktionstypAuswahl, EVdnKatalog::KonstruktionstypALT, fschaden->gib_string(e_d_s_so_konst));
     zeige_schluessel(f.fantriebstypAuswahl, EVdnKatalog::Antriebstyp, fschaden->gib_string(e_d_s_so_antrieb));

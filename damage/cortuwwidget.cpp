@@ -122,20 +122,8 @@ void COrtUWWidget::setze_schaden(CSchaden* aschaden)
         break;
     }
 
-    {
-        CEinschraenkung rahmen;
-        if (fschaden->ist_fehlerort_frei()) {
-            rahmen.hebe_halt_auf();
-            const std::string code = gib_fehlerort_code(fschaden->gib_fehlerort());
-            const char drittes = code.size() >= 3 ? code[2] : '\0';
-            if (drittes == 'B') {
-                CEinschraenkung::beschraenke(*fschaden, e_d_s_so_funktion, QUELLE_FUNKTION, {"11", "12"});
-            } else if (drittes == 'C') {
-                CEinschraenkung::beschraenke(*fschaden, e_d_s_so_funktion, QUELLE_FUNKTION, {"13", "14"});
-                fschaden->setze_string(e_d_s_so_funktion, "13");
-            }
-        }
-    }
+    beschraenke_nach_fehlerortcode(*fschaden, e_d_s_so_funktion, QUELLE_FUNKTION,
+                                   {{'B', {"11", "12"}, ""}, {'C', {"13", "14"}, "13"}});
 
     zeige_schluessel(f.fkonstruktionstypAuswahl, EVdnKatalog::KonstruktionstypALT, fschaden->gib_string(e_d_s_so_konst));
     zeige_schluessel(f.fantriebstypAuswahl, EVdnKatalog::Antriebstyp, fschaden->gib_string(e_d_s_so_antrieb));

@@ -159,4 +159,20 @@ void CEinschraenkung::beschraenke(const CSchaden& schaden, unsigned rolle, uint3
     if (CEingabeInterface* s = schaden.gib_eingabeschnittstelle(rolle)) s->setze_auswahlbeschraenkung(quelle, schluessel);
 }
 
+void beschraenke_nach_fehlerortcode(CSchaden& schaden, unsigned rolle, uint32_t quelle,
+                                    std::initializer_list<SCodevorgabe> vorgaben)
+{
+    CEinschraenkung rahmen;
+    if (!schaden.ist_fehlerort_frei()) return;
+    rahmen.hebe_halt_auf();
+    const std::string code = gib_fehlerort_code(schaden.gib_fehlerort());
+    if (code.size() < 3) return;
+    for (const SCodevorgabe& v : vorgaben) {
+        if (code[2] != v.zeichen) continue;
+        CEinschraenkung::beschraenke(schaden, rolle, quelle, v.schluessel);
+        if (*v.wert) schaden.setze_string(rolle, v.wert);
+        return;
+    }
+}
+
 }  // namespace schadenseite

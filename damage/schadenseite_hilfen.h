@@ -93,4 +93,18 @@ private:
     bool fhalt_geaendert = false;
 };
 
+// What the third character of the fault location's code asks of a pick
+// list: the keys it offers and the key written ("" none).
+struct SCodevorgabe {
+    char zeichen;
+    CEingabeAuswahl schluessel;
+    const char* wert;
+};
+// The frame of a restricting fill around the rule: when the damage's fault
+// location carries no other damage, the list registered for the role is
+// restricted under the source number by the first rule whose character the
+// code has, and the rule's key is written into the role's column.
+void beschraenke_nach_fehlerortcode(CSchaden& schaden, unsigned rolle, uint32_t quelle,
+                                    std::initializer_list<SCodevorgabe> vorgaben);
+
 }  // namespace schadenseite
