@@ -10,13 +10,16 @@
 
 #include "tests/damage/schadenseiten_testhilfe.h"
 #include "tests/support/formpruefung.h"
+#include "tests/support/modalantwort.h"
 
+#include "damage/cnewhersteller.h"
 #include "foundation/widgets/ccombobox.h"
 #include "zevav/model/cvdnfehlerort.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -372,6 +375,30 @@ TEST_F(SchadenSeiten, HerstellerAusDerListe)
     emit box->activated(0);
     EXPECT_TRUE(s->gib_string(e_d_s_so_hersteller).isEmpty());
     EXPECT_EQ(pruefe.count(), 2);
+}
+
+TEST_F(SchadenSeiten, AbgebrochenerHerstellerdialogAendertNichtsUndMeldet)
+{
+    for (const char* art : {"FL", "KA", "NS", "UW"}) {
+        SSeite seite = baue_seite(art);
+        auto s = schaden(QString(art) == "FL" ? 16 : 1);
+        s->setze_string(e_d_s_so_hersteller, "Alt");
+        seite.setze(s.get());
+        QSignalSpy pruefe(seite.widget.get(), SIGNAL(pruefe_daten_signal()));
+        QString name;
+        QWidget* eltern = nullptr;
+        orvesta::test::beim_zeigen<CNewHersteller>(
+            [&](CNewHersteller& d) {
+                name = d.objectName();
+                eltern = d.parentWidget();
+            },
+            true);
+        kind<QPushButton>(seite.widget.get(), "faddherstellerpushButton")->click();
+        EXPECT_EQ(name, "NewHersteller") << art;
+        EXPECT_EQ(eltern, seite.widget.get()) << art;
+        EXPECT_EQ(QString(s->gib_string(e_d_s_so_hersteller)), "Alt") << art;
+        EXPECT_EQ(pruefe.count(), 1) << art;
+    }
 }
 
 TEST_F(SchadenSeiten, SeitenGebenIhreSchnittstellenAnDenSchaden)
