@@ -31,7 +31,14 @@ COrtFLWidget::COrtFLWidget(QWidget* eltern, const char* name, Qt::WindowFlags fl
     blockiere_signale(false);
 }
 
-COrtFLWidget::~COrtFLWidget() = default;
+COrtFLWidget::~COrtFLWidget() { nimm_schnittstellen_zurueck(fschaden, rollen()); }
+
+CSchnittstellenRollen COrtFLWidget::rollen() const
+{
+    const Ui::ui_ort_fl& f = *form;
+    return {{e_d_s_so_flaufh, f.faufhaengartAuswahl}, {e_d_s_so_fliso, f.fisolationstypAuswahl}, {e_d_s_so_antrieb, f.fantriebstypAuswahl},
+            {e_d_s_so_funktion, f.ffunktionstypAuswahl}, {e_d_s_so_flmast, f.fmasttypAuswahl}, {e_d_s_so_ort, f.fschadensortAuswahl}};
+}
 
 void COrtFLWidget::blockiere_signale(bool an)
 {
@@ -44,12 +51,7 @@ void COrtFLWidget::setze_schaden(CSchaden* aschaden)
     fschaden = aschaden;
     if (!fschaden) return;
     Ui::ui_ort_fl& f = *form;
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_flaufh, f.faufhaengartAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_fliso, f.fisolationstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_antrieb, f.fantriebstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_funktion, f.ffunktionstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_flmast, f.fmasttypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_ort, f.fschadensortAuswahl->gib_eingabeinterface());
+    uebergib_schnittstellen(*fschaden, rollen());
     blockiere_signale(true);
 
     bereite_vor(f.fmasttypAuswahl, EVdnKatalog::Masttyp, CQString(), tr("- Bitte Auswahl Masttyp -"));

@@ -7,9 +7,14 @@
 #include "foundation/widgets/cwidget.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CPopupAuswahl;
 class CSchaden;
+namespace schadenseite {
+using CSchnittstellenRollen = std::vector<std::pair<unsigned, CPopupAuswahl*>>;
+}
 namespace Ui {
 class ui_ort_fl;
 }
@@ -35,6 +40,8 @@ public slots:
     void auswahl_geandert_slot(CPopupAuswahl* aauswahl);
 
 private:
+    // The pick lists by the role they edit, in the order they are handed over.
+    schadenseite::CSchnittstellenRollen rollen() const;
     std::unique_ptr<Ui::ui_ort_fl> form;
     CSchaden* fschaden = nullptr;
     bool fblockiert = false;

@@ -42,7 +42,14 @@ COrtKAWidget::COrtKAWidget(QWidget* eltern, const char* name, Qt::WindowFlags fl
     blockiere_signale(false);
 }
 
-COrtKAWidget::~COrtKAWidget() = default;
+COrtKAWidget::~COrtKAWidget() { nimm_schnittstellen_zurueck(fschaden, rollen()); }
+
+CSchnittstellenRollen COrtKAWidget::rollen() const
+{
+    const Ui::ui_ort_ka& f = *form;
+    return {{e_d_s_so_konst, f.fkonstruktionstypAuswahl}, {e_d_s_so_kabel, f.fkabeltypAuswahl}, {e_d_s_so_funktion, f.ffunktionstypAuswahl},
+            {e_d_s_so_verbinder, f.fverbindertypAuswahl}, {e_d_s_so_einbauort, f.feinbauorttypAuswahl}};
+}
 
 void COrtKAWidget::blockiere_signale(bool an)
 {
@@ -55,11 +62,7 @@ void COrtKAWidget::setze_schaden(CSchaden* aschaden)
     fschaden = aschaden;
     if (!fschaden) return;
     Ui::ui_ort_ka& f = *form;
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_konst, f.fkonstruktionstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_kabel, f.fkabeltypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_funktion, f.ffunktionstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_verbinder, f.fverbindertypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_einbauort, f.feinbauorttypAuswahl->gib_eingabeinterface());
+    uebergib_schnittstellen(*fschaden, rollen());
     blockiere_signale(true);
 
     const CQString konstruktion = tr("- Bitte Auswahl Konstruktionstyp -");

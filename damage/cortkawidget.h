@@ -8,9 +8,14 @@
 #include "foundation/widgets/cwidget.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CPopupAuswahl;
 class CSchaden;
+namespace schadenseite {
+using CSchnittstellenRollen = std::vector<std::pair<unsigned, CPopupAuswahl*>>;
+}
 namespace Ui {
 class ui_ort_ka;
 }
@@ -38,6 +43,8 @@ public slots:
     virtual void typtext_slot();
 
 private:
+    // The pick lists by the role they edit, in the order they are handed over.
+    schadenseite::CSchnittstellenRollen rollen() const;
     // The first damage of a fault location: cable and construction types
     // by the location's code.
     void beschraenke_nach_fehlerort(int nummer);

@@ -45,7 +45,14 @@ COrtNSWidget::COrtNSWidget(QWidget* eltern, const char* name, Qt::WindowFlags fl
     blockiere_signale(false);
 }
 
-COrtNSWidget::~COrtNSWidget() = default;
+COrtNSWidget::~COrtNSWidget() { nimm_schnittstellen_zurueck(fschaden, rollen()); }
+
+CSchnittstellenRollen COrtNSWidget::rollen() const
+{
+    const Ui::ui_ort_ns& f = *form;
+    return {{e_d_s_so_konst, f.fkonstruktionstypAuswahl}, {e_d_s_so_antrieb, f.fantriebstypAuswahl}, {e_d_s_so_lssicherkomb, f.fls_sicherung_kombAuswahl},
+            {e_d_s_so_funktion, f.ffunktionstypAuswahl}, {e_d_s_so_taglast, f.ftaglastAuswahl}, {e_d_s_so_ort, f.fschadensortAuswahl}};
+}
 
 void COrtNSWidget::blockiere_signale(bool an)
 {
@@ -58,12 +65,7 @@ void COrtNSWidget::setze_schaden(CSchaden* aschaden)
     fschaden = aschaden;
     if (!fschaden) return;
     Ui::ui_ort_ns& f = *form;
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_konst, f.fkonstruktionstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_antrieb, f.fantriebstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_lssicherkomb, f.fls_sicherung_kombAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_funktion, f.ffunktionstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_taglast, f.ftaglastAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_ort, f.fschadensortAuswahl->gib_eingabeinterface());
+    uebergib_schnittstellen(*fschaden, rollen());
     blockiere_signale(true);
 
     const CQString konstruktion = tr("- Bitte Auswahl Konstruktionstyp -");

@@ -8,9 +8,14 @@
 #include "foundation/widgets/cwidget.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CPopupAuswahl;
 class CSchaden;
+namespace schadenseite {
+using CSchnittstellenRollen = std::vector<std::pair<unsigned, CPopupAuswahl*>>;
+}
 namespace Ui {
 class ui_ort_ns;
 }
@@ -39,6 +44,8 @@ public slots:
     virtual void sanierung_slot();
 
 private:
+    // The pick lists by the role they edit, in the order they are handed over.
+    schadenseite::CSchnittstellenRollen rollen() const;
     std::unique_ptr<Ui::ui_ort_ns> form;
     CSchaden* fschaden = nullptr;
     bool fblockiert = false;

@@ -46,7 +46,14 @@ COrtUWWidget::COrtUWWidget(QWidget* eltern, const char* name, Qt::WindowFlags fl
     blockiere_signale(false);
 }
 
-COrtUWWidget::~COrtUWWidget() = default;
+COrtUWWidget::~COrtUWWidget() { nimm_schnittstellen_zurueck(fschaden, rollen()); }
+
+CSchnittstellenRollen COrtUWWidget::rollen() const
+{
+    const Ui::ui_ort_uw& f = *form;
+    return {{e_d_s_so_konst, f.fkonstruktionstypAuswahl}, {e_d_s_so_antrieb, f.fantriebstypAuswahl}, {e_d_s_so_fahrwagen, f.ffahrwagenAuswahl},
+            {e_d_s_so_funktion, f.ffunktionstypAuswahl}, {e_d_s_so_taglast, f.ftaglastAuswahl}, {e_d_s_so_ort, f.fschadensortAuswahl}};
+}
 
 void COrtUWWidget::blockiere_signale(bool an)
 {
@@ -59,12 +66,7 @@ void COrtUWWidget::setze_schaden(CSchaden* aschaden)
     fschaden = aschaden;
     if (!fschaden) return;
     Ui::ui_ort_uw& f = *form;
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_konst, f.fkonstruktionstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_antrieb, f.fantriebstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_fahrwagen, f.ffahrwagenAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_funktion, f.ffunktionstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_taglast, f.ftaglastAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_ort, f.fschadensortAuswahl->gib_eingabeinterface());
+    uebergib_schnittstellen(*fschaden, rollen());
     blockiere_signale(true);
 
     const CQString konstruktion = tr("- Bitte Auswahl Konstruktionstyp -");

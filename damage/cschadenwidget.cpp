@@ -13,7 +13,6 @@
 #include <QDoubleValidator>
 #include <QIntValidator>
 
-#include <algorithm>
 #include <limits>
 
 using namespace schadenseite;
@@ -23,10 +22,6 @@ constexpr uint32_t QUELLE_ANLASS = 10000;
 constexpr uint32_t QUELLE_MASSNAHME = 10001;
 constexpr uint32_t QUELLE_URSACHE = 10002;
 constexpr uint32_t QUELLE_ZEIT = 10003;
-
-// The roles the page hands over, besides the cause.
-constexpr unsigned ROLLEN[] = {e_d_s_sanlass, e_d_s_massn, e_d_s_potential, e_d_s_letztemassn,
-                               e_d_s_naechstemassn, e_d_s_geschaetztezeit};
 
 // Damage cause of a fault location's cause (0 to 16); "" derives none.
 CQString ursache_zum_fehlerort(int32_t ursache)
@@ -102,16 +97,15 @@ CSchadenWidget::CSchadenWidget(QWidget* eltern, const char* name, Qt::WindowFlag
     blockiere_signale(false);
 }
 
-CSchadenWidget::~CSchadenWidget() { gib_schnittstellen_zurueck(); }
+CSchadenWidget::~CSchadenWidget() { nimm_schnittstellen_zurueck(fschaden, rollen()); }
 
-void CSchadenWidget::gib_schnittstellen_zurueck()
+CSchnittstellenRollen CSchadenWidget::rollen() const
 {
-    // Only a damage still loaded is touched: one destroyed before the page
-    // has left the list.
-    const std::vector<CSchaden*>& liste = CSchaeden::gib_liste();
-    if (!fschaden || std::find(liste.begin(), liste.end(), fschaden) == liste.end()) return;
-    for (unsigned rolle : ROLLEN) fschaden->setze_eingabeschnittstelle(rolle, nullptr);
-    fschaden->setze_ursache_schnittstelle(nullptr);
+    const Ui::ui_schaden& f = *form;
+    return {{e_d_s_sanlass, f.fanlassAuswahl},           {e_d_s_massn, f.fmassnahmeAuswahl},
+            {e_d_s_ursache, f.fursacheAuswahl},          {e_d_s_potential, f.fpotentialAuswahl},
+            {e_d_s_letztemassn, f.fletztemassnahmeAuswahl}, {e_d_s_naechstemassn, f.fnaechstemassnahmeAuswahl},
+            {e_d_s_geschaetztezeit, f.fzeitstoerungAuswahl}};
 }
 
 void CSchadenWidget::blockiere_signale(bool an)
@@ -135,14 +129,8 @@ void CSchadenWidget::setze_schaden(CSchaden* aschaden)
     const bool uw = ist_umspannwerk(nummer, schema_c);
     zeige({f.LhoeheFL, f.fhoeheFLlineEdit}, fl);
     zeige({f.Lanzahlfelder, f.fanzahlfelderlineEdit}, uw);
+    uebergib_schnittstellen(*fschaden, rollen());
 
-    fschaden->setze_eingabeschnittstelle(e_d_s_sanlass, f.fanlassAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_massn, f.fmassnahmeAuswahl->gib_eingabeinterface());
-    fschaden->setze_ursache_schnittstelle(f.fursacheAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_potential, f.fpotentialAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_letztemassn, f.fletztemassnahmeAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_naechstemassn, f.fnaechstemassnahmeAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_geschaetztezeit, f.fzeitstoerungAuswahl->gib_eingabeinterface());
 
     {
         CEinschraenkung rahmen;

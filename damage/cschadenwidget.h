@@ -8,10 +8,15 @@
 #include "foundation/widgets/cwidget.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CEingabeInterface;
 class CPopupAuswahl;
 class CSchaden;
+namespace schadenseite {
+using CSchnittstellenRollen = std::vector<std::pair<unsigned, CPopupAuswahl*>>;
+}
 namespace Ui {
 class ui_schaden;
 }
@@ -45,7 +50,8 @@ public slots:
 
 private:
     void leite_schluessel_ab();
-    void gib_schnittstellen_zurueck();
+    // The pick lists by the role they edit, in the order they are handed over.
+    schadenseite::CSchnittstellenRollen rollen() const;
 
     std::unique_ptr<Ui::ui_schaden> form;
     bool fblockiert = false;

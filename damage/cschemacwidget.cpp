@@ -34,7 +34,15 @@ CSchemaCWidget::CSchemaCWidget(QWidget* eltern, const char* name, Qt::WindowFlag
     blockiere_signale(false);
 }
 
-CSchemaCWidget::~CSchemaCWidget() = default;
+CSchemaCWidget::~CSchemaCWidget() { nimm_schnittstellen_zurueck(fschaden, rollen()); }
+
+CSchnittstellenRollen CSchemaCWidget::rollen() const
+{
+    const Ui::ui_schemac& f = *form;
+    return {{e_d_s_so_konst, f.fkonstruktionstypAuswahl}, {e_d_s_so_antrieb, f.fantriebstypAuswahl}, {e_d_s_so_funktion, f.ffunktionstypAuswahl},
+            {e_d_s_sanlass, f.fanlassAuswahl}, {e_d_s_ursache, f.fursacheAuswahl}, {e_d_s_so_ort, f.fschadensortAuswahl},
+            {ROLLE_LAGE, f.flage_stationAuswahl}};
+}
 
 void CSchemaCWidget::blockiere_signale(bool an)
 {
@@ -61,14 +69,7 @@ void CSchemaCWidget::setze_schaden(CSchaden* aschaden)
     bereite_vor(f.fantriebstypAuswahl, EVdnKatalog::Antriebstyp, CQString(), tr("- Bitte Auswahl Antriebstyp -"));
     bereite_vor(f.fanlassAuswahl, EVdnKatalog::Schadensanlass, CQString(), tr("- Bitte Auswahl Schadensanlass -"));
     bereite_vor(f.fursacheAuswahl, EVdnKatalog::Schadensursache, CQString(), tr("- Bitte Auswahl Schadensursache -"));
-
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_konst, f.fkonstruktionstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_antrieb, f.fantriebstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_funktion, f.ffunktionstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_sanlass, f.fanlassAuswahl->gib_eingabeinterface());
-    fschaden->setze_ursache_schnittstelle(f.fursacheAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_ort, f.fschadensortAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(ROLLE_LAGE, f.flage_stationAuswahl->gib_eingabeinterface());
+    uebergib_schnittstellen(*fschaden, rollen());
 
     aktualisiere_felder();
     blockiere_signale(true);

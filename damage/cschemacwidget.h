@@ -8,9 +8,14 @@
 #include "foundation/widgets/cwidget.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CPopupAuswahl;
 class CSchaden;
+namespace schadenseite {
+using CSchnittstellenRollen = std::vector<std::pair<unsigned, CPopupAuswahl*>>;
+}
 namespace Ui {
 class ui_schemac;
 }
@@ -41,6 +46,8 @@ public slots:
     void schaetzung_slot(bool aw);
 
 private:
+    // The pick lists by the role they edit, in the order they are handed over.
+    schadenseite::CSchnittstellenRollen rollen() const;
     std::unique_ptr<Ui::ui_schemac> form;
     bool fblockiert = false;
     CSchaden* fschaden = nullptr;

@@ -67,6 +67,21 @@ void gib_umbrochenen_labels_platz(QWidget* form, int breite)
     }
 }
 
+void uebergib_schnittstellen(CSchaden& schaden, const CSchnittstellenRollen& rollen)
+{
+    for (const auto& [rolle, auswahl] : rollen) schaden.setze_eingabeschnittstelle(rolle, auswahl->gib_eingabeinterface());
+}
+
+void nimm_schnittstellen_zurueck(CSchaden* schaden, const CSchnittstellenRollen& rollen)
+{
+    // A damage destroyed before the page has left the list.
+    const std::vector<CSchaden*>& liste = CSchaeden::gib_liste();
+    if (!schaden || std::find(liste.begin(), liste.end(), schaden) == liste.end()) return;
+    for (const auto& [rolle, auswahl] : rollen)
+        if (schaden->gib_eingabeschnittstelle(rolle) == auswahl->gib_eingabeinterface())
+            schaden->setze_eingabeschnittstelle(rolle, nullptr);
+}
+
 void zeige(std::initializer_list<QWidget*> widgets, bool sichtbar)
 {
     for (QWidget* w : widgets) w->setVisible(sichtbar);

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CComboBox;
 class CFe_base;
@@ -39,6 +41,14 @@ void gib_mehrzeiligen_labels_platz(QWidget* form);
 // Wrapping labels get at least the width and the height of their lines
 // at that width, so they show all their lines in any grid row.
 void gib_umbrochenen_labels_platz(QWidget* form, int breite);
+
+// The pick lists of a page by the role (column id) they edit.
+using CSchnittstellenRollen = std::vector<std::pair<unsigned, CPopupAuswahl*>>;
+// Hands each list's input interface to the damage under its role.
+void uebergib_schnittstellen(CSchaden& schaden, const CSchnittstellenRollen& rollen);
+// Takes back from a damage still loaded the interfaces that are still the
+// page's, so the damage keeps none of a page that is gone.
+void nimm_schnittstellen_zurueck(CSchaden* schaden, const CSchnittstellenRollen& rollen);
 
 // Shows or hides the widgets.
 void zeige(std::initializer_list<QWidget*> widgets, bool sichtbar);

@@ -377,6 +377,32 @@ TEST_F(SchadenSeiten, HerstellerAusDerListe)
     EXPECT_EQ(pruefe.count(), 2);
 }
 
+TEST_F(SchadenSeiten, GeschlosseneSeitenLassenKeineSchnittstellenZurueck)
+{
+    auto* s = new CSchaden();
+    s->setze_anlagennummer(1);
+    CSchaeden::fuege_schaden_hinzu(s);
+    SSeite uw = baue_seite("UW");
+    uw.setze(s);
+    {
+        SSeite ns = baue_seite("NS");
+        ns.setze(s);
+        CEingabeInterface* ns_funktion = s->gib_eingabeschnittstelle(e_d_s_so_funktion);
+        ASSERT_TRUE(ns_funktion);
+        SSeite fl = baue_seite("FL");
+        fl.setze(s);
+        EXPECT_NE(s->gib_eingabeschnittstelle(e_d_s_so_funktion), ns_funktion) << "the last hand-over wins";
+    }
+    // The pages that handed over last are gone: their roles are empty, the
+    // substation page's own roles stay.
+    EXPECT_FALSE(s->gib_eingabeschnittstelle(e_d_s_so_funktion));
+    EXPECT_FALSE(s->gib_eingabeschnittstelle(e_d_s_so_flmast));
+    EXPECT_EQ(s->gib_eingabeschnittstelle(e_d_s_so_fahrwagen),
+              kind<CPopupAuswahl>(uw.widget.get(), "ffahrwagenAuswahl")->gib_eingabeinterface());
+    delete s;
+    uw.widget.reset();  // its damage went first: nothing to take back
+}
+
 TEST_F(SchadenSeiten, AbgebrochenerHerstellerdialogAendertNichtsUndMeldet)
 {
     for (const char* art : {"FL", "KA", "NS", "UW"}) {
