@@ -569,21 +569,38 @@ TEST_F(SchadenSeiten, FormenZeigenIhreTexteGanz)
 {
     const struct {
         const char* art;
-        int nummer;
+        std::vector<int> nummern;  // the first one is photographed
         const char* titel;
-    } faelle[] = {{"FL", 16, "Schadensort Freileitung Mastschalter"}, {"KA", 12, "Schadensort Kabelanlage"},
-                  {"NS", 7, "Schadensort NS"}, {"UW", 2, "Schadensort UW"}};
+    } faelle[] = {{"FL", {16, 13, 15}, "Schadensort Freileitung Mastschalter"},
+                  {"KA", {12, 10, 11}, "Schadensort Kabelanlage"},
+                  {"NS", {7, 6, 8, 9}, "Schadensort NS"},
+                  {"UW", {2, 1, 4, 5}, "Schadensort UW"}};
     QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
     for (const auto& f : faelle) {
         SSeite seite = baue_seite(f.art);
-        auto s = schaden(f.nummer);
-        seite.setze(s.get());
         EXPECT_EQ(seite.widget->windowTitle(), QString(f.titel));
         seite.widget->show();
-        QApplication::processEvents();
-        EXPECT_TRUE(orvesta::test::pruefe_texte_passen(seite.widget.get())) << f.art;
-        EXPECT_TRUE(seite.widget->grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/schadenort_%1.png").arg(f.art)));
+        for (int nummer : f.nummern) {
+            auto s = schaden(nummer);
+            seite.setze(s.get());
+            QApplication::processEvents();
+            EXPECT_TRUE(orvesta::test::pruefe_texte_passen(seite.widget.get())) << f.art << " " << nummer;
+            if (nummer == f.nummern.front())
+                EXPECT_TRUE(
+                    seite.widget->grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/schadenort_%1.png").arg(f.art)));
+        }
     }
+}
+
+TEST_F(SchadenSeiten, GespeicherterSchluesselAusAndererGruppeWirdGezeigt)
+{
+    SSeite seite = baue_seite("FL");
+    auto s = schaden(16);
+    s->setze_string(e_d_s_so_funktion, "LS-1");
+    seite.setze(s.get());
+    auto* funktion = kind<CPopupAuswahl>(seite.widget.get(), "ffunktionstypAuswahl");
+    EXPECT_EQ(QString(funktion->gib_schluessel()), "LS-1") << "the key test asks the whole catalogue";
+    EXPECT_FALSE(angeboten(funktion).contains("LS-1")) << "although the list does not offer it";
 }
 
 }  // namespace
