@@ -4,17 +4,14 @@
 // 13, 15 and 16; every change goes straight into the damage.
 #pragma once
 
+#include "damage/schadenseite_rollen.h"
+
 #include "foundation/widgets/cwidget.h"
 
 #include <memory>
-#include <utility>
-#include <vector>
 
 class CPopupAuswahl;
 class CSchaden;
-namespace schadenseite {
-using CSchnittstellenRollen = std::vector<std::pair<unsigned, CPopupAuswahl*>>;
-}
 namespace Ui {
 class ui_ort_fl;
 }

@@ -5,17 +5,14 @@
 // and construction types restricted by the fault location's code.
 #pragma once
 
+#include "damage/schadenseite_rollen.h"
+
 #include "foundation/widgets/cwidget.h"
 
 #include <memory>
-#include <utility>
-#include <vector>
 
 class CPopupAuswahl;
 class CSchaden;
-namespace schadenseite {
-using CSchnittstellenRollen = std::vector<std::pair<unsigned, CPopupAuswahl*>>;
-}
 namespace Ui {
 class ui_ort_ka;
 }

@@ -5,18 +5,14 @@
 // fault location gets keys derived from the fault location and its fault.
 #pragma once
 
+#include "damage/schadenseite_rollen.h"
+
 #include "foundation/widgets/cwidget.h"
 
 #include <memory>
-#include <utility>
-#include <vector>
 
-class CEingabeInterface;
 class CPopupAuswahl;
 class CSchaden;
-namespace schadenseite {
-using CSchnittstellenRollen = std::vector<std::pair<unsigned, CPopupAuswahl*>>;
-}
 namespace Ui {
 class ui_schaden;
 }

@@ -4,6 +4,8 @@
 // that restrict pick lists.
 #pragma once
 
+#include "damage/schadenseite_rollen.h"
+
 #include "foundation/steuer/cqstring.h"
 #include "zevav/model/ceingabeinterface.h"
 #include "zevav/model/cvdnmisc.h"
@@ -42,8 +44,6 @@ void gib_mehrzeiligen_labels_platz(QWidget* form);
 // at that width, so they show all their lines in any grid row.
 void gib_umbrochenen_labels_platz(QWidget* form, int breite);
 
-// The pick lists of a page by the role (column id) they edit.
-using CSchnittstellenRollen = std::vector<std::pair<unsigned, CPopupAuswahl*>>;
 // Hands each list's input interface to the damage under its role.
 void uebergib_schnittstellen(CSchaden& schaden, const CSchnittstellenRollen& rollen);
 // Takes back from a damage still loaded the interfaces that are still the
