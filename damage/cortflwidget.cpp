@@ -85,12 +85,12 @@ void COrtFLWidget::setze_schaden(CSchaden* aschaden)
         break;
     }
 
-    zeige_schluessel(f.fmasttypAuswahl, EVdnKatalog::Masttyp, fschaden->gib_string(e_d_s_so_flmast));
-    zeige_schluessel(f.fisolationstypAuswahl, EVdnKatalog::Isolatortyp, fschaden->gib_string(e_d_s_so_fliso));
-    zeige_schluessel(f.faufhaengartAuswahl, EVdnKatalog::Aufhaengeart, fschaden->gib_string(e_d_s_so_flaufh));
-    zeige_schluessel(f.ffunktionstypAuswahl, EVdnKatalog::FunktionstypALT, fschaden->gib_string(e_d_s_so_funktion));
-    zeige_schluessel(f.fantriebstypAuswahl, EVdnKatalog::Antriebstyp, fschaden->gib_string(e_d_s_so_antrieb));
-    zeige_schluessel(f.fschadensortAuswahl, EVdnKatalog::Schadensort, fschaden->gib_string(e_d_s_so_ort));
+    zeige_schluessel(f.fmasttypAuswahl, EVdnKatalog::Masttyp, fschaden->gib_string(e_d_s_so_flmast), true);
+    zeige_schluessel(f.fisolationstypAuswahl, EVdnKatalog::Isolatortyp, fschaden->gib_string(e_d_s_so_fliso), true);
+    zeige_schluessel(f.faufhaengartAuswahl, EVdnKatalog::Aufhaengeart, fschaden->gib_string(e_d_s_so_flaufh), true);
+    zeige_schluessel(f.ffunktionstypAuswahl, EVdnKatalog::FunktionstypALT, fschaden->gib_string(e_d_s_so_funktion), true);
+    zeige_schluessel(f.fantriebstypAuswahl, EVdnKatalog::Antriebstyp, fschaden->gib_string(e_d_s_so_antrieb), true);
+    zeige_schluessel(f.fschadensortAuswahl, EVdnKatalog::Schadensort, fschaden->gib_string(e_d_s_so_ort), true);
     f.fbaujahrlineEdit->setText(uint_text(fschaden->gib_uint(e_d_i_so_baujahr)));
     f.fherstellercomboBox->setze_aktuellen_text(fschaden->gib_string(e_d_s_so_hersteller));
     blockiere_signale(false);

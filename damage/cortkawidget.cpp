@@ -117,11 +117,11 @@ void COrtKAWidget::setze_schaden(CSchaden* aschaden)
 
     beschraenke_nach_fehlerort(nummer);
 
-    zeige_schluessel(f.fkonstruktionstypAuswahl, EVdnKatalog::KonstruktionstypALT, fschaden->gib_string(e_d_s_so_konst));
-    zeige_schluessel(f.fkabeltypAuswahl, EVdnKatalog::Kabeltyp, fschaden->gib_string(e_d_s_so_kabel));
-    zeige_schluessel(f.ffunktionstypAuswahl, EVdnKatalog::FunktionstypALT, fschaden->gib_string(e_d_s_so_funktion));
-    zeige_schluessel(f.fverbindertypAuswahl, EVdnKatalog::Verbinder, fschaden->gib_string(e_d_s_so_verbinder));
-    zeige_schluessel(f.feinbauorttypAuswahl, EVdnKatalog::Einbauort, fschaden->gib_string(e_d_s_so_einbauort));
+    zeige_schluessel(f.fkonstruktionstypAuswahl, EVdnKatalog::KonstruktionstypALT, fschaden->gib_string(e_d_s_so_konst), true);
+    zeige_schluessel(f.fkabeltypAuswahl, EVdnKatalog::Kabeltyp, fschaden->gib_string(e_d_s_so_kabel), true);
+    zeige_schluessel(f.ffunktionstypAuswahl, EVdnKatalog::FunktionstypALT, fschaden->gib_string(e_d_s_so_funktion), true);
+    zeige_schluessel(f.fverbindertypAuswahl, EVdnKatalog::Verbinder, fschaden->gib_string(e_d_s_so_verbinder), true);
+    zeige_schluessel(f.feinbauorttypAuswahl, EVdnKatalog::Einbauort, fschaden->gib_string(e_d_s_so_einbauort), true);
     f.fbaujahrlineEdit->setText(uint_text(fschaden->gib_uint(e_d_i_so_baujahr)));
     f.fkabelkennlineEdit->setText(fschaden->gib_string(e_d_s_so_kabelbez));
     f.fbezeichnunglineEdit->setText(fschaden->gib_string(e_d_s_so_herstellerbez));

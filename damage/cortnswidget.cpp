@@ -126,13 +126,13 @@ void COrtNSWidget::setze_schaden(CSchaden* aschaden)
     beschraenke_nach_fehlerortcode(*fschaden, e_d_s_so_funktion, QUELLE_FUNKTION,
                                    {{'B', {"21"}, "21"}, {'C', {"21", "22"}, ""}});
 
-    zeige_schluessel(f.fkonstruktionstypAuswahl, EVdnKatalog::KonstruktionstypALT, fschaden->gib_string(e_d_s_so_konst));
-    zeige_schluessel(f.fantriebstypAuswahl, EVdnKatalog::Antriebstyp, fschaden->gib_string(e_d_s_so_antrieb));
+    zeige_schluessel(f.fkonstruktionstypAuswahl, EVdnKatalog::KonstruktionstypALT, fschaden->gib_string(e_d_s_so_konst), true);
+    zeige_schluessel(f.fantriebstypAuswahl, EVdnKatalog::Antriebstyp, fschaden->gib_string(e_d_s_so_antrieb), true);
     zeige_schluessel(f.fls_sicherung_kombAuswahl, EVdnKatalog::LS_Sicherung_Kombination,
-                     fschaden->gib_string(e_d_s_so_lssicherkomb));
-    zeige_schluessel(f.ffunktionstypAuswahl, EVdnKatalog::FunktionstypALT, fschaden->gib_string(e_d_s_so_funktion));
-    zeige_schluessel(f.ftaglastAuswahl, EVdnKatalog::Tageshoechstlast, fschaden->gib_string(e_d_s_so_taglast));
-    zeige_schluessel(f.fschadensortAuswahl, EVdnKatalog::SchadensortALT, fschaden->gib_string(e_d_s_so_ort));
+                     fschaden->gib_string(e_d_s_so_lssicherkomb), true);
+    zeige_schluessel(f.ffunktionstypAuswahl, EVdnKatalog::FunktionstypALT, fschaden->gib_string(e_d_s_so_funktion), true);
+    zeige_schluessel(f.ftaglastAuswahl, EVdnKatalog::Tageshoechstlast, fschaden->gib_string(e_d_s_so_taglast), true);
+    zeige_schluessel(f.fschadensortAuswahl, EVdnKatalog::SchadensortALT, fschaden->gib_string(e_d_s_so_ort), true);
     f.fbaujahrlineEdit->setText(uint_text(fschaden->gib_uint(e_d_i_so_baujahr)));
     f.fsanierungsjahrlineEdit->setText(uint_text(fschaden->gib_uint(e_d_i_so_sanierung)));
     f.fnennleistunglineEdit->setText(double_text(fschaden->gib_double(e_d_d_so_sr)));

@@ -156,15 +156,15 @@ void CSchadenWidget::setze_schaden(CSchaden* aschaden)
         }
     }
 
-    zeige_schluessel(f.fanlassAuswahl, EVdnKatalog::Schadensanlass, fschaden->gib_string(e_d_s_sanlass));
-    zeige_schluessel(f.fmassnahmeAuswahl, EVdnKatalog::Erforderliche_Massnahme, fschaden->gib_string(e_d_s_massn));
-    zeige_schluessel(f.fursacheAuswahl, EVdnKatalog::Schadensursache, fschaden->gib_string(e_d_s_ursache));
-    zeige_schluessel(f.fpotentialAuswahl, EVdnKatalog::Schadenspotential, fschaden->gib_string(e_d_s_potential));
-    zeige_schluessel(f.fletztemassnahmeAuswahl, EVdnKatalog::letzte_Massnahme, fschaden->gib_string(e_d_s_letztemassn));
+    zeige_schluessel(f.fanlassAuswahl, EVdnKatalog::Schadensanlass, fschaden->gib_string(e_d_s_sanlass), false);
+    zeige_schluessel(f.fmassnahmeAuswahl, EVdnKatalog::Erforderliche_Massnahme, fschaden->gib_string(e_d_s_massn), false);
+    zeige_schluessel(f.fursacheAuswahl, EVdnKatalog::Schadensursache, fschaden->gib_string(e_d_s_ursache), false);
+    zeige_schluessel(f.fpotentialAuswahl, EVdnKatalog::Schadenspotential, fschaden->gib_string(e_d_s_potential), false);
+    zeige_schluessel(f.fletztemassnahmeAuswahl, EVdnKatalog::letzte_Massnahme, fschaden->gib_string(e_d_s_letztemassn), false);
     zeige_schluessel(f.fnaechstemassnahmeAuswahl, EVdnKatalog::naechste_Massnahme,
-                     fschaden->gib_string(e_d_s_naechstemassn));
+                     fschaden->gib_string(e_d_s_naechstemassn), false);
     zeige_schluessel(f.fzeitstoerungAuswahl, EVdnKatalog::Schadensschaetzzeit,
-                     fschaden->gib_string(e_d_s_geschaetztezeit));
+                     fschaden->gib_string(e_d_s_geschaetztezeit), false);
     f.ffolgeereignisLineEdit->setText(fschaden->gib_string(e_d_s_folgeereignis));
     f.fanzahlfelderlineEdit->setText(uint_text(fschaden->gib_uint(e_d_i_anzfeld)));
     f.fmassnahmenkostenLineEdit->setText(betrag_text(fschaden->gib_double(e_d_d_massnkosten)));

@@ -76,13 +76,13 @@ void CSchemaCWidget::setze_schaden(CSchaden* aschaden)
 
     const CQString ort = fschaden->gib_string(e_d_s_seort);
     if (ist_station(fschaden->gib_anlagennummer()) && ort.size() > 2)
-        zeige_schluessel(f.flage_stationAuswahl, EVdnKatalog::Ort_UW_ONS, CQString(ort.mid(2, 1)));
-    zeige_schluessel(f.fkonstruktionstypAuswahl, EVdnKatalog::Konstruktionstyp, fschaden->gib_string(e_d_s_so_konst));
-    zeige_schluessel(f.fantriebstypAuswahl, EVdnKatalog::Antriebstyp, fschaden->gib_string(e_d_s_so_antrieb));
-    zeige_schluessel(f.fanlassAuswahl, EVdnKatalog::Schadensanlass, fschaden->gib_string(e_d_s_sanlass));
-    zeige_schluessel(f.ffunktionstypAuswahl, EVdnKatalog::Funktionstyp, fschaden->gib_string(e_d_s_so_funktion));
-    zeige_schluessel(f.fursacheAuswahl, EVdnKatalog::Schadensursache, fschaden->gib_string(e_d_s_ursache));
-    zeige_schluessel(f.fschadensortAuswahl, EVdnKatalog::Schadensort, fschaden->gib_string(e_d_s_so_ort));
+        zeige_schluessel(f.flage_stationAuswahl, EVdnKatalog::Ort_UW_ONS, CQString(ort.mid(2, 1)), false);
+    zeige_schluessel(f.fkonstruktionstypAuswahl, EVdnKatalog::Konstruktionstyp, fschaden->gib_string(e_d_s_so_konst), false);
+    zeige_schluessel(f.fantriebstypAuswahl, EVdnKatalog::Antriebstyp, fschaden->gib_string(e_d_s_so_antrieb), false);
+    zeige_schluessel(f.fanlassAuswahl, EVdnKatalog::Schadensanlass, fschaden->gib_string(e_d_s_sanlass), false);
+    zeige_schluessel(f.ffunktionstypAuswahl, EVdnKatalog::Funktionstyp, fschaden->gib_string(e_d_s_so_funktion), false);
+    zeige_schluessel(f.fursacheAuswahl, EVdnKatalog::Schadensursache, fschaden->gib_string(e_d_s_ursache), false);
+    zeige_schluessel(f.fschadensortAuswahl, EVdnKatalog::Schadensort, fschaden->gib_string(e_d_s_so_ort), false);
     f.fbaujahrlineEdit->setText(uint_text(fschaden->gib_uint(e_d_i_so_baujahr)));
     f.fschaetzungcheckBox->setChecked(fschaden->gib_bool(e_d_b_jahr_geschaetzt));
     f.fnennleistunglineEdit->setText(double_text(fschaden->gib_double(e_d_d_so_sr)));

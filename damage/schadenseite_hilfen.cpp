@@ -44,10 +44,13 @@ void bereite_vor(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& gr
     if (auswahl->minimumWidth() < noetig) auswahl->setMinimumWidth(noetig);
 }
 
-void zeige_schluessel(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& schluessel)
+void zeige_schluessel(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& schluessel, bool leeren)
 {
     const CInfoBasisInterface* k = gib_katalog(katalog);
-    if (k && !schluessel.isEmpty() && k->existiert_code(schluessel, false)) auswahl->setze_text(schluessel);
+    if (k && !schluessel.isEmpty() && k->existiert_code(schluessel, false))
+        auswahl->setze_text(schluessel);
+    else if (leeren)
+        auswahl->setze_text(CQString());
 }
 
 void gib_mehrzeiligen_labels_platz(QWidget* form)

@@ -33,9 +33,9 @@ CInfoBasisInterface* gib_katalog(EVdnKatalog katalog);
 // those without group for an empty one) and sets the prompt.
 void bereite_vor(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& gruppe,
                  const CQString& aufforderung);
-// Shows the key when the whole catalogue knows it; leaves the list alone
-// otherwise.
-void zeige_schluessel(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& schluessel);
+// Shows the key when the whole catalogue knows it; otherwise empties the
+// list (leeren) or leaves it as it is.
+void zeige_schluessel(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& schluessel, bool leeren);
 
 // Labels of several lines get the height of all their lines.
 void gib_mehrzeiligen_labels_platz(QWidget* form);

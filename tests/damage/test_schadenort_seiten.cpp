@@ -357,6 +357,8 @@ TEST_F(SchadenSeiten, ZweiteFuellungSchreibtAlteSchluesselNichtInDenNeuenSchaden
     auto zweiter = schaden(15);
     seite.setze(zweiter.get());
     EXPECT_TRUE(zweiter->gib_string(e_d_s_so_flmast).isEmpty());
+    EXPECT_TRUE(kind<CPopupAuswahl>(seite.widget.get(), "fmasttypAuswahl")->gib_schluessel().isEmpty())
+        << "a list whose damage holds no known key stays empty";
 }
 
 TEST_F(SchadenSeiten, HerstellerAusDerListe)
