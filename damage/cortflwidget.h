@@ -19,8 +19,7 @@ class ui_ort_fl;
 class COrtFLWidget : public CWidget {
     Q_OBJECT
 public:
-    COrtFLWidget(QWidget* eltern = nullptr, const char* name = nullptr,
-                 Qt::WindowFlags flags = Qt::WindowFlags());
+    COrtFLWidget(QWidget* eltern = nullptr, const char* name = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~COrtFLWidget() override;
 
     void blockiere_signale(bool an);

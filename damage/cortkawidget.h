@@ -20,8 +20,7 @@ class ui_ort_ka;
 class COrtKAWidget : public CWidget {
     Q_OBJECT
 public:
-    COrtKAWidget(QWidget* eltern = nullptr, const char* name = nullptr,
-                 Qt::WindowFlags flags = Qt::WindowFlags());
+    COrtKAWidget(QWidget* eltern = nullptr, const char* name = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~COrtKAWidget() override;
 
     void blockiere_signale(bool an);

@@ -20,8 +20,7 @@ class ui_ort_ns;
 class COrtNSWidget : public CWidget {
     Q_OBJECT
 public:
-    COrtNSWidget(QWidget* eltern = nullptr, const char* name = nullptr,
-                 Qt::WindowFlags flags = Qt::WindowFlags());
+    COrtNSWidget(QWidget* eltern = nullptr, const char* name = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~COrtNSWidget() override;
 
     void blockiere_signale(bool an);

@@ -20,8 +20,7 @@ class ui_ort_uw;
 class COrtUWWidget : public CWidget {
     Q_OBJECT
 public:
-    COrtUWWidget(QWidget* eltern = nullptr, const char* name = nullptr,
-                 Qt::WindowFlags flags = Qt::WindowFlags());
+    COrtUWWidget(QWidget* eltern = nullptr, const char* name = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~COrtUWWidget() override;
 
     void blockiere_signale(bool an);

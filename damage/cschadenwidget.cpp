@@ -87,12 +87,14 @@ CSchadenWidget::CSchadenWidget(QWidget* eltern, const char* name, Qt::WindowFlag
         connect(a, &CPopupAuswahl::auswahl_geandert_signal, this, &CSchadenWidget::auswahl_geandert_slot);
     connect(f.ffolgeereignisLineEdit, &QLineEdit::textChanged, this, &CSchadenWidget::folgeereignistext_slot);
     connect(f.fanzahlfelderlineEdit, &QLineEdit::textChanged, this, &CSchadenWidget::anzahlfeldertext_slot);
-    connect(f.fmassnahmenkostenLineEdit, &QLineEdit::textChanged, this, &CSchadenWidget::massnahmenkostentext_slot);
+    connect(f.fmassnahmenkostenLineEdit, &QLineEdit::textChanged, this,
+            &CSchadenWidget::massnahmenkostentext_slot);
     connect(f.ffolgekostenLineEdit, &QLineEdit::textChanged, this, &CSchadenWidget::folgekostentext_slot);
     connect(f.fhoeheFLlineEdit, &QLineEdit::textChanged, this, &CSchadenWidget::hoeheFLtext_slot);
     connect(f.fletztemassnahmeDateEdit, &QDateEdit::dateChanged, this, &CSchadenWidget::letztemassnahmedate_slot);
     connect(f.fletztemassnahmeC, &QPushButton::clicked, this, &CSchadenWidget::clearlmdSlot);
-    connect(f.fnaechstemassnahmedateEdit, &QDateEdit::dateChanged, this, &CSchadenWidget::naechstemassnahmedate_slot);
+    connect(f.fnaechstemassnahmedateEdit, &QDateEdit::dateChanged, this,
+            &CSchadenWidget::naechstemassnahmedate_slot);
     connect(f.fnaechstemassnahmeC, &QPushButton::clicked, this, &CSchadenWidget::clearnmdSlot);
     blockiere_signale(false);
 }
@@ -102,9 +104,12 @@ CSchadenWidget::~CSchadenWidget() { nimm_schnittstellen_zurueck(fschaden, rollen
 CSchnittstellenRollen CSchadenWidget::rollen() const
 {
     const Ui::ui_schaden& f = *form;
-    return {{e_d_s_sanlass, f.fanlassAuswahl},           {e_d_s_massn, f.fmassnahmeAuswahl},
-            {e_d_s_ursache, f.fursacheAuswahl},          {e_d_s_potential, f.fpotentialAuswahl},
-            {e_d_s_letztemassn, f.fletztemassnahmeAuswahl}, {e_d_s_naechstemassn, f.fnaechstemassnahmeAuswahl},
+    return {{e_d_s_sanlass, f.fanlassAuswahl},
+            {e_d_s_massn, f.fmassnahmeAuswahl},
+            {e_d_s_ursache, f.fursacheAuswahl},
+            {e_d_s_potential, f.fpotentialAuswahl},
+            {e_d_s_letztemassn, f.fletztemassnahmeAuswahl},
+            {e_d_s_naechstemassn, f.fnaechstemassnahmeAuswahl},
             {e_d_s_geschaetztezeit, f.fzeitstoerungAuswahl}};
 }
 
@@ -131,7 +136,6 @@ void CSchadenWidget::setze_schaden(CSchaden* aschaden)
     zeige({f.Lanzahlfelder, f.fanzahlfelderlineEdit}, uw);
     uebergib_schnittstellen(*fschaden, rollen());
 
-
     {
         CEinschraenkung rahmen;
         rahmen.hebe_halt_auf();
@@ -157,10 +161,13 @@ void CSchadenWidget::setze_schaden(CSchaden* aschaden)
     }
 
     zeige_schluessel(f.fanlassAuswahl, EVdnKatalog::Schadensanlass, fschaden->gib_string(e_d_s_sanlass), false);
-    zeige_schluessel(f.fmassnahmeAuswahl, EVdnKatalog::Erforderliche_Massnahme, fschaden->gib_string(e_d_s_massn), false);
+    zeige_schluessel(f.fmassnahmeAuswahl, EVdnKatalog::Erforderliche_Massnahme, fschaden->gib_string(e_d_s_massn),
+                     false);
     zeige_schluessel(f.fursacheAuswahl, EVdnKatalog::Schadensursache, fschaden->gib_string(e_d_s_ursache), false);
-    zeige_schluessel(f.fpotentialAuswahl, EVdnKatalog::Schadenspotential, fschaden->gib_string(e_d_s_potential), false);
-    zeige_schluessel(f.fletztemassnahmeAuswahl, EVdnKatalog::letzte_Massnahme, fschaden->gib_string(e_d_s_letztemassn), false);
+    zeige_schluessel(f.fpotentialAuswahl, EVdnKatalog::Schadenspotential, fschaden->gib_string(e_d_s_potential),
+                     false);
+    zeige_schluessel(f.fletztemassnahmeAuswahl, EVdnKatalog::letzte_Massnahme,
+                     fschaden->gib_string(e_d_s_letztemassn), false);
     zeige_schluessel(f.fnaechstemassnahmeAuswahl, EVdnKatalog::naechste_Massnahme,
                      fschaden->gib_string(e_d_s_naechstemassn), false);
     zeige_schluessel(f.fzeitstoerungAuswahl, EVdnKatalog::Schadensschaetzzeit,
@@ -281,13 +288,20 @@ void CSchadenWidget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
     blockSignals(true);
     const Ui::ui_schaden& f = *form;
     unsigned spalte = 0;
-    if (aauswahl == f.fanlassAuswahl) spalte = e_d_s_sanlass;
-    else if (aauswahl == f.fmassnahmeAuswahl) spalte = e_d_s_massn;
-    else if (aauswahl == f.fursacheAuswahl) spalte = e_d_s_ursache;
-    else if (aauswahl == f.fpotentialAuswahl) spalte = e_d_s_potential;
-    else if (aauswahl == f.fletztemassnahmeAuswahl) spalte = e_d_s_letztemassn;
-    else if (aauswahl == f.fnaechstemassnahmeAuswahl) spalte = e_d_s_naechstemassn;
-    else if (aauswahl == f.fzeitstoerungAuswahl) spalte = e_d_s_geschaetztezeit;
+    if (aauswahl == f.fanlassAuswahl)
+        spalte = e_d_s_sanlass;
+    else if (aauswahl == f.fmassnahmeAuswahl)
+        spalte = e_d_s_massn;
+    else if (aauswahl == f.fursacheAuswahl)
+        spalte = e_d_s_ursache;
+    else if (aauswahl == f.fpotentialAuswahl)
+        spalte = e_d_s_potential;
+    else if (aauswahl == f.fletztemassnahmeAuswahl)
+        spalte = e_d_s_letztemassn;
+    else if (aauswahl == f.fnaechstemassnahmeAuswahl)
+        spalte = e_d_s_naechstemassn;
+    else if (aauswahl == f.fzeitstoerungAuswahl)
+        spalte = e_d_s_geschaetztezeit;
     if (spalte) uebernimm_schluessel(aauswahl, fschaden, spalte, "CSchadenWidget", 537);
     blockSignals(false);
     emit pruefe_daten_signal();

@@ -27,8 +27,7 @@ namespace schadenseite {
 
 CInfoBasisInterface* gib_katalog(EVdnKatalog katalog) { return CVDNmisc::gib_instanz()->gib_katalog(katalog); }
 
-void bereite_vor(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& gruppe,
-                 const CQString& aufforderung)
+void bereite_vor(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& gruppe, const CQString& aufforderung)
 {
     auswahl->leere_menue();
     if (gruppe.isEmpty())
@@ -72,7 +71,8 @@ void gib_umbrochenen_labels_platz(QWidget* form, int breite)
 
 void uebergib_schnittstellen(CSchaden& schaden, const CSchnittstellenRollen& rollen)
 {
-    for (const auto& [rolle, auswahl] : rollen) schaden.setze_eingabeschnittstelle(rolle, auswahl->gib_eingabeinterface());
+    for (const auto& [rolle, auswahl] : rollen)
+        schaden.setze_eingabeschnittstelle(rolle, auswahl->gib_eingabeinterface());
 }
 
 void nimm_schnittstellen_zurueck(CSchaden* schaden, const CSchnittstellenRollen& rollen)
@@ -112,8 +112,8 @@ QString double_text(double wert)
     return QString::fromStdString(itoa(wert, 0, -1, 0));
 }
 
-void uebernimm_schluessel(CPopupAuswahl* auswahl, CSchaden* schaden, unsigned spalte,
-                          const char* klasse, int zeile)
+void uebernimm_schluessel(CPopupAuswahl* auswahl, CSchaden* schaden, unsigned spalte, const char* klasse,
+                          int zeile)
 {
     const CQString schluessel = auswahl->gib_schluessel();
     if (schluessel.isEmpty()) return;
@@ -154,7 +154,8 @@ std::string gib_fehlerort_code(const CFe_base* fehlerort)
     }
 }
 
-CEinschraenkung::CEinschraenkung() : fsignalton_war_an(ist_signalton_an()), fhalt_war_an(ist_feldaktualisierung_aus())
+CEinschraenkung::CEinschraenkung()
+    : fsignalton_war_an(ist_signalton_an()), fhalt_war_an(ist_feldaktualisierung_aus())
 {
     setze_signalton_an(false);
 }
@@ -174,7 +175,8 @@ void CEinschraenkung::hebe_halt_auf()
 void CEinschraenkung::beschraenke(const CSchaden& schaden, unsigned rolle, uint32_t quelle,
                                   const CEingabeAuswahl& schluessel)
 {
-    if (CEingabeInterface* s = schaden.gib_eingabeschnittstelle(rolle)) s->setze_auswahlbeschraenkung(quelle, schluessel);
+    if (CEingabeInterface* s = schaden.gib_eingabeschnittstelle(rolle))
+        s->setze_auswahlbeschraenkung(quelle, schluessel);
 }
 
 void beschraenke_nach_fehlerortcode(CSchaden& schaden, unsigned rolle, uint32_t quelle,

@@ -67,8 +67,8 @@ QString double_text(double wert);
 // attribute. A program error while writing: warning box over the list,
 // the list emptied, the error line "Exception in <klasse> line:<zeile>"
 // and the error's report.
-void uebernimm_schluessel(CPopupAuswahl* auswahl, CSchaden* schaden, unsigned spalte,
-                          const char* klasse, int zeile);
+void uebernimm_schluessel(CPopupAuswahl* auswahl, CSchaden* schaden, unsigned spalte, const char* klasse,
+                          int zeile);
 
 // The manufacturers flagged in the column: an empty entry, then the names.
 void fuelle_hersteller(CComboBox* box, int spalte);
