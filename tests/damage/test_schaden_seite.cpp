@@ -3,7 +3,7 @@
 // source numbers, the presets of customer version 3 and the form's texts.
 #include "damage/cschadenwidget.h"
 
-#include "tests/damage/schadenseiten_testhilfe.h"
+#include "tests/damage/ortseiten_testhilfe.h"
 #include "tests/support/formpruefung.h"
 
 #include "zevav/model/cstoerung.h"
@@ -17,7 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using namespace schadenseiten_test;
+using namespace ortseiten_test;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "damage/cortnswidget.h"
 #include "damage/cortuwwidget.h"
 
-#include "tests/damage/schadenseiten_testhilfe.h"
+#include "tests/damage/ortseiten_testhilfe.h"
 #include "tests/support/formpruefung.h"
 #include "tests/support/modalantwort.h"
 
@@ -25,7 +25,7 @@
 
 #include <functional>
 
-using namespace schadenseiten_test;
+using namespace ortseiten_test;
 
 namespace {
 

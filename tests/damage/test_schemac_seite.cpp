@@ -4,7 +4,7 @@
 // that writes nothing, and the form's texts.
 #include "damage/cschemacwidget.h"
 
-#include "tests/damage/schadenseiten_testhilfe.h"
+#include "tests/damage/ortseiten_testhilfe.h"
 #include "tests/support/formpruefung.h"
 
 #include "zevav/model/schadensorte.h"
@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
-using namespace schadenseiten_test;
+using namespace ortseiten_test;
 
 namespace {
 

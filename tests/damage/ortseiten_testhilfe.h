@@ -23,7 +23,7 @@
 #include <array>
 #include <vector>
 
-namespace schadenseiten_test {
+namespace ortseiten_test {
 
 // Top-level keys, and groups whose keys are "<group>-1" and "<group>-2".
 inline const QStringList& oberste_schluessel()
@@ -198,4 +198,4 @@ protected:
     bool fhalt = false;
 };
 
-}  // namespace schadenseiten_test
+}  // namespace ortseiten_test
