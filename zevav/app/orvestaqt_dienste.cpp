@@ -3,8 +3,8 @@
 #include "zevav/app/gelesene_einstellungen.h"
 
 #include "abwasser/registrierung_abwasser.h"
-#include "damage/schaden_satz_registrierung.h"
 #include "damage/schaden_db_registrierung.h"
+#include "damage/schaden_satz_registrierung.h"
 #include "fernwaerme/registrierung_fernwaerme.h"
 #include "gas/registrierung_gas.h"
 #include "wasser/registrierung_wasser.h"
