@@ -11,9 +11,13 @@
 #include "tests/damage/ortseiten_testhilfe.h"
 #include "tests/support/formpruefung.h"
 #include "tests/support/modalantwort.h"
+#include "tests/damage/schaden_testdatenbank.h"
+#include "tests/support/boxantworten.h"
 
 #include "damage/cnewhersteller.h"
+#include "foundation/einstellungen/anmeldung.h"
 #include "foundation/widgets/ccombobox.h"
+#include "foundation/widgets/clineedit.h"
 #include "zevav/model/cvdnfehlerort.h"
 
 #include <QDir>
@@ -604,5 +608,82 @@ TEST_F(SchadenSeiten, GespeicherterSchluesselAusAndererGruppeWirdGezeigt)
     EXPECT_EQ(QString(funktion->gib_schluessel()), "LS-1") << "the key test asks the whole catalogue";
     EXPECT_FALSE(angeboten(funktion).contains("LS-1")) << "although the list does not offer it";
 }
+
+// ---- manufacturers from the damage database ----
+
+class OrtHersteller : public SchadenSeiten {
+protected:
+    OrtHersteller() : fbv(mit_benutzerverwaltung())
+    {
+        EXPECT_TRUE(fdb.ist_bereit()) << fdb.gib_fehler().toStdString();
+        setze_mit_benutzerverwaltung(false);
+        for (int spalte = e_d_herst_b_uw_ls; spalte <= e_d_herst_b_fl_ms; ++spalte)
+            fdb.db()->schreibe_hersteller(CQString(QStringLiteral("H%1").arg(spalte)), spalte);
+    }
+    ~OrtHersteller() override { setze_mit_benutzerverwaltung(fbv); }
+
+    schadenseiten_test::CSchadenTestDatenbank fdb;
+    orvesta::test::CBoxAntworten fboxen;
+    bool fbv;
+};
+
+struct SHerstellerFall {
+    const char* art;
+    int nummer;
+    int spalte;
+    bool liste;  // the fill loads the column's manufacturers
+};
+
+class OrtHerstellerFaelle : public OrtHersteller, public ::testing::WithParamInterface<SHerstellerFall> {};
+
+TEST_P(OrtHerstellerFaelle, ListeUndDialogNachSpalte)
+{
+    const SHerstellerFall& f = GetParam();
+    SSeite seite = baue_seite(f.art);
+    auto s = schaden(f.nummer);
+    seite.setze(s.get());
+    auto* box = kind<CComboBox>(seite.widget.get(), "fherstellercomboBox");
+    QStringList eintraege;
+    for (int i = 0; i < box->count(); ++i) eintraege << box->itemText(i);
+    EXPECT_EQ(eintraege, f.liste ? QStringList({"", QStringLiteral("H%1").arg(f.spalte)}) : QStringList())
+        << f.art << " " << f.nummer;
+
+    // A manufacturer created in the dialog is flagged for the page's column
+    // and goes into the combo and the damage.
+    const QString name = QStringLiteral("Neu %1 %2").arg(f.art).arg(f.nummer);
+    fboxen.antworte(QStringLiteral("Ja"));
+    orvesta::test::beim_zeigen<CNewHersteller>([name](CNewHersteller& d) {
+        d.findChild<CLineEdit*>(QStringLiteral("iHersteller"))->setText(name);
+        d.findChild<QPushButton*>(QStringLiteral("bNeuOk"))->click();
+    });
+    QSignalSpy pruefe(seite.widget.get(), SIGNAL(pruefe_daten_signal()));
+    kind<QPushButton>(seite.widget.get(), "faddherstellerpushButton")->click();
+    EXPECT_TRUE(fdb.db()->ist_hersteller(CQString(name), f.spalte)) << f.art << " " << f.nummer;
+    EXPECT_EQ(QString(s->gib_string(e_d_s_so_hersteller)), name);
+    if (f.liste) EXPECT_EQ(box->currentText(), name);
+    EXPECT_EQ(pruefe.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spalten, OrtHerstellerFaelle,
+    ::testing::Values(SHerstellerFall{"FL", 16, e_d_herst_b_fl_ms, true},
+                      SHerstellerFall{"KA", 10, e_d_herst_b_ka_ev, true},
+                      SHerstellerFall{"KA", 11, e_d_herst_b_ka_ka, true},
+                      SHerstellerFall{"KA", 12, e_d_herst_b_ka_mu, true},
+                      SHerstellerFall{"KA", 54, e_d_herst_b_ka_mu, false},
+                      SHerstellerFall{"NS", 6, e_d_herst_b_ns_gb, true},
+                      SHerstellerFall{"NS", 7, e_d_herst_b_ns_ls, true},
+                      SHerstellerFall{"NS", 8, e_d_herst_b_ns_tr, true},
+                      SHerstellerFall{"NS", 9, e_d_herst_b_ns_ss, true},
+                      SHerstellerFall{"NS", 24, e_d_herst_b_ns_gb, false},
+                      SHerstellerFall{"UW", 1, e_d_herst_b_uw_ls, true},
+                      SHerstellerFall{"UW", 2, e_d_herst_b_uw_tr, true},
+                      SHerstellerFall{"UW", 3, e_d_herst_b_uw_tr, true},
+                      SHerstellerFall{"UW", 4, e_d_herst_b_uw_ss, true},
+                      SHerstellerFall{"UW", 5, e_d_herst_b_uw_ts, true},
+                      SHerstellerFall{"UW", 23, e_d_herst_b_uw_ts, false}),
+    [](const ::testing::TestParamInfo<SHerstellerFall>& i) {
+        return std::string(i.param.art) + "_" + std::to_string(i.param.nummer);
+    });
 
 }  // namespace
