@@ -215,12 +215,14 @@ TEST_F(SchemaCSeite, FelderSchreibenZurueck)
 
 TEST_F(SchemaCSeite, FormZeigtIhreTexteGanz)
 {
-    auto s = schaden_c("T73");
-    fseite.setze_schaden(s.get());
     EXPECT_EQ(fseite.windowTitle(), "Schadensbeschreibung");
     fseite.show();
-    QApplication::processEvents();
-    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&fseite));
+    for (const char* code : {"201", "50A", "M0B", "60K", "E05", "04A", "04B", "0131", "012", "011", "T73"}) {
+        auto s = schaden_c(code);
+        fseite.setze_schaden(s.get());
+        QApplication::processEvents();
+        EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&fseite)) << code;
+    }
     QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
     EXPECT_TRUE(fseite.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/schemac_seite.png")));
 }
