@@ -123,7 +123,7 @@ bool schreibe_schaden_xml(const CSchaden& schaden)
 
     x->oeffne_element(SCHADENSDATEN, SCHADEN);
     x->schreibe_element_wenn_text(CQString("Netzbetreibernummer_XN"), k.evunummer);
-    x->schreibe_element_wenn_text(CQString("Netzbetreibername"), gib_vdnmisc_text(k.evunummer, false));
+    x->schreibe_element_wenn_text(CQString("Netzbetreibername"), gib_vdnmisc_text(k.evunummer, true));
     x->schreibe_element_wenn_text(CQString("Netznummer_N"), k.netz_nr);
     x->schreibe_element_wenn_text(CQString("Netzname"), netz->gib_beschreibung());
     schreibe_netzcode(*x, "Spannungsgruppe_XU", "Spannungsgruppe", k.gib_vdn_spannungsgruppe_text());
