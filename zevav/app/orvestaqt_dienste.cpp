@@ -4,6 +4,7 @@
 
 #include "abwasser/registrierung_abwasser.h"
 #include "damage/schaden_db_registrierung.h"
+#include "damage/schaden_registrierung.h"
 #include "damage/schaden_satz_registrierung.h"
 #include "damage/schaden_xml.h"
 #include "fernwaerme/registrierung_fernwaerme.h"
@@ -135,4 +136,7 @@ void registriere_orvestaqt_dienste()
 
     // Damage module: the damage exchange files and the report XML.
     registriere_schaden_austausch_dienste();
+    // The damage module: made with the electricity module, its commands,
+    // tree and forms (after the data dock, whose refresh it extends).
+    registriere_schadensmodul_dienste();
 }

@@ -1,0 +1,133 @@
+#include "damage/schadenseite_hilfen.h"
+
+#include "damage/cnewhersteller.h"
+
+#include "evaluations/cpopupauswahl.h"
+#include "foundation/core/cfehler.h"
+#include "foundation/core/zahlformat.h"
+#include "foundation/steuer/cqcat.h"
+#include "foundation/widgets/ccombobox.h"
+#include "foundation/widgets/guihilfen.h"
+#include "zevav/model/cinfobasisinterface.h"
+#include "zevav/model/cschaden.h"
+#include "zevav/model/cvdnfehlerort.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+namespace schadenseite {
+
+CInfoBasisInterface* gib_katalog(EVdnKatalog katalog) { return CVDNmisc::gib_instanz()->gib_katalog(katalog); }
+
+void bereite_vor(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& gruppe,
+                 const CQString& aufforderung)
+{
+    auswahl->leere_menue();
+    if (gruppe.isEmpty())
+        auswahl->setze_infobasis(gib_katalog(katalog));
+    else
+        auswahl->setze_infobasis_unter(gib_katalog(katalog), gruppe);
+    auswahl->setze_beschreibung(aufforderung);
+}
+
+void zeige_schluessel(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& schluessel)
+{
+    const CInfoBasisInterface* k = gib_katalog(katalog);
+    if (k && !schluessel.isEmpty() && k->existiert_code(schluessel, false)) auswahl->setze_text(schluessel);
+}
+
+void zeige(std::initializer_list<QWidget*> widgets, bool sichtbar)
+{
+    for (QWidget* w : widgets) w->setVisible(sichtbar);
+}
+
+unsigned lies_uint(const QString& text)
+{
+    bool ok = false;
+    const unsigned wert = text.toUInt(&ok, 10);
+    return ok ? wert : KEIN_WERT;
+}
+
+double lies_double(const QString& text)
+{
+    bool ok = false;
+    const double wert = CQString(text).toDouble(&ok);
+    return ok ? wert : static_cast<double>(KEIN_WERT);
+}
+
+QString uint_text(unsigned wert) { return wert == KEIN_WERT ? QString() : QString::number(wert); }
+
+QString double_text(double wert)
+{
+    if (wert == static_cast<double>(KEIN_WERT)) return QString();
+    return QString::fromStdString(itoa(wert, 0, -1, 0));
+}
+
+void uebernimm_schluessel(CPopupAuswahl* auswahl, CSchaden* schaden, unsigned spalte,
+                          const char* klasse, int zeile)
+{
+    const CQString schluessel = auswahl->gib_schluessel();
+    if (schluessel.isEmpty()) return;
+    try {
+        schaden->setze_string(spalte, schluessel);
+    } catch (CFehlerBasis& fehler) {
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate(klasse, "Fehler in Auswahl"),
+                        QCoreApplication::translate(klasse, "%1 ist keine gültige Kennziffer!").arg(schluessel),
+                        QMessageBox::NoButton, auswahl);
+        box.addButton(QCoreApplication::translate(klasse, "Ok"), QMessageBox::AcceptRole);
+        box.exec();
+        auswahl->setze_text(CQString());
+        CQCat::gib_instanz()->error(QStringLiteral("Exception in %1 line:%2").arg(klasse).arg(zeile));
+        fehler.melde(true);
+    }
+}
+
+void fuelle_hersteller(CComboBox* box, int spalte) { CNewHersteller::fuelle_herstellerauswahl(spalte, box); }
+
+void waehle_hersteller(QWidget* seite, CComboBox* box, CSchaden* schaden, int spalte)
+{
+    CNewHersteller dialog(spalte, seite, "NewHersteller", false, Qt::WindowFlags());
+    dialog.setze_schaden(schaden);
+    dialog.exec();
+    const QString name = dialog.gib_gewaehlten_hersteller();
+    if (name.isEmpty()) return;
+    box->setze_aktuellen_text(name);
+    schaden->setze_string(e_d_s_so_hersteller, name);
+}
+
+std::string gib_fehlerort_code(const CFe_base* fehlerort)
+{
+    if (!fehlerort) return std::string();
+    try {
+        return fehlerort->gib_vdn_code();
+    } catch (CFehlerBasis&) {
+        return std::string();
+    }
+}
+
+CEinschraenkung::CEinschraenkung() : fsignalton_war_an(ist_signalton_an()), fhalt_war_an(ist_feldaktualisierung_aus())
+{
+    setze_signalton_an(false);
+}
+
+CEinschraenkung::~CEinschraenkung()
+{
+    if (fhalt_geaendert) setze_feldaktualisierung_aus(fhalt_war_an);
+    setze_signalton_an(fsignalton_war_an);
+}
+
+void CEinschraenkung::hebe_halt_auf()
+{
+    fhalt_geaendert = true;
+    setze_feldaktualisierung_aus(false);
+}
+
+void CEinschraenkung::beschraenke(const CSchaden& schaden, unsigned rolle, uint32_t quelle,
+                                  const CEingabeAuswahl& schluessel)
+{
+    if (CEingabeInterface* s = schaden.gib_eingabeschnittstelle(rolle)) s->setze_auswahlbeschraenkung(quelle, schluessel);
+}
+
+}  // namespace schadenseite

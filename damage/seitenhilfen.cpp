@@ -1,0 +1,27 @@
+#include "damage/seitenhilfen.h"
+
+#include "evaluations/cpopupauswahl.h"
+#include "zevav/model/ceingabeinterface.h"
+
+#include "foundation/core/cfehler.h"
+#include "foundation/steuer/cqcat.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+CFeldaktualisierung::CFeldaktualisierung() : falt(ist_feldaktualisierung_aus()) { setze_feldaktualisierung_aus(false); }
+
+CFeldaktualisierung::~CFeldaktualisierung() { setze_feldaktualisierung_aus(falt); }
+
+void melde_auswahlfehler(CPopupAuswahl* auswahl, const CQString& schluessel, const char* klasse, int zeile,
+                         CFehlerBasis& fehler)
+{
+    const auto tr = [klasse](const char* text) { return QCoreApplication::translate(klasse, text); };
+    QMessageBox box(QMessageBox::Warning, tr("Fehler in Auswahl"),
+                    tr("%1 ist keine gültige Kennziffer!").arg(QString(schluessel)), QMessageBox::NoButton, auswahl);
+    box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+    box.exec();
+    if (auswahl) auswahl->setze_text(CQString());
+    CQCat::gib_instanz()->error(CQString(QStringLiteral("Exception in %1 line:%2").arg(QLatin1String(klasse)).arg(zeile)));
+    fehler.melde(true);
+}
