@@ -36,7 +36,7 @@ class QCloseEvent;
 class QTabWidget;
 
 namespace Ui {
-class CSchadenErfassungWidget;
+class ui_schadenerfassungwidget;
 }
 
 class CSchadenErfassungWidget : public CWidget, public CListViewSeItemInterface, public CObjekt {
@@ -130,7 +130,7 @@ private:
     // The right to write faults of the damage's fault; true without one.
     bool darf_stoerung_schreiben() const;
 
-    Ui::CSchadenErfassungWidget* fui = nullptr;
+    Ui::ui_schadenerfassungwidget* fui = nullptr;
     CSchaden* fschaden = nullptr;
     CQMdiSubWindow* funterfenster = nullptr;
     bool fneu = false;
