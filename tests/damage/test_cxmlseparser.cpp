@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QThread>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 QT_WARNING_PUSH
@@ -56,17 +58,33 @@ protected:
     }
     static const CSchaden* erster() { return CSchaeden::gib_liste().empty() ? nullptr : CSchaeden::gib_liste().front(); }
 
+    // A file of damage elements, the counters of its import and a line the
+    // log shows.
+    struct SFall {
+        const char* fall;
+        QString xml;
+        std::pair<int, int> zaehler;
+        const char* meldung;
+    };
+    // Each case on an empty list of loaded damages.
+    void pruefe(const std::vector<SFall>& faelle)
+    {
+        for (const SFall& f : faelle) {
+            CSchaeden::loesche_alle_schaeden();
+            orvesta::test::CLogMitschnitt log;
+            EXPECT_EQ(importiere_schaeden_xml(datei(f.xml), nullptr), f.zaehler) << f.fall;
+            EXPECT_EQ(CSchaeden::gib_liste().size(), static_cast<size_t>(f.zaehler.first)) << f.fall;
+            EXPECT_FALSE(log.zeilen.filter(QString::fromUtf8(f.meldung)).isEmpty())
+                << f.fall << ": " << log.zeilen.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+
     std::shared_ptr<CGGDatensatz> fnetz;
 };
 
 TEST_F(XmlSeParser, AnnahmeUndAblehnung)
 {
-    const struct {
-        const char* fall;
-        QString xml;
-        std::pair<int, int> zaehler;
-        const char* meldung;
-    } faelle[] = {
+    const std::vector<SFall> faelle = {
         {"vollständig", schaden_xml(), {1, 0}, "importiert: Schaden 2021 10042"},
         {"ohne Nummer", schaden_xml(QString()), {0, 1}, "Nicht importiert (Unvollständiger Schlüssel): Netz 2021"},
         {"Spannung leer", schaden_xml(QStringLiteral("<nr>S-1</nr>"), QStringLiteral("1"), QStringLiteral(" ")),
@@ -82,14 +100,7 @@ TEST_F(XmlSeParser, AnnahmeUndAblehnung)
         {"fremdes Element", schaden_xml(QStringLiteral("<nr>S-1</nr><foo>x</foo>")), {1, 0}, "Falscher Tag :foo"},
         {"Namen gemischt", schaden_xml(QStringLiteral("<NR>S-1</NR>")), {1, 0}, "importiert: Schaden"},
     };
-    for (const auto& f : faelle) {
-        CSchaeden::loesche_alle_schaeden();
-        orvesta::test::CLogMitschnitt log;
-        EXPECT_EQ(importiere_schaeden_xml(datei(f.xml), nullptr), f.zaehler) << f.fall;
-        EXPECT_EQ(CSchaeden::gib_liste().size(), static_cast<size_t>(f.zaehler.first)) << f.fall;
-        EXPECT_FALSE(log.zeilen.filter(QString::fromUtf8(f.meldung)).isEmpty())
-            << f.fall << ": " << log.zeilen.join(QLatin1Char('\n')).toStdString();
-    }
+    pruefe(faelle);
 }
 
 TEST_F(XmlSeParser, VorhandeneNummerBleibtUnveraendert)
@@ -169,12 +180,7 @@ TEST_F(XmlSeParser, DateiEndetImSchaden)
 
 TEST_F(XmlSeParser, FehlerhafteDateien)
 {
-    const struct {
-        const char* fall;
-        QString xml;
-        std::pair<int, int> zaehler;
-        const char* meldung;
-    } faelle[] = {
+    const std::vector<SFall> faelle = {
         {"kaputtes Element", schaden_xml() + QStringLiteral("<Schaden><nr>S-2</nr><<x/></Schaden>"), {1, 0},
          "unvollständig eingelesen"},
         {"unbekannte Spannungsgruppe",
@@ -183,14 +189,7 @@ TEST_F(XmlSeParser, FehlerhafteDateien)
          {0, 0}, "unvollständig eingelesen"},
         {"kein XML", QStringLiteral("\x01\x02 kein xml"), {0, 0}, "Importiere Schäden aus"},
     };
-    for (const auto& f : faelle) {
-        CSchaeden::loesche_alle_schaeden();
-        orvesta::test::CLogMitschnitt log;
-        EXPECT_EQ(importiere_schaeden_xml(datei(f.xml), nullptr), f.zaehler) << f.fall;
-        EXPECT_EQ(CSchaeden::gib_liste().size(), static_cast<size_t>(f.zaehler.first)) << f.fall;
-        EXPECT_FALSE(log.zeilen.filter(QString::fromUtf8(f.meldung)).isEmpty())
-            << f.fall << ": " << log.zeilen.join(QLatin1Char('\n')).toStdString();
-    }
+    pruefe(faelle);
     EXPECT_EQ(importiere_schaeden_xml(CQString(fverz.qpfad(QStringLiteral("fehlt.xml"))), nullptr),
               std::make_pair(0, 0));
 }
