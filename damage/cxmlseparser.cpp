@@ -247,7 +247,21 @@ void CXmlSeParser::verarbeite_text(const CQString& text)
     };
     switch (id) {
     case 0:
-    case e_d_x_kommentar: return;
+    case e_d_x_kommentar:
+    // The lock mark and the network id belong to the database layer; the
+    // creator, editor and their times are the importing user's and the
+    // clock's, kept with their members.
+    case e_d_b_lock:
+    case e_d_i_ggid:
+    case e_d_s_ersteller:
+    case e_d_v_erstelldatum:
+    case e_d_s_aktuellanwender:
+    case e_d_v_aktuelldatum: return;
+    case e_d_e_pstatus: {
+        const unsigned int status = ganz();
+        if (status != KEIN_WERT) s.setze_pruefstatus(static_cast<int>(status));
+        return;
+    }
     case e_d_s_nr:
         schluessel.nummer = text;
         s.setze_schluessel(schluessel);

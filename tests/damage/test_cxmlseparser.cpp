@@ -122,7 +122,7 @@ TEST_F(XmlSeParser, WerteNachSpaltentyp)
         "<nr>S-1</nr><geschuetzt>ja</geschuetzt><jahr_geschaetzt>Ja</jahr_geschaetzt>"
         "<anl_name>A &amp; B<![CDATA[ <C>]]></anl_name><massnkosten>12,5</massnkosten>"
         "<anl_baujahr>1987</anl_baujahr><so_baujahr></so_baujahr><anzfeld>x</anzfeld>"
-        "<datum>05.03.2021 08:07:06</datum><seort>1a</seort><pstatus>2</pstatus>\n"
+        "<datum>05.03.2021 08:07:06</datum><seort>1a</seort><pstatus>1</pstatus>\n"
         "<kommentar>\n  <item>a</item>\n  <item>b &amp; c</item>\n  <item>d</item>\n</kommentar>");
     ASSERT_EQ(importiere_schaeden_xml(datei(schaden_xml(inhalt)), nullptr), std::make_pair(1, 0));
     const CSchaden* s = erster();
@@ -136,7 +136,8 @@ TEST_F(XmlSeParser, WerteNachSpaltentyp)
     EXPECT_EQ(s->gib_uint(e_d_i_anzfeld), 0u) << "an unreadable number gives 0";
     EXPECT_EQ(s->gib_schadensdatum().gib_datum_zeit_text(true, true, false), "05.03.2021 08:07:06");
     EXPECT_EQ(s->gib_anlagennummer(), 1);
-    EXPECT_EQ(s->gib_int(e_d_e_pstatus), 2);
+    EXPECT_EQ(s->gib_int(e_d_e_pstatus), 1);
+    EXPECT_EQ(s->gib_pruefstatus(), 1);
     EXPECT_EQ(QString(s->gib_bemerkungen()), QStringLiteral("a\nb & c\nd"));
 }
 

@@ -177,6 +177,9 @@ TEST_F(SchadenXml, ImportNimmtDenExportZurueck)
     // The importing user and time, not the file's.
     EXPECT_FALSE(s->gib_erstellzeit().ist_ungueltig());
     EXPECT_NE(QString(s->gib_ersteller()), QStringLiteral("anna"));
+    EXPECT_EQ(QString(s->gib_string(e_d_s_ersteller)), QString(s->gib_ersteller())) << "member and column agree";
+    EXPECT_EQ(s->gib_zeit(e_d_v_erstelldatum).gib_datum_zeit_text(true, true, false),
+              s->gib_erstellzeit().gib_datum_zeit_text(true, true, false));
     EXPECT_FALSE(s->ist_gesperrt());
     EXPECT_FALSE(s->ist_geladen());
 }
