@@ -6,6 +6,9 @@
 #include "tests/damage/schaden_austausch_testhilfe.h"
 #include "tests/support/logmitschnitt.h"
 
+#include "zevav/db/austausch_import.h"
+#include "zevav/db/tauschdatei_export.h"
+
 #include "foundation/steuer/cqfehler.h"
 #include "foundation/widgets/cxmlschreiber.h"
 #include "foundation/widgets/czeitvdn.h"
@@ -182,6 +185,20 @@ TEST_F(SchadenXml, ImportNimmtDenExportZurueck)
               s->gib_erstellzeit().gib_datum_zeit_text(true, true, false));
     EXPECT_FALSE(s->ist_gesperrt());
     EXPECT_FALSE(s->ist_geladen());
+}
+
+TEST_F(SchadenXml, AustauschvorgaengeUeberDieHaken)
+{
+    registriere_schaden_austausch_dienste();
+    const CQString datei(fverz.qpfad(QStringLiteral("vorgang.xml")));
+    CImport::ExpSchaeden(nullptr, datei, 2021, CQString("10042"), true);
+    EXPECT_EQ(lies(datei).count(QStringLiteral("<Schaden>")), 1);
+    CSchaeden::loesche_alle_schaeden();
+    CImport::ImpSchaeden(nullptr, datei);
+    ASSERT_EQ(CSchaeden::gib_liste().size(), 1u);
+    EXPECT_EQ(QString(CSchaeden::gib_liste().front()->gib_nummer()), QStringLiteral("S-7"));
+    setze_schaden_import_dienste(SSchadenImportDienste());
+    setze_schaden_export_dienste(SSchadenExportDienste());
 }
 
 }  // namespace
