@@ -231,7 +231,7 @@ TEST_F(SchadenExcelImport, UnmarkiertesBlattUndFehlendeWerte)
     EXPECT_TRUE(bericht.contains(QStringLiteral("Schäden FL aus Excel: 0")));
     EXPECT_TRUE(ffehler);
     const QString alle = log.zeilen.join(QLatin1Char('\n'));
-    for (const char* text : {"Tabelle 'KA' Zeile 3 Spalte 21 '?""??': Keine Kennziffer für 'KA Muffe' gefunden!",
+    for (const char* text : {"Tabelle 'KA' Zeile 3 Spalte 21 '?\x3f?': Keine Kennziffer für 'KA Muffe' gefunden!",
                              "Blatt 'FL' Zeile 3 Netzschlüssel ist unvollständig",
                              "Blatt 'FL' Zeile 4 Spalte 'Datum des Schadens' falsches Format für Datum: 'gestern'",
                              "Blatt 'FL' Zeile 4 Spalte 5 falsches Format für Datum: 'gestern'"})
