@@ -3,6 +3,8 @@
 // the import of what the export wrote.
 #include "damage/schaden_xml.h"
 
+#include "damage/schaden_db_registrierung.h"
+
 #include "tests/damage/schaden_austausch_testhilfe.h"
 #include "tests/support/logmitschnitt.h"
 
@@ -185,6 +187,31 @@ TEST_F(SchadenXml, ImportNimmtDenExportZurueck)
               s->gib_erstellzeit().gib_datum_zeit_text(true, true, false));
     EXPECT_FALSE(s->ist_gesperrt());
     EXPECT_FALSE(s->ist_geladen());
+}
+
+TEST_F(SchadenXml, GelisteterSchadenWirdVollstaendigGelesen)
+{
+    registriere_schadensdatenbank_dienste();
+    CSchaden* s = CSchaeden::gib_liste().front();
+    s->setze_id(-1);
+    ASSERT_TRUE(fdb->create_in_db(*s).isEmpty());
+    ASSERT_TRUE(fdb->save_in_db(*s, true).isEmpty());
+    // As a listing leaves it: not every attribute in memory.
+    s->setze_string(e_d_s_anl_name, CQString("nur gelistet"));
+    s->setze_geladen(false);
+    // Never stored: what memory holds is all there is.
+    CSchaden* neu = schaden(fnetz, "S-9");
+    neu->setze_string(e_d_s_anl_name, CQString("nur im Speicher"));
+    neu->setze_geladen(false);
+    orvesta::test::CLogMitschnitt log;
+    const QString datei = fverz.qpfad(QStringLiteral("voll.xml"));
+    EXPECT_EQ(exportiere_schaeden_xml(CQString(datei), 2021, CQString(), false), 2);
+    const QString text = lies(datei);
+    EXPECT_TRUE(text.contains(QStringLiteral("<anl_name>UW Süd &amp; &lt;Ost&gt;</anl_name>")));
+    EXPECT_FALSE(text.contains(QStringLiteral("nur gelistet")));
+    EXPECT_TRUE(text.contains(QStringLiteral("nur im Speicher")));
+    EXPECT_EQ(QString(s->gib_string(e_d_s_anl_name)), QStringLiteral("nur gelistet")) << "the loaded record stays";
+    EXPECT_TRUE(log.zeilen.filter(QStringLiteral("ERROR")).isEmpty()) << log.zeilen.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(SchadenXml, AustauschvorgaengeUeberDieHaken)
