@@ -1,6 +1,7 @@
 #include "damage/canlageflwidget.h"
 
 #include "damage/csedatabase.h"
+#include "damage/seitenhilfen.h"
 #include "damage/ui_anlage_fl.h"
 
 #include "zevav/model/cschaden.h"
@@ -16,7 +17,7 @@ CAnlageFLWidget::CAnlageFLWidget(CSchaden* aschaden, QWidget* parent, const char
     fform->setupUi(this);
     if (name) setObjectName(QString::fromLatin1(name));
     blockiere_signale(true);
-    fjahrvalidator = new QIntValidator(1900, 2050, this);
+    fjahrvalidator = new CGanzzahlValidator(1900, 2050, this);
     fform->fbaujahrlineEdit->setValidator(fjahrvalidator);
     connect(fform->fmaterialmastPopupAuswahl, &CPopupAuswahl::auswahl_geandert_signal, this,
             &CAnlageFLWidget::auswahl_geandert_slot);

@@ -2,6 +2,7 @@
 
 #include "damage/cnewhersteller.h"
 #include "damage/csedatabase.h"
+#include "damage/seitenhilfen.h"
 #include "damage/ui_anlage_uw.h"
 
 #include "zevav/model/cschaden.h"
@@ -32,7 +33,7 @@ CAnlageUWWidget::CAnlageUWWidget(CSchaden* aschaden, QWidget* parent, const char
     fform->setupUi(this);
     if (name) setObjectName(QString::fromLatin1(name));
     blockiere_signale(true);
-    fzahlvalidator = new QIntValidator(0, INT_MAX, this);
+    fzahlvalidator = new CGanzzahlValidator(0, INT_MAX, this);
     for (QLineEdit* feld : {fform->fsslineEdit, fform->fltgfeldlineEdit, fform->fsonstfeldlineEdit})
         feld->setValidator(fzahlvalidator);
     connect(fform->fkonstruktionPopupAuswahl, &CPopupAuswahl::auswahl_geandert_signal, this,

@@ -17,6 +17,9 @@ constexpr double KEIN_WERT = 99999999.0;
 CDauerBerechnen1::CDauerBerechnen1(QWidget* parent, const char*, bool) : QDialog(parent, Qt::WindowFlags())
 {
     form.setupUi(this);
+    // The duration labels grow with durations of more than 99 hours.
+    for (QLabel* label : {form.fdauerLabel, form.fdauerLabel1})
+        label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     fdauer = 0.0;
     connect(form.UebernehmenButton, &QPushButton::clicked, this, &CDauerBerechnen1::UebernehmenSlot);
     connect(form.AbbrechenButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,6 +1,7 @@
 #include "damage/cnewhersteller.h"
 
 #include "damage/csedatabase.h"
+#include "damage/seitenhilfen.h"
 #include "damage/ui_newhersteller.h"
 
 #include "users/db/cbvdatabase.h"
@@ -43,6 +44,7 @@ CNewHersteller::CNewHersteller(const int& aspalte, QWidget* parent, const char* 
 {
     fform->setupUi(this);
     if (name) setObjectName(QString::fromLatin1(name));
+    gib_zeilen_platz(fform->textLabel2);
     fblockiert = true;
     blockSignals(true);
     connect(fform->bNeuOk, &QPushButton::clicked, this, &CNewHersteller::new_hersteller_slot);

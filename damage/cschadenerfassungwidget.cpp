@@ -142,6 +142,8 @@ CSchadenErfassungWidget::CSchadenErfassungWidget(QWidget* parent, const CQString
     ort->leere_menue();
     if (CInfoBasisInterface* katalog = ortskatalog()) ort->setze_infobasis(katalog);
     ort->setze_beschreibung(CQString(tr("- Bitte Auswahl Schadenort -")));
+    // The choice's button takes what its row leaves: room for the prompt.
+    ort->setMinimumWidth(ort->gib_edit()->minimumWidth() + ort->gib_knopf()->sizeHint().width() + 12);
 
     fspeichercheck = new CSpeicherCheck(this, fui->fschreibberCheck);
     fspeichercheck->setObjectName(QStringLiteral("fspeichercheck"));
@@ -240,9 +242,9 @@ void CSchadenErfassungWidget::lade_schaden(CSchaden* schaden, const bool& neu)
 
     fui->ftaDatumLine->setze_wert(fschaden->gib_schadensdatum().gib_qdatetime());
 
-    fui->feAnwender->setText(fschaden->gib_ersteller());
+    fui->feAnwender->setText(fschaden->gib_string(e_d_s_ersteller));
     zeige_letzte_aenderung();
-    fui->ferstDatumLabel->setText(datumstext(fschaden->gib_erstellzeit()));
+    fui->ferstDatumLabel->setText(datumstext(fschaden->gib_zeit(e_d_v_erstelldatum)));
     const CSchluessel& k = schluessel.schluessel;
     fui->fnetzbetrnrLabel->setText(k.evunummer);
     fui->fnetznmrLabel->setText(k.netz_nr);
@@ -356,7 +358,12 @@ void CSchadenErfassungWidget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
     try {
         if (fschaden && !text.isEmpty() && aauswahl == fui->feSchadensortAuswahl) {
             const int n = ortsnummer(text);
+            // The record derives its number from the text; the stored number
+            // is kept here, so that the switch below sees the old one and an
+            // unknown code keeps it.
+            const int vorher = fschaden->gib_anlagennummer();
             fschaden->setze_string(e_d_s_seort, text);
+            fschaden->setze_anlagennummer(vorher);
             if (ist_erfassungsschema_c() && fschemac) fschemac->loesche_auswahlen(true);
             auswahl_schadenort_slot(n);
         }
@@ -651,8 +658,8 @@ bool CSchadenErfassungWidget::darf_stoerung_schreiben() const
 void CSchadenErfassungWidget::zeige_letzte_aenderung()
 {
     if (!fschaden) return;
-    fui->fletzterAnwenderLabel->setText(fschaden->gib_aktuellanwender());
-    fui->fmodDatumLabel->setText(datumstext(fschaden->gib_aenderungszeit()));
+    fui->fletzterAnwenderLabel->setText(fschaden->gib_string(e_d_s_aktuellanwender));
+    fui->fmodDatumLabel->setText(datumstext(fschaden->gib_zeit(e_d_v_aktuelldatum)));
 }
 
 void CSchadenErfassungWidget::schreibberechtigung_toggled(bool atoggle, bool aneu)
@@ -690,7 +697,7 @@ void CSchadenErfassungWidget::schreibberechtigung_toggled(bool atoggle, bool ane
             } else if (gesperrt || geaendert) {
                 fschaden->setze_geladen(false);
                 lade_schaden(fschaden, false);
-                const QString wer = QStringLiteral("'%1' !").arg(fschaden->gib_aktuellanwender());
+                const QString wer = QStringLiteral("'%1' !").arg(fschaden->gib_string(e_d_s_aktuellanwender));
                 if (gesperrt) zeige_kritisch(CQString(tr("Dieser Schaden ist gerade in Bearbeitung von ") + wer));
                 if (geaendert) zeige_kritisch(CQString(tr("Dieser Schaden ist modifiziert worden von ") + wer));
             } else {
@@ -699,7 +706,7 @@ void CSchadenErfassungWidget::schreibberechtigung_toggled(bool atoggle, bool ane
         }
     } else if (atoggle && !r && !aneu) {
         zeige_kritisch(CQString(tr("Dieser Schaden ist gerade in Bearbeitung von ") +
-                                QStringLiteral("'%1' !").arg(fschaden->gib_aktuellanwender())));
+                                QStringLiteral("'%1' !").arg(fschaden->gib_string(e_d_s_aktuellanwender))));
         fschaden->setze_gesperrt(true);
     }
 

@@ -601,8 +601,9 @@ bool CSEDataBase::ListLocksSchaden(CQTableView* ansicht, const CSpaltenTypen& sp
     while (abfrage.next()) {
         fverbindung->protokolliere_sql_zeile(abfrage, 6, false);
         if (!ansicht) continue;
-        CTabellenZeile zeile;
-        zeile.tabellenzeile_anlegen(ansicht, &spalten, false);
+        // The view owns its row writers.
+        auto* zeile = new CTabellenZeile;
+        zeile->tabellenzeile_anlegen(ansicht, &spalten, false);
         const CSchluessel schluessel = gib_schluessel_zu_id(abfrage.value(4).toInt());
         const bool hat_netz = schluessel.jahr != 0;
         const QString texte[] = {
@@ -615,7 +616,7 @@ bool CSEDataBase::ListLocksSchaden(CQTableView* ansicht, const CSpaltenTypen& sp
             hat_netz ? QString(schluessel.gib_spannung_sternpunkt_text()) : QString(),
             fverbindung->gib_text(abfrage.value(5)),
         };
-        for (int i = 0; i < 8; ++i) zeile.tabellenzeile_setze_text(i, CQString(texte[i]));
+        for (int i = 0; i < 8; ++i) zeile->tabellenzeile_setze_text(i, CQString(texte[i]));
     }
     if (ansicht) {
         ansicht->passe_spaltenbreiten_an(false);

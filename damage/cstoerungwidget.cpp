@@ -54,6 +54,7 @@ CStoerungWidget::CStoerungWidget(QWidget* parent, const char* name, int, Qt::Win
 {
     fform->setupUi(this);
     if (name) setObjectName(QString::fromLatin1(name));
+    gib_zeilen_platz(fform->Lmassnahmefeststellbar);
     blockiere_signale(true);
     for (CPopupAuswahl* feld : {fform->fbetriebsbedingungenAuswahl, fform->fmassnahmefeststellbarAuswahl,
                                 fform->fausfallmodellAuswahl})

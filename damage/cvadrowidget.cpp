@@ -29,8 +29,11 @@ CVADROWidget::CVADROWidget(QWidget* parent, const char*, Qt::WindowFlags)
     fkmvalidator->setDecimals(2);
     fkmvalidator->setNotation(QDoubleValidator::StandardNotation);
     fkmvalidator->setLocale(QLocale::c());
-    fform->fkabellaenge->setze_validator(fkmvalidator);
-    fform->ffehlerentfernung->setze_validator(fkmvalidator);
+    // Kilometres keep their decimal point: a comma would not read as a number.
+    for (CLineEdit* feld : {fform->fkabellaenge, fform->ffehlerentfernung}) {
+        feld->setze_dezimalpunkt_lassen(true);
+        feld->setze_validator(fkmvalidator);
+    }
     fform->fmelddatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     fform->fsanierdatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     connect(fform->fmeldender, &CLineEdit::text_changed_signal, this, &CVADROWidget::meldender_slot);

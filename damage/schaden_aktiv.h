@@ -11,7 +11,7 @@ class CSchaden;
 CSchaden* gib_aktiven_schaden();
 // Asks, then runs the notification (may be empty), closes the form and
 // deletes documents, row and record.
-void loesche_aktiven_schaden(const std::function<void()>& bestaetigt = {});
+void loesche_aktiven_schaden(const std::function<void()>& bestaetigt);
 void kopiere_aktiven_schaden();
 // Out of the tree, destroyed (which leaves the list); always true.
 bool entferne_geloeschten_schaden(CSchaden* schaden);

@@ -7,7 +7,11 @@
 #include "foundation/steuer/cqcat.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+
+#include <algorithm>
 
 CFeldaktualisierung::CFeldaktualisierung() : falt(ist_feldaktualisierung_aus()) { setze_feldaktualisierung_aus(false); }
 
@@ -24,4 +28,24 @@ void melde_auswahlfehler(CPopupAuswahl* auswahl, const CQString& schluessel, con
     if (auswahl) auswahl->setze_text(CQString());
     CQCat::gib_instanz()->error(CQString(QStringLiteral("Exception in %1 line:%2").arg(QLatin1String(klasse)).arg(zeile)));
     fehler.melde(true);
+}
+
+CGanzzahlValidator::CGanzzahlValidator(int bottom, int top, QObject* parent) : QIntValidator(bottom, top, parent) {}
+
+QValidator::State CGanzzahlValidator::validate(QString& text, int& pos) const
+{
+    const State zustand = QIntValidator::validate(text, pos);
+    if (zustand != Intermediate || text.isEmpty()) return zustand;
+    bool ok = false;
+    const qlonglong wert = text.toLongLong(&ok);
+    return ok && wert > top() ? Invalid : zustand;
+}
+
+void gib_zeilen_platz(QLabel* label)
+{
+    const QFontMetrics fm(label->font());
+    const QStringList zeilen = label->text().split(QLatin1Char('\n'));
+    int breite = 0;
+    for (const QString& zeile : zeilen) breite = std::max(breite, fm.horizontalAdvance(zeile));
+    label->setMinimumSize(breite + 2 * label->margin(), fm.height() * zeilen.size() + 2 * label->margin());
 }

@@ -30,6 +30,16 @@ namespace schadenseiten_test {
 
 constexpr unsigned int NICHT = 99999999u;
 
+// Text check and screenshot of the page at its own size.
+inline void pruefe_form(QWidget* w, const char* datei)
+{
+    w->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(w));
+    QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
+    EXPECT_TRUE(w->grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/") + QLatin1String(datei)));
+}
+
 class SeitenTest : public ::testing::Test {
 protected:
     SeitenTest()
@@ -57,6 +67,8 @@ protected:
             t->setze_datentyp(s.id, QString::fromLatin1(s.typ));
         }
         gib_schadenssatz_dienste().datenstruktur = [this] { return &fstruktur; };
+        // The classic capture scheme.
+        gib_schadenssatz_dienste().erfassungsschema_c = [] { return false; };
         fuelle("Mastmaterial", {"1", "2", "3"});
         fuelle("Typ_Kabelanlage", {"K1", "K2"});
         fuelle("Konstruktion_AnlageNS", {"01", "02", "03", "04", "05", "06", "07", "08", "09"});
@@ -117,16 +129,6 @@ protected:
         return w;
     }
 
-    // Text check and screenshot of the page at its own size.
-    static void pruefe_form(QWidget* w, const char* datei)
-    {
-        w->show();
-        QApplication::processEvents();
-        EXPECT_TRUE(orvesta::test::pruefe_texte_passen(w));
-        QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
-        EXPECT_TRUE(w->grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/") + QLatin1String(datei)));
-    }
-
     CDBDatenstruktur fstruktur;
     SSchadenssatzDienste falt;
     bool faktualisierung_aus;
@@ -134,14 +136,20 @@ protected:
     QWidget feltern;
 };
 
-// Counts the emissions of a page's pruefe_daten_signal.
+// Counts the emissions of a page's pruefe_daten_signal while it lives.
 struct SignalZaehler {
     template <class W>
     explicit SignalZaehler(W* seite)
+        : fverbindung(QObject::connect(seite, &W::pruefe_daten_signal, [this] { ++anzahl; }))
     {
-        QObject::connect(seite, &W::pruefe_daten_signal, [this] { ++anzahl; });
     }
+    ~SignalZaehler() { QObject::disconnect(fverbindung); }
+    SignalZaehler(const SignalZaehler&) = delete;
+    SignalZaehler& operator=(const SignalZaehler&) = delete;
     int anzahl = 0;
+
+private:
+    QMetaObject::Connection fverbindung;
 };
 
 }  // namespace schadenseiten_test

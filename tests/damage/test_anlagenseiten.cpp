@@ -22,6 +22,13 @@ using namespace schadenseiten_test;
 
 namespace {
 
+QStringList eintraege_von(const QComboBox* box)
+{
+    QStringList liste;
+    for (int i = 0; i < box->count(); ++i) liste << box->itemText(i);
+    return liste;
+}
+
 class AnlagenSeiten : public SeitenTest {
 protected:
     // A damage with every plant column set.
@@ -137,7 +144,7 @@ TEST_F(AnlagenSeiten, TextfelderSchreibenIhreSpalte)
         QLineEdit* feld = kind<QLineEdit>(f.seite, f.feld);
         feld->clear();
         z.anzahl = 0;
-        QTest::keyClicks(feld, f.zahl ? QStringLiteral("1995") : QStringLiteral("Umspannwerk Süd"));
+        QTest::keyClicks(feld, f.zahl ? QStringLiteral("1995") : QStringLiteral("Umspannwerk Ost"));
         EXPECT_EQ(z.anzahl, f.zahl ? 4 : 15) << f.feld;
         if (f.zahl) {
             EXPECT_EQ(s.gib_uint(f.spalte), 1995u) << f.feld;
@@ -146,7 +153,7 @@ TEST_F(AnlagenSeiten, TextfelderSchreibenIhreSpalte)
             QTest::keyClicks(feld, QStringLiteral("0"));
             EXPECT_EQ(s.gib_uint(f.spalte), 0u) << f.feld;
         } else {
-            EXPECT_EQ(QString(s.gib_string(f.spalte)), QStringLiteral("Umspannwerk Süd")) << f.feld;
+            EXPECT_EQ(QString(s.gib_string(f.spalte)), QStringLiteral("Umspannwerk Ost")) << f.feld;
             feld->clear();
             EXPECT_TRUE(s.gib_string(f.spalte).isEmpty()) << f.feld;
         }
@@ -203,7 +210,6 @@ TEST_F(AnlagenSeiten, AuswahlenSchreibenIhreSpalte)
 TEST_F(AnlagenSeiten, HerstellerAusDerListe)
 {
     CSchaden s(schluessel());
-    s.setze_string(e_d_s_anl_hersteller, CQString("Siemens"));
     CAnlageNSWidget ns(&s, &feltern, "AnlageNS", false, Qt::WindowFlags());
     SignalZaehler z(&ns);
     auto* combo = kind<CComboBox>(&ns, "fherstellercomboBox");
@@ -225,11 +231,14 @@ TEST_F(AnlagenSeiten, KonstruktionstypAusDemFehlerort)
         bool umspannwerk;
         const char* code;
         const char* erwartet;
+        const char* gezeigt;
         std::vector<const char*> angeboten;
     };
+    // A stored key the restriction does not offer stays stored but is not
+    // shown.
     const SFall faelle[] = {
-        {false, "K3A", "06", {"06"}},       {false, "T7B", "02", {"05", "09"}}, {false, "XXA", "02", {}},
-        {true, "20A", "01", {"01"}},        {true, "17C", "02", {"02", "05"}},  {true, "K3A", "02", {}},
+        {false, "K3A", "06", "06", {"06"}}, {false, "T7B", "02", "", {"05", "09"}}, {false, "XXA", "02", "02", {}},
+        {true, "20A", "01", "01", {"01"}},  {true, "17C", "02", "02", {"02", "05"}}, {true, "K3A", "02", "02", {}},
     };
     for (const SFall& f : faelle) {
         CSchaden s(schluessel());
@@ -242,7 +251,7 @@ TEST_F(AnlagenSeiten, KonstruktionstypAusDemFehlerort)
             seite = std::make_unique<CAnlageNSWidget>(&s, &feltern, "AnlageNS", false, Qt::WindowFlags());
         EXPECT_EQ(QString(s.gib_string(e_d_s_anl_konst)), QString::fromLatin1(f.erwartet)) << f.code;
         auto* feld = kind<CPopupAuswahl>(seite.get(), "fkonstruktionPopupAuswahl");
-        EXPECT_EQ(QString(feld->gib_schluessel()), QString::fromLatin1(f.erwartet)) << f.code;
+        EXPECT_EQ(QString(feld->gib_schluessel()), QString::fromLatin1(f.gezeigt)) << f.code;
         const auto& beschraenkungen = feld->gib_eingabeinterface()->gib_auswahlbeschraenkungen();
         if (f.angeboten.empty()) {
             EXPECT_TRUE(beschraenkungen.empty()) << f.code;
@@ -285,6 +294,205 @@ TEST_F(AnlagenSeiten, FormenPassen)
     pruefe_form(&ka, "schaden_anlage_ka.png");
     pruefe_form(&ns, "schaden_anlage_ns.png");
     pruefe_form(&uw, "schaden_anlage_uw.png");
+}
+
+}  // namespace
+
+// ---- with a damage database: the plant list and the manufacturers dialog ----
+
+#include "tests/damage/schaden_testdatenbank.h"
+#include "tests/support/boxantworten.h"
+#include "tests/support/modalantwort.h"
+
+#include "damage/cnewhersteller.h"
+
+#include "evaluations/causwahltabelle.h"
+#include "foundation/einstellungen/anmeldung.h"
+#include "foundation/widgets/clineedit.h"
+#include "foundation/shell/cqtableview.h"
+
+#include <QAbstractItemModel>
+#include <QItemSelectionModel>
+#include <QPushButton>
+
+namespace {
+
+using orvesta::test::beim_zeigen;
+
+class AnlagenMitDatenbank : public AnlagenSeiten {
+protected:
+    AnlagenMitDatenbank() : fbv(mit_benutzerverwaltung())
+    {
+        EXPECT_TRUE(fdb.ist_bereit()) << fdb.gib_fehler().toStdString();
+        setze_mit_benutzerverwaltung(false);
+    }
+    ~AnlagenMitDatenbank() override { setze_mit_benutzerverwaltung(fbv); }
+
+    // An earlier damage of that location code with plant values.
+    void frueherer_schaden(int id, const char* seort, const QVariantMap& werte)
+    {
+        QStringList spalten{QStringLiteral("id"), QStringLiteral("seort")};
+        QVariantList wl{id, QString::fromLatin1(seort)};
+        for (auto it = werte.begin(); it != werte.end(); ++it) {
+            spalten << it.key();
+            wl << it.value();
+        }
+        QStringList platz;
+        for (int i = 0; i < spalten.size(); ++i) platz << QStringLiteral("?");
+        EXPECT_TRUE(fdb.sql(QStringLiteral("INSERT INTO ux_schaeden (%1) VALUES (%2)")
+                                .arg(spalten.join(QLatin1Char(',')), platz.join(QLatin1Char(','))),
+                            wl))
+            << fdb.gib_fehler().toStdString();
+    }
+
+    // The rows of the plant list as shown (cell texts) and the selected ones,
+    // then the row with that first cell is clicked (none: cancelled).
+    struct SListe {
+        QStringList titel;
+        std::vector<QStringList> zeilen;
+        std::vector<int> markiert;
+    };
+    static void waehle_zeile(SListe& liste, const QString& name)
+    {
+        beim_zeigen<CAuswahlTabelle>([&liste, name](CAuswahlTabelle& t) {
+            liste.titel << t.windowTitle() << t.tableView->toolTip();
+            QAbstractItemModel* m = t.tableView->model();
+            int ziel = -1;
+            for (int r = 0; r < m->rowCount(); ++r) {
+                QStringList zeile;
+                for (int c = 0; c < m->columnCount(); ++c) zeile << m->index(r, c).data().toString();
+                if (t.tableView->selectionModel()->isRowSelected(r, QModelIndex())) liste.markiert.push_back(r);
+                if (zeile.front() == name) ziel = r;
+                liste.zeilen.push_back(zeile);
+            }
+            if (ziel < 0)
+                t.AbbruchSlot();
+            else
+                t.stations_itemSelected(m->index(ziel, 0));
+        });
+    }
+
+    CSchadenTestDatenbank fdb;
+    orvesta::test::CBoxAntworten fboxen;
+    bool fbv;
+};
+
+TEST_F(AnlagenMitDatenbank, FreileitungsListe)
+{
+    frueherer_schaden(1, "4e", {{"anl_name", "Trasse A"}, {"anl_mastmat", "1"}, {"anl_baujahr", 1970}});
+    frueherer_schaden(2, "4e", {{"anl_name", "Trasse A"}, {"anl_mastmat", "2"}, {"anl_baujahr", 1970}});
+    frueherer_schaden(3, "4d", {{"anl_name", "Trasse A"}, {"anl_mastmat", "2"}, {"anl_baujahr", 1970}});
+    frueherer_schaden(4, "4f", {{"anl_name", "Trasse B"}, {"anl_mastmat", "7"}, {"anl_baujahr", 99999999}});
+    frueherer_schaden(5, "3a", {{"anl_name", "Kabel X"}});
+    CSchaden s(schluessel());
+    s.setze_string(e_d_s_anl_name, CQString("Trasse A"));
+    s.setze_string(e_d_s_anl_mastmat, CQString("1"));
+    CAnlageFLWidget fl(&s, &feltern, "AnlageFl", false, Qt::WindowFlags());
+    SignalZaehler z(&fl);
+    SListe liste;
+    waehle_zeile(liste, QStringLiteral("Trasse B"));
+    kind<QPushButton>(&fl, "fanlagepushButton")->click();
+    EXPECT_EQ(liste.titel, (QStringList{"Freileitungen", "Freileitung durch Anklicken übernehmen"}));
+    ASSERT_EQ(liste.zeilen.size(), 3u) << "equal plants once, other families left out";
+    EXPECT_EQ(liste.zeilen[0], (QStringList{"Trasse A", "1970", "Text 1", "1"}));
+    EXPECT_EQ(liste.zeilen[1], (QStringList{"Trasse A", "1970", "Text 2", "2"}));
+    EXPECT_EQ(liste.zeilen[2], (QStringList{"Trasse B", "99999999", "", "7"}));
+    EXPECT_EQ(liste.markiert, (std::vector<int>{0, 1})) << "rows of the shown name are selected";
+    // The chosen row: the name and the unset year taken over, the unknown
+    // key not.
+    EXPECT_EQ(QString(s.gib_string(e_d_s_anl_name)), QStringLiteral("Trasse B"));
+    EXPECT_EQ(kind<QLineEdit>(&fl, "fbaujahrlineEdit")->text(), QStringLiteral("99999999"));
+    EXPECT_EQ(s.gib_uint(e_d_i_anl_baujahr), NICHT);
+    EXPECT_EQ(QString(s.gib_string(e_d_s_anl_mastmat)), QStringLiteral("1"));
+    EXPECT_GT(z.anzahl, 0);
+
+    // Cancelled: nothing changes.
+    SListe abbruch;
+    waehle_zeile(abbruch, QString());
+    kind<QPushButton>(&fl, "fanlagepushButton")->click();
+    EXPECT_EQ(QString(s.gib_string(e_d_s_anl_name)), QStringLiteral("Trasse B"));
+}
+
+TEST_F(AnlagenMitDatenbank, KabelUndUmspannwerkslisteUebernehmen)
+{
+    frueherer_schaden(1, "3b", {{"anl_name", "Kabel X"}, {"anl_kabeltyp", "K2"}});
+    frueherer_schaden(2, "3c", {{"anl_name", "Kabel Y"}, {"anl_kabeltyp", "K9"}});
+    frueherer_schaden(3, "1f", {{"anl_name", "UW Ost"}, {"anl_hersteller", "ABB"}, {"anl_konst", "03"},
+                                {"anl_anzss", 2}, {"anl_anzltgfeld", 12}});
+    CSchaden s(schluessel());
+    s.setze_string(e_d_s_anl_name, CQString("Kabel X"));
+    CAnlageKAWidget ka(&s, &feltern, "AnlageKa", false, Qt::WindowFlags());
+    SignalZaehler z(&ka);
+    SListe liste;
+    waehle_zeile(liste, QStringLiteral("Kabel X"));
+    kind<QPushButton>(&ka, "fanlagepushButton")->click();
+    ASSERT_EQ(liste.zeilen.size(), 2u);
+    EXPECT_EQ(liste.zeilen[0], (QStringList{"Kabel X", "Text K2", "K2"}));
+    EXPECT_EQ(QString(s.gib_string(e_d_s_anl_kabeltyp)), QStringLiteral("K2"));
+    EXPECT_EQ(z.anzahl, 0) << "the same name and a key: written without a signal";
+    SListe liste2;
+    waehle_zeile(liste2, QStringLiteral("Kabel Y"));
+    kind<QPushButton>(&ka, "fanlagepushButton")->click();
+    EXPECT_EQ(QString(s.gib_string(e_d_s_anl_name)), QStringLiteral("Kabel Y"));
+    EXPECT_EQ(QString(s.gib_string(e_d_s_anl_kabeltyp)), QStringLiteral("K2")) << "a key the catalogue lacks is not taken";
+
+    CAnlageUWWidget uw(&s, &feltern, "AnlageUW", false, Qt::WindowFlags());
+    SListe liste3;
+    waehle_zeile(liste3, QStringLiteral("UW Ost"));
+    kind<QPushButton>(&uw, "fanlagepushButton")->click();
+    ASSERT_EQ(liste3.zeilen.size(), 1u);
+    EXPECT_EQ(liste3.zeilen[0], (QStringList{"UW Ost", "ABB", "Text 03", "2", "12", "0", "03"}));
+    EXPECT_EQ(QString(s.gib_string(e_d_s_anl_name)), QStringLiteral("UW Ost"));
+    EXPECT_EQ(QString(s.gib_string(e_d_s_anl_hersteller)), QStringLiteral("ABB"));
+    EXPECT_EQ(QString(s.gib_string(e_d_s_anl_konst)), QStringLiteral("03"));
+    EXPECT_EQ(s.gib_uint(e_d_i_anl_anzss), 2u);
+    EXPECT_EQ(s.gib_uint(e_d_i_anl_anzltgfeld), 12u);
+    EXPECT_EQ(s.gib_uint(e_d_i_anl_anzsonstfeld), 0u) << "an empty value reads as 0";
+}
+
+TEST_F(AnlagenMitDatenbank, HerstellerHinzufuegen)
+{
+    fdb.db()->schreibe_hersteller(CQString("ABB"), e_d_herst_b_uw);
+    CSchaden s(schluessel());
+    s.setze_string(e_d_s_anl_hersteller, CQString("ABB"));
+    CAnlageUWWidget uw(&s, &feltern, "AnlageUW", false, Qt::WindowFlags());
+    auto* combo = kind<CComboBox>(&uw, "fherstellercomboBox");
+    EXPECT_EQ(eintraege_von(combo), (QStringList{"", "ABB"}));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("ABB"));
+    SignalZaehler z(&uw);
+
+    // Cancelled: the manufacturer stays, shown again, no signal.
+    beim_zeigen<CNewHersteller>([](CNewHersteller& d) { kind<QPushButton>(&d, "bNNCancel")->click(); });
+    kind<QPushButton>(&uw, "faddherstellerpushButton")->click();
+    EXPECT_EQ(QString(s.gib_string(e_d_s_anl_hersteller)), QStringLiteral("ABB"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("ABB"));
+    EXPECT_EQ(z.anzahl, 0);
+
+    // Created: in the reloaded list, chosen and stored.
+    fboxen.antworte(QStringLiteral("Ja"));
+    const QString name = QStringLiteral("O'Hara & Söhne");
+    beim_zeigen<CNewHersteller>([name](CNewHersteller& d) {
+        kind<CLineEdit>(&d, "iHersteller")->setText(name);
+        kind<QPushButton>(&d, "bNeuOk")->click();
+    });
+    kind<QPushButton>(&uw, "faddherstellerpushButton")->click();
+    EXPECT_EQ(eintraege_von(combo), (QStringList{"", "ABB", name}));
+    EXPECT_EQ(combo->currentText(), name);
+    EXPECT_EQ(QString(s.gib_string(e_d_s_anl_hersteller)), name);
+    EXPECT_EQ(z.anzahl, 1);
+
+    // Without the right the dialog changes nothing and the page keeps its
+    // manufacturer.
+    setze_mit_benutzerverwaltung(true);
+    beim_zeigen<CNewHersteller>([](CNewHersteller& d) {
+        kind<CLineEdit>(&d, "iHersteller")->setText(QStringLiteral("Fremd"));
+        kind<QPushButton>(&d, "bNeuOk")->click();
+        d.reject();
+    });
+    kind<QPushButton>(&uw, "faddherstellerpushButton")->click();
+    EXPECT_EQ(fdb.anzahl_hersteller(QStringLiteral("Fremd")), 0);
+    EXPECT_EQ(QString(s.gib_string(e_d_s_anl_hersteller)), name);
+    EXPECT_EQ(z.anzahl, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "damage/cdailyschaden.h"
 
 #include "damage/csekomponentenbaum.h"
+#include "damage/schaden_registrierung.h"
 #include "tests/damage/schaden_testhilfen.h"
 #include "tests/support/boxantworten.h"
 
@@ -11,6 +12,7 @@
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/cqmenu.h"
 #include "foundation/core/fangen.h"
+#include "foundation/core/sessionvars.h"
 #include "foundation/steuer/umgebung.h"
 #include "foundation/steuer/cvariablesteuer.h"
 #include "zevav/entry/cfoschadensliste.h"
@@ -34,8 +36,12 @@ CVariableSteuer<int>& schema_c_variable()
 
 class SchadensModul : public CSchadenFixture {
 protected:
-    SchadensModul()
+    SchadensModul() : fmodus(CSessionVars::gib_instanz().gib_modus())
     {
+        // The customer version lives in a session variable, stored in the
+        // client mode.
+        CSessionVars::gib_instanz().setze_modus_wert(2);
+        registriere_schadensmodul_dienste();
         fmdi = new QMdiArea(&ffenster);
         ffenster.setCentralWidget(fmdi);
         falt_mdi = gib_mdi_bereich();
@@ -50,6 +56,7 @@ protected:
         setze_hauptwidget(falt_haupt);
         setze_kundenversion(0);
         setze_erfassungsschema_c(true);
+        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
     }
     std::unique_ptr<CDailySchaden> neues_modul()
     {
@@ -63,6 +70,7 @@ protected:
         return texte;
     }
 
+    int fmodus;
     QMainWindow ffenster;
     QMdiArea* fmdi = nullptr;
     QMdiArea* falt_mdi = nullptr;

@@ -13,6 +13,11 @@
 #include "damage/schaden_db_registrierung.h"
 #include "damage/schaden_registrierung.h"
 #include "tests/support/boxantworten.h"
+#include "tests/support/logmitschnitt.h"
+#include "tests/support/modalantwort.h"
+#include "damage/cnewschaden.h"
+#include "zevav/model/cggdatensatz.h"
+#include "zevav/model/netzliste.h"
 
 #include "foundation/core/fangen.h"
 #include "foundation/db/ccdatabase.h"
@@ -51,6 +56,7 @@ protected:
         falt_haupt = gib_hauptwidget();
         setze_mdi_bereich(fmdi);
         setze_hauptwidget(&ffenster);
+        setze_db_misc_daten(&fmisc);
         registriere_schadensdatenbank_dienste();
         registriere_schadensmodul_dienste();
         fstrom = std::make_unique<CIDataBase>(CQString("QSQLITE"),
@@ -60,13 +66,15 @@ protected:
         ASSERT_TRUE(fstrom->gib_verbindung()->oeffne_datenbank(fehler, 400, false)) << fehler.toStdString();
         fmodul = std::make_unique<CDailySchaden>(COVmisc::gib_instanz(), nullptr, &ffenster, nullptr, nullptr,
                                                  fstrom.get(), CQString());
-        ASSERT_TRUE(fmodul->oeffne_schadensdb(fstrom.get()));
+        orvesta::test::CLogMitschnitt log;
+        ASSERT_TRUE(fmodul->oeffne_schadensdb(fstrom.get())) << log.zeilen.join(QLatin1Char('\n')).toStdString();
         setze_schadensbaum(&fbaum);
         ffenster.show();
     }
     void TearDown() override
     {
         for (QMdiSubWindow* w : fmdi->subWindowList()) delete w;
+        gib_netzliste().clear();
         setze_schadensbaum(nullptr);
         fbaum.leere_baum();
         CSchaeden::loesche_alle_schaeden();
@@ -74,6 +82,26 @@ protected:
         setze_mdi_bereich(falt_mdi);
         setze_hauptwidget(falt_haupt);
         setze_mit_benutzerverwaltung(false);
+        setze_db_misc_daten(nullptr);
+    }
+
+    // The network the new-damage dialog offers.
+    std::shared_ptr<CGGDatensatz> netz()
+    {
+        auto n = std::make_shared<CGGDatensatz>();
+        n->schluessel.jahr = 2021;
+        n->schluessel.evunummer = CQString("10042");
+        n->schluessel.netz_nr = CQString("7");
+        n->schluessel.spgruppe = static_cast<ESpannungsgruppe>(2);
+        n->schluessel.sternpunkt = static_cast<ESternpunkt>(2);
+        n->setze_beschreibung(CQString("Mitte"));
+        n->setze_iddatenbank(1);
+        gib_netzliste().push_back(n);
+        return n;
+    }
+    static void bestaetige_dialog()
+    {
+        orvesta::test::beim_zeigen<CNewSchaden>([](CNewSchaden& d) { d.check(); }, true);
     }
 
     // A stored damage in the list and the tree, not being edited here.
@@ -107,6 +135,9 @@ protected:
         QApplication::processEvents();
     }
 
+    struct SMisc final : CDBMiscDaten {
+        bool ist_oesterreich_variante() override { return false; }
+    } fmisc;
     QMainWindow ffenster;
     QMdiArea* fmdi = nullptr;
     QMdiArea* falt_mdi = nullptr;
@@ -193,7 +224,7 @@ TEST_F(SchadenDatenbank, FehlgeschlagenesLoeschenNimmtDenSchadenTrotzdemAusDemSp
     setze_mit_benutzerverwaltung(true);
     CBoxAntworten boxen;
     boxen.antworte(QStringLiteral("Ja"));
-    loesche_aktiven_schaden();
+    loesche_aktiven_schaden({});
     ASSERT_EQ(boxen.texte().size(), 2);
     EXPECT_TRUE(boxen.texte().last().startsWith(QStringLiteral("Fehler beim Löschen von Schaden "))) << boxen.texte().last().toStdString();
     EXPECT_EQ(zeilen(), 1);
@@ -214,6 +245,80 @@ TEST_F(SchadenDatenbank, InBearbeitungWederLoeschenNochKopieren)
                                           "Schaden wird gerade bearbeitet und kann daher nicht kopiert werden"}));
     EXPECT_EQ(zeilen(), 1);
     EXPECT_EQ(CSchaeden::gib_liste().size(), 1u);
+}
+
+TEST_F(SchadenDatenbank, NeuerSchadenGespeichertEingetragenUndGeoeffnet)
+{
+    netz();
+    bestaetige_dialog();
+    CSchadenDatum datum(&ffenster, CSchadenDatum::e_neu, nullptr, nullptr);
+    QApplication::processEvents();
+    CSchaden* s = datum.gib_schaden();
+    ASSERT_NE(s, nullptr);
+    EXPECT_GE(s->gib_id(), 0);
+    EXPECT_EQ(zeilen(), 1);
+    EXPECT_FALSE(s->ist_gesperrt()) << "a new damage is edited here";
+    EXPECT_EQ(s->gib_ersteller(), gib_anwender());
+    EXPECT_EQ(s->gib_aktuellanwender(), gib_anwender());
+    ASSERT_NE(s->fansicht, nullptr);
+    EXPECT_TRUE(dynamic_cast<QTreeWidgetItem*>(s->fansicht)->isSelected());
+    ASSERT_EQ(fmdi->subWindowList().size(), 1);
+    auto* form = qobject_cast<CSchadenErfassungWidget*>(fmdi->subWindowList().first()->widget());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->gib_schaden(), s);
+    EXPECT_EQ(form->objectName(), QStringLiteral("CEventwindow"));
+}
+
+TEST_F(SchadenDatenbank, KopieIstUngeschuetztUndDieVorlageBleibt)
+{
+    auto n = netz();
+    CSchaden* vorlage = gespeicherter_schaden("S701");
+    vorlage->setze_netz(n);
+    oeffne(vorlage);
+    fmdi->setActiveSubWindow(fmdi->subWindowList().first());
+    vorlage->setze_bool(e_d_b_geschuetzt, true);
+    ASSERT_EQ(gib_aktiven_schaden(), vorlage);
+    ASSERT_TRUE(vorlage->gib_bool(e_d_b_geschuetzt)) << "taking the form's inputs over";
+    bestaetige_dialog();
+    kopiere_aktiven_schaden();
+    QApplication::processEvents();
+    ASSERT_EQ(CSchaeden::gib_liste().size(), 2u);
+    CSchaden* kopie = CSchaeden::gib_liste().back();
+    EXPECT_NE(kopie, vorlage);
+    EXPECT_FALSE(kopie->gib_bool(e_d_b_geschuetzt));
+    EXPECT_TRUE(vorlage->gib_bool(e_d_b_geschuetzt));
+    EXPECT_NE(kopie->gib_nummer(), vorlage->gib_nummer());
+    EXPECT_EQ(zeilen(), 2);
+    EXPECT_NE(kopie->fansicht, nullptr);
+    EXPECT_EQ(fmdi->subWindowList().size(), 2);
+}
+
+TEST_F(SchadenDatenbank, SpeicherfehlerLaesstKeinenSchadenZurueck)
+{
+    netz();
+    schliesse_schadensdatenbank();
+    CBoxAntworten boxen;
+    bestaetige_dialog();
+    CSchadenDatum datum(&ffenster, CSchadenDatum::e_neu, nullptr, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(datum.gib_schaden(), nullptr);
+    ASSERT_EQ(boxen.texte().size(), 1);
+    EXPECT_TRUE(boxen.texte().first().startsWith(QStringLiteral("Fehler beim Erzeugen von Schaden ")))
+        << boxen.texte().first().toStdString();
+    EXPECT_TRUE(CSchaeden::gib_liste().empty());
+    EXPECT_EQ(fbaum.topLevelItemCount(), 0);
+    EXPECT_TRUE(fmdi->subWindowList().isEmpty());
+}
+
+TEST_F(SchadenDatenbank, AbgebrochenerDialogLegtNichtsAn)
+{
+    netz();
+    orvesta::test::beim_zeigen<CNewSchaden>([](CNewSchaden& d) { d.reject(); });
+    CSchadenDatum datum(&ffenster, CSchadenDatum::e_neu, nullptr, nullptr);
+    EXPECT_EQ(datum.gib_schaden(), nullptr);
+    EXPECT_EQ(zeilen(), 0);
+    EXPECT_TRUE(CSchaeden::gib_liste().empty());
+    EXPECT_TRUE(fmdi->subWindowList().isEmpty());
 }
 
 }  // namespace

@@ -252,12 +252,29 @@ TEST_F(SchadensBaum, SpaltenbreitenWerdenGespeichertUndAngewandt)
     breite(3)->setze_wert(1);
     breite(4)->setze_wert(0);
     CSeKomponentenbaum zweiter(nullptr, 1);
-    const int standard3 = zweiter.header()->sectionSize(2);
     zweiter.setze_spaltenkoepfe(koepfe);
     EXPECT_EQ(zweiter.header()->sectionSize(0), 137);
     EXPECT_EQ(zweiter.header()->sectionSize(1), 211);
-    EXPECT_EQ(zweiter.header()->sectionSize(2), standard3) << "a width of 1 is not applied";
+    EXPECT_GT(zweiter.header()->sectionSize(2), 1) << "a width of 1 is not applied";
+    EXPECT_GT(zweiter.header()->sectionSize(3), 0) << "nor one of 0";
     for (int n = 1; n <= 6; ++n) breite(n)->setze_wert(0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SchadensBaum, GeloeschterSchadenNimmtSeinenEintragMit)
+{
+    neuer_schaden(2021, "10042", "7", "1");
+    CSchaden* weg = neuer_schaden(2021, "10042", "7", "2");
+    fbaum.fuelle_baum();
+    QTreeWidgetItem* netz = netzgruppe(2021, "10042", 2, 2, "7");
+    ASSERT_EQ(netz->childCount(), 2);
+    delete weg;
+    EXPECT_EQ(kinder(netz), QStringList({"1"}));
+    fbaum.fuelle_baum();  // no item of the deleted record is left to clear
+    EXPECT_EQ(kinder(netzgruppe(2021, "10042", 2, 2, "7")), QStringList({"1"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "zevav/model/schadensorte.h"
 
 #include "zevav/model/cinfobasisinterface.h"
+#include "zevav/model/cschaden.h"
 #include "zevav/model/cvdnmisc.h"
 
 #include <QObject>
@@ -203,3 +204,14 @@ bool ist_ort_2_bis_4(const QString& code)
     return n >= 8 && n <= 10;
 }
 bool ist_ort_5(const QString& code) { return gib_ortnummer(code) == 11; }
+
+int gib_anlagennummer(const QString& code) { return gib_anlagennummer(code, ist_erfassungsschema_c()); }
+QString gib_anlagencode(int nummer) { return gib_anlagencode(nummer, ist_erfassungsschema_c()); }
+QString gib_anlagennummer_text(int nummer) { return gib_anlagennummer_text(nummer, ist_erfassungsschema_c()); }
+QString gib_anlagentyp_text(int nummer) { return gib_anlagentyp_text(nummer, ist_erfassungsschema_c()); }
+bool ist_umspannwerk(int nummer) { return ist_umspannwerk(nummer, ist_erfassungsschema_c()); }
+bool ist_netzstation(int nummer) { return ist_netzstation(nummer, ist_erfassungsschema_c()); }
+bool ist_kabelanlage(int nummer) { return ist_kabelanlage(nummer, ist_erfassungsschema_c()); }
+bool ist_freileitung(int nummer) { return ist_freileitung(nummer, ist_erfassungsschema_c()); }
+bool ist_stationsart_5(const QString& code) { return ist_stationsart_5(code, ist_erfassungsschema_c()); }
+bool ist_stationsart_1(const QString& code) { return ist_stationsart_1(code, ist_erfassungsschema_c()); }

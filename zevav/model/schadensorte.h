@@ -54,3 +54,16 @@ bool ist_ort_B_oder_C(const QString& code);
 bool ist_ort_K(const QString& code);
 bool ist_ort_2_bis_4(const QString& code);
 bool ist_ort_5(const QString& code);
+
+// ---- the same under the damage module's capture scheme (read at each
+// call, ist_erfassungsschema_c in zevav/model/cschaden.h) ----
+int gib_anlagennummer(const QString& code);
+QString gib_anlagencode(int nummer);
+QString gib_anlagennummer_text(int nummer);
+QString gib_anlagentyp_text(int nummer);
+bool ist_umspannwerk(int nummer);
+bool ist_netzstation(int nummer);
+bool ist_kabelanlage(int nummer);
+bool ist_freileitung(int nummer);
+bool ist_stationsart_5(const QString& code);
+bool ist_stationsart_1(const QString& code);

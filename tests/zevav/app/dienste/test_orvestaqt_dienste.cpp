@@ -679,6 +679,7 @@ const std::set<std::string>& keine_dienste()
         // Members of single objects (server thread, trees, forms, pages, jobs, rows).
         "O2_server_Zevav/orvesta_server.h:fthread_anschluss",
         "O2_server_Zevav/server_komponentenbaum.h:fdarf_lesen",
+        "damage/canlagebasiswidget.h:zeile",
         "evaluations/auswertungsfabrik.h:darf_lesen",
         "evaluations/auto/autoauswertwiz_form.h:fvollstaendig",
         "evaluations/reports/meldungwiz_form.h:fregel",
