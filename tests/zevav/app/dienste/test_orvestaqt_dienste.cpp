@@ -677,6 +677,7 @@ const std::set<std::string>& keine_dienste()
 {
     static const std::set<std::string> liste = {
         // Members of single objects (server thread, trees, forms, pages, jobs, rows).
+        "damage/canlagebasiswidget.h:zeile",
         "O2_server_Zevav/orvesta_server.h:fthread_anschluss",
         "O2_server_Zevav/server_komponentenbaum.h:fdarf_lesen",
         "damage/canlagebasiswidget.h:zeile",
