@@ -26,7 +26,6 @@ namespace {
 
 constexpr unsigned int KEIN_WERT = 99999999u;
 constexpr unsigned int TABELLE_SCHAEDEN = 0;
-constexpr unsigned int TABELLE_HERSTELLER = 200;
 
 // Data-type codes of the table description.
 enum : unsigned int {
@@ -71,7 +70,7 @@ bool ist_bekanntes_element(const QString& name)
 // searched first, then the others in description order. Names compare
 // without regard to case: the writer writes the column names as the
 // description spells them, the reader sees them in lower case.
-std::pair<unsigned int, unsigned int> suche_spalte(const QString& name)
+std::pair<unsigned int, unsigned int> suche_spalte_in_beschreibung(const QString& name)
 {
     const SSchadenssatzDienste& dienste = gib_schadenssatz_dienste();
     const CDBDatenstruktur* struktur = dienste.datenstruktur ? dienste.datenstruktur() : nullptr;
@@ -99,6 +98,16 @@ std::pair<unsigned int, unsigned int> suche_spalte(const QString& name)
 }
 
 }  // namespace
+
+std::pair<unsigned int, unsigned int> CXmlSeParser::suche_spalte(const QString& name)
+{
+    const auto gemerkt = fspalten.constFind(name);
+    if (gemerkt != fspalten.constEnd()) return gemerkt.value();
+    const std::pair<unsigned int, unsigned int> spalte = suche_spalte_in_beschreibung(name);
+    // A document uses few names many times.
+    if (fspalten.size() < 4096) fspalten.insert(name, spalte);
+    return spalte;
+}
 
 CXmlSeParser::CXmlSeParser() = default;
 
