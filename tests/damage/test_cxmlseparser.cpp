@@ -1,5 +1,5 @@
 // The reader of the damage exchange file: which damages it takes, which it
-// rejects with which message, character data in pieces, spellings of the
+// rejects with which message, character data in several calls, spellings of the
 // end tag, remarks, a file that ends inside a damage, and an import on a
 // worker thread.
 #include "damage/cxmlseparser.h"
@@ -130,7 +130,7 @@ TEST_P(XmlSeParser, WerteNachSpaltentyp)
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(s->gib_bool(e_d_b_geschuetzt)) << "only \"Ja\" is yes";
     EXPECT_TRUE(s->gib_bool(e_d_b_jahr_geschaetzt));
-    EXPECT_EQ(QString(s->gib_string(e_d_s_anl_name)), QStringLiteral("A & B <C>")) << "pieces are joined";
+    EXPECT_EQ(QString(s->gib_string(e_d_s_anl_name)), QStringLiteral("A & B <C>")) << "the calls are joined";
     EXPECT_DOUBLE_EQ(s->gib_double(e_d_d_massnkosten), 12.5);
     EXPECT_EQ(s->gib_uint(e_d_i_anl_baujahr), 1987u);
     EXPECT_EQ(s->gib_uint(e_d_i_so_baujahr), 99999999u);
