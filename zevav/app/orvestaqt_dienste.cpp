@@ -4,7 +4,9 @@
 
 #include "abwasser/registrierung_abwasser.h"
 #include "damage/schaden_db_registrierung.h"
+#include "damage/schaden_registrierung.h"
 #include "damage/schaden_satz_registrierung.h"
+#include "damage/schaden_xml.h"
 #include "fernwaerme/registrierung_fernwaerme.h"
 #include "gas/registrierung_gas.h"
 #include "wasser/registrierung_wasser.h"
@@ -131,4 +133,10 @@ void registriere_orvestaqt_dienste()
     registriere_auswahltabellen_macher();
     registriere_auswertungstyp_namen();
     registriere_schadensdatenbank_dienste();
+
+    // Damage module: the damage exchange files and the report XML.
+    registriere_schaden_austausch_dienste();
+    // The damage module: made with the electricity module, its commands,
+    // tree and forms (after the data dock, whose refresh it extends).
+    registriere_schadensmodul_dienste();
 }

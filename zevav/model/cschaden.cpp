@@ -98,7 +98,12 @@ CSchaden::CSchaden(const CSchaden& quelle)
     if (quelle.fdaten) fdaten = std::make_unique<CDBDaten>(*quelle.fdaten);
 }
 
-CSchaden::~CSchaden() { CSchaeden::entferne_aus_liste(this); }
+CSchaden::~CSchaden()
+{
+    CSchaeden::entferne_aus_liste(this);
+    // A tree item left behind would point at a deleted record.
+    delete fbaumeintrag;
+}
 
 void CSchaden::ausgabe(std::ostream&) const {}
 

@@ -1171,6 +1171,50 @@ protected:
     // The network file and the fault file through the import menu, twice: the
     // second import finds both stored and adds nothing. The fault list and
     // the server's database hold each once.
+    static QJsonObject schadensform()
+    {
+        return {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CSchadenErfassungWidget")}};
+    }
+    // "Schadendaten/Neuer Schaden" for the network of the year with the
+    // proposed number; the new damage's form saved by clearing the write
+    // permission, closed and reopened from the damages tab of the data tree.
+    QString schaden_erfassen()
+    {
+        const QString dialog = QStringLiteral("CNewSchaden");
+        if (QString f = menue(QStringLiteral("Schadendaten/Neuer Schaden")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Neuer Schaden"), 1500); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        const QJsonObject im_dialog{{QStringLiteral("fenster"), dialog}};
+        if (const QString netz = lies_text(im_dialog, QStringLiteral("fnetzCombo")); !netz.startsWith(SJahresdaten::netznummer))
+            return QStringLiteral("Neuer Schaden bietet das Netz '%1'").arg(netz);
+        const QString nummer = lies_text(im_dialog, QStringLiteral("fschadensnr"));
+        if (nummer.isEmpty()) return QStringLiteral("Neuer Schaden schlägt keine Nummer vor");
+        if (QString f = bild(QStringLiteral("20_neuer_schaden")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("bNNOk")}}); !f.isEmpty())
+            return f;
+        if (QString f = ohne_meldung(QStringLiteral("Neuer Schaden speichern")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(schadensform()); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("21_schadensform")); !f.isEmpty()) return f;
+        if (QString f = schreibberechtigung(false, QStringLiteral("fschreibberCheck")); !f.isEmpty()) return f;
+        if (QString f = schliesse_formular(schadensform()); !f.isEmpty()) return f;
+
+        if (QString f = muss(QStringLiteral("reiter"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("ProjectTreeTab")},
+                                                        {QStringLiteral("text"), QStringLiteral("&Schäden")}});
+            !f.isEmpty())
+            return f;
+        if (QString f = bild(QStringLiteral("22_schadensbaum")); !f.isEmpty()) return f;
+        const QJsonObject baum{{QStringLiteral("befehl"), QStringLiteral("zeile")}, {QStringLiteral("fenster"), HAUPT},
+                               {QStringLiteral("klasse"), QStringLiteral("CSeKomponentenbaum")}, {QStringLiteral("text"), nummer},
+                               {QStringLiteral("signal"), QStringLiteral("doppelklick")}};
+        const QJsonObject a = fklient.warte(baum, [](const QJsonObject& a) { return a.value(QStringLiteral("ok")).toBool(); }, 20000);
+        if (!a.value(QStringLiteral("ok")).toBool()) return QStringLiteral("Schadensbaum: %1").arg(fehler_von(a));
+        if (QString f = warte_auf_element(schadensform()); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("23_schaden_wieder_geoeffnet")); !f.isEmpty()) return f;
+        const QJsonObject schreiben = befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fschreibberCheck")}});
+        if (schreiben.value(QStringLiteral("haken")).toBool()) return QStringLiteral("wieder geöffneter Schaden in Bearbeitung");
+        return schliesse_formular(schadensform());
+    }
+
     QString xml_import()
     {
         // A dialog an earlier step left open goes first.
@@ -1318,6 +1362,7 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("6 Auswertung DISQUAL SAIDI SAIFI"), [this] { return auswertung(); }},
         {QStringLiteral("7 Export CSV und xlsx"), [this] { return export_csv_xlsx(); }},
         {QStringLiteral("8 XML-Import zweimal"), [this] { return xml_import(); }},
+        {QStringLiteral("9 Schaden erfassen und wieder öffnen"), [this] { return schaden_erfassen(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {

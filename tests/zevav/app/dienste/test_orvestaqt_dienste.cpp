@@ -4,6 +4,8 @@
 #include "tests/support/dienstpruefung.h"
 #include "zevav/app/orvestaqt_dienste.h"
 
+#include "damage/cdailyschaden.h"
+
 #include "zevav/app/befehle1_dienste.h"
 #include "zevav/app/befehle2_anbindung.h"
 #include "zevav/app/cdbstromsetting.h"
@@ -133,6 +135,8 @@ std::vector<SDienst> dienste()
     ORV_DIENST("zevav/model/cschaden.h", gib_schadenssatz_dienste(), erfassungsschema_c),
     ORV_DIENST("zevav/model/cschaden.h", gib_schadenssatz_dienste(), lies_details),
     ORV_DIENST("zevav/model/cschaden.h", gib_schadenssatz_dienste(), schreibe_xml),
+    // damage/cdailyschaden.h
+    ORV_DIENST("damage/cdailyschaden.h", gib_schadensmodul_dienste(), zeige_mengenliste),
     // zevav/model/cstoerung.h
     ORV_DIENST("zevav/model/cstoerung.h", gib_stoerung_dienste(), verknuepfe_stoerung_mit_gg),
     // zevav/model/xmlparser.h
@@ -603,29 +607,7 @@ std::vector<SDienst> globale_haken()
 std::vector<SOffenerDienst> offene_dienste()
 {
     return {
-        {"zevav/model/cschaden.h", "oeffne", 60},
-        {"zevav/model/cschaden.h", "erfassungsschema_c", 60},
-        {"zevav/model/cschaden.h", "schreibe_xml", 60},
-        {"zevav/app/befehle1_dienste.h", "entferne_schadennummer", 60},
-        {"zevav/app/befehle1_dienste.h", "gib_schadenkennung", 60},
-        {"zevav/app/befehle1_dienste.h", "waehle_schaden_im_dock", 60},
-        {"zevav/app/zevav_anbindung.h", "erzeuge_schadensmodul", 60},
-        {"zevav/app/zevav_anbindung.h", "uebergib_schadensdatenbank", 60},
-        {"zevav/app/zevav_anbindung.h", "lese_schadensregeln", 60},
-        {"zevav/app/zevav_anbindung.h", "gib_schadenstoolbar", 61},
-        {"zevav/app/zevav_anbindung.h", "verwerfe_schaeden", 60},
-        {"zevav/app/zevav_anbindung.h", "gib_schadensmenue_eintrag", 61},
-        {"zevav/app/zevav_anbindung.h", "loesche_weitere_daten", 60},
-        {"zevav/app/zevav_anbindung.h", "uebernimm_schadensform", 61},
-        {"zevav/app/cdbstromsetting.h", "verbinde_schadensdatenbank", 60},
-        {"zevav/app/cdbstromsetting.h", "trenne_schadensdatenbank", 60},
-        {"zevav/entry/fehlerort_items.h", "zeige_schadenmaske", 60},
-        {"zevav/entry/fehlerort_items.h", "erzeuge_schaden", 60},
-        {"zevav/entry/fehlerort_items.h", "baue_schadensbaum_neu", 60},
-        {"zevav/db/strukturen_erzeugen.h", "aktualisiere_baumeintrag", 60},
-        {"zevav/db/strukturen_erzeugen.h", "baue_schadenbaum", 60},
-        {"zevav/db/austausch_import.h", "importiere_xml", 60},
-        {"zevav/db/tauschdatei_export.h", "exportiere_schaeden_xml", 60},
+        {"damage/cdailyschaden.h", "zeige_mengenliste", 63},
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
     };
 }
@@ -698,6 +680,7 @@ const std::set<std::string>& keine_dienste()
         "damage/canlagebasiswidget.h:zeile",
         "O2_server_Zevav/orvesta_server.h:fthread_anschluss",
         "O2_server_Zevav/server_komponentenbaum.h:fdarf_lesen",
+        "damage/canlagebasiswidget.h:zeile",
         "evaluations/auswertungsfabrik.h:darf_lesen",
         "evaluations/auto/autoauswertwiz_form.h:fvollstaendig",
         "evaluations/reports/meldungwiz_form.h:fregel",
@@ -732,10 +715,12 @@ const std::set<std::string>& keine_dienste()
         "zevav/model/tabellenzeile_xml.h:text_attribute",
         "zevav/model/xmlparser.h:gstapel_senke",
         "zevav/model/xmlparser_werte.h:fmelder",
+        "damage/canlagebasiswidget.h:zeile",
         // Parameters with a default.
         "O2_server_Zevav/orvesta_server.h:anschluss",
         "foundation/core/fangen.h:signale_frei",
         "foundation/core/fangen.h:zuruecksetzen",
+        "damage/schaden_aktiv.h:bestaetigt",
         "zevav/db/stoerung_abfragen.h:zeile",
         "zevav/master/einspeisendes_netz.h:ausfuehren",
         "zevav/model/stoerungsnummer_vorschlag.h:ist_vergeben",
