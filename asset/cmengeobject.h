@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <vector>
 
 class CCBaseLog;
 class CCDataBase;
@@ -21,6 +22,7 @@ class CDBTabelle;
 class COVmisc;
 class CSEDataBase;
 class CSqlAbfrage;
+class CSqlFelder;
 class CVDNmisc;
 
 // Column numbers of the quantity table (the table itself is
@@ -127,4 +129,21 @@ public:
     CQString ftabellenname;
     const CDBTabelle* ftabelle = nullptr;
     std::map<uint32_t, double> fwerte;
+
+private:
+    // Physical name of a quantity column ("?col index?" without a table).
+    CQString spalte_name(unsigned int spalte) const;
+    // SQL error lines, the error text and its log line (and the error log).
+    void melde_sql_fehler(const CSqlAbfrage& abfrage, const CQString& sql, const CSqlFelder& werte,
+                          const char* methode, const CQString& text, bool ins_fehlerlog);
+    // The change right on the key's operator and year, else ffehlertext.
+    bool pruefe_recht();
+    bool lese_erste_zeile(const CQString& sql, const CSqlFelder& werte);
+    bool fuehre_aus(const CQString& sql, const CSqlFelder& werte, const char* methode, const char* fehlertext);
+    bool liste_ids(const CQString& evunr, const int& jahr, std::vector<int>& ids);
+    // The common frame of the queries: false when no statement may run.
+    bool pruefe_abfrage();
+    // A failed query statement: error lines and ffehlertext.
+    void melde_abfragefehler(const CSqlAbfrage& abfrage, const CQString& sql, const CSqlFelder& werte,
+                             const char* methode);
 };

@@ -1,0 +1,223 @@
+// The read-only queries of the quantity table: report years, operators,
+// kinds of an operator's year and the values per construction year.
+#include "asset/cmengeobject.h"
+
+#include "damage/csedatabase.h"
+#include "foundation/db/ccdatabase.h"
+#include "foundation/db/csqlabfrage.h"
+#include "foundation/db/sqltexte.h"
+#include "foundation/gui/covmisc.h"
+#include "foundation/steuer/meldung.h"
+#include "foundation/core/cfehler.h"
+#include "zevav/model/cvdnmisc.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace {
+
+bool als_int(const QVariant& wert, long long& z)
+{
+    if (wert.isNull()) return false;
+    bool ok = false;
+    z = wert.toLongLong(&ok);
+    return ok;
+}
+
+}  // namespace
+
+bool CMengeObject::pruefe_abfrage()
+{
+    ffehlertext.clear();
+    if (db_pruefe_verbindung()) return true;
+    // A closed connection still runs into the failure path of the statement.
+    return fdatenbank && fverbindung && fdatenstruktur;
+}
+
+void CMengeObject::melde_abfragefehler(const CSqlAbfrage& abfrage, const CQString& sql, const CSqlFelder& werte,
+                                       const char* methode)
+{
+    const CQString text(QCoreApplication::translate("CMengeObject", "Fehler beim Zugriff auf Mengengerüst !"));
+    zeige_sql_fehler(abfrage, sql, werte, CBasisMengeObject::klassen_id(), CQString(methode), ftabellenname);
+    ffehlertext = text;
+    protokolliere_meldung(E_EINGABEFEHLER, CBasisMengeObject::klassen_id(), CQString(methode), text);
+}
+
+std::map<uint32_t, double> CMengeObject::db_gib_werte(unsigned int jahr, const CBasisMengeKey& akey,
+                                                      const bool& neu_lesen)
+{
+    if (!neu_lesen) return fwerte;
+    fwerte.clear();
+    ffehlertext.clear();
+    if (!db_pruefe_verbindung()) return fwerte;
+    // The record's own flags decide which codes belong to the kind.
+    const bool mit_subclass = fmit_subclass;
+    const bool mit_typ1 = fmit_typ1;
+    CSqlFelder werte;
+    QStringList b;
+    auto gleich = [&](unsigned int spalte, const QVariant& wert) {
+        b << QStringLiteral("(%1=?)").arg(spalte_name(spalte));
+        werte.binde(wert);
+    };
+    gleich(e_smenge_i_jahr, jahr);
+    gleich(e_smenge_s_evunr, QString(akey.fnetzschluessel.evunummer));
+    gleich(e_smenge_e_XU, static_cast<int>(akey.fnetzschluessel.spgruppe));
+    gleich(e_smenge_e_class, akey.fclass);
+    if (mit_subclass) gleich(e_smenge_e_subclass, akey.fsubclass);
+    if (mit_typ1) gleich(e_smenge_e_typ1, akey.ftyp1);
+    const CQString sql(gib_select_text() + QStringLiteral(" WHERE ((") + b.join(QStringLiteral(" AND ")) +
+                       QStringLiteral("));"));
+    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
+    if (!abfrage.isActive()) {
+        melde_abfragefehler(abfrage, sql, werte, "db_gib_werte");
+        return fwerte;
+    }
+    while (abfrage.next()) {
+        if (!lese_zeile(abfrage, true)) continue;
+        double wert = 0.0;
+        if (fmit_anzahl) {
+            if (fanzahl == 99999999 || fanzahl < 1) continue;
+            wert = fanzahl;
+        } else if (fmit_dwert) {
+            if (fdwert == 99999999.0 || fdwert <= 0) continue;
+            wert = fdwert;
+        }
+        fwerte[fschluessel.fbjahr] = wert;
+    }
+    return fwerte;
+}
+
+int CMengeObject::gib_minimales_baujahr(unsigned int jahr, const CBasisMengeKey& akey)
+{
+    if (!pruefe_abfrage()) return -1;
+    CSqlFelder werte;
+    QStringList b;
+    auto gleich = [&](unsigned int spalte, const QVariant& wert) {
+        b << QStringLiteral("(%1=?)").arg(spalte_name(spalte));
+        werte.binde(wert);
+    };
+    gleich(e_smenge_i_jahr, jahr);
+    gleich(e_smenge_s_evunr, QString(akey.fnetzschluessel.evunummer));
+    gleich(e_smenge_e_XU, static_cast<int>(akey.fnetzschluessel.spgruppe));
+    gleich(e_smenge_e_class, akey.fclass);
+    if (fmit_subclass) gleich(e_smenge_e_subclass, akey.fsubclass);
+    if (fmit_typ1) gleich(e_smenge_e_typ1, akey.ftyp1);
+    const CQString bj = spalte_name(e_smenge_i_bjahr);
+    const CQString sql(QStringLiteral("SELECT %1, COUNT(*) AS anzahl FROM %2 WHERE (%3) GROUP BY %1 ORDER BY %1 ASC;")
+                           .arg(bj, ftabellenname, b.join(QStringLiteral(" AND "))));
+    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
+    if (!abfrage.isActive()) {
+        melde_abfragefehler(abfrage, sql, werte, "gib_minimales_baujahr");
+        return -1;
+    }
+    long long z = 0;
+    if (abfrage.next() && als_int(abfrage.value(0), z)) return static_cast<int>(z);
+    return -1;
+}
+
+std::set<int32_t> CMengeObject::gib_erfassungsjahre(COVmisc* misc, CVDNmisc* vdn, const CQString& evunr,
+                                                    CSEDataBase* db)
+{
+    if (misc) COVmisc::setze_instanz(misc);
+    if (vdn) CVDNmisc::setze_instanz(vdn);
+    if (db) setze_schadensdatenbank(db);
+    std::set<int32_t> jahre;
+    if (!pruefe_abfrage()) return jahre;
+    const CQString j = spalte_name(e_smenge_i_jahr);
+    CSqlFelder werte;
+    werte.binde(QString(evunr));
+    const CQString sql(QStringLiteral("SELECT %1, COUNT(*) AS anzahl FROM %2 WHERE (%3=?) GROUP BY %1 ORDER BY %1 ASC;")
+                           .arg(j, ftabellenname, spalte_name(e_smenge_s_evunr)));
+    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
+    if (!abfrage.isActive()) {
+        melde_abfragefehler(abfrage, sql, werte, "gib_erfassungsjahre");
+        return jahre;
+    }
+    while (abfrage.next()) {
+        fverbindung->protokolliere_sql_zeile(abfrage, 1, false);
+        long long z = 0;
+        if (als_int(abfrage.value(0), z)) jahre.insert(static_cast<int32_t>(z));
+    }
+    return jahre;
+}
+
+std::set<int32_t> CMengeObject::db_gib_erfassungsjahre()
+{
+    std::set<int32_t> jahre;
+    if (!pruefe_abfrage()) return jahre;
+    const CQString j = spalte_name(e_smenge_i_jahr);
+    const CQString sql(
+        QStringLiteral("SELECT %1, COUNT(*) AS anzahl FROM %2 GROUP BY %1 ORDER BY %1 ASC;").arg(j, ftabellenname));
+    const CSqlFelder werte;
+    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
+    if (!abfrage.isActive()) {
+        melde_abfragefehler(abfrage, sql, werte, "db_gib_erfassungsjahre");
+        return jahre;
+    }
+    while (abfrage.next()) {
+        fverbindung->protokolliere_sql_zeile(abfrage, 1, false);
+        long long z = 0;
+        if (als_int(abfrage.value(0), z)) jahre.insert(static_cast<int32_t>(z));
+    }
+    return jahre;
+}
+
+std::set<CQString> CMengeObject::db_gib_evus(unsigned int jahr)
+{
+    std::set<CQString> evus;
+    if (!pruefe_abfrage()) return evus;
+    const CQString e = spalte_name(e_smenge_s_evunr);
+    CSqlFelder werte;
+    werte.binde(jahr);
+    const CQString sql(QStringLiteral("SELECT %1, COUNT(*) AS anzahl FROM %2 WHERE (%3=?) GROUP BY %1 ORDER BY %1 ASC;")
+                           .arg(e, ftabellenname, spalte_name(e_smenge_i_jahr)));
+    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
+    if (!abfrage.isActive()) {
+        melde_abfragefehler(abfrage, sql, werte, "db_gib_evus");
+        return evus;
+    }
+    while (abfrage.next()) {
+        fverbindung->protokolliere_sql_zeile(abfrage, 1, false);
+        evus.insert(CQString(abfrage.value(0).toString()));
+    }
+    return evus;
+}
+
+std::set<CBasisMengeKey> CMengeObject::gib_objekte(const CQString& evunr, unsigned int jahr)
+{
+    std::set<CBasisMengeKey> objekte;
+    if (!pruefe_abfrage()) return objekte;
+    const CQString xu = spalte_name(e_smenge_e_XU);
+    const CQString gruppe = QStringList{xu, spalte_name(e_smenge_e_class), spalte_name(e_smenge_e_subclass),
+                                        spalte_name(e_smenge_e_typ1), spalte_name(e_smenge_e_typ2)}
+                                .join(QLatin1Char(','));
+    CSqlFelder werte;
+    werte.binde(QString(evunr));
+    werte.binde(jahr);
+    const CQString sql(QStringLiteral("SELECT COUNT(*) AS anzahl,%1 FROM %2 WHERE ((%3=?) AND (%4=?)) GROUP BY %1 "
+                                      "ORDER BY %5;")
+                           .arg(gruppe, ftabellenname, spalte_name(e_smenge_s_evunr), spalte_name(e_smenge_i_jahr), xu));
+    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
+    if (!abfrage.isActive()) {
+        melde_abfragefehler(abfrage, sql, werte, "gib_objekte");
+        return objekte;
+    }
+    while (abfrage.next()) {
+        fverbindung->protokolliere_sql_zeile(abfrage, 6, false);
+        CMengeObject o;
+        CBasisMengeKey& k = o.fschluessel;
+        k.fnetzschluessel.jahr = jahr;
+        k.fnetzschluessel.evunummer = evunr;
+        if (ist_menge_kundenversion38()) k.fsubclass = k.ftyp1 = k.ftyp2 = 0;
+        long long z = 0;
+        if (als_int(abfrage.value(1), z)) k.fnetzschluessel.spgruppe = static_cast<ESpannungsgruppe>(z);
+        if (als_int(abfrage.value(2), z)) k.fclass = static_cast<uint32_t>(z);
+        o.setze_beschriftungen();
+        if (o.fmit_subclass && als_int(abfrage.value(3), z)) k.fsubclass = static_cast<uint32_t>(z);
+        o.setze_beschriftungen();
+        if (o.fmit_typ1 && als_int(abfrage.value(4), z)) k.ftyp1 = static_cast<uint32_t>(z);
+        if (o.fmit_typ2 && als_int(abfrage.value(5), z)) k.ftyp2 = static_cast<uint32_t>(z);
+        objekte.insert(k);
+    }
+    return objekte;
+}
