@@ -9,17 +9,22 @@
 #include "zevav/model/cschaden.h"
 
 #include <QObject>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
+#include <memory>
 #include <set>
 #include <vector>
+
+using CSpaltenTypen = QList<QPair<int, int>>;
 
 class CCBaseLog;
 class CCDataBase;
 class CIDataBase;
 class COVmiscDatenInterface;
 class CZevavEinstellungen;
-class QTableView;
+class CQTableView;
 
 // One plant recorded in damages of a plant family.
 struct CAnlagenEintrag {
@@ -58,6 +63,11 @@ public:
     void setze_verbindung(CCDataBase* verbindung) { fverbindung = verbindung; }
     const CDBDatenstruktur* gib_datenstruktur() const { return fbeschreibung; }
     CZevavEinstellungen* gib_eigentuemer() const { return feigentuemer; }
+    // An object with this one's description over another connection (that
+    // of a worker thread), so that this object's connection is never swapped
+    // under its other users; the description stays owned here and must
+    // outlive the copy.
+    std::unique_ptr<CSEDataBase> erzeuge_kopie(CCDataBase* verbindung) const;
     void setze_eigentuemer(CZevavEinstellungen* eigentuemer) { feigentuemer = eigentuemer; }
 
     // ---- tables ----
@@ -88,8 +98,8 @@ public:
     // ---- lock administration ----
     bool CountLocks(bool nur_eigene, int& anzahl);
     bool DeleteLocks(bool nur_eigene, const CQString& schaden_id);
-    // One row per locked damage; spalten maps the view's columns.
-    bool ListLocksSchaden(QTableView* ansicht, const std::vector<int>& spalten);
+    // One row per locked damage; spalten gives the view's column types.
+    bool ListLocksSchaden(CQTableView* ansicht, const CSpaltenTypen& spalten);
 
     // ---- queries ----
     // Reads the damages of the key (null: all) into the shared result list.
@@ -105,10 +115,16 @@ private:
     CCDataBase* fverbindung = nullptr;
     CZevavEinstellungen* feigentuemer = nullptr;
     CDBDatenstruktur* fbeschreibung = nullptr;
+    bool feigene_beschreibung = true;
     std::vector<CSchaden*> fdbevents;
 
     friend bool lese_datenbankbeschreibung(CSEDataBase* datenbank);
 };
+
+// The process-wide customer data interface that a constructor was given
+// (null until then).
+void setze_schaden_datenschnittstelle(COVmiscDatenInterface* daten);
+COVmiscDatenInterface* gib_schaden_datenschnittstelle();
 
 // The current damage database object (null before the first opening).
 CSEDataBase* gib_schadensdatenbank();

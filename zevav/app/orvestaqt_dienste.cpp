@@ -3,6 +3,7 @@
 #include "zevav/app/gelesene_einstellungen.h"
 
 #include "abwasser/registrierung_abwasser.h"
+#include "damage/schaden_db_registrierung.h"
 #include "fernwaerme/registrierung_fernwaerme.h"
 #include "gas/registrierung_gas.h"
 #include "wasser/registrierung_wasser.h"
@@ -126,4 +127,5 @@ void registriere_orvestaqt_dienste()
     // entry and the supplying-network choice with the master data.)
     registriere_auswahltabellen_macher();
     registriere_auswertungstyp_namen();
+    registriere_schadensdatenbank_dienste();
 }

@@ -1,0 +1,121 @@
+#include "damage/schaden_sammlung.h"
+
+#include "damage/csedatabase.h"
+
+#include "foundation/core/cfehler.h"
+#include "foundation/db/ccdatabase.h"
+#include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/meldung.h"
+#include "zevav/model/cggdatensatzbasis.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+
+CQString tr(const char* text) { return CQString(QCoreApplication::translate("CSchaeden", text)); }
+
+bool ist_geladen(const CSchaden& neu)
+{
+    const CSchadenSchluessel& k = neu.gib_schluessel();
+    if (!k.ist_vollstaendig()) return false;
+    for (const CSchaden* s : CSchaeden::gib_liste()) {
+        if (!s) continue;
+        const CSchadenSchluessel& g = s->gib_schluessel();
+        if (g.schluessel.passt_zu(k.schluessel) && !g.nummer.isEmpty() && g.nummer == k.nummer) return true;
+    }
+    return false;
+}
+
+CQString& dokumentordner()
+{
+    static CQString ordner;
+    return ordner;
+}
+
+}  // namespace
+
+void update_schaeden(const CSchadenSchluessel* schluessel)
+{
+    CSEDataBase* db = gib_schadensdatenbank();
+    if (!db || !db->gib_verbindung()) {
+        protokolliere_meldung(E_EINGABEFEHLER, CSchaeden::klassen_id(), CQString("update_schaeden"),
+                              tr("Schaden-DB ist nicht verbunden!"));
+        return;
+    }
+    // A connection belongs to the thread that opened it: another thread reads
+    // over a copy of its own and puts the object's connection back.
+    std::vector<CSchaden*> gelesen;
+    CCDataBase* eigene = db->gib_verbindung();
+    if (eigene->gib_thread() != QThread::currentThread()) {
+        QString fehler;
+        auto* zweite = new CCDataBase(*eigene, fehler);
+        if (!fehler.isEmpty()) {
+            CQCat::gib_instanz()->error(CQString(fehler));
+            loesche_verbindung(zweite);
+            return;
+        }
+        gelesen = db->erzeuge_kopie(zweite)->gib_dbevents(schluessel);
+        loesche_verbindung(zweite);
+    } else {
+        gelesen = db->gib_dbevents(schluessel);
+    }
+    for (CSchaden* s : gelesen) {
+        if (ist_geladen(*s))
+            delete s;
+        else
+            CSchaeden::fuege_schaden_hinzu(s);
+    }
+}
+
+std::set<CSchaden*> gib_schaeden(const CSchadenSchluessel* schluessel, bool aktualisieren)
+{
+    if (aktualisieren) update_schaeden(schluessel);
+    std::set<CSchaden*> ergebnis;
+    for (CSchaden* s : CSchaeden::gib_liste()) {
+        if (!s) continue;
+        if (!schluessel || !schluessel->schluessel.ist_vollstaendig()) {
+            ergebnis.insert(s);
+            continue;
+        }
+        if (!schluessel->schluessel.passt_zu(s->gib_schluessel().schluessel)) continue;
+        if (schluessel->nummer.isEmpty() || schluessel->nummer == s->gib_nummer()) ergebnis.insert(s);
+    }
+    return ergebnis;
+}
+
+std::set<CSchaden*> gib_schaeden_zum_netz(const CSchluessel& schluessel)
+{
+    std::set<CSchaden*> ergebnis;
+    if (!schluessel.ist_vollstaendig()) return ergebnis;
+    for (CSchaden* s : CSchaeden::gib_liste())
+        if (s && s->gib_schluessel().schluessel.passt_zu(schluessel)) ergebnis.insert(s);
+    return ergebnis;
+}
+
+std::set<CSchaden*> gib_schaeden_zum_netz(const std::shared_ptr<CGGDatensatzBasis>& netz)
+{
+    if (!netz) return {};
+    return gib_schaeden_zum_netz(*netz->gib_schluessel());
+}
+
+CQString gib_letzte_schadennr(const CSchadenSchluessel* schluessel, bool aktualisieren)
+{
+    const CSchaden* letzter = nullptr;
+    for (const CSchaden* s : gib_schaeden(schluessel, aktualisieren))
+        if (!letzter || letzter->gib_erstellzeit() < s->gib_erstellzeit() ||
+            (!(s->gib_erstellzeit() < letzter->gib_erstellzeit()) && letzter->gib_nummer() < s->gib_nummer()))
+            letzter = s;
+    return letzter ? letzter->gib_nummer() : CQString();
+}
+
+bool ist_schadennr_frei(const CQString& nummer, const CSchadenSchluessel* schluessel)
+{
+    for (const CSchaden* s : gib_schaeden(schluessel, false))
+        if (s->gib_nummer() == nummer) return false;
+    return true;
+}
+
+void setze_schaden_dokumentordner(const CQString& ordner) { dokumentordner() = ordner; }
+
+CQString gib_schaden_dokumentordner() { return dokumentordner(); }
