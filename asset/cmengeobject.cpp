@@ -183,6 +183,11 @@ bool CMengeObject::lese_zeile(CSqlAbfrage& zeile, const bool& mit_werten)
     }
     if (fmit_typ1 && lies_int(zeile.value(6), z)) fschluessel.ftyp1 = static_cast<uint32_t>(z);
     if (fmit_typ2 && lies_int(zeile.value(7), z)) fschluessel.ftyp2 = static_cast<uint32_t>(z);
+    // A code of 0 is not written (db_create): an empty column is read back
+    // as 0, or the key of a stored record would not be complete again.
+    if (zeile.value(5).isNull() && fschluessel.fsubclass == NICHT_GESETZT) fschluessel.fsubclass = 0;
+    if (zeile.value(6).isNull() && fschluessel.ftyp1 == NICHT_GESETZT) fschluessel.ftyp1 = 0;
+    if (zeile.value(7).isNull() && fschluessel.ftyp2 == NICHT_GESETZT) fschluessel.ftyp2 = 0;
     if (lies_int(zeile.value(8), z)) fschluessel.fbjahr = static_cast<uint32_t>(z);
     if (mit_werten) {
         if (fmit_anzahl && lies_int(zeile.value(9), z)) fanzahl = static_cast<uint32_t>(z);
@@ -362,9 +367,10 @@ bool CMengeObject::db_create(const bool& neu)
     setze(e_smenge_s_evunr, QString(k.fnetzschluessel.evunummer));
     setze(e_smenge_e_XU, static_cast<int>(k.fnetzschluessel.spgruppe));
     setze(e_smenge_e_class, k.fclass);
-    if (k.fsubclass != 0 && k.fsubclass != NICHT_GESETZT) setze(e_smenge_e_subclass, k.fsubclass);
-    if (k.ftyp1 != 0 && k.ftyp1 != NICHT_GESETZT) setze(e_smenge_e_typ1, k.ftyp1);
-    if (k.ftyp2 != 0 && k.ftyp2 != NICHT_GESETZT) setze(e_smenge_e_typ2, k.ftyp2);
+    // 0 (not used by the kind) is written too: the queries compare with it.
+    if (k.fsubclass != NICHT_GESETZT) setze(e_smenge_e_subclass, k.fsubclass);
+    if (k.ftyp1 != NICHT_GESETZT) setze(e_smenge_e_typ1, k.ftyp1);
+    if (k.ftyp2 != NICHT_GESETZT) setze(e_smenge_e_typ2, k.ftyp2);
     setze(e_smenge_i_bjahr, k.fbjahr);
     setze(e_smenge_s_ersteller, QString(fersteller));
     fverbindung->schreibe_feld_zeit(false, felder, spalte_name(e_smenge_v_erstelldatum), ferstelldatum, false);

@@ -51,9 +51,9 @@ bool CMengeObject::db_anlegen(int id)
     setze(e_smenge_s_evunr, QString(k.fnetzschluessel.evunummer));
     setze(e_smenge_e_XU, static_cast<int>(k.fnetzschluessel.spgruppe));
     setze(e_smenge_e_class, k.fclass);
-    if (k.fsubclass != 0 && k.fsubclass != 99999999) setze(e_smenge_e_subclass, k.fsubclass);
-    if (k.ftyp1 != 0 && k.ftyp1 != 99999999) setze(e_smenge_e_typ1, k.ftyp1);
-    if (k.ftyp2 != 0 && k.ftyp2 != 99999999) setze(e_smenge_e_typ2, k.ftyp2);
+    if (k.fsubclass != 99999999) setze(e_smenge_e_subclass, k.fsubclass);
+    if (k.ftyp1 != 99999999) setze(e_smenge_e_typ1, k.ftyp1);
+    if (k.ftyp2 != 99999999) setze(e_smenge_e_typ2, k.ftyp2);
     setze(e_smenge_i_bjahr, k.fbjahr);
     if (fanzahl != 99999999) setze(e_smenge_i_anzahl, fanzahl);
     if (fanzahl1 != 99999999)

@@ -107,7 +107,9 @@ public:
         setze_schadensdatenbank(fdb.get());
         if (mit_tabelle) {
             const CDBTabelle* t = fdb->gib_datenstruktur()->gib_tabelle(e_t_mengengeruest);
-            if (!fverbindung->TabelleAnlegen(tabelle(), t, nullptr, t->gib_spaltenname(1), true)) {
+            // The key column first; the check adds the missing columns.
+            if (!fverbindung->TabelleAnlegen(tabelle(), t, nullptr, t->gib_spaltenname(1), true) ||
+                !fverbindung->pruefe_tabelle(tabelle(), t, nullptr, nullptr)) {
                 ffehler = QStringLiteral("Tabelle nicht angelegt");
                 return;
             }
