@@ -183,11 +183,15 @@ bool CMengeObject::lese_zeile(CSqlAbfrage& zeile, const bool& mit_werten)
     }
     if (fmit_typ1 && lies_int(zeile.value(6), z)) fschluessel.ftyp1 = static_cast<uint32_t>(z);
     if (fmit_typ2 && lies_int(zeile.value(7), z)) fschluessel.ftyp2 = static_cast<uint32_t>(z);
-    // A code of 0 is not written (db_create): an empty column is read back
-    // as 0, or the key of a stored record would not be complete again.
-    if (zeile.value(5).isNull() && fschluessel.fsubclass == NICHT_GESETZT) fschluessel.fsubclass = 0;
-    if (zeile.value(6).isNull() && fschluessel.ftyp1 == NICHT_GESETZT) fschluessel.ftyp1 = 0;
-    if (zeile.value(7).isNull() && fschluessel.ftyp2 == NICHT_GESETZT) fschluessel.ftyp2 = 0;
+    // A code the kind does not use, or an empty column, is 0 ("not used"):
+    // otherwise the key of a stored record is not complete again and a
+    // copy of it cannot be stored.
+    if (fid != -1) {
+        if ((!fmit_subclass || zeile.value(5).isNull()) && fschluessel.fsubclass == NICHT_GESETZT)
+            fschluessel.fsubclass = 0;
+        if ((!fmit_typ1 || zeile.value(6).isNull()) && fschluessel.ftyp1 == NICHT_GESETZT) fschluessel.ftyp1 = 0;
+        if ((!fmit_typ2 || zeile.value(7).isNull()) && fschluessel.ftyp2 == NICHT_GESETZT) fschluessel.ftyp2 = 0;
+    }
     if (lies_int(zeile.value(8), z)) fschluessel.fbjahr = static_cast<uint32_t>(z);
     if (mit_werten) {
         if (fmit_anzahl && lies_int(zeile.value(9), z)) fanzahl = static_cast<uint32_t>(z);
