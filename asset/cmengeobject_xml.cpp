@@ -9,7 +9,7 @@
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/widgethilfen.h"
 #include "foundation/steuer/cqiodatei.h"
-#include "foundation/steuer/dezimaltrennzeichen.h"
+#include "foundation/steuer/umgebung.h"
 #include "foundation/steuer/meldung.h"
 #include "foundation/widgets/cxmlschreiber.h"
 #include "zevav/model/cinfobasisinterface.h"
@@ -39,6 +39,19 @@ public:
 
 private:
     bool falt;
+};
+
+// Keeps the number formatter's decimal character while it lives and gives
+// the previous setting back.
+class CAusgabeDezimalzeichenWechsel {
+public:
+    explicit CAusgabeDezimalzeichenWechsel(QChar zeichen) : falt(setze_ausgabe_dezimalzeichen(zeichen)) {}
+    ~CAusgabeDezimalzeichenWechsel() { setze_ausgabe_dezimalzeichen(falt); }
+    CAusgabeDezimalzeichenWechsel(const CAusgabeDezimalzeichenWechsel&) = delete;
+    CAusgabeDezimalzeichenWechsel& operator=(const CAusgabeDezimalzeichenWechsel&) = delete;
+
+private:
+    QChar falt;
 };
 
 // Switches the wait cursor on for the export and off again on every way out.
@@ -75,7 +88,7 @@ bool CMengeObject::exportiere_xml(CCBaseLog* log, const CQString& dateiname, boo
         return false;
     }
     // Both process-wide settings come back when the export ends.
-    const CDezimaltrennzeichenWechsel komma(',');
+    const CAusgabeDezimalzeichenWechsel komma(QLatin1Char(','));
     CQIODatei datei(dateiname);
     if (!datei.oeffne(false, true, false, false, true)) {
         ffehlertext = CQString(tr("Kann Datei '%1' nicht zum Schreiben oeffnen").arg(dateiname));
