@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QThread>
 
 namespace {
 
@@ -53,7 +54,36 @@ bool lies_double(const QVariant& wert, double& ergebnis)
     return true;
 }
 
+// The database object of the calling thread's own connection, if any.
+CSEDataBase*& thread_datenbank()
+{
+    thread_local CSEDataBase* datenbank = nullptr;
+    return datenbank;
+}
+
 }  // namespace
+
+CMengenThreadDatenbank::CMengenThreadDatenbank() : fvorher(thread_datenbank())
+{
+    CSEDataBase* db = gib_schadensdatenbank();
+    CCDataBase* eigene = db ? db->gib_verbindung() : nullptr;
+    if (!eigene || eigene->gib_thread() == QThread::currentThread()) return;
+    fverbindung = new CCDataBase(*eigene, ffehler);
+    if (!ffehler.isEmpty()) {
+        loesche_verbindung(fverbindung);
+        fverbindung = nullptr;
+        return;
+    }
+    fdatenbank = db->erzeuge_kopie(fverbindung);
+    thread_datenbank() = fdatenbank.get();
+}
+
+CMengenThreadDatenbank::~CMengenThreadDatenbank()
+{
+    thread_datenbank() = fvorher;
+    fdatenbank.reset();
+    if (fverbindung) loesche_verbindung(fverbindung);
+}
 
 unsigned int gib_enum_menge(const CQString& name)
 {
@@ -118,7 +148,7 @@ CMengeObject::~CMengeObject() = default;
 bool CMengeObject::db_pruefe_verbindung()
 {
     ffehlertext.clear();
-    fdatenbank = gib_schadensdatenbank();
+    fdatenbank = thread_datenbank() ? thread_datenbank() : gib_schadensdatenbank();
     fverbindung = fdatenbank ? fdatenbank->gib_verbindung() : nullptr;
     if (!fdatenbank || !fverbindung) {
         ffehlertext = CQString(tr("Datenbank nicht initialisiert !"));

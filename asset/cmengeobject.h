@@ -10,8 +10,11 @@
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -53,6 +56,26 @@ unsigned int gib_enum_menge(const CQString& name);
 // Editing and deleting quantities: an administrator, or a user with the
 // write right on the operator's networks of the year.
 bool darf_menge_aendern(const CQString& evunr, int jahr);
+
+// While it lives, the quantity records of the calling thread reach the
+// current damage database over a connection of this thread's own, when the
+// object's connection belongs to another thread (a job's worker).
+class CMengenThreadDatenbank {
+public:
+    CMengenThreadDatenbank();
+    ~CMengenThreadDatenbank();
+    CMengenThreadDatenbank(const CMengenThreadDatenbank&) = delete;
+    CMengenThreadDatenbank& operator=(const CMengenThreadDatenbank&) = delete;
+
+    // Empty, or why no connection of its own could be opened.
+    const QString& gib_fehler() const { return ffehler; }
+
+private:
+    CCDataBase* fverbindung = nullptr;
+    std::unique_ptr<CSEDataBase> fdatenbank;
+    CSEDataBase* fvorher = nullptr;
+    QString ffehler;
+};
 
 class CMengeObject : public CBasisMengeObject {
 public:

@@ -4,6 +4,7 @@
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/core/zahlformat.h"
+#include "foundation/gui/ccbaselog.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/einstellung.h"
@@ -97,6 +98,9 @@ CMengeThreadWork::CMengeThreadWork(CCBaseLog* log, int modus, CMengeObject* obje
 void CMengeThreadWork::run()
 {
     if (!fobjekt) return;
+    // A connection belongs to the thread that opened it.
+    const CMengenThreadDatenbank datenbank;
+    if (!datenbank.gib_fehler().isEmpty() && flog) flog->schreibe_zeile(CQString(datenbank.gib_fehler()), 2);
     if (fmodus == MENGE_JOB_IMPORT)
         fobjekt->importieren_csv(flog, CQString(fanwender), CQString(fdatei));
     else if (fmodus == MENGE_JOB_EXPORT)
