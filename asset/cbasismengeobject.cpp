@@ -5,6 +5,7 @@
 #include "zevav/model/vdncodes.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <mutex>
 
@@ -21,6 +22,8 @@ struct SMengeKataloge {
     std::mutex sperre;
     bool angelegt = false;
     CDynInfoBasisListe liste;
+    // The first list of each name, for the objects made after the first.
+    QHash<QString, CDynInfoBasis*> erste;
 };
 
 SMengeKataloge& kataloge()
@@ -145,8 +148,12 @@ void CBasisMengeObject::initialisiere_kataloge()
     // New lists register in the container in this order; lists that are
     // there are looked up (the first of a name wins).
     auto hole = [&](const char* name) -> CDynInfoBasis* {
-        if (neu) return new CDynInfoBasis(liste, CQString(name), 0);
-        return finde_katalog(liste, CQString(name));
+        if (neu) {
+            auto* l = new CDynInfoBasis(liste, CQString(name), 0);
+            if (!k.erste.contains(QLatin1String(name))) k.erste.insert(QLatin1String(name), l);
+            return l;
+        }
+        return k.erste.value(QLatin1String(name), nullptr);
     };
     fklassenliste = hole("Objektklasse");
     fSpannungsebene = hole("Spannungsebene");

@@ -164,10 +164,17 @@ private:
     bool lese_erste_zeile(const CQString& sql, const CSqlFelder& werte);
     bool fuehre_aus(const CQString& sql, const CSqlFelder& werte, const char* methode, const char* fehlertext);
     bool liste_ids(const CQString& evunr, const int& jahr, std::vector<int>& ids);
+    // The INSERT of a whole row and the bound values after the codes and
+    // quantities (creator, creation time, user, time), made once per import.
+    struct SEinfuegung {
+        CQString sql;
+        std::unique_ptr<CSqlFelder> schluss;
+    };
+    SEinfuegung bereite_anlegen(const CQString& bearbeiter);
     // A new row with this id holding key, quantities, users and times in
     // one INSERT (the import, after its right check, inside its
     // transaction).
-    bool db_anlegen(int id);
+    bool db_anlegen(int id, const SEinfuegung& einfuegung);
     // The common frame of the queries: false when no statement may run.
     bool pruefe_abfrage();
     // A failed query statement: error lines and ffehlertext.

@@ -13,6 +13,7 @@
 #include "zevav/model/vdncodes.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <memory>
 
@@ -36,39 +37,60 @@ void melde(int typ, const QString& text)
 
 }  // namespace
 
-bool CMengeObject::db_anlegen(int id)
+CMengeObject::SEinfuegung CMengeObject::bereite_anlegen(const CQString& bearbeiter)
 {
-    CSqlFelder f;
-    auto setze = [&](unsigned int spalte, const QVariant& wert) {
-        f.haenge_spalte_an(spalte_name(spalte));
-        f.werte() += QStringLiteral(",?");
-        f.binde(wert);
-    };
+    SEinfuegung e;
+    e.schluss = std::make_unique<CSqlFelder>();
+    CSqlFelder& f = *e.schluss;
+    QStringList spalten;
+    for (unsigned int spalte : {e_smenge_i_id, e_smenge_i_jahr, e_smenge_s_evunr, e_smenge_e_XU, e_smenge_e_class,
+                                e_smenge_e_subclass, e_smenge_e_typ1, e_smenge_e_typ2, e_smenge_i_bjahr,
+                                e_smenge_i_anzahl, e_smenge_d_dwert})
+        spalten << spalte_name(spalte);
+    const int vorne = spalten.size();
+    CZeitVDN jetzt;
+    jetzt.setze_jetzt();
+    f.haenge_spalte_an(spalte_name(e_smenge_s_ersteller));
+    f.werte() += QStringLiteral(",?");
+    f.binde(QString(bearbeiter));
+    fverbindung->schreibe_feld_zeit(true, f, spalte_name(e_smenge_v_erstelldatum), jetzt, false);
+    f.haenge_spalte_an(spalte_name(e_smenge_s_aktuellanwender));
+    f.werte() += QStringLiteral(",?");
+    f.binde(QString(bearbeiter));
+    fverbindung->schreibe_feld_zeit(true, f, spalte_name(e_smenge_v_aktuelldatum), jetzt, false);
+    QStringList fragen;
+    for (int i = 0; i < vorne; ++i) fragen << QStringLiteral("?");
+    e.sql = CQString(QStringLiteral("INSERT INTO %1 (%2%3) VALUES (%4%5);")
+                         .arg(ftabellenname, spalten.join(QLatin1Char(',')), f.spalten(), fragen.join(QLatin1Char(',')),
+                              f.werte()));
+    return e;
+}
+
+bool CMengeObject::db_anlegen(int id, const SEinfuegung& einfuegung)
+{
+    const QVariant leer(QVariant::Int);
+    auto code = [&](uint32_t wert) { return wert == 99999999 ? leer : QVariant(wert); };
     const CBasisMengeKey& k = fschluessel;
     fid = id;
-    setze(e_smenge_i_id, fid);
-    setze(e_smenge_i_jahr, k.fnetzschluessel.jahr);
-    setze(e_smenge_s_evunr, QString(k.fnetzschluessel.evunummer));
-    setze(e_smenge_e_XU, static_cast<int>(k.fnetzschluessel.spgruppe));
-    setze(e_smenge_e_class, k.fclass);
-    if (k.fsubclass != 99999999) setze(e_smenge_e_subclass, k.fsubclass);
-    if (k.ftyp1 != 99999999) setze(e_smenge_e_typ1, k.ftyp1);
-    if (k.ftyp2 != 99999999) setze(e_smenge_e_typ2, k.ftyp2);
-    setze(e_smenge_i_bjahr, k.fbjahr);
-    if (fanzahl != 99999999) setze(e_smenge_i_anzahl, fanzahl);
+    CSqlFelder f;
+    f.binde(fid);
+    f.binde(k.fnetzschluessel.jahr);
+    f.binde(QString(k.fnetzschluessel.evunummer));
+    f.binde(static_cast<int>(k.fnetzschluessel.spgruppe));
+    f.binde(code(k.fclass));
+    f.binde(code(k.fsubclass));
+    f.binde(code(k.ftyp1));
+    f.binde(code(k.ftyp2));
+    f.binde(code(k.fbjahr));
+    f.binde(code(fanzahl));
     if (fanzahl1 != 99999999)
-        setze(e_smenge_d_dwert, static_cast<double>(fanzahl1));
+        f.binde(static_cast<double>(fanzahl1));
     else if (fdwert != 99999999.0)
-        setze(e_smenge_d_dwert, fdwert);
-    setze(e_smenge_s_ersteller, QString(fersteller));
-    ferstelldatum.setze_jetzt();
-    faktuelldatum = ferstelldatum;
-    fverbindung->schreibe_feld_zeit(true, f, spalte_name(e_smenge_v_erstelldatum), ferstelldatum, false);
-    setze(e_smenge_s_aktuellanwender, QString(faktuellanwender));
-    fverbindung->schreibe_feld_zeit(true, f, spalte_name(e_smenge_v_aktuelldatum), faktuelldatum, false);
-    const CQString sql(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);").arg(ftabellenname, f.spalten().mid(1), f.werte().mid(1)));
-    return fuehre_aus(sql, f, "db_create", "Fehler beim Anlegen eines Mengen-Objektes");
+        f.binde(fdwert);
+    else
+        f.binde(QVariant(QVariant::Double));
+    f.binde_alle(*einfuegung.schluss);
+    return fuehre_aus(einfuegung.sql, f, "db_create", "Fehler beim Anlegen eines Mengen-Objektes");
 }
 
 bool CMengeObject::importieren_csv(CCBaseLog* log, const CQString& anwender, const CQString& dateiname)
@@ -150,6 +172,7 @@ bool CMengeObject::importieren_csv(CCBaseLog* log, const CQString& anwender, con
                                                    arbeit.gib_klassentext(), arbeit.gib_unterklassentext(),
                                                    arbeit.gib_typ1text()));
     };
+    const SEinfuegung einfuegung = arbeit.bereite_anlegen(bearbeiter);
     bool fehlerfrei = true;
     auto speichere = [&](CMengeObject& o, bool neu, int nummer) {
         o.setze_ersteller(bearbeiter);
@@ -157,7 +180,7 @@ bool CMengeObject::importieren_csv(CCBaseLog* log, const CQString& anwender, con
         bool gut;
         if (neu && eigene_ids) {
             o.db_pruefe_verbindung();
-            gut = o.db_anlegen(naechste_id);
+            gut = o.db_anlegen(naechste_id, einfuegung);
             if (gut) ++naechste_id;
         } else {
             gut = o.db_create(neu);
