@@ -26,6 +26,7 @@ class COVmisc;
 class CSEDataBase;
 class CSqlAbfrage;
 class CSqlFelder;
+class QStringList;
 class CVDNmisc;
 
 // Column numbers of the quantity table (the table itself is
@@ -175,6 +176,10 @@ private:
     // one INSERT (the import, after its right check, inside its
     // transaction).
     bool db_anlegen(int id, const SEinfuegung& einfuegung);
+    // "(column=?)" conditions on report year, operator, voltage and class,
+    // then on subclass, type 1 and type 2 as asked; the values into werte.
+    QStringList bedingungen_der_art(CSqlFelder& werte, uint32_t jahr, const CBasisMengeKey& k, bool mit_subclass,
+                                    bool mit_typ1, bool mit_typ2) const;
     // The common frame of the queries: false when no statement may run.
     bool pruefe_abfrage();
     // A failed query statement: error lines and ffehlertext.

@@ -26,6 +26,24 @@ bool als_int(const QVariant& wert, long long& z)
 
 }  // namespace
 
+QStringList CMengeObject::bedingungen_der_art(CSqlFelder& werte, uint32_t jahr, const CBasisMengeKey& k,
+                                             bool mit_subclass, bool mit_typ1, bool mit_typ2) const
+{
+    QStringList b;
+    auto gleich = [&](unsigned int spalte, const QVariant& wert) {
+        b << QStringLiteral("(%1=?)").arg(spalte_name(spalte));
+        werte.binde(wert);
+    };
+    gleich(e_smenge_i_jahr, jahr);
+    gleich(e_smenge_s_evunr, QString(k.fnetzschluessel.evunummer));
+    gleich(e_smenge_e_XU, static_cast<int>(k.fnetzschluessel.spgruppe));
+    gleich(e_smenge_e_class, k.fclass);
+    if (mit_subclass) gleich(e_smenge_e_subclass, k.fsubclass);
+    if (mit_typ1) gleich(e_smenge_e_typ1, k.ftyp1);
+    if (mit_typ2) gleich(e_smenge_e_typ2, k.ftyp2);
+    return b;
+}
+
 bool CMengeObject::pruefe_abfrage()
 {
     ffehlertext.clear();
@@ -54,17 +72,7 @@ std::map<uint32_t, double> CMengeObject::db_gib_werte(unsigned int jahr, const C
     const bool mit_subclass = fmit_subclass;
     const bool mit_typ1 = fmit_typ1;
     CSqlFelder werte;
-    QStringList b;
-    auto gleich = [&](unsigned int spalte, const QVariant& wert) {
-        b << QStringLiteral("(%1=?)").arg(spalte_name(spalte));
-        werte.binde(wert);
-    };
-    gleich(e_smenge_i_jahr, jahr);
-    gleich(e_smenge_s_evunr, QString(akey.fnetzschluessel.evunummer));
-    gleich(e_smenge_e_XU, static_cast<int>(akey.fnetzschluessel.spgruppe));
-    gleich(e_smenge_e_class, akey.fclass);
-    if (mit_subclass) gleich(e_smenge_e_subclass, akey.fsubclass);
-    if (mit_typ1) gleich(e_smenge_e_typ1, akey.ftyp1);
+    const QStringList b = bedingungen_der_art(werte, jahr, akey, mit_subclass, mit_typ1, false);
     const CQString sql(gib_select_text() + QStringLiteral(" WHERE ((") + b.join(QStringLiteral(" AND ")) +
                        QStringLiteral("));"));
     CSqlAbfrage abfrage(sql, werte, fverbindung, true);
@@ -91,17 +99,7 @@ int CMengeObject::gib_minimales_baujahr(unsigned int jahr, const CBasisMengeKey&
 {
     if (!pruefe_abfrage()) return -1;
     CSqlFelder werte;
-    QStringList b;
-    auto gleich = [&](unsigned int spalte, const QVariant& wert) {
-        b << QStringLiteral("(%1=?)").arg(spalte_name(spalte));
-        werte.binde(wert);
-    };
-    gleich(e_smenge_i_jahr, jahr);
-    gleich(e_smenge_s_evunr, QString(akey.fnetzschluessel.evunummer));
-    gleich(e_smenge_e_XU, static_cast<int>(akey.fnetzschluessel.spgruppe));
-    gleich(e_smenge_e_class, akey.fclass);
-    if (fmit_subclass) gleich(e_smenge_e_subclass, akey.fsubclass);
-    if (fmit_typ1) gleich(e_smenge_e_typ1, akey.ftyp1);
+    const QStringList b = bedingungen_der_art(werte, jahr, akey, fmit_subclass, fmit_typ1, false);
     const CQString bj = spalte_name(e_smenge_i_bjahr);
     const CQString sql(QStringLiteral("SELECT %1, COUNT(*) AS anzahl FROM %2 WHERE (%3) GROUP BY %1 ORDER BY %1 ASC;")
                            .arg(bj, ftabellenname, b.join(QStringLiteral(" AND "))));

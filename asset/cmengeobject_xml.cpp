@@ -200,18 +200,8 @@ bool CMengeObject::exportiere_xml(CCBaseLog* log, const CQString& dateiname, boo
                 xml.schreibe_element(s(e_smenge_d_dwert), CQString("Einheit km"));
 
                 CSqlFelder werte;
-                QStringList b;
-                auto gleich = [&](unsigned int spalte, const QVariant& wert) {
-                    b << QStringLiteral("(%1=?)").arg(s(spalte));
-                    werte.binde(wert);
-                };
-                gleich(e_smenge_i_jahr, jahr);
-                gleich(e_smenge_s_evunr, QString(evu));
-                gleich(e_smenge_e_XU, static_cast<int>(fschluessel.fnetzschluessel.spgruppe));
-                gleich(e_smenge_e_class, fschluessel.fclass);
-                if (fmit_subclass) gleich(e_smenge_e_subclass, fschluessel.fsubclass);
-                if (fmit_typ1) gleich(e_smenge_e_typ1, fschluessel.ftyp1);
-                if (fmit_typ2) gleich(e_smenge_e_typ2, fschluessel.ftyp2);
+                const QStringList b = bedingungen_der_art(werte, static_cast<uint32_t>(jahr), fschluessel,
+                                                          fmit_subclass, fmit_typ1, fmit_typ2);
                 const CQString sql(
                     QStringLiteral("SELECT %1,%2,%3,%4,%5,%6,%7,%8 FROM %9")
                         .arg(s(e_smenge_i_id), s(e_smenge_i_bjahr), s(e_smenge_i_anzahl), s(e_smenge_d_dwert),

@@ -139,21 +139,9 @@ public:
     // Rows of a statement, each as its column texts.
     std::vector<QStringList> zeilen(const QString& select) const
     {
-        std::vector<QStringList> ergebnis;
-        QSqlQuery q(fverbindung->gib_qsqldatabase());
-        if (!q.exec(select)) return ergebnis;
-        while (q.next()) {
-            QStringList z;
-            for (int i = 0; i < q.record().count(); ++i) z << q.value(i).toString();
-            ergebnis.push_back(z);
-        }
-        return ergebnis;
+        return lese_test_zeilen(fverbindung->gib_qsqldatabase(), select);
     }
-    bool sql(const QString& text) const
-    {
-        QSqlQuery q(fverbindung->gib_qsqldatabase());
-        return q.exec(text);
-    }
+    bool sql(const QString& text) const { return fuehre_test_sql_aus(fverbindung->gib_qsqldatabase(), text); }
 
 private:
     EArt fart;

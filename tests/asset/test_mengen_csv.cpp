@@ -44,6 +44,12 @@ protected:
         return o.importieren_csv(nullptr, CQString("tester"), CQString("menge.csv"));
     }
 
+    // An unset count or value reads "NULL" or "0" by database kind.
+    static QString leer(const QString& wert)
+    {
+        return wert == QLatin1String("0") || wert == QLatin1String("NULL") ? QString() : wert;
+    }
+
     // "class/subclass/typ1/bjahr=count|value" of every row, ordered.
     QStringList bestand() const
     {
@@ -52,10 +58,7 @@ protected:
                                                                "XU, jahr, ersteller FROM %1 ORDER BY XU, objklasse, "
                                                                "subklasse, typ1, bjahr")
                                                     .arg(fdb->tabelle())))
-            // An unset count or value reads "" or "0" by database kind.
-            z << QStringLiteral("%7:%1/%2/%3/%4=%5|%6")
-                     .arg(r[0], r[1], r[2], r[3], r[4] == QLatin1String("0") ? QString() : r[4],
-                          r[5] == QLatin1String("0") ? QString() : r[5], r[6]);
+            z << QStringLiteral("%7:%1/%2/%3/%4=%5|%6").arg(r[0], r[1], r[2], r[3], leer(r[4]), leer(r[5]), r[6]);
         return z;
     }
 
