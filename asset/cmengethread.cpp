@@ -1,6 +1,7 @@
 #include "asset/cmengethread.h"
 
 #include "asset/cmengeobject.h"
+#include "asset/mengen_einstellungen.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/core/zahlformat.h"
@@ -30,13 +31,6 @@ QString tr_allg(const char* text) { return QCoreApplication::translate("@default
 constexpr int FORTSCHRITT_MAX = 110;
 
 }  // namespace
-
-// Path of the last quantity XML export.
-CQStringSteuer& gib_sv_privat_dirs_expmengengeruestxml()
-{
-    static auto* variable = new CQStringSteuer(CQString("/Privat/Dirs/ExpMengengeruestXML"), "", CQString(""), false);
-    return *variable;
-}
 
 // ---------------------------------------------------------------------------
 // Job dialog and worker
