@@ -173,13 +173,14 @@ bool CMengeObject::importieren_csv(CCBaseLog* log, const CQString& anwender, con
                                                    arbeit.gib_typ1text()));
     };
     const SEinfuegung einfuegung = arbeit.bereite_anlegen(bearbeiter);
+    CMengeObject neu_satz;
+    neu_satz.db_pruefe_verbindung();
     bool fehlerfrei = true;
     auto speichere = [&](CMengeObject& o, bool neu, int nummer) {
         o.setze_ersteller(bearbeiter);
         o.setze_aktuellanwender(bearbeiter);
         bool gut;
         if (neu && eigene_ids) {
-            o.db_pruefe_verbindung();
             gut = o.db_anlegen(naechste_id, einfuegung);
             if (gut) ++naechste_id;
         } else {
@@ -261,7 +262,12 @@ bool CMengeObject::importieren_csv(CCBaseLog* log, const CQString& anwender, con
                     zweitschluessel.ftyp1 = 5;
                     key = zweitschluessel;
                 }
-                auto satz = std::make_unique<CMengeObject>(key, 99999999u, 99999999u, 99999999.0);
+                // One record serves every value: key and quantities anew.
+                CMengeObject* satz = &neu_satz;
+                satz->setze_schluessel(key);
+                satz->setze_id(-1);
+                satz->setze_anzahl(99999999u);
+                satz->setze_anzahl1(99999999u);
                 satz->setze_beschriftungen();
                 satz->setze_dwert(*wert);
                 if (!satz->fmit_dwert) {
