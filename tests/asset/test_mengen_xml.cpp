@@ -115,3 +115,35 @@ TEST_F(MengenXml, OhneDateiOderDatenbank)
     EXPECT_FALSE(o.exportiere_xml(nullptr, CQString("x.xml"), false));
     EXPECT_FALSE(QFile::exists(QStringLiteral("x.xml")));
 }
+
+TEST(MengenXml38, SpannungsebenenUndTyp)
+{
+    ASSERT_TRUE(kopiere_support_datei(QStringLiteral("schaden_mengengeruest.inf")));
+    const orvesta::test::CMengeKunde kunde(38);
+    CDynInfoBasis ebenen{CQString("Spannungsgruppe")};
+    CInfoEintraege eintraege;
+    CInfoEintrag e;
+    e.fcode = CQString("11");
+    e.flangtext = CQString("MS");
+    eintraege.push_back(e);
+    ebenen.setze_eintraege(eintraege);
+    CInfoBasisInterface* vorher = CVDNmisc::gib_instanz()->gib_katalog(EVdnKatalog::Spannungsgruppe);
+    CVDNmisc::gib_instanz()->setze_katalog(EVdnKatalog::Spannungsgruppe, &ebenen);
+    {
+        CMengeTestDatenbank db(CMengeTestDatenbank::SQLite);
+        ASSERT_TRUE(db.ist_bereit()) << db.gib_fehler().toStdString();
+        CMengeObject o;
+        o.fschluessel.fnetzschluessel.evunummer = CQString("E");
+        o.fschluessel.fnetzschluessel.jahr = 2021;
+        ASSERT_TRUE(o.exportiere_xml(nullptr, CQString("e.xml"), false));
+    }
+    CVDNmisc::gib_instanz()->setze_katalog(EVdnKatalog::Spannungsgruppe, vorher);
+    const std::string text = orvesta::test::lese_datei("e.xml");
+    EXPECT_NE(text.find("<Info>Spannungsebene</Info>"), std::string::npos);
+    EXPECT_NE(text.find("<spg>"), std::string::npos);
+    EXPECT_NE(text.find("<Typ>"), std::string::npos);
+    EXPECT_EQ(text.find("<Typ2>"), std::string::npos);
+    EXPECT_EQ(text.find("<Typ1>"), std::string::npos);
+    // An operator and year without any kind still get their element.
+    EXPECT_NE(text.find("<jahr>2021</jahr>"), std::string::npos);
+}
