@@ -49,7 +49,7 @@ SFehlerortItems::SSchaden fuer_fehlerort(const CSchaden& s)
     e.nummer = s.gib_nummer();
     e.datum = s.gib_schadensdatum();
     e.komponente = s.gib_string(e_d_s_komponente);
-    e.ort = s.gib_schadensort_text();
+    e.ort = s.gib_schadenort_text();
     e.stoerungsnummer = s.gib_string(e_d_s_stoerungsnr);
     e.kennung_vollstaendig = s.gib_schluessel().ist_vollstaendig();
     const unsigned fo = s.gib_uint(e_d_i_fo_nr);
