@@ -63,9 +63,7 @@ SSchaden fuer_strukturen(CSchaden& s)
     e.datensatz = &s;
     e.schluessel = s.gib_schluessel().schluessel;
     e.eigener_text = s.gib_nummer();
-    const CSchluessel& k = e.schluessel;
-    e.text = CQString(QStringLiteral("%1 %2 %3 %4").arg(k.jahr).arg(k.evunummer, k.gib_spannung_sternpunkt_text(),
-                                                          s.gib_nummer()));
+    e.text = s.gib_bezeichnung();
     e.iddatenbank = s.gib_id();
     e.hat_netz = static_cast<bool>(s.gib_netz());
     return e;
@@ -238,5 +236,5 @@ void registriere_schadensdatenbank_dienste()
     laden.update_schaeden = [] { update_schaeden(nullptr); };
     setze_datenbank_lade_dienste(laden);
 
-    gib_zevav_einstellungsdienste().setze_dokumentordner = setze_schaden_dokumentordner;
+    gib_zevav_einstellungsdienste().setze_dokumentordner = CSchaden::setze_dokumentenordner;
 }

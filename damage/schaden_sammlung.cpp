@@ -41,12 +41,6 @@ bool ist_geladen(const CSchaden& neu, const CNummernIndex& index)
     return false;
 }
 
-CQString& dokumentordner()
-{
-    static CQString ordner;
-    return ordner;
-}
-
 }  // namespace
 
 void update_schaeden(const CSchadenSchluessel* schluessel)
@@ -132,7 +126,3 @@ bool ist_schadennr_frei(const CQString& nummer, const CSchadenSchluessel* schlue
         if (s->gib_nummer() == nummer) return false;
     return true;
 }
-
-void setze_schaden_dokumentordner(const CQString& ordner) { dokumentordner() = ordner; }
-
-CQString gib_schaden_dokumentordner() { return dokumentordner(); }
