@@ -7,6 +7,9 @@
 #include "foundation/shell/cqtableview.h"
 #include "tests/support/logmitschnitt.h"
 #include "zevav/model/schadensorte.h"
+#include "foundation/steuer/verzeichnisse.h"
+#include "zevav/db/datenbank_laden.h"
+#include "zevav/db/strukturen_erzeugen.h"
 
 using namespace schaden_test;
 using orvesta::test::CAdministrator;
@@ -379,5 +382,80 @@ TEST_P(Schadensdatenbank, SpaltennummerZumNamen)
 INSTANTIATE_TEST_SUITE_P(Datenbanken, Schadensdatenbank,
                          ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB),
                          orvesta::test::zevav_art_name);
+
+}  // namespace
+
+namespace {
+
+// The description file in the working folder with another version line.
+bool schreibe_beschreibung_mit_version(const char* version)
+{
+    QFile quelle(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/schaden_data.inf"));
+    QFile ziel(QDir::current().absoluteFilePath(QStringLiteral("schaden_data.inf")));
+    if (!quelle.open(QIODevice::ReadOnly) || !ziel.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QByteArray text = quelle.readAll();
+    text.replace("versionsnummer;002", QByteArray("versionsnummer;") + version);
+    return ziel.write(text) == text.size();
+}
+
+TEST(SchadensdatenbankBeschreibung, VersionUndFehlendeDatei)
+{
+    orvesta::test::CBVTestMiscDaten misc;
+    orvesta::test::CBoxSchliesser boxen;
+    {
+        ASSERT_TRUE(schreibe_beschreibung_mit_version("002"));
+        CSEDataBase db;
+        EXPECT_TRUE(lese_datenbankbeschreibung(&db));
+        ASSERT_NE(db.gib_datenstruktur(), nullptr);
+        EXPECT_TRUE(boxen.texte().isEmpty());
+        EXPECT_EQ(db.gib_datenstruktur()->gib_tabellen(), (std::vector<unsigned int>{0, 130, 200, 10}));
+    }
+    {
+        // Another version is read all the same, its notes shown.
+        ASSERT_TRUE(schreibe_beschreibung_mit_version("001"));
+        CSEDataBase db;
+        EXPECT_TRUE(lese_datenbankbeschreibung(&db));
+        EXPECT_NE(db.gib_datenstruktur(), nullptr);
+        EXPECT_EQ(boxen.texte().size(), 1);
+    }
+    {
+        ASSERT_TRUE(QFile::remove(QDir::current().absoluteFilePath(QStringLiteral("schaden_data.inf"))));
+        CSEDataBase db;
+        // A copy in a support folder of the installation would be found.
+        if (!suche_support_datei(QStringLiteral("schaden_data.inf"), true, false).isEmpty())
+            GTEST_SKIP() << "schaden_data.inf liegt in einem Support-Ordner";
+        EXPECT_FALSE(lese_datenbankbeschreibung(&db));
+        EXPECT_EQ(db.gib_datenstruktur(), nullptr);
+    }
+}
+
+TEST_P(Schadensdatenbank, HakenDerStromseite)
+{
+    CSchaden* s = neuer_schaden(fnetz5, "1");
+    CSchaeden::loesche_alle_schaeden();
+    ASSERT_TRUE(gib_datenbank_lade_dienste().update_schaeden);
+    gib_datenbank_lade_dienste().update_schaeden();
+    ASSERT_EQ(CSchaeden::gib_liste().size(), 1u);
+    s = CSchaeden::gib_liste().front();
+    EXPECT_FALSE(s->ist_geladen());
+    EXPECT_EQ(gib_schadenssatz_dienste().lade_details(*s), CQString());
+    EXPECT_TRUE(s->ist_geladen());
+
+    const SSchadenDienste& dienste = gib_schaden_dienste();
+    const std::vector<SSchaden> saetze = dienste.gib_schaeden();
+    ASSERT_EQ(saetze.size(), 1u);
+    EXPECT_EQ(saetze[0].iddatenbank, s->gib_id());
+    EXPECT_TRUE(saetze[0].hat_netz);
+    dienste.setze_schreibstatus(saetze[0], true);
+    EXPECT_FALSE(s->ist_gesperrt());
+    s->setze_string(e_d_s_massn, CQString("M2"));
+    EXPECT_EQ(dienste.save_in_db(saetze[0], true), CQString());
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT %1 FROM %2").arg(spalte(0, e_d_s_massn), tabelle(0))).at(0).at(0),
+              QStringLiteral("M2"));
+    dienste.entferne_schaden(saetze[0]);
+    EXPECT_TRUE(CSchaeden::gib_liste().empty());
+    // A record that is no longer loaded is not touched.
+    EXPECT_FALSE(dienste.save_in_db(saetze[0], true).isEmpty());
+}
 
 }  // namespace
