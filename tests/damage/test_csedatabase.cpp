@@ -10,6 +10,8 @@
 #include "foundation/steuer/verzeichnisse.h"
 #include "zevav/db/datenbank_laden.h"
 #include "zevav/db/strukturen_erzeugen.h"
+#include "zevav/entry/fehlerort_items.h"
+#include "zevav/model/cstoerung.h"
 
 using namespace schaden_test;
 using orvesta::test::CAdministrator;
@@ -456,6 +458,38 @@ TEST_P(Schadensdatenbank, HakenDerStromseite)
     EXPECT_TRUE(CSchaeden::gib_liste().empty());
     // A record that is no longer loaded is not touched.
     EXPECT_FALSE(dienste.save_in_db(saetze[0], true).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_P(Schadensdatenbank, SchadenslistenDerFehlerorte)
+{
+    CSchaden* s = neuer_schaden(fnetz5, "1");
+    neuer_schaden(fnetz6, "1");
+    const SFehlerortItems& items = gib_fehlerort_items();
+    CStoerung stoerung;
+    EXPECT_TRUE(items.gib_schaeden_zum_netz(stoerung).empty());
+    stoerung.setze_netz(fnetz5);
+    const std::vector<SFehlerortItems::SSchaden> liste = items.gib_schaeden_zum_netz(stoerung);
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].id, static_cast<unsigned>(s->gib_id()));
+    EXPECT_TRUE(liste[0].kennung_vollstaendig);
+    ASSERT_TRUE(items.finde_schaden(stoerung, CQString("1")).has_value());
+    EXPECT_FALSE(items.finde_schaden(stoerung, CQString("2")).has_value());
+    EXPECT_TRUE(items.hat_schadendatenbank());
+
+    EXPECT_EQ(items.trage_stoerung_ein(liste[0], CQString("S-9")), CQString());
+    EXPECT_EQ(items.finde_schaden(stoerung, CQString("1"))->stoerungsnummer, CQString("S-9"));
+    EXPECT_EQ(items.loesche_stoerungseintrag(liste[0]), CQString());
+    EXPECT_EQ(s->gib_string(e_d_s_stoerungsnr), CQString());
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT %1 FROM %2 WHERE %3=%4")
+                         .arg(spalte(0, e_d_s_stoerungsnr), tabelle(0), spalte(0, e_d_i_id))
+                         .arg(s->gib_id()))
+                  .at(0)
+                  .at(0),
+              QStringLiteral("NULL"));
 }
 
 }  // namespace
