@@ -13,6 +13,11 @@
 #include "zevav/entry/fehlerort_items.h"
 #include "zevav/model/cstoerung.h"
 
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+
 using namespace schaden_test;
 using orvesta::test::CAdministrator;
 using orvesta::test::CLogMitschnitt;
@@ -490,6 +495,64 @@ TEST_P(Schadensdatenbank, SchadenslistenDerFehlerorte)
                   .at(0)
                   .at(0),
               QStringLiteral("NULL"));
+}
+
+}  // namespace
+
+namespace {
+
+// Two connections ask for the lock of each row at the same moment: the row
+// goes to exactly one of them.
+TEST_P(Schadensdatenbank, GleichzeitigesSperrenGelingtGenauEinmal)
+{
+    constexpr int kZeilen = 20;
+    std::vector<CSchaden*> schaeden;
+    std::vector<CZeitVDN> zeiten;
+    for (int i = 0; i < kZeilen; ++i) {
+        CSchaden* s = neuer_schaden(fnetz5, std::to_string(i + 1).c_str());
+        CSchaden gelesen(s->gib_schluessel());
+        gelesen.setze_id(s->gib_id());
+        ASSERT_EQ(fdb->read_from_db(gelesen), CQString());
+        schaeden.push_back(s);
+        zeiten.push_back(gelesen.gib_aenderungszeit());
+    }
+    std::atomic<int> angekommen{0};
+    std::vector<int> erfolge_a(kZeilen, 0), erfolge_b(kZeilen, 0);
+    std::atomic<int> fehlgeschlagen{0};
+    auto lauf = [&](std::vector<int>& erfolge) {
+        QString fehler;
+        auto* verbindung = new CCDataBase(*fdb->gib_verbindung(), fehler);
+        if (!fehler.isEmpty()) {
+            ++fehlgeschlagen;
+            loesche_verbindung(verbindung);
+            return;
+        }
+        {
+            std::unique_ptr<CSEDataBase> db = fdb->erzeuge_kopie(verbindung);
+            for (int i = 0; i < kZeilen; ++i) {
+                CSchaden s(schaeden[static_cast<size_t>(i)]->gib_schluessel());
+                s.setze_id(schaeden[static_cast<size_t>(i)]->gib_id());
+                s.setze_aenderungszeit(zeiten[static_cast<size_t>(i)]);
+                ++angekommen;
+                while (angekommen.load() < 2 * (i + 1)) std::this_thread::yield();
+                bool gesperrt = false, geaendert = false;
+                if (db->lock_in_db(s, gesperrt, geaendert).isEmpty() && !gesperrt && !geaendert)
+                    erfolge[static_cast<size_t>(i)] = 1;
+            }
+        }
+        loesche_verbindung(verbindung);
+    };
+    QThread* a = QThread::create([&] { lauf(erfolge_a); });
+    QThread* b = QThread::create([&] { lauf(erfolge_b); });
+    a->start();
+    b->start();
+    ASSERT_TRUE(a->wait(60000));
+    ASSERT_TRUE(b->wait(60000));
+    delete a;
+    delete b;
+    ASSERT_EQ(fehlgeschlagen.load(), 0);
+    for (int i = 0; i < kZeilen; ++i)
+        EXPECT_EQ(erfolge_a[static_cast<size_t>(i)] + erfolge_b[static_cast<size_t>(i)], 1) << "Zeile " << i;
 }
 
 }  // namespace
