@@ -197,13 +197,15 @@ void registriere_schadensdatenbank_dienste()
     items.trage_stoerung_ein = [](const SFehlerortItems::SSchaden& e, const CQString& nummer) -> CQString {
         CSEDataBase* db = gib_schadensdatenbank();
         CSchaden* s = schaden_zu_id(static_cast<int>(e.id));
-        if (!db || !s) return tr("Datenbank nicht verbunden !");
+        if (!db) return tr("Datenbank nicht verbunden !");
+        if (!s) return CQString(tr("Schaden %1 nicht gefunden").arg(e.nummer));
         return db->einfuegen_stoerungseintrag(*s, nummer);
     };
     items.loesche_stoerungseintrag = [](const SFehlerortItems::SSchaden& e) -> CQString {
         CSEDataBase* db = gib_schadensdatenbank();
         CSchaden* s = schaden_zu_id(static_cast<int>(e.id));
-        if (!db || !s) return tr("Datenbank nicht verbunden !");
+        if (!db) return tr("Datenbank nicht verbunden !");
+        if (!s) return CQString(tr("Schaden %1 nicht gefunden").arg(e.nummer));
         return db->loesche_stoerungseintrag(*s);
     };
 
@@ -217,7 +219,8 @@ void registriere_schadensdatenbank_dienste()
     dienste.erzeuge_schaden = [](const SSchaden& e) -> CQString {
         CSEDataBase* db = gib_schadensdatenbank();
         CSchaden* s = aus_satz(e);
-        if (!db || !s) return tr("Database not connected !");
+        if (!db) return tr("Database not connected !");
+        if (!s) return CQString(tr("Schaden %1 nicht gefunden").arg(e.eigener_text));
         return db->create_in_db(*s);
     };
     dienste.setze_schreibstatus = [](const SSchaden& e, bool wert) {
@@ -226,7 +229,8 @@ void registriere_schadensdatenbank_dienste()
     dienste.save_in_db = [](const SSchaden& e, bool freigeben) -> CQString {
         CSEDataBase* db = gib_schadensdatenbank();
         CSchaden* s = aus_satz(e);
-        if (!db || !s) return tr("Database not connected !");
+        if (!db) return tr("Database not connected !");
+        if (!s) return CQString(tr("Schaden %1 nicht gefunden").arg(e.eigener_text));
         return db->save_in_db(*s, freigeben);
     };
     dienste.entferne_schaden = [](const SSchaden& e) { delete aus_satz(e); };
