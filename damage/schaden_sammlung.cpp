@@ -126,3 +126,7 @@ bool ist_schadennr_frei(const CQString& nummer, const CSchadenSchluessel* schlue
         if (s->gib_nummer() == nummer) return false;
     return true;
 }
+
+void setze_schaden_dokumentordner(const CQString& ordner) { CSchaden::setze_dokumentenordner(ordner); }
+
+CQString gib_schaden_dokumentordner() { return CSchaden::gib_dokumentenordner(); }
