@@ -4,6 +4,7 @@
 #include "tests/damage/schaden_db_testhilfen.h"
 
 #include "foundation/db/cdbtabelle.h"
+#include "foundation/gui/ccbaselog.h"
 #include "foundation/shell/cqtableview.h"
 #include "tests/support/logmitschnitt.h"
 #include "zevav/model/schadensorte.h"
@@ -553,6 +554,37 @@ TEST_P(Schadensdatenbank, GleichzeitigesSperrenGelingtGenauEinmal)
     ASSERT_EQ(fehlgeschlagen.load(), 0);
     for (int i = 0; i < kZeilen; ++i)
         EXPECT_EQ(erfolge_a[static_cast<size_t>(i)] + erfolge_b[static_cast<size_t>(i)], 1) << "Zeile " << i;
+}
+
+}  // namespace
+
+namespace {
+
+class CZeilenMitschrift : public CCBaseLog {
+public:
+    explicit CZeilenMitschrift(QWidget* eigner) : CCBaseLog(eigner) {}
+    void neue_textzeile(const CQString& text, int) override { zeilen << text; }
+    void schreibe_zeile(const CQString& text, const int&) override { zeilen << text; }
+    void thread_beendet() override {}
+    QStringList zeilen;
+};
+
+TEST_P(Schadensdatenbank, SqlSkriptDerTabellenOhneAusfuehrung)
+{
+    ASSERT_TRUE(sql(QStringLiteral("DROP TABLE %1").arg(tabelle(200))));
+    QWidget eigner;
+    CZeilenMitschrift log(&eigner);
+    fdb->schreibe_sql_befehle(&log, CQString("SQL-Befehle Schadenserfassung"));
+    ASSERT_GE(log.zeilen.size(), 6);
+    EXPECT_EQ(log.zeilen.at(0), QStringLiteral("-- REM SQL-Befehle Schadenserfassung"));
+    EXPECT_TRUE(log.zeilen.at(1).startsWith(QLatin1String("-- REM Art der Datenbank: ")));
+    EXPECT_TRUE(log.zeilen.at(1).endsWith(QLatin1Char(' ')));
+    EXPECT_EQ(log.zeilen.at(2), QStringLiteral("-- REM"));
+    EXPECT_EQ(log.zeilen.mid(log.zeilen.size() - 2), (QStringList{"-- REM", "-- REM"}));
+    for (unsigned int t : {0u, 130u, 200u, 10u})
+        EXPECT_EQ(log.zeilen.filter(QStringLiteral("CREATE TABLE %1 (").arg(tabelle(t))).size(), 1) << t;
+    // Only written, not run.
+    EXPECT_FALSE(fstrom->hat_tabelle(tabelle(200)));
 }
 
 }  // namespace
