@@ -5,6 +5,8 @@
 
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/gui/ccbaselog.h"
+#include "zevav/app/cdbstromsetting.h"
+#include "zevav/app/czevaveinstellungen.h"
 #include "foundation/shell/cqtableview.h"
 #include "tests/support/logmitschnitt.h"
 #include "zevav/model/schadensorte.h"
@@ -585,6 +587,48 @@ TEST_P(Schadensdatenbank, SqlSkriptDerTabellenOhneAusfuehrung)
         EXPECT_EQ(log.zeilen.filter(QStringLiteral("CREATE TABLE %1 (").arg(tabelle(t))).size(), 1) << t;
     // Only written, not run.
     EXPECT_FALSE(fstrom->hat_tabelle(tabelle(200)));
+}
+
+}  // namespace
+
+namespace {
+
+// The description with the manufacturer table's record id declared as a
+// plain number: that table cannot be created.
+bool schreibe_beschreibung_ohne_satzid()
+{
+    QFile quelle(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/schaden_data.inf"));
+    QFile ziel(QDir::current().absoluteFilePath(QStringLiteral("schaden_data.inf")));
+    if (!quelle.open(QIODevice::ReadOnly) || !ziel.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QByteArray text = quelle.readAll();
+    text.replace("e_d_herst_i_id;r;", "e_d_herst_i_id;i;");
+    return ziel.write(text) == text.size();
+}
+
+TEST_P(Schadensdatenbank, TabelleOhneSatzidNachTabellenpruefung)
+{
+    schliesse_schadensdatenbank();
+    delete gib_schadensdatenbank();
+    setze_schadensdatenbank(nullptr);
+    ASSERT_TRUE(sql(QStringLiteral("DROP TABLE %1").arg(QStringLiteral("ux_schaden_hersteller"))));
+    ASSERT_TRUE(schreibe_beschreibung_ohne_satzid());
+
+    CZevavEinstellungen dialog(nullptr, CQString("eigenschaften"));
+    auto* seite = dialog.findChild<CDbStromsetting*>();
+    if (!seite) seite = new CDbStromsetting(&dialog, nullptr);
+    for (bool pruefung : {true, false}) {
+        seite->setze_autotest(pruefung);
+        CLogMitschnitt log;
+        EXPECT_EQ(oeffne_schadensdatenbank(fstrom->db(), &dialog), !pruefung) << pruefung;
+        EXPECT_FALSE(log.zeilen.filter(QStringLiteral("Tabelle 'ux_schaden_hersteller' fehlende Definition der Spalte")).isEmpty());
+        EXPECT_EQ(log.zeilen.filter(QStringLiteral("Verbindung zur Datenbank (Schäden) abgebaut")).size(), pruefung ? 1 : 0);
+        EXPECT_EQ(log.zeilen.filter(QStringLiteral("Datenbanktabellen sind erzeugt worden.")).size(), pruefung ? 0 : 1);
+        EXPECT_EQ(gib_schadensdatenbank()->gib_eigentuemer(), &dialog);
+        EXPECT_EQ(gib_schadensdatenbank()->gib_verbindung()->ist_offen(), !pruefung);
+    }
+    seite->setze_autotest(false);
+    // The object outlives the dialog here: it must not keep a dangling owner.
+    gib_schadensdatenbank()->setze_eigentuemer(nullptr);
 }
 
 }  // namespace
