@@ -31,6 +31,7 @@
 #include "zevav/master/stammdaten_registrierung.h"
 #include "zevav/model/modell_registrierung.h"
 #include "zevav/model/netzbetreiber.h"
+#include "zevav/model/schadenssatz_registrierung.h"
 
 #include "users/anmeldung/cuserman.h"
 #include "users/rechteseite/rechteseitendienste.h"
@@ -57,6 +58,8 @@ void registriere_orvestaqt_dienste()
     // whenever the miscellany is made (before or after the list is read).
     CNetzBetreiberData::registriere_vdnmisc_quellen();
 
+    // The damage record's check run.
+    registriere_schadenssatz_dienste();
     // Fault entry and its documents, job orders and customer additions.
     registriere_zevav_erfassung();
     registriere_zevav_berichte();

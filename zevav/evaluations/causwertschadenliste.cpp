@@ -293,7 +293,7 @@ QVariant CAuswertSchadenliste::gib_zelle(const CSchaden& s, unsigned int spalte)
     case 33: return zeitpunkt(s.gib_zeit(spalte));
     case 10:
     case 75: return QVariant(ja_nein(s.gib_bool(spalte)));
-    case 14: return QVariant(QString(s.gib_schadensort_text()));
+    case 14: return QVariant(QString(s.gib_schadenort_text()));
     case 35:
     case 36:
     case 39:
@@ -377,12 +377,7 @@ bool CAuswertSchadenliste::berechne()
     baue_spalten();
 
     const SSchadenssatzDienste& dienste = gib_schadenssatz_dienste();
-    if (!dienste.schaeden) {
-        CQCat::gib_instanz()->error(CQString(tr("Schadensliste: kein Schadensmodul vorhanden, keine Schäden")));
-        return false;
-    }
-
-    const std::vector<CSchaden*> schaeden = dienste.schaeden();
+    const std::vector<CSchaden*> schaeden = CSchaeden::gib_liste();
     const bool schema_c = ist_erfassungsschema_c();
     int ohne_netz = 0;
     int ausserhalb = 0;

@@ -88,14 +88,15 @@ bool CAuswertSchadErrlist::berechne()
     num_of_rows = 0;
 
     const SSchadenssatzDienste& dienste = gib_schadenssatz_dienste();
-    if (!dienste.schaeden || !dienste.pruefe) {
+    if (!dienste.pruefe) {
         CQCat::gib_instanz()->error(
             CQString(tr("Schadensfehlerliste: kein Schadensmodul vorhanden, es wird nichts geprüft")));
         return false;
     }
 
     bool abgebrochen = false;
-    for (CSchaden* schaden : dienste.schaeden()) {
+    const std::vector<CSchaden*> schaeden = CSchaeden::gib_liste();
+    for (CSchaden* schaden : schaeden) {
         if (ist_abgebrochen()) {
             abgebrochen = true;
             break;
@@ -170,9 +171,7 @@ void CAuswertSchadErrlist::fuelle_zeile()
 CSchaden* CAuswertSchadErrlist::suche_schaden_zeile(int zeile)
 {
     const SZeilenbezug b = lies_zeilenbezug(zeile, true, 22);
-    const SSchadenssatzDienste& dienste = gib_schadenssatz_dienste();
-    if (!dienste.schaeden) return nullptr;
-    for (CSchaden* schaden : dienste.schaeden()) {
+    for (CSchaden* schaden : CSchaeden::gib_liste()) {
         if (!schaden) continue;
         const std::shared_ptr<CGGDatensatzBasis> netz = schaden->gib_netz();
         const CSchluessel s = netz ? netz->gib_schluessel_wert() : schaden->gib_schluessel().schluessel;

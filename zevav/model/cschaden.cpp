@@ -3,12 +3,18 @@
 #include "foundation/db/cdbdaten.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
+#include "foundation/gui/covmisc.h"
+#include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cggdatensatzbasis.h"
 #include "zevav/model/cinfobasisinterface.h"
+#include "zevav/model/cstoerung.h"
+#include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/cvdnmisc.h"
+#include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/schadencodes.h"
 #include "zevav/model/schadensorte.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include <algorithm>
@@ -35,6 +41,8 @@ enum : unsigned int {
     TYP_STATISTIKZEIT = 21,
     TYP_LANGTEXT = 22,
 };
+
+QString tr(const char* text) { return QCoreApplication::translate("CSchaden", text); }
 
 }  // namespace
 
@@ -74,6 +82,22 @@ CSchaden::CSchaden(const CSchadenSchluessel& schluessel) : CSchaden()
     fpruefstatus = 2;
 }
 
+// The network, the bookkeeping of the stored row, the check results and
+// the views belong to the source; the copy starts editable.
+CSchaden::CSchaden(const CSchaden& quelle)
+    : CObjekt(quelle),
+      CSeItemInterface(),
+      fschluessel(quelle.fschluessel),
+      fbearbeitbar(true),
+      fpruefstatus(quelle.fpruefstatus),
+      funterbrechung(quelle.funterbrechung),
+      fdatum(quelle.fdatum),
+      fbemerkungen(quelle.fbemerkungen),
+      fanlagennummer(quelle.fanlagennummer)
+{
+    if (quelle.fdaten) fdaten = std::make_unique<CDBDaten>(*quelle.fdaten);
+}
+
 CSchaden::~CSchaden() { CSchaeden::entferne_aus_liste(this); }
 
 void CSchaden::ausgabe(std::ostream&) const {}
@@ -98,9 +122,12 @@ void CSchaden::setze_liste(unsigned int id, QStringList wert)
 }
 QStringList CSchaden::gib_liste(unsigned int id) const { return fdaten ? fdaten->gib_stringlist(id) : QStringList(); }
 
+// The location code keeps the plant number in step.
 void CSchaden::setze_string(unsigned int id, CQString wert)
 {
-    if (fdaten) fdaten->setze_string(id, wert);
+    if (!fdaten) return;
+    fdaten->setze_string(id, wert);
+    if (id == e_d_s_seort) fanlagennummer = ::gib_anlagennummer(wert, ist_erfassungsschema_c());
 }
 CQString CSchaden::gib_string(unsigned int id) const { return fdaten ? fdaten->gib_string(id) : CQString(); }
 
@@ -180,15 +207,18 @@ bool ist_erfassungsschema_c()
 
 CSchaden* finde_schaden(uint32_t jahr, const CQString& evunummer, const CQString& netz_nr, const CQString& nummer)
 {
-    const SSchadenssatzDienste& dienste = gib_schadenssatz_dienste();
-    if (!dienste.schaeden) return nullptr;
-    for (CSchaden* schaden : dienste.schaeden()) {
+    for (CSchaden* schaden : CSchaeden::gib_liste()) {
         if (!schaden) continue;
         const CSchluessel& s = schaden->gib_schluessel().schluessel;
         if (s.jahr == jahr && s.evunummer == evunummer && s.netz_nr == netz_nr && schaden->gib_nummer() == nummer)
             return schaden;
     }
     return nullptr;
+}
+
+CSchaden* finde_schaden(const CSchluessel& schluessel, const CQString& nummer)
+{
+    return finde_schaden(schluessel.jahr, schluessel.evunummer, schluessel.netz_nr, nummer);
 }
 
 namespace {
@@ -239,15 +269,22 @@ int CSchaden::gib_komponente() const
     return ::gib_anlagennummer(gib_string(SPALTE_SEORT), ist_erfassungsschema_c());
 }
 
-bool CSchaden::ist_umspannwerk() const { return ::ist_umspannwerk(gib_komponente(), ist_erfassungsschema_c()); }
-bool CSchaden::ist_netzstation() const { return ::ist_netzstation(gib_komponente(), ist_erfassungsschema_c()); }
-bool CSchaden::ist_kabelanlage() const { return ::ist_kabelanlage(gib_komponente(), ist_erfassungsschema_c()); }
-bool CSchaden::ist_freileitung() const { return ::ist_freileitung(gib_komponente(), ist_erfassungsschema_c()); }
+bool CSchaden::ist_umspannwerk() const { return ::ist_umspannwerk(fanlagennummer, ist_erfassungsschema_c()); }
+bool CSchaden::ist_netzstation() const { return ::ist_netzstation(fanlagennummer, ist_erfassungsschema_c()); }
+bool CSchaden::ist_kabelanlage() const { return ::ist_kabelanlage(fanlagennummer, ist_erfassungsschema_c()); }
+bool CSchaden::ist_freileitung() const { return ::ist_freileitung(fanlagennummer, ist_erfassungsschema_c()); }
 
-CQString CSchaden::gib_schadensort_text() const
+CQString CSchaden::gib_anlagentyp_text() const
+{
+    return CQString(::gib_anlagentyp_text(fanlagennummer, ist_erfassungsschema_c()));
+}
+
+CQString CSchaden::gib_anlagencode() const { return CQString(::gib_anlagencode(fanlagennummer, ist_erfassungsschema_c())); }
+
+CQString CSchaden::gib_schadenort_text() const
 {
     const bool schema_c = ist_erfassungsschema_c();
-    const int komponente = gib_komponente();
+    const int komponente = fanlagennummer;
     if (!schema_c || !(::ist_umspannwerk(komponente, true) || ::ist_netzstation(komponente, true)))
         return CQString(gib_anlagennummer_text(komponente, schema_c));
     QString code = gib_string(SPALTE_SEORT);
@@ -258,7 +295,7 @@ CQString CSchaden::gib_schadensort_text() const
                     QString(gib_schadenstext(EVdnKatalog::Ort_UW_ONS, CQString(ort))));
 }
 
-CQString CSchaden::gib_konstruktion_text() const
+CQString CSchaden::gib_anlagen_konstruktion_text() const
 {
     return gib_schadenstext(ist_umspannwerk() ? EVdnKatalog::Konstruktion_AnlageUW : EVdnKatalog::Konstruktion_AnlageNS,
                             gib_string(SPALTE_ANL_KONST));
@@ -266,10 +303,144 @@ CQString CSchaden::gib_konstruktion_text() const
 
 CQString CSchaden::gib_codetext(unsigned int id) const
 {
-    if (id == SPALTE_ANL_KONST) return gib_konstruktion_text();
+    if (id == SPALTE_ANL_KONST) return gib_anlagen_konstruktion_text();
     for (const SCodeKatalog& k : CODE_KATALOGE)
         if (k.spalte == id) return gib_schadenstext(ist_erfassungsschema_c() ? k.schema_c : k.klassisch, gib_string(id));
     return CQString();
+}
+
+// ---- identity and derived texts ----
+
+CQString CSchaden::gib_bezeichnung() const
+{
+    const CSchluessel& s = fschluessel.schluessel;
+    return CQString(QString::number(s.jahr) + QLatin1Char(' ') + s.evunummer + QLatin1Char(' ') +
+                    s.gib_spannung_sternpunkt_text() + QLatin1Char(' ') + fschluessel.nummer);
+}
+
+CQString CSchaden::gib_bezeichnung_unterstrich() const
+{
+    return CQString(QString(gib_bezeichnung()).replace(QLatin1Char(' '), QLatin1Char('_')));
+}
+
+CQString CSchaden::gib_pruefstatus_text() const
+{
+    switch (fpruefstatus) {
+    case 0: return CQString(tr("Ungeprüft"));
+    case 1: return CQString(tr("Ok"));
+    case 2: return CQString(tr("Fehlerhaft"));
+    default: return CQString(tr("Unbekannt"));
+    }
+}
+
+bool CSchaden::ist_niederspannung() const { return static_cast<int>(fschluessel.schluessel.spgruppe) == 0; }
+
+// The 60 kV level counts as medium voltage only after 2005 and outside the
+// customer versions 19 and 23 and the Austrian variants.
+bool CSchaden::ist_mittelspannung() const
+{
+    const int gruppe = static_cast<int>(fschluessel.schluessel.spgruppe);
+    if (gruppe >= 1 && gruppe <= 3) return true;
+    if (gruppe != 4) return false;
+    const unsigned kunde = gib_kundenversion();
+    return kunde != 19 && kunde != 23 && !ist_oesterreich_variante() && fschluessel.schluessel.jahr > 2005;
+}
+
+bool CSchaden::ist_nieder_oder_mittelspannung() const { return ist_niederspannung() || ist_mittelspannung(); }
+
+bool CSchaden::ist_stoerung() const { return gib_string(SPALTE_IST_STOERUNG) == QLatin1String("1"); }
+
+bool CSchaden::ist_fehlerort() const { return gib_string(SPALTE_IST_FEHLERORT) == QLatin1String("1"); }
+
+namespace {
+
+CQString ja_nein_text(const QString& wert)
+{
+    if (wert == QLatin1String("1")) return CQString(tr("Ja"));
+    if (wert == QLatin1String("0")) return CQString(tr("Nein"));
+    return CQString(QStringLiteral("??"));
+}
+
+CQString& dokumentenordner()
+{
+    static CQString ordner;
+    return ordner;
+}
+
+}  // namespace
+
+CQString CSchaden::gib_ist_stoerung_text() const { return ja_nein_text(gib_string(SPALTE_IST_STOERUNG)); }
+
+CQString CSchaden::gib_ist_fehlerort_text() const { return ja_nein_text(gib_string(SPALTE_IST_FEHLERORT)); }
+
+CQString CSchaden::gib_dokumentenordner() { return dokumentenordner(); }
+
+void CSchaden::setze_dokumentenordner(const CQString& ordner) { dokumentenordner() = ordner; }
+
+// ---- fault links ----
+
+bool CSchaden::hat_stoerungsnummer() const { return !gib_string(e_d_s_stoerungsnr).isEmpty(); }
+
+CStoerung* CSchaden::gib_stoerung() const
+{
+    const CQString nummer = gib_string(e_d_s_stoerungsnr);
+    if (nummer.isEmpty()) return nullptr;
+    const auto* netz = dynamic_cast<const CGGDatensatz*>(fnetz.get());
+    if (!netz) return nullptr;
+    for (CStoerung* st : netz->gib_stoerungen(CGGDatensatzBasis::ALLE_URSACHEN))
+        if (st && st->gib_o() == nummer) return st;
+    return nullptr;
+}
+
+CFe_base* CSchaden::suche_fehlerort() const
+{
+    const CStoerung* st = gib_stoerung();
+    if (!st) return nullptr;
+    for (CVDNFehlerort* fo : st->gib_fehlerorte())
+        if (fo && fo->hat_schadennr(fschluessel.nummer)) return fo;
+    return nullptr;
+}
+
+// Free when the linked location lists no damage, lists this one first, or
+// its first damage is not loaded for this network.
+bool CSchaden::ist_fehlerort_frei() const
+{
+    if (!ffehlerort) return false;
+    const auto* fo = dynamic_cast<const CVDNFehlerort*>(ffehlerort);
+    if (!fo || fo->gib_schaedennr().isEmpty()) return true;
+    const CQString erste(fo->gib_schaedennr().front());
+    if (erste == fschluessel.nummer) return true;
+    return finde_schaden(fschluessel.schluessel, erste) == nullptr;
+}
+
+// ---- input interfaces ----
+
+namespace {
+
+constexpr unsigned int SCHEMA_C_ROLLE = 1000;
+
+bool haengt_vom_schema_ab(unsigned int rolle)
+{
+    return rolle == e_d_s_seort || rolle == e_d_s_ursache || rolle == e_d_s_so_konst || rolle == e_d_s_so_funktion ||
+           rolle == e_d_s_so_antrieb || rolle == e_d_s_so_ort;
+}
+
+unsigned int rollenschluessel(unsigned int rolle)
+{
+    return haengt_vom_schema_ab(rolle) && ist_erfassungsschema_c() ? rolle + SCHEMA_C_ROLLE : rolle;
+}
+
+}  // namespace
+
+void CSchaden::setze_eingabeschnittstelle(unsigned int rolle, CEingabeInterface* schnittstelle)
+{
+    feingabeinterfaces[rollenschluessel(rolle)] = schnittstelle;
+}
+
+CEingabeInterface* CSchaden::gib_eingabeschnittstelle(unsigned int rolle) const
+{
+    const auto it = feingabeinterfaces.find(rollenschluessel(rolle));
+    return it == feingabeinterfaces.end() ? nullptr : it->second;
 }
 
 // ---- bookkeeping members with their mirrored attributes ----

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "zevav/model/cschluessel.h"
+#include "zevav/model/regeldatei.h"
 #include "zevav/model/schaden_attribute.h"
 
 #include "foundation/steuer/cobjekt.h"
@@ -27,6 +28,7 @@ class CDBTabelle;
 class CEingabeInterface;
 class CFe_base;
 class CGGDatensatzBasis;
+class CQLogBase;
 class CStoerung;
 class CUnterbrechungModus;
 
@@ -45,8 +47,6 @@ struct CSchadenSchluessel {
 class CSchaden;
 struct SSchadenssatzDienste {
     std::function<const CDBDatenstruktur*()> datenstruktur;
-    // The damage module's list of recorded damages, in list order.
-    std::function<std::vector<CSchaden*>()> schaeden;
     // Loads the damage's details when they are not loaded yet; the error
     // text of the load, empty when it succeeded or nothing was to load.
     std::function<CQString(CSchaden& schaden)> lade_details;
@@ -73,7 +73,7 @@ const CDBTabelle* gib_schadens_tabelle();
 // answers (its start value).
 bool ist_erfassungsschema_c();
 
-// The first damage of the module's list with that year, operator and
+// The first damage of the loaded-damage list with that year, operator and
 // network number in its key and that number; null when none.
 CSchaden* finde_schaden(uint32_t jahr, const CQString& evunummer, const CQString& netz_nr, const CQString& nummer);
 
@@ -212,11 +212,12 @@ public:
     bool ist_netzstation() const;
     bool ist_kabelanlage() const;
     bool ist_freileitung() const;
-    // Display text of the damage location.
-    CQString gib_schadensort_text() const;
+    // Display text of the damage location; under scheme C for stations
+    // the plant and the position in the station, "??" for a short code.
+    CQString gib_schadenort_text() const;
     // Column 17 in "Konstruktion_AnlageUW" for substations, else in
     // "Konstruktion_AnlageNS".
-    CQString gib_konstruktion_text() const;
+    CQString gib_anlagen_konstruktion_text() const;
     CQString gib_anlagentyp_text() const;
     CQString gib_anlagencode() const;
     // Voltage classes of the key's voltage group.
@@ -229,14 +230,16 @@ public:
     CQString gib_ist_stoerung_text() const;
     CQString gib_ist_fehlerort_text() const;
 
+    // The damages' document folder (chosen on the electricity database
+    // settings); a copy.
+    static CQString gib_dokumentenordner();
+    static void setze_dokumentenordner(const CQString& ordner);
+
     // ---- fault links ----
     // Column 61 not empty.
     bool hat_stoerungsnummer() const;
     // The fault of the damage's network with the number of column 61.
     CStoerung* gib_stoerung() const;
-    // That fault's first interruption-mode object listing this damage.
-    CUnterbrechungModus* gib_unterbrechung() const;
-    bool pruefe_unterbrechungsbezug() const;
     // The fault location the damage is linked to (not owned); null none.
     void setze_fehlerort(CFe_base* fehlerort) { ffehlerort = fehlerort; }
     CFe_base* gib_fehlerort() const { return ffehlerort; }
@@ -262,13 +265,22 @@ public:
     CEingabeInterface* gib_ursache_schnittstelle() const { return gib_eingabeschnittstelle(e_d_s_ursache); }
 
     // ---- checks (formal and content rules) ----
-    // Formal check: status 1 without finding, else 2; findings appended
-    // with "\n" markers.
+    // Formal check: every SF rule of the current scheme; status 1 without
+    // finding, else 2 (member and column 13); result 0 of the check
+    // results; findings appended as regelmeldung.
     bool pruefe_sf(CQString& meldungen);
+    // pruefe_sf with an empty report; whether the status is 1.
+    bool pruefe_formal();
+    // The same with the findings appended to meldungen.
     bool pruefe_formal(CQString& meldungen);
+    // Before each check; nothing to prepare.
     void bereite_pruefung_vor();
-    // Content check (warnings).
+    // Content check: the SW rules the rule file holds, in code order;
+    // result 4 of the check results; the status stays.
     bool pruefe_sw(CQString& meldungen);
+    // "code: text" and two "\n" markers (backslash and n, the reports'
+    // line break).
+    static CQString regelmeldung(const CQString& code, const CQString& text);
     // The check run: formal, then content when status 4 is asked; tells
     // the status to the views; the results per check class.
     std::map<unsigned, bool> pruefe(CQString& meldungen);
@@ -319,6 +331,17 @@ public:
     // Destroys the loaded damages from the last to the first.
     static void loesche_alle_schaeden();
     static const std::vector<CSchaden*>& gib_liste();
+
+    // ---- the rule file "schadenserfassung_regelwerk.inf" ----
+    // Reads the file into the rule map (emptied first); true without error.
+    // A missing or unreadable file is logged, the log (may be null) is
+    // marked as having errors; the rules read until then stay.
+    static bool importiere_regeln(CQLogBase* log);
+    // The rule's text: with_code "code : " in front, with blank lines two
+    // "\n" markers behind; a missing rule is logged as an input error.
+    static CQString gib_regel(const CQString& code, bool mit_leerzeilen, bool mit_code);
+    // A copy of the rule map, ordered by code.
+    static CRegeltabelle gib_regelwerk();
 };
 
 // Same network number, operator number and year (not the voltage group)

@@ -1,6 +1,7 @@
 #include "zevav/model/schadensorte.h"
 
 #include "zevav/model/cinfobasisinterface.h"
+#include "zevav/model/cschaden.h"
 #include "zevav/model/cvdnmisc.h"
 
 #include <QObject>
@@ -134,3 +135,83 @@ QString gib_anlagennummer_text(int n, bool schema_c)
     const CInfoBasisInterface* katalog = CVDNmisc::gib_instanz()->gib_katalog(EVdnKatalog::AnlageSchadensort);
     return katalog ? QString(katalog->gib_kurztext(CQString(code))) : QString();
 }
+
+bool ist_anlage_3a(int n) { return n == 10; }
+bool ist_anlage_3b(int n) { return n == 11 || (n >= 59 && n <= 66); }
+bool ist_anlage_3c(int n) { return n == 12; }
+bool ist_anlage_4d(int n) { return n == 13; }
+bool ist_anlage_4f(int n) { return n == 15; }
+bool ist_anlage_4g(int n) { return n == 16; }
+
+namespace {
+
+bool hat_stationsart(const QString& code, QChar art)
+{
+    const int n = gib_anlagennummer_c(code);
+    return (ist_umspannwerk(n, true) || ist_netzstation(n, true)) && code.size() > 2 && code[2] == art;
+}
+
+// Position codes in the order of their numbers 1 to 14.
+const char ORT_CODES[] = "1ABCDEK234567" "9";
+
+}  // namespace
+
+bool ist_stationsart_5(const QString& code, bool schema_c)
+{
+    return schema_c ? hat_stationsart(code, QLatin1Char('5')) : code == QLatin1String("2a");
+}
+
+bool ist_stationsart_1(const QString& code, bool schema_c)
+{
+    if (schema_c) return hat_stationsart(code, QLatin1Char('1'));
+    return code == QLatin1String("1d") || code == QLatin1String("2d");
+}
+
+int gib_ortnummer(const QString& code)
+{
+    if (code.size() != 1) return KEINE_ANLAGE;
+    for (int i = 0; ORT_CODES[i]; ++i)
+        if (code[0] == QLatin1Char(ORT_CODES[i])) return i + 1;
+    return KEINE_ANLAGE;
+}
+
+QString gib_ortcode(int nummer)
+{
+    if (nummer < 1 || nummer > 14) return QString();
+    return QString(QLatin1Char(ORT_CODES[nummer - 1]));
+}
+
+QString gib_ortnummer_text(int nummer)
+{
+    const QString code = gib_ortcode(nummer);
+    if (code.isEmpty()) return QObject::tr("undefiniert");
+    const CInfoBasisInterface* katalog = CVDNmisc::gib_instanz()->gib_katalog(EVdnKatalog::Ort_UW_ONS);
+    return katalog ? QString(katalog->gib_kurztext(CQString(code))) : QString();
+}
+
+bool ist_ort_unbekannt(const QString& code) { return gib_ortnummer(code) == KEINE_ANLAGE; }
+bool ist_ort_1(const QString& code) { return gib_ortnummer(code) == 1; }
+bool ist_ort_A(const QString& code) { return gib_ortnummer(code) == 2; }
+bool ist_ort_B_oder_C(const QString& code)
+{
+    const int n = gib_ortnummer(code);
+    return n == 3 || n == 4;
+}
+bool ist_ort_K(const QString& code) { return gib_ortnummer(code) == 7; }
+bool ist_ort_2_bis_4(const QString& code)
+{
+    const int n = gib_ortnummer(code);
+    return n >= 8 && n <= 10;
+}
+bool ist_ort_5(const QString& code) { return gib_ortnummer(code) == 11; }
+
+int gib_anlagennummer(const QString& code) { return gib_anlagennummer(code, ist_erfassungsschema_c()); }
+QString gib_anlagencode(int nummer) { return gib_anlagencode(nummer, ist_erfassungsschema_c()); }
+QString gib_anlagennummer_text(int nummer) { return gib_anlagennummer_text(nummer, ist_erfassungsschema_c()); }
+QString gib_anlagentyp_text(int nummer) { return gib_anlagentyp_text(nummer, ist_erfassungsschema_c()); }
+bool ist_umspannwerk(int nummer) { return ist_umspannwerk(nummer, ist_erfassungsschema_c()); }
+bool ist_netzstation(int nummer) { return ist_netzstation(nummer, ist_erfassungsschema_c()); }
+bool ist_kabelanlage(int nummer) { return ist_kabelanlage(nummer, ist_erfassungsschema_c()); }
+bool ist_freileitung(int nummer) { return ist_freileitung(nummer, ist_erfassungsschema_c()); }
+bool ist_stationsart_5(const QString& code) { return ist_stationsart_5(code, ist_erfassungsschema_c()); }
+bool ist_stationsart_1(const QString& code) { return ist_stationsart_1(code, ist_erfassungsschema_c()); }

@@ -69,13 +69,6 @@ protected:
         }
         SSchadenssatzDienste& d = gib_schadenssatz_dienste();
         d.datenstruktur = [this] { return &fstruktur; };
-        d.schaeden = [this] {
-            ++fabgefragt;
-            if (fbeim_abfragen) fbeim_abfragen();
-            std::vector<CSchaden*> liste;
-            for (auto& s : fschaeden) liste.push_back(s.get());
-            return liste;
-        };
         d.erfassungsschema_c = [this] { return fschema_c; };
         d.oeffne = [this](CSchaden* s) {
             fgeoeffnet = s;
@@ -122,6 +115,7 @@ protected:
         k.nummer = CQString(nummer);
         fschaeden.push_back(std::make_unique<CSchaden>(k));
         CSchaden* s = fschaeden.back().get();
+        CSchaeden::fuege_schaden_hinzu(s);
         if (n) s->setze_netz(n);
         s->setze_id(id);
         s->setze_geladen(true);
@@ -154,10 +148,8 @@ protected:
     std::vector<std::unique_ptr<CSchaden>> fschaeden;
     std::vector<std::unique_ptr<CNamensKatalog>> fkataloge;
     std::vector<CInfoBasisInterface*> falte_kataloge;
-    std::function<void()> fbeim_abfragen;
     bool fschema_c = false;
     CSchaden* fgeoeffnet = nullptr;
-    int fabgefragt = 0;
     int fgeschrieben = 0;
     int32_t fid = 10;
 };
@@ -440,11 +432,12 @@ TEST_F(Schadenliste, OhneModulUndLeereListeWerdenGemeldet)
     EXPECT_EQ(log.zeilen.filter(QRegularExpression("Schadensliste leer: 1 .*1 außerhalb")).size(), 1)
         << log.zeilen.join("\n").toStdString();
 
-    gib_schadenssatz_dienste().schaeden = nullptr;
+    // No damage loaded (no damage module): an empty list, said so.
+    fschaeden.clear();
     log.zeilen.clear();
-    EXPECT_FALSE(a.werte_aus(false));
+    ASSERT_TRUE(a.werte_aus(false));
     EXPECT_EQ(a.num_of_rows, 0);
-    EXPECT_EQ(log.zeilen.filter("kein Schadensmodul").size(), 1);
+    EXPECT_EQ(log.zeilen.filter("Schadensliste leer: 0 ").size(), 1) << log.zeilen.join("\n").toStdString();
 }
 
 TEST_F(Schadenliste, ModusTitelUndKonfiguration)

@@ -35,11 +35,6 @@ protected:
         SSchadenssatzDienste& d = gib_schadenssatz_dienste();
         d.datenstruktur = [this] { return &fstruktur; };
         d.erfassungsschema_c = [] { return false; };
-        d.schaeden = [this] {
-            std::vector<CSchaden*> liste;
-            for (auto& s : fschaeden) liste.push_back(s.get());
-            return liste;
-        };
     }
     void TearDown() override
     {
@@ -54,6 +49,7 @@ protected:
         k.nummer = CQString(nummer);
         fschaeden.push_back(std::make_unique<CSchaden>(k));
         CSchaden* s = fschaeden.back().get();
+        CSchaeden::fuege_schaden_hinzu(s);
         s->setze_netz(netz);
         s->setze_geladen(true);
         s->setze_string(14, CQString(ort));

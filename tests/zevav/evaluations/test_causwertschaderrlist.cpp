@@ -22,11 +22,6 @@ protected:
     SchadErrlist() : falt(gib_schadenssatz_dienste())
     {
         SSchadenssatzDienste& d = gib_schadenssatz_dienste();
-        d.schaeden = [this] {
-            std::vector<CSchaden*> liste;
-            for (auto& s : fschaeden) liste.push_back(s.get());
-            return liste;
-        };
         d.pruefe = [this](CSchaden& s, CQString& text) {
             ++fgeprueft;
             if (fbeim_pruefen) fbeim_pruefen();
@@ -61,6 +56,7 @@ protected:
         k.nummer = CQString(nummer);
         fschaeden.push_back(std::make_unique<CSchaden>(k));
         CSchaden* s = fschaeden.back().get();
+        CSchaeden::fuege_schaden_hinzu(s);
         s->setze_netz(n);
         if (meldung) fmeldungen[s] = CQString(meldung);
         return s;

@@ -127,7 +127,6 @@ std::vector<SDienst> dienste()
     ORV_DIENST("zevav/model/stoerung_eintraege.h", gib_stoerung_eintrag_dienste(), setze_label_text),
     // zevav/model/cschaden.h
     ORV_DIENST("zevav/model/cschaden.h", gib_schadenssatz_dienste(), datenstruktur),
-    ORV_DIENST("zevav/model/cschaden.h", gib_schadenssatz_dienste(), schaeden),
     ORV_DIENST("zevav/model/cschaden.h", gib_schadenssatz_dienste(), lade_details),
     ORV_DIENST("zevav/model/cschaden.h", gib_schadenssatz_dienste(), pruefe),
     ORV_DIENST("zevav/model/cschaden.h", gib_schadenssatz_dienste(), oeffne),
@@ -604,8 +603,6 @@ std::vector<SDienst> globale_haken()
 std::vector<SOffenerDienst> offene_dienste()
 {
     return {
-        {"zevav/model/cschaden.h", "schaeden", 60},
-        {"zevav/model/cschaden.h", "pruefe", 60},
         {"zevav/model/cschaden.h", "oeffne", 60},
         {"zevav/model/cschaden.h", "erfassungsschema_c", 60},
         {"zevav/model/cschaden.h", "schreibe_xml", 60},
