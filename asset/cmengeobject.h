@@ -11,6 +11,7 @@
 #include "foundation/widgets/czeitvdn.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <cstdint>
 #include <map>
@@ -180,6 +181,9 @@ private:
     // then on subclass, type 1 and type 2 as asked; the values into werte.
     QStringList bedingungen_der_art(CSqlFelder& werte, uint32_t jahr, const CBasisMengeKey& k, bool mit_subclass,
                                     bool mit_typ1, bool mit_typ2) const;
+    // "SELECT spalte, COUNT(*) ... GROUP BY spalte" (with "WHERE wo=wert"
+    // unless wo is 99999999): the first column of each row, ascending.
+    std::vector<QVariant> gruppiere(unsigned int spalte, unsigned int wo, const QVariant& wert, const char* methode);
     // The common frame of the queries: false when no statement may run.
     bool pruefe_abfrage();
     // A failed query statement: error lines and ffehlertext.

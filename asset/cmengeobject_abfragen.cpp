@@ -113,71 +113,65 @@ int CMengeObject::gib_minimales_baujahr(unsigned int jahr, const CBasisMengeKey&
     return -1;
 }
 
+std::vector<QVariant> CMengeObject::gruppiere(unsigned int spalte, unsigned int wo, const QVariant& wert,
+                                              const char* methode)
+{
+    std::vector<QVariant> ergebnis;
+    if (!pruefe_abfrage()) return ergebnis;
+    const CQString s = spalte_name(spalte);
+    CSqlFelder werte;
+    QString bedingung;
+    if (wo != 99999999u) {
+        bedingung = QStringLiteral(" WHERE (%1=?)").arg(spalte_name(wo));
+        werte.binde(wert);
+    }
+    const CQString sql(QStringLiteral("SELECT %1, COUNT(*) AS anzahl FROM %2%3 GROUP BY %1 ORDER BY %1 ASC;")
+                           .arg(s, ftabellenname, bedingung));
+    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
+    if (!abfrage.isActive()) {
+        melde_abfragefehler(abfrage, sql, werte, methode);
+        return ergebnis;
+    }
+    while (abfrage.next()) {
+        fverbindung->protokolliere_sql_zeile(abfrage, 1, false);
+        ergebnis.push_back(abfrage.value(0));
+    }
+    return ergebnis;
+}
+
+namespace {
+
+std::set<int32_t> als_jahre(const std::vector<QVariant>& werte)
+{
+    std::set<int32_t> jahre;
+    for (const QVariant& w : werte) {
+        long long z = 0;
+        if (als_int(w, z)) jahre.insert(static_cast<int32_t>(z));
+    }
+    return jahre;
+}
+
+}  // namespace
+
 std::set<int32_t> CMengeObject::gib_erfassungsjahre(COVmisc* misc, CVDNmisc* vdn, const CQString& evunr,
                                                     CSEDataBase* db)
 {
     if (misc) COVmisc::setze_instanz(misc);
     if (vdn) CVDNmisc::setze_instanz(vdn);
     if (db) setze_schadensdatenbank(db);
-    std::set<int32_t> jahre;
-    if (!pruefe_abfrage()) return jahre;
-    const CQString j = spalte_name(e_smenge_i_jahr);
-    CSqlFelder werte;
-    werte.binde(QString(evunr));
-    const CQString sql(QStringLiteral("SELECT %1, COUNT(*) AS anzahl FROM %2 WHERE (%3=?) GROUP BY %1 ORDER BY %1 ASC;")
-                           .arg(j, ftabellenname, spalte_name(e_smenge_s_evunr)));
-    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
-    if (!abfrage.isActive()) {
-        melde_abfragefehler(abfrage, sql, werte, "gib_erfassungsjahre");
-        return jahre;
-    }
-    while (abfrage.next()) {
-        fverbindung->protokolliere_sql_zeile(abfrage, 1, false);
-        long long z = 0;
-        if (als_int(abfrage.value(0), z)) jahre.insert(static_cast<int32_t>(z));
-    }
-    return jahre;
+    return als_jahre(gruppiere(e_smenge_i_jahr, e_smenge_s_evunr, QString(evunr), "gib_erfassungsjahre"));
 }
 
 std::set<int32_t> CMengeObject::db_gib_erfassungsjahre()
 {
-    std::set<int32_t> jahre;
-    if (!pruefe_abfrage()) return jahre;
-    const CQString j = spalte_name(e_smenge_i_jahr);
-    const CQString sql(
-        QStringLiteral("SELECT %1, COUNT(*) AS anzahl FROM %2 GROUP BY %1 ORDER BY %1 ASC;").arg(j, ftabellenname));
-    const CSqlFelder werte;
-    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
-    if (!abfrage.isActive()) {
-        melde_abfragefehler(abfrage, sql, werte, "db_gib_erfassungsjahre");
-        return jahre;
-    }
-    while (abfrage.next()) {
-        fverbindung->protokolliere_sql_zeile(abfrage, 1, false);
-        long long z = 0;
-        if (als_int(abfrage.value(0), z)) jahre.insert(static_cast<int32_t>(z));
-    }
-    return jahre;
+    return als_jahre(gruppiere(e_smenge_i_jahr, 99999999u, QVariant(), "db_gib_erfassungsjahre"));
 }
 
 std::set<CQString> CMengeObject::db_gib_evus(unsigned int jahr)
 {
     std::set<CQString> evus;
-    if (!pruefe_abfrage()) return evus;
-    const CQString e = spalte_name(e_smenge_s_evunr);
-    CSqlFelder werte;
-    werte.binde(jahr);
-    const CQString sql(QStringLiteral("SELECT %1, COUNT(*) AS anzahl FROM %2 WHERE (%3=?) GROUP BY %1 ORDER BY %1 ASC;")
-                           .arg(e, ftabellenname, spalte_name(e_smenge_i_jahr)));
-    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
-    if (!abfrage.isActive()) {
-        melde_abfragefehler(abfrage, sql, werte, "db_gib_evus");
-        return evus;
-    }
-    while (abfrage.next()) {
-        fverbindung->protokolliere_sql_zeile(abfrage, 1, false);
-        evus.insert(CQString(abfrage.value(0).toString()));
-    }
+    for (const QVariant& w : gruppiere(e_smenge_s_evunr, e_smenge_i_jahr, jahr, "db_gib_evus"))
+        evus.insert(CQString(w.toString()));
     return evus;
 }
 
