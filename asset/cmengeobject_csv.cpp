@@ -35,6 +35,9 @@ void melde(int typ, const QString& text)
     protokolliere_meldung(typ, kurzausgabe_klasse(), CQString(), CQString(text));
 }
 
+// Characters of one line of the file at most.
+constexpr int MENGE_ZEILE_HOECHSTENS = 1 << 20;
+
 }  // namespace
 
 CMengeObject::SEinfuegung CMengeObject::bereite_anlegen(const CQString& bearbeiter)
@@ -110,7 +113,8 @@ bool CMengeObject::importieren_csv(CCBaseLog* log, const CQString& anwender, con
     int zeilennummer = 0;
     CQIOZeileExcel felder;
     std::vector<uint32_t> baujahre;
-    while (datei.lese_zeile(text, zeilennummer, true)) {
+    int zu_lang = 0;
+    while (datei.lese_zeile(text, zeilennummer, true, MENGE_ZEILE_HOECHSTENS, zu_lang)) {
         felder.lese_zeile(text, true);
         baujahre = lies_mengen_jahreskopf(felder);
         if (!baujahre.empty()) break;
@@ -121,6 +125,8 @@ bool CMengeObject::importieren_csv(CCBaseLog* log, const CQString& anwender, con
         return false;
     }
     const uint32_t erfassungsjahr = baujahre.back();
+    // Overlong lines before the year header are ignored as the others are.
+    zu_lang = 0;
 
     // Old inventory and new one in one transaction: a failed write leaves
     // the old inventory as it was.
@@ -194,7 +200,13 @@ bool CMengeObject::importieren_csv(CCBaseLog* log, const CQString& anwender, con
     };
 
     try {
-        while (fehlerfrei && datei.lese_zeile(text, zeilennummer, false)) {
+        while (fehlerfrei && datei.lese_zeile(text, zeilennummer, false, MENGE_ZEILE_HOECHSTENS, zu_lang)) {
+            if (zu_lang > 0) {
+                // A line beyond the limit is passed over and counts as an error.
+                melde(E_EINGABEFEHLER, tr("Zeile %1: %2").arg(zeilennummer - 1).arg(tr("Zeile zu lang")));
+                fehlerfrei = false;
+                break;
+            }
             zeile(log, tr("Lese Zeile %1").arg(zeilennummer));
             felder.lese_zeile(text, true);
             SMengenDatenzeile daten;
@@ -294,6 +306,10 @@ bool CMengeObject::importieren_csv(CCBaseLog* log, const CQString& anwender, con
         fehlerfrei = false;
     } catch (...) {
         melde(E_EINGABEFEHLER, tr("Zeile %1: %2").arg(zeilennummer).arg(tr("Fehler beim Import")));
+        fehlerfrei = false;
+    }
+    if (fehlerfrei && zu_lang > 0) {
+        melde(E_EINGABEFEHLER, tr("Zeile %1: %2").arg(zeilennummer).arg(tr("Zeile zu lang")));
         fehlerfrei = false;
     }
     datei.schliesse();

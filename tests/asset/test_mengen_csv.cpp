@@ -127,6 +127,15 @@ TEST_P(MengenCsv, FehlerJeZeileUndNichtsHalbGeschrieben)
     EXPECT_EQ(bestand(), (QStringList{"10:3/0/0/1970=|3"}));
 }
 
+TEST_P(MengenCsv, UeberlangeZeileBrichtAb)
+{
+    ASSERT_TRUE(importiere(std::string(kKopf) + "13;NS-Kabel;;;3;;\n"));
+    orvesta::test::CLogMitschnitt log;
+    EXPECT_FALSE(importiere(std::string(kKopf) + "13;NS-Kabel;;;9;;\n13;" + std::string(2 << 20, 'x') + "\n"));
+    EXPECT_EQ(log.zeilen.filter(QStringLiteral("Zeile zu lang")).size(), 1) << log.zeilen.join('\n').toStdString();
+    EXPECT_EQ(bestand(), (QStringList{"10:3/0/0/1970=|3"}));
+}
+
 TEST_P(MengenCsv, OhneJahreskopfWirdNichtsGeloescht)
 {
     ASSERT_TRUE(importiere(std::string(kKopf) + "13;NS-Kabel;;;3;;\n"));
