@@ -1,5 +1,6 @@
 #include "asset/cbasismengeobject.h"
 #include "tests/asset/menge_testdatenbank.h"
+#include "tests/support/logmitschnitt.h"
 
 #include <gtest/gtest.h>
 
@@ -127,4 +128,22 @@ TEST_F(BasisMengeObject, Kundenversion38Spannungsebenen)
     EXPECT_EQ(freileitung.fschluessel.fsubclass, 0u);
     // The lists of the standard mode do not exist.
     EXPECT_EQ(CBasisMengeObject::gib_katalog(CQString("Kabelklasse")), nullptr);
+}
+
+TEST_F(BasisMengeObject, KatalogdateiOhneFehlerzeileGelesen)
+{
+    orvesta::test::CLogMitschnitt log;
+    const CBasisMengeObject o;
+    EXPECT_TRUE(log.zeilen.filter(QStringLiteral("ERROR")).isEmpty()) << log.zeilen.join('\n').toStdString();
+    EXPECT_TRUE(log.zeilen.filter(QStringLiteral("WARN")).isEmpty()) << log.zeilen.join('\n').toStdString();
+    for (const char* name : {"Objektklasse", "Spannungsebene", "UWklasse", "KontruktionKabel", "KontruktionFreileitung",
+                             "SchaedenStoerung", "ONSklasse", "Kabelklasse", "Freileitungklasse", "KontruktionUW",
+                             "KontruktionONS", "Isoliermedium", "KontruktionTrennschalter", "AntriebTrennschalter",
+                             "KontruktionTrafo", "KontruktionLeistungsschalter", "AntriebLeistungsschalter",
+                             "FunktionstypWandler", "KontruktionMuffe", "FunktionMuffe", "KontruktionEndverschluss",
+                             "KontruktionMastschalter"}) {
+        const CDynInfoBasis* liste = CBasisMengeObject::gib_katalog(CQString(name));
+        ASSERT_NE(liste, nullptr) << name;
+        EXPECT_FALSE(liste->gib_eintraege().empty()) << name;
+    }
 }
