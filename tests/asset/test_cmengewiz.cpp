@@ -3,12 +3,15 @@
 #include "foundation/widgets/ccombobox.h"
 #include "tests/asset/menge_testdatenbank.h"
 #include "tests/support/formpruefung.h"
+#include "tests/support/modalantwort.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QTest>
 
 using orvesta::test::CMengeTestDatenbank;
 using orvesta::test::kopiere_support_datei;
@@ -86,4 +89,26 @@ TEST_F(MengeWiz, JahrVor2000GiltNicht)
     CTestMengeWiz wiz;
     wiz.zeige_seite(ui_meldungwiz::SEITE_JAHR);
     EXPECT_FALSE(wiz.pruefe_auswahl());
+}
+
+TEST_F(MengeWiz, ExportUeberWizardUndJob)
+{
+    speichere("111", 2019);
+    QString datei;
+    orvesta::test::beim_zeigen<CMengeWiz>([&](CMengeWiz& wiz) {
+        wiz.next();
+        datei = wiz.gib_ausgabedatei();
+        // The job's dialog comes up once the wizard has ended.
+        orvesta::test::beim_zeigen<CMengeThread>([](CMengeThread& job) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return job.gib_thread() == nullptr; }, 20000));
+            job.close();
+        });
+        wiz.accept();
+    });
+    exportiere_mengengeruest(nullptr, nullptr, nullptr);
+    ASSERT_FALSE(datei.isEmpty());
+    EXPECT_TRUE(datei.endsWith(QStringLiteral("111_2019_mengengeruest.xml"))) << datei.toStdString();
+    const std::string text = orvesta::test::lese_datei(datei.toStdString());
+    EXPECT_NE(text.find("<evunr>111</evunr>"), std::string::npos);
+    QFile::remove(datei);
 }
