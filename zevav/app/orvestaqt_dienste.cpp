@@ -3,6 +3,7 @@
 #include "zevav/app/gelesene_einstellungen.h"
 
 #include "abwasser/registrierung_abwasser.h"
+#include "asset/mengen_einstellungen.h"
 #include "damage/schaden_db_registrierung.h"
 #include "damage/schaden_registrierung.h"
 #include "damage/schaden_satz_registrierung.h"
@@ -49,6 +50,7 @@ void registriere_orvestaqt_dienste()
     registriere_wasser_einstellungen();
     registriere_abwasser_einstellungen();
     registriere_fernwaerme_einstellungen();
+    registriere_mengen_einstellungen();
     // Settings read by key that no catalogue registers.
     registriere_gelesene_einstellungen();
     // The electricity module's commands: lists, evaluations, BNetzA, export

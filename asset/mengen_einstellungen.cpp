@@ -1,0 +1,12 @@
+#include "asset/mengen_einstellungen.h"
+
+#include "foundation/steuer/cqstring.h"
+#include "foundation/steuer/cqstringsteuer.h"
+
+CQStringSteuer& gib_sv_privat_dirs_expmengengeruestxml()
+{
+    static auto* variable = new CQStringSteuer(CQString("/Privat/Dirs/ExpMengengeruestXML"), "", CQString(""), false);
+    return *variable;
+}
+
+void registriere_mengen_einstellungen() { gib_sv_privat_dirs_expmengengeruestxml(); }

@@ -1,0 +1,10 @@
+// The settings of the asset quantities, registered at start-up.
+#pragma once
+
+class CQStringSteuer;
+
+// "/Privat/Dirs/ExpMengengeruestXML": path of the last quantity XML export.
+CQStringSteuer& gib_sv_privat_dirs_expmengengeruestxml();
+
+// Registers every quantity setting; later calls do nothing new.
+void registriere_mengen_einstellungen();
