@@ -1,5 +1,8 @@
 #include "damage/schaden_sammlung.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
 #include "damage/csedatabase.h"
 
 #include "foundation/core/cfehler.h"
@@ -127,6 +130,33 @@ bool ist_schadennr_frei(const CQString& nummer, const CSchadenSchluessel* schlue
     return true;
 }
 
-void setze_schaden_dokumentordner(const CQString& ordner) { CSchaden::setze_dokumentenordner(ordner); }
+namespace {
 
-CQString gib_schaden_dokumentordner() { return CSchaden::gib_dokumentenordner(); }
+// The documents folder chosen on the electricity database page; read by
+// forms and worker threads.
+struct SDokumentordner {
+    QMutex sperre;
+    CQString ordner;
+};
+
+SDokumentordner& dokumentordner()
+{
+    static SDokumentordner d;
+    return d;
+}
+
+}  // namespace
+
+void setze_schaden_dokumentordner(const CQString& ordner)
+{
+    SDokumentordner& d = dokumentordner();
+    QMutexLocker halte(&d.sperre);
+    d.ordner = ordner;
+}
+
+CQString gib_schaden_dokumentordner()
+{
+    SDokumentordner& d = dokumentordner();
+    QMutexLocker halte(&d.sperre);
+    return d.ordner;
+}
