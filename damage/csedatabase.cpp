@@ -258,10 +258,12 @@ bool oeffne_schadensdatenbank(CIDataBase* stromdatenbank, CZevavEinstellungen* e
     CCDataBase* strom = stromdatenbank->gib_verbindung();
     if (!strom) return false;
     setze_wartecursor(true);
+    const CQString name("Schadenserfassung");
     // The new connection takes the Qt name of the previous one: that one goes
     // first, or removing it later would remove the new one.
-    schliesse_schadensdatenbank();
-    const CQString name("Schadenserfassung");
+    if (CSEDataBase* db = gib_schadensdatenbank();
+        db && db->gib_verbindung() && db->gib_verbindung()->gib_verbindungsname() == name)
+        schliesse_schadensdatenbank();
     auto* verbindung = new CCDataBase(strom->gib_treiber(), name, name, true);
     verbindung->setze_sql_debug(strom->gib_sql_debug());
     verbindung->setze_datumsformat(strom->gib_datumsformat());

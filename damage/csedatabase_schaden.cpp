@@ -26,15 +26,9 @@ using namespace schaden_db;
 
 namespace schaden_db {
 
-CQString bezeichnung(const CSchaden& schaden)
-{
-    const CSchluessel& k = schaden.gib_schluessel().schluessel;
-    return CQString(QStringLiteral("%1 %2 %3").arg(k.jahr).arg(k.evunummer, schaden.gib_nummer()));
-}
-
 void melde_schaden_fehler(const CSchaden& schaden)
 {
-    CQCat::gib_instanz()->error(CQString(tr("Schaden") + QLatin1Char(' ') + bezeichnung(schaden)));
+    CQCat::gib_instanz()->error(CQString(tr("Schaden") + QLatin1Char(' ') + schaden.gib_bezeichnung()));
 }
 
 unsigned int gib_uint_wert(const QVariant& wert)
@@ -87,7 +81,7 @@ bool darf_schaden_loeschen(const CSchaden& schaden, CQString& meldung)
     if (ist_administrator()) return true;
     const auto netz = schaden.gib_netz();
     if (netz && netz->ist_sschreibrechte()) return true;
-    meldung = CQString(tr("Keine Schreibrechte zum Löschen von Schaden %1").arg(bezeichnung(schaden)));
+    meldung = CQString(tr("Keine Schreibrechte zum Löschen von Schaden %1").arg(schaden.gib_bezeichnung()));
     CQCat::gib_instanz()->error(meldung);
     return false;
 }
@@ -259,6 +253,7 @@ CQString CSEDataBase::read_from_db(CSchaden& schaden)
     } else if (bemerkung.next()) {
         schaden.setze_bemerkungen(fverbindung->gib_text(bemerkung.value(0)));
     }
+    schaden.pruefe_formal();
     schaden.setze_gesperrt(true);
     schaden.setze_geladen(true);
     return ergebnis;
@@ -344,7 +339,7 @@ CQString CSEDataBase::loesche_stoerungseintrag(CSchaden& schaden)
     schaden.setze_string(e_d_s_stoerungsnr, CQString());
     const CQString name = tabellenname(*this, e_t_schaeden);
     const CQString fehler(tr("Fehler beim Löschen der Störungsnummer bei Schaden %1 in die Tabelle %2")
-                              .arg(bezeichnung(schaden), name));
+                              .arg(schaden.gib_bezeichnung(), name));
     if (!ist_verbunden(*this)) {
         CQCat::gib_instanz()->error(fehler);
         return fehler;
@@ -368,7 +363,7 @@ CQString CSEDataBase::einfuegen_stoerungseintrag(CSchaden& schaden, const CQStri
     schaden.setze_string(e_d_s_stoerungsnr, stoerungsnummer);
     const CQString name = tabellenname(*this, e_t_schaeden);
     const CQString fehler(tr("Fehler beim Ergänzen der Störungsnummer %1 bei Schaden %2 in die Tabelle %3")
-                              .arg(stoerungsnummer, bezeichnung(schaden), name));
+                              .arg(stoerungsnummer, schaden.gib_bezeichnung(), name));
     if (!ist_verbunden(*this)) {
         CQCat::gib_instanz()->error(fehler);
         return fehler;

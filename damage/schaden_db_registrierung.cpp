@@ -63,9 +63,7 @@ SSchaden fuer_strukturen(CSchaden& s)
     e.datensatz = &s;
     e.schluessel = s.gib_schluessel().schluessel;
     e.eigener_text = s.gib_nummer();
-    const CSchluessel& k = e.schluessel;
-    e.text = CQString(QStringLiteral("%1 %2 %3 %4").arg(k.jahr).arg(k.evunummer, k.gib_spannung_sternpunkt_text(),
-                                                          s.gib_nummer()));
+    e.text = s.gib_bezeichnung();
     e.iddatenbank = s.gib_id();
     e.hat_netz = static_cast<bool>(s.gib_netz());
     return e;
@@ -199,13 +197,15 @@ void registriere_schadensdatenbank_dienste()
     items.trage_stoerung_ein = [](const SFehlerortItems::SSchaden& e, const CQString& nummer) -> CQString {
         CSEDataBase* db = gib_schadensdatenbank();
         CSchaden* s = schaden_zu_id(static_cast<int>(e.id));
-        if (!db || !s) return tr("Datenbank nicht verbunden !");
+        if (!db) return tr("Datenbank nicht verbunden !");
+        if (!s) return CQString(tr("Schaden %1 nicht gefunden").arg(e.nummer));
         return db->einfuegen_stoerungseintrag(*s, nummer);
     };
     items.loesche_stoerungseintrag = [](const SFehlerortItems::SSchaden& e) -> CQString {
         CSEDataBase* db = gib_schadensdatenbank();
         CSchaden* s = schaden_zu_id(static_cast<int>(e.id));
-        if (!db || !s) return tr("Datenbank nicht verbunden !");
+        if (!db) return tr("Datenbank nicht verbunden !");
+        if (!s) return CQString(tr("Schaden %1 nicht gefunden").arg(e.nummer));
         return db->loesche_stoerungseintrag(*s);
     };
 
@@ -219,7 +219,8 @@ void registriere_schadensdatenbank_dienste()
     dienste.erzeuge_schaden = [](const SSchaden& e) -> CQString {
         CSEDataBase* db = gib_schadensdatenbank();
         CSchaden* s = aus_satz(e);
-        if (!db || !s) return tr("Database not connected !");
+        if (!db) return tr("Database not connected !");
+        if (!s) return CQString(tr("Schaden %1 nicht gefunden").arg(e.eigener_text));
         return db->create_in_db(*s);
     };
     dienste.setze_schreibstatus = [](const SSchaden& e, bool wert) {
@@ -228,7 +229,8 @@ void registriere_schadensdatenbank_dienste()
     dienste.save_in_db = [](const SSchaden& e, bool freigeben) -> CQString {
         CSEDataBase* db = gib_schadensdatenbank();
         CSchaden* s = aus_satz(e);
-        if (!db || !s) return tr("Database not connected !");
+        if (!db) return tr("Database not connected !");
+        if (!s) return CQString(tr("Schaden %1 nicht gefunden").arg(e.eigener_text));
         return db->save_in_db(*s, freigeben);
     };
     dienste.entferne_schaden = [](const SSchaden& e) { delete aus_satz(e); };
@@ -238,5 +240,5 @@ void registriere_schadensdatenbank_dienste()
     laden.update_schaeden = [] { update_schaeden(nullptr); };
     setze_datenbank_lade_dienste(laden);
 
-    gib_zevav_einstellungsdienste().setze_dokumentordner = setze_schaden_dokumentordner;
+    gib_zevav_einstellungsdienste().setze_dokumentordner = CSchaden::setze_dokumentenordner;
 }

@@ -11,26 +11,34 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <QHash>
+#include <vector>
+
 namespace {
 
 CQString tr(const char* text) { return CQString(QCoreApplication::translate("CSchaeden", text)); }
 
-bool ist_geladen(const CSchaden& neu)
+// The loaded damages by number (damages without a number never count as
+// loaded), so that a refresh of many damages does not compare each with all.
+using CNummernIndex = QHash<QString, std::vector<const CSchaden*>>;
+
+CNummernIndex baue_index()
+{
+    CNummernIndex index;
+    for (const CSchaden* s : CSchaeden::gib_liste())
+        if (s && !s->gib_nummer().isEmpty()) index[s->gib_nummer()].push_back(s);
+    return index;
+}
+
+bool ist_geladen(const CSchaden& neu, const CNummernIndex& index)
 {
     const CSchadenSchluessel& k = neu.gib_schluessel();
     if (!k.ist_vollstaendig()) return false;
-    for (const CSchaden* s : CSchaeden::gib_liste()) {
-        if (!s) continue;
-        const CSchadenSchluessel& g = s->gib_schluessel();
-        if (g.schluessel.passt_zu(k.schluessel) && !g.nummer.isEmpty() && g.nummer == k.nummer) return true;
-    }
+    auto it = index.find(k.nummer);
+    if (it == index.end()) return false;
+    for (const CSchaden* s : it.value())
+        if (s->gib_schluessel().schluessel.passt_zu(k.schluessel)) return true;
     return false;
-}
-
-CQString& dokumentordner()
-{
-    static CQString ordner;
-    return ordner;
 }
 
 }  // namespace
@@ -60,11 +68,14 @@ void update_schaeden(const CSchadenSchluessel* schluessel)
     } else {
         gelesen = db->gib_dbevents(schluessel);
     }
+    CNummernIndex index = baue_index();
     for (CSchaden* s : gelesen) {
-        if (ist_geladen(*s))
+        if (ist_geladen(*s, index)) {
             delete s;
-        else
-            CSchaeden::fuege_schaden_hinzu(s);
+            continue;
+        }
+        CSchaeden::fuege_schaden_hinzu(s);
+        if (!s->gib_nummer().isEmpty()) index[s->gib_nummer()].push_back(s);
     }
 }
 
@@ -116,6 +127,6 @@ bool ist_schadennr_frei(const CQString& nummer, const CSchadenSchluessel* schlue
     return true;
 }
 
-void setze_schaden_dokumentordner(const CQString& ordner) { dokumentordner() = ordner; }
+void setze_schaden_dokumentordner(const CQString& ordner) { CSchaden::setze_dokumentenordner(ordner); }
 
-CQString gib_schaden_dokumentordner() { return dokumentordner(); }
+CQString gib_schaden_dokumentordner() { return CSchaden::gib_dokumentenordner(); }

@@ -4,9 +4,22 @@
 #include "tests/damage/schaden_db_testhilfen.h"
 
 #include "foundation/db/cdbtabelle.h"
+#include "foundation/gui/ccbaselog.h"
+#include "zevav/app/cdbstromsetting.h"
+#include "zevav/app/czevaveinstellungen.h"
 #include "foundation/shell/cqtableview.h"
 #include "tests/support/logmitschnitt.h"
 #include "zevav/model/schadensorte.h"
+#include "foundation/steuer/verzeichnisse.h"
+#include "zevav/db/datenbank_laden.h"
+#include "zevav/db/strukturen_erzeugen.h"
+#include "zevav/entry/fehlerort_items.h"
+#include "zevav/model/cstoerung.h"
+
+#include <QThread>
+
+#include <atomic>
+#include <thread>
 
 using namespace schaden_test;
 using orvesta::test::CAdministrator;
@@ -379,5 +392,243 @@ TEST_P(Schadensdatenbank, SpaltennummerZumNamen)
 INSTANTIATE_TEST_SUITE_P(Datenbanken, Schadensdatenbank,
                          ::testing::Values(CZevavTestDatenbank::SQLite, CZevavTestDatenbank::MariaDB),
                          orvesta::test::zevav_art_name);
+
+}  // namespace
+
+namespace {
+
+// The description file in the working folder with another version line.
+bool schreibe_beschreibung_mit_version(const char* version)
+{
+    QFile quelle(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/schaden_data.inf"));
+    QFile ziel(QDir::current().absoluteFilePath(QStringLiteral("schaden_data.inf")));
+    if (!quelle.open(QIODevice::ReadOnly) || !ziel.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QByteArray text = quelle.readAll();
+    text.replace("versionsnummer;002", QByteArray("versionsnummer;") + version);
+    return ziel.write(text) == text.size();
+}
+
+TEST(SchadensdatenbankBeschreibung, VersionUndFehlendeDatei)
+{
+    orvesta::test::CBVTestMiscDaten misc;
+    orvesta::test::CBoxSchliesser boxen;
+    {
+        ASSERT_TRUE(schreibe_beschreibung_mit_version("002"));
+        CSEDataBase db;
+        EXPECT_TRUE(lese_datenbankbeschreibung(&db));
+        ASSERT_NE(db.gib_datenstruktur(), nullptr);
+        EXPECT_TRUE(boxen.texte().isEmpty());
+        EXPECT_EQ(db.gib_datenstruktur()->gib_tabellen(), (std::vector<unsigned int>{0, 130, 200, 10}));
+    }
+    {
+        // Another version is read all the same, its notes shown.
+        ASSERT_TRUE(schreibe_beschreibung_mit_version("001"));
+        CSEDataBase db;
+        EXPECT_TRUE(lese_datenbankbeschreibung(&db));
+        EXPECT_NE(db.gib_datenstruktur(), nullptr);
+        EXPECT_EQ(boxen.texte().size(), 1);
+    }
+    {
+        ASSERT_TRUE(QFile::remove(QDir::current().absoluteFilePath(QStringLiteral("schaden_data.inf"))));
+        CSEDataBase db;
+        // A copy in a support folder of the installation would be found.
+        if (!suche_support_datei(QStringLiteral("schaden_data.inf"), true, false).isEmpty())
+            GTEST_SKIP() << "schaden_data.inf liegt in einem Support-Ordner";
+        EXPECT_FALSE(lese_datenbankbeschreibung(&db));
+        EXPECT_EQ(db.gib_datenstruktur(), nullptr);
+    }
+}
+
+TEST_P(Schadensdatenbank, HakenDerStromseite)
+{
+    CSchaden* s = neuer_schaden(fnetz5, "1");
+    CSchaeden::loesche_alle_schaeden();
+    ASSERT_TRUE(gib_datenbank_lade_dienste().update_schaeden);
+    gib_datenbank_lade_dienste().update_schaeden();
+    ASSERT_EQ(CSchaeden::gib_liste().size(), 1u);
+    s = CSchaeden::gib_liste().front();
+    EXPECT_FALSE(s->ist_geladen());
+    EXPECT_EQ(gib_schadenssatz_dienste().lade_details(*s), CQString());
+    EXPECT_TRUE(s->ist_geladen());
+
+    const SSchadenDienste& dienste = gib_schaden_dienste();
+    const std::vector<SSchaden> saetze = dienste.gib_schaeden();
+    ASSERT_EQ(saetze.size(), 1u);
+    EXPECT_EQ(saetze[0].iddatenbank, s->gib_id());
+    EXPECT_TRUE(saetze[0].hat_netz);
+    dienste.setze_schreibstatus(saetze[0], true);
+    EXPECT_FALSE(s->ist_gesperrt());
+    s->setze_string(e_d_s_massn, CQString("M2"));
+    EXPECT_EQ(dienste.save_in_db(saetze[0], true), CQString());
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT %1 FROM %2").arg(spalte(0, e_d_s_massn), tabelle(0))).at(0).at(0),
+              QStringLiteral("M2"));
+    dienste.entferne_schaden(saetze[0]);
+    EXPECT_TRUE(CSchaeden::gib_liste().empty());
+    // A record that is no longer loaded is not touched.
+    EXPECT_FALSE(dienste.save_in_db(saetze[0], true).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_P(Schadensdatenbank, SchadenslistenDerFehlerorte)
+{
+    CSchaden* s = neuer_schaden(fnetz5, "1");
+    neuer_schaden(fnetz6, "1");
+    const SFehlerortItems& items = gib_fehlerort_items();
+    CStoerung stoerung;
+    EXPECT_TRUE(items.gib_schaeden_zum_netz(stoerung).empty());
+    stoerung.setze_netz(fnetz5);
+    const std::vector<SFehlerortItems::SSchaden> liste = items.gib_schaeden_zum_netz(stoerung);
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].id, static_cast<unsigned>(s->gib_id()));
+    EXPECT_TRUE(liste[0].kennung_vollstaendig);
+    ASSERT_TRUE(items.finde_schaden(stoerung, CQString("1")).has_value());
+    EXPECT_FALSE(items.finde_schaden(stoerung, CQString("2")).has_value());
+    EXPECT_TRUE(items.hat_schadendatenbank());
+
+    EXPECT_EQ(items.trage_stoerung_ein(liste[0], CQString("S-9")), CQString());
+    EXPECT_EQ(items.finde_schaden(stoerung, CQString("1"))->stoerungsnummer, CQString("S-9"));
+    EXPECT_EQ(items.loesche_stoerungseintrag(liste[0]), CQString());
+    EXPECT_EQ(s->gib_string(e_d_s_stoerungsnr), CQString());
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT %1 FROM %2 WHERE %3=%4")
+                         .arg(spalte(0, e_d_s_stoerungsnr), tabelle(0), spalte(0, e_d_i_id))
+                         .arg(s->gib_id()))
+                  .at(0)
+                  .at(0),
+              QStringLiteral("NULL"));
+}
+
+}  // namespace
+
+namespace {
+
+// Two connections ask for the lock of each row at the same moment: the row
+// goes to exactly one of them.
+TEST_P(Schadensdatenbank, GleichzeitigesSperrenGelingtGenauEinmal)
+{
+    constexpr int kZeilen = 20;
+    std::vector<CSchaden*> schaeden;
+    std::vector<CZeitVDN> zeiten;
+    for (int i = 0; i < kZeilen; ++i) {
+        CSchaden* s = neuer_schaden(fnetz5, std::to_string(i + 1).c_str());
+        CSchaden gelesen(s->gib_schluessel());
+        gelesen.setze_id(s->gib_id());
+        ASSERT_EQ(fdb->read_from_db(gelesen), CQString());
+        schaeden.push_back(s);
+        zeiten.push_back(gelesen.gib_aenderungszeit());
+    }
+    std::atomic<int> angekommen{0};
+    std::vector<int> erfolge_a(kZeilen, 0), erfolge_b(kZeilen, 0);
+    std::atomic<int> fehlgeschlagen{0};
+    auto lauf = [&](std::vector<int>& erfolge) {
+        QString fehler;
+        auto* verbindung = new CCDataBase(*fdb->gib_verbindung(), fehler);
+        if (!fehler.isEmpty()) {
+            ++fehlgeschlagen;
+            loesche_verbindung(verbindung);
+            return;
+        }
+        {
+            std::unique_ptr<CSEDataBase> db = fdb->erzeuge_kopie(verbindung);
+            for (int i = 0; i < kZeilen; ++i) {
+                CSchaden s(schaeden[static_cast<size_t>(i)]->gib_schluessel());
+                s.setze_id(schaeden[static_cast<size_t>(i)]->gib_id());
+                s.setze_aenderungszeit(zeiten[static_cast<size_t>(i)]);
+                ++angekommen;
+                while (angekommen.load() < 2 * (i + 1)) std::this_thread::yield();
+                bool gesperrt = false, geaendert = false;
+                if (db->lock_in_db(s, gesperrt, geaendert).isEmpty() && !gesperrt && !geaendert)
+                    erfolge[static_cast<size_t>(i)] = 1;
+            }
+        }
+        loesche_verbindung(verbindung);
+    };
+    QThread* a = QThread::create([&] { lauf(erfolge_a); });
+    QThread* b = QThread::create([&] { lauf(erfolge_b); });
+    a->start();
+    b->start();
+    ASSERT_TRUE(a->wait(60000));
+    ASSERT_TRUE(b->wait(60000));
+    delete a;
+    delete b;
+    ASSERT_EQ(fehlgeschlagen.load(), 0);
+    for (int i = 0; i < kZeilen; ++i)
+        EXPECT_EQ(erfolge_a[static_cast<size_t>(i)] + erfolge_b[static_cast<size_t>(i)], 1) << "Zeile " << i;
+}
+
+}  // namespace
+
+namespace {
+
+class CZeilenMitschrift : public CCBaseLog {
+public:
+    explicit CZeilenMitschrift(QWidget* eigner) : CCBaseLog(eigner) {}
+    void neue_textzeile(const CQString& text, int) override { zeilen << text; }
+    void schreibe_zeile(const CQString& text, const int&) override { zeilen << text; }
+    void thread_beendet() override {}
+    QStringList zeilen;
+};
+
+TEST_P(Schadensdatenbank, SqlSkriptDerTabellenOhneAusfuehrung)
+{
+    ASSERT_TRUE(sql(QStringLiteral("DROP TABLE %1").arg(tabelle(200))));
+    QWidget eigner;
+    CZeilenMitschrift log(&eigner);
+    fdb->schreibe_sql_befehle(&log, CQString("SQL-Befehle Schadenserfassung"));
+    ASSERT_GE(log.zeilen.size(), 6);
+    EXPECT_EQ(log.zeilen.at(0), QStringLiteral("-- REM SQL-Befehle Schadenserfassung"));
+    EXPECT_TRUE(log.zeilen.at(1).startsWith(QLatin1String("-- REM Art der Datenbank: ")));
+    EXPECT_TRUE(log.zeilen.at(1).endsWith(QLatin1Char(' ')));
+    EXPECT_EQ(log.zeilen.at(2), QStringLiteral("-- REM"));
+    EXPECT_EQ(log.zeilen.mid(log.zeilen.size() - 2), (QStringList{"-- REM", "-- REM"}));
+    for (unsigned int t : {0u, 130u, 200u, 10u})
+        EXPECT_EQ(log.zeilen.filter(QStringLiteral("CREATE TABLE %1 (").arg(tabelle(t))).size(), 1) << t;
+    // Only written, not run.
+    EXPECT_FALSE(fstrom->hat_tabelle(tabelle(200)));
+}
+
+}  // namespace
+
+namespace {
+
+// The description with the manufacturer table's record id declared as a
+// plain number: that table cannot be created.
+bool schreibe_beschreibung_ohne_satzid()
+{
+    QFile quelle(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/schaden_data.inf"));
+    QFile ziel(QDir::current().absoluteFilePath(QStringLiteral("schaden_data.inf")));
+    if (!quelle.open(QIODevice::ReadOnly) || !ziel.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QByteArray text = quelle.readAll();
+    text.replace("e_d_herst_i_id;r;", "e_d_herst_i_id;i;");
+    return ziel.write(text) == text.size();
+}
+
+TEST_P(Schadensdatenbank, TabelleOhneSatzidNachTabellenpruefung)
+{
+    schliesse_schadensdatenbank();
+    delete gib_schadensdatenbank();
+    setze_schadensdatenbank(nullptr);
+    ASSERT_TRUE(sql(QStringLiteral("DROP TABLE %1").arg(QStringLiteral("ux_schaden_hersteller"))));
+    ASSERT_TRUE(schreibe_beschreibung_ohne_satzid());
+
+    CZevavEinstellungen dialog(nullptr, CQString("eigenschaften"));
+    auto* seite = dialog.findChild<CDbStromsetting*>();
+    if (!seite) seite = new CDbStromsetting(&dialog, nullptr);
+    for (bool pruefung : {true, false}) {
+        seite->setze_autotest(pruefung);
+        CLogMitschnitt log;
+        EXPECT_EQ(oeffne_schadensdatenbank(fstrom->db(), &dialog), !pruefung) << pruefung;
+        EXPECT_FALSE(log.zeilen.filter(QStringLiteral("Tabelle 'ux_schaden_hersteller' fehlende Definition der Spalte")).isEmpty());
+        EXPECT_EQ(log.zeilen.filter(QStringLiteral("Verbindung zur Datenbank (Schäden) abgebaut")).size(), pruefung ? 1 : 0);
+        EXPECT_EQ(log.zeilen.filter(QStringLiteral("Datenbanktabellen sind erzeugt worden.")).size(), pruefung ? 0 : 1);
+        EXPECT_EQ(gib_schadensdatenbank()->gib_eigentuemer(), &dialog);
+        EXPECT_EQ(gib_schadensdatenbank()->gib_verbindung()->ist_offen(), !pruefung);
+    }
+    seite->setze_autotest(false);
+    // The object outlives the dialog here: it must not keep a dangling owner.
+    gib_schadensdatenbank()->setze_eigentuemer(nullptr);
+}
 
 }  // namespace
