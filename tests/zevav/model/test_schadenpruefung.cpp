@@ -437,6 +437,16 @@ TEST_F(SchadenPruefung, InhaltlicheRegelnNachSchemaUndRegeldatei)
     EXPECT_TRUE(mit({t(e_d_s_sanlass, "02")})->pruefe_sw(bericht));
 }
 
+// The content messages stand in code order, behind the text already there.
+TEST_F(SchadenPruefung, InhaltlicheMeldungenInCodeReihenfolge)
+{
+    setze_regelwerk_schadenerfassung({{QStringLiteral("SW164"), QStringLiteral("Zeit fehlt")},
+                                      {QStringLiteral("SW010"), QStringLiteral("Anlass 01 bei 4c")}});
+    CQString bericht(QStringLiteral("SF153: x\\n\\n"));
+    EXPECT_FALSE(mit({t(e_d_s_sanlass, "01"), ort("4c")})->pruefe_sw(bericht));
+    EXPECT_EQ(QString(bericht), QStringLiteral("SF153: x\\n\\nSW010: Anlass 01 bei 4c\\n\\nSW164: Zeit fehlt\\n\\n"));
+}
+
 struct SHoerer : CListViewSeItemInterface {
     std::vector<int> status;
     void zeige_pruefstatus(const int& s) override { status.push_back(s); }
