@@ -182,9 +182,35 @@ QStringList CAnlageBasisWidget::zeige_anlagenliste(const SAnlagenliste& liste, c
     return gewaehlt;
 }
 
+void CAnlageBasisWidget::uebernimm_name(QLineEdit* feld, const QString& wert)
+{
+    if (wert.isEmpty()) return;
+    feld->setText(wert);
+    fschaden->setze_string(e_d_s_anl_name, CQString(wert));
+}
+
+void CAnlageBasisWidget::uebernimm_hersteller(CComboBox* combo, const QString& wert)
+{
+    if (wert.isEmpty()) return;
+    combo->setze_aktuellen_text(CQString(wert));
+    fschaden->setze_string(e_d_s_anl_hersteller, CQString(wert));
+}
+
+void CAnlageBasisWidget::uebernimm_zahl(QLineEdit* feld, unsigned int spalte, const QString& wert)
+{
+    if (wert.isEmpty()) return;
+    feld->setText(wert);
+    fschaden->setze_uint(spalte, text_zu_uint(wert));
+}
+
+void CAnlageBasisWidget::melde_wahl(const QString& name, const QString& schluessel)
+{
+    CQCat::gib_instanz()->debug(CQString(QStringLiteral("Selected : key:%1: lang:%2:").arg(name, schluessel)));
+}
+
 void CAnlageBasisWidget::uebernimm_schluessel(const SAuswahl& auswahl, const QString& schluessel)
 {
-    if (!kennt_schluessel(auswahl.katalog, CQString(schluessel))) return;
+    if (schluessel.isEmpty() || !kennt_schluessel(auswahl.katalog, CQString(schluessel))) return;
     auswahl.feld->setze_text(CQString(schluessel));
     fschaden->setze_string(auswahl.spalte, CQString(schluessel));
 }

@@ -91,8 +91,15 @@ protected:
     // Runs the list; the chosen row's cell texts, empty when none was
     // chosen. Rows whose name equals the name field's text are selected.
     QStringList zeige_anlagenliste(const SAnlagenliste& liste, const QString& name) const;
-    // Takes a chosen key over when not empty and known to the catalogue.
+    // Take a chosen row's value over when it is not empty: the name, the
+    // manufacturer, a number (converted as typed), a key known to the
+    // catalogue.
+    void uebernimm_name(QLineEdit* feld, const QString& wert);
+    void uebernimm_hersteller(CComboBox* combo, const QString& wert);
+    void uebernimm_zahl(QLineEdit* feld, unsigned int spalte, const QString& wert);
     void uebernimm_schluessel(const SAuswahl& auswahl, const QString& schluessel);
+    // The debug line of a choice.
+    static void melde_wahl(const QString& name, const QString& schluessel);
 
     CSchaden* fschaden = nullptr;
     bool fblockiert = false;

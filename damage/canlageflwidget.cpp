@@ -7,7 +7,6 @@
 #include "zevav/model/cschaden.h"
 #include "zevav/model/schadencodes.h"
 
-#include "foundation/steuer/cqcat.h"
 
 #include <QIntValidator>
 
@@ -64,15 +63,8 @@ void CAnlageFLWidget::zeige_anlagen_slot()
     };
     const QStringList wahl = zeige_anlagenliste(liste, fform->fanlagennamenlineEdit->text());
     if (wahl.isEmpty()) return;
-    if (!wahl[0].isEmpty()) {
-        fform->fanlagennamenlineEdit->setText(wahl[0]);
-        fschaden->setze_string(e_d_s_anl_name, CQString(wahl[0]));
-    }
-    if (!wahl[1].isEmpty()) {
-        fform->fbaujahrlineEdit->setText(wahl[1]);
-        fschaden->setze_uint(e_d_i_anl_baujahr, text_zu_uint(wahl[1]));
-    }
-    if (!wahl[3].isEmpty())
-        uebernimm_schluessel({fform->fmaterialmastPopupAuswahl, EVdnKatalog::Mastmaterial, e_d_s_anl_mastmat}, wahl[3]);
-    CQCat::gib_instanz()->debug(CQString(QStringLiteral("Selected : key:%1: lang:%2:").arg(wahl[0], wahl[3])));
+    uebernimm_name(fform->fanlagennamenlineEdit, wahl[0]);
+    uebernimm_zahl(fform->fbaujahrlineEdit, e_d_i_anl_baujahr, wahl[1]);
+    uebernimm_schluessel({fform->fmaterialmastPopupAuswahl, EVdnKatalog::Mastmaterial, e_d_s_anl_mastmat}, wahl[3]);
+    melde_wahl(wahl[0], wahl[3]);
 }

@@ -6,7 +6,6 @@
 #include "zevav/model/cschaden.h"
 #include "zevav/model/schadencodes.h"
 
-#include "foundation/steuer/cqcat.h"
 
 CAnlageKAWidget::CAnlageKAWidget(CSchaden* aschaden, QWidget* parent, const char* name, bool, Qt::WindowFlags f)
     : CAnlageBasisWidget(aschaden, parent, name, f), fform(std::make_unique<Ui::ui_anlage_ka>())
@@ -54,11 +53,7 @@ void CAnlageKAWidget::zeige_anlagen_slot()
     };
     const QStringList wahl = zeige_anlagenliste(liste, fform->fanlagennamenlineEdit->text());
     if (wahl.isEmpty()) return;
-    if (!wahl[0].isEmpty()) {
-        fform->fanlagennamenlineEdit->setText(wahl[0]);
-        fschaden->setze_string(e_d_s_anl_name, CQString(wahl[0]));
-    }
-    if (!wahl[2].isEmpty())
-        uebernimm_schluessel({fform->ftypanlagePopupAuswahl, EVdnKatalog::Typ_Kabelanlage, e_d_s_anl_kabeltyp}, wahl[2]);
-    CQCat::gib_instanz()->debug(CQString(QStringLiteral("Selected : key:%1: lang:%2:").arg(wahl[0], wahl[2])));
+    uebernimm_name(fform->fanlagennamenlineEdit, wahl[0]);
+    uebernimm_schluessel({fform->ftypanlagePopupAuswahl, EVdnKatalog::Typ_Kabelanlage, e_d_s_anl_kabeltyp}, wahl[2]);
+    melde_wahl(wahl[0], wahl[2]);
 }

@@ -7,7 +7,6 @@
 #include "zevav/model/cschaden.h"
 #include "zevav/model/schadencodes.h"
 
-#include "foundation/steuer/cqcat.h"
 
 namespace {
 
@@ -94,18 +93,9 @@ void CAnlageNSWidget::zeige_anlagen_slot()
     };
     const QStringList wahl = zeige_anlagenliste(liste, fform->fanlagennamenlineEdit->text());
     if (wahl.isEmpty()) return;
-    if (!wahl[0].isEmpty()) {
-        fform->fanlagennamenlineEdit->setText(wahl[0]);
-        fschaden->setze_string(e_d_s_anl_name, CQString(wahl[0]));
-    }
-    if (!wahl[1].isEmpty()) {
-        fform->fherstellercomboBox->setze_aktuellen_text(CQString(wahl[1]));
-        fschaden->setze_string(e_d_s_anl_hersteller, CQString(wahl[1]));
-    }
-    if (!wahl[4].isEmpty())
-        uebernimm_schluessel({fform->ffunktionPopupAuswahl, EVdnKatalog::Funktion_AnlageNS, e_d_s_anl_funktion}, wahl[4]);
-    if (!wahl[5].isEmpty())
-        uebernimm_schluessel({fform->fkonstruktionPopupAuswahl, EVdnKatalog::Konstruktion_AnlageNS, e_d_s_anl_konst},
-                             wahl[5]);
-    CQCat::gib_instanz()->debug(CQString(QStringLiteral("Selected : key:%1: lang:%2:").arg(wahl[0], wahl[4])));
+    uebernimm_name(fform->fanlagennamenlineEdit, wahl[0]);
+    uebernimm_hersteller(fform->fherstellercomboBox, wahl[1]);
+    uebernimm_schluessel({fform->ffunktionPopupAuswahl, EVdnKatalog::Funktion_AnlageNS, e_d_s_anl_funktion}, wahl[4]);
+    uebernimm_schluessel({fform->fkonstruktionPopupAuswahl, EVdnKatalog::Konstruktion_AnlageNS, e_d_s_anl_konst}, wahl[5]);
+    melde_wahl(wahl[0], wahl[4]);
 }

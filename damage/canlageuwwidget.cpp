@@ -8,7 +8,6 @@
 #include "zevav/model/cschaden.h"
 #include "zevav/model/schadencodes.h"
 
-#include "foundation/steuer/cqcat.h"
 
 #include <QIntValidator>
 
@@ -107,28 +106,11 @@ void CAnlageUWWidget::zeige_anlagen_slot()
     };
     const QStringList wahl = zeige_anlagenliste(liste, fform->fanlagennamenlineEdit->text());
     if (wahl.isEmpty()) return;
-    if (!wahl[0].isEmpty()) {
-        fform->fanlagennamenlineEdit->setText(wahl[0]);
-        fschaden->setze_string(e_d_s_anl_name, CQString(wahl[0]));
-    }
-    if (!wahl[1].isEmpty()) {
-        fform->fherstellercomboBox->setze_aktuellen_text(CQString(wahl[1]));
-        fschaden->setze_string(e_d_s_anl_hersteller, CQString(wahl[1]));
-    }
-    if (!wahl[6].isEmpty())
-        uebernimm_schluessel({fform->fkonstruktionPopupAuswahl, EVdnKatalog::Konstruktion_AnlageUW, e_d_s_anl_konst},
-                             wahl[6]);
-    const struct {
-        QLineEdit* feld;
-        unsigned int spalte;
-        int index;
-    } zahlen[] = {{fform->fsslineEdit, e_d_i_anl_anzss, 3},
-                  {fform->fltgfeldlineEdit, e_d_i_anl_anzltgfeld, 4},
-                  {fform->fsonstfeldlineEdit, e_d_i_anl_anzsonstfeld, 5}};
-    for (const auto& z : zahlen) {
-        if (wahl[z.index].isEmpty()) continue;
-        z.feld->setText(wahl[z.index]);
-        fschaden->setze_uint(z.spalte, text_zu_uint(wahl[z.index]));
-    }
-    CQCat::gib_instanz()->debug(CQString(QStringLiteral("Selected : key:%1: lang:%2:").arg(wahl[0], wahl[6])));
+    uebernimm_name(fform->fanlagennamenlineEdit, wahl[0]);
+    uebernimm_hersteller(fform->fherstellercomboBox, wahl[1]);
+    uebernimm_schluessel({fform->fkonstruktionPopupAuswahl, EVdnKatalog::Konstruktion_AnlageUW, e_d_s_anl_konst}, wahl[6]);
+    uebernimm_zahl(fform->fsslineEdit, e_d_i_anl_anzss, wahl[3]);
+    uebernimm_zahl(fform->fltgfeldlineEdit, e_d_i_anl_anzltgfeld, wahl[4]);
+    uebernimm_zahl(fform->fsonstfeldlineEdit, e_d_i_anl_anzsonstfeld, wahl[5]);
+    melde_wahl(wahl[0], wahl[6]);
 }

@@ -278,6 +278,18 @@ void CNewSchaden::check()
         if (CStoerung* st = schaden->gib_stoerung()) {
             for (CVDNFehlerort* fe : st->gib_fehlerorte()) {
                 if (!fe || !fe->hat_schadennr(fquelle->gib_nummer())) continue;
+                // The link is written into the fault's location: only under
+                // the right to write that fault.
+                if (!st->ist_schreibrechte()) {
+                    CQCat::gib_instanz()->error(CQString(tr("Fehler beim Ergänzen der Verknüpfung von Schaden %1 mit der "
+                                                            "Störung %2")
+                                                             .arg(schaden->gib_bezeichnung(), st->gib_schluessel_text())));
+                    zeige_protokollfenster();
+                    CQMessageBox::critical(gib_hauptwidget(), gib_programmname(),
+                                           CQString(tr("Keine Schreibberechtigung für Störung %1").arg(st->gib_o())),
+                                           QMessageBox::Ok);
+                    break;
+                }
                 fe->fuege_schadennr_hinzu(schaden->gib_nummer());
                 const CQString fehler = CImport::ergaenze_schadennr(*fe, schaden->gib_nummer());
                 verknuepft = fehler.isEmpty();

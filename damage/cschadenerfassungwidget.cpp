@@ -19,7 +19,9 @@
 #include "damage/cstoerungwidget.h"
 #include "damage/cvadrowidget.h"
 #include "damage/schaden_sammlung.h"
+#include "damage/schadenseite_hilfen.h"
 #include "damage/schadensrechte.h"
+#include "damage/seitenhilfen.h"
 
 #include "evaluations/cgbrowser.h"
 #include "evaluations/cpopupauswahl.h"
@@ -368,11 +370,7 @@ void CSchadenErfassungWidget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
             auswahl_schadenort_slot(n);
         }
     } catch (CFehlerBasis& fehler) {
-        CQMessageBox::warning(aauswahl, CQString(tr("Fehler in Auswahl")),
-                              CQString(tr("%1 ist keine gültige Kennziffer!").arg(text)), QMessageBox::Ok);
-        aauswahl->setze_text(CQString());
-        CQCat::gib_instanz()->error(CQString(QStringLiteral("Exception in CSchadenErfassungWidget. line:%1").arg(__LINE__)));
-        (void)fehler;
+        melde_auswahlfehler(aauswahl, text, "CSchadenErfassungWidget", __LINE__, fehler);
     }
     blockiere_signale(false);
 }
@@ -523,8 +521,10 @@ void CSchadenErfassungWidget::fehlerort_toggled()
 
 void CSchadenErfassungWidget::vorbelege_aus_fehlerort()
 {
-    setze_signalton_an(false);
-    setze_feldaktualisierung_aus(false);
+    // Tone off and the hold lifted while the choice is restricted; both
+    // come back as they were, also when a fault location's code throws.
+    schadenseite::CEinschraenkung rahmen;
+    rahmen.hebe_halt_auf();
 
     CFe_base* fe = fschaden->gib_fehlerort();
     CStoerung* st = fe ? fe->gib_stoerung() : nullptr;
@@ -577,7 +577,7 @@ void CSchadenErfassungWidget::vorbelege_aus_fehlerort()
             if (niederspannung) {
                 nur_gruppe("KA");
             } else {
-                const CQString c(QString::fromStdString(fe->gib_vdn_code()));
+                const CQString c(QString::fromStdString(schadenseite::gib_fehlerort_code(fe)));
                 ort = ortsnummer(c);
                 if (katalog) auswahl->setze_infobasis(katalog);
                 nur_code(c);
@@ -591,7 +591,7 @@ void CSchadenErfassungWidget::vorbelege_aus_fehlerort()
             if (niederspannung) {
                 nur_gruppe(gruppe);
             } else {
-                QString c = QString::fromStdString(fe->gib_vdn_code());
+                QString c = QString::fromStdString(schadenseite::gib_fehlerort_code(fe));
                 fschaden->setze_string(e_d_s_seort, CQString(c));
                 ort = ortsnummer(CQString(c));
                 if (c.size() > 2) c[2] = QLatin1Char('.');
@@ -641,9 +641,6 @@ void CSchadenErfassungWidget::vorbelege_aus_fehlerort()
     }
 
     if (ort != KEIN_ORT) fschaden->setze_anlagennummer(ort);
-
-    setze_feldaktualisierung_aus(true);
-    setze_signalton_an(true);
 }
 
 // ---------------------------------------------------------------------------

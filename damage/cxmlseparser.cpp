@@ -26,7 +26,6 @@ namespace {
 
 constexpr unsigned int KEIN_WERT = 99999999u;
 constexpr unsigned int TABELLE_SCHAEDEN = 0;
-constexpr unsigned int TABELLE_HERSTELLER = 200;
 
 // Data-type codes of the table description.
 enum : unsigned int {
@@ -71,7 +70,7 @@ bool ist_bekanntes_element(const QString& name)
 // searched first, then the others in description order. Names compare
 // without regard to case: the writer writes the column names as the
 // description spells them, the reader sees them in lower case.
-std::pair<unsigned int, unsigned int> suche_spalte(const QString& name)
+std::pair<unsigned int, unsigned int> suche_spalte_in_beschreibung(const QString& name)
 {
     const SSchadenssatzDienste& dienste = gib_schadenssatz_dienste();
     const CDBDatenstruktur* struktur = dienste.datenstruktur ? dienste.datenstruktur() : nullptr;
@@ -99,6 +98,16 @@ std::pair<unsigned int, unsigned int> suche_spalte(const QString& name)
 }
 
 }  // namespace
+
+std::pair<unsigned int, unsigned int> CXmlSeParser::suche_spalte(const QString& name)
+{
+    const auto gemerkt = fspalten.constFind(name);
+    if (gemerkt != fspalten.constEnd()) return gemerkt.value();
+    const std::pair<unsigned int, unsigned int> spalte = suche_spalte_in_beschreibung(name);
+    // A document uses few names many times.
+    if (fspalten.size() < 4096) fspalten.insert(name, spalte);
+    return spalte;
+}
 
 CXmlSeParser::CXmlSeParser() = default;
 
@@ -247,7 +256,21 @@ void CXmlSeParser::verarbeite_text(const CQString& text)
     };
     switch (id) {
     case 0:
-    case e_d_x_kommentar: return;
+    case e_d_x_kommentar:
+    // The lock mark and the network id belong to the database layer; the
+    // creator, editor and their times are the importing user's and the
+    // clock's, kept with their members.
+    case e_d_b_lock:
+    case e_d_i_ggid:
+    case e_d_s_ersteller:
+    case e_d_v_erstelldatum:
+    case e_d_s_aktuellanwender:
+    case e_d_v_aktuelldatum: return;
+    case e_d_e_pstatus: {
+        const unsigned int status = ganz();
+        if (status != KEIN_WERT) s.setze_pruefstatus(static_cast<int>(status));
+        return;
+    }
     case e_d_s_nr:
         schluessel.nummer = text;
         s.setze_schluessel(schluessel);

@@ -10,7 +10,10 @@
 
 #include "foundation/steuer/cxmlbasishandler.h"
 
+#include <QHash>
+
 #include <memory>
+#include <utility>
 
 class CCBaseLog;
 class CSchaden;
@@ -51,6 +54,9 @@ private:
     // complete; false when it ends the parse.
     bool schliesse_text();
     void beende_schaden();
+    // (table, column id) of an element name in the damage description;
+    // (99999999, 99999999) when none.
+    std::pair<unsigned int, unsigned int> suche_spalte(const QString& name);
 
     QXmlAttributes fattribute;
     std::unique_ptr<CSchaden> fschaden;
@@ -63,6 +69,7 @@ private:
     QString ftext;
     bool ftext_offen = false;
     QString fabbruch;
+    QHash<QString, std::pair<unsigned int, unsigned int>> fspalten;
 };
 
 // Destroys a damage record on the GUI thread (its destructor leaves the

@@ -1,6 +1,7 @@
 #include "damage/schaden_excel_import.h"
 
 #include "damage/csedatabase.h"
+#include "damage/csekomponentenbaum.h"
 
 #include "zevav/db/netz_zugriff.h"
 #include "zevav/model/cggdatensaetze.h"
@@ -680,6 +681,7 @@ void importiere_schaeden_excel(QWidget* eltern)
     CQCat::gib_instanz()->info(CQString(tr("Lese Schadendaten aus '%1'").arg(pfad)));
     CSchadenExcelImport import(excel);
     CQString bericht = import.importiere();
+    if (CSeKomponentenbaum* baum = gib_se_komponentenbaum()) baum->fuelle_baum();
     setze_wartecursor(false);
     if (import.gib_fehler()) {
         bericht += tr("ACHTUNG Fehler (siehe Protokollfenster)");

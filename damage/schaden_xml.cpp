@@ -123,7 +123,7 @@ bool schreibe_schaden_xml(const CSchaden& schaden)
 
     x->oeffne_element(SCHADENSDATEN, SCHADEN);
     x->schreibe_element_wenn_text(CQString("Netzbetreibernummer_XN"), k.evunummer);
-    x->schreibe_element_wenn_text(CQString("Netzbetreibername"), gib_vdnmisc_text(k.evunummer, false));
+    x->schreibe_element_wenn_text(CQString("Netzbetreibername"), gib_vdnmisc_text(k.evunummer, true));
     x->schreibe_element_wenn_text(CQString("Netznummer_N"), k.netz_nr);
     x->schreibe_element_wenn_text(CQString("Netzname"), netz->gib_beschreibung());
     schreibe_netzcode(*x, "Spannungsgruppe_XU", "Spannungsgruppe", k.gib_vdn_spannungsgruppe_text());
@@ -219,9 +219,10 @@ int exportiere_schaeden_xml(const CQString& datei, const unsigned& jahr, const C
             if (!betreibernummer.isEmpty() && betreibernummer != k.evunummer) continue;
             const CSchaden* zu_schreiben = schaden;
             // A listed damage is read in full through this thread's own
-            // connection; the loaded record stays as it is.
+            // connection; the loaded record stays as it is. One never stored
+            // (an import's) holds all it has.
             std::unique_ptr<CSchaden> voll;
-            if (!schaden->ist_geladen() && dienste.lies_details) {
+            if (!schaden->ist_geladen() && schaden->gib_id() >= 0 && dienste.lies_details) {
                 CQString fehler;
                 voll = dienste.lies_details(*schaden, fehler);
                 if (!fehler.isEmpty()) {

@@ -7,6 +7,9 @@
 #include "damage/cnewschaden.h"
 #include "damage/csettingschaden.h"
 
+#include "zevav/model/cstoerung.h"
+#include "zevav/model/cvdnfehlerort.h"
+
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/steuer/umgebung.h"
 #include "foundation/widgets/ccombobox.h"
@@ -16,6 +19,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 using namespace schadenform_test;
 
@@ -31,6 +38,7 @@ protected:
     }
     void TearDown() override
     {
+        TearDown2();
         setze_mit_benutzerverwaltung(fbenutzerverwaltung);
         FormTest::TearDown();
     }
@@ -41,6 +49,28 @@ protected:
         EXPECT_NE(w, nullptr) << name;
         return w;
     }
+    // A fault of the network in the fault list; its first location lists
+    // the damage numbers.
+    CVDNFehlerort* fehlerort(const std::shared_ptr<CGGDatensatz>& n, const char* nummer,
+                             std::initializer_list<const char*> schaeden)
+    {
+        auto st = std::make_unique<CStoerung>(1, 2);
+        st->setze_gg(n);
+        st->setze_o(CQString(nummer));
+        auto* fo = new CVDNFehlerort(st.get());
+        for (const char* s : schaeden) fo->fuege_schadennr_hinzu(CQString(s));
+        st->gib_fehlerorte().push_back(fo);
+        gib_alle_stoerungen().push_back(st.get());
+        fstoerungen.push_back(std::move(st));
+        return fo;
+    }
+    void TearDown2()
+    {
+        auto& alle = gib_alle_stoerungen();
+        for (const auto& st : fstoerungen) alle.erase(std::remove(alle.begin(), alle.end(), st.get()), alle.end());
+        fstoerungen.clear();
+    }
+    std::vector<std::unique_ptr<CStoerung>> fstoerungen;
     static QString vorschlag(const CNewSchaden& d) { return kind<QLineEdit>(d, "fschadensnr")->text(); }
     bool fbenutzerverwaltung = false;
 };
@@ -203,6 +233,62 @@ TEST_F(NeuerSchaden, BearbeiterlisteMitAnmeldenamen)
     setze_anwender(CQString());
     CSettingSchaden::fuelle_anwender_combobox(1, &box);
     EXPECT_EQ(box.currentText(), login);
+}
+
+TEST_F(NeuerSchaden, VorbelegungAusFehlerort)
+{
+    netz("1000", 2021, "20001", "Andere");
+    auto n = netz("4711");
+    schaden(n, "F-22-1");
+    schaden(n, "F-22-2");
+    CVDNFehlerort* fo = fehlerort(n, "F-22", {});
+    CNewSchaden d(nullptr, CQString("newevent"));
+    d.vorbelege_aus_fehlerort(fo);
+    EXPECT_EQ(vorschlag(d), QStringLiteral("F-22-3"));
+    EXPECT_FALSE(kind<QComboBox>(d, "fjahrCombo")->isEnabled());
+    EXPECT_FALSE(kind<QComboBox>(d, "fnetzCombo")->isEnabled());
+    EXPECT_EQ(kind<QComboBox>(d, "fnetzCombo")->currentText(), QStringLiteral("4711 (20 kV kompensiert) Mitte"));
+    EXPECT_EQ(d.gib_dialogschluessel().schluessel.netz_nr, CQString("4711"));
+}
+
+TEST_F(NeuerSchaden, KopieTraegtDieStoerungMit)
+{
+    auto n = netz("4711");
+    CVDNFehlerort* fo = fehlerort(n, "ST-2", {"S1101"});
+    CSchaden* quelle = schaden(n, "S1101");
+    quelle->setze_string(e_d_s_stoerungsnr, CQString("ST-2"));
+    CSchaden* ohne = schaden(n, "S1102");
+    ohne->setze_string(e_d_s_stoerungsnr, CQString("ST-2"));
+    {
+        CNewSchaden d(nullptr, CQString("kopiere_schaden"));
+        d.setze_vorlage(quelle);
+        d.check();
+        ASSERT_NE(d.gib_schaden(), nullptr);
+        EXPECT_EQ(d.gib_schaden()->gib_nummer(), CQString("S1101-1"));
+        EXPECT_EQ(d.gib_schaden()->gib_string(e_d_s_stoerungsnr), CQString("ST-2"));
+        EXPECT_TRUE(fo->hat_schadennr(CQString("S1101-1")));
+    }
+    {
+        // No location of the fault lists the source: the copy has no fault.
+        CNewSchaden d(nullptr, CQString("kopiere_schaden"));
+        d.setze_vorlage(ohne);
+        d.check();
+        ASSERT_NE(d.gib_schaden(), nullptr);
+        EXPECT_EQ(d.gib_schaden()->gib_string(e_d_s_stoerungsnr), CQString());
+    }
+    // Without the right to write the fault its location is left alone.
+    fo->gib_stoerung()->setze_schreibrechte(false);
+    orvesta::test::CBoxAntworten boxen;
+    CNewSchaden d(nullptr, CQString("kopiere_schaden"));
+    d.setze_vorlage(quelle);
+    d.check();
+    QApplication::processEvents();
+    ASSERT_NE(d.gib_schaden(), nullptr);
+    EXPECT_EQ(d.gib_schaden()->gib_nummer(), CQString("S1101-2"));
+    EXPECT_FALSE(fo->hat_schadennr(CQString("S1101-2")));
+    EXPECT_EQ(d.gib_schaden()->gib_string(e_d_s_stoerungsnr), CQString());
+    ASSERT_EQ(boxen.texte().size(), 1);
+    EXPECT_EQ(boxen.texte().front(), QStringLiteral("Keine Schreibberechtigung für Störung ST-2"));
 }
 
 }  // namespace

@@ -14,8 +14,10 @@
 #include "evaluations/cgbrowser.h"
 #include "evaluations/cpopupauswahl.h"
 #include "evaluations/documents/cdocument.h"
+#include "foundation/gui/allgemeinhilfen.h"
 #include "zevav/model/infobasis_einstellungen.h"
 
+#include "foundation/gui/cqmdisubwindow.h"
 #include "foundation/gui/cspeichern.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/widgets/ccombobox.h"
@@ -23,7 +25,10 @@
 #include "foundation/widgets/clineedit.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QLabel>
+#include <QMdiArea>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -421,6 +426,106 @@ TEST_F(SchadenForm, PruefberichtMitBefunden)
     const std::string kopf = "<center><h1>Prüfbericht</h1></center><h2>Schaden " + s->gib_bezeichnung().toStdString() +
                              "</h2>";
     EXPECT_NE(html.find(kopf), std::string::npos) << html;
+}
+
+TEST_F(SchadenForm, SchemaCHatEineBeschreibungsseite)
+{
+    fschema_c = true;
+    CSchaden* s = schaden(fnetz, "S1101");
+    s->setze_string(e_d_s_seort, CQString("04A"));
+    s->setze_geladen(true);
+    oeffne(s);
+    const std::vector<std::string> erwartet{"Schadensbeschreibung", "Bemerkungen", "Dokumente"};
+    EXPECT_EQ(seiten(), erwartet);
+    fform->auswahl_schadenort_slot(-1);
+    fform->auswahl_schadenort_slot(-1);
+    EXPECT_EQ(seiten(), erwartet);
+    fform->show();
+    EXPECT_FALSE(kind<QLineEdit>("fAuftragsnummerineEdit")->isVisible());
+    EXPECT_TRUE(kind<QCheckBox>("ffehlerortCheck")->isVisible());
+    EXPECT_TRUE(kind<QLabel>("LFONr")->isVisible());
+}
+
+TEST_F(SchadenForm, NeuerSchadenOhneFehlerortBekommtDasVorgabedatum)
+{
+    CSchaden* s = schaden(fnetz, "S1101");
+    s->setze_string(e_d_s_ist_stoerung, CQString("1"));
+    oeffne(s, true);
+    const CZeitVDN vorgabe = gib_vorgabedatum(2021);
+    EXPECT_EQ(s->gib_schadensdatum().gib_qdatetime().date(), vorgabe.gib_qdatetime().date());
+    EXPECT_EQ(s->gib_zeit(e_d_v_datum).gib_jahr(), 2021);
+    EXPECT_EQ(s->gib_string(e_d_s_ist_stoerung), CQString("0"));
+    EXPECT_EQ(s->gib_uint(e_d_i_fo_nr), 0u);
+    // The prefill puts the hold of the input fields and the tone back as
+    // it found them.
+    for (const bool halt : {false, true}) {
+        setze_feldaktualisierung_aus(halt);
+        oeffne(schaden(fnetz, halt ? "S1103" : "S1102"), true);
+        EXPECT_EQ(ist_feldaktualisierung_aus(), halt);
+        EXPECT_TRUE(ist_signalton_an());
+    }
+}
+
+TEST_F(SchadenForm, BearbeitungAbgeschlossenSpeichertUndGibtFrei)
+{
+    CSchaden* s = gespeicherter_schaden(fnetz, "S1101");
+    s->setze_geladen(false);
+    oeffne(s);
+    schreibbox()->setChecked(true);
+    ASSERT_FALSE(s->ist_gesperrt());
+    QCheckBox* abgeschlossen = kind<QCheckBox>("fsperrecheck");
+    abgeschlossen->setChecked(true);
+    EXPECT_TRUE(s->gib_bool(e_d_b_geschuetzt));
+    EXPECT_TRUE(s->ist_gesperrt());
+    EXPECT_FALSE(ist_gesperrt_in_db(*s));
+    EXPECT_FALSE(schreibbox()->isEnabled());
+    EXPECT_TRUE(abgeschlossen->isEnabled());
+    EXPECT_TRUE(abgeschlossen->isChecked());
+
+    // Unticking on the read-only damage takes the permission at once.
+    abgeschlossen->setChecked(false);
+    EXPECT_FALSE(s->gib_bool(e_d_b_geschuetzt));
+    EXPECT_FALSE(s->ist_gesperrt());
+    EXPECT_TRUE(ist_gesperrt_in_db(*s));
+    EXPECT_TRUE(schreibbox()->isChecked());
+}
+
+TEST_F(SchadenForm, UhrUebernimmtDieJetztzeit)
+{
+    CSchaden* s = gespeicherter_schaden(fnetz, "S1101");
+    s->setze_geladen(false);
+    oeffne(s);
+    schreibbox()->setChecked(true);
+    const QDateTime vorher = QDateTime::currentDateTime().addSecs(-1);
+    kind<QToolButton>("ftaB")->click();
+    EXPECT_GE(s->gib_schadensdatum().gib_qdatetime(), vorher);
+    EXPECT_EQ(s->gib_zeit(e_d_v_datum).gib_qdatetime(), s->gib_schadensdatum().gib_qdatetime());
+}
+
+TEST_F(SchadenForm, FensterImMdiBereich)
+{
+    QMdiArea bereich;
+    QMdiArea* alt = gib_mdi_bereich();
+    setze_mdi_bereich(&bereich);
+    bereich.resize(1400, 1000);
+    bereich.show();
+    CSchaden* s = gespeicherter_schaden(fnetz, "S1101");
+    s->setze_geladen(false);
+    auto* form = new CSchadenErfassungWidget(&bereich, CQString("CEventwindow"));
+    form->lade_schaden(s, false);
+    form->zeige_fenster();
+    QPointer<CSchadenErfassungWidget> zeiger(form);
+    ASSERT_NE(form->gib_unterfenster(), nullptr);
+    EXPECT_EQ(bereich.subWindowList().size(), 1);
+    EXPECT_EQ(form->objectName(), QStringLiteral("CEventwindow"));
+    form->gib_speichercheck()->fschreiberCheck->setChecked(true);
+    ASSERT_TRUE(ist_gesperrt_in_db(*s));
+    form->gib_unterfenster()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(zeiger.isNull());
+    EXPECT_TRUE(bereich.subWindowList().isEmpty());
+    EXPECT_FALSE(ist_gesperrt_in_db(*s));
+    setze_mdi_bereich(alt);
 }
 
 }  // namespace

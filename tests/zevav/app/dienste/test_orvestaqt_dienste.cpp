@@ -677,6 +677,7 @@ const std::set<std::string>& keine_dienste()
 {
     static const std::set<std::string> liste = {
         // Members of single objects (server thread, trees, forms, pages, jobs, rows).
+        "damage/canlagebasiswidget.h:zeile",
         "O2_server_Zevav/orvesta_server.h:fthread_anschluss",
         "O2_server_Zevav/server_komponentenbaum.h:fdarf_lesen",
         "damage/canlagebasiswidget.h:zeile",
@@ -714,10 +715,12 @@ const std::set<std::string>& keine_dienste()
         "zevav/model/tabellenzeile_xml.h:text_attribute",
         "zevav/model/xmlparser.h:gstapel_senke",
         "zevav/model/xmlparser_werte.h:fmelder",
+        "damage/canlagebasiswidget.h:zeile",
         // Parameters with a default.
         "O2_server_Zevav/orvesta_server.h:anschluss",
         "foundation/core/fangen.h:signale_frei",
         "foundation/core/fangen.h:zuruecksetzen",
+        "damage/schaden_aktiv.h:bestaetigt",
         "zevav/db/stoerung_abfragen.h:zeile",
         "zevav/master/einspeisendes_netz.h:ausfuehren",
         "zevav/model/stoerungsnummer_vorschlag.h:ist_vergeben",
