@@ -15,6 +15,7 @@
 #include "evaluations/cpopupauswahl.h"
 #include "evaluations/documents/cdocument.h"
 #include "foundation/gui/allgemeinhilfen.h"
+#include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/infobasis_einstellungen.h"
 
 #include "foundation/gui/cqmdisubwindow.h"
@@ -526,6 +527,54 @@ TEST_F(SchadenForm, FensterImMdiBereich)
     EXPECT_TRUE(bereich.subWindowList().isEmpty());
     EXPECT_FALSE(ist_gesperrt_in_db(*s));
     setze_mdi_bereich(alt);
+}
+
+TEST_F(SchadenForm, NeuerSchadenNimmtDenOrtVomFehlerort)
+{
+    const struct {
+        int t1, t2, t3;
+        int ort;
+        const char* code;
+    } faelle[] = {
+        {0, 2, 10, 5, "1e"},          // substation, field element 10
+        {6, 2, 9, 7, "2b"},           // local station, field element 9
+        {6, 2, 2, 8, "2c"},           // local station transformer
+        {3, 4, 13, 99999999, nullptr},  // substation, no preset: the group only
+    };
+    int i = 0;
+    for (const auto& f : faelle) {
+        CFe_base fe(nullptr);
+        fe.setze_t1(f.t1);
+        fe.setze_t2(f.t2);
+        fe.setze_t3(f.t3);
+        CSchaden* s = schaden(fnetz, QStringLiteral("S12%1").arg(++i).toLatin1().constData());
+        s->setze_fehlerort(&fe);
+        oeffne(s, true);
+        EXPECT_EQ(s->gib_anlagennummer(), f.ort) << f.t1 << f.t2 << f.t3;
+        const auto& vorgaben = fform->gib_ortsauswahl()->gib_eingabeinterface()->gib_auswahlbeschraenkungen();
+        if (f.code) {
+            ASSERT_EQ(vorgaben.count(1000), 1u) << f.t1 << f.t2 << f.t3;
+            EXPECT_EQ(vorgaben.at(1000), CEingabeAuswahl{CQString(f.code)});
+        } else {
+            EXPECT_TRUE(vorgaben.empty());
+        }
+        delete fform.data();
+        s->setze_fehlerort(nullptr);
+    }
+    // A location that carries another loaded damage gives no preset.
+    schaden(fnetz, "S1300");
+    CSchaden* s = schaden(fnetz, "S1301");
+    auto fo = std::make_unique<CVDNFehlerort>(nullptr);
+    fo->setze_t1(0);
+    fo->setze_t2(2);
+    fo->setze_t3(10);
+    fo->fuege_schadennr_hinzu(CQString("S1300"));
+    s->setze_fehlerort(fo.get());
+    oeffne(s, true);
+    EXPECT_EQ(s->gib_anlagennummer(), 99999999);
+    EXPECT_TRUE(fform->gib_ortsauswahl()->gib_eingabeinterface()->gib_auswahlbeschraenkungen().empty());
+    delete fform.data();
+    s->setze_fehlerort(nullptr);
 }
 
 }  // namespace
