@@ -4,6 +4,8 @@
 // 13, 15 and 16; every change goes straight into the damage.
 #pragma once
 
+#include "damage/schadenseite_rollen.h"
+
 #include "foundation/widgets/cwidget.h"
 
 #include <memory>
@@ -17,8 +19,7 @@ class ui_ort_fl;
 class COrtFLWidget : public CWidget {
     Q_OBJECT
 public:
-    COrtFLWidget(QWidget* eltern = nullptr, const char* name = nullptr,
-                 Qt::WindowFlags flags = Qt::WindowFlags());
+    COrtFLWidget(QWidget* eltern = nullptr, const char* name = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~COrtFLWidget() override;
 
     void blockiere_signale(bool an);
@@ -35,6 +36,8 @@ public slots:
     void auswahl_geandert_slot(CPopupAuswahl* aauswahl);
 
 private:
+    // The pick lists by the role they edit, in the order they are handed over.
+    schadenseite::CSchnittstellenRollen rollen() const;
     std::unique_ptr<Ui::ui_ort_fl> form;
     CSchaden* fschaden = nullptr;
     bool fblockiert = false;

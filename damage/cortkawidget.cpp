@@ -27,6 +27,7 @@ COrtKAWidget::COrtKAWidget(QWidget* eltern, const char* name, Qt::WindowFlags fl
     : CWidget(eltern, name, flags), form(std::make_unique<Ui::ui_ort_ka>())
 {
     form->setupUi(this);
+    gib_mehrzeiligen_labels_platz(this);
     blockiere_signale(true);
     form->fbaujahrlineEdit->setValidator(new QIntValidator(1900, 2050, this));
     for (CPopupAuswahl* a : {form->fkonstruktionstypAuswahl, form->fkabeltypAuswahl, form->ffunktionstypAuswahl,
@@ -41,7 +42,17 @@ COrtKAWidget::COrtKAWidget(QWidget* eltern, const char* name, Qt::WindowFlags fl
     blockiere_signale(false);
 }
 
-COrtKAWidget::~COrtKAWidget() = default;
+COrtKAWidget::~COrtKAWidget() { nimm_schnittstellen_zurueck(fschaden, rollen()); }
+
+CSchnittstellenRollen COrtKAWidget::rollen() const
+{
+    const Ui::ui_ort_ka& f = *form;
+    return {{e_d_s_so_konst, f.fkonstruktionstypAuswahl},
+            {e_d_s_so_kabel, f.fkabeltypAuswahl},
+            {e_d_s_so_funktion, f.ffunktionstypAuswahl},
+            {e_d_s_so_verbinder, f.fverbindertypAuswahl},
+            {e_d_s_so_einbauort, f.feinbauorttypAuswahl}};
+}
 
 void COrtKAWidget::blockiere_signale(bool an)
 {
@@ -54,11 +65,7 @@ void COrtKAWidget::setze_schaden(CSchaden* aschaden)
     fschaden = aschaden;
     if (!fschaden) return;
     Ui::ui_ort_ka& f = *form;
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_konst, f.fkonstruktionstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_kabel, f.fkabeltypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_funktion, f.ffunktionstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_verbinder, f.fverbindertypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_einbauort, f.feinbauorttypAuswahl->gib_eingabeinterface());
+    uebergib_schnittstellen(*fschaden, rollen());
     blockiere_signale(true);
 
     const CQString konstruktion = tr("- Bitte Auswahl Konstruktionstyp -");
@@ -69,13 +76,14 @@ void COrtKAWidget::setze_schaden(CSchaden* aschaden)
     bereite_vor(f.fverbindertypAuswahl, EVdnKatalog::Verbinder, CQString(), tr("- Bitte Auswahl Verbindertyp -"));
     bereite_vor(f.feinbauorttypAuswahl, EVdnKatalog::Einbauort, CQString(), tr("- Bitte Auswahl Einbauort -"));
 
-    for (QWidget* w : {static_cast<QWidget*>(f.Leinbauorttyp), static_cast<QWidget*>(f.feinbauorttypAuswahl),
-                       static_cast<QWidget*>(f.Lfunktionstyp), static_cast<QWidget*>(f.ffunktionstypAuswahl),
-                       static_cast<QWidget*>(f.Lkonstruktionstyp), static_cast<QWidget*>(f.fkonstruktionstypAuswahl),
-                       static_cast<QWidget*>(f.Lverbindertyp), static_cast<QWidget*>(f.fverbindertypAuswahl),
-                       static_cast<QWidget*>(f.Lbezeichnung), static_cast<QWidget*>(f.fbezeichnunglineEdit),
-                       static_cast<QWidget*>(f.Lkabeltyp), static_cast<QWidget*>(f.fkabeltypAuswahl),
-                       static_cast<QWidget*>(f.Lkabelkenn), static_cast<QWidget*>(f.fkabelkennlineEdit)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(f.Leinbauorttyp), static_cast<QWidget*>(f.feinbauorttypAuswahl),
+          static_cast<QWidget*>(f.Lfunktionstyp), static_cast<QWidget*>(f.ffunktionstypAuswahl),
+          static_cast<QWidget*>(f.Lkonstruktionstyp), static_cast<QWidget*>(f.fkonstruktionstypAuswahl),
+          static_cast<QWidget*>(f.Lverbindertyp), static_cast<QWidget*>(f.fverbindertypAuswahl),
+          static_cast<QWidget*>(f.Lbezeichnung), static_cast<QWidget*>(f.fbezeichnunglineEdit),
+          static_cast<QWidget*>(f.Lkabeltyp), static_cast<QWidget*>(f.fkabeltypAuswahl),
+          static_cast<QWidget*>(f.Lkabelkenn), static_cast<QWidget*>(f.fkabelkennlineEdit)})
         w->hide();
     const int nummer = fschaden->gib_anlagennummer();
     switch (nummer) {
@@ -89,9 +97,9 @@ void COrtKAWidget::setze_schaden(CSchaden* aschaden)
     case 10:
         fuelle_hersteller(f.fherstellercomboBox, herstellerspalte(nummer));
         bereite_vor(f.fkonstruktionstypAuswahl, EVdnKatalog::KonstruktionstypALT, "EV", konstruktion);
-        for (QWidget* w : {static_cast<QWidget*>(f.Lkonstruktionstyp),
-                           static_cast<QWidget*>(f.fkonstruktionstypAuswahl),
-                           static_cast<QWidget*>(f.Leinbauorttyp), static_cast<QWidget*>(f.feinbauorttypAuswahl)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(f.Lkonstruktionstyp), static_cast<QWidget*>(f.fkonstruktionstypAuswahl),
+              static_cast<QWidget*>(f.Leinbauorttyp), static_cast<QWidget*>(f.feinbauorttypAuswahl)})
             w->show();
         f.Ljahr->setText(tr("Einbaujahr"));
         break;
@@ -99,25 +107,28 @@ void COrtKAWidget::setze_schaden(CSchaden* aschaden)
         fuelle_hersteller(f.fherstellercomboBox, herstellerspalte(nummer));
         bereite_vor(f.fkonstruktionstypAuswahl, EVdnKatalog::KonstruktionstypALT, "MU", konstruktion);
         bereite_vor(f.ffunktionstypAuswahl, EVdnKatalog::FunktionstypALT, "MU", funktion);
-        for (QWidget* w : {static_cast<QWidget*>(f.Lkonstruktionstyp),
-                           static_cast<QWidget*>(f.fkonstruktionstypAuswahl), static_cast<QWidget*>(f.Lfunktionstyp),
-                           static_cast<QWidget*>(f.ffunktionstypAuswahl), static_cast<QWidget*>(f.Lbezeichnung),
-                           static_cast<QWidget*>(f.fbezeichnunglineEdit), static_cast<QWidget*>(f.Lverbindertyp),
-                           static_cast<QWidget*>(f.fverbindertypAuswahl)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(f.Lkonstruktionstyp), static_cast<QWidget*>(f.fkonstruktionstypAuswahl),
+              static_cast<QWidget*>(f.Lfunktionstyp), static_cast<QWidget*>(f.ffunktionstypAuswahl),
+              static_cast<QWidget*>(f.Lbezeichnung), static_cast<QWidget*>(f.fbezeichnunglineEdit),
+              static_cast<QWidget*>(f.Lverbindertyp), static_cast<QWidget*>(f.fverbindertypAuswahl)})
             w->show();
         f.Ljahr->setText(tr("Einbaujahr"));
         break;
-    default:
-        break;
+    default: break;
     }
 
     beschraenke_nach_fehlerort(nummer);
 
-    zeige_schluessel(f.fkonstruktionstypAuswahl, EVdnKatalog::KonstruktionstypALT, fschaden->gib_string(e_d_s_so_konst));
-    zeige_schluessel(f.fkabeltypAuswahl, EVdnKatalog::Kabeltyp, fschaden->gib_string(e_d_s_so_kabel));
-    zeige_schluessel(f.ffunktionstypAuswahl, EVdnKatalog::FunktionstypALT, fschaden->gib_string(e_d_s_so_funktion));
-    zeige_schluessel(f.fverbindertypAuswahl, EVdnKatalog::Verbinder, fschaden->gib_string(e_d_s_so_verbinder));
-    zeige_schluessel(f.feinbauorttypAuswahl, EVdnKatalog::Einbauort, fschaden->gib_string(e_d_s_so_einbauort));
+    zeige_schluessel(f.fkonstruktionstypAuswahl, EVdnKatalog::KonstruktionstypALT,
+                     fschaden->gib_string(e_d_s_so_konst), true);
+    zeige_schluessel(f.fkabeltypAuswahl, EVdnKatalog::Kabeltyp, fschaden->gib_string(e_d_s_so_kabel), true);
+    zeige_schluessel(f.ffunktionstypAuswahl, EVdnKatalog::FunktionstypALT, fschaden->gib_string(e_d_s_so_funktion),
+                     true);
+    zeige_schluessel(f.fverbindertypAuswahl, EVdnKatalog::Verbinder, fschaden->gib_string(e_d_s_so_verbinder),
+                     true);
+    zeige_schluessel(f.feinbauorttypAuswahl, EVdnKatalog::Einbauort, fschaden->gib_string(e_d_s_so_einbauort),
+                     true);
     f.fbaujahrlineEdit->setText(uint_text(fschaden->gib_uint(e_d_i_so_baujahr)));
     f.fkabelkennlineEdit->setText(fschaden->gib_string(e_d_s_so_kabelbez));
     f.fbezeichnunglineEdit->setText(fschaden->gib_string(e_d_s_so_herstellerbez));
@@ -133,7 +144,8 @@ void COrtKAWidget::beschraenke_nach_fehlerort(int nummer)
     if (!fehlerort) return;
     rahmen.hebe_halt_auf();
     const bool zehn = nummer == 10;
-    const CEingabeAuswahl kunststoff = zehn ? CEingabeAuswahl{"61", "62", "63"} : CEingabeAuswahl{"71", "72", "73"};
+    const CEingabeAuswahl kunststoff =
+        zehn ? CEingabeAuswahl{"61", "62", "63"} : CEingabeAuswahl{"71", "72", "73"};
     CEingabeAuswahl kabeltypen;
     CQString kabeltyp;
     CEingabeAuswahl konstruktionen;
@@ -195,11 +207,16 @@ void COrtKAWidget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
     blockSignals(true);
     const Ui::ui_ort_ka& f = *form;
     unsigned spalte = 0;
-    if (aauswahl == f.fkonstruktionstypAuswahl) spalte = e_d_s_so_konst;
-    else if (aauswahl == f.fkabeltypAuswahl) spalte = e_d_s_so_kabel;
-    else if (aauswahl == f.ffunktionstypAuswahl) spalte = e_d_s_so_funktion;
-    else if (aauswahl == f.fverbindertypAuswahl) spalte = e_d_s_so_verbinder;
-    else if (aauswahl == f.feinbauorttypAuswahl) spalte = e_d_s_so_einbauort;
+    if (aauswahl == f.fkonstruktionstypAuswahl)
+        spalte = e_d_s_so_konst;
+    else if (aauswahl == f.fkabeltypAuswahl)
+        spalte = e_d_s_so_kabel;
+    else if (aauswahl == f.ffunktionstypAuswahl)
+        spalte = e_d_s_so_funktion;
+    else if (aauswahl == f.fverbindertypAuswahl)
+        spalte = e_d_s_so_verbinder;
+    else if (aauswahl == f.feinbauorttypAuswahl)
+        spalte = e_d_s_so_einbauort;
     if (spalte) uebernimm_schluessel(aauswahl, fschaden, spalte, "COrtKAWidget", __LINE__);
     blockSignals(false);
     emit pruefe_daten_signal();

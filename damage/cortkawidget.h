@@ -5,6 +5,8 @@
 // and construction types restricted by the fault location's code.
 #pragma once
 
+#include "damage/schadenseite_rollen.h"
+
 #include "foundation/widgets/cwidget.h"
 
 #include <memory>
@@ -18,8 +20,7 @@ class ui_ort_ka;
 class COrtKAWidget : public CWidget {
     Q_OBJECT
 public:
-    COrtKAWidget(QWidget* eltern = nullptr, const char* name = nullptr,
-                 Qt::WindowFlags flags = Qt::WindowFlags());
+    COrtKAWidget(QWidget* eltern = nullptr, const char* name = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~COrtKAWidget() override;
 
     void blockiere_signale(bool an);
@@ -38,6 +39,8 @@ public slots:
     virtual void typtext_slot();
 
 private:
+    // The pick lists by the role they edit, in the order they are handed over.
+    schadenseite::CSchnittstellenRollen rollen() const;
     // The first damage of a fault location: cable and construction types
     // by the location's code.
     void beschraenke_nach_fehlerort(int nummer);

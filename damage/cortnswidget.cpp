@@ -28,11 +28,13 @@ COrtNSWidget::COrtNSWidget(QWidget* eltern, const char* name, Qt::WindowFlags fl
     : CWidget(eltern, name, flags), form(std::make_unique<Ui::ui_ort_ns>())
 {
     form->setupUi(this);
+    gib_mehrzeiligen_labels_platz(this);
     blockiere_signale(true);
     form->fbaujahrlineEdit->setValidator(new QIntValidator(1900, 2050, this));
     form->fsanierungsjahrlineEdit->setValidator(new QIntValidator(1900, 2050, this));
-    for (CPopupAuswahl* a : {form->fkonstruktionstypAuswahl, form->fantriebstypAuswahl, form->fls_sicherung_kombAuswahl,
-                             form->ffunktionstypAuswahl, form->ftaglastAuswahl, form->fschadensortAuswahl})
+    for (CPopupAuswahl* a :
+         {form->fkonstruktionstypAuswahl, form->fantriebstypAuswahl, form->fls_sicherung_kombAuswahl,
+          form->ffunktionstypAuswahl, form->ftaglastAuswahl, form->fschadensortAuswahl})
         connect(a, &CPopupAuswahl::auswahl_geandert_signal, this, &COrtNSWidget::auswahl_geandert_slot);
     connect(form->fherstellercomboBox, QOverload<int>::of(&QComboBox::activated), this,
             &COrtNSWidget::herstellerauswahl_slot);
@@ -44,7 +46,18 @@ COrtNSWidget::COrtNSWidget(QWidget* eltern, const char* name, Qt::WindowFlags fl
     blockiere_signale(false);
 }
 
-COrtNSWidget::~COrtNSWidget() = default;
+COrtNSWidget::~COrtNSWidget() { nimm_schnittstellen_zurueck(fschaden, rollen()); }
+
+CSchnittstellenRollen COrtNSWidget::rollen() const
+{
+    const Ui::ui_ort_ns& f = *form;
+    return {{e_d_s_so_konst, f.fkonstruktionstypAuswahl},
+            {e_d_s_so_antrieb, f.fantriebstypAuswahl},
+            {e_d_s_so_lssicherkomb, f.fls_sicherung_kombAuswahl},
+            {e_d_s_so_funktion, f.ffunktionstypAuswahl},
+            {e_d_s_so_taglast, f.ftaglastAuswahl},
+            {e_d_s_so_ort, f.fschadensortAuswahl}};
+}
 
 void COrtNSWidget::blockiere_signale(bool an)
 {
@@ -57,12 +70,7 @@ void COrtNSWidget::setze_schaden(CSchaden* aschaden)
     fschaden = aschaden;
     if (!fschaden) return;
     Ui::ui_ort_ns& f = *form;
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_konst, f.fkonstruktionstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_antrieb, f.fantriebstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_lssicherkomb, f.fls_sicherung_kombAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_funktion, f.ffunktionstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_taglast, f.ftaglastAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_ort, f.fschadensortAuswahl->gib_eingabeinterface());
+    uebergib_schnittstellen(*fschaden, rollen());
     blockiere_signale(true);
 
     const CQString konstruktion = tr("- Bitte Auswahl Konstruktionstyp -");
@@ -72,7 +80,8 @@ void COrtNSWidget::setze_schaden(CSchaden* aschaden)
     bereite_vor(f.fkonstruktionstypAuswahl, EVdnKatalog::KonstruktionstypALT, CQString(), konstruktion);
     bereite_vor(f.fantriebstypAuswahl, EVdnKatalog::Antriebstyp, CQString(), antrieb);
     bereite_vor(f.ffunktionstypAuswahl, EVdnKatalog::FunktionstypALT, CQString(), funktion);
-    bereite_vor(f.ftaglastAuswahl, EVdnKatalog::Tageshoechstlast, CQString(), tr("- Bitte Auswahl Tageslasttyp -"));
+    bereite_vor(f.ftaglastAuswahl, EVdnKatalog::Tageshoechstlast, CQString(),
+                tr("- Bitte Auswahl Tageslasttyp -"));
     bereite_vor(f.fschadensortAuswahl, EVdnKatalog::Schadensort, CQString(), schadenort);
     bereite_vor(f.fls_sicherung_kombAuswahl, EVdnKatalog::LS_Sicherung_Kombination, CQString(),
                 tr("- Bitte Auswahl Lastschalter-Sicherungs-Kombination -"));
@@ -99,9 +108,9 @@ void COrtNSWidget::setze_schaden(CSchaden* aschaden)
         fuelle_hersteller(f.fherstellercomboBox, herstellerspalte(nummer));
         bereite_vor(f.fschadensortAuswahl, EVdnKatalog::SchadensortALT, "NTR", schadenort);
         bereite_vor(f.fkonstruktionstypAuswahl, EVdnKatalog::KonstruktionstypALT, "TR", konstruktion);
-        zeige({f.Lnennleistung, f.fnennleistunglineEdit, f.textLabel12, f.Ltaglast, f.ftaglastAuswahl, f.Lschadensort,
-               f.fschadensortAuswahl, f.Lkonstruktionstyp, f.fkonstruktionstypAuswahl, f.Lherstellerbez,
-               f.fherstellerbezlineEdit},
+        zeige({f.Lnennleistung, f.fnennleistunglineEdit, f.textLabel12, f.Ltaglast, f.ftaglastAuswahl,
+               f.Lschadensort, f.fschadensortAuswahl, f.Lkonstruktionstyp, f.fkonstruktionstypAuswahl,
+               f.Lherstellerbez, f.fherstellerbezlineEdit},
               true);
         break;
     case 9:
@@ -113,35 +122,27 @@ void COrtNSWidget::setze_schaden(CSchaden* aschaden)
     case 6:
         fuelle_hersteller(f.fherstellercomboBox, herstellerspalte(nummer));
         bereite_vor(f.fkonstruktionstypAuswahl, EVdnKatalog::KonstruktionstypALT, "GG", konstruktion);
-        zeige({f.Lkonstruktionstyp, f.fkonstruktionstypAuswahl, f.Lsanierungsjahr, f.fsanierungsjahrlineEdit}, true);
+        zeige({f.Lkonstruktionstyp, f.fkonstruktionstypAuswahl, f.Lsanierungsjahr, f.fsanierungsjahrlineEdit},
+              true);
         f.Ljahr->setText(tr("Errichtungsjahr"));
         break;
-    default:
-        break;
+    default: break;
     }
 
-    {
-        CEinschraenkung rahmen;
-        if (fschaden->ist_fehlerort_frei()) {
-            rahmen.hebe_halt_auf();
-            const std::string code = gib_fehlerort_code(fschaden->gib_fehlerort());
-            const char drittes = code.size() >= 3 ? code[2] : '\0';
-            if (drittes == 'B') {
-                CEinschraenkung::beschraenke(*fschaden, e_d_s_so_funktion, QUELLE_FUNKTION, {"21"});
-                fschaden->setze_string(e_d_s_so_funktion, "21");
-            } else if (drittes == 'C') {
-                CEinschraenkung::beschraenke(*fschaden, e_d_s_so_funktion, QUELLE_FUNKTION, {"21", "22"});
-            }
-        }
-    }
+    beschraenke_nach_fehlerortcode(*fschaden, e_d_s_so_funktion, QUELLE_FUNKTION,
+                                   {{'B', {"21"}, "21"}, {'C', {"21", "22"}, ""}});
 
-    zeige_schluessel(f.fkonstruktionstypAuswahl, EVdnKatalog::KonstruktionstypALT, fschaden->gib_string(e_d_s_so_konst));
-    zeige_schluessel(f.fantriebstypAuswahl, EVdnKatalog::Antriebstyp, fschaden->gib_string(e_d_s_so_antrieb));
+    zeige_schluessel(f.fkonstruktionstypAuswahl, EVdnKatalog::KonstruktionstypALT,
+                     fschaden->gib_string(e_d_s_so_konst), true);
+    zeige_schluessel(f.fantriebstypAuswahl, EVdnKatalog::Antriebstyp, fschaden->gib_string(e_d_s_so_antrieb),
+                     true);
     zeige_schluessel(f.fls_sicherung_kombAuswahl, EVdnKatalog::LS_Sicherung_Kombination,
-                     fschaden->gib_string(e_d_s_so_lssicherkomb));
-    zeige_schluessel(f.ffunktionstypAuswahl, EVdnKatalog::FunktionstypALT, fschaden->gib_string(e_d_s_so_funktion));
-    zeige_schluessel(f.ftaglastAuswahl, EVdnKatalog::Tageshoechstlast, fschaden->gib_string(e_d_s_so_taglast));
-    zeige_schluessel(f.fschadensortAuswahl, EVdnKatalog::SchadensortALT, fschaden->gib_string(e_d_s_so_ort));
+                     fschaden->gib_string(e_d_s_so_lssicherkomb), true);
+    zeige_schluessel(f.ffunktionstypAuswahl, EVdnKatalog::FunktionstypALT, fschaden->gib_string(e_d_s_so_funktion),
+                     true);
+    zeige_schluessel(f.ftaglastAuswahl, EVdnKatalog::Tageshoechstlast, fschaden->gib_string(e_d_s_so_taglast),
+                     true);
+    zeige_schluessel(f.fschadensortAuswahl, EVdnKatalog::SchadensortALT, fschaden->gib_string(e_d_s_so_ort), true);
     f.fbaujahrlineEdit->setText(uint_text(fschaden->gib_uint(e_d_i_so_baujahr)));
     f.fsanierungsjahrlineEdit->setText(uint_text(fschaden->gib_uint(e_d_i_so_sanierung)));
     f.fnennleistunglineEdit->setText(double_text(fschaden->gib_double(e_d_d_so_sr)));
@@ -186,12 +187,18 @@ void COrtNSWidget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
     blockSignals(true);
     const Ui::ui_ort_ns& f = *form;
     unsigned spalte = 0;
-    if (aauswahl == f.fkonstruktionstypAuswahl) spalte = e_d_s_so_konst;
-    else if (aauswahl == f.fantriebstypAuswahl) spalte = e_d_s_so_antrieb;
-    else if (aauswahl == f.fls_sicherung_kombAuswahl) spalte = e_d_s_so_lssicherkomb;
-    else if (aauswahl == f.ffunktionstypAuswahl) spalte = e_d_s_so_funktion;
-    else if (aauswahl == f.ftaglastAuswahl) spalte = e_d_s_so_taglast;
-    else if (aauswahl == f.fschadensortAuswahl) spalte = e_d_s_so_ort;
+    if (aauswahl == f.fkonstruktionstypAuswahl)
+        spalte = e_d_s_so_konst;
+    else if (aauswahl == f.fantriebstypAuswahl)
+        spalte = e_d_s_so_antrieb;
+    else if (aauswahl == f.fls_sicherung_kombAuswahl)
+        spalte = e_d_s_so_lssicherkomb;
+    else if (aauswahl == f.ffunktionstypAuswahl)
+        spalte = e_d_s_so_funktion;
+    else if (aauswahl == f.ftaglastAuswahl)
+        spalte = e_d_s_so_taglast;
+    else if (aauswahl == f.fschadensortAuswahl)
+        spalte = e_d_s_so_ort;
     if (spalte) uebernimm_schluessel(aauswahl, fschaden, spalte, "COrtNSWidget", __LINE__);
     blockSignals(false);
     emit pruefe_daten_signal();

@@ -5,6 +5,8 @@
 // its designation. Rows by location number 6 to 9.
 #pragma once
 
+#include "damage/schadenseite_rollen.h"
+
 #include "foundation/widgets/cwidget.h"
 
 #include <memory>
@@ -18,8 +20,7 @@ class ui_ort_ns;
 class COrtNSWidget : public CWidget {
     Q_OBJECT
 public:
-    COrtNSWidget(QWidget* eltern = nullptr, const char* name = nullptr,
-                 Qt::WindowFlags flags = Qt::WindowFlags());
+    COrtNSWidget(QWidget* eltern = nullptr, const char* name = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~COrtNSWidget() override;
 
     void blockiere_signale(bool an);
@@ -39,6 +40,8 @@ public slots:
     virtual void sanierung_slot();
 
 private:
+    // The pick lists by the role they edit, in the order they are handed over.
+    schadenseite::CSchnittstellenRollen rollen() const;
     std::unique_ptr<Ui::ui_ort_ns> form;
     CSchaden* fschaden = nullptr;
     bool fblockiert = false;

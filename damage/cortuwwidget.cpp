@@ -29,6 +29,7 @@ COrtUWWidget::COrtUWWidget(QWidget* eltern, const char* name, Qt::WindowFlags fl
     : CWidget(eltern, name, flags), form(std::make_unique<Ui::ui_ort_uw>())
 {
     form->setupUi(this);
+    gib_mehrzeiligen_labels_platz(this);
     blockiere_signale(true);
     form->fbaujahrlineEdit->setValidator(new QIntValidator(1900, 2050, this));
     form->fdauerlineEdit->setValidator(new QIntValidator(0, 8760, this));
@@ -45,7 +46,15 @@ COrtUWWidget::COrtUWWidget(QWidget* eltern, const char* name, Qt::WindowFlags fl
     blockiere_signale(false);
 }
 
-COrtUWWidget::~COrtUWWidget() = default;
+COrtUWWidget::~COrtUWWidget() { nimm_schnittstellen_zurueck(fschaden, rollen()); }
+
+CSchnittstellenRollen COrtUWWidget::rollen() const
+{
+    const Ui::ui_ort_uw& f = *form;
+    return {{e_d_s_so_konst, f.fkonstruktionstypAuswahl}, {e_d_s_so_antrieb, f.fantriebstypAuswahl},
+            {e_d_s_so_fahrwagen, f.ffahrwagenAuswahl},    {e_d_s_so_funktion, f.ffunktionstypAuswahl},
+            {e_d_s_so_taglast, f.ftaglastAuswahl},        {e_d_s_so_ort, f.fschadensortAuswahl}};
+}
 
 void COrtUWWidget::blockiere_signale(bool an)
 {
@@ -58,12 +67,7 @@ void COrtUWWidget::setze_schaden(CSchaden* aschaden)
     fschaden = aschaden;
     if (!fschaden) return;
     Ui::ui_ort_uw& f = *form;
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_konst, f.fkonstruktionstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_antrieb, f.fantriebstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_fahrwagen, f.ffahrwagenAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_funktion, f.ffunktionstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_taglast, f.ftaglastAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_ort, f.fschadensortAuswahl->gib_eingabeinterface());
+    uebergib_schnittstellen(*fschaden, rollen());
     blockiere_signale(true);
 
     const CQString konstruktion = tr("- Bitte Auswahl Konstruktionstyp -");
@@ -73,14 +77,21 @@ void COrtUWWidget::setze_schaden(CSchaden* aschaden)
     bereite_vor(f.fkonstruktionstypAuswahl, EVdnKatalog::KonstruktionstypALT, CQString(), konstruktion);
     bereite_vor(f.fantriebstypAuswahl, EVdnKatalog::Antriebstyp, CQString(), antrieb);
     bereite_vor(f.ffunktionstypAuswahl, EVdnKatalog::FunktionstypALT, CQString(), funktion);
-    bereite_vor(f.ftaglastAuswahl, EVdnKatalog::Tageshoechstlast, CQString(), tr("- Bitte Auswahl Tageslasttyp -"));
+    bereite_vor(f.ftaglastAuswahl, EVdnKatalog::Tageshoechstlast, CQString(),
+                tr("- Bitte Auswahl Tageslasttyp -"));
     bereite_vor(f.fschadensortAuswahl, EVdnKatalog::Schadensort, CQString(), schadenort);
     bereite_vor(f.ffahrwagenAuswahl, EVdnKatalog::Fahrwagen, CQString(), tr("- Bitte Auswahl Fahrwagenanlage -"));
 
-    zeige({f.Lkonstruktionstyp, f.fkonstruktionstypAuswahl, f.LAntriebstyp, f.fantriebstypAuswahl, f.LFahrwagen,
-           f.ffahrwagenAuswahl, f.Lfunktionstyp, f.ffunktionstypAuswahl, f.Lnennleistung, f.fnennleistunglineEdit,
-           f.textLabel12, f.Ltaglast, f.ftaglastAuswahl, f.Ldauer, f.fdauerlineEdit, f.textLabel13, f.Lherstellerbez,
-           f.fherstellerbezlineEdit, f.Lschadensort, f.fschadensortAuswahl},
+    zeige({f.Lkonstruktionstyp, f.fkonstruktionstypAuswahl,
+           f.LAntriebstyp,      f.fantriebstypAuswahl,
+           f.LFahrwagen,        f.ffahrwagenAuswahl,
+           f.Lfunktionstyp,     f.ffunktionstypAuswahl,
+           f.Lnennleistung,     f.fnennleistunglineEdit,
+           f.textLabel12,       f.Ltaglast,
+           f.ftaglastAuswahl,   f.Ldauer,
+           f.fdauerlineEdit,    f.textLabel13,
+           f.Lherstellerbez,    f.fherstellerbezlineEdit,
+           f.Lschadensort,      f.fschadensortAuswahl},
           false);
     const int nummer = fschaden->gib_anlagennummer();
     switch (nummer) {
@@ -89,8 +100,9 @@ void COrtUWWidget::setze_schaden(CSchaden* aschaden)
         bereite_vor(f.fkonstruktionstypAuswahl, EVdnKatalog::KonstruktionstypALT, "LS", konstruktion);
         bereite_vor(f.fantriebstypAuswahl, EVdnKatalog::Antriebstyp, "LS", antrieb);
         bereite_vor(f.fschadensortAuswahl, EVdnKatalog::Schadensort, "ULS", schadenort);
-        zeige({f.LAntriebstyp, f.fantriebstypAuswahl, f.Lkonstruktionstyp, f.fkonstruktionstypAuswahl, f.Lschadensort,
-               f.fschadensortAuswahl, f.LFahrwagen, f.ffahrwagenAuswahl, f.Lherstellerbez, f.fherstellerbezlineEdit},
+        zeige({f.LAntriebstyp, f.fantriebstypAuswahl, f.Lkonstruktionstyp, f.fkonstruktionstypAuswahl,
+               f.Lschadensort, f.fschadensortAuswahl, f.LFahrwagen, f.ffahrwagenAuswahl, f.Lherstellerbez,
+               f.fherstellerbezlineEdit},
               true);
         break;
     case 2:
@@ -117,31 +129,22 @@ void COrtUWWidget::setze_schaden(CSchaden* aschaden)
                f.fschadensortAuswahl, f.Lherstellerbez, f.fherstellerbezlineEdit},
               true);
         break;
-    default:
-        break;
+    default: break;
     }
 
-    {
-        CEinschraenkung rahmen;
-        if (fschaden->ist_fehlerort_frei()) {
-            rahmen.hebe_halt_auf();
-            const std::string code = gib_fehlerort_code(fschaden->gib_fehlerort());
-            const char drittes = code.size() >= 3 ? code[2] : '\0';
-            if (drittes == 'B') {
-                CEinschraenkung::beschraenke(*fschaden, e_d_s_so_funktion, QUELLE_FUNKTION, {"11", "12"});
-            } else if (drittes == 'C') {
-                CEinschraenkung::beschraenke(*fschaden, e_d_s_so_funktion, QUELLE_FUNKTION, {"13", "14"});
-                fschaden->setze_string(e_d_s_so_funktion, "13");
-            }
-        }
-    }
+    beschraenke_nach_fehlerortcode(*fschaden, e_d_s_so_funktion, QUELLE_FUNKTION,
+                                   {{'B', {"11", "12"}, ""}, {'C', {"13", "14"}, "13"}});
 
-    zeige_schluessel(f.fkonstruktionstypAuswahl, EVdnKatalog::KonstruktionstypALT, fschaden->gib_string(e_d_s_so_konst));
-    zeige_schluessel(f.fantriebstypAuswahl, EVdnKatalog::Antriebstyp, fschaden->gib_string(e_d_s_so_antrieb));
-    zeige_schluessel(f.ffahrwagenAuswahl, EVdnKatalog::Fahrwagen, fschaden->gib_string(e_d_s_so_fahrwagen));
-    zeige_schluessel(f.ffunktionstypAuswahl, EVdnKatalog::FunktionstypALT, fschaden->gib_string(e_d_s_so_funktion));
-    zeige_schluessel(f.ftaglastAuswahl, EVdnKatalog::Tageshoechstlast, fschaden->gib_string(e_d_s_so_taglast));
-    zeige_schluessel(f.fschadensortAuswahl, EVdnKatalog::Schadensort, fschaden->gib_string(e_d_s_so_ort));
+    zeige_schluessel(f.fkonstruktionstypAuswahl, EVdnKatalog::KonstruktionstypALT,
+                     fschaden->gib_string(e_d_s_so_konst), true);
+    zeige_schluessel(f.fantriebstypAuswahl, EVdnKatalog::Antriebstyp, fschaden->gib_string(e_d_s_so_antrieb),
+                     true);
+    zeige_schluessel(f.ffahrwagenAuswahl, EVdnKatalog::Fahrwagen, fschaden->gib_string(e_d_s_so_fahrwagen), true);
+    zeige_schluessel(f.ffunktionstypAuswahl, EVdnKatalog::FunktionstypALT, fschaden->gib_string(e_d_s_so_funktion),
+                     true);
+    zeige_schluessel(f.ftaglastAuswahl, EVdnKatalog::Tageshoechstlast, fschaden->gib_string(e_d_s_so_taglast),
+                     true);
+    zeige_schluessel(f.fschadensortAuswahl, EVdnKatalog::Schadensort, fschaden->gib_string(e_d_s_so_ort), true);
     f.fbaujahrlineEdit->setText(uint_text(fschaden->gib_uint(e_d_i_so_baujahr)));
     f.fdauerlineEdit->setText(uint_text(fschaden->gib_uint(e_d_i_so_jahrdauer)));
     f.fnennleistunglineEdit->setText(double_text(fschaden->gib_double(e_d_d_so_sr)));
@@ -186,12 +189,18 @@ void COrtUWWidget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
     blockSignals(true);
     const Ui::ui_ort_uw& f = *form;
     unsigned spalte = 0;
-    if (aauswahl == f.fkonstruktionstypAuswahl) spalte = e_d_s_so_konst;
-    else if (aauswahl == f.fantriebstypAuswahl) spalte = e_d_s_so_antrieb;
-    else if (aauswahl == f.ffahrwagenAuswahl) spalte = e_d_s_so_fahrwagen;
-    else if (aauswahl == f.ffunktionstypAuswahl) spalte = e_d_s_so_funktion;
-    else if (aauswahl == f.ftaglastAuswahl) spalte = e_d_s_so_taglast;
-    else if (aauswahl == f.fschadensortAuswahl) spalte = e_d_s_so_ort;
+    if (aauswahl == f.fkonstruktionstypAuswahl)
+        spalte = e_d_s_so_konst;
+    else if (aauswahl == f.fantriebstypAuswahl)
+        spalte = e_d_s_so_antrieb;
+    else if (aauswahl == f.ffahrwagenAuswahl)
+        spalte = e_d_s_so_fahrwagen;
+    else if (aauswahl == f.ffunktionstypAuswahl)
+        spalte = e_d_s_so_funktion;
+    else if (aauswahl == f.ftaglastAuswahl)
+        spalte = e_d_s_so_taglast;
+    else if (aauswahl == f.fschadensortAuswahl)
+        spalte = e_d_s_so_ort;
     if (spalte) uebernimm_schluessel(aauswahl, fschaden, spalte, "COrtUWWidget", __LINE__);
     blockSignals(false);
     emit pruefe_daten_signal();

@@ -5,6 +5,8 @@
 // location number 1 to 5 (2 and 3 share one page).
 #pragma once
 
+#include "damage/schadenseite_rollen.h"
+
 #include "foundation/widgets/cwidget.h"
 
 #include <memory>
@@ -18,8 +20,7 @@ class ui_ort_uw;
 class COrtUWWidget : public CWidget {
     Q_OBJECT
 public:
-    COrtUWWidget(QWidget* eltern = nullptr, const char* name = nullptr,
-                 Qt::WindowFlags flags = Qt::WindowFlags());
+    COrtUWWidget(QWidget* eltern = nullptr, const char* name = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~COrtUWWidget() override;
 
     void blockiere_signale(bool an);
@@ -39,6 +40,8 @@ public slots:
     virtual void jdauer_slot();
 
 private:
+    // The pick lists by the role they edit, in the order they are handed over.
+    schadenseite::CSchnittstellenRollen rollen() const;
     std::unique_ptr<Ui::ui_ort_uw> form;
     CSchaden* fschaden = nullptr;
     bool fblockiert = false;

@@ -13,7 +13,6 @@
 #include <QDoubleValidator>
 #include <QIntValidator>
 
-#include <algorithm>
 #include <limits>
 
 using namespace schadenseite;
@@ -23,10 +22,6 @@ constexpr uint32_t QUELLE_ANLASS = 10000;
 constexpr uint32_t QUELLE_MASSNAHME = 10001;
 constexpr uint32_t QUELLE_URSACHE = 10002;
 constexpr uint32_t QUELLE_ZEIT = 10003;
-
-// The roles the page hands over, besides the cause.
-constexpr unsigned ROLLEN[] = {e_d_s_sanlass, e_d_s_massn, e_d_s_potential, e_d_s_letztemassn,
-                               e_d_s_naechstemassn, e_d_s_geschaetztezeit};
 
 // Damage cause of a fault location's cause (0 to 16); "" derives none.
 CQString ursache_zum_fehlerort(int32_t ursache)
@@ -60,6 +55,7 @@ CSchadenWidget::CSchadenWidget(QWidget* eltern, const char* name, Qt::WindowFlag
     : CWidget(eltern, name, flags), form(std::make_unique<Ui::ui_schaden>())
 {
     form->setupUi(this);
+    gib_umbrochenen_labels_platz(this, 300);
     blockiere_signale(true);
     Ui::ui_schaden& f = *form;
     auto* betrag = new QDoubleValidator(0.0, std::numeric_limits<double>::max(), 2, this);
@@ -91,26 +87,30 @@ CSchadenWidget::CSchadenWidget(QWidget* eltern, const char* name, Qt::WindowFlag
         connect(a, &CPopupAuswahl::auswahl_geandert_signal, this, &CSchadenWidget::auswahl_geandert_slot);
     connect(f.ffolgeereignisLineEdit, &QLineEdit::textChanged, this, &CSchadenWidget::folgeereignistext_slot);
     connect(f.fanzahlfelderlineEdit, &QLineEdit::textChanged, this, &CSchadenWidget::anzahlfeldertext_slot);
-    connect(f.fmassnahmenkostenLineEdit, &QLineEdit::textChanged, this, &CSchadenWidget::massnahmenkostentext_slot);
+    connect(f.fmassnahmenkostenLineEdit, &QLineEdit::textChanged, this,
+            &CSchadenWidget::massnahmenkostentext_slot);
     connect(f.ffolgekostenLineEdit, &QLineEdit::textChanged, this, &CSchadenWidget::folgekostentext_slot);
     connect(f.fhoeheFLlineEdit, &QLineEdit::textChanged, this, &CSchadenWidget::hoeheFLtext_slot);
     connect(f.fletztemassnahmeDateEdit, &QDateEdit::dateChanged, this, &CSchadenWidget::letztemassnahmedate_slot);
     connect(f.fletztemassnahmeC, &QPushButton::clicked, this, &CSchadenWidget::clearlmdSlot);
-    connect(f.fnaechstemassnahmedateEdit, &QDateEdit::dateChanged, this, &CSchadenWidget::naechstemassnahmedate_slot);
+    connect(f.fnaechstemassnahmedateEdit, &QDateEdit::dateChanged, this,
+            &CSchadenWidget::naechstemassnahmedate_slot);
     connect(f.fnaechstemassnahmeC, &QPushButton::clicked, this, &CSchadenWidget::clearnmdSlot);
     blockiere_signale(false);
 }
 
-CSchadenWidget::~CSchadenWidget() { gib_schnittstellen_zurueck(); }
+CSchadenWidget::~CSchadenWidget() { nimm_schnittstellen_zurueck(fschaden, rollen()); }
 
-void CSchadenWidget::gib_schnittstellen_zurueck()
+CSchnittstellenRollen CSchadenWidget::rollen() const
 {
-    // Only a damage still loaded is touched: one destroyed before the page
-    // has left the list.
-    const std::vector<CSchaden*>& liste = CSchaeden::gib_liste();
-    if (!fschaden || std::find(liste.begin(), liste.end(), fschaden) == liste.end()) return;
-    for (unsigned rolle : ROLLEN) fschaden->setze_eingabeschnittstelle(rolle, nullptr);
-    fschaden->setze_ursache_schnittstelle(nullptr);
+    const Ui::ui_schaden& f = *form;
+    return {{e_d_s_sanlass, f.fanlassAuswahl},
+            {e_d_s_massn, f.fmassnahmeAuswahl},
+            {e_d_s_ursache, f.fursacheAuswahl},
+            {e_d_s_potential, f.fpotentialAuswahl},
+            {e_d_s_letztemassn, f.fletztemassnahmeAuswahl},
+            {e_d_s_naechstemassn, f.fnaechstemassnahmeAuswahl},
+            {e_d_s_geschaetztezeit, f.fzeitstoerungAuswahl}};
 }
 
 void CSchadenWidget::blockiere_signale(bool an)
@@ -134,14 +134,7 @@ void CSchadenWidget::setze_schaden(CSchaden* aschaden)
     const bool uw = ist_umspannwerk(nummer, schema_c);
     zeige({f.LhoeheFL, f.fhoeheFLlineEdit}, fl);
     zeige({f.Lanzahlfelder, f.fanzahlfelderlineEdit}, uw);
-
-    fschaden->setze_eingabeschnittstelle(e_d_s_sanlass, f.fanlassAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_massn, f.fmassnahmeAuswahl->gib_eingabeinterface());
-    fschaden->setze_ursache_schnittstelle(f.fursacheAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_potential, f.fpotentialAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_letztemassn, f.fletztemassnahmeAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_naechstemassn, f.fnaechstemassnahmeAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_geschaetztezeit, f.fzeitstoerungAuswahl->gib_eingabeinterface());
+    uebergib_schnittstellen(*fschaden, rollen());
 
     {
         CEinschraenkung rahmen;
@@ -167,15 +160,18 @@ void CSchadenWidget::setze_schaden(CSchaden* aschaden)
         }
     }
 
-    zeige_schluessel(f.fanlassAuswahl, EVdnKatalog::Schadensanlass, fschaden->gib_string(e_d_s_sanlass));
-    zeige_schluessel(f.fmassnahmeAuswahl, EVdnKatalog::Erforderliche_Massnahme, fschaden->gib_string(e_d_s_massn));
-    zeige_schluessel(f.fursacheAuswahl, EVdnKatalog::Schadensursache, fschaden->gib_string(e_d_s_ursache));
-    zeige_schluessel(f.fpotentialAuswahl, EVdnKatalog::Schadenspotential, fschaden->gib_string(e_d_s_potential));
-    zeige_schluessel(f.fletztemassnahmeAuswahl, EVdnKatalog::letzte_Massnahme, fschaden->gib_string(e_d_s_letztemassn));
+    zeige_schluessel(f.fanlassAuswahl, EVdnKatalog::Schadensanlass, fschaden->gib_string(e_d_s_sanlass), false);
+    zeige_schluessel(f.fmassnahmeAuswahl, EVdnKatalog::Erforderliche_Massnahme, fschaden->gib_string(e_d_s_massn),
+                     false);
+    zeige_schluessel(f.fursacheAuswahl, EVdnKatalog::Schadensursache, fschaden->gib_string(e_d_s_ursache), false);
+    zeige_schluessel(f.fpotentialAuswahl, EVdnKatalog::Schadenspotential, fschaden->gib_string(e_d_s_potential),
+                     false);
+    zeige_schluessel(f.fletztemassnahmeAuswahl, EVdnKatalog::letzte_Massnahme,
+                     fschaden->gib_string(e_d_s_letztemassn), false);
     zeige_schluessel(f.fnaechstemassnahmeAuswahl, EVdnKatalog::naechste_Massnahme,
-                     fschaden->gib_string(e_d_s_naechstemassn));
+                     fschaden->gib_string(e_d_s_naechstemassn), false);
     zeige_schluessel(f.fzeitstoerungAuswahl, EVdnKatalog::Schadensschaetzzeit,
-                     fschaden->gib_string(e_d_s_geschaetztezeit));
+                     fschaden->gib_string(e_d_s_geschaetztezeit), false);
     f.ffolgeereignisLineEdit->setText(fschaden->gib_string(e_d_s_folgeereignis));
     f.fanzahlfelderlineEdit->setText(uint_text(fschaden->gib_uint(e_d_i_anzfeld)));
     f.fmassnahmenkostenLineEdit->setText(betrag_text(fschaden->gib_double(e_d_d_massnkosten)));
@@ -292,13 +288,20 @@ void CSchadenWidget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
     blockSignals(true);
     const Ui::ui_schaden& f = *form;
     unsigned spalte = 0;
-    if (aauswahl == f.fanlassAuswahl) spalte = e_d_s_sanlass;
-    else if (aauswahl == f.fmassnahmeAuswahl) spalte = e_d_s_massn;
-    else if (aauswahl == f.fursacheAuswahl) spalte = e_d_s_ursache;
-    else if (aauswahl == f.fpotentialAuswahl) spalte = e_d_s_potential;
-    else if (aauswahl == f.fletztemassnahmeAuswahl) spalte = e_d_s_letztemassn;
-    else if (aauswahl == f.fnaechstemassnahmeAuswahl) spalte = e_d_s_naechstemassn;
-    else if (aauswahl == f.fzeitstoerungAuswahl) spalte = e_d_s_geschaetztezeit;
+    if (aauswahl == f.fanlassAuswahl)
+        spalte = e_d_s_sanlass;
+    else if (aauswahl == f.fmassnahmeAuswahl)
+        spalte = e_d_s_massn;
+    else if (aauswahl == f.fursacheAuswahl)
+        spalte = e_d_s_ursache;
+    else if (aauswahl == f.fpotentialAuswahl)
+        spalte = e_d_s_potential;
+    else if (aauswahl == f.fletztemassnahmeAuswahl)
+        spalte = e_d_s_letztemassn;
+    else if (aauswahl == f.fnaechstemassnahmeAuswahl)
+        spalte = e_d_s_naechstemassn;
+    else if (aauswahl == f.fzeitstoerungAuswahl)
+        spalte = e_d_s_geschaetztezeit;
     if (spalte) uebernimm_schluessel(aauswahl, fschaden, spalte, "CSchadenWidget", 537);
     blockSignals(false);
     emit pruefe_daten_signal();

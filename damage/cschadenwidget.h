@@ -5,11 +5,12 @@
 // fault location gets keys derived from the fault location and its fault.
 #pragma once
 
+#include "damage/schadenseite_rollen.h"
+
 #include "foundation/widgets/cwidget.h"
 
 #include <memory>
 
-class CEingabeInterface;
 class CPopupAuswahl;
 class CSchaden;
 namespace Ui {
@@ -45,7 +46,8 @@ public slots:
 
 private:
     void leite_schluessel_ab();
-    void gib_schnittstellen_zurueck();
+    // The pick lists by the role they edit, in the order they are handed over.
+    schadenseite::CSchnittstellenRollen rollen() const;
 
     std::unique_ptr<Ui::ui_schaden> form;
     bool fblockiert = false;

@@ -34,7 +34,16 @@ CSchemaCWidget::CSchemaCWidget(QWidget* eltern, const char* name, Qt::WindowFlag
     blockiere_signale(false);
 }
 
-CSchemaCWidget::~CSchemaCWidget() = default;
+CSchemaCWidget::~CSchemaCWidget() { nimm_schnittstellen_zurueck(fschaden, rollen()); }
+
+CSchnittstellenRollen CSchemaCWidget::rollen() const
+{
+    const Ui::ui_schemac& f = *form;
+    return {{e_d_s_so_konst, f.fkonstruktionstypAuswahl}, {e_d_s_so_antrieb, f.fantriebstypAuswahl},
+            {e_d_s_so_funktion, f.ffunktionstypAuswahl},  {e_d_s_sanlass, f.fanlassAuswahl},
+            {e_d_s_ursache, f.fursacheAuswahl},           {e_d_s_so_ort, f.fschadensortAuswahl},
+            {ROLLE_LAGE, f.flage_stationAuswahl}};
+}
 
 void CSchemaCWidget::blockiere_signale(bool an)
 {
@@ -57,31 +66,29 @@ void CSchemaCWidget::setze_schaden(CSchaden* aschaden)
     bereite_vor(f.fschadensortAuswahl, EVdnKatalog::Schadensort, CQString(), tr("- Bitte Auswahl Schadenort -"));
     bereite_vor(f.fkonstruktionstypAuswahl, EVdnKatalog::Konstruktionstyp, CQString(),
                 tr("- Bitte Auswahl Konstruktionstyp -"));
-    bereite_vor(f.ffunktionstypAuswahl, EVdnKatalog::Funktionstyp, CQString(), tr("- Bitte Auswahl Funktionstyp -"));
+    bereite_vor(f.ffunktionstypAuswahl, EVdnKatalog::Funktionstyp, CQString(),
+                tr("- Bitte Auswahl Funktionstyp -"));
     bereite_vor(f.fantriebstypAuswahl, EVdnKatalog::Antriebstyp, CQString(), tr("- Bitte Auswahl Antriebstyp -"));
     bereite_vor(f.fanlassAuswahl, EVdnKatalog::Schadensanlass, CQString(), tr("- Bitte Auswahl Schadensanlass -"));
-    bereite_vor(f.fursacheAuswahl, EVdnKatalog::Schadensursache, CQString(), tr("- Bitte Auswahl Schadensursache -"));
-
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_konst, f.fkonstruktionstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_antrieb, f.fantriebstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_funktion, f.ffunktionstypAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_sanlass, f.fanlassAuswahl->gib_eingabeinterface());
-    fschaden->setze_ursache_schnittstelle(f.fursacheAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(e_d_s_so_ort, f.fschadensortAuswahl->gib_eingabeinterface());
-    fschaden->setze_eingabeschnittstelle(ROLLE_LAGE, f.flage_stationAuswahl->gib_eingabeinterface());
+    bereite_vor(f.fursacheAuswahl, EVdnKatalog::Schadensursache, CQString(),
+                tr("- Bitte Auswahl Schadensursache -"));
+    uebergib_schnittstellen(*fschaden, rollen());
 
     aktualisiere_felder();
     blockiere_signale(true);
 
     const CQString ort = fschaden->gib_string(e_d_s_seort);
     if (ist_station(fschaden->gib_anlagennummer()) && ort.size() > 2)
-        zeige_schluessel(f.flage_stationAuswahl, EVdnKatalog::Ort_UW_ONS, CQString(ort.mid(2, 1)));
-    zeige_schluessel(f.fkonstruktionstypAuswahl, EVdnKatalog::Konstruktionstyp, fschaden->gib_string(e_d_s_so_konst));
-    zeige_schluessel(f.fantriebstypAuswahl, EVdnKatalog::Antriebstyp, fschaden->gib_string(e_d_s_so_antrieb));
-    zeige_schluessel(f.fanlassAuswahl, EVdnKatalog::Schadensanlass, fschaden->gib_string(e_d_s_sanlass));
-    zeige_schluessel(f.ffunktionstypAuswahl, EVdnKatalog::Funktionstyp, fschaden->gib_string(e_d_s_so_funktion));
-    zeige_schluessel(f.fursacheAuswahl, EVdnKatalog::Schadensursache, fschaden->gib_string(e_d_s_ursache));
-    zeige_schluessel(f.fschadensortAuswahl, EVdnKatalog::Schadensort, fschaden->gib_string(e_d_s_so_ort));
+        zeige_schluessel(f.flage_stationAuswahl, EVdnKatalog::Ort_UW_ONS, CQString(ort.mid(2, 1)), false);
+    zeige_schluessel(f.fkonstruktionstypAuswahl, EVdnKatalog::Konstruktionstyp,
+                     fschaden->gib_string(e_d_s_so_konst), false);
+    zeige_schluessel(f.fantriebstypAuswahl, EVdnKatalog::Antriebstyp, fschaden->gib_string(e_d_s_so_antrieb),
+                     false);
+    zeige_schluessel(f.fanlassAuswahl, EVdnKatalog::Schadensanlass, fschaden->gib_string(e_d_s_sanlass), false);
+    zeige_schluessel(f.ffunktionstypAuswahl, EVdnKatalog::Funktionstyp, fschaden->gib_string(e_d_s_so_funktion),
+                     false);
+    zeige_schluessel(f.fursacheAuswahl, EVdnKatalog::Schadensursache, fschaden->gib_string(e_d_s_ursache), false);
+    zeige_schluessel(f.fschadensortAuswahl, EVdnKatalog::Schadensort, fschaden->gib_string(e_d_s_so_ort), false);
     f.fbaujahrlineEdit->setText(uint_text(fschaden->gib_uint(e_d_i_so_baujahr)));
     f.fschaetzungcheckBox->setChecked(fschaden->gib_bool(e_d_b_jahr_geschaetzt));
     f.fnennleistunglineEdit->setText(double_text(fschaden->gib_double(e_d_d_so_sr)));
@@ -137,9 +144,7 @@ void CSchemaCWidget::aktualisiere_felder()
             schadensort("UTS");
             antrieb("TS");
             break;
-        case 7:
-            funktion("TS");
-            break;
+        case 7: funktion("TS"); break;
         case 8:
         case 9:
         case 10:
@@ -147,11 +152,8 @@ void CSchemaCWidget::aktualisiere_felder()
             konstruktion("TR");
             zeige({f.Lnennleistung, f.fnennleistunglineEdit, f.LMVA}, true);
             break;
-        case 11:
-            konstruktion("GG");
-            break;
-        default:
-            break;
+        case 11: konstruktion("GG"); break;
+        default: break;
         }
     } else if (ist_kabelanlage(n, true)) {
         if (n == 10) {

@@ -5,6 +5,8 @@
 // which group each list offers follows from the location and position.
 #pragma once
 
+#include "damage/schadenseite_rollen.h"
+
 #include "foundation/widgets/cwidget.h"
 
 #include <memory>
@@ -41,6 +43,8 @@ public slots:
     void schaetzung_slot(bool aw);
 
 private:
+    // The pick lists by the role they edit, in the order they are handed over.
+    schadenseite::CSchnittstellenRollen rollen() const;
     std::unique_ptr<Ui::ui_schemac> form;
     bool fblockiert = false;
     CSchaden* fschaden = nullptr;

@@ -7,12 +7,18 @@
 #include "foundation/core/zahlformat.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/widgets/ccombobox.h"
+#include "foundation/widgets/clineedit.h"
+#include "foundation/widgets/cpushbutton.h"
 #include "foundation/widgets/guihilfen.h"
 #include "zevav/model/cinfobasisinterface.h"
 #include "zevav/model/cschaden.h"
 #include "zevav/model/cvdnfehlerort.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -21,8 +27,7 @@ namespace schadenseite {
 
 CInfoBasisInterface* gib_katalog(EVdnKatalog katalog) { return CVDNmisc::gib_instanz()->gib_katalog(katalog); }
 
-void bereite_vor(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& gruppe,
-                 const CQString& aufforderung)
+void bereite_vor(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& gruppe, const CQString& aufforderung)
 {
     auswahl->leere_menue();
     if (gruppe.isEmpty())
@@ -30,12 +35,54 @@ void bereite_vor(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& gr
     else
         auswahl->setze_infobasis_unter(gib_katalog(katalog), gruppe);
     auswahl->setze_beschreibung(aufforderung);
+    // The button does not grow by itself: the field takes the room its
+    // prompt needs beside the key edit.
+    const QWidget* knopf = auswahl->gib_knopf();
+    const int abstand = auswahl->layout() ? std::max(0, auswahl->layout()->spacing()) : 0;
+    const int noetig = auswahl->gib_edit()->minimumWidth() + abstand + knopf->sizeHint().width();
+    if (auswahl->minimumWidth() < noetig) auswahl->setMinimumWidth(noetig);
 }
 
-void zeige_schluessel(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& schluessel)
+void zeige_schluessel(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& schluessel, bool leeren)
 {
     const CInfoBasisInterface* k = gib_katalog(katalog);
-    if (k && !schluessel.isEmpty() && k->existiert_code(schluessel, false)) auswahl->setze_text(schluessel);
+    if (k && !schluessel.isEmpty() && k->existiert_code(schluessel, false))
+        auswahl->setze_text(schluessel);
+    else if (leeren)
+        auswahl->setze_text(CQString());
+}
+
+void gib_mehrzeiligen_labels_platz(QWidget* form)
+{
+    for (QLabel* l : form->findChildren<QLabel*>()) {
+        const int zeilen = l->text().count(QLatin1Char('\n')) + 1;
+        if (zeilen > 1) l->setMinimumHeight(std::max(l->minimumHeight(), l->fontMetrics().height() * zeilen));
+    }
+}
+
+void gib_umbrochenen_labels_platz(QWidget* form, int breite)
+{
+    for (QLabel* l : form->findChildren<QLabel*>()) {
+        if (!l->wordWrap()) continue;
+        l->setMinimumWidth(std::max(l->minimumWidth(), breite));
+        l->setMinimumHeight(std::max(l->minimumHeight(), l->heightForWidth(l->minimumWidth())));
+    }
+}
+
+void uebergib_schnittstellen(CSchaden& schaden, const CSchnittstellenRollen& rollen)
+{
+    for (const auto& [rolle, auswahl] : rollen)
+        schaden.setze_eingabeschnittstelle(rolle, auswahl->gib_eingabeinterface());
+}
+
+void nimm_schnittstellen_zurueck(CSchaden* schaden, const CSchnittstellenRollen& rollen)
+{
+    // A damage destroyed before the page has left the list.
+    const std::vector<CSchaden*>& liste = CSchaeden::gib_liste();
+    if (!schaden || std::find(liste.begin(), liste.end(), schaden) == liste.end()) return;
+    for (const auto& [rolle, auswahl] : rollen)
+        if (schaden->gib_eingabeschnittstelle(rolle) == auswahl->gib_eingabeinterface())
+            schaden->setze_eingabeschnittstelle(rolle, nullptr);
 }
 
 void zeige(std::initializer_list<QWidget*> widgets, bool sichtbar)
@@ -65,8 +112,8 @@ QString double_text(double wert)
     return QString::fromStdString(itoa(wert, 0, -1, 0));
 }
 
-void uebernimm_schluessel(CPopupAuswahl* auswahl, CSchaden* schaden, unsigned spalte,
-                          const char* klasse, int zeile)
+void uebernimm_schluessel(CPopupAuswahl* auswahl, CSchaden* schaden, unsigned spalte, const char* klasse,
+                          int zeile)
 {
     const CQString schluessel = auswahl->gib_schluessel();
     if (schluessel.isEmpty()) return;
@@ -107,7 +154,8 @@ std::string gib_fehlerort_code(const CFe_base* fehlerort)
     }
 }
 
-CEinschraenkung::CEinschraenkung() : fsignalton_war_an(ist_signalton_an()), fhalt_war_an(ist_feldaktualisierung_aus())
+CEinschraenkung::CEinschraenkung()
+    : fsignalton_war_an(ist_signalton_an()), fhalt_war_an(ist_feldaktualisierung_aus())
 {
     setze_signalton_an(false);
 }
@@ -127,7 +175,24 @@ void CEinschraenkung::hebe_halt_auf()
 void CEinschraenkung::beschraenke(const CSchaden& schaden, unsigned rolle, uint32_t quelle,
                                   const CEingabeAuswahl& schluessel)
 {
-    if (CEingabeInterface* s = schaden.gib_eingabeschnittstelle(rolle)) s->setze_auswahlbeschraenkung(quelle, schluessel);
+    if (CEingabeInterface* s = schaden.gib_eingabeschnittstelle(rolle))
+        s->setze_auswahlbeschraenkung(quelle, schluessel);
+}
+
+void beschraenke_nach_fehlerortcode(CSchaden& schaden, unsigned rolle, uint32_t quelle,
+                                    std::initializer_list<SCodevorgabe> vorgaben)
+{
+    CEinschraenkung rahmen;
+    if (!schaden.ist_fehlerort_frei()) return;
+    rahmen.hebe_halt_auf();
+    const std::string code = gib_fehlerort_code(schaden.gib_fehlerort());
+    if (code.size() < 3) return;
+    for (const SCodevorgabe& v : vorgaben) {
+        if (code[2] != v.zeichen) continue;
+        CEinschraenkung::beschraenke(schaden, rolle, quelle, v.schluessel);
+        if (*v.wert) schaden.setze_string(rolle, v.wert);
+        return;
+    }
 }
 
 }  // namespace schadenseite

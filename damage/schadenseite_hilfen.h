@@ -4,6 +4,8 @@
 // that restrict pick lists.
 #pragma once
 
+#include "damage/schadenseite_rollen.h"
+
 #include "foundation/steuer/cqstring.h"
 #include "zevav/model/ceingabeinterface.h"
 #include "zevav/model/cvdnmisc.h"
@@ -11,6 +13,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CComboBox;
 class CFe_base;
@@ -29,9 +33,22 @@ CInfoBasisInterface* gib_katalog(EVdnKatalog katalog);
 // those without group for an empty one) and sets the prompt.
 void bereite_vor(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& gruppe,
                  const CQString& aufforderung);
-// Shows the key when the whole catalogue knows it; leaves the list alone
-// otherwise.
-void zeige_schluessel(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& schluessel);
+// Shows the key when the whole catalogue knows it; otherwise empties the
+// list (leeren) or leaves it as it is.
+void zeige_schluessel(CPopupAuswahl* auswahl, EVdnKatalog katalog, const CQString& schluessel, bool leeren);
+
+// Labels of several lines get the height of all their lines.
+void gib_mehrzeiligen_labels_platz(QWidget* form);
+
+// Wrapping labels get at least the width and the height of their lines
+// at that width, so they show all their lines in any grid row.
+void gib_umbrochenen_labels_platz(QWidget* form, int breite);
+
+// Hands each list's input interface to the damage under its role.
+void uebergib_schnittstellen(CSchaden& schaden, const CSchnittstellenRollen& rollen);
+// Takes back from a damage still loaded the interfaces that are still the
+// page's, so the damage keeps none of a page that is gone.
+void nimm_schnittstellen_zurueck(CSchaden* schaden, const CSchnittstellenRollen& rollen);
 
 // Shows or hides the widgets.
 void zeige(std::initializer_list<QWidget*> widgets, bool sichtbar);
@@ -50,8 +67,8 @@ QString double_text(double wert);
 // attribute. A program error while writing: warning box over the list,
 // the list emptied, the error line "Exception in <klasse> line:<zeile>"
 // and the error's report.
-void uebernimm_schluessel(CPopupAuswahl* auswahl, CSchaden* schaden, unsigned spalte,
-                          const char* klasse, int zeile);
+void uebernimm_schluessel(CPopupAuswahl* auswahl, CSchaden* schaden, unsigned spalte, const char* klasse,
+                          int zeile);
 
 // The manufacturers flagged in the column: an empty entry, then the names.
 void fuelle_hersteller(CComboBox* box, int spalte);
@@ -85,5 +102,19 @@ private:
     bool fhalt_war_an;
     bool fhalt_geaendert = false;
 };
+
+// What the third character of the fault location's code asks of a pick
+// list: the keys it offers and the key written ("" none).
+struct SCodevorgabe {
+    char zeichen;
+    CEingabeAuswahl schluessel;
+    const char* wert;
+};
+// The frame of a restricting fill around the rule: when the damage's fault
+// location carries no other damage, the list registered for the role is
+// restricted under the source number by the first rule whose character the
+// code has, and the rule's key is written into the role's column.
+void beschraenke_nach_fehlerortcode(CSchaden& schaden, unsigned rolle, uint32_t quelle,
+                                    std::initializer_list<SCodevorgabe> vorgaben);
 
 }  // namespace schadenseite
