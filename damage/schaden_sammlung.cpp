@@ -127,6 +127,13 @@ bool ist_schadennr_frei(const CQString& nummer, const CSchadenSchluessel* schlue
     return true;
 }
 
-void setze_schaden_dokumentordner(const CQString& ordner) { CSchaden::setze_dokumentenordner(ordner); }
+// The folder is kept here, once.
+static CQString& dokumentordner()
+{
+    static CQString ordner;
+    return ordner;
+}
 
-CQString gib_schaden_dokumentordner() { return CSchaden::gib_dokumentenordner(); }
+void setze_schaden_dokumentordner(const CQString& ordner) { dokumentordner() = ordner; }
+
+CQString gib_schaden_dokumentordner() { return dokumentordner(); }
