@@ -334,7 +334,7 @@ TEST_F(SchadenDatenbank, LoeschenLoestDieStoerungNurNachJa)
     s->setze_netz(n);
     oeffne(s);
     fmdi->setActiveSubWindow(fmdi->subWindowList().first());
-    // Set after the form is open: the form writes its own fields back.
+    // Set after the form is open: opening reads the stored row.
     s->setze_string(e_d_s_stoerungsnr, CQString("0042"));
     ASSERT_EQ(s->gib_stoerung(), &stoerung);
     int zeilen_beim_signal = -1;
