@@ -65,7 +65,7 @@ private:
     int fueberlesen = 0;
     CCBaseLog* flog = nullptr;
     // Character data of the current element, collected until its end tag
-    // or the next start tag (the parser may deliver it in pieces).
+    // or the next start tag (the parser may deliver it in several calls).
     QString ftext;
     bool ftext_offen = false;
     QString fabbruch;

@@ -1,5 +1,5 @@
 // The reader of the damage exchange file: which damages it takes, which it
-// rejects with which message, character data in pieces, spellings of the
+// rejects with which message, character data in several calls, spellings of the
 // end tag, remarks, a file that ends inside a damage, and an import on a
 // worker thread.
 #include "damage/cxmlseparser.h"
@@ -28,6 +28,7 @@ protected:
     void SetUp() override
     {
         AustauschTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         fnetz = netz(schluessel(2021, "10042", "1", 2));
     }
 
@@ -82,7 +83,7 @@ protected:
     std::shared_ptr<CGGDatensatz> fnetz;
 };
 
-TEST_F(XmlSeParser, AnnahmeUndAblehnung)
+TEST_P(XmlSeParser, AnnahmeUndAblehnung)
 {
     const std::vector<SFall> faelle = {
         {"vollständig", schaden_xml(), {1, 0}, "importiert: Schaden 2021 10042"},
@@ -103,7 +104,7 @@ TEST_F(XmlSeParser, AnnahmeUndAblehnung)
     pruefe(faelle);
 }
 
-TEST_F(XmlSeParser, VorhandeneNummerBleibtUnveraendert)
+TEST_P(XmlSeParser, VorhandeneNummerBleibtUnveraendert)
 {
     CSchaden* vorhanden = schaden(fnetz, "S-1");
     vorhanden->setze_string(e_d_s_anl_name, CQString("alt"));
@@ -116,7 +117,7 @@ TEST_F(XmlSeParser, VorhandeneNummerBleibtUnveraendert)
     EXPECT_FALSE(log.zeilen.filter(QStringLiteral("Nicht importiert (Schaden bereits vorhanden vorhanden)")).isEmpty());
 }
 
-TEST_F(XmlSeParser, WerteNachSpaltentyp)
+TEST_P(XmlSeParser, WerteNachSpaltentyp)
 {
     const QString inhalt = QStringLiteral(
         "<nr>S-1</nr><geschuetzt>ja</geschuetzt><jahr_geschaetzt>Ja</jahr_geschaetzt>"
@@ -129,7 +130,7 @@ TEST_F(XmlSeParser, WerteNachSpaltentyp)
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(s->gib_bool(e_d_b_geschuetzt)) << "only \"Ja\" is yes";
     EXPECT_TRUE(s->gib_bool(e_d_b_jahr_geschaetzt));
-    EXPECT_EQ(QString(s->gib_string(e_d_s_anl_name)), QStringLiteral("A & B <C>")) << "pieces are joined";
+    EXPECT_EQ(QString(s->gib_string(e_d_s_anl_name)), QStringLiteral("A & B <C>")) << "the calls are joined";
     EXPECT_DOUBLE_EQ(s->gib_double(e_d_d_massnkosten), 12.5);
     EXPECT_EQ(s->gib_uint(e_d_i_anl_baujahr), 1987u);
     EXPECT_EQ(s->gib_uint(e_d_i_so_baujahr), 99999999u);
@@ -141,7 +142,7 @@ TEST_F(XmlSeParser, WerteNachSpaltentyp)
     EXPECT_EQ(QString(s->gib_bemerkungen()), QStringLiteral("a\nb & c\nd"));
 }
 
-TEST_F(XmlSeParser, ZeichendatenInStuecken)
+TEST_P(XmlSeParser, ZeichendatenInStuecken)
 {
     // The parser may hand one element's text over in several calls.
     CXmlSeParser handler;
@@ -166,7 +167,7 @@ TEST_F(XmlSeParser, ZeichendatenInStuecken)
     EXPECT_EQ(erster()->gib_schluessel().schluessel.jahr, 2021u);
 }
 
-TEST_F(XmlSeParser, DateiEndetImSchaden)
+TEST_P(XmlSeParser, DateiEndetImSchaden)
 {
     orvesta::test::CLogMitschnitt log;
     const CQString pfad =
@@ -179,7 +180,7 @@ TEST_F(XmlSeParser, DateiEndetImSchaden)
     EXPECT_FALSE(log.zeilen.filter(QStringLiteral("Fehlerhafte Datei mit dem Standardbrowser überprüfen.")).isEmpty());
 }
 
-TEST_F(XmlSeParser, FehlerhafteDateien)
+TEST_P(XmlSeParser, FehlerhafteDateien)
 {
     const std::vector<SFall> faelle = {
         {"kaputtes Element", schaden_xml() + QStringLiteral("<Schaden><nr>S-2</nr><<x/></Schaden>"), {1, 0},
@@ -195,7 +196,7 @@ TEST_F(XmlSeParser, FehlerhafteDateien)
               std::make_pair(0, 0));
 }
 
-TEST_F(XmlSeParser, ErweiterteDateiWarntNurUeberKopfelemente)
+TEST_P(XmlSeParser, ErweiterteDateiWarntNurUeberKopfelemente)
 {
     schaden(fnetz, "S-1");
     const CQString pfad(fverz.qpfad(QStringLiteral("erweitert.xml")));
@@ -208,7 +209,7 @@ TEST_F(XmlSeParser, ErweiterteDateiWarntNurUeberKopfelemente)
     EXPECT_TRUE(log.zeilen.filter(QStringLiteral("Falscher Tag :nr")).isEmpty());
 }
 
-TEST_F(XmlSeParser, ImportImArbeitsthreadUebergibtAnDenGuiThread)
+TEST_P(XmlSeParser, ImportImArbeitsthreadUebergibtAnDenGuiThread)
 {
     const CQString pfad = datei(schaden_xml() + schaden_xml(QStringLiteral("<nr>S-2</nr>")) + schaden_xml());
     std::pair<int, int> ergebnis;
@@ -223,6 +224,11 @@ TEST_F(XmlSeParser, ImportImArbeitsthreadUebergibtAnDenGuiThread)
     ASSERT_EQ(CSchaeden::gib_liste().size(), 2u);
     for (const CSchaden* s : CSchaeden::gib_liste()) EXPECT_EQ(s->gib_netz(), fnetz);
 }
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, XmlSeParser,
+                         ::testing::Values(schaden_test::CZevavTestDatenbank::SQLite,
+                                           schaden_test::CZevavTestDatenbank::MariaDB),
+                         orvesta::test::zevav_art_name);
 
 }  // namespace
 

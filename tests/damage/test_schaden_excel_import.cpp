@@ -1,6 +1,7 @@
 // The damage Excel import over a five-sheet workbook written through the
 // workbook layer: networks, new and updated damages with their blocks,
-// manufacturers, empty cells, unmarked sheets, codes that are not found.
+// manufacturers, empty cells, unmarked sheets, codes that are not found;
+// on SQLite and on the MariaDB test server.
 #include "damage/schaden_excel_import.h"
 
 #include "tests/damage/schaden_austausch_testhilfe.h"
@@ -12,8 +13,6 @@
 #include "foundation/shell/cqexcel.h"
 #include "foundation/shell/cqexceldatei.h"
 
-#include <QSqlQuery>
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -21,16 +20,16 @@
 
 namespace {
 
-using schaden_test::AustauschTest;
 
 // Cells by (row, column) as texts.
 using CZellen = std::map<std::pair<int, int>, QString>;
 
-class SchadenExcelImport : public AustauschTest {
+class SchadenExcelImport : public schaden_test::AustauschTest {
 protected:
     void SetUp() override
     {
         AustauschTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         katalog("AnlageSchadensort", {{"1a", "UW-SST Leistungsschalter"}, {"3b", "KA Kabel"}, {"4d", "FL Mast"}});
         katalog("Schaeden", {{"0", "nein"}, {"1", "ja"}});
         katalog("Schadensanlass", {{"A1", "Inspektion"}, {"A2", "Störung"}});
@@ -102,15 +101,14 @@ protected:
         ffehler = import.gib_fehler();
         return bericht;
     }
-    QStringList zeilen(const QString& select)
+    // The rows of the SELECT, each as its values joined by "|" (NULL as "").
+    QStringList zeilen_text(const QString& select) const
     {
         QStringList ergebnis;
-        QSqlQuery q(fverbindung->gib_qsqldatabase());
-        EXPECT_TRUE(q.exec(select)) << select.toStdString();
-        while (q.next()) {
-            QStringList werte;
-            for (int i = 0; q.value(i).isValid(); ++i) werte << q.value(i).toString();
-            ergebnis << werte.join(QLatin1Char('|'));
+        for (QStringList z : zeilen(select)) {
+            for (QString& w : z)
+                if (w == QLatin1String("NULL")) w.clear();
+            ergebnis << z.join(QLatin1Char('|'));
         }
         return ergebnis;
     }
@@ -121,7 +119,7 @@ protected:
     bool ffehler = false;
 };
 
-TEST_F(SchadenExcelImport, NetzUndNeuerSchaden)
+TEST_P(SchadenExcelImport, NetzUndNeuerSchaden)
 {
     zeile(QStringLiteral("UW-SST"), 3, "S-1",
           {{{3, 6}, QStringLiteral("K-1")},
@@ -179,13 +177,13 @@ TEST_F(SchadenExcelImport, NetzUndNeuerSchaden)
     EXPECT_TRUE(s->ist_gesperrt());
 
     // Stored and released; both manufacturers entered with their kind.
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT nr, so_baujahr, seort, sperre FROM ux_schaeden")),
+    EXPECT_EQ(zeilen_text(QStringLiteral("SELECT nr, so_baujahr, seort, sperre FROM ux_schaeden")),
               QStringList{QStringLiteral("S-1|1995|1a|")});
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT hersteller, uw, uw_ls FROM ux_schaden_hersteller ORDER BY hersteller")),
+    EXPECT_EQ(zeilen_text(QStringLiteral("SELECT hersteller, uw, uw_ls FROM ux_schaden_hersteller ORDER BY hersteller")),
               (QStringList{QStringLiteral("ABB|1|"), QStringLiteral("Siemens||1")}));
 }
 
-TEST_F(SchadenExcelImport, ZweiteZeileAendertLeereZellenNichts)
+TEST_P(SchadenExcelImport, ZweiteZeileAendertLeereZellenNichts)
 {
     const QString uw = QStringLiteral("UW-SST");
     zeile(uw, 3, "S-1",
@@ -210,10 +208,10 @@ TEST_F(SchadenExcelImport, ZweiteZeileAendertLeereZellenNichts)
     EXPECT_EQ(QString(s->gib_string(e_d_s_betrieb)), QStringLiteral("B1")) << "not read after code 0";
     EXPECT_TRUE(s->gib_bemerkungen().isEmpty());
     EXPECT_FALSE(ffehler) << "column 52 is not read";
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT nr, so_baujahr FROM ux_schaeden")), QStringList{QStringLiteral("S-1|1995")});
+    EXPECT_EQ(zeilen_text(QStringLiteral("SELECT nr, so_baujahr FROM ux_schaeden")), QStringList{QStringLiteral("S-1|1995")});
 }
 
-TEST_F(SchadenExcelImport, UnmarkiertesBlattUndFehlendeWerte)
+TEST_P(SchadenExcelImport, UnmarkiertesBlattUndFehlendeWerte)
 {
     // NST is not marked but gives its year; KA's location has no code; FL's
     // network is not in "Netze".
@@ -240,7 +238,7 @@ TEST_F(SchadenExcelImport, UnmarkiertesBlattUndFehlendeWerte)
     EXPECT_EQ(erster()->gib_anlagennummer(), 99999999) << "no component columns without a location";
 }
 
-TEST_F(SchadenExcelImport, OhneDatumKeineJahreUndKeineNetze)
+TEST_P(SchadenExcelImport, OhneDatumKeineJahreUndKeineNetze)
 {
     zeile(QStringLiteral("UW-SST"), 3, "S-1", {{{3, 5}, QString()}});
     fblaetter[QStringLiteral("UW-SST")][{3, 5}] = QStringLiteral("x");
@@ -248,6 +246,11 @@ TEST_F(SchadenExcelImport, OhneDatumKeineJahreUndKeineNetze)
     EXPECT_TRUE(bericht.startsWith(QStringLiteral("Jahre Excel: 0\nNetze aus Excel: 0\nSchäden UW-SST aus Excel: 0")));
     EXPECT_TRUE(CSchaeden::gib_liste().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, SchadenExcelImport,
+                         ::testing::Values(schaden_test::CZevavTestDatenbank::SQLite,
+                                           schaden_test::CZevavTestDatenbank::MariaDB),
+                         orvesta::test::zevav_art_name);
 
 TEST(SchadenExcelSpannung, Spannungsklassen)
 {

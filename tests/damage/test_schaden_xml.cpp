@@ -3,7 +3,6 @@
 // the import of what the export wrote.
 #include "damage/schaden_xml.h"
 
-#include "damage/schaden_db_registrierung.h"
 
 #include "tests/damage/schaden_austausch_testhilfe.h"
 #include "tests/support/logmitschnitt.h"
@@ -33,6 +32,7 @@ protected:
     void SetUp() override
     {
         AustauschTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         fnetz = netz(schluessel(2021, "10042", "1", 2));
         fnetz->setze_beschreibung(CQString("Ring <Nord>"));
         fnetz2022 = netz(schluessel(2022, "10042", "1", 2));
@@ -51,7 +51,7 @@ protected:
         s->setze_zeit(e_d_v_zeitletztemassn, CZeitVDN(1, 2, 2020, 0, 0, 0, 0));
         s->setze_string(e_d_s_ist_stoerung, CQString("1"));
         s->setze_bemerkungen(CQString("erste Zeile\r\n\r\nzweite Zeile"));
-        s->setze_ersteller(CQString("anna"));
+        s->setze_ersteller(CQString("berta"));
         s->setze_erstellzeit(CZeitVDN(6, 3, 2021, 9, 0, 0, 0));
         schaden(fnetz2022, "S-8");
     }
@@ -67,7 +67,7 @@ protected:
     std::shared_ptr<CGGDatensatz> fnetz2022;
 };
 
-TEST_F(SchadenXml, ExportEntsprichtDerReferenzdatei)
+TEST_P(SchadenXml, ExportEntsprichtDerReferenzdatei)
 {
     const QString datei = fverz.qpfad(QStringLiteral("schaeden.xml"));
     EXPECT_EQ(exportiere_schaeden_xml(CQString(datei), 2021, CQString(), false), 1);
@@ -76,7 +76,7 @@ TEST_F(SchadenXml, ExportEntsprichtDerReferenzdatei)
     EXPECT_TRUE(CXmlSchreiber::leere_werte_schreiben()) << "the empty-value switch is on again";
 }
 
-TEST_F(SchadenXml, ZaehltNurGeschriebeneSchaeden)
+TEST_P(SchadenXml, ZaehltNurGeschriebeneSchaeden)
 {
     // A damage whose network record is missing writes no element.
     CSchaden* ohne_netz = schaden(fnetz, "S-9");
@@ -101,7 +101,7 @@ TEST_F(SchadenXml, ZaehltNurGeschriebeneSchaeden)
     }
 }
 
-TEST_F(SchadenXml, KopfNachJahrUndModus)
+TEST_P(SchadenXml, KopfNachJahrUndModus)
 {
     const QString datei = fverz.qpfad(QStringLiteral("kopf.xml"));
     exportiere_schaeden_xml(CQString(datei), 2016, CQString(), false);
@@ -116,7 +116,7 @@ TEST_F(SchadenXml, KopfNachJahrUndModus)
     EXPECT_TRUE(text.contains(QStringLiteral("<kundenversion>")));
 }
 
-TEST_F(SchadenXml, BerichtEinesSchadens)
+TEST_P(SchadenXml, BerichtEinesSchadens)
 {
     const CSchaden* s = CSchaeden::gib_liste().front();
     const QString datei = fverz.qpfad(QStringLiteral("S-7.schadensbericht.xml"));
@@ -133,7 +133,7 @@ TEST_F(SchadenXml, BerichtEinesSchadens)
     EXPECT_EQ(lies(ueber_haken).count(QStringLiteral("<Schaden>")), 1);
 }
 
-TEST_F(SchadenXml, NichtSchreibbareDateiWirft)
+TEST_P(SchadenXml, NichtSchreibbareDateiWirft)
 {
     const CQString datei(fverz.qpfad(QStringLiteral("fehlt/schaeden.xml")));
     try {
@@ -146,7 +146,7 @@ TEST_F(SchadenXml, NichtSchreibbareDateiWirft)
     EXPECT_THROW(exportiere_schaden_xml(*CSchaeden::gib_liste().front(), datei, CQString(), true), CQFehler);
 }
 
-TEST_F(SchadenXml, ImportNimmtDenExportZurueck)
+TEST_P(SchadenXml, ImportNimmtDenExportZurueck)
 {
     const QString datei = fverz.qpfad(QStringLiteral("runde.xml"));
     ASSERT_EQ(exportiere_schaeden_xml(CQString(datei), 0, CQString(), false), 2);
@@ -181,7 +181,7 @@ TEST_F(SchadenXml, ImportNimmtDenExportZurueck)
     EXPECT_EQ(QString(s->gib_bemerkungen()), QStringLiteral("erste Zeile\nzweite Zeile"));
     // The importing user and time, not the file's.
     EXPECT_FALSE(s->gib_erstellzeit().ist_ungueltig());
-    EXPECT_NE(QString(s->gib_ersteller()), QStringLiteral("anna"));
+    EXPECT_NE(QString(s->gib_ersteller()), QStringLiteral("berta"));
     EXPECT_EQ(QString(s->gib_string(e_d_s_ersteller)), QString(s->gib_ersteller())) << "member and column agree";
     EXPECT_EQ(s->gib_zeit(e_d_v_erstelldatum).gib_datum_zeit_text(true, true, false),
               s->gib_erstellzeit().gib_datum_zeit_text(true, true, false));
@@ -189,9 +189,8 @@ TEST_F(SchadenXml, ImportNimmtDenExportZurueck)
     EXPECT_FALSE(s->ist_geladen());
 }
 
-TEST_F(SchadenXml, GelisteterSchadenWirdVollstaendigGelesen)
+TEST_P(SchadenXml, GelisteterSchadenWirdVollstaendigGelesen)
 {
-    registriere_schadensdatenbank_dienste();
     CSchaden* s = CSchaeden::gib_liste().front();
     s->setze_id(-1);
     ASSERT_TRUE(fdb->create_in_db(*s).isEmpty());
@@ -214,7 +213,7 @@ TEST_F(SchadenXml, GelisteterSchadenWirdVollstaendigGelesen)
     EXPECT_TRUE(log.zeilen.filter(QStringLiteral("ERROR")).isEmpty()) << log.zeilen.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(SchadenXml, AustauschvorgaengeUeberDieHaken)
+TEST_P(SchadenXml, AustauschvorgaengeUeberDieHaken)
 {
     registriere_schaden_austausch_dienste();
     const CQString datei(fverz.qpfad(QStringLiteral("vorgang.xml")));
@@ -227,5 +226,10 @@ TEST_F(SchadenXml, AustauschvorgaengeUeberDieHaken)
     setze_schaden_import_dienste(SSchadenImportDienste());
     setze_schaden_export_dienste(SSchadenExportDienste());
 }
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, SchadenXml,
+                         ::testing::Values(schaden_test::CZevavTestDatenbank::SQLite,
+                                           schaden_test::CZevavTestDatenbank::MariaDB),
+                         orvesta::test::zevav_art_name);
 
 }  // namespace
