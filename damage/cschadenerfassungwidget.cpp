@@ -328,8 +328,9 @@ void CSchadenErfassungWidget::closeEvent(QCloseEvent* event)
     if (funterfenster) {
         CQMdiSubWindow* rahmen = funterfenster;
         funterfenster = nullptr;
-        if (QMdiArea* bereich = rahmen->mdiArea()) bereich->removeSubWindow(rahmen);
+        QMdiArea* bereich = rahmen->mdiArea();
         rahmen->close();
+        if (bereich) bereich->removeSubWindow(rahmen);
     }
     QWidget::closeEvent(event);
 }

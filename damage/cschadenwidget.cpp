@@ -54,6 +54,7 @@ QString betrag_text(double wert)
 CSchadenWidget::CSchadenWidget(QWidget* eltern, const char* name, Qt::WindowFlags flags)
     : CWidget(eltern, name, flags), form(std::make_unique<Ui::ui_schaden>())
 {
+    qRegisterMetaType<CPopupAuswahl*>("CPopupAuswahl*");
     form->setupUi(this);
     gib_umbrochenen_labels_platz(this, 300);
     blockiere_signale(true);

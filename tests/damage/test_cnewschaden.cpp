@@ -7,10 +7,13 @@
 #include "damage/cnewschaden.h"
 #include "damage/csettingschaden.h"
 
+#include "zevav/model/cggdatensatzvirtuell.h"
 #include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
 
 #include "foundation/einstellungen/anmeldung.h"
+#include "foundation/shell/registrierung_anwendung.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/umgebung.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/clineedit.h"
@@ -289,6 +292,34 @@ TEST_F(NeuerSchaden, KopieTraegtDieStoerungMit)
     EXPECT_EQ(d.gib_schaden()->gib_string(e_d_s_stoerungsnr), CQString());
     ASSERT_EQ(boxen.texte().size(), 1);
     EXPECT_EQ(boxen.texte().front(), QStringLiteral("Keine Schreibberechtigung für Störung ST-2"));
+}
+
+TEST_F(NeuerSchaden, ZuletztVerwendetesNetzUndVirtuellesNetz)
+{
+    netz("4711", 2021, "10042", "A");
+    netz("4712", 2021, "10042", "B");
+    netz("4713", 2021, "10042", "C");
+    auto v = std::make_shared<CGGDatensatzVirtuell>();
+    v->schluessel = netzschluessel("4713-V");
+    v->setze_beschreibung(CQString("Teil"));
+    gib_netzliste().push_back(v);
+    registriere_anwendung_einstellungen();
+    const CQString vorher = gib_text_einstellung("/Orvesta/netz_zuletzt_verwendet");
+    setze_einstellung_wert("/Orvesta/netz_zuletzt_verwendet", CQString("4713"));
+    {
+        CNewSchaden d(nullptr, CQString("newevent"));
+        EXPECT_EQ(kind<QComboBox>(d, "fnetzCombo")->currentText(), QStringLiteral("4713 (20 kV kompensiert) C"));
+        EXPECT_EQ(d.gib_dialogschluessel().schluessel.netz_nr, CQString("4713"));
+        const int i = kind<QComboBox>(d, "fnetzCombo")->findText(QStringLiteral("4713-V (20 kV kompensiert) Teil (virtuell)"));
+        ASSERT_GE(i, 0);
+        d.netz_slot(i);
+        EXPECT_EQ(d.gib_dialogschluessel().schluessel.netz_nr, CQString("4713-V"));
+        EXPECT_EQ(vorschlag(d), QStringLiteral("S-V01"));
+    }
+    setze_einstellung_wert("/Orvesta/netz_zuletzt_verwendet", CQString("9999"));
+    CNewSchaden d(nullptr, CQString("newevent"));
+    EXPECT_EQ(kind<QComboBox>(d, "fnetzCombo")->currentIndex(), 0);
+    setze_einstellung_wert("/Orvesta/netz_zuletzt_verwendet", vorher);
 }
 
 }  // namespace

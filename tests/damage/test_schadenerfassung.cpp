@@ -15,6 +15,7 @@
 #include "evaluations/cpopupauswahl.h"
 #include "evaluations/documents/cdocument.h"
 #include "foundation/gui/allgemeinhilfen.h"
+#include "zevav/model/cstoerung.h"
 #include "zevav/model/cvdnfehlerort.h"
 #include "zevav/model/infobasis_einstellungen.h"
 
@@ -36,6 +37,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -526,6 +529,18 @@ TEST_F(SchadenForm, FensterImMdiBereich)
     EXPECT_TRUE(zeiger.isNull());
     EXPECT_TRUE(bereich.subWindowList().isEmpty());
     EXPECT_FALSE(ist_gesperrt_in_db(*s));
+
+    // Closing the form itself takes its frame along.
+    s->setze_geladen(false);
+    form = new CSchadenErfassungWidget(&bereich, CQString("CEventwindow"));
+    zeiger = form;
+    form->lade_schaden(s, false);
+    form->zeige_fenster();
+    ASSERT_EQ(bereich.subWindowList().size(), 1);
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(zeiger.isNull());
+    EXPECT_TRUE(bereich.subWindowList().isEmpty());
     setze_mdi_bereich(alt);
 }
 
@@ -575,6 +590,58 @@ TEST_F(SchadenForm, NeuerSchadenNimmtDenOrtVomFehlerort)
     EXPECT_TRUE(fform->gib_ortsauswahl()->gib_eingabeinterface()->gib_auswahlbeschraenkungen().empty());
     delete fform.data();
     s->setze_fehlerort(nullptr);
+}
+
+TEST_F(SchadenForm, BearbeitungAbgeschlossenBrauchtNetzUndStoerungsrecht)
+{
+    auto st = std::make_unique<CStoerung>(1, 2);
+    st->setze_gg(fnetz);
+    st->setze_o(CQString("ST-1"));
+    gib_alle_stoerungen().push_back(st.get());
+    CSchaden* s = gespeicherter_schaden(fnetz, "S1101");
+    s->setze_string(e_d_s_stoerungsnr, CQString("ST-1"));
+    ASSERT_EQ(fdb->save_in_db(*s, true), CQString());
+    s->setze_geladen(false);
+    oeffne(s);
+    ASSERT_EQ(s->gib_stoerung(), st.get());
+    EXPECT_TRUE(kind<QPushButton>("fstoerungButton")->isEnabled());
+    CStoerung* gezeigt = nullptr;
+    QObject::connect(fform, &CSchadenErfassungWidget::zeigestoe_signal, [&gezeigt](CStoerung* a) { gezeigt = a; });
+    kind<QPushButton>("fstoerungButton")->click();
+    EXPECT_EQ(gezeigt, st.get());
+    schreibbox()->setChecked(true);
+    ASSERT_FALSE(s->ist_gesperrt());
+    QCheckBox* abgeschlossen = kind<QCheckBox>("fsperrecheck");
+
+    // Without the right to write networks: told, and the box set back.
+    fnetz->setze_nschreibrechte(false);
+    {
+        orvesta::test::CBoxAntworten boxen;
+        abgeschlossen->setChecked(true);
+        QApplication::processEvents();
+        ASSERT_EQ(boxen.texte().size(), 1);
+        EXPECT_TRUE(boxen.texte().front().startsWith(
+            QStringLiteral("Sie haben keine Berechtigung zum Toggeln von 'Bearbeitung abgeschlossen'!")));
+    }
+    EXPECT_FALSE(abgeschlossen->isChecked());
+    EXPECT_FALSE(s->gib_bool(e_d_b_geschuetzt));
+    EXPECT_FALSE(s->ist_gesperrt());
+
+    // Networks yes, faults no: set back without a word.
+    fnetz->setze_nschreibrechte(true);
+    st->setze_schreibrechte(false);
+    {
+        orvesta::test::CBoxAntworten boxen;
+        abgeschlossen->setChecked(true);
+        QApplication::processEvents();
+        EXPECT_TRUE(boxen.texte().isEmpty());
+    }
+    EXPECT_FALSE(abgeschlossen->isChecked());
+    EXPECT_FALSE(s->gib_bool(e_d_b_geschuetzt));
+
+    delete fform.data();
+    auto& alle = gib_alle_stoerungen();
+    alle.erase(std::remove(alle.begin(), alle.end(), st.get()), alle.end());
 }
 
 }  // namespace
