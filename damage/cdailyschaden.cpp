@@ -177,7 +177,7 @@ bool CDailySchaden::neues_aktives_fenster(QWidget* widget)
 void CDailySchaden::SlotNeueSchadenDaten()
 {
     if (!fstromdatenbank || !ist_offen(fstromdatenbank->gib_verbindung())) {
-        melde_nicht_verbunden("Erzeuge neuen Schaden: %1");
+        melde_nicht_verbunden(QT_TRANSLATE_NOOP("CDailySchaden", "Erzeuge neuen Schaden: %1"));
         return;
     }
     CSchadenDatum datum(ffenster, CSchadenDatum::e_neu, nullptr, nullptr);
@@ -205,7 +205,7 @@ void CDailySchaden::SlotNeueObjektMenge()
     CSEDataBase* db = gib_schadensdatenbank();
     CCDataBase* verbindung = db ? db->gib_verbindung() : nullptr;
     if (!ist_offen(verbindung)) {
-        melde_nicht_verbunden("Erzeuge Object Menge: %1");
+        melde_nicht_verbunden(QT_TRANSLATE_NOOP("CDailySchaden", "Erzeuge Object Menge: %1"));
         return;
     }
     const auto& zeige = gib_schadensmodul_dienste().zeige_mengenliste;

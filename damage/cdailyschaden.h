@@ -77,6 +77,9 @@ public:
     // Customer version 9 only; else null.
     QAction* gib_aktion_excel() const { return fakt_excel; }
     CIDataBase* gib_stromdatenbank() const { return fstromdatenbank; }
+    // The electricity settings dialog, owner of the damage database when it
+    // opens (made after the module).
+    void setze_einstellungen(CZevavEinstellungen* einstellungen) { feinstellungen = einstellungen; }
 
 public slots:
     void SlotNeueSchadenDaten();

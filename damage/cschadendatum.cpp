@@ -74,7 +74,7 @@ void CSchadenDatum::erzeuge_schaden(QObject* quelle, CVDNFehlerort* fehlerort, b
     if (!schaden) return;
     const CQString fehler = speichere_neu(*schaden);
     if (!fehler.isEmpty()) {
-        melde_speicherfehler("Fehler beim Erzeugen von Schaden %1 in Datenbank: %2", *schaden, fehler);
+        melde_speicherfehler(QT_TRANSLATE_NOOP("CSchadenDatum", "Fehler beim Erzeugen von Schaden %1 in Datenbank: %2"), *schaden, fehler);
         delete schaden;
         return;
     }
@@ -108,7 +108,7 @@ void CSchadenDatum::erzeuge_kopie(CSchaden* vorlage)
     kopie->setze_bool(e_d_b_geschuetzt, false);
     const CQString fehler = speichere_neu(*kopie);
     if (!fehler.isEmpty()) {
-        melde_speicherfehler("Fehler beim Anlegen des Schadens %1 in der Datenbank: %2", *kopie, fehler);
+        melde_speicherfehler(QT_TRANSLATE_NOOP("CSchadenDatum", "Fehler beim Anlegen des Schadens %1 in der Datenbank: %2"), *kopie, fehler);
         delete kopie;
         return;
     }

@@ -37,7 +37,15 @@ namespace {
 
 using SFoSchaden = SFehlerortItems::SSchaden;
 
-CDailySchaden* modul(QObject* objekt) { return qobject_cast<CDailySchaden*>(objekt); }
+// The module with the electricity module's current settings dialog (which
+// that module makes on first use, after the damage module).
+CDailySchaden* modul(QObject* objekt)
+{
+    auto* m = qobject_cast<CDailySchaden*>(objekt);
+    if (CUX_Zevav* zevav = gib_zevav_modul(); m && zevav && zevav->feinstellungen)
+        m->setze_einstellungen(zevav->feinstellungen);
+    return m;
+}
 CDailySchaden* aktuelles_modul() { return modul(gib_schadensmodul()); }
 
 // The damage is still one of the loaded ones.

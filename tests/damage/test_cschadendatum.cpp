@@ -18,8 +18,10 @@
 #include "damage/cnewschaden.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/netzliste.h"
+#include "zevav/model/cstoerung.h"
 
 #include "foundation/core/fangen.h"
+#include "foundation/core/sessionvars.h"
 #include "foundation/db/ccdatabase.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/camisc.h"
@@ -319,6 +321,64 @@ TEST_F(SchadenDatenbank, AbgebrochenerDialogLegtNichtsAn)
     EXPECT_EQ(zeilen(), 0);
     EXPECT_TRUE(CSchaeden::gib_liste().empty());
     EXPECT_TRUE(fmdi->subWindowList().isEmpty());
+}
+
+TEST_F(SchadenDatenbank, LoeschenLoestDieStoerungNurNachJa)
+{
+    auto n = netz();
+    CStoerung stoerung;
+    stoerung.setze_netz(n);
+    stoerung.setze_o(CQString("0042"));
+    gib_alle_stoerungen().push_back(&stoerung);
+    CSchaden* s = gespeicherter_schaden("S701");
+    s->setze_netz(n);
+    oeffne(s);
+    fmdi->setActiveSubWindow(fmdi->subWindowList().first());
+    // Set after the form is open: opening reads the stored row.
+    s->setze_string(e_d_s_stoerungsnr, CQString("0042"));
+    ASSERT_EQ(s->gib_stoerung(), &stoerung);
+    int zeilen_beim_signal = -1;
+    std::vector<std::pair<CStoerung*, CSchaden*>> signale;
+    QObject::connect(fmodul.get(), &CDailySchaden::entferne_schadennr_signal, [&](CStoerung* st, CSchaden* d) {
+        signale.emplace_back(st, d);
+        zeilen_beim_signal = zeilen();
+    });
+    {
+        CBoxAntworten boxen;
+        boxen.antworte(QStringLiteral("Nein"));
+        fmodul->SlotSchadendatenLoeschen();
+    }
+    EXPECT_TRUE(signale.empty()) << "the fault keeps its link";
+    {
+        CBoxAntworten boxen;
+        boxen.antworte(QStringLiteral("Ja"));
+        fmodul->SlotSchadendatenLoeschen();
+    }
+    gib_alle_stoerungen().erase(std::remove(gib_alle_stoerungen().begin(), gib_alle_stoerungen().end(), &stoerung),
+                                gib_alle_stoerungen().end());
+    ASSERT_EQ(signale.size(), 1u);
+    EXPECT_EQ(signale.front().first, &stoerung);
+    EXPECT_EQ(signale.front().second, s);
+    EXPECT_EQ(zeilen_beim_signal, 1) << "the link goes before the damage";
+    EXPECT_EQ(zeilen(), 0);
+}
+
+TEST_F(SchadenDatenbank, MengengeruestUeberDenHakenDerAnlagenschicht)
+{
+    // The missing function is shown as a box in the client mode.
+    const int modus = CSessionVars::gib_instanz().gib_modus();
+    CSessionVars::gib_instanz().setze_modus_wert(2);
+    CBoxAntworten boxen;
+    fmodul->gib_aktion_menge()->trigger();
+    ASSERT_EQ(boxen.texte().size(), 1);
+    EXPECT_TRUE(boxen.texte().first().contains(QStringLiteral("noch nicht implementiert"))) << boxen.texte().first().toStdString();
+    QWidget* eltern = nullptr;
+    gib_schadensmodul_dienste().zeige_mengenliste = [&](COVmisc*, CVDNmisc*, QWidget* e) { eltern = e; };
+    fmodul->gib_aktion_menge()->trigger();
+    gib_schadensmodul_dienste().zeige_mengenliste = nullptr;
+    CSessionVars::gib_instanz().setze_modus_wert(modus);
+    EXPECT_EQ(eltern, &ffenster);
+    EXPECT_EQ(boxen.texte().size(), 1);
 }
 
 }  // namespace

@@ -1195,11 +1195,11 @@ protected:
         if (QString f = ohne_meldung(QStringLiteral("Neuer Schaden speichern")); !f.isEmpty()) return f;
         if (QString f = warte_auf_element(schadensform()); !f.isEmpty()) return f;
         if (QString f = bild(QStringLiteral("21_schadensform")); !f.isEmpty()) return f;
-        if (QString f = schreibberechtigung(false, QStringLiteral("fschreibberCheck")); !f.isEmpty()) return f;
+        if (QString f = schreibberechtigung(false); !f.isEmpty()) return f;
         if (QString f = schliesse_formular(schadensform()); !f.isEmpty()) return f;
 
         if (QString f = muss(QStringLiteral("reiter"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("ProjectTreeTab")},
-                                                        {QStringLiteral("text"), QStringLiteral("&Schäden")}});
+                                                        {QStringLiteral("text"), QStringLiteral("Schäden")}});
             !f.isEmpty())
             return f;
         if (QString f = bild(QStringLiteral("22_schadensbaum")); !f.isEmpty()) return f;
@@ -1210,7 +1210,7 @@ protected:
         if (!a.value(QStringLiteral("ok")).toBool()) return QStringLiteral("Schadensbaum: %1").arg(fehler_von(a));
         if (QString f = warte_auf_element(schadensform()); !f.isEmpty()) return f;
         if (QString f = bild(QStringLiteral("23_schaden_wieder_geoeffnet")); !f.isEmpty()) return f;
-        const QJsonObject schreiben = befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fschreibberCheck")}});
+        const QJsonObject schreiben = befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fschreiberCheck")}});
         if (schreiben.value(QStringLiteral("haken")).toBool()) return QStringLiteral("wieder geöffneter Schaden in Bearbeitung");
         return schliesse_formular(schadensform());
     }
