@@ -2,6 +2,7 @@
 
 #include "damage/cnewhersteller.h"
 #include "damage/csedatabase.h"
+#include "damage/schadenseite_hilfen.h"
 #include "damage/seitenhilfen.h"
 
 #include "evaluations/causwahltabelle.h"
@@ -139,7 +140,7 @@ void CAnlageBasisWidget::waehle_neuen_hersteller(CComboBox* combo, int flagspalt
 
 void CAnlageBasisWidget::setze_konstruktion_vorgabe(const std::vector<SVorgabe>& tabelle)
 {
-    setze_signalton_an(false);
+    schadenseite::CEinschraenkung rahmen;
     const CFe_base* fehlerort = fschaden->gib_fehlerort();
     if (fehlerort && fschaden->ist_fehlerort_frei()) {
         QString praefix;
@@ -153,7 +154,7 @@ void CAnlageBasisWidget::setze_konstruktion_vorgabe(const std::vector<SVorgabe>&
             if (praefix == QLatin1String(v.praefix)) vorgabe = &v;
         if (vorgabe) {
             {
-                CFeldaktualisierung aktualisierung;
+                rahmen.hebe_halt_auf();
                 CEingabeAuswahl erlaubt;
                 for (const QString& s : vorgabe->schluessel) erlaubt.insert(CQString(s));
                 if (CEingabeInterface* schnittstelle = fschaden->gib_eingabeschnittstelle(e_d_s_anl_konst))
@@ -162,7 +163,6 @@ void CAnlageBasisWidget::setze_konstruktion_vorgabe(const std::vector<SVorgabe>&
             if (vorgabe->schluessel.size() == 1) fschaden->setze_string(e_d_s_anl_konst, CQString(vorgabe->schluessel.front()));
         }
     }
-    setze_signalton_an(true);
 }
 
 QStringList CAnlageBasisWidget::zeige_anlagenliste(const SAnlagenliste& liste, const QString& name) const

@@ -1,6 +1,7 @@
 #include "damage/cstoerungwidget.h"
 
 #include "damage/cdauerberechnen1.h"
+#include "damage/schadenseite_hilfen.h"
 #include "damage/seitenhilfen.h"
 #include "damage/ui_stoerung.h"
 
@@ -91,7 +92,8 @@ void CStoerungWidget::uebernimm_vom_fehlerort()
 {
     const CFe_base* fehlerort = fschaden->gib_fehlerort();
     if (!fehlerort) return;
-    CFeldaktualisierung aktualisierung;
+    schadenseite::CEinschraenkung rahmen;
+    rahmen.hebe_halt_auf();
     if (fehlerort->gib_ausdauer() != KEIN_WERT) fschaden->setze_double(e_d_d_dauer, fehlerort->gib_ausdauer());
     const CQString code = ausfallart_code(*fehlerort);
     if (code.isEmpty()) return;
@@ -107,9 +109,7 @@ void CStoerungWidget::setze_schaden(CSchaden* aschaden)
     fschaden->setze_eingabeschnittstelle(e_d_s_betrieb, fform->fbetriebsbedingungenAuswahl->gib_eingabeinterface());
     fschaden->setze_eingabeschnittstelle(e_d_s_feststellbar, fform->fmassnahmefeststellbarAuswahl->gib_eingabeinterface());
     fschaden->setze_eingabeschnittstelle(e_d_s_ausfallmodell, fform->fausfallmodellAuswahl->gib_eingabeinterface());
-    setze_signalton_an(false);
     if (fschaden->gib_fehlerort() && fschaden->ist_fehlerort_frei()) uebernimm_vom_fehlerort();
-    setze_signalton_an(true);
 
     const struct {
         CPopupAuswahl* feld;

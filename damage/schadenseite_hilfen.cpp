@@ -1,4 +1,5 @@
 #include "damage/schadenseite_hilfen.h"
+#include "damage/seitenhilfen.h"
 
 #include "damage/cnewhersteller.h"
 
@@ -120,14 +121,7 @@ void uebernimm_schluessel(CPopupAuswahl* auswahl, CSchaden* schaden, unsigned sp
     try {
         schaden->setze_string(spalte, schluessel);
     } catch (CFehlerBasis& fehler) {
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate(klasse, "Fehler in Auswahl"),
-                        QCoreApplication::translate(klasse, "%1 ist keine gültige Kennziffer!").arg(schluessel),
-                        QMessageBox::NoButton, auswahl);
-        box.addButton(QCoreApplication::translate(klasse, "Ok"), QMessageBox::AcceptRole);
-        box.exec();
-        auswahl->setze_text(CQString());
-        CQCat::gib_instanz()->error(QStringLiteral("Exception in %1 line:%2").arg(klasse).arg(zeile));
-        fehler.melde(true);
+        melde_auswahlfehler(auswahl, schluessel, klasse, zeile, fehler);
     }
 }
 

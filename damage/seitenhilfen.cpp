@@ -13,10 +13,6 @@
 
 #include <algorithm>
 
-CFeldaktualisierung::CFeldaktualisierung() : falt(ist_feldaktualisierung_aus()) { setze_feldaktualisierung_aus(false); }
-
-CFeldaktualisierung::~CFeldaktualisierung() { setze_feldaktualisierung_aus(falt); }
-
 void melde_auswahlfehler(CPopupAuswahl* auswahl, const CQString& schluessel, const char* klasse, int zeile,
                          CFehlerBasis& fehler)
 {

@@ -1,6 +1,5 @@
-// Helpers the pages of the damage form share: the scope in which input
-// interfaces pass their rules on to their fields, and the report of a key
-// a pick list could not write.
+// Helpers the pages of the damage form share: the report of a key a pick
+// list could not write, a number validator and room for label lines.
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
@@ -10,18 +9,6 @@
 class CFehlerBasis;
 class CPopupAuswahl;
 class QLabel;
-
-// Field updates run while it lives; the previous state comes back after.
-class CFeldaktualisierung {
-public:
-    CFeldaktualisierung();
-    ~CFeldaktualisierung();
-    CFeldaktualisierung(const CFeldaktualisierung&) = delete;
-    CFeldaktualisierung& operator=(const CFeldaktualisierung&) = delete;
-
-private:
-    bool falt;
-};
 
 // Warning "%1 ist keine gültige Kennziffer!" over the pick list, the pick
 // list emptied, "Exception in <klasse> line:<zeile>" logged and the error
