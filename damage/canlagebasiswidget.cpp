@@ -60,9 +60,7 @@ QString CAnlageBasisWidget::uint_zu_text(unsigned int wert)
 
 void CAnlageBasisWidget::bereite_vor(CPopupAuswahl* feld, EVdnKatalog katalog, const QString& beschreibung)
 {
-    feld->leere_menue();
-    feld->setze_infobasis(CVDNmisc::gib_instanz()->gib_katalog(katalog));
-    feld->setze_beschreibung(CQString(beschreibung));
+    schadenseite::bereite_vor(feld, katalog, CQString(), CQString(beschreibung));
 }
 
 bool CAnlageBasisWidget::kennt_schluessel(EVdnKatalog katalog, const CQString& schluessel)

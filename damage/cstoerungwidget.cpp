@@ -27,7 +27,7 @@ constexpr double KEIN_WERT = 99999999.0;
 // Source number of the outage kind taken over from the fault location.
 constexpr uint32_t QUELLE_FEHLERORT = 1000;
 
-CInfoBasisInterface* katalog(EVdnKatalog k) { return CVDNmisc::gib_instanz()->gib_katalog(k); }
+CInfoBasisInterface* katalog(EVdnKatalog k) { return schadenseite::gib_katalog(k); }
 
 // The outage kind of the fault location as a code of "Ausfallmodell";
 // empty when none follows.
@@ -72,11 +72,7 @@ CStoerungWidget::CStoerungWidget(QWidget* parent, const char* name, int, Qt::Win
          tr("- Bitte Auswahl Durch welche Maßnahme feststellbar -")},
         {fform->fausfallmodellAuswahl, EVdnKatalog::Ausfallmodell, tr("- Bitte Auswahl Ausfallart -")},
     };
-    for (const auto& f : felder) {
-        f.feld->leere_menue();
-        f.feld->setze_infobasis(katalog(f.katalog));
-        f.feld->setze_beschreibung(CQString(f.beschreibung));
-    }
+    for (const auto& f : felder) schadenseite::bereite_vor(f.feld, f.katalog, CQString(), CQString(f.beschreibung));
     blockiere_signale(false);
 }
 

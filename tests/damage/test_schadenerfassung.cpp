@@ -132,10 +132,9 @@ TEST_F(SchadenForm, KopfTexteUndBild)
     // An invalid change date shows as an empty label.
     EXPECT_EQ(kind<QLabel>("fmodDatumLabel")->text(), QString());
     EXPECT_EQ(s->gib_ortsauswahl_schnittstelle(), fform->gib_ortsauswahl()->gib_eingabeinterface());
-    // The header with the form's own pages (the location pages have tests
-    // of their own).
-    for (QWidget* seite : {static_cast<QWidget*>(kind<QTextEdit>("ftextEdit")->parentWidget()),
-                           static_cast<QWidget*>(fform->gib_dokumente())}) {
+    // Every page as the form hosts it: no text cut.
+    for (int i = 0; i < fform->gib_tabwidget()->count(); ++i) {
+        QWidget* seite = fform->gib_tabwidget()->widget(i);
         fform->gib_tabwidget()->setCurrentWidget(seite);
         QApplication::processEvents();
         const QStringList abgeschnitten = orvesta::test::abgeschnittene_texte_jetzt(fform);
