@@ -4,6 +4,7 @@
 
 #include "abwasser/registrierung_abwasser.h"
 #include "damage/schaden_db_registrierung.h"
+#include "damage/schaden_satz_registrierung.h"
 #include "fernwaerme/registrierung_fernwaerme.h"
 #include "gas/registrierung_gas.h"
 #include "wasser/registrierung_wasser.h"
@@ -30,7 +31,6 @@
 #include "zevav/master/stammdaten_registrierung.h"
 #include "zevav/model/modell_registrierung.h"
 #include "zevav/model/netzbetreiber.h"
-#include "zevav/model/schadenssatz_registrierung.h"
 
 #include "users/anmeldung/cuserman.h"
 #include "users/rechteseite/rechteseitendienste.h"

@@ -361,21 +361,11 @@ CQString ja_nein_text(const QString& wert)
     return CQString(QStringLiteral("??"));
 }
 
-CQString& dokumentenordner()
-{
-    static CQString ordner;
-    return ordner;
-}
-
 }  // namespace
 
 CQString CSchaden::gib_ist_stoerung_text() const { return ja_nein_text(gib_string(SPALTE_IST_STOERUNG)); }
 
 CQString CSchaden::gib_ist_fehlerort_text() const { return ja_nein_text(gib_string(SPALTE_IST_FEHLERORT)); }
-
-CQString CSchaden::gib_dokumentenordner() { return dokumentenordner(); }
-
-void CSchaden::setze_dokumentenordner(const CQString& ordner) { dokumentenordner() = ordner; }
 
 // ---- fault links ----
 

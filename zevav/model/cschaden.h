@@ -133,7 +133,8 @@ public:
     CQString gib_bezeichnung_unterstrich() const;
 
     // Value store; setters of an id the store does not know do nothing,
-    // getters answer the defaults (false, 99999999, empty).
+    // getters answer the defaults (false, 99999999, empty). Writing the
+    // location code (14) recomputes the plant number.
     void setze_bool(unsigned int id, const bool& wert);
     bool gib_bool(unsigned int id) const;
     void setze_double(unsigned int id, const double& wert);
@@ -229,11 +230,6 @@ public:
     bool ist_fehlerort() const;
     CQString gib_ist_stoerung_text() const;
     CQString gib_ist_fehlerort_text() const;
-
-    // The damages' document folder (chosen on the electricity database
-    // settings); a copy.
-    static CQString gib_dokumentenordner();
-    static void setze_dokumentenordner(const CQString& ordner);
 
     // ---- fault links ----
     // Column 61 not empty.
@@ -337,7 +333,7 @@ public:
     // A missing or unreadable file is logged, the log (may be null) is
     // marked as having errors; the rules read until then stay.
     static bool importiere_regeln(CQLogBase* log);
-    // The rule's text: with_code "code : " in front, with blank lines two
+    // The rule's text: mit_code "code : " in front, with blank lines two
     // "\n" markers behind; a missing rule is logged as an input error.
     static CQString gib_regel(const CQString& code, bool mit_leerzeilen, bool mit_code);
     // A copy of the rule map, ordered by code.

@@ -5,8 +5,6 @@
 #include "tests/zevav/model/infobasis_testhilfe.h"
 #include "tests/zevav/model/schaden_testhilfe.h"
 
-#include "zevav/model/schadenssatz_registrierung.h"
-
 #include "foundation/steuer/meldung.h"
 
 #include <QDate>
@@ -439,6 +437,16 @@ TEST_F(SchadenPruefung, InhaltlicheRegelnNachSchemaUndRegeldatei)
     EXPECT_TRUE(mit({t(e_d_s_sanlass, "02")})->pruefe_sw(bericht));
 }
 
+// The content messages stand in code order, behind the text already there.
+TEST_F(SchadenPruefung, InhaltlicheMeldungenInCodeReihenfolge)
+{
+    setze_regelwerk_schadenerfassung({{QStringLiteral("SW164"), QStringLiteral("Zeit fehlt")},
+                                      {QStringLiteral("SW010"), QStringLiteral("Anlass 01 bei 4c")}});
+    CQString bericht(QStringLiteral("SF153: x\\n\\n"));
+    EXPECT_FALSE(mit({t(e_d_s_sanlass, "01"), ort("4c")})->pruefe_sw(bericht));
+    EXPECT_EQ(QString(bericht), QStringLiteral("SF153: x\\n\\nSW010: Anlass 01 bei 4c\\n\\nSW164: Zeit fehlt\\n\\n"));
+}
+
 struct SHoerer : CListViewSeItemInterface {
     std::vector<int> status;
     void zeige_pruefstatus(const int& s) override { status.push_back(s); }
@@ -483,20 +491,6 @@ TEST_F(SchadenPruefung, PruefungslaufMitKlasseVierUndHoerern)
     EXPECT_EQ(maske.status.size(), 3u);
     EXPECT_EQ(baum.status.size(), 4u);
     s->setze_baumeintrag(nullptr);
-}
-
-// The evaluations reach the run through the record's hook.
-TEST_F(SchadenPruefung, PruefhakenLaeuftDenPruefungslauf)
-{
-    registriere_schadenssatz_dienste();
-    ASSERT_TRUE(gib_schadenssatz_dienste().pruefe);
-    setze_plausiklasse(4, false);
-    CQString bericht;
-    CSchaden* s = schaden();
-    const std::map<int, bool> ergebnis = gib_schadenssatz_dienste().pruefe(*s, bericht);
-    EXPECT_EQ(ergebnis, (std::map<int, bool>{{0, false}, {4, true}}));
-    EXPECT_EQ(s->gib_pruefstatus(), 2);
-    EXPECT_TRUE(meldet(bericht, "SF153") || QString(bericht).contains(QStringLiteral("SF153: ")));
 }
 
 }  // namespace

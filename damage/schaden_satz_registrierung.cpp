@@ -1,4 +1,4 @@
-#include "zevav/model/schadenssatz_registrierung.h"
+#include "damage/schaden_satz_registrierung.h"
 
 #include "zevav/model/cschaden.h"
 
