@@ -240,5 +240,5 @@ void registriere_schadensdatenbank_dienste()
     laden.update_schaeden = [] { update_schaeden(nullptr); };
     setze_datenbank_lade_dienste(laden);
 
-    gib_zevav_einstellungsdienste().setze_dokumentordner = CSchaden::setze_dokumentenordner;
+    gib_zevav_einstellungsdienste().setze_dokumentordner = setze_schaden_dokumentordner;
 }

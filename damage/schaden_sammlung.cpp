@@ -128,6 +128,16 @@ bool ist_schadennr_frei(const CQString& nummer, const CSchadenSchluessel* schlue
     return true;
 }
 
-void setze_schaden_dokumentordner(const CQString& ordner) { CSchaden::setze_dokumentenordner(ordner); }
+namespace {
 
-CQString gib_schaden_dokumentordner() { return CSchaden::gib_dokumentenordner(); }
+CQString& dokumentordner()
+{
+    static CQString ordner;
+    return ordner;
+}
+
+}  // namespace
+
+void setze_schaden_dokumentordner(const CQString& ordner) { dokumentordner() = ordner; }
+
+CQString gib_schaden_dokumentordner() { return dokumentordner(); }
