@@ -115,6 +115,14 @@ TEST_P(Schadensdatenbank, NeuAnlegenUndLeerenNurMitRecht)
         EXPECT_TRUE(fdb->erzeuge_tabellen(true));
         EXPECT_EQ(zeilen(zaehle).at(0).at(0), QStringLiteral("0"));
         EXPECT_TRUE(fdb->pruefe_alle_tabellen(nullptr));
+
+        // Only the failing tables: a missing one is created, a sound one
+        // keeps its rows.
+        neuer_schaden(fnetz5, "3");
+        ASSERT_TRUE(sql(QStringLiteral("DROP TABLE %1").arg(tabelle(200))));
+        EXPECT_TRUE(fdb->erzeuge_tabellen(false));
+        EXPECT_TRUE(fstrom->hat_tabelle(tabelle(200)));
+        EXPECT_EQ(zeilen(zaehle).at(0).at(0), QStringLiteral("1"));
     }
 }
 
