@@ -292,10 +292,8 @@ CQString CSEDataBase::lock_in_db(CSchaden& schaden, bool& gesperrt, bool& geaend
         gesperrt = fverbindung->gib_x_flag(abfrage.value(0));
         if (abfrage.value(1).isValid()) {
             const CZeitVDN gespeichert = fverbindung->gib_zeit(abfrage.value(2));
-            const CZeitVDN& eigene = schaden.gib_aenderungszeit();
-            geaendert = gespeichert.gib_qdatetime() != eigene.gib_qdatetime() ||
-                        gespeichert.gib_millisek() != eigene.gib_millisek() ||
-                        gespeichert.ist_ungueltig() != eigene.ist_ungueltig();
+            // All seven parts, year to millisecond.
+            geaendert = !(gespeichert == schaden.gib_aenderungszeit());
         }
         return true;
     };
