@@ -19,6 +19,7 @@
 #include "zevav/model/vdncodes.h"
 #include "zevav/model/schadensorte.h"
 
+#include <QLocale>
 #include <QMessageBox>
 #include <QVariant>
 
@@ -602,7 +603,7 @@ bool CSEDataBase::ListLocksSchaden(CQTableView* ansicht, const CSpaltenTypen& sp
         const QString texte[] = {
             fverbindung->gib_text(abfrage.value(0)),
             fverbindung->gib_text(abfrage.value(1)),
-            fverbindung->gib_datum_zeit(abfrage.value(2)).toString(Qt::SystemLocaleDate),
+            QLocale::system().toString(fverbindung->gib_datum_zeit(abfrage.value(2)), QLocale::ShortFormat),
             fverbindung->gib_text(abfrage.value(3)),
             hat_netz ? QString(schluessel.evunummer) : QString(),
             hat_netz ? QString(gib_spannung_text(static_cast<ESpannungsgruppe>(schluessel.spgruppe))) : QString(),
