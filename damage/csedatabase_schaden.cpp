@@ -172,8 +172,12 @@ CQString CSEDataBase::save_in_db(CSchaden& schaden, bool freigeben)
             fverbindung->schreibe_feld_zeit(false, f, sp(id), schaden.gib_zeit(id), false);
     for (unsigned int id : t->gib_ids_bool())
         if (id != e_d_b_lock) schreibe_feld_bool(false, f, sp(id), schaden.gib_bool(id));
-    for (unsigned int id : t->gib_ids_uint())
-        if (id != e_d_i_id && id != e_d_i_ggid) schreibe_feld_uint(false, f, sp(id), schaden.gib_uint(id), true);
+    for (unsigned int id : t->gib_ids_uint()) {
+        if (id == e_d_i_id || id == e_d_i_ggid) continue;
+        // The report year is the key's: a new damage has not set the attribute.
+        const unsigned int wert = id == e_d_i_jahr ? schaden.gib_schluessel().schluessel.jahr : schaden.gib_uint(id);
+        schreibe_feld_uint(false, f, sp(id), wert, true);
+    }
     for (unsigned int id : t->gib_ids_enum()) schreibe_feld_int(false, f, sp(id), schaden.gib_int(id));
     for (unsigned int id : t->gib_ids_double()) schreibe_feld_double(false, f, sp(id), schaden.gib_double(id));
     for (unsigned int id : t->gib_ids_string())
