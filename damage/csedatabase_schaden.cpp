@@ -596,12 +596,16 @@ bool CSEDataBase::ListLocksSchaden(CQTableView* ansicht, const CSpaltenTypen& sp
         box.exec();
         return false;
     }
+    // The view's row writers keep the types for as long as they live; the
+    // caller's list may be a temporary.
+    static CSpaltenTypen typen;
+    typen = spalten;
     while (abfrage.next()) {
         fverbindung->protokolliere_sql_zeile(abfrage, 6, false);
         if (!ansicht) continue;
         // The view owns its row writers.
         auto* zeile = new CTabellenZeile;
-        zeile->tabellenzeile_anlegen(ansicht, &spalten, false);
+        zeile->tabellenzeile_anlegen(ansicht, &typen, false);
         const CSchluessel schluessel = gib_schluessel_zu_id(abfrage.value(4).toInt());
         const bool hat_netz = schluessel.jahr != 0;
         const QString texte[] = {
