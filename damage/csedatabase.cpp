@@ -412,7 +412,10 @@ bool CSEDataBase::erzeuge_tabellen(bool alle)
         if (!t || satzid == SCHADEN_KEIN_WERT) break;
         if (!alle && pruefe_tabelle(static_cast<int>(nr), nullptr, nullptr)) continue;
         const CQString name = fbeschreibung->gib_tabellenname(nr);
-        if (!fverbindung->DeleteTable(name).isEmpty()) continue;
+        // A missing table fails its check too: it is created, not left out
+        // because it cannot be dropped.
+        const bool fehlt = fverbindung->gib_anzahl_records(name, true, CQString()) < 0;
+        if (!fehlt && !fverbindung->DeleteTable(name).isEmpty()) continue;
         if (fverbindung->TabelleAnlegen(name, t, nullptr, t->gib_spaltenname(satzid), true))
             pruefe_tabelle(static_cast<int>(nr), nullptr, nullptr);
         else

@@ -19,6 +19,7 @@
 #include "zevav/model/vdncodes.h"
 #include "zevav/model/schadensorte.h"
 
+#include <QLocale>
 #include <QMessageBox>
 #include <QVariant>
 
@@ -171,8 +172,12 @@ CQString CSEDataBase::save_in_db(CSchaden& schaden, bool freigeben)
             fverbindung->schreibe_feld_zeit(false, f, sp(id), schaden.gib_zeit(id), false);
     for (unsigned int id : t->gib_ids_bool())
         if (id != e_d_b_lock) schreibe_feld_bool(false, f, sp(id), schaden.gib_bool(id));
-    for (unsigned int id : t->gib_ids_uint())
-        if (id != e_d_i_id && id != e_d_i_ggid) schreibe_feld_uint(false, f, sp(id), schaden.gib_uint(id), true);
+    for (unsigned int id : t->gib_ids_uint()) {
+        if (id == e_d_i_id || id == e_d_i_ggid) continue;
+        // The report year is the key's: a new damage has not set the attribute.
+        const unsigned int wert = id == e_d_i_jahr ? schaden.gib_schluessel().schluessel.jahr : schaden.gib_uint(id);
+        schreibe_feld_uint(false, f, sp(id), wert, true);
+    }
     for (unsigned int id : t->gib_ids_enum()) schreibe_feld_int(false, f, sp(id), schaden.gib_int(id));
     for (unsigned int id : t->gib_ids_double()) schreibe_feld_double(false, f, sp(id), schaden.gib_double(id));
     for (unsigned int id : t->gib_ids_string())
@@ -292,10 +297,8 @@ CQString CSEDataBase::lock_in_db(CSchaden& schaden, bool& gesperrt, bool& geaend
         gesperrt = fverbindung->gib_x_flag(abfrage.value(0));
         if (abfrage.value(1).isValid()) {
             const CZeitVDN gespeichert = fverbindung->gib_zeit(abfrage.value(2));
-            const CZeitVDN& eigene = schaden.gib_aenderungszeit();
-            geaendert = gespeichert.gib_qdatetime() != eigene.gib_qdatetime() ||
-                        gespeichert.gib_millisek() != eigene.gib_millisek() ||
-                        gespeichert.ist_ungueltig() != eigene.ist_ungueltig();
+            // All seven parts, year to millisecond.
+            geaendert = !(gespeichert == schaden.gib_aenderungszeit());
         }
         return true;
     };
@@ -593,18 +596,22 @@ bool CSEDataBase::ListLocksSchaden(CQTableView* ansicht, const CSpaltenTypen& sp
         box.exec();
         return false;
     }
+    // The view's row writers keep the types for as long as they live; the
+    // caller's list may be a temporary.
+    static CSpaltenTypen typen;
+    typen = spalten;
     while (abfrage.next()) {
         fverbindung->protokolliere_sql_zeile(abfrage, 6, false);
         if (!ansicht) continue;
         // The view owns its row writers.
         auto* zeile = new CTabellenZeile;
-        zeile->tabellenzeile_anlegen(ansicht, &spalten, false);
+        zeile->tabellenzeile_anlegen(ansicht, &typen, false);
         const CSchluessel schluessel = gib_schluessel_zu_id(abfrage.value(4).toInt());
         const bool hat_netz = schluessel.jahr != 0;
         const QString texte[] = {
             fverbindung->gib_text(abfrage.value(0)),
             fverbindung->gib_text(abfrage.value(1)),
-            fverbindung->gib_datum_zeit(abfrage.value(2)).toString(Qt::SystemLocaleDate),
+            QLocale::system().toString(fverbindung->gib_datum_zeit(abfrage.value(2)), QLocale::ShortFormat),
             fverbindung->gib_text(abfrage.value(3)),
             hat_netz ? QString(schluessel.evunummer) : QString(),
             hat_netz ? QString(gib_spannung_text(static_cast<ESpannungsgruppe>(schluessel.spgruppe))) : QString(),

@@ -14,7 +14,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include <QHash>
+#include <QMultiHash>
 #include <vector>
 
 namespace {
@@ -23,13 +23,15 @@ CQString tr(const char* text) { return CQString(QCoreApplication::translate("CSc
 
 // The loaded damages by number (damages without a number never count as
 // loaded), so that a refresh of many damages does not compare each with all.
-using CNummernIndex = QHash<QString, std::vector<const CSchaden*>>;
+using CNummernIndex = QMultiHash<QString, const CSchaden*>;
 
 CNummernIndex baue_index()
 {
     CNummernIndex index;
-    for (const CSchaden* s : CSchaeden::gib_liste())
-        if (s && !s->gib_nummer().isEmpty()) index[s->gib_nummer()].push_back(s);
+    const std::vector<CSchaden*>& liste = CSchaeden::gib_liste();
+    index.reserve(static_cast<int>(liste.size()));
+    for (const CSchaden* s : liste)
+        if (s && !s->gib_nummer().isEmpty()) index.insert(s->gib_nummer(), s);
     return index;
 }
 
@@ -37,10 +39,8 @@ bool ist_geladen(const CSchaden& neu, const CNummernIndex& index)
 {
     const CSchadenSchluessel& k = neu.gib_schluessel();
     if (!k.ist_vollstaendig()) return false;
-    auto it = index.find(k.nummer);
-    if (it == index.end()) return false;
-    for (const CSchaden* s : it.value())
-        if (s->gib_schluessel().schluessel.passt_zu(k.schluessel)) return true;
+    for (auto it = index.constFind(k.nummer); it != index.cend() && it.key() == k.nummer; ++it)
+        if (it.value()->gib_schluessel().schluessel.passt_zu(k.schluessel)) return true;
     return false;
 }
 
@@ -72,13 +72,14 @@ void update_schaeden(const CSchadenSchluessel* schluessel)
         gelesen = db->gib_dbevents(schluessel);
     }
     CNummernIndex index = baue_index();
+    index.reserve(index.size() + static_cast<int>(gelesen.size()));
     for (CSchaden* s : gelesen) {
         if (ist_geladen(*s, index)) {
             delete s;
             continue;
         }
         CSchaeden::fuege_schaden_hinzu(s);
-        if (!s->gib_nummer().isEmpty()) index[s->gib_nummer()].push_back(s);
+        if (!s->gib_nummer().isEmpty()) index.insert(s->gib_nummer(), s);
     }
 }
 

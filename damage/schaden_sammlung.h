@@ -31,7 +31,7 @@ CQString gib_letzte_schadennr(const CSchadenSchluessel* schluessel, bool aktuali
 // True when no loaded damage matching the key has the number.
 bool ist_schadennr_frei(const CQString& nummer, const CSchadenSchluessel* schluessel);
 
-// The document folder of the damages (the record's setting, handed over by
-// the electricity settings; empty until then).
+// The document folder of the damages, handed over by the electricity
+// settings (empty until then).
 void setze_schaden_dokumentordner(const CQString& ordner);
 CQString gib_schaden_dokumentordner();

@@ -14,6 +14,46 @@ constexpr double kNichtGesetztDouble = 99999999.0;
 
 bool ist_leer(const QVariant& wert) { return !wert.isValid() || wert.isNull(); }
 
+// The digits from position von to bis (exclusive) of the text; false when
+// one is no digit.
+bool lies_ziffern(const QString& text, int von, int bis, int& zahl)
+{
+    zahl = 0;
+    for (int i = von; i < bis; ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c < '0' || c > '9')
+            return false;
+        zahl = zahl * 10 + (c - '0');
+    }
+    return true;
+}
+
+// Exactly "yyyy-MM-dd hh:mm:ss" or "yyyy-MM-dd hh:mm:ss.zzz", the form the
+// writers store and SQLite hands back as text, with a valid date and time;
+// false for every other text (the general reading takes it then).
+bool lies_gespeicherte_zeit(const QString& text, int (&teile)[7])
+{
+    const int laenge = text.size();
+    if (laenge != 19 && laenge != 23)
+        return false;
+    if (text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-') || text.at(10) != QLatin1Char(' ') ||
+        text.at(13) != QLatin1Char(':') || text.at(16) != QLatin1Char(':'))
+        return false;
+    if (laenge == 23 && text.at(19) != QLatin1Char('.'))
+        return false;
+    teile[6] = 0;
+    if (!lies_ziffern(text, 0, 4, teile[0]) || !lies_ziffern(text, 5, 7, teile[1]) ||
+        !lies_ziffern(text, 8, 10, teile[2]) || !lies_ziffern(text, 11, 13, teile[3]) ||
+        !lies_ziffern(text, 14, 16, teile[4]) || !lies_ziffern(text, 17, 19, teile[5]) ||
+        (laenge == 23 && !lies_ziffern(text, 20, 23, teile[6])))
+        return false;
+    // The last week of March and of October is left to the general reading,
+    // which knows the local clock's changes.
+    if ((teile[1] == 3 || teile[1] == 10) && teile[2] >= 25)
+        return false;
+    return QDate::isValid(teile[0], teile[1], teile[2]) && QTime::isValid(teile[3], teile[4], teile[5], teile[6]);
+}
+
 QString zwei(int wert) { return QString::number(wert).rightJustified(2, QLatin1Char('0')); }
 
 // "yyyy-MM-dd HH:mm:ss" of valid parts of a year from 0 to 9999, written in
@@ -173,6 +213,13 @@ QDateTime CCDataBase::gib_datum_zeit(const QVariant& wert) const
 
 CZeitVDN CCDataBase::gib_zeit(const QVariant& wert) const
 {
+    // The stored text form is read by hand: the general reading tries up to
+    // three parsers on it, and lists of many rows read it several times a row.
+    if (wert.type() == QVariant::String && !wert.isNull()) {
+        int teile[7];
+        if (lies_gespeicherte_zeit(wert.toString(), teile))
+            return CZeitVDN(teile[2], teile[1], teile[0], teile[3], teile[4], teile[5], teile[6]);
+    }
     const QDateTime zeit = gib_datum_zeit(wert);
     if (zeit.isNull())
         return CZeitVDN();

@@ -77,13 +77,15 @@ void CDBDaten::initialisiere()
     fzeiten.clear();
     if (!ftabelle)
         return;
-    fbools.assign(ftabelle->gib_ids_bool().size(), false);
-    fdoubles.assign(ftabelle->gib_ids_double().size(), kNichtGesetztDouble);
-    fstringlisten.assign(ftabelle->gib_ids_stringlist().size(), QStringList());
-    fstrings.assign(ftabelle->gib_ids_string().size(), CQString());
-    fenums.assign(ftabelle->gib_ids_enum().size(), kNichtGesetzt);
-    fints.assign(ftabelle->gib_ids_uint().size(), static_cast<int32_t>(kNichtGesetzt));
-    fzeiten.assign(ftabelle->gib_ids_zeit().size(), CZeitVDN());
+    // The sizes straight from the description: its getters hand out copies
+    // of the id lists, and records are made by the hundred thousand.
+    fbools.assign(ftabelle->fids_bool.size(), false);
+    fdoubles.assign(ftabelle->fids_double.size(), kNichtGesetztDouble);
+    fstringlisten.assign(ftabelle->fids_stringlist.size(), QStringList());
+    fstrings.assign(ftabelle->fids_string.size(), CQString());
+    fenums.assign(ftabelle->fids_enum.size(), kNichtGesetzt);
+    fints.assign(ftabelle->fids_int.size(), static_cast<int32_t>(kNichtGesetzt));
+    fzeiten.assign(ftabelle->fids_zeit.size(), CZeitVDN());
 }
 
 void CDBDaten::setze_bool(unsigned int spalte, bool wert)

@@ -115,6 +115,14 @@ TEST_P(Schadensdatenbank, NeuAnlegenUndLeerenNurMitRecht)
         EXPECT_TRUE(fdb->erzeuge_tabellen(true));
         EXPECT_EQ(zeilen(zaehle).at(0).at(0), QStringLiteral("0"));
         EXPECT_TRUE(fdb->pruefe_alle_tabellen(nullptr));
+
+        // Only the failing tables: a missing one is created, a sound one
+        // keeps its rows.
+        neuer_schaden(fnetz5, "3");
+        ASSERT_TRUE(sql(QStringLiteral("DROP TABLE %1").arg(tabelle(200))));
+        EXPECT_TRUE(fdb->erzeuge_tabellen(false));
+        EXPECT_TRUE(fstrom->hat_tabelle(tabelle(200)));
+        EXPECT_EQ(zeilen(zaehle).at(0).at(0), QStringLiteral("1"));
     }
 }
 
@@ -280,6 +288,16 @@ TEST_P(Schadensdatenbank, SperrverwaltungZaehlenLoesenListen)
     EXPECT_EQ(anzahl, 1);
     EXPECT_TRUE(fdb->ListLocksSchaden(&ansicht, typen));
     ASSERT_EQ(ansicht.gib_datenmodell()->rowCount(), 2);
+    QStringList gesehen;
+    for (int z = 0; z < 2; ++z) {
+        const QAbstractItemModel* m = ansicht.gib_datenmodell();
+        gesehen << QStringList{m->index(z, 1).data().toString(), m->index(z, 3).data().toString(),
+                               m->index(z, 4).data().toString(), m->index(z, 7).data().toString()}
+                       .join(':');
+        EXPECT_TRUE(m->index(z, 2).data().isValid());
+    }
+    gesehen.sort();
+    EXPECT_EQ(gesehen, (QStringList{"anna:2024:1234:1", "bert:2024:1234:2"}));
 
     // Only one's own locks without the administrator right.
     {

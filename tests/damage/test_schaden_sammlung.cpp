@@ -98,6 +98,35 @@ TEST_P(Schadenssammlung, LadenAufEinemArbeitsthread)
     for (CSchaden* s : fdb->gib_dbevents(nullptr)) delete s;
 }
 
+TEST_P(Schadenssammlung, DetailsAufEinemArbeitsthread)
+{
+    CSchaden* neu = neuer_schaden(fnetz5, "1", false);
+    neu->setze_string(e_d_s_massn, CQString("M7"));
+    neu->setze_bemerkungen(CQString("Bemerkung"));
+    ASSERT_EQ(fdb->save_in_db(*neu, true), CQString());
+    CSchaeden::loesche_alle_schaeden();
+    update_schaeden(nullptr);
+    ASSERT_EQ(CSchaeden::gib_liste().size(), 1u);
+    const CSchaden* geladen = CSchaeden::gib_liste().front();
+
+    std::unique_ptr<CSchaden> details;
+    CQString fehler("nicht gelaufen");
+    QThread* thread = QThread::create([&] { details = gib_schadenssatz_dienste().lies_details(*geladen, fehler); });
+    thread->start();
+    ASSERT_TRUE(thread->wait(30000));
+    delete thread;
+
+    EXPECT_EQ(fehler, CQString());
+    ASSERT_TRUE(details);
+    EXPECT_TRUE(details->ist_geladen());
+    EXPECT_EQ(details->gib_string(e_d_s_massn), CQString("M7"));
+    EXPECT_EQ(details->gib_bemerkungen(), CQString("Bemerkung"));
+    EXPECT_EQ(details->gib_nummer(), CQString("1"));
+    // The listed damage itself stays as it was.
+    EXPECT_FALSE(geladen->ist_geladen());
+    EXPECT_EQ(geladen->gib_string(e_d_s_massn), CQString());
+}
+
 TEST(SchadenssammlungOhneDatenbank, MeldetFehlendeVerbindung)
 {
     ASSERT_EQ(gib_schadensdatenbank(), nullptr);

@@ -236,6 +236,27 @@ TEST(Werte, ZeitWieIhreOrtszeitAuchAmTagDerUmstellung)
     EXPECT_FALSE(dreissigster_februar.ist_eindeutige_ortszeit());
 }
 
+// The stored text form is read by hand; every text gives what the general
+// reading of its date-time gives.
+TEST(Werte, GespeicherteZeittexteWieDieAllgemeineLesung)
+{
+    CBerlinerZeit berlin;
+    auto db = verbindung("QSQLITE", "werte_zeit_text");
+    const char* texte[] = {
+        "2024-02-29 10:05:07", "2024-02-29 10:05:07.250", "0005-01-02 00:00:00", "9999-12-31 23:59:59.999",
+        "2021-02-31 00:00:00", "2024-13-01 00:00:00",     "2024-02-29 24:00:00", "2024-03-31 02:30:00",
+        "2024-10-27 02:30:00", " 2024-02-29 10:05:07",    "2024-02-29T10:05:07", "2024-02-29 10:05",
+        "2024-02-29 10:05:07.25", "2024-02-29 1a:05:07",  "",
+    };
+    for (const char* text : texte) {
+        const QVariant wert{QString::fromLatin1(text)};
+        const QDateTime allgemein = db->gib_datum_zeit(wert);
+        const CZeitVDN erwartet = allgemein.isNull() ? CZeitVDN() : CZeitVDN(allgemein);
+        EXPECT_TRUE(db->gib_zeit(wert) == erwartet) << text;
+        EXPECT_EQ(db->gib_zeit(wert).gib_millisek(), erwartet.gib_millisek()) << text;
+    }
+}
+
 TEST(Werte, UngueltigeZeitWirdNull)
 {
     auto db = verbindung("QSQLITE", "werte_zeit_null");
