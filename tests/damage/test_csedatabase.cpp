@@ -256,6 +256,24 @@ TEST_P(Schadensdatenbank, DokumenteErsetzenUndMitDemSchadenLoeschen)
     EXPECT_EQ(fdb->gib_hersteller(99999999).size(), 1u);
 }
 
+TEST_P(Schadensdatenbank, DokumenteKommenGespeichertZurueck)
+{
+    CSchaden* s = neuer_schaden(fnetz5, "1");
+    const QStringList dateien = {QStringLiteral("2021_a.pdf"), QStringLiteral("2021_b.jpg")};
+    const QStringList texte = {QStringLiteral("Protokoll"), QStringLiteral("Foto 'Mast'")};
+    s->setze_liste(e_sd_l_document, dateien);
+    s->setze_liste(e_sd_l_docdesc, texte);
+    ASSERT_EQ(fdb->speichere_dokumente(*s, true), CQString());
+    s->setze_liste(e_sd_l_document, {});
+    s->setze_liste(e_sd_l_docdesc, {});
+    ASSERT_EQ(fdb->gib_dokumente(*s), CQString());
+    EXPECT_EQ(s->gib_liste(e_sd_l_document), dateien);
+    EXPECT_EQ(s->gib_liste(e_sd_l_docdesc), texte);
+    // A copy for a new damage keeps the list of documents.
+    const CSchaden kopie(*s);
+    EXPECT_EQ(kopie.gib_liste(e_sd_l_document), dateien);
+}
+
 TEST_P(Schadensdatenbank, LoeschenOhneSchreibrechtWirdAbgelehnt)
 {
     CSchaden* s = neuer_schaden(fnetz5, "1");

@@ -93,7 +93,9 @@ CSchaden::CSchaden(const CSchaden& quelle)
       funterbrechung(quelle.funterbrechung),
       fdatum(quelle.fdatum),
       fbemerkungen(quelle.fbemerkungen),
-      fanlagennummer(quelle.fanlagennummer)
+      fanlagennummer(quelle.fanlagennummer),
+      fdokumente(quelle.fdokumente),
+      fdokumentbeschreibungen(quelle.fdokumentbeschreibungen)
 {
     if (quelle.fdaten) fdaten = std::make_unique<CDBDaten>(*quelle.fdaten);
 }
@@ -121,11 +123,24 @@ void CSchaden::setze_double(unsigned int id, const double& wert)
 }
 double CSchaden::gib_double(unsigned int id) const { return fdaten ? fdaten->gib_double(id, true) : 99999999.0; }
 
+// The documents and their descriptions are columns of the documents table,
+// not of the damage table the value store is laid out by: the record keeps
+// them beside the store.
 void CSchaden::setze_liste(unsigned int id, QStringList wert)
 {
-    if (fdaten) fdaten->setze_stringlist(id, wert);
+    if (id == e_sd_l_document)
+        fdokumente = std::move(wert);
+    else if (id == e_sd_l_docdesc)
+        fdokumentbeschreibungen = std::move(wert);
+    else if (fdaten)
+        fdaten->setze_stringlist(id, wert);
 }
-QStringList CSchaden::gib_liste(unsigned int id) const { return fdaten ? fdaten->gib_stringlist(id) : QStringList(); }
+QStringList CSchaden::gib_liste(unsigned int id) const
+{
+    if (id == e_sd_l_document) return fdokumente;
+    if (id == e_sd_l_docdesc) return fdokumentbeschreibungen;
+    return fdaten ? fdaten->gib_stringlist(id) : QStringList();
+}
 
 // The location code keeps the plant number in step.
 void CSchaden::setze_string(unsigned int id, CQString wert)
@@ -504,9 +519,10 @@ void CSchaeden::fuege_schaden_hinzu(CSchaden* schaden)
 
 void CSchaeden::entferne_aus_liste(CSchaden* schaden)
 {
+    // From the end: emptying the list destroys the damages from the last.
     std::vector<CSchaden*>& liste = schadensliste();
-    const auto it = std::find(liste.begin(), liste.end(), schaden);
-    if (it != liste.end()) liste.erase(it);
+    const auto it = std::find(liste.rbegin(), liste.rend(), schaden);
+    if (it != liste.rend()) liste.erase(std::next(it).base());
 }
 
 void CSchaeden::loesche_alle_schaeden()

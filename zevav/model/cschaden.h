@@ -301,6 +301,8 @@ private:
     CZeitVDN fdatum;
     CQString fbemerkungen;
     int fanlagennummer = 99999999;
+    QStringList fdokumente;
+    QStringList fdokumentbeschreibungen;
     CListViewSeItemInterface* fbaumeintrag = nullptr;
     std::vector<CListViewSeItemInterface*> fhoerer;
     CFe_base* ffehlerort = nullptr;
@@ -322,7 +324,8 @@ public:
     void ausgabe(std::ostream& os) const override;
 
     static void fuege_schaden_hinzu(CSchaden* schaden);
-    // Removes the first entry that is this object; nothing else.
+    // Removes the entry that is this object (looked for from the end);
+    // nothing else.
     static void entferne_aus_liste(CSchaden* schaden);
     // Destroys the loaded damages from the last to the first.
     static void loesche_alle_schaeden();
