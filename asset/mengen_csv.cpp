@@ -1,12 +1,5 @@
 #include "asset/mengen_csv.h"
 
-CFeldtrennerWechsel::CFeldtrennerWechsel(char zeichen) : falt(CQIOZeileExcel::gib_trennzeichen())
-{
-    CQIOZeileExcel::setze_trennzeichen(zeichen);
-}
-
-CFeldtrennerWechsel::~CFeldtrennerWechsel() { CQIOZeileExcel::setze_trennzeichen(falt); }
-
 namespace {
 
 bool als_ganzzahl(const CQString& feld, long long& zahl)

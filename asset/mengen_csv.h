@@ -9,19 +9,6 @@
 #include <optional>
 #include <vector>
 
-// Keeps the process-wide field separator of the line splitter at a
-// character while it lives and gives the previous one back.
-class CFeldtrennerWechsel {
-public:
-    explicit CFeldtrennerWechsel(char zeichen);
-    ~CFeldtrennerWechsel();
-    CFeldtrennerWechsel(const CFeldtrennerWechsel&) = delete;
-    CFeldtrennerWechsel& operator=(const CFeldtrennerWechsel&) = delete;
-
-private:
-    char falt;
-};
-
 // Fields 5 on of a header line read as integers while each is above 0: the
 // construction years of the data columns; the last one is the report year.
 // Empty when the line is no year header (fewer than 5 fields, or field 5 no

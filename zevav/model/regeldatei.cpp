@@ -29,7 +29,7 @@ std::unique_ptr<CQIODatei> oeffne_regeldatei(const CQString& name, KlassenId kla
 void lies_regeldatei(CQIODatei* datei, CRegeltabelle& regeln, KlassenId klasse, const char* funktion)
 {
     if (!datei) return;
-    CQIOZeileExcel::setze_trennzeichen(';');
+    const CFeldtrennerWechsel trenner(';');
     CQString zeile;
     int zaehler = 0;
     int zu_lang = 0;

@@ -52,3 +52,19 @@ public:
 private:
     std::vector<CQString> felemente;
 };
+
+// Keeps the process-wide separator at a character while it lives and gives
+// the previous one back, also when an exception leaves the scope.
+class CFeldtrennerWechsel {
+public:
+    explicit CFeldtrennerWechsel(char zeichen) : falt(CQIOZeileExcel::gib_trennzeichen())
+    {
+        CQIOZeileExcel::setze_trennzeichen(zeichen);
+    }
+    ~CFeldtrennerWechsel() { CQIOZeileExcel::setze_trennzeichen(falt); }
+    CFeldtrennerWechsel(const CFeldtrennerWechsel&) = delete;
+    CFeldtrennerWechsel& operator=(const CFeldtrennerWechsel&) = delete;
+
+private:
+    char falt;
+};

@@ -6,6 +6,8 @@
 #include "tests/zevav/model/infobasis_testhilfe.h"
 #include "zevav/model/cschaden.h"
 
+#include "foundation/core/io/cqiozeileexcel.h"
+
 #include "foundation/steuer/verzeichnisse.h"
 
 #include <QDir>
@@ -82,6 +84,15 @@ TEST_F(SchadenRegeln, Utf8UndLatin1)
     schreibe("\xEF\xBB\xBFSF153;mit Marke \xC3\xA4\n");
     ASSERT_TRUE(CSchaeden::importiere_regeln(nullptr));
     EXPECT_EQ(regel("SF153"), QStringLiteral("mit Marke ä"));
+}
+
+TEST_F(SchadenRegeln, TrennzeichenDesAufrufersBleibt)
+{
+    schreibe("SF153;erst\n");
+    const CFeldtrennerWechsel tab('\t');
+    ASSERT_TRUE(CSchaeden::importiere_regeln(nullptr));
+    EXPECT_EQ(regel("SF153"), QStringLiteral("erst"));
+    EXPECT_EQ(CQIOZeileExcel::gib_trennzeichen(), '\t');
 }
 
 TEST_F(SchadenRegeln, FehlendeDatei)

@@ -90,18 +90,6 @@ CQString text(CCDataBase* db, const QVariant& wert)
     return CQString(QString(db->gib_text(wert)).trimmed());
 }
 
-// The separator of the process's line splitter, tab while it lives.
-class CTabTrenner {
-public:
-    CTabTrenner() : falt(CQIOZeileExcel::gib_trennzeichen()) { CQIOZeileExcel::setze_trennzeichen('\t'); }
-    ~CTabTrenner() { CQIOZeileExcel::setze_trennzeichen(falt); }
-    CTabTrenner(const CTabTrenner&) = delete;
-    CTabTrenner& operator=(const CTabTrenner&) = delete;
-
-private:
-    char falt;
-};
-
 }  // namespace
 
 QString CRUSKEL_fe::gib_uw_datei()
@@ -121,7 +109,7 @@ CQString CRUSKEL_fe::lese_uw_daten()
             CQString(QStringLiteral("Datei kann nicht geöffnet werden (UW-Daten): %1").arg(pfad)));
     } else {
         try {
-            CTabTrenner trenner;
+            const CFeldtrennerWechsel trenner('\t');
             CQString zeile;
             int zaehler = 0;
             int zu_lang = 0;
