@@ -7,7 +7,6 @@
 #include "asset/cnewmengeobject.h"
 #include "asset/cvisualisieremenge.h"
 #include "asset/mengen_einstellungen.h"
-#include "damage/cdailyschaden.h"
 #include "damage/csedatabase.h"
 #include "foundation/core/fangen.h"
 #include "foundation/db/ccdatabase.h"
@@ -514,5 +513,3 @@ void zeige_mengenliste(COVmisc* misc, CVDNmisc* vdnmisc, QWidget* eltern)
     auto* liste = new CListeMengeObject(misc, vdnmisc, eltern, CQString(), nullptr, false);
     liste->zeige_fenster();
 }
-
-void registriere_mengen_dienste() { gib_schadensmodul_dienste().zeige_mengenliste = &zeige_mengenliste; }

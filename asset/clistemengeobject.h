@@ -96,5 +96,3 @@ private:
 // Opens the list on the current damage database as an MDI window; the
 // damage module's quantity command reaches it through its hook.
 void zeige_mengenliste(COVmisc* misc, CVDNmisc* vdnmisc, QWidget* eltern);
-// Fills the damage module's hook for the quantity list.
-void registriere_mengen_dienste();
