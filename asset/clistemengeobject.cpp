@@ -38,6 +38,8 @@
 #include <QPushButton>
 
 #include <map>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -259,6 +261,9 @@ void CListeMengeObject::liste_objekte(const bool& filter_uebernehmen)
     fsumme_menge = 0.0;
     fletzte_zeile = -1;
     std::map<CBasisMengeKey, int32_t> schluessel;
+    // Reading the rows overwrites the record's key: the list's key comes
+    // back afterwards, so later listings keep the filter's choice.
+    const CBasisMengeKey listenschluessel = k;
     while (abfrage.next()) {
         fobjekt->fverbindung->protokolliere_sql_zeile(abfrage, 11, false);
         fobjekt->lese_zeile(abfrage, true);
@@ -281,6 +286,8 @@ void CListeMengeObject::liste_objekte(const bool& filter_uebernehmen)
             fuege_zeile_an();
         }
     }
+    fobjekt->setze_schluessel(listenschluessel);
+    fobjekt->setze_beschriftungen();
     if (fletzte_zeile < 0) {
         form->ergebnis->hide();
     } else {
@@ -306,12 +313,18 @@ int CListeMengeObject::zeilen_id(int zeile) const
     return ok ? id : -1;
 }
 
-int CListeMengeObject::anzahl_markiert() const
+std::vector<int> CListeMengeObject::markierte_zeilen() const
 {
-    int n = 0;
-    for (const QTableWidgetSelectionRange& b : ftabelle->selectedRanges()) n += b.rowCount();
-    return n;
+    // Range by range, top to bottom; a row selected in several ranges once.
+    std::vector<int> zeilen;
+    std::set<int> gesehen;
+    for (const QTableWidgetSelectionRange& b : ftabelle->selectedRanges())
+        for (int z = b.topRow(); z <= b.bottomRow(); ++z)
+            if (gesehen.insert(z).second) zeilen.push_back(z);
+    return zeilen;
 }
+
+int CListeMengeObject::anzahl_markiert() const { return static_cast<int>(markierte_zeilen().size()); }
 
 int CListeMengeObject::erste_markierte_id() const
 {
@@ -375,8 +388,8 @@ void CListeMengeObject::Slot_Delete()
     frage.exec();
     if (frage.clickedButton() != ja) return;
     std::vector<int> ids;
-    for (const QTableWidgetSelectionRange& b : ftabelle->selectedRanges())
-        for (int z = b.topRow(); z <= b.bottomRow(); ++z) ids.push_back(zeilen_id(z));
+    for (int z : markierte_zeilen()) ids.push_back(zeilen_id(z));
+    const CBasisMengeKey listenschluessel = fobjekt->fschluessel;
     for (int id : ids) {
         if (id < 0) continue;
         if (!fobjekt->db_lese(static_cast<unsigned int>(id))) break;
@@ -385,6 +398,8 @@ void CListeMengeObject::Slot_Delete()
             break;
         }
     }
+    fobjekt->setze_schluessel(listenschluessel);
+    fobjekt->setze_beschriftungen();
     liste_objekte(false);
 }
 

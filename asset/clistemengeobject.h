@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class CFilterMengeWidget;
 class CMengeObject;
@@ -72,6 +73,7 @@ private:
     void setze_zahl(int zeile, int spalte, uint32_t wert);
     void setze_wert(int zeile, int spalte, double wert);
     int zeilen_id(int zeile) const;
+    std::vector<int> markierte_zeilen() const;
     int anzahl_markiert() const;
     // The id of the top row of the first selected range that has one.
     int erste_markierte_id() const;
