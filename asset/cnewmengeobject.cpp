@@ -19,7 +19,9 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -203,17 +205,19 @@ void CNewMengeObject::pruefe_eingaben()
         return;
     }
     if (fid == -1) {
+        // The caption as the user reads it, without the bold markup.
         const QString fehlt = tr("Fehlende Angabe zu %1 !");
+        auto text = [](const QLabel* l) { return QTextDocumentFragment::fromHtml(l->text()).toPlainText(); };
         if (fanzahl != NICHT_GESETZT && fanzahl == 0) {
-            setze_status(CQString(fehlt.arg(form->fAnzahlLabel->text())));
+            setze_status(CQString(fehlt.arg(text(form->fAnzahlLabel))));
             return;
         }
         if (fanzahl1 != NICHT_GESETZT && fanzahl1 == 0) {
-            setze_status(CQString(fehlt.arg(form->fAnzahl1Label->text())));
+            setze_status(CQString(fehlt.arg(text(form->fAnzahl1Label))));
             return;
         }
         if (flaenge != 99999999.0 && flaenge < 0.1) {
-            setze_status(CQString(fehlt.arg(form->fLaengelLabel->text())));
+            setze_status(CQString(fehlt.arg(text(form->fLaengelLabel))));
             return;
         }
     }
