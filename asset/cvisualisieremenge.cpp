@@ -266,7 +266,7 @@ void CVisualisiereMenge::baue_diagramm()
     const QList<QAbstractAxis*> y = fchart->axes(Qt::Vertical);
     if (!y.isEmpty()) y.first()->setTitleText(!text_dwert.isEmpty() ? text_dwert : text_anzahl);
     setze_wartecursor(false);
-    connect(reihe, SIGNAL(hovered(bool, int, QBarSet*)), this, SLOT(info_slot(bool, int, QBarSet*)));
+    connect(reihe, &QBarSeries::hovered, this, &CVisualisiereMenge::info_slot);
 }
 
 QList<double> CVisualisiereMenge::gib_werte() const
