@@ -7,6 +7,7 @@
 #include "asset/cnewmengeobject.h"
 #include "asset/cvisualisieremenge.h"
 #include "asset/mengen_einstellungen.h"
+#include "asset/mengen_fensterhilfen.h"
 #include "damage/csedatabase.h"
 #include "foundation/core/fangen.h"
 #include "foundation/db/ccdatabase.h"
@@ -22,6 +23,7 @@
 #include "foundation/steuer/gui/ctablewidget.h"
 #include "foundation/widgets/ctable.h"
 #include "foundation/widgets/ctablemodell.h"
+#include "users/rechteseite/seitenhilfen.h"
 #include "users/verwaltung/benannte_bilder.h"
 #include "zevav/model/cvdnmisc.h"
 #include "zevav/model/vdncodes.h"
@@ -116,18 +118,7 @@ void CListeMengeObject::einrichten()
 
     setze_spalten();
     ftabelle->setRowCount(0);
-    QHeaderView* kopf = ftabelle->horizontalHeader();
-    kopf->setDefaultSectionSize(100);
-    kopf->setMinimumSectionSize(50);
-    kopf->setStretchLastSection(true);
-    kopf->setSectionResizeMode(QHeaderView::Interactive);
-    kopf->setSectionResizeMode(0, QHeaderView::Fixed);
-    ftabelle->verticalHeader()->hide();
-    ftabelle->setSortingEnabled(false);
-    ftabelle->setMouseTracking(true);
-    ftabelle->setAlternatingRowColors(false);
-    ftabelle->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    ftabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    richte_mengentabelle_ein(ftabelle);
 
     connect(ftabelle, SIGNAL(mouseRelease_signal()), this, SLOT(SlotmouseReleaseEvent()));
     connect(form->pushSpeichernCSV, SIGNAL(clicked()), this, SLOT(Slot_CSV()));
@@ -377,16 +368,10 @@ void CListeMengeObject::Slot_Delete()
 {
     const int n = anzahl_markiert();
     if (n == 0) return;
-    QMessageBox frage(QMessageBox::Question, gib_programmname(),
-                      n == 1 ? tr("Soll das Objekt wirklich gelöscht werden?")
-                             : tr("Sollen die %1 Objekte wirklich gelöscht werden?").arg(n),
-                      QMessageBox::NoButton, gib_hauptwidget());
-    QPushButton* ja = frage.addButton(tr("Ja"), QMessageBox::YesRole);
-    QPushButton* nein = frage.addButton(tr("Nein"), QMessageBox::NoRole);
-    frage.setDefaultButton(nein);
-    frage.setEscapeButton(nein);
-    frage.exec();
-    if (frage.clickedButton() != ja) return;
+    if (!rechteseite::frage_ja_nein(gib_hauptwidget(), gib_programmname(),
+                                    CQString(n == 1 ? tr("Soll das Objekt wirklich gelöscht werden?")
+                                                    : tr("Sollen die %1 Objekte wirklich gelöscht werden?").arg(n))))
+        return;
     std::vector<int> ids;
     for (int z : markierte_zeilen()) ids.push_back(zeilen_id(z));
     const CBasisMengeKey listenschluessel = fobjekt->fschluessel;
@@ -496,23 +481,14 @@ void CListeMengeObject::Slot_CSV()
                                                     tr("Datei zum Speichern der CSV->Datei vorgeben"), false, true);
     if (datei.isEmpty()) return;
     const CQString fehler = schreibe_csv(datei);
-    if (fehler.isEmpty()) return;
-    const QString text = tr("Fehler bei CSV-Verarbeitung. Datei %1: %2").arg(datei, fehler);
-    CQCat::gib_instanz()->warn(CQString(text));
-    QMessageBox::critical(this, gib_programmname(), text, QMessageBox::Ok);
+    if (!fehler.isEmpty()) melde_csv_fehler(this, datei, fehler);
 }
 
 void CListeMengeObject::zeige_fenster()
 {
-    fmdi_fenster = new CQMdiSubWindow(0, nullptr);
-    fmdi_fenster->setWidget(this);
-    fmdi_fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fmdi_fenster = zeige_mengen_mdi_fenster(this, false);
     // The frame deletes the list with itself: forget it first.
     connect(fmdi_fenster, &CQMdiSubWindow::rahmen_geht_signal, this, [this] { fmdi_fenster = nullptr; });
-    if (QMdiArea* bereich = gib_mdi_bereich()) bereich->addSubWindow(fmdi_fenster);
-    setze_wartecursor(false);
-    positioniere_fenster(this);
-    fmdi_fenster->show();
 }
 
 void CListeMengeObject::display1()

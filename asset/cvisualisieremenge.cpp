@@ -3,6 +3,7 @@
 #include "ui_mengevisualisieren.h"
 
 #include "asset/mengen_einstellungen.h"
+#include "asset/mengen_fensterhilfen.h"
 #include "foundation/core/fangen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/gui/cqmdisubwindow.h"
@@ -90,15 +91,8 @@ void CVisualisiereMenge::blockiere_signale(bool an) { blockSignals(an); }
 
 void CVisualisiereMenge::zeige_fenster()
 {
-    fmdi_fenster = new CQMdiSubWindow(0, nullptr);
-    fmdi_fenster->setWidget(this);
-    fmdi_fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fmdi_fenster = zeige_mengen_mdi_fenster(this, true);
     connect(fmdi_fenster, &CQMdiSubWindow::rahmen_geht_signal, this, [this] { fmdi_fenster = nullptr; });
-    if (QMdiArea* bereich = gib_mdi_bereich()) bereich->addSubWindow(fmdi_fenster);
-    fmdi_fenster->setWindowIcon(QIcon(gib_pixmap(CQString("data"))));
-    setze_wartecursor(false);
-    positioniere_fenster(this);
-    fmdi_fenster->show();
 }
 
 void CVisualisiereMenge::display1()
@@ -131,19 +125,8 @@ void CVisualisiereMenge::einrichten()
     ftabelle->clear();
     ftabelle->setColumnCount(fspalten.size());
     ftabelle->setRowCount(0);
-    QHeaderView* kopf = ftabelle->horizontalHeader();
-    kopf->setDefaultSectionSize(100);
-    kopf->setMinimumSectionSize(50);
-    kopf->setStretchLastSection(true);
-    kopf->setSectionResizeMode(QHeaderView::Interactive);
-    kopf->setSectionResizeMode(0, QHeaderView::Fixed);
-    ftabelle->verticalHeader()->hide();
     ftabelle->setHorizontalHeaderLabels(fspalten);
-    ftabelle->setSortingEnabled(false);
-    ftabelle->setMouseTracking(true);
-    ftabelle->setAlternatingRowColors(false);
-    ftabelle->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    ftabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    richte_mengentabelle_ein(ftabelle);
 
     flayout = nullptr;
     fansicht = nullptr;
@@ -438,8 +421,5 @@ void CVisualisiereMenge::Slot_CSV()
                                   QStringLiteral(".csv"), tr("Datei zum Speichern der CSV->Datei vorgeben"), false, true);
     if (datei.isEmpty()) return;
     const CQString fehler = schreibe_csv(datei);
-    if (fehler.isEmpty()) return;
-    const QString text = tr("Fehler bei CSV-Verarbeitung. Datei %1: %2").arg(datei, fehler);
-    CQCat::gib_instanz()->warn(CQString(text));
-    QMessageBox::critical(this, gib_programmname(), text, QMessageBox::Ok);
+    if (!fehler.isEmpty()) melde_csv_fehler(this, datei, fehler);
 }
