@@ -34,7 +34,6 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>

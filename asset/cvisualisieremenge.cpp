@@ -23,7 +23,6 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
@@ -33,6 +32,18 @@
 #include <QtCharts/QChart>
 
 using namespace QtCharts;
+
+namespace {
+
+// A code the kind does not use reads 0 from a record and 99999999 from the
+// list of object types: both mean "not used".
+bool gleicher_code(uint32_t a, uint32_t b)
+{
+    auto unbenutzt = [](uint32_t c) { return c == 0u || c == 99999999u; };
+    return a == b || (unbenutzt(a) && unbenutzt(b));
+}
+
+}  // namespace
 
 CQChartView1::CQChartView1(QChart* chart, QWidget* parent) : QChartView(chart, parent)
 {
@@ -349,7 +360,8 @@ void CVisualisiereMenge::Slot_Hover(QAction* action)
         const CSchluessel& a = key.fnetzschluessel;
         const CSchluessel& b = eigen.fnetzschluessel;
         if (a.jahr == b.jahr && a.evunummer == b.evunummer && a.spgruppe == b.spgruppe && key.fclass == eigen.fclass &&
-            key.fsubclass == eigen.fsubclass && key.ftyp1 == eigen.ftyp1 && key.ftyp2 == eigen.ftyp2) {
+            gleicher_code(key.fsubclass, eigen.fsubclass) && gleicher_code(key.ftyp1, eigen.ftyp1) &&
+            gleicher_code(key.ftyp2, eigen.ftyp2)) {
             QFont fett = aktion->font();
             fett.setBold(true);
             aktion->setFont(fett);
@@ -364,6 +376,10 @@ void CVisualisiereMenge::Slot_Zeige(QAction* action)
     if (eintrag == fobjekteintraege.end()) return;
     setze_wartecursor(true);
     fobjekt.setze_schluessel(eintrag->second);
+    // The object types leave codes their kind does not use at 99999999; a
+    // stored record holds 0 there, and the read by key needs a whole key.
+    for (uint32_t* code : {&fobjekt.fschluessel.fsubclass, &fobjekt.fschluessel.ftyp1, &fobjekt.fschluessel.ftyp2})
+        if (*code == 99999999u) *code = 0;
     fobjekt.fschluessel.fpflicht_bjahr = false;
     fobjekt.db_lese();
     fid = fobjekt.gib_id();

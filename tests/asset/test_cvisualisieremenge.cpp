@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QMenu>
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QChart>
 
@@ -107,6 +108,53 @@ TEST_F(MengeDiagramm, FormPasstUndBild)
     fenster.resize(900, 560);
     orvesta::test::pruefe_texte_passen(&fenster);
     EXPECT_TRUE(fenster.grab().save(CMengenFensterRahmen::artefakt("menge_diagramm.png")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MengeDiagramm, KontextmenueWechseltDenSatz)
+{
+    const int id = CMengenFensterRahmen::speichere(CMengenFensterRahmen::schluessel("111", 2020, 3, 1, 1, 1990), 2.5);
+    CMengenFensterRahmen::speichere(CMengenFensterRahmen::schluessel("111", 2020, 3, 1, 2, 1975), 9);
+    CMengenFensterRahmen::speichere(CMengenFensterRahmen::schluessel("222", 2021, 3, 1, 1, 1990), 1);
+    CVisualisiereMenge fenster(nullptr, CQString(), id);
+    fenster.SlotmouseReleaseEvent();
+    QMenu* menue = nullptr;
+    for (QMenu* m : fenster.findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) menue = m;
+    ASSERT_NE(menue, nullptr);
+    QStringList jahre;
+    for (QAction* a : menue->actions()) jahre << a->text();
+    EXPECT_EQ(jahre, QStringList({"2020", "2021", "Quit"}));
+    EXPECT_TRUE(menue->actions().at(0)->font().bold());
+    QMenu* jahr2020 = menue->actions().at(0)->menu();
+    ASSERT_NE(jahr2020, nullptr);
+    ASSERT_EQ(jahr2020->actions().size(), 1);
+    QAction* betreiber = jahr2020->actions().at(0);
+    EXPECT_EQ(betreiber->text(), QStringLiteral("111"));
+
+    // Hovering a year does nothing; the operator lists its object types.
+    fenster.Slot_Hover(menue->actions().at(0));
+    fenster.Slot_Hover(betreiber);
+    const QList<QAction*> arten = betreiber->menu()->actions();
+    ASSERT_EQ(arten.size(), 2);
+    int fett = 0;
+    QAction* andere = nullptr;
+    for (QAction* a : arten) {
+        if (a->font().bold())
+            ++fett;
+        else
+            andere = a;
+    }
+    EXPECT_EQ(fett, 1);
+    ASSERT_NE(andere, nullptr);
+    fenster.Slot_Zeige(andere);
+    EXPECT_EQ(fenster.gib_objekt().fschluessel.ftyp1, 2u);
+    EXPECT_EQ(fenster.gib_kategorien(), QStringList({"1975"}));
+    ASSERT_NE(fenster.gib_tabelle()->item(0, 4), nullptr);
+    EXPECT_EQ(fenster.gib_tabelle()->item(0, 4)->text(), fenster.gib_objekt().gib_typ1text());
+    menue->close();
 }
 
 }  // namespace
