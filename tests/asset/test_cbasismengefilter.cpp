@@ -186,3 +186,65 @@ TEST_F(MengeFilter, TextePassen)
 }
 
 }  // namespace
+
+#include "evaluations/causwahl_mitfilter.h"
+#include "tests/support/modalantwort.h"
+
+#include <QItemSelectionModel>
+#include <QTableView>
+
+namespace {
+
+TEST_F(MengeFilter, BetreiberAusDerAuswahl)
+{
+    const CNetzbetreiberMap namen = {{CQString("111"), CQString("Stadtwerke Nord")},
+                                     {CQString("222"), CQString("Netz Süd")}};
+    CVDNmisc* vdn = CVDNmisc::gib_instanz();
+    const CNetzbetreiberMap* vorher = vdn->gib_netzbetreiber_namen();
+    vdn->setze_netzbetreiber_namen(&namen);
+    CFilterMengeWidget filter(nullptr, CQString("filter"), objekt(CMengenFensterRahmen::schluessel("", 2020, 3, 1, 1, 0)),
+                              true);
+    QSignalSpy geaendert(&filter, &CBasismengeFilter::auswahl_geandert_signal);
+    auto waehle = [](const QString& nummer) {
+        orvesta::test::beim_zeigen<CAuswahl_mitFilter>([nummer](CAuswahl_mitFilter& d) {
+            QAbstractItemModel* m = d.form.tabelle->model();
+            for (int z = 0; z < m->rowCount(); ++z) {
+                const QModelIndex i = m->index(z, 0);
+                if (i.data().toString() != nummer) continue;
+                d.form.tabelle->selectionModel()->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                d.itemSelected(i);
+            }
+        });
+    };
+    // Unchecking "Alle" opens the choice; cancelling it changes nothing.
+    orvesta::test::beim_zeigen<CAuswahl_mitFilter>([](CAuswahl_mitFilter& d) { d.reject(); });
+    filter.findChild<QCheckBox*>("checkAlle")->setChecked(false);
+    EXPECT_TRUE(QString(filter.gib_objekt().fschluessel.fnetzschluessel.evunummer).isEmpty());
+    EXPECT_EQ(geaendert.count(), 0);
+
+    waehle(QStringLiteral("222"));
+    filter.netzbetreiber_slot();
+    EXPECT_EQ(filter.gib_objekt().fschluessel.fnetzschluessel.evunummer.toStdString(), "222");
+    EXPECT_EQ(filter.findChild<QLabel*>("cNNevu")->text(), QStringLiteral("222 Netz Süd"));
+    EXPECT_FALSE(filter.findChild<QCheckBox*>("checkAlle")->isChecked());
+    EXPECT_EQ(geaendert.count(), 1);
+    vdn->setze_netzbetreiber_namen(vorher);
+}
+
+TEST_F(MengeFilter, Kundenversion38Spannungsebenen)
+{
+    const orvesta::test::CMengeKunde kunde(38);
+    CBasisMengeKey k = CMengenFensterRahmen::schluessel("", 2020, 1, 0, 0, 0);
+    k.fnetzschluessel.spgruppe = static_cast<ESpannungsgruppe>(12);
+    CFilterMengeWidget filter(nullptr, CQString("filter"), objekt(k), true);
+    EXPECT_TRUE(codes(filter, "cSPGAuswahl").contains("10"));
+    EXPECT_EQ(QString(feld(filter, "cSPGAuswahl")->gib_text()), QStringLiteral("12"));
+    // Low voltage has no substations: the class is no longer chosen.
+    ASSERT_TRUE(feld(filter, "cSPGAuswahl")->uebernimm_schluessel(CQString("10")));
+    EXPECT_EQ(static_cast<int>(filter.gib_objekt().fschluessel.fnetzschluessel.spgruppe), 10);
+    EXPECT_EQ(filter.gib_objekt().fschluessel.fclass, 99999999u);
+    EXPECT_FALSE(codes(filter, "cObjectauswahl").contains("1"));
+    EXPECT_TRUE(codes(filter, "cObjectauswahl").contains("3"));
+}
+
+}  // namespace

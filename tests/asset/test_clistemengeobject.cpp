@@ -292,3 +292,43 @@ TEST_F(MengeListeFenster, MengenbefehlDesSchadensmodulsOeffnetDieListe)
 }
 
 }  // namespace
+
+#include "asset/cnewmengeobject.h"
+#include "tests/support/modalantwort.h"
+
+#include <QPushButton>
+#include <QComboBox>
+#include <QSpinBox>
+
+namespace {
+
+TEST_F(MengeListeFenster, NeuMitDiesemSchluesselZeigtDenNeuenSatz)
+{
+    CMengenFensterRahmen::speichere(CMengenFensterRahmen::schluessel("111", 2020, 3, 1, 1, 1980), 2.5);
+    CListeMengeObject liste(COVmisc::gib_instanz(), CVDNmisc::gib_instanz(), nullptr, CQString(), nullptr, false);
+    liste.Slot_liste_objekte(CMengenFensterRahmen::schluessel("111", 2020, 3, 1, 1, 0));
+    ASSERT_EQ(liste.gib_tabelle()->rowCount(), 1);
+    liste.gib_tabelle()->selectRow(0);
+    orvesta::test::beim_zeigen<CNewMengeObject>([](CNewMengeObject& d) {
+        d.findChild<QComboBox*>("eAnwender")->setEditText(QStringLiteral("tester"));
+        d.gib_filter()->findChild<QSpinBox*>("baujahrspinBox")->setValue(2004);
+        d.findChild<QPushButton*>("bNNOk")->click();
+    }, true);
+    liste.Slot_Neu();
+    // The list follows the new record's key (its construction year).
+    ASSERT_EQ(liste.gib_tabelle()->rowCount(), 1);
+    EXPECT_EQ(liste.gib_tabelle()->item(0, 8)->text(), QStringLiteral("2004"));
+    EXPECT_EQ(frahmen.anzahl_saetze(), 2);
+}
+
+TEST_F(MengeListeFenster, SpaltenDerKundenversion38)
+{
+    const orvesta::test::CMengeKunde kunde(38);
+    CListeMengeObject liste(COVmisc::gib_instanz(), CVDNmisc::gib_instanz(), nullptr, CQString(), nullptr, false);
+    EXPECT_EQ(liste.gib_spalten(), QStringList({"ID", "Erfassungsjahr", "Netzbetreiber", "Spannungsebene", "Objekttyp",
+                                                "Komponente", "Typ", "Baujahr", "Anzahl", "Menge [km]"}));
+    EXPECT_TRUE(liste.gib_tabelle()->horizontalHeader()->toolTip().contains(
+        QStringLiteral("Einheit Länge in km bei Kabeln und Freileitungen")));
+}
+
+}  // namespace
