@@ -187,7 +187,7 @@ void CNewMengeObject::setze_status(const CQString& text)
     }
     form->statuslabel->setText(
         QStringLiteral("<html><head/><body><p><span style=\"color:#ff0000;\">%1</span></p></body></html>")
-            .arg(QString(text).toHtmlEscaped()));
+            .arg(QString(text).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"))));
     form->statuslabel->show();
     form->bNNOk->setEnabled(false);
     form->bNNWeiter->setEnabled(false);
