@@ -332,3 +332,25 @@ TEST_F(MengeListeFenster, SpaltenDerKundenversion38)
 }
 
 }  // namespace
+
+#include "asset/cvisualisieremenge.h"
+
+namespace {
+
+TEST_F(MengeListeFenster, VisualisierenOeffnetDasDiagramm)
+{
+    const int id = CMengenFensterRahmen::speichere(CMengenFensterRahmen::schluessel("111", 2020, 3, 1, 1, 1980), 2.5);
+    CListeMengeObject liste(COVmisc::gib_instanz(), CVDNmisc::gib_instanz(), nullptr, CQString(), nullptr, false);
+    liste.Slot_liste_objekte(CMengenFensterRahmen::schluessel("111", 2020, 3, 1, 1, 0));
+    liste.gib_tabelle()->selectRow(0);
+    liste.Slot_Show();
+    const QList<QMdiSubWindow*> fenster = frahmen.mdi()->subWindowList();
+    ASSERT_EQ(fenster.size(), 1);
+    auto* diagramm = qobject_cast<CVisualisiereMenge*>(fenster.first()->widget());
+    ASSERT_NE(diagramm, nullptr);
+    EXPECT_EQ(diagramm->gib_objekt().gib_id(), id);
+    EXPECT_EQ(diagramm->gib_kategorien(), QStringList({"1980"}));
+    fenster.first()->close();
+}
+
+}  // namespace
