@@ -9,4 +9,16 @@ CQStringSteuer& gib_sv_privat_dirs_expmengengeruestxml()
     return *variable;
 }
 
-void registriere_mengen_einstellungen() { gib_sv_privat_dirs_expmengengeruestxml(); }
+CQStringSteuer& gib_sv_privat_schadenerfassung_ausgabeverzeichnis()
+{
+    static auto* variable = new CQStringSteuer(CQString("/Privat/Schadenerfassung/Ausgabeverzeichnis"), "",
+                                               CQString("Verzeichnis der CSV- und Bilddateien des Mengengerüstes"),
+                                               false);
+    return *variable;
+}
+
+void registriere_mengen_einstellungen()
+{
+    gib_sv_privat_dirs_expmengengeruestxml();
+    gib_sv_privat_schadenerfassung_ausgabeverzeichnis();
+}

@@ -6,5 +6,9 @@ class CQStringSteuer;
 // "/Privat/Dirs/ExpMengengeruestXML": path of the last quantity XML export.
 CQStringSteuer& gib_sv_privat_dirs_expmengengeruestxml();
 
+// "/Privat/Schadenerfassung/Ausgabeverzeichnis": folder of the CSV and image
+// files of the quantity list and chart.
+CQStringSteuer& gib_sv_privat_schadenerfassung_ausgabeverzeichnis();
+
 // Registers every quantity setting; later calls do nothing new.
 void registriere_mengen_einstellungen();

@@ -4,6 +4,7 @@
 
 #include "abwasser/registrierung_abwasser.h"
 #include "asset/mengen_einstellungen.h"
+#include "asset/mengen_registrierung.h"
 #include "damage/schaden_db_registrierung.h"
 #include "damage/schaden_registrierung.h"
 #include "damage/schaden_satz_registrierung.h"
@@ -141,4 +142,6 @@ void registriere_orvestaqt_dienste()
     // The damage module: made with the electricity module, its commands,
     // tree and forms (after the data dock, whose refresh it extends).
     registriere_schadensmodul_dienste();
+    // Asset quantities: the damage module's quantity list window.
+    registriere_mengen_dienste();
 }

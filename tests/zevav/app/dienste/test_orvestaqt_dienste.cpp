@@ -607,7 +607,6 @@ std::vector<SDienst> globale_haken()
 std::vector<SOffenerDienst> offene_dienste()
 {
     return {
-        {"damage/cdailyschaden.h", "zeige_mengenliste", 63},
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
     };
 }
