@@ -32,6 +32,7 @@
 #include <sqlite3.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -118,6 +119,16 @@ SUmgebung& umgebung()
         return u;
     }
     sqlite3_busy_timeout(u.roh, 10000);
+    // Connections and their kept statements go before the process ends,
+    // while the application and its SQL drivers still exist.
+    std::atexit([] {
+        SUmgebung& e = umgebung();
+        setze_schadensdatenbank(nullptr);
+        e.db.reset();
+        e.verbindung.reset();
+        if (e.roh) sqlite3_close(e.roh);
+        e.roh = nullptr;
+    });
 
     const int zeilen = static_cast<int>(bench_groesse(2000, 6));
     u.datei = QDir::current().absoluteFilePath(QStringLiteral("menge.csv"));

@@ -94,8 +94,9 @@ TEST_P(Schadenssammlung, LadenAufEinemArbeitsthread)
     // The object's own connection stayed in place and usable.
     EXPECT_EQ(fdb->gib_verbindung(), eigene);
     EXPECT_TRUE(eigene->ist_offen());
-    EXPECT_EQ(fdb->gib_dbevents(nullptr).size(), 2u);
-    for (CSchaden* s : fdb->gib_dbevents(nullptr)) delete s;
+    const std::vector<CSchaden*> gelesen = fdb->gib_dbevents(nullptr);
+    EXPECT_EQ(gelesen.size(), 2u);
+    for (CSchaden* s : gelesen) delete s;
 }
 
 TEST_P(Schadenssammlung, DetailsAufEinemArbeitsthread)
