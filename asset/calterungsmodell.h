@@ -1,0 +1,94 @@
+// Ageing model of one kind of equipment: per year of age the expected
+// failures per year and unit of quantity with the bounds of its confidence
+// interval. Type 1 is the curve without a fault, type 2 the curve with a
+// fault of the same key. The key's star point holds the model type, its
+// network number the model number.
+#pragma once
+
+#include "asset/cbasismengeobject.h"
+#include "foundation/steuer/cqstring.h"
+#include "foundation/widgets/czeitvdn.h"
+
+#include <QList>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+
+// One point of the curve. The list of the model keeps the order of adding,
+// vorgaenger/nachfolger the order of the curve.
+struct CKurvenPunkt {
+    CKurvenPunkt(uint32_t alter_, double rate_, double lim_unten_, double lim_oben_,
+                 CKurvenPunkt* vorgaenger_ = nullptr, CKurvenPunkt* nachfolger_ = nullptr)
+        : vorgaenger(vorgaenger_), nachfolger(nachfolger_), alter(alter_), rate(rate_),
+          lim_unten(lim_unten_), lim_oben(lim_oben_)
+    {
+    }
+
+    CKurvenPunkt* vorgaenger = nullptr;
+    CKurvenPunkt* nachfolger = nullptr;
+    int32_t zeile = -1;
+    uint32_t alter = 0;
+    double rate = 0.0;
+    double lim_unten = 0.0;
+    double lim_oben = 0.0;
+};
+
+class CAlterungsModell : public CBasisMengeObject {
+public:
+    CAlterungsModell();
+    // Key and its required-flags from the argument; the model number stays
+    // required as in the given key.
+    explicit CAlterungsModell(const CBasisMengeKey& key);
+    // Key and creator only: no id, name or curve.
+    CAlterungsModell(const CAlterungsModell& other);
+    explicit CAlterungsModell(const CAlterungsModell* other);
+    CAlterungsModell& operator=(const CAlterungsModell&) = delete;
+    // Frees the points of the curve, removed ones included.
+    ~CAlterungsModell() override;
+
+    // The point of that age, else with ersatz the point of the highest age.
+    CKurvenPunkt* finde_punkt(int alter, const bool& ersatz) const;
+    // auswahl 1 lower bound, 2 upper bound, else rate; never negative.
+    double gib_rate(int alter, const int& auswahl) const;
+    int berechne_ereignisse(int alter, double menge, const int& auswahl) const;
+    // Quantities by construction year; each year rounded on its own, a
+    // constant curve on the total when the years round to nothing.
+    int berechne_ereignisse_summe(int jahr, const std::map<int, double>& mengen,
+                                  const int& auswahl) const;
+    CQString gib_bezeichnung() const;
+    bool ist_konstant() const { return fkonstant; }
+    int gib_bestes_alter() const { return fbestes_alter; }
+
+    // The model takes over the point in each of these.
+    void fuege_punkt_ein(CKurvenPunkt* neu, CKurvenPunkt* vorgaenger, CKurvenPunkt* nachfolger);
+    // Unlinks the point; it stays in the list until the curve is reset.
+    bool entferne_punkt(CKurvenPunkt* punkt);
+    void haenge_punkt_an(CKurvenPunkt* punkt);
+    void verkette_punkte();
+    // Frees all points; the curve table must be refilled afterwards.
+    void setze_kurve_zurueck();
+    // Hands the points of the chain in chain order to the curve table,
+    // numbering their rows.
+    void fuelle_tabellenzeilen(const std::function<void(CKurvenPunkt*)>& zeile_an_tabelle);
+
+    const QList<CKurvenPunkt*>& gib_kurve() const { return fkurve; }
+
+    int32_t fid = -1;
+    bool fkonstant = false;
+    int32_t fbestes_alter = 0;
+    CZeitVDN faktuelldatum;
+    CZeitVDN ferstelldatum;
+    CQString faktuellanwender;
+    CQString fersteller;
+    CQString fname{"default"};
+    CQString ffehlertext;
+
+private:
+    double wert_von(const CKurvenPunkt& punkt, const int& auswahl) const;
+
+    QList<CKurvenPunkt*> fkurve;
+    // Points unlinked by entferne_punkt, still in the list.
+    std::set<const CKurvenPunkt*> fentfernt;
+};
