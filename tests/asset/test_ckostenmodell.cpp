@@ -250,3 +250,32 @@ TEST_F(KostenModell, KopieTeiltDieZeilen)
     EXPECT_DOUBLE_EQ(m.gib_erneuerungskosten(k), 77.0);
     EXPECT_EQ(zweite.gib_erneuerungskosten(k), 0.0);
 }
+
+TEST_F(KostenModell, Kundenversion38LaeuftUeberSpannungsebenen)
+{
+    const orvesta::test::CMengeKunde kunde(38);
+    const CKostenModell m;
+    CKostenTableModel* t = m.gib_kostentabelle();
+    std::set<int> ebenen;
+    std::multiset<uint32_t> klassen_ns;
+    std::set<std::pair<uint32_t, uint32_t>> typen;
+    int typ1_zeilen = 0;
+    for (int i = 0; i < t->gib_anzahl_zeilen(); ++i) {
+        const CKostenZeile* z = t->gib_zeile(i);
+        const CBasisMengeKey& k = z->fart.fschluessel;
+        const int ebene = static_cast<int>(k.fnetzschluessel.spgruppe);
+        ebenen.insert(ebene);
+        if (ebene == 10) klassen_ns.insert(k.fclass);
+        if (ebene == 12) EXPECT_NE(k.fclass, 2u) << "Hochspannung kennt keine Ortsnetzstation";
+        if (!z->fart.fmit_subclass && z->fart.fmit_typ1) {
+            ++typ1_zeilen;
+            EXPECT_NE(k.ftyp1, 999u);
+            // One row per type of the kind.
+            EXPECT_TRUE(typen.insert({static_cast<uint32_t>(ebene) * 1000 + k.fclass, k.ftyp1}).second);
+        }
+    }
+    EXPECT_EQ(ebenen, (std::set<int>{10, 11, 12, 13}));
+    // Low voltage: cable and overhead line, neither with component nor type.
+    EXPECT_EQ(klassen_ns, (std::multiset<uint32_t>{3, 4}));
+    EXPECT_GT(typ1_zeilen, 0);
+}
