@@ -141,46 +141,46 @@ CKostenZeile* CKostenModell::gib_kostenzeile(const CBasisMengeObject& key) const
     return nullptr;
 }
 
-double CKostenModell::gib_reparaturkosten_schaden(const CBasisMengeObject& key) const
+template <typename T>
+T CKostenModell::wert_der_zeile(const CBasisMengeObject& key, T CKostenZeile::*feld) const
 {
     const CKostenZeile* z = gib_kostenzeile(key);
-    return z ? z->freparatur_schaden : 0.0;
+    return z ? z->*feld : T{};
+}
+
+double CKostenModell::gib_reparaturkosten_schaden(const CBasisMengeObject& key) const
+{
+    return wert_der_zeile(key, &CKostenZeile::freparatur_schaden);
 }
 
 double CKostenModell::gib_reparaturkosten_stoerung(const CBasisMengeObject& key) const
 {
-    const CKostenZeile* z = gib_kostenzeile(key);
-    return z ? z->freparatur_stoerung : 0.0;
+    return wert_der_zeile(key, &CKostenZeile::freparatur_stoerung);
 }
 
 double CKostenModell::gib_erneuerungskosten(const CBasisMengeObject& key) const
 {
-    const CKostenZeile* z = gib_kostenzeile(key);
-    return z ? z->ferneuerung : 0.0;
+    return wert_der_zeile(key, &CKostenZeile::ferneuerung);
 }
 
 double CKostenModell::gib_max_stoerungsrate(const CBasisMengeObject& key) const
 {
-    const CKostenZeile* z = gib_kostenzeile(key);
-    return z ? z->fmax_stoerungsrate : 0.0;
+    return wert_der_zeile(key, &CKostenZeile::fmax_stoerungsrate);
 }
 
 double CKostenModell::gib_anteil_budget(const CBasisMengeObject& key) const
 {
-    const CKostenZeile* z = gib_kostenzeile(key);
-    return z ? z->fanteil_budget : 0.0;
+    return wert_der_zeile(key, &CKostenZeile::fanteil_budget);
 }
 
 double CKostenModell::gib_umwegfaktor(const CBasisMengeObject& key) const
 {
-    const CKostenZeile* z = gib_kostenzeile(key);
-    return z ? z->fumwegfaktor : 0.0;
+    return wert_der_zeile(key, &CKostenZeile::fumwegfaktor);
 }
 
 int32_t CKostenModell::gib_nutzungsdauer(const CBasisMengeObject& key) const
 {
-    const CKostenZeile* z = gib_kostenzeile(key);
-    return z ? z->fnutzungsdauer : 0;
+    return wert_der_zeile(key, &CKostenZeile::fnutzungsdauer);
 }
 
 CMengeObject CKostenModell::gib_ersatzobjekt(const CBasisMengeObject& key) const

@@ -109,4 +109,7 @@ public:
 
 private:
     void erzeuge_zeile();
+    // Value of the row for the key; 0 without a row.
+    template <typename T>
+    T wert_der_zeile(const CBasisMengeObject& key, T CKostenZeile::*feld) const;
 };
