@@ -214,6 +214,22 @@ TEST(AlterungsModell, SummeJeBaujahrGerundetKonstanteAufGesamtmenge)
     }
 }
 
+TEST(AlterungsModell, KonstanteOhnePunktFuerAlterNull)
+{
+    // Without an age-0 point the total takes the point of the highest age,
+    // its bound chosen as asked.
+    CAlterungsModell m;
+    m.haenge_punkt_an(new CKurvenPunkt(3, 0.06, 0.01, 0.09));
+    m.haenge_punkt_an(new CKurvenPunkt(7, 0.06, 0.02, -0.5));
+    m.fkonstant = true;
+    std::map<int, double> mengen;
+    for (int bj = 2001; bj <= 2010; ++bj) mengen[bj] = 1.0;
+    EXPECT_EQ(m.berechne_ereignisse_summe(2010, mengen, 0), 1);
+    EXPECT_EQ(m.berechne_ereignisse_summe(2010, mengen, 1), 0);
+    EXPECT_EQ(m.berechne_ereignisse_summe(2010, mengen, 2), 0);
+    EXPECT_EQ(m.berechne_ereignisse_summe(2010, {}, 0), 0);
+}
+
 TEST(AlterungsModell, SummeAltersabhaengig)
 {
     CAlterungsModell m;
