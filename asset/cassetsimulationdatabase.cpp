@@ -1,6 +1,7 @@
 #include "asset/cassetsimulationdatabase.h"
 
 #include "asset/asset_zustand.h"
+#include "damage/tabellenpflege.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/db/ccdatabase.h"
@@ -214,27 +215,10 @@ bool CAssetSimulationDataBase::lese_datenbankbeschreibung()
 bool CAssetSimulationDataBase::erzeuge_fehlende_tabellen(CCBaseLog* log)
 {
     if (!fverbindung || !fbeschreibung) return false;
-    bool fehler = false;
-    for (unsigned int nr : fbeschreibung->gib_tabellen()) {
-        const CQString name = fbeschreibung->gib_tabellenname(nr);
-        const CDBTabelle* t = fbeschreibung->finde_tabelle(nr);
-        const unsigned int satzid = t ? t->gib_id_spalte() : kUndefiniert;
-        if (!t || satzid == kUndefiniert) {
-            CQCat::gib_instanz()->error(CQString(tr("Tabelle '%1' fehlende Definition der Spalte").arg(name)));
-            fehler = true;
-            continue;
-        }
-        if (!log && fverbindung->gib_anzahl_records(name, false, CQString()) >= 0) continue;
-        bool angelegt = fverbindung->TabelleAnlegen(name, t, log, t->gib_spaltenname(satzid), true);
-        if (angelegt && !log) angelegt = fverbindung->gib_anzahl_records(name, true, CQString()) >= 0;
-        if (!angelegt) {
-            CQCat::gib_instanz()->error(CQString(tr("Fehler beim Erzeugen der Tabelle '%1'").arg(name)));
-            fehler = true;
-            continue;
-        }
-        QStringList meldungen;
-        if (!pruefe_tabelle(static_cast<int>(nr), &meldungen, log)) fehler = true;
-    }
+    // The failed count of a missing table is reported as SQL error.
+    const bool fehler = ::erzeuge_fehlende_tabellen(
+        *fverbindung, *fbeschreibung, log, true, "CAssetSimulationDataBase",
+        [this](int nr, QStringList* meldungen, CCBaseLog* l) { return pruefe_tabelle(nr, meldungen, l); });
     if (log) return true;
     if (fehler) zeige_fehlende_tabellen(CQString("Asset Simulation"));
     return fehler;
@@ -290,20 +274,10 @@ bool CAssetSimulationDataBase::baue_tabellen_neu_auf(bool alle)
                               CQString(tr("Funktion nur für Administratoren verfügbar.")));
         return false;
     }
-    bool ergebnis = true;
-    for (unsigned int nr : fbeschreibung->gib_tabellen()) {
-        const CDBTabelle* t = fbeschreibung->finde_tabelle(nr);
-        const unsigned int satzid = t ? t->gib_id_spalte() : kUndefiniert;
-        if (!t || satzid == kUndefiniert) break;
-        if (!alle && pruefe_tabelle(static_cast<int>(nr), nullptr, nullptr)) continue;
-        const CQString name = fbeschreibung->gib_tabellenname(nr);
-        if (!fverbindung->DeleteTable(name).isEmpty()) continue;
-        if (fverbindung->TabelleAnlegen(name, t, nullptr, t->gib_spaltenname(satzid), true))
-            pruefe_tabelle(static_cast<int>(nr), nullptr, nullptr);
-        else
-            ergebnis = false;
-    }
-    return ergebnis;
+    return ::baue_tabellen_neu_auf(*fverbindung, *fbeschreibung, alle,
+                                   [this](int nr, QStringList* meldungen, CCBaseLog* log) {
+                                       return pruefe_tabelle(nr, meldungen, log);
+                                   });
 }
 
 void CAssetSimulationDataBase::schreibe_sql_befehle(CCBaseLog* log, const CQString& titel)
