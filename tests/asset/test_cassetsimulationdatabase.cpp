@@ -8,6 +8,7 @@
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/einstellungen/anmeldung.h"
+#include "foundation/gui/ccbaselog.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "tests/asset/menge_testdatenbank.h"
 #include "tests/support/boxantworten.h"
@@ -213,6 +214,24 @@ TEST(AssetSimulationVerbindung, GeschlosseneBenutzerverwaltungVerhindertVerbindu
     EXPECT_EQ(boxen.texte().first(), QStringLiteral("Benutzerverwaltungs-Datenbank ist nicht verbunden !"));
 }
 
+class CZeilenMitschrift : public CCBaseLog {
+public:
+    explicit CZeilenMitschrift(QWidget* eigner) : CCBaseLog(eigner) {}
+    void neue_textzeile(const CQString& text, int) override { zeilen << text; }
+    void schreibe_zeile(const CQString& text, const int&) override { zeilen << text; }
+    void thread_beendet() override {}
+    QStringList zeilen;
+};
+
+TEST(AssetSimulationSqlBefehle, OhneVerbindungNurKopfUndSchluss)
+{
+    CAssetSimulationDataBase db;
+    QWidget eigner;
+    CZeilenMitschrift log(&eigner);
+    db.schreibe_sql_befehle(&log, CQString("SQL Asset"));
+    EXPECT_EQ(log.zeilen, (QStringList{"-- REM SQL Asset", "-- REM", "-- REM"}));
+}
+
 class AssetSimulationDb : public ::testing::TestWithParam<CSimulationsTestDb::EArt> {};
 
 TEST_P(AssetSimulationDb, VerbindenLegtAlleTabellenAnUndTrennen)
@@ -342,6 +361,29 @@ TEST_P(AssetSimulationDb, MengendatenbankMitSchadensbeschreibung)
     trenne_mengendatenbank();
     EXPECT_FALSE(ist_mengendatenbank_verbunden());
     EXPECT_EQ(gib_mengendatenbank()->gib_verbindung(), nullptr);
+}
+
+TEST_P(AssetSimulationDb, SqlBefehleWerdenGeschriebenNichtAusgefuehrt)
+{
+    CSimulationsTestDb db(GetParam());
+    if (!db.bereit()) {
+        if (GetParam() == CSimulationsTestDb::MariaDB) GTEST_SKIP() << db.grund().toStdString();
+        FAIL() << db.grund().toStdString();
+    }
+    ASSERT_TRUE(verbinde_simulationsdatenbank());
+    const QString sber = CSimulationsTestDb::tabelle(e_t_simuberechnungen);
+    ASSERT_TRUE(fuehre_test_sql_aus(CSimulationsTestDb::qdb(), QStringLiteral("DROP TABLE %1").arg(sber)));
+    QWidget eigner;
+    CZeilenMitschrift log(&eigner);
+    gib_asset_simulation_datenbank()->schreibe_sql_befehle(&log, CQString("SQL Asset"));
+    ASSERT_GE(log.zeilen.size(), 6);
+    EXPECT_EQ(log.zeilen.at(0), QStringLiteral("-- REM SQL Asset"));
+    EXPECT_TRUE(log.zeilen.at(1).startsWith(QLatin1String("-- REM Art der Datenbank: ")));
+    for (unsigned int nr = 0; nr < 10; ++nr)
+        EXPECT_EQ(log.zeilen.filter(QStringLiteral("CREATE TABLE %1 (").arg(CSimulationsTestDb::tabelle(nr))).size(), 1)
+            << nr;
+    EXPECT_EQ(log.zeilen.mid(log.zeilen.size() - 2), (QStringList{"-- REM", "-- REM"}));
+    EXPECT_FALSE(CSimulationsTestDb::qdb().tables().contains(sber, Qt::CaseInsensitive));
 }
 
 INSTANTIATE_TEST_SUITE_P(Art, AssetSimulationDb,
