@@ -3,6 +3,7 @@
 #include "damage/csedatabase.h"
 
 #include "damage/csedatabase_intern.h"
+#include "damage/tabellenpflege.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
@@ -345,31 +346,9 @@ void schliesse_schadensdatenbank()
 bool CSEDataBase::erzeuge_fehlende_tabellen(CCBaseLog* skript)
 {
     if (!fverbindung || !fbeschreibung) return false;
-    bool problem = false;
-    for (unsigned int nr : fbeschreibung->gib_tabellen()) {
-        const CQString name = fbeschreibung->gib_tabellenname(nr);
-        const CDBTabelle* t = fbeschreibung->finde_tabelle(nr);
-        const unsigned int satzid = t ? t->gib_id_spalte() : SCHADEN_KEIN_WERT;
-        if (!t || satzid == SCHADEN_KEIN_WERT) {
-            CQCat::gib_instanz()->error(
-                CQString(tr("Tabelle '%1' fehlende Definition der Spalte").arg(name)));
-            problem = true;
-            continue;
-        }
-        const bool fehlt = skript || fverbindung->gib_anzahl_records(name, true, CQString()) < 0;
-        if (!fehlt) continue;
-        bool angelegt = fverbindung->TabelleAnlegen(name, t, skript, t->gib_spaltenname(satzid), true);
-        // A table that still cannot be counted was not created, whatever the
-        // statement said.
-        if (angelegt && !skript) angelegt = fverbindung->gib_anzahl_records(name, true, CQString()) >= 0;
-        if (!angelegt) {
-            CQCat::gib_instanz()->error(CQString(tr("Fehler beim Erzeugen der Tabelle '%1'").arg(name)));
-            problem = true;
-            continue;
-        }
-        QStringList meldungen;
-        if (!pruefe_tabelle(static_cast<int>(nr), &meldungen, skript)) problem = true;
-    }
+    const bool problem = ::erzeuge_fehlende_tabellen(
+        *fverbindung, *fbeschreibung, skript, false, "CSEDataBase",
+        [this](int nr, QStringList* meldungen, CCBaseLog* log) { return pruefe_tabelle(nr, meldungen, log); });
     if (skript) return true;
     if (problem) zeige_fehlende_tabellen(CQString("Schadenserfassung"));
     return problem;
@@ -405,23 +384,10 @@ bool CSEDataBase::erzeuge_tabellen(bool alle)
     }
     // Dropping tables removes every user's damages.
     if (!darf_verwalten("erzeuge_tabellen")) return false;
-    bool ergebnis = true;
-    for (unsigned int nr : fbeschreibung->gib_tabellen()) {
-        const CDBTabelle* t = fbeschreibung->finde_tabelle(nr);
-        const unsigned int satzid = t ? t->gib_id_spalte() : SCHADEN_KEIN_WERT;
-        if (!t || satzid == SCHADEN_KEIN_WERT) break;
-        if (!alle && pruefe_tabelle(static_cast<int>(nr), nullptr, nullptr)) continue;
-        const CQString name = fbeschreibung->gib_tabellenname(nr);
-        // A missing table fails its check too: it is created, not left out
-        // because it cannot be dropped.
-        const bool fehlt = fverbindung->gib_anzahl_records(name, true, CQString()) < 0;
-        if (!fehlt && !fverbindung->DeleteTable(name).isEmpty()) continue;
-        if (fverbindung->TabelleAnlegen(name, t, nullptr, t->gib_spaltenname(satzid), true))
-            pruefe_tabelle(static_cast<int>(nr), nullptr, nullptr);
-        else
-            ergebnis = false;
-    }
-    return ergebnis;
+    return ::baue_tabellen_neu_auf(*fverbindung, *fbeschreibung, alle,
+                                   [this](int nr, QStringList* meldungen, CCBaseLog* log) {
+                                       return pruefe_tabelle(nr, meldungen, log);
+                                   });
 }
 
 bool CSEDataBase::LoescheDaten()
