@@ -3,7 +3,7 @@
 #include "zevav/app/gelesene_einstellungen.h"
 
 #include "abwasser/registrierung_abwasser.h"
-#include "asset/asset_einstellungen.h"
+#include "asset/engine/asset_einstellungen.h"
 #include "asset/mengen_einstellungen.h"
 #include "asset/mengen_registrierung.h"
 #include "damage/schaden_db_registrierung.h"

@@ -1,9 +1,9 @@
 // The asset-simulation database layer, the module's database state and the
 // connect of both databases from their settings, on SQLite and MariaDB.
-#include "asset/asset_einstellungen.h"
-#include "asset/asset_verbindungen.h"
-#include "asset/asset_zustand.h"
-#include "asset/cassetsimulationdatabase.h"
+#include "asset/engine/asset_einstellungen.h"
+#include "asset/engine/asset_verbindungen.h"
+#include "asset/engine/asset_zustand.h"
+#include "asset/engine/cassetsimulationdatabase.h"
 #include "damage/csedatabase.h"
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbtabelle.h"

@@ -1,8 +1,8 @@
-#include "asset/asset_verbindungen.h"
+#include "asset/engine/asset_verbindungen.h"
 
-#include "asset/asset_einstellungen.h"
-#include "asset/asset_zustand.h"
-#include "asset/cassetsimulationdatabase.h"
+#include "asset/engine/asset_einstellungen.h"
+#include "asset/engine/asset_zustand.h"
+#include "asset/engine/cassetsimulationdatabase.h"
 #include "damage/csedatabase.h"
 #include "foundation/core/fangen.h"
 #include "foundation/db/ccdatabase.h"

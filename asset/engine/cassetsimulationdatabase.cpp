@@ -1,6 +1,6 @@
-#include "asset/cassetsimulationdatabase.h"
+#include "asset/engine/cassetsimulationdatabase.h"
 
-#include "asset/asset_zustand.h"
+#include "asset/engine/asset_zustand.h"
 #include "damage/tabellenpflege.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"

@@ -1,4 +1,4 @@
-#include "asset/asset_einstellungen.h"
+#include "asset/engine/asset_einstellungen.h"
 
 #include "foundation/db/cqkrypt.h"
 #include "foundation/steuer/cqstringsteuer.h"

@@ -1,6 +1,6 @@
-#include "asset/asset_zustand.h"
+#include "asset/engine/asset_zustand.h"
 
-#include "asset/asset_einstellungen.h"
+#include "asset/engine/asset_einstellungen.h"
 #include "foundation/db/ccdatabase.h"
 #include "foundation/steuer/einstellungswerte.h"
 
