@@ -176,6 +176,7 @@ CAssetSimulationDataBase::CAssetSimulationDataBase(CCDataBase* verbindung) : QOb
 CAssetSimulationDataBase::~CAssetSimulationDataBase()
 {
     if (gib_asset_simulation_datenbank() == this) setze_asset_simulation_datenbank(nullptr);
+    delete fbeschreibung;
 }
 
 void CAssetSimulationDataBase::ausgabe(std::ostream&) const {}
