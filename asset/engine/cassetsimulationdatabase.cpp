@@ -251,7 +251,7 @@ bool CAssetSimulationDataBase::LoescheDaten()
 {
     if (!fverbindung || !fverbindung->ist_offen() || !fbeschreibung) return false;
     // Emptying removes every user's scenarios, models and results.
-    if (!darf_datenbank_verwalten()) {
+    if (!assetsim::darf_datenbank_verwalten()) {
         protokolliere_meldung(E_SYNTAXFEHLER, funktion_klasse(), CQString("LoescheDaten"),
                               CQString(tr("Funktion nur für Administratoren verfügbar.")));
         return false;
@@ -270,7 +270,7 @@ bool CAssetSimulationDataBase::baue_tabellen_neu_auf(bool alle)
         CQCat::gib_instanz()->error(CQString(tr("Datenbank nicht verbunden !")));
         return false;
     }
-    if (!darf_datenbank_verwalten()) {
+    if (!assetsim::darf_datenbank_verwalten()) {
         protokolliere_meldung(E_SYNTAXFEHLER, funktion_klasse(), CQString("baue_tabellen_neu_auf"),
                               CQString(tr("Funktion nur für Administratoren verfügbar.")));
         return false;
@@ -310,14 +310,14 @@ CQString CAssetSimulationDataBase::gib_spaltenname(int tabelle, int spalte) cons
     return t->gib_spaltenname(static_cast<unsigned int>(spalte));
 }
 
-bool pruefe_db_verbunden(bool melden)
+bool assetsim::pruefe_db_verbunden(bool melden)
 {
     if (ist_simulationsdatenbank_verbunden()) return true;
     if (melden) zeige_information(tr("Funktion nur verfügbar, wenn Datenbank verbunden ist."));
     return false;
 }
 
-bool darf_datenbank_verwalten()
+bool assetsim::darf_datenbank_verwalten()
 {
     if (!mit_benutzerverwaltung()) return true;
     // Without its database nobody's right can be known.

@@ -76,9 +76,14 @@ private:
     QList<CQString> fersatz_namen;
 };
 
+// In a namespace of their own: the electricity database layer has a
+// pruefe_db_verbunden of the same signature, and in a program of shared
+// libraries one definition would take the place of the other.
+namespace assetsim {
 // True when the simulation database is connected; otherwise false, with an
 // information box when melden.
 bool pruefe_db_verbunden(bool melden);
 // The administrator right when user administration is active (false while
 // its database is closed); true without user administration.
 bool darf_datenbank_verwalten();
+}  // namespace assetsim

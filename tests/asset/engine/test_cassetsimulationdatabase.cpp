@@ -269,7 +269,7 @@ TEST_P(AssetSimulationDb, VerbindenLegtAlleTabellenAnUndTrennen)
     trenne_simulationsdatenbank();
     EXPECT_FALSE(ist_simulationsdatenbank_verbunden());
     EXPECT_EQ(gib_asset_simulation_datenbank()->gib_verbindung(), nullptr);
-    EXPECT_FALSE(pruefe_db_verbunden(false));
+    EXPECT_FALSE(assetsim::pruefe_db_verbunden(false));
 }
 
 TEST_P(AssetSimulationDb, FehlendeSpalteNurMitTabellenpruefungErgaenzt)
@@ -320,7 +320,7 @@ TEST_P(AssetSimulationDb, LoeschenUndNeuaufbauNurFuerAdministratoren)
     CAssetSimulationDataBase* layer = gib_asset_simulation_datenbank();
     // User administration on, its database closed: nobody is administrator.
     setze_mit_benutzerverwaltung(true);
-    EXPECT_FALSE(darf_datenbank_verwalten());
+    EXPECT_FALSE(assetsim::darf_datenbank_verwalten());
     EXPECT_FALSE(layer->LoescheDaten());
     EXPECT_FALSE(layer->baue_tabellen_neu_auf(true));
     setze_mit_benutzerverwaltung(false);
