@@ -1215,6 +1215,17 @@ protected:
         return schliesse_formular(schadensform());
     }
 
+    // "Schadendaten/Mengengerüst": the quantity list opens as a data window.
+    QString mengenliste_oeffnen()
+    {
+        const QJsonObject liste{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CListeMengeObject")}};
+        if (QString f = menue(QStringLiteral("Schadendaten/Mengengerüst")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Mengengerüst"), 1500); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(liste); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("24_mengengeruest")); !f.isEmpty()) return f;
+        return schliesse_formular(liste);
+    }
+
     QString xml_import()
     {
         // A dialog an earlier step left open goes first.
@@ -1363,6 +1374,7 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("7 Export CSV und xlsx"), [this] { return export_csv_xlsx(); }},
         {QStringLiteral("8 XML-Import zweimal"), [this] { return xml_import(); }},
         {QStringLiteral("9 Schaden erfassen und wieder öffnen"), [this] { return schaden_erfassen(); }},
+        {QStringLiteral("9b Mengengerüst öffnen"), [this] { return mengenliste_oeffnen(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {
