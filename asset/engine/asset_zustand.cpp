@@ -1,10 +1,10 @@
 #include "asset/engine/asset_zustand.h"
 
+#include "asset/engine/cassetsimulationdatabase.h"
+
 #include "asset/engine/asset_einstellungen.h"
 #include "foundation/db/ccdatabase.h"
 #include "foundation/steuer/einstellungswerte.h"
-
-int asset_kommastellen = 9;
 
 int lies_asset_kommastellen()
 {
@@ -56,6 +56,10 @@ bool gib_autotest_mengendatenbank() { return gib_mengendatenbank_zustand().autot
 void setze_autotest_mengendatenbank(bool an) { gib_mengendatenbank_zustand().autotest = an; }
 
 CAssetSimulationDataBase* gib_asset_simulation_datenbank() { return simulationsschicht(); }
-void setze_asset_simulation_datenbank(CAssetSimulationDataBase* datenbank) { simulationsschicht() = datenbank; }
+void setze_asset_simulation_datenbank(CAssetSimulationDataBase* datenbank)
+{
+    simulationsschicht() = datenbank;
+    setze_asset_datenbank(datenbank);
+}
 CSEDataBase* gib_mengendatenbank() { return mengenschicht(); }
 void setze_mengendatenbank(CSEDataBase* datenbank) { mengenschicht() = datenbank; }

@@ -4,14 +4,14 @@
 // is stored; the connect and disconnect of asset_verbindungen.h set it.
 #pragma once
 
+#include "asset/asset_kommastellen.h"
+
 #include <memory>
 
 class CAssetSimulationDataBase;
 class CCDataBase;
 class CSEDataBase;
 
-// Decimal places of aging-model values; 9 until lies_asset_kommastellen().
-extern int asset_kommastellen;
 // "/AssetSimulation/Alterungsmodelle/Kommastellen" when above 0, else 9.
 int lies_asset_kommastellen();
 

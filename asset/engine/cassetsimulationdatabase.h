@@ -3,6 +3,7 @@
 // the table operations (create missing, check, rebuild, empty, SQL listing).
 #pragma once
 
+#include "asset/asset_datenbank.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/steuer/cqstring.h"
 
@@ -29,7 +30,7 @@ enum EAssetTabelle : unsigned int {
     e_t_sceneergebnisse = 9,
 };
 
-class CAssetSimulationDataBase : public QObject, public CEnumInterface {
+class CAssetSimulationDataBase : public QObject, public CEnumInterface, public CAssetDatenbank {
     Q_OBJECT
 public:
     ORV_KLASSE
@@ -47,9 +48,9 @@ public:
     int32_t gib_enum(const CQString& name);
     int32_t gib_enum_undefiniert() { return static_cast<int32_t>(gib_undefiniert()); }
 
-    CCDataBase* gib_verbindung() const { return fverbindung; }
+    CCDataBase* gib_verbindung() const override { return fverbindung; }
     void setze_verbindung(CCDataBase* verbindung) { fverbindung = verbindung; }
-    const CDBDatenstruktur* gib_datenstruktur() const { return fbeschreibung; }
+    const CDBDatenstruktur* gib_datenstruktur() const override { return fbeschreibung; }
 
     // Reads "asset_simulation_data.inf" (version "001"). False when the file
     // cannot be read or its version is not the expected one (the reason is
