@@ -3,6 +3,7 @@
 // the table operations (create missing, check, rebuild, empty, SQL listing).
 #pragma once
 
+#include "asset/asset_bezeichner.h"
 #include "asset/asset_datenbank.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/steuer/cqstring.h"
@@ -15,20 +16,6 @@
 
 class CCBaseLog;
 class CCDataBase;
-
-// Table numbers of the description.
-enum EAssetTabelle : unsigned int {
-    e_t_alterungsmodelle = 0,
-    e_t_alterkurven = 1,
-    e_t_simulationen = 2,
-    e_t_scenarios = 3,
-    e_t_simumengen = 4,
-    e_t_simuergebnisse = 5,
-    e_t_kostenmodelle = 6,
-    e_t_kostendaten = 7,
-    e_t_simuberechnungen = 8,
-    e_t_sceneergebnisse = 9,
-};
 
 class CAssetSimulationDataBase : public QObject, public CEnumInterface, public CAssetDatenbank {
     Q_OBJECT
