@@ -290,6 +290,8 @@ TEST_P(ModellListe, Kostenliste)
                                                  QStringLiteral("Kurzname"), QStringLiteral("Bezeichnung")}));
     EXPECT_EQ(liste.gib_tabelle()->rowCount(), 2);
     EXPECT_TRUE(liste.findChild<QPushButton*>("pushSpeichernCSV")->isHidden());
+    liste.show();
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&liste));
 
     CSqlFelder leer;
     liste.gib_vorlage()->fschluessel.fnetzschluessel.evunummer.clear();
