@@ -188,17 +188,25 @@ bool CSimuErgebnis::neuer_datensatz(ETabelle tabelle, unsigned int id_spalte, co
         auto lauf = laeufe().find(fverbindung);
         if (lauf != laeufe().end() && fverbindung->gib_typ() != eOracle) {
             im_lauf = true;
-            auto naechste = lauf->second.naechste_id.find(name);
-            if (naechste == lauf->second.naechste_id.end()) {
+            if (!lauf->second.naechste_id.count(name)) {
+                // The highest id is read without holding the lock: the
+                // query may wait for the database.
+                lock.unlock();
                 int hoechste = 0;
                 const CQString fehler = fverbindung->MaxRecordId(CQString(name), CQString(id_name), hoechste);
                 if (!fehler.isEmpty()) {
                     ffehlertext = fehler;
                     return false;
                 }
-                naechste = lauf->second.naechste_id.emplace(name, hoechste + 1).first;
+                lock.lock();
+                lauf = laeufe().find(fverbindung);
+                if (lauf == laeufe().end()) {
+                    ffehlertext = CQString(tr("Fehler beim Zugriff auf Datenbanktabelle"));
+                    return false;
+                }
+                lauf->second.naechste_id.emplace(name, hoechste + 1);
             }
-            id = naechste->second++;
+            id = lauf->second.naechste_id[name]++;
         }
     }
     if (im_lauf) {
