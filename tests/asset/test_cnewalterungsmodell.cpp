@@ -253,7 +253,7 @@ TEST_F(AlterungsEditor, ImportUndExport)
     CBoxAntworten boxen;
     CNewAlterungsModell e(nullptr, CQString(), true);
     setze_bearbeiter(e, "tester");
-    const QString quelle = QStringLiteral(ORVESTA_SUPPORT_QUELLE "/../tests/asset/daten/alterungskurve.csv");
+    const QString quelle = QString::fromStdString(orvesta::test::quellpfad("tests/asset/daten/alterungskurve.csv"));
     const QString kopie = QDir::current().absoluteFilePath(QStringLiteral("Kurve A.alt.csv"));
     QFile::remove(kopie);
     ASSERT_TRUE(QFile::copy(quelle, kopie));
