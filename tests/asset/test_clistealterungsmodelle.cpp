@@ -185,6 +185,10 @@ TEST_P(ModellListe, AlterungslisteFiltertUndSortiertNachId)
         << log.zeilen.join(QLatin1Char('|')).toStdString();
     liste.show();
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&liste));
+    if (GetParam() == CAssetTestDatenbank::SQLite) {
+        QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
+        EXPECT_TRUE(liste.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/liste_alterungsmodelle.png")));
+    }
 }
 
 TEST_P(ModellListe, AuswahlmodusUndKontextmenue)
