@@ -5,6 +5,10 @@
 
 #include "foundation/steuer/cqstring.h"
 
+#include <QString>
+
+#include <memory>
+
 class CCDataBase;
 class CDBDatenstruktur;
 class CDBTabelle;
@@ -17,9 +21,33 @@ public:
     virtual const CDBDatenstruktur* gib_datenstruktur() const = 0;
 };
 
-// The process-wide object, null before the module has set it up.
+// The process-wide object, null before the module has set it up. On a
+// thread that holds a CAssetThreadDatenbank, that thread's own copy.
 CAssetDatenbank* gib_asset_datenbank();
 void setze_asset_datenbank(CAssetDatenbank* datenbank);
+
+// While it lives, the records and stores of the calling thread reach the
+// simulation database over a connection of this thread's own, when the
+// process-wide connection belongs to another thread (a job's worker). The
+// table description is shared.
+class CAssetThreadDatenbank {
+public:
+    CAssetThreadDatenbank();
+    ~CAssetThreadDatenbank();
+    CAssetThreadDatenbank(const CAssetThreadDatenbank&) = delete;
+    CAssetThreadDatenbank& operator=(const CAssetThreadDatenbank&) = delete;
+
+    // Empty, or why no connection of its own could be opened.
+    const QString& gib_fehler() const { return ffehler; }
+    // True while this thread works on a copy of its own.
+    bool hat_eigene_verbindung() const { return fverbindung != nullptr; }
+
+private:
+    CCDataBase* fverbindung = nullptr;
+    std::unique_ptr<CAssetDatenbank> fkopie;
+    CAssetDatenbank* fvorher = nullptr;
+    QString ffehler;
+};
 
 // A record's binding to the simulation database.
 struct CAssetBindung {
