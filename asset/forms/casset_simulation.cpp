@@ -2,10 +2,13 @@
 
 #include "asset/asset_infobasen.h"
 #include "asset/asset_kommastellen.h"
+#include "asset/clistealterungsmodelle.h"
 #include "asset/clistemengeobject.h"
 #include "asset/cmengethread.h"
 #include "asset/engine/asset_verbindungen.h"
 #include "asset/engine/asset_zustand.h"
+#include "asset/ergebnisse/clisteergebnisse.h"
+#include "asset/ergebnisse/ctestezufall.h"
 #include "asset/forms/cassetsimthread.h"
 #include "asset/forms/cassetsimulationeinstellungen.h"
 #include "asset/forms/clistesimulationsmodelle.h"
@@ -298,9 +301,17 @@ void CAsset_Simulation::SlotImportMenge()
                                           "der Liste Mengengerüst")));
 }
 
-void CAsset_Simulation::SlotAlterungsmodelle() {}
+void CAsset_Simulation::SlotAlterungsmodelle()
+{
+    auto* liste = new CListeAlterungsModelle(fmisc, CVDNmisc::gib_instanz(), fhauptfenster, CQString("assialter"));
+    liste->zeige_im_mdi_fenster();
+}
 
-void CAsset_Simulation::SlotKostenmodelle() {}
+void CAsset_Simulation::SlotKostenmodelle()
+{
+    auto* liste = new CListeKostenModelle(fmisc, CVDNmisc::gib_instanz(), fhauptfenster, CQString("assialter"));
+    liste->zeige_im_mdi_fenster();
+}
 
 void CAsset_Simulation::SlotSimulationsmodelle()
 {
@@ -309,8 +320,17 @@ void CAsset_Simulation::SlotSimulationsmodelle()
     form->zeige_fenster();
 }
 
-void CAsset_Simulation::SlotErgebnisse() {}
+void CAsset_Simulation::SlotErgebnisse()
+{
+    if (!pruefe_mengendatenbank()) return;
+    auto* liste = new CListeErgebnisse(fmisc, CVDNmisc::gib_instanz(), fhauptfenster, CQString("assialter"));
+    liste->zeige_im_mdi_fenster();
+}
 
 void CAsset_Simulation::SlotEigenschaften() { zeige_eigenschaften(-1); }
 
-void CAsset_Simulation::SlotZufall() {}
+void CAsset_Simulation::SlotZufall()
+{
+    auto* ansicht = new CTesteZufall(fmisc, CVDNmisc::gib_instanz(), fhauptfenster, CQString("zufall"));
+    ansicht->zeige_im_fenster();
+}
