@@ -15,7 +15,7 @@
 #include <vector>
 
 class CAlterungsModell;
-class CAssetSimulationDataBase;
+class CAssetDatenbank;
 class CCDataBase;
 class CDBDatenstruktur;
 class CDBTabelle;
@@ -94,7 +94,7 @@ public:
     int32_t falterungsmodell_id = -1;        // e_si_g_aid
     int32_t fszenario_id = -1;               // e_si_g_sid
     CQString ffehler;
-    CAssetSimulationDataBase* fdatenbank = nullptr;
+    CAssetDatenbank* fdatenbank = nullptr;   // the simulation database's layer
     CCDataBase* fverbindung = nullptr;
     const CDBDatenstruktur* fdatenstruktur = nullptr;
     CQString ftabellenname;

@@ -20,7 +20,7 @@
 #include <vector>
 
 class CAlterungsModell;
-class CAssetSimulationDataBase;
+class CAssetDatenbank;
 class CCDataBase;
 class CCDiagLog;
 class CDBDatenstruktur;
@@ -113,7 +113,7 @@ public:
     CQString fmeldung;
 
     // ---- binding ----
-    CAssetSimulationDataBase* fdatenbank = nullptr;
+    CAssetDatenbank* fdatenbank = nullptr;   // the simulation database's layer
     CCDataBase* fverbindung = nullptr;
     const CDBDatenstruktur* fdatenstruktur = nullptr;
     CQString ftabellenname;
