@@ -96,6 +96,13 @@ CQString CSimulation::gib_select() const
     return CQString(QStringLiteral("SELECT %1 FROM %2").arg(spalten.join(QLatin1Char(',')), ftabellenname));
 }
 
+CQString CSimulation::gib_ids_select(int32_t szenario_id) const
+{
+    return CQString(QStringLiteral("SELECT %1 FROM %2 WHERE (%3=%4) ORDER BY %1 ASC;")
+                        .arg(spalte(e_si_r_id), ftabellenname, spalte(e_si_g_sid))
+                        .arg(szenario_id));
+}
+
 void CSimulation::melde_fehler(const CSqlAbfrage& abfrage, const CQString& sql, const char* methode,
                                const char* text, bool ins_fehlerlog)
 {
@@ -185,9 +192,7 @@ std::vector<int32_t> CSimulation::db_gib_simulationsobjekte(int32_t szenario_id)
 {
     std::vector<int32_t> ids;
     if (!db_pruefe()) return ids;
-    const CQString sql(QStringLiteral("SELECT %1 FROM %2 WHERE (%3=%4) ORDER BY %1 ASC;")
-                           .arg(spalte(e_si_r_id), ftabellenname, spalte(e_si_g_sid))
-                           .arg(szenario_id));
+    const CQString sql = gib_ids_select(szenario_id);
     CSqlAbfrage abfrage(sql, fverbindung, true);
     if (!abfrage.isActive()) return ids;
     while (abfrage.next()) {
@@ -297,9 +302,7 @@ bool CSimulation::db_speichern_unter(int32_t quell_szenario, int32_t ziel_szenar
 {
     fid = -1;
     if (!db_pruefe()) return false;
-    const CQString sql(QStringLiteral("SELECT %1 FROM %2 WHERE (%3=%4) ORDER BY %1 ASC;")
-                           .arg(spalte(e_si_r_id), ftabellenname, spalte(e_si_g_sid))
-                           .arg(quell_szenario));
+    const CQString sql = gib_ids_select(quell_szenario);
     std::vector<int32_t> ids;
     {
         CSqlAbfrage abfrage(sql, fverbindung, true);

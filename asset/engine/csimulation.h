@@ -59,6 +59,8 @@ public:
     // The ten columns id, year, operator, voltage group, class, subclass,
     // type 1, type 2, aging model, scenario with " FROM table".
     CQString gib_select() const;
+    // The ids of a scenario's objects, ascending (after db_pruefe).
+    CQString gib_ids_select(int32_t szenario_id) const;
     // A row of a gib_select statement; true when an id was read.
     bool lese_zeile(CSqlAbfrage& zeile);
 
