@@ -14,54 +14,42 @@ CAssetDatenbank*& datenbank_zeiger()
     static CAssetDatenbank* db = nullptr;
     return db;
 }
-// The copy of the calling thread, if any.
+
 CAssetDatenbank*& thread_datenbank()
 {
     thread_local CAssetDatenbank* db = nullptr;
     return db;
 }
-
-// The process-wide description over a connection of one thread.
-class CAssetDatenbankKopie : public CAssetDatenbank {
-public:
-    CAssetDatenbankKopie(CCDataBase* verbindung, const CDBDatenstruktur* datenstruktur)
-        : fverbindung(verbindung), fdatenstruktur(datenstruktur) {}
-    CCDataBase* gib_verbindung() const override { return fverbindung; }
-    const CDBDatenstruktur* gib_datenstruktur() const override { return fdatenstruktur; }
-
-private:
-    CCDataBase* fverbindung;
-    const CDBDatenstruktur* fdatenstruktur;
-};
 }  // namespace
 
 CAssetDatenbank* gib_asset_datenbank()
 {
-    if (CAssetDatenbank* eigene = thread_datenbank()) return eigene;
-    return datenbank_zeiger();
+    return thread_datenbank() ? thread_datenbank() : datenbank_zeiger();
 }
 
 CAssetThreadDatenbank::CAssetThreadDatenbank() : fvorher(thread_datenbank())
 {
     const CAssetDatenbank* db = datenbank_zeiger();
-    CCDataBase* quelle = db ? db->gib_verbindung() : nullptr;
-    if (!quelle || !db->gib_datenstruktur() || !quelle->ist_offen()) return;
-    if (quelle->gib_thread() == QThread::currentThread()) return;
-    fverbindung = new CCDataBase(*quelle, ffehler);
-    if (!ffehler.isEmpty()) {
+    CCDataBase* gemeinsam = db ? db->gib_verbindung() : nullptr;
+    if (!gemeinsam || !db->gib_datenstruktur() || gemeinsam->gib_thread() == QThread::currentThread()) return;
+    QString fehler;
+    fverbindung = new CCDataBase(*gemeinsam, fehler);
+    if (!fehler.isEmpty()) {
+        ffehler = CQString(fehler);
         loesche_verbindung(fverbindung);
         fverbindung = nullptr;
         return;
     }
-    fkopie = std::make_unique<CAssetDatenbankKopie>(fverbindung, db->gib_datenstruktur());
-    thread_datenbank() = fkopie.get();
+    fdatenstruktur = db->gib_datenstruktur();
+    feigene = true;
+    thread_datenbank() = this;
 }
 
 CAssetThreadDatenbank::~CAssetThreadDatenbank()
 {
+    if (!feigene) return;
     thread_datenbank() = fvorher;
-    fkopie.reset();
-    if (fverbindung) loesche_verbindung(fverbindung);
+    loesche_verbindung(fverbindung);
 }
 void setze_asset_datenbank(CAssetDatenbank* datenbank) { datenbank_zeiger() = datenbank; }
 

@@ -5,10 +5,6 @@
 
 #include "foundation/steuer/cqstring.h"
 
-#include <QString>
-
-#include <memory>
-
 class CCDataBase;
 class CDBDatenstruktur;
 class CDBTabelle;
@@ -21,32 +17,33 @@ public:
     virtual const CDBDatenstruktur* gib_datenstruktur() const = 0;
 };
 
-// The process-wide object, null before the module has set it up. On a
-// thread that holds a CAssetThreadDatenbank, that thread's own copy.
+// The process-wide object, null before the module has set it up; on a
+// thread that holds a CAssetThreadDatenbank, that thread's own.
 CAssetDatenbank* gib_asset_datenbank();
 void setze_asset_datenbank(CAssetDatenbank* datenbank);
 
-// While it lives, the records and stores of the calling thread reach the
+// While it lives, the asset records of the calling thread reach the
 // simulation database over a connection of this thread's own, when the
 // process-wide connection belongs to another thread (a job's worker). The
-// table description is shared.
-class CAssetThreadDatenbank {
+// description stays the process-wide one.
+class CAssetThreadDatenbank : public CAssetDatenbank {
 public:
     CAssetThreadDatenbank();
-    ~CAssetThreadDatenbank();
+    ~CAssetThreadDatenbank() override;
     CAssetThreadDatenbank(const CAssetThreadDatenbank&) = delete;
     CAssetThreadDatenbank& operator=(const CAssetThreadDatenbank&) = delete;
 
+    CCDataBase* gib_verbindung() const override { return fverbindung; }
+    const CDBDatenstruktur* gib_datenstruktur() const override { return fdatenstruktur; }
     // Empty, or why no connection of its own could be opened.
-    const QString& gib_fehler() const { return ffehler; }
-    // True while this thread works on a copy of its own.
-    bool hat_eigene_verbindung() const { return fverbindung != nullptr; }
+    const CQString& gib_fehler() const { return ffehler; }
 
 private:
     CCDataBase* fverbindung = nullptr;
-    std::unique_ptr<CAssetDatenbank> fkopie;
+    const CDBDatenstruktur* fdatenstruktur = nullptr;
     CAssetDatenbank* fvorher = nullptr;
-    QString ffehler;
+    bool feigene = false;
+    CQString ffehler;
 };
 
 // A record's binding to the simulation database.
