@@ -137,8 +137,13 @@ CNewKostenModell::CNewKostenModell(QWidget* parent, const CQString& name, const 
     setze_spalten();
 }
 
-// The record stays: copies handed to the key widget share its rows.
-CNewKostenModell::~CNewKostenModell() = default;
+// The key widget holds a copy of the key only; the record and its rows go
+// with the editor, after the view has let go of them.
+CNewKostenModell::~CNewKostenModell()
+{
+    if (ftabelle) ftabelle->setModel(nullptr);
+    delete fmodell;
+}
 
 void CNewKostenModell::verbinde_tabelle()
 {
