@@ -275,6 +275,22 @@ TEST_P(SzenarioBerechnen, OhneJahreOderObjekteWirdNichtsGeloescht)
     EXPECT_EQ(reihe(), vorher);
 }
 
+TEST_P(SzenarioBerechnen, OhneKostenmodellEndetDieVorbereitungUndDieErgebnisseBleiben)
+{
+    QWidget eigner;
+    CLaufLog voll(&eigner);
+    fszenario.berechnen(&voll);
+    const QStringList vorher = reihe();
+    fszenario.fkostenmodell_id = 999;
+    CLaufLog ohne(&eigner);
+    fszenario.berechnen(&ohne);
+    bool gemeldet = false;
+    for (const QString& z : ohne.zeilen) gemeldet |= z.contains(QStringLiteral("Kostenmodell ID=999"));
+    EXPECT_TRUE(gemeldet) << ohne.zeilen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(ohne.zeilen.contains(QStringLiteral("- Beginn Berechnungszyklus")));
+    EXPECT_EQ(reihe(), vorher);
+}
+
 TEST_P(SzenarioBerechnen, ZweiObjekteEinesSchluesselsDasZweiteAbgewiesen)
 {
     CSimulation doppelt;
