@@ -6,16 +6,24 @@
 // the working key of the row walk.
 #pragma once
 
+#include "asset/asset_datenbank.h"
 #include "asset/cbasismengeobject.h"
 #include "asset/cmengeobject.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QStyledItemDelegate>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+class CDBTabelle;
+class CDoubleSpinBox;
+class CKostenSpinBoxDelegate;
+class QSqlQuery;
 
 // One cost row: the equipment kind with its own level flags and its values.
 class CKostenZeile {
@@ -39,27 +47,102 @@ public:
     double fumwegfaktor = 0.0;
 };
 
-// The ordered rows of one cost model. The record uses it as a container
-// only; the table has no columns of its own yet.
+// The ordered rows of one cost model and their table of 15 columns: key
+// texts, the six costs and rates, useful life, unit and the replacement
+// object. Edits change the row objects at once. Rows are found by their
+// sequence number, not by their place in the list.
 class CKostenTableModel : public QAbstractTableModel {
+    Q_OBJECT
 public:
+    static constexpr int ANZAHL_SPALTEN = 15;
+
     explicit CKostenTableModel(QObject* parent = nullptr);
     ~CKostenTableModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // Edit role only; false without a row of that sequence number and for a
+    // column that holds no value of its own (no change happened then).
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // The table takes over the row.
+    // The table takes over the row; no notification.
     void fuege_zeile_an(CKostenZeile* zeile);
     int gib_anzahl_zeilen() const { return static_cast<int>(fzeilen.size()); }
     // Row with that sequence number; null when there is none.
     CKostenZeile* gib_zeile(int nummer) const;
+    // Empties the list and announces the changed layout.
+    void loesche_zeilen();
+    // Puts the row in the place of the row of the same sequence number (and
+    // takes it over); nothing when there is none.
+    void ersetze_zeile(CKostenZeile* zeile);
     void melde_layout_geaendert();
+
+    void setze_delegate(CKostenSpinBoxDelegate* delegate) { fdelegate = delegate; }
+    CKostenSpinBoxDelegate* gib_delegate() const { return fdelegate; }
+
+signals:
+    void dataChanged_signal(int arow, int acol);
 
 private:
     std::vector<std::unique_ptr<CKostenZeile>> fzeilen;
+    CKostenSpinBoxDelegate* fdelegate = nullptr;
 };
+
+// Cell editors of the cost table: an integer box for the useful life,
+// decimal boxes for the six values, a placeholder for the replacement; the
+// display of decimals with the places of the column last asked for.
+class CKostenSpinBoxDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    CKostenSpinBoxDelegate(QObject* parent, CKostenTableModel* tabelle);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+    QString displayText(const QVariant& value, const QLocale& locale) const override;
+
+    void setze_erste_spalte(int spalte) { ferste_spalte = spalte; }
+    int gib_erste_spalte() const { return ferste_spalte; }
+    // Set by the table before it answers a display or edit request.
+    void setze_aktuelle_spalte(int spalte) const { faktuelle_spalte = spalte; }
+    int gib_aktuelle_spalte() const { return faktuelle_spalte; }
+
+signals:
+    void modWert_signal(int arow, int acol, double wert);
+
+public slots:
+    void slot_value_Changed(CDoubleSpinBox* abox);
+
+private:
+    int ferste_spalte = 0;
+    mutable int faktuelle_spalte = 0;
+    CKostenTableModel* ftabelle = nullptr;
+};
+
+// Placeholder editor of the replacement column: no input of its own.
+class CPseudoEdit : public QWidget {
+    Q_OBJECT
+public:
+    CPseudoEdit(const CKostenSpinBoxDelegate* delegate, QWidget* parent);
+    ~CPseudoEdit() override;
+
+    const CKostenSpinBoxDelegate* fdelegate = nullptr;
+    int fersatz_id = -1;
+    int fid = -1;
+};
+
+// The user chooses the row's replacement among the rows of its voltage
+// group whose object type is 3 or 4; the result is the row's replacement
+// row id as it was (resolved when the model is saved).
+int waehle_ersatzobjekt(CKostenTableModel* tabelle, CKostenZeile* zeile);
+QString ersatzobjekt_text(const CKostenTableModel* tabelle, const CKostenZeile* zeile);
+QColor ersatzobjekt_farbe(const CKostenTableModel* tabelle, const CKostenZeile* zeile);
 
 class CKostenModell : public CBasisMengeObject {
 public:
@@ -90,6 +173,36 @@ public:
     void erzeuge_kostenzeilen();
     CQString gib_fehlertext() const { return ffehlertext; }
 
+    // ---- persistence in the simulation database ----
+    // Binds afresh; false with "Datenbank nicht initialisiert !" or
+    // "Datenbank nicht verbunden !".
+    bool verbinde_datenbank();
+    // SELECT of the eight model columns (positions 0 to 7) FROM the table.
+    CQString baue_select() const;
+    // Reads the current row of baue_select; true when an id was read.
+    bool lese_datensatz(const QSqlQuery& zeile);
+    // By the key's model number (and operator number when not empty), the
+    // rows with it.
+    bool db_lese();
+    // By id; the error text, empty on success.
+    CQString db_lese(int32_t id, bool mit_kosten);
+    // The newest model, without its rows.
+    bool db_lese_letzes();
+    // neu: a new record, then db_update; otherwise db_update.
+    bool db_create(bool neu);
+    bool db_update();
+    bool db_loesche();
+    bool db_schreibe_kosten();
+    bool db_loesche_kosten();
+    bool db_lese_kosten();
+
+    // ---- the cost model XML file ----
+    // text and flag have no effect. False when the file cannot be opened.
+    bool schreibe_xml(const CQString& datei, const CQString& text = CQString(), bool flag = true);
+    // Replaces the cost table by the file's rows and deletes the model's
+    // stored rows; false when the file cannot be read or is no XML.
+    bool lese_xml(const CQString& datei);
+
     int32_t gib_id() const { return fid; }
     const CQString& gib_name() const { return fname; }
     const CQString& gib_ersteller() const { return fersteller; }
@@ -97,6 +210,14 @@ public:
     const CZeitVDN& gib_erstelldatum() const { return ferstelldatum; }
     const CZeitVDN& gib_aktuelldatum() const { return faktuelldatum; }
     CKostenTableModel* gib_kostentabelle() const { return ftabelle.get(); }
+    void setze_name(const CQString& name) { fname = name; }
+    void setze_ersteller(const CQString& name) { fersteller = name; }
+    void setze_aktuellanwender(const CQString& name) { faktuellanwender = name; }
+    void setze_erstelldatum(const CZeitVDN& zeit) { ferstelldatum = zeit; }
+    // Name and description of the model table of the last binding.
+    const CQString& gib_tabellenname() const { return ftabellenname_modelle; }
+    const CDBTabelle* gib_tabelle() const { return ftabelle_modelle; }
+    const CQString& gib_tabellenname_daten() const { return ftabellenname_daten; }
 
     int32_t fid = -1;
     CZeitVDN faktuelldatum;
@@ -106,6 +227,12 @@ public:
     CQString fname;
     std::shared_ptr<CKostenTableModel> ftabelle;
     CQString ffehlertext;
+
+    CAssetBindung fbindung;
+    CQString ftabellenname_modelle;
+    const CDBTabelle* ftabelle_modelle = nullptr;
+    CQString ftabellenname_daten;
+    const CDBTabelle* ftabelle_daten = nullptr;
 
 private:
     void erzeuge_zeile();
