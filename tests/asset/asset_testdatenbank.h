@@ -26,6 +26,7 @@ namespace orvesta::test {
 // Identifier names of the description to their numbers.
 class CAssetTestKennungen : public CEnumInterface {
 public:
+    void ausgabe(std::ostream&) const override {}
     unsigned int gib_enumerator(const CQString& name) override
     {
         static const std::map<QString, unsigned int> liste = {
