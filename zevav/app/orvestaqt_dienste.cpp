@@ -4,6 +4,7 @@
 
 #include "abwasser/registrierung_abwasser.h"
 #include "asset/engine/asset_einstellungen.h"
+#include "asset/ergebnisse/ergebnis_einstellungen.h"
 #include "asset/mengen_einstellungen.h"
 #include "asset/mengen_registrierung.h"
 #include "damage/schaden_db_registrierung.h"
@@ -54,6 +55,7 @@ void registriere_orvestaqt_dienste()
     registriere_fernwaerme_einstellungen();
     registriere_mengen_einstellungen();
     registriere_asset_einstellungen();
+    registriere_ergebnis_einstellungen();
     // Settings read by key that no catalogue registers.
     registriere_gelesene_einstellungen();
     // The electricity module's commands: lists, evaluations, BNetzA, export
