@@ -20,7 +20,7 @@
 #include <vector>
 
 class CAlterungsModell;
-class CAssetSimulationDataBase;
+class CAssetDatenbank;
 class CCDataBase;
 class CCDiagLog;
 class CDBDatenstruktur;
@@ -46,6 +46,20 @@ struct CRanglistenEintrag {
 };
 
 using CRangliste = std::multimap<CRanglistenSchluessel, CRanglistenEintrag>;
+
+// Where the yearly cycle writes its quantities and results: by default the
+// result stores of the objects and of the scenario; false stops the run.
+class CLaufSchreiber {
+public:
+    virtual ~CLaufSchreiber() = default;
+    virtual bool menge_ergaenzen(CSimulation& objekt, int jahr, int baujahr, double menge);
+    // menge below 0: the counts and the useful life; else the quantity.
+    virtual bool menge_update(CSimulation& objekt, int jahr, int baujahr, int schaeden, int stoerungen,
+                              int nutzungsdauer, double menge);
+    virtual bool ergebnis_ergaenzen(CSimuErgebnis* speicher, int jahr, int schaeden, int stoerungen,
+                                    double erneuert, double kosten_schaden, double kosten_stoerung,
+                                    double kosten_erneuerung, double rueckstau);
+};
 
 // fid, fname, fstartjahr, fdauer, fkostenmodell_id, fstrategie,
 // falterungskurve, fzeitfenster, foption1 and fbudget are the stored values
@@ -84,6 +98,10 @@ public:
     void starte_simulation();
     // The yearly cycle with the given log (required).
     void berechnen(CQLogBase* log);
+    // One year of the cycle over the prepared objects in run order, the
+    // year's totals included; budget_rest is strategy 20's carry-over,
+    // fortschritt the progress counter. False once fabbruch is set.
+    bool berechne_jahr(int32_t jahr, CLaufSchreiber& schreiber, double& budget_rest, int& fortschritt);
     // None switches logging off.
     void setze_log(CQLogBase* log);
     // The working set: objects, costs, starting quantities, curves, limits,
@@ -113,7 +131,7 @@ public:
     CQString fmeldung;
 
     // ---- binding ----
-    CAssetSimulationDataBase* fdatenbank = nullptr;
+    CAssetDatenbank* fdatenbank = nullptr;   // the simulation database's layer
     CCDataBase* fverbindung = nullptr;
     const CDBDatenstruktur* fdatenstruktur = nullptr;
     CQString ftabellenname;
@@ -137,14 +155,34 @@ private:
     void melde_fehler(const CSqlAbfrage& abfrage, const CQString& sql, const char* methode,
                       const char* text, bool ins_fehlerlog);
     CQString spalte(unsigned int nr) const;
+    bool lese_mit_namen(const CQString& name, const char* methode, const char* text);
 
-    // Log helpers: a line only while flog is set.
+    // Log helpers: a line (kind 0) only while flog is set; the colour of
+    // faerbe_html by kind.
     void log(const CQString& text);
+    static CQString farbig(int art, const CQString& text);
     bool ist_abgebrochen() const;
-    // The dialog's HTML text as protocol of the calculation.
+    // The dialog's HTML text as protocol of the calculation (read on the GUI
+    // thread).
     void speichere_protokoll();
-    void gib_einheit_und_schluessel(CMengeObject& menge);
+    // Wait cursor on the GUI thread.
+    static void wartecursor(bool an);
+    // fmenge, feinheit and fschluessel for the object in process.
+    void setze_aktuelles_objekt(CSimulation& o);
     void leere_arbeitsmenge();
+
+    // The values of the current year.
+    struct SJahreswerte {
+        int schaeden = 0;
+        int stoerungen = 0;
+        double kosten_schaden = 0.0;
+        double kosten_stoerung = 0.0;
+        double kosten_erneuerung = 0.0;
+        double restbudget = 0.0;
+    };
+    // One object in one year; a failure or a cancel sets fabbruch.
+    void berechne_objekt(CSimulation& o, int32_t jahr, SJahreswerte& j, double& budget_rest, int& fortschritt,
+                         CLaufSchreiber& schreiber);
 
     // The working set, owned here until the next preparation.
     std::vector<std::unique_ptr<CSimulation>> fobjekte;
