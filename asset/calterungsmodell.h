@@ -5,6 +5,7 @@
 // network number the model number.
 #pragma once
 
+#include "asset/asset_datenbank.h"
 #include "asset/cbasismengeobject.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
@@ -15,6 +16,10 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
+
+class CSqlFelder;
+class QSqlQuery;
 
 // One point of the curve. The list of the model keeps the order of adding,
 // vorgaenger/nachfolger the order of the curve.
@@ -75,6 +80,42 @@ public:
 
     const QList<CKurvenPunkt*>& gib_kurve() const { return fkurve; }
 
+    // --- Persistence in the simulation database (tables e_t_alterungsmodelle
+    // and e_t_alterkurven). Every operation answers with a bool and leaves
+    // the reason of a failure in ffehlertext.
+
+    // Fetches connection, description and the two tables' names.
+    bool verbinde_datenbank();
+    // The model whose key matches the model's key (curve not read).
+    bool db_lese();
+    // The model with this id, with its curve when mit_kurve.
+    bool db_lese(int id, const bool& mit_kurve);
+    // The model with the highest id (curve not read).
+    bool db_lese_letztes();
+    // The type-2 model of the key of the model with this id.
+    bool db_lese_mit_stoerung(int id, const bool& mit_kurve);
+    // Id of the default model pair of the key, else -1; a failed statement
+    // is shown in a box.
+    int finde_default();
+    // neu: a new row, the key, then db_update; else db_update alone.
+    bool db_create(const bool& neu);
+    // Name, users, dates and the curve of a model read before.
+    bool db_update();
+    bool db_loesche();
+    bool kurve_lesen();
+    // Replaces the stored curve by the chain in memory.
+    bool kurve_schreiben();
+    bool kurve_punkt_schreiben(const CKurvenPunkt& punkt);
+    bool kurve_db_loesche();
+
+    // Names the result windows use.
+    bool lese_stoerungskurve(int id, const bool& mit_kurve) { return db_lese_mit_stoerung(id, mit_kurve); }
+    CKurvenPunkt* gib_eintrag(int alter) const { return finde_punkt(alter, false); }
+    int gib_anzahl(int alter, double menge, const int& auswahl) const
+    {
+        return berechne_ereignisse(alter, menge, auswahl);
+    }
+
     int32_t fid = -1;
     bool fkonstant = false;
     int32_t fbestes_alter = 0;
@@ -87,6 +128,24 @@ public:
 
 private:
     double wert_von(const CKurvenPunkt& punkt, const int& auswahl) const;
+
+    CQString spalte(unsigned int nr) const;
+    CQString kurvenspalte(unsigned int nr) const;
+    CQString baue_select() const;
+    bool lese_datensatz(const QSqlQuery& abfrage);
+    // ",column=?" with the value to the asset module's decimal places,
+    // NULL for 99999999.
+    void schreibe_feld_double(CSqlFelder& felder, const CQString& spalte, double wert) const;
+    // The points of the chain in chain order (a single point left in the
+    // curve counts as chain).
+    std::vector<CKurvenPunkt*> gib_kette() const;
+    // Reports the failed statement and sets ffehlertext (and the error log).
+    void melde_fehler(const QSqlQuery& abfrage, const CQString& sql, const CSqlFelder& werte, const char* methode,
+                      const CQString& tabelle, const QString& text, bool protokollieren);
+
+    CAssetBindung fbindung;
+    CQString ftabellenname;
+    CQString fkurventabelle;
 
     QList<CKurvenPunkt*> fkurve;
     // Points unlinked by entferne_punkt, still in the list.

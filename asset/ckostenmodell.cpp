@@ -29,39 +29,6 @@ CKostenZeile::CKostenZeile(const CBasisMengeObject& art) : fart(art)
     feinheit = fart.ftext_einheit.isEmpty() ? CQString(QStringLiteral("Stück")) : CQString("km");
 }
 
-CKostenTableModel::CKostenTableModel(QObject* parent) : QAbstractTableModel(parent) {}
-CKostenTableModel::~CKostenTableModel() = default;
-
-int CKostenTableModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : gib_anzahl_zeilen();
-}
-
-int CKostenTableModel::columnCount(const QModelIndex&) const { return 0; }
-
-QVariant CKostenTableModel::data(const QModelIndex&, int) const { return {}; }
-
-void CKostenTableModel::fuege_zeile_an(CKostenZeile* zeile)
-{
-    if (zeile) fzeilen.emplace_back(zeile);
-}
-
-CKostenZeile* CKostenTableModel::gib_zeile(int nummer) const
-{
-    // Rows are kept in sequence order.
-    if (nummer >= 0 && nummer < gib_anzahl_zeilen() && fzeilen[nummer]->fnummer == nummer)
-        return fzeilen[nummer].get();
-    for (const auto& z : fzeilen)
-        if (z->fnummer == nummer) return z.get();
-    return nullptr;
-}
-
-void CKostenTableModel::melde_layout_geaendert()
-{
-    emit layoutAboutToBeChanged();
-    emit layoutChanged();
-}
-
 CKostenModell::CKostenModell()
 {
     fschluessel.fpflicht_evunr = false;

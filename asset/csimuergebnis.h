@@ -23,6 +23,10 @@ class CSqlAbfrage;
 class CSqlFelder;
 struct CSzenarioWerte;
 
+namespace simuergebnis {
+struct SZeile;
+}
+
 // Class record "CSimuErgebnis" for the reports (the class has no base).
 KlassenId simuergebnis_klasse();
 
@@ -135,9 +139,11 @@ private:
 
     CQString spalte(ETabelle tabelle, unsigned int nr) const;
     // New row (the connection's new-record call, an INSERT where it asks
-    // for one) filled by one UPDATE of the given items.
-    bool neuer_datensatz(ETabelle tabelle, unsigned int id_spalte, CSqlFelder& felder, const char* methode,
-                         const QString& anlegen, const QString& schreiben);
+    // for one) filled by one UPDATE of the row's items; within a run one
+    // INSERT with the run's next id. neue_id takes the row's id.
+    bool neuer_datensatz(ETabelle tabelle, unsigned int id_spalte, const simuergebnis::SZeile& zeile,
+                         const char* methode, const QString& anlegen, const QString& schreiben,
+                         int* neue_id = nullptr);
     bool fuehre_aus(const QString& sql, const CSqlFelder& werte, ETabelle tabelle, const char* methode,
                     const QString& meldung);
     void melde_sql_fehler(const CSqlAbfrage* abfrage, const QString& sql, const CSqlFelder& werte,
