@@ -1,4 +1,5 @@
 #include "asset/ckostenmodell.h"
+#include "tests/asset/kosten_testhilfen.h"
 #include "tests/asset/menge_testdatenbank.h"
 
 #include "zevav/model/cvdnmisc.h"
@@ -7,33 +8,15 @@
 
 #include <set>
 
-using orvesta::test::kopiere_support_datei;
-
 namespace {
 
 constexpr uint32_t NICHT_GESETZT = 99999999;
 
 class KostenModell : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(kopiere_support_datei(QStringLiteral("schaden_mengengeruest.inf")));
-        fspannungen = std::make_unique<CDynInfoBasis>(CQString("Spannungsgruppe"));
-        CInfoEintraege eintraege;
-        for (const auto& [code, text] : {std::pair{"2", "20 kV"}, {"999", "alle"}, {"3", "110 kV"}}) {
-            CInfoEintrag e;
-            e.fcode = CQString(code);
-            e.flangtext = CQString(text);
-            eintraege.push_back(e);
-        }
-        fspannungen->setze_eintraege(eintraege);
-        fvorher = CVDNmisc::gib_instanz()->gib_katalog(EVdnKatalog::Spannungsgruppe);
-        CVDNmisc::gib_instanz()->setze_katalog(EVdnKatalog::Spannungsgruppe, fspannungen.get());
-    }
-    void TearDown() override { CVDNmisc::gib_instanz()->setze_katalog(EVdnKatalog::Spannungsgruppe, fvorher); }
+    void SetUp() override { ASSERT_TRUE(fkatalog.ist_bereit()); }
 
-    std::unique_ptr<CDynInfoBasis> fspannungen;
-    CInfoBasisInterface* fvorher = nullptr;
+    orvesta::test::CKostenTestKatalog fkatalog;
 
     static CMengeObject key(int spg, uint32_t klasse, uint32_t unter, uint32_t typ1, uint32_t typ2)
     {
