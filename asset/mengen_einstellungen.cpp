@@ -17,8 +17,17 @@ CQStringSteuer& gib_sv_privat_schadenerfassung_ausgabeverzeichnis()
     return *variable;
 }
 
+CQStringSteuer& gib_sv_privat_assetsimulation_ausgabeverzeichnis()
+{
+    static auto* variable = new CQStringSteuer(CQString("/Privat/AssetSimulation/Ausgabeverzeichnis"), "",
+                                               CQString("Verzeichnis der CSV- und Bilddateien der Asset-Simulation"),
+                                               false);
+    return *variable;
+}
+
 void registriere_mengen_einstellungen()
 {
     gib_sv_privat_dirs_expmengengeruestxml();
     gib_sv_privat_schadenerfassung_ausgabeverzeichnis();
+    gib_sv_privat_assetsimulation_ausgabeverzeichnis();
 }
