@@ -6,6 +6,7 @@
 #include "foundation/db/cdbtabelle.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 namespace {
 CAssetDatenbank*& datenbank_zeiger()
@@ -13,9 +14,43 @@ CAssetDatenbank*& datenbank_zeiger()
     static CAssetDatenbank* db = nullptr;
     return db;
 }
+
+CAssetDatenbank*& thread_datenbank()
+{
+    thread_local CAssetDatenbank* db = nullptr;
+    return db;
+}
 }  // namespace
 
-CAssetDatenbank* gib_asset_datenbank() { return datenbank_zeiger(); }
+CAssetDatenbank* gib_asset_datenbank()
+{
+    return thread_datenbank() ? thread_datenbank() : datenbank_zeiger();
+}
+
+CAssetThreadDatenbank::CAssetThreadDatenbank() : fvorher(thread_datenbank())
+{
+    const CAssetDatenbank* db = datenbank_zeiger();
+    CCDataBase* gemeinsam = db ? db->gib_verbindung() : nullptr;
+    if (!gemeinsam || !db->gib_datenstruktur() || gemeinsam->gib_thread() == QThread::currentThread()) return;
+    QString fehler;
+    fverbindung = new CCDataBase(*gemeinsam, fehler);
+    if (!fehler.isEmpty()) {
+        ffehler = CQString(fehler);
+        loesche_verbindung(fverbindung);
+        fverbindung = nullptr;
+        return;
+    }
+    fdatenstruktur = db->gib_datenstruktur();
+    feigene = true;
+    thread_datenbank() = this;
+}
+
+CAssetThreadDatenbank::~CAssetThreadDatenbank()
+{
+    if (!feigene) return;
+    thread_datenbank() = fvorher;
+    loesche_verbindung(fverbindung);
+}
 void setze_asset_datenbank(CAssetDatenbank* datenbank) { datenbank_zeiger() = datenbank; }
 
 bool CAssetBindung::binde(CQString& fehler)

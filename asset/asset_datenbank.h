@@ -17,9 +17,34 @@ public:
     virtual const CDBDatenstruktur* gib_datenstruktur() const = 0;
 };
 
-// The process-wide object, null before the module has set it up.
+// The process-wide object, null before the module has set it up; on a
+// thread that holds a CAssetThreadDatenbank, that thread's own.
 CAssetDatenbank* gib_asset_datenbank();
 void setze_asset_datenbank(CAssetDatenbank* datenbank);
+
+// While it lives, the asset records of the calling thread reach the
+// simulation database over a connection of this thread's own, when the
+// process-wide connection belongs to another thread (a job's worker). The
+// description stays the process-wide one.
+class CAssetThreadDatenbank : public CAssetDatenbank {
+public:
+    CAssetThreadDatenbank();
+    ~CAssetThreadDatenbank() override;
+    CAssetThreadDatenbank(const CAssetThreadDatenbank&) = delete;
+    CAssetThreadDatenbank& operator=(const CAssetThreadDatenbank&) = delete;
+
+    CCDataBase* gib_verbindung() const override { return fverbindung; }
+    const CDBDatenstruktur* gib_datenstruktur() const override { return fdatenstruktur; }
+    // Empty, or why no connection of its own could be opened.
+    const CQString& gib_fehler() const { return ffehler; }
+
+private:
+    CCDataBase* fverbindung = nullptr;
+    const CDBDatenstruktur* fdatenstruktur = nullptr;
+    CAssetDatenbank* fvorher = nullptr;
+    bool feigene = false;
+    CQString ffehler;
+};
 
 // A record's binding to the simulation database.
 struct CAssetBindung {

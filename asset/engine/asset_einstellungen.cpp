@@ -15,6 +15,22 @@ CVariableSteuer<int>& gib_sv_assetsimulation_alterungsmodelle_kommastellen()
     return *variable;
 }
 
+CVariableSteuer<double>& gib_sv_assetsimulation_intervall_gleichverteilung()
+{
+    static auto* variable =
+        new CVariableSteuer<double>("/AssetSimulation/Simulation/Variante4/Interval_Gleichverteilung", 0.0,
+                                    "Intervall der Gleichverteilung um die Nutzungsdauer [%]", "");
+    return *variable;
+}
+
+CVariableSteuer<double>& gib_sv_assetsimulation_sigma_normalverteilung()
+{
+    static auto* variable =
+        new CVariableSteuer<double>("/AssetSimulation/Simulation/Variante4/Sigma_Normalverteilung", 0.0,
+                                    "Sigma der Normalverteilung der Nutzungsdauer [%]", "");
+    return *variable;
+}
+
 namespace {
 
 // The variables of one prefix, made once per key.
@@ -100,4 +116,6 @@ void registriere_asset_einstellungen()
     gib_simulationsdatenbank_einstellungen().registriere();
     gib_mengendatenbank_einstellungen().registriere();
     gib_sv_assetsimulation_alterungsmodelle_kommastellen();
+    gib_sv_assetsimulation_intervall_gleichverteilung();
+    gib_sv_assetsimulation_sigma_normalverteilung();
 }

@@ -1,5 +1,6 @@
 // Settings of the asset simulation: the connection settings of its two
-// databases and the decimal places of aging-model values.
+// databases, the decimal places of aging-model values and the spread of the
+// renewal around the useful life.
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
@@ -8,6 +9,11 @@ template <class T>
 class CVariableSteuer;
 
 CVariableSteuer<int>& gib_sv_assetsimulation_alterungsmodelle_kommastellen();
+// Percent of the useful life on each side of it over which the uniform
+// renewal window spreads a cohort, and sigma in percent of the useful life
+// of its normal distribution; 0 until set.
+CVariableSteuer<double>& gib_sv_assetsimulation_intervall_gleichverteilung();
+CVariableSteuer<double>& gib_sv_assetsimulation_sigma_normalverteilung();
 
 // The connection settings of one database under its key prefix
 // ("/AssetSimulation/SimulationsDatenbank/", "/AssetSimulation/Mengengeruest/").

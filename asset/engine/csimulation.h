@@ -15,7 +15,7 @@
 #include <vector>
 
 class CAlterungsModell;
-class CAssetSimulationDataBase;
+class CAssetDatenbank;
 class CCDataBase;
 class CDBDatenstruktur;
 class CDBTabelle;
@@ -59,6 +59,8 @@ public:
     // The ten columns id, year, operator, voltage group, class, subclass,
     // type 1, type 2, aging model, scenario with " FROM table".
     CQString gib_select() const;
+    // The ids of a scenario's objects, ascending (after db_pruefe).
+    CQString gib_ids_select(int32_t szenario_id) const;
     // A row of a gib_select statement; true when an id was read.
     bool lese_zeile(CSqlAbfrage& zeile);
 
@@ -94,7 +96,7 @@ public:
     int32_t falterungsmodell_id = -1;        // e_si_g_aid
     int32_t fszenario_id = -1;               // e_si_g_sid
     CQString ffehler;
-    CAssetSimulationDataBase* fdatenbank = nullptr;
+    CAssetDatenbank* fdatenbank = nullptr;   // the simulation database's layer
     CCDataBase* fverbindung = nullptr;
     const CDBDatenstruktur* fdatenstruktur = nullptr;
     CQString ftabellenname;

@@ -20,7 +20,7 @@
 #include <vector>
 
 class CAlterungsModell;
-class CAssetSimulationDataBase;
+class CAssetDatenbank;
 class CCDataBase;
 class CCDiagLog;
 class CDBDatenstruktur;
@@ -113,7 +113,7 @@ public:
     CQString fmeldung;
 
     // ---- binding ----
-    CAssetSimulationDataBase* fdatenbank = nullptr;
+    CAssetDatenbank* fdatenbank = nullptr;   // the simulation database's layer
     CCDataBase* fverbindung = nullptr;
     const CDBDatenstruktur* fdatenstruktur = nullptr;
     CQString ftabellenname;
@@ -137,13 +137,20 @@ private:
     void melde_fehler(const CSqlAbfrage& abfrage, const CQString& sql, const char* methode,
                       const char* text, bool ins_fehlerlog);
     CQString spalte(unsigned int nr) const;
+    bool lese_mit_namen(const CQString& name, const char* methode, const char* text);
 
-    // Log helpers: a line only while flog is set.
+    // Log helpers: a line (kind 0) only while flog is set; the colour of
+    // faerbe_html by kind.
     void log(const CQString& text);
+    static CQString farbig(int art, const CQString& text);
     bool ist_abgebrochen() const;
-    // The dialog's HTML text as protocol of the calculation.
+    // The dialog's HTML text as protocol of the calculation (read on the GUI
+    // thread).
     void speichere_protokoll();
-    void gib_einheit_und_schluessel(CMengeObject& menge);
+    // Wait cursor on the GUI thread.
+    static void wartecursor(bool an);
+    // fmenge, feinheit and fschluessel for the object in process.
+    void setze_aktuelles_objekt(CSimulation& o);
     void leere_arbeitsmenge();
 
     // The working set, owned here until the next preparation.

@@ -27,6 +27,7 @@ class CPopupAuswahl;
 class CQChartView;
 class CQMdiSubWindow;
 class CSimulation;
+class CTableModell;
 class CTableWidget;
 class Cszenario;
 class DrilldownChart;
@@ -61,6 +62,8 @@ public:
 
     // Ids of the simulations of the shown result's scenario, ascending.
     QList<int> gib_simidliste();
+    // The same query with the given function name in its messages.
+    QList<int> lies_simulationsids(const char* methode);
     // One row of the cost table (kind 22) for the given result.
     void fuege_kostenzeile_ein(int zeile, CSimuErgebnis& ergebnis);
 
@@ -195,4 +198,8 @@ public:
 
 private:
     void richte_ein();
+    // The table model of the CSV output by kind.
+    void fuelle_csv_modell(CTableModell& modell);
+    void fuelle_csv_kurven(CTableModell& modell);
+    void fuelle_csv_torte(CTableModell& modell);
 };

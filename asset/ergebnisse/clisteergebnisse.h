@@ -6,7 +6,6 @@
 
 #include "asset/cbasismengefilter.h"
 #include "asset/cbasismengekey.h"
-#include "asset/csimuergebnis.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/cwidget.h"
 
@@ -17,6 +16,7 @@
 
 class CBasisMengeObject;
 class COVmisc;
+class CSimuErgebnis;
 class CQMdiSubWindow;
 class CTableWidget;
 class CVDNmisc;
@@ -79,7 +79,7 @@ private:
     bool fsignale_gesperrt = false;
     bool fkundenversion38 = false;
     bool fschluessel_vorgegeben = false;
-    CSimuErgebnis fergebnis;
+    std::unique_ptr<CSimuErgebnis> fergebnis;
     CBasisMengeKey fschluessel;
     CBasisMengeObject* fobjekt = nullptr;
     CFilterErgebnisseWidget* ffilter = nullptr;

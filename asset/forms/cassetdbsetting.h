@@ -18,6 +18,7 @@ class CAsset_Simulation;
 class CAssetDbEinstellungen;
 class CCBaseLog;
 class CCDataBase;
+struct CAssetDatenbankZustand;
 
 namespace Ui {
 class ui_assetsimudatabase;
@@ -26,19 +27,16 @@ class ui_assetsimudatabase;
 // What one database page does differently from the other.
 struct SAssetDbArt {
     const CAssetDbEinstellungen& (*einstellungen)();
+    CAssetDatenbankZustand& (*zustand)();
     bool (*ist_verbunden)();
     bool (*verbinde)();
     void (*trenne)();
-    bool (*gib_autotest)();
     void (*setze_autotest)(bool);
-    // The connection of the database (null while none is made).
-    CCDataBase* (*gib_verbindung)();
-    int* (*sql_debug)();
     // The layer's operations on the connected database.
     bool (*baue_tabellen_neu_auf)();
     bool (*loesche_daten)();
-    // Lists the creation SQL into the log; with a connection that is not the
-    // database's own, a temporary layer on it does it.
+    // Lists the creation SQL into the log: on the database's own layer when
+    // verbindung is null, else on a temporary layer over verbindung.
     void (*schreibe_sql_befehle)(CCDataBase* verbindung, CCBaseLog* log, const CQString& titel);
     const char* anzeigename;
     const char* frage_neuaufbau;

@@ -5,7 +5,6 @@
 // the dialog that holds the list.
 #pragma once
 
-#include "asset/engine/cszenario.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/cwidget.h"
 
@@ -15,6 +14,7 @@
 #include <vector>
 
 class CTableWidget;
+class Cszenario;
 class QDialog;
 
 namespace Ui {
@@ -51,5 +51,5 @@ private:
     CTableWidget* ftabelle = nullptr;
     QStringList fheader;
     bool fsignale_blockiert = false;
-    Cszenario fszenario;
+    std::unique_ptr<Cszenario> fszenario;
 };

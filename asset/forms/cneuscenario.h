@@ -4,11 +4,13 @@
 // only while the entries are complete; nothing is stored here.
 #pragma once
 
-#include "asset/engine/cszenario.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/cdialog.h"
 
+#include <memory>
+
 class CLineEdit;
+class Cszenario;
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
@@ -56,7 +58,7 @@ private:
     CLineEdit* nameEdit = nullptr;
     CQString fname;
     CQString fnetzbetreiber;
-    Cszenario fszenario;
+    std::unique_ptr<Cszenario> fszenario;
     QLabel* nbAnzeige = nullptr;
     QToolButton* nbButton = nullptr;
     QDialogButtonBox* buttonBox = nullptr;

@@ -4,6 +4,7 @@
 
 #include "abwasser/registrierung_abwasser.h"
 #include "asset/engine/asset_einstellungen.h"
+#include "asset/forms/asset_registrierung.h"
 #include "asset/mengen_einstellungen.h"
 #include "asset/mengen_registrierung.h"
 #include "damage/schaden_db_registrierung.h"
@@ -146,4 +147,6 @@ void registriere_orvestaqt_dienste()
     registriere_schadensmodul_dienste();
     // Asset quantities: the damage module's quantity list window.
     registriere_mengen_dienste();
+    // Asset simulation: the main window's sector 5 starts its module.
+    registriere_asset_modul();
 }

@@ -118,7 +118,12 @@ CQString ausfuehrenSQLScript(const CQString& datei)
     CCDataBase* verbindung = db ? db->gib_verbindung() : nullptr;
     if (!verbindung || !verbindung->ist_offen())
         return CQString(tr_skript("Datenbank NICHT verbunden !"));
+    return fuehre_sql_skript_aus(datei, *verbindung);
+}
 
+CQString fuehre_sql_skript_aus(const CQString& datei, CCDataBase& datenbank)
+{
+    CCDataBase* verbindung = &datenbank;
     // What runs is what was shown: the file is read once.
     const QStringList zeilen = lese_skript(datei);
     CQString vorschau;

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+class CCDataBase;
+
 namespace CImport {
 
 struct SSkriptBefehl {
@@ -39,5 +41,9 @@ bool ist_sql_skript_frage_gesetzt();
 // HTML error line. Throws CQFehler when the file is not a readable ".sql"
 // file. GUI thread only.
 CQString ausfuehrenSQLScript(const CQString& datei);
+
+// The same on another open connection, without a rights check: the caller
+// decides who may run scripts there.
+CQString fuehre_sql_skript_aus(const CQString& datei, CCDataBase& verbindung);
 
 }  // namespace CImport

@@ -10,7 +10,7 @@
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/gui/ccbaselog.h"
 #include "foundation/steuer/einstellungswerte.h"
-#include "tests/asset/asset_testdatenbank.h"
+#include "tests/asset/engine/simulation_testdatenbank.h"
 #include "tests/asset/menge_testdatenbank.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/logmitschnitt.h"

@@ -97,6 +97,7 @@
 
 #include "foundation/gui/ccbaselog.h"
 #include "foundation/shell/cqexcel.h"
+#include "foundation/shell/hauptfenster_dienste.h"
 #include "foundation/shell/cseiteeinrichtenwidget.h"
 #include "zevav/entry/cfehlerorteitem_morbrin.h"
 #include "foundation/steuer/cvariablebasis.h"
@@ -600,6 +601,7 @@ std::vector<SDienst> globale_haken()
         {"zevav/master/cnetzhead.h", "FStandortwahl", [] { return static_cast<bool>(netzkopf_standortwahl()); }},
         {"zevav/entry/cfehlerorteitemb.h", "FStationsauswahl", [] { return static_cast<bool>(gib_fehlerort_stationsauswahl()); }},
         {"zevav/master/xuev_seitenhilfen.h", "SEinspeisenetzWahl", [] { return static_cast<bool>(xuev_seiten::gib_einspeisenetz_wahl()); }},
+        {"foundation/shell/hauptfenster_dienste.h", "FSektorStart(5)", [] { return static_cast<bool>(gib_sektorstart(5)); }},
     };
 }
 
