@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
+#include "asset/ergebnisse/zufall_ergebnisse.h"
 #include "foundation/widgets/cwidget.h"
 
 #include <cstdint>
@@ -25,10 +26,6 @@ namespace Ui {
 class ui_ErgebnisAuswertung;
 }
 
-// Seeds the program-wide generator.
-void zufall_start(int aseed);
-// The next uniform number of the program-wide generator in [0, 1].
-double zufall_gleichverteilt();
 
 class CTesteZufall : public CWidget {
     Q_OBJECT
