@@ -3,6 +3,7 @@
 #include "zevav/app/gelesene_einstellungen.h"
 
 #include "abwasser/registrierung_abwasser.h"
+#include "asset/alterung_einstellungen.h"
 #include "asset/engine/asset_einstellungen.h"
 #include "asset/forms/asset_registrierung.h"
 #include "asset/mengen_einstellungen.h"
@@ -54,6 +55,7 @@ void registriere_orvestaqt_dienste()
     registriere_abwasser_einstellungen();
     registriere_fernwaerme_einstellungen();
     registriere_mengen_einstellungen();
+    registriere_alterung_einstellungen();
     registriere_asset_einstellungen();
     // Settings read by key that no catalogue registers.
     registriere_gelesene_einstellungen();
