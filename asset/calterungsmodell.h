@@ -130,6 +130,7 @@ public:
     CQString ffehlertext;
 
 private:
+    friend class CListeAlterungsModelle;
     double wert_von(const CKurvenPunkt& punkt, const int& auswahl) const;
 
     CQString spalte(unsigned int nr) const;

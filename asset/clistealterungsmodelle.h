@@ -7,6 +7,7 @@
 // owns: its key is the filter state.
 #pragma once
 
+#include "asset/asset_datenbank.h"
 #include "asset/cbasismengekey.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/cwidget.h"
@@ -80,15 +81,19 @@ protected:
     // --- What the kind of model decides
     virtual CBasisMengeObject& vorlage() const = 0;
     virtual void lege_vorlage_an() = 0;
+    // Plain mode: the key the list starts with.
+    virtual void lade_startmodell() {}
     virtual CBasismengeFilter* erzeuge_filter() = 0;
     virtual void setze_spalten() = 0;
+    virtual bool spalte0_fest() const { return true; }
+    virtual unsigned int tabelle() const = 0;
     // Template check before a query; false with its error text.
     virtual bool pruefe_vorlage(CQString& fehler) = 0;
     // Reads the current row of the query into the template.
     virtual bool lies_zeile(CSqlAbfrage& abfrage) = 0;
-    virtual int zeilen_fuer_protokoll() const = 0;
     virtual void fuege_zeile_an() = 0;
     virtual QString zugriffsfehler() const = 0;
+    virtual QString text_uebernehmen() const = 0;
     virtual QString text_anzeigen() const = 0;
     virtual QString text_bearbeiten() const = 0;
     virtual QString text_neu() const = 0;
@@ -97,14 +102,16 @@ protected:
     // message box text (empty: stop without a message).
     virtual bool loesche_modell(int id, QString& meldung) = 0;
     virtual void zeige_modell(int id) = 0;
-    // Runs the editor on the model (Slot_Edit refills afterwards).
     virtual void bearbeite_modell(int id) = 0;
     virtual void neues_modell(int id) = 0;
     virtual void neues_modell_leer() = 0;
     // The template's key widened so that a model with that key shows.
     virtual void erweitere_schluessel(const CBasisMengeKey& aschluessel) = 0;
+    virtual void verbinde_csv() {}
     virtual void nach_loeschen() {}
     virtual void nach_liste() {}
+    // Plain mode after the editor ran on the model (the last one edited).
+    virtual void nach_bearbeiten(int id);
 
     void setze_zelle(int zeile, int spalte, const QString& text);
     void setze_id(int zeile, int id);
@@ -127,6 +134,7 @@ protected:
     bool fspannungsebene = false;
     bool fauswahl = false;
     CBasisMengeKey fauswahlschluessel;
+    CAssetBindung fbindung;
 };
 
 class CListeAlterungsModelle : public CListeModelle {
@@ -150,13 +158,15 @@ public slots:
 protected:
     CBasisMengeObject& vorlage() const override;
     void lege_vorlage_an() override;
+    void lade_startmodell() override;
     CBasismengeFilter* erzeuge_filter() override;
     void setze_spalten() override;
+    unsigned int tabelle() const override;
     bool pruefe_vorlage(CQString& fehler) override;
     bool lies_zeile(CSqlAbfrage& abfrage) override;
-    int zeilen_fuer_protokoll() const override { return 11; }
     void fuege_zeile_an() override;
     QString zugriffsfehler() const override;
+    QString text_uebernehmen() const override;
     QString text_anzeigen() const override;
     QString text_bearbeiten() const override;
     QString text_neu() const override;
@@ -167,45 +177,11 @@ protected:
     void neues_modell(int id) override;
     void neues_modell_leer() override;
     void erweitere_schluessel(const CBasisMengeKey& aschluessel) override;
+    void verbinde_csv() override;
 
 private:
     std::unique_ptr<CAlterungsModell> fvorlage;
 };
 
-class CListeKostenModelle : public CListeModelle {
-    Q_OBJECT
-public:
-    CListeKostenModelle(COVmisc* misc, CVDNmisc* vdnmisc, QWidget* parent, const CQString& name);
-    CListeKostenModelle(QDialog* dialog, const CQString& name, const CBasisMengeKey& schluessel);
-    ~CListeKostenModelle() override;
-
-    CFilterKostenModellWidget* gib_filter() const;
-    CKostenModell* gib_vorlage() const { return fvorlage.get(); }
-    CQString baue_anweisung(CSqlFelder& werte) const override;
-
-protected:
-    CBasisMengeObject& vorlage() const override;
-    void lege_vorlage_an() override;
-    CBasismengeFilter* erzeuge_filter() override;
-    void setze_spalten() override;
-    bool pruefe_vorlage(CQString& fehler) override;
-    bool lies_zeile(CSqlAbfrage& abfrage) override;
-    int zeilen_fuer_protokoll() const override { return 8; }
-    void fuege_zeile_an() override;
-    QString zugriffsfehler() const override;
-    QString text_anzeigen() const override;
-    QString text_bearbeiten() const override;
-    QString text_neu() const override;
-    QString text_loeschen(bool mehrere) const override;
-    bool loesche_modell(int id, QString& meldung) override;
-    void zeige_modell(int id) override;
-    void bearbeite_modell(int id) override;
-    void neues_modell(int id) override;
-    void neues_modell_leer() override;
-    void erweitere_schluessel(const CBasisMengeKey& aschluessel) override;
-    void nach_loeschen() override;
-    void nach_liste() override;
-
-private:
-    std::unique_ptr<CKostenModell> fvorlage;
-};
+// The cost model list is declared beside.
+#include "asset/clistekostenmodelle.h"

@@ -1,4 +1,5 @@
 // The XML export of the quantity inventory with its code legend.
+#include "asset/asset_wechsel.h"
 #include "asset/cmengeobject.h"
 
 #include "foundation/core/cfehler.h"
@@ -24,42 +25,6 @@ QString tr(const char* text)
 {
     return QCoreApplication::translate("CMengeObject", text);
 }
-
-// Keeps the writer's process-wide switch for unset values while it lives
-// and gives the previous state back.
-class CLeerwerteWechsel {
-public:
-    explicit CLeerwerteWechsel(bool an) : falt(CXmlSchreiber::leere_werte_schreiben())
-    {
-        CXmlSchreiber::setze_leere_werte_schreiben(an);
-    }
-    ~CLeerwerteWechsel() { CXmlSchreiber::setze_leere_werte_schreiben(falt); }
-    CLeerwerteWechsel(const CLeerwerteWechsel&) = delete;
-    CLeerwerteWechsel& operator=(const CLeerwerteWechsel&) = delete;
-
-private:
-    bool falt;
-};
-
-// Keeps the number formatter's decimal character while it lives and gives
-// the previous setting back.
-class CAusgabeDezimalzeichenWechsel {
-public:
-    explicit CAusgabeDezimalzeichenWechsel(QChar zeichen) : falt(setze_ausgabe_dezimalzeichen(zeichen)) {}
-    ~CAusgabeDezimalzeichenWechsel() { setze_ausgabe_dezimalzeichen(falt); }
-    CAusgabeDezimalzeichenWechsel(const CAusgabeDezimalzeichenWechsel&) = delete;
-    CAusgabeDezimalzeichenWechsel& operator=(const CAusgabeDezimalzeichenWechsel&) = delete;
-
-private:
-    QChar falt;
-};
-
-// Switches the wait cursor on for the export and off again on every way out.
-class CWartecursor {
-public:
-    CWartecursor() { setze_wartecursor(true, false); }
-    ~CWartecursor() { setze_wartecursor(false, false); }
-};
 
 CQString zahl_text(uint32_t zahl)
 {

@@ -102,7 +102,7 @@ TEST_P(KostenModellDb, NeuesModellUndZurueckGelesen)
     const CKostenZeile* rw = finde_testzeile(r, 2, 1);
     EXPECT_EQ(rw->fersatz_id, rk->fid);
     EXPECT_EQ(rw->fersatzkey.fclass, 3u);
-    EXPECT_EQ(rw->fersatzkey.ftyp1, rk->fart.fschluessel.ftyp1);
+    EXPECT_EQ(rw->fersatzkey.fsubclass, rk->fart.fschluessel.fsubclass);
     const CMengeObject ersatz = r.gib_ersatzobjekt(rw->fart);
     EXPECT_EQ(ersatz.fschluessel.fclass, 3u);
     // Another row keeps its values and its id -1.
