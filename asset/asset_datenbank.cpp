@@ -31,11 +31,11 @@ CAssetThreadDatenbank::CAssetThreadDatenbank() : fvorher(thread_datenbank())
 {
     const CAssetDatenbank* db = datenbank_zeiger();
     CCDataBase* gemeinsam = db ? db->gib_verbindung() : nullptr;
-    if (!gemeinsam || !db->gib_datenstruktur() || gemeinsam->gib_thread() == QThread::currentThread()) return;
-    QString fehler;
-    fverbindung = new CCDataBase(*gemeinsam, fehler);
-    if (!fehler.isEmpty()) {
-        ffehler = CQString(fehler);
+    // Nothing to do on the connection's own thread or under an outer one.
+    if (fvorher || !gemeinsam || !db->gib_datenstruktur() || gemeinsam->gib_thread() == QThread::currentThread())
+        return;
+    fverbindung = new CCDataBase(*gemeinsam, ffehler);
+    if (!ffehler.isEmpty()) {
         loesche_verbindung(fverbindung);
         fverbindung = nullptr;
         return;

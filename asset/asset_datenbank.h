@@ -5,6 +5,8 @@
 
 #include "foundation/steuer/cqstring.h"
 
+#include <QString>
+
 class CCDataBase;
 class CDBDatenstruktur;
 class CDBTabelle;
@@ -36,14 +38,14 @@ public:
     CCDataBase* gib_verbindung() const override { return fverbindung; }
     const CDBDatenstruktur* gib_datenstruktur() const override { return fdatenstruktur; }
     // Empty, or why no connection of its own could be opened.
-    const CQString& gib_fehler() const { return ffehler; }
+    const QString& gib_fehler() const { return ffehler; }
 
 private:
     CCDataBase* fverbindung = nullptr;
     const CDBDatenstruktur* fdatenstruktur = nullptr;
     CAssetDatenbank* fvorher = nullptr;
     bool feigene = false;
-    CQString ffehler;
+    QString ffehler;
 };
 
 // A record's binding to the simulation database.

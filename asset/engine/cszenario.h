@@ -47,6 +47,20 @@ struct CRanglistenEintrag {
 
 using CRangliste = std::multimap<CRanglistenSchluessel, CRanglistenEintrag>;
 
+// Where the yearly cycle writes its quantities and results: by default the
+// result stores of the objects and of the scenario; false stops the run.
+class CLaufSchreiber {
+public:
+    virtual ~CLaufSchreiber() = default;
+    virtual bool menge_ergaenzen(CSimulation& objekt, int jahr, int baujahr, double menge);
+    // menge below 0: the counts and the useful life; else the quantity.
+    virtual bool menge_update(CSimulation& objekt, int jahr, int baujahr, int schaeden, int stoerungen,
+                              int nutzungsdauer, double menge);
+    virtual bool ergebnis_ergaenzen(CSimuErgebnis* speicher, int jahr, int schaeden, int stoerungen,
+                                    double erneuert, double kosten_schaden, double kosten_stoerung,
+                                    double kosten_erneuerung, double rueckstau);
+};
+
 // fid, fname, fstartjahr, fdauer, fkostenmodell_id, fstrategie,
 // falterungskurve, fzeitfenster, foption1 and fbudget are the stored values
 // of CSzenarioWerte.
@@ -84,6 +98,10 @@ public:
     void starte_simulation();
     // The yearly cycle with the given log (required).
     void berechnen(CQLogBase* log);
+    // One year of the cycle over the prepared objects in run order, the
+    // year's totals included; budget_rest is strategy 20's carry-over,
+    // fortschritt the progress counter. False once fabbruch is set.
+    bool berechne_jahr(int32_t jahr, CLaufSchreiber& schreiber, double& budget_rest, int& fortschritt);
     // None switches logging off.
     void setze_log(CQLogBase* log);
     // The working set: objects, costs, starting quantities, curves, limits,
@@ -152,6 +170,19 @@ private:
     // fmenge, feinheit and fschluessel for the object in process.
     void setze_aktuelles_objekt(CSimulation& o);
     void leere_arbeitsmenge();
+
+    // The values of the current year.
+    struct SJahreswerte {
+        int schaeden = 0;
+        int stoerungen = 0;
+        double kosten_schaden = 0.0;
+        double kosten_stoerung = 0.0;
+        double kosten_erneuerung = 0.0;
+        double restbudget = 0.0;
+    };
+    // One object in one year; a failure or a cancel sets fabbruch.
+    void berechne_objekt(CSimulation& o, int32_t jahr, SJahreswerte& j, double& budget_rest, int& fortschritt,
+                         CLaufSchreiber& schreiber);
 
     // The working set, owned here until the next preparation.
     std::vector<std::unique_ptr<CSimulation>> fobjekte;
