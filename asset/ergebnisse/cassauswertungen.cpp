@@ -8,6 +8,7 @@
 #include "asset/engine/cszenario.h"
 #include "asset/ergebnisse/cqchartview.h"
 #include "asset/ergebnisse/drilldownchart.h"
+#include "asset/ergebnisse/ergebnis_einstellungen.h"
 #include "asset/mengen_fensterhilfen.h"
 #include "evaluations/cpopupauswahl.h"
 #include "foundation/core/fangen.h"
@@ -20,8 +21,8 @@
 #include "foundation/gui/covmisc.h"
 #include "foundation/gui/cqmdisubwindow.h"
 #include "foundation/shell/camisc.h"
-#include "foundation/shell/einstellung.h"
 #include "foundation/steuer/gui/ctablewidget.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/meldung.h"
 #include "foundation/widgets/clineedit.h"
 
@@ -54,7 +55,7 @@ const char* const ZEIGE_NULLWERTE = "/Privat/AssetSimulation/Zeige_Nullwerte_in_
 // A colour setting replaces the default only when it begins with "#".
 QString lies_farbe(const char* schluessel, const QString& vorgabe)
 {
-    const QString wert = gib_einstellung(CQString(schluessel), true).toString();
+    const QString wert = gib_text_einstellung(schluessel);
     return !wert.isEmpty() && wert.at(0) == QLatin1Char('#') ? wert : vorgabe;
 }
 
@@ -107,10 +108,11 @@ void CAssAuswertungen::sperre_signale(bool an)
 void CAssAuswertungen::richte_ein()
 {
     form->setupUi(this);
+    registriere_ergebnis_einstellungen();
     ffarbe_schaden = lies_farbe(FARBE_SCHADEN, QStringLiteral("#6D5FD5"));
     ffarbe_stoerung = lies_farbe(FARBE_STOERUNG, QStringLiteral("#BF593E"));
     ffarbe_erneuerung = lies_farbe(FARBE_ERNEUERUNG, QStringLiteral("#F6A625"));
-    fzeige_nullwerte = gib_einstellung(CQString(ZEIGE_NULLWERTE)).toBool();
+    fzeige_nullwerte = einstellung_ist_ja(ZEIGE_NULLWERTE);
     fim_mdi_bereich = true;
     sperre_signale(true);
 

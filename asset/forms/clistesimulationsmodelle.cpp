@@ -14,6 +14,7 @@
 #include "asset/forms/calterbuttondelegate.h"
 #include "asset/forms/clistescenarios.h"
 #include "asset/forms/cneuscenario.h"
+#include "asset/mengen_einstellungen.h"
 #include "asset/mengen_fensterhilfen.h"
 #include "evaluations/chilfesystem.h"
 #include "evaluations/cpopupauswahl.h"
@@ -78,13 +79,6 @@ QTableWidgetItem* fest(const QVariant& wert)
 
 }  // namespace
 
-CQStringSteuer& gib_sv_privat_assetsimulation_ausgabeverzeichnis()
-{
-    static auto* variable = new CQStringSteuer(CQString(AUSGABEVERZEICHNIS), "",
-                                               CQString("Verzeichnis der CSV-Dateien der Asset-Simulation"), false);
-    return *variable;
-}
-
 CListeSimulationsModelle::CListeSimulationsModelle(COVmisc* misc, CVDNmisc* vdnmisc, QWidget* eltern,
                                                    const CQString& name)
     : CWidget(eltern, name), form(std::make_unique<Ui::ui_Simulation>()), fmisc(misc)
@@ -93,7 +87,6 @@ CListeSimulationsModelle::CListeSimulationsModelle(COVmisc* misc, CVDNmisc* vdnm
     if (misc) COVmisc::setze_instanz(misc);
     if (vdnmisc) CVDNmisc::setze_instanz(vdnmisc);
     form->setupUi(this);
-    gib_sv_privat_assetsimulation_ausgabeverzeichnis();
 
     fpinsel_fehlt = QBrush(gib_sv_farbe_pflichteintrag().gib_qcolor(), Qt::SolidPattern);
     fpinsel_gesetzt = QBrush(Qt::white, Qt::SolidPattern);
