@@ -11,6 +11,7 @@
 #include "asset/forms/cassetsimthread.h"
 #include "asset/forms/clistesimulationsmodelle.h"
 #include "foundation/core/fangen.h"
+#include "foundation/einstellungen/anmeldung.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/cqmenu.h"
@@ -49,11 +50,15 @@ public:
         fvorher_mdi = gib_mdi_bereich();
         fvorher_haupt = gib_hauptwidget();
         setze_mdi_bereich(&fmdi);
+        // As the main window does before it makes a module: the misc
+        // object keeps the globals that the module makes current again.
+        COVmisc::gib_instanz()->lade_umgebung();
     }
     ~CTestHauptfenster() override
     {
         setze_mdi_bereich(fvorher_mdi);
         setze_hauptwidget(fvorher_haupt);
+        COVmisc::gib_instanz()->lade_umgebung();
     }
     void baue_dateimenue(int teil, QAction* eintrag) override
     {
@@ -175,6 +180,21 @@ TEST_F(AssetModul, OhneMengendatenbankBleibenDieFormenZu)
     aktion(fmodul->gib_mengenmenue(), QStringLiteral("Import Mengengerüst"))->trigger();
     ASSERT_EQ(boxen.texte().size(), 4);
     EXPECT_TRUE(boxen.texte().last().startsWith(QStringLiteral("Die Funktion ist noch nicht realisiert.")));
+}
+
+// With user administration on and its database closed nothing is
+// connected, and the answer says so.
+TEST_F(AssetModul, OhneBenutzerdatenbankKeineVerbindung)
+{
+    setze_mit_benutzerverwaltung(true);
+    CBoxAntworten boxen;
+    EXPECT_FALSE(fmodul->verbinde_datenbanken());
+    setze_mit_benutzerverwaltung(false);
+    EXPECT_TRUE(boxen.texte().contains(QStringLiteral(
+        "Benutzerverwaltungs-Datenbank ist nicht verbunden, daher keine Verbindung zur AssetSim-Datenbank zulässig !")))
+        << boxen.texte().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(ist_simulationsdatenbank_verbunden());
+    EXPECT_FALSE(ist_mengendatenbank_verbunden());
 }
 
 TEST_F(AssetModul, ZweimalSimulationenOeffnetZweiFormen)
