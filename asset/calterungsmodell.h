@@ -79,6 +79,9 @@ public:
     void fuelle_tabellenzeilen(const std::function<void(CKurvenPunkt*)>& zeile_an_tabelle);
 
     const QList<CKurvenPunkt*>& gib_kurve() const { return fkurve; }
+    // The points that are stored, in chain order: the chain from its head,
+    // else the points left in the curve (unlinked ones not counted).
+    std::vector<CKurvenPunkt*> gib_kette() const;
 
     // --- Persistence in the simulation database (tables e_t_alterungsmodelle
     // and e_t_alterkurven). Every operation answers with a bool and leaves
@@ -137,12 +140,17 @@ private:
     // ",column=?" with the value to the asset module's decimal places,
     // NULL for 99999999.
     void schreibe_feld_double(CSqlFelder& felder, const CQString& spalte, double wert) const;
-    // The points of the chain in chain order (a single point left in the
-    // curve counts as chain).
-    std::vector<CKurvenPunkt*> gib_kette() const;
     // Reports the failed statement and sets ffehlertext (and the error log).
     void melde_fehler(const QSqlQuery& abfrage, const CQString& sql, const CSqlFelder& werte, const char* methode,
                       const CQString& tabelle, const QString& text, bool protokollieren);
+
+    // Runs a writing statement; a failure is reported and logged.
+    bool schreibe(const CQString& sql, const CSqlFelder& werte, const char* methode, const CQString& tabelle,
+                  const QString& text);
+    // A new row of the table by the connection's new-record call (and the
+    // insert of the id where the caller must make it).
+    bool neue_zeile(const CQString& tabelle, const CQString& idspalte, int& id, const char* methode,
+                    const QString& text);
 
     CAssetBindung fbindung;
     CQString ftabellenname;

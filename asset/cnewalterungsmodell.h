@@ -23,6 +23,7 @@ class CAlterungsModell;
 class CFilterAlterungsModellWidget;
 class CQMdiSubWindow;
 class CQTableView;
+class QSortFilterProxyModel;
 
 namespace QtCharts {
 class QChart;
@@ -92,17 +93,21 @@ public:
 
 private:
     bool schreibe_modell(bool weiter);
+    // In a dialog the title goes to the dialog.
+    void setze_titel(const QString& titel);
 
     std::unique_ptr<Ui::ui_NewAlterungsModell> form;
     QWidget* feltern = nullptr;
     bool fneu = true;
     bool fsignale_gesperrt = false;
     bool fim_dialog = false;
+    bool fanzeigemodus = false;
     QPointer<CQMdiSubWindow> fmdi;
     CAlterungsModell* fmodell = nullptr;
     CFilterAlterungsModellWidget* ffilter = nullptr;
     CQTableView* ftabelle = nullptr;
     CAlterTableModel* ftabellenmodell = nullptr;
+    QSortFilterProxyModel* fproxy = nullptr;
     CAlterSpinBoxDelegate* fdelegate = nullptr;
     QtCharts::QChartView* fchartview = nullptr;
     QtCharts::QChart* fchart = nullptr;
