@@ -57,8 +57,8 @@ void registriere_orvestaqt_dienste()
     registriere_abwasser_einstellungen();
     registriere_fernwaerme_einstellungen();
     registriere_mengen_einstellungen();
-    registriere_kosten_einstellungen();
     registriere_alterung_einstellungen();
+    registriere_kosten_einstellungen();
     registriere_asset_einstellungen();
     registriere_ergebnis_einstellungen();
     // Settings read by key that no catalogue registers.
