@@ -7,6 +7,7 @@
 #include "asset/engine/asset_einstellungen.h"
 #include "asset/ergebnisse/ergebnis_einstellungen.h"
 #include "asset/forms/asset_registrierung.h"
+#include "asset/kosten_einstellungen.h"
 #include "asset/mengen_einstellungen.h"
 #include "asset/mengen_registrierung.h"
 #include "damage/schaden_db_registrierung.h"
@@ -57,6 +58,7 @@ void registriere_orvestaqt_dienste()
     registriere_fernwaerme_einstellungen();
     registriere_mengen_einstellungen();
     registriere_alterung_einstellungen();
+    registriere_kosten_einstellungen();
     registriere_asset_einstellungen();
     registriere_ergebnis_einstellungen();
     // Settings read by key that no catalogue registers.
