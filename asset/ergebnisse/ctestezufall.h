@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+class CDynInfoBasis;
 class COVmisc;
 class CPopupAuswahl;
 class CQChartView;
@@ -59,4 +60,5 @@ private:
     CQChartView* fchartansicht = nullptr;
     QtCharts::QChart* fchart = nullptr;
     QSpinBox* fanzahlbox = nullptr;
+    std::unique_ptr<CDynInfoBasis> fkatalog;
 };

@@ -28,7 +28,7 @@ QString fuehre_aus(const std::function<void(CszenarioThread&)>& vorbereiten, boo
     if (vorbereiten) vorbereiten(*dialog);
     dialog->show();
     dialog->starte(OHNE_LAUF);
-    QTest::qWaitFor([&] { return !dialog || dialog->gib_thread() == nullptr; }, 20000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog || dialog->gib_thread() == nullptr; }, 20000));
     QTest::qWait(50);
     *noch_offen = dialog && dialog->isVisible();
     const QString text = dialog && dialog->ftextview ? dialog->ftextview->toPlainText() : QString();

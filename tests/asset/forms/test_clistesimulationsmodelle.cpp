@@ -106,7 +106,6 @@ protected:
         CSimulation o;
         CMengeObject m;
         m.fschluessel = objektschluessel(jahr, klasse);
-        m.aktualisiere_beschreibung();
         o.setze_mengenobjekt(m);
         o.setze_szenario_id(sid);
         o.setze_alterungsmodell_id(aid);
@@ -223,13 +222,18 @@ TEST_P(SimulationsForm, DieStartpruefungFolgtDerStrategie)
         f->Slot_strategie_geandert(f->gib_strategiefeld());
         EXPECT_EQ(f->gib_form().pushStart->isEnabled(), fall.startbereit);
         EXPECT_EQ(f->gib_form().labelStatus->isHidden(), fall.startbereit);
-        if (!fall.startbereit) EXPECT_TRUE(status(*f).contains(QString::fromUtf8(fall.meldung))) << status(*f).toStdString();
+        if (!fall.startbereit) {
+            EXPECT_TRUE(status(*f).contains(QString::fromUtf8(fall.meldung))) << status(*f).toStdString();
+        }
         EXPECT_EQ(!f->gib_form().spinBudget->isHidden(), fall.budget_sichtbar);
         EXPECT_EQ(!f->gib_form().spinZeitfenster->isHidden(), fall.zeitfenster_sichtbar);
         EXPECT_EQ(!f->gib_form().checkBox->isHidden(), fall.checkbox != nullptr);
-        if (fall.checkbox) EXPECT_EQ(f->gib_form().checkBox->text(), QString::fromUtf8(fall.checkbox));
-        if (fall.zeitfenster_sichtbar)
+        if (fall.checkbox) {
+            EXPECT_EQ(f->gib_form().checkBox->text(), QString::fromUtf8(fall.checkbox));
+        }
+        if (fall.zeitfenster_sichtbar) {
             EXPECT_EQ(f->gib_form().labelZeitfenster->text(), QStringLiteral("Abbau Rückstau [Jahre]"));
+        }
         // Written at once: a fresh read has the strategy and the budget.
         Cszenario gelesen;
         ASSERT_TRUE(gelesen.db_lese_objekt(sid));
