@@ -66,7 +66,7 @@ SUmgebung& umgebung()
     static char name[] = "bench_asset";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
+    if (!QCoreApplication::instance()) new QApplication(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     static QTemporaryDir ordner;
     if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) {
