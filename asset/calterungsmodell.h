@@ -144,6 +144,14 @@ private:
     void melde_fehler(const QSqlQuery& abfrage, const CQString& sql, const CSqlFelder& werte, const char* methode,
                       const CQString& tabelle, const QString& text, bool protokollieren);
 
+    // Runs a writing statement; a failure is reported and logged.
+    bool schreibe(const CQString& sql, const CSqlFelder& werte, const char* methode, const CQString& tabelle,
+                  const QString& text);
+    // A new row of the table by the connection's new-record call (and the
+    // insert of the id where the caller must make it).
+    bool neue_zeile(const CQString& tabelle, const CQString& idspalte, int& id, const char* methode,
+                    const QString& text);
+
     CAssetBindung fbindung;
     CQString ftabellenname;
     CQString fkurventabelle;

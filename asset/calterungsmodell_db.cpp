@@ -68,6 +68,29 @@ void CAlterungsModell::melde_fehler(const QSqlQuery& abfrage, const CQString& sq
     if (protokollieren) CQCat::gib_instanz()->error(ffehlertext);
 }
 
+bool CAlterungsModell::schreibe(const CQString& sql, const CSqlFelder& werte, const char* methode,
+                                 const CQString& tabelle, const QString& text)
+{
+    CSqlAbfrage abfrage(sql, werte, fbindung.verbindung);
+    if (abfrage.isActive()) return true;
+    melde_fehler(abfrage, sql, werte, methode, tabelle, text, true);
+    return false;
+}
+
+bool CAlterungsModell::neue_zeile(const CQString& tabelle, const CQString& idspalte, int& id, const char* methode,
+                                  const QString& text)
+{
+    id = -1;
+    bool einfuegen = false;
+    ffehlertext = fbindung.verbindung->NeuerDatensatz(tabelle, idspalte, id, einfuegen);
+    if (!ffehlertext.isEmpty()) return false;
+    if (!einfuegen) return true;
+    CSqlFelder werte;
+    werte.binde(id);
+    return schreibe(CQString(QStringLiteral("INSERT INTO %1 (%2) VALUES (?);").arg(tabelle, idspalte)), werte, methode,
+                    tabelle, text);
+}
+
 CQString CAlterungsModell::baue_select() const
 {
     static const unsigned int spalten[] = {e_am_r_id,        e_am_s_evunr,           e_am_e_spggrp,
@@ -297,21 +320,9 @@ bool CAlterungsModell::db_create(const bool& neu)
     CCDataBase* v = fbindung.verbindung;
     const CQString idspalte = spalte(e_am_r_id);
     int id = -1;
-    bool einfuegen = false;
-    ffehlertext = v->NeuerDatensatz(ftabellenname, idspalte, id, einfuegen);
-    if (!ffehlertext.isEmpty()) return false;
+    if (!neue_zeile(ftabellenname, idspalte, id, "db_create", tr("Fehler beim Anlegen eines Alterungsmodells")))
+        return false;
     fid = id;
-    if (einfuegen) {
-        CSqlFelder werte;
-        werte.binde(fid);
-        const CQString sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (?);").arg(ftabellenname, idspalte));
-        CSqlAbfrage abfrage(sql, werte, v);
-        if (!abfrage.isActive()) {
-            melde_fehler(abfrage, sql, werte, "db_create", ftabellenname,
-                         tr("Fehler beim Anlegen eines Alterungsmodells"), true);
-            return false;
-        }
-    }
     ferstelldatum.setze_jetzt();
     const CSchluessel& netz = fschluessel.fnetzschluessel;
     CSqlFelder felder;
@@ -332,12 +343,8 @@ bool CAlterungsModell::db_create(const bool& neu)
     felder.binde(fid);
     const CQString sql(QStringLiteral("UPDATE %1 SET %2 WHERE %3=?;")
                            .arg(ftabellenname, felder.spalten().mid(1), idspalte));
-    CSqlAbfrage abfrage(sql, felder, v);
-    if (!abfrage.isActive()) {
-        melde_fehler(abfrage, sql, felder, "db_create", ftabellenname,
-                     tr("Fehler beim Schreiben der Schlüssel eines Alterungsmodells"), true);
+    if (!schreibe(sql, felder, "db_create", ftabellenname, tr("Fehler beim Schreiben der Schlüssel eines Alterungsmodells")))
         return false;
-    }
     return db_update();
 }
 
@@ -364,12 +371,7 @@ bool CAlterungsModell::db_update()
     felder.binde(fid);
     const CQString sql(QStringLiteral("UPDATE %1 SET %2 WHERE %3=?;")
                            .arg(ftabellenname, felder.spalten().mid(1), spalte(e_am_r_id)));
-    CSqlAbfrage abfrage(sql, felder, v);
-    if (!abfrage.isActive()) {
-        melde_fehler(abfrage, sql, felder, "db_update", ftabellenname, tr("Fehler beim Update eines Altersmodells"),
-                     true);
-        return false;
-    }
+    if (!schreibe(sql, felder, "db_update", ftabellenname, tr("Fehler beim Update eines Altersmodells"))) return false;
     return kurve_schreiben();
 }
 
@@ -380,12 +382,8 @@ bool CAlterungsModell::db_loesche()
     CSqlFelder werte;
     werte.binde(fid);
     const CQString sql(QStringLiteral("DELETE FROM %1 WHERE %2=?;").arg(ftabellenname, spalte(e_am_r_id)));
-    CSqlAbfrage abfrage(sql, werte, fbindung.verbindung);
-    if (!abfrage.isActive()) {
-        melde_fehler(abfrage, sql, werte, "db_loesche", ftabellenname,
-                     tr("Fehler beim Löschen eines Alterungsmodells"), true);
+    if (!schreibe(sql, werte, "db_loesche", ftabellenname, tr("Fehler beim Löschen eines Alterungsmodells")))
         return false;
-    }
     return kurve_db_loesche();
 }
 
@@ -483,24 +481,11 @@ void CAlterungsModell::schreibe_feld_double(CSqlFelder& felder, const CQString& 
 
 bool CAlterungsModell::kurve_punkt_schreiben(const CKurvenPunkt& punkt)
 {
-    CCDataBase* v = fbindung.verbindung;
-    if (!v) return false;
+    if (!fbindung.verbindung) return false;
     const CQString idspalte = kurvenspalte(e_ak_r_id);
-    int id = -1;
-    bool einfuegen = false;
-    ffehlertext = v->NeuerDatensatz(fkurventabelle, idspalte, id, einfuegen);
-    if (!ffehlertext.isEmpty()) return false;
     const QString text = tr("Fehler beim Update eines Punktes der Alterungskurve");
-    if (einfuegen) {
-        CSqlFelder werte;
-        werte.binde(id);
-        const CQString sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (?);").arg(fkurventabelle, idspalte));
-        CSqlAbfrage abfrage(sql, werte, v);
-        if (!abfrage.isActive()) {
-            melde_fehler(abfrage, sql, werte, "kurve_punkt_schreiben", fkurventabelle, text, true);
-            return false;
-        }
-    }
+    int id = -1;
+    if (!neue_zeile(fkurventabelle, idspalte, id, "kurve_punkt_schreiben", text)) return false;
     CSqlFelder felder;
     felder.haenge_spalte_an(kurvenspalte(e_ak_g_id));
     haenge_wert_an(false, felder, platzhalter_text(), fid, CQString());
@@ -511,12 +496,7 @@ bool CAlterungsModell::kurve_punkt_schreiben(const CKurvenPunkt& punkt)
     felder.binde(id);
     const CQString sql(
         QStringLiteral("UPDATE %1 SET %2 WHERE %3=?;").arg(fkurventabelle, felder.spalten().mid(1), idspalte));
-    CSqlAbfrage abfrage(sql, felder, v);
-    if (!abfrage.isActive()) {
-        melde_fehler(abfrage, sql, felder, "kurve_punkt_schreiben", fkurventabelle, text, true);
-        return false;
-    }
-    return true;
+    return schreibe(sql, felder, "kurve_punkt_schreiben", fkurventabelle, text);
 }
 
 bool CAlterungsModell::kurve_db_loesche()
@@ -526,11 +506,5 @@ bool CAlterungsModell::kurve_db_loesche()
     CSqlFelder werte;
     werte.binde(fid);
     const CQString sql(QStringLiteral("DELETE FROM %1 WHERE %2=?;").arg(fkurventabelle, kurvenspalte(e_ak_g_id)));
-    CSqlAbfrage abfrage(sql, werte, fbindung.verbindung);
-    if (!abfrage.isActive()) {
-        melde_fehler(abfrage, sql, werte, "kurve_db_loesche", fkurventabelle,
-                     tr("Fehler beim Löschen einer Alterungskurve"), true);
-        return false;
-    }
-    return true;
+    return schreibe(sql, werte, "kurve_db_loesche", fkurventabelle, tr("Fehler beim Löschen einer Alterungskurve"));
 }
