@@ -1,15 +1,9 @@
 #include "asset/ergebnisse/cassauswertungen_hilfen.h"
 
-#include "asset/asset_bezeichner.h"
-#include "asset/asset_datenbank.h"
 #include "asset/cbasismengeobject.h"
 #include "asset/csimuergebnis.h"
-#include "asset/engine/csimulation.h"
 #include "asset/ergebnisse/drilldownchart.h"
 #include "foundation/core/cfehler.h"
-#include "foundation/db/ccdatabase.h"
-#include "foundation/db/csqlabfrage.h"
-#include "foundation/db/sqltexte.h"
 #include "foundation/steuer/meldung.h"
 
 #include <QCoreApplication>
@@ -29,7 +23,7 @@ QString tr(const char* text)
 
 void melde_fehler(const char* methode, const CQString& text)
 {
-    protokolliere_meldung(E_EINGABEFEHLER, funktion_klasse(), CQString(methode), text);
+    protokolliere_meldung(E_SYNTAXFEHLER, assauswertungen_klasse(), CQString(methode), text);
 }
 
 bool oeffne_ergebnis(CSimuErgebnis& ergebnis, int szenario, int simulation, const char* methode)
@@ -41,39 +35,6 @@ bool oeffne_ergebnis(CSimuErgebnis& ergebnis, int szenario, int simulation, cons
         return false;
     }
     return ergebnis.db_gib_ergebnis();
-}
-
-QList<int> lies_simulationsids(CSimulation& simulation, int szenario, const char* methode)
-{
-    QList<int> ids;
-    CAssetBindung bindung;
-    CQString fehler;
-    if (!simulation.db_pruefe() || !bindung.binde(fehler)) {
-        melde_fehler(methode, simulation.gib_fehler().isEmpty() ? fehler : simulation.gib_fehler());
-        return ids;
-    }
-    const CQString id = bindung.spaltenname(e_t_simulationen, e_si_r_id);
-    const CQString tabelle = bindung.tabellenname(e_t_simulationen);
-    CSqlFelder werte;
-    werte.binde(szenario, CQString(QString::number(szenario)));
-    const CQString sql = CQString(QStringLiteral("SELECT %1").arg(id) + QStringLiteral(" FROM %1").arg(tabelle)
-                                  + QStringLiteral(" WHERE (%1=%2)")
-                                        .arg(bindung.spaltenname(e_t_simulationen, e_si_g_sid), QStringLiteral("?"))
-                                  + QStringLiteral(" ORDER BY %1 ASC;").arg(id));
-    CSqlAbfrage abfrage(sql, werte, bindung.verbindung, true);
-    if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, werte, funktion_klasse(), CQString(methode), tabelle);
-        melde_fehler(methode, CQString(tr("Fehler beim Zugriff auf Simulationsobjekte !")));
-        return ids;
-    }
-    while (abfrage.next()) {
-        bindung.verbindung->protokolliere_sql_zeile(abfrage, 1, false);
-        bool ok = false;
-        const int wert = abfrage.value(0).toInt(&ok);
-        if (ok)
-            ids.append(wert);
-    }
-    return ids;
 }
 
 QTableWidgetItem* neues_feld(const QVariant& wert)

@@ -4,6 +4,7 @@
 // object.
 #pragma once
 
+#include "foundation/core/cbasis.h"
 #include "foundation/steuer/cqstring.h"
 
 #include <QList>
@@ -13,23 +14,21 @@
 class CBasisMengeObject;
 class DrilldownChart;
 class CSimuErgebnis;
-class CSimulation;
 class QTableWidgetItem;
+
+// Class record of the evaluation window in its messages.
+KlassenId assauswertungen_klasse();
 
 namespace asset_auswertung {
 
-// Error through the central message call under the function's name.
+// Error (type 2) through the central message call under the window's
+// class record and the function's name.
 void melde_fehler(const char* methode, const CQString& text);
 
 // Binds ergebnis to (szenario, simulation) and positions it on the stored
 // result. The store not reachable: error under methode, false; no result
 // stored: false without a message.
 bool oeffne_ergebnis(CSimuErgebnis& ergebnis, int szenario, int simulation, const char* methode);
-
-// The ids of the simulations of the scenario, ascending, through the
-// simulation object's binding; errors are reported under methode and give
-// an empty list.
-QList<int> lies_simulationsids(CSimulation& simulation, int szenario, const char* methode);
 
 // A cell holding wert as display data, not editable.
 QTableWidgetItem* neues_feld(const QVariant& wert);
