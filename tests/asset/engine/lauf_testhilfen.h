@@ -1,0 +1,107 @@
+// Helpers of the engine's record and run tests: a connected simulation
+// database per test (SQLite or the MariaDB test server), quantity keys of
+// a few classes and aging curves built in memory.
+#pragma once
+
+#include "asset/asset_bezeichner.h"
+#include "asset/calterungsmodell.h"
+#include "asset/cmengeobject.h"
+#include "asset/engine/asset_verbindungen.h"
+#include "tests/asset/engine/simulation_testdatenbank.h"
+#include "tests/support/testhilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <tuple>
+
+namespace orvesta::test {
+
+// A connected simulation database for each test of the suite.
+class SimulationsDbTest : public ::testing::TestWithParam<CSimulationsTestDb::EArt> {
+protected:
+    void SetUp() override
+    {
+        fdb = std::make_unique<CSimulationsTestDb>(GetParam());
+        if (!fdb->bereit()) {
+            if (GetParam() == CSimulationsTestDb::MariaDB) GTEST_SKIP() << fdb->grund().toStdString();
+            FAIL() << fdb->grund().toStdString();
+        }
+        ASSERT_TRUE(kopiere_support_datei(QStringLiteral("schaden_mengengeruest.inf")));
+        ASSERT_TRUE(verbinde_simulationsdatenbank());
+    }
+    void TearDown() override { fdb.reset(); }
+
+    static QSqlDatabase qdb() { return CSimulationsTestDb::qdb(); }
+    static QString tab(unsigned int nr) { return CSimulationsTestDb::tabelle(nr); }
+    static QString sp(unsigned int tabelle, unsigned int nr) { return CSimulationsTestDb::spalte(tabelle, nr); }
+    std::vector<QStringList> zeilen(const QString& sql) const { return lese_test_zeilen(qdb(), sql); }
+    bool sql(const QString& text) const { return fuehre_test_sql_aus(qdb(), text); }
+
+    // An aging model row of the class with its curve points (age, rate).
+    void alterungsmodell(int id, const CMengeObject& art, const char* nummer, int typ,
+                         std::initializer_list<std::pair<int, double>> punkte)
+    {
+        const CBasisMengeKey& k = art.fschluessel;
+        const unsigned int t = e_t_alterungsmodelle;
+        ASSERT_TRUE(sql(QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5,%6,%7,%8,%9,%10,%11) "
+                                       "VALUES (%12,'',%13,%14,%15,%16,%17,'%18','Modell %12',%19)")
+                            .arg(tab(t), sp(t, e_am_r_id), sp(t, e_am_s_evunr), sp(t, e_am_e_spggrp),
+                                 sp(t, e_am_e_class), sp(t, e_am_e_subclass), sp(t, e_am_e_typ1), sp(t, e_am_e_typ2),
+                                 sp(t, e_am_s_nummer))
+                            .arg(sp(t, e_am_s_name), sp(t, e_am_e_motyp))
+                            .arg(id)
+                            .arg(static_cast<int>(k.fnetzschluessel.spgruppe))
+                            .arg(k.fclass)
+                            .arg(k.fsubclass)
+                            .arg(k.ftyp1)
+                            .arg(k.ftyp2)
+                            .arg(QString::fromLatin1(nummer))
+                            .arg(typ)));
+        const unsigned int kt = e_t_alterkurven;
+        int nr = id * 100;
+        for (const auto& [alter, rate] : punkte)
+            ASSERT_TRUE(sql(QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5,%6,%7) VALUES (%8,%9,%10,%11,%12,%13)")
+                                .arg(tab(kt), sp(kt, e_ak_r_id), sp(kt, e_ak_g_id), sp(kt, e_ak_i_alter),
+                                     sp(kt, e_ak_d_rate), sp(kt, e_ak_d_lim_unten), sp(kt, e_ak_d_lim_oben))
+                                .arg(++nr)
+                                .arg(id)
+                                .arg(alter)
+                                .arg(rate)
+                                .arg(rate / 2)
+                                .arg(rate * 2)));
+    }
+
+    std::unique_ptr<CSimulationsTestDb> fdb;
+};
+
+inline std::string sim_art_name(const ::testing::TestParamInfo<CSimulationsTestDb::EArt>& info)
+{
+    return info.param == CSimulationsTestDb::SQLite ? "SQLite" : "MariaDB";
+}
+
+// A quantity object of the operator, year and class.
+inline CMengeObject menge_der_klasse(const char* evunr, uint32_t jahr, int spg, uint32_t klasse, uint32_t unter,
+                                     uint32_t typ1, uint32_t typ2)
+{
+    CMengeObject m;
+    m.fschluessel.fnetzschluessel.evunummer = CQString(evunr);
+    m.fschluessel.fnetzschluessel.jahr = jahr;
+    m.fschluessel.fnetzschluessel.spgruppe = static_cast<ESpannungsgruppe>(spg);
+    m.fschluessel.fclass = klasse;
+    m.fschluessel.fsubclass = unter;
+    m.fschluessel.ftyp1 = typ1;
+    m.fschluessel.ftyp2 = typ2;
+    m.setze_beschriftungen();
+    return m;
+}
+
+// Points (age, rate) of a curve; the bounds are half and twice the rate.
+inline void setze_kurve(CAlterungsModell& modell, std::initializer_list<std::pair<int, double>> punkte)
+{
+    for (const auto& [alter, rate] : punkte)
+        modell.haenge_punkt_an(new CKurvenPunkt(static_cast<uint32_t>(alter), rate, rate / 2, rate * 2));
+    modell.verkette_punkte();
+}
+
+}  // namespace orvesta::test
