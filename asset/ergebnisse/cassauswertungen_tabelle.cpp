@@ -211,6 +211,8 @@ void CAssAuswertungen::auswertung19()
     szenario.db_lese_objekt(fergebnis.fszenario_id);
     szenario.fstrategie = strategie;
     szenario.setze_log(nullptr);
+    // The stocks are those of the year before the start, as in a run.
+    szenario.fdatenjahr = szenario.fstartjahr - 1;
     // The preparation writes the start year's quantities (and, when it
     // fails, a protocol) into the stored results: here it only computes,
     // inside a transaction that is discarded afterwards.
