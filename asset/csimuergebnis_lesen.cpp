@@ -243,41 +243,25 @@ bool CSimuErgebnis::db_gib_scenario(int szenario)
     return true;
 }
 
-namespace {
-
-int erste_ganzzahl(CSqlAbfrage& abfrage)
+int CSimuErgebnis::gib_grenzbaujahr(bool absteigend)
 {
+    if (!fverbindung) return -1;
+    CSqlFelder werte;
+    werte.binde(fsimulation_id);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE (%3=?) ORDER BY %1 %4;")
+                            .arg(spalte(eMengen, e_sim_i_baujahr), QString(ftabellenname[eMengen]),
+                                 spalte(eMengen, e_sim_g_siid),
+                                 absteigend ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+    CSqlAbfrage abfrage(CQString(sql), werte, fverbindung, true);
     if (!abfrage.isActive() || !abfrage.next()) return -1;
     bool ok = false;
     const int wert = abfrage.value(0).toInt(&ok);
     return ok ? wert : -1;
 }
 
-}  // namespace
+int CSimuErgebnis::gib_erstes_baujahr() { return gib_grenzbaujahr(false); }
 
-int CSimuErgebnis::gib_erstes_baujahr()
-{
-    if (!fverbindung) return -1;
-    CSqlFelder werte;
-    werte.binde(fsimulation_id);
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE (%3=?) ORDER BY %1 ASC;")
-                            .arg(spalte(eMengen, e_sim_i_baujahr), QString(ftabellenname[eMengen]),
-                                 spalte(eMengen, e_sim_g_siid));
-    CSqlAbfrage abfrage(CQString(sql), werte, fverbindung, true);
-    return erste_ganzzahl(abfrage);
-}
-
-int CSimuErgebnis::gib_letztes_baujahr()
-{
-    if (!fverbindung) return -1;
-    CSqlFelder werte;
-    werte.binde(fsimulation_id);
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE (%3=?) ORDER BY %1 DESC;")
-                            .arg(spalte(eMengen, e_sim_i_baujahr), QString(ftabellenname[eMengen]),
-                                 spalte(eMengen, e_sim_g_siid));
-    CSqlAbfrage abfrage(CQString(sql), werte, fverbindung, true);
-    return erste_ganzzahl(abfrage);
-}
+int CSimuErgebnis::gib_letztes_baujahr() { return gib_grenzbaujahr(true); }
 
 std::map<int, int> CSimuErgebnis::gib_baujahre()
 {
