@@ -148,6 +148,8 @@ private:
                     const QString& meldung);
     void melde_sql_fehler(const CSqlAbfrage* abfrage, const QString& sql, const CSqlFelder& werte,
                           ETabelle tabelle, const char* methode, const QString& meldung);
+    // The values of a quantity column in that year by construction year.
+    std::map<int, double> lies_je_baujahr(int jahr, unsigned int spalte);
     // Smallest or largest construction year of the simulation's quantities.
     int gib_grenzbaujahr(bool absteigend);
     // The condition on scenario and simulation of the result reads.

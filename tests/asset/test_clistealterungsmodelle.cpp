@@ -14,8 +14,11 @@
 #include "tests/asset/mengen_fenster_testhilfen.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
+#include "tests/support/logmitschnitt.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -159,6 +162,22 @@ TEST_P(ModellListe, AlterungslisteFiltertUndSortiertNachId)
     for (int id : ids) erwartet << QString::number(id);
     EXPECT_EQ(spalte(liste, 0), erwartet);
     EXPECT_TRUE(boxen.texte().isEmpty()) << boxen.texte().join(QLatin1Char('|')).toStdString();
+
+    // The table as CSV: the id as a number, the rest as text.
+    const QString datei = QDir::current().absoluteFilePath(QStringLiteral("alterungsmodelle.csv"));
+    ASSERT_TRUE(liste.schreibe_csv(datei).isEmpty());
+    QFile csv(datei);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList zeilen = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 12);
+    EXPECT_TRUE(zeilen[0].contains(QStringLiteral("Bezeichnung")));
+    EXPECT_TRUE(zeilen[1].startsWith(QString::number(ids.front()) + QLatin1Char(';')));
+    // Without the folder setting nothing is written; the log says why.
+    orvesta::test::CLogMitschnitt log;
+    liste.Slot_CSV();
+    EXPECT_TRUE(log.zeilen.join(QLatin1Char('|'))
+                    .contains(QStringLiteral("Interner Fehler: Steuervariable '/Privat/AssetSimulation/Ausgabeverzeichnis' nicht definiert !!")))
+        << log.zeilen.join(QLatin1Char('|')).toStdString();
     liste.show();
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&liste));
 }
@@ -271,6 +290,8 @@ TEST_P(ModellListe, Kostenliste)
                                                  QStringLiteral("Kurzname"), QStringLiteral("Bezeichnung")}));
     EXPECT_EQ(liste.gib_tabelle()->rowCount(), 2);
     EXPECT_TRUE(liste.findChild<QPushButton*>("pushSpeichernCSV")->isHidden());
+    liste.show();
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&liste));
 
     CSqlFelder leer;
     liste.gib_vorlage()->fschluessel.fnetzschluessel.evunummer.clear();
