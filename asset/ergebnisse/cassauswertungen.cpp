@@ -6,6 +6,7 @@
 #include "asset/asset_infobasen.h"
 #include "asset/engine/csimulation.h"
 #include "asset/engine/cszenario.h"
+#include "asset/ergebnisse/cassauswertungen_hilfen.h"
 #include "asset/ergebnisse/cqchartview.h"
 #include "asset/ergebnisse/drilldownchart.h"
 #include "asset/ergebnisse/ergebnis_einstellungen.h"
@@ -13,11 +14,6 @@
 #include "evaluations/cpopupauswahl.h"
 #include "foundation/core/fangen.h"
 #include "foundation/core/cfehler.h"
-#include "foundation/db/ccdatabase.h"
-#include "foundation/db/cdbdatenstruktur.h"
-#include "foundation/db/cdbtabelle.h"
-#include "foundation/db/csqlabfrage.h"
-#include "foundation/db/sqltexte.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/gui/cqmdisubwindow.h"
 #include "foundation/shell/camisc.h"
@@ -43,8 +39,6 @@
 
 using namespace QtCharts;
 
-ORV_RECORD_FUNKTION(assauswertungen_klasse, "CAssAuswertungen")
-
 namespace {
 
 const char* const FARBE_SCHADEN = "/Privat/AssetSimulation/Farbe_AnzahlSchaden";
@@ -57,14 +51,6 @@ QString lies_farbe(const char* schluessel, const QString& vorgabe)
 {
     const QString wert = gib_text_einstellung(schluessel);
     return !wert.isEmpty() && wert.at(0) == QLatin1Char('#') ? wert : vorgabe;
-}
-
-QTableWidgetItem* feste_zelle(const QVariant& wert)
-{
-    auto* zelle = new QTableWidgetItem(0);
-    zelle->setData(Qt::DisplayRole, wert);
-    zelle->setFlags(zelle->flags() & ~Qt::ItemIsEditable);
-    return zelle;
 }
 
 // The sum over the simulated years: a one-year series comes with its value
@@ -197,10 +183,10 @@ void CAssAuswertungen::fuelle_kopftabelle()
     fkopftabelle->insertRow(0);
 
     const int erste_freie = fspannungsebene ? 6 : 7;
-    fkopftabelle->setItem(0, 0, feste_zelle(QString(fergebnis.fname)));
+    fkopftabelle->setItem(0, 0, asset_auswertung::neues_feld(QString(fergebnis.fname)));
     if (fergebnis.fsimulation_id < 0) {
         fgesamtergebnis = true;
-        fkopftabelle->setItem(0, 3, feste_zelle(tr("Gesamtergebnis")));
+        fkopftabelle->setItem(0, 3, asset_auswertung::neues_feld(tr("Gesamtergebnis")));
     } else {
         fsimulation->db_lese(fergebnis.fsimulation_id);
         CMengeObject& menge = fsimulation->fmengenobjekt;
@@ -210,7 +196,7 @@ void CAssAuswertungen::fuelle_kopftabelle()
         texte << s.evunummer << gib_spannungsgruppe_text(s.spgruppe) << menge.gib_klassentext()
               << menge.gib_unterklassentext() << menge.gib_typ1text();
         if (!fspannungsebene) texte << menge.gib_typ2text();
-        for (int i = 0; i < texte.size(); ++i) fkopftabelle->setItem(0, 1 + i, feste_zelle(texte.at(i)));
+        for (int i = 0; i < texte.size(); ++i) fkopftabelle->setItem(0, 1 + i, asset_auswertung::neues_feld(texte.at(i)));
     }
     setze_simulationsinfo(erste_freie, 0);
     fkopftabelle->resizeColumnsToContents();
@@ -371,44 +357,9 @@ void CAssAuswertungen::auswertung_geandert_slot(CPopupAuswahl* aw)
 // ---------------------------------------------------------------------------
 // Data helpers of the kind builders
 
-QList<int> CAssAuswertungen::gib_simidliste() { return lies_simulationsids("gib_simidliste"); }
-
-QList<int> CAssAuswertungen::lies_simulationsids(const char* methode)
+QList<int> CAssAuswertungen::gib_simidliste()
 {
-    QList<int> ids;
-    const CQString funktion(methode);
-    if (!fsimulation->db_pruefe()) {
-        protokolliere_meldung(E_SYNTAXFEHLER, assauswertungen_klasse(), funktion, fsimulation->gib_fehler());
-        return ids;
-    }
-    const CDBTabelle* tabelle = fsimulation->gib_tabelle();
-    const CQString tabellenname = fsimulation->gib_tabellenname();
-    if (!tabelle || tabellenname.isEmpty()) {
-        protokolliere_meldung(E_SYNTAXFEHLER, assauswertungen_klasse(), funktion,
-                              CQString(tr("Fehler beim Zugriff auf Simulationsobjekte !")));
-        return ids;
-    }
-    const CQString id = tabelle->gib_spaltenname(e_si_r_id);
-    CSqlFelder werte;
-    werte.binde(QVariant(fergebnis.fszenario_id));
-    const CQString sql(QStringLiteral("SELECT %1").arg(id) + QStringLiteral(" FROM %1").arg(tabellenname) +
-                       QStringLiteral(" WHERE (%1=?)").arg(tabelle->gib_spaltenname(e_si_g_sid)) +
-                       QStringLiteral(" ORDER BY %1 ASC;").arg(id));
-    CCDataBase* verbindung = fsimulation->gib_verbindung();
-    CSqlAbfrage abfrage(sql, werte, verbindung, true);
-    if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, werte, assauswertungen_klasse(), funktion, tabellenname);
-        protokolliere_meldung(E_SYNTAXFEHLER, assauswertungen_klasse(), funktion,
-                              CQString(tr("Fehler beim Zugriff auf Simulationsobjekte !")));
-        return ids;
-    }
-    while (abfrage.next()) {
-        verbindung->protokolliere_sql_zeile(abfrage, 1, false);
-        bool ok = false;
-        const int wert = abfrage.value(0).toInt(&ok);
-        if (ok) ids << wert;
-    }
-    return ids;
+    return asset_auswertung::lies_simulationsids(*fsimulation, fergebnis.fszenario_id, "gib_simidliste");
 }
 
 void CAssAuswertungen::fuege_kostenzeile_ein(int zeile, CSimuErgebnis& ergebnis)
@@ -418,8 +369,8 @@ void CAssAuswertungen::fuege_kostenzeile_ein(int zeile, CSimuErgebnis& ergebnis)
     const double erneuerung = summe(ergebnis.gib_werte_jahre(e_serg_d_kosterneuerung), fergebnis.fdauer);
     if (!ftabelle) return;
     ftabelle->insertRow(zeile);
-    ftabelle->setItem(zeile, 0, feste_zelle(QString(fsimulation->fmengenobjekt.gib_text(false, false, true))));
-    ftabelle->setItem(zeile, 1, feste_zelle(schaeden));
-    ftabelle->setItem(zeile, 2, feste_zelle(stoerungen));
-    ftabelle->setItem(zeile, 3, feste_zelle(erneuerung));
+    ftabelle->setItem(zeile, 0, asset_auswertung::neues_feld(QString(asset_auswertung::gib_anzeigetext(fsimulation->fmengenobjekt, true))));
+    ftabelle->setItem(zeile, 1, asset_auswertung::neues_feld(schaeden));
+    ftabelle->setItem(zeile, 2, asset_auswertung::neues_feld(stoerungen));
+    ftabelle->setItem(zeile, 3, asset_auswertung::neues_feld(erneuerung));
 }

@@ -1,6 +1,7 @@
 #include "asset/ergebnisse/clisteergebnisse.h"
 
 #include "asset/asset_infobasen.h"
+#include "asset/asset_listenhilfen.h"
 #include "asset/cbasismengeobject.h"
 #include "asset/cmengeobject.h"
 #include "asset/csimuergebnis.h"
@@ -325,13 +326,7 @@ void CListeErgebnisse::setze_szenariospalten(int zeile, int& spalte)
     text(mit_budget ? QString::number(e.fbudget, 'g') : ohne);
 }
 
-std::vector<int> CListeErgebnisse::gewaehlte_zeilen() const
-{
-    std::vector<int> zeilen;
-    for (const QTableWidgetSelectionRange& bereich : ftabelle->selectedRanges())
-        for (int z = bereich.topRow(); z <= bereich.bottomRow(); ++z) zeilen.push_back(z);
-    return zeilen;
-}
+std::vector<int> CListeErgebnisse::gewaehlte_zeilen() const { return gib_gewaehlte_zeilen(ftabelle); }
 
 void CListeErgebnisse::SlotmouseReleaseEvent()
 {
@@ -353,13 +348,7 @@ void CListeErgebnisse::Slot_Delete()
     if (zeilen.empty()) return;
     const QString frage = zeilen.size() == 1 ? tr("Soll das Ergebnis wirklich gelöscht werden?")
                                              : tr("Sollen die %1 Ergebnisse wirklich gelöscht werden?").arg(zeilen.size());
-    QMessageBox box(QMessageBox::Question, gib_programmname(), frage, QMessageBox::NoButton, gib_hauptwidget());
-    QPushButton* ja = box.addButton(tr("Ja"), QMessageBox::YesRole);
-    QPushButton* nein = box.addButton(tr("Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(nein);
-    box.setEscapeButton(nein);
-    box.exec();
-    if (box.clickedButton() != ja) return;
+    if (!frage_ja_nein(gib_hauptwidget(), frage, tr("Ja"), tr("Nein"))) return;
 
     std::vector<int> ids;
     for (int z : zeilen) {

@@ -1,5 +1,6 @@
 #include "asset/forms/clistescenarios.h"
 
+#include "asset/asset_listenhilfen.h"
 #include "asset/cmengeobject.h"
 #include "asset/mengen_fensterhilfen.h"
 #include "asset/engine/csimulation.h"
@@ -125,13 +126,7 @@ void CListeScenarios::liste_objekte()
     ftabelle->sortByColumn(0, Qt::AscendingOrder);
 }
 
-std::vector<int> CListeScenarios::gewaehlte_zeilen() const
-{
-    std::vector<int> zeilen;
-    for (const QTableWidgetSelectionRange& bereich : ftabelle->selectedRanges())
-        for (int z = bereich.topRow(); z <= bereich.bottomRow(); ++z) zeilen.push_back(z);
-    return zeilen;
-}
+std::vector<int> CListeScenarios::gewaehlte_zeilen() const { return gib_gewaehlte_zeilen(ftabelle); }
 
 void CListeScenarios::addobject_slot()
 {
@@ -196,13 +191,7 @@ void CListeScenarios::Slot_Delete()
         frage += tr("wirklich gelöscht werden?");
     }
     frage += QLatin1Char('\n') + tr("ACHTUNG: Auch die Ergebnisse werden gelöscht !");
-    QMessageBox box(QMessageBox::Question, gib_programmname(), frage, QMessageBox::NoButton, gib_hauptwidget());
-    QPushButton* ja = box.addButton(tr("Ja"), QMessageBox::YesRole);
-    QPushButton* nein = box.addButton(tr("Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(nein);
-    box.setEscapeButton(nein);
-    box.exec();
-    if (box.clickedButton() != ja) return;
+    if (!frage_ja_nein(gib_hauptwidget(), frage, tr("Ja"), tr("Nein"))) return;
 
     // The ids first: the table is not touched while deleting.
     std::vector<int> ids;
