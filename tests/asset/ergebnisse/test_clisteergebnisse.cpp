@@ -121,6 +121,18 @@ TEST(AssetErgebnisliste, GesamtUndSimulationszeilen)
     CListeErgebnisse liste(nullptr, nullptr, nullptr, CQString("assialter"));
     CTableWidget* t = liste.gib_tabelle();
     EXPECT_EQ(t->columnCount(), 17);
+    // The filter starts with the equipment of the newest single result, so
+    // the simulation row of the other operator is left out.
+    const QString betreiber = liste.gib_filter()->gib_objekt().fschluessel.fnetzschluessel.evunummer;
+    ASSERT_TRUE(betreiber == QStringLiteral("111") || betreiber == QStringLiteral("222")) << betreiber.toStdString();
+    ASSERT_EQ(t->rowCount(), 3);
+    for (int z = 0; z < t->rowCount(); ++z)
+        if (!t->item(z, 2)->text().isEmpty()) EXPECT_EQ(t->item(z, 2)->text(), betreiber);
+    // Without restriction every row shows.
+    CBasisMengeKey alle = CMengenFensterRahmen::schluessel("", 0, 999, 999, 999, 0, 999);
+    alle.fnetzschluessel.spgruppe = E_SPG_ALLE;
+    CListeErgebnisse ungefiltert(nullptr, CQString("assialter"), alle);
+    t = ungefiltert.gib_tabelle();
     ASSERT_EQ(t->rowCount(), 4);
     const int objekttyp = spalte_von(liste, "Objekttyp");
     const int option = spalte_von(liste, "Option");
@@ -145,6 +157,7 @@ TEST(AssetErgebnisliste, GesamtUndSimulationszeilen)
         }
     }
     EXPECT_EQ(typen.count(QStringLiteral("Gesamtergebnis")), 2);
+    EXPECT_EQ(typen.size(), 4);
     // Ids sort as numbers.
     for (int z = 1; z < t->rowCount(); ++z) EXPECT_LE(t->item(z - 1, 0)->text().toInt(), t->item(z, 0)->text().toInt());
     liste.resize(1300, 600);
