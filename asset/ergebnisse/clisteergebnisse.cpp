@@ -224,7 +224,12 @@ void CListeErgebnisse::initialisiere_liste()
     filter_slot(0);
 }
 
-void CListeErgebnisse::zeige_im_mdi_fenster() { ffenster = zeige_mengen_mdi_fenster(this, true); }
+void CListeErgebnisse::zeige_im_mdi_fenster()
+{
+    ffenster = zeige_mengen_mdi_fenster(this, true);
+    // A frame closed by the user goes first.
+    connect(ffenster, &CQMdiSubWindow::rahmen_geht_signal, this, [this] { ffenster = nullptr; });
+}
 
 void CListeErgebnisse::display1()
 {

@@ -3,6 +3,7 @@
 #include "asset/ergebnisse/ctestezufall.h"
 
 #include "asset/csimuergebnis.h"
+#include "asset/ergebnisse/cassauswertungen.h"
 #include "asset/engine/asset_verbindungen.h"
 #include "asset/engine/csimulation.h"
 #include "asset/engine/cszenario.h"
@@ -16,6 +17,10 @@
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
 
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QSpinBox>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
@@ -300,4 +305,33 @@ TEST(AssetZufall, NormalNachGleichIstWiederholbar)
     wahl->setze_text(CQString("7"));
     ansicht.auswertung_geandert_slot(wahl);
     EXPECT_EQ(ansicht.gib_chart(), vorher);
+}
+
+TEST(AssetErgebnisliste, KlickOeffnetDieAuswertungUndDerRahmenSchliesst)
+{
+    CErgebnisRahmen rahmen;
+    ASSERT_TRUE(rahmen.bereit());
+    const CSzenarioWerte w = CErgebnisRahmen::werte("Klick", 1);
+    CErgebnisRahmen::schreibe_ergebnis(w, {});
+    auto* liste = new CListeErgebnisse(nullptr, nullptr, nullptr, CQString("assialter"));
+    liste->zeige_im_mdi_fenster();
+    QPointer<CListeErgebnisse> lebt(liste);
+    QMdiArea* bereich = gib_mdi_bereich();
+    ASSERT_NE(bereich, nullptr);
+    const int vorher = bereich->subWindowList().size();
+    CTableWidget* t = liste->gib_tabelle();
+    ASSERT_EQ(t->rowCount(), 1);
+    t->selectRow(0);
+    liste->SlotitemDoubleClicked(t->item(0, 1));
+    EXPECT_EQ(bereich->subWindowList().size(), vorher + 1);
+    EXPECT_FALSE(bereich->findChildren<CAssAuswertungen*>().isEmpty());
+
+    // Closing the list's frame takes the list with it.
+    QMdiSubWindow* fenster = nullptr;
+    for (QMdiSubWindow* f : bereich->subWindowList())
+        if (f->widget() == liste) fenster = f;
+    ASSERT_NE(fenster, nullptr);
+    fenster->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(lebt.isNull());
 }
