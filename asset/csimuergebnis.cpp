@@ -20,6 +20,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -29,6 +32,11 @@ struct SLauf {
     std::unique_ptr<CTransaktion> transaktion;
     std::unique_ptr<CDirekteAnweisungen> direkt;
     std::map<QString, int> naechste_id;
+    // Scenarios whose quantity rows were all deleted in the run: every row
+    // of theirs since is one the run wrote, with its id below.
+    std::set<int> eigene_szenarien;
+    // (simulation, scenario, year, construction year) -> ids of the rows.
+    std::map<std::tuple<int, int, int, int>, std::vector<int>> mengen_ids;
 };
 
 std::mutex& lauf_sperre()
@@ -226,8 +234,15 @@ bool CSimuErgebnis::db_menge_ergaenzen(int jahr, const CSimulation*, int baujahr
     z.setze(spalte(eMengen, e_sim_d_menge), zahl(menge));
     z.setze(spalte(eMengen, e_sim_s_ersteller), QString(gib_anwender()));
     z.setze_zeit(fverbindung, spalte(eMengen, e_sim_v_erstelldatum), jetzt);
-    return neuer_datensatz(eMengen, e_sim_r_id, z, "db_menge_ergaenzen", tr("Fehler beim Anlegen eines Mengenobjektes"),
-                           tr("Fehler beim Schreiben eines Mengenobjektes"));
+    int id = -1;
+    if (!neuer_datensatz(eMengen, e_sim_r_id, z, "db_menge_ergaenzen", tr("Fehler beim Anlegen eines Mengenobjektes"),
+                         tr("Fehler beim Schreiben eines Mengenobjektes"), &id))
+        return false;
+    std::lock_guard<std::mutex> lock(lauf_sperre());
+    const auto lauf = laeufe().find(fverbindung);
+    if (lauf != laeufe().end())
+        lauf->second.mengen_ids[std::make_tuple(fsimulation_id, fszenario_id, jahr, baujahr)].push_back(id);
+    return true;
 }
 
 bool CSimuErgebnis::db_menge_update(int jahr, const CSimulation*, int baujahr, int anzschad, int anzstoe,
@@ -241,6 +256,21 @@ bool CSimuErgebnis::db_menge_update(int jahr, const CSimulation*, int baujahr, i
         z.setze(spalte(eMengen, e_sim_i_nutzungsdauer), nutzungsdauer);
     } else {
         z.setze(spalte(eMengen, e_sim_d_menge), zahl(menge));
+    }
+    // Within a run that wrote all rows of the scenario itself, the rows are
+    // found by their ids: the table has no index on the four columns.
+    std::vector<int> ids;
+    if (gib_mengen_ids(jahr, baujahr, ids)) {
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3=?;")
+                                .arg(QString(ftabellenname[eMengen]), z.als_update(), spalte(eMengen, e_sim_r_id));
+        for (int id : ids) {
+            CSqlFelder werte;
+            werte.binde_alle(z.werte);
+            werte.binde(id);
+            if (!fuehre_aus(sql, werte, eMengen, "db_menge_update", tr("Fehler beim Update eines Mengenobjektes")))
+                return false;
+        }
+        return true;
     }
     CSqlFelder werte;
     werte.binde_alle(z.werte);
@@ -342,6 +372,29 @@ bool CSimuErgebnis::db_schreibe_protokoll(const CQString& protokoll)
 
 // ---------------------------------------------------------------------------
 // One run, one transaction
+
+bool CSimuErgebnis::gib_mengen_ids(int jahr, int baujahr, std::vector<int>& ids) const
+{
+    std::lock_guard<std::mutex> lock(lauf_sperre());
+    const auto lauf = laeufe().find(fverbindung);
+    if (lauf == laeufe().end() || !lauf->second.eigene_szenarien.count(fszenario_id)) return false;
+    const auto it = lauf->second.mengen_ids.find(std::make_tuple(fsimulation_id, fszenario_id, jahr, baujahr));
+    if (it != lauf->second.mengen_ids.end()) ids = it->second;
+    return true;
+}
+
+void CSimuErgebnis::merke_loeschung(int szenario, int simulation)
+{
+    std::lock_guard<std::mutex> lock(lauf_sperre());
+    const auto lauf = laeufe().find(fverbindung);
+    if (lauf == laeufe().end()) return;
+    auto& ids = lauf->second.mengen_ids;
+    for (auto it = ids.begin(); it != ids.end();) {
+        const bool weg = simulation >= 0 ? std::get<0>(it->first) == simulation : std::get<1>(it->first) == szenario;
+        it = weg ? ids.erase(it) : std::next(it);
+    }
+    if (simulation < 0) lauf->second.eigene_szenarien.insert(szenario);
+}
 
 bool CSimuErgebnis::db_beginne_lauf()
 {

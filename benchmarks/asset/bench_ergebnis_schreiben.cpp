@@ -9,6 +9,7 @@
 //
 // 20 simulations x 30 years x 50 construction years give 30 000 quantity
 // rows and 630 result rows (2 x 3 x 4 in the small test run).
+#include "benchmarks/asset/asset_bench_start.h"
 #include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
 
@@ -41,11 +42,6 @@ constexpr int SZENARIO = 4;
 constexpr int STARTJAHR = 2025;
 constexpr int ERSTES_BAUJAHR = 1960;
 
-class CBenchMisc : public CDBMiscDaten {
-public:
-    bool ist_oesterreich_variante() override { return false; }
-};
-
 struct SUmgebung {
     QString fehler;
     std::unique_ptr<CCDataBase> verbindung;
@@ -66,22 +62,8 @@ SUmgebung& umgebung()
     static bool fertig = false;
     if (fertig) return u;
     fertig = true;
-    static int argc = 1;
-    static char name[] = "bench_asset";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!QCoreApplication::instance()) new QApplication(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    static QTemporaryDir ordner;
-    if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) {
-        u.fehler = QStringLiteral("no working folder");
-        return u;
-    }
-    registriere_foundation_einstellungen();
-    static CBenchMisc misc;
-    setze_db_misc_daten(&misc);
-    setze_orvesta_root(CQString(QStringLiteral(ORVESTA_QUELLORDNER)));
-    CSessionVars::gib_instanz().setze_modus_wert(2);
+    u.fehler = starte_asset_bench();
+    if (!u.fehler.isEmpty()) return u;
     setze_anwender(CQString("bench"));
 
     const QString pfad = QDir::current().absoluteFilePath(QStringLiteral("simulation.sqlite"));

@@ -7,6 +7,7 @@
 //
 // 2000 data lines of 50 construction years give 100 000 rows (6 lines in
 // the small test run). Both tables are emptied before each run.
+#include "benchmarks/asset/asset_bench_start.h"
 #include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
 
@@ -41,11 +42,6 @@ constexpr int BAUJAHRE = 50;
 // Object numbers of simple kinds (no second record): length or count.
 constexpr int NUMMERN[] = {13, 12, 7, 8, 1, 2, 23, 26, 15, 18};
 
-class CBenchMisc : public CDBMiscDaten {
-public:
-    bool ist_oesterreich_variante() override { return false; }
-};
-
 struct SUmgebung {
     QString fehler;
     std::unique_ptr<CCDataBase> verbindung;
@@ -62,22 +58,8 @@ SUmgebung& umgebung()
     static bool fertig = false;
     if (fertig) return u;
     fertig = true;
-    static int argc = 1;
-    static char name[] = "bench_asset";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!QCoreApplication::instance()) new QApplication(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    static QTemporaryDir ordner;
-    if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) {
-        u.fehler = QStringLiteral("no working folder");
-        return u;
-    }
-    registriere_foundation_einstellungen();
-    static CBenchMisc misc;
-    setze_db_misc_daten(&misc);
-    setze_orvesta_root(CQString(QStringLiteral(ORVESTA_QUELLORDNER)));
-    CSessionVars::gib_instanz().setze_modus_wert(2);
+    u.fehler = starte_asset_bench();
+    if (!u.fehler.isEmpty()) return u;
     CSessionVars::gib_instanz().setze_int(QStringLiteral("COVmisc/sn_skunden_version"), 38);
 
     const QString pfad = QDir::current().absoluteFilePath(QStringLiteral("menge.sqlite"));
