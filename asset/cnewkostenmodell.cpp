@@ -124,6 +124,10 @@ CNewKostenModell::CNewKostenModell(QWidget* parent, const CQString& name, const 
     form->bNNWeiter->setToolTip(tr("Neues Objekt in die Datenbank schreiben, anschließend weiteres Objekt bearbeiten"));
     form->bNNOk->setToolTip(fneu ? tr("Neues Objekt in die Datenbank schreiben")
                                  : tr("Modifiziertes Objekt in die Datenbank schreiben"));
+    // The form's placeholders stay empty without a model.
+    form->lErstellername->clear();
+    form->lErstellerzeit->clear();
+    form->lAnwenderzeit->clear();
     if (gefunden) zeige_kopffelder();
     pruefe_eingaben();
     setze_signale_gesperrt(false);
@@ -219,7 +223,7 @@ void CNewKostenModell::setze_signale_gesperrt(bool gesperrt)
 {
     fsignale_gesperrt = gesperrt;
     blockSignals(gesperrt);
-    ffilter->blockSignals(gesperrt);
+    if (ffilter) ffilter->blockSignals(gesperrt);
     form->nameBezeichnung->blockSignals(gesperrt);
 }
 
@@ -228,6 +232,7 @@ void CNewKostenModell::setze_spalten()
     ftabelle->setColumnHidden(5, ist_menge_kundenversion38());
     ftabelle->horizontalHeader()->setToolTip(
         tr("Reparaturkosten [T€]: pro Schaden - Erneuerungskosten [T€]: pro Stück bzw. Kilometer"));
+    ftabelle->resizeColumnsToContents();
     ftabelle->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     ftabelle->setColumnWidth(0, 50);
 }
