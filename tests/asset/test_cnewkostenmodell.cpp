@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -259,4 +261,82 @@ TEST_F(KostenEditor, FormPasstUndBild)
     orvesta::test::pruefe_texte_passen(&e);
     QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
     EXPECT_TRUE(e.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/kostenmodell_editor.png")));
+}
+
+TEST_F(KostenEditor, ImportUndExportAlsXml)
+{
+    const int id = speichere_k1();
+    const QString vorlage = QString::fromStdString(orvesta::test::quellpfad("tests/asset/daten/kostenmodell.xml"));
+    auto waehle = [](const QString& datei) {
+        orvesta::test::beim_zeigen<QFileDialog>([datei](QFileDialog& wahl) {
+            wahl.selectFile(datei);
+            QMetaObject::invokeMethod(&wahl, "accept", Qt::QueuedConnection);
+        });
+    };
+    {
+        // A new model whose key is not stored: no question, the file's
+        // number and name, its rows in the table.
+        CNewKostenModell e(nullptr, CQString(), true);
+        setze_bearbeiter(e, "tester");
+        setze_nummer(e, "K5");
+        orvesta::test::CBoxAntworten boxen;
+        waehle(vorlage);
+        kind<QPushButton>(&e, "ButtonImport")->click();
+        EXPECT_TRUE(boxen.texte().isEmpty());
+        EXPECT_EQ(e.gib_modell()->fschluessel.fnetzschluessel.netz_nr.toStdString(), "K&1");
+        EXPECT_EQ(kind<QLineEdit>(&e, "nameBezeichnung")->text().toStdString(), "Netz & <Süd>");
+        EXPECT_EQ(e.gib_tabelle()->model()->rowCount(), e.gib_modell()->gib_kostentabelle()->gib_anzahl_zeilen());
+        EXPECT_DOUBLE_EQ(finde_testzeile(*e.gib_modell(), 2, 3)->freparatur_schaden, 12.5);
+        EXPECT_EQ(kind<QLabel>(&e, "statuslabel")->text().toStdString(), "Kostenmodell importiert");
+        EXPECT_TRUE(e.gib_status().isEmpty());
+
+        waehle(QDir::current().absoluteFilePath(QStringLiteral("export.xml")));
+        kind<QPushButton>(&e, "pushSpeichernXML")->click();
+        CKostenModell r;
+        ASSERT_TRUE(r.lese_xml(CQString("export.xml")));
+        EXPECT_DOUBLE_EQ(finde_testzeile(r, 2, 3)->freparatur_schaden, 12.5);
+    }
+
+    // Into the stored model: asked first; the stored rows go at once.
+    CNewKostenModellDlg dialog(nullptr, CQString(), false);
+    ASSERT_TRUE(dialog.lade_modell(id, false));
+    CNewKostenModell& e = *dialog.gib_editor();
+    const QString daten = fdb->tabelle(e_t_kostendaten);
+    ASSERT_EQ(fdb->zeilen(QStringLiteral("SELECT * FROM ") + daten).size(), 1u);
+    {
+        orvesta::test::CBoxAntworten boxen;
+        boxen.antworte(QStringLiteral("Abbrechen"));
+        kind<QPushButton>(&e, "ButtonImport")->click();
+        ASSERT_EQ(boxen.texte().size(), 1);
+        EXPECT_TRUE(boxen.texte().at(0).startsWith(QStringLiteral("ACHTUNG! Das Kostenmodell enthält bereits Daten.")))
+            << boxen.texte().at(0).toStdString();
+        EXPECT_EQ(fdb->zeilen(QStringLiteral("SELECT * FROM ") + daten).size(), 1u);
+    }
+    orvesta::test::beim_zeigen<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle().toStdString(), "Import - bereits vorhandene Daten werden gelöscht");
+        waehle(vorlage);
+        box.button(QMessageBox::Yes)->click();
+    });
+    kind<QPushButton>(&e, "ButtonImport")->click();
+    EXPECT_TRUE(fdb->zeilen(QStringLiteral("SELECT * FROM ") + daten).empty());
+    EXPECT_EQ(e.gib_modell()->fschluessel.fnetzschluessel.netz_nr.toStdString(), "K1");
+    EXPECT_EQ(e.gib_modell()->gib_id(), id);
+}
+
+TEST_F(KostenEditor, TabelleAlsCsv)
+{
+    CNewKostenModell e(nullptr, CQString(), true);
+    finde_testzeile(*e.gib_modell(), 2, 3)->freparatur_schaden = 2.25;
+    const QString datei = QDir::current().absoluteFilePath(QStringLiteral("kosten.csv"));
+    orvesta::test::beim_zeigen<QFileDialog>([datei](QFileDialog& wahl) {
+        wahl.selectFile(datei);
+        QMetaObject::invokeMethod(&wahl, "accept", Qt::QueuedConnection);
+    });
+    kind<QPushButton>(&e, "pushSpeichernCSV")->click();
+    const QString text = QString::fromStdString(orvesta::test::lese_datei(datei.toStdString()));
+    const QStringList zeilen = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), e.gib_modell()->gib_kostentabelle()->gib_anzahl_zeilen() + 1);
+    EXPECT_TRUE(zeilen.at(0).contains(QStringLiteral("Spannungsgruppe;Objekt;Komponente"))) << zeilen.at(0).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(";Kabel;Kabelstrecke;"))) << text.left(400).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(";2.250;"))) << text.left(400).toStdString();
 }
