@@ -34,8 +34,8 @@ void CAssAuswertungen::init_darstellung(bool diagramm)
         fdrilldown = nullptr;
         fgesamtserie = nullptr;
     }
-    if (fchartview)
-        fkategorien.clear();
+    // Also after a table: a builder fills the categories afresh.
+    fkategorien.clear();
     if (diagramm) {
         fchart = new QChart();
         fchart->setAnimationOptions(QChart::NoAnimation);
