@@ -1,7 +1,7 @@
 // The kind builders over construction years and over the simulation period:
 // expected events and costs by construction year, the circle chart of the
 // yearly costs per simulation, the costs per simulation and construction
-// year, stock, costs per equipment set, yearly costs and mean age as bars.
+// year, costs per equipment set, yearly costs and mean age as bars.
 #include "asset/ergebnisse/cassauswertungen.h"
 
 #include "ui_ergebnisauswertung.h"
@@ -34,8 +34,6 @@ const char* const NICHT_FUER_GESAMT = QT_TRANSLATE_NOOP("CAssAuswertungen",
                                                         "Diese Auswertung steht für das Gesamtergebnis nicht zur Verfügung");
 const char* const NUR_FUER_GESAMT = QT_TRANSLATE_NOOP("CAssAuswertungen",
                                                       "Diese Auswertung steht nur für das Gesamtergebnis zur Verfügung");
-const char* const KEINE_WERTE = QT_TRANSLATE_NOOP("CAssAuswertungen",
-                                                  "Es stehen keine Werte zur Verfügung (Es sind Fehler aufgetreten)");
 
 const QString T_EURO = QStringLiteral("T€");
 
@@ -303,44 +301,6 @@ void CAssAuswertungen::auswertung17()
     fdrilldown->setze_infolabel(form->posInfo);
     fdrilldown->setze_hover(true);
     fdrilldown->zeige_serie(nullptr, nullptr);
-}
-
-// ---------------------------------------------------------------------------
-// Kind 21
-
-void CAssAuswertungen::auswertung21()
-{
-    setze_wartecursor(true);
-    init_darstellung(false);
-    fdrilldown = neuer_drilldown(DrilldownChart::e_kurven);
-    fchart = fdrilldown;
-    setze_darstellung(true);
-    const int start = fergebnis.fstartjahr;
-    const int ende = gib_kurvenende(start, fergebnis.fdauer);
-    for (int jahr = start; jahr < ende; ++jahr)
-        fkategorien.append(QString::number(jahr));
-    ftabellenspalten.clear();
-    QList<int> ids;
-    if (fgesamtergebnis) {
-        ids = gib_simidliste();
-        if (ids.isEmpty()) {
-            fchart->setTitle(tr(KEINE_WERTE));
-            setze_wartecursor(false);
-            return;
-        }
-    } else {
-        ids.append(fergebnis.fsimulation_id);
-    }
-    for (int id : ids)
-        bilde_kurve_bestand(id);
-    fachsentitel = fgesamtergebnis ? tr("Bestand [Stück bzw. km]") : QStringLiteral("???");
-    fdrilldown->setze_achsen(tr("Simulationsjahr"), QStringLiteral("%i"), start, ende, fachsentitel);
-    fchart->legend()->setVisible(true);
-    fchart->legend()->setAlignment(Qt::AlignRight);
-    fdrilldown->setze_infolabel(form->posInfo);
-    fdrilldown->setze_hover(fgesamtergebnis);
-    fdrilldown->zeige_serie(nullptr, nullptr);
-    setze_wartecursor(false);
 }
 
 // ---------------------------------------------------------------------------
